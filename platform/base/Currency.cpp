@@ -1,0 +1,99 @@
+#include "platform/base/Currency.h"
+
+#include "platform/base/Erros.h"
+#include "platform/base/Numero.h"
+
+namespace {
+
+[[noreturn]] void Estoura() { throw EOverflow("Valor fora do limite de moeda."); }
+
+int64_t Verifica(__int128 Valor) {
+  if (Valor > INT64_MAX || Valor < INT64_MIN) Estoura();
+  return static_cast<int64_t>(Valor);
+}
+
+// Numerador / Denominador rounded half away from zero.
+__int128 DivideArredondando(__int128 Numerador, __int128 Denominador) {
+  if (Denominador < 0) Numerador = -Numerador, Denominador = -Denominador;
+  const __int128 Magnitude = Numerador < 0 ? -Numerador : Numerador;
+  const __int128 Quociente = (Magnitude + Denominador / 2) / Denominador;
+  return Numerador < 0 ? -Quociente : Quociente;
+}
+
+}  // namespace
+
+Currency Currency::DeReal(long double Valor) { return DeTexto(TextoDecimal(Valor, 4)); }
+
+Currency Currency::DeTexto(std::string_view Texto) {
+  const std::string Original(Texto);
+  const auto Invalido = [&] { return EConvertError("'" + Original + "' não é um valor monetário válido"); };
+  bool Negativo = false;
+  if (!Texto.empty() && (Texto[0] == '-' || Texto[0] == '+')) {
+    Negativo = Texto[0] == '-';
+    Texto.remove_prefix(1);
+  }
+  const size_t Ponto = Texto.find('.');
+  const std::string_view Inteira = Texto.substr(0, Ponto);
+  const std::string_view Fracao = Ponto == std::string_view::npos ? "" : Texto.substr(Ponto + 1);
+  if (Inteira.empty() && Fracao.empty()) throw Invalido();
+  __int128 Valor = 0;
+  for (char C : Inteira) {
+    if (C < '0' || C > '9') throw Invalido();
+    Valor = Valor * 10 + (C - '0');
+    if (Valor > INT64_MAX) Estoura();
+  }
+  int Casas = 0;
+  bool Sobe = false;
+  for (char C : Fracao) {
+    if (C < '0' || C > '9') throw Invalido();
+    if (Casas < 4) {
+      Valor = Valor * 10 + (C - '0');
+    } else if (Casas == 4) {
+      Sobe = C >= '5';
+    }
+    ++Casas;
+  }
+  for (; Casas < 4; ++Casas) Valor *= 10;
+  if (Sobe) ++Valor;
+  return DeUnidades(Verifica(Negativo ? -Valor : Valor));
+}
+
+std::string Currency::ParaTexto(int Decimais) const {
+  if (Decimais < 0) Decimais = 0;
+  if (Decimais > 4) Decimais = 4;
+  __int128 Divisor = 1;
+  for (int I = Decimais; I < 4; ++I) Divisor *= 10;
+  const __int128 Arredondado = DivideArredondando(FValor, Divisor);
+  const __int128 Magnitude = Arredondado < 0 ? -Arredondado : Arredondado;
+  __int128 Potencia = 1;
+  for (int I = 0; I < Decimais; ++I) Potencia *= 10;
+  std::string Texto = std::to_string(static_cast<uint64_t>(Magnitude / Potencia));
+  if (Decimais > 0) {
+    std::string Fracao = std::to_string(static_cast<uint64_t>(Magnitude % Potencia));
+    Texto += "." + std::string(Decimais - Fracao.size(), '0') + Fracao;
+  }
+  return Arredondado < 0 ? "-" + Texto : Texto;
+}
+
+Currency Currency::operator-() const { return DeUnidades(Verifica(-static_cast<__int128>(FValor))); }
+
+Currency& Currency::operator+=(Currency Outro) {
+  FValor = Verifica(static_cast<__int128>(FValor) + Outro.FValor);
+  return *this;
+}
+
+Currency& Currency::operator-=(Currency Outro) {
+  FValor = Verifica(static_cast<__int128>(FValor) - Outro.FValor);
+  return *this;
+}
+
+Currency& Currency::operator*=(Currency Outro) {
+  FValor = Verifica(DivideArredondando(static_cast<__int128>(FValor) * Outro.FValor, Escala));
+  return *this;
+}
+
+Currency& Currency::operator/=(Currency Outro) {
+  if (Outro.FValor == 0) throw EOverflow("Divisão por zero.");
+  FValor = Verifica(DivideArredondando(static_cast<__int128>(FValor) * Escala, Outro.FValor));
+  return *this;
+}

@@ -1,0 +1,173 @@
+#include "platform/base/DataHora.h"
+
+#include <cctype>
+#include <cmath>
+#include <ctime>
+#include <sys/time.h>
+
+#include "platform/base/Erros.h"
+
+namespace {
+
+constexpr double MilissegundosPorDia = 86400000.0;
+
+// Days from 1970-01-01 of a proleptic Gregorian date.
+long DiasDesdeEpoca(int Ano, int Mes, int Dia) {
+  Ano -= Mes <= 2;
+  const long Era = (Ano >= 0 ? Ano : Ano - 399) / 400;
+  const long AnoDaEra = Ano - Era * 400;
+  const long DiaDoAno = (153 * (Mes + (Mes > 2 ? -3 : 9)) + 2) / 5 + Dia - 1;
+  const long DiaDaEra = AnoDaEra * 365 + AnoDaEra / 4 - AnoDaEra / 100 + DiaDoAno;
+  return Era * 146097 + DiaDaEra - 719468;
+}
+
+TDataDecomposta DataDaEpoca(long Dias) {
+  Dias += 719468;
+  const long Era = (Dias >= 0 ? Dias : Dias - 146096) / 146097;
+  const long DiaDaEra = Dias - Era * 146097;
+  const long AnoDaEra = (DiaDaEra - DiaDaEra / 1460 + DiaDaEra / 36524 - DiaDaEra / 146096) / 365;
+  const long DiaDoAno = DiaDaEra - (365 * AnoDaEra + AnoDaEra / 4 - AnoDaEra / 100);
+  const long MesP = (5 * DiaDoAno + 2) / 153;
+  const int Dia = static_cast<int>(DiaDoAno - (153 * MesP + 2) / 5 + 1);
+  const int Mes = static_cast<int>(MesP < 10 ? MesP + 3 : MesP - 9);
+  return {static_cast<int>(AnoDaEra + Era * 400 + (Mes <= 2)), Mes, Dia};
+}
+
+const long DiasAte1899 = DiasDesdeEpoca(1899, 12, 30);
+
+// Milliseconds of the time of day; the fraction of a negative value counts forwards too.
+long MilissegundosDoDia(TDateTime Data) {
+  return std::lround(std::fabs(Data - std::trunc(Data)) * MilissegundosPorDia);
+}
+
+}  // namespace
+
+bool EhAnoBissexto(int Ano) { return (Ano % 4 == 0 && Ano % 100 != 0) || Ano % 400 == 0; }
+
+int DiasNoMes(int Ano, int Mes) {
+  static const int Dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (Mes < 1 || Mes > 12) return 0;
+  return Mes == 2 && EhAnoBissexto(Ano) ? 29 : Dias[Mes - 1];
+}
+
+bool EhDataValida(int Ano, int Mes, int Dia) {
+  return Ano >= 1 && Ano <= 9999 && Mes >= 1 && Mes <= 12 && Dia >= 1 && Dia <= DiasNoMes(Ano, Mes);
+}
+
+bool TryEncodeDate(int Ano, int Mes, int Dia, TDateTime& Data) {
+  if (!EhDataValida(Ano, Mes, Dia)) return false;
+  Data = static_cast<double>(DiasDesdeEpoca(Ano, Mes, Dia) - DiasAte1899);
+  return true;
+}
+
+TDateTime EncodeDate(int Ano, int Mes, int Dia) {
+  TDateTime Data;
+  if (!TryEncodeDate(Ano, Mes, Dia, Data))
+    throw EConvertError("Data inválida: " + std::to_string(Dia) + "/" + std::to_string(Mes) + "/" +
+                        std::to_string(Ano));
+  return Data;
+}
+
+TDateTime EncodeTime(int Hora, int Minuto, int Segundo, int Milissegundo) {
+  if (Hora < 0 || Hora > 23 || Minuto < 0 || Minuto > 59 || Segundo < 0 || Segundo > 59 ||
+      Milissegundo < 0 || Milissegundo > 999)
+    throw EConvertError("Hora inválida.");
+  return ((Hora * 60.0 + Minuto) * 60.0 + Segundo) * 1000.0 / MilissegundosPorDia +
+         Milissegundo / MilissegundosPorDia;
+}
+
+TDataDecomposta DecodeDate(TDateTime Data) {
+  long Dias = static_cast<long>(std::trunc(Data));
+  if (MilissegundosDoDia(Data) >= 86400000L) Dias += Data < 0 ? -1 : 1;
+  return DataDaEpoca(Dias + DiasAte1899);
+}
+
+THoraDecomposta DecodeTime(TDateTime Data) {
+  long Ms = MilissegundosDoDia(Data) % 86400000L;
+  THoraDecomposta H;
+  H.Milissegundo = static_cast<int>(Ms % 1000);
+  Ms /= 1000;
+  H.Segundo = static_cast<int>(Ms % 60);
+  Ms /= 60;
+  H.Minuto = static_cast<int>(Ms % 60);
+  H.Hora = static_cast<int>(Ms / 60);
+  return H;
+}
+
+int DayOfWeek(TDateTime Data) {
+  const TDataDecomposta D = DecodeDate(Data);
+  const long Dias = DiasDesdeEpoca(D.Ano, D.Mes, D.Dia);  // 1970-01-01 was a Thursday
+  return static_cast<int>(((Dias + 4) % 7 + 7) % 7) + 1;
+}
+
+TDateTime Now() {
+  timeval Tv{};
+  gettimeofday(&Tv, nullptr);
+  std::tm Local{};
+  localtime_r(&Tv.tv_sec, &Local);
+  return EncodeDate(Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday) +
+         EncodeTime(Local.tm_hour, Local.tm_min, Local.tm_sec, static_cast<int>(Tv.tv_usec / 1000));
+}
+
+TDateTime Date() { return std::trunc(Now()); }
+
+std::string FormatDateTime(std::string_view Formato, TDateTime Data) {
+  static const char* const Meses[] = {"janeiro", "fevereiro", "março",    "abril",
+                                      "maio",    "junho",     "julho",    "agosto",
+                                      "setembro", "outubro",  "novembro", "dezembro"};
+  static const char* const MesesCurtos[] = {"jan", "fev", "mar", "abr", "mai", "jun",
+                                            "jul", "ago", "set", "out", "nov", "dez"};
+  static const char* const DiasSemana[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
+                                           "quinta-feira", "sexta-feira", "sábado"};
+  static const char* const DiasCurtos[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
+  const TDataDecomposta D = DecodeDate(Data);
+  const THoraDecomposta H = DecodeTime(Data);
+  const auto DoisDigitos = [](int N) { return (N < 10 ? "0" : "") + std::to_string(N); };
+  const auto Inicia = [&](size_t I, std::string_view Token) {
+    if (I + Token.size() > Formato.size()) return false;
+    for (size_t K = 0; K < Token.size(); ++K)
+      if (std::tolower(static_cast<unsigned char>(Formato[I + K])) != Token[K]) return false;
+    return true;
+  };
+  std::string R;
+  bool DepoisDeHora = false;
+  for (size_t I = 0; I < Formato.size();) {
+    const char C = Formato[I];
+    if (C == '"' || C == '\'') {
+      const size_t Fim = Formato.find(C, I + 1);
+      const size_t Ate = Fim == std::string_view::npos ? Formato.size() : Fim;
+      R += Formato.substr(I + 1, Ate - I - 1);
+      I = Ate + 1;
+      continue;
+    }
+    std::string_view Token;
+    std::string Valor;
+    if (Inicia(I, "yyyy")) Token = "yyyy", Valor = std::to_string(D.Ano);
+    else if (Inicia(I, "yy")) Token = "yy", Valor = DoisDigitos(D.Ano % 100);
+    else if (Inicia(I, "mmmm")) Token = "mmmm", Valor = Meses[D.Mes - 1];
+    else if (Inicia(I, "mmm")) Token = "mmm", Valor = MesesCurtos[D.Mes - 1];
+    else if (Inicia(I, "mm")) Token = "mm", Valor = DepoisDeHora ? DoisDigitos(H.Minuto) : DoisDigitos(D.Mes);
+    else if (Inicia(I, "m")) Token = "m", Valor = std::to_string(DepoisDeHora ? H.Minuto : D.Mes);
+    else if (Inicia(I, "dddd")) Token = "dddd", Valor = DiasSemana[DayOfWeek(Data) - 1];
+    else if (Inicia(I, "ddd")) Token = "ddd", Valor = DiasCurtos[DayOfWeek(Data) - 1];
+    else if (Inicia(I, "dd")) Token = "dd", Valor = DoisDigitos(D.Dia);
+    else if (Inicia(I, "d")) Token = "d", Valor = std::to_string(D.Dia);
+    else if (Inicia(I, "hh")) Token = "hh", Valor = DoisDigitos(H.Hora);
+    else if (Inicia(I, "h")) Token = "h", Valor = std::to_string(H.Hora);
+    else if (Inicia(I, "nn")) Token = "nn", Valor = DoisDigitos(H.Minuto);
+    else if (Inicia(I, "n")) Token = "n", Valor = std::to_string(H.Minuto);
+    else if (Inicia(I, "ss")) Token = "ss", Valor = DoisDigitos(H.Segundo);
+    else if (Inicia(I, "s")) Token = "s", Valor = std::to_string(H.Segundo);
+    else if (Inicia(I, "zzz")) Token = "zzz", Valor = (H.Milissegundo < 100 ? "0" : "") + DoisDigitos(H.Milissegundo);
+    else if (Inicia(I, "z")) Token = "z", Valor = std::to_string(H.Milissegundo);
+    if (Token.empty()) {
+      R += C;
+      ++I;
+      continue;
+    }
+    DepoisDeHora = Token[0] == 'h';
+    R += Valor;
+    I += Token.size();
+  }
+  return R;
+}

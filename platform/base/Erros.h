@@ -1,0 +1,12 @@
+#pragma once
+#include <stdexcept>
+
+// A text that does not read as the number or date asked for.
+struct EConvertError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// An exact amount that leaves the range of its type.
+struct EOverflow : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,172 @@
+#include "platform/base/Texto.h"
+
+namespace Utf8 {
+namespace {
+
+constexpr char32_t Substituto = 0xFFFD;
+
+// Decodes one character at Texto[Pos], advancing Pos; malformed input gives U+FFFD for one byte.
+char32_t Decodifica(std::string_view Texto, size_t& Pos) {
+  const auto Byte = [&](size_t I) { return static_cast<unsigned char>(Texto[I]); };
+  const unsigned char B0 = Byte(Pos);
+  if (B0 < 0x80) {
+    ++Pos;
+    return B0;
+  }
+  int Seguintes;
+  char32_t C;
+  char32_t Minimo;
+  if ((B0 & 0xE0) == 0xC0) {
+    Seguintes = 1, C = B0 & 0x1F, Minimo = 0x80;
+  } else if ((B0 & 0xF0) == 0xE0) {
+    Seguintes = 2, C = B0 & 0x0F, Minimo = 0x800;
+  } else if ((B0 & 0xF8) == 0xF0) {
+    Seguintes = 3, C = B0 & 0x07, Minimo = 0x10000;
+  } else {
+    ++Pos;
+    return Substituto;
+  }
+  if (Pos + Seguintes >= Texto.size()) {  // cut short
+    ++Pos;
+    return Substituto;
+  }
+  for (int I = 1; I <= Seguintes; ++I) {
+    if ((Byte(Pos + I) & 0xC0) != 0x80) {
+      ++Pos;
+      return Substituto;
+    }
+    C = (C << 6) | (Byte(Pos + I) & 0x3F);
+  }
+  if (C < Minimo || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) {
+    ++Pos;
+    return Substituto;
+  }
+  Pos += Seguintes + 1;
+  return C;
+}
+
+}  // namespace
+
+void Acrescenta(std::string& Destino, char32_t C) {
+  if (C < 0x80) {
+    Destino += static_cast<char>(C);
+  } else if (C < 0x800) {
+    Destino += static_cast<char>(0xC0 | (C >> 6));
+    Destino += static_cast<char>(0x80 | (C & 0x3F));
+  } else if (C < 0x10000) {
+    Destino += static_cast<char>(0xE0 | (C >> 12));
+    Destino += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    Destino += static_cast<char>(0x80 | (C & 0x3F));
+  } else {
+    Destino += static_cast<char>(0xF0 | (C >> 18));
+    Destino += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+    Destino += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    Destino += static_cast<char>(0x80 | (C & 0x3F));
+  }
+}
+
+std::u32string ParaUtf32(std::string_view Texto) {
+  std::u32string R;
+  R.reserve(Texto.size());
+  for (size_t Pos = 0; Pos < Texto.size();) R += Decodifica(Texto, Pos);
+  return R;
+}
+
+std::string DeUtf32(std::u32string_view Texto) {
+  std::string R;
+  R.reserve(Texto.size());
+  for (char32_t C : Texto) Acrescenta(R, C);
+  return R;
+}
+
+bool Valido(std::string_view Texto) {
+  for (size_t Pos = 0; Pos < Texto.size();) {
+    const size_t Antes = Pos;
+    if (Decodifica(Texto, Pos) == Substituto &&
+        Texto.substr(Antes, Pos - Antes) != "\xEF\xBF\xBD")
+      return false;
+  }
+  return true;
+}
+
+size_t Tamanho(std::string_view Texto) {
+  size_t N = 0;
+  for (size_t Pos = 0; Pos < Texto.size(); ++N) Decodifica(Texto, Pos);
+  return N;
+}
+
+std::string Copia(std::string_view Texto, size_t Inicio, size_t Quantidade) {
+  size_t Pos = 0;
+  for (size_t I = 0; I < Inicio && Pos < Texto.size(); ++I) Decodifica(Texto, Pos);
+  const size_t Comeco = Pos;
+  for (size_t I = 0; I < Quantidade && Pos < Texto.size(); ++I) Decodifica(Texto, Pos);
+  return std::string(Texto.substr(Comeco, Pos - Comeco));
+}
+
+char32_t Maiuscula(char32_t C) {
+  if (C >= 'a' && C <= 'z') return C - 32;
+  if (C >= 0xE0 && C <= 0xFE && C != 0xF7) return C - 32;
+  if (C == 0xFF) return 0x178;
+  return C;
+}
+
+char32_t Minuscula(char32_t C) {
+  if (C >= 'A' && C <= 'Z') return C + 32;
+  if (C >= 0xC0 && C <= 0xDE && C != 0xD7) return C + 32;
+  if (C == 0x178) return 0xFF;
+  return C;
+}
+
+std::string Maiusculas(std::string_view Texto) {
+  std::u32string U = ParaUtf32(Texto);
+  for (char32_t& C : U) C = Maiuscula(C);
+  return DeUtf32(U);
+}
+
+std::string Minusculas(std::string_view Texto) {
+  std::u32string U = ParaUtf32(Texto);
+  for (char32_t& C : U) C = Minuscula(C);
+  return DeUtf32(U);
+}
+
+bool IguaisSemCaixa(std::string_view A, std::string_view B) {
+  return Maiusculas(A) == Maiusculas(B);
+}
+
+std::string SemAcentos(std::string_view Texto) {
+  static const struct {
+    std::u32string_view Acentuadas;
+    char Simples;
+  } Tabela[] = {
+      {U"áàâäã", 'a'}, {U"éèêë", 'e'}, {U"íìîï", 'i'}, {U"óòôöõ", 'o'}, {U"úùûü", 'u'},
+      {U"ç", 'c'},     {U"ÁÀÂÄÃ", 'A'}, {U"ÉÈÊË", 'E'}, {U"ÍÌÎÏ", 'I'}, {U"ÓÒÔÖÕ", 'O'},
+      {U"ÚÙÛÜ", 'U'}, {U"Ç", 'C'},     {U"ª", 'a'},    {U"º", 'o'},
+  };
+  std::u32string U = ParaUtf32(Texto);
+  for (char32_t& C : U) {
+    if (C < 0x80) continue;
+    for (const auto& Linha : Tabela)
+      if (Linha.Acentuadas.find(C) != std::u32string_view::npos) C = Linha.Simples;
+  }
+  return DeUtf32(U);
+}
+
+namespace {
+bool EhBranco(char C) { return static_cast<unsigned char>(C) <= ' '; }
+}  // namespace
+
+std::string AparaEsquerda(std::string_view Texto) {
+  size_t I = 0;
+  while (I < Texto.size() && EhBranco(Texto[I])) ++I;
+  return std::string(Texto.substr(I));
+}
+
+std::string AparaDireita(std::string_view Texto) {
+  size_t F = Texto.size();
+  while (F > 0 && EhBranco(Texto[F - 1])) --F;
+  return std::string(Texto.substr(0, F));
+}
+
+std::string Apara(std::string_view Texto) { return AparaEsquerda(AparaDireita(Texto)); }
+
+}  // namespace Utf8

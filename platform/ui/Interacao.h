@@ -1,0 +1,86 @@
+#pragma once
+// The one road by which any code shows a message box or asks a question.
+// The installed service decides how: the forms layer shows a window, tests
+// answer from a script, and with no window the text goes to the log and the
+// box answers its default.
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The picture of a box.
+enum class TIconeMensagem { Nenhum, Alerta, Erro, Informacao, Confirmacao };
+
+// Modal results, as the boxes answer them.
+namespace ResultadoModal {
+constexpr int Nenhum = 0, Ok = 1, Cancela = 2, Aborta = 3, Repetir = 4, Ignora = 5,
+              Sim = 6, Nao = 7, Todos = 8;
+}
+
+struct TBotaoMensagem {
+  std::string Caption;  // with its "&" accelerator, as shown
+  int Resultado = ResultadoModal::Nenhum;  // Nenhum: pressing it leaves the box open
+};
+
+struct TPedidoMensagem {
+  std::string Titulo;
+  std::string Texto;
+  TIconeMensagem Icone = TIconeMensagem::Nenhum;
+  std::vector<TBotaoMensagem> Botoes;  // in the order shown
+  size_t Foco = 0;                     // the button Enter presses
+  std::optional<int> ResultadoEsc;     // none: Esc does nothing
+  int ResultadoFechar = ResultadoModal::Cancela;  // the window's close box
+};
+
+// What the user does to a box.
+struct TRespostaMensagem {
+  enum TAcao { Enter, Esc, Fechar, Botao } Acao = Enter;
+  std::string Caption;  // for Botao: the caption pressed, without "&"
+
+  static TRespostaMensagem Pressiona(std::string Caption) { return {Botao, std::move(Caption)}; }
+};
+
+// Applies one action to a box: the result, or none when the box stays open.
+std::optional<int> AplicaResposta(const TPedidoMensagem& Pedido, const TRespostaMensagem& Resposta);
+std::string CaptionSemAtalho(const std::string& Caption);
+
+class TServicoInteracao {
+public:
+  virtual ~TServicoInteracao() = default;
+  // Shows the box until it closes and answers its result.
+  virtual int Mostra(const TPedidoMensagem& Pedido) = 0;
+};
+
+TServicoInteracao& ServicoInteracao();
+// Puts a service in use (null: the log service) and answers the one it
+// replaces. The caller keeps it alive while it is in use.
+TServicoInteracao* InstalaServicoInteracao(TServicoInteracao* Servico);
+
+// The platform's plain message box: the application's title, the text, one Ok.
+void ShowMessage(const std::string& Texto);
+void DefineTituloAplicacao(std::string Titulo);
+const std::string& TituloAplicacao();
+
+// Answers boxes from a queue of actions and keeps every box shown. Installed
+// for its lifetime; with the queue empty a box gets Enter.
+class TRoteiroInteracao : public TServicoInteracao {
+public:
+  TRoteiroInteracao();
+  ~TRoteiroInteracao() override;
+  TRoteiroInteracao(const TRoteiroInteracao&) = delete;
+  TRoteiroInteracao& operator=(const TRoteiroInteracao&) = delete;
+
+  void Responde(TRespostaMensagem Resposta) { FRespostas.push_back(std::move(Resposta)); }
+  void Responde(const std::string& Caption) { Responde(TRespostaMensagem::Pressiona(Caption)); }
+  void Responde(TRespostaMensagem::TAcao Acao) { Responde(TRespostaMensagem{Acao, {}}); }
+
+  int Mostra(const TPedidoMensagem& Pedido) override;
+  const std::vector<TPedidoMensagem>& Mostradas() const { return FMostradas; }
+  std::vector<std::string> Textos() const;
+  size_t RespostasPendentes() const { return FRespostas.size(); }
+
+private:
+  std::deque<TRespostaMensagem> FRespostas;
+  std::vector<TPedidoMensagem> FMostradas;
+  TServicoInteracao* FAnterior = nullptr;
+};

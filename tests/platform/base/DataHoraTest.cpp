@@ -1,0 +1,70 @@
+#include "platform/base/DataHora.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Erros.h"
+
+TEST(DataHora, DiasDesde30DeDezembroDe1899) {
+  const struct {
+    int Ano, Mes, Dia;
+    double Serial;
+  } Casos[] = {
+      {1899, 12, 30, 0}, {1899, 12, 31, 1}, {1900, 1, 1, 2}, {1900, 3, 1, 61},
+      {2000, 2, 29, 36585}, {2024, 12, 31, 45657}, {1800, 1, 1, -36522}, {9999, 12, 31, 2958465},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Serial);
+    EXPECT_EQ(EncodeDate(C.Ano, C.Mes, C.Dia), C.Serial);
+    // 18:00 of that day; before 1899 the fraction still counts forwards.
+    const TDataDecomposta D = DecodeDate(C.Serial < 0 ? C.Serial - 0.75 : C.Serial + 0.75);
+    EXPECT_EQ(D.Ano, C.Ano);
+    EXPECT_EQ(D.Mes, C.Mes);
+    EXPECT_EQ(D.Dia, C.Dia);
+  }
+}
+
+TEST(DataHora, DatasInvalidas) {
+  for (auto [A, M, D] : {std::tuple{2023, 2, 29}, {1900, 2, 29}, {2024, 13, 1}, {2024, 4, 31}, {0, 1, 1}}) {
+    SCOPED_TRACE(std::to_string(A) + "-" + std::to_string(M) + "-" + std::to_string(D));
+    TDateTime X;
+    EXPECT_FALSE(TryEncodeDate(A, M, D, X));
+    EXPECT_THROW(EncodeDate(A, M, D), EConvertError);
+  }
+  EXPECT_TRUE(EhDataValida(2000, 2, 29));
+}
+
+TEST(DataHora, HoraDoDia) {
+  const TDateTime T = EncodeDate(2026, 12, 16) + EncodeTime(23, 59, 59, 999);
+  const THoraDecomposta H = DecodeTime(T);
+  EXPECT_EQ(H.Hora, 23);
+  EXPECT_EQ(H.Minuto, 59);
+  EXPECT_EQ(H.Segundo, 59);
+  EXPECT_EQ(H.Milissegundo, 999);
+  // Negative values keep the time of day as a forward fraction.
+  EXPECT_EQ(DecodeTime(-1.25).Hora, 6);
+  EXPECT_EQ(DecodeDate(-1.25).Dia, 29);
+  EXPECT_THROW(EncodeTime(24, 0, 0, 0), EConvertError);
+}
+
+TEST(DataHora, Formatos) {
+  const TDateTime T = EncodeDate(2026, 3, 7) + EncodeTime(8, 5, 9, 45);
+  const struct {
+    const char* Formato;
+    const char* Texto;
+  } Casos[] = {
+      {"dd/mm/yyyy", "07/03/2026"},
+      {"d/m/yy", "7/3/26"},
+      {"hh:nn:ss.zzz", "08:05:09.045"},
+      {"hh:mm", "08:05"},
+      {"yyyymmdd_hhnnss", "20260307_080509"},
+      {"dddd, d 'de' mmmm", "sábado, 7 de março"},
+      {"ddd mmm", "sáb mar"},
+      {"\"dia\" dd", "dia 07"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Formato);
+    EXPECT_EQ(FormatDateTime(C.Formato, T), C.Texto);
+  }
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", 0), "30/12/1899");
+  EXPECT_EQ(DayOfWeek(EncodeDate(2026, 12, 16)), 4);  // Wednesday
+}
