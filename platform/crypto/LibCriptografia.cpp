@@ -150,6 +150,7 @@ std::string DecriptografaTexto(const std::string& Guardado, int ConjuntoChaves,
   }
   std::vector<unsigned> Cifra;
   for (size_t I = 0; I < Guardado.size(); I += 2)
-    Cifra.push_back(static_cast<unsigned>(DigitoHexa(Guardado[I]) * 16 + DigitoHexa(Guardado[I + 1])));
+    Cifra.push_back(
+        static_cast<unsigned>(DigitoHexa(Guardado[I]) * 16 + DigitoHexa(Guardado[I + 1])));
   return Utf8::DeUtf32(DesfazPermutacao(DecifraTexto(Cifra, Chave), Pos));
 }

@@ -29,7 +29,8 @@ struct TDescritor {
 };
 
 std::string Falha(const char* Acao, const std::filesystem::path& Arquivo) {
-  return std::string(Acao) + " o arquivo de chave " + Arquivo.string() + ": " + std::strerror(errno);
+  return std::string(Acao) + " o arquivo de chave " + Arquivo.string() + ": " +
+         std::strerror(errno);
 }
 
 bool EscreveTudo(int Fd, const unsigned char* Dados, size_t Tamanho) {
@@ -55,7 +56,8 @@ void CriaArquivoChave(const std::filesystem::path& Arquivo) {
   if (Fd.Fd < 0) throw ECriptografia(Falha("Não foi possível criar", Arquivo));
   const bool Escrito = EscreveTudo(Fd.Fd, Chave.data(), Chave.size());
   OPENSSL_cleanse(Chave.data(), Chave.size());
-  const bool Ligado = Escrito && (link(Temporario.c_str(), Arquivo.c_str()) == 0 || errno == EEXIST);
+  const bool Ligado =
+      Escrito && (link(Temporario.c_str(), Arquivo.c_str()) == 0 || errno == EEXIST);
   const int Erro = errno;
   unlink(Temporario.c_str());
   errno = Erro;

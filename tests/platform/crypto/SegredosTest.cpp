@@ -43,7 +43,8 @@ TEST_F(Segredos, ArquivoDeChaveCriadoSoParaODono) {
   ASSERT_EQ(stat(Arquivo.c_str(), &Info), 0);
   EXPECT_EQ(Info.st_mode & 0777, 0600u);
   EXPECT_EQ(std::filesystem::file_size(Arquivo), 32u);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FPasta), {}), 1);  // no temporary left
+  // No temporary file is left beside the key.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FPasta), {}), 1);
 
   // Opened again, the same key: what one wrote the other reads.
   const TChaveSegredos Outra = TChaveSegredos::Abre(Arquivo);
