@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Lib/core/LibMensagem.h"
+#include "platform/ui/LibMensagem.h"
 #include "platform/base/Erros.h"
 #include "platform/ui/Interacao.h"
 
