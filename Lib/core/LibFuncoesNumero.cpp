@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Lib/core/LibFuncoesTexto.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/ui/Interacao.h"
@@ -49,11 +50,6 @@ int DigitoGs1(const std::string& Codigo, size_t Tamanho, int PrimeiroPeso, const
     Peso = 4 - Peso;  // 1 <-> 3
   }
   return (10 - Soma % 10) % 10;
-}
-
-std::string SubStr(const std::string& Texto, int Inicio, int Quantidade) {
-  if (Quantidade <= 0) return "";
-  return Utf8::Copia(Texto, Inicio > 1 ? Inicio - 1 : 0, static_cast<size_t>(Quantidade));
 }
 
 }  // namespace

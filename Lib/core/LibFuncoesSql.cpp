@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Lib/core/LibFuncoesTexto.h"
 #include "platform/base/Texto.h"
 
 namespace {
@@ -171,13 +172,7 @@ void ListaCampos(const Texto32& Sql, std::vector<Texto32>& Expressoes,
 
 // Whether Padrao occurs in T, a "?" of the pattern matching any character.
 bool ContemComCuringa(const Texto32& T, const Texto32& Padrao) {
-  if (Padrao.size() > T.size()) return false;
-  for (size_t I = 0; I + Padrao.size() <= T.size(); ++I) {
-    size_t J = 0;
-    while (J < Padrao.size() && (Padrao[J] == U'?' || Padrao[J] == T[I + J])) ++J;
-    if (J == Padrao.size()) return true;
-  }
-  return false;
+  return PosicaoTexto(U8(Padrao), U8(T), U'?') > 0;
 }
 
 bool AliasEmLista(const Texto32& Alias, int Ignorar, const std::vector<Texto32>& Lista) {
@@ -457,11 +452,12 @@ bool SubstituiParametro(std::string& Sql, int PosicaoDoisPontos, const std::stri
 bool SubstituiParametrosSql(std::string& Sql, const std::vector<std::string>& Valores,
                             bool& ValorVazio) {
   const Texto32 Original = U32(Sql);
-  const std::vector<TRegiao> Regiao = Regioes(Original);
-  // Built from the original text and the values, so that no value is scanned.
+  // Every colon is a parameter, inside quotes too: layouts write ':sNome' to
+  // get a text value. Built from the original text and the values, so that no
+  // value is scanned again.
   Texto32 R;
   for (size_t I = 0; I < Original.size(); ++I) {
-    if (Original[I] != U':' || Regiao[I] != TRegiao::Codigo) {
+    if (Original[I] != U':') {
       R += Original[I];
       continue;
     }

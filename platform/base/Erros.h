@@ -10,3 +10,8 @@ struct EConvertError : std::runtime_error {
 struct EOverflow : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The components' error with the user's message.
+struct EVEZuException : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};

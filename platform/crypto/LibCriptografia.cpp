@@ -5,7 +5,7 @@
 
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/Interacao.h"
+#include "platform/ui/LibMensagem.h"
 
 namespace {
 
@@ -34,16 +34,6 @@ std::vector<size_t> Posicoes(int ConjuntoChaves) {
       Numero = Numero * 10 + static_cast<size_t>(*C - '0');
     }
   }
-}
-
-// The error box of the system's messages, shown from below the message layer.
-void MostraErro(const std::string& Texto) {
-  TPedidoMensagem Pedido;
-  Pedido.Titulo = "Erro";
-  Pedido.Texto = Texto;
-  Pedido.Icone = TIconeMensagem::Erro;
-  Pedido.Botoes = {{"&Ok", ResultadoModal::Ok}};
-  ServicoInteracao().Mostra(Pedido);
 }
 
 struct TChave {
@@ -145,7 +135,7 @@ std::string DecriptografaTexto(const std::string& Guardado, int ConjuntoChaves,
   for (char C : Guardado)
     if (DigitoHexa(C) < 0) throw EConvertError("O valor guardado não é hexadecimal.");
   if (Guardado.size() != 4 * Pos.size()) {
-    MostraErro(MensagemTamanho);
+    Mensagem(MensagemTamanho, 1, bmOk);
     return {};
   }
   std::vector<unsigned> Cifra;

@@ -256,7 +256,7 @@ TEST(Parametros, NomeEUmaSubstituicao) {
             "Parametro: sNome não recebido.");
 }
 
-TEST(Parametros, SubstituiTodosForaDeComentariosELiterais) {
+TEST(Parametros, SubstituiTodosSemReexaminarValores) {
   const struct {
     const char* Sql;
     std::vector<std::string> Valores;
@@ -269,11 +269,10 @@ TEST(Parametros, SubstituiTodosForaDeComentariosELiterais) {
       {"WHERE H = :sHora AND O = :sObs AND P = :iPk",
        {"sHora='10:30'", "sObs=':iPk'", "iPk=7"},
        "WHERE H = '10:30' AND O = ':iPk' AND P = 7"},
-      // Colons inside literals, quoted names and comments are not parameters.
-      {"SELECT '10:30' AS H, \"A:B\" FROM T /* :naoExiste */ WHERE X = :x",
-       {"x=1"},
-       "SELECT '10:30' AS H, \"A:B\" FROM T /* :naoExiste */ WHERE X = 1"},
-      {"WHERE N = 'it''s :x' AND Y = :y", {"y=2"}, "WHERE N = 'it''s :x' AND Y = 2"},
+      // Inside quotes too: the layout quotes its text values itself.
+      {"WHERE C = ':sCidade' AND N LIKE '%:sNome%' /* :x */",
+       {"sCidade=Itu", "sNome=Ana", "x=1"},
+       "WHERE C = 'Itu' AND N LIKE '%Ana%' /* 1 */"},
       {"WHERE E = :sExpr AND Ç = :ç", {"sExpr=a=b"}, nullptr},
       {"SELECT 1 FROM T", {}, "SELECT 1 FROM T"},
       {"WHERE A=:a||:a", {"a='x'"}, "WHERE A='x'||'x'"},

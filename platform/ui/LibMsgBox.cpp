@@ -1,8 +1,8 @@
-#include "Lib/core/LibMsgBox.h"
+#include "platform/ui/LibMsgBox.h"
 
 #include <algorithm>
 
-#include "Lib/core/LibMensagem.h"
+#include "platform/ui/LibMensagem.h"
 #include "platform/ui/Interacao.h"
 
 int MensagemOpcoes(const std::string& Texto, int Tipo, const std::vector<std::string>& Captions) {

@@ -1,4 +1,4 @@
-#include "Lib/core/LibMensagem.h"
+#include "platform/ui/LibMensagem.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "Lib/core/LibMensagem.h"
+#include "platform/ui/LibMensagem.h"
 
 #include <gtest/gtest.h>
 
-#include "Lib/core/LibMsgBox.h"
+#include "platform/ui/LibMsgBox.h"
 
 namespace {
 std::vector<std::string> Captions(const TPedidoMensagem& P) {

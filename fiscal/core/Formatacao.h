@@ -1,0 +1,22 @@
+#pragma once
+// Printed forms of document numbers and phones. They validate nothing and
+// never fail: every input gives some text.
+#include <string>
+#include <string_view>
+
+std::string FormataCpfPreenchido(std::string_view Cpf);      // 999.999.999-99
+std::string FormataCnpjPreenchido(std::string_view Cnpj);    // 99.999.999/9999-99
+std::string FormataCaepf(std::string_view Caepf);            // 999.999.999/999-99
+std::string FormataCnpjOuCpf(std::string_view Documento);    // 14 digits as CNPJ, else CPF
+std::string FormataPis(std::string_view Pis);                // 99.99999.999.9
+std::string FormataNumeroCheque(std::string_view Numero);    // 999999-9
+std::string FormataCepPreenchido(std::string_view Cep);      // 99999-999
+std::string FormataCepNumerico(long long Cep);
+std::string FormataPlaca(std::string_view Placa);            // AAA-9999
+std::string FormataSuframa(std::string_view Suframa);
+std::string FormataTelefonePorTamanho(std::string_view Telefone, std::string_view DDD);
+
+// Fills the mask from its end: each "*" takes the next character of the
+// trimmed value counted from its end, or "0" once the value is used up;
+// characters of the value beyond the count of "*" are dropped from its front.
+std::string AplicaMascaraDinamica(std::string_view Valor, std::string_view Mascara);

@@ -1,0 +1,16 @@
+#pragma once
+// The correspondence of the IBGE municipality codes (seven digits) and the
+// Federal Revenue's TOM codes (1 to 9997), one row per municipality.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The TOM code as four digits ("0033"). A code without a row answers empty
+// text, except that 1 to 9999 answer their own decimal text: a TOM code given
+// in place of an IBGE code comes back as it was.
+std::string ConverteMunicipioIbgeParaTom(int32_t CodigoIbge);
+
+// The IBGE code of a TOM code as decimal text, "-1" for a code without a row.
+// The text is read by LeInteiroEstrito ("0033" and "33" are the same code) and
+// raises EConvertError when it is not an integer.
+std::string ConverteCodigoParaMunicipioIbge(std::string_view CodigoTom);

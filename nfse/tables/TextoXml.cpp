@@ -1,0 +1,360 @@
+#include "nfse/tables/TextoXml.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "nfse/tables/Enumerados.h"
+#include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/Codificacao.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Numero.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+std::string Substitui(std::string_view Texto, std::string_view De, std::string_view Para) {
+  std::string Resultado;
+  size_t Pos = 0;
+  for (size_t Achado; (Achado = Texto.find(De, Pos)) != std::string_view::npos;
+       Pos = Achado + De.size()) {
+    Resultado.append(Texto, Pos, Achado - Pos);
+    Resultado += Para;
+  }
+  Resultado.append(Texto, Pos);
+  return Resultado;
+}
+
+struct TTroca {
+  std::string_view De, Para;
+};
+
+template <size_t N>
+std::string SubstituiEmOrdem(std::string_view Texto, const TTroca (&Trocas)[N]) {
+  std::string Resultado(Texto);
+  for (const auto& T : Trocas) Resultado = Substitui(Resultado, T.De, T.Para);
+  return Resultado;
+}
+
+std::string QuebrasParaLf(std::string_view Texto) {
+  return SubstituiEmOrdem(Texto, {{"\r\n", "\n"}, {"\r", "\n"}});
+}
+
+std::string MinusculasAscii(std::string_view Texto) {
+  std::string Resultado(Texto);
+  for (char& C : Resultado)
+    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
+  return Resultado;
+}
+
+std::string SoAsciiImprimivel(std::string_view Texto) {
+  std::u32string U = Utf8::ParaUtf32(Texto);
+  for (char32_t& C : U)
+    if ((C < 0x20 || C > 0x7E) && C != '\b' && C != '\n' && C != '\r') C = ' ';
+  return Utf8::DeUtf32(U);
+}
+
+// Digits of Texto as an integer of type T; 0 without digits or beyond T.
+template <typename T>
+T LeSoDigitos(std::string_view Texto) {
+  T Valor = 0;
+  bool Algum = false;
+  for (char C : Texto) {
+    if (C < '0' || C > '9') continue;
+    Algum = true;
+    const int Digito = C - '0';
+    if (Valor > (std::numeric_limits<T>::max() - Digito) / 10) return 0;
+    Valor = static_cast<T>(Valor * 10 + Digito);
+  }
+  return Algum ? Valor : 0;
+}
+
+// "." and "," both count; the last one is the decimal point, the earlier ones thousands marks.
+double LeDecimalFlexivel(std::string_view Texto) {
+  std::string Numero = Substitui(Texto, ",", ".");
+  const auto Pontos = [&] { return std::count(Numero.begin(), Numero.end(), '.'); };
+  while (Pontos() > 1) Numero.erase(Numero.find('.'), 1);
+  return static_cast<double>(TentaLeReal(Numero).value_or(0));
+}
+
+enum class TOrdemData { AnoMesDia, DiaMesAno, MesDiaAno };
+
+EConvertError DataInvalida(std::string_view Texto) {
+  return EConvertError("'" + std::string(Texto) + "' não é uma data e hora válida");
+}
+
+bool SoDigitos(std::string_view Texto) {
+  return !Texto.empty() && Texto.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::vector<std::string_view> Divide(std::string_view Texto, char Separador) {
+  std::vector<std::string_view> Partes;
+  for (size_t Pos = 0;;) {
+    const size_t Fim = Texto.find(Separador, Pos);
+    Partes.push_back(Texto.substr(Pos, Fim - Pos));
+    if (Fim == std::string_view::npos) return Partes;
+    Pos = Fim + 1;
+  }
+}
+
+int ParaInteiro(std::string_view Digitos) {
+  return static_cast<int>(LeSoDigitos<int32_t>(Digitos));
+}
+
+// Year of a date part; two digits in a date that does not begin with the year count from 2000.
+int Ano(std::string_view Digitos, bool DataComecaPeloAno) {
+  const int Valor = ParaInteiro(Digitos);
+  return !DataComecaPeloAno && Digitos.size() <= 2 ? 2000 + Valor : Valor;
+}
+
+// "hh:mm", "hh:mm:ss" or "hh:mm:ss.fff" with an optional zone after it, which is ignored.
+TDateTime LeHoraDoTexto(std::string_view Hora, std::string_view Original) {
+  Hora = Hora.substr(0, Hora.find_first_of("+-"));
+  Hora = Hora.substr(0, Hora.find('.'));
+  const auto Partes = Divide(Hora, ':');
+  if (Partes.size() < 2 || Partes.size() > 3) throw DataInvalida(Original);
+  int Valores[3] = {0, 0, 0};
+  for (size_t I = 0; I < Partes.size(); ++I) {
+    if (!SoDigitos(Partes[I]) || Partes[I].size() > 2) throw DataInvalida(Original);
+    Valores[I] = ParaInteiro(Partes[I]);
+  }
+  if (Valores[0] > 23 || Valores[1] > 59 || Valores[2] > 59) throw DataInvalida(Original);
+  return EncodeTime(Valores[0], Valores[1], Valores[2], 0);
+}
+
+// Date and time of an XML text; the order tells how a date that does not begin
+// with a four-digit year is read. Year "0000" and the text "0" give 0.
+TDateTime LeDataHoraDoTexto(std::string_view Original, TOrdemData Ordem) {
+  std::string Texto = Substitui(Utf8::Maiusculas(Utf8::Apara(Original)), "Z", "");
+  if (Texto == "0") return 0;
+  size_t Corte = Texto.find('T');
+  if (Corte == std::string::npos) Corte = Texto.find(' ');
+  const std::string_view Tudo = Texto;
+  std::string Data = Substitui(Tudo.substr(0, Corte).substr(0, 10), "-", "/");
+  const std::string_view Hora =
+      Corte == std::string::npos ? std::string_view() : Tudo.substr(Corte + 1);
+
+  int A, M, D = 1;
+  std::string_view TextoAno;
+  if (SoDigitos(Data) && Data.size() == 8) {
+    TextoAno = std::string_view(Data).substr(0, 4);
+    A = ParaInteiro(TextoAno);
+    M = ParaInteiro(std::string_view(Data).substr(4, 2));
+    D = ParaInteiro(std::string_view(Data).substr(6, 2));
+  } else {
+    const auto Partes = Divide(Data, '/');
+    if (Partes.size() < 2 || Partes.size() > 3) throw DataInvalida(Original);
+    for (const auto& P : Partes)
+      if (!SoDigitos(P) || P.size() > 4) throw DataInvalida(Original);
+    const bool ComecaPeloAno = Partes[0].size() == 4;
+    if (Partes.size() == 2) {  // year and month
+      TextoAno = ComecaPeloAno ? Partes[0] : Partes[1];
+      M = ParaInteiro(ComecaPeloAno ? Partes[1] : Partes[0]);
+    } else if (ComecaPeloAno) {
+      TextoAno = Partes[0];
+      M = ParaInteiro(Partes[1]);
+      D = ParaInteiro(Partes[2]);
+    } else {
+      TextoAno = Partes[2];
+      const bool MesPrimeiro = Ordem == TOrdemData::MesDiaAno;
+      M = ParaInteiro(Partes[MesPrimeiro ? 0 : 1]);
+      D = ParaInteiro(Partes[MesPrimeiro ? 1 : 0]);
+    }
+    A = Ano(TextoAno, ComecaPeloAno);
+  }
+  if (TextoAno == "0000") return 0;
+  TDateTime Resultado;
+  if (!TryEncodeDate(A, M, D, Resultado)) throw DataInvalida(Original);
+  return Hora.empty() ? Resultado : Resultado + LeHoraDoTexto(Hora, Original);
+}
+
+// A time of day from the characters at the 0-based positions of its hours, minutes and seconds.
+TDateTime LeHoraPorPosicao(std::string_view Texto, size_t Horas, size_t Minutos, size_t Segundos) {
+  const int H = static_cast<int>(LeInteiroEstrito(Utf8::Copia(Texto, Horas, 2)));
+  const int M = static_cast<int>(LeInteiroEstrito(Utf8::Copia(Texto, Minutos, 2)));
+  const int S =
+      static_cast<int>(TentaLeInteiroEstrito(Utf8::Copia(Texto, Segundos, 2)).value_or(0));
+  return EncodeTime(H, M, S, 0);
+}
+
+// ExtraiConteudoTagNFSe's search; nullopt when the element is not found. SemCaixa
+// is the retry under a prefix: letter case aside, opening tags only where the
+// name ends in a blank or ">".
+std::optional<std::string> ProcuraElemento(std::string_view Xml, std::string_view Nome,
+                                           bool ElementoInteiro, bool SemCaixa) {
+  const std::string Base = SemCaixa ? MinusculasAscii(Xml) : std::string(Xml);
+  const std::string NomeBase = SemCaixa ? MinusculasAscii(Nome) : std::string(Nome);
+  const std::string Abertura = "<" + NomeBase;
+  size_t Abre = Base.find(Abertura);
+  if (SemCaixa) {
+    const auto TagCompleta = [&](size_t Pos) {
+      const size_t Depois = Pos + Abertura.size();
+      return Depois < Base.size() && (Base[Depois] == ' ' || Base[Depois] == '>');
+    };
+    while (Abre != std::string::npos && !TagCompleta(Abre)) Abre = Base.find(Abertura, Abre + 1);
+  }
+  if (Abre == std::string::npos) return std::nullopt;
+
+  if (ElementoInteiro) {
+    const size_t Fecha = Base.find("/" + NomeBase);
+    if (Fecha == std::string::npos) return std::nullopt;
+    const size_t Ultimo = Fecha + NomeBase.size() + 1;  // the ">" of "</" + name + ">"
+    if (Ultimo < Abre) return std::string();
+    return std::string(Xml.substr(Abre, Ultimo - Abre + 1));
+  }
+  const size_t Fecha = Base.find("/" + NomeBase + ">");
+  if (Fecha == std::string::npos) return std::nullopt;
+  const size_t FimAbertura = Base.find('>', Abre);
+  if (FimAbertura == std::string::npos) return std::string();
+  const size_t Inicio = FimAbertura + 1;
+  if (Fecha <= Inicio + 1) return std::string();
+  return std::string(Xml.substr(Inicio, Fecha - 1 - Inicio));
+}
+
+}  // namespace
+
+std::string NormalizaTextoXml(bool ColapsaEspacos, std::string_view Texto, bool RemoveAcentos,
+                              bool ConverteQuebras, std::string_view QuebraDeLinha) {
+  std::string Resultado(Texto);
+  if (RemoveAcentos) Resultado = SoAsciiImprimivel(Utf8::SemAcentos(Resultado));
+  Resultado = Windows1252ParaUtf8(Utf8ParaWindows1252(Resultado));
+  Resultado = SubstituiEmOrdem(
+      Resultado, {{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&#39;"}});
+  if (ColapsaEspacos)
+    while (Resultado.find("  ") != std::string::npos) Resultado = Substitui(Resultado, "  ", " ");
+  if (ConverteQuebras && !Utf8::Apara(Resultado).empty()) {
+    Resultado = QuebrasParaLf(Resultado);
+    if (QuebraDeLinha != "\n") Resultado = Substitui(Resultado, "\n", QuebraDeLinha);
+  }
+  return Utf8::Apara(Resultado);
+}
+
+std::string RemoveEspacosEntreTags(std::string_view Xml) {
+  std::string Resultado(Xml);
+  if (!Utf8::Apara(Resultado).empty()) Resultado = Substitui(QuebrasParaLf(Resultado), "\n", "");
+  for (;;) {
+    std::string Proximo = SubstituiEmOrdem(Resultado, {{" <", "<"}, {"> ", ">"}});
+    if (Proximo == Resultado) return Resultado;
+    Resultado = std::move(Proximo);
+  }
+}
+
+std::string EscapaMenorMaior(std::string_view Texto) {
+  return SubstituiEmOrdem(Texto, {{"<", "&lt;"}, {">", "&gt;"}});
+}
+
+std::string DesescapaEntidades(std::string_view Texto) {
+  return SubstituiEmOrdem(Texto, {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}});
+}
+
+std::string EnvolveCData(std::string_view Texto) {
+  return "<![CDATA[" + std::string(Texto) + "]]>";
+}
+
+std::string RemoveCData(std::string_view Texto) {
+  return SubstituiEmOrdem(Texto, {{"<![CDATA[", ""}, {"]]>", ""}});
+}
+
+std::string RemovePrefixosTags(std::string_view Xml, std::span<const std::string_view> Prefixos) {
+  std::string Resultado(Xml);
+  for (const auto Prefixo : Prefixos) {
+    Resultado = Substitui(Resultado, "<" + std::string(Prefixo), "<");
+    Resultado = Substitui(Resultado, "</" + std::string(Prefixo), "</");
+  }
+  return Resultado;
+}
+
+std::string RemovePrefixosPadrao(std::string_view Xml) {
+  static constexpr std::string_view Padrao[] = {
+      "ns1:", "ns2:", "ns3:", "ns4:", "ns5:", "tc:", "ii:", "p1:", "nfse:", "m:"};
+  return RemovePrefixosTags(Xml, Padrao);
+}
+
+std::string LimpaQuebrasDeLinha(std::string_view Texto) {
+  return SubstituiEmOrdem(Texto, {{"\n", ""},
+                                  {"<br >", ";"},
+                                  {"<br>", ";"},
+                                  {"&#xD;", ""},
+                                  {"&#xd;", ""},
+                                  {"&amp;lt;", ""},
+                                  {"&amp;gt;", ""},
+                                  {"&#13;", ""},
+                                  {"\t", ""},
+                                  {"\r", ""}});
+}
+
+std::string NormalizaBooleanoTexto(std::string_view Texto) {
+  return MinusculasAscii(Texto) == "true" ? "True" : "False";
+}
+
+std::string FlagParaTexto12(int Ordinal) {
+  static constexpr TLinhaCodigo<int> Flags[] = {{0, "1"}, {1, "2"}};
+  return EnumeradoParaTexto(Ordinal, Flags);
+}
+
+TValorCampoXml LeConteudoTipado(std::string_view Nome, std::string_view Conteudo,
+                                TipoCampoXml Tipo) {
+  const std::string Texto =
+      Utf8::Apara(Utf8::Valido(Conteudo) ? std::string(Conteudo) : Windows1252ParaUtf8(Conteudo));
+  const auto Data = [&](TOrdemData Ordem) -> TValorCampoXml {
+    if (Texto.empty()) return int32_t{0};
+    return TDataHoraCampoXml{LeDataHoraDoTexto(Texto, Ordem)};
+  };
+  const auto Hora = [&](size_t Minutos, size_t Segundos) -> TValorCampoXml {
+    if (Texto.empty()) return int32_t{0};
+    return TDataHoraCampoXml{LeHoraPorPosicao(Texto, 0, Minutos, Segundos)};
+  };
+  switch (Tipo) {
+    case TipoCampoXml::Texto:
+    case TipoCampoXml::Texto2:
+      return Texto;
+    case TipoCampoXml::SoEscrita:
+    case TipoCampoXml::SoEscrita2:
+      return std::string();
+    case TipoCampoXml::Inteiro:
+      return LeSoDigitos<int32_t>(Texto);
+    case TipoCampoXml::Inteiro64:
+      if (Texto.empty()) return int32_t{0};
+      return LeSoDigitos<int64_t>(Texto);
+    case TipoCampoXml::Data:
+    case TipoCampoXml::DataHora:
+    case TipoCampoXml::Data2:
+    case TipoCampoXml::Data3:
+      return Data(TOrdemData::AnoMesDia);
+    case TipoCampoXml::DataDiaPrimeiro:
+      return Data(TOrdemData::DiaMesAno);
+    case TipoCampoXml::DataMesPrimeiro:
+      return Data(TOrdemData::MesDiaAno);
+    case TipoCampoXml::Decimal2:
+    case TipoCampoXml::Decimal3:
+    case TipoCampoXml::Decimal4:
+    case TipoCampoXml::Decimal5:
+    case TipoCampoXml::Decimal6:
+    case TipoCampoXml::Decimal7:
+    case TipoCampoXml::Decimal8:
+    case TipoCampoXml::Decimal10:
+      if (Texto.empty()) return int32_t{0};
+      return LeDecimalFlexivel(Texto);
+    case TipoCampoXml::Hora:
+      return Hora(3, 6);
+    case TipoCampoXml::HoraCompacta:
+      return Hora(2, 4);
+    case TipoCampoXml::BooleanoTexto:
+      return NormalizaBooleanoTexto(Texto) == "True";
+  }
+  throw EConvertError("Node <" + std::string(Nome) + "> com conteúdo inválido. " + Texto);
+}
+
+std::string ExtraiConteudoTagNFSe(std::string_view Xml, std::string_view Tag, bool ElementoInteiro,
+                                  bool TentaComPrefixo) {
+  if (auto Achado = ProcuraElemento(Xml, Tag, ElementoInteiro, false)) return *Achado;
+  if (!TentaComPrefixo) return {};
+  const size_t DoisPontos = Xml.find(":" + std::string(Tag));
+  if (DoisPontos == std::string_view::npos || DoisPontos == 0) return {};
+  const size_t Menor = Xml.rfind('<', DoisPontos - 1);
+  const size_t InicioPrefixo = Menor == std::string_view::npos ? 0 : Menor + 1;
+  const std::string Nome =
+      std::string(Xml.substr(InicioPrefixo, DoisPontos - InicioPrefixo)) + ":" + std::string(Tag);
+  return ProcuraElemento(Xml, Nome, ElementoInteiro, true).value_or(std::string());
+}

@@ -1,0 +1,109 @@
+#include "fiscal/core/CalcDigito.h"
+
+#include <gtest/gtest.h>
+
+TEST(CalcDigito, SomaRestoEDigito) {
+  const struct {
+    const char* Numero;
+    int PesoInicial, PesoFinal, PesoAtual;
+    TFormulaCalculo Formula;
+    int Soma, Resto, Digito;
+  } Casos[] = {
+      {"", 2, 9, 0, fcModulo11, 0, 0, 0},
+      {"", 2, 9, 0, fcModulo11Pis, 0, 0, 0},
+      {"", 2, 9, 0, fcModulo10, 0, 0, 0},
+      {"1234", 2, 9, 0, fcModulo11, 30, 8, 3},       // 4*2 + 3*3 + 2*4 + 1*5
+      {"79", 2, 1, 0, fcModulo10, 16, 6, 4},          // 9*2 = 18 folds to 9, 7*1
+      {"6", 2, 9, 0, fcModulo11, 12, 1, 0},           // remainder 1 gives 0
+      {"6", 2, 9, 0, fcModulo11Pis, 12, 1, 0},
+      {"0", 2, 9, 0, fcModulo11, 0, 0, 0},
+      {"5", 2, 9, 0, fcModulo11, 10, 10, 1},
+      {"111111111", 2, 9, 0, fcModulo11, 46, 2, 9},   // 2..9, then 2 again
+      {"111111", 2, 9, 5, fcModulo11, 37, 4, 7},      // 5 6 7 8 9 2
+      {"111", 2, 9, 0, fcModulo11, 9, 9, 2},
+      {"111", 2, 9, 12, fcModulo11, 9, 9, 2},         // outside the cycle: ignored
+      {"111", 2, 9, 1, fcModulo11, 9, 9, 2},
+      {"1111111111", 9, 2, 0, fcModulo11, 61, 6, 5},  // 9 down to 2, then 9 8
+      {"1111111111", 9, 2, 5, fcModulo11, 61, 6, 5},  // downwards PesoAtual is ignored
+      {"1a1", 2, 9, 0, fcModulo11, 6, 6, 5},          // the letter weighs 3 times 0
+      {"1 ç1", 2, 9, 0, fcModulo11, 7, 7, 4},          // "ç" is one character
+      {"9", 14, 14, 0, fcModulo10, 3, 3, 7},          // 126 folds to 1 + 2
+      {"55", 2, 1, 0, fcModulo10, 6, 6, 4},           // 10 folds to 1, then 5
+      {"19", 2, 1, 0, fcModulo10, 10, 0, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Numero) + " " + std::to_string(C.PesoInicial) + ".." +
+                 std::to_string(C.PesoFinal) + " atual " + std::to_string(C.PesoAtual) +
+                 " formula " + std::to_string(C.Formula));
+    TVEZuCalcDigito Calc;
+    Calc.Numero = C.Numero;
+    Calc.PesoInicial = C.PesoInicial;
+    Calc.PesoFinal = C.PesoFinal;
+    Calc.PesoAtual = C.PesoAtual;
+    Calc.Formula = C.Formula;
+    Calc.Calcula();
+    EXPECT_EQ(Calc.Soma, C.Soma);
+    EXPECT_EQ(Calc.Resto, C.Resto);
+    EXPECT_EQ(Calc.Digito, C.Digito);
+  }
+}
+
+TEST(CalcDigito, PisEModulo11DaoOsMesmosDigitos) {
+  TVEZuCalcDigito A, B;
+  B.Formula = fcModulo11Pis;
+  for (int N = 0; N < 2000; N += 7) {
+    A.Numero = B.Numero = std::to_string(N);
+    A.Calcula();
+    B.Calcula();
+    ASSERT_EQ(A.Digito, B.Digito) << N;
+  }
+}
+
+TEST(CalcDigito, ReiniciaParametrosGuardaNumeroEResultados) {
+  TVEZuCalcDigito Calc;
+  EXPECT_EQ(Calc.Numero, "");
+  EXPECT_EQ(Calc.PesoInicial, 2);
+  EXPECT_EQ(Calc.PesoFinal, 9);
+  EXPECT_EQ(Calc.PesoAtual, 0);
+  EXPECT_EQ(Calc.Formula, fcModulo11);
+  EXPECT_EQ(Calc.Digito, 0);
+
+  Calc.Numero = "79";
+  Calc.PesoInicial = 2;
+  Calc.PesoFinal = 1;
+  Calc.PesoAtual = 1;
+  Calc.Formula = fcModulo10;
+  Calc.Calcula();
+  Calc.ReiniciaParametros();
+  EXPECT_EQ(Calc.PesoInicial, 2);
+  EXPECT_EQ(Calc.PesoFinal, 9);
+  EXPECT_EQ(Calc.PesoAtual, 0);
+  EXPECT_EQ(Calc.Formula, fcModulo11);
+  EXPECT_EQ(Calc.Numero, "79");
+  EXPECT_EQ(Calc.Soma, 16);
+  EXPECT_EQ(Calc.Resto, 6);
+  EXPECT_EQ(Calc.Digito, 4);
+
+  Calc.Calcula();  // 9*2 + 7*3
+  EXPECT_EQ(Calc.Soma, 39);
+  EXPECT_EQ(Calc.Digito, 5);
+}
+
+TEST(CalcDigito, DigitoModulo11) {
+  const struct {
+    const char* Numero;
+    int PesoInicial, PesoFinal;
+    const char* Digito;
+  } Casos[] = {
+      {"1234", 2, 9, "3"},
+      {"6", 2, 9, "0"},
+      {"5", 2, 9, "1"},
+      // An NF-e access key without its last digit.
+      {"3517011111111111111155001000000001100000001", 2, 9, "6"},
+      {"11", 1, 18, "8"},  // 1*1 + 1*2 = 3
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Numero);
+    EXPECT_EQ(CalculaDigitoModulo11(C.Numero, C.PesoInicial, C.PesoFinal), C.Digito);
+  }
+}
