@@ -36,7 +36,7 @@ std::vector<unsigned char> TKvDataBase::MontaDpb(bool Criacao) const {
       const size_t Igual = Linha.find('=');
       const std::string Nome = Utf8::Minusculas(Utf8::Apara(Linha.substr(0, Igual)));
       const std::string Valor = Igual == std::string::npos ? "" : Linha.substr(Igual + 1);
-      if (Nome.empty()) continue;
+      if (Nome.empty() || (Valor.empty() && (Nome == "user_name" || Nome == "password"))) continue;
       if (Nome == "user_name")
         Dpb->insertString(St.P(), isc_dpb_user_name, Valor.c_str());
       else if (Nome == "password")
