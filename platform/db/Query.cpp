@@ -133,7 +133,8 @@ int64_t TKvCustomQuery::ExecutaSQL() {
 }
 
 void TKvCustomQuery::AtribuiComandoSql(std::string_view Texto) {
-  if (Texto.empty() || Texto == SQLText()) return;
+  const std::string Atual = SQLText();
+  if (Texto.empty() || Texto == Atual || Texto == std::string_view(Atual).substr(0, Atual.size() - 2)) return;
   SetSQLText(Texto);
 }
 

@@ -11,6 +11,7 @@ void TKvStoredProc::SetStoredProcName(std::string Nome) {
   Desprepara();
   FNomeProcedimento = std::move(Nome);
   FTexto.clear();
+  FDescricao.clear();
   Params().Clear();
 }
 
@@ -23,34 +24,39 @@ void TKvStoredProc::ValidaComando() {
   LeParametros();
 }
 
-// The parameters come from the system tables once per name; values already
-// given to parameters of the same names are kept.
+// The parameters come from the system tables once per name. Every run lays
+// them out in the procedure's order, keeping the values of parameters of the
+// same names (a provider may have replaced the list).
 void TKvStoredProc::LeParametros() {
-  if (!FTexto.empty()) return;
-  TKvQuery Consulta(Name());
-  Consulta.SetDatabase(Database());
-  Consulta.SetTransaction(Transaction());
-  Consulta.SetSQLText(
-      "select trim(rdb$parameter_name) as NOME, rdb$parameter_type as TIPO\n"
-      "from rdb$procedure_parameters\n"
-      "where rdb$procedure_name = upper(:NOME) and rdb$package_name is null\n"
-      "order by rdb$parameter_type, rdb$parameter_number");
-  Consulta.Params().ParamByName("NOME").AsString(FNomeProcedimento);
-  TKvParams Novos;
-  int Entradas = 0;
-  for (Consulta.Open(); !Consulta.Eof(); Consulta.Next()) {
-    const bool Saida = Consulta.FieldByName("TIPO").AsInteger() == 1;
-    TKvParam& P = Novos.Add(TKvParam(Consulta.FieldByName("NOME").AsString(),
-                                     Saida ? TParamType::ptOutput : TParamType::ptInput));
-    if (Saida) continue;
-    ++Entradas;
-    if (const TKvParam* Antigo = Params().FindParam(P.Name())) P.SetValue(Antigo->Value(), Antigo->Bound());
+  if (FTexto.empty()) {
+    TKvQuery Consulta(Name());
+    Consulta.SetDatabase(Database());
+    Consulta.SetTransaction(Transaction());
+    Consulta.SetSQLText(
+        "select trim(rdb$parameter_name) as NOME, rdb$parameter_type as TIPO\n"
+        "from rdb$procedure_parameters\n"
+        "where rdb$procedure_name = upper(:NOME) and rdb$package_name is null\n"
+        "order by rdb$parameter_type, rdb$parameter_number");
+    Consulta.Params().ParamByName("NOME").AsString(FNomeProcedimento);
+    int Entradas = 0;
+    for (Consulta.Open(); !Consulta.Eof(); Consulta.Next()) {
+      const bool Saida = Consulta.FieldByName("TIPO").AsInteger() == 1;
+      FDescricao.emplace_back(Consulta.FieldByName("NOME").AsString(),
+                              Saida ? TParamType::ptOutput : TParamType::ptInput);
+      if (!Saida) ++Entradas;
+    }
+    Consulta.Close();
+    FTexto = "EXECUTE PROCEDURE " + FNomeProcedimento;
+    for (int I = 0; I < Entradas; ++I) FTexto += I == 0 ? "(?" : ", ?";
+    if (Entradas > 0) FTexto += ")";
   }
-  Consulta.Close();
-  Params() = std::move(Novos);
-  FTexto = "EXECUTE PROCEDURE " + FNomeProcedimento;
-  for (int I = 0; I < Entradas; ++I) FTexto += I == 0 ? "(?" : ", ?";
-  if (Entradas > 0) FTexto += ")";
+  TKvParams Ordenados;
+  for (const auto& [Nome, Tipo] : FDescricao) {
+    TKvParam& P = Ordenados.Add(TKvParam(Nome, Tipo));
+    if (const TKvParam* Atual = Params().FindParam(Nome); Atual && Tipo == TParamType::ptInput)
+      P.SetValue(Atual->Value(), Atual->Bound());
+  }
+  Params() = std::move(Ordenados);
 }
 
 std::vector<const TKvParam*> TKvStoredProc::ParametrosEntrada() const {

@@ -4,6 +4,8 @@
 // gives the outputs to the output parameters. Opened as a dataset it has
 // one row, its outputs.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/DataSet.h"
 
@@ -26,4 +28,5 @@ private:
 
   std::string FNomeProcedimento;
   std::string FTexto;
+  std::vector<std::pair<std::string, TParamType>> FDescricao;
 };

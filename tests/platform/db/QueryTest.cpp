@@ -221,6 +221,15 @@ TEST(TKvStoredProc, ExecutaEAbreComSaidas) {
   Sp.Close();
   EXPECT_EQ(Sp.TipoComando(), TKvTipoComando::StoredProc);
 
+  // A list given in another order (a provider's) is laid out in the procedure's.
+  TKvParams DoCliente;
+  DoCliente.Add(TKvParam("Texto")).AsString("x");
+  DoCliente.Add(TKvParam("Valor")).AsInteger(5);
+  Sp.Params() = DoCliente;
+  Sp.ExecProc();
+  EXPECT_EQ(Sp.Params().ParamByName("DOBRO").Value().AsInteger(), 10);
+  EXPECT_EQ(Sp.Params().ParamByName("REPETIDO").Value().AsString(), "xx");
+
   Sp.SetStoredProcName("DOBRA; drop table MESTRE");
   EXPECT_THROW(Sp.ExecProc(), EKvErroBanco);
 }
