@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 
 #include "platform/base/Texto.h"
 #include "platform/db/DataBase.h"
@@ -15,23 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ComecaCom(std::string_view Texto, std::string_view Prefixo) {
-  return Texto.size() >= Prefixo.size() && Utf8::IguaisSemCaixa(Texto.substr(0, Prefixo.size()), Prefixo);
-}
-
-// "SET TERM <new>" (the old terminator already cut): the new terminator.
-std::string NovoTerminador(std::string_view Comando) {
-  std::string Resto = Utf8::Apara(Comando.substr(3));
-  Resto = Utf8::Apara(std::string_view(Resto).substr(4));
-  const size_t Fim = Resto.find_first_of(" \t\r\n");
-  return Resto.substr(0, Fim);
-}
-
-bool EhSetTerm(std::string_view Comando) {
-  if (!ComecaCom(Comando, "set")) return false;
-  const std::string Resto = Utf8::Apara(Comando.substr(3));
-  return Comando.size() > 3 && (Comando[3] == ' ' || Comando[3] == '\t' || Comando[3] == '\r' || Comando[3] == '\n') &&
-         ComecaCom(Resto, "term") && Resto.size() > 4 && std::isspace(static_cast<unsigned char>(Resto[4]));
+// For "SET TERM <new>" (the old terminator already cut): the new terminator.
+std::optional<std::string> NovoTerminador(std::string_view Comando) {
+  std::istringstream Palavras{std::string(Comando)};
+  std::string Set, Term, Novo;
+  Palavras >> Set >> Term >> Novo;
+  if (!Utf8::IguaisSemCaixa(Set, "set") || !Utf8::IguaisSemCaixa(Term, "term") || Novo.empty()) return {};
+  return Novo;
 }
 
 // Whether the statement changes the database's structure, by its first word.
@@ -122,8 +114,8 @@ std::vector<std::string> DivideScript(std::string_view Script) {
   const auto Fecha = [&](size_t Fim) {
     const std::string Comando = Utf8::Apara(Script.substr(Inicio, Fim - Inicio));
     if (TemConteudo) {
-      if (EhSetTerm(Comando))
-        Terminador = NovoTerminador(Comando);
+      if (const auto Novo = NovoTerminador(Comando))
+        Terminador = *Novo;
       else
         Comandos.push_back(Comando);
     }
