@@ -1,0 +1,61 @@
+#pragma once
+// A connection to one Firebird database, with SQL dialect 3 and UTF-8 text.
+// The connection opens on first use (the first statement that needs it) and
+// closes with Close or when the object is freed.
+#include <string>
+#include <vector>
+
+namespace Firebird {
+class IAttachment;
+}
+class TKvTransaction;
+class TKvDataSet;
+
+class TKvDataBase {
+public:
+  explicit TKvDataBase(std::string Nome = {}) : FNome(std::move(Nome)) {}
+  ~TKvDataBase();
+  TKvDataBase(const TKvDataBase&) = delete;
+  TKvDataBase& operator=(const TKvDataBase&) = delete;
+
+  const std::string& Name() const { return FNome; }
+  int SQLDialect() const { return 3; }
+
+  // "path" for the embedded engine, or "host:path" for a server.
+  const std::string& DatabaseName() const { return FDatabaseName; }
+  void SetDatabaseName(std::string Nome);
+
+  // Connection parameters, one "name=value" per line: User_Name, Password,
+  // force_write, sql_role_name.
+  const std::vector<std::string>& Params() const { return FParams; }
+  void SetParams(std::vector<std::string> Linhas) { FParams = std::move(Linhas); }
+
+  TKvTransaction* DefaultTransaction() const { return FTransacaoPadrao; }
+  void SetDefaultTransaction(TKvTransaction* Transacao) { FTransacaoPadrao = Transacao; }
+
+  bool Connected() const { return FAnexo != nullptr; }
+  void Open();
+  // Closes every dataset on the connection, ends every active transaction
+  // by its default action and disconnects.
+  void Close();
+  // Creates the database file (UTF8, page size 8192) and leaves it connected.
+  void CreateDatabase();
+
+  // Internal to the layer: the open connection (connecting when needed).
+  Firebird::IAttachment* Anexo();
+  void RegistraTransacao(TKvTransaction* Transacao);
+  void RetiraTransacao(TKvTransaction* Transacao);
+  void RegistraDataSet(TKvDataSet* DataSet);
+  void RetiraDataSet(TKvDataSet* DataSet);
+
+private:
+  std::vector<unsigned char> MontaDpb(bool Criacao) const;
+
+  std::string FNome;
+  std::string FDatabaseName;
+  std::vector<std::string> FParams;
+  TKvTransaction* FTransacaoPadrao = nullptr;
+  Firebird::IAttachment* FAnexo = nullptr;
+  std::vector<TKvTransaction*> FTransacoes;
+  std::vector<TKvDataSet*> FDataSets;
+};

@@ -1,0 +1,125 @@
+#pragma once
+// The base of queries and stored procedures: one statement on a database,
+// run in a transaction, read forward one row at a time. The current row is
+// a list of typed values, one per field.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/Params.h"
+#include "platform/db/Valor.h"
+
+class TKvDataBase;
+class TKvTransaction;
+class TKvDataSource;
+
+// A field of the result: its name as the database reports it (upper case
+// for table columns), its type and size (characters for text, bytes for
+// binary text), decimals of exact numbers, whether the column is declared
+// not null, and the table column it comes from (empty for expressions,
+// which are read-only).
+struct TKvCampo {
+  std::string Nome;
+  TFieldType Tipo = TFieldType::ftUnknown;
+  int Tamanho = 0;
+  int Escala = 0;
+  bool Obrigatorio = false;
+  bool SomenteLeitura = false;
+  std::string Tabela;
+  std::string Coluna;
+};
+
+// The kinds of statement, as a provider asks for them.
+enum class TKvTipoComando { Select, Insert, Update, Delete, DDL, StoredProc, Outro };
+
+class TKvDataSet {
+public:
+  explicit TKvDataSet(std::string Nome = {});
+  virtual ~TKvDataSet();
+  TKvDataSet(const TKvDataSet&) = delete;
+  TKvDataSet& operator=(const TKvDataSet&) = delete;
+
+  const std::string& Name() const { return FNome; }
+  TKvDataBase* Database() const { return FBanco; }
+  void SetDatabase(TKvDataBase* Banco);
+  // The transaction named for the dataset; without one, the database's
+  // default transaction is used.
+  TKvTransaction* Transaction() const { return FTransacao; }
+  void SetTransaction(TKvTransaction* Transacao);
+  TKvTransaction* TransacaoEmUso() const;
+
+  TKvParams& Params() { return FParams; }
+  const TKvParams& Params() const { return FParams; }
+
+  // Opening connects the database and starts the transaction when needed;
+  // the dataset is then on its first row (Eof when there is none). When the
+  // dataset started the transaction, closing it takes the transaction's
+  // auto-stop action once no other dataset is open in it.
+  void Open();
+  void Close();
+  bool Active() const { return FAtivo; }
+  bool Eof() const { return FEof; }
+  void Next();
+
+  void Prepare();
+  bool Prepared() const;
+  TKvTipoComando TipoComando();  // prepares when needed
+
+  // The fields, known once prepared.
+  const std::vector<TKvCampo>& Fields() const { return FCampos; }
+  const std::vector<TKvValor>& Valores() const { return FLinha; }
+  int IndiceCampo(std::string_view Nome) const;  // -1 when there is no such field
+  const TKvValor* FindField(std::string_view Nome) const;
+  // Raises EKvErroBanco "<dataset>: Field '<name>' not found".
+  const TKvValor& FieldByName(std::string_view Nome) const;
+
+  // Internal to the layer.
+  void Desprepara();
+  void EsqueceBanco();
+  void RegistraFonte(TKvDataSource* Fonte);
+  void RetiraFonte(TKvDataSource* Fonte);
+
+protected:
+  // The statement text with its parameters written as "?".
+  virtual std::string TextoComando() const = 0;
+  // Checks before the statement is prepared.
+  virtual void ValidaComando() {}
+  // Before the parameters are bound (a detail takes its master's values).
+  virtual void AntesDeTransferir() {}
+  // The parameters bound to the statement, in order.
+  virtual std::vector<const TKvParam*> ParametrosEntrada() const;
+  virtual void AposAbrir() {}
+  virtual void AntesDeFechar() {}
+
+  // Runs a statement that returns no cursor, in the same steps as Open; its
+  // output values (a procedure's) become the current row. Answers the rows
+  // the statement changed.
+  int64_t Executa();
+  std::string PlanoComando();  // empty when not prepared or not a plan's kind
+  void ValidaFechado() const;
+
+private:
+  struct TComando;
+  struct TMensagemEntrada;
+  void TransfereParametros(TKvTransaction& Transacao, TMensagemEntrada& Mensagem);
+  void Conecta(bool& Iniciou);
+  void PreparaEm(TKvTransaction& Transacao);
+  void LeLinhaAtual(TKvTransaction& Transacao);
+  void TerminaSeIniciou(bool Iniciou);
+  void AvisaDetalhes();
+
+  std::string FNome;
+  TKvDataBase* FBanco = nullptr;
+  TKvTransaction* FTransacao = nullptr;
+  TKvParams FParams;
+  std::vector<TKvCampo> FCampos;
+  std::vector<TKvValor> FLinha;
+  std::vector<TKvDataSource*> FFontes;
+  std::unique_ptr<TComando> FComando;
+  TKvTransaction* FTransacaoAberta = nullptr;  // where the open cursor runs
+  bool FAtivo = false;
+  bool FEof = true;
+  bool FIniciouTransacao = false;
+};

@@ -1,0 +1,55 @@
+#include "server/core/ConfiguracaoServidor.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/db/DataBase.h"
+#include "platform/os/IniFile.h"
+#include "platform/os/Programa.h"
+
+namespace {
+
+std::mutex Trava;
+std::string ArquivoIni;
+
+}  // namespace
+
+void DefineArquivoIniServidor(const std::string& NomeArquivo) {
+  std::lock_guard L(Trava);
+  ArquivoIni = NomeArquivo;
+}
+
+std::string PegaArquivoIniServidor() {
+  std::lock_guard L(Trava);
+  return ArquivoIni;
+}
+
+TLoginBanco LoginPadraoBanco() {
+  if (const char* Usuario = std::getenv("KOVRA_BANCO_USUARIO")) {
+    const char* Senha = std::getenv("KOVRA_BANCO_SENHA");
+    return {Usuario, Senha ? Senha : ""};
+  }
+  const std::string Caminho = PastaDoPrograma() + "LoginBanco.ini";
+  struct stat Info {};
+  if (stat(Caminho.c_str(), &Info) != 0) return {};
+  if ((Info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+    throw EArquivoIniServidor("O arquivo " + Caminho + " não pode ser acessível a outros usuários (use chmod 600).");
+  const TIniFile Ini(Caminho);
+  return {Ini.ReadString("Login", "UserName", ""), Ini.ReadString("Login", "Password", "")};
+}
+
+void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao) {
+  const std::string Caminho = PastaDoPrograma() + PegaArquivoIniServidor();
+  struct stat Info {};
+  if (stat(Caminho.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode))
+    throw EArquivoIniServidor("O arquivo de inicialização não foi encontrado.\r\n" + Caminho);
+  const TIniFile Ini(Caminho);
+  TLoginBanco Login = LoginPadraoBanco();
+  // The section's enciphered "Password" is not read: the default password stays.
+  if (LoginDaSecao) Login.Usuario = Ini.ReadString(Secao, "UserName", Login.Usuario);
+  Banco.Close();
+  Banco.SetDatabaseName(Ini.ReadString(Secao, "ServerName", ""));
+  Banco.SetParams({"User_Name=" + Login.Usuario, "Password=" + Login.Senha, "force_write=1"});
+}

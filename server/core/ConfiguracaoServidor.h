@@ -1,0 +1,33 @@
+#pragma once
+// The server's settings file ("ServerKovraEmpresarial.ini" beside the
+// server program) and the configuration of its database connections.
+#include <stdexcept>
+#include <string>
+
+class TKvDataBase;
+
+// The settings file is missing beside the program.
+struct EArquivoIniServidor : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The settings file name, shared by every connection of the server.
+void DefineArquivoIniServidor(const std::string& NomeArquivo);
+std::string PegaArquivoIniServidor();
+
+// The server's default database login: an installation setting, never part
+// of the program. Read from the environment (KOVRA_BANCO_USUARIO and
+// KOVRA_BANCO_SENHA) or else from "LoginBanco.ini" beside the program
+// (section "Login", keys "UserName" and "Password"), which must be readable
+// by its owner only; empty when neither is there.
+struct TLoginBanco {
+  std::string Usuario;
+  std::string Senha;
+};
+TLoginBanco LoginPadraoBanco();
+
+// Configures the database from a section of the settings file: its
+// "ServerName", and the default login, or, when LoginDaSecao is on, the
+// section's own "UserName". The database disconnects here and connects
+// again at its first statement.
+void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao);

@@ -1,0 +1,198 @@
+#include "server/dbadmin/AdministraBanco.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include "platform/base/Texto.h"
+#include "platform/db/DataBase.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "server/core/ConfiguracaoServidor.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// For "SET TERM <new>" (the old terminator already cut): the new terminator.
+std::optional<std::string> NovoTerminador(std::string_view Comando) {
+  std::istringstream Palavras{std::string(Comando)};
+  std::string Set, Term, Novo;
+  Palavras >> Set >> Term >> Novo;
+  if (!Utf8::IguaisSemCaixa(Set, "set") || !Utf8::IguaisSemCaixa(Term, "term") || Novo.empty()) return {};
+  return Novo;
+}
+
+// Whether the statement changes the database's structure, by its first word.
+bool EhEstrutura(std::string_view Comando) {
+  size_t I = 0;
+  while (I < Comando.size()) {
+    if (std::isspace(static_cast<unsigned char>(Comando[I]))) {
+      ++I;
+    } else if (Comando.compare(I, 2, "--") == 0) {
+      I = std::min(Comando.find('\n', I), Comando.size());
+    } else if (Comando.compare(I, 2, "/*") == 0) {
+      const size_t Fim = Comando.find("*/", I + 2);
+      I = Fim == std::string_view::npos ? Comando.size() : Fim + 2;
+    } else {
+      break;
+    }
+  }
+  size_t Fim = I;
+  while (Fim < Comando.size() && std::isalpha(static_cast<unsigned char>(Comando[Fim]))) ++Fim;
+  const std::string Palavra = Utf8::Minusculas(Comando.substr(I, Fim - I));
+  for (const char* Ddl : {"create", "alter", "drop", "recreate", "declare", "comment", "grant", "revoke"})
+    if (Palavra == Ddl) return true;
+  return false;
+}
+
+TKvDataBase& Configura(TKvDataBase& Banco, const std::string& Caminho, const char* ForceWrite) {
+  const TLoginBanco Login = LoginPadraoBanco();
+  Banco.SetDatabaseName(Caminho);
+  std::vector<std::string> Params{"User_Name=" + Login.Usuario, "Password=" + Login.Senha};
+  if (ForceWrite) Params.push_back(std::string("force_write=") + ForceWrite);
+  Banco.SetParams(std::move(Params));
+  return Banco;
+}
+
+bool TemVersaoBanco(TKvDataBase& Banco, TKvTransaction& Transacao) {
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetTransaction(&Transacao);
+  Q.SetSQLText("select count(*) from rdb$relations where rdb$relation_name = 'VERSAOBANCO'");
+  Q.Open();
+  return Q.FieldByName("COUNT").AsLargeInt() > 0;
+}
+
+void AplicaScript(TKvDataBase& Banco, TKvTransaction& Transacao, const TScriptEsquema& Script) {
+  Transacao.StartTransaction();
+  bool EstruturaPendente = false;
+  for (const std::string& Comando : DivideScript(Script.Texto)) {
+    TKvQuery Q;
+    Q.SetDatabase(&Banco);
+    Q.SetTransaction(&Transacao);
+    Q.SetParamCheck(false);  // ":name" in procedure bodies are variables
+    Q.SetSQLText(Comando);
+    try {
+      const bool Estrutura = EhEstrutura(Comando);
+      // New objects are committed before a statement that may use them.
+      if (EstruturaPendente && !Estrutura) {
+        Transacao.Commit();
+        Transacao.StartTransaction();
+      }
+      Q.ExecutaSQL();
+      EstruturaPendente = Estrutura;
+    } catch (const EKvErroBanco& Erro) {
+      throw EAdministraBanco(Script.Nome + ": " + Erro.what() + "\r\n" + Comando);
+    }
+  }
+  TKvQuery Registro;
+  Registro.SetDatabase(&Banco);
+  Registro.SetTransaction(&Transacao);
+  Registro.SetSQLText("insert into VERSAOBANCO (PK, SCRIPT, APLICADOEM) values (:PK, :SCRIPT, current_timestamp)");
+  Registro.Params().ParamByName("PK").AsInteger(Script.Versao);
+  Registro.Params().ParamByName("SCRIPT").AsString(Script.Nome);
+  Registro.ExecutaSQL();
+  Transacao.Commit();
+}
+
+}  // namespace
+
+std::vector<std::string> DivideScript(std::string_view Script) {
+  std::vector<std::string> Comandos;
+  std::string Terminador = ";";
+  size_t Inicio = 0;      // of the current statement
+  bool TemConteudo = false;  // anything but blanks and comments
+  size_t I = 0;
+  const auto Pula = [&](std::string_view Fim, size_t De) {
+    const size_t Pos = Script.find(Fim, De);
+    I = Pos == std::string_view::npos ? Script.size() : Pos + Fim.size();
+  };
+  const auto Fecha = [&](size_t Fim) {
+    const std::string Comando = Utf8::Apara(Script.substr(Inicio, Fim - Inicio));
+    if (TemConteudo) {
+      if (const auto Novo = NovoTerminador(Comando))
+        Terminador = *Novo;
+      else
+        Comandos.push_back(Comando);
+    }
+    TemConteudo = false;
+  };
+  while (I < Script.size()) {
+    const char C = Script[I];
+    if (Script.compare(I, Terminador.size(), Terminador) == 0) {
+      Fecha(I);
+      I += Terminador.size();
+      Inicio = I;
+    } else if (C == '-' && Script.compare(I, 2, "--") == 0) {
+      Pula("\n", I + 2);
+    } else if (C == '/' && Script.compare(I, 2, "/*") == 0) {
+      Pula("*/", I + 2);
+    } else if (C == '\'' || C == '"') {
+      TemConteudo = true;
+      Pula(std::string_view(&Script[I], 1), I + 1);
+    } else {
+      if (!std::isspace(static_cast<unsigned char>(C))) TemConteudo = true;
+      ++I;
+    }
+  }
+  Fecha(Script.size());
+  return Comandos;
+}
+
+int VersaoDoBanco(TKvDataBase& Banco) {
+  TKvTransaction Transacao;
+  Transacao.SetDefaultDatabase(&Banco);
+  if (!TemVersaoBanco(Banco, Transacao)) return 0;
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetTransaction(&Transacao);
+  Q.SetSQLText("select coalesce(max(PK), 0) as VERSAO from VERSAOBANCO");
+  Q.Open();
+  return Q.FieldByName("VERSAO").AsInteger();
+}
+
+int AplicaScripts(TKvDataBase& Banco, const std::vector<TScriptEsquema>& Scripts) {
+  int Versao = VersaoDoBanco(Banco);
+  TKvTransaction Transacao;
+  Transacao.SetDefaultDatabase(&Banco);
+  for (const TScriptEsquema& Script : Scripts) {
+    if (Script.Versao <= Versao) continue;
+    AplicaScript(Banco, Transacao, Script);
+    Versao = Script.Versao;
+  }
+  return Versao;
+}
+
+void CriaBancoDados(const std::string& Caminho, const std::vector<TScriptEsquema>& Scripts) {
+  if (fs::exists(Caminho)) throw EAdministraBanco("O arquivo " + Caminho + " já existe.");
+  try {
+    {
+      // Built without synchronous writes, which the last connection turns on.
+      TKvDataBase Banco;
+      Configura(Banco, Caminho, "0").CreateDatabase();
+      AplicaScripts(Banco, Scripts);
+    }
+    TKvDataBase Banco;
+    Configura(Banco, Caminho, "1").Open();
+  } catch (...) {
+    fs::remove(Caminho);
+    throw;
+  }
+}
+
+int AtualizaBancoDados(const std::string& Caminho, const std::vector<TScriptEsquema>& Scripts) {
+  if (!fs::exists(Caminho)) throw EAdministraBanco("O arquivo " + Caminho + " não foi encontrado.");
+  TKvDataBase Banco;
+  Configura(Banco, Caminho, nullptr);
+  {
+    TKvTransaction Transacao;
+    Transacao.SetDefaultDatabase(&Banco);
+    if (!TemVersaoBanco(Banco, Transacao))
+      throw EAdministraBanco("O banco de dados " + Caminho + " não tem a tabela VERSAOBANCO.");
+  }
+  return AplicaScripts(Banco, Scripts);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Creates and upgrades the main database from the schema scripts. The
+// version of each script applied is recorded in VERSAOBANCO.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/dbadmin/ScriptsEsquema.h"
+
+class TKvDataBase;
+
+struct EAdministraBanco : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The statements of a script, understanding "SET TERM": comments and quoted
+// texts never end a statement; blank statements are dropped.
+std::vector<std::string> DivideScript(std::string_view Script);
+
+// The highest version applied to the connected database (0 when none).
+int VersaoDoBanco(TKvDataBase& Banco);
+
+// Applies, in order, the scripts of a higher version than the database's,
+// recording each. Answers the database's version afterwards.
+int AplicaScripts(TKvDataBase& Banco, const std::vector<TScriptEsquema>& Scripts);
+
+// A new database (dialect 3, UTF8) at the path, with every script applied.
+// Refuses a path where a file exists; on failure the new file is removed.
+void CriaBancoDados(const std::string& Caminho, const std::vector<TScriptEsquema>& Scripts = ScriptsDoEsquema());
+
+// Brings an existing database up to the last script. Answers its version.
+int AtualizaBancoDados(const std::string& Caminho, const std::vector<TScriptEsquema>& Scripts = ScriptsDoEsquema());

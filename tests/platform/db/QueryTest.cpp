@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "BancoTemporario.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "platform/db/UpdateSql.h"
+
+namespace {
+
+TKvValor Valor(TKvQuery& Q, const char* Campo) { return Q.FieldByName(Campo); }
+
+}  // namespace
+
+TEST(TKvQuery, ParametrosLigadosPeloTipoVoltamExatos) {
+  TConexaoTeste C;
+  const TDateTime Momento = EncodeDate(2024, 2, 29) + EncodeTime(13, 45, 10, 250);
+  TKvQuery Q("QTipos");
+  Q.SetDatabase(&C.Banco);
+  Q.SetSQL({"insert into TIPOS (PK, PEQUENO, INTEIRO, GRANDE, DUPLO, MOEDA, TAXA, EXATO, TEXTO, FIXO,",
+            " OCTETOS, DATA, HORA, MOMENTO, MEMO, BINARIO, LOGICO) values (:PK, :PEQUENO, :INTEIRO,",
+            " :GRANDE, :DUPLO, :MOEDA, :TAXA, :EXATO, :TEXTO, :FIXO, :OCTETOS, :DATA, :HORA, :MOMENTO,",
+            " :MEMO, :BINARIO, :LOGICO)"});
+  auto& P = Q.Params();
+  P.ParamByName("PK").AsInteger(1);
+  P.ParamByName("PEQUENO").AsSmallInt(-32768);
+  P.ParamByName("INTEIRO").AsInteger(2147483647);
+  P.ParamByName("GRANDE").AsLargeInt(9007199254740993);  // not exact as a double
+  P.ParamByName("DUPLO").AsFloat(0.1);
+  P.ParamByName("MOEDA").AsCurrency(Currency::DeTexto("-123456789012.34"));
+  P.ParamByName("TAXA").AsCurrency(Currency::DeTexto("1.2345"));  // rounded to 3 decimals
+  P.ParamByName("EXATO").AsDecimal({123456789012345678, 6});
+  P.ParamByName("TEXTO").AsString("Ação São João – €");
+  P.ParamByName("FIXO").AsString("ção");
+  P.ParamByName("OCTETOS").AsBlob({0, 255, 10});
+  P.ParamByName("DATA").AsDate(EncodeDate(1850, 1, 2));
+  P.ParamByName("HORA").AsTime(EncodeTime(23, 59, 59, 999));
+  P.ParamByName("MOMENTO").AsDateTime(Momento);
+  P.ParamByName("MEMO").AsMemo(std::string(70000, 'x') + "ç");
+  P.ParamByName("BINARIO").AsBlob({1, 2, 3, 0, 4});
+  P.ParamByName("LOGICO").AsBoolean(true);
+  Q.ExecutaSQL();
+  Q.SetSQL({"insert into TIPOS (PK, TEXTO, MOEDA) values (:PK, :TEXTO, :MOEDA)"});
+  Q.Params()[0].AsInteger(2);
+  Q.Params()[1].Clear();
+  Q.ExecutaSQL();
+
+  Q.SetSQL({"select * from TIPOS where PK = :PK"});
+  Q.Params()[0].AsInteger(1);
+  Q.Open();
+  ASSERT_FALSE(Q.Eof());
+  EXPECT_EQ(Valor(Q, "PEQUENO"), TKvValor::Pequeno(-32768));
+  EXPECT_EQ(Valor(Q, "INTEIRO"), TKvValor::Inteiro(2147483647));
+  EXPECT_EQ(Valor(Q, "GRANDE"), TKvValor::Inteiro64(9007199254740993));
+  EXPECT_EQ(Valor(Q, "DUPLO"), TKvValor::Real(0.1));
+  EXPECT_EQ(Valor(Q, "MOEDA"), TKvValor::Moeda(Currency::DeTexto("-123456789012.34")));
+  EXPECT_EQ(Valor(Q, "TAXA"), TKvValor::Moeda(Currency::DeTexto("1.235")));
+  EXPECT_EQ(Valor(Q, "EXATO"), TKvValor::Decimal({123456789012345678, 6}));
+  EXPECT_EQ(Valor(Q, "EXATO").AsDecimal().ParaTexto(), "123456789012.345678");
+  EXPECT_EQ(Valor(Q, "TEXTO"), TKvValor::Texto("Ação São João – €"));
+  EXPECT_EQ(Valor(Q, "FIXO"), TKvValor::Texto("ção  ", TFieldType::ftFixedChar));
+  EXPECT_EQ(Valor(Q, "OCTETOS"), TKvValor::Bytes({0, 255, 10}, TFieldType::ftBytes));
+  EXPECT_EQ(Valor(Q, "DATA"), TKvValor::Data(EncodeDate(1850, 1, 2)));
+  EXPECT_NEAR(Valor(Q, "HORA").AsDateTime(), EncodeTime(23, 59, 59, 999), 1e-9);
+  EXPECT_NEAR(Valor(Q, "MOMENTO").AsDateTime(), Momento, 1e-9);
+  EXPECT_EQ(Valor(Q, "MEMO"), TKvValor::Texto(std::string(70000, 'x') + "ç", TFieldType::ftMemo));
+  EXPECT_EQ(Valor(Q, "BINARIO"), TKvValor::Bytes({1, 2, 3, 0, 4}));
+  EXPECT_EQ(Valor(Q, "LOGICO"), TKvValor::Logico(true));
+  Q.Next();
+  EXPECT_TRUE(Q.Eof());
+  Q.Close();
+
+  Q.Params()[0].AsInteger(2);
+  Q.Open();
+  EXPECT_EQ(Valor(Q, "TEXTO"), TKvValor::Nulo(TFieldType::ftString));
+  // MOEDA kept the value of the parameter of the same name of the previous text.
+  EXPECT_EQ(Valor(Q, "MOEDA"), TKvValor::Moeda(Currency::DeTexto("-123456789012.34")));
+  Q.Close();
+
+  const std::vector<TKvCampo>& Campos = Q.Fields();
+  const auto Campo = [&](const char* Nome) { return Campos[static_cast<size_t>(Q.IndiceCampo(Nome))]; };
+  EXPECT_EQ(Campo("TEXTO").Tamanho, 40);
+  EXPECT_EQ(Campo("FIXO").Tamanho, 5);
+  EXPECT_EQ(Campo("EXATO").Escala, 6);
+  EXPECT_TRUE(Campo("PK").Obrigatorio);
+  EXPECT_EQ(Campo("PK").Tabela, "TIPOS");
+  C.Executa({"delete from TIPOS"});
+}
+
+TEST(TKvQuery, TipoSemLigacaoERecusado) {
+  TConexaoTeste C;
+  TKvQuery Q;
+  Q.SetDatabase(&C.Banco);
+  Q.SetSQL({"select count(*) from TIPOS where TEXTO = :X"});
+  Q.Params()[0].SetValue(TKvValor::Texto("{1}", TFieldType::ftGuid));
+  try {
+    Q.Open();
+    FAIL();
+  } catch (const EKvErroBanco& E) {
+    EXPECT_STREQ(E.what(), "IBQuery - ftGuid");
+  }
+  EXPECT_FALSE(C.Transacao.InTransaction());
+  Q.Params()[0].SetValue(TKvValor::Nulo(TFieldType::ftGuid));
+  Q.Open();
+  EXPECT_EQ(Q.FieldByName("COUNT").AsLargeInt(), 0);
+}
+
+TEST(TKvQuery, DetalheSegueOMestre) {
+  TConexaoTeste C;
+  C.Executa({"insert into MESTRE values (1, 10, 'um')", "insert into MESTRE values (2, 20, 'dois')",
+             "insert into MESTRE values (3, 30, 'três')", "insert into DETALHE values (11, 1, 'a')",
+             "insert into DETALHE values (12, 1, 'b')", "insert into DETALHE values (21, 2, 'c')"});
+  TKvQuery Mestre("QMestre");
+  Mestre.SetDatabase(&C.Banco);
+  Mestre.SetSQL({"select PK, CODIGO from MESTRE order by PK"});
+  TKvDataSource Fonte("dsMestre");
+  Fonte.SetDataSet(&Mestre);
+  TKvQuery Detalhe("QDetalhe");
+  Detalhe.SetDatabase(&C.Banco);
+  Detalhe.SetSQL({"select PK, FK_MESTRE, DESCRICAO from DETALHE where FK_MESTRE = :PK order by PK"});
+  Detalhe.SetDataSource(&Fonte);
+  Detalhe.SetFieldLink("FK_MESTRE");
+
+  std::vector<std::string> CamposMestre, CamposDetalhe;
+  Mestre.Prepare();
+  Detalhe.PegaCamposLigacao(CamposMestre, CamposDetalhe);
+  EXPECT_EQ(CamposMestre, std::vector<std::string>{"PK"});
+  EXPECT_EQ(CamposDetalhe, std::vector<std::string>{"FK_MESTRE"});
+
+  std::vector<std::string> Lidos;
+  Mestre.Open();
+  Detalhe.Open();
+  for (; !Mestre.Eof(); Mestre.Next()) {
+    std::string Linha = std::to_string(Mestre.FieldByName("PK").AsInteger()) + ":";
+    for (; !Detalhe.Eof(); Detalhe.Next()) Linha += Detalhe.FieldByName("DESCRICAO").AsString();
+    Lidos.push_back(Linha);
+  }
+  EXPECT_EQ(Lidos, (std::vector<std::string>{"1:ab", "2:c", "3:"}));
+  Mestre.Close();
+  Detalhe.Close();
+
+  // A value given to the parameter wins over the master's.
+  Detalhe.Params()[0].AsInteger(2);
+  Mestre.Open();
+  Detalhe.Open();
+  EXPECT_EQ(Detalhe.FieldByName("PK").AsInteger(), 21);
+  Detalhe.Close();
+  Mestre.Close();
+
+  TKvDataSource SemMestre;
+  TKvQuery Orfao;
+  Orfao.SetDatabase(&C.Banco);
+  Orfao.SetSQL({"select * from DETALHE where FK_MESTRE = :PK"});
+  Orfao.SetDataSource(&SemMestre);
+  try {
+    Orfao.Open();
+    FAIL();
+  } catch (const EKvErroBanco& E) {
+    EXPECT_STREQ(E.what(), "Required Param value not set");
+  }
+  C.Executa({"delete from DETALHE", "delete from MESTRE"});
+}
+
+TEST(TKvUpdateSql, GravaComParametrosOld) {
+  TConexaoTeste C;
+  TKvQuery Q("QMestre");
+  Q.SetDatabase(&C.Banco);
+  Q.SetSQL({"select PK, CODIGO, DESCRICAO from MESTRE"});
+  TKvUpdateSql Upd("updMestre");
+  Upd.SetSQL(TUpdateKind::ukInsert, {"insert into MESTRE (PK, CODIGO, DESCRICAO)", "values (:PK, :CODIGO, :DESCRICAO)"});
+  Upd.SetSQL(TUpdateKind::ukModify, {"update MESTRE set PK = :PK, CODIGO = :CODIGO, DESCRICAO = :DESCRICAO",
+                                     "where PK = :OLD_PK"});
+  Upd.SetSQL(TUpdateKind::ukDelete, {"delete from MESTRE where PK = :OLD_PK"});
+  Q.SetUpdateObject(&Upd);
+  EXPECT_EQ(Upd.DataSet(), &Q);
+
+  const auto Registro = [](int Pk, int Codigo, const char* Descricao) {
+    return TKvRegistro{{{"Pk", TKvValor::Inteiro(Pk)},
+                        {"Codigo", TKvValor::Inteiro(Codigo)},
+                        {"Descricao", TKvValor::Texto(Descricao)}}};
+  };
+  C.Transacao.StartTransaction();
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, Registro(5, 50, "cinco"), {}), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, TKvRegistro{{{"PK", TKvValor::Inteiro(6)}, {"CODIGO", TKvValor::Inteiro(60)}}}, {}), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukModify, Registro(7, 70, "sete"), Registro(5, 50, "cinco")), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukDelete, {}, Registro(6, 60, "")), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukDelete, {}, Registro(99, 0, "")), 0);
+  C.Transacao.Commit();
+
+  Q.Open();
+  EXPECT_EQ(Q.FieldByName("PK").AsInteger(), 7);
+  EXPECT_EQ(Q.FieldByName("DESCRICAO").AsString(), "sete");
+  Q.Next();
+  EXPECT_TRUE(Q.Eof());
+  Q.Close();
+  C.Executa({"delete from MESTRE"});
+}
+
+TEST(TKvStoredProc, ExecutaEAbreComSaidas) {
+  TConexaoTeste C;
+  TKvStoredProc Sp("SPDobra");
+  Sp.SetDatabase(&C.Banco);
+  Sp.SetStoredProcName("Dobra");
+  Sp.Prepare();
+  ASSERT_EQ(Sp.Params().Count(), 4u);
+  EXPECT_EQ(Sp.Params()[0].Name(), "VALOR");
+  EXPECT_EQ(Sp.Params()[2].ParamType(), TParamType::ptOutput);
+  Sp.Params().ParamByName("VALOR").AsInteger(21);
+  Sp.Params().ParamByName("TEXTO").AsString("ab");
+  Sp.ExecProc();
+  EXPECT_EQ(Sp.Params().ParamByName("DOBRO").Value().AsInteger(), 42);
+  EXPECT_EQ(Sp.Params().ParamByName("REPETIDO").Value().AsString(), "abab");
+  EXPECT_FALSE(C.Transacao.InTransaction());
+
+  Sp.Open();
+  EXPECT_FALSE(Sp.Eof());
+  EXPECT_EQ(Sp.FieldByName("DOBRO").AsInteger(), 42);
+  Sp.Next();
+  EXPECT_TRUE(Sp.Eof());
+  Sp.Close();
+  EXPECT_EQ(Sp.TipoComando(), TKvTipoComando::StoredProc);
+
+  // A list given in another order (a provider's) is laid out in the procedure's.
+  TKvParams DoCliente;
+  DoCliente.Add(TKvParam("Texto")).AsString("x");
+  DoCliente.Add(TKvParam("Valor")).AsInteger(5);
+  Sp.Params() = DoCliente;
+  Sp.ExecProc();
+  EXPECT_EQ(Sp.Params().ParamByName("DOBRO").Value().AsInteger(), 10);
+  EXPECT_EQ(Sp.Params().ParamByName("REPETIDO").Value().AsString(), "xx");
+
+  Sp.SetStoredProcName("DOBRA; drop table MESTRE");
+  EXPECT_THROW(Sp.ExecProc(), EKvErroBanco);
+}
+
+TEST(TKvQuery, TipoDoComandoEPlano) {
+  TConexaoTeste C;
+  const struct { const char* Sql; TKvTipoComando Tipo; } Casos[] = {
+      {"select PK from MESTRE where PK = :PK", TKvTipoComando::Select},
+      {"select PK from MESTRE with lock", TKvTipoComando::Select},
+      {"insert into MESTRE (PK, CODIGO) values (:PK, :CODIGO)", TKvTipoComando::Insert},
+      {"update MESTRE set CODIGO = 1 where PK = :PK", TKvTipoComando::Update},
+      {"delete from MESTRE where PK = :PK", TKvTipoComando::Delete},
+      {"create sequence G_X", TKvTipoComando::DDL},
+      {"execute procedure DOBRA(1, 'a')", TKvTipoComando::StoredProc},
+      {"execute block as begin end", TKvTipoComando::StoredProc},
+      {"commit", TKvTipoComando::Outro},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Sql);
+    TKvQuery Q;
+    Q.SetDatabase(&C.Banco);
+    Q.SetSQLText(Caso.Sql);
+    EXPECT_EQ(Q.TipoComando(), Caso.Tipo);
+  }
+  TKvQuery Q("QMestre");
+  Q.SetDatabase(&C.Banco);
+  Q.SetSQL({"select PK from MESTRE where PK = :PK"});
+  EXPECT_EQ(Q.UltimoPlano(), "");
+  Q.Params()[0].AsInteger(1);
+  Q.Open();
+  EXPECT_EQ(Q.UltimoPlano(), "PLAN (MESTRE INDEX (PK_MESTRE))");
+  Q.Close();
+  EXPECT_EQ(Q.UltimoPlano(), "PLAN (MESTRE INDEX (PK_MESTRE))");
+}

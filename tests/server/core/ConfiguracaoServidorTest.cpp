@@ -1,0 +1,126 @@
+#include "server/core/ConfiguracaoServidor.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/db/DataBase.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/os/Programa.h"
+
+namespace fs = std::filesystem;
+
+// The settings file lives beside the program: here, beside this test.
+class ConfiguracaoServidorTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    DefineArquivoIniServidor("ServerKovraEmpresarial.ini");
+    unsetenv("KOVRA_BANCO_USUARIO");
+    unsetenv("KOVRA_BANCO_SENHA");
+  }
+  void TearDown() override {
+    fs::remove(Ini);
+    fs::remove(Login);
+  }
+  static void Escreve(const std::string& Caminho, const std::string& Conteudo, mode_t Modo = 0600) {
+    std::ofstream(Caminho) << Conteudo;
+    chmod(Caminho.c_str(), Modo);
+  }
+  const std::string Ini = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
+  const std::string Login = PastaDoPrograma() + "LoginBanco.ini";
+};
+
+TEST_F(ConfiguracaoServidorTest, ArquivoAusenteDizOCaminhoAoLadoDoPrograma) {
+  TKvDataBase Banco;
+  Banco.SetDatabaseName("antes.fdb");
+  try {
+    ConfiguraBancoDados("Server", Banco, false);
+    FAIL();
+  } catch (const EArquivoIniServidor& E) {
+    EXPECT_EQ(E.what(), "O arquivo de inicialização não foi encontrado.\r\n" + Ini);
+  }
+  EXPECT_EQ(Banco.DatabaseName(), "antes.fdb");
+  EXPECT_EQ(PegaArquivoIniServidor(), "ServerKovraEmpresarial.ini");
+}
+
+TEST_F(ConfiguracaoServidorTest, SecoesELoginPadrao) {
+  Escreve(Ini,
+          "[Server]\nServerName=servidor:/dados/kovra.fdb\nUserName=ignorado\nPassword=ignorada\n"
+          "[Tabelas]\nServerName=/dados/tabelas.fdb\n"
+          "[Correio]\nServerName=/dados/correio.fdb\nUserName=CORREIO\n");
+  setenv("KOVRA_BANCO_USUARIO", "KOVRA", 1);
+  setenv("KOVRA_BANCO_SENHA", "segredo", 1);
+  const struct {
+    const char* Secao;
+    bool LoginDaSecao;
+    const char* Nome;
+    const char* Usuario;
+  } Casos[] = {
+      {"Server", false, "servidor:/dados/kovra.fdb", "KOVRA"},
+      {"Tabelas", false, "/dados/tabelas.fdb", "KOVRA"},
+      {"Correio", true, "/dados/correio.fdb", "CORREIO"},
+      {"Ausente", true, "", "KOVRA"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Secao);
+    TKvDataBase Banco;
+    Banco.SetParams({"a", "b", "c", "d"});
+    ConfiguraBancoDados(C.Secao, Banco, C.LoginDaSecao);
+    EXPECT_EQ(Banco.DatabaseName(), C.Nome);
+    EXPECT_EQ(Banco.Params(), (std::vector<std::string>{std::string("User_Name=") + C.Usuario,
+                                                        "Password=segredo", "force_write=1"}));
+    EXPECT_EQ(Banco.SQLDialect(), 3);
+  }
+}
+
+TEST_F(ConfiguracaoServidorTest, LoginPadraoDoArquivoSoDoDono) {
+  Escreve(Login, "[Login]\nUserName=DOARQUIVO\nPassword=dele\n");
+  const TLoginBanco L = LoginPadraoBanco();
+  EXPECT_EQ(L.Usuario, "DOARQUIVO");
+  EXPECT_EQ(L.Senha, "dele");
+  chmod(Login.c_str(), 0644);
+  EXPECT_THROW(LoginPadraoBanco(), EArquivoIniServidor);
+  setenv("KOVRA_BANCO_USUARIO", "DOAMBIENTE", 1);
+  EXPECT_EQ(LoginPadraoBanco().Usuario, "DOAMBIENTE");
+  EXPECT_EQ(LoginPadraoBanco().Senha, "");
+}
+
+TEST_F(ConfiguracaoServidorTest, ConfigurarDesconectaEOProximoComandoConectaNoNovoBanco) {
+  const fs::path Pasta = fs::temp_directory_path() / ("kv-cfg-" + std::to_string(getpid()));
+  fs::create_directories(Pasta);
+  const std::string Primeiro = (Pasta / "um.fdb").string(), Segundo = (Pasta / "dois.fdb").string();
+  for (const std::string& Arquivo : {Primeiro, Segundo}) {
+    TKvDataBase Novo;
+    Novo.SetDatabaseName(Arquivo);
+    Novo.SetParams({"force_write=0"});
+    Novo.CreateDatabase();
+  }
+  TKvDataBase Banco;
+  TKvTransaction Transacao;
+  Banco.SetDefaultTransaction(&Transacao);
+  Transacao.SetDefaultDatabase(&Banco);
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetSQLText("select mon$database_name from mon$database");
+
+  Escreve(Ini, "[Server]\nServerName=" + Primeiro + "\n");
+  ConfiguraBancoDados("Server", Banco, false);
+  EXPECT_FALSE(Banco.Connected());
+  Q.Open();
+  EXPECT_EQ(Q.FieldByName("MON$DATABASE_NAME").AsString(), Primeiro);
+
+  Escreve(Ini, "[Server]\nServerName=" + Segundo + "\n");
+  ConfiguraBancoDados("Server", Banco, false);
+  EXPECT_FALSE(Q.Active());
+  EXPECT_FALSE(Banco.Connected());
+  Q.Open();
+  EXPECT_EQ(Q.FieldByName("MON$DATABASE_NAME").AsString(), Segundo);
+  Q.Close();
+  Banco.Close();
+  fs::remove_all(Pasta);
+}

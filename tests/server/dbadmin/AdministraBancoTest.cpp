@@ -1,0 +1,198 @@
+#include "server/dbadmin/AdministraBanco.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/server/comum/BancoTeste.h"
+#include "platform/db/Query.h"
+
+extern char** environ;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs a program with its arguments (no shell); answers its exit code.
+int Roda(std::vector<std::string> Argumentos, const std::string& Saida) {
+  std::vector<char*> Argv;
+  for (std::string& A : Argumentos) Argv.push_back(A.data());
+  Argv.push_back(nullptr);
+  posix_spawn_file_actions_t Acoes;
+  posix_spawn_file_actions_init(&Acoes);
+  posix_spawn_file_actions_addopen(&Acoes, 1, Saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&Acoes, 1, 2);
+  pid_t Pid = 0;
+  const int Erro = posix_spawn(&Pid, Argv[0], &Acoes, nullptr, Argv.data(), environ);
+  posix_spawn_file_actions_destroy(&Acoes);
+  if (Erro != 0) return -1;
+  int Estado = 0;
+  waitpid(Pid, &Estado, 0);
+  return WIFEXITED(Estado) ? WEXITSTATUS(Estado) : -1;
+}
+
+std::string Le(const fs::path& Arquivo) {
+  std::ifstream A(Arquivo);
+  std::stringstream S;
+  S << A.rdbuf();
+  return S.str();
+}
+
+class Pasta {
+public:
+  Pasta() : FCaminho(fs::temp_directory_path() / ("kv-dbadmin-" + std::to_string(getpid()) + "-" +
+                                                  std::to_string(++Contador))) {
+    fs::create_directories(FCaminho);
+  }
+  ~Pasta() { fs::remove_all(FCaminho); }
+  std::string operator/(const char* Nome) const { return (FCaminho / Nome).string(); }
+
+private:
+  static inline int Contador = 0;
+  fs::path FCaminho;
+};
+
+int64_t Numero(TKvDataBase& Banco, const std::string& Sql) {
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetSQLText(Sql);
+  Q.Open();
+  return Q.Valores().at(0).AsLargeInt();
+}
+
+}  // namespace
+
+TEST(DivideScript, SeparaComandosEntendendoSetTerm) {
+  const struct {
+    const char* Script;
+    std::vector<std::string> Comandos;
+  } Casos[] = {
+      {"create table A (X integer);\ninsert into A values (1) ;", {"create table A (X integer)", "insert into A values (1)"}},
+      {"insert into A values (';'); -- a; b\n/* c; d */ select 1 from KVDUAL", {"insert into A values (';')", "-- a; b\n/* c; d */ select 1 from KVDUAL"}},
+      {"/* só comentário; */\n;  ;\n-- fim", {}},
+      {"SET TERM ^ ;\ncreate procedure P as\nbegin\n  X = 1;\nend^\nset term ; ^\nselect \"a;b\" from T;",
+       {"create procedure P as\nbegin\n  X = 1;\nend", "select \"a;b\" from T"}},
+      {"set termo = 1;", {"set termo = 1"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Script);
+    EXPECT_EQ(DivideScript(C.Script), C.Comandos);
+  }
+}
+
+// What the program creates, isql opens: the one-row table, the code tables
+// and the generators.
+TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
+  BancoModelo();  // the layer has set up the embedded engine's lock folder
+  ASSERT_NE(std::getenv("FIREBIRD_LOCK"), nullptr);
+  const Pasta P;
+  const std::string Banco = P / "kovra.fdb";
+  ASSERT_EQ(Roda({KOVRA_DBADMIN, "create", Banco}, P / "create.txt"), 0) << Le(P / "create.txt");
+  EXPECT_EQ(Le(P / "create.txt"), "Banco de dados criado: " + Banco + " (versão 3).\n");
+  EXPECT_EQ(Roda({KOVRA_DBADMIN, "create", Banco}, P / "again.txt"), 1);
+  EXPECT_EQ(Le(P / "again.txt"), "O arquivo " + Banco + " já existe.\n");
+  EXPECT_EQ(Roda({KOVRA_DBADMIN, "upgrade", Banco}, P / "upgrade.txt"), 0);
+  EXPECT_EQ(Le(P / "upgrade.txt"), "Banco de dados " + Banco + " na versão 3.\n");
+  EXPECT_EQ(Roda({KOVRA_DBADMIN, "remove", Banco}, P / "uso.txt"), 2);
+
+  std::ofstream(P / "consulta.sql") << "set list on;\n"
+                                       "select count(*) as UMALINHA from KVDUAL;\n"
+                                       "select current_date - current_date as HOJE from KVDUAL;\n"
+                                       "select SIGLAESTADOS, CODIGOIBGE from ESTADOS where PK = 35;\n"
+                                       "select count(*) as GERADORES from rdb$generators where rdb$system_flag = 0;\n"
+                                       "select gen_id(G_PEDIDOVENDA, 1) as PROXIMO from KVDUAL;\n"
+                                       "select count(*) as TELEFONES from TIPOTELEFONE;\n"
+                                       "select mon$sql_dialect as DIALETO, trim(rdb$character_set_name) as CARACTERES"
+                                       " from mon$database cross join rdb$database;\n";
+  ASSERT_EQ(Roda({ISQL_FB, "-q", "-user", "SYSDBA", "-i", P / "consulta.sql", Banco}, P / "isql.txt"), 0)
+      << Le(P / "isql.txt");
+  std::string Saida = Le(P / "isql.txt");
+  for (const char* Esperado : {"UMALINHA                        1", "HOJE                            0",
+                               "SIGLAESTADOS                    SP", "CODIGOIBGE                      35",
+                               "GERADORES                       126", "PROXIMO                         1",
+                               "TELEFONES                       4", "DIALETO                         3",
+                               "CARACTERES                      UTF8"})
+    EXPECT_NE(Saida.find(Esperado), std::string::npos) << Esperado << "\n" << Saida;
+}
+
+TEST(AdministraBanco, EsquemaComTabelasDeCodigoGeradoresENomes) {
+  TBancoTeste T(BancoModelo());
+  EXPECT_EQ(VersaoDoBanco(T.Banco), 3);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from ESTADOS"), 27);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 126);
+  for (const char* Tabela : {"ESTADOCIVIL", "ESTADOS", "GRAUINSTRUCAO", "NACIONALIDADE", "PARENTESCO",
+                             "SITUACAOENTIDADES", "STATUSEVENTOCRM", "TIPOAFASTAMENTO", "TIPOBLOQUEIOENTIDADES",
+                             "TIPOCADASTRO", "TIPOCALCULOICMS", "TIPOCONCEITOENTIDADES", "TIPOENDERECO",
+                             "TIPOENDERECOINTERNET", "TIPOESTABELECIMENTO", "TIPOOCORRENCIAFUNCIONARIO",
+                             "TIPOSALARIO", "TIPOTELEFONE"}) {
+    SCOPED_TRACE(Tabela);
+    EXPECT_NO_THROW(Numero(T.Banco, std::string("select count(*) from ") + Tabela + " where PK > 0"));
+  }
+  // Every key and unique constraint is named, and its index has its name.
+  EXPECT_EQ(Numero(T.Banco,
+                   "select count(*) from rdb$relation_constraints c join rdb$relations r"
+                   " on r.rdb$relation_name = c.rdb$relation_name and r.rdb$system_flag = 0"
+                   " where c.rdb$constraint_type in ('PRIMARY KEY', 'UNIQUE', 'FOREIGN KEY')"
+                   " and (c.rdb$constraint_name starting with 'INTEG_'"
+                   " or c.rdb$index_name is distinct from c.rdb$constraint_name)"),
+            0);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$indices where rdb$system_flag = 0"
+                            " and rdb$index_name starting with 'RDB$'"),
+            0);
+}
+
+TEST(AdministraBanco, AtualizaUmBancoAntigoAteOUltimoScript) {
+  const Pasta P;
+  const std::string Arquivo = P / "antigo.fdb";
+  const std::vector<TScriptEsquema> Primeiros(ScriptsDoEsquema().begin(), ScriptsDoEsquema().begin() + 2);
+  CriaBancoDados(Arquivo, Primeiros);
+  {
+    TBancoTeste T(Arquivo);
+    EXPECT_EQ(VersaoDoBanco(T.Banco), 2);
+    EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 0);
+  }
+  EXPECT_EQ(AtualizaBancoDados(Arquivo), 3);
+  EXPECT_EQ(AtualizaBancoDados(Arquivo), 3);
+  TBancoTeste T(Arquivo);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 126);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from VERSAOBANCO"), 3);
+}
+
+TEST(AdministraBanco, FalhasDizemOScriptEOComando) {
+  const Pasta P;
+  EXPECT_THROW(AtualizaBancoDados(P / "nao-existe.fdb"), EAdministraBanco);
+
+  const std::vector<TScriptEsquema> Defeituoso{ScriptsDoEsquema().front(),
+                                               {2, "002-defeito.sql", "create table OK (PK integer);\nselect * from NADA;"}};
+  const std::string Arquivo = P / "defeito.fdb";
+  try {
+    CriaBancoDados(Arquivo, Defeituoso);
+    FAIL();
+  } catch (const EAdministraBanco& E) {
+    const std::string Mensagem = E.what();
+    EXPECT_EQ(Mensagem.rfind("002-defeito.sql: ", 0), 0u) << Mensagem;
+    EXPECT_NE(Mensagem.find("NADA"), std::string::npos) << Mensagem;
+  }
+  EXPECT_FALSE(fs::exists(Arquivo)) << "a failed creation leaves no file";
+}
+
+TEST(BancoTeste, CopiaDoModeloParaTestesQueMudamDados) {
+  const std::string Copia = CopiaBancoModelo();
+  EXPECT_NE(Copia, CopiaBancoModelo());
+  {
+    TBancoTeste T(Copia);
+    TKvQuery Q;
+    Q.SetDatabase(&T.Banco);
+    Q.SetSQLText("delete from ESTADOS");
+    Q.ExecutaSQL();
+    EXPECT_EQ(Numero(T.Banco, "select count(*) from ESTADOS"), 0);
+  }
+  TBancoTeste Modelo(BancoModelo());
+  EXPECT_EQ(Numero(Modelo.Banco, "select count(*) from ESTADOS"), 27);
+}
