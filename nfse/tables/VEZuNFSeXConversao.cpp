@@ -7,6 +7,7 @@
 #include "nfse/tables/Enumerados.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
+#include "platform/os/Programa.h"
 
 namespace {
 
@@ -239,10 +240,6 @@ constexpr TLinhaCodigo<TTipoEventoNFSe> DescricoesEvento[] = {
     {tevBloqueioOficio, "Bloqueio de NFS-e por Ofício"},
     {tevDesbloqueioOficio, "Desbloqueio de NFS-e por Ofício"}};
 
-std::filesystem::path PastaDoPrograma() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
 // An integer's decimal text ("-" included) zero-filled on the left to Largura, or cut to its first
 // Largura characters.
 std::string AjustaNumero(int64_t Numero, size_t Largura) {
@@ -290,7 +287,7 @@ std::string ConverteGrupoServicoParaTexto(TGrupoParametroMunicipal Valor) {
 }
 
 std::string BuscaDescricaoServicoTabela(std::string_view Codigo) {
-  const auto Arquivo = PastaDoPrograma() / "TabServicos.txt";
+  const auto Arquivo = std::filesystem::path(PastaDoPrograma()) / "TabServicos.txt";
   if (Codigo.empty() || !std::filesystem::exists(Arquivo)) return {};
   std::ifstream Entrada(Arquivo, std::ios::binary);
   std::ostringstream Conteudo;

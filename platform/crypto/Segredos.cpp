@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/os/Programa.h"
+
 namespace {
 
 constexpr char Prefixo[] = "AES1:";
@@ -142,7 +144,7 @@ TChaveSegredos TChaveSegredos::Abre(const std::filesystem::path& Arquivo) {
 TChaveSegredos::~TChaveSegredos() { OPENSSL_cleanse(FBytes.data(), FBytes.size()); }
 
 std::filesystem::path ArquivoChaveSegredos() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Kovra.chave";
+  return std::filesystem::path(PastaDoPrograma()) / "Kovra.chave";
 }
 
 bool EhSegredoCifrado(const std::string& Guardado) {
