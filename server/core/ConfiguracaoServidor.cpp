@@ -8,6 +8,7 @@
 #include "platform/db/DataBase.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
+#include "platform/crypto/Segredos.h"
 
 namespace {
 
@@ -47,8 +48,12 @@ void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool Logi
     throw EArquivoIniServidor("O arquivo de inicialização não foi encontrado.\r\n" + Caminho);
   const TIniFile Ini(Caminho);
   TLoginBanco Login = LoginPadraoBanco();
-  // The section's enciphered "Password" is not read: the default password stays.
-  if (LoginDaSecao) Login.Usuario = Ini.ReadString(Secao, "UserName", Login.Usuario);
+  if (LoginDaSecao) {
+    Login.Usuario = Ini.ReadString(Secao, "UserName", Login.Usuario);
+    if (Ini.ValueExists(Secao, "Password"))
+      Login.Senha = LeSegredo(Ini.ReadString(Secao, "Password", ""),
+                              TChaveSegredos::Abre(ArquivoChaveSegredos()));
+  }
   Banco.Close();
   Banco.SetDatabaseName(Ini.ReadString(Secao, "ServerName", ""));
   Banco.SetParams({"User_Name=" + Login.Usuario, "Password=" + Login.Senha, "force_write=1"});

@@ -28,6 +28,7 @@ TLoginBanco LoginPadraoBanco();
 
 // Configures the database from a section of the settings file: its
 // "ServerName", and the default login, or, when LoginDaSecao is on, the
-// section's own "UserName". The database disconnects here and connects
+// section's own "UserName" and "Password" (kept in either stored form of
+// the secrets, deciphered here). The database disconnects here and connects
 // again at its first statement.
 void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao);

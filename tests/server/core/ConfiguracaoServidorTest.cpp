@@ -11,6 +11,7 @@
 #include "platform/db/DataBase.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/crypto/Segredos.h"
 #include "platform/os/Programa.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,23 @@ TEST_F(ConfiguracaoServidorTest, SecoesELoginPadrao) {
     EXPECT_EQ(Banco.Params(), (std::vector<std::string>{std::string("User_Name=") + C.Usuario,
                                                         "Password=segredo", "force_write=1"}));
     EXPECT_EQ(Banco.SQLDialect(), 3);
+  }
+}
+
+TEST_F(ConfiguracaoServidorTest, SenhaDoCorreioGuardadaNasDuasFormas) {
+  setenv("KOVRA_BANCO_USUARIO", "KOVRA", 1);
+  setenv("KOVRA_BANCO_SENHA", "segredo", 1);
+  const TChaveSegredos Chave = TChaveSegredos::Abre(ArquivoChaveSegredos());
+  for (const std::string& Guardada : {CriptografaTexto("correio1", ConjuntoChavesSenhas),
+                                      GravaSegredo("correio1", Chave)}) {
+    SCOPED_TRACE(Guardada);
+    Escreve(Ini, "[Correio]\nServerName=/dados/correio.fdb\nUserName=CORREIO\nPassword=" + Guardada + "\n");
+    TKvDataBase Banco;
+    ConfiguraBancoDados("Correio", Banco, true);
+    EXPECT_EQ(Banco.Params(), (std::vector<std::string>{"User_Name=CORREIO", "Password=correio1", "force_write=1"}));
+    TKvDataBase Principal;
+    ConfiguraBancoDados("Server", Principal, false);  // only "Correio" reads its own login
+    EXPECT_EQ(Principal.Params()[1], "Password=segredo");
   }
 }
 
