@@ -10,3 +10,8 @@ struct EConvertError : std::runtime_error {
 struct EOverflow : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// A file that cannot be read or written.
+struct EInOutError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
