@@ -39,9 +39,10 @@ std::optional<TAtributos> Atributos(const std::string& Arquivo) {
   return TAtributos{(St.st_mode & S_IWUSR) == 0, fs::path(Arquivo).filename().string().starts_with(".")};
 }
 
+// A path that cannot be examined counts as present.
 bool Existe(const std::string& Arquivo) {
   struct stat St {};
-  return lstat(Arquivo.c_str(), &St) == 0;
+  return lstat(Arquivo.c_str(), &St) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 TDateTime DataHoraLocal(const timespec& Instante) {

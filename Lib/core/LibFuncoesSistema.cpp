@@ -26,11 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ComecaCom(const std::string& Texto, std::string_view Prefixo) {
-  return Texto.size() >= Prefixo.size() &&
-         Utf8::IguaisSemCaixa(std::string_view(Texto).substr(0, Prefixo.size()), Prefixo);
-}
-
 std::string NomeDoPrograma() {
   std::error_code Erro;
   const fs::path Programa = fs::read_symlink("/proc/self/exe", Erro);
@@ -74,9 +69,7 @@ bool SistemaJaAberto(const std::string& NomePrograma) {
 }
 
 bool AbreEnderecoWeb(const std::string& Endereco) {
-  const bool TemEsquema =
-      ComecaCom(Endereco, "http://") || ComecaCom(Endereco, "https://") || ComecaCom(Endereco, "mailto:");
-  return AbreComProgramaDoSistema(TemEsquema ? Endereco : "http://" + Endereco);
+  return AbreComProgramaDoSistema(EhEnderecoWeb(Endereco) ? Endereco : "http://" + Endereco);
 }
 
 bool BaixaArquivoUrl(const std::string& Endereco, const std::string& Arquivo) {

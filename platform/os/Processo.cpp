@@ -11,15 +11,6 @@
 
 extern char** environ;
 
-namespace {
-
-bool ComecaCom(const std::string& Texto, std::string_view Prefixo) {
-  return Texto.size() >= Prefixo.size() &&
-         Utf8::IguaisSemCaixa(std::string_view(Texto).substr(0, Prefixo.size()), Prefixo);
-}
-
-}  // namespace
-
 bool IniciaPrograma(const std::vector<std::string>& Argumentos) {
   if (Argumentos.empty()) return false;
   std::vector<char*> Argv;
@@ -36,9 +27,16 @@ bool IniciaPrograma(const std::vector<std::string>& Argumentos) {
   return true;
 }
 
+bool EhEnderecoWeb(const std::string& Endereco) {
+  const auto ComecaCom = [&](std::string_view Prefixo) {
+    return Endereco.size() >= Prefixo.size() &&
+           Utf8::IguaisSemCaixa(std::string_view(Endereco).substr(0, Prefixo.size()), Prefixo);
+  };
+  return ComecaCom("http://") || ComecaCom("https://") || ComecaCom("mailto:");
+}
+
 bool AbreComProgramaDoSistema(const std::string& Alvo) {
-  if (ComecaCom(Alvo, "http://") || ComecaCom(Alvo, "https://") || ComecaCom(Alvo, "mailto:"))
-    return IniciaPrograma({"xdg-open", Alvo});
+  if (EhEnderecoWeb(Alvo)) return IniciaPrograma({"xdg-open", Alvo});
   std::error_code Erro;
   if (Alvo.empty() || !std::filesystem::is_regular_file(Alvo, Erro)) return false;
   // An absolute path cannot be taken for an option or an address.

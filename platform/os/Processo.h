@@ -8,6 +8,9 @@
 // without waiting for it; answers whether it started.
 bool IniciaPrograma(const std::vector<std::string>& Argumentos);
 
-// Hands an "http://", "https://" or "mailto:" address, or an existing regular
-// file, to the desktop's opener (xdg-open). Anything else is refused with false.
+// Whether the address begins with "http://", "https://" or "mailto:", in any case.
+bool EhEnderecoWeb(const std::string& Endereco);
+
+// Hands such an address, or an existing regular file, to the desktop's
+// opener (xdg-open). Anything else is refused with false.
 bool AbreComProgramaDoSistema(const std::string& Alvo);
