@@ -129,6 +129,18 @@ std::string FormatDateTime(std::string_view Formato, TDateTime Data) {
       if (std::tolower(static_cast<unsigned char>(Formato[I + K])) != Token[K]) return false;
     return true;
   };
+  // With "am/pm" or "a/p" anywhere in the format the hours run from 1 to 12.
+  bool Doze = false;
+  for (size_t I = 0; I < Formato.size(); ++I) {
+    if (Formato[I] == '"' || Formato[I] == '\'') {
+      const size_t Fim = Formato.find(Formato[I], I + 1);
+      if (Fim == std::string_view::npos) break;
+      I = Fim;
+    } else if (Inicia(I, "am/pm") || Inicia(I, "a/p")) {
+      Doze = true;
+    }
+  }
+  const int Hora = Doze ? (H.Hora % 12 == 0 ? 12 : H.Hora % 12) : H.Hora;
   std::string R;
   bool DepoisDeHora = false;
   for (size_t I = 0; I < Formato.size();) {
@@ -142,7 +154,10 @@ std::string FormatDateTime(std::string_view Formato, TDateTime Data) {
     }
     std::string_view Token;
     std::string Valor;
-    if (Inicia(I, "yyyy")) Token = "yyyy", Valor = std::to_string(D.Ano);
+    // The marker keeps the letter case the format gives it.
+    if (Inicia(I, "am/pm")) Token = "am/pm", Valor = Formato.substr(H.Hora < 12 ? I : I + 3, 2);
+    else if (Inicia(I, "a/p")) Token = "a/p", Valor = Formato.substr(H.Hora < 12 ? I : I + 2, 1);
+    else if (Inicia(I, "yyyy")) Token = "yyyy", Valor = std::to_string(D.Ano);
     else if (Inicia(I, "yy")) Token = "yy", Valor = DoisDigitos(D.Ano % 100);
     else if (Inicia(I, "mmmm")) Token = "mmmm", Valor = Meses[D.Mes - 1];
     else if (Inicia(I, "mmm")) Token = "mmm", Valor = MesesCurtos[D.Mes - 1];
@@ -152,8 +167,8 @@ std::string FormatDateTime(std::string_view Formato, TDateTime Data) {
     else if (Inicia(I, "ddd")) Token = "ddd", Valor = DiasCurtos[DayOfWeek(Data) - 1];
     else if (Inicia(I, "dd")) Token = "dd", Valor = DoisDigitos(D.Dia);
     else if (Inicia(I, "d")) Token = "d", Valor = std::to_string(D.Dia);
-    else if (Inicia(I, "hh")) Token = "hh", Valor = DoisDigitos(H.Hora);
-    else if (Inicia(I, "h")) Token = "h", Valor = std::to_string(H.Hora);
+    else if (Inicia(I, "hh")) Token = "hh", Valor = DoisDigitos(Hora);
+    else if (Inicia(I, "h")) Token = "h", Valor = std::to_string(Hora);
     else if (Inicia(I, "nn")) Token = "nn", Valor = DoisDigitos(H.Minuto);
     else if (Inicia(I, "n")) Token = "n", Valor = std::to_string(H.Minuto);
     else if (Inicia(I, "ss")) Token = "ss", Valor = DoisDigitos(H.Segundo);

@@ -28,6 +28,7 @@ TDateTime Now();
 TDateTime Date();
 
 // Formats with d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz
-// (m right after an hour is minutes); text in quotes is copied; "/" and ":"
-// are always "/" and ":"; day and month names are Portuguese.
+// (m right after an hour is minutes) and am/pm or a/p (which make the hours
+// run from 1 to 12); text in quotes is copied; "/" and ":" are always "/" and
+// ":"; day and month names are Portuguese.
 std::string FormatDateTime(std::string_view Formato, TDateTime Data);

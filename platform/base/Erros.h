@@ -15,3 +15,8 @@ struct EOverflow : std::runtime_error {
 struct EVEZuException : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// A file that cannot be read or written.
+struct EInOutError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};

@@ -60,11 +60,17 @@ TEST(DataHora, Formatos) {
       {"dddd, d 'de' mmmm", "sábado, 7 de março"},
       {"ddd mmm", "sáb mar"},
       {"\"dia\" dd", "dia 07"},
+      {"h:nn am/pm", "8:05 am"},
+      {"hh AM/PM", "08 AM"},
+      {"h a/p", "8 a"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Formato);
     EXPECT_EQ(FormatDateTime(C.Formato, T), C.Texto);
   }
+  EXPECT_EQ(FormatDateTime("h:nn AM/PM", EncodeTime(0, 30, 0, 0)), "12:30 AM");
+  EXPECT_EQ(FormatDateTime("hh:nn am/pm", EncodeTime(13, 5, 0, 0)), "01:05 pm");
+  EXPECT_EQ(FormatDateTime("h A/P \"am/pm\"", EncodeTime(12, 0, 0, 0)), "12 P am/pm");
   EXPECT_EQ(FormatDateTime("dd/mm/yyyy", 0), "30/12/1899");
   EXPECT_EQ(DayOfWeek(EncodeDate(2026, 12, 16)), 4);  // Wednesday
 }
