@@ -1,0 +1,16 @@
+#pragma once
+// Writers set up as the SPED file components set them up.
+#include "fiscal/sped/SPED.h"
+
+inline void ConfiguraComoComponente(TVEZuTXTClass& T) {
+  T.Delimitador = "|";
+  T.TrimString = true;
+  T.CurMascara = "#0.00";
+  T.ReplaceDelimitador = false;
+}
+
+inline void ConfiguraBloco(TVEZuSPED& Bloco, TDateTime Inicio, TDateTime Fim) {
+  ConfiguraComoComponente(Bloco);
+  Bloco.DT_INI = Inicio;
+  Bloco.DT_FIN = Fim;
+}
