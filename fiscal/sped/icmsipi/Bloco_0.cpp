@@ -60,7 +60,7 @@ void TBloco_0::WriteRegistro0000() {
 }
 
 void TBloco_0::WriteRegistro0001() {
-  Escreve(CampoTexto("0001") + CampoInteiro(FAbertura.IND_MOV));
+  EscreveAbertura("0001");
   if (DT_INI >= EncodeDate(2020, 1, 1) && F0000.IND_ATIV == atIndustrial) WriteRegistro0002();
   if (FAbertura.IND_MOV != imComDados) return;
   WriteRegistro0005();
@@ -114,7 +114,7 @@ void TBloco_0::WriteRegistro0100() {
 }
 
 void TBloco_0::WriteRegistro0150() {
-  for (const TRegistro0150& R : FAbertura.Registro0150) {
+  EscreveLista("0150", FAbertura.Registro0150, [&](const TRegistro0150& R) {
     const std::string Documentos = R.CNPJ + R.CPF;
     if (!R.CNPJ.empty())
       ConfereFmt(ConfereCNPJ(R.CNPJ), "(0-0150) %s-%s, o CNPJ \"%s\" digitado é inválido!",
@@ -129,18 +129,17 @@ void TBloco_0::WriteRegistro0150() {
                {R.COD_PART, R.NOME, Documentos});
     const std::string Municipio =
         EhBrasil(R.COD_PAIS) ? CampoInteiro(R.COD_MUN, 7) : CampoTexto("9999999");
-    Escreve(CampoTexto("0150") + CampoTexto(R.COD_PART) + CampoTexto(R.NOME) +
-            CampoTexto(R.COD_PAIS) + CampoTexto(R.CNPJ) + CampoTexto(R.CPF) + CampoTexto(R.IE) +
-            Municipio + CampoTexto(R.SUFRAMA) + CampoTexto(R.END) + CampoTexto(R.NUM) +
-            CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO));
-  }
-  FContadores["0150"] += static_cast<int>(FAbertura.Registro0150.Count());
+    return CampoTexto("0150") + CampoTexto(R.COD_PART) + CampoTexto(R.NOME) +
+           CampoTexto(R.COD_PAIS) + CampoTexto(R.CNPJ) + CampoTexto(R.CPF) + CampoTexto(R.IE) +
+           Municipio + CampoTexto(R.SUFRAMA) + CampoTexto(R.END) + CampoTexto(R.NUM) +
+           CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO);
+  });
 }
 
 void TBloco_0::WriteRegistro0190() {
-  for (const TRegistro0190& R : FAbertura.Registro0190)
-    Escreve(CampoTexto("0190") + CampoTexto(R.UNID) + CampoTexto(R.DESCR));
-  FContadores["0190"] += static_cast<int>(FAbertura.Registro0190.Count());
+  EscreveLista("0190", FAbertura.Registro0190, [&](const TRegistro0190& R) {
+    return CampoTexto("0190") + CampoTexto(R.UNID) + CampoTexto(R.DESCR);
+  });
 }
 
 void TBloco_0::WriteRegistro0200() {
@@ -172,18 +171,17 @@ void TBloco_0::WriteRegistro0200() {
 
 void TBloco_0::WriteRegistro0220(const TRegistro0200& Item) {
   const bool ComCodBarra = F0000.COD_VER >= vlVersao016;
-  for (const TRegistro0220& R : Item.Registro0220) {
+  EscreveLista("0220", Item.Registro0220, [&](const TRegistro0220& R) {
     std::string Linha = CampoTexto("0220") + CampoTexto(R.UNID_CONV) + CampoDecimal(R.FAT_CONV, 6);
     if (ComCodBarra) Linha += CampoTexto(R.COD_BARRA);
-    Escreve(Linha);
-  }
-  FContadores["0220"] += static_cast<int>(Item.Registro0220.Count());
+    return Linha;
+  });
 }
 
 void TBloco_0::WriteRegistro0400() {
-  for (const TRegistro0400& R : FAbertura.Registro0400)
-    Escreve(CampoTexto("0400") + CampoTexto(R.COD_NAT) + CampoTexto(R.DESCR_NAT));
-  FContadores["0400"] += static_cast<int>(FAbertura.Registro0400.Count());
+  EscreveLista("0400", FAbertura.Registro0400, [&](const TRegistro0400& R) {
+    return CampoTexto("0400") + CampoTexto(R.COD_NAT) + CampoTexto(R.DESCR_NAT);
+  });
 }
 
 void TBloco_0::WriteRegistro0990() {

@@ -94,7 +94,7 @@ struct TRegistro0990 {
   int64_t QTD_LIN_0 = 0;
 };
 
-class TBloco_0 : public TBlocoEFD<TRegistro0001, TRegistro0990> {
+class TBloco_0 : public TBlocoEFD<TRegistro0001, TRegistro0990, &TRegistro0990::QTD_LIN_0> {
 public:
   TBloco_0();
 
@@ -136,7 +136,6 @@ private:
   void WriteRegistro0200();
   void WriteRegistro0220(const TRegistro0200& Item);
   void WriteRegistro0400();
-  void Escreve(std::string_view Linha) { EscreveLinha(Linha, FEncerramento.QTD_LIN_0); }
 
   TRegistro0000 F0000;
   TRegistro0002 F0002;

@@ -13,11 +13,11 @@ TBloco_1::TBloco_1()
                  "1925", "1926", "1960", "1970", "1975", "1980"}) {}
 
 void TBloco_1::WriteRegistro1001() {
-  EscreveLinha(CampoTexto("1001") + CampoInteiro(FAbertura.IND_MOV), FEncerramento.QTD_LIN_1);
+  EscreveAbertura("1001");
   if (FAbertura.IND_MOV != imComDados) return;
   assert(Bloco_0);
   const TEFDCodVer Versao = Bloco_0->Registro0000().COD_VER;
-  for (const TRegistro1010& R : FAbertura.Registro1010) {
+  EscreveLista("1010", FAbertura.Registro1010, [&](const TRegistro1010& R) {
     std::string Linha = CampoTexto("1010") + CampoTexto(R.IND_EXP) + CampoTexto(R.IND_CCRF) +
                         CampoTexto(R.IND_COMB) + CampoTexto(R.IND_USINA) + CampoTexto(R.IND_VA) +
                         CampoTexto(R.IND_EE) + CampoTexto(R.IND_CART) + CampoTexto(R.IND_FORM) +
@@ -25,9 +25,8 @@ void TBloco_1::WriteRegistro1001() {
     if (Versao >= vlVersao013)
       Linha += CampoTexto(R.IND_GIAF1) + CampoTexto(R.IND_GIAF3) + CampoTexto(R.IND_GIAF4);
     if (Versao >= vlVersao014) Linha += CampoTexto(R.IND_REST_RESSARC_COMPL_ICMS);
-    EscreveLinha(Linha, FEncerramento.QTD_LIN_1);
-  }
-  FContadores["1010"] += static_cast<int>(FAbertura.Registro1010.Count());
+    return Linha;
+  });
 }
 
 }  // namespace SPEDFiscal

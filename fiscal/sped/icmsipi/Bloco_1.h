@@ -25,7 +25,7 @@ struct TRegistro1990 {
   int64_t QTD_LIN_1 = 0;
 };
 
-class TBloco_1 : public TBlocoEFD<TRegistro1001, TRegistro1990> {
+class TBloco_1 : public TBlocoEFD<TRegistro1001, TRegistro1990, &TRegistro1990::QTD_LIN_1> {
 public:
   TBloco_1();
 

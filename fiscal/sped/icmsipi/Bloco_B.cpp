@@ -14,7 +14,7 @@ void TBloco_B::WriteRegistroB001() {
   assert(Bloco_0);
   if (Bloco_0->Registro0000().UF != "DF") FAbertura.IND_MOV = imSemDados;
   if (FEncerramento.QTD_LIN_B > 0) return;
-  EscreveLinha(CampoTexto("B001") + CampoInteiro(FAbertura.IND_MOV), FEncerramento.QTD_LIN_B);
+  EscreveAbertura("B001");
 }
 
 }  // namespace SPEDFiscal

@@ -15,7 +15,7 @@ struct TRegistroB990 {
   int64_t QTD_LIN_B = 0;
 };
 
-class TBloco_B : public TBlocoEFD<TRegistroB001, TRegistroB990> {
+class TBloco_B : public TBlocoEFD<TRegistroB001, TRegistroB990, &TRegistroB990::QTD_LIN_B> {
 public:
   TBloco_B();
 

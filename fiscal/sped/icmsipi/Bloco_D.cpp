@@ -10,7 +10,7 @@ TBloco_D::TBloco_D()
                  "D731", "D735", "D737", "D750", "D760", "D761"}) {}
 
 void TBloco_D::WriteRegistroD001() {
-  EscreveLinha(CampoTexto("D001") + CampoInteiro(FAbertura.IND_MOV), FEncerramento.QTD_LIN_D);
+  EscreveAbertura("D001");
   if (FAbertura.IND_MOV != imComDados) return;
   // Register D100 never occurs: only its events fire around its place.
   ChamaEvento(OnBeforeWriteRegistroD100);

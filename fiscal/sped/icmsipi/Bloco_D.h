@@ -13,7 +13,7 @@ struct TRegistroD990 {
   int64_t QTD_LIN_D = 0;
 };
 
-class TBloco_D : public TBlocoEFD<TRegistroD001, TRegistroD990> {
+class TBloco_D : public TBlocoEFD<TRegistroD001, TRegistroD990, &TRegistroD990::QTD_LIN_D> {
 public:
   TBloco_D();
 

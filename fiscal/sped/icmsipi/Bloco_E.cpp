@@ -54,7 +54,7 @@ std::string TBloco_E::CamposValor(std::initializer_list<Currency> Valores) const
 }
 
 void TBloco_E::WriteRegistroE001() {
-  Escreve(CampoTexto("E001") + CampoInteiro(FAbertura.IND_MOV));
+  EscreveAbertura("E001");
   if (FAbertura.IND_MOV != imComDados) return;
   assert(Bloco_0);
   const TEFDCodVer Versao = Bloco_0->Registro0000().COD_VER;
@@ -67,15 +67,14 @@ void TBloco_E::WriteRegistroE001() {
 template <class TLista>
 void TBloco_E::WriteObrigacoes(std::string_view Registro, const TLista& Lista, TEFDCodVer Versao) {
   if (Versao < vlVersao003) return;
-  for (const TRegistroE116& R : Lista) {
+  EscreveLista(Registro, Lista, [&](const TRegistroE116& R) {
     std::string Linha = CampoTexto(Registro) + CampoTexto(R.COD_OR) + CampoValor(R.VL_OR) +
                         CampoData(R.DT_VCTO) + CampoTexto(R.COD_REC) + CampoTexto(R.NUM_PROC) +
                         CampoTexto(OrigemProcessoToStr(R.IND_PROC)) + CampoTexto(R.PROC) +
                         CampoTexto(R.TXT_COMPL);
     if (Versao >= vlVersao004) Linha += CampoTexto(R.MES_REF);
-    Escreve(Linha);
-  }
-  FContadores[Registro] += static_cast<int>(Lista.Count());
+    return Linha;
+  });
 }
 
 void TBloco_E::WriteRegistroE100(TEFDCodVer Versao) {
@@ -141,15 +140,15 @@ void TBloco_E::WriteRegistroE500() {
   for (const TRegistroE500& R : FAbertura.RegistroE500) {
     Escreve(CampoTexto("E500") + CampoInteiro(R.IND_APUR) + CampoData(R.DT_INI) +
             CampoData(R.DT_FIN));
-    for (const TRegistroE510& E : R.RegistroE510)
-      Escreve(CampoTexto("E510") + CampoTexto(E.CFOP, 4) + CampoTexto(E.CST_IPI) +
-              CamposValor({E.VL_CONT_IPI, E.VL_BC_IPI, E.VL_IPI}));
-    for (const TRegistroE520& E : R.RegistroE520)
-      Escreve(CampoTexto("E520") + CamposValor({E.VL_SD_ANT_IPI, E.VL_DEB_IPI, E.VL_CRED_IPI,
-                                                 E.VL_OD_IPI, E.VL_OC_IPI, E.VL_SC_IPI,
-                                                 E.VL_SD_IPI}));
-    FContadores["E510"] += static_cast<int>(R.RegistroE510.Count());
-    FContadores["E520"] += static_cast<int>(R.RegistroE520.Count());
+    EscreveLista("E510", R.RegistroE510, [&](const TRegistroE510& E) {
+      return CampoTexto("E510") + CampoTexto(E.CFOP, 4) + CampoTexto(E.CST_IPI) +
+             CamposValor({E.VL_CONT_IPI, E.VL_BC_IPI, E.VL_IPI});
+    });
+    EscreveLista("E520", R.RegistroE520, [&](const TRegistroE520& E) {
+      return CampoTexto("E520") + CamposValor({E.VL_SD_ANT_IPI, E.VL_DEB_IPI, E.VL_CRED_IPI,
+                                                E.VL_OD_IPI, E.VL_OC_IPI, E.VL_SC_IPI,
+                                                E.VL_SD_IPI});
+    });
   }
   FContadores["E500"] += static_cast<int>(FAbertura.RegistroE500.Count());
 }

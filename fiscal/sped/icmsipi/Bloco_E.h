@@ -116,7 +116,7 @@ struct TRegistroE990 {
   int64_t QTD_LIN_E = 0;
 };
 
-class TBloco_E : public TBlocoEFD<TRegistroE001, TRegistroE990> {
+class TBloco_E : public TBlocoEFD<TRegistroE001, TRegistroE990, &TRegistroE990::QTD_LIN_E> {
 public:
   TBloco_E();
 
@@ -153,7 +153,6 @@ private:
   template <class TLista>
   void WriteObrigacoes(std::string_view Registro, const TLista& Lista, TEFDCodVer Versao);
   std::string CamposValor(std::initializer_list<Currency> Valores) const;
-  void Escreve(std::string_view Linha) { EscreveLinha(Linha, FEncerramento.QTD_LIN_E); }
 };
 
 }  // namespace SPEDFiscal

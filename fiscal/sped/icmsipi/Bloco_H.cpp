@@ -20,7 +20,7 @@ TRegistroH010& TBloco_H::CriaRegistroH010() {
 }
 
 void TBloco_H::WriteRegistroH001() {
-  Escreve(CampoTexto("H001") + CampoInteiro(FAbertura.IND_MOV));
+  EscreveAbertura("H001");
   if (FAbertura.IND_MOV == imComDados) WriteRegistroH005();
 }
 
@@ -42,15 +42,14 @@ void TBloco_H::WriteRegistroH005() {
 
 void TBloco_H::WriteRegistroH010(const TRegistroH005& Inventario) {
   const bool ComValorIR = DT_INI >= EncodeDate(2015, 1, 1);
-  for (const TRegistroH010& R : Inventario.RegistroH010) {
+  EscreveLista("H010", Inventario.RegistroH010, [&](const TRegistroH010& R) {
     std::string Linha = CampoTexto("H010") + CampoTexto(R.COD_ITEM) + CampoTexto(R.UNID) +
                         CampoDecimal(R.QTD, 3) + CampoDecimal(R.VL_UNIT, 6) +
                         CampoValor(R.VL_ITEM) + CampoInteiro(R.IND_PROP) +
                         CampoTexto(R.COD_PART) + CampoTexto(R.TXT_COMPL) + CampoTexto(R.COD_CTA);
     if (ComValorIR) Linha += CampoValor(Currency::DeReal(R.VL_ITEM_IR));
-    Escreve(Linha);
-  }
-  FContadores["H010"] += static_cast<int>(Inventario.RegistroH010.Count());
+    return Linha;
+  });
 }
 
 }  // namespace SPEDFiscal

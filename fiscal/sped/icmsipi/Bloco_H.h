@@ -43,7 +43,7 @@ struct TRegistroH990 {
   int64_t QTD_LIN_H = 0;
 };
 
-class TBloco_H : public TBlocoEFD<TRegistroH001, TRegistroH990> {
+class TBloco_H : public TBlocoEFD<TRegistroH001, TRegistroH990, &TRegistroH990::QTD_LIN_H> {
 public:
   TBloco_H() : TBlocoEFD({"H005", "H010", "H011", "H020", "H030"}) {}
 
@@ -60,7 +60,6 @@ public:
 private:
   void WriteRegistroH005();
   void WriteRegistroH010(const TRegistroH005& Inventario);
-  void Escreve(std::string_view Linha) { EscreveLinha(Linha, FEncerramento.QTD_LIN_H); }
 };
 
 }  // namespace SPEDFiscal

@@ -1,6 +1,7 @@
 #pragma once
 // The EFD ICMS/IPI family's exception, the enumerations shared by its blocks
 // with the codes written for them, and the common shape of its block writers.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -39,8 +40,9 @@ struct TOpenBlocos {
 };
 
 // A block writer with its opening register X001, its closing register X990
-// and its line counters per register code.
-template <class TAbertura, class TEncerramento>
+// (whose member QtdLin counts the block's lines) and its line counters per
+// register code.
+template <class TAbertura, class TEncerramento, int64_t TEncerramento::*QtdLin>
 class TBlocoEFD : public TVEZuSPED {
 public:
   const TContadoresRegistro& Contadores() const { return FContadores; }
@@ -54,6 +56,18 @@ public:
 
 protected:
   explicit TBlocoEFD(std::initializer_list<std::string_view> Registros) : FContadores(Registros) {}
+
+  int64_t& QtdLinhas() { return FEncerramento.*QtdLin; }
+  void Escreve(std::string_view Linha) { EscreveLinha(Linha, QtdLinhas()); }
+  void EscreveAbertura(std::string_view Registro) {
+    Escreve(CampoTexto(Registro) + CampoInteiro(FAbertura.IND_MOV));
+  }
+  // One line per item, then the register's counter grows by the list's size.
+  template <class TLista, class FLinha>
+  void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha) {
+    for (const auto& Item : Lista) Escreve(Linha(Item));
+    FContadores[Registro] += static_cast<int>(Lista.Count());
+  }
 
   TAbertura FAbertura;
   TEncerramento FEncerramento;

@@ -1,5 +1,9 @@
 #pragma once
-// Writers set up as the SPED file components set them up.
+// Writers set up as the SPED file components set them up, and the bytes of a file.
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "fiscal/sped/SPED.h"
 
 inline void ConfiguraComoComponente(TVEZuTXTClass& T) {
@@ -13,4 +17,11 @@ inline void ConfiguraBloco(TVEZuSPED& Bloco, TDateTime Inicio, TDateTime Fim) {
   ConfiguraComoComponente(Bloco);
   Bloco.DT_INI = Inicio;
   Bloco.DT_FIN = Fim;
+}
+
+inline std::string LeBytes(const std::string& Caminho) {
+  std::ifstream Arquivo(Caminho, std::ios::binary);
+  std::stringstream Conteudo;
+  Conteudo << Arquivo.rdbuf();
+  return Conteudo.str();
 }

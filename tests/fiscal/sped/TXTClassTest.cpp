@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "tests/fiscal/sped/AuxiliarSPED.h"
 
@@ -15,13 +13,6 @@ std::string ArquivoTemporario(const std::string& Nome) {
   const std::string Caminho = testing::TempDir() + "sped_" + std::to_string(getpid()) + "_" + Nome;
   std::remove(Caminho.c_str());
   return Caminho;
-}
-
-std::string LeBytes(const std::string& Caminho) {
-  std::ifstream Arquivo(Caminho, std::ios::binary);
-  std::stringstream Conteudo;
-  Conteudo << Arquivo.rdbuf();
-  return Conteudo.str();
 }
 
 Currency Valor(const char* Texto) { return Currency::DeTexto(Texto); }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fiscal/sped/AuxiliarSPED.h"
+#include "tests/fiscal/sped/icmsipi/AuxiliarICMSIPI.h"
 #include "tests/fiscal/sped/icmsipi/LeiauteICMSIPI.h"
 
 using namespace SPEDFiscal;
@@ -15,20 +15,6 @@ using namespace SPEDFiscal;
 namespace {
 
 using Linhas = std::vector<std::string>;
-
-void Prepara(TBloco_0& B, TDateTime Inicio, TDateTime Fim, TEFDCodVer Versao) {
-  ConfiguraBloco(B, Inicio, Fim);
-  TRegistro0000& R = B.PegaRegistro0000();
-  R.COD_VER = Versao;
-  R.DT_INI = Inicio;
-  R.DT_FIN = Fim;
-  R.NOME = "Empresa Teste Ltda";
-  R.CNPJ = "11222333000181";
-  R.UF = "SP";
-  R.IE = "110042490114";
-  R.COD_MUN = 3550308;
-  R.IND_ATIV = atOutros;
-}
 
 // A block with data whose every check passes.
 void PreencheDados(TBloco_0& B) {
@@ -144,7 +130,7 @@ TEST(Bloco0, LinhasConformeOPeriodoEAVersao) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TBloco_0 B;
-    Prepara(B, C.Inicio, C.Fim, C.Versao);
+    PreparaEntidade(B, C.Inicio, C.Fim, C.Versao);
     B.PegaRegistro0000().IND_ATIV = C.Atividade;
     B.PegaRegistro0002().CLAS_ESTAB_IND = "05";
     EXPECT_EQ(Escreve(B), C.Esperadas);
@@ -168,7 +154,7 @@ TEST(Bloco0, LinhasConformeOPeriodoEAVersao) {
   for (const auto& C : ComDados) {
     SCOPED_TRACE(C.Nome);
     TBloco_0 B;
-    Prepara(B, C.Inicio, C.Fim, C.Versao);
+    PreparaEntidade(B, C.Inicio, C.Fim, C.Versao);
     PreencheDados(B);
     const Linhas Escritas = Escreve(B);
     Linhas Esperadas = {Escritas.at(0), "|0001|0|"};
@@ -193,7 +179,7 @@ TEST(Bloco0, LinhasConformeOPeriodoEAVersao) {
 
 TEST(Bloco0, CodigoDoGeneroCompletadoComZeros) {
   TBloco_0 B;
-  Prepara(B, EncodeDate(2019, 1, 1), EncodeDate(2019, 1, 31), vlVersao013);
+  PreparaEntidade(B, EncodeDate(2019, 1, 1), EncodeDate(2019, 1, 31), vlVersao013);
   PreencheDados(B);
   B.CriaRegistro0200().COD_GEN = "";
   std::vector<std::string> Mensagens;
@@ -264,7 +250,7 @@ TEST(Bloco0, ConferenciasInformamOnError) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TBloco_0 B;
-    Prepara(B, EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 31), vlVersao013);
+    PreparaEntidade(B, EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 31), vlVersao013);
     PreencheDados(B);
     C.Altera(B);
     std::vector<std::string> Mensagens;
@@ -276,7 +262,7 @@ TEST(Bloco0, ConferenciasInformamOnError) {
 
 TEST(Bloco0, EventosDeEscrita) {
   TBloco_0 B;
-  Prepara(B, EncodeDate(2010, 6, 1), EncodeDate(2010, 6, 30), vlVersao003);
+  PreparaEntidade(B, EncodeDate(2010, 6, 1), EncodeDate(2010, 6, 30), vlVersao003);
   PreencheDados(B);
   std::map<std::string, int> Chamadas;
   const auto Conta = [&](const char* Nome, std::string Linha = "") {
@@ -327,7 +313,7 @@ TEST(Bloco0, EventosDeEscrita) {
 
 TEST(Bloco0, LimpaBlocoRecomecaOModelo) {
   TBloco_0 B;
-  Prepara(B, EncodeDate(2019, 1, 1), EncodeDate(2019, 1, 31), vlVersao013);
+  PreparaEntidade(B, EncodeDate(2019, 1, 1), EncodeDate(2019, 1, 31), vlVersao013);
   PreencheDados(B);
   Escreve(B);
   B.LimpaBloco();
