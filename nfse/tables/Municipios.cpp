@@ -35,13 +35,19 @@ constexpr auto IbgePorTom = [] {
   return Tabela;
 }();
 
-}  // namespace
-
-std::string ConverteMunicipioIbgeParaTom(int32_t CodigoIbge) {
+const TMunicipioIbgeTom* BuscaIbge(int32_t CodigoIbge) {
   const auto Achado =
       std::lower_bound(std::begin(Municipios), std::end(Municipios), CodigoIbge,
                        [](const TMunicipioIbgeTom& M, int32_t Codigo) { return M.Ibge < Codigo; });
-  if (Achado != std::end(Municipios) && Achado->Ibge == CodigoIbge) {
+  return Achado != std::end(Municipios) && Achado->Ibge == CodigoIbge ? Achado : nullptr;
+}
+
+}  // namespace
+
+bool ExisteMunicipioIbge(int32_t CodigoIbge) { return BuscaIbge(CodigoIbge) != nullptr; }
+
+std::string ConverteMunicipioIbgeParaTom(int32_t CodigoIbge) {
+  if (const TMunicipioIbgeTom* Achado = BuscaIbge(CodigoIbge)) {
     char Tom[8];
     std::snprintf(Tom, sizeof Tom, "%04d", Achado->Tom);
     return Tom;

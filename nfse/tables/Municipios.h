@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// Whether the code is the IBGE code of a municipality.
+bool ExisteMunicipioIbge(int32_t CodigoIbge);
+
 // The TOM code as four digits ("0033"). A code without a row answers empty
 // text, except that 1 to 9999 answer their own decimal text: a TOM code given
 // in place of an IBGE code comes back as it was.

@@ -1,0 +1,57 @@
+#include "fiscal/sped/SPED.h"
+
+#include <cassert>
+
+TContadoresRegistro::TContadoresRegistro(std::initializer_list<std::string_view> Registros) {
+  for (std::string_view R : Registros) FContadores.push_back({R, 0});
+}
+
+int& TContadoresRegistro::operator[](std::string_view Registro) {
+  for (TContador& C : FContadores)
+    if (C.Registro == Registro) return C.Valor;
+  assert(!"register code without a counter");
+  return FContadores.front().Valor;
+}
+
+int TContadoresRegistro::Valor(std::string_view Registro) const {
+  for (const TContador& C : FContadores)
+    if (C.Registro == Registro) return C.Valor;
+  return 0;
+}
+
+void TContadoresRegistro::Zera() {
+  for (TContador& C : FContadores) C.Valor = 0;
+}
+
+std::vector<std::string> TContadoresRegistro::Registros() const {
+  std::vector<std::string> Codigos;
+  for (const TContador& C : FContadores) Codigos.emplace_back(C.Registro);
+  return Codigos;
+}
+
+void TVEZuSPED::ChamaEvento(const TWriteRegistroEvent& Evento) {
+  if (!Evento) return;
+  std::string Linha;
+  Evento(Linha);
+  if (!Linha.empty()) AdicionaLinha(Linha);
+}
+
+void TVEZuSPED::AdicionaLinhaEvento(std::string Linha, const TWriteRegistroEvent& Evento) {
+  if (Evento) Evento(Linha);
+  AdicionaLinha(Linha);
+}
+
+void TVEZuSPED::EscreveLinha(std::string_view Linha, int64_t& QtdLinhas) {
+  AdicionaLinha(Linha);
+  ++QtdLinhas;
+}
+
+void TVEZuSPED::EscreveEncerramento(std::string_view Registro, int64_t& QtdLinhas,
+                                    const TWriteRegistroEvent& Antes,
+                                    const TWriteRegistroEvent& Na,
+                                    const TWriteRegistroEvent& Depois) {
+  ChamaEvento(Antes);
+  ++QtdLinhas;
+  AdicionaLinhaEvento(CampoTexto(Registro) + CampoInteiro(QtdLinhas), Na);
+  ChamaEvento(Depois);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The base of every SPED block writer: the period, the written flag, the
+// write events and the line counters per register code.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fiscal/sped/TXTClass.h"
+
+// Receives a register's line without its closing delimiter and may change it;
+// before and after events receive an empty text and may fill it with a line.
+using TWriteRegistroEvent = std::function<void(std::string& ALinha)>;
+// Called with a register before it is written; AAbortar true skips it.
+template <class TRegistro>
+using TCheckRegistroEvent = std::function<void(TRegistro& ARegistro, bool& AAbortar)>;
+
+// Lines written per register code, for the 9900 lines of block 9.
+class TContadoresRegistro {
+public:
+  TContadoresRegistro(std::initializer_list<std::string_view> Registros);
+  int& operator[](std::string_view Registro);
+  int Valor(std::string_view Registro) const;  // 0 for a code of another block
+  void Zera();
+  // The codes in layout order.
+  std::vector<std::string> Registros() const;
+
+private:
+  struct TContador {
+    std::string_view Registro;
+    int Valor = 0;
+  };
+  std::vector<TContador> FContadores;
+};
+
+class TVEZuSPED : public TVEZuTXTClass {
+public:
+  TDateTime DT_INI = 0;
+  TDateTime DT_FIN = 0;
+  bool BlocoEscrito = false;
+
+  // Frees the register model, empties the buffer and starts an empty model.
+  virtual void LimpaBloco() { LimpaLinhas(); }
+
+protected:
+  // Adds a line of the block and counts it in the block's line count.
+  void EscreveLinha(std::string_view Linha, int64_t& QtdLinhas);
+  // The closing line X990: counts itself, then writes the block's line count.
+  void EscreveEncerramento(std::string_view Registro, int64_t& QtdLinhas,
+                           const TWriteRegistroEvent& Antes = {},
+                           const TWriteRegistroEvent& Na = {},
+                           const TWriteRegistroEvent& Depois = {});
+  // A before or after event: the line it gives, if any, is added uncounted.
+  void ChamaEvento(const TWriteRegistroEvent& Evento);
+  // The on event may change or empty the line before it is added.
+  void AdicionaLinhaEvento(std::string Linha, const TWriteRegistroEvent& Evento);
+};

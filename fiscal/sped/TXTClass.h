@@ -1,0 +1,77 @@
+#pragma once
+// The text writer of the SPED files: builds the fields of a register line,
+// keeps finished lines in a buffer and appends them to the output file.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/base/Currency.h"
+#include "platform/base/DataHora.h"
+#include "platform/base/Erros.h"
+
+struct EVEZuTXTClassErro : EVEZuException {
+  using EVEZuException::EVEZuException;
+};
+
+using TErrorEvent = std::function<void(const std::string& MsnError)>;
+
+// A number that may be left unset. A text in it is a value that is not a
+// number: writing it raises EVEZuTXTClassErro.
+using TNumeroOpcional = std::variant<std::monostate, double, std::string>;
+
+class TVEZuTXTClass {
+public:
+  virtual ~TVEZuTXTClass() = default;
+
+  std::string Delimitador;
+  bool TrimString = false;  // trim field texts and whole lines
+  std::string CurMascara;   // number mask of CampoValor when the call gives none
+  bool ReplaceDelimitador = false;
+  TErrorEvent OnError;
+
+  const std::string& NomeArquivo() const { return FNomeArquivo; }
+  void AtribuiNomeArquivo(const std::string& Valor) { FNomeArquivo = Valor; }
+  // Lines kept before the buffer is appended to the file; 0 keeps them all.
+  int LinhasBuffer() const { return FLinhasBuffer; }
+  void AtribuiLinhasBuffer(int Valor) { FLinhasBuffer = Valor < 0 ? 0 : Valor; }
+
+  const std::vector<std::string>& Linhas() const { return FLinhas; }
+  void LimpaLinhas() { FLinhas.clear(); }
+
+  // The line's index in the buffer, or -1 when it is empty and not added.
+  int AdicionaLinha(std::string_view Linha, bool FechaDelimitador = true);
+
+  // Each field starts with the delimiter; a line is the concatenation of its fields.
+  std::string CampoTexto(std::string_view Valor, int Tamanho = 0, char Preenche = '0',
+                         bool Nulo = false) const;
+  std::string CampoInteiro(int64_t Valor, int Tamanho = 0, bool Nulo = false,
+                           char Preenche = '0') const;
+  std::string CampoData(TDateTime Valor, std::string_view Mascara = "ddmmyyyy",
+                        bool Nulo = true) const;
+  std::string CampoValor(Currency Valor, int Tamanho = 0, int Decimais = 2, bool Nulo = false,
+                         char Preenche = '0', std::string_view Mascara = "") const;
+  std::string CampoDecimal(double Valor, int Decimais, bool Nulo = false) const;
+  std::string CampoDecimalOpcional(const TNumeroOpcional& Valor, int Decimais) const;
+  std::string CampoValorOpcional(const TNumeroOpcional& Valor, int Tamanho = 0,
+                                 std::string_view Mascara = "", char Preenche = '0',
+                                 int Decimais = 2) const;
+
+  // A false condition hands the message to OnError; writing goes on.
+  void Confere(bool Condicao, const std::string& Mensagem) const;
+  // Each "%s" of the pattern takes the next argument.
+  void ConfereFmt(bool Condicao, std::string_view Padrao,
+                  std::initializer_list<std::string_view> Argumentos) const;
+
+  // Appends the buffer to NomeArquivo in Windows-1252, each line ended by CR LF.
+  void GravaBuffer();
+  void ApagaArquivo();
+
+private:
+  std::string FNomeArquivo;
+  int FLinhasBuffer = 0;
+  std::vector<std::string> FLinhas;
+};

@@ -1,0 +1,55 @@
+#include "fiscal/sped/icmsipi/Bloco_H.h"
+
+#include <cassert>
+
+#include "fiscal/sped/icmsipi/Bloco_0.h"
+
+namespace SPEDFiscal {
+
+namespace {
+
+std::string MotInvToStr(TEFDMotInv Valor) {
+  if (Valor > miControleMercadoriasST) return "01";
+  return "0" + std::to_string(static_cast<int>(Valor) + 1);
+}
+
+}  // namespace
+
+TRegistroH010& TBloco_H::CriaRegistroH010() {
+  return RegistroPai(FAbertura.RegistroH005, "H010", "H005").RegistroH010.New();
+}
+
+void TBloco_H::WriteRegistroH001() {
+  EscreveAbertura("H001");
+  if (FAbertura.IND_MOV == imComDados) WriteRegistroH005();
+}
+
+void TBloco_H::WriteRegistroH005() {
+  assert(Bloco_0);
+  const TRegistro0000& R0000 = Bloco_0->Registro0000();
+  for (const TRegistroH005& R : FAbertura.RegistroH005) {
+    std::string Linha = CampoTexto("H005") + CampoData(R.DT_INV) + CampoValor(R.VL_INV);
+    if (R0000.COD_VER < vlVersao005) {
+      if (R0000.IND_PERFIL == pfPerfilD) Linha += CampoTexto("05");
+    } else if (DT_FIN >= EncodeDate(2012, 7, 1)) {
+      Linha += CampoTexto(MotInvToStr(R.MOT_INV));
+    }
+    Escreve(Linha);
+    WriteRegistroH010(R);
+  }
+  FContadores["H005"] += static_cast<int>(FAbertura.RegistroH005.Count());
+}
+
+void TBloco_H::WriteRegistroH010(const TRegistroH005& Inventario) {
+  const bool ComValorIR = DT_INI >= EncodeDate(2015, 1, 1);
+  EscreveLista("H010", Inventario.RegistroH010, [&](const TRegistroH010& R) {
+    std::string Linha = CampoTexto("H010") + CampoTexto(R.COD_ITEM) + CampoTexto(R.UNID) +
+                        CampoDecimal(R.QTD, 3) + CampoDecimal(R.VL_UNIT, 6) +
+                        CampoValor(R.VL_ITEM) + CampoInteiro(R.IND_PROP) +
+                        CampoTexto(R.COD_PART) + CampoTexto(R.TXT_COMPL) + CampoTexto(R.COD_CTA);
+    if (ComValorIR) Linha += CampoValor(Currency::DeReal(R.VL_ITEM_IR));
+    return Linha;
+  });
+}
+
+}  // namespace SPEDFiscal

@@ -1,0 +1,212 @@
+#include "fiscal/sped/TXTClass.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "tests/fiscal/sped/AuxiliarSPED.h"
+
+namespace {
+
+std::string ArquivoTemporario(const std::string& Nome) {
+  const std::string Caminho = testing::TempDir() + "sped_" + std::to_string(getpid()) + "_" + Nome;
+  std::remove(Caminho.c_str());
+  return Caminho;
+}
+
+Currency Valor(const char* Texto) { return Currency::DeTexto(Texto); }
+
+}  // namespace
+
+TEST(TXTClass, TipoDeCampoDaOTextoExato) {
+  const struct {
+    const char* Nome;
+    std::function<std::string(TVEZuTXTClass&)> Campo;
+    const char* Texto;
+  } Casos[] = {
+      {"text 2 de 1", [](auto& T) { return T.CampoTexto("1", 2); }, "|01"},
+      {"text 2 de 123", [](auto& T) { return T.CampoTexto("123", 2); }, "|12"},
+      {"text 2 vazio", [](auto& T) { return T.CampoTexto("", 2); }, "|00"},
+      {"text 2 or empty vazio", [](auto& T) { return T.CampoTexto("", 2, '0', true); }, "|"},
+      {"text 3 conta caracteres", [](auto& T) { return T.CampoTexto("ação!", 3); }, "|açã"},
+      {"ReplaceDelimitador ligado",
+       [](auto& T) {
+         T.ReplaceDelimitador = true;
+         return T.CampoTexto("A|B");
+       },
+       "|AB"},
+      {"ReplaceDelimitador desligado", [](auto& T) { return T.CampoTexto("A|B"); }, "|A|B"},
+      {"TrimString ligado", [](auto& T) { return T.CampoTexto(" ABC "); }, "|ABC"},
+      {"TrimString desligado",
+       [](auto& T) {
+         T.TrimString = false;
+         return T.CampoTexto(" ABC ");
+       },
+       "| ABC "},
+      {"int 7", [](auto& T) { return T.CampoInteiro(3550308, 7); }, "|3550308"},
+      {"int 7 preenche", [](auto& T) { return T.CampoInteiro(42, 7); }, "|0000042"},
+      {"int de 0", [](auto& T) { return T.CampoInteiro(0); }, "|0"},
+      {"int negativo", [](auto& T) { return T.CampoInteiro(-5); }, "|-5"},
+      {"int or empty de 0", [](auto& T) { return T.CampoInteiro(0, 0, true); }, "|"},
+      {"date", [](auto& T) { return T.CampoData(EncodeDate(2019, 1, 1)); }, "|01012019"},
+      {"date sem data", [](auto& T) { return T.CampoData(0); }, "|"},
+      {"amount #0.00", [](auto& T) { return T.CampoValor(Valor("1234.5")); }, "|1234,50"},
+      {"amount de 0", [](auto& T) { return T.CampoValor(Valor("0")); }, "|0,00"},
+      {"amount negativo", [](auto& T) { return T.CampoValor(Valor("-3.1")); }, "|-3,10"},
+      {"amount or empty de 0",
+       [](auto& T) { return T.CampoValor(Valor("0"), 0, 2, true); }, "|"},
+      {"amount com CurMascara #",
+       [](auto& T) {
+         T.CurMascara = "#";
+         return T.CampoValor(Valor("12.5"), 0, 2);
+       },
+       "|1250"},
+      {"amount sem máscara, size 8",
+       [](auto& T) {
+         T.CurMascara = "";
+         return T.CampoValor(Valor("12.5"), 8, 3);
+       },
+       "|00012500"},
+      {"amount sem máscara or empty arredonda a zero",
+       [](auto& T) {
+         T.CurMascara = "#";
+         return T.CampoValor(Valor("0.004"), 0, 2, true);
+       },
+       "|"},
+      {"amount #0.000", [](auto& T) { return T.CampoValor(Valor("1.5"), 0, 2, false, '0', "#0.000"); },
+       "|1,500"},
+      {"amount #0.0000",
+       [](auto& T) { return T.CampoValor(Valor("0.1234"), 0, 2, false, '0', "#0.0000"); },
+       "|0,1234"},
+      {"amount #0.00000",
+       [](auto& T) { return T.CampoValor(Valor("1.2345"), 0, 2, false, '0', "#0.00000"); },
+       "|1,23450"},
+      {"amount 0.0000",
+       [](auto& T) { return T.CampoValor(Valor("7"), 0, 2, false, '0', "0.0000"); }, "|7,0000"},
+      {"meio arredonda para longe do zero", [](auto& T) { return T.CampoValor(Valor("1.235")); },
+       "|1,24"},
+      {"meio negativo", [](auto& T) { return T.CampoValor(Valor("-1.235")); }, "|-1,24"},
+      {"abaixo do meio", [](auto& T) { return T.CampoValor(Valor("1.2349")); }, "|1,23"},
+      {"negativo que arredonda a zero", [](auto& T) { return T.CampoValor(Valor("-0.004")); },
+       "|0,00"},
+      {"máscara com milhar",
+       [](auto& T) { return T.CampoValor(Valor("1234567.891"), 0, 2, false, '0', "#,##0.00"); },
+       "|1.234.567,89"},
+      {"máscara com seção negativa",
+       [](auto& T) { return T.CampoValor(Valor("-5"), 0, 2, false, '0', "#0.00;(#0.00)"); },
+       "|(5,00)"},
+      {"máscara com seção zero",
+       [](auto& T) { return T.CampoValor(Valor("0.001"), 0, 2, false, '0', "#0.00;-#0.00;zero"); },
+       "|zero"},
+      {"máscara com literal entre aspas",
+       [](auto& T) { return T.CampoValor(Valor("5"), 0, 2, false, '0', "\"R$ \"#0.00"); },
+       "|R$ 5,00"},
+      {"máscara sem decimais obrigatórios",
+       [](auto& T) { return T.CampoValor(Valor("5"), 0, 2, false, '0', "0.##"); }, "|5"},
+      {"dec 3", [](auto& T) { return T.CampoDecimal(1.5, 3); }, "|1,500"},
+      {"dec 6", [](auto& T) { return T.CampoDecimal(-0.25, 6); }, "|-0,250000"},
+      {"dec 0 arredonda", [](auto& T) { return T.CampoDecimal(2.5, 0); }, "|3"},
+      {"dec or empty de 0", [](auto& T) { return T.CampoDecimal(0, 2, true); }, "|"},
+      {"opt dec sem valor", [](auto& T) { return T.CampoDecimalOpcional({}, 2); }, "|"},
+      {"opt dec de 0", [](auto& T) { return T.CampoDecimalOpcional(0.0, 2); }, "|0,00"},
+      {"opt amount sem valor", [](auto& T) { return T.CampoValorOpcional({}); }, "|"},
+      {"opt amount de 0", [](auto& T) { return T.CampoValorOpcional(0.0); }, "|0,00"},
+      {"opt amount de 18", [](auto& T) { return T.CampoValorOpcional(18.0); }, "|18,00"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    EXPECT_EQ(C.Campo(T), C.Texto);
+  }
+}
+
+TEST(TXTClass, ValorOpcionalQueNaoENumeroLevantaErro) {
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  const TNumeroOpcional Texto = std::string("18");
+  try {
+    T.CampoValorOpcional(Texto);
+    FAIL() << "sem exceção";
+  } catch (const EVEZuTXTClassErro& E) {
+    EXPECT_STREQ(E.what(), "Parâmetro \"Value\" não possui um valor numérico.");
+  }
+  EXPECT_THROW(T.CampoDecimalOpcional(Texto, 2), EVEZuTXTClassErro);
+}
+
+TEST(TXTClass, AdicionaLinhaFechaComDelimitadorEDescartaVazia) {
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  EXPECT_EQ(T.AdicionaLinha(T.CampoTexto("0990") + T.CampoInteiro(5)), 0);
+  EXPECT_EQ(T.AdicionaLinha("  "), -1);
+  EXPECT_EQ(T.AdicionaLinha(" |X "), 1);
+  EXPECT_EQ(T.Linhas(), (std::vector<std::string>{"|0990|5|", "|X|"}));
+}
+
+TEST(TXTClass, LinhasBufferGravaAsLinhasAoAtingirOLimite) {
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  T.AtribuiNomeArquivo(ArquivoTemporario("buffer.txt"));
+  T.AtribuiLinhasBuffer(-3);
+  EXPECT_EQ(T.LinhasBuffer(), 0);
+  T.AtribuiLinhasBuffer(2);
+
+  T.AdicionaLinha("|A");
+  EXPECT_EQ(LeBytes(T.NomeArquivo()), "");
+  T.AdicionaLinha("|B");
+  EXPECT_EQ(LeBytes(T.NomeArquivo()), "|A|\r\n|B|\r\n");
+  EXPECT_TRUE(T.Linhas().empty());
+  T.AdicionaLinha("|C");
+  EXPECT_EQ(LeBytes(T.NomeArquivo()), "|A|\r\n|B|\r\n");
+  EXPECT_EQ(T.Linhas(), std::vector<std::string>{"|C|"});
+
+  T.GravaBuffer();
+  EXPECT_EQ(LeBytes(T.NomeArquivo()), "|A|\r\n|B|\r\n|C|\r\n");
+  std::remove(T.NomeArquivo().c_str());
+}
+
+TEST(TXTClass, GravaBufferAcrescentaEApagaArquivoRecomeca) {
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  T.AdicionaLinha("|A");
+  try {
+    T.GravaBuffer();
+    FAIL() << "sem exceção";
+  } catch (const EVEZuTXTClassErro& E) {
+    EXPECT_STREQ(E.what(), "\"NomeArquivo\" não especificado");
+  }
+
+  T.AtribuiNomeArquivo(ArquivoTemporario("acrescenta.txt"));
+  T.GravaBuffer();
+  T.GravaBuffer();  // with LinhasBuffer 0 the lines stay in the buffer
+  EXPECT_EQ(LeBytes(T.NomeArquivo()), "|A|\r\n|A|\r\n");
+  EXPECT_EQ(T.Linhas().size(), 1u);
+
+  T.ApagaArquivo();
+  EXPECT_TRUE(T.Linhas().empty());
+  EXPECT_NE(access(T.NomeArquivo().c_str(), F_OK), 0);
+  T.ApagaArquivo();  // no file: nothing to do
+
+  T.AtribuiNomeArquivo(testing::TempDir() + "sem/pasta/arquivo.txt");
+  EXPECT_THROW(T.GravaBuffer(), std::system_error);
+}
+
+TEST(TXTClass, ConfereInformaOnErrorSemInterromper) {
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  T.Confere(false, "perdida");
+  T.ConfereFmt(false, "perdida %s", {"também"});
+  T.AdicionaLinha(T.CampoTexto("0000"));
+  EXPECT_EQ(T.Linhas(), std::vector<std::string>{"|0000|"});
+
+  std::vector<std::string> Mensagens;
+  T.OnError = [&](const std::string& M) { Mensagens.push_back(M); };
+  T.Confere(true, "não vai");
+  T.Confere(false, "vai");
+  T.ConfereFmt(false, "(0-0150) %s-%s, o CNPJ \"%s\" digitado é inválido!", {"P1", "Nome", "123"});
+  T.ConfereFmt(false, "%s e %s", {"só um"});
+  EXPECT_EQ(Mensagens, (std::vector<std::string>{
+                           "vai", "(0-0150) P1-Nome, o CNPJ \"123\" digitado é inválido!",
+                           "só um e %s"}));
+}
