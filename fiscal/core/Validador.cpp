@@ -1,8 +1,8 @@
 #include "fiscal/core/Validador.h"
 
 #include <algorithm>
-#include <array>
 
+#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Formatacao.h"
 #include "fiscal/core/InscricaoEstadual.h"
 #include "fiscal/core/PrefixosGtin.h"
@@ -46,10 +46,6 @@ const FaixaCep FaixasCep[] = {
     {"MS", "79000000", "79999999"}, {"PR", "80000000", "87999999"},
     {"SC", "88000000", "89999999"}, {"RS", "90000000", "99999999"},
 };
-
-constexpr std::array<std::string_view, 28> UFs = {
-    "AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
-    "PB", "PR", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO", "EX"};
 
 // Blank and the characters that no e-mail address may hold.
 const std::u32string ProibidosEmail =
@@ -166,7 +162,7 @@ std::string TVEZuValidador::DoisDigitosModulo11(std::string_view Numero, int Pes
 }
 
 bool TVEZuValidador::VerificaUF(const std::string& UF) {
-  if (std::find(UFs.begin(), UFs.end(), UF) != UFs.end()) return true;
+  if (VerificaSiglaUf(UF)) return true;
   FMsgErro = "UF inválido: " + UF;
   return false;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "fiscal/core/Auxiliar.h"
 #include "nfse/tables/Enumerados.h"
 #include "nfse/tables/InteiroEstrito.h"
 #include "platform/base/Codificacao.h"
@@ -46,13 +47,6 @@ std::string MinusculasAscii(std::string_view Texto) {
   for (char& C : Resultado)
     if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
   return Resultado;
-}
-
-std::string SoAsciiImprimivel(std::string_view Texto) {
-  std::u32string U = Utf8::ParaUtf32(Texto);
-  for (char32_t& C : U)
-    if ((C < 0x20 || C > 0x7E) && C != '\b' && C != '\n' && C != '\r') C = ' ';
-  return Utf8::DeUtf32(U);
 }
 
 // Digits of Texto as an integer of type T; 0 without digits or beyond T.
@@ -216,18 +210,7 @@ std::optional<std::string> ProcuraElemento(std::string_view Xml, std::string_vie
 
 std::string NormalizaTextoXml(bool ColapsaEspacos, std::string_view Texto, bool RemoveAcentos,
                               bool ConverteQuebras, std::string_view QuebraDeLinha) {
-  std::string Resultado(Texto);
-  if (RemoveAcentos) Resultado = SoAsciiImprimivel(Utf8::SemAcentos(Resultado));
-  Resultado = Windows1252ParaUtf8(Utf8ParaWindows1252(Resultado));
-  Resultado = SubstituiEmOrdem(
-      Resultado, {{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&#39;"}});
-  if (ColapsaEspacos)
-    while (Resultado.find("  ") != std::string::npos) Resultado = Substitui(Resultado, "  ", " ");
-  if (ConverteQuebras && !Utf8::Apara(Resultado).empty()) {
-    Resultado = QuebrasParaLf(Resultado);
-    if (QuebraDeLinha != "\n") Resultado = Substitui(Resultado, "\n", QuebraDeLinha);
-  }
-  return Utf8::Apara(Resultado);
+  return PreparaTextoXml(ColapsaEspacos, Texto, RemoveAcentos, ConverteQuebras, QuebraDeLinha);
 }
 
 std::string RemoveEspacosEntreTags(std::string_view Xml) {

@@ -10,11 +10,8 @@
 
 #include "platform/base/DataHora.h"
 
-// A value text made ready for an XML element, in this order: accents removed
-// and any other character outside printable ASCII (but BS, LF and CR) made a
-// blank, when RemoveAcentos; the text reduced to Windows-1252; & < > " '
-// escaped; runs of blanks made one blank, when ColapsaEspacos; CR LF and CR
-// made LF and LF made QuebraDeLinha, when ConverteQuebras; the ends trimmed.
+// A value text made ready for an XML element: the fiscal documents'
+// PreparaTextoXml.
 std::string NormalizaTextoXml(bool ColapsaEspacos, std::string_view Texto, bool RemoveAcentos,
                               bool ConverteQuebras, std::string_view QuebraDeLinha);
 

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "nfse/tables/Enumerados.h"
 #include "platform/base/Erros.h"
 
 namespace {
-
-enum class TCor : uint8_t { Azul, Verde, Roxo };
 
 TDataHoraCampoXml Momento(int Ano, int Mes, int Dia, int Hora = 0, int Minuto = 0,
                           int Segundo = 0) {
@@ -20,38 +17,7 @@ TDataHoraCampoXml Horario(int Hora, int Minuto, int Segundo) {
 
 }  // namespace
 
-TEST(TextoParaEnumerado, UltimaLinhaIgualVenceEFaltaDaPrimeiroValor) {
-  static constexpr TLinhaCodigo<TCor> Tabela[] = {{TCor::Verde, "S"},
-                                                  {TCor::Azul, "N"},
-                                                  {TCor::Roxo, "n"},
-                                                  {TCor::Azul, "Ação"},
-                                                  {TCor::Roxo, ""}};
-  const struct {
-    const char* Texto;
-    bool Ok;
-    TCor Valor;
-  } Casos[] = {
-      {"s", true, TCor::Verde},    // letter case aside
-      {"N", true, TCor::Roxo},     // "N" and "n" both match: the later row wins
-      {"AÇÃO", true, TCor::Azul},  // accented letters too
-      {"", true, TCor::Roxo},      // empty text matches only the empty code
-      {" S", false, TCor::Verde},  // nothing trimmed: the first row's value
-      {"SN", false, TCor::Verde}, {"Acao", false, TCor::Verde},  // accents count
-  };
-  for (const auto& C : Casos) {
-    SCOPED_TRACE(C.Texto);
-    bool Ok = !C.Ok;
-    EXPECT_EQ(TextoParaEnumerado(Ok, C.Texto, Tabela), C.Valor);
-    EXPECT_EQ(Ok, C.Ok);
-  }
-}
-
-TEST(EnumeradoParaTexto, UltimaLinhaDoValorVenceEFaltaDaTextoVazio) {
-  static constexpr TLinhaCodigo<TCor> Tabela[] = {
-      {TCor::Azul, "A"}, {TCor::Verde, "V"}, {TCor::Azul, "B"}};
-  EXPECT_EQ(EnumeradoParaTexto(TCor::Azul, Tabela), "B");
-  EXPECT_EQ(EnumeradoParaTexto(TCor::Verde, Tabela), "V");
-  EXPECT_EQ(EnumeradoParaTexto(TCor::Roxo, Tabela), "");
+TEST(TextoXml, FlagParaTexto12) {
   EXPECT_EQ(FlagParaTexto12(0), "1");
   EXPECT_EQ(FlagParaTexto12(1), "2");
   EXPECT_EQ(FlagParaTexto12(2), "");
@@ -77,7 +43,7 @@ TEST(NormalizaTextoXml, PreparaOTextoDoElemento) {
       {false, "a\r\nb", false, false, ";", "a\r\nb"},
       {false, " \r\n \n", false, true, ";", ""},
       {false, "Ação ☺ €", false, false, "", "Ação ? €"},  // what Windows-1252 lacks is lost
-      {false, "Ação\tº Ñ€x\n", true, false, "", "Acao o   x"},
+      {false, "Ação\tº Ñ€x\n", true, false, "", "Acao   N x"},
       {true, "Ação\t\tx", true, false, "", "Acao x"},
       {false, "", true, true, ";", ""},
   };

@@ -1,0 +1,125 @@
+#pragma once
+// Small routines of every electronic fiscal document: states, the 44-digit
+// access key, code checks, text for XML and XML date-times with the UTC
+// offset of a state. The checks answer false instead of raising.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/base/DataHora.h"
+
+// States by IBGE code. 90 and 91 (national bodies) are codes of "DF"; "EX"
+// (abroad) is an abbreviation without a code. Letter case counts.
+std::string ObtemSiglaDaUf(int Codigo);            // empty for an unknown code
+int ObtemCodigoDaUf(std::string_view Sigla);       // 0 for "EX" and unknown ones
+bool VerificaCodigoUf(int Codigo);
+bool VerificaSiglaUf(std::string_view Sigla);
+
+// The access key: state (2), year and month (4), issuer CNPJ or "000" + CPF
+// (14), model (2), series (3), number (9), emission type (1), numeric code (8)
+// and check digit (1). Model 59 reads from position 23 on otherwise. The
+// routines read the digits of the text given; a part that is missing or not
+// numeric reads as 0.
+// False unless the text holds exactly 43 digits.
+bool CalculaDigitoChaveAcesso(int& Digito, std::string_view Chave43);
+// Digit, state, year and month, and the issuer's CNPJ or CPF.
+bool ValidaChaveAcesso(std::string_view Chave);
+bool ValidaAnoMesChave(std::string_view AnoMes);  // "YYMM", month 01 to 12
+std::string ExtraiModeloDaChave(std::string_view Chave);
+int ExtraiCodigoUfDaChave(std::string_view Chave);
+// A CPF (11 digits) where the model, series and emission type say so,
+// otherwise the 14-digit CNPJ.
+std::string ExtraiCnpjCpfDaChave(std::string_view Chave);
+int ExtraiSerieDaChave(std::string_view Chave);
+int ExtraiNumeroDaChave(std::string_view Chave);
+int ExtraiTipoEmissaoDaChave(std::string_view Chave);
+int ExtraiCodigoNumericoDaChave(std::string_view Chave);
+int ExtraiDigitoDaChave(std::string_view Chave);
+
+// The Central Bank's country code: 1 for a code of the list, 0 for another
+// code with a right check digit, -1 otherwise. Callers accept only 1.
+int16_t ValidaCodigoPais(int Codigo);
+// The IBGE municipality code (9999999 is abroad).
+bool ValidaCodigoMunicipio(int Codigo);
+bool VerificaInscricaoSuframa(std::string_view Inscricao);
+// An item of the municipal service list written without separators ("1401").
+bool VerificaItemListaServico(std::string_view Codigo);
+// Referenced invoice models: 1 and, from layout 4.00 on, 2.
+bool VerificaModeloNfReferenciada(int Modelo, double Versao);
+bool VerificaCnpjValido(const std::string& Cnpj);
+bool VerificaCpfValido(const std::string& Cpf);
+bool VerificaIeValida(const std::string& Inscricao, const std::string& UF);
+bool VerificaSomenteDigitos(std::string_view Texto);  // false when empty
+
+// A free text made ready for an XML element, in this order: with
+// RetirarAcentos, accented Latin-1 letters made plain and any other character
+// outside printable ASCII (but BS, LF and CR) made a blank; the text reduced
+// to Windows-1252; & < > " ' escaped; with RetirarEspacos, runs of blanks made
+// one; with SubstituirQuebras, CR LF and CR made LF and LF made QuebraLinha;
+// the ends trimmed.
+std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool RetirarAcentos,
+                            bool SubstituirQuebras, std::string_view QuebraLinha);
+// A CDATA section unwrapped, or the five entities and the "&#x..;" entities
+// (bytes of Windows-1252) turned back; trimmed.
+std::string DecodificaTextoXml(std::string_view Texto);
+// Lista holds items between "|": whether Tag begins with one of them.
+bool VerificaTagNaLista(std::string_view Tag, std::string_view Lista);
+// Character positions from 1; 0 when Trecho is not found from Inicio on.
+size_t LocalizaAPartirDe(std::string_view Trecho, std::string_view Texto, size_t Inicio);
+// The last N characters of N zeros followed by the value.
+std::string PreencheComZerosAEsquerda(int64_t Valor, int N);
+
+template <typename T>
+T EscolheValorVariante(bool Condicao, T SeVerdade, T SeFalso) {
+  return Condicao ? SeVerdade : SeFalso;
+}
+
+// XML date-times: 2024-05-31T14:05:09, then the offset where one is given.
+std::string FormataDataHoraXml(TDateTime DataHora);
+std::string FormataDataHoraComFuso(std::string_view Fuso, TDateTime DataHora);
+std::string FormataDataHoraUtcPorUf(std::string_view Uf, TDateTime DataHora);
+std::string FormataDataHoraUtcPorCodigoUf(int CodigoUf, TDateTime DataHora);
+// The date-time unchanged, with the state's offset in Fuso.
+TDateTime ObtemDataHoraEFuso(std::string_view Uf, std::string& Fuso, TDateTime DataHora);
+TDateTime AjustaDataHoraPorUf(std::string_view Uf, TDateTime DataHora);
+TDateTime AjustaDataHoraPorCodigoUf(int CodigoUf, TDateTime DataHora);
+
+// UTC offsets as "-03:00". ObtemFusoHorario answers by the process-wide
+// TTimeZoneConf: the computer's offset, the states' rules or the fixed text.
+std::string ObtemFusoHorario(std::string_view Uf, TDateTime DataHora);
+std::string CalculaFusoHorarioPorUf(std::string_view Uf, TDateTime DataHora);
+std::string ObtemFusoHorarioDoSistema();
+
+// The former summer time: from the third Sunday of October (2018: the first
+// Sunday of November) to the third Sunday of February, a week later when
+// that is the Sunday of Carnival; no season from 2019 on. The end day counts
+// at midnight only. 0 where a year has no start or end.
+bool VerificaHorarioDeVerao(std::string_view Uf, TDateTime DataHora);
+TDateTime CalculaInicioHorarioVerao(int Ano);
+TDateTime CalculaFimHorarioVerao(int Ano);
+TDateTime ObtemPrimeiroDomingo(int Ano, int Mes);
+TDateTime ObtemTerceiroDomingo(int Ano, int Mes);
+TDateTime CalculaDataCarnaval(int Ano);  // Carnival Tuesday
+TDateTime CalculaDataPascoa(int Ano);
+
+enum TTimeZoneModoDeteccao : uint8_t { tzSistema, tzPCN, tzManual };
+
+class TTimeZoneConf {
+public:
+  TTimeZoneModoDeteccao ModoDeteccao() const { return FModoDeteccao; }
+  const std::string& TimeZoneStr() const { return FTimeZoneStr; }
+
+  // Only tzManual keeps a text; entering it without one takes the computer's offset.
+  void AtribuiModoDeteccao(TTimeZoneModoDeteccao Valor);
+  // In tzManual a blank value takes the computer's offset, any other must be
+  // like "-03:00" (hours to 14, minutes to 59) or raises EVEZuException.
+  void AtribuiTimeZoneStr(std::string_view Valor);
+  void Copia(const TTimeZoneConf& Outro);
+
+private:
+  TTimeZoneModoDeteccao FModoDeteccao = tzSistema;
+  std::string FTimeZoneStr;
+};
+
+// The one process-wide setting, made on first use.
+TTimeZoneConf& ObtemConfFusoHorario();

@@ -1,0 +1,41 @@
+#pragma once
+// Code lists as tables of rows: each row pairs an enumeration value (Valor)
+// with its code text (Texto) and, in some lists, further text columns. One
+// table serves both directions of a conversion.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Texto.h"
+
+template <typename E>
+struct TLinhaCodigo {
+  E Valor;
+  std::string_view Texto;
+};
+
+// The value of the last row whose Coluna equals Texto, letter case aside
+// (nothing trimmed). When no row does, Ok is false and the first row's value
+// is answered.
+template <typename Linha, size_t N>
+auto ConverteTextoEmEnumerado(bool& Ok, std::string_view Texto, const Linha (&Tabela)[N],
+                              std::string_view Linha::*Coluna = &Linha::Texto) {
+  Ok = false;
+  auto Valor = Tabela[0].Valor;
+  for (const auto& L : Tabela) {
+    if (!Utf8::IguaisSemCaixa(Texto, L.*Coluna)) continue;
+    Ok = true;
+    Valor = L.Valor;
+  }
+  return Valor;
+}
+
+// The Coluna of the last row holding Valor; empty when none does.
+template <typename Linha, size_t N>
+std::string ConverteEnumeradoEmTexto(decltype(Linha::Valor) Valor, const Linha (&Tabela)[N],
+                                     std::string_view Linha::*Coluna = &Linha::Texto) {
+  std::string_view Texto;
+  for (const auto& L : Tabela)
+    if (L.Valor == Valor) Texto = L.*Coluna;
+  return std::string(Texto);
+}

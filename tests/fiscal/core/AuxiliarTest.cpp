@@ -1,0 +1,283 @@
+#include "fiscal/core/Auxiliar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The key of the digits before the check digit, completed with it.
+std::string Completa(const std::string& Chave43) {
+  int Digito = -1;
+  EXPECT_TRUE(CalculaDigitoChaveAcesso(Digito, Chave43)) << Chave43;
+  return Chave43 + std::to_string(Digito);
+}
+
+}  // namespace
+
+TEST(Auxiliar, Estados) {
+  EXPECT_EQ(ObtemSiglaDaUf(35), "SP");
+  EXPECT_EQ(ObtemSiglaDaUf(53), "DF");
+  EXPECT_EQ(ObtemSiglaDaUf(90), "DF");
+  EXPECT_EQ(ObtemSiglaDaUf(91), "DF");
+  EXPECT_EQ(ObtemSiglaDaUf(99), "");
+  EXPECT_EQ(ObtemSiglaDaUf(0), "");
+  EXPECT_EQ(ObtemCodigoDaUf("SP"), 35);
+  EXPECT_EQ(ObtemCodigoDaUf("TO"), 17);
+  EXPECT_EQ(ObtemCodigoDaUf("EX"), 0);
+  EXPECT_EQ(ObtemCodigoDaUf("sp"), 0);
+  EXPECT_EQ(ObtemCodigoDaUf(""), 0);
+  EXPECT_TRUE(VerificaCodigoUf(12));
+  EXPECT_TRUE(VerificaCodigoUf(91));
+  EXPECT_FALSE(VerificaCodigoUf(92));
+  EXPECT_FALSE(VerificaCodigoUf(0));
+  EXPECT_TRUE(VerificaSiglaUf("EX"));
+  EXPECT_TRUE(VerificaSiglaUf("RR"));
+  EXPECT_FALSE(VerificaSiglaUf("ex"));
+  EXPECT_FALSE(VerificaSiglaUf("XX"));
+  EXPECT_FALSE(VerificaSiglaUf(""));
+}
+
+TEST(Auxiliar, DigitoDaChaveDeAcesso) {
+  int Digito = -1;
+  EXPECT_TRUE(CalculaDigitoChaveAcesso(Digito, "3524051234567800019555001000000001100000001"));
+  EXPECT_EQ(Digito, 3);
+  EXPECT_TRUE(CalculaDigitoChaveAcesso(Digito, "3510115871652300011955001000000001100300000"));
+  EXPECT_EQ(Digito, 0);
+  EXPECT_TRUE(CalculaDigitoChaveAcesso(Digito, "4117041042272400018765001000000510100001023"));
+  EXPECT_EQ(Digito, 5);
+  // Separators do not count; 42 or 44 digits do.
+  EXPECT_TRUE(
+      CalculaDigitoChaveAcesso(Digito, "3524 0512 3456 7800 0195 5500 1000 0000 0110 0000 001"));
+  EXPECT_EQ(Digito, 3);
+  EXPECT_FALSE(CalculaDigitoChaveAcesso(Digito, "352405123456780001955500100000000110000000A"));
+  EXPECT_FALSE(CalculaDigitoChaveAcesso(Digito, "35240512345678000195550010000000011000000013"));
+}
+
+TEST(Auxiliar, ValidaChaveDeAcesso) {
+  const struct {
+    std::string Chave;
+    bool Valida;
+  } Casos[] = {
+      {"35101158716523000119550010000000011003000000", true},
+      {"41170410422724000187650010000005101000010235", true},
+      {"35240512345678000195550010000000011000000013", true},
+      {"NFe35101158716523000119550010000000011003000000", true},  // digits only count
+      {"35101158716523000119550010000000011003000001", false},    // check digit
+      {"35101158716523000119550010000000011003100000", false},    // a digit changed
+      {"41170410422724000187650010000005101000010234", false},
+      {"4117041042272400018765001000000510100001023", false},     // 43 digits
+      {Completa("3524131234567800019555001000000001100000001"), false},  // month 13
+      {Completa("3524001234567800019555001000000001100000001"), false},  // month 00
+      {Completa("9924051234567800019555001000000001100000001"), false},  // state 99
+      {Completa("9124051234567800019555001000000001100000001"), true},   // national body
+      {Completa("3524051234567800019955001000000001100000001"), false},  // CNPJ digit
+      // Series 920: the issuer is the CPF at positions 10-20.
+      {Completa("3524050001114447773555920000000001100000001"), true},
+      {Completa("3524050001114447773455920000000001100000001"), false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Chave);
+    EXPECT_EQ(ValidaChaveAcesso(C.Chave), C.Valida);
+  }
+  EXPECT_TRUE(ValidaAnoMesChave("2412"));
+  EXPECT_TRUE(ValidaAnoMesChave("0001"));
+  EXPECT_FALSE(ValidaAnoMesChave("2413"));
+  EXPECT_FALSE(ValidaAnoMesChave("2400"));
+  EXPECT_FALSE(ValidaAnoMesChave("24a1"));
+  EXPECT_FALSE(ValidaAnoMesChave("241"));
+}
+
+TEST(Auxiliar, PartesDaChaveDeAcesso) {
+  const struct {
+    std::string Chave;
+    const char* Modelo;
+    int Uf;
+    const char* Emitente;
+    int Serie, Numero, TipoEmissao, Codigo, Digito;
+  } Casos[] = {
+      {"35101158716523000119550010000000011003000000", "55", 35, "58716523000119", 1, 1, 1,
+       300000, 0},
+      {"41170410422724000187650010000005101000010235", "65", 41, "10422724000187", 1, 510, 1,
+       1023, 5},
+      // CPF issuers: series 910 to 969 of an NF-e; emission type 3 with "2" at position 30.
+      {"35240500011144477735559100000000011000000010", "55", 35, "11144477735", 910, 1, 1, 1, 0},
+      {"35240500011144477735559700000000011000000010", "55", 35, "00011144477735", 970, 1, 1, 1,
+       0},
+      {"35240500011144477735650010000200003000000010", "65", 35, "11144477735", 1, 20000, 3, 1,
+       0},
+      {"35240500011144477735550010000100003000000010", "55", 35, "00011144477735", 1, 10000, 3,
+       1, 0},
+      {"35240500011144477735570010000000013000000010", "57", 35, "11144477735", 1, 1, 3, 1, 0},
+      {"35240500011144477735570010000000011000000010", "57", 35, "00011144477735", 1, 1, 1, 1, 0},
+      {"35240500011144477735589200000000011000000010", "58", 35, "11144477735", 920, 1, 1, 1, 0},
+      {"35240500011144477735589100000000011000000010", "58", 35, "00011144477735", 910, 1, 1, 1,
+       0},
+      // SAT: equipment number, coupon number and code; no emission type.
+      {"35240512345678000195599001234561234565432107", "59", 35, "12345678000195", 900123456,
+       123456, 0, 543210, 7},
+      // Model 66: seven-digit code.
+      {"35240512345678000195660010000000011123456789", "66", 35, "12345678000195", 1, 1, 1,
+       2345678, 9},
+      {"NFe35101158716523000119550010000000011003000000", "55", 35, "58716523000119", 1, 1, 1,
+       300000, 0},
+      {"3510", "", 35, "", 0, 0, 0, 0, 0},
+      {"", "", 0, "", 0, 0, 0, 0, 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Chave);
+    EXPECT_EQ(ExtraiModeloDaChave(C.Chave), C.Modelo);
+    EXPECT_EQ(ExtraiCodigoUfDaChave(C.Chave), C.Uf);
+    EXPECT_EQ(ExtraiCnpjCpfDaChave(C.Chave), C.Emitente);
+    EXPECT_EQ(ExtraiSerieDaChave(C.Chave), C.Serie);
+    EXPECT_EQ(ExtraiNumeroDaChave(C.Chave), C.Numero);
+    EXPECT_EQ(ExtraiTipoEmissaoDaChave(C.Chave), C.TipoEmissao);
+    EXPECT_EQ(ExtraiCodigoNumericoDaChave(C.Chave), C.Codigo);
+    EXPECT_EQ(ExtraiDigitoDaChave(C.Chave), C.Digito);
+  }
+}
+
+TEST(Auxiliar, CodigoDePais) {
+  const struct {
+    int Codigo;
+    int Resultado;
+  } Casos[] = {
+      {1058, 1}, {9946, 1}, {132, 1},  // written 0132
+      {699, 1},  {8958, 1}, {1007, 0},  // right check digit, not in the list
+      {1008, -1}, {105, -1}, {0, 0},   // remainder 0: check digit 0
+      {1, -1},   {-5, -1},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    EXPECT_EQ(ValidaCodigoPais(C.Codigo), C.Resultado);
+  }
+}
+
+TEST(Auxiliar, CodigoDeMunicipio) {
+  const struct {
+    int Codigo;
+    bool Valido;
+  } Casos[] = {
+      {3550308, true},  {4106902, true},  {5300108, true},   {9999999, true},
+      {3550307, false}, {3500000, false}, {1234567, false},  {355030, false},
+      {35503080, false}, {9950308, false},
+      // Codes that fail the check digit but exist; their neighbours do not.
+      {2201919, true},  {2202251, true},  {2201988, true},   {2611533, true},
+      {3117836, true},  {3152131, true},  {4305871, true},   {5203939, true},
+      {5203962, true},  {2201918, false}, {5203960, false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    EXPECT_EQ(ValidaCodigoMunicipio(C.Codigo), C.Valido);
+  }
+}
+
+TEST(Auxiliar, InscricaoSuframa) {
+  // The check digit over the first eight digits (weights 9 to 2).
+  EXPECT_TRUE(VerificaInscricaoSuframa("100625304"));
+  EXPECT_TRUE(VerificaInscricaoSuframa("10.0625.304"));
+  EXPECT_TRUE(VerificaInscricaoSuframa("200106023"));
+  EXPECT_FALSE(VerificaInscricaoSuframa("100625305"));
+  EXPECT_FALSE(VerificaInscricaoSuframa("10062530"));
+  EXPECT_FALSE(VerificaInscricaoSuframa(""));
+}
+
+TEST(Auxiliar, OutrosCodigos) {
+  for (const char* Item : {"101", "0101", "108", "201", "716", "1217", "1708", "1724", "4001"})
+    EXPECT_TRUE(VerificaItemListaServico(Item)) << Item;
+  for (const char* Item : {"100", "109", "301", "714", "1707", "4002", "14.01", "", "abc"})
+    EXPECT_FALSE(VerificaItemListaServico(Item)) << Item;
+
+  EXPECT_TRUE(VerificaModeloNfReferenciada(1, 3.10));
+  EXPECT_FALSE(VerificaModeloNfReferenciada(2, 3.10));
+  EXPECT_TRUE(VerificaModeloNfReferenciada(2, 4.00));
+  EXPECT_FALSE(VerificaModeloNfReferenciada(55, 4.00));
+
+  EXPECT_TRUE(VerificaCnpjValido("11.222.333/0001-81"));
+  EXPECT_FALSE(VerificaCnpjValido("11.222.333/0001-82"));
+  EXPECT_TRUE(VerificaCpfValido("111.444.777-35"));
+  EXPECT_FALSE(VerificaCpfValido("111.444.777-36"));
+  EXPECT_TRUE(VerificaIeValida("110.042.490.114", "SP"));
+  EXPECT_FALSE(VerificaIeValida("110.042.490.115", "SP"));
+
+  EXPECT_TRUE(VerificaSomenteDigitos("0123456789"));
+  EXPECT_FALSE(VerificaSomenteDigitos(""));
+  EXPECT_FALSE(VerificaSomenteDigitos("12 3"));
+  EXPECT_FALSE(VerificaSomenteDigitos("-1"));
+}
+
+TEST(Auxiliar, PreparaTextoXml) {
+  const struct {
+    bool Espacos;
+    const char* Texto;
+    bool Acentos, Quebras;
+    const char* Quebra;
+    const char* Esperado;
+  } Casos[] = {
+      {true, "Ação  & <b>", true, true, ";", "Acao &amp; &lt;b&gt;"},
+      {false, "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞß", true, false, "",
+       "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYbB"},
+      {false, "àáâãäåæçèéêëìíîïðñòóôõö÷øùúûüýþÿ", true, false, "",
+       "aaaaaaaceeeeiiiionooooo/0uuuuyby"},
+      {false, "nº 5\t€ ☺ ªx", true, false, "", "n  5      x"},
+      {false, "Ação € ☺", false, false, "", "Ação € ?"},  // Windows-1252 lacks ☺
+      {false, "\"a\" 'b'", false, false, "", "&quot;a&quot; &#39;b&#39;"},
+      {false, "&amp;", false, false, "", "&amp;amp;"},
+      {true, "a     b", false, false, "", "a b"},
+      {false, "a     b", false, false, "", "a     b"},
+      {false, "a\r\nb\rc\n", false, true, ";", "a;b;c;"},
+      {false, "a\r\nb\rc", true, true, "\n", "a\nb\nc"},
+      {false, "a\r\nb", false, false, ";", "a\r\nb"},
+      {false, " \r\n ", false, true, ";", ""},
+      {false, "  texto  ", false, false, "", "texto"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(PreparaTextoXml(C.Espacos, C.Texto, C.Acentos, C.Quebras, C.Quebra), C.Esperado);
+  }
+}
+
+TEST(Auxiliar, DecodificaTextoXml) {
+  const struct {
+    const char* Texto;
+    const char* Esperado;
+  } Casos[] = {
+      {"<![CDATA[a<b]]>", "a<b"},
+      {" <![CDATA[ &amp; ]]> ", "&amp;"},
+      {"a &lt;b&gt; &quot;c&quot; &#39;d&#39; &amp; e", "a <b> \"c\" 'd' & e"},
+      {"&amp;lt;", "<"},  // the entities are turned back in order
+      {"p&#xE3;o &#xE3;", "pão ã"},
+      {"&#x41;&#x4142;", "AAB"},
+      {"&#xZZ;", "ZZ"},
+      {"&#x41", "&#x41"},
+      {"  nada  ", "nada"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(DecodificaTextoXml(C.Texto), C.Esperado);
+  }
+}
+
+TEST(Auxiliar, TextosEListas) {
+  EXPECT_TRUE(VerificaTagNaLista("infNFe", "|det|inf|"));
+  EXPECT_TRUE(VerificaTagNaLista("det", "|det|"));
+  EXPECT_FALSE(VerificaTagNaLista("de", "|det|"));
+  EXPECT_FALSE(VerificaTagNaLista("x", "||"));
+  EXPECT_FALSE(VerificaTagNaLista("", "|a|"));
+
+  EXPECT_EQ(LocalizaAPartirDe("a", "banana", 1), 2u);
+  EXPECT_EQ(LocalizaAPartirDe("a", "banana", 3), 4u);
+  EXPECT_EQ(LocalizaAPartirDe("a", "banana", 7), 0u);
+  EXPECT_EQ(LocalizaAPartirDe("o", "pãoão", 3), 3u);  // characters, not bytes
+  EXPECT_EQ(LocalizaAPartirDe("ão", "pãoão", 3), 4u);
+  EXPECT_EQ(LocalizaAPartirDe("x", "banana", 1), 0u);
+  EXPECT_EQ(LocalizaAPartirDe("a", "banana", 0), 0u);
+
+  EXPECT_EQ(PreencheComZerosAEsquerda(42, 5), "00042");
+  EXPECT_EQ(PreencheComZerosAEsquerda(123456, 3), "456");
+  EXPECT_EQ(PreencheComZerosAEsquerda(7, 1), "7");
+  EXPECT_EQ(PreencheComZerosAEsquerda(7, 0), "");
+
+  EXPECT_EQ(EscolheValorVariante(true, 1, 2), 1);
+  EXPECT_EQ(EscolheValorVariante<std::string>(false, "a", "b"), "b");
+}
