@@ -18,6 +18,10 @@ TNivelDados::~TNivelDados() = default;
 
 TBanda& TNivelDados::AdicionaBanda(TTipoBanda Tipo, std::string Nome, double Altura) {
   assert(Tipo != TTipoBanda::CabecalhoGrupo && Tipo != TTipoBanda::RodapeGrupo);
+  // Page bands belong to the report.
+  assert(!dynamic_cast<TSubDetalhe*>(this) ||
+         (Tipo != TTipoBanda::CabecalhoPagina && Tipo != TTipoBanda::CabecalhoColuna &&
+          Tipo != TTipoBanda::RodapePagina));
   FElementos.push_back({std::make_unique<TBanda>(Tipo, std::move(Nome), Altura), nullptr});
   return *FElementos.back().Banda;
 }

@@ -72,8 +72,9 @@ private:
 };
 
 // Bands walked once per record of a data source: the report itself and its
-// sub-details. Bands and sub-details print in the order they were added;
-// groups nest in the order they were added (the first is the outermost).
+// sub-details (which hold no page or column headers and no page footers).
+// Bands and sub-details print in the order they were added; groups nest in
+// the order they were added (the first is the outermost).
 class TNivelDados {
 public:
   TNivelDados();

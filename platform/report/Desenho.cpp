@@ -1,5 +1,6 @@
 #include "platform/report/Desenho.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 

@@ -147,18 +147,6 @@ TTamanho TLayoutTexto::Tamanho() const {
   return {Logico.width / Escala, Logico.height / Escala};
 }
 
-std::vector<double> TLayoutTexto::FimLinhas() const {
-  std::vector<double> Fins;
-  PangoLayoutIter* It = pango_layout_get_iter(FLayout);
-  do {
-    int Y0, Y1;
-    pango_layout_iter_get_line_yrange(It, &Y0, &Y1);
-    Fins.push_back(Y1 / Escala);
-  } while (pango_layout_iter_next_line(It));
-  pango_layout_iter_free(It);
-  return Fins;
-}
-
 TTamanho MedeTexto(const TFonte& Fonte, std::string_view Texto, double LarguraMaxima) {
   return TLayoutTexto(Fonte, Texto, LarguraMaxima).Tamanho();
 }

@@ -24,8 +24,6 @@ public:
   TLayoutTexto& operator=(const TLayoutTexto&) = delete;
 
   TTamanho Tamanho() const;
-  // The bottom of each line, from the top of the first.
-  std::vector<double> FimLinhas() const;
   PangoLayout* Layout() const { return FLayout; }
 
 private:

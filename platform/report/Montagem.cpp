@@ -14,6 +14,12 @@ namespace {
 
 constexpr double Folga = 0.01;
 
+// In place, without a temporary variant.
+template <class T>
+void Poe(std::vector<TItem>& Itens, T Item) {
+  Itens.emplace_back(std::in_place_type<T>, std::move(Item));
+}
+
 struct TPeca {
   const TObjeto* Objeto;
   double Topo, Altura;  // as designed
@@ -111,7 +117,7 @@ double Flui(std::vector<TPeca>& Pecas, double Altura, bool AutoTamanho) {
 
 void EmiteBordas(const TBordas& B, const TRetangulo& R, std::vector<TItem>& Itens) {
   auto Linha = [&](double X1, double Y1, double X2, double Y2) {
-    Itens.push_back(TItemLinha{X1, Y1, X2, Y2, B.Cor, B.Largura});
+    Poe(Itens, TItemLinha{X1, Y1, X2, Y2, B.Cor, B.Largura});
   };
   if (B.Superior) Linha(R.X, R.Y, R.Direita(), R.Y);
   if (B.Inferior) Linha(R.X, R.Base(), R.Direita(), R.Base());
@@ -127,8 +133,8 @@ void EmiteTexto(const TRotulo& Rotulo, TRetangulo Caixa, std::vector<TItem>& Ite
     T.Campo = std::make_shared<const TFormatoInfo>(TFormatoInfo{Info->Texto, Info->Info, Info->Formata, AutoLargura});
   else
     AjustaTexto(T, AutoLargura);
-  if (Rotulo.CorFundo) Itens.push_back(TItemCaixa{T.Caixa, *Rotulo.CorFundo});
-  Itens.push_back(std::move(T));
+  if (Rotulo.CorFundo) Poe(Itens, TItemCaixa{T.Caixa, *Rotulo.CorFundo});
+  Poe(Itens, std::move(T));
 }
 
 void EmiteImagem(const TImagem& Imagem, const TRetangulo& R, std::vector<TItem>& Itens) {
@@ -145,13 +151,13 @@ void EmiteImagem(const TImagem& Imagem, const TRetangulo& R, std::vector<TItem>&
       Destino.Y += (R.A - Destino.A) / 2;
     }
   }
-  Itens.push_back(TItemImagem{Destino, R, Imagem.Dados()});
+  Poe(Itens, TItemImagem{Destino, R, Imagem.Dados()});
 }
 
 void Emite(const TPeca& P, const TRetangulo& R, std::vector<TItem>& Itens) {
   const TObjeto& O = *P.Objeto;
   if (auto* Painel = dynamic_cast<const TPainel*>(&O)) {
-    if (Painel->CorFundo) Itens.push_back(TItemCaixa{R, *Painel->CorFundo});
+    if (Painel->CorFundo) Poe(Itens, TItemCaixa{R, *Painel->CorFundo});
     for (TItem Item : P.Conteudo.Itens) {
       Desloca(Item, R.X, R.Y);
       Itens.push_back(std::move(Item));
@@ -159,16 +165,16 @@ void Emite(const TPeca& P, const TRetangulo& R, std::vector<TItem>& Itens) {
   } else if (auto* Rotulo = dynamic_cast<const TRotulo*>(&O)) {
     EmiteTexto(*Rotulo, R, Itens);
   } else if (auto* Caixa = dynamic_cast<const TCaixa*>(&O)) {
-    Itens.push_back(TItemCaixa{R, Caixa->CorFundo, Caixa->CorBorda, Caixa->LarguraBorda, Caixa->Estilo});
+    Poe(Itens, TItemCaixa{R, Caixa->CorFundo, Caixa->CorBorda, Caixa->LarguraBorda, Caixa->Estilo});
   } else if (auto* Linha = dynamic_cast<const TLinha*>(&O)) {
     TItemLinha L{R.X, R.Y, R.Direita(), R.Y, Linha->Cor, Linha->LarguraLinha, Linha->Estilo};
     if (Linha->Orientacao == TOrientacaoLinha::Vertical) L.X2 = R.X, L.Y2 = R.Base();
     if (Linha->Orientacao == TOrientacaoLinha::Diagonal) L.Y2 = R.Base();
-    Itens.push_back(L);
+    Poe(Itens, L);
   } else if (auto* Imagem = dynamic_cast<const TImagem*>(&O)) {
     EmiteImagem(*Imagem, R, Itens);
   } else if (auto* Codigo = dynamic_cast<const TCodigoBarras*>(&O)) {
-    Itens.push_back(TItemBarras{BarrasCodigo(*Codigo, R), Codigo->Cor});
+    Poe(Itens, TItemBarras{BarrasCodigo(*Codigo, R), Codigo->Cor});
   }
   EmiteBordas(O.Bordas, R, Itens);
 }
@@ -239,7 +245,7 @@ double PontoDeCorte(const std::vector<TItem>& Itens, double Corte) {
 TBandaMontada MontaBanda(const TBanda& Banda, double Largura) {
   TBandaMontada M = MontaContainer(Banda, Banda.Altura, Banda.AutoTamanho);
   const TRetangulo Area{0, 0, Largura, M.Altura};
-  if (Banda.CorFundo) M.Itens.insert(M.Itens.begin(), TItemCaixa{Area, *Banda.CorFundo});
+  if (Banda.CorFundo) M.Itens.emplace(M.Itens.begin(), std::in_place_type<TItemCaixa>, TItemCaixa{Area, *Banda.CorFundo});
   EmiteBordas(Banda.Bordas, Area, M.Itens);
   return M;
 }
@@ -276,20 +282,20 @@ TBandaMontada Divide(TBandaMontada& Banda, double Corte, bool Forca) {
       Baixo.AlinhamentoVertical = TAlinhamentoVertical::Topo;
       AlturaResto = std::max(AlturaResto, Baixo.Caixa.A);
       Acima.Itens.push_back(std::move(Item));
-      Resto.push_back(std::move(Baixo));
+      Poe(Resto, std::move(Baixo));
     } else if (auto* Caixa = std::get_if<TItemCaixa>(&Item)) {
       TItemCaixa Baixo = *Caixa;
       Caixa->Caixa.A = C - E.Topo;
       Baixo.Caixa.Y = 0;
       Baixo.Caixa.A = E.Base - C;
       Acima.Itens.push_back(std::move(Item));
-      Resto.push_back(Baixo);
+      Poe(Resto, Baixo);
     } else if (auto* Linha = std::get_if<TItemLinha>(&Item); Linha && E.Divisivel) {
       TItemLinha Baixo = *Linha;
       Linha->Y1 = E.Topo, Linha->Y2 = C;
       Baixo.Y1 = 0, Baixo.Y2 = E.Base - C;
       Acima.Itens.push_back(std::move(Item));
-      Resto.push_back(Baixo);
+      Poe(Resto, Baixo);
     } else {
       Acima.Itens.push_back(std::move(Item));
     }

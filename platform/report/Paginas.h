@@ -3,7 +3,9 @@
 // report units from the top-left corner of the page (while a band is laid
 // out, from the top-left corner of the band).
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>

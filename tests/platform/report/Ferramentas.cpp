@@ -130,7 +130,7 @@ std::vector<std::string> LeCodigos(const std::string& ArquivoPdf, int Pagina) {
                      Prefixo}),
             0);
   std::string Saida;
-  Executa({"zbarimg", "-q", Prefixo + ".png"}, &Saida);
+  Executa({"zbarimg", "-q", "--nodbus", Prefixo + ".png"}, &Saida);
   std::vector<std::string> Codigos;
   std::istringstream Linhas(Saida);
   for (std::string Linha; std::getline(Linhas, Linha);)

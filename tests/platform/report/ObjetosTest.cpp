@@ -66,6 +66,13 @@ TEST(Texto, AlinhamentoQuebraECorte) {
   Caixa("quebra em palavras numa coluna fina de cento e vinte", 80, TAlinhamento::Esquerda, true, 120);
   Caixa("justificado justificado justificado justificado justificado justificado fim", 200,
         TAlinhamento::Justificado, true, 200);
+  auto Vertical = [&](const std::string& Texto, double X, TAlinhamentoVertical Alinhamento) {
+    auto& R = P.Banda.Adiciona<TRotulo>("v", X, 400, 150, 100);
+    R.Texto = Texto;
+    R.AlinhamentoVertical = Alinhamento;
+  };
+  Vertical("Meio", 100, TAlinhamentoVertical::Centro);
+  Vertical("Base", 300, TAlinhamentoVertical::Base);
 
   TPastaTemporaria Pasta;
   const auto W = Palavras(P.R.Prepara(), Pasta);
@@ -92,6 +99,8 @@ TEST(Texto, AlinhamentoQuebraECorte) {
   }
   EXPECT_GE(Linhas, 3);
   // Justified: full lines reach the right edge, the last one does not.
+  EXPECT_NEAR((Procura(W, "Meio").Y0 + Procura(W, "Meio").Y1) / 2, Mm(450), Tolerancia);
+  EXPECT_NEAR(Procura(W, "Base").Y1, Mm(500), Tolerancia);
   const TPalavra& Fim = Procura(W, "fim");
   EXPECT_LT(Fim.X1, Mm(300) - 5);
   for (const auto& Palavra : W)
@@ -126,6 +135,29 @@ TEST(Texto, AutoTamanhoERotacao) {
   EXPECT_NEAR((V.Y0 + V.Y1) / 2, Mm(200), Tolerancia);
   EXPECT_GE(V.X0, Mm(100) - 0.3);
   EXPECT_LE(V.X1, Mm(116) + 0.3);
+}
+
+TEST(Texto, CorESublinhado) {
+  TPaginaUnica P;
+  auto& R = P.Banda.Adiciona<TRotulo>("r", 100, 100, 300, 30);
+  R.Texto = "sublinhado";
+  R.Fonte = {"Arial", 14, false, false, true, Vermelho};
+  const TImagemPagina Imagem = ImagemPagina(P.R.Prepara(), 0, 96);
+  const double Largura = MedeTexto(R.Fonte, R.Texto).Largura;
+  int Escuros = 0, MaiorLinha = 0;
+  for (int Y = 100; Y < 130; ++Y) {
+    int NaLinha = 0;
+    for (int X = 100; X < 400; ++X) {
+      const TCor C = Pixel(Imagem, X, Y);
+      if (C == clBranco) continue;
+      ++Escuros;
+      EXPECT_EQ(C >> 16, 0xFFu) << X << ", " << Y;  // red on white, never black
+      ++NaLinha;
+    }
+    MaiorLinha = std::max(MaiorLinha, NaLinha);
+  }
+  EXPECT_GT(Escuros, 100);
+  EXPECT_GT(MaiorLinha, 0.9 * Largura);  // the underline runs under the whole word
 }
 
 // Arial, Times New Roman and Courier New are drawn with the Liberation fonts,
@@ -182,6 +214,16 @@ TEST(Objetos, CaixasLinhasCoresEOrdem) {
   auto& Divisor = P.Banda.Adiciona<TLinha>("divisor", 530, 0, 0, 100);
   Divisor.Orientacao = TOrientacaoLinha::Vertical;
   Divisor.LarguraLinha = 2;
+  auto& Sublinhado = P.Banda.Adiciona<TRotulo>("bordas", 600, 10, 100, 20);
+  Sublinhado.Bordas.Inferior = true;
+  Sublinhado.Bordas.Cor = Vermelho;
+  Sublinhado.Bordas.Largura = 2;
+  auto& Tracejada = P.Banda.Adiciona<TLinha>("tracejada", 10, 70, 120, 0);
+  Tracejada.Estilo = TEstiloLinha::Tracejada;
+  Tracejada.LarguraLinha = 2;
+  auto& Diagonal = P.Banda.Adiciona<TLinha>("diagonal", 200, 50, 40, 40);
+  Diagonal.Orientacao = TOrientacaoLinha::Diagonal;
+  Diagonal.LarguraLinha = 2;
   auto& Memo = P.Banda.Adiciona<TMemo>("memo", 402, 12, 116, 12);
   Memo.Texto = "um memorando que cresce por várias linhas dentro da sua moldura";
   Memo.AutoTamanho = true;
@@ -202,7 +244,13 @@ TEST(Objetos, CaixasLinhasCoresEOrdem) {
            {460, 26 + Crescimento, clPreto},
            {400, 26 + Crescimento + 4, Cor(230, 230, 230)},
            {530, 100 + Crescimento - 3, clPreto},
-           {600, 100 + Crescimento - 3, Cor(230, 230, 230)}});
+           {600, 100 + Crescimento - 3, Cor(230, 230, 230)},
+           {650, 30, Vermelho},
+           {650, 10, Cor(230, 230, 230)},
+           {12, 70, clPreto},  // dashes of 8 with gaps of 4
+           {20, 70, Cor(230, 230, 230)},
+           {220, 70, clPreto},
+           {230, 70, Cor(230, 230, 230)}});
   P.Banda.TrazParaFrente(Caixa);
   Confere({{80, 30, Vermelho}});
 }

@@ -95,7 +95,7 @@ TEST(Relatorio, DuasPaginasComCabecalhoRepetidoERodape) {
   for (int I = 0; I < 60; ++I) {
     const bool Primeira = I < NaPrimeira;
     const double Y = Primeira ? TopoDetalhe1 + 20 * I : TopoDetalhe2 + 20 * (I - NaPrimeira);
-    Confere(Procura(P, "R" + DoisDigitos(I + 1)), Primeira ? 1 : 2, 10, Mm(Y));
+    Confere(Procura(P, std::string("R").append(DoisDigitos(I + 1))), Primeira ? 1 : 2, 10, Mm(Y));
     const TPalavra& V = Procura(P, std::to_string(I + 1) + ",00");
     EXPECT_NEAR(V.X1, 10 + Mm(700), Tolerancia) << V.Texto;  // right-aligned in its box
   }
@@ -223,7 +223,7 @@ TEST(Relatorio, BandaQueNaoCabeMudaDePaginaOuSeDivide) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Linhas) + (C.PodeDividir ? " dividindo" : " inteira"));
     std::string Texto;
-    for (int I = 1; I <= C.Linhas; ++I) Texto += (I > 1 ? "\n" : "") + std::string("L") + std::to_string(I);
+    for (int I = 1; I <= C.Linhas; ++I) Texto.append(I > 1 ? "\nL" : "L").append(std::to_string(I));
     TRelatorio R;
     Rotulo(R.AdicionaBanda(TTipoBanda::CabecalhoPagina, "cab", 20), "Cab", 0, 0);
     R.AdicionaBanda(TTipoBanda::Titulo, "enche", UnidadesDeMm(277) - 20 - 100);  // leaves 100 units
@@ -253,7 +253,7 @@ TEST(Relatorio, BandaQueNaoCabeMudaDePaginaOuSeDivide) {
       Lidas.push_back(W.Texto);
     }
     ASSERT_EQ(Lidas.size(), static_cast<size_t>(C.Linhas));
-    for (int I = 0; I < C.Linhas; ++I) EXPECT_EQ(Lidas[I], "L" + std::to_string(I + 1));
+    for (int I = 0; I < C.Linhas; ++I) EXPECT_EQ(Lidas[I], std::string("L").append(std::to_string(I + 1)));
     EXPECT_EQ(Procura(P, "L1").Pagina, C.ComecaNaPrimeira ? 1 : 2);
   }
 }
@@ -274,7 +274,7 @@ TEST(Relatorio, DetalheEmColunas) {
   const auto P = Palavras(R.Prepara(), Pasta);
   const double LarguraColuna = (UnidadesDeMm(200) - 20) / 3;
   for (int I = 0; I < 7; ++I) {
-    const TPalavra& W = Procura(P, "E" + std::to_string(I + 1));
+    const TPalavra& W = Procura(P, std::string("E").append(std::to_string(I + 1)));
     EXPECT_NEAR(W.X0, 5 + Mm(5 + (I % 3) * (LarguraColuna + 10)), Tolerancia) << W.Texto;
     EXPECT_NEAR(W.Y0, 10 + Mm(5 + (I / 3) * 50), Tolerancia) << W.Texto;
   }

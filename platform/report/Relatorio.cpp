@@ -1,9 +1,9 @@
-// The page flow: bands walked over the records and placed on pages.
+#include "platform/report/Relatorio.h"
+
 #include <algorithm>
 #include <memory>
 
 #include "platform/report/Montagem.h"
-#include "platform/report/Relatorio.h"
 #include "platform/report/Trabalho.h"
 #include "platform/report/Unidades.h"
 
@@ -13,6 +13,8 @@ namespace {
 constexpr double Folga = 0.01;
 }
 
+// The page flow of one report: its bands walked over its records and placed
+// on pages.
 class TPreparador {
 public:
   // Numeros receives the number of each page added; numbering goes on from
