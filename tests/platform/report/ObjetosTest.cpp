@@ -193,9 +193,9 @@ TEST(Texto, FamiliasComAsMetricasDasOriginais) {
   EXPECT_NEAR(MedeTexto({"Courier New", 10}, "MMMMMMMMMM").Largura, UnidadesDePontos(60), 0.01);
 }
 
-// Colours of boxes, lines and backgrounds; the later object drawn over the
-// earlier, unless brought to the front; a box and a vertical line around a
-// growing memo stretch with it.
+// Colours of boxes, lines, borders and backgrounds; the later object drawn
+// over the earlier, unless brought to the front; a box around a growing memo
+// and a vertical line beside it stretch with it.
 TEST(Objetos, CaixasLinhasCoresEOrdem) {
   TPaginaUnica P(100);
   P.Banda.CorFundo = Cor(230, 230, 230);
@@ -209,7 +209,7 @@ TEST(Objetos, CaixasLinhasCoresEOrdem) {
   auto& Linha = P.Banda.Adiciona<TLinha>("linha", 200, 30, 100, 0);
   Linha.Cor = Azul;
   Linha.LarguraLinha = 3;
-  auto& Moldura = P.Banda.Adiciona<TCaixa>("moldura", 400, 10, 120, 16);
+  auto& Moldura = P.Banda.Adiciona<TCaixa>("moldura", 400, 60, 120, 16);
   Moldura.LarguraBorda = 2;
   auto& Divisor = P.Banda.Adiciona<TLinha>("divisor", 530, 0, 0, 100);
   Divisor.Orientacao = TOrientacaoLinha::Vertical;
@@ -224,7 +224,7 @@ TEST(Objetos, CaixasLinhasCoresEOrdem) {
   auto& Diagonal = P.Banda.Adiciona<TLinha>("diagonal", 200, 50, 40, 40);
   Diagonal.Orientacao = TOrientacaoLinha::Diagonal;
   Diagonal.LarguraLinha = 2;
-  auto& Memo = P.Banda.Adiciona<TMemo>("memo", 402, 12, 116, 12);
+  auto& Memo = P.Banda.Adiciona<TMemo>("memo", 402, 62, 116, 12);
   Memo.Texto = "um memorando que cresce por várias linhas dentro da sua moldura";
   Memo.AutoTamanho = true;
   const double Crescimento = MedeTexto(Memo.Fonte, Memo.Texto, 116).Altura - 12;
@@ -240,9 +240,9 @@ TEST(Objetos, CaixasLinhasCoresEOrdem) {
            {80, 30, Azul},
            {250, 30, Azul},
            {250, 26, Cor(230, 230, 230)},
-           {400, 26 + Crescimento - 3, clPreto},
-           {460, 26 + Crescimento, clPreto},
-           {400, 26 + Crescimento + 4, Cor(230, 230, 230)},
+           {400, 76 + Crescimento - 3, clPreto},
+           {460, 76 + Crescimento, clPreto},
+           {400, 76 + Crescimento + 4, Cor(230, 230, 230)},
            {530, 100 + Crescimento - 3, clPreto},
            {600, 100 + Crescimento - 3, Cor(230, 230, 230)},
            {650, 30, Vermelho},
