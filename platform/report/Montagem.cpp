@@ -252,7 +252,10 @@ TBandaMontada MontaBanda(const TBanda& Banda, double Largura) {
 
 TBandaMontada Divide(TBandaMontada& Banda, double Corte, bool Forca) {
   double C = PontoDeCorte(Banda.Itens, Corte);
-  if (C <= Folga && Forca) C = Corte;
+  if (C <= Folga) {
+    if (!Forca) return {};
+    C = Corte;
+  }
   TBandaMontada Acima;
   Acima.Altura = C;
   std::vector<TItem> Resto;

@@ -18,9 +18,10 @@ TBandaMontada MontaBanda(const TBanda& Banda, double Largura);
 
 // Cuts a laid-out band at Corte or at the nearest point above it where only
 // text (between lines), boxes and vertical lines are crossed, and answers the
-// part above; the band keeps the rest, moved to its top. With Forca, when no
-// such point lies above the top, the cut is at Corte and what cannot be cut
-// there stays whole above it.
+// part above (empty, leaving the band as it was, when no such point lies
+// below the top); the band keeps the rest, moved to its top. With Forca, when
+// no such point lies below the top, the cut is at Corte and what cannot be
+// cut there stays whole above it.
 TBandaMontada Divide(TBandaMontada& Banda, double Corte, bool Forca);
 
 // Writes the system fields of a numbered page.

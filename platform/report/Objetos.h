@@ -60,10 +60,12 @@ protected:
   TObjeto& operator=(const TObjeto&) = default;
 };
 
-// One line of text, or several when it wraps or holds line breaks. With
-// AutoTamanho the width follows the text (anchored by the alignment); without
-// QuebraLinha a text wider than its box is cut. Rotacao turns the text
-// counter-clockwise, in degrees, about the centre of its box.
+// One line of text, or several when it wraps or holds line breaks (LF or
+// CR LF). With AutoTamanho the width follows the text (held by the
+// alignment); without QuebraLinha a text wider than its box is cut, and of a
+// text taller than its box only the lines that start inside it show.
+// Rotacao turns the text counter-clockwise, in degrees, about the centre of
+// its box.
 class TRotulo : public TObjeto {
 public:
   std::string Texto;

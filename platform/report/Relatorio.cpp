@@ -81,15 +81,30 @@ private:
     if (B.DepoisDeImprimir) B.DepoisDeImprimir(B);
   }
 
-  // Page headers and column headers print where they fall, without a check.
-  void ImprimeFixa(TBanda& B) {
-    TBandaMontada M;
-    if (Prepara(B, M, FLarguraUtil)) PoeFixa(B, M);
+  using TMontadas = std::vector<std::pair<TBanda*, TBandaMontada>>;
+
+  // The bands of a kind that print now, laid out, and their total height.
+  TMontadas MontaTodas(TTipoBanda Tipo, double& Total) {
+    TMontadas Montadas;
+    Total = 0;
+    ParaCada(Tipo, [&](TBanda& B) {
+      TBandaMontada M;
+      if (!Prepara(B, M, FLarguraUtil)) return;
+      Total += M.Altura;
+      Montadas.emplace_back(&B, std::move(M));
+    });
+    return Montadas;
   }
 
-  void ImprimeCabecalhosColuna() {
-    FColunasImpressas = true;
-    ParaCada(TTipoBanda::CabecalhoColuna, [&](TBanda& B) { ImprimeFixa(B); });
+  // Headers and footers print where they fall, without a check.
+  void PoeTodas(TMontadas& Montadas) {
+    for (auto& [B, M] : Montadas) PoeFixa(*B, M);
+  }
+
+  void ImprimeFixas(TTipoBanda Tipo) {
+    double Total;
+    auto Montadas = MontaTodas(Tipo, Total);
+    PoeTodas(Montadas);
   }
 
   void IniciaPagina(bool ComColunas) {
@@ -100,29 +115,26 @@ private:
     FConteudo = false;
     FColunasImpressas = false;
     FColuna = 0;
-    ParaCada(TTipoBanda::CabecalhoPagina, [&](TBanda& B) { ImprimeFixa(B); });
+    ImprimeFixas(TTipoBanda::CabecalhoPagina);
     // Footers keep the room they have now; their hooks run at the foot.
     double Reserva = 0;
     ParaCada(TTipoBanda::RodapePagina, [&](TBanda& B) {
       if (B.Visivel) Reserva += B.Altura;
     });
     FLimite = FBase - Reserva;
-    if (ComColunas && FEmDados) ImprimeCabecalhosColuna();
+    if (ComColunas && FEmDados) {
+      FColunasImpressas = true;
+      ImprimeFixas(TTipoBanda::CabecalhoColuna);
+    }
     FRel.FNovaPagina = false;
   }
 
   void FinalizaPagina() {
     FechaLinhaColunas();
-    std::vector<std::pair<TBanda*, TBandaMontada>> Rodapes;
-    double Total = 0;
-    ParaCada(TTipoBanda::RodapePagina, [&](TBanda& B) {
-      TBandaMontada M;
-      if (!Prepara(B, M, FLarguraUtil)) return;
-      Total += M.Altura;
-      Rodapes.emplace_back(&B, std::move(M));
-    });
+    double Total;
+    auto Rodapes = MontaTodas(TTipoBanda::RodapePagina, Total);
     FY = FBase - Total;
-    for (auto& [B, M] : Rodapes) PoeFixa(*B, M);
+    PoeTodas(Rodapes);
   }
 
   void QuebraPagina() {
@@ -141,20 +153,14 @@ private:
   void EntraDados() {
     FEmDados = true;
     if (FColunasImpressas) return;
-    std::vector<std::pair<TBanda*, TBandaMontada>> Cabecalhos;
-    double Total = 0;
-    ParaCada(TTipoBanda::CabecalhoColuna, [&](TBanda& B) {
-      TBandaMontada M;
-      if (!Prepara(B, M, FLarguraUtil)) return;
-      Total += M.Altura;
-      Cabecalhos.emplace_back(&B, std::move(M));
-    });
+    double Total;
+    auto Cabecalhos = MontaTodas(TTipoBanda::CabecalhoColuna, Total);
     if (FConteudo && FY + Total > FLimite + Folga) {
       FinalizaPagina();
       IniciaPagina(false);
     }
     FColunasImpressas = true;
-    for (auto& [B, M] : Cabecalhos) PoeFixa(*B, M);
+    PoeTodas(Cabecalhos);
   }
 
   void ImprimeBanda(TBanda& B) {
@@ -195,39 +201,26 @@ private:
     if (++FColuna >= B.Colunas) FechaLinhaColunas();
   }
 
-  // Places a band in what is left of the page, breaking pages as needed.
+  // Places a band in what is left of the page, breaking pages as needed. A
+  // band that may split leaves its first lines here; one taller than an empty
+  // page is split anyway.
   void Coloca(const TBanda& B, TBandaMontada& M) {
     for (;;) {
       const double Livre = FLimite - FY;
-      if (M.Altura <= Livre + Folga) {
+      // A page without room at all takes the band as it is.
+      if (M.Altura <= Livre + Folga || (!FConteudo && Livre <= Folga)) {
         Poe(M, FEsquerda, FY);
         FY += M.Altura;
         FConteudo = true;
         return;
       }
-      if (B.PodeDividir && Livre > Folga) {
-        TBandaMontada Parte = Divide(M, Livre, false);
+      if (B.PodeDividir || !FConteudo) {
+        TBandaMontada Parte = Divide(M, Livre, !FConteudo);
         if (Parte.Altura > Folga) {
           Poe(Parte, FEsquerda, FY);
           FConteudo = true;
-          QuebraPagina();
-          continue;
         }
       }
-      if (FConteudo) {
-        QuebraPagina();
-        continue;
-      }
-      // Taller than an empty page: cut it.
-      if (Livre <= Folga) {
-        Poe(M, FEsquerda, FY);
-        FY += M.Altura;
-        FConteudo = true;
-        return;
-      }
-      TBandaMontada Parte = Divide(M, Livre, true);
-      Poe(Parte, FEsquerda, FY);
-      FConteudo = true;
       QuebraPagina();
     }
   }

@@ -137,6 +137,15 @@ TEST(Texto, AutoTamanhoERotacao) {
   EXPECT_LE(V.X1, Mm(116) + 0.3);
 }
 
+TEST(Texto, QuebrasDeLinha) {
+  const TFonte Fonte;
+  const double Linha = MedeTexto(Fonte, "a").Altura;
+  EXPECT_NEAR(MedeTexto(Fonte, "a\nb").Altura, 2 * Linha, 0.01);
+  EXPECT_NEAR(MedeTexto(Fonte, "a\r\nb").Altura, 2 * Linha, 0.01);
+  EXPECT_NEAR(MedeTexto(Fonte, "uma linha uma linha", MedeTexto(Fonte, "uma linha").Largura + 1).Altura, 2 * Linha,
+              0.01);
+}
+
 TEST(Texto, CorESublinhado) {
   TPaginaUnica P;
   auto& R = P.Banda.Adiciona<TRotulo>("r", 100, 100, 300, 30);
