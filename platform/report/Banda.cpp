@@ -36,7 +36,8 @@ TGrupo& TNivelDados::AdicionaGrupo(std::string Nome, std::function<std::string()
 }
 
 void TNivelDados::Move(const TBanda& Banda, size_t Posicao) {
-  auto It = std::find_if(FElementos.begin(), FElementos.end(), [&](const TElemento& E) { return E.Banda.get() == &Banda; });
+  auto It = std::find_if(FElementos.begin(), FElementos.end(),
+                         [&](const TElemento& E) { return E.Banda.get() == &Banda; });
   assert(It != FElementos.end());
   TElemento Elemento = std::move(*It);
   FElementos.erase(It);

@@ -245,7 +245,8 @@ double PontoDeCorte(const std::vector<TItem>& Itens, double Corte) {
 TBandaMontada MontaBanda(const TBanda& Banda, double Largura) {
   TBandaMontada M = MontaContainer(Banda, Banda.Altura, Banda.AutoTamanho);
   const TRetangulo Area{0, 0, Largura, M.Altura};
-  if (Banda.CorFundo) M.Itens.emplace(M.Itens.begin(), std::in_place_type<TItemCaixa>, TItemCaixa{Area, *Banda.CorFundo});
+  if (Banda.CorFundo)
+    M.Itens.emplace(M.Itens.begin(), std::in_place_type<TItemCaixa>, TItemCaixa{Area, *Banda.CorFundo});
   EmiteBordas(Banda.Bordas, Area, M.Itens);
   return M;
 }

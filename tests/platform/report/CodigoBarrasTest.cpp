@@ -70,7 +70,9 @@ TEST(CodigoBarras, LarguraDoModuloEAlinhamento) {
   }
 
   const TImagemPagina Imagem = ImagemPagina(R.Prepara(), 0, 96);
-  auto Preto = [&](int X, int Y) { return (Imagem.Pixels[static_cast<size_t>(Y) * Imagem.Largura + X] & 0xFFFFFF) == 0; };
+  auto Preto = [&](int X, int Y) {
+    return (Imagem.Pixels[static_cast<size_t>(Y) * Imagem.Largura + X] & 0xFFFFFF) == 0;
+  };
   int Primeiro = -1, Ultimo = -1;
   for (int X = 0; X < Imagem.Largura; ++X)
     if (Preto(X, 20)) {
