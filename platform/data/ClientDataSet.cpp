@@ -192,7 +192,7 @@ void TClientDataSet::Abre(TOrigem Origem, TPacoteDados* Pacote) {
       FieldDefs = ProcuraFieldDef(Mestre.FieldDefs, FDataSetField->FieldName())->ChildDefs;
       CriaCampos();
       FTabela = Mestre.TabelaDetalhe(FDataSetField->FAninhado);
-      for (const auto& R : FTabela->Registros) PreparaRegistro(*R);
+      PreparaRegistros(0);
       FFimDosDados = true;
     } else {
       FNinho = std::make_shared<TNinho>();
@@ -250,18 +250,22 @@ void TClientDataSet::Fecha() {
 }
 
 void TClientDataSet::CarregaLinhas(TPacoteDados& Pacote) {
-  FTabela->Registros.reserve(FTabela->Registros.size() + Pacote.Linhas.size());
-  for (TLinhaPacote& L : Pacote.Linhas) {
-    FTabela->Registros.push_back(RegistroDaLinha(L));
-    PreparaRegistro(*FTabela->Registros.back());
-  }
+  const size_t Antes = FTabela->Registros.size();
+  FTabela->Registros.reserve(Antes + Pacote.Linhas.size());
+  for (TLinhaPacote& L : Pacote.Linhas) FTabela->Registros.push_back(RegistroDaLinha(L));
+  PreparaRegistros(Antes);
   FFimDosDados = Pacote.Fim;
 }
 
-void TClientDataSet::PreparaRegistro(TRegistro& Registro) {
-  if (Registro.Valores.size() < FSlots) Registro.Valores.resize(FSlots);
-  if (OnCalcFields && TemCamposInternos()) Calcula(Registro.Valores, TDataSetState::dsInternalCalc);
-  if (TemCamposCalculados()) Calcula(Registro.Valores, TDataSetState::dsCalcFields);
+// Room for the fields that do not come in the packet, and their values.
+void TClientDataSet::PreparaRegistros(size_t Desde) {
+  const bool Internos = OnCalcFields && TemCamposInternos(), Calculados = TemCamposCalculados();
+  for (size_t I = Desde; I < FTabela->Registros.size(); ++I) {
+    TRegistro& R = *FTabela->Registros[I];
+    if (R.Valores.size() < FSlots) R.Valores.resize(FSlots);
+    if (Internos) Calcula(R.Valores, TDataSetState::dsInternalCalc);
+    if (Calculados) Calcula(R.Valores, TDataSetState::dsCalcFields);
+  }
 }
 
 void TClientDataSet::ConstroiFiltroEIndice() {
@@ -376,8 +380,8 @@ void TClientDataSet::GravaCampo(TField& Campo, const TValor& Valor) {
   Avisa(TDataEvent::deFieldChange, &Campo);
 }
 
-void TClientDataSet::Calcula(std::vector<TValor>& Valores, TDataSetState Estado) {
-  if (Valores.size() < FSlots) Valores.resize(FSlots);
+void TClientDataSet::ComValoresTemporarios(TDataSetState Estado, std::vector<TValor>& Valores,
+                                           const std::function<void()>& Acao) {
   struct TRestaura {
     TClientDataSet& D;
     TDataSetState Estado;
@@ -389,13 +393,20 @@ void TClientDataSet::Calcula(std::vector<TValor>& Valores, TDataSetState Estado)
   } Restaura{*this, FEstado, FValoresTemporarios};
   FEstado = Estado;
   FValoresTemporarios = &Valores;
-  if (Estado == TDataSetState::dsCalcFields) {
-    for (const auto& F : FCampos)
-      if (F->FieldKind() == TFieldKind::fkCalculated || F->FieldKind() == TFieldKind::fkLookup)
-        Valores[static_cast<size_t>(F->FSlot)] = TValor();
-    CalculaLookups(Valores);
-  }
-  Dispara(OnCalcFields);
+  Acao();
+}
+
+void TClientDataSet::Calcula(std::vector<TValor>& Valores, TDataSetState Estado) {
+  if (Valores.size() < FSlots) Valores.resize(FSlots);
+  ComValoresTemporarios(Estado, Valores, [&] {
+    if (Estado == TDataSetState::dsCalcFields) {
+      for (const auto& F : FCampos)
+        if (F->FieldKind() == TFieldKind::fkCalculated || F->FieldKind() == TFieldKind::fkLookup)
+          Valores[static_cast<size_t>(F->FSlot)] = TValor();
+      CalculaLookups(Valores);
+    }
+    Dispara(OnCalcFields);
+  });
 }
 
 void TClientDataSet::CalculaAtual() {
@@ -465,19 +476,8 @@ bool TClientDataSet::PassaFiltro(TRegistro& Registro) {
   if (!FFiltered) return true;
   if (FExpressao && !FExpressao->Avalia(Registro.Valores)) return false;
   if (!OnFilterRecord) return true;
-  struct TRestaura {
-    TClientDataSet& D;
-    TDataSetState Estado;
-    std::vector<TValor>* Valores;
-    ~TRestaura() {
-      D.FEstado = Estado;
-      D.FValoresTemporarios = Valores;
-    }
-  } Restaura{*this, FEstado, FValoresTemporarios};
-  FEstado = TDataSetState::dsFilter;
-  FValoresTemporarios = &Registro.Valores;
   bool Aceita = true;
-  OnFilterRecord(*this, Aceita);
+  ComValoresTemporarios(TDataSetState::dsFilter, Registro.Valores, [&] { OnFilterRecord(*this, Aceita); });
   return Aceita;
 }
 
@@ -510,7 +510,7 @@ void TClientDataSet::SincronizaComMestre() {
   std::shared_ptr<TTabela> Tabela = FDataSetField->DataSet().TabelaDetalhe(FDataSetField->FAninhado);
   const bool Mesma = Tabela == FTabela;
   FTabela = std::move(Tabela);
-  for (const auto& R : FTabela->Registros) PreparaRegistro(*R);
+  PreparaRegistros(0);
   Ressincroniza(Mesma);
 }
 
@@ -539,9 +539,14 @@ void TClientDataSet::SetRecNo(int Valor) {
 
 void TClientDataSet::VaiPara(int Posicao) {
   CheckBrowseMode();
+  Rola(Posicao, false, false);
+}
+
+void TClientDataSet::Rola(int Posicao, bool Bof, bool Eof) {
   Dispara(BeforeScroll);
   FPos = Posicao;
-  FBof = FEof = false;
+  FBof = Bof;
+  FEof = Eof;
   CalculaAtual();
   Avisa(TDataEvent::deDataSetScroll);
   Dispara(AfterScroll);
@@ -550,26 +555,14 @@ void TClientDataSet::VaiPara(int Posicao) {
 void TClientDataSet::First() {
   VerificaAtivo();
   CheckBrowseMode();
-  Dispara(BeforeScroll);
-  FPos = FVisao.empty() ? -1 : 0;
-  FBof = true;
-  FEof = FVisao.empty();
-  CalculaAtual();
-  Avisa(TDataEvent::deDataSetScroll);
-  Dispara(AfterScroll);
+  Rola(FVisao.empty() ? -1 : 0, true, FVisao.empty());
 }
 
 void TClientDataSet::Last() {
   VerificaAtivo();
   CheckBrowseMode();
   LeTodosPacotes();
-  Dispara(BeforeScroll);
-  FPos = static_cast<int>(FVisao.size()) - 1;
-  FEof = true;
-  FBof = FVisao.empty();
-  CalculaAtual();
-  Avisa(TDataEvent::deDataSetScroll);
-  Dispara(AfterScroll);
+  Rola(static_cast<int>(FVisao.size()) - 1, FVisao.empty(), true);
 }
 
 void TClientDataSet::Next() { MoveBy(1); }
@@ -630,48 +623,32 @@ void TClientDataSet::GotoBookmark(const TBookmark& Bookmark) {
 }
 
 void TClientDataSet::SetIndexFieldNames(std::string Valor) {
-  if (!Active()) {
-    FIndexFieldNames = std::move(Valor);
-    return;
-  }
-  CheckBrowseMode();
+  if (Active()) CheckBrowseMode();
   std::swap(FIndexFieldNames, Valor);
-  try {
-    ConstroiFiltroEIndice();
-  } catch (...) {
-    std::swap(FIndexFieldNames, Valor);
-    throw;
-  }
-  Ressincroniza(true);
-  Avisa(TDataEvent::deDataSetChange);
+  if (Active()) ReconstroiVisao([&] { std::swap(FIndexFieldNames, Valor); }, true);
 }
 
 void TClientDataSet::SetFilter(std::string Valor) {
+  if (Active() && FFiltered) CheckBrowseMode();
   std::swap(FFilter, Valor);
-  if (!Active() || !FFiltered) return;
-  CheckBrowseMode();
-  try {
-    ConstroiFiltroEIndice();
-  } catch (...) {
-    std::swap(FFilter, Valor);
-    throw;
-  }
-  Ressincroniza(false);
-  Avisa(TDataEvent::deDataSetChange);
+  if (Active() && FFiltered) ReconstroiVisao([&] { std::swap(FFilter, Valor); }, false);
 }
 
 void TClientDataSet::SetFiltered(bool Valor) {
   if (Valor == FFiltered) return;
+  if (Active()) CheckBrowseMode();
   FFiltered = Valor;
-  if (!Active()) return;
-  CheckBrowseMode();
+  if (Active()) ReconstroiVisao([&] { FFiltered = !Valor; }, false);
+}
+
+void TClientDataSet::ReconstroiVisao(const std::function<void()>& Desfaz, bool ManterPosicao) {
   try {
     ConstroiFiltroEIndice();
   } catch (...) {
-    FFiltered = !Valor;
+    Desfaz();
     throw;
   }
-  Ressincroniza(false);
+  Ressincroniza(ManterPosicao);
   Avisa(TDataEvent::deDataSetChange);
 }
 
@@ -750,29 +727,31 @@ void TClientDataSet::Post() {
       throw EDatabaseError("O campo '" + F->FieldName() + "' precisa de um valor");
   if (OnCalcFields && TemCamposInternos()) Calcula(FBuffer, TDataSetState::dsInternalCalc);
   TRegistro* const Anterior = Atual();
+  const bool Inclusao = FEstado == TDataSetState::dsInsert;
   std::shared_ptr<TRegistro> Registro;
-  if (FEstado == TDataSetState::dsEdit) {
-    Registro = Anterior->shared_from_this();
-    FNinho->Altera(FTabela, Registro, std::move(FBuffer));
-    FVisao.erase(FVisao.begin() + FPos);
-  } else {
+  if (Inclusao) {
     Registro = std::move(FNovo);
     Registro->Valores = std::move(FBuffer);
     size_t NaTabela = FTabela->Registros.size();
     if (!FIncluiNoFim && FPosicaoInclusao < static_cast<int>(FVisao.size()))
       NaTabela = FTabela->Posicao(*FVisao[static_cast<size_t>(FPosicaoInclusao)]);
     FNinho->Inclui(FTabela, Registro, NaTabela);
+  } else {
+    Registro = Anterior->shared_from_this();
+    FNinho->Altera(FTabela, Registro, std::move(FBuffer));
   }
-  const int Antes = FEstado == TDataSetState::dsEdit ? FPos : FPosicaoInclusao;
   FEstado = TDataSetState::dsBrowse;
   FBuffer.clear();
   FModified = false;
-  if (PassaFiltro(*Registro)) {
-    const size_t P = FIndice ? FIndice->Posicao(FVisao, *Registro) : static_cast<size_t>(Antes);
+  const bool Visivel = PassaFiltro(*Registro);
+  if (!Inclusao && (!Visivel || (FIndice && !FIndice->NoLugar(FVisao, static_cast<size_t>(FPos))))) {
+    FVisao.erase(FVisao.begin() + FPos);
+    if (!Visivel) FPos = std::min(FPos, static_cast<int>(FVisao.size()) - 1);
+  }
+  if (Visivel && (Inclusao || Atual() != Registro.get())) {
+    const size_t P = FIndice ? FIndice->Posicao(FVisao, *Registro) : static_cast<size_t>(FPosicaoInclusao);
     FVisao.insert(FVisao.begin() + static_cast<std::ptrdiff_t>(P), Registro.get());
     FPos = static_cast<int>(P);
-  } else {
-    FPos = std::min(FPos, static_cast<int>(FVisao.size()) - 1);
   }
   MarcaMestreAlterado();
   CalculaAtual();
@@ -807,6 +786,8 @@ void TClientDataSet::Delete() {
     return;
   }
   VerificaNaoVazio();
+  for (TClientDataSet* D : std::vector<TClientDataSet*>(FDetalhes))
+    if (D->Active()) D->CheckBrowseMode();
   Dispara(BeforeDelete);
   Dispara(BeforeScroll);
   VerificaEstadoDoMestre();

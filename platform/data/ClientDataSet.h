@@ -168,8 +168,10 @@ private:
   void Fecha();
   void CriaCampos();
   void CarregaLinhas(TPacoteDados& Pacote);
-  void PreparaRegistro(TRegistro& Registro);
+  void PreparaRegistros(size_t Desde);
   void ConstroiFiltroEIndice();
+  // After a change of the order or the filter; Desfaz takes the change back when they do not build.
+  void ReconstroiVisao(const std::function<void()>& Desfaz, bool ManterPosicao);
   void VerificaAtivo() const;
   void VerificaNaoVazio() const;
 
@@ -180,6 +182,8 @@ private:
   void GravaCampo(TField& Campo, const TValor& Valor);
   bool TemCamposCalculados() const;
   bool TemCamposInternos() const;
+  // Runs Acao in that state with the field values read from and written to Valores.
+  void ComValoresTemporarios(TDataSetState Estado, std::vector<TValor>& Valores, const std::function<void()>& Acao);
   void Calcula(std::vector<TValor>& Valores, TDataSetState Estado);
   void CalculaAtual();
   void CalculaLookups(std::vector<TValor>& Valores);
@@ -191,6 +195,7 @@ private:
   void SincronizaComMestre();
   std::shared_ptr<TTabela> TabelaDetalhe(int Aninhado);
   void VaiPara(int Posicao);
+  void Rola(int Posicao, bool Bof, bool Eof);
   bool LeProximoPacote();
   void LeTodosPacotes();
   void IniciaInclusao(bool NoFim);

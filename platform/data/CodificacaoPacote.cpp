@@ -157,45 +157,55 @@ std::vector<TValor> LeValores(std::string_view& Origem, const TFieldDefs& Defs) 
   return Valores;
 }
 
+// The rows of each nested column, in column order, each written (or read) with that column's columns.
+template <typename TLinha, typename TEscreveLinhas>
+void EscreveAninhados(std::string& Destino, const TFieldDefs& Defs, const std::vector<std::vector<TLinha>>& Aninhados,
+                      TEscreveLinhas EscreveLinhas) {
+  if (Aninhados.size() != QuantosAninhados(Defs))
+    throw EDatabaseError("Linha com número de detalhes diferente das colunas.");
+  size_t K = 0;
+  for (const TFieldDef& D : Defs)
+    if (Aninhado(D)) EscreveLinhas(Destino, D.ChildDefs, Aninhados[K++]);
+}
+
+template <typename TLinha, typename TLeLinhas>
+std::vector<std::vector<TLinha>> LeAninhados(std::string_view& Origem, const TFieldDefs& Defs, TLeLinhas LeLinhas) {
+  std::vector<std::vector<TLinha>> Aninhados;
+  for (const TFieldDef& D : Defs)
+    if (Aninhado(D)) Aninhados.push_back(LeLinhas(Origem, D.ChildDefs));
+  return Aninhados;
+}
+
 void EscreveLinhas(std::string& Destino, const TFieldDefs& Defs, const std::vector<TLinhaPacote>& Linhas) {
-  TEscrita E(Destino);
-  E.Natural(Linhas.size());
-  const size_t Detalhes = QuantosAninhados(Defs);
+  TEscrita(Destino).Natural(Linhas.size());
   for (const TLinhaPacote& L : Linhas) {
-    if (L.Aninhados.size() != Detalhes) throw EDatabaseError("Linha com número de detalhes diferente das colunas.");
     EscreveValores(Destino, Defs, L.Valores);
-    size_t K = 0;
-    for (const TFieldDef& D : Defs)
-      if (Aninhado(D)) EscreveLinhas(Destino, D.ChildDefs, L.Aninhados[K++]);
+    EscreveAninhados(Destino, Defs, L.Aninhados, EscreveLinhas);
   }
 }
 
 std::vector<TLinhaPacote> LeLinhas(std::string_view& Origem, const TFieldDefs& Defs) {
-  TLeitura L(Origem);
-  std::vector<TLinhaPacote> Linhas(L.Quantidade());
+  std::vector<TLinhaPacote> Linhas(TLeitura(Origem).Quantidade());
   for (TLinhaPacote& Linha : Linhas) {
     Linha.Valores = LeValores(Origem, Defs);
-    for (const TFieldDef& D : Defs)
-      if (Aninhado(D)) Linha.Aninhados.push_back(LeLinhas(Origem, D.ChildDefs));
+    Linha.Aninhados = LeAninhados<TLinhaPacote>(Origem, Defs, LeLinhas);
   }
   return Linhas;
 }
 
+bool TemOriginais(TUpdateStatus S) { return S != TUpdateStatus::usInserted; }
+bool TemNovos(TUpdateStatus S) { return S == TUpdateStatus::usInserted || S == TUpdateStatus::usModified; }
+bool TemDetalhes(TUpdateStatus S) { return S != TUpdateStatus::usDeleted; }
+
 void EscreveLinhasDelta(std::string& Destino, const TFieldDefs& Defs, const std::vector<TLinhaDelta>& Linhas) {
   TEscrita E(Destino);
   E.Natural(Linhas.size());
-  const size_t Detalhes = QuantosAninhados(Defs);
   for (const TLinhaDelta& L : Linhas) {
     E.Natural(static_cast<uint64_t>(L.Id));
     E.Byte(static_cast<uint8_t>(L.Status));
-    if (L.Status != TUpdateStatus::usInserted) EscreveValores(Destino, Defs, L.Originais);
-    if (L.Status == TUpdateStatus::usInserted || L.Status == TUpdateStatus::usModified)
-      EscreveValores(Destino, Defs, L.Novos);
-    if (L.Status == TUpdateStatus::usDeleted) continue;
-    if (L.Aninhados.size() != Detalhes) throw EDatabaseError("Linha com número de detalhes diferente das colunas.");
-    size_t K = 0;
-    for (const TFieldDef& D : Defs)
-      if (Aninhado(D)) EscreveLinhasDelta(Destino, D.ChildDefs, L.Aninhados[K++]);
+    if (TemOriginais(L.Status)) EscreveValores(Destino, Defs, L.Originais);
+    if (TemNovos(L.Status)) EscreveValores(Destino, Defs, L.Novos);
+    if (TemDetalhes(L.Status)) EscreveAninhados(Destino, Defs, L.Aninhados, EscreveLinhasDelta);
   }
 }
 
@@ -207,31 +217,34 @@ std::vector<TLinhaDelta> LeLinhasDelta(std::string_view& Origem, const TFieldDef
     const uint8_t Status = L.Byte();
     if (Status > static_cast<uint8_t>(TUpdateStatus::usDeleted)) Invalido();
     Linha.Status = static_cast<TUpdateStatus>(Status);
-    if (Linha.Status != TUpdateStatus::usInserted) Linha.Originais = LeValores(Origem, Defs);
-    if (Linha.Status == TUpdateStatus::usInserted || Linha.Status == TUpdateStatus::usModified)
-      Linha.Novos = LeValores(Origem, Defs);
-    if (Linha.Status == TUpdateStatus::usDeleted) continue;
-    for (const TFieldDef& D : Defs)
-      if (Aninhado(D)) Linha.Aninhados.push_back(LeLinhasDelta(Origem, D.ChildDefs));
+    if (TemOriginais(Linha.Status)) Linha.Originais = LeValores(Origem, Defs);
+    if (TemNovos(Linha.Status)) Linha.Novos = LeValores(Origem, Defs);
+    if (TemDetalhes(Linha.Status)) Linha.Aninhados = LeAninhados<TLinhaDelta>(Origem, Defs, LeLinhasDelta);
   }
   return Linhas;
 }
 
-void EscreveCabecalho(std::string& Destino, uint8_t Tipo, uint8_t Bits) {
-  Destino.append(Assinatura, sizeof Assinatura);
-  TEscrita E(Destino);
+// The header and the column definitions.
+std::string Cabecalho(uint8_t Tipo, uint8_t Bits, const TFieldDefs& Campos) {
+  std::string Bytes(Assinatura, sizeof Assinatura);
+  TEscrita E(Bytes);
   E.Byte(Versao);
   E.Byte(Tipo);
   E.Byte(Bits);
+  EscreveDefs(E, Campos);
+  return Bytes;
 }
 
-uint8_t LeCabecalho(std::string_view& Origem, uint8_t Tipo) {
+// Answers the header's flags.
+uint8_t LeCabecalho(std::string_view& Origem, uint8_t Tipo, TFieldDefs& Campos) {
   if (Origem.substr(0, sizeof Assinatura) != std::string_view(Assinatura, sizeof Assinatura)) Invalido();
   Origem.remove_prefix(sizeof Assinatura);
   TLeitura L(Origem);
   if (L.Byte() != Versao) throw EDatabaseError("Versão de pacote de dados desconhecida.");
   if (L.Byte() != Tipo) Invalido();
-  return L.Byte();
+  const uint8_t Bits = L.Byte();
+  Campos = LeDefs(L);
+  return Bits;
 }
 
 void VerificaFim(std::string_view Origem) {
@@ -311,38 +324,28 @@ TValor LeValor(std::string_view& Origem) {
 }
 
 std::string CodificaPacote(const TPacoteDados& Pacote) {
-  std::string Bytes;
-  EscreveCabecalho(Bytes, TipoPacote, Pacote.Fim ? BitFim : 0);
-  TEscrita E(Bytes);
-  EscreveDefs(E, Pacote.Campos);
+  std::string Bytes = Cabecalho(TipoPacote, Pacote.Fim ? BitFim : 0, Pacote.Campos);
   EscreveLinhas(Bytes, Pacote.Campos, Pacote.Linhas);
   return Bytes;
 }
 
 TPacoteDados DecodificaPacote(std::string_view Bytes) {
   TPacoteDados Pacote;
-  Pacote.Fim = LeCabecalho(Bytes, TipoPacote) & BitFim;
-  TLeitura L(Bytes);
-  Pacote.Campos = LeDefs(L);
+  Pacote.Fim = LeCabecalho(Bytes, TipoPacote, Pacote.Campos) & BitFim;
   Pacote.Linhas = LeLinhas(Bytes, Pacote.Campos);
   VerificaFim(Bytes);
   return Pacote;
 }
 
 std::string CodificaDelta(const TDelta& Delta) {
-  std::string Bytes;
-  EscreveCabecalho(Bytes, TipoDelta, 0);
-  TEscrita E(Bytes);
-  EscreveDefs(E, Delta.Campos);
+  std::string Bytes = Cabecalho(TipoDelta, 0, Delta.Campos);
   EscreveLinhasDelta(Bytes, Delta.Campos, Delta.Linhas);
   return Bytes;
 }
 
 TDelta DecodificaDelta(std::string_view Bytes) {
   TDelta Delta;
-  LeCabecalho(Bytes, TipoDelta);
-  TLeitura L(Bytes);
-  Delta.Campos = LeDefs(L);
+  LeCabecalho(Bytes, TipoDelta, Delta.Campos);
   Delta.Linhas = LeLinhasDelta(Bytes, Delta.Campos);
   VerificaFim(Bytes);
   return Delta;

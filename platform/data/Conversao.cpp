@@ -272,8 +272,16 @@ std::string FormataNumero(std::string_view Formato, const TValor& Numero) {
   while (static_cast<int>(Fracao.size()) > MinDecimais && Fracao.back() == '0') Fracao.pop_back();
   Inteira.erase(0, std::min(Inteira.find_first_not_of('0'), Inteira.size()));
   if (static_cast<int>(Inteira.size()) < MinInteiros) Inteira.insert(0, MinInteiros - Inteira.size(), '0');
-  if (Agrupa)
-    for (int I = static_cast<int>(Inteira.size()) - 3; I > 0; I -= 3) Inteira.insert(static_cast<size_t>(I), ".");
-  const bool Zero = Texto.find_first_not_of("0.") == std::string::npos;
-  return (Negativo && !Zero ? "-" : "") + Prefixo + Inteira + (Fracao.empty() ? "" : "," + Fracao) + Sufixo;
+  if (Agrupa) {
+    std::string Agrupada;
+    for (size_t I = 0; I < Inteira.size(); ++I) {
+      if (I > 0 && (Inteira.size() - I) % 3 == 0) Agrupada += '.';
+      Agrupada += Inteira[I];
+    }
+    Inteira = std::move(Agrupada);
+  }
+  std::string R = Negativo && Texto.find_first_not_of("0.") != std::string::npos ? "-" : "";
+  R.append(Prefixo).append(Inteira);
+  if (!Fracao.empty()) R.append(",").append(Fracao);
+  return R.append(Sufixo);
 }

@@ -31,25 +31,16 @@ TDecimal::TDecimal(int64_t Unidades, int Escala)
     : FUnidades(Unidades), FEscala(static_cast<int8_t>(VerificaEscala(Escala))) {}
 
 TDecimal TDecimal::DeTexto(std::string_view Texto) {
-  const std::string Original(Texto);
-  const auto Invalido = [&] { return EConvertError("'" + Original + "' não é um valor decimal válido"); };
-  bool Negativo = false;
-  if (!Texto.empty() && (Texto[0] == '-' || Texto[0] == '+')) {
-    Negativo = Texto[0] == '-';
-    Texto.remove_prefix(1);
-  }
-  const size_t Ponto = Texto.find('.');
-  const std::string_view Inteira = Texto.substr(0, Ponto);
-  const std::string_view Fracao = Ponto == std::string_view::npos ? "" : Texto.substr(Ponto + 1);
-  if ((Inteira.empty() && Fracao.empty()) || Fracao.size() > EscalaMaxima) throw Invalido();
+  const std::optional<TPartesDecimais> Partes = SeparaTextoDecimal(Texto);
+  if (!Partes || Partes->Fracao.size() > EscalaMaxima)
+    throw EConvertError("'" + std::string(Texto) + "' não é um valor decimal válido");
   __int128 Valor = 0;
-  for (const std::string_view Parte : {Inteira, Fracao})
-    for (char C : Parte) {
-      if (C < '0' || C > '9') throw Invalido();
+  for (const std::string_view Digitos : {Partes->Inteira, Partes->Fracao})
+    for (char C : Digitos) {
       Valor = Valor * 10 + (C - '0');
-      if (Valor > INT64_MAX) throw EOverflow("Valor fora do limite decimal: " + Original);
+      if (Valor > INT64_MAX) throw EOverflow("Valor fora do limite decimal: " + std::string(Texto));
     }
-  return TDecimal(static_cast<int64_t>(Negativo ? -Valor : Valor), static_cast<int>(Fracao.size()));
+  return TDecimal(static_cast<int64_t>(Partes->Negativo ? -Valor : Valor), static_cast<int>(Partes->Fracao.size()));
 }
 
 TDecimal TDecimal::DeCurrency(Currency Valor) { return TDecimal(Valor.Unidades(), 4); }
@@ -74,10 +65,13 @@ long double TDecimal::ParaReal() const { return LeReal(ParaTexto()); }
 std::string TDecimal::ParaTexto() const {
   const __int128 Magnitude = FUnidades < 0 ? -static_cast<__int128>(FUnidades) : FUnidades;
   std::string Digitos = std::to_string(static_cast<uint64_t>(Magnitude));
-  if (Digitos.size() <= static_cast<size_t>(FEscala))
-    Digitos.insert(0, FEscala + 1 - Digitos.size(), '0');
-  if (FEscala > 0) Digitos.insert(Digitos.size() - FEscala, ".");
-  return FUnidades < 0 ? "-" + Digitos : Digitos;
+  const size_t Escala = static_cast<size_t>(FEscala);
+  if (Digitos.size() <= Escala) Digitos.insert(0, Escala + 1 - Digitos.size(), '0');
+  const size_t Inteiros = Digitos.size() - Escala;
+  std::string Texto = FUnidades < 0 ? "-" : "";
+  Texto.append(Digitos, 0, Inteiros);
+  if (Escala > 0) Texto.append(".").append(Digitos, Inteiros, Escala);
+  return Texto;
 }
 
 std::strong_ordering operator<=>(const TDecimal& A, const TDecimal& B) {

@@ -21,16 +21,17 @@ TDecimal DecimalDeReal(double Valor) {
   return TDecimal::DeTexto(Texto);
 }
 
+// The field's value read as a field of type Tipo keeps it; Nulo for null.
+template <typename T, typename TExtrai>
+T Le(const TField& Campo, TFieldType Tipo, T Nulo, TExtrai Extrai) {
+  const TValor V = Campo.Value();
+  return V.EhNulo() ? Nulo : Extrai(ConverteValor(V, Tipo, 0));
+}
+
 }  // namespace
 
 TField::TField(TClientDataSet& DataSet, std::string Nome, TFieldType Tipo, TFieldKind Kind, int Size)
     : FDataSet(DataSet), FFieldName(std::move(Nome)), FDataType(Tipo), FFieldKind(Kind), FSize(Size) {}
-
-int TField::Index() const {
-  for (int I = 0; I < FDataSet.FieldCount(); ++I)
-    if (&FDataSet.Fields(I) == this) return I;
-  return -1;
-}
 
 TValor TField::Value() const { return FDataSet.LeCampo(*this); }
 
@@ -43,29 +44,25 @@ std::string TField::AsString() const { return ValorParaTexto(Value()); }
 void TField::SetAsString(std::string_view Texto) { SetValue(TValor::Texto(std::string(Texto))); }
 
 int TField::AsInteger() const {
-  const TValor V = Value();
-  return V.EhNulo() ? 0 : static_cast<int>(ConverteValor(V, TFieldType::ftInteger, 0).ComoInteiro());
+  return Le(*this, TFieldType::ftInteger, 0, [](const TValor& V) { return static_cast<int>(V.ComoInteiro()); });
 }
 
 void TField::SetAsInteger(int Valor) { SetValue(TValor::Inteiro32(Valor)); }
 
 int64_t TField::AsLargeInt() const {
-  const TValor V = Value();
-  return V.EhNulo() ? 0 : ConverteValor(V, TFieldType::ftLargeint, 0).ComoInteiro();
+  return Le(*this, TFieldType::ftLargeint, int64_t{0}, [](const TValor& V) { return V.ComoInteiro(); });
 }
 
 void TField::SetAsLargeInt(int64_t Valor) { SetValue(TValor::Inteiro64(Valor)); }
 
 double TField::AsFloat() const {
-  const TValor V = Value();
-  return V.EhNulo() ? 0 : ConverteValor(V, TFieldType::ftFloat, 0).ComoReal();
+  return Le(*this, TFieldType::ftFloat, 0.0, [](const TValor& V) { return V.ComoReal(); });
 }
 
 void TField::SetAsFloat(double Valor) { SetValue(TValor::Real(Valor)); }
 
 Currency TField::AsCurrency() const {
-  const TValor V = Value();
-  return V.EhNulo() ? Currency() : ConverteValor(V, TFieldType::ftCurrency, 0).ComoDecimal().ParaCurrency();
+  return Le(*this, TFieldType::ftCurrency, Currency(), [](const TValor& V) { return V.ComoDecimal().ParaCurrency(); });
 }
 
 void TField::SetAsCurrency(Currency Valor) { SetValue(TValor::Decimal(TDecimal::DeCurrency(Valor))); }
@@ -81,15 +78,13 @@ TDecimal TField::AsBCD() const {
 void TField::SetAsBCD(const TDecimal& Valor) { SetValue(TValor::Decimal(Valor)); }
 
 TDateTime TField::AsDateTime() const {
-  const TValor V = Value();
-  return V.EhNulo() ? 0 : ConverteValor(V, TFieldType::ftDateTime, 0).ComoDataHora();
+  return Le(*this, TFieldType::ftDateTime, TDateTime{0}, [](const TValor& V) { return V.ComoDataHora(); });
 }
 
 void TField::SetAsDateTime(TDateTime Valor) { SetValue(TValor::DataHora(Valor)); }
 
 bool TField::AsBoolean() const {
-  const TValor V = Value();
-  return !V.EhNulo() && ConverteValor(V, TFieldType::ftBoolean, 0).ComoBooleano();
+  return Le(*this, TFieldType::ftBoolean, false, [](const TValor& V) { return V.ComoBooleano(); });
 }
 
 void TField::SetAsBoolean(bool Valor) { SetValue(TValor::Booleano(Valor)); }

@@ -36,7 +36,6 @@ public:
   TFieldType DataType() const { return FDataType; }
   TFieldKind FieldKind() const { return FFieldKind; }
   int Size() const { return FSize; }
-  int Index() const;
   TClientDataSet& DataSet() const { return FDataSet; }
   // The detail dataset shown through this nested dataset field, when one is linked.
   TClientDataSet* NestedDataSet() const { return FNestedDataSet; }

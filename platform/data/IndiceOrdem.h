@@ -18,10 +18,11 @@ public:
   // Raises EDatabaseError on an unknown field.
   TIndiceOrdem(std::string_view IndexFieldNames, const TProcuraSlot& ProcuraSlot);
 
-  bool Vazio() const { return FChaves.empty(); }
   void Ordena(std::vector<TRegistro*>& Registros) const;
   // Where a record goes in records already in this order: after its equals.
   size_t Posicao(const std::vector<TRegistro*>& Registros, const TRegistro& Registro) const;
+  // Whether the record at Posicao still fits between its neighbours.
+  bool NoLugar(const std::vector<TRegistro*>& Registros, size_t Posicao) const;
 
 private:
   struct TChave {

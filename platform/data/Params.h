@@ -24,7 +24,6 @@ public:
   int Count() const { return static_cast<int>(FItens.size()); }
   TParam& operator[](int Indice) { return FItens[Indice]; }
   const TParam& operator[](int Indice) const { return FItens[Indice]; }
-  void Clear() { FItens.clear(); }
 
 private:
   std::vector<TParam> FItens;

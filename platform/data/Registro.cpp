@@ -14,12 +14,11 @@ void TTabela::Insere(size_t Posicao, std::shared_ptr<TRegistro> Registro) {
                    std::move(Registro));
 }
 
-size_t TTabela::Remove(const TRegistro& Registro) {
+void TTabela::Remove(const TRegistro& Registro) {
   const size_t P = Posicao(Registro);
   assert(P < Registros.size());
   Registros[P]->NaTabela = false;
   Registros.erase(Registros.begin() + static_cast<std::ptrdiff_t>(P));
-  return P;
 }
 
 size_t TTabela::Posicao(const TRegistro& Registro) const {

@@ -25,6 +25,6 @@ struct TTabela {
   std::vector<std::shared_ptr<TRegistro>> Registros;
 
   void Insere(size_t Posicao, std::shared_ptr<TRegistro> Registro);
-  size_t Remove(const TRegistro& Registro);  // answers the position it had
+  void Remove(const TRegistro& Registro);
   size_t Posicao(const TRegistro& Registro) const;
 };

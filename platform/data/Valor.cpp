@@ -1,5 +1,6 @@
 #include "platform/data/Valor.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -35,81 +36,25 @@ int ComparaNumeros(const TValor& A, const TValor& B) {
 
 }  // namespace
 
-TValor TValor::Booleano(bool Valor) {
-  TValor V;
-  V.FTipo = TTipoValor::Booleano;
-  V.FDado = Valor;
-  return V;
-}
-
-TValor TValor::Inteiro16(int16_t Valor) {
-  TValor V;
-  V.FTipo = TTipoValor::Inteiro16;
-  V.FDado = int64_t{Valor};
-  return V;
-}
-
-TValor TValor::Inteiro32(int32_t Valor) {
-  TValor V;
-  V.FTipo = TTipoValor::Inteiro32;
-  V.FDado = int64_t{Valor};
-  return V;
-}
-
-TValor TValor::Inteiro64(int64_t Valor) {
-  TValor V;
-  V.FTipo = TTipoValor::Inteiro64;
-  V.FDado = Valor;
-  return V;
-}
-
-TValor TValor::Real(double Valor) {
-  TValor V;
-  V.FTipo = TTipoValor::Real;
-  V.FDado = Valor;
-  return V;
-}
-
-TValor TValor::Decimal(TDecimal Valor) {
-  TValor V;
-  V.FTipo = TTipoValor::Decimal;
-  V.FDado = Valor;
-  return V;
-}
-
-TValor TValor::Texto(std::string Valor) {
-  TValor V;
-  V.FTipo = TTipoValor::Texto;
-  V.FDado = std::move(Valor);
-  return V;
-}
+TValor TValor::Booleano(bool Valor) { return TValor(TTipoValor::Booleano, Valor); }
+TValor TValor::Inteiro16(int16_t Valor) { return TValor(TTipoValor::Inteiro16, int64_t{Valor}); }
+TValor TValor::Inteiro32(int32_t Valor) { return TValor(TTipoValor::Inteiro32, int64_t{Valor}); }
+TValor TValor::Inteiro64(int64_t Valor) { return TValor(TTipoValor::Inteiro64, Valor); }
+TValor TValor::Real(double Valor) { return TValor(TTipoValor::Real, Valor); }
+TValor TValor::Decimal(TDecimal Valor) { return TValor(TTipoValor::Decimal, Valor); }
+TValor TValor::Texto(std::string Valor) { return TValor(TTipoValor::Texto, std::move(Valor)); }
+TValor TValor::Bytes(std::string Valor) { return TValor(TTipoValor::Bytes, std::move(Valor)); }
 
 TValor TValor::Data(TDateTime Valor) {
-  TValor V;
-  V.FTipo = TTipoValor::Data;
-  V.FDado = ComponheDataHora({DecompoeDataHora(Valor).Dia, 0});
-  return V;
+  return TValor(TTipoValor::Data, ComponheDataHora({DecompoeDataHora(Valor).Dia, 0}));
 }
 
 TValor TValor::Hora(TDateTime Valor) {
-  TValor V;
-  V.FTipo = TTipoValor::Hora;
-  V.FDado = ComponheDataHora({0, DecompoeDataHora(Valor).Milissegundo});
-  return V;
+  return TValor(TTipoValor::Hora, ComponheDataHora({0, DecompoeDataHora(Valor).Milissegundo}));
 }
 
 TValor TValor::DataHora(TDateTime Valor) {
-  TValor V;
-  V.FTipo = TTipoValor::DataHora;
-  V.FDado = ComponheDataHora(DecompoeDataHora(Valor));
-  return V;
-}
-
-TValor TValor::Bytes(std::string Valor) {
-  TValor V;
-  V.FTipo = TTipoValor::Bytes;
-  V.FDado = std::move(Valor);
-  return V;
+  return TValor(TTipoValor::DataHora, ComponheDataHora(DecompoeDataHora(Valor)));
 }
 
 bool TValor::EhInteiro() const {
@@ -150,14 +95,23 @@ int ComparaTextoOrdem(const std::string& A, const std::string& B) {
     if (UA != UB) return UA < UB ? -1 : 1;
   }
   if (I < Menor) {
-    const std::string PA = Utf8::Maiusculas(Utf8::SemAcentos(std::string_view(A).substr(I)));
-    const std::string PB = Utf8::Maiusculas(Utf8::SemAcentos(std::string_view(B).substr(I)));
+    const std::string PA = ChaveTextoOrdem(std::string_view(A).substr(I));
+    const std::string PB = ChaveTextoOrdem(std::string_view(B).substr(I));
     if (const int R = PA.compare(PB); R != 0) return R < 0 ? -1 : 1;
   } else if (A.size() != B.size()) {
     return A.size() < B.size() ? -1 : 1;
   }
   const int R = A.compare(B);
   return R < 0 ? -1 : (R > 0 ? 1 : 0);
+}
+
+std::string ChaveTextoOrdem(std::string_view Texto) {
+  if (std::all_of(Texto.begin(), Texto.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
+    std::string R(Texto);
+    for (char& C : R) C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+    return R;
+  }
+  return Utf8::Maiusculas(Utf8::SemAcentos(Texto));
 }
 
 TDiaMilissegundo DecompoeDataHora(TDateTime Valor) {

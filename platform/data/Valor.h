@@ -4,6 +4,7 @@
 // Bytes keeps raw bytes in a std::string.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "platform/base/DataHora.h"
@@ -49,6 +50,9 @@ public:
   friend bool operator==(const TValor& A, const TValor& B);
 
 private:
+  template <typename T>
+  TValor(TTipoValor Tipo, T Dado) : FTipo(Tipo), FDado(std::move(Dado)) {}
+
   TTipoValor FTipo = TTipoValor::Nulo;
   std::variant<std::monostate, bool, int64_t, double, TDecimal, std::string> FDado;
 };
@@ -61,6 +65,8 @@ int ComparaValores(const TValor& A, const TValor& B);
 // Alphabetical order for people: letters compared without case or accents
 // first, then byte by byte, so "álvaro" sorts between "Aline" and "Amanda".
 int ComparaTextoOrdem(const std::string& A, const std::string& B);
+// The text as that order compares it first (upper case, no accents).
+std::string ChaveTextoOrdem(std::string_view Texto);
 
 // TDateTime split into whole days and milliseconds of the day; the fraction of
 // a negative value counts forwards, as the day's time.

@@ -341,3 +341,26 @@ TEST(Alteracoes, ErroNoReconcileSaiDoApplyEGuardaOLog) {
   P.Mestre.CancelUpdates();
   EXPECT_EQ(P.Mestre.RecordCount(), 3);
 }
+
+TEST(Alteracoes, DetalheSegueOMestreMesmoComControlesDesabilitados) {
+  struct TItens : TClientDataSet {
+    int Avisos = 0;
+    void DataEvent(TDataEvent Evento, TField* Campo) override {
+      Avisos += Evento == TDataEvent::deParentScroll;
+      TClientDataSet::DataEvent(Evento, Campo);
+    }
+  };
+  TClientDataSet Mestre;
+  TItens Itens;
+  Mestre.SetData(Pedidos());
+  Itens.SetDataSetField(&Mestre.FieldByName("QItens"));
+  EXPECT_EQ(Itens.RecordCount(), 2);
+  Mestre.DisableControls();
+  Mestre.Next();
+  EXPECT_EQ(Itens.Avisos, 1);
+  EXPECT_EQ(Itens.FieldByName("PRODUTO").AsString(), "Borracha");
+  Mestre.EnableControls();
+  Mestre.Close();
+  EXPECT_FALSE(Itens.Active());
+  EXPECT_EQ(Itens.DataSetField(), nullptr) << "a field made when the master opened goes when it closes";
+}

@@ -308,6 +308,8 @@ TEST(ClientDataSet, LeEmPacotesQuandoPrecisa) {
   D.Params.CreateParam(TFieldType::ftInteger, "Pk").Value = TValor::Inteiro32(0);
   D.Open();
   EXPECT_EQ(D.RecordCount(), 3);
+  ASSERT_EQ(Provedor.UltimosParametros.Count(), 1);
+  EXPECT_EQ(Provedor.UltimosParametros[0].Name, "Pk");
   EXPECT_TRUE(Provedor.UltimosParametros.FindParam("PK"));
   for (int I = 0; I < 3; ++I) D.Next();
   EXPECT_EQ(D.FieldByName("PK").AsInteger(), 4);

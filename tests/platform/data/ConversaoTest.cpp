@@ -95,7 +95,8 @@ TEST(Conversao, FormatoDeExibicao) {
 TEST(Conversao, CamposMostramEmNotacaoBrasileira) {
   TClientDataSet D;
   D.FieldDefs = {{"VALOR", TFieldType::ftBCD, 2}, {"PRECO", TFieldType::ftFloat}, {"QTDE", TFieldType::ftInteger},
-                 {"DATA", TFieldType::ftDate}, {"NOME", TFieldType::ftString, 5}};
+                 {"DATA", TFieldType::ftDate},  {"NOME", TFieldType::ftString, 5}, {"GRANDE", TFieldType::ftLargeint},
+                 {"ATIVO", TFieldType::ftBoolean}};
   D.CreateDataSet();
   D.Append();
   TField &Valor = D.FieldByName("VALOR"), &Preco = D.FieldByName("PRECO"), &Qtde = D.FieldByName("QTDE"),
@@ -123,6 +124,15 @@ TEST(Conversao, CamposMostramEmNotacaoBrasileira) {
   EXPECT_EQ(Qtde.AsBCD().ParaTexto(), "7");
   EXPECT_EQ(Preco.AsBCD().ParaTexto(), "0.1");
   EXPECT_THROW(Data.AsInteger(), EDatabaseError);
+  TField &Grande = D.FieldByName("GRANDE"), &Ativo = D.FieldByName("ATIVO");
+  EXPECT_EQ(Grande.AsLargeInt(), 0);
+  EXPECT_FALSE(Ativo.AsBoolean());
+  Grande.SetAsLargeInt(INT64_MAX);
+  Ativo.SetAsBoolean(true);
+  EXPECT_EQ(Grande.AsString(), "9223372036854775807");
+  EXPECT_THROW(Grande.AsInteger(), EDatabaseError);
+  EXPECT_TRUE(Ativo.AsBoolean());
+  EXPECT_EQ(Ativo.DisplayText(), "True");
 }
 
 TEST(Conversao, OrdemAlfabeticaSemCaixaNemAcentos) {
