@@ -119,6 +119,7 @@ std::optional<TPartesDecimais> SeparaTextoDecimal(std::string_view Texto) {
       if (!EhDigito(C)) return false;
     return true;
   };
-  if ((P.Inteira.empty() && P.Fracao.empty()) || !SoDigitos(P.Inteira) || !SoDigitos(P.Fracao)) return std::nullopt;
+  if ((P.Inteira.empty() && P.Fracao.empty()) || !SoDigitos(P.Inteira) || !SoDigitos(P.Fracao))
+    return std::nullopt;
   return P;
 }

@@ -22,8 +22,9 @@ public:
   // Applies an encoded delta and answers the rows it could not apply. When
   // more than MaxErrors rows fail (-1: no limit) the provider stops, and the
   // dataset keeps its whole change log. The rows under a failed row are not applied.
-  virtual std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,
-                                                      int MaxErrors) = 0;
+  virtual std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName,
+                                                      const std::string& Delta, int MaxErrors) = 0;
   virtual TValor AS_DataRequest(const std::string& ProviderName, const TValor& Data) = 0;
-  virtual void AS_Execute(const std::string& ProviderName, const std::string& CommandText, TParams& Params) = 0;
+  virtual void AS_Execute(const std::string& ProviderName, const std::string& CommandText,
+                          TParams& Params) = 0;
 };

@@ -65,6 +65,7 @@ TFieldDefs DefsDosCampos(const TClientDataSet& DataSet) {
 TClientDataSet::TClientDataSet() = default;
 
 TClientDataSet::~TClientDataSet() {
+  FLinks.clear();
   for (TClientDataSet* D : std::vector<TClientDataSet*>(FDetalhes)) D->SetDataSetField(nullptr);
   if (Active()) Fecha();
   if (FDataSetField) SetDataSetField(nullptr);
@@ -121,7 +122,8 @@ void TClientDataSet::CriaCampos() {
     }
     const TFieldDef* Def = ProcuraFieldDef(FieldDefs, F->FieldName());
     if (!Def) throw EDatabaseError("Campo '" + F->FieldName() + "' não encontrado");
-    if (Def->DataType != F->DataType()) throw EDatabaseError("Tipo incompatível para o campo '" + F->FieldName() + "'");
+    if (Def->DataType != F->DataType())
+      throw EDatabaseError("Tipo incompatível para o campo '" + F->FieldName() + "'");
     const size_t I = static_cast<size_t>(Def - FieldDefs.data());
     Coberto[I] = true;
     F->FSlot = static_cast<int>(I);
@@ -171,7 +173,8 @@ void TClientDataSet::CreateDataSet() {
   if (FieldDefs.empty()) FieldDefs = DefsDosCampos(*this);
   for (TFieldDef& D : FieldDefs)
     if (Aninhado(D) && D.ChildDefs.empty())
-      if (const TField* F = FindField(D.Name); F && F->NestedDataSet()) D.ChildDefs = DefsDosCampos(*F->NestedDataSet());
+      if (const TField* F = FindField(D.Name); F && F->NestedDataSet())
+        D.ChildDefs = DefsDosCampos(*F->NestedDataSet());
   if (FieldDefs.empty()) throw EDatabaseError("Não há definições de campos para criar o conjunto de dados");
   Abre(TOrigem::Memoria, nullptr);
 }
@@ -201,7 +204,8 @@ void TClientDataSet::Abre(TOrigem Origem, TPacoteDados* Pacote) {
       if (Origem == TOrigem::Provedor) {
         if (!RemoteServer || ProviderName.empty())
           throw EDatabaseError("Conjunto de dados sem provedor nem pacote de dados");
-        Lido = DecodificaPacote(RemoteServer->AS_GetRecords(ProviderName, PacketRecords, false, CommandText, Params));
+        Lido = DecodificaPacote(
+            RemoteServer->AS_GetRecords(ProviderName, PacketRecords, false, CommandText, Params));
         Pacote = &Lido;
       }
       if (Pacote) FieldDefs = Pacote->Campos;
@@ -244,8 +248,9 @@ void TClientDataSet::Fecha() {
   FExpressao.reset();
   for (const auto& F : FCampos)
     if (!F->FPersistente && F->FNestedDataSet) F->FNestedDataSet->SetDataSetField(nullptr);
-  FCampos.erase(std::remove_if(FCampos.begin(), FCampos.end(), [](const auto& F) { return !F->FPersistente; }),
-                FCampos.end());
+  FCampos.erase(
+      std::remove_if(FCampos.begin(), FCampos.end(), [](const auto& F) { return !F->FPersistente; }),
+      FCampos.end());
   if (EstavaAtivo) Avisa(TDataEvent::deUpdateState);
 }
 
@@ -271,18 +276,21 @@ void TClientDataSet::PreparaRegistros(size_t Desde) {
 void TClientDataSet::ConstroiFiltroEIndice() {
   FIndice = FIndexFieldNames.empty()
                 ? nullptr
-                : std::make_unique<TIndiceOrdem>(FIndexFieldNames, [this](std::string_view Nome) -> std::optional<int> {
-                    const TField* F = FindField(Nome);
-                    if (!F || F->DataType() == TFieldType::ftDataSet) return std::nullopt;
-                    return F->FSlot;
-                  });
+                : std::make_unique<TIndiceOrdem>(FIndexFieldNames,
+                                                 [this](std::string_view Nome) -> std::optional<int> {
+                                                   const TField* F = FindField(Nome);
+                                                   if (!F || F->DataType() == TFieldType::ftDataSet)
+                                                     return std::nullopt;
+                                                   return F->FSlot;
+                                                 });
   FExpressao = !FFiltered || FFilter.empty()
                    ? nullptr
-                   : std::make_unique<TExpressaoFiltro>(FFilter, [this](std::string_view Nome) -> std::optional<TCampoFiltro> {
-                       const TField* F = FindField(Nome);
-                       if (!F || F->DataType() == TFieldType::ftDataSet) return std::nullopt;
-                       return TCampoFiltro{F->FSlot, F->DataType(), F->Size()};
-                     });
+                   : std::make_unique<TExpressaoFiltro>(
+                         FFilter, [this](std::string_view Nome) -> std::optional<TCampoFiltro> {
+                           const TField* F = FindField(Nome);
+                           if (!F || F->DataType() == TFieldType::ftDataSet) return std::nullopt;
+                           return TCampoFiltro{F->FSlot, F->DataType(), F->Size()};
+                         });
 }
 
 int TClientDataSet::GetNextPacket() {
@@ -310,7 +318,8 @@ void TClientDataSet::VerificaAtivo() const {
 }
 
 void TClientDataSet::VerificaNaoVazio() const {
-  if (FVisao.empty()) throw EDatabaseError("Não é possível executar esta operação num conjunto de dados vazio");
+  if (FVisao.empty())
+    throw EDatabaseError("Não é possível executar esta operação num conjunto de dados vazio");
 }
 
 // ---- Values ----
@@ -352,7 +361,9 @@ TValor TClientDataSet::LeCampoOriginal(const TField& Campo) const {
 
 void TClientDataSet::GravaCampo(TField& Campo, const TValor& Valor) {
   VerificaAtivo();
-  const auto NaoModifica = [&] { return EDatabaseError("O campo '" + Campo.FieldName() + "' não pode ser modificado"); };
+  const auto NaoModifica = [&] {
+    return EDatabaseError("O campo '" + Campo.FieldName() + "' não pode ser modificado");
+  };
   if (Campo.DataType() == TFieldType::ftDataSet) throw NaoModifica();
   const TFieldKind Kind = Campo.FieldKind();
   std::vector<TValor>* Valores;
@@ -411,7 +422,8 @@ void TClientDataSet::Calcula(std::vector<TValor>& Valores, TDataSetState Estado)
 
 void TClientDataSet::CalculaAtual() {
   TRegistro* R = Atual();
-  if (FEstado == TDataSetState::dsBrowse && R && TemCamposCalculados()) Calcula(R->Valores, TDataSetState::dsCalcFields);
+  if (FEstado == TDataSetState::dsBrowse && R && TemCamposCalculados())
+    Calcula(R->Valores, TDataSetState::dsCalcFields);
 }
 
 void TClientDataSet::CalculaLookups(std::vector<TValor>& Valores) {
@@ -426,9 +438,11 @@ void TClientDataSet::CalculaLookups(std::vector<TValor>& Valores) {
     const int Posicao = Lookup.Procura(Chaves, ValoresChave, 0);
     const TField& Resultado = Lookup.FieldByName(F->LookupResultField);
     Valores[static_cast<size_t>(F->FSlot)] =
-        Posicao < 0 ? TValor()
-                    : ConverteValor(Lookup.FVisao[static_cast<size_t>(Posicao)]->Valor(static_cast<size_t>(Resultado.FSlot)),
-                                    F->DataType(), F->Size());
+        Posicao < 0
+            ? TValor()
+            : ConverteValor(
+                  Lookup.FVisao[static_cast<size_t>(Posicao)]->Valor(static_cast<size_t>(Resultado.FSlot)),
+                  F->DataType(), F->Size());
   }
 }
 
@@ -493,7 +507,8 @@ void TClientDataSet::Ressincroniza(bool ManterPosicao) {
   FPos = Tamanho ? 0 : -1;
   if (ManterPosicao && Tamanho) {
     const auto It = std::find(FVisao.begin(), FVisao.end(), Anterior);
-    FPos = It != FVisao.end() ? static_cast<int>(It - FVisao.begin()) : std::clamp(PosicaoAnterior, 0, Tamanho - 1);
+    FPos = It != FVisao.end() ? static_cast<int>(It - FVisao.begin())
+                              : std::clamp(PosicaoAnterior, 0, Tamanho - 1);
   }
   FBof = !ManterPosicao || !Tamanho;
   FEof = !Tamanho;
@@ -589,7 +604,8 @@ int TClientDataSet::MoveBy(int Distancia) {
   return Movidos;
 }
 
-bool TClientDataSet::Locate(std::string_view KeyFields, const std::vector<TValor>& KeyValues, TLocateOptions Options) {
+bool TClientDataSet::Locate(std::string_view KeyFields, const std::vector<TValor>& KeyValues,
+                            TLocateOptions Options) {
   VerificaAtivo();
   CheckBrowseMode();
   const std::vector<std::string> NomesCampos = Nomes(KeyFields);
@@ -676,7 +692,8 @@ void TClientDataSet::IniciaInclusao(bool NoFim) {
       const TField* DoMestre = Mestre.FindField(Def->CamposMestre[I]);
       const TField* Ligado = FindField(Def->CamposDetalhe[I]);
       if (DoMestre && Ligado)
-        FBuffer[static_cast<size_t>(Ligado->FSlot)] = ConverteValor(DoMestre->Value(), Ligado->DataType(), Ligado->Size());
+        FBuffer[static_cast<size_t>(Ligado->FSlot)] =
+            ConverteValor(DoMestre->Value(), Ligado->DataType(), Ligado->Size());
     }
   }
   FEstado = TDataSetState::dsInsert;
@@ -850,7 +867,8 @@ int TClientDataSet::ApplyUpdates(int MaxErrors) {
   if (&Raiz != this) return Raiz.ApplyUpdates(MaxErrors);
   for (auto It = FNinho->Conjuntos.rbegin(); It != FNinho->Conjuntos.rend(); ++It) (*It)->CheckBrowseMode();
   if (ChangeCount() == 0) return 0;
-  if (!RemoteServer || ProviderName.empty()) throw EDatabaseError("Conjunto de dados sem provedor para gravar as alterações");
+  if (!RemoteServer || ProviderName.empty())
+    throw EDatabaseError("Conjunto de dados sem provedor para gravar as alterações");
   const TDelta Delta = FNinho->MontaDelta(FieldDefs);
   const std::vector<TErroAplicacao> Erros =
       Delta.Linhas.empty() ? std::vector<TErroAplicacao>{}
@@ -870,7 +888,8 @@ int TClientDataSet::Reconcilia(const std::vector<TErroAplicacao>& Erros, int Max
   std::vector<std::pair<TNinho::TAlvo, TReconcileAction>> Acoes;
   for (const auto& [Alvo, Erro] : Refusados) {
     TReconcileAction Acao = TReconcileAction::raSkip;
-    if (OnReconcileError) OnReconcileError(*this, EReconcileError(Erro->Mensagem, Erro->ErrorCode), Erro->UpdateKind, Acao);
+    if (OnReconcileError)
+      OnReconcileError(*this, EReconcileError(Erro->Mensagem, Erro->ErrorCode), Erro->UpdateKind, Acao);
     if (Acao == TReconcileAction::raAbort) return static_cast<int>(Erros.size());
     if (Acao != TReconcileAction::raSkip) Acoes.emplace_back(Alvo, Acao);
   }

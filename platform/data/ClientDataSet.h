@@ -90,9 +90,9 @@ public:
   virtual void SetActive(bool Valor);
   void Open() { SetActive(true); }
   void Close() { SetActive(false); }
-  void CreateDataSet();                // an empty in-memory dataset with FieldDefs' columns
-  void SetData(TPacoteDados Pacote);   // opens with the packet's columns and rows
-  int GetNextPacket();                 // rows read
+  void CreateDataSet();               // an empty in-memory dataset with FieldDefs' columns
+  void SetData(TPacoteDados Pacote);  // opens with the packet's columns and rows
+  int GetNextPacket();                // rows read
   TDataSetState State() const { return FEstado; }
 
   // Navigation.
@@ -109,7 +109,8 @@ public:
   void SetRecNo(int Valor);
   // The first record whose fields (names separated by ";") hold the values;
   // texts compared without case (loCaseInsensitive) or as prefixes (loPartialKey).
-  virtual bool Locate(std::string_view KeyFields, const std::vector<TValor>& KeyValues, TLocateOptions Options);
+  virtual bool Locate(std::string_view KeyFields, const std::vector<TValor>& KeyValues,
+                      TLocateOptions Options);
   TBookmark GetBookmark() const;
   bool BookmarkValid(const TBookmark& Bookmark) const;
   void GotoBookmark(const TBookmark& Bookmark);
@@ -183,11 +184,13 @@ private:
   bool TemCamposCalculados() const;
   bool TemCamposInternos() const;
   // Runs Acao in that state with the field values read from and written to Valores.
-  void ComValoresTemporarios(TDataSetState Estado, std::vector<TValor>& Valores, const std::function<void()>& Acao);
+  void ComValoresTemporarios(TDataSetState Estado, std::vector<TValor>& Valores,
+                             const std::function<void()>& Acao);
   void Calcula(std::vector<TValor>& Valores, TDataSetState Estado);
   void CalculaAtual();
   void CalculaLookups(std::vector<TValor>& Valores);
-  int Procura(const std::vector<TField*>& Campos, const std::vector<TValor>& Valores, TLocateOptions Opcoes) const;
+  int Procura(const std::vector<TField*>& Campos, const std::vector<TValor>& Valores,
+              TLocateOptions Opcoes) const;
 
   bool PassaFiltro(TRegistro& Registro);
   void Ressincroniza(bool ManterPosicao);

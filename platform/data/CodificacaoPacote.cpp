@@ -14,8 +14,19 @@ constexpr uint8_t BitRequired = 1, BitReadOnly = 2;
 
 // Value tags; their numbers are the format.
 enum Etiqueta : uint8_t {
-  eNulo = 0, eFalso = 1, eVerdadeiro = 2, eInteiro16 = 3, eInteiro32 = 4, eInteiro64 = 5, eReal = 6,
-  eDecimal = 7, eTexto = 8, eData = 9, eHora = 10, eDataHora = 11, eBytes = 12
+  eNulo = 0,
+  eFalso = 1,
+  eVerdadeiro = 2,
+  eInteiro16 = 3,
+  eInteiro32 = 4,
+  eInteiro64 = 5,
+  eReal = 6,
+  eDecimal = 7,
+  eTexto = 8,
+  eData = 9,
+  eHora = 10,
+  eDataHora = 11,
+  eBytes = 12
 };
 
 [[noreturn]] void Invalido() { throw EDatabaseError("Pacote de dados inválido."); }
@@ -145,7 +156,8 @@ size_t QuantosAninhados(const TFieldDefs& Defs) {
 }
 
 void EscreveValores(std::string& Destino, const TFieldDefs& Defs, const std::vector<TValor>& Valores) {
-  if (Valores.size() != Defs.size()) throw EDatabaseError("Linha com número de valores diferente das colunas.");
+  if (Valores.size() != Defs.size())
+    throw EDatabaseError("Linha com número de valores diferente das colunas.");
   for (size_t I = 0; I < Defs.size(); ++I)
     if (!Aninhado(Defs[I])) EscreveValor(Destino, Valores[I]);
 }
@@ -159,8 +171,8 @@ std::vector<TValor> LeValores(std::string_view& Origem, const TFieldDefs& Defs) 
 
 // The rows of each nested column, in column order, each written (or read) with that column's columns.
 template <typename TLinha, typename TEscreveLinhas>
-void EscreveAninhados(std::string& Destino, const TFieldDefs& Defs, const std::vector<std::vector<TLinha>>& Aninhados,
-                      TEscreveLinhas EscreveLinhas) {
+void EscreveAninhados(std::string& Destino, const TFieldDefs& Defs,
+                      const std::vector<std::vector<TLinha>>& Aninhados, TEscreveLinhas EscreveLinhas) {
   if (Aninhados.size() != QuantosAninhados(Defs))
     throw EDatabaseError("Linha com número de detalhes diferente das colunas.");
   size_t K = 0;
@@ -169,7 +181,8 @@ void EscreveAninhados(std::string& Destino, const TFieldDefs& Defs, const std::v
 }
 
 template <typename TLinha, typename TLeLinhas>
-std::vector<std::vector<TLinha>> LeAninhados(std::string_view& Origem, const TFieldDefs& Defs, TLeLinhas LeLinhas) {
+std::vector<std::vector<TLinha>> LeAninhados(std::string_view& Origem, const TFieldDefs& Defs,
+                                             TLeLinhas LeLinhas) {
   std::vector<std::vector<TLinha>> Aninhados;
   for (const TFieldDef& D : Defs)
     if (Aninhado(D)) Aninhados.push_back(LeLinhas(Origem, D.ChildDefs));
@@ -197,7 +210,8 @@ bool TemOriginais(TUpdateStatus S) { return S != TUpdateStatus::usInserted; }
 bool TemNovos(TUpdateStatus S) { return S == TUpdateStatus::usInserted || S == TUpdateStatus::usModified; }
 bool TemDetalhes(TUpdateStatus S) { return S != TUpdateStatus::usDeleted; }
 
-void EscreveLinhasDelta(std::string& Destino, const TFieldDefs& Defs, const std::vector<TLinhaDelta>& Linhas) {
+void EscreveLinhasDelta(std::string& Destino, const TFieldDefs& Defs,
+                        const std::vector<TLinhaDelta>& Linhas) {
   TEscrita E(Destino);
   E.Natural(Linhas.size());
   for (const TLinhaDelta& L : Linhas) {
@@ -258,9 +272,18 @@ void EscreveValor(std::string& Destino, const TValor& Valor) {
   switch (Valor.Tipo()) {
     case TTipoValor::Nulo: E.Byte(eNulo); return;
     case TTipoValor::Booleano: E.Byte(Valor.ComoBooleano() ? eVerdadeiro : eFalso); return;
-    case TTipoValor::Inteiro16: E.Byte(eInteiro16); E.Inteiro(Valor.ComoInteiro()); return;
-    case TTipoValor::Inteiro32: E.Byte(eInteiro32); E.Inteiro(Valor.ComoInteiro()); return;
-    case TTipoValor::Inteiro64: E.Byte(eInteiro64); E.Inteiro(Valor.ComoInteiro()); return;
+    case TTipoValor::Inteiro16:
+      E.Byte(eInteiro16);
+      E.Inteiro(Valor.ComoInteiro());
+      return;
+    case TTipoValor::Inteiro32:
+      E.Byte(eInteiro32);
+      E.Inteiro(Valor.ComoInteiro());
+      return;
+    case TTipoValor::Inteiro64:
+      E.Byte(eInteiro64);
+      E.Inteiro(Valor.ComoInteiro());
+      return;
     case TTipoValor::Real: {
       E.Byte(eReal);
       uint64_t Bits;
@@ -274,9 +297,18 @@ void EscreveValor(std::string& Destino, const TValor& Valor) {
       E.Byte(static_cast<uint8_t>(Valor.ComoDecimal().Escala()));
       E.Inteiro(Valor.ComoDecimal().Unidades());
       return;
-    case TTipoValor::Texto: E.Byte(eTexto); E.Texto(Valor.ComoTexto()); return;
-    case TTipoValor::Bytes: E.Byte(eBytes); E.Texto(Valor.ComoTexto()); return;
-    case TTipoValor::Data: E.Byte(eData); E.Inteiro(DecompoeDataHora(Valor.ComoDataHora()).Dia); return;
+    case TTipoValor::Texto:
+      E.Byte(eTexto);
+      E.Texto(Valor.ComoTexto());
+      return;
+    case TTipoValor::Bytes:
+      E.Byte(eBytes);
+      E.Texto(Valor.ComoTexto());
+      return;
+    case TTipoValor::Data:
+      E.Byte(eData);
+      E.Inteiro(DecompoeDataHora(Valor.ComoDataHora()).Dia);
+      return;
     case TTipoValor::Hora:
       E.Byte(eHora);
       E.Natural(static_cast<uint64_t>(DecompoeDataHora(Valor.ComoDataHora()).Milissegundo));

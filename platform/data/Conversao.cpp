@@ -47,8 +47,8 @@ TValor Inteiro(const TValor& V, TFieldType Tipo) {
   const int64_t I = LeInteiro(V, Tipo);
   const auto Fora = [&](int64_t Minimo, int64_t Maximo) {
     if (I >= Minimo && I <= Maximo) return;
-    throw EDatabaseError("O valor " + std::to_string(I) + " está fora do intervalo de " + std::to_string(Minimo) +
-                         " a " + std::to_string(Maximo));
+    throw EDatabaseError("O valor " + std::to_string(I) + " está fora do intervalo de " +
+                         std::to_string(Minimo) + " a " + std::to_string(Maximo));
   };
   if (Tipo == TFieldType::ftSmallint) {
     Fora(INT16_MIN, INT16_MAX);
@@ -65,7 +65,8 @@ TDecimal Decimal(const TValor& V, TFieldType Tipo, int Escala) {
   if (V.EhInteiro()) return TDecimal(V.ComoInteiro(), 0).ComEscala(Escala);
   if (V.Tipo() == TTipoValor::Decimal) return V.ComoDecimal().ComEscala(Escala);
   if (V.Tipo() == TTipoValor::Real) return TDecimal::DeReal(V.ComoReal(), Escala);
-  if (V.Tipo() == TTipoValor::Texto) return TDecimal::DeTexto(NumeroComPonto(V.ComoTexto())).ComEscala(Escala);
+  if (V.Tipo() == TTipoValor::Texto)
+    return TDecimal::DeTexto(NumeroComPonto(V.ComoTexto())).ComEscala(Escala);
   NaoConverte(V, Tipo);
 }
 
@@ -172,10 +173,8 @@ TValor ConverteValor(const TValor& Valor, TFieldType Tipo, int Size) {
         T = Utf8::Copia(T, 0, static_cast<size_t>(Size));
       return TValor::Texto(std::move(T));
     }
-    case TFieldType::ftBlob:
-      return TValor::Bytes(TextoDe(Valor));
-    default:
-      break;
+    case TFieldType::ftBlob: return TValor::Bytes(TextoDe(Valor));
+    default: break;
   }
   if (Valor.Tipo() == TTipoValor::Texto) {
     const std::string Aparado = Utf8::Apara(Valor.ComoTexto());
@@ -206,7 +205,8 @@ std::string ValorParaTexto(const TValor& Valor) {
     case TTipoValor::Inteiro64: return std::to_string(Valor.ComoInteiro());
     case TTipoValor::Real: {
       char Buf[32];
-      const auto [Fim, Erro] = std::to_chars(Buf, Buf + sizeof Buf, Valor.ComoReal(), std::chars_format::general, 15);
+      const auto [Fim, Erro] =
+          std::to_chars(Buf, Buf + sizeof Buf, Valor.ComoReal(), std::chars_format::general, 15);
       (void)Erro;
       std::string T(Buf, Fim);
       for (char& C : T)
@@ -219,8 +219,9 @@ std::string ValorParaTexto(const TValor& Valor) {
     case TTipoValor::Data: return FormatDateTime("dd/mm/yyyy", Valor.ComoDataHora());
     case TTipoValor::Hora: return FormatDateTime("hh:nn:ss", Valor.ComoDataHora());
     case TTipoValor::DataHora:
-      return FormatDateTime(DecompoeDataHora(Valor.ComoDataHora()).Milissegundo ? "dd/mm/yyyy hh:nn:ss" : "dd/mm/yyyy",
-                            Valor.ComoDataHora());
+      return FormatDateTime(
+          DecompoeDataHora(Valor.ComoDataHora()).Milissegundo ? "dd/mm/yyyy hh:nn:ss" : "dd/mm/yyyy",
+          Valor.ComoDataHora());
   }
   return "";
 }
@@ -261,9 +262,12 @@ std::string FormataNumero(std::string_view Formato, const TValor& Numero) {
     }
   }
   std::string Texto;
-  if (Numero.Tipo() == TTipoValor::Decimal) Texto = Numero.ComoDecimal().ComEscala(MaxDecimais).ParaTexto();
-  else if (Numero.EhInteiro()) Texto = TDecimal(Numero.ComoInteiro(), 0).ComEscala(MaxDecimais).ParaTexto();
-  else Texto = TextoDecimal(Numero.ComoReal(), MaxDecimais);
+  if (Numero.Tipo() == TTipoValor::Decimal)
+    Texto = Numero.ComoDecimal().ComEscala(MaxDecimais).ParaTexto();
+  else if (Numero.EhInteiro())
+    Texto = TDecimal(Numero.ComoInteiro(), 0).ComEscala(MaxDecimais).ParaTexto();
+  else
+    Texto = TextoDecimal(Numero.ComoReal(), MaxDecimais);
   const bool Negativo = !Texto.empty() && Texto[0] == '-';
   if (Negativo) Texto.erase(0, 1);
   const size_t Ponto = Texto.find('.');

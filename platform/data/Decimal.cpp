@@ -40,7 +40,8 @@ TDecimal TDecimal::DeTexto(std::string_view Texto) {
       Valor = Valor * 10 + (C - '0');
       if (Valor > INT64_MAX) throw EOverflow("Valor fora do limite decimal: " + std::string(Texto));
     }
-  return TDecimal(static_cast<int64_t>(Partes->Negativo ? -Valor : Valor), static_cast<int>(Partes->Fracao.size()));
+  return TDecimal(static_cast<int64_t>(Partes->Negativo ? -Valor : Valor),
+                  static_cast<int>(Partes->Fracao.size()));
 }
 
 TDecimal TDecimal::DeCurrency(Currency Valor) { return TDecimal(Valor.Unidades(), 4); }

@@ -10,7 +10,8 @@ struct EDatabaseError : std::runtime_error {
 // A change the provider refused, as the reconcile event sees it.
 class EReconcileError : public EDatabaseError {
 public:
-  EReconcileError(const std::string& Mensagem, int ErrorCode) : EDatabaseError(Mensagem), FErrorCode(ErrorCode) {}
+  EReconcileError(const std::string& Mensagem, int ErrorCode)
+      : EDatabaseError(Mensagem), FErrorCode(ErrorCode) {}
   int ErrorCode() const { return FErrorCode; }
 
 private:

@@ -44,7 +44,8 @@ std::string TField::AsString() const { return ValorParaTexto(Value()); }
 void TField::SetAsString(std::string_view Texto) { SetValue(TValor::Texto(std::string(Texto))); }
 
 int TField::AsInteger() const {
-  return Le(*this, TFieldType::ftInteger, 0, [](const TValor& V) { return static_cast<int>(V.ComoInteiro()); });
+  return Le(*this, TFieldType::ftInteger, 0,
+            [](const TValor& V) { return static_cast<int>(V.ComoInteiro()); });
 }
 
 void TField::SetAsInteger(int Valor) { SetValue(TValor::Inteiro32(Valor)); }
@@ -62,7 +63,8 @@ double TField::AsFloat() const {
 void TField::SetAsFloat(double Valor) { SetValue(TValor::Real(Valor)); }
 
 Currency TField::AsCurrency() const {
-  return Le(*this, TFieldType::ftCurrency, Currency(), [](const TValor& V) { return V.ComoDecimal().ParaCurrency(); });
+  return Le(*this, TFieldType::ftCurrency, Currency(),
+            [](const TValor& V) { return V.ComoDecimal().ParaCurrency(); });
 }
 
 void TField::SetAsCurrency(Currency Valor) { SetValue(TValor::Decimal(TDecimal::DeCurrency(Valor))); }

@@ -78,7 +78,7 @@ private:
   TFieldKind FFieldKind;
   int FSize;
   bool FPersistente = false;
-  int FSlot = -1;               // position of its value in the record
-  int FAninhado = -1;           // order among the nested dataset fields
+  int FSlot = -1;      // position of its value in the record
+  int FAninhado = -1;  // order among the nested dataset fields
   TClientDataSet* FNestedDataSet = nullptr;
 };

@@ -6,8 +6,21 @@
 #include <vector>
 
 enum class TFieldType : uint8_t {
-  ftUnknown, ftString, ftSmallint, ftInteger, ftLargeint, ftBoolean, ftFloat, ftCurrency, ftBCD,
-  ftDate, ftTime, ftDateTime, ftMemo, ftBlob, ftDataSet
+  ftUnknown,
+  ftString,
+  ftSmallint,
+  ftInteger,
+  ftLargeint,
+  ftBoolean,
+  ftFloat,
+  ftCurrency,
+  ftBCD,
+  ftDate,
+  ftTime,
+  ftDateTime,
+  ftMemo,
+  ftBlob,
+  ftDataSet
 };
 
 struct TFieldDef {

@@ -108,7 +108,8 @@ public:
 private:
   using TNo = TExpressaoFiltro::TNo;
 
-  static std::unique_ptr<TNo> Junta(decltype(TNo::Tipo) Tipo, std::unique_ptr<TNo> A, std::unique_ptr<TNo> B) {
+  static std::unique_ptr<TNo> Junta(decltype(TNo::Tipo) Tipo, std::unique_ptr<TNo> A,
+                                    std::unique_ptr<TNo> B) {
     auto No = std::make_unique<TNo>();
     No->Tipo = Tipo;
     No->A = std::move(A);
@@ -140,7 +141,8 @@ private:
     auto No = std::make_unique<TNo>();
     No->Tipo = TNo::Comparacao;
     No->Esquerda = Operando();
-    if (FToken != TToken::Operador) throw EDatabaseError("Operador esperado, mas " + Encontrado() + " encontrado");
+    if (FToken != TToken::Operador)
+      throw EDatabaseError("Operador esperado, mas " + Encontrado() + " encontrado");
     No->Operador = FOperador;
     Avanca();
     No->Direita = Operando();
@@ -156,17 +158,13 @@ private:
         O.Campo = FProcuraCampo(FValor);
         if (!O.Campo) throw EDatabaseError("Campo '" + FValor + "' não encontrado");
         break;
-      case TToken::Texto:
-        O.Constante = TValor::Texto(FValor);
-        break;
+      case TToken::Texto: O.Constante = TValor::Texto(FValor); break;
       case TToken::Numero:
         O.Constante = TValor::Decimal(TDecimal::DeTexto(FValor));
         O.Numero = true;
         break;
-      case TToken::Fim:
-        throw EDatabaseError("Expression expected but nothing found");
-      default:
-        throw EDatabaseError("Expressão esperada, mas '" + FValor + "' encontrado");
+      case TToken::Fim: throw EDatabaseError("Expression expected but nothing found");
+      default: throw EDatabaseError("Expressão esperada, mas '" + FValor + "' encontrado");
     }
     Avanca();
     return O;
@@ -240,10 +238,12 @@ private:
       while (FPos < FTexto.size() && (Digito(FTexto[FPos]) || FTexto[FPos] == '.')) ++FPos;
       FValor = FTexto.substr(Inicio, FPos - Inicio);
       FToken = TToken::Numero;
-    } else if (std::isalpha(static_cast<unsigned char>(C)) || C == '_' || static_cast<unsigned char>(C) >= 0x80) {
+    } else if (std::isalpha(static_cast<unsigned char>(C)) || C == '_' ||
+               static_cast<unsigned char>(C) >= 0x80) {
       const size_t Inicio = FPos;
-      while (FPos < FTexto.size() && (std::isalnum(static_cast<unsigned char>(FTexto[FPos])) || FTexto[FPos] == '_' ||
-                                      static_cast<unsigned char>(FTexto[FPos]) >= 0x80))
+      while (FPos < FTexto.size() &&
+             (std::isalnum(static_cast<unsigned char>(FTexto[FPos])) || FTexto[FPos] == '_' ||
+              static_cast<unsigned char>(FTexto[FPos]) >= 0x80))
         ++FPos;
       FValor = FTexto.substr(Inicio, FPos - Inicio);
       FToken = TToken::Palavra;
@@ -252,9 +252,12 @@ private:
       ++FPos;
       FToken = C == '(' ? TToken::Abre : TToken::Fecha;
     } else {
-      static const struct { const char* Texto; TOperador Op; } Operadores[] = {
-          {"<>", TOperador::Diferente}, {"<=", TOperador::MenorIgual}, {">=", TOperador::MaiorIgual},
-          {"=", TOperador::Igual},      {"<", TOperador::Menor},       {">", TOperador::Maior}};
+      static const struct {
+        const char* Texto;
+        TOperador Op;
+      } Operadores[] = {{"<>", TOperador::Diferente},  {"<=", TOperador::MenorIgual},
+                        {">=", TOperador::MaiorIgual}, {"=", TOperador::Igual},
+                        {"<", TOperador::Menor},       {">", TOperador::Maior}};
       for (const auto& O : Operadores) {
         const std::string_view Op = O.Texto;
         if (FTexto.substr(FPos, Op.size()) == Op) {

@@ -93,7 +93,9 @@ TColuna MontaColuna(const std::vector<TRegistro*>& Registros, size_t Slot, bool 
     C.Valores[I] = &V;
     C.Nulo[I] = V.EhNulo();
     if (V.EhNulo()) continue;
-    const int EscalaDoValor = V.Tipo() == TTipoValor::Decimal ? V.ComoDecimal().Escala() : V.EhInteiro() ? 0 : -2;
+    const int EscalaDoValor = V.Tipo() == TTipoValor::Decimal ? V.ComoDecimal().Escala()
+                              : V.EhInteiro()                 ? 0
+                                                              : -2;
     Textos = Textos && V.Tipo() == TTipoValor::Texto;
     Inteiros = Inteiros && EscalaDoValor >= 0 && (Escala < 0 || Escala == EscalaDoValor);
     Reais = Reais && (V.Tipo() == TTipoValor::Real || V.EhDataOuHora());
@@ -105,12 +107,15 @@ TColuna MontaColuna(const std::vector<TRegistro*>& Registros, size_t Slot, bool 
     C.Inteiros.resize(N);
     for (size_t I = 0; I < N; ++I)
       if (!C.Nulo[I])
-        C.Inteiros[I] = C.Valores[I]->EhInteiro() ? C.Valores[I]->ComoInteiro() : C.Valores[I]->ComoDecimal().Unidades();
+        C.Inteiros[I] =
+            C.Valores[I]->EhInteiro() ? C.Valores[I]->ComoInteiro() : C.Valores[I]->ComoDecimal().Unidades();
   } else if (Reais) {
     C.Modo = TColuna::Real;
     C.Reais.resize(N);
     for (size_t I = 0; I < N; ++I)
-      if (!C.Nulo[I]) C.Reais[I] = C.Valores[I]->Tipo() == TTipoValor::Real ? C.Valores[I]->ComoReal() : C.Valores[I]->ComoDataHora();
+      if (!C.Nulo[I])
+        C.Reais[I] = C.Valores[I]->Tipo() == TTipoValor::Real ? C.Valores[I]->ComoReal()
+                                                              : C.Valores[I]->ComoDataHora();
   } else {
     C.Modo = TColuna::Generico;
   }
@@ -129,7 +134,8 @@ int TIndiceOrdem::Compara(const TRegistro& A, const TRegistro& B) const {
 
 void TIndiceOrdem::Ordena(std::vector<TRegistro*>& Registros) const {
   std::vector<TColuna> Colunas;
-  for (const TChave& C : FChaves) Colunas.push_back(MontaColuna(Registros, static_cast<size_t>(C.Slot), C.Descendente));
+  for (const TChave& C : FChaves)
+    Colunas.push_back(MontaColuna(Registros, static_cast<size_t>(C.Slot), C.Descendente));
   std::vector<uint32_t> Ordem(Registros.size());
   std::iota(Ordem.begin(), Ordem.end(), 0u);
   std::stable_sort(Ordem.begin(), Ordem.end(), [&](uint32_t A, uint32_t B) {
@@ -143,8 +149,9 @@ void TIndiceOrdem::Ordena(std::vector<TRegistro*>& Registros) const {
 }
 
 size_t TIndiceOrdem::Posicao(const std::vector<TRegistro*>& Registros, const TRegistro& Registro) const {
-  const auto It = std::upper_bound(Registros.begin(), Registros.end(), &Registro,
-                                   [this](const TRegistro* A, const TRegistro* B) { return Compara(*A, *B) < 0; });
+  const auto It =
+      std::upper_bound(Registros.begin(), Registros.end(), &Registro,
+                       [this](const TRegistro* A, const TRegistro* B) { return Compara(*A, *B) < 0; });
   return static_cast<size_t>(It - Registros.begin());
 }
 

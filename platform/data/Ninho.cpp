@@ -59,8 +59,7 @@ void TNinho::Reverte(const std::shared_ptr<TTabela>& Tabela, const std::shared_p
   for (const auto& Detalhe : Registro->Detalhes)
     if (Detalhe) ReverteTodos(Detalhe);
   switch (Registro->Status) {
-    case TUpdateStatus::usUnmodified:
-      return;
+    case TUpdateStatus::usUnmodified: return;
     case TUpdateStatus::usInserted:
       Diario.Anota(Tabela, Registro, Tabela->Posicao(*Registro));
       Tabela->Remove(*Registro);
@@ -119,7 +118,8 @@ std::vector<TLinhaDelta> TNinho::LinhasDelta(const TFieldDefs& Defs, const std::
         L.Status = TUpdateStatus::usUnmodified;
       if (L.Status == TUpdateStatus::usUnmodified && !DetalheAlterado) continue;
       if (L.Status != TUpdateStatus::usInserted)
-        L.Originais = ValoresDasColunas(R->Status == TUpdateStatus::usModified ? R->Originais : R->Valores, Defs);
+        L.Originais =
+            ValoresDasColunas(R->Status == TUpdateStatus::usModified ? R->Originais : R->Valores, Defs);
       if (L.Status != TUpdateStatus::usUnmodified) L.Novos = ValoresDasColunas(R->Valores, Defs);
     }
     FAlvos.push_back({Tabela, R});
@@ -146,7 +146,8 @@ void TNinho::ConfirmaTabela(const std::shared_ptr<TTabela>& Tabela,
   }
 }
 
-void TNinho::ConfirmaRegistro(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro) {
+void TNinho::ConfirmaRegistro(const std::shared_ptr<TTabela>& Tabela,
+                              const std::shared_ptr<TRegistro>& Registro) {
   if (Registro->Status == TUpdateStatus::usDeleted) {
     if (Registro->NaTabela) Tabela->Remove(*Registro);
     return;

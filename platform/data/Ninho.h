@@ -22,7 +22,8 @@ public:
   // Post of an edited record; nothing happens when no value changed.
   void Altera(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro,
               std::vector<TValor> Valores);
-  void Inclui(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro, size_t Posicao);
+  void Inclui(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro,
+              size_t Posicao);
   void Exclui(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro);
   // The record back as it was read (a new one leaves), with its details.
   void Reverte(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro);
@@ -44,7 +45,8 @@ public:
 
 private:
   std::vector<TLinhaDelta> LinhasDelta(const TFieldDefs& Defs, const std::shared_ptr<TTabela>& Tabela);
-  void ConfirmaTabela(const std::shared_ptr<TTabela>& Tabela, const std::unordered_set<const TRegistro*>& Falhos);
+  void ConfirmaTabela(const std::shared_ptr<TTabela>& Tabela,
+                      const std::unordered_set<const TRegistro*>& Falhos);
 
   std::vector<TAlvo> FAlvos;  // by delta row Id - 1
 };

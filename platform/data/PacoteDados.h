@@ -7,8 +7,8 @@
 #include "platform/data/Valor.h"
 
 struct TLinhaPacote {
-  std::vector<TValor> Valores;                        // one per column; a nested column's stays null
-  std::vector<std::vector<TLinhaPacote>> Aninhados;   // the rows of each nested column, in column order
+  std::vector<TValor> Valores;                       // one per column; a nested column's stays null
+  std::vector<std::vector<TLinhaPacote>> Aninhados;  // the rows of each nested column, in column order
 };
 
 struct TPacoteDados {

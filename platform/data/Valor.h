@@ -11,7 +11,18 @@
 #include "platform/data/Decimal.h"
 
 enum class TTipoValor : uint8_t {
-  Nulo, Booleano, Inteiro16, Inteiro32, Inteiro64, Real, Decimal, Texto, Data, Hora, DataHora, Bytes
+  Nulo,
+  Booleano,
+  Inteiro16,
+  Inteiro32,
+  Inteiro64,
+  Real,
+  Decimal,
+  Texto,
+  Data,
+  Hora,
+  DataHora,
+  Bytes
 };
 
 class TValor {

@@ -62,9 +62,10 @@ const TValor& Valor(const TFieldDefs& Campos, const std::vector<TValor>& Valores
 
 std::string Texto(const TFieldDefs& Campos, const std::vector<TValor>& Valores, const char* Nome) {
   const TValor& V = Valor(Campos, Valores, Nome);
-  return V.EhNulo() ? "<null>" : V.Tipo() == TTipoValor::Decimal ? V.ComoDecimal().ParaTexto()
-                                                                   : V.EhInteiro() ? std::to_string(V.ComoInteiro())
-                                                                                   : V.ComoTexto();
+  return V.EhNulo()                        ? "<null>"
+         : V.Tipo() == TTipoValor::Decimal ? V.ComoDecimal().ParaTexto()
+         : V.EhInteiro()                   ? std::to_string(V.ComoInteiro())
+                                           : V.ComoTexto();
 }
 
 }  // namespace
@@ -250,7 +251,8 @@ TEST(Alteracoes, ApplyUpdatesDeixaALinhaRecusadaNoLog) {
     std::string Mensagem;
     TUpdateKind Tipo = TUpdateKind::ukInsert;
   } Visto;
-  P.Mestre.OnReconcileError = [&](TClientDataSet&, const EReconcileError& E, TUpdateKind Tipo, TReconcileAction&) {
+  P.Mestre.OnReconcileError = [&](TClientDataSet&, const EReconcileError& E, TUpdateKind Tipo,
+                                  TReconcileAction&) {
     ++Visto.Chamadas;
     Visto.Codigo = E.ErrorCode();
     Visto.Mensagem = E.what();
@@ -310,9 +312,8 @@ TEST(Alteracoes, RespostaDoReconcileDecideALinha) {
         return std::nullopt;
       return TErroAplicacao{L.Id, -901, "lock conflict on no wait transaction", TUpdateKind::ukModify};
     };
-    P.Mestre.OnReconcileError = [&](TClientDataSet&, const EReconcileError&, TUpdateKind, TReconcileAction& A) {
-      A = C.Acao;
-    };
+    P.Mestre.OnReconcileError = [&](TClientDataSet&, const EReconcileError&, TUpdateKind,
+                                    TReconcileAction& A) { A = C.Acao; };
     P.Mestre.Edit();
     P.M("NUMERO").SetAsString("RECUSA");
     P.Mestre.Next();
@@ -329,7 +330,8 @@ TEST(Alteracoes, RespostaDoReconcileDecideALinha) {
 TEST(Alteracoes, ErroNoReconcileSaiDoApplyEGuardaOLog) {
   TPedidos P;
   P.Provedor.Recusa = [](const TLinhaDelta& L) {
-    return std::optional<TErroAplicacao>(TErroAplicacao{L.Id, -530, "violation of FOREIGN KEY", TUpdateKind::ukDelete});
+    return std::optional<TErroAplicacao>(
+        TErroAplicacao{L.Id, -530, "violation of FOREIGN KEY", TUpdateKind::ukDelete});
   };
   P.Mestre.OnReconcileError = [](TClientDataSet&, const EReconcileError& E, TUpdateKind, TReconcileAction&) {
     throw EDatabaseError(std::string("Exclusão não realizada: ") + E.what());

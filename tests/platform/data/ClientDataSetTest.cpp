@@ -21,15 +21,16 @@ TPacoteDados Clientes() {
     const char* Valor;
     int Dia;
   } Linhas[] = {
-      {1, "Ana Souza", "Recife", "150.00", 10},      {2, "álvaro Lima", "Natal", "40.50", 11},
-      {3, "Bruno Silva", "Recife", "99.99", 12},     {4, "ANA PAULA", "São Paulo", "1000.00", 13},
-      {5, "Carla Silva", "Natal", "300.10", 14},     {6, "O'Brien", "São Paulo", "10.00", 15},
+      {1, "Ana Souza", "Recife", "150.00", 10},   {2, "álvaro Lima", "Natal", "40.50", 11},
+      {3, "Bruno Silva", "Recife", "99.99", 12},  {4, "ANA PAULA", "São Paulo", "1000.00", 13},
+      {5, "Carla Silva", "Natal", "300.10", 14},  {6, "O'Brien", "São Paulo", "10.00", 15},
       {7, "Aline Costa", "Recife", "150.00", 16},
   };
   for (const auto& L : Linhas)
-    P.Linhas.push_back({{TValor::Inteiro32(L.Pk), TValor::Texto(L.Nome), TValor::Texto(L.Cidade),
-                         TValor::Decimal(TDecimal::DeTexto(L.Valor)), TValor::Data(EncodeDate(2024, 1, L.Dia))},
-                        {}});
+    P.Linhas.push_back(
+        {{TValor::Inteiro32(L.Pk), TValor::Texto(L.Nome), TValor::Texto(L.Cidade),
+          TValor::Decimal(TDecimal::DeTexto(L.Valor)), TValor::Data(EncodeDate(2024, 1, L.Dia))},
+         {}});
   return P;
 }
 
@@ -171,7 +172,9 @@ TEST(ClientDataSet, Marcadores) {
 TEST(ClientDataSet, EventosDoCicloDeEdicao) {
   TClientDataSet D;
   std::vector<std::string> Log;
-  const auto Anota = [&Log](const char* Nome) { return [&Log, Nome](TClientDataSet&) { Log.push_back(Nome); }; };
+  const auto Anota = [&Log](const char* Nome) {
+    return [&Log, Nome](TClientDataSet&) { Log.push_back(Nome); };
+  };
   D.BeforeOpen = Anota("BeforeOpen");
   D.AfterOpen = Anota("AfterOpen");
   D.BeforeInsert = Anota("BeforeInsert");

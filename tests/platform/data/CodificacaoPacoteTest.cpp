@@ -14,10 +14,10 @@ namespace {
 
 TPacoteDados PacoteDeTodosOsTipos() {
   TPacoteDados P;
-  P.Campos = {Coluna("PK", TFieldType::ftInteger),     Coluna("PEQUENO", TFieldType::ftSmallint),
-              Coluna("GRANDE", TFieldType::ftLargeint), Coluna("REAL", TFieldType::ftFloat),
-              Coluna("MOEDA", TFieldType::ftCurrency),  Coluna("QTDE", TFieldType::ftBCD, 6),
-              Coluna("DATA", TFieldType::ftDate),       Coluna("HORA", TFieldType::ftTime),
+  P.Campos = {Coluna("PK", TFieldType::ftInteger),       Coluna("PEQUENO", TFieldType::ftSmallint),
+              Coluna("GRANDE", TFieldType::ftLargeint),  Coluna("REAL", TFieldType::ftFloat),
+              Coluna("MOEDA", TFieldType::ftCurrency),   Coluna("QTDE", TFieldType::ftBCD, 6),
+              Coluna("DATA", TFieldType::ftDate),        Coluna("HORA", TFieldType::ftTime),
               Coluna("MOMENTO", TFieldType::ftDateTime), Coluna("ATIVO", TFieldType::ftBoolean),
               Coluna("NOME", TFieldType::ftString, 20),  Coluna("OBS", TFieldType::ftMemo),
               Coluna("FOTO", TFieldType::ftBlob)};
@@ -25,18 +25,20 @@ TPacoteDados PacoteDeTodosOsTipos() {
   P.Campos[5].Precision = 18;
   P.Campos[10].ReadOnly = true;
   const TDateTime Antigo = EncodeDate(1850, 3, 15) - EncodeTime(13, 45, 30, 250);
-  P.Linhas.push_back({{TValor::Inteiro32(INT32_MIN), TValor::Inteiro16(INT16_MIN), TValor::Inteiro64(INT64_MIN),
-                       TValor::Real(0.1), TValor::Decimal(TDecimal(INT64_MIN, 4)),
-                       TValor::Decimal(TDecimal::DeTexto("123456789012.345678")), TValor::Data(EncodeDate(1600, 2, 29)),
-                       TValor::Hora(EncodeTime(23, 59, 59, 999)), TValor::DataHora(Antigo), TValor::Booleano(false),
-                       TValor::Texto(""), TValor::Texto("ação\nçà"), TValor::Bytes(std::string("\0\xff\x01", 3))},
-                      {}});
-  P.Linhas.push_back({{TValor::Inteiro32(INT32_MAX), TValor::Inteiro16(INT16_MAX), TValor::Inteiro64(INT64_MAX),
-                       TValor::Real(-1.7976931348623157e308), TValor::Decimal(TDecimal(INT64_MAX, 4)),
-                       TValor::Decimal(TDecimal::DeTexto("-0.000001")), TValor::Data(EncodeDate(1899, 12, 29)),
-                       TValor::Hora(0), TValor::DataHora(EncodeDate(2024, 2, 29) + EncodeTime(0, 0, 0, 1)),
-                       TValor::Booleano(true), TValor(), TValor(), TValor()},
-                      {}});
+  P.Linhas.push_back(
+      {{TValor::Inteiro32(INT32_MIN), TValor::Inteiro16(INT16_MIN), TValor::Inteiro64(INT64_MIN),
+        TValor::Real(0.1), TValor::Decimal(TDecimal(INT64_MIN, 4)),
+        TValor::Decimal(TDecimal::DeTexto("123456789012.345678")), TValor::Data(EncodeDate(1600, 2, 29)),
+        TValor::Hora(EncodeTime(23, 59, 59, 999)), TValor::DataHora(Antigo), TValor::Booleano(false),
+        TValor::Texto(""), TValor::Texto("ação\nçà"), TValor::Bytes(std::string("\0\xff\x01", 3))},
+       {}});
+  P.Linhas.push_back(
+      {{TValor::Inteiro32(INT32_MAX), TValor::Inteiro16(INT16_MAX), TValor::Inteiro64(INT64_MAX),
+        TValor::Real(-1.7976931348623157e308), TValor::Decimal(TDecimal(INT64_MAX, 4)),
+        TValor::Decimal(TDecimal::DeTexto("-0.000001")), TValor::Data(EncodeDate(1899, 12, 29)),
+        TValor::Hora(0), TValor::DataHora(EncodeDate(2024, 2, 29) + EncodeTime(0, 0, 0, 1)),
+        TValor::Booleano(true), TValor(), TValor(), TValor()},
+       {}});
   P.Fim = false;
   return P;
 }
@@ -74,9 +76,15 @@ TEST(CodificacaoPacote, OsCamposLeemOsValoresDoPacote) {
     const char* Campo;
     const char* Texto;
   } Casos[] = {
-      {"PK", "-2147483648"},          {"GRANDE", "-9223372036854775808"}, {"REAL", "0,1"},
-      {"QTDE", "123456789012,345678"}, {"DATA", "29/02/1600"},            {"HORA", "23:59:59"},
-      {"MOMENTO", "15/03/1850 13:45:30"}, {"ATIVO", "False"},             {"NOME", ""},
+      {"PK", "-2147483648"},
+      {"GRANDE", "-9223372036854775808"},
+      {"REAL", "0,1"},
+      {"QTDE", "123456789012,345678"},
+      {"DATA", "29/02/1600"},
+      {"HORA", "23:59:59"},
+      {"MOMENTO", "15/03/1850 13:45:30"},
+      {"ATIVO", "False"},
+      {"NOME", ""},
       {"OBS", "ação\nçà"},
   };
   for (const auto& C : Casos) {
@@ -119,8 +127,12 @@ TEST(CodificacaoPacote, DeltaComDetalhesAninhados) {
   D.Campos[1].CamposDetalhe = {"FK_PEDIDO"};
   TLinhaDelta Item{1, TUpdateStatus::usInserted, {}, {TValor::Inteiro32(7), TValor::Inteiro32(1)}, {}};
   TLinhaDelta Excluido{2, TUpdateStatus::usDeleted, {TValor::Inteiro32(5), TValor::Inteiro32(1)}, {}, {}};
-  D.Linhas.push_back({3, TUpdateStatus::usUnmodified, {TValor::Inteiro32(1), TValor()}, {}, {{Item, Excluido}}});
-  D.Linhas.push_back({4, TUpdateStatus::usModified, {TValor::Inteiro32(2), TValor()}, {TValor::Inteiro32(9), TValor()},
+  D.Linhas.push_back(
+      {3, TUpdateStatus::usUnmodified, {TValor::Inteiro32(1), TValor()}, {}, {{Item, Excluido}}});
+  D.Linhas.push_back({4,
+                      TUpdateStatus::usModified,
+                      {TValor::Inteiro32(2), TValor()},
+                      {TValor::Inteiro32(9), TValor()},
                       {{}}});
   const TDelta Lido = DecodificaDelta(CodificaDelta(D));
   ASSERT_EQ(Lido.Linhas.size(), 2u);
@@ -143,8 +155,8 @@ TEST(CodificacaoPacote, RecusaBytesQueNaoSaoPacote) {
   const std::string Bom = CodificaPacote(PacoteDeTodosOsTipos());
   std::string VersaoNova = Bom;
   VersaoNova[4] = 2;
-  const std::string Casos[] = {"", "KVDP", Bom.substr(0, Bom.size() - 1), Bom + "x", "XXXX" + Bom.substr(4),
-                               CodificaDelta(TDelta{})};
+  const std::string Casos[] = {
+      "", "KVDP", Bom.substr(0, Bom.size() - 1), Bom + "x", "XXXX" + Bom.substr(4), CodificaDelta(TDelta{})};
   for (const std::string& Bytes : Casos) {
     SCOPED_TRACE(Bytes.size());
     EXPECT_THROW(DecodificaPacote(Bytes), EDatabaseError);

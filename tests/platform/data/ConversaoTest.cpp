@@ -13,9 +13,12 @@ TEST(Decimal, TextoEscalaEComparacao) {
     int Escala;
     const char* Saida;  // at that scale
   } Casos[] = {
-      {"123456789012.345678", 6, "123456789012.345678"}, {"-0.0000005", 6, "-0.000001"},
-      {"0.0000004", 6, "0.000000"},                     {"2.675", 2, "2.68"},
-      {"-2.5", 0, "-3"},                                {"7", 4, "7.0000"},
+      {"123456789012.345678", 6, "123456789012.345678"},
+      {"-0.0000005", 6, "-0.000001"},
+      {"0.0000004", 6, "0.000000"},
+      {"2.675", 2, "2.68"},
+      {"-2.5", 0, "-3"},
+      {"7", 4, "7.0000"},
       {".5", 1, "0.5"},
   };
   for (const auto& C : Casos) {
@@ -41,14 +44,21 @@ TEST(Conversao, TextoDigitadoParaCadaTipo) {
     int Size;
     const char* Resultado;  // ValorParaTexto of the value; "<null>" for null
   } Casos[] = {
-      {"1.234,56", TFieldType::ftBCD, 2, "1234,56"},   {"1234.5", TFieldType::ftBCD, 2, "1234,5"},
-      {"0,0000005", TFieldType::ftBCD, 6, "0,000001"},  {" 12 ", TFieldType::ftInteger, 0, "12"},
-      {"", TFieldType::ftInteger, 0, "<null>"},         {"   ", TFieldType::ftDate, 0, "<null>"},
-      {"-1,5", TFieldType::ftFloat, 0, "-1,5"},         {"1,23456", TFieldType::ftCurrency, 0, "1,2346"},
-      {"5/3/1850", TFieldType::ftDate, 0, "05/03/1850"}, {"31/12/2024 23:59", TFieldType::ftDate, 0, "31/12/2024"},
+      {"1.234,56", TFieldType::ftBCD, 2, "1234,56"},
+      {"1234.5", TFieldType::ftBCD, 2, "1234,5"},
+      {"0,0000005", TFieldType::ftBCD, 6, "0,000001"},
+      {" 12 ", TFieldType::ftInteger, 0, "12"},
+      {"", TFieldType::ftInteger, 0, "<null>"},
+      {"   ", TFieldType::ftDate, 0, "<null>"},
+      {"-1,5", TFieldType::ftFloat, 0, "-1,5"},
+      {"1,23456", TFieldType::ftCurrency, 0, "1,2346"},
+      {"5/3/1850", TFieldType::ftDate, 0, "05/03/1850"},
+      {"31/12/2024 23:59", TFieldType::ftDate, 0, "31/12/2024"},
       {"31/12/2024 23:59:58", TFieldType::ftDateTime, 0, "31/12/2024 23:59:58"},
-      {"08:30", TFieldType::ftTime, 0, "08:30:00"},     {"true", TFieldType::ftBoolean, 0, "True"},
-      {"ação é bom", TFieldType::ftString, 4, "ação"},  {"", TFieldType::ftString, 4, ""},
+      {"08:30", TFieldType::ftTime, 0, "08:30:00"},
+      {"true", TFieldType::ftBoolean, 0, "True"},
+      {"ação é bom", TFieldType::ftString, 4, "ação"},
+      {"", TFieldType::ftString, 4, ""},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
@@ -58,8 +68,9 @@ TEST(Conversao, TextoDigitadoParaCadaTipo) {
   const struct {
     const char* Texto;
     TFieldType Tipo;
-  } Ruins[] = {{"1.5", TFieldType::ftInteger}, {"abc", TFieldType::ftFloat}, {"31/02/2024", TFieldType::ftDate},
-               {"25:00", TFieldType::ftTime},  {"sim", TFieldType::ftBoolean}, {"2024-01-01", TFieldType::ftDate}};
+  } Ruins[] = {{"1.5", TFieldType::ftInteger},     {"abc", TFieldType::ftFloat},
+               {"31/02/2024", TFieldType::ftDate}, {"25:00", TFieldType::ftTime},
+               {"sim", TFieldType::ftBoolean},     {"2024-01-01", TFieldType::ftDate}};
   for (const auto& R : Ruins) {
     SCOPED_TRACE(R.Texto);
     EXPECT_ANY_THROW(ConverteValor(TValor::Texto(R.Texto), R.Tipo, 0));
@@ -94,8 +105,9 @@ TEST(Conversao, FormatoDeExibicao) {
 
 TEST(Conversao, CamposMostramEmNotacaoBrasileira) {
   TClientDataSet D;
-  D.FieldDefs = {{"VALOR", TFieldType::ftBCD, 2}, {"PRECO", TFieldType::ftFloat}, {"QTDE", TFieldType::ftInteger},
-                 {"DATA", TFieldType::ftDate},  {"NOME", TFieldType::ftString, 5}, {"GRANDE", TFieldType::ftLargeint},
+  D.FieldDefs = {{"VALOR", TFieldType::ftBCD, 2},   {"PRECO", TFieldType::ftFloat},
+                 {"QTDE", TFieldType::ftInteger},   {"DATA", TFieldType::ftDate},
+                 {"NOME", TFieldType::ftString, 5}, {"GRANDE", TFieldType::ftLargeint},
                  {"ATIVO", TFieldType::ftBoolean}};
   D.CreateDataSet();
   D.Append();

@@ -44,8 +44,10 @@ std::vector<TCliente> Clientes() {
 
 std::string Pacote() {
   TPacoteDados P;
-  P.Campos = {{"PK", TFieldType::ftInteger},           {"NOME", TFieldType::ftString, 40},
-              {"CIDADE", TFieldType::ftString, 30},     {"VALOR", TFieldType::ftBCD, 2},
+  P.Campos = {{"PK", TFieldType::ftInteger},
+              {"NOME", TFieldType::ftString, 40},
+              {"CIDADE", TFieldType::ftString, 30},
+              {"VALOR", TFieldType::ftBCD, 2},
               {"CADASTRO", TFieldType::ftDate}};
   for (const TCliente& C : Clientes())
     P.Linhas.push_back({{TValor::Inteiro32(C.Pk), TValor::Texto(C.Nome), TValor::Texto(C.Cidade),
@@ -128,7 +130,8 @@ void FiltraVetor(benchmark::State& S) {
     std::vector<const TCliente*> V;
     V.reserve(Fonte().size());
     for (const TCliente& C : Fonte())
-      if ((C.Cidade == "Recife" && C.ValorCentavos > 500000) || C.Nome.compare(0, 3, "Ana") == 0) V.push_back(&C);
+      if ((C.Cidade == "Recife" && C.ValorCentavos > 500000) || C.Nome.compare(0, 3, "Ana") == 0)
+        V.push_back(&C);
     benchmark::DoNotOptimize(V.size());
   }
 }

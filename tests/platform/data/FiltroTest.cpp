@@ -11,9 +11,9 @@ namespace {
 
 void Carrega(TClientDataSet& D) {
   TPacoteDados P;
-  P.Campos = {Coluna("PK", TFieldType::ftInteger), Coluna("NOME", TFieldType::ftString, 30),
+  P.Campos = {Coluna("PK", TFieldType::ftInteger),        Coluna("NOME", TFieldType::ftString, 30),
               Coluna("CIDADE", TFieldType::ftString, 30), Coluna("VALOR", TFieldType::ftBCD, 2),
-              Coluna("CADASTRO", TFieldType::ftDate), Coluna("Data Emissao", TFieldType::ftDate)};
+              Coluna("CADASTRO", TFieldType::ftDate),     Coluna("Data Emissao", TFieldType::ftDate)};
   const struct {
     const char* Nome;
     const char* Cidade;
@@ -21,13 +21,14 @@ void Carrega(TClientDataSet& D) {
     int Mes;
   } Linhas[] = {{"Ana Souza", "Recife", "150.00", 1},  {"Bruno Silva", "Natal", "40.50", 2},
                 {"ANA PAULA", "São Paulo", "1000", 3}, {"Carla Silva", "Recife", "99.99", 4},
-                {"O'Brien", "Natal", "300", 5},         {"Sem Cidade", "", "0", 6}};
+                {"O'Brien", "Natal", "300", 5},        {"Sem Cidade", "", "0", 6}};
   int Pk = 0;
   for (const auto& L : Linhas)
-    P.Linhas.push_back({{TValor::Inteiro32(++Pk), TValor::Texto(L.Nome),
-                         *L.Cidade ? TValor::Texto(L.Cidade) : TValor(), TValor::Decimal(TDecimal::DeTexto(L.Valor)),
-                         TValor::Data(EncodeDate(2024, L.Mes, 10)), TValor::Data(EncodeDate(2023, L.Mes, 1))},
-                        {}});
+    P.Linhas.push_back(
+        {{TValor::Inteiro32(++Pk), TValor::Texto(L.Nome), *L.Cidade ? TValor::Texto(L.Cidade) : TValor(),
+          TValor::Decimal(TDecimal::DeTexto(L.Valor)), TValor::Data(EncodeDate(2024, L.Mes, 10)),
+          TValor::Data(EncodeDate(2023, L.Mes, 1))},
+         {}});
   D.SetData(std::move(P));
 }
 
