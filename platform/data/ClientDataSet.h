@@ -114,6 +114,7 @@ public:
   TBookmark GetBookmark() const;
   bool BookmarkValid(const TBookmark& Bookmark) const;
   void GotoBookmark(const TBookmark& Bookmark);
+  // Field names separated by ";", each followed by ":D" to sort it descending.
   const std::string& IndexFieldNames() const { return FIndexFieldNames; }
   void SetIndexFieldNames(std::string Valor);
   const std::string& Filter() const { return FFilter; }
@@ -121,7 +122,9 @@ public:
   bool Filtered() const { return FFiltered; }
   void SetFiltered(bool Valor);
 
-  // Editing.
+  // Editing. A change in a nested detail puts its master in edit first and
+  // counts as a change of the master's record: the master's Post keeps it,
+  // its Cancel takes it back.
   void Insert();
   void Append();
   void Edit();
@@ -130,7 +133,8 @@ public:
   void Delete();
   void CheckBrowseMode();  // posts a changed record, cancels an untouched one
 
-  // The change log, kept for the whole nest (master and details).
+  // The change log, kept for the whole nest (master and details): each record
+  // keeps its update status and the values it was read with.
   TUpdateStatus UpdateStatus() const;
   int ChangeCount() const;  // changed records of this dataset and its details
   // Sends the changes through the provider; answers the errors. Rows refused
