@@ -268,58 +268,29 @@ void VerificaFim(std::string_view Origem) {
 }  // namespace
 
 void EscreveValor(std::string& Destino, const TValor& Valor) {
+  // The tag of each kind, in the order of TTipoValor; a boolean's tag is its value.
+  static constexpr uint8_t Etiquetas[] = {eNulo,    eFalso, eInteiro16, eInteiro32, eInteiro64, eReal,
+                                          eDecimal, eTexto, eData,      eHora,      eDataHora,  eBytes};
   TEscrita E(Destino);
-  switch (Valor.Tipo()) {
-    case TTipoValor::Nulo: E.Byte(eNulo); return;
-    case TTipoValor::Booleano: E.Byte(Valor.ComoBooleano() ? eVerdadeiro : eFalso); return;
-    case TTipoValor::Inteiro16:
-      E.Byte(eInteiro16);
-      E.Inteiro(Valor.ComoInteiro());
-      return;
-    case TTipoValor::Inteiro32:
-      E.Byte(eInteiro32);
-      E.Inteiro(Valor.ComoInteiro());
-      return;
-    case TTipoValor::Inteiro64:
-      E.Byte(eInteiro64);
-      E.Inteiro(Valor.ComoInteiro());
-      return;
-    case TTipoValor::Real: {
-      E.Byte(eReal);
-      uint64_t Bits;
-      const double D = Valor.ComoReal();
-      std::memcpy(&Bits, &D, sizeof Bits);
-      for (int I = 0; I < 8; ++I) E.Byte(static_cast<uint8_t>(Bits >> (8 * I)));
-      return;
-    }
-    case TTipoValor::Decimal:
-      E.Byte(eDecimal);
-      E.Byte(static_cast<uint8_t>(Valor.ComoDecimal().Escala()));
-      E.Inteiro(Valor.ComoDecimal().Unidades());
-      return;
-    case TTipoValor::Texto:
-      E.Byte(eTexto);
-      E.Texto(Valor.ComoTexto());
-      return;
-    case TTipoValor::Bytes:
-      E.Byte(eBytes);
-      E.Texto(Valor.ComoTexto());
-      return;
-    case TTipoValor::Data:
-      E.Byte(eData);
-      E.Inteiro(DecompoeDataHora(Valor.ComoDataHora()).Dia);
-      return;
-    case TTipoValor::Hora:
-      E.Byte(eHora);
-      E.Natural(static_cast<uint64_t>(DecompoeDataHora(Valor.ComoDataHora()).Milissegundo));
-      return;
-    case TTipoValor::DataHora: {
-      const TDiaMilissegundo P = DecompoeDataHora(Valor.ComoDataHora());
-      E.Byte(eDataHora);
-      E.Inteiro(P.Dia);
-      E.Natural(static_cast<uint64_t>(P.Milissegundo));
-      return;
-    }
+  const TTipoValor Tipo = Valor.Tipo();
+  E.Byte(Tipo == TTipoValor::Booleano && Valor.ComoBooleano() ? uint8_t{eVerdadeiro}
+                                                              : Etiquetas[static_cast<int>(Tipo)]);
+  if (Valor.EhInteiro()) {
+    E.Inteiro(Valor.ComoInteiro());
+  } else if (Tipo == TTipoValor::Real) {
+    uint64_t Bits;
+    const double D = Valor.ComoReal();
+    std::memcpy(&Bits, &D, sizeof Bits);
+    for (int I = 0; I < 8; ++I) E.Byte(static_cast<uint8_t>(Bits >> (8 * I)));
+  } else if (Tipo == TTipoValor::Decimal) {
+    E.Byte(static_cast<uint8_t>(Valor.ComoDecimal().Escala()));
+    E.Inteiro(Valor.ComoDecimal().Unidades());
+  } else if (Tipo == TTipoValor::Texto || Tipo == TTipoValor::Bytes) {
+    E.Texto(Valor.ComoTexto());
+  } else if (Valor.EhDataOuHora()) {
+    const TDiaMilissegundo P = DecompoeDataHora(Valor.ComoDataHora());
+    if (Tipo != TTipoValor::Hora) E.Inteiro(P.Dia);
+    if (Tipo != TTipoValor::Data) E.Natural(static_cast<uint64_t>(P.Milissegundo));
   }
 }
 
