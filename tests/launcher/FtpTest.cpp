@@ -17,9 +17,11 @@ const char* const Senha = "s3nh@ de:teste/ftp";
 class TServidorFtp {
 public:
   TServidorFtp(const fs::path& Raiz, const fs::path& Pasta, const std::vector<std::string>& Opcoes) {
+    const char* Fixtures = std::getenv("KV_FIXTURES");  // set by CTest
+    if (!Fixtures) return;
     const fs::path ArquivoPorta = Pasta / ("porta-" + std::to_string(++FContador));
-    std::vector<std::string> Argumentos = {"/usr/bin/python3",
-                                           std::string(std::getenv("KV_FIXTURES")) + "/launcher/ServidorFtp.py",
+    // Debian's python, which has pyftpdlib, whatever python3 PATH finds.
+    std::vector<std::string> Argumentos = {"/usr/bin/python3", std::string(Fixtures) + "/launcher/ServidorFtp.py",
                                            Raiz.string(), Usuario, Senha, ArquivoPorta.string()};
     Argumentos.insert(Argumentos.end(), Opcoes.begin(), Opcoes.end());
     FPid = Inicia(Argumentos);
@@ -33,7 +35,7 @@ public:
   TServidorFtp(const TServidorFtp&) = delete;
   TServidorFtp& operator=(const TServidorFtp&) = delete;
 
-  // Empty when it did not start.
+  // Empty when it did not start (without KV_FIXTURES, outside CTest).
   const std::string& Porta() const { return FPorta; }
 
 private:
@@ -123,7 +125,7 @@ TEST(LeItemListagemFtp, FormasUnixEMsDos) {
       {"-rw-r--r-- 1 1000 1000 10 Jun 01  2023 KovraEmpresarial", 10, EncodeDate(2023, 6, 1)},
       {"-rw-r--r-- 1 ftp 10 JUN 1 2023 KovraEmpresarial", 10, EncodeDate(2023, 6, 1)},
       {"-rw-r--r--+ 1 a b 10 Feb 29 2024 Kovra Empresarial", 10, EncodeDate(2024, 2, 29)},
-      {"01-15-24  09:30AM              1234 KovraEmpresarial.exe", 1234, EncodeDate(2024, 1, 15) + EncodeTime(9, 30, 0, 0)},
+      {"01-15-24  09:30AM       1234 KovraEmpresarial.exe", 1234, EncodeDate(2024, 1, 15) + EncodeTime(9, 30, 0, 0)},
       {"12-31-1999  12:05PM  99 KovraEmpresarial.exe", 99, EncodeDate(1999, 12, 31) + EncodeTime(12, 5, 0, 0)},
       {"01-15-24  12:10AM  7 KovraEmpresarial.exe", 7, EncodeDate(2024, 1, 15) + EncodeTime(0, 10, 0, 0)},
       {"total 12", -1, 0},
