@@ -20,6 +20,9 @@ template <class TAbertura, class TEncerramento, int64_t TEncerramento::*QtdLin>
 class TBlocoEFD : public TVEZuSPED {
 public:
   const TContadoresRegistro& Contadores() const { return FContadores; }
+  TEFDIndMov IndMov() const { return FAbertura.IND_MOV; }
+  // The block's line count, kept in its closing register.
+  int64_t& QtdLinhas() { return FEncerramento.*QtdLin; }
 
   void LimpaBloco() override {
     FAbertura = {};
@@ -27,11 +30,16 @@ public:
     FContadores.Zera();
     LimpaLinhas();
   }
+  // At the start of a generation: the lines and registers counted so far
+  // belong to another file.
+  void ZeraContagens() {
+    QtdLinhas() = 0;
+    FContadores.Zera();
+  }
 
 protected:
   explicit TBlocoEFD(std::initializer_list<std::string_view> Registros) : FContadores(Registros) {}
 
-  int64_t& QtdLinhas() { return FEncerramento.*QtdLin; }
   void Escreve(std::string_view Linha) { EscreveLinha(Linha, QtdLinhas()); }
   void EscreveAbertura(std::string_view Registro) {
     Escreve(CampoTexto(Registro) + CampoInteiro(FAbertura.IND_MOV));

@@ -1,10 +1,7 @@
 #pragma once
 // Block 9 of the EFD ICMS/IPI file: the line count of every register code,
 // of block 9 and of the whole file.
-#include <cstdint>
-#include <string>
-
-#include "fiscal/sped/SPED.h"
+#include "fiscal/sped/Bloco9EFD.h"
 #include "fiscal/sped/icmsipi/Tipos.h"
 
 namespace SPEDFiscal {
@@ -13,38 +10,23 @@ struct TRegistro9001 : TOpenBlocos {
   TRegistro9001() { IND_MOV = imComDados; }
 };
 
-struct TRegistro9900 {
-  std::string REG_BLC;
-  int64_t QTD_REG_BLC = 0;
-};
-using TRegistro9900List = TRegistroList<TRegistro9900>;
+using ::TRegistro9900;
+using ::TRegistro9900List;
+using ::TRegistro9990;
+using ::TRegistro9999;
 
-struct TRegistro9990 {
-  int64_t QTD_LIN_9 = 0;
-};
-
-struct TRegistro9999 {
-  int64_t QTD_LIN = 0;
-};
-
-class TBloco_9 : public TVEZuSPED {
+class TBloco_9 : public TBloco9EFD {
 public:
   TRegistro9001& PegaRegistro9001() { return F9001; }
-  TRegistro9900List& PegaRegistro9900() { return F9900; }
-  TRegistro9990& PegaRegistro9990() { return F9990; }
-  TRegistro9999& PegaRegistro9999() { return F9999; }
 
-  void WriteRegistro9001();
-  void WriteRegistros9900();  // also counts the 9990 and 9999 lines still to come
-  void WriteRegistro9990();
-  void WriteRegistro9999();
+  void WriteRegistro9001() { Escreve9001(F9001.IND_MOV); }
+  void WriteRegistros9900() { Escreve9900(); }  // also counts the 9990 and 9999 lines still to come
+  void WriteRegistro9990() { Escreve9990(); }
+  void WriteRegistro9999() { Escreve9999(); }
   void LimpaBloco() override;
 
 private:
   TRegistro9001 F9001;
-  TRegistro9900List F9900;
-  TRegistro9990 F9990;
-  TRegistro9999 F9999;
 };
 
 }  // namespace SPEDFiscal
