@@ -7,12 +7,6 @@ namespace SPEDPisCofins {
 
 namespace {
 
-// The code of an enumeration's value; empty past the table.
-template <size_t N>
-std::string Codigo(const char* const (&Codigos)[N], unsigned Valor) {
-  return Valor < N ? Codigos[Valor] : "";
-}
-
 const char* const TiposEscrit[] = {"0", "1"};
 const char* const IndicadoresSitEsp[] = {"0", "1", "2", "3", "4", ""};
 const char* const NaturezasPJ[] = {"00", "01", "02", "03", "04", "05", ""};

@@ -31,11 +31,18 @@ size_t OrdinalCst(const std::string& Codigo) {
 
 }  // namespace
 
+void ErroConversao(const char* Tipo) {
+  throw std::runtime_error(std::string("Valor informado inválido para ser convertido em ") + Tipo);
+}
+
 std::string CodVerToStr(TVEZuCodVer Valor) {
   static const char* const Codigos[] = {"001", "002", "002", "003", "004", "005", "006"};
-  if (Valor > vlVersao006)
-    throw std::runtime_error("Valor informado inválido para ser convertido em TVEZuCodVer");
-  return Codigos[Valor];
+  return CodigoOuErro(Codigos, Valor, "TVEZuCodVer");
+}
+
+std::string IndProcParaCodigo(TEPCIndProc Valor) {
+  static const char* const Codigos[] = {"1", "3", "9", ""};
+  return Codigo(Codigos, Valor);
 }
 
 std::string CstPisParaCodigo(TEPCCstPis Valor) { return CodigoCst(Valor); }

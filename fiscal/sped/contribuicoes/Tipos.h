@@ -1,6 +1,7 @@
 #pragma once
 // The EFD-Contribuições family's opening register, the layout version and
 // the PIS and COFINS tax-situation codes with their two-way converters.
+#include <cstddef>
 #include <string>
 
 #include "fiscal/sped/BlocoEFD.h"
@@ -42,6 +43,25 @@ std::string CstPisParaCodigo(TEPCCstPis Valor);
 TEPCCstPis ConverteCodigoParaCstPis(const std::string& Codigo);  // unknown: stpisVazio
 std::string CstCofinsParaCodigo(TEPCCstCofins Valor);
 TEPCCstCofins ConverteCodigoParaCstCofins(const std::string& Codigo);  // unknown: stcofinsVazio
+
+// IND_PROC of A111 and 1809: "1", "3", "9", then no code.
+enum TEPCIndProc : unsigned char { opJusticaFederal, opSecexRFB, opOutros, opNenhum };
+std::string IndProcParaCodigo(TEPCIndProc Valor);
+
+// The code of an enumeration's value from its table of codes; empty past the table.
+template <size_t N>
+std::string Codigo(const char* const (&Codigos)[N], unsigned Valor) {
+  return Valor < N ? Codigos[Valor] : "";
+}
+
+// As Codigo; a value past the table raises std::runtime_error
+// "Valor informado inválido para ser convertido em <Tipo>".
+[[noreturn]] void ErroConversao(const char* Tipo);
+template <size_t N>
+std::string CodigoOuErro(const char* const (&Codigos)[N], unsigned Valor, const char* Tipo) {
+  if (Valor >= N) ErroConversao(Tipo);
+  return Codigos[Valor];
+}
 
 // The opening register X001 of a block; created with data, the file
 // component marks the blocks without data.

@@ -15,6 +15,16 @@
 #include "tests/fiscal/sped/ConfereTextoSPED.h"
 #include "tests/fiscal/sped/contribuicoes/LeiauteContribuicoes.h"
 
+// The lines of a file's bytes in UTF-8, without their CR LF.
+inline std::vector<std::string> LinhasDoTexto(const std::string& Bytes) {
+  std::vector<std::string> Resultado;
+  const std::string Conteudo = Windows1252ParaUtf8(Bytes);
+  for (size_t Inicio = 0, Fim; (Fim = Conteudo.find("\r\n", Inicio)) != std::string::npos;
+       Inicio = Fim + 2)
+    Resultado.push_back(Conteudo.substr(Inicio, Fim - Inicio));
+  return Resultado;
+}
+
 class TGeracaoBloco {
 public:
   explicit TGeracaoBloco(TVEZuSPED& Bloco, int LinhasBuffer = 1000) : FBloco(Bloco) {
@@ -36,14 +46,7 @@ public:
     return LeBytes(FArquivo);
   }
   // The lines of the file in UTF-8, without their CR LF.
-  std::vector<std::string> Linhas() {
-    std::vector<std::string> Resultado;
-    const std::string Conteudo = Windows1252ParaUtf8(Texto());
-    for (size_t Inicio = 0, Fim; (Fim = Conteudo.find("\r\n", Inicio)) != std::string::npos;
-         Inicio = Fim + 2)
-      Resultado.push_back(Conteudo.substr(Inicio, Fim - Inicio));
-    return Resultado;
-  }
+  std::vector<std::string> Linhas() { return LinhasDoTexto(Texto()); }
   const std::string& Arquivo() const { return FArquivo; }
 
   std::vector<std::string> Mensagens;  // what the checks reported
