@@ -30,6 +30,9 @@ enum TEFDIndMov : unsigned char {
   imSemDados,  // "1": only the opening and closing lines
 };
 
+// IND_APUR of C170 (" " for none) and of E500.
+enum TEFDIndApuracao : unsigned char { iaMensal, iaDecendial, iaNenhum };
+
 std::string CodVerToStr(TEFDCodVer Valor);
 std::string IndPerfilToStr(TEFDIndPerfil Valor);  // empty outside the four profiles
 std::string IndMovToStr(TEFDIndMov Valor);
@@ -46,6 +49,9 @@ template <class TAbertura, class TEncerramento, int64_t TEncerramento::*QtdLin>
 class TBlocoEFD : public TVEZuSPED {
 public:
   const TContadoresRegistro& Contadores() const { return FContadores; }
+  TEFDIndMov IndMov() const { return FAbertura.IND_MOV; }
+  // The block's line count, kept in its closing register.
+  int64_t& QtdLinhas() { return FEncerramento.*QtdLin; }
 
   void LimpaBloco() override {
     FAbertura = {};
@@ -57,7 +63,6 @@ public:
 protected:
   explicit TBlocoEFD(std::initializer_list<std::string_view> Registros) : FContadores(Registros) {}
 
-  int64_t& QtdLinhas() { return FEncerramento.*QtdLin; }
   void Escreve(std::string_view Linha) { EscreveLinha(Linha, QtdLinhas()); }
   void EscreveAbertura(std::string_view Registro) {
     Escreve(CampoTexto(Registro) + CampoInteiro(FAbertura.IND_MOV));
@@ -66,6 +71,20 @@ protected:
   template <class TLista, class FLinha>
   void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha) {
     for (const auto& Item : Lista) Escreve(Linha(Item));
+    FContadores[Registro] += static_cast<int>(Lista.Count());
+  }
+  // As EscreveLista, with the before event before the list (also an empty
+  // one), the on event on each line and the after event after the list.
+  template <class TLista, class FLinha>
+  void EscreveListaEventos(std::string_view Registro, const TLista& Lista, FLinha Linha,
+                           const TWriteRegistroEvent& Antes, const TWriteRegistroEvent& Na,
+                           const TWriteRegistroEvent& Depois) {
+    ChamaEvento(Antes);
+    for (const auto& Item : Lista) {
+      AdicionaLinhaEvento(Linha(Item), Na);
+      ++QtdLinhas();
+    }
+    ChamaEvento(Depois);
     FContadores[Registro] += static_cast<int>(Lista.Count());
   }
 
