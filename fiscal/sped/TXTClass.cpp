@@ -9,12 +9,13 @@
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 
-namespace {
-
-double NumeroDe(const TNumeroOpcional& Valor) {
+double ValorNumerico(const TNumeroOpcional& Valor) {
+  if (std::holds_alternative<std::monostate>(Valor)) return 0;
   if (const double* Numero = std::get_if<double>(&Valor)) return *Numero;
   throw EVEZuTXTClassErro("Parâmetro \"Value\" não possui um valor numérico.");
 }
+
+namespace {
 
 // The value with Decimais decimals and no separator: 12.5 with 2 gives "1250".
 std::string DecimaisImplicitos(Currency Valor, int Decimais) {
@@ -91,14 +92,14 @@ std::string TVEZuTXTClass::CampoDecimal(double Valor, int Decimais, bool Nulo) c
 
 std::string TVEZuTXTClass::CampoDecimalOpcional(const TNumeroOpcional& Valor, int Decimais) const {
   if (std::holds_alternative<std::monostate>(Valor)) return Delimitador;
-  return CampoDecimal(NumeroDe(Valor), Decimais);
+  return CampoDecimal(ValorNumerico(Valor), Decimais);
 }
 
 std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int Tamanho,
                                               std::string_view Mascara, char Preenche,
                                               int Decimais) const {
   if (std::holds_alternative<std::monostate>(Valor)) return Delimitador;
-  return CampoValor(Currency::DeReal(NumeroDe(Valor)), Tamanho, Decimais, false, Preenche,
+  return CampoValor(Currency::DeReal(ValorNumerico(Valor)), Tamanho, Decimais, false, Preenche,
                     Mascara);
 }
 

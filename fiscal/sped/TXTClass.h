@@ -23,6 +23,9 @@ using TErrorEvent = std::function<void(const std::string& MsnError)>;
 // number: writing it raises EVEZuTXTClassErro.
 using TNumeroOpcional = std::variant<std::monostate, double, std::string>;
 
+// The number held; unset gives 0, a text raises EVEZuTXTClassErro.
+double ValorNumerico(const TNumeroOpcional& Valor);
+
 class TVEZuTXTClass {
 public:
   virtual ~TVEZuTXTClass() = default;

@@ -25,27 +25,16 @@ __int128 DivideArredondando(__int128 Numerador, __int128 Denominador) {
 Currency Currency::DeReal(long double Valor) { return DeTexto(TextoDecimal(Valor, 4)); }
 
 Currency Currency::DeTexto(std::string_view Texto) {
-  const std::string Original(Texto);
-  const auto Invalido = [&] { return EConvertError("'" + Original + "' não é um valor monetário válido"); };
-  bool Negativo = false;
-  if (!Texto.empty() && (Texto[0] == '-' || Texto[0] == '+')) {
-    Negativo = Texto[0] == '-';
-    Texto.remove_prefix(1);
-  }
-  const size_t Ponto = Texto.find('.');
-  const std::string_view Inteira = Texto.substr(0, Ponto);
-  const std::string_view Fracao = Ponto == std::string_view::npos ? "" : Texto.substr(Ponto + 1);
-  if (Inteira.empty() && Fracao.empty()) throw Invalido();
+  const std::optional<TPartesDecimais> Partes = SeparaTextoDecimal(Texto);
+  if (!Partes) throw EConvertError("'" + std::string(Texto) + "' não é um valor monetário válido");
   __int128 Valor = 0;
-  for (char C : Inteira) {
-    if (C < '0' || C > '9') throw Invalido();
+  for (char C : Partes->Inteira) {
     Valor = Valor * 10 + (C - '0');
     if (Valor > INT64_MAX) Estoura();
   }
   int Casas = 0;
   bool Sobe = false;
-  for (char C : Fracao) {
-    if (C < '0' || C > '9') throw Invalido();
+  for (char C : Partes->Fracao) {
     if (Casas < 4) {
       Valor = Valor * 10 + (C - '0');
     } else if (Casas == 4) {
@@ -55,7 +44,7 @@ Currency Currency::DeTexto(std::string_view Texto) {
   }
   for (; Casas < 4; ++Casas) Valor *= 10;
   if (Sobe) ++Valor;
-  return DeUnidades(Verifica(Negativo ? -Valor : Valor));
+  return DeUnidades(Verifica(Partes->Negativo ? -Valor : Valor));
 }
 
 std::string Currency::ParaTexto(int Decimais) const {

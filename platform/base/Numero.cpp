@@ -104,3 +104,22 @@ int64_t LeInteiro64(std::string_view Texto) {
   if (auto Valor = TentaLeInteiro64(Texto)) return *Valor;
   throw EConvertError("'" + std::string(Texto) + "' não é um valor inteiro válido");
 }
+
+std::optional<TPartesDecimais> SeparaTextoDecimal(std::string_view Texto) {
+  TPartesDecimais P;
+  if (!Texto.empty() && (Texto[0] == '-' || Texto[0] == '+')) {
+    P.Negativo = Texto[0] == '-';
+    Texto.remove_prefix(1);
+  }
+  const size_t Ponto = Texto.find('.');
+  P.Inteira = Texto.substr(0, Ponto);
+  P.Fracao = Ponto == std::string_view::npos ? "" : Texto.substr(Ponto + 1);
+  const auto SoDigitos = [](std::string_view T) {
+    for (char C : T)
+      if (!EhDigito(C)) return false;
+    return true;
+  };
+  if ((P.Inteira.empty() && P.Fracao.empty()) || !SoDigitos(P.Inteira) || !SoDigitos(P.Fracao))
+    return std::nullopt;
+  return P;
+}

@@ -19,3 +19,11 @@ std::optional<int64_t> TentaLeInteiro64(std::string_view Texto);
 // As above, raising EConvertError with the text in its message.
 long double LeReal(std::string_view Texto);
 int64_t LeInteiro64(std::string_view Texto);
+
+// An exact decimal text ("-1234.5", ".5", "12") as its sign and the digits
+// before and after the "."; nothing when it holds anything else or no digit.
+struct TPartesDecimais {
+  bool Negativo = false;
+  std::string_view Inteira, Fracao;
+};
+std::optional<TPartesDecimais> SeparaTextoDecimal(std::string_view Texto);

@@ -143,9 +143,9 @@ TChaveSegredos TChaveSegredos::Abre(const std::filesystem::path& Arquivo) {
 
 TChaveSegredos::~TChaveSegredos() { OPENSSL_cleanse(FBytes.data(), FBytes.size()); }
 
-std::filesystem::path ArquivoChaveSegredos() {
-  return std::filesystem::path(PastaDoPrograma()) / "Kovra.chave";
-}
+std::filesystem::path ArquivoChaveSegredos() { return ArquivoChaveSegredos(PastaDoPrograma()); }
+
+std::filesystem::path ArquivoChaveSegredos(const std::filesystem::path& Pasta) { return Pasta / "Kovra.chave"; }
 
 bool EhSegredoCifrado(const std::string& Guardado) {
   return Guardado.compare(0, TamanhoPrefixo, Prefixo) == 0;

@@ -28,8 +28,9 @@ private:
   std::array<unsigned char, 32> FBytes{};
 };
 
-// "Kovra.chave" in the folder of the running program.
+// "Kovra.chave" in the folder of the running program, or in the given one.
 std::filesystem::path ArquivoChaveSegredos();
+std::filesystem::path ArquivoChaveSegredos(const std::filesystem::path& Pasta);
 
 bool EhSegredoCifrado(const std::string& Guardado);
 

@@ -152,16 +152,19 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
 }
 
 void TBloco_C::WriteRegistroC140(const TRegistroC100& Nota) {
-  for (const TRegistroC140& R : Nota.RegistroC140) {
-    Escreve(CampoTexto("C140") + CampoInteiro(R.IND_EMIT) +
-            CampoTexto(IndTituloToStr(R.IND_TIT)) + CampoTexto(R.DESC_TIT) +
-            CampoTexto(R.NUM_TIT) + CampoInteiro(R.QTD_PARC, 2) + CampoValor(R.VL_TIT));
-    EscreveLista("C141", R.RegistroC141, [&](const TRegistroC141& P) {
-      return CampoTexto("C141") + CampoTexto(P.NUM_PARC) + CampoData(P.DT_VCTO) +
-             CampoValor(P.VL_PARC);
-    });
-  }
-  FContadores["C140"] += static_cast<int>(Nota.RegistroC140.Count());
+  EscreveLista(
+      "C140", Nota.RegistroC140,
+      [&](const TRegistroC140& R) {
+        return CampoTexto("C140") + CampoInteiro(R.IND_EMIT) +
+               CampoTexto(IndTituloToStr(R.IND_TIT)) + CampoTexto(R.DESC_TIT) +
+               CampoTexto(R.NUM_TIT) + CampoInteiro(R.QTD_PARC, 2) + CampoValor(R.VL_TIT);
+      },
+      [&](const TRegistroC140& R) {
+        EscreveLista("C141", R.RegistroC141, [&](const TRegistroC141& P) {
+          return CampoTexto("C141") + CampoTexto(P.NUM_PARC) + CampoData(P.DT_VCTO) +
+                 CampoValor(P.VL_PARC);
+        });
+      });
 }
 
 void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
@@ -206,52 +209,58 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
 }
 
 void TBloco_C::WriteRegistroC400() {
-  for (const TRegistroC400& R : FAbertura.RegistroC400) {
-    Escreve(CampoTexto("C400") + CampoTexto(R.COD_MOD) + CampoTexto(R.ECF_MOD) +
-            CampoTexto(R.ECF_FAB) + CampoTexto(R.ECF_CX));
-    WriteRegistroC405(R);
-  }
-  FContadores["C400"] += static_cast<int>(FAbertura.RegistroC400.Count());
+  EscreveLista(
+      "C400", FAbertura.RegistroC400,
+      [&](const TRegistroC400& R) {
+        return CampoTexto("C400") + CampoTexto(R.COD_MOD) + CampoTexto(R.ECF_MOD) +
+               CampoTexto(R.ECF_FAB) + CampoTexto(R.ECF_CX);
+      },
+      [&](const TRegistroC400& R) { WriteRegistroC405(R); });
   FAbertura.RegistroC400 = {};
 }
 
 void TBloco_C::WriteRegistroC405(const TRegistroC400& Equipamento) {
   // The counter and document numbers gained three digits in October 2013.
   const int DigitosNumero = DT_INI >= EncodeDate(2013, 10, 1) ? 9 : 6;
-  for (const TRegistroC405& R : Equipamento.RegistroC405) {
-    Escreve(CampoTexto("C405") + CampoData(R.DT_DOC) + CampoInteiro(R.CRO, 3) +
-            CampoInteiro(R.CRZ, 6) + CampoInteiro(R.NUM_COO_FIN, DigitosNumero) +
-            CampoValor(R.GT_FIN) + CampoValor(R.VL_BRT));
-    WriteRegistroC420(R);
-    WriteRegistroC460(R);
-    EscreveLista("C490", R.RegistroC490, [&](const TRegistroC490& T) {
-      return CampoTexto("C490") + CampoTexto(T.CST_ICMS, 3) + CampoTexto(T.CFOP, 4) +
-             CampoValor(T.ALIQ_ICMS, 6) + CampoValor(T.VL_OPR) + CampoValor(T.VL_BC_ICMS) +
-             CampoValor(T.VL_ICMS) + CampoTexto(T.COD_OBS);
-    });
-  }
-  FContadores["C405"] += static_cast<int>(Equipamento.RegistroC405.Count());
+  EscreveLista(
+      "C405", Equipamento.RegistroC405,
+      [&](const TRegistroC405& R) {
+        return CampoTexto("C405") + CampoData(R.DT_DOC) + CampoInteiro(R.CRO, 3) +
+               CampoInteiro(R.CRZ, 6) + CampoInteiro(R.NUM_COO_FIN, DigitosNumero) +
+               CampoValor(R.GT_FIN) + CampoValor(R.VL_BRT);
+      },
+      [&](const TRegistroC405& R) {
+        WriteRegistroC420(R);
+        WriteRegistroC460(R);
+        EscreveLista("C490", R.RegistroC490, [&](const TRegistroC490& T) {
+          return CampoTexto("C490") + CampoTexto(T.CST_ICMS, 3) + CampoTexto(T.CFOP, 4) +
+                 CampoValor(T.ALIQ_ICMS, 6) + CampoValor(T.VL_OPR) + CampoValor(T.VL_BC_ICMS) +
+                 CampoValor(T.VL_ICMS) + CampoTexto(T.COD_OBS);
+        });
+      });
 }
 
 void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
-  const TRegistro0000& R0000 = Bloco_0->Registro0000();
+  const bool PerfilA = Bloco_0->Registro0000().IND_PERFIL == pfPerfilA;
   const TRegistro0200List& Itens = Bloco_0->Registro0200();
-  for (const TRegistroC420& R : Reducao.RegistroC420) {
-    Escreve(CampoTexto("C420") + CampoTexto(R.COD_TOT_PAR) + CampoValor(R.VLR_ACUM_TOT) +
-            CampoInteiro(R.NR_TOT, 2, true) + CampoTexto(R.DESCR_NR_TOT));
-    if (!R.RegistroC425.Vazia())
-      ConfereFmt(R0000.IND_PERFIL != pfPerfilA, "O RegistroC425, não é obrigatório no %s.",
-                 {"PerfilA"});
-    EscreveLista("C425", R.RegistroC425, [&](const TRegistroC425& I) {
-      ConfereFmt(Itens.ExisteItem(I.COD_ITEM),
-                 "(C-C425) ITENS: O código do item \"%s\" não existe no registro 0200!",
-                 {I.COD_ITEM});
-      return CampoTexto("C425") + CampoTexto(I.COD_ITEM) + CampoDecimal(I.QTD, 3) +
-             CampoTexto(I.UNID) + CampoValor(I.VL_ITEM) + CampoValor(I.VL_PIS) +
-             CampoValor(I.VL_COFINS);
-    });
-  }
-  FContadores["C420"] += static_cast<int>(Reducao.RegistroC420.Count());
+  EscreveLista(
+      "C420", Reducao.RegistroC420,
+      [&](const TRegistroC420& R) {
+        return CampoTexto("C420") + CampoTexto(R.COD_TOT_PAR) + CampoValor(R.VLR_ACUM_TOT) +
+               CampoInteiro(R.NR_TOT, 2, true) + CampoTexto(R.DESCR_NR_TOT);
+      },
+      [&](const TRegistroC420& R) {
+        if (!R.RegistroC425.Vazia())
+          ConfereFmt(!PerfilA, "O RegistroC425, não é obrigatório no %s.", {"PerfilA"});
+        EscreveLista("C425", R.RegistroC425, [&](const TRegistroC425& I) {
+          ConfereFmt(Itens.ExisteItem(I.COD_ITEM),
+                     "(C-C425) ITENS: O código do item \"%s\" não existe no registro 0200!",
+                     {I.COD_ITEM});
+          return CampoTexto("C425") + CampoTexto(I.COD_ITEM) + CampoDecimal(I.QTD, 3) +
+                 CampoTexto(I.UNID) + CampoValor(I.VL_ITEM) + CampoValor(I.VL_PIS) +
+                 CampoValor(I.VL_COFINS);
+        });
+      });
 }
 
 void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {

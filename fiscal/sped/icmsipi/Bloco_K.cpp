@@ -64,15 +64,18 @@ void TBloco_K::WriteRegistroK100(TEFDCodVer Versao) {
       Versao >= vlVersao018 && FAbertura.RegistroK010.IND_TP_LEIAUTE != tlCompleto;
   const int Decimais = Versao >= vlVersao013 ? 6 : 3;
   const TDateTime Inicio = Bloco_0->DT_INI, Fim = Bloco_0->DT_FIN;
-  for (const TRegistroK100& R : FAbertura.RegistroK100) {
-    Exige(NoPeriodo(R.DT_INI, Inicio, Fim), "A data inicial está fora do periodo do EFD!");
-    Exige(NoPeriodo(R.DT_FIN, Inicio, Fim), "A data final está fora do periodo do EFD!");
-    Escreve(CampoTexto("K100") + CampoData(R.DT_INI) + CampoData(R.DT_FIN));
-    WriteRegistroK200(R);
-    WriteRegistroK230(R, Restrito, Decimais);
-    WriteRegistroK250(R, Restrito, Decimais);
-  }
-  FContadores["K100"] += static_cast<int>(FAbertura.RegistroK100.Count());
+  EscreveLista(
+      "K100", FAbertura.RegistroK100,
+      [&](const TRegistroK100& R) {
+        Exige(NoPeriodo(R.DT_INI, Inicio, Fim), "A data inicial está fora do periodo do EFD!");
+        Exige(NoPeriodo(R.DT_FIN, Inicio, Fim), "A data final está fora do periodo do EFD!");
+        return CampoTexto("K100") + CampoData(R.DT_INI) + CampoData(R.DT_FIN);
+      },
+      [&](const TRegistroK100& R) {
+        WriteRegistroK200(R);
+        WriteRegistroK230(R, Restrito, Decimais);
+        WriteRegistroK250(R, Restrito, Decimais);
+      });
 }
 
 void TBloco_K::WriteRegistroK200(const TRegistroK100& Periodo) {
@@ -91,42 +94,49 @@ void TBloco_K::WriteRegistroK200(const TRegistroK100& Periodo) {
 }
 
 void TBloco_K::WriteRegistroK230(const TRegistroK100& Periodo, bool Restrito, int Decimais) {
-  for (const TRegistroK230& R : Periodo.RegistroK230) {
-    const bool ComDocumento = !R.COD_DOC_OP.empty();
-    Exige(!(ComDocumento || R.DT_FIN_OP != 0) || R.DT_INI_OP != 0,
-          "O campo DT_INI_OS será obrigatório conforme informação do campo COD_DOC_OP ou "
-          "DT_FIN_OP");
-    Exige(!(R.DT_INI_OP != 0 || R.DT_FIN_OP != 0) || ComDocumento,
-          "O campo COD_DOC_OP será obrigatório conforme informação do campo DT_INI_OS ou "
-          "DT_FIN_OS");
-    Escreve(CampoTexto("K230") + CampoData(R.DT_INI_OP) + CampoData(R.DT_FIN_OP) +
-            CampoTexto(R.COD_DOC_OP) + CampoTexto(R.COD_ITEM) + CampoDecimal(R.QTD_ENC, Decimais));
-    if (Restrito) continue;
-    EscreveLista("K235", R.RegistroK235, [&](const TRegistroK235& I) {
-      Exige(I.DT_SAIDA >= R.DT_INI_OP,
-            "A data de saída deve ser igual ou posterior ao início da produção, informado em "
-            "DT_INI_OP do Registro K230");
-      return CampoTexto("K235") + CampoData(I.DT_SAIDA) + CampoTexto(I.COD_ITEM) +
-             CampoDecimal(I.QTD, Decimais) + CampoTexto(I.COD_INS_SUBST);
-    });
-  }
-  FContadores["K230"] += static_cast<int>(Periodo.RegistroK230.Count());
+  EscreveLista(
+      "K230", Periodo.RegistroK230,
+      [&](const TRegistroK230& R) {
+        const bool ComDocumento = !R.COD_DOC_OP.empty();
+        Exige(!(ComDocumento || R.DT_FIN_OP != 0) || R.DT_INI_OP != 0,
+              "O campo DT_INI_OS será obrigatório conforme informação do campo COD_DOC_OP ou "
+              "DT_FIN_OP");
+        Exige(!(R.DT_INI_OP != 0 || R.DT_FIN_OP != 0) || ComDocumento,
+              "O campo COD_DOC_OP será obrigatório conforme informação do campo DT_INI_OS ou "
+              "DT_FIN_OS");
+        return CampoTexto("K230") + CampoData(R.DT_INI_OP) + CampoData(R.DT_FIN_OP) +
+               CampoTexto(R.COD_DOC_OP) + CampoTexto(R.COD_ITEM) +
+               CampoDecimal(R.QTD_ENC, Decimais);
+      },
+      [&](const TRegistroK230& R) {
+        if (Restrito) return;
+        EscreveLista("K235", R.RegistroK235, [&](const TRegistroK235& I) {
+          Exige(I.DT_SAIDA >= R.DT_INI_OP,
+                "A data de saída deve ser igual ou posterior ao início da produção, informado "
+                "em DT_INI_OP do Registro K230");
+          return CampoTexto("K235") + CampoData(I.DT_SAIDA) + CampoTexto(I.COD_ITEM) +
+                 CampoDecimal(I.QTD, Decimais) + CampoTexto(I.COD_INS_SUBST);
+        });
+      });
 }
 
 void TBloco_K::WriteRegistroK250(const TRegistroK100& Periodo, bool Restrito, int Decimais) {
-  for (const TRegistroK250& R : Periodo.RegistroK250) {
-    Exige(NoPeriodo(R.DT_PROD, Periodo.DT_INI, Periodo.DT_FIN),
-          "A data deve estar compreendida no período informado nos campos DT_INI e DT_FIN do "
-          "Registro K100");
-    Escreve(CampoTexto("K250") + CampoData(R.DT_PROD) + CampoTexto(R.COD_ITEM) +
-            CampoDecimal(R.QTD, Decimais));
-    if (Restrito) continue;
-    EscreveLista("K255", R.RegistroK255, [&](const TRegistroK255& I) {
-      return CampoTexto("K255") + CampoData(I.DT_CONS) + CampoTexto(I.COD_ITEM) +
-             CampoDecimal(I.QTD, Decimais) + CampoTexto(I.COD_INS_SUBST);
-    });
-  }
-  FContadores["K250"] += static_cast<int>(Periodo.RegistroK250.Count());
+  EscreveLista(
+      "K250", Periodo.RegistroK250,
+      [&](const TRegistroK250& R) {
+        Exige(NoPeriodo(R.DT_PROD, Periodo.DT_INI, Periodo.DT_FIN),
+              "A data deve estar compreendida no período informado nos campos DT_INI e DT_FIN "
+              "do Registro K100");
+        return CampoTexto("K250") + CampoData(R.DT_PROD) + CampoTexto(R.COD_ITEM) +
+               CampoDecimal(R.QTD, Decimais);
+      },
+      [&](const TRegistroK250& R) {
+        if (Restrito) return;
+        EscreveLista("K255", R.RegistroK255, [&](const TRegistroK255& I) {
+          return CampoTexto("K255") + CampoData(I.DT_CONS) + CampoTexto(I.COD_ITEM) +
+                 CampoDecimal(I.QTD, Decimais) + CampoTexto(I.COD_INS_SUBST);
+        });
+      });
 }
 
 }  // namespace SPEDFiscal

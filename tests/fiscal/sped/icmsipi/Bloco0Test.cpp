@@ -33,27 +33,7 @@ void PreencheDados(TBloco_0& B) {
   R0100.CRC = "SP123";
   R0100.CEP = "1310100";
   R0100.COD_MUN = 3550308;
-  const struct {
-    const char* Codigo;
-    const char* Nome;
-    const char* Pais;
-    const char* Cnpj;
-    const char* Cpf;
-  } Participantes[] = {
-      {"P1", "Cliente", "1058", "11222333000181", ""},
-      {"P2", "Cliente Dois", "01058", "", "11144477735"},
-      {"P3", "Foreign Ltd", "0249", "", ""},
-  };
-  for (const auto& P : Participantes) {
-    TRegistro0150& R = B.CriaRegistro0150();
-    R.COD_PART = P.Codigo;
-    R.NOME = P.Nome;
-    R.COD_PAIS = P.Pais;
-    R.CNPJ = P.Cnpj;
-    R.CPF = P.Cpf;
-    R.COD_MUN = 3304557;
-    R.END = "Rua A";
-  }
+  CriaParticipantes([&]() -> TRegistro0150& { return B.CriaRegistro0150(); });
   TRegistro0190& R0190 = B.CriaRegistro0190();
   R0190.UNID = "UN";
   R0190.DESCR = "Unidade";

@@ -1,0 +1,386 @@
+#include "boleto/BancoClass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "boleto/Banco.h"
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+bool Definida(TDateTime Data) { return Data > 0; }
+
+std::string ZerosDaMascara(const std::string& Mascara) {
+  return std::string(Utf8::Tamanho(Mascara), '0');
+}
+
+// Two-character instruction code: trimmed, zeros on the left.
+std::string Instrucao(const std::string& Codigo) {
+  return PreencheEsquerda(Utf8::Apara(Codigo), 2);
+}
+
+void Exige(const std::string& Campo, const char* Mensagem) {
+  if (Campo.empty()) throw EVEZuException(Mensagem);
+}
+
+struct TCodigoEspecie {
+  const char* Especie;
+  const char* Codigo;
+};
+
+constexpr TCodigoEspecie EspeciesCnab240[] = {
+    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"},
+    {"DR", "06"},  {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"},
+    {"NCR", "11"}, {"NP", "12"},  {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},
+    {"NS", "16"},  {"RC", "17"},  {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},
+    {"ME", "21"},  {"PC", "22"},  {"NF", "23"},  {"DD", "24"},  {"CPR", "25"},
+};
+
+constexpr TCodigoEspecie EspeciesCnab400[] = {
+    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"}, {"REC", "05"},
+    {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"BDP", "32"}, {"OU", "99"},
+};
+
+}  // namespace
+
+std::unique_ptr<TVEZuBancoClass> CriaLayoutBanco(TVEZuBanco& Banco, const LayoutBanco& Layout) {
+  if (Layout.Cria) return Layout.Cria(Banco, Layout);
+  return std::make_unique<TVEZuBancoClass>(Banco, Layout);
+}
+
+TVEZuBancoClass::TVEZuBancoClass(TVEZuBanco& Banco, const LayoutBanco& Layout)
+    : VEZuBanco(Banco),
+      Digito(Layout.Digito),
+      Nome(Layout.Nome),
+      Numero(Layout.Numero),
+      TamanhoAgencia(Layout.TamanhoAgencia),
+      TamanhoCarteira(Layout.TamanhoCarteira),
+      TamanhoConta(Layout.TamanhoConta),
+      TamanhoMaximoNossoNum(Layout.TamanhoMaximoNossoNum),
+      TamanhoNumeroDocumento(Layout.TamanhoNumeroDocumento),
+      CodigosMoraAceitos(Layout.CodigosMoraAceitos),
+      CodigosGeracaoAceitos(Layout.CodigosGeracaoAceitos),
+      NumeroCorrespondente(Layout.NumeroCorrespondente),
+      LayoutVersaoArquivo(Layout.LayoutVersaoArquivo),
+      LayoutVersaoLote(Layout.LayoutVersaoLote),
+      CasasDecimaisMoraJuros(Layout.CasasDecimaisMoraJuros),
+      ModuloMultiplicadorInicial(Layout.ModuloMultiplicadorInicial),
+      ModuloMultiplicadorFinal(Layout.ModuloMultiplicadorFinal),
+      ModuloMultiplicadorAtual(Layout.ModuloMultiplicadorAtual),
+      IdentificacaoSistema(Layout.IdentificacaoSistema),
+      DensidadeGravacao(Layout.DensidadeGravacao),
+      FPendente(Layout.Pendente),
+      FMontaCampoLivre(Layout.MontaCampoLivre) {}
+
+TVEZuBoleto& TVEZuBancoClass::Boleto() const { return VEZuBanco.VEZuBoleto; }
+
+TVEZuCedente& TVEZuBancoClass::Cedente() const { return Boleto().Cedente; }
+
+void TVEZuBancoClass::ConfereLayoutDisponivel() const {
+  if (FPendente) throw EVEZuException("Leiaute do banco ainda não disponível: " + Nome);
+}
+
+std::string TVEZuBancoClass::PegaLocalPagamento() {
+  return "Pagar preferencialmente nas agencias do " + Nome;
+}
+
+std::string TVEZuBancoClass::CalculaFatorVencimento(TDateTime Data) {
+  if (Data == 0) return "0000";
+  static const int64_t Base = static_cast<int64_t>(EncodeDate(2000, 7, 3));
+  const int64_t Dias = static_cast<int64_t>(std::trunc(Data)) - Base;
+  int64_t Fator = Dias % 9000 + 1000;  // the remainder keeps the sign of Dias
+  if (Fator <= 0) Fator = 0;
+  return ZerosEsquerda(Fator, 4);
+}
+
+std::string TVEZuBancoClass::CalculaDigitoCodigoBarras(const std::string& Codigo) {
+  VEZuCalcDigito.ReiniciaParametros();
+  VEZuCalcDigito.Numero = Codigo;
+  VEZuCalcDigito.Calcula();
+  const int Digito = VEZuCalcDigito.Digito;
+  return Digito == 0 || Digito > 9 ? "1" : std::to_string(Digito);
+}
+
+std::string TVEZuBancoClass::FormataValorMoraJuros(const TVEZuTitulo& Titulo, int Largura) {
+  return ZerosEsquerda(InteiroArredondado(Titulo.ValorMoraJuros, CasasDecimaisMoraJuros), Largura);
+}
+
+std::string TVEZuBancoClass::MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  return Titulo.Carteira() + Titulo.NossoNumero();
+}
+
+std::string TVEZuBancoClass::PegaDigitoNossoNumero() {
+  return std::to_string(VEZuCalcDigito.Digito);
+}
+
+std::string TVEZuBancoClass::MontaCampoLivre(const TVEZuTitulo& Titulo) {
+  return FMontaCampoLivre ? FMontaCampoLivre(*this, Titulo) : std::string();
+}
+
+TNossoNumeroRemessa TVEZuBancoClass::PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) {
+  if (Cedente().ResponEmissao == tbBancoEmite) {
+    const int Tamanho = CalculaTamanhoMaximoNossoNumero(Titulo.Carteira(), Titulo.NossoNumero(),
+                                                        Cedente().Convenio);
+    return {std::string(static_cast<size_t>(std::max(Tamanho, 0)), '0'), "0"};
+  }
+  if (Titulo.NossoNumero().empty()) return {"", "0"};
+  return {Titulo.NossoNumero(), CalculaDigitoNossoNumero(Titulo)};
+}
+
+std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
+  const bool Cnab240 = Boleto().LayoutRemessa == c240;
+  const std::span<const TCodigoEspecie> Especies =
+      Cnab240 ? std::span<const TCodigoEspecie>(EspeciesCnab240) : EspeciesCnab400;
+  for (const TCodigoEspecie& E : Especies)
+    if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
+  return Cnab240 ? "99" : Titulo.EspecieDoc;
+}
+
+std::string TVEZuBancoClass::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
+  switch (Titulo.Sacado.Pessoa) {
+    case pFisica: return "01";
+    case pJuridica: return "02";
+    default: return "99";
+  }
+}
+
+std::string TVEZuBancoClass::PegaTipoInscricaoAvalista(const TVEZuTitulo& Titulo) {
+  switch (Titulo.Sacado.SacadoAvalista.Pessoa) {
+    case pFisica: return "1";
+    case pJuridica: return "2";
+    case pOutras: return "9";
+    default: return "0";
+  }
+}
+
+std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) {
+  return Titulo.EmissaoPeloBanco ? "1" : "2";
+}
+
+std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
+  const TDateTime Vencimento = Titulo.Vencimento();
+  if (Definida(Titulo.DataProtesto) && Titulo.DataProtesto > Vencimento) {
+    std::string Primeira = Instrucao(Titulo.Instrucao1);
+    if (Primeira == "00") Primeira = "06";
+    return Primeira + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2);
+  }
+  if (ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) == "31") return "9999";
+  if (Definida(Titulo.DataBaixa) && Titulo.DataBaixa > Vencimento)
+    return Instrucao(Titulo.Instrucao2) + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2);
+  return Instrucao(Titulo.Instrucao2) + Instrucao(Titulo.Instrucao1);
+}
+
+std::string TVEZuBancoClass::PegaCodigoCaracteristicaTitulo(const TVEZuTitulo& Titulo) {
+  switch (Titulo.CaracTitulo) {
+    case tcVinculada: return "2";
+    case tcCaucionada: return "3";
+    case tcDescontada: return "4";
+    case tcVendor: return "5";
+    default: return "1";
+  }
+}
+
+std::string TVEZuBancoClass::PegaCodigoProtestoNegativacao(const TVEZuTitulo& Titulo) {
+  switch (Titulo.CodigoProtestoNegativacao) {
+    case cpnProtestarCorridos: return "1";
+    case cpnProtestarUteis: return "2";
+    case cpnNaoProtestar: return "3";
+    case cpnNegativar: return "7";
+    case cpnNegativarSemProtesto: return "8";
+    default: return "0";
+  }
+}
+
+std::string TVEZuBancoClass::PegaCodigoTipoDiasProtesto(const TVEZuTitulo& Titulo) {
+  switch (Titulo.TipoDiasProtesto) {
+    case tcdCorridos: return "1";
+    case tcdUteis: return "2";
+    default: return "3";
+  }
+}
+
+std::string TVEZuBancoClass::PegaAceiteAN(const TVEZuTitulo& Titulo) {
+  return Titulo.Aceite == acSim ? "A" : "N";
+}
+
+std::string TVEZuBancoClass::PegaCodigoMora(const TVEZuTitulo& Titulo) {
+  if (!Titulo.CodigoMora().empty()) return Titulo.CodigoMora();
+  if (Titulo.ValorMoraJuros <= Currency(0)) return "3";
+  const TVEZuCodigoMoraJuros Codigo = Titulo.CodigoMoraJuros;
+  return Codigo == cjTaxaMensal || Codigo == cjValorMensal ? "2" : "1";
+}
+
+std::string TVEZuBancoClass::FormataDataMora(const TVEZuTitulo& Titulo,
+                                             const std::string& Mascara) {
+  if (Titulo.ValorMoraJuros > Currency(0) && Definida(Titulo.DataMoraJuros))
+    return FormatDateTime(Mascara, Titulo.DataMoraJuros);
+  return ZerosDaMascara(Mascara);
+}
+
+std::string TVEZuBancoClass::PegaCodigoDesconto(const TVEZuTitulo& Titulo) {
+  if (Titulo.ValorDesconto <= Currency(0)) return "0";
+  return Titulo.TipoDesconto == tdPercentualAteDataInformada ? "2" : "1";
+}
+
+std::string TVEZuBancoClass::FormataDataDesconto(const TVEZuTitulo& Titulo,
+                                                 const std::string& Mascara) {
+  if (Titulo.ValorDesconto > Currency(0) && Definida(Titulo.DataDesconto))
+    return FormatDateTime(Mascara, Titulo.DataDesconto);
+  return ZerosDaMascara(Mascara);
+}
+
+std::string TVEZuBancoClass::PegaCodigoMulta(const TVEZuTitulo& Titulo) {
+  return Titulo.PercentualMulta > 0 ? "2" : "0";
+}
+
+std::string TVEZuBancoClass::FormataDataMulta(const TVEZuTitulo& Titulo,
+                                              const std::string& Mascara) {
+  if (Titulo.PercentualMulta <= 0) return ZerosDaMascara(Mascara);
+  const TDateTime Data = Definida(Titulo.DataMulta) ? Titulo.DataMulta : Titulo.Vencimento() + 1;
+  return FormatDateTime(Mascara, Data);
+}
+
+std::string TVEZuBancoClass::PegaTipoInscricaoCedente() {
+  return Cedente().TipoInscricao == pJuridica ? "2" : "1";
+}
+
+std::string TVEZuBancoClass::PegaCodigoResponsavelEmissao() {
+  switch (Cedente().ResponEmissao) {
+    case tbBancoEmite: return "1";
+    case tbBancoReemite: return "4";
+    case tbBancoNaoReemite: return "5";
+    default: return "2";
+  }
+}
+
+std::string TVEZuBancoClass::FormataConvenio(int Largura) {
+  return PreencheEsquerda(Cedente().Convenio, Largura);
+}
+
+std::string TVEZuBancoClass::FormataDigitoAgencia() {
+  return PreencheEsquerda(Cedente().AgenciaDigito, 1);
+}
+
+std::string TVEZuBancoClass::FormataDigitoConta() {
+  return PreencheEsquerda(Cedente().ContaDigito, 1);
+}
+
+std::string TVEZuBancoClass::FormataDigitoAgenciaConta() {
+  return PreencheDireita(Cedente().DigitoVerificadorAgenciaConta, 1);
+}
+
+std::string TVEZuBancoClass::MontaFinalCabecalho240() {
+  return std::string(20, ' ') + PreencheDireita("REMESSA-PRODUCAO", 20) + std::string(29, ' ');
+}
+
+std::string TVEZuBancoClass::PegaCodigoCedenteCabecalho240() { return {}; }
+
+std::string TVEZuBancoClass::PegaCodigoDocumentoCedente() {
+  return Cedente().TipoDocumento == 2 ? "2" : "1";
+}
+
+std::string TVEZuBancoClass::PegaAceiteSN(const TVEZuTitulo& Titulo) {
+  return Titulo.Aceite == acSim ? "S" : "N";
+}
+
+void TVEZuBancoClass::ValidaAgencia() { Exige(Cedente().Agencia(), "Agência não informada"); }
+
+void TVEZuBancoClass::ValidaDigitoAgencia() {
+  Exige(Cedente().AgenciaDigito, "Dígito da agência não informado");
+}
+
+void TVEZuBancoClass::ValidaConta() { Exige(Cedente().Conta(), "Conta não informada"); }
+
+void TVEZuBancoClass::ValidaDigitoConta() {
+  Exige(Cedente().ContaDigito, "Dígito da conta não informado");
+}
+
+void TVEZuBancoClass::ValidaNomeCedente() {
+  Exige(Cedente().Nome, "Nome do cedente não informado");
+}
+
+std::string TVEZuBancoClass::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  VEZuCalcDigito.ReiniciaParametros();
+  if (ModuloMultiplicadorInicial > 0) VEZuCalcDigito.PesoInicial = ModuloMultiplicadorInicial;
+  if (ModuloMultiplicadorFinal > 0) VEZuCalcDigito.PesoFinal = ModuloMultiplicadorFinal;
+  if (ModuloMultiplicadorAtual > 0) VEZuCalcDigito.PesoAtual = ModuloMultiplicadorAtual;
+  VEZuCalcDigito.Numero = MontaTextoDigitoNossoNumero(Titulo);
+  VEZuCalcDigito.Calcula();
+  return PegaDigitoNossoNumero();
+}
+
+int TVEZuBancoClass::CalculaTamanhoMaximoNossoNumero(const std::string&, const std::string&,
+                                                     const std::string&) {
+  return TamanhoMaximoNossoNum;
+}
+
+std::string TVEZuBancoClass::PegaCodigoTipoDesconto(TVEZuTipoDesconto Tipo) {
+  return Tipo <= tdCancelamentoDesconto ? std::to_string(static_cast<int>(Tipo)) : "0";
+}
+
+std::string TVEZuBancoClass::DescreveMotivoRejeicao(TVEZuTipoOcorrencia, int) { return {}; }
+
+std::string TVEZuBancoClass::DescreveInstrucaoComplementar(uint8_t) { return {}; }
+
+std::string TVEZuBancoClass::PegaCodigoInstrucaoComplementar(uint8_t) { return {}; }
+
+std::string TVEZuBancoClass::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia) {
+  return "01";
+}
+
+std::string TVEZuBancoClass::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
+  ConfereLayoutDisponivel();
+  const std::string Codigo = ZerosEsquerda(Numero, 3) + "9" +
+                             CalculaFatorVencimento(Titulo.Vencimento()) +
+                             ZerosEsquerda(InteiroArredondado(Titulo.ValorDocumento(), 2), 10) +
+                             MontaCampoLivre(Titulo);
+  return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
+}
+
+std::string TVEZuBancoClass::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return Titulo.NossoNumero();
+}
+
+std::string TVEZuBancoClass::MontaLinhaDigitavel(const std::string& CodigoBarras,
+                                                 const TVEZuTitulo&) {
+  // Weights 2, 1, 2, 1 ... from the right; a product above 9 counts the sum of its digits.
+  VEZuCalcDigito.ReiniciaParametros();
+  VEZuCalcDigito.Formula = fcModulo10;
+  VEZuCalcDigito.PesoInicial = 1;
+  VEZuCalcDigito.PesoFinal = 2;
+  VEZuCalcDigito.PesoAtual = 2;
+  const auto Campo = [&](const std::string& Digitos, size_t AntesDoPonto) {
+    VEZuCalcDigito.Numero = Digitos;
+    VEZuCalcDigito.Calcula();
+    return Trecho(Digitos, 1, AntesDoPonto) + "." + Trecho(Digitos, AntesDoPonto + 1, 10) +
+           std::to_string(VEZuCalcDigito.Digito);
+  };
+  const std::string Campo1 =
+      Campo(Trecho(CodigoBarras, 1, 3) + "9" + Trecho(CodigoBarras, 20, 5), 5);
+  const std::string Campo2 = Campo(Trecho(CodigoBarras, 25, 10), 5);
+  const std::string Campo3 = Campo(Trecho(CodigoBarras, 35, 10), 5);
+  return Campo1 + " " + Campo2 + " " + Campo3 + " " + Trecho(CodigoBarras, 5, 1) + " " +
+         Trecho(CodigoBarras, 6, 14);
+}
+
+std::string TVEZuBancoClass::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
+  const TVEZuCedente& C = Cedente();
+  return C.Agencia() + "-" + C.AgenciaDigito + "/" + C.Conta() + "-" + C.ContaDigito;
+}
+
+std::string TVEZuBancoClass::PegaCarteiraImpressa(const TVEZuTitulo& Titulo) {
+  return Titulo.Carteira();
+}
+
+Currency TVEZuBancoClass::CalculaValorMoraJuros(const TVEZuTitulo& Titulo) {
+  if (MoraJurosMensal(Titulo)) return Titulo.ValorMoraJuros;
+  return PercentualABNT(Titulo.ValorDocumento(), Titulo.ValorMoraJuros);
+}
+
+double TVEZuBancoClass::CalculaValorMulta(const TVEZuTitulo& Titulo) {
+  return Titulo.MultaValorFixo ? Titulo.PercentualMulta * 100 : Titulo.PercentualMulta;
+}

@@ -1,0 +1,123 @@
+#include "boleto/Boleto.h"
+
+#include <memory>
+
+#include "boleto/FuncoesBoleto.h"
+
+namespace {
+
+bool Definida(TDateTime Data) { return Data > 0; }
+
+std::string Reais(Currency Valor) { return "R$ " + FormataValor(Valor); }
+
+bool EhPercentual(TVEZuTipoDesconto Tipo) {
+  return Tipo == tdPercentualAteDataInformada || Tipo == tdPercentualSobreValorNominalDiaCorrido ||
+         Tipo == tdPercentualSobreValorNominalDiaUtil;
+}
+
+// The percentage kinds hold the percent, as the remittance writes it; the
+// line shows the amount it gives on the document value.
+std::string LinhaDesconto(TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor,
+                          Currency ValorDocumento) {
+  if (EhPercentual(Tipo)) Valor = PercentualABNT(ValorDocumento, Valor);
+  const std::string Inicio = "Conceder desconto de " + Reais(Valor);
+  const std::string AteAData = Inicio + " para pagamento até " + FormataData(Data);
+  const std::string Corrido = Inicio + " por dia de antecipaçao corrido.";
+  switch (Tipo) {
+    case tdNaoConcederDesconto:
+      if (Definida(Data)) return AteAData;
+      return Valor > Currency(0) ? Corrido : std::string();
+    case tdValorAntecipacaoDiaCorrido:
+    case tdPercentualSobreValorNominalDiaCorrido:
+      return Corrido;
+    case tdValorAntecipacaoDiaUtil:
+    case tdPercentualSobreValorNominalDiaUtil:
+      return Inicio + " por dia de antecipaçao útil.";
+    case tdValorFixoAteDataInformada:
+    case tdPercentualAteDataInformada:
+      return Definida(Data) ? AteAData : std::string();
+    default:
+      return {};
+  }
+}
+
+// "Protestar no 3º dia útil após o vencimento" or "Protestar em 10 dias
+// corridos após o vencimento", and the same for the negativation.
+std::string LinhaPrazo(const char* Acao, TVEZuTipoContagemDias Tipo, int Dias,
+                       TDateTime Vencimento, TDateTime Data) {
+  if (Tipo == tcdUteis)
+    return std::string(Acao) + " no " + std::to_string(Dias < 2 ? 1 : Dias) +
+           "º dia útil após o vencimento";
+  return std::string(Acao) + " em " + std::to_string(DiasEntre(Vencimento, Data)) +
+         " dias corridos após o vencimento";
+}
+
+}  // namespace
+
+TVEZuTitulo& TVEZuBoleto::CriaTituloNaLista() {
+  return ListadeBoletos.Adiciona(std::make_unique<TVEZuTitulo>(*this));
+}
+
+void TVEZuBoleto::AdicionarMensagensPadroes(const TVEZuTitulo& Titulo,
+                                            std::vector<std::string>& Lista) const {
+  if (!ImprimirMensagemPadrao) return;
+  const TDateTime Vencimento = Titulo.Vencimento();
+
+  if (Definida(Titulo.DataProtesto))
+    Lista.push_back(LinhaPrazo("Protestar", Titulo.TipoDiasProtesto, Titulo.DiasDeProtesto,
+                               Vencimento, Titulo.DataProtesto));
+  if (Definida(Titulo.DataNegativacao))
+    Lista.push_back(LinhaPrazo("Negativar", Titulo.TipoDiasNegativacao, Titulo.DiasDeNegativacao,
+                               Vencimento, Titulo.DataNegativacao));
+
+  if (Titulo.ValorAbatimento != Currency(0)) {
+    std::string Linha = "Conceder abatimento de " + Reais(Titulo.ValorAbatimento);
+    if (Definida(Titulo.DataAbatimento))
+      Linha += " para pagamento ate " + FormataData(Titulo.DataAbatimento);
+    Lista.push_back(Linha);
+  }
+
+  const struct {
+    TVEZuTipoDesconto Tipo;
+    TDateTime Data;
+    Currency Valor;
+  } Descontos[] = {
+      {Titulo.TipoDesconto, Titulo.DataDesconto, Titulo.ValorDesconto},
+      {Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2},
+      {Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3},
+  };
+  for (const auto& D : Descontos)
+    if (D.Valor != Currency(0))
+      Lista.push_back(LinhaDesconto(D.Tipo, D.Data, D.Valor, Titulo.ValorDocumento()));
+
+  if (Titulo.ValorMoraJuros != Currency(0)) {
+    const std::string Valor = MoraJurosMensal(Titulo)
+                                  ? FormataNumero(Titulo.ValorMoraJuros) + "% ao mês"
+                                  : Reais(Titulo.ValorMoraJuros) + " por dia";
+    std::string Quando;
+    if (Definida(Titulo.DataMoraJuros))
+      Quando = Titulo.DataMoraJuros == Vencimento
+                   ? "após o vencimento"
+                   : "a partir de " + FormataData(Titulo.DataMoraJuros);
+    Lista.push_back("Cobrar juros de " + Valor + " de atraso para pagamento " + Quando + ".");
+  }
+
+  if (Titulo.PercentualMulta != 0) {
+    const Currency Percentual = Currency::DeReal(Titulo.PercentualMulta);
+    const Currency Multa = Titulo.MultaValorFixo
+                               ? Percentual
+                               : PercentualABNT(Titulo.ValorDocumento(), Percentual);
+    const std::string Quando = Definida(Titulo.DataMulta) && Titulo.DataMulta > Vencimento
+                                   ? "a partir de " + FormataData(Titulo.DataMulta)
+                                   : "após o vencimento";
+    Lista.push_back("Cobrar multa de R$" + FormataValor(Multa) + " para pagamento " + Quando + ".");
+  }
+
+  if (Definida(Titulo.DataLimitePagto)) {
+    if (Titulo.DataLimitePagto > Vencimento)
+      Lista.push_back("Não Receber após " +
+                      std::to_string(DiasEntre(Vencimento, Titulo.DataLimitePagto)) + " dias");
+    else
+      Lista.push_back("Não Receber após o Vencimento");
+  }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The boleto component: one beneficiary, the bank layout, the titles to
+// print (one boleto each) and the bank web-service settings.
+#include <string>
+#include <vector>
+
+#include "boleto/Banco.h"
+#include "boleto/Cedente.h"
+#include "boleto/Configuracoes.h"
+#include "boleto/Enumerados.h"
+#include "boleto/RetornoWS.h"
+#include "boleto/Titulo.h"
+#include "platform/base/DataHora.h"
+
+class TChaveSegredos;
+class TIniFile;
+
+class TVEZuBoleto {
+public:
+  TVEZuBoleto() = default;
+  TVEZuBoleto(const TVEZuBoleto&) = delete;
+  TVEZuBoleto& operator=(const TVEZuBoleto&) = delete;
+
+  bool Homologacao = false;  // kept for bank web services
+  std::string PrefixArqRemessa, NomeArqRemessa, DirArqRemessa;
+  std::string NomeArqRetorno, DirArqRetorno;
+  // Written by the return readers.
+  int NumeroArquivo = 0;
+  TDateTime DataArquivo = 0, DataCreditoLanc = 0;
+  // Return readers take the beneficiary from the file instead of checking it.
+  bool LeCedenteRetorno = false;
+  TVEZuLayoutRemessa LayoutRemessa = c400;
+  bool ImprimirMensagemPadrao = true;
+  bool RemoveAcentosArqRemessa = false;
+  bool LerNossoNumeroCompleto = false;
+
+  // Declared so that they go in this order: titles, beneficiary, bank,
+  // settings, web-service answers.
+  TListaVEZuBoletoRetornoWS ListaRetornoWeb;
+  VEZuBoletoWS::TConfiguracoes Configuracoes;
+  TVEZuBanco Banco{*this};
+  TVEZuCedente Cedente{*this};
+  TListadeBoletos ListadeBoletos;
+
+  // A new title at the end of ListadeBoletos.
+  TVEZuTitulo& CriaTituloNaLista();
+
+  // Appends to Lista the standard lines of the title (protest, negativation,
+  // rebate, discounts, interest, fine, payment limit) when
+  // ImprimirMensagemPadrao is set.
+  void AdicionarMensagensPadroes(const TVEZuTitulo& Titulo, std::vector<std::string>& Lista) const;
+
+  // The component's settings in one section of a settings file, the sub-
+  // objects' keys prefixed with their names ("Banco.TipoCobranca"). Secrets
+  // are written encrypted under Chave; reading takes either stored form.
+  void GravaNoIni(TIniFile& Ini, const std::string& Secao, const TChaveSegredos& Chave);
+  void LeDoIni(const TIniFile& Ini, const std::string& Secao, const TChaveSegredos& Chave);
+};

@@ -1,0 +1,44 @@
+#include "boleto/Cedente.h"
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "fiscal/core/Validador.h"
+
+namespace {
+
+// A whole number other than 0 zero-padded to the layout's width; any other text as given.
+std::string NumeroNoTamanho(const std::string& Valor, int Largura) {
+  const auto Numero = InteiroDoTexto(Valor);
+  return Numero && *Numero != 0 ? ZerosEsquerda(*Numero, Largura) : Valor;
+}
+
+}  // namespace
+
+void TVEZuCedente::AtribuiAgencia(const std::string& Valor) {
+  if (Valor == FAgencia) return;
+  FAgencia = NumeroNoTamanho(Valor, VEZuBoleto.Banco.PegaTamanhoAgencia());
+}
+
+void TVEZuCedente::AtribuiConta(const std::string& Valor) {
+  if (Valor == FConta) return;
+  FConta = NumeroNoTamanho(Valor, VEZuBoleto.Banco.PegaTamanhoConta());
+}
+
+void TVEZuCedente::AtribuiCNPJCPF(const std::string& Valor) {
+  if (Valor == FCNPJCPF) return;
+  const std::string Digitos = SoDigitos(Valor);
+  if (Digitos.empty()) {
+    FCNPJCPF.clear();
+    return;
+  }
+  const bool Cpf = TipoInscricao == pFisica || Digitos.size() == 11;
+  const size_t Tamanho = Cpf ? 11 : 14;
+  TVEZuValidador Validador;
+  Validador.TipoDocto = Cpf ? docCPF : docCNPJ;
+  Validador.IgnorarChar = "./-";
+  Validador.RaiseExcept = true;
+  Validador.AtribuiDocumento(Digitos.size() > Tamanho ? Digitos.substr(Digitos.size() - Tamanho)
+                                                      : Digitos);
+  Validador.Valida();
+  FCNPJCPF = Validador.Formata();
+}

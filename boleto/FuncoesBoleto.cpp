@@ -1,0 +1,134 @@
+#include "boleto/FuncoesBoleto.h"
+
+#include <cmath>
+
+#include "boleto/Titulo.h"
+#include "platform/base/Numero.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+std::string Repete(char32_t Caractere, size_t Vezes) {
+  return Utf8::DeUtf32(std::u32string(Vezes, Caractere));
+}
+
+std::string Preenche(std::string_view Texto, int Largura, char32_t Caractere, bool AEsquerda) {
+  if (Largura <= 0) return {};
+  const size_t Tamanho = Utf8::Tamanho(Texto);
+  const size_t Alvo = static_cast<size_t>(Largura);
+  if (Tamanho >= Alvo) return Utf8::Copia(Texto, 0, Alvo);
+  const std::string Enchimento = Repete(Caractere, Alvo - Tamanho);
+  return AEsquerda ? Enchimento + std::string(Texto) : std::string(Texto) + Enchimento;
+}
+
+// Numerador / Denominador rounded to the nearest integer, an exact half to the even one.
+__int128 DivideParaPar(__int128 Numerador, __int128 Denominador) {
+  const bool Negativo = Numerador < 0;
+  const __int128 Magnitude = Negativo ? -Numerador : Numerador;
+  __int128 Quociente = Magnitude / Denominador;
+  const __int128 Resto2 = (Magnitude % Denominador) * 2;
+  if (Resto2 > Denominador || (Resto2 == Denominador && Quociente % 2 != 0)) ++Quociente;
+  return Negativo ? -Quociente : Quociente;
+}
+
+__int128 Potencia10(int Expoente) {
+  __int128 R = 1;
+  for (int I = 0; I < Expoente; ++I) R *= 10;
+  return R;
+}
+
+bool EhDiaUtil(TDateTime Data) {
+  const int Dia = DayOfWeek(Data);
+  return Dia != 1 && Dia != 7;
+}
+
+}  // namespace
+
+std::string PreencheEsquerda(std::string_view Texto, int Largura, char32_t Caractere) {
+  return Preenche(Texto, Largura, Caractere, true);
+}
+
+std::string PreencheDireita(std::string_view Texto, int Largura, char32_t Caractere) {
+  return Preenche(Texto, Largura, Caractere, false);
+}
+
+std::string ZerosEsquerda(int64_t Numero, int Largura) {
+  return PreencheEsquerda(std::to_string(Numero), Largura);
+}
+
+std::string SoDigitos(std::string_view Texto) {
+  std::string R;
+  for (char C : Texto)
+    if (C >= '0' && C <= '9') R += C;
+  return R;
+}
+
+std::string Trecho(std::string_view Texto, size_t Posicao, size_t Quantidade) {
+  if (Posicao == 0) return {};
+  return Utf8::Copia(Texto, Posicao - 1, Quantidade);
+}
+
+std::optional<int64_t> InteiroDoTexto(std::string_view Texto) {
+  return TentaLeInteiro64(Utf8::Apara(Texto));
+}
+
+Currency ArredondaABNT(Currency Valor) {
+  return Currency::DeUnidades(static_cast<int64_t>(DivideParaPar(Valor.Unidades(), 100) * 100));
+}
+
+Currency PercentualABNT(Currency Valor, Currency Percentual) {
+  // Units of 1/10000 times units of 1/10000, over 100: cents are the product over 10^8.
+  const __int128 Produto = static_cast<__int128>(Valor.Unidades()) * Percentual.Unidades();
+  return Currency::DeUnidades(static_cast<int64_t>(DivideParaPar(Produto, 100000000) * 100));
+}
+
+int64_t InteiroArredondado(Currency Valor, int Casas) {
+  const __int128 Escalado = static_cast<__int128>(Valor.Unidades()) * Potencia10(Casas);
+  return static_cast<int64_t>(DivideParaPar(Escalado, Currency::Escala));
+}
+
+std::string FormataValor(Currency Valor) {
+  std::string Texto = Valor.ParaTexto(2);
+  const bool Negativo = Texto[0] == '-';
+  if (Negativo) Texto.erase(0, 1);
+  const size_t Ponto = Texto.find('.');
+  std::string Inteira = Texto.substr(0, Ponto);
+  for (int I = static_cast<int>(Inteira.size()) - 3; I > 0; I -= 3) Inteira.insert(I, ".");
+  return (Negativo ? "-" : "") + Inteira + "," + Texto.substr(Ponto + 1);
+}
+
+std::string FormataNumero(Currency Valor) {
+  std::string Texto = Valor.ParaTexto(4);
+  Texto.erase(Texto.find_last_not_of('0') + 1);
+  if (Texto.back() == '.') Texto.pop_back();
+  const size_t Ponto = Texto.find('.');
+  if (Ponto != std::string::npos) Texto[Ponto] = ',';
+  return Texto;
+}
+
+std::string FormataData(TDateTime Data) { return FormatDateTime("dd/mm/yyyy", Data); }
+
+int DiasEntre(TDateTime A, TDateTime B) {
+  constexpr double MeioMilissegundo = 0.5 / 86400000;
+  return static_cast<int>(std::trunc(std::fabs(A - B) + MeioMilissegundo));
+}
+
+int DiasUteisEntre(TDateTime Inicio, TDateTime Fim) {
+  int Dias = 0;
+  for (TDateTime Dia = std::floor(Inicio) + 1; Dia <= std::floor(Fim); Dia += 1)
+    if (EhDiaUtil(Dia)) ++Dias;
+  return Dias;
+}
+
+TDateTime SomaDiasUteis(TDateTime Data, int Dias) {
+  for (int Contados = 0; Contados < Dias;) {
+    Data += 1;
+    if (EhDiaUtil(Data)) ++Contados;
+  }
+  return Data;
+}
+
+bool MoraJurosMensal(const TVEZuTitulo& Titulo) {
+  return Titulo.CodigoMoraJuros == cjTaxaMensal || Titulo.CodigoMoraJuros == cjValorMensal ||
+         Titulo.CodigoMora() == "2" || Titulo.CodigoMora() == "B";
+}

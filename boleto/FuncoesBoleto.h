@@ -1,0 +1,48 @@
+#pragma once
+// Text, number and date routines of the boleto component and its bank
+// layouts. Widths and positions count characters.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Currency.h"
+#include "platform/base/DataHora.h"
+
+class TVEZuTitulo;
+
+// Filled up to the width; a longer text keeps its first characters on either
+// side, and a width of 0 gives an empty text.
+std::string PreencheEsquerda(std::string_view Texto, int Largura, char32_t Caractere = U'0');
+std::string PreencheDireita(std::string_view Texto, int Largura, char32_t Caractere = U' ');
+std::string ZerosEsquerda(int64_t Numero, int Largura);
+
+std::string SoDigitos(std::string_view Texto);
+// Quantidade characters from the 1-based position; shorter at the end of the text.
+std::string Trecho(std::string_view Texto, size_t Posicao, size_t Quantidade);
+// The trimmed text as a whole number, or none.
+std::optional<int64_t> InteiroDoTexto(std::string_view Texto);
+
+// Rounding to 2 decimals by ABNT NBR 5891 (a discarded half goes to the even
+// digit), on the exact decimal value.
+Currency ArredondaABNT(Currency Valor);
+// Percentual percent of Valor, rounded as above.
+Currency PercentualABNT(Currency Valor, Currency Percentual);
+// Valor times 10 to the power Casas, rounded to a whole number (half to even).
+int64_t InteiroArredondado(Currency Valor, int Casas);
+
+// "1.234,56": "." between thousands, "," before the 2 decimals.
+std::string FormataValor(Currency Valor);
+// The shortest text of the value, with "," as decimal: 2,5 and 1.
+std::string FormataNumero(Currency Valor);
+std::string FormataData(TDateTime Data);  // dd/mm/yyyy
+
+// Whole days between the two dates, whichever comes first.
+int DiasEntre(TDateTime A, TDateTime B);
+// Monday-to-Friday days after Inicio up to and including Fim; no holidays.
+int DiasUteisEntre(TDateTime Inicio, TDateTime Fim);
+TDateTime SomaDiasUteis(TDateTime Data, int Dias);
+
+
+// The title's ValorMoraJuros is a monthly rate, not an amount per day.
+bool MoraJurosMensal(const TVEZuTitulo& Titulo);

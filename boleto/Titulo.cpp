@@ -1,0 +1,75 @@
+#include "boleto/Titulo.h"
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "platform/base/Erros.h"
+
+namespace {
+
+// A protest or negativation date and its count of days after the due date:
+// a set date gives the count, else a count gives the date.
+void AtualizaPrazo(TDateTime Vencimento, TVEZuTipoContagemDias Tipo, TDateTime& Data, int& Dias) {
+  const bool Uteis = Tipo == tcdUteis;
+  if (Data > 0)
+    Dias = Uteis ? DiasUteisEntre(Vencimento, Data) : DiasEntre(Vencimento, Data);
+  else if (Dias > 0)
+    Data = Uteis ? SomaDiasUteis(Vencimento, Dias) : Vencimento + Dias;
+}
+
+}  // namespace
+
+TVEZuTitulo::TVEZuTitulo(TVEZuBoleto& Boleto)
+    : VEZuBoleto(Boleto),
+      LocalPagamento(Boleto.Banco.PegaLocalPagamento()),
+      DataProcessamento(Now()),
+      EmissaoPeloBanco(Boleto.Cedente.ResponEmissao != tbCliEmite),
+      CaracTitulo(Boleto.Cedente.CaracTitulo) {}
+
+void TVEZuTitulo::AtribuiVencimento(TDateTime Data) {
+  if (Data == FVencimento) return;
+  FVencimento = Data;
+  if (FVencimento <= 0) return;
+  AtualizaPrazo(FVencimento, TipoDiasProtesto, DataProtesto, DiasDeProtesto);
+  AtualizaPrazo(FVencimento, TipoDiasNegativacao, DataNegativacao, DiasDeNegativacao);
+}
+
+void TVEZuTitulo::AtribuiNossoNumero(const std::string& Valor) {
+  const std::string Digitos = SoDigitos(Valor);
+  const int Maximo = VEZuBoleto.Banco.CalculaTamanhoMaximoNossoNumero(FCarteira, Digitos,
+                                                                     VEZuBoleto.Cedente.Convenio);
+  if (Maximo < static_cast<int>(Digitos.size()))
+    throw EVEZuException("Tamanho Máximo do Nosso Número é: " + std::to_string(Maximo));
+  FNossoNumero = PreencheEsquerda(Digitos, Maximo);
+}
+
+void TVEZuTitulo::AtribuiCarteira(const std::string& Valor) {
+  if (Valor == FCarteira) return;
+  FCarteira = Valor;
+  const auto Numero = InteiroDoTexto(Valor);
+  if (Numero && *Numero > 0)
+    FCarteira = ZerosEsquerda(*Numero, VEZuBoleto.Banco.PegaTamanhoCarteira());
+}
+
+void TVEZuTitulo::AtribuiValorDocumento(Currency Valor) { FValorDocumento = ArredondaABNT(Valor); }
+
+void TVEZuTitulo::AtribuiCodigoMora(const std::string& Valor) {
+  if (Valor == FCodigoMora) return;
+  if (Valor.empty() || VEZuBoleto.Banco.PegaCodigosMoraAceitos().find(Valor) == std::string::npos)
+    throw EVEZuException("Código de Mora/Juros informado não é permitido para este banco!");
+  FCodigoMora = Valor;
+}
+
+TVEZuBoletoPIXQRCode& TVEZuTitulo::PegaQrCodePix() {
+  if (FQrCode.Emv().empty()) {
+    const TVEZuBoletoTituloRet& Retornado = RetornoWeb.DadosRet.TituloRet;
+    FQrCode.AtribuiEmv(Retornado.EmvPix);
+    FQrCode.AtribuiUrl(Retornado.UrlPix);
+    FQrCode.AtribuiTxId(Retornado.TxIdPix);
+  }
+  return FQrCode;
+}
+
+TVEZuTitulo& TListadeBoletos::Adiciona(std::unique_ptr<TVEZuTitulo> Titulo) {
+  FTitulos.push_back(std::move(Titulo));
+  return *FTitulos.back();
+}

@@ -1,0 +1,179 @@
+#pragma once
+// One title of the boleto component (one boleto) with its payer, guarantor
+// and satellite records. Money is exact Currency; a date of 0 is not set.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boleto/Enumerados.h"
+#include "boleto/RetornoWS.h"
+#include "boleto/TipoOcorrencia.h"
+#include "platform/base/Currency.h"
+#include "platform/base/DataHora.h"
+
+class TVEZuBoleto;
+class TVEZuTitulo;
+
+struct TVEZuOcorrencia {
+  explicit TVEZuOcorrencia(TVEZuTitulo& Dono) : Titulo(Dono) {}
+  TVEZuTipoOcorrencia Tipo = toRemessaRegistrar;
+  TVEZuTitulo& Titulo;
+};
+
+struct TVEZuDadosNFe {
+  std::string ChaveNFe;  // 44 digits
+  TDateTime EmissaoNFe = 0;
+  std::string NumNFe;
+  Currency ValorNFe;
+};
+using TVEZuListadeNFes = std::vector<TVEZuDadosNFe>;
+
+class TVEZuBoletoPIXQRCode {
+public:
+  const std::string& Emv() const { return FEmv; }
+  const std::string& Url() const { return FUrl; }
+  const std::string& TxId() const { return FTxId; }
+  void AtribuiEmv(const std::string& Valor) { FEmv = Valor; }
+  void AtribuiUrl(const std::string& Valor) { FUrl = Valor; }
+  void AtribuiTxId(const std::string& Valor) { FTxId = Valor; }
+
+private:
+  std::string FEmv, FUrl, FTxId;
+};
+
+struct TVEZuSacadoAvalista {
+  TVEZuPessoa Pessoa = pFisica;
+  std::string NomeAvalista, CNPJCPF, Logradouro, Numero, Complemento, Bairro, Cidade, UF, CEP;
+};
+
+struct TVEZuSacado {
+  TVEZuPessoa Pessoa = pFisica;
+  std::string NomeSacado, CNPJCPF, Logradouro, Numero, Complemento, Bairro, Cidade, UF, CEP,
+      Email;
+  std::string Mensagem;  // a short message to the payer
+  TVEZuSacadoAvalista SacadoAvalista;
+
+  const std::string& PegaNomeAvalista() const { return SacadoAvalista.NomeAvalista; }
+  void AtribuiNomeAvalista(const std::string& Valor) { SacadoAvalista.NomeAvalista = Valor; }
+};
+
+// The bank and agency where the title was paid, from a return.
+struct TVEZuTituloLiquidacao {
+  int Banco = 0;  // -1 when the return could not be read
+  std::string Agencia;
+};
+
+class TVEZuTitulo {
+public:
+  // Takes the payment place of the selected bank and the beneficiary's
+  // issuer and characteristic; DataProcessamento is now.
+  explicit TVEZuTitulo(TVEZuBoleto& Boleto);
+  TVEZuTitulo(const TVEZuTitulo&) = delete;
+  TVEZuTitulo& operator=(const TVEZuTitulo&) = delete;
+
+  TVEZuBoleto& VEZuBoleto;
+
+  std::string LocalPagamento;
+  TVEZuOcorrencia Ocorrencia{*this};
+  std::string Instrucao1, Instrucao2;  // two-character instruction codes
+  TVEZuTipoDesconto TipoDesconto = tdNaoConcederDesconto;
+  TVEZuTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
+  TVEZuTipoDesconto TipoDesconto3 = tdNaoConcederDesconto;
+  int Parcela = 0, TotalParcelas = 0;
+  // A percent of the value, or the fine amount when MultaValorFixo.
+  double PercentualMulta = 0;
+  bool MultaValorFixo = false;
+  std::string SeuNumero;
+  TVEZuTipoContagemDias TipoDiasProtesto = tcdCorridos;
+  TVEZuTipoContagemDias TipoDiasNegativacao = tcdCorridos;
+  TVEZuTipoImpressao TipoImpressao = tiNormal;
+  Currency ValorDescontoDiaAntecipacao;
+  TDateTime DataDocumento = 0;
+  std::string NumeroDocumento;
+  std::string EspecieDoc = "DM";
+  TVEZuAceite Aceite = acNao;
+  TDateTime DataProcessamento;
+  std::string NossoNumeroCorrespondente;
+  std::string UsoBanco;
+  std::string EspecieMod;  // the currency box; blank prints "R$"
+  std::vector<std::string> Mensagem, Informativo;
+  std::vector<std::string> Detalhamento;
+  TVEZuSacado Sacado;
+  TVEZuTituloLiquidacao Liquidacao;
+  bool Verso = false;
+  std::string ArquivoLogoEmpresa;
+  std::string Competencia;
+  std::vector<std::string> MotivoRejeicaoComando, DescricaoMotivoRejeicaoComando;
+  TDateTime DataOcorrencia = 0, DataCredito = 0;
+  TDateTime DataAbatimento = 0;
+  TDateTime DataDesconto = 0, DataDesconto2 = 0, DataDesconto3 = 0;
+  TDateTime DataMoraJuros = 0, DataMulta = 0;
+  // Kept consistent with Vencimento by AtribuiVencimento.
+  TDateTime DataProtesto = 0;
+  int DiasDeProtesto = 0;
+  TDateTime DataNegativacao = 0;
+  int DiasDeNegativacao = 0;
+  TDateTime DataBaixa = 0;
+  TDateTime DataLimitePagto = 0;
+  Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorDesconto2, ValorDesconto3;
+  // An amount per day, or a percent when CodigoMoraJuros is a rate.
+  Currency ValorMoraJuros;
+  Currency ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos, ValorRecebido, ValorPago;
+  std::string CodigoOcorrenciaBanco, DescricaoOcorrenciaBanco;
+  bool EmissaoPeloBanco = false;
+  TVEZuCodigoProtestoNegativacao CodigoProtestoNegativacao = cpnNenhum;
+  TVEZuCodigoDesconto CodigoDesconto = cdSemDesconto;
+  TVEZuCodigoMoraJuros CodigoMoraJuros = cjValorDia;
+  TVEZuCodigoMulta CodigoMulta = cmValorFixo;
+  std::string CodigoGeracao = "2";
+  TVEZuCaracTitulo CaracTitulo = tcSimples;
+  TVEZuListadeNFes ListaDadosNFe;
+  TVEZuTipoPagamento TipoPagamento = tpagAceitaQualquerValor;
+  int QtdePagamentoParcial = 0;
+  Currency ValorMinPagamento, ValorMaxPagamento, PercentualMinPagamento, PercentualMaxPagamento;
+  TVEZuBoletoRetornoWS RetornoWeb;  // the last web-service answer for this title
+
+  TDateTime Vencimento() const { return FVencimento; }
+  // A new due date recomputes the protest and negativation dates or days.
+  void AtribuiVencimento(TDateTime Data);
+
+  const std::string& NossoNumero() const { return FNossoNumero; }
+  // Keeps the digits and pads them with zeros to the layout's maximum length;
+  // more digits than that raise EVEZuException and keep the old value.
+  void AtribuiNossoNumero(const std::string& Valor);
+
+  const std::string& Carteira() const { return FCarteira; }
+  // A number above 0 is written with zeros to the layout's carteira length.
+  void AtribuiCarteira(const std::string& Valor);
+
+  Currency ValorDocumento() const { return FValorDocumento; }
+  void AtribuiValorDocumento(Currency Valor);  // rounded to 2 decimals (ABNT)
+
+  const std::string& CodigoMora() const { return FCodigoMora; }
+  // Only a code the layout accepts; another raises EVEZuException.
+  void AtribuiCodigoMora(const std::string& Valor);
+
+  // The title's PIX data, taken from the web-service answer when it has none.
+  TVEZuBoletoPIXQRCode& PegaQrCodePix();
+
+private:
+  TDateTime FVencimento = 0;
+  std::string FNossoNumero;
+  std::string FCarteira;
+  Currency FValorDocumento;
+  std::string FCodigoMora;
+  TVEZuBoletoPIXQRCode FQrCode;
+};
+
+// The titles of a component, which owns them.
+class TListadeBoletos {
+public:
+  TVEZuTitulo& Adiciona(std::unique_ptr<TVEZuTitulo> Titulo);
+  // Raises std::out_of_range for an index outside the list.
+  TVEZuTitulo& PegaTitulo(size_t Indice) const { return *FTitulos.at(Indice); }
+  size_t Quantidade() const { return FTitulos.size(); }
+  void Limpa() { FTitulos.clear(); }
+
+private:
+  std::vector<std::unique_ptr<TVEZuTitulo>> FTitulos;
+};

@@ -1,0 +1,85 @@
+#include "boleto/banks/Layouts.h"
+
+#include <iterator>
+
+namespace {
+
+// A bank whose layout is not written yet: its number, digit, name and
+// correspondent bank, nothing else.
+constexpr LayoutBanco Pendente(int Numero, int Digito, const char* Nome,
+                               int NumeroCorrespondente = 0) {
+  return LayoutBanco{.Numero = Numero, .Digito = Digito, .Nome = Nome,
+                     .NumeroCorrespondente = NumeroCorrespondente, .Pendente = true};
+}
+
+struct TRegistroCobranca {
+  TVEZuTipoCobranca Tipo;
+  LayoutBanco Layout;
+};
+
+}  // namespace
+
+const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
+  // One row per kind; a bank's file replaces its Pendente row by its own.
+  static const TRegistroCobranca Tabela[] = {
+      {cobNenhum, LayoutBanco{}},
+      {cobBancoDoBrasil, Pendente(1, 9, "Banco do Brasil")},
+      {cobSantander, Pendente(33, 7, "BANCO SANTANDER")},
+      {cobCaixaEconomica, Pendente(104, 0, "Caixa Economica Federal")},
+      {cobCaixaSicob, Pendente(104, 0, "Caixa Economica Federal")},
+      {cobBradesco, Pendente(237, 2, "BRADESCO")},
+      {cobItau, Pendente(341, 7, "BANCO ITAU SA")},
+      {cobBancoMercantil, Pendente(389, 1, "Banco Mercantil")},
+      {cobSicred, Pendente(748, 10, "Sicredi")},
+      {cobBancoob, Pendente(756, 0, "SICOOB")},
+      {cobBanrisul, Pendente(41, 8, "Banrisul")},
+      {cobBanestes, Pendente(21, 3, "Banestes")},
+      {cobHSBC, Pendente(399, 9, "HSBC")},
+      {cobBancoDoNordeste, Pendente(4, 3, "Banco do Nordeste")},
+      {cobBRB, Pendente(70, 1, "BRB")},
+      {cobBicBanco, Pendente(237, 2, "Bradesco")},
+      {cobBradescoSICOOB, Pendente(237, 2, "Bradesco", 756)},
+      {cobBancoSafra, Pendente(422, 7, "Banco Safra")},
+      {cobSafraBradesco, Pendente(237, 2, "Banco Safra", 422)},
+      {cobBancoCECRED, Pendente(85, 1, "AILOS")},
+      {cobBancoDaAmazonia, Pendente(3, 5, "Banco da Amazônia")},
+      {cobBancoDoBrasilSICOOB, Pendente(1, 9, "Banco do Brasil", 756)},
+      {cobUniprime, Pendente(99, 10, "Uniprime")},
+      {cobUnicredRS, Pendente(91, 4, "UNICRED")},
+      {cobBanese, Pendente(47, 7, "Banese")},
+      {cobCrediSIS, Pendente(97, 3, "CrediSIS")},
+      {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
+      {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},
+      {cobCitiBank, Pendente(745, 5, "CITIBANK")},
+      {cobBancoABCBrasil, Pendente(246, 2, "ABC Brasil")},
+      {cobDaycoval, Pendente(707, 2, "Banco Daycoval")},
+      {cobUniprimeNortePR, Pendente(84, 1, "SISPRIME")},
+      {cobBancoPine, Pendente(643, 2, "Pine")},
+      {cobBancoPineBradesco, Pendente(237, 2, "Bradesco", 643)},
+      {cobUnicredSC, Pendente(237, 2, "BRADESCO")},
+      {cobBancoAlfa, Pendente(25, 2, "BANCO ALFA S.A.")},
+      {cobBancoDoBrasilAPI, Pendente(1, 9, "Banco do Brasil")},
+      {cobBancoDoBrasilWS, Pendente(1, 9, "Banco do Brasil")},
+      {cobBancoCresol, Pendente(133, 3, "Cresol")},
+      {cobMoneyPlus, Pendente(274, 7, "MONEYPLUS")},
+      {cobBancoC6, Pendente(336, 0, "C6BANK")},
+      {cobBancoRendimento, Pendente(633, 2, "RENDIMENTO")},
+      {cobBancoInter, Pendente(77, 9, "INTER")},
+      {cobBancoSofisaSantander, Pendente(33, 7, "Banco Sofisa", 637)},
+      {cobBS2, Pendente(218, 6, "Banco Bs2")},
+      {cobPenseBankAPI, Pendente(1, 9, "Pense Bank")},
+      {cobBTGPactual, Pendente(208, 1, "BTG Pactual")},
+      {cobBancoOriginal, Pendente(212, 7, "ORIGINAL")},
+      {cobBancoVotorantim, Pendente(655, 6, "Banco Votorantim")},
+      {cobBancoPefisa, Pendente(174, 0, "PEFISA")},
+      {cobBancoFibra, Pendente(224, 0, "FIBRA")},
+      {cobBancoSofisaItau, Pendente(341, 7, "BANCO SOFISA SA", 637)},
+      {cobBancoIndustrialBrasil, Pendente(604, 1, "BCO INDUSTRIAL")},
+      {cobBancoAthenaBradesco, Pendente(237, 2, "BRADESCO")},
+      {cobBancoQITechSCD, Pendente(329, 2, "QI SCD")},
+  };
+  static_assert(std::size(Tabela) == QuantidadeTiposCobranca);
+  for (const TRegistroCobranca& Registro : Tabela)
+    if (Registro.Tipo == Tipo) return Registro.Layout;
+  return Tabela[0].Layout;
+}

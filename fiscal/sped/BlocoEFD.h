@@ -1,0 +1,74 @@
+#pragma once
+// The common shape of the EFD block writers of every family: the opening
+// register X001 with its movement indicator, the closing register X990 and
+// the line counters per register code.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "fiscal/sped/SPED.h"
+
+enum TEFDIndMov : unsigned char {
+  imComDados,  // "0": the block's registers follow its opening line
+  imSemDados,  // "1": only the opening and closing lines
+};
+
+// A block writer with its opening register X001 (with IND_MOV), its closing
+// register X990 (whose member QtdLin counts the block's lines) and its line
+// counters per register code.
+template <class TAbertura, class TEncerramento, int64_t TEncerramento::*QtdLin>
+class TBlocoEFD : public TVEZuSPED {
+public:
+  const TContadoresRegistro& Contadores() const { return FContadores; }
+  TEFDIndMov IndMov() const { return FAbertura.IND_MOV; }
+  // The block's line count, kept in its closing register.
+  int64_t& QtdLinhas() { return FEncerramento.*QtdLin; }
+
+  void LimpaBloco() override {
+    FAbertura = {};
+    FEncerramento = {};
+    FContadores.Zera();
+    LimpaLinhas();
+  }
+
+protected:
+  explicit TBlocoEFD(std::initializer_list<std::string_view> Registros) : FContadores(Registros) {}
+
+  void Escreve(std::string_view Linha) { EscreveLinha(Linha, QtdLinhas()); }
+  void EscreveAbertura(std::string_view Registro) {
+    Escreve(CampoTexto(Registro) + CampoInteiro(FAbertura.IND_MOV));
+  }
+  // One line per item, then the register's counter grows by the list's size.
+  template <class TLista, class FLinha>
+  void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha) {
+    EscreveLista(Registro, Lista, Linha, [](const auto&) {});
+  }
+  // As above, each line followed by the item's children.
+  template <class TLista, class FLinha, class FFilhos>
+  void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha,
+                    FFilhos Filhos) {
+    for (const auto& Item : Lista) {
+      Escreve(Linha(Item));
+      Filhos(Item);
+    }
+    FContadores[Registro] += static_cast<int>(Lista.Count());
+  }
+  // As EscreveLista, with the before event before the list (also an empty
+  // one), the on event on each line and the after event after the list.
+  template <class TLista, class FLinha>
+  void EscreveListaEventos(std::string_view Registro, const TLista& Lista, FLinha Linha,
+                           const TWriteRegistroEvent& Antes, const TWriteRegistroEvent& Na,
+                           const TWriteRegistroEvent& Depois) {
+    ChamaEvento(Antes);
+    for (const auto& Item : Lista) {
+      AdicionaLinhaEvento(Linha(Item), Na);
+      ++QtdLinhas();
+    }
+    ChamaEvento(Depois);
+    FContadores[Registro] += static_cast<int>(Lista.Count());
+  }
+
+  TAbertura FAbertura;
+  TEncerramento FEncerramento;
+  TContadoresRegistro FContadores;
+};

@@ -1,0 +1,3 @@
+#include "launcher/UCarrega.h"
+
+int main(int argc, char** argv) { CarregaSistema(argc > 1 ? argv[1] : ""); }

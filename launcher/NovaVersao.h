@@ -1,0 +1,49 @@
+#pragma once
+// The new copy of a program, written beside it under a name of its own and
+// put in its place by one rename once it is complete and checked: until then
+// the installed program stays as it was.
+#include <openssl/types.h>
+#include <sys/types.h>
+#include <time.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// An update that could not be done, with the user's message.
+struct EAtualizacao : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class TNovaVersao {
+public:
+  // Creates the temporary file (exclusively, readable by its owner only).
+  explicit TNovaVersao(std::string Programa);
+  ~TNovaVersao();
+  TNovaVersao(const TNovaVersao&) = delete;
+  TNovaVersao& operator=(const TNovaVersao&) = delete;
+
+  void Escreve(const char* Dados, size_t Tamanho);
+  void CopiaDe(const std::string& Origem);
+  int64_t Tamanho() const { return FTamanho; }
+
+  // Raises EAtualizacao when the copy has another size, or another SHA-256
+  // digest when one is expected (64 hexadecimal digits, any case).
+  void Confere(int64_t TamanhoEsperado, const std::string& ResumoEsperado);
+
+  // Puts the copy in the program's place with the installed program's mode
+  // (0755 when there is none) and the given last-write time.
+  void Instala(const timespec& Modificacao);
+
+private:
+  std::string FPrograma;
+  std::string FTemporario;
+  int FFd = -1;
+  int64_t FTamanho = 0;
+  EVP_MD_CTX* FResumo = nullptr;
+  bool FInstalada = false;
+};
+
+// The digest named by a SHA-256 file ("<hex>" or "<hex>  <name>"), in lower
+// case; raises EAtualizacao when the text does not begin with one.
+std::string LeResumoSha256(const std::string& Texto, const std::string& Arquivo);

@@ -1,0 +1,1013 @@
+#include "platform/data/ClientDataSet.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/base/Texto.h"
+#include "platform/data/AppServer.h"
+#include "platform/data/CodificacaoPacote.h"
+#include "platform/data/Conversao.h"
+#include "platform/data/ErrosDados.h"
+#include "platform/data/Field.h"
+#include "platform/data/Filtro.h"
+#include "platform/data/IndiceOrdem.h"
+#include "platform/data/Ninho.h"
+#include "platform/data/PacoteDados.h"
+#include "platform/data/Registro.h"
+
+namespace {
+
+bool Aninhado(const TFieldDef& D) { return D.DataType == TFieldType::ftDataSet; }
+bool EmEdicao(TDataSetState E) { return E == TDataSetState::dsEdit || E == TDataSetState::dsInsert; }
+bool EhTexto(TFieldType T) { return T == TFieldType::ftString || T == TFieldType::ftMemo; }
+
+std::vector<std::string> Nomes(std::string_view Lista) {
+  std::vector<std::string> R;
+  while (!Lista.empty()) {
+    const size_t Fim = std::min(Lista.find(';'), Lista.size());
+    std::string Nome = Utf8::Apara(Lista.substr(0, Fim));
+    if (!Nome.empty()) R.push_back(std::move(Nome));
+    Lista.remove_prefix(std::min(Fim + 1, Lista.size()));
+  }
+  return R;
+}
+
+std::shared_ptr<TRegistro> RegistroDaLinha(TLinhaPacote& Linha) {
+  auto R = std::make_shared<TRegistro>();
+  R->Valores = std::move(Linha.Valores);
+  R->NaTabela = true;
+  for (auto& Linhas : Linha.Aninhados) {
+    auto Detalhe = std::make_shared<TTabela>();
+    Detalhe->Registros.reserve(Linhas.size());
+    for (TLinhaPacote& L : Linhas) Detalhe->Registros.push_back(RegistroDaLinha(L));
+    R->Detalhes.push_back(std::move(Detalhe));
+  }
+  return R;
+}
+
+// The columns of a dataset's own data fields, details' columns included, for CreateDataSet.
+TFieldDefs DefsDosCampos(const TClientDataSet& DataSet) {
+  TFieldDefs Defs;
+  for (int I = 0; I < DataSet.FieldCount(); ++I) {
+    const TField& F = DataSet.Fields(I);
+    if (F.FieldKind() != TFieldKind::fkData) continue;
+    TFieldDef D{F.FieldName(), F.DataType(), F.Size()};
+    D.Required = F.Required;
+    D.ReadOnly = F.ReadOnly;
+    if (Aninhado(D) && F.NestedDataSet()) D.ChildDefs = DefsDosCampos(*F.NestedDataSet());
+    Defs.push_back(std::move(D));
+  }
+  return Defs;
+}
+
+}  // namespace
+
+TClientDataSet::TClientDataSet() = default;
+
+TClientDataSet::~TClientDataSet() {
+  FLinks.clear();
+  for (TClientDataSet* D : std::vector<TClientDataSet*>(FDetalhes)) D->SetDataSetField(nullptr);
+  if (Active()) Fecha();
+  if (FDataSetField) SetDataSetField(nullptr);
+}
+
+// ---- Fields ----
+
+TField& TClientDataSet::CriaCampo(std::string Nome, TFieldType Tipo, TFieldKind Kind, int Size) {
+  if (Active()) throw EDatabaseError("Não é possível executar esta operação num conjunto de dados aberto");
+  if (FindField(Nome)) throw EDatabaseError("Nome de campo duplicado: '" + Nome + "'");
+  FCampos.push_back(std::unique_ptr<TField>(new TField(*this, std::move(Nome), Tipo, Kind, Size)));
+  FCampos.back()->FPersistente = true;
+  return *FCampos.back();
+}
+
+TField* TClientDataSet::FindField(std::string_view Nome) const {
+  for (const auto& F : FCampos)
+    if (Utf8::IguaisSemCaixa(F->FieldName(), Nome)) return F.get();
+  return nullptr;
+}
+
+TField& TClientDataSet::FieldByName(std::string_view Nome) const {
+  if (TField* F = FindField(Nome)) return *F;
+  throw EDatabaseError("Campo '" + std::string(Nome) + "' não encontrado");
+}
+
+void TClientDataSet::SetDataSetField(TField* Campo) {
+  if (Campo == FDataSetField) return;
+  if (Campo && Campo->DataType() != TFieldType::ftDataSet)
+    throw EDatabaseError("O campo '" + Campo->FieldName() + "' não é um campo de dataset aninhado");
+  if (Active()) Close();
+  if (FDataSetField) {
+    auto& Irmaos = FDataSetField->DataSet().FDetalhes;
+    Irmaos.erase(std::remove(Irmaos.begin(), Irmaos.end(), this), Irmaos.end());
+    FDataSetField->FNestedDataSet = nullptr;
+  }
+  FDataSetField = Campo;
+  if (!Campo) return;
+  Campo->FNestedDataSet = this;
+  Campo->DataSet().FDetalhes.push_back(this);
+  if (Campo->DataSet().Active()) Open();
+}
+
+void TClientDataSet::CriaCampos() {
+  std::vector<int> Ordinal(FieldDefs.size(), -1);
+  for (size_t I = 0, K = 0; I < FieldDefs.size(); ++I)
+    if (Aninhado(FieldDefs[I])) Ordinal[I] = static_cast<int>(K++);
+  std::vector<bool> Coberto(FieldDefs.size(), false);
+  size_t Extra = 0;
+  for (const auto& F : FCampos) {
+    if (F->FieldKind() != TFieldKind::fkData) {
+      F->FSlot = static_cast<int>(FieldDefs.size() + Extra++);
+      continue;
+    }
+    const TFieldDef* Def = ProcuraFieldDef(FieldDefs, F->FieldName());
+    if (!Def) throw EDatabaseError("Campo '" + F->FieldName() + "' não encontrado");
+    if (Def->DataType != F->DataType())
+      throw EDatabaseError("Tipo incompatível para o campo '" + F->FieldName() + "'");
+    const size_t I = static_cast<size_t>(Def - FieldDefs.data());
+    Coberto[I] = true;
+    F->FSlot = static_cast<int>(I);
+    F->FSize = Def->Size;
+    F->FAninhado = Ordinal[I];
+  }
+  for (size_t I = 0; I < FieldDefs.size(); ++I) {
+    if (Coberto[I]) continue;
+    const TFieldDef& D = FieldDefs[I];
+    auto F = std::unique_ptr<TField>(new TField(*this, D.Name, D.DataType, TFieldKind::fkData, D.Size));
+    F->Required = D.Required;
+    F->ReadOnly = D.ReadOnly;
+    F->FSlot = static_cast<int>(I);
+    F->FAninhado = Ordinal[I];
+    FCampos.push_back(std::move(F));
+  }
+  FSlots = FieldDefs.size() + Extra;
+}
+
+bool TClientDataSet::TemCamposCalculados() const {
+  return std::any_of(FCampos.begin(), FCampos.end(), [](const auto& F) {
+    return F->FieldKind() == TFieldKind::fkCalculated || F->FieldKind() == TFieldKind::fkLookup;
+  });
+}
+
+bool TClientDataSet::TemCamposInternos() const {
+  return std::any_of(FCampos.begin(), FCampos.end(),
+                     [](const auto& F) { return F->FieldKind() == TFieldKind::fkInternalCalc; });
+}
+
+// ---- Opening and closing ----
+
+void TClientDataSet::SetActive(bool Valor) {
+  if (Valor == Active()) return;
+  if (Valor) {
+    Abre(FDataSetField ? TOrigem::Memoria : TOrigem::Provedor, nullptr);
+    return;
+  }
+  Dispara(BeforeClose);
+  Fecha();
+  Dispara(AfterClose);
+}
+
+void TClientDataSet::CreateDataSet() {
+  if (FDataSetField) throw EDatabaseError("Um dataset aninhado abre com o seu mestre");
+  if (Active()) Close();
+  if (FieldDefs.empty()) FieldDefs = DefsDosCampos(*this);
+  for (TFieldDef& D : FieldDefs)
+    if (Aninhado(D) && D.ChildDefs.empty())
+      if (const TField* F = FindField(D.Name); F && F->NestedDataSet())
+        D.ChildDefs = DefsDosCampos(*F->NestedDataSet());
+  if (FieldDefs.empty()) throw EDatabaseError("Não há definições de campos para criar o conjunto de dados");
+  Abre(TOrigem::Memoria, nullptr);
+}
+
+void TClientDataSet::SetData(TPacoteDados Pacote) {
+  if (FDataSetField) throw EDatabaseError("Um dataset aninhado abre com o seu mestre");
+  if (Active()) Close();
+  Abre(TOrigem::Pacote, &Pacote);
+}
+
+void TClientDataSet::Abre(TOrigem Origem, TPacoteDados* Pacote) {
+  Dispara(BeforeOpen);
+  try {
+    if (FDataSetField) {
+      TClientDataSet& Mestre = FDataSetField->DataSet();
+      if (!Mestre.Active()) throw EDatabaseError("O dataset mestre está fechado");
+      FNinho = Mestre.FNinho;
+      FieldDefs = ProcuraFieldDef(Mestre.FieldDefs, FDataSetField->FieldName())->ChildDefs;
+      CriaCampos();
+      FTabela = Mestre.TabelaDetalhe(FDataSetField->FAninhado);
+      PreparaRegistros(0);
+      FFimDosDados = true;
+    } else {
+      FNinho = std::make_shared<TNinho>();
+      FTabela = FNinho->Raiz;
+      TPacoteDados Lido;
+      if (Origem == TOrigem::Provedor) {
+        if (!RemoteServer || ProviderName.empty())
+          throw EDatabaseError("Conjunto de dados sem provedor nem pacote de dados");
+        Lido = DecodificaPacote(
+            RemoteServer->AS_GetRecords(ProviderName, PacketRecords, false, CommandText, Params));
+        Pacote = &Lido;
+      }
+      if (Pacote) FieldDefs = Pacote->Campos;
+      CriaCampos();
+      FFimDosDados = true;
+      if (Pacote) CarregaLinhas(*Pacote);
+    }
+    FOrigem = Origem;
+    ConstroiFiltroEIndice();
+  } catch (...) {
+    Fecha();
+    throw;
+  }
+  FNinho->Conjuntos.push_back(this);
+  FEstado = TDataSetState::dsBrowse;
+  Ressincroniza(false);
+  for (TClientDataSet* D : std::vector<TClientDataSet*>(FDetalhes)) D->Open();
+  Avisa(TDataEvent::deUpdateState);
+  Dispara(AfterOpen);
+  Dispara(AfterScroll);
+}
+
+void TClientDataSet::Fecha() {
+  for (TClientDataSet* D : std::vector<TClientDataSet*>(FDetalhes))
+    if (D->Active()) D->Close();
+  const bool EstavaAtivo = Active();
+  FEstado = TDataSetState::dsInactive;
+  FBuffer.clear();
+  FNovo.reset();
+  FVisao.clear();
+  FPos = -1;
+  FEof = FBof = true;
+  if (FNinho) {
+    auto& C = FNinho->Conjuntos;
+    C.erase(std::remove(C.begin(), C.end(), this), C.end());
+  }
+  FNinho.reset();
+  FTabela.reset();
+  FIndice.reset();
+  FExpressao.reset();
+  for (const auto& F : FCampos)
+    if (!F->FPersistente && F->FNestedDataSet) F->FNestedDataSet->SetDataSetField(nullptr);
+  FCampos.erase(
+      std::remove_if(FCampos.begin(), FCampos.end(), [](const auto& F) { return !F->FPersistente; }),
+      FCampos.end());
+  if (EstavaAtivo) Avisa(TDataEvent::deUpdateState);
+}
+
+void TClientDataSet::CarregaLinhas(TPacoteDados& Pacote) {
+  const size_t Antes = FTabela->Registros.size();
+  FTabela->Registros.reserve(Antes + Pacote.Linhas.size());
+  for (TLinhaPacote& L : Pacote.Linhas) FTabela->Registros.push_back(RegistroDaLinha(L));
+  PreparaRegistros(Antes);
+  FFimDosDados = Pacote.Fim;
+}
+
+// Room for the fields that do not come in the packet, and their values.
+void TClientDataSet::PreparaRegistros(size_t Desde) {
+  const bool Internos = OnCalcFields && TemCamposInternos(), Calculados = TemCamposCalculados();
+  for (size_t I = Desde; I < FTabela->Registros.size(); ++I) {
+    TRegistro& R = *FTabela->Registros[I];
+    if (R.Valores.size() < FSlots) R.Valores.resize(FSlots);
+    if (Internos) Calcula(R.Valores, TDataSetState::dsInternalCalc);
+    if (Calculados) Calcula(R.Valores, TDataSetState::dsCalcFields);
+  }
+}
+
+void TClientDataSet::ConstroiFiltroEIndice() {
+  FIndice = FIndexFieldNames.empty()
+                ? nullptr
+                : std::make_unique<TIndiceOrdem>(FIndexFieldNames,
+                                                 [this](std::string_view Nome) -> std::optional<int> {
+                                                   const TField* F = FindField(Nome);
+                                                   if (!F || F->DataType() == TFieldType::ftDataSet)
+                                                     return std::nullopt;
+                                                   return F->FSlot;
+                                                 });
+  FExpressao = !FFiltered || FFilter.empty()
+                   ? nullptr
+                   : std::make_unique<TExpressaoFiltro>(
+                         FFilter, [this](std::string_view Nome) -> std::optional<TCampoFiltro> {
+                           const TField* F = FindField(Nome);
+                           if (!F || F->DataType() == TFieldType::ftDataSet) return std::nullopt;
+                           return TCampoFiltro{F->FSlot, F->DataType(), F->Size()};
+                         });
+}
+
+int TClientDataSet::GetNextPacket() {
+  VerificaAtivo();
+  if (FFimDosDados || FOrigem != TOrigem::Provedor || !RemoteServer) return 0;
+  TPacoteDados Pacote =
+      DecodificaPacote(RemoteServer->AS_GetRecords(ProviderName, PacketRecords, true, CommandText, Params));
+  const int Lidos = static_cast<int>(Pacote.Linhas.size());
+  CarregaLinhas(Pacote);
+  if (Lidos == 0) FFimDosDados = true;
+  Ressincroniza(true);
+  Avisa(TDataEvent::deDataSetChange);
+  return Lidos;
+}
+
+bool TClientDataSet::LeProximoPacote() { return FetchOnDemand && GetNextPacket() > 0; }
+
+void TClientDataSet::LeTodosPacotes() {
+  while (LeProximoPacote()) {
+  }
+}
+
+void TClientDataSet::VerificaAtivo() const {
+  if (!Active()) throw EDatabaseError("Não é possível executar esta operação num conjunto de dados fechado");
+}
+
+void TClientDataSet::VerificaNaoVazio() const {
+  if (FVisao.empty())
+    throw EDatabaseError("Não é possível executar esta operação num conjunto de dados vazio");
+}
+
+// ---- Values ----
+
+TRegistro* TClientDataSet::Atual() const {
+  return FPos >= 0 && FPos < static_cast<int>(FVisao.size()) ? FVisao[static_cast<size_t>(FPos)] : nullptr;
+}
+
+std::vector<TValor>* TClientDataSet::ValoresAtivos() const {
+  switch (FEstado) {
+    case TDataSetState::dsCalcFields:
+    case TDataSetState::dsInternalCalc:
+    case TDataSetState::dsFilter: return FValoresTemporarios;
+    case TDataSetState::dsEdit:
+    case TDataSetState::dsInsert: return const_cast<std::vector<TValor>*>(&FBuffer);
+    case TDataSetState::dsBrowse: return Atual() ? &Atual()->Valores : nullptr;
+    case TDataSetState::dsInactive: break;
+  }
+  return nullptr;
+}
+
+TValor TClientDataSet::LeCampo(const TField& Campo) const {
+  VerificaAtivo();
+  const std::vector<TValor>* Valores = ValoresAtivos();
+  const size_t Slot = static_cast<size_t>(Campo.FSlot);
+  if (!Valores || Campo.DataType() == TFieldType::ftDataSet || Slot >= Valores->size()) return TValor();
+  return (*Valores)[Slot];
+}
+
+TValor TClientDataSet::LeCampoOriginal(const TField& Campo) const {
+  VerificaAtivo();
+  const TRegistro* R = FEstado == TDataSetState::dsInsert ? nullptr : Atual();
+  if (!R || Campo.DataType() == TFieldType::ftDataSet) return TValor();
+  const size_t Slot = static_cast<size_t>(Campo.FSlot);
+  if (R->Status == TUpdateStatus::usModified || R->Status == TUpdateStatus::usDeleted)
+    return Slot < R->Originais.size() ? R->Originais[Slot] : TValor();
+  return R->Valor(Slot);
+}
+
+void TClientDataSet::GravaCampo(TField& Campo, const TValor& Valor) {
+  VerificaAtivo();
+  const auto NaoModifica = [&] {
+    return EDatabaseError("O campo '" + Campo.FieldName() + "' não pode ser modificado");
+  };
+  if (Campo.DataType() == TFieldType::ftDataSet) throw NaoModifica();
+  const TFieldKind Kind = Campo.FieldKind();
+  std::vector<TValor>* Valores;
+  if (FEstado == TDataSetState::dsCalcFields || FEstado == TDataSetState::dsInternalCalc ||
+      FEstado == TDataSetState::dsFilter) {
+    const bool Calculado = Kind == TFieldKind::fkCalculated || Kind == TFieldKind::fkLookup;
+    if (FEstado == TDataSetState::dsFilter || Calculado != (FEstado == TDataSetState::dsCalcFields) ||
+        Kind == TFieldKind::fkData)
+      throw NaoModifica();
+    Valores = FValoresTemporarios;
+  } else if (EmEdicao(FEstado)) {
+    if (Campo.ReadOnly) throw NaoModifica();
+    Valores = &FBuffer;
+  } else {
+    throw EDatabaseError("O conjunto de dados não está em modo de edição ou inclusão");
+  }
+  TValor Novo = ConverteValor(Valor, Campo.DataType(), Campo.Size());
+  const size_t Slot = static_cast<size_t>(Campo.FSlot);
+  if (Slot >= Valores->size()) Valores->resize(std::max(FSlots, Slot + 1));
+  (*Valores)[Slot] = std::move(Novo);
+  if (!EmEdicao(FEstado)) return;
+  FModified = true;
+  if (Kind != TFieldKind::fkCalculated && Kind != TFieldKind::fkLookup && TemCamposCalculados())
+    Calcula(FBuffer, TDataSetState::dsCalcFields);
+  Avisa(TDataEvent::deFieldChange, &Campo);
+}
+
+void TClientDataSet::ComValoresTemporarios(TDataSetState Estado, std::vector<TValor>& Valores,
+                                           const std::function<void()>& Acao) {
+  struct TRestaura {
+    TClientDataSet& D;
+    TDataSetState Estado;
+    std::vector<TValor>* Valores;
+    ~TRestaura() {
+      D.FEstado = Estado;
+      D.FValoresTemporarios = Valores;
+    }
+  } Restaura{*this, FEstado, FValoresTemporarios};
+  FEstado = Estado;
+  FValoresTemporarios = &Valores;
+  Acao();
+}
+
+void TClientDataSet::Calcula(std::vector<TValor>& Valores, TDataSetState Estado) {
+  if (Valores.size() < FSlots) Valores.resize(FSlots);
+  ComValoresTemporarios(Estado, Valores, [&] {
+    if (Estado == TDataSetState::dsCalcFields) {
+      for (const auto& F : FCampos)
+        if (F->FieldKind() == TFieldKind::fkCalculated || F->FieldKind() == TFieldKind::fkLookup)
+          Valores[static_cast<size_t>(F->FSlot)] = TValor();
+      CalculaLookups(Valores);
+    }
+    Dispara(OnCalcFields);
+  });
+}
+
+void TClientDataSet::CalculaAtual() {
+  TRegistro* R = Atual();
+  if (FEstado == TDataSetState::dsBrowse && R && TemCamposCalculados())
+    Calcula(R->Valores, TDataSetState::dsCalcFields);
+}
+
+void TClientDataSet::CalculaLookups(std::vector<TValor>& Valores) {
+  for (const auto& F : FCampos) {
+    if (F->FieldKind() != TFieldKind::fkLookup || !F->LookupDataSet || !F->LookupDataSet->Active()) continue;
+    TClientDataSet& Lookup = *F->LookupDataSet;
+    std::vector<TField*> Chaves;
+    for (const std::string& Nome : Nomes(F->LookupKeyFields)) Chaves.push_back(&Lookup.FieldByName(Nome));
+    std::vector<TValor> ValoresChave;
+    for (const std::string& Nome : Nomes(F->KeyFields))
+      ValoresChave.push_back(Valores[static_cast<size_t>(FieldByName(Nome).FSlot)]);
+    const int Posicao = Lookup.Procura(Chaves, ValoresChave, 0);
+    const TField& Resultado = Lookup.FieldByName(F->LookupResultField);
+    Valores[static_cast<size_t>(F->FSlot)] =
+        Posicao < 0
+            ? TValor()
+            : ConverteValor(
+                  Lookup.FVisao[static_cast<size_t>(Posicao)]->Valor(static_cast<size_t>(Resultado.FSlot)),
+                  F->DataType(), F->Size());
+  }
+}
+
+int TClientDataSet::Procura(const std::vector<TField*>& Campos, const std::vector<TValor>& Valores,
+                            TLocateOptions Opcoes) const {
+  if (Campos.size() != Valores.size())
+    throw EDatabaseError("O número de valores difere do número de campos da procura");
+  const bool SemCaixa = Opcoes & loCaseInsensitive, Parcial = Opcoes & loPartialKey;
+  std::vector<TValor> Chaves;
+  for (size_t I = 0; I < Campos.size(); ++I) {
+    const TValor& V = Valores[I];
+    if (V.EhNulo() || !EhTexto(Campos[I]->DataType())) {
+      Chaves.push_back(ConverteValor(V, Campos[I]->DataType(), Campos[I]->Size()));
+      continue;
+    }
+    const std::string Texto = ValorParaTexto(V);
+    Chaves.push_back(TValor::Texto(SemCaixa ? Utf8::Maiusculas(Texto) : Texto));
+  }
+  const auto Casa = [&](const TRegistro& R) {
+    for (size_t I = 0; I < Campos.size(); ++I) {
+      const TValor& V = R.Valor(static_cast<size_t>(Campos[I]->FSlot));
+      const TValor& Chave = Chaves[I];
+      if (Chave.EhNulo() || V.EhNulo()) {
+        if (Chave.EhNulo() != V.EhNulo()) return false;
+        continue;
+      }
+      if (Chave.Tipo() != TTipoValor::Texto) {
+        if (ComparaValores(V, Chave) != 0) return false;
+        continue;
+      }
+      const std::string Texto = SemCaixa ? Utf8::Maiusculas(V.ComoTexto()) : V.ComoTexto();
+      const std::string& Procurado = Chave.ComoTexto();
+      if (Parcial ? Texto.compare(0, Procurado.size(), Procurado) != 0 : Texto != Procurado) return false;
+    }
+    return true;
+  };
+  for (size_t P = 0; P < FVisao.size(); ++P)
+    if (Casa(*FVisao[P])) return static_cast<int>(P);
+  return -1;
+}
+
+// ---- Records shown ----
+
+bool TClientDataSet::PassaFiltro(TRegistro& Registro) {
+  if (!FFiltered) return true;
+  if (FExpressao && !FExpressao->Avalia(Registro.Valores)) return false;
+  if (!OnFilterRecord) return true;
+  bool Aceita = true;
+  ComValoresTemporarios(TDataSetState::dsFilter, Registro.Valores, [&] { OnFilterRecord(*this, Aceita); });
+  return Aceita;
+}
+
+void TClientDataSet::Ressincroniza(bool ManterPosicao) {
+  const TRegistro* Anterior = ManterPosicao ? Atual() : nullptr;
+  const int PosicaoAnterior = FPos;
+  FVisao.clear();
+  FVisao.reserve(FTabela->Registros.size());
+  for (const auto& R : FTabela->Registros)
+    if (R->Status != TUpdateStatus::usDeleted && PassaFiltro(*R)) FVisao.push_back(R.get());
+  if (FIndice) FIndice->Ordena(FVisao);
+  const int Tamanho = static_cast<int>(FVisao.size());
+  FPos = Tamanho ? 0 : -1;
+  if (ManterPosicao && Tamanho) {
+    const auto It = std::find(FVisao.begin(), FVisao.end(), Anterior);
+    FPos = It != FVisao.end() ? static_cast<int>(It - FVisao.begin())
+                              : std::clamp(PosicaoAnterior, 0, Tamanho - 1);
+  }
+  FBof = !ManterPosicao || !Tamanho;
+  FEof = !Tamanho;
+  CalculaAtual();
+}
+
+void TClientDataSet::RessincronizaNinho() {
+  TClientDataSet& Raiz = *FNinho->Conjuntos.front();
+  Raiz.Ressincroniza(true);
+  Raiz.Avisa(TDataEvent::deDataSetChange);
+}
+
+void TClientDataSet::SincronizaComMestre() {
+  std::shared_ptr<TTabela> Tabela = FDataSetField->DataSet().TabelaDetalhe(FDataSetField->FAninhado);
+  const bool Mesma = Tabela == FTabela;
+  FTabela = std::move(Tabela);
+  PreparaRegistros(0);
+  Ressincroniza(Mesma);
+}
+
+std::shared_ptr<TTabela> TClientDataSet::TabelaDetalhe(int Aninhado) {
+  TRegistro* R = FEstado == TDataSetState::dsInsert ? FNovo.get() : Atual();
+  if (!R) return std::make_shared<TTabela>();
+  const size_t K = static_cast<size_t>(Aninhado);
+  if (R->Detalhes.size() <= K) R->Detalhes.resize(K + 1);
+  if (!R->Detalhes[K]) R->Detalhes[K] = std::make_shared<TTabela>();
+  return R->Detalhes[K];
+}
+
+// ---- Navigation ----
+
+bool TClientDataSet::IsEmpty() const { return FVisao.empty() && FEstado != TDataSetState::dsInsert; }
+
+int TClientDataSet::RecordCount() const { return static_cast<int>(FVisao.size()); }
+
+int TClientDataSet::RecNo() const { return FEstado == TDataSetState::dsInsert ? -1 : FPos + 1; }
+
+void TClientDataSet::SetRecNo(int Valor) {
+  VerificaAtivo();
+  if (Valor < 1 || Valor > RecordCount() || Valor == RecNo()) return;
+  VaiPara(Valor - 1);
+}
+
+void TClientDataSet::VaiPara(int Posicao) {
+  CheckBrowseMode();
+  Rola(Posicao, false, false);
+}
+
+void TClientDataSet::Rola(int Posicao, bool Bof, bool Eof) {
+  Dispara(BeforeScroll);
+  FPos = Posicao;
+  FBof = Bof;
+  FEof = Eof;
+  CalculaAtual();
+  Avisa(TDataEvent::deDataSetScroll);
+  Dispara(AfterScroll);
+}
+
+void TClientDataSet::First() {
+  VerificaAtivo();
+  CheckBrowseMode();
+  Rola(FVisao.empty() ? -1 : 0, true, FVisao.empty());
+}
+
+void TClientDataSet::Last() {
+  VerificaAtivo();
+  CheckBrowseMode();
+  LeTodosPacotes();
+  Rola(static_cast<int>(FVisao.size()) - 1, FVisao.empty(), true);
+}
+
+void TClientDataSet::Next() { MoveBy(1); }
+
+void TClientDataSet::Prior() { MoveBy(-1); }
+
+int TClientDataSet::MoveBy(int Distancia) {
+  VerificaAtivo();
+  CheckBrowseMode();
+  if (Distancia == 0) return 0;
+  const int Alvo = FPos + Distancia;
+  if (Distancia > 0)
+    while (Alvo >= static_cast<int>(FVisao.size()) && LeProximoPacote()) {
+    }
+  if (FVisao.empty()) {
+    FEof = FBof = true;
+    return 0;
+  }
+  const int Limitado = std::clamp(Alvo, 0, static_cast<int>(FVisao.size()) - 1);
+  const int Movidos = Limitado - FPos;
+  if (Movidos != 0) VaiPara(Limitado);
+  FEof = Distancia > 0 && Alvo > Limitado;
+  FBof = Distancia < 0 && Alvo < Limitado;
+  return Movidos;
+}
+
+bool TClientDataSet::Locate(std::string_view KeyFields, const std::vector<TValor>& KeyValues,
+                            TLocateOptions Options) {
+  VerificaAtivo();
+  CheckBrowseMode();
+  const std::vector<std::string> NomesCampos = Nomes(KeyFields);
+  if (NomesCampos.empty()) throw EDatabaseError("Expression expected but nothing found");
+  std::vector<TField*> Campos;
+  for (const std::string& Nome : NomesCampos) Campos.push_back(&FieldByName(Nome));
+  LeTodosPacotes();
+  const int Posicao = Procura(Campos, KeyValues, Options);
+  if (Posicao < 0) return false;
+  VaiPara(Posicao);
+  return true;
+}
+
+TBookmark TClientDataSet::GetBookmark() const {
+  TRegistro* R = FEstado == TDataSetState::dsInsert ? nullptr : Atual();
+  return R ? TBookmark{R->weak_from_this()} : TBookmark{};
+}
+
+bool TClientDataSet::BookmarkValid(const TBookmark& Bookmark) const {
+  const std::shared_ptr<TRegistro> R = Bookmark.Registro.lock();
+  return R && std::find(FVisao.begin(), FVisao.end(), R.get()) != FVisao.end();
+}
+
+void TClientDataSet::GotoBookmark(const TBookmark& Bookmark) {
+  VerificaAtivo();
+  CheckBrowseMode();
+  const std::shared_ptr<TRegistro> R = Bookmark.Registro.lock();
+  const auto It = R ? std::find(FVisao.begin(), FVisao.end(), R.get()) : FVisao.end();
+  if (It == FVisao.end()) throw EDatabaseError("Registro não encontrado");
+  VaiPara(static_cast<int>(It - FVisao.begin()));
+}
+
+void TClientDataSet::SetIndexFieldNames(std::string Valor) {
+  if (Active()) CheckBrowseMode();
+  std::swap(FIndexFieldNames, Valor);
+  if (Active()) ReconstroiVisao([&] { std::swap(FIndexFieldNames, Valor); }, true);
+}
+
+void TClientDataSet::SetFilter(std::string Valor) {
+  if (Active() && FFiltered) CheckBrowseMode();
+  std::swap(FFilter, Valor);
+  if (Active() && FFiltered) ReconstroiVisao([&] { std::swap(FFilter, Valor); }, false);
+}
+
+void TClientDataSet::SetFiltered(bool Valor) {
+  if (Valor == FFiltered) return;
+  if (Active()) CheckBrowseMode();
+  FFiltered = Valor;
+  if (Active()) ReconstroiVisao([&] { FFiltered = !Valor; }, false);
+}
+
+void TClientDataSet::ReconstroiVisao(const std::function<void()>& Desfaz, bool ManterPosicao) {
+  try {
+    ConstroiFiltroEIndice();
+  } catch (...) {
+    Desfaz();
+    throw;
+  }
+  Ressincroniza(ManterPosicao);
+  Avisa(TDataEvent::deDataSetChange);
+}
+
+// ---- Editing ----
+
+void TClientDataSet::Insert() { IniciaInclusao(false); }
+
+void TClientDataSet::Append() { IniciaInclusao(true); }
+
+void TClientDataSet::IniciaInclusao(bool NoFim) {
+  VerificaAtivo();
+  CheckBrowseMode();
+  Dispara(BeforeInsert);
+  Dispara(BeforeScroll);
+  VerificaEstadoDoMestre();
+  FMarcaEdicao = FNinho->Diario.Tamanho();
+  FNovo = std::make_shared<TRegistro>();
+  FBuffer.assign(FSlots, TValor());
+  FIncluiNoFim = NoFim || FVisao.empty();
+  FPosicaoInclusao = FIncluiNoFim ? static_cast<int>(FVisao.size()) : std::max(FPos, 0);
+  if (FDataSetField) {
+    const TClientDataSet& Mestre = FDataSetField->DataSet();
+    const TFieldDef* Def = ProcuraFieldDef(Mestre.FieldDefs, FDataSetField->FieldName());
+    for (size_t I = 0; I < Def->CamposMestre.size() && I < Def->CamposDetalhe.size(); ++I) {
+      const TField* DoMestre = Mestre.FindField(Def->CamposMestre[I]);
+      const TField* Ligado = FindField(Def->CamposDetalhe[I]);
+      if (DoMestre && Ligado)
+        FBuffer[static_cast<size_t>(Ligado->FSlot)] =
+            ConverteValor(DoMestre->Value(), Ligado->DataType(), Ligado->Size());
+    }
+  }
+  FEstado = TDataSetState::dsInsert;
+  try {
+    Dispara(OnNewRecord);
+  } catch (...) {
+    FEstado = TDataSetState::dsBrowse;
+    FNovo.reset();
+    FBuffer.clear();
+    throw;
+  }
+  FModified = false;
+  if (TemCamposCalculados()) Calcula(FBuffer, TDataSetState::dsCalcFields);
+  Avisa(TDataEvent::deDataSetChange);
+  Dispara(AfterInsert);
+  Dispara(AfterScroll);
+}
+
+void TClientDataSet::Edit() {
+  VerificaAtivo();
+  if (EmEdicao(FEstado)) return;
+  if (FVisao.empty()) {
+    Insert();
+    return;
+  }
+  Dispara(BeforeEdit);
+  VerificaEstadoDoMestre();
+  FMarcaEdicao = FNinho->Diario.Tamanho();
+  TRegistro& R = *Atual();
+  if (R.Valores.size() < FSlots) R.Valores.resize(FSlots);
+  FBuffer = R.Valores;
+  FEstado = TDataSetState::dsEdit;
+  FModified = false;
+  if (TemCamposCalculados()) Calcula(FBuffer, TDataSetState::dsCalcFields);
+  Avisa(TDataEvent::deUpdateState);
+  Dispara(AfterEdit);
+}
+
+void TClientDataSet::Post() {
+  VerificaAtivo();
+  if (!EmEdicao(FEstado)) throw EDatabaseError("O conjunto de dados não está em modo de edição ou inclusão");
+  for (TClientDataSet* D : std::vector<TClientDataSet*>(FDetalhes))
+    if (D->Active()) D->CheckBrowseMode();
+  Dispara(BeforePost);
+  for (const auto& F : FCampos)
+    if (F->FieldKind() == TFieldKind::fkData && F->Required && !F->ReadOnly &&
+        F->DataType() != TFieldType::ftDataSet && FBuffer[static_cast<size_t>(F->FSlot)].EhNulo())
+      throw EDatabaseError("O campo '" + F->FieldName() + "' precisa de um valor");
+  if (OnCalcFields && TemCamposInternos()) Calcula(FBuffer, TDataSetState::dsInternalCalc);
+  TRegistro* const Anterior = Atual();
+  const bool Inclusao = FEstado == TDataSetState::dsInsert;
+  std::shared_ptr<TRegistro> Registro;
+  if (Inclusao) {
+    Registro = std::move(FNovo);
+    Registro->Valores = std::move(FBuffer);
+    size_t NaTabela = FTabela->Registros.size();
+    if (!FIncluiNoFim && FPosicaoInclusao < static_cast<int>(FVisao.size()))
+      NaTabela = FTabela->Posicao(*FVisao[static_cast<size_t>(FPosicaoInclusao)]);
+    FNinho->Inclui(FTabela, Registro, NaTabela);
+  } else {
+    Registro = Anterior->shared_from_this();
+    FNinho->Altera(FTabela, Registro, std::move(FBuffer));
+  }
+  FEstado = TDataSetState::dsBrowse;
+  FBuffer.clear();
+  FModified = false;
+  const bool Visivel = PassaFiltro(*Registro);
+  if (!Inclusao && (!Visivel || (FIndice && !FIndice->NoLugar(FVisao, static_cast<size_t>(FPos))))) {
+    FVisao.erase(FVisao.begin() + FPos);
+    if (!Visivel) FPos = std::min(FPos, static_cast<int>(FVisao.size()) - 1);
+  }
+  if (Visivel && (Inclusao || Atual() != Registro.get())) {
+    const size_t P = FIndice ? FIndice->Posicao(FVisao, *Registro) : static_cast<size_t>(FPosicaoInclusao);
+    FVisao.insert(FVisao.begin() + static_cast<std::ptrdiff_t>(P), Registro.get());
+    FPos = static_cast<int>(P);
+  }
+  MarcaMestreAlterado();
+  CalculaAtual();
+  Avisa(Atual() == Anterior ? TDataEvent::deRecordChange : TDataEvent::deDataSetChange);
+  Dispara(AfterPost);
+}
+
+void TClientDataSet::Cancel() {
+  if (!EmEdicao(FEstado)) return;
+  Dispara(BeforeCancel);
+  for (TClientDataSet* D : std::vector<TClientDataSet*>(FDetalhes))
+    if (D->Active()) D->Cancel();
+  const bool Inclusao = FEstado == TDataSetState::dsInsert;
+  if (Inclusao) Dispara(BeforeScroll);
+  const bool Desfez = FNinho->Diario.Tamanho() > FMarcaEdicao;
+  FNinho->Diario.Desfaz(FMarcaEdicao);
+  FNovo.reset();
+  FBuffer.clear();
+  FEstado = TDataSetState::dsBrowse;
+  FModified = false;
+  if (Desfez) RessincronizaNinho();
+  CalculaAtual();
+  Avisa(Inclusao ? TDataEvent::deDataSetChange : TDataEvent::deRecordChange);
+  Dispara(AfterCancel);
+  if (Inclusao) Dispara(AfterScroll);
+}
+
+void TClientDataSet::Delete() {
+  VerificaAtivo();
+  if (FEstado == TDataSetState::dsInsert) {
+    Cancel();
+    return;
+  }
+  VerificaNaoVazio();
+  for (TClientDataSet* D : std::vector<TClientDataSet*>(FDetalhes))
+    if (D->Active()) D->CheckBrowseMode();
+  Dispara(BeforeDelete);
+  Dispara(BeforeScroll);
+  VerificaEstadoDoMestre();
+  FNinho->Exclui(FTabela, Atual()->shared_from_this());
+  FVisao.erase(FVisao.begin() + FPos);
+  FPos = std::min(FPos, static_cast<int>(FVisao.size()) - 1);
+  FBuffer.clear();
+  FEstado = TDataSetState::dsBrowse;
+  FModified = false;
+  FEof = FBof = FVisao.empty();
+  MarcaMestreAlterado();
+  CalculaAtual();
+  Avisa(TDataEvent::deDataSetChange);
+  Dispara(AfterDelete);
+  Dispara(AfterScroll);
+}
+
+void TClientDataSet::CheckBrowseMode() {
+  if (!EmEdicao(FEstado)) return;
+  if (FModified) {
+    Post();
+  } else {
+    Cancel();
+  }
+}
+
+// A change in a detail is a change of its master's record: the master goes to
+// edit first, and is marked as changed when the detail's change is made.
+void TClientDataSet::VerificaEstadoDoMestre() {
+  if (!FDataSetField) return;
+  TClientDataSet& Mestre = FDataSetField->DataSet();
+  if (!EmEdicao(Mestre.FEstado)) Mestre.Edit();
+}
+
+void TClientDataSet::MarcaMestreAlterado() {
+  if (!FDataSetField) return;
+  TClientDataSet& Mestre = FDataSetField->DataSet();
+  if (EmEdicao(Mestre.FEstado)) Mestre.FModified = true;
+}
+
+void TClientDataSet::CancelaEdicoes() {
+  for (TClientDataSet* D : std::vector<TClientDataSet*>(FDetalhes))
+    if (D->Active()) D->CancelaEdicoes();
+  Cancel();
+}
+
+// ---- Change log ----
+
+TUpdateStatus TClientDataSet::UpdateStatus() const {
+  if (FEstado == TDataSetState::dsInsert) return TUpdateStatus::usInserted;
+  const TRegistro* R = Atual();
+  return R ? R->Status : TUpdateStatus::usUnmodified;
+}
+
+int TClientDataSet::ChangeCount() const { return Active() ? TNinho::Alterados(*FTabela) : 0; }
+
+int TClientDataSet::ApplyUpdates(int MaxErrors) {
+  VerificaAtivo();
+  TClientDataSet& Raiz = *FNinho->Conjuntos.front();
+  if (&Raiz != this) return Raiz.ApplyUpdates(MaxErrors);
+  for (auto It = FNinho->Conjuntos.rbegin(); It != FNinho->Conjuntos.rend(); ++It) (*It)->CheckBrowseMode();
+  if (ChangeCount() == 0) return 0;
+  if (!RemoteServer || ProviderName.empty())
+    throw EDatabaseError("Conjunto de dados sem provedor para gravar as alterações");
+  const TDelta Delta = FNinho->MontaDelta(FieldDefs);
+  const std::vector<TErroAplicacao> Erros =
+      Delta.Linhas.empty() ? std::vector<TErroAplicacao>{}
+                           : RemoteServer->AS_ApplyUpdates(ProviderName, CodificaDelta(Delta), MaxErrors);
+  return Reconcilia(Erros, MaxErrors);
+}
+
+int TClientDataSet::Reconcilia(const std::vector<TErroAplicacao>& Erros, int MaxErrors) {
+  // The rows are found before any handler runs: a handler may apply again, which makes a new delta.
+  std::vector<std::pair<TNinho::TAlvo, const TErroAplicacao*>> Refusados;
+  std::unordered_set<const TRegistro*> Falhos;
+  for (const TErroAplicacao& E : Erros)
+    if (const TNinho::TAlvo* Alvo = FNinho->AlvoDaLinha(E.Linha)) {
+      Refusados.emplace_back(*Alvo, &E);
+      Falhos.insert(Alvo->Registro.get());
+    }
+  std::vector<std::pair<TNinho::TAlvo, TReconcileAction>> Acoes;
+  for (const auto& [Alvo, Erro] : Refusados) {
+    TReconcileAction Acao = TReconcileAction::raSkip;
+    if (OnReconcileError)
+      OnReconcileError(*this, EReconcileError(Erro->Mensagem, Erro->ErrorCode), Erro->UpdateKind, Acao);
+    if (Acao == TReconcileAction::raAbort) return static_cast<int>(Erros.size());
+    if (Acao != TReconcileAction::raSkip) Acoes.emplace_back(Alvo, Acao);
+  }
+  for (const auto& [Alvo, Acao] : Acoes) {
+    if (Acao == TReconcileAction::raCancel) FNinho->Reverte(Alvo.Tabela, Alvo.Registro);
+    if (Acao == TReconcileAction::raMerge) FNinho->ConfirmaRegistro(Alvo.Tabela, Alvo.Registro);
+  }
+  const bool Excedeu = MaxErrors >= 0 && static_cast<int>(Erros.size()) > MaxErrors;
+  if (!Excedeu) FNinho->Confirma(Falhos);
+  // Merged records cannot go back to a state before their save.
+  if (!Excedeu || !Acoes.empty()) FNinho->Diario.Limpa();
+  RessincronizaNinho();
+  return static_cast<int>(Erros.size());
+}
+
+void TClientDataSet::CancelUpdates() {
+  VerificaAtivo();
+  CancelaEdicoes();
+  FNinho->ReverteTodos(FTabela);
+  if (!FDataSetField) FNinho->Diario.Limpa();
+  RessincronizaNinho();
+}
+
+void TClientDataSet::RevertRecord() {
+  VerificaAtivo();
+  CancelaEdicoes();
+  TRegistro* R = Atual();
+  if (!R) return;
+  FNinho->Reverte(FTabela, R->shared_from_this());
+  RessincronizaNinho();
+}
+
+int TClientDataSet::SavePoint() const {
+  VerificaAtivo();
+  return FNinho->Diario.Tamanho();
+}
+
+void TClientDataSet::SetSavePoint(int Valor) {
+  VerificaAtivo();
+  if (Valor < 0 || Valor > FNinho->Diario.Tamanho()) throw EDatabaseError("Ponto de gravação inválido");
+  CancelaEdicoes();
+  FNinho->Diario.Desfaz(Valor);
+  RessincronizaNinho();
+}
+
+TValor TClientDataSet::DataRequest(const TValor& Data) {
+  if (!RemoteServer || ProviderName.empty()) throw EDatabaseError("Conjunto de dados sem provedor");
+  return RemoteServer->AS_DataRequest(ProviderName, Data);
+}
+
+void TClientDataSet::Execute() {
+  if (!RemoteServer || ProviderName.empty()) throw EDatabaseError("Conjunto de dados sem provedor");
+  RemoteServer->AS_Execute(ProviderName, CommandText, Params);
+}
+
+// ---- Copies ----
+
+void TClientDataSet::CopiaDadosPara(TClientDataSet& Destino, bool IncluiAtual) {
+  VerificaAtivo();
+  if (FetchOnDemand && PacketRecords != -1)
+    throw EDatabaseError("ClientDataSet com FetchOnDemand não pode ser clonada");
+  if (FCampos.empty()) return;
+  if (Destino.FieldCount() != FieldCount()) {
+    Destino.Close();
+    Destino.FieldDefs.clear();
+    for (const TFieldDef& D : FieldDefs)
+      if (!Aninhado(D)) {
+        TFieldDef Copia{D.Name, D.DataType, D.Size};
+        Copia.Required = D.Required;
+        Destino.FieldDefs.push_back(std::move(Copia));
+      }
+  }
+  Destino.CreateDataSet();
+  const TRegistro* Corrente = FEstado == TDataSetState::dsInsert ? nullptr : Atual();
+  std::vector<std::pair<const TField*, TField*>> Pares;
+  for (const auto& F : FCampos) {
+    TField* Alvo = F->DataType() == TFieldType::ftDataSet ? nullptr : Destino.FindField(F->FieldName());
+    if (Alvo && Alvo->DataType() != TFieldType::ftDataSet) Pares.emplace_back(F.get(), Alvo);
+  }
+  for (TRegistro* R : std::vector<TRegistro*>(FVisao)) {
+    if (!IncluiAtual && R == Corrente) continue;
+    Destino.Append();
+    for (const auto& [Origem, Alvo] : Pares) Alvo->SetValue(R->Valor(static_cast<size_t>(Origem->FSlot)));
+    Destino.Post();
+  }
+}
+
+// ---- Controls ----
+
+void TClientDataSet::EnableControls() {
+  if (FDesabilitados == 0) return;
+  if (--FDesabilitados == 0) Avisa(TDataEvent::deDataSetChange);
+}
+
+void TClientDataSet::AdicionaDataLink(TDataLink& Link) { FLinks.push_back(&Link); }
+
+void TClientDataSet::RemoveDataLink(TDataLink& Link) {
+  FLinks.erase(std::remove(FLinks.begin(), FLinks.end(), &Link), FLinks.end());
+}
+
+void TClientDataSet::Avisa(TDataEvent Evento, TField* Campo) { DataEvent(Evento, Campo); }
+
+void TClientDataSet::DataEvent(TDataEvent Evento, TField* Campo) {
+  if (Evento == TDataEvent::deParentScroll) {
+    if (!Active() || !FDataSetField) return;
+    SincronizaComMestre();
+    Evento = TDataEvent::deDataSetChange;
+  }
+  if (FDesabilitados == 0)
+    for (TDataLink* L : std::vector<TDataLink*>(FLinks)) L->DataEvent(Evento, Campo);
+  if (Evento == TDataEvent::deDataSetChange || Evento == TDataEvent::deDataSetScroll) AvisaDetalhes();
+}
+
+void TClientDataSet::AvisaDetalhes() {
+  for (TClientDataSet* D : std::vector<TClientDataSet*>(FDetalhes))
+    if (D->Active()) D->DataEvent(TDataEvent::deParentScroll, nullptr);
+}
+
+void TClientDataSet::Dispara(const TDataSetNotifyEvent& Evento) {
+  if (Evento) Evento(*this);
+}

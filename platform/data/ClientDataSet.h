@@ -1,0 +1,246 @@
+#pragma once
+// The in-memory dataset of every form: records read from a provider (or made
+// in memory), fields by name, the browse/edit/insert cycle, sort order,
+// filter, bookmarks, nested details and the change log that becomes the delta.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/DataLink.h"
+#include "platform/data/Delta.h"
+#include "platform/data/FieldDef.h"
+#include "platform/data/Params.h"
+#include "platform/data/Valor.h"
+
+class EReconcileError;
+class IAppServer;
+class TClientDataSet;
+class TExpressaoFiltro;
+class TField;
+class TIndiceOrdem;
+class TNinho;
+enum class TFieldKind : uint8_t;
+struct TPacoteDados;
+struct TRegistro;
+struct TTabela;
+
+enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields, dsInternalCalc, dsFilter };
+
+// What the reconcile event does with a refused row: leave it in the change log
+// (raSkip), take back its change (raCancel), accept it as saved (raMerge), or
+// stop and keep the whole change log (raAbort).
+enum class TReconcileAction { raSkip, raAbort, raMerge, raCancel };
+
+using TLocateOptions = unsigned;
+constexpr TLocateOptions loCaseInsensitive = 1, loPartialKey = 2;
+
+struct TBookmark {
+  std::weak_ptr<TRegistro> Registro;
+};
+
+using TDataSetNotifyEvent = std::function<void(TClientDataSet& DataSet)>;
+using TFilterRecordEvent = std::function<void(TClientDataSet& DataSet, bool& Accept)>;
+using TReconcileErrorEvent = std::function<void(TClientDataSet& DataSet, const EReconcileError& E,
+                                                TUpdateKind UpdateKind, TReconcileAction& Action)>;
+
+class TClientDataSet {
+public:
+  TClientDataSet();
+  virtual ~TClientDataSet();
+  TClientDataSet(const TClientDataSet&) = delete;
+  TClientDataSet& operator=(const TClientDataSet&) = delete;
+
+  // Where the records come from and where the changes go.
+  IAppServer* RemoteServer = nullptr;
+  std::string ProviderName;
+  std::string CommandText;
+  TParams Params;
+  int PacketRecords = -1;     // rows per packet; -1 all at once
+  bool FetchOnDemand = true;  // the next packet is read when the cursor passes the last row read
+  // The columns, read from the data packet or given before CreateDataSet.
+  TFieldDefs FieldDefs;
+
+  TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose, BeforeInsert, AfterInsert, BeforeEdit,
+      AfterEdit, BeforePost, AfterPost, BeforeCancel, AfterCancel, BeforeDelete, AfterDelete, BeforeScroll,
+      AfterScroll, OnNewRecord;
+  // Runs for each record in state dsCalcFields (calculated fields) and, when
+  // the record is read or posted, in state dsInternalCalc (internal calculated fields).
+  TDataSetNotifyEvent OnCalcFields;
+  TFilterRecordEvent OnFilterRecord;
+  TReconcileErrorEvent OnReconcileError;
+
+  // Fields. A field made with CriaCampo stays with the dataset; when the
+  // dataset opens, every column without such a field gets one of its own,
+  // which lasts until it closes.
+  TField& CriaCampo(std::string Nome, TFieldType Tipo, TFieldKind Kind, int Size = 0);
+  int FieldCount() const { return static_cast<int>(FCampos.size()); }
+  TField& Fields(int Indice) const { return *FCampos[static_cast<size_t>(Indice)]; }
+  TField* FindField(std::string_view Nome) const;  // compared without regard to case
+  TField& FieldByName(std::string_view Nome) const;
+
+  // Makes this dataset the nested detail shown by a master's dataset field
+  // (nullptr unlinks it). It opens and closes with its master.
+  void SetDataSetField(TField* Campo);
+  TField* DataSetField() const { return FDataSetField; }
+
+  // Opening and closing.
+  bool Active() const { return FEstado != TDataSetState::dsInactive; }
+  virtual void SetActive(bool Valor);
+  void Open() { SetActive(true); }
+  void Close() { SetActive(false); }
+  void CreateDataSet();               // an empty in-memory dataset with FieldDefs' columns
+  void SetData(TPacoteDados Pacote);  // opens with the packet's columns and rows
+  int GetNextPacket();                // rows read
+  TDataSetState State() const { return FEstado; }
+
+  // Navigation.
+  void First();
+  void Last();
+  void Next();
+  void Prior();
+  int MoveBy(int Distancia);
+  bool Eof() const { return FEof; }
+  bool Bof() const { return FBof; }
+  bool IsEmpty() const;
+  int RecordCount() const;
+  int RecNo() const;
+  void SetRecNo(int Valor);
+  // The first record whose fields (names separated by ";") hold the values;
+  // texts compared without case (loCaseInsensitive) or as prefixes (loPartialKey).
+  virtual bool Locate(std::string_view KeyFields, const std::vector<TValor>& KeyValues,
+                      TLocateOptions Options);
+  TBookmark GetBookmark() const;
+  bool BookmarkValid(const TBookmark& Bookmark) const;
+  void GotoBookmark(const TBookmark& Bookmark);
+  // Field names separated by ";", each followed by ":D" to sort it descending.
+  const std::string& IndexFieldNames() const { return FIndexFieldNames; }
+  void SetIndexFieldNames(std::string Valor);
+  const std::string& Filter() const { return FFilter; }
+  void SetFilter(std::string Valor);
+  bool Filtered() const { return FFiltered; }
+  void SetFiltered(bool Valor);
+
+  // Editing. A change in a nested detail puts its master in edit first and
+  // counts as a change of the master's record: the master's Post keeps it,
+  // its Cancel takes it back.
+  void Insert();
+  void Append();
+  void Edit();
+  void Post();
+  void Cancel();
+  void Delete();
+  void CheckBrowseMode();  // posts a changed record, cancels an untouched one
+
+  // The change log, kept for the whole nest (master and details): each record
+  // keeps its update status and the values it was read with.
+  TUpdateStatus UpdateStatus() const;
+  int ChangeCount() const;  // changed records of this dataset and its details
+  // Sends the changes through the provider; answers the errors. Rows refused
+  // go to OnReconcileError and stay in the log; the others leave it, unless
+  // more than MaxErrors (-1: no limit) failed, which keeps the whole log.
+  virtual int ApplyUpdates(int MaxErrors);
+  void CancelUpdates();
+  void RevertRecord();
+  int SavePoint() const;
+  void SetSavePoint(int Valor);  // undoes every change made since that save point
+  TValor DataRequest(const TValor& Data);
+  void Execute();
+
+  // Rebuilds Destino's columns from this dataset's (unless it already has as
+  // many fields; nested ones left out), creates it and appends every record
+  // (but the current one when IncluiAtual is false), copying the values of
+  // same-named fields. Refuses a dataset that reads its rows in packets.
+  void CopiaDadosPara(TClientDataSet& Destino, bool IncluiAtual);
+
+  // Data-aware controls.
+  void DisableControls() { ++FDesabilitados; }
+  void EnableControls();
+  bool ControlsDisabled() const { return FDesabilitados > 0; }
+  void AdicionaDataLink(TDataLink& Link);
+  void RemoveDataLink(TDataLink& Link);
+
+protected:
+  // Handed to the data links; a detail receives deParentScroll when its master moves.
+  virtual void DataEvent(TDataEvent Evento, TField* Campo);
+
+private:
+  friend class TField;
+  enum class TOrigem { Provedor, Pacote, Memoria };
+
+  void Abre(TOrigem Origem, TPacoteDados* Pacote);
+  void Fecha();
+  void CriaCampos();
+  void CarregaLinhas(TPacoteDados& Pacote);
+  void PreparaRegistros(size_t Desde);
+  void ConstroiFiltroEIndice();
+  // After a change of the order or the filter; Desfaz takes the change back when they do not build.
+  void ReconstroiVisao(const std::function<void()>& Desfaz, bool ManterPosicao);
+  void VerificaAtivo() const;
+  void VerificaNaoVazio() const;
+
+  TRegistro* Atual() const;
+  std::vector<TValor>* ValoresAtivos() const;
+  TValor LeCampo(const TField& Campo) const;
+  TValor LeCampoOriginal(const TField& Campo) const;
+  void GravaCampo(TField& Campo, const TValor& Valor);
+  bool TemCamposCalculados() const;
+  bool TemCamposInternos() const;
+  // Runs Acao in that state with the field values read from and written to Valores.
+  void ComValoresTemporarios(TDataSetState Estado, std::vector<TValor>& Valores,
+                             const std::function<void()>& Acao);
+  void Calcula(std::vector<TValor>& Valores, TDataSetState Estado);
+  void CalculaAtual();
+  void CalculaLookups(std::vector<TValor>& Valores);
+  int Procura(const std::vector<TField*>& Campos, const std::vector<TValor>& Valores,
+              TLocateOptions Opcoes) const;
+
+  bool PassaFiltro(TRegistro& Registro);
+  void Ressincroniza(bool ManterPosicao);
+  void RessincronizaNinho();
+  void SincronizaComMestre();
+  std::shared_ptr<TTabela> TabelaDetalhe(int Aninhado);
+  void VaiPara(int Posicao);
+  void Rola(int Posicao, bool Bof, bool Eof);
+  bool LeProximoPacote();
+  void LeTodosPacotes();
+  void IniciaInclusao(bool NoFim);
+  void VerificaEstadoDoMestre();
+  void MarcaMestreAlterado();
+  void CancelaEdicoes();
+  int Reconcilia(const std::vector<TErroAplicacao>& Erros, int MaxErrors);
+  void Avisa(TDataEvent Evento, TField* Campo = nullptr);
+  void AvisaDetalhes();
+  void Dispara(const TDataSetNotifyEvent& Evento);
+
+  TDataSetState FEstado = TDataSetState::dsInactive;
+  std::vector<std::unique_ptr<TField>> FCampos;
+  size_t FSlots = 0;
+  std::shared_ptr<TNinho> FNinho;
+  std::shared_ptr<TTabela> FTabela;
+  std::vector<TRegistro*> FVisao;  // the records shown, in order
+  int FPos = -1;
+  bool FEof = true, FBof = true;
+  bool FFimDosDados = true;
+  TOrigem FOrigem = TOrigem::Memoria;
+
+  std::vector<TValor> FBuffer;  // the record being edited or inserted
+  std::shared_ptr<TRegistro> FNovo;
+  int FPosicaoInclusao = 0;
+  bool FIncluiNoFim = false;
+  bool FModified = false;
+  int FMarcaEdicao = 0;
+  std::vector<TValor>* FValoresTemporarios = nullptr;  // while calculating or filtering one record
+
+  std::string FIndexFieldNames;
+  std::unique_ptr<TIndiceOrdem> FIndice;
+  std::string FFilter;
+  bool FFiltered = false;
+  std::unique_ptr<TExpressaoFiltro> FExpressao;
+
+  TField* FDataSetField = nullptr;
+  std::vector<TClientDataSet*> FDetalhes;
+  std::vector<TDataLink*> FLinks;
+  int FDesabilitados = 0;
+};

@@ -1,0 +1,355 @@
+#include "platform/data/CodificacaoPacote.h"
+
+#include <cstring>
+
+#include "platform/data/ErrosDados.h"
+
+namespace {
+
+constexpr char Assinatura[] = {'K', 'V', 'D', 'P'};
+constexpr uint8_t Versao = 1;
+constexpr uint8_t TipoPacote = 1, TipoDelta = 2;
+constexpr uint8_t BitFim = 1;
+constexpr uint8_t BitRequired = 1, BitReadOnly = 2;
+
+// Value tags; their numbers are the format.
+enum Etiqueta : uint8_t {
+  eNulo = 0,
+  eFalso = 1,
+  eVerdadeiro = 2,
+  eInteiro16 = 3,
+  eInteiro32 = 4,
+  eInteiro64 = 5,
+  eReal = 6,
+  eDecimal = 7,
+  eTexto = 8,
+  eData = 9,
+  eHora = 10,
+  eDataHora = 11,
+  eBytes = 12
+};
+
+[[noreturn]] void Invalido() { throw EDatabaseError("Pacote de dados inválido."); }
+
+class TEscrita {
+public:
+  explicit TEscrita(std::string& Destino) : FDestino(Destino) {}
+
+  void Byte(uint8_t B) { FDestino.push_back(static_cast<char>(B)); }
+  void Natural(uint64_t V) {
+    while (V >= 0x80) {
+      Byte(static_cast<uint8_t>(V | 0x80));
+      V >>= 7;
+    }
+    Byte(static_cast<uint8_t>(V));
+  }
+  void Inteiro(int64_t V) { Natural((static_cast<uint64_t>(V) << 1) ^ static_cast<uint64_t>(V >> 63)); }
+  void Texto(std::string_view T) {
+    Natural(T.size());
+    FDestino.append(T);
+  }
+
+private:
+  std::string& FDestino;
+};
+
+class TLeitura {
+public:
+  explicit TLeitura(std::string_view& Origem) : FOrigem(Origem) {}
+
+  uint8_t Byte() {
+    if (FOrigem.empty()) Invalido();
+    const uint8_t B = static_cast<uint8_t>(FOrigem.front());
+    FOrigem.remove_prefix(1);
+    return B;
+  }
+  uint64_t Natural() {
+    uint64_t V = 0;
+    for (int Deslocamento = 0;; Deslocamento += 7) {
+      if (Deslocamento > 63) Invalido();
+      const uint8_t B = Byte();
+      V |= static_cast<uint64_t>(B & 0x7F) << Deslocamento;
+      if (!(B & 0x80)) return V;
+    }
+  }
+  int64_t Inteiro() {
+    const uint64_t Z = Natural();
+    return static_cast<int64_t>(Z >> 1) ^ -static_cast<int64_t>(Z & 1);
+  }
+  int64_t Inteiro(int64_t Minimo, int64_t Maximo) {
+    const int64_t V = Inteiro();
+    if (V < Minimo || V > Maximo) Invalido();
+    return V;
+  }
+  // A count of items that take at least one byte each, so a damaged count
+  // cannot ask for more memory than the bytes could fill.
+  size_t Quantidade() {
+    const uint64_t N = Natural();
+    if (N > FOrigem.size()) Invalido();
+    return static_cast<size_t>(N);
+  }
+  std::string Texto() {
+    const size_t N = Quantidade();
+    std::string T(FOrigem.substr(0, N));
+    FOrigem.remove_prefix(N);
+    return T;
+  }
+  double Real() {
+    if (FOrigem.size() < 8) Invalido();
+    uint64_t Bits = 0;
+    for (int I = 0; I < 8; ++I) Bits |= static_cast<uint64_t>(static_cast<uint8_t>(FOrigem[I])) << (8 * I);
+    FOrigem.remove_prefix(8);
+    double D;
+    std::memcpy(&D, &Bits, sizeof D);
+    return D;
+  }
+
+private:
+  std::string_view& FOrigem;
+};
+
+void EscreveDefs(TEscrita& E, const TFieldDefs& Defs) {
+  E.Natural(Defs.size());
+  for (const TFieldDef& D : Defs) {
+    E.Texto(D.Name);
+    E.Byte(static_cast<uint8_t>(D.DataType));
+    E.Natural(static_cast<uint64_t>(D.Size));
+    E.Natural(static_cast<uint64_t>(D.Precision));
+    E.Byte((D.Required ? BitRequired : 0) | (D.ReadOnly ? BitReadOnly : 0));
+    if (D.DataType != TFieldType::ftDataSet) continue;
+    EscreveDefs(E, D.ChildDefs);
+    for (const auto* Nomes : {&D.CamposMestre, &D.CamposDetalhe}) {
+      E.Natural(Nomes->size());
+      for (const std::string& N : *Nomes) E.Texto(N);
+    }
+  }
+}
+
+TFieldDefs LeDefs(TLeitura& L) {
+  TFieldDefs Defs(L.Quantidade());
+  for (TFieldDef& D : Defs) {
+    D.Name = L.Texto();
+    const uint8_t Tipo = L.Byte();
+    if (Tipo == 0 || Tipo > static_cast<uint8_t>(TFieldType::ftDataSet)) Invalido();
+    D.DataType = static_cast<TFieldType>(Tipo);
+    D.Size = static_cast<int>(L.Natural());
+    D.Precision = static_cast<int>(L.Natural());
+    const uint8_t Atributos = L.Byte();
+    D.Required = Atributos & BitRequired;
+    D.ReadOnly = Atributos & BitReadOnly;
+    if (D.DataType != TFieldType::ftDataSet) continue;
+    D.ChildDefs = LeDefs(L);
+    for (auto* Nomes : {&D.CamposMestre, &D.CamposDetalhe}) {
+      Nomes->resize(L.Quantidade());
+      for (std::string& N : *Nomes) N = L.Texto();
+    }
+  }
+  return Defs;
+}
+
+bool Aninhado(const TFieldDef& D) { return D.DataType == TFieldType::ftDataSet; }
+
+size_t QuantosAninhados(const TFieldDefs& Defs) {
+  size_t N = 0;
+  for (const TFieldDef& D : Defs) N += Aninhado(D);
+  return N;
+}
+
+void EscreveValores(std::string& Destino, const TFieldDefs& Defs, const std::vector<TValor>& Valores) {
+  if (Valores.size() != Defs.size())
+    throw EDatabaseError("Linha com número de valores diferente das colunas.");
+  for (size_t I = 0; I < Defs.size(); ++I)
+    if (!Aninhado(Defs[I])) EscreveValor(Destino, Valores[I]);
+}
+
+std::vector<TValor> LeValores(std::string_view& Origem, const TFieldDefs& Defs) {
+  std::vector<TValor> Valores(Defs.size());
+  for (size_t I = 0; I < Defs.size(); ++I)
+    if (!Aninhado(Defs[I])) Valores[I] = LeValor(Origem);
+  return Valores;
+}
+
+// The rows of each nested column, in column order, each written (or read) with that column's columns.
+template <typename TLinha, typename TEscreveLinhas>
+void EscreveAninhados(std::string& Destino, const TFieldDefs& Defs,
+                      const std::vector<std::vector<TLinha>>& Aninhados, TEscreveLinhas EscreveLinhas) {
+  if (Aninhados.size() != QuantosAninhados(Defs))
+    throw EDatabaseError("Linha com número de detalhes diferente das colunas.");
+  size_t K = 0;
+  for (const TFieldDef& D : Defs)
+    if (Aninhado(D)) EscreveLinhas(Destino, D.ChildDefs, Aninhados[K++]);
+}
+
+template <typename TLinha, typename TLeLinhas>
+std::vector<std::vector<TLinha>> LeAninhados(std::string_view& Origem, const TFieldDefs& Defs,
+                                             TLeLinhas LeLinhas) {
+  std::vector<std::vector<TLinha>> Aninhados;
+  for (const TFieldDef& D : Defs)
+    if (Aninhado(D)) Aninhados.push_back(LeLinhas(Origem, D.ChildDefs));
+  return Aninhados;
+}
+
+void EscreveLinhas(std::string& Destino, const TFieldDefs& Defs, const std::vector<TLinhaPacote>& Linhas) {
+  TEscrita(Destino).Natural(Linhas.size());
+  for (const TLinhaPacote& L : Linhas) {
+    EscreveValores(Destino, Defs, L.Valores);
+    EscreveAninhados(Destino, Defs, L.Aninhados, EscreveLinhas);
+  }
+}
+
+std::vector<TLinhaPacote> LeLinhas(std::string_view& Origem, const TFieldDefs& Defs) {
+  std::vector<TLinhaPacote> Linhas(TLeitura(Origem).Quantidade());
+  for (TLinhaPacote& Linha : Linhas) {
+    Linha.Valores = LeValores(Origem, Defs);
+    Linha.Aninhados = LeAninhados<TLinhaPacote>(Origem, Defs, LeLinhas);
+  }
+  return Linhas;
+}
+
+bool TemOriginais(TUpdateStatus S) { return S != TUpdateStatus::usInserted; }
+bool TemNovos(TUpdateStatus S) { return S == TUpdateStatus::usInserted || S == TUpdateStatus::usModified; }
+bool TemDetalhes(TUpdateStatus S) { return S != TUpdateStatus::usDeleted; }
+
+void EscreveLinhasDelta(std::string& Destino, const TFieldDefs& Defs,
+                        const std::vector<TLinhaDelta>& Linhas) {
+  TEscrita E(Destino);
+  E.Natural(Linhas.size());
+  for (const TLinhaDelta& L : Linhas) {
+    E.Natural(static_cast<uint64_t>(L.Id));
+    E.Byte(static_cast<uint8_t>(L.Status));
+    if (TemOriginais(L.Status)) EscreveValores(Destino, Defs, L.Originais);
+    if (TemNovos(L.Status)) EscreveValores(Destino, Defs, L.Novos);
+    if (TemDetalhes(L.Status)) EscreveAninhados(Destino, Defs, L.Aninhados, EscreveLinhasDelta);
+  }
+}
+
+std::vector<TLinhaDelta> LeLinhasDelta(std::string_view& Origem, const TFieldDefs& Defs) {
+  TLeitura L(Origem);
+  std::vector<TLinhaDelta> Linhas(L.Quantidade());
+  for (TLinhaDelta& Linha : Linhas) {
+    Linha.Id = static_cast<int>(L.Natural());
+    const uint8_t Status = L.Byte();
+    if (Status > static_cast<uint8_t>(TUpdateStatus::usDeleted)) Invalido();
+    Linha.Status = static_cast<TUpdateStatus>(Status);
+    if (TemOriginais(Linha.Status)) Linha.Originais = LeValores(Origem, Defs);
+    if (TemNovos(Linha.Status)) Linha.Novos = LeValores(Origem, Defs);
+    if (TemDetalhes(Linha.Status)) Linha.Aninhados = LeAninhados<TLinhaDelta>(Origem, Defs, LeLinhasDelta);
+  }
+  return Linhas;
+}
+
+// The header and the column definitions.
+std::string Cabecalho(uint8_t Tipo, uint8_t Bits, const TFieldDefs& Campos) {
+  std::string Bytes(Assinatura, sizeof Assinatura);
+  TEscrita E(Bytes);
+  E.Byte(Versao);
+  E.Byte(Tipo);
+  E.Byte(Bits);
+  EscreveDefs(E, Campos);
+  return Bytes;
+}
+
+// Answers the header's flags.
+uint8_t LeCabecalho(std::string_view& Origem, uint8_t Tipo, TFieldDefs& Campos) {
+  if (Origem.substr(0, sizeof Assinatura) != std::string_view(Assinatura, sizeof Assinatura)) Invalido();
+  Origem.remove_prefix(sizeof Assinatura);
+  TLeitura L(Origem);
+  if (L.Byte() != Versao) throw EDatabaseError("Versão de pacote de dados desconhecida.");
+  if (L.Byte() != Tipo) Invalido();
+  const uint8_t Bits = L.Byte();
+  Campos = LeDefs(L);
+  return Bits;
+}
+
+void VerificaFim(std::string_view Origem) {
+  if (!Origem.empty()) Invalido();
+}
+
+}  // namespace
+
+void EscreveValor(std::string& Destino, const TValor& Valor) {
+  // The tag of each kind, in the order of TTipoValor; a boolean's tag is its value.
+  static constexpr uint8_t Etiquetas[] = {eNulo,    eFalso, eInteiro16, eInteiro32, eInteiro64, eReal,
+                                          eDecimal, eTexto, eData,      eHora,      eDataHora,  eBytes};
+  TEscrita E(Destino);
+  const TTipoValor Tipo = Valor.Tipo();
+  E.Byte(Tipo == TTipoValor::Booleano && Valor.ComoBooleano() ? uint8_t{eVerdadeiro}
+                                                              : Etiquetas[static_cast<int>(Tipo)]);
+  if (Valor.EhInteiro()) {
+    E.Inteiro(Valor.ComoInteiro());
+  } else if (Tipo == TTipoValor::Real) {
+    uint64_t Bits;
+    const double D = Valor.ComoReal();
+    std::memcpy(&Bits, &D, sizeof Bits);
+    for (int I = 0; I < 8; ++I) E.Byte(static_cast<uint8_t>(Bits >> (8 * I)));
+  } else if (Tipo == TTipoValor::Decimal) {
+    E.Byte(static_cast<uint8_t>(Valor.ComoDecimal().Escala()));
+    E.Inteiro(Valor.ComoDecimal().Unidades());
+  } else if (Tipo == TTipoValor::Texto || Tipo == TTipoValor::Bytes) {
+    E.Texto(Valor.ComoTexto());
+  } else if (Valor.EhDataOuHora()) {
+    const TDiaMilissegundo P = DecompoeDataHora(Valor.ComoDataHora());
+    if (Tipo != TTipoValor::Hora) E.Inteiro(P.Dia);
+    if (Tipo != TTipoValor::Data) E.Natural(static_cast<uint64_t>(P.Milissegundo));
+  }
+}
+
+TValor LeValor(std::string_view& Origem) {
+  TLeitura L(Origem);
+  const auto Milissegundo = [&L] {
+    const uint64_t Ms = L.Natural();
+    if (Ms >= 86400000) Invalido();
+    return static_cast<int64_t>(Ms);
+  };
+  switch (L.Byte()) {
+    case eNulo: return TValor();
+    case eFalso: return TValor::Booleano(false);
+    case eVerdadeiro: return TValor::Booleano(true);
+    case eInteiro16: return TValor::Inteiro16(static_cast<int16_t>(L.Inteiro(INT16_MIN, INT16_MAX)));
+    case eInteiro32: return TValor::Inteiro32(static_cast<int32_t>(L.Inteiro(INT32_MIN, INT32_MAX)));
+    case eInteiro64: return TValor::Inteiro64(L.Inteiro());
+    case eReal: return TValor::Real(L.Real());
+    case eDecimal: {
+      const int Escala = L.Byte();
+      if (Escala > TDecimal::EscalaMaxima) Invalido();
+      return TValor::Decimal(TDecimal(L.Inteiro(), Escala));
+    }
+    case eTexto: return TValor::Texto(L.Texto());
+    case eBytes: return TValor::Bytes(L.Texto());
+    case eData: return TValor::Data(ComponheDataHora({L.Inteiro(), 0}));
+    case eHora: return TValor::Hora(ComponheDataHora({0, Milissegundo()}));
+    case eDataHora: {
+      const int64_t Dia = L.Inteiro();
+      return TValor::DataHora(ComponheDataHora({Dia, Milissegundo()}));
+    }
+  }
+  Invalido();
+}
+
+std::string CodificaPacote(const TPacoteDados& Pacote) {
+  std::string Bytes = Cabecalho(TipoPacote, Pacote.Fim ? BitFim : 0, Pacote.Campos);
+  EscreveLinhas(Bytes, Pacote.Campos, Pacote.Linhas);
+  return Bytes;
+}
+
+TPacoteDados DecodificaPacote(std::string_view Bytes) {
+  TPacoteDados Pacote;
+  Pacote.Fim = LeCabecalho(Bytes, TipoPacote, Pacote.Campos) & BitFim;
+  Pacote.Linhas = LeLinhas(Bytes, Pacote.Campos);
+  VerificaFim(Bytes);
+  return Pacote;
+}
+
+std::string CodificaDelta(const TDelta& Delta) {
+  std::string Bytes = Cabecalho(TipoDelta, 0, Delta.Campos);
+  EscreveLinhasDelta(Bytes, Delta.Campos, Delta.Linhas);
+  return Bytes;
+}
+
+TDelta DecodificaDelta(std::string_view Bytes) {
+  TDelta Delta;
+  LeCabecalho(Bytes, TipoDelta, Delta.Campos);
+  Delta.Linhas = LeLinhasDelta(Bytes, Delta.Campos);
+  VerificaFim(Bytes);
+  return Delta;
+}

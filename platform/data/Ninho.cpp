@@ -1,0 +1,157 @@
+#include "platform/data/Ninho.h"
+
+namespace {
+
+bool Aninhado(const TFieldDef& D) { return D.DataType == TFieldType::ftDataSet; }
+
+// The values of the packet's columns, a nested column's left null.
+std::vector<TValor> ValoresDasColunas(const std::vector<TValor>& Valores, const TFieldDefs& Defs) {
+  std::vector<TValor> Colunas(Defs.size());
+  for (size_t I = 0; I < Defs.size(); ++I)
+    if (!Aninhado(Defs[I]) && I < Valores.size()) Colunas[I] = Valores[I];
+  return Colunas;
+}
+
+bool MesmosDados(const std::vector<TValor>& A, const std::vector<TValor>& B, const TFieldDefs& Defs) {
+  static const TValor Nulo;
+  for (size_t I = 0; I < Defs.size(); ++I) {
+    if (Aninhado(Defs[I])) continue;
+    const TValor& VA = I < A.size() ? A[I] : Nulo;
+    const TValor& VB = I < B.size() ? B[I] : Nulo;
+    if (!(VA == VB)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TNinho::Altera(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro,
+                    std::vector<TValor> Valores) {
+  if (Valores == Registro->Valores) return;
+  Diario.Anota(Tabela, Registro);
+  if (Registro->Status == TUpdateStatus::usUnmodified) {
+    Registro->Originais = Registro->Valores;
+    Registro->Status = TUpdateStatus::usModified;
+  }
+  Registro->Valores = std::move(Valores);
+}
+
+void TNinho::Inclui(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro,
+                    size_t Posicao) {
+  Diario.Anota(Tabela, Registro);
+  Registro->Status = TUpdateStatus::usInserted;
+  Tabela->Insere(Posicao, Registro);
+}
+
+void TNinho::Exclui(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro) {
+  if (Registro->Status == TUpdateStatus::usInserted) {
+    const size_t Posicao = Tabela->Posicao(*Registro);
+    Diario.Anota(Tabela, Registro, Posicao);
+    Tabela->Remove(*Registro);
+    return;
+  }
+  Diario.Anota(Tabela, Registro);
+  if (Registro->Status == TUpdateStatus::usUnmodified) Registro->Originais = Registro->Valores;
+  Registro->Status = TUpdateStatus::usDeleted;
+}
+
+void TNinho::Reverte(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro) {
+  for (const auto& Detalhe : Registro->Detalhes)
+    if (Detalhe) ReverteTodos(Detalhe);
+  switch (Registro->Status) {
+    case TUpdateStatus::usUnmodified: return;
+    case TUpdateStatus::usInserted:
+      Diario.Anota(Tabela, Registro, Tabela->Posicao(*Registro));
+      Tabela->Remove(*Registro);
+      return;
+    case TUpdateStatus::usModified:
+    case TUpdateStatus::usDeleted:
+      Diario.Anota(Tabela, Registro);
+      Registro->Valores = std::move(Registro->Originais);
+      Registro->Originais.clear();
+      Registro->Status = TUpdateStatus::usUnmodified;
+      return;
+  }
+}
+
+void TNinho::ReverteTodos(const std::shared_ptr<TTabela>& Tabela) {
+  const auto Registros = Tabela->Registros;  // Reverte takes new records out of the table
+  for (const auto& R : Registros) Reverte(Tabela, R);
+}
+
+int TNinho::Alterados(const TTabela& Tabela) {
+  int N = 0;
+  for (const auto& R : Tabela.Registros) {
+    N += R->Status != TUpdateStatus::usUnmodified;
+    for (const auto& Detalhe : R->Detalhes)
+      if (Detalhe) N += Alterados(*Detalhe);
+  }
+  return N;
+}
+
+TDelta TNinho::MontaDelta(const TFieldDefs& Defs) {
+  FAlvos.clear();
+  TDelta Delta;
+  Delta.Campos = Defs;
+  Delta.Linhas = LinhasDelta(Defs, Raiz);
+  return Delta;
+}
+
+std::vector<TLinhaDelta> TNinho::LinhasDelta(const TFieldDefs& Defs, const std::shared_ptr<TTabela>& Tabela) {
+  std::vector<TLinhaDelta> Linhas;
+  for (const auto& R : Tabela->Registros) {
+    TLinhaDelta L;
+    L.Status = R->Status;
+    if (R->Status == TUpdateStatus::usDeleted) {
+      L.Originais = ValoresDasColunas(R->Originais, Defs);
+    } else {
+      bool DetalheAlterado = false;
+      size_t K = 0;
+      for (const TFieldDef& D : Defs) {
+        if (!Aninhado(D)) continue;
+        const std::shared_ptr<TTabela> Detalhe = K < R->Detalhes.size() ? R->Detalhes[K] : nullptr;
+        ++K;
+        L.Aninhados.push_back(Detalhe ? LinhasDelta(D.ChildDefs, Detalhe) : std::vector<TLinhaDelta>{});
+        DetalheAlterado = DetalheAlterado || !L.Aninhados.back().empty();
+      }
+      if (R->Status == TUpdateStatus::usModified && MesmosDados(R->Originais, R->Valores, Defs))
+        L.Status = TUpdateStatus::usUnmodified;
+      if (L.Status == TUpdateStatus::usUnmodified && !DetalheAlterado) continue;
+      if (L.Status != TUpdateStatus::usInserted)
+        L.Originais =
+            ValoresDasColunas(R->Status == TUpdateStatus::usModified ? R->Originais : R->Valores, Defs);
+      if (L.Status != TUpdateStatus::usUnmodified) L.Novos = ValoresDasColunas(R->Valores, Defs);
+    }
+    FAlvos.push_back({Tabela, R});
+    L.Id = static_cast<int>(FAlvos.size());
+    Linhas.push_back(std::move(L));
+  }
+  return Linhas;
+}
+
+const TNinho::TAlvo* TNinho::AlvoDaLinha(int Id) const {
+  return Id >= 1 && Id <= static_cast<int>(FAlvos.size()) ? &FAlvos[Id - 1] : nullptr;
+}
+
+void TNinho::Confirma(const std::unordered_set<const TRegistro*>& Falhos) { ConfirmaTabela(Raiz, Falhos); }
+
+void TNinho::ConfirmaTabela(const std::shared_ptr<TTabela>& Tabela,
+                            const std::unordered_set<const TRegistro*>& Falhos) {
+  const auto Registros = Tabela->Registros;  // applied deletions leave the table
+  for (const auto& R : Registros) {
+    if (Falhos.count(R.get())) continue;
+    ConfirmaRegistro(Tabela, R);
+    for (const auto& Detalhe : R->Detalhes)
+      if (Detalhe && R->NaTabela) ConfirmaTabela(Detalhe, Falhos);
+  }
+}
+
+void TNinho::ConfirmaRegistro(const std::shared_ptr<TTabela>& Tabela,
+                              const std::shared_ptr<TRegistro>& Registro) {
+  if (Registro->Status == TUpdateStatus::usDeleted) {
+    if (Registro->NaTabela) Tabela->Remove(*Registro);
+    return;
+  }
+  Registro->Status = TUpdateStatus::usUnmodified;
+  Registro->Originais.clear();
+}

@@ -1,0 +1,48 @@
+#include "platform/report/Banda.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace Rel {
+
+TBanda& TGrupo::AdicionaCabecalho(std::string Nome, double Altura) {
+  return *FCabecalhos.emplace_back(std::make_unique<TBanda>(TTipoBanda::CabecalhoGrupo, std::move(Nome), Altura));
+}
+
+TBanda& TGrupo::AdicionaRodape(std::string Nome, double Altura) {
+  return *FRodapes.emplace_back(std::make_unique<TBanda>(TTipoBanda::RodapeGrupo, std::move(Nome), Altura));
+}
+
+TNivelDados::TNivelDados() = default;
+TNivelDados::~TNivelDados() = default;
+
+TBanda& TNivelDados::AdicionaBanda(TTipoBanda Tipo, std::string Nome, double Altura) {
+  assert(Tipo != TTipoBanda::CabecalhoGrupo && Tipo != TTipoBanda::RodapeGrupo);
+  // Page bands belong to the report.
+  assert(!dynamic_cast<TSubDetalhe*>(this) ||
+         (Tipo != TTipoBanda::CabecalhoPagina && Tipo != TTipoBanda::CabecalhoColuna &&
+          Tipo != TTipoBanda::RodapePagina));
+  FElementos.push_back({std::make_unique<TBanda>(Tipo, std::move(Nome), Altura), nullptr});
+  return *FElementos.back().Banda;
+}
+
+TSubDetalhe& TNivelDados::AdicionaSubDetalhe(std::string Nome) {
+  FElementos.push_back({nullptr, std::make_unique<TSubDetalhe>(std::move(Nome))});
+  return *FElementos.back().SubDetalhe;
+}
+
+TGrupo& TNivelDados::AdicionaGrupo(std::string Nome, std::function<std::string()> Chave) {
+  return *FGrupos.emplace_back(std::make_unique<TGrupo>(std::move(Nome), std::move(Chave)));
+}
+
+void TNivelDados::Move(const TBanda& Banda, size_t Posicao) {
+  auto It = std::find_if(FElementos.begin(), FElementos.end(),
+                         [&](const TElemento& E) { return E.Banda.get() == &Banda; });
+  assert(It != FElementos.end());
+  TElemento Elemento = std::move(*It);
+  FElementos.erase(It);
+  FElementos.insert(FElementos.begin() + static_cast<std::ptrdiff_t>(std::min(Posicao, FElementos.size())),
+                    std::move(Elemento));
+}
+
+}  // namespace Rel

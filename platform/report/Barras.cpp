@@ -1,0 +1,85 @@
+#include "platform/report/Barras.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <zint.h>
+
+namespace Rel {
+
+namespace {
+
+struct TApagaSimbolo {
+  void operator()(zint_symbol* S) const { ZBarcode_Delete(S); }
+};
+
+int Simbologia(TTipoCodigoBarras Tipo) {
+  switch (Tipo) {
+    case TTipoCodigoBarras::Code128: return BARCODE_CODE128;
+    case TTipoCodigoBarras::Interleaved2de5: return BARCODE_C25INTER;
+    case TTipoCodigoBarras::Ean13: return BARCODE_EANX;
+    case TTipoCodigoBarras::QRCode: return BARCODE_QRCODE;
+    case TTipoCodigoBarras::Pdf417: return BARCODE_PDF417;
+  }
+  return BARCODE_CODE128;
+}
+
+const char* NomeTipo(TTipoCodigoBarras Tipo) {
+  switch (Tipo) {
+    case TTipoCodigoBarras::Code128: return "Code 128";
+    case TTipoCodigoBarras::Interleaved2de5: return "Interleaved 2 de 5";
+    case TTipoCodigoBarras::Ean13: return "EAN-13";
+    case TTipoCodigoBarras::QRCode: return "QR Code";
+    case TTipoCodigoBarras::Pdf417: return "PDF417";
+  }
+  return "";
+}
+
+bool Bidimensional(TTipoCodigoBarras Tipo) {
+  return Tipo == TTipoCodigoBarras::QRCode || Tipo == TTipoCodigoBarras::Pdf417;
+}
+
+}  // namespace
+
+std::vector<TRetangulo> BarrasCodigo(const TCodigoBarras& Codigo, const TRetangulo& Caixa) {
+  if (Codigo.Texto.empty()) return {};
+  std::unique_ptr<zint_symbol, TApagaSimbolo> S(ZBarcode_Create());
+  S->symbology = Simbologia(Codigo.Tipo);
+  S->show_hrt = 0;
+  S->input_mode = DATA_MODE;
+  if (Codigo.Tipo == TTipoCodigoBarras::QRCode) S->option_1 = Codigo.NivelCorrecao > 0 ? Codigo.NivelCorrecao : 2;
+  if (Codigo.Tipo == TTipoCodigoBarras::Pdf417) S->option_1 = Codigo.NivelCorrecao > 0 ? Codigo.NivelCorrecao : -1;
+  const int Erro = ZBarcode_Encode_and_Buffer_Vector(
+      S.get(), reinterpret_cast<const unsigned char*>(Codigo.Texto.data()), static_cast<int>(Codigo.Texto.size()), 0);
+  if (Erro >= ZINT_ERROR)
+    throw ERelatorio(std::string("Código de barras ") + NomeTipo(Codigo.Tipo) + " inválido: \"" + Codigo.Texto +
+                     "\" (" + S->errtxt + ").");
+
+  // The vector is in zint's units; one module is Largura / width of them.
+  const zint_vector& V = *S->vector;
+  const double Modulo = V.width / S->width;
+  double Fx, Fy, X0, Y0;
+  if (Bidimensional(Codigo.Tipo)) {
+    const double Margem = 2.0 * Codigo.ZonaSilenciosa * Modulo;
+    Fx = Codigo.LarguraModulo > 0 ? Codigo.LarguraModulo / Modulo
+                                  : std::min(Caixa.L / (V.width + Margem), Caixa.A / (V.height + Margem));
+    Fy = Fx;
+    X0 = Caixa.X + (Caixa.L - V.width * Fx) / 2;
+    Y0 = Caixa.Y + (Caixa.A - V.height * Fy) / 2;
+  } else {
+    const double Area = Caixa.L - Codigo.MargemEsquerda - Codigo.MargemDireita;
+    Fx = Codigo.LarguraModulo > 0 ? Codigo.LarguraModulo / Modulo : Area / V.width;
+    Fy = Caixa.A / V.height;
+    double Sobra = Area - V.width * Fx;
+    if (Codigo.Alinhamento == TAlinhamento::Centro) Sobra /= 2;
+    else if (Codigo.Alinhamento != TAlinhamento::Direita) Sobra = 0;
+    X0 = Caixa.X + Codigo.MargemEsquerda + Sobra;
+    Y0 = Caixa.Y;
+  }
+  std::vector<TRetangulo> Barras;
+  for (const zint_vector_rect* R = V.rectangles; R; R = R->next)
+    if (R->colour == -1) Barras.push_back({X0 + R->x * Fx, Y0 + R->y * Fy, R->width * Fx, R->height * Fy});
+  return Barras;
+}
+
+}  // namespace Rel

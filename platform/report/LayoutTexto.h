@@ -1,0 +1,41 @@
+#pragma once
+// Text laid out by pango the same way for measuring and for drawing: fonts at
+// their size in report units, no hinting and no rounding of glyph positions,
+// so a text measures the same on every output.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pango/pangocairo.h>
+
+#include "platform/report/Objetos.h"
+
+namespace Rel {
+
+struct TItemTexto;
+
+class TLayoutTexto {
+public:
+  // LarguraQuebra above 0 wraps the text at that width.
+  TLayoutTexto(const TFonte& Fonte, std::string_view Texto, double LarguraQuebra,
+               TAlinhamento Alinhamento = TAlinhamento::Esquerda);
+  ~TLayoutTexto();
+  TLayoutTexto(const TLayoutTexto&) = delete;
+  TLayoutTexto& operator=(const TLayoutTexto&) = delete;
+
+  TTamanho Tamanho() const;
+  PangoLayout* Layout() const { return FLayout; }
+
+private:
+  PangoLayout* FLayout;
+};
+
+// Each line cut to the characters that fit in Largura.
+std::string CortaLinhas(const TFonte& Fonte, std::string_view Texto, double Largura);
+
+// The bottoms of the lines an item draws, from the top of its box.
+std::vector<double> FimLinhasItem(const TItemTexto& Item);
+
+void DesenhaTexto(cairo_t* Contexto, const TItemTexto& Item);
+
+}  // namespace Rel

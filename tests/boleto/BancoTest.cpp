@@ -1,0 +1,104 @@
+#include "boleto/Banco.h"
+
+#include <gtest/gtest.h>
+
+#include "boleto/Boleto.h"
+#include "tests/boleto/MensagemDe.h"
+
+TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
+  const struct {
+    TVEZuTipoCobranca Tipo;
+    int Numero, Digito;
+    const char* Nome;
+    int NumeroCorrespondente;
+  } Casos[] = {
+      {cobNenhum, 0, 0, "Não definido", 0},
+      {cobBancoDoBrasil, 1, 9, "Banco do Brasil", 0},
+      {cobBancoDoBrasilWS, 1, 9, "Banco do Brasil", 0},
+      {cobBradesco, 237, 2, "BRADESCO", 0},
+      {cobItau, 341, 7, "BANCO ITAU SA", 0},
+      {cobSicred, 748, 10, "Sicredi", 0},
+      {cobBancoDaAmazonia, 3, 5, "Banco da Amazônia", 0},
+      {cobSafraBradesco, 237, 2, "Banco Safra", 422},
+      {cobBancoSofisaItau, 341, 7, "BANCO SOFISA SA", 637},
+      {cobBancoQITechSCD, 329, 2, "QI SCD", 0},
+      {static_cast<TVEZuTipoCobranca>(200), 0, 0, "Não definido", 0},  // no row: the base
+  };
+  TVEZuBoleto Boleto;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Boleto.Banco.AtribuiTipoCobranca(C.Tipo);
+    EXPECT_EQ(Boleto.Banco.TipoCobranca(), C.Tipo);
+    EXPECT_EQ(Boleto.Banco.Numero(), C.Numero);
+    EXPECT_EQ(Boleto.Banco.Digito(), C.Digito);
+    EXPECT_EQ(Boleto.Banco.Nome(), C.Nome);
+    EXPECT_EQ(Boleto.Banco.NumeroCorrespondente(), C.NumeroCorrespondente);
+    EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
+  }
+}
+
+TEST(Banco, LayoutAindaNaoDisponivelRecusaOCodigoDeBarras) {
+  TVEZuBoleto Boleto;
+  Boleto.Banco.AtribuiTipoCobranca(cobBradesco);
+  TVEZuTitulo& Titulo = Boleto.CriaTituloNaLista();
+  Titulo.AtribuiVencimento(EncodeDate(2025, 3, 10));
+  Titulo.AtribuiValorDocumento(Currency(100));
+  EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(Titulo); }),
+            "Leiaute do banco ainda não disponível: BRADESCO");
+  // The fields that do not make a boleto still answer.
+  EXPECT_EQ(Boleto.Banco.PegaCarteiraImpressa(Titulo), "");
+  Boleto.Banco.AtribuiTipoCobranca(cobNenhum);
+  EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(Titulo).size(), 19u);
+}
+
+TEST(Banco, TrocarOTipoDeCobrancaTrocaOLocalDePagamentoPadrao) {
+  TVEZuBoleto Boleto;
+  EXPECT_EQ(Boleto.Banco.PegaLocalPagamento(),
+            "Pagar preferencialmente nas agencias do Não definido");
+  Boleto.Banco.AtribuiTipoCobranca(cobItau);
+  EXPECT_EQ(Boleto.Banco.PegaLocalPagamento(),
+            "Pagar preferencialmente nas agencias do BANCO ITAU SA");
+  EXPECT_EQ(Boleto.CriaTituloNaLista().LocalPagamento,
+            "Pagar preferencialmente nas agencias do BANCO ITAU SA");
+
+  Boleto.Banco.AtribuiLocalPagamento("Preferencialmente nas Casas Lotéricas   ");
+  Boleto.Banco.AtribuiTipoCobranca(cobBancoDoBrasil);
+  EXPECT_EQ(Boleto.Banco.PegaLocalPagamento(), "Preferencialmente nas Casas Lotéricas");
+}
+
+TEST(Banco, NovoLayoutDescartaOQueFoiEscritoNoAnterior) {
+  TVEZuBoleto Boleto;
+  Boleto.Banco.AtribuiTamanhoMaximoNossoNum(17);
+  Boleto.Banco.AtribuiOrientacoesBanco({"Linha 1"});
+  Boleto.Banco.AtribuiCasasDecimaisMoraJuros(4);
+  Boleto.Banco.CIP = "123";
+  EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 17);
+  Boleto.Banco.AtribuiTipoCobranca(cobNenhum);  // the same kind: nothing changes
+  EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 17);
+  Boleto.Banco.AtribuiTipoCobranca(cobBanrisul);
+  EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
+  EXPECT_TRUE(Boleto.Banco.OrientacoesBanco().empty());
+  EXPECT_EQ(Boleto.Banco.CasasDecimaisMoraJuros(), 2);
+  EXPECT_EQ(Boleto.Banco.CIP, "123");
+}
+
+namespace {
+
+class TLayoutProprio : public TVEZuBancoClass {
+public:
+  using TVEZuBancoClass::TVEZuBancoClass;
+  std::string PegaLocalPagamento() override { return "Pagável em qualquer banco"; }
+};
+
+}  // namespace
+
+TEST(Banco, UmaLinhaComClassePropriaCriaEssaClasse) {
+  TVEZuBoleto Boleto;
+  const LayoutBanco Proprio{.Numero = 999, .Nome = "Próprio", .Cria = CriaLayout<TLayoutProprio>};
+  const auto Layout = CriaLayoutBanco(Boleto.Banco, Proprio);
+  EXPECT_NE(dynamic_cast<TLayoutProprio*>(Layout.get()), nullptr);
+  EXPECT_EQ(Layout->Numero, 999);
+  EXPECT_EQ(Layout->PegaLocalPagamento(), "Pagável em qualquer banco");
+  EXPECT_EQ(dynamic_cast<TLayoutProprio*>(CriaLayoutBanco(Boleto.Banco, LayoutBanco{}).get()),
+            nullptr);
+}

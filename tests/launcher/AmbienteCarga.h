@@ -1,0 +1,158 @@
+#pragma once
+// Folders of a launcher run: "sis" (the launcher's and the client's folder)
+// beside whatever a test adds, a fixed clock, client programs that leave a
+// mark when they start, and child processes started and stopped by id.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/DataHora.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+// 15/01/2024 09:30:12, the clock of every run.
+inline TDateTime AgoraFixo() { return EncodeDate(2024, 1, 15) + EncodeTime(9, 30, 12, 0); }
+
+inline std::string Conteudo(const fs::path& Arquivo) {
+  std::ifstream F(Arquivo, std::ios::binary);
+  std::stringstream S;
+  S << F.rdbuf();
+  return S.str();
+}
+
+inline void Grava(const fs::path& Arquivo, const std::string& Texto) {
+  std::ofstream(Arquivo, std::ios::binary) << Texto;
+}
+
+// Last-write time at a local date and time.
+inline void MudaHorario(const fs::path& Arquivo, int Ano, int Mes, int Dia, int H, int M, int S) {
+  std::tm Local{};
+  Local.tm_year = Ano - 1900, Local.tm_mon = Mes - 1, Local.tm_mday = Dia;
+  Local.tm_hour = H, Local.tm_min = M, Local.tm_sec = S, Local.tm_isdst = -1;
+  const timespec Tempos[2] = {{std::mktime(&Local), 0}, {std::mktime(&Local), 0}};
+  utimensat(AT_FDCWD, Arquivo.c_str(), Tempos, 0);
+}
+
+inline timespec Horario(const fs::path& Arquivo) {
+  struct stat St {};
+  stat(Arquivo.c_str(), &St);
+  return St.st_mtim;
+}
+
+// Starts a program without waiting; -1 when it cannot.
+inline pid_t Inicia(const std::vector<std::string>& Argumentos) {
+  std::vector<char*> Argv;
+  for (const auto& A : Argumentos) Argv.push_back(const_cast<char*>(A.c_str()));
+  Argv.push_back(nullptr);
+  pid_t Pid = -1;
+  return posix_spawn(&Pid, Argv[0], nullptr, nullptr, Argv.data(), environ) == 0 ? Pid : -1;
+}
+
+// The exit status of a program run to its end.
+inline int Executa(const std::vector<std::string>& Argumentos) {
+  const pid_t Pid = Inicia(Argumentos);
+  int Status = -1;
+  if (Pid > 0) waitpid(Pid, &Status, 0);
+  return Status;
+}
+
+// Waits for a file to appear, up to ten seconds.
+inline bool AguardaArquivo(const fs::path& Arquivo) {
+  for (int I = 0; I < 400; ++I) {
+    if (fs::exists(Arquivo)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return false;
+}
+
+class AmbienteCarga : public ::testing::Test {
+protected:
+  void SetUp() override {
+    FRaiz = fs::temp_directory_path() / ("kv_carga_" + std::to_string(getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(FRaiz);
+    fs::create_directories(FRaiz / "sis");
+  }
+  void TearDown() override {
+    for (const pid_t Pid : FFilhos) {
+      kill(Pid, SIGKILL);
+      waitpid(Pid, nullptr, 0);
+    }
+    fs::remove_all(FRaiz);
+  }
+
+  fs::path Sis() const { return FRaiz / "sis"; }
+  std::string Local() const { return (Sis() / "KovraEmpresarial").string(); }
+
+  void EscreveIni(const std::map<std::string, std::string>& Chaves,
+                  const std::string& Nome = "KovraEmpresarial.ini") const {
+    std::ofstream F(Sis() / Nome);
+    F << "[Server]\nPorta=211\n[Atualização]\n";
+    for (const auto& [Chave, Valor] : Chaves) F << Chave << "=" << Valor << "\n";
+  }
+
+  // A client that writes its version to "sis/iniciado" when it starts.
+  std::string Programa(const std::string& Versao) const {
+    return "#!/bin/sh\necho " + Versao + " > '" + (Sis() / "iniciado").string() + "'\n";
+  }
+  void CriaPrograma(const fs::path& Arquivo, const std::string& Versao, mode_t Modo = 0755) const {
+    Grava(Arquivo, Programa(Versao));
+    chmod(Arquivo.c_str(), Modo);
+  }
+  // The version that started, empty when none did.
+  std::string Iniciado() const {
+    return AguardaArquivo(Sis() / "iniciado") && AguardaConteudo() ? Conteudo(Sis() / "iniciado") : "";
+  }
+
+  // The names in "sis", sorted.
+  std::vector<std::string> ArquivosSis() const {
+    std::vector<std::string> R;
+    for (const auto& E : fs::directory_iterator(Sis())) R.push_back(E.path().filename().string());
+    std::sort(R.begin(), R.end());
+    return R;
+  }
+
+  pid_t Filho(const std::vector<std::string>& Argumentos) {
+    const pid_t Pid = Inicia(Argumentos);
+    if (Pid > 0) FFilhos.push_back(Pid);
+    return Pid;
+  }
+  // How a child ended (waiting for it), or -1 while it still runs.
+  int FimDoFilho(pid_t Pid, bool Aguarda) {
+    int Status = 0;
+    if (waitpid(Pid, &Status, Aguarda ? 0 : WNOHANG) != Pid) return -1;
+    std::erase(FFilhos, Pid);
+    return Status;
+  }
+
+  fs::path FRaiz;
+
+private:
+  // The mark is written by a shell: a line once complete.
+  bool AguardaConteudo() const {
+    for (int I = 0; I < 400; ++I) {
+      if (Conteudo(Sis() / "iniciado").ends_with("\n")) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+  }
+  std::vector<pid_t> FFilhos;
+};

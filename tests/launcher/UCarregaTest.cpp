@@ -1,0 +1,227 @@
+#include "launcher/UCarrega.h"
+
+#include "platform/ui/Interacao.h"
+#include "tests/launcher/AmbienteCarga.h"
+
+namespace {
+
+const char* const Backup = "KovraEmpresarial_240115_093012.bak";
+
+class CarregaSistemaTest : public AmbienteCarga {
+protected:
+  void SetUp() override {
+    AmbienteCarga::SetUp();
+    fs::create_directories(Atualizacao());
+    EscreveIni({{"Path", Atualizacao().string()}, {"ServidorFTP", "127.0.0.1"}});
+  }
+  fs::path Atualizacao() const { return FRaiz / "atualizacao"; }
+  std::string Fonte() const { return (Atualizacao() / "KovraEmpresarial").string(); }
+  bool Carrega(const std::string& Argumento = "KovraEmpresarial") {
+    return CarregaSistema(Argumento, Sis().string(), AgoraFixo());
+  }
+};
+
+}  // namespace
+
+TEST_F(CarregaSistemaTest, PastaDeAtualizacao) {
+  enum TCopia { Copia, NaoCopia };
+  const struct {
+    const char* Caso;
+    int SegundoLocal;  // -1: no installed program
+    int SegundoFonte;  // -1: no update copy
+    TCopia Resultado;
+  } Casos[] = {
+      {"fonte um segundo mais nova", 0, 1, Copia},
+      {"mesma data e hora, tamanhos diferentes", 0, 0, NaoCopia},
+      {"fonte mais antiga", 1, 0, NaoCopia},
+      {"sem fonte", 0, -1, NaoCopia},
+      {"sem programa instalado", -1, 0, Copia},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    SetUp();
+    if (C.SegundoLocal >= 0) {
+      CriaPrograma(Local(), "antiga", 0750);
+      MudaHorario(Local(), 2024, 1, 10, 10, 0, C.SegundoLocal);
+    }
+    if (C.SegundoFonte >= 0) {
+      CriaPrograma(Fonte(), "nova-versao", 0644);
+      MudaHorario(Fonte(), 2024, 1, 10, 10, 0, C.SegundoFonte);
+    }
+    TRoteiroInteracao Roteiro;
+
+    EXPECT_TRUE(Carrega());
+    EXPECT_TRUE(Roteiro.Mostradas().empty());
+    if (C.Resultado == Copia) {
+      EXPECT_EQ(Iniciado(), "nova-versao\n");
+      EXPECT_EQ(Conteudo(Local()), Programa("nova-versao"));
+      // The source's time, so that the next check finds it up to date.
+      EXPECT_EQ(Horario(Local()).tv_sec, Horario(Fonte()).tv_sec);
+      struct stat St {};
+      stat(Local().c_str(), &St);
+      EXPECT_EQ(St.st_mode & 07777, C.SegundoLocal >= 0 ? 0750u : 0755u);
+    } else {
+      EXPECT_EQ(Iniciado(), "antiga\n");
+      EXPECT_EQ(Conteudo(Local()), Programa("antiga"));
+    }
+    const bool ComBackup = C.Resultado == Copia && C.SegundoLocal >= 0;
+    EXPECT_EQ(fs::exists(Sis() / Backup), ComBackup);
+    if (ComBackup) {
+      EXPECT_EQ(Conteudo(Sis() / Backup), Programa("antiga"));
+    }
+    TearDown();
+  }
+}
+
+TEST_F(CarregaSistemaTest, SemProgramaNaoInicia) {
+  TRoteiroInteracao Roteiro;
+  EXPECT_FALSE(Carrega());
+  ASSERT_EQ(Roteiro.Mostradas().size(), 1u);
+  EXPECT_EQ(Roteiro.Mostradas()[0].Titulo, "Erro");
+  EXPECT_EQ(Roteiro.Mostradas()[0].Texto, "Executável não localizado: \n" + Local());
+}
+
+TEST_F(CarregaSistemaTest, ArgumentoSoNomeDeArquivo) {
+  // A program outside the launcher's folder that must never run.
+  CriaPrograma(FRaiz / "KovraEmpresarial", "de-fora");
+  CriaPrograma(Local(), "antiga");
+  for (const char* Argumento : {"", ".", "..", "../KovraEmpresarial", "sis/../KovraEmpresarial",
+                                "..\\KovraEmpresarial", "/bin/sh"}) {
+    SCOPED_TRACE(Argumento);
+    TRoteiroInteracao Roteiro;
+    EXPECT_FALSE(Carrega(Argumento));
+    ASSERT_EQ(Roteiro.Mostradas().size(), 1u);
+    EXPECT_TRUE(Roteiro.Mostradas()[0].Texto.starts_with("Executável não localizado: \n"));
+  }
+  EXPECT_FALSE(fs::exists(Sis() / "iniciado"));
+}
+
+TEST_F(CarregaSistemaTest, ExtensaoExeNoArgumento) {
+  EscreveIni({{"Path", Atualizacao().string()}});
+  CriaPrograma(Sis() / "KovraEmpresarial.exe", "antiga");
+  MudaHorario(Sis() / "KovraEmpresarial.exe", 2024, 1, 10, 10, 0, 0);
+  CriaPrograma(Atualizacao() / "KovraEmpresarial.exe", "nova-versao");
+  EXPECT_TRUE(Carrega("KovraEmpresarial.exe"));
+  EXPECT_EQ(Iniciado(), "nova-versao\n");
+  EXPECT_EQ(Conteudo(Sis() / Backup), Programa("antiga"));
+}
+
+TEST_F(CarregaSistemaTest, BackupsDoMesmoSegundoNaoSeSobrepoem) {
+  CriaPrograma(Local(), "v1");
+  MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
+  for (const char* Versao : {"v2", "v3"}) {
+    CriaPrograma(Fonte(), Versao);
+    MudaHorario(Fonte(), 2024, 1, 11, 10, 0, Versao[1] - '0');
+    ASSERT_TRUE(Carrega());
+    EXPECT_EQ(Iniciado(), std::string(Versao) + "\n");
+    fs::remove(Sis() / "iniciado");
+  }
+  EXPECT_EQ(Conteudo(Local()), Programa("v3"));
+  EXPECT_EQ(Conteudo(Sis() / Backup), Programa("v1"));
+  EXPECT_EQ(Conteudo(Sis() / "KovraEmpresarial_240115_093012_1.bak"), Programa("v2"));
+}
+
+TEST_F(CarregaSistemaTest, CopiaQueFalhaMantemOProgramaInstalado) {
+  const struct {
+    const char* Caso;
+    const char* Resumo;  // the .sha256 beside the copy; null: none
+    bool FonteEhPasta;   // a source that cannot be read
+  } Casos[] = {
+      {"fonte ilegível", nullptr, true},
+      {"resumo que não confere", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855  KovraEmpresarial",
+       false},
+      {"resumo inválido", "não é um resumo", false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    SetUp();
+    CriaPrograma(Local(), "antiga");
+    MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
+    if (C.FonteEhPasta) fs::create_directories(Fonte());
+    else CriaPrograma(Fonte(), "nova-versao");
+    if (C.Resumo) Grava(Fonte() + ".sha256", C.Resumo);
+    TRoteiroInteracao Roteiro;
+    Roteiro.Responde("Sim");
+    Roteiro.Responde("Não");
+
+    EXPECT_FALSE(Carrega());
+    ASSERT_EQ(Roteiro.Mostradas().size(), 2u);
+    for (const auto& Pergunta : Roteiro.Mostradas()) {
+      EXPECT_EQ(Pergunta.Titulo, "Erro");
+      EXPECT_EQ(Pergunta.Texto, Local() + " não pôde ser gravado.\nTentar novamente ?");
+    }
+    EXPECT_EQ(Conteudo(Local()), Programa("antiga"));
+    // Only the program, its settings and its backup: no half copy is left.
+    EXPECT_EQ(ArquivosSis(), (std::vector<std::string>{"KovraEmpresarial", "KovraEmpresarial.ini", Backup}));
+    TearDown();
+  }
+}
+
+TEST_F(CarregaSistemaTest, ResumoQueConfereInstala) {
+  CriaPrograma(Local(), "antiga");
+  MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
+  CriaPrograma(Fonte(), "nova-versao");
+  ASSERT_EQ(Executa({"/bin/sh", "-c", "cd '" + Atualizacao().string() +
+                                          "' && sha256sum KovraEmpresarial > KovraEmpresarial.sha256"}),
+            0);
+  TRoteiroInteracao Roteiro;
+  EXPECT_TRUE(Carrega());
+  EXPECT_EQ(Iniciado(), "nova-versao\n");
+  EXPECT_TRUE(Roteiro.Mostradas().empty());
+}
+
+TEST_F(CarregaSistemaTest, FinalizaSoOProgramaLocal) {
+  // Running copies of the installed program and of one of the same name
+  // elsewhere; the program is a copy of "sleep" so that it really runs.
+  fs::create_directories(FRaiz / "outra");
+  const fs::path Outra = FRaiz / "outra" / "KovraEmpresarial";
+  fs::copy_file("/bin/sleep", Local());
+  fs::copy_file("/bin/sleep", Outra);
+  MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
+  const pid_t Instalada = Filho({Local(), "30"});
+  const pid_t DeFora = Filho({Outra.string(), "30"});
+  ASSERT_GT(Instalada, 0);
+  ASSERT_GT(DeFora, 0);
+  CriaPrograma(Fonte(), "nova-versao");
+
+  EXPECT_TRUE(Carrega());
+  EXPECT_EQ(Iniciado(), "nova-versao\n");
+  const int Status = FimDoFilho(Instalada, true);
+  EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGTERM);
+  EXPECT_EQ(FimDoFilho(DeFora, false), -1);
+}
+
+TEST_F(CarregaSistemaTest, FinalizaQuemIgnoraOPedido) {
+  fs::copy_file("/bin/sh", Local());
+  const fs::path Pronto = FRaiz / "pronto";
+  const pid_t Pid =
+      Filho({Local(), "-c", "trap '' TERM; : > '" + Pronto.string() + "'; while :; do sleep 1; done"});
+  ASSERT_TRUE(AguardaArquivo(Pronto));
+
+  EXPECT_TRUE(FinalizaProcessoPorNome(Local(), std::chrono::milliseconds(200)));
+  const int Status = FimDoFilho(Pid, true);
+  EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGKILL);
+  EXPECT_FALSE(FinalizaProcessoPorNome(Local(), std::chrono::milliseconds(200)));
+}
+
+TEST_F(CarregaSistemaTest, NaoFinalizaProcessoDeOutroUsuario) {
+  if (getuid() != 0) GTEST_SKIP() << "starting a process as another user needs root";
+  fs::copy_file("/bin/sleep", Local());
+  fs::permissions(FRaiz, fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
+  const pid_t Pid = fork();
+  ASSERT_GE(Pid, 0);
+  if (Pid == 0) {
+    if (setgid(65534) == 0 && setuid(65534) == 0) execl(Local().c_str(), "KovraEmpresarial", "30", nullptr);
+    _exit(127);
+  }
+  // Until the child has become the program.
+  std::error_code Erro;
+  for (int I = 0; I < 400 && fs::read_symlink("/proc/" + std::to_string(Pid) + "/exe", Erro) != Local(); ++I)
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  ASSERT_EQ(fs::read_symlink("/proc/" + std::to_string(Pid) + "/exe", Erro), Local());
+  EXPECT_FALSE(FinalizaProcessoPorNome(Local(), std::chrono::milliseconds(200)));
+  int Status = 0;
+  EXPECT_EQ(waitpid(Pid, &Status, WNOHANG), 0);
+  kill(Pid, SIGKILL);
+  waitpid(Pid, nullptr, 0);
+}

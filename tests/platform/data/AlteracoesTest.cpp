@@ -1,0 +1,368 @@
+// The change log of a master with nested details: the delta it becomes, save
+// points, cancelling, and applying through a provider that refuses rows.
+#include <gtest/gtest.h>
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/ErrosDados.h"
+#include "platform/data/Field.h"
+#include "tests/platform/data/ProvedorTeste.h"
+
+namespace {
+
+TLinhaPacote Item(int Pk, int Pedido, const char* Produto, const char* Qtde) {
+  return {{TValor::Inteiro32(Pk), TValor::Inteiro32(Pedido), TValor::Texto(Produto),
+           TValor::Decimal(TDecimal::DeTexto(Qtde).ComEscala(6))},
+          {}};
+}
+
+TPacoteDados Pedidos() {
+  TPacoteDados P;
+  P.Campos = {Coluna("PK", TFieldType::ftInteger), Coluna("NUMERO", TFieldType::ftString, 10),
+              Coluna("TOTAL", TFieldType::ftBCD, 2), Coluna("QItens", TFieldType::ftDataSet)};
+  P.Campos[0].Required = true;
+  P.Campos[3].ChildDefs = {Coluna("PK", TFieldType::ftInteger), Coluna("FK_PEDIDO", TFieldType::ftInteger),
+                           Coluna("PRODUTO", TFieldType::ftString, 20), Coluna("QTDE", TFieldType::ftBCD, 6)};
+  P.Campos[3].CamposMestre = {"PK"};
+  P.Campos[3].CamposDetalhe = {"FK_PEDIDO"};
+  const auto Pedido = [](int Pk, std::vector<TLinhaPacote> Itens) {
+    return TLinhaPacote{{TValor::Inteiro32(Pk), TValor::Texto("N-" + std::to_string(Pk)),
+                         TValor::Decimal(TDecimal(Pk * 1000, 2)), TValor()},
+                        {std::move(Itens)}};
+  };
+  P.Linhas = {Pedido(1, {Item(10, 1, "Caneta", "1.5"), Item(11, 1, "Lápis", "2")}),
+              Pedido(2, {Item(20, 2, "Borracha", "3")}), Pedido(3, {Item(30, 3, "Régua", "1")})};
+  return P;
+}
+
+// The master and its items, opened through the provider.
+struct TPedidos {
+  TProvedorTeste Provedor;
+  TClientDataSet Mestre, Itens;
+
+  TPedidos() {
+    Provedor.Dados = Pedidos();
+    Mestre.RemoteServer = &Provedor;
+    Mestre.ProviderName = "dspPedidos";
+    Mestre.CriaCampo("QItens", TFieldType::ftDataSet, TFieldKind::fkData);
+    Itens.SetDataSetField(&Mestre.FieldByName("QItens"));
+    Mestre.Open();
+  }
+  TField& M(const char* Nome) { return Mestre.FieldByName(Nome); }
+  TField& I(const char* Nome) { return Itens.FieldByName(Nome); }
+  std::vector<int> ChavesDosItens() {
+    std::vector<int> R;
+    for (Itens.First(); !Itens.Eof(); Itens.Next()) R.push_back(I("PK").AsInteger());
+    return R;
+  }
+};
+
+const TValor& Valor(const TFieldDefs& Campos, const std::vector<TValor>& Valores, const char* Nome) {
+  return Valores.at(static_cast<size_t>(ProcuraFieldDef(Campos, Nome) - Campos.data()));
+}
+
+std::string Texto(const TFieldDefs& Campos, const std::vector<TValor>& Valores, const char* Nome) {
+  const TValor& V = Valor(Campos, Valores, Nome);
+  return V.EhNulo()                        ? "<null>"
+         : V.Tipo() == TTipoValor::Decimal ? V.ComoDecimal().ParaTexto()
+         : V.EhInteiro()                   ? std::to_string(V.ComoInteiro())
+                                           : V.ComoTexto();
+}
+
+}  // namespace
+
+TEST(Alteracoes, MestreComDetalhesViraDeltaComOsValoresOriginais) {
+  TPedidos P;
+  // Order 1: the master and its items changed.
+  P.Mestre.Edit();
+  P.M("NUMERO").SetAsString("A-1");
+  P.Mestre.Post();
+  P.Itens.First();
+  P.Itens.Edit();
+  EXPECT_EQ(P.Mestre.State(), TDataSetState::dsEdit) << "a detail's change puts its master in edit";
+  P.I("QTDE").SetAsString("2,5");
+  P.Itens.Post();
+  P.Itens.Next();
+  P.Itens.Delete();
+  P.Itens.Append();
+  P.I("PK").SetAsInteger(12);
+  P.I("PRODUTO").SetAsString("Apontador");
+  P.I("QTDE").SetAsString("1");
+  P.Itens.Post();
+  EXPECT_EQ(P.I("FK_PEDIDO").AsInteger(), 1) << "the link column takes the master's key";
+  // Order 2: a cancelled master edit takes back the item change made during it.
+  P.Mestre.Next();
+  EXPECT_EQ(P.Mestre.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(P.ChavesDosItens(), std::vector<int>{20});
+  P.Itens.Edit();
+  P.I("QTDE").SetAsString("9");
+  P.Itens.Cancel();
+  EXPECT_EQ(P.I("QTDE").AsString(), "3");
+  P.Itens.Edit();
+  P.I("PRODUTO").SetAsString("Borracha branca");
+  P.Itens.Post();
+  P.M("NUMERO").SetAsString("X");
+  P.Mestre.Cancel();
+  EXPECT_EQ(P.M("NUMERO").AsString(), "N-2");
+  EXPECT_EQ(P.I("PRODUTO").AsString(), "Borracha");
+  P.Itens.Edit();
+  P.I("PRODUTO").SetAsString("Borracha branca");
+  P.Itens.Post();
+  P.Mestre.Post();
+  // Order 3 deleted, order 4 new with one item.
+  P.Mestre.Next();
+  P.Mestre.Delete();
+  P.Mestre.Append();
+  P.M("PK").SetAsInteger(4);
+  P.M("NUMERO").SetAsString("N-4");
+  P.Itens.Append();
+  P.I("PK").SetAsInteger(40);
+  P.I("PRODUTO").SetAsString("Cola");
+  P.I("QTDE").SetAsString("0,000001");
+  P.Itens.Post();
+  P.Mestre.Post();
+  EXPECT_EQ(P.Mestre.ChangeCount(), 8);
+
+  ASSERT_EQ(P.Mestre.ApplyUpdates(0), 0);
+  ASSERT_EQ(P.Provedor.Recebidos.size(), 1u);
+  const TDelta& D = P.Provedor.Recebidos[0];
+  const TFieldDefs& C = D.Campos;
+  const TFieldDefs& CI = C[3].ChildDefs;
+  ASSERT_EQ(D.Linhas.size(), 4u);
+
+  const TLinhaDelta& P1 = D.Linhas[0];
+  EXPECT_EQ(P1.Status, TUpdateStatus::usModified);
+  EXPECT_EQ(Texto(C, P1.Originais, "NUMERO"), "N-1");
+  EXPECT_EQ(Texto(C, P1.Novos, "NUMERO"), "A-1");
+  EXPECT_EQ(Texto(C, P1.Novos, "TOTAL"), "10.00");
+  ASSERT_EQ(P1.Aninhados[0].size(), 3u);
+  const TLinhaDelta &I10 = P1.Aninhados[0][0], &I11 = P1.Aninhados[0][1], &I12 = P1.Aninhados[0][2];
+  EXPECT_EQ(I10.Status, TUpdateStatus::usModified);
+  EXPECT_EQ(Texto(CI, I10.Originais, "QTDE"), "1.500000");
+  EXPECT_EQ(Texto(CI, I10.Novos, "QTDE"), "2.500000");
+  EXPECT_EQ(I11.Status, TUpdateStatus::usDeleted);
+  EXPECT_EQ(Texto(CI, I11.Originais, "PRODUTO"), "Lápis");
+  EXPECT_EQ(I12.Status, TUpdateStatus::usInserted);
+  EXPECT_EQ(Texto(CI, I12.Novos, "FK_PEDIDO"), "1");
+
+  const TLinhaDelta& P2 = D.Linhas[1];
+  EXPECT_EQ(P2.Status, TUpdateStatus::usUnmodified);
+  EXPECT_EQ(Texto(C, P2.Originais, "PK"), "2");
+  ASSERT_EQ(P2.Aninhados[0].size(), 1u);
+  EXPECT_EQ(Texto(CI, P2.Aninhados[0][0].Originais, "PRODUTO"), "Borracha");
+  EXPECT_EQ(Texto(CI, P2.Aninhados[0][0].Novos, "PRODUTO"), "Borracha branca");
+
+  EXPECT_EQ(D.Linhas[2].Status, TUpdateStatus::usDeleted);
+  EXPECT_EQ(Texto(C, D.Linhas[2].Originais, "PK"), "3");
+  EXPECT_TRUE(D.Linhas[2].Aninhados.empty());
+
+  const TLinhaDelta& P4 = D.Linhas[3];
+  EXPECT_EQ(P4.Status, TUpdateStatus::usInserted);
+  ASSERT_EQ(P4.Aninhados[0].size(), 1u);
+  EXPECT_EQ(Texto(CI, P4.Aninhados[0][0].Novos, "FK_PEDIDO"), "4");
+  EXPECT_EQ(Texto(CI, P4.Aninhados[0][0].Novos, "QTDE"), "0.000001");
+
+  EXPECT_EQ(P.Mestre.ChangeCount(), 0);
+  EXPECT_EQ(P.Mestre.RecordCount(), 3);
+  P.Mestre.First();
+  EXPECT_EQ(P.ChavesDosItens(), (std::vector<int>{10, 12}));
+}
+
+TEST(Alteracoes, PontoDeGravacaoDesfazOQueVeioDepois) {
+  TPedidos P;
+  P.Mestre.Edit();
+  P.M("NUMERO").SetAsString("A-1");
+  P.Mestre.Post();
+  const int Ponto = P.Mestre.SavePoint();
+  P.Itens.Append();
+  P.I("PK").SetAsInteger(13);
+  P.Itens.Post();
+  P.Itens.First();
+  P.Itens.Delete();
+  P.Mestre.Next();
+  P.Mestre.Edit();
+  P.M("NUMERO").SetAsString("B-2");
+  P.Mestre.Post();
+  P.Mestre.Delete();
+  EXPECT_EQ(P.Mestre.RecordCount(), 2);
+
+  P.Itens.SetSavePoint(Ponto);
+  EXPECT_EQ(P.Mestre.RecordCount(), 3);
+  EXPECT_EQ(P.Mestre.ChangeCount(), 1);
+  P.Mestre.First();
+  EXPECT_EQ(P.M("NUMERO").AsString(), "A-1");
+  EXPECT_EQ(P.ChavesDosItens(), (std::vector<int>{10, 11}));
+  P.Mestre.Next();
+  EXPECT_EQ(P.M("NUMERO").AsString(), "N-2");
+  EXPECT_EQ(P.Mestre.UpdateStatus(), TUpdateStatus::usUnmodified);
+
+  // A pending item is cancelled too, and the master stays in edit.
+  P.Mestre.Edit();
+  const int Item = P.Itens.SavePoint();
+  P.Itens.Append();
+  P.I("PK").SetAsInteger(21);
+  P.Itens.SetSavePoint(Item);
+  EXPECT_EQ(P.Itens.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(P.Mestre.State(), TDataSetState::dsEdit);
+  EXPECT_EQ(P.ChavesDosItens(), std::vector<int>{20});
+  EXPECT_THROW(P.Mestre.SetSavePoint(P.Mestre.SavePoint() + 1), EDatabaseError);
+}
+
+TEST(Alteracoes, CancelUpdatesERevertRecord) {
+  TPedidos P;
+  P.Mestre.Edit();
+  P.M("NUMERO").SetAsString("A-1");
+  P.Itens.First();
+  P.Itens.Delete();
+  P.Mestre.Post();
+  P.Mestre.Next();
+  P.Mestre.Edit();
+  P.M("TOTAL").SetAsString("1.234,56");
+  P.Mestre.Post();
+  EXPECT_EQ(P.M("TOTAL").OldValue().ComoDecimal().ParaTexto(), "20.00");
+  P.Mestre.Append();
+  P.M("PK").SetAsInteger(9);
+  P.Mestre.Post();
+  EXPECT_EQ(P.Mestre.ChangeCount(), 4);
+
+  P.Mestre.First();
+  P.Mestre.RevertRecord();
+  EXPECT_EQ(P.M("NUMERO").AsString(), "N-1");
+  EXPECT_EQ(P.ChavesDosItens(), (std::vector<int>{10, 11}));
+  EXPECT_EQ(P.Mestre.ChangeCount(), 2);
+
+  P.Mestre.CancelUpdates();
+  EXPECT_EQ(P.Mestre.ChangeCount(), 0);
+  EXPECT_EQ(P.Mestre.RecordCount(), 3);
+  P.Mestre.SetRecNo(2);
+  EXPECT_EQ(P.M("TOTAL").AsString(), "20");
+  EXPECT_THROW(P.Mestre.SetSavePoint(1), EDatabaseError) << "the journal went with the changes";
+}
+
+TEST(Alteracoes, ApplyUpdatesDeixaALinhaRecusadaNoLog) {
+  TPedidos P;
+  P.Provedor.Recusa = [](const TLinhaDelta& L) -> std::optional<TErroAplicacao> {
+    if (L.Novos.size() < 2 || L.Novos[1].Tipo() != TTipoValor::Texto || L.Novos[1].ComoTexto() != "RECUSA")
+      return std::nullopt;
+    return TErroAplicacao{L.Id, -803, "violation of PRIMARY or UNIQUE KEY constraint \"UNQ_PEDIDO\"",
+                          TUpdateKind::ukModify};
+  };
+  struct {
+    int Chamadas = 0, Codigo = 0;
+    std::string Mensagem;
+    TUpdateKind Tipo = TUpdateKind::ukInsert;
+  } Visto;
+  P.Mestre.OnReconcileError = [&](TClientDataSet&, const EReconcileError& E, TUpdateKind Tipo,
+                                  TReconcileAction&) {
+    ++Visto.Chamadas;
+    Visto.Codigo = E.ErrorCode();
+    Visto.Mensagem = E.what();
+    Visto.Tipo = Tipo;
+  };
+  P.Mestre.Edit();
+  P.M("NUMERO").SetAsString("RECUSA");
+  P.Itens.First();
+  P.Itens.Edit();
+  P.I("PRODUTO").SetAsString("Caneta azul");
+  P.Mestre.Next();
+  P.Mestre.Edit();
+  P.M("NUMERO").SetAsString("B-2");
+  P.Mestre.Post();
+
+  EXPECT_EQ(P.Mestre.ApplyUpdates(-1), 1);
+  EXPECT_EQ(Visto.Chamadas, 1);
+  EXPECT_EQ(Visto.Codigo, -803);
+  EXPECT_EQ(Visto.Mensagem, "violation of PRIMARY or UNIQUE KEY constraint \"UNQ_PEDIDO\"");
+  EXPECT_EQ(Visto.Tipo, TUpdateKind::ukModify);
+  EXPECT_EQ(P.Mestre.ChangeCount(), 2) << "the refused order and its item stay";
+  EXPECT_EQ(P.Mestre.UpdateStatus(), TUpdateStatus::usUnmodified);
+  P.Mestre.First();
+  EXPECT_EQ(P.Mestre.UpdateStatus(), TUpdateStatus::usModified);
+  EXPECT_EQ(P.M("NUMERO").OldValue().ComoTexto(), "N-1");
+
+  P.Mestre.Edit();
+  P.M("NUMERO").SetAsString("A-1");
+  P.Mestre.Post();
+  EXPECT_EQ(P.Mestre.ApplyUpdates(0), 0);
+  const TDelta& D = P.Provedor.Recebidos.back();
+  ASSERT_EQ(D.Linhas.size(), 1u);
+  EXPECT_EQ(Texto(D.Campos, D.Linhas[0].Originais, "NUMERO"), "N-1");
+  EXPECT_EQ(Texto(D.Campos[3].ChildDefs, D.Linhas[0].Aninhados[0][0].Novos, "PRODUTO"), "Caneta azul");
+  EXPECT_EQ(P.Mestre.ChangeCount(), 0);
+}
+
+TEST(Alteracoes, RespostaDoReconcileDecideALinha) {
+  const struct {
+    const char* Nome;
+    int MaxErrors;
+    TReconcileAction Acao;
+    int Restantes;          // changed records left
+    const char* NumeroPk1;  // what order 1 shows afterwards
+  } Casos[] = {
+      {"skip", -1, TReconcileAction::raSkip, 1, "RECUSA"},
+      {"limite excedido guarda tudo", 0, TReconcileAction::raSkip, 2, "RECUSA"},
+      {"abort guarda tudo", -1, TReconcileAction::raAbort, 2, "RECUSA"},
+      {"cancel desfaz a linha", -1, TReconcileAction::raCancel, 0, "N-1"},
+      {"merge aceita a linha", -1, TReconcileAction::raMerge, 0, "RECUSA"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TPedidos P;
+    P.Provedor.Recusa = [](const TLinhaDelta& L) -> std::optional<TErroAplicacao> {
+      if (L.Novos.size() < 2 || L.Novos[1].Tipo() != TTipoValor::Texto || L.Novos[1].ComoTexto() != "RECUSA")
+        return std::nullopt;
+      return TErroAplicacao{L.Id, -901, "lock conflict on no wait transaction", TUpdateKind::ukModify};
+    };
+    P.Mestre.OnReconcileError = [&](TClientDataSet&, const EReconcileError&, TUpdateKind,
+                                    TReconcileAction& A) { A = C.Acao; };
+    P.Mestre.Edit();
+    P.M("NUMERO").SetAsString("RECUSA");
+    P.Mestre.Next();
+    P.Mestre.Edit();
+    P.M("NUMERO").SetAsString("B-2");
+    P.Mestre.Post();
+    EXPECT_EQ(P.Mestre.ApplyUpdates(C.MaxErrors), 1);
+    EXPECT_EQ(P.Mestre.ChangeCount(), C.Restantes);
+    P.Mestre.First();
+    EXPECT_EQ(P.M("NUMERO").AsString(), C.NumeroPk1);
+  }
+}
+
+TEST(Alteracoes, ErroNoReconcileSaiDoApplyEGuardaOLog) {
+  TPedidos P;
+  P.Provedor.Recusa = [](const TLinhaDelta& L) {
+    return std::optional<TErroAplicacao>(
+        TErroAplicacao{L.Id, -530, "violation of FOREIGN KEY", TUpdateKind::ukDelete});
+  };
+  P.Mestre.OnReconcileError = [](TClientDataSet&, const EReconcileError& E, TUpdateKind, TReconcileAction&) {
+    throw EDatabaseError(std::string("Exclusão não realizada: ") + E.what());
+  };
+  P.Mestre.Delete();
+  EXPECT_THROW(P.Mestre.ApplyUpdates(0), EDatabaseError);
+  EXPECT_EQ(P.Mestre.ChangeCount(), 1);
+  EXPECT_EQ(P.Mestre.RecordCount(), 2);
+  P.Mestre.CancelUpdates();
+  EXPECT_EQ(P.Mestre.RecordCount(), 3);
+}
+
+TEST(Alteracoes, DetalheSegueOMestreMesmoComControlesDesabilitados) {
+  struct TItens : TClientDataSet {
+    int Avisos = 0;
+    void DataEvent(TDataEvent Evento, TField* Campo) override {
+      Avisos += Evento == TDataEvent::deParentScroll;
+      TClientDataSet::DataEvent(Evento, Campo);
+    }
+  };
+  TClientDataSet Mestre;
+  TItens Itens;
+  Mestre.SetData(Pedidos());
+  Itens.SetDataSetField(&Mestre.FieldByName("QItens"));
+  EXPECT_EQ(Itens.RecordCount(), 2);
+  Mestre.DisableControls();
+  Mestre.Next();
+  EXPECT_EQ(Itens.Avisos, 1);
+  EXPECT_EQ(Itens.FieldByName("PRODUTO").AsString(), "Borracha");
+  Mestre.EnableControls();
+  Mestre.Close();
+  EXPECT_FALSE(Itens.Active());
+  EXPECT_EQ(Itens.DataSetField(), nullptr) << "a field made when the master opened goes when it closes";
+}

@@ -1,0 +1,396 @@
+#include "platform/data/ClientDataSet.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/data/ErrosDados.h"
+#include "platform/data/Field.h"
+#include "tests/platform/data/ProvedorTeste.h"
+
+namespace {
+
+// Clientes: PK, NOME, CIDADE, VALOR (BCD 2), CADASTRO.
+TPacoteDados Clientes() {
+  TPacoteDados P;
+  P.Campos = {Coluna("PK", TFieldType::ftInteger), Coluna("NOME", TFieldType::ftString, 30),
+              Coluna("CIDADE", TFieldType::ftString, 30), Coluna("VALOR", TFieldType::ftBCD, 2),
+              Coluna("CADASTRO", TFieldType::ftDate)};
+  const struct {
+    int Pk;
+    const char* Nome;
+    const char* Cidade;
+    const char* Valor;
+    int Dia;
+  } Linhas[] = {
+      {1, "Ana Souza", "Recife", "150.00", 10},   {2, "álvaro Lima", "Natal", "40.50", 11},
+      {3, "Bruno Silva", "Recife", "99.99", 12},  {4, "ANA PAULA", "São Paulo", "1000.00", 13},
+      {5, "Carla Silva", "Natal", "300.10", 14},  {6, "O'Brien", "São Paulo", "10.00", 15},
+      {7, "Aline Costa", "Recife", "150.00", 16},
+  };
+  for (const auto& L : Linhas)
+    P.Linhas.push_back(
+        {{TValor::Inteiro32(L.Pk), TValor::Texto(L.Nome), TValor::Texto(L.Cidade),
+          TValor::Decimal(TDecimal::DeTexto(L.Valor)), TValor::Data(EncodeDate(2024, 1, L.Dia))},
+         {}});
+  return P;
+}
+
+std::vector<int> Chaves(TClientDataSet& D) {
+  std::vector<int> R;
+  for (D.First(); !D.Eof(); D.Next()) R.push_back(D.FieldByName("PK").AsInteger());
+  return R;
+}
+
+class TLinkTeste : public TDataLink {
+public:
+  std::vector<TDataEvent> Eventos;
+  void DataEvent(TDataEvent Evento, TField*) override { Eventos.push_back(Evento); }
+};
+
+}  // namespace
+
+TEST(ClientDataSet, NavegaPelosRegistros) {
+  TClientDataSet D;
+  D.SetData(Clientes());
+  EXPECT_TRUE(D.Bof());
+  EXPECT_FALSE(D.Eof());
+  EXPECT_EQ(D.RecordCount(), 7);
+  EXPECT_EQ(D.RecNo(), 1);
+  D.Prior();
+  EXPECT_TRUE(D.Bof());
+  EXPECT_EQ(D.RecNo(), 1);
+  D.Last();
+  EXPECT_TRUE(D.Eof());
+  EXPECT_EQ(D.FieldByName("pk").AsInteger(), 7);
+  D.Next();
+  EXPECT_TRUE(D.Eof());
+  EXPECT_EQ(D.RecNo(), 7);
+  EXPECT_EQ(D.MoveBy(-10), -6);
+  EXPECT_TRUE(D.Bof());
+  D.SetRecNo(4);
+  EXPECT_EQ(D.FieldByName("NOME").AsString(), "ANA PAULA");
+  EXPECT_THROW(D.FieldByName("NAO_EXISTE"), EDatabaseError);
+  EXPECT_EQ(D.FindField("Nao_Existe"), nullptr);
+  D.Close();
+  EXPECT_EQ(D.FieldCount(), 0);
+  EXPECT_THROW(D.First(), EDatabaseError);
+}
+
+TEST(ClientDataSet, OrdenaPorDoisCamposDescendentes) {
+  TClientDataSet D;
+  D.SetData(Clientes());
+  D.Locate("PK", {TValor::Inteiro32(3)}, 0);
+  const struct {
+    const char* Indice;
+    std::vector<int> Ordem;
+  } Casos[] = {
+      {"CIDADE:D;VALOR:D", {4, 6, 1, 7, 3, 5, 2}},
+      {"cidade;valor:d", {5, 2, 1, 7, 3, 4, 6}},
+      {"VALOR;PK:D", {6, 2, 3, 7, 1, 5, 4}},
+      {"NOME", {7, 2, 4, 1, 3, 5, 6}},  // letters first without case or accents
+      {"", {1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Indice);
+    D.SetIndexFieldNames(C.Indice);
+    EXPECT_EQ(D.FieldByName("PK").AsInteger(), 3) << "the current record stays current";
+    EXPECT_EQ(Chaves(D), C.Ordem);
+    D.Locate("PK", {TValor::Inteiro32(3)}, 0);
+  }
+  EXPECT_THROW(D.SetIndexFieldNames("CIDADE;XX"), EDatabaseError);
+  EXPECT_THROW(D.SetIndexFieldNames("CIDADE:X"), EDatabaseError);
+  EXPECT_EQ(D.IndexFieldNames(), "");
+}
+
+TEST(ClientDataSet, RegistroNovoEntraNaOrdem) {
+  TClientDataSet D;
+  D.SetData(Clientes());
+  D.SetIndexFieldNames("VALOR:D");
+  D.Append();
+  D.FieldByName("PK").SetAsInteger(8);
+  D.FieldByName("VALOR").SetAsString("200,00");
+  D.Post();
+  EXPECT_EQ(D.FieldByName("PK").AsInteger(), 8);
+  EXPECT_EQ(D.RecNo(), 3);
+  D.Edit();
+  D.FieldByName("VALOR").SetAsString("1");
+  D.Post();
+  EXPECT_EQ(D.RecNo(), 8);
+  EXPECT_EQ(Chaves(D), (std::vector<int>{4, 5, 1, 7, 3, 2, 6, 8}));
+}
+
+TEST(ClientDataSet, LocalizaPorVariosCamposSemCaixaEParcial) {
+  TClientDataSet D;
+  D.SetData(Clientes());
+  const struct {
+    const char* Campos;
+    std::vector<TValor> Valores;
+    TLocateOptions Opcoes;
+    int Pk;  // 0: not found
+  } Casos[] = {
+      {"NOME", {TValor::Texto("ana paula")}, loCaseInsensitive, 4},
+      {"NOME", {TValor::Texto("ana paula")}, 0, 0},
+      {"NOME", {TValor::Texto("Ana")}, loPartialKey, 1},
+      {"NOME", {TValor::Texto("ana")}, loPartialKey, 0},
+      {"NOME", {TValor::Texto("ÁLVARO")}, loCaseInsensitive | loPartialKey, 2},
+      {"CIDADE;VALOR", {TValor::Texto("recife"), TValor::Texto("150")}, loCaseInsensitive, 1},
+      {"CIDADE; VALOR", {TValor::Texto("Recife"), TValor::Decimal(TDecimal::DeTexto("99.99"))}, 0, 3},
+      {"CADASTRO", {TValor::Texto("15/01/2024")}, 0, 6},
+      {"PK", {TValor::Texto("5")}, 0, 5},
+      {"CIDADE;NOME", {TValor::Texto("natal"), TValor::Texto("c")}, loCaseInsensitive | loPartialKey, 5},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Campos);
+    D.SetRecNo(7);
+    EXPECT_EQ(D.Locate(C.Campos, C.Valores, C.Opcoes), C.Pk != 0);
+    EXPECT_EQ(D.FieldByName("PK").AsInteger(), C.Pk ? C.Pk : 7);
+  }
+  try {
+    D.Locate(" ; ", {}, 0);
+    ADD_FAILURE();
+  } catch (const EDatabaseError& E) {
+    EXPECT_STREQ(E.what(), "Expression expected but nothing found");
+  }
+  EXPECT_THROW(D.Locate("NOME;CIDADE", {TValor::Texto("x")}, 0), EDatabaseError);
+}
+
+TEST(ClientDataSet, Marcadores) {
+  TClientDataSet D;
+  D.SetData(Clientes());
+  D.SetRecNo(5);
+  const TBookmark Marca = D.GetBookmark();
+  D.SetIndexFieldNames("NOME");
+  D.First();
+  ASSERT_TRUE(D.BookmarkValid(Marca));
+  D.GotoBookmark(Marca);
+  EXPECT_EQ(D.FieldByName("PK").AsInteger(), 5);
+  D.Delete();
+  EXPECT_FALSE(D.BookmarkValid(Marca));
+  EXPECT_THROW(D.GotoBookmark(Marca), EDatabaseError);
+  EXPECT_FALSE(D.BookmarkValid(TBookmark{}));
+}
+
+TEST(ClientDataSet, EventosDoCicloDeEdicao) {
+  TClientDataSet D;
+  std::vector<std::string> Log;
+  const auto Anota = [&Log](const char* Nome) {
+    return [&Log, Nome](TClientDataSet&) { Log.push_back(Nome); };
+  };
+  D.BeforeOpen = Anota("BeforeOpen");
+  D.AfterOpen = Anota("AfterOpen");
+  D.BeforeInsert = Anota("BeforeInsert");
+  D.AfterInsert = Anota("AfterInsert");
+  D.BeforeEdit = Anota("BeforeEdit");
+  D.AfterEdit = Anota("AfterEdit");
+  D.BeforePost = Anota("BeforePost");
+  D.AfterPost = Anota("AfterPost");
+  D.BeforeCancel = Anota("BeforeCancel");
+  D.AfterCancel = Anota("AfterCancel");
+  D.BeforeDelete = Anota("BeforeDelete");
+  D.AfterDelete = Anota("AfterDelete");
+  D.BeforeScroll = Anota("BeforeScroll");
+  D.AfterScroll = Anota("AfterScroll");
+  D.BeforeClose = Anota("BeforeClose");
+  D.AfterClose = Anota("AfterClose");
+  D.OnNewRecord = [&Log](TClientDataSet& DS) {
+    Log.push_back("OnNewRecord");
+    DS.FieldByName("CIDADE").SetAsString("Recife");
+  };
+  const auto Passo = [&Log](const std::function<void()>& Acao, std::vector<std::string> Esperado) {
+    Log.clear();
+    Acao();
+    EXPECT_EQ(Log, Esperado);
+  };
+  Passo([&] { D.SetData(Clientes()); }, {"BeforeOpen", "AfterOpen", "AfterScroll"});
+  Passo([&] { D.Next(); }, {"BeforeScroll", "AfterScroll"});
+  Passo([&] { D.Insert(); }, {"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll"});
+  EXPECT_EQ(D.State(), TDataSetState::dsInsert);
+  EXPECT_EQ(D.FieldByName("CIDADE").AsString(), "Recife");
+  Passo([&] { D.Next(); },
+        {"BeforeCancel", "BeforeScroll", "AfterCancel", "AfterScroll", "BeforeScroll", "AfterScroll"});
+  EXPECT_EQ(D.RecordCount(), 7) << "an untouched new record is dropped when the cursor leaves it";
+  EXPECT_EQ(D.FieldByName("PK").AsInteger(), 3);
+  D.Insert();
+  D.FieldByName("PK").SetAsInteger(8);
+  Passo([&] { D.Next(); }, {"BeforePost", "AfterPost", "BeforeScroll", "AfterScroll"});
+  EXPECT_EQ(D.RecordCount(), 8);
+  D.Prior();
+  EXPECT_EQ(D.FieldByName("PK").AsInteger(), 8) << "Insert puts the record before the current one";
+  Passo([&] { D.Edit(); }, {"BeforeEdit", "AfterEdit"});
+  Passo([&] { D.Cancel(); }, {"BeforeCancel", "AfterCancel"});
+  Passo([&] { D.Delete(); }, {"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"});
+  EXPECT_EQ(D.FieldByName("PK").AsInteger(), 3);
+  Passo([&] { D.Close(); }, {"BeforeClose", "AfterClose"});
+}
+
+TEST(ClientDataSet, EstadosRecusamOQueNaoCabe) {
+  TClientDataSet D;
+  D.SetData(Clientes());
+  EXPECT_THROW(D.FieldByName("NOME").SetAsString("x"), EDatabaseError);
+  EXPECT_THROW(D.Post(), EDatabaseError);
+  D.FieldByName("NOME").ReadOnly = true;
+  D.Edit();
+  EXPECT_THROW(D.FieldByName("NOME").SetAsString("x"), EDatabaseError);
+  D.Cancel();
+  D.FieldByName("PK").Required = true;
+  D.Append();
+  D.FieldByName("NOME").ReadOnly = false;
+  D.FieldByName("NOME").SetAsString("Sem chave");
+  try {
+    D.Post();
+    ADD_FAILURE();
+  } catch (const EDatabaseError& E) {
+    EXPECT_STREQ(E.what(), "O campo 'PK' precisa de um valor");
+  }
+  EXPECT_EQ(D.State(), TDataSetState::dsInsert);
+  D.Cancel();
+  TClientDataSet Vazio;
+  Vazio.FieldDefs = {Coluna("PK", TFieldType::ftInteger)};
+  Vazio.CreateDataSet();
+  EXPECT_TRUE(Vazio.IsEmpty());
+  EXPECT_THROW(Vazio.Delete(), EDatabaseError);
+  Vazio.Edit();
+  EXPECT_EQ(Vazio.State(), TDataSetState::dsInsert) << "editing an empty dataset inserts";
+}
+
+TEST(ClientDataSet, CamposCalculadosInternosELookup) {
+  TClientDataSet Cidades;
+  Cidades.FieldDefs = {Coluna("NOME", TFieldType::ftString, 30), Coluna("UF", TFieldType::ftString, 2)};
+  Cidades.CreateDataSet();
+  for (const auto& [Nome, Uf] : {std::pair{"Recife", "PE"}, {"Natal", "RN"}, {"São Paulo", "SP"}}) {
+    Cidades.Append();
+    Cidades.FieldByName("NOME").SetAsString(Nome);
+    Cidades.FieldByName("UF").SetAsString(Uf);
+    Cidades.Post();
+  }
+  Cidades.First();
+
+  TClientDataSet D;
+  TField& Dobro = D.CriaCampo("CalcDobro", TFieldType::ftBCD, TFieldKind::fkCalculated, 2);
+  TField& Uf = D.CriaCampo("UF", TFieldType::ftString, TFieldKind::fkLookup, 2);
+  Uf.LookupDataSet = &Cidades;
+  Uf.KeyFields = "CIDADE";
+  Uf.LookupKeyFields = "NOME";
+  Uf.LookupResultField = "UF";
+  TField& Marca = D.CriaCampo("CalcMarcado", TFieldType::ftString, TFieldKind::fkInternalCalc, 1);
+  int Calculos = 0;
+  D.OnCalcFields = [&](TClientDataSet& DS) {
+    ++Calculos;
+    if (DS.State() == TDataSetState::dsInternalCalc) {
+      if (DS.FieldByName("CalcMarcado").IsNull()) DS.FieldByName("CalcMarcado").SetAsString(" ");
+      return;
+    }
+    EXPECT_THROW(DS.FieldByName("NOME").SetAsString("x"), EDatabaseError);
+    DS.FieldByName("CalcDobro").SetAsBCD(TDecimal(DS.FieldByName("VALOR").AsBCD().Unidades() * 2, 2));
+  };
+  D.SetData(Clientes());
+  EXPECT_GT(Calculos, 0);
+  EXPECT_EQ(Dobro.AsString(), "300");
+  EXPECT_EQ(Uf.AsString(), "PE");
+  EXPECT_EQ(Marca.AsString(), " ");
+  D.SetRecNo(4);
+  EXPECT_EQ(Uf.AsString(), "SP");
+  D.Edit();
+  D.FieldByName("VALOR").SetAsString("1,25");
+  EXPECT_EQ(Dobro.AsString(), "2,5") << "recalculated as the record is edited";
+  D.FieldByName("CIDADE").SetAsString("Lugar Nenhum");
+  EXPECT_TRUE(Uf.IsNull());
+  Marca.SetAsString("X");
+  D.Post();
+  EXPECT_EQ(Marca.AsString(), "X");
+  D.SetIndexFieldNames("CalcMarcado:D;PK");
+  EXPECT_EQ(Chaves(D).front(), 4) << "internal calculated fields sort";
+}
+
+TEST(ClientDataSet, LeEmPacotesQuandoPrecisa) {
+  TProvedorTeste Provedor;
+  Provedor.Dados = Clientes();
+  TClientDataSet D;
+  D.RemoteServer = &Provedor;
+  D.ProviderName = "dspClientes";
+  D.PacketRecords = 3;
+  D.Params.CreateParam(TFieldType::ftInteger, "Pk").Value = TValor::Inteiro32(0);
+  D.Open();
+  EXPECT_EQ(D.RecordCount(), 3);
+  ASSERT_EQ(Provedor.UltimosParametros.Count(), 1);
+  EXPECT_EQ(Provedor.UltimosParametros[0].Name, "Pk");
+  EXPECT_TRUE(Provedor.UltimosParametros.FindParam("PK"));
+  for (int I = 0; I < 3; ++I) D.Next();
+  EXPECT_EQ(D.FieldByName("PK").AsInteger(), 4);
+  EXPECT_EQ(D.RecordCount(), 6);
+  TClientDataSet Copia;
+  try {
+    D.CopiaDadosPara(Copia, true);
+    ADD_FAILURE();
+  } catch (const EDatabaseError& E) {
+    EXPECT_STREQ(E.what(), "ClientDataSet com FetchOnDemand não pode ser clonada");
+  }
+  D.Last();
+  EXPECT_EQ(D.RecordCount(), 7);
+  EXPECT_EQ(Provedor.Pedidos, (std::vector<int>{3, 3, 3}));
+  EXPECT_EQ(D.GetNextPacket(), 0);
+  D.PacketRecords = -1;
+  D.Close();
+  D.Open();
+  EXPECT_EQ(D.RecordCount(), 7);
+  EXPECT_EQ(D.DataRequest(TValor::Inteiro32(4)).ComoTexto(), "dspClientes:4");
+  D.Params.CreateParam(TFieldType::ftInteger, "Resultado");
+  D.Execute();
+  EXPECT_EQ(D.Params.ParamByName("resultado").Value.ComoInteiro(), 42);
+}
+
+TEST(ClientDataSet, CopiaEstruturaERegistros) {
+  TClientDataSet D;
+  D.SetData(Clientes());
+  D.SetIndexFieldNames("NOME");
+  D.SetRecNo(2);
+  const int Atual = D.FieldByName("PK").AsInteger();
+  TClientDataSet Copia;
+  D.CopiaDadosPara(Copia, false);
+  EXPECT_EQ(D.FieldByName("PK").AsInteger(), Atual);
+  EXPECT_EQ(Copia.FieldCount(), 5);
+  EXPECT_EQ(Copia.RecordCount(), 6);
+  EXPECT_FALSE(Copia.Locate("PK", {TValor::Inteiro32(Atual)}, 0));
+  ASSERT_TRUE(Copia.Locate("PK", {TValor::Inteiro32(4)}, 0));
+  EXPECT_EQ(Copia.FieldByName("VALOR").AsString(), "1000");
+  EXPECT_EQ(Copia.FieldByName("CADASTRO").AsString(), "13/01/2024");
+  EXPECT_EQ(Copia.UpdateStatus(), TUpdateStatus::usInserted);
+
+  TClientDataSet Um, Alvo;
+  Um.FieldDefs = {Coluna("PK", TFieldType::ftInteger)};
+  Um.CreateDataSet();
+  Um.Append();
+  Um.FieldByName("PK").SetAsInteger(1);
+  Um.Post();
+  Um.CopiaDadosPara(Alvo, false);
+  EXPECT_TRUE(Alvo.Active());
+  EXPECT_TRUE(Alvo.IsEmpty());
+}
+
+TEST(ClientDataSet, AvisaOsControlesSalvoQuandoDesabilitados) {
+  TClientDataSet D;
+  TLinkTeste Link;
+  D.AdicionaDataLink(Link);
+  D.SetData(Clientes());
+  EXPECT_EQ(Link.Eventos, std::vector<TDataEvent>{TDataEvent::deUpdateState});
+  Link.Eventos.clear();
+  D.Next();
+  D.Edit();
+  D.FieldByName("NOME").SetAsString("Outro");
+  D.Post();
+  EXPECT_EQ(Link.Eventos, (std::vector<TDataEvent>{TDataEvent::deDataSetScroll, TDataEvent::deUpdateState,
+                                                   TDataEvent::deFieldChange, TDataEvent::deRecordChange}));
+  Link.Eventos.clear();
+  D.DisableControls();
+  D.DisableControls();
+  D.First();
+  D.SetIndexFieldNames("NOME");
+  D.EnableControls();
+  EXPECT_TRUE(D.ControlsDisabled());
+  EXPECT_TRUE(Link.Eventos.empty());
+  D.EnableControls();
+  EXPECT_FALSE(D.ControlsDisabled());
+  EXPECT_EQ(Link.Eventos, std::vector<TDataEvent>{TDataEvent::deDataSetChange});
+  D.RemoveDataLink(Link);
+  D.Next();
+  EXPECT_EQ(Link.Eventos.size(), 1u);
+}

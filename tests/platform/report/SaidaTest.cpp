@@ -1,0 +1,362 @@
+#include "platform/report/Saida.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "Ferramentas.h"
+#include "platform/report/Relatorio.h"
+#include "platform/report/Trabalho.h"
+#include "platform/report/Visualizacao.h"
+
+using namespace Rel;
+
+namespace {
+
+// A report of Paginas pages, one record per page, with "Página n de m" at the
+// foot and the page number its hooks saw.
+struct TRelatorioPaginas {
+  TRelatorio R;
+  std::vector<int> Vistas;
+  TRelatorioPaginas(const std::string& Nome, int Paginas, bool Reinicia) : R(Nome) {
+    R.ReiniciaNumeracao = Reinicia;
+    R.Registros = [Paginas] { return Paginas; };
+    auto& Detalhe = R.AdicionaBanda(TTipoBanda::Detalhe, "det", 20);
+    Detalhe.Quebra = TQuebraPagina::Depois;
+    Detalhe.Adiciona<TRotulo>("nome", 0, 0, 200, 16).Texto = Nome;
+    Detalhe.DepoisDeImprimir = [this](TBanda&) { Vistas.push_back(R.PaginaAtual()); };
+    auto& Pagina = R.AdicionaBanda(TTipoBanda::RodapePagina, "rod", 20).Adiciona<TInfoSistema>("pag", 0, 0, 300, 16);
+    Pagina.Formata = [](const TInfoPagina& I) {
+      return "Página " + std::to_string(I.Pagina) + " de " + std::to_string(I.TotalPaginas);
+    };
+  }
+};
+
+TDocumento UmaPagina(const std::string& Texto = "Conteúdo") {
+  TRelatorio R;
+  R.Titulo = "Título do relatório";
+  R.AdicionaBanda(TTipoBanda::Titulo, "t", 20).Adiciona<TRotulo>("r", 0, 0, 300, 16).Texto = Texto;
+  return R.Prepara();
+}
+
+std::string LeArquivo(const std::string& Arquivo) {
+  std::ifstream Entrada(Arquivo, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(Entrada), {});
+}
+
+unsigned Grande(const std::string& B, size_t P, int Bytes) {
+  unsigned V = 0;
+  for (int I = 0; I < Bytes; ++I) V = (V << 8) | static_cast<unsigned char>(B[P + I]);
+  return V;
+}
+
+std::pair<unsigned, unsigned> TamanhoPng(const std::string& B) { return {Grande(B, 16, 4), Grande(B, 20, 4)}; }
+
+std::pair<unsigned, unsigned> TamanhoJpeg(const std::string& B) {
+  for (size_t P = 2; P + 9 < B.size();) {
+    if (static_cast<unsigned char>(B[P]) != 0xFF) break;
+    const unsigned char Marca = static_cast<unsigned char>(B[P + 1]);
+    if (Marca == 0xC0 || Marca == 0xC2) return {Grande(B, P + 7, 2), Grande(B, P + 5, 2)};
+    P += 2 + Grande(B, P + 2, 2);
+  }
+  return {0, 0};
+}
+
+}  // namespace
+
+// One document for three reports; pages numbered per report or over the job
+// as each report asks, and "n de m" known before the pages are written.
+TEST(Trabalho, NumeracaoPorRelatorioOuPeloTrabalho) {
+  const struct {
+    bool Reinicia[3];
+    const char* Rodapes[4];
+  } Casos[] = {
+      {{true, true, true}, {"Página 1 de 1", "Página 1 de 2", "Página 2 de 2", "Página 1 de 1"}},
+      {{false, false, false}, {"Página 1 de 4", "Página 2 de 4", "Página 3 de 4", "Página 4 de 4"}},
+      {{true, false, true}, {"Página 1 de 3", "Página 2 de 3", "Página 3 de 3", "Página 1 de 1"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Rodapes[1]);
+    TRelatorioPaginas A("NotaA", 1, C.Reinicia[0]), B("NotaB", 2, C.Reinicia[1]), D("NotaC", 1, C.Reinicia[2]);
+    TTrabalho Trabalho;
+    Trabalho.Adiciona(A.R);
+    Trabalho.Adiciona(B.R);
+    Trabalho.Adiciona(D.R);
+    TPastaTemporaria Pasta;
+    const std::string Arquivo = Pasta / "trabalho.pdf";
+    GravaPdf(Trabalho.Prepara(), Arquivo);
+    EXPECT_EQ(InfoPdf(Arquivo)["Pages"], "4");
+    const auto P = Palavras(Arquivo);
+    const char* Nomes[] = {"NotaA", "NotaB", "NotaB", "NotaC"};
+    for (int I = 0; I < 4; ++I) EXPECT_EQ(TextoDaPagina(P, I + 1), std::string(Nomes[I]) + " " + C.Rodapes[I]);
+    EXPECT_EQ(B.Vistas, (std::vector<int>{C.Reinicia[1] ? 1 : 2, C.Reinicia[1] ? 2 : 3}));
+  }
+}
+
+TEST(Pdf, PropriedadesDoDocumento) {
+  TPastaTemporaria Pasta;
+  const std::string Arquivo = Pasta / "info.pdf";
+  GravaPdf(UmaPagina(), Arquivo,
+           {"DANFE - Nota fiscal nº 000.000.123", "Empresa Ltda", "Documento auxiliar",
+            "Número:000.000.123; Data de emissão: 05/03/2024", "Sistema"});
+  auto Info = InfoPdf(Arquivo);
+  EXPECT_EQ(Info["Title"], "DANFE - Nota fiscal nº 000.000.123");
+  EXPECT_EQ(Info["Author"], "Empresa Ltda");
+  EXPECT_EQ(Info["Subject"], "Documento auxiliar");
+  EXPECT_EQ(Info["Keywords"], "Número:000.000.123; Data de emissão: 05/03/2024");
+  EXPECT_EQ(Info["Creator"], "Sistema");
+  // Without a title of its own the PDF takes the report's.
+  GravaPdf(UmaPagina(), Arquivo);
+  EXPECT_EQ(InfoPdf(Arquivo)["Title"], "Título do relatório");
+}
+
+// Into a stream as into a file; text stays text.
+TEST(Pdf, ArquivoEFluxo) {
+  TPastaTemporaria Pasta;
+  const TDocumento Documento = UmaPagina("Pesquisável");
+  std::ostringstream Fluxo;
+  Fluxo << "início|";
+  GravaPdf(Documento, Fluxo);
+  ASSERT_EQ(Fluxo.str().compare(0, 13, "início|%PDF-"), 0);
+  std::ofstream(Pasta / "fluxo.pdf", std::ios::binary) << Fluxo.str().substr(8);
+  GravaPdf(Documento, Pasta / "arquivo.pdf");
+  for (const char* Nome : {"fluxo.pdf", "arquivo.pdf"}) {
+    SCOPED_TRACE(Nome);
+    EXPECT_EQ(TextoDaPagina(Palavras(Pasta / Nome), 1), "Pesquisável");
+  }
+}
+
+TEST(Pdf, SenhaProtegeODocumento) {
+  TPastaTemporaria Pasta;
+  const std::string Arquivo = Pasta / "senha.pdf";
+  TOpcoesPdf Opcoes;
+  Opcoes.Senha = "s3nh@";
+  GravaPdf(UmaPagina("Sigiloso"), Arquivo, Opcoes);
+  EXPECT_TRUE(InfoPdf(Arquivo).empty());
+  EXPECT_TRUE(InfoPdf(Arquivo, "errada").empty());
+  auto Info = InfoPdf(Arquivo, "s3nh@");
+  EXPECT_EQ(Info["Pages"], "1");
+  EXPECT_NE(Info["Encrypted"].find("AES-256"), std::string::npos) << Info["Encrypted"];
+  std::string Texto;
+  EXPECT_EQ(Executa({"pdftotext", "-upw", "s3nh@", Arquivo, "-"}, &Texto), 0);
+  EXPECT_NE(Texto.find("Sigiloso"), std::string::npos);
+}
+
+TEST(Pdf, FalhasDeSaida) {
+  TPastaTemporaria Pasta;
+  EXPECT_THROW(GravaPdf(TDocumento(), Pasta / "vazio.pdf"), ERelatorio);
+  try {
+    GravaPdf(UmaPagina(), "/nao/existe/saida.pdf");
+    ADD_FAILURE() << "sem erro";
+  } catch (const ERelatorio& E) {
+    EXPECT_STREQ(E.what(), "Não foi possível gravar o arquivo /nao/existe/saida.pdf.");
+  }
+  EXPECT_THROW(GravaImagem(UmaPagina(), 1, Pasta / "p.png"), ERelatorio);
+}
+
+// Page images at the asked resolution, to a stream or a file.
+TEST(Imagens, PngEJpegDaPagina) {
+  TPastaTemporaria Pasta;
+  const TDocumento Documento = UmaPagina();
+  std::ostringstream Png;
+  GravaImagem(Documento, 0, Png);
+  EXPECT_EQ(Png.str().compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
+  EXPECT_EQ(TamanhoPng(Png.str()), std::make_pair(794u, 1123u));
+  GravaImagem(Documento, 0, Pasta / "pagina.png");
+  EXPECT_EQ(LeArquivo(Pasta / "pagina.png"), Png.str());
+  GravaImagem(Documento, 0, Pasta / "pagina.jpeg", {TFormatoImagem::Jpeg, 150, 100});
+  const std::string Jpeg = LeArquivo(Pasta / "pagina.jpeg");
+  EXPECT_EQ(Jpeg.compare(0, 3, "\xFF\xD8\xFF"), 0);
+  EXPECT_EQ(TamanhoJpeg(Jpeg), std::make_pair(1241u, 1754u));
+  EXPECT_NEAR(Documento.LarguraPagina(0), 210, 0.01);
+  EXPECT_NEAR(Documento.AlturaPagina(0), 297, 0.01);
+}
+
+TEST(Visualizacao, GanchoDaJanela) {
+  const TDocumento Documento = UmaPagina();
+  Visualiza(Documento, "Sem janela");  // goes to the log
+  int Paginas = 0;
+  std::string Titulo;
+  EXPECT_FALSE(InstalaVisualizador([&](const TDocumento& D, const std::string& T) {
+    Paginas = D.QuantidadePaginas();
+    Titulo = T;
+  }));
+  Visualiza(Documento, "DANFe");
+  EXPECT_EQ(Paginas, 1);
+  EXPECT_EQ(Titulo, "DANFe");
+  EXPECT_TRUE(InstalaVisualizador({}));
+  const TImagemPagina Imagem = ImagemPagina(Documento, 0, 48);
+  EXPECT_EQ(Imagem.Largura, 397);
+  EXPECT_EQ(Imagem.Altura, 562);
+  EXPECT_EQ(Imagem.Pixels.size(), 397u * 562u);
+  EXPECT_EQ(Imagem.Pixels[0], 0xFFFFFFFFu);
+}
+
+namespace {
+
+// A local IPP service in CUPS's place: records each request and answers it.
+class TFilaFalsa {
+public:
+  struct TPedido {
+    int Operacao = 0;
+    std::map<std::string, std::string> Atributos;  // integers in decimal
+    std::string Documento;
+  };
+
+  // Recusas: the status answered to an operation instead of success.
+  explicit TFilaFalsa(std::map<int, int> Recusas = {}) : FRecusas(std::move(Recusas)) {
+    FServidor.Post(".*", [this](const httplib::Request& Pedido, httplib::Response& Resposta) {
+      Resposta.set_content(Responde(Pedido.body), "application/ipp");
+    });
+    FServidor.set_keep_alive_max_count(1);  // no idle connection holds the server at its end
+    FPorta = FServidor.bind_to_any_port("127.0.0.1");
+    // Bound and listening: requests wait in the backlog until the loop runs.
+    FLinha = std::thread([this] { FServidor.listen_after_bind(); });
+  }
+  ~TFilaFalsa() {
+    FServidor.stop();
+    FLinha.join();
+  }
+  int Porta() const { return FPorta; }
+  std::vector<TPedido> Pedidos() {
+    std::lock_guard L(FTrava);
+    return FPedidos;
+  }
+
+private:
+  httplib::Server FServidor;
+  std::thread FLinha;
+  int FPorta = 0;
+  std::map<int, int> FRecusas;
+  std::mutex FTrava;
+  std::vector<TPedido> FPedidos;
+
+  static void Atributo(std::string& S, char Tipo, const std::string& Nome, const std::string& Valor) {
+    S += Tipo;
+    S += static_cast<char>(Nome.size() >> 8), S += static_cast<char>(Nome.size() & 0xFF), S += Nome;
+    S += static_cast<char>(Valor.size() >> 8), S += static_cast<char>(Valor.size() & 0xFF), S += Valor;
+  }
+
+  std::string Responde(const std::string& Corpo) {
+    TPedido Pedido;
+    Pedido.Operacao = static_cast<int>(Grande(Corpo, 2, 2));
+    size_t P = 8;
+    std::string Ultimo;
+    while (P < Corpo.size()) {
+      const unsigned char Tipo = static_cast<unsigned char>(Corpo[P++]);
+      if (Tipo == 0x03) break;
+      if (Tipo < 0x10) continue;  // a group begins
+      const size_t TamanhoNome = Grande(Corpo, P, 2);
+      std::string Nome = Corpo.substr(P + 2, TamanhoNome);
+      P += 2 + TamanhoNome;
+      const size_t TamanhoValor = Grande(Corpo, P, 2);
+      std::string Valor = Corpo.substr(P + 2, TamanhoValor);
+      P += 2 + TamanhoValor;
+      if (Nome.empty()) continue;  // further values of the same attribute
+      if (Tipo == 0x21 || Tipo == 0x23) Valor = std::to_string(Grande(Valor, 0, 4));
+      Pedido.Atributos[Nome] = Valor;
+    }
+    Pedido.Documento = Corpo.substr(std::min(P, Corpo.size()));
+    const int Situacao = FRecusas.count(Pedido.Operacao) ? FRecusas[Pedido.Operacao] : 0;
+    {
+      std::lock_guard L(FTrava);
+      FPedidos.push_back(Pedido);
+    }
+    std::string R = Corpo.substr(0, 2);
+    R += static_cast<char>(Situacao >> 8), R += static_cast<char>(Situacao & 0xFF);
+    R += Corpo.substr(4, 4);
+    R += '\x01';
+    Atributo(R, 0x47, "attributes-charset", "utf-8");
+    Atributo(R, 0x48, "attributes-natural-language", "pt-br");
+    if (Pedido.Operacao == 0x0005 && Situacao == 0) {
+      R += '\x02';
+      Atributo(R, 0x21, "job-id", std::string("\0\0\0\x2A", 4));
+    }
+    if (Pedido.Operacao == 0x4001 && Situacao == 0) {  // the default printer
+      R += '\x04';
+      Atributo(R, 0x42, "printer-name", "Padrao");
+    }
+    if (Pedido.Operacao == 0x000B) {  // a printer's attributes
+      const std::string& Uri = Pedido.Atributos["printer-uri"];
+      const std::string Nome = Uri.substr(Uri.rfind('/') + 1);
+      R += '\x04';
+      Atributo(R, 0x42, "printer-name", Nome);
+      Atributo(R, 0x45, "printer-uri-supported", "ipp://127.0.0.1:" + std::to_string(FPorta) + "/printers/" + Nome);
+      Atributo(R, 0x23, "printer-state", std::string("\0\0\0\x03", 4));
+      Atributo(R, 0x22, "printer-is-accepting-jobs", "\x01");
+    }
+    R += '\x03';
+    return R;
+  }
+};
+
+void UsaServidor(int Porta) {
+  unsetenv("LPDEST");
+  unsetenv("PRINTER");
+  cupsSetServer(("127.0.0.1:" + std::to_string(Porta)).c_str());
+}
+
+}  // namespace
+
+TEST(Impressao, EntregaOPdfAFilaDoCups) {
+  TFilaFalsa Fila;
+  UsaServidor(Fila.Porta());
+  Imprime(UmaPagina(), {"Laser_Financeiro", 2, "boleto Banco"});
+  Imprime(UmaPagina(), {"", 0, ""});  // the default printer, its own copies
+  cupsSetServer(nullptr);
+
+  // Besides looking printers up, two jobs: created, then sent.
+  std::vector<TFilaFalsa::TPedido> Pedidos;
+  for (const auto& P : Fila.Pedidos())
+    if (P.Operacao == 0x0005 || P.Operacao == 0x0006) Pedidos.push_back(P);
+  ASSERT_EQ(Pedidos.size(), 4u);
+  auto Criacao = Pedidos[0].Atributos;
+  EXPECT_NE(Criacao["printer-uri"].find("/printers/Laser_Financeiro"), std::string::npos);
+  EXPECT_EQ(Criacao["job-name"], "boleto Banco");
+  EXPECT_EQ(Criacao["copies"], "2");
+  auto Envio = Pedidos[1].Atributos;
+  EXPECT_EQ(Envio["job-id"], "42");
+  EXPECT_EQ(Envio["document-format"], "application/pdf");
+  EXPECT_EQ(Pedidos[1].Documento.compare(0, 5, "%PDF-"), 0);
+  auto Padrao = Pedidos[2].Atributos;
+  EXPECT_NE(Padrao["printer-uri"].find("/printers/Padrao"), std::string::npos);
+  EXPECT_EQ(Padrao["job-name"], "Título do relatório");
+  EXPECT_EQ(Padrao.count("copies"), 0u);
+}
+
+TEST(Impressao, FalhasDaFila) {
+  auto Falha = [](const TOpcoesImpressao& Opcoes) {
+    try {
+      Imprime(UmaPagina(), Opcoes);
+    } catch (const ERelatorio& E) {
+      return std::string(E.what());
+    }
+    return std::string("sem erro");
+  };
+  {
+    TFilaFalsa Recusa(std::map<int, int>{{0x0005, 0x0400}});
+    UsaServidor(Recusa.Porta());
+    EXPECT_EQ(Falha({"Recusa", 1, ""}).rfind("Não foi possível imprimir em \"Recusa\": ", 0), 0u);
+  }
+  {
+    // A document refused after its job was created: the job is cancelled.
+    TFilaFalsa Recusa(std::map<int, int>{{0x0006, 0x0400}});
+    UsaServidor(Recusa.Porta());
+    EXPECT_EQ(Falha({"Recusa", 1, ""}).rfind("Não foi possível imprimir em \"Recusa\": ", 0), 0u);
+    auto Pedidos = Recusa.Pedidos();
+    ASSERT_FALSE(Pedidos.empty());
+    EXPECT_EQ(Pedidos.back().Operacao, 0x0008);
+    EXPECT_EQ(Pedidos.back().Atributos["job-id"], "42");
+  }
+  {
+    TFilaFalsa SemPadrao(std::map<int, int>{{0x4001, 0x0406}});
+    UsaServidor(SemPadrao.Porta());
+    EXPECT_EQ(Falha({}), "Nenhuma impressora padrão definida.");
+  }
+  cupsSetServer(nullptr);
+}
