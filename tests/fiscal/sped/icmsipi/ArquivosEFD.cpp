@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "tests/fiscal/sped/AuxiliarSPED.h"
+#include "tests/fiscal/sped/icmsipi/AuxiliarICMSIPI.h"
 
 using namespace SPEDFiscal;
 
@@ -391,13 +391,7 @@ void Questionario(TBloco_1& B) {
 }  // namespace
 
 void PreencheEntidade(TVEZuSPEDFiscal& C, const std::string& Nome, TEFDIndAtiv Atividade) {
-  TRegistro0000& R = C.EscritorBloco0().PegaRegistro0000();
-  R.NOME = Nome;
-  R.CNPJ = "11222333000181";
-  R.UF = "SP";
-  R.IE = "110042490114";
-  R.COD_MUN = 3550308;
-  R.IND_ATIV = Atividade;
+  PreencheContribuinte(C.EscritorBloco0().PegaRegistro0000(), Nome, Atividade);
 }
 
 void PreencheCompleto2023(TVEZuSPEDFiscal& C) {

@@ -151,6 +151,18 @@ TEST(SPEDFiscal, BlocosConformeOPeriodo) {
   }
 }
 
+TEST(SPEDFiscal, ApuracaoComDadosSempreTemE100EE110) {
+  TGeracao G("apuracao", EncodeDate(2023, 1, 1), EncodeDate(2023, 1, 31), vlVersao017);
+  PreencheEntidade(G.C, "Empresa", atOutros);
+  G.C.EscritorBlocoE().PegaRegistroE001().IND_MOV = imComDados;
+  G.C.EscritorBlocoH().PegaRegistroH001().IND_MOV = imComDados;
+  const std::string Texto = G.Gera();
+  EXPECT_NE(Texto.find("|9900|E001|1|\r\n|9900|E100|0|\r\n|9900|E110|0|\r\n|9900|E990|1|"),
+            std::string::npos);
+  EXPECT_NE(Texto.find("|9900|H001|1|\r\n|9900|H990|1|"), std::string::npos);
+  EXPECT_EQ(G.Confere(Texto), SemFalhas);
+}
+
 TEST(SPEDFiscal, ChecagensIniciaisNaoImpedemOArquivo) {
   const struct {
     TDateTime Inicio, Fim;
