@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/base/Codificacao.h"
@@ -216,6 +217,15 @@ TEST(SPEDFiscal, ErrosAoIniciarAGeracaoEsvaziamOModelo) {
     EXPECT_EQ(G.C.EscritorBloco0().Registro0000().NOME, "");
     EXPECT_TRUE(ArquivosDa(G.Pasta).empty());
   }
+}
+
+TEST(SPEDFiscal, PastaInexistente) {
+  TGeracao G("semPasta", EncodeDate(2023, 1, 1), EncodeDate(2023, 1, 31), vlVersao017);
+  G.C.AtribuiPath(G.Pasta + "nao/existe");
+  PreencheCompleto2023(G.C);
+  EXPECT_THROW(G.C.GeraArquivoCompleto(), std::system_error);
+  EXPECT_TRUE(G.C.EscritorBlocoC().PegaRegistroC001().RegistroC100.Vazia());
+  EXPECT_TRUE(ArquivosDa(G.Pasta).empty());
 }
 
 TEST(SPEDFiscal, BlocoSemGeracaoIniciada) {
