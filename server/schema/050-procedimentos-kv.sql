@@ -45,9 +45,13 @@ begin
   begin
     RESTO = abs(cast(ISEGUNDOS as bigint));
     HORAS = RESTO / 3600;
-    THORA = iif(ISEGUNDOS < 0, '-', '') || iif(HORAS < 10, '0', '') || HORAS || ':'
-         || lpad(cast(mod(RESTO, 3600) / 60 as varchar(2)), 2, '0') || ':'
-         || lpad(cast(mod(RESTO, 60) as varchar(2)), 2, '0');
+    THORA = HORAS;
+    if (HORAS < 10) then
+      THORA = '0' || THORA;
+    THORA = THORA || ':' || lpad(cast(mod(RESTO, 3600) / 60 as varchar(2)), 2, '0')
+         || ':' || lpad(cast(mod(RESTO, 60) as varchar(2)), 2, '0');
+    if (ISEGUNDOS < 0) then
+      THORA = '-' || THORA;
   end
   suspend;
 end^

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/db/ErroBanco.h"
+#include "server/core/SenhaUsuario.h"
 #include "server/dbadmin/ScriptsEsquema.h"
 #include "tests/server/comum/BancoTeste.h"
 
@@ -164,4 +165,20 @@ TEST(Esquema, ProcedimentosPendentesSaoOsDaLista) {
   } catch (const EKvErroBanco& E) {
     EXPECT_NE(std::string(E.what()).find("Procedimento ainda não disponível"), std::string::npos) << E.what();
   }
+}
+
+// A new database can be logged into: the administrator with its password's
+// hash and every right, the first company in its group.
+TEST(Esquema, BancoNovoTemEmpresaEAdministrador) {
+  TBancoTeste T(BancoModelo());
+  EXPECT_EQ(Linhas(T.Banco, "select * from PROC_DIREITOSISTEMA(2, 'ADMINISTRADOR', null)"),
+            (TLinhas{{"S", "1", "1", "S"}}));
+  EXPECT_EQ(Linhas(T.Banco, "select CRESULT from PROC_DIREITOEMPRESA(2, 1, 1)"), TLinhas{{"S"}});
+  EXPECT_EQ(Linhas(T.Banco, "select E.NOME, G.DESCRICAO from EMPRESAS E join GRUPOEMPRESAS G on G.PK = E.FK_GRUPOEMPRESAS"),
+            (TLinhas{{"Empresa Principal", "Grupo Principal"}}));
+  EXPECT_EQ(Linhas(T.Banco, "select gen_id(G_EMPRESAS, 1), gen_id(G_GRUPOEMPRESAS, 1) from KVDUAL"),
+            (TLinhas{{"2", "2"}}));
+  const std::string Senha = Linhas(T.Banco, "select SENHA from USUARIOS where PK = 1").at(0).at(0);
+  EXPECT_TRUE(ConfereSenhaUsuario(SenhaAdministradorTeste, Senha));
+  EXPECT_FALSE(ConfereSenhaUsuario("outra", Senha));
 }
