@@ -5,10 +5,11 @@
 
    A column marked "open" has a type the modules leave to the database: the
    comment beside it says what was chosen. The references are declared after
-   the tables; those to tables of later scripts are declared there. A detail
+   the tables; those to tables of later scripts are declared there (the list
+   of them: tests/fixtures/server/schema/referencias-pendentes.txt). A detail
    that travels nested in its master's packet is deleted with its master
-   (on delete cascade); every other reference refuses the deletion of a row
-   still referenced.
+   (on delete cascade); other references refuse the deletion of a row still
+   referenced, where the scripts do not say otherwise beside them.
 
    A text longer than 8191 characters does not fit a varchar of the
    database's UTF8 (four bytes a character, at most 32765 bytes): such
@@ -697,6 +698,7 @@ alter table EMPRESAINTERNET add constraint FK_EMPRESAINTER_TIPOENDERECOINT forei
 alter table EMPRESAS add constraint FK_EMPRESAS_EMPRESAMATRIZ foreign key (FK_EMPRESAMATRIZ) references EMPRESAS (PK);
 alter table EMPRESAS add constraint FK_EMPRESAS_ESTADOCRC foreign key (FK_ESTADOCRC) references ESTADOS (PK);
 alter table EMPRESAS add constraint FK_EMPRESAS_ESTADOS foreign key (FK_ESTADOS) references ESTADOS (PK);
+/* A company whose group is deleted leaves the group. */
 alter table EMPRESAS add constraint FK_EMPRESAS_GRUPOEMPRESAS foreign key (FK_GRUPOEMPRESAS) references GRUPOEMPRESAS (PK) on delete set null;
 alter table EMPRESAS add constraint FK_EMPRESAS_TIPOESTABELECIMENTO foreign key (FK_TIPOESTABELECIMENTO) references TIPOESTABELECIMENTO (PK);
 alter table ENTIDADES add constraint FK_ENTIDADES_EMPRESAS foreign key (FK_EMPRESAS) references EMPRESAS (PK);

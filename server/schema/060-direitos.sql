@@ -42,7 +42,7 @@ end^
 /* The password is checked by the server before it asks for this: the
    database keeps only its salted hash, which a procedure cannot verify.
    CSENHA is therefore not read. */
-create or alter procedure PROC_DIREITOSISTEMA (IPKSISTEMA integer, CNOMEUSUARIO varchar(20), CSENHA varchar(100))
+create or alter procedure PROC_DIREITOSISTEMA (IPKSISTEMA integer, CNOMEUSUARIO varchar(100), CSENHA varchar(100))
 returns (CDIREITOSISTEMA varchar(1), IPKUSUARIO integer, ICODIGOUSUARIO integer, CSUPERVISORGERAL varchar(1))
 as
 declare variable LINHAS integer;

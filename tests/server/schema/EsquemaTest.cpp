@@ -101,6 +101,35 @@ TEST(Esquema, TabelasEColunasComoNaLista) {
   for (const auto& [Coluna, Tipo] : NoBanco) ADD_FAILURE() << Coluna << " " << Tipo << " is not in the list";
 }
 
+// Every FK_ column has its foreign key, unless the list says why not: its
+// table is created by a later script (which declares the key), or it names
+// no table.
+TEST(Esquema, ColunasFKSemChaveSaoAsDaLista) {
+  TBancoTeste T(BancoModelo());
+  std::set<std::string> Tabelas;
+  for (const auto& L : Linhas(T.Banco, "select trim(rdb$relation_name) from rdb$relations where rdb$system_flag = 0"))
+    Tabelas.insert(L[0]);
+  std::set<std::string> SemChave;
+  for (const auto& L : Linhas(T.Banco,
+                              "select trim(rf.rdb$relation_name), trim(rf.rdb$field_name),"
+                              " (select count(*) from rdb$relation_constraints c"
+                              "  join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name"
+                              "  where c.rdb$relation_name = rf.rdb$relation_name"
+                              "  and c.rdb$constraint_type = 'FOREIGN KEY' and s.rdb$field_name = rf.rdb$field_name)"
+                              " from rdb$relation_fields rf"
+                              " join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name"
+                              " where r.rdb$system_flag = 0 and rf.rdb$field_name starting with 'FK_'"))
+    if (L[2] == "0") SemChave.insert(L[0] + " " + L[1]);
+  for (const std::string& Linha : LinhasDaLista("referencias-pendentes.txt")) {
+    std::istringstream L(Linha);
+    const std::string Tabela = Palavra(L), Coluna = Palavra(L), Alvo = Palavra(L);
+    SCOPED_TRACE(Linha);
+    EXPECT_EQ(SemChave.erase(Tabela + " " + Coluna), 1u) << "the column has its key, or does not exist";
+    EXPECT_EQ(Tabelas.count(Alvo), 0u) << "the table exists: declare the reference";
+  }
+  for (const std::string& Coluna : SemChave) ADD_FAILURE() << Coluna << " has no foreign key";
+}
+
 // Every procedure the callers name, with as many arguments as they pass and
 // the result columns they read; and no procedure the list does not name.
 TEST(Esquema, ProcedimentosComoNaLista) {

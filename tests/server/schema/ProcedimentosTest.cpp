@@ -159,19 +159,39 @@ TEST(Referencias, DetalhesVaoComOMestreOutrasReferenciasRecusam) {
            "insert into COMPONENTESUSUARIOS (PK, FK_COMPONENTES, FK_FORMSUSUARIO, HABILITADO) values (43, 31, 42, 'N')",
            "insert into USUARIOSPORGRUPO (PK, FK_GRUPO, FK_USUARIOS) values (44, 1, 40)",
            "insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (50, 50, 'Outro grupo')",
-           "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (51, 51, 'Filial', 50)"});
+           "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (51, 51, 'Filial', 50)",
+           // A report layout whose parts refer to each other.
+           "insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO) values (60, 60)",
+           "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS) values (61, 60)",
+           "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, FK_ORDEMRELATORIO) values (62, 60, 61)",
+           "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS) values (63, 60)",
+           "insert into ACUMULADORESRELATORIO (PK, FK_AREASRELATORIO, FK_AREAAREINICIALIZAR) values (64, 63, 62)",
+           "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO) values (65, 62)",
+           "insert into LAYOUTSUSUARIO (PK, FK_USUARIOS, FK_LAYOUTSCUSTOMIZADOS, ACESSO) values (66, 1, 60, 'S')",
+           // A form layout with a user-defined field placed in it.
+           "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO) values (70, 70)",
+           "insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS) values (71, 70)",
+           "insert into CAMPOSMD (PK, CODIGO) values (72, 72)",
+           "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSMD) values (73, 71, 72)"});
 
   Executa(T.Banco, {"delete from ENTIDADES where PK = 10", "delete from USUARIOS where PK = 40",
-                    "delete from GRUPOEMPRESAS where PK = 50"});
+                    "delete from GRUPOEMPRESAS where PK = 50", "delete from LAYOUTSCUSTOMIZADOS where PK = 60",
+                    "delete from CAMPOSMD where PK = 72"});
   for (const char* Tabela : {"ENTIDADESENDERECOS where PK = 11", "ENTIDADESTELEFONE where PK = 12",
                              "CLIENTES where PK = 13", "USUARIOSPORSISTEMA where PK = 41", "FORMSUSUARIO where PK = 42",
-                             "COMPONENTESUSUARIOS where PK = 43", "USUARIOSPORGRUPO where PK = 44"}) {
+                             "COMPONENTESUSUARIOS where PK = 43", "USUARIOSPORGRUPO where PK = 44",
+                             "ORDEMRELATORIO where PK = 61", "AREASRELATORIO where PK in (62, 63)",
+                             "ACUMULADORESRELATORIO where PK = 64", "CAMPOSRELATORIO where PK = 65",
+                             "LAYOUTSUSUARIO where PK = 66"}) {
     SCOPED_TRACE(Tabela);
     EXPECT_EQ(Quantos(T.Banco, std::string("select count(*) from ") + Tabela), 0);
   }
   EXPECT_EQ(Linhas(T.Banco, "select FK_GRUPOEMPRESAS from EMPRESAS where PK = 51"), TLinhas{{"null"}})
       << "a company whose group is deleted leaves the group";
   EXPECT_EQ(Quantos(T.Banco, "select count(*) from FORMS where PK = 30"), 1);
+  EXPECT_EQ(Linhas(T.Banco, "select FK_LOOPFORMULARIOS, FK_CAMPOSMD from CAMPOSFORMULARIOSELECIONADOS where PK = 73"),
+            (TLinhas{{"71", "null"}}))
+      << "a placed field keeps its row when its user-defined field is deleted";
 
   try {
     Executa(T.Banco, {"delete from EMPRESAS where PK = 1"});
