@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/db/Query.h"
 #include "server/dbadmin/AdministraBanco.h"
@@ -63,6 +64,7 @@ TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TKv
   TKvQuery Q;
   Q.SetDatabase(&Banco);
   Q.SetSQLText(Sql);
+  if (Valores.size() != Q.Params().Count()) throw std::logic_error("Linhas: " + Sql + ": values do not match the parameters");
   for (size_t I = 0; I < Valores.size(); ++I) Q.Params()[I].SetValue(Valores[I]);
   Q.Open();
   TLinhas R;
