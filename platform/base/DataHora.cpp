@@ -12,7 +12,7 @@ namespace {
 constexpr double MilissegundosPorDia = 86400000.0;
 
 // Days from 1970-01-01 of a proleptic Gregorian date.
-long DiasDesdeEpoca(int Ano, int Mes, int Dia) {
+constexpr long DiasDesdeEpoca(int Ano, int Mes, int Dia) {
   Ano -= Mes <= 2;
   const long Era = (Ano >= 0 ? Ano : Ano - 399) / 400;
   const long AnoDaEra = Ano - Era * 400;
@@ -33,7 +33,7 @@ TDataDecomposta DataDaEpoca(long Dias) {
   return {static_cast<int>(AnoDaEra + Era * 400 + (Mes <= 2)), Mes, Dia};
 }
 
-const long DiasAte1899 = DiasDesdeEpoca(1899, 12, 30);
+constexpr long DiasAte1899 = DiasDesdeEpoca(1899, 12, 30);
 
 // Milliseconds of the time of day; the fraction of a negative value counts forwards too.
 long MilissegundosDoDia(TDateTime Data) {
