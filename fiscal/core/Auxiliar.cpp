@@ -53,21 +53,6 @@ std::string RetiraAcentos(std::string_view Texto) {
   return Utf8::DeUtf32(U);
 }
 
-std::string EscapaXml(std::string_view Texto) {
-  std::string Resultado;
-  for (char C : Texto) {
-    switch (C) {
-      case '&': Resultado += "&amp;"; break;
-      case '<': Resultado += "&lt;"; break;
-      case '>': Resultado += "&gt;"; break;
-      case '"': Resultado += "&quot;"; break;
-      case '\'': Resultado += "&#39;"; break;
-      default: Resultado += C;
-    }
-  }
-  return Resultado;
-}
-
 // The hexadecimal digits read two by two as Windows-1252 bytes; the digits
 // themselves when they are not hexadecimal.
 std::string BytesHexadecimais(std::string_view Hex) {
@@ -118,6 +103,20 @@ constexpr TFaixa ItensListaServico[] = {
 // Municipalities whose codes do not pass the check digit.
 constexpr int MunicipiosSemDigito[] = {2201919, 2202251, 2201988, 2611533, 3117836,
                                        3152131, 4305871, 5203939, 5203962};
+
+// Printable ASCII without characters to escape, doubled blanks or blanks
+// at the ends: text that the preparation leaves as it is.
+bool JaPreparado(std::string_view Texto) {
+  if (Texto.empty() || Texto.front() == ' ' || Texto.back() == ' ') return false;
+  char Anterior = 0;
+  for (char C : Texto) {
+    if (C < 0x20 || C > 0x7E || C == '&' || C == '<' || C == '>' || C == '"' || C == '\'' ||
+        (C == ' ' && Anterior == ' '))
+      return false;
+    Anterior = C;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -277,10 +276,26 @@ bool VerificaSomenteDigitos(std::string_view Texto) {
   return !Texto.empty() && Texto.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+std::string EscapaTextoXml(std::string_view Texto) {
+  std::string Resultado;
+  for (char C : Texto) {
+    switch (C) {
+      case '&': Resultado += "&amp;"; break;
+      case '<': Resultado += "&lt;"; break;
+      case '>': Resultado += "&gt;"; break;
+      case '"': Resultado += "&quot;"; break;
+      case '\'': Resultado += "&#39;"; break;
+      default: Resultado += C;
+    }
+  }
+  return Resultado;
+}
+
 std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool RetirarAcentos,
                             bool SubstituirQuebras, std::string_view QuebraLinha) {
+  if (JaPreparado(Texto)) return std::string(Texto);
   std::string Resultado = RetirarAcentos ? RetiraAcentos(Texto) : std::string(Texto);
-  Resultado = EscapaXml(Windows1252ParaUtf8(Utf8ParaWindows1252(Resultado)));
+  Resultado = EscapaTextoXml(Windows1252ParaUtf8(Utf8ParaWindows1252(Resultado)));
   if (RetirarEspacos)
     while (Resultado.find("  ") != std::string::npos) TrocaTodos(Resultado, "  ", " ");
   if (SubstituirQuebras && !Utf8::Apara(Resultado).empty()) {

@@ -59,6 +59,8 @@ bool VerificaSomenteDigitos(std::string_view Texto);  // false when empty
 // the ends trimmed.
 std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool RetirarAcentos,
                             bool SubstituirQuebras, std::string_view QuebraLinha);
+// & < > " ' as the entities &amp; &lt; &gt; &quot; &#39;.
+std::string EscapaTextoXml(std::string_view Texto);
 // A CDATA section unwrapped, or the five entities and the "&#x..;" entities
 // (bytes of Windows-1252) turned back; trimmed.
 std::string DecodificaTextoXml(std::string_view Texto);

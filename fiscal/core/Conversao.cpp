@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "fiscal/core/CaixaAscii.h"
 #include "fiscal/core/Enumerados.h"
 #include "platform/base/Erros.h"
 
@@ -359,14 +360,6 @@ std::vector<TStrToTpEventoDFe>& ConversoresTipoEvento() {
   return Lista;
 }
 
-// Letters a to z only.
-std::string MaiusculasAscii(std::string_view Texto) {
-  std::string Resultado(Texto);
-  for (char& C : Resultado)
-    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
-  return Resultado;
-}
-
 }  // namespace
 
 int ConverteSiglaUfEmCodigo(std::string_view Sigla) {
@@ -503,11 +496,24 @@ TdfModalCTe ConverteTextoEmModal(bool& Ok, std::string_view Texto) {
   return ConverteTextoEmEnumerado(Ok, Texto, ModaisCTe);
 }
 
-TSchemaDFe ConverteTextoEmSchemaDFe(std::string_view Texto) {
+namespace {
+
+std::string NomeMembroSchema(std::string_view Texto) {
   std::string Nome(Texto.substr(0, Texto.find('_')));
   if (!Nome.starts_with("sch")) Nome.insert(0, "sch");
+  return Nome;
+}
+
+}  // namespace
+
+TSchemaDFe ConverteTextoEmSchemaDFe(bool& Ok, std::string_view Texto) {
+  return ConverteTextoEmEnumerado(Ok, NomeMembroSchema(Texto), SchemasDFe);
+}
+
+TSchemaDFe ConverteTextoEmSchemaDFe(std::string_view Texto) {
   bool Ok;
-  const TSchemaDFe Schema = ConverteTextoEmEnumerado(Ok, Nome, SchemasDFe);
-  if (!Ok) throw EVEZuException("\"" + Nome + "\" não é um valor TSchemaDFe válido.");
+  const TSchemaDFe Schema = ConverteTextoEmSchemaDFe(Ok, Texto);
+  if (!Ok)
+    throw EVEZuException("\"" + NomeMembroSchema(Texto) + "\" não é um valor TSchemaDFe válido.");
   return Schema;
 }

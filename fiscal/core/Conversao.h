@@ -299,7 +299,8 @@ enum TdfModalCTe : uint8_t {
 enum TSchemaDFe : uint8_t {
   schresNFe, schresEvento, schprocNFe, schprocEventoNFe, schresCTe, schprocCTe, schprocCTeOS,
   schprocEventoCTe, schresMDFe, schprocMDFe, schprocEventoMDFe, schresBPe, schprocBPe,
-  schprocEventoBPe, schprocGTVe
+  schprocEventoBPe, schprocGTVe,
+  schDesconhecido  // no schema of the list: what a reader answers for one it does not know
 };
 
 TdfCSitNFe ConverteTextoEmSituacaoDFe(bool& Ok, std::string_view Texto);
@@ -308,3 +309,4 @@ TdfModalCTe ConverteTextoEmModal(bool& Ok, std::string_view Texto);
 // "sch" + the part before "_", letter case aside. Raises EVEZuException
 // "\"<name>\" não é um valor TSchemaDFe válido." when there is none.
 TSchemaDFe ConverteTextoEmSchemaDFe(std::string_view Texto);
+TSchemaDFe ConverteTextoEmSchemaDFe(bool& Ok, std::string_view Texto);

@@ -59,6 +59,20 @@ protected:
     }
     FContadores[Registro] += static_cast<int>(Lista.Count());
   }
+  // As EscreveLista, with the before event before the list (also an empty
+  // one), the on event on each line and the after event after the list.
+  template <class TLista, class FLinha>
+  void EscreveListaEventos(std::string_view Registro, const TLista& Lista, FLinha Linha,
+                           const TWriteRegistroEvent& Antes, const TWriteRegistroEvent& Na,
+                           const TWriteRegistroEvent& Depois) {
+    ChamaEvento(Antes);
+    for (const auto& Item : Lista) {
+      AdicionaLinhaEvento(Linha(Item), Na);
+      ++QtdLinhas();
+    }
+    ChamaEvento(Depois);
+    FContadores[Registro] += static_cast<int>(Lista.Count());
+  }
 
   TAbertura FAbertura;
   TEncerramento FEncerramento;

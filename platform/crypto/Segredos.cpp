@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/crypto/Base64.h"
 #include "platform/os/Programa.h"
 
 namespace {
@@ -77,25 +78,10 @@ TContexto NovoContexto() {
   return C;
 }
 
-std::string Base64(const std::vector<unsigned char>& Dados) {
-  std::string R(4 * ((Dados.size() + 2) / 3), '\0');
-  const int N = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(R.data()), Dados.data(),
-                                static_cast<int>(Dados.size()));
-  R.resize(static_cast<size_t>(N));
-  return R;
-}
-
 std::vector<unsigned char> DeBase64(const std::string& Texto) {
-  if (Texto.empty() || Texto.size() % 4 != 0) throw ECriptografia(MensagemInvalido);
-  std::vector<unsigned char> R(Texto.size() / 4 * 3);
-  const int N = EVP_DecodeBlock(R.data(), reinterpret_cast<const unsigned char*>(Texto.data()),
-                                static_cast<int>(Texto.size()));
-  if (N < 0) throw ECriptografia(MensagemInvalido);
-  // The decoder counts the padding as zero bytes.
-  size_t Tamanho = static_cast<size_t>(N);
-  for (size_t I = Texto.size(); I > 0 && Texto[I - 1] == '='; --I) --Tamanho;
-  R.resize(Tamanho);
-  return R;
+  const std::optional<std::string> Bytes = DecodificaBase64(Texto);
+  if (!Bytes || Bytes->empty()) throw ECriptografia(MensagemInvalido);
+  return std::vector<unsigned char>(Bytes->begin(), Bytes->end());
 }
 
 std::string DecifraAes(const std::string& Guardado, const TChaveSegredos& Chave) {
@@ -167,7 +153,8 @@ std::string GravaSegredo(const std::string& Claro, const TChaveSegredos& Chave) 
       EVP_EncryptFinal_ex(C.get(), Cifrado + N, &Final) == 1 &&
       EVP_CIPHER_CTX_ctrl(C.get(), EVP_CTRL_GCM_GET_TAG, TamanhoTag, Cifrado + Claro.size()) == 1;
   if (!Ok) throw ECriptografia("Falha ao cifrar o valor.");
-  return Prefixo + Base64(Dados);
+  return Prefixo +
+         CodificaBase64(std::string_view(reinterpret_cast<const char*>(Dados.data()), Dados.size()));
 }
 
 std::string LeSegredo(const std::string& Guardado, const TChaveSegredos& Chave,

@@ -12,22 +12,14 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "server/core/ConfiguracaoServidor.h"
+#include "server/core/SenhaUsuario.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// For "SET TERM <new>" (the old terminator already cut): the new terminator.
-std::optional<std::string> NovoTerminador(std::string_view Comando) {
-  std::istringstream Palavras{std::string(Comando)};
-  std::string Set, Term, Novo;
-  Palavras >> Set >> Term >> Novo;
-  if (!Utf8::IguaisSemCaixa(Set, "set") || !Utf8::IguaisSemCaixa(Term, "term") || Novo.empty()) return {};
-  return Novo;
-}
-
-// Whether the statement changes the database's structure, by its first word.
-bool EhEstrutura(std::string_view Comando) {
+// The statement from its first word: blanks and comments before it skipped.
+std::string_view SemComentariosIniciais(std::string_view Comando) {
   size_t I = 0;
   while (I < Comando.size()) {
     if (std::isspace(static_cast<unsigned char>(Comando[I]))) {
@@ -41,9 +33,24 @@ bool EhEstrutura(std::string_view Comando) {
       break;
     }
   }
-  size_t Fim = I;
-  while (Fim < Comando.size() && std::isalpha(static_cast<unsigned char>(Comando[Fim]))) ++Fim;
-  const std::string Palavra = Utf8::Minusculas(Comando.substr(I, Fim - I));
+  return Comando.substr(I);
+}
+
+// For "SET TERM <new>" (the old terminator already cut): the new terminator.
+std::optional<std::string> NovoTerminador(std::string_view Comando) {
+  std::istringstream Palavras{std::string(SemComentariosIniciais(Comando))};
+  std::string Set, Term, Novo;
+  Palavras >> Set >> Term >> Novo;
+  if (!Utf8::IguaisSemCaixa(Set, "set") || !Utf8::IguaisSemCaixa(Term, "term") || Novo.empty()) return {};
+  return Novo;
+}
+
+// Whether the statement changes the database's structure, by its first word.
+bool EhEstrutura(std::string_view Comando) {
+  const std::string_view Texto = SemComentariosIniciais(Comando);
+  size_t Fim = 0;
+  while (Fim < Texto.size() && std::isalpha(static_cast<unsigned char>(Texto[Fim]))) ++Fim;
+  const std::string Palavra = Utf8::Minusculas(Texto.substr(0, Fim));
   for (const char* Ddl : {"create", "alter", "drop", "recreate", "declare", "comment", "grant", "revoke"})
     if (Palavra == Ddl) return true;
   return false;
@@ -58,13 +65,48 @@ TKvDataBase& Configura(TKvDataBase& Banco, const std::string& Caminho, const cha
   return Banco;
 }
 
-bool TemVersaoBanco(TKvDataBase& Banco, TKvTransaction& Transacao) {
+bool TemTabela(TKvDataBase& Banco, TKvTransaction& Transacao, const char* Tabela) {
   TKvQuery Q;
   Q.SetDatabase(&Banco);
   Q.SetTransaction(&Transacao);
-  Q.SetSQLText("select count(*) from rdb$relations where rdb$relation_name = 'VERSAOBANCO'");
+  Q.SetSQLText("select count(*) from rdb$relations where rdb$relation_name = :TABELA");
+  Q.Params().ParamByName("TABELA").AsString(Tabela);
   Q.Open();
   return Q.FieldByName("COUNT").AsLargeInt() > 0;
+}
+
+// The administrator's row when it has no password yet: the database was
+// just created, or brought by an upgrade to the script that creates it.
+bool AdministradorSemSenha(TKvDataBase& Banco) {
+  TKvTransaction Transacao;
+  Transacao.SetDefaultDatabase(&Banco);
+  if (!TemTabela(Banco, Transacao, "USUARIOS")) return false;
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetTransaction(&Transacao);
+  Q.SetSQLText("select count(*) from USUARIOS where upper(trim(NOME)) = :NOME and SENHA is null");
+  Q.Params().ParamByName("NOME").AsString(NomeAdministrador);
+  Q.Open();
+  return Q.FieldByName("COUNT").AsLargeInt() > 0;
+}
+
+void GravaSenhaAdministrador(TKvDataBase& Banco, const std::string& Senha) {
+  if (Utf8::Apara(Senha).empty()) throw EAdministraBanco(MensagemSenhaVazia);
+  TKvTransaction Transacao;
+  Transacao.SetDefaultDatabase(&Banco);
+  Transacao.StartTransaction();
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetTransaction(&Transacao);
+  Q.SetSQLText("update USUARIOS set SENHA = :SENHA where upper(trim(NOME)) = :NOME and SENHA is null");
+  Q.Params().ParamByName("SENHA").AsString(HashSenhaUsuario(Senha));
+  Q.Params().ParamByName("NOME").AsString(NomeAdministrador);
+  Q.ExecutaSQL();
+  Transacao.Commit();
+}
+
+void CompletaAdministrador(TKvDataBase& Banco, const TFonteSenha& SenhaAdministrador) {
+  if (AdministradorSemSenha(Banco)) GravaSenhaAdministrador(Banco, SenhaAdministrador());
 }
 
 void AplicaScript(TKvDataBase& Banco, TKvTransaction& Transacao, const TScriptEsquema& Script) {
@@ -146,7 +188,7 @@ std::vector<std::string> DivideScript(std::string_view Script) {
 int VersaoDoBanco(TKvDataBase& Banco) {
   TKvTransaction Transacao;
   Transacao.SetDefaultDatabase(&Banco);
-  if (!TemVersaoBanco(Banco, Transacao)) return 0;
+  if (!TemTabela(Banco, Transacao, "VERSAOBANCO")) return 0;
   TKvQuery Q;
   Q.SetDatabase(&Banco);
   Q.SetTransaction(&Transacao);
@@ -167,7 +209,8 @@ int AplicaScripts(TKvDataBase& Banco, const std::vector<TScriptEsquema>& Scripts
   return Versao;
 }
 
-void CriaBancoDados(const std::string& Caminho, const std::vector<TScriptEsquema>& Scripts) {
+void CriaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdministrador,
+                    const std::vector<TScriptEsquema>& Scripts) {
   if (fs::exists(Caminho)) throw EAdministraBanco("O arquivo " + Caminho + " já existe.");
   try {
     {
@@ -175,6 +218,7 @@ void CriaBancoDados(const std::string& Caminho, const std::vector<TScriptEsquema
       TKvDataBase Banco;
       Configura(Banco, Caminho, "0").CreateDatabase();
       AplicaScripts(Banco, Scripts);
+      CompletaAdministrador(Banco, SenhaAdministrador);
     }
     TKvDataBase Banco;
     Configura(Banco, Caminho, "1").Open();
@@ -184,15 +228,18 @@ void CriaBancoDados(const std::string& Caminho, const std::vector<TScriptEsquema
   }
 }
 
-int AtualizaBancoDados(const std::string& Caminho, const std::vector<TScriptEsquema>& Scripts) {
+int AtualizaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdministrador,
+                       const std::vector<TScriptEsquema>& Scripts) {
   if (!fs::exists(Caminho)) throw EAdministraBanco("O arquivo " + Caminho + " não foi encontrado.");
   TKvDataBase Banco;
   Configura(Banco, Caminho, nullptr);
   {
     TKvTransaction Transacao;
     Transacao.SetDefaultDatabase(&Banco);
-    if (!TemVersaoBanco(Banco, Transacao))
+    if (!TemTabela(Banco, Transacao, "VERSAOBANCO"))
       throw EAdministraBanco("O banco de dados " + Caminho + " não tem a tabela VERSAOBANCO.");
   }
-  return AplicaScripts(Banco, Scripts);
+  const int Versao = AplicaScripts(Banco, Scripts);
+  CompletaAdministrador(Banco, SenhaAdministrador);
+  return Versao;
 }

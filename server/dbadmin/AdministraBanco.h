@@ -1,6 +1,7 @@
 #pragma once
 // Creates and upgrades the main database from the schema scripts. The
 // version of each script applied is recorded in VERSAOBANCO.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,9 +26,23 @@ int VersaoDoBanco(TKvDataBase& Banco);
 // recording each. Answers the database's version afterwards.
 int AplicaScripts(TKvDataBase& Banco, const std::vector<TScriptEsquema>& Scripts);
 
-// A new database (dialect 3, UTF8) at the path, with every script applied.
-// Refuses a path where a file exists; on failure the new file is removed.
-void CriaBancoDados(const std::string& Caminho, const std::vector<TScriptEsquema>& Scripts = ScriptsDoEsquema());
+// The user the scripts create to log into a new database.
+inline constexpr const char* NomeAdministrador = "ADMINISTRADOR";
 
-// Brings an existing database up to the last script. Answers its version.
-int AtualizaBancoDados(const std::string& Caminho, const std::vector<TScriptEsquema>& Scripts = ScriptsDoEsquema());
+inline constexpr const char* MensagemSenhaVazia = "A senha do administrador não pode ser vazia.";
+
+// Gives the administrator's initial password; asked only when the scripts
+// have just created the administrator.
+using TFonteSenha = std::function<std::string()>;
+
+// A new database (dialect 3, UTF8) at the path, with every script applied
+// and the hash of the administrator's password stored. Refuses a path where
+// a file exists; on failure (an empty password too) the new file is removed.
+void CriaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdministrador,
+                    const std::vector<TScriptEsquema>& Scripts = ScriptsDoEsquema());
+
+// Brings an existing database up to the last script, storing the
+// administrator's password when a script has just created the
+// administrator. Answers its version.
+int AtualizaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdministrador,
+                       const std::vector<TScriptEsquema>& Scripts = ScriptsDoEsquema());

@@ -1,25 +1,31 @@
-// kovra-dbadmin create PATH | upgrade PATH
+// kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO
 #include <iostream>
 #include <string>
 
+#include "platform/crypto/LibCriptografia.h"
 #include "platform/db/ErroBanco.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/dbadmin/AdministraBanco.h"
+#include "server/dbadmin/SenhaAdministrador.h"
 
 int main(int argc, char** argv) {
-  const std::string Acao = argc == 3 ? argv[1] : "";
-  if (Acao != "create" && Acao != "upgrade") {
-    std::cerr << "Uso: kovra-dbadmin create CAMINHO | upgrade CAMINHO\n";
+  const std::string Acao = argc >= 3 ? argv[1] : "";
+  std::string ArquivoSenha;
+  if (argc == 5 && std::string(argv[2]) == "--senha-admin-arquivo") ArquivoSenha = argv[3];
+  if ((Acao != "create" && Acao != "upgrade") || (argc != 3 && ArquivoSenha.empty()) || argc > 5) {
+    std::cerr << "Uso: kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO\n";
     return 2;
   }
-  const std::string Caminho = argv[2];
+  const std::string Caminho = argv[argc - 1];
   try {
     if (Acao == "create") {
-      CriaBancoDados(Caminho);
+      // Asked before the work, so that a refusal leaves nothing behind.
+      const std::string Senha = LeSenhaAdministrador(ArquivoSenha);
+      CriaBancoDados(Caminho, [&] { return Senha; });
       std::cout << "Banco de dados criado: " << Caminho << " (versão " << ScriptsDoEsquema().back().Versao
                 << ").\n";
     } else {
-      const int Versao = AtualizaBancoDados(Caminho);
+      const int Versao = AtualizaBancoDados(Caminho, [&] { return LeSenhaAdministrador(ArquivoSenha); });
       std::cout << "Banco de dados " << Caminho << " na versão " << Versao << ".\n";
     }
   } catch (const EAdministraBanco& E) {
@@ -29,6 +35,9 @@ int main(int argc, char** argv) {
     std::cerr << E.what() << '\n';
     return 1;
   } catch (const EArquivoIniServidor& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  } catch (const ECriptografia& E) {
     std::cerr << E.what() << '\n';
     return 1;
   }

@@ -246,12 +246,12 @@ insert into TIPOSALARIO (PK, CODIGO, DESCRICAO) values (7, 7, 'Outros');
 
 create table TIPOTELEFONE (
   PK integer not null,
-  CODIGO integer,
+  CODIGOTIPOTELEFONE integer,
   DESCRICAO varchar(11),
   constraint PK_TIPOTELEFONE primary key (PK),
-  constraint UK_TIPOTELEFONE unique (CODIGO)
+  constraint UK_TIPOTELEFONE unique (CODIGOTIPOTELEFONE)
 );
-insert into TIPOTELEFONE (PK, CODIGO, DESCRICAO) values (1, 1, 'Residencial');
-insert into TIPOTELEFONE (PK, CODIGO, DESCRICAO) values (2, 2, 'Comercial');
-insert into TIPOTELEFONE (PK, CODIGO, DESCRICAO) values (3, 3, 'Fax');
-insert into TIPOTELEFONE (PK, CODIGO, DESCRICAO) values (4, 4, 'Celular');
+insert into TIPOTELEFONE (PK, CODIGOTIPOTELEFONE, DESCRICAO) values (1, 1, 'Residencial');
+insert into TIPOTELEFONE (PK, CODIGOTIPOTELEFONE, DESCRICAO) values (2, 2, 'Comercial');
+insert into TIPOTELEFONE (PK, CODIGOTIPOTELEFONE, DESCRICAO) values (3, 3, 'Fax');
+insert into TIPOTELEFONE (PK, CODIGOTIPOTELEFONE, DESCRICAO) values (4, 4, 'Celular');

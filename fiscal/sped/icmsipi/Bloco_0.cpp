@@ -22,7 +22,7 @@ bool TRegistro0200List::ExisteItem(std::string_view CodItem) const {
 }
 
 TBloco_0::TBloco_0()
-    : TBlocoEFD({"0005", "0015", "0150", "0175", "0190", "0200", "0205", "0206", "0210", "0220",
+    : TBlocoEFD({"0002", "0005", "0015", "0100", "0150", "0175", "0190", "0200", "0205", "0206", "0210", "0220",
                  "0221", "0300", "0305", "0400", "0450", "0460", "0500", "0600"}) {}
 
 TRegistro0220& TBloco_0::CriaRegistro0220() {
@@ -83,6 +83,7 @@ void TBloco_0::WriteRegistro0002() {
           "(0-0002) Contribuinte Industrial ou equiparado a industrial deve ser informada a "
           "classificação do estabelecimento conforme tabela 4.5.5!");
   Escreve(CampoTexto("0002") + CampoTexto(F0002.CLAS_ESTAB_IND));
+  FContadores["0002"] = 1;
 }
 
 void TBloco_0::WriteRegistro0005() {
@@ -111,6 +112,7 @@ void TBloco_0::WriteRegistro0100() {
           CampoTexto(R.CNPJ) + CampoTexto(R.CEP, 8) + CampoTexto(R.END) + CampoTexto(R.NUM) +
           CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO) + CampoTexto(R.FONE) + CampoTexto(R.FAX) +
           CampoTexto(R.EMAIL) + CampoInteiro(R.COD_MUN, 7));
+  FContadores["0100"] = 1;
 }
 
 void TBloco_0::WriteRegistro0150() {

@@ -19,7 +19,6 @@ enum TOrigemProcesso : unsigned char {
 };
 enum TEFDIndMovST : unsigned char { mstSemOperacaoST, mstComOperacaoST };
 enum TEFDIndMovDifal : unsigned char { idSemOperacaoDifal, idComOperacaoDifal };
-enum TEFDIndApuracao : unsigned char { iaMensal, iaDecendial };
 
 // An obligation to pay, of the own operations (E116) or of ICMS-ST (E250).
 struct TRegistroE116 {

@@ -22,6 +22,9 @@ enum TEFDCodVer : unsigned char {
 
 enum TEFDIndPerfil : unsigned char { pfPerfilA, pfPerfilB, pfPerfilC, pfPerfilD };
 
+// IND_APUR of C170 (" " for none) and of E500.
+enum TEFDIndApuracao : unsigned char { iaMensal, iaDecendial, iaNenhum };
+
 std::string CodVerToStr(TEFDCodVer Valor);
 std::string IndPerfilToStr(TEFDIndPerfil Valor);  // empty outside the four profiles
 std::string IndMovToStr(TEFDIndMov Valor);

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <stdexcept>
 
+#include "platform/db/Query.h"
 #include "server/dbadmin/AdministraBanco.h"
 
 namespace fs = std::filesystem;
@@ -17,7 +19,7 @@ struct TPastaModelo {
   TPastaModelo() {
     fs::remove_all(Pasta);
     fs::create_directories(Pasta);
-    CriaBancoDados(Arquivo);
+    CriaBancoDados(Arquivo, [] { return std::string(SenhaAdministradorTeste); });
   }
   ~TPastaModelo() { fs::remove_all(Pasta); }
 };
@@ -42,4 +44,43 @@ TBancoTeste::TBancoTeste(const std::string& Arquivo) {
   Banco.SetDatabaseName(Arquivo);
   Banco.SetDefaultTransaction(&Transacao);
   Transacao.SetDefaultDatabase(&Banco);
+}
+
+namespace {
+
+std::string Texto(const TKvValor& Valor) {
+  if (Valor.IsNull()) return "null";
+  switch (Valor.DataType()) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint: return std::to_string(Valor.AsLargeInt());
+    default: return Valor.AsString();
+  }
+}
+
+}  // namespace
+
+TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TKvValor>& Valores) {
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetSQLText(Sql);
+  if (Valores.size() != Q.Params().Count()) throw std::logic_error("Linhas: " + Sql + ": values do not match the parameters");
+  for (size_t I = 0; I < Valores.size(); ++I) Q.Params()[I].SetValue(Valores[I]);
+  Q.Open();
+  TLinhas R;
+  for (; !Q.Eof(); Q.Next()) {
+    std::vector<std::string> Linha;
+    for (const TKvValor& V : Q.Valores()) Linha.push_back(Texto(V));
+    R.push_back(std::move(Linha));
+  }
+  return R;
+}
+
+void Executa(TKvDataBase& Banco, const std::vector<std::string>& Comandos) {
+  for (const std::string& Comando : Comandos) {
+    TKvQuery Q;
+    Q.SetDatabase(&Banco);
+    Q.SetSQLText(Comando);
+    Q.ExecutaSQL();
+  }
 }

@@ -4,9 +4,14 @@
 // program in a temporary folder that is removed when the program ends; a
 // test that changes data works on a copy of its own.
 #include <string>
+#include <vector>
 
 #include "platform/db/DataBase.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Valor.h"
+
+// The administrator's password in the test databases.
+inline constexpr const char* SenhaAdministradorTeste = "Teste-Adm";
 
 const std::string& BancoModelo();
 // A new copy of the model (a new file on every call).
@@ -18,3 +23,11 @@ struct TBancoTeste {
   TKvTransaction Transacao{"TrPadraoKovra"};
   explicit TBancoTeste(const std::string& Arquivo);
 };
+
+// The rows of a select, each value as text: integers in decimal, null as
+// "null". The parameters take the values in their order.
+using TLinhas = std::vector<std::vector<std::string>>;
+TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TKvValor>& Valores = {});
+
+// Statements that return no rows, each committed.
+void Executa(TKvDataBase& Banco, const std::vector<std::string>& Comandos);

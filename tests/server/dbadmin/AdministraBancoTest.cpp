@@ -11,25 +11,34 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/server/comum/BancoTeste.h"
 #include "platform/db/Query.h"
+#include "server/core/SenhaUsuario.h"
+#include "tests/server/comum/BancoTeste.h"
 
 extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs a program with its arguments (no shell); answers its exit code.
-int Roda(std::vector<std::string> Argumentos, const std::string& Saida) {
+// Runs a program with its arguments (no shell), its environment that of
+// the tests without KOVRA_SENHA_ADMIN, plus the given variables, and its
+// input from /dev/null; answers its exit code.
+int Roda(std::vector<std::string> Argumentos, const std::string& Saida, std::vector<std::string> Ambiente = {}) {
   std::vector<char*> Argv;
   for (std::string& A : Argumentos) Argv.push_back(A.data());
   Argv.push_back(nullptr);
+  for (char** V = environ; *V; ++V)
+    if (std::string(*V).rfind("KOVRA_SENHA_ADMIN=", 0) != 0) Ambiente.push_back(*V);
+  std::vector<char*> Envp;
+  for (std::string& V : Ambiente) Envp.push_back(V.data());
+  Envp.push_back(nullptr);
   posix_spawn_file_actions_t Acoes;
   posix_spawn_file_actions_init(&Acoes);
+  posix_spawn_file_actions_addopen(&Acoes, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&Acoes, 1, Saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&Acoes, 1, 2);
   pid_t Pid = 0;
-  const int Erro = posix_spawn(&Pid, Argv[0], &Acoes, nullptr, Argv.data(), environ);
+  const int Erro = posix_spawn(&Pid, Argv[0], &Acoes, nullptr, Argv.data(), Envp.data());
   posix_spawn_file_actions_destroy(&Acoes);
   if (Erro != 0) return -1;
   int Estado = 0;
@@ -66,6 +75,20 @@ int64_t Numero(TKvDataBase& Banco, const std::string& Sql) {
   return Q.Valores().at(0).AsLargeInt();
 }
 
+const std::string VersaoFinal = std::to_string(ScriptsDoEsquema().back().Versao);
+
+std::string SenhaGuardadaDoAdministrador(TKvDataBase& Banco) {
+  const TLinhas L = Linhas(Banco, "select SENHA from USUARIOS where NOME = 'ADMINISTRADOR'");
+  return L.size() == 1 ? L[0][0] : "(nenhum administrador)";
+}
+
+TFonteSenha NaoPergunta() {
+  return [] {
+    ADD_FAILURE() << "the password was asked for";
+    return std::string("x");
+  };
+}
+
 }  // namespace
 
 TEST(DivideScript, SeparaComandosEntendendoSetTerm) {
@@ -78,6 +101,8 @@ TEST(DivideScript, SeparaComandosEntendendoSetTerm) {
       {"/* só comentário; */\n;  ;\n-- fim", {}},
       {"SET TERM ^ ;\ncreate procedure P as\nbegin\n  X = 1;\nend^\nset term ; ^\nselect \"a;b\" from T;",
        {"create procedure P as\nbegin\n  X = 1;\nend", "select \"a;b\" from T"}},
+      {"/* what follows; */\n-- the procedures\nset term ^ ;\ncreate procedure P as begin end^\nset term ; ^",
+       {"create procedure P as begin end"}},
       {"set termo = 1;", {"set termo = 1"}},
   };
   for (const auto& C : Casos) {
@@ -86,20 +111,27 @@ TEST(DivideScript, SeparaComandosEntendendoSetTerm) {
   }
 }
 
-// What the program creates, isql opens: the one-row table, the code tables
-// and the generators.
+// What the program creates, isql opens: the one-row table, the code tables,
+// the generators and the administrator, whose password is kept as a hash.
 TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   BancoModelo();  // the layer has set up the embedded engine's lock folder
   ASSERT_NE(std::getenv("FIREBIRD_LOCK"), nullptr);
   const Pasta P;
   const std::string Banco = P / "kovra.fdb";
-  ASSERT_EQ(Roda({KOVRA_DBADMIN, "create", Banco}, P / "create.txt"), 0) << Le(P / "create.txt");
-  EXPECT_EQ(Le(P / "create.txt"), "Banco de dados criado: " + Banco + " (versão 3).\n");
-  EXPECT_EQ(Roda({KOVRA_DBADMIN, "create", Banco}, P / "again.txt"), 1);
+  std::ofstream(P / "senha.txt") << "Primeira Senha\n";
+  ASSERT_EQ(Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "create.txt"), 0)
+      << Le(P / "create.txt");
+  EXPECT_EQ(Le(P / "create.txt"), "Banco de dados criado: " + Banco + " (versão " + VersaoFinal + ").\n");
+  EXPECT_EQ(Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "again.txt"), 1);
   EXPECT_EQ(Le(P / "again.txt"), "O arquivo " + Banco + " já existe.\n");
   EXPECT_EQ(Roda({KOVRA_DBADMIN, "upgrade", Banco}, P / "upgrade.txt"), 0);
-  EXPECT_EQ(Le(P / "upgrade.txt"), "Banco de dados " + Banco + " na versão 3.\n");
-  EXPECT_EQ(Roda({KOVRA_DBADMIN, "remove", Banco}, P / "uso.txt"), 2);
+  EXPECT_EQ(Le(P / "upgrade.txt"), "Banco de dados " + Banco + " na versão " + VersaoFinal + ".\n");
+  for (std::vector<std::string> Errado : {std::vector<std::string>{"remove", Banco},
+                                          {"create", "--senha-admin-arquivo", Banco},
+                                          {"create", "--outra", "x", Banco}}) {
+    Errado.insert(Errado.begin(), KOVRA_DBADMIN);
+    EXPECT_EQ(Roda(Errado, P / "uso.txt"), 2) << Errado[1];
+  }
 
   std::ofstream(P / "consulta.sql") << "set list on;\n"
                                        "select count(*) as UMALINHA from KVDUAL;\n"
@@ -108,6 +140,7 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
                                        "select count(*) as GERADORES from rdb$generators where rdb$system_flag = 0;\n"
                                        "select gen_id(G_PEDIDOVENDA, 1) as PROXIMO from KVDUAL;\n"
                                        "select count(*) as TELEFONES from TIPOTELEFONE;\n"
+                                       "select NOME, SENHA starting with 'pbkdf2-sha256$' as HASH from USUARIOS;\n"
                                        "select mon$sql_dialect as DIALETO, trim(rdb$character_set_name) as CARACTERES"
                                        " from mon$database cross join rdb$database;\n";
   ASSERT_EQ(Roda({ISQL_FB, "-q", "-user", "SYSDBA", "-i", P / "consulta.sql", Banco}, P / "isql.txt"), 0)
@@ -116,14 +149,49 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   for (const char* Esperado : {"UMALINHA                        1", "HOJE                            0",
                                "SIGLAESTADOS                    SP", "CODIGOIBGE                      35",
                                "GERADORES                       126", "PROXIMO                         1",
-                               "TELEFONES                       4", "DIALETO                         3",
+                               "TELEFONES                       4", "NOME                            ADMINISTRADOR",
+                               "HASH                            <true>", "DIALETO                         3",
                                "CARACTERES                      UTF8"})
     EXPECT_NE(Saida.find(Esperado), std::string::npos) << Esperado << "\n" << Saida;
+  EXPECT_EQ(Saida.find("Primeira"), std::string::npos);
+
+  TBancoTeste T(Banco);
+  EXPECT_TRUE(ConfereSenhaUsuario("PRIMEIRA SENHA", SenhaGuardadaDoAdministrador(T.Banco)));
+}
+
+// The password comes from the file, else from the environment; with neither
+// (and no terminal) nothing is created.
+TEST(KovraDbAdmin, SenhaDoAdministradorDoAmbienteOuNenhumBanco) {
+  const Pasta P;
+  const std::string SemSenha = P / "sem-senha.fdb";
+  EXPECT_EQ(Roda({KOVRA_DBADMIN, "create", SemSenha}, P / "sem.txt"), 1);
+  EXPECT_EQ(Le(P / "sem.txt"),
+            "Informe a senha inicial do administrador: --senha-admin-arquivo ARQUIVO, a variável "
+            "KOVRA_SENHA_ADMIN ou o terminal.\n");
+  EXPECT_FALSE(fs::exists(SemSenha));
+
+  EXPECT_EQ(Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "nao-existe.txt", SemSenha}, P / "arq.txt"),
+            1);
+  EXPECT_EQ(Le(P / "arq.txt"),
+            "Não foi possível ler a senha do administrador do arquivo " + P / "nao-existe.txt" + ".\n");
+  EXPECT_FALSE(fs::exists(SemSenha));
+
+  std::ofstream(P / "vazia.txt") << "  \n";
+  EXPECT_EQ(Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "vazia.txt", SemSenha}, P / "vazia-saida.txt"),
+            1);
+  EXPECT_EQ(Le(P / "vazia-saida.txt"), "A senha do administrador não pode ser vazia.\n");
+  EXPECT_FALSE(fs::exists(SemSenha));
+
+  const std::string DoAmbiente = P / "ambiente.fdb";
+  ASSERT_EQ(Roda({KOVRA_DBADMIN, "create", DoAmbiente}, P / "amb.txt", {"KOVRA_SENHA_ADMIN=Do Ambiente"}), 0)
+      << Le(P / "amb.txt");
+  TBancoTeste T(DoAmbiente);
+  EXPECT_TRUE(ConfereSenhaUsuario("do ambiente", SenhaGuardadaDoAdministrador(T.Banco)));
 }
 
 TEST(AdministraBanco, EsquemaComTabelasDeCodigoGeradoresENomes) {
   TBancoTeste T(BancoModelo());
-  EXPECT_EQ(VersaoDoBanco(T.Banco), 3);
+  EXPECT_EQ(VersaoDoBanco(T.Banco), ScriptsDoEsquema().back().Versao);
   EXPECT_EQ(Numero(T.Banco, "select count(*) from ESTADOS"), 27);
   EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 126);
   for (const char* Tabela : {"ESTADOCIVIL", "ESTADOS", "GRAUINSTRUCAO", "NACIONALIDADE", "PARENTESCO",
@@ -147,32 +215,42 @@ TEST(AdministraBanco, EsquemaComTabelasDeCodigoGeradoresENomes) {
             0);
 }
 
+// A database of an old version gets the later scripts; the administrator
+// they create is given its password then, and only then.
 TEST(AdministraBanco, AtualizaUmBancoAntigoAteOUltimoScript) {
   const Pasta P;
   const std::string Arquivo = P / "antigo.fdb";
-  const std::vector<TScriptEsquema> Primeiros(ScriptsDoEsquema().begin(), ScriptsDoEsquema().begin() + 2);
-  CriaBancoDados(Arquivo, Primeiros);
+  const std::vector<TScriptEsquema>& Todos = ScriptsDoEsquema();
+  const std::vector<TScriptEsquema> Antigos(Todos.begin(), Todos.end() - 1);
+  CriaBancoDados(Arquivo, NaoPergunta(), Antigos);
   {
     TBancoTeste T(Arquivo);
-    EXPECT_EQ(VersaoDoBanco(T.Banco), 2);
-    EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 0);
+    EXPECT_EQ(VersaoDoBanco(T.Banco), Antigos.back().Versao);
+    EXPECT_EQ(Numero(T.Banco, "select count(*) from USUARIOS"), 0);
   }
-  EXPECT_EQ(AtualizaBancoDados(Arquivo), 3);
-  EXPECT_EQ(AtualizaBancoDados(Arquivo), 3);
+  int Perguntas = 0;
+  EXPECT_EQ(AtualizaBancoDados(Arquivo,
+                               [&] {
+                                 ++Perguntas;
+                                 return std::string("depois");
+                               }),
+            Todos.back().Versao);
+  EXPECT_EQ(Perguntas, 1);
+  EXPECT_EQ(AtualizaBancoDados(Arquivo, NaoPergunta()), Todos.back().Versao);
   TBancoTeste T(Arquivo);
-  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 126);
-  EXPECT_EQ(Numero(T.Banco, "select count(*) from VERSAOBANCO"), 3);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from VERSAOBANCO"), static_cast<int64_t>(Todos.size()));
+  EXPECT_TRUE(ConfereSenhaUsuario("DEPOIS", SenhaGuardadaDoAdministrador(T.Banco)));
 }
 
 TEST(AdministraBanco, FalhasDizemOScriptEOComando) {
   const Pasta P;
-  EXPECT_THROW(AtualizaBancoDados(P / "nao-existe.fdb"), EAdministraBanco);
+  EXPECT_THROW(AtualizaBancoDados(P / "nao-existe.fdb", NaoPergunta()), EAdministraBanco);
 
   const std::vector<TScriptEsquema> Defeituoso{ScriptsDoEsquema().front(),
                                                {2, "002-defeito.sql", "create table OK (PK integer);\nselect * from NADA;"}};
   const std::string Arquivo = P / "defeito.fdb";
   try {
-    CriaBancoDados(Arquivo, Defeituoso);
+    CriaBancoDados(Arquivo, NaoPergunta(), Defeituoso);
     FAIL();
   } catch (const EAdministraBanco& E) {
     const std::string Mensagem = E.what();
@@ -180,6 +258,9 @@ TEST(AdministraBanco, FalhasDizemOScriptEOComando) {
     EXPECT_NE(Mensagem.find("NADA"), std::string::npos) << Mensagem;
   }
   EXPECT_FALSE(fs::exists(Arquivo)) << "a failed creation leaves no file";
+
+  EXPECT_THROW(CriaBancoDados(Arquivo, [] { return std::string(" \t"); }), EAdministraBanco);
+  EXPECT_FALSE(fs::exists(Arquivo)) << "an empty password leaves no database";
 }
 
 TEST(BancoTeste, CopiaDoModeloParaTestesQueMudamDados) {
@@ -189,7 +270,7 @@ TEST(BancoTeste, CopiaDoModeloParaTestesQueMudamDados) {
     TBancoTeste T(Copia);
     TKvQuery Q;
     Q.SetDatabase(&T.Banco);
-    Q.SetSQLText("delete from ESTADOS");
+    Q.SetSQLText("delete from ESTADOS where PK not in (select FK_ESTADOS from EMPRESAS where FK_ESTADOS is not null)");
     Q.ExecutaSQL();
     EXPECT_EQ(Numero(T.Banco, "select count(*) from ESTADOS"), 0);
   }

@@ -1,0 +1,19 @@
+#pragma once
+// Letter case of ASCII letters only, so that every byte keeps its position:
+// searches in the changed copy point into the original text.
+#include <string>
+#include <string_view>
+
+inline std::string MaiusculasAscii(std::string_view Texto) {
+  std::string R(Texto);
+  for (char& C : R)
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+  return R;
+}
+
+inline std::string MinusculasAscii(std::string_view Texto) {
+  std::string R(Texto);
+  for (char& C : R)
+    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
+  return R;
+}

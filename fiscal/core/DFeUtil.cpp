@@ -1,0 +1,223 @@
+#include "fiscal/core/DFeUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <span>
+#include <stdexcept>
+
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/CaixaAscii.h"
+#include "fiscal/core/CalcDigito.h"
+#include "fiscal/core/DFeException.h"
+#include "platform/base/Codificacao.h"
+#include "platform/base/Texto.h"
+#include "platform/crypto/Base64.h"
+
+namespace {
+
+// Codes of repeated or consecutive digits, by code length.
+constexpr int CodigosRecusados7[] = {0,       1111111, 2222222, 3333333, 4444444, 5555555, 6666666,
+                                     7777777, 8888888, 9999999, 1234567, 2345678, 3456789, 4567890,
+                                     5678901, 6789012, 7890123, 8901234, 9012345, 123456};
+constexpr int CodigosRecusados8[] = {0,        11111111, 22222222, 33333333, 44444444,
+                                     55555555, 66666666, 77777777, 88888888, 99999999,
+                                     12345678, 23456789, 34567890, 45678901, 56789012,
+                                     67890123, 78901234, 89012345, 90123456, 1234567};
+
+std::string Digitos(std::string_view Texto) {
+  std::string R;
+  for (char C : Texto)
+    if (C >= '0' && C <= '9') R += C;
+  return R;
+}
+
+int AnoCorrenteDoisDigitos() { return DecodeDate(Date()).Ano % 100; }
+
+int Inteiro(std::string_view Digitos) { return std::stoi(std::string(Digitos)); }
+
+// The content of the first element Elemento, letter case aside, also under a
+// namespace prefix; nothing when it is not there or not closed.
+std::optional<std::string> ConteudoSemCaixa(std::string_view Xml, std::string_view Elemento) {
+  const std::string Minusculo = MinusculasAscii(Xml);
+  const std::string Nome = MinusculasAscii(Elemento);
+  for (size_t Abre = Minusculo.find('<'); Abre != std::string::npos;
+       Abre = Minusculo.find('<', Abre + 1)) {
+    const size_t Inicio = Abre + 1;
+    const size_t FimNome = Minusculo.find_first_of(" \t\r\n/>", Inicio);
+    if (FimNome == std::string::npos) return std::nullopt;
+    const std::string_view NomeTag = std::string_view(Minusculo).substr(Inicio, FimNome - Inicio);
+    const size_t DoisPontos = NomeTag.rfind(':');
+    const std::string_view Local =
+        DoisPontos == std::string_view::npos ? NomeTag : NomeTag.substr(DoisPontos + 1);
+    if (Local != Nome) continue;
+    const size_t Conteudo = Minusculo.find('>', FimNome);
+    if (Conteudo == std::string::npos) return std::nullopt;
+    const size_t Fecha = Minusculo.find("</" + std::string(NomeTag) + ">", Conteudo + 1);
+    if (Fecha == std::string::npos) return std::nullopt;
+    return std::string(Xml.substr(Conteudo + 1, Fecha - Conteudo - 1));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string MontaChaveAcesso(int CodigoUf, std::string_view Documento, int Serie,
+                             TDateTime DataEmissao, int Numero, int TipoEmissao, int CodigoNumerico,
+                             int Modelo, int DigitoExtra) {
+  const bool ComDigitoExtra = DigitoExtra != -1;
+  if (CodigoNumerico == 0)
+    CodigoNumerico = GeraCodigoNumericoAleatorio(Numero, ComDigitoExtra ? 7 : 8);
+  else if (CodigoNumerico < 0)
+    CodigoNumerico = 0;
+  std::string Emitente = Digitos(Documento);
+  if (Emitente.size() > 14)
+    Emitente.resize(14);
+  else
+    Emitente.insert(0, 14 - Emitente.size(), '0');
+
+  std::string Chave = PreencheComZerosAEsquerda(CodigoUf, 2) +
+                      FormatDateTime("yymm", AjustaDataHoraPorCodigoUf(CodigoUf, DataEmissao)) +
+                      Emitente + PreencheComZerosAEsquerda(Modelo, 2) +
+                      PreencheComZerosAEsquerda(Serie, 3) + PreencheComZerosAEsquerda(Numero, 9) +
+                      PreencheComZerosAEsquerda(TipoEmissao, 1);
+  Chave += ComDigitoExtra ? PreencheComZerosAEsquerda(DigitoExtra, 1) +
+                                PreencheComZerosAEsquerda(CodigoNumerico, 7)
+                          : PreencheComZerosAEsquerda(CodigoNumerico, 8);
+  int Digito = 0;
+  CalculaDigitoChaveAcesso(Digito, Chave);
+  return Chave + std::to_string(Digito);
+}
+
+int GeraCodigoNumericoAleatorio(int Numero, int Digitos) {
+  if (Digitos != 7 && Digitos != 8) throw std::out_of_range("código numérico de 7 ou 8 dígitos");
+  const std::span<const int> Recusados = Digitos == 7 ? std::span<const int>(CodigosRecusados7)
+                                                      : std::span<const int>(CodigosRecusados8);
+  thread_local std::mt19937 Gerador{std::random_device{}()};
+  std::uniform_int_distribution<int> Sorteio(0, Digitos == 7 ? 9999998 : 99999998);
+  for (;;) {
+    const int Codigo = Sorteio(Gerador);
+    if (Codigo != Numero &&
+        std::find(Recusados.begin(), Recusados.end(), Codigo) == Recusados.end())
+      return Codigo;
+  }
+}
+
+std::string FormataNumeroDocumentoFiscal(std::string_view Numero) {
+  std::string Texto = Utf8::Apara(Numero);
+  const size_t Tamanho = Utf8::Tamanho(Texto);
+  Texto = Tamanho < 9 ? std::string(9 - Tamanho, '0') + Texto : Utf8::Copia(Texto, 0, 9);
+  return Utf8::Copia(Texto, 0, 3) + "." + Utf8::Copia(Texto, 3, 3) + "." + Utf8::Copia(Texto, 6, 3);
+}
+
+std::string FormataChaveAcessoEspacada(std::string_view Chave) {
+  const std::string D = Digitos(Chave);
+  std::string R;
+  for (size_t I = 0; I < D.size(); I += 4) {
+    if (I > 0) R += ' ';
+    R += D.substr(I, 4);
+  }
+  return R;
+}
+
+bool ValidaNumeroRegistroExportacao(std::string_view Nre) {
+  if (Nre.empty() || Nre == "000000000000") return true;
+  if (Nre.size() != 12 || !VerificaSomenteDigitos(Nre)) return false;
+  const int Ano = Inteiro(Nre.substr(0, 2)), Sequencia = Inteiro(Nre.substr(9, 3));
+  return std::abs(Ano - AnoCorrenteDoisDigitos()) <= 1 && Sequencia >= 1 && Sequencia <= 999;
+}
+
+bool ValidaNumeroDrawback(std::string_view Numero) {
+  std::string D = Digitos(Numero);
+  if (D.size() == 11) D.erase(0, 2);
+  if (D.size() != 9) return false;
+  return std::abs(Inteiro(D.substr(0, 2)) - AnoCorrenteDoisDigitos()) <= 2 &&
+         D.substr(8, 1) == CalculaDigitoModulo11(D.substr(0, 8), 2, 9);
+}
+
+bool ValidaNumeroRecopi(std::string_view Numero) {
+  const std::string D = Digitos(Numero);
+  return D.size() == 20 && D.substr(18, 1) == CalculaDigitoModulo11(D.substr(0, 18), 1, 18) &&
+         D.substr(19, 1) == CalculaDigitoModulo11(D.substr(0, 19), 1, 19);
+}
+
+bool ValidaCodigoNve(std::string_view Codigo) {
+  const auto Letra = [](char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); };
+  return Codigo.size() == 6 && Letra(Codigo[0]) && Letra(Codigo[1]) &&
+         VerificaSomenteDigitos(Codigo.substr(2));
+}
+
+bool VerificaXmlAssinado(std::string_view Xml) {
+  return MinusculasAscii(Xml).find("<signature") != std::string::npos;
+}
+
+std::string MontaElementoAssinatura(std::string_view Uri, bool IncluirX509,
+                                    std::string_view Atributos, TSSLDgst Resumo) {
+  std::string_view Assinatura = AlgoritmoRsaSha1, Digest = AlgoritmoSha1;
+  if (Resumo == dgstSHA256) {
+    Assinatura = "http://www.w3.org/2001/04/xmldsig-more#rsa-sha256";
+    Digest = "http://www.w3.org/2001/04/xmlenc#sha256";
+  } else if (Resumo == dgstSHA512) {
+    Assinatura = "http://www.w3.org/2001/04/xmldsig-more#rsa-sha512";
+    Digest = "http://www.w3.org/2001/04/xmlenc#sha512";
+  }
+  const auto Metodo = [](std::string_view Nome, std::string_view Algoritmo) {
+    return "<" + std::string(Nome) + " Algorithm=\"" + std::string(Algoritmo) + "\" />";
+  };
+  const std::string Referencia = Uri.empty() ? "" : "#" + EscapaTextoXml(Uri);
+  return "<Signature xmlns=\"" + std::string(NamespaceAssinatura) + "\"" + std::string(Atributos) +
+         "><SignedInfo>" + Metodo("CanonicalizationMethod", AlgoritmoC14N) +
+         Metodo("SignatureMethod", Assinatura) + "<Reference URI=\"" + Referencia +
+         "\"><Transforms>" + Metodo("Transform", AlgoritmoEnvelopada) +
+         Metodo("Transform", AlgoritmoC14N) + "</Transforms>" + Metodo("DigestMethod", Digest) +
+         "<DigestValue></DigestValue></Reference></SignedInfo><SignatureValue></SignatureValue>"
+         "<KeyInfo>" +
+         (IncluirX509 ? "<X509Data><X509Certificate></X509Certificate></X509Data>" : "") +
+         "</KeyInfo></Signature>";
+}
+
+std::string ExtraiUriDoElemento(std::string_view Xml, std::string_view Elemento,
+                                std::string_view Atributo) {
+  const std::string Nome = Atributo.empty() ? "Id" : std::string(Atributo);
+  size_t Inicio = 0;
+  if (!Elemento.empty()) {
+    Inicio = Xml.find("<" + std::string(Elemento));
+    if (Inicio == std::string_view::npos) return {};
+  }
+  const size_t Pos = Xml.find(Nome + "=", Inicio);
+  if (Pos == std::string_view::npos) return {};
+  const size_t Abre = Xml.find('"', Pos + Nome.size() + 1);
+  if (Abre == std::string_view::npos)
+    throw EVEZuDFeException("Não encontrei inicio do URI: aspas inicial");
+  const size_t Fecha = Xml.find('"', Abre + 1);
+  if (Fecha == std::string_view::npos)
+    throw EVEZuDFeException("Não encontrei inicio do URI: aspas final");
+  return std::string(Xml.substr(Abre + 1, Fecha - Abre - 1));
+}
+
+std::string CalculaHashCsrt(std::string_view Csrt, std::string_view Chave) {
+  return CodificaBase64(
+      CalculaResumo(Utf8ParaWindows1252(std::string(Csrt) + std::string(Chave)), dgstSHA1));
+}
+
+std::string ExtraiElementoComNamespace(std::string_view Xml, std::string_view Elemento,
+                                       std::string_view Namespace) {
+  std::string Declaracao;
+  const size_t InicioDeclaracao = Xml.find("<?");
+  if (InicioDeclaracao != std::string_view::npos) {
+    const size_t Fim = Xml.find("?>", InicioDeclaracao);
+    if (Fim != std::string_view::npos)
+      Declaracao = Xml.substr(InicioDeclaracao, Fim + 2 - InicioDeclaracao);
+  }
+  const std::string Abre = "<" + std::string(Elemento) + " xmlns";
+  const std::string Fecha = "</" + std::string(Elemento) + ">";
+  const size_t Inicio = Xml.find(Abre);
+  const size_t Fim = Inicio == std::string_view::npos ? Inicio : Xml.find(Fecha, Inicio);
+  if (Fim != std::string_view::npos)
+    return Declaracao + std::string(Xml.substr(Inicio, Fim + Fecha.size() - Inicio));
+  const auto Conteudo = ConteudoSemCaixa(Xml, Elemento);
+  if (!Conteudo) return {};
+  return Declaracao + "<" + std::string(Elemento) + " xmlns=\"" + std::string(Namespace) + "\">" +
+         *Conteudo + Fecha;
+}

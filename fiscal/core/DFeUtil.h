@@ -1,0 +1,56 @@
+#pragma once
+// Routines that the document kinds share beyond the helper routines: the
+// access key with its random numeric code, printed forms of numbers and keys,
+// the checks of export, drawback, RECOPI and NVE numbers, the XML-DSig
+// template, the CSRT hash and the extraction of elements.
+#include <string>
+#include <string_view>
+
+#include "platform/base/DataHora.h"
+#include "platform/crypto/Resumo.h"
+
+// Algorithm identifiers of the W3C XML Signature and its companions.
+inline constexpr std::string_view NamespaceAssinatura = "http://www.w3.org/2000/09/xmldsig#";
+inline constexpr std::string_view AlgoritmoC14N = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
+inline constexpr std::string_view AlgoritmoEnvelopada =
+    "http://www.w3.org/2000/09/xmldsig#enveloped-signature";
+inline constexpr std::string_view AlgoritmoRsaSha1 = "http://www.w3.org/2000/09/xmldsig#rsa-sha1";
+inline constexpr std::string_view AlgoritmoSha1 = "http://www.w3.org/2000/09/xmldsig#sha1";
+
+// The 44-digit key: UF (2), YYMM of the issue (4), the digits of Documento
+// (14), model (2), series (3), number (9), emission type (1), numeric code
+// (8), check digit. CodigoNumerico 0 draws a random code; -1 or less is the
+// code 0. With DigitoExtra other than -1 the code is that digit and a code
+// of 7 digits.
+std::string MontaChaveAcesso(int CodigoUf, std::string_view Documento, int Serie,
+                             TDateTime DataEmissao, int Numero, int TipoEmissao, int CodigoNumerico,
+                             int Modelo, int DigitoExtra = -1);
+// A code of Digitos digits (7 or 8) that is neither Numero nor a refused
+// code (repeated or consecutive digits).
+int GeraCodigoNumericoAleatorio(int Numero, int Digitos);
+
+std::string FormataNumeroDocumentoFiscal(std::string_view Numero);  // 999.999.999
+std::string FormataChaveAcessoEspacada(std::string_view Chave);     // groups of four digits
+
+// The year in these numbers is checked against the current year.
+bool ValidaNumeroRegistroExportacao(std::string_view Nre);
+bool ValidaNumeroDrawback(std::string_view Numero);
+bool ValidaNumeroRecopi(std::string_view Numero);
+bool ValidaCodigoNve(std::string_view Codigo);  // two letters, four digits
+
+bool VerificaXmlAssinado(std::string_view Xml);
+// An empty XML-DSig element for the signing back-end to fill. Atributos goes
+// into the Signature start tag as given (with its leading blank).
+std::string MontaElementoAssinatura(std::string_view Uri, bool IncluirX509,
+                                    std::string_view Atributos, TSSLDgst Resumo);
+// The value of the attribute (by default Id) of the first Elemento (or of
+// the first such attribute). Raises EVEZuDFeException when its quotes are missing.
+std::string ExtraiUriDoElemento(std::string_view Xml, std::string_view Elemento,
+                                std::string_view Atributo = "");
+// SHA-1 of the CSRT and the key in Windows-1252, in Base64.
+std::string CalculaHashCsrt(std::string_view Csrt, std::string_view Chave);
+// Elemento as it stands when it declares a namespace, otherwise its content
+// wrapped in Elemento with xmlns = Namespace; the input's XML declaration in
+// front; empty when there is no such element.
+std::string ExtraiElementoComNamespace(std::string_view Xml, std::string_view Elemento,
+                                       std::string_view Namespace);

@@ -1,0 +1,49 @@
+#include "fiscal/core/Signature.h"
+
+#include <cstdint>
+
+#include "fiscal/core/DFeUtil.h"
+
+void TSignature::Copia(const TSignature& Origem) {
+  URI = Origem.URI;
+  DigestValue = Origem.DigestValue;
+  SignatureValue = Origem.SignatureValue;
+  X509Certificate = Origem.X509Certificate;
+}
+
+bool TSignature::GeraXml() {
+  Gerador.ArquivoFormatoXML.clear();
+  Gerador.Opcoes.TagVaziaNoFormatoResumido = false;
+  // Self-closed elements count as opening ones: these tags bring the level back.
+  Gerador.TagsSemIdentacao =
+      "|Reference URI|SignatureMethod|Transform Algorithm=\"http://www.w3.org/TR"
+      "|/Transforms|/Reference|";
+  const auto Algoritmo = [](std::string_view Nome, std::string_view Identificador) {
+    return std::string(Nome) + " Algorithm=\"" + std::string(Identificador) + "\"/";
+  };
+
+  Gerador.GravaGrupo("Signature xmlns=\"" + std::string(NamespaceAssinatura) + "\"", "XS01");
+  Gerador.GravaGrupo("SignedInfo", "XS02");
+  Gerador.GravaGrupo(Algoritmo("CanonicalizationMethod", AlgoritmoC14N), "XS03");
+  Gerador.GravaGrupo(Algoritmo("SignatureMethod", AlgoritmoRsaSha1), "XS05");
+  Gerador.GravaGrupo("Reference URI=\"" + URI + "\"", "XS07");
+  Gerador.GravaGrupo("Transforms", "XS10");
+  Gerador.GravaGrupo(Algoritmo("Transform", AlgoritmoEnvelopada), "SX12");
+  Gerador.GravaGrupo(Algoritmo("Transform", AlgoritmoC14N), "SX12");
+  Gerador.GravaGrupo("/Transforms");
+  Gerador.GravaGrupo(Algoritmo("DigestMethod", AlgoritmoSha1), "XS15");
+  Gerador.GravaCampo(ctTexto, "XS17", "DigestValue", 0, 999, 1, DigestValue, "Digest Value", false);
+  Gerador.GravaGrupo("/Reference");
+  Gerador.GravaGrupo("/SignedInfo");
+  Gerador.GravaCampo(ctTexto, "XS18", "SignatureValue", 0, 999, 1, SignatureValue,
+                     "Signature Value", false);
+  Gerador.GravaGrupo("KeyInfo", "XS19");
+  Gerador.GravaGrupo("X509Data", "XS20");
+  // A certificate in Base64 runs to a few thousand characters.
+  Gerador.GravaCampo(ctTexto, "XS21", "X509Certificate", 0, INT16_MAX, 1, X509Certificate,
+                     "X509 Certificate", false);
+  Gerador.GravaGrupo("/X509Data");
+  Gerador.GravaGrupo("/KeyInfo");
+  Gerador.GravaGrupo("/Signature");
+  return Gerador.ListaDeAlertas.empty();
+}

@@ -1,0 +1,306 @@
+#include "fiscal/sped/icmsipi/Bloco_C.h"
+
+#include <cassert>
+
+#include "fiscal/sped/icmsipi/Bloco_0.h"
+#include "fiscal/sped/icmsipi/SPEDFiscal.h"
+#include "platform/base/Texto.h"
+
+namespace SPEDFiscal {
+
+namespace {
+
+std::string CodSitToStr(TEFDCodSit Valor) {
+  return std::string{'0', static_cast<char>('0' + Valor % 10)};
+}
+
+bool Cancelado(TEFDCodSit Valor) { return Valor >= csCancelado && Valor <= csInutilizado; }
+
+// The codes of IND_FRT and IND_PGTO changed with the layouts of 2012 and 2018;
+// a value without a code in its period is written empty.
+std::string IndFrtToStr(TEFDIndFrt Valor, TDateTime Inicio) {
+  static const char* const Ate2011[] = {"1", "2", "0", "1", "2", "9", ""};
+  static const char* const Ate2017[] = {"0", "1", "2", "0", "1", "9", ""};
+  static const char* const Desde2018[] = {"0", "1", "2", "3", "4", "9", ""};
+  if (Valor > frNenhum) return "";
+  if (Inicio < EncodeDate(2012, 1, 1)) return Ate2011[Valor];
+  if (Inicio < EncodeDate(2018, 1, 1)) return Ate2017[Valor];
+  return Desde2018[Valor];
+}
+
+std::string IndPgtoToStr(TEFDIndPgto Valor, TDateTime Inicio) {
+  static const char* const Ate2012Junho[] = {"0", "1", "", "9", ""};
+  static const char* const Desde2012Julho[] = {"0", "1", "2", "", ""};
+  if (Valor > pgNenhum) return "";
+  return Inicio < EncodeDate(2012, 7, 1) ? Ate2012Junho[Valor] : Desde2012Julho[Valor];
+}
+
+std::string IndTituloToStr(TEFDIndTitulo Valor) {
+  return Valor >= ttOutros ? "99" : std::string{'0', static_cast<char>('0' + Valor)};
+}
+
+std::string IndApuracaoToStr(TEFDIndApuracao Valor) {
+  static const char* const Codigos[] = {"0", "1", " "};
+  return Valor <= iaNenhum ? Codigos[Valor] : " ";
+}
+
+}  // namespace
+
+TBloco_C::TBloco_C(const TVEZuSPEDFiscal& Owner)
+    : TBlocoEFD({"C100", "C101", "C110", "C105", "C112", "C113", "C114", "C115", "C116", "C111",
+                 "C120", "C130", "C140", "C141", "C160", "C165", "C170", "C171", "C172", "C173",
+                 "C174", "C175", "C176", "C177", "C178", "C179", "C180", "C181", "C185", "C186",
+                 "C190", "C191", "C195", "C197", "C300", "C310", "C320", "C321", "C330", "C350",
+                 "C370", "C380", "C390", "C400", "C405", "C410", "C420", "C425", "C430", "C460",
+                 "C465", "C470", "C480", "C490", "C495", "C500", "C510", "C590", "C591", "C595",
+                 "C597", "C600", "C601", "C610", "C690", "C700", "C790", "C791", "C800", "C810",
+                 "C850", "C855", "C857", "C860", "C870", "C890", "C895", "C897"}),
+      FOwner(Owner) {}
+
+void TBloco_C::WriteRegistroC001() {
+  if (FEncerramento.QTD_LIN_C == 0) EscreveAbertura("C001");
+  if (FAbertura.IND_MOV != imComDados) return;
+  assert(Bloco_0);
+  WriteRegistroC100();
+  WriteRegistroC400();
+}
+
+void TBloco_C::WriteRegistroC100() {
+  const TCheckRegistroEvent<TRegistroC100>& Checagem = FOwner.ChecksBloco_C().OnCheckRegistroC100;
+  bool AAbortar = false;  // kept from one C100 to the next
+  int Escritos = 0;
+  for (TRegistroC100& R : FAbertura.RegistroC100) {
+    if (Checagem) Checagem(R, AAbortar);
+    if (AAbortar) continue;
+    if (R.COD_MOD == "55" && R.COD_SIT != csInutilizado && Utf8::Apara(R.CHV_NFE).empty())
+      ConfereFmt(false,
+                 "(C-C100) Nota: %s\r\n"
+                 "         Série: %s\r\n"
+                 "         Emitida no dia: %s\r\n"
+                 "         Modelo: %s\r\n"
+                 "         ChaveNF: %s\r\n",
+                 {R.NUM_DOC, R.SER, FormatDateTime("dd/mm/yyyy", R.DT_DOC), R.COD_MOD, R.CHV_NFE});
+    const bool Cancelada = Cancelado(R.COD_SIT);
+    if (Cancelada) {
+      R.DT_DOC = 0;
+      R.DT_E_S = 0;
+      R.IND_FRT = frNenhum;
+      R.IND_PGTO = pgNenhum;
+    }
+    // A cancelled document leaves its zero amounts empty; fields 23 to 25
+    // are empty when zero on every model but the NFC-e.
+    const bool NuloST = R.COD_MOD != "65" || Cancelada;
+    const auto Valor = [&](Currency V) { return CampoValor(V, 0, 2, Cancelada); };
+    const auto ValorST = [&](Currency V) { return CampoValor(V, 0, 2, NuloST); };
+    const auto ValorOuVazio = [&](Currency V) { return CampoValor(V, 0, 2, true); };
+    AdicionaLinha(CampoTexto("C100") + CampoInteiro(R.IND_OPER) + CampoInteiro(R.IND_EMIT) +
+                  CampoTexto(R.COD_PART) + CampoTexto(R.COD_MOD) +
+                  CampoTexto(CodSitToStr(R.COD_SIT)) + CampoTexto(R.SER) + CampoTexto(R.NUM_DOC) +
+                  CampoTexto(R.CHV_NFE) + CampoData(R.DT_DOC) + CampoData(R.DT_E_S) +
+                  Valor(R.VL_DOC) + CampoTexto(IndPgtoToStr(R.IND_PGTO, DT_INI)) +
+                  Valor(R.VL_DESC) + Valor(R.VL_ABAT_NT) + Valor(R.VL_MERC) +
+                  CampoTexto(IndFrtToStr(R.IND_FRT, DT_INI)) + Valor(R.VL_FRT) + Valor(R.VL_SEG) +
+                  Valor(R.VL_OUT_DA) + Valor(R.VL_BC_ICMS) + Valor(R.VL_ICMS) +
+                  ValorST(R.VL_BC_ICMS_ST) + ValorST(R.VL_ICMS_ST) + ValorST(R.VL_IPI) +
+                  ValorOuVazio(R.VL_PIS) + ValorOuVazio(R.VL_COFINS) + ValorOuVazio(R.VL_PIS_ST) +
+                  ValorOuVazio(R.VL_COFINS_ST));
+    WriteFilhosC100(R);
+    ++QtdLinhas();
+    ++Escritos;
+  }
+  FContadores["C100"] += Escritos;
+  FAbertura.RegistroC100 = {};
+}
+
+void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
+  const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
+  EscreveLista("C101", Nota.RegistroC101, [&](const TRegistroC101& R) {
+    return CampoTexto("C101") + CampoValor(R.VL_FCP_UF_DEST) + CampoValor(R.VL_ICMS_UF_DEST) +
+           CampoValor(R.VL_ICMS_UF_REM);
+  });
+  if (!Nota.RegistroC120.Vazia())
+    ConfereFmt(Nota.IND_OPER != ioSaida,
+               "O RegistroC120, não deve ser gerado em movimentações de saída, no %s e no %s, "
+               "conforme ATO COTEPE 09/08",
+               {"PerfilA", "PerfilB"});
+  EscreveListaEventos(
+      "C120", Nota.RegistroC120,
+      [&](const TRegistroC120& R) {
+        return CampoTexto("C120") + CampoInteiro(R.COD_DOC_IMP) + CampoTexto(R.NUM_DOC_IMP) +
+               CampoValor(R.PIS_IMP) + CampoValor(R.COFINS_IMP) + CampoTexto(R.NUM_ACDRAW);
+      },
+      Eventos.OnBeforeWriteRegistroC120, Eventos.OnWriteRegistroC120,
+      Eventos.OnAfterWriteRegistroC120);
+  WriteRegistroC140(Nota);
+  if (!Nota.RegistroC160.Vazia())
+    ConfereFmt(Nota.IND_OPER != ioEntrada,
+               "O RegistroC160, não deve ser gerado em movimentações de entrada, no %s e no %s, "
+               "conforme ATO COTEPE 09/08",
+               {"PerfilA", "PerfilB"});
+  EscreveLista("C160", Nota.RegistroC160, [&](const TRegistroC160& R) {
+    return CampoTexto("C160") + CampoTexto(R.COD_PART) + CampoTexto(R.VEIC_ID) +
+           CampoInteiro(R.QTD_VOL) + CampoValor(R.PESO_BRT) + CampoValor(R.PESO_LIQ) +
+           CampoTexto(R.UF_ID);
+  });
+  WriteRegistroC170(Nota);
+  EscreveLista("C190", Nota.RegistroC190, [&](const TRegistroC190& R) {
+    return CampoTexto("C190") + CampoTexto(R.CST_ICMS, 3) + CampoTexto(R.CFOP, 4) +
+           CampoValor(R.ALIQ_ICMS, 6) + CampoValor(R.VL_OPR) + CampoValor(R.VL_BC_ICMS) +
+           CampoValor(R.VL_ICMS) + CampoValor(R.VL_BC_ICMS_ST) + CampoValor(R.VL_ICMS_ST) +
+           CampoValor(R.VL_RED_BC) + CampoValor(R.VL_IPI) + CampoTexto(R.COD_OBS);
+  });
+}
+
+void TBloco_C::WriteRegistroC140(const TRegistroC100& Nota) {
+  EscreveLista(
+      "C140", Nota.RegistroC140,
+      [&](const TRegistroC140& R) {
+        return CampoTexto("C140") + CampoInteiro(R.IND_EMIT) +
+               CampoTexto(IndTituloToStr(R.IND_TIT)) + CampoTexto(R.DESC_TIT) +
+               CampoTexto(R.NUM_TIT) + CampoInteiro(R.QTD_PARC, 2) + CampoValor(R.VL_TIT);
+      },
+      [&](const TRegistroC140& R) {
+        EscreveLista("C141", R.RegistroC141, [&](const TRegistroC141& P) {
+          return CampoTexto("C141") + CampoTexto(P.NUM_PARC) + CampoData(P.DT_VCTO) +
+                 CampoValor(P.VL_PARC);
+        });
+      });
+}
+
+void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
+  const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
+  // The PIS and COFINS rates gained two decimals in 2012.
+  const bool Aliquota4 = DT_INI >= EncodeDate(2012, 1, 1);
+  const std::string_view MascaraAliquota = Aliquota4 ? "#0.0000" : "#0.00";
+  const int DecimaisAliquota = Aliquota4 ? 4 : 2;
+  const bool ComAbatimento = Bloco_0->Registro0000().COD_VER >= vlVersao013;
+  EscreveListaEventos(
+      "C170", Nota.RegistroC170,
+      [&](const TRegistroC170& R) {
+        const auto Aliquota = [&](Currency V) {
+          return CampoValor(V, 0, DecimaisAliquota, true, '0', MascaraAliquota);
+        };
+        const auto Quantidade = [&](double V, int Decimais, std::string_view Mascara) {
+          return CampoValor(Currency::DeReal(V), 0, Decimais, true, '0', Mascara);
+        };
+        std::string Linha =
+            CampoTexto("C170") + CampoTexto(R.NUM_ITEM) + CampoTexto(R.COD_ITEM) +
+            CampoTexto(R.DESCR_COMPL) +
+            CampoValor(Currency::DeReal(R.QTD), 0, 4, false, '0', "#0.00000") +
+            CampoTexto(R.UNID) + CampoValor(R.VL_ITEM) + CampoValor(R.VL_DESC) +
+            CampoInteiro(R.IND_MOV) + CampoTexto(R.CST_ICMS, 3) + CampoTexto(R.CFOP, 4) +
+            CampoTexto(R.COD_NAT) + CampoValor(R.VL_BC_ICMS) + CampoValor(R.ALIQ_ICMS) +
+            CampoValor(R.VL_ICMS) + CampoValor(R.VL_BC_ICMS_ST) + CampoValor(R.ALIQ_ST) +
+            CampoValor(R.VL_ICMS_ST) + CampoTexto(IndApuracaoToStr(R.IND_APUR)) +
+            CampoTexto(R.CST_IPI, 2, '0', true) + CampoTexto(R.COD_ENQ) +
+            CampoValor(R.VL_BC_IPI) + CampoValor(R.ALIQ_IPI) + CampoValor(R.VL_IPI) +
+            CampoTexto(R.CST_PIS, 2, '0', true) + CampoValor(R.VL_BC_PIS, 0, 2, true) +
+            Aliquota(R.ALIQ_PIS) + Quantidade(R.QUANT_BC_PIS, 3, "#0.000") +
+            Quantidade(R.ALIQ_PIS_QUANT, 4, "#0.0000") + CampoValor(R.VL_PIS, 0, 2, true) +
+            CampoTexto(R.CST_COFINS, 2, '0', true) + CampoValor(R.VL_BC_COFINS, 0, 2, true) +
+            Aliquota(R.ALIQ_COFINS) + Quantidade(R.QUANT_BC_COFINS, 3, "#0.000") +
+            Quantidade(R.ALIQ_COFINS_QUANT, 4, "#0.0000") +
+            CampoValor(R.VL_COFINS, 0, 2, true) + CampoTexto(R.COD_CTA);
+        if (ComAbatimento) Linha += CampoValor(R.VL_ABAT_NT, 0, 2, true);
+        return Linha;
+      },
+      Eventos.OnBeforeWriteRegistroC170, Eventos.OnWriteRegistroC170,
+      Eventos.OnAfterWriteRegistroC170);
+}
+
+void TBloco_C::WriteRegistroC400() {
+  EscreveLista(
+      "C400", FAbertura.RegistroC400,
+      [&](const TRegistroC400& R) {
+        return CampoTexto("C400") + CampoTexto(R.COD_MOD) + CampoTexto(R.ECF_MOD) +
+               CampoTexto(R.ECF_FAB) + CampoTexto(R.ECF_CX);
+      },
+      [&](const TRegistroC400& R) { WriteRegistroC405(R); });
+  FAbertura.RegistroC400 = {};
+}
+
+void TBloco_C::WriteRegistroC405(const TRegistroC400& Equipamento) {
+  // The counter and document numbers gained three digits in October 2013.
+  const int DigitosNumero = DT_INI >= EncodeDate(2013, 10, 1) ? 9 : 6;
+  EscreveLista(
+      "C405", Equipamento.RegistroC405,
+      [&](const TRegistroC405& R) {
+        return CampoTexto("C405") + CampoData(R.DT_DOC) + CampoInteiro(R.CRO, 3) +
+               CampoInteiro(R.CRZ, 6) + CampoInteiro(R.NUM_COO_FIN, DigitosNumero) +
+               CampoValor(R.GT_FIN) + CampoValor(R.VL_BRT);
+      },
+      [&](const TRegistroC405& R) {
+        WriteRegistroC420(R);
+        WriteRegistroC460(R);
+        EscreveLista("C490", R.RegistroC490, [&](const TRegistroC490& T) {
+          return CampoTexto("C490") + CampoTexto(T.CST_ICMS, 3) + CampoTexto(T.CFOP, 4) +
+                 CampoValor(T.ALIQ_ICMS, 6) + CampoValor(T.VL_OPR) + CampoValor(T.VL_BC_ICMS) +
+                 CampoValor(T.VL_ICMS) + CampoTexto(T.COD_OBS);
+        });
+      });
+}
+
+void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
+  const bool PerfilA = Bloco_0->Registro0000().IND_PERFIL == pfPerfilA;
+  const TRegistro0200List& Itens = Bloco_0->Registro0200();
+  EscreveLista(
+      "C420", Reducao.RegistroC420,
+      [&](const TRegistroC420& R) {
+        return CampoTexto("C420") + CampoTexto(R.COD_TOT_PAR) + CampoValor(R.VLR_ACUM_TOT) +
+               CampoInteiro(R.NR_TOT, 2, true) + CampoTexto(R.DESCR_NR_TOT);
+      },
+      [&](const TRegistroC420& R) {
+        if (!R.RegistroC425.Vazia())
+          ConfereFmt(!PerfilA, "O RegistroC425, não é obrigatório no %s.", {"PerfilA"});
+        EscreveLista("C425", R.RegistroC425, [&](const TRegistroC425& I) {
+          ConfereFmt(Itens.ExisteItem(I.COD_ITEM),
+                     "(C-C425) ITENS: O código do item \"%s\" não existe no registro 0200!",
+                     {I.COD_ITEM});
+          return CampoTexto("C425") + CampoTexto(I.COD_ITEM) + CampoDecimal(I.QTD, 3) +
+                 CampoTexto(I.UNID) + CampoValor(I.VL_ITEM) + CampoValor(I.VL_PIS) +
+                 CampoValor(I.VL_COFINS);
+        });
+      });
+}
+
+void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
+  const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
+  const bool PerfilB = Bloco_0->Registro0000().IND_PERFIL == pfPerfilB;
+  const int DigitosDocumento = DT_INI >= EncodeDate(2013, 10, 1) ? 9 : 6;
+  if (!Reducao.RegistroC460.Vazia())
+    ConfereFmt(!PerfilB,
+               "O RegistroC460, não deve ser gerado em movimentações de saída, no %s, conforme "
+               "ATO COTEPE 09/08",
+               {"PerfilB"});
+  for (const TRegistroC460& R : Reducao.RegistroC460) {
+    AdicionaLinhaEvento(CampoTexto("C460") + CampoTexto(R.COD_MOD) +
+                            CampoTexto(CodSitToStr(R.COD_SIT)) +
+                            CampoTexto(R.NUM_DOC, DigitosDocumento) + CampoData(R.DT_DOC) +
+                            CampoValor(R.VL_DOC, 0, 2, true) + CampoValor(R.VL_PIS, 0, 2, true) +
+                            CampoValor(R.VL_COFINS, 0, 2, true) + CampoTexto(R.CPF_CNPJ) +
+                            CampoTexto(R.NOM_ADQ),
+                        Eventos.OnWriteRegistroC460);
+    ++QtdLinhas();
+    if (!R.RegistroC470.Vazia())
+      ConfereFmt(!PerfilB,
+                 "O RegistroC470, não deve ser gerado em movimentações de saída, no %s, "
+                 "conforme ATO COTEPE 09/08",
+                 {"PerfilB"});
+    EscreveListaEventos(
+        "C470", R.RegistroC470,
+        [&](const TRegistroC470& I) {
+          return CampoTexto("C470") + CampoTexto(I.COD_ITEM) + CampoDecimal(I.QTD, 3) +
+                 CampoDecimal(I.QTD_CANC, 3) + CampoTexto(I.UNID) + CampoValor(I.VL_ITEM) +
+                 CampoTexto(I.CST_ICMS, 3) + CampoTexto(I.CFOP, 4) + CampoValor(I.ALIQ_ICMS, 6) +
+                 CampoValor(I.VL_PIS) + CampoValor(I.VL_COFINS);
+        },
+        Eventos.OnBeforeWriteRegistroC470, Eventos.OnWriteRegistroC470,
+        Eventos.OnAfterWriteRegistroC470);
+    // Register C465 never occurs: only its events fire around its place.
+    ChamaEvento(Eventos.OnBeforeWriteRegistroC465);
+    ChamaEvento(Eventos.OnAfterWriteRegistroC465);
+  }
+  FContadores["C460"] += static_cast<int>(Reducao.RegistroC460.Count());
+}
+
+}  // namespace SPEDFiscal

@@ -1,0 +1,41 @@
+#include "platform/crypto/Resumo.h"
+
+#include <openssl/evp.h>
+
+#include <memory>
+
+#include "platform/crypto/LibCriptografia.h"
+
+namespace {
+
+const char* NomeResumo(TSSLDgst Tipo) {
+  switch (Tipo) {
+    case dgstMD2: return "MD2";
+    case dgstMD4: return "MD4";
+    case dgstMD5: return "MD5";
+    case dgstRMD160: return "RIPEMD160";
+    case dgstSHA: return "SHA";
+    case dgstSHA1: return "SHA1";
+    case dgstSHA256: return "SHA256";
+    case dgstSHA512: return "SHA512";
+  }
+  return "";
+}
+
+struct TLiberaResumo {
+  void operator()(EVP_MD* M) const { EVP_MD_free(M); }
+};
+
+}  // namespace
+
+std::string CalculaResumo(std::string_view Dados, TSSLDgst Tipo) {
+  const std::unique_ptr<EVP_MD, TLiberaResumo> Md(EVP_MD_fetch(nullptr, NomeResumo(Tipo), nullptr));
+  if (!Md) throw ECriptografia(std::string("Resumo ") + NomeResumo(Tipo) + " não disponível.");
+  std::string R(static_cast<size_t>(EVP_MD_get_size(Md.get())), '\0');
+  unsigned int N = 0;
+  if (EVP_Digest(Dados.data(), Dados.size(), reinterpret_cast<unsigned char*>(R.data()), &N,
+                 Md.get(), nullptr) != 1)
+    throw ECriptografia(std::string("Falha ao calcular o resumo ") + NomeResumo(Tipo) + ".");
+  R.resize(N);
+  return R;
+}

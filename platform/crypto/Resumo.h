@@ -1,0 +1,20 @@
+#pragma once
+// Message digests of the signing settings.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum TSSLDgst : uint8_t {
+  dgstMD2,
+  dgstMD4,
+  dgstMD5,
+  dgstRMD160,
+  dgstSHA,
+  dgstSHA1,
+  dgstSHA256,
+  dgstSHA512
+};
+
+// The digest's raw bytes. Raises ECriptografia for a kind that this OpenSSL
+// does not offer (SHA-0, and MD2 and MD4 without the legacy provider).
+std::string CalculaResumo(std::string_view Dados, TSSLDgst Tipo);

@@ -1,0 +1,2298 @@
+/* The procedures whose bodies belong to later work: this file is the list
+   of them. Each is declared with the arguments its callers pass and the
+   result columns they read, and for now answers no row (it holds a SUSPEND
+   that never runs, so that it can be selected from); one that its callers
+   run only for its effect raises E_PROCEDIMENTOPENDENTE instead of doing
+   nothing. The work that writes a body replaces the declaration in a
+   later script and takes the procedure out of this list. Beside each: the
+   modules that call it. Texts longer than 8191 characters are in WIN1252,
+   as in the tables. */
+
+create exception E_PROCEDIMENTOPENDENTE 'Procedimento ainda não disponível neste banco de dados.';
+
+set term ^ ;
+
+/* DMProcedures */
+create or alter procedure PROC_ALIQUOTAICMSOPERACAO (
+  FK_EMPRESAS integer,
+  FK_OPNOTAPRODUTO integer,
+  FK_CLIFOR integer,
+  FK_GRADEPRODUTO integer)
+returns (
+  NRESULT numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMProcedures */
+create or alter procedure PROC_ALTERADADOSORCAMENTO (
+  IFK_ORCAMENTO integer,
+  IFK_ENTIDADES integer,
+  IFK_TABELAPRECO integer,
+  IFK_VENDEDOR integer,
+  SREFERENCIA varchar(100),
+  SLOCALEXPEDICAO varchar(100),
+  SOBSERVACAO varchar(8192) character set WIN1252)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMAtualizaTabelaPreco */
+create or alter procedure PROC_ATUALIZATABELAPRECO (
+  IFK_TABELAPRECOORIGEM integer,
+  IFK_TABELAPRECODESTINO integer,
+  FPERCCALCULO numeric(9,4),
+  DATAATUALIZACAO date,
+  CGERAPORGRADE varchar(1),
+  IFK_EMPRESAS integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMBloqueioClientes */
+create or alter procedure PROC_BLOQUEIODECLIENTES (
+  FK_EMPRESAS integer,
+  DATABLOQUEIO date,
+  PORLIMITECREDITO varchar(1),
+  PORDIASATRASO varchar(1),
+  VALORLIMITECREDITO numeric(18,2),
+  DIASATRASO integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadLctoEstoque */
+create or alter procedure PROC_BUSCASALDOANTERIORPRODUTO (
+  IPKLANCAMENTOESTOQUE integer)
+returns (
+  NSALDOANTERIOR numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMConPosEstoqueVenda */
+create or alter procedure PROC_CONPOSICAOESTOQUEVENDAS (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  IFK_GRUPOPRODUTOS integer,
+  IFK_FORNECEDOR integer,
+  IFK_MARCAS integer,
+  IFK_TIPOPRODUTO integer,
+  SCODIGOFAMILIA varchar(60),
+  SCONSOLIDADO varchar(1))
+returns (
+  PKGRADEPRODUTOS integer,
+  CODIGOPRODUTO varchar(60),
+  DESCRICAO varchar(500),
+  UNIDADEESTOQUE varchar(6),
+  SALDODISPONIVELVENDAS numeric(18,6),
+  SALDOCARTEIRACOMPRAS numeric(18,6),
+  SALDOCARTEIRAVENDAS numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadConfiguracaoFormularios */
+create or alter procedure PROC_COPIACONFIGFORMULARIOS (
+  IPKCONFIGFORMULARIO integer,
+  IPKEMPRESADESTINO integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMLib */
+create or alter procedure PROC_COPIACONFIGRELATORIO (
+  IPKCONFIGRELATORIO integer,
+  CFLAGSISTEMA varchar(1))
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadPedidoCompra */
+create or alter procedure PROC_COTACOESPEDIDOCOMPRA (
+  IPKPEDIDOCOMPRA integer)
+returns (
+  CRESULT varchar(1000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMUtilitarios */
+create or alter procedure PROC_DESFAZVENDACAIXA (
+  IFK_PEDIDOEXCLUIR integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMCaixaExpresso */
+create or alter procedure PROC_DESFAZVENDACAIXAPORNF (
+  IFK_NOTAFISCALSAIDA integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMImpressaoFormularios */
+create or alter procedure PROC_DESMEMBRANOTAFISCALSAIDA (
+  IPKNOTAFISCALSAIDA integer,
+  CITEMQUEBRA varchar(10))
+returns (
+  CCODIGONOTASGERADAS varchar(8000),
+  CPKNOTASGERADAS varchar(8000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadProdutos */
+create or alter procedure PROC_DUPLICAPRODUTO (
+  IPKPRODUTO integer,
+  SNOVOCODIGO varchar(60),
+  SNOVADESCRICAO varchar(500))
+returns (
+  INEWPKPRODUTO integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMUtilitarios */
+create or alter procedure PROC_ELIMINAORCAMENTOS (
+  FK_EMPRESAS integer,
+  DATALIMITE date,
+  CEMABERTO varchar(1),
+  CCANCELADO varchar(1),
+  CCOMPEDIDO varchar(1),
+  CRENUMERA varchar(1))
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMUtilitarios */
+create or alter procedure PROC_ELIMINAPEDIDOSCANCELADOS (
+  FK_EMPRESAS integer,
+  DATALIMITE date,
+  CRENUMERA varchar(1))
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMLancamentoCaixa */
+create or alter procedure PROC_EMPRESASDOMESMOGRUPO (
+  IFK_EMPRESAS integer,
+  IFK_EMPRESASOUTRA integer)
+returns (
+  CRESULT varchar(1))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadBoletos */
+create or alter procedure PROC_ENDERECOCOBRANCAENTIDADE (
+  IFK_ENTIDADES integer)
+returns (
+  ENDERECO varchar(40),
+  NUMERO varchar(6),
+  COMPLEMENTO varchar(20),
+  BAIRRO varchar(20),
+  CEP varchar(9),
+  CIDADE varchar(20),
+  SIGLAESTADO varchar(3))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadClientes, DMCadPedidoVenda, DMExportaREDF, DMExportaSPED, DMOperacoesDFe, DMVendaRemota and 2 more modules */
+create or alter procedure PROC_ENDERECOENTIDADE (
+  IPKENTIDADE integer,
+  ITIPOENDERECO integer,
+  ITIPOENDERECOALTERNATIVO integer)
+returns (
+  ENDERECO varchar(40),
+  ENDERECOCOMPLETO varchar(100),
+  BAIRRO varchar(20),
+  CIDADE varchar(20),
+  CEP varchar(9),
+  SIGLAESTADO varchar(20),
+  FK_ESTADOS integer,
+  CODIGOMUNICIPIO integer,
+  NUMERO varchar(6),
+  COMPLEMENTO varchar(20))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DmCadProgramacaoEntrega */
+create or alter procedure PROC_ENDERECOENTREGAENTIDADE (
+  IPKENDERECO integer)
+returns (
+  ENDERECO varchar(40),
+  NUMERO varchar(6),
+  COMPLEMENTO varchar(20),
+  BAIRRO varchar(20),
+  CIDADE varchar(20),
+  CEP varchar(9),
+  SIGLAESTADO varchar(3))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMVendaRemota */
+create or alter procedure PROC_ENDINTERNETENTIDADE (
+  IPKENTIDADE integer,
+  ITIPOENDERECOINTERNET integer,
+  ITIPOALTERNATIVO integer)
+returns (
+  CENDINTERNET varchar(200))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadProdutos and the product lookups of the sales forms (through DSPGenericoKovra) */
+create or alter procedure PROC_EXISTEOPERACAOPRODUTO (
+  IFK_PRODUTOS integer,
+  IFK_OPNOTAFISCAL integer)
+returns (
+  CRESULT varchar(1))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMManPrazoEntraga */
+create or alter procedure PROC_FATURAPEDIDOSCONFENTREGA (
+  IFK_EMPRESAS integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* the client (DSPGenericoKovra) */
+create or alter procedure PROC_LIMITECREDITOCLIENTE (
+  IPKENTIDADE integer,
+  IPKEMPRESA integer)
+returns (
+  NRESULT numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMLimpaMovimentoBase */
+create or alter procedure PROC_LIMPACOTACAO (
+  DATALIMITE date,
+  IFK_EMPRESAS integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMLimpaMovimentoBase */
+create or alter procedure PROC_LIMPAFINANCEIRO (
+  DATALIMITE date,
+  IFK_EMPRESAS integer,
+  CLIMPACONTROLES varchar(1))
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMLimpaMovimentoBase */
+create or alter procedure PROC_LIMPALANCAMENTOESTOQUE (
+  DATALIMITE date,
+  IFK_EMPRESAS integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMLimpaMovimentoBase */
+create or alter procedure PROC_LIMPANOTAENTRADA (
+  DATALIMITE date,
+  IFK_EMPRESAS integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMLimpaMovimentoBase */
+create or alter procedure PROC_LIMPANOTASAIDA (
+  DATALIMITE date,
+  IFK_EMPRESAS integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMLimpaMovimentoBase */
+create or alter procedure PROC_LIMPAORCAMENTO (
+  DATALIMITE date,
+  IFK_EMPRESAS integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMLimpaMovimentoBase */
+create or alter procedure PROC_LIMPAPEDIDOCOMPRA (
+  DATALIMITE date,
+  IFK_EMPRESAS integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMLimpaMovimentoBase */
+create or alter procedure PROC_LIMPAPEDIDOVENDA (
+  DATALIMITE date,
+  IFK_EMPRESAS integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMLimpaMovimentoBase */
+create or alter procedure PROC_LIMPAREQUISICAO (
+  DATALIMITE date,
+  IFK_EMPRESAS integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMCadPedidoVenda */
+create or alter procedure PROC_MUDASITUACAOORCAMENTO (
+  IFK_ORCAMENTO integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMCadNotaEntrada, DMGeraNFEntradaPeloXML, DMManEntregaPedCompraRealizado */
+create or alter procedure PROC_MUDASTATUSPEDIDOSCOMPRA (
+  CFK_PEDIDOS blob sub_type text)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadNotaSaida, DMManEntregaPedVendaRealizado */
+create or alter procedure PROC_MUDASTATUSPEDIDOSVENDA (
+  CFK_PEDIDOS blob sub_type text)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMExportaREDF, DMOperacoesDFe */
+create or alter procedure PROC_NATUREZASNOTAFISCAL (
+  IPKNOTA integer,
+  CSAIDA varchar(1))
+returns (
+  CDESCRICAO varchar(500))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMConNecessidadeCompra */
+create or alter procedure PROC_NECESSIDADECOMPRA (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  IFK_ESTOQUE integer,
+  IFK_MARCA integer,
+  IFK_GRUPO integer,
+  IFK_FORNECEDOR integer,
+  IFK_ATRIBUTOGRADE integer,
+  IFK_TIPOPRODUTO integer,
+  IFK_GRADEPRODUTO integer,
+  SSOABAIXOESTOQUEMINIMO varchar(1),
+  NPERCENTUALESTOQUEMINIMO numeric(9,2),
+  SCONSIDERAPEDIDOCOMPRA varchar(1),
+  SCONSIDERAPEDIDOVENDA varchar(1),
+  SCONSIDERAREQUISICAO varchar(1),
+  SCONSIDERARESERVAOP varchar(1),
+  SCONSIDERACOTACAO varchar(1),
+  SCONSIDERAORDEMPRODUCAO varchar(1),
+  SFABRICACAOPROPRIA varchar(1),
+  DLIMITE date)
+returns (
+  PKGRADE integer,
+  CODIGOPRODUTO varchar(60),
+  DESCRICAO varchar(500),
+  CODIGOUNIDADEMEDIDA varchar(6),
+  FK_UNIDADEMEDIDA integer,
+  MINIMOESTOQUE numeric(18,6),
+  MAXIMOESTOQUE numeric(18,6),
+  SALDOFISICO numeric(18,6),
+  SALDOPEDIDOVENDA numeric(18,6),
+  SALDOPEDIDOCOMPRA numeric(18,6),
+  SALDOREQUISICAO numeric(18,6),
+  SALDORESERVAOP numeric(18,6),
+  SALDOCOTACAOAPROVADA numeric(18,6),
+  SALDOCOTACAOABERTO numeric(18,6),
+  SALDOREQUISICAOCOMPRA numeric(18,6),
+  SALDOORDEMPRODUCAO numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadPedidoVenda, DMExportaPedidoVenda */
+create or alter procedure PROC_NOTASFISCAISPEDIDO (
+  IPKPEDIDO integer,
+  CSAIDA varchar(1))
+returns (
+  CRESULT varchar(1000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadProdutos */
+create or alter procedure PROC_PAICODIGOPRODUTO (
+  CODIGOPRODUTO varchar(60),
+  FK_EMPRESAS integer,
+  FK_GRUPOEMPRESAS integer)
+returns (
+  RESULT varchar(60))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadOrcamento, DMVendaRemota */
+create or alter procedure PROC_PEDIDOSORCAMENTO (
+  IPKORCAMENTO integer)
+returns (
+  CRESULT varchar(1000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadConfigExportacaoProdutos */
+create or alter procedure PROC_PERCTOTAISIMPOSTOS (
+  IPKPRODUTO integer,
+  IFK_ESTADOS integer)
+returns (
+  NPERCFEDERAL numeric(9,4),
+  NPERCESTADUAL numeric(9,4),
+  NPERCMUNICIPAL numeric(9,4),
+  NPERCTOTAL numeric(9,4))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMConDisponivelVendas */
+create or alter procedure PROC_PRODDISPVENDAPORCLIENTE (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  CCONSOLIDAGRUPO varchar(1),
+  IFK_ENTIDADES integer)
+returns (
+  PK integer,
+  FK_PRODUTOS integer,
+  CODIGOPRODUTO varchar(60),
+  CODIGOPRODUTOCLIENTE varchar(60),
+  DESCRICAO varchar(500),
+  CODIGOUNIDADE varchar(6),
+  SALDODISPONIVELVENDAS numeric(18,6),
+  ESTOQUEEMPENHADO numeric(18,6),
+  PRECODEFAULT numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMConPrecoPorTabela */
+create or alter procedure PROC_PRODPORTABELAPRECO (
+  IFK_EMPRESAS integer,
+  IFK_TABELA integer,
+  SCODIGOFAMILIA varchar(60),
+  IFK_GRUPOPRODUTOS integer,
+  IFK_FORNECEDOR integer,
+  IFK_MARCA integer,
+  SINCLUIINATIVOS varchar(1),
+  SCOMERCIALIZADOS varchar(1),
+  SSERVICO varchar(1))
+returns (
+  PK integer,
+  FK_PRODUTOS integer,
+  CODIGOPRODUTO varchar(60),
+  DESCRICAO varchar(500),
+  PRECOPRODUTO numeric(18,6),
+  DATAATUALIZACAO date,
+  PERCOMISSAO numeric(18,4))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMConDisponivelVendas */
+create or alter procedure PROC_PRODUTOSDISPONIVEISVENDA (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  IFK_TABELAPRECOVENDA integer,
+  IFK_MARCAS integer,
+  IFK_TIPOGRUPOPRODUTOS integer,
+  IFK_GRUPOPRODUTOS integer,
+  STIPOPESQUISA varchar(1),
+  SEXPRESSAOPESQUISA varchar(100))
+returns (
+  PK integer,
+  FK_PRODUTOS integer,
+  CODIGOPRODUTO varchar(60),
+  CODIGOBARRA varchar(14),
+  REFERENCIA varchar(20),
+  DESCRICAO varchar(500),
+  CODIGOUNIDADE varchar(6),
+  SALDODISPONIVELVENDAS numeric(18,6),
+  ESTOQUEEMPENHADO numeric(18,6),
+  PRECODEFAULT numeric(18,6),
+  QTDEEMBALAGEM numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMLctoInventario, DmRecalculoSaldoEstoque */
+create or alter procedure PROC_PRODUTOSINVENTARIO (
+  IFK_ESTOQUE integer,
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  IFK_MARCAS integer,
+  IFK_TIPOPRODUTO integer,
+  IFK_GRUPO integer,
+  DLANCAMENTO date,
+  SCODIGOFAMILIA varchar(60),
+  SPRODUTOSATIVOS varchar(1))
+returns (
+  PK integer,
+  CODIGOPRODUTO varchar(60),
+  DESCRICAO varchar(500),
+  REFERENCIA varchar(20),
+  FK_UNIDADEESTOQUE integer,
+  CODIGOUNIDADE varchar(6),
+  SALDOATUAL numeric(18,6),
+  PRECOMEDIO numeric(18,6),
+  VALORTOTALESTOQUE numeric(18,2),
+  CONTROLALOTEPRODUTO varchar(1),
+  CONTROLANUMEROSERIE varchar(1))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMLctoInventario */
+create or alter procedure PROC_PRODUTOSINVENTARIOTERC (
+  IFK_ESTOQUE integer,
+  IFK_ENTIDADES integer,
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  IFK_MARCAS integer,
+  IFK_TIPOPRODUTO integer,
+  IFK_GRUPO integer,
+  DLANCAMENTO date,
+  SCODIGOFAMILIA varchar(60),
+  SPRODUTOSATIVOS varchar(1),
+  SSOMENTECOMMOVTO varchar(1))
+returns (
+  PK integer,
+  CODIGOPRODUTO varchar(60),
+  DESCRICAO varchar(500),
+  REFERENCIA varchar(20),
+  FK_UNIDADEESTOQUE integer,
+  CODIGOUNIDADE varchar(6),
+  SALDOATUAL numeric(18,6),
+  PRECOMEDIO numeric(18,6),
+  VALORTOTALESTOQUE numeric(18,6),
+  CONTROLALOTEPRODUTO varchar(1),
+  CONTROLANUMEROSERIE varchar(1))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadClassFinanceira */
+create or alter procedure PROC_PROXCODIGOCLASSFINAN (
+  FK_EMPRESAS integer,
+  FK_GRUPOEMPRESAS integer,
+  CCODIGONIVEL varchar(30))
+returns (
+  CRESULT varchar(30))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadNaturezaFiscal */
+create or alter procedure PROC_PROXCODIGONATUREZAFISCAL (
+  FK_EMPRESAS integer,
+  FK_GRUPOEMPRESAS integer,
+  CCODNATUREZA varchar(10))
+returns (
+  CRESULT varchar(10))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadProdutos */
+create or alter procedure PROC_PROXIMOCODIGOPRODUTO (
+  FK_EMPRESAS integer,
+  FK_GRUPOEMPRESAS integer,
+  CCODIGONIVELPRODUTO varchar(60))
+returns (
+  CRESULT varchar(60))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadNotaEntrada, DMCadNotaSaida, DMGeraNFEntradaPeloXML, DMGeraNFSaidaPeloXML */
+create or alter procedure PROC_QTDEFATURADAPEDIDO (
+  IPKITEMPEDIDO integer,
+  CENTRADASAIDA varchar(1))
+returns (
+  NRESULT numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadPedidoVenda, DMLancamentoCaixa */
+create or alter procedure PROC_RECALCULACOMISSOESPEDIDO (
+  IPKPEDIDO integer)
+returns (
+  CRESULT varchar(1000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMUtilitarios */
+create or alter procedure PROC_RENUMERANOTAFISCAL (
+  FK_EMPRESAS integer,
+  INUMERONOTAINICIAL integer,
+  INUMERONOTAFINAL integer,
+  ISERIENOTA integer,
+  IFATOR integer,
+  CACRESCIMO varchar(1),
+  SNOTARPS varchar(1))
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMUtilitarios */
+create or alter procedure PROC_RENUMERAORCAMENTOS (
+  FK_EMPRESAS integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMUtilitarios */
+create or alter procedure PROC_RENUMERAPEDIDOSCOMPRA (
+  IFK_EMPRESAS integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMUtilitarios */
+create or alter procedure PROC_RENUMERAPEDIDOSVENDA (
+  IFK_EMPRESAS integer)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMCaixaExpresso, DMLancamentoCaixa */
+create or alter procedure PROC_SALDOCAIXAEMABERTO (
+  IPKLOTEMOVIMENTOCAIXA integer)
+returns (
+  SALDOCAIXA numeric(18,2))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCaixaExpresso, DMLancamentoCaixa */
+create or alter procedure PROC_SALDOCAIXAPORTIPORECBTO (
+  IFK_LOTEMOVIMENTOCAIXA integer)
+returns (
+  FK_TIPOPAGAMENTORECEBIMENTO integer,
+  FK_LOTEMOVIMENTOCAIXA integer,
+  VALOR numeric(18,2))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadProdutos, DMConDisponivelVendas */
+create or alter procedure PROC_SALDODISPONIVELVENDASGRADE (
+  IFK_EMPRESA integer,
+  IFK_PRODUTOS integer,
+  IFK_TABELAPRECOVENDA integer,
+  SEMPENHADO varchar(1),
+  SCONSOLIDAGRUPO varchar(1))
+returns (
+  IPK_GRADEPRODUTO integer,
+  SALDODISPONIVELVENDAS numeric(18,6),
+  CODIGOPRODUTO varchar(60),
+  CODIGOBARRA varchar(14),
+  DESCRICAOALTERNATIVA varchar(500),
+  PRECODEFAULT numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DmRecalculoSaldoEstoque */
+create or alter procedure PROC_SALDOESTOQUEPRODUTO (
+  IFK_ESTOQUE integer,
+  IFK_EMPRESAS integer,
+  IPKPRODUTO integer,
+  DLANCAMENTO date,
+  SEMPENHADO varchar(1),
+  SCONSOLIDAGRUPO varchar(1))
+returns (
+  NSALDOATUALFISICO numeric(18,6),
+  NPRECOMEDIO numeric(18,6),
+  NVALORTOTALESTOQUE numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMConItensEstoque, DMConMovtoEstoque, DmConPrevisaoEstoque */
+create or alter procedure PROC_SALDOSESTOQUES (
+  IPKEMPRESAS integer,
+  IPKGRUPOEMPRESAS integer,
+  IPKESTOQUE integer,
+  IPKGRADEPRODUTO integer,
+  DLANCAMENTO date,
+  SDISPONIVELVENDAS varchar(1),
+  SCONSOLIDADO varchar(1))
+returns (
+  IFK_EMPRESA integer,
+  CNOMEEMPRESA varchar(60),
+  IFK_ESTOQUE integer,
+  DESCRICAOESTOQUE varchar(60),
+  NSALDOATUALFISICO numeric(18,6),
+  NSALDOCOMEMPENHO numeric(18,6),
+  NPRECOMEDIO numeric(18,6),
+  CUNIDADE varchar(6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCaixaExpresso, DMConLimiteCredito, DMLancamentoCaixa, DMPerfilCliente */
+create or alter procedure PROC_STATUSATUALCHEQUE (
+  IPKCHEQUE integer)
+returns (
+  IPKSTATUS integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadBoletos, DMCadNotaEntrada, DMCadNotaSaida, DMCadPreNota, DMCaixaExpresso, DMConLimiteCredito and 5 more modules */
+create or alter procedure PROC_STATUSATUALPARCTITULO (
+  IPKPARCELA integer)
+returns (
+  FK_STATUS integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadLocacao, DMVendaRemota, DmExportacaoFiscalFoli */
+create or alter procedure PROC_TELEFONEENTIDADE (
+  IPKENTIDADE integer,
+  ITIPOTELEFONE integer,
+  ITIPOALTERNATIVO integer)
+returns (
+  CTELEFONE varchar(15),
+  CRAMAL varchar(6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMUtilitarios */
+create or alter procedure PROC_TRANSFEREMOVIMENTOENTIDADE (
+  IPKENTIDADEORIGEM integer,
+  IPKENTIDADEDESTINO integer,
+  SAPAGAORIGEM varchar(1))
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMUtilitarios */
+create or alter procedure PROC_TRANSFEREMOVIMENTOPRODUTO (
+  IPKPRODUTOORIGEM integer,
+  IPKPRODUTODESTINO integer,
+  SAPAGAORIGEM varchar(1))
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMApuraCustoProduto */
+create or alter procedure PROC_VALORESAPROPCLASSFINAN (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  SOPCAO1 varchar(1),
+  SOPCAO2 varchar(1),
+  SCODIGOCLASSIFICACAO varchar(30),
+  DINICIAL date,
+  DFINAL date,
+  STIPO varchar(1),
+  IOPCAO3 integer,
+  SOPCAO4 varchar(1))
+returns (
+  NVALORDEBITO numeric(18,6),
+  NVALORCREDITO numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadCotacao */
+create or alter procedure P_AJUSTAITENSFORNECEDORCOTACAO (
+  SLISTA blob sub_type text)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadNotaSaida */
+create or alter procedure P_AJUSTAITENSVENDEDORNOTA (
+  SLISTA blob sub_type text)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMCadPedidoVenda, DMVendaRemota */
+create or alter procedure P_AJUSTAITENSVENDEDORPEDIDO (
+  SLISTA blob sub_type text)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMProcedures */
+create or alter procedure P_ALERTASSISTEMA (
+  IPKSISTEMA integer,
+  IPKUSUARIO integer)
+returns (
+  IFK_EMPRESAS integer,
+  SNOMEEMPRESA varchar(60),
+  IPKALERTA integer,
+  SALERTA varchar(200),
+  IRETORNOAUX integer,
+  DRETORNOAUX date,
+  SRETORNOAUX varchar(200))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMProcedures */
+create or alter procedure P_ALIQUOTASSIMPLES (
+  IFK_EMPRESAS integer,
+  DDATA date)
+returns (
+  ALIQTOTALSERVICOS numeric(9,4),
+  ALIQTOTALFABRICACAO numeric(9,4),
+  ALIQTOTALREVENDA numeric(9,4),
+  ALIQUOTAICMS numeric(9,4))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DmConProducaoDosPedidos */
+create or alter procedure P_ARVORECOMPOSICAOOP (
+  IPKORDEMPRODUCAO integer)
+returns (
+  IPKOP integer,
+  NQUANTIDADE numeric(18,6),
+  SDESCRICAOPRODUTO varchar(500),
+  SCODIGOPRODUTO varchar(60),
+  IPKSUBOP integer,
+  ICODIGOSUBOP integer,
+  SSTATUSOP varchar(30))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadAtendimentoCliente */
+create or alter procedure P_ATENDIMENTOSVINCULADOS (
+  PK integer)
+returns (
+  IPK integer,
+  IFK_ATENDIMENTOCLIENTE integer,
+  ICODIGO integer,
+  DDATA date,
+  SDESCRICAO varchar(500))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMGeraNFEntradaPeloXML */
+create or alter procedure P_ATUALIZAPRODUTOSFCI (
+  IFK_EMPRESAS integer,
+  DEMISSAONF date,
+  SLISTAFCI blob sub_type text)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMProcedures */
+create or alter procedure P_BUSCACEST (
+  SNCM varchar(10))
+returns (
+  IPKCEST integer,
+  SCODIGOCEST varchar(9),
+  SDESCRICAOCEST varchar(500))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadProdutos */
+create or alter procedure P_BUSCAPRECOVENDA (
+  IPKEMPRESA integer,
+  NCODIGO numeric(18,0))
+returns (
+  NPRECO numeric(18,6),
+  SDESCRICAO varchar(500))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadProdutos */
+create or alter procedure P_CALCULAVALORESFCI (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  DPROCESSAMENTO date)
+returns (
+  CRESULT varchar(1000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadOrdemProducao, DMConPosicaoCompras, DMProcedures, DmConPrevisaoEstoque */
+create or alter procedure P_CONVERTEUNIDADEESTOQUE (
+  IPKUNIDADEORIGEM integer,
+  IPKGRADEPRODUTO integer,
+  NQUANTIDADE numeric(18,6),
+  NVALORUNITARIO numeric(18,6))
+returns (
+  NQUANTIDADECONVERTIDA numeric(18,6),
+  NVALORUNITARIOCONVERTIDO numeric(18,6),
+  NPESOLIQUIDO numeric(18,6),
+  NPESOBRUTO numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMConMetasVendedor */
+create or alter procedure P_COTAVENDEDOR (
+  DDATAINI date,
+  DDATAFIM date,
+  IFK_VENDEDOR integer,
+  SPEDIDONOTA varchar(1),
+  SCONSOLIDADO varchar(1),
+  IFK_EMPRESA integer)
+returns (
+  PERIODOINICIAL date,
+  PERIODOFINAL date,
+  COTAPREVISTA numeric(18,2),
+  VALORVENDIDO numeric(18,2),
+  SALDO numeric(18,2))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMEnvioRPS */
+create or alter procedure P_DADOSPEDIDOCLIENTENFE (
+  IPKITEMNOTA integer)
+returns (
+  INUMEROPEDIDOVENDA integer,
+  SNUMEROPEDIDOCLIENTE varchar(60),
+  IITEMPEDIDOCLIENTE integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMExportaFCI */
+create or alter procedure P_DADOSPRODUTOSFCI (
+  IPKPRODUTO integer,
+  IPKGRADEPRODUTO integer,
+  DREFERENCIA date,
+  SOPCAO1 varchar(1),
+  SOPCAO2 varchar(1))
+returns (
+  NPRECOMEDIOVENDASINTERESTADUAL numeric(18,6),
+  NVALORPARCELAIMPORTADA numeric(18,6),
+  NCONTEUDOIMPORTACAO numeric(18,6),
+  SCODIGOFCI varchar(36))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadCamposMD */
+create or alter procedure P_DUPLICACAMPOSMDPAI (
+  IPKCAMPOPAI integer)
+returns (
+  INOVAPK integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadNotaSaida */
+create or alter procedure P_DUPLICANOTAFISCALSAIDA (
+  IPKNFORIGEM integer,
+  IFK_SERIENFDESTINO integer,
+  ICODIGONFDESTINO integer)
+returns (
+  IPKNFGERADA integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadOrcamento */
+create or alter procedure P_DUPLICAORCAMENTO (
+  IPKORCAMENTOORIGEM integer)
+returns (
+  IPKORCAMENTOGERADO integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadPedidoCompra */
+create or alter procedure P_DUPLICAPEDIDOCOMPRA (
+  IPKPEDIDOORIGEM integer)
+returns (
+  IPKPEDIDOGERADO integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadPedidoVenda */
+create or alter procedure P_DUPLICAPEDIDOVENDA (
+  IPKPEDIDOORIGEM integer)
+returns (
+  IPKPEDIDOGERADO integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* the unit lookups of the sales, purchase and stock forms */
+create or alter procedure P_FATORCONVERSAOUNIDADEMEDIDA (
+  IPKUNIDADEMEDIDA integer,
+  IPKUNIDADEESTOQUE integer,
+  IPKGRADEPRODUTO integer)
+returns (
+  NFATOR numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadPedidoCompra */
+create or alter procedure P_FINANCEIROPEDIDOCOMPRA (
+  IFK_PEDIDOCOMPRA integer)
+returns (
+  CRESULT varchar(1000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadPedidoVenda */
+create or alter procedure P_FINANCEIROPEDIDOVENDA (
+  IFK_PEDIDOVENDA integer)
+returns (
+  CRESULT varchar(1000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadContratos */
+create or alter procedure P_GERAFATURAMENTOCONTRATOS (
+  IFK_EMPRESAS integer,
+  IFK_ENTIDADEGERAR integer,
+  IFK_CONTRATOGERAR integer,
+  DEMISSAO date,
+  DLIMITEVCTO date)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMCadNotaEntrada */
+create or alter procedure P_GERANFENTRADAPELANFSAIDA (
+  IPKNFSAIDA integer,
+  IFK_OPNOTAFISCAL integer,
+  IFK_EMPRESAS integer,
+  IFK_ENTIDADES integer)
+returns (
+  IPKNFENTRADA integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadLocacao */
+create or alter procedure P_GERANFSERVPORPERIODOLOCACAO (
+  SFK_PERIODOSLOCACAO blob sub_type text)
+returns (
+  IPKNOTA integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMFaturamentoPedVenda, DMLancamentoCaixa */
+create or alter procedure P_GERANOTASSAIDAPELOSPEDIDOS (
+  SFK_PEDIDOS blob sub_type text,
+  SOPCAO varchar(1),
+  IFK_SERIENOTA integer,
+  DEMISSAO date)
+returns (
+  SFK_NOTAS varchar(8000),
+  SNUMERONOTAS varchar(8000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadPreNota */
+create or alter procedure P_GERANOTASSERVICOPORPRENOTA (
+  SFK_PRENOTAS blob sub_type text)
+returns (
+  IPKNOTA integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadOrdemProducao */
+create or alter procedure P_GERAOPPORCOMPOSICAOOUTRAOP (
+  IPKCOMPOSICAO integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadOrdemProducao */
+create or alter procedure P_GERAORDEMPRODUCAONFENTRADA (
+  IPKNF integer,
+  IPKITEM integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadOrdemProducao */
+create or alter procedure P_GERAORDEMPRODUCAOPELOPEDIDO (
+  IPKITEM integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadOrcamentoManutencao */
+create or alter procedure P_GERAPEDIDOMANUTENCAO (
+  IFK_ORCAMENTO integer)
+returns (
+  IPKPEDIDO integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadContratos */
+create or alter procedure P_GERAPRENOTACONTRATOS (
+  IFK_EMPRESAS integer,
+  IFK_ENTIDADEGERAR integer,
+  IFK_CONTRATOGERAR integer,
+  DEMISSAO date,
+  DLIMITEVCTO date)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMCadContratos */
+create or alter procedure P_GERATITULOSRECEBERCONTRATOS (
+  IFK_EMPRESAS integer,
+  IFK_ENTIDADEGERAR integer,
+  IFK_CONTRATOGERAR integer,
+  DEMISSAO date,
+  DLIMITEVCTO date)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMApuraCustoProduto, DMConCustoProducao */
+create or alter procedure P_HORASAPONTADASPRODUCAO (
+  IPKORDEMPRODUCAO integer,
+  IPKFASE integer,
+  IPKAPONTAMENTO integer)
+returns (
+  ITOTALSEGUNDOS integer,
+  TTOTALHORAS varchar(10))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMProcedures */
+create or alter procedure P_INFORMACOESPRODUTOCOMPRA (
+  IFK_EMPRESA integer,
+  IFK_OPNOTAFISCAL integer,
+  IFK_ENTIDADE integer,
+  IFK_GRADEPRODUTO integer)
+returns (
+  NPESOBRUTO numeric(18,6),
+  NPESOLIQUIDO numeric(18,6),
+  IFK_TIPOPRODUTO integer,
+  IFK_UNIDADECOMPRA integer,
+  CCLASSIFICACAOFISCALIPI varchar(10),
+  IFK_ORIGEMMERCADORIA integer,
+  IFK_SITUACAOTRIBUTARIAICMS integer,
+  NALIQUOTAICMS numeric(9,4),
+  NIVASUBSTTRIB numeric(9,4),
+  NREDUCAOICMSST numeric(9,4),
+  NALIQUOTAICMSST numeric(9,4),
+  NALIQUOTAICMSOPPROPRIA numeric(9,4),
+  IFK_SITUACAOTRIBUTARIAIPI integer,
+  IFK_ENQUADRAMENTOIPI integer,
+  NALIQUOTAIPI numeric(9,4),
+  IFK_SITUACAOTRIBUTARIAPIS integer,
+  NALIQUOTAPIS numeric(9,4),
+  IFK_SITUACAOTRIBUTARIACOFINS integer,
+  NALIQUOTACOFINS numeric(9,4),
+  IFK_NATUREZAFISCAL integer,
+  SINCORPORANOTOTAL varchar(1),
+  SGERAFINANCEIRO varchar(1),
+  NPRECOULTIMACOMPRA numeric(18,6),
+  SPRIMEIROLANCAMENTO varchar(1),
+  IFK_ESTOQUELCTO1 integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMProcedures */
+create or alter procedure P_INFORMACOESPRODUTONF (
+  IFK_EMPRESA integer,
+  IFK_OPNOTAFISCAL integer,
+  IFK_ENTIDADE integer,
+  IFK_GRADEPRODUTO integer,
+  DEMISSAO date)
+returns (
+  SDESCRICAOPRODUTO varchar(500),
+  SCODIGOPRODUTOCLIENTE varchar(60),
+  NPESOBRUTOUNIDESTOQUE numeric(18,6),
+  NPESOLIQUIDOUNIDESTOQUE numeric(18,6),
+  NPESOBRUTO numeric(18,6),
+  NPESOLIQUIDO numeric(18,6),
+  NMULTIPLOPARAVENDA numeric(18,6),
+  STRIBUTADOINSS varchar(1),
+  NPERCDESCONTOMAXIMO numeric(9,4),
+  IFK_TIPOPRODUTO integer,
+  ICODIGOSERVICO integer,
+  IFK_UNIDADEESTOQUE integer,
+  IFK_UNIDADESAIDA integer,
+  SINFORMACOESTECNICAS varchar(8192) character set WIN1252,
+  CCLASSIFICACAOFISCALIPI varchar(10),
+  NPERCENTUALTOTALIMPOSTOS numeric(9,4),
+  IFK_ORIGEMMERCADORIA integer,
+  NALIQUOTAII numeric(9,4),
+  SCEST varchar(9),
+  IFK_SITUACAOTRIBUTARIAIPI integer,
+  IFK_ENQUADRAMENTOIPI integer,
+  NALIQUOTAIPI numeric(9,4),
+  IFK_SITUACAOTRIBUTARIASIMPLES integer,
+  IFK_SITUACAOTRIBUTARIAICMS integer,
+  NREDUCAOICMS numeric(9,4),
+  NALIQUOTAICMS numeric(9,4),
+  SCALCULASTPORCARGAMEDIA varchar(1),
+  NIVASUBSTTRIB numeric(9,4),
+  NREDUCAOICMSST numeric(9,4),
+  NALIQUOTAICMSST numeric(9,4),
+  NALIQUOTAICMSOPPROPRIA numeric(9,4),
+  NREDUCAOICMSOPPROPRIA numeric(9,4),
+  NBASEICMSSTANTERIOR numeric(18,6),
+  NPERCICMSSTANTERIOR numeric(9,4),
+  NVALORICMSSTANTERIOR numeric(18,6),
+  NBASEFCPSTANTERIOR numeric(18,6),
+  NPERCFCPSTANTERIOR numeric(9,4),
+  NVALORFCPSTANTERIOR numeric(18,6),
+  NVALORICMSSUBSTITUTO numeric(18,6),
+  NALIQUOTAFCP numeric(9,4),
+  NALIQUOTAICMSINTERESTADUAL numeric(9,4),
+  NALIQUOTAICMSUFDESTINO numeric(9,4),
+  NPERCICMSDIFERIDO numeric(9,4),
+  IFK_TIPOCALCULOPISCOFINS integer,
+  IFK_SITUACAOTRIBUTARIAPIS integer,
+  NALIQUOTAPIS numeric(9,4),
+  NVALORUNITARIOPIS numeric(18,6),
+  IFK_SITUACAOTRIBUTARIACOFINS integer,
+  NALIQUOTACOFINS numeric(9,4),
+  NVALORUNITARIOCOFINS numeric(18,6),
+  IFK_NATUREZAFISCAL integer,
+  SINCORPORANOTOTAL varchar(1),
+  SLANCAMATPRIMABENEF varchar(1),
+  SGERAFINANCEIRO varchar(1),
+  IFK_MENSAGEMNATUREZA integer,
+  IFK_TIPOMENSAGEMNATUREZA integer,
+  IFK_MENSAGEMPRODUTO integer,
+  SREFERENCIAMENSAGEMPRODUTO varchar(10),
+  SFATURAMENTO varchar(1),
+  SDESTACADADOSFCINF varchar(1),
+  IPKGRADESPOSSIVEISPRODUTO integer,
+  IFK_PRODUTOSFCI integer,
+  NCONTEUDOIMPORTACAO numeric(18,6),
+  SCODIGOFCI varchar(36),
+  SPRIMEIROLANCAMENTO varchar(1),
+  IFK_ESTOQUELCTO1 integer,
+  SPERMITENEGATPRIMEIRO varchar(1),
+  SPERMITENEGATSEGUNDO varchar(1),
+  SCALCULACOMISSAO varchar(1))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMLctoInventario */
+create or alter procedure P_INSERELCTOINVENTARIO (
+  IFK_OPFISICAENTRADA integer,
+  IFK_OPFISICASAIDA integer,
+  IFK_GRADEPRODUTO integer,
+  IFK_UNIDADEMEDIDA integer,
+  IFK_EMPRESAS integer,
+  IFK_ENTIDADES integer,
+  DLANCAMENTO date,
+  SOBSERVACAO varchar(8192) character set WIN1252,
+  STIPOAJUSTEQTDE varchar(1),
+  NQUANTIDADEALANCAR numeric(18,6),
+  NVALORESTOQUEAPURADO numeric(18,2))
+returns (
+  IPKLCTOESTOQUE integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMGeraNotaSaidaPedido */
+create or alter procedure P_ITENSPEDIDOVENDAPARAFATURAR (
+  IPKPEDIDO integer,
+  IFK_OPNOTAFISCALFATURAR integer,
+  SFATURAPORDESMEMBRAMENTO varchar(1),
+  SSERVICO varchar(1))
+returns (
+  IFK_ITENSPEDIDOVENDA integer,
+  IFK_GRADEPRODUTO integer,
+  SPRODUTOPRINCIPAL varchar(1),
+  IFK_DESMEMBROITENSPEDVENDA integer,
+  ICODIGOITEM integer,
+  IFK_UNIDADEMEDIDA integer,
+  SCODIGOPRODUTO varchar(60),
+  ICODIGOBARRA bigint,
+  SREFERENCIA varchar(20),
+  SCONTROLALOTEPRODUTO varchar(1),
+  SCONTROLANUMEROSERIE varchar(1),
+  SCONTROLAESTOQUE varchar(1),
+  SDESCRICAOPRODUTO varchar(2048),
+  NVALORUNITARIOBRUTO numeric(18,6),
+  NVALORUNITARIO numeric(18,6),
+  NQUANTIDADE numeric(18,6),
+  NPESOBRUTO numeric(18,3),
+  NPESOLIQUIDO numeric(18,3),
+  IFK_NATUREZAFISCAL integer,
+  STRIBUTADOINSS varchar(1),
+  IFK_SITUACAOTRIBUTARIAICMS integer,
+  IFK_SITUACAOTRIBUTARIAIPI integer,
+  NALIQUOTAIPI numeric(9,2),
+  NALIQUOTAICMS numeric(9,2),
+  NREDUCAOICMS numeric(9,2),
+  NBASEICMSSUBSTTRIB numeric(18,2),
+  NALIQUOTAICMSSUBSTTRIB numeric(9,2),
+  NREDUCAOICMSSUBSTTRIB numeric(9,2),
+  NIVASUBSTTRIB numeric(9,2),
+  NVALORICMSSUBSTTRIB numeric(18,2),
+  NPERCFCPST numeric(9,2),
+  SDETALHAMENTO varchar(8192) character set WIN1252,
+  IFK_TIPOPRODUTO integer,
+  NDESCONTOPROPORCIONAL numeric(18,2),
+  NFRETEPROPORCIONAL numeric(18,2),
+  NSEGUROPROPORCIONAL numeric(18,2),
+  NDESPACESSORIAPROPORCIONAL numeric(18,2),
+  ICODIGOSERVICO integer,
+  CCLASSIFICACAOFISCALIPI varchar(10),
+  IFK_ORIGEMMERCADORIA integer,
+  IFK_MENSAGEMPRODUTO integer,
+  SREFERENCIAMENSAGEMPRODUTO varchar(10),
+  SCEST varchar(9),
+  IFK_ENQUADRAMENTOIPI integer,
+  IFK_SITUACAOTRIBUTARIASIMPLES integer,
+  IFK_TIPOCALCULOPISCOFINS integer,
+  IFK_SITUACAOTRIBUTARIAPIS integer,
+  NALIQUOTAPIS numeric(9,2),
+  NVALORUNITARIOPIS numeric(18,4),
+  IFK_SITUACAOTRIBUTARIACOFINS integer,
+  NALIQUOTACOFINS numeric(9,2),
+  NVALORUNITARIOCOFINS numeric(18,4),
+  NALIQUOTAICMSOPPROPRIA numeric(9,2),
+  NREDUCAOICMSOPPROPRIA numeric(9,2),
+  NBASEICMSSTANTERIOR numeric(18,2),
+  NPERCICMSSTANTERIOR numeric(9,2),
+  NVALORICMSSTANTERIOR numeric(18,2),
+  NBASEFCPSTANTERIOR numeric(18,2),
+  NPERCFCPSTANTERIOR numeric(9,2),
+  NVALORFCPSTANTERIOR numeric(18,2),
+  NVALORICMSSUBSTITUTO numeric(18,2),
+  SCALCULASTPORCARGAMEDIA varchar(1),
+  NALIQUOTAFCP numeric(9,2),
+  NALIQUOTAICMSINTERESTADUAL numeric(9,2),
+  NALIQUOTAICMSUFDESTINO numeric(9,2),
+  NPERCENTUALTOTALIMPOSTOS numeric(9,2),
+  IFK_PRODUTOSFCI integer,
+  SCODIGOFCI varchar(36),
+  NCONTEUDOIMPORTACAO numeric(18,2))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadLocacao */
+create or alter procedure P_LOCACAOCOMRENOVACOES (
+  IPKLOCACAO integer)
+returns (
+  PK integer,
+  FK_LOCACAORENOVADA integer,
+  FK_STATUSRENOVACAO integer,
+  FK_EMPRESAS integer,
+  FK_ENTIDADES integer,
+  CODIGO integer,
+  CONTATO varchar(30),
+  DATAINICIO date,
+  DATATERMINO date,
+  OBSERVACAO varchar(8192) character set WIN1252,
+  SSTATUSRENOVACAO varchar(20))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMProcedures */
+create or alter procedure P_NATUREZAFISCALPRODUTO (
+  IPKEMPRESA integer,
+  IPKENTIDADE integer,
+  IPKGRADEPRODUTO integer,
+  IPKOPNOTA integer,
+  IPKSITUACAOTRIBUTARIAICMS integer)
+returns (
+  IFK_NATUREZAFISCAL integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadOrdemProducao, DMConCustoProducao, DMConFasesOrdemProducao, DMConProducaoPorFase, DMLctoProducaoEfetuada */
+create or alter procedure P_NOMESFUNCIONARIOSAPONTAMENTO (
+  IPKAPONTAMENTO integer)
+returns (
+  SNOMES varchar(1000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadContratos, DMConsultasContrato */
+create or alter procedure P_OBJETOSLOCACAOCONTRATO (
+  IPKCONTRATO integer)
+returns (
+  CCODIGOOBJETO varchar(1000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadOrdemProducao */
+create or alter procedure P_ORIGEMPRODUCAO (
+  IPKORDEMPRODUCAO integer)
+returns (
+  IPKORIGEMPRODUCAO integer,
+  IFK_ORDEMPRODUCAO integer,
+  IFK_ENTIDADES integer,
+  IFK_ENTREGAPEDIDOVENDA integer,
+  IFK_ITENSNOTAENTRADA integer,
+  NQUANTIDADE numeric(18,6),
+  DPREVISTA date,
+  ICODIGOITEMDOCORIGEM integer,
+  IPKDOCORIGEM integer,
+  INUMERODOCORIGEM integer,
+  DEMISSAODOCORIGEM date,
+  SNUMEROPEDIDOCLIENTE varchar(60),
+  ICODIGOCLIENTE integer,
+  SNOMECLIENTE varchar(100),
+  SCODIGOPRODUTOCLIENTE varchar(60),
+  SOBSERVACAOPRODUTOCLIENTE varchar(100),
+  SHIERARQUIAOP varchar(1000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadNotaEntrada, DMCadNotaSaida, DMConTitulosPendente, DMOperacoesDFe */
+create or alter procedure P_PEDIDOSNOTAFISCAL (
+  IPKNOTA integer,
+  CENTRADASAIDA varchar(1))
+returns (
+  CRESULT varchar(1000))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadConfigExportacaoProdutos, DMCadProdutos, DMConPrecosPrduto, DMImpressaoEtiquetas, DMManPrazoEntraga, DMProcedures and 1 more modules */
+create or alter procedure P_PRECOVENDAPRODUTO (
+  FK_EMPRESAS integer,
+  FK_GRADEPRODUTO integer,
+  FK_TABELAPRECOVENDA integer,
+  FK_CLIENTES integer,
+  DDATABASE date)
+returns (
+  PRECOPRODUTO numeric(18,6),
+  PRECOPRODUTOMOEDA numeric(18,6),
+  DATAATUALIZACAO date,
+  PERCCOMISSAO numeric(18,4))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DmConPrevisaoEstoque */
+create or alter procedure P_PREVISAOESTOQUE (
+  IPKEMPRESA integer,
+  IPKGRADEPRODUTO integer,
+  DINICIAL date,
+  DFINAL date,
+  SINCLUEPEDCOMPRAS varchar(1),
+  SINCLUEPEDVENDAS varchar(1),
+  SINCLUEOPRODINSUMO varchar(1),
+  SINCLUEOPRODPACABADO varchar(1),
+  SINCLUEPLANPRODUCAO varchar(1))
+returns (
+  DDATA date,
+  NQTDORDPRODINSUMO numeric(18,6),
+  NQTDORDPRODPACABADO numeric(18,6),
+  NQTDPEDCOMPRA numeric(18,6),
+  NQTDPEDVENDA numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMExportaSPED */
+create or alter procedure P_PRODUTOSCOMSALDOESTOQUE (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  DAPURACAO date)
+returns (
+  IFK_TIPOESTOQUE integer,
+  SCODIGOPRODUTO varchar(60),
+  ICODIGOENTIDADES integer,
+  SCNPJENTIDADES varchar(18),
+  NSALDOESTOQUE numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadBoletos */
+create or alter procedure P_PROXNUMBOLETO (
+  IPKCARTEIRASCONTACORRENTE integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMApuraCustoProduto */
+create or alter procedure P_QTDEPRODUZIDAOP (
+  IPKORDEMPRODUCAO integer)
+returns (
+  NQUANTIDADEPRODUZIDA numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadLocacao */
+create or alter procedure P_QTIDESREMESSARETORNO (
+  IPKLOCACAO integer)
+returns (
+  NQTDREMESSA double precision,
+  NQTDRETORNONFPROPRIA double precision,
+  NQTDRETORNONFCLIENTE double precision)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMExportaSPED */
+create or alter procedure P_QUANTIDADEPRODUZIDAOP (
+  IPKORDEMPRODUCAO integer,
+  DINICIAL date,
+  DFINAL date)
+returns (
+  NRESULT numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadContratos */
+create or alter procedure P_REAJUSTACONTRATOS (
+  IFK_EMPRESAS integer,
+  IFK_USUARIOS integer,
+  DLIMITEREAJUSTE date)
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DMCadContratos */
+create or alter procedure P_REAJUSTACONTRATOSPERCFIXO (
+  IFK_EMPRESAS integer,
+  IFK_USUARIOS integer,
+  IFK_MOEDAREAJUSTE integer,
+  DREAJUSTE date,
+  NPERCREAJUSTE numeric(9,4))
+as
+begin
+  exception E_PROCEDIMENTOPENDENTE;
+end^
+
+/* DmRecalculoSaldoEstoque */
+create or alter procedure P_RECALCULOSALDOESTOQUE (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  IFK_ESTOQUE integer,
+  IFK_GRADEPRODUTO integer,
+  DDATAINICIAL date,
+  IFK_OPFISICAENTRADA integer,
+  IFK_OPFISICASAIDA integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMExportaSPED */
+create or alter procedure P_REGISTROINVENTARIO (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  IFK_ESTOQUE integer,
+  DAPURACAO date)
+returns (
+  ICODIGOESTOQUE integer,
+  SDESCRICAOESTOQUE varchar(500),
+  IFK_TIPOESTOQUE integer,
+  SCONTACONTABIL varchar(20),
+  IPKGRADEPRODUTO integer,
+  SCODIGOCLASSIFICACAO varchar(30),
+  SCODIGOPRODUTO varchar(60),
+  SDESCRICAOPRODUTO varchar(500),
+  SCODIGOUNIDADE varchar(6),
+  ICODIGOENTIDADES integer,
+  SCNPJENTIDADES varchar(18),
+  NSALDOESTOQUE numeric(18,6),
+  NVALORUNITARIO numeric(18,6),
+  NVALORTOTALESTOQUE numeric(18,6),
+  NALIQUOTAICMS numeric(9,4))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadLctoEstoque */
+create or alter procedure P_REPROCESSAESTOQUECUPOM (
+  IFK_EMPRESAS integer,
+  DINICIAL date,
+  DFINAL date,
+  IPKORIGEM integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadLctoEstoque */
+create or alter procedure P_REPROCESSAESTOQUELCTOLOTE (
+  IFK_EMPRESAS integer,
+  DINICIAL date,
+  DFINAL date,
+  IPKORIGEM integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadLctoEstoque */
+create or alter procedure P_REPROCESSAESTOQUENFENTRADA (
+  IFK_EMPRESAS integer,
+  DINICIAL date,
+  DFINAL date,
+  IPKORIGEM integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadLctoEstoque */
+create or alter procedure P_REPROCESSAESTOQUENFSAIDA (
+  IFK_EMPRESAS integer,
+  DINICIAL date,
+  DFINAL date,
+  IPKORIGEM integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadLctoEstoque */
+create or alter procedure P_REPROCESSAQUANTIDADEESTOQUE (
+  IFK_EMPRESAS integer,
+  DINICIAL date,
+  DFINAL date)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMConResumoImpostos */
+create or alter procedure P_RESUMOIMPOSTOS (
+  IFK_EMPRESAS integer,
+  DINICIAL date,
+  DFINAL date)
+returns (
+  NVALORFATURADO numeric(18,6),
+  NVALORICMSENTRADA numeric(18,6),
+  NVALORICMSSAIDA numeric(18,6),
+  NVALORIPIENTRADA numeric(18,6),
+  NVALORIPISAIDA numeric(18,6),
+  NVALORISS numeric(18,6),
+  NVALORPIS numeric(18,6),
+  NVALORCOFINS numeric(18,6),
+  NVALORIR numeric(18,6),
+  NVALORCSLL numeric(18,6),
+  NVALORSIMPLES numeric(18,6),
+  NVALORINSS numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMProcedures */
+create or alter procedure P_RETENCOESANTERIORESNFSERVICO (
+  DEMISSAOLIMITE date,
+  INOTALIMITE integer,
+  IFK_SERIE integer,
+  IFK_CLIENTE integer,
+  IPKNOTAATUAL integer)
+returns (
+  NBASEANTERIOR numeric(18,6),
+  NVALORPISRETIDO numeric(18,6),
+  NVALORCOFINSRETIDO numeric(18,6),
+  NVALORCSLLRETIDO numeric(18,6),
+  NVALORIRRETIDO numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMConPosicaoCompras */
+create or alter procedure P_SALDOCARTEIRACOMPRAPRODUTO (
+  IPKEMPRESA integer,
+  IPKGRADEPRODUTO integer,
+  SCONSOLIDADO varchar(1),
+  DLIMITE date)
+returns (
+  NSALDOCARTEIRA numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMLancamentoCaixa */
+create or alter procedure P_SALDOCREDITOSENTIDADES (
+  DDATA date,
+  IPK integer,
+  IFK_ENTIDADES integer,
+  IFK_EMPRESAS integer,
+  STIPO varchar(1))
+returns (
+  NSALDO numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMConNecessidadeCompra, DMConProdutoPorEstoque, DMExportaSintegra, DMLctoInventario, DMProcedures */
+create or alter procedure P_SALDOESTOQUEPRODUTO (
+  FK_ESTOQUE integer,
+  FK_EMPRESAS integer,
+  FK_GRADEPRODUTO integer,
+  DATALANCAMENTO date,
+  EMPENHADO varchar(1),
+  CONSOLIDAGRUPO varchar(1))
+returns (
+  NSALDOATUALFISICO numeric(18,6),
+  NPRECOMEDIO numeric(18,6),
+  NVALORTOTALESTOQUE numeric(18,6),
+  NSALDOINCLUINDOEMPENHO numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMConItensEstoqueTerceiros, DMLctoInventario */
+create or alter procedure P_SALDOESTOQUEPRODUTOTERCEIROS (
+  DLANCAMENTO date,
+  IFK_GRADEPRODUTO integer,
+  IFK_ENTIDADES integer,
+  IFK_ESTOQUE integer,
+  IFK_EMPRESAS integer)
+returns (
+  NSALDOATUAL numeric(18,6),
+  NPRECOMEDIO numeric(18,6),
+  NVALORTOTALESTOQUE numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadConfigExportacaoProdutos, DMConDisponivelVendas, DMConPosicaoCompras */
+create or alter procedure P_SALDOPRODUTODISPONIVELVENDA (
+  IFK_EMPRESA integer,
+  IFK_PRODUTO integer,
+  IFK_TABELAPRECOVENDA integer,
+  SEMPENHADO varchar(1),
+  SCONSOLIDAESTOQUE varchar(1))
+returns (
+  NSALDO numeric(18,6),
+  NPRECO numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadParametrosCodigosCadastros */
+create or alter procedure P_SEQUENCIAATUAL (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  IFK_TIPOCADASTRO integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadNotaSaida */
+create or alter procedure P_SETATITULOVENDEDORNF (
+  IFK_NOTA integer)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadNotaSaida, DMCadOrcamento, DMCadPedidoVenda, DMCaixaExpresso, DMGeraNFSaidaPeloXML, DMProcedures and 1 more modules */
+create or alter procedure P_SITTRIBUTICMSPORESTADO (
+  IPKEMPRESA integer,
+  IPKOPNOTAFISCAL integer,
+  IPKENTIDADE integer,
+  IPKGRADEPRODUTO integer)
+returns (
+  NALIQUOTAICMS numeric(9,4),
+  NREDUCAOICMS numeric(9,4),
+  ISITUACAOTRIBUTARIAICMS integer,
+  NIVASUBSTTRIB numeric(9,4),
+  NREDUCAOICMSST numeric(9,4),
+  NALIQUOTAICMSST numeric(9,4))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadOrcamentoManutencao, DMConAssistenciaTecnica */
+create or alter procedure P_STATUSATUALORCAMENTOMANUT (
+  IPKORCAMENTO integer)
+returns (
+  FK_STATUS integer,
+  FK_USUARIOS integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadOrcamentoManutencao, DMCadPedidoManutencao, DMConAssistenciaTecnica */
+create or alter procedure P_STATUSATUALPEDIDOMANUT (
+  IPKPEDIDO integer)
+returns (
+  FK_STATUS integer,
+  FK_USUARIOS integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadBoletos */
+create or alter procedure P_STATUSBOLETO (
+  IPKBOLETO integer)
+returns (
+  FK_STATUS integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadBoletos */
+create or alter procedure P_STATUSBOLETOPARCELA (
+  IPKPARCELA integer)
+returns (
+  FK_STATUS integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DmConPrevisaoEstoque */
+create or alter procedure P_STATUSPROGRAMACAOPRODUCAO (
+  IPKPROGRAMACAO integer)
+returns (
+  FK_STATUS integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* the card administrator lookups of the counter and cash forms */
+create or alter procedure P_TAXAADMCARTAOCREDITO (
+  IPKADMCARTAOCREDITO integer,
+  INUMEROPARCELAS integer)
+returns (
+  NPERCTAXACREDITO numeric(9,4))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadPedidoVenda */
+create or alter procedure P_TEMVENDEDORPEDIDOVENDA (
+  IPKPEDIDO integer,
+  IPKVENDEDOR integer)
+returns (
+  SRESULT varchar(1))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadFuncionarios */
+create or alter procedure P_TRANSFEREFUNCIONARIO (
+  IPKFUNCORI integer,
+  IFK_EMPRESAS integer,
+  DTRANSFERENCIA date)
+returns (
+  IRESULT integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMApuraCustoProduto */
+create or alter procedure P_ULTIMAFASEPRODUCAO (
+  IPKORDEMPRODUCAO integer)
+returns (
+  IPKULTIMAFASE integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadContratos */
+create or alter procedure P_ULTIMOHISTITEMCONTRATO (
+  IPKITEMCONTRATO integer)
+returns (
+  NVALOR numeric(18,6),
+  DDATA date,
+  IPKTIPOHISTITEMCONTRATO integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMCadContratos */
+create or alter procedure P_VALORATUALITEMCONTRATO (
+  IPKITEMCONTRATO integer)
+returns (
+  NVALOR numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* the currency conversions of the client (through DSPGenericoKovra) */
+create or alter procedure P_VALORMOEDA (
+  IPKMOEDA integer,
+  DDATA date)
+returns (
+  NVALOR numeric(18,6))
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+/* DMLctoInventario */
+create or alter procedure P_ZERAESTOQUE (
+  IFK_EMPRESAS integer,
+  IFK_GRUPOEMPRESAS integer,
+  IFK_ENTIDADES integer,
+  IFK_ESTOQUE integer,
+  IFK_OPFISICAENTRADA integer,
+  IFK_OPFISICASAIDA integer,
+  IFK_MARCAS integer,
+  IFK_TIPOPRODUTO integer,
+  IFK_GRUPOPRODUTOS integer,
+  DLANCAMENTO date,
+  SCODIGOFAMILIA varchar(60),
+  SPRODUTOSATIVOS varchar(1))
+returns (
+  IPK integer)
+as
+begin
+  if (false) then
+    suspend;
+end^
+
+set term ; ^

@@ -1,0 +1,9 @@
+#pragma once
+// Schema validation of written XML in the tests, with the official schemas
+// kept in tests/fixtures/fiscal/esquemas.
+#include <string>
+
+// The text of a fixture file under tests/fixtures.
+std::string LeFixture(const std::string& Caminho);
+// Empty when Xml is valid against the schema file Esquema; else the errors.
+std::string ValidaContraEsquema(const std::string& Xml, const std::string& Esquema);

@@ -1,0 +1,91 @@
+// Writing 10,000 documents of 50 fields with TGerador, against appending the
+// same bytes to a string.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fiscal/core/Gerador.h"
+#include "platform/base/Currency.h"
+#include "platform/base/DataHora.h"
+
+namespace {
+
+constexpr int Documentos = 10000;
+
+// One document: each step a group or a field written on the writer.
+std::vector<std::function<void(TGerador&)>> Passos() {
+  const TDateTime Emissao = EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 9, 0);
+  std::vector<std::function<void(TGerador&)>> P;
+  const auto Grupo = [&](std::string Tag) {
+    P.push_back([Tag](TGerador& G) { G.GravaGrupo(Tag); });
+  };
+  const auto Campo = [&](TTipoCampoXml Tipo, std::string Tag, int16_t Min, int16_t Max,
+                         TValorXml Valor) {
+    P.push_back([=](TGerador& G) { G.GravaCampo(Tipo, "X01", Tag, Min, Max, 1, Valor, "Campo"); });
+  };
+  Grupo("NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
+  Grupo("infNFe versao=\"4.00\" Id=\"NFe35240512345678000195550010000000011000000013\"");
+  Grupo("ide");
+  for (int I = 0; I < 10; ++I) Campo(ctInteiro, "c" + std::to_string(I), 1, 9, 35 + I);
+  Campo(ctDataHora, "dhEmi", 19, 19, Emissao);
+  Campo(ctData, "dSaiEnt", 10, 10, Emissao);
+  Campo(ctDataHora, "dhCont", 19, 19, Emissao);
+  Campo(ctData, "dVenc", 10, 10, Emissao);
+  Campo(ctDataHora, "dhRecbto", 19, 19, Emissao);
+  Grupo("/ide");
+  Grupo("emit");
+  for (int I = 0; I < 5; ++I) Campo(ctDigitos, "d" + std::to_string(I), 14, 14, "12345678000195");
+  for (int I = 0; I < 10; ++I)
+    Campo(ctTexto, "xNome" + std::to_string(I), 2, 60, "Comércio de Peças São João Ltda");
+  Grupo("/emit");
+  Grupo("det nItem=\"1\"");
+  for (int I = 0; I < 10; ++I)
+    Campo(ctTexto, "xProd" + std::to_string(I), 1, 120, "Parafuso sextavado 3/8 x 2");
+  for (int I = 0; I < 10; ++I)
+    Campo(I % 2 ? ctDecimal2 : ctDecimal4, "v" + std::to_string(I), 1, 15,
+          Currency::DeTexto("1234.5678"));
+  Grupo("/det");
+  Grupo("/infNFe");
+  Grupo("/NFe");
+  return P;
+}
+
+void EscreveComGerador(benchmark::State& Estado) {
+  const auto P = Passos();
+  TGerador G;
+  for (auto _ : Estado) {
+    for (int D = 0; D < Documentos; ++D) {
+      G.ArquivoFormatoXML.clear();
+      G.ListaDeAlertas.clear();
+      for (const auto& Passo : P) Passo(G);
+      benchmark::DoNotOptimize(G.ArquivoFormatoXML.data());
+    }
+  }
+  Estado.SetItemsProcessed(Estado.iterations() * Documentos);
+}
+
+void AcrescentaOsMesmosBytes(benchmark::State& Estado) {
+  std::vector<std::string> Pedacos;
+  for (const auto& Passo : Passos()) {
+    TGerador G;
+    Passo(G);
+    Pedacos.push_back(G.ArquivoFormatoXML);
+  }
+  std::string Saida;
+  for (auto _ : Estado) {
+    for (int D = 0; D < Documentos; ++D) {
+      Saida.clear();
+      for (const std::string& Pedaco : Pedacos) Saida += Pedaco;
+      benchmark::DoNotOptimize(Saida.data());
+    }
+  }
+  Estado.SetItemsProcessed(Estado.iterations() * Documentos);
+}
+
+}  // namespace
+
+BENCHMARK(EscreveComGerador)->Unit(benchmark::kMillisecond);
+BENCHMARK(AcrescentaOsMesmosBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

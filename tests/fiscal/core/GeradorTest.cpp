@@ -1,0 +1,415 @@
+#include "fiscal/core/Gerador.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/DataHora.h"
+#include "platform/base/Erros.h"
+
+namespace {
+
+// The element written and the alerts of one field on a fresh writer.
+struct TResultado {
+  std::string Xml;
+  std::vector<std::string> Alertas;
+};
+
+TResultado Grava(TTipoCampoXml Tipo, int16_t Min, int16_t Max, int16_t Ocorrencias,
+                 const TValorXml& Valor, bool ParseTexto = true) {
+  TGerador G;
+  G.GravaCampo(Tipo, "X01", "campo", Min, Max, Ocorrencias, Valor, "Campo", ParseTexto);
+  return {G.ArquivoFormatoXML, G.ListaDeAlertas};
+}
+
+const TDateTime Momento = EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 9, 0);
+
+}  // namespace
+
+TEST(Gerador, FormaDeCadaTipo) {
+  const struct {
+    const char* Nome;
+    TTipoCampoXml Tipo;
+    TValorXml Valor;
+    const char* Xml;
+  } Casos[] = {
+      {"texto aparado", ctTexto, "  abc  ", "<campo>abc</campo>"},
+      {"inteiro", ctInteiro, 42, "<campo>42</campo>"},
+      {"inteiro de texto", ctInteiro, "17", "<campo>17</campo>"},
+      {"inteiro de real inteiro", ctInteiro, 12.0, "<campo>12</campo>"},
+      {"inteiro ilegível", ctInteiro, "12a", "<campo>0</campo>"},
+      {"inteiro além de 32 bits", ctInteiro, int64_t{3000000000}, "<campo>0</campo>"},
+      {"inteiro de 64 bits", ctInteiro64, int64_t{3000000000}, "<campo>3000000000</campo>"},
+      {"data", ctData, Momento, "<campo>2024-05-31</campo>"},
+      {"data e hora", ctDataHora, Momento, "<campo>2024-05-31T14:05:09</campo>"},
+      {"hora", ctHora, Momento, "<campo>14:05:09</campo>"},
+      {"data compacta", ctDataCompacta, Momento, "<campo>20240531</campo>"},
+      {"hora compacta", ctHoraCompacta, Momento, "<campo>140509</campo>"},
+      {"data brasileira", ctDataBr, Momento, "<campo>31/05/2024</campo>"},
+      {"data e hora compactas", ctDataHoraCompacta, Momento, "<campo>20240531140509</campo>"},
+      {"lógico", ctLogico, true, "<campo>true</campo>"},
+      {"lógico de texto", ctLogico, "False", "<campo>false</campo>"},
+      {"dígitos", ctDigitos, " 0123 ", "<campo>0123</campo>"},
+      {"decimal de 1", ctDecimal1, 1.25, "<campo>1.3</campo>"},
+      {"decimal de 2", ctDecimal2, 1234.5, "<campo>1234.50</campo>"},
+      {"decimal de 3", ctDecimal3, -0.0005, "<campo>-0.001</campo>"},
+      {"decimal de 4", ctDecimal4, Currency::DeTexto("1.2345"), "<campo>1.2345</campo>"},
+      {"decimal de 10", ctDecimal10, 0.1, "<campo>0.1000000000</campo>"},
+      {"decimal de texto", ctDecimal2, "2.675", "<campo>2.68</campo>"},
+      {"decimal ilegível", ctDecimal2, "x", "<campo>0.00</campo>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const TResultado R = Grava(C.Tipo, 0, 20, 1, C.Valor);
+    EXPECT_EQ(R.Xml, C.Xml);
+    EXPECT_TRUE(R.Alertas.empty()) << R.Alertas.front();
+  }
+}
+
+TEST(Gerador, TextoBrutoNaoEAparado) {
+  EXPECT_EQ(Grava(ctTextoBruto, 0, 20, 1, " a  b ", false).Xml, "<campo> a  b </campo>");
+}
+
+TEST(Gerador, NumerosCompletadosComZerosAteOMinimo) {
+  EXPECT_EQ(Grava(ctNumeroTexto, 8, 8, 1, "123").Xml, "<campo>00000123</campo>");
+  EXPECT_EQ(Grava(ctInteiro, 2, 2, 1, 5).Xml, "<campo>05</campo>");
+  EXPECT_EQ(Grava(ctDecimal2, 6, 15, 1, 1.5).Xml, "<campo>0001.50</campo>");
+}
+
+TEST(Gerador, UmaDataNaoVemDeTexto) {
+  EXPECT_THROW(Grava(ctData, 0, 10, 1, "2024-05-31"), EConvertError);
+  EXPECT_THROW(Grava(ctLogico, 0, 10, 1, "talvez"), EConvertError);
+}
+
+TEST(Gerador, OpcionaisSemValorFicamDeFora) {
+  const struct {
+    const char* Nome;
+    TTipoCampoXml Tipo;
+    int16_t Min;
+    int16_t Ocorrencias;
+    TValorXml Valor;
+    const char* Xml;
+  } Casos[] = {
+      {"inteiro 0 opcional", ctInteiro, 0, 0, 0, ""},
+      {"inteiro 0 obrigatório", ctInteiro, 0, 1, 0, "<campo>0</campo>"},
+      {"decimal 0 opcional", ctDecimal2, 1, 0, 0.0, ""},
+      {"decimal 0 obrigatório", ctDecimal2, 1, 1, 0.0, "<campo>0.00</campo>"},
+      {"texto vazio opcional", ctTexto, 0, 0, "", ""},
+      {"texto vazio obrigatório", ctTexto, 0, 1, "", "<campo/>"},
+      {"data zero opcional", ctData, 0, 0, 0.0, ""},
+      {"data zero obrigatória", ctData, 0, 1, 0.0, "<campo/>"},
+      {"data e hora sem data", ctDataHora, 0, 0, EncodeTime(10, 0, 0, 0), ""},
+      {"hora zero opcional", ctHora, 0, 0, Momento - EncodeTime(14, 5, 9, 0), ""},
+      {"nada dado a um texto", ctTexto, 0, 0, TValorXml(), ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const TResultado R = Grava(C.Tipo, C.Min, 20, C.Ocorrencias, C.Valor);
+    EXPECT_EQ(R.Xml, C.Xml);
+    EXPECT_TRUE(R.Alertas.empty());
+  }
+}
+
+TEST(Gerador, TextosDosAlertas) {
+  const std::string Longo(61, 'x');
+  const struct {
+    const char* Nome;
+    TTipoCampoXml Tipo;
+    int16_t Min, Max, Ocorrencias;
+    TValorXml Valor;
+    std::vector<std::string> Alertas;
+    const char* Xml;
+  } Casos[] = {
+      {"obrigatório vazio",
+       ctTexto,
+       2,
+       60,
+       1,
+       "",
+       {"TAG: ID:X01/campo(Campo) - Nenhum valor informado."},
+       "<campo/>"},
+      {"curto",
+       ctTexto,
+       4,
+       60,
+       1,
+       "abc",
+       {"TAG: ID:X01/campo(Campo) - Tamanho menor que o mínimo permitido [abc]."},
+       "<campo>abc</campo>"},
+      {"longo",
+       ctTexto,
+       1,
+       60,
+       1,
+       Longo,
+       {"TAG: ID:X01/campo(Campo) - Tamanho maior que o máximo permitido [" + Longo + "]."},
+       nullptr},
+      {"data obrigatória sem valor",
+       ctData,
+       10,
+       10,
+       1,
+       0.0,
+       {"TAG: ID:X01/campo(Campo) - Nenhum valor informado."},
+       "<campo/>"},
+      {"dígitos vazios opcionais",
+       ctDigitos,
+       0,
+       10,
+       0,
+       "",
+       {"TAG: ID:X01/campo(Campo) - Conteúdo inválido."},
+       ""},
+      {"dígitos com letra",
+       ctDigitos,
+       1,
+       15,
+       1,
+       "12A",
+       {"TAG: ID:X01/campo(Campo) - Conteúdo inválido."},
+       "<campo>12A</campo>"},
+      {"decimal longo",
+       ctDecimal2,
+       1,
+       5,
+       1,
+       123456.0,
+       {"TAG: ID:X01/campo(Campo) - Tamanho maior que o máximo permitido [123456]."},
+       "<campo>123456.00</campo>"},
+      {"decimal no limite", ctDecimal2, 1, 8, 1, 123456.0, {}, "<campo>123456.00</campo>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const TResultado R = Grava(C.Tipo, C.Min, C.Max, C.Ocorrencias, C.Valor);
+    EXPECT_EQ(R.Alertas, C.Alertas);
+    if (C.Xml) {
+      EXPECT_EQ(R.Xml, C.Xml);
+    }
+  }
+}
+
+TEST(Gerador, EscapaOsTextos) {
+  const struct {
+    const char* Nome;
+    const char* Valor;
+    bool ParseTexto;
+    const char* Xml;
+  } Casos[] = {
+      {"texto livre", "A & B", true, "<campo>A &amp; B</campo>"},
+      {"sinais", "<x> \"y\" 'z'", true, "<campo>&lt;x&gt; &quot;y&quot; &#39;z&#39;</campo>"},
+      {"sem preparo, escapado", "a<b & c  d", false, "<campo>a&lt;b &amp; c  d</campo>"},
+      {"sem preparo, acentos mantidos", "Ação", false, "<campo>Ação</campo>"},
+      {"preparado, sem acentos", "Ação   já", true, "<campo>Acao ja</campo>"},
+      {"CDATA como está", "<![CDATA[a=1&b=<2>]]>", false, "<campo><![CDATA[a=1&b=<2>]]></campo>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    EXPECT_EQ(Grava(ctTexto, 0, 60, 1, C.Valor, C.ParseTexto).Xml, C.Xml);
+  }
+  TGerador Pronto;
+  Pronto.GravaTexto("<protNFe><xMotivo>A &amp; B</xMotivo></protNFe>");
+  EXPECT_EQ(Pronto.ArquivoFormatoXML, "<protNFe><xMotivo>A &amp; B</xMotivo></protNFe>");
+  // The size is that of the text before escaping.
+  EXPECT_TRUE(Grava(ctTexto, 5, 5, 1, "A & B").Alertas.empty());
+  EXPECT_EQ(Grava(ctTexto, 1, 4, 1, "A & B").Alertas.size(), 1u);
+}
+
+TEST(Gerador, OpcoesDeDecimais) {
+  TGerador G;
+  G.Opcoes.SuprimirDecimais = true;
+  G.GravaCampo(ctDecimal2, "X01", "a", 1, 4, 1, 1234.0);
+  G.GravaCampo(ctDecimal2, "X02", "b", 1, 15, 1, 1234.5);
+  EXPECT_EQ(G.ArquivoFormatoXML, "<a>1234</a><b>1234.50</b>");
+  EXPECT_TRUE(G.ListaDeAlertas.empty());
+
+  TGerador V;
+  V.Opcoes.DecimalChar = ',';
+  V.GravaCampo(ctDecimal1, "X01", "a", 1, 5, 1, 1.5);
+  EXPECT_EQ(V.ArquivoFormatoXML, "<a>1,5</a>");
+}
+
+TEST(Gerador, FormasDoElementoVazioEAtributo) {
+  TGerador G;
+  G.Opcoes.TagVaziaNoFormatoResumido = false;
+  G.GravaCampo(ctTexto, "X01", " a ", 0, 5, 1, "");
+  G.GravaCampo(ctInteiro, "X02", "b", 3, 3, 1, 7, "", true, " nItem=\"1\" ");
+  G.GravaCampo(ctTexto, "X03", "c", 0, 5, -1, "nunca");
+  EXPECT_EQ(G.ArquivoFormatoXML, "<a></a><b nItem=\"1\">007</b>");
+}
+
+TEST(Gerador, SomenteValidarNaoEscreve) {
+  TGerador G;
+  G.Opcoes.SomenteValidar = true;
+  G.GravaGrupo("emit");
+  G.GravaCampo(ctTexto, "C03", "xNome", 2, 60, 1, "");
+  G.GravaCampo(ctTexto, "C04", "xFant", 1, 60, 0, "Loja");
+  G.GravaGrupo("/emit");
+  EXPECT_EQ(G.ArquivoFormatoXML, "");
+  EXPECT_EQ(G.ListaDeAlertas,
+            std::vector<std::string>{"TAG:<emit> ID:C03/xNome() - Nenhum valor informado."});
+}
+
+TEST(Gerador, CnpjOuCpf) {
+  const struct {
+    const char* Nome;
+    const char* Documento;
+    bool Obrigatorio, PreencherZeros;
+    const char* Xml;
+    std::vector<std::string> Alertas;
+  } Casos[] = {
+      {"CPF formatado", "123.456.789-09", true, true, "<CPF>12345678909</CPF>", {}},
+      {"CPF curto completado", "191", true, true, "<CPF>00000000191</CPF>", {}},
+      {"CNPJ", "11.222.333/0001-81", true, true, "<CNPJ>11222333000181</CNPJ>", {}},
+      {"13 dígitos completados",
+       "1222333000181",
+       true,
+       true,
+       "<CNPJ>01222333000181</CNPJ>",
+       {"TAG: ID:A05/CNPJ(CNPJ) - Conteúdo inválido."}},
+      {"12 dígitos sem completar",
+       "112223330001",
+       true,
+       false,
+       "<CNPJ>112223330001</CNPJ>",
+       {"TAG: ID:A05/CNPJ(CNPJ) - Conteúdo inválido.",
+        "TAG: ID:A05-A06/CNPJ-CPF(CNPJ/CPF) - Conteúdo inválido."}},
+      {"CPF errado",
+       "12345678900",
+       true,
+       true,
+       "<CPF>12345678900</CPF>",
+       {"TAG: ID:A06/CPF(CPF) - Conteúdo inválido."}},
+      {"vazio obrigatório",
+       "",
+       true,
+       true,
+       "<CNPJ>00000000000000</CNPJ>",
+       {"TAG: ID:A05/CNPJ(CNPJ) - Conteúdo inválido."}},
+      {"vazio opcional", "", false, true, "", {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TGerador G;
+    G.GravaCnpjCpf("A05", "A06", C.Documento, C.Obrigatorio, C.PreencherZeros);
+    EXPECT_EQ(G.ArquivoFormatoXML, C.Xml);
+    EXPECT_EQ(G.ListaDeAlertas, C.Alertas);
+  }
+}
+
+TEST(Gerador, CnpjDeQuemEstaNoBrasil) {
+  TGerador G;
+  G.GravaCnpj("E02", "11.222.333/0001-81", 1058, true);
+  G.GravaCnpj("E02", "", 2496, true);
+  EXPECT_EQ(G.ArquivoFormatoXML, "<CNPJ>11222333000181</CNPJ><CNPJ/>");
+  EXPECT_TRUE(G.ListaDeAlertas.empty());
+
+  TGerador Curto;
+  Curto.GravaCnpj("E02", "1122233300018", 1058, true);
+  EXPECT_EQ(
+      Curto.ListaDeAlertas,
+      (std::vector<std::string>{
+          "TAG: ID:E02/CNPJ(CNPJ(MF)) - Tamanho menor que o mínimo permitido [1122233300018].",
+          "TAG: ID:E02/CNPJ(CNPJ(MF)) - Conteúdo inválido."}));
+}
+
+TEST(Gerador, CaminhoDosGruposNosAlertas) {
+  TGerador G;
+  G.TagsSemNivel = "|NFe|infNFe|";
+  G.GravaGrupo("NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
+  G.GravaGrupo("infNFe versao=\"4.00\" Id=\"NFe1\"");
+  G.GravaGrupo("emit", "C01");
+  G.GravaCampo(ctTexto, "C03", "xNome", 2, 60, 1, "", "Razão Social ou Nome");
+  G.GravaGrupo("/emit");
+  G.GravaGrupo("det nItem=\"1\"");
+  G.GravaGrupo("prod");
+  G.GravaCampo(ctTexto, "I04", "xProd", 1, 120, 1, "", "Descrição do produto");
+  G.GravaGrupo("/prod");
+  G.GravaGrupo("/det");
+  G.GravaGrupo("total");
+  G.GravaGrupo("CanonicalizationMethod Algorithm=\"x\"/");
+  G.GravaCampo(ctDecimal2, "W16", "vNF", 1, 15, 0, -1.0, "Valor total");
+  G.GravaGrupo("/total");
+  EXPECT_EQ(G.ListaDeAlertas,
+            (std::vector<std::string>{
+                "TAG:<emit> ID:C03/xNome(Razão Social ou Nome) - Nenhum valor informado.",
+                "TAG:<det nItem=\"1\"><prod> ID:I04/xProd(Descrição do produto) - Nenhum valor "
+                "informado."}));
+  EXPECT_EQ(G.CaminhoTags(), "");
+
+  // A group with attributes leaves the path when it closes.
+  G.GravaGrupo("consStatServ versao=\"4.00\"");
+  G.GravaGrupo("/consStatServ");
+  EXPECT_EQ(G.CaminhoTags(), "");
+}
+
+TEST(Gerador, FormatoDoAlerta) {
+  TGerador G;
+  G.Opcoes.FormatoAlerta = "%ID%|%TAG%|%DESCRICAO%|%MSG%|%TAGNIVEL%";
+  G.GravaGrupo("ide");
+  G.RegistraAlerta("B01", "cUF", "  Estado  ", "Faltou");
+  G.RegistraAlerta("B02", "cNF", "Código", "   ");
+  EXPECT_EQ(G.ListaDeAlertas, std::vector<std::string>{"B01|cUF|Estado|Faltou|<ide>"});
+}
+
+TEST(Gerador, IdentacaoEPrefixo) {
+  TGerador G;
+  G.Opcoes.IdentarXML = true;
+  G.GravaGrupo("?xml version=\"1.0\" encoding=\"UTF-8\"?", "", false);
+  G.GravaGrupo("NFe");
+  G.GravaGrupo("ide");
+  G.GravaCampo(ctInteiro, "B02", "cUF", 2, 2, 1, 35);
+  G.GravaCampo(ctTexto, "B03", "vazio", 0, 2, 1, "");
+  G.GravaGrupo("/ide");
+  G.GravaGrupo("/NFe");
+  EXPECT_EQ(G.ArquivoFormatoXML,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+            "<NFe>\r\n"
+            "   <ide>\r\n"
+            "      <cUF>35</cUF>\r\n"
+            "      <vazio/>\r\n"
+            "   </ide>\r\n"
+            "</NFe>\r\n");
+  EXPECT_EQ(G.Opcoes.NivelAtual, 0);
+
+  TGerador P;
+  P.Prefixo = "ns1:";
+  P.GravaGrupo("ide");
+  P.GravaCampo(ctInteiro, "B02", " cUF ", 2, 2, 1, 35);
+  P.GravaGrupo("/ide");
+  EXPECT_EQ(P.ArquivoFormatoXML, "<ns1:ide><ns1:cUF>35</ns1:cUF></ns1:ide>");
+}
+
+TEST(Gerador, LayoutDeTexto) {
+  TGerador G;
+  G.LayoutArquivoTXT = {
+      "<A01>NOTA FISCAL|1|",          "<A01>A|VERSAO\u00A8|^ID^|", "<B01>B|CUF\u00A8|NATOP\u00A8|",
+      "<C01>C|XNOME\u00A8|IE\u00A8|", "<C05>ENDER|XLGR\u00A8|",    "<D01>D|XFANT\u00A8|",
+      "<W02>W02|VNF\u00A8|",
+  };
+  G.GravaGrupo("infNFe versao=\"4.00\"", "A01");
+  G.GravaGrupo("ide", "B01");
+  G.GravaCampo(ctInteiro, "B02", "cUF", 2, 2, 1, 35);
+  G.GravaCampo(ctTexto, "B04", "natOp", 1, 60, 1, "Venda & troca");
+  G.GravaGrupo("/ide");
+  G.GravaGrupo("emit", "C01");
+  G.GravaCampo(ctTexto, "C03", "xNome", 2, 60, 1, "Empresa");
+  G.GravaGrupo("enderEmit", "C05");
+  G.GravaCampo(ctTexto, "C06", "xLgr", 2, 60, 1, "Rua A");
+  G.GravaGrupo("/enderEmit");
+  G.GravaGrupo("/emit");
+  G.GravaGrupo("avulsa", "D01");
+  G.GravaGrupo("/avulsa");
+  G.GravaGrupo("ICMSTot", "W02");
+  G.GravaCampo(ctDecimal2, "W16", "vNF", 1, 15, 1, 10.0);
+  G.GravaGrupo("/ICMSTot");
+  G.GravaGrupo("/infNFe");
+  G.FinalizaLayoutTxt("NFe35240512345678000195550010000000011000000013");
+  EXPECT_EQ(G.ArquivoFormatoTXT,
+            "NOTA FISCAL|1|\r\n"
+            "A|4.00|NFe35240512345678000195550010000000011000000013|\r\n"
+            "B|35|Venda & troca|\r\n"
+            "C|Empresa||\r\n"
+            "ENDEr|Rua A|\r\n"
+            "W02|10.00|\r\n");
+}

@@ -1,0 +1,100 @@
+// Writing a large EFD ICMS/IPI file: 10,000 invoices C100 with 10 items C170
+// each, LinhasBuffer 1000. Reports lines written per second and the peak
+// resident memory of the process (the filled register model included).
+// Run by hand: build/tests/fiscal/sped/icmsipi/bench_fiscal_sped_icmsipi
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "fiscal/sped/icmsipi/SPEDFiscal.h"
+#include "tests/fiscal/sped/AuxiliarSPED.h"
+#include "tests/fiscal/sped/icmsipi/ArquivosEFD.h"
+
+using namespace SPEDFiscal;
+
+namespace {
+
+constexpr int Notas = 10000;
+constexpr int ItensPorNota = 10;
+
+void Preenche(TVEZuSPEDFiscal& C) {
+  C.AtribuiDataInicial(EncodeDate(2023, 1, 1));
+  C.AtribuiDataFinal(EncodeDate(2023, 1, 31));
+  PreencheEntidade(C, "Empresa", atOutros);
+  C.EscritorBloco0().PegaRegistro0000().COD_VER = vlVersao017;
+  TBloco_C& B = C.EscritorBlocoC();
+  B.PegaRegistroC001().IND_MOV = imComDados;
+  for (int N = 0; N < Notas; ++N) {
+    TRegistroC100& Nota = B.CriaRegistroC100();
+    Nota.IND_OPER = ioEntrada;
+    Nota.IND_EMIT = ieTerceiros;
+    Nota.COD_PART = "P1";
+    Nota.COD_MOD = "55";
+    Nota.SER = "1";
+    Nota.NUM_DOC = std::to_string(N + 1);
+    Nota.CHV_NFE = "3523011122233300018155001" + std::to_string(100000000 + N) + "1000012345";
+    Nota.DT_DOC = EncodeDate(2023, 1, 1 + N % 28);
+    Nota.DT_E_S = Nota.DT_DOC;
+    Nota.VL_DOC = Currency(1000);
+    Nota.VL_MERC = Currency(1000);
+    Nota.VL_BC_ICMS = Currency(1000);
+    Nota.VL_ICMS = Currency(180);
+    for (int I = 0; I < ItensPorNota; ++I) {
+      TRegistroC170& Item = B.CriaRegistroC170();
+      Item.NUM_ITEM = std::to_string(I + 1);
+      Item.COD_ITEM = "ITEM" + std::to_string(I);
+      Item.QTD = 2.5;
+      Item.UNID = "UN";
+      Item.VL_ITEM = Currency(100);
+      Item.CST_ICMS = "000";
+      Item.CFOP = "1102";
+      Item.VL_BC_ICMS = Currency(100);
+      Item.ALIQ_ICMS = Currency(18);
+      Item.VL_ICMS = Currency(18);
+      Item.CST_PIS = "50";
+      Item.VL_BC_PIS = Currency(100);
+      Item.ALIQ_PIS = Currency::DeTexto("1.65");
+      Item.VL_PIS = Currency::DeTexto("1.65");
+      Item.CST_COFINS = "50";
+      Item.VL_BC_COFINS = Currency(100);
+      Item.ALIQ_COFINS = Currency::DeTexto("7.6");
+      Item.VL_COFINS = Currency::DeTexto("7.6");
+      Item.COD_CTA = "1.01";
+    }
+  }
+}
+
+void GeraArquivoGrande(benchmark::State& Estado) {
+  const std::string Pasta = std::filesystem::temp_directory_path().string() + "/";
+  const std::string Arquivo = "efd_bench_" + std::to_string(getpid()) + ".txt";
+  int64_t Linhas = 0;
+  for (auto _ : Estado) {
+    Estado.PauseTiming();
+    TVEZuSPEDFiscal C;
+    C.AtribuiPath(Pasta);
+    C.AtribuiArquivo(Arquivo);
+    C.AtribuiLinhasBuffer(1000);
+    Preenche(C);
+    Estado.ResumeTiming();
+    C.GeraArquivoCompleto();
+    Estado.PauseTiming();
+    const std::string Texto = LeBytes(Pasta + Arquivo);
+    Linhas += std::count(Texto.begin(), Texto.end(), '\n');
+    Estado.ResumeTiming();
+  }
+  std::filesystem::remove(Pasta + Arquivo);
+  rusage Uso{};
+  getrusage(RUSAGE_SELF, &Uso);
+  Estado.counters["linhas/s"] = benchmark::Counter(static_cast<double>(Linhas),
+                                                   benchmark::Counter::kIsRate);
+  Estado.counters["pico_MiB"] = static_cast<double>(Uso.ru_maxrss) / 1024.0;
+}
+BENCHMARK(GeraArquivoGrande)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
