@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <system_error>
 
-#include "fiscal/sped/TXTClass.h"
 #include "platform/base/Texto.h"
 #include "platform/os/Programa.h"
 
@@ -68,21 +67,4 @@ void TArquivoEFD::Descarta() {
   if (FTemporario.empty()) return;
   std::remove(FTemporario.c_str());
   FTemporario.clear();
-}
-
-void ConferePeriodoEFD(const TVEZuTXTClass& Texto, TDateTime Inicio, TDateTime Fim,
-                       std::optional<TDateTime> Hoje) {
-  const TDataDecomposta DataFim = DecodeDate(Fim);
-  Texto.Confere(DecodeDate(Inicio).Dia == 1,
-                "CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês "
-                "informado!");
-  Texto.Confere(Fim >= Inicio, "CHECAGEM INICIAL: A data final deve se maior que a data inicial!");
-  if (Hoje)
-    Texto.ConfereFmt(Fim <= *Hoje,
-                     "CHECAGEM INICIAL: A data final \"%s\" não pode ser superior a data atual "
-                     "\"%s\"!",
-                     {FormatDateTime("dd/mm/yyyy", Fim), FormatDateTime("dd/mm/yyyy", *Hoje)});
-  Texto.Confere(DataFim.Dia == DiasNoMes(DataFim.Ano, DataFim.Mes),
-                "CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês "
-                "informado!");
 }

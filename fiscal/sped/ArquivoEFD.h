@@ -3,12 +3,7 @@
 // in the same folder, which takes the file's name only once the last block
 // is written, so that a failed generation never leaves part of a file under
 // that name.
-#include <optional>
 #include <string>
-
-#include "platform/base/DataHora.h"
-
-class TVEZuTXTClass;
 
 class TArquivoEFD {
 public:
@@ -36,9 +31,3 @@ public:
 private:
   std::string FPath, FArquivo, FTemporario;
 };
-
-// The start checks of the period, reported to the writer's OnError: the
-// start on the first day of its month, the end not before the start, the end
-// not after Hoje (when given), the end on the last day of its month.
-void ConferePeriodoEFD(const TVEZuTXTClass& Texto, TDateTime Inicio, TDateTime Fim,
-                       std::optional<TDateTime> Hoje);

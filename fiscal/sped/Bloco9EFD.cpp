@@ -1,5 +1,7 @@
 #include "fiscal/sped/Bloco9EFD.h"
 
+#include <algorithm>
+
 void TBloco9EFD::AdicionaEntrada(std::string_view Registro, int64_t Quantidade) {
   TRegistro9900& R = F9900.New();
   R.REG_BLC = Registro;
@@ -8,12 +10,15 @@ void TBloco9EFD::AdicionaEntrada(std::string_view Registro, int64_t Quantidade) 
 
 void TBloco9EFD::AdicionaEntradasBloco(std::string_view Abertura,
                                        const TContadoresRegistro& Contadores, bool ComDados,
-                                       std::string_view Encerramento) {
+                                       std::string_view Encerramento,
+                                       std::initializer_list<std::string_view> Sempre) {
   AdicionaEntrada(Abertura, 1);
-  if (ComDados)
-    for (const std::string& Registro : Contadores.Registros())
-      if (const int Quantidade = Contadores.Valor(Registro); Quantidade > 0)
-        AdicionaEntrada(Registro, Quantidade);
+  for (const std::string& Registro : Contadores.Registros()) {
+    const int Quantidade = Contadores.Valor(Registro);
+    const bool Obrigatorio =
+        ComDados && std::find(Sempre.begin(), Sempre.end(), Registro) != Sempre.end();
+    if (Quantidade > 0 || Obrigatorio) AdicionaEntrada(Registro, Quantidade);
+  }
   AdicionaEntrada(Encerramento, 1);
 }
 
@@ -31,12 +36,13 @@ void TBloco9EFD::ZeraContagens() {
 }
 
 void TBloco9EFD::LimpaBloco() {
+  F9001 = {};
   ZeraContagens();
   LimpaLinhas();
 }
 
-void TBloco9EFD::Escreve9001(TEFDIndMov IndMov) {
-  EscreveLinha(CampoTexto("9001") + CampoInteiro(IndMov), F9990.QTD_LIN_9);
+void TBloco9EFD::Escreve9001() {
+  EscreveLinha(CampoTexto("9001") + CampoInteiro(F9001.IND_MOV), F9990.QTD_LIN_9);
 }
 
 void TBloco9EFD::Escreve9900() {
@@ -45,6 +51,8 @@ void TBloco9EFD::Escreve9900() {
   F9990.QTD_LIN_9 += static_cast<int64_t>(F9900.Count()) + 2;
 }
 
-void TBloco9EFD::Escreve9990() { AdicionaLinha(CampoTexto("9990") + CampoInteiro(F9990.QTD_LIN_9)); }
+void TBloco9EFD::Escreve9990() {
+  AdicionaLinha(CampoTexto("9990") + CampoInteiro(F9990.QTD_LIN_9));
+}
 
 void TBloco9EFD::Escreve9999() { AdicionaLinha(CampoTexto("9999") + CampoInteiro(F9999.QTD_LIN)); }

@@ -30,9 +30,7 @@ public:
     FContadores.Zera();
     LimpaLinhas();
   }
-  // At the start of a generation: the lines and registers counted so far
-  // belong to another file.
-  void ZeraContagens() {
+  void ZeraContagens() override {
     QtdLinhas() = 0;
     FContadores.Zera();
   }

@@ -43,6 +43,9 @@ public:
 
   // Frees the register model, empties the buffer and starts an empty model.
   virtual void LimpaBloco() { LimpaLinhas(); }
+  // At the start of a generation: the lines and registers counted so far
+  // belong to another file.
+  virtual void ZeraContagens() = 0;
 
 protected:
   // Adds a line of the block and counts it in the block's line count.

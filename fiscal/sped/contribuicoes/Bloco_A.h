@@ -12,14 +12,18 @@ enum TEPCIndOper : unsigned char { ioServicoContratado, ioServicoPrestado };  //
 enum TEPCIndEmit : unsigned char { iemPropria, iemTerceiros };                 // "0", "1"
 // COD_SIT of A100: the layout writes "00" and "02".
 enum TEPCCodSit : unsigned char { csRegular = 0, csCancelado = 2 };
-enum TEPCIndPgto : unsigned char { ipVista, ipPrazo, ipSemPagamento, ipNenhum };  // "0", "1", "9", ""
-enum TEPCLocExeServ : unsigned char { lesPais, lesExterior };                    // "0", "1"
+enum TEPCIndPgto : unsigned char {  // "0", "1", "9", no code
+  ipVista, ipPrazo, ipSemPagamento, ipNenhum,
+};
+enum TEPCLocExeServ : unsigned char { lesPais, lesExterior };  // "0", "1"
 // The base of the credit: no code, then "01" to "18".
 enum TEPCNatBcCred : unsigned char {
   nbcNenhuma, nbc01, nbc02, nbc03, nbc04, nbc05, nbc06, nbc07, nbc08, nbc09,
   nbc10, nbc11, nbc12, nbc13, nbc14, nbc15, nbc16, nbc17, nbc18,
 };
-enum TEPCIndOrigCred : unsigned char { iocMercadoInterno, iocImportacao, iocNenhum };  // "0", "1", ""
+enum TEPCIndOrigCred : unsigned char {  // "0", "1", no code
+  iocMercadoInterno, iocImportacao, iocNenhum,
+};
 
 struct TRegistroA110 {
   std::string COD_INF, TXT_COMPL;

@@ -1,13 +1,16 @@
 #include "fiscal/sped/contribuicoes/SPEDPisCofins.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "platform/base/Erros.h"
 
 namespace SPEDPisCofins {
 
-TVEZuSPEDPisCofins::TVEZuSPEDPisCofins() : FRelogio(Date) {
+TVEZuSPEDPisCofins::TVEZuSPEDPisCofins()
+    : TComponenteEFD({&FBloco0, &FBlocoA, &FBlocoC, &FBlocoD, &FBlocoF, &FBlocoI, &FBlocoM,
+                      &FBlocoP, &FBloco1, &FBloco9},
+                     FBloco9),
+      FRelogio(Date) {
   AtribuiLinhasBuffer(1000);
   AtribuiDelimitador("|");
   AtribuiReplaceDelimitador(false);
@@ -16,121 +19,35 @@ TVEZuSPEDPisCofins::TVEZuSPEDPisCofins() : FRelogio(Date) {
   MarcaBlocosSemDados();
 }
 
-template <class F>
-void TVEZuSPEDPisCofins::ParaCadaBloco(F Acao) {
-  for (TVEZuSPED* B : std::initializer_list<TVEZuSPED*>{&FBloco0, &FBlocoA, &FBlocoC, &FBlocoD,
-                                                        &FBlocoF, &FBlocoI, &FBlocoM, &FBlocoP,
-                                                        &FBloco1, &FBloco9})
-    Acao(*B);
-}
-
-void TVEZuSPEDPisCofins::AtribuiDelimitador(const std::string& Valor) {
-  FDelimitador = Valor;
-  ParaCadaBloco([&](TVEZuSPED& B) { B.Delimitador = Valor; });
-}
-
-void TVEZuSPEDPisCofins::AtribuiReplaceDelimitador(bool Valor) {
-  FReplaceDelimitador = Valor;
-  ParaCadaBloco([&](TVEZuSPED& B) { B.ReplaceDelimitador = Valor; });
-}
-
-void TVEZuSPEDPisCofins::AtribuiTrimString(bool Valor) {
-  FTrimString = Valor;
-  ParaCadaBloco([&](TVEZuSPED& B) { B.TrimString = Valor; });
-}
-
-void TVEZuSPEDPisCofins::AtribuiCurMascara(const std::string& Valor) {
-  FCurMascara = Valor;
-  ParaCadaBloco([&](TVEZuSPED& B) { B.CurMascara = Valor; });
-}
-
-void TVEZuSPEDPisCofins::AtribuiOnError(const TErrorEvent& Valor) {
-  FTexto.OnError = Valor;
-  ParaCadaBloco([&](TVEZuSPED& B) { B.OnError = Valor; });
-}
-
-void TVEZuSPEDPisCofins::AtribuiDataInicial(TDateTime Valor) {
-  FDT_INI = Valor;
-  ParaCadaBloco([&](TVEZuSPED& B) { B.DT_INI = Valor; });
-  FBloco0.PegaRegistro0000Contrib().DT_INI = Valor;
-}
-
-void TVEZuSPEDPisCofins::AtribuiDataFinal(TDateTime Valor) {
-  FDT_FIN = Valor;
-  ParaCadaBloco([&](TVEZuSPED& B) { B.DT_FIN = Valor; });
-  FBloco0.PegaRegistro0000Contrib().DT_FIN = Valor;
-}
-
-void TVEZuSPEDPisCofins::IniciaGeracao() {
-  if (FGeracaoIniciada) return;
-  if (FDT_INI == 0)
-    throw EVEZuException("Informe a data inicial das informações contidas no arquivo!");
-  if (FDT_FIN == 0)
-    throw EVEZuException("Informe a data final das informações contidas no arquivo!");
-  if (!FArquivo.Informado()) throw EVEZuException("Caminho ou nome do arquivo não informado!");
-  FTexto.AtribuiNomeArquivo(FArquivo.NomeCompleto());
-  FTexto.ApagaArquivo();
-  const std::string& Temporario = FArquivo.CriaTemporario();
-  ParaCadaBloco([&](TVEZuSPED& B) {
-    B.AtribuiNomeArquivo(Temporario);
-    B.AtribuiLinhasBuffer(FTexto.LinhasBuffer());
-    B.BlocoEscrito = false;
-    B.LimpaLinhas();
-  });
-  ConferePeriodoEFD(FTexto, FDT_INI, FDT_FIN, FRelogio());
-  // The registers counted too, not only the lines: block C writes the C010
-  // past its count, and every count goes into this file's 9900 lines.
-  FBloco0.ZeraContagens();
-  FBlocoA.ZeraContagens();
-  FBlocoC.ZeraContagens();
-  FBlocoD.ZeraContagens();
-  FBlocoF.ZeraContagens();
-  FBlocoI.ZeraContagens();
-  FBlocoM.ZeraContagens();
-  FBlocoP.ZeraContagens();
-  FBloco1.ZeraContagens();
-  FBloco9.ZeraContagens();
-  FGeracaoIniciada = true;
+void TVEZuSPEDPisCofins::Levanta(const std::string& Mensagem) const {
+  throw EVEZuException(Mensagem);
 }
 
 void TVEZuSPEDPisCofins::GeraArquivoCompleto() {
-  // Also when a step raises: the model is emptied and an unfinished file removed.
-  struct TEncerramento {
-    TVEZuSPEDPisCofins& Componente;
-    ~TEncerramento() {
-      Componente.LimpaRegistros();
-      Componente.FTexto.LimpaLinhas();
-      Componente.FGeracaoIniciada = false;
-      Componente.FArquivo.Descarta();
-    }
-  } Encerramento{*this};
-  IniciaGeracao();
-  GravaBloco0();
-  if (FBlocoA.IndMov() == imComDados) GravaBlocoA(true);
-  if (FBlocoC.IndMov() == imComDados) GravaBlocoC(true);
-  if (FBlocoD.IndMov() == imComDados) GravaBlocoD();
-  if (FBlocoF.IndMov() == imComDados) GravaBlocoF();
-  if (FBlocoI.IndMov() == imComDados) GravaBlocoI();
-  if (FBlocoM.IndMov() == imComDados) GravaBlocoM();
-  if (FBlocoP.IndMov() == imComDados) GravaBlocoP();
-  if (FBloco1.IndMov() == imComDados) GravaBloco1();
-  GravaBloco9();
+  GeraArquivo(
+      [this] {
+        GravaBloco0();
+        if (FBlocoA.IndMov() == imComDados) GravaBlocoA(true);
+        if (FBlocoC.IndMov() == imComDados) GravaBlocoC(true);
+        if (FBlocoD.IndMov() == imComDados) GravaBlocoD();
+        if (FBlocoF.IndMov() == imComDados) GravaBlocoF();
+        if (FBlocoI.IndMov() == imComDados) GravaBlocoI();
+        if (FBlocoM.IndMov() == imComDados) GravaBlocoM();
+        if (FBlocoP.IndMov() == imComDados) GravaBlocoP();
+        if (FBloco1.IndMov() == imComDados) GravaBloco1();
+        GravaBloco9();
+      },
+      [this] { LimpaRegistros(); });
 }
 
-// The block's lines, its 9900 entries once it is closed, and the lines
-// appended to the file. A block without data is always closed.
+// The block's lines and, once it is closed, its 9900 entries, then the
+// lines appended to the file. A block without data is always closed.
 template <class TBloco>
 void TVEZuSPEDPisCofins::GravaBlocoEFD(TBloco& B, void (TBloco::*Abertura)(),
                                        void (TBloco::*Encerramento)(), char Letra,
                                        bool FechaBloco) {
-  (B.*Abertura)();
-  const bool ComDados = B.IndMov() == imComDados;
-  const bool Fecha = FechaBloco || !ComDados;
-  if (Fecha) {
-    FBloco9.AdicionaEntradasBloco(std::string{Letra} + "001", B.Contadores(), ComDados,
-                                  std::string{Letra} + "990");
-    (B.*Encerramento)();
-  }
+  const bool Fecha = FechaBloco || B.IndMov() == imSemDados;
+  EscreveBlocoEFD(B, Abertura, Encerramento, Letra, Fecha);
   B.GravaBuffer();
   B.LimpaLinhas();
   B.BlocoEscrito = Fecha;
@@ -138,7 +55,7 @@ void TVEZuSPEDPisCofins::GravaBlocoEFD(TBloco& B, void (TBloco::*Abertura)(),
 
 void TVEZuSPEDPisCofins::GravaBloco0() {
   if (FBloco0.BlocoEscrito) return;
-  if (!FGeracaoIniciada) throw EVEZuException("Métodos \"IniciaGeracao\" não foi executado");
+  if (!GeracaoIniciada()) Levanta("Métodos \"IniciaGeracao\" não foi executado");
   FBloco9.AdicionaEntrada("0000", 1);
   FBloco0.WriteRegistro0000();
   GravaBlocoEFD(FBloco0, &TBloco_0::WriteRegistro0001, &TBloco_0::WriteRegistro0990, '0');
@@ -170,7 +87,7 @@ void TVEZuSPEDPisCofins::GravaBlocoF() {
   GravaBlocoEFD(FBlocoF, &TBloco_F::WriteRegistroF001, &TBloco_F::WriteRegistroF990, 'F');
 }
 
-bool TVEZuSPEDPisCofins::ComBlocoI() const { return FDT_INI >= EncodeDate(2014, 1, 1); }
+bool TVEZuSPEDPisCofins::ComBlocoI() const { return DT_INI() >= EncodeDate(2014, 1, 1); }
 
 void TVEZuSPEDPisCofins::GravaBlocoI() {
   if (!ComBlocoI() || FBlocoI.BlocoEscrito) return;
@@ -215,9 +132,7 @@ void TVEZuSPEDPisCofins::GravaBloco9() {
   FBloco9.GravaBuffer();
   FBloco9.LimpaLinhas();
   FBloco9.BlocoEscrito = true;
-  FArquivo.Conclui();
-  // The file is whole: a later generation starts a new one.
-  FGeracaoIniciada = false;
+  ConcluiArquivo();
 }
 
 void TVEZuSPEDPisCofins::LimpaRegistros() {

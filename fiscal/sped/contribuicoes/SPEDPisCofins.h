@@ -3,10 +3,11 @@
 // per block, writes the blocks in the file's order, builds the counts of
 // block 9 and empties the register model afterwards.
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
-#include "fiscal/sped/ArquivoEFD.h"
+#include "fiscal/sped/ComponenteEFD.h"
 #include "fiscal/sped/contribuicoes/Bloco_0.h"
 #include "fiscal/sped/contribuicoes/Bloco_1.h"
 #include "fiscal/sped/contribuicoes/Bloco_9.h"
@@ -21,38 +22,11 @@
 
 namespace SPEDPisCofins {
 
-class TVEZuSPEDPisCofins {
+class TVEZuSPEDPisCofins : public TComponenteEFD {
 public:
   TVEZuSPEDPisCofins();
-  TVEZuSPEDPisCofins(const TVEZuSPEDPisCofins&) = delete;
-  TVEZuSPEDPisCofins& operator=(const TVEZuSPEDPisCofins&) = delete;
 
-  // The folder, ending with "/"; the folder of the program at first.
-  const std::string& Path() const { return FArquivo.Path(); }
-  void AtribuiPath(const std::string& Valor) { FArquivo.AtribuiPath(Valor); }
-  // The file name; a value with a folder also sets Path.
-  const std::string& Arquivo() const { return FArquivo.Arquivo(); }
-  void AtribuiArquivo(const std::string& Valor) { FArquivo.AtribuiArquivo(Valor); }
-  int LinhasBuffer() const { return FTexto.LinhasBuffer(); }
-  void AtribuiLinhasBuffer(int Valor) { FTexto.AtribuiLinhasBuffer(Valor); }
-  const std::string& Delimitador() const { return FDelimitador; }
-  void AtribuiDelimitador(const std::string& Valor);
-  bool ReplaceDelimitador() const { return FReplaceDelimitador; }
-  void AtribuiReplaceDelimitador(bool Valor);
-  bool TrimString() const { return FTrimString; }
-  void AtribuiTrimString(bool Valor);
-  const std::string& CurMascara() const { return FCurMascara; }
-  void AtribuiCurMascara(const std::string& Valor);
-  // Receives the start checks and every content check of the registers.
-  const TErrorEvent& OnError() const { return FTexto.OnError; }
-  void AtribuiOnError(const TErrorEvent& Valor);
   TEventsBloco_C& EventsBloco_C() { return FEventsBloco_C; }
-
-  // The period, also kept by every block writer and by register 0000.
-  TDateTime DT_INI() const { return FDT_INI; }
-  void AtribuiDataInicial(TDateTime Valor);
-  TDateTime DT_FIN() const { return FDT_FIN; }
-  void AtribuiDataFinal(TDateTime Valor);
   // Today's date for the start check of the end date: Date() unless set.
   void AtribuiRelogio(std::function<TDateTime()> Relogio) { FRelogio = std::move(Relogio); }
 
@@ -67,9 +41,6 @@ public:
   TBloco_1& Bloco_1() { return FBloco1; }
   TBloco_9& Bloco_9() { return FBloco9; }
 
-  // Checks the settings and starts a new file; the start checks of the
-  // period go to OnError. Nothing when a generation is already started.
-  void IniciaGeracao();
   // The whole file in one call; the register model is empty afterwards,
   // also when it raises.
   void GeraArquivoCompleto();
@@ -90,8 +61,10 @@ public:
   void MarcaBlocosSemDados();
 
 private:
-  template <class F>
-  void ParaCadaBloco(F Acao);
+  [[noreturn]] void Levanta(const std::string& Mensagem) const override;
+  TDateTime& InicioRegistro0000() override { return FBloco0.PegaRegistro0000Contrib().DT_INI; }
+  TDateTime& FimRegistro0000() override { return FBloco0.PegaRegistro0000Contrib().DT_FIN; }
+  std::optional<TDateTime> Hoje() const override { return FRelogio(); }
   template <class TBloco>
   void GravaBlocoEFD(TBloco& B, void (TBloco::*Abertura)(), void (TBloco::*Encerramento)(),
                      char Letra, bool FechaBloco = true);
@@ -108,18 +81,7 @@ private:
   TBloco_1 FBloco1;
   TBloco_9 FBloco9;
   TEventsBloco_C FEventsBloco_C{FBlocoC};
-
-  // The file as a whole: LinhasBuffer, OnError, the start checks and the
-  // deletion of an old file.
-  TVEZuTXTClass FTexto;
-  TArquivoEFD FArquivo;
-  std::string FDelimitador, FCurMascara;
-  bool FReplaceDelimitador = false;
-  bool FTrimString = true;
-  TDateTime FDT_INI = 0;
-  TDateTime FDT_FIN = 0;
   std::function<TDateTime()> FRelogio;
-  bool FGeracaoIniciada = false;
 };
 
 }  // namespace SPEDPisCofins

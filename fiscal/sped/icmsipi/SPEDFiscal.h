@@ -2,12 +2,9 @@
 // The component that writes one EFD ICMS/IPI file: it owns one writer per
 // block, writes the blocks in the file's order with the period rules, builds
 // the counts of block 9 and empties the register model afterwards.
-#include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
-#include "fiscal/sped/TXTClass.h"
+#include "fiscal/sped/ComponenteEFD.h"
 #include "fiscal/sped/icmsipi/Bloco_0.h"
 #include "fiscal/sped/icmsipi/Bloco_1.h"
 #include "fiscal/sped/icmsipi/Bloco_9.h"
@@ -22,39 +19,14 @@
 
 namespace SPEDFiscal {
 
-class TVEZuSPEDFiscal {
+class TVEZuSPEDFiscal : public TComponenteEFD {
 public:
   TVEZuSPEDFiscal();
-  ~TVEZuSPEDFiscal();
-  TVEZuSPEDFiscal(const TVEZuSPEDFiscal&) = delete;
-  TVEZuSPEDFiscal& operator=(const TVEZuSPEDFiscal&) = delete;
 
-  // The folder, always ending with "/"; the folder of the program at first.
-  const std::string& Path() const { return FPath; }
+  // An empty folder, delimiter or mask raises EVEZuSPEDFiscalException.
   void AtribuiPath(const std::string& Valor);
-  // The file name; a value with a folder also sets Path.
-  const std::string& Arquivo() const { return FArquivo; }
-  void AtribuiArquivo(const std::string& Valor);
-  int LinhasBuffer() const { return FTexto.LinhasBuffer(); }
-  void AtribuiLinhasBuffer(int Valor) { FTexto.AtribuiLinhasBuffer(Valor); }
-  const std::string& Delimitador() const { return FDelimitador; }
   void AtribuiDelimitador(const std::string& Valor);
-  bool ReplaceDelimitador() const { return FReplaceDelimitador; }
-  void AtribuiReplaceDelimitador(bool Valor);
-  bool TrimString() const { return FTrimString; }
-  void AtribuiTrimString(bool Valor);
-  // "#" writes amounts without a mask, with implied decimals.
-  const std::string& CurMascara() const { return FCurMascara; }
   void AtribuiCurMascara(const std::string& Valor);
-  // Receives the start checks and every content check of the registers.
-  const TErrorEvent& OnError() const { return FTexto.OnError; }
-  void AtribuiOnError(const TErrorEvent& Valor);
-
-  // The period, also kept by every block writer and by register 0000.
-  TDateTime DT_INI() const { return FDT_INI; }
-  void AtribuiDataInicial(TDateTime Valor);
-  TDateTime DT_FIN() const { return FDT_FIN; }
-  void AtribuiDataFinal(TDateTime Valor);
 
   TBloco_0& EscritorBloco0() { return FBloco0; }
   TBloco_B& EscritorBlocoB() { return FBlocoB; }
@@ -76,9 +48,6 @@ public:
   TEventsBloco_D& EventsBloco_D() { return FEventsBloco_D; }
   TEventsBloco_E& EventsBloco_E() { return FEventsBloco_E; }
 
-  // Checks the settings and starts a new file; the start checks of the
-  // period go to OnError. Nothing when a generation is already started.
-  void IniciaGeracao();
   // The whole file in one call; the register model is empty afterwards,
   // also when it raises.
   void GeraArquivoCompleto();
@@ -92,26 +61,21 @@ public:
   void EscreveBlocoH();
   void EscreveBlocoK();
   void EscreveBloco1();
-  // Closes the file: it gets its final name only now.
+  // Closes the file, which gets its final name only now, and ends the generation.
   void EscreveBloco9();
   void LimpaBlocos();
 
 private:
   enum TBloco { b0, bB, bC, bD, bE, bG, bH, bK, b1, b9, QuantidadeBlocos };
 
+  [[noreturn]] void Levanta(const std::string& Mensagem) const override;
+  TDateTime& InicioRegistro0000() override { return FBloco0.PegaRegistro0000().DT_INI; }
+  TDateTime& FimRegistro0000() override { return FBloco0.PegaRegistro0000().DT_FIN; }
   TVEZuSPED& Escritor(TBloco Bloco);
   void EscreveBloco(TBloco Bloco);
   bool BlocoDevido(TBloco Bloco) const;
   void EscreveLinhas(TBloco Bloco);
-  template <class TEscritor>
-  void EscreveBlocoEFD(TEscritor& B, void (TEscritor::*Abertura)(),
-                       void (TEscritor::*Encerramento)(), char Letra,
-                       std::initializer_list<std::string_view> Sempre = {});
   void EscreveBloco9Linhas();
-  void Entrada(std::string_view Registro, int64_t Quantidade);
-  template <class F>
-  void ParaCadaBloco(F Acao);
-  void DescartaTemporario();
 
   TBloco_0 FBloco0;
   TBloco_B FBlocoB;
@@ -130,18 +94,6 @@ private:
   TChecksBloco_C FChecksBloco_C;
   TEventsBloco_D FEventsBloco_D{FBlocoD};
   TEventsBloco_E FEventsBloco_E{FBlocoE};
-
-  // The file as a whole: its name, LinhasBuffer, OnError and the start checks.
-  TVEZuTXTClass FTexto;
-  std::string FPath, FArquivo, FDelimitador, FCurMascara;
-  bool FReplaceDelimitador = false;
-  bool FTrimString = true;
-  TDateTime FDT_INI = 0;
-  TDateTime FDT_FIN = 0;
-  bool FGeracaoIniciada = false;
-  // The blocks are written here and renamed to Path + Arquivo at the end, so
-  // a failed generation never leaves a partial file under the final name.
-  std::string FArquivoTemporario;
 };
 
 }  // namespace SPEDFiscal

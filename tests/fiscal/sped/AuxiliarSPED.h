@@ -1,9 +1,17 @@
 #pragma once
 // Writers set up as the SPED file components set them up, the bytes of a
-// file, and participants for register 0150 of either family.
+// file, folders of the tests, and participants for register 0150 of either
+// family.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "fiscal/sped/SPED.h"
 
@@ -25,6 +33,30 @@ inline std::string LeBytes(const std::string& Caminho) {
   std::stringstream Conteudo;
   Conteudo << Arquivo.rdbuf();
   return Conteudo.str();
+}
+
+// A new empty folder of its own, ending with "/".
+inline std::string NovaPasta(const std::string& Nome) {
+  const std::string Pasta =
+      testing::TempDir() + "efd_" + Nome + "_" + std::to_string(getpid()) + "/";
+  std::filesystem::remove_all(Pasta);
+  std::filesystem::create_directories(Pasta);
+  return Pasta;
+}
+
+// The names of the files in a folder, sorted.
+inline std::vector<std::string> ArquivosDa(const std::string& Pasta) {
+  std::vector<std::string> Nomes;
+  for (const std::filesystem::directory_entry& E : std::filesystem::directory_iterator(Pasta))
+    Nomes.push_back(E.path().filename().string());
+  std::sort(Nomes.begin(), Nomes.end());
+  return Nomes;
+}
+
+// The bytes of a file of tests/fixtures/fiscal/sped.
+inline std::string LeFixtureSPED(const std::string& Caminho) {
+  const char* Pasta = std::getenv("KV_FIXTURES");  // set by CTest
+  return LeBytes(std::string(Pasta ? Pasta : "tests/fixtures") + "/fiscal/sped/" + Caminho);
 }
 
 // Three participants whose every check passes: one with a CNPJ, one with a

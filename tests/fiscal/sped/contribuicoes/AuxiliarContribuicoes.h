@@ -2,7 +2,7 @@
 // EFD-Contribuições block writers driven as the file component drives them:
 // the output file and the buffer size given when the generation starts, the
 // closing count at 0, and the lines left in the buffer appended at the end
-// of the block.
+// of the block. Also a taxpayer and an accountant whose checks pass.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,10 +10,37 @@
 #include <string>
 #include <vector>
 
+#include "fiscal/sped/contribuicoes/Bloco_0.h"
 #include "platform/base/Codificacao.h"
 #include "tests/fiscal/sped/AuxiliarSPED.h"
 #include "tests/fiscal/sped/ConfereTextoSPED.h"
 #include "tests/fiscal/sped/contribuicoes/LeiauteContribuicoes.h"
+
+// Register 0000 of a taxpayer whose every check passes, but for its period.
+inline void PreencheEntidade(SPEDPisCofins::TRegistro0000& R, SPEDPisCofins::TVEZuCodVer Versao,
+                             const std::string& Nome) {
+  R.COD_VER = Versao;
+  R.IND_SIT_ESP = SPEDPisCofins::seNenhuma;
+  R.NOME = Nome;
+  R.CNPJ = "11222333000181";
+  R.UF = "SP";
+  R.COD_MUN = 3550308;
+  R.IND_ATIV = SPEDPisCofins::atComercio;
+}
+
+// Register 0100 of an accountant whose every check passes.
+inline void PreencheContador(SPEDPisCofins::TRegistro0100& R) {
+  R.NOME = "Contador";
+  R.CPF = "11144477735";
+  R.CRC = "1SP123456";
+  R.CEP = "1310100";
+  R.END = "Av Paulista";
+  R.NUM = "1000";
+  R.BAIRRO = "Bela Vista";
+  R.FONE = "1133334444";
+  R.EMAIL = "c@x.com";
+  R.COD_MUN = 3550308;
+}
 
 // The lines of a file's bytes in UTF-8, without their CR LF.
 inline std::vector<std::string> LinhasDoTexto(const std::string& Bytes) {

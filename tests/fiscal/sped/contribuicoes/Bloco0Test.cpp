@@ -22,30 +22,14 @@ const std::string Linha0000 =
 // A taxpayer whose every check passes.
 void PreparaEntidade(TBloco_0& B, TVEZuCodVer Versao = vlVersao003) {
   TRegistro0000& R = B.PegaRegistro0000Contrib();
-  R.COD_VER = Versao;
-  R.IND_SIT_ESP = seNenhuma;
+  PreencheEntidade(R, Versao, "Empresa Teste Ltda");
   R.DT_INI = EncodeDate(2020, 1, 1);
   R.DT_FIN = EncodeDate(2020, 1, 31);
-  R.NOME = "Empresa Teste Ltda";
-  R.CNPJ = "11222333000181";
-  R.UF = "SP";
-  R.COD_MUN = 3550308;
-  R.IND_ATIV = atComercio;
 }
 
 // A block with data whose every check passes, and its lines.
 void PreencheDados(TBloco_0& B) {
-  TRegistro0100& Contador = B.CriaRegistro0100Contrib();
-  Contador.NOME = "Contador";
-  Contador.CPF = "11144477735";
-  Contador.CRC = "1SP123456";
-  Contador.CEP = "1310100";
-  Contador.END = "Av Paulista";
-  Contador.NUM = "1000";
-  Contador.BAIRRO = "Bela Vista";
-  Contador.FONE = "1133334444";
-  Contador.EMAIL = "c@x.com";
-  Contador.COD_MUN = 3550308;
+  PreencheContador(B.CriaRegistro0100Contrib());
 
   TRegistro0110& Regime = B.PegaRegistro0110Contrib();
   Regime.COD_INC_TRIB = citAmbos;

@@ -2,10 +2,8 @@
 // hand and checked by the independent check, and its rules for the period,
 // the folder, the buffer and the generation.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,64 +26,33 @@ const Linhas SemMensagens;
 
 const TDateTime Hoje = EncodeDate(2025, 6, 30);
 
-std::string LeFixture(const std::string& Nome) {
-  const char* Pasta = std::getenv("KV_FIXTURES");  // set by CTest
-  if (!Pasta) {
-    ADD_FAILURE() << "KV_FIXTURES não definido";
-    return {};
-  }
-  return LeBytes(std::string(Pasta) + "/fiscal/sped/contribuicoes/" + Nome);
-}
-
-// A folder of its own, removed at the end.
-class TPasta {
-public:
-  TPasta() {
-    static int Sequencia = 0;
-    FCaminho = fs::path(testing::TempDir()) /
-               ("efd_contrib_" + std::to_string(getpid()) + "_" + std::to_string(++Sequencia));
-    fs::remove_all(FCaminho);
-    fs::create_directories(FCaminho);
-  }
-  ~TPasta() {
-    std::error_code Erro;
-    fs::remove_all(FCaminho, Erro);
-  }
-  std::string Caminho() const { return FCaminho.string() + "/"; }
-  // The names of the files in it, sorted.
-  Linhas Arquivos() const {
-    Linhas Nomes;
-    for (const fs::directory_entry& E : fs::directory_iterator(FCaminho))
-      Nomes.push_back(E.path().filename().string());
-    std::sort(Nomes.begin(), Nomes.end());
-    return Nomes;
-  }
-
-private:
-  fs::path FCaminho;
-};
-
 // The component as the export form sets it up, writing EFD.txt in a folder
 // of its own, with today fixed.
 class TComponente {
 public:
   TComponente(TDateTime Inicio, TDateTime Fim) {
+    static int Sequencia = 0;
+    Pasta = NovaPasta("contrib" + std::to_string(++Sequencia));
     C.AtribuiDataInicial(Inicio);
     C.AtribuiDataFinal(Fim);
-    C.AtribuiPath(Pasta.Caminho());
+    C.AtribuiPath(Pasta);
     C.AtribuiArquivo("EFD.txt");
     C.AtribuiCurMascara("#0.00");
     C.AtribuiOnError([this](const std::string& Mensagem) { Mensagens.push_back(Mensagem); });
     C.AtribuiRelogio([] { return Hoje; });
   }
+  ~TComponente() { fs::remove_all(Pasta); }
+  TComponente(const TComponente&) = delete;
+  TComponente& operator=(const TComponente&) = delete;
+
   std::string Texto(const std::string& Arquivo = "EFD.txt") const {
-    return LeBytes(Pasta.Caminho() + Arquivo);
+    return LeBytes(Pasta + Arquivo);
   }
   Linhas LinhasArquivo(const std::string& Arquivo = "EFD.txt") const {
     return LinhasDoTexto(Texto(Arquivo));
   }
 
-  TPasta Pasta;
+  std::string Pasta;
   TVEZuSPEDPisCofins C;
   Linhas Mensagens;
 };
@@ -113,26 +80,9 @@ void ConfereBloco9(const Linhas& Arquivo) {
 
 void PreencheBloco0(TBloco_0& B, TVEZuCodVer Versao, TEFDIndMov IndMov) {
   TRegistro0000& R = B.PegaRegistro0000Contrib();
-  R.COD_VER = Versao;
-  R.IND_SIT_ESP = seNenhuma;
-  R.NOME = "Comércio Exemplo Ltda";
-  R.CNPJ = "11222333000181";
-  R.UF = "SP";
-  R.COD_MUN = 3550308;
-  R.IND_ATIV = atComercio;
+  PreencheEntidade(R, Versao, "Comércio Exemplo Ltda");
   B.PegaRegistro0001Contrib().IND_MOV = IndMov;
-
-  TRegistro0100& Contador = B.CriaRegistro0100Contrib();
-  Contador.NOME = "Contador";
-  Contador.CPF = "11144477735";
-  Contador.CRC = "1SP123456";
-  Contador.CEP = "1310100";
-  Contador.END = "Av Paulista";
-  Contador.NUM = "1000";
-  Contador.BAIRRO = "Bela Vista";
-  Contador.FONE = "1133334444";
-  Contador.EMAIL = "c@x.com";
-  Contador.COD_MUN = 3550308;
+  PreencheContador(B.CriaRegistro0100Contrib());
 
   TRegistro0140& Estabelecimento = B.CriaRegistro0140Contrib();
   Estabelecimento.COD_EST = "1";
@@ -343,11 +293,11 @@ TEST(SPEDPisCofins, ArquivosDeReferencia) {
     C.Preenche(Componente.C);
     Componente.C.GeraArquivoCompleto();
     const std::string Texto = Componente.Texto();
-    EXPECT_EQ(Texto, LeFixture(C.Arquivo));
+    EXPECT_EQ(Texto, LeFixtureSPED(std::string("contribuicoes/") + C.Arquivo));
     EXPECT_EQ(ConfereArquivo(Texto, std::stoi(CodVerToStr(C.Versao))), SemMensagens);
     ConfereBloco9(LinhasDoTexto(Texto));
     EXPECT_EQ(Componente.Mensagens, SemMensagens);
-    EXPECT_EQ(Componente.Pasta.Arquivos(), Linhas{"EFD.txt"});
+    EXPECT_EQ(ArquivosDa(Componente.Pasta), Linhas{"EFD.txt"});
     EXPECT_EQ(AberturasSemDados(Componente.C), TodasAsAberturas);
   }
 }
@@ -406,7 +356,7 @@ TEST(SPEDPisCofins, FaltaDeDadosLevantaAntesDeTocarNoArquivo) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TComponente Componente(EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 31));
-    std::ofstream(Componente.Pasta.Caminho() + "EFD.txt") << "antigo";
+    std::ofstream(Componente.Pasta + "EFD.txt") << "antigo";
     C.Altera(Componente.C);
     Componente.C.Bloco_A().PegaRegistroA001().IND_MOV = imComDados;
     try {
@@ -415,7 +365,7 @@ TEST(SPEDPisCofins, FaltaDeDadosLevantaAntesDeTocarNoArquivo) {
     } catch (const EVEZuException& E) {
       EXPECT_STREQ(E.what(), C.Mensagem);
     }
-    EXPECT_EQ(Componente.Pasta.Arquivos(), Linhas{"EFD.txt"});
+    EXPECT_EQ(ArquivosDa(Componente.Pasta), Linhas{"EFD.txt"});
     EXPECT_EQ(Componente.Texto(), "antigo");
     EXPECT_EQ(AberturasSemDados(Componente.C), TodasAsAberturas);
   }
@@ -452,7 +402,7 @@ TEST(SPEDPisCofins, ChecagemInicialAvisaEOArquivoSaiAssimMesmo) {
 TEST(SPEDPisCofins, PastaEArquivo) {
   TComponente Componente(EncodeDate(2020, 1, 1), EncodeDate(2020, 1, 31));
   TVEZuSPEDPisCofins& C = Componente.C;
-  const std::string Pasta = Componente.Pasta.Caminho();
+  const std::string Pasta = Componente.Pasta;
   fs::create_directories(Pasta + "sub");
   const struct {
     const char* Nome;
@@ -472,7 +422,7 @@ TEST(SPEDPisCofins, PastaEArquivo) {
     C.GeraArquivoCompleto();
     EXPECT_TRUE(fs::exists(Caso.PathFinal + Caso.ArquivoFinal));
   }
-  EXPECT_EQ(Componente.Pasta.Arquivos(), Linhas{"sub"});
+  EXPECT_EQ(ArquivosDa(Componente.Pasta), Linhas{"sub"});
 }
 
 TEST(SPEDPisCofins, SegundaGeracaoSoComBlocosVazios) {
@@ -636,7 +586,7 @@ TEST(SPEDPisCofins, EventoDoC491PeloSubcomponente) {
 TEST(SPEDPisCofins, ConversaoInvalidaParaAGeracaoSemDeixarArquivo) {
   TComponente Componente(EncodeDate(2023, 3, 1), EncodeDate(2023, 3, 31));
   TVEZuSPEDPisCofins& C = Componente.C;
-  std::ofstream(Componente.Pasta.Caminho() + "EFD.txt") << "antigo";
+  std::ofstream(Componente.Pasta + "EFD.txt") << "antigo";
   PreencheBlocoA(C.Bloco_A());
   TRegistro1001& R = C.Bloco_1().PegaRegistro1001();
   R.IND_MOV = imComDados;
@@ -647,14 +597,14 @@ TEST(SPEDPisCofins, ConversaoInvalidaParaAGeracaoSemDeixarArquivo) {
   } catch (const std::runtime_error& E) {
     EXPECT_STREQ(E.what(), "Valor informado inválido para ser convertido em TVEZuCodSitF");
   }
-  EXPECT_EQ(Componente.Pasta.Arquivos(), Linhas{});
+  EXPECT_EQ(ArquivosDa(Componente.Pasta), Linhas{});
   EXPECT_EQ(AberturasSemDados(C), TodasAsAberturas);
   EXPECT_TRUE(R.Registro1900.Vazia());
   EXPECT_TRUE(C.Bloco_A().PegaRegistroA001().RegistroA010.Vazia());
 
   C.GeraArquivoCompleto();  // starts from scratch
   EXPECT_EQ(ConfereArquivo(Componente.Texto(), 1), SemMensagens);
-  EXPECT_EQ(Componente.Pasta.Arquivos(), Linhas{"EFD.txt"});
+  EXPECT_EQ(ArquivosDa(Componente.Pasta), Linhas{"EFD.txt"});
 }
 
 TEST(SPEDPisCofins, GeracaoBlocoABloco) {
@@ -675,8 +625,8 @@ TEST(SPEDPisCofins, GeracaoBlocoABloco) {
 
   C.IniciaGeracao();
   C.GravaBlocoC(false);  // left open
-  EXPECT_EQ(Componente.Pasta.Arquivos().size(), 1u);  // the temporary file only
-  EXPECT_FALSE(fs::exists(Componente.Pasta.Caminho() + "EFD.txt"));
+  EXPECT_EQ(ArquivosDa(Componente.Pasta).size(), 1u);  // the temporary file only
+  EXPECT_FALSE(fs::exists(Componente.Pasta + "EFD.txt"));
   C.GravaBloco9();
   const Linhas Primeiro = Componente.LinhasArquivo();
   const Linhas BlocoC = {"|C001|0|", "|C010|11222333000181|1|", "|C180|55|||1|||0,00|", "|C990|4|"};
@@ -691,5 +641,5 @@ TEST(SPEDPisCofins, GeracaoBlocoABloco) {
   EXPECT_EQ(Linhas(Segundo.begin() + 6, Segundo.begin() + 9),
             (Linhas{"|C001|0|", "|C010|11222333000181|1|", "|C990|3|"}));
   EXPECT_EQ(ConfereArquivo(Componente.Texto("Segundo.txt"), 1), SemMensagens);
-  EXPECT_EQ(Componente.Pasta.Arquivos(), (Linhas{"EFD.txt", "Segundo.txt"}));
+  EXPECT_EQ(ArquivosDa(Componente.Pasta), (Linhas{"EFD.txt", "Segundo.txt"}));
 }

@@ -1,7 +1,5 @@
 #include "tests/fiscal/sped/icmsipi/ArquivosEFD.h"
 
-#include <cstdlib>
-
 #include "tests/fiscal/sped/icmsipi/AuxiliarICMSIPI.h"
 
 using namespace SPEDFiscal;
@@ -513,7 +511,4 @@ void Preenche2010(TVEZuSPEDFiscal& C) {
   Questionario(C.EscritorBloco1());
 }
 
-std::string ArquivoEsperado(const std::string& Nome) {
-  const char* Pasta = std::getenv("KV_FIXTURES");
-  return LeBytes(std::string(Pasta ? Pasta : "tests/fixtures") + "/fiscal/sped/icmsipi/" + Nome);
-}
+std::string ArquivoEsperado(const std::string& Nome) { return LeFixtureSPED("icmsipi/" + Nome); }

@@ -1,7 +1,6 @@
 #include "fiscal/sped/icmsipi/SPEDFiscal.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,22 +23,6 @@ namespace {
 using Linhas = std::vector<std::string>;
 
 const std::vector<std::string> SemFalhas;
-
-// An empty folder of its own for each test.
-std::string NovaPasta(const std::string& Nome) {
-  const std::string Pasta =
-      testing::TempDir() + "efd_" + Nome + "_" + std::to_string(getpid()) + "/";
-  fs::remove_all(Pasta);
-  fs::create_directories(Pasta);
-  return Pasta;
-}
-
-std::vector<std::string> ArquivosDa(const std::string& Pasta) {
-  std::vector<std::string> Nomes;
-  for (const fs::directory_entry& E : fs::directory_iterator(Pasta))
-    Nomes.push_back(E.path().filename().string());
-  return Nomes;
-}
 
 // A component for one month, writing EFD.txt into a folder of its own.
 struct TGeracao : TComponenteTeste {
