@@ -64,7 +64,7 @@ bool TemVersaoBanco(TKvDataBase& Banco, TKvTransaction& Transacao) {
   Q.SetTransaction(&Transacao);
   Q.SetSQLText("select count(*) from rdb$relations where rdb$relation_name = 'VERSAOBANCO'");
   Q.Open();
-  return Q.FieldByName("COUNT").AsLargeInt() > 0;
+  return Q.FieldByName("COUNT").ComoInteiro() > 0;
 }
 
 void AplicaScript(TKvDataBase& Banco, TKvTransaction& Transacao, const TScriptEsquema& Script) {
@@ -152,7 +152,7 @@ int VersaoDoBanco(TKvDataBase& Banco) {
   Q.SetTransaction(&Transacao);
   Q.SetSQLText("select coalesce(max(PK), 0) as VERSAO from VERSAOBANCO");
   Q.Open();
-  return Q.FieldByName("VERSAO").AsInteger();
+  return static_cast<int>(Q.FieldByName("VERSAO").ComoInteiro());
 }
 
 int AplicaScripts(TKvDataBase& Banco, const std::vector<TScriptEsquema>& Scripts) {

@@ -94,7 +94,7 @@ int TConexaoTeste::ContaLinhas(const std::string& Tabela) {
   Q.SetDatabase(&Banco);
   Q.SetSQLText("select count(*) from " + Tabela);
   Q.Open();
-  const int N = static_cast<int>(Q.FieldByName("COUNT").AsLargeInt());
+  const int N = static_cast<int>(Q.FieldByName("COUNT").ComoInteiro());
   Q.Close();
   return N;
 }
