@@ -26,6 +26,25 @@ TEST(AnalisaParametros, AchaOsParametrosNaOrdemEPulaTextosEComentarios) {
   }
 }
 
+TEST(TabelaDoSql, ONomeDepoisDoPrimeiroFromForaDeParenteses) {
+  const struct {
+    const char* Sql;
+    const char* Tabela;
+  } Casos[] = {
+      {"select * from Pedido where PK = :PK", "PEDIDO"},
+      {"SELECT P.PK, (select max(X) from ITENS I where I.FK = P.PK) as M\nFROM\n  pedido P join CLIENTE C on 1=1",
+       "PEDIDO"},
+      {"select 'from X' as T, \"from\" from /* from Y */ \"Tabela \"\"Mista\"\"\" T", "Tabela \"Mista\""},
+      {"select A -- from X\n from rdb$database", "RDB$DATABASE"},
+      {"select * from (select PK from PEDIDO) D", ""},
+      {"update PEDIDO set X = 1", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Sql);
+    EXPECT_EQ(TabelaDoSql(C.Sql), C.Tabela);
+  }
+}
+
 TEST(TKvCustomQuery, NovoSqlGuardaValoresAntigosPorNome) {
   TKvQuery Q("QTeste");
   Q.SetSQL({"select * from T", "where PK = :Pk and CODIGO = :Codigo"});
