@@ -180,6 +180,7 @@ struct TKvDataSet::TComando {
   std::vector<unsigned char> BufferSaida;
   std::vector<TColunaSaida> Colunas;
   TRef<IResultSet> Cursor;
+  KvFb::TStatus StatusBusca;  // one for every fetch of the cursor
   unsigned Tipo = 0;
   unsigned NumSaidas = 0;
   bool TemCursor = false;
@@ -567,9 +568,9 @@ void TKvDataSet::Next() {
     FEof = true;
     return;
   }
-  KvFb::TStatus St;
   FEof = KvFb::Chama([&] {
-    return FComando->Cursor->fetchNext(St.P(), FComando->BufferSaida.data()) != IStatus::RESULT_OK;
+    return FComando->Cursor->fetchNext(FComando->StatusBusca.P(), FComando->BufferSaida.data()) !=
+           IStatus::RESULT_OK;
   });
   if (FEof) return;
   LeLinhaAtual(*FTransacaoAberta);

@@ -1,5 +1,7 @@
 #include "platform/db/Provider.h"
 
+#include <algorithm>
+
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/PacoteDados.h"
@@ -51,24 +53,39 @@ TFieldDefs Definicoes(TKvDataSet& D) {
   return Defs;
 }
 
-// At most Count rows (-1 all) from the current one, each with every row of
-// its details for it.
-std::vector<TLinhaPacote> Linhas(TKvDataSet& D, const TFieldDefs& Defs, int Count) {
+// The current row with every row of its details for it, in Linha (whose
+// values are overwritten in place, so that their room is used again).
+void LeLinha(TKvDataSet& D, const TFieldDefs& Defs, const std::vector<TKvCustomQuery*>& Detalhes,
+             TLinhaPacote& Linha);
+
+std::vector<TLinhaPacote> TodasAsLinhas(TKvDataSet& D, const TFieldDefs& Defs) {
   const std::vector<TKvCustomQuery*> Detalhes = D.Detalhes();
-  const size_t Colunas = D.Fields().size();
   std::vector<TLinhaPacote> R;
-  for (; !D.Eof() && (Count < 0 || static_cast<int>(R.size()) < Count); D.Next()) {
-    TLinhaPacote& L = R.emplace_back();
-    L.Valores.reserve(Defs.size());
-    L.Valores.assign(D.Valores().begin(), D.Valores().end());
-    L.Valores.resize(Defs.size());
-    for (size_t K = 0; K < Detalhes.size(); ++K) {
-      // Once open, a detail opens again for each row of its master.
-      if (!Detalhes[K]->Active()) Detalhes[K]->Open();
-      L.Aninhados.push_back(Linhas(*Detalhes[K], Defs[Colunas + K].ChildDefs, -1));
-    }
-  }
+  for (; !D.Eof(); D.Next()) LeLinha(D, Defs, Detalhes, R.emplace_back());
   return R;
+}
+
+void LeLinha(TKvDataSet& D, const TFieldDefs& Defs, const std::vector<TKvCustomQuery*>& Detalhes,
+             TLinhaPacote& Linha) {
+  const std::vector<TValor>& Valores = D.Valores();
+  Linha.Valores.resize(Defs.size());
+  std::copy(Valores.begin(), Valores.end(), Linha.Valores.begin());
+  Linha.Aninhados.resize(Detalhes.size());
+  for (size_t K = 0; K < Detalhes.size(); ++K) {
+    // Once open, a detail opens again for each row of its master.
+    if (!Detalhes[K]->Active()) Detalhes[K]->Open();
+    Linha.Aninhados[K] = TodasAsLinhas(*Detalhes[K], Defs[Valores.size() + K].ChildDefs);
+  }
+}
+
+// Room for a packet's rows, kept by each thread for its next packet (up to
+// a limit): big reads then ask the system for their memory once, not on
+// every read.
+constexpr size_t LimiteLinhasGuardadas = 64u << 20;
+
+std::string& LinhasDaThread() {
+  thread_local std::string Linhas;
+  return Linhas;
 }
 
 void FechaDetalhes(TKvDataSet& D) {
@@ -106,7 +123,6 @@ void TKvDataSetProvider::FechaLeitura() {
 std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const std::string& CommandText,
                                            const TParams& Params) {
   TKvDataSet& D = DataSetObrigatorio();
-  TPacoteDados Pacote;
   try {
     if (!Continuacao) {
       FechaLeitura();
@@ -114,15 +130,26 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
       D.Open();
       FLendo = true;
     }
-    Pacote.Campos = Definicoes(D);
-    if (FLendo) Pacote.Linhas = Linhas(D, Pacote.Campos, Count);
-    Pacote.Fim = !FLendo || D.Eof();
-    if (Pacote.Fim) FechaLeitura();
+    const TFieldDefs Campos = Definicoes(D);
+    std::string& Linhas = LinhasDaThread();
+    TEscritaPacote Escrita(Campos, Linhas);
+    if (FLendo) {
+      const std::vector<TKvCustomQuery*> Detalhes = D.Detalhes();
+      TLinhaPacote Linha;
+      for (int Lidas = 0; !D.Eof() && (Count < 0 || Lidas < Count); D.Next(), ++Lidas) {
+        LeLinha(D, Campos, Detalhes, Linha);
+        Escrita.Adiciona(Linha);
+      }
+    }
+    const bool Fim = !FLendo || D.Eof();
+    if (Fim) FechaLeitura();
+    std::string Pacote = Escrita.Termina(Fim);
+    if (Linhas.capacity() > LimiteLinhasGuardadas) std::string().swap(Linhas);
+    return Pacote;
   } catch (...) {
     FechaLeitura();
     throw;
   }
-  return CodificaPacote(Pacote);
 }
 
 std::vector<TErroAplicacao> TKvDataSetProvider::ApplyUpdates(std::string_view Delta, int MaxErrors) {
