@@ -25,6 +25,7 @@ private:
   std::string& FLinhas;
   size_t FQuantidade = 0;
 };
+
 std::string CodificaDelta(const TDelta& Delta);
 
 // Raise EDatabaseError on bytes that are not a packet (or delta) of a known version.

@@ -1,6 +1,7 @@
 // Reading 100,000 rows of a 10-column table through a provider into an
 // encoded data packet, beside a plain fetch of the same rows with the
-// client library's own interface. Run by hand, in Release:
+// client library's own interface and a read through a query alone (the
+// share of the dataset layer). Run by hand, in Release:
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-release --target bench_platform_db
 //   build-release/tests/platform/db/bench_platform_db

@@ -138,8 +138,10 @@ std::vector<std::string> Linhas(TConexaoTeste& C, const std::string& Sql) {
   std::vector<std::string> R;
   for (Q.Open(); !Q.Eof(); Q.Next()) {
     std::string Linha;
-    for (const TValor& V : Q.Valores())
-      Linha += (Linha.empty() ? "" : "|") + (V.EhNulo() ? "-" : ValorParaTexto(V));
+    for (const TValor& V : Q.Valores()) {
+      if (!Linha.empty()) Linha += '|';
+      Linha += V.EhNulo() ? "-" : ValorParaTexto(V);
+    }
     R.push_back(Linha);
   }
   return R;
