@@ -189,12 +189,16 @@ std::vector<std::vector<TLinha>> LeAninhados(std::string_view& Origem, const TFi
   return Aninhados;
 }
 
+void EscreveLinhas(std::string& Destino, const TFieldDefs& Defs, const std::vector<TLinhaPacote>& Linhas);
+
+void EscreveLinha(std::string& Destino, const TFieldDefs& Defs, const TLinhaPacote& Linha) {
+  EscreveValores(Destino, Defs, Linha.Valores);
+  EscreveAninhados(Destino, Defs, Linha.Aninhados, EscreveLinhas);
+}
+
 void EscreveLinhas(std::string& Destino, const TFieldDefs& Defs, const std::vector<TLinhaPacote>& Linhas) {
   TEscrita(Destino).Natural(Linhas.size());
-  for (const TLinhaPacote& L : Linhas) {
-    EscreveValores(Destino, Defs, L.Valores);
-    EscreveAninhados(Destino, Defs, L.Aninhados, EscreveLinhas);
-  }
+  for (const TLinhaPacote& L : Linhas) EscreveLinha(Destino, Defs, L);
 }
 
 std::vector<TLinhaPacote> LeLinhas(std::string_view& Origem, const TFieldDefs& Defs) {
@@ -329,6 +333,19 @@ TValor LeValor(std::string_view& Origem) {
 std::string CodificaPacote(const TPacoteDados& Pacote) {
   std::string Bytes = Cabecalho(TipoPacote, Pacote.Fim ? BitFim : 0, Pacote.Campos);
   EscreveLinhas(Bytes, Pacote.Campos, Pacote.Linhas);
+  return Bytes;
+}
+
+void TEscritaPacote::Adiciona(const TLinhaPacote& Linha) {
+  EscreveLinha(FLinhas, FCampos, Linha);
+  ++FQuantidade;
+}
+
+std::string TEscritaPacote::Termina(bool Fim) {
+  std::string Bytes = Cabecalho(TipoPacote, Fim ? BitFim : 0, FCampos);
+  TEscrita(Bytes).Natural(FQuantidade);
+  Bytes.reserve(Bytes.size() + FLinhas.size());
+  Bytes.append(FLinhas);
   return Bytes;
 }
 

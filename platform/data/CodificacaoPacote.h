@@ -7,6 +7,25 @@
 #include "platform/data/PacoteDados.h"
 
 std::string CodificaPacote(const TPacoteDados& Pacote);
+
+// The same bytes written one row at a time, for a provider that reads its
+// rows one by one and need not hold them all. The rows are written into
+// Linhas (emptied first), a buffer the caller may keep for its next packet
+// so that its room is not asked of the system again.
+class TEscritaPacote {
+public:
+  TEscritaPacote(const TFieldDefs& Campos, std::string& Linhas) : FCampos(Campos), FLinhas(Linhas) {
+    FLinhas.clear();
+  }
+  void Adiciona(const TLinhaPacote& Linha);
+  std::string Termina(bool Fim);
+
+private:
+  const TFieldDefs& FCampos;
+  std::string& FLinhas;
+  size_t FQuantidade = 0;
+};
+
 std::string CodificaDelta(const TDelta& Delta);
 
 // Raise EDatabaseError on bytes that are not a packet (or delta) of a known version.

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/base/Erros.h"
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
+#include "platform/data/Conversao.h"
 #include "platform/db/DataBase.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/ErroBanco.h"
@@ -36,18 +36,15 @@ int BytesPorCaractere(unsigned Charset) {
   }
 }
 
-TFieldType TipoExato(int Escala, TFieldType Inteiro) {
-  if (Escala == 0) return Inteiro;
-  return Escala <= 4 ? TFieldType::ftBCD : TFieldType::ftFMTBcd;
-}
-
+// Binary text (character set OCTETS) is a blob field to the datasets.
 TFieldType TipoDoCampo(unsigned Tipo, int SubTipo, int Escala, unsigned Charset) {
+  const auto Exato = [Escala](TFieldType Inteiro) { return Escala == 0 ? Inteiro : TFieldType::ftBCD; };
   switch (Tipo) {
-    case SQL_TEXT: return Charset == CharsetOctets ? TFieldType::ftBytes : TFieldType::ftFixedChar;
-    case SQL_VARYING: return Charset == CharsetOctets ? TFieldType::ftBytes : TFieldType::ftString;
-    case SQL_SHORT: return TipoExato(Escala, TFieldType::ftSmallint);
-    case SQL_LONG: return TipoExato(Escala, TFieldType::ftInteger);
-    case SQL_INT64: return TipoExato(Escala, TFieldType::ftLargeint);
+    case SQL_TEXT:
+    case SQL_VARYING: return Charset == CharsetOctets ? TFieldType::ftBlob : TFieldType::ftString;
+    case SQL_SHORT: return Exato(TFieldType::ftSmallint);
+    case SQL_LONG: return Exato(TFieldType::ftInteger);
+    case SQL_INT64: return Exato(TFieldType::ftLargeint);
     case SQL_FLOAT:
     case SQL_DOUBLE:
     case SQL_D_FLOAT: return TFieldType::ftFloat;
@@ -56,16 +53,19 @@ TFieldType TipoDoCampo(unsigned Tipo, int SubTipo, int Escala, unsigned Charset)
     case SQL_TIMESTAMP: return TFieldType::ftDateTime;
     case SQL_BLOB: return SubTipo == 1 ? TFieldType::ftMemo : TFieldType::ftBlob;
     case SQL_BOOLEAN: return TFieldType::ftBoolean;
+    case SQL_NULL: return TFieldType::ftString;  // a NULL literal in the select list
     default: return TFieldType::ftUnknown;
   }
 }
 
-TKvValor Escalado(int64_t Unidades, int Escala) {
-  if (Escala > 4) return TKvValor::Decimal({Unidades, Escala});
-  __int128 Valor = Unidades;
-  for (int I = Escala; I < 4; ++I) Valor *= 10;
-  if (Valor > INT64_MAX || Valor < INT64_MIN) throw EOverflow("Valor fora do limite de moeda.");
-  return TKvValor::Moeda(Currency::DeUnidades(static_cast<int64_t>(Valor)));
+// The digits an exact number of the storage type holds.
+int PrecisaoDoTipo(unsigned Tipo) {
+  switch (Tipo) {
+    case SQL_SHORT: return 4;
+    case SQL_LONG: return 9;
+    case SQL_INT64: return 18;
+    default: return 0;
+  }
 }
 
 TDateTime DeData(ISC_DATE Data) { return static_cast<TDateTime>(Data) - DiaZeroBanco; }
@@ -161,11 +161,26 @@ TEntradaValor TextoOuBlob(std::string_view Texto, unsigned Charset, unsigned Tip
 
 }  // namespace
 
+// Where and how a column of the output message lies, read once when the
+// statement is prepared.
+struct TColunaSaida {
+  unsigned Tipo = 0;
+  int SubTipo = 0;
+  int Escala = 0;
+  unsigned Charset = 0;
+  unsigned Tamanho = 0;  // bytes
+  unsigned Posicao = 0;
+  unsigned PosicaoNulo = 0;
+  int Caracteres = 0;  // of a CHAR(n)
+};
+
 struct TKvDataSet::TComando {
   TRef<IStatement> Comando;
   TRef<IMessageMetadata> Saida;
   std::vector<unsigned char> BufferSaida;
+  std::vector<TColunaSaida> Colunas;
   TRef<IResultSet> Cursor;
+  KvFb::TStatus StatusBusca;  // one for every fetch of the cursor
   unsigned Tipo = 0;
   unsigned NumSaidas = 0;
   bool TemCursor = false;
@@ -256,6 +271,12 @@ void TKvDataSet::Conecta(bool& Iniciou) {
   }
 }
 
+bool TKvDataSet::IniciaTransacao() {
+  bool Iniciou = false;
+  Conecta(Iniciou);
+  return Iniciou;
+}
+
 void TKvDataSet::TerminaSeIniciou(bool Iniciou) {
   if (Iniciou) TransacaoEmUso()->CheckAutoStop();
 }
@@ -275,27 +296,36 @@ void TKvDataSet::PreparaEm(TKvTransaction& Transacao) {
     C->BufferSaida.resize(C->Saida->getMessageLength(St.P()));
     C->NumSaidas = C->Saida->getCount(St.P());
     for (unsigned I = 0; I < C->NumSaidas; ++I) {
+      TColunaSaida Coluna;
+      Coluna.Tipo = C->Saida->getType(St.P(), I) & ~1u;
+      Coluna.SubTipo = C->Saida->getSubType(St.P(), I);
+      Coluna.Escala = -C->Saida->getScale(St.P(), I);
+      Coluna.Charset = C->Saida->getCharSet(St.P(), I);
+      Coluna.Tamanho = C->Saida->getLength(St.P(), I);
+      Coluna.Posicao = C->Saida->getOffset(St.P(), I);
+      Coluna.PosicaoNulo = C->Saida->getNullOffset(St.P(), I);
       TKvCampo Campo;
       Campo.Nome = C->Saida->getAlias(St.P(), I);
       Campo.Tabela = C->Saida->getRelation(St.P(), I);
       Campo.Coluna = C->Saida->getField(St.P(), I);
       if (Campo.Nome.empty()) Campo.Nome = Campo.Coluna;
-      const unsigned Tipo = C->Saida->getType(St.P(), I) & ~1u;
-      const unsigned Charset = C->Saida->getCharSet(St.P(), I);
-      Campo.Escala = -C->Saida->getScale(St.P(), I);
-      Campo.Tipo = TipoDoCampo(Tipo, C->Saida->getSubType(St.P(), I), Campo.Escala, Charset);
-      const unsigned Tamanho = C->Saida->getLength(St.P(), I);
-      if (Tipo == SQL_TEXT || Tipo == SQL_VARYING)
-        Campo.Tamanho = static_cast<int>(Tamanho) / BytesPorCaractere(Charset);
+      Campo.Tipo = TipoDoCampo(Coluna.Tipo, Coluna.SubTipo, Coluna.Escala, Coluna.Charset);
+      if (Campo.Tipo == TFieldType::ftString)
+        Campo.Tamanho = static_cast<int>(Coluna.Tamanho) / BytesPorCaractere(Coluna.Charset);
+      if (Campo.Tipo == TFieldType::ftBCD) {
+        Campo.Escala = Coluna.Escala;
+        Campo.Precisao = PrecisaoDoTipo(Coluna.Tipo);
+      }
       Campo.Obrigatorio = !C->Saida->isNullable(St.P(), I);
-      Campo.SomenteLeitura = Campo.Tabela.empty();
+      if (Coluna.Tipo == SQL_TEXT && Coluna.Charset != CharsetOctets && Coluna.Charset != CharsetNone)
+        Coluna.Caracteres = Campo.Tamanho;
+      C->Colunas.push_back(Coluna);
       Campos.push_back(std::move(Campo));
     }
   });
   FComando = std::move(C);
   FCampos = std::move(Campos);
-  FLinha.clear();
-  for (const TKvCampo& Campo : FCampos) FLinha.push_back(TKvValor::Nulo(Campo.Tipo));
+  FLinha.assign(FCampos.size(), TValor());
 }
 
 void TKvDataSet::Prepare() {
@@ -325,43 +355,64 @@ struct TKvDataSet::TMensagemEntrada {
 
 namespace {
 
+const std::string& TextoDe(const TValor& V, std::string& Convertido) {
+  if (V.Tipo() == TTipoValor::Texto || V.Tipo() == TTipoValor::Bytes) return V.ComoTexto();
+  return Convertido = ValorParaTexto(V);
+}
+
+// A BCD parameter keeps every decimal of an exact value; other values are
+// taken with four decimals, as a currency value.
+TValor DecimalDoParametro(const TValor& V) {
+  if (V.Tipo() == TTipoValor::Decimal) return V;
+  if (V.EhInteiro()) return TValor::Decimal(TDecimal(V.ComoInteiro(), 0));
+  return ConverteValor(V, TFieldType::ftCurrency, 0);
+}
+
+// The parameter's value bound by its data type; a value of another kind is
+// converted to the type first (an empty text to a number or date is null).
 TEntradaValor ValorDeEntrada(const TKvParam& P, unsigned TipoAlvo, int SubTipoAlvo, unsigned CharsetAlvo,
                              IAttachment* Anexo, ITransaction* Transacao) {
-  const TKvValor& V = P.Value();
-  switch (V.DataType()) {
+  const TValor& V = P.Value();
+  const TFieldType Tipo = P.DataType();
+  std::string Convertido;
+  switch (Tipo) {
     case TFieldType::ftString:
-    case TFieldType::ftFixedChar:
     case TFieldType::ftMemo:
-      return TextoOuBlob(V.AsString(), CharsetUtf8, TipoAlvo, SubTipoAlvo, CharsetAlvo, Anexo, Transacao,
-                         P.Name());
-    case TFieldType::ftBytes:
-    case TFieldType::ftBlob: {
-      const TBytes& B = V.AsBytes();
-      return TextoOuBlob(std::string_view(reinterpret_cast<const char*>(B.data()), B.size()), CharsetOctets,
-                         TipoAlvo, SubTipoAlvo, CharsetAlvo, Anexo, Transacao, P.Name());
-    }
-    case TFieldType::ftSmallint: return Numero(SQL_SHORT, static_cast<ISC_SHORT>(V.AsInteger()));
-    case TFieldType::ftInteger: return Numero(SQL_LONG, static_cast<ISC_LONG>(V.AsInteger()));
-    case TFieldType::ftLargeint: return Numero(SQL_INT64, static_cast<ISC_INT64>(V.AsLargeInt()));
-    case TFieldType::ftBoolean: return Numero(SQL_BOOLEAN, static_cast<FB_BOOLEAN>(V.AsBoolean() ? 1 : 0));
-    case TFieldType::ftFloat: return Numero(SQL_DOUBLE, V.AsFloat());
+      return TextoOuBlob(TextoDe(V, Convertido), CharsetUtf8, TipoAlvo, SubTipoAlvo, CharsetAlvo, Anexo,
+                         Transacao, P.Name());
+    case TFieldType::ftBlob:
+      return TextoOuBlob(TextoDe(V, Convertido), CharsetOctets, TipoAlvo, SubTipoAlvo, CharsetAlvo, Anexo,
+                         Transacao, P.Name());
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+    case TFieldType::ftBoolean:
+    case TFieldType::ftFloat:
     case TFieldType::ftCurrency:
-    case TFieldType::ftBCD: return Numero(SQL_INT64, static_cast<ISC_INT64>(V.AsCurrency().Unidades()), -4);
-    case TFieldType::ftFMTBcd: {
-      const TDecimal D = V.AsDecimal();
-      return Numero(SQL_INT64, static_cast<ISC_INT64>(D.Unidades), -D.Escala);
-    }
+    case TFieldType::ftBCD:
     case TFieldType::ftDate:
     case TFieldType::ftTime:
-    case TFieldType::ftDateTime: {
+    case TFieldType::ftDateTime: break;
+    default: throw EKvErroBanco(std::string("IBQuery - ft") + NomeTipoCampo(Tipo));
+  }
+  const TValor C = Tipo == TFieldType::ftBCD ? DecimalDoParametro(V) : ConverteValor(V, Tipo, 0);
+  if (C.EhNulo()) return {};
+  switch (Tipo) {
+    case TFieldType::ftSmallint: return Numero(SQL_SHORT, static_cast<ISC_SHORT>(C.ComoInteiro()));
+    case TFieldType::ftInteger: return Numero(SQL_LONG, static_cast<ISC_LONG>(C.ComoInteiro()));
+    case TFieldType::ftLargeint: return Numero(SQL_INT64, static_cast<ISC_INT64>(C.ComoInteiro()));
+    case TFieldType::ftBoolean: return Numero(SQL_BOOLEAN, static_cast<FB_BOOLEAN>(C.ComoBooleano() ? 1 : 0));
+    case TFieldType::ftFloat: return Numero(SQL_DOUBLE, C.ComoReal());
+    case TFieldType::ftCurrency:
+    case TFieldType::ftBCD:
+      return Numero(SQL_INT64, static_cast<ISC_INT64>(C.ComoDecimal().Unidades()), -C.ComoDecimal().Escala());
+    default: {
       ISC_TIMESTAMP Momento;
-      ParaBanco(V.AsDateTime(), Momento.timestamp_date, Momento.timestamp_time);
-      if (V.DataType() == TFieldType::ftDate) return Numero(SQL_TYPE_DATE, Momento.timestamp_date);
-      if (V.DataType() == TFieldType::ftTime) return Numero(SQL_TYPE_TIME, Momento.timestamp_time);
+      ParaBanco(C.ComoDataHora(), Momento.timestamp_date, Momento.timestamp_time);
+      if (Tipo == TFieldType::ftDate) return Numero(SQL_TYPE_DATE, Momento.timestamp_date);
+      if (Tipo == TFieldType::ftTime) return Numero(SQL_TYPE_TIME, Momento.timestamp_time);
       return Numero(SQL_TIMESTAMP, Momento);
     }
-    default:
-      throw EKvErroBanco(std::string("IBQuery - ") + NomeTipoCampo(V.DataType()));
   }
 }
 
@@ -409,69 +460,62 @@ void TKvDataSet::TransfereParametros(TKvTransaction& Transacao, TMensagemEntrada
 }
 
 void TKvDataSet::LeLinhaAtual(TKvTransaction& Transacao) {
-  IAttachment* Anexo = FBanco->Anexo();
-  KvFb::TStatus St;
-  KvFb::Chama([&] {
-    IMessageMetadata* M = FComando->Saida.get();
-    const unsigned char* Base = FComando->BufferSaida.data();
-    for (unsigned I = 0; I < FComando->NumSaidas; ++I) {
-      const TKvCampo& Campo = FCampos[I];
-      TKvValor& Valor = FLinha[I];
-      if (Le<ISC_SHORT>(Base + M->getNullOffset(St.P(), I)) != 0) {
-        Valor = TKvValor::Nulo(Campo.Tipo);
-        continue;
-      }
-      const unsigned char* Dado = Base + M->getOffset(St.P(), I);
-      const unsigned Tipo = M->getType(St.P(), I) & ~1u;
-      const unsigned Charset = M->getCharSet(St.P(), I);
-      std::string Texto;
-      switch (Tipo) {
-        case SQL_TEXT:
-          Texto.assign(reinterpret_cast<const char*>(Dado), M->getLength(St.P(), I));
-          // A char(n) of a multi-byte character set comes padded to its bytes.
-          if (Charset != CharsetOctets && Charset != CharsetNone) Texto = Utf8::Copia(Texto, 0, Campo.Tamanho);
-          break;
-        case SQL_VARYING:
-          Texto.assign(reinterpret_cast<const char*>(Dado) + sizeof(ISC_USHORT), Le<ISC_USHORT>(Dado));
-          break;
-        case SQL_BLOB:
-          Texto = LeBlob(Anexo, Transacao.Handle(), Le<ISC_QUAD>(Dado));
-          break;
-      }
-      switch (Campo.Tipo) {
-        case TFieldType::ftFixedChar:
-        case TFieldType::ftString:
-        case TFieldType::ftMemo: Valor = TKvValor::Texto(std::move(Texto), Campo.Tipo); break;
-        case TFieldType::ftBytes:
-        case TFieldType::ftBlob: Valor = TKvValor::Bytes(TBytes(Texto.begin(), Texto.end()), Campo.Tipo); break;
-        case TFieldType::ftSmallint: Valor = TKvValor::Pequeno(Le<ISC_SHORT>(Dado)); break;
-        case TFieldType::ftInteger: Valor = TKvValor::Inteiro(Le<ISC_LONG>(Dado)); break;
-        case TFieldType::ftLargeint: Valor = TKvValor::Inteiro64(Le<ISC_INT64>(Dado)); break;
-        case TFieldType::ftBCD:
-        case TFieldType::ftFMTBcd: {
-          const int64_t Unidades = Tipo == SQL_SHORT  ? Le<ISC_SHORT>(Dado)
-                                   : Tipo == SQL_LONG ? Le<ISC_LONG>(Dado)
-                                                      : Le<ISC_INT64>(Dado);
-          Valor = Escalado(Unidades, Campo.Escala);
-          break;
-        }
-        case TFieldType::ftFloat:
-          Valor = TKvValor::Real(Tipo == SQL_FLOAT ? Le<float>(Dado) : Le<double>(Dado));
-          break;
-        case TFieldType::ftDate: Valor = TKvValor::Data(DeData(Le<ISC_DATE>(Dado))); break;
-        case TFieldType::ftTime: Valor = TKvValor::Hora(DeHora(Le<ISC_TIME>(Dado))); break;
-        case TFieldType::ftDateTime: {
-          const auto Momento = Le<ISC_TIMESTAMP>(Dado);
-          const TDateTime Dia = DeData(Momento.timestamp_date);
-          const double Hora = DeHora(Momento.timestamp_time);
-          Valor = TKvValor::DataHora(Dia < 0 ? Dia - Hora : Dia + Hora);
-          break;
-        }
-        case TFieldType::ftBoolean: Valor = TKvValor::Logico(Le<FB_BOOLEAN>(Dado) != 0); break;
-        default: Valor = TKvValor::Nulo(Campo.Tipo); break;
-      }
+  const unsigned char* Base = FComando->BufferSaida.data();
+  const auto Texto = [](const unsigned char* Dado, size_t Tamanho) {
+    return std::string(reinterpret_cast<const char*>(Dado), Tamanho);
+  };
+  for (unsigned I = 0; I < FComando->NumSaidas; ++I) {
+    const TColunaSaida& C = FComando->Colunas[I];
+    TValor& Valor = FLinha[I];
+    if (Le<ISC_SHORT>(Base + C.PosicaoNulo) != 0) {
+      Valor = TValor();
+      continue;
     }
-  });
+    const unsigned char* Dado = Base + C.Posicao;
+    const auto Exato = [&](int64_t Unidades, TValor (*Inteiro)(int64_t)) {
+      return C.Escala == 0 ? Inteiro(Unidades) : TValor::Decimal(TDecimal(Unidades, C.Escala));
+    };
+    switch (C.Tipo) {
+      case SQL_TEXT: {
+        std::string T = Texto(Dado, C.Tamanho);
+        // A char(n) of a multi-byte character set comes padded to its bytes.
+        if (C.Caracteres > 0) T = Utf8::Copia(T, 0, static_cast<size_t>(C.Caracteres));
+        Valor = C.Charset == CharsetOctets ? TValor::Bytes(std::move(T)) : TValor::Texto(std::move(T));
+        break;
+      }
+      case SQL_VARYING: {
+        std::string T = Texto(Dado + sizeof(ISC_USHORT), Le<ISC_USHORT>(Dado));
+        Valor = C.Charset == CharsetOctets ? TValor::Bytes(std::move(T)) : TValor::Texto(std::move(T));
+        break;
+      }
+      case SQL_BLOB: {
+        std::string T = KvFb::Chama([&] { return LeBlob(FBanco->Anexo(), Transacao.Handle(), Le<ISC_QUAD>(Dado)); });
+        Valor = C.SubTipo == 1 ? TValor::Texto(std::move(T)) : TValor::Bytes(std::move(T));
+        break;
+      }
+      case SQL_SHORT:
+        Valor = Exato(Le<ISC_SHORT>(Dado), [](int64_t V) { return TValor::Inteiro16(static_cast<int16_t>(V)); });
+        break;
+      case SQL_LONG:
+        Valor = Exato(Le<ISC_LONG>(Dado), [](int64_t V) { return TValor::Inteiro32(static_cast<int32_t>(V)); });
+        break;
+      case SQL_INT64: Valor = Exato(Le<ISC_INT64>(Dado), TValor::Inteiro64); break;
+      case SQL_FLOAT: Valor = TValor::Real(Le<float>(Dado)); break;
+      case SQL_DOUBLE:
+      case SQL_D_FLOAT: Valor = TValor::Real(Le<double>(Dado)); break;
+      case SQL_TYPE_DATE: Valor = TValor::Data(DeData(Le<ISC_DATE>(Dado))); break;
+      case SQL_TYPE_TIME: Valor = TValor::Hora(DeHora(Le<ISC_TIME>(Dado))); break;
+      case SQL_TIMESTAMP: {
+        const auto Momento = Le<ISC_TIMESTAMP>(Dado);
+        const TDateTime Dia = DeData(Momento.timestamp_date);
+        const double Hora = DeHora(Momento.timestamp_time);
+        Valor = TValor::DataHora(Dia < 0 ? Dia - Hora : Dia + Hora);
+        break;
+      }
+      case SQL_BOOLEAN: Valor = TValor::Booleano(Le<FB_BOOLEAN>(Dado) != 0); break;
+      default: Valor = TValor(); break;
+    }
+  }
 }
 
 void TKvDataSet::Open() {
@@ -500,7 +544,7 @@ void TKvDataSet::Open() {
       }
     });
     if (FEof)
-      for (size_t I = 0; I < FCampos.size(); ++I) FLinha[I] = TKvValor::Nulo(FCampos[I].Tipo);
+      FLinha.assign(FCampos.size(), TValor());
     else
       LeLinhaAtual(T);
   } catch (...) {
@@ -524,9 +568,9 @@ void TKvDataSet::Next() {
     FEof = true;
     return;
   }
-  KvFb::TStatus St;
   FEof = KvFb::Chama([&] {
-    return FComando->Cursor->fetchNext(St.P(), FComando->BufferSaida.data()) != IStatus::RESULT_OK;
+    return FComando->Cursor->fetchNext(FComando->StatusBusca.P(), FComando->BufferSaida.data()) !=
+           IStatus::RESULT_OK;
   });
   if (FEof) return;
   LeLinhaAtual(*FTransacaoAberta);
@@ -606,14 +650,25 @@ int TKvDataSet::IndiceCampo(std::string_view Nome) const {
   return -1;
 }
 
-const TKvValor* TKvDataSet::FindField(std::string_view Nome) const {
+const TValor* TKvDataSet::FindField(std::string_view Nome) const {
   const int I = IndiceCampo(Nome);
   return I < 0 ? nullptr : &FLinha[static_cast<size_t>(I)];
 }
 
-const TKvValor& TKvDataSet::FieldByName(std::string_view Nome) const {
-  if (const TKvValor* V = FindField(Nome)) return *V;
+const TValor& TKvDataSet::FieldByName(std::string_view Nome) const {
+  if (const TValor* V = FindField(Nome)) return *V;
   throw EKvErroBanco(FNome + ": Field '" + std::string(Nome) + "' not found");
+}
+
+std::vector<TKvCustomQuery*> TKvDataSet::Detalhes() const {
+  std::vector<TKvCustomQuery*> R;
+  for (const TKvDataSource* F : FFontes) R.insert(R.end(), F->Detalhes().begin(), F->Detalhes().end());
+  return R;
+}
+
+void TKvDataSet::AtribuiParametrosProvedor(const TKvParams& Parametros) {
+  if (!Parametros.Empty()) FParams = Parametros;
+  Close();
 }
 
 void TKvDataSet::AvisaDetalhes() {

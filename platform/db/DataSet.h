@@ -8,25 +8,28 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/FieldDef.h"
+#include "platform/data/Valor.h"
 #include "platform/db/Params.h"
-#include "platform/db/Valor.h"
 
+class TKvCustomQuery;
 class TKvDataBase;
 class TKvTransaction;
 class TKvDataSource;
+class TRemoteDataModule;
 
 // A field of the result: its name as the database reports it (upper case
-// for table columns), its type and size (characters for text, bytes for
-// binary text), decimals of exact numbers, whether the column is declared
-// not null, and the table column it comes from (empty for expressions,
-// which are read-only).
+// for table columns), its type, its size in characters (text), the decimals
+// and digits of exact numbers (ftBCD, any scale up to 18), whether the
+// column is declared not null, and the table column it comes from (empty
+// for expressions).
 struct TKvCampo {
   std::string Nome;
   TFieldType Tipo = TFieldType::ftUnknown;
   int Tamanho = 0;
   int Escala = 0;
+  int Precisao = 0;
   bool Obrigatorio = false;
-  bool SomenteLeitura = false;
   std::string Tabela;
   std::string Coluna;
 };
@@ -42,6 +45,9 @@ public:
   TKvDataSet& operator=(const TKvDataSet&) = delete;
 
   const std::string& Name() const { return FNome; }
+  // The module that owns the dataset, when one does.
+  TRemoteDataModule* Owner() const { return FDono; }
+  void SetOwner(TRemoteDataModule* Dono) { FDono = Dono; }
   TKvDataBase* Database() const { return FBanco; }
   void SetDatabase(TKvDataBase* Banco);
   // The transaction named for the dataset; without one, the database's
@@ -52,6 +58,9 @@ public:
 
   TKvParams& Params() { return FParams; }
   const TKvParams& Params() const { return FParams; }
+  // What a provider asks of the dataset: a non-empty list replaces the
+  // parameters (names, types and values, in its order); then it closes.
+  void AtribuiParametrosProvedor(const TKvParams& Parametros);
 
   // Opening connects the database and starts the transaction when needed;
   // the dataset is then on its first row (Eof when there is none). When the
@@ -67,15 +76,22 @@ public:
   bool Prepared() const;
   TKvTipoComando TipoComando();  // prepares when needed
 
-  // The fields, known once prepared.
+  // The fields, known once prepared, and the values of the current row.
   const std::vector<TKvCampo>& Fields() const { return FCampos; }
-  const std::vector<TKvValor>& Valores() const { return FLinha; }
+  const std::vector<TValor>& Valores() const { return FLinha; }
   int IndiceCampo(std::string_view Nome) const;  // -1 when there is no such field
-  const TKvValor* FindField(std::string_view Nome) const;
+  const TValor* FindField(std::string_view Nome) const;
   // Raises EKvErroBanco "<dataset>: Field '<name>' not found".
-  const TKvValor& FieldByName(std::string_view Nome) const;
+  const TValor& FieldByName(std::string_view Nome) const;
+
+  // The queries linked to this dataset as their master, through data
+  // sources, in the order they were linked.
+  std::vector<TKvCustomQuery*> Detalhes() const;
 
   // Internal to the layer.
+  // Connects and starts the transaction in use when it is not active;
+  // answers whether it started it.
+  bool IniciaTransacao();
   void Desprepara();
   void EsqueceBanco();
   void RegistraFonte(TKvDataSource* Fonte);
@@ -111,11 +127,12 @@ private:
   void AvisaDetalhes();
 
   std::string FNome;
+  TRemoteDataModule* FDono = nullptr;
   TKvDataBase* FBanco = nullptr;
   TKvTransaction* FTransacao = nullptr;
   TKvParams FParams;
   std::vector<TKvCampo> FCampos;
-  std::vector<TKvValor> FLinha;
+  std::vector<TValor> FLinha;
   std::vector<TKvDataSource*> FFontes;
   std::unique_ptr<TComando> FComando;
   TKvTransaction* FTransacaoAberta = nullptr;  // where the open cursor runs

@@ -19,6 +19,9 @@ public:
   TKvDataSet* DataSet() const { return FDataSet; }
   void SetDataSet(TKvDataSet* DataSet);
 
+  // The detail queries, in the order they were linked.
+  const std::vector<TKvCustomQuery*>& Detalhes() const { return FDetalhes; }
+
   // Internal to the layer.
   void RegistraDetalhe(TKvCustomQuery* Detalhe);
   void RetiraDetalhe(TKvCustomQuery* Detalhe);

@@ -1,11 +1,15 @@
 #pragma once
 // The parameters of a statement, in the order they occur in its text.
 // Names compare without regard to case; one name may occur more than once.
+// A parameter keeps its data type even while null: the type decides how its
+// value is bound to the statement.
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/db/Valor.h"
+#include "platform/base/Currency.h"
+#include "platform/data/FieldDef.h"
+#include "platform/data/Valor.h"
 
 enum class TParamType { ptInput, ptOutput };
 
@@ -16,36 +20,44 @@ public:
 
   const std::string& Name() const { return FNome; }
   TParamType ParamType() const { return FTipo; }
-  TFieldType DataType() const { return FValor.DataType(); }
-  const TKvValor& Value() const { return FValor; }
-  bool IsNull() const { return FValor.IsNull(); }
+  TFieldType DataType() const { return FDataType; }
+  void SetDataType(TFieldType Tipo) { FDataType = Tipo; }
+  const TValor& Value() const { return FValor; }
+  bool IsNull() const { return FValor.EhNulo(); }
   // A parameter is bound once a value (null included) has been given to it;
   // an unbound parameter of a detail query takes its master's field.
   bool Bound() const { return FBound; }
 
-  void SetValue(TKvValor Valor, bool Bound = true) {
-    FValor = std::move(Valor);
-    FBound = Bound;
-  }
-  void Clear() { SetValue(TKvValor::Nulo(DataType())); }
-  void AsString(std::string V) { SetValue(TKvValor::Texto(std::move(V))); }
-  void AsMemo(std::string V) { SetValue(TKvValor::Texto(std::move(V), TFieldType::ftMemo)); }
-  void AsSmallInt(int16_t V) { SetValue(TKvValor::Pequeno(V)); }
-  void AsInteger(int32_t V) { SetValue(TKvValor::Inteiro(V)); }
-  void AsLargeInt(int64_t V) { SetValue(TKvValor::Inteiro64(V)); }
-  void AsBoolean(bool V) { SetValue(TKvValor::Logico(V)); }
-  void AsFloat(double V) { SetValue(TKvValor::Real(V)); }
-  void AsCurrency(Currency V) { SetValue(TKvValor::Moeda(V, TFieldType::ftCurrency)); }
-  void AsDecimal(TDecimal V) { SetValue(TKvValor::Decimal(V)); }
-  void AsDate(TDateTime V) { SetValue(TKvValor::Data(V)); }
-  void AsTime(TDateTime V) { SetValue(TKvValor::Hora(V)); }
-  void AsDateTime(TDateTime V) { SetValue(TKvValor::DataHora(V)); }
-  void AsBlob(TBytes V) { SetValue(TKvValor::Bytes(std::move(V))); }
+  // The value with the data type of its kind; a null keeps the type.
+  void SetValue(TValor Valor, bool Bound = true);
+  // The data type, value and binding of another parameter.
+  void CopiaValor(const TKvParam& Origem);
+  void Clear() { SetValue(TValor()); }
+  void AsString(std::string V) { Atribui(TFieldType::ftString, TValor::Texto(std::move(V))); }
+  void AsMemo(std::string V) { Atribui(TFieldType::ftMemo, TValor::Texto(std::move(V))); }
+  void AsSmallInt(int16_t V) { Atribui(TFieldType::ftSmallint, TValor::Inteiro16(V)); }
+  void AsInteger(int32_t V) { Atribui(TFieldType::ftInteger, TValor::Inteiro32(V)); }
+  void AsLargeInt(int64_t V) { Atribui(TFieldType::ftLargeint, TValor::Inteiro64(V)); }
+  void AsBoolean(bool V) { Atribui(TFieldType::ftBoolean, TValor::Booleano(V)); }
+  void AsFloat(double V) { Atribui(TFieldType::ftFloat, TValor::Real(V)); }
+  void AsCurrency(Currency V) { Atribui(TFieldType::ftCurrency, TValor::Decimal(TDecimal::DeCurrency(V))); }
+  void AsBCD(TDecimal V) { Atribui(TFieldType::ftBCD, TValor::Decimal(V)); }
+  void AsDate(TDateTime V) { Atribui(TFieldType::ftDate, TValor::Data(V)); }
+  void AsTime(TDateTime V) { Atribui(TFieldType::ftTime, TValor::Hora(V)); }
+  void AsDateTime(TDateTime V) { Atribui(TFieldType::ftDateTime, TValor::DataHora(V)); }
+  void AsBlob(std::string V) { Atribui(TFieldType::ftBlob, TValor::Bytes(std::move(V))); }
 
 private:
+  void Atribui(TFieldType Tipo, TValor Valor) {
+    FDataType = Tipo;
+    FValor = std::move(Valor);
+    FBound = true;
+  }
+
   std::string FNome;
   TParamType FTipo;
-  TKvValor FValor;
+  TFieldType FDataType = TFieldType::ftUnknown;
+  TValor FValor;
   bool FBound = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/db/Query.h"
 
+#include <cctype>
+
 #include "platform/base/Texto.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/ErroBanco.h"
@@ -13,29 +15,58 @@ bool CaractereDeNome(char C) {
          U == '$' || U >= 0x80;
 }
 
+// Where a quoted text, a quoted name or a comment that starts at I ends;
+// I itself when none starts there. A doubled quote inside a text closes and
+// reopens it: same end.
+size_t FimDoLiteral(std::string_view Sql, size_t I) {
+  const auto Ate = [&](std::string_view Fim, size_t Inicio) {
+    const size_t Pos = Sql.find(Fim, Inicio);
+    return Pos == std::string_view::npos ? Sql.size() : Pos + Fim.size();
+  };
+  const char C = Sql[I];
+  if (C == '\'' || C == '"') return Ate(Sql.substr(I, 1), I + 1);
+  if (Sql.substr(I, 2) == "--") return Ate("\n", I + 2);
+  if (Sql.substr(I, 2) == "/*") return Ate("*/", I + 2);
+  return I;
+}
+
+size_t FimDoNome(std::string_view Sql, size_t I) {
+  while (I < Sql.size() && CaractereDeNome(Sql[I])) ++I;
+  return I;
+}
+
+// The name at I, past blanks and comments: a quoted name as written, another in upper case.
+std::string NomeEm(std::string_view Sql, size_t I) {
+  for (;;) {
+    while (I < Sql.size() && std::isspace(static_cast<unsigned char>(Sql[I]))) ++I;
+    if (I >= Sql.size() || Sql[I] == '"' || Sql[I] == '\'' || FimDoLiteral(Sql, I) == I) break;
+    I = FimDoLiteral(Sql, I);
+  }
+  if (I >= Sql.size()) return {};
+  if (Sql[I] != '"') return Utf8::Maiusculas(Sql.substr(I, FimDoNome(Sql, I) - I));
+  std::string Nome;
+  for (++I; I < Sql.size(); ++I) {
+    if (Sql[I] == '"') {
+      if (I + 1 >= Sql.size() || Sql[I + 1] != '"') break;
+      ++I;
+    }
+    Nome += Sql[I];
+  }
+  return Nome;
+}
+
 }  // namespace
 
 TSqlAnalisado AnalisaParametros(std::string_view Sql) {
   TSqlAnalisado R;
   size_t I = 0;
-  const auto CopiaAte = [&](std::string_view Fim, size_t Inicio) {
-    const size_t Pos = Sql.find(Fim, Inicio);
-    const size_t Ate = Pos == std::string_view::npos ? Sql.size() : Pos + Fim.size();
-    R.Texto.append(Sql.substr(I, Ate - I));
-    I = Ate;
-  };
   while (I < Sql.size()) {
     const char C = Sql[I];
-    if (C == '\'' || C == '"') {
-      // A doubled quote inside the text closes and reopens it: same result.
-      CopiaAte(std::string_view(&Sql[I], 1), I + 1);
-    } else if (C == '-' && I + 1 < Sql.size() && Sql[I + 1] == '-') {
-      CopiaAte("\n", I + 2);
-    } else if (C == '/' && I + 1 < Sql.size() && Sql[I + 1] == '*') {
-      CopiaAte("*/", I + 2);
+    if (const size_t Fim = FimDoLiteral(Sql, I); Fim != I) {
+      R.Texto.append(Sql.substr(I, Fim - I));
+      I = Fim;
     } else if (C == ':' && I + 1 < Sql.size() && CaractereDeNome(Sql[I + 1])) {
-      size_t Fim = I + 1;
-      while (Fim < Sql.size() && CaractereDeNome(Sql[Fim])) ++Fim;
+      const size_t Fim = FimDoNome(Sql, I + 1);
       R.Parametros.emplace_back(Sql.substr(I + 1, Fim - I - 1));
       R.Texto += '?';
       I = Fim;
@@ -45,6 +76,25 @@ TSqlAnalisado AnalisaParametros(std::string_view Sql) {
     }
   }
   return R;
+}
+
+std::string TabelaDoSql(std::string_view Sql) {
+  int Nivel = 0;
+  size_t I = 0;
+  while (I < Sql.size()) {
+    const char C = Sql[I];
+    if (const size_t Fim = FimDoLiteral(Sql, I); Fim != I) {
+      I = Fim;
+    } else if (CaractereDeNome(C) || C == ':') {
+      const size_t Fim = FimDoNome(Sql, I + 1);
+      if (Nivel == 0 && Utf8::IguaisSemCaixa(Sql.substr(I, Fim - I), "FROM")) return NomeEm(Sql, Fim);
+      I = Fim;
+    } else {
+      Nivel += C == '(' ? 1 : C == ')' ? -1 : 0;
+      ++I;
+    }
+  }
+  return {};
 }
 
 TKvCustomQuery::~TKvCustomQuery() {
@@ -85,7 +135,7 @@ void TKvCustomQuery::SqlAlterado() {
   TKvParams Novos;
   for (std::string& Nome : Analise.Parametros) {
     TKvParam& P = Novos.Add(TKvParam(std::move(Nome)));
-    if (const TKvParam* Antigo = Params().FindParam(P.Name())) P.SetValue(Antigo->Value(), Antigo->Bound());
+    if (const TKvParam* Antigo = Params().FindParam(P.Name())) P.CopiaValor(*Antigo);
   }
   Params() = std::move(Novos);
   FTextoAnalisado = std::move(Analise.Texto);
@@ -115,9 +165,9 @@ void TKvCustomQuery::AntesDeTransferir() {
   for (TKvParam& P : Params()) {
     if (P.Bound()) continue;
     if (!Mestre) throw EKvErroBanco("Required Param value not set");
-    const TKvValor* Valor = Mestre->FindField(P.Name());
+    const TValor* Valor = Mestre->FindField(P.Name());
     // Taken for this opening only: the next row of the master gives its own.
-    P.SetValue(Valor ? *Valor : TKvValor::Nulo(P.DataType()), false);
+    P.SetValue(Valor ? *Valor : TValor(), false);
   }
 }
 
@@ -136,11 +186,6 @@ void TKvCustomQuery::AtribuiComandoSql(std::string_view Texto) {
   const std::string Atual = SQLText();
   if (Texto.empty() || Texto == Atual || Texto == std::string_view(Atual).substr(0, Atual.size() - 2)) return;
   SetSQLText(Texto);
-}
-
-void TKvCustomQuery::AtribuiParametrosProvedor(const TKvParams& Parametros) {
-  if (!Parametros.Empty()) Params() = Parametros;
-  Close();
 }
 
 void TKvCustomQuery::PegaCamposLigacao(std::vector<std::string>& CamposMestre,

@@ -44,9 +44,6 @@ public:
   // What a provider asks of the query.
   // A non-empty text that differs from the current SQL replaces it.
   void AtribuiComandoSql(std::string_view Texto);
-  // A non-empty list replaces the parameters (names, types and values, in
-  // its order); then the query closes.
-  void AtribuiParametrosProvedor(const TKvParams& Parametros);
   // The master's fields and this query's fields that hold the link.
   void PegaCamposLigacao(std::vector<std::string>& CamposMestre, std::vector<std::string>& CamposDetalhe);
 
@@ -92,3 +89,8 @@ struct TSqlAnalisado {
   std::string Texto;
 };
 TSqlAnalisado AnalisaParametros(std::string_view Sql);
+
+// The table a select reads first: the name after the first FROM outside
+// parentheses; a quoted name as written, another in upper case; empty when
+// there is none (a derived table).
+std::string TabelaDoSql(std::string_view Sql);

@@ -40,8 +40,8 @@ void TKvStoredProc::LeParametros() {
     Consulta.Params().ParamByName("NOME").AsString(FNomeProcedimento);
     int Entradas = 0;
     for (Consulta.Open(); !Consulta.Eof(); Consulta.Next()) {
-      const bool Saida = Consulta.FieldByName("TIPO").AsInteger() == 1;
-      FDescricao.emplace_back(Consulta.FieldByName("NOME").AsString(),
+      const bool Saida = Consulta.FieldByName("TIPO").ComoInteiro() == 1;
+      FDescricao.emplace_back(Consulta.FieldByName("NOME").ComoTexto(),
                               Saida ? TParamType::ptOutput : TParamType::ptInput);
       if (!Saida) ++Entradas;
     }
@@ -54,7 +54,7 @@ void TKvStoredProc::LeParametros() {
   for (const auto& [Nome, Tipo] : FDescricao) {
     TKvParam& P = Ordenados.Add(TKvParam(Nome, Tipo));
     if (const TKvParam* Atual = Params().FindParam(Nome); Atual && Tipo == TParamType::ptInput)
-      P.SetValue(Atual->Value(), Atual->Bound());
+      P.CopiaValor(*Atual);
   }
   Params() = std::move(Ordenados);
 }
@@ -70,5 +70,5 @@ void TKvStoredProc::ExecProc() {
   Executa();
   for (TKvParam& P : Params())
     if (P.ParamType() == TParamType::ptOutput)
-      if (const TKvValor* Valor = FindField(P.Name())) P.SetValue(*Valor);
+      if (const TValor* Valor = FindField(P.Name())) P.SetValue(*Valor);
 }

@@ -4,7 +4,7 @@
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 
-const TKvValor* TKvRegistro::Procura(std::string_view Nome) const {
+const TValor* TKvRegistro::Procura(std::string_view Nome) const {
   for (const auto& [Campo, Valor] : Campos)
     if (Utf8::IguaisSemCaixa(Campo, Nome)) return &Valor;
   return nullptr;
@@ -47,8 +47,8 @@ int64_t TKvUpdateSql::Apply(TUpdateKind Tipo, const TKvRegistro& Novos, const TK
   TKvQuery& Q = Query(Tipo);
   for (TKvParam& P : Q.Params()) {
     const bool Antigo = Utf8::IguaisSemCaixa(Utf8::Copia(P.Name(), 0, 4), "OLD_");
-    const TKvValor* Valor = Antigo ? Antigos.Procura(Utf8::Copia(P.Name(), 4)) : Novos.Procura(P.Name());
-    P.SetValue(Valor ? *Valor : TKvValor::Nulo(P.DataType()));
+    const TValor* Valor = Antigo ? Antigos.Procura(Utf8::Copia(P.Name(), 4)) : Novos.Procura(P.Name());
+    P.SetValue(Valor ? *Valor : TValor());
   }
   return Q.ExecutaSQL();
 }

@@ -9,17 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/Valor.h"
+#include "platform/data/Delta.h"
+#include "platform/data/Valor.h"
 
 class TKvCustomQuery;
 class TKvQuery;
 
-enum class TUpdateKind { ukModify, ukInsert, ukDelete };
-
 // The values of one row by column name (compared without regard to case).
 struct TKvRegistro {
-  std::vector<std::pair<std::string, TKvValor>> Campos;
-  const TKvValor* Procura(std::string_view Nome) const;
+  std::vector<std::pair<std::string, TValor>> Campos;
+  const TValor* Procura(std::string_view Nome) const;
 };
 
 class TKvUpdateSql {

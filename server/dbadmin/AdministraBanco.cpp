@@ -72,7 +72,7 @@ bool TemTabela(TKvDataBase& Banco, TKvTransaction& Transacao, const char* Tabela
   Q.SetSQLText("select count(*) from rdb$relations where rdb$relation_name = :TABELA");
   Q.Params().ParamByName("TABELA").AsString(Tabela);
   Q.Open();
-  return Q.FieldByName("COUNT").AsLargeInt() > 0;
+  return Q.FieldByName("COUNT").ComoInteiro() > 0;
 }
 
 // The administrator's row when it has no password yet: the database was
@@ -194,7 +194,7 @@ int VersaoDoBanco(TKvDataBase& Banco) {
   Q.SetTransaction(&Transacao);
   Q.SetSQLText("select coalesce(max(PK), 0) as VERSAO from VERSAOBANCO");
   Q.Open();
-  return Q.FieldByName("VERSAO").AsInteger();
+  return static_cast<int>(Q.FieldByName("VERSAO").ComoInteiro());
 }
 
 int AplicaScripts(TKvDataBase& Banco, const std::vector<TScriptEsquema>& Scripts) {

@@ -45,6 +45,21 @@ TPacoteDados PacoteDeTodosOsTipos() {
 
 }  // namespace
 
+TEST(CodificacaoPacote, EscritaLinhaALinhaDaOsMesmosBytes) {
+  const TPacoteDados Pacote = PacoteDeTodosOsTipos();
+  std::string Linhas = "restos de outro pacote";
+  for (const bool Fim : {false, true}) {
+    SCOPED_TRACE(Fim);
+    TEscritaPacote Escrita(Pacote.Campos, Linhas);
+    for (const TLinhaPacote& L : Pacote.Linhas) Escrita.Adiciona(L);
+    TPacoteDados Esperado = Pacote;
+    Esperado.Fim = Fim;
+    EXPECT_EQ(Escrita.Termina(Fim), CodificaPacote(Esperado));
+  }
+  TEscritaPacote Vazio(Pacote.Campos, Linhas);
+  EXPECT_TRUE(DecodificaPacote(Vazio.Termina(true)).Linhas.empty());
+}
+
 TEST(CodificacaoPacote, IdaEVoltaGuardaCadaTipoExatamente) {
   const TPacoteDados Original = PacoteDeTodosOsTipos();
   const TPacoteDados Lido = DecodificaPacote(CodificaPacote(Original));

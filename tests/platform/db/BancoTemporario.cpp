@@ -23,6 +23,20 @@ const char* const Estrutura[] = {
     " FK_MESTRE integer not null constraint FK_DETALHE_MESTRE references MESTRE (PK),"
     " DESCRICAO varchar(40))",
     "create table CONTA (PK integer not null constraint PK_CONTA primary key, SALDO numeric(18,2))",
+    // A sale with its items and their deliveries, removed in cascade; an
+    // invoice refuses the removal of its sale.
+    "create table PEDIDO (PK integer not null constraint PK_PEDIDO primary key, NUMERO integer not null,"
+    " CLIENTE varchar(60), TOTAL numeric(15,2), EMISSAO date)",
+    "create table ITEMPEDIDO (PK integer not null constraint PK_ITEMPEDIDO primary key,"
+    " FK_PEDIDO integer not null constraint FK_ITEMPEDIDO_PEDIDO references PEDIDO (PK) on delete cascade,"
+    " PRODUTO varchar(40), QUANTIDADE numeric(15,4), PRECO numeric(18,6))",
+    "create table ENTREGAITEM (PK integer not null constraint PK_ENTREGAITEM primary key,"
+    " FK_ITEMPEDIDO integer not null constraint FK_ENTREGAITEM_ITEM references ITEMPEDIDO (PK)"
+    " on delete cascade, DATA date, QUANTIDADE numeric(15,4), OBS blob sub_type 1)",
+    "create table FATURA (PK integer not null constraint PK_FATURA primary key,"
+    " FK_PEDIDO integer constraint FK_FATURA_PEDIDO references PEDIDO (PK))",
+    "create table ESCALAS (PK integer not null constraint PK_ESCALAS primary key, D0 numeric(18,0),"
+    " D2 numeric(4,2), D5 numeric(9,5), D10 numeric(18,10), D18 numeric(18,18))",
     "create procedure DOBRA (VALOR integer, TEXTO varchar(10)) returns (DOBRO integer, REPETIDO varchar(20))"
     " as begin DOBRO = VALOR * 2; REPETIDO = TEXTO || TEXTO; end",
 };
@@ -94,7 +108,7 @@ int TConexaoTeste::ContaLinhas(const std::string& Tabela) {
   Q.SetDatabase(&Banco);
   Q.SetSQLText("select count(*) from " + Tabela);
   Q.Open();
-  const int N = static_cast<int>(Q.FieldByName("COUNT").AsLargeInt());
+  const int N = static_cast<int>(Q.FieldByName("COUNT").ComoInteiro());
   Q.Close();
   return N;
 }

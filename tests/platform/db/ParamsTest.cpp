@@ -26,6 +26,25 @@ TEST(AnalisaParametros, AchaOsParametrosNaOrdemEPulaTextosEComentarios) {
   }
 }
 
+TEST(TabelaDoSql, ONomeDepoisDoPrimeiroFromForaDeParenteses) {
+  const struct {
+    const char* Sql;
+    const char* Tabela;
+  } Casos[] = {
+      {"select * from Pedido where PK = :PK", "PEDIDO"},
+      {"SELECT P.PK, (select max(X) from ITENS I where I.FK = P.PK) as M\nFROM\n  pedido P join CLIENTE C on 1=1",
+       "PEDIDO"},
+      {"select 'from X' as T, \"from\" from /* from Y */ \"Tabela \"\"Mista\"\"\" T", "Tabela \"Mista\""},
+      {"select A -- from X\n from rdb$database", "RDB$DATABASE"},
+      {"select * from (select PK from PEDIDO) D", ""},
+      {"update PEDIDO set X = 1", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Sql);
+    EXPECT_EQ(TabelaDoSql(C.Sql), C.Tabela);
+  }
+}
+
 TEST(TKvCustomQuery, NovoSqlGuardaValoresAntigosPorNome) {
   TKvQuery Q("QTeste");
   Q.SetSQL({"select * from T", "where PK = :Pk and CODIGO = :Codigo"});
@@ -36,12 +55,13 @@ TEST(TKvCustomQuery, NovoSqlGuardaValoresAntigosPorNome) {
 
   Q.SetSQL({"select * from T where CODIGO = :Codigo or PK = :PK or X = :Novo or Y = :codigo"});
   ASSERT_EQ(Q.Params().Count(), 4u);
-  EXPECT_EQ(Q.Params()[0].Value().AsString(), "A");
+  EXPECT_EQ(Q.Params()[0].Value().ComoTexto(), "A");
+  EXPECT_EQ(Q.Params()[0].DataType(), TFieldType::ftString);
   EXPECT_EQ(Q.Params()[1].Name(), "PK");
-  EXPECT_EQ(Q.Params()[1].Value().AsInteger(), 7);
+  EXPECT_EQ(Q.Params()[1].Value().ComoInteiro(), 7);
   EXPECT_TRUE(Q.Params()[2].IsNull());
   EXPECT_FALSE(Q.Params()[2].Bound());
-  EXPECT_EQ(Q.Params()[3].Value().AsString(), "A");
+  EXPECT_EQ(Q.Params()[3].Value().ComoTexto(), "A");
   EXPECT_EQ(Q.TextoAnalisado(), "select * from T where CODIGO = ? or PK = ? or X = ? or Y = ?\r\n");
   EXPECT_EQ(Q.SQLText(), "select * from T where CODIGO = :Codigo or PK = :PK or X = :Novo or Y = :codigo\r\n");
 }
@@ -63,7 +83,7 @@ TEST(TKvCustomQuery, ComandoEParametrosDoProvedor) {
   Q.AtribuiComandoSql("select * from U\r\nwhere A = :A and PK = :Pk");
   ASSERT_EQ(Q.SQL().size(), 2u);
   EXPECT_EQ(Q.SQL()[1], "where A = :A and PK = :Pk");
-  EXPECT_EQ(Q.Params().ParamByName("Pk").Value().AsInteger(), 3);
+  EXPECT_EQ(Q.Params().ParamByName("Pk").Value().ComoInteiro(), 3);
 
   TKvParams DoCliente;
   DoCliente.Add(TKvParam("X")).AsString("x");
@@ -71,6 +91,6 @@ TEST(TKvCustomQuery, ComandoEParametrosDoProvedor) {
   EXPECT_EQ(Q.Params().Count(), 2u);
   Q.AtribuiParametrosProvedor(DoCliente);
   ASSERT_EQ(Q.Params().Count(), 1u);
-  EXPECT_EQ(Q.Params()[0].Value().AsString(), "x");
+  EXPECT_EQ(Q.Params()[0].Value().ComoTexto(), "x");
   EXPECT_THROW(Q.Params().ParamByName("Pk"), EKvErroBanco);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-TKvValor Valor(TKvQuery& Q, const char* Campo) { return Q.FieldByName(Campo); }
+const TValor& Valor(TKvQuery& Q, const char* Campo) { return Q.FieldByName(Campo); }
 
 }  // namespace
 
@@ -30,15 +30,15 @@ TEST(TKvQuery, ParametrosLigadosPeloTipoVoltamExatos) {
   P.ParamByName("DUPLO").AsFloat(0.1);
   P.ParamByName("MOEDA").AsCurrency(Currency::DeTexto("-123456789012.34"));
   P.ParamByName("TAXA").AsCurrency(Currency::DeTexto("1.2345"));  // rounded to 3 decimals
-  P.ParamByName("EXATO").AsDecimal({123456789012345678, 6});
+  P.ParamByName("EXATO").AsBCD(TDecimal(123456789012345678, 6));
   P.ParamByName("TEXTO").AsString("Ação São João – €");
   P.ParamByName("FIXO").AsString("ção");
-  P.ParamByName("OCTETOS").AsBlob({0, 255, 10});
+  P.ParamByName("OCTETOS").AsBlob(std::string("\0\xff\n", 3));
   P.ParamByName("DATA").AsDate(EncodeDate(1850, 1, 2));
   P.ParamByName("HORA").AsTime(EncodeTime(23, 59, 59, 999));
   P.ParamByName("MOMENTO").AsDateTime(Momento);
   P.ParamByName("MEMO").AsMemo(std::string(70000, 'x') + "ç");
-  P.ParamByName("BINARIO").AsBlob({1, 2, 3, 0, 4});
+  P.ParamByName("BINARIO").AsBlob(std::string("\1\2\3\0\4", 5));
   P.ParamByName("LOGICO").AsBoolean(true);
   Q.ExecutaSQL();
   Q.SetSQL({"insert into TIPOS (PK, TEXTO, MOEDA) values (:PK, :TEXTO, :MOEDA)"});
@@ -50,39 +50,45 @@ TEST(TKvQuery, ParametrosLigadosPeloTipoVoltamExatos) {
   Q.Params()[0].AsInteger(1);
   Q.Open();
   ASSERT_FALSE(Q.Eof());
-  EXPECT_EQ(Valor(Q, "PEQUENO"), TKvValor::Pequeno(-32768));
-  EXPECT_EQ(Valor(Q, "INTEIRO"), TKvValor::Inteiro(2147483647));
-  EXPECT_EQ(Valor(Q, "GRANDE"), TKvValor::Inteiro64(9007199254740993));
-  EXPECT_EQ(Valor(Q, "DUPLO"), TKvValor::Real(0.1));
-  EXPECT_EQ(Valor(Q, "MOEDA"), TKvValor::Moeda(Currency::DeTexto("-123456789012.34")));
-  EXPECT_EQ(Valor(Q, "TAXA"), TKvValor::Moeda(Currency::DeTexto("1.235")));
-  EXPECT_EQ(Valor(Q, "EXATO"), TKvValor::Decimal({123456789012345678, 6}));
-  EXPECT_EQ(Valor(Q, "EXATO").AsDecimal().ParaTexto(), "123456789012.345678");
-  EXPECT_EQ(Valor(Q, "TEXTO"), TKvValor::Texto("Ação São João – €"));
-  EXPECT_EQ(Valor(Q, "FIXO"), TKvValor::Texto("ção  ", TFieldType::ftFixedChar));
-  EXPECT_EQ(Valor(Q, "OCTETOS"), TKvValor::Bytes({0, 255, 10}, TFieldType::ftBytes));
-  EXPECT_EQ(Valor(Q, "DATA"), TKvValor::Data(EncodeDate(1850, 1, 2)));
-  EXPECT_NEAR(Valor(Q, "HORA").AsDateTime(), EncodeTime(23, 59, 59, 999), 1e-9);
-  EXPECT_NEAR(Valor(Q, "MOMENTO").AsDateTime(), Momento, 1e-9);
-  EXPECT_EQ(Valor(Q, "MEMO"), TKvValor::Texto(std::string(70000, 'x') + "ç", TFieldType::ftMemo));
-  EXPECT_EQ(Valor(Q, "BINARIO"), TKvValor::Bytes({1, 2, 3, 0, 4}));
-  EXPECT_EQ(Valor(Q, "LOGICO"), TKvValor::Logico(true));
+  EXPECT_EQ(Valor(Q, "PEQUENO"), TValor::Inteiro16(-32768));
+  EXPECT_EQ(Valor(Q, "INTEIRO"), TValor::Inteiro32(2147483647));
+  EXPECT_EQ(Valor(Q, "GRANDE"), TValor::Inteiro64(9007199254740993));
+  EXPECT_EQ(Valor(Q, "DUPLO"), TValor::Real(0.1));
+  EXPECT_EQ(Valor(Q, "MOEDA"), TValor::Decimal(TDecimal(-12345678901234, 2)));
+  EXPECT_EQ(Valor(Q, "TAXA"), TValor::Decimal(TDecimal(1235, 3)));
+  EXPECT_EQ(Valor(Q, "EXATO"), TValor::Decimal(TDecimal(123456789012345678, 6)));
+  EXPECT_EQ(Valor(Q, "EXATO").ComoDecimal().ParaTexto(), "123456789012.345678");
+  EXPECT_EQ(Valor(Q, "TEXTO"), TValor::Texto("Ação São João – €"));
+  EXPECT_EQ(Valor(Q, "FIXO"), TValor::Texto("ção  "));
+  EXPECT_EQ(Valor(Q, "OCTETOS"), TValor::Bytes(std::string("\0\xff\n", 3)));
+  EXPECT_EQ(Valor(Q, "DATA"), TValor::Data(EncodeDate(1850, 1, 2)));
+  EXPECT_NEAR(Valor(Q, "HORA").ComoDataHora(), EncodeTime(23, 59, 59, 999), 1e-9);
+  EXPECT_NEAR(Valor(Q, "MOMENTO").ComoDataHora(), Momento, 1e-9);
+  EXPECT_EQ(Valor(Q, "MEMO"), TValor::Texto(std::string(70000, 'x') + "ç"));
+  EXPECT_EQ(Valor(Q, "BINARIO"), TValor::Bytes(std::string("\1\2\3\0\4", 5)));
+  EXPECT_EQ(Valor(Q, "LOGICO"), TValor::Booleano(true));
   Q.Next();
   EXPECT_TRUE(Q.Eof());
   Q.Close();
 
   Q.Params()[0].AsInteger(2);
   Q.Open();
-  EXPECT_EQ(Valor(Q, "TEXTO"), TKvValor::Nulo(TFieldType::ftString));
+  EXPECT_TRUE(Valor(Q, "TEXTO").EhNulo());
   // MOEDA kept the value of the parameter of the same name of the previous text.
-  EXPECT_EQ(Valor(Q, "MOEDA"), TKvValor::Moeda(Currency::DeTexto("-123456789012.34")));
+  EXPECT_EQ(Valor(Q, "MOEDA"), TValor::Decimal(TDecimal(-12345678901234, 2)));
   Q.Close();
 
   const std::vector<TKvCampo>& Campos = Q.Fields();
   const auto Campo = [&](const char* Nome) { return Campos[static_cast<size_t>(Q.IndiceCampo(Nome))]; };
   EXPECT_EQ(Campo("TEXTO").Tamanho, 40);
   EXPECT_EQ(Campo("FIXO").Tamanho, 5);
+  EXPECT_EQ(Campo("EXATO").Tipo, TFieldType::ftBCD);
   EXPECT_EQ(Campo("EXATO").Escala, 6);
+  EXPECT_EQ(Campo("EXATO").Precisao, 18);
+  EXPECT_EQ(Campo("TAXA").Precisao, 9);
+  EXPECT_EQ(Campo("FIXO").Tipo, TFieldType::ftString);
+  EXPECT_EQ(Campo("OCTETOS").Tipo, TFieldType::ftBlob);
+  EXPECT_EQ(Campo("MEMO").Tipo, TFieldType::ftMemo);
   EXPECT_TRUE(Campo("PK").Obrigatorio);
   EXPECT_EQ(Campo("PK").Tabela, "TIPOS");
   C.Executa({"delete from TIPOS"});
@@ -93,17 +99,19 @@ TEST(TKvQuery, TipoSemLigacaoERecusado) {
   TKvQuery Q;
   Q.SetDatabase(&C.Banco);
   Q.SetSQL({"select count(*) from TIPOS where TEXTO = :X"});
-  Q.Params()[0].SetValue(TKvValor::Texto("{1}", TFieldType::ftGuid));
+  Q.Params()[0].SetValue(TValor::Texto("{1}"));
+  Q.Params()[0].SetDataType(TFieldType::ftDataSet);
   try {
     Q.Open();
     FAIL();
   } catch (const EKvErroBanco& E) {
-    EXPECT_STREQ(E.what(), "IBQuery - ftGuid");
+    EXPECT_STREQ(E.what(), "IBQuery - ftDataSet");
   }
   EXPECT_FALSE(C.Transacao.InTransaction());
-  Q.Params()[0].SetValue(TKvValor::Nulo(TFieldType::ftGuid));
+  Q.Params()[0].Clear();
+  EXPECT_EQ(Q.Params()[0].DataType(), TFieldType::ftDataSet);
   Q.Open();
-  EXPECT_EQ(Q.FieldByName("COUNT").AsLargeInt(), 0);
+  EXPECT_EQ(Q.FieldByName("COUNT").ComoInteiro(), 0);
 }
 
 TEST(TKvQuery, DetalheSegueOMestre) {
@@ -132,8 +140,8 @@ TEST(TKvQuery, DetalheSegueOMestre) {
   Mestre.Open();
   Detalhe.Open();
   for (; !Mestre.Eof(); Mestre.Next()) {
-    std::string Linha = std::to_string(Mestre.FieldByName("PK").AsInteger()) + ":";
-    for (; !Detalhe.Eof(); Detalhe.Next()) Linha += Detalhe.FieldByName("DESCRICAO").AsString();
+    std::string Linha = std::to_string(Mestre.FieldByName("PK").ComoInteiro()) + ":";
+    for (; !Detalhe.Eof(); Detalhe.Next()) Linha += Detalhe.FieldByName("DESCRICAO").ComoTexto();
     Lidos.push_back(Linha);
   }
   EXPECT_EQ(Lidos, (std::vector<std::string>{"1:ab", "2:c", "3:"}));
@@ -144,7 +152,7 @@ TEST(TKvQuery, DetalheSegueOMestre) {
   Detalhe.Params()[0].AsInteger(2);
   Mestre.Open();
   Detalhe.Open();
-  EXPECT_EQ(Detalhe.FieldByName("PK").AsInteger(), 21);
+  EXPECT_EQ(Detalhe.FieldByName("PK").ComoInteiro(), 21);
   Detalhe.Close();
   Mestre.Close();
 
@@ -176,21 +184,21 @@ TEST(TKvUpdateSql, GravaComParametrosOld) {
   EXPECT_EQ(Upd.DataSet(), &Q);
 
   const auto Registro = [](int Pk, int Codigo, const char* Descricao) {
-    return TKvRegistro{{{"Pk", TKvValor::Inteiro(Pk)},
-                        {"Codigo", TKvValor::Inteiro(Codigo)},
-                        {"Descricao", TKvValor::Texto(Descricao)}}};
+    return TKvRegistro{{{"Pk", TValor::Inteiro32(Pk)},
+                        {"Codigo", TValor::Inteiro32(Codigo)},
+                        {"Descricao", TValor::Texto(Descricao)}}};
   };
   C.Transacao.StartTransaction();
   EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, Registro(5, 50, "cinco"), {}), 1);
-  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, TKvRegistro{{{"PK", TKvValor::Inteiro(6)}, {"CODIGO", TKvValor::Inteiro(60)}}}, {}), 1);
+  EXPECT_EQ(Upd.Apply(TUpdateKind::ukInsert, TKvRegistro{{{"PK", TValor::Inteiro32(6)}, {"CODIGO", TValor::Inteiro32(60)}}}, {}), 1);
   EXPECT_EQ(Upd.Apply(TUpdateKind::ukModify, Registro(7, 70, "sete"), Registro(5, 50, "cinco")), 1);
   EXPECT_EQ(Upd.Apply(TUpdateKind::ukDelete, {}, Registro(6, 60, "")), 1);
   EXPECT_EQ(Upd.Apply(TUpdateKind::ukDelete, {}, Registro(99, 0, "")), 0);
   C.Transacao.Commit();
 
   Q.Open();
-  EXPECT_EQ(Q.FieldByName("PK").AsInteger(), 7);
-  EXPECT_EQ(Q.FieldByName("DESCRICAO").AsString(), "sete");
+  EXPECT_EQ(Q.FieldByName("PK").ComoInteiro(), 7);
+  EXPECT_EQ(Q.FieldByName("DESCRICAO").ComoTexto(), "sete");
   Q.Next();
   EXPECT_TRUE(Q.Eof());
   Q.Close();
@@ -209,13 +217,13 @@ TEST(TKvStoredProc, ExecutaEAbreComSaidas) {
   Sp.Params().ParamByName("VALOR").AsInteger(21);
   Sp.Params().ParamByName("TEXTO").AsString("ab");
   Sp.ExecProc();
-  EXPECT_EQ(Sp.Params().ParamByName("DOBRO").Value().AsInteger(), 42);
-  EXPECT_EQ(Sp.Params().ParamByName("REPETIDO").Value().AsString(), "abab");
+  EXPECT_EQ(Sp.Params().ParamByName("DOBRO").Value().ComoInteiro(), 42);
+  EXPECT_EQ(Sp.Params().ParamByName("REPETIDO").Value().ComoTexto(), "abab");
   EXPECT_FALSE(C.Transacao.InTransaction());
 
   Sp.Open();
   EXPECT_FALSE(Sp.Eof());
-  EXPECT_EQ(Sp.FieldByName("DOBRO").AsInteger(), 42);
+  EXPECT_EQ(Sp.FieldByName("DOBRO").ComoInteiro(), 42);
   Sp.Next();
   EXPECT_TRUE(Sp.Eof());
   Sp.Close();
@@ -227,8 +235,8 @@ TEST(TKvStoredProc, ExecutaEAbreComSaidas) {
   DoCliente.Add(TKvParam("Valor")).AsInteger(5);
   Sp.Params() = DoCliente;
   Sp.ExecProc();
-  EXPECT_EQ(Sp.Params().ParamByName("DOBRO").Value().AsInteger(), 10);
-  EXPECT_EQ(Sp.Params().ParamByName("REPETIDO").Value().AsString(), "xx");
+  EXPECT_EQ(Sp.Params().ParamByName("DOBRO").Value().ComoInteiro(), 10);
+  EXPECT_EQ(Sp.Params().ParamByName("REPETIDO").Value().ComoTexto(), "xx");
 
   Sp.SetStoredProcName("DOBRA; drop table MESTRE");
   EXPECT_THROW(Sp.ExecProc(), EKvErroBanco);

@@ -130,14 +130,14 @@ TEST_F(ConfiguracaoServidorTest, ConfigurarDesconectaEOProximoComandoConectaNoNo
   ConfiguraBancoDados("Server", Banco, false);
   EXPECT_FALSE(Banco.Connected());
   Q.Open();
-  EXPECT_EQ(Q.FieldByName("MON$DATABASE_NAME").AsString(), Primeiro);
+  EXPECT_EQ(Q.FieldByName("MON$DATABASE_NAME").ComoTexto(), Primeiro);
 
   Escreve(Ini, "[Server]\nServerName=" + Segundo + "\n");
   ConfiguraBancoDados("Server", Banco, false);
   EXPECT_FALSE(Q.Active());
   EXPECT_FALSE(Banco.Connected());
   Q.Open();
-  EXPECT_EQ(Q.FieldByName("MON$DATABASE_NAME").AsString(), Segundo);
+  EXPECT_EQ(Q.FieldByName("MON$DATABASE_NAME").ComoTexto(), Segundo);
   Q.Close();
   Banco.Close();
   fs::remove_all(Pasta);

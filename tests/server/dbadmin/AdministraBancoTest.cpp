@@ -72,7 +72,7 @@ int64_t Numero(TKvDataBase& Banco, const std::string& Sql) {
   Q.SetDatabase(&Banco);
   Q.SetSQLText(Sql);
   Q.Open();
-  return Q.Valores().at(0).AsLargeInt();
+  return Q.Valores().at(0).ComoInteiro();
 }
 
 const std::string VersaoFinal = std::to_string(ScriptsDoEsquema().back().Versao);

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/data/Conversao.h"
 #include "platform/db/Query.h"
 #include "tests/server/comum/BancoTeste.h"
 
 namespace {
+
+std::string Lido(const TValor& Valor) { return Valor.EhNulo() ? "<null>" : ValorParaTexto(Valor); }
 
 // Before the engine starts: its configuration with external functions allowed.
 const bool RaizConfigurada = setenv("FIREBIRD", KV_RAIZ_FIREBIRD_UDF, 1) == 0;
@@ -35,7 +38,7 @@ protected:
   static void TearDownTestSuite() { delete Conexao; }
 
   // The two results of the same call, read as text.
-  std::pair<TKvValor, TKvValor> Compara(const std::string& Nossa, const std::string& Antiga,
+  std::pair<TValor, TValor> Compara(const std::string& Nossa, const std::string& Antiga,
                                         const std::optional<std::string>& Texto, std::optional<int> Inicio = {},
                                         std::optional<int> Fim = {}, bool ComPosicoes = false) {
     TKvQuery Q;
@@ -49,7 +52,7 @@ protected:
         if (Valor)
           Liga(P, *Valor);
         else
-          P.SetValue(TKvValor::Nulo(TFieldType::ftString));
+          P.SetValue(TValor());
       }
     };
     Atribui("T", Texto, [](TKvParam& P, const std::string& V) { P.AsString(V); });
@@ -77,7 +80,7 @@ TEST_F(FuncoesTexto, SubstrComoAFuncaoAntiga) {
       SCOPED_TRACE("'" + Texto.value_or("<null>") + "' " + std::to_string(P[0].value_or(-99)) + " " +
                    std::to_string(P[1].value_or(-99)));
       const auto [Nossa, Antiga] = Compara("SUBSTR", "UDF_SUBSTR", Texto, P[0], P[1], true);
-      EXPECT_EQ(Nossa.AsString(), Antiga.AsString());
+      EXPECT_EQ(Lido(Nossa), Lido(Antiga));
     }
 }
 
@@ -85,17 +88,17 @@ TEST_F(FuncoesTexto, StrlenERtrimComoAsFuncoesAntigas) {
   for (const auto& Texto : Textos) {
     SCOPED_TRACE("'" + Texto.value_or("<null>") + "'");
     const auto [Tamanho, TamanhoAntigo] = Compara("STRLEN", "UDF_STRLEN", Texto);
-    EXPECT_EQ(Tamanho.AsInteger(), TamanhoAntigo.AsInteger());
+    EXPECT_EQ(Lido(Tamanho), Lido(TamanhoAntigo));
     const auto [Aparado, AparadoAntigo] = Compara("RTRIM", "UDF_RTRIM", Texto);
-    EXPECT_EQ(Aparado.AsString(), AparadoAntigo.AsString());
+    EXPECT_EQ(Lido(Aparado), Lido(AparadoAntigo));
   }
 }
 
 // The old functions count bytes; these count characters.
 TEST_F(FuncoesTexto, ContamCaracteres) {
-  EXPECT_EQ(Compara("STRLEN", "STRLEN", "ação").first.AsInteger(), 4);
-  EXPECT_EQ(Compara("SUBSTR", "SUBSTR", "ação", 2, 3, true).first.AsString(), "çã");
-  EXPECT_EQ(Compara("RTRIM", "RTRIM", "ação  ").first.AsString(), "ação");
+  EXPECT_EQ(Lido(Compara("STRLEN", "STRLEN", "ação").first), "4");
+  EXPECT_EQ(Lido(Compara("SUBSTR", "SUBSTR", "ação", 2, 3, true).first), "çã");
+  EXPECT_EQ(Lido(Compara("RTRIM", "RTRIM", "ação  ").first), "ação");
   // The days-and-months use of SUBSTR: "DD/MM" to "MMDD".
   TKvQuery Q;
   Q.SetDatabase(&Conexao->Banco);
@@ -103,5 +106,5 @@ TEST_F(FuncoesTexto, ContamCaracteres) {
   Q.Params()[0].AsString("25/12");
   Q.Params()[1].AsString("25/12");
   Q.Open();
-  EXPECT_EQ(Q.FieldByName("MESDIA").AsString(), "1225");
+  EXPECT_EQ(Lido(Q.FieldByName("MESDIA")), "1225");
 }

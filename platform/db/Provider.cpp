@@ -1,0 +1,222 @@
+#include "platform/db/Provider.h"
+
+#include <algorithm>
+
+#include "platform/data/CodificacaoPacote.h"
+#include "platform/data/Conversao.h"
+#include "platform/data/PacoteDados.h"
+#include "platform/data/Params.h"
+#include "platform/db/AplicaDelta.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Query.h"
+#include "platform/db/RemoteDataModule.h"
+#include "platform/db/StoredProc.h"
+#include "platform/db/Transaction.h"
+
+namespace {
+
+constexpr std::string_view PrefixoSqlDetalhe = "orPegaSqlDetail;";
+
+TKvParams ParametrosDoCliente(const TParams& Params) {
+  TKvParams R;
+  for (int I = 0; I < Params.Count(); ++I) {
+    TKvParam& P = R.Add(TKvParam(Params[I].Name));
+    P.SetValue(Params[I].Value);
+    if (Params[I].DataType != TFieldType::ftUnknown) P.SetDataType(Params[I].DataType);
+  }
+  return R;
+}
+
+// The columns of the dataset, then one nested dataset column for each detail
+// query, named after it, with the columns that link it to its master.
+TFieldDefs Definicoes(TKvDataSet& D) {
+  TFieldDefs Defs;
+  for (const TKvCampo& C : D.Fields()) {
+    if (C.Tipo == TFieldType::ftUnknown)
+      throw EKvErroBanco(D.Name() + ": o tipo do campo " + C.Nome + " não é suportado");
+    TFieldDef F;
+    F.Name = C.Nome;
+    F.DataType = C.Tipo;
+    F.Size = C.Tipo == TFieldType::ftString ? C.Tamanho : C.Escala;
+    F.Precision = C.Precisao;
+    F.Required = C.Obrigatorio && !C.Tabela.empty();
+    Defs.push_back(std::move(F));
+  }
+  for (TKvCustomQuery* Detalhe : D.Detalhes()) {
+    TFieldDef F;
+    F.Name = Detalhe->Name();
+    F.DataType = TFieldType::ftDataSet;
+    Detalhe->PegaCamposLigacao(F.CamposMestre, F.CamposDetalhe);
+    F.ChildDefs = Definicoes(*Detalhe);
+    Defs.push_back(std::move(F));
+  }
+  return Defs;
+}
+
+// The current row with every row of its details for it, in Linha (whose
+// values are overwritten in place, so that their room is used again).
+void LeLinha(TKvDataSet& D, const TFieldDefs& Defs, const std::vector<TKvCustomQuery*>& Detalhes,
+             TLinhaPacote& Linha);
+
+std::vector<TLinhaPacote> TodasAsLinhas(TKvDataSet& D, const TFieldDefs& Defs) {
+  const std::vector<TKvCustomQuery*> Detalhes = D.Detalhes();
+  std::vector<TLinhaPacote> R;
+  for (; !D.Eof(); D.Next()) LeLinha(D, Defs, Detalhes, R.emplace_back());
+  return R;
+}
+
+void LeLinha(TKvDataSet& D, const TFieldDefs& Defs, const std::vector<TKvCustomQuery*>& Detalhes,
+             TLinhaPacote& Linha) {
+  const std::vector<TValor>& Valores = D.Valores();
+  Linha.Valores.resize(Defs.size());
+  std::copy(Valores.begin(), Valores.end(), Linha.Valores.begin());
+  Linha.Aninhados.resize(Detalhes.size());
+  for (size_t K = 0; K < Detalhes.size(); ++K) {
+    // Once open, a detail opens again for each row of its master.
+    if (!Detalhes[K]->Active()) Detalhes[K]->Open();
+    Linha.Aninhados[K] = TodasAsLinhas(*Detalhes[K], Defs[Valores.size() + K].ChildDefs);
+  }
+}
+
+// Room for a packet's rows, kept by each thread for its next packet (up to
+// a limit): big reads then ask the system for their memory once, not on
+// every read.
+constexpr size_t LimiteLinhasGuardadas = 64u << 20;
+
+std::string& LinhasDaThread() {
+  thread_local std::string Linhas;
+  return Linhas;
+}
+
+void FechaDetalhes(TKvDataSet& D) {
+  for (TKvCustomQuery* Detalhe : D.Detalhes()) {
+    FechaDetalhes(*Detalhe);
+    Detalhe->Close();
+  }
+}
+
+}  // namespace
+
+TKvDataSet& TKvDataSetProvider::DataSetObrigatorio() const {
+  if (!FDataSet) throw EKvErroBanco("Missing DataSet property");
+  return *FDataSet;
+}
+
+void TKvDataSetProvider::AtribuiComando(const std::string& CommandText, const TParams& Params) {
+  TKvDataSet& D = DataSetObrigatorio();
+  if (!CommandText.empty()) {
+    if (!(Options & poAllowCommandText)) throw EKvErroBanco("CommandText changes are not allowed");
+    if (auto* Q = dynamic_cast<TKvCustomQuery*>(&D)) Q->AtribuiComandoSql(CommandText);
+  }
+  D.AtribuiParametrosProvedor(ParametrosDoCliente(Params));
+}
+
+// The details close first, so that the dataset's closing ends the
+// transaction it started.
+void TKvDataSetProvider::FechaLeitura() {
+  if (!FLendo) return;
+  FLendo = false;
+  FechaDetalhes(*FDataSet);
+  FDataSet->Close();
+}
+
+std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const std::string& CommandText,
+                                           const TParams& Params) {
+  TKvDataSet& D = DataSetObrigatorio();
+  try {
+    if (!Continuacao) {
+      FechaLeitura();
+      AtribuiComando(CommandText, Params);
+      D.Open();
+      FLendo = true;
+    }
+    const TFieldDefs Campos = Definicoes(D);
+    std::string& Linhas = LinhasDaThread();
+    TEscritaPacote Escrita(Campos, Linhas);
+    if (FLendo) {
+      const std::vector<TKvCustomQuery*> Detalhes = D.Detalhes();
+      TLinhaPacote Linha;
+      for (int Lidas = 0; !D.Eof() && (Count < 0 || Lidas < Count); D.Next(), ++Lidas) {
+        LeLinha(D, Campos, Detalhes, Linha);
+        Escrita.Adiciona(Linha);
+      }
+    }
+    const bool Fim = !FLendo || D.Eof();
+    if (Fim) FechaLeitura();
+    std::string Pacote = Escrita.Termina(Fim);
+    if (Linhas.capacity() > LimiteLinhasGuardadas) std::string().swap(Linhas);
+    return Pacote;
+  } catch (...) {
+    FechaLeitura();
+    throw;
+  }
+}
+
+std::vector<TErroAplicacao> TKvDataSetProvider::ApplyUpdates(std::string_view Delta, int MaxErrors) {
+  TKvDataSet& D = DataSetObrigatorio();
+  return AplicaDelta(D, DecodificaDelta(Delta), MaxErrors);
+}
+
+void TKvDataSetProvider::Execute(const std::string& CommandText, TParams& Params) {
+  TKvDataSet& D = DataSetObrigatorio();
+  AtribuiComando(CommandText, Params);
+  if (auto* Q = dynamic_cast<TKvCustomQuery*>(&D)) {
+    Q->ExecutaSQL();
+    return;
+  }
+  auto& Procedimento = dynamic_cast<TKvStoredProc&>(D);
+  Procedimento.ExecProc();
+  for (const TKvParam& P : Procedimento.Params()) {
+    if (P.ParamType() != TParamType::ptOutput) continue;
+    TParam* Destino = Params.FindParam(P.Name());
+    if (!Destino) Destino = &Params.CreateParam(P.DataType(), P.Name());
+    Destino->Value = P.Value();
+  }
+}
+
+TValor TKvDataSetProvider::DataRequest(const TValor& Dado) {
+  if (Dado.Tipo() == TTipoValor::Inteiro32) {
+    const int64_t Pedido = Dado.ComoInteiro();
+    if (Pedido == 0) return TValor::Texto(PegaSqlDataSet());
+    if (Pedido == 5) return TValor::Texto(PegaPlano());
+    if (Pedido >= 1 && Pedido <= 4) ExecutaComandoTransacao(static_cast<int>(Pedido));
+    return TValor();
+  }
+  const bool EhTexto = Dado.Tipo() == TTipoValor::Texto || Dado.Tipo() == TTipoValor::Bytes;
+  const std::string Texto = EhTexto ? Dado.ComoTexto() : ValorParaTexto(Dado);
+  if (Texto.compare(0, PrefixoSqlDetalhe.size(), PrefixoSqlDetalhe) == 0)
+    return TValor::Texto(PegaSqlDetalhe(std::string_view(Texto).substr(PrefixoSqlDetalhe.size())));
+  return TValor();
+}
+
+void TKvDataSetProvider::ExecutaComandoTransacao(int Pedido) {
+  auto* Q = dynamic_cast<TKvQuery*>(FDataSet);
+  TKvTransaction* T = Q ? Q->TransacaoEmUso() : nullptr;
+  if (!T) return;
+  switch (Pedido) {
+    case 1:
+      if (!T->InTransaction()) Q->IniciaTransacao();
+      break;
+    case 4:
+      if (T->InTransaction()) T->Commit();
+      break;
+    case 2: T->Commit(); break;
+    case 3: T->Rollback(); break;
+  }
+}
+
+std::string TKvDataSetProvider::PegaSqlDataSet() const {
+  if (const auto* Q = dynamic_cast<const TKvQuery*>(FDataSet)) return Q->SQLText();
+  if (const auto* Sp = dynamic_cast<const TKvStoredProc*>(FDataSet)) return Sp->StoredProcName();
+  return {};
+}
+
+std::string TKvDataSetProvider::PegaPlano() const {
+  const auto* Q = dynamic_cast<const TKvQuery*>(FDataSet);
+  return Q ? Q->UltimoPlano() : std::string();
+}
+
+std::string TKvDataSetProvider::PegaSqlDetalhe(std::string_view Nome) const {
+  const auto* Q = dynamic_cast<const TKvQuery*>(FDataSet);
+  return Q && Q->Owner() ? PegaSqlQueryPorNome(*Q->Owner(), Nome) : std::string();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The provider of one query (or stored procedure) of a server module: it
+// reads the query into data packets, with each detail query linked to it
+// through a data source (at any depth) as a nested dataset field named after
+// the detail; it applies a client dataset's delta through the queries'
+// update statements; and it answers the client's data requests.
+//
+// Deletes cascade: a deleted master carries no deletes of its nested details
+// (the database's cascading foreign keys remove them).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/Delta.h"
+#include "platform/data/Valor.h"
+
+class TKvDataSet;
+class TParams;
+
+// poAllowCommandText: the client may replace the query's SQL text (only the
+// generic providers allow it).
+enum TProviderOption : unsigned { poAllowCommandText = 1 };
+
+class TKvDataSetProvider {
+public:
+  explicit TKvDataSetProvider(std::string Nome = {}) : FNome(std::move(Nome)) {}
+  TKvDataSetProvider(const TKvDataSetProvider&) = delete;
+  TKvDataSetProvider& operator=(const TKvDataSetProvider&) = delete;
+
+  const std::string& Name() const { return FNome; }
+  TKvDataSet* DataSet() const { return FDataSet; }
+  void SetDataSet(TKvDataSet* DataSet) {
+    FDataSet = DataSet;
+    FLendo = false;
+  }
+  unsigned Options = 0;  // TProviderOption flags
+
+  // An encoded data packet of at most Count rows (-1 all). A first read
+  // (Continuacao false) gives the client's parameters (when there are any)
+  // and command text to the dataset and opens it; the next reads go on where
+  // the last one stopped. The dataset closes when its last row was read.
+  std::string GetRecords(int Count, bool Continuacao, const std::string& CommandText, const TParams& Params);
+  // Applies an encoded delta in the dataset's transaction, starting it when
+  // it is not active (and then committing it, or rolling it back when more
+  // than MaxErrors rows failed); answers the rows refused.
+  std::vector<TErroAplicacao> ApplyUpdates(std::string_view Delta, int MaxErrors);
+  // Runs the dataset's statement (a stored procedure's outputs go back into Params).
+  void Execute(const std::string& CommandText, TParams& Params);
+  // The data-request protocol: integers 0, 5, 1, 4, 2, 3 and the text
+  // "orPegaSqlDetail;" followed by a query's name; anything else answers null.
+  TValor DataRequest(const TValor& Dado);
+
+  std::string PegaSqlDataSet() const;
+  std::string PegaPlano() const;
+  std::string PegaSqlDetalhe(std::string_view Nome) const;
+
+private:
+  TKvDataSet& DataSetObrigatorio() const;
+  void AtribuiComando(const std::string& CommandText, const TParams& Params);
+  void ExecutaComandoTransacao(int Pedido);
+  void FechaLeitura();
+
+  std::string FNome;
+  TKvDataSet* FDataSet = nullptr;
+  bool FLendo = false;  // the dataset was opened by a read that has not reached its end
+};

@@ -1,0 +1,60 @@
+#pragma once
+// A server module: the components it owns (transactions, queries, update
+// statements, data sources, stored procedures, providers), freed in the
+// reverse order of their creation, and the provider interface that reaches
+// its providers by name.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/data/AppServer.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Provider.h"
+
+class TKvQuery;
+
+class TRemoteDataModule : public IAppServer {
+public:
+  TRemoteDataModule() = default;
+  ~TRemoteDataModule() override;
+  TRemoteDataModule(const TRemoteDataModule&) = delete;
+  TRemoteDataModule& operator=(const TRemoteDataModule&) = delete;
+
+  // A new component of the module, named.
+  template <class T>
+  T& Cria(std::string Nome) {
+    auto Componente = std::make_unique<T>(std::move(Nome));
+    T& Criado = *Componente;
+    if constexpr (std::is_base_of_v<TKvDataSet, T>) Registra(Criado);
+    if constexpr (std::is_base_of_v<TKvDataSetProvider, T>) FProvedores.push_back(&Criado);
+    FComponentes.emplace_back(Componente.release(), [](void* C) { delete static_cast<T*>(C); });
+    return Criado;
+  }
+
+  // The module's queries in the order they were created.
+  const std::vector<TKvQuery*>& Queries() const { return FQueries; }
+  // The provider of that name, compared without regard to case; raises
+  // EKvErroBanco "Provider not exported: <name>" when there is none.
+  TKvDataSetProvider& ProviderByName(std::string_view Nome) const;
+
+  std::string AS_GetRecords(const std::string& ProviderName, int Count, bool Continuacao,
+                            const std::string& CommandText, const TParams& Params) override;
+  std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,
+                                              int MaxErrors) override;
+  TValor AS_DataRequest(const std::string& ProviderName, const TValor& Data) override;
+  void AS_Execute(const std::string& ProviderName, const std::string& CommandText, TParams& Params) override;
+
+private:
+  void Registra(TKvDataSet& DataSet);
+
+  std::vector<std::unique_ptr<void, void (*)(void*)>> FComponentes;
+  std::vector<TKvQuery*> FQueries;
+  std::vector<TKvDataSetProvider*> FProvedores;
+};
+
+// The parsed text of the module's first query whose name equals Nome
+// without regard to case (with an empty name, its first query); empty when
+// there is none.
+std::string PegaSqlQueryPorNome(const TRemoteDataModule& Modulo, std::string_view Nome);
