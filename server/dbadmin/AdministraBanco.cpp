@@ -87,7 +87,7 @@ bool AdministradorSemSenha(TKvDataBase& Banco) {
   Q.SetSQLText("select count(*) from USUARIOS where upper(trim(NOME)) = :NOME and SENHA is null");
   Q.Params().ParamByName("NOME").AsString(NomeAdministrador);
   Q.Open();
-  return Q.FieldByName("COUNT").AsLargeInt() > 0;
+  return Q.FieldByName("COUNT").ComoInteiro() > 0;
 }
 
 void GravaSenhaAdministrador(TKvDataBase& Banco, const std::string& Senha) {

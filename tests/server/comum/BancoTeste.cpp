@@ -8,6 +8,7 @@
 
 #include "platform/db/Query.h"
 #include "server/dbadmin/AdministraBanco.h"
+#include "platform/data/Conversao.h"
 
 namespace fs = std::filesystem;
 
@@ -48,19 +49,11 @@ TBancoTeste::TBancoTeste(const std::string& Arquivo) {
 
 namespace {
 
-std::string Texto(const TKvValor& Valor) {
-  if (Valor.IsNull()) return "null";
-  switch (Valor.DataType()) {
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftLargeint: return std::to_string(Valor.AsLargeInt());
-    default: return Valor.AsString();
-  }
-}
+std::string Texto(const TValor& Valor) { return Valor.EhNulo() ? "null" : ValorParaTexto(Valor); }
 
 }  // namespace
 
-TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TKvValor>& Valores) {
+TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TValor>& Valores) {
   TKvQuery Q;
   Q.SetDatabase(&Banco);
   Q.SetSQLText(Sql);
@@ -70,7 +63,7 @@ TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TKv
   TLinhas R;
   for (; !Q.Eof(); Q.Next()) {
     std::vector<std::string> Linha;
-    for (const TKvValor& V : Q.Valores()) Linha.push_back(Texto(V));
+    for (const TValor& V : Q.Valores()) Linha.push_back(Texto(V));
     R.push_back(std::move(Linha));
   }
   return R;

@@ -8,7 +8,7 @@
 
 #include "platform/db/DataBase.h"
 #include "platform/db/Transaction.h"
-#include "platform/db/Valor.h"
+#include "platform/data/Valor.h"
 
 // The administrator's password in the test databases.
 inline constexpr const char* SenhaAdministradorTeste = "Teste-Adm";
@@ -27,7 +27,7 @@ struct TBancoTeste {
 // The rows of a select, each value as text: integers in decimal, null as
 // "null". The parameters take the values in their order.
 using TLinhas = std::vector<std::vector<std::string>>;
-TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TKvValor>& Valores = {});
+TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TValor>& Valores = {});
 
 // Statements that return no rows, each committed.
 void Executa(TKvDataBase& Banco, const std::vector<std::string>& Comandos);

@@ -69,12 +69,12 @@ protected:
   }
   static void TearDownTestSuite() { delete Conexao; }
 
-  static TLinhas Pergunta(const std::string& Procedimento, int Sistema, const TKvValor& Quem, const TKvValor& Que) {
+  static TLinhas Pergunta(const std::string& Procedimento, int Sistema, const TValor& Quem, const TValor& Que) {
     return Linhas(Conexao->Banco, "select * from " + Procedimento + "(:SISTEMA, :QUEM, :QUE)",
-                  {TKvValor::Inteiro(Sistema), Quem, Que});
+                  {TValor::Inteiro32(Sistema), Quem, Que});
   }
 
-  static std::string Erro(const std::string& Procedimento, int Sistema, const TKvValor& Quem, const TKvValor& Que) {
+  static std::string Erro(const std::string& Procedimento, int Sistema, const TValor& Quem, const TValor& Que) {
     try {
       Pergunta(Procedimento, Sistema, Quem, Que);
     } catch (const EKvErroBanco& E) {
@@ -87,8 +87,8 @@ protected:
 };
 TBancoTeste* Direitos::Conexao = nullptr;
 
-TKvValor I(int Valor) { return TKvValor::Inteiro(Valor); }
-TKvValor T(const char* Valor) { return TKvValor::Texto(Valor); }
+TValor I(int Valor) { return TValor::Inteiro32(Valor); }
+TValor T(const char* Valor) { return TValor::Texto(Valor); }
 
 }  // namespace
 
@@ -174,7 +174,7 @@ TEST_F(Direitos, DaRotinaDoLayoutEDaEmpresa) {
   const struct {
     const char* Procedimento;
     int Sistema, Usuario;
-    TKvValor Que;
+    TValor Que;
     const char* Resposta;
   } Casos[] = {
       {"PROC_DIREITOROTINA", 2, 10, T("GeraBoletos"), "N"},  // its own row over its group's

@@ -48,7 +48,7 @@ protected:
 
   static std::string Pergunta(const char* Procedimento, const std::string& Data, int Chave) {
     const TLinhas L = Linhas(Conexao->Banco, std::string("select CRESULT from ") + Procedimento + "(:DATA, :CHAVE)",
-                             {TKvValor::Texto(Data), TKvValor::Inteiro(Chave)});
+                             {TValor::Texto(Data), TValor::Inteiro32(Chave)});
     return L.size() == 1 ? L[0][0] : "(" + std::to_string(L.size()) + " rows)";
   }
 

@@ -14,7 +14,7 @@ std::vector<std::string> Coluna(const TLinhas& L) {
   return R;
 }
 
-std::vector<std::string> Chaves(TKvDataBase& Banco, const TKvValor& Lista) {
+std::vector<std::string> Chaves(TKvDataBase& Banco, const TValor& Lista) {
   return Coluna(Linhas(Banco, "select IITEM from PROC_KV_STRINGTOARRAYINTEGER(:LISTA)", {Lista}));
 }
 
@@ -49,9 +49,9 @@ TEST(ProcedimentosKv, ListaDeChavesEmLinhas) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Lista);
-    EXPECT_EQ(Chaves(T.Banco, TKvValor::Texto(C.Lista, TFieldType::ftMemo)), C.Chaves);
+    EXPECT_EQ(Chaves(T.Banco, TValor::Texto(C.Lista)), C.Chaves);
   }
-  EXPECT_TRUE(Chaves(T.Banco, TKvValor::Nulo(TFieldType::ftMemo)).empty());
+  EXPECT_TRUE(Chaves(T.Banco, TValor()).empty());
 }
 
 // A list far longer than a text column, with keys across the pieces it is
@@ -65,14 +65,14 @@ TEST(ProcedimentosKv, ListaLongaInteira) {
     Lista += std::to_string(I * 7) + (I % 3 == 0 ? ", " : ";");
   }
   ASSERT_GT(Lista.size(), 20000u);
-  EXPECT_EQ(Chaves(T.Banco, TKvValor::Texto(Lista, TFieldType::ftMemo)), Esperado);
+  EXPECT_EQ(Chaves(T.Banco, TValor::Texto(Lista)), Esperado);
 }
 
 TEST(ProcedimentosKv, ListaComTextoQueNaoEChaveFalha) {
   TBancoTeste T(BancoModelo());
   for (const char* Lista : {"1;x;3", "1;2 3", "99999999999"}) {
     SCOPED_TRACE(Lista);
-    EXPECT_THROW(Chaves(T.Banco, TKvValor::Texto(Lista, TFieldType::ftMemo)), EKvErroBanco);
+    EXPECT_THROW(Chaves(T.Banco, TValor::Texto(Lista)), EKvErroBanco);
   }
 }
 
@@ -135,7 +135,7 @@ TEST(DadosConstraints, ChaveEstrangeiraPelasDuasTabelas) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     EXPECT_EQ(Linhas(T.Banco, "select CTABELAMASTER, CTABELADETALHE from PROC_DADOSCONSTRAINTS(:NOME)",
-                     {TKvValor::Texto(C.Nome)}),
+                     {TValor::Texto(C.Nome)}),
               C.Tabelas);
   }
 }
@@ -199,7 +199,7 @@ TEST(Referencias, DetalhesVaoComOMestreOutrasReferenciasRecusam) {
   } catch (const EKvErroBanco& E) {
     EXPECT_EQ(E.SQLCode(), -530) << E.what();
     EXPECT_EQ(Linhas(T.Banco, "select CTABELAMASTER, CTABELADETALHE from PROC_DADOSCONSTRAINTS(:NOME)",
-                     {TKvValor::Texto(ConstraintDaMensagem(E.what()))}),
+                     {TValor::Texto(ConstraintDaMensagem(E.what()))}),
               (TLinhas{{"EMPRESAS", "ENTIDADES"}}))
         << E.what();
   }
