@@ -42,17 +42,6 @@ constexpr std::string_view SemAcentoLatin1 =
     "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYbB"
     "aaaaaaaceeeeiiiionooooo/0uuuuyby";
 
-std::string RetiraAcentos(std::string_view Texto) {
-  std::u32string U = Utf8::ParaUtf32(Texto);
-  for (char32_t& C : U) {
-    if (C >= 0xC0 && C <= 0xFF)
-      C = static_cast<char32_t>(SemAcentoLatin1[C - 0xC0]);
-    else if ((C < 0x20 || C > 0x7E) && C != '\b' && C != '\n' && C != '\r')
-      C = ' ';
-  }
-  return Utf8::DeUtf32(U);
-}
-
 std::string EscapaXml(std::string_view Texto) {
   std::string Resultado;
   for (char C : Texto) {
@@ -120,6 +109,17 @@ constexpr int MunicipiosSemDigito[] = {2201919, 2202251, 2201988, 2611533, 31178
                                        3152131, 4305871, 5203939, 5203962};
 
 }  // namespace
+
+std::string RetiraAcentos(std::string_view Texto) {
+  std::u32string U = Utf8::ParaUtf32(Texto);
+  for (char32_t& C : U) {
+    if (C >= 0xC0 && C <= 0xFF)
+      C = static_cast<char32_t>(SemAcentoLatin1[C - 0xC0]);
+    else if ((C < 0x20 || C > 0x7E) && C != '\b' && C != '\n' && C != '\r')
+      C = ' ';
+  }
+  return Utf8::DeUtf32(U);
+}
 
 std::string ObtemSiglaDaUf(int Codigo) {
   if (Codigo == 90 || Codigo == 91) return "DF";
