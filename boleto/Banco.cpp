@@ -1,6 +1,8 @@
 #include "boleto/Banco.h"
 
+#include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/Layouts.h"
+#include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 TVEZuBanco::TVEZuBanco(TVEZuBoleto& Boleto)
@@ -40,7 +42,14 @@ std::string TVEZuBanco::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int Cod
 }
 
 std::string TVEZuBanco::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
-  return FBancoClass->MontaCodigoBarras(Titulo);
+  std::string Codigo = FBancoClass->MontaCodigoBarras(Titulo);
+  // The base layout has no bank and builds no real code; a bank's code that
+  // is not 44 digits would be read by no one.
+  if (Numero() != 0 && (Codigo.size() != 44 || SoDigitos(Codigo) != Codigo))
+    throw EVEZuException("O código de barras montado pelo leiaute do banco " + Nome() +
+                         " não tem 44 dígitos: confira a carteira, a agência, a conta e o "
+                         "nosso número do título.");
+  return Codigo;
 }
 
 std::string TVEZuBanco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {

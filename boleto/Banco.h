@@ -61,7 +61,8 @@ public:
   int PegaTamanhoConta() const { return FBancoClass->TamanhoConta; }
   const std::string& PegaCodigosMoraAceitos() const { return FBancoClass->CodigosMoraAceitos; }
 
-  // The current layout's operations.
+  // The current layout's operations. A bank's barcode that is not 44 digits
+  // raises EVEZuException.
   std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo);
   int CalculaTamanhoMaximoNossoNumero(const std::string& Carteira, const std::string& NossoNumero,
                                       const std::string& Convenio);

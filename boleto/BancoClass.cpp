@@ -322,15 +322,9 @@ std::string TVEZuBancoClass::PegaCodigoTipoDesconto(TVEZuTipoDesconto Tipo) {
   return Tipo <= tdCancelamentoDesconto ? std::to_string(static_cast<int>(Tipo)) : "0";
 }
 
-std::string TVEZuBancoClass::DescreveMotivoRejeicao(TVEZuTipoOcorrencia, int) { return {}; }
-
 std::string TVEZuBancoClass::DescreveInstrucaoComplementar(uint8_t) { return {}; }
 
 std::string TVEZuBancoClass::PegaCodigoInstrucaoComplementar(uint8_t) { return {}; }
-
-std::string TVEZuBancoClass::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia) {
-  return "01";
-}
 
 std::string TVEZuBancoClass::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
   ConfereLayoutDisponivel();

@@ -40,7 +40,8 @@ struct LayoutBanco {
   const char* IdentificacaoSistema = "";  // in the CNAB 400 header
   const char* DensidadeGravacao = "";     // in CNAB 240 headers
   // A bank whose layout is not written yet: it has its identity only and
-  // refuses to build barcodes and remittances, which its bank would reject.
+  // refuses to build barcodes and remittances, which its bank would reject,
+  // and to read returns, whose codes it does not know.
   bool Pendente = false;
 
   // The 25-digit free field of the barcode; none gives the base's empty field.
@@ -100,6 +101,9 @@ public:
   virtual std::string PegaDigitoNossoNumero();
   virtual std::string MontaCampoLivre(const TVEZuTitulo& Titulo);
   virtual TNossoNumeroRemessa PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo);
+  // The CNAB 400 record of message lines 2 to 5 (empty below two lines);
+  // Sequencia is the count of lines before it.
+  virtual std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia);
   virtual std::string PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo);
   virtual std::string PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo);
   virtual std::string PegaTipoInscricaoAvalista(const TVEZuTitulo& Titulo);
@@ -117,6 +121,24 @@ public:
   virtual std::string FormataDataDesconto(const TVEZuTitulo& Titulo, const std::string& Mascara);
   virtual std::string PegaCodigoMulta(const TVEZuTitulo& Titulo);
   virtual std::string FormataDataMulta(const TVEZuTitulo& Titulo, const std::string& Mascara);
+
+  // What the return readers take from a line: positions from 1, lengths in
+  // characters, for the component's LayoutRemessa where they differ.
+  virtual std::string ExtraiNossoNumeroRetorno400(const std::string& Linha);
+  virtual int PegaTamanhoContaRetorno();
+  virtual int PegaTamanhoAgenciaRetorno();
+  virtual int PegaPosicaoNossoNumeroRetorno();
+  virtual int PegaTamanhoNossoNumeroRetorno();
+  virtual int PegaPosicaoCarteiraRetorno();
+  virtual std::string LeDataOcorrenciaRetorno240(const std::string& Linha);  // dd/mm/yyyy
+  virtual std::string ExtraiSeuNumeroRetorno240(const std::string& Linha);
+  virtual std::string ExtraiCnpjRetorno240(const std::string& Linha);
+  virtual std::string ExtraiNumeroDocumentoRetorno240(const std::string& Linha);
+  // The motive codes of a segment T, described by TVEZuBanco::DescreveMotivoRejeicao.
+  virtual void LeMotivosRejeicao240(const std::string& Linha, TVEZuTitulo& Titulo);
+  // More of a segment U than the base reads.
+  virtual void LeSegmentoURetornoExtra(const std::string& Linha, TVEZuTitulo& Titulo);
+
   virtual std::string PegaTipoInscricaoCedente();
   virtual std::string PegaCodigoResponsavelEmissao();
   virtual std::string FormataConvenio(int Largura);
@@ -138,10 +160,19 @@ public:
                                               const std::string& NossoNumero,
                                               const std::string& Convenio);
   virtual std::string PegaCodigoTipoDesconto(TVEZuTipoDesconto Tipo);
+
+  // The bank's return codes and motives, and its remittance commands.
+  virtual std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo);
+  virtual TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo);
+  virtual std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo);
   virtual std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo);
+  virtual std::string DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
+                                                  const std::string& CodigoMotivo);
   virtual std::string DescreveInstrucaoComplementar(uint8_t Tipo);
   virtual std::string PegaCodigoInstrucaoComplementar(uint8_t Tipo);
+  virtual TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo);
   virtual std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo);
+
   // The 44-digit barcode: bank, currency "9", general digit, due factor,
   // value in cents (10 digits) and the free field.
   virtual std::string MontaCodigoBarras(const TVEZuTitulo& Titulo);
@@ -152,14 +183,51 @@ public:
                                           const TVEZuTitulo& Titulo);
   virtual std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo);
   virtual std::string PegaCarteiraImpressa(const TVEZuTitulo& Titulo);
+
+  // A remittance: the header, each title's details in order, the trailer.
+  // CNAB 400 records are one entry of Remessa each (the trailer counts them);
+  // the CNAB 240 operations return their lines joined by CR LF, none after
+  // the last, and keep the batch's counts in QtdRegistrosLote,
+  // QtdTitulosLote and ValorTotalTitulos until the trailer clears them.
+  virtual void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa);
+  virtual std::string MontaCabecalhoRemessa240(int NumeroRemessa);
+  virtual void MontaDetalheRemessa400(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+  virtual std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo);
+  virtual void MontaRodapeRemessa400(std::vector<std::string>& Remessa);
+  // Remessa: one entry for the headers and one per title.
+  virtual std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa);
+
+  // A return file, one entry per line, replaces the component's titles and
+  // sets its file number and dates. Raises EVEZuException for a file of
+  // another bank or beneficiary.
+  virtual void LeRetorno400(const std::vector<std::string>& Linhas);
+  virtual void LeRetorno240(const std::vector<std::string>& Linhas);
+  // A CNAB 400 line of type 4, about the title read last.
+  virtual void LeRegistroTipo4Retorno400(TVEZuTitulo& Titulo, const std::string& Linha);
+
   virtual Currency CalculaValorMoraJuros(const TVEZuTitulo& Titulo);
   virtual double CalculaValorMulta(const TVEZuTitulo& Titulo);
+
+  // The path of a new remittance file: NomeArqRemessa, or "cb", day, month,
+  // a counter from 01 and ".rem", in DirArqRemessa. Never a file that
+  // exists: raises EVEZuException instead.
+  virtual std::string MontaNomeArquivoRemessa();
+  // The beneficiary of a return against the component's (skipped when
+  // LeCedenteRetorno); raises EVEZuException on a mismatch.
+  virtual bool ValidaDadosRetorno(const std::string& Agencia, const std::string& Conta,
+                                  bool ContaECodigoCedente, const std::string& Cnpj);
 
 protected:
   TVEZuBoleto& Boleto() const;
   TVEZuCedente& Cedente() const;
+  // The CNAB 400 header of the base, in capitals, with the bank's code and
+  // name and the file's date given.
+  std::string MontaLinhaCabecalho400(int NumeroRemessa, const std::string& CodigoBanco,
+                                     const std::string& NomeBanco, TDateTime Data);
   // Raises EVEZuException for a bank whose layout is not written yet.
   void ConfereLayoutDisponivel() const;
+  // Raises EVEZuException when a return's bank code is not this bank's.
+  void ConfereBancoRetorno(const std::string& CodigoBanco) const;
 
 private:
   bool FPendente;

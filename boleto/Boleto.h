@@ -1,6 +1,7 @@
 #pragma once
 // The boleto component: one beneficiary, the bank layout, the titles to
 // print (one boleto each) and the bank web-service settings.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
   bool ImprimirMensagemPadrao = true;
   bool RemoveAcentosArqRemessa = false;
   bool LerNossoNumeroCompleto = false;
+  // The date and time that remittance records and file names take.
+  std::function<TDateTime()> Relogio = Now;
 
   // Declared so that they go in this order: titles, beneficiary, bank,
   // settings, web-service answers.

@@ -1,5 +1,7 @@
 #include "boleto/FuncoesBoleto.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "boleto/Titulo.h"
@@ -56,6 +58,14 @@ std::string ZerosEsquerda(int64_t Numero, int Largura) {
   return PreencheEsquerda(std::to_string(Numero), Largura);
 }
 
+std::string Brancos(int Quantidade) {
+  return std::string(static_cast<size_t>(std::max(Quantidade, 0)), ' ');
+}
+
+std::string Zeros(int Quantidade) {
+  return std::string(static_cast<size_t>(std::max(Quantidade, 0)), '0');
+}
+
 std::string SoDigitos(std::string_view Texto) {
   std::string R;
   for (char C : Texto)
@@ -63,14 +73,31 @@ std::string SoDigitos(std::string_view Texto) {
   return R;
 }
 
+std::string MaiusculasAscii(std::string_view Texto) {
+  std::string R(Texto);
+  for (char& C : R)
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+  return R;
+}
+
 std::string Trecho(std::string_view Texto, size_t Posicao, size_t Quantidade) {
   if (Posicao == 0) return {};
-  return Utf8::Copia(Texto, Posicao - 1, Quantidade);
+  // Plain ASCII up to the end of the piece, as most file lines are: a character is a byte.
+  const size_t Inicio = Posicao - 1;
+  const size_t Fim = Inicio + std::min(Quantidade, Texto.size());
+  const auto Ascii = [](char C) { return static_cast<unsigned char>(C) < 0x80; };
+  if (std::all_of(Texto.begin(), Texto.begin() + std::min(Fim, Texto.size()), Ascii))
+    return Inicio < Texto.size() ? std::string(Texto.substr(Inicio, Quantidade)) : std::string();
+  return Utf8::Copia(Texto, Inicio, Quantidade);
 }
 
 std::optional<int64_t> InteiroDoTexto(std::string_view Texto) {
   return TentaLeInteiro64(Utf8::Apara(Texto));
 }
+
+int64_t NumeroOuZero(std::string_view Texto) { return InteiroDoTexto(Texto).value_or(0); }
+
+int64_t NumeroDosDigitos(std::string_view Texto) { return NumeroOuZero(SoDigitos(Texto)); }
 
 Currency ArredondaABNT(Currency Valor) {
   return Currency::DeUnidades(static_cast<int64_t>(DivideParaPar(Valor.Unidades(), 100) * 100));
@@ -85,6 +112,31 @@ Currency PercentualABNT(Currency Valor, Currency Percentual) {
 int64_t InteiroArredondado(Currency Valor, int Casas) {
   const __int128 Escalado = static_cast<__int128>(Valor.Unidades()) * Potencia10(Casas);
   return static_cast<int64_t>(DivideParaPar(Escalado, Currency::Escala));
+}
+
+std::string ValorEmCentavos(Currency Valor, int Largura) {
+  return ZerosEsquerda(InteiroArredondado(Valor, 2), Largura);
+}
+
+std::string CampoDaLinha(std::string_view Linha, size_t Posicao, size_t Tamanho) {
+  return PreencheDireita(Trecho(Linha, Posicao, Tamanho), static_cast<int>(Tamanho));
+}
+
+Currency ValorDoCampo(std::string_view Linha, size_t Posicao, size_t Tamanho) {
+  const std::optional<int64_t> Centavos = InteiroDoTexto(CampoDaLinha(Linha, Posicao, Tamanho));
+  if (!Centavos || *Centavos > INT64_MAX / 100 || *Centavos < INT64_MIN / 100) return Currency();
+  return Currency::DeUnidades(*Centavos * (Currency::Escala / 100));
+}
+
+TDateTime DataDoTexto(std::string_view Texto) {
+  const std::string Digitos(Texto);
+  if ((Digitos.size() != 6 && Digitos.size() != 8) || SoDigitos(Digitos) != Digitos) return 0;
+  const int Dia = std::stoi(Digitos.substr(0, 2));
+  const int Mes = std::stoi(Digitos.substr(2, 2));
+  int Ano = std::stoi(Digitos.substr(4));
+  if (Digitos.size() == 6) Ano += 2000;
+  TDateTime Data = 0;
+  return TryEncodeDate(Ano, Mes, Dia, Data) ? Data : 0;
 }
 
 std::string FormataValor(Currency Valor) {

@@ -17,11 +17,19 @@ std::string PreencheEsquerda(std::string_view Texto, int Largura, char32_t Carac
 std::string PreencheDireita(std::string_view Texto, int Largura, char32_t Caractere = U' ');
 std::string ZerosEsquerda(int64_t Numero, int Largura);
 
+std::string Brancos(int Quantidade);
+std::string Zeros(int Quantidade);
 std::string SoDigitos(std::string_view Texto);
+// Letters a to z made capitals; every other character as it is.
+std::string MaiusculasAscii(std::string_view Texto);
 // Quantidade characters from the 1-based position; shorter at the end of the text.
 std::string Trecho(std::string_view Texto, size_t Posicao, size_t Quantidade);
 // The trimmed text as a whole number, or none.
 std::optional<int64_t> InteiroDoTexto(std::string_view Texto);
+// The trimmed text as a whole number; 0 when it is none.
+int64_t NumeroOuZero(std::string_view Texto);
+// The number its digits make, the other characters dropped; 0 when none is left.
+int64_t NumeroDosDigitos(std::string_view Texto);
 
 // Rounding to 2 decimals by ABNT NBR 5891 (a discarded half goes to the even
 // digit), on the exact decimal value.
@@ -30,6 +38,18 @@ Currency ArredondaABNT(Currency Valor);
 Currency PercentualABNT(Currency Valor, Currency Percentual);
 // Valor times 10 to the power Casas, rounded to a whole number (half to even).
 int64_t InteiroArredondado(Currency Valor, int Casas);
+
+// The amount in cents (an exact half to the even cent) in Largura digits;
+// a longer number keeps its first digits.
+std::string ValorEmCentavos(Currency Valor, int Largura);
+
+// Fields of fixed-width lines from outside, positions from 1: characters past
+// the end of the line read as blanks, so a short line gives blank fields.
+std::string CampoDaLinha(std::string_view Linha, size_t Posicao, size_t Tamanho);
+// An amount written in cents; 0 when the field is not a number.
+Currency ValorDoCampo(std::string_view Linha, size_t Posicao, size_t Tamanho);
+// "ddmmyy" (years 2000 to 2099) or "ddmmyyyy"; 0 when the text is no date.
+TDateTime DataDoTexto(std::string_view Texto);
 
 // "1.234,56": "." between thousands, "," before the 2 decimals.
 std::string FormataValor(Currency Valor);
@@ -42,7 +62,6 @@ int DiasEntre(TDateTime A, TDateTime B);
 // Monday-to-Friday days after Inicio up to and including Fim; no holidays.
 int DiasUteisEntre(TDateTime Inicio, TDateTime Fim);
 TDateTime SomaDiasUteis(TDateTime Data, int Dias);
-
 
 // The title's ValorMoraJuros is a monthly rate, not an amount per day.
 bool MoraJurosMensal(const TVEZuTitulo& Titulo);

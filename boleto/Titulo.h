@@ -36,6 +36,12 @@ public:
   void AtribuiEmv(const std::string& Valor) { FEmv = Valor; }
   void AtribuiUrl(const std::string& Valor) { FUrl = Valor; }
   void AtribuiTxId(const std::string& Valor) { FTxId = Valor; }
+  // The title's dynamic PIX code (Emv) from the charge's location and
+  // transaction id, with the beneficiary's name, city and postal code; the
+  // code keeps "***" as its transaction id. An empty url or txid raises
+  // EVEZuException.
+  void MontaQrCodeDinamico(const std::string& Url, const std::string& TxId,
+                           const TVEZuTitulo& Titulo);
 
 private:
   std::string FEmv, FUrl, FTxId;

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "boleto/banks/Bradesco.h"
+
 namespace {
 
 // A bank whose layout is not written yet: its number, digit, name and
@@ -27,7 +29,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobSantander, Pendente(33, 7, "BANCO SANTANDER")},
       {cobCaixaEconomica, Pendente(104, 0, "Caixa Economica Federal")},
       {cobCaixaSicob, Pendente(104, 0, "Caixa Economica Federal")},
-      {cobBradesco, Pendente(237, 2, "BRADESCO")},
+      {cobBradesco, LayoutBradesco},
       {cobItau, Pendente(341, 7, "BANCO ITAU SA")},
       {cobBancoMercantil, Pendente(389, 1, "Banco Mercantil")},
       {cobSicred, Pendente(748, 10, "Sicredi")},
@@ -75,8 +77,8 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoFibra, Pendente(224, 0, "FIBRA")},
       {cobBancoSofisaItau, Pendente(341, 7, "BANCO SOFISA SA", 637)},
       {cobBancoIndustrialBrasil, Pendente(604, 1, "BCO INDUSTRIAL")},
-      {cobBancoAthenaBradesco, Pendente(237, 2, "BRADESCO")},
-      {cobBancoQITechSCD, Pendente(329, 2, "QI SCD")},
+      {cobBancoAthenaBradesco, LayoutAthenaBradesco},
+      {cobBancoQITechSCD, LayoutQITechSCD},
   };
   static_assert(std::size(Tabela) == QuantidadeTiposCobranca);
   for (const TRegistroCobranca& Registro : Tabela)

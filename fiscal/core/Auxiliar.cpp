@@ -42,17 +42,6 @@ constexpr std::string_view SemAcentoLatin1 =
     "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYbB"
     "aaaaaaaceeeeiiiionooooo/0uuuuyby";
 
-std::string RetiraAcentos(std::string_view Texto) {
-  std::u32string U = Utf8::ParaUtf32(Texto);
-  for (char32_t& C : U) {
-    if (C >= 0xC0 && C <= 0xFF)
-      C = static_cast<char32_t>(SemAcentoLatin1[C - 0xC0]);
-    else if ((C < 0x20 || C > 0x7E) && C != '\b' && C != '\n' && C != '\r')
-      C = ' ';
-  }
-  return Utf8::DeUtf32(U);
-}
-
 // The hexadecimal digits read two by two as Windows-1252 bytes; the digits
 // themselves when they are not hexadecimal.
 std::string BytesHexadecimais(std::string_view Hex) {
@@ -119,6 +108,17 @@ bool JaPreparado(std::string_view Texto) {
 }
 
 }  // namespace
+
+std::string RetiraAcentos(std::string_view Texto) {
+  std::u32string U = Utf8::ParaUtf32(Texto);
+  for (char32_t& C : U) {
+    if (C >= 0xC0 && C <= 0xFF)
+      C = static_cast<char32_t>(SemAcentoLatin1[C - 0xC0]);
+    else if ((C < 0x20 || C > 0x7E) && C != '\b' && C != '\n' && C != '\r')
+      C = ' ';
+  }
+  return Utf8::DeUtf32(U);
+}
 
 std::string ObtemSiglaDaUf(int Codigo) {
   if (Codigo == 90 || Codigo == 91) return "DF";

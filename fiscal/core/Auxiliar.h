@@ -51,9 +51,12 @@ bool VerificaCpfValido(const std::string& Cpf);
 bool VerificaIeValida(const std::string& Inscricao, const std::string& UF);
 bool VerificaSomenteDigitos(std::string_view Texto);  // false when empty
 
+// Accented Latin-1 letters made plain and any other character outside
+// printable ASCII (but BS, LF and CR) made a blank.
+std::string RetiraAcentos(std::string_view Texto);
+
 // A free text made ready for an XML element, in this order: with
-// RetirarAcentos, accented Latin-1 letters made plain and any other character
-// outside printable ASCII (but BS, LF and CR) made a blank; the text reduced
+// RetirarAcentos, the text passed through RetiraAcentos; the text reduced
 // to Windows-1252; & < > " ' escaped; with RetirarEspacos, runs of blanks made
 // one; with SubstituirQuebras, CR LF and CR made LF and LF made QuebraLinha;
 // the ends trimmed.

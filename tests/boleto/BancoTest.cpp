@@ -10,19 +10,20 @@ TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
     TVEZuTipoCobranca Tipo;
     int Numero, Digito;
     const char* Nome;
-    int NumeroCorrespondente;
+    int NumeroCorrespondente, TamanhoMaximoNossoNum;
   } Casos[] = {
-      {cobNenhum, 0, 0, "Não definido", 0},
-      {cobBancoDoBrasil, 1, 9, "Banco do Brasil", 0},
-      {cobBancoDoBrasilWS, 1, 9, "Banco do Brasil", 0},
-      {cobBradesco, 237, 2, "BRADESCO", 0},
-      {cobItau, 341, 7, "BANCO ITAU SA", 0},
-      {cobSicred, 748, 10, "Sicredi", 0},
-      {cobBancoDaAmazonia, 3, 5, "Banco da Amazônia", 0},
-      {cobSafraBradesco, 237, 2, "Banco Safra", 422},
-      {cobBancoSofisaItau, 341, 7, "BANCO SOFISA SA", 637},
-      {cobBancoQITechSCD, 329, 2, "QI SCD", 0},
-      {static_cast<TVEZuTipoCobranca>(200), 0, 0, "Não definido", 0},  // no row: the base
+      {cobNenhum, 0, 0, "Não definido", 0, 10},
+      {cobBancoDoBrasil, 1, 9, "Banco do Brasil", 0, 10},
+      {cobBancoDoBrasilWS, 1, 9, "Banco do Brasil", 0, 10},
+      {cobBradesco, 237, 2, "BRADESCO", 0, 11},
+      {cobItau, 341, 7, "BANCO ITAU SA", 0, 10},
+      {cobSicred, 748, 10, "Sicredi", 0, 10},
+      {cobBancoDaAmazonia, 3, 5, "Banco da Amazônia", 0, 10},
+      {cobSafraBradesco, 237, 2, "Banco Safra", 422, 10},
+      {cobBancoSofisaItau, 341, 7, "BANCO SOFISA SA", 637, 10},
+      {cobBancoQITechSCD, 329, 2, "QI SCD", 0, 11},
+      {cobBancoAthenaBradesco, 237, 2, "BRADESCO", 0, 11},
+      {static_cast<TVEZuTipoCobranca>(200), 0, 0, "Não definido", 0, 10},  // no row: the base
   };
   TVEZuBoleto Boleto;
   for (const auto& C : Casos) {
@@ -33,18 +34,18 @@ TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
     EXPECT_EQ(Boleto.Banco.Digito(), C.Digito);
     EXPECT_EQ(Boleto.Banco.Nome(), C.Nome);
     EXPECT_EQ(Boleto.Banco.NumeroCorrespondente(), C.NumeroCorrespondente);
-    EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
+    EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), C.TamanhoMaximoNossoNum);
   }
 }
 
 TEST(Banco, LayoutAindaNaoDisponivelRecusaOCodigoDeBarras) {
   TVEZuBoleto Boleto;
-  Boleto.Banco.AtribuiTipoCobranca(cobBradesco);
+  Boleto.Banco.AtribuiTipoCobranca(cobItau);
   TVEZuTitulo& Titulo = Boleto.CriaTituloNaLista();
   Titulo.AtribuiVencimento(EncodeDate(2025, 3, 10));
   Titulo.AtribuiValorDocumento(Currency(100));
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(Titulo); }),
-            "Leiaute do banco ainda não disponível: BRADESCO");
+            "Leiaute do banco ainda não disponível: BANCO ITAU SA");
   // The fields that do not make a boleto still answer.
   EXPECT_EQ(Boleto.Banco.PegaCarteiraImpressa(Titulo), "");
   Boleto.Banco.AtribuiTipoCobranca(cobNenhum);

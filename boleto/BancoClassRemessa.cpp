@@ -1,0 +1,143 @@
+// The remittance half of the bank layout: the base CNAB 400 and CNAB 240
+// headers and trailers, the message record and the file name.
+#include "boleto/BancoClass.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "fiscal/core/Auxiliar.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+bool Existe(const std::filesystem::path& Caminho) {
+  std::error_code Erro;
+  return std::filesystem::exists(Caminho, Erro);
+}
+
+}  // namespace
+
+std::string TVEZuBancoClass::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
+  const std::vector<std::string>& Mensagem = Titulo.Mensagem;
+  if (Mensagem.size() < 2) return {};
+  const auto Linha = [&](size_t Indice) {
+    return PreencheDireita(Indice < Mensagem.size() ? RetiraAcentos(Mensagem[Indice]) : "", 80);
+  };
+  const TVEZuCedente& C = Cedente();
+  const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
+  return "2" + Linha(1) + Linha(2) + Linha(3) + Linha(4) + Zeros(6) + Zeros(13) + Zeros(6) +
+         Zeros(13) + Brancos(7) + ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 3) +
+         ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 5) +
+         ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7) + PreencheDireita(C.ContaDigito, 1) +
+         PreencheEsquerda(Nosso.NossoNumero + Nosso.Digito, 12) + ZerosEsquerda(Sequencia + 1, 6);
+}
+
+std::string TVEZuBancoClass::MontaLinhaCabecalho400(int NumeroRemessa,
+                                                    const std::string& CodigoBanco,
+                                                    const std::string& NomeBanco, TDateTime Data) {
+  const TVEZuCedente& C = Cedente();
+  return Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
+                          PreencheEsquerda(C.CodigoCedente, 20) + PreencheDireita(C.Nome, 30) +
+                          PreencheEsquerda(CodigoBanco, 3) + PreencheDireita(NomeBanco, 15) +
+                          FormatDateTime("ddmmyy", Data) + Brancos(7) +
+                          PreencheEsquerda(IdentificacaoSistema, 3, U' ') +
+                          ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001");
+}
+
+void TVEZuBancoClass::MontaCabecalhoRemessa400(int NumeroRemessa,
+                                               std::vector<std::string>& Remessa) {
+  ConfereLayoutDisponivel();
+  const TVEZuBoleto& B = Boleto();
+  const TDateTime Data = B.DataArquivo > 0 ? B.DataArquivo : B.Relogio();
+  Remessa.push_back(MontaLinhaCabecalho400(NumeroRemessa, ZerosEsquerda(Numero, 3), Nome, Data));
+}
+
+void TVEZuBancoClass::MontaDetalheRemessa400(const TVEZuTitulo&, std::vector<std::string>&) {}
+
+void TVEZuBancoClass::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+  ConfereLayoutDisponivel();
+  Remessa.push_back("9" + Brancos(393) +
+                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+}
+
+std::string TVEZuBancoClass::MontaCabecalhoRemessa240(int NumeroRemessa) {
+  ConfereLayoutDisponivel();
+  TVEZuCedente& C = Cedente();
+  const size_t TamanhoDigitoConta = Utf8::Tamanho(C.ContaDigito);
+  if (TamanhoDigitoConta > 1 && Utf8::Apara(C.DigitoVerificadorAgenciaConta).empty())
+    C.DigitoVerificadorAgenciaConta = Utf8::Copia(C.ContaDigito, TamanhoDigitoConta - 1);
+
+  const std::string CodigoCedente = Utf8::Apara(PegaCodigoCedenteCabecalho240());
+  const std::string BlocoConta =
+      CodigoCedente.empty()
+          ? PreencheEsquerda(C.Conta(), 12) + FormataDigitoConta() + FormataDigitoAgenciaConta()
+          : PreencheEsquerda(CodigoCedente, 14);
+  const std::string Banco = ZerosEsquerda(Numero, 3);
+  const std::string Documento = SoDigitos(C.CNPJCPF());
+  const TDateTime Agora = Boleto().Relogio();
+
+  const std::string Arquivo = Banco + "0000" + "0" + Brancos(9) + PegaTipoInscricaoCedente() +
+                              PreencheEsquerda(Documento, 14) + FormataConvenio(20) +
+                              PreencheEsquerda(SoDigitos(C.Agencia()), 5) + FormataDigitoAgencia() +
+                              BlocoConta + PreencheDireita(C.Nome, 30) + PreencheDireita(Nome, 30) +
+                              Brancos(10) + "1" + FormatDateTime("ddmmyyyy", Agora) +
+                              FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
+                              ZerosEsquerda(LayoutVersaoArquivo, 3) +
+                              PreencheEsquerda(DensidadeGravacao, 5) + MontaFinalCabecalho240();
+  const std::string Lote =
+      Banco + "0001" + "1" + "R" + "01" + Brancos(2) + ZerosEsquerda(LayoutVersaoLote, 3) + " " +
+      PegaTipoInscricaoCedente() + PreencheEsquerda(Documento, 15) + FormataConvenio(20) +
+      PreencheEsquerda(C.Agencia(), 5) + FormataDigitoAgencia() + BlocoConta +
+      PreencheDireita(C.Nome, 30) + Brancos(40) + Brancos(40) + ZerosEsquerda(NumeroRemessa, 8) +
+      FormatDateTime("ddmmyyyy", Agora) + Zeros(8) + Brancos(33);
+  return Arquivo + "\r\n" + Lote;
+}
+
+std::string TVEZuBancoClass::MontaDetalheRemessa240(const TVEZuTitulo&) { return {}; }
+
+std::string TVEZuBancoClass::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+  // The counters start again for the next remittance, whatever happens here.
+  struct TZeraContadores {
+    TVEZuBancoClass& Banco;
+    ~TZeraContadores() {
+      Banco.QtdRegistrosLote = 0;
+      Banco.QtdTitulosLote = 0;
+      Banco.ValorTotalTitulos = Currency();
+    }
+  } ZeraContadores{*this};
+  ConfereLayoutDisponivel();
+
+  // Untouched counters: three segments per title, after the headers' entry.
+  if (QtdRegistrosLote == 0)
+    QtdRegistrosLote = std::max(0, 3 * static_cast<int>(Remessa.size()) - 3);
+  const std::string Banco = ZerosEsquerda(Numero, 3);
+  const std::string Lote =
+      Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(QtdRegistrosLote + 2, 6) +
+      ZerosEsquerda(QtdTitulosLote, 6) + ValorEmCentavos(ValorTotalTitulos, 17) + Zeros(6) +
+      Zeros(17) + Zeros(6) + Zeros(17) + Zeros(6) + Zeros(17) + Brancos(8) + Brancos(117);
+  const std::string Arquivo = Banco + "9999" + "9" + Brancos(9) + "000001" +
+                              ZerosEsquerda(QtdRegistrosLote + 4, 6) + "000000" + Brancos(205);
+  return Lote + "\r\n" + Arquivo;
+}
+
+std::string TVEZuBancoClass::MontaNomeArquivoRemessa() {
+  const TVEZuBoleto& B = Boleto();
+  const std::filesystem::path Pasta(B.DirArqRemessa);
+  if (!B.NomeArqRemessa.empty()) {
+    const std::filesystem::path Caminho = Pasta / B.NomeArqRemessa;
+    if (Existe(Caminho))
+      throw EVEZuException("O arquivo de remessa já existe: " + Caminho.string());
+    return Caminho.string();
+  }
+  const std::string Inicio = "cb" + FormatDateTime("ddmm", B.Relogio());
+  for (int Contador = 1; Contador <= 99; ++Contador) {
+    const std::filesystem::path Caminho = Pasta / (Inicio + ZerosEsquerda(Contador, 2) + ".rem");
+    if (!Existe(Caminho)) return Caminho.string();
+  }
+  throw EVEZuException("Os 99 arquivos de remessa do dia (" + Inicio + "01.rem a " + Inicio +
+                       "99.rem) já existem na pasta " + B.DirArqRemessa + ".");
+}

@@ -1,0 +1,348 @@
+#include "boleto/banks/Bradesco.h"
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+std::string DataNaMascara(TDateTime Data, const char* Mascara) {
+  return FormatDateTime(Mascara, Data);
+}
+
+// An amount in cents, or zeros when it is not above 0.
+std::string ValorPositivo(Currency Valor, int Largura) {
+  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
+}
+
+// A percent written with two implied decimals (5% is 500).
+std::string PercentualEmCentesimos(double Percentual, int Largura) {
+  return ZerosEsquerda(InteiroArredondado(Currency::DeReal(Percentual), 2), Largura);
+}
+
+std::string Endereco(const TVEZuSacado& Sacado) {
+  return Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento + " " + Sacado.Bairro;
+}
+
+// Agency (4), carteira (2), nosso número (11), account (7) and "0".
+std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& Cedente = Titulo.VEZuBoleto.Cedente;
+  const std::string Conta = Cedente.Conta();
+  const size_t Tamanho = Utf8::Tamanho(Conta);
+  return PreencheEsquerda(SoDigitos(Cedente.Agencia()), Banco.TamanhoAgencia) + Titulo.Carteira() +
+         Titulo.NossoNumero() +
+         PreencheEsquerda(Tamanho > 7 ? Utf8::Copia(Conta, Tamanho - 7) : Conta, 7) + "0";
+}
+
+constexpr LayoutBanco FamiliaBradesco{
+    .Numero = 237,
+    .Digito = 2,
+    .Nome = "BRADESCO",
+    .TamanhoCarteira = 2,
+    .TamanhoConta = 7,
+    .TamanhoMaximoNossoNum = 11,
+    .LayoutVersaoArquivo = 84,
+    .LayoutVersaoLote = 42,
+    .ModuloMultiplicadorFinal = 7,
+    .IdentificacaoSistema = "MX",
+    .DensidadeGravacao = "06250",
+    .MontaCampoLivre = CampoLivreBradesco,
+    .Cria = CriaLayout<TVEZuBancoBradesco>,
+};
+
+constexpr LayoutBanco MembroDaFamilia(int Numero, const char* Nome,
+                                      decltype(LayoutBanco::Cria) Cria) {
+  LayoutBanco Layout = FamiliaBradesco;
+  Layout.Numero = Numero;
+  Layout.Nome = Nome;
+  Layout.Cria = Cria;
+  return Layout;
+}
+
+// Remittance commands; a kind without a row is "01".
+struct TComandoRemessa {
+  TVEZuTipoOcorrencia Tipo;
+  const char* Cnab240;
+  const char* Cnab400;
+};
+
+constexpr TComandoRemessa Comandos[] = {
+    {toRemessaBaixar, "02", "02"},
+    {toRemessaConcederAbatimento, "04", "04"},
+    {toRemessaCancelarAbatimento, "05", "05"},
+    {toRemessaConcederDesconto, "07", "01"},
+    {toRemessaCancelarDesconto, "08", "01"},
+    {toRemessaAlterarVencimento, "06", "06"},
+    {toRemessaProtestar, "09", "09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, "10", "18"},
+    {toRemessaCancelarInstrucaoProtesto, "11", "19"},
+    {toRemessaDispensarJuros, "13", "01"},
+    {toRemessaAlterarNomeEnderecoSacado, "31", "01"},
+    {toRemessaAlterarNumeroControle, "01", "08"},
+    {toRemessaOutrasOcorrencias, "01", "31"},
+    {toRemessaAlterarControleParticipante, "01", "07"},
+    {toRemessaTransferenciaCarteira, "01", "23"},
+    {toRemessaDevTransferenciaCarteira, "01", "24"},
+    {toRemessaProtestoFinsFalimentares, "01", "03"},
+    {toRemessaAlterarValorTitulo, "01", "20"},
+    {toRemessaDispensarCobrancaDeMulta, "15", "01"},
+    {toRemessaNegativacaoSemProtesto, "45", "01"},
+    {toRemessaBaixaTituloNegativadoSemProtesto, "46", "01"},
+};
+
+// Command codes read back, the same in both layouts; another code is toRemessaRegistrar.
+constexpr struct {
+  int Codigo;
+  TVEZuTipoOcorrencia Tipo;
+} ComandosPorCodigo[] = {
+    {2, toRemessaBaixar},
+    {3, toRemessaProtestoFinsFalimentares},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {22, toRemessaTransfCessaoCreditoIDProd10},
+    {23, toRemessaTransferenciaCarteira},
+    {24, toRemessaDevTransferenciaCarteira},
+    {31, toRemessaOutrasOcorrencias},
+    {68, toRemessaAcertarRateioCredito},
+    {69, toRemessaCancelarRateioCredito},
+};
+
+}  // namespace
+
+constinit const LayoutBanco LayoutBradesco = FamiliaBradesco;
+constinit const LayoutBanco LayoutQITechSCD =
+    MembroDaFamilia(329, "QI SCD", CriaLayout<TVEZuBancoQITechSCD>);
+constinit const LayoutBanco LayoutAthenaBradesco =
+    MembroDaFamilia(237, "BRADESCO", CriaLayout<TVEZuBancoAthenaBradesco>);
+
+std::string TVEZuBancoBradesco::PegaDigitoNossoNumero() {
+  switch (VEZuCalcDigito.Resto) {
+    case 0: return "0";
+    case 1: return "P";
+    default: return std::to_string(11 - VEZuCalcDigito.Resto);
+  }
+}
+
+TNossoNumeroRemessa TVEZuBancoBradesco::PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) {
+  const std::string& Nosso = Titulo.NossoNumero();
+  const bool TemNumero = !Nosso.empty() && Nosso != Zeros(TamanhoMaximoNossoNum);
+  if (Cedente().ResponEmissao == tbBancoEmite && TemNumero)
+    return {Nosso, CalculaDigitoNossoNumero(Titulo)};
+  return TVEZuBancoClass::PegaNossoNumeroRemessa(Titulo);
+}
+
+std::string TVEZuBancoBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
+}
+
+double TVEZuBancoBradesco::PegaPercentualMulta(const TVEZuTitulo& Titulo) {
+  if (!Titulo.MultaValorFixo) return Titulo.PercentualMulta;
+  const long double Valor = Titulo.ValorDocumento().ParaReal();
+  return Valor > 0 ? static_cast<double>(Titulo.PercentualMulta / Valor * 100) : 0;
+}
+
+std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
+                                                   const std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
+  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
+  std::string Registro =
+      "1" + Zeros(19) + "0" + ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 3) +
+      ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 5) +
+      ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7) +
+      PreencheEsquerda(Utf8::Apara(C.ContaDigito), 1) + PreencheDireita(Titulo.SeuNumero, 25) +
+      "000" + (Titulo.PercentualMulta > 0 ? "2" : "0") +
+      PercentualEmCentesimos(PegaPercentualMulta(Titulo), 4) +
+      PreencheEsquerda(Nosso.NossoNumero, 11) + PreencheEsquerda(Nosso.Digito, 1) +
+      ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
+      PreencheDireita(PegaCodigoEmissaoBoleto(Titulo), 1) + " " + Brancos(10) + " " + "2" +
+      Brancos(2) +
+      PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2) +
+      PreencheDireita(Titulo.NumeroDocumento, 10) + DataNaMascara(Titulo.Vencimento(), "ddmmyy") +
+      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Zeros(8) +
+      PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) + "N" +
+      DataNaMascara(Titulo.DataDocumento, "ddmmyy") +
+      PreencheDireita(MontaInstrucoes400(Titulo), 4) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
+      (DescontoValido ? DataNaMascara(Titulo.DataDesconto, "ddmmyy") : Zeros(6)) +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) +
+      PreencheDireita(PegaTipoInscricaoSacado(Titulo), 2) +
+      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(Endereco(Sacado), 40) + PreencheDireita(Sacado.Mensagem, 12) +
+      PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
+      PreencheDireita(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0], 60) +
+      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+  if (!Titulo.ListaDadosNFe.empty())
+    Registro += PreencheEsquerda(Titulo.ListaDadosNFe.front().ChaveNFe, 44);
+  return Registro;
+}
+
+std::string TVEZuBancoBradesco::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
+  const std::vector<std::string>& Mensagem = Titulo.Mensagem;
+  if (Mensagem.size() < 2) return {};
+  const auto Linha = [&](size_t Indice) {
+    return PreencheDireita(Indice < Mensagem.size() ? Mensagem[Indice] : std::string(), 80);
+  };
+  const auto Desconto = [](TDateTime Data, Currency Valor) {
+    return (Data > 0 ? DataNaMascara(Data, "ddmmyy") : Zeros(6)) + ValorEmCentavos(Valor, 13);
+  };
+  const TVEZuCedente& C = Cedente();
+  const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
+  return "2" + Linha(1) + Linha(2) + Linha(3) + Linha(4) +
+         Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2) +
+         Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3) + Brancos(7) +
+         ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 3) +
+         ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 5) +
+         ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7) + PreencheDireita(C.ContaDigito, 1) +
+         PreencheEsquerda(Nosso.NossoNumero, 11) + PreencheEsquerda(Nosso.Digito, 1) +
+         ZerosEsquerda(Sequencia + 1, 6);
+}
+
+std::string TVEZuBancoBradesco::MontaRegistroTipo7(const TVEZuTitulo& Titulo,
+                                                   const std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
+  const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
+  return "7" +
+         PreencheDireita(
+             Utf8::Apara(Avalista.Logradouro + " " + Avalista.Numero + " " + Avalista.Bairro), 45) +
+         PreencheDireita(SoDigitos(Avalista.CEP), 8, U'0') + PreencheDireita(Avalista.Cidade, 20) +
+         PreencheDireita(Avalista.UF, 2) + Brancos(290) + PreencheEsquerda(Titulo.Carteira(), 3) +
+         PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PreencheEsquerda(C.Conta(), 7) +
+         PreencheEsquerda(C.ContaDigito, 1, U' ') + PreencheEsquerda(Nosso.NossoNumero, 11) +
+         PreencheEsquerda(Nosso.Digito, 1, U' ') +
+         ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+}
+
+void TVEZuBancoBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                                std::vector<std::string>& Remessa) {
+  Remessa.push_back(MaiusculasAscii(MontaRegistroTipo1(Titulo, Remessa)));
+  const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
+  if (!Mensagem.empty()) Remessa.push_back(MaiusculasAscii(Mensagem));
+  if (!Titulo.Sacado.SacadoAvalista.NomeAvalista.empty())
+    Remessa.push_back(MaiusculasAscii(MontaRegistroTipo7(Titulo, Remessa)));
+}
+
+std::string TVEZuBancoBradesco::MontaInicioSegmento(char Segmento, const TVEZuTitulo& Titulo) {
+  ++QtdRegistrosLote;
+  return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(QtdRegistrosLote, 5) + Segmento +
+         " " + PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
+}
+
+std::string TVEZuBancoBradesco::MontaSegmentoP(const TVEZuTitulo& Titulo) {
+  const std::string Inicio = MontaInicioSegmento('P', Titulo);
+  const TVEZuCedente& C = Cedente();
+  const TDateTime Vencimento = Titulo.Vencimento();
+  const bool Protesto = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
+  const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
+  const std::string Responsavel = PreencheDireita(PegaCodigoResponsavelEmissao(), 1);
+  return Inicio + PreencheEsquerda(SoDigitos(C.Agencia()), 5) +
+         PreencheDireita(C.AgenciaDigito, 1, U'0') + PreencheEsquerda(C.Conta(), 12) +
+         PreencheEsquerda(C.ContaDigito, 1) + " " + PreencheEsquerda(Titulo.Carteira(), 3) +
+         "00000" + PreencheEsquerda(Titulo.NossoNumero(), 11) +
+         PreencheEsquerda(CalculaDigitoNossoNumero(Titulo), 1) +
+         PreencheDireita(PegaCodigoCaracteristicaTitulo(Titulo), 1) + "1" + "1" + Responsavel +
+         Responsavel + PreencheDireita(Titulo.NumeroDocumento, 15) +
+         DataNaMascara(Vencimento, "ddmmyyyy") + ValorEmCentavos(Titulo.ValorDocumento(), 15) +
+         "00000" + "0" + PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) +
+         PreencheDireita(PegaAceiteAN(Titulo), 1) +
+         DataNaMascara(Titulo.DataDocumento, "ddmmyyyy") +
+         PreencheDireita(PegaCodigoMora(Titulo), 1) + FormataDataMora(Titulo, "ddmmyyyy") +
+         ValorPositivo(Titulo.ValorMoraJuros, 15) + PreencheDireita(PegaCodigoDesconto(Titulo), 1) +
+         FormataDataDesconto(Titulo, "ddmmyyyy") + ValorPositivo(Titulo.ValorDesconto, 15) +
+         ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
+         PreencheDireita(Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25) +
+         (Protesto ? PreencheDireita(PegaCodigoTipoDiasProtesto(Titulo), 1) : "3") +
+         (Protesto ? ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "00") + (Baixa ? "1" : "2") +
+         (Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "000") + "09" +
+         Zeros(10) + " ";
+}
+
+std::string TVEZuBancoBradesco::MontaSegmentoQ(const TVEZuTitulo& Titulo) {
+  const std::string Inicio = MontaInicioSegmento('Q', Titulo);
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
+  const std::string Cep = SoDigitos(Sacado.CEP);
+  return Inicio + (Sacado.Pessoa == pJuridica ? "2" : "1") +
+         PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) + PreencheDireita(Sacado.NomeSacado, 40) +
+         PreencheDireita(Endereco(Sacado), 40) + PreencheDireita(Sacado.Bairro, 15) +
+         PreencheEsquerda(Cep.substr(0, 5), 5) +
+         PreencheDireita(Cep.size() > 3 ? Cep.substr(Cep.size() - 3) : Cep, 3) +
+         PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) + "0" +
+         PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) +
+         PreencheDireita(Avalista.NomeAvalista, 40) + "000" + Brancos(20) + Brancos(8);
+}
+
+std::string TVEZuBancoBradesco::MontaSegmentoR(const TVEZuTitulo& Titulo) {
+  const std::string Inicio = MontaInicioSegmento('R', Titulo);
+  const auto Desconto = [this](TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor) {
+    const bool Concede = Tipo != tdNaoConcederDesconto;
+    return PreencheDireita(PegaCodigoTipoDesconto(Tipo), 1) +
+           (Concede && Data > 0 ? DataNaMascara(Data, "ddmmyyyy") : Zeros(8)) +
+           (Concede ? ValorPositivo(Valor, 15) : Zeros(15));
+  };
+  return Inicio + Desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2) +
+         Desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3) +
+         PreencheDireita(PegaCodigoMulta(Titulo), 1) + FormataDataMulta(Titulo, "ddmmyyyy") +
+         (Titulo.PercentualMulta > 0 ? PercentualEmCentesimos(Titulo.PercentualMulta, 15)
+                                     : Zeros(15)) +
+         Brancos(10) + Brancos(28) + Zeros(8) + Brancos(4) + Brancos(40) + Brancos(20) + Zeros(8) +
+         Zeros(3) + Zeros(5) + " " + Zeros(12) + " " + " " + "3" + Brancos(9);
+}
+
+std::string TVEZuBancoBradesco::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
+  // One segment after the other: each takes the next sequence number.
+  std::string Segmentos = MontaSegmentoP(Titulo);
+  Segmentos += "\r\n" + MontaSegmentoQ(Titulo);
+  if (Titulo.TipoDesconto2 != tdNaoConcederDesconto ||
+      Titulo.TipoDesconto3 != tdNaoConcederDesconto || Titulo.PercentualMulta > 0)
+    Segmentos += "\r\n" + MontaSegmentoR(Titulo);
+  return Segmentos;
+}
+
+void TVEZuBancoBradesco::LeRegistroTipo4Retorno400(TVEZuTitulo& Titulo, const std::string& Linha) {
+  const std::string Url = Utf8::Apara(CampoDaLinha(Linha, 29, 77));
+  const std::string TxId = Utf8::Apara(CampoDaLinha(Linha, 106, 35));
+  // A title registered without a PIX code has nothing here.
+  if (Url.empty() || TxId.empty()) return;
+  Titulo.PegaQrCodePix().MontaQrCodeDinamico(Url, TxId, Titulo);
+}
+
+TVEZuTipoOcorrencia TVEZuBancoBradesco::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& Comando : ComandosPorCodigo)
+    if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}
+
+std::string TVEZuBancoBradesco::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  for (const TComandoRemessa& Comando : Comandos)
+    if (Comando.Tipo == Tipo)
+      return Boleto().LayoutRemessa == c240 ? Comando.Cnab240 : Comando.Cnab400;
+  return "01";
+}
+
+std::string TVEZuBancoQITechSCD::PegaLocalPagamento() {
+  return "Pagável preferencialmente na QI SCD";
+}
+
+void TVEZuBancoAthenaBradesco::MontaCabecalhoRemessa400(int NumeroRemessa,
+                                                        std::vector<std::string>& Remessa) {
+  Remessa.push_back(
+      MontaLinhaCabecalho400(NumeroRemessa, "000", "ATHENABANCO", Boleto().Relogio()));
+}
+
+void TVEZuBancoAthenaBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                                      std::vector<std::string>& Remessa) {
+  const std::string Tipo1 = MontaRegistroTipo1(Titulo, Remessa);
+  const std::string ChaveNFe =
+      Titulo.ListaDadosNFe.empty() ? std::string() : Titulo.ListaDadosNFe.front().ChaveNFe;
+  Remessa.push_back(MaiusculasAscii(Trecho(Tipo1, 1, 20) + Zeros(17) + Trecho(Tipo1, 38, 363) +
+                                    PreencheEsquerda(ChaveNFe, 44)));
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The Bradesco family: Bradesco itself, QI SCD (bank 329 on Bradesco's
+// layout, its own payment place and motive texts) and Athena (Bradesco with
+// its own CNAB 400 header and detail). Nosso número of 11 digits with a
+// modulo-11 digit (weights 2 to 7) that may be "P".
+#include <string>
+#include <vector>
+
+#include "boleto/BancoClass.h"
+
+extern const LayoutBanco LayoutBradesco;
+extern const LayoutBanco LayoutQITechSCD;
+extern const LayoutBanco LayoutAthenaBradesco;
+
+class TVEZuBancoBradesco : public TVEZuBancoClass {
+public:
+  using TVEZuBancoClass::TVEZuBancoClass;
+
+  std::string PegaDigitoNossoNumero() override;
+  // A number that the title already carries is kept even when the bank issues.
+  TNossoNumeroRemessa PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) override;
+  std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) override;
+  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 09/00000000001-1
+  // The type-1 record, then the type-2 (message lines 2 to 5) and type-7
+  // (guarantor) records when the title has them.
+  void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                              std::vector<std::string>& Remessa) override;
+  // Segments P, Q and, with a second or third discount or a fine, R.
+  std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
+  // The PIX code of the title from the location and transaction id of the line.
+  void LeRegistroTipo4Retorno400(TVEZuTitulo& Titulo, const std::string& Linha) override;
+
+  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
+  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  std::string DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
+                                          const std::string& CodigoMotivo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
+  std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+
+  // The CNAB 400 type-1 record of a title, numbered after the lines of
+  // Remessa; 444 characters when the title has NF-e data.
+  std::string MontaRegistroTipo1(const TVEZuTitulo& Titulo,
+                                 const std::vector<std::string>& Remessa);
+  // The fine as a percent of the document's value, also when it is an amount.
+  double PegaPercentualMulta(const TVEZuTitulo& Titulo);
+
+private:
+  std::string MontaRegistroTipo7(const TVEZuTitulo& Titulo,
+                                 const std::vector<std::string>& Remessa);
+  // Positions 1 to 17 of a CNAB 240 segment, which counts one more record.
+  std::string MontaInicioSegmento(char Segmento, const TVEZuTitulo& Titulo);
+  std::string MontaSegmentoP(const TVEZuTitulo& Titulo);
+  std::string MontaSegmentoQ(const TVEZuTitulo& Titulo);
+  std::string MontaSegmentoR(const TVEZuTitulo& Titulo);
+};
+
+class TVEZuBancoQITechSCD : public TVEZuBancoBradesco {
+public:
+  using TVEZuBancoBradesco::TVEZuBancoBradesco;
+  std::string PegaLocalPagamento() override;
+  // Bradesco's texts with "QI Tech" for the bank's name.
+  std::string DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
+                                          const std::string& CodigoMotivo) override;
+};
+
+class TVEZuBancoAthenaBradesco : public TVEZuBancoBradesco {
+public:
+  using TVEZuBancoBradesco::TVEZuBancoBradesco;
+  // Bank "000", "ATHENABANCO", always today's date.
+  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  // One record of 444 characters per title: the type-1 record without the
+  // beneficiary's account and with the NF-e key (or zeros) at the end.
+  void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                              std::vector<std::string>& Remessa) override;
+};

@@ -1,0 +1,508 @@
+#include "boleto/banks/Bradesco.h"
+
+#include <cctype>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/TabelaOcorrencias.h"
+
+// The return codes of the family: a table per layout, read first, and the
+// table of both layouts.
+
+namespace {
+
+// Both layouts.
+constexpr TCodigoOcorrencia Comum[] = {
+    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {6, toRetornoLiquidado, "06-Liquidação Normal"},
+    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
+    {11, toRetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos Pendentes"},
+    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
+    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
+     "17-Liquidação após baixa ou Título não registrado"},
+    {19, toRetornoRecebimentoInstrucaoProtestar,
+     "19-Confirmação Recebimento Instrução de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
+    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
+    {29, toRetornoOcorrenciasDoSacado, "29-Ocorrências do Pagador"},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
+    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
+    {73, toRetornoConfirmacaoRecebPedidoNegativacao,
+     "73-Confirmação Recebimento Pedido de Negativação"},
+};
+
+constexpr TCodigoOcorrencia Cnab240[] = {
+    {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
+    {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto,
+     "07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto,
+     "08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {15, toRetornoBaixadoFrancoPagamento, "15-Franco de Pagamento"},
+    {24, toRetornoRetiradoDeCartorio, "24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, toRetornoBaixaPorProtesto, "25-Protestado e Baixado"},
+    {26, toRetornoComandoRecusado, "26-Instrução Rejeitada"},
+    {27, toRetornoRecebimentoInstrucaoAlterarDados,
+     "27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {33, toRetornoAcertoDadosRateioCredito,
+     "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+    {34, toRetornoCancelamentoDadosRateio,
+     "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+    {36, toRetornoConfirmacaoEmailSMS, "36-Confirmação de Envio de E-mail/SMS"},
+    {37, toRetornoEmailSMSRejeitado, "37-Envio de E-mail/SMS Rejeitado"},
+    {38, toRetornoAlterarPrazoLimiteRecebimento,
+     "38-Confirmação de Alteração do Prazo Limite de Recebimento"},
+    {39, toRetornoDispensarPrazoLimiteRecebimento,
+     "39-Confirmação de Dispensa de Prazo Limite de Recebimento"},
+    {40, toRetornoAlteracaoSeuNumero,
+     "40-Confirmação da Alteração do Número do Título Dado pelo Beneficiario"},
+    {41, toRetornoAcertoControleParticipante,
+     "41-Confirmação da Alteração do Número Controle do Participante"},
+    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado,
+     "42-Confirmação da Alteração dos Dados do Pagador"},
+    {43, toRetornoAlterarSacadorAvalista,
+     "43-Confirmação da Alteração dos Dados do Beneficiário Final"},
+    {44, toRetornoChequeDevolvido, "44-Título Pago com Cheque Devolvido"},
+    {45, toRetornoChequeCompensado, "45-Título Pago com Cheque Compensado"},
+    {46, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "46-Instrução para Cancelar Protesto Confirmada"},
+    {47, toRetornoProtestoImediatoFalencia,
+     "47-Instrução para Protesto para Fins Falimentares Confirmada"},
+    {48, toRemessaTransferenciaCarteira,
+     "48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
+    {49, toRetornoTipoCobrancaAlterado, "49-Alteração de Contrato de Cobrança"},
+    {50, toRetornoChequePendenteCompensacao, "50-Título Pago com Cheque Pendente de Liquidação"},
+    {51, toRetornoTituloDDAReconhecidoPagador, "51-Título DDA Reconhecido pelo Pagador"},
+    {52, toRetornoTituloDDANaoReconhecidoPagador, "52-Título DDA não Reconhecido pelo Pagador"},
+    {53, toRetornoTituloDDARecusadoCIP, "53-Título DDA recusado pela CIP"},
+    {54, toRetornoBaixaTituloNegativadoSemProtesto,
+     "54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
+};
+
+constexpr TCodigoOcorrencia Cnab400[] = {
+    {10, toRetornoBaixadoInstAgencia, "10-Baixado Conforme Instruções da Agência"},
+    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+    {16, toRetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
+    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
+    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
+    {22, toRetornoTituloPagamentoCancelado, "22-Titulo com Pagamento Cancelado"},
+    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada Rejeitada por CEP Irregular"},
+    {25, toRetornoProtestoImediatoFalencia,
+     "25-Confirmação Recebimento Instrução de Protesto Falimentar"},
+    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
+    {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
+    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
+    {40, toRetornoEstornoPagamento, "40-Estorno de Pagamento"},
+    {55, toRetornoTituloSustadoJudicialmente, "55-Sustado Judicial"},
+    {68, toRetornoAcertoDadosRateioCredito, "68-Acerto dos Dados do Rateio de Crédito"},
+    {69, toRetornoCancelamentoDadosRateio, "69-Cancelamento dos Dados do Rateio"},
+    {74, toRetornoConfirmacaoPedidoExclNegativacao,
+     "74-Confirmação Pedido de Exclusão de Negatativação"},
+};
+
+// Motives by occurrence kind.
+
+// Entry confirmed; its "P" motives are not numbers and have their own texts.
+constexpr struct {
+  const char* Codigo;
+  const char* Descricao;
+} MotivosPix[] = {
+    {"P1", "P1-Registrado com QR CODE PIX"},
+    {"P2", "P2-Registrado sem QR CODE PIX"},
+    {"P3", "P3-Chave Pix Inválida"},
+    {"P4", "P4-Chave Pix sem Cadastro no DICT"},
+    {"P5", "P5-Chave Pix não Compatível CNPJ/CPF ou Agência/Conta Informada"},
+    {"P6", "P6-Identificador (TXID) em Duplicidade"},
+    {"P7", "P7-Identificador (TXID) Inválido ou Não Encontrado"},
+    {"P8",
+     "P8-Alteração Não Permitida - QR CODE concluído, removido pelo PSP ou removido pelo "
+     "usuário recebedor"},
+};
+
+constexpr TMotivoOcorrencia MotivosEntradaConfirmada[] = {
+    {0, "00-Ocorrencia aceita"},
+    {1, "01-Codigo de banco inválido"},
+    {4, "04-Cod. movimentacao nao permitido p/ a carteira"},
+    {15, "15-Caracteristicas de Cobranca Imcompativeis"},
+    {17, "17-Data de vencimento anterior a data de emissão"},
+    {21, "21-Espécie do Título inválido"},
+    {24, "24-Data da emissão inválida"},
+    {38, "38-Prazo para protesto inválido"},
+    {39, "39-Pedido para protesto não permitido para título"},
+    {43, "43-Prazo para baixa e devolução inválido"},
+    {45, "45-Nome do Pagador inválido"},
+    {46, "46-Tipo/num. de inscrição do Pagador inválidos"},
+    {47, "47-Endereço do Pagador não informado"},
+    {48, "48-CEP invalido"},
+    {50, "50-CEP referente a Banco correspondente"},
+    {53, "53-Nº de inscrição do Beneficiário Final inválidos (CPF/CNPJ)"},
+    {54, "54-Beneficiário Final não informado"},
+    {67, "67-Débito automático agendado"},
+    {68, "68-Débito não agendado - erro nos dados de remessa"},
+    {69, "69-Débito não agendado - Pagador não consta no cadastro de autorizante"},
+    {70, "70-Débito não agendado - Cedente não autorizado pelo Pagador"},
+    {71, "71-Débito não agendado - Cedente não participa da modalidade de débito automático"},
+    {72, "72-Débito não agendado - Código de moeda diferente de R$"},
+    {73, "73-Débito não agendado - Data de vencimento inválida"},
+    {75, "75-Débito não agendado - Tipo do número de inscrição do pagador debitado inválido"},
+    {76,
+     "76-Pagador Eletrônico DDA (NOVO)- Esse motivo somente será disponibilizado no arquivo "
+     "retorno para as empresas cadastradas nessa condição"},
+    {86, "86-Seu número do documento inválido"},
+    {89, "89-Email pagador nao enviado - Titulo com debito automatico"},
+    {90, "90-Email pagador nao enviado - Titulo com cobranca sem registro"},
+};
+
+// From motive 07 on the texts carry no code.
+constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
+    {2, "02-Codigo do registro detalhe invalido"},
+    {3, "03-Codigo da Ocorrencia Invalida"},
+    {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
+    {5, "05-Codigo de Ocorrencia nao numerico"},
+    {7, "Agencia\\Conta\\Digito invalido"},
+    {8, "Nosso numero invalido"},
+    {9, "Nosso numero duplicado"},
+    {10, "Carteira invalida"},
+    {13, "Idetificacao da emissao do boleto invalida"},
+    {16, "Data de vencimento invalida"},
+    {18, "Vencimento fora do prazo de operacao"},
+    {20, "Valor do titulo invalido"},
+    {21, "Especie do titulo invalida"},
+    {22, "Especie nao permitida para a carteira"},
+    {24, "Data de emissao invalida"},
+    {28, "Codigo de desconto invalido"},
+    {38, "Prazo para protesto invalido"},
+    {44, "Agencia cedente nao prevista"},
+    {45, "Nome cedente nao informado"},
+    {46, "Tipo/numero inscricao pagador invalido"},
+    {47, "Endereco pagador nao informado"},
+    {48, "CEP invalido"},
+    {50, "CEP irregular - Banco correspondente"},
+    {63, "Entrada para titulo ja cadastrado"},
+    {65, "Limite excedido"},
+    {66, "Numero autorizacao inexistente"},
+    {68, "Debito nao agendado - Erro nos dados da remessa"},
+    {69, "Debito nao agendado - Pagador nao consta no cadastro de autorizante"},
+    {70, "Debito nao agendado - Cedente nao autorizado pelo pagador"},
+    {71, "Debito nao agendado - Cedente nao participa de debito automatico"},
+    {72, "Debito nao agendado - Codigo de moeda diferente de R$"},
+    {73, "Debito nao agendado - Data de vencimento invalida"},
+    {74, "Debito nao agendado - Conforme seu pedido titulo nao registrado"},
+    {75, "Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
+};
+
+constexpr TMotivoOcorrencia MotivosAlteracaoRejeitada[] = {
+    {1, "01-Código do Banco inválido"},
+    {4, "04-Código de ocorrência não permitido para a carteira"},
+    {5, "05-Código da ocorrência não numérico"},
+    {8, "08-Nosso número inválido"},
+    {15, "15-Característica da cobrança incompatível"},
+    {16, "16-Data de vencimento inválido"},
+    {17, "17-Data de vencimento anterior a data de emissão"},
+    {18, "18-Vencimento fora do prazo de operação"},
+    {24, "24-Data de emissão Inválida"},
+    {26, "26-Código de juros de mora inválido"},
+    {27, "27-Valor/taxa de juros de mora inválido"},
+    {28, "28-Código de desconto inválido"},
+    {29, "29-Valor do desconto maior/igual ao valor do Título"},
+    {30, "30-Desconto a conceder não confere"},
+    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
+    {32, "32-Valor do IOF inválido"},
+    {33, "33-Valor do abatimento inválido"},
+    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
+    {38, "38-Prazo para protesto inválido"},
+    {39, "39-Pedido de protesto não permitido para o Título"},
+    {40, "40-Título com ordem de protesto emitido"},
+    {42, "42-Código para baixa/devolução inválido"},
+    {46, "46-Tipo/número de inscrição do pagador inválidos"},
+    {48, "48-Cep Inválido"},
+    {53, "53-Tipo/Número de inscrição do beneficiário final inválidos"},
+    {54, "54-Beneficiário Final não informado"},
+    {57, "57-Código da multa inválido"},
+    {58, "58-Data da multa inválida"},
+    {60, "60-Movimento para Título não cadastrado"},
+    {79, "79-Data de Juros de mora Inválida"},
+    {80, "80-Data do desconto inválida"},
+    {85, "85-Título com Pagamento Vinculado."},
+    {88, "88-E-mail Pagador não lido no prazo 5 dias"},
+    {91, "91-E-mail Pagador não recebido"},
+};
+
+constexpr TMotivoOcorrencia MotivosBaixadoAgencia[] = {
+    {0, "00-Baixado conforme instrucoes na agencia"},
+    {14, "14-Titulo protestado"},
+    {15, "15-Titulo excluido"},
+    {16, "16-Titulo baixado pelo banco por decurso de prazo"},
+    {20, "20-Titulo baixado e transferido para desconto"},
+};
+
+constexpr TMotivoOcorrencia MotivosBaixadoViaArquivo[] = {
+    {0, "00-Ocorrencia aceita"},
+    {10, "10=Baixa comandada pelo cliente"},
+};
+
+// Motive 77 is the bank's "70-" text.
+constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
+    {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
+    {7, "07-Agencia\\Conta\\Digito invalidos"},
+    {8, "08-Nosso numero invalido"},
+    {10, "10-Carteira invalida"},
+    {15, "15-Carteira\\Agencia\\Conta\\Nosso Numero invalidos"},
+    {40, "40-Titulo com ordem de protesto emitido"},
+    {42, "42-Codigo para baixa/devolucao via Telebradesco invalido"},
+    {60, "60-Movimento para titulo nao cadastrado"},
+    {77, "70-Transferencia para desconto nao permitido para a carteira"},
+    {85, "85-Titulo com pagamento vinculado"},
+};
+
+constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
+    {1, "01-Código do Banco inválido"},
+    {2, "02-Código do registro detalhe inválido"},
+    {4, "04-Código de ocorrência não permitido para a carteira"},
+    {5, "05-Código de ocorrência não numérico"},
+    {7, "07-Agência/Conta/dígito inválidos"},
+    {8, "08-Nosso número inválido"},
+    {10, "10-Carteira inválida"},
+    {15, "15-Características da cobrança incompatíveis"},
+    {16, "16-Data de vencimento inválida"},
+    {17, "17-Data de vencimento anterior a data de emissão"},
+    {18, "18-Vencimento fora do prazo de operação"},
+    {20, "20-Valor do título inválido"},
+    {21, "21-Espécie do Título inválida"},
+    {22, "22-Espécie não permitida para a carteira"},
+    {24, "24-Data de emissão inválida"},
+    {28, "28-Código de desconto via Telebradesco inválido"},
+    {29, "29-Valor do desconto maior/igual ao valor do Título"},
+    {30, "30-Desconto a conceder não confere"},
+    {31, "31-Concessão de desconto - Já existe desconto anterior"},
+    {33, "33-Valor do abatimento inválido"},
+    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
+    {36, "36-Concessão abatimento - Já existe abatimento anterior"},
+    {38, "38-Prazo para protesto inválido"},
+    {39, "39-Pedido de protesto não permitido para o Título"},
+    {40, "40-Título com ordem de protesto emitido"},
+    {41, "41-Pedido cancelamento/sustação para Título sem instrução de protesto"},
+    {42, "42-Código para baixa/devolução inválido"},
+    {45, "45-Nome do Pagador não informado"},
+    {46, "46-Tipo/número de inscrição do Pagador inválidos"},
+    {47, "47-Endereço do Pagador não informado"},
+    {48, "48-CEP Inválido"},
+    {50, "50-CEP referente a um Banco correspondente"},
+    {53, "53-Tipo de inscrição do Beneficiário Final inválidos"},
+    {60, "60-Movimento para Título não cadastrado"},
+    {85, "85-Título com pagamento vinculado"},
+    {86, "86-Seu número inválido"},
+    {94, "94-Título Penhorado – Instrução Não Liberada pela Agência"},
+};
+
+// Fees and costs debited.
+constexpr TMotivoOcorrencia MotivosTarifas[] = {
+    {2, "02-Tarifa de permanência título cadastrado"},
+    {3, "03-Tarifa de sustação"},
+    {4, "04-Tarifa de protesto"},
+    {5, "05-Tarifa de outras instruções"},
+    {6, "06-Tarifa de outras ocorrências"},
+    {8, "08-Custas de protesto"},
+    {12, "12-Tarifa de registro"},
+    {13, "13-Tarifa titulo pago no Bradesco"},
+    {14, "14-Tarifa título pago compensação"},
+    {15, "15-Tarifa título baixado não pago"},
+    {16, "16-Tarifa alteração de vencimento"},
+    {17, "17-Tarifa concessão abatimento"},
+    {18, "18-Tarifa cancelamento de abatimento"},
+    {19, "19-Tarifa concessão desconto"},
+    {20, "20-Tarifa cancelamento desconto"},
+    {21, "21-Tarifa título pago CICS"},
+    {22, "22-Tarifa título pago Internet"},
+    {23, "23-Tarifa título pago terminal gerencial serviços"},
+    {24, "24-Tarifa título pago Pag-Contas"},
+    {25, "25-Tarifa título pago Fone Fácil"},
+    {26, "26-Tarifa título débito postagem"},
+    {27, "27-Tarifa impressão de títulos pendentes"},
+    {28, "28-Tarifa título pago BDN"},
+    {29, "29-Tarifa título pago terminal multifunção"},
+    {30, "30-Impressão de títulos baixados"},
+    {31, "31-Impressão de títulos pagos"},
+    {32, "32-Tarifa título pago Pagfor"},
+    {33, "33-Tarifa reg/pgto – guichê caixa"},
+    {34, "34-Tarifa título pago retaguarda"},
+    {35, "35-Tarifa título pago subcentro"},
+    {36, "36-Tarifa título pago cartão de crédito"},
+    {37, "37-Tarifa título pago compensação eletrônica"},
+    {38, "38-Tarifa título baixado pago em cartório"},
+    {39, "39-Tarifa título baixado acerto banco"},
+    {40, "40-Baixa registro em duplicidade"},
+    {41, "41-Tarifa título baixado decurso prazo"},
+    {42, "42-Tarifa título baixado judicialmente"},
+    {43, "43-Tarifa título baixado via remessa"},
+    {44, "44-Tarifa título baixado rastreamento"},
+    {45, "45-Tarifa título baixado conforme pedido"},
+    {46, "46-Tarifa título baixado protestado"},
+    {47, "47-Tarifa título baixado para devolução"},
+    {48, "48-Tarifa título baixado franco pagamento"},
+    {49, "49-Tarifa título baixado sustado/retirado de cartório"},
+    {50, "50-Tarifa título baixado sustado sem remessa a cartório"},
+    {51, "51-Tarifa título transferido desconto"},
+    {52, "52-Cobrado baixa manual"},
+    {53, "53-Baixa por acerto cliente"},
+    {54, "54-Tarifa baixa por contabilidade"},
+    {55, "55-BIFAX"},
+    {56, "56-Consulta informações via internet"},
+    {57, "57-Arquivo retorno via internet"},
+    {58, "58-Tarifa emissão Papeleta"},
+    {59, "59-Tarifa fornecimento papeleta semipreenchida"},
+    {60, "60-Acondicionador de papeletas (RPB)"},
+    {61, "61-Acondicionador de papeletas (RPB) personalizado"},
+    {62, "62-Papeleta formulário branco"},
+    {63, "63-Formulário A4 serrilhado"},
+    {64, "64-Fornecimento de softwares de transmissão"},
+    {65, "65-Fornecimento de softwares de consulta"},
+    {66, "66-Fornecimento micro completo"},
+    {67, "67-Fornecimento modem"},
+    {68, "68-Fornecimento de máquina fax"},
+    {69, "69-Fornecimento de máquinas óticas"},
+    {70, "70-Fornecimento de impressoras"},
+    {71, "71-Reativação de título"},
+    {72, "72-Alteração de produto negociado"},
+    {73, "73-Tarifa emissão de contra recibo"},
+    {74, "74-Tarifa emissão 2ª via papeleta"},
+    {75, "75-Tarifa regravação arquivo retorno"},
+    {76, "76-Arquivo de títulos a vencer mensal"},
+    {77, "77-Listagem auxiliar de crédito"},
+    {78, "78-Tarifa cadastro cartela instrução permanente"},
+    {79, "79-Canalização de crédito"},
+    {80, "80-Cadastro de mensagem fixa"},
+    {81, "81-Tarifa reapresentação automática título"},
+    {82, "82-Tarifa registro título débito automático"},
+    {83, "83-Tarifa rateio de crédito"},
+    {84, "84-Emissão papeleta sem valor"},
+    {85, "85-Sem uso"},
+    {86, "86-Cadastro de reembolso de diferença"},
+    {87, "87-Relatório fluxo de pagamento"},
+    {88, "88-Emissão extrato movimentação carteira"},
+    {89, "89-Mensagem campo local de pagamento"},
+    {90, "90-Emissão extrato de títulos vencidos"},
+    {91, "91-Emissão extrato de títulos baixados"},
+    {92, "92-Tarifa título pago banco correspondente"},
+    {93, "93-Tarifa registro de título escritural"},
+    {94, "94-Tarifa título pago caixa eletrônico"},
+    {95, "95-Tarifa título pago mobile"},
+    {96, "96-Tarifa registro/pagamento outras mídias"},
+    {97, "97-Tarifa Reg/Pagto – Net Empresa"},
+    {98, "98-Tarifa título pago vencido"},
+    {99, "99-TR Tít. Baixado por decurso prazo"},
+    {100, "100-Arquivo retorno antecipado"},
+    {101, "101-Arquivo retorno hora a hora"},
+    {102, "102-Tarifa agendamento débito automático"},
+    {103, "103-Tarifa tentativa de consulta débito automático"},
+    {104, "104-Tarifa crédito on-line"},
+    {105, "105-Tarifa agendamento rateio de crédito"},
+    {106, "106-Tarifa emissão aviso de rateio"},
+    {107, "107-Extrato de protesto"},
+    {110, "110-Tarifa reg/pagto Bradesco Expresso"},
+};
+
+constexpr TMotivoOcorrencia MotivosDesagendamento[] = {
+    {81, "81-Tentativas esgotadas, baixado"},
+    {82, "82-Tentativas esgotadas, pendente"},
+    {83, "83-Cancelado pelo Pagador e Mantido Pendente, conforme negociação"},
+    {84, "84-Cancelado pelo Pagador e baixado, conforme negociação"},
+};
+
+constexpr TMotivoOcorrencia MotivosCepIrregular[] = {
+    {48, "48-CEP invalido"},
+};
+
+constexpr TMotivoOcorrencia MotivosLiquidado[] = {
+    {0, "00-Titulo pago com dinheiro"},
+    {15, "15-Titulo pago com cheque"},
+    {42, "42-Rateio nao efetuado"},
+};
+
+constexpr TMotivoOcorrencia MotivosLiquidadoSemRegistro[] = {
+    {0, "00-Pago com dinheiro"},
+    {15, "15-Pago com cheque"},
+};
+
+constexpr TMotivoOcorrencia MotivosDoPagador[] = {
+    {78, "78-Pagador alega que faturamento e indevido"},
+    {116, "116-Pagador aceita/reconhece o faturamento"},
+};
+
+constexpr TMotivosDoTipo Motivos[] = {
+    {toRetornoRegistroConfirmado, MotivosEntradaConfirmada},
+    {toRetornoRegistroRecusado, MotivosEntradaRejeitada},
+    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitada},
+    {toRetornoBaixadoInstAgencia, MotivosBaixadoAgencia},
+    {toRetornoBaixadoViaArquivo, MotivosBaixadoViaArquivo},
+    {toRetornoBaixaRejeitada, MotivosBaixaRejeitada},
+    {toRetornoComandoRecusado, MotivosInstrucaoRejeitada},
+    {toRetornoDebitoTarifas, MotivosTarifas},
+    {toRetornoDesagendamentoDebitoAutomatico, MotivosDesagendamento},
+    {toRetornoEntradaRejeitaCEPIrregular, MotivosCepIrregular},
+    {toRetornoLiquidado, MotivosLiquidado},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosLiquidadoSemRegistro},
+    {toRetornoLiquidadoEmCartorio, MotivosLiquidadoSemRegistro},
+    {toRetornoOcorrenciasDoSacado, MotivosDoPagador},
+};
+
+TTabelaOcorrencias TabelaDoLayout(TVEZuLayoutRemessa Layout) {
+  return Layout == c240 ? TTabelaOcorrencias(Cnab240) : TTabelaOcorrencias(Cnab400);
+}
+
+// Every occurrence of De, in any letter case, replaced by Para.
+std::string TrocaSemCaixa(std::string Texto, const std::string& De, const std::string& Para) {
+  std::string Minusculo = Texto;
+  for (char& C : Minusculo) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+  std::string Procurado = De;
+  for (char& C : Procurado) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+  for (size_t Posicao = Minusculo.find(Procurado); Posicao != std::string::npos;
+       Posicao = Minusculo.find(Procurado, Posicao + Para.size())) {
+    Texto.replace(Posicao, De.size(), Para);
+    Minusculo.replace(Posicao, De.size(), Para);
+  }
+  return Texto;
+}
+
+}  // namespace
+
+TVEZuTipoOcorrencia TVEZuBancoBradesco::ConverteCodigoParaOcorrencia(int Codigo) {
+  const TTabelaOcorrencias DoLayout = TabelaDoLayout(Boleto().LayoutRemessa);
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({DoLayout, Comum}, Codigo);
+  return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
+}
+
+std::string TVEZuBancoBradesco::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  const TTabelaOcorrencias DoLayout = TabelaDoLayout(Boleto().LayoutRemessa);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({DoLayout, Comum}, Tipo);
+  return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
+}
+
+// A kind that no row lists has no text (its code "02" is not its meaning).
+std::string TVEZuBancoBradesco::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  const TTabelaOcorrencias DoLayout = TabelaDoLayout(Boleto().LayoutRemessa);
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({DoLayout, Comum}, Tipo);
+  return Linha ? Linha->Descricao : std::string();
+}
+
+std::string TVEZuBancoBradesco::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
+                                                            const std::string& CodigoMotivo) {
+  if (Tipo == toRetornoRegistroConfirmado)
+    for (const auto& Motivo : MotivosPix)
+      if (CodigoMotivo == Motivo.Codigo) return Motivo.Descricao;
+  const int Codigo = static_cast<int>(InteiroDoTexto(CodigoMotivo).value_or(999));
+  if (const char* Descricao = ProcuraMotivo(Motivos, Tipo, Codigo)) return Descricao;
+  return CodigoMotivo + " - Outros Motivos";
+}
+
+std::string TVEZuBancoQITechSCD::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
+                                                             const std::string& CodigoMotivo) {
+  const std::string Texto = TVEZuBancoBradesco::DescreveMotivoRejeicaoTexto(Tipo, CodigoMotivo);
+  return TrocaSemCaixa(TrocaSemCaixa(Texto, "Bradesco Expresso", "QI Tech"), "Bradesco", "QI Tech");
+}

@@ -1,0 +1,35 @@
+#include "boleto/banks/TabelaOcorrencias.h"
+
+namespace {
+
+template <class TCondicao>
+const TCodigoOcorrencia* Procura(std::initializer_list<TTabelaOcorrencias> Tabelas,
+                                 TCondicao Condicao) {
+  for (const TTabelaOcorrencias Tabela : Tabelas)
+    for (const TCodigoOcorrencia& Linha : Tabela)
+      if (Condicao(Linha)) return &Linha;
+  return nullptr;
+}
+
+}  // namespace
+
+const TCodigoOcorrencia* ProcuraCodigoOcorrencia(std::initializer_list<TTabelaOcorrencias> Tabelas,
+                                                 int Codigo) {
+  return Procura(Tabelas,
+                 [Codigo](const TCodigoOcorrencia& Linha) { return Linha.Codigo == Codigo; });
+}
+
+const TCodigoOcorrencia* ProcuraTipoOcorrencia(std::initializer_list<TTabelaOcorrencias> Tabelas,
+                                               TVEZuTipoOcorrencia Tipo) {
+  return Procura(Tabelas, [Tipo](const TCodigoOcorrencia& Linha) { return Linha.Tipo == Tipo; });
+}
+
+const char* ProcuraMotivo(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo,
+                          int Codigo) {
+  for (const TMotivosDoTipo& DoTipo : Tabela) {
+    if (DoTipo.Tipo != Tipo) continue;
+    for (const TMotivoOcorrencia& Motivo : DoTipo.Motivos)
+      if (Motivo.Codigo == Codigo) return Motivo.Descricao;
+  }
+  return nullptr;
+}

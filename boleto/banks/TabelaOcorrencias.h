@@ -1,0 +1,35 @@
+#pragma once
+// A bank's return codes and motive texts as rows. A lookup reads the tables
+// in the order given: the first that has a row answers.
+#include <initializer_list>
+#include <span>
+
+#include "boleto/TipoOcorrencia.h"
+
+struct TCodigoOcorrencia {
+  int Codigo;
+  TVEZuTipoOcorrencia Tipo;
+  const char* Descricao;
+};
+using TTabelaOcorrencias = std::span<const TCodigoOcorrencia>;
+
+// The row of a code, or of a kind; none when no table has one.
+const TCodigoOcorrencia* ProcuraCodigoOcorrencia(std::initializer_list<TTabelaOcorrencias> Tabelas,
+                                                 int Codigo);
+const TCodigoOcorrencia* ProcuraTipoOcorrencia(std::initializer_list<TTabelaOcorrencias> Tabelas,
+                                               TVEZuTipoOcorrencia Tipo);
+
+struct TMotivoOcorrencia {
+  int Codigo;
+  const char* Descricao;
+};
+
+// The motives that the bank lists for one kind.
+struct TMotivosDoTipo {
+  TVEZuTipoOcorrencia Tipo;
+  std::span<const TMotivoOcorrencia> Motivos;
+};
+
+// The text of a motive of a kind; none when the kind does not list it.
+const char* ProcuraMotivo(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo,
+                          int Codigo);
