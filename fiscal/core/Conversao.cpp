@@ -374,15 +374,6 @@ std::string ConverteCodigoUfEmSigla(int Codigo) {
   return "";
 }
 
-// The pair of conversions of one code list over its table.
-#define KV_CONVERSOES(Nome, Tipo, Tabela)                                   \
-  std::string Converte##Nome##EmTexto(Tipo Valor) {                         \
-    return ConverteEnumeradoEmTexto(Valor, Tabela);                         \
-  }                                                                         \
-  Tipo ConverteTextoEm##Nome(bool& Ok, std::string_view Texto) {            \
-    return ConverteTextoEmEnumerado(Ok, Texto, Tabela);                     \
-  }
-
 KV_CONVERSOES(TipoAmbiente, TdfTipoAmbiente, TiposAmbiente)
 KV_CONVERSOES(TipoEmissao, TdfTipoEmissao, TiposEmissao)
 KV_CONVERSOES(TipoImpressao, TdfTipoImpressao, TiposImpressao)
@@ -430,8 +421,6 @@ KV_CONVERSOES(BandeiraCartao, TdfTBand, Bandeiras)
 KV_CONVERSOES(TpIntegra, TdfTpIntegra, TiposIntegracao)
 KV_CONVERSOES(IndProc, TdfIndProc, OrigensProcesso)
 KV_CONVERSOES(IndOpCsc, TdfIndOpCSC, OperacoesCsc)
-
-#undef KV_CONVERSOES
 
 std::string ConverteCstIcmsEmTexto(TdfCSTICMS Valor) {
   return ConverteEnumeradoEmTexto(Valor, CstsIcms);

@@ -39,3 +39,13 @@ std::string ConverteEnumeradoEmTexto(decltype(Linha::Valor) Valor, const Linha (
     if (L.Valor == Valor) Texto = L.*Coluna;
   return std::string(Texto);
 }
+
+// Defines the pair of conversions of one code list over its table, as its
+// header declares them: Converte<Nome>EmTexto and ConverteTextoEm<Nome>.
+#define KV_CONVERSOES(Nome, Tipo, Tabela)                        \
+  std::string Converte##Nome##EmTexto(Tipo Valor) {              \
+    return ConverteEnumeradoEmTexto(Valor, Tabela);              \
+  }                                                              \
+  Tipo ConverteTextoEm##Nome(bool& Ok, std::string_view Texto) { \
+    return ConverteTextoEmEnumerado(Ok, Texto, Tabela);          \
+  }

@@ -1,0 +1,851 @@
+#pragma once
+// The in-memory NF-e (model 55) or NFC-e (model 65): plain data that the
+// forms and the reader fill and the writer and the DANFE read. It checks and
+// computes nothing but its layout version. Each field is named after the tag
+// that carries it; a field written under two tags keeps the older tag's name.
+// Amounts, rates and quantities are exact with four decimals; unit values,
+// the layout version and the cane totals are floating; dates are 0 when not
+// set; a new object holds zeros, empty texts and each list's first member.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fiscal/core/Conversao.h"
+#include "fiscal/core/ListaDona.h"
+#include "fiscal/core/Signature.h"
+#include "fiscal/nfe/Colecao.h"
+#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/ProcNFe.h"
+#include "platform/base/Currency.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Decimal.h"
+
+class TInfNFe {
+public:
+  std::string Id;  // "NFe" + the access key; the writer sets it
+  double versao = 0;
+
+  // versao, or 2.0 while it is not set: the writer and the reader take their
+  // layout decisions from it.
+  double VersaoEfetiva() const;
+  // The attribute text versao="4.00" (two decimals; "2.00" while not set).
+  std::string AtributoVersao() const;
+};
+
+// Identification.
+
+struct TRefNF {
+  int32_t cUF = 0;
+  std::string AAMM;
+  std::string CNPJ;
+  int32_t mod = 0;
+  int32_t serie = 0;
+  int32_t nNF = 0;
+};
+
+struct TRefNFP {
+  int32_t cUF = 0;
+  std::string AAMM;
+  std::string CNPJCPF;
+  std::string IE;
+  std::string mod;
+  int32_t serie = 0;
+  int32_t nNF = 0;
+};
+
+struct TRefECF {
+  TdfModECF mod{};
+  std::string nECF;
+  std::string nCOO;
+};
+
+struct TNFrefCollectionItem {
+  std::string refNFe;
+  std::string refNFeSig;
+  std::string refCTe;
+  TRefNF refNF;
+  TRefECF refECF;
+  TRefNFP refNFP;
+};
+using TNFrefCollection = TColecao<TNFrefCollectionItem>;
+
+struct TIde {
+  int32_t cUF = 0;
+  int32_t cNF = 0;
+  std::string natOp;
+  TdfIndPag indPag{};  // written only before layout 4.00
+  int32_t mod = 0;
+  int32_t serie = 0;
+  int32_t nNF = 0;
+  TDateTime dEmi = 0;     // tag "dhEmi" from layout 3.00
+  TDateTime dSaiEnt = 0;  // tag "dhSaiEnt" from layout 3.00
+  TDateTime hSaiEnt = 0;  // layout 2.00 only
+  TdfTpNF tpNF{};
+  TdfIdDest idDest{};
+  int32_t cMunFG = 0;
+  TNFrefCollection NFref;
+  TdfTipoImpressao tpImp{};
+  TdfTipoEmissao tpEmis{};
+  int32_t cDV = 0;
+  TdfTipoAmbiente tpAmb{};
+  TdfFinalidadeNFe finNFe{};
+  TdfIndFinal indFinal{};
+  TdfIndPres indPres{};
+  TdfIndIntermed indIntermed{};
+  TdfProcEmi procEmi{};
+  std::string verProc;
+  TDateTime dhCont = 0;
+  std::string xJust;
+};
+
+// Parties.
+
+// The address of the issuer ("enderEmit") and of the recipient ("enderDest").
+struct TEndereco {
+  std::string xLgr;
+  std::string nro;
+  std::string xCpl;
+  std::string xBairro;
+  int32_t cMun = 0;
+  std::string xMun;
+  std::string UF;
+  int32_t CEP = 0;
+  int32_t cPais = 0;
+  std::string xPais;
+  std::string fone;
+};
+using TenderEmit = TEndereco;
+using TenderDest = TEndereco;
+
+struct TEmit {
+  std::string CNPJCPF;
+  std::string xNome;
+  std::string xFant;
+  TenderEmit enderEmit;
+  std::string IE;  // "ISENTO" allowed
+  std::string IEST;
+  std::string IM;
+  std::string CNAE;
+  TdfCRT CRT = rtRegimeNormal;
+};
+
+// Issue by a tax office.
+struct TAvulsa {
+  std::string CNPJ;
+  std::string xOrgao;
+  std::string matr;
+  std::string xAgente;
+  std::string fone;
+  std::string UF;
+  std::string nDAR;
+  TDateTime dEmi = 0;
+  Currency vDAR;
+  std::string repEmi;
+  TDateTime dPag = 0;
+};
+
+struct TDest {
+  std::string CNPJCPF;
+  std::string idEstrangeiro;
+  std::string xNome;
+  TenderDest enderDest;
+  TdfIndIEDest indIEDest{};
+  std::string IE;
+  std::string ISUF;
+  std::string IM;
+  std::string email;
+};
+
+// The pick-up ("retirada") and the delivery ("entrega") place: a party and
+// its address.
+struct TLocal : TEndereco {
+  std::string CNPJCPF;
+  std::string xNome;
+  std::string email;
+  std::string IE;
+};
+using TRetirada = TLocal;
+using TEntrega = TLocal;
+
+struct TautXMLCollectionItem {
+  std::string CNPJCPF;
+};
+
+class TautXMLCollection : private TListaDona<TautXMLCollectionItem> {
+public:
+  TautXMLCollectionItem& CriaItemNFe() { return Acrescenta(); }
+  TautXMLCollectionItem& PegaItemNFe(size_t Indice) const { return LeItem(Indice); }
+  using TListaDona::Quantidade;
+  using TListaDona::Limpa;
+};
+
+// Product details.
+
+struct TAdiCollectionItem {
+  int32_t nAdicao = 0;
+  int32_t nSeqAdic = 0;
+  std::string cFabricante;
+  Currency vDescDI;
+  std::string nDraw;
+};
+using TAdiCollection = TColecao<TAdiCollectionItem>;
+
+// Import declaration.
+struct TDICollectionItem {
+  std::string nDI;
+  TDateTime dDI = 0;
+  std::string xLocDesemb;
+  std::string UFDesemb;
+  TDateTime dDesemb = 0;
+  TdfTpViaTransp tpViaTransp{};
+  Currency vAFRMM;
+  TdfTpIntermedio tpIntermedio{};
+  std::string CNPJ;
+  std::string UFTerceiro;
+  std::string cExportador;
+  TAdiCollection adi;
+};
+using TDICollection = TColecao<TDICollectionItem>;
+
+struct TNVECollectionItem {
+  std::string NVE;
+};
+using TNVECollection = TColecao<TNVECollectionItem>;
+
+// nDraw, then the fields of "exportInd".
+struct TdetExportCollectionItem {
+  std::string nDraw;
+  std::string nRE;
+  std::string chNFe;
+  Currency qExport;
+};
+using TdetExportCollection = TColecao<TdetExportCollectionItem>;
+
+struct TRastroCollectionItem {
+  std::string nLote;
+  Currency qLote;
+  TDateTime dFab = 0;
+  TDateTime dVal = 0;
+  std::string cAgreg;
+};
+using TRastroCollection = TColecao<TRastroCollectionItem>;
+
+// A new vehicle. The numeric-looking codes pot, cilin, pesoL, pesoB, tpComb,
+// dist and cCorDENATRAN are text.
+struct TveicProd {
+  TdfTipoOperacao tpOp{};
+  std::string chassi;
+  std::string cCor;
+  std::string xCor;
+  std::string pot;
+  std::string cilin;  // tag "CM3" in layout 2.00
+  std::string pesoL;
+  std::string pesoB;
+  std::string nSerie;
+  std::string tpComb;
+  std::string nMotor;
+  std::string CMT;  // tag "CMKG" in layout 2.00
+  std::string dist;
+  int32_t anoMod = 0;
+  int32_t anoFab = 0;
+  std::string tpPint;
+  int32_t tpVeic = 0;
+  int32_t espVeic = 0;
+  std::string VIN;
+  TdfCondicaoVeiculo condVeic{};
+  std::string cMod;
+  std::string cCorDENATRAN;
+  int32_t lota = 0;
+  int32_t tpRest = 0;
+};
+
+struct TmedCollectionItem {
+  std::string cProdANVISA;
+  std::string xMotivoIsencao;
+  std::string nLote;
+  Currency qLote;
+  TDateTime dFab = 0;
+  TDateTime dVal = 0;
+  Currency vPMC;
+};
+using TmedCollection = TColecao<TmedCollectionItem>;
+
+struct TarmaCollectionItem {
+  TdfTipoArma tpArma{};
+  std::string nSerie;
+  std::string nCano;
+  std::string descr;
+};
+using TarmaCollection = TColecao<TarmaCollectionItem>;
+
+struct TCIDE {
+  Currency qBCProd;
+  Currency vAliqProd;
+  Currency vCIDE;
+};
+
+struct TICMSComb {
+  Currency vBCICMS;
+  Currency vICMS;
+  Currency vBCICMSST;
+  Currency vICMSST;
+};
+
+struct TICMSInter {
+  Currency vBCICMSSTDest;
+  Currency vICMSSTDest;
+};
+
+struct TICMSCons {
+  Currency vBCICMSSTCons;
+  Currency vICMSSTCons;
+  std::string UFCons;
+};
+
+// Pump meter readings.
+struct Tencerrante {
+  int32_t nBico = 0;
+  int32_t nBomba = 0;
+  int32_t nTanque = 0;
+  Currency vEncIni;
+  Currency vEncFin;
+};
+
+struct TorigCombCollectionItem {
+  TdfIndImport indImport{};
+  int32_t cUFOrig = 0;
+  Currency pOrig;
+};
+using TorigCombCollection = TColecao<TorigCombCollectionItem>;
+
+struct TComb {
+  int32_t cProdANP = 0;
+  Currency pMixGN;
+  std::string descANP;
+  Currency pGLP;
+  Currency pGNn;
+  Currency pGNi;
+  Currency vPart;
+  std::string CODIF;
+  Currency qTemp;
+  std::string UFCons;
+  TCIDE CIDE;
+  TICMSComb ICMSComb;
+  TICMSInter ICMSInter;
+  TICMSCons ICMSCons;
+  Tencerrante encerrante;
+  Currency pBio;
+  TorigCombCollection origComb;
+};
+
+class TProd {
+public:
+  std::string cProd;
+  int32_t nItem = 0;  // attribute nItem of "det"
+  std::string cEAN;
+  std::string xProd;
+  std::string NCM;
+  std::string EXTIPI;
+  std::string CFOP;
+  std::string uCom;
+  Currency qCom;
+  double vUnCom = 0;
+  Currency vProd;
+  std::string cEANTrib;
+  std::string uTrib;
+  Currency qTrib;
+  double vUnTrib = 0;
+  Currency vFrete;
+  Currency vSeg;
+  Currency vDesc;
+  Currency vOutro;
+  TdfIndTot indTot{};
+  TDICollection DI;
+  std::string xPed;
+  std::string nItemPed;
+  TdetExportCollection detExport;
+  TRastroCollection rastro;
+  TveicProd veicProd;
+  TmedCollection med;
+  TarmaCollection arma;
+  TComb comb;
+  std::string nRECOPI;
+  std::string nFCI;
+  TNVECollection NVE;
+  std::string CEST;
+  TdfIndEscala indEscala = esNenhum;  // empty code: not written
+  std::string CNPJFab;
+  std::string cBenef;
+  std::string cBarra;
+  std::string cBarraTrib;
+
+  void AtribuiCFOP(std::string_view Valor) { CFOP = Valor; }
+};
+
+// Item taxes: every tax object exists on every item; the writer picks the
+// groups from the situation codes and values.
+
+// One flat object for every ICMS group of the layout.
+struct TICMS {
+  TdfOrig orig{};
+  TdfCSTICMS CST{};
+  TdfCSOSN CSOSN{};
+  TdfModBC modBC{};
+  Currency pRedBC;
+  Currency vBC;
+  Currency pICMS;
+  Currency vICMS;
+  TdfModBCST modBCST{};
+  Currency pMVAST;
+  Currency pRedBCST;
+  Currency vBCST;
+  Currency pICMSST;
+  Currency vICMSST;
+  std::string UFST;
+  Currency pBCOp;
+  Currency vBCSTRet;
+  Currency vICMSSTRet;
+  TdfMotDesICMS motDesICMS{};
+  Currency pCredSN;
+  Currency vCredICMSSN;
+  Currency vBCSTDest;
+  Currency vICMSSTDest;
+  Currency vICMSDeson;
+  Currency vICMSOp;
+  Currency pDif;
+  Currency vICMSDif;
+  Currency vBCFCP;
+  Currency pFCP;
+  Currency vFCP;
+  Currency vBCFCPST;
+  Currency pFCPST;
+  Currency vFCPST;
+  Currency vBCFCPSTRet;
+  Currency pFCPSTRet;
+  Currency vFCPSTRet;
+  Currency pST;
+  Currency pRedBCEfet;
+  Currency vBCEfet;
+  Currency pICMSEfet;
+  Currency vICMSEfet;
+  Currency vICMSSubstituto;
+  Currency vICMSSTDeson;
+  TdfMotDesICMS motDesICMSST{};
+  Currency vFCPDif;
+  Currency vFCPEfet;
+  Currency pFCPDif;
+  Currency adRemICMS;
+  Currency vICMSMono;
+  Currency adRemICMSReten;
+  Currency vICMSMonoReten;
+  Currency vICMSMonoDif;
+  Currency adRemICMSRet;
+  Currency vICMSMonoRet;
+  Currency qBCMono;
+  Currency qBCMonoReten;
+  Currency pRedAdRem;
+  TdfMotRedAdRem motRedAdRem{};
+  Currency vICMSMonoOp;
+  Currency qBCMonoRet;
+};
+
+struct TIPI {
+  std::string clEnq;
+  std::string CNPJProd;
+  std::string cSelo;
+  int32_t qSelo = 0;
+  std::string cEnq;
+  TdfCSTIPI CST{};
+  Currency vBC;
+  Currency qUnid;
+  Currency vUnid;
+  Currency pIPI;
+  Currency vIPI;
+};
+
+struct TII {
+  Currency vBC;
+  Currency vDespAdu;
+  Currency vII;
+  Currency vIOF;
+};
+
+struct TPIS {
+  TdfCSTPIS CST{};
+  Currency vBC;
+  Currency pPIS;
+  Currency vPIS;
+  Currency qBCProd;
+  Currency vAliqProd;
+};
+
+struct TPISST {
+  Currency vBC;
+  Currency pPIS;
+  Currency qBCProd;
+  Currency vAliqProd;
+  Currency vPIS;
+  TdfIndSomaPISST indSomaPISST{};
+};
+
+struct TCOFINS {
+  TdfCSTCOFINS CST{};
+  Currency vBC;
+  Currency pCOFINS;
+  Currency vCOFINS;
+  Currency qBCProd;
+  Currency vAliqProd;
+};
+
+struct TCOFINSST {
+  Currency vBC;
+  Currency pCOFINS;
+  Currency qBCProd;
+  Currency vAliqProd;
+  Currency vCOFINS;
+  TdfIndSomaCOFINSST indSomaCOFINSST{};
+};
+
+struct TISSQN {
+  Currency vBC;
+  Currency vAliq;
+  Currency vISSQN;
+  int32_t cMunFG = 0;
+  std::string cListServ;
+  TdfCSitTribISSQN cSitTrib{};
+  Currency vDeducao;
+  Currency vOutro;
+  Currency vDescIncond;
+  Currency vDescCond;
+  Currency vISSRet;
+  TdfIndISS indISS{};
+  std::string cServico;
+  int32_t cMun = 0;
+  int32_t cPais = 0;
+  std::string nProcesso;
+  TdfIndIncentivo indIncentivo{};
+};
+
+// The interstate ICMS shares of a sale to a final consumer.
+struct TICMSUFDest {
+  Currency vBCUFDest;
+  Currency vBCFCPUFDest;
+  Currency pFCPUFDest;
+  Currency pICMSUFDest;
+  Currency pICMSInter;
+  Currency pICMSInterPart;
+  Currency vFCPUFDest;
+  Currency vICMSUFDest;
+  Currency vICMSUFRemet;
+};
+
+struct TImposto {
+  Currency vTotTrib;  // approximate total of the item's taxes
+  TICMS ICMS;
+  TIPI IPI;
+  TII II;
+  TPIS PIS;
+  TPISST PISST;
+  TCOFINS COFINS;
+  TCOFINSST COFINSST;
+  TISSQN ISSQN;
+  TICMSUFDest ICMSUFDest;
+};
+
+// Item lines.
+
+// An observation: xCampo is written as an attribute.
+struct TobsItem {
+  std::string xCampo;
+  std::string xTexto;
+};
+
+struct TDetCollectionItem {
+  TProd prod;
+  TImposto imposto;
+  Currency pDevol;  // group "impostoDevol"
+  Currency vIPIDevol;
+  std::string infAdProd;
+  TobsItem obsCont;
+  TobsItem obsFisco;
+};
+using TDetCollection = TColecao<TDetCollectionItem>;
+
+// Totals.
+
+struct TICMSTot {
+  Currency vBC;
+  Currency vICMS;
+  Currency vICMSDeson;
+  Currency vFCPUFDest;
+  Currency vICMSUFDest;
+  Currency vICMSUFRemet;
+  Currency vFCP;
+  Currency vBCST;
+  Currency vST;
+  Currency vFCPST;
+  Currency vFCPSTRet;
+  Currency vProd;
+  Currency vFrete;
+  Currency vSeg;
+  Currency vDesc;
+  Currency vII;
+  Currency vIPI;
+  Currency vIPIDevol;
+  Currency vPIS;
+  Currency vCOFINS;
+  Currency vOutro;
+  Currency vNF;
+  Currency vTotTrib;
+  Currency vICMSMono;
+  Currency vICMSMonoReten;
+  Currency vICMSMonoRet;
+  Currency qBCMono;
+  Currency qBCMonoReten;
+  Currency qBCMonoRet;
+};
+
+struct TISSQNtot {
+  Currency vServ;
+  Currency vBC;
+  Currency vISS;
+  Currency vPIS;
+  Currency vCOFINS;
+  TDateTime dCompet = 0;
+  Currency vDeducao;
+  Currency vOutro;
+  Currency vDescIncond;
+  Currency vDescCond;
+  Currency vISSRet;
+  TdfCRegTribISSQN cRegTrib{};
+};
+
+struct TretTrib {
+  Currency vRetPIS;
+  Currency vRetCOFINS;
+  Currency vRetCSLL;
+  Currency vBCIRRF;
+  Currency vIRRF;
+  Currency vBCRetPrev;
+  Currency vRetPrev;
+};
+
+// Stored as given: the model does not add the items up.
+struct TTotal {
+  TICMSTot ICMSTot;
+  TISSQNtot ISSQNtot;
+  TretTrib retTrib;
+};
+
+// Transport.
+
+struct TTransporta {
+  std::string CNPJCPF;
+  std::string xNome;
+  std::string IE;
+  std::string xEnder;
+  std::string xMun;
+  std::string UF;
+};
+
+// ICMS withheld on the transport service.
+struct TretTransp {
+  Currency vServ;
+  Currency vBCRet;
+  Currency pICMSRet;
+  Currency vICMSRet;
+  std::string CFOP;
+  std::string cMunFG;
+};
+
+// The towing vehicle ("veicTransp") and each trailer ("reboque").
+struct TVeiculo {
+  std::string placa;
+  std::string UF;
+  std::string RNTC;
+};
+using TveicTransp = TVeiculo;
+using TreboqueCollectionItem = TVeiculo;
+using TreboqueCollection = TColecao<TreboqueCollectionItem>;
+
+struct TLacresCollectionItem {
+  std::string nLacre;
+};
+using TLacresCollection = TColecao<TLacresCollectionItem>;
+
+struct TVolCollectionItem {
+  int32_t qVol = 0;
+  std::string esp;
+  std::string marca;
+  std::string nVol;
+  Currency pesoL;
+  Currency pesoB;
+  TLacresCollection lacres;
+};
+using TVolCollection = TColecao<TVolCollectionItem>;
+
+struct TTransp {
+  TdfModalidadeFrete modFrete{};
+  TTransporta transporta;
+  TretTransp retTransp;
+  TveicTransp veicTransp;
+  TVolCollection vol;
+  TreboqueCollection reboque;
+  std::string vagao;
+  std::string balsa;
+};
+
+// Billing.
+
+struct TFat {
+  std::string nFat;
+  Currency vOrig;
+  Currency vDesc;
+  Currency vLiq;
+};
+
+struct TDupCollectionItem {
+  std::string nDup;
+  TDateTime dVenc = 0;
+  Currency vDup;
+};
+using TDupCollection = TColecao<TDupCollectionItem>;
+
+struct TCobr {
+  TFat fat;
+  TDupCollection dup;
+};
+
+// Payment.
+
+// tBand and indPag start without a code, so the writer leaves them out.
+struct TpagCollectionItem {
+  TdfTPag tPag{};
+  std::string xPag;
+  Currency vPag;
+  TdfTpIntegra tpIntegra{};  // group "card"
+  std::string CNPJ;
+  TdfTBand tBand = bdVazio;
+  std::string cAut;
+  TdfIndPag indPag = pgSemIndicacao;
+};
+
+// The payment details ("detPag") and the change given.
+class TpagCollection : public TColecao<TpagCollectionItem> {
+public:
+  Currency vTroco;
+};
+
+// Intermediary, additional information and the closing groups.
+
+struct TinfIntermed {
+  std::string CNPJ;
+  std::string idCadIntTran;
+};
+
+using TobsContCollectionItem = TobsItem;
+using TobsContCollection = TColecao<TobsContCollectionItem>;
+using TobsFiscoCollectionItem = TobsItem;
+using TobsFiscoCollection = TColecao<TobsFiscoCollectionItem>;
+
+struct TprocRefCollectionItem {
+  std::string nProc;
+  TdfIndProc indProc{};
+  TdfTipoAtoConcessorio tpAto{};
+};
+using TprocRefCollection = TColecao<TprocRefCollectionItem>;
+
+struct TInfAdic {
+  std::string infAdFisco;
+  std::string infCpl;
+  TobsContCollection obsCont;
+  TobsFiscoCollection obsFisco;
+  TprocRefCollection procRef;
+};
+
+struct TExporta {
+  std::string UFEmbarq;    // layout 2.00
+  std::string xLocEmbarq;  // layout 2.00
+  std::string UFSaidaPais;
+  std::string xLocExporta;
+  std::string xLocDespacho;
+};
+
+struct TCompra {
+  std::string xNEmp;
+  std::string xPed;
+  std::string xCont;
+};
+
+// A day's cane supply. The layout gives the quantity ten decimals.
+struct TForDiaCollectionItem {
+  int32_t dia = 0;
+  TDecimal qtde;
+};
+using TForDiaCollection = TColecao<TForDiaCollectionItem>;
+
+struct TDeducCollectionItem {
+  std::string xDed;
+  Currency vDed;
+};
+using TDeducCollection = TColecao<TDeducCollectionItem>;
+
+struct TCana {
+  std::string safra;
+  std::string ref;
+  TForDiaCollection forDia;
+  double qTotMes = 0;
+  double qTotAnt = 0;
+  double qTotGer = 0;
+  TDeducCollection deduc;
+  Currency vFor;
+  Currency vTotDed;
+  Currency vLiqFor;
+};
+
+// idCSRT and hashCSRT are written from the writer's settings; the reader
+// keeps what the file holds.
+struct TinfRespTec {
+  std::string CNPJ;
+  std::string xContato;
+  std::string email;
+  std::string fone;
+  int32_t idCSRT = 0;
+  std::string hashCSRT;
+};
+
+// NFC-e supplementary information.
+struct TinfNFeSupl {
+  std::string qrCode;  // without a CDATA wrapper
+  std::string urlChave;
+};
+
+// The document root. Writing it replaces infNFe.Id and ide.cDV and ide.cNF
+// by those of the access key built from the identification and issuer.
+class TNFe {
+public:
+  TNFe();
+
+  TInfNFe infNFe;
+  TIde ide;
+  TEmit emit;
+  TAvulsa avulsa;
+  TDest dest;
+  TRetirada retirada;
+  TEntrega entrega;
+  TautXMLCollection autXML;
+  TDetCollection det;
+  TTotal total;
+  TCobr cobr;
+  TpagCollection pag;
+  TTransp transp;
+  TinfIntermed infIntermed;
+  TInfAdic infAdic;
+  TExporta exporta;
+  TCompra compra;
+  TCana cana;
+  TinfNFeSupl infNFeSupl;
+  TSignature Signature;
+  TProcNFe procNFe;
+  TinfRespTec infRespTec;
+};
