@@ -54,6 +54,8 @@ std::string Texto(const TKvValor& Valor) {
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger:
     case TFieldType::ftLargeint: return std::to_string(Valor.AsLargeInt());
+    case TFieldType::ftBCD: return Valor.AsCurrency().ParaTexto();
+    case TFieldType::ftFMTBcd: return Valor.AsDecimal().ParaTexto();
     default: return Valor.AsString();
   }
 }

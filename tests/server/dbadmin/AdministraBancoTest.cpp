@@ -1,11 +1,13 @@
 #include "server/dbadmin/AdministraBanco.h"
 
 #include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -215,13 +217,18 @@ TEST(AdministraBanco, EsquemaComTabelasDeCodigoGeradoresENomes) {
             0);
 }
 
-// A database of an old version gets the later scripts; the administrator
-// they create is given its password then, and only then.
+// A database of an old version, from before the script that creates the
+// administrator, gets the later scripts; the administrator is given its
+// password then, and only then.
 TEST(AdministraBanco, AtualizaUmBancoAntigoAteOUltimoScript) {
   const Pasta P;
   const std::string Arquivo = P / "antigo.fdb";
   const std::vector<TScriptEsquema>& Todos = ScriptsDoEsquema();
-  const std::vector<TScriptEsquema> Antigos(Todos.begin(), Todos.end() - 1);
+  const auto Administrador = std::find_if(Todos.begin(), Todos.end(), [](const TScriptEsquema& S) {
+    return S.Nome == "090-dados-iniciais.sql";
+  });
+  ASSERT_NE(Administrador, Todos.end());
+  const std::vector<TScriptEsquema> Antigos(Todos.begin(), Administrador);
   CriaBancoDados(Arquivo, NaoPergunta(), Antigos);
   {
     TBancoTeste T(Arquivo);
