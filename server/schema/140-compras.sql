@@ -416,7 +416,8 @@ alter table FORNECEDORCOTACAO add constraint FK_FORNECEDORCOTACAO_COTACAO foreig
 alter table FORNECEDORCOTACAO add constraint FK_FORNECEDORCOTACAO_ENTIDADES foreign key (FK_ENTIDADES) references ENTIDADES (PK);
 alter table FORNECEDORCOTACAO add constraint FK_FORNECEDORCO_ENTIDADESCONTAT foreign key (FK_ENTIDADESCONTATO) references ENTIDADESCONTATO (PK);
 alter table FORNECEDORCOTACAO add constraint FK_FORNECEDORCO_SITUACAOFORNECE foreign key (FK_SITUACAOFORNECEDORCOTACAO) references SITUACAOFORNECEDORCOTACAO (PK);
-alter table FORNECEDORCOTACAO add constraint FK_FORNECEDORCO_SOLICITACAOORCA foreign key (FK_SOLICITACAOORCAMENTO) references SOLICITACAOORCAMENTO (PK) on delete cascade;
+/* An answer leaves a deleted request and stays with its quotation. */
+alter table FORNECEDORCOTACAO add constraint FK_FORNECEDORCO_SOLICITACAOORCA foreign key (FK_SOLICITACAOORCAMENTO) references SOLICITACAOORCAMENTO (PK) on delete set null;
 alter table ITENSCOTACAO add constraint FK_ITENSCOTACAO_COTACAO foreign key (FK_COTACAO) references COTACAO (PK) on delete cascade;
 alter table ITENSCOTACAO add constraint FK_ITENSCOTACAO_GRADEPRODUTO foreign key (FK_GRADEPRODUTO) references GRADEPRODUTO (PK);
 alter table ITENSCOTACAO add constraint FK_ITENSCOTACAO_USUARIOAPROVACA foreign key (FK_USUARIOAPROVACAO) references USUARIOS (PK);
@@ -472,6 +473,7 @@ alter table PRAZOENTREGACOTACAO add constraint FK_PRAZOENTREGA_FORNECEDORCOTAC f
 alter table REQUISICAOCOMPRA add constraint FK_REQUISICAOCOMPRA_CENTROCUSTO foreign key (FK_CENTROCUSTO) references CENTROCUSTO (PK);
 alter table REQUISICAOCOMPRA add constraint FK_REQUISICAOCOMPRA_EMPRESAS foreign key (FK_EMPRESAS) references EMPRESAS (PK);
 alter table REQUISICAOCOMPRA add constraint FK_REQUISICAOCOMPR_GRADEPRODUTO foreign key (FK_GRADEPRODUTO) references GRADEPRODUTO (PK);
+/* A requisition whose quotation or order item is deleted is free again. */
 alter table REQUISICAOCOMPRA add constraint FK_REQUISICAOCOMPR_ITENSCOTACAO foreign key (FK_ITENSCOTACAO) references ITENSCOTACAO (PK) on delete set null;
 alter table REQUISICAOCOMPRA add constraint FK_REQUISICAOCO_ITENSPEDIDOCOMP foreign key (FK_ITENSPEDIDOCOMPRA) references ITENSPEDIDOCOMPRA (PK) on delete set null;
 alter table REQUISICAOCOMPRA add constraint FK_REQUISICAOCOMPRA_USUARIOS foreign key (FK_USUARIOS) references USUARIOS (PK);

@@ -492,7 +492,8 @@ alter table PRODUTOSEMMANUTENCAO add constraint FK_PRODUTOSEMMANUTEN_NFSREMESSA 
 alter table PRODUTOSEMMANUTENCAO add constraint FK_PRODUTOSEMMANUTEN_NFSSERVICO foreign key (FK_NFSSERVICO) references NOTAFISCALSAIDA (PK);
 alter table PRODUTOSEMMANUTENCAO add constraint FK_PRODUTOSEMMANUTENCA_NFSVENDA foreign key (FK_NFSVENDA) references NOTAFISCALSAIDA (PK);
 alter table PRODUTOSEMMANUTENCAO add constraint FK_PRODUTOSEMMA_ORCAMENTOMANUTE foreign key (FK_ORCAMENTOMANUTENCAO) references ORCAMENTOMANUTENCAO (PK) on delete cascade;
-alter table PRODUTOSEMMANUTENCAO add constraint FK_PRODUTOSEMMA_PEDIDOMANUTENCA foreign key (FK_PEDIDOMANUTENCAO) references PEDIDOMANUTENCAO (PK);
+/* A product under maintenance stays with its quotation when its order is deleted. */
+alter table PRODUTOSEMMANUTENCAO add constraint FK_PRODUTOSEMMA_PEDIDOMANUTENCA foreign key (FK_PEDIDOMANUTENCAO) references PEDIDOMANUTENCAO (PK) on delete set null;
 alter table PRODUTOSEMMANUTENCAO add constraint FK_PRODUTOSEMMANUTENCA_VENDEDOR foreign key (FK_VENDEDOR) references VENDEDOR (PK);
 alter table PROGRAMACAOENTREGA add constraint FK_PROGRAMACAOENTREGA_EMPRESAS foreign key (FK_EMPRESAS) references EMPRESAS (PK);
 alter table PROGRAMACAOENTREGA add constraint FK_PROGRAMACAOENTREGA_VEICULOS foreign key (FK_VEICULOS) references VEICULOS (PK);
