@@ -49,7 +49,12 @@ TBancoTeste::TBancoTeste(const std::string& Arquivo) {
 
 namespace {
 
-std::string Texto(const TValor& Valor) { return Valor.EhNulo() ? "null" : ValorParaTexto(Valor); }
+// Decimals as exact text with every decimal of their scale.
+std::string Texto(const TValor& Valor) {
+  if (Valor.EhNulo()) return "null";
+  if (Valor.Tipo() == TTipoValor::Decimal) return Valor.ComoDecimal().ParaTexto();
+  return ValorParaTexto(Valor);
+}
 
 }  // namespace
 

@@ -24,8 +24,9 @@ struct TBancoTeste {
   explicit TBancoTeste(const std::string& Arquivo);
 };
 
-// The rows of a select, each value as text: integers in decimal, null as
-// "null". The parameters take the values in their order.
+// The rows of a select, each value as text: integers in decimal, decimals
+// exact with "." (four decimals up to a scale of 4, else the column's), null
+// as "null". The parameters take the values in their order.
 using TLinhas = std::vector<std::vector<std::string>>;
 TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TValor>& Valores = {});
 

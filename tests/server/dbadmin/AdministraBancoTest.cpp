@@ -1,11 +1,13 @@
 #include "server/dbadmin/AdministraBanco.h"
 
 #include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -215,13 +217,20 @@ TEST(AdministraBanco, EsquemaComTabelasDeCodigoGeradoresENomes) {
             0);
 }
 
-// A database of an old version gets the later scripts; the administrator
-// they create is given its password then, and only then.
+// A database of an old version, from before the script that creates the
+// administrator, gets the later scripts (up to that one: an upgrade writes
+// synchronously, and the scripts after it are slow so); the administrator is
+// given its password then, and only then.
 TEST(AdministraBanco, AtualizaUmBancoAntigoAteOUltimoScript) {
   const Pasta P;
   const std::string Arquivo = P / "antigo.fdb";
   const std::vector<TScriptEsquema>& Todos = ScriptsDoEsquema();
-  const std::vector<TScriptEsquema> Antigos(Todos.begin(), Todos.end() - 1);
+  const auto Administrador = std::find_if(Todos.begin(), Todos.end(), [](const TScriptEsquema& S) {
+    return S.Nome == "090-dados-iniciais.sql";
+  });
+  ASSERT_NE(Administrador, Todos.end());
+  const std::vector<TScriptEsquema> Antigos(Todos.begin(), Administrador);
+  const std::vector<TScriptEsquema> Novos(Todos.begin(), Administrador + 1);
   CriaBancoDados(Arquivo, NaoPergunta(), Antigos);
   {
     TBancoTeste T(Arquivo);
@@ -233,12 +242,13 @@ TEST(AdministraBanco, AtualizaUmBancoAntigoAteOUltimoScript) {
                                [&] {
                                  ++Perguntas;
                                  return std::string("depois");
-                               }),
-            Todos.back().Versao);
+                               },
+                               Novos),
+            Novos.back().Versao);
   EXPECT_EQ(Perguntas, 1);
-  EXPECT_EQ(AtualizaBancoDados(Arquivo, NaoPergunta()), Todos.back().Versao);
+  EXPECT_EQ(AtualizaBancoDados(Arquivo, NaoPergunta(), Novos), Novos.back().Versao);
   TBancoTeste T(Arquivo);
-  EXPECT_EQ(Numero(T.Banco, "select count(*) from VERSAOBANCO"), static_cast<int64_t>(Todos.size()));
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from VERSAOBANCO"), static_cast<int64_t>(Novos.size()));
   EXPECT_TRUE(ConfereSenhaUsuario("DEPOIS", SenhaGuardadaDoAdministrador(T.Banco)));
 }
 

@@ -38,8 +38,10 @@ std::vector<std::string> LinhasDaLista(const char* Nome) {
 
 // The type of a column as the lists write it.
 std::string Tipo(int Codigo, int SubTipo, int Precisao, int Escala, int Caracteres) {
-  if (Escala < 0 && (Codigo == 7 || Codigo == 8 || Codigo == 16))
+  const bool TipoInteiro = Codigo == 7 || Codigo == 8 || Codigo == 16;
+  if (TipoInteiro && Escala < 0)
     return "numeric(" + std::to_string(Precisao) + "," + std::to_string(-Escala) + ")";
+  if (TipoInteiro && SubTipo == 1) return "numeric(" + std::to_string(Precisao) + ")";
   switch (Codigo) {
     case 7: return "smallint";
     case 8: return "integer";
@@ -101,9 +103,9 @@ TEST(Esquema, TabelasEColunasComoNaLista) {
   for (const auto& [Coluna, Tipo] : NoBanco) ADD_FAILURE() << Coluna << " " << Tipo << " is not in the list";
 }
 
-// Every FK_ column has its foreign key, unless the list says why not: its
-// table is created by a later script (which declares the key), or it names
-// no table.
+// Every FK_ column of a table has its foreign key, unless the list says why
+// not: its table is created by a later script (which declares the key), or
+// it names no table.
 TEST(Esquema, ColunasFKSemChaveSaoAsDaLista) {
   TBancoTeste T(BancoModelo());
   std::set<std::string> Tabelas;
@@ -118,7 +120,8 @@ TEST(Esquema, ColunasFKSemChaveSaoAsDaLista) {
                               "  and c.rdb$constraint_type = 'FOREIGN KEY' and s.rdb$field_name = rf.rdb$field_name)"
                               " from rdb$relation_fields rf"
                               " join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name"
-                              " where r.rdb$system_flag = 0 and rf.rdb$field_name starting with 'FK_'"))
+                              " where r.rdb$system_flag = 0 and r.rdb$view_blr is null"
+                              " and rf.rdb$field_name starting with 'FK_'"))
     if (L[2] == "0") SemChave.insert(L[0] + " " + L[1]);
   for (const std::string& Linha : LinhasDaLista("referencias-pendentes.txt")) {
     std::istringstream L(Linha);
