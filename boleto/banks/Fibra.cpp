@@ -1,8 +1,7 @@
 // Fibra (224).
-#include "boleto/banks/IndustrialBrasil.h"
-
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
@@ -169,8 +168,7 @@ void TVEZuBancoFibra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const TDateTime Vencimento = Titulo.Vencimento();
-  const int DiasMulta =
-      Titulo.DataMulta > Vencimento ? DiasEntre(Vencimento, Titulo.DataMulta) : 0;
+  const int DiasMulta = Titulo.DataMulta > Vencimento ? DiasEntre(Vencimento, Titulo.DataMulta) : 0;
   const TCamposTipo1 Campos{
       .Inscricao = PreencheEsquerda(PegaTipoInscricaoCedente(), 2) +
                    PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14),
@@ -179,10 +177,10 @@ void TVEZuBancoFibra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       .NossoNumero = Titulo.NossoNumero() + CalculaDigitoModulo10(Titulo),
       .Livre = Zeros(13),
       .TipoMulta = PegaTipoMulta(Titulo),
-      .ValorMulta = Titulo.PercentualMulta > 0
-                        ? ZerosEsquerda(
-                              InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 13)
-                        : Zeros(13),
+      .ValorMulta =
+          Titulo.PercentualMulta > 0
+              ? ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 13)
+              : Zeros(13),
       .DiasMulta = ZerosEsquerda(DiasMulta, 2),
       .Carteira = PreencheEsquerda(PegaLetraCarteira(Titulo), 1),
       .Comando = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo),

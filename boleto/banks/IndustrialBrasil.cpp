@@ -29,7 +29,7 @@ constexpr struct {
   const char* Especie;
   const char* Codigo;
 } Especies[] = {
-    {"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"}, {"RC", "05"},
+    {"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"},  {"RC", "05"},
     {"AS", "08"}, {"DS", "12"}, {"CC", "31"},  {"OUT", "99"},
 };
 
@@ -103,9 +103,9 @@ void TVEZuBancoFamiliaIndustrial::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
   }
 }
 
-std::string TVEZuBancoFamiliaIndustrial::MontaRegistroTipo1(const TCamposTipo1& Campos,
-                                                            const TVEZuTitulo& Titulo,
-                                                            const std::vector<std::string>& Remessa) {
+std::string TVEZuBancoFamiliaIndustrial::MontaRegistroTipo1(
+    const TCamposTipo1& Campos, const TVEZuTitulo& Titulo,
+    const std::vector<std::string>& Remessa) {
   return Utf8::Maiusculas(
       "1" + PreencheDireita(Campos.Inscricao, 16) + PreencheDireita(Campos.Empresa, 20) +
       PreencheDireita(Campos.Controle, 25) + PreencheDireita(Campos.NossoNumero, 11) +

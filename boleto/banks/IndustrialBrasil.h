@@ -16,7 +16,7 @@ extern const LayoutBanco LayoutOriginal;
 // What the family shares: the free field, the CNAB 400 header and the
 // records built the same way by two of its banks.
 class TVEZuBancoFamiliaIndustrial : public TVEZuBancoClass {
-public:
+ public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
   // The three-character carteira of the free field.
@@ -31,7 +31,7 @@ public:
   // One record per three NF-e of the title, the last filled with blank blocks.
   void MontaRegistroTipo4(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
 
-protected:
+ protected:
   // Accents removed and every other character outside printable ASCII
   // (but backspace, line feed and carriage return) made a blank.
   static std::string Plano(const std::string& Texto);
@@ -77,7 +77,7 @@ protected:
 };
 
 class TVEZuBancoIndustrialBrasil : public TVEZuBancoFamiliaIndustrial {
-public:
+ public:
   using TVEZuBancoFamiliaIndustrial::TVEZuBancoFamiliaIndustrial;
 
   std::string PegaLocalPagamento() override;
@@ -102,7 +102,7 @@ public:
   // Where the return readers of Industrial and Original differ.
   struct TLeituraTitulo;
 
-protected:
+ protected:
   // Agency, its digit, "/", carteira, "/", nosso número (10), "-" and its digit.
   std::string MontaNossoNumeroComAgencia(const TVEZuTitulo& Titulo);
   // The days of protest: the title's, or those from the due date to the protest date.
@@ -115,7 +115,7 @@ protected:
 };
 
 class TVEZuBancoOriginal : public TVEZuBancoIndustrialBrasil {
-public:
+ public:
   using TVEZuBancoIndustrialBrasil::TVEZuBancoIndustrialBrasil;
 
   // Agency, carteira, operation, nosso número and digit as stored (25 digits
@@ -137,7 +137,7 @@ public:
 };
 
 class TVEZuBancoFibra : public TVEZuBancoFamiliaIndustrial {
-public:
+ public:
   // Adds the bank's guidance line of the boleto.
   TVEZuBancoFibra(TVEZuBanco& Banco, const LayoutBanco& Layout);
 
@@ -145,7 +145,7 @@ public:
   // The bank's public digit: modulo 11 of carteira and nosso número, "P" on remainder 1.
   std::string PegaDigitoNossoNumero() override;
   std::string PegaCodigoCarteira(const TVEZuTitulo& Titulo) override;  // "D" 110, "6" 121
-  std::string PegaLetraCarteira(const TVEZuTitulo& Titulo);           // 110 "D", 121 "6"
+  std::string PegaLetraCarteira(const TVEZuTitulo& Titulo);            // 110 "D", 121 "6"
   std::string CalculaDigitoModulo10(const TVEZuTitulo& Titulo) override;
   std::string PegaTipoMulta(const TVEZuTitulo& Titulo);
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;

@@ -1,12 +1,11 @@
 // The returns of Industrial do Brasil and Original: the same codes, kinds
 // and texts, the same motive texts (each layout with its own rows), and
 // readers that differ in a few fields.
-#include "boleto/banks/IndustrialBrasil.h"
-
 #include <string_view>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
@@ -75,12 +74,14 @@ constexpr TMotivoOcorrencia MotivosInstrucao[] = {
     {30, "30 - Existe instrução de não protestar, ativa para o título"},
     {36, "36 - Valor de permanência (mora) não numérico"},
     {37, "37 - Título Descontado – Instrução não permitida para a carteira"},
-    {38, "38 - Valor do abatimento não numérico ou maior que a soma do valor do título "
-         "permanência + multa"},
+    {38,
+     "38 - Valor do abatimento não numérico ou maior que a soma do valor do título "
+     "permanência + multa"},
     {39, "39 - Título em cartório"},
     {40, "40 - Instrução recusada – Reprovado no Represamento para Análise"},
-    {57, "57 - Remessa contendo duas instruções incompatíveis – não protestar e dias de "
-         "protesto ou prazo para protesto inválido"},
+    {57,
+     "57 - Remessa contendo duas instruções incompatíveis – não protestar e dias de "
+     "protesto ou prazo para protesto inválido"},
 };
 
 constexpr TMotivoOcorrencia MotivosEntrada[] = {
@@ -97,8 +98,9 @@ constexpr TMotivoOcorrencia MotivosEntrada[] = {
     {29, "29 - CEP é igual a espaço ou zeros; ou não numérico"},
     {30, "30 - Valor do título não numérico ou inválido"},
     {36, "36 - Valor de permanência (mora) não numérico "},
-    {37, "37 - Valor de permanência inconsistente, pois, dentro de um mês, será maior que o "
-         "valor do título"},
+    {37,
+     "37 - Valor de permanência inconsistente, pois, dentro de um mês, será maior que o "
+     "valor do título"},
     {38, "38 - Valor de desconto/abatimento não numérico ou inválido"},
     {39, "39 - Valor de abatimento não numérico"},
     {42, "42 - Título já existente em nossos registros. Nosso número não aceito "},
@@ -106,11 +108,13 @@ constexpr TMotivoOcorrencia MotivosEntrada[] = {
     {46, "46 - Título enviado fora da faixa de Nosso Número, es1ipulada para o cliente."},
     {52, "52 - Sacador/Avalista não informado"},
     {54, "54 - Banco informado não é nosso correspondente 140-142"},
-    {55, "55 - Banco correspondente informado não cobra este CEP ou não possui faixas de CEP "
-         "cadastradas"},
+    {55,
+     "55 - Banco correspondente informado não cobra este CEP ou não possui faixas de CEP "
+     "cadastradas"},
     {56, "56 - Nosso número no correspondente não foi informado"},
-    {57, "57 - Remessa contendo duas instruções incompatíveis – não protestar e dias de "
-         "protesto ou prazo para protesto inválido."},
+    {57,
+     "57 - Remessa contendo duas instruções incompatíveis – não protestar e dias de "
+     "protesto ou prazo para protesto inválido."},
     {58, "58 - Entradas Rejeitadas – Reprovado no Represamento para Análise"},
     {60, "60 - CNPJ/CPF do sacado inválido – título recusado"},
     {87, "87 - Excede Prazo máximo entre emissão e vencimento"},
@@ -149,12 +153,9 @@ struct TMotivoLetras {
 };
 
 constexpr TMotivoLetras LetrasComuns[] = {
-    {"AA", "AA - Serviço de cobrança inválido"},
-    {"AE", "AE - Título não possui abatimento"},
-    {"AH", "AH - Cancelamento de valores inválidos"},
-    {"AI", "AI - Nossa carteira inválida"},
-    {"AK", "AK - Título pertence a outro cliente"},
-    {"AU", "AU - Data da ocorrência inválida"},
+    {"AA", "AA - Serviço de cobrança inválido"},      {"AE", "AE - Título não possui abatimento"},
+    {"AH", "AH - Cancelamento de valores inválidos"}, {"AI", "AI - Nossa carteira inválida"},
+    {"AK", "AK - Título pertence a outro cliente"},   {"AU", "AU - Data da ocorrência inválida"},
 };
 
 constexpr TMotivoLetras LetrasInstrucao[] = {
@@ -242,8 +243,9 @@ const char* ProcuraMotivoLetras(TVEZuTipoOcorrencia Tipo, std::string_view Codig
   };
   if (Tipo == toRetornoBaixaRejeitada) return nullptr;
   if (const char* Texto = Procura(LetrasComuns)) return Texto;
-  return Procura(Tipo == toRetornoInstrucaoRejeitada ? std::span<const TMotivoLetras>(LetrasInstrucao)
-                                                     : LetrasEntrada);
+  return Procura(Tipo == toRetornoInstrucaoRejeitada
+                     ? std::span<const TMotivoLetras>(LetrasInstrucao)
+                     : LetrasEntrada);
 }
 
 std::string Aparado(const std::string& Linha, size_t Posicao, size_t Tamanho) {
@@ -270,14 +272,22 @@ struct TVEZuBancoIndustrialBrasil::TLeituraTitulo {
 namespace {
 
 constexpr TVEZuBancoIndustrialBrasil::TLeituraTitulo LeituraIndustrial{
-    .PosicaoSeuNumero = 38, .TamanhoSeuNumero = 25,
-    .PosicaoDocumento = 117, .TamanhoDocumento = 10,
-    .EspecieOutros = "OUT", .LeIOF = true, .CaracteristicaExigida = true};
+    .PosicaoSeuNumero = 38,
+    .TamanhoSeuNumero = 25,
+    .PosicaoDocumento = 117,
+    .TamanhoDocumento = 10,
+    .EspecieOutros = "OUT",
+    .LeIOF = true,
+    .CaracteristicaExigida = true};
 
 constexpr TVEZuBancoIndustrialBrasil::TLeituraTitulo LeituraOriginal{
-    .PosicaoSeuNumero = 117, .TamanhoSeuNumero = 10,
-    .PosicaoDocumento = 38, .TamanhoDocumento = 25,
-    .EspecieOutros = "Outros", .LeIOF = false, .CaracteristicaExigida = false};
+    .PosicaoSeuNumero = 117,
+    .TamanhoSeuNumero = 10,
+    .PosicaoDocumento = 38,
+    .TamanhoDocumento = 25,
+    .EspecieOutros = "Outros",
+    .LeIOF = false,
+    .CaracteristicaExigida = false};
 
 }  // namespace
 

@@ -1,8 +1,7 @@
 // Original (212).
-#include "boleto/banks/IndustrialBrasil.h"
-
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/IndustrialBrasil.h"
 #include "platform/base/Erros.h"
 
 namespace {
@@ -71,8 +70,8 @@ void TVEZuBancoOriginal::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const bool BancoEmite = C.ResponEmissao == tbBancoEmite || C.ResponEmissao == tbBancoReemite;
   const int DiasProtesto = PegaDiasProtesto(Titulo);
   const TCamposTipo1 Campos{
-      .Inscricao = (C.TipoInscricao == pFisica ? "01" : "02") +
-                   PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14),
+      .Inscricao =
+          (C.TipoInscricao == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14),
       .Empresa = MontaCodigoEmpresa(),
       .Controle = Titulo.SeuNumero,
       .NossoNumero = PreencheEsquerda(Titulo.NossoNumero(), 10) +
@@ -85,8 +84,8 @@ void TVEZuBancoOriginal::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       .Documento = Titulo.SeuNumero,
       .Especie = Especie,
       .Instrucoes = std::string(DiasProtesto > 0 ? "00" : "10") + "00",
-      .DataDesconto = Titulo.DataDesconto > 0 ? FormatDateTime("ddmmyy", Titulo.DataDesconto)
-                                              : Zeros(6),
+      .DataDesconto =
+          Titulo.DataDesconto > 0 ? FormatDateTime("ddmmyy", Titulo.DataDesconto) : Zeros(6),
       .IOF = Zeros(13),
       .Pagador = MontaPagador(Titulo, S.Pessoa == pFisica ? "01" : "02",
                               Plano(S.Logradouro + " " + S.Numero + " " + S.Complemento), true),
@@ -99,6 +98,5 @@ void TVEZuBancoOriginal::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 void TVEZuBancoOriginal::MontaRegistroInformativo(const TVEZuTitulo& Titulo,
                                                   std::vector<std::string>& Remessa) {
   if (Titulo.Informativo.empty()) return;
-  Remessa.push_back(
-      MontaRegistro20(Titulo.Informativo, static_cast<int>(Remessa.size()), true));
+  Remessa.push_back(MontaRegistro20(Titulo.Informativo, static_cast<int>(Remessa.size()), true));
 }

@@ -12,7 +12,7 @@
 namespace {
 
 class Fibra : public ::testing::Test {
-protected:
+ protected:
   Fibra() {
     PreparaCedente(Boleto, cobBancoFibra);
     Boleto.Cedente.AtribuiAgencia("1");
@@ -109,7 +109,8 @@ TEST_F(Fibra, RegistrosDaRemessa) {
 
   T.MultaValorFixo = true;
   T.Mensagem = {"Não receber após o vencimento", "Juros de 1% ao mês"};
-  T.Sacado.SacadoAvalista = {.Pessoa = pJuridica, .NomeAvalista = "Avalista", .CNPJCPF = "11.444.777/0001-61"};
+  T.Sacado.SacadoAvalista = {
+      .Pessoa = pJuridica, .NomeAvalista = "Avalista", .CNPJCPF = "11.444.777/0001-61"};
   T.ListaDadosNFe.push_back({.ChaveNFe = "1", .NumNFe = "9"});
   const std::vector<std::string> Com = Remessa(T);
   ASSERT_EQ(Com.size(), 6u);  // header, types 1, 20, 4, 5, trailer
@@ -152,9 +153,13 @@ TEST_F(Fibra, Retorno) {
   EXPECT_EQ(Banco().ConverteCodigoParaOcorrencia(11), toRetornoOutrasOcorrencias);
 
   Boleto.Cedente.CodigoCedente = "999";
-  EXPECT_EQ(MensagemDe([&] { Banco().LeRetorno400({CabecalhoRetorno400(224), Trailer}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco().LeRetorno400({CabecalhoRetorno400(224), Trailer});
+            }),
             "Convênio: 00000000000004567890 do arquivo não correspondem aos dados do Cedente!");
-  EXPECT_EQ(MensagemDe([&] { Banco().LeRetorno400({CabecalhoRetorno400(212), Trailer}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco().LeRetorno400({CabecalhoRetorno400(212), Trailer});
+            }),
             "ret.txtnão é um arquivo de retorno do FIBRA");
 }
 

@@ -1,12 +1,11 @@
 // Industrial do Brasil: boleto fields, remittance records, return reading and
 // a round trip through files.
-#include "boleto/banks/IndustrialBrasil.h"
-
 #include <gtest/gtest.h>
 
 #include "boleto/ArquivoCnab.h"
 #include "boleto/Banco.h"
 #include "boleto/Boleto.h"
+#include "boleto/banks/IndustrialBrasil.h"
 #include "platform/base/Erros.h"
 #include "tests/boleto/Cnab.h"
 #include "tests/boleto/MensagemDe.h"
@@ -16,7 +15,7 @@ namespace {
 constexpr char ChaveNFe[] = "35250311222333000181550010000001231000001234";
 
 class IndustrialBrasil : public ::testing::Test {
-protected:
+ protected:
   IndustrialBrasil() {
     PreparaCedente(Boleto, cobBancoIndustrialBrasil);
     Boleto.Cedente.AtribuiAgencia("1");
@@ -119,13 +118,20 @@ TEST_F(IndustrialBrasil, RegistrosDaRemessa) {
   EXPECT_EQ(Sem[2], "9" + std::string(393, ' ') + "000003");
 
   // A guarantor, four NF-e, a fixed fine and a protest date.
-  T.Sacado.SacadoAvalista = {.Pessoa = pJuridica, .NomeAvalista = "Avalista SA",
-                             .CNPJCPF = "11.444.777/0001-61", .Logradouro = "Rua Três",
-                             .Numero = "5", .Bairro = "Centro", .Cidade = "Santos",
-                             .UF = "SP", .CEP = "11010-000"};
+  T.Sacado.SacadoAvalista = {.Pessoa = pJuridica,
+                             .NomeAvalista = "Avalista SA",
+                             .CNPJCPF = "11.444.777/0001-61",
+                             .Logradouro = "Rua Três",
+                             .Numero = "5",
+                             .Bairro = "Centro",
+                             .Cidade = "Santos",
+                             .UF = "SP",
+                             .CEP = "11010-000"};
   for (int I = 1; I <= 4; ++I)
-    T.ListaDadosNFe.push_back({.ChaveNFe = ChaveNFe, .EmissaoNFe = EncodeDate(2025, 3, I),
-                               .NumNFe = std::to_string(I), .ValorNFe = Currency(100)});
+    T.ListaDadosNFe.push_back({.ChaveNFe = ChaveNFe,
+                               .EmissaoNFe = EncodeDate(2025, 3, I),
+                               .NumNFe = std::to_string(I),
+                               .ValorNFe = Currency(100)});
   T.MultaValorFixo = true;
   T.PercentualMulta = 10;
   T.DataProtesto = EncodeDate(2025, 3, 15);
@@ -144,10 +150,12 @@ TEST_F(IndustrialBrasil, RegistrosDaRemessa) {
                           {138, 177, "RUA TRES 5                              "},
                           {178, 214, "CENTRO      11010000SANTOS         SP"},
                           {395, 400, "000003"}});
-  ConfereTrechos(Com[3], {{1, 1, "4"},
-                          {2, 81, "1              00000000100000103202535250311222333000181550010000001231000001234"},
-                          {162, 241, "3              000000001000003032025" + std::string(ChaveNFe)},
-                          {395, 400, "000004"}});
+  ConfereTrechos(
+      Com[3],
+      {{1, 1, "4"},
+       {2, 81, "1              00000000100000103202535250311222333000181550010000001231000001234"},
+       {162, 241, "3              000000001000003032025" + std::string(ChaveNFe)},
+       {395, 400, "000004"}});
   ConfereTrechos(Com[4], {{2, 16, "4              "},
                           {82, 161, std::string(15, ' ') + std::string(65, '0')},
                           {162, 241, std::string(15, ' ') + std::string(65, '0')},
@@ -184,9 +192,8 @@ std::string Detalhe(const std::string& Codigo, const std::string& Motivos = "",
 
 TEST_F(IndustrialBrasil, Retorno) {
   Boleto.NomeArqRetorno = "ret.txt";
-  Banco().LeRetorno400({CabecalhoRetorno400(604), Detalhe("15", "050000"),
-                        Detalhe("03", "ZZ2300"), Detalhe("16", "14AA04"), Detalhe("07"),
-                        MontaLinha(400, {{1, "9"}})});
+  Banco().LeRetorno400({CabecalhoRetorno400(604), Detalhe("15", "050000"), Detalhe("03", "ZZ2300"),
+                        Detalhe("16", "14AA04"), Detalhe("07"), MontaLinha(400, {{1, "9"}})});
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 4u);
   const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
   EXPECT_EQ(T.NossoNumero(), "0000000001");
@@ -200,15 +207,17 @@ TEST_F(IndustrialBrasil, Retorno) {
   EXPECT_EQ(T.ValorIOF, Currency::DeTexto("1.5"));
   EXPECT_EQ(T.ValorRecebido, Currency::DeTexto("148.5"));
   EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2025, 3, 3));
-  EXPECT_EQ(T.DescricaoMotivoRejeicaoComando,
-            std::vector<std::string>{"05 - Solicitação de baixa para título já baixado ou liquidado"});
-  EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(1).DescricaoMotivoRejeicaoComando,
-            (std::vector<std::string>{"ZZ - Outros motivos",
-                                      "25 - CNPJ ou CPF do sacado inválido (aceito com restrições)"}));
-  EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(2).DescricaoMotivoRejeicaoComando,
-            (std::vector<std::string>{"14 - Registro em duplicidade",
-                                      "AA - Serviço de cobrança inválido",
-                                      "04 - Data de vencimento não numérica ou inválida"}));
+  EXPECT_EQ(
+      T.DescricaoMotivoRejeicaoComando,
+      std::vector<std::string>{"05 - Solicitação de baixa para título já baixado ou liquidado"});
+  EXPECT_EQ(
+      Boleto.ListadeBoletos.PegaTitulo(1).DescricaoMotivoRejeicaoComando,
+      (std::vector<std::string>{"ZZ - Outros motivos",
+                                "25 - CNPJ ou CPF do sacado inválido (aceito com restrições)"}));
+  EXPECT_EQ(
+      Boleto.ListadeBoletos.PegaTitulo(2).DescricaoMotivoRejeicaoComando,
+      (std::vector<std::string>{"14 - Registro em duplicidade", "AA - Serviço de cobrança inválido",
+                                "04 - Data de vencimento não numérica ou inválida"}));
   const TVEZuTipoOcorrencia Outra = Boleto.ListadeBoletos.PegaTitulo(3).Ocorrencia.Tipo;
   EXPECT_EQ(Outra, toTipoOcorrenciaNenhum);
   EXPECT_EQ(Banco().DescreveTipoOcorrencia(Outra), "Outras ocorrências");
@@ -221,7 +230,9 @@ TEST_F(IndustrialBrasil, Retorno) {
 TEST_F(IndustrialBrasil, RetornoRecusado) {
   Boleto.NomeArqRetorno = "ret.txt";
   const std::string Trailer = MontaLinha(400, {{1, "9"}});
-  EXPECT_EQ(MensagemDe([&] { Banco().LeRetorno400({CabecalhoRetorno400(237), Trailer}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco().LeRetorno400({CabecalhoRetorno400(237), Trailer});
+            }),
             "ret.txtnão é um arquivo de retorno do BCO INDUSTRIAL");
   Boleto.Cedente.CodigoCedente = "999";
   EXPECT_EQ(MensagemDe([&] {
@@ -233,7 +244,8 @@ TEST_F(IndustrialBrasil, RetornoRecusado) {
   EXPECT_EQ(Boleto.Cedente.CodigoCedente, "4567890");
 
   try {
-    Banco().LeRetorno400({CabecalhoRetorno400(604), Detalhe("02"), Detalhe("02", "", "X"), Trailer});
+    Banco().LeRetorno400(
+        {CabecalhoRetorno400(604), Detalhe("02"), Detalhe("02", "", "X"), Trailer});
     FAIL() << "no error";
   } catch (const EConvertError& E) {
     EXPECT_EQ(std::string(E.what()), "'X' não é um valor inteiro válido (linha 3 do retorno)");
@@ -253,7 +265,8 @@ TEST_F(IndustrialBrasil, IdaEVolta) {
   C.AtribuiValorDocumento(Currency::DeTexto("99.9"));
   std::vector<std::string> Remessa;
   Banco().MontaCabecalhoRemessa400(1, Remessa);
-  for (size_t I = 0; I < 3; ++I) Banco().MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I), Remessa);
+  for (size_t I = 0; I < 3; ++I)
+    Banco().MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I), Remessa);
   Banco().MontaRodapeRemessa400(Remessa);
   ASSERT_EQ(Remessa.size(), 7u);
   const PastaTemporaria Pasta;

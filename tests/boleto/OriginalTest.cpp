@@ -12,7 +12,7 @@
 namespace {
 
 class Original : public ::testing::Test {
-protected:
+ protected:
   Original() {
     PreparaCedente(Boleto, cobBancoOriginal);
     Boleto.Cedente.AtribuiAgencia("1");
@@ -138,8 +138,8 @@ TEST_F(Original, Retorno) {
   Boleto.NomeArqRetorno = "ret.txt";
   Boleto.Cedente.CodigoCedente = "outro";  // not compared
   const std::string Trailer = MontaLinha(400, {{1, "9"}});
-  Banco().LeRetorno400({CabecalhoRetorno400(212), Detalhe("16", "0014AA"),
-                        Detalhe("03", "232500"), Detalhe("07"), Trailer});
+  Banco().LeRetorno400({CabecalhoRetorno400(212), Detalhe("16", "0014AA"), Detalhe("03", "232500"),
+                        Detalhe("07"), Trailer});
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 3u);
   const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
   EXPECT_EQ(T.NumeroDocumento, "1001" + std::string(21, ' '));
@@ -154,12 +154,15 @@ TEST_F(Original, Retorno) {
   EXPECT_EQ(T.DescricaoMotivoRejeicaoComando,
             (std::vector<std::string>{"14 - Registro em duplicidade",
                                       "AA - Serviço de cobrança inválido"}));
-  EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(1).DescricaoMotivoRejeicaoComando,
-            (std::vector<std::string>{"23 - Outros motivos",
-                                      "25 - CNPJ ou CPF do sacado inválido (aceito com restrições)"}));
+  EXPECT_EQ(
+      Boleto.ListadeBoletos.PegaTitulo(1).DescricaoMotivoRejeicaoComando,
+      (std::vector<std::string>{"23 - Outros motivos",
+                                "25 - CNPJ ou CPF do sacado inválido (aceito com restrições)"}));
   EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(2).Ocorrencia.Tipo, toTipoOcorrenciaNenhum);
   EXPECT_EQ(Banco().DescreveTipoOcorrencia(toRetornoRegistroConfirmado), "02–Entrada Confirmada");
-  EXPECT_EQ(MensagemDe([&] { Banco().LeRetorno400({CabecalhoRetorno400(604), Trailer}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco().LeRetorno400({CabecalhoRetorno400(604), Trailer});
+            }),
             "ret.txtnão é um arquivo de retorno do ORIGINAL");
 }
 
