@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/IndustrialBrasil.h"
 
 namespace {
 
@@ -71,12 +72,12 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBS2, Pendente(218, 6, "Banco Bs2")},
       {cobPenseBankAPI, Pendente(1, 9, "Pense Bank")},
       {cobBTGPactual, Pendente(208, 1, "BTG Pactual")},
-      {cobBancoOriginal, Pendente(212, 7, "ORIGINAL")},
+      {cobBancoOriginal, LayoutOriginal},
       {cobBancoVotorantim, Pendente(655, 6, "Banco Votorantim")},
       {cobBancoPefisa, Pendente(174, 0, "PEFISA")},
-      {cobBancoFibra, Pendente(224, 0, "FIBRA")},
+      {cobBancoFibra, LayoutFibra},
       {cobBancoSofisaItau, Pendente(341, 7, "BANCO SOFISA SA", 637)},
-      {cobBancoIndustrialBrasil, Pendente(604, 1, "BCO INDUSTRIAL")},
+      {cobBancoIndustrialBrasil, LayoutIndustrialBrasil},
       {cobBancoAthenaBradesco, LayoutAthenaBradesco},
       {cobBancoQITechSCD, LayoutQITechSCD},
   };
