@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/Votorantim.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobPenseBankAPI, Pendente(1, 9, "Pense Bank")},
       {cobBTGPactual, Pendente(208, 1, "BTG Pactual")},
       {cobBancoOriginal, Pendente(212, 7, "ORIGINAL")},
-      {cobBancoVotorantim, Pendente(655, 6, "Banco Votorantim")},
+      {cobBancoVotorantim, LayoutVotorantim},
       {cobBancoPefisa, Pendente(174, 0, "PEFISA")},
       {cobBancoFibra, Pendente(224, 0, "FIBRA")},
       {cobBancoSofisaItau, Pendente(341, 7, "BANCO SOFISA SA", 637)},
