@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/Pefisa.h"
 #include "boleto/banks/Votorantim.h"
 
 namespace {
@@ -74,7 +75,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBTGPactual, Pendente(208, 1, "BTG Pactual")},
       {cobBancoOriginal, Pendente(212, 7, "ORIGINAL")},
       {cobBancoVotorantim, LayoutVotorantim},
-      {cobBancoPefisa, Pendente(174, 0, "PEFISA")},
+      {cobBancoPefisa, LayoutPefisa},
       {cobBancoFibra, Pendente(224, 0, "FIBRA")},
       {cobBancoSofisaItau, Pendente(341, 7, "BANCO SOFISA SA", 637)},
       {cobBancoIndustrialBrasil, Pendente(604, 1, "BCO INDUSTRIAL")},
