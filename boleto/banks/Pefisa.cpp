@@ -57,9 +57,9 @@ constexpr struct {
   const char* Especie;
   const char* Codigo;
 } Especies[] = {
-    {"DM", "01"}, {"DS", "02"},  {"NP", "03"}, {"NS", "04"}, {"REC", "05"}, {"LC", "06"},
-    {"FC", "07"}, {"CN", "08"},  {"CT", "09"}, {"CQ", "10"}, {"CS", "11"},  {"MS", "12"},
-    {"ND", "13"}, {"DD", "15"},  {"CPS", "17"}, {"FT", "31"}, {"OUT", "99"},
+    {"DM", "01"}, {"DS", "02"}, {"NP", "03"},  {"NS", "04"}, {"REC", "05"}, {"LC", "06"},
+    {"FC", "07"}, {"CN", "08"}, {"CT", "09"},  {"CQ", "10"}, {"CS", "11"},  {"MS", "12"},
+    {"ND", "13"}, {"DD", "15"}, {"CPS", "17"}, {"FT", "31"}, {"OUT", "99"},
 };
 
 // Remittance commands, both ways; another kind is "01", another code toRemessaRegistrar.
@@ -209,8 +209,8 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Inscricao = PreencheEsquerda(PegaTipoInscricaoCedente(), 2);
-  const bool SemLimites = Titulo.ValorMinPagamento == Currency(0) ||
-                          Titulo.ValorMaxPagamento == Currency(0);
+  const bool SemLimites =
+      Titulo.ValorMinPagamento == Currency(0) || Titulo.ValorMaxPagamento == Currency(0);
   const auto Limite = [](Currency Valor, Currency Percentual) {
     return ValorOuBrancos(Valor == Currency(0), Valor > Currency(0) ? Valor : Percentual);
   };
@@ -222,13 +222,12 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) +
       Alfa(OuSenao(Titulo.NumeroDocumento, Titulo.SeuNumero), 10) + Data6(Titulo.Vencimento()) +
       ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) +
-      Alfa(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
-      Data6(Titulo.DataDocumento) + Alfa(MontaInstrucoes400(Titulo), 4) +
-      ValorEmCentavos(MoraDiaria(Titulo), 13) + DataDesde2000(Titulo.DataDesconto, Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + DataDesde2000(Titulo.DataMulta, Zeros(6)) +
-      Brancos(7) + ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      Alfa(PegaTipoInscricaoSacado(Titulo), 2) + SoDigitosZ(Sacado.CNPJCPF, 14) +
-      Alfa(Sacado.NomeSacado, 40) +
+      Alfa(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) + Data6(Titulo.DataDocumento) +
+      Alfa(MontaInstrucoes400(Titulo), 4) + ValorEmCentavos(MoraDiaria(Titulo), 13) +
+      DataDesde2000(Titulo.DataDesconto, Zeros(6)) + ValorEmCentavos(Titulo.ValorDesconto, 13) +
+      DataDesde2000(Titulo.DataMulta, Zeros(6)) + Brancos(7) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + Alfa(PegaTipoInscricaoSacado(Titulo), 2) +
+      SoDigitosZ(Sacado.CNPJCPF, 14) + Alfa(Sacado.NomeSacado, 40) +
       Alfa(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
       Alfa(Sacado.Bairro, 12) + Alfa(SoDigitos(Sacado.CEP), 8) + Alfa(Sacado.Cidade, 15) +
       Alfa(Sacado.UF, 2) + Brancos(30) + (Titulo.PercentualMulta > 0 ? "2" : "0") +
@@ -245,7 +244,9 @@ void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       DataDesde2000(Titulo.DataDesconto3, Brancos(6)) +
       ValorOuBrancos(Titulo.ValorDesconto3 <= Currency(0), Titulo.ValorDesconto3) +
       PegaCodigoTipoPagamento(Titulo.TipoPagamento) +
-      (SemLimites ? " " : Titulo.PercentualMinPagamento > Currency(0) ? "P" : "V") +
+      (SemLimites                                    ? " "
+       : Titulo.PercentualMinPagamento > Currency(0) ? "P"
+                                                     : "V") +
       Limite(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento) +
       Limite(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento) + " " +
       (Titulo.QtdePagamentoParcial == 0 ? Brancos(2)
@@ -300,8 +301,8 @@ void TVEZuBancoPefisa::LeRetorno400(const std::vector<std::string>& Linhas) {
 
   if (!B.LeCedenteRetorno) {
     // The account is stored with zeros to its width: compared by its number.
-    const bool MesmaConta = NumeroDosDigitos(Conta) == NumeroDosDigitos(C.Conta()) &&
-                            DigitoConta == C.ContaDigito;
+    const bool MesmaConta =
+        NumeroDosDigitos(Conta) == NumeroDosDigitos(C.Conta()) && DigitoConta == C.ContaDigito;
     if (Empresa != C.CodigoTransmissao || !MesmaConta)
       throw EVEZuException("Código da Empresa do arquivo inválido");
   }

@@ -10,7 +10,7 @@
 extern const LayoutBanco LayoutPefisa;
 
 class TVEZuBancoPefisa : public TVEZuBancoClass {
-public:
+ public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
   std::string PegaLocalPagamento() override;

@@ -24,11 +24,11 @@ constexpr int ProtestoRejeitado[] = {9108, 9109, 9110};
 constexpr int Liquidado[] = {9105, 9210, 9216, 9217, 9218, 9219, 9223};
 constexpr int LiquidadoParcialmente[] = {9105, 9216, 9217, 9218, 9219, 9223};
 constexpr int RegistroRecusado[] = {
-    9000, 9001, 9002, 9003, 9004, 9005, 9006, 9007, 9008, 9009, 9010, 9011, 9012, 9013, 9014,
-    9015, 9016, 9017, 9018, 9019, 9020, 9021, 9022, 9023, 9052, 9081, 9084, 9085, 9086, 9087,
-    9089, 9090, 9091, 9092, 9093, 9097, 9098, 9099, 9100, 9101, 9103, 9104, 9106, 9230, 9232,
-    9233, 9234, 9235, 9236, 9240, 9250, 9251, 9252, 9254, 9255, 9258, 9259, 9260, 9261, 9262,
-    9263, 9264, 9265, 9266, 9267, 9999};
+    9000, 9001, 9002, 9003, 9004, 9005, 9006, 9007, 9008, 9009, 9010, 9011, 9012, 9013,
+    9014, 9015, 9016, 9017, 9018, 9019, 9020, 9021, 9022, 9023, 9052, 9081, 9084, 9085,
+    9086, 9087, 9089, 9090, 9091, 9092, 9093, 9097, 9098, 9099, 9100, 9101, 9103, 9104,
+    9106, 9230, 9232, 9233, 9234, 9235, 9236, 9240, 9250, 9251, 9252, 9254, 9255, 9258,
+    9259, 9260, 9261, 9262, 9263, 9264, 9265, 9266, 9267, 9999};
 constexpr int TarifaExtratoPosicao[] = {9213, 9222};
 constexpr int TituloSustadoJudicialmente[] = {0};
 
@@ -169,8 +169,9 @@ constexpr struct {
     {9104, "9104-Nosso número fora da faixa"},
     {9105, "9105-Crédito retido"},
     {9106, "9106-Carteira não permitida para a empresa"},
-    {9107, "9107-Tamanho máximo do nosso número para cobrança direta é 10 posições + "
-           "digito(layout padrao matera/bradesco)"},
+    {9107,
+     "9107-Tamanho máximo do nosso número para cobrança direta é 10 posições + "
+     "digito(layout padrao matera/bradesco)"},
     {9108, "9108-Protesto rejeitado pelo cartório"},
     {9109, "9109-Protesto sustado"},
     {9110, "9110-Protesto pendente"},
@@ -218,8 +219,9 @@ constexpr struct {
     {9264, "9264-Multa não permitida para o tipo de título"},
     {9265, "9265-Abatimento não permitido para o tipo de título"},
     {9266, "9266-Protesto não permitido para o tipo de título"},
-    {9267, "9267-Não é permitido ter juros, multa, abatimento, desconto ou protesto tipo de "
-           "título fatura de cartão de crédito"},
+    {9267,
+     "9267-Não é permitido ter juros, multa, abatimento, desconto ou protesto tipo de "
+     "título fatura de cartão de crédito"},
     {9999, "9999-Cep do sacado inválido"},
 };
 

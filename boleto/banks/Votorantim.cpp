@@ -80,8 +80,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {19, toRetornoConfirmacaoInstrucaoProtesto, "19-CONFIRMAÇÃO DA INSTRUÇÃO DE PROTESTO"},
     {20, toRetornoConfirmacaoInstrucaoSustacaoProtesto,
      "20-CONFIRMAÇÃO DA INSTRUÇÃO DE SUSTAÇÃO DE PROTESTO"},
-    {21, toRetornoConfirmacaoInstrucaoNaoProtestar,
-     "21-CONFIRMAÇÃO DA INSTRUÇÃO DE NÃO PROTESTAR"},
+    {21, toRetornoConfirmacaoInstrucaoNaoProtestar, "21-CONFIRMAÇÃO DA INSTRUÇÃO DE NÃO PROTESTAR"},
     {22, toRetornoConfirmacaoInstrucaoNaoBaixarAutomaticamente,
      "22-CONFIRMAÇÃO DA INSTRUÇÃO DE NÃO BAIXAR AUTOMATICAMENTE"},
     {23, toRetornoEncaminhadoACartorio, "23-PROTESTO ENVIADO A CARTÓRIO"},
@@ -89,8 +88,7 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
      "24-CONFIRMAÇÃO DE ALTERAÇÃO DE DIAS PARA BAIXA AUTOMATICA"},
     {25, toRetornoConfirmacaoCancelamentoBaixaAutomatica,
      "25-CONFIRMAÇÃO DE CANCELAMENTO DE BAIXA AUTOMATICA"},
-    {26, toRetornoConfirmacaoAlteracaoValorNominal,
-     "26-CONFIRMAÇÃO DE ALTERAÇÃO DO VALOR NOMINAL"},
+    {26, toRetornoConfirmacaoAlteracaoValorNominal, "26-CONFIRMAÇÃO DE ALTERAÇÃO DO VALOR NOMINAL"},
     {27, toRetornoConfirmacaoDeAlteracaoDoValorMinimoPercentual,
      "27-CONFIRMAÇÃO DE ALTERAÇÃO DE VALOR/PERCENTUAL MINIMO"},
     {28, toRetornoConfirmacaoDeAlteracaoDoValorMaximoPercentual,
@@ -116,13 +114,15 @@ constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
     {40, "040-ALTERAÇÃO DE VALOR MINIMO: VALOR MINIMO INVÁLIDO"},
     {41, "041-ALTERAÇÃO DE VALOR MAXIMO: VALOR MAXIMO INVÁLIDO"},
     {42, "042-ALTERAÇÃO DE VALOR MINIMO E MAXIMO: VALOR MINIMO E/O MAXIMO INVÁLIDO(S)"},
-    {43, "043-BAIXA: TITULO JÁ BAIXADO, LIQUIDADO, COM INSTRUÇAÕ DE PROTESTO OU RECUSADA PELO "
-         "BANCO"},
+    {43,
+     "043-BAIXA: TITULO JÁ BAIXADO, LIQUIDADO, COM INSTRUÇAÕ DE PROTESTO OU RECUSADA PELO "
+     "BANCO"},
     {44, "044-ALTERAÇÃO DE BAIXA AUTOMATICA: NUMERO DE DIAS PARA BAIXA AUTOMÁTICA INVÁLIDO"},
     {45, "045-NÃO PROTESTAR: TITULO SEM INSTRUÇÃO DE PROTESTO OU BAIXADO/LIQUIDADO"},
     {46, "046-SUSTAR PROTESTO: SUSTAÇÃO DE PROTESTO NÃO PERMITIDA PARA O TITULO"},
-    {47, "047-NÃO BAIXAR AUTOMATICAMENTE: TITULO SEM INSTRUÇÃO E BAIXA AUTOMÁTICA OU JÁ "
-         "BAIXADO/LIQUIDADO"},
+    {47,
+     "047-NÃO BAIXAR AUTOMATICAMENTE: TITULO SEM INSTRUÇÃO E BAIXA AUTOMÁTICA OU JÁ "
+     "BAIXADO/LIQUIDADO"},
     {48, "048-RECUSADO CARTÓRIO: RECUSADO CARTÓRIO SEM CUSTAS"},
     {49, "049-RECUSADO CARTÓRIO: RECUSADO CARTÓRIO COM CUSTAS"},
     {51, "051-PROTESTO RECUSADO: PROTESTO RECUSADO PELO CARTÓRIO"},
@@ -179,8 +179,9 @@ constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
     {47, "047-PERCENTUAL MÍNIMO INVÁLIDO"},
     {48, "048-PERCENTUAL MÁXIMO INVÁLIDO"},
     {49, "049-QUANTIDADE DE PARCELAS INVÁLIDA"},
-    {50, "050-CONVÊNIO SEM CÓDIGO DO BOLETO PERSONALIZADO CADASTRADO OU CÓDIGO INFORMADO "
-         "DIFERENTE DO CADASTRADO"},
+    {50,
+     "050-CONVÊNIO SEM CÓDIGO DO BOLETO PERSONALIZADO CADASTRADO OU CÓDIGO INFORMADO "
+     "DIFERENTE DO CADASTRADO"},
     {51, "051-REGISTRO DUPLICADO NO ARQUIVO"},
     {52, "052-SEQUÊNCIA DO REGISTRO INVÁLIDA"},
     {53, "053-ARQUIVO EXCEDEU A QUANTIDADE DE LINHAS PERMITIDAS"},
@@ -302,11 +303,11 @@ std::string TVEZuBancoVotorantim::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 
 void TVEZuBancoVotorantim::MontaCabecalhoRemessa400(int NumeroRemessa,
                                                     std::vector<std::string>& Remessa) {
-  Remessa.push_back(Utf8::Maiusculas(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + Brancos(20) +
-      PreencheDireita(Cedente().Nome, 30) + ZerosEsquerda(Numero, 3) +
-      PreencheDireita("BANCO VOTORANTIM S/A", 20) + Data6(Boleto().Relogio()) + Brancos(284) +
-      "CL" + ZerosEsquerda(NumeroRemessa, 3) + "000001"));
+  Remessa.push_back(
+      Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) + Brancos(20) +
+                       PreencheDireita(Cedente().Nome, 30) + ZerosEsquerda(Numero, 3) +
+                       PreencheDireita("BANCO VOTORANTIM S/A", 20) + Data6(Boleto().Relogio()) +
+                       Brancos(284) + "CL" + ZerosEsquerda(NumeroRemessa, 3) + "000001"));
 }
 
 void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -341,7 +342,8 @@ void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoVotorantim::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
-  Remessa.push_back("9" + Brancos(393) + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
+  Remessa.push_back("9" + Brancos(393) +
+                    ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
 
 std::string TVEZuBancoVotorantim::MontaCabecalhoRemessa240(int) { RecusaCnab240(); }

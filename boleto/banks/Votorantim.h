@@ -9,7 +9,7 @@
 extern const LayoutBanco LayoutVotorantim;
 
 class TVEZuBancoVotorantim : public TVEZuBancoClass {
-public:
+ public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
   // Modulo 11 of the nosso número alone: remainder 0 gives "1", 1 gives "0".

@@ -72,9 +72,13 @@ TEST(Pefisa, DigitoCampoLivreECamposImpressos) {
   EXPECT_EQ(Posicoes(Detalhe(Boleto, Um)[0], 63, 74), "00000000001P");
 
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  EXPECT_EQ(Banco.MontaCampoLivre(Um), "000004567890" "0000000001" "09" "4");
+  EXPECT_EQ(Banco.MontaCampoLivre(Um),
+            "0000045678900000000001"
+            "094");
   Boleto.Cedente.ResponEmissao = tbBancoEmite;
-  EXPECT_EQ(Banco.MontaCampoLivre(Um), "000004567890" "0000000001" "09" "3");
+  EXPECT_EQ(Banco.MontaCampoLivre(Um),
+            "0000045678900000000001"
+            "093");
   const std::string Codigo = Boleto.Banco.MontaCodigoBarras(Um);
   EXPECT_EQ(Codigo.substr(0, 3), "174");
   EXPECT_EQ(Codigo.substr(19), Banco.MontaCampoLivre(Um));
@@ -116,7 +120,7 @@ TEST(Pefisa, CabecalhoEDetalhe) {
                      {38, 62, "PED-1                    "},
                      {63, 74, "00000000001P"},
                      {107, 120, "0907NF1       "},
-                     {121, 139, "200325" "0000000020000"},
+                     {121, 139, "2003250000000020000"},
                      {148, 156, "05N010325"},
                      {161, 173, "0000000000000"},
                      {174, 179, "000000"},
@@ -130,9 +134,11 @@ TEST(Pefisa, CabecalhoEDetalhe) {
                      {457, 496, "AV. PAULISTA 1000                       "},
                      {497, 521, "SAO PAULO      SP01310100"},
                      {522, 545, "CONTAS@PAGADORA.COM.BR  "},
-                     {642, 660, "100325" "0000000000350"},
+                     {642, 660, "1003250000000000350"},
                      {661, 679, std::string(19, ' ')},
-                     {680, 710, "2V" "0000000005000" "0000000020000" " 03"}});
+                     {680, 710,
+                      "2V0000000005000"
+                      "0000000020000 03"}});
 }
 
 TEST(Pefisa, MultaEJurosDoDia) {
@@ -148,7 +154,8 @@ TEST(Pefisa, MultaEJurosDoDia) {
     const char* Posicoes382a384;
     const char* JurosDoDia;
   } Casos[] = {
-      {"fixed 5.00 on 200.00: 2.5 to even", 5, true, "200", cjValorDia, "0", "202", "0000000000000"},
+      {"fixed 5.00 on 200.00: 2.5 to even", 5, true, "200", cjValorDia, "0", "202",
+       "0000000000000"},
       {"fixed on a value of 0", 5, true, "0", cjValorDia, "0", "200", "0000000000000"},
       {"percent 3.5 to even", 3.5, false, "100", cjValorDia, "0", "204", "0000000000000"},
       {"monthly rate 3% on 1000.00", 0, false, "1000", cjTaxaMensal, "3", "000", "0000000000100"},
@@ -185,7 +192,9 @@ TEST(Pefisa, MensagemENumeros) {
   EXPECT_TRUE(LargurasCorretas({Remessa[1]}, 400));
   ConfereTrechos(Remessa[1], {{1, 81, "2" + PreencheDireita("NAO RECEBER APOS O VENCIMENTO", 80)},
                               {82, 365, std::string(284, ' ')},
-                              {366, 400, "NF2       200325" "0000000020000" "000002"}});
+                              {366, 400,
+                               "NF2       2003250000000020000"
+                               "000002"}});
 
   TVEZuTitulo& SemSeuNumero = NovoTitulo(Boleto, "3");
   SemSeuNumero.SeuNumero.clear();
@@ -228,4 +237,236 @@ TEST(Pefisa, ComandosEEspecies) {
   EXPECT_EQ(Pefisa.PegaCodigoTipoPagamento(tpagAceitaQualquerValor), "1");
   EXPECT_EQ(Pefisa.PegaCodigoTipoPagamento(tpagSomenteValorMinimo), "4");
   EXPECT_EQ(Pefisa.PegaCodigoTipoPagamento(tpagNaoAceitaValorDivergente), "3");
+}
+
+namespace {
+
+// A PEFISA return header: account 00000039232-7, beneficiary code 4567890.
+std::string CabecalhoPefisa(const std::string& Banco = "174") {
+  return MontaLinha(400, {{1, "02RETORNO01COBRANCA"},
+                          {27, "000000392327"},
+                          {39, "000004567890"},
+                          {77, Banco},
+                          {95, "030325"},
+                          {109, "00042"},
+                          {380, "070325"}});
+}
+
+std::string DetalhePefisa(const std::string& Codigo, const std::string& Motivos,
+                          const std::string& Resposta = " ") {
+  return MontaLinha(400, {{1, "10211222333000181"},
+                          {22, "009"},
+                          {71, "0000000001"},
+                          {109, Codigo},
+                          {295, Resposta},
+                          {319, Motivos}});
+}
+
+const std::string Rodape = MontaLinha(400, {{1, "9"}});
+
+}  // namespace
+
+TEST(PefisaRetorno, Motivos) {
+  const struct {
+    const char* Caso;
+    std::string Linha;
+    std::vector<std::string> Codigos, Textos;
+  } Casos[] = {
+      {"protest accepted", DetalhePefisa("19", "", "A"), {"A"}, {"A - Aceito"}},
+      {"protest not accepted", DetalhePefisa("19", "", "X"), {"X"}, {"D - Desprezado"}},
+      {"paid, first motive 00", DetalhePefisa("06", "00"), {"00"}, {""}},
+      {"refused, first motive blank", DetalhePefisa("03", ""), {"00"}, {"Sem Motivo"}},
+      {"confirmed, motives after the first",
+       DetalhePefisa("02", "00000017"),
+       {"00", "17"},
+       {"", ""}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TVEZuBoleto Boleto;
+    Prepara(Boleto);
+    Boleto.Banco.BancoClass().LeRetorno400({CabecalhoPefisa(), C.Linha, Rodape});
+    ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
+    const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
+    EXPECT_EQ(T.MotivoRejeicaoComando, C.Codigos);
+    EXPECT_EQ(T.DescricaoMotivoRejeicaoComando, C.Textos);
+  }
+}
+
+TEST(PefisaRetorno, CodigosETextos) {
+  TVEZuBoleto Boleto;
+  Prepara(Boleto);
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  const struct {
+    int Codigo;
+    TVEZuTipoOcorrencia Tipo;
+    const char* Texto;
+  } Ocorrencias[] = {
+      {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+      {17, toRetornoAlteracaoDadosRejeitados, "17-Alterações de dados rejeitados"},
+      {72, toRetornoBaixaAutomatica, ""},
+      {99, toRetornoCustasProtesto, "99-Custas de protesto"},
+      {50, toRetornoOutrasOcorrencias, ""},  // no row says what it is
+  };
+  for (const auto& O : Ocorrencias) {
+    SCOPED_TRACE(O.Codigo);
+    EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(O.Codigo), O.Tipo);
+    EXPECT_EQ(Banco.DescreveTipoOcorrencia(O.Tipo), O.Texto);
+  }
+  EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoOutrasOcorrencias), "02");
+  EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoAlteracaoUsoCedente), "95");
+
+  const struct {
+    TVEZuTipoOcorrencia Tipo;
+    int Motivo;
+    const char* Texto;
+  } Motivos[] = {
+      {toRetornoRegistroRecusado, 9000,
+       "9000-Data vencimento menor que o prazo de aceitação do título"},
+      {toRetornoRegistroRecusado, 9024, "9024-Identificação do título inválida"},  // second lookup
+      {toRetornoAlteracaoDadosRejeitados, 9052, "9052-Data de desconto 2 inválida"},
+      {toRetornoLiquidado, 9052, "9052-Data de desconto inválida"},
+      {toRetornoLiquidadoParcialmente, 9223, "9223-Liquidação por STR"},
+      {toRetornoLiquidadoParcialmente, 9210, ""},  // only under toRetornoLiquidado
+      {toRetornoBaixadoViaArquivo, 0, "0000-Baixa comandada cliente arquivo"},
+      {toRetornoTituloSustadoJudicialmente, 0, "0000-Título sustado judicialmente"},
+      {toRetornoCustasSustacaoJudicial, 9208, "9208-Custas de sustação de protesto"},
+      {toRetornoLiquidado, 0, ""},
+  };
+  for (const auto& M : Motivos) {
+    SCOPED_TRACE(M.Motivo);
+    EXPECT_EQ(Banco.DescreveMotivoRejeicao(M.Tipo, M.Motivo), M.Texto);
+  }
+}
+
+TEST(PefisaRetorno, ConfereArquivoECedente) {
+  TVEZuBoleto Boleto;
+  Prepara(Boleto);
+  Boleto.NomeArqRetorno = "ret.txt ";
+  NovoTitulo(Boleto, "1");
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  const std::vector<std::string> Arquivo{CabecalhoPefisa(), DetalhePefisa("02", ""), Rodape};
+  EXPECT_EQ(MensagemDe([&] {
+              Banco.LeRetorno400({CabecalhoPefisa("237"), Rodape});
+            }),
+            "ret.txt não é um arquivo de retorno do PEFISA");
+  Boleto.Cedente.CodigoTransmissao = "000000392320";
+  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400(Arquivo); }),
+            "Código da Empresa do arquivo inválido");
+  Boleto.Cedente.CodigoTransmissao = "000000392327";
+  Boleto.Cedente.ContaDigito = "8";
+  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400(Arquivo); }),
+            "Código da Empresa do arquivo inválido");
+  EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
+
+  Boleto.LeCedenteRetorno = true;
+  Banco.LeRetorno400(Arquivo);
+  const TVEZuCedente& C = Boleto.Cedente;
+  EXPECT_EQ(C.CodigoCedente, "000004567890");
+  EXPECT_EQ(C.CodigoTransmissao, "000000392327");
+  EXPECT_EQ(C.Conta(), "000000039232");
+  EXPECT_EQ(C.ContaDigito, "7");
+  EXPECT_EQ(C.Nome, "");
+  EXPECT_EQ(C.Agencia(), "");
+  EXPECT_EQ(SoDigitos(C.CNPJCPF()), "11222333000181");
+  EXPECT_EQ(Boleto.NumeroArquivo, 42);
+  EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2025, 3, 3));
+  EXPECT_EQ(Boleto.DataCreditoLanc, EncodeDate(2025, 3, 7));
+}
+
+TEST(PefisaRetorno, MotivoQueNaoEhNumeroParaALeitura) {
+  TVEZuBoleto Boleto;
+  Prepara(Boleto);
+  try {
+    Boleto.Banco.BancoClass().LeRetorno400(
+        {CabecalhoPefisa(), DetalhePefisa("02", ""), DetalhePefisa("03", "00AB"), Rodape});
+    FAIL() << "no error";
+  } catch (const EConvertError& E) {
+    EXPECT_STREQ(E.what(),
+                 "Linha 3 do arquivo de retorno: \"AB\" na posição 321 não é um número válido.");
+  }
+  EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
+}
+
+TEST(PefisaRetorno, IdaEVolta) {
+  TVEZuBoleto Boleto;
+  Prepara(Boleto);
+  TVEZuTitulo& Avalizado = NovoTitulo(Boleto, "101");
+  Avalizado.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
+  TVEZuTitulo& ComMensagem = NovoTitulo(Boleto, "102");
+  ComMensagem.Mensagem = {"Primeira", "Não receber após o vencimento"};
+  TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "103");
+  ComMulta.PercentualMulta = 2;
+  ComMulta.AtribuiValorDocumento(Currency::DeTexto("250.75"));
+
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  std::vector<std::string> Remessa;
+  Banco.MontaCabecalhoRemessa400(1, Remessa);
+  for (size_t I = 0; I < 3; ++I)
+    Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I), Remessa);
+  Banco.MontaRodapeRemessa400(Remessa);
+  ASSERT_EQ(Remessa.size(), 6u);  // header, three details, one message, trailer
+  const PastaTemporaria Pasta;
+  Boleto.DirArqRemessa = Pasta.Caminho().string();
+  const std::string Arquivo = Banco.MontaNomeArquivoRemessa();
+  GravaArquivoRemessa(Arquivo, Remessa);
+  const std::vector<std::string> Gravada = LeArquivoRetorno(Arquivo);
+  ASSERT_EQ(Gravada, Remessa);
+
+  const struct {
+    const char* Codigo;
+    const char* Motivos;
+    const char* Pago;
+    TVEZuTipoOcorrencia Tipo;
+    std::vector<std::string> Codigos, Textos;
+  } Respostas[] = {
+      {"02", "00", "0", toRetornoRegistroConfirmado, {"00"}, {""}},
+      {"06", "00", "20000", toRetornoLiquidado, {"00"}, {""}},
+      {"03", "0100", "0", toRetornoRegistroRecusado, {"01"}, {""}},
+  };
+  std::vector<std::string> Retorno{CabecalhoPefisa()};
+  size_t Titulo = 0;
+  for (const std::string& Linha : Gravada) {
+    if (!Linha.starts_with('1')) continue;
+    const auto& R = Respostas[Titulo++];
+    Retorno.push_back(MontaLinha(400, {{1, "102"},
+                                       {22, "0" + Posicoes(Linha, 107, 108)},
+                                       {38, Posicoes(Linha, 38, 62)},
+                                       {71, Posicoes(Linha, 64, 73)},
+                                       {109, R.Codigo},
+                                       {111, "040325"},
+                                       {117, Posicoes(Linha, 111, 120)},
+                                       {147, Posicoes(Linha, 121, 126)},
+                                       {153, Posicoes(Linha, 127, 139)},
+                                       {254, PreencheEsquerda(R.Pago, 13)},
+                                       {296, "050325"},
+                                       {319, R.Motivos}}));
+  }
+  Retorno.push_back(Rodape);
+  std::filesystem::remove(Arquivo);
+  GravaArquivoRemessa(Arquivo, Retorno);
+
+  TVEZuBoleto Lido;
+  Prepara(Lido);
+  Lido.Banco.BancoClass().LeRetorno400(LeArquivoRetorno(Arquivo));
+  ASSERT_EQ(Lido.ListadeBoletos.Quantidade(), 3u);
+  for (size_t I = 0; I < 3; ++I) {
+    SCOPED_TRACE(I);
+    const TVEZuTitulo& Antes = Boleto.ListadeBoletos.PegaTitulo(I);
+    const TVEZuTitulo& Depois = Lido.ListadeBoletos.PegaTitulo(I);
+    EXPECT_EQ(Depois.NossoNumero(), Antes.NossoNumero());
+    EXPECT_EQ(Depois.Carteira(), Antes.Carteira());
+    EXPECT_EQ(Depois.SeuNumero, Antes.SeuNumero);
+    EXPECT_EQ(Depois.NumeroDocumento, Antes.NumeroDocumento);
+    EXPECT_EQ(Depois.Vencimento(), Antes.Vencimento());
+    EXPECT_EQ(Depois.ValorDocumento(), Antes.ValorDocumento());
+    EXPECT_EQ(Depois.Ocorrencia.Tipo, Respostas[I].Tipo);
+    EXPECT_EQ(Depois.ValorPago, Currency::DeUnidades(std::atoll(Respostas[I].Pago) * 100));
+    EXPECT_EQ(Depois.DataOcorrencia, EncodeDate(2025, 3, 4));
+    EXPECT_EQ(Depois.DataCredito, EncodeDate(2025, 3, 5));
+    EXPECT_EQ(Depois.MotivoRejeicaoComando, Respostas[I].Codigos);
+    EXPECT_EQ(Depois.DescricaoMotivoRejeicaoComando, Respostas[I].Textos);
+  }
+  EXPECT_EQ(Lido.Banco.BancoClass().DescreveTipoOcorrencia(toRetornoLiquidado),
+            "06-Liquidação Normal");
 }

@@ -80,7 +80,9 @@ TEST(Votorantim, CodigoDeBarrasECamposImpressos) {
   EXPECT_EQ(Codigo[4], DigitoGeral(Codigo));
   EXPECT_EQ(Codigo.substr(5, 4), Boleto.Banco.BancoClass().CalculaFatorVencimento(T.Vencimento()));
   EXPECT_EQ(Codigo.substr(9, 10), "0000010000");
-  EXPECT_EQ(Codigo.substr(19), "0000123456" "500" "0000012345" "00");
+  EXPECT_EQ(Codigo.substr(19),
+            "0000123456500"
+            "000001234500");
   EXPECT_EQ(Boleto.Banco.BancoClass().MontaCampoLivre(T), "");
 
   EXPECT_EQ(Boleto.Banco.PegaNossoNumeroImpresso(T), "000012345");
@@ -116,8 +118,10 @@ TEST(Votorantim, RemessaCnab400) {
   ConfereTrechos(Remessa[1], {{1, 37, "10211222333000181000000123456        "},
                               {38, 62, std::string(20, ' ') + "NF123"},
                               {63, 77, "000001234500118"},
-                              {78, 106, "00000NF123200325" "0000000010000"},
-                              {107, 123, "65500278" "08" "A" "010325"},
+                              {78, 106, "00000NF1232003250000000010000"},
+                              {107, 123,
+                               "6550027808"
+                               "A010325"},
                               {124, 137, "0600" + std::string(10, ' ')},
                               {138, 156, "0000000000033000000"},
                               {196, 211, "0211222333000181"},
@@ -127,7 +131,7 @@ TEST(Votorantim, RemessaCnab400) {
                               {304, 311, "01310100"},
                               {312, 328, "São Paulo      SP"},
                               {329, 368, "Avalista São Jorge                      "},
-                              {369, 400, "20032505" "0" + std::string(17, ' ') + "000002"}});
+                              {369, 400, "200325050" + std::string(17, ' ') + "000002"}});
   EXPECT_EQ(Remessa[2], "9" + std::string(393, ' ') + "000003");
 }
 
@@ -237,11 +241,9 @@ TEST(Votorantim, OcorrenciasEMotivos) {
 namespace {
 
 std::string CabecalhoVotorantim(const std::string& Codigo, const std::string& Banco = "655") {
-  return MontaLinha(400, {{1, "02RETORNO01COBRANCA"},
-                          {27, Codigo},
-                          {77, Banco},
-                          {100, "030325"},
-                          {395, "000042"}});
+  return MontaLinha(
+      400,
+      {{1, "02RETORNO01COBRANCA"}, {27, Codigo}, {77, Banco}, {100, "030325"}, {395, "000042"}});
 }
 
 }  // namespace
@@ -253,15 +255,19 @@ TEST(Votorantim, RetornoConfereBancoECedente) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   NovoTitulo(Boleto, "1");
   const std::string Rodape = MontaLinha(400, {{1, "9"}});
-  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400({CabecalhoVotorantim("0004567890", "237"), Rodape}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco.LeRetorno400({CabecalhoVotorantim("0004567890", "237"), Rodape});
+            }),
             "ret.txt não é um arquivo de retorno do Banco Votorantim");
-  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400({CabecalhoVotorantim("0001111111"), Rodape}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco.LeRetorno400({CabecalhoVotorantim("0001111111"), Rodape});
+            }),
             "Código do Cedente do arquivo inválido 0001111111");
   EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
 
   Boleto.LeCedenteRetorno = true;
-  Banco.LeRetorno400({CabecalhoVotorantim("0001111111"),
-                      MontaLinha(400, {{1, "10111144477735"}}), Rodape});
+  Banco.LeRetorno400(
+      {CabecalhoVotorantim("0001111111"), MontaLinha(400, {{1, "10111144477735"}}), Rodape});
   EXPECT_EQ(Boleto.Cedente.CodigoCedente, "0001111111");
   EXPECT_EQ(Boleto.Cedente.TipoInscricao, pFisica);
   EXPECT_EQ(SoDigitos(Boleto.Cedente.CNPJCPF()), "11144477735");
@@ -289,7 +295,8 @@ TEST(Votorantim, IdaEVolta) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
   Banco.MontaCabecalhoRemessa400(1, Remessa);
-  for (size_t I = 0; I < 3; ++I) Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I), Remessa);
+  for (size_t I = 0; I < 3; ++I)
+    Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I), Remessa);
   Banco.MontaRodapeRemessa400(Remessa);
   const PastaTemporaria Pasta;
   Boleto.DirArqRemessa = Pasta.Caminho().string();
@@ -308,7 +315,11 @@ TEST(Votorantim, IdaEVolta) {
   } Respostas[] = {
       {"02", "", "0", toRetornoRegistroConfirmado, {}, {}},
       {"06", "", "10000", toRetornoLiquidado, {}, {}},
-      {"03", "23005600", "0", toRetornoRegistroRecusado, {"23", "56"},
+      {"03",
+       "23005600",
+       "0",
+       toRetornoRegistroRecusado,
+       {"23", "56"},
        {"023-NOSSO NÚMERO JÁ REGISTRADO OU INVÁLIDO", "056 - Outros Motivos"}},
   };
   std::vector<std::string> Retorno{CabecalhoVotorantim("0004567890")};
