@@ -228,6 +228,8 @@ protected:
   void ConfereLayoutDisponivel() const;
   // Raises EVEZuException when a return's bank code is not this bank's.
   void ConfereBancoRetorno(const std::string& CodigoBanco) const;
+  // A title from a CNAB 400 return detail line as the base reader fills it.
+  void LeDetalheRetorno400(const std::string& Linha, TVEZuTitulo& Titulo);
 
 private:
   bool FPendente;

@@ -289,7 +289,7 @@ void TVEZuBancoClass::LeRetorno400(const std::vector<std::string>& Linhas) {
       if (Ultimo) LeRegistroTipo4Retorno400(*Ultimo, Linha);
     } else if (Linha.starts_with('1')) {
       Ultimo = &B.CriaTituloNaLista();
-      LeDetalhe400(*this, Linha, *Ultimo);
+      LeDetalheRetorno400(Linha, *Ultimo);
     }
   }
 }
@@ -336,6 +336,10 @@ void TVEZuBancoClass::LeRetorno240(const std::vector<std::string>& Linhas) {
       LeSegmentoURetornoExtra(Linha, *Atual);
     }
   }
+}
+
+void TVEZuBancoClass::LeDetalheRetorno400(const std::string& Linha, TVEZuTitulo& Titulo) {
+  LeDetalhe400(*this, Linha, Titulo);
 }
 
 bool TVEZuBancoClass::ValidaDadosRetorno(const std::string& Agencia, const std::string& Conta,

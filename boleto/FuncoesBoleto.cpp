@@ -104,9 +104,14 @@ Currency ArredondaABNT(Currency Valor) {
 }
 
 Currency PercentualABNT(Currency Valor, Currency Percentual) {
-  // Units of 1/10000 times units of 1/10000, over 100: cents are the product over 10^8.
-  const __int128 Produto = static_cast<__int128>(Valor.Unidades()) * Percentual.Unidades();
-  return Currency::DeUnidades(static_cast<int64_t>(DivideParaPar(Produto, 100000000) * 100));
+  return FracaoABNT(Valor, Percentual, 100);
+}
+
+Currency FracaoABNT(Currency Valor, Currency Fator, int64_t Divisor) {
+  // Units of 1/10000 times units of 1/10000: cents are the product over 10^6.
+  const __int128 Produto = static_cast<__int128>(Valor.Unidades()) * Fator.Unidades();
+  return Currency::DeUnidades(
+      static_cast<int64_t>(DivideParaPar(Produto, static_cast<__int128>(1000000) * Divisor) * 100));
 }
 
 int64_t InteiroArredondado(Currency Valor, int Casas) {
@@ -183,4 +188,18 @@ TDateTime SomaDiasUteis(TDateTime Data, int Dias) {
 bool MoraJurosMensal(const TVEZuTitulo& Titulo) {
   return Titulo.CodigoMoraJuros == cjTaxaMensal || Titulo.CodigoMoraJuros == cjValorMensal ||
          Titulo.CodigoMora() == "2" || Titulo.CodigoMora() == "B";
+}
+
+double PercentualMultaDoTitulo(const TVEZuTitulo& Titulo) {
+  if (!Titulo.MultaValorFixo) return Titulo.PercentualMulta;
+  const long double Valor = Titulo.ValorDocumento().ParaReal();
+  return Valor > 0 ? static_cast<double>(Titulo.PercentualMulta / Valor * 100) : 0;
+}
+
+std::string DigitoModulo11ComP(int Resto) {
+  switch (Resto) {
+    case 0: return "0";
+    case 1: return "P";
+    default: return std::to_string(11 - Resto);
+  }
 }

@@ -36,6 +36,8 @@ int64_t NumeroDosDigitos(std::string_view Texto);
 Currency ArredondaABNT(Currency Valor);
 // Percentual percent of Valor, rounded as above.
 Currency PercentualABNT(Currency Valor, Currency Percentual);
+// Valor times Fator over Divisor, rounded as above.
+Currency FracaoABNT(Currency Valor, Currency Fator, int64_t Divisor);
 // Valor times 10 to the power Casas, rounded to a whole number (half to even).
 int64_t InteiroArredondado(Currency Valor, int Casas);
 
@@ -62,6 +64,12 @@ int DiasEntre(TDateTime A, TDateTime B);
 // Monday-to-Friday days after Inicio up to and including Fim; no holidays.
 int DiasUteisEntre(TDateTime Inicio, TDateTime Fim);
 TDateTime SomaDiasUteis(TDateTime Data, int Dias);
+
+// The title's fine as a percent of its value, also when it is an amount
+// (MultaValorFixo); 0 for an amount on a value not above 0.
+double PercentualMultaDoTitulo(const TVEZuTitulo& Titulo);
+// A modulo-11 check digit from the remainder: "0" for 0, "P" for 1, 11 minus it otherwise.
+std::string DigitoModulo11ComP(int Resto);
 
 // The title's ValorMoraJuros is a monthly rate, not an amount per day.
 bool MoraJurosMensal(const TVEZuTitulo& Titulo);

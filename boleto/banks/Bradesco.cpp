@@ -122,11 +122,7 @@ constinit const LayoutBanco LayoutAthenaBradesco =
     MembroDaFamilia(237, "BRADESCO", CriaLayout<TVEZuBancoAthenaBradesco>);
 
 std::string TVEZuBancoBradesco::PegaDigitoNossoNumero() {
-  switch (VEZuCalcDigito.Resto) {
-    case 0: return "0";
-    case 1: return "P";
-    default: return std::to_string(11 - VEZuCalcDigito.Resto);
-  }
+  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
 }
 
 TNossoNumeroRemessa TVEZuBancoBradesco::PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) {
@@ -142,9 +138,7 @@ std::string TVEZuBancoBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titul
 }
 
 double TVEZuBancoBradesco::PegaPercentualMulta(const TVEZuTitulo& Titulo) {
-  if (!Titulo.MultaValorFixo) return Titulo.PercentualMulta;
-  const long double Valor = Titulo.ValorDocumento().ParaReal();
-  return Valor > 0 ? static_cast<double>(Titulo.PercentualMulta / Valor * 100) : 0;
+  return PercentualMultaDoTitulo(Titulo);
 }
 
 std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,

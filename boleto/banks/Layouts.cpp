@@ -4,6 +4,8 @@
 
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/IndustrialBrasil.h"
+#include "boleto/banks/Pefisa.h"
+#include "boleto/banks/Votorantim.h"
 
 namespace {
 
@@ -73,8 +75,8 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobPenseBankAPI, Pendente(1, 9, "Pense Bank")},
       {cobBTGPactual, Pendente(208, 1, "BTG Pactual")},
       {cobBancoOriginal, LayoutOriginal},
-      {cobBancoVotorantim, Pendente(655, 6, "Banco Votorantim")},
-      {cobBancoPefisa, Pendente(174, 0, "PEFISA")},
+      {cobBancoVotorantim, LayoutVotorantim},
+      {cobBancoPefisa, LayoutPefisa},
       {cobBancoFibra, LayoutFibra},
       {cobBancoSofisaItau, Pendente(341, 7, "BANCO SOFISA SA", 637)},
       {cobBancoIndustrialBrasil, LayoutIndustrialBrasil},

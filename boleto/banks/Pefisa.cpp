@@ -1,0 +1,353 @@
+#include "boleto/banks/Pefisa.h"
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/TabelaOcorrencias.h"
+#include "fiscal/core/Auxiliar.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+
+// A date of the detail; Vazio when it is before 1 January 2000.
+std::string DataDesde2000(TDateTime Data, const std::string& Vazio) {
+  return Data < EncodeDate(2000, 1, 1) ? Vazio : Data6(Data);
+}
+
+std::string Aparado(const std::string& Linha, size_t Posicao, size_t Tamanho) {
+  return Utf8::Apara(CampoDaLinha(Linha, Posicao, Tamanho));
+}
+
+// Records go to the bank in capitals without accents.
+std::string ParaArquivo(const std::string& Registro) {
+  return RetiraAcentos(Utf8::Maiusculas(Registro));
+}
+
+std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
+
+std::string SoDigitosZ(const std::string& Texto, int Largura) {
+  return PreencheEsquerda(SoDigitos(Texto), Largura);
+}
+
+// The number, or the separate Alternativo when it is empty.
+const std::string& OuSenao(const std::string& Texto, const std::string& Alternativo) {
+  return Texto.empty() ? Alternativo : Texto;
+}
+
+// The interest per day of the detail.
+Currency MoraDiaria(const TVEZuTitulo& Titulo) {
+  const Currency Mora = Titulo.ValorMoraJuros;
+  if (Mora <= Currency(0)) return Currency(0);
+  switch (Titulo.CodigoMoraJuros) {
+    case cjTaxaMensal: return FracaoABNT(Titulo.ValorDocumento(), Mora, 3000);
+    case cjValorMensal: return FracaoABNT(Mora, Currency(1), 30);
+    case cjTaxaDiaria: return PercentualABNT(Titulo.ValorDocumento(), Mora);
+    default: return Mora;
+  }
+}
+
+// An amount of the extension, blank when Branco.
+std::string ValorOuBrancos(bool Branco, Currency Valor) {
+  return Branco ? Brancos(13) : ValorEmCentavos(Valor, 13);
+}
+
+constexpr struct {
+  const char* Especie;
+  const char* Codigo;
+} Especies[] = {
+    {"DM", "01"}, {"DS", "02"}, {"NP", "03"},  {"NS", "04"}, {"REC", "05"}, {"LC", "06"},
+    {"FC", "07"}, {"CN", "08"}, {"CT", "09"},  {"CQ", "10"}, {"CS", "11"},  {"MS", "12"},
+    {"ND", "13"}, {"DD", "15"}, {"CPS", "17"}, {"FT", "31"}, {"OUT", "99"},
+};
+
+// Remittance commands, both ways; another kind is "01", another code toRemessaRegistrar.
+constexpr struct {
+  int Codigo;
+  TVEZuTipoOcorrencia Tipo;
+} Comandos[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarUsoEmpresa},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {31, toRemessaOutrasAlteracoes},
+};
+
+constexpr TCodigoOcorrencia Ocorrencias[] = {
+    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {4, toRetornoAlteracaoDadosNovaEntrada, "04-Alteração de Dados (Entrada)"},
+    {5, toRetornoAlteracaoDadosBaixa, "05-Alteração de Dados (Baixa)"},
+    {6, toRetornoLiquidado, "06-Liquidação Normal"},
+    {7, toRetornoLiquidadoAposBaixaOuNaoRegistro, "07-Liquidação após Baixa"},
+    {8, toRetornoLiquidadoEmCartorio, "08-Liquidação em Cartório"},
+    {9, toRetornoBaixaSimples, "09-Baixa Simples"},
+    {10, toRetornoBaixadoViaArquivo, "10-Baixa comandada do cliente arquivo"},
+    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
+    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
+    {15, toRetornoBaixaRejeitada, "15-Baixa rejeitada"},
+    {16, toRetornoInstrucaoRejeitada, "16-Instrução rejeitada"},
+    {17, toRetornoAlteracaoDadosRejeitados, "17-Alterações de dados rejeitados"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirma instrução de protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirma instruão de sustação de protesto"},
+    {21, toRetornoConfirmacaoInstrucaoNaoProtestar, "21-Confirma instrução de não protestar"},
+    {23, toRetornoEncaminhadoACartorio, "23-Protesto enviado a cartório"},
+    {32, toRetornoBaixaPorProtesto, "32-Baixa por ter sido protestado"},
+    {35, toRetornoAlegacaoDoSacado, "35-Alegações do sacado"},
+    {36, toRetornoCustasEdital, "36-Custas de Edital"},
+    {37, toRetornoCustasSustacaoJudicial, "37-Custas de sustação judicial"},
+    {38, toRetornoSustadoJudicial, "38-Título sustado judicialmente"},
+    {65, toRetornoChequePendenteCompensacao, "65-Pagamento com Cheque - Aguardando compensação"},
+    {69, toRetornoChequeDevolvido, "69-Cancelamento de Liquidação por Cheque Devolvido"},
+    {71, toRetornoEstornoProtesto, "71-Protesto cancelado pelo Cartório"},
+    {72, toRetornoBaixaAutomatica, ""},
+    {74, toRetornoConfirmacaoCancelamentoBaixaAutomatica, ""},
+    {75, toRetornoLiquidadoParcialmente, "75-Pagamento Parcial"},
+    {90, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
+     "90-Instrução de Protesto Rejeitada"},
+    {95, toRetornoAlteracaoUsoCedente, "95-Troca Uso Empresa"},
+    {96, toRetornoTarifaExtratoPosicao, "96-Emissão Extrato Mov. Carteira"},
+    {97, toRetornoCustasSustacao, "97-Tarifa de sustação de protesto"},
+    {98, toRetornoTarifaInstrucao, "98-Tarifa de protesto"},
+    {99, toRetornoCustasProtesto, "99-Custas de protesto"},
+};
+
+// The motive fields of a detail must be numbers (blanks are "00").
+void ConfereMotivos(const std::string& Linha, size_t NumeroLinha) {
+  if (NumeroOuZero(CampoDaLinha(Linha, 109, 2)) == 19) return;
+  for (size_t Posicao = 319; Posicao <= 327; Posicao += 2) {
+    const std::string Campo = CampoDaLinha(Linha, Posicao, 2);
+    if (Utf8::Apara(Campo).empty() || InteiroDoTexto(Campo)) continue;
+    throw EConvertError("Linha " + std::to_string(NumeroLinha) + " do arquivo de retorno: \"" +
+                        Campo + "\" na posição " + std::to_string(Posicao) +
+                        " não é um número válido.");
+  }
+}
+
+}  // namespace
+
+constinit const LayoutBanco LayoutPefisa{
+    .Numero = 174,
+    .Digito = 0,
+    .Nome = "PEFISA",
+    .TamanhoAgencia = 4,
+    .TamanhoCarteira = 2,
+    .TamanhoConta = 12,
+    .TamanhoMaximoNossoNum = 10,
+    .LayoutVersaoArquivo = 22,
+    .LayoutVersaoLote = 0,
+    .ModuloMultiplicadorInicial = 2,
+    .ModuloMultiplicadorFinal = 7,
+    .DensidadeGravacao = "",
+    // Beneficiary code (12), nosso número (10), carteira (2), and who issues.
+    .MontaCampoLivre = [](TVEZuBancoClass&, const TVEZuTitulo& Titulo) -> std::string {
+      const TVEZuCedente& C = Titulo.VEZuBoleto.Cedente;
+      return SoDigitosZ(C.CodigoCedente, 12) + PreencheEsquerda(Titulo.NossoNumero(), 10) +
+             PreencheEsquerda(Titulo.Carteira(), 2) + (C.ResponEmissao == tbCliEmite ? "4" : "3");
+    },
+    .Cria = CriaLayout<TVEZuBancoPefisa>,
+};
+
+std::string TVEZuBancoPefisa::PegaLocalPagamento() { return "Pagavel em toda rede bancaria"; }
+
+std::string TVEZuBancoPefisa::PegaDigitoNossoNumero() {
+  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
+}
+
+std::string TVEZuBancoPefisa::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
+  for (const auto& E : Especies)
+    if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
+  return Titulo.EspecieDoc;
+}
+
+void TVEZuBancoPefisa::ValidaDigitoAgencia() {}
+
+std::string TVEZuBancoPefisa::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return "0" + Titulo.Carteira() + Titulo.NossoNumero() + " " + CalculaDigitoNossoNumero(Titulo);
+}
+
+std::string TVEZuBancoPefisa::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
+  return Cedente().Agencia() + "/" + Cedente().CodigoCedente;
+}
+
+std::string TVEZuBancoPefisa::MontaCabecalhoRemessa240(int) {
+  throw EVEZuException("Não implementado CNAB240");
+}
+
+void TVEZuBancoPefisa::MontaCabecalhoRemessa400(int NumeroRemessa,
+                                                std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  Remessa.push_back(ParaArquivo(
+      "01REMESSA01" + Alfa("COBRANCA", 8) + Brancos(7) + PreencheEsquerda(C.CodigoCedente, 12) +
+      Brancos(8) + Alfa(C.Nome, 30) + ZerosEsquerda(Numero, 3) + Brancos(15) +
+      Data6(Boleto().Relogio()) + Brancos(8) + Brancos(12) + Brancos(266) +
+      ZerosEsquerda(NumeroRemessa, 8) + ZerosEsquerda(1, 6)));
+}
+
+double TVEZuBancoPefisa::CalculaPercentualMulta(const TVEZuTitulo& Titulo) {
+  return PercentualMultaDoTitulo(Titulo);
+}
+
+std::string TVEZuBancoPefisa::PegaCodigoTipoPagamento(TVEZuTipoPagamento Tipo) {
+  switch (Tipo) {
+    case tpagAceitaQualquerValor: return "1";
+    case tpagAceitaValoresEntreMinimoMaximo: return "2";
+    case tpagSomenteValorMinimo: return "4";
+    default: return "3";
+  }
+}
+
+void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                              std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const std::string Inscricao = PreencheEsquerda(PegaTipoInscricaoCedente(), 2);
+  const bool SemLimites =
+      Titulo.ValorMinPagamento == Currency(0) || Titulo.ValorMaxPagamento == Currency(0);
+  const auto Limite = [](Currency Valor, Currency Percentual) {
+    return ValorOuBrancos(Valor == Currency(0), Valor > Currency(0) ? Valor : Percentual);
+  };
+  const std::string Registro =
+      "1" + Inscricao + SoDigitosZ(C.CNPJCPF(), 14) + Alfa(C.CodigoTransmissao, 12) + Brancos(8) +
+      Alfa(OuSenao(Titulo.SeuNumero, Titulo.NumeroDocumento), 25) +
+      Alfa("0" + Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo), 12) + Brancos(32) +
+      PreencheEsquerda(Titulo.Carteira(), 2) +
+      ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) +
+      Alfa(OuSenao(Titulo.NumeroDocumento, Titulo.SeuNumero), 10) + Data6(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) +
+      Alfa(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) + Data6(Titulo.DataDocumento) +
+      Alfa(MontaInstrucoes400(Titulo), 4) + ValorEmCentavos(MoraDiaria(Titulo), 13) +
+      DataDesde2000(Titulo.DataDesconto, Zeros(6)) + ValorEmCentavos(Titulo.ValorDesconto, 13) +
+      DataDesde2000(Titulo.DataMulta, Zeros(6)) + Brancos(7) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + Alfa(PegaTipoInscricaoSacado(Titulo), 2) +
+      SoDigitosZ(Sacado.CNPJCPF, 14) + Alfa(Sacado.NomeSacado, 40) +
+      Alfa(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
+      Alfa(Sacado.Bairro, 12) + Alfa(SoDigitos(Sacado.CEP), 8) + Alfa(Sacado.Cidade, 15) +
+      Alfa(Sacado.UF, 2) + Brancos(30) + (Titulo.PercentualMulta > 0 ? "2" : "0") +
+      ZerosEsquerda(InteiroArredondado(Currency::DeReal(CalculaPercentualMulta(Titulo)), 0), 2) +
+      " " + DataDesde2000(Titulo.DataMoraJuros, Zeros(6)) +
+      ZerosEsquerda(Titulo.DiasDeProtesto, 2) + " " +
+      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6) +
+      // The extension.
+      Inscricao + SoDigitosZ(C.CNPJCPF(), 14) + Alfa(C.Nome, 40) +
+      Alfa(C.Logradouro + " " + C.NumeroRes + " " + C.Complemento, 40) + Alfa(C.Cidade, 15) +
+      Alfa(C.UF, 2) + Alfa(SoDigitos(C.CEP), 8) + Alfa(Sacado.Email, 120) +
+      DataDesde2000(Titulo.DataDesconto2, Brancos(6)) +
+      ValorOuBrancos(Titulo.ValorDesconto2 <= Currency(0), Titulo.ValorDesconto2) +
+      DataDesde2000(Titulo.DataDesconto3, Brancos(6)) +
+      ValorOuBrancos(Titulo.ValorDesconto3 <= Currency(0), Titulo.ValorDesconto3) +
+      PegaCodigoTipoPagamento(Titulo.TipoPagamento) +
+      (SemLimites                                    ? " "
+       : Titulo.PercentualMinPagamento > Currency(0) ? "P"
+                                                     : "V") +
+      Limite(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento) +
+      Limite(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento) + " " +
+      (Titulo.QtdePagamentoParcial == 0 ? Brancos(2)
+                                        : ZerosEsquerda(Titulo.QtdePagamentoParcial, 2));
+  Remessa.push_back(ParaArquivo(Registro));
+  const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
+  if (!Mensagem.empty()) Remessa.push_back(ParaArquivo(Mensagem));
+}
+
+std::string TVEZuBancoPefisa::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
+  const std::vector<std::string>& Mensagem = Titulo.Mensagem;
+  if (Mensagem.size() < 2) return {};
+  std::string Registro = "2";
+  for (size_t Indice = 1; Indice <= 4; ++Indice)
+    Registro += Alfa(Indice < Mensagem.size() ? Mensagem[Indice] : std::string(), 80);
+  return Registro + Brancos(44) + Alfa(OuSenao(Titulo.NumeroDocumento, Titulo.SeuNumero), 10) +
+         Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) +
+         ZerosEsquerda(Sequencia + 1, 6);
+}
+
+TVEZuTipoOcorrencia TVEZuBancoPefisa::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& Comando : Comandos)
+    if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}
+
+std::string TVEZuBancoPefisa::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Comando : Comandos)
+    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
+  return "01";
+}
+
+void TVEZuBancoPefisa::LeRetorno400(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
+
+  const std::string CodigoCedente = Aparado(Cabecalho, 39, 12);
+  const std::string Conta = Aparado(Cabecalho, 27, 11);
+  const std::string DigitoConta = CampoDaLinha(Cabecalho, 38, 1);
+  const std::string Empresa = Conta + DigitoConta;
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 109, 5)));
+  if (const std::string Data = CampoDaLinha(Cabecalho, 95, 6); NumeroOuZero(Data) > 0)
+    B.DataArquivo = DataDoTexto(Data);
+  if (const std::string Data = CampoDaLinha(Cabecalho, 380, 6); NumeroOuZero(Data) > 0)
+    B.DataCreditoLanc = DataDoTexto(Data);
+
+  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
+  const bool Cpf = NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)) == 11;
+  const std::string Documento = Cpf ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
+
+  if (!B.LeCedenteRetorno) {
+    // The account is stored with zeros to its width: compared by its number.
+    const bool MesmaConta =
+        NumeroDosDigitos(Conta) == NumeroDosDigitos(C.Conta()) && DigitoConta == C.ContaDigito;
+    if (Empresa != C.CodigoTransmissao || !MesmaConta)
+      throw EVEZuException("Código da Empresa do arquivo inválido");
+  }
+  C.TipoInscricao = Cpf ? pFisica : pJuridica;
+  if (B.LeCedenteRetorno) {
+    try {
+      C.AtribuiCNPJCPF(Documento);
+    } catch (const EVEZuException&) {
+      // A document the validator refuses stays out; the rest is taken.
+    }
+    C.CodigoCedente = CodigoCedente;
+    C.Nome.clear();
+    C.AtribuiAgencia("");
+    C.AgenciaDigito.clear();
+    C.AtribuiConta(Conta);
+    C.ContaDigito = DigitoConta;
+    C.CodigoTransmissao = Empresa;
+  }
+
+  B.ListadeBoletos.Limpa();
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (!Linha.starts_with('1')) continue;
+    ConfereMotivos(Linha, Indice + 1);
+    LeDetalheRetorno400(Linha, B.CriaTituloNaLista());
+  }
+}
+
+TVEZuTipoOcorrencia TVEZuBancoPefisa::ConverteCodigoParaOcorrencia(int Codigo) {
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
+}
+
+std::string TVEZuBancoPefisa::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
+}
+
+// A kind that no row lists has no text (its code "02" is not its meaning).
+std::string TVEZuBancoPefisa::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  return Linha ? Linha->Descricao : std::string();
+}
+
+std::string TVEZuBancoPefisa::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
+                                                          const std::string& CodigoMotivo) {
+  return DescreveMotivoRejeicao(Tipo, static_cast<int>(NumeroOuZero(CodigoMotivo)));
+}
