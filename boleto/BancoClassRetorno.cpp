@@ -18,16 +18,7 @@ std::string Campo(const std::string& Linha, size_t Posicao, size_t Tamanho) {
   return CampoDaLinha(Linha, Posicao, Tamanho);
 }
 
-std::string Aparado(const std::string& Linha, size_t Posicao, size_t Tamanho) {
-  return Utf8::Apara(CampoDaLinha(Linha, Posicao, Tamanho));
-}
-
 size_t Positivo(int Valor) { return static_cast<size_t>(std::max(Valor, 0)); }
-
-// A date of a return field, when the field reads as a number above 0.
-TDateTime DataPreenchida(const std::string& Texto) {
-  return NumeroOuZero(Texto) > 0 ? DataDoTexto(Texto) : 0;
-}
 
 // An amount of a title and where a return line holds it.
 struct TValorNaLinha {
@@ -97,20 +88,20 @@ void LeMotivos400(TVEZuBancoClass& Banco, const std::string& Linha, int Ocorrenc
 
 void LeDetalhe400(TVEZuBancoClass& Banco, const std::string& Linha, TVEZuTitulo& Titulo) {
   const int Ocorrencia = static_cast<int>(NumeroOuZero(Campo(Linha, 109, 2)));
-  Titulo.SeuNumero = Aparado(Linha, 38, 25);
+  Titulo.SeuNumero = CampoAparado(Linha, 38, 25);
   Titulo.Ocorrencia.Tipo = Banco.ConverteCodigoParaOcorrencia(Ocorrencia);
   Titulo.DataOcorrencia = DataPreenchida(Campo(Linha, 111, 6));
-  Titulo.NumeroDocumento = Aparado(Linha, 117, 10);
+  Titulo.NumeroDocumento = CampoAparado(Linha, 117, 10);
   if (const TDateTime Vencimento = DataPreenchida(Campo(Linha, 147, 6)); Vencimento > 0)
     Titulo.AtribuiVencimento(Vencimento);
   Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
   Titulo.Liquidacao.Banco = static_cast<int>(InteiroDoTexto(Campo(Linha, 166, 3)).value_or(-1));
-  Titulo.Liquidacao.Agencia = Aparado(Linha, 169, 4);
+  Titulo.Liquidacao.Agencia = CampoAparado(Linha, 169, 4);
   LeValores(Linha, ValoresDetalhe400, 13, Titulo);
   Titulo.DataCredito = DataPreenchida(Campo(Linha, 296, 6));
   LeMotivos400(Banco, Linha, Ocorrencia, Titulo);
   // The carteira first: the nosso número's length may depend on it.
-  Titulo.AtribuiCarteira(Aparado(Linha, Positivo(Banco.PegaPosicaoCarteiraRetorno()), 3));
+  Titulo.AtribuiCarteira(CampoAparado(Linha, Positivo(Banco.PegaPosicaoCarteiraRetorno()), 3));
   Titulo.AtribuiNossoNumero(Banco.ExtraiNossoNumeroRetorno400(Linha));
 }
 
@@ -134,7 +125,7 @@ void LeSegmentoT(TVEZuBancoClass& Banco, const std::string& Linha, size_t Numero
                  TVEZuTitulo& Titulo) {
   Titulo.Ocorrencia.Tipo =
       Banco.ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(Campo(Linha, 16, 2))));
-  Titulo.AtribuiCarteira(Aparado(Linha, Positivo(Banco.PegaPosicaoCarteiraRetorno()),
+  Titulo.AtribuiCarteira(CampoAparado(Linha, Positivo(Banco.PegaPosicaoCarteiraRetorno()),
                                  Positivo(Banco.TamanhoCarteira)));
   Titulo.AtribuiNossoNumero(Banco.ExtraiNossoNumeroRetorno400(Linha));
   Titulo.CaracTitulo = CaracteristicaDoSegmentoT(Linha, NumeroLinha, Titulo.CaracTitulo);
@@ -246,13 +237,13 @@ void TVEZuBancoClass::LeRetorno400(const std::vector<std::string>& Linhas) {
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(Campo(Cabecalho, 77, 3));
 
-  const std::string CodigoCedente = Aparado(Cabecalho, 27, 20);
-  const std::string NomeCedente = Aparado(Cabecalho, 47, 30);
+  const std::string CodigoCedente = CampoAparado(Cabecalho, 27, 20);
+  const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);
   const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
   const size_t LarguraConta = Positivo(PegaTamanhoContaRetorno());
-  const std::string Agencia = Aparado(Detalhe, 26, Positivo(PegaTamanhoAgenciaRetorno()));
-  const std::string Conta = Aparado(Detalhe, 30, LarguraConta);
-  const std::string DigitoConta = Aparado(Detalhe, 30 + LarguraConta, 1);
+  const std::string Agencia = CampoAparado(Detalhe, 26, Positivo(PegaTamanhoAgenciaRetorno()));
+  const std::string Conta = CampoAparado(Detalhe, 30, LarguraConta);
+  const std::string DigitoConta = CampoAparado(Detalhe, 30 + LarguraConta, 1);
 
   B.NumeroArquivo = static_cast<int>(NumeroOuZero(Campo(Cabecalho, 109, 5)));
   if (const std::string Data = Campo(Cabecalho, 95, 6); NumeroOuZero(Data) > 0)
@@ -309,16 +300,16 @@ void TVEZuBancoClass::LeRetorno240(const std::vector<std::string>& Linhas) {
   if (B.LeCedenteRetorno) {
     // The kind first: it tells the document setter a CPF from a CNPJ.
     C.TipoInscricao = Campo(Cabecalho, 18, 1) == "1" ? pFisica : pJuridica;
-    C.Nome = Aparado(Cabecalho, 73, 30);
+    C.Nome = CampoAparado(Cabecalho, 73, 30);
     C.AtribuiCNPJCPF(Documento);
-    C.Convenio = Aparado(Cabecalho, 33, 20);
-    C.AtribuiAgencia(Aparado(Cabecalho, 53, 5));
-    C.AgenciaDigito = Aparado(Cabecalho, 58, 1);
+    C.Convenio = CampoAparado(Cabecalho, 33, 20);
+    C.AtribuiAgencia(CampoAparado(Cabecalho, 53, 5));
+    C.AgenciaDigito = CampoAparado(Cabecalho, 58, 1);
     if (!PegaCodigoCedenteCabecalho240().empty()) {
-      C.CodigoCedente = Aparado(Cabecalho, 59, 14);
+      C.CodigoCedente = CampoAparado(Cabecalho, 59, 14);
     } else {
-      C.AtribuiConta(Aparado(Cabecalho, 59, 12));
-      C.ContaDigito = Aparado(Cabecalho, 71, 1);
+      C.AtribuiConta(CampoAparado(Cabecalho, 59, 12));
+      C.ContaDigito = CampoAparado(Cabecalho, 71, 1);
     }
   }
 

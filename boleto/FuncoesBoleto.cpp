@@ -203,3 +203,11 @@ std::string DigitoModulo11ComP(int Resto) {
     default: return std::to_string(11 - Resto);
   }
 }
+
+TDateTime DataPreenchida(std::string_view Texto) {
+  return NumeroOuZero(Texto) > 0 ? DataDoTexto(Texto) : 0;
+}
+
+std::string CampoAparado(std::string_view Linha, size_t Posicao, size_t Tamanho) {
+  return Utf8::Apara(CampoDaLinha(Linha, Posicao, Tamanho));
+}

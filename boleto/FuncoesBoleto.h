@@ -52,6 +52,10 @@ std::string CampoDaLinha(std::string_view Linha, size_t Posicao, size_t Tamanho)
 Currency ValorDoCampo(std::string_view Linha, size_t Posicao, size_t Tamanho);
 // "ddmmyy" (years 2000 to 2099) or "ddmmyyyy"; 0 when the text is no date.
 TDateTime DataDoTexto(std::string_view Texto);
+// A date field of a return: 0 unless the text reads as a number above 0.
+TDateTime DataPreenchida(std::string_view Texto);
+// A field of a line with its blanks cut.
+std::string CampoAparado(std::string_view Linha, size_t Posicao, size_t Tamanho);
 
 // "1.234,56": "." between thousands, "," before the 2 decimals.
 std::string FormataValor(Currency Valor);

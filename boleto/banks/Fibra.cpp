@@ -70,16 +70,6 @@ constexpr struct {
     {"AS", "08"}, {"DS", "12"}, {"CC", "31"}, {"OUT", "99"},
 };
 
-std::string Aparado(const std::string& Linha, size_t Posicao, size_t Tamanho) {
-  return Utf8::Apara(CampoDaLinha(Linha, Posicao, Tamanho));
-}
-
-// ddmmyy of a return field; 0 when it is no date.
-TDateTime DataPreenchida(const std::string& Linha, size_t Posicao) {
-  const std::string Texto = CampoDaLinha(Linha, Posicao, 6);
-  return NumeroOuZero(Texto) > 0 ? DataDoTexto(Texto) : 0;
-}
-
 }  // namespace
 
 constinit const LayoutBanco LayoutFibra{
@@ -210,8 +200,8 @@ void TVEZuBancoFibra::LeRetorno400(const std::vector<std::string>& Linhas) {
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
-  const std::string NomeArquivo = Aparado(Cabecalho, 47, 30);
-  const std::string CodigoArquivo = Aparado(Cabecalho, 27, 20);
+  const std::string NomeArquivo = CampoAparado(Cabecalho, 47, 30);
+  const std::string CodigoArquivo = CampoAparado(Cabecalho, 27, 20);
   if (!B.LeCedenteRetorno && C.CodigoCedente != CodigoArquivo)
     throw EVEZuException("Convênio: " + CodigoArquivo +
                          " do arquivo não correspondem aos dados do Cedente!");
@@ -238,10 +228,10 @@ void TVEZuBancoFibra::LeRetorno400(const std::vector<std::string>& Linhas) {
         ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 90, 2))));
     if (T.Ocorrencia.Tipo == toRetornoRegistroRecusado)
       T.DescricaoMotivoRejeicaoComando.push_back(CampoDaLinha(Linha, 241, 140));
-    if (const TDateTime Data = DataPreenchida(Linha, 119); Data > 0) T.AtribuiVencimento(Data);
+    if (const TDateTime Data = DataPreenchida(CampoDaLinha(Linha, 119, 6)); Data > 0) T.AtribuiVencimento(Data);
     T.AtribuiNossoNumero(CampoDaLinha(Linha, 63, 10));
-    if (const TDateTime Data = DataPreenchida(Linha, 111); Data > 0) T.DataOcorrencia = Data;
-    if (const TDateTime Data = DataPreenchida(Linha, 147); Data > 0) T.AtribuiVencimento(Data);
+    if (const TDateTime Data = DataPreenchida(CampoDaLinha(Linha, 111, 6)); Data > 0) T.DataOcorrencia = Data;
+    if (const TDateTime Data = DataPreenchida(CampoDaLinha(Linha, 147, 6)); Data > 0) T.AtribuiVencimento(Data);
     T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
     T.ValorIOF = ValorDoCampo(Linha, 215, 13);
     T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
@@ -250,7 +240,7 @@ void TVEZuBancoFibra::LeRetorno400(const std::vector<std::string>& Linhas) {
     T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
     T.ValorPago = T.ValorRecebido;
     T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
-    if (const TDateTime Data = DataPreenchida(Linha, 386); Data > 0) T.DataCredito = Data;
+    if (const TDateTime Data = DataPreenchida(CampoDaLinha(Linha, 386, 6)); Data > 0) T.DataCredito = Data;
     T.Liquidacao.Banco = static_cast<int>(InteiroDoTexto(CampoDaLinha(Linha, 166, 3)).value_or(-1));
     T.Liquidacao.Agencia = CampoDaLinha(Linha, 169, 4);
   }

@@ -248,15 +248,6 @@ const char* ProcuraMotivoLetras(TVEZuTipoOcorrencia Tipo, std::string_view Codig
                      : LetrasEntrada);
 }
 
-std::string Aparado(const std::string& Linha, size_t Posicao, size_t Tamanho) {
-  return Utf8::Apara(CampoDaLinha(Linha, Posicao, Tamanho));
-}
-
-TDateTime DataPreenchida(const std::string& Linha, size_t Posicao) {
-  const std::string Texto = CampoDaLinha(Linha, Posicao, 6);
-  return NumeroOuZero(Texto) > 0 ? DataDoTexto(Texto) : 0;
-}
-
 }  // namespace
 
 // Where the two readers differ.
@@ -381,7 +372,7 @@ void TVEZuBancoIndustrialBrasil::LeTituloRetorno(const TLeituraTitulo& Leitura,
     default: break;
   }
 
-  if (const TDateTime Vencimento = DataPreenchida(Linha, 147); Vencimento > 0)
+  if (const TDateTime Vencimento = DataPreenchida(CampoDaLinha(Linha, 147, 6)); Vencimento > 0)
     Titulo.AtribuiVencimento(Vencimento);
   Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
   Titulo.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
@@ -390,7 +381,7 @@ void TVEZuBancoIndustrialBrasil::LeTituloRetorno(const TLeituraTitulo& Leitura,
   Titulo.ValorDesconto = ValorDoCampo(Linha, 241, 13);
   Titulo.ValorRecebido = ValorDoCampo(Linha, 254, 13);
   Titulo.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
-  if (const TDateTime Credito = DataPreenchida(Linha, 386); Credito > 0)
+  if (const TDateTime Credito = DataPreenchida(CampoDaLinha(Linha, 386, 6)); Credito > 0)
     Titulo.DataCredito = Credito;
 }
 
@@ -403,9 +394,9 @@ void TVEZuBancoIndustrialBrasil::LeRetorno400(const std::vector<std::string>& Li
 
   const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
   if (B.LeCedenteRetorno) {
-    C.Nome = Aparado(Cabecalho, 47, 30);
-    C.AtribuiCNPJCPF(Aparado(Detalhe, 4, 14));
-    C.CodigoCedente = Aparado(Detalhe, 18, 20);
+    C.Nome = CampoAparado(Cabecalho, 47, 30);
+    C.AtribuiCNPJCPF(CampoAparado(Detalhe, 4, 14));
+    C.CodigoCedente = CampoAparado(Detalhe, 18, 20);
   }
   const std::string CodigoArquivo = CampoDaLinha(Detalhe, 18, 20);
   if (Utf8::Apara(C.CodigoCedente) != Utf8::Apara(CodigoArquivo))
@@ -425,11 +416,11 @@ void TVEZuBancoOriginal::LeRetorno400(const std::vector<std::string>& Linhas) {
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
   B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 95, 6));
-  C.Nome = Aparado(Cabecalho, 47, 30);
+  C.Nome = CampoAparado(Cabecalho, 47, 30);
 
   const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
-  C.AtribuiCNPJCPF(Aparado(Detalhe, 4, 14));
-  C.Operacao = Aparado(Detalhe, 26, 12);
+  C.AtribuiCNPJCPF(CampoAparado(Detalhe, 4, 14));
+  C.Operacao = CampoAparado(Detalhe, 26, 12);
   C.TipoInscricao = NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)) == 1 ? pFisica : pJuridica;
 
   B.ListadeBoletos.Limpa();

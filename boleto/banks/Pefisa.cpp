@@ -16,10 +16,6 @@ std::string DataDesde2000(TDateTime Data, const std::string& Vazio) {
   return Data < EncodeDate(2000, 1, 1) ? Vazio : Data6(Data);
 }
 
-std::string Aparado(const std::string& Linha, size_t Posicao, size_t Tamanho) {
-  return Utf8::Apara(CampoDaLinha(Linha, Posicao, Tamanho));
-}
-
 // Records go to the bank in capitals without accents.
 std::string ParaArquivo(const std::string& Registro) {
   return RetiraAcentos(Utf8::Maiusculas(Registro));
@@ -285,8 +281,8 @@ void TVEZuBancoPefisa::LeRetorno400(const std::vector<std::string>& Linhas) {
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
 
-  const std::string CodigoCedente = Aparado(Cabecalho, 39, 12);
-  const std::string Conta = Aparado(Cabecalho, 27, 11);
+  const std::string CodigoCedente = CampoAparado(Cabecalho, 39, 12);
+  const std::string Conta = CampoAparado(Cabecalho, 27, 11);
   const std::string DigitoConta = CampoDaLinha(Cabecalho, 38, 1);
   const std::string Empresa = Conta + DigitoConta;
   B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 109, 5)));

@@ -16,10 +16,6 @@ std::string Ultimos(const std::string& Texto, size_t Quantidade) {
 
 std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
 
-std::string Aparado(const std::string& Linha, size_t Posicao, size_t Tamanho) {
-  return Utf8::Apara(CampoDaLinha(Linha, Posicao, Tamanho));
-}
-
 [[noreturn]] void RecusaCnab240() { throw EVEZuException("CNAB 240 não implementado."); }
 
 // Remittance commands, both ways; the detail writes "01" for a kind without a row.
@@ -224,11 +220,11 @@ TDateTime DataComDia(const std::string& Linha, size_t Posicao) {
 }
 
 void LeDetalhe(TVEZuBancoVotorantim& Banco, const std::string& Linha, TVEZuTitulo& Titulo) {
-  Titulo.SeuNumero = Aparado(Linha, 38, 25);
-  Titulo.AtribuiNossoNumero(Aparado(Linha, 63, 10));
+  Titulo.SeuNumero = CampoAparado(Linha, 38, 25);
+  Titulo.AtribuiNossoNumero(CampoAparado(Linha, 63, 10));
   const int Codigo = static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 101, 2)));
   Titulo.Ocorrencia.Tipo = Banco.ConverteCodigoParaOcorrencia(Codigo);
-  Titulo.AtribuiCarteira(Aparado(Linha, 99, 2));
+  Titulo.AtribuiCarteira(CampoAparado(Linha, 99, 2));
   Titulo.DataOcorrencia = DataDoTexto(CampoDaLinha(Linha, 111, 6));
   if (Codigo == 3 || Codigo == 16) {
     for (size_t Posicao = 367; Posicao <= 373; Posicao += 2) {
@@ -240,7 +236,7 @@ void LeDetalhe(TVEZuBancoVotorantim& Banco, const std::string& Linha, TVEZuTitul
           Titulo.Ocorrencia.Tipo, static_cast<int>(NumeroOuZero(Motivo))));
     }
   }
-  Titulo.NumeroDocumento = Aparado(Linha, 117, 10);
+  Titulo.NumeroDocumento = CampoAparado(Linha, 117, 10);
   if (CampoDaLinha(Linha, 147, 2) != "00") Titulo.AtribuiVencimento(DataComDia(Linha, 147));
   Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
   Titulo.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
@@ -362,7 +358,7 @@ void TVEZuBancoVotorantim::LeRetorno400(const std::vector<std::string>& Linhas) 
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
 
-  const std::string CodigoArquivo = Aparado(Cabecalho, 27, 10);
+  const std::string CodigoArquivo = CampoAparado(Cabecalho, 27, 10);
   B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 100, 6));
   B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 395, 6)));
   if (!B.LeCedenteRetorno && CodigoArquivo != PreencheEsquerda(C.CodigoCedente, 10))
