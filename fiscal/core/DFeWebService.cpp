@@ -54,7 +54,9 @@ std::string TDFeWebService::NomeClasse() const {
   int Estado = 0;
   const std::unique_ptr<char, decltype(&std::free)> Legivel(
       abi::__cxa_demangle(Nome, nullptr, nullptr, &Estado), std::free);
-  return Estado == 0 && Legivel ? Legivel.get() : Nome;
+  const std::string Completo = Estado == 0 && Legivel ? Legivel.get() : Nome;
+  const size_t Escopo = Completo.rfind("::");
+  return Escopo == std::string::npos ? Completo : Completo.substr(Escopo + 2);
 }
 
 void TDFeWebService::Limpa() {
