@@ -84,9 +84,9 @@ std::string TVEZuDFe::LeValorPorVersao(const std::string& Secao, const std::stri
   return Achada > 0 ? Valor : FTabelaServicos.LeTexto(Secao, Chave);
 }
 
-void TVEZuDFe::LeServicoCompleto(const std::string& Modelo, const std::string& UF,
-                                 bool Homologacao, const std::string& Servico, double& Versao,
-                                 std::string& URL, std::string& WSDL, std::string& SoapAction) {
+void TVEZuDFe::LeServicoCompleto(const std::string& Modelo, const std::string& UF, bool Homologacao,
+                                 const std::string& Servico, double& Versao, std::string& URL,
+                                 std::string& WSDL, std::string& SoapAction) {
   if (Modelo.empty()) throw EVEZuDFeException("ModeloDFe não pode ser vazio");
   if (UF.empty()) throw EVEZuDFeException("UF não pode ser vazia");
   const std::string Arquivo = "\"" + Configuracoes().WebServices().NomeRecursoServicos + "\"";
@@ -95,7 +95,8 @@ void TVEZuDFe::LeServicoCompleto(const std::string& Modelo, const std::string& U
   const auto Consulta = [&] {
     URL = LeValorPorVersao(Secao, Servico, Trabalho);
     WSDL = LeParametroPorVersao(FTabelaServicos.LeTexto(Secao, "WSDL"), Servico, Trabalho);
-    SoapAction = LeParametroPorVersao(FTabelaServicos.LeTexto(Secao, "SoapAction"), Servico, Trabalho);
+    SoapAction =
+        LeParametroPorVersao(FTabelaServicos.LeTexto(Secao, "SoapAction"), Servico, Trabalho);
   };
   Consulta();
   std::string Visitadas;
@@ -124,8 +125,8 @@ void TVEZuDFe::LeServicoCompleto(const std::string& Modelo, const std::string& U
 }
 
 void TVEZuDFe::LeServicoDosParametros(const std::string& Modelo, const std::string& UF,
-                                      bool Homologacao, const std::string& Servico,
-                                      double& Versao, std::string& URL) {
+                                      bool Homologacao, const std::string& Servico, double& Versao,
+                                      std::string& URL) {
   std::string WSDL, SoapAction;
   LeServicoCompleto(Modelo, UF, Homologacao, Servico, Versao, URL, WSDL, SoapAction);
 }
@@ -182,8 +183,8 @@ std::string TVEZuDFe::LocalizaArquivoSchema(const std::string& NomeSchema, doubl
       throw EVEZuDFeException("Nenhum arquivo de Schema encontrado na pasta: \r\n" + Pasta);
   }
   const std::string Procurado = MaiusculasAscii(
-      NomeSchema + (Versao != 0 ? std::string(SeparadorVersao) + FormataVersaoServico(Versao) : "") +
-      ".xsd");
+      NomeSchema +
+      (Versao != 0 ? std::string(SeparadorVersao) + FormataVersaoServico(Versao) : "") + ".xsd");
   for (const std::string& Nome : FListaSchemas)
     if (MaiusculasAscii(Nome) == Procurado) return Pasta + Nome;
   if (Versao <= 0) return {};

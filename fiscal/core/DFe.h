@@ -24,10 +24,9 @@ using TVEZuDFeOnTransmit =
                        const std::string& SoapAction, const std::string& MimeType,
                        std::string& Resposta, int& HTTPResultCode, int& InternalErrorCode)>;
 // After a failed transmission: Retentar sends again, Tratado drops the error.
-using TVEZuDFeOnTransmitError =
-    std::function<void(int HttpError, int InternalError, const std::string& URL,
-                       const std::string& DadosEnviados, const std::string& SoapAction,
-                       bool& Retentar, bool& Tratado)>;
+using TVEZuDFeOnTransmitError = std::function<void(
+    int HttpError, int InternalError, const std::string& URL, const std::string& DadosEnviados,
+    const std::string& SoapAction, bool& Retentar, bool& Tratado)>;
 
 class TVEZuDFe {
 public:

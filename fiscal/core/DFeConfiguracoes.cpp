@@ -6,8 +6,8 @@
 
 #include "fiscal/core/DFe.h"
 #include "fiscal/core/RecursosServicos.h"
-#include "platform/base/Erros.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/LibCriptografia.h"
@@ -305,12 +305,13 @@ void TWebServicesConf::LeDoIni(const TIniFile& Ini) {
   AtribuiUF(Ini.ReadString("DFe", "UF", FUF));
   TimeZoneConf.AtribuiModoDeteccao(
       LeEnumerado(Ini, "DFe", "TimeZone.Modo", TimeZoneConf.ModoDeteccao(), tzManual));
-  TimeZoneConf.AtribuiTimeZoneStr(Ini.ReadString("DFe", "TimeZone.Str", TimeZoneConf.TimeZoneStr()));
+  TimeZoneConf.AtribuiTimeZoneStr(
+      Ini.ReadString("DFe", "TimeZone.Str", TimeZoneConf.TimeZoneStr()));
   AtribuiProxyHost(Ini.ReadString("Proxy", "Servidor", FProxyHost));
   AtribuiProxyPort(Ini.ReadString("Proxy", "Porta", FProxyPort));
   AtribuiProxyUser(Ini.ReadString("Proxy", "Usuario", FProxyUser));
-  AtribuiProxyPass(FConfiguracoes.LeSegredoDoIni(Ini, "Proxy", "Senha", FProxyPass,
-                                                 TFormaAntigaSegredo::Proxy));
+  AtribuiProxyPass(
+      FConfiguracoes.LeSegredoDoIni(Ini, "Proxy", "Senha", FProxyPass, TFormaAntigaSegredo::Proxy));
   const std::string& S = FConfiguracoes.SessaoIni;
   if (S.empty()) return;
   Ambiente = LeEnumerado(Ini, S, "Ambiente", Ambiente, taHomologacao);
@@ -357,7 +358,9 @@ void TCertificadosConf::AtribuiNumeroSerie(const std::string& Valor) {
   if (TDFeSSL* SSL = FConfiguracoes.SSL()) SSL->AtribuiNumeroSerie(Limpo);
 }
 
-std::string TCertificadosConf::Senha() const { return CifraChaveRepetida(FSenhaCifrada, FChaveSenha); }
+std::string TCertificadosConf::Senha() const {
+  return CifraChaveRepetida(FSenhaCifrada, FChaveSenha);
+}
 
 void TCertificadosConf::AtribuiSenha(const std::string& Valor) {
   const bool Mudou = Valor != Senha();
@@ -447,7 +450,8 @@ void TArquivosConf::Copia(const TArquivosConf& Origem) {
   AtribuiSepararPorMes(Origem.SepararPorMes());
   AtribuiSepararPorDia(Origem.SepararPorDia());
   OrdenacaoPath.Limpa();
-  for (const TOrdenacaoPathItem& Item : Origem.OrdenacaoPath.Itens()) OrdenacaoPath.Acrescenta() = Item;
+  for (const TOrdenacaoPathItem& Item : Origem.OrdenacaoPath.Itens())
+    OrdenacaoPath.Acrescenta() = Item;
   DownloadDFe = Origem.DownloadDFe;
 }
 
@@ -484,12 +488,13 @@ void TArquivosConf::LeDoIni(const TIniFile& Ini) {
   AtribuiSepararPorMes(Ini.ReadBool(S, "SepararPorMes", FSepararPorMes));
   AtribuiSepararPorDia(Ini.ReadBool(S, "SepararPorDia", FSepararPorDia));
   DownloadDFe.PathDownload = Ini.ReadString(S, "Download.PathDownload", DownloadDFe.PathDownload);
-  DownloadDFe.SepararPorNome = Ini.ReadBool(S, "Download.SepararPorNome", DownloadDFe.SepararPorNome);
+  DownloadDFe.SepararPorNome =
+      Ini.ReadBool(S, "Download.SepararPorNome", DownloadDFe.SepararPorNome);
 }
 
 std::string TArquivosConf::MontaPath(const std::string& Base, const std::string& Literal,
-                                     const std::string& CNPJ, const std::string& IE,
-                                     TDateTime Data, const std::string& Modelo) {
+                                     const std::string& CNPJ, const std::string& IE, TDateTime Data,
+                                     const std::string& Modelo) {
   std::string Pasta = Base.empty() ? PathSalvar() : Base;
   if (OrdenacaoPath.Quantidade() == 0) {
     if (SepararPorCNPJ) OrdenacaoPath.Acrescenta().Item = opCNPJ;
@@ -601,7 +606,8 @@ TGeralConf& TConfiguracoes::Geral() const {
 }
 
 TWebServicesConf& TConfiguracoes::WebServices() const {
-  return Secao(FWebServices, [this] { return const_cast<TConfiguracoes*>(this)->CriaWebServices(); });
+  return Secao(FWebServices,
+               [this] { return const_cast<TConfiguracoes*>(this)->CriaWebServices(); });
 }
 
 TCertificadosConf& TConfiguracoes::Certificados() const {
@@ -617,7 +623,9 @@ TRespTecConf& TConfiguracoes::RespTec() const {
   return Secao(FRespTec, [this] { return const_cast<TConfiguracoes*>(this)->CriaRespTec(); });
 }
 
-std::unique_ptr<TGeralConf> TConfiguracoes::CriaGeral() { return std::make_unique<TGeralConf>(*this); }
+std::unique_ptr<TGeralConf> TConfiguracoes::CriaGeral() {
+  return std::make_unique<TGeralConf>(*this);
+}
 
 std::unique_ptr<TWebServicesConf> TConfiguracoes::CriaWebServices() {
   return std::make_unique<TWebServicesConf>(*this);

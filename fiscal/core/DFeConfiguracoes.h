@@ -259,9 +259,9 @@ protected:
 
 // The older stored forms of a secret, read when the value is not encrypted.
 enum class TFormaAntigaSegredo : uint8_t {
-  Proxy,    // Base64 of the repeating-key cipher under ChaveCifra, or else ProxyHost
-  Senha,    // Base64 of that cipher under ChaveCifra, or else Base64 alone
-  Protegido // Base64 of that cipher under ChaveCifra, or else the value as it stands
+  Proxy,     // Base64 of the repeating-key cipher under ChaveCifra, or else ProxyHost
+  Senha,     // Base64 of that cipher under ChaveCifra, or else Base64 alone
+  Protegido  // Base64 of that cipher under ChaveCifra, or else the value as it stands
 };
 
 class TConfiguracoes {

@@ -82,7 +82,8 @@ const TCertificado& TDFeSSL::CarregaCertificado() {
     } else if (!FArquivoPFX.empty()) {
       FCertificado = TCertificado::DeArquivoPkcs12(FArquivoPFX, FSenha);
     } else if (!FURLPFX.empty()) {
-      const std::string Dados = Transmite("", FURLPFX, "", "application/octet-stream", "", true, false);
+      const std::string Dados =
+          Transmite("", FURLPFX, "", "application/octet-stream", "", true, false);
       FCertificado = TCertificado::DePkcs12(Dados, FSenha);
     } else if (!FNumeroSerie.empty()) {
       throw EVEZuDFeException(

@@ -23,7 +23,16 @@ enum TSSLCryptLib : uint8_t { cryNone, cryOpenSSL, cryCapicom, cryWinCrypt };
 enum TSSLHttpLib : uint8_t { httpNone, httpWinINet, httpWinHttp, httpOpenSSL, httpIndy };
 enum TSSLXmlSignLib : uint8_t { xsNone, xsXmlSec, xsMsXml, xsMsXmlCapicom, xsLibXml2 };
 // The lowest TLS version is always 1.2: the older ones read as 1.2.
-enum TSSLType : uint8_t { LT_all, LT_SSLv2, LT_SSLv3, LT_TLSv1, LT_TLSv1_1, LT_TLSv1_2, LT_TLSv1_3, LT_SSHv2 };
+enum TSSLType : uint8_t {
+  LT_all,
+  LT_SSLv2,
+  LT_SSLv3,
+  LT_TLSv1,
+  LT_TLSv1_1,
+  LT_TLSv1_2,
+  LT_TLSv1_3,
+  LT_SSHv2
+};
 
 // Called before signing; may change the XML.
 using TDFeSSLAntesDeAssinar =
@@ -94,7 +103,8 @@ private:
   void ConfereBibliotecas(bool Http, bool Assinatura) const;
   std::string Transmite(const std::string& Mensagem, const std::string& URL,
                         const std::string& SoapAction, const std::string& MimeType,
-                        const std::string& Autorizacao, bool ConfereStatusHttp, bool ComCertificado);
+                        const std::string& Autorizacao, bool ConfereStatusHttp,
+                        bool ComCertificado);
 
   std::string FURLPFX, FArquivoPFX, FDadosPFX, FNumeroSerie, FSenha;
   std::optional<TCertificado> FCertificado;

@@ -193,7 +193,6 @@ std::optional<std::string> ConteudoSemCaixa(std::string_view Xml, std::string_vi
   return std::nullopt;
 }
 
-
 std::string CalculaHashCsrt(std::string_view Csrt, std::string_view Chave) {
   return CodificaBase64(
       CalculaResumo(Utf8ParaWindows1252(std::string(Csrt) + std::string(Chave)), dgstSHA1));

@@ -266,8 +266,8 @@ void TDFeWebService::EnviaDados() {
         EnviaPeloIntegrador();
       } else {
         try {
-          RetornoWS = SSL.Envia(EnvelopeSoap, URL, SoapAction, MimeType, Autorizacao,
-                                ConfereStatusHttp);
+          RetornoWS =
+              SSL.Envia(EnvelopeSoap, URL, SoapAction, MimeType, Autorizacao, ConfereStatusHttp);
         } catch (const std::exception&) {
           HttpResultCode = SSL.HTTPResultCode();
           InternalErrorCode = SSL.InternalErrorCode();

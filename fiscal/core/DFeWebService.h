@@ -26,7 +26,7 @@ public:
   std::string NamespacesEnvelope;
   std::string ElementoCabecalho = "nfeCabecMsg";  // empty: no SOAP header
   std::string ElementoCorpo = "nfeDadosMsg";
-  std::string DadosMsg;     // the request message, inside the body element
+  std::string DadosMsg;      // the request message, inside the body element
   std::string EnvelopeSoap;  // the whole envelope sent
   std::string RetornoWS;     // the answer as received
   std::string RetWS;         // the answer's result element, taken by the service
@@ -35,11 +35,11 @@ public:
   std::string VersaoServico;  // "4.00"
   TVEZuDFe& Componente;
   TConfiguracoes& Configuracoes;
-  std::string ArqEnv;   // suffix of the saved request files; empty saves none
-  std::string ArqResp;  // suffix of the saved answer files; empty saves none
-  std::string Servico;  // namespace of the header and body elements
-  std::string SoapAction;  // "*" sends none
-  std::string MimeType;    // empty: the transport's SOAP 1.2 type
+  std::string ArqEnv;       // suffix of the saved request files; empty saves none
+  std::string ArqResp;      // suffix of the saved answer files; empty saves none
+  std::string Servico;      // namespace of the header and body elements
+  std::string SoapAction;   // "*" sends none
+  std::string MimeType;     // empty: the transport's SOAP 1.2 type
   std::string Autorizacao;  // the Authorization header, when not empty
   bool ConfereStatusHttp = true;
 

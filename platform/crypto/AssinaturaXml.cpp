@@ -173,7 +173,8 @@ std::string AssinaXml(std::string_view Xml, std::string_view Modelo,
   if (!Contexto) throw std::bad_alloc();
   LimitaTransformacoes(Contexto.get());
   Contexto->signKey = ChaveDoCertificado(Certificado);
-  if (!Contexto->signKey) throw ECriptografia(Falha("Não foi possível usar a chave do certificado."));
+  if (!Contexto->signKey)
+    throw ECriptografia(Falha("Não foi possível usar a chave do certificado."));
   if (xmlSecDSigCtxSign(Contexto.get(), No) < 0)
     throw ECriptografia(Falha("Não foi possível assinar o XML."));
   return Documento.Texto();

@@ -99,11 +99,13 @@ TCertificado TCertificado::DePkcs12(std::string_view Dados, std::string_view Sen
   }
   auto Novo = std::make_shared<TDados>();
   STACK_OF(X509)* Cadeia = nullptr;
-  bool Lido = PKCS12_parse(Pfx.get(), SenhaTexto.c_str(), &Novo->Chave, &Novo->Certificado, &Cadeia) == 1;
+  bool Lido =
+      PKCS12_parse(Pfx.get(), SenhaTexto.c_str(), &Novo->Chave, &Novo->Certificado, &Cadeia) == 1;
   if (!Lido) {
     ERR_clear_error();
     CarregaAlgoritmosAntigos();
-    Lido = PKCS12_parse(Pfx.get(), SenhaTexto.c_str(), &Novo->Chave, &Novo->Certificado, &Cadeia) == 1;
+    Lido =
+        PKCS12_parse(Pfx.get(), SenhaTexto.c_str(), &Novo->Chave, &Novo->Certificado, &Cadeia) == 1;
   }
   sk_X509_pop_free(Cadeia, X509_free);
   ERR_clear_error();
@@ -117,7 +119,8 @@ TCertificado TCertificado::DeArquivoPkcs12(const std::filesystem::path& Arquivo,
                                            std::string_view Senha) {
   std::ifstream Entrada(Arquivo, std::ios::binary);
   if (!Entrada) throw ECriptografia("Arquivo do certificado não encontrado: " + Arquivo.string());
-  const std::string Dados((std::istreambuf_iterator<char>(Entrada)), std::istreambuf_iterator<char>());
+  const std::string Dados((std::istreambuf_iterator<char>(Entrada)),
+                          std::istreambuf_iterator<char>());
   if (Entrada.bad())
     throw ECriptografia("Não foi possível ler o arquivo do certificado " + Arquivo.string() + ".");
   return DePkcs12(Dados, Senha);

@@ -87,9 +87,9 @@ TRespostaHttp Transfere(const TAjustes& A, const TRequisicaoHttp& R,
   curl_easy_setopt(C, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(C, CURLOPT_URL, R.Url.c_str());
   curl_easy_setopt(C, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(C, CURLOPT_SSLVERSION, A.VersaoMinimaTls == TVersaoTls::Tls13
-                                              ? CURL_SSLVERSION_TLSv1_3
-                                              : CURL_SSLVERSION_TLSv1_2);
+  curl_easy_setopt(
+      C, CURLOPT_SSLVERSION,
+      A.VersaoMinimaTls == TVersaoTls::Tls13 ? CURL_SSLVERSION_TLSv1_3 : CURL_SSLVERSION_TLSv1_2);
   curl_easy_setopt(C, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(C, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!A.ArquivoCA.empty()) curl_easy_setopt(C, CURLOPT_CAINFO, A.ArquivoCA.c_str());
@@ -160,8 +160,8 @@ bool StatusAceito(int Status) { return Status >= 200 && Status <= 202; }
 TRespostaHttp TClienteHttp::Executa(const TRequisicaoHttp& Requisicao) {
   const std::lock_guard Guarda(FTrava);
   FHttpResultCode = FInternalErrorCode = 0;
-  const TAjustes Ajustes{ProxyHost, ProxyPort, ProxyUser, ProxyPass, ArquivoCA, TimeOut,
-                         VersaoMinimaTls, CertificadoCliente};
+  const TAjustes Ajustes{ProxyHost, ProxyPort, ProxyUser,       ProxyPass,
+                         ArquivoCA, TimeOut,   VersaoMinimaTls, CertificadoCliente};
   try {
     TRespostaHttp Resposta = Transfere(Ajustes, Requisicao, nullptr);
     FHttpResultCode = Resposta.Status;
@@ -203,8 +203,8 @@ std::string TClienteHttp::EnviaNaThread(const TRequisicaoHttp& Requisicao, bool 
   const std::lock_guard Guarda(FTrava);
   FHttpResultCode = FInternalErrorCode = 0;
   TEstado Estado;
-  const TAjustes Ajustes{ProxyHost, ProxyPort, ProxyUser, ProxyPass, ArquivoCA, 0,
-                         VersaoMinimaTls, CertificadoCliente};
+  const TAjustes Ajustes{ProxyHost, ProxyPort, ProxyUser,       ProxyPass,
+                         ArquivoCA, 0,         VersaoMinimaTls, CertificadoCliente};
   std::thread Trabalho([&] {
     TRespostaHttp Resposta;
     int Codigo = 0;

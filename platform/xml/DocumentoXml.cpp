@@ -31,7 +31,7 @@ void TDocumentoXml::TLibera::operator()(_xmlDoc* Doc) const { xmlFreeDoc(Doc); }
 TDocumentoXml::TDocumentoXml(std::string_view Xml) : FDeclaracao(TemDeclaracao(Xml)) {
   IniciaLibXml2();
   const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> Contexto(xmlNewParserCtxt(),
-                                                                               xmlFreeParserCtxt);
+                                                                              xmlFreeParserCtxt);
   if (!Contexto) throw std::bad_alloc();
   FDoc.reset(xmlCtxtReadMemory(Contexto.get(), Xml.data(), static_cast<int>(Xml.size()), nullptr,
                                nullptr, OpcoesLeitura));
@@ -47,7 +47,8 @@ TDocumentoXml::TDocumentoXml(std::string_view Xml) : FDeclaracao(TemDeclaracao(X
 }
 
 std::string TDocumentoXml::Texto() const {
-  const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> Buffer(xmlBufferCreate(), xmlBufferFree);
+  const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> Buffer(xmlBufferCreate(),
+                                                                    xmlBufferFree);
   if (!Buffer) throw std::bad_alloc();
   xmlSaveCtxtPtr Saida = xmlSaveToBuffer(Buffer.get(), "UTF-8", FDeclaracao ? 0 : XML_SAVE_NO_DECL);
   if (!Saida) throw std::bad_alloc();

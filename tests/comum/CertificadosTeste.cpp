@@ -82,8 +82,9 @@ TX509 Emite(EVP_PKEY* Chave, const TPedido& P, X509* Emissor, EVP_PKEY* ChaveEmi
 void GravaPem(const fs::path& Arquivo, X509* Certificado, EVP_PKEY* Chave) {
   FILE* F = std::fopen(Arquivo.c_str(), "w");
   Confere(F != nullptr, "arquivo");
-  const bool Ok = Certificado ? PEM_write_X509(F, Certificado) == 1
-                              : PEM_write_PrivateKey(F, Chave, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+  const bool Ok = Certificado
+                      ? PEM_write_X509(F, Certificado) == 1
+                      : PEM_write_PrivateKey(F, Chave, nullptr, nullptr, 0, nullptr, nullptr) == 1;
   std::fclose(F);
   Confere(Ok, "PEM");
 }
@@ -103,8 +104,11 @@ void GravaPfx(const fs::path& Arquivo, X509* Certificado, EVP_PKEY* Chave) {
 // alternative name and at the end of the common name.
 TPedido DeEmpresa(long Serie, long DiasInicio, long DiasFim) {
   const std::string Cnpj = TCertificadosTeste::Cnpj;
-  return {.Nome = "EMPRESA DE TESTE LTDA:" + Cnpj, .Serie = Serie, .DiasInicio = DiasInicio,
-          .DiasFim = DiasFim, .Alternativo = "otherName:2.16.76.1.3.3;PRINTABLESTRING:" + Cnpj,
+  return {.Nome = "EMPRESA DE TESTE LTDA:" + Cnpj,
+          .Serie = Serie,
+          .DiasInicio = DiasInicio,
+          .DiasFim = DiasFim,
+          .Alternativo = "otherName:2.16.76.1.3.3;PRINTABLESTRING:" + Cnpj,
           .Cliente = true};
 }
 
@@ -145,11 +149,11 @@ TCertificadosTeste::TCertificadosTeste() {
   // program loads nothing the code under test must load by itself.
   const fs::path ChavePem = FPasta / "cliente-chave.pem";
   GravaPem(ChavePem, nullptr, ChaveCliente.get());
-  Confere(ExecutaPrograma({"/usr/bin/openssl", "pkcs12", "-export", "-legacy", "-in",
-                           ClienteCertificado().string(), "-inkey", ChavePem.string(), "-out",
-                           ClienteAntigoPfx().string(), "-passout",
-                           std::string("pass:") + Senha}) == 0,
-          "PFX antigo");
+  Confere(
+      ExecutaPrograma({"/usr/bin/openssl", "pkcs12", "-export", "-legacy", "-in",
+                       ClienteCertificado().string(), "-inkey", ChavePem.string(), "-out",
+                       ClienteAntigoPfx().string(), "-passout", std::string("pass:") + Senha}) == 0,
+      "PFX antigo");
   fs::remove(ChavePem);
 }
 

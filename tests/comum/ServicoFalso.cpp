@@ -85,8 +85,13 @@ struct TServicoFalso::TImpl {
   }
 
   void Atende(const httplib::Request& R, httplib::Response& S) {
-    TRequisicaoRecebida Recebida{R.method, R.path, AcaoSoap(R), R.get_header_value("Content-Type"),
-                                 {R.headers.begin(), R.headers.end()}, R.body, NomeDoCliente(R)};
+    TRequisicaoRecebida Recebida{R.method,
+                                 R.path,
+                                 AcaoSoap(R),
+                                 R.get_header_value("Content-Type"),
+                                 {R.headers.begin(), R.headers.end()},
+                                 R.body,
+                                 NomeDoCliente(R)};
     std::unique_lock Guarda(Trava);
     Recebidas.push_back(Recebida);
     TRespostaFalsa Resposta{404, "rota não configurada: " + R.path, "text/plain", 0};
@@ -99,7 +104,8 @@ struct TServicoFalso::TImpl {
       break;
     }
     // Stopping the service cuts the delay short.
-    Parada.wait_for(Guarda, std::chrono::milliseconds(Resposta.AtrasoMs), [this] { return Parando; });
+    Parada.wait_for(Guarda, std::chrono::milliseconds(Resposta.AtrasoMs),
+                    [this] { return Parando; });
     S.status = Resposta.Status;
     S.set_content(Resposta.Corpo, Resposta.MimeType.c_str());
   }
@@ -140,8 +146,8 @@ void TServicoFalso::Responde(const std::string& Metodo, const std::string& Camin
 }
 
 std::string TServicoFalso::Url(const std::string& Caminho) const {
-  return std::string(FImpl->Tls ? "https" : "http") + "://127.0.0.1:" +
-         std::to_string(FImpl->Porta) + Caminho;
+  return std::string(FImpl->Tls ? "https" : "http") +
+         "://127.0.0.1:" + std::to_string(FImpl->Porta) + Caminho;
 }
 
 int TServicoFalso::Porta() const { return FImpl->Porta; }

@@ -33,7 +33,7 @@ public:
     std::string CAClientes;          // when set, a client certificate of this CA is required
   };
 
-  TServicoFalso();                         // HTTP
+  TServicoFalso();                          // HTTP
   explicit TServicoFalso(const TTls& Tls);  // HTTPS
   ~TServicoFalso();
   TServicoFalso(const TServicoFalso&) = delete;

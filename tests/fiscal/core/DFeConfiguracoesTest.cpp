@@ -36,7 +36,8 @@ TEST_F(DFeConfiguracoes, SetoresCorrigemOuRecusamValores) {
     const char* Uf;
     const char* Fica;
     int Codigo;
-  } Ufs[] = {{"XX", "SP", 35}, {"MG", "MG", 31}, {"EX", "MG", 31}, {"rs", "MG", 31}, {"RS", "RS", 43}};
+  } Ufs[] = {
+      {"XX", "SP", 35}, {"MG", "MG", 31}, {"EX", "MG", 31}, {"rs", "MG", 31}, {"RS", "RS", 43}};
   for (const auto& U : Ufs) {
     SCOPED_TRACE(U.Uf);
     C.WebServices().AtribuiUF(U.Uf);
@@ -112,11 +113,13 @@ TEST_F(DFeConfiguracoes, MontaPath) {
     std::string Base, Literal_, Esperado;  // Esperado below FPasta
   } Casos[] = {
       {"mês", true, false, true, false, false, false, false, "b", "", "b/12345678000195/202405"},
-      {"ano e mês", true, true, true, false, false, false, false, "b", "", "b/12345678000195/2024/05"},
+      {"ano e mês", true, true, true, false, false, false, false, "b", "",
+       "b/12345678000195/2024/05"},
       {"dia", true, true, true, true, false, false, false, "b", "", "b/12345678000195/2024/05/31"},
       {"literal já no fim", false, false, false, false, true, false, false, "b/Evento", "Evento",
        "b/Evento/"},
-      {"literal", true, false, false, false, true, false, false, "b", "Inu", "b/12345678000195/Inu"},
+      {"literal", true, false, false, false, true, false, false, "b", "Inu",
+       "b/12345678000195/Inu"},
       {"modelo do componente e IE", true, false, false, false, false, true, true, "b", "",
        "b/12345678000195/123456789/TST"},
   };
@@ -131,9 +134,8 @@ TEST_F(DFeConfiguracoes, MontaPath) {
     A.AtribuiSepararPorMes(C.Mes);
     A.AtribuiSepararPorDia(C.Dia);
     A.AdicionarLiteral = C.Literal;
-    const std::string Pasta =
-        A.MontaPath((FPasta / C.Base).string(), C.Literal_, "12.345.678/0001-95", "123.456.789",
-                    Maio, "");
+    const std::string Pasta = A.MontaPath((FPasta / C.Base).string(), C.Literal_,
+                                          "12.345.678/0001-95", "123.456.789", Maio, "");
     EXPECT_EQ(Pasta, (FPasta / C.Esperado).string());
     EXPECT_TRUE(fs::is_directory(Pasta));
   }
@@ -146,9 +148,11 @@ TEST_F(DFeConfiguracoes, MontaPathComCnpjDoCertificadoEPastasDeEvento) {
   A.SepararPorCNPJ = true;
   A.AdicionarLiteral = true;
   A.DownloadDFe.SepararPorNome = true;
-  EXPECT_EQ(A.MontaPath("", "", "", "", 0, ""), (FPasta / "docs" / TCertificadosTeste::Cnpj).string() + "/");
-  EXPECT_EQ(A.MontaPathEvento(evCCe, "../Empresa São Ação", "", "", 0),
-            (FPasta / "docs" / "EmpresaSaoAcao" / TCertificadosTeste::Cnpj / "Evento" / "CCe").string());
+  EXPECT_EQ(A.MontaPath("", "", "", "", 0, ""),
+            (FPasta / "docs" / TCertificadosTeste::Cnpj).string() + "/");
+  EXPECT_EQ(
+      A.MontaPathEvento(evCCe, "../Empresa São Ação", "", "", 0),
+      (FPasta / "docs" / "EmpresaSaoAcao" / TCertificadosTeste::Cnpj / "Evento" / "CCe").string());
   EXPECT_EQ(A.MontaPathDownload("", "99888777000166", "", 0),
             (FPasta / "docs" / "99888777000166" / "Down").string());
 }
@@ -289,7 +293,8 @@ TEST_F(DFeConfiguracoes, SegredosNuncaFicamEmClaroNoIni) {
     SCOPED_TRACE(Segredo);
     EXPECT_EQ(Texto.find(Segredo), std::string::npos);
     EXPECT_EQ(Texto.find(CodificaBase64(Segredo)), std::string::npos);
-    EXPECT_EQ(Texto.find(CodificaBase64(CifraChaveRepetida(Segredo, C.ChaveCifra))), std::string::npos);
+    EXPECT_EQ(Texto.find(CodificaBase64(CifraChaveRepetida(Segredo, C.ChaveCifra))),
+              std::string::npos);
   }
   EXPECT_TRUE(Ini.ReadString("Proxy", "Senha", "").starts_with("AES1:"));
   struct stat Estado {};
@@ -310,7 +315,8 @@ TEST_F(DFeConfiguracoes, LeFormasAntigasDosSegredos) {
       {"sem chave de cifra", "", CodificaBase64(CifraChaveRepetida("pp", "proxy.local")),
        CodificaBase64("pfx"), "csrt"},
       {"com chave de cifra", "k9", CodificaBase64(CifraChaveRepetida("pp", "k9")),
-       CodificaBase64(CifraChaveRepetida("pfx", "k9")), CodificaBase64(CifraChaveRepetida("csrt", "k9"))},
+       CodificaBase64(CifraChaveRepetida("pfx", "k9")),
+       CodificaBase64(CifraChaveRepetida("csrt", "k9"))},
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Nome);

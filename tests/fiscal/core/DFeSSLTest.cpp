@@ -51,7 +51,8 @@ TEST(DFeSSL, AssinaturaConfereComXmlSec1EComOSchema) {
     std::string Saida;
     EXPECT_EQ(VerificaComXmlSec1(Assinado, "infInut", Saida), 0) << Saida;
     std::string Erros;
-    EXPECT_EQ(S.Valida(Assinado, Esquemas + "/inutNFe_v4.00.xsd", Erros), C.ValidaNoSchema) << Erros;
+    EXPECT_EQ(S.Valida(Assinado, Esquemas + "/inutNFe_v4.00.xsd", Erros), C.ValidaNoSchema)
+        << Erros;
 
     std::string Alterado = Assinado;
     Alterado.replace(Alterado.find("<nNFFin>10"), 10, "<nNFFin>11");
@@ -72,8 +73,9 @@ TEST(DFeSSL, AntesDeAssinarPodeMudarOXml) {
   const std::string Assinado = S.Assina(Inutilizacao, "inutNFe", "infInut", "Assinatura1");
   EXPECT_EQ(Visto, "inutNFe/infInut/Assinatura1");
   EXPECT_NE(Assinado.find("Sequencia pulada"), std::string::npos);
-  EXPECT_NE(Assinado.find("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"Assinatura1\">"),
-            std::string::npos);
+  EXPECT_NE(
+      Assinado.find("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"Assinatura1\">"),
+      std::string::npos);
   std::string Motivo;
   EXPECT_TRUE(VerificaAssinaturaXml(Assinado, "Id", Motivo)) << Motivo;
 }
@@ -111,20 +113,27 @@ TEST(DFeSSL, RecursosDoWindowsDaoErroClaro) {
     std::function<void(TDFeSSL&)> Ajusta;
     const char* Trecho;
   } Casos[] = {
-      {"repositório", [](TDFeSSL& S) { S.AtribuiNumeroSerie("3A4B"); }, "repositório de certificados do Windows"},
+      {"repositório", [](TDFeSSL& S) { S.AtribuiNumeroSerie("3A4B"); },
+       "repositório de certificados do Windows"},
       {"nenhum certificado", [](TDFeSSL&) {}, "Certificado Digital não informado."},
-      {"capicom", [](TDFeSSL& S) {
+      {"capicom",
+       [](TDFeSSL& S) {
          UsaCertificado(S, CertificadosTeste().ClientePfx());
          S.SSLCryptLib = cryCapicom;
-       }, "cryCapicom"},
-      {"msxml", [](TDFeSSL& S) {
+       },
+       "cryCapicom"},
+      {"msxml",
+       [](TDFeSSL& S) {
          UsaCertificado(S, CertificadosTeste().ClientePfx());
          S.SSLXmlSignLib = xsMsXml;
-       }, "xsMsXml"},
-      {"senha errada", [](TDFeSSL& S) {
+       },
+       "xsMsXml"},
+      {"senha errada",
+       [](TDFeSSL& S) {
          S.AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
          S.AtribuiSenha("errada");
-       }, "Senha do certificado digital inválida."},
+       },
+       "Senha do certificado digital inválida."},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);

@@ -44,7 +44,8 @@ protected:
     AmbienteDFe::SetUp();
     GravaArquivo(FPasta / "servicos.ini", Tabela);
     fs::create_directories(FPasta / "esquemas");
-    for (const char* Nome : {"consStatServ_v4.00.xsd", "consStatServ_v3.10.xsd", "leiaute_v4.00.xsd"})
+    for (const char* Nome :
+         {"consStatServ_v4.00.xsd", "consStatServ_v3.10.xsd", "leiaute_v4.00.xsd"})
       GravaArquivo(FPasta / "esquemas" / Nome, "<xs:schema/>");
   }
 };
@@ -59,11 +60,12 @@ TEST_F(DFe, ServicoPorVersaoSeguindoRedirecionamentos) {
     const char* Acao;
     double VersaoFinal;
   } Casos[] = {
-      {"AC", "Autoriza", 4.00, "https://svrs/autoriza310", "urn:wsdl/Autoriza3", "urn:wsdl/Autoriza3/lote", 3.10},
+      {"AC", "Autoriza", 4.00, "https://svrs/autoriza310", "urn:wsdl/Autoriza3",
+       "urn:wsdl/Autoriza3/lote", 3.10},
       {"AC", "autoriza", 3.00, "https://svrs/autoriza200", "urn:wsdl/Autoriza2",
        "urn:wsdl/Autoriza2/lote", 2.00},
       {"SVRS", "Evento", 4.00, "https://svrs/evento", "urn:wsdl/Evento", "urn:wsdl/Evento/evento",
-       1.00},  // a comma in the key
+       1.00},                                                           // a comma in the key
       {"AC", "URL-QRCode", 2.00, "https://svrs/qrcode", "", "", 2.00},  // no version: unchanged
   };
   for (const auto& C : Casos) {
@@ -143,9 +145,9 @@ TEST_F(DFe, TabelaDoArquivoOuEmbutida) {
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Modelo) + "_" + Caso.Uf + " " + Caso.Servico);
-    EXPECT_TRUE(Embutida.LeUrlDoServico(Caso.Modelo, Caso.Uf, Caso.Homologacao, Caso.Servico,
-                                        Caso.Versao)
-                    .starts_with(Caso.Inicio));
+    EXPECT_TRUE(
+        Embutida.LeUrlDoServico(Caso.Modelo, Caso.Uf, Caso.Homologacao, Caso.Servico, Caso.Versao)
+            .starts_with(Caso.Inicio));
   }
   double Versao = 4.00;
   std::string Url, Wsdl, Acao;
@@ -158,7 +160,9 @@ TEST_F(DFe, TabelaDoArquivoOuEmbutida) {
   Embutida.CarregaIniServicos(false);
   Versao = 3.00;
   Embutida.LeServicoDosParametros("MDFe", "SP", true, "MDFeDistDFeInt", Versao, Url);
-  EXPECT_EQ(Url, "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeDistribuicaoDFe/MDFeDistribuicaoDFe.asmx");
+  EXPECT_EQ(
+      Url,
+      "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeDistribuicaoDFe/MDFeDistribuicaoDFe.asmx");
   EXPECT_DOUBLE_EQ(Versao, 1.00);
 }
 
@@ -201,8 +205,8 @@ TEST_F(DFe, LocalizaArquivoSchema) {
     Componente.LocalizaArquivoSchema("consStatServ", Versao);
     FAIL() << "pasta vazia aceita";
   } catch (const EVEZuDFeException& E) {
-    EXPECT_EQ(std::string(E.what()),
-              "Nenhum arquivo de Schema encontrado na pasta: \r\n" + (FPasta / "vazia").string() + "/");
+    EXPECT_EQ(std::string(E.what()), "Nenhum arquivo de Schema encontrado na pasta: \r\n" +
+                                         (FPasta / "vazia").string() + "/");
   }
 }
 
@@ -225,9 +229,11 @@ TEST_F(DFe, SalvaArquivoXml) {
     EXPECT_EQ(LeArquivo(FPasta / "docs" / "nota.xml"), C.Gravado);
   }
   TDFeTeste Componente(FPasta);
-  ASSERT_TRUE(Componente.SalvaArquivoXml("nota.xml", "<a>\xE7</a>", (FPasta / "latin").string(), false));
+  ASSERT_TRUE(
+      Componente.SalvaArquivoXml("nota.xml", "<a>\xE7</a>", (FPasta / "latin").string(), false));
   EXPECT_EQ(LeArquivo(FPasta / "latin" / "nota.xml"), Declaracao + "<a>ç</a>");
-  ASSERT_TRUE(Componente.SalvaArquivoXml((FPasta / "pasta" / "nota.xml").string(), "<a/>", "ignorado"));
+  ASSERT_TRUE(
+      Componente.SalvaArquivoXml((FPasta / "pasta" / "nota.xml").string(), "<a/>", "ignorado"));
   EXPECT_TRUE(fs::exists(FPasta / "pasta" / "nota.xml"));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/base/Codificacao.h"
 #include "platform/crypto/AssinaturaXml.h"
 #include "platform/crypto/Base64.h"
+#include "platform/ui/Interacao.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/core/AmbienteDFe.h"
 #include "tests/fiscal/core/EsquemaXml.h"
@@ -147,7 +148,8 @@ TEST_F(DFeWebService, ConsultaComSucessoPorHttps) {
             "</soap12:Envelope>");
   EXPECT_EQ(R.SoapAction, Servico.Acao);
   EXPECT_EQ(R.CertificadoCliente, std::string("EMPRESA DE TESTE LTDA:") + TCertificadosTeste::Cnpj);
-  EXPECT_EQ(ValidaContraEsquema(*ConteudoSemCaixa(R.Corpo, "nfeDadosMsg"), "consStatServ_v4.00.xsd"), "");
+  EXPECT_EQ(
+      ValidaContraEsquema(*ConteudoSemCaixa(R.Corpo, "nfeDadosMsg"), "consStatServ_v4.00.xsd"), "");
   EXPECT_EQ(Log, (std::vector<std::string>{"Inicio TStatusTeste", "Status: 107"}));
 }
 
@@ -165,10 +167,11 @@ TEST_F(DFeWebService, EnvelopeComCabecalhoEAcoes) {
   Servico.Acao = "*";
   Servico.MimeType = "application/soap+xml";
   ASSERT_TRUE(Servico.Executa());
-  EXPECT_NE(Enviado.find("<soap12:Header><nfeCabecMsg xmlns=\"urn:teste/wsdl/NFeStatusServico4\">"
-                         "<cUF>35</cUF><versaoDados>4.00</versaoDados></nfeCabecMsg></soap12:Header>"
-                         "<soap12:Body>"),
-            std::string::npos)
+  EXPECT_NE(
+      Enviado.find("<soap12:Header><nfeCabecMsg xmlns=\"urn:teste/wsdl/NFeStatusServico4\">"
+                   "<cUF>35</cUF><versaoDados>4.00</versaoDados></nfeCabecMsg></soap12:Header>"
+                   "<soap12:Body>"),
+      std::string::npos)
       << Enviado;
   EXPECT_EQ(Acao, "");
   EXPECT_EQ(Tipo, "application/soap+xml");
@@ -179,6 +182,22 @@ TEST_F(DFeWebService, EnvelopeComCabecalhoEAcoes) {
   EXPECT_EQ(Falha(Servico), "URL não definida para: TStatusTeste");
   TDFeWebService Base(*Componente);
   EXPECT_EQ(Falha(Base), "DefinirURL não implementado para: TDFeWebService");
+}
+
+TEST_F(DFeWebService, ResumoMostradoQuandoVisualizar) {
+  Componente->OnTransmit = [](const std::string&, const std::string&, const std::string&,
+                              const std::string&, std::string& Resposta, int&,
+                              int&) { Resposta = RespostaStatus(); };
+  TStatusTeste Servico(*Componente, "https://127.0.0.1:9/ws");
+  TRoteiroInteracao Roteiro;
+  ASSERT_TRUE(Servico.Executa());
+  EXPECT_TRUE(Roteiro.Textos().empty());
+  Componente->Configuracoes().WebServices().Visualizar = true;
+  ASSERT_TRUE(Servico.Executa());
+  EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Status: 107"}));
+  Tratar = true;  // a handler that takes the line keeps it off the screen
+  ASSERT_TRUE(Servico.Executa());
+  EXPECT_EQ(Roteiro.Textos().size(), 1u);
 }
 
 TEST_F(DFeWebService, EnvelopeAssinadoVaiComoFoiMontado) {
@@ -220,7 +239,8 @@ TEST_F(DFeWebService, FalhasDeTransmissao) {
       {"tempo esgotado", Autoridade_.Url("/lento"), false,
        "WebService Consulta Status serviço:\r\nErro Interno: 28\r\nErro HTTP: 0\r\nURL: "},
       {"tempo esgotado na thread", Autoridade_.Url("/lento"), true,
-       "WebService Consulta Status serviço:\r\nTimeout - Não foi possível obter a resposta do servidor"},
+       "WebService Consulta Status serviço:\r\nTimeout - Não foi possível obter a resposta do "
+       "servidor"},
       {"servidor fora da cadeia", Estranho.Url(Caminho), false,
        "WebService Consulta Status serviço:\r\nErro Interno: 60\r\nErro HTTP: 0\r\nURL: "},
   };
@@ -273,7 +293,8 @@ TEST_F(DFeWebService, OnTransmitErrorRetentaOuAbsorve) {
 
   Chamadas = 3;
   Absorver = true;
-  EXPECT_EQ(Falha(Servico), "WebService Consulta Status serviço:\r\nErro ao obter resposta do webservice.");
+  EXPECT_EQ(Falha(Servico),
+            "WebService Consulta Status serviço:\r\nErro ao obter resposta do webservice.");
   EXPECT_EQ(Autoridade_.Recebidas().size(), 4u);
 }
 
@@ -293,29 +314,30 @@ TEST_F(DFeWebService, CertificadoVencido) {
   TStatusTeste Servico(*Componente, "https://127.0.0.1:9/ws");
   const std::string Mensagem = Falha(Servico);
   EXPECT_TRUE(std::regex_match(Mensagem, std::regex("WebService Consulta Status serviço:\r\n"
-                                                     "Data de Validade do Certificado já expirou: "
-                                                     "[0-9]{2}/[0-9]{2}/[0-9]{4}")))
+                                                    "Data de Validade do Certificado já expirou: "
+                                                    "[0-9]{2}/[0-9]{2}/[0-9]{4}")))
       << Mensagem;
   Componente->Configuracoes().Certificados().VerificarValidade = false;
   Componente->OnTransmit = [](const std::string&, const std::string&, const std::string&,
-                              const std::string&, std::string& Resposta, int&, int&) {
-    Resposta = RespostaStatus();
-  };
+                              const std::string&, std::string& Resposta, int&,
+                              int&) { Resposta = RespostaStatus(); };
   EXPECT_TRUE(Servico.Executa());
 }
 
 TEST_F(DFeWebService, ArquivosDoPedidoEDaResposta) {
   Componente->OnTransmit = [](const std::string&, const std::string&, const std::string&,
-                              const std::string&, std::string& Resposta, int&, int&) {
-    Resposta = RespostaStatus();
-  };
+                              const std::string&, std::string& Resposta, int&,
+                              int&) { Resposta = RespostaStatus(); };
   const struct {
     const char* Nome;
     bool Geral, WebServices;
     const char* ArqEnv;
     std::vector<std::string> Arquivos;
   } Casos[] = {
-      {"todos", true, true, "ped-sta",
+      {"todos",
+       true,
+       true,
+       "ped-sta",
        {"status-ped-sta-soap.xml", "status-ped-sta.xml", "status-sta-soap.xml", "status-sta.xml"}},
       {"só os SOAP", false, true, "ped-sta", {"status-ped-sta-soap.xml", "status-sta-soap.xml"}},
       {"sem sufixo do pedido", true, true, "", {"status-sta-soap.xml", "status-sta.xml"}},
@@ -336,7 +358,8 @@ TEST_F(DFeWebService, ArquivosDoPedidoEDaResposta) {
     EXPECT_EQ(Gravados, C.Arquivos);
   }
   EXPECT_EQ(LeArquivo(FPasta / "docs" / "status-sta.xml"),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + *ConteudoSemCaixa(RespostaStatus(), "nfeResultMsg"));
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" +
+                *ConteudoSemCaixa(RespostaStatus(), "nfeResultMsg"));
 }
 
 TEST_F(DFeWebService, PeloIntegrador) {
@@ -348,18 +371,20 @@ TEST_F(DFeWebService, PeloIntegrador) {
   Integrador.ComandoIntegrador().EsperaMinima = std::chrono::milliseconds(2000);
   Componente->AtribuiIntegrador(&Integrador);
   std::string Campos, Dados;
-  TIntegradorFalso Falso(FPasta / "in", FPasta / "out", [&](int Sessao, const std::string& Comando) {
-    std::smatch D;
-    std::regex_search(Comando, D, std::regex("<Nome>dados</Nome><Valor>([^<]*)</Valor>"));
-    Dados = D[1];
-    return RespostaIntegrador(Sessao, "<retorno>" + Campos + "</retorno>");
-  });
+  TIntegradorFalso Falso(
+      FPasta / "in", FPasta / "out", [&](int Sessao, const std::string& Comando) {
+        std::smatch D;
+        std::regex_search(Comando, D, std::regex("<Nome>dados</Nome><Valor>([^<]*)</Valor>"));
+        Dados = D[1];
+        return RespostaIntegrador(Sessao, "<retorno>" + Campos + "</retorno>");
+      });
   const struct {
     const char* Nome;
     std::string Campos;
     std::string Erro;  // empty: success
   } Casos[] = {
-      {"resposta em Base64", "0|1|2|3|4|5|" + CodificaBase64(Utf8ParaWindows1252(RespostaStatus())), ""},
+      {"resposta em Base64", "0|1|2|3|4|5|" + CodificaBase64(Utf8ParaWindows1252(RespostaStatus())),
+       ""},
       {"resposta em texto", "0|1|2|3|4|5|" + RespostaStatus(), ""},
       {"um campo só", "erro", "Resposta do Integrador inválida"},
       {"erro no campo 2", "0|1|Rejeição: falha|3", "Rejeição: falha"},

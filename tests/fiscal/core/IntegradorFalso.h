@@ -18,7 +18,10 @@ public:
   using TResposta = std::function<std::string(int Sessao, const std::string& Comando)>;
   TIntegradorFalso(const fs::path& Entrada, const fs::path& Saida, TResposta Responde,
                    std::function<bool(const std::string&)> Aceita = {})
-      : FEntrada(Entrada), FSaida(Saida), FResponde(std::move(Responde)), FAceita(std::move(Aceita)) {
+      : FEntrada(Entrada),
+        FSaida(Saida),
+        FResponde(std::move(Responde)),
+        FAceita(std::move(Aceita)) {
     FTrabalho = std::thread([this] { Trabalha(); });
   }
   ~TIntegradorFalso() {

@@ -48,8 +48,10 @@ TEST_F(Integrador, EnviaEAguardaAResposta) {
   // An answer of another session stays where it is.
   GravaArquivo(FPasta / "out" / "outra.xml", RespostaIntegrador(1000000, "<retorno>x</retorno>"));
   TIntegradorFalso Falso(FPasta / "in", FPasta / "out", [](int Sessao, const std::string&) {
-    return RespostaIntegrador(Sessao, "<IntegradorResposta><Codigo>AP</Codigo><Valor>ok</Valor>"
-                            "</IntegradorResposta><Resposta><retorno>a|b||c</retorno></Resposta>");
+    return RespostaIntegrador(
+        Sessao,
+        "<IntegradorResposta><Codigo>AP</Codigo><Valor>ok</Valor>"
+        "</IntegradorResposta><Resposta><retorno>a|b||c</retorno></Resposta>");
   });
   EXPECT_EQ(I.EnviaComando(true), "a|b||c");
   EXPECT_EQ(I.Respostas, (std::vector<std::string>{"a", "b", "", "c"}));
@@ -58,7 +60,8 @@ TEST_F(Integrador, EnviaEAguardaAResposta) {
   EXPECT_EQ(I.ComandoIntegrador().Resposta.Identificador, I.NumeroSessao);
   EXPECT_FALSE(I.ErroTimeout());
   ASSERT_EQ(Falso.Recebidos().size(), 1u);
-  EXPECT_TRUE(std::regex_match(Falso.Recebidos()[0], std::regex("hnfestatusservico2soap12-[0-9]{14}-[0-9]+\\.xml")))
+  EXPECT_TRUE(std::regex_match(Falso.Recebidos()[0],
+                               std::regex("hnfestatusservico2soap12-[0-9]{14}-[0-9]+\\.xml")))
       << Falso.Recebidos()[0];
   EXPECT_TRUE(fs::exists(FPasta / "out" / "outra.xml"));
   EXPECT_TRUE(fs::is_empty(FPasta / "in"));
@@ -80,8 +83,8 @@ TEST_F(Integrador, RespostasEspeciais) {
     std::string Devolvido;  // empty: raises Erro
     const char* Erro;
   } Casos[] = {
-      {"código EE", "<IntegradorResposta><Codigo>EE</Codigo></IntegradorResposta><retorno>r</retorno>",
-       "", ""},
+      {"código EE",
+       "<IntegradorResposta><Codigo>EE</Codigo></IntegradorResposta><retorno>r</retorno>", "", ""},
       {"sem retorno nem erro", "<outro>1</outro>", "", ""},
       {"grupo de erro", "<Erro><Codigo>1</Codigo></Erro>", "", "<Erro><Codigo>1</Codigo></Erro>"},
       {"aspas escapadas", "<retorno>\\\"1|2</retorno>", "1|2", ""},
@@ -126,8 +129,12 @@ TEST_F(Integrador, ComandoNaoTomadoEhGravadoDeNovo) {
   // Only a rewritten command (with the time after the session) is taken.
   TIntegradorFalso Falso(
       FPasta / "in", FPasta / "out",
-      [](int Sessao, const std::string&) { return RespostaIntegrador(Sessao, "<retorno>ok</retorno>"); },
-      [](const std::string& Nome) { return std::regex_match(Nome, std::regex(".*-[0-9]+-[0-9]{6}\\.xml")); });
+      [](int Sessao, const std::string&) {
+        return RespostaIntegrador(Sessao, "<retorno>ok</retorno>");
+      },
+      [](const std::string& Nome) {
+        return std::regex_match(Nome, std::regex(".*-[0-9]+-[0-9]{6}\\.xml"));
+      });
   EXPECT_EQ(I.EnviaComando(false), "ok");
   EXPECT_EQ(Falso.Recebidos().size(), 1u);
 }

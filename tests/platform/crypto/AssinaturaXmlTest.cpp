@@ -15,16 +15,20 @@ const char* const Documento =
 std::string Modelo(const std::string& Assinatura, const std::string& Resumo) {
   return "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
          "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
-         "<SignatureMethod Algorithm=\"" + Assinatura + "\"/><Reference URI=\"#NFe35\"><Transforms>"
+         "<SignatureMethod Algorithm=\"" +
+         Assinatura +
+         "\"/><Reference URI=\"#NFe35\"><Transforms>"
          "<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
          "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms>"
-         "<DigestMethod Algorithm=\"" + Resumo + "\"/><DigestValue></DigestValue></Reference>"
+         "<DigestMethod Algorithm=\"" +
+         Resumo +
+         "\"/><DigestValue></DigestValue></Reference>"
          "</SignedInfo><SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate>"
          "</X509Certificate></X509Data></KeyInfo></Signature>";
 }
 
-const std::string Sha1 = Modelo("http://www.w3.org/2000/09/xmldsig#rsa-sha1",
-                                "http://www.w3.org/2000/09/xmldsig#sha1");
+const std::string Sha1 =
+    Modelo("http://www.w3.org/2000/09/xmldsig#rsa-sha1", "http://www.w3.org/2000/09/xmldsig#sha1");
 
 TCertificado Cliente() {
   return TCertificado::DeArquivoPkcs12(CertificadosTeste().ClientePfx(), TCertificadosTeste::Senha);
@@ -34,8 +38,8 @@ TCertificado Cliente() {
 int VerificaComXmlSec1(const std::string& Xml, std::string& Saida) {
   const fs::path Arquivo = CertificadosTeste().Pasta() / "assinado.xml";
   GravaArquivo(Arquivo, Xml);
-  return ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe",
-                          "--trusted-pem", CertificadosTeste().CA().string(), Arquivo.string()},
+  return ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
+                          CertificadosTeste().CA().string(), Arquivo.string()},
                          &Saida);
 }
 
@@ -69,8 +73,8 @@ TEST(AssinaturaXml, AssinadoConfereComXmlSec1EAlteradoNao) {
 }
 
 TEST(AssinaturaXml, AssinaturaFicaNoElementoDoDocumentoComUmSoCertificado) {
-  const std::string Lote = "<enviNFe versao=\"4.00\"><idLote>1</idLote>" + std::string(Documento) +
-                           "</enviNFe>";
+  const std::string Lote =
+      "<enviNFe versao=\"4.00\"><idLote>1</idLote>" + std::string(Documento) + "</enviNFe>";
   const std::string Assinado = AssinaXml(Lote, Sha1, "NFe", "Id", Cliente());
   EXPECT_NE(Assinado.find("</infNFe><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"),
             std::string::npos)

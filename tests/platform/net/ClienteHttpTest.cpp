@@ -38,8 +38,9 @@ TEST(ClienteHttp, EnviaSoapComCertificadoDoCliente) {
   };
   for (const auto& C2 : Casos) {
     SCOPED_TRACE(C2.MimeType);
-    EXPECT_EQ(C.Envia("<env/>", Servico.Url("/ws/Status"), "urn:acao", C2.MimeType, "Bearer x", true),
-              "<ret>ok</ret>");
+    EXPECT_EQ(
+        C.Envia("<env/>", Servico.Url("/ws/Status"), "urn:acao", C2.MimeType, "Bearer x", true),
+        "<ret>ok</ret>");
     EXPECT_EQ(C.HTTPResultCode(), 200);
     EXPECT_EQ(C.InternalErrorCode(), 0);
     const TRequisicaoRecebida R = Servico.Recebidas().back();
@@ -49,7 +50,8 @@ TEST(ClienteHttp, EnviaSoapComCertificadoDoCliente) {
     EXPECT_EQ(R.SoapAction, "urn:acao");
     EXPECT_EQ(R.Cabecalho("SOAPAction"), C2.CabecalhoAcao);
     EXPECT_EQ(R.Cabecalho("Authorization"), "Bearer x");
-    EXPECT_EQ(R.CertificadoCliente, std::string("EMPRESA DE TESTE LTDA:") + TCertificadosTeste::Cnpj);
+    EXPECT_EQ(R.CertificadoCliente,
+              std::string("EMPRESA DE TESTE LTDA:") + TCertificadosTeste::Cnpj);
   }
 }
 
@@ -125,7 +127,7 @@ TEST(ClienteHttp, TempoEsgotado) {
   for (const auto& C2 : Casos) {
     SCOPED_TRACE(C2.PorThread);
     TClienteHttp C;
-  Prepara(C);
+    Prepara(C);
     C.TimeOut = 300;
     C.TimeOutPorThread = C2.PorThread;
     try {
@@ -149,7 +151,8 @@ TEST(ClienteHttp, PorThreadErroDeEnvioEResposta) {
     C.Envia("<env/>", Servico.Url("/erro"), "", "", "", false);
     FAIL() << "aceitou o status 503";
   } catch (const EHttp& E) {
-    EXPECT_TRUE(std::string(E.what()).starts_with("Erro na thread de envio: Erro Interno: 0\r\nErro HTTP: 503"))
+    EXPECT_TRUE(std::string(E.what()).starts_with(
+        "Erro na thread de envio: Erro Interno: 0\r\nErro HTTP: 503"))
         << E.what();
   }
 }

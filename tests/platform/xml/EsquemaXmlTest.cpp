@@ -70,10 +70,10 @@ TEST_F(EsquemaXml, ApontaOElementoQueFalha) {
 TEST_F(EsquemaXml, EsquemaAusenteOuDaRedeNaoValida) {
   std::string Erros;
   EXPECT_THROW(ValidaXmlPorEsquema("<a/>", (FPasta / "nenhum.xsd").string(), Erros), EXmlInvalido);
-  const std::string Remoto = Grava(
-      "remoto.xsd",
-      "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:t\">"
-      "<xs:include schemaLocation=\"http://127.0.0.1:9/tipos.xsd\"/></xs:schema>");
+  const std::string Remoto =
+      Grava("remoto.xsd",
+            "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"urn:t\">"
+            "<xs:include schemaLocation=\"http://127.0.0.1:9/tipos.xsd\"/></xs:schema>");
   EXPECT_THROW(ValidaXmlPorEsquema("<a/>", Remoto, Erros), EXmlInvalido);
 }
 
