@@ -234,11 +234,6 @@ void TVEZuDFe::DisparaGerarLog(const std::string& Mensagem, bool& Tratado) {
   if (!Mensagem.empty() && OnGerarLog) OnGerarLog(Mensagem, Tratado);
 }
 
-void TVEZuDFe::DisparaGerarLog(const std::string& Mensagem) {
-  bool Tratado = false;
-  DisparaGerarLog(Mensagem, Tratado);
-}
-
 bool TVEZuDFe::TrataErro(const std::string& Mensagem, const std::exception* Erro) {
   const std::string Texto = Mensagem + (Erro ? "\r\n" + std::string(Erro->what()) : "");
   bool Tratado = false;

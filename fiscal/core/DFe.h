@@ -97,7 +97,6 @@ public:
                        const std::string& Caminho = "", bool JaEmUtf8 = true);
 
   void DisparaGerarLog(const std::string& Mensagem, bool& Tratado);
-  void DisparaGerarLog(const std::string& Mensagem);
   // Logs "ERRO: " + the text (Mensagem, then CR LF and the error's message)
   // and raises EVEZuDFeException with the text unless the log handler marked
   // it handled. Answers whether it was handled.

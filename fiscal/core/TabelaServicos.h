@@ -13,7 +13,6 @@ public:
 
   // The lines replace the whole table.
   void Carrega(const std::vector<std::string>& Linhas);
-  bool Vazia() const { return FSecoes.empty(); }
 
   bool ExisteSecao(std::string_view Secao) const;
   // Empty when the section or the key is missing.

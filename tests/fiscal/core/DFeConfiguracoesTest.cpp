@@ -355,7 +355,7 @@ TEST_F(DFeConfiguracoes, CopiaTodasAsSecoes) {
   EXPECT_EQ(D.WebServices().TimeZoneConf.ModoDeteccao(), tzPCN);
   EXPECT_EQ(D.Certificados().Senha(), "pfx");
   ASSERT_EQ(D.Arquivos().OrdenacaoPath.Quantidade(), 1u);
-  EXPECT_EQ(D.Arquivos().OrdenacaoPath.Itens()[0].Item, opIE);
+  EXPECT_EQ(Destino.Configuracoes().Arquivos().OrdenacaoPath.LeItem(0).Item, opIE);
   EXPECT_EQ(D.Arquivos().PathSalvar(), C.Arquivos().PathSalvar());
   EXPECT_TRUE(D.Arquivos().SepararPorDia());
   EXPECT_EQ(D.RespTec().CSRT, "csrt");

@@ -201,6 +201,12 @@ TEST_F(DFeWebService, ResumoMostradoQuandoVisualizar) {
 }
 
 TEST_F(DFeWebService, EnvelopeAssinadoVaiComoFoiMontado) {
+  int AntesDeAssinar = 0;
+  Componente->AtribuiOnAntesDeAssinar(
+      [&](std::string&, const std::string&, const std::string&, const std::string&) {
+        ++AntesDeAssinar;
+      });
+  ASSERT_TRUE(Componente->LeOnAntesDeAssinar());
   std::string Enviado;
   Componente->OnTransmit = [&](const std::string& Dados, const std::string&, const std::string&,
                                const std::string&, std::string& Resposta, int&, int&) {
@@ -212,6 +218,7 @@ TEST_F(DFeWebService, EnvelopeAssinadoVaiComoFoiMontado) {
   ASSERT_TRUE(Servico.Executa());
   EXPECT_EQ(Enviado, Servico.EnvelopeSoap);
   EXPECT_TRUE(Enviado.starts_with("<soap12:Envelope "));
+  EXPECT_EQ(AntesDeAssinar, 1);
   std::string Motivo;
   EXPECT_TRUE(VerificaAssinaturaXml(Servico.DadosMsg, "Id", Motivo)) << Motivo;
 
