@@ -11,13 +11,6 @@
 
 namespace {
 
-std::string Digitos(std::string_view Texto) {
-  std::string Resultado;
-  for (char C : Texto)
-    if (C >= '0' && C <= '9') Resultado += C;
-  return Resultado;
-}
-
 // Characters Inicio (from 1) to Inicio + Tamanho - 1 of digit text, as far as it goes.
 std::string_view Posicoes(std::string_view Digitos, size_t Inicio, size_t Tamanho) {
   return Inicio > Digitos.size() ? std::string_view() : Digitos.substr(Inicio - 1, Tamanho);
@@ -136,7 +129,7 @@ bool VerificaSiglaUf(std::string_view Sigla) {
 }
 
 bool CalculaDigitoChaveAcesso(int& Digito, std::string_view Chave43) {
-  const std::string Numero = Digitos(Chave43);
+  const std::string Numero = SomenteDigitos(Chave43);
   if (Numero.size() != 43) return false;
   TVEZuCalcDigito Calculadora;
   Calculadora.Numero = Numero;
@@ -152,7 +145,7 @@ bool ValidaAnoMesChave(std::string_view AnoMes) {
 }
 
 bool ValidaChaveAcesso(std::string_view Chave) {
-  const std::string D = Digitos(Chave);
+  const std::string D = SomenteDigitos(Chave);
   int Digito;
   if (D.size() != 44 || !CalculaDigitoChaveAcesso(Digito, D.substr(0, 43)) ||
       Digito != D[43] - '0')
@@ -164,15 +157,15 @@ bool ValidaChaveAcesso(std::string_view Chave) {
 }
 
 std::string ExtraiModeloDaChave(std::string_view Chave) {
-  return std::string(Posicoes(Digitos(Chave), 21, 2));
+  return std::string(Posicoes(SomenteDigitos(Chave), 21, 2));
 }
 
 int ExtraiCodigoUfDaChave(std::string_view Chave) {
-  return Inteiro(Posicoes(Digitos(Chave), 1, 2));
+  return Inteiro(Posicoes(SomenteDigitos(Chave), 1, 2));
 }
 
 std::string ExtraiCnpjCpfDaChave(std::string_view Chave) {
-  const std::string D = Digitos(Chave);
+  const std::string D = SomenteDigitos(Chave);
   const std::string Cnpj(Posicoes(D, 7, 14));
   const std::string Cpf(Posicoes(D, 10, 11));
   const int Serie = ExtraiSerieDaChave(D);
@@ -192,29 +185,29 @@ std::string ExtraiCnpjCpfDaChave(std::string_view Chave) {
 }
 
 int ExtraiSerieDaChave(std::string_view Chave) {
-  const std::string D = Digitos(Chave);
+  const std::string D = SomenteDigitos(Chave);
   return Inteiro(ExtraiModeloDaChave(D) == "59" ? Posicoes(D, 23, 9) : Posicoes(D, 23, 3));
 }
 
 int ExtraiNumeroDaChave(std::string_view Chave) {
-  const std::string D = Digitos(Chave);
+  const std::string D = SomenteDigitos(Chave);
   return Inteiro(ExtraiModeloDaChave(D) == "59" ? Posicoes(D, 32, 6) : Posicoes(D, 26, 9));
 }
 
 int ExtraiTipoEmissaoDaChave(std::string_view Chave) {
-  const std::string D = Digitos(Chave);
+  const std::string D = SomenteDigitos(Chave);
   return ExtraiModeloDaChave(D) == "59" ? 0 : Inteiro(Posicoes(D, 35, 1));
 }
 
 int ExtraiCodigoNumericoDaChave(std::string_view Chave) {
-  const std::string D = Digitos(Chave);
+  const std::string D = SomenteDigitos(Chave);
   const std::string Modelo = ExtraiModeloDaChave(D);
   if (Modelo == "59") return Inteiro(Posicoes(D, 38, 6));
   return Inteiro(Modelo == "66" ? Posicoes(D, 37, 7) : Posicoes(D, 36, 8));
 }
 
 int ExtraiDigitoDaChave(std::string_view Chave) {
-  const std::string D = Digitos(Chave);
+  const std::string D = SomenteDigitos(Chave);
   return D.empty() ? 0 : D.back() - '0';
 }
 
@@ -250,7 +243,7 @@ bool ValidaCodigoMunicipio(int Codigo) {
 }
 
 bool VerificaInscricaoSuframa(std::string_view Inscricao) {
-  const std::string D = Digitos(Inscricao);
+  const std::string D = SomenteDigitos(Inscricao);
   return D.size() >= 9 && ObtemErroDocumento(docSuframa, D).empty();
 }
 
@@ -270,6 +263,13 @@ bool VerificaCpfValido(const std::string& Cpf) { return ObtemErroCpf(Cpf).empty(
 
 bool VerificaIeValida(const std::string& Inscricao, const std::string& UF) {
   return ObtemErroInscEstadual(Inscricao, UF).empty();
+}
+
+std::string SomenteDigitos(std::string_view Texto) {
+  std::string R;
+  for (char C : Texto)
+    if (C >= '0' && C <= '9') R += C;
+  return R;
 }
 
 bool VerificaSomenteDigitos(std::string_view Texto) {

@@ -50,6 +50,8 @@ bool VerificaCnpjValido(const std::string& Cnpj);
 bool VerificaCpfValido(const std::string& Cpf);
 bool VerificaIeValida(const std::string& Inscricao, const std::string& UF);
 bool VerificaSomenteDigitos(std::string_view Texto);  // false when empty
+// The digits 0 to 9 of the text, in order.
+std::string SomenteDigitos(std::string_view Texto);
 
 // Accented Latin-1 letters made plain and any other character outside
 // printable ASCII (but BS, LF and CR) made a blank.

@@ -26,40 +26,9 @@ constexpr int CodigosRecusados8[] = {0,        11111111, 22222222, 33333333, 444
                                      12345678, 23456789, 34567890, 45678901, 56789012,
                                      67890123, 78901234, 89012345, 90123456, 1234567};
 
-std::string Digitos(std::string_view Texto) {
-  std::string R;
-  for (char C : Texto)
-    if (C >= '0' && C <= '9') R += C;
-  return R;
-}
-
 int AnoCorrenteDoisDigitos() { return DecodeDate(Date()).Ano % 100; }
 
 int Inteiro(std::string_view Digitos) { return std::stoi(std::string(Digitos)); }
-
-// The content of the first element Elemento, letter case aside, also under a
-// namespace prefix; nothing when it is not there or not closed.
-std::optional<std::string> ConteudoSemCaixa(std::string_view Xml, std::string_view Elemento) {
-  const std::string Minusculo = MinusculasAscii(Xml);
-  const std::string Nome = MinusculasAscii(Elemento);
-  for (size_t Abre = Minusculo.find('<'); Abre != std::string::npos;
-       Abre = Minusculo.find('<', Abre + 1)) {
-    const size_t Inicio = Abre + 1;
-    const size_t FimNome = Minusculo.find_first_of(" \t\r\n/>", Inicio);
-    if (FimNome == std::string::npos) return std::nullopt;
-    const std::string_view NomeTag = std::string_view(Minusculo).substr(Inicio, FimNome - Inicio);
-    const size_t DoisPontos = NomeTag.rfind(':');
-    const std::string_view Local =
-        DoisPontos == std::string_view::npos ? NomeTag : NomeTag.substr(DoisPontos + 1);
-    if (Local != Nome) continue;
-    const size_t Conteudo = Minusculo.find('>', FimNome);
-    if (Conteudo == std::string::npos) return std::nullopt;
-    const size_t Fecha = Minusculo.find("</" + std::string(NomeTag) + ">", Conteudo + 1);
-    if (Fecha == std::string::npos) return std::nullopt;
-    return std::string(Xml.substr(Conteudo + 1, Fecha - Conteudo - 1));
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -71,7 +40,7 @@ std::string MontaChaveAcesso(int CodigoUf, std::string_view Documento, int Serie
     CodigoNumerico = GeraCodigoNumericoAleatorio(Numero, ComDigitoExtra ? 7 : 8);
   else if (CodigoNumerico < 0)
     CodigoNumerico = 0;
-  std::string Emitente = Digitos(Documento);
+  std::string Emitente = SomenteDigitos(Documento);
   if (Emitente.size() > 14)
     Emitente.resize(14);
   else
@@ -112,7 +81,7 @@ std::string FormataNumeroDocumentoFiscal(std::string_view Numero) {
 }
 
 std::string FormataChaveAcessoEspacada(std::string_view Chave) {
-  const std::string D = Digitos(Chave);
+  const std::string D = SomenteDigitos(Chave);
   std::string R;
   for (size_t I = 0; I < D.size(); I += 4) {
     if (I > 0) R += ' ';
@@ -129,7 +98,7 @@ bool ValidaNumeroRegistroExportacao(std::string_view Nre) {
 }
 
 bool ValidaNumeroDrawback(std::string_view Numero) {
-  std::string D = Digitos(Numero);
+  std::string D = SomenteDigitos(Numero);
   if (D.size() == 11) D.erase(0, 2);
   if (D.size() != 9) return false;
   return std::abs(Inteiro(D.substr(0, 2)) - AnoCorrenteDoisDigitos()) <= 2 &&
@@ -137,7 +106,7 @@ bool ValidaNumeroDrawback(std::string_view Numero) {
 }
 
 bool ValidaNumeroRecopi(std::string_view Numero) {
-  const std::string D = Digitos(Numero);
+  const std::string D = SomenteDigitos(Numero);
   return D.size() == 20 && D.substr(18, 1) == CalculaDigitoModulo11(D.substr(0, 18), 1, 18) &&
          D.substr(19, 1) == CalculaDigitoModulo11(D.substr(0, 19), 1, 19);
 }
@@ -150,6 +119,12 @@ bool ValidaCodigoNve(std::string_view Codigo) {
 
 bool VerificaXmlAssinado(std::string_view Xml) {
   return MinusculasAscii(Xml).find("<signature") != std::string::npos;
+}
+
+bool DeclaraUtf8(std::string_view Xml) {
+  const std::string Inicio = MinusculasAscii(Utf8::Copia(Xml, 0, 50));
+  const size_t Encoding = Inicio.find("encoding");
+  return Encoding != std::string::npos && Inicio.find("utf-8", Encoding) != std::string::npos;
 }
 
 std::string MontaElementoAssinatura(std::string_view Uri, bool IncluirX509,
@@ -194,6 +169,28 @@ std::string ExtraiUriDoElemento(std::string_view Xml, std::string_view Elemento,
   if (Fecha == std::string_view::npos)
     throw EVEZuDFeException("Não encontrei inicio do URI: aspas final");
   return std::string(Xml.substr(Abre + 1, Fecha - Abre - 1));
+}
+
+std::optional<std::string> ConteudoSemCaixa(std::string_view Xml, std::string_view Elemento) {
+  const std::string Minusculo = MinusculasAscii(Xml);
+  const std::string Nome = MinusculasAscii(Elemento);
+  for (size_t Abre = Minusculo.find('<'); Abre != std::string::npos;
+       Abre = Minusculo.find('<', Abre + 1)) {
+    const size_t Inicio = Abre + 1;
+    const size_t FimNome = Minusculo.find_first_of(" \t\r\n/>", Inicio);
+    if (FimNome == std::string::npos) return std::nullopt;
+    const std::string_view NomeTag = std::string_view(Minusculo).substr(Inicio, FimNome - Inicio);
+    const size_t DoisPontos = NomeTag.rfind(':');
+    const std::string_view Local =
+        DoisPontos == std::string_view::npos ? NomeTag : NomeTag.substr(DoisPontos + 1);
+    if (Local != Nome) continue;
+    const size_t Conteudo = Minusculo.find('>', FimNome);
+    if (Conteudo == std::string::npos) return std::nullopt;
+    const size_t Fecha = Minusculo.find("</" + std::string(NomeTag) + ">", Conteudo + 1);
+    if (Fecha == std::string::npos) return std::nullopt;
+    return std::string(Xml.substr(Conteudo + 1, Fecha - Conteudo - 1));
+  }
+  return std::nullopt;
 }
 
 std::string CalculaHashCsrt(std::string_view Csrt, std::string_view Chave) {

@@ -3,6 +3,7 @@
 // access key with its random numeric code, printed forms of numbers and keys,
 // the checks of export, drawback, RECOPI and NVE numbers, the XML-DSig
 // template, the CSRT hash and the extraction of elements.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ bool ValidaNumeroRecopi(std::string_view Numero);
 bool ValidaCodigoNve(std::string_view Codigo);  // two letters, four digits
 
 bool VerificaXmlAssinado(std::string_view Xml);
+inline constexpr std::string_view DeclaracaoXmlUtf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+// Whether the first 50 characters hold "encoding" and after it "utf-8",
+// letter case aside.
+bool DeclaraUtf8(std::string_view Xml);
 // An empty XML-DSig element for the signing back-end to fill. Atributos goes
 // into the Signature start tag as given (with its leading blank).
 std::string MontaElementoAssinatura(std::string_view Uri, bool IncluirX509,
@@ -49,6 +54,9 @@ std::string ExtraiUriDoElemento(std::string_view Xml, std::string_view Elemento,
                                 std::string_view Atributo = "");
 // SHA-1 of the CSRT and the key in Windows-1252, in Base64.
 std::string CalculaHashCsrt(std::string_view Csrt, std::string_view Chave);
+// The content of the first element Elemento, letter case aside, also under a
+// namespace prefix; nothing when it is not there or not closed.
+std::optional<std::string> ConteudoSemCaixa(std::string_view Xml, std::string_view Elemento);
 // Elemento as it stands when it declares a namespace, otherwise its content
 // wrapped in Elemento with xmlns = Namespace; the input's XML declaration in
 // front; empty when there is no such element.

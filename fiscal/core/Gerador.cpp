@@ -87,13 +87,6 @@ std::string QuatroDigitos(int N) {
   return Buf;
 }
 
-std::string SomenteDigitos(std::string_view Texto) {
-  std::string R;
-  for (char C : Texto)
-    if (C >= '0' && C <= '9') R += C;
-  return R;
-}
-
 TCampoFormatado FormataData(TTipoCampoXml Tipo, const TValorXml& Valor) {
   const TDateTime DataHora = ValorDataHora(Valor);
   const TDataDecomposta D = DecodeDate(DataHora);

@@ -144,3 +144,10 @@ std::string DecriptografaTexto(const std::string& Guardado, int ConjuntoChaves,
         static_cast<unsigned>(DigitoHexa(Guardado[I]) * 16 + DigitoHexa(Guardado[I + 1])));
   return Utf8::DeUtf32(DesfazPermutacao(DecifraTexto(Cifra, Chave), Pos));
 }
+
+std::string CifraChaveRepetida(std::string_view Dados, std::string_view Chave) {
+  std::string R(Dados);
+  if (Chave.empty()) return R;
+  for (size_t I = 0; I < R.size(); ++I) R[I] = static_cast<char>(R[I] ^ Chave[I % Chave.size()]);
+  return R;
+}

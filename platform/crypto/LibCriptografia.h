@@ -6,6 +6,7 @@
 // to 255 fit the stored form.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The two-letter key of every installation; a setting of the program with
 // this default, so that stored values stay readable.
@@ -29,3 +30,8 @@ std::string CriptografaTexto(const std::string& Texto, int ConjuntoChaves,
 // is not hexadecimal raises EConvertError.
 std::string DecriptografaTexto(const std::string& Guardado, int ConjuntoChaves,
                                const std::string& ChaveCifra = ChaveCifraPadrao);
+
+// The repeating-key cipher of older stored settings: each byte combined
+// (exclusive or) with the byte of the key at the same position, the key
+// repeated. The same call deciphers; an empty key changes nothing.
+std::string CifraChaveRepetida(std::string_view Dados, std::string_view Chave);

@@ -1,6 +1,6 @@
 #pragma once
 // Schema validation of written XML in the tests, with the official schemas
-// kept in tests/fixtures/fiscal/esquemas.
+// the program carries in fiscal/Schemas/NFe.
 #include <string>
 
 // The text of a fixture file under tests/fixtures.

@@ -112,3 +112,19 @@ TEST(DecriptografaTexto, RecusaFormaErrada) {
   EXPECT_THROW(CriptografaTexto("senha", 0, "q"), ECriptografia);
   EXPECT_THROW(DecriptografaTexto(G, 0, "qzz"), ECriptografia);
 }
+
+TEST(CifraChaveRepetida, RepeteAChaveEDesfazComAMesmaChamada) {
+  const struct {
+    std::string Dados, Chave, Cifrado;
+  } Casos[] = {
+      {"abc", "\x01\x02", "``b"},
+      {"senha", "", "senha"},
+      {"", "chave", ""},
+      {std::string("\x00\xFF", 2), "\xFF", std::string("\xFF\x00", 2)},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Dados);
+    EXPECT_EQ(CifraChaveRepetida(C.Dados, C.Chave), C.Cifrado);
+    EXPECT_EQ(CifraChaveRepetida(C.Cifrado, C.Chave), C.Dados);
+  }
+}

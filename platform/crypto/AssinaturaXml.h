@@ -1,0 +1,24 @@
+#pragma once
+// Enveloped XML signatures (XML-DSig) made and checked with xmlsec over
+// OpenSSL. Only references inside the same document and the canonical,
+// enveloped, digest and RSA transforms are accepted.
+#include <string>
+#include <string_view>
+
+class TCertificado;
+
+// Puts Modelo, an empty Signature element that names the algorithms and the
+// reference, as the last child of the first element named ElementoDocumento
+// (the root when empty; a name without prefix matches any prefix), fills it
+// with the certificate's key and answers the signed text. Attributes named
+// AtributoId are the identifiers the reference may point at. Raises
+// ECriptografia with the reason when the document cannot be signed.
+std::string AssinaXml(std::string_view Xml, std::string_view Modelo,
+                      std::string_view ElementoDocumento, std::string_view AtributoId,
+                      const TCertificado& Certificado);
+
+// Checks every signature of the document against the certificate carried in
+// its KeyInfo: the signed content and the key are checked, the certificate's
+// chain is not judged. False, with the reason in Motivo, when one fails or
+// there is none.
+bool VerificaAssinaturaXml(std::string_view Xml, std::string_view AtributoId, std::string& Motivo);

@@ -1,0 +1,62 @@
+#include "platform/xml/DocumentoXml.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlsave.h>
+
+#include <mutex>
+
+namespace {
+
+// Entities stay references and nothing outside the text is read.
+constexpr int OpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+bool TemDeclaracao(std::string_view Xml) {
+  if (Xml.starts_with("\xEF\xBB\xBF")) Xml.remove_prefix(3);
+  return Xml.starts_with("<?xml");
+}
+
+}  // namespace
+
+void IniciaLibXml2() {
+  static std::once_flag Iniciado;
+  std::call_once(Iniciado, [] {
+    xmlInitParser();
+    xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+  });
+}
+
+void TDocumentoXml::TLibera::operator()(_xmlDoc* Doc) const { xmlFreeDoc(Doc); }
+
+TDocumentoXml::TDocumentoXml(std::string_view Xml) : FDeclaracao(TemDeclaracao(Xml)) {
+  IniciaLibXml2();
+  const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> Contexto(xmlNewParserCtxt(),
+                                                                              xmlFreeParserCtxt);
+  if (!Contexto) throw std::bad_alloc();
+  FDoc.reset(xmlCtxtReadMemory(Contexto.get(), Xml.data(), static_cast<int>(Xml.size()), nullptr,
+                               nullptr, OpcoesLeitura));
+  if (FDoc) return;
+  const xmlError* Erro = xmlCtxtGetLastError(Contexto.get());
+  std::string Mensagem = "XML inválido";
+  if (Erro && Erro->message) {
+    Mensagem += " (linha " + std::to_string(Erro->line) + "): " + Erro->message;
+    while (!Mensagem.empty() && (Mensagem.back() == '\n' || Mensagem.back() == ' '))
+      Mensagem.pop_back();
+  }
+  throw EXmlInvalido(Mensagem);
+}
+
+std::string TDocumentoXml::Texto() const {
+  const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> Buffer(xmlBufferCreate(),
+                                                                    xmlBufferFree);
+  if (!Buffer) throw std::bad_alloc();
+  xmlSaveCtxtPtr Saida = xmlSaveToBuffer(Buffer.get(), "UTF-8", FDeclaracao ? 0 : XML_SAVE_NO_DECL);
+  if (!Saida) throw std::bad_alloc();
+  xmlSaveDoc(Saida, FDoc.get());
+  xmlSaveClose(Saida);
+  std::string R(reinterpret_cast<const char*>(xmlBufferContent(Buffer.get())),
+                static_cast<size_t>(xmlBufferLength(Buffer.get())));
+  // The writer ends the document with a line break the text read may not have had.
+  if (R.ends_with('\n')) R.pop_back();
+  return R;
+}

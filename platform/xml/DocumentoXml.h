@@ -1,0 +1,35 @@
+#pragma once
+// XML from outside read into a libxml2 tree, never with network access, DTD
+// loading or entity substitution; the text the tree gives back.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct _xmlDoc;
+
+struct EXmlInvalido : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Every external resource libxml2 may load (schemas and their imports)
+// refused when it is a network address. Called by the readers of this
+// library; harmless to call again.
+void IniciaLibXml2();
+
+class TDocumentoXml {
+public:
+  // Raises EXmlInvalido with the parser's error and its line.
+  explicit TDocumentoXml(std::string_view Xml);
+
+  _xmlDoc* Documento() const { return FDoc.get(); }
+  // The tree as UTF-8 text; the XML declaration only when the text read had one.
+  std::string Texto() const;
+
+private:
+  struct TLibera {
+    void operator()(_xmlDoc* Doc) const;
+  };
+  std::unique_ptr<_xmlDoc, TLibera> FDoc;
+  bool FDeclaracao = false;
+};

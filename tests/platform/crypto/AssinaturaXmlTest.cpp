@@ -1,0 +1,100 @@
+#include "platform/crypto/AssinaturaXml.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/crypto/Certificado.h"
+#include "platform/crypto/LibCriptografia.h"
+#include "tests/comum/CertificadosTeste.h"
+
+namespace {
+
+const char* const Documento =
+    "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe35\" versao=\"4.00\">"
+    "<ide><cUF>35</cUF><xNome>Ação &amp; Cia</xNome></ide></infNFe></NFe>";
+
+std::string Modelo(const std::string& Assinatura, const std::string& Resumo) {
+  return "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+         "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+         "<SignatureMethod Algorithm=\"" +
+         Assinatura +
+         "\"/><Reference URI=\"#NFe35\"><Transforms>"
+         "<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
+         "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms>"
+         "<DigestMethod Algorithm=\"" +
+         Resumo +
+         "\"/><DigestValue></DigestValue></Reference>"
+         "</SignedInfo><SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate>"
+         "</X509Certificate></X509Data></KeyInfo></Signature>";
+}
+
+const std::string Sha1 =
+    Modelo("http://www.w3.org/2000/09/xmldsig#rsa-sha1", "http://www.w3.org/2000/09/xmldsig#sha1");
+
+TCertificado Cliente() {
+  return TCertificado::DeArquivoPkcs12(CertificadosTeste().ClientePfx(), TCertificadosTeste::Senha);
+}
+
+// xmlsec1, the command, checks the file against the test CA.
+int VerificaComXmlSec1(const std::string& Xml, std::string& Saida) {
+  const fs::path Arquivo = CertificadosTeste().Pasta() / "assinado.xml";
+  GravaArquivo(Arquivo, Xml);
+  return ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe", "--trusted-pem",
+                          CertificadosTeste().CA().string(), Arquivo.string()},
+                         &Saida);
+}
+
+}  // namespace
+
+TEST(AssinaturaXml, AssinadoConfereComXmlSec1EAlteradoNao) {
+  const struct {
+    const char* Nome;
+    std::string Modelo;
+  } Casos[] = {
+      {"RSA-SHA1", Sha1},
+      {"RSA-SHA256", Modelo("http://www.w3.org/2001/04/xmldsig-more#rsa-sha256",
+                            "http://www.w3.org/2001/04/xmlenc#sha256")},
+      {"RSA-SHA512", Modelo("http://www.w3.org/2001/04/xmldsig-more#rsa-sha512",
+                            "http://www.w3.org/2001/04/xmlenc#sha512")},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const std::string Assinado = AssinaXml(Documento, C.Modelo, "NFe", "Id", Cliente());
+    std::string Saida;
+    EXPECT_EQ(VerificaComXmlSec1(Assinado, Saida), 0) << Saida;
+    std::string Motivo;
+    EXPECT_TRUE(VerificaAssinaturaXml(Assinado, "Id", Motivo)) << Motivo;
+
+    std::string Alterado = Assinado;
+    Alterado.replace(Alterado.find("<cUF>35"), 7, "<cUF>41");
+    EXPECT_NE(VerificaComXmlSec1(Alterado, Saida), 0);
+    EXPECT_FALSE(VerificaAssinaturaXml(Alterado, "Id", Motivo));
+    EXPECT_FALSE(Motivo.empty());
+  }
+}
+
+TEST(AssinaturaXml, AssinaturaFicaNoElementoDoDocumentoComUmSoCertificado) {
+  const std::string Lote =
+      "<enviNFe versao=\"4.00\"><idLote>1</idLote>" + std::string(Documento) + "</enviNFe>";
+  const std::string Assinado = AssinaXml(Lote, Sha1, "NFe", "Id", Cliente());
+  EXPECT_NE(Assinado.find("</infNFe><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"),
+            std::string::npos)
+      << Assinado;
+  EXPECT_TRUE(Assinado.ends_with("</Signature></NFe></enviNFe>")) << Assinado;
+  EXPECT_FALSE(Assinado.starts_with("<?xml"));
+  EXPECT_EQ(Assinado.find('\n'), std::string::npos) << "valores quebrados em linhas";
+  const size_t Primeiro = Assinado.find("<X509Certificate>");
+  ASSERT_NE(Primeiro, std::string::npos);
+  EXPECT_EQ(Assinado.find("<X509Certificate>", Primeiro + 1), std::string::npos);
+  EXPECT_EQ(Assinado.find("<X509Certificate></X509Certificate>"), std::string::npos);
+}
+
+TEST(AssinaturaXml, FalhasDizemOMotivo) {
+  EXPECT_THROW(AssinaXml(Documento, Sha1, "evento", "Id", Cliente()), ECriptografia);
+  std::string Motivo;
+  EXPECT_FALSE(VerificaAssinaturaXml(Documento, "Id", Motivo));
+  EXPECT_EQ(Motivo, "O XML não contém assinatura.");
+  // A reference to something outside the document is never followed.
+  std::string Externo = Sha1;
+  Externo.replace(Externo.find("#NFe35"), 6, "file:///etc/hostname");
+  EXPECT_THROW(AssinaXml(Documento, Externo, "NFe", "Id", Cliente()), ECriptografia);
+}
