@@ -1,0 +1,489 @@
+#include "fiscal/nfe/NFeW.h"
+
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/nfe/NFe.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
+constexpr std::string_view PeriodoInvalido = "Periodo inválido";
+constexpr std::string_view NomeHomologacao =
+    "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
+
+std::string Elemento(std::string_view Tag, std::string_view Texto) {
+  std::string Xml = "<" + std::string(Tag) + ">";
+  Xml += Texto;
+  return Xml + "</" + std::string(Tag) + ">";
+}
+
+// "ISENTO" as it stands, any other registration as its digits.
+std::string TextoIE(const std::string& IE) { return IE == "ISENTO" ? IE : SomenteDigitos(IE); }
+
+bool Vazio(const std::string& Texto) { return Utf8::Apara(Texto).empty(); }
+
+}  // namespace
+
+TNFeW::TNFeW(TNFe& Documento) : NFe(Documento) {
+  Gerador.TagsSemNivel = "|?xml version|NFe xmlns|infNFe versao|obsCont|obsFisco|";
+  Gerador.Opcoes.QuebraLinha = ";";
+}
+
+// Codes 0 and -1 ask for a random code; -2 or below is a code really zero.
+void TNFeW::MontaChave() {
+  const TIde& Ide = NFe.ide;
+  const std::string Documento = NFe.avulsa.CNPJ.empty() ? NFe.emit.CNPJCPF : NFe.avulsa.CNPJ;
+  const int Codigo = Ide.cNF == -1 ? 0 : (Ide.cNF <= -2 ? -1 : Ide.cNF);
+  FChaveAcesso = MontaChaveAcesso(Ide.cUF, Documento, Ide.serie,
+                                  AjustaDataHoraPorCodigoUf(Ide.cUF, Ide.dEmi), Ide.nNF,
+                                  std::stoi(ConverteTipoEmissaoEmTexto(Ide.tpEmis)), Codigo,
+                                  Ide.mod);
+  NFe.infNFe.Id = "NFe" + FChaveAcesso;
+  NFe.ide.cDV = ExtraiDigitoDaChave(FChaveAcesso);
+  NFe.ide.cNF = ExtraiCodigoNumericoDaChave(FChaveAcesso);
+}
+
+bool TNFeW::GeraXml() {
+  Gerador.ListaDeAlertas.clear();
+  FLayout310 = NFe.infNFe.VersaoEfetiva() >= 3.10;
+  MontaChave();
+  Gerador.LayoutArquivoTXT.clear();
+  Gerador.ArquivoFormatoXML.clear();
+  Gerador.ArquivoFormatoTXT.clear();
+
+  const std::string Namespace = "xmlns=\"" + std::string(NamespaceNFe) + "\"";
+  const bool Processada = !NFe.procNFe.nProt.empty();
+  if (Processada) Gerador.GravaGrupo("nfeProc " + NFe.infNFe.AtributoVersao() + " " + Namespace);
+  Gerador.GravaGrupo("NFe " + Namespace);
+  Gerador.GravaGrupo("infNFe " + NFe.infNFe.AtributoVersao() + " Id=\"" + NFe.infNFe.Id + "\"");
+  GravaInfNFe();
+  Gerador.GravaGrupo("/infNFe");
+  GravaInfNFeSupl();
+  GravaAssinatura();
+  Gerador.GravaGrupo("/NFe");
+  if (Processada) {
+    Gerador.GravaTexto(Protocolo());
+    Gerador.GravaGrupo("/nfeProc");
+  }
+  Gerador.FinalizaLayoutTxt(NFe.infNFe.Id);
+  return Gerador.ListaDeAlertas.empty();
+}
+
+// A QR code holding "?p=" goes bare; any other inside a CDATA section.
+void TNFeW::GravaInfNFeSupl() {
+  const TinfNFeSupl& Supl = NFe.infNFeSupl;
+  if (Supl.qrCode.empty()) return;
+  Gerador.GravaGrupo("infNFeSupl");
+  const std::string QrCode = Supl.qrCode.find("?p=") != std::string::npos
+                                 ? Supl.qrCode
+                                 : "<![CDATA[" + Supl.qrCode + "]]>";
+  Gerador.GravaCampo(ctTexto, "ZX02", "qrCode", 100, 600, 1, QrCode,
+                     "Texto com o QR-Code impresso no DANFE NFC-e.", false);
+  if (NFe.infNFe.VersaoEfetiva() >= 4.00)
+    Gerador.GravaCampo(ctTexto, "ZX03", "urlChave", 21, 85, 1, Supl.urlChave,
+                       "URL de consulta por chave de acesso a ser impressa no DANFE NFC-e",
+                       false);
+  Gerador.GravaGrupo("/infNFeSupl");
+}
+
+void TNFeW::GravaAssinatura() {
+  TSignature& Assinatura = NFe.Signature;
+  const int Preenchidos = !Assinatura.DigestValue.empty() + !Assinatura.SignatureValue.empty() +
+                          !Assinatura.X509Certificate.empty();
+  bool Gravar = false;
+  switch (Opcoes.GerarTagAssinatura) {
+    case taNunca: Gravar = false; break;
+    case taSempre: Gravar = true; break;
+    case taSomenteSeAssinada: Gravar = Preenchidos == 3; break;
+    case taSomenteParaNaoAssinada: Gravar = Preenchidos == 0; break;
+  }
+  if (!Gravar) return;
+  Assinatura.URI = "#NFe" + SomenteDigitos(NFe.infNFe.Id);
+  Assinatura.Gerador.Opcoes.IdentarXML = Gerador.Opcoes.IdentarXML;
+  Assinatura.GeraXml();
+  Gerador.ArquivoFormatoXML += Assinatura.Gerador.ArquivoFormatoXML;
+}
+
+// The authorisation protocol as ready text, with no blank between elements.
+std::string TNFeW::Protocolo() const {
+  const TProcNFe& Proc = NFe.procNFe;
+  const std::string Recebimento =
+      FLayout310 ? FormataDataHoraUtcPorCodigoUf(NFe.ide.cUF, Proc.dhRecbto)
+                 : FormataDataHoraXml(AjustaDataHoraPorCodigoUf(NFe.ide.cUF, Proc.dhRecbto));
+  std::string Texto = "<protNFe " + NFe.infNFe.AtributoVersao() + "><infProt>" +
+                      Elemento("tpAmb", ConverteTipoAmbienteEmTexto(Proc.tpAmb)) +
+                      Elemento("verAplic", Proc.verAplic) + Elemento("chNFe", Proc.chNFe) +
+                      Elemento("dhRecbto", Recebimento) + Elemento("nProt", Proc.nProt) +
+                      Elemento("digVal", Proc.digVal) +
+                      Elemento("cStat", std::to_string(Proc.cStat)) +
+                      Elemento("xMotivo", Proc.xMotivo);
+  if (Proc.cMsg > 0 || !Proc.xMsg.empty())
+    Texto += Elemento("cMsg", std::to_string(Proc.cMsg)) + Elemento("xMsg", Proc.xMsg);
+  return Texto + "</infProt></protNFe>";
+}
+
+// The groups after autXML (items, totals, transport, payment and the
+// closing groups) are not written yet.
+void TNFeW::GravaInfNFe() {
+  GravaIde();
+  GravaEmit();
+  GravaAvulsa();
+  const TDest& Dest = NFe.dest;
+  if (!(Dest.CNPJCPF.empty() && Dest.idEstrangeiro.empty() && Dest.enderDest.UF != "EX" &&
+        NFe.ide.mod == 65))
+    GravaDest();
+  GravaRetirada();
+  GravaEntrega();
+  GravaAutXML();
+}
+
+void TNFeW::GravaIde() {
+  const TIde& Ide = NFe.ide;
+  const double Versao = NFe.infNFe.VersaoEfetiva();
+  Gerador.GravaGrupo("ide", "B01");
+  Gerador.GravaCampo(ctInteiro, "B02", "cUF", 2, 2, 1, Ide.cUF,
+                     "Código do UF (Unidade da Federação)");
+  if (!VerificaCodigoUf(Ide.cUF)) Gerador.RegistraAlerta("B02", "cUF", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctTexto, "B03", "cNF", 8, 8, 1, PreencheComZerosAEsquerda(Ide.cNF, 8),
+                     "Número da Nota Fiscal Eletrônica");
+  Gerador.GravaCampo(ctTexto, "B04", "natOp", 1, 60, 1, Ide.natOp,
+                     "Descrição da Natureza da Operação");
+  if (Versao < 4.00)
+    Gerador.GravaCampo(ctTexto, "B05", "indPag", 1, 1, 1, ConverteIndPagEmTexto(Ide.indPag),
+                       "Indicador da forma de pagamento");
+  Gerador.GravaCampo(ctInteiro, "B06", "mod", 2, 2, 1, Ide.mod, "Modelo");
+  Gerador.GravaCampo(ctInteiro, "B07", "serie", 1, 3, 1, Ide.serie, "Série do Documento Fiscal");
+  Gerador.GravaCampo(ctInteiro, "B08", "nNF", 1, 9, 1, Ide.nNF, "Número do Documento Fiscal");
+  if (Versao >= 3.00) {
+    Gerador.GravaCampo(ctTexto, "B09", "dhEmi", 25, 25, 1,
+                       FormataDataHoraUtcPorCodigoUf(Ide.cUF, Ide.dEmi), "Data de emissão");
+    if (Ide.mod == 55 && Ide.dSaiEnt != 0)
+      Gerador.GravaCampo(ctTexto, "B10", "dhSaiEnt", 25, 25, 0,
+                         FormataDataHoraUtcPorCodigoUf(Ide.cUF, Ide.dSaiEnt),
+                         "Data de saída ou entrada da mercadoria/produto");
+  } else {
+    Gerador.GravaCampo(ctData, "B09", "dEmi", 10, 10, 1, Ide.dEmi, "Data de emissão");
+    Gerador.GravaCampo(ctData, "B10", "dSaiEnt", 10, 10, 0, Ide.dSaiEnt,
+                       "Data de saída ou entrada da mercadoria/produto");
+    if (Ide.dSaiEnt > 0)
+      Gerador.GravaCampo(ctHora, "B10a", "hSaiEnt", 8, 8, 0, Ide.hSaiEnt,
+                         "Hora de saída ou entrada da mercadoria/produto");
+  }
+  Gerador.GravaCampo(ctTexto, "B11", "tpNF", 1, 1, 1, ConverteTpNfEmTexto(Ide.tpNF),
+                     "Tipo do Documento Fiscal");
+  if (Versao >= 3.00)
+    Gerador.GravaCampo(ctTexto, "B11a", "idDest", 1, 1, 1, ConverteIdDestEmTexto(Ide.idDest),
+                       "Destino da Operação");
+  Gerador.GravaCampo(ctInteiro, "B12", "cMunFG", 7, 7, 1, Ide.cMunFG, "Código do Município FG");
+  if (!ValidaCodigoMunicipio(Ide.cMunFG))
+    Gerador.RegistraAlerta("B12", "cMunFG", "", ConteudoInvalido);
+  if (Versao < 3.00) GravaNFref();
+  Gerador.IDNivel = "B01";
+  Gerador.GravaCampo(ctTexto, "B21", "tpImp", 1, 1, 1, ConverteTipoImpressaoEmTexto(Ide.tpImp),
+                     "Formato de Impressão do Documento Auxiliar");
+  Gerador.GravaCampo(ctTexto, "B22", "tpEmis", 1, 1, 1, ConverteTipoEmissaoEmTexto(Ide.tpEmis),
+                     "Forma de Emissão do DF-e");
+  Gerador.GravaCampo(ctInteiro, "B23", "cDV", 1, 1, 1, Ide.cDV, "Digito Verificador");
+  Gerador.GravaCampo(ctTexto, "B24", "tpAmb", 1, 1, 1, ConverteTipoAmbienteEmTexto(Ide.tpAmb),
+                     "Identificação do Ambiente");
+  Gerador.GravaCampo(ctTexto, "B25", "finNFe", 1, 1, 1, ConverteFinalidadeNFeEmTexto(Ide.finNFe),
+                     "Finalidade de emissão da NFe");
+  if (Versao >= 3.00) {
+    Gerador.GravaCampo(ctTexto, "B25a", "indFinal", 1, 1, 1,
+                       ConverteIndFinalEmTexto(Ide.indFinal),
+                       "Indicador de Operação com Consumidor Final");
+    Gerador.GravaCampo(ctTexto, "B25b", "indPres", 1, 1, 1, ConverteIndPresEmTexto(Ide.indPres),
+                       "Indicador de Presença do Consumidor Final");
+  }
+  if (Versao >= 4.00)
+    Gerador.GravaCampo(ctTexto, "B25b", "indIntermed", 1, 1, 0,
+                       ConverteIndIntermedEmTexto(Ide.indIntermed),
+                       "Indicador de Intermediador/marketplace");
+  Gerador.GravaCampo(ctTexto, "B26", "procEmi", 1, 1, 1, ConverteProcEmiEmTexto(Ide.procEmi),
+                     "Processo de emissão do DF-e");
+  Gerador.GravaCampo(ctTexto, "B27", "verProc", 1, 20, 1, Ide.verProc,
+                     "Versão do Processo de emissão do DF-e");
+  if (Ide.dhCont > 0 || !Ide.xJust.empty()) {
+    if (Versao >= 3.00)
+      Gerador.GravaCampo(ctTexto, "B28", "dhCont", 25, 25, 1,
+                         FormataDataHoraUtcPorCodigoUf(Ide.cUF, Ide.dhCont),
+                         "Data e Hora de entrada em contingencia");
+    else
+      Gerador.GravaCampo(ctTexto, "B28", "dhCont", 19, 19, 1, FormataDataHoraXml(Ide.dhCont),
+                         "Data e Hora de entrada em contingencia");
+    Gerador.GravaCampo(ctTexto, "B29", "xJust", 1, 256, 1, Ide.xJust,
+                       "Justificativa de entrada em contingencia");
+  }
+  if (Versao >= 3.00) GravaNFref();
+  Gerador.GravaGrupo("/ide");
+}
+
+void TNFeW::GravaNFref() {
+  const TNFrefCollection& Lista = NFe.ide.NFref;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TNFrefCollectionItem& Ref = Lista.PegaItem(I);
+    Gerador.GravaGrupo("NFref", "B12a");
+    if (!Ref.refNFe.empty() || !Ref.refNFeSig.empty()) GravaRefNFe(I);
+    if (Ref.refNF.nNF > 0) GravaRefNF(I);
+    if (Ref.refNFP.nNF > 0) GravaRefNFP(I);
+    if (!Ref.refCTe.empty()) GravaRefCTe(I);
+    if (!Ref.refECF.nCOO.empty()) GravaRefECF(I);
+    Gerador.GravaGrupo("/NFref");
+  }
+  if (Lista.Quantidade() >= 1000)
+    Gerador.RegistraAlerta("B12a", "NFref", "Quantidade de Documento Fiscal",
+                           "Número de ocorrências maior que o máximo permitido - Máximo 999");
+}
+
+void TNFeW::GravaRefNFe(size_t Indice) {
+  const TNFrefCollectionItem& Ref = NFe.ide.NFref.PegaItem(Indice);
+  if (!Ref.refNFe.empty()) {
+    const std::string Chave = SomenteDigitos(Ref.refNFe);
+    Gerador.GravaCampo(ctDigitos, "B13", "refNFe", 44, 44, 1, Chave,
+                       "Chave de acesso das NF-e referenciadas");
+    if (!ValidaChaveAcesso(Chave)) Gerador.RegistraAlerta("B13", "refNFe", "", ConteudoInvalido);
+    return;
+  }
+  Gerador.GravaCampo(ctDigitos, "B13", "refNFeSig", 44, 44, 1, SomenteDigitos(Ref.refNFeSig),
+                     "Chave de acesso das NF-e referenciadas");
+}
+
+void TNFeW::GravaRefNF(size_t Indice) {
+  const TRefNF& Ref = NFe.ide.NFref.PegaItem(Indice).refNF;
+  Gerador.GravaGrupo("refNF", "B14");
+  Gerador.GravaCampo(ctInteiro, "B15", "cUF", 2, 2, 1, Ref.cUF,
+                     "Código do UF (Unidade da Federação)");
+  if (!VerificaCodigoUf(Ref.cUF)) Gerador.RegistraAlerta("B15", "cUF", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctDigitos, "B16", "AAMM", 4, 4, 1, Ref.AAMM, "Ano e Mês");
+  if (!ValidaAnoMesChave(Ref.AAMM)) Gerador.RegistraAlerta("B16", "AAMM", "", PeriodoInvalido);
+  Gerador.GravaCnpj("B17", Ref.CNPJ, 1058, true);
+  Gerador.GravaCampo(ctInteiro, "B18", "mod", 2, 2, 1, Ref.mod, "Modelo");
+  if (!VerificaModeloNfReferenciada(Ref.mod, NFe.infNFe.VersaoEfetiva()))
+    Gerador.RegistraAlerta("B18", "mod", "", "Modelo de documento inválido");
+  Gerador.GravaCampo(ctInteiro, "B19", "serie", 1, 3, 1, Ref.serie, "Série do Documento Fiscal");
+  Gerador.GravaCampo(ctInteiro, "B20", "nNF", 1, 9, 1, Ref.nNF, "Número do Documento Fiscal");
+  Gerador.GravaGrupo("/refNF");
+}
+
+void TNFeW::GravaRefNFP(size_t Indice) {
+  const TRefNFP& Ref = NFe.ide.NFref.PegaItem(Indice).refNFP;
+  Gerador.GravaGrupo("refNFP", "B20a");
+  Gerador.GravaCampo(ctInteiro, "B20b", "cUF", 2, 2, 1, Ref.cUF,
+                     "Código do UF (Unidade da Federação)");
+  if (!VerificaCodigoUf(Ref.cUF)) Gerador.RegistraAlerta("B20b", "cUF", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctDigitos, "B20c", "AAMM", 4, 4, 1, Ref.AAMM, "Ano e Mês");
+  if (!ValidaAnoMesChave(Ref.AAMM)) Gerador.RegistraAlerta("B20c", "AAMM", "", PeriodoInvalido);
+  Gerador.GravaCnpjCpf("B20d", "B20e", Ref.CNPJCPF, true, true);
+  Gerador.GravaCampo(ctTexto, "B20f", "IE", 1, 14, 1, Ref.IE, "Inscrição Estadual");
+  Gerador.GravaCampo(ctInteiro, "B20f", "mod", 2, 2, 1, Ref.mod, "Modelo");
+  Gerador.GravaCampo(ctInteiro, "B20g", "serie", 1, 3, 1, Ref.serie, "Série do Documento Fiscal");
+  Gerador.GravaCampo(ctInteiro, "B20h", "nNF", 1, 9, 1, Ref.nNF, "Número do Documento Fiscal");
+  Gerador.GravaGrupo("/refNFP");
+}
+
+void TNFeW::GravaRefCTe(size_t Indice) {
+  const std::string Chave = SomenteDigitos(NFe.ide.NFref.PegaItem(Indice).refCTe);
+  Gerador.GravaCampo(ctDigitos, "B20i", "refCTe", 44, 44, 1, Chave,
+                     "Chave de acesso do CT-e referenciado");
+  if (!ValidaChaveAcesso(Chave)) Gerador.RegistraAlerta("B20i", "refCTe", "", ConteudoInvalido);
+}
+
+void TNFeW::GravaRefECF(size_t Indice) {
+  const TRefECF& Ref = NFe.ide.NFref.PegaItem(Indice).refECF;
+  Gerador.GravaGrupo("refECF", "B20j");
+  Gerador.GravaCampo(ctTexto, "B20k", "mod", 2, 2, 1, ConverteModeloEcfEmTexto(Ref.mod), "Modelo");
+  Gerador.GravaCampo(ctInteiro, "B20l", "nECF", 3, 3, 1, Ref.nECF,
+                     "Número de ordem seqüencial do ECF");
+  Gerador.GravaCampo(ctInteiro, "B20m", "nCOO", 6, 6, 1, Ref.nCOO,
+                     "Número do Contador de Ordem de Operação - COO");
+  Gerador.GravaGrupo("/refECF");
+}
+
+TNFeW::TMunicipioUf TNFeW::AjustaMunicipioUf(int32_t cMun, const std::string& xMun,
+                                             const std::string& UF, int32_t cPais) {
+  if (cPais == 1058) return {cMun, xMun, UF};
+  return {9999999, "EXTERIOR", "EX"};
+}
+
+void TNFeW::GravaEmit() {
+  const TEmit& Emit = NFe.emit;
+  Gerador.GravaGrupo("emit", "C01");
+  Gerador.GravaCnpjCpf("C02", "C02a", Emit.CNPJCPF, true, true);
+  Gerador.GravaCampo(ctTexto, "C03", "xNome", 2, 60, 1, Emit.xNome, "Razão Social ou Nome");
+  Gerador.GravaCampo(ctTexto, "C04", "xFant", 1, 60, 0, Emit.xFant, "Nome de Fantasia");
+  GravaEnderEmit();
+  Gerador.IDNivel = "C01";
+  Gerador.GravaCampo(ctTexto, "C17", "IE", 0, 14, 1, TextoIE(Emit.IE), "Inscrição Estadual");
+  Gerador.GravaCampo(ctTexto, "C18", "IEST", 2, 14, 0, Emit.IEST,
+                     "Inscrição Estadual do Substituto tributário");
+  Gerador.GravaCampo(ctTexto, "C19", "IM", 1, 15, 0, Emit.IM, "Inscrição Municipal");
+  if (!Emit.IM.empty())
+    Gerador.GravaCampo(ctTexto, "C20", "CNAE", 7, 7, 0, Emit.CNAE,
+                       "Classificação Nacional de Atividades Econômicas");
+  Gerador.GravaCampo(ctTexto, "C21", "CRT", 1, 1, 1, ConverteCrtEmTexto(Emit.CRT),
+                     "Código de Regime Tributário");
+  Gerador.GravaGrupo("/emit");
+}
+
+void TNFeW::GravaEnderEmit() {
+  const TenderEmit& Ender = NFe.emit.enderEmit;
+  const TMunicipioUf Local = AjustaMunicipioUf(Ender.cMun, Ender.xMun, Ender.UF, 1058);
+  Gerador.GravaGrupo("enderEmit", "C05");
+  Gerador.GravaCampo(ctTexto, "C06", "xLgr", 2, 60, 1, Ender.xLgr, "Logradouro");
+  Gerador.GravaCampo(ctTexto, "C07", "nro", 1, 60, 1, Ender.nro, "Número");
+  Gerador.GravaCampo(ctTexto, "C08", "xCpl", 1, 60, 0, Ender.xCpl, "Complemento (Endereço)");
+  Gerador.GravaCampo(ctTexto, "C09", "xBairro", 2, 60, 1, Ender.xBairro, "Bairro");
+  Gerador.GravaCampo(ctInteiro, "C10", "cMun", 1, 7, 1, Local.cMun, "Código do Município");
+  if (!ValidaCodigoMunicipio(Local.cMun))
+    Gerador.RegistraAlerta("C10", "cMun", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctTexto, "C11", "xMun", 2, 60, 1, Local.xMun, "Nome do Município");
+  Gerador.GravaCampo(ctTexto, "C12", "UF", 2, 2, 1, Local.UF, "Sigla da UF");
+  if (!VerificaSiglaUf(Local.UF)) Gerador.RegistraAlerta("C12", "UF", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctInteiro, "C13", "CEP", 8, 8, 1, Ender.CEP, "CEP");
+  Gerador.GravaCampo(ctInteiro, "C14", "cPais", 4, 4, 0, 1058, "Código do País");
+  Gerador.GravaCampo(ctTexto, "C15", "xPais", 1, 60, 0, Ender.xPais, "Nome do País");
+  Gerador.GravaCampo(ctTexto, "C16", "fone", 6, 14, 0, SomenteDigitos(Ender.fone), "Telefone");
+  Gerador.GravaGrupo("/enderEmit");
+}
+
+void TNFeW::GravaAvulsa() {
+  const TAvulsa& Avulsa = NFe.avulsa;
+  if (Vazio(Avulsa.CNPJ)) return;
+  Gerador.GravaGrupo("avulsa", "D01");
+  Gerador.GravaCampo(ctTexto, "D02", "CNPJ", 14, 14, 1, Avulsa.CNPJ, "CNPJ(MF)");
+  Gerador.GravaCampo(ctTexto, "D03", "xOrgao", 1, 60, 1, Avulsa.xOrgao, "Orgão emitente");
+  Gerador.GravaCampo(ctTexto, "D04", "matr", 1, 60, 1, Avulsa.matr, "Matrícula do agente");
+  Gerador.GravaCampo(ctTexto, "D05", "xAgente", 1, 60, 1, Avulsa.xAgente, "Nome do agente");
+  Gerador.GravaCampo(ctTexto, "D06", "fone", 6, 14, 0, SomenteDigitos(Avulsa.fone), "Telefone");
+  Gerador.GravaCampo(ctTexto, "D07", "UF", 2, 2, 1, Avulsa.UF, "Sigla da UF");
+  if (!VerificaSiglaUf(Avulsa.UF)) Gerador.RegistraAlerta("D07", "UF", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctTexto, "D08", "nDAR", 1, 60, 0, Avulsa.nDAR,
+                     "Número do Documento Arrecadação de Receita");
+  Gerador.GravaCampo(ctData, "D09", "dEmi", 10, 10, 0, Avulsa.dEmi, "Data de emissão");
+  Gerador.GravaCampo(ctDecimal2, "D10", "vDAR", 1, 15, 0, Avulsa.vDAR,
+                     "Valor total constante no Documento de arrecadação de Receita");
+  Gerador.GravaCampo(ctTexto, "D11", "repEmi", 1, 60, 1, Avulsa.repEmi,
+                     "Repartição Fiscal emitente");
+  Gerador.GravaCampo(ctData, "D12", "dPag", 10, 10, 0, Avulsa.dPag,
+                     "Data de pagamento do Documento de Arrecadação");
+  Gerador.GravaGrupo("/avulsa");
+}
+
+void TNFeW::GravaDest() {
+  TDest& Dest = NFe.dest;
+  const double Versao = NFe.infNFe.VersaoEfetiva();
+  const bool Modelo55 = NFe.ide.mod == 55;
+  const int16_t Ocorrencia = Modelo55 ? 1 : 0;
+  Gerador.GravaGrupo("dest", "E01");
+  const int32_t Pais = Dest.enderDest.cPais;
+  if (Versao >= 3.00 && (!Dest.idEstrangeiro.empty() || (Pais != 0 && Pais != 1058)))
+    Gerador.GravaCampo(ctTexto, "E03a", "idEstrangeiro", 0, 20, 1, Dest.idEstrangeiro,
+                       "Documento de Identificação do Estrangeiro");
+  else
+    Gerador.GravaCnpjCpf("E02", "E03", Dest.CNPJCPF, Modelo55, true);
+  Gerador.GravaCampo(ctTexto, "E04", "xNome", 2, 60, Ocorrencia,
+                     NFe.ide.tpAmb == taHomologacao ? std::string(NomeHomologacao) : Dest.xNome,
+                     "Razão Social ou Nome");
+  if (Modelo55 || !Dest.enderDest.xLgr.empty()) {
+    GravaEnderDest();
+    Gerador.IDNivel = "E01";
+  }
+  if (Versao >= 3.10)
+    Gerador.GravaCampo(ctTexto, "E16a", "indIEDest", 1, 1, 1,
+                       ConverteIndIeDestEmTexto(Dest.indIEDest), "Indicador da IE do Destinatário");
+  else
+    Dest.indIEDest = ieContribuinte;
+  if (Dest.indIEDest != ieIsento && (!Dest.IE.empty() || Versao < 3.00)) {
+    if (Dest.IE.empty() || Dest.IE == "ISENTO")
+      Gerador.GravaCampo(ctTexto, "E17", "IE", 0, 14, 1, Dest.IE, "Inscrição Estadual");
+    else if (!(Vazio(Dest.IE) && NFe.ide.mod == 65))
+      Gerador.GravaCampo(ctTexto, "E17", "IE", 0, 14, 1, SomenteDigitos(Dest.IE),
+                         "Inscrição Estadual");
+  }
+  Gerador.GravaCampo(ctTexto, "E18", "ISUF", 8, 9, 0, Dest.ISUF, "Inscrição na SUFRAMA");
+  Gerador.GravaCampo(ctTexto, "E18a", "IM", 1, 15, 0, Dest.IM, "Inscrição Municipal");
+  Gerador.GravaCampo(ctTexto, "E19", "email", 1, 60, 0, Dest.email, "Endereço de Email");
+  Gerador.GravaGrupo("/dest");
+}
+
+void TNFeW::GravaEnderDest() {
+  const TenderDest& Ender = NFe.dest.enderDest;
+  const TMunicipioUf Local = AjustaMunicipioUf(Ender.cMun, Ender.xMun, Ender.UF, Ender.cPais);
+  Gerador.GravaGrupo("enderDest", "E05");
+  Gerador.GravaCampo(ctTexto, "E06", "xLgr", 2, 60, 1, Ender.xLgr, "Logradouro");
+  Gerador.GravaCampo(ctTexto, "E07", "nro", 1, 60, 1, Ender.nro, "Número");
+  Gerador.GravaCampo(ctTexto, "E08", "xCpl", 1, 60, 0, Ender.xCpl, "Complemento (Endereço)");
+  Gerador.GravaCampo(ctTexto, "E09", "xBairro", 1, 60, 1, Ender.xBairro, "Bairro");
+  Gerador.GravaCampo(ctInteiro, "E10", "cMun", 1, 7, 1, Local.cMun, "Código do Município");
+  if (!ValidaCodigoMunicipio(Local.cMun))
+    Gerador.RegistraAlerta("E10", "cMun", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctTexto, "E11", "xMun", 2, 60, 1, Local.xMun, "Nome do Município");
+  Gerador.GravaCampo(ctTexto, "E12", "UF", 2, 2, 1, Local.UF, "Sigla da UF");
+  if (!VerificaSiglaUf(Local.UF)) Gerador.RegistraAlerta("E12", "UF", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctInteiro, "E13", "CEP", 8, 8, 0, Ender.CEP, "CEP");
+  Gerador.GravaCampo(ctInteiro, "E14", "cPais", 2, 4, 0, Ender.cPais, "Código do País");
+  if (Ender.cPais > 0 && ValidaCodigoPais(Ender.cPais) != 1)
+    Gerador.RegistraAlerta("E14", "cPais", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctTexto, "E15", "xPais", 2, 60, 0, Ender.xPais, "Nome do País");
+  Gerador.GravaCampo(ctTexto, "E16", "fone", 6, 14, 0, SomenteDigitos(Ender.fone), "Telefone");
+  Gerador.GravaGrupo("/enderDest");
+}
+
+void TNFeW::GravaRetirada() {
+  const TRetirada& Local = NFe.retirada;
+  if (Vazio(Local.xLgr)) return;
+  const TMunicipioUf Ajustado =
+      AjustaMunicipioUf(Local.cMun, Local.xMun, Local.UF, NFe.emit.enderEmit.cPais);
+  GravaLocal("retirada", 'F', Local, Ajustado);
+}
+
+void TNFeW::GravaEntrega() {
+  const TEntrega& Local = NFe.entrega;
+  if (Vazio(Local.xLgr)) return;
+  GravaLocal("entrega", 'G', Local, {Local.cMun, Local.xMun, Local.UF});
+}
+
+// The pick-up and delivery groups differ only by their tag and the letter
+// of their identifiers.
+void TNFeW::GravaLocal(std::string_view Grupo, char Letra, const TLocal& Local,
+                       const TMunicipioUf& Ajustado) {
+  const auto Id = [Letra](std::string_view Numero) { return Letra + std::string(Numero); };
+  Gerador.GravaGrupo(Grupo, Id("01"));
+  Gerador.GravaCnpjCpf(Id("02"), Id("02a"), Local.CNPJCPF, true, false);
+  Gerador.GravaCampo(ctTexto, Id("02b"), "xNome", 2, 60, 0, Local.xNome, "Razão Social ou Nome");
+  Gerador.GravaCampo(ctTexto, Id("03"), "xLgr", 2, 60, 1, Local.xLgr, "Logradouro");
+  Gerador.GravaCampo(ctTexto, Id("04"), "nro", 1, 60, 1, Local.nro, "Número");
+  Gerador.GravaCampo(ctTexto, Id("05"), "xCpl", 1, 60, 0, Local.xCpl, "Complemento (Endereço)");
+  Gerador.GravaCampo(ctTexto, Id("06"), "xBairro", 1, 60, 1, Local.xBairro, "Bairro");
+  Gerador.GravaCampo(ctInteiro, Id("07"), "cMun", 1, 7, 1, Ajustado.cMun, "Código do Município");
+  if (!ValidaCodigoMunicipio(Ajustado.cMun))
+    Gerador.RegistraAlerta(Id("07"), "cMun", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctTexto, Id("08"), "xMun", 2, 60, 1, Ajustado.xMun, "Nome do Município");
+  Gerador.GravaCampo(ctTexto, Id("09"), "UF", 2, 2, 1, Ajustado.UF, "Sigla da UF");
+  if (!VerificaSiglaUf(Ajustado.UF)) Gerador.RegistraAlerta(Id("09"), "UF", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctInteiro, Id("10"), "CEP", 8, 8, 0, Local.CEP, "CEP");
+  Gerador.GravaCampo(ctInteiro, Id("11"), "cPais", 2, 4, 0, Local.cPais, "Código do País");
+  if (Local.cPais > 0 && ValidaCodigoPais(Local.cPais) != 1)
+    Gerador.RegistraAlerta(Id("11"), "cPais", "", ConteudoInvalido);
+  Gerador.GravaCampo(ctTexto, Id("12"), "xPais", 2, 60, 0, Local.xPais, "Nome do País");
+  Gerador.GravaCampo(ctTexto, Id("13"), "fone", 6, 14, 0, SomenteDigitos(Local.fone), "Telefone");
+  Gerador.GravaCampo(ctTexto, Id("14"), "email", 1, 60, 0, Local.email, "Endereço de Email");
+  if (Local.IE == "ISENTO")
+    Gerador.GravaCampo(ctTexto, Id("15"), "IE", 0, 14, 1, Local.IE, "Inscrição Estadual");
+  else
+    Gerador.GravaCampo(ctTexto, Id("15"), "IE", 2, 14, 0, SomenteDigitos(Local.IE),
+                       "Inscrição Estadual");
+  Gerador.GravaGrupo("/" + std::string(Grupo));
+}
+
+void TNFeW::GravaAutXML() {
+  for (size_t I = 0; I < NFe.autXML.Quantidade(); ++I) {
+    Gerador.GravaGrupo("autXML", "G50");
+    Gerador.GravaCnpjCpf("G51", "G52", NFe.autXML.PegaItemNFe(I).CNPJCPF, true, true);
+    Gerador.GravaGrupo("/autXML");
+  }
+  if (NFe.autXML.Quantidade() > 10)
+    Gerador.RegistraAlerta("G50", "autXML", "",
+                           "Número de ocorrências maior que o máximo permitido - Máximo 10");
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The NF-e and NFC-e writer: the model TNFe as the XML of the published
+// layouts 2.00, 3.10 and 4.00, written group by group through its own
+// TGerador. Broken rules become alerts; the XML is written in full anyway.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fiscal/core/Conversao.h"
+#include "fiscal/core/Gerador.h"
+
+class TNFe;
+struct TLocal;
+
+// The options of the NF-e writer (not those of the engine).
+class TGeradorOpcoesNFe {
+public:
+  TdfTagAssinatura GerarTagAssinatura = taSomenteSeAssinada;
+};
+
+class TNFeW {
+public:
+  explicit TNFeW(TNFe& NFe);
+
+  TGerador Gerador;
+  TGeradorOpcoesNFe Opcoes;
+  TNFe& NFe;
+
+  // The XML into Gerador.ArquivoFormatoXML, rebuilding the access key, the
+  // Id and ide's cNF and cDV in the model; true when no alert was raised.
+  bool GeraXml();
+  const std::string& ChaveAcesso() const { return FChaveAcesso; }
+
+  void GravaInfNFe();
+  void GravaIde();
+  void GravaNFref();
+  void GravaRefNFe(size_t Indice);
+  void GravaRefNF(size_t Indice);
+  void GravaRefNFP(size_t Indice);
+  void GravaRefCTe(size_t Indice);
+  void GravaRefECF(size_t Indice);
+  void GravaEmit();
+  void GravaEnderEmit();
+  void GravaAvulsa();
+  void GravaDest();
+  void GravaEnderDest();
+  void GravaRetirada();
+  void GravaEntrega();
+  void GravaAutXML();
+
+  struct TMunicipioUf {
+    int32_t cMun = 0;
+    std::string xMun;
+    std::string UF;
+  };
+  // Outside Brazil (country other than 1058) every address is "EXTERIOR".
+  static TMunicipioUf AjustaMunicipioUf(int32_t cMun, const std::string& xMun,
+                                        const std::string& UF, int32_t cPais);
+
+private:
+  void MontaChave();
+  void GravaInfNFeSupl();
+  void GravaAssinatura();
+  std::string Protocolo() const;
+  void GravaLocal(std::string_view Grupo, char Letra, const TLocal& Local,
+                  const TMunicipioUf& Ajustado);
+
+  bool FLayout310 = false;
+  std::string FChaveAcesso;
+};
