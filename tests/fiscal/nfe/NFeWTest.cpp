@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,4 +159,254 @@ TEST(NFeW, IdentificacaoPorVersaoDoLeiaute) {
     Nota.ide.NFref.CriaItem().refCTe = "3524 0311 2223 3300 0181 5700 1000 0000 0110 0000 0016";
     EXPECT_EQ(Grupo(Escreve(Nota), "ide"), C.Ide);
   }
+}
+
+TEST(NFeW, CodigoNumericoDaChave) {
+  TNFe Nota;
+  PreencheNota(Nota);
+  Nota.ide.cNF = 0;  // a random code, kept for later writes
+  TNFeW Escritor(Nota);
+  Escritor.GeraXml();
+  const std::string Chave = Escritor.ChaveAcesso();
+  EXPECT_EQ(Chave.size(), 44u);
+  EXPECT_EQ(Nota.ide.cNF, ExtraiCodigoNumericoDaChave(Chave));
+  EXPECT_NE(Nota.ide.cNF, 0);
+  Escritor.GeraXml();
+  EXPECT_EQ(Escritor.ChaveAcesso(), Chave);
+
+  Nota.ide.cNF = -2;  // the reader's mark for a code really zero
+  Escritor.GeraXml();
+  EXPECT_EQ(Escritor.ChaveAcesso().substr(35, 8), "00000000");
+  EXPECT_EQ(Nota.ide.cNF, 0);
+  EXPECT_NE(Grupo(Escritor.Gerador.ArquivoFormatoXML, "ide").find("<cNF>00000000</cNF>"),
+            std::string::npos);
+
+  Nota.avulsa.CNPJ = "11444777000161";  // a tax office's issue takes its CNPJ
+  Escritor.GeraXml();
+  EXPECT_EQ(Escritor.ChaveAcesso().substr(6, 14), "11444777000161");
+}
+
+TEST(NFeW, DocumentosReferenciados) {
+  TNFe Nota;
+  PreencheNota(Nota);
+  TNFrefCollectionItem& Varios = Nota.ide.NFref.CriaItem();
+  Varios.refNFe = "35240311222333000181550010000012341123456780";  // wrong digit
+  Varios.refNF = {.cUF = 35, .AAMM = "2413", .CNPJ = "11222333000181", .mod = 1, .serie = 2,
+                  .nNF = 15};
+  TNFrefCollectionItem& Produtor = Nota.ide.NFref.CriaItem();
+  Produtor.refNFP = {.cUF = 31, .AAMM = "2402", .CNPJCPF = "12345678909", .IE = "ISENTO",
+                     .mod = "4", .serie = 0, .nNF = 7};
+  Produtor.refECF = {.mod = ec2D, .nECF = "5", .nCOO = "123"};
+  std::vector<std::string> Alertas;
+  const std::string Ide = Grupo(Escreve(Nota, &Alertas), "ide");
+  EXPECT_NE(Ide.find("<NFref><refNFe>35240311222333000181550010000012341123456780</refNFe>"
+                     "<refNF><cUF>35</cUF><AAMM>2413</AAMM><CNPJ>11222333000181</CNPJ>"
+                     "<mod>01</mod><serie>2</serie><nNF>15</nNF></refNF></NFref>"
+                     "<NFref><refNFP><cUF>31</cUF><AAMM>2402</AAMM><CPF>12345678909</CPF>"
+                     "<IE>ISENTO</IE><mod>04</mod><serie>0</serie><nNF>7</nNF></refNFP>"
+                     "<refECF><mod>2D</mod><nECF>005</nECF><nCOO>000123</nCOO></refECF>"
+                     "</NFref></ide>"),
+            std::string::npos)
+      << Ide;
+  const auto Tem = [&](const std::string& Trecho) {
+    return std::any_of(Alertas.begin(), Alertas.end(), [&](const std::string& A) {
+      return A.find(Trecho) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(Tem("B13/refNFe")) << ::testing::PrintToString(Alertas);
+  EXPECT_TRUE(Tem("B16/AAMM"));
+  EXPECT_FALSE(Tem("B20c/AAMM"));
+  EXPECT_FALSE(Tem("Máximo 999"));
+
+  Nota.ide.NFref.Limpa();
+  for (int I = 0; I < 1000; ++I) Nota.ide.NFref.CriaItem().refCTe = "1";
+  const std::string Muitos = Grupo(Escreve(Nota, &Alertas), "ide");
+  size_t Escritos = 0;
+  for (size_t P = Muitos.find("<NFref>"); P != std::string::npos; P = Muitos.find("<NFref>", P + 1))
+    ++Escritos;
+  EXPECT_EQ(Escritos, 1000u);
+  EXPECT_TRUE(Tem("Número de ocorrências maior que o máximo permitido - Máximo 999"));
+}
+
+TEST(NFeW, SuplementoAssinaturaEProtocolo) {
+  FusoDosEstados Fuso;
+  TNFe Nota;
+  PreencheNota(Nota);
+  Nota.ide.mod = 65;
+  const struct {
+    const char* QrCode;
+    const char* Escrito;
+  } Casos[] = {
+      {"https://nfce.fazenda.sp.gov.br/qrcode?p=3524|2|1|1|ABC",
+       "<qrCode>https://nfce.fazenda.sp.gov.br/qrcode?p=3524|2|1|1|ABC</qrCode>"},
+      {"https://nfce.fazenda.sp.gov.br/qrcode?chNFe=3524&nVersao=100",
+       "<qrCode><![CDATA[https://nfce.fazenda.sp.gov.br/qrcode?chNFe=3524&nVersao=100]]>"
+       "</qrCode>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.QrCode);
+    Nota.infNFeSupl.qrCode = C.QrCode;
+    Nota.infNFeSupl.urlChave = "https://www.nfce.fazenda.sp.gov.br/consulta";
+    EXPECT_EQ(Grupo(Escreve(Nota), "infNFeSupl"),
+              std::string("<infNFeSupl>") + C.Escrito +
+                  "<urlChave>https://www.nfce.fazenda.sp.gov.br/consulta</urlChave></infNFeSupl>");
+  }
+
+  std::string Xml = Escreve(Nota);
+  EXPECT_EQ(Xml.find("<Signature"), std::string::npos);
+  Nota.Signature.DigestValue = "ZGlnZXN0";
+  Nota.Signature.SignatureValue = "YXNzaW5hdHVyYQ==";
+  Nota.Signature.X509Certificate = "Y2VydGlmaWNhZG8=";
+  Xml = Escreve(Nota);
+  EXPECT_NE(Xml.find("</infNFeSupl><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"),
+            std::string::npos);
+  EXPECT_NE(Xml.find("URI=\"#NFe" + SomenteDigitos(Nota.infNFe.Id) + "\""), std::string::npos);
+  EXPECT_TRUE(Xml.ends_with("</Signature></NFe>"));
+
+  Nota.procNFe.tpAmb = taProducao;
+  Nota.procNFe.verAplic = "SP_NFCE_PL_009_V400";
+  Nota.procNFe.chNFe = SomenteDigitos(Nota.infNFe.Id);
+  Nota.procNFe.dhRecbto = EncodeDate(2024, 3, 15) + EncodeTime(10, 31, 5, 0);
+  Nota.procNFe.nProt = "135240000000001";
+  Nota.procNFe.digVal = "ZGlnZXN0";
+  Nota.procNFe.cStat = 100;
+  Nota.procNFe.xMotivo = "Autorizado o uso da NF-e";
+  const std::string Protocolo =
+      "<protNFe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><verAplic>SP_NFCE_PL_009_V400"
+      "</verAplic><chNFe>" +
+      Nota.procNFe.chNFe +
+      "</chNFe><dhRecbto>2024-03-15T10:31:05-03:00</dhRecbto><nProt>135240000000001</nProt>"
+      "<digVal>ZGlnZXN0</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>";
+  Xml = Escreve(Nota);
+  EXPECT_TRUE(Xml.starts_with("<nfeProc versao=\"4.00\" "
+                              "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe xmlns="));
+  EXPECT_TRUE(Xml.ends_with("</Signature></NFe>" + Protocolo + "</infProt></protNFe></nfeProc>"))
+      << Xml;
+  Nota.procNFe.xMsg = "Mensagem da SEFAZ";
+  EXPECT_TRUE(Escreve(Nota).ends_with(
+      Protocolo + "<cMsg>0</cMsg><xMsg>Mensagem da SEFAZ</xMsg></infProt></protNFe></nfeProc>"));
+}
+
+TEST(NFeW, Destinatario) {
+  const struct {
+    const char* Caso;
+    void (*Ajusta)(TNFe&);
+    const char* Dest;  // empty: no group
+  } Casos[] = {
+      {"exterior sem identificação",
+       [](TNFe& N) {
+         N.dest.enderDest.cPais = 1600;
+         N.dest.enderDest.xPais = "CHINA";
+         N.dest.indIEDest = ieNaoContribuinte;
+         N.dest.IE.clear();
+         N.dest.enderDest.CEP = 0;
+       },
+       "<dest><idEstrangeiro/><xNome>CLIENTE &amp; CIA LTDA</xNome><enderDest>"
+       "<xLgr>AVENIDA ATLANTICA</xLgr><nro>S/N</nro><xBairro>COPACABANA</xBairro>"
+       "<cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF><cPais>1600</cPais>"
+       "<xPais>CHINA</xPais></enderDest><indIEDest>9</indIEDest></dest>"},
+      {"homologação e isento",
+       [](TNFe& N) {
+         N.ide.tpAmb = taHomologacao;
+         N.dest.indIEDest = ieIsento;
+         N.dest.email = "compras@cliente.com.br";
+       },
+       "<dest><CNPJ>11444777000161</CNPJ>"
+       "<xNome>NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xNome><enderDest>"
+       "<xLgr>AVENIDA ATLANTICA</xLgr><nro>S/N</nro><xBairro>COPACABANA</xBairro>"
+       "<cMun>3304557</cMun><xMun>RIO DE JANEIRO</xMun><UF>RJ</UF><CEP>22010000</CEP>"
+       "<cPais>1058</cPais><xPais>BRASIL</xPais></enderDest><indIEDest>2</indIEDest>"
+       "<email>compras@cliente.com.br</email></dest>"},
+      {"leiaute 2.00 sem IE",
+       [](TNFe& N) {
+         N.infNFe.versao = 2.00;
+         N.dest.indIEDest = ieNaoContribuinte;
+         N.dest.IE.clear();
+       },
+       "<dest><CNPJ>11444777000161</CNPJ><xNome>CLIENTE &amp; CIA LTDA</xNome><enderDest>"
+       "<xLgr>AVENIDA ATLANTICA</xLgr><nro>S/N</nro><xBairro>COPACABANA</xBairro>"
+       "<cMun>3304557</cMun><xMun>RIO DE JANEIRO</xMun><UF>RJ</UF><CEP>22010000</CEP>"
+       "<cPais>1058</cPais><xPais>BRASIL</xPais></enderDest><IE/></dest>"},
+      {"NFC-e com CPF sem endereço",
+       [](TNFe& N) {
+         N.ide.mod = 65;
+         N.dest = TDest{};
+         N.dest.CNPJCPF = "123.456.789-09";
+         N.dest.indIEDest = ieNaoContribuinte;
+       },
+       "<dest><CPF>12345678909</CPF><indIEDest>9</indIEDest></dest>"},
+      {"NFC-e sem identificação",
+       [](TNFe& N) {
+         N.ide.mod = 65;
+         N.dest = TDest{};
+         N.dest.enderDest.UF = "SP";
+       },
+       ""},
+      {"NFC-e sem identificação no exterior",
+       [](TNFe& N) {
+         N.ide.mod = 65;
+         N.dest = TDest{};
+         N.dest.enderDest.UF = "EX";
+         N.dest.indIEDest = ieNaoContribuinte;
+       },
+       "<dest><indIEDest>9</indIEDest></dest>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    PreencheNota(Nota);
+    C.Ajusta(Nota);
+    const std::string Xml = Escreve(Nota);
+    EXPECT_EQ(Grupo(Xml, "dest"), C.Dest);
+    EXPECT_EQ(Xml.find("<dest") == std::string::npos, std::string(C.Dest).empty());
+  }
+}
+
+TEST(NFeW, LeiauteAntigoReduzIndicadorDaIE) {
+  TNFe Nota;
+  PreencheNota(Nota);
+  Nota.infNFe.versao = 3.00;
+  Nota.dest.indIEDest = ieNaoContribuinte;
+  EXPECT_EQ(Grupo(Escreve(Nota), "dest").find("indIEDest"), std::string::npos);
+  EXPECT_EQ(Nota.dest.indIEDest, ieContribuinte);
+}
+
+TEST(NFeW, LocaisEAutorizados) {
+  TNFe Nota;
+  PreencheNota(Nota);
+  for (TLocal* Local : {&Nota.retirada, &Nota.entrega}) {
+    Local->CNPJCPF = "12345678909";
+    Local->xLgr = "RUA DO PORTO";
+    Local->nro = "5";
+    Local->xBairro = "CAIS";
+    Local->cMun = 4106902;
+    Local->xMun = "CURITIBA";
+    Local->UF = "PR";
+    Local->cPais = 1058;
+  }
+  Nota.retirada.IE = "ISENTO";
+  Nota.entrega.IE = "90.123.456-70";
+  Nota.emit.enderEmit.cPais = 1600;  // the pick-up place follows the issuer's country
+  for (int I = 0; I < 11; ++I) Nota.autXML.CriaItemNFe().CNPJCPF = "11222333000181";
+  std::vector<std::string> Alertas;
+  const std::string Xml = Escreve(Nota, &Alertas);
+  EXPECT_EQ(Grupo(Xml, "retirada"),
+            "<retirada><CPF>12345678909</CPF><xLgr>RUA DO PORTO</xLgr><nro>5</nro>"
+            "<xBairro>CAIS</xBairro><cMun>9999999</cMun><xMun>EXTERIOR</xMun><UF>EX</UF>"
+            "<cPais>1058</cPais><IE>ISENTO</IE></retirada>");
+  EXPECT_EQ(Grupo(Xml, "entrega"),
+            "<entrega><CPF>12345678909</CPF><xLgr>RUA DO PORTO</xLgr><nro>5</nro>"
+            "<xBairro>CAIS</xBairro><cMun>4106902</cMun><xMun>CURITIBA</xMun><UF>PR</UF>"
+            "<cPais>1058</cPais><IE>9012345670</IE></entrega>");
+  EXPECT_NE(Xml.find("</entrega><autXML><CNPJ>11222333000181</CNPJ></autXML>"), std::string::npos);
+  size_t Escritos = 0;
+  for (size_t P = Xml.find("<autXML>"); P != std::string::npos; P = Xml.find("<autXML>", P + 1))
+    ++Escritos;
+  EXPECT_EQ(Escritos, 11u);
+  EXPECT_EQ(std::count_if(Alertas.begin(), Alertas.end(),
+                          [](const std::string& A) {
+                            return A.find("G50/autXML") != std::string::npos &&
+                                   A.find("Máximo 10") != std::string::npos;
+                          }),
+            1);
 }
