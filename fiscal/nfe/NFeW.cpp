@@ -2,6 +2,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Validador.h"
 #include "fiscal/nfe/NFe.h"
 #include "platform/base/Texto.h"
 
@@ -123,8 +124,8 @@ std::string TNFeW::Protocolo() const {
   return Texto + "</infProt></protNFe>";
 }
 
-// The groups after autXML (items, totals, transport, payment and the
-// closing groups) are not written yet.
+// The groups after det (totals, transport, payment and the closing groups)
+// are not written yet.
 void TNFeW::GravaInfNFe() {
   GravaIde();
   GravaEmit();
@@ -136,6 +137,7 @@ void TNFeW::GravaInfNFe() {
   GravaRetirada();
   GravaEntrega();
   GravaAutXML();
+  GravaDet();
 }
 
 void TNFeW::GravaIde() {
@@ -486,4 +488,233 @@ void TNFeW::GravaAutXML() {
   if (NFe.autXML.Quantidade() > 10)
     Gerador.RegistraAlerta("G50", "autXML", "",
                            "Número de ocorrências maior que o máximo permitido - Máximo 10");
+}
+
+// Repeated groups are all written; only then is a count above the maximum
+// an alert.
+void TNFeW::AlertaOcorrencias(size_t Quantidade, size_t Maximo, std::string_view Id,
+                              std::string_view Tag) {
+  if (Quantidade <= Maximo) return;
+  Gerador.RegistraAlerta(Id, Tag, "Numero do item",
+                         "Número de ocorrências maior que o máximo permitido - Máximo " +
+                             std::to_string(Maximo));
+}
+
+void TNFeW::GravaDet() {
+  for (size_t I = 0; I < NFe.det.Quantidade(); ++I) {
+    const TDetCollectionItem& Det = NFe.det.PegaItem(I);
+    Gerador.GravaGrupo("det nItem=\"" + std::to_string(Det.prod.nItem) + "\"", "H01");
+    GravaProd(I);
+    GravaImposto(I);
+    Gerador.IDNivel = "H01";
+    Gerador.GravaCampo(ctTexto, "V01", "infAdProd", 1, 500, 0, Det.infAdProd,
+                       "Informações adicionais do Produto");
+    Gerador.GravaGrupo("/det");
+  }
+  AlertaOcorrencias(NFe.det.Quantidade(), 990, "H02", "nItem");
+}
+
+// From layout 4.00 an item without a barcode says "SEM GTIN", in the model too.
+void TNFeW::GravaGtin(std::string& Gtin, std::string_view Id, std::string_view Tag,
+                      std::string_view Descricao) {
+  if (NFe.infNFe.VersaoEfetiva() >= 4.00 && Vazio(Gtin)) Gtin = "SEM GTIN";
+  Gerador.GravaCampo(ctTexto, Id, Tag, 0, 14, 1, Gtin, Descricao);
+  if (Gtin.empty() || Gtin == "SEM GTIN") return;
+  const std::string Erro = ObtemErroGtin(Gtin);
+  if (!Erro.empty()) Gerador.RegistraAlerta(Id, Tag, "", Erro);
+}
+
+void TNFeW::GravaProd(size_t Item) {
+  TProd& Prod = NFe.det.PegaItem(Item).prod;
+  const double Versao = NFe.infNFe.VersaoEfetiva();
+  const TTipoCampoXml TipoUnitario = Versao >= 2.00 ? ctDecimal10 : ctDecimal4;
+  Gerador.GravaGrupo("prod", "I01");
+  Gerador.GravaCampo(ctTexto, "I02", "cProd", 1, 60, 1, Prod.cProd,
+                     "Código do produto ou serviço");
+  GravaGtin(Prod.cEAN, "I03", "cEAN", "Código de Barra do Item");
+  Gerador.GravaCampo(ctTexto, "I03a", "cBarra", 3, 30, 0, Prod.cBarra,
+                     "Código de Barras próprio ou de terceiros");
+  const bool TesteNFCe = Prod.nItem == 1 && NFe.ide.tpAmb == taHomologacao && NFe.ide.mod == 65;
+  Gerador.GravaCampo(
+      ctTexto, "I04", "xProd", 1, 120, 1,
+      TesteNFCe ? std::string("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL")
+                : Prod.xProd,
+      "Descrição do Produto ou Serviço");
+  Gerador.GravaCampo(ctTexto, "I05", "NCM", 2, 8, Versao >= 2.00 ? 1 : 0, Prod.NCM, "Código NCM");
+  const size_t DigitosNcm = SomenteDigitos(Prod.NCM).size();
+  if (DigitosNcm != 2 && DigitosNcm != 8)
+    Gerador.RegistraAlerta("I05", "NCM", "", ConteudoInvalido);
+  GravaNVE(Item);
+  const std::string Cest = SomenteDigitos(Prod.CEST);
+  if (Versao >= 4.00) {
+    if (!Cest.empty()) {
+      Gerador.GravaCampo(ctTexto, "I05c", "CEST", 7, 7, 1, Cest,
+                         "Código Identificador da Substitução Tributária");
+      Gerador.GravaCampo(ctTexto, "I05d", "indEscala", 1, 1, 0,
+                         ConverteIndEscalaEmTexto(Prod.indEscala),
+                         "Indicador de Escala de Produção");
+      Gerador.GravaCampo(ctTexto, "I05e", "CNPJFab", 14, 14, 0, Prod.CNPJFab,
+                         "CNPJ do Fabricante da Mercadoria");
+    }
+    Gerador.GravaCampo(ctTexto, "I05f", "cBenef", 8, 10, 0, Prod.cBenef,
+                       "Código de Benefício Fiscal na UF aplicado ao item");
+  } else {
+    Gerador.GravaCampo(ctTexto, "I05w", "CEST", 7, 7, 0, Cest,
+                       "Código Identificador da Substitução Tributária");
+  }
+  Gerador.GravaCampo(ctTexto, "I06", "EXTIPI", 2, 3, 0, Prod.EXTIPI, "EX_TIPI");
+  Gerador.GravaCampo(ctDigitos, "I08", "CFOP", 4, 4, 1, SomenteDigitos(Prod.CFOP), "CFOP");
+  Gerador.GravaCampo(ctTexto, "I09", "uCom", 1, 6, 1, Prod.uCom, "Unidade Comercial");
+  Gerador.GravaCampo(ctDecimal4, "I10", "qCom", 0, 15, 1, Prod.qCom, "Quantidade Comercial");
+  Gerador.GravaCampo(TipoUnitario, "I10a", "vUnCom", 0, 21, 1, Prod.vUnCom,
+                     "Valor Unitário de Comercialização");
+  Gerador.GravaCampo(ctDecimal2, "I11", "vProd", 0, 15, 1, Prod.vProd,
+                     "Valor Total Bruto dos Produtos ou Serviços");
+  GravaGtin(Prod.cEANTrib, "I12", "cEANTrib", "Código de Barra do Item Tributação");
+  Gerador.GravaCampo(ctTexto, "I12a", "cBarraTrib", 3, 30, 0, Prod.cBarraTrib,
+                     "Código de Barras próprio ou de terceiros (Tributação)");
+  Gerador.GravaCampo(ctTexto, "I13", "uTrib", 1, 6, 1, Prod.uTrib, "Unidade Tributável");
+  Gerador.GravaCampo(ctDecimal4, "I14", "qTrib", 0, 15, 1, Prod.qTrib, "Quantidade Tributável");
+  Gerador.GravaCampo(TipoUnitario, "I14a", "vUnTrib", 0, 21, 1, Prod.vUnTrib,
+                     "Valor unitário de Tributação");
+  Gerador.GravaCampo(ctDecimal2, "I15", "vFrete", 0, 15, 0, Prod.vFrete, "Valor Total do Frete");
+  Gerador.GravaCampo(ctDecimal2, "I16", "vSeg", 0, 15, 0, Prod.vSeg, "Valor Total do Seguro");
+  Gerador.GravaCampo(ctDecimal2, "I17", "vDesc", 0, 15, 0, Prod.vDesc, "Valor do desconto");
+  Gerador.GravaCampo(ctDecimal2, "I17a", "vOutro", 0, 15, 0, Prod.vOutro,
+                     "Outras Despesas Acessórias");
+  if (Versao >= 2.00)
+    Gerador.GravaCampo(ctTexto, "I17b", "indTot", 1, 1, 1, ConverteIndTotEmTexto(Prod.indTot),
+                       "Indicador de soma no total da NFe");
+  GravaDI(Item);
+  GravaDetExport(Item);
+  Gerador.GravaCampo(ctTexto, "I30", "xPed", 1, 15, 0, Prod.xPed, "Pedido");
+  Gerador.GravaCampo(ctTexto, "I31", "nItemPed", 1, 6, 0, SomenteDigitos(Prod.nItemPed),
+                     "Item do Pedido de Compra da DI – adição");
+  Gerador.GravaCampo(ctTexto, "I70", "nFCI", 36, 36, 0, Prod.nFCI, "Número de Controle da FCI");
+  if (Versao >= 4.00) GravaRastro(Item);
+  Gerador.GravaCampo(ctTexto, "L109", "nRECOPI", 20, 20, 0, Prod.nRECOPI, "Número do RECOPI");
+  if (!Vazio(Prod.nRECOPI) && !ValidaNumeroRecopi(Prod.nRECOPI))
+    Gerador.RegistraAlerta("L109", "nRECOPI", "", ConteudoInvalido);
+  Gerador.GravaGrupo("/prod");
+}
+
+void TNFeW::GravaNVE(size_t Item) {
+  const TNVECollection& Lista = NFe.det.PegaItem(Item).prod.NVE;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const std::string& Codigo = Lista.PegaItem(I).NVE;
+    Gerador.GravaCampo(ctTexto, "I05a", "NVE", 6, 6, 0, Codigo,
+                       "Nomenclatura de Valor Aduaneiro e Estatística");
+    if (!ValidaCodigoNve(Codigo)) Gerador.RegistraAlerta("I05a", "NVE", "", ConteudoInvalido);
+  }
+  AlertaOcorrencias(Lista.Quantidade(), 8, "I05a", "NVE");
+}
+
+void TNFeW::GravaDI(size_t Item) {
+  const TDICollection& Lista = NFe.det.PegaItem(Item).prod.DI;
+  const bool Versao300 = NFe.infNFe.VersaoEfetiva() >= 3.00;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TDICollectionItem& DI = Lista.PegaItem(I);
+    Gerador.GravaGrupo("DI", "I18");
+    Gerador.GravaCampo(ctTexto, "I19", "nDI", 1, 15, 1, DI.nDI,
+                       "Numero do Documento de Importação DI/DSI/DA");
+    Gerador.GravaCampo(ctData, "I20", "dDI", 10, 10, 1, DI.dDI, "Data de registro da DI/DSI/DA");
+    Gerador.GravaCampo(ctTexto, "I21", "xLocDesemb", 1, 60, 1, DI.xLocDesemb,
+                       "Local de Desembaraço");
+    Gerador.GravaCampo(ctTexto, "I22", "UFDesemb", 2, 2, 1, DI.UFDesemb,
+                       "Sigla da UF onde ocorreu o Desembaraço Aduaneiro");
+    if (!VerificaSiglaUf(DI.UFDesemb))
+      Gerador.RegistraAlerta("I22", "UFDesemb", "", ConteudoInvalido);
+    Gerador.GravaCampo(ctData, "I23", "dDesemb", 10, 10, 1, DI.dDesemb,
+                       "Data do Desembaraço Aduaneiro");
+    if (Versao300) {
+      const std::string Via = ConverteTpViaTranspEmTexto(DI.tpViaTransp);
+      Gerador.GravaCampo(ctTexto, "I23a", "tpViaTransp", 1, 2, 1, Via,
+                         "Via de Transporte Internacional");
+      Gerador.GravaCampo(ctDecimal2, "I23b", "vAFRMM", 0, 15, Via == "1" ? 1 : 0, DI.vAFRMM,
+                         "Valor da AFRMM");
+      Gerador.GravaCampo(ctTexto, "I23c", "tpIntermedio", 1, 1, 1,
+                         ConverteTpIntermedioEmTexto(DI.tpIntermedio), "Forma de Importação");
+      Gerador.GravaCampo(ctTexto, "I23d", "CNPJ", 14, 14, 0, DI.CNPJ, "CNPJ(MF)");
+      Gerador.GravaCampo(ctTexto, "I23e", "UFTerceiro", 2, 2, 0, DI.UFTerceiro, "Sigla da UF");
+      if (!DI.UFTerceiro.empty() && !VerificaSiglaUf(DI.UFTerceiro))
+        Gerador.RegistraAlerta("I23e", "UFTerceiro", "", ConteudoInvalido);
+    }
+    Gerador.GravaCampo(ctTexto, "I24", "cExportador", 1, 60, 1, DI.cExportador,
+                       "Código do exportador");
+    GravaAdi(Item, I);
+    Gerador.GravaGrupo("/DI");
+  }
+  AlertaOcorrencias(Lista.Quantidade(), 100, "I18", "DI");
+}
+
+void TNFeW::GravaAdi(size_t Item, size_t Declaracao) {
+  const TAdiCollection& Lista = NFe.det.PegaItem(Item).prod.DI.PegaItem(Declaracao).adi;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TAdiCollectionItem& Adi = Lista.PegaItem(I);
+    Gerador.GravaGrupo("adi", "I25");
+    Gerador.GravaCampo(ctInteiro, "I26", "nAdicao", 1, 3, 0, Adi.nAdicao, "Numero da Adição");
+    Gerador.GravaCampo(ctInteiro, "I27", "nSeqAdic", 1, 5, 1, Adi.nSeqAdic,
+                       "Numero seqüencial do item dentro da adição");
+    Gerador.GravaCampo(ctTexto, "I28", "cFabricante", 1, 60, 1, Adi.cFabricante, "Fabricante");
+    Gerador.GravaCampo(ctDecimal2, "I29", "vDescDI", 0, 15, 0, Adi.vDescDI,
+                       "Valor do desconto do item da DI – adição");
+    Gerador.GravaCampo(ctTexto, "I29a", "nDraw", 1, 20, 0, Adi.nDraw, "Número do Drawback");
+    if (!Vazio(Adi.nDraw) && !ValidaNumeroDrawback(Adi.nDraw))
+      Gerador.RegistraAlerta("I29a", "nDraw", "", ConteudoInvalido);
+    Gerador.GravaGrupo("/adi");
+  }
+  AlertaOcorrencias(Lista.Quantidade(), 999, "I25", "adi");
+}
+
+void TNFeW::GravaDetExport(size_t Item) {
+  const TdetExportCollection& Lista = NFe.det.PegaItem(Item).prod.detExport;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TdetExportCollectionItem& Export = Lista.PegaItem(I);
+    Gerador.GravaGrupo("detExport", "I50");
+    Gerador.GravaCampo(ctTexto, "I51", "nDraw", 1, 20, 0, Export.nDraw, "Número do Drawback");
+    if (!Vazio(Export.nDraw) && !ValidaNumeroDrawback(Export.nDraw))
+      Gerador.RegistraAlerta("I51", "nDraw", "", ConteudoInvalido);
+    if (!Export.nRE.empty() || !Export.chNFe.empty()) {
+      Gerador.GravaGrupo("exportInd", "I52");
+      Gerador.GravaCampo(ctTexto, "I53", "nRE", 0, 12, 1, Export.nRE,
+                         "Número do Registro de Exportação");
+      if (!ValidaNumeroRegistroExportacao(Export.nRE))
+        Gerador.RegistraAlerta("I53", "nRE", "", ConteudoInvalido);
+      const std::string Chave = SomenteDigitos(Export.chNFe);
+      Gerador.GravaCampo(ctDigitos, "I54", "chNFe", 44, 44, 1, Chave,
+                         "Chave de acesso das NF-e referenciadas");
+      if (!ValidaChaveAcesso(Chave)) Gerador.RegistraAlerta("I54", "chNFe", "", ConteudoInvalido);
+      Gerador.GravaCampo(ctDecimal4, "I55", "qExport", 0, 15, 1, Export.qExport,
+                         "Qtde Exportada");
+      Gerador.GravaGrupo("/exportInd");
+    }
+    Gerador.GravaGrupo("/detExport");
+  }
+  AlertaOcorrencias(Lista.Quantidade(), 500, "I50", "detExport");
+}
+
+void TNFeW::GravaRastro(size_t Item) {
+  const TRastroCollection& Lista = NFe.det.PegaItem(Item).prod.rastro;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TRastroCollectionItem& Lote = Lista.PegaItem(I);
+    Gerador.GravaGrupo("rastro", "I80");
+    Gerador.GravaCampo(ctTexto, "I81", "nLote", 1, 20, 1, Lote.nLote,
+                       "Número do Lote do medicamento");
+    Gerador.GravaCampo(ctDecimal3, "I82", "qLote", 0, 11, 1, Lote.qLote,
+                       "Quantidade de produto no Lote do medicamento");
+    Gerador.GravaCampo(ctData, "I83", "dFab", 10, 10, 1, Lote.dFab, "Data de fabricação");
+    Gerador.GravaCampo(ctData, "I84", "dVal", 10, 10, 1, Lote.dVal, "Data de validade");
+    Gerador.GravaCampo(ctTexto, "I85", "cAgreg", 1, 20, 0, Lote.cAgreg, "Código de Agregação");
+    Gerador.GravaGrupo("/rastro");
+  }
+  AlertaOcorrencias(Lista.Quantidade(), 500, "I80", "rastro");
+}
+
+// The tax groups themselves are not written yet: only the frame and the
+// approximate total of taxes.
+void TNFeW::GravaImposto(size_t Item) {
+  Gerador.GravaGrupo("imposto", "M01");
+  Gerador.GravaCampo(ctDecimal2, "M02", "vTotTrib", 1, 15, 0,
+                     NFe.det.PegaItem(Item).imposto.vTotTrib, "Valor Aproximado Total de Tributos");
+  Gerador.GravaGrupo("/imposto");
 }

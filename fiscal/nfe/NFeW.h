@@ -47,6 +47,14 @@ public:
   void GravaRetirada();
   void GravaEntrega();
   void GravaAutXML();
+  void GravaDet();
+  void GravaProd(size_t Item);
+  void GravaNVE(size_t Item);
+  void GravaDI(size_t Item);
+  void GravaAdi(size_t Item, size_t Declaracao);
+  void GravaDetExport(size_t Item);
+  void GravaRastro(size_t Item);
+  void GravaImposto(size_t Item);
 
   struct TMunicipioUf {
     int32_t cMun = 0;
@@ -62,6 +70,10 @@ private:
   void GravaInfNFeSupl();
   void GravaAssinatura();
   std::string Protocolo() const;
+  void GravaGtin(std::string& Gtin, std::string_view Id, std::string_view Tag,
+                 std::string_view Descricao);
+  void AlertaOcorrencias(size_t Quantidade, size_t Maximo, std::string_view Id,
+                         std::string_view Tag);
   void GravaLocal(std::string_view Grupo, char Letra, const TLocal& Local,
                   const TMunicipioUf& Ajustado);
 

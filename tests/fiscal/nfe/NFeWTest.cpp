@@ -410,3 +410,73 @@ TEST(NFeW, LocaisEAutorizados) {
                           }),
             1);
 }
+
+namespace {
+
+TProd& AcrescentaItem(TNFe& Nota) {
+  TDetCollectionItem& Det = Nota.det.CriaItem();
+  TProd& Prod = Det.prod;
+  Prod.nItem = static_cast<int32_t>(Nota.det.Quantidade());
+  Prod.cProd = "P-100";
+  Prod.xProd = "PARAFUSO SEXTAVADO";
+  Prod.NCM = "73181500";
+  Prod.CFOP = "6.102";
+  Prod.uCom = "UN";
+  Prod.qCom = Currency::DeTexto("10");
+  Prod.vUnCom = 1.25;
+  Prod.vProd = Currency::DeTexto("12.50");
+  Prod.uTrib = "UN";
+  Prod.qTrib = Currency::DeTexto("10");
+  Prod.vUnTrib = 1.25;
+  Det.imposto.vTotTrib = Currency::DeTexto("3.10");
+  Det.infAdProd = "LOTE 7";
+  return Prod;
+}
+
+}  // namespace
+
+TEST(NFeW, ItemComImportacaoExportacaoERastro) {
+  TNFe Nota;
+  PreencheNota(Nota);
+  TProd& Prod = AcrescentaItem(Nota);
+  Prod.NVE.CriaItem().NVE = "AA0001";
+  Prod.CEST = "01.003.00";
+  TDICollectionItem& DI = Prod.DI.CriaItem();
+  DI.nDI = "2401234567";
+  DI.dDI = EncodeDate(2024, 2, 1);
+  DI.xLocDesemb = "SANTOS";
+  DI.UFDesemb = "SP";
+  DI.dDesemb = EncodeDate(2024, 2, 5);
+  DI.tpViaTransp = vtMaritima;  // vAFRMM even when zero
+  DI.tpIntermedio = imContaPropria;
+  DI.cExportador = "EXP1";
+  TAdiCollectionItem& Adi = DI.adi.CriaItem();
+  Adi.nAdicao = 1;
+  Adi.nSeqAdic = 1;
+  Adi.cFabricante = "FABRICA";
+  Prod.detExport.CriaItem().nDraw = "12345678901";
+  TRastroCollectionItem& Lote = Prod.rastro.CriaItem();
+  Lote.nLote = "L1";
+  Lote.qLote = Currency::DeTexto("10");
+  Lote.dFab = EncodeDate(2024, 1, 10);
+  Lote.dVal = EncodeDate(2026, 1, 10);
+  const std::string Xml = Escreve(Nota);
+  const size_t Inicio = Xml.find("<det nItem=\"1\">");
+  ASSERT_NE(Inicio, std::string::npos);
+  EXPECT_EQ(Xml.substr(Inicio, Xml.find("</det>") + 6 - Inicio),
+            "<det nItem=\"1\"><prod><cProd>P-100</cProd><cEAN>SEM GTIN</cEAN>"
+            "<xProd>PARAFUSO SEXTAVADO</xProd><NCM>73181500</NCM><NVE>AA0001</NVE>"
+            "<CEST>0100300</CEST><CFOP>6102</CFOP><uCom>UN</uCom><qCom>10.0000</qCom>"
+            "<vUnCom>1.2500000000</vUnCom><vProd>12.50</vProd><cEANTrib>SEM GTIN</cEANTrib>"
+            "<uTrib>UN</uTrib><qTrib>10.0000</qTrib><vUnTrib>1.2500000000</vUnTrib>"
+            "<indTot>1</indTot><DI><nDI>2401234567</nDI><dDI>2024-02-01</dDI>"
+            "<xLocDesemb>SANTOS</xLocDesemb><UFDesemb>SP</UFDesemb><dDesemb>2024-02-05</dDesemb>"
+            "<tpViaTransp>1</tpViaTransp><vAFRMM>0.00</vAFRMM><tpIntermedio>1</tpIntermedio>"
+            "<cExportador>EXP1</cExportador><adi><nAdicao>1</nAdicao><nSeqAdic>1</nSeqAdic>"
+            "<cFabricante>FABRICA</cFabricante></adi></DI><detExport><nDraw>12345678901</nDraw>"
+            "</detExport><rastro><nLote>L1</nLote><qLote>10.000</qLote><dFab>2024-01-10</dFab>"
+            "<dVal>2026-01-10</dVal></rastro></prod><imposto><vTotTrib>3.10</vTotTrib></imposto>"
+            "<infAdProd>LOTE 7</infAdProd></det>");
+  EXPECT_EQ(Prod.cEAN, "SEM GTIN");
+  EXPECT_EQ(Prod.cEANTrib, "SEM GTIN");
+}
