@@ -480,3 +480,69 @@ TEST(NFeW, ItemComImportacaoExportacaoERastro) {
   EXPECT_EQ(Prod.cEAN, "SEM GTIN");
   EXPECT_EQ(Prod.cEANTrib, "SEM GTIN");
 }
+
+TEST(NFeW, RegrasDoProduto) {
+  const struct {
+    const char* Caso;
+    void (*Ajusta)(TNFe&, TProd&);
+    const char* Trecho;   // expected in the item
+    const char* Alerta;   // expected among the alerts, or empty for none
+  } Casos[] = {
+      {"GTIN errado",
+       [](TNFe&, TProd& P) { P.cEAN = "7891234567890"; },
+       "<cEAN>7891234567890</cEAN>", "I03/cEAN"},
+      {"NCM de cinco dígitos",
+       [](TNFe&, TProd& P) { P.NCM = "73181"; },
+       "<NCM>73181</NCM>", "I05/NCM"},
+      {"NCM 00",
+       [](TNFe&, TProd& P) { P.NCM = "00"; },
+       "<NCM>00</NCM>", ""},
+      {"CEST no leiaute 3.10",
+       [](TNFe& N, TProd& P) {
+         N.infNFe.versao = 3.10;
+         P.CEST = "0100300";
+         P.cEAN = "7891000315507";
+       },
+       "<cEAN>7891000315507</cEAN><xProd>PARAFUSO SEXTAVADO</xProd><NCM>73181500</NCM>"
+       "<CEST>0100300</CEST><CFOP>6102</CFOP>",
+       ""},
+      {"benefício sem CEST",
+       [](TNFe&, TProd& P) { P.cBenef = "SP123456"; },
+       "<NCM>73181500</NCM><cBenef>SP123456</cBenef><CFOP>", ""},
+      {"NFC-e em homologação",
+       [](TNFe& N, TProd&) {
+         N.ide.mod = 65;
+         N.ide.tpAmb = taHomologacao;
+       },
+       "<xProd>NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xProd>", ""},
+      {"exportação indireta",
+       [](TNFe&, TProd& P) {
+         TdetExportCollectionItem& E = P.detExport.CriaItem();
+         E.nRE = "123456789012";
+         E.chNFe = "35240311222333000181550010000012341123456781";
+         E.qExport = Currency::DeTexto("2");
+       },
+       "<detExport><exportInd><nRE>123456789012</nRE>"
+       "<chNFe>35240311222333000181550010000012341123456781</chNFe>"
+       "<qExport>2.0000</qExport></exportInd></detExport>",
+       ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    PreencheNota(Nota);
+    TProd& Prod = AcrescentaItem(Nota);
+    C.Ajusta(Nota, Prod);
+    AcrescentaItem(Nota);  // item 2 keeps its own description
+    std::vector<std::string> Alertas;
+    const std::string Xml = Escreve(Nota, &Alertas);
+    const std::string Item1 = Xml.substr(Xml.find("<det nItem=\"1\">"));
+    EXPECT_NE(Item1.substr(0, Item1.find("</det>")).find(C.Trecho), std::string::npos) << Item1;
+    EXPECT_NE(Xml.substr(Xml.find("<det nItem=\"2\">")).find("<xProd>PARAFUSO SEXTAVADO</xProd>"),
+              std::string::npos);
+    const bool Achou = std::any_of(Alertas.begin(), Alertas.end(), [&](const std::string& A) {
+      return std::string(C.Alerta).size() && A.find(C.Alerta) != std::string::npos;
+    });
+    EXPECT_EQ(Achou, std::string(C.Alerta).size() > 0) << ::testing::PrintToString(Alertas);
+  }
+}
