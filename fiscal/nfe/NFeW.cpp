@@ -592,6 +592,10 @@ void TNFeW::GravaProd(size_t Item) {
                      "Item do Pedido de Compra da DI – adição");
   Gerador.GravaCampo(ctTexto, "I70", "nFCI", 36, 36, 0, Prod.nFCI, "Número de Controle da FCI");
   if (Versao >= 4.00) GravaRastro(Item);
+  GravaVeicProd(Item);
+  GravaMed(Item);
+  GravaArma(Item);
+  GravaComb(Item);
   Gerador.GravaCampo(ctTexto, "L109", "nRECOPI", 20, 20, 0, Prod.nRECOPI, "Número do RECOPI");
   if (!Vazio(Prod.nRECOPI) && !ValidaNumeroRecopi(Prod.nRECOPI))
     Gerador.RegistraAlerta("L109", "nRECOPI", "", ConteudoInvalido);
@@ -717,4 +721,239 @@ void TNFeW::GravaImposto(size_t Item) {
   Gerador.GravaCampo(ctDecimal2, "M02", "vTotTrib", 1, 15, 0,
                      NFe.det.PegaItem(Item).imposto.vTotTrib, "Valor Aproximado Total de Tributos");
   Gerador.GravaGrupo("/imposto");
+}
+
+bool ValidaCodigoAnvisa(const std::string& Codigo) {
+  return Utf8::Tamanho(Codigo) != 6 || Codigo == "ISENTO";
+}
+
+// Layouts before 2.00 name the cylinder capacity "CM3" and the traction "CMKG".
+void TNFeW::GravaVeicProd(size_t Item) {
+  const TveicProd& Veic = NFe.det.PegaItem(Item).prod.veicProd;
+  if (Vazio(Veic.chassi)) return;
+  const bool Versao200 = NFe.infNFe.VersaoEfetiva() >= 2.00;
+  Gerador.GravaGrupo("veicProd", "J01");
+  Gerador.GravaCampo(ctTexto, "J02", "tpOp", 1, 1, 1, ConverteTipoOperacaoEmTexto(Veic.tpOp),
+                     "Tipo da operação");
+  Gerador.GravaCampo(ctTexto, "J03", "chassi", 17, 17, 1, Veic.chassi, "Número do chassi");
+  Gerador.GravaCampo(ctTexto, "J04", "cCor", 1, 4, 1, Veic.cCor, "Cor do Veículo");
+  Gerador.GravaCampo(ctTexto, "J05", "xCor", 1, 40, 1, Veic.xCor, "Descrição da Cor");
+  Gerador.GravaCampo(ctTexto, "J06", "pot", 1, 4, 1, Veic.pot, "Potência Motor");
+  if (Versao200)
+    Gerador.GravaCampo(ctTexto, "J07", "cilin", 1, 4, 1, Veic.cilin, "Cilindradas");
+  else
+    Gerador.GravaCampo(ctTexto, "J07", "CM3", 4, 4, 1, Veic.cilin, "Cilindradas");
+  Gerador.GravaCampo(ctTexto, "J08", "pesoL", 0, 9, 1, Veic.pesoL, "Peso Líquido (em kg)");
+  Gerador.GravaCampo(ctTexto, "J09", "pesoB", 0, 9, 1, Veic.pesoB, "Peso Bruto (em kg)");
+  Gerador.GravaCampo(ctTexto, "J10", "nSerie", 0, 9, 1, Veic.nSerie, "Número de série");
+  Gerador.GravaCampo(ctTexto, "J11", "tpComb", 1, 2, 1, Veic.tpComb, "Tipo de combustível");
+  Gerador.GravaCampo(ctTexto, "J12", "nMotor", 0, 21, 1, Veic.nMotor, "Número de Motor");
+  if (Versao200)
+    Gerador.GravaCampo(ctTexto, "J13", "CMT", 1, 9, 1, Veic.CMT, "Capacidade Máxima de Tração");
+  else
+    Gerador.GravaCampo(ctTexto, "J13", "CMKG", 9, 9, 1, Veic.CMT, "Capacidade Máxima de Tração");
+  Gerador.GravaCampo(ctTexto, "J14", "dist", 0, 4, 1, Veic.dist, "Distância entre os eixos");
+  Gerador.GravaCampo(ctInteiro, "J16", "anoMod", 0, 4, 1, Veic.anoMod,
+                     "Ano do Modelo de Fabricação");
+  Gerador.GravaCampo(ctInteiro, "J17", "anoFab", 0, 4, 1, Veic.anoFab, "Ano de Fabricação");
+  Gerador.GravaCampo(ctTexto, "J18", "tpPint", 0, 1, 1, Veic.tpPint, "Tipo de Pintura");
+  Gerador.GravaCampo(ctInteiro, "J19", "tpVeic", 0, 2, 1, Veic.tpVeic, "Tipo de Veículo");
+  Gerador.GravaCampo(ctInteiro, "J20", "espVeic", 0, 1, 1, Veic.espVeic, "Espécie de veículo");
+  Gerador.GravaCampo(ctTexto, "J21", "VIN", 0, 1, 1, Veic.VIN, "Condição do VIN");
+  Gerador.GravaCampo(ctTexto, "J22", "condVeic", 0, 1, 1,
+                     ConverteCondicaoVeiculoEmTexto(Veic.condVeic), "Condições do Veículo");
+  Gerador.GravaCampo(ctTexto, "J23", "cMod", 0, 6, 1, Veic.cMod, "Modelo do Veículo");
+  if (Versao200) {
+    Gerador.GravaCampo(ctTexto, "J24", "cCorDENATRAN", 0, 2, 1, Veic.cCorDENATRAN,
+                       "Código da Cor DENATRAN");
+    Gerador.GravaCampo(ctInteiro, "J25", "lota", 1, 3, 1, Veic.lota, "Indicador de lotação");
+    Gerador.GravaCampo(ctInteiro, "J26", "tpRest", 1, 1, 1, Veic.tpRest, "Restrição");
+  }
+  Gerador.GravaGrupo("/veicProd");
+}
+
+// From layout 4.00 a medicine carries its ANVISA code and its batch goes to
+// "rastro"; earlier layouts carry the batch here.
+void TNFeW::GravaMed(size_t Item) {
+  const TmedCollection& Lista = NFe.det.PegaItem(Item).prod.med;
+  const bool Versao400 = NFe.infNFe.VersaoEfetiva() >= 4.00;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TmedCollectionItem& Med = Lista.PegaItem(I);
+    Gerador.GravaGrupo("med", "K01");
+    if (Versao400) {
+      Gerador.GravaCampo(ctTexto, "K01a", "cProdANVISA", 6, 13, 1, Med.cProdANVISA,
+                         "Código de Produto da ANVISA");
+      if (!ValidaCodigoAnvisa(Med.cProdANVISA))
+        Gerador.RegistraAlerta("K01a", "cProdANVISA", "", "Valor inválido.");
+      Gerador.GravaCampo(ctTexto, "K01b", "xMotivoIsencao", 1, 255, 0, Med.xMotivoIsencao,
+                         "Código de Produto da ANVISA");
+    } else {
+      Gerador.GravaCampo(ctTexto, "K02", "nLote", 1, 20, 1, Med.nLote,
+                         "Número do Lote do medicamento");
+      Gerador.GravaCampo(ctDecimal3, "K03", "qLote", 0, 11, 1, Med.qLote,
+                         "Quantidade de produto no Lote do medicamento");
+      Gerador.GravaCampo(ctData, "K04", "dFab", 10, 10, 1, Med.dFab, "Data de fabricação");
+      Gerador.GravaCampo(ctData, "K05", "dVal", 10, 10, 1, Med.dVal, "Data de validade");
+    }
+    Gerador.GravaCampo(ctDecimal2, "K06", "vPMC", 0, 15, 1, Med.vPMC,
+                       "Preço Máximo ao Consumidor");
+    Gerador.GravaGrupo("/med");
+  }
+  AlertaOcorrencias(Lista.Quantidade(), Versao400 ? 1 : 500, "K01", "med");
+}
+
+void TNFeW::GravaArma(size_t Item) {
+  const TarmaCollection& Lista = NFe.det.PegaItem(Item).prod.arma;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TarmaCollectionItem& Arma = Lista.PegaItem(I);
+    Gerador.GravaGrupo("arma", "L01");
+    Gerador.GravaCampo(ctTexto, "L02", "tpArma", 1, 1, 1, ConverteTipoArmaEmTexto(Arma.tpArma),
+                       "Indicador do tipo de arma de fogo");
+    Gerador.GravaCampo(ctTexto, "L03", "nSerie", 1, 15, 1, Arma.nSerie, "Número de série");
+    Gerador.GravaCampo(ctTexto, "L04", "nCano", 1, 15, 1, Arma.nCano, "Numero de série do cano");
+    Gerador.GravaCampo(ctTexto, "L05", "descr", 1, 256, 1, Arma.descr, "Descrição completa");
+    Gerador.GravaGrupo("/arma");
+  }
+  AlertaOcorrencias(Lista.Quantidade(), 500, "L01", "arma");
+}
+
+void TNFeW::GravaComb(size_t Item) {
+  const TComb& Comb = NFe.det.PegaItem(Item).prod.comb;
+  if (Comb.cProdANP <= 0) return;
+  const double Versao = NFe.infNFe.VersaoEfetiva();
+  Gerador.GravaGrupo("comb", "L01");
+  Gerador.GravaCampo(ctInteiro, "L102", "cProdANP", 9, 9, 1, Comb.cProdANP,
+                     "Código do produto ANP");
+  if (Versao < 4.00)
+    Gerador.GravaCampo(ctDecimal4, "L102a", "pMixGN", 0, 6, 0, Comb.pMixGN,
+                       "Percentual de Gás Natural");
+  if (Versao >= 4.00) {
+    Gerador.GravaCampo(ctTexto, "LA03", "descANP", 2, 95, 1, Comb.descANP,
+                       "Descrição do produto conforme ANP");
+    if (Comb.cProdANP == 210203001) {
+      // A share of exactly 100 is written with two decimals and may be left out.
+      const auto Percentual = [this](std::string_view Id, std::string_view Tag, Currency Valor,
+                                     std::string_view Descricao) {
+        const bool Cem = Valor == Currency::DeTexto("100");
+        Gerador.GravaCampo(Cem ? ctDecimal2 : ctDecimal4, Id, Tag, 1, 7, Cem ? 0 : 1, Valor,
+                           Descricao);
+      };
+      Percentual("LA03a", "pGLP", Comb.pGLP,
+                 "Percentual do GLP derivado do petróleo no produto GLP");
+      Percentual("LA03b", "pGNn", Comb.pGNn,
+                 "Percentual de Gás Natural Nacional – GLGNn para o produto GLP");
+      Percentual("LA03c", "pGNi", Comb.pGNi,
+                 "Percentual de Gás Natural Importado – GLGNi para o produto GLP");
+      Gerador.GravaCampo(ctDecimal2, "LA03d", "vPart", 1, 15, 1, Comb.vPart, "Valor de partida");
+    }
+  }
+  if (!Vazio(Comb.CODIF))
+    Gerador.GravaCampo(ctDigitos, "L103", "CODIF", 0, 21, 1, Comb.CODIF,
+                       "Código de autorização / registro do CODIF");
+  if (Comb.qTemp != Currency())
+    Gerador.GravaCampo(ctDecimal4, "L104", "qTemp", 1, 16, 1, Comb.qTemp,
+                       "Quantidade de combustível faturada à temperatura ambiente.");
+  const Currency Zero;
+  const bool IcmsAntigo =
+      Comb.ICMSComb.vBCICMS > Zero || Comb.ICMSComb.vICMS > Zero ||
+      Comb.ICMSComb.vBCICMSST > Zero || Comb.ICMSComb.vICMSST > Zero ||
+      Comb.ICMSInter.vBCICMSSTDest > Zero || Comb.ICMSInter.vICMSSTDest > Zero ||
+      Comb.ICMSCons.vBCICMSSTCons > Zero || Comb.ICMSCons.vICMSSTCons > Zero;
+  if (Versao >= 2.00 || !IcmsAntigo) {
+    Gerador.GravaCampo(ctTexto, "L120", "UFCons", 2, 2, 1, Comb.UFCons, "Sigla da UF de consumo");
+    if (!VerificaSiglaUf(Comb.UFCons)) Gerador.RegistraAlerta("L120", "UFcons", "", ConteudoInvalido);
+    GravaCIDE(Item);
+    if (Comb.encerrante.nBico > 0) GravaEncerrante(Item);
+    Gerador.GravaCampo(ctDecimal4, "LA17", "pBio", 1, 7, 0, Comb.pBio,
+                       "Percentual do índice de mistura do Biodiesel");
+    if (Comb.origComb.Quantidade() > 0) GravaOrigComb(Item);
+  } else {
+    GravaCIDE(Item);
+    GravaICMSComb(Item);
+    GravaICMSInter(Item);
+    GravaICMSCons(Item);
+  }
+  Gerador.GravaGrupo("/comb");
+}
+
+void TNFeW::GravaCIDE(size_t Item) {
+  const TCIDE& CIDE = NFe.det.PegaItem(Item).prod.comb.CIDE;
+  const Currency Zero;
+  if (!(CIDE.qBCProd > Zero || CIDE.vAliqProd > Zero || CIDE.vCIDE > Zero)) return;
+  Gerador.GravaGrupo("CIDE", "L105");
+  Gerador.GravaCampo(ctDecimal4, "L106", "qBCProd", 1, 16, 1, CIDE.qBCProd, "BC da CIDE");
+  Gerador.GravaCampo(ctDecimal4, "L107", "vAliqProd", 1, 15, 1, CIDE.vAliqProd,
+                     "Valor da alíquota (em reais)");
+  Gerador.GravaCampo(ctDecimal2, "L108", "vCIDE", 1, 15, 1, CIDE.vCIDE, "Valor da CIDE");
+  Gerador.GravaGrupo("/CIDE");
+}
+
+void TNFeW::GravaEncerrante(size_t Item) {
+  const Tencerrante& Enc = NFe.det.PegaItem(Item).prod.comb.encerrante;
+  Gerador.GravaGrupo("encerrante", "LA11");
+  Gerador.GravaCampo(ctInteiro, "LA12", "nBico", 1, 3, 1, Enc.nBico,
+                     "Número de identificação do bico");
+  Gerador.GravaCampo(ctInteiro, "LA13", "nBomba", 1, 3, 0, Enc.nBomba,
+                     "Número de identificação da bomba");
+  Gerador.GravaCampo(ctInteiro, "LA14", "nTanque", 1, 3, 1, Enc.nTanque,
+                     "Número de identificação do tanque");
+  Gerador.GravaCampo(ctDecimal3, "LA15", "vEncIni", 1, 15, 1, Enc.vEncIni,
+                     "Valor do Encerrante no início do abastecimento");
+  Gerador.GravaCampo(ctDecimal3, "LA16", "vEncFin", 1, 15, 1, Enc.vEncFin,
+                     "Valor do Encerrante no final do abastecimento");
+  Gerador.GravaGrupo("/encerrante");
+}
+
+void TNFeW::GravaOrigComb(size_t Item) {
+  const TorigCombCollection& Lista = NFe.det.PegaItem(Item).prod.comb.origComb;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TorigCombCollectionItem& Orig = Lista.PegaItem(I);
+    Gerador.GravaGrupo("origComb", "LA18");
+    Gerador.GravaCampo(ctTexto, "LA19", "indImport", 1, 1, 1,
+                       ConverteIndImportEmTexto(Orig.indImport), "indicador de importação");
+    Gerador.GravaCampo(ctInteiro, "LA20", "cUFOrig", 2, 2, 1, Orig.cUFOrig,
+                       "Código do UF (Unidade da Federação)");
+    Gerador.GravaCampo(ctDecimal4, "LA21", "pOrig", 1, 7, 1, Orig.pOrig,
+                       "Percentual originário para a UF");
+    Gerador.GravaGrupo("/origComb");
+  }
+  AlertaOcorrencias(Lista.Quantidade(), 30, "LA18", "origComb");
+}
+
+void TNFeW::GravaICMSComb(size_t Item) {
+  const TICMSComb& Icms = NFe.det.PegaItem(Item).prod.comb.ICMSComb;
+  Gerador.GravaGrupo("ICMSComb", "L109");
+  Gerador.GravaCampo(ctDecimal2, "L110", "vBCICMS", 1, 15, 1, Icms.vBCICMS, "BC do ICMS");
+  Gerador.GravaCampo(ctDecimal2, "L111", "vICMS", 1, 15, 1, Icms.vICMS, "Valor do ICMS");
+  Gerador.GravaCampo(ctDecimal2, "L112", "vBCICMSST", 1, 15, 1, Icms.vBCICMSST,
+                     "BC do ICMS ST retido");
+  Gerador.GravaCampo(ctDecimal2, "L113", "vICMSST", 1, 15, 1, Icms.vICMSST,
+                     "Valor do ICMS Substituição Tributaria");
+  Gerador.GravaGrupo("/ICMSComb");
+}
+
+void TNFeW::GravaICMSInter(size_t Item) {
+  const TICMSInter& Icms = NFe.det.PegaItem(Item).prod.comb.ICMSInter;
+  const Currency Zero;
+  if (!(Icms.vBCICMSSTDest > Zero || Icms.vICMSSTDest > Zero)) return;
+  Gerador.GravaGrupo("ICMSInter", "L114");
+  Gerador.GravaCampo(ctDecimal2, "L115", "vBCICMSSTDest", 1, 15, 1, Icms.vBCICMSSTDest,
+                     "BC do ICMS ST da UF de destino");
+  Gerador.GravaCampo(ctDecimal2, "L116", "vICMSSTDest", 1, 15, 1, Icms.vICMSSTDest,
+                     "Valor do ICMS Substituição Tributaria da UF de Destino");
+  Gerador.GravaGrupo("/ICMSInter");
+}
+
+void TNFeW::GravaICMSCons(size_t Item) {
+  const TICMSCons& Icms = NFe.det.PegaItem(Item).prod.comb.ICMSCons;
+  const Currency Zero;
+  if (!(Icms.vBCICMSSTCons > Zero || Icms.vICMSSTCons > Zero || !Vazio(Icms.UFCons))) return;
+  Gerador.GravaGrupo("ICMSCons", "L117");
+  Gerador.GravaCampo(ctDecimal2, "L118", "vBCICMSSTCons", 1, 15, 1, Icms.vBCICMSSTCons,
+                     "Valor do ICMS ST da UF de consumo");
+  Gerador.GravaCampo(ctDecimal2, "L119", "vICMSSTCons", 1, 15, 1, Icms.vICMSSTCons,
+                     "Valor do ICMS Substituição Tributaria da UF de Consumo");
+  Gerador.GravaCampo(ctTexto, "L120", "UFCons", 2, 2, 1, Icms.UFCons, "Sigla da UF de consumo");
+  if (!VerificaSiglaUf(Icms.UFCons)) Gerador.RegistraAlerta("L120", "UFcons", "", ConteudoInvalido);
+  Gerador.GravaGrupo("/ICMSCons");
 }

@@ -12,6 +12,9 @@
 class TNFe;
 struct TLocal;
 
+// False only for a code of exactly six characters other than "ISENTO".
+bool ValidaCodigoAnvisa(const std::string& Codigo);
+
 // The options of the NF-e writer (not those of the engine).
 class TGeradorOpcoesNFe {
 public:
@@ -55,6 +58,16 @@ public:
   void GravaDetExport(size_t Item);
   void GravaRastro(size_t Item);
   void GravaImposto(size_t Item);
+  void GravaVeicProd(size_t Item);
+  void GravaMed(size_t Item);
+  void GravaArma(size_t Item);
+  void GravaComb(size_t Item);
+  void GravaCIDE(size_t Item);
+  void GravaEncerrante(size_t Item);
+  void GravaOrigComb(size_t Item);
+  void GravaICMSComb(size_t Item);
+  void GravaICMSInter(size_t Item);
+  void GravaICMSCons(size_t Item);
 
   struct TMunicipioUf {
     int32_t cMun = 0;

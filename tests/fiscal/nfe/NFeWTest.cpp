@@ -546,3 +546,121 @@ TEST(NFeW, RegrasDoProduto) {
     EXPECT_EQ(Achou, std::string(C.Alerta).size() > 0) << ::testing::PrintToString(Alertas);
   }
 }
+
+TEST(NFeW, ProdutosEspecificos) {
+  const struct {
+    const char* Caso;
+    void (*Ajusta)(TNFe&, TProd&);
+    const char* Trecho;  // expected between nItemPed/rastro and the end of prod
+    const char* Alerta;  // empty: none expected
+  } Casos[] = {
+      {"veículo novo",
+       [](TNFe&, TProd& P) {
+         TveicProd& V = P.veicProd;
+         V.tpOp = toFaturamentoDireto;
+         V.chassi = "9BWZZZ377VT004251";
+         V.cCor = "1";
+         V.xCor = "BRANCO";
+         V.pot = "120";
+         V.cilin = "1600";
+         V.pesoL = "1100";
+         V.pesoB = "1200";
+         V.nSerie = "123";
+         V.tpComb = "16";
+         V.nMotor = "MOTOR1";
+         V.CMT = "1500";
+         V.dist = "2500";
+         V.anoMod = 2024;
+         V.anoFab = 2023;
+         V.tpPint = "S";
+         V.tpVeic = 6;
+         V.espVeic = 1;
+         V.VIN = "N";
+         V.cMod = "123456";
+         V.cCorDENATRAN = "16";
+         V.lota = 5;
+         V.tpRest = 0;
+       },
+       "<veicProd><tpOp>2</tpOp><chassi>9BWZZZ377VT004251</chassi><cCor>1</cCor>"
+       "<xCor>BRANCO</xCor><pot>120</pot><cilin>1600</cilin><pesoL>1100</pesoL>"
+       "<pesoB>1200</pesoB><nSerie>123</nSerie><tpComb>16</tpComb><nMotor>MOTOR1</nMotor>"
+       "<CMT>1500</CMT><dist>2500</dist><anoMod>2024</anoMod><anoFab>2023</anoFab>"
+       "<tpPint>S</tpPint><tpVeic>6</tpVeic><espVeic>1</espVeic><VIN>N</VIN>"
+       "<condVeic>1</condVeic><cMod>123456</cMod><cCorDENATRAN>16</cCorDENATRAN><lota>5</lota>"
+       "<tpRest>0</tpRest></veicProd></prod>",
+       ""},
+      {"medicamento com código ANVISA de seis caracteres",
+       [](TNFe&, TProd& P) {
+         TmedCollectionItem& M = P.med.CriaItem();
+         M.cProdANVISA = "123456";
+         M.vPMC = Currency::DeTexto("45.90");
+       },
+       "<med><cProdANVISA>123456</cProdANVISA><vPMC>45.90</vPMC></med></prod>",
+       "K01a/cProdANVISA"},
+      {"dois medicamentos",
+       [](TNFe&, TProd& P) {
+         P.med.CriaItem().cProdANVISA = "ISENTO";
+         P.med.CriaItem().cProdANVISA = "1234567890123";
+       },
+       "<med><cProdANVISA>1234567890123</cProdANVISA><vPMC>0.00</vPMC></med></prod>",
+       "Máximo 1"},
+      {"arma",
+       [](TNFe&, TProd& P) {
+         TarmaCollectionItem& A = P.arma.CriaItem();
+         A.nSerie = "S1";
+         A.nCano = "C1";
+         A.descr = "PISTOLA";
+       },
+       "<arma><tpArma>0</tpArma><nSerie>S1</nSerie><nCano>C1</nCano><descr>PISTOLA</descr>"
+       "</arma></prod>",
+       ""},
+      {"GLP",
+       [](TNFe&, TProd& P) {
+         TComb& C = P.comb;
+         C.cProdANP = 210203001;
+         C.descANP = "GLP";
+         C.pGLP = Currency::DeTexto("100");
+         C.pGNn = Currency::DeTexto("12.5");
+         C.vPart = Currency::DeTexto("80");
+         C.UFCons = "SP";
+         C.encerrante = {.nBico = 1, .nBomba = 0, .nTanque = 2,
+                         .vEncIni = Currency::DeTexto("100"), .vEncFin = Currency::DeTexto("150")};
+         C.origComb.CriaItem().cUFOrig = 35;
+       },
+       "<comb><cProdANP>210203001</cProdANP><descANP>GLP</descANP><pGLP>100.00</pGLP>"
+       "<pGNn>12.5000</pGNn><pGNi>0.0000</pGNi><vPart>80.00</vPart><UFCons>SP</UFCons>"
+       "<encerrante><nBico>1</nBico><nTanque>2</nTanque><vEncIni>100.000</vEncIni>"
+       "<vEncFin>150.000</vEncFin></encerrante><origComb><indImport>0</indImport>"
+       "<cUFOrig>35</cUFOrig><pOrig>0.0000</pOrig></origComb></comb></prod>",
+       ""},
+      {"combustível de leiaute antigo com ICMS",
+       [](TNFe& N, TProd& P) {
+         N.infNFe.versao = 1.10;
+         TComb& C = P.comb;
+         C.cProdANP = 320102001;
+         C.CIDE.vCIDE = Currency::DeTexto("1");
+         C.ICMSComb.vICMS = Currency::DeTexto("10");
+         C.ICMSCons.UFCons = "MG";
+       },
+       "<comb><cProdANP>320102001</cProdANP><CIDE><qBCProd>0.0000</qBCProd>"
+       "<vAliqProd>0.0000</vAliqProd><vCIDE>1.00</vCIDE></CIDE><ICMSComb>"
+       "<vBCICMS>0.00</vBCICMS><vICMS>10.00</vICMS><vBCICMSST>0.00</vBCICMSST>"
+       "<vICMSST>0.00</vICMSST></ICMSComb><ICMSCons><vBCICMSSTCons>0.00</vBCICMSSTCons>"
+       "<vICMSSTCons>0.00</vICMSSTCons><UFCons>MG</UFCons></ICMSCons></comb></prod>",
+       ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    PreencheNota(Nota);
+    TProd& Prod = AcrescentaItem(Nota);
+    C.Ajusta(Nota, Prod);
+    std::vector<std::string> Alertas;
+    const std::string Xml = Escreve(Nota, &Alertas);
+    EXPECT_NE(Xml.find(C.Trecho), std::string::npos) << Xml;
+    const bool Achou = std::any_of(Alertas.begin(), Alertas.end(), [&](const std::string& A) {
+      return std::string(C.Alerta).size() && A.find(C.Alerta) != std::string::npos;
+    });
+    EXPECT_EQ(Achou, std::string(C.Alerta).size() > 0) << ::testing::PrintToString(Alertas);
+  }
+}
