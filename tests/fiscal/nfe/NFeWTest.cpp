@@ -547,7 +547,7 @@ TEST(NFeW, RegrasDoProduto) {
   }
 }
 
-TEST(NFeW, ProdutosEspecificos) {
+TEST(NFeW, VeiculosMedicamentosArmasECombustiveis) {
   const struct {
     const char* Caso;
     void (*Ajusta)(TNFe&, TProd&);
