@@ -664,3 +664,31 @@ TEST(NFeW, VeiculosMedicamentosArmasECombustiveis) {
     EXPECT_EQ(Achou, std::string(C.Alerta).size() > 0) << ::testing::PrintToString(Alertas);
   }
 }
+
+TEST(NFeW, EmissaoAvulsa) {
+  TNFe Nota;
+  PreencheNota(Nota);
+  EXPECT_EQ(Escreve(Nota).find("<avulsa>"), std::string::npos);
+  TAvulsa& Avulsa = Nota.avulsa;
+  Avulsa.CNPJ = "11444777000161";
+  Avulsa.xOrgao = "SECRETARIA DA FAZENDA";
+  Avulsa.matr = "12345";
+  Avulsa.xAgente = "AGENTE FISCAL";
+  Avulsa.fone = "(11) 2222-3333";
+  Avulsa.UF = "XX";
+  Avulsa.dEmi = EncodeDate(2024, 3, 14);
+  Avulsa.vDAR = Currency::DeTexto("15.5");
+  Avulsa.repEmi = "POSTO 1";
+  std::vector<std::string> Alertas;
+  const std::string Xml = Escreve(Nota, &Alertas);
+  EXPECT_NE(Xml.find("</emit><avulsa><CNPJ>11444777000161</CNPJ>"
+                     "<xOrgao>SECRETARIA DA FAZENDA</xOrgao><matr>12345</matr>"
+                     "<xAgente>AGENTE FISCAL</xAgente><fone>1122223333</fone><UF>XX</UF>"
+                     "<dEmi>2024-03-14</dEmi><vDAR>15.50</vDAR><repEmi>POSTO 1</repEmi></avulsa>"
+                     "<dest>"),
+            std::string::npos)
+      << Xml;
+  EXPECT_TRUE(std::any_of(Alertas.begin(), Alertas.end(), [](const std::string& A) {
+    return A.find("D07/UF") != std::string::npos;
+  })) << ::testing::PrintToString(Alertas);
+}
