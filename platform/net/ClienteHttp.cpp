@@ -87,6 +87,11 @@ TRespostaHttp Transfere(const TAjustes& A, const TRequisicaoHttp& R,
   curl_easy_setopt(C, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(C, CURLOPT_URL, R.Url.c_str());
   curl_easy_setopt(C, CURLOPT_PROTOCOLS_STR, "http,https");
+  if (R.SegueRedirecionamentos) {
+    curl_easy_setopt(C, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(C, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(C, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  }
   curl_easy_setopt(
       C, CURLOPT_SSLVERSION,
       A.VersaoMinimaTls == TVersaoTls::Tls13 ? CURL_SSLVERSION_TLSv1_3 : CURL_SSLVERSION_TLSv1_2);

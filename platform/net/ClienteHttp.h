@@ -24,6 +24,7 @@ struct TRequisicaoHttp {
   std::string MimeType;                 // the Content-Type of the body
   std::vector<std::string> Cabecalhos;  // "Name: value"
   std::string Corpo;
+  bool SegueRedirecionamentos = false;  // up to 10, over HTTP(S) only
 };
 
 struct TRespostaHttp {
