@@ -6,6 +6,7 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Leitor.h"
+#include "fiscal/gnre/LeituraGNRE.h"
 #include "fiscal/gnre/VEZuGNRE.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
@@ -59,10 +60,6 @@ std::string LeTextoXml(TLeitor& Leitor, std::string_view Tag) {
   return Leitor.LeCampo(ctTexto, Tag).Texto();
 }
 
-Currency LeDinheiro(TLeitor& Leitor, std::string_view Tag) {
-  return Currency::DeReal(Leitor.LeCampo(ctDecimal2, Tag).Real());
-}
-
 int TipoPorTamanho(const std::string& Documento, int Outro) {
   if (Documento.size() == 11) return 1;
   if (Documento.size() == 14) return 2;
@@ -85,12 +82,7 @@ bool TGuiasRetorno::CarregaArquivoRetorno(const std::string& NomeArquivo) {
   std::ostringstream Bytes;
   Bytes << Arquivo.rdbuf();
   std::string Texto = Bytes.str();
-  if (DeclaraUtf8(Texto)) {
-    const size_t Fim = Texto.starts_with("<?xml") ? Texto.find("?>") : std::string::npos;
-    if (Fim != std::string::npos) Texto.erase(0, Fim + 2);
-  } else {
-    Texto = Windows1252ParaUtf8(Texto);
-  }
+  Texto = DeclaraUtf8(Texto) ? SemDeclaracaoXml(Texto) : Windows1252ParaUtf8(Texto);
   if (Texto.find("guia versao=\"2.00\"") != std::string::npos) return LeXml(Texto);
   std::vector<std::string> Linhas;
   std::istringstream Fluxo(Texto);
@@ -132,9 +124,7 @@ std::string TGuiasRetorno::NomeMunicipio(const std::string& Uf, const std::strin
 
 bool TGuiasRetorno::LeXml(const std::string& Xml) {
   TLeitor Leitor;
-  Leitor.Arquivo = Xml;
-  for (size_t Pos; (Pos = Leitor.Arquivo.find("ns1:")) != std::string::npos;)
-    Leitor.Arquivo.erase(Pos, 4);
+  Leitor.Arquivo = SemPrefixoNs1(Xml);
   for (int N = 1; !Leitor.ExtraiGrupo(1, "guia", "", N).empty(); ++N) {
     TGNRERetorno& G = AdicionaGuia().GNRE();
     G.SituacaoGuia = LeTextoXml(Leitor, "situacaoGuia");

@@ -9,6 +9,7 @@
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/gnre/ConsConfigUF.h"
 #include "fiscal/gnre/ConsResLoteGNRE.h"
+#include "fiscal/gnre/LeituraGNRE.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
@@ -23,12 +24,6 @@ constexpr size_t TamanhoMaximoLote = 307200;
 constexpr size_t DigitosLinhaDigitavel = 48;
 // Digits of the portal's control number that names an XML guide file.
 constexpr size_t MaximoDigitosControle = 20;
-
-std::string SemDeclaracao(const std::string& Xml) {
-  if (!Xml.starts_with("<?xml")) return Xml;
-  const size_t Fim = Xml.find("?>");
-  return Fim == std::string::npos ? Xml : Xml.substr(Fim + 2);
-}
 
 bool SoDigitos(const std::string& Texto, size_t Minimo, size_t Maximo) {
   return Texto.size() >= Minimo && Texto.size() <= Maximo && VerificaSomenteDigitos(Texto);
@@ -132,7 +127,7 @@ void TGNRERecepcao::DefineDadosMsg() {
   std::string Guias;
   TGuias& Lote = FGNRE.Guias();
   for (size_t I = 0; I < Lote.Quantidade(); ++I)
-    Guias += SemDeclaracao(Lote.PegaItem(I).LeXmlAssinado());
+    Guias += SemDeclaracaoXml(Lote.PegaItem(I).LeXmlAssinado());
   const bool Versao200 = FConfiguracoes.Geral().VersaoDF() == ve200;
   DadosMsg = std::string("<TLote_GNRE ") + (Versao200 ? "versao=\"2.00\" " : "") + "xmlns=\"" +
              std::string(NamespaceGNRE) + "\"><guias>" + Guias + "</guias></TLote_GNRE>";

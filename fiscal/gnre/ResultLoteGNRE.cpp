@@ -6,23 +6,11 @@
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Mensagem.h"
 #include "fiscal/gnre/ConversaoGNRE.h"
+#include "fiscal/gnre/LeituraGNRE.h"
 #include "platform/base/Log.h"
 
-namespace {
-
-std::string SemPrefixo(std::string Texto) {
-  for (size_t Pos; (Pos = Texto.find("ns1:")) != std::string::npos;) Texto.erase(Pos, 4);
-  return Texto;
-}
-
-Currency LeDinheiro(TLeitor& Leitor, std::string_view Tag) {
-  return Currency::DeReal(Leitor.LeCampo(ctDecimal2, Tag).Real());
-}
-
-}  // namespace
-
 bool TTResultLote_GNRE::LeXml() {
-  Leitor.Arquivo = SemPrefixo(Leitor.Arquivo);
+  Leitor.Arquivo = SemPrefixoNs1(Leitor.Arquivo);
   Leitor.AtribuiGrupo(Leitor.Arquivo);
   if (Leitor.ExtraiGrupo(1, "TResultLote_GNRE").empty()) return false;
   bool Ok;

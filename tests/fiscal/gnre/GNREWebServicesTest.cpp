@@ -117,6 +117,13 @@ TEST_F(GNREWebServices, LotePosicionalConsultadoAteProcessar) {
   EXPECT_EQ(GNRE->WebServices().RetRecepcao.ResultLote->Guias.LeItem(1).ArquivoGuia,
             (FPasta / "txt" / (std::string(48, '2') + "-guia.txt")).string());
   EXPECT_EQ(GNRE->Status(), stGNREIdle);
+  EXPECT_NE(std::find(Log.begin(), Log.end(),
+                      "Ambiente: 2 \r\nStatus Código: 100 \r\nStatus Descrição: Lote recebido com "
+                      "sucesso \r\nRecibo: 1234567890 \r\nRecebimento: 03/06/2024 10:15:42 \r\n"
+                      "Tempo Médio: 500 \r\n"),
+            Log.end());
+  for (const char* Arquivo : {"1234567890-ped-rec.xml", "1234567890-pro-rec.xml"})
+    EXPECT_TRUE(fs::exists(FPasta / "docs" / Arquivo)) << Arquivo;
 }
 
 TEST_F(GNREWebServices, SemSalvarTXTNadaEscritoMasSalvo) {
