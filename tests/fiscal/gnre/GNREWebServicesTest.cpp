@@ -273,3 +273,20 @@ TEST_F(GNREWebServices, ConsultaUF) {
                       "configuração da UF realizada com sucesso. \r\n"),
             Log.end());
 }
+
+TEST_F(GNREWebServices, ResultadoPorReciboConhecido) {
+  AdicionaGuia();
+  Portal->Responde("POST", Resultado, AcaoResultado,
+                   AnswerResultado(RespostaResultadoTexto(402, LinhaGuia(1, '0').Texto())));
+  TGNRERecibo& Recibo = GNRE->WebServices().Recibo;
+  Recibo.Recibo = "1234567890";
+  ASSERT_TRUE(Recibo.Executa());
+  EXPECT_EQ(Recibo.codigo, 402);
+  EXPECT_EQ(Recibo.Msg, "Situação 402");
+  EXPECT_EQ(Recibo.Recibo, "1234567890");
+  EXPECT_EQ(Recibo.ResultLote->Guias.Quantidade(), 1u);
+  EXPECT_TRUE(Esperas.empty());
+  const std::string Pedido =
+      ConteudoSemCaixa(Recebidas(Resultado).at(0).Corpo, "gnreDadosMsg").value_or("");
+  EXPECT_NE(Pedido.find("<numeroRecibo>1234567890</numeroRecibo>"), std::string::npos);
+}
