@@ -166,6 +166,17 @@ TEST_F(GNREWebServices, LoteXmlSalvaGuiasEImprimeUmaVez) {
   EXPECT_EQ(Impressao.Impressoes, 1);
   EXPECT_EQ(Impressao.NumerosControle,
             (std::vector<std::string>{"0000000000000001", "0000000000000002"}));
+
+  // The saved file reads back as the returned guide.
+  GNRE->GuiasRetorno().Limpa();
+  ASSERT_TRUE(GNRE->GuiasRetorno().CarregaArquivoRetorno(
+      (fs::path(Pasta) / "0000000000000002-guia.xml").string()));
+  ASSERT_EQ(GNRE->GuiasRetorno().Quantidade(), 1u);
+  const TGNRERetorno& Lida = GNRE->GuiasRetorno().PegaItem(0).GNRE();
+  EXPECT_EQ(Lida.NumeroControle, "0000000000000002");
+  EXPECT_EQ(Lida.RepresentacaoNumerica, std::string(48, '2'));
+  EXPECT_EQ(Lida.DocEmitente, TCertificadosTeste::Cnpj);
+  EXPECT_EQ(Lida.ValorPrincipal, Currency::DeTexto("150.00"));
 }
 
 TEST_F(GNREWebServices, NomesInseguros) {
