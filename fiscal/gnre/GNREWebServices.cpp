@@ -99,7 +99,12 @@ std::string TGNREWebService::GeraVersaoDadosSoap() {
 }
 
 void TGNREWebService::ExtraiResposta(const std::string& Elemento) {
-  RetWS = DecodificaTextoXml(ConteudoSemCaixa(RetornoWS, Elemento).value_or(""));
+  // Entities are decoded only in an answer sent as escaped text: in one sent
+  // as XML they belong to its values ("&amp;" in a name).
+  const std::string Conteudo = Utf8::Apara(ConteudoSemCaixa(RetornoWS, Elemento).value_or(""));
+  RetWS = Conteudo.starts_with('<') && !Conteudo.starts_with("<![CDATA[")
+              ? Conteudo
+              : DecodificaTextoXml(Conteudo);
   VerificaSemResposta();
 }
 

@@ -29,7 +29,7 @@ protected:
   std::string MontaNamespaceWsdl() const override;
   std::string GeraVersaoDadosSoap() override;
   void Limpa() override;
-  // The answer element's content, entities decoded, into RetWS.
+  // The answer element's content into RetWS.
   void ExtraiResposta(const std::string& Elemento);
 
   TVEZuGNRE& FGNRE;

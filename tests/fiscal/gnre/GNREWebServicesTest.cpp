@@ -160,8 +160,10 @@ TEST_F(GNREWebServices, LoteXmlSalvaGuiasEImprimeUmaVez) {
   for (const char* Numero : {"0000000000000001", "0000000000000002"}) {
     const fs::path Arquivo = fs::path(Pasta) / (std::string(Numero) + "-guia.xml");
     ASSERT_TRUE(fs::exists(Arquivo)) << Arquivo;
-    EXPECT_NE(LeArquivo(Arquivo).find("<guia versao=\"2.00\" xmlns=\"http://www.gnre.pe.gov.br\">"),
+    const std::string Salvo = LeArquivo(Arquivo);
+    EXPECT_NE(Salvo.find("<guia versao=\"2.00\" xmlns=\"http://www.gnre.pe.gov.br\">"),
               std::string::npos);
+    EXPECT_NE(Salvo.find("JOÃO &amp; FILHOS LTDA"), std::string::npos) << Salvo;
   }
   EXPECT_EQ(Impressao.Impressoes, 1);
   EXPECT_EQ(Impressao.NumerosControle,
@@ -176,6 +178,7 @@ TEST_F(GNREWebServices, LoteXmlSalvaGuiasEImprimeUmaVez) {
   EXPECT_EQ(Lida.NumeroControle, "0000000000000002");
   EXPECT_EQ(Lida.RepresentacaoNumerica, std::string(48, '2'));
   EXPECT_EQ(Lida.DocEmitente, TCertificadosTeste::Cnpj);
+  EXPECT_EQ(Lida.RazaoSocialEmitente, "JOÃO & FILHOS LTDA");
   EXPECT_EQ(Lida.ValorPrincipal, Currency::DeTexto("150.00"));
 }
 
@@ -287,15 +290,20 @@ TEST_F(GNREWebServices, ConsultaUF) {
 
 TEST_F(GNREWebServices, ResultadoPorReciboConhecido) {
   AdicionaGuia();
-  Portal->Responde("POST", Resultado, AcaoResultado,
-                   AnswerResultado(RespostaResultadoTexto(402, LinhaGuia(1, '0').Texto())));
+  // This answer comes as escaped text.
+  std::string Escapada;
+  for (const char C : RespostaResultadoTexto(402, LinhaGuia(1, '0').Texto()))
+    Escapada += C == '<' ? std::string("&lt;") : C == '>' ? std::string("&gt;")
+                : C == '&' ? std::string("&amp;") : std::string(1, C);
+  Portal->Responde("POST", Resultado, AcaoResultado, AnswerResultado(Escapada));
   TGNRERecibo& Recibo = GNRE->WebServices().Recibo;
   Recibo.Recibo = "1234567890";
   ASSERT_TRUE(Recibo.Executa());
   EXPECT_EQ(Recibo.codigo, 402);
   EXPECT_EQ(Recibo.Msg, "Situação 402");
   EXPECT_EQ(Recibo.Recibo, "1234567890");
-  EXPECT_EQ(Recibo.ResultLote->Guias.Quantidade(), 1u);
+  ASSERT_EQ(Recibo.ResultLote->Guias.Quantidade(), 1u);
+  EXPECT_EQ(Recibo.ResultLote->Guias.LeItem(0).RazaoSocialEmitente, "JOÃO & FILHOS LTDA");
   EXPECT_TRUE(Esperas.empty());
   const std::string Pedido =
       ConteudoSemCaixa(Recebidas(Resultado).at(0).Corpo, "gnreDadosMsg").value_or("");

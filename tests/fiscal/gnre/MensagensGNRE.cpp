@@ -96,7 +96,7 @@ std::string GuiaResultadoXml(const std::string& NossoNumero, const std::string& 
   return "<ns1:guia versao=\"2.00\"><ns1:situacaoGuia>0</ns1:situacaoGuia>"
          "<ns1:ufFavorecida>PE</ns1:ufFavorecida><ns1:tipoGnre>0</ns1:tipoGnre>"
          "<ns1:contribuinteEmitente><ns1:identificacao><ns1:CNPJ>12345678000195</ns1:CNPJ>"
-         "</ns1:identificacao><ns1:razaoSocial>EMPRESA DE TESTE LTDA</ns1:razaoSocial>"
+         "</ns1:identificacao><ns1:razaoSocial>JOÃO &amp; FILHOS LTDA</ns1:razaoSocial>"
          "</ns1:contribuinteEmitente><ns1:itensGNRE><ns1:item><ns1:receita>100099</ns1:receita>"
          "<ns1:dataVencimento>2024-06-10</ns1:dataVencimento>"
          "<ns1:valor tipo=\"11\">150.00</ns1:valor></ns1:item></ns1:itensGNRE>"
