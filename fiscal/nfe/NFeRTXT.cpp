@@ -95,6 +95,7 @@ bool TNFeRTXT::LeTexto() {
     return false;
 
   FLinhasLayout.clear();
+  FPosicoes.clear();
   for (const std::string& Linha : DivideLinhas(MontaLayoutTxtNFe(Versao))) {
     if (Linha.empty()) continue;
     const size_t Fecha = Linha.find('>');
@@ -119,13 +120,20 @@ int TNFeRTXT::ContaPosicaoCampo(std::string_view Campo, std::string_view LinhaLa
 }
 
 std::string TNFeRTXT::PegaTextoCampo(std::string_view Campo) const {
-  const std::string Registro = Marca + FIdAtual + "|";
-  int Posicao = 0;
-  for (const std::string& Linha : FLinhasLayout) {
-    if (Linha.find(Registro) == std::string::npos) continue;
-    Posicao = ContaPosicaoCampo(Utf8::Maiusculas(Campo), Linha);
-    break;
+  const std::string NomeCampo = Utf8::Maiusculas(Campo);
+  const std::string Chave = FIdAtual + "|" + NomeCampo;
+  auto Achada = FPosicoes.find(Chave);
+  if (Achada == FPosicoes.end()) {
+    const std::string Registro = Marca + FIdAtual + "|";
+    int Posicao = 0;
+    for (const std::string& Linha : FLinhasLayout) {
+      if (Linha.find(Registro) == std::string::npos) continue;
+      Posicao = ContaPosicaoCampo(NomeCampo, Linha);
+      break;
+    }
+    Achada = FPosicoes.emplace(Chave, Posicao).first;
   }
+  const int Posicao = Achada->second;
   size_t Inicio = 0;
   for (int Barra = 0; Barra < Posicao; ++Barra) {
     const size_t Proxima = FLinhaAtual.find('|', Inicio);

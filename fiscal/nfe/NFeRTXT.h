@@ -80,6 +80,7 @@ private:
   TNFe& NFe;
   std::vector<std::string> FLinhasArquivo;
   std::vector<std::string> FLinhasLayout;
+  mutable std::unordered_map<std::string, int> FPosicoes;  // "RECORD|FIELD" -> position
   std::string FLinhaAtual;
   std::string FIdAtual;
   size_t FNumeroLinha = 0;
