@@ -44,7 +44,8 @@ bool TRetListaReceita<TItem>::LeXml() {
   return LeSemExcecao(FContainer, [&] {
     if (Leitor.ExtraiGrupo(1, FContainer).empty()) return false;
     int N = 1;
-    for (; !Leitor.ExtraiGrupo(2, FElemento, "", N).empty(); ++N) LeItem(Leitor, Itens.Acrescenta());
+    for (; !Leitor.ExtraiGrupo(2, FElemento, "", N).empty(); ++N)
+      LeItem(Leitor, Itens.Acrescenta());
     if (N == 1) Itens.Acrescenta();
     return true;
   });
@@ -62,8 +63,8 @@ bool TRetReceita::LeXml() {
       if (Receita.empty()) break;
       TRetInfReceitaCollectionItem& Item = Receitas.Acrescenta();
       TRetInfReceita& R = Item.RetInfReceita;
-      R.codigo = static_cast<int>(TentaLeInteiro64(Leitor.LeAtributo("codigo", "ns1:receita"))
-                                      .value_or(0));
+      R.codigo = static_cast<int>(
+          TentaLeInteiro64(Leitor.LeAtributo("codigo", "ns1:receita")).value_or(0));
       R.descricao = Leitor.LeAtributo("descricao", "ns1:receita");
       if (Receita.find("courier") != std::string::npos)
         R.courier = Leitor.LeAtributo("courier", "ns1:receita");

@@ -55,7 +55,8 @@ private:
 
 class TRetDetalhamentoReceita : public TRetListaReceita<TRetInfDetalhamentoReceita> {
 public:
-  TRetDetalhamentoReceita() : TRetListaReceita("ns1:detalhamentosReceita", "ns1:detalhamentoReceita") {}
+  TRetDetalhamentoReceita()
+      : TRetListaReceita("ns1:detalhamentosReceita", "ns1:detalhamentoReceita") {}
 };
 
 class TRetProduto : public TRetListaReceita<TRetInfProduto> {

@@ -18,4 +18,4 @@ std::string ConverteLayoutEmServico(LayoutGNRE Layout);
 LayoutGNRE ConverteServicoEmLayout(bool& Ok, std::string_view Servico);
 TSchemaGNRE ConverteLayoutEmSchema(LayoutGNRE Layout);
 std::string ConverteSchemaEmTexto(TSchemaGNRE Schema);  // "GNRE", "retGNRE", ...
-std::string ConverteTipoGnreEmTexto(int Tipo);           // "0", "1", "2"; else empty
+std::string ConverteTipoGnreEmTexto(int Tipo);          // "0", "1", "2"; else empty

@@ -175,11 +175,11 @@ bool TGuiasRetorno::LeXml(const std::string& Xml) {
         const struct {
           const char* Tipo;
           Currency* Campo;
-        } Tipos[] = {{"11", &G.valorTipo11},           {"12", &G.valorTipo12},
-                     {"21", &G.ValorTotal},            {"22", &G.valorTipo22},
-                     {"31", &G.Multa},                 {"32", &G.valorTipo32},
-                     {"41", &G.Juros},                 {"42", &G.valorTipo42},
-                     {"51", &G.AtualizacaoMonetaria}, {"52", &G.valorTipo52}};
+        } Tipos[] = {
+            {"11", &G.valorTipo11}, {"12", &G.valorTipo12}, {"21", &G.ValorTotal},
+            {"22", &G.valorTipo22}, {"31", &G.Multa},       {"32", &G.valorTipo32},
+            {"41", &G.Juros},       {"42", &G.valorTipo42}, {"51", &G.AtualizacaoMonetaria},
+            {"52", &G.valorTipo52}};
         for (const auto& T : Tipos)
           if (Tipo == T.Tipo) *T.Campo = LeDinheiro(Leitor, "valor");
       }

@@ -7,7 +7,8 @@ namespace {
 
 std::string SemMarcas(std::string Texto, std::string_view Tag) {
   for (const std::string& Marca : {"<" + std::string(Tag) + ">", "</" + std::string(Tag) + ">"})
-    for (size_t Pos; (Pos = Texto.find(Marca)) != std::string::npos;) Texto.erase(Pos, Marca.size());
+    for (size_t Pos; (Pos = Texto.find(Marca)) != std::string::npos;)
+      Texto.erase(Pos, Marca.size());
   return Texto;
 }
 
@@ -230,8 +231,7 @@ bool TGNREW::GeraXmlVersao200() {
   Gerador.GravaGrupo("/item");
   Gerador.GravaGrupo("/itensGNRE");
   const Currency ValorGNRE = CalculaValorGNRE();
-  if (ValorGNRE > Currency())
-    Gerador.GravaCampo(ctDecimal2, "", "valorGNRE", 1, 15, 1, ValorGNRE);
+  if (ValorGNRE > Currency()) Gerador.GravaCampo(ctDecimal2, "", "valorGNRE", 1, 15, 1, ValorGNRE);
   Gerador.GravaCampo(ctData, "", "dataPagamento", 10, 10, 0, G.c33_dataPagamento);
   Gerador.GravaCampo(ctTexto, "", "identificadorGuia", 1, 10, 0, G.c42_identificadorGuia);
   Gerador.GravaGrupo("/TDadosGNRE");

@@ -51,8 +51,9 @@ TDateTime LeDataVencimento(const std::string& Texto) {
 }
 
 std::string LogPadrao(TdfTipoAmbiente Ambiente, int Codigo, const std::string& Descricao) {
-  return "Ambiente: " + ConverteTipoAmbienteEmTexto(Ambiente) + " \r\nStatus Código: " +
-         std::to_string(Codigo) + " \r\nStatus Descrição: " + Descricao + " \r\n";
+  return "Ambiente: " + ConverteTipoAmbienteEmTexto(Ambiente) +
+         " \r\nStatus Código: " + std::to_string(Codigo) + " \r\nStatus Descrição: " + Descricao +
+         " \r\n";
 }
 
 }  // namespace
@@ -305,8 +306,8 @@ void TGNREConsultaUF::Limpa() {
   for (std::string* Flag :
        {&exigeUfFavorecida, &exigeReceita, &exigeDetalhamentoReceita, &exigeContribuinteEmitente,
         &exigeProduto, &exigeDataVencimento, &exigeDocumentoOrigem, &exigePeriodoApuracao,
-        &exigeDataPagamento, &exigePeriodoReferencia, &exigeContribuinteDestinatario,
-        &exigeParcela, &exigeConvenio})
+        &exigeDataPagamento, &exigePeriodoReferencia, &exigeContribuinteDestinatario, &exigeParcela,
+        &exigeConvenio})
     Flag->clear();
   ConfigUf = std::make_unique<TTConfigUf>();
 }

@@ -109,10 +109,10 @@ public:
   TdfTipoAmbiente ambiente = taHomologacao;
   int codigo = 0;
   std::string descricao;
-  std::string exigeUfFavorecida, exigeReceita, exigeDetalhamentoReceita,
-      exigeContribuinteEmitente, exigeProduto, exigeDataVencimento, exigeDocumentoOrigem,
-      exigePeriodoApuracao, exigeDataPagamento, exigePeriodoReferencia,
-      exigeContribuinteDestinatario, exigeParcela, exigeConvenio;
+  std::string exigeUfFavorecida, exigeReceita, exigeDetalhamentoReceita, exigeContribuinteEmitente,
+      exigeProduto, exigeDataVencimento, exigeDocumentoOrigem, exigePeriodoApuracao,
+      exigeDataPagamento, exigePeriodoReferencia, exigeContribuinteDestinatario, exigeParcela,
+      exigeConvenio;
   std::unique_ptr<TTConfigUf> ConfigUf;
 
   void Limpa() override;

@@ -119,11 +119,16 @@ bool TTResultLote_GNRE::LeResultadoXml() {
         for (int V = 1; !Leitor.ExtraiGrupo(6, "valor", "", V).empty(); ++V) {
           const std::string Tipo = Leitor.LeAtributo("tipo", "valor");
           const Currency Valor = LeDinheiro(Leitor, "valor");
-          if (Tipo == "11") Guia.ValorPrincipal = Valor;
-          else if (Tipo == "21") Guia.ValorTotal = Valor;
-          else if (Tipo == "31") Guia.Multa = Valor;
-          else if (Tipo == "41") Guia.Juros = Valor;
-          else if (Tipo == "51") Guia.AtualizacaoMonetaria = Valor;
+          if (Tipo == "11")
+            Guia.ValorPrincipal = Valor;
+          else if (Tipo == "21")
+            Guia.ValorTotal = Valor;
+          else if (Tipo == "31")
+            Guia.Multa = Valor;
+          else if (Tipo == "41")
+            Guia.Juros = Valor;
+          else if (Tipo == "51")
+            Guia.AtualizacaoMonetaria = Valor;
         }
       }
     }

@@ -201,7 +201,6 @@ void TVEZuGNRE::CarregaGuiasGeradas() {
       continue;
     }
     FGuiasRetorno->LeTexto({Gerada.LinhaTexto});
-    FGuiasRetorno->PegaItem(FGuiasRetorno->Quantidade() - 1).GNRE().InfoCabec =
-        Resultado.InfoCabec;
+    FGuiasRetorno->PegaItem(FGuiasRetorno->Quantidade() - 1).GNRE().InfoCabec = Resultado.InfoCabec;
   }
 }

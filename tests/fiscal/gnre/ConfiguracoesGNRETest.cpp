@@ -1,10 +1,9 @@
-#include "fiscal/gnre/ConfiguracoesGNRE.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "fiscal/gnre/ConfiguracoesGNRE.h"
 #include "platform/os/IniFile.h"
 
 namespace fs = std::filesystem;

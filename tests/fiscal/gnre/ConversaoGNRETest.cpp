@@ -1,6 +1,6 @@
-#include "fiscal/gnre/ConversaoGNRE.h"
-
 #include <gtest/gtest.h>
+
+#include "fiscal/gnre/ConversaoGNRE.h"
 
 TEST(ConversaoGNRE, Tabelas) {
   EXPECT_EQ(ConverteVersaoEmNumero(ve100), 1.00);

@@ -15,13 +15,15 @@ namespace {
 // with the tests' stand-in for the unpublished 1.00 guide groups.
 class TPastaEsquemas {
 public:
-  TPastaEsquemas() : Pasta(fs::temp_directory_path() / ("kv_gnre_xsd_" + std::to_string(getpid()))) {
+  TPastaEsquemas()
+      : Pasta(fs::temp_directory_path() / ("kv_gnre_xsd_" + std::to_string(getpid()))) {
     fs::create_directories(Pasta);
     for (const char* Versao : {"v1", "v2"})
-      for (const fs::directory_entry& E : fs::directory_iterator(fs::path(KV_ESQUEMAS_GNRE) / Versao))
+      for (const fs::directory_entry& E :
+           fs::directory_iterator(fs::path(KV_ESQUEMAS_GNRE) / Versao))
         fs::copy_file(E.path(), Pasta / E.path().filename(), fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(KV_FIXTURES_GNRE) / "dados_gnre_v1.00.xsd", Pasta / "dados_gnre_v1.00.xsd",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(KV_FIXTURES_GNRE) / "dados_gnre_v1.00.xsd",
+                  Pasta / "dados_gnre_v1.00.xsd", fs::copy_options::overwrite_existing);
   }
   ~TPastaEsquemas() { fs::remove_all(Pasta); }
   fs::path Pasta;

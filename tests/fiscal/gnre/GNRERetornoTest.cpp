@@ -1,7 +1,6 @@
-#include "fiscal/gnre/GNRERetorno.h"
-
 #include <gtest/gtest.h>
 
+#include "fiscal/gnre/GNRERetorno.h"
 #include "platform/base/Codificacao.h"
 #include "tests/fiscal/gnre/AmbienteGNRE.h"
 #include "tests/fiscal/gnre/LinhasGNRE.h"
@@ -16,9 +15,7 @@ protected:
     GravaArquivo(Arquivo, Utf8 ? Texto : Utf8ParaWindows1252(Texto));
     return GNRE->GuiasRetorno().CarregaArquivoRetorno(Arquivo.string());
   }
-  const TGNRERetorno& Guia(size_t Indice) {
-    return GNRE->GuiasRetorno().PegaItem(Indice).GNRE();
-  }
+  const TGNRERetorno& Guia(size_t Indice) { return GNRE->GuiasRetorno().PegaItem(Indice).GNRE(); }
 };
 
 std::string GuiaXml(const std::string& Itens) {
@@ -28,13 +25,16 @@ std::string GuiaXml(const std::string& Itens) {
          "<identificacao><CNPJ>12345678000195</CNPJ></identificacao>"
          "<razaoSocial>JOÃO &amp; FILHOS LTDA</razaoSocial><endereco>RUA DAS FLORES, 100</endereco>"
          "<municipio>11606</municipio><uf>PE</uf><cep>50010000</cep></contribuinteEmitente>"
-         "<itensGNRE>" + Itens + "</itensGNRE><valorGNRE>80.00</valorGNRE>"
+         "<itensGNRE>" +
+         Itens +
+         "</itensGNRE><valorGNRE>80.00</valorGNRE>"
          "<identificadorGuia>0004321</identificadorGuia>"
          "<dataLimitePagamento>2024-06-10</dataLimitePagamento><informacoesComplementares>"
          "<informacao>Linha 1</informacao><informacao>Linha 2</informacao>"
          "</informacoesComplementares><nossoNumero>0000000001234567</nossoNumero>"
-         "<linhaDigitavel>" + std::string(48, '8') + "</linhaDigitavel><codigoBarras>" +
-         std::string(44, '8') + "</codigoBarras></guia></guia>";
+         "<linhaDigitavel>" +
+         std::string(48, '8') + "</linhaDigitavel><codigoBarras>" + std::string(44, '8') +
+         "</codigoBarras></guia></guia>";
 }
 
 }  // namespace
@@ -67,9 +67,8 @@ TEST_F(GNRERetorno, DocumentosCortadosPeloTipo) {
     SCOPED_TRACE(L.Tipo);
     GNRE->GuiasRetorno().Limpa();
     const std::string Bloco = std::string(L.Bloco).substr(std::string(L.Bloco).size() - 16);
-    ASSERT_TRUE(Carrega(LinhaGuia(1, '0')
-                            .Poe(15, L.Tipo).Poe(16, Bloco).Poe(223, L.Tipo).Poe(224, Bloco)
-                            .Texto()));
+    ASSERT_TRUE(Carrega(
+        LinhaGuia(1, '0').Poe(15, L.Tipo).Poe(16, Bloco).Poe(223, L.Tipo).Poe(224, Bloco).Texto()));
     EXPECT_EQ(Guia(0).DocEmitente, L.Esperado);
     EXPECT_EQ(Guia(0).DocDestinatario, L.Esperado);
   }

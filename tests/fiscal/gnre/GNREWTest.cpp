@@ -1,7 +1,6 @@
-#include "fiscal/gnre/GNREW.h"
-
 #include <gtest/gtest.h>
 
+#include "fiscal/gnre/GNREW.h"
 #include "tests/fiscal/gnre/EsquemaGNRE.h"
 
 namespace {
@@ -186,7 +185,8 @@ TEST(GNREW, DocumentoInvalidoEscritoComAlerta) {
       EXPECT_NE(W.Gerador.ArquivoFormatoXML.find(L.Tag), std::string::npos);
       ASSERT_EQ(W.Gerador.ListaDeAlertas.size(), 1u);
       EXPECT_NE(W.Gerador.ListaDeAlertas[0].find("Conteúdo inválido"), std::string::npos);
-      EXPECT_NE(W.Gerador.ListaDeAlertas[0].find(L.Tipo == 1 ? "CNPJ(MF) Emitente" : "CPF Emitente"),
-                std::string::npos);
+      EXPECT_NE(
+          W.Gerador.ListaDeAlertas[0].find(L.Tipo == 1 ? "CNPJ(MF) Emitente" : "CPF Emitente"),
+          std::string::npos);
     }
 }

@@ -1,8 +1,7 @@
-#include "fiscal/gnre/GNREWebServices.h"
-
 #include <gtest/gtest.h>
 
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/gnre/GNREWebServices.h"
 #include "platform/base/Codificacao.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/gnre/AmbienteGNRE.h"
@@ -220,10 +219,10 @@ TEST_F(GNREWebServices, ResultadoQueNaoProcessa) {
     AdicionaGuia();
     Esperas.clear();
     Portal->Responde("POST", Recepcao, AcaoRecepcao, AnswerRecepcao(100));
-    Portal->Responde("POST", Resultado, AcaoResultado,
-                     AnswerResultado(RespostaResultadoTexto(
-                         L.Codigo, LinhaRejeicao(1, "c02_receita", "204",
-                                                 "Receita não habilitada para a UF"))));
+    Portal->Responde(
+        "POST", Resultado, AcaoResultado,
+        AnswerResultado(RespostaResultadoTexto(
+            L.Codigo, LinhaRejeicao(1, "c02_receita", "204", "Receita não habilitada para a UF"))));
     const std::string Erro = Falha([&] { GNRE->EnviaLote(false); });
     EXPECT_EQ(Erro, "Situação " + std::to_string(L.Codigo) + "\rReceita não habilitada para a UF");
     EXPECT_EQ(Recebidas(Resultado).size(), L.Pedidos);
@@ -238,13 +237,15 @@ TEST_F(GNREWebServices, LimitesDoLote) {
   EXPECT_EQ(Falha([&] { GNRE->EnviaLote(false); }), "ERRO: Nenhuma GNRE adicionada ao Lote");
   for (int I = 1; I <= 50; ++I) AdicionaGuia(std::to_string(I));
   EXPECT_TRUE(GNRE->EnviaLote(false));
-  const std::string Lote = ConteudoSemCaixa(Recebidas(Recepcao).at(0).Corpo, "gnreDadosMsg").value_or("");
+  const std::string Lote =
+      ConteudoSemCaixa(Recebidas(Recepcao).at(0).Corpo, "gnreDadosMsg").value_or("");
   size_t Guias = 0;
   for (size_t Pos = 0; (Pos = Lote.find("<TDadosGNRE>", Pos)) != std::string::npos; ++Pos) ++Guias;
   EXPECT_EQ(Guias, 50u);
   AdicionaGuia("51");
-  EXPECT_EQ(Falha([&] { GNRE->EnviaLote(false); }),
-            "ERRO: Conjunto de GNRE transmitidas (máximo de 50 GNRE) excedido. Quantidade atual: 51");
+  EXPECT_EQ(
+      Falha([&] { GNRE->EnviaLote(false); }),
+      "ERRO: Conjunto de GNRE transmitidas (máximo de 50 GNRE) excedido. Quantidade atual: 51");
   EXPECT_EQ(Recebidas(Recepcao).size(), 1u);
   EXPECT_EQ(Log.back(),
             "ERRO: ERRO: Conjunto de GNRE transmitidas (máximo de 50 GNRE) excedido. Quantidade "
@@ -293,8 +294,10 @@ TEST_F(GNREWebServices, ResultadoPorReciboConhecido) {
   // This answer comes as escaped text.
   std::string Escapada;
   for (const char C : RespostaResultadoTexto(402, LinhaGuia(1, '0').Texto()))
-    Escapada += C == '<' ? std::string("&lt;") : C == '>' ? std::string("&gt;")
-                : C == '&' ? std::string("&amp;") : std::string(1, C);
+    Escapada += C == '<'   ? std::string("&lt;")
+                : C == '>' ? std::string("&gt;")
+                : C == '&' ? std::string("&amp;")
+                           : std::string(1, C);
   Portal->Responde("POST", Resultado, AcaoResultado, AnswerResultado(Escapada));
   TGNRERecibo& Recibo = GNRE->WebServices().Recibo;
   Recibo.Recibo = "1234567890";

@@ -4,7 +4,9 @@
 
 std::string RespostaConfigUf(const std::string& Uf) {
   return "<ns1:TConfigUf xmlns:ns1=\"http://www.gnre.pe.gov.br\"><ns1:ambiente>2</ns1:ambiente>"
-         "<ns1:uf>" + Uf + "</ns1:uf><ns1:situacaoConsulta><ns1:codigo>450</ns1:codigo>"
+         "<ns1:uf>" +
+         Uf +
+         "</ns1:uf><ns1:situacaoConsulta><ns1:codigo>450</ns1:codigo>"
          "<ns1:descricao>Consulta da configuração da UF realizada com sucesso.</ns1:descricao>"
          "</ns1:situacaoConsulta>"
          "<ns1:exigeUfFavorecida campo=\"c01_UfFavorecida\">S</ns1:exigeUfFavorecida>"
@@ -60,9 +62,12 @@ std::string RespostaConfigUf(const std::string& Uf) {
 
 std::string RespostaRecepcao(int Codigo, const std::string& Recibo) {
   return "<ns1:TRetLote_GNRE xmlns:ns1=\"http://www.gnre.pe.gov.br\"><ns1:ambiente>2"
-         "</ns1:ambiente><ns1:situacaoRecepcao><ns1:codigo>" + std::to_string(Codigo) +
+         "</ns1:ambiente><ns1:situacaoRecepcao><ns1:codigo>" +
+         std::to_string(Codigo) +
          "</ns1:codigo><ns1:descricao>Lote recebido com sucesso</ns1:descricao>"
-         "</ns1:situacaoRecepcao><ns1:recibo><ns1:numero>" + Recibo + "</ns1:numero>"
+         "</ns1:situacaoRecepcao><ns1:recibo><ns1:numero>" +
+         Recibo +
+         "</ns1:numero>"
          "<ns1:dataHoraRecibo>2024-06-03 10:15:42</ns1:dataHoraRecibo>"
          "<ns1:tempoEstimadoProc>500</ns1:tempoEstimadoProc></ns1:recibo></ns1:TRetLote_GNRE>";
 }
@@ -100,7 +105,7 @@ std::string GuiaResultadoXml(const std::string& NossoNumero, const std::string& 
          "</ns1:contribuinteEmitente><ns1:itensGNRE><ns1:item><ns1:receita>100099</ns1:receita>"
          "<ns1:dataVencimento>2024-06-10</ns1:dataVencimento>"
          "<ns1:valor tipo=\"11\">150.00</ns1:valor></ns1:item></ns1:itensGNRE>"
-         "<ns1:valorGNRE>150.00</ns1:valorGNRE><ns1:nossoNumero>" + NossoNumero +
-         "</ns1:nossoNumero><ns1:linhaDigitavel>" + LinhaDigitavel +
+         "<ns1:valorGNRE>150.00</ns1:valorGNRE><ns1:nossoNumero>" +
+         NossoNumero + "</ns1:nossoNumero><ns1:linhaDigitavel>" + LinhaDigitavel +
          "</ns1:linhaDigitavel></ns1:guia>";
 }

@@ -44,8 +44,9 @@ TEST(ConsConfigUF, CourierSoParaAReceita100056) {
     Pedido.courier = L.Courier;
     EXPECT_TRUE(Pedido.GeraXml());
     const std::string& Xml = Pedido.Gerador.ArquivoFormatoXML;
-    EXPECT_TRUE(Xml.starts_with("<TConsultaConfigUf xmlns=\"http://www.gnre.pe.gov.br\">"
-                                "<ambiente>2</ambiente><uf>PE</uf>"))
+    EXPECT_TRUE(
+        Xml.starts_with("<TConsultaConfigUf xmlns=\"http://www.gnre.pe.gov.br\">"
+                        "<ambiente>2</ambiente><uf>PE</uf>"))
         << Xml;
     EXPECT_NE(Xml.find(L.Esperado), std::string::npos) << Xml;
     EXPECT_EQ(ValidaGNRE(Xml, "consulta_config_uf_v1.00.xsd"), "");
@@ -105,8 +106,7 @@ TEST(TConfigUf, LeReceitasESubListas) {
 }
 
 TEST(TConfigUf, CasosDasReceitas) {
-  const std::string Receitas =
-      EntreMarcas(RespostaConfigUf(), "<ns1:receitas>", "</ns1:receitas>");
+  const std::string Receitas = EntreMarcas(RespostaConfigUf(), "<ns1:receitas>", "</ns1:receitas>");
   {
     SCOPED_TRACE("receita não exigida");
     TTConfigUf C;
@@ -133,8 +133,7 @@ TEST(TConfigUf, CasosDasReceitas) {
     C.Leitor.Arquivo =
         Troca(RespostaConfigUf(), Campos, "<ns1:camposAdicionais></ns1:camposAdicionais>");
     ASSERT_TRUE(C.LeXml());
-    const TRetInfCampoAdicionalCollection& Lista =
-        C.RetReceita.Receitas.LeItem(0).CamposAdicionais;
+    const TRetInfCampoAdicionalCollection& Lista = C.RetReceita.Receitas.LeItem(0).CamposAdicionais;
     ASSERT_EQ(Lista.Quantidade(), 1u);
     EXPECT_EQ(Lista.LeItem(0).codigo, 0);
     EXPECT_EQ(Lista.LeItem(0).titulo, "");

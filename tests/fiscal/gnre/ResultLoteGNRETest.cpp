@@ -1,7 +1,6 @@
-#include "fiscal/gnre/ResultLoteGNRE.h"
-
 #include <gtest/gtest.h>
 
+#include "fiscal/gnre/ResultLoteGNRE.h"
 #include "tests/fiscal/gnre/EsquemaGNRE.h"
 #include "tests/fiscal/gnre/LinhasGNRE.h"
 
@@ -33,14 +32,18 @@ std::string ResultadoXml() {
       "<ns1:dataLimitePagamento>2024-06-10</ns1:dataLimitePagamento>"
       "<ns1:informacoesComplementares><ns1:informacao>Nota 1234</ns1:informacao>"
       "</ns1:informacoesComplementares><ns1:nossoNumero>0000000001234567</ns1:nossoNumero>"
-      "<ns1:linhaDigitavel>" + std::string(48, '8') + "</ns1:linhaDigitavel>"
-      "<ns1:codigoBarras>" + std::string(44, '8') + "</ns1:codigoBarras></ns1:guia>";
+      "<ns1:linhaDigitavel>" +
+      std::string(48, '8') +
+      "</ns1:linhaDigitavel>"
+      "<ns1:codigoBarras>" +
+      std::string(44, '8') + "</ns1:codigoBarras></ns1:guia>";
   const std::string Guia2 =
       "<ns1:guia versao=\"2.00\"><ns1:situacaoGuia>1</ns1:situacaoGuia>"
       "<ns1:ufFavorecida>SP</ns1:ufFavorecida><ns1:tipoGnre>0</ns1:tipoGnre>"
       "<ns1:itensGNRE><ns1:item><ns1:receita>100102</ns1:receita>"
       "<ns1:valor tipo=\"21\">80.00</ns1:valor></ns1:item></ns1:itensGNRE>"
-      "<ns1:valorGNRE>80.00</ns1:valorGNRE><ns1:motivosRejeicao><ns1:motivo><ns1:codigo>204</ns1:codigo>"
+      "<ns1:valorGNRE>80.00</ns1:valorGNRE><ns1:motivosRejeicao><ns1:motivo><ns1:codigo>204</"
+      "ns1:codigo>"
       "<ns1:descricao>Receita não habilitada</ns1:descricao><ns1:campo>receita</ns1:campo>"
       "</ns1:motivo></ns1:motivosRejeicao></ns1:guia>";
   return "<ns1:TResultLote_GNRE xmlns:ns1=\"http://www.gnre.pe.gov.br\"><ns1:ambiente>2"
@@ -53,10 +56,10 @@ std::string ResultadoXml() {
 }  // namespace
 
 TEST(ResultLoteGNRE, TextoPosicional) {
-  const std::string Texto = ResultadoTexto(
-      LinhaCabecalho('0') + "\r\n" + LinhaGuia(1, '0').Texto() + "\r\n" +
-      LinhaGuia(2, '1', '2').Poe(919, "000002147483648").Texto() + "\r\n" +
-      LinhaRejeicao(2, "c02_receita", "204", "Receita não habilitada"));
+  const std::string Texto =
+      ResultadoTexto(LinhaCabecalho('0') + "\r\n" + LinhaGuia(1, '0').Texto() + "\r\n" +
+                     LinhaGuia(2, '1', '2').Poe(919, "000002147483648").Texto() + "\r\n" +
+                     LinhaRejeicao(2, "c02_receita", "204", "Receita não habilitada"));
   EXPECT_EQ(ValidaGNRE(Texto, "lote_gnre_result_v1.00.xsd"), "");
 
   TTResultLote_GNRE R;
@@ -113,9 +116,9 @@ TEST(ResultLoteGNRE, TextoPosicional) {
 
 TEST(ResultLoteGNRE, LetraEmCampoInteiroEncerraALeitura) {
   TTResultLote_GNRE R;
-  R.Leitor.Arquivo = ResultadoTexto(LinhaGuia(1, '0').Texto() + "\n" +
-                                    LinhaGuia(2, '0').Poe(9, "10A099").Texto() + "\n" +
-                                    LinhaGuia(3, '0').Texto());
+  R.Leitor.Arquivo =
+      ResultadoTexto(LinhaGuia(1, '0').Texto() + "\n" + LinhaGuia(2, '0').Poe(9, "10A099").Texto() +
+                     "\n" + LinhaGuia(3, '0').Texto());
   EXPECT_FALSE(R.LeXml());
   EXPECT_EQ(R.Guias.Quantidade(), 1u);
 
@@ -154,8 +157,9 @@ TEST(ResultLoteGNRE, GuiasXml) {
   EXPECT_EQ(G.IdentificadorGuia, "4321");
   EXPECT_EQ(G.InfoComplementares, "Nota 1234");
   EXPECT_EQ(G.RepresentacaoNumerica, std::string(48, '8'));
-  EXPECT_TRUE(G.XmlGuia.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?><guia versao=\"2.00\" "
-                                    "xmlns=\"http://www.gnre.pe.gov.br\"><guia versao=\"2.00\">"))
+  EXPECT_TRUE(
+      G.XmlGuia.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?><guia versao=\"2.00\" "
+                            "xmlns=\"http://www.gnre.pe.gov.br\"><guia versao=\"2.00\">"))
       << G.XmlGuia;
   EXPECT_EQ(R.Guias.LeItem(1).ValorTotal, Currency::DeTexto("80.00"));
   ASSERT_EQ(R.Rejeicoes.Quantidade(), 1u);

@@ -1,7 +1,6 @@
-#include "fiscal/gnre/VEZuGNRE.h"
-
 #include <gtest/gtest.h>
 
+#include "fiscal/gnre/VEZuGNRE.h"
 #include "tests/fiscal/gnre/AmbienteGNRE.h"
 
 namespace {
@@ -86,8 +85,7 @@ TEST_F(VEZuGNRE, ColecoesExigemOComponente) {
 
 TEST_F(VEZuGNRE, LigacaoComAImpressao) {
   Guia& G = AdicionaGuia();
-  EXPECT_EQ(Falha<EVEZuGNREException>([&] { G.Imprime(); }),
-            "Componente FGNREGuia não associado.");
+  EXPECT_EQ(Falha<EVEZuGNREException>([&] { G.Imprime(); }), "Componente FGNREGuia não associado.");
   auto Impressao = std::make_unique<TGuiaTeste>();
   Impressao->AtribuiVEZuGNRE(GNRE.get());
   EXPECT_EQ(GNRE->GNREGuia(), Impressao.get());
