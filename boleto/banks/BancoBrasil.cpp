@@ -87,7 +87,8 @@ std::string TVEZuBancoBrasil::FormataNossoNumero(const TVEZuTitulo& Titulo) {
     Texto = PreencheEsquerda(Convenio, 6) + PreencheEsquerda(NossoNumero, 5);
   else if (L == 7) {
     const size_t Tamanho = Utf8::Tamanho(NossoNumero);
-    Texto = PreencheEsquerda(Convenio, 7) + Utf8::Copia(NossoNumero, Tamanho > 10 ? Tamanho - 10 : 0);
+    Texto =
+        PreencheEsquerda(Convenio, 7) + Utf8::Copia(NossoNumero, Tamanho > 10 ? Tamanho - 10 : 0);
   }
   if (ModoAPI())
     Texto = "000" + PreencheEsquerda(Convenio, 7) + PreencheEsquerda(NossoNumero, 10, U' ');

@@ -69,16 +69,11 @@ constexpr TCodigoOcorrencia Retorno400[] = {
 };
 
 constexpr TCodigoOcorrencia RetornoComum[] = {
-    {2, toRetornoRegistroConfirmado, ""},
-    {6, toRetornoLiquidado, ""},
-    {9, toRetornoBaixaAutomatica, ""},
-    {11, toRetornoTituloEmSer, ""},
-    {12, toRetornoAbatimentoConcedido, ""},
-    {13, toRetornoAbatimentoCancelado, ""},
-    {14, toRetornoVencimentoAlterado, ""},
-    {19, toRetornoRecebimentoInstrucaoProtestar, ""},
-    {23, toRetornoEntradaEmCartorio, ""},
-    {44, toRetornoChequeDevolvido, ""},
+    {2, toRetornoRegistroConfirmado, ""},   {6, toRetornoLiquidado, ""},
+    {9, toRetornoBaixaAutomatica, ""},      {11, toRetornoTituloEmSer, ""},
+    {12, toRetornoAbatimentoConcedido, ""}, {13, toRetornoAbatimentoCancelado, ""},
+    {14, toRetornoVencimentoAlterado, ""},  {19, toRetornoRecebimentoInstrucaoProtestar, ""},
+    {23, toRetornoEntradaEmCartorio, ""},   {44, toRetornoChequeDevolvido, ""},
 };
 
 constexpr TCodigoOcorrencia Codigo400[] = {

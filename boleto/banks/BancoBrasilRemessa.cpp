@@ -90,7 +90,8 @@ constexpr TEspecie Especies240[] = {
 };
 
 constexpr TEspecie Especies400[] = {
-    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
+    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
+    {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
 };
 
 // The code of a species; Outra when the table does not list it.
@@ -275,18 +276,17 @@ std::string TVEZuBancoBrasil::MontaCabecalhoRemessa240(int NumeroRemessa) {
       B.ListadeBoletos.Quantidade() > 0 ? B.ListadeBoletos.PegaTitulo(0).Carteira() : "", 2);
   const std::string Convenio = PreencheEsquerda(C.Convenio, 9) + "0014" + Carteira +
                                PreencheEsquerda(Utf8::Apara(C.Modalidade), 3);
-  const std::string AgenciaConta =
-      Digitos(C.Agencia(), 5) + PrimeiroOuZero(C.AgenciaDigito) + Digitos(C.Conta(), 12) +
-      PrimeiroOuZero(C.ContaDigito) + " ";
+  const std::string AgenciaConta = Digitos(C.Agencia(), 5) + PrimeiroOuZero(C.AgenciaDigito) +
+                                   Digitos(C.Conta(), 12) + PrimeiroOuZero(C.ContaDigito) + " ";
   const TDateTime Agora = B.Relogio();
 
-  const std::string Arquivo =
-      Banco + "0000" + "0" + Brancos(9) + Inscricao + Digitos(C.CNPJCPF(), 14) + Convenio +
-      Brancos(2) + AgenciaConta + Alfa(RetiraAcentos(Utf8::Maiusculas(C.Nome)), 30) +
-      Alfa(Utf8::Maiusculas(Nome), 30) + Brancos(10) + "1" + Data8(Agora) +
-      FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) + ZerosEsquerda(Versao, 3) +
-      "00000" + Brancos(20) + Zeros(20) + Brancos(11) + (Versao == 30 ? "CSP000" : Brancos(6)) +
-      Brancos(12);
+  const std::string Arquivo = Banco + "0000" + "0" + Brancos(9) + Inscricao +
+                              Digitos(C.CNPJCPF(), 14) + Convenio + Brancos(2) + AgenciaConta +
+                              Alfa(RetiraAcentos(Utf8::Maiusculas(C.Nome)), 30) +
+                              Alfa(Utf8::Maiusculas(Nome), 30) + Brancos(10) + "1" + Data8(Agora) +
+                              FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
+                              ZerosEsquerda(Versao, 3) + "00000" + Brancos(20) + Zeros(20) +
+                              Brancos(11) + (Versao == 30 ? "CSP000" : Brancos(6)) + Brancos(12);
   const std::string Lote = Banco + "0001" + "1" + "R" + "01" + Brancos(2) +
                            ZerosEsquerda(VersaoLote, 3) + " " + Inscricao +
                            Digitos(C.CNPJCPF(), 15) + Convenio + (B.Homologacao ? "TS" : "  ") +
@@ -318,10 +318,9 @@ std::string TVEZuBancoBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
     const bool SemDigito = L == 7 || (L == 6 && TamanhoMaximoDoTitulo(Titulo) == 17);
     if (!SemDigito) Digito = CalculaDigitoNossoNumero(Titulo);
   }
-  const std::string CodigoMora =
-      !Titulo.CodigoMora().empty() ? Titulo.CodigoMora()
-      : Titulo.ValorMoraJuros > Currency(0) ? "1"
-                                            : "3";
+  const std::string CodigoMora = !Titulo.CodigoMora().empty()          ? Titulo.CodigoMora()
+                                 : Titulo.ValorMoraJuros > Currency(0) ? "1"
+                                                                       : "3";
   const TDesconto240 Desconto = Desconto240(Titulo);
   const bool ComBaixa = Comando == "01";
 
@@ -334,12 +333,11 @@ std::string TVEZuBancoBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000 " +
       Alfa(CodigoEspecie(Especies240, Titulo.EspecieDoc, Titulo.EspecieDoc), 2) +
       PegaAceiteAN(Titulo) + Data8(Titulo.DataDocumento) +
-      Alfa(Utf8::Copia(Utf8::Apara(CodigoMora), 0, 1), 1) +
-      FormataDataMora(Titulo, "ddmmyyyy") + ValorOuZeros(Titulo.ValorMoraJuros, 15) +
-      Desconto.Codigo + Desconto.Data + ValorOuZeros(Titulo.ValorDesconto, 15) +
-      ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
-      Alfa(Titulo.SeuNumero, 25) + Protesto240(Titulo) + "0" + DiasBaixa(Titulo, ComBaixa) +
-      "09" + Zeros(10) + " ";
+      Alfa(Utf8::Copia(Utf8::Apara(CodigoMora), 0, 1), 1) + FormataDataMora(Titulo, "ddmmyyyy") +
+      ValorOuZeros(Titulo.ValorMoraJuros, 15) + Desconto.Codigo + Desconto.Data +
+      ValorOuZeros(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 15) + Alfa(Titulo.SeuNumero, 25) +
+      Protesto240(Titulo) + "0" + DiasBaixa(Titulo, ComBaixa) + "09" + Zeros(10) + " ";
 
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
@@ -361,7 +359,9 @@ std::string TVEZuBancoBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
       ValorOuZeros(Titulo.ValorDesconto2, 15) + Desconto.Codigo +
       DataDescontoSeguinte(Titulo.ValorDesconto3, Titulo.DataDesconto3, Titulo.DataDesconto2) +
       ValorOuZeros(Titulo.ValorDesconto3, 15) +
-      (!ComMulta ? "0" : Titulo.MultaValorFixo ? "1" : "2") +
+      (!ComMulta               ? "0"
+       : Titulo.MultaValorFixo ? "1"
+                               : "2") +
       (ComMulta ? Data8(Titulo.DataMulta) : Zeros(8)) +
       (ComMulta ? PercentualMulta(Titulo, 15) : Zeros(15)) + Brancos(10) +
       Alfa(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem.front(), 40) + Brancos(60) +
@@ -428,43 +428,48 @@ void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Identificacao =
-      Convenio7 ? PreencheEsquerda(Convenio, 7, U' ') + Alfa(Titulo.SeuNumero, 25) +
-                      PreencheEsquerda(NossoNumero, 17) + "0000" + Brancos(3)
-                : PreencheEsquerda(Convenio, 6, U' ') + Alfa(Titulo.SeuNumero, 25) +
-                      PreencheEsquerda(NossoNumero, 11, U' ') + Alfa(Digito, 1) + "0000" +
-                      Brancos(3);
+      Convenio7
+          ? PreencheEsquerda(Convenio, 7, U' ') + Alfa(Titulo.SeuNumero, 25) +
+                PreencheEsquerda(NossoNumero, 17) + "0000" + Brancos(3)
+          : PreencheEsquerda(Convenio, 6, U' ') + Alfa(Titulo.SeuNumero, 25) +
+                PreencheEsquerda(NossoNumero, 11, U' ') + Alfa(Digito, 1) + "0000" + Brancos(3);
   const std::string Detalhe =
       (Convenio7 ? "7" : "1") + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
       Digitos(C.CNPJCPF(), 14) + PreencheEsquerda(C.Agencia(), 4) + Alfa(C.AgenciaDigito, 1) +
       Ultimos(C.Conta(), 8) + Alfa(C.ContaDigito, 1) + Identificacao +
       (Sacado.SacadoAvalista.CNPJCPF.empty() ? " " : "A") + Brancos(3) +
       PreencheEsquerda(Utf8::Apara(C.Modalidade), 3) + Zeros(Convenio7 ? 7 : 13) + Prefixo +
-      Titulo.Carteira() + Comando + Alfa(Titulo.NumeroDocumento, 10) +
-      Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + "001" + "0000" +
-      " " + PreencheEsquerda(CodigoEspecie(Especies400, Titulo.EspecieDoc, ""), 2) +
+      Titulo.Carteira() + Comando + Alfa(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "001" + "0000" + " " +
+      PreencheEsquerda(CodigoEspecie(Especies400, Titulo.EspecieDoc, ""), 2) +
       PegaAceiteAN(Titulo) + Data6(Titulo.DataDocumento) + Instrucoes.Campo +
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) + DataDesconto +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
       ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      (Sacado.Pessoa == pFisica ? "01" : Sacado.Pessoa == pJuridica ? "02" : "00") +
+      (Sacado.Pessoa == pFisica     ? "01"
+       : Sacado.Pessoa == pJuridica ? "02"
+                                    : "00") +
       Digitos(Sacado.CNPJCPF, 14) + Alfa(Sacado.NomeSacado, 37) + Brancos(3) +
       Alfa(Utf8::Apara(Sacado.Logradouro) + ", " + Utf8::Apara(Sacado.Numero) + ", " +
                Utf8::Apara(Sacado.Complemento),
            40) +
       Alfa(Utf8::Apara(Sacado.Bairro), 12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8, U' ') +
       Alfa(Utf8::Apara(Sacado.Cidade), 15) + Alfa(Sacado.UF, 2) + Alfa(Mensagem400(Titulo), 40) +
-      PreencheEsquerda(Titulo.DiasDeNegativacao > 0 ? std::to_string(Titulo.DiasDeNegativacao)
-                                                    : Instrucoes.Dias,
-                       2) +
+      PreencheEsquerda(
+          Titulo.DiasDeNegativacao > 0 ? std::to_string(Titulo.DiasDeNegativacao) : Instrucoes.Dias,
+          2) +
       " " + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 
   std::vector<std::string> Linhas{Utf8::Maiusculas(Detalhe)};
   if (Comando == "01") {
     const bool ComMulta = Titulo.PercentualMulta > 0;
-    Linhas.push_back(Utf8::Maiusculas(
-        "599" + std::string(!ComMulta ? "9" : Titulo.MultaValorFixo ? "1" : "2") +
-        (ComMulta ? Data6(Titulo.DataMulta) : Zeros(6)) + PercentualMulta(Titulo, 12) + Baixa +
-        Brancos(369) + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 2, 6)));
+    Linhas.push_back(Utf8::Maiusculas("599" +
+                                      std::string(!ComMulta               ? "9"
+                                                  : Titulo.MultaValorFixo ? "1"
+                                                                          : "2") +
+                                      (ComMulta ? Data6(Titulo.DataMulta) : Zeros(6)) +
+                                      PercentualMulta(Titulo, 12) + Baixa + Brancos(369) +
+                                      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 2, 6)));
   }
   Remessa.insert(Remessa.end(), Linhas.begin(), Linhas.end());
 }

@@ -77,7 +77,8 @@ void TVEZuBancoBrasil::LeRetorno240(const std::vector<std::string>& Linhas) {
   B.NumeroArquivo = static_cast<int>(NumeroOuZero(Campo(Cabecalho, 158, 6)));
   const bool Cpf = Campo(Cabecalho, 18, 1) == "1";
   const std::string Nome = CampoAparado(Cabecalho, 73, 30);
-  const std::string Documento = SoDigitos(Cpf ? Campo(Cabecalho, 22, 11) : Campo(Cabecalho, 19, 14));
+  const std::string Documento =
+      SoDigitos(Cpf ? Campo(Cabecalho, 22, 11) : Campo(Cabecalho, 19, 14));
   std::string Convenio = Campo(Cabecalho, 33, 9);
   // Leading zeros off; the last character stays.
   const size_t Inicio = Convenio.find_first_not_of('0');
@@ -113,11 +114,13 @@ void TVEZuBancoBrasil::LeRetorno240(const std::vector<std::string>& Linhas) {
       T.AtribuiValorDocumento(ValorDoCampo(Linha, 82, 15));
       T.AtribuiNossoNumero(PegaNossoNumeroRetorno240(C.Convenio, Linha));
       T.ValorDespesaCobranca = ValorDoCampo(Linha, 199, 15);
-      T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(Campo(Linha, 16, 2))));
+      T.Ocorrencia.Tipo =
+          ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(Campo(Linha, 16, 2))));
       for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
         const std::string Codigo = Utf8::Apara(Campo(Linha, Posicao, 2));
         if (!Codigo.empty())
-          AdicionaMotivo(T, Codigo, DescreveMotivoRejeicao(T.Ocorrencia.Tipo, CodigoMotivo240(Codigo)));
+          AdicionaMotivo(T, Codigo,
+                         DescreveMotivoRejeicao(T.Ocorrencia.Tipo, CodigoMotivo240(Codigo)));
       }
     } else if (Segmento == "U" && Atual) {
       TVEZuTitulo& T = *Atual;
@@ -141,7 +144,7 @@ void TVEZuBancoBrasil::LeRetorno400(const std::vector<std::string>& Linhas) {
   if (Boleto().LeCedenteRetorno) {
     const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
     C.Convenio = NumeroOuZero(Campo(Cabecalho, 41, 6)) != 0 ? CampoAparado(Cabecalho, 41, 6)
-                                                             : Campo(Cabecalho, 150, 7);
+                                                            : Campo(Cabecalho, 150, 7);
   }
   if (Utf8::Tamanho(Utf8::Apara(C.Convenio)) > 6)
     LeRetorno400Convenio7(Linhas);
@@ -205,9 +208,8 @@ void TVEZuBancoBrasil::LeRetorno400DaForma(const std::vector<std::string>& Linha
       if (!Convenio7) {
         const auto Numero = InteiroDoTexto(Motivo);
         if (!Numero)
-          throw EConvertError("Linha " + std::to_string(Indice + 1) +
-                              " do arquivo de retorno: \"" + Motivo +
-                              "\" na posição 81 não é um número válido.");
+          throw EConvertError("Linha " + std::to_string(Indice + 1) + " do arquivo de retorno: \"" +
+                              Motivo + "\" na posição 81 não é um número válido.");
         Codigo = static_cast<int>(*Numero);
       }
       AdicionaMotivo(T, Motivo, DescreveMotivoRejeicao(T.Ocorrencia.Tipo, Codigo));

@@ -100,7 +100,11 @@ std::vector<std::string> Remessa400(TVEZuBoleto& Boleto, const PastaTemporaria& 
 const std::vector<TResposta> Respostas400 = {
     {"02", "0", false, {"00"}, {"00 - Outros Motivos"}, toRetornoRegistroConfirmado},
     {"06", "20000", true, {"01"}, {"01-Liquidação normal"}, toRetornoLiquidado},
-    {"03", "0", false, {"05"}, {"05-Espécie de título inválida para carteira"},
+    {"03",
+     "0",
+     false,
+     {"05"},
+     {"05-Espécie de título inválida para carteira"},
      toRetornoComandoRecusado},
 };
 
@@ -126,14 +130,13 @@ TEST(BancoBrasilIdaEVolta, Cnab400) {
     for (const std::string& Linha : Gravada) {
       if (!Linha.starts_with(Sete ? '7' : '1')) continue;
       const TResposta& R = Respostas400[Titulo++];
-      Retorno.push_back(MontaLinha(
-          400, {{1, Posicoes(Linha, 1, 80)},
-                {Sete ? 87u : 81u, R.Motivos.front()},
-                {107, Posicoes(Linha, 107, 108) + R.Codigo + "050325"},
-                {117, Posicoes(Linha, 111, 120)},
-                {147, Posicoes(Linha, 121, 139)},
-                {176, R.Credito ? "060325" : "000000"},
-                {254, PreencheEsquerda(R.Recebido, 13)}}));
+      Retorno.push_back(MontaLinha(400, {{1, Posicoes(Linha, 1, 80)},
+                                         {Sete ? 87u : 81u, R.Motivos.front()},
+                                         {107, Posicoes(Linha, 107, 108) + R.Codigo + "050325"},
+                                         {117, Posicoes(Linha, 111, 120)},
+                                         {147, Posicoes(Linha, 121, 139)},
+                                         {176, R.Credito ? "060325" : "000000"},
+                                         {254, PreencheEsquerda(R.Recebido, 13)}}));
     }
     Retorno.push_back(MontaLinha(400, {{1, "9"}}));
 
@@ -193,10 +196,10 @@ TEST(BancoBrasilIdaEVolta, Cnab240) {
                                        {74, Posicoes(Linha, 78, 100)},
                                        {106, Posicoes(Linha, 196, 220)},
                                        {214, Motivos}}));
-    Retorno.push_back(MontaLinha(240, {{1, Posicoes(Linha, 1, 13) + "U " + R.Codigo},
-                                       {93, PreencheEsquerda(R.Recebido, 15)},
-                                       {138, std::string("05032025") +
-                                                 (R.Credito ? "06032025" : "00000000")}}));
+    Retorno.push_back(
+        MontaLinha(240, {{1, Posicoes(Linha, 1, 13) + "U " + R.Codigo},
+                         {93, PreencheEsquerda(R.Recebido, 15)},
+                         {138, std::string("05032025") + (R.Credito ? "06032025" : "00000000")}}));
   }
   Retorno.push_back(Gravada[Gravada.size() - 2]);
   Retorno.push_back(Gravada.back());

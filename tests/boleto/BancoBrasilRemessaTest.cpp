@@ -72,8 +72,8 @@ TEST(BancoBrasilRemessa240, ArquivoDeDoisTitulos) {
   Um.DiasDeProtesto = 5;
   Um.DataBaixa = EncodeDate(2025, 4, 19);
   Um.Mensagem = {"Não receber após 30 dias", "Segunda linha"};
-  Um.Sacado.SacadoAvalista = {.Pessoa = pJuridica, .NomeAvalista = "Avalista Ltda",
-                              .CNPJCPF = "11.444.777/0001-61"};
+  Um.Sacado.SacadoAvalista = {
+      .Pessoa = pJuridica, .NomeAvalista = "Avalista Ltda", .CNPJCPF = "11.444.777/0001-61"};
   TVEZuTitulo& Dois = NovoTitulo(Boleto, "2");
   Dois.Ocorrencia.Tipo = toRemessaBaixar;
   Dois.Aceite = acSim;
@@ -94,7 +94,9 @@ TEST(BancoBrasilRemessa240, ArquivoDeDoisTitulos) {
                              {19, 53, "011222333000181000123456001417019  "},
                              {54, 73, "0027850000000392327 "},
                              {74, 103, "Empresa Ação Ltda             "},
-                             {184, 207, "0000000703032025" "00000000"}});
+                             {184, 207,
+                              "0000000703032025"
+                              "00000000"}});
 
   const std::string& P = Linhas[2];
   ConfereTrechos(P, {{1, 17, "0010001300001P 01"},
@@ -147,8 +149,10 @@ TEST(BancoBrasilRemessa240, VersaoDoLeiaute) {
     const char* Lote;
     const char* Final;
   } Casos[] = {
-      {0, "030", "020", "CSP000"}, {84, "084", "043", "      "},
-      {87, "087", "045", "      "}, {31, "030", "020", "CSP000"},
+      {0, "030", "020", "CSP000"},
+      {84, "084", "043", "      "},
+      {87, "087", "045", "      "},
+      {31, "030", "020", "CSP000"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Versao);
@@ -199,14 +203,22 @@ TEST(BancoBrasilRemessa400, FormasDoDetalhe) {
   EXPECT_TRUE(LargurasCorretas(Tipo7, 400));
   ConfereTrechos(Tipo7[0], {{1, 31, "7021122233300018102785000392327"},
                             {32, 63, "1234567PED-1                    "},
-                            {64, 91, "12345670000000001" "0000" "       "},
-                            {92, 110, "019" "0000000" "     " "1701"},
+                            {64, 91,
+                             "12345670000000001"
+                             "0000"
+                             "       "},
+                            {92, 110,
+                             "019"
+                             "0000000"
+                             "     "
+                             "1701"},
                             {111, 160, "NF1       20032500000001234560010000 01N0103250000"},
                             {174, 179, "000000"},
                             {219, 234, "0211222333000181"},
                             {235, 274, PreencheDireita("PAGADORA AÇÃO LTDA", 40)},
-                            {275, 351, PreencheDireita("RUA SÃO BENTO, 12, SALA 3", 40) + "CENTRO      " +
-                                       "01310100SÃO PAULO      SP"},
+                            {275, 351,
+                             PreencheDireita("RUA SÃO BENTO, 12, SALA 3", 40) + "CENTRO      " +
+                                 "01310100SÃO PAULO      SP"},
                             {392, 400, "   000002"}});
 
   TVEZuBoleto Seis;
@@ -217,7 +229,13 @@ TEST(BancoBrasilRemessa400, FormasDoDetalhe) {
   ConfereTrechos(Tipo1[0], {{1, 1, "1"},
                             {32, 62, "123456PED-12345                "},
                             {63, 74, "123456123453"},
-                            {75, 110, "0000" "       " "019" "0000000000000" "     " "1701"}});
+                            {75, 110,
+                             "0000"
+                             "       "
+                             "019"
+                             "0000000000000"
+                             "     "
+                             "1701"}});
 }
 
 TEST(BancoBrasilRemessa400, InstrucoesEDiasDeProtesto) {
@@ -279,14 +297,16 @@ TEST(BancoBrasilRemessa400, DescontoMultaEBaixa) {
   T.PercentualMulta = 2.5;
   T.DataMulta = EncodeDate(2025, 3, 21);
   T.DataLimitePagto = EncodeDate(2025, 4, 19);
-  T.Sacado.SacadoAvalista = {.Pessoa = pFisica, .NomeAvalista = "Avalista de Nome Comprido",
-                             .CNPJCPF = "52998224725"};
+  T.Sacado.SacadoAvalista = {
+      .Pessoa = pFisica, .NomeAvalista = "Avalista de Nome Comprido", .CNPJCPF = "52998224725"};
   std::vector<std::string> Remessa{"cabecalho", "detalhe anterior"};
   Boleto.Banco.BancoClass().MontaDetalheRemessa400(T, Remessa);
   ASSERT_EQ(Remessa.size(), 4u);
   EXPECT_TRUE(LargurasCorretas({Remessa[2], Remessa[3]}, 400));
   ConfereTrechos(Remessa[2], {{88, 88, "A"},
-                              {174, 192, "777777" "0000000001000"},
+                              {174, 192,
+                               "777777"
+                               "0000000001000"},
                               {352, 391, "AVALISTA DE NOME COMPRIDO CPF52998224725"},
                               {395, 400, "000003"}});
   ConfereTrechos(Remessa[3], {{1, 25, "5992210325000000000250030"},
@@ -323,12 +343,13 @@ TEST(BancoBrasilRemessa400, CabecalhoERodape) {
     Banco.MontaRodapeRemessa400(Remessa);
     ASSERT_EQ(Remessa.size(), 4u);
     EXPECT_TRUE(LargurasCorretas(Remessa, 400));
-    ConfereTrechos(Remessa[0], {{1, 26, "01REMESSA01COBRANCA       "},
-                                {27, 46, std::string("0278500039232") + "7" + C.Campo41},
-                                {47, 94, PreencheDireita("EMPRESA AÇÃO LTDA", 30) + "001BANCO DO BRASIL"},
-                                {95, 107, "0303250000012"},
-                                {130, 136, C.Final},
-                                {395, 400, "000001"}});
+    ConfereTrechos(Remessa[0],
+                   {{1, 26, "01REMESSA01COBRANCA       "},
+                    {27, 46, std::string("0278500039232") + "7" + C.Campo41},
+                    {47, 94, PreencheDireita("EMPRESA AÇÃO LTDA", 30) + "001BANCO DO BRASIL"},
+                    {95, 107, "0303250000012"},
+                    {130, 136, C.Final},
+                    {395, 400, "000001"}});
     ConfereTrechos(Remessa[3], {{1, 1, "9"}, {395, 400, "000004"}});
   }
 }

@@ -137,9 +137,12 @@ TEST(BancoBrasilRetorno, ComandosDeRemessa) {
     int Codigo;
     TVEZuTipoOcorrencia Tipo;
   } Casos[] = {
-      {2, toRemessaBaixar},           {7, toRemessaAlterarControleParticipante},
-      {10, toRemessaCancelarInstrucaoProtestoBaixa}, {31, toRemessaOutrasOcorrencias},
-      {40, toRemessaAlterarModalidade}, {1, toRemessaRegistrar},
+      {2, toRemessaBaixar},
+      {7, toRemessaAlterarControleParticipante},
+      {10, toRemessaCancelarInstrucaoProtestoBaixa},
+      {31, toRemessaOutrasOcorrencias},
+      {40, toRemessaAlterarModalidade},
+      {1, toRemessaRegistrar},
       {99, toRemessaRegistrar},
   };
   for (const TVEZuLayoutRemessa Leiaute : {c240, c400}) {
@@ -246,40 +249,43 @@ TEST(BancoBrasilRetorno, ArquivoDeOutroBancoOuCedente) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::string Outro = Cabecalho240("123456");
   Outro.replace(0, 3, "237");
-  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno240({Outro, Rodape240()}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco.LeRetorno240({Outro, Rodape240()});
+            }),
             "ret.txt não é um arquivo de retorno do Banco do Brasil");
   EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
   EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
 
   Boleto.Cedente.AtribuiCNPJCPF("11.444.777/0001-61");
-  EXPECT_NE(MensagemDe([&] { Banco.LeRetorno240({Cabecalho240("123456"), Rodape240()}); })
-                .find("11222333000181"),
+  EXPECT_NE(MensagemDe([&] {
+              Banco.LeRetorno240({Cabecalho240("123456"), Rodape240()});
+            }).find("11222333000181"),
             std::string::npos);
 
   Boleto.LayoutRemessa = c400;
   Banco.TamanhoMaximoNossoNum = 17;
-  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400({MontaLinha(400, {{77, "341"}}), Rodape400()}); }),
+  EXPECT_EQ(MensagemDe([&] {
+              Banco.LeRetorno400({MontaLinha(400, {{77, "341"}}), Rodape400()});
+            }),
             "ret.txt não é um arquivo de retorno do Banco do Brasil");
   EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
 }
 
 TEST(BancoBrasilRetorno, Cnab400EscolheOLeitorPeloConvenio) {
   // The same liquidation, code 06, in both forms of the detail.
-  const std::string Detalhe7 =
-      MontaLinha(400, {{1, "7"},
-                       {39, "PED-1"},
-                       {64, "12345670000000001"},
-                       {87, "00"},
-                       {107, "1706050325NF-1"},
-                       {147, "2003250000000123456"},
-                       {254, "0000000123456"}});
-  const std::string Detalhe6 =
-      MontaLinha(400, {{1, "1"},
-                       {38, "PED-1"},
-                       {63, "12345612345"},
-                       {81, "01"},
-                       {107, "1706050325NF-1"},
-                       {147, "2003250000000123456"}});
+  const std::string Detalhe7 = MontaLinha(400, {{1, "7"},
+                                                {39, "PED-1"},
+                                                {64, "12345670000000001"},
+                                                {87, "00"},
+                                                {107, "1706050325NF-1"},
+                                                {147, "2003250000000123456"},
+                                                {254, "0000000123456"}});
+  const std::string Detalhe6 = MontaLinha(400, {{1, "1"},
+                                                {38, "PED-1"},
+                                                {63, "12345612345"},
+                                                {81, "01"},
+                                                {107, "1706050325NF-1"},
+                                                {147, "2003250000000123456"}});
   {
     SCOPED_TRACE("convênio do cabeçalho");
     TVEZuBoleto Boleto;
@@ -316,8 +322,7 @@ TEST(BancoBrasilRetorno, Cnab400EscolheOLeitorPeloConvenio) {
     EXPECT_EQ(T.Carteira(), "17");
     EXPECT_EQ(T.CodigoOcorrenciaBanco, "6");
     EXPECT_EQ(T.MotivoRejeicaoComando, (std::vector<std::string>{"01"}));
-    EXPECT_EQ(T.DescricaoMotivoRejeicaoComando,
-              (std::vector<std::string>{"01-Liquidação normal"}));
+    EXPECT_EQ(T.DescricaoMotivoRejeicaoComando, (std::vector<std::string>{"01-Liquidação normal"}));
     EXPECT_EQ(T.Vencimento(), EncodeDate(2025, 3, 20));
     EXPECT_EQ(T.ValorDocumento(), Currency::DeTexto("1234.56"));
   }
@@ -328,9 +333,9 @@ TEST(BancoBrasilRetorno, MotivoQueNaoENumeroParaALeitura) {
   Prepara(Boleto, "123456", c400);
   const std::string Bom = MontaLinha(400, {{1, "1"}, {81, "01"}, {107, "1702"}});
   const std::string Ruim = MontaLinha(400, {{1, "1"}, {81, "X1"}, {107, "1703"}});
-  EXPECT_THROW(Boleto.Banco.BancoClass().LeRetorno400(
-                   {Cabecalho400("123456", ""), Bom, Ruim, Rodape400()}),
-               EConvertError);
+  EXPECT_THROW(
+      Boleto.Banco.BancoClass().LeRetorno400({Cabecalho400("123456", ""), Bom, Ruim, Rodape400()}),
+      EConvertError);
   EXPECT_EQ(Boleto.ListadeBoletos.Quantidade(), 2u);
   EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
 }

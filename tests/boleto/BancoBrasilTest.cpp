@@ -112,10 +112,14 @@ TEST(BancoBrasil, TamanhoMaximoPorConvenioECarteira) {
     const char* NossoNumero;
     int Limite;
   } Casos[] = {
-      {"123456", "17", "12345", 5},           {"123456", "11", "1", 11},
-      {"123456", "18", "12345678901", 17},    {"123456", "18", "1", 5},
-      {"12345", "11", "1", 5},                {"1234567", "11", "12345678901", 10},
-      {"1234567", "18", "12345678901", 17},   {" 123 ", "17", "1", 7},
+      {"123456", "17", "12345", 5},
+      {"123456", "11", "1", 11},
+      {"123456", "18", "12345678901", 17},
+      {"123456", "18", "1", 5},
+      {"12345", "11", "1", 5},
+      {"1234567", "11", "12345678901", 10},
+      {"1234567", "18", "12345678901", 17},
+      {" 123 ", "17", "1", 7},
   };
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBancoDoBrasil);
@@ -133,7 +137,8 @@ TEST(BancoBrasil, RecusaSemConvenioOuCarteira) {
     const char* Carteira;
     const char* Mensagem;
   } Casos[] = {
-      {cobBancoDoBrasil, "", "17", "Banco do Brasil requer que o Convênio do Cedente seja informado."},
+      {cobBancoDoBrasil, "", "17",
+       "Banco do Brasil requer que o Convênio do Cedente seja informado."},
       {cobBancoDoBrasil, "1234567", "",
        "Banco do Brasil requer que a carteira seja informada antes do Nosso Número."},
       {cobPenseBankAPI, "", "17", "Pense Bank requer que o Convênio do Cedente seja informado."},
