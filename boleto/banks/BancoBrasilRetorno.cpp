@@ -86,7 +86,7 @@ void TVEZuBancoBrasil::LeRetorno240(const std::vector<std::string>& Linhas) {
   ValidaDadosRetorno("", "", false, Documento);
 
   if (B.LeCedenteRetorno) {
-    C.TipoInscricao = NumeroOuZero(Campo(Cabecalho, 18, 1)) == 1 ? pFisica : pJuridica;
+    C.TipoInscricao = Cpf ? pFisica : pJuridica;
     C.Nome = Nome;
     C.AtribuiCNPJCPF(Documento);
     C.Convenio = Convenio;
