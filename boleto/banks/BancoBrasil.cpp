@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr LayoutBanco LinhaBancoBrasil(const char* Nome) {
+constexpr LayoutBanco LinhaBancoBrasil(const char* Nome, decltype(LayoutBanco::Cria) Cria) {
   return LayoutBanco{
       .Numero = 1,
       .Digito = 9,
@@ -19,6 +19,7 @@ constexpr LayoutBanco LinhaBancoBrasil(const char* Nome) {
       // The length comes from CalculaTamanhoMaximoNossoNumero; the readers set it.
       .TamanhoMaximoNossoNum = 0,
       .CodigosMoraAceitos = "123",
+      .Cria = Cria,
   };
 }
 
@@ -28,17 +29,10 @@ bool CarteiraDeNumeroLivre(const std::string& Carteira) {
 
 }  // namespace
 
-constinit const LayoutBanco LayoutBancoBrasil{[] {
-  LayoutBanco Linha = LinhaBancoBrasil("Banco do Brasil");
-  Linha.Cria = CriaLayout<TVEZuBancoBrasil>;
-  return Linha;
-}()};
-
-constinit const LayoutBanco LayoutPenseBank{[] {
-  LayoutBanco Linha = LinhaBancoBrasil("Pense Bank");
-  Linha.Cria = CriaLayout<TVEZuBancoPenseBank>;
-  return Linha;
-}()};
+constinit const LayoutBanco LayoutBancoBrasil =
+    LinhaBancoBrasil("Banco do Brasil", CriaLayout<TVEZuBancoBrasil>);
+constinit const LayoutBanco LayoutPenseBank =
+    LinhaBancoBrasil("Pense Bank", CriaLayout<TVEZuBancoPenseBank>);
 
 bool TVEZuBancoBrasil::ModoAPI() const { return VEZuBanco.TipoCobranca() == cobBancoDoBrasilAPI; }
 
@@ -124,7 +118,9 @@ std::string TVEZuBancoBrasil::MontaCodigoBarrasDoNossoNumero(const TVEZuTitulo& 
   Codigo = Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
   if (Codigo.size() != 44 || SoDigitos(Codigo) != Codigo)
     throw EVEZuException("O código de barras do " + Nome + " não tem 44 dígitos com o convênio " +
-                         C.Convenio + ": o convênio tem 4, 6 ou 7 dígitos.");
+                         C.Convenio +
+                         ": confira o convênio (até 7 dígitos), a carteira e o nosso número do "
+                         "título.");
   return Codigo;
 }
 

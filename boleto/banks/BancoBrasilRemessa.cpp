@@ -3,6 +3,7 @@
 #include "boleto/banks/BancoBrasil.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <span>
 
 #include "boleto/Boleto.h"
