@@ -33,7 +33,7 @@ class TVEZuBancoBrasil : public TVEZuBancoClass {
 
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   // Segments P, Q and R, numbered by the title's place in the list. The
-  // species code and an empty interest code are the record's only: the
+  // document-kind code and an empty interest code are the record's only: the
   // title keeps its own.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;

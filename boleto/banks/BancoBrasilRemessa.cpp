@@ -95,7 +95,7 @@ constexpr TEspecie Especies400[] = {
     {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
 };
 
-// The code of a species; Outra when the table does not list it.
+// The code of a kind of document; Outra when the table does not list it.
 std::string CodigoEspecie(std::span<const TEspecie> Tabela, const std::string& Especie,
                           const std::string& Outra) {
   for (const TEspecie& E : Tabela)
