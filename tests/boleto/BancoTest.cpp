@@ -13,8 +13,8 @@ TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
     int NumeroCorrespondente, TamanhoMaximoNossoNum;
   } Casos[] = {
       {cobNenhum, 0, 0, "Não definido", 0, 10},
-      {cobBancoDoBrasil, 1, 9, "Banco do Brasil", 0, 10},
-      {cobBancoDoBrasilWS, 1, 9, "Banco do Brasil", 0, 10},
+      {cobBancoDoBrasil, 1, 9, "Banco do Brasil", 0, 0},
+      {cobBancoDoBrasilWS, 1, 9, "Banco do Brasil", 0, 0},
       {cobBradesco, 237, 2, "BRADESCO", 0, 11},
       {cobItau, 341, 7, "BANCO ITAU SA", 0, 10},
       {cobSicred, 748, 10, "Sicredi", 0, 10},
