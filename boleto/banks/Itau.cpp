@@ -60,6 +60,14 @@ std::string CampoLivreItau(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
          SoDigitos(C.Agencia()) + SoDigitos(C.Conta()) + SoDigitos(C.ContaDigito) + "000";
 }
 
+std::string CodigoPessoa(TVEZuPessoa Pessoa) {
+  switch (Pessoa) {
+    case pFisica: return "1";
+    case pJuridica: return "2";
+    default: return "9";
+  }
+}
+
 struct TEspecie {
   const char* Especie;
   const char* Codigo;
@@ -200,11 +208,7 @@ std::string TVEZuBancoItau::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
 }
 
 std::string TVEZuBancoItau::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
-  switch (Titulo.Sacado.Pessoa) {
-    case pFisica: return "1";
-    case pJuridica: return "2";
-    default: return "9";
-  }
+  return CodigoPessoa(Titulo.Sacado.Pessoa);
 }
 
 std::string TVEZuBancoItau::PegaCodigoInscricaoEmpresa(const TVEZuTitulo& Titulo) {
@@ -214,11 +218,7 @@ std::string TVEZuBancoItau::PegaCodigoInscricaoEmpresa(const TVEZuTitulo& Titulo
     if (Avalista.size() == 14) return "4";
     return "9";
   }
-  switch (Cedente().TipoInscricao) {
-    case pFisica: return "1";
-    case pJuridica: return "2";
-    default: return "9";
-  }
+  return CodigoPessoa(Cedente().TipoInscricao);
 }
 
 void TVEZuBancoItau::AtribuiDadosProtesto(const TVEZuTitulo& Titulo) {
