@@ -5,6 +5,7 @@
 #include "boleto/banks/BancoBrasil.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/IndustrialBrasil.h"
+#include "boleto/banks/Itau.h"
 #include "boleto/banks/Pefisa.h"
 #include "boleto/banks/Votorantim.h"
 
@@ -34,7 +35,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobCaixaEconomica, Pendente(104, 0, "Caixa Economica Federal")},
       {cobCaixaSicob, Pendente(104, 0, "Caixa Economica Federal")},
       {cobBradesco, LayoutBradesco},
-      {cobItau, Pendente(341, 7, "BANCO ITAU SA")},
+      {cobItau, LayoutItau},
       {cobBancoMercantil, Pendente(389, 1, "Banco Mercantil")},
       {cobSicred, Pendente(748, 10, "Sicredi")},
       {cobBancoob, Pendente(756, 0, "SICOOB")},
@@ -79,7 +80,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoVotorantim, LayoutVotorantim},
       {cobBancoPefisa, LayoutPefisa},
       {cobBancoFibra, LayoutFibra},
-      {cobBancoSofisaItau, Pendente(341, 7, "BANCO SOFISA SA", 637)},
+      {cobBancoSofisaItau, LayoutSofisaItau},
       {cobBancoIndustrialBrasil, LayoutIndustrialBrasil},
       {cobBancoAthenaBradesco, LayoutAthenaBradesco},
       {cobBancoQITechSCD, LayoutQITechSCD},
