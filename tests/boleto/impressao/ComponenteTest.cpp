@@ -254,3 +254,17 @@ TEST_F(ComponenteBoleto, TextosPersonalizados) {
     EXPECT_TRUE(Fr.Rotulo(Nome).Fonte.Negrito);
   }
 }
+
+TEST_F(ComponenteBoleto, NovaEscalaRedimensionaOLayout) {
+  // The printed nosso número's width, in millimetres, at each scale.
+  auto Largura = [&](bool Altera, int Escala) {
+    FC.AlterarEscalaPadrao = Altera;
+    FC.NovaEscala = Escala;
+    FC.AtribuiNomeArquivo(Pasta / ("escala" + std::to_string(Altera) + std::to_string(Escala)));
+    const TPalavra& P = Procura(Palavras(FC.GeraPdf()), "06/00002125525-6");
+    return P.X1 - P.X0;
+  };
+  const double Normal = Largura(false, 48);
+  EXPECT_NEAR(Largura(true, 96), Normal, 0.2);
+  EXPECT_NEAR(Largura(true, 48), Normal / 2, 0.2);
+}
