@@ -35,23 +35,24 @@ double MontaRecibo(Rel::TBanda& B) {
   Texto(B, "linhaDigitavel1CA5", {}, 246, 2, L - 248, 16, 16, false, TAlinhamento::Direita);
   Texto(B, {}, "Recibo do Pagador", 246, 18, L - 248, 12, 11, true, TAlinhamento::Direita);
   const double W = L - 12, Esq = W * 0.6, Dir = W - Esq;
-  Moldura(B, 0, 30, Esq, 36);
+  constexpr double R = 22;  // one row of the right column
+  Moldura(B, 0, 30, Esq, 2 * R);
   Texto(B, {}, "Pagador:", 2, 31, 60, 10, 8);
   Texto(B, "txtNomePagador1CA5", {}, 45, 31, Esq - 48, 12, 10, true);
-  Memo(B, "txtEnderecoPagador1CA5", 3, 43, Esq - 6, 22, 8);
-  Campo(B, "CPF / CNPJ", "txtCPF1CA5", Esq, 30, Dir / 2, 18, 9);
-  Campo(B, "Nosso Número", "txtNossNum1CA5", Esq + Dir / 2, 30, Dir / 2, 18, 9);
-  Campo(B, "Numero do Documento", "txtNumDoc1CA5", Esq, 48, Dir / 2, 18, 9);
-  Campo(B, "Vencimento", "txtVenc1CA5", Esq + Dir / 2, 48, Dir / 2, 18, 9, true);
-  Moldura(B, 0, 66, Esq, 36);
-  Texto(B, {}, "Beneficiário", 2, 67, 60, 10, 8);
-  Texto(B, "txtCedente1CA5", {}, 3, 76, Esq - 6, 12, 9);
-  Texto(B, "txtEnderecoCedente1CA5", {}, 3, 88, Esq - 6, 12, 8);
-  Campo(B, "Valor do Documento", "txtValDoc1CA5", Esq, 66, Dir / 2, 18, 9, true);
-  Campo(B, "( = ) Valor Pago", "txtValCobrado1CA5", Esq + Dir / 2, 66, Dir / 2, 18, 9);
-  Campo(B, "Agência / Código Beneficiário", "txtAgenciaCedente1CA5", Esq, 84, Dir, 18, 9);
-  Texto(B, {}, "Autenticação Mecânica", Esq, 104, Dir, 10, 8, false, TAlinhamento::Direita);
-  return 118;
+  Memo(B, "txtEnderecoPagador1CA5", 3, 44, Esq - 6, 2 * R - 15, 8);
+  Campo(B, "CPF / CNPJ", "txtCPF1CA5", Esq, 30, Dir / 2, R, 9);
+  Campo(B, "Nosso Número", "txtNossNum1CA5", Esq + Dir / 2, 30, Dir / 2, R, 9);
+  Campo(B, "Numero do Documento", "txtNumDoc1CA5", Esq, 30 + R, Dir / 2, R, 9);
+  Campo(B, "Vencimento", "txtVenc1CA5", Esq + Dir / 2, 30 + R, Dir / 2, R, 9, true);
+  Moldura(B, 0, 30 + 2 * R, Esq, 2 * R);
+  Texto(B, {}, "Beneficiário", 2, 31 + 2 * R, 60, 10, 8);
+  Texto(B, "txtCedente1CA5", {}, 3, 40 + 2 * R, Esq - 6, 12, 9);
+  Texto(B, "txtEnderecoCedente1CA5", {}, 3, 54 + 2 * R, Esq - 6, 12, 8);
+  Campo(B, "Valor do Documento", "txtValDoc1CA5", Esq, 30 + 2 * R, Dir / 2, R, 9, true);
+  Campo(B, "( = ) Valor Pago", "txtValCobrado1CA5", Esq + Dir / 2, 30 + 2 * R, Dir / 2, R, 9);
+  Campo(B, "Agência / Código Beneficiário", "txtAgenciaCedente1CA5", Esq, 30 + 3 * R, Dir, R, 9);
+  Texto(B, {}, "Autenticação Mecânica", Esq, 32 + 4 * R, Dir, 10, 8, false, TAlinhamento::Direita);
+  return 46 + 4 * R;
 }
 
 }  // namespace
