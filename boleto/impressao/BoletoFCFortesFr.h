@@ -1,6 +1,7 @@
 #pragma once
 // The report form of the boleto printout: seven reports (one per family of
 // layouts) whose bands fill their controls from the current title.
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,9 @@ public:
   // The control of that name, which must exist and be of that kind.
   template <class T>
   T& Controle(std::string_view Nome) const {
-    return dynamic_cast<T&>(*Procura(Nome));
+    Rel::TObjeto* Objeto = Procura(Nome);
+    if (!Objeto) throw std::logic_error("controle inexistente: " + std::string(Nome));
+    return dynamic_cast<T&>(*Objeto);
   }
   Rel::TRotulo& Rotulo(std::string_view Nome) const { return Controle<Rel::TRotulo>(Nome); }
   // A band of any report by its name, which must exist.
