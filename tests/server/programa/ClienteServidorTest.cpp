@@ -167,6 +167,27 @@ TEST_F(ClienteServidor, RetentativaNaoRepeteAsLinhasJaGravadas) {
   EXPECT_EQ(Le("select PK, NOME from EMPRESAS order by PK"), (TLinhas{{"1", "Do Primeiro"}, {"2", "Nova"}}));
 }
 
+TEST_F(ClienteServidor, QuinzeConflitosPerguntamAoUsuario) {
+  TOutroCliente Outro(Servidor);
+  Outro.TravaEmpresa();
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 1);
+  Empresas.ApplyControleNovo = true;
+  int Desfeitas = 0;
+  bool PorTravamento = true;
+  Empresas.OnBeforeRollBack = [&](TKvClientDataSet&, bool lErroPorDeadLock) {
+    ++Desfeitas;
+    PorTravamento = PorTravamento && lErroPorDeadLock;
+  };
+  Altera(Empresas, "Nome", "Do Primeiro");
+  Roteiro.Responde("Não");
+
+  EXPECT_FALSE(Empresas.GravaComTransacao());
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Erro no travamento das tabelas. Tentar novamente ?"});
+  EXPECT_EQ(Desfeitas, 15);
+  EXPECT_TRUE(PorTravamento);
+  EXPECT_EQ(Empresas.ChangeCount(), 1);
+}
+
 TEST_F(ClienteServidor, SemRetentativaOTravamentoEhInformadoDeImediato) {
   TOutroCliente Outro(Servidor);
   Outro.TravaEmpresa();
