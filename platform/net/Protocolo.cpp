@@ -79,6 +79,12 @@ std::string TLeitorMensagem::Texto() {
   return V.ComoTexto();
 }
 
+std::string TLeitorMensagem::Bytes() {
+  const TValor& V = Valor();
+  if (V.Tipo() != TTipoValor::Bytes && V.Tipo() != TTipoValor::Texto) throw EProtocolo("bytes esperados");
+  return V.ComoTexto();
+}
+
 int TLeitorMensagem::Inteiro() {
   const TValor& V = Valor();
   if (V.Tipo() != TTipoValor::Inteiro32) throw EProtocolo("inteiro esperado");

@@ -69,6 +69,7 @@ public:
   explicit TLeitorMensagem(const TMensagem& Mensagem) : FValores(Mensagem.Valores) {}
   const TValor& Valor();
   std::string Texto();
+  std::string Bytes();  // a byte value (or a text)
   int Inteiro();
   bool Booleano();
   TParams Params();

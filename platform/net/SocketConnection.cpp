@@ -106,8 +106,9 @@ TMensagem TKvSharedConnection::Chama(TTipoMensagem Tipo, const std::string& Prov
 std::vector<std::string> TKvSharedConnection::GetProviderNames() {
   Open();
   const TMensagem R = FAberto->Chama({TTipoMensagem::GetProviderNames, {TValor::Inteiro32(FModulo)}});
-  std::vector<std::string> Nomes;
-  for (const TValor& V : R.Valores) Nomes.push_back(V.ComoTexto());
+  TLeitorMensagem L(R);
+  std::vector<std::string> Nomes(R.Valores.size());
+  for (std::string& Nome : Nomes) Nome = L.Texto();
   return Nomes;
 }
 
@@ -123,8 +124,7 @@ std::string TKvSharedConnection::AS_GetRecords(const std::string& ProviderName, 
   AdicionaParams(V, Params);
   const TMensagem R = Chama(TTipoMensagem::GetRecords, ProviderName, std::move(V));
   TLeitorMensagem L(R);
-  const TValor& Pacote = L.Valor();
-  return Pacote.ComoTexto();
+  return L.Bytes();
 }
 
 std::vector<TErroAplicacao> TKvSharedConnection::AS_ApplyUpdates(const std::string& ProviderName,

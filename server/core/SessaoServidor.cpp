@@ -146,7 +146,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       return Resposta({TValor::Bytes(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params))});
     }
     case TTipoMensagem::ApplyUpdates: {
-      const std::string Delta = L.Valor().ComoTexto();
+      const std::string Delta = L.Bytes();
       const int MaxErros = L.Inteiro();
       L.Fim();
       std::vector<TErroAplicacao> Erros = Modulo.AS_ApplyUpdates(Provedor, Delta, MaxErros);

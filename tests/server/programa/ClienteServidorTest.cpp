@@ -254,6 +254,18 @@ TEST_F(ClienteServidor, ConexaoQueCaiNoMeioDaGravacaoNaoDeixaNada) {
   EXPECT_EQ(Le("select count(*) from EMPRESAINTERNET"), TLinhas{{"0"}});
 }
 
+TEST_F(ClienteServidor, ModuloFechadoDesfazSuaTransacao) {
+  TOutroCliente Outro(Servidor);
+  Outro.TravaEmpresa();
+  Outro.Sh.Close();  // the module is freed on the server with its transaction open
+
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 1);
+  EXPECT_EQ(Empresas.FieldByName("Nome").AsString(), "Empresa Principal");
+  Empresas.RetentaApplyUpdates = false;
+  Altera(Empresas, "Nome", "Sem Trava");
+  EXPECT_TRUE(Empresas.GravaComTransacao());
+}
+
 TEST_F(ClienteServidor, PropriedadesDoObjetoServidor) {
   EXPECT_EQ(Conexao->AbreModulo("DMConEstoqueTerceiros"), 0);
   const struct {
