@@ -5,6 +5,7 @@
 #include "platform/base/Texto.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
 #include "server/core/ModuloGenerico.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SenhaUsuario.h"
@@ -131,8 +132,11 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
     case TTipoMensagem::GetParams: {
       L.Fim();
       TParams Params;
-      if (TKvDataSet* D = Modulo.ProviderByName(Provedor).DataSet())
+      if (TKvDataSet* D = Modulo.ProviderByName(Provedor).DataSet()) {
+        // A procedure learns its parameters from the database.
+        if (dynamic_cast<TKvStoredProc*>(D) && !D->Prepared()) D->Prepare();
         for (const TKvParam& P : D->Params()) Params.CreateParam(P.DataType(), P.Name()).Value = P.Value();
+      }
       std::vector<TValor> V;
       AdicionaParams(V, Params);
       return Resposta(std::move(V));

@@ -1,5 +1,6 @@
 // The client's datasets against the server started in the test, over TCP on
 // 127.0.0.1, on a fresh database.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -294,6 +295,31 @@ TEST_F(ClienteServidor, PropriedadesDoObjetoServidor) {
   } catch (const EErroServidor& E) {
     EXPECT_STREQ(E.what(), "CommandText changes are not allowed");
   }
+}
+
+TEST_F(ClienteServidor, ProcedimentoExecutadoPeloProvedor) {
+  ShEmpresas.ParentConnection = Conexao.get();
+  ShEmpresas.ChildName = "DMLimpaMovimentoBase";
+  TKvClientDataSet Limpa;
+  Limpa.RemoteServer = &ShEmpresas;
+  Limpa.ProviderName = "dspLimpaFinanceiro";
+  Limpa.FetchParams();
+  std::vector<std::string> Nomes;
+  for (int I = 0; I < Limpa.Params.Count(); ++I) Nomes.push_back(Limpa.Params[I].Name);
+  EXPECT_EQ(Nomes, (std::vector<std::string>{"DATALIMITE", "IFK_EMPRESAS", "CLIMPACONTROLES"}));
+  Limpa.Params.ParamByName("DATALIMITE").Value = TValor::Data(EncodeDate(2020, 1, 31));
+  Limpa.Params.ParamByName("IFK_EMPRESAS").Value = TValor::Inteiro32(1);
+  Limpa.Params.ParamByName("CLIMPACONTROLES").Value = TValor::Texto("N");
+  // The procedure's body is still to be written: its exception comes back
+  // without the line that places it in the procedure.
+  try {
+    Limpa.Execute();
+    ADD_FAILURE() << "sem erro";
+  } catch (const EErroServidor& E) {
+    EXPECT_THAT(E.what(), ::testing::EndsWith("E_PROCEDIMENTOPENDENTE\r\nProcedimento ainda não disponível neste "
+                                              "banco de dados."));
+  }
+  EXPECT_EQ(Limpa.SqlDoProvedor(), "PROC_LIMPAFINANCEIRO");
 }
 
 TEST_F(ClienteServidor, AbrePorTipoSelectSemTipoSelectOrdenaPelaChave) {
