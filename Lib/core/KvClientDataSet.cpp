@@ -87,6 +87,22 @@ void TKvClientDataSet::SetActive(bool Valor) {
   TClientDataSet::SetActive(Valor);
 }
 
+void TKvClientDataSet::DataEvent(TDataEvent Evento, TField* Campo) {
+  if (Evento != TDataEvent::deParentScroll || !Active() || !IsEmpty()) {
+    TClientDataSet::DataEvent(Evento, Campo);
+    return;
+  }
+  int Niveis = 0;
+  for (; ControlsDisabled(); ++Niveis) EnableControls();
+  try {
+    TClientDataSet::DataEvent(Evento, Campo);
+  } catch (...) {
+    for (int I = 0; I < Niveis; ++I) DisableControls();
+    throw;
+  }
+  for (int I = 0; I < Niveis; ++I) DisableControls();
+}
+
 int TKvClientDataSet::Pk() const {
   const TField* Campo = FindField("Pk");
   return Campo ? Campo->AsInteger() : 0;

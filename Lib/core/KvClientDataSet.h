@@ -64,6 +64,11 @@ public:
 
   void SetActive(bool Valor) override;
 
+protected:
+  // An empty detail whose master moves lifts its disabled controls while it
+  // takes the master's records, so that they show them.
+  void DataEvent(TDataEvent Evento, TField* Campo) override;
+
 private:
   void TrataErroGravacao(TClientDataSet& DataSet, const EReconcileError& E, TUpdateKind UpdateKind,
                          TReconcileAction& Action);

@@ -4,6 +4,7 @@
 
 #include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
+#include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Interacao.h"
 
@@ -103,6 +104,45 @@ TEST(KvClientDataSet, CopiaParaOutroDataSet) {
   D.PacketRecords = 10;
   EXPECT_FALSE(D.CopiaPara(Vazia, true));
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"ClientDataSet com FetchOnDemand não pode ser clonada"});
+}
+
+// Counts the changes of the records a control hears.
+struct TLinkContador : TDataLink {
+  int Mudancas = 0;
+  void DataEvent(TDataEvent Evento, TField*) override { Mudancas += Evento == TDataEvent::deDataSetChange; }
+};
+
+TEST(KvClientDataSet, DetalheVazioMostraOsRegistrosDoNovoMestre) {
+  TKvClientDataSet Mestre, Detalhe;
+  TFieldDef Aninhado = Coluna("QItens", TFieldType::ftDataSet);
+  Aninhado.ChildDefs = {Coluna("Pk", TFieldType::ftInteger)};
+  Mestre.FieldDefs = {Coluna("Pk", TFieldType::ftInteger), Aninhado};
+  Mestre.CreateDataSet();
+  Detalhe.SetDataSetField(&Mestre.FieldByName("QItens"));
+  for (int Pk : {1, 2}) {
+    Mestre.Append();
+    Mestre.FieldByName("Pk").SetAsInteger(Pk);
+    if (Pk == 2) {
+      Detalhe.Append();
+      Detalhe.FieldByName("Pk").SetAsInteger(20);
+      Detalhe.Post();
+    }
+    Mestre.Post();
+  }
+  Mestre.First();
+  ASSERT_TRUE(Detalhe.IsEmpty());
+  TLinkContador Link;
+  Detalhe.AdicionaDataLink(Link);
+  Detalhe.DisableControls();
+  Mestre.Next();
+  EXPECT_GT(Link.Mudancas, 0);
+  EXPECT_TRUE(Detalhe.ControlsDisabled());
+  EXPECT_EQ(Detalhe.Pk(), 20);
+  Link.Mudancas = 0;
+  Mestre.First();  // the detail was not empty: its controls stay quiet
+  EXPECT_EQ(Link.Mudancas, 0);
+  Detalhe.EnableControls();
+  Detalhe.RemoveDataLink(Link);
 }
 
 TEST(SeparaToken, PrimeiraParteEORestante) {
