@@ -474,3 +474,17 @@ bool SubstituiParametrosSql(std::string& Sql, const std::vector<std::string>& Va
   Sql = U8(R);
   return true;
 }
+
+std::vector<std::string> ParametrosDoSql(const std::string& Sql) {
+  const Texto32 T = U32(Sql);
+  const std::vector<TRegiao> R = Regioes(T);
+  std::vector<std::string> Nomes;
+  for (size_t I = 0; I < T.size(); ++I) {
+    if (T[I] != U':' || R[I] != TRegiao::Codigo) continue;
+    const Texto32 Nome = NomeParametro(I + 1, T);
+    if (Nome.empty()) continue;
+    Nomes.push_back(U8(Nome));
+    I += Nome.size();
+  }
+  return Nomes;
+}

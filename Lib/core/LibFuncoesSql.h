@@ -64,3 +64,6 @@ bool SubstituiParametro(std::string& Sql, int PosicaoDoisPontos, const std::stri
 // value put in was empty or "0".
 bool SubstituiParametrosSql(std::string& Sql, const std::vector<std::string>& Valores,
                             bool& ValorVazio);
+// The names of the ":name" parameters outside comments, string literals and
+// quoted names, in the order they occur (a repeated name each time).
+std::vector<std::string> ParametrosDoSql(const std::string& Sql);

@@ -200,20 +200,41 @@ void TResolvedor::AplicaLinha(TKvDataSet& D, const TFieldDefs& Defs, const TLinh
 
 }  // namespace
 
+namespace {
+
+void ExecutaNaTransacao(TKvDataSet& DataSet, const std::string& Sql) {
+  TKvQuery Q;
+  Q.SetDatabase(DataSet.Database());
+  Q.SetTransaction(DataSet.TransacaoEmUso());
+  Q.SetSQLText(Sql);
+  Q.ExecutaSQL();
+}
+
+}  // namespace
+
+// In a transaction the client started, an apply that stops takes back the
+// rows it wrote (to a savepoint), so that the client may send them again.
 std::vector<TErroAplicacao> AplicaDelta(TKvDataSet& DataSet, const TDelta& Delta, int MaxErrors) {
   const bool Iniciou = DataSet.IniciaTransacao();
   TResolvedor Resolvedor(MaxErrors);
+  if (!Iniciou) ExecutaNaTransacao(DataSet, "savepoint KV_APLICA");
+  auto Desfaz = [&] {
+    if (Iniciou)
+      DataSet.TransacaoEmUso()->Rollback();
+    else
+      ExecutaNaTransacao(DataSet, "rollback to savepoint KV_APLICA");
+  };
   try {
     Resolvedor.Aplica(DataSet, Delta.Campos, Delta.Linhas);
   } catch (...) {
-    if (Iniciou) DataSet.TransacaoEmUso()->Rollback();
+    Desfaz();
     throw;
   }
-  if (Iniciou) {
-    if (Resolvedor.Excedeu())
-      DataSet.TransacaoEmUso()->Rollback();
-    else
-      DataSet.TransacaoEmUso()->Commit();
-  }
+  if (Resolvedor.Excedeu())
+    Desfaz();
+  else if (Iniciou)
+    DataSet.TransacaoEmUso()->Commit();
+  else
+    ExecutaNaTransacao(DataSet, "release savepoint KV_APLICA only");
   return Resolvedor.Erros;
 }

@@ -1,0 +1,110 @@
+#include "Lib/core/DMClient.h"
+
+#include <filesystem>
+
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesArquivo.h"
+#include "platform/base/Texto.h"
+#include "platform/ui/LibMensagem.h"
+
+namespace {
+
+std::unique_ptr<TDMClient> Atual;
+TDialogoServidor Dialogo;
+
+struct TServidorGuardado {
+  std::string Endereco, Host, Atualizacao;
+  int Porta = 0;
+} Guardado;
+
+}  // namespace
+
+TDMClient::TDMClient() {
+  SCGeralLoja.ServerName = "ServerKovraEmpresarial.RDMKovraEmpresarial";
+  SCGeralLoja.ServerGUID = "{917209F9-2E00-41C7-A823-1E76F2C05A6D}";
+  SCGeralLoja.Address = "127.0.0.1";
+  ShCLib.ParentConnection = &SCGeralLoja;
+  ShCLib.ChildName = "DMLib";
+}
+
+TDMClient::~TDMClient() {
+  if (KvAmbiente().RemoteServer == &ShCLib) KvAmbiente().RemoteServer = nullptr;
+  ShCLib.ParentConnection = nullptr;
+  SCGeralLoja.Close();
+}
+
+bool TDMClient::Conecta(const std::string& Endereco, const std::string& Host, int Porta) {
+  if (KvAmbiente().NumeroSistema != 2) return false;
+  return ConectaSocket(SCGeralLoja, Endereco, Host, Porta);
+}
+
+TDMClient* DMClient() { return Atual.get(); }
+
+bool ConectaServidor(const std::string& Endereco, const std::string& Host, int Porta) {
+  Atual = std::make_unique<TDMClient>();
+  return Atual->Conecta(Endereco, Host, Porta);
+}
+
+bool ConectaSocket(TKvSocketConnection& Conexao, const std::string& Endereco, const std::string& Host, int Porta) {
+  TDMClient& Modulo = *Atual;
+  Modulo.ShCLib.ParentConnection = &Conexao;
+  KvAmbiente().RemoteServer = &Modulo.ShCLib;
+  Conexao.Port = Porta;
+  if (!Host.empty()) {
+    Conexao.Host = Host;
+    try {
+      Conexao.Open();
+      return true;
+    } catch (const std::exception&) {
+      // the address is tried next
+    }
+  }
+  if (Endereco.empty()) return false;
+  Conexao.Host.clear();
+  Conexao.Address = Endereco;
+  try {
+    Conexao.Open();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void DefineDialogoServidor(TDialogoServidor Novo) { Dialogo = std::move(Novo); }
+
+bool LeConfiguracaoServidor(std::string& Endereco, std::string& Host, int& Porta, bool ForcaDialogo,
+                            std::string& CaminhoAtualizacao) {
+  const std::string Arquivo = KvAmbiente().CaminhoArquivoIni();
+  if (std::filesystem::exists(Arquivo) && !ArquivoPermiteGravacao(Arquivo)) {
+    Mensagem("Atributos do arquivo:" + Arquivo + " não permitem gravação.", 1);
+    return false;
+  }
+  const std::string Empresa = LeIniCliente("Client", "EmpresaSelecionada");
+  KvAmbiente().SelecionaEmpresa(Empresa.empty() ? 0 : std::stoi(Empresa));
+  KvAmbiente().AtribuiEnvioEmailOutLook(LeIniCliente("Client", "EnvioEmailOutLook") == "S");
+  KvAmbiente().AtribuiExtensaoRelatorio(LeIniCliente("Client", "ExtensaoRelatorio"));
+  Endereco = LeIniCliente("Server", "IpServer");
+  Host = LeIniCliente("Server", "NomeServer");
+  Porta = LeIniClienteInteiro("Server", "PortaServer");
+  CaminhoAtualizacao = LeIniCliente("Atualização", "Path");
+  if (!ForcaDialogo && (!Utf8::Apara(Host).empty() || !Utf8::Apara(Endereco).empty())) return true;
+  if (!Dialogo || !Dialogo(Endereco, Host, Porta, CaminhoAtualizacao)) return false;
+  GravaIniCliente("Server", "IpServer", Endereco);
+  GravaIniCliente("Server", "NomeServer", Host);
+  GravaIniCliente("Server", "PortaServer", std::to_string(Porta));
+  GravaIniCliente("Atualização", "Path", CaminhoAtualizacao);
+  return true;
+}
+
+bool ConfiguraServidor(bool ForcaDialogo) {
+  TServidorGuardado Lido;
+  if (!LeConfiguracaoServidor(Lido.Endereco, Lido.Host, Lido.Porta, ForcaDialogo, Lido.Atualizacao)) return false;
+  Guardado = Lido;
+  return true;
+}
+
+const std::string& IpServidor() { return Guardado.Endereco; }
+const std::string& NomeServidor() { return Guardado.Host; }
+int PortaServidor() { return Guardado.Porta; }
+const std::string& CaminhoAtualizacao() { return Guardado.Atualizacao; }

@@ -1,0 +1,43 @@
+#pragma once
+// The client's connections to the application server (the data module
+// TDMClient), how it connects (host name first, then address), and the
+// server section of the client's settings file.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/net/SocketConnection.h"
+
+class TDMClient {
+public:
+  TDMClient();
+  // DataModuleDestroy: closes every socket connection of the module.
+  ~TDMClient();
+  TDMClient(const TDMClient&) = delete;
+  TDMClient& operator=(const TDMClient&) = delete;
+
+  TKvSocketConnection SCGeralLoja;
+  TKvSharedConnection ShCLib;
+
+  // Connects the socket connection of the environment record's system number.
+  bool Conecta(const std::string& Endereco, const std::string& Host, int Porta);
+};
+
+// The data module made by the last ConectaServidor; null before.
+TDMClient* DMClient();
+bool ConectaServidor(const std::string& Endereco, const std::string& Host, int Porta);
+bool ConectaSocket(TKvSocketConnection& Conexao, const std::string& Endereco, const std::string& Host, int Porta);
+
+// The server dialog (TFNumeroIP): true when confirmed, the four values then
+// replaced. The program's start-up installs it.
+using TDialogoServidor =
+    std::function<bool(std::string& Endereco, std::string& Host, int& Porta, std::string& CaminhoAtualizacao)>;
+void DefineDialogoServidor(TDialogoServidor Dialogo);
+
+bool LeConfiguracaoServidor(std::string& Endereco, std::string& Host, int& Porta, bool ForcaDialogo,
+                            std::string& CaminhoAtualizacao);
+bool ConfiguraServidor(bool ForcaDialogo);
+const std::string& IpServidor();
+const std::string& NomeServidor();
+int PortaServidor();
+const std::string& CaminhoAtualizacao();

@@ -1,0 +1,484 @@
+#include "Lib/core/KvClientDataSet.h"
+
+#include <chrono>
+#include <thread>
+
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesSql.h"
+#include "Lib/core/LibServidor.h"
+#include "platform/base/Texto.h"
+#include "platform/data/AppServer.h"
+#include "platform/data/ErrosDados.h"
+#include "platform/data/Field.h"
+#include "platform/net/SocketConnection.h"
+#include "platform/ui/LibMensagem.h"
+
+namespace {
+
+constexpr int MaximoRetentativas = 15;
+constexpr auto PausaRetentativa = std::chrono::milliseconds(200);
+constexpr const char* PerguntaTravamento = "Erro no travamento das tabelas. Tentar novamente ?";
+
+// The text between the first pair of double quotes; empty when there is none.
+std::string EntreAspas(const std::string& Texto) {
+  const size_t Inicio = Texto.find('"');
+  if (Inicio == std::string::npos) return {};
+  const size_t Fim = Texto.find('"', Inicio + 1);
+  return Fim == std::string::npos ? std::string() : Texto.substr(Inicio + 1, Fim - Inicio - 1);
+}
+
+// Runs Acao with the data controls disabled and the current record kept.
+template <class F>
+void SemControles(TClientDataSet& D, F Acao) {
+  D.DisableControls();
+  const TBookmark Marcador = D.GetBookmark();
+  try {
+    Acao();
+  } catch (...) {
+    if (D.BookmarkValid(Marcador)) D.GotoBookmark(Marcador);
+    D.EnableControls();
+    throw;
+  }
+  if (D.BookmarkValid(Marcador)) D.GotoBookmark(Marcador);
+  D.EnableControls();
+}
+
+}  // namespace
+
+// ---- Opening ----
+
+void TKvClientDataSet::Abre() {
+  const std::string Ordem = IndexFieldNames();
+  if (!Ordem.empty()) SetIndexFieldNames({});
+  try {
+    Open();
+  } catch (...) {
+    SetIndexFieldNames(Ordem);
+    throw;
+  }
+  SetIndexFieldNames(Ordem);
+  if (Active()) First();
+}
+
+void TKvClientDataSet::Reabre() {
+  Close();
+  Abre();
+}
+
+bool TKvClientDataSet::AbreAtivo() {
+  Abre();
+  return Active();
+}
+
+void TKvClientDataSet::RecriaVazio() {
+  Close();
+  CreateDataSet();
+  if (Active()) First();
+}
+
+void TKvClientDataSet::SetActive(bool Valor) {
+  if (Valor && FInstalaTratamento) {
+    FInstalaTratamento = false;
+    FOnReconcileErrorForm = OnReconcileError;
+    OnReconcileError = [this](TClientDataSet& D, const EReconcileError& E, TUpdateKind Tipo, TReconcileAction& A) {
+      TrataErroGravacao(D, E, Tipo, A);
+    };
+  }
+  TClientDataSet::SetActive(Valor);
+}
+
+void TKvClientDataSet::DataEvent(TDataEvent Evento, TField* Campo) {
+  if (Evento != TDataEvent::deParentScroll || !Active() || !IsEmpty()) {
+    TClientDataSet::DataEvent(Evento, Campo);
+    return;
+  }
+  int Niveis = 0;
+  for (; ControlsDisabled(); ++Niveis) EnableControls();
+  try {
+    TClientDataSet::DataEvent(Evento, Campo);
+  } catch (...) {
+    for (int I = 0; I < Niveis; ++I) DisableControls();
+    throw;
+  }
+  for (int I = 0; I < Niveis; ++I) DisableControls();
+}
+
+int TKvClientDataSet::Pk() const {
+  const TField* Campo = FindField("Pk");
+  return Campo ? Campo->AsInteger() : 0;
+}
+
+bool TKvClientDataSet::EmEdicao() const {
+  return State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert;
+}
+
+bool TKvClientDataSet::VaiParaMarcador(const TBookmark& Marcador) {
+  if (IsEmpty() || !BookmarkValid(Marcador)) return false;
+  GotoBookmark(Marcador);
+  return true;
+}
+
+bool TKvClientDataSet::Locate(std::string_view KeyFields, const std::vector<TValor>& KeyValues,
+                              TLocateOptions Options) {
+  try {
+    return TClientDataSet::Locate(KeyFields, KeyValues, Options);
+  } catch (const EDatabaseError& E) {
+    if (std::string_view(E.what()) == "Expression expected but nothing found") return false;
+    throw;
+  }
+}
+
+void TKvClientDataSet::FetchParams() {
+  auto* Conexao = dynamic_cast<TKvSharedConnection*>(RemoteServer);
+  if (!Conexao || ProviderName.empty()) throw EDatabaseError("Conjunto de dados sem provedor");
+  Params = Conexao->GetParams(ProviderName);
+}
+
+std::string TKvClientDataSet::SqlDoProvedor() {
+  try {
+    if (TField* Campo = DataSetField()) return PedeSqlDetalhe(Campo->DataSet(), Campo->FieldName());
+    const TValor R = DataRequest(TValor::Inteiro32(0));
+    return R.EhNulo() ? std::string() : R.ComoTexto();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// ---- Navigation by select kind ----
+
+std::string MontaSelectPrimeiro(const std::string& Sql, bool Primeiro, const std::string& CamposOrdem) {
+  std::vector<std::string> Expressoes, Nomes;
+  ListaCamposSelect(Sql, Expressoes, Nomes);
+  std::string Chave;
+  for (size_t I = 0; I < Nomes.size(); ++I)
+    if (Utf8::IguaisSemCaixa(Nomes[I], "PK")) Chave = Expressoes[I];
+  const std::string Resto = Utf8::Copia(Sql, static_cast<size_t>(FimCamposSelect(Sql)) - 1);
+  auto SemAlias = [](const std::string& Expressao) {
+    const size_t Alias = Utf8::Maiusculas(Expressao).find(" AS ");
+    return Alias == std::string::npos ? Expressao : Expressao.substr(0, Alias);
+  };
+  std::vector<std::string> Ordem;
+  size_t Inicio = 0;
+  while (Inicio <= CamposOrdem.size() && !CamposOrdem.empty()) {
+    const size_t Fim = std::min(CamposOrdem.find(';', Inicio), CamposOrdem.size());
+    const std::string Nome = Utf8::Apara(CamposOrdem.substr(Inicio, Fim - Inicio));
+    if (!Nome.empty()) {
+      std::string Expressao = Nome;
+      for (size_t I = 0; I < Nomes.size(); ++I)
+        if (Utf8::IguaisSemCaixa(Nomes[I], Nome)) Expressao = SemAlias(Expressoes[I]);
+      Ordem.push_back(Expressao);
+    }
+    Inicio = Fim + 1;
+  }
+  // Without sort fields the key orders, so that first and last differ.
+  if (Ordem.empty()) Ordem.push_back(SemAlias(Chave));
+  std::string OrderBy;
+  for (const std::string& O : Ordem) OrderBy += (OrderBy.empty() ? "" : ",") + O + (Primeiro ? "" : " Desc");
+  return OtimizaComandoSelect("Select First 1 " + Chave + Resto + " Order By " + OrderBy);
+}
+
+int TKvClientDataSet::PkExtremo(bool Primeiro) {
+  if (BeforeOpen) BeforeOpen(*this);
+  const std::string Sql = MontaSelectPrimeiro(SqlDoProvedor(), Primeiro, IndexFieldNames());
+  auto Q = DataSetAdHoc(Sql);
+  for (int I = 0; I < Q->Params.Count(); ++I) {
+    TParam& Destino = Q->Params[I];
+    if (Utf8::IguaisSemCaixa(Destino.Name, "Pk")) {
+      Destino.Value = TValor::Inteiro32(0);
+      continue;
+    }
+    if (const TParam* Origem = Params.FindParam(Destino.Name)) {
+      Destino.DataType = Origem->DataType;
+      Destino.Value = Origem->Value;
+    }
+  }
+  Q->Abre();
+  return Q->Pk();
+}
+
+bool TKvClientDataSet::AbrePorTipoSelect(int Tipo, int Chave, bool UltimoSeNaoAchar) {
+  if (Tipo == 4) Tipo = Chave != 0 ? 2 : 1;
+  Close();
+  DisableControls();
+  try {
+    TParam* TipoSelect = Params.FindParam("TipoSelect");
+    if (UsaSelectPrimeiro || !TipoSelect) {
+      if (Tipo == 0 || Tipo == 1) Chave = PkExtremo(Tipo == 0);
+    } else {
+      TipoSelect->Value = TValor::Inteiro32(Tipo + 1);
+    }
+    if (TParam* P = Params.FindParam("Pk")) P->Value = TValor::Inteiro32(Chave);
+    Abre();
+  } catch (...) {
+    EnableControls();
+    throw;
+  }
+  EnableControls();
+  if (Active() && IsEmpty() && Tipo == 2 && UltimoSeNaoAchar) return AbrePorTipoSelect(1, 0, false);
+  const bool Ativo = Active();
+  EncerraTransacaoServidor(*this);
+  return Ativo;
+}
+
+// ---- Saving ----
+
+void TKvClientDataSet::TrataErroGravacao(TClientDataSet& DataSet, const EReconcileError& E, TUpdateKind UpdateKind,
+                                         TReconcileAction& Action) {
+  if (FOnReconcileErrorForm) FOnReconcileErrorForm(DataSet, E, UpdateKind, Action);
+  if (E.ErrorCode() == -901 && RetentaApplyUpdates) {
+    if (ApplyControleNovo)
+      FConflitoTentativa = true;
+    else
+      RetentaGravacao();
+    return;
+  }
+  FResultadoRetentativa = 1;
+  const std::string Texto = MensagemErroBanco(E.what(), E.ErrorCode(), UpdateKind);
+  FUltimoErro = Texto;
+  for (char& C : FUltimoErro)
+    if (C == '\r' || C == '\n') C = ' ';
+  throw EReconcileError(Texto, E.ErrorCode());
+}
+
+void TKvClientDataSet::RetentaGravacao() {
+  FRetentando = true;
+  FRetentou = true;
+  if (FContadorRetentativas >= MaximoRetentativas) {
+    FContadorRetentativas = 0;
+    if (Mensagem(PerguntaTravamento, 3) == ResultadoModal::Nao) {
+      FResultadoRetentativa = 1;
+      return;
+    }
+  } else {
+    ++FContadorRetentativas;
+    std::this_thread::sleep_for(PausaRetentativa);
+  }
+  FResultadoRetentativa = ApplyUpdates(FLimiteErros);
+}
+
+int TKvClientDataSet::ApplyUpdates(int MaxErrors) {
+  if (!FRetentando) {
+    FNivelApply = 0;
+    FContadorRetentativas = 0;
+    FResultadoRetentativa = 0;
+    FRetentou = false;
+    FLimiteErros = MaxErrors;
+  }
+  ++FNivelApply;
+  int Resultado = 0;
+  try {
+    Resultado = TClientDataSet::ApplyUpdates(MaxErrors);
+  } catch (...) {
+    if (--FNivelApply == 0) FRetentando = FRetentou = false;
+    throw;
+  }
+  if (FRetentou) Resultado = FResultadoRetentativa;
+  if (--FNivelApply == 0) FRetentando = FRetentou = false;
+  return Resultado;
+}
+
+void TKvClientDataSet::IniciaTransacao() { IniciaTransacaoServidor(*this); }
+
+bool TKvClientDataSet::ConfirmaTransacao() {
+  if (OnBeforeCommit) OnBeforeCommit(*this);
+  ConfirmaTransacaoServidor(*this);
+  if (OnAfterCommit) OnAfterCommit(*this);
+  return true;
+}
+
+void TKvClientDataSet::DesfazTransacao() {
+  if (OnBeforeRollBack) OnBeforeRollBack(*this, FConflitoTentativa);
+  DesfazTransacaoServidor(*this);
+  if (OnAfterRollBack) OnAfterRollBack(*this, FConflitoTentativa);
+}
+
+bool TKvClientDataSet::GravaTentativa(const std::vector<TKvClientDataSet*>& Outros) {
+  FUltimoErro.clear();
+  IniciaTransacao();
+  bool Gravou = true;
+  try {
+    Gravou = ApplyUpdates(0) == 0;
+    for (TKvClientDataSet* Outro : Outros)
+      if (Gravou) Gravou = Outro->ApplyUpdates(0) == 0;
+  } catch (const std::exception& E) {
+    FUltimoErro = E.what();
+    DesfazTransacao();
+    throw;
+  }
+  if (Gravou) return ConfirmaTransacao();
+  DesfazTransacao();
+  return false;
+}
+
+bool TKvClientDataSet::GravaComTransacao(const std::vector<TKvClientDataSet*>& Outros) {
+  int Tentativas = 0;
+  for (;;) {
+    FConflitoTentativa = false;
+    for (TKvClientDataSet* Outro : Outros) Outro->FConflitoTentativa = false;
+    if (GravaTentativa(Outros)) return true;
+    bool Conflito = FConflitoTentativa;
+    for (TKvClientDataSet* Outro : Outros) Conflito = Conflito || Outro->FConflitoTentativa;
+    if (!Conflito) return false;
+    std::this_thread::sleep_for(PausaRetentativa);
+    if (++Tentativas >= MaximoRetentativas) {
+      Tentativas = 0;
+      if (Mensagem(PerguntaTravamento, 3) == ResultadoModal::Nao) return false;
+    }
+  }
+}
+
+// ---- Messages ----
+
+std::string MensagemErroBanco(const std::string& Mensagem, int SQLCode, TUpdateKind UpdateKind) {
+  std::string Texto;
+  if (SQLCode == -901)
+    Texto = "Erro no travamento das tabelas.";
+  else if (SQLCode == -803)
+    Texto = MensagemChaveDuplicada(Mensagem);
+  else if (SQLCode == -530)
+    Texto = MensagemRelacionamento(Mensagem, UpdateKind);
+  return Texto.empty() ? Mensagem : Texto;
+}
+
+namespace {
+
+// The values of the first column of every row, trimmed and joined with ", ".
+std::string ListaDaColuna(const std::string& Sql, const std::string& Parametro) {
+  auto Q = DataSetAdHoc(Sql);
+  Q->Params[0].Value = TValor::Texto(Parametro);
+  Q->Abre();
+  std::string Lista;
+  for (; !Q->Eof(); Q->Next()) Lista += (Lista.empty() ? "" : ", ") + Utf8::Apara(Q->Fields(0).AsString());
+  return Lista;
+}
+
+}  // namespace
+
+std::string MensagemChaveDuplicada(const std::string& Mensagem) {
+  const std::string Indice = EntreAspas(Mensagem);
+  const std::string Colunas = ListaDaColuna(
+      "select S.rdb$field_name from rdb$index_segments S where S.rdb$index_name = :NomeIndice "
+      "order by S.rdb$field_position",
+      Indice);
+  if (Colunas.empty()) return Mensagem;
+  const std::string Tabela =
+      ListaDaColuna("select I.rdb$relation_name from rdb$indices I where I.rdb$index_name = :NomeIndice", Indice);
+  std::string Texto = "Campo(s): " + Colunas + " já cadastrado.";
+  if (!Tabela.empty()) Texto += "\rTabela: " + Tabela;
+  return Texto;
+}
+
+std::string MensagemRelacionamento(const std::string& Mensagem, TUpdateKind UpdateKind) {
+  auto Q = DataSetAdHoc("select cTabelaMaster, cTabelaDetalhe from Proc_DadosConstraints(:cNomeConstraint)");
+  Q->Params[0].Value = TValor::Texto(EntreAspas(Mensagem));
+  Q->Abre();
+  const std::string Mestre = Q->IsEmpty() ? std::string() : Utf8::Apara(Q->FieldByName("cTabelaMaster").AsString());
+  const std::string Detalhe = Q->IsEmpty() ? std::string() : Utf8::Apara(Q->FieldByName("cTabelaDetalhe").AsString());
+  if (UpdateKind == TUpdateKind::ukDelete)
+    return "Exclusão não realizada.\r\rExistem registros na Tabela de \"" + Detalhe + "\", \rrelacionados a este "
+           "registro da Tabela de \"" + Mestre + "\"";
+  return "Operação não realizada.\r\rErro de relacionamento entre as tabelas \"" + Detalhe + "\" e \"" + Mestre + "\"";
+}
+
+// ---- Rows and copies ----
+
+void TKvClientDataSet::MarcaLinha(bool Marca, const std::string& Campo, const std::string& Marcado,
+                                  const std::string& Desmarcado) {
+  if (IsEmpty()) return;
+  Edit();
+  if (OnBeforeMarcaLinha) OnBeforeMarcaLinha(*this, Marca);
+  FieldByName(Campo).SetAsString(Marca ? Marcado : Desmarcado);
+  if (OnAfterMarcaLinha) OnAfterMarcaLinha(*this, Marca);
+  if (EmEdicao()) Post();
+}
+
+void TKvClientDataSet::MarcaTodas(bool Marca, const std::string& Campo, const std::string& Marcado,
+                                  const std::string& Desmarcado) {
+  SemControles(*this, [&] {
+    for (First(); !Eof(); Next()) MarcaLinha(Marca, Campo, Marcado, Desmarcado);
+  });
+}
+
+void TKvClientDataSet::PercorreRegistros(bool DoPrimeiro, const std::function<void(bool& Para)>& Metodo) {
+  SemControles(*this, [&] {
+    if (DoPrimeiro) First();
+    bool Para = false;
+    for (; !Eof() && !Para; Next()) Metodo(Para);
+  });
+}
+
+bool TKvClientDataSet::TrocaValor(const std::string& Campo, const TValor& Antigo, const TValor& Novo) {
+  if (ComparaValores(Antigo, Novo) == 0) return false;
+  TField& F = FieldByName(Campo);
+  SemControles(*this, [&] {
+    for (First(); !Eof(); Next()) {
+      if (F.IsNull() || ComparaValores(F.Value(), Antigo) != 0) continue;
+      Edit();
+      F.SetValue(Novo);
+      Post();
+    }
+  });
+  return true;
+}
+
+void TKvClientDataSet::TrocaValorInteiro(const std::string& Campo, int Antigo, int Novo) {
+  TrocaValor(Campo, TValor::Inteiro32(Antigo), Novo == 0 ? TValor() : TValor::Inteiro32(Novo));
+}
+
+void TKvClientDataSet::TrocaValorTexto(const std::string& Campo, const std::string& Antigo, const std::string& Novo) {
+  TrocaValor(Campo, TValor::Texto(Antigo), TValor::Texto(Novo));
+}
+
+void TKvClientDataSet::TrocaValorData(const std::string& Campo, TDateTime Antigo, TDateTime Novo) {
+  TrocaValor(Campo, TValor::DataHora(Antigo), TValor::DataHora(Novo));
+}
+
+void TKvClientDataSet::AtribuiTodos(const std::string& Campo, const TValor& Valor) {
+  TField& F = FieldByName(Campo);
+  SemControles(*this, [&] {
+    for (First(); !Eof(); Next()) {
+      Edit();
+      F.SetValue(Valor);
+      Post();
+    }
+  });
+}
+
+void TKvClientDataSet::ApagaTodos() {
+  DisableControls();
+  try {
+    First();
+    while (!IsEmpty()) Delete();
+  } catch (...) {
+    EnableControls();
+    throw;
+  }
+  EnableControls();
+}
+
+void TKvClientDataSet::CopiaCamposPara(TClientDataSet& Destino, const std::vector<std::string>& Excluidos) {
+  for (int I = 0; I < FieldCount(); ++I) {
+    const TField& Origem = Fields(I);
+    bool Excluido = false;
+    for (const std::string& Nome : Excluidos) Excluido = Excluido || Utf8::IguaisSemCaixa(Nome, Origem.FieldName());
+    if (Excluido || Origem.DataType() == TFieldType::ftDataSet) continue;
+    if (TField* Alvo = Destino.FindField(Origem.FieldName())) Alvo->SetValue(Origem.Value());
+  }
+}
+
+bool TKvClientDataSet::CopiaPara(TKvClientDataSet& Destino, bool IncluiAtual) {
+  if (!Active() || FCopiando) return false;
+  if (FetchOnDemand && PacketRecords != -1) {
+    Mensagem("ClientDataSet com FetchOnDemand não pode ser clonada", 1);
+    return false;
+  }
+  FCopiando = true;
+  try {
+    CopiaDadosPara(Destino, IncluiAtual);
+  } catch (...) {
+    FCopiando = false;
+    throw;
+  }
+  FCopiando = false;
+  return true;
+}

@@ -1,0 +1,164 @@
+#include "Lib/core/LibServidor.h"
+
+#include <cctype>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesSql.h"
+#include "platform/base/Texto.h"
+#include "platform/data/ErrosDados.h"
+#include "platform/data/Field.h"
+#include "platform/net/SocketConnection.h"
+#include "platform/ui/LibMensagem.h"
+
+void IniciaTransacaoServidor(TClientDataSet& DataSet) { DataSet.DataRequest(TValor::Inteiro32(1)); }
+void ConfirmaTransacaoServidor(TClientDataSet& DataSet) { DataSet.DataRequest(TValor::Inteiro32(2)); }
+void DesfazTransacaoServidor(TClientDataSet& DataSet) { DataSet.DataRequest(TValor::Inteiro32(3)); }
+void EncerraTransacaoServidor(TClientDataSet& DataSet) { DataSet.DataRequest(TValor::Inteiro32(4)); }
+
+bool AplicaComTransacao(TKvClientDataSet& DataSet) {
+  IniciaTransacaoServidor(DataSet);
+  try {
+    if (DataSet.ApplyUpdates(0) != 0) {
+      DesfazTransacaoServidor(DataSet);
+      return false;
+    }
+    ConfirmaTransacaoServidor(DataSet);
+    return true;
+  } catch (const std::exception& E) {
+    DesfazTransacaoServidor(DataSet);
+    Mensagem(E.what(), 1);
+    return false;
+  }
+}
+
+std::string PedeSqlDetalhe(TClientDataSet& DataSet, const std::string& Detalhe) {
+  TClientDataSet* Topo = &DataSet;
+  while (TField* Campo = Topo->DataSetField()) Topo = &Campo->DataSet();
+  const TValor R = Topo->DataRequest(TValor::Texto("orPegaSqlDetail;" + Detalhe));
+  return R.EhNulo() ? std::string() : R.ComoTexto();
+}
+
+std::unique_ptr<TKvClientDataSet> DataSetAdHoc(const std::string& Sql) {
+  auto D = std::make_unique<TKvClientDataSet>();
+  D->RemoteServer = KvAmbiente().RemoteServer;
+  D->ProviderName = "DSPGenericoKovra";
+  D->CommandText = Sql;
+  for (const std::string& Nome : ParametrosDoSql(Sql)) D->Params.CreateParam(TFieldType::ftUnknown, Nome);
+  return D;
+}
+
+void LimpaCampos(TClientDataSet& DataSet, const std::vector<std::string>& Campos) {
+  for (const std::string& Nome : Campos) DataSet.FieldByName(Nome).Clear();
+}
+
+void ApagaTodosRegistros(TClientDataSet& DataSet) {
+  DataSet.DisableControls();
+  try {
+    DataSet.First();
+    while (!DataSet.IsEmpty()) DataSet.Delete();
+  } catch (...) {
+    DataSet.EnableControls();
+    throw;
+  }
+  DataSet.EnableControls();
+}
+
+bool RecriaCdsMemoria(TClientDataSet& DataSet) {
+  try {
+    DataSet.Close();
+    DataSet.CreateDataSet();
+    return true;
+  } catch (const std::exception&) {
+    throw EDatabaseError("Erro ao abrir CDS de memória.");
+  }
+}
+
+bool TemServidorDados(const TClientDataSet& DataSet) {
+  if (!DataSet.RemoteServer || DataSet.ProviderName.empty()) return false;
+  const auto* Compartilhada = dynamic_cast<const TKvSharedConnection*>(DataSet.RemoteServer);
+  return !Compartilhada || (Compartilhada->ParentConnection && !Compartilhada->ChildName.empty());
+}
+
+int LeGenerator(const std::string& Nome) {
+  // The name goes into the text (a generator cannot be a parameter): only an identifier.
+  for (char C : Nome)
+    if (!std::isalnum(static_cast<unsigned char>(C)) && C != '_' && C != '$')
+      throw EGenerator("Erro ao tentar ler generator " + Nome);
+  for (int Leitura = 1;; ++Leitura) {
+    auto Q = DataSetAdHoc("select gen_id(" + Utf8::Maiusculas(Nome) +
+                          ", 1) as GEN_ID from RDB$GENERATORS where RDB$GENERATOR_NAME = :NOME");
+    Q->Params[0].Value = TValor::Texto(Utf8::Maiusculas(Nome));
+    Q->Abre();
+    const int Valor = Q->IsEmpty() ? 0 : Q->FieldByName("GEN_ID").AsInteger();
+    if (Valor != 0) return Valor;
+    if (Leitura == 5) throw EGenerator("Erro ao tentar ler generator " + Nome);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+}
+
+bool ExisteSelect(const std::string& Sql) {
+  auto Q = DataSetAdHoc(Sql);
+  Q->Abre();
+  return !Q->IsEmpty();
+}
+
+void ValoresCampos(TClientDataSet& DataSet, const std::string& Campos, std::vector<std::string>& Lista) {
+  Lista.clear();
+  if (DataSet.IsEmpty()) return;
+  std::string Resto = Campos;
+  while (!Resto.empty()) {
+    const std::string Nome = Utf8::Apara(SeparaToken(Resto, ';'));
+    if (!Nome.empty()) Lista.push_back(DataSet.FieldByName(Nome).AsString());
+  }
+}
+
+bool ExisteCodigo(const std::string& Tabela, const std::string& CampoChave, const std::string& Valor,
+                  const std::string& CondicaoExtra, const std::string& Campos, std::vector<std::string>* Lista,
+                  bool AceitaNaoNumerico) {
+  if (!AceitaNaoNumerico) {
+    std::string Digitos;
+    for (char C : Valor)
+      if (C >= '0' && C <= '9') Digitos += C;
+    if (Utf8::Apara(Digitos).empty()) return false;
+  }
+  std::string Colunas;
+  for (char C : Campos) Colunas += C == ';' ? ',' : C;
+  std::string Sql = "select " + (Colunas.empty() ? CampoChave : Colunas) + " from " + Tabela + " where " +
+                    CampoChave + " = :VALOR";
+  if (!CondicaoExtra.empty()) Sql += " and " + CondicaoExtra;
+  auto Q = DataSetAdHoc(Sql);
+  Q->Params.ParamByName("VALOR").Value = TValor::Texto(Utf8::Apara(Valor));
+  Q->Abre();
+  if (Q->IsEmpty()) return false;
+  if (Lista && !Campos.empty()) ValoresCampos(*Q, Campos, *Lista);
+  return true;
+}
+
+TValor ValorCampoPorPk(const std::string& Tabela, const std::string& Campo, int Pk) {
+  auto Q = DataSetAdHoc("select " + Campo + " from " + Tabela + " where PK = :PK");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);
+  Q->Abre();
+  return Q->IsEmpty() ? TValor() : Q->Fields(0).Value();
+}
+
+int PkDoSelect(const std::string& Sql) {
+  auto Q = DataSetAdHoc(Sql);
+  Q->Abre();
+  return Q->IsEmpty() ? 0 : Q->FieldByName("Pk").AsInteger();
+}
+
+std::string SeparaToken(std::string& Texto, char Separador) {
+  const size_t Posicao = Texto.find(Separador);
+  if (Posicao == std::string::npos) {
+    std::string Tudo = std::move(Texto);
+    Texto.clear();
+    return Tudo;
+  }
+  std::string Parte = Texto.substr(0, Posicao);
+  Texto.erase(0, Posicao + 1);
+  return Parte;
+}

@@ -1,0 +1,133 @@
+#include "platform/net/Protocolo.h"
+
+#include "platform/data/CodificacaoPacote.h"
+#include "platform/data/ErrosDados.h"
+
+namespace {
+
+bool TipoConhecido(uint8_t Tipo) {
+  switch (static_cast<TTipoMensagem>(Tipo)) {
+    case TTipoMensagem::Ola:
+    case TTipoMensagem::Login:
+    case TTipoMensagem::AbreModulo:
+    case TTipoMensagem::FechaModulo:
+    case TTipoMensagem::GetProviderNames:
+    case TTipoMensagem::GetParams:
+    case TTipoMensagem::GetRecords:
+    case TTipoMensagem::ApplyUpdates:
+    case TTipoMensagem::DataRequest:
+    case TTipoMensagem::Execute:
+    case TTipoMensagem::Resposta:
+    case TTipoMensagem::Erro: return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string CodificaMensagem(const TMensagem& Mensagem) {
+  std::string Quadro(4, '\0');
+  Quadro += static_cast<char>(Mensagem.Tipo);
+  for (const TValor& V : Mensagem.Valores) EscreveValor(Quadro, V);
+  const uint32_t Tamanho = static_cast<uint32_t>(Quadro.size() - 4);
+  for (int I = 0; I < 4; ++I) Quadro[I] = static_cast<char>((Tamanho >> (8 * I)) & 0xFF);
+  return Quadro;
+}
+
+TMensagem DecodificaMensagem(std::string_view Corpo) {
+  if (Corpo.empty()) throw EProtocolo("quadro vazio");
+  const auto Tipo = static_cast<uint8_t>(Corpo[0]);
+  if (!TipoConhecido(Tipo)) throw EProtocolo("tipo de mensagem desconhecido: " + std::to_string(Tipo));
+  TMensagem M;
+  M.Tipo = static_cast<TTipoMensagem>(Tipo);
+  Corpo.remove_prefix(1);
+  try {
+    while (!Corpo.empty()) M.Valores.push_back(LeValor(Corpo));
+  } catch (const EDatabaseError& E) {
+    throw EProtocolo(std::string("valor malformado: ") + E.what());
+  }
+  return M;
+}
+
+void AdicionaParams(std::vector<TValor>& Valores, const TParams& Params) {
+  Valores.push_back(TValor::Inteiro32(Params.Count()));
+  for (int I = 0; I < Params.Count(); ++I) {
+    Valores.push_back(TValor::Texto(Params[I].Name));
+    Valores.push_back(TValor::Inteiro32(static_cast<int>(Params[I].DataType)));
+    Valores.push_back(Params[I].Value);
+  }
+}
+
+void AdicionaErros(std::vector<TValor>& Valores, const std::vector<TErroAplicacao>& Erros) {
+  Valores.push_back(TValor::Inteiro32(static_cast<int>(Erros.size())));
+  for (const TErroAplicacao& E : Erros) {
+    Valores.push_back(TValor::Inteiro32(E.Linha));
+    Valores.push_back(TValor::Inteiro32(E.ErrorCode));
+    Valores.push_back(TValor::Texto(E.Mensagem));
+    Valores.push_back(TValor::Inteiro32(static_cast<int>(E.UpdateKind)));
+  }
+}
+
+const TValor& TLeitorMensagem::Valor() {
+  if (FPosicao >= FValores.size()) throw EProtocolo("mensagem incompleta");
+  return FValores[FPosicao++];
+}
+
+std::string TLeitorMensagem::Texto() {
+  const TValor& V = Valor();
+  if (V.Tipo() != TTipoValor::Texto) throw EProtocolo("texto esperado");
+  return V.ComoTexto();
+}
+
+std::string TLeitorMensagem::Bytes() {
+  const TValor& V = Valor();
+  if (V.Tipo() != TTipoValor::Bytes && V.Tipo() != TTipoValor::Texto) throw EProtocolo("bytes esperados");
+  return V.ComoTexto();
+}
+
+int TLeitorMensagem::Inteiro() {
+  const TValor& V = Valor();
+  if (V.Tipo() != TTipoValor::Inteiro32) throw EProtocolo("inteiro esperado");
+  return static_cast<int>(V.ComoInteiro());
+}
+
+bool TLeitorMensagem::Booleano() {
+  const TValor& V = Valor();
+  if (V.Tipo() != TTipoValor::Booleano) throw EProtocolo("booleano esperado");
+  return V.ComoBooleano();
+}
+
+TParams TLeitorMensagem::Params() {
+  const int Quantidade = Inteiro();
+  if (Quantidade < 0 || static_cast<size_t>(Quantidade) * 3 > FValores.size() - FPosicao)
+    throw EProtocolo("quantidade de parâmetros inválida");
+  TParams R;
+  for (int I = 0; I < Quantidade; ++I) {
+    std::string Nome = Texto();
+    const int Tipo = Inteiro();
+    if (Tipo < 0 || Tipo > static_cast<int>(TFieldType::ftDataSet)) throw EProtocolo("tipo de parâmetro inválido");
+    TParam& P = R.CreateParam(static_cast<TFieldType>(Tipo), std::move(Nome));
+    P.Value = Valor();
+  }
+  return R;
+}
+
+std::vector<TErroAplicacao> TLeitorMensagem::Erros() {
+  const int Quantidade = Inteiro();
+  if (Quantidade < 0 || static_cast<size_t>(Quantidade) * 4 > FValores.size() - FPosicao)
+    throw EProtocolo("quantidade de erros inválida");
+  std::vector<TErroAplicacao> R(static_cast<size_t>(Quantidade));
+  for (TErroAplicacao& E : R) {
+    E.Linha = Inteiro();
+    E.ErrorCode = Inteiro();
+    E.Mensagem = Texto();
+    const int Tipo = Inteiro();
+    if (Tipo < 0 || Tipo > static_cast<int>(TUpdateKind::ukDelete)) throw EProtocolo("tipo de alteração inválido");
+    E.UpdateKind = static_cast<TUpdateKind>(Tipo);
+  }
+  return R;
+}
+
+void TLeitorMensagem::Fim() const {
+  if (FPosicao != FValores.size()) throw EProtocolo("valores a mais na mensagem");
+}

@@ -1,0 +1,151 @@
+#include "platform/net/SocketConnection.h"
+
+#include "platform/base/Log.h"
+#include "platform/data/ErrosDados.h"
+
+bool TKvSocketConnection::Connected() const {
+  std::lock_guard Trava(FTrava);
+  return FSoquete.Aberto();
+}
+
+void TKvSocketConnection::Open() {
+  if (Connected()) return;
+  {
+    std::lock_guard Trava(FTrava);
+    FSoquete = ConectaTcp(Host.empty() ? Address : Host, Port);
+  }
+  try {
+    Chama({TTipoMensagem::Ola,
+           {TValor::Texto(ServerName.empty() ? ServerGUID : ServerName), TValor::Inteiro32(VersaoProtocolo)}});
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void TKvSocketConnection::Close() {
+  std::lock_guard Trava(FTrava);
+  FSoquete.Fecha();
+}
+
+bool TKvSocketConnection::Login(const std::string& Usuario, const std::string& Senha) {
+  const TMensagem R = Chama({TTipoMensagem::Login, {TValor::Texto(Usuario), TValor::Texto(Senha)}});
+  TLeitorMensagem L(R);
+  return L.Booleano();
+}
+
+TMensagem TKvSocketConnection::Chama(const TMensagem& Pedido) {
+  std::lock_guard Trava(FTrava);
+  if (!FSoquete.Aberto()) throw ESocketError("Conexão com o servidor não está aberta.");
+  std::optional<std::string> Corpo;
+  try {
+    FSoquete.Escreve(CodificaMensagem(Pedido));
+    Corpo = FSoquete.LeQuadro(TamanhoMaximoQuadro);
+  } catch (const std::exception&) {
+    FSoquete.Fecha();
+    throw;
+  }
+  if (!Corpo) {
+    FSoquete.Fecha();
+    throw ESocketError("O servidor encerrou a conexão.");
+  }
+  TMensagem Resposta = DecodificaMensagem(*Corpo);
+  if (Resposta.Tipo == TTipoMensagem::Erro) {
+    TLeitorMensagem L(Resposta);
+    const std::string Texto = L.Texto();
+    throw EErroServidor(Texto, L.Inteiro());
+  }
+  if (Resposta.Tipo != TTipoMensagem::Resposta) throw EProtocolo("resposta inesperada do servidor");
+  return Resposta;
+}
+
+int TKvSocketConnection::AbreModulo(const std::string& Propriedade) {
+  const TMensagem R = Chama({TTipoMensagem::AbreModulo, {TValor::Texto(Propriedade)}});
+  TLeitorMensagem L(R);
+  return L.Inteiro();
+}
+
+void TKvSocketConnection::FechaModulo(int Modulo) {
+  Chama({TTipoMensagem::FechaModulo, {TValor::Inteiro32(Modulo)}});
+}
+
+TKvSharedConnection::~TKvSharedConnection() {
+  try {
+    Close();
+  } catch (const std::exception& E) {
+    RegistraLog(std::string("Módulo não liberado no servidor: ") + E.what());
+  }
+}
+
+void TKvSharedConnection::Open() {
+  if (FModulo != 0) return;
+  if (!ParentConnection || ChildName.empty()) throw EDatabaseError("Conexão compartilhada sem conexão pai ou ChildName.");
+  ParentConnection->Open();
+  const int Modulo = ParentConnection->AbreModulo(ChildName);
+  if (Modulo == 0) throw EDatabaseError("O módulo " + ChildName + " não tem interface.");
+  FModulo = Modulo;
+  FAberto = ParentConnection;
+}
+
+void TKvSharedConnection::Close() {
+  if (FModulo == 0) return;
+  const int Modulo = FModulo;
+  FModulo = 0;
+  // A connection that dropped has freed its modules already.
+  if (FAberto->Connected()) FAberto->FechaModulo(Modulo);
+  FAberto = nullptr;
+}
+
+TMensagem TKvSharedConnection::Chama(TTipoMensagem Tipo, const std::string& ProviderName,
+                                      std::vector<TValor> Valores) {
+  Open();
+  Valores.insert(Valores.begin(), {TValor::Inteiro32(FModulo), TValor::Texto(ProviderName)});
+  return FAberto->Chama({Tipo, std::move(Valores)});
+}
+
+std::vector<std::string> TKvSharedConnection::GetProviderNames() {
+  Open();
+  const TMensagem R = FAberto->Chama({TTipoMensagem::GetProviderNames, {TValor::Inteiro32(FModulo)}});
+  TLeitorMensagem L(R);
+  std::vector<std::string> Nomes(R.Valores.size());
+  for (std::string& Nome : Nomes) Nome = L.Texto();
+  return Nomes;
+}
+
+TParams TKvSharedConnection::GetParams(const std::string& ProviderName) {
+  const TMensagem R = Chama(TTipoMensagem::GetParams, ProviderName, {});
+  TLeitorMensagem L(R);
+  return L.Params();
+}
+
+std::string TKvSharedConnection::AS_GetRecords(const std::string& ProviderName, int Count, bool Continuacao,
+                                                const std::string& CommandText, const TParams& Params) {
+  std::vector<TValor> V{TValor::Inteiro32(Count), TValor::Booleano(Continuacao), TValor::Texto(CommandText)};
+  AdicionaParams(V, Params);
+  const TMensagem R = Chama(TTipoMensagem::GetRecords, ProviderName, std::move(V));
+  TLeitorMensagem L(R);
+  return L.Bytes();
+}
+
+std::vector<TErroAplicacao> TKvSharedConnection::AS_ApplyUpdates(const std::string& ProviderName,
+                                                                  const std::string& Delta, int MaxErrors) {
+  const TMensagem R =
+      Chama(TTipoMensagem::ApplyUpdates, ProviderName, {TValor::Bytes(Delta), TValor::Inteiro32(MaxErrors)});
+  TLeitorMensagem L(R);
+  return L.Erros();
+}
+
+TValor TKvSharedConnection::AS_DataRequest(const std::string& ProviderName, const TValor& Data) {
+  const TMensagem R = Chama(TTipoMensagem::DataRequest, ProviderName, {Data});
+  TLeitorMensagem L(R);
+  return L.Valor();
+}
+
+void TKvSharedConnection::AS_Execute(const std::string& ProviderName, const std::string& CommandText,
+                                     TParams& Params) {
+  std::vector<TValor> V{TValor::Texto(CommandText)};
+  AdicionaParams(V, Params);
+  const TMensagem R = Chama(TTipoMensagem::Execute, ProviderName, std::move(V));
+  TLeitorMensagem L(R);
+  Params = L.Params();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A child module as data: its transactions, queries with their SQL, update
+// statements, detail links, stored procedures and providers. One generic
+// module class (ModuloGenerico.h) builds the runtime objects from it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct DefinicaoTransacao {
+  std::string Nome;  // standard: read_committed, rec_version, nowait; rollback by default
+};
+
+// The update statements of a query. Statements left empty are generated
+// from the table and key: every column of the query that comes from the
+// table is written, and a row is found by the key's value before the change.
+struct DefinicaoAtualizacao {
+  std::string Nome;
+  std::string Tabela;
+  std::string Chave = "PK";
+  std::string Insere, Altera, Apaga;
+};
+
+struct DefinicaoQuery {
+  std::string Nome;
+  std::string Sql;
+  std::string Transacao;    // empty: the connection's default transaction
+  std::string Atualizacao;  // the update statements' name; empty: none
+  std::string Mestre;       // the master query of a nested detail
+  std::string FieldLink;    // the detail column that holds the master's key
+};
+
+struct DefinicaoProcedimento {
+  std::string Nome;
+  std::string Procedimento;
+  std::string Transacao;
+};
+
+struct DefinicaoProvedor {
+  std::string Nome;
+  std::string DataSet;           // a query or stored procedure of the module
+  bool PermiteComando = false;   // the client's SQL text replaces the query's
+};
+
+struct DefinicaoModulo {
+  std::string Classe;  // TRDMCadEmpresas
+  std::vector<DefinicaoTransacao> Transacoes;
+  std::vector<DefinicaoAtualizacao> Atualizacoes;
+  std::vector<DefinicaoQuery> Queries;
+  std::vector<DefinicaoProcedimento> Procedimentos;
+  std::vector<DefinicaoProvedor> Provedores;
+};
+
+// The definitions a server knows, found by class name (without regard to case).
+class TCatalogoModulos {
+public:
+  explicit TCatalogoModulos(std::vector<const DefinicaoModulo*> Definicoes) : FDefinicoes(std::move(Definicoes)) {}
+  const DefinicaoModulo* Procura(std::string_view Classe) const;
+  const std::vector<const DefinicaoModulo*>& Definicoes() const { return FDefinicoes; }
+
+private:
+  std::vector<const DefinicaoModulo*> FDefinicoes;
+};

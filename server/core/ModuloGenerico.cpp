@@ -1,0 +1,146 @@
+#include "server/core/ModuloGenerico.h"
+
+#include <algorithm>
+
+#include "platform/base/Texto.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/ErroBanco.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/UpdateSql.h"
+
+const DefinicaoModulo* TCatalogoModulos::Procura(std::string_view Classe) const {
+  for (const DefinicaoModulo* D : FDefinicoes)
+    if (Utf8::IguaisSemCaixa(D->Classe, Classe)) return D;
+  return nullptr;
+}
+
+void TRDMAbstractKovraEmpresarial::AtribuiBancoPadrao(TKvDataBase* Banco) {
+  for (auto It = FDataSets.rbegin(); It != FDataSets.rend(); ++It) (*It)->SetDatabase(Banco);
+  for (auto It = FTransacoes.rbegin(); It != FTransacoes.rend(); ++It) (*It)->SetDefaultDatabase(Banco);
+}
+
+namespace {
+
+template <class T>
+T* ProcuraNome(const std::vector<T*>& Itens, std::string_view Nome) {
+  for (T* I : Itens)
+    if (Utf8::IguaisSemCaixa(I->Name(), Nome)) return I;
+  return nullptr;
+}
+
+template <class T>
+T& Obrigatorio(T* Item, const std::string& Classe, std::string_view Nome) {
+  if (!Item) throw EKvErroBanco(Classe + ": componente não definido: " + std::string(Nome));
+  return *Item;
+}
+
+}  // namespace
+
+TModuloGenerico::TModuloGenerico(const DefinicaoModulo& Definicao) : FDefinicao(Definicao) {
+  const std::string& Classe = Definicao.Classe;
+  for (const DefinicaoTransacao& T : Definicao.Transacoes) FTransacoes.push_back(&Cria<TKvTransaction>(T.Nome));
+  auto Transacao = [&](const std::string& Nome) -> TKvTransaction* {
+    return Nome.empty() ? nullptr : &Obrigatorio(ProcuraNome(FTransacoes, Nome), Classe, Nome);
+  };
+  std::vector<TKvUpdateSql*> Atualizacoes;
+  for (const DefinicaoAtualizacao& A : Definicao.Atualizacoes) {
+    TKvUpdateSql& U = Cria<TKvUpdateSql>(A.Nome);
+    Atualizacoes.push_back(&U);
+    if (A.Insere.empty() || A.Altera.empty() || A.Apaga.empty()) FAGerar.push_back({&A, &U});
+    if (!A.Insere.empty()) U.SetSQL(TUpdateKind::ukInsert, {A.Insere});
+    if (!A.Altera.empty()) U.SetSQL(TUpdateKind::ukModify, {A.Altera});
+    if (!A.Apaga.empty()) U.SetSQL(TUpdateKind::ukDelete, {A.Apaga});
+  }
+  std::vector<TKvQuery*> Queries;
+  std::vector<TKvDataSource*> Fontes;
+  for (const DefinicaoQuery& D : Definicao.Queries) {
+    TKvQuery& Q = Cria<TKvQuery>(D.Nome);
+    Queries.push_back(&Q);
+    FDataSets.push_back(&Q);
+    Q.SetSQLText(D.Sql);
+    Q.SetTransaction(Transacao(D.Transacao));
+    Q.SetFieldLink(D.FieldLink);
+    if (!D.Atualizacao.empty())
+      Q.SetUpdateObject(&Obrigatorio(ProcuraNome(Atualizacoes, D.Atualizacao), Classe, D.Atualizacao));
+    if (D.Mestre.empty()) continue;
+    TKvDataSource* Fonte = ProcuraNome(Fontes, "DS" + D.Mestre);
+    if (!Fonte) {
+      Fonte = &Cria<TKvDataSource>("DS" + D.Mestre);
+      Fonte->SetDataSet(&Obrigatorio(ProcuraNome(Queries, D.Mestre), Classe, D.Mestre));
+      Fontes.push_back(Fonte);
+    }
+    Q.SetDataSource(Fonte);
+  }
+  for (const DefinicaoProcedimento& D : Definicao.Procedimentos) {
+    TKvStoredProc& P = Cria<TKvStoredProc>(D.Nome);
+    FDataSets.push_back(&P);
+    P.SetStoredProcName(D.Procedimento);
+    P.SetTransaction(Transacao(D.Transacao));
+  }
+  for (const DefinicaoProvedor& D : Definicao.Provedores) {
+    TKvDataSetProvider& P = Cria<TKvDataSetProvider>(D.Nome);
+    P.SetDataSet(&Obrigatorio(ProcuraNome(FDataSets, D.DataSet), Classe, D.DataSet));
+    if (D.PermiteComando) P.Options = poAllowCommandText;
+  }
+}
+
+std::vector<std::string> TModuloGenerico::ProviderNames() const {
+  std::vector<std::string> R;
+  for (const DefinicaoProvedor& P : FDefinicao.Provedores) R.push_back(P.Nome);
+  return R;
+}
+
+void TModuloGenerico::GeraAtualizacoes() {
+  for (const TAtualizacaoGerada& G : FAGerar) {
+    TKvCustomQuery* Q = nullptr;
+    for (TKvDataSet* D : FDataSets) {
+      auto* C = dynamic_cast<TKvCustomQuery*>(D);
+      if (C && C->UpdateObject() == G.Componente) Q = C;
+    }
+    if (!Q) throw EKvErroBanco(FDefinicao.Classe + ": " + G.Definicao->Nome + " sem query");
+    Q->Prepare();
+    const std::string Tabela = Utf8::Maiusculas(G.Definicao->Tabela);
+    const std::string Chave = Utf8::Maiusculas(G.Definicao->Chave);
+    std::string Colunas, Valores, Atribuicoes;
+    for (const TKvCampo& C : Q->Fields()) {
+      if (Utf8::Maiusculas(C.Tabela) != Tabela || C.Coluna.empty()) continue;
+      const std::string Separador = Colunas.empty() ? "" : ", ";
+      Colunas += Separador + C.Coluna;
+      Valores += Separador + ":" + C.Nome;
+      Atribuicoes += Separador + C.Coluna + " = :" + C.Nome;
+    }
+    if (Colunas.empty()) throw EKvErroBanco(FDefinicao.Classe + ": " + Q->Name() + " não lê colunas de " + Tabela);
+    const std::string Onde = " where " + Chave + " = :OLD_" + Chave;
+    const DefinicaoAtualizacao& A = *G.Definicao;
+    if (A.Insere.empty()) G.Componente->SetSQL(TUpdateKind::ukInsert, {"insert into " + Tabela + " (" + Colunas + ") values (" + Valores + ")"});
+    if (A.Altera.empty()) G.Componente->SetSQL(TUpdateKind::ukModify, {"update " + Tabela + " set " + Atribuicoes + Onde});
+    if (A.Apaga.empty()) G.Componente->SetSQL(TUpdateKind::ukDelete, {"delete from " + Tabela + Onde});
+  }
+  FAGerar.clear();
+}
+
+void TModuloGenerico::PreparaComandos() {
+  GeraAtualizacoes();
+  for (TKvDataSet* D : FDataSets) {
+    auto* Q = dynamic_cast<TKvCustomQuery*>(D);
+    // A generic provider's query waits for the client's text.
+    if (Q && Utf8::Apara(Q->SQLText()).empty()) continue;
+    D->Prepare();
+    if (!Q || !Q->UpdateObject()) continue;
+    for (TUpdateKind Tipo : {TUpdateKind::ukInsert, TUpdateKind::ukModify, TUpdateKind::ukDelete}) {
+      TKvQuery Comando;
+      Comando.SetDatabase(Q->Database());
+      Comando.SetTransaction(Q->Transaction());
+      Comando.SetSQL(Q->UpdateObject()->SQL(Tipo));
+      Comando.Prepare();
+    }
+  }
+}
+
+std::vector<TErroAplicacao> TModuloGenerico::AS_ApplyUpdates(const std::string& ProviderName,
+                                                             const std::string& Delta, int MaxErrors) {
+  if (!FAGerar.empty()) GeraAtualizacoes();
+  return TRemoteDataModule::AS_ApplyUpdates(ProviderName, Delta, MaxErrors);
+}

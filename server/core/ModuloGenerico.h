@@ -1,0 +1,48 @@
+#pragma once
+// The base of the child modules and the one class that builds a child
+// module from its definition.
+#include <string>
+#include <vector>
+
+#include "platform/db/RemoteDataModule.h"
+#include "server/core/DefinicaoModulo.h"
+
+class TKvDataBase;
+class TKvTransaction;
+class TKvUpdateSql;
+
+class TRDMAbstractKovraEmpresarial : public TRemoteDataModule {
+public:
+  // DefaultDataBase: every dataset of the module gets the database, every
+  // transaction it as its default database.
+  void AtribuiBancoPadrao(TKvDataBase* Banco);
+
+protected:
+  std::vector<TKvTransaction*> FTransacoes;
+  std::vector<TKvDataSet*> FDataSets;
+};
+
+class TModuloGenerico : public TRDMAbstractKovraEmpresarial {
+public:
+  explicit TModuloGenerico(const DefinicaoModulo& Definicao);
+  const DefinicaoModulo& Definicao() const { return FDefinicao; }
+
+  std::vector<std::string> ProviderNames() const;
+
+  // Prepares every query, procedure and update statement of the module
+  // (generating the standard update statements first); raises the database's error.
+  void PreparaComandos();
+
+  std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,
+                                              int MaxErrors) override;
+
+private:
+  struct TAtualizacaoGerada {
+    const DefinicaoAtualizacao* Definicao;
+    TKvUpdateSql* Componente;
+  };
+  void GeraAtualizacoes();
+
+  const DefinicaoModulo& FDefinicao;
+  std::vector<TAtualizacaoGerada> FAGerar;
+};

@@ -1,0 +1,32 @@
+#include "server/core/RDMKovraEmpresarial.h"
+
+#include "platform/base/Texto.h"
+#include "server/core/ConfiguracaoServidor.h"
+#include "server/core/ModuloGenerico.h"
+
+const TPropriedadeModulo* ProcuraPropriedade(std::string_view Nome) {
+  for (const TPropriedadeModulo& P : PropriedadesModulos())
+    if (Utf8::IguaisSemCaixa(P.Propriedade, Nome)) return &P;
+  return nullptr;
+}
+
+TRDMKovraEmpresarial::TRDMKovraEmpresarial(const TCatalogoModulos& Catalogo) : FCatalogo(Catalogo) {
+  dbPadraoKovra.SetDefaultTransaction(&TrPadraoKovra);
+  TrPadraoKovra.SetDefaultDatabase(&dbPadraoKovra);
+  DefineArquivoIniServidor("ServerKovraEmpresarial.ini");
+  ConfiguraBancoDados("Server", dbPadraoKovra, false);
+}
+
+// The connection ends every transaction by its default action (rollback).
+TRDMKovraEmpresarial::~TRDMKovraEmpresarial() { dbPadraoKovra.Close(); }
+
+std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::string_view Propriedade) {
+  const TPropriedadeModulo* P = ProcuraPropriedade(Propriedade);
+  if (!P) throw EPropriedadeModulo("Propriedade não encontrada no servidor: " + std::string(Propriedade));
+  if (*P->Classe == '\0') return nullptr;
+  const DefinicaoModulo* Definicao = FCatalogo.Procura(P->Classe);
+  if (!Definicao) throw EPropriedadeModulo(std::string("Módulo não disponível neste servidor: ") + P->Classe);
+  auto Modulo = std::make_unique<TModuloGenerico>(*Definicao);
+  Modulo->AtribuiBancoPadrao(&dbPadraoKovra);
+  return Modulo;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The server object of one client connection: its database connection
+// dbPadraoKovra with the default transaction TrPadraoKovra, and the child
+// modules it creates, one for every read of a module property.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/DataBase.h"
+#include "platform/db/Transaction.h"
+
+class TCatalogoModulos;
+class TModuloGenerico;
+
+inline constexpr const char* NomeServidorKovra = "ServerKovraEmpresarial.RDMKovraEmpresarial";
+inline constexpr const char* ClasseServidorKovra = "{917209F9-2E00-41C7-A823-1E76F2C05A6D}";
+
+struct TPropriedadeModulo {
+  const char* Propriedade;
+  const char* Classe;  // empty: the property answers an empty interface
+};
+const std::vector<TPropriedadeModulo>& PropriedadesModulos();
+// The property of that name, compared without regard to case; nullptr when none.
+const TPropriedadeModulo* ProcuraPropriedade(std::string_view Nome);
+
+class TRDMKovraEmpresarial {
+public:
+  // Configures the database from section "Server" of the settings file; it
+  // connects at the first statement.
+  explicit TRDMKovraEmpresarial(const TCatalogoModulos& Catalogo);
+  ~TRDMKovraEmpresarial();
+  TRDMKovraEmpresarial(const TRDMKovraEmpresarial&) = delete;
+  TRDMKovraEmpresarial& operator=(const TRDMKovraEmpresarial&) = delete;
+
+  TKvDataBase dbPadraoKovra{"dbPadraoKovra"};
+  TKvTransaction TrPadraoKovra{"TrPadraoKovra"};
+
+  // A new module for the property (null for one that answers an empty
+  // interface), its components pointed at dbPadraoKovra. Raises
+  // EPropriedadeModulo for a name the object has no property of.
+  std::unique_ptr<TModuloGenerico> CriaModuloFilho(std::string_view Propriedade);
+
+private:
+  const TCatalogoModulos& FCatalogo;
+};
+
+struct EPropriedadeModulo : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};

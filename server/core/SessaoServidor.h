@@ -1,0 +1,49 @@
+#pragma once
+// The session of one client connection: the hello naming the server
+// object, the login, and then the calls on its modules, in order. Before
+// the login a session serves nothing but the hello and the login.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/net/ServidorTcp.h"
+
+class TCatalogoModulos;
+class TKvDataBase;
+class TModuloGenerico;
+class TRDMKovraEmpresarial;
+
+// Whether the user name and password open a session on the database.
+using TVerificaLogin = std::function<bool(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha)>;
+
+// The login check against the users' table: the name without regard to
+// case and surrounding blanks, the password against its salted hash.
+bool ConfereLoginUsuario(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha);
+
+// The database's message without the lines that place an error in a
+// procedure or trigger ("At procedure ..."), so that clients can compare its end.
+std::string MensagemSemLocal(const std::string& Mensagem);
+
+class TSessaoServidor : public ISessaoProtocolo {
+public:
+  TSessaoServidor(const TCatalogoModulos& Catalogo, TVerificaLogin VerificaLogin);
+  ~TSessaoServidor() override;
+
+  TMensagem Atende(const TMensagem& Pedido) override;
+
+private:
+  enum class TEstado { Inicial, Saudado, Autenticado };
+  TMensagem Serve(const TMensagem& Pedido);
+  TMensagem Ola(const TMensagem& Pedido);
+  TMensagem Login(const TMensagem& Pedido);
+  TMensagem ChamaModulo(const TMensagem& Pedido);
+
+  const TCatalogoModulos& FCatalogo;
+  TVerificaLogin FVerificaLogin;
+  TEstado FEstado = TEstado::Inicial;
+  std::unique_ptr<TRDMKovraEmpresarial> FPrincipal;
+  // Freed before the main object: they use its connection.
+  std::map<int, std::unique_ptr<TModuloGenerico>> FModulos;
+  int FUltimoModulo = 0;
+};

@@ -1,0 +1,10 @@
+#include "server/modules/Modulos.h"
+
+extern const DefinicaoModulo DMCadEmpresas;
+extern const DefinicaoModulo DMLimpaMovimentoBase;
+extern const DefinicaoModulo RDMLib;
+
+const TCatalogoModulos& CatalogoModulos() {
+  static const TCatalogoModulos Catalogo({&DMCadEmpresas, &DMLimpaMovimentoBase, &RDMLib});
+  return Catalogo;
+}

@@ -1,0 +1,44 @@
+// ServerKovraEmpresarial [--porta N] [--endereco A]: the application server.
+// The port defaults to "Porta" of section "Server" of its settings file, else 211.
+#include <csignal>
+#include <iostream>
+#include <string>
+
+#include "platform/base/Log.h"
+#include "platform/net/ServidorTcp.h"
+#include "platform/os/IniFile.h"
+#include "platform/os/Programa.h"
+#include "server/core/SessaoServidor.h"
+#include "server/modules/Modulos.h"
+
+int main(int argc, char** argv) {
+  const TIniFile Ini(PastaDoPrograma() + "ServerKovraEmpresarial.ini");
+  int Porta = Ini.ReadInteger("Server", "Porta", 211);
+  std::string Endereco = "0.0.0.0";
+  for (int I = 1; I + 1 < argc; I += 2) {
+    const std::string Opcao = argv[I];
+    if (Opcao == "--porta") Porta = std::stoi(argv[I + 1]);
+    else if (Opcao == "--endereco") Endereco = argv[I + 1];
+    else {
+      std::cerr << "Uso: ServerKovraEmpresarial [--porta N] [--endereco A]\n";
+      return 2;
+    }
+  }
+  sigset_t Sinais;
+  sigemptyset(&Sinais);
+  sigaddset(&Sinais, SIGINT);
+  sigaddset(&Sinais, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &Sinais, nullptr);  // the serving threads inherit the mask
+  TServidorTcp Servidor([] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); });
+  try {
+    Servidor.Inicia(Endereco, Porta);
+  } catch (const std::exception& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  }
+  RegistraLog("ServerKovraEmpresarial escutando na porta " + std::to_string(Servidor.Porta()));
+  int Sinal = 0;
+  sigwait(&Sinais, &Sinal);
+  Servidor.Para();
+  return 0;
+}

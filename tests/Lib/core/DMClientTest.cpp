@@ -1,0 +1,129 @@
+#include "Lib/core/DMClient.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/KvAmbiente.h"
+#include "platform/crypto/LibCriptografia.h"
+#include "platform/net/ServidorTcp.h"
+#include "platform/os/IniFile.h"
+#include "platform/ui/Interacao.h"
+
+namespace {
+
+// Answers every request; enough for a connection to say hello.
+class TSessaoQueAceita : public ISessaoProtocolo {
+public:
+  TMensagem Atende(const TMensagem&) override { return {TTipoMensagem::Resposta, {}}; }
+};
+
+class ConfiguracaoCliente : public ::testing::Test {
+protected:
+  ConfiguracaoCliente() {
+    KvAmbiente().ArquivoIni = "ClienteTeste.ini";
+    KvAmbiente().NumeroSistema = 2;
+    std::remove(Arquivo().c_str());
+  }
+  ~ConfiguracaoCliente() override {
+    DefineDialogoServidor(nullptr);
+    std::remove(Arquivo().c_str());
+  }
+  static std::string Arquivo() { return KvAmbiente().CaminhoArquivoIni(); }
+  static void Escreve(const std::string& Texto) { std::ofstream(Arquivo()) << Texto; }
+
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(ConfiguracaoCliente, ServidorLidoSemDialogoQuandoHaNomeOuEndereco) {
+  const struct {
+    const char* Arquivo;
+    const char* Endereco;
+    const char* Host;
+    int Porta;
+  } Casos[] = {
+      {"[Server]\nNomeServer=servidor\n", "", "servidor", 211},
+      {"[Server]\nIpServer=10.0.0.5\nPortaServer=0\n", "10.0.0.5", "", 0},
+  };
+  DefineDialogoServidor([](auto&, auto&, auto&, auto&) -> bool { throw std::logic_error("sem diálogo"); });
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Arquivo);
+    Escreve(C.Arquivo);
+    ASSERT_TRUE(ConfiguraServidor(false));
+    EXPECT_EQ(IpServidor(), C.Endereco);
+    EXPECT_EQ(NomeServidor(), C.Host);
+    EXPECT_EQ(PortaServidor(), C.Porta);
+  }
+  EXPECT_EQ(LeIniCliente("Client", "ExtensaoRelatorio"), "TXT");
+  EXPECT_EQ(TIniFile(Arquivo()).ReadString("Client", "EnvioEmailOutLook", ""), "N");
+}
+
+TEST_F(ConfiguracaoCliente, DialogoGravaOServidorEscolhido) {
+  DefineDialogoServidor([](std::string& Endereco, std::string& Host, int& Porta, std::string& Caminho) {
+    EXPECT_EQ(Porta, 211);
+    Endereco = "192.168.0.9";
+    Host = "SERVIDOR";
+    Caminho = "\\\\SERVIDOR\\Arquivos Comuns\\Versao";
+    return true;
+  });
+  ASSERT_TRUE(ConfiguraServidor(false));
+  const TIniFile Ini(Arquivo());
+  EXPECT_EQ(Ini.ReadString("Server", "IpServer", ""), "192.168.0.9");
+  EXPECT_EQ(Ini.ReadString("Server", "PortaServer", ""), "211");
+  EXPECT_EQ(Ini.ReadString("Atualização", "Path", ""), "\\\\SERVIDOR\\Arquivos Comuns\\Versao");
+
+  DefineDialogoServidor([](auto&, auto&, auto&, auto&) { return false; });
+  EXPECT_FALSE(ConfiguraServidor(true));
+  EXPECT_EQ(NomeServidor(), "SERVIDOR");  // the kept settings stay
+}
+
+TEST_F(ConfiguracaoCliente, ArquivoSomenteLeituraNaoEhLido) {
+  Escreve("[Server]\nIpServer=10.0.0.5\n");
+  chmod(Arquivo().c_str(), 0444);
+  EXPECT_FALSE(ConfiguraServidor(false));
+  EXPECT_EQ(Roteiro.Textos(),
+            std::vector<std::string>{"Atributos do arquivo:" + Arquivo() + " não permitem gravação."});
+  chmod(Arquivo().c_str(), 0644);
+}
+
+TEST_F(ConfiguracaoCliente, ChavesComPadraoESecoesPorEmpresa) {
+  Escreve("[Login]\nSenha=" + CriptografaTexto("SEGREDO", ConjuntoChavesSenhas) +
+          "\n[Diretorios]\nEnvioRPS=/rps\nEnvioRPS_0007=/rps7\n");
+  EXPECT_EQ(LeSenhaLogin(), "SEGREDO");
+  EXPECT_EQ(PastaRps(true, 7), "/rps7");
+  EXPECT_EQ(PastaRps(true, 8), "/rps");
+  EXPECT_EQ(PastaRps(false, 7), "");
+  EXPECT_EQ(LeIniClienteInteiro("CRM", "TipoEvento"), 0);
+  EXPECT_EQ(LeIniCliente("Client", "CertificadoComCapicom"), "N");
+  KvAmbiente().SelecionaEmpresa(3);
+  GravaFiltroEmpresa("FiltroNFSaida", "iUltimosDias", 30);
+  EXPECT_EQ(TIniFile(Arquivo()).ReadInteger("E3_FiltroNFSaida", "iUltimosDias", 0), 30);
+  EXPECT_EQ(LeFiltroEmpresa("FiltroNFSaida", "iPkSerieNF"), 0);
+}
+
+TEST_F(ConfiguracaoCliente, ConectaPeloNomeEDepoisPeloEndereco) {
+  TServidorTcp Servidor([] { return std::make_unique<TSessaoQueAceita>(); });
+  Servidor.Inicia("127.0.0.1", 0);
+  const struct {
+    const char* Endereco;
+    const char* Host;
+    bool Conecta;
+  } Casos[] = {
+      {"", "localhost", true},
+      {"127.0.0.1", "nome-que-nao-existe.invalid", true},
+      {"", "nome-que-nao-existe.invalid", false},
+      {"", "", false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Endereco) + "/" + C.Host);
+    EXPECT_EQ(ConectaServidor(C.Endereco, C.Host, Servidor.Porta()), C.Conecta);
+    EXPECT_EQ(DMClient()->SCGeralLoja.Connected(), C.Conecta);
+    EXPECT_EQ(KvAmbiente().RemoteServer, &DMClient()->ShCLib);
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The application server started in the test on 127.0.0.1 (a free port),
+// over a fresh copy of the test database, and client connections to it.
+#include <memory>
+#include <string>
+
+#include "platform/net/ServidorTcp.h"
+#include "platform/net/SocketConnection.h"
+
+class TServidorTeste {
+public:
+  TServidorTeste();
+  ~TServidorTeste();
+
+  const std::string& Arquivo() const { return FArquivo; }
+  int Porta() const { return FServidor->Porta(); }
+  // Stops the server; every session ends (its transactions roll back).
+  void Para() { FServidor->Para(); }
+
+  // A connection that said hello to the server object.
+  std::unique_ptr<TKvSocketConnection> Conecta() const;
+
+private:
+  std::string FArquivo;
+  std::unique_ptr<TServidorTcp> FServidor;
+};
+
+// Logs the connection in as the test databases' administrator; the login
+// work will give the tests their own users.
+void EntraComoAdministrador(TKvSocketConnection& Conexao);

@@ -1,0 +1,35 @@
+// Every statement of every module definition prepares on a fresh database.
+#include <gtest/gtest.h>
+
+#include "platform/db/ErroBanco.h"
+#include "server/core/ModuloGenerico.h"
+#include "server/core/RDMKovraEmpresarial.h"
+#include "server/modules/Modulos.h"
+#include "tests/server/comum/BancoTeste.h"
+
+namespace {
+
+TEST(Modulos, TodosOsComandosPreparam) {
+  TBancoTeste B(BancoModelo());
+  for (const DefinicaoModulo* D : CatalogoModulos().Definicoes()) {
+    SCOPED_TRACE(D->Classe);
+    TModuloGenerico Modulo(*D);
+    Modulo.AtribuiBancoPadrao(&B.Banco);
+    try {
+      Modulo.PreparaComandos();
+    } catch (const EKvErroBanco& E) {
+      ADD_FAILURE() << E.what();
+    }
+  }
+}
+
+TEST(Modulos, CadaDefinicaoTemSuaPropriedade) {
+  for (const DefinicaoModulo* D : CatalogoModulos().Definicoes()) {
+    bool Achou = false;
+    for (const TPropriedadeModulo& P : PropriedadesModulos()) Achou = Achou || D->Classe == P.Classe;
+    EXPECT_TRUE(Achou) << D->Classe;
+  }
+  EXPECT_EQ(PropriedadesModulos().size(), 222u);
+}
+
+}  // namespace

@@ -1,0 +1,361 @@
+// The client's datasets against the server started in the test, over TCP on
+// 127.0.0.1, on a fresh database.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <cstdio>
+#include <thread>
+
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibServidor.h"
+#include "platform/data/ErrosDados.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Interacao.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+namespace {
+
+void AbreEmpresas(TKvClientDataSet& D, TKvSharedConnection& Sh, TKvSocketConnection& C, int Pk,
+                  const char* Propriedade = "DMCadEmpresas") {
+  Sh.ParentConnection = &C;
+  Sh.ChildName = Propriedade;
+  D.RemoteServer = &Sh;
+  D.ProviderName = "dspCadEmpresas";
+  D.FetchParams();
+  D.Params.ParamByName("PkSistema").Value = TValor::Inteiro32(2);
+  D.Params.ParamByName("PKUsuario").Value = TValor::Inteiro32(1);
+  D.Params.ParamByName("Pk").Value = TValor::Inteiro32(Pk);
+  D.Abre();
+}
+
+void Altera(TKvClientDataSet& D, const char* Campo, const std::string& Valor) {
+  D.Edit();
+  D.FieldByName(Campo).SetAsString(Valor);
+  D.Post();
+}
+
+// A second client, on a connection of its own.
+struct TOutroCliente {
+  explicit TOutroCliente(const TServidorTeste& Servidor) : Conexao(Servidor.Conecta()) {
+    EntraComoAdministrador(*Conexao);
+    AbreEmpresas(Empresas, Sh, *Conexao, 1);
+  }
+  // Changes company 1 in an open transaction, which holds its row locked.
+  void TravaEmpresa() {
+    Altera(Empresas, "Nome", "Do Outro");
+    Empresas.IniciaTransacao();
+    if (Empresas.ApplyUpdates(0) != 0) throw std::runtime_error("a trava não foi gravada");
+  }
+  std::unique_ptr<TKvSocketConnection> Conexao;
+  TKvSharedConnection Sh;
+  TKvClientDataSet Empresas;
+};
+
+// Saves while the other client commits a moment later.
+bool GravaEnquantoOOutroLibera(TKvClientDataSet& D, TOutroCliente& Outro) {
+  std::thread Libera([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Outro.Empresas.ConfirmaTransacao();
+  });
+  try {
+    const bool Gravou = D.GravaComTransacao();
+    Libera.join();
+    return Gravou;
+  } catch (...) {
+    Libera.join();
+    throw;
+  }
+}
+
+class ClienteServidor : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EntraComoAdministrador(*Conexao);
+    ShCLib.ParentConnection = Conexao.get();
+    ShCLib.ChildName = "DMLib";
+    KvAmbiente().RemoteServer = &ShCLib;
+    KvAmbiente().ArquivoIni = "KovraEmpresarial.ini";
+  }
+  void TearDown() override {
+    KvAmbiente().RemoteServer = nullptr;
+    std::remove(KvAmbiente().CaminhoArquivoIni().c_str());
+  }
+
+  TLinhas Le(const std::string& Sql) {
+    TBancoTeste B(Servidor.Arquivo());
+    return Linhas(B.Banco, Sql);
+  }
+  void ExecutaNoBanco(const std::vector<std::string>& Comandos) {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, Comandos);
+  }
+  std::string ErroAoGravar(TKvClientDataSet& D) {
+    try {
+      D.GravaComTransacao();
+    } catch (const EReconcileError& E) {
+      return E.what();
+    }
+    return "gravou";
+  }
+
+  TServidorTeste Servidor;
+  std::unique_ptr<TKvSocketConnection> Conexao = Servidor.Conecta();
+  TKvSharedConnection ShCLib, ShEmpresas;
+  TRoteiroInteracao Roteiro;
+  TKvClientDataSet Empresas, Internet;
+};
+
+TEST_F(ClienteServidor, GravaMestreComDetalheAninhadoNumaTransacao) {
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 1);
+  ASSERT_EQ(Empresas.RecordCount(), 1);
+  EXPECT_EQ(Empresas.FieldByName("DescricaoGrupoEmpresa").AsString(), "Grupo Principal");
+  Internet.SetDataSetField(&Empresas.FieldByName("QInternet"));
+  Empresas.Edit();
+  Empresas.FieldByName("Nome").SetAsString("Empresa Alterada");
+  Internet.Append();
+  Internet.FieldByName("Pk").SetAsInteger(1);
+  Internet.FieldByName("ENDERECOINTERNET").SetAsString("contato@exemplo.com.br");
+  Internet.Post();
+  Empresas.Post();
+
+  EXPECT_TRUE(Empresas.GravaComTransacao());
+  EXPECT_EQ(Empresas.ChangeCount(), 0);
+  EXPECT_EQ(Le("select NOME from EMPRESAS where PK = 1"), TLinhas{{"Empresa Alterada"}});
+  EXPECT_EQ(Le("select PK, FK_EMPRESAS, ENDERECOINTERNET from EMPRESAINTERNET"),
+            (TLinhas{{"1", "1", "contato@exemplo.com.br"}}));
+
+  Empresas.Reabre();
+  EXPECT_EQ(Empresas.FieldByName("Nome").AsString(), "Empresa Alterada");
+  Internet.SetDataSetField(&Empresas.FieldByName("QInternet"));
+  EXPECT_EQ(Internet.FieldByName("ENDERECOINTERNET").AsString(), "contato@exemplo.com.br");
+}
+
+TEST_F(ClienteServidor, ConflitoDeTravamentoEsperaOOutroClienteLiberar) {
+  TOutroCliente Outro(Servidor);
+  Outro.TravaEmpresa();  // the row stays locked until the commit
+
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 1);
+  Altera(Empresas, "Nome", "Do Primeiro");
+  const bool Gravou = GravaEnquantoOOutroLibera(Empresas, Outro);
+
+  EXPECT_TRUE(Gravou);
+  EXPECT_TRUE(Roteiro.Mostradas().empty());
+  // Written after the other client's commit: the save waited for it.
+  EXPECT_EQ(Le("select NOME from EMPRESAS where PK = 1"), TLinhas{{"Do Primeiro"}});
+}
+
+// The rows written before the locked one are taken back, so that the retry
+// does not write them twice.
+TEST_F(ClienteServidor, RetentativaNaoRepeteAsLinhasJaGravadas) {
+  TOutroCliente Outro(Servidor);
+  Outro.TravaEmpresa();
+
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 1);
+  Altera(Empresas, "Nome", "Do Primeiro");
+  Empresas.First();
+  Empresas.Insert();
+  Empresas.FieldByName("Pk").SetAsInteger(LeGenerator("G_EMPRESAS"));
+  Empresas.FieldByName("Codigo").SetAsInteger(2);
+  Empresas.FieldByName("Nome").SetAsString("Nova");
+  Empresas.Post();
+  const bool Gravou = GravaEnquantoOOutroLibera(Empresas, Outro);
+
+  EXPECT_TRUE(Gravou);
+  EXPECT_EQ(Le("select PK, NOME from EMPRESAS order by PK"), (TLinhas{{"1", "Do Primeiro"}, {"2", "Nova"}}));
+}
+
+TEST_F(ClienteServidor, QuinzeConflitosPerguntamAoUsuario) {
+  TOutroCliente Outro(Servidor);
+  Outro.TravaEmpresa();
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 1);
+  Empresas.ApplyControleNovo = true;
+  int Desfeitas = 0;
+  bool PorTravamento = true;
+  Empresas.OnBeforeRollBack = [&](TKvClientDataSet&, bool lErroPorDeadLock) {
+    ++Desfeitas;
+    PorTravamento = PorTravamento && lErroPorDeadLock;
+  };
+  Altera(Empresas, "Nome", "Do Primeiro");
+  Roteiro.Responde("Não");
+
+  EXPECT_FALSE(Empresas.GravaComTransacao());
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Erro no travamento das tabelas. Tentar novamente ?"});
+  EXPECT_EQ(Desfeitas, 15);
+  EXPECT_TRUE(PorTravamento);
+  EXPECT_EQ(Empresas.ChangeCount(), 1);
+}
+
+TEST_F(ClienteServidor, SemRetentativaOTravamentoEhInformadoDeImediato) {
+  TOutroCliente Outro(Servidor);
+  Outro.TravaEmpresa();
+
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 1);
+  Empresas.RetentaApplyUpdates = false;
+  Altera(Empresas, "Nome", "Do Primeiro");
+  EXPECT_EQ(ErroAoGravar(Empresas), "Erro no travamento das tabelas.");
+  EXPECT_EQ(Empresas.ChangeCount(), 1);
+  Outro.Empresas.DesfazTransacao();
+  EXPECT_EQ(Le("select NOME from EMPRESAS where PK = 1"), TLinhas{{"Empresa Principal"}});
+}
+
+TEST_F(ClienteServidor, ErrosDoBancoViramMensagens) {
+  ExecutaNoBanco({"insert into EMPRESAS (PK, CODIGO, NOME) values (50, 50, 'Com Assuntos')",
+                  "insert into ASSUNTOATENDIMENTO (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (1, 50, 1, 'Assunto')"});
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 0);
+
+  Empresas.Append();
+  Empresas.FieldByName("Pk").SetAsInteger(1);
+  Empresas.FieldByName("Codigo").SetAsInteger(99);
+  Empresas.Post();
+  EXPECT_EQ(ErroAoGravar(Empresas), "Campo(s): PK já cadastrado.\rTabela: EMPRESAS");
+  Empresas.CancelUpdates();
+
+  ASSERT_TRUE(Empresas.Locate("Pk", {TValor::Inteiro32(50)}, 0));
+  Empresas.Delete();
+  EXPECT_EQ(ErroAoGravar(Empresas),
+            "Exclusão não realizada.\r\rExistem registros na Tabela de \"ASSUNTOATENDIMENTO\", \r"
+            "relacionados a este registro da Tabela de \"EMPRESAS\"");
+  EXPECT_EQ(Le("select count(*) from EMPRESAS where PK = 50"), TLinhas{{"1"}});
+}
+
+TEST_F(ClienteServidor, CadaLeituraDaPropriedadeCriaUmModuloComTransacaoPropria) {
+  TKvSharedConnection ShOutra;
+  TKvClientDataSet Outro;
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 1);
+  AbreEmpresas(Outro, ShOutra, *Conexao, 1, "dmcadempresas");
+  EXPECT_EQ(Outro.FieldByName("Nome").AsString(), "Empresa Principal");
+
+  Altera(Empresas, "Nome", "Ainda Sem Commit");
+  Empresas.IniciaTransacao();
+  ASSERT_EQ(Empresas.ApplyUpdates(0), 0);
+  Outro.Reabre();
+  EXPECT_EQ(Outro.FieldByName("Nome").AsString(), "Empresa Principal");
+  Empresas.ConfirmaTransacao();
+  Outro.Reabre();
+  EXPECT_EQ(Outro.FieldByName("Nome").AsString(), "Ainda Sem Commit");
+}
+
+TEST_F(ClienteServidor, ConexaoQueCaiNoMeioDaGravacaoNaoDeixaNada) {
+  {
+    TOutroCliente Outro(Servidor);
+    TKvClientDataSet OutroInternet;
+    OutroInternet.SetDataSetField(&Outro.Empresas.FieldByName("QInternet"));
+    OutroInternet.Append();
+    OutroInternet.FieldByName("Pk").SetAsInteger(7);
+    OutroInternet.Post();
+    Outro.TravaEmpresa();
+    Outro.Conexao->Close();  // dropped before the commit
+  }
+  Servidor.Para();
+  EXPECT_EQ(Le("select NOME from EMPRESAS where PK = 1"), TLinhas{{"Empresa Principal"}});
+  EXPECT_EQ(Le("select count(*) from EMPRESAINTERNET"), TLinhas{{"0"}});
+}
+
+TEST_F(ClienteServidor, ModuloFechadoDesfazSuaTransacao) {
+  TOutroCliente Outro(Servidor);
+  Outro.TravaEmpresa();
+  Outro.Sh.Close();  // the module is freed on the server with its transaction open
+
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 1);
+  EXPECT_EQ(Empresas.FieldByName("Nome").AsString(), "Empresa Principal");
+  Empresas.RetentaApplyUpdates = false;
+  Altera(Empresas, "Nome", "Sem Trava");
+  EXPECT_TRUE(Empresas.GravaComTransacao());
+}
+
+TEST_F(ClienteServidor, PropriedadesDoObjetoServidor) {
+  EXPECT_EQ(Conexao->AbreModulo("DMConEstoqueTerceiros"), 0);
+  const struct {
+    const char* Propriedade;
+    const char* Erro;
+  } Casos[] = {
+      {"DevolucaoNFSaida", "Propriedade não encontrada no servidor: DevolucaoNFSaida"},
+      {"RDMDevolucaoNFSaida", "Módulo não disponível neste servidor: TRDMDevolucaoNFSaida"},
+      {"DMCadNivelaAreas", "Módulo não disponível neste servidor: TRDMCadNivelAreas"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Propriedade);
+    try {
+      Conexao->AbreModulo(C.Propriedade);
+      ADD_FAILURE() << "sem erro";
+    } catch (const EErroServidor& E) {
+      EXPECT_EQ(E.what(), std::string(C.Erro));
+    }
+  }
+  ShEmpresas.ParentConnection = Conexao.get();
+  ShEmpresas.ChildName = "DMCadEmpresas";
+  EXPECT_EQ(ShEmpresas.GetProviderNames(), std::vector<std::string>{"dspCadEmpresas"});
+  try {
+    ShEmpresas.AS_GetRecords("dspCadEmpresas", -1, false, "select * from USUARIOS", {});
+    ADD_FAILURE() << "sem erro";
+  } catch (const EErroServidor& E) {
+    EXPECT_STREQ(E.what(), "CommandText changes are not allowed");
+  }
+}
+
+TEST_F(ClienteServidor, ProcedimentoExecutadoPeloProvedor) {
+  ShEmpresas.ParentConnection = Conexao.get();
+  ShEmpresas.ChildName = "DMLimpaMovimentoBase";
+  TKvClientDataSet Limpa;
+  Limpa.RemoteServer = &ShEmpresas;
+  Limpa.ProviderName = "dspLimpaFinanceiro";
+  Limpa.FetchParams();
+  std::vector<std::string> Nomes;
+  for (int I = 0; I < Limpa.Params.Count(); ++I) Nomes.push_back(Limpa.Params[I].Name);
+  EXPECT_EQ(Nomes, (std::vector<std::string>{"DATALIMITE", "IFK_EMPRESAS", "CLIMPACONTROLES"}));
+  Limpa.Params.ParamByName("DATALIMITE").Value = TValor::Data(EncodeDate(2020, 1, 31));
+  Limpa.Params.ParamByName("IFK_EMPRESAS").Value = TValor::Inteiro32(1);
+  Limpa.Params.ParamByName("CLIMPACONTROLES").Value = TValor::Texto("N");
+  // The procedure's body is still to be written: its exception comes back
+  // without the line that places it in the procedure.
+  try {
+    Limpa.Execute();
+    ADD_FAILURE() << "sem erro";
+  } catch (const EErroServidor& E) {
+    EXPECT_THAT(E.what(), ::testing::EndsWith("E_PROCEDIMENTOPENDENTE\r\nProcedimento ainda não disponível neste "
+                                              "banco de dados."));
+  }
+  EXPECT_EQ(Limpa.SqlDoProvedor(), "PROC_LIMPAFINANCEIRO");
+}
+
+TEST_F(ClienteServidor, AbrePorTipoSelectSemTipoSelectOrdenaPelaChave) {
+  ExecutaNoBanco({"insert into EMPRESAS (PK, CODIGO, NOME) values (3, 3, 'Terceira')",
+                  "insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'Segunda')"});
+  AbreEmpresas(Empresas, ShEmpresas, *Conexao, 0);
+  const struct {
+    int Tipo, Chave;
+    bool Ultimo;
+    int Pk;
+  } Casos[] = {{0, 0, false, 1}, {1, 0, false, 3}, {2, 2, false, 2}, {2, 40, true, 3}, {4, 0, false, 3}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Tipo) + " " + std::to_string(C.Chave));
+    EXPECT_TRUE(Empresas.AbrePorTipoSelect(C.Tipo, C.Chave, C.Ultimo));
+    EXPECT_EQ(Empresas.Pk(), C.Pk);
+  }
+  EXPECT_EQ(Empresas.SqlDoProvedor().rfind("select E.Pk, E.Codigo", 0), 0u);
+}
+
+TEST_F(ClienteServidor, RotinasDeSqlAdHoc) {
+  EXPECT_EQ(LeGenerator("G_EMPRESAS"), 2);
+  EXPECT_EQ(LeGenerator("g_empresas"), 3);
+  std::vector<std::string> Lista;
+  EXPECT_TRUE(ExisteCodigo("EMPRESAS", "CODIGO", " 1 ", "", "NOME;NOMEREDUZ", &Lista, false));
+  EXPECT_EQ(Lista, (std::vector<std::string>{"Empresa Principal", "Empresa Principal"}));
+  EXPECT_FALSE(ExisteCodigo("EMPRESAS", "CODIGO", "ABC", "", "", nullptr, false));
+  EXPECT_FALSE(ExisteCodigo("EMPRESAS", "NOME", "ABC", "", "", nullptr, true));
+  EXPECT_TRUE(ExisteSelect("select 1 from EMPRESAS"));
+  EXPECT_EQ(ValorCampoPorPk("EMPRESAS", "NOME", 1).ComoTexto(), "Empresa Principal");
+  EXPECT_TRUE(ValorCampoPorPk("EMPRESAS", "NOME", 77).EhNulo());
+  EXPECT_EQ(PkDoSelect("select Pk from EMPRESAS"), 1);
+  EXPECT_THROW(LeGenerator("G_EMPRESAS, 1) from RDB$DATABASE --"), EGenerator);
+
+  KvAmbiente().SelecionaEmpresa(1);
+  EXPECT_EQ(KvAmbiente().NomeEmpresa, "Empresa Principal");
+  EXPECT_EQ(KvAmbiente().PkGrupoEmpresas, 1);
+}
+
+}  // namespace

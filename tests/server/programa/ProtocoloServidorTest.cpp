@@ -1,0 +1,78 @@
+// Frames that break the protocol close their own connection and nothing else.
+#include <gtest/gtest.h>
+
+#include "platform/net/Protocolo.h"
+#include "platform/net/Soquete.h"
+#include "server/core/RDMKovraEmpresarial.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+namespace {
+
+TMensagem Ola() { return {TTipoMensagem::Ola, {TValor::Texto(NomeServidorKovra), TValor::Inteiro32(VersaoProtocolo)}}; }
+
+TMensagem Login(const char* Senha) {
+  return {TTipoMensagem::Login, {TValor::Texto("administrador"), TValor::Texto(Senha)}};
+}
+
+TMensagem Responde(TSoquete& S, const TMensagem& Pedido) {
+  S.Escreve(CodificaMensagem(Pedido));
+  const auto Corpo = S.LeQuadro(TamanhoMaximoQuadro);
+  if (!Corpo) throw ESocketError("fechada");
+  return DecodificaMensagem(*Corpo);
+}
+
+// Whether the server closed the connection after the bytes.
+bool FechaDepois(TSoquete& S, const std::string& Bytes) {
+  S.Escreve(Bytes);
+  return !S.LeQuadro(TamanhoMaximoQuadro).has_value();
+}
+
+TEST(ProtocoloServidor, QuadrosForaDoProtocoloFechamSoASuaConexao) {
+  TServidorTeste Servidor;
+  auto Boa = Servidor.Conecta();
+  EntraComoAdministrador(*Boa);
+
+  std::string Gigante = CodificaMensagem(Ola());
+  Gigante.replace(0, 4, std::string("\xff\xff\xff\x7f", 4));
+  const struct {
+    const char* Caso;
+    std::vector<TMensagem> Antes;
+    std::string Bytes;
+  } Casos[] = {
+      {"pedido antes do Olá", {}, CodificaMensagem({TTipoMensagem::AbreModulo, {TValor::Texto("DMLib")}})},
+      {"login antes do Olá", {}, CodificaMensagem(Login(SenhaAdministradorTeste))},
+      {"módulo antes do login", {Ola()}, CodificaMensagem({TTipoMensagem::AbreModulo, {TValor::Texto("DMLib")}})},
+      {"módulo depois de login recusado", {Ola(), Login("errada")},
+       CodificaMensagem({TTipoMensagem::AbreModulo, {TValor::Texto("DMLib")}})},
+      {"segundo Olá", {Ola()}, CodificaMensagem(Ola())},
+      {"quadro acima do limite", {Ola()}, Gigante},
+      {"tipo desconhecido", {Ola()}, std::string("\x01\x00\x00\x00\x4d", 5)},
+      {"valor malformado", {Ola()}, std::string("\x02\x00\x00\x00\x02\x63", 6)},
+      {"resposta enviada pelo cliente", {Ola()}, CodificaMensagem({TTipoMensagem::Resposta, {}})},
+      {"módulo desconhecido", {Ola(), Login(SenhaAdministradorTeste)},
+       CodificaMensagem({TTipoMensagem::GetProviderNames, {TValor::Inteiro32(42)}})},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TSoquete S = ConectaTcp("127.0.0.1", Servidor.Porta());
+    for (const TMensagem& M : C.Antes) ASSERT_EQ(Responde(S, M).Tipo, TTipoMensagem::Resposta);
+    EXPECT_TRUE(FechaDepois(S, C.Bytes));
+  }
+  EXPECT_NE(Boa->AbreModulo("DMLib"), 0);
+}
+
+TEST(ProtocoloServidor, OlaELogin) {
+  TServidorTeste Servidor;
+  TSoquete S = ConectaTcp("127.0.0.1", Servidor.Porta());
+  const TMensagem Estranho =
+      Responde(S, {TTipoMensagem::Ola, {TValor::Texto("Outro.Servidor"), TValor::Inteiro32(VersaoProtocolo)}});
+  EXPECT_EQ(Estranho.Tipo, TTipoMensagem::Erro);
+  const TMensagem PorClasse =
+      Responde(S, {TTipoMensagem::Ola, {TValor::Texto(ClasseServidorKovra), TValor::Inteiro32(VersaoProtocolo)}});
+  EXPECT_EQ(PorClasse.Tipo, TTipoMensagem::Resposta);
+  EXPECT_EQ(Responde(S, Login("errada")).Valores, std::vector<TValor>{TValor::Booleano(false)});
+  EXPECT_EQ(Responde(S, Login(SenhaAdministradorTeste)).Valores, std::vector<TValor>{TValor::Booleano(true)});
+}
+
+}  // namespace
