@@ -89,21 +89,8 @@ void TNFeW::GravaInfNFeSupl() {
 }
 
 void TNFeW::GravaAssinatura() {
-  TSignature& Assinatura = NFe.Signature;
-  const int Preenchidos = !Assinatura.DigestValue.empty() + !Assinatura.SignatureValue.empty() +
-                          !Assinatura.X509Certificate.empty();
-  bool Gravar = false;
-  switch (Opcoes.GerarTagAssinatura) {
-    case taNunca: Gravar = false; break;
-    case taSempre: Gravar = true; break;
-    case taSomenteSeAssinada: Gravar = Preenchidos == 3; break;
-    case taSomenteParaNaoAssinada: Gravar = Preenchidos == 0; break;
-  }
-  if (!Gravar) return;
-  Assinatura.URI = "#NFe" + SomenteDigitos(NFe.infNFe.Id);
-  Assinatura.Gerador.Opcoes.IdentarXML = Gerador.Opcoes.IdentarXML;
-  Assinatura.GeraXml();
-  Gerador.ArquivoFormatoXML += Assinatura.Gerador.ArquivoFormatoXML;
+  NFe.Signature.GravaEm(Gerador, Opcoes.GerarTagAssinatura,
+                        "#NFe" + SomenteDigitos(NFe.infNFe.Id));
 }
 
 // The authorisation protocol as ready text, with no blank between elements.

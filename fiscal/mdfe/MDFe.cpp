@@ -1,0 +1,8 @@
+#include "fiscal/mdfe/MDFe.h"
+
+#include "platform/base/Numero.h"
+
+std::string TinfMDFe::TextoVersao() const {
+  if (Versao <= 0) return "versao=\"1.00\"";
+  return "versao=\"" + TextoDecimal(Versao, 2) + "\"";
+}

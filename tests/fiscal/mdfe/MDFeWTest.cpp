@@ -1,0 +1,380 @@
+#include "fiscal/mdfe/MDFeW.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/mdfe/MDFe.h"
+#include "platform/base/Texto.h"
+#include "platform/xml/DocumentoXml.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/fiscal/mdfe/Manifestos.h"
+
+namespace {
+
+std::string Escreve(TMDFe& MDFe, std::vector<std::string>* Alertas = nullptr,
+                    TdfTagAssinatura Assinatura = taSomenteSeAssinada) {
+  TMDFeW Escritor(MDFe);
+  Escritor.Opcoes.GerarTagAssinatura = Assinatura;
+  Escritor.IdCSRT = 1;
+  Escritor.CSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+  Escritor.GeraXml();
+  if (Alertas) *Alertas = Escritor.Gerador.ListaDeAlertas;
+  return Escritor.Gerador.ArquivoFormatoXML;
+}
+
+std::string Junta(const std::vector<std::string>& Linhas) {
+  std::string Texto;
+  for (const auto& L : Linhas) Texto += L + "\n";
+  return Texto;
+}
+
+void Rodoviario(TMDFe& M) {
+  PreencheBase(M, mtRodoviario, tmeCargaPropria);
+  M.ide.tpTransp = ttrETC;
+  M.ide.indCanalVerde = inSim;
+  auto& NFe = M.infDoc.infMunDescarga.PegaItem(0).infNFe.CriaItem();
+  NFe.chNFe = ChaveValida("55", 77);
+  auto& Unidade = NFe.infUnidTransp.CriaItem();
+  Unidade.tpUnidTransp = utRodoviarioReboque;
+  Unidade.idUnidTransp = "ABC1D23";
+  Unidade.lacUnidTransp.CriaItem().nLacre = "L-1";
+  auto& Carga = Unidade.infUnidCarga.CriaItem();
+  Carga.tpUnidCarga = ucContainer;
+  Carga.idUnidCarga = "CONT123";
+  Carga.lacUnidCarga.CriaItem().nLacre = "L-2";
+  Carga.qtdRat = 1.5;
+  auto& Peri = NFe.peri.CriaItem();
+  Peri.nONU = "1203";
+  Peri.xNomeAE = "GASOLINA";
+  Peri.xClaRisco = "3";
+  Peri.grEmb = "II";
+  Peri.qTotProd = "1000 L";
+  M.tot.qNFe = 1;
+
+  TinfANTT& ANTT = M.rodo.infANTT;
+  ANTT.RNTRC = "12.345.678";
+  auto& Ciot = ANTT.infCIOT.CriaItem();
+  Ciot.CIOT = "123456789012";
+  Ciot.CNPJCPF = CpfValido;
+  auto& ValeCpf = ANTT.valePed.disp.CriaItem();
+  ValeCpf.CNPJForn = CnpjOutro;
+  ValeCpf.CNPJPg = CpfValido;
+  ValeCpf.nCompra = "998877";
+  ValeCpf.vValePed = 45.9;
+  ValeCpf.tpValePed = tvpTag;
+  auto& ValeCnpj = ANTT.valePed.disp.CriaItem();
+  ValeCnpj.CNPJForn = CnpjOutro;
+  ValeCnpj.CNPJPg = CnpjEmitente;
+  ValeCnpj.vValePed = 12;
+  ANTT.valePed.categCombVeic = ccv5Eixos;
+  auto& Contratante = ANTT.infContratante.CriaItem();
+  Contratante.xNome = "Contratante SA";
+  Contratante.CNPJCPF = CnpjOutro;
+  Contratante.infContrato.NroContrato = "CT-2024-1";
+  Contratante.infContrato.vContratoGlobal = 50000;
+  auto& AVista = ANTT.infPag.CriaItem();
+  AVista.xNome = "Motorista";
+  AVista.CNPJCPF = CpfValido;
+  auto& Comp = AVista.Comp.CriaItem();
+  Comp.tpComp = tcpOutros;
+  Comp.vComp = 1000;
+  Comp.xComp = "Frete";
+  AVista.vContrato = 1000;
+  AVista.indPag = ipgVista;
+  AVista.infBanc.PIX = "motorista@exemplo.com.br";
+  auto& APrazo = ANTT.infPag.CriaItem();
+  APrazo.CNPJCPF = CnpjOutro;
+  APrazo.Comp.CriaItem().vComp = 2000;
+  APrazo.vContrato = 2000;
+  APrazo.indAltoDesemp = iadNao;
+  APrazo.indPag = ipgPrazo;
+  APrazo.vAdiant = 500;
+  APrazo.indAntecipaAdiant = inSim;
+  for (int N = 1; N <= 2; ++N) {
+    auto& Parcela = APrazo.infPrazo.CriaItem();
+    Parcela.nParcela = N;
+    Parcela.dVenc = EncodeDate(2024, 6 + N, 10);
+    Parcela.vParcela = 750;
+  }
+  APrazo.tpAntecip = tanPermite;
+  APrazo.infBanc.CNPJIPEF = CnpjOutro;
+  auto& Banco = ANTT.infPag.CriaItem();
+  Banco.CNPJCPF = CnpjOutro;
+  Banco.Comp.CriaItem().vComp = 300;
+  Banco.vContrato = 300;
+  Banco.infBanc.codBanco = "001";
+  Banco.infBanc.codAgencia = "1234";
+
+  TveicTracao& Tracao = M.rodo.veicTracao;
+  Tracao.cInt = "T1";
+  Tracao.placa = "ABC1D23";
+  Tracao.RENAVAM = "12345678901";
+  Tracao.tara = 8000;
+  Tracao.capKG = 30000;
+  Tracao.capM3 = 90;
+  Tracao.prop.CNPJCPF = CpfValido;
+  Tracao.prop.RNTRC = "87654321";
+  Tracao.prop.xNome = "Dono do Cavalo";
+  Tracao.prop.IE = "ISENTO";
+  Tracao.prop.UF = "SP";
+  Tracao.prop.tpProp = pvTacIndependente;
+  auto& Condutor = Tracao.condutor.CriaItem();
+  Condutor.xNome = "José da Silva";
+  Condutor.CPF = CpfValido;
+  Tracao.tpRod = trCavaloMecanico;
+  Tracao.tpCar = tcFechadaBau;
+  Tracao.UF = "SP";
+  auto& Reboque = M.rodo.veicReboque.CriaItem();
+  Reboque.placa = "XYZ9A87";
+  Reboque.tara = 5000;
+  Reboque.capKG = 25000;
+  Reboque.prop.CNPJCPF = CnpjOutro;
+  Reboque.prop.RNTRC = "11223344";
+  Reboque.prop.xNome = "Locadora de Reboques";
+  Reboque.prop.IE = "123.456.789.012";
+  Reboque.prop.UF = "PR";
+  Reboque.tpCar = tcAberta;
+  Reboque.UF = "PR";
+  M.rodo.codAgPorto = "AG1";
+  M.rodo.lacRodo.CriaItem().nLacre = "R-1";
+
+  auto& Seg = M.seg.CriaItem();
+  Seg.respSeg = rsgTomadorServico;
+  Seg.CNPJCPF = CnpjOutro;
+  Seg.xSeg = "Seguradora Boa";
+  Seg.CNPJ = CnpjOutro;
+  Seg.nApol = "AP-1";
+  Seg.aver.CriaItem().nAver = "AV-1";
+  Seg.aver.CriaItem().nAver = "AV-2";
+  M.prodPred.tpCarga = tcgPerigosaGranelLiquido;
+  M.prodPred.xProd = "Gasolina comum";
+  M.prodPred.NCM = "27101259";
+  M.prodPred.infLocalCarrega.latitude = -23.550520;
+  M.prodPred.infLocalCarrega.longitude = -46.633308;
+  M.prodPred.infLocalDescarrega.CEP = 80010000;
+  M.lacres.CriaItem().nLacre = "M-1";
+  M.autXML.CriaItem().CNPJCPF = CnpjOutro;
+  M.infAdic.infCpl = "Entrega & retirada";
+  M.infRespTec.CNPJ = CnpjOutro;
+  M.infRespTec.xContato = "Suporte";
+  M.infRespTec.email = "suporte@exemplo.com.br";
+  M.infRespTec.fone = "1133334444";
+  M.infMDFeSupl.qrCodMDFe =
+      "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" + std::string(44, '1') + "&tpAmb=2";
+}
+
+void Aereo(TMDFe& M) {
+  PreencheBase(M, mtAereo, tmePrestadorServico);
+  auto& CTe = M.infDoc.infMunDescarga.PegaItem(0).infCTe.CriaItem();
+  CTe.chCTe = ChaveValida("57", 55);
+  CTe.indReentrega = "1";
+  CTe.infEntregaParcial.qtdTotal = 10;
+  CTe.infEntregaParcial.qtdParcial = 4;
+  M.tot.qCTe = 1;
+  M.aereo.nac = "PR";
+  M.aereo.matr = "ABCD";
+  M.aereo.nVoo = "AB1234";
+  M.aereo.cAerEmb = "SBGR";
+  M.aereo.cAerDes = "SBCT";
+  M.aereo.dVoo = EncodeDate(2024, 6, 1);
+  auto& Seg = M.seg.CriaItem();
+  Seg.respSeg = rsgEmitente;
+  Seg.xSeg = "Seguradora Boa";
+  Seg.CNPJ = CnpjOutro;
+}
+
+void Aquaviario(TMDFe& M) {
+  PreencheBase(M, mtAquaviario, tmePrestadorServico);
+  auto& Municipio = M.infDoc.infMunDescarga.PegaItem(0);
+  Municipio.infCTe.CriaItem().chCTe = ChaveValida("57", 56);
+  Municipio.infMDFeTransp.CriaItem().chMDFe = ChaveValida("58", 57);
+  M.tot.qCTe = 1;
+  M.tot.qMDFe = 1;
+  Taquav& A = M.aquav;
+  A.irin = "PP1234";
+  A.tpEmb = "01";
+  A.cEmbar = "EMB1";
+  A.xEmbar = "Navio Azul";
+  A.nViag = "10";
+  A.cPrtEmb = "BRSSZ";
+  A.cPrtDest = "BRPNG";
+  A.prtTrans = "Itajaí";
+  A.tpNav = nvCabotagem;
+  auto& Carreg = A.infTermCarreg.CriaItem();
+  Carreg.cTermCarreg = "T1";
+  Carreg.xTermCarreg = "Terminal Santos";
+  auto& Descarreg = A.infTermDescarreg.CriaItem();
+  Descarreg.cTermDescarreg = "T2";
+  Descarreg.xTermDescarreg = "Terminal Paranaguá";
+  auto& Comboio = A.infEmbComb.CriaItem();
+  Comboio.cEmbComb = "C1";
+  Comboio.xBalsa = "Balsa 1";
+  auto& CargaVazia = A.infUnidCargaVazia.CriaItem();
+  CargaVazia.idUnidCargaVazia = "CV1";
+  CargaVazia.tpUnidCargaVazia = ucPallet;
+  auto& TranspVazia = A.infUnidTranspVazia.CriaItem();
+  TranspVazia.idUnidTranspVazia = "TV1";
+  TranspVazia.tpUnidTranspVazia = utRodoviarioReboque;
+}
+
+void Ferroviario(TMDFe& M) {
+  PreencheBase(M, mtFerroviario, tmeCargaPropria);
+  M.infDoc.infMunDescarga.PegaItem(0).infNFe.CriaItem().chNFe = ChaveValida("55", 78);
+  M.tot.qNFe = 1;
+  M.ferrov.xPref = "P123";
+  M.ferrov.dhTrem = EncodeDate(2024, 5, 31) + 0.75;
+  M.ferrov.xOri = "SPO";
+  M.ferrov.xDest = "CTB";
+  M.ferrov.qVag = 1;
+  auto& Vagao = M.ferrov.vag.CriaItem();
+  Vagao.pesoBC = 60.5;
+  Vagao.pesoR = 59.25;
+  Vagao.tpVag = "HFD";
+  Vagao.serie = "ABC";
+  Vagao.nVag = 1234567;
+  Vagao.nSeq = 1;
+  Vagao.TU = 58;
+}
+
+// The Signature of a signed text, kept in the model as the reader would.
+void CopiaAssinatura(const std::string& Assinado, TSignature& Assinatura) {
+  Assinatura.DigestValue = TextoEntre(Assinado, "<DigestValue>", "</DigestValue>");
+  Assinatura.SignatureValue = TextoEntre(Assinado, "<SignatureValue>", "</SignatureValue>");
+  Assinatura.X509Certificate = TextoEntre(Assinado, "<X509Certificate>", "</X509Certificate>");
+}
+
+}  // namespace
+
+TEST(MDFeW, ModaisAssinadosValidamNosEsquemas) {
+  FusoDosEstados Fuso;
+  const struct {
+    const char* Nome;
+    std::function<void(TMDFe&)> Preenche;
+    const char* Modal;
+    const char* EsquemaModal;
+  } Casos[] = {
+      {"rodoviário", Rodoviario, "rodo", "mdfeModalRodoviario_v3.00.xsd"},
+      {"aéreo", Aereo, "aereo", "mdfeModalAereo_v3.00.xsd"},
+      {"aquaviário", Aquaviario, "aquav", "mdfeModalAquaviario_v3.00.xsd"},
+      {"ferroviário", Ferroviario, "ferrov", "mdfeModalFerroviario_v3.00.xsd"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TMDFe MDFe;
+    C.Preenche(MDFe);
+    std::vector<std::string> Alertas;
+    const std::string Xml = Escreve(MDFe, &Alertas, taNunca);
+    EXPECT_EQ(Junta(Alertas), "");
+    EXPECT_FALSE(Contem(Xml, "<?xml"));
+
+    const std::string Assinado = AssinaManifesto(Xml, MDFe.infMDFe.ID);
+    EXPECT_EQ(ValidaMDFe(Assinado, "mdfe_v3.00.xsd"), "") << Assinado;
+    const std::string Modal = ExtraiElementoComNamespace(Assinado, C.Modal, NamespaceMDFe);
+    ASSERT_FALSE(Modal.empty());
+    EXPECT_EQ(ValidaMDFe(Modal, C.EsquemaModal), "") << Modal;
+
+    const fs::path Arquivo = CertificadosTeste().Pasta() / "mdfe-assinado.xml";
+    GravaArquivo(Arquivo, Assinado);
+    std::string Saida;
+    EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infMDFe",
+                               "--trusted-pem", CertificadosTeste().CA().string(),
+                               Arquivo.string()},
+                              &Saida),
+              0)
+        << Saida;
+
+    CopiaAssinatura(Assinado, MDFe.Signature);
+    MDFe.procMDFe.tpAmb = taHomologacao;
+    MDFe.procMDFe.verAplic = "SVRS202405";
+    MDFe.procMDFe.chMDFe = SomenteDigitos(MDFe.infMDFe.ID);
+    MDFe.procMDFe.dhRecbto = EncodeDate(2024, 5, 31) + 0.51;
+    MDFe.procMDFe.nProt = "935240000012345";
+    MDFe.procMDFe.digVal = MDFe.Signature.DigestValue;
+    MDFe.procMDFe.cStat = 100;
+    MDFe.procMDFe.xMotivo = "Autorizado o uso do MDF-e";
+    const std::string Processado = Escreve(MDFe);
+    EXPECT_TRUE(Processado.starts_with("<mdfeProc versao=\"3.00\""));
+    EXPECT_TRUE(Processado.ends_with("</protMDFe></mdfeProc>"));
+    EXPECT_EQ(ValidaMDFe(Processado, "procMDFe_v3.00.xsd"), "") << Processado;
+  }
+}
+
+TEST(MDFeW, RodoviarioGrupoAGrupo) {
+  FusoDosEstados Fuso;
+  TMDFe MDFe;
+  Rodoviario(MDFe);
+  const std::string Xml = Escreve(MDFe);
+  for (const char* Trecho : {
+           "<infModal versaoModal=\"3.00\"><rodo><infANTT><RNTRC>12345678</RNTRC>",
+           "<disp><CNPJForn>11222333000181</CNPJForn><CPFPg>11144477735</CPFPg>"
+           "<nCompra>998877</nCompra><vValePed>45.90</vValePed><tpValePed>01</tpValePed></disp>",
+           "<disp><CNPJForn>11222333000181</CNPJForn><CNPJPg>12345678000195</CNPJPg>"
+           "<vValePed>12.00</vValePed><tpValePed>01</tpValePed></disp><categCombVeic>07</categCombVeic>"
+           "</valePed>",
+           "<infContrato><NroContrato>CT-2024-1</NroContrato>"
+           "<vContratoGlobal>50000.00</vContratoGlobal></infContrato>",
+           "<vContrato>1000.00</vContrato><indAltoDesemp>1</indAltoDesemp><indPag>0</indPag>"
+           "<infBanc><PIX>motorista@exemplo.com.br</PIX></infBanc>",
+           "<vContrato>2000.00</vContrato><indPag>1</indPag><vAdiant>500.00</vAdiant>"
+           "<indAntecipaAdiant>1</indAntecipaAdiant><infPrazo><nParcela>001</nParcela>"
+           "<dVenc>2024-07-10</dVenc><vParcela>750.00</vParcela></infPrazo>",
+           "<tpAntecip>1</tpAntecip><infBanc><CNPJIPEF>11222333000181</CNPJIPEF></infBanc>",
+           "<infBanc><codBanco>001</codBanco><codAgencia>1234</codAgencia></infBanc>",
+           "<prop><CPF>11144477735</CPF><RNTRC>87654321</RNTRC><xNome>Dono do Cavalo</xNome>"
+           "<IE>ISENTO</IE><UF>SP</UF><tpProp>1</tpProp></prop>",
+           "<IE>123456789012</IE>",
+           "<codAgPorto>AG1</codAgPorto><lacRodo><nLacre>R-1</nLacre></lacRodo></rodo>",
+           "<tpTransp>1</tpTransp>",
+           "<indCanalVerde>1</indCanalVerde></ide>",
+           "<infLotacao><infLocalCarrega><latitude>-23.550520</latitude>"
+           "<longitude>-46.633308</longitude></infLocalCarrega><infLocalDescarrega>"
+           "<CEP>80010000</CEP></infLocalDescarrega></infLotacao>",
+           "<infResp><respSeg>2</respSeg><CNPJ>11222333000181</CNPJ></infResp>",
+           "<nAver>AV-1</nAver><nAver>AV-2</nAver>",
+           "<infCpl>Entrega &amp; retirada</infCpl>",
+           "<infMDFeSupl><qrCodMDFe><![CDATA[https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=",
+       }) {
+    EXPECT_TRUE(Contem(Xml, Trecho)) << Trecho;
+  }
+  EXPECT_FALSE(Contem(Xml, "<indCarregaPosterior>"));
+  EXPECT_TRUE(Contem(Xml, "<infCIOT><CIOT>123456789012</CIOT><CPF>11144477735</CPF></infCIOT>"));
+}
+
+TEST(MDFeW, HashCsrtConfereComOpenssl) {
+  const struct {
+    const char* Csrt;
+    const char* Chave;
+  } Casos[] = {
+      {"G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO", "41180678393592000146580010000123451000123456"},
+      {"Segredo-CSRT-7", "35240512345678000195580010000012341271828180"},
+      {"0123456789abcdefghijklmnopqrstuvwxyzABCD", "00000000000000000000000000000000000000000000"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Csrt);
+    std::string Saida;
+    ASSERT_EQ(ExecutaPrograma({"/bin/sh", "-c",
+                               "printf '%s%s' \"$0\" \"$1\" | openssl dgst -sha1 -binary | base64",
+                               C.Csrt, C.Chave},
+                              &Saida),
+              0);
+    EXPECT_EQ(CalculaHashCsrt(C.Csrt, C.Chave), Utf8::Apara(Saida));
+
+    FusoDosEstados Fuso;
+    TMDFe MDFe;
+    Rodoviario(MDFe);
+    TMDFeW Escritor(MDFe);
+    Escritor.IdCSRT = 7;
+    Escritor.CSRT = C.Csrt;
+    Escritor.GeraXml();
+    EXPECT_TRUE(Contem(Escritor.Gerador.ArquivoFormatoXML,
+                       "<idCSRT>007</idCSRT><hashCSRT>" +
+                           CalculaHashCsrt(C.Csrt, Escritor.ChaveAcesso()) + "</hashCSRT>"));
+    EXPECT_FALSE(Contem(Escritor.Gerador.ArquivoFormatoXML, C.Csrt));
+  }
+}
