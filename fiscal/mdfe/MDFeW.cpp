@@ -207,9 +207,8 @@ void TMDFeW::GeraEmit() {
 // model keeps its own values.
 void TMDFeW::AjustaMunicipio() {
   const TenderEmit& Ender = MDFe.emit.enderEmit;
-  FcMun = Ender.cMun;
-  FxMun = Ender.xMun;
-  FUF = Ender.UF;
+  FMunicipio = AjustaMunicipioUf(Ender.cMun, Ender.xMun, Ender.UF, 1058,
+                                 Opcoes.NormatizarMunicipios, Opcoes.PathArquivoMunicipios);
 }
 
 void TMDFeW::GeraEnderEmit() {
@@ -219,12 +218,12 @@ void TMDFeW::GeraEnderEmit() {
   Gerador.GravaCampo(ctTexto, "#032", "nro", 1, 60, 1, Ender.nro, "Número");
   Gerador.GravaCampo(ctTexto, "#033", "xCpl", 1, 60, 0, Ender.xCpl, "Complemento (Endereço)");
   Gerador.GravaCampo(ctTexto, "#034", "xBairro", 2, 60, 1, Ender.xBairro, "Bairro");
-  Gerador.GravaCampo(ctInteiro, "#035", "cMun", 7, 7, 1, FcMun, "Código do Município");
+  Gerador.GravaCampo(ctInteiro, "#035", "cMun", 7, 7, 1, FMunicipio.cMun, "Código do Município");
   if (!ValidaCodigoMunicipio(Ender.cMun))
     Gerador.RegistraAlerta("#035", "cMun", "Código do Município", ConteudoInvalido);
-  Gerador.GravaCampo(ctTexto, "#036", "xMun", 1, 60, 1, FxMun, "Nome do Município");
+  Gerador.GravaCampo(ctTexto, "#036", "xMun", 1, 60, 1, FMunicipio.xMun, "Nome do Município");
   Gerador.GravaCampo(ctInteiro, "#037", "CEP", 8, 8, 0, Ender.CEP, "CEP");
-  GeraUf("#038", "UF", 1, FUF, "Sigla da UF");
+  GeraUf("#038", "UF", 1, FMunicipio.UF, "Sigla da UF");
   Gerador.GravaCampo(ctTexto, "#039", "fone", 7, 12, 0, SomenteDigitos(Ender.fone), "Telefone");
   Gerador.GravaCampo(ctTexto, "#040", "email", 1, 60, 0, Ender.email, "Endereço de Email");
   Gerador.GravaGrupo("/enderEmit");

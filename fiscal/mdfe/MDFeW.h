@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fiscal/core/Conversao.h"
+#include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Gerador.h"
 #include "fiscal/mdfe/ConversaoMDFe.h"
 
@@ -91,7 +92,5 @@ private:
                          std::string_view Tag, std::string_view Descricao = "");
 
   std::string FChaveAcesso;
-  int32_t FcMun = 0;  // the issuer's municipality as written
-  std::string FxMun;
-  std::string FUF;
+  TMunicipioUf FMunicipio;  // the issuer's municipality as written
 };

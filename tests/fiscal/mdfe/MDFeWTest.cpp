@@ -378,3 +378,208 @@ TEST(MDFeW, HashCsrtConfereComOpenssl) {
     EXPECT_FALSE(Contem(Escritor.Gerador.ArquivoFormatoXML, C.Csrt));
   }
 }
+
+TEST(MDFeW, MunicipioDoEmitenteCompletadoPeloIbge) {
+  const fs::path Pasta = CertificadosTeste().Pasta() / "ibge";
+  fs::create_directories(Pasta);
+  fs::copy_file(std::string(std::getenv("KV_FIXTURES")) + "/fiscal/core/VEZuIBGE.txt",
+                Pasta / "VEZuIBGE.txt", fs::copy_options::overwrite_existing);
+  const struct {
+    const char* Nome;
+    int32_t cMun;
+    const char* xMun;
+    const char* UF;
+    const char* Esperado;
+  } Casos[] = {
+      {"código pelo nome", 0, "Campinas", "SP",
+       "<cMun>3509502</cMun><xMun>Campinas</xMun><CEP>01001000</CEP><UF>SP</UF>"},
+      {"nome pelo código", 3304557, "", "", 
+       "<cMun>3304557</cMun><xMun>Rio de Janeiro</xMun><CEP>01001000</CEP><UF>RJ</UF>"},
+  };
+  FusoDosEstados Fuso;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TMDFe MDFe;
+    Rodoviario(MDFe);
+    MDFe.emit.enderEmit.cMun = C.cMun;
+    MDFe.emit.enderEmit.xMun = C.xMun;
+    MDFe.emit.enderEmit.UF = C.UF;
+    TMDFeW Escritor(MDFe);
+    Escritor.Opcoes.NormatizarMunicipios = true;
+    Escritor.Opcoes.PathArquivoMunicipios = Pasta.string();
+    Escritor.GeraXml();
+    EXPECT_TRUE(Contem(Escritor.Gerador.ArquivoFormatoXML, C.Esperado))
+        << Escritor.Gerador.ArquivoFormatoXML;
+    EXPECT_EQ(MDFe.emit.enderEmit.cMun, C.cMun);
+    EXPECT_EQ(MDFe.emit.enderEmit.xMun, C.xMun);
+    EXPECT_EQ(MDFe.emit.enderEmit.UF, C.UF);
+  }
+}
+
+TEST(MDFeW, CodigoNumericoDaChave) {
+  FusoDosEstados Fuso;
+  TMDFe MDFe;
+  Aereo(MDFe);
+  MDFe.ide.cMDF = 0;
+  MDFe.infMDFe.ID = "qualquer";
+  TMDFeW Escritor(MDFe);
+  Escritor.GeraXml();
+  const std::string Chave = Escritor.ChaveAcesso();
+  ASSERT_EQ(Chave.size(), 44u);
+  EXPECT_EQ(MDFe.infMDFe.ID, "MDFe" + Chave);
+  EXPECT_NE(MDFe.ide.cMDF, 0);
+  EXPECT_EQ(PreencheComZerosAEsquerda(MDFe.ide.cMDF, 8), Chave.substr(35, 8));
+  EXPECT_EQ(MDFe.ide.cDV, Chave.back() - '0');
+  EXPECT_TRUE(Contem(Escritor.Gerador.ArquivoFormatoXML,
+                     "<cMDF>" + Chave.substr(35, 8) + "</cMDF><cDV>" + Chave.substr(43) + "</cDV>"));
+  const int32_t Sorteado = MDFe.ide.cMDF;
+  Escritor.GeraXml();
+  EXPECT_EQ(MDFe.ide.cMDF, Sorteado);
+}
+
+// Cases on the XML text and on the alerts.
+TEST(MDFeW, CasosDeBorda) {
+  FusoDosEstados Fuso;
+  const struct {
+    const char* Nome;
+    std::function<void(TMDFe&)> Preenche;
+    std::vector<std::string> Presentes;
+    std::vector<std::string> Ausentes;
+    std::vector<std::string> Alertas;  // in order, each a part of its alert
+  } Casos[] = {
+      {"51 municípios de carregamento",
+       [](TMDFe& M) {
+         Aereo(M);
+         for (int I = 0; I < 50; ++I) M.ide.infMunCarrega.CriaItem() = M.ide.infMunCarrega.PegaItem(0);
+       },
+       {},
+       {},
+       {"ID:#020/infMunCarrega() - Número de ocorrências maior que o máximo permitido - Máximo 50."}},
+      {"quatro reboques",
+       [](TMDFe& M) {
+         Rodoviario(M);
+         for (int I = 0; I < 3; ++I) M.rodo.veicReboque.CriaItem() = M.rodo.veicReboque.PegaItem(0);
+       },
+       {},
+       {},
+       {"ID:#15/veicReboque() - Número de ocorrências maior que o máximo permitido - Máximo 3."}},
+      {"prestador não escreve NF-e",
+       [](TMDFe& M) {
+         Aereo(M);
+         M.infDoc.infMunDescarga.PegaItem(0).infNFe.CriaItem().chNFe = ChaveValida("55", 1);
+       },
+       {"<infCTe>"},
+       {"<infNFe>", "<infMDFeTransp>"},
+       {}},
+      {"carga própria não escreve CT-e",
+       [](TMDFe& M) {
+         Rodoviario(M);
+         M.infDoc.infMunDescarga.PegaItem(0).infCTe.CriaItem().chCTe = ChaveValida("57", 1);
+       },
+       {"<infNFe>"},
+       {"<infCTe>"},
+       {}},
+      {"infANTT só pelo vale-pedágio",
+       [](TMDFe& M) {
+         Ferroviario(M);
+         M.ide.modal = mtRodoviario;
+         M.rodo.veicTracao.placa = "ABC1D23";
+         M.rodo.veicTracao.tara = 1;
+         auto& Disp = M.rodo.infANTT.valePed.disp.CriaItem();
+         Disp.CNPJForn = CnpjOutro;
+         Disp.CNPJPg = CpfValido;
+         Disp.vValePed = 1;
+       },
+       {"<rodo><infANTT><valePed><disp>", "<CPFPg>11144477735</CPFPg>"},
+       {"<RNTRC>", "<CNPJPg>"},
+       {}},
+      {"infANTT vazio",
+       [](TMDFe& M) {
+         Ferroviario(M);
+         M.ide.modal = mtRodoviario;
+         M.rodo.veicTracao.placa = "ABC1D23";
+         M.rodo.veicTracao.tara = 1;
+         M.rodo.valePed.disp.CriaItem().CNPJForn = CnpjOutro;
+       },
+       {"<rodo><veicTracao>"},
+       {"<infANTT>", "<valePed>"},
+       {}},
+      {"pagamento à vista sem prazo e dados bancários vazios",
+       [](TMDFe& M) {
+         Rodoviario(M);
+         auto& Pag = M.rodo.infANTT.infPag.PegaItem(2);
+         Pag.infPrazo.CriaItem().vParcela = 10;
+         Pag.infBanc.codBanco.clear();
+         Pag.infBanc.codAgencia.clear();
+       },
+       {"<infBanc><codBanco/><codAgencia/></infBanc>"},
+       {"<vParcela>10.00</vParcela>"},
+       {"ID:#/codBanco(Código do Banco) - Nenhum valor informado.",
+        "ID:#/codAgencia(Código da Agência) - Nenhum valor informado."}},
+      {"proprietário com IE vazia e reboque com só a UF",
+       [](TMDFe& M) {
+         Rodoviario(M);
+         M.rodo.veicTracao.prop.IE.clear();
+         Tprop& Prop = M.rodo.veicReboque.PegaItem(0).prop;
+         Prop = Tprop{};
+         Prop.UF = "PR";
+       },
+       {"<xNome>Dono do Cavalo</xNome><IE/><UF>SP</UF>"},
+       {"Locadora de Reboques"},
+       {}},
+      {"lotação só com latitude",
+       [](TMDFe& M) {
+         Rodoviario(M);
+         M.prodPred.infLocalCarrega = TinfLocal{0, -23.5, 0};
+         M.prodPred.infLocalDescarrega = TinfLocal{};
+       },
+       {"<infLotacao><infLocalCarrega><latitude>-23.500000</latitude><longitude>0.000000"
+        "</longitude></infLocalCarrega><infLocalDescarrega></infLocalDescarrega></infLotacao>"},
+       {},
+       {}},
+      {"responsável técnico sem CSRT",
+       [](TMDFe& M) {
+         Rodoviario(M);
+         M.ide.indCanalVerde = inNao;
+         M.ide.indCarregaPosterior = inSim;
+       },
+       {"<infRespTec><CNPJ>11222333000181</CNPJ><xContato>Suporte</xContato>"
+        "<email>suporte@exemplo.com.br</email><fone>1133334444</fone></infRespTec>",
+        "<indCarregaPosterior>1</indCarregaPosterior></ide>"},
+       {"<idCSRT>", "<hashCSRT>", "<indCanalVerde>"},
+       {}},
+      {"assinatura sem certificado não é escrita",
+       [](TMDFe& M) {
+         Aereo(M);
+         M.Signature.DigestValue = "AAAA";
+         M.Signature.SignatureValue = "BBBB";
+       },
+       {"</infMDFe></MDFe>"},
+       {"<Signature", "<mdfeProc"},
+       {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TMDFe MDFe;
+    C.Preenche(MDFe);
+    TMDFeW Escritor(MDFe);
+    EXPECT_EQ(Escritor.GeraXml(), C.Alertas.empty());
+    const std::string& Xml = Escritor.Gerador.ArquivoFormatoXML;
+    EXPECT_TRUE(Xml.starts_with("<MDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"));
+    for (const auto& P : C.Presentes) EXPECT_TRUE(Contem(Xml, P)) << P << "\n" << Xml;
+    for (const auto& A : C.Ausentes) EXPECT_FALSE(Contem(Xml, A)) << A;
+    const auto& Lista = Escritor.Gerador.ListaDeAlertas;
+    ASSERT_EQ(Lista.size(), C.Alertas.size()) << Junta(Lista);
+    for (size_t I = 0; I < Lista.size(); ++I) EXPECT_TRUE(Contem(Lista[I], C.Alertas[I])) << Lista[I];
+  }
+  TMDFe Municipios;
+  Aereo(Municipios);
+  for (int I = 0; I < 50; ++I) Municipios.ide.infMunCarrega.CriaItem().cMunCarrega = 3550308;
+  EXPECT_EQ(Escreve(Municipios).find("<infMunCarrega>", 0) != std::string::npos, true);
+  size_t Quantos = 0;
+  const std::string Xml = Escreve(Municipios);
+  for (size_t P = Xml.find("<infMunCarrega>"); P != std::string::npos;
+       P = Xml.find("<infMunCarrega>", P + 1))
+    ++Quantos;
+  EXPECT_EQ(Quantos, 51u);
+}
