@@ -575,11 +575,110 @@ TEST(MDFeW, CasosDeBorda) {
   TMDFe Municipios;
   Aereo(Municipios);
   for (int I = 0; I < 50; ++I) Municipios.ide.infMunCarrega.CriaItem().cMunCarrega = 3550308;
-  EXPECT_EQ(Escreve(Municipios).find("<infMunCarrega>", 0) != std::string::npos, true);
-  size_t Quantos = 0;
   const std::string Xml = Escreve(Municipios);
+  size_t Quantos = 0;
   for (size_t P = Xml.find("<infMunCarrega>"); P != std::string::npos;
        P = Xml.find("<infMunCarrega>", P + 1))
     ++Quantos;
   EXPECT_EQ(Quantos, 51u);
+}
+
+namespace {
+
+// A 1.00 manifest as the layout writes it, around its modal and documents.
+std::string Leiaute100(const std::string& Chave, const std::string& Modal,
+                       const std::string& ModalXml, const std::string& Documentos,
+                       const std::string& Totais) {
+  return "<MDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infMDFe versao=\"1.00\" "
+         "Id=\"MDFe" + Chave + "\"><ide><cUF>35</cUF><tpAmb>2</tpAmb><tpEmit>" +
+         (Documentos.starts_with("<infCTe>") ? "1" : "2") +
+         "</tpEmit><mod>58</mod><serie>1</serie><nMDF>1234</nMDF><cMDF>27182818</cMDF><cDV>" +
+         Chave.substr(43) + "</cDV><modal>" + Modal +
+         "</modal><dhEmi>2024-05-31T12:00:00</dhEmi><tpEmis>1</tpEmis><procEmi>0</procEmi>"
+         "<verProc>Kovra 1.0</verProc><UFIni>SP</UFIni><UFFim>PR</UFFim><infMunCarrega>"
+         "<cMunCarrega>3550308</cMunCarrega><xMunCarrega>Sao Paulo</xMunCarrega></infMunCarrega>"
+         "</ide><emit><CNPJ>12345678000195</CNPJ><IE>111222333444</IE><xNome>Transportes Acao "
+         "Ltda</xNome><enderEmit><xLgr>Rua das Flores</xLgr><nro>100</nro><xBairro>Centro"
+         "</xBairro><cMun>3550308</cMun><xMun>Sao Paulo</xMun><CEP>01001000</CEP><UF>SP</UF>"
+         "<fone>1133334444</fone></enderEmit></emit><infModal versaoModal=\"1.00\">" +
+         ModalXml + "</infModal><infDoc><infMunDescarga><cMunDescarga>4106902</cMunDescarga>"
+         "<xMunDescarga>Curitiba</xMunDescarga>" + Documentos + "</infMunDescarga></infDoc><tot>" +
+         Totais + "<vCarga>15000.50</vCarga><cUnid>01</cUnid><qCarga>1234.5678</qCarga></tot>"
+         "</infMDFe></MDFe>";
+}
+
+}  // namespace
+
+TEST(MDFeW, Leiaute100) {
+  FusoDosEstados Fuso;
+  const std::string ChaveNFe = ChaveValida("55", 78);
+  const std::string ChaveCTe = ChaveValida("57", 56);
+  const struct {
+    const char* Nome;
+    std::function<void(TMDFe&)> Preenche;
+    std::string Modal;
+    std::string ModalXml;
+    std::string Documentos;
+    std::string Totais;
+  } Casos[] = {
+      {"ferroviário sem pesos nem tipo do vagão", Ferroviario, "4",
+       "<ferrov><trem><xPref>P123</xPref><dhTrem>2024-05-31T18:00:00</dhTrem><xOri>SPO</xOri>"
+       "<xDest>CTB</xDest><qVag>1</qVag></trem><vag><serie>ABC</serie><nVag>1234567</nVag>"
+       "<nSeq>1</nSeq><TU>58.000</TU></vag></ferrov>",
+       "<infNFe><chNFe>" + ChaveNFe + "</chNFe></infNFe>", "<qNFe>1</qNFe>"},
+      {"aquaviário só com a agência de navegação",
+       [](TMDFe& M) {
+         Aquaviario(M);
+         M.aquav.CNPJAgeNav = CnpjOutro;
+       },
+       "3",
+       "<aquav><CNPJAgeNav>11222333000181</CNPJAgeNav><tpEmb>01</tpEmb><cEmbar>EMB1</cEmbar>"
+       "<xEmbar>Navio Azul</xEmbar><nViag>10</nViag><cPrtEmb>BRSSZ</cPrtEmb><cPrtDest>BRPNG"
+       "</cPrtDest><infTermCarreg><cTermCarreg>T1</cTermCarreg><xTermCarreg>Terminal Santos"
+       "</xTermCarreg></infTermCarreg><infTermDescarreg><cTermDescarreg>T2</cTermDescarreg>"
+       "<xTermDescarreg>Terminal Paranagua</xTermDescarreg></infTermDescarreg><infEmbComb>"
+       "<cEmbComb>C1</cEmbComb></infEmbComb><infUnidCargaVazia><idUnidCargaVazia>CV1"
+       "</idUnidCargaVazia><tpUnidCargaVazia>3</tpUnidCargaVazia></infUnidCargaVazia></aquav>",
+       "<infCTe><chCTe>" + ChaveCTe + "</chCTe></infCTe><infMDFeTransp><chMDFe>" +
+           ChaveValida("58", 57) + "</chMDFe></infMDFeTransp>",
+       "<qCTe>1</qCTe><qMDFe>1</qMDFe>"},
+      {"rodoviário com RNTRC, CIOT e vale-pedágio no rodo",
+       [](TMDFe& M) {
+         Ferroviario(M);
+         M.ide.modal = mtRodoviario;
+         M.rodo.RNTRC = "1234567-8";
+         M.rodo.CIOT = "123456789012";
+         M.rodo.infANTT.RNTRC = "99999999";
+         M.rodo.veicTracao.placa = "ABC1D23";
+         M.rodo.veicTracao.tara = 8000;
+         auto& Disp = M.rodo.valePed.disp.CriaItem();
+         Disp.CNPJForn = CnpjOutro;
+         Disp.CNPJPg = CpfValido;
+         Disp.nCompra = "55";
+         Disp.vValePed = 9;
+         M.rodo.lacRodo.CriaItem().nLacre = "R-1";
+       },
+       "1",
+       "<rodo><RNTRC>12345678</RNTRC><CIOT>123456789012</CIOT><veicTracao><placa>ABC1D23"
+       "</placa><tara>8000</tara><tpRod>00</tpRod><tpCar>00</tpCar></veicTracao><valePed><disp>"
+       "<CNPJForn>11222333000181</CNPJForn><CNPJPg>11144477735</CNPJPg><nCompra>55</nCompra>"
+       "</disp></valePed></rodo>",
+       "<infNFe><chNFe>" + ChaveNFe + "</chNFe></infNFe>", "<qNFe>1</qNFe>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TMDFe MDFe;
+    C.Preenche(MDFe);
+    MDFe.infMDFe.Versao = 1.00;
+    MDFe.ide.tpTransp = ttrTAC;
+    MDFe.ide.indCanalVerde = inSim;
+    MDFe.seg.CriaItem().nApol = "AP";
+    MDFe.prodPred.xProd = "Soja";
+    MDFe.infRespTec.CNPJ = CnpjOutro;
+    TMDFeW Escritor(MDFe);
+    Escritor.GeraXml();
+    EXPECT_EQ(Escritor.VersaoDF, ve100);
+    EXPECT_EQ(Escritor.Gerador.ArquivoFormatoXML,
+              Leiaute100(Escritor.ChaveAcesso(), C.Modal, C.ModalXml, C.Documentos, C.Totais));
+  }
 }
