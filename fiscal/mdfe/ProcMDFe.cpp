@@ -26,11 +26,10 @@ std::string AtributoVersao(std::string_view Versao) {
 
 bool TProcMDFe::GeraXml() {
   Gerador.ListaDeAlertas.clear();
-  if (XmlMDFe.empty() && XmlProtocolo.empty()) PreparaTextos();
-  if (!Gerador.ListaDeAlertas.empty() || XmlMDFe.empty() || XmlProtocolo.empty()) {
-    return Gerador.ListaDeAlertas.empty();
-  }
   Gerador.ArquivoFormatoXML.clear();
+  if (XmlMDFe.empty() && XmlProtocolo.empty()) PreparaTextos();
+  if (!Gerador.ListaDeAlertas.empty() || XmlMDFe.empty() || XmlProtocolo.empty())
+    return Gerador.ListaDeAlertas.empty();
   Gerador.GravaTexto(DeclaracaoXmlUtf8);
   Gerador.GravaGrupo("mdfeProc " + AtributoVersao(Versao) + " xmlns=\"" +
                      std::string(NamespaceMDFe) + "\"");

@@ -682,3 +682,19 @@ TEST(MDFeW, Leiaute100) {
               Leiaute100(Escritor.ChaveAcesso(), C.Modal, C.ModalXml, C.Documentos, C.Totais));
   }
 }
+
+TEST(MDFeW, ProtocoloComCaracteresEspeciaisDaXmlBemFormado) {
+  FusoDosEstados Fuso;
+  TMDFe MDFe;
+  Aereo(MDFe);
+  MDFe.procMDFe.nProt = "935240000012345";
+  MDFe.procMDFe.verAplic = "SV&RS";
+  MDFe.procMDFe.cStat = 100;
+  MDFe.procMDFe.xMotivo = "Autorizado & <ok>";
+  MDFe.procMDFe.xMsg = "Aviso";
+  const std::string Xml = Escreve(MDFe);
+  EXPECT_NO_THROW(TDocumentoXml{Xml});
+  EXPECT_TRUE(Contem(Xml, "<verAplic>SV&amp;RS</verAplic>"));
+  EXPECT_TRUE(Contem(Xml, "<xMotivo>Autorizado &amp; &lt;ok&gt;</xMotivo></infProt><infFisco>"
+                          "<cMsg>0</cMsg><xMsg>Aviso</xMsg></infFisco></protMDFe></mdfeProc>"));
+}
