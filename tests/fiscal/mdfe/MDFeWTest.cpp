@@ -683,7 +683,7 @@ TEST(MDFeW, Leiaute100) {
   }
 }
 
-TEST(MDFeW, ProtocoloComCaracteresEspeciaisDaXmlBemFormado) {
+TEST(MDFeW, ProtocoloEscapadoDaXmlBemFormada) {
   FusoDosEstados Fuso;
   TMDFe MDFe;
   Aereo(MDFe);

@@ -140,7 +140,7 @@ TEST(ProcMDFe, ArquivosAusentesEChaveVazia) {
   EXPECT_TRUE(Contem(SemRetorno.Gerador.ListaDeAlertas[0], "ID:XR06/PROTOCOLO"));
 }
 
-TEST(ProcMDFe, MotivoComCaracteresEspeciaisDaXmlBemFormado) {
+TEST(ProcMDFe, MotivoEscapadoDaXmlBemFormada) {
   const TManifestoAssinado M = Assinado();
   TProcMDFe Proc;
   Proc.Versao = "3.00";
