@@ -12,13 +12,17 @@ constexpr TLinhaCodigo<TTipoTransportadorMDFe> TiposTransportador[] = {
     {ttrNenhum, "0"}, {ttrETC, "1"}, {ttrTAC, "2"}, {ttrCTC, "3"}};
 constexpr TLinhaComDescricao<TResponsavelSeguroMDFe> ResponsaveisSeguro[] = {
     {rsgEmitente, "1", "EMITENTE"}, {rsgTomadorServico, "2", "TOMADOR SERVICO"}};
-constexpr TLinhaCodigo<TTipoCargaMDFe> TiposCarga[] = {
-    {tcgGranelSolido, "01"},          {tcgGranelLiquido, "02"},
-    {tcgFrigorificada, "03"},         {tcgConteinerizada, "04"},
-    {tcgCargaGeral, "05"},            {tcgNeogranel, "06"},
-    {tcgPerigosaGranelSolido, "07"},  {tcgPerigosaGranelLiquido, "08"},
-    {tcgPerigosaFrigorificada, "09"}, {tcgPerigosaConteinerizada, "10"},
-    {tcgPerigosaCargaGeral, "11"}};
+constexpr TLinhaCodigo<TTipoCargaMDFe> TiposCarga[] = {{tcgGranelSolido, "01"},
+                                                       {tcgGranelLiquido, "02"},
+                                                       {tcgFrigorificada, "03"},
+                                                       {tcgConteinerizada, "04"},
+                                                       {tcgCargaGeral, "05"},
+                                                       {tcgNeogranel, "06"},
+                                                       {tcgPerigosaGranelSolido, "07"},
+                                                       {tcgPerigosaGranelLiquido, "08"},
+                                                       {tcgPerigosaFrigorificada, "09"},
+                                                       {tcgPerigosaConteinerizada, "10"},
+                                                       {tcgPerigosaCargaGeral, "11"}};
 constexpr TLinhaCodigo<TIndicadorPagamentoMDFe> IndicadoresPagamento[] = {{ipgVista, "0"},
                                                                           {ipgPrazo, "1"}};
 constexpr TLinhaCodigo<TTipoComponenteMDFe> TiposComponente[] = {
@@ -28,8 +32,8 @@ constexpr TLinhaCodigo<TIndicadorAltoDesempenhoMDFe> AltoDesempenho[] = {{iadSim
 constexpr TLinhaCodigo<TTipoValePedagioMDFe> TiposValePedagio[] = {
     {tvpTag, "01"}, {tvpCupom, "02"}, {tvpCartao, "03"}};
 constexpr TLinhaCodigo<TCategoriaCombinacaoVeicularMDFe> Categorias[] = {
-    {ccv2Eixos, "02"}, {ccv3Eixos, "04"},  {ccv4Eixos, "06"},  {ccv5Eixos, "07"},
-    {ccv6Eixos, "08"}, {ccv7Eixos, "10"},  {ccv8Eixos, "11"},  {ccv9Eixos, "12"},
+    {ccv2Eixos, "02"},  {ccv3Eixos, "04"},      {ccv4Eixos, "06"}, {ccv5Eixos, "07"},
+    {ccv6Eixos, "08"},  {ccv7Eixos, "10"},      {ccv8Eixos, "11"}, {ccv9Eixos, "12"},
     {ccv10Eixos, "13"}, {ccvAcima10Eixos, "14"}};
 constexpr TLinhaCodigo<TTipoAntecipacaoMDFe> TiposAntecipacao[] = {
     {tanNenhum, ""}, {tanNaoPermite, "0"}, {tanPermite, "1"}, {tanPermiteConfirmacao, "2"}};
@@ -39,15 +43,14 @@ struct TLinhaServico {
   std::string_view Texto;
   TSchemaMDFe Schema;
 };
-constexpr TLinhaServico Servicos[] = {
-    {smRecepcao, "MDFeRecepcao", schMDFe},
-    {smRetRecepcao, "MDFeRetRecepcao", schconsReciMDFe},
-    {smConsulta, "MDFeConsultaProtocolo", schconsSitMDFe},
-    {smStatusServico, "MDFeStatusServico", schconsStatServMDFe},
-    {smEvento, "RecepcaoEvento", schEventoMDFe},
-    {smConsNaoEnc, "MDFeConsNaoEnc", schconsMDFeNaoEnc},
-    {smDistDFe, "MDFeDistDFeInt", schdistDFeInt},
-    {smRecepcaoSinc, "MDFeRecepcaoSinc", schMDFe}};
+constexpr TLinhaServico Servicos[] = {{smRecepcao, "MDFeRecepcao", schMDFe},
+                                      {smRetRecepcao, "MDFeRetRecepcao", schconsReciMDFe},
+                                      {smConsulta, "MDFeConsultaProtocolo", schconsSitMDFe},
+                                      {smStatusServico, "MDFeStatusServico", schconsStatServMDFe},
+                                      {smEvento, "RecepcaoEvento", schEventoMDFe},
+                                      {smConsNaoEnc, "MDFeConsNaoEnc", schconsMDFeNaoEnc},
+                                      {smDistDFe, "MDFeDistDFeInt", schdistDFeInt},
+                                      {smRecepcaoSinc, "MDFeRecepcaoSinc", schMDFe}};
 
 constexpr TLinhaCodigo<TSchemaMDFe> Schemas[] = {
     {schErro, "Erro"},
@@ -78,10 +81,10 @@ struct TLinhaVersao {
 constexpr TLinhaVersao Versoes[] = {{ve100, "1.00", 1.00}, {ve300, "3.00", 3.00}};
 
 constexpr TLinhaCodigo<TdfTpEvento> Eventos[] = {
-    {evNaoMapeado, "-99999"},   {evCancelamento, "110111"},    {evEncerramento, "110112"},
-    {evInclusaoCondutor, "110114"}, {evCodigo110115, "110115"}, {evCodigo110116, "110116"},
-    {evEncerramentoFisco, "310112"}, {evRegistroPassagemBRId, "510620"},
-    {evCodigo110117, "110117"}, {evCodigo110118, "110118"}};
+    {evNaoMapeado, "-99999"},        {evCancelamento, "110111"},         {evEncerramento, "110112"},
+    {evInclusaoCondutor, "110114"},  {evCodigo110115, "110115"},         {evCodigo110116, "110116"},
+    {evEncerramentoFisco, "310112"}, {evRegistroPassagemBRId, "510620"}, {evCodigo110117, "110117"},
+    {evCodigo110118, "110118"}};
 
 }  // namespace
 
@@ -99,8 +102,8 @@ KV_CONVERSOES(TipoAntecipacaoMDFe, TTipoAntecipacaoMDFe, TiposAntecipacao)
 KV_CONVERSOES(ServicoMDFe, TServicoMDFe, Servicos)
 
 std::string DescreveResponsavelSeguroMDFe(TResponsavelSeguroMDFe Valor) {
-  return ConverteEnumeradoEmTexto(Valor, ResponsaveisSeguro, &TLinhaComDescricao<
-                                  TResponsavelSeguroMDFe>::Descricao);
+  return ConverteEnumeradoEmTexto(Valor, ResponsaveisSeguro,
+                                  &TLinhaComDescricao<TResponsavelSeguroMDFe>::Descricao);
 }
 
 TSchemaMDFe ConverteServicoMDFeEmSchema(TServicoMDFe Valor) {

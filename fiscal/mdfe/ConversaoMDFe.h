@@ -12,14 +12,35 @@
 enum TVersaoMDFe : uint8_t { ve100, ve300 };
 
 enum TSchemaMDFe : uint8_t {
-  schErro, schMDFe, schEventoMDFe, schconsReciMDFe, schconsSitMDFe, schconsStatServMDFe,
-  schmdfeModalAereo, schmdfeModalAquaviario, schmdfeModalFerroviario, schmdfeModalRodoviario,
-  schevCancMDFe, schevEncMDFe, schevIncCondutorMDFe, schdistDFeInt, schconsMDFeNaoEnc,
-  schevInclusaoDFeMDFe, schevPagtoOperMDFe, schevConfirmaServMDFe, schevAlteracaoPagtoServMDFe
+  schErro,
+  schMDFe,
+  schEventoMDFe,
+  schconsReciMDFe,
+  schconsSitMDFe,
+  schconsStatServMDFe,
+  schmdfeModalAereo,
+  schmdfeModalAquaviario,
+  schmdfeModalFerroviario,
+  schmdfeModalRodoviario,
+  schevCancMDFe,
+  schevEncMDFe,
+  schevIncCondutorMDFe,
+  schdistDFeInt,
+  schconsMDFeNaoEnc,
+  schevInclusaoDFeMDFe,
+  schevPagtoOperMDFe,
+  schevConfirmaServMDFe,
+  schevAlteracaoPagtoServMDFe
 };
 
 enum TServicoMDFe : uint8_t {
-  smRecepcao, smRetRecepcao, smConsulta, smStatusServico, smEvento, smConsNaoEnc, smDistDFe,
+  smRecepcao,
+  smRetRecepcao,
+  smConsulta,
+  smStatusServico,
+  smEvento,
+  smConsNaoEnc,
+  smDistDFe,
   smRecepcaoSinc
 };
 
@@ -28,21 +49,35 @@ enum TModalTransporteMDFe : uint8_t { mtRodoviario, mtAereo, mtAquaviario, mtFer
 enum TTipoTransportadorMDFe : uint8_t { ttrNenhum, ttrETC, ttrTAC, ttrCTC };
 enum TResponsavelSeguroMDFe : uint8_t { rsgEmitente, rsgTomadorServico };
 enum TTipoCargaMDFe : uint8_t {
-  tcgGranelSolido, tcgGranelLiquido, tcgFrigorificada, tcgConteinerizada, tcgCargaGeral,
-  tcgNeogranel, tcgPerigosaGranelSolido, tcgPerigosaGranelLiquido, tcgPerigosaFrigorificada,
-  tcgPerigosaConteinerizada, tcgPerigosaCargaGeral
+  tcgGranelSolido,
+  tcgGranelLiquido,
+  tcgFrigorificada,
+  tcgConteinerizada,
+  tcgCargaGeral,
+  tcgNeogranel,
+  tcgPerigosaGranelSolido,
+  tcgPerigosaGranelLiquido,
+  tcgPerigosaFrigorificada,
+  tcgPerigosaConteinerizada,
+  tcgPerigosaCargaGeral
 };
 enum TIndicadorPagamentoMDFe : uint8_t { ipgVista, ipgPrazo };
 enum TTipoComponenteMDFe : uint8_t { tcpValePedagio, tcpImpostos, tcpDespesas, tcpOutros };
 enum TIndicadorAltoDesempenhoMDFe : uint8_t { iadSim, iadNao };
 enum TTipoValePedagioMDFe : uint8_t { tvpTag, tvpCupom, tvpCartao };
 enum TCategoriaCombinacaoVeicularMDFe : uint8_t {
-  ccv2Eixos, ccv3Eixos, ccv4Eixos, ccv5Eixos, ccv6Eixos, ccv7Eixos, ccv8Eixos, ccv9Eixos,
-  ccv10Eixos, ccvAcima10Eixos
+  ccv2Eixos,
+  ccv3Eixos,
+  ccv4Eixos,
+  ccv5Eixos,
+  ccv6Eixos,
+  ccv7Eixos,
+  ccv8Eixos,
+  ccv9Eixos,
+  ccv10Eixos,
+  ccvAcima10Eixos
 };
-enum TTipoAntecipacaoMDFe : uint8_t {
-  tanNenhum, tanNaoPermite, tanPermite, tanPermiteConfirmacao
-};
+enum TTipoAntecipacaoMDFe : uint8_t { tanNenhum, tanNaoPermite, tanPermite, tanPermiteConfirmacao };
 
 std::string ConverteTipoEmitenteMDFeEmTexto(TTipoEmitenteMDFe Valor);
 TTipoEmitenteMDFe ConverteTextoEmTipoEmitenteMDFe(bool& Ok, std::string_view Texto);
@@ -66,7 +101,7 @@ TTipoValePedagioMDFe ConverteTextoEmTipoValePedagioMDFe(bool& Ok, std::string_vi
 // and "09" are no category).
 std::string ConverteCategoriaCombinacaoMDFeEmTexto(TCategoriaCombinacaoVeicularMDFe Valor);
 TCategoriaCombinacaoVeicularMDFe ConverteTextoEmCategoriaCombinacaoMDFe(bool& Ok,
-                                                                       std::string_view Texto);
+                                                                        std::string_view Texto);
 std::string ConverteTipoAntecipacaoMDFeEmTexto(TTipoAntecipacaoMDFe Valor);
 TTipoAntecipacaoMDFe ConverteTextoEmTipoAntecipacaoMDFe(bool& Ok, std::string_view Texto);
 // The service names of the services table ("MDFeRecepcao" ...).

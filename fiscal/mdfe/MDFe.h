@@ -14,7 +14,7 @@
 #include "platform/base/DataHora.h"
 
 class TinfMDFe {
-public:
+ public:
   std::string ID;  // "MDFe" + the access key (attribute Id); the writer sets it
   double Versao = 0;
 
@@ -461,7 +461,7 @@ struct TprodPred {
 };
 
 class TMDFe {
-public:
+ public:
   TinfMDFe infMDFe;
   TIde ide;
   Temit emit;

@@ -18,9 +18,10 @@ TMDFeW::TMDFeW(TMDFe& Documento) : MDFe(Documento) {
 
 void TMDFeW::MontaChave() {
   const TIde& Ide = MDFe.ide;
-  FChaveAcesso = MontaChaveAcesso(Ide.cUF, MDFe.emit.CNPJCPF, Ide.serie, Ide.dhEmi, Ide.nMDF,
-                                  static_cast<int>(LeInteiro64(ConverteTipoEmissaoEmTexto(Ide.tpEmis))),
-                                  Ide.cMDF, static_cast<int>(TentaLeInteiro64(Ide.mod).value_or(0)));
+  FChaveAcesso =
+      MontaChaveAcesso(Ide.cUF, MDFe.emit.CNPJCPF, Ide.serie, Ide.dhEmi, Ide.nMDF,
+                       static_cast<int>(LeInteiro64(ConverteTipoEmissaoEmTexto(Ide.tpEmis))),
+                       Ide.cMDF, static_cast<int>(TentaLeInteiro64(Ide.mod).value_or(0)));
   MDFe.infMDFe.ID = "MDFe" + FChaveAcesso;
   MDFe.ide.cDV = ExtraiDigitoDaChave(FChaveAcesso);
   MDFe.ide.cMDF = ExtraiCodigoNumericoDaChave(FChaveAcesso);
@@ -53,8 +54,8 @@ bool TMDFeW::GeraXml() {
                          "#MDFe" + SomenteDigitos(MDFe.infMDFe.ID));
   Gerador.GravaGrupo("/MDFe");
   if (Processado) {
-    Gerador.GravaTexto(MDFe.procMDFe.ProtocoloDosCampos(MDFe.infMDFe.TextoVersao(), Layout300(),
-                                                        MDFe.ide.cUF));
+    Gerador.GravaTexto(
+        MDFe.procMDFe.ProtocoloDosCampos(MDFe.infMDFe.TextoVersao(), Layout300(), MDFe.ide.cUF));
     Gerador.GravaGrupo("/mdfeProc");
   }
   Gerador.FinalizaLayoutTxt(MDFe.infMDFe.ID);
@@ -109,9 +110,9 @@ void TMDFeW::GeraChave(std::string_view Id, std::string_view Tag, const std::str
 void TMDFeW::AlertaOcorrencias(size_t Quantidade, size_t Maximo, std::string_view Id,
                                std::string_view Tag, std::string_view Descricao) {
   if (Quantidade <= Maximo) return;
-  Gerador.RegistraAlerta(Id, Tag, Descricao,
-                         "Número de ocorrências maior que o máximo permitido - Máximo " +
-                             std::to_string(Maximo));
+  Gerador.RegistraAlerta(
+      Id, Tag, Descricao,
+      "Número de ocorrências maior que o máximo permitido - Máximo " + std::to_string(Maximo));
 }
 
 void TMDFeW::GeraIde() {
@@ -120,16 +121,14 @@ void TMDFeW::GeraIde() {
   Gerador.GravaCampo(ctInteiro, "#005", "cUF", 2, 2, 1, Ide.cUF,
                      "Código do UF (Unidade da Federação)");
   if (!VerificaCodigoUf(Ide.cUF))
-    Gerador.RegistraAlerta("#005", "cUF", "Código do UF (Unidade da Federação)",
-                           ConteudoInvalido);
+    Gerador.RegistraAlerta("#005", "cUF", "Código do UF (Unidade da Federação)", ConteudoInvalido);
   Gerador.GravaCampo(ctTexto, "#006", "tpAmb", 1, 1, 1, ConverteTipoAmbienteEmTexto(Ide.tpAmb),
                      "Identificação do Ambiente");
   Gerador.GravaCampo(ctTexto, "#007", "tpEmit", 1, 1, 1,
                      ConverteTipoEmitenteMDFeEmTexto(Ide.tpEmit), "Tipo do Emitente");
   if (Layout300() && Ide.tpTransp != ttrNenhum)
     Gerador.GravaCampo(ctTexto, "#007", "tpTransp", 1, 1, 0,
-                       ConverteTipoTransportadorMDFeEmTexto(Ide.tpTransp),
-                       "Tipo de Transportador");
+                       ConverteTipoTransportadorMDFeEmTexto(Ide.tpTransp), "Tipo de Transportador");
   Gerador.GravaCampo(ctInteiro, "#008", "mod", 2, 2, 1, TentaLeInteiro64(Ide.mod).value_or(0),
                      "Modelo");
   Gerador.GravaCampo(ctInteiro, "#009", "serie", 1, 3, 1, Ide.serie, "Série do Documento Fiscal");
@@ -152,7 +151,7 @@ void TMDFeW::GeraIde() {
   GeraInfPercurso();
   if (Ide.dhIniViagem > 0)
     GeraDataHora("#024a", "dhIniViagem", 0, Ide.dhIniViagem,
-                  "Data e Hora previstas de Inicio da Viagem");
+                 "Data e Hora previstas de Inicio da Viagem");
   if (MDFe.infMDFe.Versao >= 3) {
     if (Ide.indCanalVerde == inSim)
       Gerador.GravaCampo(ctTexto, "#027", "indCanalVerde", 1, 1, 0, "1",
@@ -275,8 +274,7 @@ void TMDFeW::GeraInfDoc() {
                            "Série do Documento Fiscal");
         Gerador.GravaCampo(ctInteiro, "#054", "subser", 1, 2, 1, CT.subser, "Subsérie do CT");
         Gerador.GravaCampo(ctData, "#055", "dEmi", 10, 10, 1, CT.dEmi, "Data de emissão");
-        Gerador.GravaCampo(ctDecimal2, "#056", "vCarga", 1, 15, 1, CT.vCarga,
-                           "Valor do documento");
+        Gerador.GravaCampo(ctDecimal2, "#056", "vCarga", 1, 15, 1, CT.vCarga, "Valor do documento");
         GeraInfUnidTransp(CT.infUnidTransp);
         Gerador.GravaGrupo("/infCT");
       }
@@ -362,12 +360,10 @@ void TMDFeW::GeraInfUnidTransp(const TinfUnidTranspCTeCollection& Unidades) {
                            Carga.lacUnidCarga.PegaItem(L).nLacre, "Número dos Lacres");
         Gerador.GravaGrupo("/lacUnidCarga");
       }
-      Gerador.GravaCampo(ctDecimal2, "#061", "qtdRat", 1, 5, 0, Carga.qtdRat,
-                         "Quantidade Rateada");
+      Gerador.GravaCampo(ctDecimal2, "#061", "qtdRat", 1, 5, 0, Carga.qtdRat, "Quantidade Rateada");
       Gerador.GravaGrupo("/infUnidCarga");
     }
-    Gerador.GravaCampo(ctDecimal2, "#062", "qtdRat", 1, 5, 0, Unidade.qtdRat,
-                       "Quantidade Rateada");
+    Gerador.GravaCampo(ctDecimal2, "#062", "qtdRat", 1, 5, 0, Unidade.qtdRat, "Quantidade Rateada");
     Gerador.GravaGrupo("/infUnidTransp");
   }
 }
@@ -399,7 +395,8 @@ void TMDFeW::GeraSeg() {
     Gerador.GravaCampo(ctTexto, "#120", "respSeg", 1, 1, 1,
                        ConverteResponsavelSeguroMDFeEmTexto(Seg.respSeg),
                        "Responsável pelo Seguro");
-    if (Seg.respSeg == rsgTomadorServico) Gerador.GravaCnpjCpf("#121", "#122", Seg.CNPJCPF, false, true);
+    if (Seg.respSeg == rsgTomadorServico)
+      Gerador.GravaCnpjCpf("#121", "#122", Seg.CNPJCPF, false, true);
     Gerador.GravaGrupo("/infResp");
     if (MDFe.ide.tpEmit == tmePrestadorServico || MDFe.ide.tpEmit == tmeCTeGlobalizado ||
         (!Seg.xSeg.empty() && !Seg.CNPJ.empty())) {

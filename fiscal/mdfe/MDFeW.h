@@ -23,14 +23,14 @@ class TColecao;
 
 // The options of the MDF-e writer (not those of the engine).
 class TGeradorOpcoesMDFe {
-public:
+ public:
   bool NormatizarMunicipios = false;  // the issuer's municipality completed from the IBGE table
   TdfTagAssinatura GerarTagAssinatura = taSomenteSeAssinada;
   std::string PathArquivoMunicipios;  // folder of the IBGE table cache
 };
 
 class TMDFeW {
-public:
+ public:
   explicit TMDFeW(TMDFe& MDFe);
 
   TGerador Gerador;
@@ -75,13 +75,13 @@ public:
   void GeraAquav();
   void GeraFerrov();
 
-private:
+ private:
   bool Layout300() const { return VersaoDF == ve300; }
   void MontaChave();
-  void GeraDataHora(std::string_view Id, std::string_view Tag, int16_t Ocorrencias,
-                    double DataHora, std::string_view Descricao);
-  void GeraUf(std::string_view Id, std::string_view Tag, int16_t Ocorrencias,
-              const std::string& UF, std::string_view Descricao);
+  void GeraDataHora(std::string_view Id, std::string_view Tag, int16_t Ocorrencias, double DataHora,
+                    std::string_view Descricao);
+  void GeraUf(std::string_view Id, std::string_view Tag, int16_t Ocorrencias, const std::string& UF,
+              std::string_view Descricao);
   void GeraChave(std::string_view Id, std::string_view Tag, const std::string& Chave,
                  std::string_view Descricao);
   void GeraInfUnidTransp(const TColecao<TinfUnidTranspCollectionItem>& Unidades);

@@ -15,9 +15,8 @@ std::string Id(int Numero) { return "#" + std::to_string(Numero); }
 }  // namespace
 
 void TMDFeW::GeraInfModal() {
-  Gerador.GravaGrupo("infModal versaoModal=\"" + ObtemVersaoModalMDFe(VersaoDF, MDFe.ide.modal) +
-                         "\"",
-                     "#041");
+  Gerador.GravaGrupo(
+      "infModal versaoModal=\"" + ObtemVersaoModalMDFe(VersaoDF, MDFe.ide.modal) + "\"", "#041");
   switch (MDFe.ide.modal) {
     case mtRodoviario: GeraRodo(); break;
     case mtAereo: GeraAereo(); break;
@@ -118,8 +117,7 @@ void TMDFeW::GeraInfPag() {
       Gerador.GravaGrupo("/Comp");
     }
     AlertaOcorrencias(Pag.Comp.Quantidade(), 990, "#", "Comp");
-    Gerador.GravaCampo(ctDecimal2, "#", "vContrato", 1, 15, 1, Pag.vContrato,
-                       "Valor do Contrato");
+    Gerador.GravaCampo(ctDecimal2, "#", "vContrato", 1, 15, 1, Pag.vContrato, "Valor do Contrato");
     Gerador.GravaCampo(ctTexto, "#", "indAltoDesemp", 1, 1, 0,
                        ConverteAltoDesempenhoMDFeEmTexto(Pag.indAltoDesemp), "");
     Gerador.GravaCampo(ctTexto, "#", "indPag", 1, 1, 1,
@@ -254,8 +252,7 @@ void TMDFeW::GeraVeicReboque() {
   for (size_t I = 0; I < Lista.Quantidade(); ++I) {
     const TveicReboqueCollectionItem& Reboque = Lista.PegaItem(I);
     Gerador.GravaGrupo("veicReboque", "#24");
-    Gerador.GravaCampo(ctTexto, "#25", "cInt", 1, 10, 0, Reboque.cInt,
-                       "Código interno do veículo");
+    Gerador.GravaCampo(ctTexto, "#25", "cInt", 1, 10, 0, Reboque.cInt, "Código interno do veículo");
     Gerador.GravaCampo(ctTexto, "#26", "placa", 1, 7, 1, Reboque.placa, "Placa do Veículo");
     Gerador.GravaCampo(ctTexto, "#26a", "RENAVAM", 9, 11, 0, Reboque.RENAVAM, "RENAVAM");
     Gerador.GravaCampo(ctInteiro, "#27", "tara", 1, 6, 1, Reboque.tara, "Tara em KG");
@@ -362,8 +359,8 @@ void TMDFeW::GeraAquav() {
     for (size_t I = 0; I < Aquav.infUnidTranspVazia.Quantidade(); ++I) {
       const auto& Unidade = Aquav.infUnidTranspVazia.PegaItem(I);
       Gerador.GravaGrupo("infUnidTranspVazia", "#022");
-      Gerador.GravaCampo(ctTexto, "#023", "idUnidTranspVazia", 1, 20, 1,
-                         Unidade.idUnidTranspVazia, "Identificação da Unidade de Transporte");
+      Gerador.GravaCampo(ctTexto, "#023", "idUnidTranspVazia", 1, 20, 1, Unidade.idUnidTranspVazia,
+                         "Identificação da Unidade de Transporte");
       Gerador.GravaCampo(ctTexto, "#024", "tpUnidTranspVazia", 1, 1, 1,
                          ConverteTpUnidTranspEmTexto(Unidade.tpUnidTranspVazia),
                          "Tipo de Unidade de Transporte");

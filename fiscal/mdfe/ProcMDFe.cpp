@@ -68,14 +68,14 @@ void TProcMDFe::PreparaTextos() {
 
 std::string TProcMDFe::ProtocoloDosCampos(std::string_view AtributoVersao, bool ComFuso,
                                           int CodigoUf) const {
-  const std::string Recebimento = ComFuso ? FormataDataHoraUtcPorCodigoUf(CodigoUf, dhRecbto)
-                                            : FormataDataHoraXml(dhRecbto);
-  std::string Protocolo =
-      "<protMDFe " + std::string(AtributoVersao) + "><infProt>" +
-      Elemento("tpAmb", ConverteTipoAmbienteEmTexto(tpAmb)) + Elemento("verAplic", verAplic) +
-      Elemento("chMDFe", chMDFe) + Elemento("dhRecbto", Recebimento) + Elemento("nProt", nProt) +
-      Elemento("digVal", digVal) + Elemento("cStat", std::to_string(cStat)) +
-      Elemento("xMotivo", xMotivo) + "</infProt>";
+  const std::string Recebimento =
+      ComFuso ? FormataDataHoraUtcPorCodigoUf(CodigoUf, dhRecbto) : FormataDataHoraXml(dhRecbto);
+  std::string Protocolo = "<protMDFe " + std::string(AtributoVersao) + "><infProt>" +
+                          Elemento("tpAmb", ConverteTipoAmbienteEmTexto(tpAmb)) +
+                          Elemento("verAplic", verAplic) + Elemento("chMDFe", chMDFe) +
+                          Elemento("dhRecbto", Recebimento) + Elemento("nProt", nProt) +
+                          Elemento("digVal", digVal) + Elemento("cStat", std::to_string(cStat)) +
+                          Elemento("xMotivo", xMotivo) + "</infProt>";
   if (cMsg > 0 || !xMsg.empty())
     Protocolo += "<infFisco>" + Elemento("cMsg", std::to_string(cMsg)) + Elemento("xMsg", xMsg) +
                  "</infFisco>";
@@ -119,10 +119,10 @@ std::string TProcMDFe::ProtocoloDaSituacao() {
                                                  : TextoEntre(Texto, "<infProt", "</infProt>");
   std::string Protocolo = "<protMDFe " + AtributoVersao(Versao) + "><infProt>" +
                           ExtraiTagCompleta("tpAmb", Texto) + ExtraiTagCompleta("verAplic", Texto) +
-                          ExtraiTagCompleta("chMDFe", Texto) + ExtraiTagCompleta("dhRecbto", Parte) +
-                          ExtraiTagCompleta("nProt", Parte) + ExtraiTagCompleta("digVal", Texto) +
-                          ExtraiTagCompleta("cStat", Texto) + ExtraiTagCompleta("xMotivo", Texto) +
-                          "</infProt>";
+                          ExtraiTagCompleta("chMDFe", Texto) +
+                          ExtraiTagCompleta("dhRecbto", Parte) + ExtraiTagCompleta("nProt", Parte) +
+                          ExtraiTagCompleta("digVal", Texto) + ExtraiTagCompleta("cStat", Texto) +
+                          ExtraiTagCompleta("xMotivo", Texto) + "</infProt>";
   if (!TextoEntre(Texto, "<cMsg>", "</cMsg>").empty())
     Protocolo += "<infFisco>" + ExtraiTagCompleta("cMsg", Texto) +
                  ExtraiTagCompleta("xMsg", Texto) + "</infFisco>";

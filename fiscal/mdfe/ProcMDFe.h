@@ -16,7 +16,7 @@
 inline constexpr std::string_view NamespaceMDFe = "http://www.portalfiscal.inf.br/mdfe";
 
 class TProcMDFe {
-public:
+ public:
   TGerador Gerador;  // the processed document and the alerts
   std::string CaminhoMDFe;
   std::string CaminhoRetornoRecibo;    // a stored "retConsReciMDFe" with "protMDFe" groups
@@ -44,10 +44,9 @@ public:
   // The "protMDFe" of the fields, its versao attribute AtributoVersao (as
   // versao="3.00"). With ComFuso dhRecbto carries the UTC offset of the
   // state of CodigoUf. Values are escaped.
-  std::string ProtocoloDosCampos(std::string_view AtributoVersao, bool ComFuso,
-                                 int CodigoUf) const;
+  std::string ProtocoloDosCampos(std::string_view AtributoVersao, bool ComFuso, int CodigoUf) const;
 
-private:
+ private:
   void PreparaTextos();
   std::string ProtocoloDoRecibo();
   std::string ProtocoloDaSituacao();

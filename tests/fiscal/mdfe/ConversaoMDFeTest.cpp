@@ -1,9 +1,9 @@
-#include "fiscal/mdfe/ConversaoMDFe.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "fiscal/mdfe/ConversaoMDFe.h"
 
 namespace {
 
@@ -42,14 +42,18 @@ TEST(ConversaoMDFe, ListasNosDoisSentidos) {
   ConfereIdaEVolta<TResponsavelSeguroMDFe>({{rsgEmitente, "1"}, {rsgTomadorServico, "2"}},
                                            ConverteResponsavelSeguroMDFeEmTexto,
                                            ConverteTextoEmResponsavelSeguroMDFe);
-  ConfereIdaEVolta<TTipoCargaMDFe>(
-      {{tcgGranelSolido, "01"},          {tcgGranelLiquido, "02"},
-       {tcgFrigorificada, "03"},         {tcgConteinerizada, "04"},
-       {tcgCargaGeral, "05"},            {tcgNeogranel, "06"},
-       {tcgPerigosaGranelSolido, "07"},  {tcgPerigosaGranelLiquido, "08"},
-       {tcgPerigosaFrigorificada, "09"}, {tcgPerigosaConteinerizada, "10"},
-       {tcgPerigosaCargaGeral, "11"}},
-      ConverteTipoCargaMDFeEmTexto, ConverteTextoEmTipoCargaMDFe);
+  ConfereIdaEVolta<TTipoCargaMDFe>({{tcgGranelSolido, "01"},
+                                    {tcgGranelLiquido, "02"},
+                                    {tcgFrigorificada, "03"},
+                                    {tcgConteinerizada, "04"},
+                                    {tcgCargaGeral, "05"},
+                                    {tcgNeogranel, "06"},
+                                    {tcgPerigosaGranelSolido, "07"},
+                                    {tcgPerigosaGranelLiquido, "08"},
+                                    {tcgPerigosaFrigorificada, "09"},
+                                    {tcgPerigosaConteinerizada, "10"},
+                                    {tcgPerigosaCargaGeral, "11"}},
+                                   ConverteTipoCargaMDFeEmTexto, ConverteTextoEmTipoCargaMDFe);
   ConfereIdaEVolta<TIndicadorPagamentoMDFe>({{ipgVista, "0"}, {ipgPrazo, "1"}},
                                             ConverteIndicadorPagamentoMDFeEmTexto,
                                             ConverteTextoEmIndicadorPagamentoMDFe);
@@ -62,24 +66,30 @@ TEST(ConversaoMDFe, ListasNosDoisSentidos) {
   ConfereIdaEVolta<TTipoValePedagioMDFe>({{tvpTag, "01"}, {tvpCupom, "02"}, {tvpCartao, "03"}},
                                          ConverteTipoValePedagioMDFeEmTexto,
                                          ConverteTextoEmTipoValePedagioMDFe);
-  ConfereIdaEVolta<TCategoriaCombinacaoVeicularMDFe>(
-      {{ccv2Eixos, "02"}, {ccv3Eixos, "04"},  {ccv4Eixos, "06"},  {ccv5Eixos, "07"},
-       {ccv6Eixos, "08"}, {ccv7Eixos, "10"},  {ccv8Eixos, "11"},  {ccv9Eixos, "12"},
-       {ccv10Eixos, "13"}, {ccvAcima10Eixos, "14"}},
-      ConverteCategoriaCombinacaoMDFeEmTexto, ConverteTextoEmCategoriaCombinacaoMDFe);
+  ConfereIdaEVolta<TCategoriaCombinacaoVeicularMDFe>({{ccv2Eixos, "02"},
+                                                      {ccv3Eixos, "04"},
+                                                      {ccv4Eixos, "06"},
+                                                      {ccv5Eixos, "07"},
+                                                      {ccv6Eixos, "08"},
+                                                      {ccv7Eixos, "10"},
+                                                      {ccv8Eixos, "11"},
+                                                      {ccv9Eixos, "12"},
+                                                      {ccv10Eixos, "13"},
+                                                      {ccvAcima10Eixos, "14"}},
+                                                     ConverteCategoriaCombinacaoMDFeEmTexto,
+                                                     ConverteTextoEmCategoriaCombinacaoMDFe);
   ConfereIdaEVolta<TTipoAntecipacaoMDFe>(
       {{tanNenhum, ""}, {tanNaoPermite, "0"}, {tanPermite, "1"}, {tanPermiteConfirmacao, "2"}},
       ConverteTipoAntecipacaoMDFeEmTexto, ConverteTextoEmTipoAntecipacaoMDFe);
-  ConfereIdaEVolta<TServicoMDFe>(
-      {{smRecepcao, "MDFeRecepcao"},
-       {smRetRecepcao, "MDFeRetRecepcao"},
-       {smConsulta, "MDFeConsultaProtocolo"},
-       {smStatusServico, "MDFeStatusServico"},
-       {smEvento, "RecepcaoEvento"},
-       {smConsNaoEnc, "MDFeConsNaoEnc"},
-       {smDistDFe, "MDFeDistDFeInt"},
-       {smRecepcaoSinc, "MDFeRecepcaoSinc"}},
-      ConverteServicoMDFeEmTexto, ConverteTextoEmServicoMDFe);
+  ConfereIdaEVolta<TServicoMDFe>({{smRecepcao, "MDFeRecepcao"},
+                                  {smRetRecepcao, "MDFeRetRecepcao"},
+                                  {smConsulta, "MDFeConsultaProtocolo"},
+                                  {smStatusServico, "MDFeStatusServico"},
+                                  {smEvento, "RecepcaoEvento"},
+                                  {smConsNaoEnc, "MDFeConsNaoEnc"},
+                                  {smDistDFe, "MDFeDistDFeInt"},
+                                  {smRecepcaoSinc, "MDFeRecepcaoSinc"}},
+                                 ConverteServicoMDFeEmTexto, ConverteTextoEmServicoMDFe);
 }
 
 TEST(ConversaoMDFe, TextoForaDaListaDaOPrimeiroMembroSemOk) {
@@ -152,11 +162,11 @@ TEST(ConversaoMDFe, EventosRegistradosSobMDFe) {
     const char* Codigo;
     TdfTpEvento Evento;
   } Casos[] = {
-      {"-99999", evNaoMapeado},          {"110111", evCancelamento},
-      {"110112", evEncerramento},        {"110114", evInclusaoCondutor},
-      {"110115", evCodigo110115},        {"110116", evCodigo110116},
-      {"310112", evEncerramentoFisco},   {"510620", evRegistroPassagemBRId},
-      {"110117", evCodigo110117},        {"110118", evCodigo110118},
+      {"-99999", evNaoMapeado},        {"110111", evCancelamento},
+      {"110112", evEncerramento},      {"110114", evInclusaoCondutor},
+      {"110115", evCodigo110115},      {"110116", evCodigo110116},
+      {"310112", evEncerramentoFisco}, {"510620", evRegistroPassagemBRId},
+      {"110117", evCodigo110117},      {"110118", evCodigo110118},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Codigo);

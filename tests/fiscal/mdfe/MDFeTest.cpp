@@ -1,6 +1,6 @@
-#include "fiscal/mdfe/MDFe.h"
-
 #include <gtest/gtest.h>
+
+#include "fiscal/mdfe/MDFe.h"
 
 TEST(MDFe, TextoVersao) {
   TinfMDFe Inf;
@@ -17,17 +17,26 @@ TEST(MDFe, NovoTemGruposEListasVazias) {
   EXPECT_EQ(MDFe.ide.indCarregaPosterior, inNao);
   EXPECT_EQ(MDFe.ide.tpTransp, ttrNenhum);
   EXPECT_EQ(MDFe.ide.dhEmi, 0);
-  for (size_t Quantidade :
-       {MDFe.ide.infMunCarrega.Quantidade(), MDFe.ide.infPercurso.Quantidade(),
-        MDFe.rodo.infANTT.infCIOT.Quantidade(), MDFe.rodo.infANTT.infContratante.Quantidade(),
-        MDFe.rodo.infANTT.valePed.disp.Quantidade(), MDFe.rodo.infANTT.infPag.Quantidade(),
-        MDFe.rodo.veicTracao.condutor.Quantidade(), MDFe.rodo.veicReboque.Quantidade(),
-        MDFe.rodo.valePed.disp.Quantidade(), MDFe.rodo.lacRodo.Quantidade(),
-        MDFe.aquav.infTermCarreg.Quantidade(), MDFe.aquav.infTermDescarreg.Quantidade(),
-        MDFe.aquav.infEmbComb.Quantidade(), MDFe.aquav.infUnidCargaVazia.Quantidade(),
-        MDFe.aquav.infUnidTranspVazia.Quantidade(), MDFe.ferrov.vag.Quantidade(),
-        MDFe.infDoc.infMunDescarga.Quantidade(), MDFe.seg.Quantidade(),
-        MDFe.lacres.Quantidade(), MDFe.autXML.Quantidade()})
+  for (size_t Quantidade : {MDFe.ide.infMunCarrega.Quantidade(),
+                            MDFe.ide.infPercurso.Quantidade(),
+                            MDFe.rodo.infANTT.infCIOT.Quantidade(),
+                            MDFe.rodo.infANTT.infContratante.Quantidade(),
+                            MDFe.rodo.infANTT.valePed.disp.Quantidade(),
+                            MDFe.rodo.infANTT.infPag.Quantidade(),
+                            MDFe.rodo.veicTracao.condutor.Quantidade(),
+                            MDFe.rodo.veicReboque.Quantidade(),
+                            MDFe.rodo.valePed.disp.Quantidade(),
+                            MDFe.rodo.lacRodo.Quantidade(),
+                            MDFe.aquav.infTermCarreg.Quantidade(),
+                            MDFe.aquav.infTermDescarreg.Quantidade(),
+                            MDFe.aquav.infEmbComb.Quantidade(),
+                            MDFe.aquav.infUnidCargaVazia.Quantidade(),
+                            MDFe.aquav.infUnidTranspVazia.Quantidade(),
+                            MDFe.ferrov.vag.Quantidade(),
+                            MDFe.infDoc.infMunDescarga.Quantidade(),
+                            MDFe.seg.Quantidade(),
+                            MDFe.lacres.Quantidade(),
+                            MDFe.autXML.Quantidade()})
     EXPECT_EQ(Quantidade, 0u);
   EXPECT_TRUE(MDFe.procMDFe.nProt.empty());
   EXPECT_TRUE(MDFe.Signature.DigestValue.empty());

@@ -1,5 +1,3 @@
-#include "fiscal/mdfe/MDFeW.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/mdfe/MDFe.h"
+#include "fiscal/mdfe/MDFeW.h"
 #include "platform/base/Texto.h"
 #include "platform/xml/DocumentoXml.h"
 #include "tests/comum/CertificadosTeste.h"
@@ -282,11 +281,11 @@ TEST(MDFeW, ModaisAssinadosValidamNosEsquemas) {
     const fs::path Arquivo = CertificadosTeste().Pasta() / "mdfe-assinado.xml";
     GravaArquivo(Arquivo, Assinado);
     std::string Saida;
-    EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infMDFe",
-                               "--trusted-pem", CertificadosTeste().CA().string(),
-                               Arquivo.string()},
-                              &Saida),
-              0)
+    EXPECT_EQ(
+        ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infMDFe", "--trusted-pem",
+                         CertificadosTeste().CA().string(), Arquivo.string()},
+                        &Saida),
+        0)
         << Saida;
 
     CopiaAssinatura(Assinado, MDFe.Signature);
@@ -315,7 +314,8 @@ TEST(MDFeW, RodoviarioGrupoAGrupo) {
            "<disp><CNPJForn>11222333000181</CNPJForn><CPFPg>11144477735</CPFPg>"
            "<nCompra>998877</nCompra><vValePed>45.90</vValePed><tpValePed>01</tpValePed></disp>",
            "<disp><CNPJForn>11222333000181</CNPJForn><CNPJPg>12345678000195</CNPJPg>"
-           "<vValePed>12.00</vValePed><tpValePed>01</tpValePed></disp><categCombVeic>07</categCombVeic>"
+           "<vValePed>12.00</vValePed><tpValePed>01</tpValePed></disp><categCombVeic>07</"
+           "categCombVeic>"
            "</valePed>",
            "<infContrato><NroContrato>CT-2024-1</NroContrato>"
            "<vContratoGlobal>50000.00</vContratoGlobal></infContrato>",
@@ -393,7 +393,7 @@ TEST(MDFeW, MunicipioDoEmitenteCompletadoPeloIbge) {
   } Casos[] = {
       {"código pelo nome", 0, "Campinas", "SP",
        "<cMun>3509502</cMun><xMun>Campinas</xMun><CEP>01001000</CEP><UF>SP</UF>"},
-      {"nome pelo código", 3304557, "", "", 
+      {"nome pelo código", 3304557, "", "",
        "<cMun>3304557</cMun><xMun>Rio de Janeiro</xMun><CEP>01001000</CEP><UF>RJ</UF>"},
   };
   FusoDosEstados Fuso;
@@ -430,8 +430,9 @@ TEST(MDFeW, CodigoNumericoDaChave) {
   EXPECT_NE(MDFe.ide.cMDF, 0);
   EXPECT_EQ(PreencheComZerosAEsquerda(MDFe.ide.cMDF, 8), Chave.substr(35, 8));
   EXPECT_EQ(MDFe.ide.cDV, Chave.back() - '0');
-  EXPECT_TRUE(Contem(Escritor.Gerador.ArquivoFormatoXML,
-                     "<cMDF>" + Chave.substr(35, 8) + "</cMDF><cDV>" + Chave.substr(43) + "</cDV>"));
+  EXPECT_TRUE(
+      Contem(Escritor.Gerador.ArquivoFormatoXML,
+             "<cMDF>" + Chave.substr(35, 8) + "</cMDF><cDV>" + Chave.substr(43) + "</cDV>"));
   const int32_t Sorteado = MDFe.ide.cMDF;
   Escritor.GeraXml();
   EXPECT_EQ(MDFe.ide.cMDF, Sorteado);
@@ -450,11 +451,13 @@ TEST(MDFeW, CasosDeBorda) {
       {"51 municípios de carregamento",
        [](TMDFe& M) {
          Aereo(M);
-         for (int I = 0; I < 50; ++I) M.ide.infMunCarrega.CriaItem() = M.ide.infMunCarrega.PegaItem(0);
+         for (int I = 0; I < 50; ++I)
+           M.ide.infMunCarrega.CriaItem() = M.ide.infMunCarrega.PegaItem(0);
        },
        {},
        {},
-       {"ID:#020/infMunCarrega() - Número de ocorrências maior que o máximo permitido - Máximo 50."}},
+       {"ID:#020/infMunCarrega() - Número de ocorrências maior que o máximo permitido - Máximo "
+        "50."}},
       {"quatro reboques",
        [](TMDFe& M) {
          Rodoviario(M);
@@ -570,7 +573,8 @@ TEST(MDFeW, CasosDeBorda) {
     for (const auto& A : C.Ausentes) EXPECT_FALSE(Contem(Xml, A)) << A;
     const auto& Lista = Escritor.Gerador.ListaDeAlertas;
     ASSERT_EQ(Lista.size(), C.Alertas.size()) << Junta(Lista);
-    for (size_t I = 0; I < Lista.size(); ++I) EXPECT_TRUE(Contem(Lista[I], C.Alertas[I])) << Lista[I];
+    for (size_t I = 0; I < Lista.size(); ++I)
+      EXPECT_TRUE(Contem(Lista[I], C.Alertas[I])) << Lista[I];
   }
   TMDFe Municipios;
   Aereo(Municipios);
@@ -590,7 +594,8 @@ std::string Leiaute100(const std::string& Chave, const std::string& Modal,
                        const std::string& ModalXml, const std::string& Documentos,
                        const std::string& Totais) {
   return "<MDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infMDFe versao=\"1.00\" "
-         "Id=\"MDFe" + Chave + "\"><ide><cUF>35</cUF><tpAmb>2</tpAmb><tpEmit>" +
+         "Id=\"MDFe" +
+         Chave + "\"><ide><cUF>35</cUF><tpAmb>2</tpAmb><tpEmit>" +
          (Documentos.starts_with("<infCTe>") ? "1" : "2") +
          "</tpEmit><mod>58</mod><serie>1</serie><nMDF>1234</nMDF><cMDF>27182818</cMDF><cDV>" +
          Chave.substr(43) + "</cDV><modal>" + Modal +
@@ -601,9 +606,11 @@ std::string Leiaute100(const std::string& Chave, const std::string& Modal,
          "Ltda</xNome><enderEmit><xLgr>Rua das Flores</xLgr><nro>100</nro><xBairro>Centro"
          "</xBairro><cMun>3550308</cMun><xMun>Sao Paulo</xMun><CEP>01001000</CEP><UF>SP</UF>"
          "<fone>1133334444</fone></enderEmit></emit><infModal versaoModal=\"1.00\">" +
-         ModalXml + "</infModal><infDoc><infMunDescarga><cMunDescarga>4106902</cMunDescarga>"
-         "<xMunDescarga>Curitiba</xMunDescarga>" + Documentos + "</infMunDescarga></infDoc><tot>" +
-         Totais + "<vCarga>15000.50</vCarga><cUnid>01</cUnid><qCarga>1234.5678</qCarga></tot>"
+         ModalXml +
+         "</infModal><infDoc><infMunDescarga><cMunDescarga>4106902</cMunDescarga>"
+         "<xMunDescarga>Curitiba</xMunDescarga>" +
+         Documentos + "</infMunDescarga></infDoc><tot>" + Totais +
+         "<vCarga>15000.50</vCarga><cUnid>01</cUnid><qCarga>1234.5678</qCarga></tot>"
          "</infMDFe></MDFe>";
 }
 
@@ -695,6 +702,7 @@ TEST(MDFeW, ProtocoloEscapadoDaXmlBemFormada) {
   const std::string Xml = Escreve(MDFe);
   EXPECT_NO_THROW(TDocumentoXml{Xml});
   EXPECT_TRUE(Contem(Xml, "<verAplic>SV&amp;RS</verAplic>"));
-  EXPECT_TRUE(Contem(Xml, "<xMotivo>Autorizado &amp; &lt;ok&gt;</xMotivo></infProt><infFisco>"
-                          "<cMsg>0</cMsg><xMsg>Aviso</xMsg></infFisco></protMDFe></mdfeProc>"));
+  EXPECT_TRUE(Contem(Xml,
+                     "<xMotivo>Autorizado &amp; &lt;ok&gt;</xMotivo></infProt><infFisco>"
+                     "<cMsg>0</cMsg><xMsg>Aviso</xMsg></infFisco></protMDFe></mdfeProc>"));
 }

@@ -57,10 +57,9 @@ std::string ChaveValida(const std::string& Modelo, int Numero) {
 }
 
 std::string AssinaManifesto(const std::string& Xml, const std::string& Id) {
-  const TCertificado Certificado = TCertificado::DeArquivoPkcs12(CertificadosTeste().ClientePfx(),
-                                                                 TCertificadosTeste::Senha);
-  return AssinaXml(Xml, MontaElementoAssinatura(Id, true, "", dgstSHA1), "MDFe", "Id",
-                   Certificado);
+  const TCertificado Certificado =
+      TCertificado::DeArquivoPkcs12(CertificadosTeste().ClientePfx(), TCertificadosTeste::Senha);
+  return AssinaXml(Xml, MontaElementoAssinatura(Id, true, "", dgstSHA1), "MDFe", "Id", Certificado);
 }
 
 std::string ValidaMDFe(const std::string& Xml, const std::string& Esquema) {

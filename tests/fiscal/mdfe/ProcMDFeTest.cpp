@@ -1,5 +1,3 @@
-#include "fiscal/mdfe/ProcMDFe.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/mdfe/MDFe.h"
 #include "fiscal/mdfe/MDFeW.h"
+#include "fiscal/mdfe/ProcMDFe.h"
 #include "platform/xml/DocumentoXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/fiscal/mdfe/Manifestos.h"
@@ -97,8 +96,9 @@ TEST(ProcMDFe, DaSituacaoAutorizadaOuCancelada) {
     const std::string Parte = C.Parte;
     const std::string Resposta =
         "<retConsSitMDFe versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>SVRS</verAplic>"
-        "<cStat>" + std::string(C.Status) + "</cStat><xMotivo>Situação</xMotivo><chMDFe>" +
-        M.Chave + "</chMDFe><protMDFe versao=\"3.00\"><" + Parte +
+        "<cStat>" +
+        std::string(C.Status) + "</cStat><xMotivo>Situação</xMotivo><chMDFe>" + M.Chave +
+        "</chMDFe><protMDFe versao=\"3.00\"><" + Parte +
         " Id=\"X\"><dhRecbto>2024-05-31T12:00:00-03:00</dhRecbto><nProt>" + C.Protocolo +
         "</nProt><digVal>AAAA</digVal></" + Parte + "></protMDFe></retConsSitMDFe>";
     TProcMDFe Proc;
@@ -108,9 +108,12 @@ TEST(ProcMDFe, DaSituacaoAutorizadaOuCancelada) {
     ASSERT_TRUE(Proc.GeraXml());
     EXPECT_EQ(Proc.XmlProtocolo,
               "<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS</verAplic>"
-              "<chMDFe>" + M.Chave + "</chMDFe><dhRecbto>2024-05-31T12:00:00-03:00</dhRecbto>"
-              "<nProt>" + std::string(C.Protocolo) + "</nProt><digVal>AAAA</digVal><cStat>" +
-                  C.Status + "</cStat><xMotivo>Situação</xMotivo></infProt></protMDFe>");
+              "<chMDFe>" +
+                  M.Chave +
+                  "</chMDFe><dhRecbto>2024-05-31T12:00:00-03:00</dhRecbto>"
+                  "<nProt>" +
+                  std::string(C.Protocolo) + "</nProt><digVal>AAAA</digVal><cStat>" + C.Status +
+                  "</cStat><xMotivo>Situação</xMotivo></infProt></protMDFe>");
   }
 }
 
@@ -119,7 +122,8 @@ TEST(ProcMDFe, ArquivosAusentesEChaveVazia) {
   Ausente.CaminhoMDFe = "/nao/existe/mdfe.xml";
   EXPECT_FALSE(Ausente.GeraXml());
   ASSERT_EQ(Ausente.Gerador.ListaDeAlertas.size(), 3u);
-  EXPECT_TRUE(Contem(Ausente.Gerador.ListaDeAlertas[0], "ID:XR04/MDFe(MDFe) - Arquivo não encontrado"));
+  EXPECT_TRUE(
+      Contem(Ausente.Gerador.ListaDeAlertas[0], "ID:XR04/MDFe(MDFe) - Arquivo não encontrado"));
   EXPECT_TRUE(Contem(Ausente.Gerador.ListaDeAlertas[1], "ID:XR01/ID/MDFe"));
   EXPECT_TRUE(Contem(Ausente.Gerador.ListaDeAlertas[2], "ID:XR06/RECIBO/SITUAÇÃO"));
   EXPECT_TRUE(Ausente.Gerador.ArquivoFormatoXML.empty());
