@@ -2,6 +2,8 @@
 
 #include "fiscal/core/Enumerados.h"
 
+namespace MDFe {
+
 namespace {
 
 constexpr TLinhaCodigo<TTipoEmitenteMDFe> TiposEmitente[] = {
@@ -142,3 +144,5 @@ TdfTpEvento ConverteCodigoEmTipoEventoMDFe(bool& Ok, std::string_view Texto) {
 // symbol, so every program linking the library keeps the registration.
 extern "C" const bool RegistroConversorEventoMDFe =
     (RegistraConversorTipoEvento(ConverteCodigoEmTipoEventoMDFe, "MDFe"), true);
+
+}  // namespace MDFe

@@ -3,11 +3,15 @@
 // tag, and code text to member, which sets Ok when the text is a code of the
 // list (letter case aside, nothing trimmed) and otherwise answers the list's
 // first member. Members whose code is empty make the writer omit their tags.
+// The MDF-e names live in namespace MDFe, since some of them (ve300, TIde,
+// TinfRespTec ...) are NF-e names as well.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "fiscal/core/Conversao.h"
+
+namespace MDFe {
 
 enum TVersaoMDFe : uint8_t { ve100, ve300 };
 
@@ -126,3 +130,5 @@ std::string ObtemVersaoModalMDFe(TVersaoMDFe Versao, TModalTransporteMDFe Modal)
 // The event of an MDF-e event code; evNaoMapeado with Ok false for any other
 // code. Registered under "MDFe" while the program starts.
 TdfTpEvento ConverteCodigoEmTipoEventoMDFe(bool& Ok, std::string_view Texto);
+
+}  // namespace MDFe

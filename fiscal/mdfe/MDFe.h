@@ -13,6 +13,8 @@
 #include "fiscal/mdfe/ProcMDFe.h"
 #include "platform/base/DataHora.h"
 
+namespace MDFe {
+
 class TinfMDFe {
  public:
   std::string ID;  // "MDFe" + the access key (attribute Id); the writer sets it
@@ -481,3 +483,5 @@ class TMDFe {
   TProcMDFe procMDFe;
   TSignature Signature;
 };
+
+}  // namespace MDFe

@@ -5,6 +5,8 @@
 #include "fiscal/mdfe/MDFe.h"
 #include "platform/base/Numero.h"
 
+namespace MDFe {
+
 namespace {
 
 constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
@@ -513,3 +515,5 @@ void TMDFeW::GeraInfRespTec() {
   }
   Gerador.GravaGrupo("/infRespTec");
 }
+
+}  // namespace MDFe

@@ -8,18 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "fiscal/core/Colecao.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Gerador.h"
 #include "fiscal/mdfe/ConversaoMDFe.h"
+
+namespace MDFe {
 
 class TMDFe;
 struct Tprop;
 struct TvalePed;
 struct TinfUnidTranspCollectionItem;
 struct TPeriCollectionItem;
-template <class TItem>
-class TColecao;
 
 // The options of the MDF-e writer (not those of the engine).
 class TGeradorOpcoesMDFe {
@@ -94,3 +95,5 @@ class TMDFeW {
   std::string FChaveAcesso;
   TMunicipioUf FMunicipio;  // the issuer's municipality as written
 };
+
+}  // namespace MDFe

@@ -1,7 +1,10 @@
 // The modal groups of TMDFeW, inside infModal.
+#include "fiscal/mdfe/MDFeW.h"
+
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/mdfe/MDFe.h"
-#include "fiscal/mdfe/MDFeW.h"
+
+namespace MDFe {
 
 namespace {
 
@@ -401,3 +404,5 @@ void TMDFeW::GeraFerrov() {
   AlertaOcorrencias(Ferrov.vag.Quantidade(), 990, "#08", "vag");
   Gerador.GravaGrupo("/ferrov");
 }
+
+}  // namespace MDFe

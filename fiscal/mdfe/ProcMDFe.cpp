@@ -8,6 +8,8 @@
 #include "fiscal/core/Mensagem.h"
 #include "platform/base/Texto.h"
 
+namespace MDFe {
+
 namespace {
 
 constexpr std::string_view ArquivoNaoEncontrado = "Arquivo não encontrado";
@@ -128,3 +130,5 @@ std::string TProcMDFe::ProtocoloDaSituacao() {
                  ExtraiTagCompleta("xMsg", Texto) + "</infFisco>";
   return Protocolo + "</protMDFe>";
 }
+
+}  // namespace MDFe

@@ -13,6 +13,8 @@
 #include "fiscal/core/Gerador.h"
 #include "platform/base/DataHora.h"
 
+namespace MDFe {
+
 inline constexpr std::string_view NamespaceMDFe = "http://www.portalfiscal.inf.br/mdfe";
 
 class TProcMDFe {
@@ -51,3 +53,5 @@ class TProcMDFe {
   std::string ProtocoloDoRecibo();
   std::string ProtocoloDaSituacao();
 };
+
+}  // namespace MDFe

@@ -1,9 +1,11 @@
+#include "fiscal/mdfe/ConversaoMDFe.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fiscal/mdfe/ConversaoMDFe.h"
+using namespace MDFe;
 
 namespace {
 

@@ -1,6 +1,12 @@
+#include "fiscal/mdfe/MDFe.h"
+
 #include <gtest/gtest.h>
 
-#include "fiscal/mdfe/MDFe.h"
+#include <type_traits>
+
+#include "fiscal/nfe/NFe.h"
+
+using namespace MDFe;
 
 TEST(MDFe, TextoVersao) {
   TinfMDFe Inf;
@@ -60,4 +66,13 @@ TEST(MDFe, CriaItemDaItensComSuasListas) {
   EXPECT_EQ(Pag.tpAntecip, tanNenhum);
   EXPECT_EQ(Pag.indAntecipaAdiant, inNao);
   EXPECT_THROW(MDFe.seg.PegaItem(0), std::out_of_range);
+}
+
+// Both models in one unit, as the fiscal operations hold them.
+TEST(MDFe, ConviveComONFe) {
+  const TMDFe Manifesto;
+  const TNFe Nota;
+  EXPECT_EQ(Manifesto.ide.tpTransp, ttrNenhum);
+  EXPECT_EQ(Nota.emit.enderEmit.cPais, 1058);
+  static_assert(!std::is_same_v<decltype(MDFe::ve300), decltype(::ve300)>);
 }

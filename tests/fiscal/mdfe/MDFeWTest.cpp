@@ -1,6 +1,7 @@
+#include "fiscal/mdfe/MDFeW.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,11 +9,12 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/mdfe/MDFe.h"
-#include "fiscal/mdfe/MDFeW.h"
 #include "platform/base/Texto.h"
 #include "platform/xml/DocumentoXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/fiscal/mdfe/Manifestos.h"
+
+using namespace MDFe;
 
 namespace {
 

@@ -8,12 +8,14 @@
 #include "platform/xml/EsquemaXml.h"
 #include "tests/comum/CertificadosTeste.h"
 
+using namespace MDFe;
+
 FusoDosEstados::FusoDosEstados() { ObtemConfFusoHorario().AtribuiModoDeteccao(tzPCN); }
 FusoDosEstados::~FusoDosEstados() { ObtemConfFusoHorario().AtribuiModoDeteccao(tzSistema); }
 
-void PreencheBase(TMDFe& MDFe, TModalTransporteMDFe Modal, TTipoEmitenteMDFe Emitente) {
-  MDFe.infMDFe.Versao = 3.00;
-  TIde& Ide = MDFe.ide;
+void PreencheBase(TMDFe& M, TModalTransporteMDFe Modal, TTipoEmitenteMDFe Emitente) {
+  M.infMDFe.Versao = 3.00;
+  TIde& Ide = M.ide;
   Ide.cUF = 35;
   Ide.tpAmb = taHomologacao;
   Ide.tpEmit = Emitente;
@@ -31,10 +33,10 @@ void PreencheBase(TMDFe& MDFe, TModalTransporteMDFe Modal, TTipoEmitenteMDFe Emi
   auto& Carrega = Ide.infMunCarrega.CriaItem();
   Carrega.cMunCarrega = 3550308;
   Carrega.xMunCarrega = "São Paulo";
-  MDFe.emit.CNPJCPF = CnpjEmitente;
-  MDFe.emit.IE = "111.222.333.444";
-  MDFe.emit.xNome = "Transportes Ação Ltda";
-  TenderEmit& Ender = MDFe.emit.enderEmit;
+  M.emit.CNPJCPF = CnpjEmitente;
+  M.emit.IE = "111.222.333.444";
+  M.emit.xNome = "Transportes Ação Ltda";
+  TenderEmit& Ender = M.emit.enderEmit;
   Ender.xLgr = "Rua das Flores";
   Ender.nro = "100";
   Ender.xBairro = "Centro";
@@ -43,12 +45,12 @@ void PreencheBase(TMDFe& MDFe, TModalTransporteMDFe Modal, TTipoEmitenteMDFe Emi
   Ender.CEP = 1001000;
   Ender.UF = "SP";
   Ender.fone = "(11) 3333-4444";
-  auto& Descarga = MDFe.infDoc.infMunDescarga.CriaItem();
+  auto& Descarga = M.infDoc.infMunDescarga.CriaItem();
   Descarga.cMunDescarga = 4106902;
   Descarga.xMunDescarga = "Curitiba";
-  MDFe.tot.vCarga = 15000.5;
-  MDFe.tot.cUnid = cu01;
-  MDFe.tot.qCarga = 1234.5678;
+  M.tot.vCarga = 15000.5;
+  M.tot.cUnid = cu01;
+  M.tot.qCarga = 1234.5678;
 }
 
 std::string ChaveValida(const std::string& Modelo, int Numero) {

@@ -17,7 +17,8 @@ struct FusoDosEstados {
 
 // A 3.00 manifest of São Paulo with one loading and one unloading
 // municipality and the totals; the modal and the documents are the caller's.
-void PreencheBase(TMDFe& MDFe, TModalTransporteMDFe Modal, TTipoEmitenteMDFe Emitente);
+void PreencheBase(MDFe::TMDFe& Manifesto, MDFe::TModalTransporteMDFe Modal,
+                  MDFe::TTipoEmitenteMDFe Emitente);
 // The key of an issuer CNPJ, model and number, valid.
 std::string ChaveValida(const std::string& Modelo, int Numero);
 

@@ -1,3 +1,5 @@
+#include "fiscal/mdfe/ProcMDFe.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,10 +8,11 @@
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/mdfe/MDFe.h"
 #include "fiscal/mdfe/MDFeW.h"
-#include "fiscal/mdfe/ProcMDFe.h"
 #include "platform/xml/DocumentoXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/fiscal/mdfe/Manifestos.h"
+
+using namespace MDFe;
 
 namespace {
 
