@@ -1,7 +1,10 @@
 #include "fiscal/core/Auxiliar.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "fiscal/core/CalcDigito.h"
 #include "fiscal/core/Conversao.h"
@@ -352,4 +355,29 @@ std::string PreencheComZerosAEsquerda(int64_t Valor, int N) {
   if (N <= 0) return "";
   const std::string Texto = std::string(static_cast<size_t>(N), '0') + std::to_string(Valor);
   return Texto.substr(Texto.size() - static_cast<size_t>(N));
+}
+
+std::string_view TextoEntre(std::string_view Texto, std::string_view Inicio, std::string_view Fim) {
+  const size_t Abre = Texto.find(Inicio);
+  if (Abre == std::string_view::npos) return {};
+  const size_t De = Abre + Inicio.size();
+  const size_t Fecha = Texto.find(Fim, De);
+  if (Fecha == std::string_view::npos) return {};
+  return Texto.substr(De, Fecha - De);
+}
+
+std::string ExtraiTagCompleta(std::string_view Tag, std::string_view Texto) {
+  const std::string Nome(Tag);
+  return "<" + Nome + ">" + std::string(TextoEntre(Texto, "<" + Nome + ">", "</" + Nome + ">")) +
+         "</" + Nome + ">";
+}
+
+std::optional<std::string> LeArquivoSeExistir(const std::string& Caminho) {
+  std::error_code Erro;
+  if (!std::filesystem::is_regular_file(Caminho, Erro)) return std::nullopt;
+  std::ifstream Arquivo(Caminho, std::ios::binary);
+  std::ostringstream Texto;
+  Texto << Arquivo.rdbuf();
+  if (!Arquivo) return std::nullopt;
+  return Texto.str();
 }

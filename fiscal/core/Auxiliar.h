@@ -3,6 +3,7 @@
 // access key, code checks, text for XML and XML date-times with the UTC
 // offset of a state. The checks answer false instead of raising.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,13 @@ std::string EscapaTextoXml(std::string_view Texto);
 // A CDATA section unwrapped, or the five entities and the "&#x..;" entities
 // (bytes of Windows-1252) turned back; trimmed.
 std::string DecodificaTextoXml(std::string_view Texto);
+// The text between the first Inicio and the next Fim; empty without either.
+std::string_view TextoEntre(std::string_view Texto, std::string_view Inicio, std::string_view Fim);
+// "<Tag>" + the text between the first "<Tag>" and the next "</Tag>" of
+// Texto + "</Tag>"; an empty element when Texto has none.
+std::string ExtraiTagCompleta(std::string_view Tag, std::string_view Texto);
+// The file's bytes as they are; nothing when it is not a file that reads.
+std::optional<std::string> LeArquivoSeExistir(const std::string& Caminho);
 // Lista holds items between "|": whether Tag begins with one of them.
 bool VerificaTagNaLista(std::string_view Tag, std::string_view Lista);
 // Character positions from 1; 0 when Trecho is not found from Inicio on.

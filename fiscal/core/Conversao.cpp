@@ -277,12 +277,6 @@ constexpr TLinhaCodigo<TdfTpViaTransp> ViasTransporte[] = {
 };
 constexpr TLinhaCodigo<TdfTpIntermedio> TiposIntermedio[] = {
     {imContaPropria, "1"}, {imContaEOrdem, "2"}, {imEncomenda, "3"}};
-template <typename E>
-struct TLinhaComDescricao {
-  E Valor;
-  std::string_view Texto;
-  std::string_view Descricao;
-};
 constexpr TLinhaComDescricao<TdfTPag> FormasPagamento[] = {
     {fpDinheiro, "01", "Dinheiro"},
     {fpCheque, "02", "Cheque"},

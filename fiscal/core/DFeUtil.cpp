@@ -258,3 +258,18 @@ int BuscaCodigoIbgePorNome(const std::string& Municipio, const std::string& UF,
 int BuscaCodigoUfPorSigla(const std::string& UF, const std::string& Pasta) {
   return std::max(ObtemConsultaIbgeGlobal(Pasta).ObtemCodigoUf(UF), 0);
 }
+
+TMunicipioUf AjustaMunicipioUf(int32_t cMun, const std::string& xMun, const std::string& UF,
+                               int32_t cPais, bool Normatizar, const std::string& Pasta) {
+  TMunicipioUf Local =
+      cPais == 1058 ? TMunicipioUf{cMun, xMun, UF} : TMunicipioUf{9999999, "EXTERIOR", "EX"};
+  if (!Normatizar) return Local;
+  if (Local.cMun == 0 && Local.xMun != "EXTERIOR") {
+    Local.cMun = BuscaCodigoIbgePorNome(Local.xMun, Local.UF, Pasta);
+  } else if (Local.xMun.empty() && Local.cMun != 9999999) {
+    const TMunicipioIbge Achado = BuscaMunicipioPorCodigoIbge(Local.cMun, Pasta, true);
+    Local.xMun = Achado.Municipio;
+    Local.UF = Achado.UF;
+  }
+  return Local;
+}

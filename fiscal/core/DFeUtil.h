@@ -3,6 +3,7 @@
 // access key with its random numeric code, printed forms of numbers and keys,
 // the checks of export, drawback, RECOPI and NVE numbers, the XML-DSig
 // template, the CSRT hash and the extraction of elements.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,3 +79,15 @@ TMunicipioIbge BuscaMunicipioPorCodigoIbge(int Codigo, const std::string& Pasta,
 int BuscaCodigoIbgePorNome(const std::string& Municipio, const std::string& UF,
                            const std::string& Pasta);
 int BuscaCodigoUfPorSigla(const std::string& UF, const std::string& Pasta);  // 0 when none
+
+// The municipality and state written for an address. Outside Brazil (country
+// other than 1058) it is "EXTERIOR". With Normatizar a missing code is looked
+// up by name and state, or else a missing name and state by code, which
+// raises when the lookup fails.
+struct TMunicipioUf {
+  int32_t cMun = 0;
+  std::string xMun;
+  std::string UF;
+};
+TMunicipioUf AjustaMunicipioUf(int32_t cMun, const std::string& xMun, const std::string& UF,
+                               int32_t cPais, bool Normatizar, const std::string& Pasta);

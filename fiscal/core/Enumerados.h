@@ -14,6 +14,14 @@ struct TLinhaCodigo {
   std::string_view Texto;
 };
 
+// A row with a description beside the code.
+template <typename E>
+struct TLinhaComDescricao {
+  E Valor;
+  std::string_view Texto;
+  std::string_view Descricao;
+};
+
 // The value of the last row whose Coluna equals Texto, letter case aside
 // (nothing trimmed). When no row does, Ok is false and the first row's value
 // is answered.
@@ -38,6 +46,15 @@ std::string ConverteEnumeradoEmTexto(decltype(Linha::Valor) Valor, const Linha (
   for (const auto& L : Tabela)
     if (L.Valor == Valor) Texto = L.*Coluna;
   return std::string(Texto);
+}
+
+// The Coluna of the last row holding Valor; Padrao when none does.
+template <typename Linha, size_t N, typename T>
+T ColunaDoMembro(decltype(Linha::Valor) Valor, const Linha (&Tabela)[N], T Linha::*Coluna,
+                 T Padrao) {
+  for (const auto& L : Tabela)
+    if (L.Valor == Valor) Padrao = L.*Coluna;
+  return Padrao;
 }
 
 // Defines the pair of conversions of one code list over its table, as its

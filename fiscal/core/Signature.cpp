@@ -47,3 +47,19 @@ bool TSignature::GeraXml() {
   Gerador.GravaGrupo("/Signature");
   return Gerador.ListaDeAlertas.empty();
 }
+
+void TSignature::GravaEm(TGerador& Destino, TdfTagAssinatura Opcao, const std::string& Uri) {
+  const int Preenchidos = !DigestValue.empty() + !SignatureValue.empty() + !X509Certificate.empty();
+  bool Gravar = false;
+  switch (Opcao) {
+    case taNunca: Gravar = false; break;
+    case taSempre: Gravar = true; break;
+    case taSomenteSeAssinada: Gravar = Preenchidos == 3; break;
+    case taSomenteParaNaoAssinada: Gravar = Preenchidos == 0; break;
+  }
+  if (!Gravar) return;
+  URI = Uri;
+  Gerador.Opcoes.IdentarXML = Destino.Opcoes.IdentarXML;
+  GeraXml();
+  Destino.GravaTexto(Gerador.ArquivoFormatoXML);
+}

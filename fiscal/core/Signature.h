@@ -3,6 +3,7 @@
 // again when the document is rewritten from its model.
 #include <string>
 
+#include "fiscal/core/Conversao.h"
 #include "fiscal/core/Gerador.h"
 
 class TSignature {
@@ -16,6 +17,10 @@ public:
   // The block into Gerador.ArquivoFormatoXML, from level 0 of that writer;
   // true when the writer holds no alert.
   bool GeraXml();
+  // The block appended to Destino when Opcao asks for it (taSomenteSeAssinada:
+  // the three values filled; taSomenteParaNaoAssinada: none of them), with
+  // URI set to Uri and Destino's indentation.
+  void GravaEm(TGerador& Destino, TdfTagAssinatura Opcao, const std::string& Uri);
   // The four texts; Gerador stays as it is.
   void Copia(const TSignature& Origem);
 };

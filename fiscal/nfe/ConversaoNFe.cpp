@@ -8,22 +8,6 @@
 
 namespace {
 
-template <typename E>
-struct TLinhaComDescricao {
-  E Valor;
-  std::string_view Texto;
-  std::string_view Descricao;
-};
-
-// The Coluna of the last row holding Valor; Padrao when none does.
-template <typename Linha, size_t N, typename T>
-T ColunaDoMembro(decltype(Linha::Valor) Valor, const Linha (&Tabela)[N], T Linha::*Coluna,
-                 T Padrao) {
-  for (const auto& L : Tabela)
-    if (L.Valor == Valor) Padrao = L.*Coluna;
-  return Padrao;
-}
-
 struct TLinhaModelo {
   TdfModeloDF Valor;
   std::string_view Texto;

@@ -13,7 +13,7 @@
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/ListaDona.h"
 #include "fiscal/core/Signature.h"
-#include "fiscal/nfe/Colecao.h"
+#include "fiscal/core/Colecao.h"
 #include "fiscal/nfe/ConversaoNFe.h"
 #include "fiscal/nfe/ProcNFe.h"
 #include "platform/base/Currency.h"

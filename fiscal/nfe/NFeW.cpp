@@ -89,21 +89,8 @@ void TNFeW::GravaInfNFeSupl() {
 }
 
 void TNFeW::GravaAssinatura() {
-  TSignature& Assinatura = NFe.Signature;
-  const int Preenchidos = !Assinatura.DigestValue.empty() + !Assinatura.SignatureValue.empty() +
-                          !Assinatura.X509Certificate.empty();
-  bool Gravar = false;
-  switch (Opcoes.GerarTagAssinatura) {
-    case taNunca: Gravar = false; break;
-    case taSempre: Gravar = true; break;
-    case taSomenteSeAssinada: Gravar = Preenchidos == 3; break;
-    case taSomenteParaNaoAssinada: Gravar = Preenchidos == 0; break;
-  }
-  if (!Gravar) return;
-  Assinatura.URI = "#NFe" + SomenteDigitos(NFe.infNFe.Id);
-  Assinatura.Gerador.Opcoes.IdentarXML = Gerador.Opcoes.IdentarXML;
-  Assinatura.GeraXml();
-  Gerador.ArquivoFormatoXML += Assinatura.Gerador.ArquivoFormatoXML;
+  NFe.Signature.GravaEm(Gerador, Opcoes.GerarTagAssinatura,
+                        "#NFe" + SomenteDigitos(NFe.infNFe.Id));
 }
 
 // The authorisation protocol as ready text, with no blank between elements.
@@ -302,20 +289,10 @@ void TNFeW::GravaRefECF(size_t Indice) {
   Gerador.GravaGrupo("/refECF");
 }
 
-TNFeW::TMunicipioUf TNFeW::AjustaMunicipioUf(int32_t cMun, const std::string& xMun,
-                                             const std::string& UF, int32_t cPais) const {
-  TMunicipioUf Local =
-      cPais == 1058 ? TMunicipioUf{cMun, xMun, UF} : TMunicipioUf{9999999, "EXTERIOR", "EX"};
-  if (!Opcoes.NormatizarMunicipios) return Local;
-  if (Local.cMun == 0 && Local.xMun != "EXTERIOR") {
-    Local.cMun = BuscaCodigoIbgePorNome(Local.xMun, Local.UF, Opcoes.PathArquivoMunicipios);
-  } else if (Local.xMun.empty() && Local.cMun != 9999999) {
-    const TMunicipioIbge Achado =
-        BuscaMunicipioPorCodigoIbge(Local.cMun, Opcoes.PathArquivoMunicipios, true);
-    Local.xMun = Achado.Municipio;
-    Local.UF = Achado.UF;
-  }
-  return Local;
+TMunicipioUf TNFeW::AjustaMunicipioUf(int32_t cMun, const std::string& xMun,
+                                     const std::string& UF, int32_t cPais) const {
+  return ::AjustaMunicipioUf(cMun, xMun, UF, cPais, Opcoes.NormatizarMunicipios,
+                             Opcoes.PathArquivoMunicipios);
 }
 
 void TNFeW::GravaEmit() {

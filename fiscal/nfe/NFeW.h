@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "fiscal/core/Conversao.h"
+#include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Gerador.h"
 
 class TNFe;
@@ -73,11 +74,6 @@ public:
   void GravaICMSInter(size_t Item);
   void GravaICMSCons(size_t Item);
 
-  struct TMunicipioUf {
-    int32_t cMun = 0;
-    std::string xMun;
-    std::string UF;
-  };
   // Outside Brazil (country other than 1058) every address is "EXTERIOR".
   TMunicipioUf AjustaMunicipioUf(int32_t cMun, const std::string& xMun,
                                  const std::string& UF, int32_t cPais) const;

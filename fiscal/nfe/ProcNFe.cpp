@@ -1,9 +1,6 @@
 #include "fiscal/nfe/ProcNFe.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Leitor.h"
@@ -14,27 +11,6 @@ namespace {
 
 constexpr std::string_view ArquivoNaoEncontrado = "Arquivo não encontrado";
 constexpr std::string_view NenhumValor = "Nenhum valor informado";
-
-// The text between the first Inicio and the next Fim; empty without either.
-std::string_view TextoEntre(std::string_view Texto, std::string_view Inicio, std::string_view Fim) {
-  const size_t Abre = Texto.find(Inicio);
-  if (Abre == std::string_view::npos) return {};
-  const size_t De = Abre + Inicio.size();
-  const size_t Fecha = Texto.find(Fim, De);
-  if (Fecha == std::string_view::npos) return {};
-  return Texto.substr(De, Fecha - De);
-}
-
-// The file's bytes as they are; nothing when it is not a file that reads.
-std::optional<std::string> LeArquivo(const std::string& Caminho) {
-  std::error_code Erro;
-  if (!std::filesystem::is_regular_file(Caminho, Erro)) return std::nullopt;
-  std::ifstream Arquivo(Caminho, std::ios::binary);
-  std::ostringstream Texto;
-  Texto << Arquivo.rdbuf();
-  if (!Arquivo) return std::nullopt;
-  return Texto.str();
-}
 
 std::string Elemento(std::string_view Tag, std::string_view Texto) {
   const std::string Nome(Tag);
@@ -49,12 +25,6 @@ std::string AbreProtocolo(std::string_view Versao, std::string_view Id) {
 constexpr std::string_view FechaProtocolo = "</infProt></protNFe>";
 
 }  // namespace
-
-std::string ExtraiTagCompleta(std::string_view Tag, std::string_view Texto) {
-  const std::string Nome(Tag);
-  return "<" + Nome + ">" + std::string(TextoEntre(Texto, "<" + Nome + ">", "</" + Nome + ">")) +
-         "</" + Nome + ">";
-}
 
 bool TProcNFe::GeraXml() {
   Gerador.ListaDeAlertas.clear();
@@ -80,7 +50,7 @@ bool TProcNFe::GeraXml() {
 // The note from its file and the protocol from one answer file or, with no
 // answer file, from the fields. Both answer files at once give no protocol.
 void TProcNFe::PreparaTextos() {
-  const std::optional<std::string> Nota = LeArquivo(CaminhoNFe);
+  const std::optional<std::string> Nota = LeArquivoSeExistir(CaminhoNFe);
   if (!Nota) Gerador.RegistraAlerta("XR04", "NFE", "", ArquivoNaoEncontrado);
   const std::string TextoNota = Nota.value_or("");
   chNFe = TextoEntre(TextoNota, "Id=\"NFe", "\"");
@@ -126,7 +96,7 @@ std::string TProcNFe::ProtocoloDosCampos() const {
 // Only a protocol of this note's key is taken; every group visited before it
 // leaves an alert, which the protocol found clears.
 std::string TProcNFe::ProtocoloDoRecibo() {
-  const std::optional<std::string> Resposta = LeArquivo(CaminhoRetornoRecibo);
+  const std::optional<std::string> Resposta = LeArquivoSeExistir(CaminhoRetornoRecibo);
   if (!Resposta) {
     Gerador.RegistraAlerta("XR06", "PROTOCOLO", "", ArquivoNaoEncontrado);
     return {};
@@ -150,7 +120,7 @@ std::string TProcNFe::ProtocoloDoRecibo() {
 // "infCanc" in the older layouts and in "infProt" since cancellation became
 // an event; an answer with neither gives no protocol.
 std::string TProcNFe::ProtocoloDaConsulta() {
-  const std::optional<std::string> Resposta = LeArquivo(CaminhoRetornoConsulta);
+  const std::optional<std::string> Resposta = LeArquivoSeExistir(CaminhoRetornoConsulta);
   if (!Resposta) {
     Gerador.RegistraAlerta("XR06", "SITUAÇÃO", "", ArquivoNaoEncontrado);
     return {};

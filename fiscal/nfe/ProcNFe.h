@@ -46,7 +46,3 @@ private:
   std::string ProtocoloDoRecibo();
   std::string ProtocoloDaConsulta();
 };
-
-// "<Tag>" + the text between the first "<Tag>" and the next "</Tag>" of
-// Texto + "</Tag>"; an empty element when Texto has none.
-std::string ExtraiTagCompleta(std::string_view Tag, std::string_view Texto);

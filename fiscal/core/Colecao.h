@@ -1,5 +1,5 @@
 #pragma once
-// The owning list of a repeating group of the NF-e model, under the names
+// The owning list of a repeating group of a fiscal document model, under the names
 // its users call: CriaItem appends a new item and answers it, PegaItem
 // answers the item at an index from 0 (std::out_of_range outside the list).
 #include <cstddef>
