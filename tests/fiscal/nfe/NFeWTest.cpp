@@ -97,7 +97,14 @@ TEST(NFeW, VendaEntreEmpresasGrupoAGrupo) {
   EXPECT_TRUE(Xml.starts_with(
       "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
       "Id=\"NFe35240311222333000181550010000012341123456781\"><ide>"));
-  EXPECT_TRUE(Xml.ends_with("</dest></infNFe></NFe>"));
+  EXPECT_TRUE(Xml.ends_with(
+      "</dest><total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vICMSDeson>0.00</vICMSDeson>"
+      "<vFCP>0.00</vFCP><vBCST>0.00</vBCST><vST>0.00</vST><vFCPST>0.00</vFCPST>"
+      "<vFCPSTRet>0.00</vFCPSTRet><vProd>0.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg>"
+      "<vDesc>0.00</vDesc><vII>0.00</vII><vIPI>0.00</vIPI><vIPIDevol>0.00</vIPIDevol>"
+      "<vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS><vOutro>0.00</vOutro><vNF>0.00</vNF></ICMSTot>"
+      "</total><transp><modFrete>0</modFrete></transp><pag></pag></infNFe></NFe>"))
+      << Xml;
   EXPECT_EQ(Grupo(Xml, "ide"),
             "<ide><cUF>35</cUF><cNF>12345678</cNF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod>"
             "<serie>1</serie><nNF>1234</nNF><dhEmi>2024-03-15T10:30:00-03:00</dhEmi><tpNF>1</tpNF>"
@@ -475,7 +482,12 @@ TEST(NFeW, ItemComImportacaoExportacaoERastro) {
             "<cExportador>EXP1</cExportador><adi><nAdicao>1</nAdicao><nSeqAdic>1</nSeqAdic>"
             "<cFabricante>FABRICA</cFabricante></adi></DI><detExport><nDraw>12345678901</nDraw>"
             "</detExport><rastro><nLote>L1</nLote><qLote>10.000</qLote><dFab>2024-01-10</dFab>"
-            "<dVal>2026-01-10</dVal></rastro></prod><imposto><vTotTrib>3.10</vTotTrib></imposto>"
+            "<dVal>2026-01-10</dVal></rastro></prod><imposto><vTotTrib>3.10</vTotTrib><ICMS>"
+            "<ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+            "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST>"
+            "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS>"
+            "<COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+            "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS></imposto>"
             "<infAdProd>LOTE 7</infAdProd></det>");
   EXPECT_EQ(Prod.cEAN, "SEM GTIN");
   EXPECT_EQ(Prod.cEANTrib, "SEM GTIN");
