@@ -704,3 +704,323 @@ TEST(NFeW, EmissaoAvulsa) {
     return A.find("D07/UF") != std::string::npos;
   })) << ::testing::PrintToString(Alertas);
 }
+
+namespace {
+
+// The text of the item's ICMS group, up to its PIS group.
+std::string GrupoIcms(const std::string& Xml) {
+  const size_t Inicio = Xml.find("<ICMS>");
+  const size_t Fim = Xml.find("<PIS>", Inicio);
+  if (Inicio == std::string::npos || Fim == std::string::npos) return {};
+  return Xml.substr(Inicio, Fim - Inicio);
+}
+
+Currency D(const char* Texto) { return Currency::DeTexto(Texto); }
+
+}  // namespace
+
+TEST(NFeW, GruposDeIcms) {
+  const struct {
+    const char* Caso;
+    void (*Ajusta)(TNFe&, TICMS&, TNFeW&);
+    const char* Icms;
+  } Casos[] = {
+      {"partilha 10 com redução de duas casas",
+       [](TNFe&, TICMS& I, TNFeW&) {
+         I.CST = ciPart10;
+         I.pRedBC = D("5");
+         I.UFST = "RJ";
+       },
+       "<ICMS><ICMSPart><orig>0</orig><CST>10</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pRedBC>5.00</pRedBC><pICMS>0.0000</pICMS><vICMS>0.00</vICMS><modBCST>0</modBCST>"
+       "<vBCST>0.00</vBCST><pICMSST>0.0000</pICMSST><vICMSST>0.00</vICMSST>"
+       "<pBCOp>0.0000</pBCOp><UFST>RJ</UFST></ICMSPart></ICMS>"},
+      {"partilha 90",
+       [](TNFe&, TICMS& I, TNFeW&) { I.CST = ciPart90; },
+       "<ICMS><ICMSPart><orig>0</orig><CST>90</CST></ICMSPart></ICMS>"},
+      {"repasse 60 no leiaute 3.10",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.infNFe.versao = 3.10;
+         I.CST = ciRep60;
+       },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>0.00</vBCSTRet>"
+       "<vICMSSTRet>0.00</vICMSSTRet><vBCSTDest>0.00</vBCSTDest>"
+       "<vICMSSTDest>0.00</vICMSSTDest></ICMS60></ICMS>"},
+      {"repasse 60 no leiaute 4.00",
+       [](TNFe&, TICMS& I, TNFeW&) { I.CST = ciRep60; },
+       "<ICMS><ICMSST><orig>0</orig><CST>60</CST><vBCSTRet>0.00</vBCSTRet>"
+       "<vICMSSTRet>0.00</vICMSSTRet><vBCSTDest>0.00</vBCSTDest>"
+       "<vICMSSTDest>0.00</vICMSSTDest></ICMSST></ICMS>"},
+      {"00 com percentual de FCP",
+       [](TNFe&, TICMS& I, TNFeW&) { I.pFCP = D("2"); },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS><pFCP>2.0000</pFCP>"
+       "<vFCP>0.00</vFCP></ICMS00></ICMS>"},
+      {"10 com valor de FCP ST",
+       [](TNFe&, TICMS& I, TNFeW&) {
+         I.CST = ci10;
+         I.vFCPST = D("1.5");
+       },
+       "<ICMS><ICMS10><orig>0</orig><CST>10</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS><modBCST>0</modBCST><vBCST>0.00</vBCST>"
+       "<pICMSST>0.0000</pICMSST><vICMSST>0.00</vICMSST><vBCFCPST>0.00</vBCFCPST>"
+       "<pFCPST>0.0000</pFCPST><vFCPST>1.50</vFCPST></ICMS10></ICMS>"},
+      {"60 zerado",
+       [](TNFe&, TICMS& I, TNFeW&) { I.CST = ci60; },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST></ICMS60></ICMS>"},
+      {"60 forçado na produção",
+       [](TNFe&, TICMS& I, TNFeW& W) {
+         I.CST = ci60;
+         W.Opcoes.ForcarGerarTagRejeicao938 = fgtSomenteProducao;
+       },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>0.00</vBCSTRet><pST>0.0000</pST>"
+       "<vICMSSubstituto>0.00</vICMSSubstituto><vICMSSTRet>0.00</vICMSSTRet></ICMS60></ICMS>"},
+      {"60 forçado só em homologação",
+       [](TNFe&, TICMS& I, TNFeW& W) {
+         I.CST = ci60;
+         W.Opcoes.ForcarGerarTagRejeicao938 = fgtSomenteHomologacao;
+       },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST></ICMS60></ICMS>"},
+      {"60 a consumidor com efetivo forçado",
+       [](TNFe& N, TICMS& I, TNFeW& W) {
+         I.CST = ci60;
+         N.ide.indFinal = cfConsumidorFinal;
+         W.Opcoes.ForcarGerarTagRejeicao906 = fgtSempre;
+       },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST><pRedBCEfet>0.0000</pRedBCEfet>"
+       "<vBCEfet>0.00</vBCEfet><pICMSEfet>0.0000</pICMSEfet>"
+       "<vICMSEfet>0.00</vICMSEfet></ICMS60></ICMS>"},
+      {"60 sem consumidor final com efetivo forçado",
+       [](TNFe&, TICMS& I, TNFeW& W) {
+         I.CST = ci60;
+         W.Opcoes.ForcarGerarTagRejeicao906 = fgtSempre;
+       },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST></ICMS60></ICMS>"},
+      {"40 no leiaute 2.00",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.infNFe.versao = 2.00;
+         I.CST = ci40;
+       },
+       "<ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS>"},
+      {"40 desonerado",
+       [](TNFe&, TICMS& I, TNFeW&) {
+         I.CST = ci40;
+         I.vICMSDeson = D("10");
+         I.motDesICMS = dz9;
+       },
+       "<ICMS><ICMS40><orig>0</orig><CST>40</CST><vICMSDeson>10.00</vICMSDeson>"
+       "<motDesICMS>9</motDesICMS></ICMS40></ICMS>"},
+      {"51 sem modalidade",
+       [](TNFe&, TICMS& I, TNFeW&) {
+         I.CST = ci51;
+         I.modBC = bcVazio;
+       },
+       "<ICMS><ICMS51><orig>0</orig><CST>51</CST><pRedBC>0.0000</pRedBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMSOp>0.00</vICMSOp><pDif>0.0000</pDif>"
+       "<vICMSDif>0.00</vICMSDif><vICMS>0.00</vICMS></ICMS51></ICMS>"},
+      {"70 desonerado no leiaute 3.00",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.infNFe.versao = 3.00;
+         I.CST = ci70;
+         I.vICMSDeson = D("1");
+       },
+       "<ICMS><ICMS70><orig>0</orig><CST>70</CST><modBC>0</modBC><pRedBC>0.00</pRedBC>"
+       "<vBC>0.00</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS><modBCST>0</modBCST>"
+       "<vBCST>0.00</vBCST><pICMSST>0.00</pICMSST><vICMSST>0.00</vICMSST>"
+       "<vICMSDeson>1.00</vICMSDeson><motDesICMS>1</motDesICMS></ICMS70></ICMS>"},
+      {"20 desonerado no leiaute 3.00",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.infNFe.versao = 3.00;
+         I.CST = ci20;
+         I.vICMSDeson = D("1");
+       },
+       "<ICMS><ICMS20><orig>0</orig><CST>20</CST><modBC>0</modBC><pRedBC>0.00</pRedBC>"
+       "<vBC>0.00</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS></ICMS20></ICMS>"},
+      {"alíquota no leiaute 2.00",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.infNFe.versao = 2.00;
+         I.pICMS = D("18");
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>18.00</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS>"},
+      {"Simples 900 zerado",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.emit.CRT = rtSimplesNacional;
+         I.CSOSN = cs900;
+       },
+       "<ICMS><ICMSSN900><orig>0</orig><CSOSN>900</CSOSN></ICMSSN900></ICMS>"},
+      {"Simples com monofásico 61",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.emit.CRT = rtSimplesNacional;
+         I.CST = ci61;
+         I.CSOSN = cs102;
+       },
+       "<ICMS><ICMS61><orig>0</orig><CST>61</CST><adRemICMSRet>0.0000</adRemICMSRet>"
+       "<vICMSMonoRet>0.00</vICMSMonoRet></ICMS61></ICMS>"},
+      {"excesso de sublimite segue o CST",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.emit.CRT = rtSimplesExcessoSublimite;
+         I.CSOSN = cs102;
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS>"},
+      {"45 num grupo sem sufixo",
+       [](TNFe&, TICMS& I, TNFeW&) { I.CST = ci45; },
+       "<ICMS><ICMS><orig>0</orig><CST>45</CST></ICMS></ICMS>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    PreencheNota(Nota);
+    AcrescentaItem(Nota);
+    TNFeW Escritor(Nota);
+    C.Ajusta(Nota, Nota.det.PegaItem(0).imposto.ICMS, Escritor);
+    Escritor.GeraXml();
+    EXPECT_EQ(GrupoIcms(Escritor.Gerador.ArquivoFormatoXML), C.Icms);
+  }
+}
+
+namespace {
+
+// The tax groups of the first item, after vTotTrib.
+std::string GruposDeImposto(const std::string& Xml) {
+  const size_t Inicio = Xml.find("</vTotTrib>");
+  const size_t Fim = Xml.find("</imposto>", Inicio);
+  if (Inicio == std::string::npos || Fim == std::string::npos) return {};
+  return Xml.substr(Inicio + 11, Fim - Inicio - 11);
+}
+
+bool TemAlerta(const std::vector<std::string>& Alertas, const std::string& Trecho) {
+  return std::any_of(Alertas.begin(), Alertas.end(),
+                     [&](const std::string& A) { return A.find(Trecho) != std::string::npos; });
+}
+
+}  // namespace
+
+TEST(NFeW, ImpostosAlemDoIcms) {
+  const struct {
+    const char* Caso;
+    void (*Ajusta)(TNFe&, TDetCollectionItem&);
+    const char* Impostos;
+    const char* Alerta;  // empty: none expected
+  } Casos[] = {
+      {"NFC-e com PIS 01 zerado e COFINS 07",
+       [](TNFe& N, TDetCollectionItem& Det) {
+         N.ide.mod = 65;
+         Det.imposto.IPI.vIPI = D("1");
+         Det.imposto.COFINS.CST = cof07;
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><COFINS><COFINSNT>"
+       "<CST>07</CST></COFINSNT></COFINS>", ""},
+      {"IPI 00 intocado",
+       [](TNFe&, TDetCollectionItem&) {},
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS>"
+       "<COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+       "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", ""},
+      {"IPI 53 não tributado",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.IPI.CST = ipi53;
+         Det.imposto.IPI.CNPJProd = "11444777000161";
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><IPI>"
+       "<CNPJProd>11444777000161</CNPJProd><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>"
+       "<PIS><PISAliq><CST>01</CST><vBC>0.00</vBC><pPIS>0.0000</pPIS>"
+       "<vPIS>0.00</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>0.00</vBC>"
+       "<pCOFINS>0.0000</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", ""},
+      {"IPI por alíquota e por unidade",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.IPI = {.CST = ipi50, .vBC = D("100"), .qUnid = D("3"), .vUnid = D("1.5"),
+                          .pIPI = D("10"), .vIPI = D("4.5")};
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><IPI><cEnq>999</cEnq><IPITrib>"
+       "<CST>50</CST><qUnid>3.0000</qUnid><vUnid>1.5000</vUnid>"
+       "<vIPI>4.50</vIPI></IPITrib></IPI><PIS><PISAliq><CST>01</CST><vBC>0.00</vBC>"
+       "<pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", "O07/IPITrib"},
+      {"importação sem valores de II",
+       [](TNFe&, TDetCollectionItem& Det) { Det.prod.CFOP = "3102"; },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><II><vBC>0.00</vBC>"
+       "<vDespAdu>0.00</vDespAdu><vII>0.00</vII><vIOF>0.00</vIOF></II><PIS><PISAliq>"
+       "<CST>01</CST><vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS>"
+       "<COFINS><COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+       "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", ""},
+      {"PIS ST por alíquota e por quantidade",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.PISST = {.vBC = D("100"), .pPIS = D("1.65"), .qBCProd = D("10"),
+                            .vAliqProd = D("0.5"), .vPIS = D("1.65"),
+                            .indSomaPISST = spCompoe};
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><PISST>"
+       "<vBC>100.00</vBC><pPIS>1.6500</pPIS><vPIS>1.65</vPIS>"
+       "<indSomaPISST>1</indSomaPISST></PISST><PISST><qBCProd>10.0000</qBCProd>"
+       "<vAliqProd>0.5000</vAliqProd><vPIS>1.65</vPIS><indSomaPISST>1</indSomaPISST></PISST>"
+       "<COFINS><COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+       "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", "R01/PISST"},
+      {"COFINS outras por quantidade",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.COFINS = {.CST = cof99, .vBC = D("10"), .vCOFINS = D("5"),
+                               .qBCProd = D("10"), .vAliqProd = D("0.5")};
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS>"
+       "<COFINSOutr><CST>99</CST><qBCProd>10.0000</qBCProd><vAliqProd>0.5000</vAliqProd>"
+       "<vCOFINS>5.00</vCOFINS></COFINSOutr></COFINS>", "S05/COFINSOutr"},
+      {"serviço no leiaute 2.00",
+       [](TNFe& N, TDetCollectionItem& Det) {
+         N.infNFe.versao = 2.00;
+         Det.imposto.ISSQN = {.vBC = D("100"), .vAliq = D("5"), .vISSQN = D("5"),
+                            .cMunFG = 3550308, .cListServ = "1401", .cSitTrib = stNormal};
+       },
+       "<ISSQN><vBC>100.00</vBC><vAliq>5.00</vAliq><vISSQN>5.00</vISSQN>"
+       "<cMunFG>3550308</cMunFG><cListServ>1401</cListServ><cSitTrib>N</cSitTrib></ISSQN><PIS>"
+       "<PISAliq><CST>01</CST><vBC>0.00</vBC><pPIS>0.00</pPIS>"
+       "<vPIS>0.00</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>0.00</vBC>"
+       "<pCOFINS>0.00</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", ""},
+      {"serviço no leiaute 4.00",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.ISSQN = {.vBC = D("100"), .vAliq = D("5"), .vISSQN = D("5"),
+                            .cMunFG = 3550309, .cListServ = "14.01", .vISSRet = D("1"),
+                            .indISS = isExigivel, .indIncentivo = icNao};
+       },
+       "<ISSQN><vBC>100.00</vBC><vAliq>5.0000</vAliq><vISSQN>5.00</vISSQN>"
+       "<cMunFG>3550309</cMunFG><cListServ>14.01</cListServ><vISSRet>1.00</vISSRet>"
+       "<indISS>1</indISS><indIncentivo>2</indIncentivo></ISSQN><PIS><PISAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS>"
+       "<COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+       "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", "U05/cMunFG"},
+      {"partilha para o destino",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.ICMS.CST = ci41;
+         Det.imposto.ICMSUFDest = {.vBCUFDest = D("100"), .pICMSUFDest = D("18"),
+                                 .pICMSInter = D("12"), .pICMSInterPart = D("100"),
+                                 .vICMSUFDest = D("6")};
+       },
+       "<ICMS><ICMS40><orig>0</orig><CST>41</CST></ICMS40></ICMS><PIS><PISAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS>"
+       "<COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+       "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS><ICMSUFDest><vBCUFDest>100.00</vBCUFDest>"
+       "<vBCFCPUFDest>0.00</vBCFCPUFDest><pFCPUFDest>0.0000</pFCPUFDest>"
+       "<pICMSUFDest>18.0000</pICMSUFDest><pICMSInter>12.00</pICMSInter>"
+       "<pICMSInterPart>100.0000</pICMSInterPart><vFCPUFDest>0.00</vFCPUFDest>"
+       "<vICMSUFDest>6.00</vICMSUFDest><vICMSUFRemet>0.00</vICMSUFRemet></ICMSUFDest>", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    PreencheNota(Nota);
+    AcrescentaItem(Nota);
+    C.Ajusta(Nota, Nota.det.PegaItem(0));
+    std::vector<std::string> Alertas;
+    EXPECT_EQ(GruposDeImposto(Escreve(Nota, &Alertas)), C.Impostos);
+    EXPECT_EQ(TemAlerta(Alertas, C.Alerta), *C.Alerta != 0) << ::testing::PrintToString(Alertas);
+  }
+}
