@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NFe.h"
 
 namespace {
@@ -941,7 +942,8 @@ TEST(NFeW, ImpostosAlemDoIcms) {
        "<CST>50</CST><qUnid>3.0000</qUnid><vUnid>1.5000</vUnid>"
        "<vIPI>4.50</vIPI></IPITrib></IPI><PIS><PISAliq><CST>01</CST><vBC>0.00</vBC>"
        "<pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST>"
-       "<vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", "O07/IPITrib"},
+       "<vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>",
+       "O07/IPITrib"},
       {"importação sem valores de II",
        [](TNFe&, TDetCollectionItem& Det) { Det.prod.CFOP = "3102"; },
        "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
@@ -1023,4 +1025,276 @@ TEST(NFeW, ImpostosAlemDoIcms) {
     EXPECT_EQ(GruposDeImposto(Escreve(Nota, &Alertas)), C.Impostos);
     EXPECT_EQ(TemAlerta(Alertas, C.Alerta), *C.Alerta != 0) << ::testing::PrintToString(Alertas);
   }
+}
+
+namespace {
+
+// From the first Inicio to the end of the last Fim; empty without either.
+std::string Trecho(const std::string& Xml, const std::string& Inicio, const std::string& Fim) {
+  const size_t A = Xml.find(Inicio);
+  const size_t B = Xml.rfind(Fim);
+  if (A == std::string::npos || B == std::string::npos || B < A) return {};
+  return Xml.substr(A, B + Fim.size() - A);
+}
+
+}  // namespace
+
+TEST(NFeW, TotaisTransporteCobrancaEPagamento) {
+  const struct {
+    const char* Caso;
+    void (*Ajusta)(TNFe&, TNFeW&);
+    const char* Inicio;
+    const char* Fim;
+    const char* Esperado;
+    const char* Alerta;  // empty: none expected
+  } Casos[] = {
+      {"totais no leiaute 2.00",
+       [](TNFe& N, TNFeW&) {
+         N.infNFe.versao = 2.00;
+         N.total.ICMSTot.vFCP = D("1");
+         N.total.ICMSTot.vNF = D("12.5");
+       },
+       "<total>", "</total>",
+       "<total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vBCST>0.00</vBCST><vST>0.00</vST>"
+       "<vProd>0.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc>"
+       "<vII>0.00</vII><vIPI>0.00</vIPI><vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS>"
+       "<vOutro>0.00</vOutro><vNF>12.50</vNF></ICMSTot></total>", ""},
+      {"totais no leiaute 3.10",
+       [](TNFe& N, TNFeW&) {
+         N.infNFe.versao = 3.10;
+         N.total.ICMSTot.vICMSUFDest = D("3");
+         N.total.ICMSTot.vTotTrib = D("2");
+       },
+       "<total>", "</total>",
+       "<total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vICMSDeson>0.00</vICMSDeson>"
+       "<vICMSUFDest>3.00</vICMSUFDest><vBCST>0.00</vBCST><vST>0.00</vST><vProd>0.00</vProd>"
+       "<vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc><vII>0.00</vII>"
+       "<vIPI>0.00</vIPI><vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS><vOutro>0.00</vOutro>"
+       "<vNF>0.00</vNF><vTotTrib>2.00</vTotTrib></ICMSTot></total>", ""},
+      {"serviços só com dedução",
+       [](TNFe& N, TNFeW&) { N.total.ISSQNtot.vDeducao = D("5"); }, "<ISSQNtot>", "</ISSQNtot>",
+       "", ""},
+      {"serviços com regime especial e sem data",
+       [](TNFe& N, TNFeW&) {
+         N.total.ISSQNtot.vServ = D("100");
+         N.total.ISSQNtot.cRegTrib = rgMEEPP;
+       },
+       "<ISSQNtot>", "</ISSQNtot>",
+       "<ISSQNtot><vServ>100.00</vServ><dCompet/><cRegTrib>6</cRegTrib></ISSQNtot>",
+       "W22a/dCompet"},
+      {"retenção só de IRRF",
+       [](TNFe& N, TNFeW&) { N.total.retTrib.vIRRF = D("1.5"); }, "<retTrib>", "</retTrib>",
+       "<retTrib><vIRRF>1.50</vIRRF></retTrib>", ""},
+      {"transportador só com nome",
+       [](TNFe& N, TNFeW&) { N.transp.transporta.xNome = "JOSE"; }, "<transp>", "</transp>",
+       "<transp><modFrete>0</modFrete><transporta><xNome>JOSE</xNome></transporta></transp>", ""},
+      {"transportador com IE pontuada, retenção e seis reboques",
+       [](TNFe& N, TNFeW&) {
+         N.transp.transporta = {.CNPJCPF = "11444777000161", .IE = "123.456.789.111",
+                                .UF = "XX"};
+         N.transp.retTransp = {.vServ = D("100"), .pICMSRet = D("12"), .CFOP = "5.353",
+                               .cMunFG = "3550308"};
+         for (int I = 0; I < 6; ++I) N.transp.reboque.CriaItem().placa = "ABC1234";
+         N.transp.vagao = "V1";
+       },
+       "<transp>", "</transp>",
+       "<transp><modFrete>0</modFrete><transporta><CNPJ>11444777000161</CNPJ>"
+       "<IE>123456789111</IE><UF>XX</UF></transporta><retTransp><vServ>100.00</vServ>"
+       "<vBCRet>0.00</vBCRet><pICMSRet>12.00</pICMSRet><vICMSRet>0.00</vICMSRet>"
+       "<CFOP>5353</CFOP><cMunFG>3550308</cMunFG></retTransp><reboque>"
+       "<placa>ABC1234</placa></reboque><reboque><placa>ABC1234</placa></reboque><reboque>"
+       "<placa>ABC1234</placa></reboque><reboque><placa>ABC1234</placa></reboque><reboque>"
+       "<placa>ABC1234</placa></reboque><reboque><placa>ABC1234</placa></reboque>"
+       "<vagao>V1</vagao></transp>", "X22/reboque"},
+      {"só duplicatas",
+       [](TNFe& N, TNFeW&) {
+         N.cobr.dup.CriaItem() = {.nDup = "001", .dVenc = EncodeDate(2024, 4, 1),
+                                  .vDup = D("10")};
+       },
+       "<cobr>", "</cobr>",
+       "<cobr><dup><nDup>001</nDup><dVenc>2024-04-01</dVenc><vDup>10.00</vDup></dup></cobr>", ""},
+      {"fatura obrigatória no leiaute 4.00",
+       [](TNFe& N, TNFeW&) { N.cobr.fat.nFat = "001"; }, "<cobr>", "</cobr>",
+       "<cobr><fat><nFat>001</nFat><vOrig>0.00</vOrig><vDesc>0.00</vDesc>"
+       "<vLiq>0.00</vLiq></fat></cobr>", ""},
+      {"fatura opcional",
+       [](TNFe& N, TNFeW& W) {
+         N.cobr.fat.nFat = "001";
+         W.Opcoes.CamposFatObrigatorios = false;
+       },
+       "<cobr>", "</cobr>",
+       "<cobr><fat><nFat>001</nFat></fat></cobr>", ""},
+      {"fatura no leiaute 3.10",
+       [](TNFe& N, TNFeW&) {
+         N.infNFe.versao = 3.10;
+         N.cobr.fat.nFat = "001";
+       },
+       "<cobr>", "</cobr>",
+       "<cobr><fat><nFat>001</nFat></fat></cobr>", ""},
+      {"NFC-e 3.10 com dois pagamentos",
+       [](TNFe& N, TNFeW&) {
+         N.infNFe.versao = 3.10;
+         N.ide.mod = 65;
+         N.pag.CriaItem() = {.tPag = fpDinheiro, .vPag = D("10")};
+         N.pag.CriaItem() = {.tPag = fpCartaoDebito, .vPag = D("5"), .tpIntegra = igIntegrado,
+                             .CNPJ = "11444777000161", .tBand = bd02, .cAut = "A1"};
+         N.pag.vTroco = D("1");
+       },
+       "<pag>", "</pag>",
+       "<pag><tPag>01</tPag><vPag>10.00</vPag></pag><pag><tPag>04</tPag><vPag>5.00</vPag>"
+       "<card><tpIntegra>1</tpIntegra><CNPJ>11444777000161</CNPJ><tBand>02</tBand>"
+       "<cAut>A1</cAut></card></pag>", ""},
+      {"troco no leiaute 4.00 e cartão sem integração",
+       [](TNFe& N, TNFeW&) {
+         N.pag.CriaItem() = {.tPag = fpCartaoCredito, .xPag = "CREDITO", .vPag = D("50"),
+                             .tBand = bd01, .cAut = "X", .indPag = pgAVista};
+         N.pag.vTroco = D("10");
+       },
+       "<pag>", "</pag>",
+       "<pag><detPag><indPag>0</indPag><tPag>03</tPag><xPag>CREDITO</xPag>"
+       "<vPag>50.00</vPag></detPag><vTroco>10.00</vTroco></pag>", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    PreencheNota(Nota);
+    TNFeW Escritor(Nota);
+    C.Ajusta(Nota, Escritor);
+    Escritor.GeraXml();
+    const std::vector<std::string>& Alertas = Escritor.Gerador.ListaDeAlertas;
+    EXPECT_EQ(Trecho(Escritor.Gerador.ArquivoFormatoXML, C.Inicio, C.Fim), C.Esperado);
+    EXPECT_EQ(TemAlerta(Alertas, C.Alerta), *C.Alerta != 0) << ::testing::PrintToString(Alertas);
+  }
+}
+
+TEST(NFeW, GruposDeFechamento) {
+  const struct {
+    const char* Caso;
+    void (*Ajusta)(TNFe&, TNFeW&);
+    const char* Inicio;
+    const char* Fim;
+    const char* Esperado;
+    const char* Alerta;  // empty: none expected
+  } Casos[] = {
+      {"intermediador só com identificação",
+       [](TNFe& N, TNFeW&) { N.infIntermed.idCadIntTran = "LOJA-1"; }, "<infIntermed>",
+       "</infIntermed>",
+       "<infIntermed><CNPJ/><idCadIntTran>LOJA-1</idCadIntTran></infIntermed>", "YB02/CNPJ"},
+      {"processo da Justiça Federal sem textos",
+       [](TNFe& N, TNFeW&) {
+         N.infAdic.procRef.CriaItem() = {.nProc = "P1", .indProc = opJusticaFederal,
+                                         .tpAto = acTermoAcordo};
+       },
+       "<infAdic>", "</infAdic>",
+       "<infAdic><procRef><nProc>P1</nProc><indProc>1</indProc></procRef></infAdic>", ""},
+      {"observações com brancos e campo longo",
+       [](TNFe& N, TNFeW&) {
+         N.infAdic.infAdFisco = "FISCO";
+         N.infAdic.obsCont.CriaItem() = {.xCampo = " Campo ", .xTexto = "A"};
+         N.infAdic.obsFisco.CriaItem() = {.xCampo = " Campo ", .xTexto = "B"};
+         N.infAdic.obsFisco.CriaItem() = {.xCampo = "CampoComVinteEUmCarac", .xTexto = "C"};
+         N.infAdic.procRef.CriaItem() = {.nProc = "P2", .indProc = opSefaz,
+                                         .tpAto = acRegimeEspecial};
+       },
+       "<infAdic>", "</infAdic>",
+       "<infAdic><infAdFisco>FISCO</infAdFisco><obsCont xCampo=\" Campo \">"
+       "<xTexto>A</xTexto></obsCont><obsFisco xCampo=\"Campo\"><xTexto>B</xTexto></obsFisco>"
+       "<obsFisco xCampo=\"CampoComVinteEUmCarac\"><xTexto>C</xTexto></obsFisco><procRef>"
+       "<nProc>P2</nProc><indProc>0</indProc><tpAto>10</tpAto></procRef></infAdic>", "ZO8/xCampo"},
+      {"exportação só com local de despacho",
+       [](TNFe& N, TNFeW&) { N.exporta.xLocDespacho = "SANTOS"; }, "<exporta>", "</exporta>",
+       "", ""},
+      {"exportação no leiaute 2.00",
+       [](TNFe& N, TNFeW&) {
+         N.infNFe.versao = 2.00;
+         N.exporta = {.UFEmbarq = "SP", .xLocEmbarq = "SANTOS", .UFSaidaPais = "RJ"};
+       },
+       "<exporta>", "</exporta>",
+       "<exporta><UFEmbarq>SP</UFEmbarq><xLocEmbarq>SANTOS</xLocEmbarq></exporta>", ""},
+      {"exportação no leiaute 4.00",
+       [](TNFe& N, TNFeW&) {
+         N.exporta = {.UFSaidaPais = "PR", .xLocExporta = "PARANAGUA",
+                      .xLocDespacho = "CURITIBA"};
+       },
+       "<exporta>", "</exporta>",
+       "<exporta><UFSaidaPais>PR</UFSaidaPais><xLocExporta>PARANAGUA</xLocExporta>"
+       "<xLocDespacho>CURITIBA</xLocDespacho></exporta>", ""},
+      {"compra",
+       [](TNFe& N, TNFeW&) { N.compra = {.xNEmp = "E1", .xPed = "", .xCont = "C1"}; },
+       "<compra>", "</compra>",
+       "<compra><xNEmp>E1</xNEmp><xCont>C1</xCont></compra>", ""},
+      {"cana só com safra",
+       [](TNFe& N, TNFeW&) { N.cana.safra = "2023/2024"; }, "<cana>", "</cana>",
+       "<cana><safra>2023/2024</safra><qTotMes>0.0000000000</qTotMes>"
+       "<qTotAnt>0.0000000000</qTotAnt><qTotGer>0.0000000000</qTotGer><vFor>0.00</vFor>"
+       "<vTotDed>0.00</vTotDed><vLiqFor>0.00</vLiqFor></cana>", ""},
+      {"cana com dias e deduções",
+       [](TNFe& N, TNFeW&) {
+         N.cana.ref = "03/2024";
+         N.cana.forDia.CriaItem() = {.dia = 1, .qtde = TDecimal::DeTexto("12.0000000001")};
+         N.cana.qTotMes = 12.5;
+         N.cana.deduc.CriaItem() = {.xDed = "TAXA", .vDed = D("1.5")};
+         N.cana.vFor = D("100");
+       },
+       "<cana>", "</cana>",
+       "<cana><ref>03/2024</ref><forDia dia=\"1\"><qtde>12.0000000001</qtde></forDia>"
+       "<qTotMes>12.5000000000</qTotMes><qTotAnt>0.0000000000</qTotAnt>"
+       "<qTotGer>0.0000000000</qTotGer><deduc><xDed>TAXA</xDed><vDed>1.50</vDed></deduc>"
+       "<vFor>100.00</vFor><vTotDed>0.00</vTotDed><vLiqFor>0.00</vLiqFor></cana>", ""},
+      {"responsável técnico sem CSRT",
+       [](TNFe& N, TNFeW& W) {
+         N.infRespTec = {.CNPJ = "11222333000181", .xContato = "SUPORTE",
+                         .email = "a@b.com.br", .fone = "1133334444"};
+         W.IdCSRT = 1;
+       },
+       "<infRespTec>", "</infRespTec>",
+       "<infRespTec><CNPJ>11222333000181</CNPJ><xContato>SUPORTE</xContato>"
+       "<email>a@b.com.br</email><fone>1133334444</fone></infRespTec>", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    PreencheNota(Nota);
+    TNFeW Escritor(Nota);
+    C.Ajusta(Nota, Escritor);
+    Escritor.GeraXml();
+    const std::vector<std::string>& Alertas = Escritor.Gerador.ListaDeAlertas;
+    EXPECT_EQ(Trecho(Escritor.Gerador.ArquivoFormatoXML, C.Inicio, C.Fim), C.Esperado);
+    EXPECT_EQ(TemAlerta(Alertas, C.Alerta), *C.Alerta != 0) << ::testing::PrintToString(Alertas);
+  }
+}
+
+TEST(NFeW, HashDoCsrtSegueAChave) {
+  TNFe Nota;
+  PreencheNota(Nota);
+  Nota.infRespTec = {.CNPJ = "11222333000181", .xContato = "SUPORTE", .email = "a@b.com.br",
+                     .fone = "1133334444"};
+  TNFeW Escritor(Nota);
+  Escritor.IdCSRT = 1;
+  Escritor.CSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+  std::string Hashes[2];
+  for (std::string& Hash : Hashes) {
+    Escritor.GeraXml();
+    const std::string Grupo = Trecho(Escritor.Gerador.ArquivoFormatoXML, "<idCSRT>",
+                                     "</hashCSRT>");
+    Hash = CalculaHashCsrt(Escritor.CSRT, Escritor.ChaveAcesso());
+    EXPECT_EQ(Hash.size(), 28u);
+    EXPECT_EQ(Grupo, "<idCSRT>01</idCSRT><hashCSRT>" + Hash + "</hashCSRT>");
+    Nota.ide.nNF += 1;
+  }
+  EXPECT_NE(Hashes[0], Hashes[1]);
+}
+
+TEST(NFeW, AlertasNomeiamOCampo) {
+  TNFe Nota;
+  PreencheNota(Nota);
+  Nota.infRespTec = {.CNPJ = "11222333000181", .xContato = "", .email = "a@b.com.br",
+                     .fone = "1133334444"};
+  Nota.transp.transporta.xNome = std::string(61, 'X');
+  std::vector<std::string> Alertas;
+  Escreve(Nota, &Alertas);
+  EXPECT_TRUE(TemAlerta(Alertas, "X06/xNome(Razão Social ou Nome) - Tamanho maior que o máximo "
+                                 "permitido"))
+      << ::testing::PrintToString(Alertas);
+  EXPECT_TRUE(TemAlerta(Alertas, "#083/xContato(Nome do Contato) - Nenhum valor informado"));
 }
