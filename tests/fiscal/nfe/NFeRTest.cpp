@@ -1,0 +1,184 @@
+#include "fiscal/nfe/NFeR.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fiscal/core/DFeSSL.h"
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/NFeW.h"
+#include "platform/base/Erros.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/fiscal/nfe/NotasTeste.h"
+
+namespace {
+
+Currency D(const char* Texto) { return Currency::DeTexto(Texto); }
+
+std::string Escreve(TNFe& Nota) {
+  TNFeW Escritor(Nota);
+  Escritor.GeraXml();
+  return Escritor.Gerador.ArquivoFormatoXML;
+}
+
+void Le(TNFe& Nota, const std::string& Xml) {
+  TNFeR Leitor(Nota);
+  Leitor.Leitor.Arquivo = Xml;
+  ASSERT_TRUE(Leitor.LeXml());
+}
+
+// A note rich in groups: every shape of the tests plus the rarer groups.
+void PreencheNotaCompleta(TNFe& Nota) {
+  PreencheVendaEmpresa(Nota);
+  Nota.ide.NFref.CriaItem().refNFe = "35240311222333000181550010000012341123456781";
+  TNFrefCollectionItem& Ref = Nota.ide.NFref.CriaItem();
+  Ref.refNF = {.cUF = 35, .AAMM = "2402", .CNPJ = "11222333000181", .mod = 1, .serie = 2,
+               .nNF = 15};
+  Nota.ide.NFref.CriaItem().refNFP = {.cUF = 31, .AAMM = "2402", .CNPJCPF = "12345678909",
+                                      .IE = "ISENTO", .mod = "04", .serie = 0, .nNF = 7};
+  Nota.ide.NFref.CriaItem().refECF = {.mod = ec2D, .nECF = "005", .nCOO = "000123"};
+  Nota.retirada = {};
+  Nota.entrega.CNPJCPF = "12345678909";
+  Nota.entrega.xLgr = "RUA DO PORTO";
+  Nota.entrega.nro = "5";
+  Nota.entrega.xBairro = "CAIS";
+  Nota.entrega.cMun = 4106902;
+  Nota.entrega.xMun = "CURITIBA";
+  Nota.entrega.UF = "PR";
+  Nota.autXML.CriaItemNFe().CNPJCPF = "11444777000161";
+  TDetCollectionItem& Terceiro = AcrescentaItemBasico(Nota);
+  TProd& Prod = Terceiro.prod;
+  Prod.nItem = 7;
+  Prod.NVE.CriaItem().NVE = "AA0001";
+  Prod.CEST = "0100300";
+  Prod.cBenef = "SP123456";
+  TDICollectionItem& DI = Prod.DI.CriaItem();
+  DI = {.nDI = "2401234567", .dDI = EncodeDate(2024, 2, 1), .xLocDesemb = "SANTOS",
+        .UFDesemb = "SP", .dDesemb = EncodeDate(2024, 2, 5), .tpViaTransp = vtAerea,
+        .vAFRMM = D("0"), .tpIntermedio = imContaEOrdem, .CNPJ = "11444777000161",
+        .UFTerceiro = "RJ", .cExportador = "EXP1"};
+  DI.adi.CriaItem() = {.nAdicao = 1, .nSeqAdic = 1, .cFabricante = "FABRICA",
+                       .vDescDI = D("1.5"), .nDraw = ""};
+  Prod.detExport.CriaItem().nDraw = "12345678901";
+  Prod.rastro.CriaItem() = {.nLote = "L1", .qLote = D("10"), .dFab = EncodeDate(2024, 1, 10),
+                            .dVal = EncodeDate(2026, 1, 10), .cAgreg = "AG"};
+  Prod.med.CriaItem() = {.cProdANVISA = "1234567890123", .vPMC = D("45.9")};
+  Prod.arma.CriaItem() = {.tpArma = arUsoRestrito, .nSerie = "S1", .nCano = "C1",
+                          .descr = "PISTOLA"};
+  Prod.comb.cProdANP = 210203001;
+  Prod.comb.descANP = "GLP";
+  Prod.comb.pGLP = D("60");
+  Prod.comb.pGNn = D("30");
+  Prod.comb.pGNi = D("10");
+  Prod.comb.vPart = D("80");
+  Prod.comb.UFCons = "SP";
+  Prod.comb.CIDE = {.qBCProd = D("1"), .vAliqProd = D("0.1"), .vCIDE = D("0.1")};
+  Prod.comb.encerrante = {.nBico = 1, .nBomba = 2, .nTanque = 3, .vEncIni = D("100"),
+                          .vEncFin = D("150")};
+  Prod.comb.pBio = D("12");
+  Prod.comb.origComb.CriaItem() = {.indImport = imImportado, .cUFOrig = 35, .pOrig = D("100")};
+  TImposto& Imposto = Terceiro.imposto;
+  Imposto.ICMS.CST = ciPart10;
+  Imposto.ICMS.UFST = "RJ";
+  Imposto.ICMS.pBCOp = D("50");
+  Imposto.II = {.vBC = D("100"), .vDespAdu = D("5"), .vII = D("10"), .vIOF = D("1")};
+  Imposto.PISST = {.vBC = D("10"), .pPIS = D("1.65"), .vPIS = D("0.17"),
+                   .indSomaPISST = spNaoCompoe};
+  Imposto.COFINSST = {.qBCProd = D("10"), .vAliqProd = D("0.5"), .vCOFINS = D("5"),
+                      .indSomaCOFINSST = scCompoe};
+  Imposto.ICMSUFDest = {.vBCUFDest = D("100"), .pICMSUFDest = D("18"), .pICMSInter = D("12"),
+                        .pICMSInterPart = D("100"), .vICMSUFDest = D("6")};
+  Terceiro.pDevol = D("50");
+  Terceiro.vIPIDevol = D("2.5");
+  Terceiro.obsFisco = {.xCampo = "Fisco", .xTexto = "OBS"};
+  TDetCollectionItem& Servico = AcrescentaItemBasico(Nota);
+  Servico.prod.nItem = 9;
+  Servico.imposto.ISSQN = {.vBC = D("100"), .vAliq = D("5"), .vISSQN = D("5"),
+                           .cMunFG = 3550308, .cListServ = "14.01", .vDeducao = D("1"),
+                           .indISS = isExigivel, .cServico = "S1", .cMun = 3550308,
+                           .cPais = 1058, .nProcesso = "P", .indIncentivo = icNao};
+  Nota.total.ISSQNtot = {.vServ = D("100"), .vBC = D("100"), .vISS = D("5"),
+                         .dCompet = EncodeDate(2024, 3, 15), .vISSRet = D("1"),
+                         .cRegTrib = rgMEEPP};
+  Nota.total.retTrib = {.vRetPIS = D("1"), .vIRRF = D("2"), .vRetPrev = D("3")};
+  Nota.transp.retTransp = {.vServ = D("100"), .pICMSRet = D("12"), .CFOP = "5353",
+                           .cMunFG = "3550308"};
+  Nota.transp.balsa = "B1";
+  Nota.pag.CriaItem() = {.tPag = fpCartaoCredito, .vPag = D("5"), .tpIntegra = igIntegrado,
+                         .CNPJ = "11444777000161", .tBand = bd02, .cAut = "A1",
+                         .indPag = pgAPrazo};
+  Nota.pag.vTroco = D("1");
+  Nota.infIntermed = {.CNPJ = "11444777000161", .idCadIntTran = "LOJA"};
+  Nota.infAdic.infAdFisco = "FISCO";
+  Nota.infAdic.obsFisco.CriaItem() = {.xCampo = "Campo", .xTexto = "B"};
+  Nota.infAdic.procRef.CriaItem() = {.nProc = "P2", .indProc = opSefaz,
+                                     .tpAto = acRegimeEspecial};
+  Nota.exporta = {.UFSaidaPais = "PR", .xLocExporta = "PARANAGUA", .xLocDespacho = "CURITIBA"};
+  Nota.compra = {.xNEmp = "E1", .xPed = "P1", .xCont = "C1"};
+  Nota.cana.safra = "2023/2024";
+  Nota.cana.ref = "03/2024";
+  Nota.cana.forDia.CriaItem() = {.dia = 1, .qtde = TDecimal::DeTexto("12.0000000001")};
+  Nota.cana.qTotMes = 12.5;
+  Nota.cana.deduc.CriaItem() = {.xDed = "TAXA", .vDed = D("1.5")};
+  Nota.cana.vFor = D("100");
+}
+
+}  // namespace
+
+TEST(NFeR, IdaEVoltaDaoOMesmoXml) {
+  FusoDosEstados Fuso;
+  const struct {
+    const char* Caso;
+    void (*Preenche)(TNFe&);
+  } Casos[] = {
+      {"completa", PreencheNotaCompleta},
+      {"venda a consumidor", PreencheVendaConsumidor},
+      {"veículo", PreencheVendaVeiculo},
+      {"combustível", PreencheVendaCombustivel},
+      {"NFC-e", PreencheNFCe},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Original;
+    C.Preenche(Original);
+    Original.infNFeSupl.qrCode = "https://www.nfce.fazenda.sp.gov.br/qrcode?chNFe=1&nVersao=100";
+    const std::string Primeiro = Escreve(Original);
+    TNFe Lida;
+    Le(Lida, Primeiro);
+    EXPECT_EQ(Escreve(Lida), Primeiro);
+  }
+}
+
+TEST(NFeR, NotaProcessadaEAssinadaIdaEVolta) {
+  FusoDosEstados Fuso;
+  TNFe Original;
+  PreencheVendaEmpresa(Original);
+  TDFeSSL Assinador;
+  Assinador.AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
+  Assinador.AtribuiSenha(TCertificadosTeste::Senha);
+  const std::string Assinado = Assinador.Assina(Escreve(Original), "NFe", "infNFe");
+  TNFe Lida;
+  Le(Lida, Assinado);
+  EXPECT_EQ(Lida.Signature.URI, "#" + Original.infNFe.Id);
+  EXPECT_FALSE(Lida.Signature.SignatureValue.empty());
+  EXPECT_EQ(Escreve(Lida), Assinado);
+
+  Lida.procNFe = {};
+  Lida.procNFe.tpAmb = taHomologacao;
+  Lida.procNFe.verAplic = "SP_NFE_PL009_V4";
+  Lida.procNFe.chNFe = Lida.infNFe.Id.substr(3);
+  Lida.procNFe.dhRecbto = EncodeDate(2024, 3, 15) + EncodeTime(10, 31, 5, 0);
+  Lida.procNFe.nProt = "135240000000001";
+  Lida.procNFe.digVal = Lida.Signature.DigestValue;
+  Lida.procNFe.cStat = 100;
+  Lida.procNFe.xMotivo = "Autorizado o uso da NF-e";
+  Lida.procNFe.cMsg = 2;
+  Lida.procNFe.xMsg = "MENSAGEM";
+  const std::string Processado = Escreve(Lida);
+  TNFe Relida;
+  Le(Relida, Processado);
+  EXPECT_EQ(Relida.procNFe.nProt, "135240000000001");
+  EXPECT_EQ(Relida.procNFe.tpAmb, taHomologacao);
+  EXPECT_EQ(Escreve(Relida), Processado);
+}
