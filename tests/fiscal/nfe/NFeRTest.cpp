@@ -182,3 +182,117 @@ TEST(NFeR, NotaProcessadaEAssinadaIdaEVolta) {
   EXPECT_EQ(Relida.procNFe.tpAmb, taHomologacao);
   EXPECT_EQ(Escreve(Relida), Processado);
 }
+
+namespace {
+
+// A bare note of layout Versao around the groups given.
+std::string Nota(const std::string& Versao, const std::string& Grupos) {
+  return "<NFe><infNFe versao=\"" + Versao + "\" Id=\"NFe35240311222333000181550010000012341000000001\">" +
+         Grupos + "</infNFe></NFe>";
+}
+
+constexpr const char* Ide =
+    "<ide><cUF>35</cUF><cNF>00000000</cNF><mod>55</mod><serie>1</serie><nNF>1234</nNF>"
+    "<dhEmi>2024-03-15T10:30:00-03:00</dhEmi><tpNF>1</tpNF><tpEmis>1</tpEmis></ide>";
+
+}  // namespace
+
+TEST(NFeR, VersaoAusenteOuInvalida) {
+  for (const std::string Xml :
+       {std::string("<NFe><infNFe Id=\"NFe1\"><ide/></infNFe></NFe>"), Nota("quatro", Ide)}) {
+    SCOPED_TRACE(Xml);
+    TNFe Lida;
+    TNFeR Leitor(Lida);
+    Leitor.Leitor.Arquivo = Xml;
+    try {
+      Leitor.LeXml();
+      ADD_FAILURE() << "sem exceção";
+    } catch (const EVEZuException& E) {
+      EXPECT_STREQ(E.what(), "Não encontrei o atributo: versao");
+    }
+  }
+  TNFe Lida;
+  Le(Lida, Nota("3,10", Ide));
+  EXPECT_DOUBLE_EQ(Lida.infNFe.versao, 3.10);
+}
+
+TEST(NFeR, CodigoNumericoZeroFicaNaChave) {
+  TNFe Lida;
+  Le(Lida, Nota("4.00", Ide));
+  EXPECT_EQ(Lida.ide.cNF, -2);
+  TNFeW Escritor(Lida);
+  Escritor.GeraXml();
+  EXPECT_EQ(Escritor.ChaveAcesso().substr(35, 8), "00000000");
+}
+
+TEST(NFeR, Itens) {
+  const std::string Item1 =
+      "<det nItem=\"1\"><prod><cProd>A</cProd><vProd>1.50</vProd></prod><imposto><ICMS><ICMSPart>"
+      "<orig>0</orig><CST>10</CST><vBC>10</vBC></ICMSPart></ICMS><IPI><clEnq>X</clEnq>"
+      "<cEnq>999</cEnq></IPI></imposto></det>";
+  const std::string Item3 =
+      "<det nItem=\"3\">\r\n<prod>\r\n<cProd>B</cProd>\r\n<vProd>2,5</vProd>\r\n</prod>\r\n"
+      "<imposto><ICMS><ICMSST><orig>0</orig><CST>60</CST></ICMSST></ICMS></imposto></det>\r\n";
+  const std::string Item7 =
+      "<det nItem=\"7\"><prod><cProd>C</cProd></prod><imposto><ICMS><ICMSST><orig>0</orig>"
+      "<CST>41</CST></ICMSST></ICMS><IPI><IPITrib><CST>50</CST><vIPI>1</vIPI></IPITrib></IPI>"
+      "</imposto></det>";
+  TNFe Lida;
+  Le(Lida, Nota("4.00", std::string(Ide) + Item1 + Item3 + Item7 + "<total/>"));
+  ASSERT_EQ(Lida.det.Quantidade(), 3u);
+  const struct {
+    int32_t nItem;
+    const char* cProd;
+    const char* vProd;
+    TdfCSTICMS CST;
+  } Esperados[] = {{1, "A", "1.5", ciPart10}, {3, "B", "2.5", ciRep60}, {7, "C", "0", ciRep41}};
+  for (size_t I = 0; I < 3; ++I) {
+    SCOPED_TRACE(I);
+    const TDetCollectionItem& Det = Lida.det.PegaItem(I);
+    EXPECT_EQ(Det.prod.nItem, Esperados[I].nItem);
+    EXPECT_EQ(Det.prod.cProd, Esperados[I].cProd);
+    EXPECT_EQ(Det.prod.vProd, D(Esperados[I].vProd));
+    EXPECT_EQ(Det.imposto.ICMS.CST, Esperados[I].CST);
+  }
+  EXPECT_EQ(Lida.det.PegaItem(0).imposto.IPI.CST, ipi03);  // an exit without IPITrib or IPINT
+  EXPECT_EQ(Lida.det.PegaItem(0).imposto.IPI.clEnq, "X");
+  EXPECT_EQ(Lida.det.PegaItem(1).imposto.IPI.CST, ipi00);  // no IPI group: untouched
+  EXPECT_EQ(Lida.det.PegaItem(2).imposto.IPI.CST, ipi50);
+
+  TNFe SemTotal;
+  Le(SemTotal, Nota("4.00", std::string(Ide) + Item1));
+  EXPECT_EQ(SemTotal.det.Quantidade(), 0u);
+}
+
+TEST(NFeR, DestinatarioEnderecoPagamentoEQrCode) {
+  TNFe Consumidor;
+  Le(Consumidor,
+     Nota("4.00", std::string(Ide) +
+                      "<emit><CNPJ>11222333000181</CNPJ><enderEmit><xLgr>RUA</xLgr></enderEmit>"
+                      "</emit><total/><pag><detPag><tPag>01</tPag><vPag>60.00</vPag></detPag>"
+                      "<detPag><tPag>03</tPag><vPag>5</vPag><card><tpIntegra>2</tpIntegra>"
+                      "<tBand>01</tBand></card></detPag><vTroco>10.00</vTroco></pag>") +
+         "<infNFeSupl><qrCode><![CDATA[https://exemplo/qr?chNFe=1]]></qrCode></infNFeSupl>"
+         "<Signature><SignedInfo><Reference URI=\"#NFe1\"/></SignedInfo>"
+         "<SignatureValue>quebrada</SignatureValue></Signature>");
+  EXPECT_EQ(Consumidor.dest.indIEDest, ieNaoContribuinte);
+  EXPECT_TRUE(Consumidor.dest.CNPJCPF.empty());
+  EXPECT_EQ(Consumidor.emit.enderEmit.cPais, 1058);
+  EXPECT_EQ(Consumidor.emit.enderEmit.xPais, "BRASIL");
+  ASSERT_EQ(Consumidor.pag.Quantidade(), 2u);
+  EXPECT_EQ(Consumidor.pag.vTroco, D("10"));
+  EXPECT_EQ(Consumidor.pag.PegaItem(1).tpIntegra, igNaoIntegrado);
+  EXPECT_EQ(Consumidor.pag.PegaItem(1).tBand, bd01);
+  EXPECT_EQ(Consumidor.pag.PegaItem(0).indPag, pgSemIndicacao);
+  EXPECT_EQ(Consumidor.infNFeSupl.qrCode, "https://exemplo/qr?chNFe=1");
+  EXPECT_EQ(Consumidor.Signature.SignatureValue, "quebrada");
+  EXPECT_EQ(Consumidor.Signature.URI, "#NFe1");
+
+  TNFe Antiga;
+  Le(Antiga, Nota("3.10", std::string(Ide) +
+                              "<total/><pag><tPag>01</tPag><vPag>10.00</vPag></pag>"
+                              "<pag><tPag>02</tPag><vPag>5.00</vPag></pag>"));
+  ASSERT_EQ(Antiga.pag.Quantidade(), 2u);
+  EXPECT_EQ(Antiga.pag.PegaItem(1).tPag, fpCheque);
+  EXPECT_EQ(Antiga.pag.PegaItem(1).vPag, D("5"));
+}
