@@ -17,7 +17,8 @@ T Codigo(T (*Converte)(bool&, std::string_view), const std::string& Texto) {
 }
 
 void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para) {
-  for (size_t Pos = Texto.find(De); Pos != std::string::npos; Pos = Texto.find(De, Pos + Para.size()))
+  for (size_t Pos = Texto.find(De); Pos != std::string::npos;
+       Pos = Texto.find(De, Pos + Para.size()))
     Texto.replace(Pos, De.size(), Para);
 }
 

@@ -1,8 +1,8 @@
 #include "fiscal/nfe/NFeW.h"
 
 #include <algorithm>
+#include <cassert>
 #include <initializer_list>
-#include <stdexcept>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
@@ -1139,7 +1139,8 @@ const TCampoIcmsDef CamposIcms[] = {
 const TCampoIcmsDef& CampoIcmsDef(std::string_view Tag) {
   for (const TCampoIcmsDef& Campo : CamposIcms)
     if (Campo.Tag == Tag) return Campo;
-  throw std::logic_error("tag de ICMS desconhecida: " + std::string(Tag));
+  assert(false && "ICMS tag missing from CamposIcms");
+  return CamposIcms[0];
 }
 
 bool Forca(TForcarGeracaoTag Opcao, TdfTipoAmbiente Ambiente) {

@@ -187,8 +187,9 @@ namespace {
 
 // A bare note of layout Versao around the groups given.
 std::string Nota(const std::string& Versao, const std::string& Grupos) {
-  return "<NFe><infNFe versao=\"" + Versao + "\" Id=\"NFe35240311222333000181550010000012341000000001\">" +
-         Grupos + "</infNFe></NFe>";
+  return "<NFe><infNFe versao=\"" + Versao +
+         "\" Id=\"NFe35240311222333000181550010000012341000000001\">" + Grupos +
+         "</infNFe></NFe>";
 }
 
 constexpr const char* Ide =
