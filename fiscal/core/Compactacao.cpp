@@ -1,6 +1,9 @@
 #include "fiscal/core/Compactacao.h"
 
+#include <zip.h>
 #include <zlib.h>
+
+#include <memory>
 
 #include "fiscal/core/DFeException.h"
 
@@ -10,6 +13,11 @@ struct TFluxo {
   z_stream Z{};
   ~TFluxo() { inflateEnd(&Z); }
 };
+
+EVEZuDFeException ErroLimite(size_t TamanhoMaximo) {
+  return EVEZuDFeException("Conteúdo descompactado maior que o limite de " +
+                           std::to_string(TamanhoMaximo) + " bytes; recusado.");
+}
 
 }  // namespace
 
@@ -31,9 +39,41 @@ std::string Descompacta(std::string_view Dados, size_t TamanhoMaximo) {
     if (Estado != Z_OK && Estado != Z_STREAM_END) throw EVEZuDFeException(Invalido);
     const size_t Produzidos = sizeof Bloco - F.Z.avail_out;
     if (Saida.size() + Produzidos > TamanhoMaximo)
-      throw EVEZuDFeException("Conteúdo descompactado maior que o limite de " +
-                              std::to_string(TamanhoMaximo) + " bytes; recusado.");
+      throw ErroLimite(TamanhoMaximo);
     Saida.append(Bloco, Produzidos);
   }
   return Saida;
+}
+
+std::string DescompactaZip(std::string_view Dados, size_t TamanhoMaximo) {
+  const std::string Invalido = "Arquivo ZIP inválido ou incompleto.";
+  zip_error_t Erro;
+  zip_error_init(&Erro);
+  zip_source_t* Fonte = zip_source_buffer_create(Dados.data(), Dados.size(), 0, &Erro);
+  zip_error_fini(&Erro);
+  if (!Fonte) throw EVEZuDFeException(Invalido);
+  zip_t* Arquivo = zip_open_from_source(Fonte, ZIP_RDONLY, nullptr);
+  if (!Arquivo) {
+    zip_source_free(Fonte);
+    throw EVEZuDFeException(Invalido);
+  }
+  const std::unique_ptr<zip_t, int (*)(zip_t*)> Dono(Arquivo, zip_close);
+  zip_stat_t Estado;
+  if (zip_get_num_entries(Arquivo, 0) < 1 || zip_stat_index(Arquivo, 0, 0, &Estado) != 0)
+    throw EVEZuDFeException(Invalido);
+  if ((Estado.valid & ZIP_STAT_SIZE) && Estado.size > TamanhoMaximo)
+    throw ErroLimite(TamanhoMaximo);
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> Entrada(zip_fopen_index(Arquivo, 0, 0),
+                                                                  zip_fclose);
+  if (!Entrada) throw EVEZuDFeException(Invalido);
+  std::string Saida;
+  char Bloco[65536];
+  for (;;) {
+    const zip_int64_t Lidos = zip_fread(Entrada.get(), Bloco, sizeof Bloco);
+    if (Lidos < 0) throw EVEZuDFeException(Invalido);
+    if (Lidos == 0) return Saida;
+    if (Saida.size() + static_cast<size_t>(Lidos) > TamanhoMaximo)
+      throw ErroLimite(TamanhoMaximo);
+    Saida.append(Bloco, static_cast<size_t>(Lidos));
+  }
 }

@@ -8,3 +8,5 @@
 // when the data is neither or is cut short, and when the unpacked content
 // would pass TamanhoMaximo bytes (a compressed bomb).
 std::string Descompacta(std::string_view Dados, size_t TamanhoMaximo);
+// The first file of a ZIP archive, with the same limit and errors.
+std::string DescompactaZip(std::string_view Dados, size_t TamanhoMaximo);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <span>
@@ -11,9 +12,11 @@
 #include "fiscal/core/CaixaAscii.h"
 #include "fiscal/core/CalcDigito.h"
 #include "fiscal/core/DFeException.h"
+#include "fiscal/core/IBGE.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
 #include "platform/crypto/Base64.h"
+#include "platform/os/Programa.h"
 
 namespace {
 
@@ -217,4 +220,41 @@ std::string ExtraiElementoComNamespace(std::string_view Xml, std::string_view El
   if (!Conteudo) return {};
   return Declaracao + "<" + std::string(Elemento) + " xmlns=\"" + std::string(Namespace) + "\">" +
          *Conteudo + Fecha;
+}
+
+TVEZuIBGE& ObtemConsultaIbgeGlobal(const std::string& Pasta) {
+  static TVEZuIBGE Consulta;
+  const std::string NomeCache =
+      Consulta.CacheArquivo.empty() ? "VEZuIBGE.txt"
+                                    : std::filesystem::path(Consulta.CacheArquivo).filename().string();
+  std::string Caminho = Utf8::Apara(Pasta).empty() ? PastaDoPrograma() : Pasta;
+  if (Caminho.back() != '/') Caminho += '/';
+  Consulta.CacheArquivo = Caminho + NomeCache;
+  return Consulta;
+}
+
+TMunicipioIbge BuscaMunicipioPorCodigoIbge(int Codigo, const std::string& Pasta, bool LancarErro) {
+  TMunicipioIbge Resultado;
+  if (!VerificaCodigoUf(Codigo / 100000)) return Resultado;
+  try {
+    TVEZuIBGE& Consulta = ObtemConsultaIbgeGlobal(Pasta);
+    if (Consulta.BuscaPorCodigo(Codigo) > 0) {
+      Resultado.UF = Consulta.Encontradas[0].SiglaUF;
+      Resultado.Municipio = Consulta.Encontradas[0].NomeMunicipio;
+    }
+  } catch (const std::exception& Erro) {
+    if (LancarErro) throw EVEZuDFeException(Erro.what());
+  }
+  return Resultado;
+}
+
+int BuscaCodigoIbgePorNome(const std::string& Municipio, const std::string& UF,
+                           const std::string& Pasta) {
+  TVEZuIBGE& Consulta = ObtemConsultaIbgeGlobal(Pasta);
+  return Consulta.BuscaPorNome(Municipio, UF, true) > 0 ? Consulta.Encontradas[0].CodigoMunicipio
+                                                         : 0;
+}
+
+int BuscaCodigoUfPorSigla(const std::string& UF, const std::string& Pasta) {
+  return std::max(ObtemConsultaIbgeGlobal(Pasta).ObtemCodigoUf(UF), 0);
 }

@@ -62,3 +62,19 @@ std::optional<std::string> ConteudoSemCaixa(std::string_view Xml, std::string_vi
 // front; empty when there is no such element.
 std::string ExtraiElementoComNamespace(std::string_view Xml, std::string_view Elemento,
                                        std::string_view Namespace);
+
+// Short-cuts over one IBGE locality lookup shared by the whole program; its
+// cache file lies in Pasta (the program's folder when blank).
+class TVEZuIBGE;
+TVEZuIBGE& ObtemConsultaIbgeGlobal(const std::string& Pasta);
+struct TMunicipioIbge {
+  std::string UF, Municipio;
+};
+// Both empty when the code is not found. A failure of the lookup is kept
+// silent unless LancarErro, then raised as EVEZuDFeException.
+TMunicipioIbge BuscaMunicipioPorCodigoIbge(int Codigo, const std::string& Pasta,
+                                           bool LancarErro = false);
+// The code of the municipality of exactly that name in that state; 0 when none.
+int BuscaCodigoIbgePorNome(const std::string& Municipio, const std::string& UF,
+                           const std::string& Pasta);
+int BuscaCodigoUfPorSigla(const std::string& UF, const std::string& Pasta);  // 0 when none

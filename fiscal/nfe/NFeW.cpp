@@ -324,9 +324,19 @@ void TNFeW::GravaRefECF(size_t Indice) {
 }
 
 TNFeW::TMunicipioUf TNFeW::AjustaMunicipioUf(int32_t cMun, const std::string& xMun,
-                                             const std::string& UF, int32_t cPais) {
-  if (cPais == 1058) return {cMun, xMun, UF};
-  return {9999999, "EXTERIOR", "EX"};
+                                             const std::string& UF, int32_t cPais) const {
+  TMunicipioUf Local =
+      cPais == 1058 ? TMunicipioUf{cMun, xMun, UF} : TMunicipioUf{9999999, "EXTERIOR", "EX"};
+  if (!Opcoes.NormatizarMunicipios) return Local;
+  if (Local.cMun == 0 && Local.xMun != "EXTERIOR") {
+    Local.cMun = BuscaCodigoIbgePorNome(Local.xMun, Local.UF, Opcoes.PathArquivoMunicipios);
+  } else if (Local.xMun.empty() && Local.cMun != 9999999) {
+    const TMunicipioIbge Achado =
+        BuscaMunicipioPorCodigoIbge(Local.cMun, Opcoes.PathArquivoMunicipios, true);
+    Local.xMun = Achado.Municipio;
+    Local.UF = Achado.UF;
+  }
+  return Local;
 }
 
 void TNFeW::GravaEmit() {

@@ -24,6 +24,10 @@ bool ValidaCodigoAnvisa(const std::string& Codigo);
 class TGeradorOpcoesNFe {
 public:
   TdfTagAssinatura GerarTagAssinatura = taSomenteSeAssinada;
+  // Completes a missing municipality code or name through the IBGE lookup,
+  // whose cache file lies in PathArquivoMunicipios.
+  bool NormatizarMunicipios = false;
+  std::string PathArquivoMunicipios;
   // From layout 4.00 the invoice values of "fat" are always written.
   bool CamposFatObrigatorios = true;
   // Retained-ICMS tags written even when zero (rejection 938), and the
@@ -135,8 +139,8 @@ public:
     std::string UF;
   };
   // Outside Brazil (country other than 1058) every address is "EXTERIOR".
-  static TMunicipioUf AjustaMunicipioUf(int32_t cMun, const std::string& xMun,
-                                        const std::string& UF, int32_t cPais);
+  TMunicipioUf AjustaMunicipioUf(int32_t cMun, const std::string& xMun,
+                                 const std::string& UF, int32_t cPais) const;
 
 private:
   void MontaChave();

@@ -18,6 +18,7 @@ struct TAjustes {
   long TimeOut = 0;
   TVersaoTls VersaoMinimaTls = TVersaoTls::Tls12;
   std::optional<TCertificado> Certificado;
+  std::vector<std::string>* Cookies = nullptr;  // kept between requests when given
 };
 
 // A failed transfer: libcurl's code and its description.
@@ -87,6 +88,11 @@ TRespostaHttp Transfere(const TAjustes& A, const TRequisicaoHttp& R,
   curl_easy_setopt(C, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(C, CURLOPT_URL, R.Url.c_str());
   curl_easy_setopt(C, CURLOPT_PROTOCOLS_STR, "http,https");
+  if (R.SegueRedirecionamentos) {
+    curl_easy_setopt(C, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(C, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(C, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  }
   curl_easy_setopt(
       C, CURLOPT_SSLVERSION,
       A.VersaoMinimaTls == TVersaoTls::Tls13 ? CURL_SSLVERSION_TLSv1_3 : CURL_SSLVERSION_TLSv1_2);
@@ -116,6 +122,12 @@ TRespostaHttp Transfere(const TAjustes& A, const TRequisicaoHttp& R,
     curl_easy_setopt(C, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(R.Corpo.size()));
   }
   if (!R.Metodo.empty()) curl_easy_setopt(C, CURLOPT_CUSTOMREQUEST, R.Metodo.c_str());
+  if (!R.Cookie.empty()) curl_easy_setopt(C, CURLOPT_COOKIE, R.Cookie.c_str());
+  if (A.Cookies) {
+    curl_easy_setopt(C, CURLOPT_COOKIEFILE, "");
+    for (const std::string& Linha : *A.Cookies)
+      curl_easy_setopt(C, CURLOPT_COOKIELIST, Linha.c_str());
+  }
   curl_easy_setopt(C, CURLOPT_HTTPHEADER, Lista.get());
   curl_easy_setopt(C, CURLOPT_WRITEFUNCTION, GuardaCorpo);
   curl_easy_setopt(C, CURLOPT_WRITEDATA, &Resposta.Corpo);
@@ -127,6 +139,13 @@ TRespostaHttp Transfere(const TAjustes& A, const TRequisicaoHttp& R,
     throw EFalhaTransferencia(Codigo, *Erro ? std::string(Erro) : curl_easy_strerror(Codigo));
   long Status = 0;
   curl_easy_getinfo(C, CURLINFO_RESPONSE_CODE, &Status);
+  if (A.Cookies) {
+    curl_slist* Guardados = nullptr;
+    curl_easy_getinfo(C, CURLINFO_COOKIELIST, &Guardados);
+    const std::unique_ptr<curl_slist, TLiberaLista> Dono(Guardados);
+    A.Cookies->clear();
+    for (const curl_slist* L = Guardados; L; L = L->next) A.Cookies->emplace_back(L->data);
+  }
   Resposta.Status = static_cast<int>(Status);
   return Resposta;
 }
@@ -161,7 +180,8 @@ TRespostaHttp TClienteHttp::Executa(const TRequisicaoHttp& Requisicao) {
   const std::lock_guard Guarda(FTrava);
   FHttpResultCode = FInternalErrorCode = 0;
   const TAjustes Ajustes{ProxyHost, ProxyPort, ProxyUser,       ProxyPass,
-                         ArquivoCA, TimeOut,   VersaoMinimaTls, CertificadoCliente};
+                         ArquivoCA, TimeOut,   VersaoMinimaTls, CertificadoCliente,
+                         GuardaCookies ? &FCookies : nullptr};
   try {
     TRespostaHttp Resposta = Transfere(Ajustes, Requisicao, nullptr);
     FHttpResultCode = Resposta.Status;
@@ -204,7 +224,8 @@ std::string TClienteHttp::EnviaNaThread(const TRequisicaoHttp& Requisicao, bool 
   FHttpResultCode = FInternalErrorCode = 0;
   TEstado Estado;
   const TAjustes Ajustes{ProxyHost, ProxyPort, ProxyUser,       ProxyPass,
-                         ArquivoCA, 0,         VersaoMinimaTls, CertificadoCliente};
+                         ArquivoCA, 0,         VersaoMinimaTls, CertificadoCliente,
+                         GuardaCookies ? &FCookies : nullptr};
   std::thread Trabalho([&] {
     TRespostaHttp Resposta;
     int Codigo = 0;

@@ -24,6 +24,8 @@ struct TRequisicaoHttp {
   std::string MimeType;                 // the Content-Type of the body
   std::vector<std::string> Cabecalhos;  // "Name: value"
   std::string Corpo;
+  bool SegueRedirecionamentos = false;  // up to 10, over HTTP(S) only
+  std::string Cookie;                   // "name=value; ..." sent besides the kept ones
 };
 
 struct TRespostaHttp {
@@ -43,6 +45,8 @@ public:
   std::string ArquivoCA;
   TVersaoTls VersaoMinimaTls = TVersaoTls::Tls12;
   std::optional<TCertificado> CertificadoCliente;
+  // Keeps the cookies the servers set and sends them back in later requests.
+  bool GuardaCookies = false;
 
   // One request; every HTTP status answers. A transport failure (address,
   // connection, TLS, time-out) raises EHttp with its description.
@@ -69,6 +73,7 @@ private:
   std::string EnviaNaThread(const TRequisicaoHttp& Requisicao, bool ConfereStatusHttp);
 
   std::mutex FTrava;
+  std::vector<std::string> FCookies;  // in libcurl's cookie-file lines
   int FHttpResultCode = 0;
   int FInternalErrorCode = 0;
 };

@@ -107,6 +107,7 @@ struct TServicoFalso::TImpl {
     Parada.wait_for(Guarda, std::chrono::milliseconds(Resposta.AtrasoMs),
                     [this] { return Parando; });
     S.status = Resposta.Status;
+    for (const auto& [Nome, Valor] : Resposta.Cabecalhos) S.set_header(Nome, Valor);
     S.set_content(Resposta.Corpo, Resposta.MimeType.c_str());
   }
 };

@@ -13,6 +13,7 @@ struct TRespostaFalsa {
   std::string Corpo;
   std::string MimeType = "application/soap+xml; charset=utf-8";
   int AtrasoMs = 0;  // wait before answering
+  std::vector<std::pair<std::string, std::string>> Cabecalhos;  // besides Content-Type
 };
 
 struct TRequisicaoRecebida {

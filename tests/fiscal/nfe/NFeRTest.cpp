@@ -199,7 +199,7 @@ constexpr const char* Ide =
 }  // namespace
 
 TEST(NFeR, VersaoAusenteOuInvalida) {
-  for (const std::string Xml :
+  for (const std::string& Xml :
        {std::string("<NFe><infNFe Id=\"NFe1\"><ide/></infNFe></NFe>"), Nota("quatro", Ide)}) {
     SCOPED_TRACE(Xml);
     TNFe Lida;

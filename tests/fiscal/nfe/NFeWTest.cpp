@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -1297,4 +1301,42 @@ TEST(NFeW, AlertasNomeiamOCampo) {
                                  "permitido"))
       << ::testing::PrintToString(Alertas);
   EXPECT_TRUE(TemAlerta(Alertas, "#083/xContato(Nome do Contato) - Nenhum valor informado"));
+}
+
+TEST(NFeW, MunicipiosCompletadosPeloIbge) {
+  namespace fs = std::filesystem;
+  const fs::path Pasta = fs::temp_directory_path() / ("kv-nfew-ibge-" + std::to_string(getpid()));
+  fs::create_directories(Pasta);
+  fs::copy_file(std::string(std::getenv("KV_FIXTURES")) + "/fiscal/core/VEZuIBGE.txt",
+                Pasta / "VEZuIBGE.txt", fs::copy_options::overwrite_existing);
+  TNFe Nota;
+  PreencheNota(Nota);
+  Nota.emit.enderEmit.cMun = 0;
+  Nota.emit.enderEmit.xMun = "Campinas";
+  Nota.dest.enderDest.xMun = "";
+  Nota.dest.enderDest.UF = "";
+  TNFeW Escritor(Nota);
+  Escritor.Opcoes.PathArquivoMunicipios = Pasta.string();
+
+  Escritor.GeraXml();
+  EXPECT_NE(Escritor.Gerador.ArquivoFormatoXML.find("<cMun>0</cMun><xMun>Campinas</xMun>"),
+            std::string::npos);
+
+  Escritor.Opcoes.NormatizarMunicipios = true;
+  Escritor.GeraXml();
+  const std::string& Xml = Escritor.Gerador.ArquivoFormatoXML;
+  EXPECT_NE(Grupo(Xml, "enderEmit").find("<cMun>3509502</cMun><xMun>Campinas</xMun><UF>SP</UF>"),
+            std::string::npos)
+      << Xml;
+  EXPECT_NE(
+      Grupo(Xml, "enderDest").find("<cMun>3304557</cMun><xMun>Rio de Janeiro</xMun><UF>RJ</UF>"),
+      std::string::npos)
+      << Xml;
+
+  // An unknown code leaves the name empty, and the writer says so.
+  Nota.dest.enderDest.cMun = 3304558;
+  EXPECT_FALSE(Escritor.GeraXml());
+  EXPECT_EQ(Grupo(Escritor.Gerador.ArquivoFormatoXML, "enderDest").find("Rio de Janeiro"),
+            std::string::npos);
+  fs::remove_all(Pasta);
 }

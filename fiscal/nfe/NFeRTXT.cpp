@@ -1,0 +1,972 @@
+#include "fiscal/nfe/NFeRTXT.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <filesystem>
+#include <fstream>
+#include <unordered_map>
+#include <sstream>
+
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/nfe/LeiauteTxtNFe.h"
+#include "fiscal/nfe/NFe.h"
+#include "platform/base/Codificacao.h"
+#include "platform/base/Numero.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+const std::string Marca = "§";  // starts every file and layout line
+
+std::vector<std::string> DivideLinhas(std::string_view Texto) {
+  std::vector<std::string> Linhas;
+  size_t Inicio = 0;
+  while (Inicio < Texto.size()) {
+    size_t Fim = Texto.find_first_of("\r\n", Inicio);
+    if (Fim == std::string_view::npos) Fim = Texto.size();
+    Linhas.emplace_back(Texto.substr(Inicio, Fim - Inicio));
+    if (Fim < Texto.size() && Texto[Fim] == '\r' && Fim + 1 < Texto.size() && Texto[Fim + 1] == '\n')
+      ++Fim;
+    Inicio = Fim + 1;
+  }
+  return Linhas;
+}
+
+std::string Utf16ParaUtf8(std::string_view Bytes, bool BigEndian) {
+  std::u32string Caracteres;
+  for (size_t I = 0; I + 1 < Bytes.size(); I += 2) {
+    const auto Unidade = [&](size_t P) -> char32_t {
+      const auto A = static_cast<unsigned char>(Bytes[P]);
+      const auto B = static_cast<unsigned char>(Bytes[P + 1]);
+      return BigEndian ? (A << 8 | B) : (B << 8 | A);
+    };
+    char32_t C = Unidade(I);
+    if (C >= 0xD800 && C <= 0xDBFF && I + 3 < Bytes.size()) {
+      const char32_t Baixo = Unidade(I + 2);
+      if (Baixo >= 0xDC00 && Baixo <= 0xDFFF) {
+        C = 0x10000 + ((C - 0xD800) << 10) + (Baixo - 0xDC00);
+        I += 2;
+      }
+    }
+    Caracteres += C;
+  }
+  return Utf8::DeUtf32(Caracteres);
+}
+
+bool ComecaCom(std::string_view Texto, std::string_view Inicio) {
+  return Texto.substr(0, Inicio.size()) == Inicio;
+}
+
+}  // namespace
+
+// Loading -----------------------------------------------------------------
+
+bool TNFeRTXT::CarregaArquivo(const std::string& Arquivo) {
+  if (!std::filesystem::is_regular_file(Arquivo)) return false;
+  std::ifstream Entrada(Arquivo, std::ios::binary);
+  std::ostringstream Conteudo;
+  Conteudo << Entrada.rdbuf();
+  const std::string Bytes = Conteudo.str();
+  if (ComecaCom(Bytes, "\xEF\xBB\xBF"))
+    CarregaTexto(std::string_view(Bytes).substr(3));
+  else if (ComecaCom(Bytes, "\xFF\xFE"))
+    CarregaTexto(Utf16ParaUtf8(std::string_view(Bytes).substr(2), false));
+  else if (ComecaCom(Bytes, "\xFE\xFF"))
+    CarregaTexto(Utf16ParaUtf8(std::string_view(Bytes).substr(2), true));
+  else
+    CarregaTexto(Windows1252ParaUtf8(Bytes));
+  return true;
+}
+
+void TNFeRTXT::CarregaTexto(std::string_view Texto) { FLinhasArquivo = DivideLinhas(Texto); }
+
+bool TNFeRTXT::LeTexto() {
+  if (FLinhasArquivo.size() < 2) return false;
+  const std::string& Cabecalho = FLinhasArquivo[0];
+  if (!ComecaCom(Cabecalho, "NOTAFISCAL") && !ComecaCom(Cabecalho, "NOTA FISCAL") &&
+      Cabecalho.find("NOTAFISCAL|") == std::string::npos)
+    return false;
+  const std::string& LinhaA = FLinhasArquivo[1];
+  const std::string Versao = LinhaA.size() > 2 ? LinhaA.substr(2, 4) : std::string();
+  if (Versao.size() != 4 ||
+      std::string("|1.10|2.00|3.10|4.00|").find("|" + Versao + "|") == std::string::npos)
+    return false;
+
+  FLinhasLayout.clear();
+  FPosicoes.clear();
+  for (const std::string& Linha : DivideLinhas(MontaLayoutTxtNFe(Versao))) {
+    if (Linha.empty()) continue;
+    const size_t Fecha = Linha.find('>');
+    FLinhasLayout.push_back(Marca + Utf8::Apara(Linha.substr(Fecha + 1)));
+  }
+  NFe.infNFe.Id = LinhaA.size() > 7 ? LinhaA.substr(7) : std::string();
+  for (std::string& Linha : FLinhasArquivo) Linha = Marca + Linha + "|";
+  NFe.infNFe.versao = LeReal(Versao);
+  FVersao = Versao == "1.10" ? 110 : Versao == "2.00" ? 200 : Versao == "3.10" ? 310 : 400;
+  for (FNumeroLinha = 1; FNumeroLinha < FLinhasArquivo.size(); ++FNumeroLinha)
+    LeRegistro(FLinhasArquivo[FNumeroLinha]);
+  return true;
+}
+
+// Fields ------------------------------------------------------------------
+
+int TNFeRTXT::ContaPosicaoCampo(std::string_view Campo, std::string_view LinhaLayout) {
+  const std::string Procurado = "|" + Utf8::Apara(Campo) + "¨";
+  const size_t Posicao = LinhaLayout.find(Procurado);
+  if (Posicao == std::string_view::npos) return 0;
+  return static_cast<int>(std::count(LinhaLayout.begin(), LinhaLayout.begin() + Posicao + 1, '|'));
+}
+
+std::string TNFeRTXT::PegaTextoCampo(std::string_view Campo) const {
+  const std::string NomeCampo = Utf8::Maiusculas(Campo);
+  const std::string Chave = FIdAtual + "|" + NomeCampo;
+  auto Achada = FPosicoes.find(Chave);
+  if (Achada == FPosicoes.end()) {
+    const std::string Registro = Marca + FIdAtual + "|";
+    int Posicao = 0;
+    for (const std::string& Linha : FLinhasLayout) {
+      if (Linha.find(Registro) == std::string::npos) continue;
+      Posicao = ContaPosicaoCampo(NomeCampo, Linha);
+      break;
+    }
+    Achada = FPosicoes.emplace(Chave, Posicao).first;
+  }
+  const int Posicao = Achada->second;
+  size_t Inicio = 0;
+  for (int Barra = 0; Barra < Posicao; ++Barra) {
+    const size_t Proxima = FLinhaAtual.find('|', Inicio);
+    if (Proxima == std::string::npos) break;
+    Inicio = Proxima + 1;
+  }
+  const size_t Fim = FLinhaAtual.find('|', Inicio);
+  return FLinhaAtual.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim - Inicio);
+}
+
+// The field left-trimmed, empty when it is a line's start marker.
+std::string TNFeRTXT::Preenchido(std::string_view Campo) const {
+  std::string Texto = Utf8::AparaEsquerda(PegaTextoCampo(Campo));
+  if (ComecaCom(Texto, Marca)) Texto.clear();
+  return Texto;
+}
+
+void TNFeRTXT::ErroCampo(std::string_view Campo, std::string_view Conteudo) const {
+  throw EVEZuDFeException("Erro ao ler o campo " + std::string(Campo) +
+                          ". Conteúdo inválido = " + std::string(Conteudo));
+}
+
+std::string TNFeRTXT::Texto(std::string_view Campo) const {
+  return DecodificaTextoXml(Preenchido(Campo));
+}
+
+std::string TNFeRTXT::Bruto(std::string_view Campo) const { return Preenchido(Campo); }
+
+int32_t TNFeRTXT::Inteiro(std::string_view Campo) const {
+  const std::string Texto = Preenchido(Campo);
+  std::string Digitos = "0";
+  for (const char C : Texto)
+    if (std::isdigit(static_cast<unsigned char>(C))) Digitos += C;
+  const std::optional<int64_t> Numero = TentaLeInteiro64(Digitos);
+  if (!Numero || *Numero > INT32_MAX) ErroCampo(Campo, Texto);
+  return static_cast<int32_t>(*Numero);
+}
+
+// Parts of a date or time at fixed places of Texto.
+int TNFeRTXT::Parte(std::string_view Campo, const std::string& Texto, size_t Inicio,
+                    size_t Tamanho) const {
+  const std::string Pedaco = Texto.substr(std::min(Inicio, Texto.size()), Tamanho);
+  if (Pedaco.size() != Tamanho ||
+      !std::all_of(Pedaco.begin(), Pedaco.end(),
+                   [](char C) { return std::isdigit(static_cast<unsigned char>(C)); }))
+    ErroCampo(Campo, Texto);
+  return static_cast<int>(LeInteiro64(Pedaco));
+}
+
+TDateTime TNFeRTXT::HoraEm(std::string_view Campo, const std::string& Texto, size_t Inicio) const {
+  const int H = Parte(Campo, Texto, Inicio, 2);
+  const int M = Parte(Campo, Texto, Inicio + 3, 2);
+  const int S = Parte(Campo, Texto, Inicio + 6, 2);
+  if (H > 23 || M > 59 || S > 59) ErroCampo(Campo, Texto);
+  return EncodeTime(H, M, S, 0);
+}
+
+TDateTime TNFeRTXT::Data(std::string_view Campo) const {
+  const std::string Texto = Preenchido(Campo);
+  if (Utf8::Apara(Texto).empty()) return 0;
+  TDateTime Dia = 0;
+  if (!TryEncodeDate(Parte(Campo, Texto, 0, 4), Parte(Campo, Texto, 5, 2), Parte(Campo, Texto, 8, 2),
+                     Dia))
+    ErroCampo(Campo, Texto);
+  return Dia;
+}
+
+TDateTime TNFeRTXT::DataHora(std::string_view Campo) const {
+  const std::string Texto = Preenchido(Campo);
+  const TDateTime Dia = Data(Campo);
+  if (Utf8::Apara(Texto).size() < 11) return Dia;
+  return Dia + HoraEm(Campo, Texto, 11);
+}
+
+TDateTime TNFeRTXT::Hora(std::string_view Campo) const {
+  const std::string Texto = Preenchido(Campo);
+  if (Utf8::Apara(Texto).empty()) return 0;
+  return HoraEm(Campo, Texto, 0);
+}
+
+std::string TNFeRTXT::NumeroDecimal(std::string_view Campo) const {
+  const std::string Texto = Preenchido(Campo);
+  std::string Numero = "0" + Utf8::Apara(Texto);
+  std::replace(Numero.begin(), Numero.end(), ',', '.');
+  const size_t Ultimo = Numero.rfind('.');
+  if (Ultimo != std::string::npos)
+    Numero.erase(std::remove(Numero.begin(), Numero.begin() + Ultimo, '.'), Numero.begin() + Ultimo);
+  if (!SeparaTextoDecimal(Numero)) ErroCampo(Campo, Texto);
+  return Numero;
+}
+
+Currency TNFeRTXT::Valor(std::string_view Campo) const {
+  return Currency::DeTexto(NumeroDecimal(Campo));
+}
+
+double TNFeRTXT::Real(std::string_view Campo) const {
+  return static_cast<double>(LeReal(NumeroDecimal(Campo)));
+}
+
+TDecimal TNFeRTXT::Decimal(std::string_view Campo) const {
+  return TDecimal::DeTexto(NumeroDecimal(Campo));
+}
+
+// Records -----------------------------------------------------------------
+
+void TNFeRTXT::ErroRegistroPai() const {
+  throw EVEZuDFeException("Erro ao ler o registro " + FIdAtual + " na linha " +
+                          std::to_string(FNumeroLinha + 1) +
+                          ": registro a que pertence não encontrado");
+}
+
+template <class TLista>
+auto& TNFeRTXT::Ultimo(TLista& Lista) const {
+  if (Lista.Quantidade() == 0) ErroRegistroPai();
+  return Lista.PegaItem(Lista.Quantidade() - 1);
+}
+
+TDetCollectionItem& TNFeRTXT::UltimoItem() const { return Ultimo(NFe.det); }
+
+// The handler of each record identifier; others are skipped.
+const std::unordered_map<std::string_view, TNFeRTXT::TTratador>& TNFeRTXT::Tratadores() {
+  static const std::unordered_map<std::string_view, TTratador> Tabela = [] {
+    std::unordered_map<std::string_view, TTratador> T;
+    const auto Liga = [&](std::initializer_list<std::string_view> Ids, TTratador Tratador) {
+      for (const std::string_view Id : Ids) T[Id] = Tratador;
+    };
+    Liga({"B"}, &TNFeRTXT::LeIde);
+    Liga({"B13", "BA02", "B14", "BA03", "B20A", "BA10", "B20D", "BA13", "B20E", "BA14", "B20I",
+          "B20J", "BA20"},
+         &TNFeRTXT::LeReferencia);
+    Liga({"C", "C02", "C02A", "C05", "D", "E", "E02", "E03", "E03A", "E05", "F", "F02", "F02A",
+          "F02B", "G", "G02", "G02A", "G02B", "GA02", "GA03"},
+         &TNFeRTXT::LePartes);
+    Liga({"H", "I", "I05A", "I05C", "I18", "I25", "I50", "I52", "I80"}, &TNFeRTXT::LeItem);
+    Liga({"J", "JA", "K", "L", "L01", "LA", "L105", "LA07", "LA1", "LA11", "LB", "L109", "L114",
+          "L117"},
+         &TNFeRTXT::LeProdutoEspecifico);
+    Liga({"N02", "N03", "N04", "N05", "N06", "N07", "N08", "N09", "N10", "N10A", "N10B", "N10C",
+          "N10D", "N10E", "N10F", "N10G", "N10H"},
+         &TNFeRTXT::LeIcms);
+    Liga({"M", "NA", "O", "O07", "O08", "O10", "O11", "P", "Q02", "Q03", "Q04", "Q05", "Q07",
+          "Q10", "R", "R02", "R04", "S02", "S03", "S04", "S05", "S07", "S09", "T", "T02", "T04",
+          "U", "UA", "UA03", "UA3"},
+         &TNFeRTXT::LeImpostos);
+    Liga({"W02", "W04C", "W04E", "W04G", "W17", "W23"}, &TNFeRTXT::LeTotais);
+    Liga({"X", "X03", "X04", "X05", "X11", "X18", "X22", "X25A", "X25B", "X26", "X33"},
+         &TNFeRTXT::LeTransporte);
+    Liga({"Y02", "Y07", "YA", "YA01", "YA04", "YA09"}, &TNFeRTXT::LeCobrancaEPagamento);
+    Liga({"Z", "Z04", "Z07", "Z10", "ZA", "ZB", "ZC", "ZC04", "ZC10", "ZD01", "ZD07"},
+         &TNFeRTXT::LeInformacoesAdicionais);
+    return T;
+  }();
+  return Tabela;
+}
+
+void TNFeRTXT::LeRegistro(const std::string& Linha) {
+  FLinhaAtual = Linha;
+  const size_t Barra = Linha.find('|');
+  FIdAtual = Utf8::Maiusculas(Linha.substr(Marca.size(), Barra - Marca.size()));
+  if (FIdAtual.empty()) return;
+  const auto It = Tratadores().find(FIdAtual);
+  if (It != Tratadores().end()) (this->*It->second)();
+}
+
+void TNFeRTXT::LeIde() {
+  TIde& Ide = NFe.ide;
+  Ide.cUF = Inteiro("cUF");
+  Ide.cNF = Inteiro("cNF");
+  Ide.natOp = Texto("natOp");
+  if (FVersao < 400) Ide.indPag = Codigo(ConverteTextoEmIndPag, "indPag");
+  Ide.mod = Inteiro("mod");
+  Ide.serie = Inteiro("serie");
+  Ide.nNF = Inteiro("nNF");
+  if (FVersao < 310) {
+    Ide.dEmi = Data("dEmi");
+    Ide.dSaiEnt = Data("dSaiEnt");
+    Ide.hSaiEnt = Hora("hSaiEnt");
+  } else {
+    Ide.dEmi = DataHora("dhEmi");
+    Ide.dSaiEnt = DataHora("dhSaiEnt");
+  }
+  Ide.tpNF = Codigo(ConverteTextoEmTpNf, "tpNF");
+  Ide.idDest = Codigo(ConverteTextoEmIdDest, "idDest");
+  Ide.cMunFG = Inteiro("cMunFG");
+  Ide.tpImp = Codigo(ConverteTextoEmTipoImpressao, "tpImp");
+  Ide.tpEmis = Codigo(ConverteTextoEmTipoEmissao, "tpEmis");
+  Ide.cDV = Inteiro("cDV");
+  Ide.tpAmb = Codigo(ConverteTextoEmTipoAmbiente, "tpAmb");
+  Ide.finNFe = Codigo(ConverteTextoEmFinalidadeNFe, "finNFe");
+  Ide.indFinal = Codigo(ConverteTextoEmIndFinal, "indFinal");
+  Ide.indPres = Codigo(ConverteTextoEmIndPres, "indPres");
+  Ide.procEmi = Codigo(ConverteTextoEmProcEmi, "procEmi");
+  Ide.verProc = Texto("verProc");
+  Ide.dhCont = DataHora("dhCont");
+  Ide.xJust = Texto("xJust");
+}
+
+void TNFeRTXT::LeReferencia() {
+  const std::string& Id = FIdAtual;
+  TNFrefCollection& Lista = NFe.ide.NFref;
+  if (Id == "B20D" || Id == "BA13" || Id == "B20E" || Id == "BA14") {
+    if (Lista.Quantidade() > 0)
+      Ultimo(Lista).refNFP.CNPJCPF = Bruto(Id == "B20D" || Id == "BA13" ? "CNPJ" : "CPF");
+    return;
+  }
+  TNFrefCollectionItem& Ref = Lista.CriaItem();
+  if (Id == "B13" || Id == "BA02") {
+    Ref.refNFe = Bruto("refNFe");
+  } else if (Id == "B14" || Id == "BA03") {
+    Ref.refNF.cUF = Inteiro("cUF");
+    Ref.refNF.AAMM = Bruto("AAMM");
+    Ref.refNF.CNPJ = Bruto("CNPJ");
+    Ref.refNF.mod = Inteiro("mod");
+    Ref.refNF.serie = Inteiro("serie");
+    Ref.refNF.nNF = Inteiro("nNF");
+  } else if (Id == "B20A" || Id == "BA10") {
+    Ref.refNFP.cUF = Inteiro("cUF");
+    Ref.refNFP.AAMM = Bruto("AAMM");
+    Ref.refNFP.IE = Texto("IE");
+    Ref.refNFP.mod = Texto("mod");
+    Ref.refNFP.serie = Inteiro("serie");
+    Ref.refNFP.nNF = Inteiro("nNF");
+    if (FVersao >= 310) Ref.refCTe = Bruto("refCTe");
+  } else if (Id == "B20I") {
+    Ref.refCTe = Bruto("refCTe");
+  } else {
+    Ref.refECF.mod = Codigo(ConverteTextoEmModeloEcf, "mod");
+    Ref.refECF.nECF = Texto("nECF");
+    Ref.refECF.nCOO = Texto("nCOO");
+  }
+}
+
+void TNFeRTXT::LeEndereco(TEndereco& Endereco) {
+  Endereco.xLgr = Texto("xLgr");
+  Endereco.nro = Texto("nro");
+  Endereco.xCpl = Texto("xCpl");
+  Endereco.xBairro = Texto("xBairro");
+  Endereco.cMun = Inteiro("cMun");
+  Endereco.xMun = Texto("xMun");
+  Endereco.UF = Texto("UF");
+  Endereco.CEP = Inteiro("CEP");
+  Endereco.cPais = Inteiro("cPais");
+  Endereco.xPais = Texto("xPais");
+  Endereco.fone = Texto("fone");
+}
+
+void TNFeRTXT::LeLocal(TLocal& Local) {
+  LeEndereco(Local);
+  Local.email = Texto("email");
+  Local.IE = Texto("IE");
+}
+
+void TNFeRTXT::LePartes() {
+  const std::string& Id = FIdAtual;
+  TEmit& Emit = NFe.emit;
+  TDest& Dest = NFe.dest;
+  if (Id == "C") {
+    Emit.xNome = Texto("xNome");
+    Emit.xFant = Texto("xFant");
+    Emit.IE = Texto("IE");
+    Emit.IEST = Texto("IEST");
+    Emit.IM = Texto("IM");
+    Emit.CNAE = Texto("CNAE");
+    Emit.CRT = Codigo(ConverteTextoEmCrt, "CRT");
+    Emit.CNPJCPF = Texto("CNPJ");
+    if (Emit.CNPJCPF.empty()) Emit.CNPJCPF = Texto("CPF");
+  } else if (Id == "C02" || Id == "C02A") {
+    if (Emit.CNPJCPF.empty()) Emit.CNPJCPF = Texto(Id == "C02" ? "CNPJ" : "CPF");
+  } else if (Id == "C05" || Id == "E05") {
+    TEndereco& Endereco = Id == "C05" ? Emit.enderEmit : Dest.enderDest;
+    LeEndereco(Endereco);
+    if (Endereco.cPais == 0) {
+      Endereco.cPais = 1058;
+      Endereco.xPais = "BRASIL";
+    }
+  } else if (Id == "D") {
+    TAvulsa& Avulsa = NFe.avulsa;
+    Avulsa.CNPJ = Texto("CNPJ");
+    Avulsa.xOrgao = Texto("xOrgao");
+    Avulsa.matr = Texto("matr");
+    Avulsa.xAgente = Texto("xAgente");
+    Avulsa.fone = Texto("fone");
+    Avulsa.UF = Texto("UF");
+    Avulsa.nDAR = Texto("nDAR");
+    Avulsa.dEmi = Data("dEmi");
+    Avulsa.vDAR = Valor("vDAR");
+    Avulsa.repEmi = Texto("repEmi");
+    Avulsa.dPag = Data("dPag");
+  } else if (Id == "E") {
+    Dest.xNome = Texto("xNome");
+    Dest.indIEDest = Codigo(ConverteTextoEmIndIeDest, "indIEDest");
+    Dest.IE = Texto("IE");
+    Dest.ISUF = Texto("ISUF");
+    Dest.IM = Texto("IM");
+    Dest.email = Texto("email");
+  } else if (Id == "E02" || Id == "E03") {
+    Dest.CNPJCPF = Texto(Id == "E02" ? "CNPJ" : "CPF");
+  } else if (Id == "E03A") {
+    Dest.idEstrangeiro = Texto("idEstrangeiro");
+  } else if (Id == "GA02" || Id == "GA03") {
+    NFe.autXML.CriaItemNFe().CNPJCPF = Texto(Id == "GA02" ? "CNPJ" : "CPF");
+  } else {
+    TLocal& Local = Id[0] == 'F' ? static_cast<TLocal&>(NFe.retirada) : NFe.entrega;
+    const std::string Sufixo = Id.substr(1);
+    if (Sufixo.empty()) LeLocal(Local);
+    else if (Sufixo == "02") Local.CNPJCPF = Texto("CNPJ");
+    else if (Sufixo == "02A") Local.CNPJCPF = Texto("CPF");
+    else Local.xNome = Texto("xNome");
+  }
+}
+
+void TNFeRTXT::LeItem() {
+  const std::string& Id = FIdAtual;
+  if (Id == "H") {
+    TDetCollectionItem& Item = NFe.det.CriaItem();
+    Item.prod.nItem = static_cast<int32_t>(NFe.det.Quantidade());
+    Item.infAdProd = Texto("infAdProd");
+    return;
+  }
+  TProd& Prod = UltimoItem().prod;
+  if (Id == "I") {
+    Prod.cProd = Texto("cProd");
+    Prod.cEAN = Texto("cEAN");
+    Prod.xProd = Texto("xProd");
+    Prod.NCM = Texto("NCM");
+    Prod.EXTIPI = Texto("EXTIPI");
+    Prod.AtribuiCFOP(Bruto("CFOP"));
+    Prod.uCom = Texto("uCom");
+    Prod.qCom = Valor("qCom");
+    Prod.vUnCom = Real("vUnCom");
+    Prod.vProd = Valor("vProd");
+    Prod.cEANTrib = Texto("cEANTrib");
+    Prod.uTrib = Texto("uTrib");
+    Prod.qTrib = Valor("qTrib");
+    Prod.vUnTrib = Real("vUnTrib");
+    Prod.vFrete = Valor("vFrete");
+    Prod.vSeg = Valor("vSeg");
+    Prod.vDesc = Valor("vDesc");
+    Prod.vOutro = Valor("vOutro");
+    Prod.indTot = Codigo(ConverteTextoEmIndTot, "indTot");
+    Prod.xPed = Texto("xPed");
+    Prod.nItemPed = Texto("nItemPed");
+    Prod.nFCI = Texto("nFCI");
+    if (FVersao >= 400) {
+      Prod.indEscala = Codigo(ConverteTextoEmIndEscala, "indEscala");
+      Prod.CNPJFab = Texto("CNPJFab");
+      Prod.cBenef = Texto("cBenef");
+    }
+  } else if (Id == "I05A") {
+    Prod.NVE.CriaItem().NVE = Texto("NVE");
+  } else if (Id == "I05C") {
+    Prod.CEST = Texto("CEST");
+  } else if (Id == "I18") {
+    TDICollectionItem& DI = Prod.DI.CriaItem();
+    DI.nDI = Texto("nDI");
+    DI.dDI = Data("dDI");
+    DI.xLocDesemb = Texto("xLocDesemb");
+    DI.UFDesemb = Texto("UFDesemb");
+    DI.dDesemb = Data("dDesemb");
+    DI.tpViaTransp = Codigo(ConverteTextoEmTpViaTransp, "tpViaTransp");
+    if (FVersao >= 310) {
+      DI.vAFRMM = Valor("vAFRMM");
+      DI.tpIntermedio = Codigo(ConverteTextoEmTpIntermedio, "tpIntermedio");
+      DI.CNPJ = Texto("CNPJ");
+      DI.UFTerceiro = Texto("UFTerceiro");
+    }
+    DI.cExportador = Texto("cExportador");
+  } else if (Id == "I25") {
+    TAdiCollectionItem& Adi = Ultimo(Prod.DI).adi.CriaItem();
+    Adi.nAdicao = Inteiro("nAdicao");
+    Adi.nSeqAdic = Inteiro("nSeqAdic");
+    Adi.cFabricante = Texto("cFabricante");
+    Adi.vDescDI = Valor("vDescDI");
+    Adi.nDraw = Texto("nDraw");
+  } else if (Id == "I50") {
+    Prod.detExport.CriaItem().nDraw = Texto("nDraw");
+  } else if (Id == "I52") {
+    TdetExportCollectionItem& Export = Ultimo(Prod.detExport);
+    Export.nRE = Texto("nRE");
+    Export.chNFe = Texto("chNFe");
+    Export.qExport = Valor("qExport");
+  } else {
+    TRastroCollectionItem& Rastro = Prod.rastro.CriaItem();
+    Rastro.nLote = Texto("nLote");
+    Rastro.qLote = Valor("qLote");
+    Rastro.dFab = Data("dFab");
+    Rastro.dVal = Data("dVal");
+    Rastro.cAgreg = Texto("cAgreg");
+  }
+}
+
+void TNFeRTXT::LeProdutoEspecifico() {
+  const std::string& Id = FIdAtual;
+  TProd& Prod = UltimoItem().prod;
+  TComb& Comb = Prod.comb;
+  if (Id == "J" || Id == "JA") {
+    TveicProd& Veiculo = Prod.veicProd;
+    Veiculo.tpOp = Codigo(ConverteTextoEmTipoOperacao, "tpOp");
+    Veiculo.chassi = Texto("chassi");
+    Veiculo.cCor = Texto("cCor");
+    Veiculo.xCor = Texto("xCor");
+    Veiculo.pot = Texto("pot");
+    Veiculo.cilin = Texto("Cilin");
+    Veiculo.pesoL = Texto("pesoL");
+    Veiculo.pesoB = Texto("pesoB");
+    Veiculo.nSerie = Texto("nSerie");
+    Veiculo.tpComb = Texto("tpComb");
+    Veiculo.nMotor = Texto("nMotor");
+    Veiculo.CMT = Texto("CMT");
+    Veiculo.dist = Texto("dist");
+    Veiculo.anoMod = Inteiro("anoMod");
+    Veiculo.anoFab = Inteiro("anoFab");
+    Veiculo.tpPint = Texto("tpPint");
+    Veiculo.tpVeic = Inteiro("tpVeic");
+    Veiculo.espVeic = Inteiro("espVeic");
+    Veiculo.VIN = Texto("VIN");
+    Veiculo.condVeic = Codigo(ConverteTextoEmCondicaoVeiculo, "condVeic");
+    Veiculo.cMod = Texto("cMod");
+    Veiculo.cCorDENATRAN = Texto("cCorDENATRAN");
+    Veiculo.lota = Inteiro("lota");
+    Veiculo.tpRest = Inteiro("tpRest");
+  } else if (Id == "K") {
+    TmedCollectionItem& Med = Prod.med.CriaItem();
+    if (FVersao >= 400) {
+      Med.cProdANVISA = Texto("cProdANVISA");
+      Med.xMotivoIsencao = Texto("xMotivoIsencao");
+    } else {
+      Med.nLote = Texto("nLote");
+      Med.qLote = Valor("qLote");
+      Med.dFab = Data("dFab");
+      Med.dVal = Data("dVal");
+    }
+    Med.vPMC = Valor("vPMC");
+  } else if (Id == "L") {
+    TarmaCollectionItem& Arma = Prod.arma.CriaItem();
+    Arma.tpArma = Codigo(ConverteTextoEmTipoArma, "tpArma");
+    Arma.nSerie = std::to_string(Inteiro("nSerie"));
+    Arma.nCano = std::to_string(Inteiro("nCano"));
+    Arma.descr = Texto("descr");
+  } else if (Id == "L01" || Id == "LA") {
+    Comb.cProdANP = Inteiro("cProdANP");
+    if (FVersao >= 400) {
+      Comb.descANP = Texto("descANP");
+      Comb.pGLP = Valor("pGLP");
+      Comb.pGNn = Valor("pGNn");
+      Comb.pGNi = Valor("pGNi");
+      Comb.vPart = Valor("vPart");
+    } else {
+      Comb.pMixGN = Valor("pMixGN");
+    }
+    Comb.CODIF = Bruto("CODIF");
+    Comb.qTemp = Valor("qTemp");
+    Comb.UFCons = Texto("UFCons");
+  } else if (Id == "L105" || Id == "LA07") {
+    Comb.CIDE.qBCProd = Valor("qBCProd");
+    Comb.CIDE.vAliqProd = Valor("vAliqProd");
+    Comb.CIDE.vCIDE = Valor("vCIDE");
+  } else if (Id == "LA1" || Id == "LA11") {
+    Comb.encerrante.nBico = Inteiro("nBico");
+    Comb.encerrante.nBomba = Inteiro("nBomba");
+    Comb.encerrante.nTanque = Inteiro("nTanque");
+    Comb.encerrante.vEncIni = Valor("vEncIni");
+    Comb.encerrante.vEncFin = Valor("vEncFin");
+  } else if (Id == "LB") {
+    Prod.nRECOPI = Texto("nRECOPI");
+  } else if (Id == "L109") {
+    Comb.ICMSComb.vBCICMS = Valor("vBCICMS");
+    Comb.ICMSComb.vICMS = Valor("vICMS");
+    Comb.ICMSComb.vBCICMSST = Valor("vBCICMSST");
+    Comb.ICMSComb.vICMSST = Valor("vICMSST");
+  } else if (Id == "L114") {
+    Comb.ICMSInter.vBCICMSSTDest = Valor("vBCICMSSTDest");
+    Comb.ICMSInter.vICMSSTDest = Valor("vICMSSTDest");
+  } else {
+    Comb.ICMSCons.vBCICMSSTCons = Valor("vBCICMSSTCons");
+    Comb.ICMSCons.vICMSSTCons = Valor("vICMSSTCons");
+    Comb.ICMSCons.UFCons = Texto("UFcons");
+  }
+}
+
+// One handler for every ICMS record: each field is read whatever the record,
+// so those its layout lacks are reset.
+void TNFeRTXT::LeIcms() {
+  TICMS& ICMS = UltimoItem().imposto.ICMS;
+  ICMS.orig = Codigo(ConverteTextoEmOrigemMercadoria, "orig");
+  const std::string Cst = Texto("CST");
+  std::string Ajustado = Cst;
+  if (FIdAtual == "N10A" && (Cst == "10" || Cst == "90")) Ajustado = Cst + "part";
+  if (FIdAtual == "N10B" && (Cst == "41" || Cst == "60")) Ajustado = Cst + "rep";
+  bool Ok = false;
+  ICMS.CST = ConverteTextoEmCstIcms(Ok, Ajustado);
+  ICMS.CSOSN = Codigo(ConverteTextoEmCsosn, "CSOSN");
+  ICMS.modBC = Codigo(ConverteTextoEmModBc, "modBC");
+  ICMS.pRedBC = Valor("pRedBC");
+  ICMS.vBC = Valor("vBC");
+  ICMS.pICMS = Valor("pICMS");
+  ICMS.vICMSOp = Valor("vICMSOp");
+  ICMS.pDif = Valor("pDif");
+  ICMS.vICMSDif = Valor("vICMSDif");
+  ICMS.vICMS = Valor("vICMS");
+  ICMS.modBCST = Codigo(ConverteTextoEmModBcSt, "modBCST");
+  ICMS.pMVAST = Valor("pMVAST");
+  ICMS.pRedBCST = Valor("pRedBCST");
+  ICMS.vBCST = Valor("vBCST");
+  ICMS.pICMSST = Valor("pICMSST");
+  ICMS.vICMSST = Valor("vICMSST");
+  ICMS.UFST = Texto("UFST");
+  ICMS.pBCOp = Valor("pBCOp");
+  ICMS.vBCSTRet = Valor("vBCSTRet");
+  ICMS.vICMSSTRet = Valor("vICMSSTRet");
+  ICMS.motDesICMS = Codigo(ConverteTextoEmMotDesIcms, "motDesICMS");
+  ICMS.pCredSN = Valor("pCredSN");
+  ICMS.vCredICMSSN = Valor("vCredICMSSN");
+  ICMS.vBCSTDest = Valor("vBCSTDest");
+  ICMS.vICMSSTDest = Valor("vICMSSTDest");
+  ICMS.vICMSDeson = Valor("vICMSDeson");
+  if (FVersao < 400) return;
+  ICMS.pFCP = Valor("pFCP");
+  ICMS.vFCP = Valor("vFCP");
+  ICMS.vBCFCP = Valor("vBCFCP");
+  ICMS.vBCFCPST = Valor("vBCFCPST");
+  ICMS.pFCPST = Valor("pFCPST");
+  ICMS.vFCPST = Valor("vFCPST");
+  ICMS.pST = Valor("pST");
+  ICMS.vICMSSubstituto = Valor("vICMSSubstituto");
+  ICMS.vBCFCPSTRet = Valor("vBCFCPSTRet");
+  ICMS.pFCPSTRet = Valor("pFCPSTRet");
+  ICMS.vFCPSTRet = Valor("vFCPSTRet");
+  ICMS.pRedBCEfet = Valor("pRedBCEfet");
+  ICMS.vBCEfet = Valor("vBCEfet");
+  ICMS.pICMSEfet = Valor("pICMSEfet");
+  ICMS.vICMSEfet = Valor("vICMSEfet");
+}
+
+void TNFeRTXT::LeImpostos() {
+  const std::string& Id = FIdAtual;
+  TDetCollectionItem& Item = UltimoItem();
+  TImposto& Imposto = Item.imposto;
+  if (Id == "M") {
+    Imposto.vTotTrib = Valor("vTotTrib");
+  } else if (Id == "NA") {
+    TICMSUFDest& Dest = Imposto.ICMSUFDest;
+    Dest.vBCUFDest = Valor("vBCUFDest");
+    if (FVersao >= 400) Dest.vBCFCPUFDest = Valor("vBCFCPUFDest");
+    Dest.pFCPUFDest = Valor("pFCPUFDest");
+    Dest.vFCPUFDest = Valor("vFCPUFDest");
+    Dest.pICMSUFDest = Valor("pICMSUFDest");
+    Dest.pICMSInter = Valor("pICMSInter");
+    Dest.pICMSInterPart = Valor("pICMSInterPart");
+    Dest.vICMSUFDest = Valor("vICMSUFDest");
+    Dest.vICMSUFRemet = Valor("vICMSUFRemet");
+  } else if (Id[0] == 'O') {
+    TIPI& IPI = Imposto.IPI;
+    if (Id == "O") {
+      if (FVersao <= 310) IPI.clEnq = Texto("clEnq");
+      IPI.CNPJProd = Texto("CNPJProd");
+      IPI.cSelo = Texto("cSelo");
+      IPI.qSelo = Inteiro("qSelo");
+      IPI.cEnq = Texto("cEnq");
+      return;
+    }
+    if (Id == "O07" || Id == "O08") IPI.CST = Codigo(ConverteTextoEmCstIpi, "CST");
+    if (Id == "O07") IPI.vIPI = Valor("vIPI");
+    if (Id == "O10") {
+      IPI.vBC = Valor("vBC");
+      IPI.pIPI = Valor("pIPI");
+    }
+    if (Id == "O11") {
+      IPI.qUnid = Valor("qUnid");
+      IPI.vUnid = Valor("vUnid");
+    }
+    if (Id == "O10" || Id == "O11") {
+      const Currency vIPI = Valor("vIPI");
+      if (vIPI != Currency()) IPI.vIPI = vIPI;
+    }
+  } else if (Id == "P") {
+    Imposto.II.vBC = Valor("vBC");
+    Imposto.II.vDespAdu = Valor("vDespAdu");
+    Imposto.II.vII = Valor("vII");
+    Imposto.II.vIOF = Valor("vIOF");
+  } else if (Id[0] == 'Q') {
+    TPIS& PIS = Imposto.PIS;
+    if (Id != "Q07" && Id != "Q10") PIS.CST = Codigo(ConverteTextoEmCstPis, "CST");
+    if (Id == "Q02" || Id == "Q07") {
+      PIS.vBC = Valor("vBC");
+      PIS.pPIS = Valor("pPIS");
+    }
+    if (Id == "Q03" || Id == "Q10") {
+      PIS.qBCProd = Valor("qBCProd");
+      PIS.vAliqProd = Valor("vAliqProd");
+    }
+    if (Id == "Q02" || Id == "Q03" || Id == "Q05" || (Id == "Q07" && FVersao >= 310))
+      PIS.vPIS = Valor("vPIS");
+  } else if (Id[0] == 'R') {
+    TPISST& PISST = Imposto.PISST;
+    if (Id == "R") PISST.vPIS = Valor("vPIS");
+    if (Id == "R02") {
+      PISST.vBC = Valor("vBC");
+      PISST.pPIS = Valor("pPIS");
+    }
+    if (Id == "R04") {
+      PISST.qBCProd = Valor("qBCProd");
+      PISST.vAliqProd = Valor("vAliqProd");
+    }
+  } else if (Id[0] == 'S') {
+    TCOFINS& COFINS = Imposto.COFINS;
+    if (Id != "S07" && Id != "S09") COFINS.CST = Codigo(ConverteTextoEmCstCofins, "CST");
+    if (Id == "S02" || Id == "S03" || Id == "S07") COFINS.vBC = Valor("vBC");
+    if (Id == "S02" || Id == "S07") COFINS.pCOFINS = Valor("pCOFINS");
+    if (Id == "S03" || Id == "S09") {
+      COFINS.qBCProd = Valor("qBCProd");
+      COFINS.vAliqProd = Valor("vAliqProd");
+    }
+    if (Id == "S02" || Id == "S03" || Id == "S05") COFINS.vCOFINS = Valor("vCOFINS");
+  } else if (Id[0] == 'T') {
+    TCOFINSST& COFINSST = Imposto.COFINSST;
+    if (Id == "T") COFINSST.vCOFINS = Valor("vCOFINS");
+    if (Id == "T02") {
+      COFINSST.vBC = Valor("vBC");
+      COFINSST.pCOFINS = Valor("pCOFINS");
+    }
+    if (Id == "T04") {
+      COFINSST.qBCProd = Valor("qBCProd");
+      COFINSST.vAliqProd = Valor("vAliqProd");
+    }
+  } else if (Id == "U") {
+    TISSQN& ISSQN = Imposto.ISSQN;
+    ISSQN.vBC = Valor("vBC");
+    ISSQN.vAliq = Valor("vAliq");
+    ISSQN.vISSQN = Valor("vISSQN");
+    ISSQN.cMunFG = Inteiro("cMunFG");
+    ISSQN.cListServ = Texto("cListServ");
+    ISSQN.vDeducao = Valor("vDeducao");
+    ISSQN.vOutro = Valor("vOutro");
+    ISSQN.vDescIncond = Valor("vDescIncond");
+    ISSQN.vDescCond = Valor("vDescCond");
+    ISSQN.vISSRet = Valor("vISSRet");
+    ISSQN.indISS = Codigo(ConverteTextoEmIndIss, "indISS");
+    ISSQN.cServico = Texto("cServico");
+    ISSQN.cMun = Inteiro("cMun");
+    ISSQN.cPais = Inteiro("cPais");
+    ISSQN.nProcesso = Texto("nProcesso");
+    ISSQN.indIncentivo = Codigo(ConverteTextoEmIndIncentivo, "indIncentivo");
+    ISSQN.cSitTrib = Codigo(ConverteTextoEmSitTribIssqn, "cSitTrib");
+  } else if (Id == "UA") {
+    Item.pDevol = Valor("pDevol");
+  } else {
+    Item.vIPIDevol = Valor("vIPIDevol");
+  }
+}
+
+void TNFeRTXT::LeTotais() {
+  const std::string& Id = FIdAtual;
+  TICMSTot& Tot = NFe.total.ICMSTot;
+  if (Id == "W02") {
+    const std::pair<const char*, Currency TICMSTot::*> Campos[] = {
+        {"vBC", &TICMSTot::vBC},         {"vICMS", &TICMSTot::vICMS},
+        {"vICMSDeson", &TICMSTot::vICMSDeson}, {"vFCP", &TICMSTot::vFCP},
+        {"vBCST", &TICMSTot::vBCST},     {"vST", &TICMSTot::vST},
+        {"vFCPST", &TICMSTot::vFCPST},   {"vFCPSTRet", &TICMSTot::vFCPSTRet},
+        {"vProd", &TICMSTot::vProd},     {"vFrete", &TICMSTot::vFrete},
+        {"vSeg", &TICMSTot::vSeg},       {"vDesc", &TICMSTot::vDesc},
+        {"vII", &TICMSTot::vII},         {"vIPI", &TICMSTot::vIPI},
+        {"vIPIDevol", &TICMSTot::vIPIDevol}, {"vPIS", &TICMSTot::vPIS},
+        {"vCOFINS", &TICMSTot::vCOFINS}, {"vOutro", &TICMSTot::vOutro},
+        {"vNF", &TICMSTot::vNF},         {"vTotTrib", &TICMSTot::vTotTrib},
+    };
+    for (const auto& [Nome, Campo] : Campos) Tot.*Campo = Valor(Nome);
+  } else if (Id == "W04C") {
+    Tot.vFCPUFDest = Valor("vFCPUFDest");
+  } else if (Id == "W04E") {
+    Tot.vICMSUFDest = Valor("vICMSUFDest");
+  } else if (Id == "W04G") {
+    Tot.vICMSUFRemet = Valor("vICMSUFRemet");
+  } else if (Id == "W17") {
+    TISSQNtot& Iss = NFe.total.ISSQNtot;
+    Iss.vServ = Valor("vServ");
+    Iss.vBC = Valor("vBC");
+    Iss.vISS = Valor("vISS");
+    Iss.vPIS = Valor("vPIS");
+    Iss.vCOFINS = Valor("vCOFINS");
+    Iss.dCompet = Data("dCompet");
+    Iss.vDeducao = Valor("vDeducao");
+    Iss.vOutro = Valor("vOutro");
+    Iss.vDescIncond = Valor("vDescIncond");
+    Iss.vDescCond = Valor("vDescCond");
+    Iss.vISSRet = Valor("vISSRet");
+    Iss.cRegTrib = Codigo(ConverteTextoEmRegTribIssqn, "cRegTrib");
+  } else {
+    TretTrib& Ret = NFe.total.retTrib;
+    Ret.vRetPIS = Valor("vRetPIS");
+    Ret.vRetCOFINS = Valor("vRetCOFINS");
+    Ret.vRetCSLL = Valor("vRetCSLL");
+    Ret.vBCIRRF = Valor("vBCIRRF");
+    Ret.vIRRF = Valor("vIRRF");
+    Ret.vBCRetPrev = Valor("vBCRetPrev");
+    Ret.vRetPrev = Valor("vRetPrev");
+  }
+}
+
+void TNFeRTXT::LeTransporte() {
+  const std::string& Id = FIdAtual;
+  TTransp& Transp = NFe.transp;
+  if (Id == "X") {
+    Transp.modFrete = Codigo(ConverteTextoEmModalidadeFrete, "modFrete");
+  } else if (Id == "X03") {
+    Transp.transporta.xNome = Texto("xNome");
+    Transp.transporta.IE = Texto("IE");
+    Transp.transporta.xEnder = Texto("xEnder");
+    Transp.transporta.xMun = Texto("xMun");
+    Transp.transporta.UF = Texto("UF");
+  } else if (Id == "X04" || Id == "X05") {
+    Transp.transporta.CNPJCPF = Texto(Id == "X04" ? "CNPJ" : "CPF");
+  } else if (Id == "X11") {
+    TretTransp& Ret = Transp.retTransp;
+    Ret.vServ = Valor("vServ");
+    Ret.vBCRet = Valor("vBCRet");
+    Ret.pICMSRet = Valor("pICMSRet");
+    Ret.vICMSRet = Valor("vICMSRet");
+    Ret.CFOP = Bruto("CFOP");
+    Ret.cMunFG = std::to_string(Inteiro("cMunFG"));
+  } else if (Id == "X18" || Id == "X22") {
+    TVeiculo& Veiculo = Id == "X18" ? Transp.veicTransp : Transp.reboque.CriaItem();
+    Veiculo.placa = Texto("placa");
+    Veiculo.UF = Texto("UF");
+    Veiculo.RNTC = Texto("RNTC");
+  } else if (Id == "X25A") {
+    Transp.vagao = Texto("vagao");
+  } else if (Id == "X25B") {
+    Transp.balsa = Texto("balsa");
+  } else if (Id == "X26") {
+    TVolCollectionItem& Vol = Transp.vol.CriaItem();
+    Vol.qVol = Inteiro("qVol");
+    Vol.esp = Texto("esp");
+    Vol.marca = Texto("marca");
+    Vol.nVol = Texto("nVol");
+    Vol.pesoL = Valor("pesoL");
+    Vol.pesoB = Valor("pesoB");
+  } else {
+    Ultimo(Transp.vol).lacres.CriaItem().nLacre = Texto("nLacre");
+  }
+}
+
+void TNFeRTXT::LeCobrancaEPagamento() {
+  const std::string& Id = FIdAtual;
+  if (Id == "Y02") {
+    TFat& Fat = NFe.cobr.fat;
+    Fat.nFat = Texto("nFat");
+    Fat.vOrig = Valor("vOrig");
+    Fat.vDesc = Valor("vDesc");
+    Fat.vLiq = Valor("vLiq");
+  } else if (Id == "Y07") {
+    TDupCollectionItem& Dup = NFe.cobr.dup.CriaItem();
+    Dup.nDup = Texto("nDup");
+    Dup.dVenc = Data("dVenc");
+    Dup.vDup = Valor("vDup");
+  } else if (Id == "YA") {
+    if (FVersao >= 400) return;
+    TpagCollectionItem& Pag = NFe.pag.CriaItem();
+    Pag.tPag = Codigo(ConverteTextoEmFormaPagamento, "tPag");
+    Pag.vPag = Valor("vPag");
+    Pag.tpIntegra = Codigo(ConverteTextoEmTpIntegra, "Card");
+    Pag.CNPJ = Texto("CNPJ");
+    Pag.tBand = Codigo(ConverteTextoEmBandeiraCartao, "tBand");
+    Pag.cAut = Texto("cAut");
+  } else if (Id == "YA01") {
+    TpagCollectionItem& Pag = NFe.pag.CriaItem();
+    Pag.indPag = Codigo(ConverteTextoEmIndPag, "indPag");
+    Pag.tPag = Codigo(ConverteTextoEmFormaPagamento, "tPag");
+    Pag.vPag = Valor("vPag");
+  } else if (Id == "YA04") {
+    TpagCollectionItem& Pag = Ultimo(NFe.pag);
+    bool Ok = false;
+    Pag.tpIntegra = ConverteTextoEmTpIntegra(Ok, "1");
+    Pag.CNPJ = Texto("CNPJ");
+    Pag.tBand = Codigo(ConverteTextoEmBandeiraCartao, "tBand");
+    Pag.cAut = Texto("cAut");
+  } else {
+    NFe.pag.vTroco = Valor("vTroco");
+  }
+}
+
+void TNFeRTXT::LeInformacoesAdicionais() {
+  const std::string& Id = FIdAtual;
+  TInfAdic& Inf = NFe.infAdic;
+  if (Id == "Z") {
+    Inf.infAdFisco = Texto("infAdFisco");
+    Inf.infCpl = Texto("infCpl");
+  } else if (Id == "Z04" || Id == "Z07") {
+    TobsItem& Obs = Id == "Z04" ? Inf.obsCont.CriaItem() : Inf.obsFisco.CriaItem();
+    Obs.xCampo = Texto("xCampo");
+    Obs.xTexto = Texto("xTexto");
+  } else if (Id == "Z10") {
+    TprocRefCollectionItem& Proc = Inf.procRef.CriaItem();
+    Proc.nProc = Texto("nProc");
+    Proc.indProc = Codigo(ConverteTextoEmIndProc, "indProc");
+  } else if (Id == "ZA") {
+    TExporta& Exporta = NFe.exporta;
+    Exporta.UFEmbarq = Texto("UFembarq");
+    Exporta.xLocEmbarq = Texto("xLocEmbarq");
+    Exporta.UFSaidaPais = Texto("UFSaidaPais");
+    Exporta.xLocExporta = Texto("xLocExporta");
+    Exporta.xLocDespacho = Texto("xLocDespacho");
+  } else if (Id == "ZB") {
+    NFe.compra.xNEmp = Texto("xNEmp");
+    NFe.compra.xPed = Texto("xPed");
+    NFe.compra.xCont = Texto("xCont");
+  } else if (Id == "ZC") {
+    TCana& Cana = NFe.cana;
+    Cana.safra = Texto("safra");
+    Cana.ref = Texto("ref");
+    Cana.qTotMes = Real("qTotMes");
+    Cana.qTotAnt = Real("qTotAnt");
+    Cana.qTotGer = Real("qTotGer");
+    Cana.vFor = Valor("vFor");
+    Cana.vTotDed = Valor("vTotDed");
+    Cana.vLiqFor = Valor("vLiqFor");
+  } else if (Id == "ZC04") {
+    TForDiaCollectionItem& Dia = NFe.cana.forDia.CriaItem();
+    Dia.dia = Inteiro("dia");
+    Dia.qtde = Decimal("qtde");
+  } else if (Id == "ZC10") {
+    TDeducCollectionItem& Deduc = NFe.cana.deduc.CriaItem();
+    Deduc.xDed = Texto("xDed");
+    Deduc.vDed = Valor("vDed");
+  } else if (Id == "ZD01") {
+    TinfRespTec& Resp = NFe.infRespTec;
+    Resp.CNPJ = Texto("CNPJ");
+    Resp.xContato = Texto("xContato");
+    Resp.email = Texto("email");
+    Resp.fone = Texto("fone");
+  } else {
+    NFe.infRespTec.idCSRT = Inteiro("idCSRT");
+    NFe.infRespTec.hashCSRT = Texto("hashCSRT");
+  }
+}

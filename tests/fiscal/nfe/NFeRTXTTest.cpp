@@ -1,0 +1,355 @@
+#include "fiscal/nfe/NFeRTXT.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "fiscal/nfe/LeiauteTxtNFe.h"
+#include "fiscal/nfe/NFe.h"
+#include "platform/base/Codificacao.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+const std::string Chave = "35240311222333000181550010000012341123456780";
+
+std::string Arquivo(const std::string& Versao, const std::vector<std::string>& Registros) {
+  std::string Texto = "NOTA FISCAL|1\r\nA|" + Versao + "|NFe" + Chave + "\r\n";
+  for (const std::string& Linha : Registros) Texto += Linha + "\r\n";
+  return Texto;
+}
+
+std::unique_ptr<TNFe> Le(const std::string& Versao, const std::vector<std::string>& Registros) {
+  auto Nota = std::make_unique<TNFe>();
+  TNFeRTXT Leitor(*Nota);
+  Leitor.CarregaTexto(Arquivo(Versao, Registros));
+  EXPECT_TRUE(Leitor.LeTexto());
+  return Nota;
+}
+
+std::string Erro(const std::string& Versao, const std::vector<std::string>& Registros) {
+  TNFe Nota;
+  TNFeRTXT Leitor(Nota);
+  Leitor.CarregaTexto(Arquivo(Versao, Registros));
+  try {
+    Leitor.LeTexto();
+  } catch (const EVEZuDFeException& E) {
+    return E.what();
+  }
+  return "";
+}
+
+// The lines of a layout table, each ended by "\n\r".
+std::vector<std::string> Linhas(const std::string& Tabela) {
+  std::vector<std::string> Resultado;
+  for (size_t Inicio = 0; Inicio < Tabela.size();) {
+    const size_t Fim = Tabela.find("\n\r", Inicio);
+    if (Fim == std::string::npos) {
+      Resultado.push_back(Tabela.substr(Inicio) + "<sem fim de linha>");
+      break;
+    }
+    Resultado.push_back(Tabela.substr(Inicio, Fim - Inicio));
+    Inicio = Fim + 2;
+  }
+  return Resultado;
+}
+
+}  // namespace
+
+TEST(LeiauteTxtNFe, TabelasPorVersao) {
+  const std::pair<const char*, size_t> Casos[] = {{"1.10", 87}, {"2.00", 105}, {"3.10", 118},
+                                                  {"4.00", 130}};
+  for (const auto& [Versao, Quantidade] : Casos) {
+    SCOPED_TRACE(Versao);
+    const std::vector<std::string> L = Linhas(MontaLayoutTxtNFe(Versao));
+    ASSERT_EQ(L.size(), Quantidade);
+    for (const std::string& Linha : L) {
+      EXPECT_EQ(Linha, Utf8::Maiusculas(Linha));
+      EXPECT_EQ(Linha.find_first_of("\r\n"), std::string::npos);
+    }
+    const bool Novo = std::string(Versao) >= "3.10";
+    EXPECT_EQ(L[0].rfind(Novo ? "<B>" : "<B01>", 0), 0u) << L[0];
+    EXPECT_NE(L[0].find("NOTA FISCAL|1"), std::string::npos);
+  }
+  EXPECT_EQ(MontaLayoutTxtNFe("3.00"), "");
+  std::string Texto;
+  AcrescentaLinhaLayout("<E01>  e|xNome¨", Texto);
+  EXPECT_EQ(Texto, "<E01>  E|XNOME¨\n\r");
+}
+
+TEST(NFeRTXT, CabecalhoEVersao) {
+  struct Caso {
+    const char* Texto;
+    bool Aceito;
+  };
+  const Caso Casos[] = {
+      {"NOTA FISCAL|1\nA|4.00|NFe123|\n", true},
+      {"NOTAFISCAL|1\nA|3.10|NFe123\n", true},
+      {"XX NOTAFISCAL|1\nA|2.00|NFe123\n", true},
+      {"nota fiscal|1\nA|4.00|NFe123\n", false},
+      {"NOTA FISCAL|1\nA|4.01|NFe123\n", false},
+      {"NOTA FISCAL|1\n", false},
+      {"", false},
+  };
+  for (const Caso& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    TNFe Nota;
+    TNFeRTXT Leitor(Nota);
+    Leitor.CarregaTexto(C.Texto);
+    EXPECT_EQ(Leitor.LeTexto(), C.Aceito);
+  }
+  const auto Nota = Le("4.00", {});
+  EXPECT_EQ(Nota->infNFe.Id, "NFe" + Chave);
+  EXPECT_DOUBLE_EQ(Nota->infNFe.versao, 4.0);
+  TNFe ComBarra;
+  TNFeRTXT Leitor(ComBarra);
+  Leitor.CarregaTexto("NOTA FISCAL|1\nA|4.00|NFe" + Chave + "|\n");
+  ASSERT_TRUE(Leitor.LeTexto());
+  EXPECT_EQ(ComBarra.infNFe.Id, "NFe" + Chave + "|");
+}
+
+TEST(NFeRTXT, ConversaoDosCampos) {
+  // Record B of 4.00: cUF|cNF|NatOp|mod|serie|nNF|dhEmi|dhSaiEnt|tpNF|...
+  const auto B = [](const std::string& cNF, const std::string& dhEmi, const std::string& NatOp) {
+    return "B|35|" + cNF + "|" + NatOp + "|55|1|1234|" + dhEmi + "|";
+  };
+  auto Nota = Le("4.00", {"", B("12a3", "2024-03-15T10:30:45-03:00", " VENDA &amp; CIA ")});
+  EXPECT_EQ(Nota->ide.cNF, 123);
+  EXPECT_EQ(Nota->ide.natOp, "VENDA & CIA");
+  EXPECT_EQ(Nota->ide.dEmi, EncodeDate(2024, 3, 15) + EncodeTime(10, 30, 45, 0));
+  EXPECT_EQ(Nota->ide.dSaiEnt, 0);  // missing trailing field
+  bool Ok = false;
+  EXPECT_EQ(Nota->ide.tpNF, ConverteTextoEmTpNf(Ok, ""));
+
+  Nota = Le("4.00", {B("-5", "2024-03-15", "§NATUREZA")});
+  EXPECT_EQ(Nota->ide.cNF, 5);
+  EXPECT_EQ(Nota->ide.natOp, "");
+  EXPECT_EQ(Nota->ide.dEmi, EncodeDate(2024, 3, 15));
+
+  EXPECT_EQ(Erro("4.00", {B("1", "2021-02-30", "X")}),
+            "Erro ao ler o campo dhEmi. Conteúdo inválido = 2021-02-30");
+  EXPECT_EQ(Erro("4.00", {B("99999999999", "", "X")}),
+            "Erro ao ler o campo cNF. Conteúdo inválido = 99999999999");
+
+  // Decimals: record W02 of 4.00 begins vBC|vICMS.
+  Nota = Le("4.00", {"W02|1.234,56| 7,5"});
+  EXPECT_EQ(Nota->total.ICMSTot.vBC, Currency::DeTexto("1234.56"));
+  EXPECT_EQ(Nota->total.ICMSTot.vICMS, Currency::DeTexto("7.5"));
+  EXPECT_EQ(Erro("4.00", {"W02|-1.50"}), "Erro ao ler o campo vBC. Conteúdo inválido = -1.50");
+}
+
+TEST(NFeRTXT, RegistrosDaNota) {
+  // The issuer: C empties the number, the first of C02/C02a wins.
+  auto Nota = Le("4.00", {"C|EMITENTE|FANTASIA|123|||||1", "C02|11222333000181", "C02a|12345678909"});
+  EXPECT_EQ(Nota->emit.CNPJCPF, "11222333000181");
+  EXPECT_EQ(Nota->emit.xNome, "EMITENTE");
+  Nota = Le("4.00", {"C02|11222333000181", "C|EMITENTE"});
+  EXPECT_EQ(Nota->emit.CNPJCPF, "");
+
+  // The recipient: case-insensitive identifiers, the last number wins,
+  // the default country.
+  Nota = Le("4.00", {"e02|11222333000181", "E03|12345678909", "C05|RUA|1||CENTRO|3550308|SAO PAULO|SP|01001000||",
+                     "E05|AV|2||BAIRRO|9999999|EXTERIOR|EX||1600|CHINA|"});
+  EXPECT_EQ(Nota->dest.CNPJCPF, "12345678909");
+  EXPECT_EQ(Nota->emit.enderEmit.cPais, 1058);
+  EXPECT_EQ(Nota->emit.enderEmit.xPais, "BRASIL");
+  EXPECT_EQ(Nota->dest.enderDest.cPais, 1600);
+  EXPECT_EQ(Nota->dest.enderDest.xPais, "CHINA");
+
+  // References.
+  Nota = Le("3.10", {"BA13|11222333000181", "BA10|35|2403|123456789|04|1|10|" + Chave, "BA13|11222333000181"});
+  ASSERT_EQ(Nota->ide.NFref.Quantidade(), 1u);
+  EXPECT_EQ(Nota->ide.NFref.PegaItem(0).refCTe, Chave);
+  EXPECT_EQ(Nota->ide.NFref.PegaItem(0).refNFP.CNPJCPF, "11222333000181");
+  EXPECT_EQ(Nota->ide.NFref.PegaItem(0).refNFP.mod, "04");
+  Nota = Le("2.00", {"B20a|35|2403|123456789|04|1|10", "BA02|" + Chave});
+  ASSERT_EQ(Nota->ide.NFref.Quantidade(), 2u);
+  EXPECT_EQ(Nota->ide.NFref.PegaItem(0).refCTe, "");
+  EXPECT_EQ(Nota->ide.NFref.PegaItem(0).refNFP.nNF, 10);
+  EXPECT_EQ(Nota->ide.NFref.PegaItem(1).refNFe, "");  // a 3.10 record: every field empty
+
+  // Transport, billing, payment.
+  Nota = Le("4.00", {"X|1", "x25a|VAGAO1", "X25B|BALSA1", "X26|2|CAIXA|MARCA|1|10,5|11", "X33|L1",
+                     "X33|L2", "X11|100|100|12|12|5353|"});
+  EXPECT_EQ(Nota->transp.vagao, "VAGAO1");
+  EXPECT_EQ(Nota->transp.balsa, "BALSA1");
+  ASSERT_EQ(Nota->transp.vol.Quantidade(), 1u);
+  EXPECT_EQ(Nota->transp.vol.PegaItem(0).lacres.Quantidade(), 2u);
+  EXPECT_EQ(Nota->transp.vol.PegaItem(0).pesoL, Currency::DeTexto("10.5"));
+  EXPECT_EQ(Nota->transp.retTransp.cMunFG, "0");
+
+  bool Ok = false;
+  Nota = Le("3.10", {"YA|03|100|1|11222333000181|01|AUT"});
+  ASSERT_EQ(Nota->pag.Quantidade(), 1u);
+  EXPECT_EQ(Nota->pag.PegaItem(0).tpIntegra, ConverteTextoEmTpIntegra(Ok, "1"));
+  EXPECT_EQ(Nota->pag.PegaItem(0).vPag, Currency::DeTexto("100"));
+  Nota = Le("4.00", {"YA|03|100", "YA01|0|03|100", "YA04|11222333000181|01|AUT", "YA09|5,25"});
+  ASSERT_EQ(Nota->pag.Quantidade(), 1u);
+  EXPECT_EQ(Nota->pag.PegaItem(0).tPag, ConverteTextoEmFormaPagamento(Ok, "03"));
+  EXPECT_EQ(Nota->pag.PegaItem(0).tpIntegra, ConverteTextoEmTpIntegra(Ok, "1"));
+  EXPECT_EQ(Nota->pag.PegaItem(0).cAut, "AUT");
+  EXPECT_EQ(Nota->pag.vTroco, Currency::DeTexto("5.25"));
+
+  // Sugar cane.
+  Nota = Le("3.10", {"ZC|2023/2024|03/2024|10|20|30|1000|100|900", "ZC04|1|1,5", "ZC04|2|2",
+                     "ZC10|TAXA|100"});
+  EXPECT_EQ(Nota->cana.safra, "2023/2024");
+  EXPECT_DOUBLE_EQ(Nota->cana.qTotGer, 30);
+  EXPECT_EQ(Nota->cana.forDia.Quantidade(), 2u);
+  EXPECT_EQ(Nota->cana.deduc.PegaItem(0).vDed, Currency::DeTexto("100"));
+}
+
+TEST(NFeRTXT, RegistrosDoItem) {
+  auto Nota = Le("4.00", {"H|9|INF1", "H|9|", "H|9|"});
+  ASSERT_EQ(Nota->det.Quantidade(), 3u);
+  for (size_t I = 0; I < 3; ++I) EXPECT_EQ(Nota->det.PegaItem(I).prod.nItem, static_cast<int>(I + 1));
+  EXPECT_EQ(Nota->det.PegaItem(0).infAdProd, "INF1");
+
+  EXPECT_EQ(Erro("4.00", {"I|001"}),
+            "Erro ao ler o registro I na linha 3: registro a que pertence não encontrado");
+  EXPECT_EQ(Erro("4.00", {"H|1", "I25|1|1"}),
+            "Erro ao ler o registro I25 na linha 4: registro a que pertence não encontrado");
+
+  bool Ok = false;
+  struct CasoIcms {
+    const char* Linha;
+    const char* Cst;
+  };
+  const CasoIcms Casos[] = {{"N10a|0|90|3|100|0|18|18", "90part"},
+                            {"N10a|0|10|3|100|0|18|18", "10part"},
+                            {"N10b|0|60|10|2", "60rep"},
+                            {"N10b|0|41|10|2", "41rep"},
+                            {"N02|0|00|3|100|18|18", "00"}};
+  for (const CasoIcms& C : Casos) {
+    SCOPED_TRACE(C.Linha);
+    Nota = Le("4.00", {"H|1", C.Linha});
+    EXPECT_EQ(Nota->det.PegaItem(0).imposto.ICMS.CST, ConverteTextoEmCstIcms(Ok, C.Cst));
+  }
+  Nota = Le("4.00", {"H|1", "N02|0|00|3|100|18|18", "N10c|0|101|2,5|25"});
+  const TICMS& Icms = Nota->det.PegaItem(0).imposto.ICMS;
+  EXPECT_EQ(Icms.CSOSN, ConverteTextoEmCsosn(Ok, "101"));
+  EXPECT_EQ(Icms.pCredSN, Currency::DeTexto("2.5"));
+  EXPECT_EQ(Icms.vBC, Currency());
+  EXPECT_EQ(Icms.CST, ConverteTextoEmCstIcms(Ok, ""));
+
+  // IPI: O10/O11 keep an earlier vIPI when theirs is absent or 0.
+  for (const char* Versao : {"2.00", "3.10"}) {
+    SCOPED_TRACE(Versao);
+    Nota = Le(Versao, {"H|1", "O|999|11222333000181|SELO|2|999", "O07|50|15", "O10|100|10|0"});
+    const TIPI& Ipi = Nota->det.PegaItem(0).imposto.IPI;
+    EXPECT_EQ(Ipi.vIPI, Currency::DeTexto("15"));
+    EXPECT_EQ(Ipi.pIPI, Currency::DeTexto("10"));
+    EXPECT_EQ(Ipi.clEnq, "999");
+  }
+  Nota = Le("4.00", {"H|1", "O|11222333000181|SELO|2|999"});
+  EXPECT_EQ(Nota->det.PegaItem(0).imposto.IPI.clEnq, "");
+  EXPECT_EQ(Nota->det.PegaItem(0).imposto.IPI.cEnq, "999");
+
+  // PIS: Q07 takes vPIS from 3.10 on.
+  Nota = Le("2.00", {"H|1", "Q05|99|3", "Q07|100|1,65"});
+  EXPECT_EQ(Nota->det.PegaItem(0).imposto.PIS.vPIS, Currency::DeTexto("3"));
+  Nota = Le("4.00", {"H|1", "Q05|99|3", "Q07|100|1,65|1,65"});
+  EXPECT_EQ(Nota->det.PegaItem(0).imposto.PIS.vPIS, Currency::DeTexto("1.65"));
+
+  // ISSQN of 2.00: the fields its layout lacks read as first code or 0.
+  Nota = Le("2.00", {"H|1", "U|100|5|5|3550308|01.07|T"});
+  const TISSQN& Iss = Nota->det.PegaItem(0).imposto.ISSQN;
+  EXPECT_EQ(Iss.cListServ, "01.07");
+  EXPECT_EQ(Iss.cMun, 0);
+  EXPECT_EQ(Iss.indISS, ConverteTextoEmIndIss(Ok, ""));
+  EXPECT_EQ(Iss.cSitTrib, ConverteTextoEmSitTribIssqn(Ok, "T"));
+
+  // Fuel, weapons and medicines by version.
+  Nota = Le("3.10", {"H|1", "LA|210203001|12,5|CODIF|20|SP", "K|LOTE|10|2024-01-01|2025-01-01|9,9"});
+  EXPECT_EQ(Nota->det.PegaItem(0).prod.comb.pMixGN, Currency::DeTexto("12.5"));
+  EXPECT_EQ(Nota->det.PegaItem(0).prod.med.PegaItem(0).nLote, "LOTE");
+  Nota = Le("4.00", {"H|1", "LA|210203001|GLP|50|25|25|10|CODIF|20|SP", "L|0|00123|0456|ARMA",
+                     "K|1234567890123|ISENTO|9,9"});
+  const TProd& Prod = Nota->det.PegaItem(0).prod;
+  EXPECT_EQ(Prod.comb.descANP, "GLP");
+  EXPECT_EQ(Prod.comb.vPart, Currency::DeTexto("10"));
+  EXPECT_EQ(Prod.comb.pMixGN, Currency());
+  EXPECT_EQ(Prod.arma.PegaItem(0).nSerie, "123");
+  EXPECT_EQ(Prod.med.PegaItem(0).cProdANVISA, "1234567890123");
+  EXPECT_EQ(Prod.med.PegaItem(0).vPMC, Currency::DeTexto("9.9"));
+}
+
+// Every record of each version's layout, filled from the field names,
+// reads without error and lands in the model.
+TEST(NFeRTXT, TodosOsRegistrosDeCadaVersao) {
+  const auto ValorDoCampo = [](const std::string& Campo) -> std::string {
+    if (Campo.rfind("DH", 0) == 0) return "2024-03-15T10:30:00-03:00";
+    if (Campo[0] == 'D' && Campo != "DESCR" && Campo != "DESCANP" && Campo != "DIA" &&
+        Campo != "DIST")
+      return "2024-03-15";
+    if (Campo == "HSAIENT") return "10:30:00";
+    return "1";
+  };
+  for (const char* Versao : {"1.10", "2.00", "3.10", "4.00"}) {
+    SCOPED_TRACE(Versao);
+    std::vector<std::string> Registros;
+    for (std::string Linha : Linhas(MontaLayoutTxtNFe(Versao))) {
+      Linha = Utf8::Apara(Linha.substr(Linha.find('>') + 1));
+      if (Linha.rfind("NOTA FISCAL", 0) == 0 || Linha.rfind("A|", 0) == 0) continue;
+      std::string Registro = Linha.substr(0, Linha.find('|'));
+      if (Registro == "H") Registros.push_back("H|1|");
+      size_t P = Linha.find('|');
+      while (P != std::string::npos) {
+        const size_t Fim = Linha.find("¨", P);
+        if (Fim == std::string::npos) break;
+        Registro += "|" + ValorDoCampo(Linha.substr(P + 1, Fim - P - 1));
+        P = Linha.find('|', Fim);
+      }
+      if (Registro.rfind("H|", 0) != 0) Registros.push_back(Registro);
+    }
+    const auto Nota = Le(Versao, Registros);
+    EXPECT_EQ(Nota->ide.nNF, 1);
+    EXPECT_EQ(Nota->emit.CNPJCPF, "1");
+    EXPECT_EQ(Nota->dest.enderDest.cMun, 1);
+    ASSERT_EQ(Nota->det.Quantidade(), 1u);
+    const TDetCollectionItem& Item = Nota->det.PegaItem(0);
+    EXPECT_EQ(Item.prod.vProd, Currency::DeTexto("1"));
+    EXPECT_EQ(Item.prod.DI.Quantidade(), 1u);
+    EXPECT_EQ(Item.prod.DI.PegaItem(0).dDI, EncodeDate(2024, 3, 15));
+    EXPECT_EQ(Item.imposto.COFINS.vCOFINS, Currency::DeTexto("1"));
+    EXPECT_EQ(Nota->total.ICMSTot.vNF, Currency::DeTexto("1"));
+    EXPECT_EQ(Nota->transp.vol.PegaItem(0).lacres.Quantidade(), 1u);
+    EXPECT_EQ(Nota->cobr.dup.PegaItem(0).dVenc, EncodeDate(2024, 3, 15));
+    EXPECT_EQ(Nota->compra.xPed, "1");
+  }
+}
+
+TEST(NFeRTXT, ArquivoComMarcaDeOrdem) {
+  const std::filesystem::path Pasta = std::filesystem::temp_directory_path();
+  const std::string Texto = Arquivo("4.00", {"C|JOSÉ ÇÃO"});
+  struct Caso {
+    const char* Nome;
+    std::string Bytes;
+  };
+  std::string Utf16 = "\xFF\xFE";
+  for (const char32_t C : Utf8::ParaUtf32(Texto)) {
+    Utf16 += static_cast<char>(C & 0xFF);
+    Utf16 += static_cast<char>(C >> 8);
+  }
+  const Caso Casos[] = {{"utf8", "\xEF\xBB\xBF" + Texto},
+                        {"utf16", Utf16},
+                        {"ansi", Utf8ParaWindows1252(Texto)}};
+  for (const Caso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const std::filesystem::path Caminho =
+        Pasta / ("kv-nfe-txt-" + std::to_string(getpid()) + "-" + C.Nome + ".txt");
+    std::ofstream(Caminho, std::ios::binary) << C.Bytes;
+    TNFe Nota;
+    TNFeRTXT Leitor(Nota);
+    ASSERT_TRUE(Leitor.CarregaArquivo(Caminho.string()));
+    ASSERT_TRUE(Leitor.LeTexto());
+    EXPECT_EQ(Nota.emit.xNome, "JOSÉ ÇÃO");
+    std::filesystem::remove(Caminho);
+  }
+  TNFe Nota;
+  EXPECT_FALSE(TNFeRTXT(Nota).CarregaArquivo((Pasta / "kv-nao-existe.txt").string()));
+}
