@@ -199,29 +199,12 @@ void PreencheVendaVeiculo(TNFe& Nota) {
   Prod.vUnCom = 80000;
   Prod.vUnTrib = 80000;
   Prod.vProd = D("80000");
-  TveicProd& V = Prod.veicProd;
-  V.tpOp = toVendaConcessionaria;
-  V.chassi = "9BWZZZ377VT004251";
-  V.cCor = "1";
-  V.xCor = "BRANCO";
-  V.pot = "120";
-  V.cilin = "1600";
-  V.pesoL = "1100";
-  V.pesoB = "1200";
-  V.nSerie = "123";
-  V.tpComb = "16";
-  V.nMotor = "MOTOR1";
-  V.CMT = "1500";
-  V.dist = "2500";
-  V.anoMod = 2024;
-  V.anoFab = 2023;
-  V.tpPint = "S";
-  V.tpVeic = 6;
-  V.espVeic = 1;
-  V.VIN = "N";
-  V.cMod = "123456";
-  V.cCorDENATRAN = "16";
-  V.lota = 5;
+  Prod.veicProd = {.tpOp = toVendaConcessionaria, .chassi = "9BWZZZ377VT004251", .cCor = "1",
+                   .xCor = "BRANCO", .pot = "120", .cilin = "1600", .pesoL = "1100",
+                   .pesoB = "1200", .nSerie = "123", .tpComb = "16", .nMotor = "MOTOR1",
+                   .CMT = "1500", .dist = "2500", .anoMod = 2024, .anoFab = 2023, .tpPint = "S",
+                   .tpVeic = 6, .espVeic = 1, .VIN = "N", .cMod = "123456",
+                   .cCorDENATRAN = "16", .lota = 5};
   TICMS& Icms = Nota.det.PegaItem(0).imposto.ICMS;
   Icms.vBC = D("80000");
   Icms.vICMS = D("9600");
@@ -235,8 +218,8 @@ void PreencheVendaCombustivel(TNFe& Nota) {
   Prod.cProd = "GAS-C";
   Prod.xProd = "GASOLINA C COMUM";
   Prod.NCM = "27101259";
-  Prod.uCom = "L";
-  Prod.uTrib = "L";
+  Prod.uCom = "LT";
+  Prod.uTrib = "LT";
   Prod.qCom = D("1000");
   Prod.qTrib = D("1000");
   Prod.vUnCom = 5.5;
