@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "boleto/BoletoFC.h"
 #include "boleto/FuncoesBoleto.h"
 
 namespace {
@@ -53,6 +54,16 @@ std::string LinhaPrazo(const char* Acao, TVEZuTipoContagemDias Tipo, int Dias,
 }
 
 }  // namespace
+
+TVEZuBoleto::~TVEZuBoleto() { AtribuiVEZuBoletoFC(nullptr); }
+
+void TVEZuBoleto::AtribuiVEZuBoletoFC(TVEZuBoletoFCClass* Valor) {
+  if (Valor == FVEZuBoletoFC) return;
+  TVEZuBoletoFCClass* Antigo = FVEZuBoletoFC;
+  FVEZuBoletoFC = Valor;
+  if (Antigo && Antigo->VEZuBoleto()) Antigo->AtribuiVEZuBoleto(nullptr);
+  if (Valor) Valor->AtribuiVEZuBoleto(this);
+}
 
 TVEZuTitulo& TVEZuBoleto::CriaTituloNaLista() {
   return ListadeBoletos.Adiciona(std::make_unique<TVEZuTitulo>(*this));

@@ -15,10 +15,12 @@
 
 class TChaveSegredos;
 class TIniFile;
+class TVEZuBoletoFCClass;
 
 class TVEZuBoleto {
 public:
   TVEZuBoleto() = default;
+  ~TVEZuBoleto();
   TVEZuBoleto(const TVEZuBoleto&) = delete;
   TVEZuBoleto& operator=(const TVEZuBoleto&) = delete;
 
@@ -45,6 +47,11 @@ public:
   TVEZuCedente Cedente{*this};
   TListadeBoletos ListadeBoletos;
 
+  // The printout; assigning either side links both, and the side that goes
+  // away clears the other's link.
+  TVEZuBoletoFCClass* VEZuBoletoFC() const { return FVEZuBoletoFC; }
+  void AtribuiVEZuBoletoFC(TVEZuBoletoFCClass* Valor);
+
   // A new title at the end of ListadeBoletos.
   TVEZuTitulo& CriaTituloNaLista();
 
@@ -58,4 +65,7 @@ public:
   // are written encrypted under Chave; reading takes either stored form.
   void GravaNoIni(TIniFile& Ini, const std::string& Secao, const TChaveSegredos& Chave);
   void LeDoIni(const TIniFile& Ini, const std::string& Secao, const TChaveSegredos& Chave);
+
+private:
+  TVEZuBoletoFCClass* FVEZuBoletoFC = nullptr;
 };

@@ -2,8 +2,10 @@
 
 #include <iterator>
 
+#include "boleto/banks/BancoBrasil.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/IndustrialBrasil.h"
+#include "boleto/banks/Itau.h"
 #include "boleto/banks/Pefisa.h"
 #include "boleto/banks/Votorantim.h"
 
@@ -28,12 +30,12 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
   // One row per kind; a bank's file replaces its Pendente row by its own.
   static const TRegistroCobranca Tabela[] = {
       {cobNenhum, LayoutBanco{}},
-      {cobBancoDoBrasil, Pendente(1, 9, "Banco do Brasil")},
+      {cobBancoDoBrasil, LayoutBancoBrasil},
       {cobSantander, Pendente(33, 7, "BANCO SANTANDER")},
       {cobCaixaEconomica, Pendente(104, 0, "Caixa Economica Federal")},
       {cobCaixaSicob, Pendente(104, 0, "Caixa Economica Federal")},
       {cobBradesco, LayoutBradesco},
-      {cobItau, Pendente(341, 7, "BANCO ITAU SA")},
+      {cobItau, LayoutItau},
       {cobBancoMercantil, Pendente(389, 1, "Banco Mercantil")},
       {cobSicred, Pendente(748, 10, "Sicredi")},
       {cobBancoob, Pendente(756, 0, "SICOOB")},
@@ -63,8 +65,8 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoPineBradesco, Pendente(237, 2, "Bradesco", 643)},
       {cobUnicredSC, Pendente(237, 2, "BRADESCO")},
       {cobBancoAlfa, Pendente(25, 2, "BANCO ALFA S.A.")},
-      {cobBancoDoBrasilAPI, Pendente(1, 9, "Banco do Brasil")},
-      {cobBancoDoBrasilWS, Pendente(1, 9, "Banco do Brasil")},
+      {cobBancoDoBrasilAPI, LayoutBancoBrasil},
+      {cobBancoDoBrasilWS, LayoutBancoBrasil},
       {cobBancoCresol, Pendente(133, 3, "Cresol")},
       {cobMoneyPlus, Pendente(274, 7, "MONEYPLUS")},
       {cobBancoC6, Pendente(336, 0, "C6BANK")},
@@ -72,13 +74,13 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoInter, Pendente(77, 9, "INTER")},
       {cobBancoSofisaSantander, Pendente(33, 7, "Banco Sofisa", 637)},
       {cobBS2, Pendente(218, 6, "Banco Bs2")},
-      {cobPenseBankAPI, Pendente(1, 9, "Pense Bank")},
+      {cobPenseBankAPI, LayoutPenseBank},
       {cobBTGPactual, Pendente(208, 1, "BTG Pactual")},
       {cobBancoOriginal, LayoutOriginal},
       {cobBancoVotorantim, LayoutVotorantim},
       {cobBancoPefisa, LayoutPefisa},
       {cobBancoFibra, LayoutFibra},
-      {cobBancoSofisaItau, Pendente(341, 7, "BANCO SOFISA SA", 637)},
+      {cobBancoSofisaItau, LayoutSofisaItau},
       {cobBancoIndustrialBrasil, LayoutIndustrialBrasil},
       {cobBancoAthenaBradesco, LayoutAthenaBradesco},
       {cobBancoQITechSCD, LayoutQITechSCD},

@@ -20,7 +20,7 @@ struct TDadosImagem {
   }
 };
 
-// Null when the bytes are not a PNG or JPEG picture.
+// Null when the bytes are not a PNG, JPEG or BMP picture.
 std::shared_ptr<const TDadosImagem> DecodificaImagem(std::string Bytes);
 
 // A 32-bit RGB surface as a JPEG file.

@@ -90,6 +90,49 @@ cairo_surface_t* DecodificaJpeg(const std::string& Bytes, bool& EhCmyk) {
   return S;
 }
 
+uint32_t Le32(const std::string& B, size_t P) {
+  return uint32_t(uint8_t(B[P])) | uint32_t(uint8_t(B[P + 1])) << 8 | uint32_t(uint8_t(B[P + 2])) << 16 |
+         uint32_t(uint8_t(B[P + 3])) << 24;
+}
+uint16_t Le16(const std::string& B, size_t P) { return uint16_t(uint8_t(B[P]) | uint8_t(B[P + 1]) << 8); }
+
+// Uncompressed Windows bitmaps of 8 (with palette), 24 or 32 bits, stored
+// bottom-up or top-down; other kinds answer null.
+cairo_surface_t* DecodificaBmp(const std::string& B) {
+  if (B.size() < 54) return nullptr;
+  const uint32_t Inicio = Le32(B, 10), Cabecalho = Le32(B, 14);
+  const int32_t Largura = static_cast<int32_t>(Le32(B, 18));
+  const int32_t AlturaBruta = static_cast<int32_t>(Le32(B, 22));
+  const uint16_t Bits = Le16(B, 28);
+  const uint32_t Compressao = Le32(B, 30);
+  const bool TopoPrimeiro = AlturaBruta < 0;
+  const int64_t Altura = TopoPrimeiro ? -int64_t(AlturaBruta) : AlturaBruta;
+  if (Cabecalho < 40 || Largura <= 0 || Altura <= 0 || Largura > 20000 || Altura > 20000) return nullptr;
+  if (!(Compressao == 0 || (Compressao == 3 && Bits == 32))) return nullptr;
+  if (Bits != 8 && Bits != 24 && Bits != 32) return nullptr;
+  const size_t Passo = ((size_t(Largura) * Bits + 31) / 32) * 4;
+  if (Inicio > B.size() || (B.size() - Inicio) / Passo < size_t(Altura)) return nullptr;
+  const size_t Paleta = 14 + Cabecalho;
+  if (Bits == 8 && Paleta + 256 * 4 > Inicio) return nullptr;
+
+  cairo_surface_t* S = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Largura, int(Altura));
+  unsigned char* Destino = cairo_image_surface_get_data(S);
+  const int PassoDestino = cairo_image_surface_get_stride(S);
+  for (int64_t Y = 0; Y < Altura; ++Y) {
+    const size_t Linha = Inicio + size_t(TopoPrimeiro ? Y : Altura - 1 - Y) * Passo;
+    auto* Pixels = reinterpret_cast<uint32_t*>(Destino + Y * PassoDestino);
+    for (int32_t X = 0; X < Largura; ++X) {
+      size_t P = Linha + size_t(X) * (Bits / 8);
+      if (Bits == 8) P = Paleta + size_t(uint8_t(B[P])) * 4;
+      Pixels[X] = 0xFF000000u | uint32_t(uint8_t(B[P + 2])) << 16 | uint32_t(uint8_t(B[P + 1])) << 8 |
+                  uint32_t(uint8_t(B[P]));
+    }
+  }
+  cairo_surface_mark_dirty(S);
+  return S;
+}
+
+bool EhBmp(const std::string& B) { return B.size() > 2 && B.compare(0, 2, "BM") == 0; }
 bool EhPng(const std::string& B) { return B.size() > 8 && B.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 bool EhJpeg(const std::string& B) { return B.size() > 3 && B.compare(0, 3, "\xFF\xD8\xFF") == 0; }
 
@@ -99,6 +142,8 @@ std::shared_ptr<const TDadosImagem> DecodificaImagem(std::string Bytes) {
   auto Dados = std::make_shared<TDadosImagem>();
   if (EhPng(Bytes)) {
     Dados->Superficie = DecodificaPng(Bytes);
+  } else if (EhBmp(Bytes)) {
+    Dados->Superficie = DecodificaBmp(Bytes);
   } else if (EhJpeg(Bytes)) {
     bool EhCmyk = false;
     Dados->Superficie = DecodificaJpeg(Bytes, EhCmyk);

@@ -125,7 +125,7 @@ public:
 
 struct TDadosImagem;
 
-// A PNG or JPEG picture. Without Esticada or Escalonada it is drawn at one
+// A PNG, JPEG or BMP picture. Without Esticada or Escalonada it is drawn at one
 // unit per pixel from the top-left corner (or centred) and cut to its box;
 // Esticada fills the box; Escalonada fits it keeping its proportions.
 class TImagem : public TObjeto {

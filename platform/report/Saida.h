@@ -1,5 +1,5 @@
 #pragma once
-// Writing prepared pages: PDF (text stays text), PNG and JPEG page images,
+// Writing prepared pages: PDF (text stays text), HTML, PNG and JPEG page images,
 // and printing through CUPS.
 #include <iosfwd>
 #include <string>
@@ -19,6 +19,10 @@ struct TOpcoesPdf {
 
 void GravaPdf(const TDocumento& Documento, std::ostream& Saida, const TOpcoesPdf& Opcoes = {});
 void GravaPdf(const TDocumento& Documento, const std::string& Arquivo, const TOpcoesPdf& Opcoes = {});
+
+// One HTML file: texts escaped, pictures embedded, no script.
+void GravaHtml(const TDocumento& Documento, std::ostream& Saida);
+void GravaHtml(const TDocumento& Documento, const std::string& Arquivo);
 
 enum class TFormatoImagem { Png, Jpeg };
 

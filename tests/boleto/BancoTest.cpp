@@ -13,14 +13,14 @@ TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
     int NumeroCorrespondente, TamanhoMaximoNossoNum;
   } Casos[] = {
       {cobNenhum, 0, 0, "Não definido", 0, 10},
-      {cobBancoDoBrasil, 1, 9, "Banco do Brasil", 0, 10},
-      {cobBancoDoBrasilWS, 1, 9, "Banco do Brasil", 0, 10},
+      {cobBancoDoBrasil, 1, 9, "Banco do Brasil", 0, 0},
+      {cobBancoDoBrasilWS, 1, 9, "Banco do Brasil", 0, 0},
       {cobBradesco, 237, 2, "BRADESCO", 0, 11},
-      {cobItau, 341, 7, "BANCO ITAU SA", 0, 10},
+      {cobItau, 341, 7, "BANCO ITAU SA", 0, 8},
       {cobSicred, 748, 10, "Sicredi", 0, 10},
       {cobBancoDaAmazonia, 3, 5, "Banco da Amazônia", 0, 10},
       {cobSafraBradesco, 237, 2, "Banco Safra", 422, 10},
-      {cobBancoSofisaItau, 341, 7, "BANCO SOFISA SA", 637, 10},
+      {cobBancoSofisaItau, 341, 7, "BANCO SOFISA SA", 637, 8},
       {cobBancoQITechSCD, 329, 2, "QI SCD", 0, 11},
       {cobBancoAthenaBradesco, 237, 2, "BRADESCO", 0, 11},
       {static_cast<TVEZuTipoCobranca>(200), 0, 0, "Não definido", 0, 10},  // no row: the base
@@ -40,12 +40,12 @@ TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
 
 TEST(Banco, LayoutAindaNaoDisponivelRecusaOCodigoDeBarras) {
   TVEZuBoleto Boleto;
-  Boleto.Banco.AtribuiTipoCobranca(cobItau);
+  Boleto.Banco.AtribuiTipoCobranca(cobSicred);
   TVEZuTitulo& Titulo = Boleto.CriaTituloNaLista();
   Titulo.AtribuiVencimento(EncodeDate(2025, 3, 10));
   Titulo.AtribuiValorDocumento(Currency(100));
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(Titulo); }),
-            "Leiaute do banco ainda não disponível: BANCO ITAU SA");
+            "Leiaute do banco ainda não disponível: Sicredi");
   // The fields that do not make a boleto still answer.
   EXPECT_EQ(Boleto.Banco.PegaCarteiraImpressa(Titulo), "");
   Boleto.Banco.AtribuiTipoCobranca(cobNenhum);

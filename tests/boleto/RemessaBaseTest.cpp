@@ -252,10 +252,10 @@ TEST_F(RemessaBase, ArquivoDeRemessaEmWindows1252SemSobrescrever) {
 
 TEST(RemessaLayoutPendente, RecusaRemessaERetorno) {
   TVEZuBoleto Boleto;
-  Boleto.Banco.AtribuiTipoCobranca(cobItau);
+  Boleto.Banco.AtribuiTipoCobranca(cobSicred);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Linhas;
-  const std::string Mensagem = "Leiaute do banco ainda não disponível: BANCO ITAU SA";
+  const std::string Mensagem = "Leiaute do banco ainda não disponível: Sicredi";
   EXPECT_EQ(MensagemDe([&] { Banco.MontaCabecalhoRemessa400(1, Linhas); }), Mensagem);
   EXPECT_EQ(MensagemDe([&] { Banco.MontaCabecalhoRemessa240(1); }), Mensagem);
   EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400(Linhas); }), Mensagem);

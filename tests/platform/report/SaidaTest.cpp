@@ -360,3 +360,71 @@ TEST(Impressao, FalhasDaFila) {
   }
   cupsSetServer(nullptr);
 }
+
+namespace {
+
+// A Windows bitmap of Largura x Altura (negative: stored top-down) from its
+// rows of pixel bytes, each row padded to 4 bytes; Paleta for 8 bits.
+std::string Bmp(int Largura, int Altura, int Bits, const std::vector<std::string>& Linhas,
+                const std::string& Paleta = {}, int Compressao = 0) {
+  auto Le32 = [](uint32_t V) { return std::string{char(V), char(V >> 8), char(V >> 16), char(V >> 24)}; };
+  std::string Pixels;
+  for (std::string L : Linhas) Pixels += L.append((4 - L.size() % 4) % 4, '\0');
+  const uint32_t Inicio = 54 + static_cast<uint32_t>(Paleta.size());
+  return "BM" + Le32(Inicio + static_cast<uint32_t>(Pixels.size())) + Le32(0) + Le32(Inicio) + Le32(40) +
+         Le32(static_cast<uint32_t>(Largura)) + Le32(static_cast<uint32_t>(Altura)) +
+         std::string{1, 0, char(Bits), 0} + Le32(static_cast<uint32_t>(Compressao)) + Le32(0) + Le32(0) +
+         Le32(0) + Le32(0) + Le32(0) + Paleta + Pixels;
+}
+
+}  // namespace
+
+TEST(Imagens, BitmapsDoWindows) {
+  std::string Paleta(256 * 4, '\0');
+  Paleta.replace(4, 4, std::string("\x00\x00\xFF\x00", 4));  // 1: red
+  Paleta.replace(8, 4, std::string("\xFF\x00\x00\x00", 4));  // 2: blue
+  const struct {
+    const char* Nome;
+    std::string Bytes;
+  } Casos[] = {
+      // Bottom-up: the first stored row is the lower one.
+      {"24 bits", Bmp(2, 2, 24, {std::string("\xFF\x00\x00\x00\x00\xFF", 6), std::string("\x00\x00\xFF\xFF\x00\x00", 6)})},
+      {"32 bits de cima para baixo",
+       Bmp(2, -2, 32, {std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8), std::string("\xFF\x00\x00\x00\x00\x00\xFF\x00", 8)})},
+      {"8 bits com paleta", Bmp(2, 2, 8, {"\x02\x01", "\x01\x02"}, Paleta)},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TRelatorio R;
+    R.Margens = {0, 0, 0, 0};
+    // At one unit per pixel in the page's top-left corner.
+    ASSERT_TRUE(R.AdicionaBanda(TTipoBanda::Titulo, "t", 10).Adiciona<TImagem>("i", 0, 0, 2, 2).CarregaDados(C.Bytes));
+    const TImagemPagina P = ImagemPagina(R.Prepara(), 0, 96);
+    EXPECT_EQ(P.Pixels[0] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(P.Pixels[1] & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(P.Pixels[size_t(P.Largura)] & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(P.Pixels[size_t(P.Largura) + 1] & 0xFFFFFF, 0xFF0000u);
+  }
+  TImagem Imagem;
+  EXPECT_FALSE(Imagem.CarregaDados(Bmp(2, 1, 8, {"\x01\x02"}, Paleta, 1)));  // RLE
+  EXPECT_FALSE(Imagem.CarregaDados(Bmp(2, 1, 24, {})));                       // pixels missing
+}
+
+TEST(Html, TextosEscapadosEImagensEmbutidas) {
+  TPastaTemporaria Pasta;
+  TRelatorio R;
+  R.Titulo = "A & B";
+  auto& Banda = R.AdicionaBanda(TTipoBanda::Titulo, "t", 40);
+  Banda.Adiciona<TRotulo>("r", 0, 0, 300, 16).Texto = "<b>Ana & Cia</b> \"x\"";
+  ASSERT_TRUE(Banda.Adiciona<TImagem>("i", 0, 20, 2, 1).CarregaDados(
+      Bmp(2, 1, 24, {std::string("\x00\x00\xFF\xFF\x00\x00", 6)})));
+  Banda.Adiciona<TCaixa>("c", 10, 20, 50, 10);
+  GravaHtml(R.Prepara(), Pasta / "pagina.html");
+  const std::string Html = LeArquivo(Pasta / "pagina.html");
+  EXPECT_NE(Html.find("<title>A &amp; B</title>"), std::string::npos);
+  EXPECT_NE(Html.find("&lt;b&gt;Ana &amp; Cia&lt;/b&gt; &quot;x&quot;"), std::string::npos);
+  EXPECT_EQ(Html.find("<b>"), std::string::npos);
+  EXPECT_NE(Html.find("src=\"data:image/png;base64,iVBORw0KGgo"), std::string::npos);
+  EXPECT_EQ(Html.find("<script"), std::string::npos);
+  EXPECT_THROW(GravaHtml(TDocumento(), Pasta / "vazio.html"), ERelatorio);
+}

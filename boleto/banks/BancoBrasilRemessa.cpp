@@ -1,0 +1,476 @@
+// Banco do Brasil remittances: the CNAB 240 headers, segments P, Q and R
+// and trailers, and the CNAB 400 header, detail and fine record.
+#include "boleto/banks/BancoBrasil.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "fiscal/core/Auxiliar.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
+
+std::string Digitos(const std::string& Texto, int Largura) {
+  return PreencheEsquerda(SoDigitos(Texto), Largura);
+}
+
+// The last characters of a field, zeros on the left when it is shorter.
+std::string Ultimos(const std::string& Texto, size_t Quantidade) {
+  const size_t Tamanho = Utf8::Tamanho(Texto);
+  return PreencheEsquerda(Utf8::Copia(Texto, Tamanho > Quantidade ? Tamanho - Quantidade : 0),
+                          static_cast<int>(Quantidade));
+}
+
+std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
+std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+
+// The first character, "0" when there is none.
+std::string PrimeiroOuZero(const std::string& Texto) {
+  return Texto.empty() ? "0" : Utf8::Copia(Texto, 0, 1);
+}
+
+bool Entre(int64_t Valor, std::initializer_list<int64_t> Lista) {
+  return std::find(Lista.begin(), Lista.end(), Valor) != Lista.end();
+}
+
+constexpr struct {
+  TVEZuTipoOcorrencia Tipo;
+  const char* Cnab240;
+  const char* Cnab400;
+} Comandos[] = {
+    {toRemessaBaixar, "02", "02"},
+    {toRemessaConcederAbatimento, "04", "04"},
+    {toRemessaCancelarAbatimento, "05", "05"},
+    {toRemessaConcederDesconto, "07", "31"},
+    {toRemessaCancelarDesconto, "08", "32"},
+    {toRemessaAlterarVencimento, "06", "06"},
+    {toRemessaProtestar, "09", "09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, "01", "10"},
+    {toRemessaCancelarInstrucaoProtesto, "10", "10"},
+    {toRemessaDispensarJuros, "31", "11"},
+    {toRemessaAlterarNomeEnderecoSacado, "12", "12"},
+    {toRemessaAlterarNumeroControle, "01", "08"},
+    {toRemessaAlterarControleParticipante, "01", "07"},
+    {toRemessaAlterarModalidade, "01", "40"},
+    {toRemessaDispensarCobrancaDeMulta, "01", "36"},
+    {toRemessaAlterarPrazoLimiteDeRecebimento, "01", "39"},
+    {toRemessaDispensarPrazoLimiteDeRecebimento, "01", "38"},
+};
+
+std::string CodigoComando(TVEZuTipoOcorrencia Tipo, TVEZuLayoutRemessa Layout) {
+  for (const auto& Comando : Comandos)
+    if (Comando.Tipo == Tipo) return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
+  return "01";
+}
+
+// Days from the due date to the write-off (the later of DataBaixa and
+// DataLimitePagto), or three blanks.
+std::string DiasBaixa(const TVEZuTitulo& Titulo, bool ComBaixa) {
+  if (!ComBaixa) return Brancos(3);
+  const TDateTime Limite = std::max(Titulo.DataBaixa, Titulo.DataLimitePagto);
+  if (Limite <= Titulo.Vencimento()) return Brancos(3);
+  return ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Limite), 3);
+}
+
+struct TEspecie {
+  const char* Especie;
+  const char* Codigo;
+};
+
+constexpr TEspecie Especies240[] = {
+    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
+    {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
+    {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"},
+    {"ND", "19"},  {"AP", "20"},  {"ME", "21"},  {"PC", "22"},
+};
+
+constexpr TEspecie Especies400[] = {
+    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
+    {"LC", "08"}, {"DS", "12"}, {"ND", "13"},
+};
+
+// The code of a kind of document; Outra when the table does not list it.
+std::string CodigoEspecie(std::span<const TEspecie> Tabela, const std::string& Especie,
+                          const std::string& Outra) {
+  for (const TEspecie& E : Tabela)
+    if (Utf8::IguaisSemCaixa(Especie, E.Especie)) return E.Codigo;
+  return Outra;
+}
+
+// The carteira code of segment P, from the title's characteristic.
+std::string CodigoCarteira240(const TVEZuTitulo& Titulo) {
+  std::string Codigo = "1";
+  switch (Titulo.CaracTitulo) {
+    case tcVinculada: Codigo = "2"; break;
+    case tcCaucionada: Codigo = "3"; break;
+    case tcDescontada: Codigo = "4"; break;
+    case tcVendor: Codigo = "5"; break;
+    case tcDiretaEspecial: Codigo = "7"; break;
+    default: break;
+  }
+  const int64_t Carteira = NumeroOuZero(Titulo.Carteira());
+  const bool Mantem = (Entre(Carteira, {11, 12}) && Codigo == "1") ||
+                      (Entre(Carteira, {11, 17}) && (Codigo == "2" || Codigo == "3")) ||
+                      Carteira == 31 || (Entre(Carteira, {11, 17}) && Codigo == "4") ||
+                      Carteira == 51;
+  return Mantem ? Codigo : "7";
+}
+
+std::string CodigoEmissao240(TVEZuResponEmissao Responsavel) {
+  switch (Responsavel) {
+    case tbBancoEmite: return "11";
+    case tbBancoReemite: return "41";
+    case tbBancoNaoReemite: return "52";
+    default: return "22";
+  }
+}
+
+// Protest or negativation code and days of segment P.
+std::string Protesto240(const TVEZuTitulo& Titulo) {
+  std::string Codigo;
+  switch (Titulo.CodigoProtestoNegativacao) {
+    case cpnProtestarCorridos: Codigo = "1"; break;
+    case cpnProtestarUteis: Codigo = "2"; break;
+    case cpnNaoProtestar: Codigo = "3"; break;
+    case cpnNegativar: Codigo = "8"; break;
+    default: Codigo = Titulo.TipoDiasProtesto == tcdCorridos ? "1" : "2"; break;
+  }
+  const int Dias = Codigo == "8"   ? Titulo.DiasDeNegativacao
+                   : Codigo == "3" ? 0
+                                   : Titulo.DiasDeProtesto;
+  if (Codigo != "3" && Dias > 0) return Codigo + ZerosEsquerda(Dias, 2);
+  return "300";
+}
+
+struct TDesconto240 {
+  std::string Codigo, Data;
+};
+
+TDesconto240 Desconto240(const TVEZuTitulo& Titulo) {
+  if (Titulo.ValorDesconto > Currency(0) && Titulo.DataDesconto > 0)
+    return {Titulo.TipoDesconto == tdPercentualAteDataInformada ? "2" : "1",
+            Data8(Titulo.DataDesconto)};
+  return {Titulo.ValorDesconto > Currency(0) ? "3" : "0", Zeros(8)};
+}
+
+// A later discount's date when it has a value and comes after the one before.
+std::string DataDescontoSeguinte(Currency Valor, TDateTime Data, TDateTime Anterior) {
+  return Valor > Currency(0) && Data > Anterior ? Data8(Data) : Zeros(8);
+}
+
+std::string ValorOuZeros(Currency Valor, int Largura) {
+  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
+}
+
+std::string PercentualMulta(const TVEZuTitulo& Titulo, int Largura) {
+  return ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), Largura);
+}
+
+// The instruction field and the protest days of a CNAB 400 detail; the
+// title's instructions are written back as normalised.
+struct TInstrucoes400 {
+  std::string Campo, Dias;
+};
+
+TInstrucoes400 Instrucoes400(TVEZuTitulo& Titulo, const std::string& Comando) {
+  std::string& I1 = Titulo.Instrucao1;
+  std::string& I2 = Titulo.Instrucao2;
+  I1 = I1 == "00" ? std::string() : Utf8::Apara(I1);
+  I2 = I2 == "00" ? std::string() : Utf8::Apara(I2);
+  if ((!I1.empty() || !I2.empty()) && I1 == I2)
+    throw EVEZuException("A Instrução1 não pode ser igual a Instrução2.");
+  const auto Z2 = [](const std::string& Texto) { return PreencheEsquerda(Texto, 2); };
+  const auto ZeraProtesto = [&] {
+    if (I1 == "06") I1 = "00";
+    if (I2 == "06") I2 = "00";
+  };
+
+  if (I1 == "88" || I2 == "88") {
+    ZeraProtesto();
+    return {Z2(I1) + Z2(I2), std::to_string(Titulo.DiasDeProtesto)};
+  }
+  TInstrucoes400 R{Z2(I1) + Z2(I2), Comando == "02" ? "" : "  "};
+  const TDateTime Vencimento = Titulo.Vencimento();
+  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento) {
+    R.Dias = "  ";
+    const int Corridos = DiasEntre(Vencimento, Titulo.DataProtesto);
+    const bool EmCorridos = Titulo.TipoDiasProtesto == tcdCorridos;
+    const int N = EmCorridos ? Corridos : DiasUteisEntre(Vencimento, Titulo.DataProtesto);
+    if (N >= 3 && N <= 5) {
+      const std::string D = ZerosEsquerda(N, 2);
+      if (I1.empty() || I1 == D)
+        R.Campo = D + (I2 == D ? "00" : Z2(I2));
+      else if (I2.empty() || I2 == D)
+        R.Campo = Z2(I1) + D;
+    } else {
+      if (I1.empty() || I1 == "06")
+        R.Campo = "06" + (I2 == "06" ? std::string("00") : Z2(I2));
+      else if (I2.empty() || I2 == "06")
+        R.Campo = Z2(I1) + "06";
+      R.Dias = std::to_string(Corridos);
+    }
+    const auto SemOuProtesto = [](const std::string& I) { return I.empty() || I == "06"; };
+    if (EmCorridos && Corridos >= 6 && (SemOuProtesto(I1) || SemOuProtesto(I2))) {
+      if (SemOuProtesto(I1)) R.Campo = "06" + Z2(I2);
+      if (SemOuProtesto(I2) && I1 != "06") R.Campo = Z2(I1) + "06";
+      R.Dias = std::to_string(Corridos);
+    }
+  }
+  if (Entre(NumeroOuZero(I1), {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45}) ||
+      Entre(NumeroOuZero(I2), {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45})) {
+    ZeraProtesto();
+    R = {Z2(I1) + Z2(I2), "  "};
+  }
+  return R;
+}
+
+// The prefix of carteiras 11 and 17 by the beneficiary's characteristic.
+std::string Prefixo400(int64_t Carteira, TVEZuCaracTitulo Caracteristica) {
+  if (Carteira != 11 && Carteira != 17) return Brancos(5);
+  switch (Caracteristica) {
+    case tcVinculada: return "02VIN";
+    case tcDescontada: return "04DSC";
+    case tcVendor: return "08VDR";
+    default: return Brancos(5);
+  }
+}
+
+int64_t CarteiraNumerica(const std::string& Carteira) {
+  const auto Numero = InteiroDoTexto(Carteira);
+  if (!Numero) throw EConvertError("\"" + Carteira + "\" não é um número válido.");
+  return *Numero;
+}
+
+std::string Mensagem400(const TVEZuTitulo& Titulo) {
+  if (!Titulo.Mensagem.empty()) return Titulo.Mensagem.front();
+  const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
+  if (Avalista.CNPJCPF.empty()) return {};
+  if (Avalista.Pessoa == pJuridica)
+    return Utf8::Copia(Avalista.NomeAvalista, 0, 21) + " CNPJ" + Avalista.CNPJCPF;
+  return Utf8::Copia(Avalista.NomeAvalista, 0, 25) + " CPF" + Avalista.CNPJCPF;
+}
+
+}  // namespace
+
+// CNAB 240.
+
+std::string TVEZuBancoBrasil::MontaCabecalhoRemessa240(int NumeroRemessa) {
+  constexpr int Versoes[][2] = {{30, 20}, {40, 30}, {80, 40}, {82, 41},
+                                {83, 42}, {84, 43}, {87, 45}};
+  int Versao = 30, VersaoLote = 20;
+  for (const auto& V : Versoes)
+    if (V[0] == LayoutVersaoArquivo) {
+      Versao = V[0];
+      VersaoLote = V[1];
+    }
+  const TVEZuCedente& C = Cedente();
+  const TVEZuBoleto& B = Boleto();
+  const std::string Banco = ZerosEsquerda(Numero, 3);
+  const std::string Inscricao = C.TipoInscricao == pJuridica ? "2" : "1";
+  const std::string Carteira = PreencheEsquerda(
+      B.ListadeBoletos.Quantidade() > 0 ? B.ListadeBoletos.PegaTitulo(0).Carteira() : "", 2);
+  const std::string Convenio = PreencheEsquerda(C.Convenio, 9) + "0014" + Carteira +
+                               PreencheEsquerda(Utf8::Apara(C.Modalidade), 3);
+  const std::string AgenciaConta = Digitos(C.Agencia(), 5) + PrimeiroOuZero(C.AgenciaDigito) +
+                                   Digitos(C.Conta(), 12) + PrimeiroOuZero(C.ContaDigito) + " ";
+  const TDateTime Agora = B.Relogio();
+
+  const std::string Arquivo = Banco + "0000" + "0" + Brancos(9) + Inscricao +
+                              Digitos(C.CNPJCPF(), 14) + Convenio + Brancos(2) + AgenciaConta +
+                              Alfa(RetiraAcentos(Utf8::Maiusculas(C.Nome)), 30) +
+                              Alfa(Utf8::Maiusculas(Nome), 30) + Brancos(10) + "1" + Data8(Agora) +
+                              FormatDateTime("hhnnss", Agora) + ZerosEsquerda(NumeroRemessa, 6) +
+                              ZerosEsquerda(Versao, 3) + "00000" + Brancos(20) + Zeros(20) +
+                              Brancos(11) + (Versao == 30 ? "CSP000" : Brancos(6)) + Brancos(12);
+  const std::string Lote = Banco + "0001" + "1" + "R" + "01" + Brancos(2) +
+                           ZerosEsquerda(VersaoLote, 3) + " " + Inscricao +
+                           Digitos(C.CNPJCPF(), 15) + Convenio + (B.Homologacao ? "TS" : "  ") +
+                           AgenciaConta + Alfa(C.Nome, 30) + Brancos(80) +
+                           ZerosEsquerda(NumeroRemessa, 8) + Data8(Agora) + Zeros(8) + Brancos(33);
+  return Arquivo + "\r\n" + Lote;
+}
+
+std::string TVEZuBancoBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Cedente();
+  const TListadeBoletos& Lista = Boleto().ListadeBoletos;
+  size_t Indice = 0;
+  while (Indice < Lista.Quantidade() && &Lista.PegaTitulo(Indice) != &Titulo) ++Indice;
+  const std::string Comando = CodigoComando(Titulo.Ocorrencia.Tipo, c240);
+  const auto Inicio = [&](size_t Ordem, const char* Segmento) {
+    return ZerosEsquerda(Numero, 3) + "0001" + "3" +
+           ZerosEsquerda(static_cast<int64_t>(Indice * 3 + Ordem), 5) + Segmento + " " + Comando;
+  };
+
+  std::string NossoNumero, Digito;
+  const bool SemNumero = Entre(NumeroOuZero(Titulo.Carteira()), {11, 12, 15, 17, 31, 51}) &&
+                         C.ResponEmissao != tbCliEmite && NumeroOuZero(Titulo.NossoNumero()) == 0;
+  if (SemNumero) {
+    NossoNumero = Zeros(20);
+    Digito = " ";
+  } else {
+    NossoNumero = FormataNossoNumero(Titulo);
+    const size_t L = Utf8::Tamanho(C.Convenio);
+    const bool SemDigito = L == 7 || (L == 6 && TamanhoMaximoDoTitulo(Titulo) == 17);
+    if (!SemDigito) Digito = CalculaDigitoNossoNumero(Titulo);
+  }
+  const std::string CodigoMora = !Titulo.CodigoMora().empty()          ? Titulo.CodigoMora()
+                                 : Titulo.ValorMoraJuros > Currency(0) ? "1"
+                                                                       : "3";
+  const TDesconto240 Desconto = Desconto240(Titulo);
+  const bool ComBaixa = Comando == "01";
+
+  const std::string P =
+      Inicio(1, "P") + PreencheEsquerda(C.Agencia(), 5) + PrimeiroOuZero(C.AgenciaDigito) +
+      PreencheEsquerda(C.Conta(), 12) + PrimeiroOuZero(C.ContaDigito) + " " +
+      Alfa(NossoNumero + Digito, 20) + CodigoCarteira240(Titulo) + "1" +
+      PegaCodigoDocumentoCedente() + CodigoEmissao240(C.ResponEmissao) +
+      Alfa(Titulo.NumeroDocumento, 15) + Data8(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000 " +
+      Alfa(CodigoEspecie(Especies240, Titulo.EspecieDoc, Titulo.EspecieDoc), 2) +
+      PegaAceiteAN(Titulo) + Data8(Titulo.DataDocumento) +
+      Alfa(Utf8::Copia(Utf8::Apara(CodigoMora), 0, 1), 1) + FormataDataMora(Titulo, "ddmmyyyy") +
+      ValorOuZeros(Titulo.ValorMoraJuros, 15) + Desconto.Codigo + Desconto.Data +
+      ValorOuZeros(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 15) + Alfa(Titulo.SeuNumero, 25) +
+      Protesto240(Titulo) + "0" + DiasBaixa(Titulo, ComBaixa) + "09" + Zeros(10) + " ";
+
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
+  const std::string TipoAvalista = Avalista.Pessoa == pJuridica ? "2"
+                                   : Avalista.CNPJCPF.empty()   ? "0"
+                                                                : "1";
+  const std::string Q =
+      Inicio(2, "Q") + (Sacado.Pessoa == pJuridica ? "2" : "1") + Digitos(Sacado.CNPJCPF, 15) +
+      Alfa(Sacado.NomeSacado, 40) +
+      Alfa(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
+      Alfa(Sacado.Bairro, 15) + Digitos(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
+      Alfa(Sacado.UF, 2) + TipoAvalista + Digitos(Avalista.CNPJCPF, 15) +
+      Alfa(Avalista.NomeAvalista, 40) + "000" + Brancos(28);
+
+  const bool ComMulta = Titulo.PercentualMulta > 0;
+  const std::string R =
+      Inicio(3, "R") + Desconto.Codigo +
+      DataDescontoSeguinte(Titulo.ValorDesconto2, Titulo.DataDesconto2, Titulo.DataDesconto) +
+      ValorOuZeros(Titulo.ValorDesconto2, 15) + Desconto.Codigo +
+      DataDescontoSeguinte(Titulo.ValorDesconto3, Titulo.DataDesconto3, Titulo.DataDesconto2) +
+      ValorOuZeros(Titulo.ValorDesconto3, 15) +
+      (!ComMulta               ? "0"
+       : Titulo.MultaValorFixo ? "1"
+                               : "2") +
+      (ComMulta ? Data8(Titulo.DataMulta) : Zeros(8)) +
+      (ComMulta ? PercentualMulta(Titulo, 15) : Zeros(15)) + Brancos(10) +
+      Alfa(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem.front(), 40) + Brancos(60) +
+      Zeros(8) + Zeros(24) + Brancos(9);
+  return P + "\r\n" + Q + "\r\n" + R;
+}
+
+std::string TVEZuBancoBrasil::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+  const std::string Banco = ZerosEsquerda(Numero, 3);
+  const int64_t Titulos = std::max<int64_t>(static_cast<int64_t>(Remessa.size()) - 1, 0);
+  const std::string Lote = Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(3 * Titulos + 2, 6) +
+                           Zeros(6) + Zeros(17) + Zeros(6) + Zeros(17) + Zeros(6) + Zeros(17) +
+                           Zeros(6) + Zeros(17) + Brancos(8) + Brancos(117);
+  const std::string Arquivo = Banco + "9999" + "9" + Brancos(9) + "000001" +
+                              ZerosEsquerda(3 * Titulos + 4, 6) + Brancos(6) + Brancos(205);
+  return Lote + "\r\n" + Arquivo;
+}
+
+// CNAB 400.
+
+void TVEZuBancoBrasil::MontaCabecalhoRemessa400(int NumeroRemessa,
+                                                std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const std::string Convenio = Utf8::Apara(C.Convenio);
+  const bool Convenio7 = Utf8::Tamanho(Convenio) > 6;
+  const std::string Final =
+      Convenio7 ? Brancos(22) + PreencheEsquerda(Convenio, 7) + Brancos(258) : Brancos(287);
+  Remessa.push_back(Utf8::Maiusculas(
+      "01REMESSA01" + Alfa("COBRANCA", 15) + Ultimos(C.Agencia(), 4) + Alfa(C.AgenciaDigito, 1) +
+      Ultimos(C.Conta(), 8) + Alfa(C.ContaDigito, 1) +
+      (Convenio7 ? Zeros(6) : PreencheEsquerda(Convenio, 6)) + Alfa(C.Nome, 30) +
+      ZerosEsquerda(Numero, 3) + Alfa(Utf8::Maiusculas(Nome), 15) + Data6(Boleto().Relogio()) +
+      ZerosEsquerda(NumeroRemessa, 7) + Final + "000001"));
+}
+
+void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                              std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const std::string Convenio = Utf8::Apara(C.Convenio);
+  const bool Convenio7 = Utf8::Tamanho(Convenio) > 6;
+  const std::string Comando = CodigoComando(Titulo.Ocorrencia.Tipo, c400);
+  const std::string Baixa = DiasBaixa(Titulo, Comando == "01" || Comando == "39");
+
+  const int64_t Carteira = NumeroOuZero(Titulo.Carteira());
+  const bool SemNumero = Entre(Carteira, {11, 31, 51}) ||
+                         (Entre(Carteira, {12, 15, 17}) && C.ResponEmissao != tbCliEmite);
+  const std::string NossoNumero = SemNumero ? Zeros(20) : FormataNossoNumero(Titulo);
+  const std::string Digito = SemNumero ? " " : CalculaDigitoNossoNumero(Titulo);
+  const std::string Prefixo = Prefixo400(CarteiraNumerica(Titulo.Carteira()), C.CaracTitulo);
+
+  // The component's own title: the record writes its instructions back.
+  TVEZuTitulo& Proprio = const_cast<TVEZuTitulo&>(Titulo);
+  TInstrucoes400 Instrucoes = Instrucoes400(Proprio, Comando);
+  std::string DataDesconto = Zeros(6);
+  if (Titulo.ValorDesconto > Currency(0))
+    DataDesconto =
+        Titulo.DataDesconto <= EncodeDate(2000, 1, 1) ? "777777" : Data6(Titulo.DataDesconto);
+  if (Comando == "39") {
+    Proprio.Instrucao1 = "00";
+    Proprio.Instrucao2 = "00";
+    Instrucoes.Campo = "0000";
+    DataDesconto = Baixa + "000";
+  }
+
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const std::string Identificacao =
+      Convenio7
+          ? PreencheEsquerda(Convenio, 7, U' ') + Alfa(Titulo.SeuNumero, 25) +
+                PreencheEsquerda(NossoNumero, 17) + "0000" + Brancos(3)
+          : PreencheEsquerda(Convenio, 6, U' ') + Alfa(Titulo.SeuNumero, 25) +
+                PreencheEsquerda(NossoNumero, 11, U' ') + Alfa(Digito, 1) + "0000" + Brancos(3);
+  const std::string Detalhe =
+      (Convenio7 ? "7" : "1") + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
+      Digitos(C.CNPJCPF(), 14) + PreencheEsquerda(C.Agencia(), 4) + Alfa(C.AgenciaDigito, 1) +
+      Ultimos(C.Conta(), 8) + Alfa(C.ContaDigito, 1) + Identificacao +
+      (Sacado.SacadoAvalista.CNPJCPF.empty() ? " " : "A") + Brancos(3) +
+      PreencheEsquerda(Utf8::Apara(C.Modalidade), 3) + Zeros(Convenio7 ? 7 : 13) + Prefixo +
+      Titulo.Carteira() + Comando + Alfa(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "001" + "0000" + " " +
+      PreencheEsquerda(CodigoEspecie(Especies400, Titulo.EspecieDoc, ""), 2) +
+      PegaAceiteAN(Titulo) + Data6(Titulo.DataDocumento) + Instrucoes.Campo +
+      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + DataDesconto +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) +
+      (Sacado.Pessoa == pFisica     ? "01"
+       : Sacado.Pessoa == pJuridica ? "02"
+                                    : "00") +
+      Digitos(Sacado.CNPJCPF, 14) + Alfa(Sacado.NomeSacado, 37) + Brancos(3) +
+      Alfa(Utf8::Apara(Sacado.Logradouro) + ", " + Utf8::Apara(Sacado.Numero) + ", " +
+               Utf8::Apara(Sacado.Complemento),
+           40) +
+      Alfa(Utf8::Apara(Sacado.Bairro), 12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8, U' ') +
+      Alfa(Utf8::Apara(Sacado.Cidade), 15) + Alfa(Sacado.UF, 2) + Alfa(Mensagem400(Titulo), 40) +
+      PreencheEsquerda(
+          Titulo.DiasDeNegativacao > 0 ? std::to_string(Titulo.DiasDeNegativacao) : Instrucoes.Dias,
+          2) +
+      " " + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+
+  std::vector<std::string> Linhas{Utf8::Maiusculas(Detalhe)};
+  if (Comando == "01") {
+    const bool ComMulta = Titulo.PercentualMulta > 0;
+    Linhas.push_back(Utf8::Maiusculas("599" +
+                                      std::string(!ComMulta               ? "9"
+                                                  : Titulo.MultaValorFixo ? "1"
+                                                                          : "2") +
+                                      (ComMulta ? Data6(Titulo.DataMulta) : Zeros(6)) +
+                                      PercentualMulta(Titulo, 12) + Baixa + Brancos(369) +
+                                      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 2, 6)));
+  }
+  Remessa.insert(Remessa.end(), Linhas.begin(), Linhas.end());
+}

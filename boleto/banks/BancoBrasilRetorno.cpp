@@ -1,0 +1,237 @@
+// Banco do Brasil returns: CNAB 240, and CNAB 400 in its two forms (convênios
+// of up to 6 digits and of 7).
+#include "boleto/banks/BancoBrasil.h"
+
+#include <algorithm>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+std::string Campo(const std::string& Linha, size_t Posicao, size_t Tamanho) {
+  return CampoDaLinha(Linha, Posicao, Tamanho);
+}
+
+// A date written as day, month and year at the positions given; 0 when it is none.
+TDateTime DataDaLinha(const std::string& Linha, size_t Dia, size_t Ano, size_t TamanhoAno) {
+  return DataDoTexto(Campo(Linha, Dia, 2) + Campo(Linha, Dia + 2, 2) +
+                     Campo(Linha, Ano, TamanhoAno));
+}
+
+// A date of CNAB 240 at Posicao as ddmmyyyy, unless it is all zeros.
+bool DataPreenchida240(const std::string& Linha, size_t Posicao, TDateTime& Data) {
+  if (Campo(Linha, Posicao, 8) == "00000000") return false;
+  Data = DataDaLinha(Linha, Posicao, Posicao + 4, 4);
+  return true;
+}
+
+// The motive of a CNAB 240 segment T: "A1" to "A9" are 101 to 109.
+int CodigoMotivo240(const std::string& Codigo) {
+  if (Codigo.size() == 2 && Codigo[0] == 'A' && Codigo[1] >= '1' && Codigo[1] <= '9')
+    return 100 + (Codigo[1] - '0');
+  return static_cast<int>(NumeroOuZero(Codigo));
+}
+
+void AdicionaMotivo(TVEZuTitulo& Titulo, const std::string& Codigo, const std::string& Texto) {
+  Titulo.MotivoRejeicaoComando.push_back(Codigo);
+  Titulo.DescricaoMotivoRejeicaoComando.push_back(Texto);
+}
+
+// Leaves TamanhoMaximoNossoNum at 10 however the reading ends.
+class TTamanhoDaLeitura {
+ public:
+  TTamanhoDaLeitura(TVEZuBancoClass& Banco, int Tamanho) : FBanco(Banco) {
+    FBanco.TamanhoMaximoNossoNum = Tamanho;
+  }
+  ~TTamanhoDaLeitura() { FBanco.TamanhoMaximoNossoNum = 10; }
+  TTamanhoDaLeitura(const TTamanhoDaLeitura&) = delete;
+  TTamanhoDaLeitura& operator=(const TTamanhoDaLeitura&) = delete;
+
+ private:
+  TVEZuBancoClass& FBanco;
+};
+
+}  // namespace
+
+std::string TVEZuBancoBrasil::PegaNossoNumeroRetorno240(const std::string& Convenio,
+                                                        const std::string& Linha) {
+  const size_t L = Utf8::Tamanho(Convenio);
+  if (L == 6 && Utf8::Tamanho(Utf8::Apara(Campo(Linha, 38, 20))) == 17) return Campo(Linha, 38, 17);
+  if (L <= 4) return Campo(Linha, 42, 7);
+  if (L <= 6) return Campo(Linha, 44, 5);
+  if (L == 7) return Campo(Linha, 45, 10);
+  return Campo(Linha, 38, 20);
+}
+
+void TVEZuBancoBrasil::LeRetorno240(const std::vector<std::string>& Linhas) {
+  TTamanhoDaLeitura Tamanho(*this, TamanhoMaximoNossoNum);
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  ConfereBancoRetorno(Campo(Cabecalho, 1, 3));
+
+  B.DataArquivo = DataDaLinha(Cabecalho, 144, 148, 4);
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(Campo(Cabecalho, 158, 6)));
+  const bool Cpf = Campo(Cabecalho, 18, 1) == "1";
+  const std::string Nome = CampoAparado(Cabecalho, 73, 30);
+  const std::string Documento =
+      SoDigitos(Cpf ? Campo(Cabecalho, 22, 11) : Campo(Cabecalho, 19, 14));
+  std::string Convenio = Campo(Cabecalho, 33, 9);
+  // Leading zeros off; the last character stays.
+  const size_t Inicio = Convenio.find_first_not_of('0');
+  Convenio = Utf8::Apara(Convenio.substr(std::min(Inicio, Convenio.size() - 1)));
+  ValidaDadosRetorno("", "", false, Documento);
+
+  if (B.LeCedenteRetorno) {
+    C.TipoInscricao = Cpf ? pFisica : pJuridica;
+    C.Nome = Nome;
+    C.AtribuiCNPJCPF(Documento);
+    C.Convenio = Convenio;
+    C.AtribuiAgencia(CampoAparado(Cabecalho, 53, 5));
+    C.AgenciaDigito = CampoAparado(Cabecalho, 58, 1);
+    C.AtribuiConta(CampoAparado(Cabecalho, 59, 12));
+    C.ContaDigito = CampoAparado(Cabecalho, 71, 1);
+  }
+
+  B.ListadeBoletos.Limpa();
+  TamanhoMaximoNossoNum = 20;
+  TVEZuTitulo* Atual = nullptr;  // segments before the first T have no title
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (Campo(Linha, 8, 1) != "3") continue;
+    const std::string Segmento = Campo(Linha, 14, 1);
+    if (Segmento == "T") {
+      TVEZuTitulo& T = B.CriaTituloNaLista();
+      Atual = &T;
+      T.SeuNumero = Campo(Linha, 106, 25);
+      T.NumeroDocumento = Campo(Linha, 59, 15);
+      T.AtribuiCarteira(Campo(Linha, 58, 1));
+      if (TDateTime Vencimento; DataPreenchida240(Linha, 74, Vencimento))
+        T.AtribuiVencimento(Vencimento);
+      T.AtribuiValorDocumento(ValorDoCampo(Linha, 82, 15));
+      T.AtribuiNossoNumero(PegaNossoNumeroRetorno240(C.Convenio, Linha));
+      T.ValorDespesaCobranca = ValorDoCampo(Linha, 199, 15);
+      T.Ocorrencia.Tipo =
+          ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(Campo(Linha, 16, 2))));
+      for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
+        const std::string Codigo = Utf8::Apara(Campo(Linha, Posicao, 2));
+        if (!Codigo.empty())
+          AdicionaMotivo(T, Codigo,
+                         DescreveMotivoRejeicao(T.Ocorrencia.Tipo, CodigoMotivo240(Codigo)));
+      }
+    } else if (Segmento == "U" && Atual) {
+      TVEZuTitulo& T = *Atual;
+      T.CodigoOcorrenciaBanco = Campo(Linha, 16, 2);
+      T.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
+      T.ValorDesconto = ValorDoCampo(Linha, 33, 15);
+      T.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
+      T.ValorIOF = ValorDoCampo(Linha, 63, 15);
+      T.ValorPago = ValorDoCampo(Linha, 78, 15);
+      T.ValorRecebido = ValorDoCampo(Linha, 93, 15);
+      T.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
+      T.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+      DataPreenchida240(Linha, 138, T.DataOcorrencia);
+      DataPreenchida240(Linha, 146, T.DataCredito);
+    }
+  }
+}
+
+void TVEZuBancoBrasil::LeRetorno400(const std::vector<std::string>& Linhas) {
+  TVEZuCedente& C = Cedente();
+  if (Boleto().LeCedenteRetorno) {
+    const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+    C.Convenio = NumeroOuZero(Campo(Cabecalho, 41, 6)) != 0 ? CampoAparado(Cabecalho, 41, 6)
+                                                            : Campo(Cabecalho, 150, 7);
+  }
+  if (Utf8::Tamanho(Utf8::Apara(C.Convenio)) > 6)
+    LeRetorno400Convenio7(Linhas);
+  else
+    LeRetorno400Convenio6(Linhas);
+}
+
+void TVEZuBancoBrasil::LeRetorno400Convenio6(const std::vector<std::string>& Linhas) {
+  LeRetorno400DaForma(Linhas, false);
+}
+
+void TVEZuBancoBrasil::LeRetorno400Convenio7(const std::vector<std::string>& Linhas) {
+  LeRetorno400DaForma(Linhas, true);
+}
+
+void TVEZuBancoBrasil::LeRetorno400DaForma(const std::vector<std::string>& Linhas, bool Convenio7) {
+  TTamanhoDaLeitura Tamanho(*this, Convenio7 ? 20 : 11);
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  ConfereBancoRetorno(Campo(Cabecalho, 77, 3));
+
+  const std::string Nome = CampoAparado(Cabecalho, 47, 30);
+  const std::string Agencia = CampoAparado(Cabecalho, 27, 4);
+  const std::string DigitoAgencia = Campo(Cabecalho, 31, 1);
+  const std::string Conta = CampoAparado(Cabecalho, 32, 8);
+  const std::string DigitoConta = Campo(Cabecalho, 40, 1);
+  const std::string Convenio = Convenio7 ? Campo(Cabecalho, 150, 7) : Campo(Cabecalho, 41, 6);
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(Campo(Cabecalho, 101, 7)));
+  B.DataArquivo = DataDaLinha(Cabecalho, 95, 99, 2);
+  ValidaDadosRetorno(Agencia, Conta, false, "");
+
+  if (B.LeCedenteRetorno) {
+    C.Nome = Nome;
+    C.AtribuiAgencia(Agencia);
+    C.AgenciaDigito = DigitoAgencia;
+    C.AtribuiConta(Conta);
+    C.ContaDigito = DigitoConta;
+    C.CodigoCedente = Convenio;
+    C.Convenio = Convenio;
+  }
+
+  B.ListadeBoletos.Limpa();
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    const bool Detalhe = Linha.starts_with('1') || (Convenio7 && Linha.starts_with('7'));
+    if (!Detalhe) continue;
+    TVEZuTitulo& T = B.CriaTituloNaLista();
+    T.SeuNumero = Campo(Linha, Convenio7 ? 39 : 38, 25);
+    T.NumeroDocumento = Campo(Linha, 117, 10);
+    const std::string CodigoOcorrencia = Campo(Linha, 109, 2);
+    const int K = static_cast<int>(NumeroOuZero(CodigoOcorrencia));
+    T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(K);
+    if ((K >= 5 && K <= 8) || K == 15 || K == 46) {
+      T.CodigoOcorrenciaBanco = Convenio7 ? CodigoOcorrencia : std::to_string(K);
+      T.DescricaoOcorrenciaBanco = DescreveTipoOcorrencia(T.Ocorrencia.Tipo);
+    }
+    if (Convenio7 ? (K >= 2 && K <= 10) : ((K >= 2 && K <= 10) || K >= 85)) {
+      const std::string Motivo = Campo(Linha, Convenio7 ? 87 : 81, 2);
+      int Codigo = static_cast<int>(NumeroOuZero(Motivo));
+      if (!Convenio7) {
+        const auto Numero = InteiroDoTexto(Motivo);
+        if (!Numero)
+          throw EConvertError("Linha " + std::to_string(Indice + 1) + " do arquivo de retorno: \"" +
+                              Motivo + "\" na posição 81 não é um número válido.");
+        Codigo = static_cast<int>(*Numero);
+      }
+      AdicionaMotivo(T, Motivo, DescreveMotivoRejeicao(T.Ocorrencia.Tipo, Codigo));
+    }
+    T.DataOcorrencia = DataDaLinha(Linha, 111, 115, 2);
+    T.AtribuiVencimento(DataDaLinha(Linha, 147, 151, 2));
+    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
+    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
+    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
+    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
+    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
+    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
+    T.AtribuiCarteira(Campo(Linha, 107, 2));
+    if (Convenio7)
+      T.AtribuiNossoNumero(Campo(Linha, 71, 10));
+    else if (CalculaTamanhoMaximoNossoNumero(T.Carteira(), "", C.Convenio) == 11)
+      T.AtribuiNossoNumero(Campo(Linha, 63, 11));
+    else
+      T.AtribuiNossoNumero(Campo(Linha, 69, 5));
+    T.ValorDespesaCobranca = ValorDoCampo(Linha, 182, 7);
+    T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
+    if (NumeroOuZero(Campo(Linha, 176, 6)) != 0) T.DataCredito = DataDaLinha(Linha, 176, 180, 2);
+  }
+}

@@ -1,0 +1,477 @@
+#include "boleto/banks/Itau.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "fiscal/core/Auxiliar.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+bool Contem(std::initializer_list<std::string_view> Lista, std::string_view Valor) {
+  return std::find(Lista.begin(), Lista.end(), Valor) != Lista.end();
+}
+
+std::string Data(TDateTime Valor, const char* Mascara) { return FormatDateTime(Mascara, Valor); }
+
+std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
+
+std::string SoDigitosZ(const std::string& Texto, int Largura) {
+  return PreencheEsquerda(SoDigitos(Texto), Largura);
+}
+
+// An amount in cents, or zeros when it is not above 0.
+std::string ValorPositivo(Currency Valor, int Largura) {
+  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
+}
+
+std::string Percentual(double Valor, int Largura) {
+  return ValorEmCentavos(Currency::DeReal(Valor), Largura);
+}
+
+std::string NossoNumero8(const TVEZuTitulo& Titulo) {
+  return PreencheEsquerda(Titulo.NossoNumero(), 8);
+}
+
+template <class TPessoa>
+std::string Endereco(const TPessoa& Pessoa) {
+  return Pessoa.Logradouro + " " + Pessoa.Numero + " " + Pessoa.Complemento;
+}
+
+// Carteiras whose DAC weighs only the carteira and the nosso número.
+bool DacSemAgenciaConta(std::string_view Carteira) {
+  return Contem({"116", "117", "119", "134", "135", "136", "104", "147", "105", "112", "212", "166",
+                 "113", "126", "131", "145", "150", "168"},
+                Carteira);
+}
+
+// Carteiras written as records 6-1 and 6-2.
+bool CarteiraComMensagem(std::string_view Carteira) {
+  return Contem({"102", "103", "107", "172", "173", "196"}, Carteira);
+}
+
+// Carteira, nosso número, DAC, agency, account, account digit and "000".
+std::string CampoLivreItau(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Titulo.VEZuBoleto.Cedente;
+  return Titulo.Carteira() + NossoNumero8(Titulo) + Banco.CalculaDigitoNossoNumero(Titulo) +
+         SoDigitos(C.Agencia()) + SoDigitos(C.Conta()) + SoDigitos(C.ContaDigito) + "000";
+}
+
+std::string CodigoPessoa(TVEZuPessoa Pessoa) {
+  switch (Pessoa) {
+    case pFisica: return "1";
+    case pJuridica: return "2";
+    default: return "9";
+  }
+}
+
+struct TEspecie {
+  const char* Especie;
+  const char* Codigo;
+};
+
+constexpr TEspecie EspeciesCnab240[] = {
+    {"DM", "01"},  {"NP", "02"},  {"NS", "03"},  {"ME", "04"},  {"RC", "05"},
+    {"CTR", "06"}, {"CSG", "07"}, {"DS", "08"},  {"LC", "09"},  {"ND", "13"},
+    {"DD", "15"},  {"EC", "16"},  {"CPS", "17"}, {"BDP", "18"},
+};
+
+constexpr TEspecie EspeciesCnab400[] = {
+    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"},
+    {"CT", "06"}, {"CS", "07"}, {"DS", "08"}, {"LC", "09"}, {"ND", "13"},
+    {"DD", "15"}, {"EC", "16"}, {"PS", "17"},
+};
+
+// Remittance commands; a kind without a row, or "01" in its layout, is "01".
+struct TComandoRemessa {
+  TVEZuTipoOcorrencia Tipo;
+  const char* Cnab240;
+  const char* Cnab400;
+};
+
+constexpr TComandoRemessa Comandos[] = {
+    {toRemessaBaixar, "02", "02"},
+    {toRemessaConcederAbatimento, "04", "04"},
+    {toRemessaCancelarAbatimento, "05", "05"},
+    {toRemessaAlterarVencimento, "06", "06"},
+    {toRemessaSustarProtesto, "18", "18"},
+    {toRemessaCancelarInstrucaoProtesto, "10", "01"},
+    {toRemessaProtestar, "01", "09"},
+    {toRemessaAlterarSeuNumero, "01", "08"},
+    {toRemessaAlterarUsoEmpresa, "01", "07"},
+    {toRemessaNaoProtestar, "01", "10"},
+    {toRemessaProtestoFinsFalimentares, "01", "11"},
+    {toRemessaBaixaPorPagtoDiretoCedente, "01", "34"},
+    {toRemessaCancelarInstrucao, "01", "35"},
+    {toRemessaAlterarVencSustarProtesto, "01", "37"},
+    {toRemessaCedenteDiscordaSacado, "01", "38"},
+    {toRemessaCedenteSolicitaDispensaJuros, "01", "47"},
+    {toRemessaOutrasAlteracoes, "01", "31"},
+    {toRemessaBoletoHibrido, "01", "71"},
+};
+
+// Command codes read back, the same in both layouts; another code is toRemessaRegistrar.
+constexpr struct {
+  int Codigo;
+  TVEZuTipoOcorrencia Tipo;
+} ComandosPorCodigo[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarUsoEmpresa},
+    {8, toRemessaAlterarSeuNumero},
+    {9, toRemessaProtestar},
+    {10, toRemessaCancelarInstrucaoProtesto},
+    {11, toRemessaProtestoFinsFalimentares},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {30, toRemessaExcluirSacadorAvalista},
+    {31, toRemessaOutrasAlteracoes},
+    {34, toRemessaBaixaPorPagtoDiretoCedente},
+    {35, toRemessaCancelarInstrucao},
+    {37, toRemessaAlterarVencimentoSustarProtesto},
+    {38, toRemessaCedenteDiscordaSacado},
+    {47, toRemessaCedenteSolicitaDispensaJuros},
+    {49, toRemessaAlterarOutrosDados},
+    {71, toRemessaBoletoHibrido},
+};
+
+constexpr LayoutBanco FamiliaItau{
+    .Numero = 341,
+    .Digito = 7,
+    .Nome = "BANCO ITAU SA",
+    .TamanhoAgencia = 4,
+    .TamanhoCarteira = 3,
+    .TamanhoConta = 5,
+    .TamanhoMaximoNossoNum = 8,
+    .TamanhoNumeroDocumento = 10,
+    .CodigosMoraAceitos = "1235",
+    .LayoutVersaoArquivo = 40,
+    .LayoutVersaoLote = 30,
+    .ModuloMultiplicadorInicial = 1,
+    .ModuloMultiplicadorFinal = 2,
+    .ModuloMultiplicadorAtual = 2,
+    .DensidadeGravacao = "0",
+    .MontaCampoLivre = CampoLivreItau,
+    .Cria = CriaLayout<TVEZuBancoItau>,
+};
+
+constexpr LayoutBanco SofisaItau() {
+  LayoutBanco Layout = FamiliaItau;
+  Layout.Nome = "BANCO SOFISA SA";
+  Layout.NumeroCorrespondente = 637;
+  Layout.Cria = CriaLayout<TVEZuBancoSofisaItau>;
+  return Layout;
+}
+
+}  // namespace
+
+constinit const LayoutBanco LayoutItau = FamiliaItau;
+constinit const LayoutBanco LayoutSofisaItau = SofisaItau();
+
+TVEZuTitulo& TVEZuBancoItau::TituloDoComponente(const TVEZuTitulo& Titulo) {
+  return const_cast<TVEZuTitulo&>(Titulo);
+}
+
+std::string TVEZuBancoItau::MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  VEZuCalcDigito.Formula = fcModulo10;
+  const std::string Base = Titulo.Carteira() + NossoNumero8(Titulo);
+  if (DacSemAgenciaConta(Titulo.Carteira())) return Base;
+  return Cedente().Agencia() + Cedente().Conta() + Base;
+}
+
+std::string TVEZuBancoItau::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  const std::string Numero = Titulo.Carteira() + NossoNumero8(Titulo);
+  const std::string ComBarra = Trecho(Numero, 1, 3) + "/" + Trecho(Numero, 4, Numero.size());
+  return Trecho(ComBarra, 1, 12) + "-" + Trecho(ComBarra, 13, ComBarra.size()) +
+         CalculaDigitoNossoNumero(Titulo);
+}
+
+std::string TVEZuBancoItau::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
+  const TVEZuCedente& C = Cedente();
+  return C.Agencia() + "/" + C.Conta() + "-" + C.ContaDigito;
+}
+
+std::string TVEZuBancoItau::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
+  if (Boleto().LayoutRemessa == c240) {
+    for (const TEspecie& E : EspeciesCnab240)
+      if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
+    return "99";
+  }
+  const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
+  for (const TEspecie& E : EspeciesCnab400)
+    if (Especie == E.Especie) return E.Codigo;
+  return "99";
+}
+
+std::string TVEZuBancoItau::PegaTipoInscricaoSacado(const TVEZuTitulo& Titulo) {
+  return CodigoPessoa(Titulo.Sacado.Pessoa);
+}
+
+std::string TVEZuBancoItau::PegaCodigoInscricaoEmpresa(const TVEZuTitulo& Titulo) {
+  const std::string Avalista = SoDigitos(Titulo.Sacado.SacadoAvalista.CNPJCPF);
+  if (Boleto().LayoutRemessa == c400 && !Avalista.empty()) {
+    if (Avalista.size() == 11) return "3";
+    if (Avalista.size() == 14) return "4";
+    return "9";
+  }
+  return CodigoPessoa(Cedente().TipoInscricao);
+}
+
+void TVEZuBancoItau::AtribuiDadosProtesto(const TVEZuTitulo& Titulo) {
+  const std::string Codigo = PegaCodigoProtestoNegativacao(Titulo);
+  if (Codigo == "7") {
+    DataProtestoNegativacao = Titulo.DataNegativacao;
+    DiasProtestoNegativacao = std::to_string(Titulo.DiasDeNegativacao);
+  } else if (Codigo == "3" || Codigo == "8") {
+    DataProtestoNegativacao = 0;
+    DiasProtestoNegativacao = "0";
+  } else {
+    DataProtestoNegativacao = Titulo.DataProtesto;
+    DiasProtestoNegativacao = std::to_string(Titulo.DiasDeProtesto);
+  }
+}
+
+std::string TVEZuBancoItau::PrazoProtesto(const TVEZuTitulo& Titulo) const {
+  if (DataProtestoNegativacao != 0 && DataProtestoNegativacao > Titulo.Vencimento())
+    return PreencheEsquerda(DiasProtestoNegativacao, 2);
+  return "00";
+}
+
+std::string TVEZuBancoItau::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
+  const TDateTime Vencimento = Titulo.Vencimento();
+  std::string Codigo;
+  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Vencimento) {
+    if (Titulo.TipoDiasProtesto == tcdCorridos) Codigo = "81";
+    if (Titulo.TipoDiasProtesto == tcdUteis) Codigo = "82";
+  } else if (Titulo.DataNegativacao > 0 && Titulo.DataNegativacao > Vencimento) {
+    Codigo = "66";
+  }
+  if (!Codigo.empty() && PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) == "00")
+    TituloDoComponente(Titulo).Instrucao1 = Codigo;
+  return Codigo;
+}
+
+void TVEZuBancoItau::ValidaDigitoAgencia() {}
+
+int TVEZuBancoItau::PegaPosicaoNossoNumeroRetorno() {
+  return Boleto().LayoutRemessa == c240 ? 41 : 63;
+}
+
+int TVEZuBancoItau::PegaPosicaoCarteiraRetorno() {
+  return Boleto().LayoutRemessa == c240 ? 38 : 83;
+}
+
+TVEZuTipoOcorrencia TVEZuBancoItau::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& Comando : ComandosPorCodigo)
+    if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}
+
+std::string TVEZuBancoItau::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  for (const TComandoRemessa& Comando : Comandos)
+    if (Comando.Tipo == Tipo)
+      return Boleto().LayoutRemessa == c240 ? Comando.Cnab240 : Comando.Cnab400;
+  return "01";
+}
+
+// CNAB 400.
+
+void TVEZuBancoItau::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  Remessa.push_back(
+      Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) + SoDigitosZ(C.Agencia(), 4) + "00" +
+                       PreencheEsquerda(C.Conta(), 5) + PreencheEsquerda(C.ContaDigito, 1) +
+                       Brancos(8) + Alfa(C.Nome, 30) + ZerosEsquerda(Numero, 3) + Alfa(Nome, 15) +
+                       Data(Boleto().Relogio(), "ddmmyy") + Brancos(294) + ZerosEsquerda(1, 6)));
+}
+
+std::string TVEZuBancoItau::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Quantidade) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const std::string Inscricao = PegaCodigoInscricaoEmpresa(Titulo);
+  const std::string& Documento =
+      Inscricao == "3" || Inscricao == "4" ? Sacado.SacadoAvalista.CNPJCPF : C.CNPJCPF();
+  return "1" + PreencheEsquerda(Inscricao, 2) + SoDigitosZ(Documento, 14) +
+         SoDigitosZ(C.Agencia(), 4) + "00" + SoDigitosZ(C.Conta(), 5) + Alfa(C.ContaDigito, 1) +
+         Brancos(4) + "0000" + Alfa(Titulo.SeuNumero, 25) + NossoNumero8(Titulo) + Zeros(13) +
+         PreencheEsquerda(Titulo.Carteira(), 3, U' ') + Brancos(21) + "I" +
+         ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) +
+         Alfa(Titulo.NumeroDocumento, 10) + Data(Titulo.Vencimento(), "ddmmyy") +
+         ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) + "00000" +
+         PreencheEsquerda(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
+         Data(Titulo.DataDocumento, "ddmmyy") +
+         PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
+         PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2) +
+         ValorEmCentavos(Titulo.ValorMoraJuros, 13) + FormataDataDesconto(Titulo, "ddmmyy") +
+         ValorPositivo(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
+         ValorEmCentavos(Titulo.ValorAbatimento, 13) +
+         PreencheEsquerda(PegaTipoInscricaoSacado(Titulo), 2) + SoDigitosZ(Sacado.CNPJCPF, 14) +
+         Alfa(Sacado.NomeSacado, 30) + Brancos(10) + Alfa(Endereco(Sacado), 40) +
+         Alfa(Sacado.Bairro, 12) + SoDigitosZ(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
+         Alfa(Sacado.UF, 2) + Alfa(Sacado.SacadoAvalista.NomeAvalista, 30) + Brancos(4) +
+         FormataDataMora(Titulo, "ddmmyy") + PrazoProtesto(Titulo) + " " +
+         ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6);
+}
+
+std::string TVEZuBancoItau::MontaRegistro2(const TVEZuTitulo& Titulo, size_t Quantidade) {
+  return "2" + std::string(Titulo.MultaValorFixo ? "1" : "2") +
+         (Titulo.DataMulta > 0 ? Data(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)) +
+         Percentual(Titulo.PercentualMulta, 13) + Brancos(371) +
+         ZerosEsquerda(static_cast<int64_t>(Quantidade) + 2, 6);
+}
+
+std::string TVEZuBancoItau::MontaRegistro5(const TVEZuTitulo& Titulo, size_t Sequencia) {
+  const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
+  const auto Desconto = [](TDateTime Quando, Currency Valor) {
+    if (Valor <= Currency(0)) return Brancos(19);
+    return Data(Quando, "ddmmyy") + ValorEmCentavos(Valor, 13);
+  };
+  return "5" + Alfa(Titulo.Sacado.Email, 120) +
+         PreencheEsquerda(PegaTipoInscricaoAvalista(Titulo), 2) + SoDigitosZ(Avalista.CNPJCPF, 14) +
+         Alfa(Endereco(Avalista), 40) + Alfa(Avalista.Bairro, 12) + SoDigitosZ(Avalista.CEP, 8) +
+         Alfa(Avalista.Cidade, 15) + Alfa(Avalista.UF, 2) + Brancos(139) +
+         Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2) +
+         Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3) + Brancos(3) +
+         ZerosEsquerda(static_cast<int64_t>(Sequencia), 6);
+}
+
+std::string TVEZuBancoItau::MontaRegistro61(const TVEZuTitulo& Titulo, size_t Quantidade) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const std::string Impresso = PegaNossoNumeroImpresso(Titulo);
+  // The guarantor's digits: a formatted number would lose its last digits.
+  const std::string Avalista = PreencheDireita(SoDigitos(Sacado.SacadoAvalista.CNPJCPF), 15, U'0');
+  return "61" + SoDigitosZ(C.Agencia(), 4) + "00" + SoDigitosZ(C.Conta(), 5) +
+         Alfa(C.ContaDigito, 1) + PreencheEsquerda(Titulo.Carteira(), 3, U' ') +
+         NossoNumero8(Titulo) + Utf8::Copia(Impresso, Utf8::Tamanho(Impresso) - 1, 1) + "0" +
+         Alfa("R$", 4) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + Alfa(Titulo.SeuNumero, 10) +
+         Data(Titulo.Vencimento(), "ddmmyy") + PreencheEsquerda(PegaCodigoEspecieDoc(Titulo), 2) +
+         PegaAceiteAN(Titulo) + Data(Titulo.DataDocumento, "ddmmyy") +
+         PreencheEsquerda(PegaTipoInscricaoSacado(Titulo), 2) + SoDigitosZ(Sacado.CNPJCPF, 15) +
+         Alfa(Sacado.NomeSacado, 30) + Brancos(9) + Alfa(Endereco(Sacado), 40) +
+         Alfa(Sacado.Bairro, 12) + SoDigitosZ(Sacado.CEP, 8) + Alfa(Sacado.Cidade, 15) +
+         Alfa(Sacado.UF, 2) + Alfa(Sacado.SacadoAvalista.NomeAvalista, 30) + Brancos(4) +
+         Alfa(RetiraAcentos(Titulo.LocalPagamento), 55) + Brancos(55) + "01" + Avalista +
+         Brancos(31) + ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6);
+}
+
+std::string TVEZuBancoItau::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
+  const std::vector<std::string>& Mensagem = Titulo.Mensagem;
+  if (Mensagem.empty()) return {};
+  std::string Registro = "62";
+  for (size_t Indice = 0; Indice < 5; ++Indice)
+    Registro += Alfa(Indice < Mensagem.size() ? Mensagem[Indice] : std::string(), 69);
+  return Registro + Brancos(47) + ZerosEsquerda(Sequencia + 1, 6);
+}
+
+std::string TVEZuBancoItau::MontaRegistroPix(const TVEZuTitulo& Titulo, size_t Quantidade) {
+  return "3" + Alfa(Cedente().PIX.Chave, 77) +
+         Alfa(TituloDoComponente(Titulo).PegaQrCodePix().TxId(), 64) + Brancos(252) +
+         ZerosEsquerda(static_cast<int64_t>(Quantidade) + 1, 6);
+}
+
+void TVEZuBancoItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                            std::vector<std::string>& Remessa) {
+  const size_t Quantidade = Remessa.size();
+  MontaInstrucoes400(Titulo);
+  AtribuiDadosProtesto(Titulo);
+  if (CarteiraComMensagem(Utf8::Apara(Titulo.Carteira()))) {
+    Remessa.push_back(Utf8::Maiusculas(MontaRegistro61(Titulo, Quantidade)));
+    const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
+    if (!Mensagem.empty()) Remessa.push_back(Utf8::Maiusculas(Mensagem));
+  } else {
+    Remessa.push_back(Utf8::Maiusculas(MontaRegistro1(Titulo, Quantidade)));
+    const bool Multa = Titulo.PercentualMulta > 0;
+    if (Multa) Remessa.push_back(Utf8::Maiusculas(MontaRegistro2(Titulo, Quantidade)));
+    if (!Titulo.Sacado.Email.empty() || !Titulo.Sacado.SacadoAvalista.CNPJCPF.empty())
+      Remessa.push_back(Utf8::Maiusculas(MontaRegistro5(Titulo, Quantidade + (Multa ? 3 : 2))));
+  }
+  if (!Cedente().PIX.Chave.empty())
+    Remessa.push_back(Utf8::Maiusculas(MontaRegistroPix(Titulo, Remessa.size())));
+}
+
+// CNAB 240.
+
+std::string TVEZuBancoItau::FormataConvenio(int Largura) { return Brancos(Largura); }
+
+std::string TVEZuBancoItau::FormataDigitoAgencia() { return " "; }
+
+std::string TVEZuBancoItau::FormataDigitoConta() { return " "; }
+
+std::string TVEZuBancoItau::FormataDigitoAgenciaConta() {
+  return PreencheEsquerda(Cedente().ContaDigito, 1);
+}
+
+std::string TVEZuBancoItau::MontaFinalCabecalho240() { return Brancos(54) + "000" + Brancos(12); }
+
+std::string TVEZuBancoItau::MontaInicioSegmento(char Segmento) {
+  return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(QtdRegistrosLote, 5) + Segmento +
+         " " + CodigoOcorrenciaRemessa;
+}
+
+std::string TVEZuBancoItau::MontaSegmentoP(const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Cedente();
+  const TDateTime Vencimento = Titulo.Vencimento();
+  const bool Baixa = Titulo.DataBaixa != 0 && Titulo.DataBaixa > Vencimento;
+  return MontaInicioSegmento('P') + "0" + SoDigitosZ(C.Agencia(), 4) + " " + "0000000" +
+         SoDigitosZ(C.Conta(), 5) + " " + C.ContaDigito +
+         PreencheEsquerda(Titulo.Carteira(), 3, U' ') + NossoNumero8(Titulo) +
+         CalculaDigitoNossoNumero(Titulo) + Brancos(8) + "00000" +
+         Alfa(Titulo.NumeroDocumento, 10) + Brancos(5) + Data(Vencimento, "ddmmyyyy") +
+         ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + "0" +
+         Alfa(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
+         Data(Titulo.DataDocumento, "ddmmyyyy") + "0" + FormataDataMora(Titulo, "ddmmyyyy") +
+         ValorPositivo(Titulo.ValorMoraJuros, 15) + "0" + FormataDataDesconto(Titulo, "ddmmyyyy") +
+         ValorPositivo(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
+         ValorEmCentavos(Titulo.ValorAbatimento, 15) + Alfa(Titulo.SeuNumero, 25) +
+         PegaCodigoProtestoNegativacao(Titulo) + PrazoProtesto(Titulo) + (Baixa ? "1" : "0") +
+         (Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2) : "00") + Zeros(13) +
+         " ";
+}
+
+std::string TVEZuBancoItau::MontaSegmentoQ(const TVEZuTitulo& Titulo) {
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
+  // CEP and guarantor's number as digits: a hyphen or a mask would cut them.
+  return MontaInicioSegmento('Q') + PegaTipoInscricaoSacado(Titulo) +
+         SoDigitosZ(Sacado.CNPJCPF, 15) + Alfa(Sacado.NomeSacado, 30) + Brancos(10) +
+         Alfa(Endereco(Sacado), 40) + Alfa(Sacado.Bairro, 15) + SoDigitosZ(Sacado.CEP, 8) +
+         Alfa(Sacado.Cidade, 15) + Alfa(Sacado.UF, 2) + PegaTipoInscricaoAvalista(Titulo) +
+         SoDigitosZ(Avalista.CNPJCPF, 15) + Alfa(Avalista.NomeAvalista, 30) + Brancos(10) + "000" +
+         Brancos(28);
+}
+
+std::string TVEZuBancoItau::MontaSegmentoR(const TVEZuTitulo& Titulo) {
+  const auto Desconto = [](TDateTime Quando, Currency Valor) {
+    return (Valor > Currency(0) ? Data(Quando, "ddmmyyyy") : Zeros(8)) + ValorEmCentavos(Valor, 15);
+  };
+  const bool Multa = Titulo.PercentualMulta > 0;
+  const std::string CodigoMulta = !Multa ? "0" : Titulo.MultaValorFixo ? "1" : "2";
+  return MontaInicioSegmento('R') + "0" + Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2) +
+         "0" + Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3) + CodigoMulta +
+         (Multa && Titulo.DataMulta > 0 ? Data(Titulo.DataMulta, "ddmmyyyy") : Zeros(8)) +
+         (Multa ? Percentual(Titulo.PercentualMulta, 15) : Zeros(15)) + Brancos(110) + Zeros(8) +
+         Zeros(8) + " " + Zeros(12) + Brancos(2) + "0" + Brancos(9);
+}
+
+std::string TVEZuBancoItau::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
+  ++QtdTitulosLote;
+  ++QtdRegistrosLote;
+  CodigoOcorrenciaRemessa = ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo);
+  AtribuiDadosProtesto(Titulo);
+  ValorTotalTitulos += Titulo.ValorDocumento();
+  std::string Segmentos = MontaSegmentoP(Titulo);
+  ++QtdRegistrosLote;
+  Segmentos += "\r\n" + MontaSegmentoQ(Titulo);
+  const bool ComandoComR = Contem({"01", "49", "31"}, CodigoOcorrenciaRemessa);
+  if (ComandoComR && (Titulo.ValorDesconto2 > Currency(0) || Titulo.ValorDesconto3 > Currency(0) ||
+                      Titulo.PercentualMulta > 0)) {
+    ++QtdRegistrosLote;
+    Segmentos += "\r\n" + MontaSegmentoR(Titulo);
+  }
+  return Segmentos;
+}
