@@ -137,6 +137,22 @@ TEST(NFeR, IdaEVoltaDaoOMesmoXml) {
       {"veículo", PreencheVendaVeiculo},
       {"combustível", PreencheVendaCombustivel},
       {"NFC-e", PreencheNFCe},
+      {"completa no leiaute 3.10",
+       [](TNFe& N) {
+         PreencheNotaCompleta(N);
+         N.infNFe.versao = 3.10;
+       }},
+      {"NFC-e no leiaute 3.10",
+       [](TNFe& N) {
+         PreencheNFCe(N);
+         N.infNFe.versao = 3.10;
+       }},
+      {"completa no leiaute 2.00",
+       [](TNFe& N) {
+         PreencheNotaCompleta(N);
+         N.infNFe.versao = 2.00;
+         N.ide.hSaiEnt = EncodeTime(14, 0, 0, 0);
+       }},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
