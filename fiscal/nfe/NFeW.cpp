@@ -1,15 +1,23 @@
 #include "fiscal/nfe/NFeW.h"
 
+#include <algorithm>
+#include <cassert>
+#include <initializer_list>
+
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Validador.h"
 #include "fiscal/nfe/NFe.h"
+#include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
 constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
 constexpr std::string_view PeriodoInvalido = "Periodo inválido";
+constexpr std::string_view NenhumValorInformado = "Nenhum valor informado";
+constexpr std::string_view ValorDosServicos =
+    "Valor total dos Serviços sob não incidência ou não Tributados pelo ICMS  / Valor do Serviço";
 constexpr std::string_view NomeHomologacao =
     "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
 
@@ -23,6 +31,10 @@ std::string Elemento(std::string_view Tag, std::string_view Texto) {
 std::string TextoIE(const std::string& IE) { return IE == "ISENTO" ? IE : SomenteDigitos(IE); }
 
 bool Vazio(const std::string& Texto) { return Utf8::Apara(Texto).empty(); }
+
+bool AlgumPositivo(std::initializer_list<Currency> Valores) {
+  return std::any_of(Valores.begin(), Valores.end(), [](Currency V) { return V > Currency(); });
+}
 
 }  // namespace
 
@@ -111,8 +123,6 @@ std::string TNFeW::Protocolo() const {
   return Texto + "</infProt></protNFe>";
 }
 
-// The groups after det (totals, transport, payment and the closing groups)
-// are not written yet.
 void TNFeW::GravaInfNFe() {
   GravaIde();
   GravaEmit();
@@ -125,6 +135,17 @@ void TNFeW::GravaInfNFe() {
   GravaEntrega();
   GravaAutXML();
   GravaDet();
+  GravaTotal();
+  GravaTransp();
+  GravaCobr();
+  const double Versao = NFe.infNFe.VersaoEfetiva();
+  if (Versao >= 4.00 || (Versao >= 3.00 && NFe.ide.mod != 55)) GravaPag();
+  if (Versao >= 4.00) GravaInfIntermed();
+  GravaInfAdic();
+  GravaExporta();
+  GravaCompra();
+  GravaCana();
+  if (Versao >= 4.00) GravaInfRespTec();
 }
 
 void TNFeW::GravaIde() {
@@ -493,9 +514,11 @@ void TNFeW::GravaDet() {
     Gerador.GravaGrupo("det nItem=\"" + std::to_string(Det.prod.nItem) + "\"", "H01");
     GravaProd(I);
     GravaImposto(I);
+    if (Det.pDevol > Currency()) GravaImpostoDevol(I);
     Gerador.IDNivel = "H01";
     Gerador.GravaCampo(ctTexto, "V01", "infAdProd", 1, 500, 0, Det.infAdProd,
                        "Informações adicionais do Produto");
+    GravaObsItem(I);
     Gerador.GravaGrupo("/det");
   }
   AlertaOcorrencias(NFe.det.Quantidade(), 990, "H02", "nItem");
@@ -701,12 +724,27 @@ void TNFeW::GravaRastro(size_t Item) {
   AlertaOcorrencias(Lista.Quantidade(), 500, "I80", "rastro");
 }
 
-// The tax groups themselves are not written yet: only the frame and the
-// approximate total of taxes.
+// A service item (ISSQN situation set, or a service-list code from layout
+// 3.10) carries ISSQN in place of ICMS and II.
 void TNFeW::GravaImposto(size_t Item) {
+  const TImposto& Imposto = NFe.det.PegaItem(Item).imposto;
+  const double Versao = NFe.infNFe.VersaoEfetiva();
   Gerador.GravaGrupo("imposto", "M01");
-  Gerador.GravaCampo(ctDecimal2, "M02", "vTotTrib", 1, 15, 0,
-                     NFe.det.PegaItem(Item).imposto.vTotTrib, "Valor Aproximado Total de Tributos");
+  Gerador.GravaCampo(ctDecimal2, "M02", "vTotTrib", 1, 15, 0, Imposto.vTotTrib,
+                     "Valor Aproximado Total de Tributos");
+  if (Imposto.ISSQN.cSitTrib != stVazio || (Versao > 3.00 && !Imposto.ISSQN.cListServ.empty())) {
+    if (Versao >= 3.00) GravaIPI(Item);
+    GravaISSQN(Item);
+  } else {
+    GravaICMS(Item);
+    GravaIPI(Item);
+    GravaII(Item);
+  }
+  GravaPIS(Item);
+  GravaPISST(Item);
+  GravaCOFINS(Item);
+  GravaCOFINSST(Item);
+  if (Imposto.ICMSUFDest.pICMSInterPart > Currency()) GravaICMSUFDest(Item);
   Gerador.GravaGrupo("/imposto");
 }
 
@@ -943,4 +981,1370 @@ void TNFeW::GravaICMSCons(size_t Item) {
   Gerador.GravaCampo(ctTexto, "L120", "UFCons", 2, 2, 1, Icms.UFCons, "Sigla da UF de consumo");
   if (!VerificaSiglaUf(Icms.UFCons)) Gerador.RegistraAlerta("L120", "UFcons", "", ConteudoInvalido);
   Gerador.GravaGrupo("/ICMSCons");
+}
+
+// ICMS group.
+
+namespace {
+
+enum class TFormaIcms : uint8_t { Texto, Taxa, Decimal2, Decimal4 };
+
+// One row per ICMS tag: its identifier, form, size and description, and the
+// value it is written from.
+struct TCampoIcmsDef {
+  std::string_view Tag;
+  std::string_view Id;
+  TFormaIcms Forma;
+  int16_t Minimo, Maximo;
+  std::string_view Descricao;
+  TValorXml (*Valor)(const TICMS&);
+};
+
+#define KV_ICMS(Campo) [](const TICMS& I) -> TValorXml { return I.Campo; }
+#define KV_ICMS_TEXTO(Campo, Converte) [](const TICMS& I) -> TValorXml { return Converte(I.Campo); }
+
+constexpr std::string_view ValorIcms = "Valor do ICMS";
+
+const TCampoIcmsDef CamposIcms[] = {
+    {"orig", "N11", TFormaIcms::Texto, 1, 1, "Origem da mercadoria",
+     KV_ICMS_TEXTO(orig, ConverteOrigemMercadoriaEmTexto)},
+    {"CST", "N12", TFormaIcms::Texto, 2, 2, "Código da situação tributária",
+     KV_ICMS_TEXTO(CST, ConverteCstIcmsEmTexto)},
+    {"CSOSN", "N12a", TFormaIcms::Texto, 3, 3, "Código de Situação da Operação – Simples Nacional",
+     KV_ICMS_TEXTO(CSOSN, ConverteCsosnEmTexto)},
+    {"modBC", "N13", TFormaIcms::Texto, 1, 1, "Modalidade de determinação da BC do ICMS",
+     KV_ICMS_TEXTO(modBC, ConverteModBcEmTexto)},
+    {"pRedBC", "N14", TFormaIcms::Taxa, 0, 0, "Percentual da Redução de BC", KV_ICMS(pRedBC)},
+    {"vBC", "N15", TFormaIcms::Decimal2, 1, 15, "Valor da BC do ICMS", KV_ICMS(vBC)},
+    {"pICMS", "N16", TFormaIcms::Taxa, 0, 0, "Alíquota do imposto", KV_ICMS(pICMS)},
+    {"vICMSOp", "N16a", TFormaIcms::Decimal2, 1, 15, ValorIcms, KV_ICMS(vICMSOp)},
+    {"pDif", "N16b", TFormaIcms::Taxa, 0, 0, "Percentual do diferimento", KV_ICMS(pDif)},
+    {"vICMSDif", "N16c", TFormaIcms::Decimal2, 1, 15, ValorIcms, KV_ICMS(vICMSDif)},
+    {"vICMS", "N17", TFormaIcms::Decimal2, 1, 15, ValorIcms, KV_ICMS(vICMS)},
+    {"vBCFCP", "N17a", TFormaIcms::Decimal2, 1, 15, "Valor da Base de Cálculo do FCP",
+     KV_ICMS(vBCFCP)},
+    {"pFCP", "N17b", TFormaIcms::Taxa, 0, 0,
+     "Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)", KV_ICMS(pFCP)},
+    {"vFCP", "N17c", TFormaIcms::Decimal2, 1, 15,
+     "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)", KV_ICMS(vFCP)},
+    {"pFCPDif", "N17d", TFormaIcms::Taxa, 0, 0,
+     "Percentual do diferimento do ICMS relativo ao Fundo de Combate à Pobreza (FCP)",
+     KV_ICMS(pFCPDif)},
+    {"vFCPDif", "N17e", TFormaIcms::Decimal2, 1, 15,
+     "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP) diferido", KV_ICMS(vFCPDif)},
+    {"vFCPEfet", "N17f", TFormaIcms::Decimal2, 1, 15,
+     "Valor efetivo do ICMS relativo ao Fundo de Combate à Pobreza (FCP)", KV_ICMS(vFCPEfet)},
+    {"modBCST", "N18", TFormaIcms::Texto, 1, 1, "Modalidade de determinação da BC do ICMS ST",
+     KV_ICMS_TEXTO(modBCST, ConverteModBcStEmTexto)},
+    {"pMVAST", "N19", TFormaIcms::Taxa, 0, 0,
+     "Percentual da margem de valor Adicionado do ICMS ST", KV_ICMS(pMVAST)},
+    {"pRedBCST", "N20", TFormaIcms::Taxa, 0, 0, "Percentual da Redução de BC do ICMS ST",
+     KV_ICMS(pRedBCST)},
+    {"vBCST", "N21", TFormaIcms::Decimal2, 1, 15, "Valor da BC do ICMS ST", KV_ICMS(vBCST)},
+    {"pICMSST", "N22", TFormaIcms::Taxa, 0, 0, "Alíquota do imposto do ICMS ST",
+     KV_ICMS(pICMSST)},
+    {"vICMSST", "N23", TFormaIcms::Decimal2, 1, 15, "Valor do ICMS Substituição Tributaria",
+     KV_ICMS(vICMSST)},
+    {"vBCFCPST", "N23a", TFormaIcms::Decimal2, 1, 15,
+     "Valor da Base de Cálculo do FCP por Substituição Tributária", KV_ICMS(vBCFCPST)},
+    {"pFCPST", "N23b", TFormaIcms::Taxa, 0, 0,
+     "Percentual do FCP retido por Substituição Tributária", KV_ICMS(pFCPST)},
+    {"vFCPST", "N23d", TFormaIcms::Decimal2, 1, 15,
+     "Valor do FCP retido por Substituição Tributária", KV_ICMS(vFCPST)},
+    {"UFST", "N24", TFormaIcms::Texto, 2, 2, "UF para qual é devido o ICMS ST", KV_ICMS(UFST)},
+    {"pBCOp", "N25", TFormaIcms::Taxa, 0, 0, "Percentual da BC operação própria",
+     KV_ICMS(pBCOp)},
+    {"vBCSTRet", "N26", TFormaIcms::Decimal2, 1, 15, "Valor da BC do ICMS ST Retido",
+     KV_ICMS(vBCSTRet)},
+    {"pST", "N26a", TFormaIcms::Taxa, 0, 0, "Alíquota suportada pelo Consumidor Final",
+     KV_ICMS(pST)},
+    {"vICMSSubstituto", "N26b", TFormaIcms::Decimal2, 1, 15, "Valor do ICMS Substituto",
+     KV_ICMS(vICMSSubstituto)},
+    {"vICMSSTRet", "N27", TFormaIcms::Decimal2, 1, 15,
+     "Valor do ICMS Substituição Tributaria Retido", KV_ICMS(vICMSSTRet)},
+    {"vBCFCPSTRet", "N27a", TFormaIcms::Decimal2, 1, 15,
+     "Valor da Base de Cálculo do FCP por Substituição Tributária", KV_ICMS(vBCFCPSTRet)},
+    {"pFCPSTRet", "N27b", TFormaIcms::Taxa, 0, 0,
+     "Percentual do FCP retido anteriormente por Substituição Tributária", KV_ICMS(pFCPSTRet)},
+    {"vFCPSTRet", "N27d", TFormaIcms::Decimal2, 1, 15,
+     "Valor do FCP retido por Substituição Tributária", KV_ICMS(vFCPSTRet)},
+    {"vICMSDeson", "N27a", TFormaIcms::Decimal2, 1, 15, "Valor do ICMS Desoneração",
+     KV_ICMS(vICMSDeson)},
+    {"motDesICMS", "N28", TFormaIcms::Texto, 1, 2, "Motivo da desoneração do ICMS",
+     KV_ICMS_TEXTO(motDesICMS, ConverteMotDesIcmsEmTexto)},
+    {"pCredSN", "N29", TFormaIcms::Taxa, 0, 0,
+     "Alíquota aplicável de cálculo do crédito (Simples Nacional).", KV_ICMS(pCredSN)},
+    {"vCredICMSSN", "N30", TFormaIcms::Decimal2, 1, 15,
+     "Valor crédito do ICMS que pode ser aproveitado nos termos do art. 23 da LC 123 (Simples "
+     "Nacional)",
+     KV_ICMS(vCredICMSSN)},
+    {"vBCSTDest", "N31", TFormaIcms::Decimal2, 1, 15, "BC do ICMS ST da UF de destino",
+     KV_ICMS(vBCSTDest)},
+    {"vICMSSTDest", "N32", TFormaIcms::Decimal2, 1, 15, "BC do ICMS ST da UF de destino",
+     KV_ICMS(vICMSSTDest)},
+    {"vICMSSTDeson", "N33a", TFormaIcms::Decimal2, 1, 15, "Valor do ICMS- ST desonerado",
+     KV_ICMS(vICMSSTDeson)},
+    {"motDesICMSST", "N33b", TFormaIcms::Texto, 1, 2, "Motivo da desoneração do ICMS- ST",
+     KV_ICMS_TEXTO(motDesICMSST, ConverteMotDesIcmsEmTexto)},
+    {"pRedBCEfet", "N34", TFormaIcms::Taxa, 0, 0,
+     "Percentual de redução da base de cálculo efetiva", KV_ICMS(pRedBCEfet)},
+    {"vBCEfet", "N35", TFormaIcms::Decimal2, 1, 15, "Valor da base de cálculo efetiva",
+     KV_ICMS(vBCEfet)},
+    {"pICMSEfet", "N36", TFormaIcms::Taxa, 0, 0, "Alíquota do ICMS efetiva", KV_ICMS(pICMSEfet)},
+    {"vICMSEfet", "N37", TFormaIcms::Decimal2, 1, 15, "Valor do ICMS efetivo",
+     KV_ICMS(vICMSEfet)},
+    {"qBCMono", "N15", TFormaIcms::Decimal4, 1, 15, "Quantidade tributada", KV_ICMS(qBCMono)},
+    {"adRemICMS", "N15", TFormaIcms::Decimal4, 1, 5, "Alíquota ad rem do imposto",
+     KV_ICMS(adRemICMS)},
+    {"vICMSMono", "N17", TFormaIcms::Decimal2, 1, 15, "Valor do ICMS próprio",
+     KV_ICMS(vICMSMono)},
+    {"qBCMonoReten", "N15", TFormaIcms::Decimal4, 1, 15, "Quantidade tributada sujeita a retenção",
+     KV_ICMS(qBCMonoReten)},
+    {"adRemICMSReten", "N15", TFormaIcms::Decimal4, 1, 5,
+     "Alíquota ad rem do imposto com retenção", KV_ICMS(adRemICMSReten)},
+    {"vICMSMonoReten", "N17", TFormaIcms::Decimal2, 1, 15, "Valor do ICMS com retenção",
+     KV_ICMS(vICMSMonoReten)},
+    {"pRedAdRem", "N17", TFormaIcms::Decimal2, 1, 5,
+     "Percentual de redução do valor da alíquota adrem do ICMS", KV_ICMS(pRedAdRem)},
+    {"motRedAdRem", "N33b", TFormaIcms::Texto, 1, 1, "Motivo da redução do adrem",
+     KV_ICMS_TEXTO(motRedAdRem, ConverteMotRedAdRemEmTexto)},
+    {"vICMSMonoOp", "N17", TFormaIcms::Decimal2, 1, 15, "Valor do ICMS da operação",
+     KV_ICMS(vICMSMonoOp)},
+    {"vICMSMonoDif", "N17", TFormaIcms::Decimal2, 1, 15, "Valor do ICMS diferido",
+     KV_ICMS(vICMSMonoDif)},
+    {"qBCMonoRet", "N15", TFormaIcms::Decimal4, 1, 15, "Quantidade tributada retida anteriormente",
+     KV_ICMS(qBCMonoRet)},
+    {"adRemICMSRet", "N15", TFormaIcms::Decimal4, 1, 5,
+     "Alíquota ad rem do imposto retido anteriormente", KV_ICMS(adRemICMSRet)},
+    {"vICMSMonoRet", "N17", TFormaIcms::Decimal2, 1, 15, "Valor do ICMS retido anteriormente",
+     KV_ICMS(vICMSMonoRet)},
+};
+
+#undef KV_ICMS
+#undef KV_ICMS_TEXTO
+
+const TCampoIcmsDef& CampoIcmsDef(std::string_view Tag) {
+  for (const TCampoIcmsDef& Campo : CamposIcms)
+    if (Campo.Tag == Tag) return Campo;
+  assert(false && "ICMS tag missing from CamposIcms");
+  return CamposIcms[0];
+}
+
+bool Forca(TForcarGeracaoTag Opcao, TdfTipoAmbiente Ambiente) {
+  switch (Opcao) {
+    case fgtSempre: return true;
+    case fgtSomenteProducao: return Ambiente == taProducao;
+    case fgtSomenteHomologacao: return Ambiente == taHomologacao;
+    case fgtNunca: return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TNFeW::ForcaTagRejeicao938() const {
+  return Forca(Opcoes.ForcarGerarTagRejeicao938, NFe.ide.tpAmb);
+}
+
+bool TNFeW::ForcaTagRejeicao906() const {
+  return NFe.ide.indFinal == cfConsumidorFinal &&
+         Forca(Opcoes.ForcarGerarTagRejeicao906, NFe.ide.tpAmb);
+}
+
+// Rates have four decimals from layout 3.10, two before.
+void TNFeW::GravaTaxa(std::string_view Id, std::string_view Tag, const TValorXml& Valor,
+                      std::string_view Descricao, int16_t Ocorrencia) {
+  Gerador.GravaCampo(FLayout310 ? ctDecimal4 : ctDecimal2, Id, Tag, 1, FLayout310 ? 7 : 5,
+                     Ocorrencia, Valor, Descricao);
+}
+
+void TNFeW::CampoIcms(const TICMS& Icms, std::string_view Tag, int16_t Ocorrencia,
+                      std::string_view Id, std::string_view Descricao) {
+  const TCampoIcmsDef& Campo = CampoIcmsDef(Tag);
+  const std::string_view IdCampo = Id.empty() ? Campo.Id : Id;
+  const std::string_view Texto = Descricao.empty() ? Campo.Descricao : Descricao;
+  const TValorXml Valor = Campo.Valor(Icms);
+  switch (Campo.Forma) {
+    case TFormaIcms::Texto:
+      Gerador.GravaCampo(ctTexto, IdCampo, Tag, Campo.Minimo, Campo.Maximo, Ocorrencia, Valor,
+                         Texto);
+      break;
+    case TFormaIcms::Taxa: GravaTaxa(IdCampo, Tag, Valor, Texto, Ocorrencia); break;
+    case TFormaIcms::Decimal2:
+    case TFormaIcms::Decimal4:
+      Gerador.GravaCampo(Campo.Forma == TFormaIcms::Decimal2 ? ctDecimal2 : ctDecimal4, IdCampo,
+                         Tag, Campo.Minimo, Campo.Maximo, Ocorrencia, Valor, Texto);
+      break;
+  }
+}
+
+std::string TNFeW::SufixoGrupoIcms(TdfCSTICMS CST) const {
+  switch (CST) {
+    case ci00: return "00";
+    case ci10: return "10";
+    case ci20: return "20";
+    case ci30: return "30";
+    case ci40:
+    case ci41:
+    case ci50: return "40";
+    case ci51: return "51";
+    case ci60: return "60";
+    case ci70: return "70";
+    case ci80: return "80";
+    case ci81: return "81";
+    case ci90: return "90";
+    case ciPart10:
+    case ciPart90: return "Part";
+    case ciRep41: return "ST";
+    case ciRep60: return NFe.infNFe.VersaoEfetiva() < 4.00 ? "60" : "ST";
+    case ci02: return "02";
+    case ci15: return "15";
+    case ci53: return "53";
+    case ci61: return "61";
+    case ci45:
+    case ci91:
+    case ciSN:
+    case ciVazio: return "";
+  }
+  return "";
+}
+
+void TNFeW::GravaICMS(size_t Item) {
+  const TICMS& Icms = NFe.det.PegaItem(Item).imposto.ICMS;
+  Gerador.GravaGrupo("ICMS", "N01");
+  const bool Monofasico = Icms.CST == ci02 || Icms.CST == ci15 || Icms.CST == ci53 ||
+                          Icms.CST == ci61;
+  std::string Grupo;
+  if (!Monofasico && NFe.emit.CRT == rtSimplesNacional) {
+    Grupo = "ICMSSN" + ObtemGrupoIcmsSn(Icms.CSOSN);
+    Gerador.GravaGrupo(Grupo, "N" + ObtemIdGrupoIcmsSn(Icms.CSOSN));
+    CampoIcms(Icms, "orig");
+    CampoIcms(Icms, "CSOSN");
+    GravaIcmsSimples(Icms);
+  } else {
+    Grupo = "ICMS" + SufixoGrupoIcms(Icms.CST);
+    Gerador.GravaGrupo(Grupo, "N" + ObtemIdGrupoIcms(Icms.CST));
+    CampoIcms(Icms, "orig");
+    CampoIcms(Icms, "CST");
+    if (Monofasico)
+      GravaIcmsMonofasico(Icms);
+    else
+      GravaIcmsNormal(Icms);
+  }
+  Gerador.GravaGrupo("/" + Grupo);
+  Gerador.GravaGrupo("/ICMS");
+}
+
+void TNFeW::BlocoIcmsST(const TICMS& Icms, bool MargemCurta) {
+  CampoIcms(Icms, "modBCST");
+  if (MargemCurta)
+    Gerador.GravaCampo(ctDecimal2, "N19", "pMVAST", 1, 5, 0, Icms.pMVAST,
+                       CampoIcmsDef("pMVAST").Descricao);
+  else
+    CampoIcms(Icms, "pMVAST", 0);
+  CampoIcms(Icms, "pRedBCST", 0);
+  CampoIcms(Icms, "vBCST");
+  CampoIcms(Icms, "pICMSST");
+  CampoIcms(Icms, "vICMSST");
+}
+
+// IdsST: the identifiers of the ST block's FCP (ICMS70).
+void TNFeW::BlocoIcmsFCP(const TICMS& Icms, int16_t Ocorrencia, bool IdsST) {
+  if (NFe.infNFe.VersaoEfetiva() < 4.00 || !AlgumPositivo({Icms.vBCFCP, Icms.pFCP, Icms.vFCP}))
+    return;
+  CampoIcms(Icms, "vBCFCP", Ocorrencia, IdsST ? "N23a" : "");
+  CampoIcms(Icms, "pFCP", Ocorrencia, IdsST ? "N23b" : "");
+  CampoIcms(Icms, "vFCP", Ocorrencia, IdsST ? "N23d" : "");
+}
+
+void TNFeW::BlocoIcmsFCPST(const TICMS& Icms, int16_t Ocorrencia) {
+  if (NFe.infNFe.VersaoEfetiva() < 4.00 ||
+      !AlgumPositivo({Icms.vBCFCPST, Icms.pFCPST, Icms.vFCPST}))
+    return;
+  CampoIcms(Icms, "vBCFCPST", Ocorrencia);
+  CampoIcms(Icms, "pFCPST", Ocorrencia);
+  CampoIcms(Icms, "vFCPST", Ocorrencia);
+}
+
+void TNFeW::BlocoIcmsDeson(const TICMS& Icms) {
+  if (!AlgumPositivo({Icms.vICMSDeson})) return;
+  CampoIcms(Icms, "vICMSDeson");
+  CampoIcms(Icms, "motDesICMS");
+}
+
+void TNFeW::BlocoIcmsSTDeson(const TICMS& Icms) {
+  if (NFe.infNFe.VersaoEfetiva() < 4.00 || !AlgumPositivo({Icms.vICMSSTDeson})) return;
+  CampoIcms(Icms, "vICMSSTDeson");
+  CampoIcms(Icms, "motDesICMSST");
+}
+
+void TNFeW::BlocoIcmsRetido(const TICMS& Icms, std::string_view IdPST) {
+  const bool Forcar = ForcaTagRejeicao938();
+  if (!Forcar &&
+      !AlgumPositivo({Icms.vBCSTRet, Icms.pST, Icms.vICMSSubstituto, Icms.vICMSSTRet}))
+    return;
+  CampoIcms(Icms, "vBCSTRet");
+  if (NFe.infNFe.VersaoEfetiva() >= 4.00) {
+    CampoIcms(Icms, "pST", 1, IdPST);
+    CampoIcms(Icms, "vICMSSubstituto", Forcar ? 1 : 0);
+  }
+  CampoIcms(Icms, "vICMSSTRet");
+}
+
+// IdsRepasse: the identifiers and descriptions of the repass group.
+void TNFeW::BlocoIcmsFCPSTRet(const TICMS& Icms, int16_t Ocorrencia, bool IdsRepasse) {
+  if (!AlgumPositivo({Icms.vBCFCPSTRet, Icms.pFCPSTRet, Icms.vFCPSTRet})) return;
+  if (!IdsRepasse) {
+    CampoIcms(Icms, "vBCFCPSTRet", Ocorrencia);
+    CampoIcms(Icms, "pFCPSTRet", Ocorrencia);
+    CampoIcms(Icms, "vFCPSTRet", Ocorrencia);
+    return;
+  }
+  CampoIcms(Icms, "vBCFCPSTRet", Ocorrencia, "N27a", "Valor da Base de Cálculo do FCP");
+  CampoIcms(Icms, "pFCPSTRet", Ocorrencia, "N27b",
+            "Percentual do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
+  CampoIcms(Icms, "vFCPSTRet", Ocorrencia, "N27c",
+            "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
+}
+
+void TNFeW::BlocoIcmsEfet(const TICMS& Icms) {
+  if (!ForcaTagRejeicao906() &&
+      !AlgumPositivo({Icms.pRedBCEfet, Icms.vBCEfet, Icms.pICMSEfet, Icms.vICMSEfet}))
+    return;
+  CampoIcms(Icms, "pRedBCEfet");
+  CampoIcms(Icms, "vBCEfet");
+  CampoIcms(Icms, "pICMSEfet");
+  CampoIcms(Icms, "vICMSEfet");
+}
+
+void TNFeW::GravaIcmsNormal(const TICMS& Icms) {
+  const double Versao = NFe.infNFe.VersaoEfetiva();
+  const auto Proprio = [&](bool ComReducao) {
+    CampoIcms(Icms, "modBC");
+    if (ComReducao) CampoIcms(Icms, "pRedBC");
+    CampoIcms(Icms, "vBC");
+    CampoIcms(Icms, "pICMS");
+    CampoIcms(Icms, "vICMS");
+  };
+  // ICMS90 and the sharing group of CST 90: every part only when filled.
+  const auto Outros = [&] {
+    if (AlgumPositivo({Icms.vBC, Icms.vICMS})) {
+      CampoIcms(Icms, "modBC");
+      CampoIcms(Icms, "vBC");
+      CampoIcms(Icms, "pRedBC", 0);
+      CampoIcms(Icms, "pICMS");
+      CampoIcms(Icms, "vICMS");
+    }
+  };
+  const auto Partilha = [&] {
+    if (Utf8::Apara(Icms.UFST).empty() && Icms.pBCOp == Currency()) return;
+    CampoIcms(Icms, "pBCOp");
+    CampoIcms(Icms, "UFST");
+  };
+  switch (Icms.CST) {
+    case ci00:
+      Proprio(false);
+      if (Versao >= 4.00 && AlgumPositivo({Icms.pFCP, Icms.vFCP})) {
+        CampoIcms(Icms, "pFCP");
+        CampoIcms(Icms, "vFCP");
+      }
+      break;
+    case ci10:
+      Proprio(false);
+      BlocoIcmsFCP(Icms);
+      BlocoIcmsST(Icms);
+      BlocoIcmsFCPST(Icms);
+      BlocoIcmsSTDeson(Icms);
+      break;
+    case ciPart10:
+      CampoIcms(Icms, "modBC");
+      CampoIcms(Icms, "vBC");
+      Gerador.GravaCampo(ctDecimal2, "N14", "pRedBC", 1, 5, 0, Icms.pRedBC,
+                         CampoIcmsDef("pRedBC").Descricao);
+      CampoIcms(Icms, "pICMS");
+      CampoIcms(Icms, "vICMS");
+      BlocoIcmsST(Icms);
+      BlocoIcmsFCPST(Icms);
+      Partilha();
+      break;
+    case ci20:
+      Proprio(true);
+      BlocoIcmsFCP(Icms);
+      if (Versao >= 3.10) BlocoIcmsDeson(Icms);
+      break;
+    case ci30:
+      BlocoIcmsST(Icms);
+      BlocoIcmsFCPST(Icms);
+      if (Versao >= 3.10) BlocoIcmsDeson(Icms);
+      break;
+    case ci40:
+    case ci41:
+    case ci50:
+      if (Versao < 3.10) {
+        CampoIcms(Icms, "vICMS", 0);
+        if (AlgumPositivo({Icms.vICMS}))
+          Gerador.GravaCampo(ctTexto, "N28", "motDesICMS", 1, 1, 0,
+                             ConverteMotDesIcmsEmTexto(Icms.motDesICMS),
+                             CampoIcmsDef("motDesICMS").Descricao);
+      } else if (AlgumPositivo({Icms.vICMSDeson})) {
+        CampoIcms(Icms, "vICMSDeson", 1, "N13a");
+        CampoIcms(Icms, "motDesICMS", 1, "N13b");
+      }
+      break;
+    case ci51:
+      if (Icms.modBC != bcVazio) CampoIcms(Icms, "modBC");
+      CampoIcms(Icms, "pRedBC");
+      CampoIcms(Icms, "vBC");
+      CampoIcms(Icms, "pICMS");
+      CampoIcms(Icms, "vICMSOp");
+      CampoIcms(Icms, "pDif");
+      CampoIcms(Icms, "vICMSDif");
+      CampoIcms(Icms, "vICMS");
+      BlocoIcmsFCP(Icms);
+      if (Versao >= 4.00 && AlgumPositivo({Icms.pFCPDif, Icms.vFCPDif, Icms.vFCPEfet})) {
+        CampoIcms(Icms, "pFCPDif");
+        CampoIcms(Icms, "vFCPDif");
+        CampoIcms(Icms, "vFCPEfet", 0);
+      }
+      break;
+    case ci60:
+      if (Versao < 2.00) {
+        CampoIcms(Icms, "vBCST");
+        CampoIcms(Icms, "vICMSST");
+        break;
+      }
+      BlocoIcmsRetido(Icms, "");
+      if (Versao >= 4.00) {
+        BlocoIcmsFCPSTRet(Icms, 1, false);
+        BlocoIcmsEfet(Icms);
+      }
+      break;
+    case ci70:
+      Proprio(true);
+      BlocoIcmsFCP(Icms, 1, true);
+      BlocoIcmsST(Icms);
+      BlocoIcmsFCPST(Icms);
+      if (Versao >= 3.00) BlocoIcmsDeson(Icms);
+      BlocoIcmsSTDeson(Icms);
+      break;
+    case ci90:
+      Outros();
+      BlocoIcmsFCP(Icms, 0);
+      if (AlgumPositivo({Icms.vBCST, Icms.vICMSST})) BlocoIcmsST(Icms, true);
+      BlocoIcmsFCPST(Icms, 0);
+      if (Versao >= 3.10) BlocoIcmsDeson(Icms);
+      BlocoIcmsSTDeson(Icms);
+      break;
+    case ciPart90:
+      Outros();
+      if (AlgumPositivo({Icms.vBCST, Icms.vICMSST})) BlocoIcmsST(Icms, true);
+      BlocoIcmsFCPST(Icms, 0);
+      Partilha();
+      break;
+    case ciRep41:
+    case ciRep60: {
+      CampoIcms(Icms, "vBCSTRet", 1, "", "BC do ICMS ST retido");
+      if (Versao >= 4.00) {
+        const int16_t Ocorrencia = ForcaTagRejeicao938() ? 1 : 0;
+        CampoIcms(Icms, "pST", Ocorrencia);
+        CampoIcms(Icms, "vICMSSubstituto", Ocorrencia);
+      }
+      CampoIcms(Icms, "vICMSSTRet");
+      BlocoIcmsFCPSTRet(Icms, 0, true);
+      CampoIcms(Icms, "vBCSTDest");
+      CampoIcms(Icms, "vICMSSTDest");
+      BlocoIcmsEfet(Icms);
+      break;
+    }
+    case ci80:
+    case ci81:
+    case ci45:
+    case ci91:
+    case ciSN:
+    case ciVazio:
+    case ci02:
+    case ci15:
+    case ci53:
+    case ci61: break;
+  }
+}
+
+void TNFeW::GravaIcmsSimples(const TICMS& Icms) {
+  const auto Credito = [&] {
+    CampoIcms(Icms, "pCredSN");
+    CampoIcms(Icms, "vCredICMSSN");
+  };
+  switch (Icms.CSOSN) {
+    case cs101: Credito(); break;
+    case cs201:
+      BlocoIcmsST(Icms);
+      BlocoIcmsFCPST(Icms);
+      Credito();
+      break;
+    case cs202:
+    case cs203:
+      BlocoIcmsST(Icms);
+      BlocoIcmsFCPST(Icms);
+      break;
+    case cs500:
+      BlocoIcmsRetido(Icms, "N26.1");
+      if (NFe.infNFe.VersaoEfetiva() >= 4.00) {
+        BlocoIcmsFCPSTRet(Icms, 1, false);
+        BlocoIcmsEfet(Icms);
+      }
+      break;
+    case cs900:
+      if (AlgumPositivo({Icms.vBC, Icms.vICMS})) {
+        CampoIcms(Icms, "modBC");
+        CampoIcms(Icms, "vBC");
+        CampoIcms(Icms, "pRedBC", 0);
+        CampoIcms(Icms, "pICMS");
+        CampoIcms(Icms, "vICMS");
+      }
+      if (AlgumPositivo({Icms.vBCST, Icms.vICMSST})) BlocoIcmsST(Icms);
+      BlocoIcmsFCPST(Icms);
+      if (AlgumPositivo({Icms.pCredSN})) Credito();
+      break;
+    case cs102:
+    case cs103:
+    case cs300:
+    case cs400:
+    case csVazio: break;
+  }
+}
+
+void TNFeW::GravaIcmsMonofasico(const TICMS& Icms) {
+  switch (Icms.CST) {
+    case ci02:
+      CampoIcms(Icms, "qBCMono", 0);
+      CampoIcms(Icms, "adRemICMS");
+      CampoIcms(Icms, "vICMSMono");
+      break;
+    case ci15:
+      CampoIcms(Icms, "qBCMono", 0);
+      CampoIcms(Icms, "adRemICMS");
+      CampoIcms(Icms, "vICMSMono");
+      CampoIcms(Icms, "qBCMonoReten", 0);
+      CampoIcms(Icms, "adRemICMSReten");
+      CampoIcms(Icms, "vICMSMonoReten");
+      if (Icms.pRedAdRem != Currency()) {
+        CampoIcms(Icms, "pRedAdRem");
+        CampoIcms(Icms, "motRedAdRem");
+      }
+      break;
+    case ci53:
+      CampoIcms(Icms, "qBCMono", 0);
+      CampoIcms(Icms, "adRemICMS", 0);
+      CampoIcms(Icms, "vICMSMonoOp", 0);
+      Gerador.GravaCampo(ctDecimal4, "N17", "pDif", 1, 15, 0, Icms.pDif,
+                         CampoIcmsDef("pDif").Descricao);
+      CampoIcms(Icms, "vICMSMonoDif", 0);
+      CampoIcms(Icms, "vICMSMono", 0);
+      break;
+    default:
+      CampoIcms(Icms, "qBCMonoRet", 0);
+      CampoIcms(Icms, "adRemICMSRet");
+      CampoIcms(Icms, "vICMSMonoRet");
+      break;
+  }
+}
+
+// Item taxes other than ICMS, returned goods and item observations.
+
+namespace {
+
+bool IpiTributado(TdfCSTIPI CST) {
+  return CST == ipi00 || CST == ipi49 || CST == ipi50 || CST == ipi99;
+}
+
+}  // namespace
+
+// The PIS and COFINS groups differ only by their names, identifiers and
+// descriptions.
+struct TNomesContribuicao {
+  std::string_view Grupo, IdGrupo, Aliq, IdAliq, Qtde, IdQtde, NT, IdNT, Outr, IdOutr;
+  std::string_view IdCST, IdvBC, Aliquota, IdAliquota, DescAliquota, IdqBCProd, IdvAliqProd,
+      Valor, IdValor, DescValor, AlertaConjunto;
+  std::string_view GrupoST, IdGrupoST, IdvBCST, IdAliquotaST, IdqBCProdST, IdvAliqProdST,
+      IdValorST, IndSoma, IdIndSoma, DescIndSoma, DescGrupoST;
+};
+
+// The values of a PIS or COFINS group, and of their ST groups.
+struct TValoresContribuicao {
+  std::string CST;
+  Currency vBC, Aliquota, Valor, qBCProd, vAliqProd;
+  std::string IndSoma;
+};
+
+namespace {
+
+constexpr TNomesContribuicao NomesPIS{
+    "PIS", "Q01", "PISAliq", "Q02", "PISQtde", "Q03", "PISNT", "Q04", "PISOutr", "Q05",
+    "Q06", "Q07", "pPIS", "Q08", "Alíquota do PIS (em percentual)", "Q10", "Q11", "vPIS", "Q09",
+    "Valor do PIS",
+    "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e "
+    "<vAliqProd>",
+    "PISST", "R01", "R02", "R03", "R04", "R05", "R06", "indSomaPISST", "R07",
+    "Indica se o valor do PIS ST compõe o valor total da NF-e", "Grupo PIS outras operações"};
+
+constexpr TNomesContribuicao NomesCOFINS{
+    "COFINS", "S01", "COFINSAliq", "S02", "COFINSQtde", "S03", "COFINSNT", "S04", "COFINSOutr",
+    "S05", "S06", "S07", "pCOFINS", "S08", "Alíquota da COFINS (em percentual)", "S09", "S10",
+    "vCOFINS", "S11", "Valor do COFINS",
+    "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e "
+    "<vAliqProd>",
+    "COFINSST", "T01", "T02", "T03", "T04", "T05", "T06", "indSomaCOFINSST", "T07",
+    "Indica se o valor da COFINS ST compõe o valor total da NF-e",
+    "Grupo de COFINS Substituição Tributária"};
+
+}  // namespace
+
+void TNFeW::GravaIPI(size_t Item) {
+  if (NFe.ide.mod != 55) return;
+  TIPI& Ipi = NFe.det.PegaItem(Item).imposto.IPI;
+  const bool Tributado = IpiTributado(Ipi.CST);
+  if (!Tributado && !Opcoes.GerarTagIPIparaNaoTributado()) return;
+  const Currency Zero;
+  if (Ipi.cEnq.empty() && Ipi.CST == ipi00 && Ipi.vBC == Zero && Ipi.qUnid == Zero &&
+      Ipi.vUnid == Zero && Ipi.pIPI == Zero && Ipi.vIPI == Zero)
+    return;
+  Gerador.GravaGrupo("IPI", "O01");
+  if (NFe.infNFe.VersaoEfetiva() < 4.00)
+    Gerador.GravaCampo(ctTexto, "O02", "clEnq", 1, 5, 0, Ipi.clEnq,
+                       "Classe de enquadramento do IPI para Cigarros e Bebidas");
+  Gerador.GravaCampo(ctTexto, "O03", "CNPJProd", 14, 14, 0, Ipi.CNPJProd,
+                     "CNPJ do produtor da mercadoria, quando diferente do emitente");
+  Gerador.GravaCampo(ctTexto, "O04", "cSelo", 1, 60, 0, Ipi.cSelo, "Código do selo");
+  Gerador.GravaCampo(ctInteiro, "O05", "qSelo", 1, 12, 0, Ipi.qSelo,
+                     "Quantidade de selo de controle");
+  if (Ipi.cEnq.empty()) Ipi.cEnq = "999";
+  Gerador.GravaCampo(ctTexto, "O06", "cEnq", 3, 3, 1, Ipi.cEnq,
+                     "Código de Enquadramento Legal do IPI");
+  const std::string CST = ConverteCstIpiEmTexto(Ipi.CST);
+  constexpr std::string_view DescricaoCST = "Código da situação tributária";
+  if (!Tributado) {
+    Gerador.GravaGrupo("IPINT", "O08");
+    Gerador.GravaCampo(ctTexto, "O09", "CST", 2, 2, 1, CST, DescricaoCST);
+    Gerador.GravaGrupo("/IPINT");
+  } else {
+    const bool PorAliquota = Ipi.vBC + Ipi.pIPI > Zero;
+    const bool PorUnidade = Ipi.qUnid + Ipi.vUnid > Zero;
+    if (PorAliquota && PorUnidade)
+      Gerador.RegistraAlerta("O07", "IPITrib", "IPI Tributável",
+                             "As TAG <vBC> e <pIPI> não podem ser informadas em conjunto com as "
+                             "TAG <qUnid> e <vUnid>");
+    Gerador.GravaGrupo("IPITrib", "O07");
+    Gerador.GravaCampo(ctTexto, "O09", "CST", 2, 2, 1, CST, DescricaoCST);
+    if (PorUnidade) {
+      Gerador.GravaCampo(ctDecimal4, "O11", "qUnid", 1, 16, 1, Ipi.qUnid,
+                         "Quantidade total na unidade padrão para tributação (somente para os "
+                         "produtos tributados por unidade)");
+      Gerador.GravaCampo(ctDecimal4, "O12", "vUnid", 1, 15, 1, Ipi.vUnid,
+                         "Valor por Unidade Tributável");
+    } else {
+      Gerador.GravaCampo(ctDecimal2, "O10", "vBC", 1, 15, 1, Ipi.vBC, "Valor da BC do ICMS");
+      GravaTaxa("O13", "pIPI", Ipi.pIPI, "Alíquota do IPI");
+    }
+    Gerador.GravaCampo(ctDecimal2, "O14", "vIPI", 1, 15, 1, Ipi.vIPI,
+                       "Valor do Imposto sobre Produtos Industrializados");
+    Gerador.GravaGrupo("/IPITrib");
+  }
+  Gerador.GravaGrupo("/IPI");
+}
+
+// An import item (CFOP beginning with 3) always carries the group.
+void TNFeW::GravaII(size_t Item) {
+  const TDetCollectionItem& Det = NFe.det.PegaItem(Item);
+  const TII& II = Det.imposto.II;
+  if (!AlgumPositivo({II.vBC, II.vDespAdu, II.vII, II.vIOF}) &&
+      !SomenteDigitos(Det.prod.CFOP).starts_with('3'))
+    return;
+  Gerador.GravaGrupo("II", "P01");
+  Gerador.GravaCampo(ctDecimal2, "P02", "vBC", 1, 15, 1, II.vBC, "Valor da BC do ICMS");
+  Gerador.GravaCampo(ctDecimal2, "P03", "vDespAdu", 1, 15, 1, II.vDespAdu,
+                     "Valor das despesas aduaneiras");
+  Gerador.GravaCampo(ctDecimal2, "P04", "vII", 1, 15, 1, II.vII,
+                     "Valor do Imposto de Importação");
+  Gerador.GravaCampo(ctDecimal2, "P04", "vIOF", 1, 15, 1, II.vIOF,
+                     "Valor do Imposto sobre operações Financeiras");
+  Gerador.GravaGrupo("/II");
+}
+
+void TNFeW::GravaContribuicao(const TNomesContribuicao& N, const TValoresContribuicao& V) {
+  const Currency Zero;
+  const bool SemValores = V.vBC == Zero && V.Aliquota == Zero && V.Valor == Zero &&
+                          V.qBCProd == Zero && V.vAliqProd == Zero;
+  const int Codigo = std::stoi(V.CST);
+  const bool NaoTributado = Codigo >= 4 && Codigo <= 9;
+  if (NFe.ide.mod != 55 && SemValores && !NaoTributado && Codigo != 49 && Codigo != 99) return;
+  const auto CST = [&] {
+    Gerador.GravaCampo(ctTexto, N.IdCST, "CST", 2, 2, 1, V.CST, "Código da situação tributária");
+  };
+  const auto PorAliquota = [&] {
+    CST();
+    Gerador.GravaCampo(ctDecimal2, N.IdvBC, "vBC", 1, 15, 1, V.vBC, "Valor da BC do ICMS");
+    GravaTaxa(N.IdAliquota, N.Aliquota, V.Aliquota, N.DescAliquota);
+    Gerador.GravaCampo(ctDecimal2, N.IdValor, N.Valor, 1, 15, 1, V.Valor, N.DescValor);
+  };
+  const auto PorQuantidade = [&] {
+    CST();
+    Gerador.GravaCampo(ctDecimal4, N.IdqBCProd, "qBCProd", 1, 16, 1, V.qBCProd, "BC da CIDE");
+    Gerador.GravaCampo(ctDecimal4, N.IdvAliqProd, "vAliqProd", 1, 15, 1, V.vAliqProd,
+                       "Valor da alíquota (em reais)");
+    Gerador.GravaCampo(ctDecimal2, N.IdValor, N.Valor, 1, 15, 1, V.Valor, N.DescValor);
+  };
+  const auto Grupo = [&](std::string_view Nome, std::string_view Id, auto Conteudo) {
+    Gerador.GravaGrupo(Nome, Id);
+    Conteudo();
+    Gerador.GravaGrupo("/" + std::string(Nome));
+  };
+  Gerador.GravaGrupo(N.Grupo, N.IdGrupo);
+  if (Codigo == 1 || Codigo == 2) {
+    Grupo(N.Aliq, N.IdAliq, PorAliquota);
+  } else if (Codigo == 3) {
+    Grupo(N.Qtde, N.IdQtde, PorQuantidade);
+  } else if (NaoTributado) {
+    Grupo(N.NT, N.IdNT, CST);
+  } else {
+    const bool Quantidade = V.qBCProd + V.vAliqProd > Zero;
+    if (Quantidade && V.vBC + V.Aliquota > Zero)
+      Gerador.RegistraAlerta(N.IdOutr, N.Outr, "Grupo PIS outras operações", N.AlertaConjunto);
+    if (Quantidade)
+      Grupo(N.Outr, N.IdOutr, PorQuantidade);
+    else
+      Grupo(N.Outr, N.IdOutr, PorAliquota);
+  }
+  Gerador.GravaGrupo("/" + std::string(N.Grupo));
+}
+
+// With both a rate pair and a quantity pair there are two groups.
+void TNFeW::GravaContribuicaoST(const TNomesContribuicao& N, const TValoresContribuicao& V) {
+  const Currency Zero;
+  if (!AlgumPositivo({V.vBC, V.Aliquota, V.qBCProd, V.vAliqProd, V.Valor})) return;
+  const bool PorAliquota = V.Aliquota + V.vBC > Zero;
+  const bool PorQuantidade = V.vAliqProd + V.qBCProd > Zero;
+  if (PorAliquota && PorQuantidade)
+    Gerador.RegistraAlerta(N.IdGrupoST, N.GrupoST, N.DescGrupoST, N.AlertaConjunto);
+  const auto Fim = [&] {
+    Gerador.GravaCampo(ctDecimal2, N.IdValorST, N.Valor, 1, 15, 1, V.Valor, N.DescValor);
+    if (NFe.infNFe.VersaoEfetiva() >= 4.00 && !V.IndSoma.empty())
+      Gerador.GravaCampo(ctTexto, N.IdIndSoma, N.IndSoma, 1, 1, 1, V.IndSoma, N.DescIndSoma);
+    Gerador.GravaGrupo("/" + std::string(N.GrupoST));
+  };
+  if (PorAliquota) {
+    Gerador.GravaGrupo(N.GrupoST, N.IdGrupoST);
+    Gerador.GravaCampo(ctDecimal2, N.IdvBCST, "vBC", 1, 15, 1, V.vBC, "Valor da BC do ICMS");
+    GravaTaxa(N.IdAliquotaST, N.Aliquota, V.Aliquota, N.DescAliquota);
+    Fim();
+  }
+  if (PorQuantidade) {
+    Gerador.GravaGrupo(N.GrupoST, N.IdGrupoST);
+    Gerador.GravaCampo(ctDecimal4, N.IdqBCProdST, "qBCProd", 1, 16, 1, V.qBCProd, "BC da CIDE");
+    Gerador.GravaCampo(ctDecimal4, N.IdvAliqProdST, "vAliqProd", 1, 15, 1, V.vAliqProd,
+                       "Valor da alíquota (em reais)");
+    Fim();
+  }
+}
+
+void TNFeW::GravaPIS(size_t Item) {
+  const TPIS& P = NFe.det.PegaItem(Item).imposto.PIS;
+  GravaContribuicao(NomesPIS, {ConverteCstPisEmTexto(P.CST), P.vBC, P.pPIS, P.vPIS, P.qBCProd,
+                               P.vAliqProd, ""});
+}
+
+void TNFeW::GravaPISST(size_t Item) {
+  const TPISST& P = NFe.det.PegaItem(Item).imposto.PISST;
+  GravaContribuicaoST(NomesPIS, {"", P.vBC, P.pPIS, P.vPIS, P.qBCProd, P.vAliqProd,
+                                 ConverteIndSomaPisStEmTexto(P.indSomaPISST)});
+}
+
+void TNFeW::GravaCOFINS(size_t Item) {
+  const TCOFINS& C = NFe.det.PegaItem(Item).imposto.COFINS;
+  GravaContribuicao(NomesCOFINS, {ConverteCstCofinsEmTexto(C.CST), C.vBC, C.pCOFINS, C.vCOFINS,
+                                  C.qBCProd, C.vAliqProd, ""});
+}
+
+void TNFeW::GravaCOFINSST(size_t Item) {
+  const TCOFINSST& C = NFe.det.PegaItem(Item).imposto.COFINSST;
+  GravaContribuicaoST(NomesCOFINS, {"", C.vBC, C.pCOFINS, C.vCOFINS, C.qBCProd, C.vAliqProd,
+                                    ConverteIndSomaCofinsStEmTexto(C.indSomaCOFINSST)});
+}
+
+void TNFeW::GravaISSQN(size_t Item) {
+  const TISSQN& Iss = NFe.det.PegaItem(Item).imposto.ISSQN;
+  if (!AlgumPositivo({Iss.vBC, Iss.vAliq, Iss.vISSQN}) && Iss.cMunFG < 1 &&
+      Iss.cListServ.empty())
+    return;
+  const double Versao = NFe.infNFe.VersaoEfetiva();
+  Gerador.GravaGrupo("ISSQN", "U01");
+  Gerador.GravaCampo(ctDecimal2, "U02", "vBC", 1, 15, 1, Iss.vBC,
+                     "Valor da Base de Cálculo do ISSQN");
+  GravaTaxa("U03", "vAliq", Iss.vAliq, "Alíquota");
+  Gerador.GravaCampo(ctDecimal2, "U04", "vISSQN", 1, 15, 1, Iss.vISSQN,
+                     "Valor do Imposto sobre Serviço de Qualquer Natureza");
+  Gerador.GravaCampo(ctInteiro, "U05", "cMunFG", 7, 7, 1, Iss.cMunFG, "Código do Município FG");
+  if (!ValidaCodigoMunicipio(Iss.cMunFG))
+    Gerador.RegistraAlerta("U05", "cMunFG", "Código do Município FG", ConteudoInvalido);
+  Gerador.GravaCampo(ctTexto, "U06", "cListServ", Versao < 3.10 ? 3 : 5, Versao < 3.10 ? 4 : 5,
+                     1, Iss.cListServ, "Lista Prestação de Serviços");
+  if (Versao >= 2.00 && Versao < 3.00)
+    Gerador.GravaCampo(ctTexto, "U07", "cSitTrib", 1, 1, 1,
+                       ConverteSitTribIssqnEmTexto(Iss.cSitTrib), "Código de Tributação do ISSQN");
+  if (Versao >= 3.10) {
+    Gerador.GravaCampo(ctDecimal2, "U07", "vDeducao", 1, 15, 0, Iss.vDeducao, "Valor da Dedução");
+    Gerador.GravaCampo(ctDecimal2, "U08", "vOutro", 1, 15, 0, Iss.vOutro,
+                       "Valor Outras Deduções");
+    Gerador.GravaCampo(ctDecimal2, "U09", "vDescIncond", 1, 15, 0, Iss.vDescIncond,
+                       "Valor Desconto Incondicionado");
+    Gerador.GravaCampo(ctDecimal2, "U10", "vDescCond", 1, 15, 0, Iss.vDescCond,
+                       "Valor Desconto Condicionado");
+    Gerador.GravaCampo(ctDecimal2, "U12", "vISSRet", 1, 15, 0, Iss.vISSRet,
+                       "Valor Retenção ISS");
+    Gerador.GravaCampo(ctTexto, "U13", "indISS", 1, 1, 1, ConverteIndIssEmTexto(Iss.indISS),
+                       "Indicador da Exigibilidade do ISS");
+    Gerador.GravaCampo(ctTexto, "U14", "cServico", 1, 20, 0, Iss.cServico, "Código do Serviço");
+    Gerador.GravaCampo(ctInteiro, "U15", "cMun", 1, 7, 0, Iss.cMun, "Código do Município");
+    Gerador.GravaCampo(ctInteiro, "U16", "cPais", 1, 4, 0, Iss.cPais, "Código do País");
+    Gerador.GravaCampo(ctTexto, "U17", "nProcesso", 1, 30, 0, Iss.nProcesso,
+                       "Número do Processo");
+    Gerador.GravaCampo(ctTexto, "U18", "indIncentivo", 1, 1, 1,
+                       ConverteIndIncentivoEmTexto(Iss.indIncentivo),
+                       "Indicador de Incentivo Fiscal");
+  }
+  Gerador.GravaGrupo("/ISSQN");
+}
+
+void TNFeW::GravaICMSUFDest(size_t Item) {
+  const TICMSUFDest& U = NFe.det.PegaItem(Item).imposto.ICMSUFDest;
+  Gerador.GravaGrupo("ICMSUFDest", "NA01");
+  Gerador.GravaCampo(ctDecimal2, "NA03", "vBCUFDest", 1, 15, 1, U.vBCUFDest,
+                     "Valor da BC do ICMS na UF do destinatário");
+  if (NFe.infNFe.VersaoEfetiva() >= 4.00)
+    Gerador.GravaCampo(ctDecimal2, "NA04", "vBCFCPUFDest", 1, 15, 1, U.vBCFCPUFDest,
+                       "Valor da BC do ICMS na UF do destinatário");
+  GravaTaxa("NA05", "pFCPUFDest", U.pFCPUFDest,
+            "Alíquota do ICMS realtivo ao Fundo de Combate à Pobreza");
+  GravaTaxa("NA07", "pICMSUFDest", U.pICMSUFDest, "Alíquota interna da UF do destinatário");
+  Gerador.GravaCampo(ctDecimal2, "NA09", "pICMSInter", 1, 5, 1, U.pICMSInter,
+                     "Alíquota interestadual das UF envolvidas");
+  GravaTaxa("NA11", "pICMSInterPart", U.pICMSInterPart,
+            "Percentual provisório de partilha entre os Estados");
+  Gerador.GravaCampo(ctDecimal2, "NA13", "vFCPUFDest", 1, 15, 1, U.vFCPUFDest,
+                     "Valor do ICMS realtivo ao Fundo de Combate à Pobreza");
+  Gerador.GravaCampo(ctDecimal2, "NA15", "vICMSUFDest", 1, 15, 1, U.vICMSUFDest,
+                     "Valor do ICMS de partilha para a UF do destinatário");
+  Gerador.GravaCampo(ctDecimal2, "NA17", "vICMSUFRemet", 1, 15, 1, U.vICMSUFRemet,
+                     "Valor do ICMS de partilha para a UF do remetente");
+  Gerador.GravaGrupo("/ICMSUFDest");
+}
+
+void TNFeW::GravaImpostoDevol(size_t Item) {
+  const TDetCollectionItem& Det = NFe.det.PegaItem(Item);
+  Gerador.GravaGrupo("impostoDevol", "U50");
+  Gerador.GravaCampo(ctDecimal2, "U51", "pDevol", 1, 5, 1, Det.pDevol,
+                     "Percentual da Mercadoria Devolvida");
+  Gerador.GravaGrupo("IPI", "U60");
+  Gerador.GravaCampo(ctDecimal2, "U61", "vIPIDevol", 1, 15, 1, Det.vIPIDevol,
+                     "Valor do IPI Devolvido");
+  Gerador.GravaGrupo("/IPI");
+  Gerador.GravaGrupo("/impostoDevol");
+}
+
+// An observation group carries its field name as an attribute, written as
+// given (or trimmed with Aparar), not escaped.
+void TNFeW::GravaObservacao(std::string_view Grupo, const TobsItem& Obs, std::string_view IdGrupo,
+                            std::string_view IdCampo, std::string_view IdTexto, bool Aparar) {
+  const std::string Campo = Aparar ? Utf8::Apara(Obs.xCampo) : Obs.xCampo;
+  Gerador.GravaGrupo(std::string(Grupo) + " xCampo=\"" + Campo + "\"", IdGrupo);
+  const size_t Tamanho = Utf8::Tamanho(Utf8::Apara(Obs.xCampo));
+  if (Tamanho > 20)
+    Gerador.RegistraAlerta(IdCampo, "xCampo", "Identificação do Campo",
+                           "Tamanho maior que o máximo permitido");
+  if (Tamanho == 0)
+    Gerador.RegistraAlerta(IdCampo, "xCampo", "Identificação do Campo", NenhumValorInformado);
+  Gerador.GravaCampo(ctTexto, IdTexto, "xTexto", 1, 60, 1, Obs.xTexto, "Conteúdo do Campo");
+  Gerador.GravaGrupo("/" + std::string(Grupo));
+}
+
+void TNFeW::GravaObsItem(size_t Item) {
+  const TDetCollectionItem& Det = NFe.det.PegaItem(Item);
+  if (Det.obsCont.xTexto.empty() && Det.obsFisco.xTexto.empty()) return;
+  Gerador.GravaGrupo("obsItem", "VA01");
+  if (!Det.obsCont.xTexto.empty())
+    GravaObservacao("obsCont", Det.obsCont, "VA02", "VA03", "VA04", false);
+  if (!Det.obsFisco.xTexto.empty())
+    GravaObservacao("obsFisco", Det.obsFisco, "VA05", "VA06", "VA07", false);
+  Gerador.GravaGrupo("/obsItem");
+}
+
+// Totals.
+
+void TNFeW::GravaTotal() {
+  Gerador.GravaGrupo("total", "W01");
+  GravaICMSTot();
+  GravaISSQNtot();
+  GravaRetTrib();
+  Gerador.GravaGrupo("/total");
+}
+
+void TNFeW::GravaICMSTot() {
+  const TICMSTot& T = NFe.total.ICMSTot;
+  const double Versao = NFe.infNFe.VersaoEfetiva();
+  const auto Campo = [this](std::string_view Id, std::string_view Tag, Currency Valor,
+                            int16_t Ocorrencia, std::string_view Descricao) {
+    Gerador.GravaCampo(ctDecimal2, Id, Tag, 1, 15, Ocorrencia, Valor, Descricao);
+  };
+  Gerador.GravaGrupo("ICMSTot", "W02");
+  Campo("W03", "vBC", T.vBC, 1, "Valor da BC do ICMS");
+  Campo("W04", "vICMS", T.vICMS, 1, "Valor do ICMS");
+  if (Versao >= 3.10) {
+    Campo("W04a", "vICMSDeson", T.vICMSDeson, 1, "Valor do ICMS Desoneração");
+    Campo("W04c", "vFCPUFDest", T.vFCPUFDest, 0, "Valor do ICMS");
+    Campo("W04e", "vICMSUFDest", T.vICMSUFDest, 0, "Valor do ICMS");
+    Campo("W04g", "vICMSUFRemet", T.vICMSUFRemet, 0, "Valor do ICMS");
+  }
+  if (Versao >= 4.00)
+    Campo("W04h", "vFCP", T.vFCP, 1, "Valor do ICMS relativo ao Fundo de Combate à Pobreza (FCP)");
+  Campo("W05", "vBCST", T.vBCST, 1, "Valor da BC do ICMS ST");
+  Campo("W06", "vST", T.vST, 1, "Valor TOTAL Icms substituição Tributária");
+  if (Versao >= 4.00) {
+    Campo("W06a", "vFCPST", T.vFCPST, 1, "Valor do FCP retido por Substituição Tributária");
+    Campo("W06b", "vFCPSTRet", T.vFCPSTRet, 1, "Valor do FCP retido por Substituição Tributária");
+    Campo("W06b1", "qBCMono", T.qBCMono, 0, "Quantidade tributada");
+    Campo("W06c", "vICMSMono", T.vICMSMono, 0, "Valor do ICMS próprio");
+    Campo("W06c1", "qBCMonoReten", T.qBCMonoReten, 0, "Quantidade tributada sujeita a retenção");
+    Campo("W06d", "vICMSMonoReten", T.vICMSMonoReten, 0, "Valor do ICMS com retenção");
+    Campo("W06d1", "qBCMonoRet", T.qBCMonoRet, 0, "Quantidade tributada retida anteriormente");
+    Campo("W06e", "vICMSMonoRet", T.vICMSMonoRet, 0, "Valor do ICMS retido anteriormente");
+  }
+  Campo("W07", "vProd", T.vProd, 1, "Valor Total Bruto dos Produtos ou Serviços");
+  Campo("W08", "vFrete", T.vFrete, 1, "Valor Total do Frete");
+  Campo("W09", "vSeg", T.vSeg, 1, "Valor Total do Seguro");
+  Campo("W10", "vDesc", T.vDesc, 1, "Valor do desconto");
+  Campo("W11", "vII", T.vII, 1, "Valor do Imposto de Importação");
+  Campo("W12", "vIPI", T.vIPI, 1, "Valor do Imposto sobre Produtos Industrializados");
+  if (Versao >= 4.00) Campo("W12a", "vIPIDevol", T.vIPIDevol, 1, "Valor do IPI Devolvido");
+  Campo("W13", "vPIS", T.vPIS, 1, "Valor do PIS");
+  Campo("W14", "vCOFINS", T.vCOFINS, 1, "Valor do COFINS");
+  Campo("W15", "vOutro", T.vOutro, 1, "Outras Despesas Acessórias");
+  Campo("W16", "vNF", T.vNF, 1, "Valor Total do DF-e");
+  Campo("W16a", "vTotTrib", T.vTotTrib, 0, "Valor Aproximado Total de Tributos");
+  Gerador.GravaGrupo("/ICMSTot");
+}
+
+void TNFeW::GravaISSQNtot() {
+  const TISSQNtot& T = NFe.total.ISSQNtot;
+  if (!AlgumPositivo({T.vServ, T.vBC, T.vISS, T.vPIS, T.vCOFINS})) return;
+  const auto Campo = [this](std::string_view Id, std::string_view Tag, Currency Valor,
+                            std::string_view Descricao) {
+    Gerador.GravaCampo(ctDecimal2, Id, Tag, 1, 15, 0, Valor, Descricao);
+  };
+  Gerador.GravaGrupo("ISSQNtot", "W17");
+  Campo("W18", "vServ", T.vServ, ValorDosServicos);
+  Campo("W19", "vBC", T.vBC, "Valor da BC do ICMS");
+  Campo("W20", "vISS", T.vISS, "Valor do Imposto sobre Serviço");
+  Campo("W21", "vPIS", T.vPIS, "Valor do PIS");
+  Campo("W22", "vCOFINS", T.vCOFINS, "Valor do COFINS");
+  if (NFe.infNFe.VersaoEfetiva() >= 3.10) {
+    Gerador.GravaCampo(ctData, "W22a", "dCompet", 10, 10, 1, T.dCompet,
+                       "Data da Prestação do Serviço");
+    Campo("W22b", "vDeducao", T.vDeducao, "Valor da Dedução");
+    Campo("W22c", "vOutro", T.vOutro, "Valor Outras Deduções");
+    Campo("W22d", "vDescIncond", T.vDescIncond, "Valor Desconto Incondicionado");
+    Campo("W22e", "vDescCond", T.vDescCond, "Valor Desconto Condicionado");
+    Campo("W22f", "vISSRet", T.vISSRet, "Valor Retenção ISS");
+    if (T.cRegTrib != rgNenhum)
+      Gerador.GravaCampo(ctTexto, "W22g", "cRegTrib", 1, 1, 0,
+                         ConverteRegTribIssqnEmTexto(T.cRegTrib),
+                         "Código do Regime Especial de Tributação");
+  }
+  Gerador.GravaGrupo("/ISSQNtot");
+}
+
+void TNFeW::GravaRetTrib() {
+  const TretTrib& T = NFe.total.retTrib;
+  if (!AlgumPositivo({T.vRetPIS, T.vRetCOFINS, T.vRetCSLL, T.vBCIRRF, T.vIRRF, T.vBCRetPrev,
+                      T.vRetPrev}))
+    return;
+  const auto Campo = [this](std::string_view Id, std::string_view Tag, Currency Valor,
+                            std::string_view Descricao) {
+    Gerador.GravaCampo(ctDecimal2, Id, Tag, 1, 15, 0, Valor, Descricao);
+  };
+  Gerador.GravaGrupo("retTrib", "W23");
+  Campo("W24", "vRetPIS", T.vRetPIS, "Valor Retido do PIS");
+  Campo("W25", "vRetCOFINS", T.vRetCOFINS, "Valor Retido do COFINS");
+  Campo("W26", "vRetCSLL", T.vRetCSLL,
+        "Valor Retido da CONTRIBUIÇÃO SOCIAL SOBRE O LUCRO LÍQUIDO");
+  Campo("W27", "vBCIRRF", T.vBCIRRF, "Base de Cálculo do IRRF");
+  Campo("W28", "vIRRF", T.vIRRF, "Valor do Imposto de Renda Retido na Fonte");
+  Campo("W29", "vBCRetPrev", T.vBCRetPrev, "Base de Cálculo da Retenção da Previdência Social");
+  Campo("W30", "vRetPrev", T.vRetPrev, "Valor da Retenção da Previdência Social");
+  Gerador.GravaGrupo("/retTrib");
+}
+
+// Transport, billing and payment.
+
+void TNFeW::GravaTransp() {
+  const TTransp& Transp = NFe.transp;
+  Gerador.GravaGrupo("transp", "X01");
+  Gerador.GravaCampo(ctTexto, "X02", "modFrete", 1, 1, 1,
+                     ConverteModalidadeFreteEmTexto(Transp.modFrete), "Modalidade do Frete");
+  GravaTransporta();
+  GravaRetTransp();
+  GravaVeicTransp();
+  GravaReboque();
+  Gerador.GravaCampo(ctTexto, "X25a", "vagao", 1, 20, 0, Transp.vagao, "Identificação do vagão");
+  Gerador.GravaCampo(ctTexto, "X25b", "balsa", 1, 20, 0, Transp.balsa, "Identificação da balsa");
+  GravaVol();
+  Gerador.GravaGrupo("/transp");
+}
+
+void TNFeW::GravaTransporta() {
+  const TTransporta& T = NFe.transp.transporta;
+  if (Vazio(T.CNPJCPF) && Vazio(T.xNome) && Vazio(T.IE) && Vazio(T.xEnder) && Vazio(T.xMun) &&
+      Vazio(T.UF))
+    return;
+  Gerador.GravaGrupo("transporta", "X03");
+  if (!T.CNPJCPF.empty()) Gerador.GravaCnpjCpf("X04", "X05", T.CNPJCPF, true, true);
+  Gerador.GravaCampo(ctTexto, "X06", "xNome", 1, 60, 0, T.xNome, "Razão Social ou Nome");
+  Gerador.GravaCampo(ctTexto, "X07", "IE", 2, 14, 0, TextoIE(Utf8::Apara(T.IE)),
+                     "Inscrição Estadual");
+  Gerador.GravaCampo(ctTexto, "X08", "xEnder", 1, 60, 0, T.xEnder, "Endereço Completo");
+  Gerador.GravaCampo(ctTexto, "X09", "xMun", 1, 60, 0, T.xMun, "Nome do Município");
+  if (!Vazio(T.UF)) {
+    Gerador.GravaCampo(ctTexto, "X10", "UF", 1, 2, 0, T.UF, "Sigla da UF");
+    if (!VerificaSiglaUf(T.UF)) Gerador.RegistraAlerta("X10", "UF", "Sigla da UF", ConteudoInvalido);
+  }
+  Gerador.GravaGrupo("/transporta");
+}
+
+void TNFeW::GravaRetTransp() {
+  const TretTransp& R = NFe.transp.retTransp;
+  const int Municipio = static_cast<int>(TentaLeInteiro64(SomenteDigitos(R.cMunFG)).value_or(0));
+  if (!AlgumPositivo({R.vServ, R.vBCRet, R.pICMSRet, R.vICMSRet}) && Vazio(R.CFOP) &&
+      Municipio <= 0)
+    return;
+  Gerador.GravaGrupo("retTransp", "X11");
+  Gerador.GravaCampo(ctDecimal2, "X12", "vServ", 1, 15, 1, R.vServ, ValorDosServicos);
+  Gerador.GravaCampo(ctDecimal2, "X13", "vBCRet", 1, 15, 1, R.vBCRet, "BC da Retenção do ICMS");
+  Gerador.GravaCampo(ctDecimal2, "X14", "pICMSRet", 1, 5, 1, R.pICMSRet, "Alíquota da Retenção");
+  Gerador.GravaCampo(ctDecimal2, "X15", "vICMSRet", 1, 15, 1, R.vICMSRet, "Valor do ICMS Retido");
+  Gerador.GravaCampo(ctDigitos, "X16", "CFOP", 4, 4, 1, SomenteDigitos(R.CFOP), "CFOP");
+  Gerador.GravaCampo(ctTexto, "X17", "cMunFG", 7, 7, 1, R.cMunFG, "Código do Município FG");
+  if (!ValidaCodigoMunicipio(Municipio))
+    Gerador.RegistraAlerta("X17", "cMunFG", "Código do Município FG", ConteudoInvalido);
+  Gerador.GravaGrupo("/retTransp");
+}
+
+// The towing vehicle and each trailer.
+void TNFeW::GravaVeiculo(std::string_view Grupo, const TVeiculo& Veiculo, int IdGrupo) {
+  const auto IdCampo = [IdGrupo](int Numero) { return "X" + std::to_string(IdGrupo + Numero); };
+  Gerador.GravaGrupo(Grupo, IdCampo(0));
+  Gerador.GravaCampo(ctTexto, IdCampo(1), "placa", 6, 7, 1, Veiculo.placa, "Placa do Veículo");
+  Gerador.GravaCampo(ctTexto, IdCampo(2), "UF", 2, 2, 0, Veiculo.UF, "Sigla da UF");
+  if (!Veiculo.UF.empty() && !VerificaSiglaUf(Veiculo.UF))
+    Gerador.RegistraAlerta(IdCampo(2), "UF", "Sigla da UF", ConteudoInvalido);
+  Gerador.GravaCampo(ctTexto, IdCampo(3), "RNTC", 1, 20, 0, Veiculo.RNTC,
+                     "Registro Nacional de Transportador de Carga (ANTT)");
+  Gerador.GravaGrupo("/" + std::string(Grupo));
+}
+
+void TNFeW::GravaVeicTransp() {
+  const TveicTransp& V = NFe.transp.veicTransp;
+  if (Vazio(V.placa) && Vazio(V.UF) && Vazio(V.RNTC)) return;
+  GravaVeiculo("veicTransp", V, 18);
+}
+
+void TNFeW::GravaReboque() {
+  const TreboqueCollection& Lista = NFe.transp.reboque;
+  if (Lista.Quantidade() > 5)
+    Gerador.RegistraAlerta("X22", "reboque", "Reboque",
+                           "Número de ocorrências maior que o máximo permitido - Máximo 5");
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) GravaVeiculo("reboque", Lista.PegaItem(I), 22);
+}
+
+void TNFeW::GravaVol() {
+  const TVolCollection& Lista = NFe.transp.vol;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TVolCollectionItem& Vol = Lista.PegaItem(I);
+    Gerador.GravaGrupo("vol", "X26");
+    Gerador.GravaCampo(ctInteiro, "X27", "qVol", 1, 15, 1, Vol.qVol,
+                       "Quantidade de volumes transportados");
+    Gerador.GravaCampo(ctTexto, "X28", "esp", 1, 60, 0, Vol.esp,
+                       "Espécie dos volumes transportados");
+    Gerador.GravaCampo(ctTexto, "X29", "marca", 1, 60, 0, Vol.marca,
+                       "Marca dos volumes transportados");
+    Gerador.GravaCampo(ctTexto, "X30", "nVol", 1, 60, 0, Vol.nVol,
+                       "Numeração dos volumes transportados");
+    Gerador.GravaCampo(ctDecimal3, "X31", "pesoL", 1, 15, 0, Vol.pesoL, "Peso Líquido (em kg)");
+    Gerador.GravaCampo(ctDecimal3, "X32", "pesoB", 1, 15, 0, Vol.pesoB, "Peso Bruto (em kg)");
+    GravaLacres(I);
+    Gerador.GravaGrupo("/vol");
+  }
+}
+
+void TNFeW::GravaLacres(size_t Volume) {
+  const TLacresCollection& Lista = NFe.transp.vol.PegaItem(Volume).lacres;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    Gerador.GravaGrupo("lacres", "X33");
+    Gerador.GravaCampo(ctTexto, "X34", "nLacre", 1, 60, 1, Lista.PegaItem(I).nLacre,
+                       "Número dos Lacres");
+    Gerador.GravaGrupo("/lacres");
+  }
+}
+
+namespace {
+
+bool TemFatura(const TFat& Fat) {
+  return !Vazio(Fat.nFat) || AlgumPositivo({Fat.vOrig, Fat.vDesc, Fat.vLiq});
+}
+
+}  // namespace
+
+void TNFeW::GravaCobr() {
+  if (!TemFatura(NFe.cobr.fat) && NFe.cobr.dup.Quantidade() == 0) return;
+  Gerador.GravaGrupo("cobr", "Y01");
+  GravaFat();
+  GravaDup();
+  Gerador.GravaGrupo("/cobr");
+}
+
+void TNFeW::GravaFat() {
+  const TFat& Fat = NFe.cobr.fat;
+  if (!TemFatura(Fat)) return;
+  const int16_t Ocorrencia =
+      Opcoes.CamposFatObrigatorios && NFe.infNFe.VersaoEfetiva() >= 4.00 ? 1 : 0;
+  Gerador.GravaGrupo("fat", "Y02");
+  Gerador.GravaCampo(ctTexto, "Y03", "nFat", 1, 60, Ocorrencia, Fat.nFat, "Número da fatura");
+  Gerador.GravaCampo(ctDecimal2, "Y04", "vOrig", 1, 15, Ocorrencia, Fat.vOrig,
+                     "Valor Original da Fatura");
+  Gerador.GravaCampo(ctDecimal2, "Y05", "vDesc", 1, 15, Ocorrencia, Fat.vDesc,
+                     "Valor do desconto");
+  Gerador.GravaCampo(ctDecimal2, "Y06", "vLiq", 1, 15, Ocorrencia, Fat.vLiq,
+                     "Valor Líquido da Fatura");
+  Gerador.GravaGrupo("/fat");
+}
+
+void TNFeW::GravaDup() {
+  const TDupCollection& Lista = NFe.cobr.dup;
+  const int16_t Ocorrencia = NFe.infNFe.VersaoEfetiva() >= 4.00 ? 1 : 0;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TDupCollectionItem& Dup = Lista.PegaItem(I);
+    Gerador.GravaGrupo("dup", "Y07");
+    Gerador.GravaCampo(ctTexto, "Y08", "nDup", 1, 60, Ocorrencia, Dup.nDup,
+                       "Número da duplicata");
+    Gerador.GravaCampo(ctData, "Y09", "dVenc", 10, 10, Ocorrencia, Dup.dVenc,
+                       "Data de vencimento");
+    Gerador.GravaCampo(ctDecimal2, "Y10", "vDup", 1, 15, 1, Dup.vDup, "Valor da duplicata");
+    Gerador.GravaGrupo("/dup");
+  }
+  AlertaOcorrencias(Lista.Quantidade(), 120, "Y07", "dup");
+}
+
+void TNFeW::GravaPag() {
+  const TpagCollection& Lista = NFe.pag;
+  const bool Versao400 = NFe.infNFe.VersaoEfetiva() >= 4.00;
+  if (Versao400) Gerador.GravaGrupo("pag", "YA01");
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TpagCollectionItem& Pag = Lista.PegaItem(I);
+    if (Versao400) {
+      Gerador.GravaGrupo("detPag", "YA01a");
+      Gerador.GravaCampo(ctTexto, "YA01b", "indPag", 1, 1, 0, ConverteIndPagEmTexto(Pag.indPag),
+                         "Indicador da forma de pagamento");
+    } else {
+      Gerador.GravaGrupo("pag", "YA01");
+    }
+    Gerador.GravaCampo(ctTexto, "YA02", "tPag", 2, 2, 1, ConverteFormaPagamentoEmTexto(Pag.tPag),
+                       "Forma de Pagamento");
+    Gerador.GravaCampo(ctTexto, "YA02a", "xPag", 2, 60, 0, Pag.xPag,
+                       "Descrição da forma de Pagamento");
+    Gerador.GravaCampo(ctDecimal2, "YA03", "vPag", 1, 15, 1, Pag.vPag, "Valor do Pagamento");
+    if (Pag.tpIntegra != igVazio) {
+      Gerador.GravaGrupo("card", "YA04");
+      Gerador.GravaCampo(ctTexto, "YA04a", "tpIntegra", 1, 1, 1,
+                         ConverteTpIntegraEmTexto(Pag.tpIntegra),
+                         "Tipo de Integração para pagamento");
+      Gerador.GravaCampo(ctTexto, "YA05", "CNPJ", 14, 14, 0, Pag.CNPJ, "CNPJ(MF)");
+      Gerador.GravaCampo(ctTexto, "YA06", "tBand", 2, 2, 0, ConverteBandeiraCartaoEmTexto(Pag.tBand),
+                         "Bandeira da Operadora de Cartão");
+      Gerador.GravaCampo(ctTexto, "YA07", "cAut", 1, 20, 0, Pag.cAut, "Número da Autorização");
+      Gerador.GravaGrupo("/card");
+    }
+    Gerador.GravaGrupo(Versao400 ? "/detPag" : "/pag");
+  }
+  if (Versao400) {
+    Gerador.GravaCampo(ctDecimal2, "YA09", "vTroco", 1, 15, 0, Lista.vTroco, "Valor do Pagamento");
+    Gerador.GravaGrupo("/pag");
+  }
+  if (Lista.Quantidade() > 100)
+    Gerador.RegistraAlerta("YA01", "pag", "",
+                           "Número de ocorrências maior que o máximo permitido - Máximo 100");
+}
+
+// Intermediary, additional information, export, purchase, sugar cane and
+// technical responsible.
+
+void TNFeW::GravaInfIntermed() {
+  const TinfIntermed& I = NFe.infIntermed;
+  if (I.CNPJ.empty() && I.idCadIntTran.empty()) return;
+  Gerador.GravaGrupo("infIntermed", "YB01");
+  Gerador.GravaCampo(ctTexto, "YB02", "CNPJ", 14, 14, 1, I.CNPJ,
+                     "CNPJ do Intermediador da Transação");
+  Gerador.GravaCampo(ctTexto, "YB03", "idCadIntTran", 2, 60, 1, I.idCadIntTran,
+                     "Nome do usuário ou identificação do perfil do vendedor no site do "
+                     "intermediador");
+  Gerador.GravaGrupo("/infIntermed");
+}
+
+void TNFeW::GravaInfAdic() {
+  const TInfAdic& I = NFe.infAdic;
+  if (Vazio(I.infAdFisco) && Vazio(I.infCpl) && I.obsCont.Quantidade() == 0 &&
+      I.obsFisco.Quantidade() == 0 && I.procRef.Quantidade() == 0)
+    return;
+  Gerador.GravaGrupo("infAdic", "Z01");
+  Gerador.GravaCampo(ctTexto, "Z02", "infAdFisco", 1, 2000, 0, I.infAdFisco,
+                     "Informações adicionais de interesse do Fisco");
+  Gerador.GravaCampo(ctTexto, "Z03", "infCpl", 1, 5000, 0, I.infCpl,
+                     "Informações complementares de interesse do contribuinte");
+  GravaObsCont();
+  GravaObsFisco();
+  GravaProcRef();
+  Gerador.GravaGrupo("/infAdic");
+}
+
+void TNFeW::GravaObsCont() {
+  const TobsContCollection& Lista = NFe.infAdic.obsCont;
+  if (Lista.Quantidade() > 10)
+    Gerador.RegistraAlerta("Z04", "obsCont", "Observações de interesse do contribuite",
+                           "Número de ocorrências maior que o máximo permitido - Máximo 10");
+  for (size_t I = 0; I < Lista.Quantidade(); ++I)
+    GravaObservacao("obsCont", Lista.PegaItem(I), "Z04", "ZO5", "Z06", false);
+}
+
+void TNFeW::GravaObsFisco() {
+  const TobsFiscoCollection& Lista = NFe.infAdic.obsFisco;
+  if (Lista.Quantidade() > 10)
+    Gerador.RegistraAlerta("Z07", "obsFisco", "Observações de interesse do fisco",
+                           "Número de ocorrências maior que o máximo permitido - Máximo 10");
+  for (size_t I = 0; I < Lista.Quantidade(); ++I)
+    GravaObservacao("obsFisco", Lista.PegaItem(I), "Z07", "ZO8", "Z09", true);
+}
+
+void TNFeW::GravaProcRef() {
+  const TprocRefCollection& Lista = NFe.infAdic.procRef;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TprocRefCollectionItem& Proc = Lista.PegaItem(I);
+    Gerador.GravaGrupo("procRef", "Z10");
+    Gerador.GravaCampo(ctTexto, "Z11", "nProc", 1, 60, 1, Proc.nProc,
+                       "Identificador do processo ou ato concessório");
+    Gerador.GravaCampo(ctTexto, "Z12", "indProc", 1, 1, 1, ConverteIndProcEmTexto(Proc.indProc),
+                       "Indicador da origem do processo");
+    if (Proc.indProc == opSefaz)
+      Gerador.GravaCampo(ctTexto, "Z13", "tpAto", 2, 2, 0,
+                         ConverteTipoAtoConcessorioEmTexto(Proc.tpAto), "Tipo do Ato Concessório");
+    Gerador.GravaGrupo("/procRef");
+  }
+  if (Lista.Quantidade() > 100)
+    Gerador.RegistraAlerta("Z10", "procRef", "",
+                           "Número de ocorrências maior que o máximo permitido - Máximo 100");
+}
+
+void TNFeW::GravaExporta() {
+  const TExporta& E = NFe.exporta;
+  constexpr std::string_view DescricaoUf = "Sigla da UF onde ocorrerá o embarque dos produtos";
+  constexpr std::string_view DescricaoLocal = "Local onde ocorrerá o embarque dos produtos";
+  const bool Antigo = NFe.infNFe.VersaoEfetiva() < 3.10;
+  const std::string& Uf = Antigo ? E.UFEmbarq : E.UFSaidaPais;
+  const std::string& Local = Antigo ? E.xLocEmbarq : E.xLocExporta;
+  const std::string_view TagUf = Antigo ? "UFEmbarq" : "UFSaidaPais";
+  if (Vazio(Uf) && Vazio(Local)) return;
+  Gerador.GravaGrupo("exporta", "ZA01");
+  Gerador.GravaCampo(ctTexto, "ZA02", TagUf, 2, 2, 1, Uf, DescricaoUf);
+  if (!VerificaSiglaUf(Uf)) Gerador.RegistraAlerta("ZA02", TagUf, DescricaoUf, ConteudoInvalido);
+  Gerador.GravaCampo(ctTexto, "ZA03", Antigo ? "xLocEmbarq" : "xLocExporta", 1, 60, 1, Local,
+                     DescricaoLocal);
+  if (!Antigo)
+    Gerador.GravaCampo(ctTexto, "ZA04", "xLocDespacho", 1, 60, 0, E.xLocDespacho,
+                       "Local de Despacho");
+  Gerador.GravaGrupo("/exporta");
+}
+
+void TNFeW::GravaCompra() {
+  const TCompra& C = NFe.compra;
+  if (Vazio(C.xNEmp) && Vazio(C.xPed) && Vazio(C.xCont)) return;
+  Gerador.GravaGrupo("compra", "ZB01");
+  Gerador.GravaCampo(ctTexto, "ZB02", "xNEmp", 1, 22, 0, C.xNEmp, "Nota de Empenho");
+  Gerador.GravaCampo(ctTexto, "ZB03", "xPed", 1, 60, 0, C.xPed, "Pedido");
+  Gerador.GravaCampo(ctTexto, "ZB04", "xCont", 1, 60, 0, C.xCont, "Contrato");
+  Gerador.GravaGrupo("/compra");
+}
+
+void TNFeW::GravaCana() {
+  const TCana& C = NFe.cana;
+  if (Vazio(C.safra) && Vazio(C.ref) && C.forDia.Quantidade() == 0 && C.deduc.Quantidade() == 0)
+    return;
+  Gerador.GravaGrupo("cana", "ZC01");
+  Gerador.GravaCampo(ctTexto, "ZC02", "safra", 4, 9, 0, C.safra, "Identificação da safra");
+  Gerador.GravaCampo(ctTexto, "ZC03", "ref", 4, 9, 0, C.ref, "Mês e ano de referência");
+  GravaForDia();
+  Gerador.GravaCampo(ctDecimal10, "ZC07", "qTotMes", 1, 21, 1, C.qTotMes,
+                     "Quantidade Total do Mês");
+  Gerador.GravaCampo(ctDecimal10, "ZC08", "qTotAnt", 1, 21, 1, C.qTotAnt,
+                     "Quantidade Total Anterior");
+  Gerador.GravaCampo(ctDecimal10, "ZC09", "qTotGer", 1, 21, 1, C.qTotGer,
+                     "Quantidade Total Geral");
+  GravaDeduc();
+  Gerador.GravaCampo(ctDecimal2, "ZC13", "vFor", 1, 15, 1, C.vFor, "Valor dos Fornecimentos");
+  Gerador.GravaCampo(ctDecimal2, "ZC14", "vTotDed", 1, 15, 1, C.vTotDed,
+                     "Valor Total da Dedução");
+  Gerador.GravaCampo(ctDecimal2, "ZC15", "vLiqFor", 1, 15, 1, C.vLiqFor,
+                     "Valor Líquido dos Fornecimentos");
+  Gerador.GravaGrupo("/cana");
+}
+
+void TNFeW::GravaForDia() {
+  const TForDiaCollection& Lista = NFe.cana.forDia;
+  if (Lista.Quantidade() >= 32)
+    Gerador.RegistraAlerta("ZC04", "forDia", "Grupo de Fornecimento diário de cana",
+                           "Número de ocorrências maior que o máximo permitido - Máximo 31");
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TForDiaCollectionItem& Dia = Lista.PegaItem(I);
+    Gerador.GravaGrupo("forDia dia=\"" + std::to_string(Dia.dia) + "\"", "ZC04");
+    // The quantity's text keeps its ten decimals exact.
+    Gerador.GravaCampo(ctDecimal10, "ZC06", "qtde", 11, 21, 1, Dia.qtde.ParaTexto(),
+                       "Quantidade");
+    Gerador.GravaGrupo("/forDia");
+  }
+}
+
+void TNFeW::GravaDeduc() {
+  const TDeducCollection& Lista = NFe.cana.deduc;
+  if (Lista.Quantidade() > 10)
+    Gerador.RegistraAlerta("ZC10", "deduc", "Grupo de Deduções – Taxas e Contribuições",
+                           "Número de ocorrências maior que o máximo permitido - Máximo 10");
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+    const TDeducCollectionItem& Deduc = Lista.PegaItem(I);
+    Gerador.GravaGrupo("deduc", "ZC10");
+    Gerador.GravaCampo(ctTexto, "ZC11", "xDed", 1, 60, 1, Deduc.xDed, "Descrição da Dedução");
+    Gerador.GravaCampo(ctDecimal2, "ZC12", "vDed", 1, 15, 1, Deduc.vDed, "Valor da Dedução");
+    Gerador.GravaGrupo("/deduc");
+  }
+}
+
+void TNFeW::GravaInfRespTec() {
+  const TinfRespTec& R = NFe.infRespTec;
+  if (R.CNPJ.empty()) return;
+  Gerador.GravaGrupo("infRespTec", "#081");
+  Gerador.GravaCnpj("#82", R.CNPJ, 1058, true);
+  Gerador.GravaCampo(ctTexto, "#083", "xContato", 2, 60, 1, R.xContato, "Nome do Contato");
+  Gerador.GravaCampo(ctTexto, "#084", "email", 6, 60, 1, R.email, "Endereço de Email");
+  Gerador.GravaCampo(ctTexto, "#085", "fone", 7, 12, 1, R.fone, "Telefone");
+  if (IdCSRT != 0 && !CSRT.empty()) {
+    Gerador.GravaCampo(ctInteiro, "#086", "idCSRT", 2, 2, 1, IdCSRT,
+                       "Identificador CSRT - Código de Segurança do Responsável Técnico");
+    Gerador.GravaCampo(ctTexto, "#087", "hashCSRT", 28, 28, 1,
+                       CalculaHashCsrt(CSRT, FChaveAcesso),
+                       "Hash do CSRT - Código de Segurança do Responsável Técnico");
+  }
+  Gerador.GravaGrupo("/infRespTec");
 }

@@ -12,6 +12,11 @@
 
 class TNFe;
 struct TLocal;
+struct TICMS;
+struct TobsItem;
+struct TVeiculo;
+struct TNomesContribuicao;
+struct TValoresContribuicao;
 
 // False only for a code of exactly six characters other than "ISENTO".
 bool ValidaCodigoAnvisa(const std::string& Codigo);
@@ -24,6 +29,15 @@ public:
   // whose cache file lies in PathArquivoMunicipios.
   bool NormatizarMunicipios = false;
   std::string PathArquivoMunicipios;
+  // From layout 4.00 the invoice values of "fat" are always written.
+  bool CamposFatObrigatorios = true;
+  // Retained-ICMS tags written even when zero (rejection 938), and the
+  // effective-ICMS tags of a consumer sale (rejection 906).
+  TForcarGeracaoTag ForcarGerarTagRejeicao938 = fgtNunca;
+  TForcarGeracaoTag ForcarGerarTagRejeicao906 = fgtNunca;
+
+  // The IPI group of an item whose IPI is not taxed is always written.
+  bool GerarTagIPIparaNaoTributado() const { return true; }
 };
 
 class TNFeW {
@@ -33,6 +47,10 @@ public:
   TGerador Gerador;
   TGeradorOpcoesNFe Opcoes;
   TNFe& NFe;
+  // The technical responsible's security code: only its identifier and a
+  // digest with the access key go into the document.
+  int32_t IdCSRT = 0;
+  std::string CSRT;
 
   // The XML into Gerador.ArquivoFormatoXML, rebuilding the access key, the
   // Id and ide's cNF and cDV in the model; true when no alert was raised.
@@ -73,6 +91,48 @@ public:
   void GravaICMSComb(size_t Item);
   void GravaICMSInter(size_t Item);
   void GravaICMSCons(size_t Item);
+  void GravaICMS(size_t Item);
+  void GravaIPI(size_t Item);
+  void GravaII(size_t Item);
+  void GravaPIS(size_t Item);
+  void GravaPISST(size_t Item);
+  void GravaCOFINS(size_t Item);
+  void GravaCOFINSST(size_t Item);
+  void GravaISSQN(size_t Item);
+  void GravaICMSUFDest(size_t Item);
+  void GravaImpostoDevol(size_t Item);
+  void GravaObsItem(size_t Item);
+  void GravaTotal();
+  void GravaICMSTot();
+  void GravaISSQNtot();
+  void GravaRetTrib();
+  void GravaTransp();
+  void GravaTransporta();
+  void GravaRetTransp();
+  void GravaVeicTransp();
+  void GravaReboque();
+  void GravaVol();
+  void GravaLacres(size_t Volume);
+  void GravaCobr();
+  void GravaFat();
+  void GravaDup();
+  void GravaPag();
+  void GravaInfIntermed();
+  void GravaInfAdic();
+  void GravaObsCont();
+  void GravaObsFisco();
+  void GravaProcRef();
+  void GravaExporta();
+  void GravaCompra();
+  void GravaCana();
+  void GravaForDia();
+  void GravaDeduc();
+  void GravaInfRespTec();
+
+  // The suffix of the regular ICMS group of a CST ("00", "Part", "ST", ...).
+  std::string SufixoGrupoIcms(TdfCSTICMS CST) const;
+  bool ForcaTagRejeicao938() const;
+  bool ForcaTagRejeicao906() const;
 
   // Outside Brazil (country other than 1058) every address is "EXTERIOR".
   TMunicipioUf AjustaMunicipioUf(int32_t cMun, const std::string& xMun,
@@ -89,6 +149,28 @@ private:
                          std::string_view Tag);
   void GravaLocal(std::string_view Grupo, char Letra, const TLocal& Local,
                   const TMunicipioUf& Ajustado);
+  // ICMS fields by tag, from the group's dictionary; Id and Descricao, when
+  // given, replace those of the dictionary.
+  void CampoIcms(const TICMS& Icms, std::string_view Tag, int16_t Ocorrencia = 1,
+                 std::string_view Id = "", std::string_view Descricao = "");
+  void GravaIcmsNormal(const TICMS& Icms);
+  void GravaIcmsSimples(const TICMS& Icms);
+  void GravaIcmsMonofasico(const TICMS& Icms);
+  void BlocoIcmsST(const TICMS& Icms, bool MargemCurta = false);
+  void BlocoIcmsFCP(const TICMS& Icms, int16_t Ocorrencia = 1, bool IdsST = false);
+  void BlocoIcmsFCPST(const TICMS& Icms, int16_t Ocorrencia = 1);
+  void BlocoIcmsDeson(const TICMS& Icms);
+  void BlocoIcmsSTDeson(const TICMS& Icms);
+  void BlocoIcmsRetido(const TICMS& Icms, std::string_view IdPST);
+  void BlocoIcmsFCPSTRet(const TICMS& Icms, int16_t Ocorrencia, bool IdsRepasse);
+  void BlocoIcmsEfet(const TICMS& Icms);
+  void GravaTaxa(std::string_view Id, std::string_view Tag, const TValorXml& Valor,
+                 std::string_view Descricao, int16_t Ocorrencia = 1);
+  void GravaContribuicao(const TNomesContribuicao& Nomes, const TValoresContribuicao& Valores);
+  void GravaContribuicaoST(const TNomesContribuicao& Nomes, const TValoresContribuicao& Valores);
+  void GravaVeiculo(std::string_view Grupo, const TVeiculo& Veiculo, int IdGrupo);
+  void GravaObservacao(std::string_view Grupo, const TobsItem& Obs, std::string_view IdGrupo,
+                       std::string_view IdCampo, std::string_view IdTexto, bool Aparar);
 
   bool FLayout310 = false;
   std::string FChaveAcesso;

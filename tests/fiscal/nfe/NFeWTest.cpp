@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NFe.h"
 
 namespace {
@@ -101,7 +102,14 @@ TEST(NFeW, VendaEntreEmpresasGrupoAGrupo) {
   EXPECT_TRUE(Xml.starts_with(
       "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" "
       "Id=\"NFe35240311222333000181550010000012341123456781\"><ide>"));
-  EXPECT_TRUE(Xml.ends_with("</dest></infNFe></NFe>"));
+  EXPECT_TRUE(Xml.ends_with(
+      "</dest><total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vICMSDeson>0.00</vICMSDeson>"
+      "<vFCP>0.00</vFCP><vBCST>0.00</vBCST><vST>0.00</vST><vFCPST>0.00</vFCPST>"
+      "<vFCPSTRet>0.00</vFCPSTRet><vProd>0.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg>"
+      "<vDesc>0.00</vDesc><vII>0.00</vII><vIPI>0.00</vIPI><vIPIDevol>0.00</vIPIDevol>"
+      "<vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS><vOutro>0.00</vOutro><vNF>0.00</vNF></ICMSTot>"
+      "</total><transp><modFrete>0</modFrete></transp><pag></pag></infNFe></NFe>"))
+      << Xml;
   EXPECT_EQ(Grupo(Xml, "ide"),
             "<ide><cUF>35</cUF><cNF>12345678</cNF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod>"
             "<serie>1</serie><nNF>1234</nNF><dhEmi>2024-03-15T10:30:00-03:00</dhEmi><tpNF>1</tpNF>"
@@ -479,7 +487,12 @@ TEST(NFeW, ItemComImportacaoExportacaoERastro) {
             "<cExportador>EXP1</cExportador><adi><nAdicao>1</nAdicao><nSeqAdic>1</nSeqAdic>"
             "<cFabricante>FABRICA</cFabricante></adi></DI><detExport><nDraw>12345678901</nDraw>"
             "</detExport><rastro><nLote>L1</nLote><qLote>10.000</qLote><dFab>2024-01-10</dFab>"
-            "<dVal>2026-01-10</dVal></rastro></prod><imposto><vTotTrib>3.10</vTotTrib></imposto>"
+            "<dVal>2026-01-10</dVal></rastro></prod><imposto><vTotTrib>3.10</vTotTrib><ICMS>"
+            "<ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+            "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST>"
+            "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS>"
+            "<COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+            "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS></imposto>"
             "<infAdProd>LOTE 7</infAdProd></det>");
   EXPECT_EQ(Prod.cEAN, "SEM GTIN");
   EXPECT_EQ(Prod.cEANTrib, "SEM GTIN");
@@ -695,6 +708,599 @@ TEST(NFeW, EmissaoAvulsa) {
   EXPECT_TRUE(std::any_of(Alertas.begin(), Alertas.end(), [](const std::string& A) {
     return A.find("D07/UF") != std::string::npos;
   })) << ::testing::PrintToString(Alertas);
+}
+
+namespace {
+
+// The text of the item's ICMS group, up to its PIS group.
+std::string GrupoIcms(const std::string& Xml) {
+  const size_t Inicio = Xml.find("<ICMS>");
+  const size_t Fim = Xml.find("<PIS>", Inicio);
+  if (Inicio == std::string::npos || Fim == std::string::npos) return {};
+  return Xml.substr(Inicio, Fim - Inicio);
+}
+
+Currency D(const char* Texto) { return Currency::DeTexto(Texto); }
+
+}  // namespace
+
+TEST(NFeW, GruposDeIcms) {
+  const struct {
+    const char* Caso;
+    void (*Ajusta)(TNFe&, TICMS&, TNFeW&);
+    const char* Icms;
+  } Casos[] = {
+      {"partilha 10 com redução de duas casas",
+       [](TNFe&, TICMS& I, TNFeW&) {
+         I.CST = ciPart10;
+         I.pRedBC = D("5");
+         I.UFST = "RJ";
+       },
+       "<ICMS><ICMSPart><orig>0</orig><CST>10</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pRedBC>5.00</pRedBC><pICMS>0.0000</pICMS><vICMS>0.00</vICMS><modBCST>0</modBCST>"
+       "<vBCST>0.00</vBCST><pICMSST>0.0000</pICMSST><vICMSST>0.00</vICMSST>"
+       "<pBCOp>0.0000</pBCOp><UFST>RJ</UFST></ICMSPart></ICMS>"},
+      {"partilha 90",
+       [](TNFe&, TICMS& I, TNFeW&) { I.CST = ciPart90; },
+       "<ICMS><ICMSPart><orig>0</orig><CST>90</CST></ICMSPart></ICMS>"},
+      {"repasse 60 no leiaute 3.10",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.infNFe.versao = 3.10;
+         I.CST = ciRep60;
+       },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>0.00</vBCSTRet>"
+       "<vICMSSTRet>0.00</vICMSSTRet><vBCSTDest>0.00</vBCSTDest>"
+       "<vICMSSTDest>0.00</vICMSSTDest></ICMS60></ICMS>"},
+      {"repasse 60 no leiaute 4.00",
+       [](TNFe&, TICMS& I, TNFeW&) { I.CST = ciRep60; },
+       "<ICMS><ICMSST><orig>0</orig><CST>60</CST><vBCSTRet>0.00</vBCSTRet>"
+       "<vICMSSTRet>0.00</vICMSSTRet><vBCSTDest>0.00</vBCSTDest>"
+       "<vICMSSTDest>0.00</vICMSSTDest></ICMSST></ICMS>"},
+      {"00 com percentual de FCP",
+       [](TNFe&, TICMS& I, TNFeW&) { I.pFCP = D("2"); },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS><pFCP>2.0000</pFCP>"
+       "<vFCP>0.00</vFCP></ICMS00></ICMS>"},
+      {"10 com valor de FCP ST",
+       [](TNFe&, TICMS& I, TNFeW&) {
+         I.CST = ci10;
+         I.vFCPST = D("1.5");
+       },
+       "<ICMS><ICMS10><orig>0</orig><CST>10</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS><modBCST>0</modBCST><vBCST>0.00</vBCST>"
+       "<pICMSST>0.0000</pICMSST><vICMSST>0.00</vICMSST><vBCFCPST>0.00</vBCFCPST>"
+       "<pFCPST>0.0000</pFCPST><vFCPST>1.50</vFCPST></ICMS10></ICMS>"},
+      {"60 zerado",
+       [](TNFe&, TICMS& I, TNFeW&) { I.CST = ci60; },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST></ICMS60></ICMS>"},
+      {"60 forçado na produção",
+       [](TNFe&, TICMS& I, TNFeW& W) {
+         I.CST = ci60;
+         W.Opcoes.ForcarGerarTagRejeicao938 = fgtSomenteProducao;
+       },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST><vBCSTRet>0.00</vBCSTRet><pST>0.0000</pST>"
+       "<vICMSSubstituto>0.00</vICMSSubstituto><vICMSSTRet>0.00</vICMSSTRet></ICMS60></ICMS>"},
+      {"60 forçado só em homologação",
+       [](TNFe&, TICMS& I, TNFeW& W) {
+         I.CST = ci60;
+         W.Opcoes.ForcarGerarTagRejeicao938 = fgtSomenteHomologacao;
+       },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST></ICMS60></ICMS>"},
+      {"60 a consumidor com efetivo forçado",
+       [](TNFe& N, TICMS& I, TNFeW& W) {
+         I.CST = ci60;
+         N.ide.indFinal = cfConsumidorFinal;
+         W.Opcoes.ForcarGerarTagRejeicao906 = fgtSempre;
+       },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST><pRedBCEfet>0.0000</pRedBCEfet>"
+       "<vBCEfet>0.00</vBCEfet><pICMSEfet>0.0000</pICMSEfet>"
+       "<vICMSEfet>0.00</vICMSEfet></ICMS60></ICMS>"},
+      {"60 sem consumidor final com efetivo forçado",
+       [](TNFe&, TICMS& I, TNFeW& W) {
+         I.CST = ci60;
+         W.Opcoes.ForcarGerarTagRejeicao906 = fgtSempre;
+       },
+       "<ICMS><ICMS60><orig>0</orig><CST>60</CST></ICMS60></ICMS>"},
+      {"40 no leiaute 2.00",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.infNFe.versao = 2.00;
+         I.CST = ci40;
+       },
+       "<ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS>"},
+      {"40 desonerado",
+       [](TNFe&, TICMS& I, TNFeW&) {
+         I.CST = ci40;
+         I.vICMSDeson = D("10");
+         I.motDesICMS = dz9;
+       },
+       "<ICMS><ICMS40><orig>0</orig><CST>40</CST><vICMSDeson>10.00</vICMSDeson>"
+       "<motDesICMS>9</motDesICMS></ICMS40></ICMS>"},
+      {"51 sem modalidade",
+       [](TNFe&, TICMS& I, TNFeW&) {
+         I.CST = ci51;
+         I.modBC = bcVazio;
+       },
+       "<ICMS><ICMS51><orig>0</orig><CST>51</CST><pRedBC>0.0000</pRedBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMSOp>0.00</vICMSOp><pDif>0.0000</pDif>"
+       "<vICMSDif>0.00</vICMSDif><vICMS>0.00</vICMS></ICMS51></ICMS>"},
+      {"70 desonerado no leiaute 3.00",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.infNFe.versao = 3.00;
+         I.CST = ci70;
+         I.vICMSDeson = D("1");
+       },
+       "<ICMS><ICMS70><orig>0</orig><CST>70</CST><modBC>0</modBC><pRedBC>0.00</pRedBC>"
+       "<vBC>0.00</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS><modBCST>0</modBCST>"
+       "<vBCST>0.00</vBCST><pICMSST>0.00</pICMSST><vICMSST>0.00</vICMSST>"
+       "<vICMSDeson>1.00</vICMSDeson><motDesICMS>1</motDesICMS></ICMS70></ICMS>"},
+      {"20 desonerado no leiaute 3.00",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.infNFe.versao = 3.00;
+         I.CST = ci20;
+         I.vICMSDeson = D("1");
+       },
+       "<ICMS><ICMS20><orig>0</orig><CST>20</CST><modBC>0</modBC><pRedBC>0.00</pRedBC>"
+       "<vBC>0.00</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS></ICMS20></ICMS>"},
+      {"alíquota no leiaute 2.00",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.infNFe.versao = 2.00;
+         I.pICMS = D("18");
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>18.00</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS>"},
+      {"Simples 900 zerado",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.emit.CRT = rtSimplesNacional;
+         I.CSOSN = cs900;
+       },
+       "<ICMS><ICMSSN900><orig>0</orig><CSOSN>900</CSOSN></ICMSSN900></ICMS>"},
+      {"Simples com monofásico 61",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.emit.CRT = rtSimplesNacional;
+         I.CST = ci61;
+         I.CSOSN = cs102;
+       },
+       "<ICMS><ICMS61><orig>0</orig><CST>61</CST><adRemICMSRet>0.0000</adRemICMSRet>"
+       "<vICMSMonoRet>0.00</vICMSMonoRet></ICMS61></ICMS>"},
+      {"excesso de sublimite segue o CST",
+       [](TNFe& N, TICMS& I, TNFeW&) {
+         N.emit.CRT = rtSimplesExcessoSublimite;
+         I.CSOSN = cs102;
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS>"},
+      {"45 num grupo sem sufixo",
+       [](TNFe&, TICMS& I, TNFeW&) { I.CST = ci45; },
+       "<ICMS><ICMS><orig>0</orig><CST>45</CST></ICMS></ICMS>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    PreencheNota(Nota);
+    AcrescentaItem(Nota);
+    TNFeW Escritor(Nota);
+    C.Ajusta(Nota, Nota.det.PegaItem(0).imposto.ICMS, Escritor);
+    Escritor.GeraXml();
+    EXPECT_EQ(GrupoIcms(Escritor.Gerador.ArquivoFormatoXML), C.Icms);
+  }
+}
+
+namespace {
+
+// The tax groups of the first item, after vTotTrib.
+std::string GruposDeImposto(const std::string& Xml) {
+  const size_t Inicio = Xml.find("</vTotTrib>");
+  const size_t Fim = Xml.find("</imposto>", Inicio);
+  if (Inicio == std::string::npos || Fim == std::string::npos) return {};
+  return Xml.substr(Inicio + 11, Fim - Inicio - 11);
+}
+
+bool TemAlerta(const std::vector<std::string>& Alertas, const std::string& Trecho) {
+  return std::any_of(Alertas.begin(), Alertas.end(),
+                     [&](const std::string& A) { return A.find(Trecho) != std::string::npos; });
+}
+
+}  // namespace
+
+TEST(NFeW, ImpostosAlemDoIcms) {
+  const struct {
+    const char* Caso;
+    void (*Ajusta)(TNFe&, TDetCollectionItem&);
+    const char* Impostos;
+    const char* Alerta;  // empty: none expected
+  } Casos[] = {
+      {"NFC-e com PIS 01 zerado e COFINS 07",
+       [](TNFe& N, TDetCollectionItem& Det) {
+         N.ide.mod = 65;
+         Det.imposto.IPI.vIPI = D("1");
+         Det.imposto.COFINS.CST = cof07;
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><COFINS><COFINSNT>"
+       "<CST>07</CST></COFINSNT></COFINS>", ""},
+      {"IPI 00 intocado",
+       [](TNFe&, TDetCollectionItem&) {},
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS>"
+       "<COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+       "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", ""},
+      {"IPI 53 não tributado",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.IPI.CST = ipi53;
+         Det.imposto.IPI.CNPJProd = "11444777000161";
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><IPI>"
+       "<CNPJProd>11444777000161</CNPJProd><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>"
+       "<PIS><PISAliq><CST>01</CST><vBC>0.00</vBC><pPIS>0.0000</pPIS>"
+       "<vPIS>0.00</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>0.00</vBC>"
+       "<pCOFINS>0.0000</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", ""},
+      {"IPI por alíquota e por unidade",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.IPI = {.CST = ipi50, .vBC = D("100"), .qUnid = D("3"), .vUnid = D("1.5"),
+                          .pIPI = D("10"), .vIPI = D("4.5")};
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><IPI><cEnq>999</cEnq><IPITrib>"
+       "<CST>50</CST><qUnid>3.0000</qUnid><vUnid>1.5000</vUnid>"
+       "<vIPI>4.50</vIPI></IPITrib></IPI><PIS><PISAliq><CST>01</CST><vBC>0.00</vBC>"
+       "<pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>",
+       "O07/IPITrib"},
+      {"importação sem valores de II",
+       [](TNFe&, TDetCollectionItem& Det) { Det.prod.CFOP = "3102"; },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><II><vBC>0.00</vBC>"
+       "<vDespAdu>0.00</vDespAdu><vII>0.00</vII><vIOF>0.00</vIOF></II><PIS><PISAliq>"
+       "<CST>01</CST><vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS>"
+       "<COFINS><COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+       "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", ""},
+      {"PIS ST por alíquota e por quantidade",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.PISST = {.vBC = D("100"), .pPIS = D("1.65"), .qBCProd = D("10"),
+                            .vAliqProd = D("0.5"), .vPIS = D("1.65"),
+                            .indSomaPISST = spCompoe};
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><PISST>"
+       "<vBC>100.00</vBC><pPIS>1.6500</pPIS><vPIS>1.65</vPIS>"
+       "<indSomaPISST>1</indSomaPISST></PISST><PISST><qBCProd>10.0000</qBCProd>"
+       "<vAliqProd>0.5000</vAliqProd><vPIS>1.65</vPIS><indSomaPISST>1</indSomaPISST></PISST>"
+       "<COFINS><COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+       "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", "R01/PISST"},
+      {"COFINS outras por quantidade",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.COFINS = {.CST = cof99, .vBC = D("10"), .vCOFINS = D("5"),
+                               .qBCProd = D("10"), .vAliqProd = D("0.5")};
+       },
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>0</modBC><vBC>0.00</vBC>"
+       "<pICMS>0.0000</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS>"
+       "<COFINSOutr><CST>99</CST><qBCProd>10.0000</qBCProd><vAliqProd>0.5000</vAliqProd>"
+       "<vCOFINS>5.00</vCOFINS></COFINSOutr></COFINS>", "S05/COFINSOutr"},
+      {"serviço no leiaute 2.00",
+       [](TNFe& N, TDetCollectionItem& Det) {
+         N.infNFe.versao = 2.00;
+         Det.imposto.ISSQN = {.vBC = D("100"), .vAliq = D("5"), .vISSQN = D("5"),
+                            .cMunFG = 3550308, .cListServ = "1401", .cSitTrib = stNormal};
+       },
+       "<ISSQN><vBC>100.00</vBC><vAliq>5.00</vAliq><vISSQN>5.00</vISSQN>"
+       "<cMunFG>3550308</cMunFG><cListServ>1401</cListServ><cSitTrib>N</cSitTrib></ISSQN><PIS>"
+       "<PISAliq><CST>01</CST><vBC>0.00</vBC><pPIS>0.00</pPIS>"
+       "<vPIS>0.00</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>0.00</vBC>"
+       "<pCOFINS>0.00</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", ""},
+      {"serviço no leiaute 4.00",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.ISSQN = {.vBC = D("100"), .vAliq = D("5"), .vISSQN = D("5"),
+                            .cMunFG = 3550309, .cListServ = "14.01", .vISSRet = D("1"),
+                            .indISS = isExigivel, .indIncentivo = icNao};
+       },
+       "<ISSQN><vBC>100.00</vBC><vAliq>5.0000</vAliq><vISSQN>5.00</vISSQN>"
+       "<cMunFG>3550309</cMunFG><cListServ>14.01</cListServ><vISSRet>1.00</vISSRet>"
+       "<indISS>1</indISS><indIncentivo>2</indIncentivo></ISSQN><PIS><PISAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS>"
+       "<COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+       "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS>", "U05/cMunFG"},
+      {"partilha para o destino",
+       [](TNFe&, TDetCollectionItem& Det) {
+         Det.imposto.ICMS.CST = ci41;
+         Det.imposto.ICMSUFDest = {.vBCUFDest = D("100"), .pICMSUFDest = D("18"),
+                                 .pICMSInter = D("12"), .pICMSInterPart = D("100"),
+                                 .vICMSUFDest = D("6")};
+       },
+       "<ICMS><ICMS40><orig>0</orig><CST>41</CST></ICMS40></ICMS><PIS><PISAliq><CST>01</CST>"
+       "<vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS><COFINS>"
+       "<COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.0000</pCOFINS>"
+       "<vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS><ICMSUFDest><vBCUFDest>100.00</vBCUFDest>"
+       "<vBCFCPUFDest>0.00</vBCFCPUFDest><pFCPUFDest>0.0000</pFCPUFDest>"
+       "<pICMSUFDest>18.0000</pICMSUFDest><pICMSInter>12.00</pICMSInter>"
+       "<pICMSInterPart>100.0000</pICMSInterPart><vFCPUFDest>0.00</vFCPUFDest>"
+       "<vICMSUFDest>6.00</vICMSUFDest><vICMSUFRemet>0.00</vICMSUFRemet></ICMSUFDest>", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    PreencheNota(Nota);
+    AcrescentaItem(Nota);
+    C.Ajusta(Nota, Nota.det.PegaItem(0));
+    std::vector<std::string> Alertas;
+    EXPECT_EQ(GruposDeImposto(Escreve(Nota, &Alertas)), C.Impostos);
+    EXPECT_EQ(TemAlerta(Alertas, C.Alerta), *C.Alerta != 0) << ::testing::PrintToString(Alertas);
+  }
+}
+
+namespace {
+
+// From the first Inicio to the end of the last Fim; empty without either.
+std::string Trecho(const std::string& Xml, const std::string& Inicio, const std::string& Fim) {
+  const size_t A = Xml.find(Inicio);
+  const size_t B = Xml.rfind(Fim);
+  if (A == std::string::npos || B == std::string::npos || B < A) return {};
+  return Xml.substr(A, B + Fim.size() - A);
+}
+
+}  // namespace
+
+TEST(NFeW, TotaisTransporteCobrancaEPagamento) {
+  const struct {
+    const char* Caso;
+    void (*Ajusta)(TNFe&, TNFeW&);
+    const char* Inicio;
+    const char* Fim;
+    const char* Esperado;
+    const char* Alerta;  // empty: none expected
+  } Casos[] = {
+      {"totais no leiaute 2.00",
+       [](TNFe& N, TNFeW&) {
+         N.infNFe.versao = 2.00;
+         N.total.ICMSTot.vFCP = D("1");
+         N.total.ICMSTot.vNF = D("12.5");
+       },
+       "<total>", "</total>",
+       "<total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vBCST>0.00</vBCST><vST>0.00</vST>"
+       "<vProd>0.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc>"
+       "<vII>0.00</vII><vIPI>0.00</vIPI><vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS>"
+       "<vOutro>0.00</vOutro><vNF>12.50</vNF></ICMSTot></total>", ""},
+      {"totais no leiaute 3.10",
+       [](TNFe& N, TNFeW&) {
+         N.infNFe.versao = 3.10;
+         N.total.ICMSTot.vICMSUFDest = D("3");
+         N.total.ICMSTot.vTotTrib = D("2");
+       },
+       "<total>", "</total>",
+       "<total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vICMSDeson>0.00</vICMSDeson>"
+       "<vICMSUFDest>3.00</vICMSUFDest><vBCST>0.00</vBCST><vST>0.00</vST><vProd>0.00</vProd>"
+       "<vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc><vII>0.00</vII>"
+       "<vIPI>0.00</vIPI><vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS><vOutro>0.00</vOutro>"
+       "<vNF>0.00</vNF><vTotTrib>2.00</vTotTrib></ICMSTot></total>", ""},
+      {"serviços só com dedução",
+       [](TNFe& N, TNFeW&) { N.total.ISSQNtot.vDeducao = D("5"); }, "<ISSQNtot>", "</ISSQNtot>",
+       "", ""},
+      {"serviços com regime especial e sem data",
+       [](TNFe& N, TNFeW&) {
+         N.total.ISSQNtot.vServ = D("100");
+         N.total.ISSQNtot.cRegTrib = rgMEEPP;
+       },
+       "<ISSQNtot>", "</ISSQNtot>",
+       "<ISSQNtot><vServ>100.00</vServ><dCompet/><cRegTrib>6</cRegTrib></ISSQNtot>",
+       "W22a/dCompet"},
+      {"retenção só de IRRF",
+       [](TNFe& N, TNFeW&) { N.total.retTrib.vIRRF = D("1.5"); }, "<retTrib>", "</retTrib>",
+       "<retTrib><vIRRF>1.50</vIRRF></retTrib>", ""},
+      {"transportador só com nome",
+       [](TNFe& N, TNFeW&) { N.transp.transporta.xNome = "JOSE"; }, "<transp>", "</transp>",
+       "<transp><modFrete>0</modFrete><transporta><xNome>JOSE</xNome></transporta></transp>", ""},
+      {"transportador com IE pontuada, retenção e seis reboques",
+       [](TNFe& N, TNFeW&) {
+         N.transp.transporta = {.CNPJCPF = "11444777000161", .IE = "123.456.789.111",
+                                .UF = "XX"};
+         N.transp.retTransp = {.vServ = D("100"), .pICMSRet = D("12"), .CFOP = "5.353",
+                               .cMunFG = "3550308"};
+         for (int I = 0; I < 6; ++I) N.transp.reboque.CriaItem().placa = "ABC1234";
+         N.transp.vagao = "V1";
+       },
+       "<transp>", "</transp>",
+       "<transp><modFrete>0</modFrete><transporta><CNPJ>11444777000161</CNPJ>"
+       "<IE>123456789111</IE><UF>XX</UF></transporta><retTransp><vServ>100.00</vServ>"
+       "<vBCRet>0.00</vBCRet><pICMSRet>12.00</pICMSRet><vICMSRet>0.00</vICMSRet>"
+       "<CFOP>5353</CFOP><cMunFG>3550308</cMunFG></retTransp><reboque>"
+       "<placa>ABC1234</placa></reboque><reboque><placa>ABC1234</placa></reboque><reboque>"
+       "<placa>ABC1234</placa></reboque><reboque><placa>ABC1234</placa></reboque><reboque>"
+       "<placa>ABC1234</placa></reboque><reboque><placa>ABC1234</placa></reboque>"
+       "<vagao>V1</vagao></transp>", "X22/reboque"},
+      {"só duplicatas",
+       [](TNFe& N, TNFeW&) {
+         N.cobr.dup.CriaItem() = {.nDup = "001", .dVenc = EncodeDate(2024, 4, 1),
+                                  .vDup = D("10")};
+       },
+       "<cobr>", "</cobr>",
+       "<cobr><dup><nDup>001</nDup><dVenc>2024-04-01</dVenc><vDup>10.00</vDup></dup></cobr>", ""},
+      {"fatura obrigatória no leiaute 4.00",
+       [](TNFe& N, TNFeW&) { N.cobr.fat.nFat = "001"; }, "<cobr>", "</cobr>",
+       "<cobr><fat><nFat>001</nFat><vOrig>0.00</vOrig><vDesc>0.00</vDesc>"
+       "<vLiq>0.00</vLiq></fat></cobr>", ""},
+      {"fatura opcional",
+       [](TNFe& N, TNFeW& W) {
+         N.cobr.fat.nFat = "001";
+         W.Opcoes.CamposFatObrigatorios = false;
+       },
+       "<cobr>", "</cobr>",
+       "<cobr><fat><nFat>001</nFat></fat></cobr>", ""},
+      {"fatura no leiaute 3.10",
+       [](TNFe& N, TNFeW&) {
+         N.infNFe.versao = 3.10;
+         N.cobr.fat.nFat = "001";
+       },
+       "<cobr>", "</cobr>",
+       "<cobr><fat><nFat>001</nFat></fat></cobr>", ""},
+      {"NFC-e 3.10 com dois pagamentos",
+       [](TNFe& N, TNFeW&) {
+         N.infNFe.versao = 3.10;
+         N.ide.mod = 65;
+         N.pag.CriaItem() = {.tPag = fpDinheiro, .vPag = D("10")};
+         N.pag.CriaItem() = {.tPag = fpCartaoDebito, .vPag = D("5"), .tpIntegra = igIntegrado,
+                             .CNPJ = "11444777000161", .tBand = bd02, .cAut = "A1"};
+         N.pag.vTroco = D("1");
+       },
+       "<pag>", "</pag>",
+       "<pag><tPag>01</tPag><vPag>10.00</vPag></pag><pag><tPag>04</tPag><vPag>5.00</vPag>"
+       "<card><tpIntegra>1</tpIntegra><CNPJ>11444777000161</CNPJ><tBand>02</tBand>"
+       "<cAut>A1</cAut></card></pag>", ""},
+      {"troco no leiaute 4.00 e cartão sem integração",
+       [](TNFe& N, TNFeW&) {
+         N.pag.CriaItem() = {.tPag = fpCartaoCredito, .xPag = "CREDITO", .vPag = D("50"),
+                             .tBand = bd01, .cAut = "X", .indPag = pgAVista};
+         N.pag.vTroco = D("10");
+       },
+       "<pag>", "</pag>",
+       "<pag><detPag><indPag>0</indPag><tPag>03</tPag><xPag>CREDITO</xPag>"
+       "<vPag>50.00</vPag></detPag><vTroco>10.00</vTroco></pag>", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    PreencheNota(Nota);
+    TNFeW Escritor(Nota);
+    C.Ajusta(Nota, Escritor);
+    Escritor.GeraXml();
+    const std::vector<std::string>& Alertas = Escritor.Gerador.ListaDeAlertas;
+    EXPECT_EQ(Trecho(Escritor.Gerador.ArquivoFormatoXML, C.Inicio, C.Fim), C.Esperado);
+    EXPECT_EQ(TemAlerta(Alertas, C.Alerta), *C.Alerta != 0) << ::testing::PrintToString(Alertas);
+  }
+}
+
+TEST(NFeW, GruposDeFechamento) {
+  const struct {
+    const char* Caso;
+    void (*Ajusta)(TNFe&, TNFeW&);
+    const char* Inicio;
+    const char* Fim;
+    const char* Esperado;
+    const char* Alerta;  // empty: none expected
+  } Casos[] = {
+      {"intermediador só com identificação",
+       [](TNFe& N, TNFeW&) { N.infIntermed.idCadIntTran = "LOJA-1"; }, "<infIntermed>",
+       "</infIntermed>",
+       "<infIntermed><CNPJ/><idCadIntTran>LOJA-1</idCadIntTran></infIntermed>", "YB02/CNPJ"},
+      {"processo da Justiça Federal sem textos",
+       [](TNFe& N, TNFeW&) {
+         N.infAdic.procRef.CriaItem() = {.nProc = "P1", .indProc = opJusticaFederal,
+                                         .tpAto = acTermoAcordo};
+       },
+       "<infAdic>", "</infAdic>",
+       "<infAdic><procRef><nProc>P1</nProc><indProc>1</indProc></procRef></infAdic>", ""},
+      {"observações com brancos e campo longo",
+       [](TNFe& N, TNFeW&) {
+         N.infAdic.infAdFisco = "FISCO";
+         N.infAdic.obsCont.CriaItem() = {.xCampo = " Campo ", .xTexto = "A"};
+         N.infAdic.obsFisco.CriaItem() = {.xCampo = " Campo ", .xTexto = "B"};
+         N.infAdic.obsFisco.CriaItem() = {.xCampo = "CampoComVinteEUmCarac", .xTexto = "C"};
+         N.infAdic.procRef.CriaItem() = {.nProc = "P2", .indProc = opSefaz,
+                                         .tpAto = acRegimeEspecial};
+       },
+       "<infAdic>", "</infAdic>",
+       "<infAdic><infAdFisco>FISCO</infAdFisco><obsCont xCampo=\" Campo \">"
+       "<xTexto>A</xTexto></obsCont><obsFisco xCampo=\"Campo\"><xTexto>B</xTexto></obsFisco>"
+       "<obsFisco xCampo=\"CampoComVinteEUmCarac\"><xTexto>C</xTexto></obsFisco><procRef>"
+       "<nProc>P2</nProc><indProc>0</indProc><tpAto>10</tpAto></procRef></infAdic>", "ZO8/xCampo"},
+      {"exportação só com local de despacho",
+       [](TNFe& N, TNFeW&) { N.exporta.xLocDespacho = "SANTOS"; }, "<exporta>", "</exporta>",
+       "", ""},
+      {"exportação no leiaute 2.00",
+       [](TNFe& N, TNFeW&) {
+         N.infNFe.versao = 2.00;
+         N.exporta = {.UFEmbarq = "SP", .xLocEmbarq = "SANTOS", .UFSaidaPais = "RJ"};
+       },
+       "<exporta>", "</exporta>",
+       "<exporta><UFEmbarq>SP</UFEmbarq><xLocEmbarq>SANTOS</xLocEmbarq></exporta>", ""},
+      {"exportação no leiaute 4.00",
+       [](TNFe& N, TNFeW&) {
+         N.exporta = {.UFSaidaPais = "PR", .xLocExporta = "PARANAGUA",
+                      .xLocDespacho = "CURITIBA"};
+       },
+       "<exporta>", "</exporta>",
+       "<exporta><UFSaidaPais>PR</UFSaidaPais><xLocExporta>PARANAGUA</xLocExporta>"
+       "<xLocDespacho>CURITIBA</xLocDespacho></exporta>", ""},
+      {"compra",
+       [](TNFe& N, TNFeW&) { N.compra = {.xNEmp = "E1", .xPed = "", .xCont = "C1"}; },
+       "<compra>", "</compra>",
+       "<compra><xNEmp>E1</xNEmp><xCont>C1</xCont></compra>", ""},
+      {"cana só com safra",
+       [](TNFe& N, TNFeW&) { N.cana.safra = "2023/2024"; }, "<cana>", "</cana>",
+       "<cana><safra>2023/2024</safra><qTotMes>0.0000000000</qTotMes>"
+       "<qTotAnt>0.0000000000</qTotAnt><qTotGer>0.0000000000</qTotGer><vFor>0.00</vFor>"
+       "<vTotDed>0.00</vTotDed><vLiqFor>0.00</vLiqFor></cana>", ""},
+      {"cana com dias e deduções",
+       [](TNFe& N, TNFeW&) {
+         N.cana.ref = "03/2024";
+         N.cana.forDia.CriaItem() = {.dia = 1, .qtde = TDecimal::DeTexto("12.0000000001")};
+         N.cana.qTotMes = 12.5;
+         N.cana.deduc.CriaItem() = {.xDed = "TAXA", .vDed = D("1.5")};
+         N.cana.vFor = D("100");
+       },
+       "<cana>", "</cana>",
+       "<cana><ref>03/2024</ref><forDia dia=\"1\"><qtde>12.0000000001</qtde></forDia>"
+       "<qTotMes>12.5000000000</qTotMes><qTotAnt>0.0000000000</qTotAnt>"
+       "<qTotGer>0.0000000000</qTotGer><deduc><xDed>TAXA</xDed><vDed>1.50</vDed></deduc>"
+       "<vFor>100.00</vFor><vTotDed>0.00</vTotDed><vLiqFor>0.00</vLiqFor></cana>", ""},
+      {"responsável técnico sem CSRT",
+       [](TNFe& N, TNFeW& W) {
+         N.infRespTec = {.CNPJ = "11222333000181", .xContato = "SUPORTE",
+                         .email = "a@b.com.br", .fone = "1133334444"};
+         W.IdCSRT = 1;
+       },
+       "<infRespTec>", "</infRespTec>",
+       "<infRespTec><CNPJ>11222333000181</CNPJ><xContato>SUPORTE</xContato>"
+       "<email>a@b.com.br</email><fone>1133334444</fone></infRespTec>", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    PreencheNota(Nota);
+    TNFeW Escritor(Nota);
+    C.Ajusta(Nota, Escritor);
+    Escritor.GeraXml();
+    const std::vector<std::string>& Alertas = Escritor.Gerador.ListaDeAlertas;
+    EXPECT_EQ(Trecho(Escritor.Gerador.ArquivoFormatoXML, C.Inicio, C.Fim), C.Esperado);
+    EXPECT_EQ(TemAlerta(Alertas, C.Alerta), *C.Alerta != 0) << ::testing::PrintToString(Alertas);
+  }
+}
+
+TEST(NFeW, HashDoCsrtSegueAChave) {
+  TNFe Nota;
+  PreencheNota(Nota);
+  Nota.infRespTec = {.CNPJ = "11222333000181", .xContato = "SUPORTE", .email = "a@b.com.br",
+                     .fone = "1133334444"};
+  TNFeW Escritor(Nota);
+  Escritor.IdCSRT = 1;
+  Escritor.CSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+  std::string Hashes[2];
+  for (std::string& Hash : Hashes) {
+    Escritor.GeraXml();
+    const std::string Grupo = Trecho(Escritor.Gerador.ArquivoFormatoXML, "<idCSRT>",
+                                     "</hashCSRT>");
+    Hash = CalculaHashCsrt(Escritor.CSRT, Escritor.ChaveAcesso());
+    EXPECT_EQ(Hash.size(), 28u);
+    EXPECT_EQ(Grupo, "<idCSRT>01</idCSRT><hashCSRT>" + Hash + "</hashCSRT>");
+    Nota.ide.nNF += 1;
+  }
+  EXPECT_NE(Hashes[0], Hashes[1]);
+}
+
+TEST(NFeW, AlertasNomeiamOCampo) {
+  TNFe Nota;
+  PreencheNota(Nota);
+  Nota.infRespTec = {.CNPJ = "11222333000181", .xContato = "", .email = "a@b.com.br",
+                     .fone = "1133334444"};
+  Nota.transp.transporta.xNome = std::string(61, 'X');
+  std::vector<std::string> Alertas;
+  Escreve(Nota, &Alertas);
+  EXPECT_TRUE(TemAlerta(Alertas, "X06/xNome(Razão Social ou Nome) - Tamanho maior que o máximo "
+                                 "permitido"))
+      << ::testing::PrintToString(Alertas);
+  EXPECT_TRUE(TemAlerta(Alertas, "#083/xContato(Nome do Contato) - Nenhum valor informado"));
 }
 
 TEST(NFeW, MunicipiosCompletadosPeloIbge) {
