@@ -7,6 +7,7 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Validador.h"
+#include "fiscal/nfe/LeiauteTxtNFe.h"
 #include "fiscal/nfe/NFe.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
@@ -62,6 +63,7 @@ bool TNFeW::GeraXml() {
   FLayout310 = NFe.infNFe.VersaoEfetiva() >= 3.10;
   MontaChave();
   Gerador.LayoutArquivoTXT.clear();
+  if (Opcoes.GerarTXTSimultaneamente) CarregaLayoutTxt();
   Gerador.ArquivoFormatoXML.clear();
   Gerador.ArquivoFormatoTXT.clear();
 
@@ -81,6 +83,18 @@ bool TNFeW::GeraXml() {
   }
   Gerador.FinalizaLayoutTxt(NFe.infNFe.Id);
   return Gerador.ListaDeAlertas.empty();
+}
+
+// The table of the version written in the versao attribute, line by line.
+void TNFeW::CarregaLayoutTxt() {
+  const std::string Atributo = NFe.infNFe.AtributoVersao();
+  const size_t Aspas = Atributo.find('"');
+  const std::string Tabela = MontaLayoutTxtNFe(Atributo.substr(Aspas + 1, 4));
+  size_t Inicio = 0;
+  for (size_t Fim = Tabela.find("\n\r"); Fim != std::string::npos; Fim = Tabela.find("\n\r", Inicio)) {
+    Gerador.LayoutArquivoTXT.push_back(Tabela.substr(Inicio, Fim - Inicio));
+    Inicio = Fim + 2;
+  }
 }
 
 // A QR code holding "?p=" goes bare; any other inside a CDATA section.

@@ -25,6 +25,9 @@ bool ValidaCodigoAnvisa(const std::string& Codigo);
 class TGeradorOpcoesNFe {
 public:
   TdfTagAssinatura GerarTagAssinatura = taSomenteSeAssinada;
+  // Fills the text layout of the note's version beside the XML
+  // (Gerador.ArquivoFormatoTXT).
+  bool GerarTXTSimultaneamente = false;
   // Completes a missing municipality code or name through the IBGE lookup,
   // whose cache file lies in PathArquivoMunicipios.
   bool NormatizarMunicipios = false;
@@ -140,6 +143,7 @@ public:
 
 private:
   void MontaChave();
+  void CarregaLayoutTxt();
   void GravaInfNFeSupl();
   void GravaAssinatura();
   std::string Protocolo() const;

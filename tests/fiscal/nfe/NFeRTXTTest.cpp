@@ -10,6 +10,8 @@
 
 #include "fiscal/nfe/LeiauteTxtNFe.h"
 #include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/NFeW.h"
+#include "tests/fiscal/nfe/NotasTeste.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
 
@@ -352,4 +354,39 @@ TEST(NFeRTXT, ArquivoComMarcaDeOrdem) {
   }
   TNFe Nota;
   EXPECT_FALSE(TNFeRTXT(Nota).CarregaArquivo((Pasta / "kv-nao-existe.txt").string()));
+}
+
+// The writer fills the text layout while it writes the XML. A 2.00 note read
+// back from its text writes the same XML but for the item observations,
+// which the layout has no record for.
+TEST(NFeRTXT, TextoDoEscritor) {
+  FusoDosEstados Fuso;
+  TNFe Nota;
+  PreencheVendaEmpresa(Nota);
+  Nota.infNFe.versao = 2.00;
+  TNFeW Escritor(Nota);
+  Escritor.Opcoes.GerarTXTSimultaneamente = true;
+  Escritor.GeraXml();
+  const std::string& Texto = Escritor.Gerador.ArquivoFormatoTXT;
+  EXPECT_EQ(Texto.rfind("NOTA FISCAL|1\r\nA|2.00|" + Nota.infNFe.Id + "\r\nB|35|", 0), 0u);
+  TNFe Lida;
+  TNFeRTXT Leitor(Lida);
+  Leitor.CarregaTexto(Texto);
+  ASSERT_TRUE(Leitor.LeTexto());
+  TNFeW Outro(Lida);
+  Outro.GeraXml();
+  std::string Esperado = Escritor.Gerador.ArquivoFormatoXML;
+  const size_t Obs = Esperado.find("<obsItem>");
+  Esperado.erase(Obs, Esperado.find("</obsItem>") + 10 - Obs);
+  EXPECT_EQ(Outro.Gerador.ArquivoFormatoXML, Esperado);
+
+  // In 3.10 and 4.00 the header line belongs to a group the writer never
+  // opens, so the text begins with the A record.
+  Nota.infNFe.versao = 4.00;
+  Escritor.GeraXml();
+  EXPECT_EQ(Texto.rfind("A|4.00|" + Nota.infNFe.Id + "\r\n", 0), 0u) << Texto;
+  EXPECT_NE(Texto.find("\nN02|0|00|3|125.00|12.0000|15.00||\r\n"), std::string::npos) << Texto;
+  Escritor.Opcoes.GerarTXTSimultaneamente = false;
+  Escritor.GeraXml();
+  EXPECT_EQ(Texto, "");
 }

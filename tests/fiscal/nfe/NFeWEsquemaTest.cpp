@@ -2,11 +2,13 @@
 // against the official schemas.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/NFeRTXT.h"
 #include "fiscal/nfe/NFeW.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/fiscal/core/EsquemaXml.h"
@@ -259,4 +261,20 @@ TEST(NFeWEsquema, CadaGrupoDeIcmsValidaNoEsquema) {
     const std::string Assinado = EscreveAssinado(Nota);
     EXPECT_EQ(ValidaContraEsquema(Assinado, "nfe_v4.00.xsd"), "") << Assinado;
   }
+}
+
+// A sale in the text layout, as the outgoing-invoice form imports it, read,
+// written, signed and valid.
+TEST(NFeWEsquema, NotaDoLeiauteTextoValidaNoEsquema) {
+  FusoDosEstados Fuso;
+  TNFe Nota;
+  TNFeRTXT Leitor(Nota);
+  ASSERT_TRUE(Leitor.CarregaArquivo(std::string(std::getenv("KV_FIXTURES")) +
+                                    "/fiscal/nfe/venda-4.00.txt"));
+  ASSERT_TRUE(Leitor.LeTexto());
+  EXPECT_EQ(Nota.det.Quantidade(), 2u);
+  EXPECT_EQ(Nota.transp.vol.PegaItem(0).lacres.Quantidade(), 1u);
+  const std::string Assinado = EscreveAssinado(Nota);
+  EXPECT_EQ(ValidaContraEsquema(Assinado, "nfe_v4.00.xsd"), "") << Assinado;
+  EXPECT_NE(Assinado.find("<compra><xPed>PED-77</xPed></compra><infRespTec>"), std::string::npos);
 }
