@@ -112,6 +112,14 @@ template <class C, class T, class G>
 TPropriedade Texto(const char* Nome, T (C::*Le)() const, void (C::*Grava)(G)) {
   return Valor(Nome, TTipoPropriedade::Texto, Le, Grava);
 }
+template <class C, class T>
+TPropriedade SoLeitura(const char* Nome, TTipoPropriedade Tipo, T (C::*Le)() const) {
+  TPropriedade P;
+  P.Nome = Nome;
+  P.Tipo = Tipo;
+  P.Le = [Le](TPersistent& O) { return ParaValor((static_cast<C&>(O).*Le)()); };
+  return P;
+}
 template <class C, class O>
 TPropriedade Objeto(const char* Nome, O* (C::*Le)() const) {
   TPropriedade P;
