@@ -99,7 +99,7 @@ void TKvStatusBar::HabilitaRotulos(bool Habilita) {
     L->SetEnabled(Habilita);
 }
 
-void TKvStatusBar::Pinta() {
+void TKvStatusBar::Paint() {
   if (!FPrimeiraPintura) {
     if (FControleFoco && !Pilha().empty() && Pilha().back() == this) HabilitaRotulos(true);
     return;

@@ -39,8 +39,8 @@ public:
   TGauge* Progresso;
 
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-  // A paint of the bar: the first one places panels and labels and joins the stack.
-  void Pinta();
+  // The first paint places panels and labels and joins the stack.
+  void Paint() override;
 
 private:
   void Dispoe();

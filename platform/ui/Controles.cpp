@@ -70,6 +70,7 @@ KV_DEFINE_CLASSE(TControl, TComponent, Logico("Visible", &TControl::Visible, &TC
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
   FFont->OnChange = [this] {
     if (!FCopiandoDoPai) FParentFont = false;
+    FonteMudou();
     if (auto* W = dynamic_cast<TWinControl*>(this)) W->AvisaFilhos();
   };
 }
@@ -280,6 +281,10 @@ void TLabel::SetAutoSize(bool Valor) {
 
 void TLabel::SetCaption(const std::string& Valor) {
   TControl::SetCaption(Valor);
+  if (FAutoSize) AjustaTamanho();
+}
+
+void TLabel::FonteMudou() {
   if (FAutoSize) AjustaTamanho();
 }
 
@@ -674,4 +679,19 @@ TWinControl* TWinControl::FindNextControl(TWinControl* Atual, bool Avanca, bool 
 
 void TWinControl::SelectNext(TWinControl* Atual, bool Avanca, bool ChecaTabStop) {
   if (TWinControl* C = FindNextControl(Atual, Avanca, ChecaTabStop, !ChecaTabStop)) C->SetFocus();
+}
+
+void TWinControl::AlinhaControles() {
+  int Topo = 0, Base = ClientHeight(), Esquerda = 0, Direita = ClientWidth();
+  for (const TAlign Vez : {alTop, alBottom, alLeft, alRight, alClient})
+    for (TControl* C : FControls) {
+      if (C->Align() != Vez || !C->Visible()) continue;
+      switch (Vez) {
+        case alTop: C->SetBounds(0, Topo, ClientWidth(), C->Height()); Topo += C->Height(); break;
+        case alBottom: Base -= C->Height(); C->SetBounds(0, Base, ClientWidth(), C->Height()); break;
+        case alLeft: C->SetBounds(Esquerda, Topo, C->Width(), Base - Topo); Esquerda += C->Width(); break;
+        case alRight: Direita -= C->Width(); C->SetBounds(Direita, Topo, C->Width(), Base - Topo); break;
+        default: C->SetBounds(Esquerda, Topo, Direita - Esquerda, Base - Topo); break;
+      }
+    }
 }

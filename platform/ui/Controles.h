@@ -132,6 +132,13 @@ public:
 
   // Adopts the parent's colour and font where ParentColor/ParentFont are set.
   void AplicaDoPai();
+  // Run by the back end each time it draws the control.
+  virtual void Paint() {}
+
+protected:
+  virtual void FonteMudou() {}
+
+public:
 
 protected:
   void Notification(TComponent* Componente, TOperacao Operacao) override;
@@ -168,6 +175,8 @@ public:
   void GetTabOrderList(std::vector<TWinControl*>& Lista) const;
   const std::vector<TWinControl*>& TabList() const { return FTabList; }
   bool ContainsControl(const TControl* Controle) const;
+  // Places the aligned children: top and bottom rows, then left and right, then the client.
+  void AlinhaControles();
   // The next control of the tab order inside this one, from Atual and wrapping:
   // one that can take the focus, has its tab stop when asked, and is a direct
   // child when asked; Atual itself comes last.
@@ -228,6 +237,7 @@ public:
   void AjustaTamanho();
 
 protected:
+  void FonteMudou() override;
   void Notification(TComponent* Componente, TOperacao Operacao) override;
 
 private:

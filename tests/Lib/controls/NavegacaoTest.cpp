@@ -278,7 +278,7 @@ TEST(BarraDeStatus, PaineisPilhaEProgresso) {
   auto* Barra1 = new TKvStatusBar(&Primeiro);
   Barra1->SetControleFoco(true);
   Barra1->SetWidth(600);
-  Barra1->Pinta();
+  Barra1->Paint();
   EXPECT_EQ(Barra1->PnlUsuario->Left(), 405);
   EXPECT_EQ(Barra1->PnlMensagem->Width(), 600);  // no period shown
   Barra1->AtribuiLarguraPeriodo(100);
@@ -292,7 +292,7 @@ TEST(BarraDeStatus, PaineisPilhaEProgresso) {
   EXPECT_TRUE(Barra1->LblEmpresa->Enabled());
   auto* Barra2 = new TKvStatusBar(&Segundo);
   Barra2->SetControleFoco(true);
-  Barra2->Pinta();
+  Barra2->Paint();
   EXPECT_FALSE(Barra1->LblEmpresa->Enabled());
   EXPECT_TRUE(Barra2->LblEmpresa->Enabled());
   delete Barra2;
