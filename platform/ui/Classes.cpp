@@ -20,15 +20,6 @@ bool TClasse::DerivaDe(const std::string& NomeClasse) const {
   return false;
 }
 
-std::vector<const TPropriedade*> TClasse::Todas() const {
-  std::vector<const TPropriedade*> R;
-  for (const TClasse* C = this; C; C = C->FBase)
-    for (const auto& P : C->FPropriedades)
-      if (std::none_of(R.begin(), R.end(), [&](const TPropriedade* Q) { return Utf8::IguaisSemCaixa(Q->Nome, P.Nome); }))
-        R.push_back(&P);
-  return R;
-}
-
 const TClasse& TPersistent::ClasseEstatica() {
   static const TClasse C("TPersistent", nullptr);
   return C;

@@ -41,7 +41,6 @@ public:
   // Case-insensitive, the class's own first, then its bases'.
   const TPropriedade* Procura(const std::string& Nome) const;
   bool DerivaDe(const std::string& NomeClasse) const;
-  std::vector<const TPropriedade*> Todas() const;
 
 private:
   const char* FNome;

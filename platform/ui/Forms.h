@@ -23,7 +23,6 @@ public:
   void SetChecked(bool Valor) { FChecked = Valor; }
   TMenuItem* Parent() const { return FParent; }
   const std::vector<TMenuItem*>& Items() const { return FItems; }
-  int Count() const { return static_cast<int>(FItems.size()); }
   void Add(TMenuItem* Item);
   void Remove(TMenuItem* Item);
   // Runs OnClick when the item is enabled.
@@ -57,14 +56,9 @@ class TPopupMenu : public TMenu {
   KV_CLASSE
 public:
   using TMenu::TMenu;
-  TComponent* PopupComponent() const { return FPopupComponent; }
-  void SetPopupComponent(TComponent* Valor) { FPopupComponent = Valor; }
   // Shows the menu at the screen position.
   void Popup(int X, int Y);
   TNotifyEvent OnPopup;
-
-private:
-  TComponent* FPopupComponent = nullptr;
 };
 
 class TTimer : public TComponent {
@@ -122,7 +116,6 @@ public:
   // Shows the form until its ModalResult is set; answers it.
   int ShowModal();
   void Show();
-  void Hide() { SetVisible(false); }
   // Asks OnCloseQuery and OnClose; a modal form gets mrCancel.
   void Close();
   // Frees the form once the current event has run.
@@ -138,7 +131,7 @@ public:
   // Used by the back ends: the modal loop asks whether it may end.
   bool FimModal();
 
-  TNotifyEvent OnShow, OnResize, OnActivate;
+  TNotifyEvent OnShow, OnResize;
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
 
@@ -191,14 +184,10 @@ public:
   // The form in front; null when none is shown.
   TCustomForm* ActiveForm() const { return FForms.empty() ? nullptr : FForms.back(); }
   TWinControl* ActiveControl() const;
-  const std::vector<TCustomForm*>& Forms() const { return FForms; }
-  int Cursor() const { return FCursor; }
-  void SetCursor(int Valor) { FCursor = Valor; }
 
 private:
   friend class TCustomForm;
   int FWidth = 1024, FHeight = 768;
-  int FCursor = crDefault;
   std::vector<TCustomForm*> FForms;
 };
 TScreen& Screen();

@@ -22,7 +22,6 @@ public:
   void QuandoAbrir(std::function<void(TCustomForm&)> Acao) { FAcoes.push_back(std::move(Acao)); }
   // Presses the button of that caption (without "&") in the next form.
   void Responde(const std::string& Caption);
-  size_t AcoesPendentes() const { return FAcoes.size(); }
 
   // Every form shown modally, with the texts of its labels.
   struct TFormMostrado {

@@ -350,6 +350,8 @@ TRenderizadorQt::~TRenderizadorQt() {
   for (auto& [Form, J] : FImpl->Janelas) delete J->Raiz;
   FImpl->Janelas.clear();
   FImpl->Timers.clear();
+  QApplication::instance()->removeEventFilter(FImpl.get());
+  FImpl->Proprio.reset();
 }
 
 void TRenderizadorQt::ExecutaModal(TCustomForm& Form) {

@@ -34,14 +34,24 @@ T* Cria(TComponent* Dono, TWinControl* Pai, const std::string& Nome) {
   return C;
 }
 
-TRenderizadorQt& Renderizador() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int Argc = 1;
-  static char Nome[] = "teste";
-  static char* Argv[] = {Nome, nullptr};
-  static TRenderizadorQt R(Argc, Argv);
-  return R;
-}
+int Argc = 1;
+char NomePrograma[] = "teste";
+char* Argv[] = {NomePrograma, nullptr};
+
+// One Qt application for the program, ended before main returns.
+class RenderizadorQt : public testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Renderizador = new TRenderizadorQt(Argc, Argv);
+  }
+  static void TearDownTestSuite() {
+    delete Renderizador;
+    Renderizador = nullptr;
+  }
+  static TRenderizadorQt* Renderizador;
+};
+TRenderizadorQt* RenderizadorQt::Renderizador = nullptr;
 
 TKvEditTeste* Edit(TForm& Form, const std::string& Nome, int Top) {
   auto* E = Cria<TKvEditTeste>(&Form, &Form, Nome);
@@ -58,8 +68,8 @@ TKvEditTeste* Edit(TForm& Form, const std::string& Nome, int Top) {
 
 }  // namespace
 
-TEST(RenderizadorQt, FormularioPequenoEmPng) {
-  auto& R = Renderizador();
+TEST_F(RenderizadorQt, FormularioPequenoEmPng) {
+  auto& R = *Renderizador;
   TForm Form(nullptr);
   Form.SetName("CadExemplo");
   Form.SetCaption("Cadastro de Exemplo");
@@ -121,8 +131,7 @@ TEST(RenderizadorQt, FormularioPequenoEmPng) {
   EXPECT_EQ(Fundo, QColor(255, 255, 225));
 }
 
-TEST(RenderizadorQt, TeclasPassamPeloModelo) {
-  Renderizador();
+TEST_F(RenderizadorQt, TeclasPassamPeloModelo) {
   TForm Form(nullptr);
   Form.SetName("Dados");
   Form.SetClientWidth(300);
