@@ -1,5 +1,7 @@
 #include "platform/ui/qt/RenderizadorQt.h"
 
+#include "platform/ui/LibMensagem.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -94,6 +97,16 @@ TShiftState Estado(Qt::KeyboardModifiers M, int Tecla) {
   return S;
 }
 
+// Nothing throws through Qt's event loop: the user reads the error.
+template <class F>
+void Protegido(F&& Acao) {
+  try {
+    Acao();
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1, bmOk);
+  }
+}
+
 }  // namespace
 
 struct TRenderizadorQt::TImpl : public QObject {
@@ -156,8 +169,10 @@ struct TRenderizadorQt::TImpl : public QObject {
       auto* Abas = new QTabWidget(Pai);
       QObject::connect(Abas, &QTabWidget::currentChanged, this, [this, &J, Paginas](int Indice) {
         if (Sincronizando || Indice == Paginas->ActivePageIndex()) return;
-        Paginas->SetActivePageIndex(Indice);
-        if (Paginas->OnChange) Paginas->OnChange(Paginas);
+        Protegido([&] {
+          Paginas->SetActivePageIndex(Indice);
+          if (Paginas->OnChange) Paginas->OnChange(Paginas);
+        });
         Depois(J);
       });
       return Abas;
@@ -169,8 +184,10 @@ struct TRenderizadorQt::TImpl : public QObject {
   QWidget* Botao(TJanela& J, TControl* C, QAbstractButton* B) {
     QObject::connect(B, &QAbstractButton::clicked, this, [this, &J, C] {
       if (Sincronizando) return;
-      if (auto* W = dynamic_cast<TWinControl*>(C); W && W->CanFocus() && W != J.Form) J.Form->FocusControl(W);
-      if (C->Enabled()) C->Click();
+      Protegido([&] {
+        if (auto* W = dynamic_cast<TWinControl*>(C); W && W->CanFocus() && W != J.Form) J.Form->FocusControl(W);
+        if (C->Enabled()) C->Click();
+      });
       Depois(J);
     });
     return B;
@@ -303,10 +320,12 @@ struct TRenderizadorQt::TImpl : public QObject {
     switch (Evento->type()) {
       case QEvent::KeyPress: {
         auto* Tecla = static_cast<QKeyEvent*>(Evento);
-        if (const uint16_t Vk = TeclaVirtual(Tecla->key()))
-          Application().TeclaPressionada(Vk, Estado(Tecla->modifiers(), Tecla->key()));
-        else if (!Tecla->text().isEmpty() && Tecla->text()[0] >= QChar(' '))
-          Application().Digita(Tecla->text().toStdString());
+        Protegido([&] {
+          if (const uint16_t Vk = TeclaVirtual(Tecla->key()))
+            Application().TeclaPressionada(Vk, Estado(Tecla->modifiers(), Tecla->key()));
+          else if (!Tecla->text().isEmpty() && Tecla->text()[0] >= QChar(' '))
+            Application().Digita(Tecla->text().toStdString());
+        });
         Depois(*J);
         return true;
       }
@@ -314,14 +333,14 @@ struct TRenderizadorQt::TImpl : public QObject {
         if (Sincronizando) return false;
         auto* W = dynamic_cast<TWinControl*>(J->Controles[Objeto]);
         if (W && W != J->Form && W->CanFocus()) {
-          J->Form->FocusControl(W);
+          Protegido([&] { J->Form->FocusControl(W); });
           Depois(*J);
         }
         return false;
       }
       case QEvent::Close:
         if (Objeto != J->Raiz || !J->Laco) return false;
-        J->Form->Close();
+        Protegido([&] { J->Form->Close(); });
         Depois(*J);
         static_cast<QCloseEvent*>(Evento)->ignore();
         return true;
@@ -385,7 +404,7 @@ void TRenderizadorQt::TimerMudou(TTimer& Timer) {
   if (!Q) {
     Q = std::make_unique<QTimer>();
     QObject::connect(Q.get(), &QTimer::timeout, FImpl.get(), [this, &Timer] {
-      Timer.Dispara();
+      Protegido([&] { Timer.Dispara(); });
       for (auto& [Form, J] : FImpl->Janelas) FImpl->Sincroniza(*J);
     });
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Disposicao.h"
 #include "platform/ui/JanelasMensagem.h"
 #include "platform/ui/LibMensagem.h"
 #include "platform/ui/LibMsgBox.h"
@@ -238,4 +239,54 @@ TEST(JanelasMensagem, OpcoesComCaptionsDoChamador) {
   Driver.QuandoAbrir([](TCustomForm& F) { EXPECT_EQ(F.Top(), 0); });
   MensagemOpcoes(std::string(3000, 'x'), 2, {"Ok"});
   Screen().DefineTamanho(1024, 768);
+}
+
+TEST(Disposicao, CamposEmLinhasGruposEPaginas) {
+  TForm Form(nullptr);
+  auto* Codigo = new TEdit(&Form);
+  auto* Nome = new TEdit(&Form);
+  auto* Ativo = new TCheckBox(&Form);
+  auto* Grupo = new TGroupBox(&Form);
+  auto* Cidade = new TEdit(&Form);
+  TDisposicao Tela(Form, 80);
+  TLabel* RotuloCodigo = Tela.Campo("Código:", *Codigo, 60);
+  Tela.Campo("Nome:", *Nome, 200);
+  Tela.Linha().Campo("", *Ativo);
+  Tela.Linha().Campo("", *Grupo, 300);
+  TDisposicao NoGrupo(*Grupo, 60);
+  NoGrupo.Campo("Cidade:", *Cidade);
+  EXPECT_EQ(RotuloCodigo->FocusControl(), Codigo);
+  EXPECT_EQ(RotuloCodigo->Left(), 8);
+  EXPECT_EQ(Codigo->Left(), 88);
+  EXPECT_EQ(Codigo->Width(), 60);
+  EXPECT_EQ(Nome->Left(), 88 + 60 + 6 + 80);
+  EXPECT_EQ(Nome->Top(), Codigo->Top());
+  EXPECT_EQ(Ativo->Left(), 8);
+  EXPECT_EQ(Ativo->Top(), 8 + 21 + 6);
+  EXPECT_EQ(Grupo->Top(), Ativo->Top() + 17 + 6);
+  EXPECT_EQ(Cidade->Parent(), Grupo);
+  EXPECT_EQ(Cidade->Top(), 18);  // under the group's caption
+  EXPECT_EQ(Tela.Altura(), Grupo->Top() + Grupo->Height() + 8);
+  // Placing order is the tab order.
+  EXPECT_EQ(Form.FindNextControl(Codigo, true, true, false), Nome);
+}
+
+TEST(Formularios, KeyPreviewVeAntesDoControle) {
+  TDriverSemJanela Driver;
+  TForm Form(nullptr);
+  auto* Edit = Cria<TEdit>(&Form, &Form, "EdtNome");
+  std::vector<std::string> Vistas;
+  Form.SetKeyPreview(true);
+  Form.OnKeyDown = [&](TComponent*, uint16_t& Key, TShiftState) {
+    Vistas.push_back("form");
+    if (Key == Teclas::VK_F1 + 1) Key = 0;  // F2 is the form's
+  };
+  Edit->OnKeyDown = [&](TComponent*, uint16_t&, TShiftState) { Vistas.push_back("edit"); };
+  Driver.QuandoAbrir([](TCustomForm& F) {
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 1);
+    TDriverSemJanela::Pressiona(Teclas::VK_HOME);
+    F.SetModalResult(mrOk);
+  });
+  Form.ShowModal();
+  EXPECT_EQ(Vistas, (std::vector<std::string>{"form", "form", "edit"}));
 }
