@@ -22,7 +22,12 @@ struct TBotaoMensagem {
   int Resultado = ResultadoModal::Nenhum;  // Nenhum: pressing it leaves the box open
 };
 
+// Which box shows the request: the platform's plain box, `Mensagem`'s fixed
+// family of buttons, or `MensagemOpcoes`' captions of the caller.
+enum class TModeloCaixa { Plataforma, Mensagem, Opcoes };
+
 struct TPedidoMensagem {
+  TModeloCaixa Modelo = TModeloCaixa::Plataforma;
   std::string Titulo;
   std::string Texto;
   TIconeMensagem Icone = TIconeMensagem::Nenhum;

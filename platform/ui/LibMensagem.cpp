@@ -35,6 +35,7 @@ TIconeMensagem IconeDoTipo(int Tipo) {
 int MostraMensagem(const std::string& Caption, const std::string& Texto,
                    std::initializer_list<TBotaoMsg> Botoes, int Tipo, int BotaoPadrao) {
   TPedidoMensagem Pedido;
+  Pedido.Modelo = TModeloCaixa::Mensagem;
   Pedido.Titulo = Caption;
   Pedido.Texto = Texto;
   Pedido.Icone = IconeDoTipo(Tipo);

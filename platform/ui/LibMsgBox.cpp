@@ -7,6 +7,7 @@
 
 int MensagemOpcoes(const std::string& Texto, int Tipo, const std::vector<std::string>& Captions) {
   TPedidoMensagem Pedido;
+  Pedido.Modelo = TModeloCaixa::Opcoes;
   Pedido.Titulo = CaptionDoTipo(Tipo);
   Pedido.Texto = Texto;
   Pedido.Icone = IconeDoTipo(Tipo);

@@ -1,0 +1,4 @@
+#include "Lib/controls/CLibCustomRadioGroup.h"
+
+KV_DEFINE_CLASSE(TKvCustomRadioGroup, TCustomGroupBox,
+                 Inteiro("ItemIndex", &TKvCustomRadioGroup::ItemIndex, &TKvCustomRadioGroup::AtribuiItemIndex))

@@ -1,0 +1,41 @@
+#include "platform/ui/Disposicao.h"
+
+#include <algorithm>
+
+namespace {
+// A group box's caption takes the top of its frame.
+int TopoInicial(const TWinControl& Container, int Margem) {
+  return Margem + (dynamic_cast<const TCustomGroupBox*>(&Container) ? 10 : 0);
+}
+}  // namespace
+
+TDisposicao::TDisposicao(TWinControl& Container, int LarguraRotulo, int Margem, int Espaco)
+    : FContainer(Container), FLarguraRotulo(LarguraRotulo), FMargem(Margem), FEspaco(Espaco),
+      FTopo(TopoInicial(Container, Margem)), FEsquerda(Margem) {}
+
+TDisposicao& TDisposicao::Linha() {
+  if (FAlturaLinha > 0) FTopo += FAlturaLinha + FEspaco;
+  FEsquerda = FMargem;
+  FAlturaLinha = 0;
+  return *this;
+}
+
+TLabel* TDisposicao::Campo(const std::string& Caption, TControl& Controle, int Largura) {
+  TLabel* Rotulo = nullptr;
+  if (!Caption.empty()) {
+    Rotulo = new TLabel(Controle.Owner() ? Controle.Owner() : &FContainer);
+    Rotulo->SetParent(&FContainer);
+    Rotulo->SetCaption(Caption);
+    Rotulo->SetLeft(FEsquerda);
+    Rotulo->SetTop(FTopo + 3);
+    if (auto* W = dynamic_cast<TWinControl*>(&Controle)) Rotulo->SetFocusControl(W);
+    FEsquerda += FLarguraRotulo;
+  }
+  Controle.SetParent(&FContainer);
+  Controle.SetBounds(FEsquerda, FTopo, Largura > 0 ? Largura : Controle.Width(), Controle.Height());
+  FEsquerda += Controle.Width() + FEspaco;
+  FAlturaLinha = std::max(FAlturaLinha, Controle.Height());
+  return Rotulo;
+}
+
+int TDisposicao::Altura() const { return FTopo + FAlturaLinha + FMargem; }

@@ -1,0 +1,25 @@
+#pragma once
+// Places captioned fields in rows inside a container (a form, a group box, a
+// tab sheet): each field is its caption label and its control, side by side;
+// the fields of a row sit one after another and rows stack downwards. The
+// order of placing is the tab order.
+#include <string>
+
+#include "platform/ui/Controles.h"
+
+class TDisposicao {
+public:
+  explicit TDisposicao(TWinControl& Container, int LarguraRotulo = 100, int Margem = 8, int Espaco = 6);
+  // Starts a new row under the tallest field of the current one.
+  TDisposicao& Linha();
+  // The label (none for an empty caption) owned by the control's owner; the
+  // control gets the container as parent, its place and, when Largura > 0, its width.
+  TLabel* Campo(const std::string& Caption, TControl& Controle, int Largura = 0);
+  // The height the rows take, margins included.
+  int Altura() const;
+
+private:
+  TWinControl& FContainer;
+  int FLarguraRotulo, FMargem, FEspaco;
+  int FTopo, FEsquerda, FAlturaLinha = 0;
+};

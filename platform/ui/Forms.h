@@ -1,0 +1,224 @@
+#pragma once
+// Forms with modal show and close actions, menus, timers, the screen, the
+// application's key dispatch, and the back end that shows forms: the headless
+// driver in tests, the Qt renderer in the program.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controles.h"
+
+class TMenuItem : public TComponent {
+  KV_CLASSE
+public:
+  explicit TMenuItem(TComponent* AOwner);
+  ~TMenuItem() override;
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& Valor) { FCaption = Valor; }
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool Valor) { FEnabled = Valor; }
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool Valor) { FVisible = Valor; }
+  bool Checked() const { return FChecked; }
+  void SetChecked(bool Valor) { FChecked = Valor; }
+  TMenuItem* Parent() const { return FParent; }
+  const std::vector<TMenuItem*>& Items() const { return FItems; }
+  void Add(TMenuItem* Item);
+  void Remove(TMenuItem* Item);
+  // Runs OnClick when the item is enabled.
+  virtual void Click();
+  TNotifyEvent OnClick;
+
+private:
+  std::string FCaption;
+  bool FEnabled = true, FVisible = true, FChecked = false;
+  TMenuItem* FParent = nullptr;
+  std::vector<TMenuItem*> FItems;
+};
+
+class TMenu : public TComponent {
+  KV_CLASSE
+public:
+  explicit TMenu(TComponent* AOwner);
+  TMenuItem* Items() const { return FItems; }
+
+private:
+  TMenuItem* FItems;
+};
+
+class TMainMenu : public TMenu {
+  KV_CLASSE
+public:
+  using TMenu::TMenu;
+};
+
+class TPopupMenu : public TMenu {
+  KV_CLASSE
+public:
+  using TMenu::TMenu;
+  // Shows the menu at the screen position.
+  void Popup(int X, int Y);
+  TNotifyEvent OnPopup;
+};
+
+class TTimer : public TComponent {
+  KV_CLASSE
+public:
+  explicit TTimer(TComponent* AOwner);
+  ~TTimer() override;
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool Valor);
+  int Interval() const { return FInterval; }
+  void SetInterval(int Valor);
+  // One tick: OnTimer when enabled.
+  void Dispara();
+  TNotifyEvent OnTimer;
+
+private:
+  bool FEnabled = true;
+  int FInterval = 1000;
+};
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TPosition { poDesigned, poScreenCenter };
+
+using TCloseEvent = std::function<void(TComponent* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
+
+class TCustomForm : public TWinControl {
+  KV_CLASSE
+public:
+  explicit TCustomForm(TComponent* AOwner);
+  ~TCustomForm() override;
+
+  void SetClientWidth(int Valor);
+  void SetClientHeight(int Valor);
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  // The frame around the client area: border and caption bar.
+  int LarguraMoldura() const;
+  int AlturaMoldura() const;
+
+  TWinControl* ActiveControl() const { return FActiveControl; }
+  void SetActiveControl(TWinControl* Valor);
+  bool KeyPreview() const { return FKeyPreview; }
+  void SetKeyPreview(bool Valor) { FKeyPreview = Valor; }
+  int ModalResult() const { return FModalResult; }
+  void SetModalResult(int Valor) { FModalResult = Valor; }
+  bool Modal() const { return FModal; }
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle Valor) { FBorderStyle = Valor; }
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition Valor) { FPosition = Valor; }
+  TMainMenu* Menu() const { return FMenu; }
+  void SetMenu(TMainMenu* Valor) { FMenu = Valor; }
+
+  // Shows the form until its ModalResult is set; answers it.
+  int ShowModal();
+  void Show();
+  // Asks OnCloseQuery and OnClose; a modal form gets mrCancel.
+  void Close();
+  // Frees the form once the current event has run.
+  void Release();
+
+  // Moves the focus: exit of the old control, enter of the new one.
+  void FocusControl(TWinControl* Controle);
+  // Forgets the active control when it is Controle or lies inside it.
+  void LargaControle(TControl* Controle);
+  bool TeclaDialogo(uint16_t Key, TShiftState Shift) override;
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+  // Used by the back ends: the modal loop asks whether it may end.
+  bool FimModal();
+
+  TNotifyEvent OnShow, OnResize;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+
+protected:
+  virtual void DoShow();
+  virtual void Resize();
+
+private:
+  bool CloseQuery();
+  void FocoInicial(TWinControl* Inicial);
+  TWinControl* FActiveControl = nullptr;
+  bool FKeyPreview = false, FModal = false;
+  int FModalResult = mrNone;
+  TBorderStyle FBorderStyle = bsSizeable;
+  TPosition FPosition = poDesigned;
+  TMainMenu* FMenu = nullptr;
+};
+
+class TForm : public TCustomForm {
+  KV_CLASSE
+public:
+  using TCustomForm::TCustomForm;
+};
+
+// What the back end knows how to do for the model.
+class TExibidor {
+public:
+  virtual ~TExibidor() = default;
+  // Runs until Form.FimModal() answers true.
+  virtual void ExecutaModal(TCustomForm& Form) = 0;
+  virtual void Mostra(TCustomForm& Form) { (void)Form; }
+  virtual void Esconde(TCustomForm& Form) { (void)Form; }
+  virtual void MostraPopup(TPopupMenu& Menu, int X, int Y) { (void)Menu, (void)X, (void)Y; }
+  virtual void TimerMudou(TTimer& Timer) { (void)Timer; }
+  // The size of a text in the font: one line, or wrapped at LarguraMaxima (> 0).
+  virtual void MedeTexto(const TFont& Fonte, const std::string& Texto, int LarguraMaxima,
+                         int& Largura, int& Altura);
+  virtual void ProcessaMensagens() {}
+};
+
+// Puts a back end in use (null: none) and answers the previous one.
+TExibidor* InstalaExibidor(TExibidor* Exibidor);
+TExibidor& Exibidor();
+
+class TScreen {
+public:
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void DefineTamanho(int Largura, int Altura) { FWidth = Largura, FHeight = Altura; }
+  // The form in front; null when none is shown.
+  TCustomForm* ActiveForm() const { return FForms.empty() ? nullptr : FForms.back(); }
+  TWinControl* ActiveControl() const;
+
+private:
+  friend class TCustomForm;
+  int FWidth = 1024, FHeight = 768;
+  std::vector<TCustomForm*> FForms;
+};
+TScreen& Screen();
+
+// A key as the application takes it from its queue.
+struct TMensagemTecla {
+  TWinControl* Controle = nullptr;  // the focused control
+  uint16_t Key = 0;
+  TShiftState Shift = 0;
+};
+using TMessageEvent = std::function<void(TMensagemTecla& Mensagem, bool& Handled)>;
+
+class TApplication {
+public:
+  TCustomForm* MainForm() const { return FMainForm; }
+  void SetMainForm(TCustomForm* Valor) { FMainForm = Valor; }
+  // Called for every key before the application treats it.
+  TMessageEvent OnMessage;
+  // A key down on the focused control of the form in front: the hook, then
+  // the dialog keys (Tab, arrows, Enter, Esc), then the form's key preview
+  // and the control's KeyDown, then KeyPress for a character.
+  void TeclaPressionada(uint16_t Key, TShiftState Shift = 0);
+  // Typed characters to the focused control.
+  void Digita(const std::string& Texto);
+  // Delivers the key down straight to the control (the hook's dispatch).
+  static void EntregaTecla(TWinControl& Controle, uint16_t& Key, TShiftState Shift);
+  void ProcessMessages();
+  void AdiaLiberacao(TCustomForm* Form);
+
+private:
+  TCustomForm* FMainForm = nullptr;
+  std::vector<TCustomForm*> FLiberar;
+};
+TApplication& Application();

@@ -1,0 +1,435 @@
+#include "platform/ui/qt/RenderizadorQt.h"
+
+#include "platform/ui/LibMensagem.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+QColor Cor(TColor C) {
+  const TColor Rgb = ColorToRGB(C);
+  return QColor(Rgb & 0xFF, (Rgb >> 8) & 0xFF, (Rgb >> 16) & 0xFF);
+}
+
+// The Windows fonts that forms name, by the installed fonts of the same metrics.
+QString Familia(const std::string& Nome) {
+  if (Nome == "MS Sans Serif" || Nome == "Arial" || Nome == "Tahoma") return "Liberation Sans";
+  if (Nome == "Courier New" || Nome == "Courier") return "Liberation Mono";
+  if (Nome == "Times New Roman") return "Liberation Serif";
+  return QString::fromStdString(Nome);
+}
+
+QFont Fonte(const TFont& F) {
+  QFont Q(Familia(F.Name()));
+  Q.setPointSize(F.Size());
+  Q.setBold(F.Bold());
+  Q.setItalic(F.Style() & fsItalic);
+  Q.setUnderline(F.Style() & fsUnderline);
+  return Q;
+}
+
+QString Texto(const std::string& S) { return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())); }
+
+// A glyph of two looks side by side shows its first, enabled one.
+QPixmap Figura(const TBitmap& B, int NumGlyphs) {
+  if (B.Empty()) return {};
+  QImage Imagem(reinterpret_cast<const uchar*>(B.Pixels().data()), B.Width(), B.Height(), B.Width() * 4,
+                QImage::Format_ARGB32);
+  const int Largura = NumGlyphs > 1 ? B.Width() / NumGlyphs : B.Width();
+  return QPixmap::fromImage(Imagem.copy(0, 0, Largura, B.Height()));
+}
+
+bool Logica(TControl* C, const char* Nome) {
+  const auto P = ProcuraCaminhoPropriedade(*C, Nome);
+  if (!P.Propriedade || P.Propriedade->Tipo != TTipoPropriedade::Logico) return false;
+  return std::get<bool>(P.Propriedade->Le(*P.Objeto));
+}
+
+uint16_t TeclaVirtual(int Tecla) {
+  switch (Tecla) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return Teclas::VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Teclas::VK_RETURN;
+    case Qt::Key_Escape: return Teclas::VK_ESCAPE;
+    case Qt::Key_Backspace: return Teclas::VK_BACK;
+    case Qt::Key_Space: return Teclas::VK_SPACE;
+    case Qt::Key_Left: return Teclas::VK_LEFT;
+    case Qt::Key_Right: return Teclas::VK_RIGHT;
+    case Qt::Key_Up: return Teclas::VK_UP;
+    case Qt::Key_Down: return Teclas::VK_DOWN;
+    case Qt::Key_Home: return Teclas::VK_HOME;
+    case Qt::Key_End: return Teclas::VK_END;
+    case Qt::Key_Delete: return Teclas::VK_DELETE;
+    default: return Tecla >= Qt::Key_F1 && Tecla <= Qt::Key_F12 ? Teclas::VK_F1 + (Tecla - Qt::Key_F1) : 0;
+  }
+}
+
+TShiftState Estado(Qt::KeyboardModifiers M, int Tecla) {
+  TShiftState S = 0;
+  if (M & Qt::ShiftModifier || Tecla == Qt::Key_Backtab) S |= ssShift;
+  if (M & Qt::ControlModifier) S |= ssCtrl;
+  if (M & Qt::AltModifier) S |= ssAlt;
+  return S;
+}
+
+// Nothing throws through Qt's event loop: the user reads the error.
+template <class F>
+void Protegido(F&& Acao) {
+  try {
+    Acao();
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1, bmOk);
+  }
+}
+
+}  // namespace
+
+struct TRenderizadorQt::TImpl : public QObject {
+  struct TJanela {
+    TCustomForm* Form = nullptr;
+    QWidget* Raiz = nullptr;
+    std::map<TControl*, QWidget*> Widgets;
+    std::map<QObject*, TControl*> Controles;
+    QEventLoop* Laco = nullptr;
+  };
+
+  std::unique_ptr<QApplication> Proprio;
+  std::map<TCustomForm*, std::unique_ptr<TJanela>> Janelas;
+  std::map<TTimer*, std::unique_ptr<QTimer>> Timers;
+  bool Sincronizando = false;
+
+  TJanela& Monta(TCustomForm& Form) {
+    auto& J = Janelas[&Form];
+    if (J) return *J;
+    J = std::make_unique<TJanela>();
+    J->Form = &Form;
+    J->Raiz = new QWidget;
+    J->Raiz->setAttribute(Qt::WA_DeleteOnClose, false);
+    J->Raiz->installEventFilter(this);
+    J->Controles[J->Raiz] = &Form;
+    J->Widgets[&Form] = J->Raiz;
+    CriaFilhos(*J, Form, J->Raiz);
+    Sincroniza(*J);
+    return *J;
+  }
+
+  void CriaFilhos(TJanela& J, TWinControl& Pai, QWidget* WidgetPai) {
+    Pai.AlinhaControles();
+    auto* Abas = qobject_cast<QTabWidget*>(WidgetPai);
+    for (TControl* C : Pai.Controls()) C->Paint();  // a first paint may create children
+    for (TControl* C : Pai.Controls()) {
+      QWidget* W = Cria(J, C, Abas ? nullptr : WidgetPai);
+      if (Abas) Abas->addTab(W, Texto(C->Caption()));
+      W->installEventFilter(this);
+      J.Widgets[C] = W;
+      J.Controles[W] = C;
+      if (auto* Filho = dynamic_cast<TWinControl*>(C)) CriaFilhos(J, *Filho, W);
+    }
+  }
+
+  QWidget* Cria(TJanela& J, TControl* C, QWidget* Pai) {
+    if (dynamic_cast<TLabel*>(C)) return new QLabel(Pai);
+    if (dynamic_cast<TMemo*>(C)) return new QPlainTextEdit(Pai);
+    if (dynamic_cast<TCustomEdit*>(C)) return new QLineEdit(Pai);
+    if (dynamic_cast<TRadioButton*>(C)) return Botao(J, C, new QRadioButton(Pai));
+    if (dynamic_cast<TCustomCheckBox*>(C)) return Botao(J, C, new QCheckBox(Pai));
+    if (dynamic_cast<TButton*>(C)) return Botao(J, C, new QPushButton(Pai));
+    if (dynamic_cast<TSpeedButton*>(C)) return Botao(J, C, new QToolButton(Pai));
+    if (dynamic_cast<TComboBox*>(C)) return new QComboBox(Pai);
+    if (dynamic_cast<TListBox*>(C)) return new QListWidget(Pai);
+    if (dynamic_cast<TCustomGroupBox*>(C)) return new QGroupBox(Pai);
+    if (dynamic_cast<TGauge*>(C)) return new QProgressBar(Pai);
+    if (dynamic_cast<TImage*>(C)) return new QLabel(Pai);
+    if (auto* Paginas = dynamic_cast<TPageControl*>(C)) {
+      auto* Abas = new QTabWidget(Pai);
+      QObject::connect(Abas, &QTabWidget::currentChanged, this, [this, &J, Paginas](int Indice) {
+        if (Sincronizando || Indice == Paginas->ActivePageIndex()) return;
+        Protegido([&] {
+          Paginas->SetActivePageIndex(Indice);
+          if (Paginas->OnChange) Paginas->OnChange(Paginas);
+        });
+        Depois(J);
+      });
+      return Abas;
+    }
+    if (dynamic_cast<TCustomPanel*>(C) || dynamic_cast<TToolBar*>(C)) return new QFrame(Pai);
+    return new QWidget(Pai);
+  }
+
+  QWidget* Botao(TJanela& J, TControl* C, QAbstractButton* B) {
+    QObject::connect(B, &QAbstractButton::clicked, this, [this, &J, C] {
+      if (Sincronizando) return;
+      Protegido([&] {
+        if (auto* W = dynamic_cast<TWinControl*>(C); W && W->CanFocus() && W != J.Form) J.Form->FocusControl(W);
+        if (C->Enabled()) C->Click();
+      });
+      Depois(J);
+    });
+    return B;
+  }
+
+  void Sincroniza(TJanela& J) {
+    Sincronizando = true;
+    TCustomForm& Form = *J.Form;
+    J.Raiz->setWindowTitle(Texto(Form.Caption()));
+    J.Raiz->setFixedSize(Form.ClientWidth(), Form.ClientHeight());
+    Pinta(J.Raiz, Form);
+    for (auto& [C, W] : J.Widgets) {
+      if (C == &Form) continue;
+      const QSignalBlocker Bloqueio(W);
+      C->Paint();
+      if (auto* P = dynamic_cast<TWinControl*>(C)) P->AlinhaControles();
+      // A page of a tab widget is placed and shown by it.
+      if (!qobject_cast<QTabWidget*>(W->parentWidget() ? W->parentWidget()->parentWidget() : nullptr)) {
+        W->setGeometry(C->Left(), C->Top(), C->Width(), C->Height());
+        W->setVisible(C->Visible());
+      }
+      W->setEnabled(C->Enabled());
+      Pinta(W, *C);
+      Conteudo(W, C);
+    }
+    if (TWinControl* Ativo = Form.ActiveControl())
+      if (QWidget* W = J.Widgets[Ativo]; W && !W->hasFocus()) W->setFocus(Qt::OtherFocusReason);
+    Sincronizando = false;
+  }
+
+  static void Pinta(QWidget* W, TControl& C) {
+    W->setFont(Fonte(*C.Font()));
+    QPalette P = W->palette();
+    P.setColor(QPalette::WindowText, Cor(C.Font()->Color()));
+    P.setColor(QPalette::Text, Cor(C.Font()->Color()));
+    P.setColor(QPalette::ButtonText, Cor(C.Font()->Color()));
+    const bool Fundo = !dynamic_cast<TLabel*>(&C) && !dynamic_cast<TButton*>(&C);
+    if (Fundo) {
+      P.setColor(QPalette::Window, Cor(C.Color()));
+      P.setColor(QPalette::Base, Cor(C.Color()));
+      W->setAutoFillBackground(true);
+    }
+    W->setPalette(P);
+    W->setToolTip(C.ShowHint() ? Texto(C.Hint()) : QString());
+  }
+
+  static void Conteudo(QWidget* W, TControl* C) {
+    if (auto* L = qobject_cast<QLabel*>(W)) {
+      if (auto* I = dynamic_cast<TImage*>(C)) return L->setPixmap(Figura(*I->Picture(), 1));
+      L->setText(Texto(C->Caption()));
+      L->setWordWrap(static_cast<TLabel*>(C)->WordWrap());
+      L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    } else if (auto* E = qobject_cast<QLineEdit*>(W)) {
+      auto* Edit = static_cast<TCustomEdit*>(C);
+      E->setText(Texto(Edit->Text()));
+      E->setReadOnly(Edit->ReadOnly());
+      E->setCursorPosition(Edit->SelStart() + Edit->SelLength());
+      if (Edit->SelLength() > 0) E->setSelection(Edit->SelStart(), Edit->SelLength());
+    } else if (auto* M = qobject_cast<QPlainTextEdit*>(W)) {
+      auto* Memo = static_cast<TMemo*>(C);
+      if (M->toPlainText() != Texto(Memo->Text())) M->setPlainText(Texto(Memo->Text()));
+      M->setReadOnly(Memo->ReadOnly());
+    } else if (auto* B = qobject_cast<QAbstractButton*>(W)) {
+      B->setText(Texto(C->Caption()));
+      if (auto* Check = dynamic_cast<TCustomCheckBox*>(C)) {
+        B->setCheckable(true);
+        B->setChecked(Check->Checked());
+      } else if (auto* Bit = dynamic_cast<TBitBtn*>(C)) {
+        B->setIcon(QIcon(Figura(*Bit->Glyph(), Bit->NumGlyphs())));
+        B->setIconSize(QSize(Bit->Glyph()->Width() / std::max(1, Bit->NumGlyphs()), Bit->Glyph()->Height()));
+      } else if (auto* S = dynamic_cast<TSpeedButton*>(C)) {
+        B->setIcon(QIcon(Figura(*S->Glyph(), S->NumGlyphs())));
+      }
+    } else if (auto* Combo = qobject_cast<QComboBox*>(W)) {
+      auto* Modelo = static_cast<TComboBox*>(C);
+      Combo->clear();
+      for (const auto& Item : Modelo->Items()) Combo->addItem(Texto(Item));
+      Combo->setCurrentIndex(Modelo->ItemIndex());
+    } else if (auto* Lista = qobject_cast<QListWidget*>(W)) {
+      auto* Modelo = static_cast<TListBox*>(C);
+      Lista->clear();
+      for (const auto& Item : Modelo->Items()) Lista->addItem(Texto(Item));
+      Lista->setCurrentRow(Modelo->ItemIndex());
+    } else if (auto* G = qobject_cast<QGroupBox*>(W)) {
+      const bool SemBorda = Logica(C, "BordaInvisivel");
+      G->setTitle(SemBorda ? QString() : Texto(C->Caption()));
+      G->setStyleSheet(SemBorda ? "QGroupBox { border: 0; }" : QString());
+    } else if (auto* Barra = qobject_cast<QProgressBar*>(W)) {
+      auto* Gauge = static_cast<TGauge*>(C);
+      Barra->setRange(Gauge->MinValue(), Gauge->MaxValue());
+      Barra->setValue(Gauge->Progress());
+      Barra->setTextVisible(false);
+    } else if (auto* Abas = qobject_cast<QTabWidget*>(W)) {
+      auto* Paginas = static_cast<TPageControl*>(C);
+      for (int I = 0; I < Paginas->PageCount() && I < Abas->count(); ++I) {
+        Abas->setTabText(I, Texto(Paginas->Pages(I)->Caption()));
+        Abas->setTabVisible(I, Paginas->Pages(I)->TabVisible());
+        Abas->setTabEnabled(I, Paginas->Pages(I)->Enabled());
+      }
+      Abas->setCurrentIndex(Paginas->ActivePageIndex());
+    } else if (auto* F = qobject_cast<QFrame*>(W)) {
+      const auto* P = dynamic_cast<TCustomPanel*>(C);
+      const TBevelCut Bevel = P ? P->BevelOuter() : bvNone;
+      F->setFrameStyle(Bevel == bvNone ? QFrame::NoFrame
+                                       : QFrame::Panel | (Bevel == bvLowered ? QFrame::Sunken : QFrame::Raised));
+    }
+  }
+
+  // After each event: the widgets follow the model, and a modal form whose
+  // result is set ends its loop.
+  void Depois(TJanela& J) {
+    for (auto& [Form, Janela] : Janelas) Sincroniza(*Janela);
+    TCustomForm* Frente = Screen().ActiveForm();
+    if (!Frente || !Frente->Modal() || Frente->ModalResult() == mrNone) return;
+    auto It = Janelas.find(Frente);
+    if (It == Janelas.end() || !It->second->Laco) return;
+    if (Frente->FimModal()) It->second->Laco->quit();
+    (void)J;
+  }
+
+  TJanela* JanelaDe(QObject* Objeto) {
+    for (auto& [Form, J] : Janelas)
+      if (J->Controles.count(Objeto)) return J.get();
+    return nullptr;
+  }
+
+  bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+    TJanela* J = JanelaDe(Objeto);
+    if (!J) return false;
+    switch (Evento->type()) {
+      case QEvent::KeyPress: {
+        auto* Tecla = static_cast<QKeyEvent*>(Evento);
+        Protegido([&] {
+          if (const uint16_t Vk = TeclaVirtual(Tecla->key()))
+            Application().TeclaPressionada(Vk, Estado(Tecla->modifiers(), Tecla->key()));
+          else if (!Tecla->text().isEmpty() && Tecla->text()[0] >= QChar(' '))
+            Application().Digita(Tecla->text().toStdString());
+        });
+        Depois(*J);
+        return true;
+      }
+      case QEvent::FocusIn: {
+        if (Sincronizando) return false;
+        auto* W = dynamic_cast<TWinControl*>(J->Controles[Objeto]);
+        if (W && W != J->Form && W->CanFocus()) {
+          Protegido([&] { J->Form->FocusControl(W); });
+          Depois(*J);
+        }
+        return false;
+      }
+      case QEvent::Close:
+        if (Objeto != J->Raiz || !J->Laco) return false;
+        Protegido([&] { J->Form->Close(); });
+        Depois(*J);
+        static_cast<QCloseEvent*>(Evento)->ignore();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void Desmonta(TCustomForm& Form) {
+    const auto It = Janelas.find(&Form);
+    if (It == Janelas.end()) return;
+    It->second->Raiz->removeEventFilter(this);
+    delete It->second->Raiz;
+    Janelas.erase(It);
+  }
+};
+
+TRenderizadorQt::TRenderizadorQt(int& argc, char** argv) : FImpl(std::make_unique<TImpl>()) {
+  if (!QApplication::instance()) FImpl->Proprio = std::make_unique<QApplication>(argc, argv);
+  QApplication::instance()->installEventFilter(FImpl.get());
+  FAnterior = InstalaExibidor(this);
+}
+
+TRenderizadorQt::~TRenderizadorQt() {
+  InstalaExibidor(FAnterior);
+  for (auto& [Form, J] : FImpl->Janelas) delete J->Raiz;
+  FImpl->Janelas.clear();
+  FImpl->Timers.clear();
+  QApplication::instance()->removeEventFilter(FImpl.get());
+  FImpl->Proprio.reset();
+}
+
+void TRenderizadorQt::ExecutaModal(TCustomForm& Form) {
+  auto& J = FImpl->Monta(Form);
+  QEventLoop Laco;
+  J.Laco = &Laco;
+  J.Raiz->setWindowModality(Qt::ApplicationModal);
+  J.Raiz->move(Form.Left(), Form.Top());
+  J.Raiz->show();
+  FImpl->Sincroniza(J);
+  FImpl->Depois(J);
+  if (Form.ModalResult() == mrNone || Screen().ActiveForm() != &Form) Laco.exec();
+  J.Laco = nullptr;
+  FImpl->Desmonta(Form);
+}
+
+void TRenderizadorQt::Mostra(TCustomForm& Form) {
+  auto& J = FImpl->Monta(Form);
+  J.Raiz->show();
+  FImpl->Sincroniza(J);
+}
+
+void TRenderizadorQt::Esconde(TCustomForm& Form) { FImpl->Desmonta(Form); }
+
+void TRenderizadorQt::TimerMudou(TTimer& Timer) {
+  auto& Q = FImpl->Timers[&Timer];
+  if (!Timer.Enabled() || Timer.Interval() <= 0) {
+    FImpl->Timers.erase(&Timer);
+    return;
+  }
+  if (!Q) {
+    Q = std::make_unique<QTimer>();
+    QObject::connect(Q.get(), &QTimer::timeout, FImpl.get(), [this, &Timer] {
+      Protegido([&] { Timer.Dispara(); });
+      for (auto& [Form, J] : FImpl->Janelas) FImpl->Sincroniza(*J);
+    });
+  }
+  Q->start(Timer.Interval());
+}
+
+void TRenderizadorQt::MedeTexto(const TFont& F, const std::string& Texto, int LarguraMaxima, int& Largura,
+                                int& Altura) {
+  const QFontMetrics Medidas(Fonte(F));
+  const QString T = QString::fromStdString(Texto);
+  const QRect R = LarguraMaxima > 0 ? Medidas.boundingRect(QRect(0, 0, LarguraMaxima, 100000), Qt::TextWordWrap, T)
+                                    : Medidas.boundingRect(QRect(0, 0, 100000, 100000), 0, T);
+  Largura = R.width();
+  Altura = R.height();
+}
+
+void TRenderizadorQt::ProcessaMensagens() { QApplication::processEvents(); }
+
+bool TRenderizadorQt::GravaImagem(TCustomForm& Form, const std::string& Arquivo) {
+  const bool JaMontada = FImpl->Janelas.count(&Form) != 0;
+  auto& J = FImpl->Monta(Form);
+  J.Raiz->show();
+  FImpl->Sincroniza(J);
+  QApplication::processEvents();
+  const bool Gravou = J.Raiz->grab().save(QString::fromStdString(Arquivo), "PNG");
+  if (!JaMontada) FImpl->Desmonta(Form);
+  return Gravou;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The Qt 6 Widgets back end: each control of a form gets its widget, kept in
+// step with the model after every event; keys and clicks go to the model,
+// which decides what the widgets show.
+#include <memory>
+#include <string>
+
+#include "platform/ui/Forms.h"
+
+class TRenderizadorQt : public TExibidor {
+public:
+  // Creates the Qt application when there is none and installs itself.
+  TRenderizadorQt(int& argc, char** argv);
+  ~TRenderizadorQt() override;
+  TRenderizadorQt(const TRenderizadorQt&) = delete;
+  TRenderizadorQt& operator=(const TRenderizadorQt&) = delete;
+
+  void ExecutaModal(TCustomForm& Form) override;
+  void Mostra(TCustomForm& Form) override;
+  void Esconde(TCustomForm& Form) override;
+  void TimerMudou(TTimer& Timer) override;
+  void MedeTexto(const TFont& Fonte, const std::string& Texto, int LarguraMaxima, int& Largura,
+                 int& Altura) override;
+  void ProcessaMensagens() override;
+  // Draws the form as it shows and writes it as a PNG picture; false on failure.
+  bool GravaImagem(TCustomForm& Form, const std::string& Arquivo);
+
+  struct TImpl;
+
+private:
+  std::unique_ptr<TImpl> FImpl;
+  TExibidor* FAnterior;
+};

@@ -1,0 +1,292 @@
+#include "platform/ui/Forms.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Disposicao.h"
+#include "platform/ui/JanelasMensagem.h"
+#include "platform/ui/LibMensagem.h"
+#include "platform/ui/LibMsgBox.h"
+#include "platform/ui/SemJanela.h"
+
+namespace {
+template <class T>
+T* Cria(TComponent* Dono, TWinControl* Pai, const std::string& Nome) {
+  auto* C = new T(Dono);
+  C->SetName(Nome);
+  C->SetParent(Pai);
+  return C;
+}
+}  // namespace
+
+TEST(Componentes, NomesDonosENotificacao) {
+  auto* Form = new TForm(nullptr);
+  auto* Edit = Cria<TEdit>(Form, Form, "EdtNome");
+  auto* Rotulo = Cria<TLabel>(Form, Form, "LblNome");
+  Rotulo->SetFocusControl(Edit);
+  EXPECT_EQ(Form->FindComponent("edtnome"), Edit);
+  EXPECT_THROW(Cria<TEdit>(Form, Form, "EDTNOME"), EComponentError);
+  EXPECT_EQ(Form->ComponentCount(), 3);  // the refused one stays, without a name
+  delete Edit;
+  EXPECT_EQ(Rotulo->FocusControl(), nullptr);
+  EXPECT_EQ(Form->FindComponent("EdtNome"), nullptr);
+  EXPECT_TRUE(Rotulo->InheritsFrom("TControl"));
+  EXPECT_EQ(Rotulo->ClassName(), "TLabel");
+  delete Form;
+}
+
+TEST(Componentes, PropriedadesPorCaminho) {
+  TForm Form(nullptr);
+  auto* Edit = Cria<TEdit>(&Form, &Form, "EdtNome");
+  auto Cor = ProcuraCaminhoPropriedade(*Edit, "Font.Color");
+  ASSERT_TRUE(Cor.Propriedade);
+  Cor.Propriedade->Grava(*Cor.Objeto, int64_t{clRed});
+  EXPECT_EQ(Edit->Font()->Color(), clRed);
+  EXPECT_FALSE(Edit->ParentFont());
+  EXPECT_FALSE(ProcuraCaminhoPropriedade(*Edit, "Font.Inexistente").Propriedade);
+  EXPECT_FALSE(ProcuraCaminhoPropriedade(*Edit, "Text.Algo").Propriedade);
+  auto Texto = ProcuraCaminhoPropriedade(*Edit, "text");
+  Texto.Propriedade->Grava(*Texto.Objeto, std::string("abc"));
+  EXPECT_EQ(Edit->Text(), "abc");
+}
+
+TEST(Cores, NomesENumerosIdaEVolta) {
+  const struct { const char* Texto; TColor Cor; const char* Volta; } Casos[] = {
+      {"clBlack", clBlack, "clBlack"}, {"clInfoBk", clInfoBk, "clInfoBk"}, {"CLBLUE", clBlue, "clBlue"},
+      {"$00123456", 0x123456, "$00123456"}, {"255", clRed, "clRed"}, {"-16777211", clWindow, "clWindow"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(StringToColor(C.Texto), C.Cor);
+    EXPECT_EQ(ColorToString(C.Cor), C.Volta);
+  }
+  EXPECT_EQ(TextoParaCor("   "), 0);
+  EXPECT_EQ(TextoParaCor(" clAqua "), clAqua);
+  EXPECT_THROW(TextoParaCor("azul"), std::runtime_error);
+  EXPECT_EQ(ColorToRGB(clInfoBk), 0xE1FFFF);
+  EXPECT_EQ(ColorToRGB(0x12345678), 0);
+  EXPECT_EQ(ColorToRGB(0x123456), 0x123456);
+}
+
+TEST(Formularios, TabEFocoDaPlataforma) {
+  TDriverSemJanela Driver;
+  TForm Form(nullptr);
+  auto* A = Cria<TEdit>(&Form, &Form, "A");
+  auto* Painel = Cria<TPanel>(&Form, &Form, "Painel");
+  auto* B = Cria<TEdit>(&Form, Painel, "B");
+  auto* C = Cria<TEdit>(&Form, &Form, "C");
+  std::vector<std::string> Eventos;
+  for (TEdit* E : {A, B, C}) {
+    E->OnEnter = [&Eventos](TComponent* S) { Eventos.push_back("+" + S->Name()); };
+    E->OnExit = [&Eventos](TComponent* S) { Eventos.push_back("-" + S->Name()); };
+  }
+  C->SetTabOrder(0);
+  Painel->SetTabOrder(1);  // C, Painel (B), A
+  Driver.QuandoAbrir([&](TCustomForm&) {
+    EXPECT_EQ(Form.ActiveControl(), C);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+    EXPECT_EQ(Form.ActiveControl(), B);
+    TDriverSemJanela::Digita("xy");
+    TDriverSemJanela::Pressiona(Teclas::VK_BACK);
+    B->SetEnabled(false);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB, ssShift);
+    EXPECT_EQ(Form.ActiveControl(), C);
+    TDriverSemJanela::Pressiona(Teclas::VK_TAB, ssShift);
+    EXPECT_EQ(Form.ActiveControl(), A);  // B disabled is skipped
+    Form.SetModalResult(mrOk);
+  });
+  EXPECT_EQ(Form.ShowModal(), mrOk);
+  EXPECT_EQ(B->Text(), "x");
+  EXPECT_EQ(Eventos, (std::vector<std::string>{"+C", "-C", "+B", "-B", "+C", "-C", "+A"}));
+}
+
+TEST(Formularios, ModalFechaComAcaoEBotoes) {
+  TDriverSemJanela Driver;
+  TForm Form(nullptr);
+  auto* Ok = Cria<TButton>(&Form, &Form, "BtnOk");
+  Ok->SetModalResult(mrOk);
+  Ok->SetDefault(true);
+  auto* Cancela = Cria<TButton>(&Form, &Form, "BtnCancela");
+  Cancela->SetModalResult(mrCancel);
+  Cancela->SetCancel(true);
+  Cria<TEdit>(&Form, &Form, "Edt")->SetTabOrder(0);
+  bool Recusa = true;
+  Form.OnClose = [&](TComponent*, TCloseAction& Acao) { if (Recusa) Acao = caNone; };
+  Driver.QuandoAbrir([&](TCustomForm&) {
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);  // Cancela, refused by OnClose
+    EXPECT_EQ(Form.ModalResult(), mrNone);
+    Recusa = false;
+    TDriverSemJanela::Pressiona(Teclas::VK_RETURN);  // the default button from the edit
+  });
+  EXPECT_EQ(Form.ShowModal(), mrOk);
+  Driver.QuandoAbrir([](TCustomForm&) {});  // left open: the close box
+  EXPECT_EQ(Form.ShowModal(), mrCancel);
+  EXPECT_FALSE(Form.Visible());
+}
+
+TEST(Formularios, PaginasMenusETimers) {
+  TDriverSemJanela Driver;
+  TForm Form(nullptr);
+  auto* Paginas = Cria<TPageControl>(&Form, &Form, "Paginas");
+  auto* P1 = Cria<TTabSheet>(&Form, Paginas, "P1");
+  auto* P2 = Cria<TTabSheet>(&Form, Paginas, "P2");
+  auto* E2 = Cria<TEdit>(&Form, P2, "E2");
+  EXPECT_EQ(Paginas->ActivePage(), P1);
+  EXPECT_FALSE(E2->CanFocus());
+  Paginas->SetActivePage(P2);
+  EXPECT_TRUE(E2->CanFocus());
+  delete P2;
+  EXPECT_EQ(Paginas->ActivePage(), P1);
+
+  auto* Menu = new TMainMenu(&Form);
+  auto* Arquivo = new TMenuItem(&Form);
+  Arquivo->SetName("MnuArquivo");
+  auto* Sair = new TMenuItem(&Form);
+  Sair->SetName("MnuSair");
+  Menu->Items()->Add(Arquivo);
+  Arquivo->Add(Sair);
+  int Cliques = 0;
+  Sair->OnClick = [&](TComponent*) { ++Cliques; };
+  EXPECT_TRUE(TDriverSemJanela::EscolheMenu(Form, "mnusair"));
+  Arquivo->SetEnabled(false);
+  EXPECT_FALSE(TDriverSemJanela::EscolheMenu(Form, "MnuSair"));
+  EXPECT_FALSE(TDriverSemJanela::EscolheMenu(Form, "MnuNenhum"));
+  EXPECT_EQ(Cliques, 1);
+
+  auto* Timer = new TTimer(&Form);
+  Timer->OnTimer = [&](TComponent*) { ++Cliques; };
+  Timer->Dispara();
+  Timer->SetEnabled(false);
+  Timer->Dispara();
+  EXPECT_EQ(Cliques, 2);
+}
+
+TEST(JanelasMensagem, PerguntaRespondidaNaoPorEsc) {
+  TDriverSemJanela Driver;
+  TInteracaoJanelas Janelas;
+  const struct { std::function<void(TCustomForm&)> Acao; int Resposta; } Casos[] = {
+      {[](TCustomForm&) { TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE); }, mrNo},
+      {[](TCustomForm& F) { F.Close(); }, mrNo},  // the close box
+      {[](TCustomForm&) { TDriverSemJanela::Pressiona(Teclas::VK_RETURN); }, mrYes},
+      {[](TCustomForm& F) { TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TButton>(F, "BtnNao")); }, mrNo},
+  };
+  for (const auto& C : Casos) {
+    Driver.QuandoAbrir(C.Acao);
+    EXPECT_EQ(Mensagem("Confirma?", 3, bmSim), C.Resposta);
+  }
+  const auto& Ultimo = Driver.Mostrados().back();
+  EXPECT_EQ(Ultimo.Classe, "TLibMensagem");
+  EXPECT_EQ(Ultimo.Caption, "Atenção");
+  EXPECT_EQ(Ultimo.Textos, std::vector<std::string>{"Confirma?"});
+}
+
+TEST(JanelasMensagem, LayoutEFocoDoPadrao) {
+  TDriverSemJanela Driver;
+  TInteracaoJanelas Janelas;
+  Driver.QuandoAbrir([](TCustomForm& F) {
+    auto& M = dynamic_cast<TLibMensagem&>(F);
+    EXPECT_EQ(F.ActiveControl(), M.BtnSim);  // Ok is not shown
+    EXPECT_TRUE(M.BtnNao->Visible());
+    EXPECT_FALSE(M.BtnOk->Visible());
+    // Two buttons: width from 155 + 2 x 25 + frame, at least half the screen.
+    EXPECT_EQ(M.LblMsg->Left(), 35 + 32);
+    EXPECT_EQ(M.BtnSim->Top(), 2 * 25 + M.LblMsg->Height());
+    EXPECT_EQ(M.BtnNao->Left() - M.BtnSim->Left(), 80);
+    EXPECT_EQ(F.ClientHeight(), 3 * 25 + M.LblMsg->Height() + 12);
+    EXPECT_EQ(F.Left(), (Screen().Width() - F.Width()) / 2);
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+  });
+  EXPECT_EQ(Mensagem("Pergunta", 3, bmOk), mrNo);
+  // Kinds 0 to 2: Esc does nothing, the close box answers 2.
+  Driver.QuandoAbrir([](TCustomForm& F) {
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_EQ(F.ModalResult(), mrNone);
+  });
+  EXPECT_EQ(Mensagem("Falhou.", 1, bmOk), mrCancel);
+  // Help keeps the box open.
+  Driver.QuandoAbrir([](TCustomForm& F) {
+    auto& M = dynamic_cast<TLibMensagem&>(F);
+    TDriverSemJanela::Clica(*M.BtnAjuda);
+    EXPECT_EQ(F.ModalResult(), mrNone);
+    TDriverSemJanela::Clica(*M.BtnIgnora);
+  });
+  EXPECT_EQ(MostraMensagem("Copiar", "Existe.", {bmSim, bmNao, bmIgnora, bmAjuda}, 3, bmSim), mrIgnore);
+}
+
+TEST(JanelasMensagem, OpcoesComCaptionsDoChamador) {
+  TDriverSemJanela Driver;
+  TInteracaoJanelas Janelas;
+  Driver.Responde("Não");
+  EXPECT_EQ(MensagemOpcoes("Salvar?", 3, {"&Sim", "&Não", "&Cancela"}), 1);
+  Driver.QuandoAbrir([](TCustomForm&) { TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE); });
+  EXPECT_EQ(MensagemOpcoes("Salvar?", 3, {"&Sim", "&Não"}), -1);
+  Driver.Responde("Fechar");
+  EXPECT_EQ(MensagemOpcoes("Nada", 1, {}), 0);
+  // Equal captions answer the first; a long caption widens every button.
+  const std::string Longa(40, 'W');
+  Driver.QuandoAbrir([&](TCustomForm& F) {
+    std::vector<TButton*> Botoes;
+    for (TControl* C : F.Controls())
+      if (auto* B = dynamic_cast<TButton*>(C)) Botoes.push_back(B);
+    ASSERT_EQ(Botoes.size(), 3u);
+    EXPECT_EQ(Botoes[0]->Width(), 40 * 7 + 12);
+    EXPECT_EQ(Botoes[1]->Width(), Botoes[0]->Width());
+    EXPECT_GE(F.ClientWidth(), 3 * (40 * 7 + 17));
+    TDriverSemJanela::Clica(*Botoes[2]);
+  });
+  EXPECT_EQ(MensagemOpcoes("Qual?", 0, {"B", Longa, "B"}), 0);
+  // A box taller than the screen is placed at its top edge.
+  Screen().DefineTamanho(1024, 100);
+  Driver.QuandoAbrir([](TCustomForm& F) { EXPECT_EQ(F.Top(), 0); });
+  MensagemOpcoes(std::string(3000, 'x'), 2, {"Ok"});
+  Screen().DefineTamanho(1024, 768);
+}
+
+TEST(Disposicao, CamposEmLinhasGruposEPaginas) {
+  TForm Form(nullptr);
+  auto* Codigo = new TEdit(&Form);
+  auto* Nome = new TEdit(&Form);
+  auto* Ativo = new TCheckBox(&Form);
+  auto* Grupo = new TGroupBox(&Form);
+  auto* Cidade = new TEdit(&Form);
+  TDisposicao Tela(Form, 80);
+  TLabel* RotuloCodigo = Tela.Campo("Código:", *Codigo, 60);
+  Tela.Campo("Nome:", *Nome, 200);
+  Tela.Linha().Campo("", *Ativo);
+  Tela.Linha().Campo("", *Grupo, 300);
+  TDisposicao NoGrupo(*Grupo, 60);
+  NoGrupo.Campo("Cidade:", *Cidade);
+  EXPECT_EQ(RotuloCodigo->FocusControl(), Codigo);
+  EXPECT_EQ(RotuloCodigo->Left(), 8);
+  EXPECT_EQ(Codigo->Left(), 88);
+  EXPECT_EQ(Codigo->Width(), 60);
+  EXPECT_EQ(Nome->Left(), 88 + 60 + 6 + 80);
+  EXPECT_EQ(Nome->Top(), Codigo->Top());
+  EXPECT_EQ(Ativo->Left(), 8);
+  EXPECT_EQ(Ativo->Top(), 8 + 21 + 6);
+  EXPECT_EQ(Grupo->Top(), Ativo->Top() + 17 + 6);
+  EXPECT_EQ(Cidade->Parent(), Grupo);
+  EXPECT_EQ(Cidade->Top(), 18);  // under the group's caption
+  EXPECT_EQ(Tela.Altura(), Grupo->Top() + Grupo->Height() + 8);
+  // Placing order is the tab order.
+  EXPECT_EQ(Form.FindNextControl(Codigo, true, true, false), Nome);
+}
+
+TEST(Formularios, KeyPreviewVeAntesDoControle) {
+  TDriverSemJanela Driver;
+  TForm Form(nullptr);
+  auto* Edit = Cria<TEdit>(&Form, &Form, "EdtNome");
+  std::vector<std::string> Vistas;
+  Form.SetKeyPreview(true);
+  Form.OnKeyDown = [&](TComponent*, uint16_t& Key, TShiftState) {
+    Vistas.push_back("form");
+    if (Key == Teclas::VK_F1 + 1) Key = 0;  // F2 is the form's
+  };
+  Edit->OnKeyDown = [&](TComponent*, uint16_t&, TShiftState) { Vistas.push_back("edit"); };
+  Driver.QuandoAbrir([](TCustomForm& F) {
+    TDriverSemJanela::Pressiona(Teclas::VK_F1 + 1);
+    TDriverSemJanela::Pressiona(Teclas::VK_HOME);
+    F.SetModalResult(mrOk);
+  });
+  Form.ShowModal();
+  EXPECT_EQ(Vistas, (std::vector<std::string>{"form", "form", "edit"}));
+}

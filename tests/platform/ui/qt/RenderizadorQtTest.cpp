@@ -1,0 +1,165 @@
+#include "platform/ui/qt/RenderizadorQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Lib/controls/CLibCustomButtonDetalhe.h"
+#include "Lib/controls/CLibCustomComboBox1.h"
+#include "Lib/controls/CLibCustomToolBar.h"
+#include "Lib/controls/CLibKovraProp.h"
+#include "Lib/controls/CLibStatusBar.h"
+#include "platform/ui/LibImagens.h"
+
+namespace {
+
+class TKvEditTeste : public TKvControle<TEdit> {
+  KV_CLASSE
+public:
+  using TKvControle::TKvControle;
+};
+KV_DEFINE_CLASSE(TKvEditTeste, TEdit, Objeto("Kovra", &TKvEditTeste::Kovra))
+
+template <class T>
+T* Cria(TComponent* Dono, TWinControl* Pai, const std::string& Nome) {
+  auto* C = new T(Dono);
+  C->SetName(Nome);
+  C->SetParent(Pai);
+  return C;
+}
+
+int Argc = 1;
+char NomePrograma[] = "teste";
+char* Argv[] = {NomePrograma, nullptr};
+
+// One Qt application for the program, ended before main returns.
+class RenderizadorQt : public testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Renderizador = new TRenderizadorQt(Argc, Argv);
+  }
+  static void TearDownTestSuite() {
+    delete Renderizador;
+    Renderizador = nullptr;
+  }
+  static TRenderizadorQt* Renderizador;
+};
+TRenderizadorQt* RenderizadorQt::Renderizador = nullptr;
+
+TKvEditTeste* Edit(TForm& Form, const std::string& Nome, int Top) {
+  auto* E = Cria<TKvEditTeste>(&Form, &Form, Nome);
+  E->SetBounds(90, Top, 200, 21);
+  E->Kovra()->SetTabEnter(true);
+  E->Kovra()->SetUsaCorFoco(true);
+  E->Kovra()->SetCorFoco(clInfoBk);
+  E->Kovra()->SetCorLabel(clBlue);
+  E->Font()->SetName("Courier New");
+  E->Font()->SetSize(10);
+  E->Font()->SetBold(true);
+  return E;
+}
+
+}  // namespace
+
+TEST_F(RenderizadorQt, FormularioPequenoEmPng) {
+  auto& R = *Renderizador;
+  TForm Form(nullptr);
+  Form.SetName("CadExemplo");
+  Form.SetCaption("Cadastro de Exemplo");
+  Form.SetClientWidth(360);
+  Form.SetClientHeight(200);
+  auto* Barra = Cria<TKvCustomToolBar>(&Form, &Form, "BarraDetalhe");
+  const int Figuras[] = {IndiceImagemPadrao("INCLUE"), IndiceImagemPadrao("ALTERA"), IndiceImagemPadrao("GRAVADETALHE"),
+                         IndiceImagemPadrao("CANCELA")};
+  int Esquerda = 2;
+  for (const int Figura : Figuras) {
+    auto* B = Cria<TKvCustomButtonDetalhe>(&Form, Barra, ImagemPadrao(Figura).Nome);
+    B->SetBounds(Esquerda, 2, 26, 24);
+    B->SetNumGlyphs(2);
+    *B->Glyph() = *ImagemPadrao(Figura).Imagem;
+    Esquerda += 28;
+  }
+  auto* Rotulo = Cria<TLabel>(&Form, &Form, "LblNome");
+  Rotulo->SetCaption("Nome:");
+  Rotulo->SetBounds(16, 45, 60, 16);
+  auto* Nome = Edit(Form, "EdtNome", 42);
+  Nome->Kovra()->AtribuiLabelAssociado(Rotulo);
+  Nome->SetText("Cliente Exemplo");
+  auto* RotuloCidade = Cria<TLabel>(&Form, &Form, "LblCidade");
+  RotuloCidade->SetCaption("Cidade:");
+  RotuloCidade->SetBounds(16, 75, 60, 16);
+  auto* Combo = Cria<TKvCustomComboBox1>(&Form, &Form, "DBLCBCidade");
+  Combo->SetBounds(90, 72, 200, 22);
+  Combo->Edit()->SetBounds(0, 0, 178, 22);
+  Combo->AtribuiText("Curitiba");
+  auto* Seta = Cria<TSpeedButton>(&Form, Combo, "BtnSeta");
+  Seta->SetBounds(178, 0, 22, 22);
+  Seta->SetNumGlyphs(2);
+  *Seta->Glyph() = *ImagemPadrao(IndiceImagemPadrao("SETAPARABAIXO")).Imagem;
+  auto* Ativo = Cria<TCheckBox>(&Form, &Form, "ChkAtivo");
+  Ativo->SetCaption("Ativo");
+  Ativo->SetBounds(90, 104, 120, 17);
+  Ativo->SetChecked(true);
+  auto* Status = new TKvStatusBar(&Form);
+  Status->SetName("StatusBar");
+  Status->SetAlign(alBottom);
+  Status->SetControleFoco(true);
+  Status->SetEmpresa("0007-Exemplo");
+  Status->SetUsuario("ANA");
+  Status->SetMensagem("Informe o nome do cliente");
+  Form.FinalizaCarga();
+  Form.FocusControl(Nome);  // as shown with the focus in the name
+
+  const std::string Arquivo = std::string(PASTA_SAIDA) + "/FormularioQt.png";
+  std::filesystem::remove(Arquivo);
+  ASSERT_TRUE(R.GravaImagem(Form, Arquivo));
+  QImage Imagem(QString::fromStdString(Arquivo));
+  ASSERT_FALSE(Imagem.isNull());
+  EXPECT_EQ(Imagem.width(), 360);
+  EXPECT_EQ(Imagem.height(), 200);
+  EXPECT_EQ(Status->Top(), 200 - 41);  // aligned to the bottom
+  EXPECT_EQ(Status->PnlUsuario->Left(), 360 - 195);
+  // The focused edit shows its focus colour.
+  const QColor Fundo = Imagem.pixelColor(Nome->Left() + Nome->Width() - 6, Nome->Top() + 4);
+  EXPECT_EQ(Fundo, QColor(255, 255, 225));
+}
+
+TEST_F(RenderizadorQt, TeclasPassamPeloModelo) {
+  TForm Form(nullptr);
+  Form.SetName("Dados");
+  Form.SetClientWidth(300);
+  Form.SetClientHeight(120);
+  auto* Primeiro = Edit(Form, "EdtPrimeiro", 10);
+  auto* Segundo = Edit(Form, "EdtSegundo", 40);
+  auto* Cancela = Cria<TButton>(&Form, &Form, "BtnCancela");
+  Cancela->SetCaption("&Cancela");
+  Cancela->SetBounds(100, 80, 75, 25);
+  Cancela->SetModalResult(mrCancel);
+  Cancela->SetCancel(true);
+  Form.FinalizaCarga();
+  const auto Tecla = [](int Codigo, const QString& Texto = {}) {
+    for (QWidget* W : QApplication::topLevelWidgets())
+      if (W->isVisible())
+        if (auto* E = W->findChild<QLineEdit*>()) {
+          QKeyEvent Evento(QEvent::KeyPress, Codigo, Qt::NoModifier, Texto);
+          QApplication::sendEvent(E, &Evento);
+          return;
+        }
+  };
+  QTimer::singleShot(0, [&] {
+    Tecla(Qt::Key_A, "a");
+    Tecla(Qt::Key_Return);  // Enter as Tab
+    Tecla(Qt::Key_B, "b");
+    Tecla(Qt::Key_Escape);
+  });
+  EXPECT_EQ(Form.ShowModal(), mrCancel);
+  EXPECT_EQ(Primeiro->Text(), "a");
+  EXPECT_EQ(Segundo->Text(), "b");
+}
