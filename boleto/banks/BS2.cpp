@@ -158,7 +158,7 @@ std::string TVEZuBancoBS2::MontaRegistro1(const TVEZuTitulo& Titulo, size_t Quan
          PegaCodigoEspecieRemessa(Titulo.EspecieDoc) + (Titulo.Aceite == acSim ? "A" : "N") +
          Data8(Titulo.DataDocumento) + Brancos(2) + "0" +
          ValorEmCentavos(Titulo.ValorMoraJuros, 12) +
-         (Titulo.ValorDesconto > Currency(0) ? Data8(Titulo.DataDesconto) : Zeros(8)) +
+         (Titulo.ValorDesconto > Currency(0) ? DataOuZeros(Titulo.DataDesconto) : Zeros(8)) +
          ValorEmCentavos(Titulo.ValorDesconto, 13) +
          (Versao1 ? Percentual(Titulo.PercentualMulta, 11) : Brancos(11)) +
          (Versao1 ? DataOuZeros(Titulo.DataLimitePagto) + "00000"
