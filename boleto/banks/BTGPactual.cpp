@@ -1,5 +1,7 @@
 #include "boleto/banks/BTGPactual.h"
 
+#include <algorithm>
+
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "platform/base/Erros.h"
