@@ -67,6 +67,7 @@ TEST(BTGPactual, Identidade) {
   EXPECT_EQ(B.TamanhoMaximoNossoNum, 11);
   EXPECT_EQ(B.TamanhoCarteira, 2);
   EXPECT_EQ(B.TamanhoConta, 7);
+  EXPECT_EQ(B.TamanhoNumeroDocumento, 15);  // a segment T's due date starts at 74
   EXPECT_EQ(B.LayoutVersaoArquivo, 103);
   EXPECT_EQ(B.LayoutVersaoLote, 60);
   EXPECT_EQ(B.DensidadeGravacao, "01600");
