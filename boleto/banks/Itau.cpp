@@ -265,10 +265,14 @@ int TVEZuBancoItau::PegaPosicaoCarteiraRetorno() {
   return Boleto().LayoutRemessa == c240 ? 38 : 83;
 }
 
-TVEZuTipoOcorrencia TVEZuBancoItau::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+TVEZuTipoOcorrencia OcorrenciaRemessaItau(int Codigo) {
   for (const auto& Comando : ComandosPorCodigo)
     if (Comando.Codigo == Codigo) return Comando.Tipo;
   return toRemessaRegistrar;
+}
+
+TVEZuTipoOcorrencia TVEZuBancoItau::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  return OcorrenciaRemessaItau(Codigo);
 }
 
 std::string TVEZuBancoItau::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {

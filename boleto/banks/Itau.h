@@ -10,6 +10,12 @@
 extern const LayoutBanco LayoutItau;
 extern const LayoutBanco LayoutSofisaItau;
 
+// Itaú's return code of a kind in the layout, two digits; "02" for a kind
+// without one. Layouts that take Itaú's return codes share it.
+std::string CodigoOcorrenciaItau(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo);
+// The remittance kind of an Itaú command code; another code is toRemessaRegistrar.
+TVEZuTipoOcorrencia OcorrenciaRemessaItau(int Codigo);
+
 class TVEZuBancoItau : public TVEZuBancoClass {
 public:
   using TVEZuBancoClass::TVEZuBancoClass;

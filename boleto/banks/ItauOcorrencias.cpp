@@ -242,10 +242,13 @@ TVEZuTipoOcorrencia TVEZuBancoItau::ConverteCodigoParaOcorrencia(int Codigo) {
   return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
 }
 
-std::string TVEZuBancoItau::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TTabelaOcorrencias DoLayout = TabelaDoLayout(Boleto().LayoutRemessa);
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({DoLayout, Comum}, Tipo);
+std::string CodigoOcorrenciaItau(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({TabelaDoLayout(Layout), Comum}, Tipo);
   return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
+}
+
+std::string TVEZuBancoItau::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  return CodigoOcorrenciaItau(Boleto().LayoutRemessa, Tipo);
 }
 
 // A kind that no row lists has no text (its code "02" is not its meaning).

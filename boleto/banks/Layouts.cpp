@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "boleto/banks/BS2.h"
+#include "boleto/banks/BTGPactual.h"
 #include "boleto/banks/BancoBrasil.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/IndustrialBrasil.h"
@@ -73,9 +75,9 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoRendimento, Pendente(633, 2, "RENDIMENTO")},
       {cobBancoInter, Pendente(77, 9, "INTER")},
       {cobBancoSofisaSantander, Pendente(33, 7, "Banco Sofisa", 637)},
-      {cobBS2, Pendente(218, 6, "Banco Bs2")},
+      {cobBS2, LayoutBS2},
       {cobPenseBankAPI, LayoutPenseBank},
-      {cobBTGPactual, Pendente(208, 1, "BTG Pactual")},
+      {cobBTGPactual, LayoutBTGPactual},
       {cobBancoOriginal, LayoutOriginal},
       {cobBancoVotorantim, LayoutVotorantim},
       {cobBancoPefisa, LayoutPefisa},

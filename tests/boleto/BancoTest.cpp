@@ -23,6 +23,8 @@ TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
       {cobBancoSofisaItau, 341, 7, "BANCO SOFISA SA", 637, 8},
       {cobBancoQITechSCD, 329, 2, "QI SCD", 0, 11},
       {cobBancoAthenaBradesco, 237, 2, "BRADESCO", 0, 11},
+      {cobBTGPactual, 208, 1, "BTG Pactual", 0, 11},
+      {cobBS2, 218, 6, "Banco Bs2", 0, 11},
       {static_cast<TVEZuTipoCobranca>(200), 0, 0, "Não definido", 0, 10},  // no row: the base
   };
   TVEZuBoleto Boleto;
