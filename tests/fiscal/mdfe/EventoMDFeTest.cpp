@@ -137,6 +137,20 @@ TEST(EventoMDFe, CabecalhoEDetalhe) {
   EXPECT_TRUE(Contem(Alteracao.Gerador.ArquivoFormatoXML, "<PIX>"));
   EXPECT_FALSE(Contem(Alteracao.Gerador.ArquivoFormatoXML, "<CNPJIPEF>"));
 
+  TEventoMDFe Assinado;
+  PreencheEvento(Assinado, evEncerramento);
+  TSignature& Assinatura = Assinado.Evento.PegaItem(0).Signature;
+  Assinatura.URI = "#" + E.Id;
+  Assinatura.DigestValue = "AAAA";
+  Assinado.GeraXml();
+  EXPECT_TRUE(Assinado.Gerador.ArquivoFormatoXML.ends_with("</Signature></eventoMDFe>"));
+  EXPECT_TRUE(Contem(Assinado.Gerador.ArquivoFormatoXML,
+      "</infEvento><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+      "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
+      "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference "
+      "URI=\"#ID110112" + std::string(ChaveManifesto) + "01\">"))
+      << Assinado.Gerador.ArquivoFormatoXML;
+
   TEventoMDFe SemDetalhe;
   PreencheEvento(SemDetalhe, evEncerramentoFisco);
   SemDetalhe.GeraXml();
