@@ -3,22 +3,12 @@
 #include <string>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/Enumerados.h"
 #include "fiscal/core/Gerador.h"
 #include "fiscal/core/Leitor.h"
 #include "fiscal/mdfe/MDFe.h"
 
 namespace MDFe {
-
-namespace {
-
-// An empty or unknown code gives the list's default.
-template <class T>
-T Codigo(T (*Converte)(bool&, std::string_view), const std::string& Texto) {
-  bool Ok = false;
-  return Converte(Ok, Texto);
-}
-
-}  // namespace
 
 void AlertaOcorrencias(TGerador& Gerador, size_t Quantidade, size_t Maximo, std::string_view Id,
                        std::string_view Tag, std::string_view Descricao) {
@@ -99,16 +89,16 @@ void LeInfPag(TLeitor& Leitor, TinfPagCollectionItem& Pag, int Nivel, bool Manif
   if (!Manifesto || Pag.idEstrangeiro.empty()) Pag.CNPJCPF = Leitor.LeCnpjCpf();
   Pag.vContrato = Valor("vContrato");
   if (Manifesto)
-    Pag.indAltoDesemp = Codigo(ConverteTextoEmAltoDesempenhoMDFe, Texto("indAltoDesemp"));
-  Pag.indPag = Codigo(ConverteTextoEmIndicadorPagamentoMDFe, Texto("indPag"));
+    Pag.indAltoDesemp = ConverteCodigoLido(ConverteTextoEmAltoDesempenhoMDFe, Texto("indAltoDesemp"));
+  Pag.indPag = ConverteCodigoLido(ConverteTextoEmIndicadorPagamentoMDFe, Texto("indPag"));
   Pag.vAdiant = Valor("vAdiant");
   const std::string Antecipa = Texto("indAntecipaAdiant");
-  if (!Antecipa.empty()) Pag.indAntecipaAdiant = Codigo(ConverteTextoEmIndicador, Antecipa);
-  Pag.tpAntecip = Codigo(ConverteTextoEmTipoAntecipacaoMDFe, Texto("tpAntecip"));
+  if (!Antecipa.empty()) Pag.indAntecipaAdiant = ConverteCodigoLido(ConverteTextoEmIndicador, Antecipa);
+  Pag.tpAntecip = ConverteCodigoLido(ConverteTextoEmTipoAntecipacaoMDFe, Texto("tpAntecip"));
   const int Abaixo = Nivel + 1;
   for (int N = 1; !Leitor.ExtraiGrupo(Abaixo, "Comp", "", N).empty(); ++N) {
     TCompCollectionItem& Comp = Pag.Comp.CriaItem();
-    Comp.tpComp = Codigo(ConverteTextoEmTipoComponenteMDFe, Texto("tpComp"));
+    Comp.tpComp = ConverteCodigoLido(ConverteTextoEmTipoComponenteMDFe, Texto("tpComp"));
     Comp.vComp = Valor("vComp");
     Comp.xComp = Texto("xComp");
   }

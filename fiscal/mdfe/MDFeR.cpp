@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "fiscal/core/Enumerados.h"
 #include "fiscal/mdfe/InfPagMDFe.h"
 #include "fiscal/mdfe/MDFe.h"
 #include "platform/base/Erros.h"
@@ -13,13 +14,6 @@
 namespace MDFe {
 
 namespace {
-
-// An empty or unknown code gives the list's default.
-template <class T>
-T Codigo(T (*Converte)(bool&, std::string_view), const std::string& Texto) {
-  bool Ok = false;
-  return Converte(Ok, Texto);
-}
 
 TdfIndicador IndicadorSim(const std::string& Texto) { return Texto == "1" ? inSim : inNao; }
 
@@ -120,18 +114,18 @@ void TMDFeR::LeIde() {
   if (!Grupo(1, "ide")) return;
   TIde& Ide = MDFe.ide;
   Ide.cUF = Inteiro("cUF");
-  Ide.tpAmb = Codigo(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
-  Ide.tpEmit = Codigo(ConverteTextoEmTipoEmitenteMDFe, Texto("tpEmit"));
-  if (Layout300()) Ide.tpTransp = Codigo(ConverteTextoEmTipoTransportadorMDFe, Texto("tpTransp"));
+  Ide.tpAmb = ConverteCodigoLido(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
+  Ide.tpEmit = ConverteCodigoLido(ConverteTextoEmTipoEmitenteMDFe, Texto("tpEmit"));
+  if (Layout300()) Ide.tpTransp = ConverteCodigoLido(ConverteTextoEmTipoTransportadorMDFe, Texto("tpTransp"));
   Ide.mod = Texto("mod");
   Ide.serie = Inteiro("serie");
   Ide.nMDF = Inteiro("nMDF");
   Ide.cMDF = InteiroEstrito("cMDF");
   Ide.cDV = Inteiro("cDV");
-  Ide.modal = Codigo(ConverteTextoEmModalMDFe, Texto("modal"));
+  Ide.modal = ConverteCodigoLido(ConverteTextoEmModalMDFe, Texto("modal"));
   Ide.dhEmi = DataHora("dhEmi");
-  Ide.tpEmis = Codigo(ConverteTextoEmTipoEmissao, Texto("tpEmis"));
-  Ide.procEmi = Codigo(ConverteTextoEmProcEmi, Texto("procEmi"));
+  Ide.tpEmis = ConverteCodigoLido(ConverteTextoEmTipoEmissao, Texto("tpEmis"));
+  Ide.procEmi = ConverteCodigoLido(ConverteTextoEmProcEmi, Texto("procEmi"));
   Ide.verProc = Texto("verProc");
   Ide.UFIni = Texto("UFIni");
   Ide.UFFim = Texto("UFFim");
@@ -209,7 +203,7 @@ void TMDFeR::LeInfANTT() {
   }
   if (Grupo(4, "valePed")) {
     ANTT.valePed.categCombVeic =
-        Codigo(ConverteTextoEmCategoriaCombinacaoMDFe, Texto("categCombVeic"));
+        ConverteCodigoLido(ConverteTextoEmCategoriaCombinacaoMDFe, Texto("categCombVeic"));
     for (int N = 1; Grupo(5, "disp", N); ++N) {
       TdispCollectionItem& Disp = ANTT.valePed.disp.CriaItem();
       Disp.CNPJForn = Texto("CNPJForn");
@@ -217,7 +211,7 @@ void TMDFeR::LeInfANTT() {
       if (Disp.CNPJPg.empty()) Disp.CNPJPg = Texto("CPFPg");
       Disp.nCompra = Texto("nCompra");
       Disp.vValePed = Decimal(ctDecimal2, "vValePed");
-      Disp.tpValePed = Codigo(ConverteTextoEmTipoValePedagioMDFe, Texto("tpValePed"));
+      Disp.tpValePed = ConverteCodigoLido(ConverteTextoEmTipoValePedagioMDFe, Texto("tpValePed"));
     }
   }
   for (int N = 1; Grupo(4, "infContratante", N); ++N) {
@@ -242,8 +236,8 @@ void TMDFeR::LeVeiculos() {
     Tracao.tara = Inteiro("tara");
     Tracao.capKG = Inteiro("capKG");
     Tracao.capM3 = Inteiro("capM3");
-    Tracao.tpRod = Codigo(ConverteTextoEmTpRod, Texto("tpRod"));
-    Tracao.tpCar = Codigo(ConverteTextoEmTpCar, Texto("tpCar"));
+    Tracao.tpRod = ConverteCodigoLido(ConverteTextoEmTpRod, Texto("tpRod"));
+    Tracao.tpCar = ConverteCodigoLido(ConverteTextoEmTpCar, Texto("tpCar"));
     LeUfDoVeiculo(Leitor, Tracao.UF);
     LeProp(Tracao.prop, 4);
     for (int N = 1; Grupo(4, "condutor", N); ++N) {
@@ -260,7 +254,7 @@ void TMDFeR::LeVeiculos() {
     Reboque.tara = Inteiro("tara");
     Reboque.capKG = Inteiro("capKG");
     Reboque.capM3 = Inteiro("capM3");
-    Reboque.tpCar = Codigo(ConverteTextoEmTpCar, Texto("tpCar"));
+    Reboque.tpCar = ConverteCodigoLido(ConverteTextoEmTpCar, Texto("tpCar"));
     LeUfDoVeiculo(Leitor, Reboque.UF);
     LeProp(Reboque.prop, 4);
   }
@@ -273,7 +267,7 @@ void TMDFeR::LeProp(Tprop& Prop, int Nivel) {
   Prop.xNome = Texto("xNome");
   Prop.IE = Texto("IE");
   Prop.UF = Texto("UF");
-  Prop.tpProp = Codigo(ConverteTextoEmTpProp, Texto("tpProp"));
+  Prop.tpProp = ConverteCodigoLido(ConverteTextoEmTpProp, Texto("tpProp"));
 }
 
 void TMDFeR::LeAereo() {
@@ -299,7 +293,7 @@ void TMDFeR::LeAquav() {
   Aquav.cPrtEmb = Texto("cPrtEmb");
   Aquav.cPrtDest = Texto("cPrtDest");
   Aquav.prtTrans = Texto("prtTrans");
-  Aquav.tpNav = Codigo(ConverteTextoEmTpNav, Texto("tpNav"));
+  Aquav.tpNav = ConverteCodigoLido(ConverteTextoEmTpNav, Texto("tpNav"));
   for (int N = 1; Grupo(3, "infTermCarreg", N); ++N) {
     TinfTermCarregCollectionItem& Terminal = Aquav.infTermCarreg.CriaItem();
     Terminal.cTermCarreg = Texto("cTermCarreg");
@@ -318,12 +312,12 @@ void TMDFeR::LeAquav() {
   for (int N = 1; Grupo(3, "infUnidCargaVazia", N); ++N) {
     TinfUnidCargaVaziaCollectionItem& Unidade = Aquav.infUnidCargaVazia.CriaItem();
     Unidade.idUnidCargaVazia = Texto("idUnidCargaVazia");
-    Unidade.tpUnidCargaVazia = Codigo(ConverteTextoEmTpUnidCarga, Texto("tpUnidCargaVazia"));
+    Unidade.tpUnidCargaVazia = ConverteCodigoLido(ConverteTextoEmTpUnidCarga, Texto("tpUnidCargaVazia"));
   }
   for (int N = 1; Grupo(3, "infUnidTranspVazia", N); ++N) {
     TinfUnidTranspVaziaCollectionItem& Unidade = Aquav.infUnidTranspVazia.CriaItem();
     Unidade.idUnidTranspVazia = Texto("idUnidTranspVazia");
-    Unidade.tpUnidTranspVazia = Codigo(ConverteTextoEmTpUnidTransp, Texto("tpUnidTranspVazia"));
+    Unidade.tpUnidTranspVazia = ConverteCodigoLido(ConverteTextoEmTpUnidTransp, Texto("tpUnidTranspVazia"));
   }
 }
 
@@ -409,14 +403,14 @@ void TMDFeR::LeInfDoc() {
 void TMDFeR::LeUnidades(TinfUnidTranspCTeCollection& Unidades, int Nivel) {
   for (int N = 1; Grupo(Nivel, "infUnidTransp", N); ++N) {
     TinfUnidTranspCollectionItem& Unidade = Unidades.CriaItem();
-    Unidade.tpUnidTransp = Codigo(ConverteTextoEmTpUnidTransp, Texto("tpUnidTransp"));
+    Unidade.tpUnidTransp = ConverteCodigoLido(ConverteTextoEmTpUnidTransp, Texto("tpUnidTransp"));
     Unidade.idUnidTransp = Texto("idUnidTransp");
     Unidade.qtdRat = QuantidadeRateadaDaUnidade(Leitor.Grupo());
     for (int L = 1; Grupo(Nivel + 1, "lacUnidTransp", L); ++L)
       Unidade.lacUnidTransp.CriaItem().nLacre = Texto("nLacre");
     for (int C = 1; Grupo(Nivel + 1, "infUnidCarga", C); ++C) {
       TinfUnidCargaCollectionItem& Carga = Unidade.infUnidCarga.CriaItem();
-      Carga.tpUnidCarga = Codigo(ConverteTextoEmTpUnidCarga, Texto("tpUnidCarga"));
+      Carga.tpUnidCarga = ConverteCodigoLido(ConverteTextoEmTpUnidCarga, Texto("tpUnidCarga"));
       Carga.idUnidCarga = Texto("idUnidCarga");
       Carga.qtdRat = Decimal(ctDecimal2, "qtdRat");
       for (int L = 1; Grupo(Nivel + 2, "lacUnidCarga", L); ++L)
@@ -443,7 +437,7 @@ void TMDFeR::LeSeg() {
     Seg.nApol = Texto("nApol");
     for (int A = 1; Grupo(2, "nAver", A); ++A) Seg.aver.CriaItem().nAver = Texto("nAver");
     if (Grupo(2, "infResp")) {
-      Seg.respSeg = Codigo(ConverteTextoEmResponsavelSeguroMDFe, Texto("respSeg"));
+      Seg.respSeg = ConverteCodigoLido(ConverteTextoEmResponsavelSeguroMDFe, Texto("respSeg"));
       Seg.CNPJCPF = Leitor.LeCnpjCpf();
     }
     if (Grupo(2, "infSeg")) {
@@ -456,7 +450,7 @@ void TMDFeR::LeSeg() {
 void TMDFeR::LeProdPred() {
   if (!Grupo(1, "prodPred")) return;
   TprodPred& Prod = MDFe.prodPred;
-  Prod.tpCarga = Codigo(ConverteTextoEmTipoCargaMDFe, Texto("tpCarga"));
+  Prod.tpCarga = ConverteCodigoLido(ConverteTextoEmTipoCargaMDFe, Texto("tpCarga"));
   Prod.xProd = Texto("xProd");
   Prod.cEAN = Texto("cEAN");
   Prod.NCM = Texto("NCM");
@@ -480,7 +474,7 @@ void TMDFeR::LeGruposFinais() {
     Tot.qNF = Inteiro("qNF");
     Tot.qMDFe = Inteiro("qMDFe");
     Tot.vCarga = Decimal(ctDecimal2, "vCarga");
-    Tot.cUnid = Codigo(ConverteTextoEmUnidadeCarga, Texto("cUnid"));
+    Tot.cUnid = ConverteCodigoLido(ConverteTextoEmUnidadeCarga, Texto("cUnid"));
     Tot.qCarga = Decimal(ctDecimal4, "qCarga");
   }
   for (int N = 1; Grupo(1, "lacres", N); ++N) MDFe.lacres.CriaItem().nLacre = Texto("nLacre");
@@ -512,7 +506,7 @@ void TMDFeR::LeAssinaturaSuplementoEProtocolo() {
   if (Grupo(1, "infMDFeSupl")) MDFe.infMDFeSupl.qrCodMDFe = Texto("qrCodMDFe");
   if (!Grupo(1, "protMDFe")) return;
   TProcMDFe& Proc = MDFe.procMDFe;
-  Proc.tpAmb = Codigo(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
+  Proc.tpAmb = ConverteCodigoLido(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
   Proc.verAplic = Texto("verAplic");
   Proc.chMDFe = Texto("chMDFe");
   Proc.dhRecbto = DataHora("dhRecbto");

@@ -1,5 +1,6 @@
 #include "fiscal/mdfe/RetEventoMDFe.h"
 
+#include "fiscal/core/Enumerados.h"
 #include "fiscal/core/Mensagem.h"
 #include "fiscal/mdfe/InfPagMDFe.h"
 
@@ -8,8 +9,7 @@ namespace MDFe {
 namespace {
 
 TdfTpEvento TipoEvento(TLeitor& Leitor) {
-  bool Ok = false;
-  return ConverteCodigoEmTipoEventoMDFe(Ok, LeTexto(Leitor, "tpEvento"));
+  return ConverteCodigoLido(ConverteCodigoEmTipoEventoMDFe, LeTexto(Leitor, "tpEvento"));
 }
 
 }  // namespace
