@@ -38,7 +38,7 @@ class TRetConsSitMDFe {
   std::string chMDFe;
   TProcMDFe protMDFe;
   std::unique_ptr<TRetEventoMDFeCollection> procEventoMDFe;  // made by each read
-  std::string XMLprotMDFe;  // the protMDFe group as received
+  std::string XMLprotMDFe;                                   // the protMDFe group as received
   TProcInfraSA procInfraSA;
 
   // The protocols are read only for status 100, 101 and 132; the processed

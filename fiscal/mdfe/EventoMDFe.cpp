@@ -77,7 +77,9 @@ int32_t TInfEvento::cOrgao() const {
   return static_cast<int32_t>(TentaLeInteiro64(std::string_view(chMDFe).substr(0, 2)).value_or(0));
 }
 
-std::string TInfEvento::PegaCodigoEventoMDFe() const { return ConverteTipoEventoEmCodigo(tpEvento); }
+std::string TInfEvento::PegaCodigoEventoMDFe() const {
+  return ConverteTipoEventoEmCodigo(tpEvento);
+}
 
 std::string TInfEvento::DescreveTipoEventoMDFe() const {
   return ConverteEnumeradoEmTexto(tpEvento, Descricoes);
@@ -90,8 +92,7 @@ bool TEventoMDFe::GeraXml() {
   Gerador.GravaGrupo("eventoMDFe xmlns=\"" + std::string(NamespaceMDFe) + "\" versao=\"" + Versao +
                      "\"");
   const std::string Codigo = InfEvento.PegaCodigoEventoMDFe();
-  InfEvento.Id =
-      "ID" + Codigo + SomenteDigitos(InfEvento.chMDFe) + Sequencia(InfEvento.nSeqEvento);
+  InfEvento.Id = "ID" + Codigo + SomenteDigitos(InfEvento.chMDFe) + Sequencia(InfEvento.nSeqEvento);
   Gerador.GravaGrupo("infEvento Id=\"" + InfEvento.Id + "\"");
   if (InfEvento.Id.size() < 54) Gerador.RegistraAlerta("EP04", "ID", "", "ID de Evento inválido");
 
@@ -106,8 +107,7 @@ bool TEventoMDFe::GeraXml() {
                      Versao == "3.00"
                          ? FormataDataHoraUtcPorCodigoUf(InfEvento.cOrgao(), InfEvento.dhEvento)
                          : FormataDataHoraXml(InfEvento.dhEvento));
-  Gerador.GravaCampo(ctInteiro, "EP10", "tpEvento", 6, 6, 1,
-                     TentaLeInteiro64(Codigo).value_or(0));
+  Gerador.GravaCampo(ctInteiro, "EP10", "tpEvento", 6, 6, 1, TentaLeInteiro64(Codigo).value_or(0));
   Gerador.GravaCampo(ctInteiro, "EP11", "nSeqEvento", 1, 3, 1, InfEvento.nSeqEvento);
   Gerador.GravaGrupo("detEvento versaoEvento=\"" + Versao + "\"");
   GeraDetalhe(InfEvento);
@@ -129,7 +129,8 @@ void TEventoMDFe::GeraAutor(const TInfEvento& Evento) {
   if (Documento.size() == 14 && Serie >= 910 && Serie <= 969) Documento.erase(0, 3);
   if (Documento.size() == 11) {
     Gerador.GravaCampo(ctTexto, "EP07", "CPF", 11, 11, 1, Documento, "CPF");
-    if (!VerificaCpfValido(Documento)) Gerador.RegistraAlerta("HP11", "CPF", "CPF", ConteudoInvalido);
+    if (!VerificaCpfValido(Documento))
+      Gerador.RegistraAlerta("HP11", "CPF", "CPF", ConteudoInvalido);
   } else if (Documento.size() == 14) {
     Gerador.GravaCampo(ctTexto, "EP07", "CNPJ", 14, 14, 1, Documento, "CNPJ(MF)");
     if (!VerificaCnpjValido(Documento))

@@ -56,8 +56,7 @@ void GravaInfPag(TGerador& Gerador, const TinfPagCollectionItem& Pag, bool Manif
       Gerador.GravaCampo(ctTexto, "#", "nParcela", 3, 3, 1,
                          PreencheComZerosAEsquerda(Prazo.nParcela, 3), "Numero da Parcela");
       Gerador.GravaCampo(ctData, "#", "dVenc", 10, 10, 1, Prazo.dVenc, "Data de vencimento");
-      Gerador.GravaCampo(ctDecimal2, "#", "vParcela", 1, 15, 1, Prazo.vParcela,
-                         "Valor da Parcela");
+      Gerador.GravaCampo(ctDecimal2, "#", "vParcela", 1, 15, 1, Prazo.vParcela, "Valor da Parcela");
       Gerador.GravaGrupo("/infPrazo");
     }
     if (Manifesto) AlertaOcorrencias(Gerador, Pag.infPrazo.Quantidade(), 990, "#", "infPrazo");
@@ -74,8 +73,7 @@ void GravaInfPag(TGerador& Gerador, const TinfPagCollectionItem& Pag, bool Manif
                        "CNPJ da Instituição de pagamento Eletrônico do Frete");
   } else {
     Gerador.GravaCampo(ctTexto, "#", "codBanco", 3, 5, 1, Banco.codBanco, "Código do Banco");
-    Gerador.GravaCampo(ctTexto, "#", "codAgencia", 1, 10, 1, Banco.codAgencia,
-                       "Código da Agência");
+    Gerador.GravaCampo(ctTexto, "#", "codAgencia", 1, 10, 1, Banco.codAgencia, "Código da Agência");
   }
   Gerador.GravaGrupo("/infBanc");
   Gerador.GravaGrupo("/infPag");
@@ -89,11 +87,13 @@ void LeInfPag(TLeitor& Leitor, TinfPagCollectionItem& Pag, int Nivel, bool Manif
   if (!Manifesto || Pag.idEstrangeiro.empty()) Pag.CNPJCPF = Leitor.LeCnpjCpf();
   Pag.vContrato = Valor("vContrato");
   if (Manifesto)
-    Pag.indAltoDesemp = ConverteCodigoLido(ConverteTextoEmAltoDesempenhoMDFe, Texto("indAltoDesemp"));
+    Pag.indAltoDesemp =
+        ConverteCodigoLido(ConverteTextoEmAltoDesempenhoMDFe, Texto("indAltoDesemp"));
   Pag.indPag = ConverteCodigoLido(ConverteTextoEmIndicadorPagamentoMDFe, Texto("indPag"));
   Pag.vAdiant = Valor("vAdiant");
   const std::string Antecipa = Texto("indAntecipaAdiant");
-  if (!Antecipa.empty()) Pag.indAntecipaAdiant = ConverteCodigoLido(ConverteTextoEmIndicador, Antecipa);
+  if (!Antecipa.empty())
+    Pag.indAntecipaAdiant = ConverteCodigoLido(ConverteTextoEmIndicador, Antecipa);
   Pag.tpAntecip = ConverteCodigoLido(ConverteTextoEmTipoAntecipacaoMDFe, Texto("tpAntecip"));
   const int Abaixo = Nivel + 1;
   for (int N = 1; !Leitor.ExtraiGrupo(Abaixo, "Comp", "", N).empty(); ++N) {

@@ -34,9 +34,8 @@ double QuantidadeRateadaDaUnidade(std::string_view Unidade) {
   if (Carga != std::string_view::npos && Carga > Fecha) return 0;
   const size_t Inicio = Abre + std::string_view("<qtdRat>").size();
   if (Inicio > Fecha) return 0;
-  const double Valor =
-      static_cast<double>(DecimalDeTexto(std::string(Unidade.substr(Inicio, Fecha - Inicio)))
-                              .value_or(0));
+  const double Valor = static_cast<double>(
+      DecimalDeTexto(std::string(Unidade.substr(Inicio, Fecha - Inicio))).value_or(0));
   return std::round(Valor * 10000) / 10000;
 }
 
@@ -93,8 +92,8 @@ bool TMDFeR::LeXml() {
   MDFe.infMDFe.ID = Leitor.LeAtributo("Id", "infMDFe");
   if (MDFe.infMDFe.ID.find_first_of("0123456789") == std::string::npos)
     throw EVEZuException("Não encontrei o atributo: Id");
-  MDFe.infMDFe.Versao = static_cast<double>(
-      DecimalDeTexto(Leitor.LeAtributo("versao", "infMDFe")).value_or(-1));
+  MDFe.infMDFe.Versao =
+      static_cast<double>(DecimalDeTexto(Leitor.LeAtributo("versao", "infMDFe")).value_or(-1));
   if (MDFe.infMDFe.Versao == -1) throw EVEZuException("Não encontrei o atributo: versao");
 
   LeIde();
@@ -116,7 +115,8 @@ void TMDFeR::LeIde() {
   Ide.cUF = Inteiro("cUF");
   Ide.tpAmb = ConverteCodigoLido(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
   Ide.tpEmit = ConverteCodigoLido(ConverteTextoEmTipoEmitenteMDFe, Texto("tpEmit"));
-  if (Layout300()) Ide.tpTransp = ConverteCodigoLido(ConverteTextoEmTipoTransportadorMDFe, Texto("tpTransp"));
+  if (Layout300())
+    Ide.tpTransp = ConverteCodigoLido(ConverteTextoEmTipoTransportadorMDFe, Texto("tpTransp"));
   Ide.mod = Texto("mod");
   Ide.serie = Inteiro("serie");
   Ide.nMDF = Inteiro("nMDF");
@@ -222,8 +222,7 @@ void TMDFeR::LeInfANTT() {
     Contratante.infContrato.NroContrato = Texto("NroContrato");
     Contratante.infContrato.vContratoGlobal = Decimal(ctDecimal2, "vContratoGlobal");
   }
-  for (int N = 1; Grupo(4, "infPag", N); ++N)
-    LeInfPag(Leitor, ANTT.infPag.CriaItem(), 4, true);
+  for (int N = 1; Grupo(4, "infPag", N); ++N) LeInfPag(Leitor, ANTT.infPag.CriaItem(), 4, true);
 }
 
 // The traction unit is veicPrincipal in layout 1.00.
@@ -312,12 +311,14 @@ void TMDFeR::LeAquav() {
   for (int N = 1; Grupo(3, "infUnidCargaVazia", N); ++N) {
     TinfUnidCargaVaziaCollectionItem& Unidade = Aquav.infUnidCargaVazia.CriaItem();
     Unidade.idUnidCargaVazia = Texto("idUnidCargaVazia");
-    Unidade.tpUnidCargaVazia = ConverteCodigoLido(ConverteTextoEmTpUnidCarga, Texto("tpUnidCargaVazia"));
+    Unidade.tpUnidCargaVazia =
+        ConverteCodigoLido(ConverteTextoEmTpUnidCarga, Texto("tpUnidCargaVazia"));
   }
   for (int N = 1; Grupo(3, "infUnidTranspVazia", N); ++N) {
     TinfUnidTranspVaziaCollectionItem& Unidade = Aquav.infUnidTranspVazia.CriaItem();
     Unidade.idUnidTranspVazia = Texto("idUnidTranspVazia");
-    Unidade.tpUnidTranspVazia = ConverteCodigoLido(ConverteTextoEmTpUnidTransp, Texto("tpUnidTranspVazia"));
+    Unidade.tpUnidTranspVazia =
+        ConverteCodigoLido(ConverteTextoEmTpUnidTransp, Texto("tpUnidTranspVazia"));
   }
 }
 
@@ -478,8 +479,7 @@ void TMDFeR::LeGruposFinais() {
     Tot.qCarga = Decimal(ctDecimal4, "qCarga");
   }
   for (int N = 1; Grupo(1, "lacres", N); ++N) MDFe.lacres.CriaItem().nLacre = Texto("nLacre");
-  for (int N = 1; Grupo(1, "autXML", N); ++N)
-    MDFe.autXML.CriaItem().CNPJCPF = Leitor.LeCnpjCpf();
+  for (int N = 1; Grupo(1, "autXML", N); ++N) MDFe.autXML.CriaItem().CNPJCPF = Leitor.LeCnpjCpf();
   if (Grupo(1, "infAdic")) {
     MDFe.infAdic.infAdFisco = Texto("infAdFisco");
     MDFe.infAdic.infCpl = Texto("infCpl");

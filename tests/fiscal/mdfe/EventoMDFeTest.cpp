@@ -126,8 +126,9 @@ TEST(EventoMDFe, CabecalhoEDetalhe) {
   PreencheEvento(Pagamento, evCodigo110116).detEvento.infViagens = {3, 12};
   Pagamento.GeraXml();
   const std::string& Xml = Pagamento.Gerador.ArquivoFormatoXML;
-  EXPECT_TRUE(Contem(Xml, "<infViagens><qtdViagens>00003</qtdViagens><nroViagem>00012"
-                          "</nroViagem></infViagens>"));
+  EXPECT_TRUE(Contem(Xml,
+                     "<infViagens><qtdViagens>00003</qtdViagens><nroViagem>00012"
+                     "</nroViagem></infViagens>"));
   EXPECT_FALSE(Contem(Xml, "indAltoDesemp"));
   EXPECT_TRUE(Contem(Xml, "<indAntecipaAdiant>1</indAntecipaAdiant><infPrazo><nParcela>001"));
 
@@ -144,11 +145,13 @@ TEST(EventoMDFe, CabecalhoEDetalhe) {
   Assinatura.DigestValue = "AAAA";
   Assinado.GeraXml();
   EXPECT_TRUE(Assinado.Gerador.ArquivoFormatoXML.ends_with("</Signature></eventoMDFe>"));
-  EXPECT_TRUE(Contem(Assinado.Gerador.ArquivoFormatoXML,
+  EXPECT_TRUE(Contem(
+      Assinado.Gerador.ArquivoFormatoXML,
       "</infEvento><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
       "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>"
       "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference "
-      "URI=\"#ID110112" + std::string(ChaveManifesto) + "01\">"))
+      "URI=\"#ID110112" +
+          std::string(ChaveManifesto) + "01\">"))
       << Assinado.Gerador.ArquivoFormatoXML;
 
   TEventoMDFe SemDetalhe;
@@ -171,7 +174,11 @@ TEST(EventoMDFe, IdentificadorEAlertas) {
   } Casos[] = {
       {"sequência 1", 1, ChaveManifesto, "01", 54, {}},
       {"sequência 99", 99, ChaveManifesto, "099", 55, {}},
-      {"chave de 43 dígitos", 1, Chave43, "01", 53,
+      {"chave de 43 dígitos",
+       1,
+       Chave43,
+       "01",
+       53,
        {"ID:EP04/ID() - ID de Evento inválido.",
         "ID:EP08/chMDFe(Chave do DFe) - Tamanho menor que o mínimo permitido [" + Chave43 + "].",
         "ID:EP08/chMDFe() - Chave de MDFe inválida."}},
@@ -187,7 +194,8 @@ TEST(EventoMDFe, IdentificadorEAlertas) {
     EXPECT_EQ(E.Id.size(), C.Tamanho);
     const auto& Lista = Lote.Gerador.ListaDeAlertas;
     ASSERT_EQ(Lista.size(), C.Alertas.size()) << Junta(Lista);
-    for (size_t I = 0; I < Lista.size(); ++I) EXPECT_TRUE(Contem(Lista[I], C.Alertas[I])) << Lista[I];
+    for (size_t I = 0; I < Lista.size(); ++I)
+      EXPECT_TRUE(Contem(Lista[I], C.Alertas[I])) << Lista[I];
   }
 }
 
@@ -303,8 +311,7 @@ TEST(RetEventoMDFe, EventosProcessadosLidosDeVolta) {
     SCOPED_TRACE(C.Resposta);
     TEventoMDFe Lote;
     PreencheEvento(Lote, C.Tipo).nSeqEvento = C.Tipo == evEncerramento ? 1 : 2;
-    const std::string Processado =
-        ProcEventoMDFe(EventoAssinado(Lote), LeFixtureMDFe(C.Resposta));
+    const std::string Processado = ProcEventoMDFe(EventoAssinado(Lote), LeFixtureMDFe(C.Resposta));
     EXPECT_EQ(ValidaMDFe(Processado, "procEventoMDFe_v3.00.xsd"), "") << Processado;
 
     TRetEventoMDFe Leitura;

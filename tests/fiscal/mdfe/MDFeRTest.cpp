@@ -106,7 +106,8 @@ TEST(MDFeR, IdaEVoltaDaoOMesmoXml) {
        }},
       {"UF do veículo com proprietário depois de uma quebra de linha", Rodoviario,
        [](const std::string& Xml) {
-         return Troca(Xml, "</tpCar><UF>SP</UF></veicTracao>", "</tpCar>\r\n   <UF>SP</UF></veicTracao>");
+         return Troca(Xml, "</tpCar><UF>SP</UF></veicTracao>",
+                      "</tpCar>\r\n   <UF>SP</UF></veicTracao>");
        },
        [](const std::string& Xml) {
          return Troca(Troca(Xml, "<lacRodo><nLacre>R-1</nLacre></lacRodo>", ""),
@@ -276,10 +277,11 @@ TEST(MDFeR, LerDuasVezesDobraAsListas) {
 
 TEST(MDFeR, CodigosDesconhecidosOuAusentes) {
   TMDFe M;
-  Le(M, Manifesto300("<tpTransp>9</tpTransp>",
-                     "<rodo><infANTT><infPag><CNPJ>11222333000181</CNPJ><vContrato>10.00</vContrato>"
-                     "<indPag>0</indPag><infBanc><PIX>chave</PIX></infBanc></infPag></infANTT></rodo>",
-                     ""));
+  Le(M,
+     Manifesto300("<tpTransp>9</tpTransp>",
+                  "<rodo><infANTT><infPag><CNPJ>11222333000181</CNPJ><vContrato>10.00</vContrato>"
+                  "<indPag>0</indPag><infBanc><PIX>chave</PIX></infBanc></infPag></infANTT></rodo>",
+                  ""));
   EXPECT_EQ(M.ide.tpTransp, ttrNenhum);
   EXPECT_EQ(M.ide.indCarregaPosterior, inNao);
   const TinfPagCollectionItem& Pag = M.rodo.infANTT.infPag.PegaItem(0);
@@ -298,8 +300,8 @@ TEST(MDFeR, FalhasInterrompemALeitura) {
     const char* ID;
     double Versao;
   } Casos[] = {
-      {"Id sem dígitos", Troca(Valido, "Id=\"MDFe35240512345678000195580010000012341271828180\"",
-                               "Id=\"MDFe\""),
+      {"Id sem dígitos",
+       Troca(Valido, "Id=\"MDFe35240512345678000195580010000012341271828180\"", "Id=\"MDFe\""),
        "Não encontrei o atributo: Id", "MDFe", 0},
       {"sem versao", Troca(Valido, "versao=\"3.00\" ", ""), "Não encontrei o atributo: versao",
        "MDFe35240512345678000195580010000012341271828180", -1},

@@ -92,10 +92,10 @@ std::string VerificaComXmlsec(const std::string& Xml, const std::string& Element
   const fs::path Arquivo = CertificadosTeste().Pasta() / "assinado.xml";
   GravaArquivo(Arquivo, Xml);
   std::string Saida;
-  const int Status = ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", Elemento,
-                                      "--trusted-pem", CertificadosTeste().CA().string(),
-                                      Arquivo.string()},
-                                     &Saida);
+  const int Status =
+      ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", Elemento, "--trusted-pem",
+                       CertificadosTeste().CA().string(), Arquivo.string()},
+                      &Saida);
   return Status == 0 ? "" : Saida;
 }
 

@@ -33,8 +33,8 @@ std::string ProcEvento(TdfTpEvento Tipo, int32_t Sequencia, const std::string& R
   E.detEvento.xNome = "Joao Motorista";
   E.detEvento.CPF = CpfValido;
   EXPECT_TRUE(Lote.GeraXml());
-  const std::string Processado = ProcEventoMDFe(
-      AssinaEvento(Lote.Gerador.ArquivoFormatoXML, E.Id), LeFixtureMDFe(Resposta));
+  const std::string Processado =
+      ProcEventoMDFe(AssinaEvento(Lote.Gerador.ArquivoFormatoXML, E.Id), LeFixtureMDFe(Resposta));
   EXPECT_EQ(ValidaMDFe(Processado, "procEventoMDFe_v3.00.xsd"), "");
   return Processado;
 }
@@ -80,10 +80,11 @@ TEST(ConsMDFeNaoEnc, Pedido) {
     Pedido.CNPJCPF = C.Documento;
     Pedido.Versao = "3.00";
     EXPECT_TRUE(Pedido.GeraXml());
-    EXPECT_EQ(Pedido.Gerador.ArquivoFormatoXML,
-              std::string("<consMDFeNaoEnc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" "
-                          "versao=\"3.00\"><tpAmb>2</tpAmb><xServ>CONSULTAR NÃO ENCERRADOS</xServ>") +
-                  C.Tag + "</consMDFeNaoEnc>");
+    EXPECT_EQ(
+        Pedido.Gerador.ArquivoFormatoXML,
+        std::string("<consMDFeNaoEnc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" "
+                    "versao=\"3.00\"><tpAmb>2</tpAmb><xServ>CONSULTAR NÃO ENCERRADOS</xServ>") +
+            C.Tag + "</consMDFeNaoEnc>");
     EXPECT_EQ(ValidaMDFe(Pedido.Gerador.ArquivoFormatoXML, "consMDFeNaoEnc_v3.00.xsd"), "");
   }
 }
@@ -155,9 +156,8 @@ TEST(RetConsSitMDFe, ProtocolosEEventos) {
   const std::string Fixture = LeFixtureMDFe("retConsSitMDFe.xml");
   EXPECT_EQ(ValidaMDFe(Fixture, "retConsSitMDFe_v3.00.xsd"), "");
   FusoDosEstados Fuso;
-  const std::string Eventos =
-      ProcEvento(evInclusaoCondutor, 2, "retEventoMDFe-condutor.xml") +
-      ProcEvento(evEncerramento, 1, "retEventoMDFe-encerramento.xml");
+  const std::string Eventos = ProcEvento(evInclusaoCondutor, 2, "retEventoMDFe-condutor.xml") +
+                              ProcEvento(evEncerramento, 1, "retEventoMDFe-encerramento.xml");
   const std::string Resposta = Troca(Fixture, "<procInfraSA>", Eventos + "<procInfraSA>");
 
   const struct {
@@ -189,7 +189,8 @@ TEST(RetConsSitMDFe, ProtocolosEEventos) {
       EXPECT_TRUE(Leitura.XMLprotMDFe.starts_with("<protMDFe versao=\"3.00\"><infProt"));
       EXPECT_TRUE(Leitura.XMLprotMDFe.ends_with("</protMDFe>"));
       EXPECT_EQ(Leitura.procInfraSA.nProtDTe, "935240000099999");
-      EXPECT_DOUBLE_EQ(Leitura.procInfraSA.dhProt, EncodeDate(2024, 6, 2) + EncodeTime(11, 0, 0, 0));
+      EXPECT_DOUBLE_EQ(Leitura.procInfraSA.dhProt,
+                       EncodeDate(2024, 6, 2) + EncodeTime(11, 0, 0, 0));
     } else {
       EXPECT_EQ(Leitura.protMDFe.nProt, "anterior");
       EXPECT_EQ(Leitura.chMDFe, "anterior");
@@ -217,8 +218,8 @@ TEST(RetConsSitMDFe, FalhasDaLeitura) {
   EXPECT_EQ(Leitura.cStat, 0);
   EXPECT_EQ(Leitura.procEventoMDFe, nullptr);
 
-  Leitura.Leitor.Arquivo = Troca(LeFixtureMDFe("retConsSitMDFe.xml"), "2024-05-31T12:14:24",
-                                 "2024-05-31T1x:14:24");
+  Leitura.Leitor.Arquivo =
+      Troca(LeFixtureMDFe("retConsSitMDFe.xml"), "2024-05-31T12:14:24", "2024-05-31T1x:14:24");
   EXPECT_FALSE(Leitura.LeXml());
   EXPECT_EQ(Leitura.cStat, 132);
   EXPECT_EQ(Leitura.protMDFe.chMDFe, ChaveManifesto);
