@@ -396,3 +396,55 @@ TEST(RetEventoMDFe, RespostasIncompletas) {
   EXPECT_EQ(DataRuim.retEvento.PegaItem(0).RetInfEvento.xEvento, "Encerramento");
   EXPECT_EQ(DataRuim.versao, "3.00");
 }
+
+// The detail lists of a written event read back; an event alone is read
+// without answers.
+TEST(RetEventoMDFe, DetalhesDoPagamentoEDaInclusaoDeDFe) {
+  FusoDosEstados Fuso;
+  for (TdfTpEvento Tipo : {evCodigo110116, evCodigo110115}) {
+    SCOPED_TRACE(Tipo);
+    TEventoMDFe Lote;
+    PreencheEvento(Lote, Tipo).detEvento.infViagens = {3, 12};
+    ASSERT_TRUE(Lote.GeraXml());
+    TRetEventoMDFe Leitura;
+    Leitura.Leitor.Arquivo = Lote.Gerador.ArquivoFormatoXML;
+    ASSERT_TRUE(Leitura.LeXml());
+    EXPECT_EQ(Leitura.retEvento.Quantidade(), 0u);
+    const TDetEvento& D = Leitura.InfEvento.detEvento;
+    EXPECT_EQ(D.nProt, "935240000012345");
+    if (Tipo == evCodigo110115) {
+      EXPECT_EQ(D.cMunCarrega, 3550308);
+      EXPECT_EQ(D.xMunCarrega, "Sao Paulo");
+      ASSERT_EQ(D.infDoc.Quantidade(), 1u);
+      EXPECT_EQ(D.infDoc.PegaItem(0).cMunDescarga, 4106902);
+      EXPECT_EQ(D.infDoc.PegaItem(0).xMunDescarga, "Curitiba");
+      EXPECT_EQ(D.infDoc.PegaItem(0).chNFe, ChaveValida("55", 77));
+      EXPECT_EQ(D.infPag.Quantidade(), 0u);
+      continue;
+    }
+    EXPECT_EQ(D.infViagens.qtdViagens, 3);
+    EXPECT_EQ(D.infViagens.nroViagem, 12);
+    ASSERT_EQ(D.infPag.Quantidade(), 2u);
+    const TinfPagCollectionItem& AVista = D.infPag.PegaItem(0);
+    EXPECT_EQ(AVista.xNome, "Motorista");
+    EXPECT_EQ(AVista.CNPJCPF, CpfValido);
+    EXPECT_EQ(AVista.indAltoDesemp, iadSim);
+    ASSERT_EQ(AVista.Comp.Quantidade(), 1u);
+    EXPECT_EQ(AVista.Comp.PegaItem(0).tpComp, tcpOutros);
+    EXPECT_DOUBLE_EQ(AVista.Comp.PegaItem(0).vComp, 1000);
+    EXPECT_EQ(AVista.Comp.PegaItem(0).xComp, "Frete");
+    EXPECT_EQ(AVista.infBanc.PIX, "motorista@exemplo.com.br");
+    const TinfPagCollectionItem& APrazo = D.infPag.PegaItem(1);
+    EXPECT_EQ(APrazo.CNPJCPF, CnpjOutro);
+    EXPECT_EQ(APrazo.indPag, ipgPrazo);
+    EXPECT_DOUBLE_EQ(APrazo.vAdiant, 500);
+    EXPECT_EQ(APrazo.indAntecipaAdiant, inSim);
+    EXPECT_EQ(APrazo.tpAntecip, tanPermite);
+    ASSERT_EQ(APrazo.infPrazo.Quantidade(), 2u);
+    EXPECT_EQ(APrazo.infPrazo.PegaItem(1).nParcela, 2);
+    EXPECT_DOUBLE_EQ(APrazo.infPrazo.PegaItem(1).dVenc, EncodeDate(2024, 8, 10));
+    EXPECT_DOUBLE_EQ(APrazo.infPrazo.PegaItem(1).vParcela, 750);
+    EXPECT_EQ(APrazo.infBanc.PIX, "");
+    EXPECT_EQ(APrazo.infBanc.CNPJIPEF, CnpjOutro);
+  }
+}
