@@ -225,3 +225,17 @@ TEST_F(NotasFiscais, SalvarApenasProcessadasNaoSalvaAoAssinar) {
   NovaNota(PreencheVendaEmpresa).Assina();
   EXPECT_EQ(ArquivosSalvos(), 1u);
 }
+
+TEST_F(NotasFiscais, LeituraTrocaReferenciasDeCaracteres) {
+  NotaFiscal& Origem = NovaNota(PreencheVendaEmpresa);
+  Origem.NFe.emit.xNome = "EMPRESA R & D";
+  std::string Xml = Origem.GeraXml();
+  const std::string Escrito = "EMPRESA R &amp; D";
+  ASSERT_NE(Xml.find(Escrito), std::string::npos);
+  Xml.replace(Xml.find(Escrito), Escrito.size(), "A&#199;&#xC3;O R &amp; D");
+  NotaFiscal& Lida = Componente.Notas().AdicionaNotaNFe();
+  EXPECT_TRUE(Lida.LeXml(Xml));
+  EXPECT_EQ(Lida.NFe.emit.xNome, "AÇÃO R & D");
+  EXPECT_EQ(Lida.TextoXml, Xml);
+  EXPECT_TRUE(Lida.TextoXmlAssinado.empty());
+}
