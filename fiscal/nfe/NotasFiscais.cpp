@@ -8,6 +8,7 @@
 #include "fiscal/core/Validador.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 
@@ -314,7 +315,7 @@ bool TNotasFiscais::CarregaXmlNFe(const std::string& Xml, bool Regerar) {
 
 bool TNotasFiscais::CarregaArquivoNFe(const std::string& Arquivo, bool Regerar) {
   const auto Conteudo = LeArquivoSeExistir(Arquivo);
-  if (!Conteudo) throw EVEZuNFeException("Arquivo: " + Arquivo + " não encontrado");
+  if (!Conteudo) throw EInOutError("Não foi possível abrir o arquivo " + Arquivo + ".");
   std::string Texto = *Conteudo;
   if (!Texto.starts_with("<?xml")) Texto = std::string(DeclaracaoXmlUtf8) + Texto;
   const size_t Antes = FItens.size();

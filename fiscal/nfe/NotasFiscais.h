@@ -77,6 +77,7 @@ public:
   // One note per "NFe" or "nfeProc" of the text; true when the collection
   // holds any note.
   bool CarregaXmlNFe(const std::string& Xml, bool Regerar = false);
+  // A file that does not read raises EInOutError.
   bool CarregaArquivoNFe(const std::string& Arquivo, bool Regerar = false);
   // Stops at the first note that is not saved.
   bool GravaXmlTodasNFe(const std::string& Caminho = "");

@@ -6,6 +6,7 @@
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "platform/base/Codificacao.h"
+#include "platform/base/Erros.h"
 #include "tests/fiscal/core/AmbienteDFe.h"
 #include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/fiscal/nfe/NotasTeste.h"
@@ -161,6 +162,7 @@ TEST_F(NotasFiscais, CarregaUmaNotaPorDocumentoDoTexto) {
   EXPECT_EQ(Processada.NFe.procNFe.nProt, "135240000000001");
   EXPECT_TRUE(Processada.VerificaAutorizacaoNFe());
   EXPECT_TRUE(Componente.Notas().CarregaXmlNFe("<outro/>"));
+  EXPECT_THROW(Componente.Notas().CarregaArquivoNFe((FPasta / "nenhum.xml").string()), EInOutError);
 }
 
 TEST_F(NotasFiscais, TextoEmLatin1ConvertidoParaUtf8) {
