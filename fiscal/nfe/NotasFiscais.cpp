@@ -133,6 +133,7 @@ std::string NotaFiscal::GeraXml() {
   NFeW.Opcoes.CamposFatObrigatorios = C.Geral().CamposFatObrigatorios;
   NFeW.Opcoes.ForcarGerarTagRejeicao938 = C.Geral().ForcarGerarTagRejeicao938;
   NFeW.Opcoes.ForcarGerarTagRejeicao906 = C.Geral().ForcarGerarTagRejeicao906;
+  NFeW.Opcoes.GerarTXTSimultaneamente = false;
   ObtemConfFusoHorario().Copia(C.WebServices().TimeZoneConf);
   NFeW.IdCSRT = C.RespTec().IdCSRT;
   NFeW.CSRT = C.RespTec().CSRT;
