@@ -35,10 +35,25 @@ struct DefinicaoProcedimento {
   std::string Transacao;
 };
 
+// What the session does around a provider's read, for the providers that
+// touch the login or the rights of its user.
+enum class TPapelProvedor {
+  Comum,
+  // The login: the parameters cNomeUsuario and cSenha are checked against
+  // the stored hash before the read; the only read served before a login.
+  Login,
+  // Another user's consent: the same check, the session unchanged.
+  Autorizante,
+  // The rights of the session's own user: iPkUsuario (and iPkSistema of a
+  // session that logged in through the provider) are the session's.
+  UsuarioDaSessao,
+};
+
 struct DefinicaoProvedor {
   std::string Nome;
   std::string DataSet;           // a query or stored procedure of the module
   bool PermiteComando = false;   // the client's SQL text replaces the query's
+  TPapelProvedor Papel = TPapelProvedor::Comum;
 };
 
 struct DefinicaoModulo {
