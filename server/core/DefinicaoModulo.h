@@ -63,7 +63,16 @@ struct DefinicaoModulo {
   std::vector<DefinicaoQuery> Queries;
   std::vector<DefinicaoProcedimento> Procedimentos;
   std::vector<DefinicaoProvedor> Provedores;
+  // The data modules it creates and owns, each with components of its own:
+  // a name (of a transaction, master, update statements or dataset) is
+  // looked up within its data module, so two data modules may hold
+  // components of one name. Their providers are the module's.
+  std::vector<DefinicaoModulo> DataModules;
 };
+
+// The provider of that name in the module or its data modules (without
+// regard to case); nullptr when none.
+const DefinicaoProvedor* ProcuraProvedor(const DefinicaoModulo& Modulo, std::string_view Nome);
 
 // The definitions a server knows, found by class name (without regard to case).
 class TCatalogoModulos {

@@ -42,6 +42,7 @@ private:
     TKvUpdateSql* Componente;
   };
   void GeraAtualizacoes();
+  void CriaComponentes(const DefinicaoModulo& Definicao);
 
   const DefinicaoModulo& FDefinicao;
   std::vector<TAtualizacaoGerada> FAGerar;

@@ -45,20 +45,16 @@ TMensagem Erro(const std::string& Texto, int SQLCode) {
 
 TMensagem Resposta(std::vector<TValor> Valores = {}) { return {TTipoMensagem::Resposta, std::move(Valores)}; }
 
-const DefinicaoProvedor* ProcuraProvedor(const TModuloGenerico& Modulo, const std::string& Nome) {
-  for (const DefinicaoProvedor& P : Modulo.Definicao().Provedores)
-    if (Utf8::IguaisSemCaixa(P.Nome, Nome)) return &P;
-  return nullptr;
-}
-
 TPapelProvedor Papel(const TModuloGenerico& Modulo, const std::string& Provedor) {
-  const DefinicaoProvedor* P = ProcuraProvedor(Modulo, Provedor);
+  const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
   return P ? P->Papel : TPapelProvedor::Comum;
 }
 
-bool TemLogin(const TModuloGenerico& Modulo) {
-  for (const DefinicaoProvedor& P : Modulo.Definicao().Provedores)
+bool TemLogin(const DefinicaoModulo& Definicao) {
+  for (const DefinicaoProvedor& P : Definicao.Provedores)
     if (P.Papel == TPapelProvedor::Login) return true;
+  for (const DefinicaoModulo& D : Definicao.DataModules)
+    if (TemLogin(D)) return true;
   return false;
 }
 
@@ -176,7 +172,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
     const std::string Propriedade = L.Texto();
     L.Fim();
     std::unique_ptr<TModuloGenerico> Modulo = FPrincipal->CriaModuloFilho(Propriedade);
-    if (FEstado != TEstado::Autenticado && !(Modulo && TemLogin(*Modulo))) return Erro(MensagemSemLogin, 0);
+    if (FEstado != TEstado::Autenticado && !(Modulo && TemLogin(Modulo->Definicao()))) return Erro(MensagemSemLogin, 0);
     if (!Modulo) return Resposta({TValor::Inteiro32(0)});
     FModulos[++FUltimoModulo] = std::move(Modulo);
     return Resposta({TValor::Inteiro32(FUltimoModulo)});

@@ -3,7 +3,9 @@
 // another user's consent, holidays and the store settings row.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
@@ -139,7 +141,13 @@ TEST_F(Biblioteca, UsuarioSemDireitoAoSistemaNaoEntra) {
 TEST_F(Biblioteca, SemLoginTodoOutroProvedorRecusa) {
   const DefinicaoModulo* Lib = CatalogoModulos().Procura("TRDMLib");
   ASSERT_NE(Lib, nullptr);
-  for (const DefinicaoProvedor& P : Lib->Provedores) {
+  std::vector<const DefinicaoProvedor*> Provedores;
+  for (const DefinicaoProvedor& P : Lib->Provedores) Provedores.push_back(&P);
+  for (const DefinicaoModulo& D : Lib->DataModules)
+    for (const DefinicaoProvedor& P : D.Provedores) Provedores.push_back(&P);
+  ASSERT_GT(Provedores.size(), 20u);  // the data modules' too
+  for (const DefinicaoProvedor* Provedor : Provedores) {
+    const DefinicaoProvedor& P = *Provedor;
     if (P.Papel == TPapelProvedor::Login) continue;
     SCOPED_TRACE(P.Nome);
     const std::string Comando = P.PermiteComando ? "select NOME, SENHA from USUARIOS" : "";
@@ -240,6 +248,76 @@ TEST_F(Biblioteca, ConfiguracaoLojaJuntaAsConfiguracoesDaEmpresa) {
   EXPECT_EQ(Sem->FieldByName("DiretorioTabelas").AsString(), "/tabelas");
   EXPECT_TRUE(Loja(999)->IsEmpty());
   EXPECT_TRUE(Le(Sh, "dspTipoFrete", {})->FindField("Descricao"));
+}
+
+TEST_F(Biblioteca, ProvedoresDeImpressaoEConfiguracao) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into CONFIGURACAOETIQUETAS (PK, CODIGO, FK_PADRAOETIQUETA) values (1, 1, 2)",
+                      "insert into CONFIGURACAOETIQUETAS (PK, CODIGO, FK_PADRAOETIQUETA) values (2, 2, 3)",
+                      "insert into CONFIGURACAOETIQUETAS (PK, CODIGO, FK_PADRAOETIQUETA) values (3, 3, 4)",
+                      "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, CAMPO) values (1, 3, 'DESCRICAO')",
+                      "insert into DRIVERIMPRESSORA (PK, DESCRICAO) values (1, 'Térmica')",
+                      "insert into TIPOIMPRESSORA (PK, FK_DRIVERIMPRESSORA, CODIGO, NOME) values (1, 1, 1, 'Zebra Loja')",
+                      "insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO) values (5, 5, 'Clientes')",
+                      "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO) values (50, 5, 1)",
+                      "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, NOMECAMPO) values (500, 50, 'NOME')"});
+  }
+  EntraComoAdministrador(*Conexao);
+  auto Pks = [](TKvClientDataSet& D) {
+    std::set<int> R;
+    for (D.First(); !D.Eof(); D.Next()) R.insert(D.FieldByName("Pk").AsInteger());
+    return R;
+  };
+  const struct {
+    int Padrao;
+    std::set<int> Configuracoes;
+  } Padroes[] = {{4, {2, 3}}, {3, {2, 3}}, {2, {1}}};
+  for (const auto& C : Padroes) {
+    SCOPED_TRACE(C.Padrao);
+    auto D = Le(ShCLib, "dspCadConfigEtiquetas",
+                {{"Pk", TValor::Inteiro32(0)}, {"iFK_PadraoEtiqueta", TValor::Inteiro32(C.Padrao)}});
+    EXPECT_EQ(Pks(*D), C.Configuracoes);
+  }
+  EXPECT_EQ(Pks(*Le(ShCLib, "dspCadConfigEtiquetas",
+                    {{"Pk", TValor::Inteiro32(3)}, {"iFK_PadraoEtiqueta", TValor::Inteiro32(3)}})),
+            (std::set<int>{3}));
+  auto Etiqueta = Le(ShCLib, "dspConfigEtiquetas", {{"Pk", TValor::Inteiro32(3)}});
+  EXPECT_NE(Etiqueta->FindField("qCamposEtiqueta"), nullptr);
+  EXPECT_NE(Etiqueta->FindField("QImagensEtiquetas"), nullptr);
+  EXPECT_EQ(Le(ShCLib, "dspTodosCamposEtiqueta", {{"Pk", TValor::Inteiro32(3)}})->RecordCount(), 1);
+
+  EXPECT_TRUE(Le(ShCLib, "dspAreasRelatorioAuxiliar", {})->IsEmpty());
+  auto Layout = Le(ShCLib, "dspLayOutsCustomizados", {{"Pk", TValor::Inteiro32(5)}});
+  EXPECT_EQ(Layout->FieldByName("Descricao").AsString(), "Clientes");
+  EXPECT_NE(Layout->FindField("qAreasRelatorio"), nullptr);
+  EXPECT_NE(Layout->FindField("qTodosAcumuladoresRelatorio"), nullptr);
+  auto Todos = Le(ShCLib, "dspTodosCamposRelatorio", {{"Pk", TValor::Inteiro32(5)}});
+  EXPECT_EQ(Todos->FieldByName("NomeCampo").AsString(), "NOME");
+
+  auto Impressora = Le(ShCLib, "dspConsultaTipoImpressora", {{"NomeTipoImpressora", TValor::Texto("zebra LOJA")}});
+  EXPECT_EQ(Impressora->FieldByName("Descricao").AsString(), "Térmica");
+  auto PorTipo = Le(ShCLib, "dspCadTipoImpressora", {{"TipoSelect", TValor::Inteiro32(2)}, {"Pk", TValor::Inteiro32(0)}});
+  EXPECT_EQ(PorTipo->FieldByName("Nome").AsString(), "Zebra Loja");
+  try {
+    ShCLib.AS_GetRecords("dspNaoExiste", -1, false, "", TParams());
+    ADD_FAILURE() << "leu";
+  } catch (const EErroServidor& E) {
+    EXPECT_STREQ(E.what(), "Provider not exported: dspNaoExiste");
+  }
+}
+
+TEST_F(Biblioteca, GenericoRodaOSqlDoClienteComParametros) {
+  EntraComoAdministrador(*Conexao);
+  TKvClientDataSet D;
+  D.RemoteServer = &ShCLib;
+  D.ProviderName = "DSPGenericoKovra";
+  D.CommandText = "select NOME from USUARIOS where PK = :PK";
+  D.Params.CreateParam(TFieldType::ftInteger, "PK").Value = TValor::Inteiro32(1);
+  D.Abre();
+  EXPECT_EQ(D.FieldByName("NOME").AsString(), "ADMINISTRADOR");
+  // Another provider refuses a command text.
+  EXPECT_THROW(ShCLib.AS_GetRecords("dspLookups", -1, false, "select * from USUARIOS", TParams()), EErroServidor);
 }
 
 }  // namespace
