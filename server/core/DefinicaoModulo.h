@@ -2,6 +2,7 @@
 // A child module as data: its transactions, queries with their SQL, update
 // statements, detail links, stored procedures and providers. One generic
 // module class (ModuloGenerico.h) builds the runtime objects from it.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,19 @@ struct DefinicaoProvedor {
   TPapelProvedor Papel = TPapelProvedor::Comum;
 };
 
+// A database of a data module's own, configured from a section of the
+// server's settings file (with the section's own login, or the default one).
+struct DefinicaoBanco {
+  std::string Nome;
+  std::string Secao;
+  bool LoginDaSecao = false;
+};
+
 struct DefinicaoModulo {
   std::string Classe;  // TRDMCadEmpresas
+  // Its own database: its transactions and datasets use it and keep it when
+  // the module is pointed at the client's database. None: the client's.
+  std::optional<DefinicaoBanco> Banco;
   std::vector<DefinicaoTransacao> Transacoes;
   std::vector<DefinicaoAtualizacao> Atualizacoes;
   std::vector<DefinicaoQuery> Queries;

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "platform/base/Texto.h"
+#include "platform/db/DataBase.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
+#include "server/core/ConfiguracaoServidor.h"
 
 const DefinicaoModulo* TCatalogoModulos::Procura(std::string_view Classe) const {
   for (const DefinicaoModulo* D : FDefinicoes)
@@ -52,9 +54,13 @@ TModuloGenerico::TModuloGenerico(const DefinicaoModulo& Definicao) : FDefinicao(
 
 void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
   const std::string& Classe = Definicao.Classe;
+  TKvDataBase* Proprio = nullptr;
+  if (Definicao.Banco) {
+    Proprio = &Cria<TKvDataBase>(Definicao.Banco->Nome);
+    ConfiguraBancoDados(Definicao.Banco->Secao, *Proprio, Definicao.Banco->LoginDaSecao);
+  }
   std::vector<TKvTransaction*> Transacoes;
   for (const DefinicaoTransacao& T : Definicao.Transacoes) Transacoes.push_back(&Cria<TKvTransaction>(T.Nome));
-  FTransacoes.insert(FTransacoes.end(), Transacoes.begin(), Transacoes.end());
   auto Transacao = [&](const std::string& Nome) -> TKvTransaction* {
     return Nome.empty() ? nullptr : &Obrigatorio(ProcuraNome(Transacoes, Nome), Classe, Nome);
   };
@@ -99,7 +105,14 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
     P.SetDataSet(&Obrigatorio(ProcuraNome(DataSets, D.DataSet), Classe, D.DataSet));
     if (D.PermiteComando) P.Options = poAllowCommandText;
   }
-  FDataSets.insert(FDataSets.end(), DataSets.begin(), DataSets.end());
+  if (Proprio) {
+    if (!Transacoes.empty()) Proprio->SetDefaultTransaction(Transacoes.front());
+    for (TKvTransaction* T : Transacoes) T->SetDefaultDatabase(Proprio);
+    for (TKvDataSet* D : DataSets) D->SetDatabase(Proprio);
+  } else {
+    FTransacoes.insert(FTransacoes.end(), Transacoes.begin(), Transacoes.end());
+    FDataSets.insert(FDataSets.end(), DataSets.begin(), DataSets.end());
+  }
   for (const DefinicaoModulo& D : Definicao.DataModules) CriaComponentes(D);
 }
 

@@ -29,8 +29,9 @@ public:
 
   std::vector<std::string> ProviderNames() const;
 
-  // Prepares every query, procedure and update statement of the module
-  // (generating the standard update statements first); raises the database's error.
+  // Prepares every query, procedure and update statement of the module on
+  // the client's database (generating the standard update statements
+  // first); raises the database's error.
   void PreparaComandos();
 
   std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,

@@ -2,7 +2,8 @@
 
 // The library module: the generic provider that runs the client's SQL text
 // (its parameters bound) on the main database, and the data modules of the
-// shared services: images, the login and the rights of the session's user,
+// shared services: the postal-code and reference tables databases (with
+// generic providers of their own), images, the login and the rights of the session's user,
 // holidays, printer types, report, label and document layouts, lookups and
 // per-form defaults.
 namespace {
@@ -60,7 +61,27 @@ extern const DefinicaoModulo RDMLib{
     .Queries = {{.Nome = "QPadraoKovra", .Transacao = "TrPadraoKovra"}},
     .Provedores = {{.Nome = "DSPGenericoKovra", .DataSet = "QPadraoKovra", .PermiteComando = true}},
     .DataModules =
-        {{.Classe = "TDMCadImagens",
+        {{.Classe = "TDMCorreio",
+          .Banco = DefinicaoBanco{.Nome = "dbCorreio", .Secao = "Correio", .LoginDaSecao = true},
+          .Transacoes = {{"TrCorreio"}},
+          .Queries = {{.Nome = "QCorreio", .Sql = "select * from P_PesquisarCep(:sCep)", .Transacao = "TrCorreio"},
+                      {.Nome = "QGenericoCorreio", .Transacao = "TrCorreio"}},
+          .Provedores = {{.Nome = "DspCorreio", .DataSet = "QCorreio"},
+                         {.Nome = "DSPGenericoCorreio", .DataSet = "QGenericoCorreio", .PermiteComando = true}}},
+         {.Classe = "TDMTabelas",
+          .Banco = DefinicaoBanco{.Nome = "dbTabelas", .Secao = "Tabelas"},
+          .Transacoes = {{"TrTabelas"}},
+          .Queries = {{.Nome = "QProdutosPorEAN",
+                       .Sql = "select * from P_PRODUTOSPOREAN(:SPESQUISA)",
+                       .Transacao = "TrTabelas"},
+                      {.Nome = "QProdutosPorDescricao",
+                       .Sql = "select * from P_PRODUTOSPORDESCRICAO(:SPESQUISA)",
+                       .Transacao = "TrTabelas"},
+                      {.Nome = "QGenericoTabelas", .Transacao = "TrTabelas"}},
+          .Provedores = {{.Nome = "dspTabelasProdutosPorEAN", .DataSet = "QProdutosPorEAN"},
+                         {.Nome = "dspTabelasProdutosPorDescricao", .DataSet = "QProdutosPorDescricao"},
+                         {.Nome = "dspGenericoTabelas", .DataSet = "QGenericoTabelas", .PermiteComando = true}}},
+         {.Classe = "TDMCadImagens",
           .Transacoes = {{"TrImagens"}, {"TrLeImagemBanco"}},
           .Atualizacoes = {{.Nome = "updImagens", .Tabela = "IMAGENS"},
                            {.Nome = "updLeImagemBanco", .Tabela = "IMAGENS"}},

@@ -3,6 +3,8 @@
 // another user's consent, holidays and the store settings row.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +13,8 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesDocumentos.h"
 #include "platform/data/Field.h"
+#include "platform/db/Query.h"
+#include "platform/os/Programa.h"
 #include "server/core/FalhasLogin.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/core/SessaoServidor.h"
@@ -21,6 +25,24 @@
 namespace {
 
 std::string Hash(const char* Senha) { return HashSenhaUsuario(Senha, 1000); }
+
+// A small database of its own beside the server's, made by the statements
+// (procedure bodies keep their ":name" references).
+std::string CriaBancoFixo(const std::string& Principal, const std::string& Nome,
+                          const std::vector<std::string>& Comandos) {
+  std::filesystem::path Caminho(Principal);
+  Caminho.replace_filename(Caminho.stem().string() + "-" + Nome + ".fdb");
+  TBancoTeste B(Caminho.string());
+  B.Banco.CreateDatabase();
+  for (const std::string& Comando : Comandos) {
+    TKvQuery Q;
+    Q.SetDatabase(&B.Banco);
+    Q.SetParamCheck(false);
+    Q.SetSQLText(Comando);
+    Q.ExecutaSQL();
+  }
+  return Caminho.string();
+}
 
 // Users of system 2: COMUM (10) may not delete on CadClientes; CHEFE (11)
 // supervises the system; SEMSISTEMA (12) has no right to it. COMUM's group
@@ -318,6 +340,57 @@ TEST_F(Biblioteca, GenericoRodaOSqlDoClienteComParametros) {
   EXPECT_EQ(D.FieldByName("NOME").AsString(), "ADMINISTRADOR");
   // Another provider refuses a command text.
   EXPECT_THROW(ShCLib.AS_GetRecords("dspLookups", -1, false, "select * from USUARIOS", TParams()), EErroServidor);
+}
+
+TEST_F(Biblioteca, CorreioETabelasNosSeusBancos) {
+  const std::string Correio = CriaBancoFixo(Servidor.Arquivo(), "correio", {
+      "create table CEP (CEP varchar(8), LOGRADOURO varchar(100), UF varchar(2))",
+      "create table USUARIOS (NOME varchar(20))",
+      "insert into CEP values ('01310100', 'Avenida Paulista', 'SP')",
+      "insert into USUARIOS values ('DO CORREIO')",
+      "create procedure P_PESQUISARCEP (SCEP varchar(8)) returns (CEP varchar(8), LOGRADOURO varchar(100), UF varchar(2))"
+      " as begin for select CEP, LOGRADOURO, UF from CEP where CEP = :SCEP into :CEP, :LOGRADOURO, :UF do suspend; end",
+  });
+  const std::string Tabelas = CriaBancoFixo(Servidor.Arquivo(), "tabelas", {
+      "create table PRODUTOS (EAN varchar(14), DESCRICAO varchar(60), NCM varchar(10))",
+      "insert into PRODUTOS values ('7891000100103', 'LEITE CONDENSADO', '04029900')",
+      "create procedure P_PRODUTOSPOREAN (SPESQUISA varchar(14))"
+      " returns (SCODIGOBARRA varchar(14), SDESCRICAO varchar(60), SNCM varchar(10)) as begin"
+      " for select EAN, DESCRICAO, NCM from PRODUTOS where EAN = :SPESQUISA into :SCODIGOBARRA, :SDESCRICAO, :SNCM"
+      " do suspend; end",
+      "create procedure P_PRODUTOSPORDESCRICAO (SPESQUISA varchar(60))"
+      " returns (SCODIGOBARRA varchar(14), SDESCRICAO varchar(60), SNCM varchar(10)) as begin"
+      " for select EAN, DESCRICAO, NCM from PRODUTOS where DESCRICAO containing :SPESQUISA"
+      " into :SCODIGOBARRA, :SDESCRICAO, :SNCM do suspend; end",
+  });
+  const std::string Ini = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
+  const auto Configura = [&](const std::string& ArquivoCorreio) {
+    std::ofstream(Ini) << "[Server]\nServerName=" << Servidor.Arquivo() << "\n[Correio]\nServerName=" << ArquivoCorreio
+                       << "\n[Tabelas]\nServerName=" << Tabelas << "\n";
+  };
+  EntraComoAdministrador(*Conexao);
+
+  // A postal-code database that cannot be reached fails only its own providers.
+  Configura(Correio + ".falta");
+  EXPECT_THROW(Le(ShCLib, "DspCorreio", {{"sCep", TValor::Texto("01310100")}}), EErroServidor);
+  EXPECT_TRUE(Le(ShCLib, "dspLookups", {})->IsEmpty());
+
+  Configura(Correio);
+  TKvSharedConnection Sh;
+  Sh.ParentConnection = Conexao.get();
+  Sh.ChildName = "DMLib";
+  EXPECT_EQ(Le(Sh, "DspCorreio", {{"sCep", TValor::Texto("01310100")}})->FieldByName("LOGRADOURO").AsString(),
+            "Avenida Paulista");
+  TKvClientDataSet Generico;
+  Generico.RemoteServer = &Sh;
+  Generico.ProviderName = "DSPGenericoCorreio";
+  Generico.CommandText = "select NOME from USUARIOS";
+  Generico.Abre();
+  EXPECT_EQ(Generico.FieldByName("NOME").AsString(), "DO CORREIO");
+  auto Ean = Le(Sh, "dspTabelasProdutosPorEAN", {{"SPESQUISA", TValor::Texto("7891000100103")}});
+  EXPECT_EQ(Ean->FieldByName("SNCM").AsString(), "04029900");
+  auto Descricao = Le(Sh, "dspTabelasProdutosPorDescricao", {{"SPESQUISA", TValor::Texto("CONDENSADO")}});
+  EXPECT_EQ(Descricao->FieldByName("SCODIGOBARRA").AsString(), "7891000100103");
 }
 
 }  // namespace
