@@ -9,6 +9,9 @@
 
 struct DefinicaoTransacao {
   std::string Nome;  // standard: read_committed, rec_version, nowait; rollback by default
+  // Auto-stop action none: a read stays in its transaction until the
+  // client's data request 4 or the module's end (otherwise it commits).
+  bool SemAutoStop = false;
 };
 
 // The update statements of a query. Statements left empty are generated

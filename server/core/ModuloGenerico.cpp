@@ -60,7 +60,10 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
     ConfiguraBancoDados(Definicao.Banco->Secao, *Proprio, Definicao.Banco->LoginDaSecao);
   }
   std::vector<TKvTransaction*> Transacoes;
-  for (const DefinicaoTransacao& T : Definicao.Transacoes) Transacoes.push_back(&Cria<TKvTransaction>(T.Nome));
+  for (const DefinicaoTransacao& T : Definicao.Transacoes) {
+    Transacoes.push_back(&Cria<TKvTransaction>(T.Nome));
+    if (T.SemAutoStop) Transacoes.back()->SetAutoStopAction(TAutoStopAction::saNone);
+  }
   auto Transacao = [&](const std::string& Nome) -> TKvTransaction* {
     return Nome.empty() ? nullptr : &Obrigatorio(ProcuraNome(Transacoes, Nome), Classe, Nome);
   };

@@ -82,7 +82,7 @@ extern const DefinicaoModulo RDMLib{
                          {.Nome = "dspTabelasProdutosPorDescricao", .DataSet = "QProdutosPorDescricao"},
                          {.Nome = "dspGenericoTabelas", .DataSet = "QGenericoTabelas", .PermiteComando = true}}},
          {.Classe = "TDMCadImagens",
-          .Transacoes = {{"TrImagens"}, {"TrLeImagemBanco"}},
+          .Transacoes = {{"TrImagens"}, {.Nome = "TrLeImagemBanco", .SemAutoStop = true}},
           .Atualizacoes = {{.Nome = "updImagens", .Tabela = "IMAGENS"},
                            {.Nome = "updLeImagemBanco", .Tabela = "IMAGENS"}},
           .Queries = {{.Nome = "QImagens",
@@ -165,7 +165,7 @@ extern const DefinicaoModulo RDMLib{
                           .Papel = TPapelProvedor::Autorizante}}},
          // DiaMes is "DD/MM", MesDia "MMDD".
          {.Classe = "TDMCadFeriados",
-          .Transacoes = {{"trFeriados"}},
+          .Transacoes = {{.Nome = "trFeriados", .SemAutoStop = true}},
           .Atualizacoes = {{.Nome = "updFeriados", .Tabela = "FERIADOS"}},
           .Queries = {{.Nome = "QFeriados",
                        .Sql = "select Substr(F.DiaMes, 4, 5) || Substr(F.DiaMes, 1, 2) as MesDia, F.Pk, F.FK_Estados,\n"
