@@ -283,7 +283,8 @@ TEST_F(Biblioteca, ProvedoresDeImpressaoEConfiguracao) {
                       "insert into TIPOIMPRESSORA (PK, FK_DRIVERIMPRESSORA, CODIGO, NOME) values (1, 1, 1, 'Zebra Loja')",
                       "insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO) values (5, 5, 'Clientes')",
                       "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO) values (50, 5, 1)",
-                      "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, NOMECAMPO) values (500, 50, 'NOME')"});
+                      "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, NOMECAMPO) values (500, 50, 'NOME')",
+                      "insert into CONFIGURACAOPADRAOFORMS (PK, FK_FORMS, GRIDFORM) values (1, 30, 'Colunas')"});
   }
   EntraComoAdministrador(*Conexao);
   auto Pks = [](TKvClientDataSet& D) {
@@ -321,6 +322,10 @@ TEST_F(Biblioteca, ProvedoresDeImpressaoEConfiguracao) {
   EXPECT_EQ(Impressora->FieldByName("Descricao").AsString(), "Térmica");
   auto PorTipo = Le(ShCLib, "dspCadTipoImpressora", {{"TipoSelect", TValor::Inteiro32(2)}, {"Pk", TValor::Inteiro32(0)}});
   EXPECT_EQ(PorTipo->FieldByName("Nome").AsString(), "Zebra Loja");
+  const std::vector<std::pair<const char*, TValor>> Form = {{"iPkSistema", TValor::Inteiro32(2)},
+                                                            {"sNomeFormulario", TValor::Texto("cadclientes")}};
+  EXPECT_EQ(Le(ShCLib, "dspForms", Form)->FieldByName("Pk").AsInteger(), 30);
+  EXPECT_EQ(Le(ShCLib, "dspCadConfigPadraoForms", Form)->FieldByName("GridForm").AsString(), "Colunas");
   try {
     ShCLib.AS_GetRecords("dspNaoExiste", -1, false, "", TParams());
     ADD_FAILURE() << "leu";
