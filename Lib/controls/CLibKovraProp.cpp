@@ -1,5 +1,7 @@
 #include "Lib/controls/CLibKovraProp.h"
 
+#include "Lib/controls/CLibStatusBar.h"
+
 #include "Lib/core/LibFuncoes.h"
 #include "platform/base/Texto.h"
 #include "platform/ui/Forms.h"
@@ -56,6 +58,7 @@ void TKovraProp::Entra() {
       FLabelAssociado->Font()->SetColor(FCorLabel);
     }
   }
+  MostraMensagemStatus(LinhaAjuda(), FControle);
 }
 
 void TKovraProp::Sai() {
@@ -63,10 +66,11 @@ void TKovraProp::Sai() {
     GravaPropriedadeOrdinal(FControle, "Font.Color", FCorFonteEntrada);
     if (RadioGroupDoSistema(FControle->Owner()))
       GravaPropriedadeOrdinal(FControle->Owner(), "Font.Color", FCorFonteEntrada);
-    return;
+  } else {
+    if (FLabelAssociado) FLabelAssociado->Font()->SetColor(FCorFonteEntrada);
+    if (FUsaCorFoco && LePropriedadeOrdinal(FControle, "ReadOnly") == 0) FControle->SetColor(FCorEntrada);
   }
-  if (FLabelAssociado) FLabelAssociado->Font()->SetColor(FCorFonteEntrada);
-  if (FUsaCorFoco && LePropriedadeOrdinal(FControle, "ReadOnly") == 0) FControle->SetColor(FCorEntrada);
+  MostraMensagemStatus("", FControle);
 }
 
 std::string TKovraProp::LinhaAjuda() const {

@@ -1,5 +1,7 @@
 #include "Lib/controls/CLibStatusBar.h"
 
+#include "Lib/core/LibFuncoes.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -156,3 +158,10 @@ void TKvStatusBar::AtualizaProgresso(int Valor) {
 
 void TKvStatusBar::AtribuiMinimoProgresso(int Valor) { Progresso->SetMinValue(Valor); }
 void TKvStatusBar::AtribuiMaximoProgresso(int Valor) { Progresso->SetMaxValue(Valor); }
+
+void MostraMensagemStatus(const std::string& Texto, TComponent* Controle) {
+  TCustomForm* Form = FormDono(Controle, true);
+  if (!Form) return;
+  if (auto* Barra = dynamic_cast<TKvStatusBar*>(ProcuraComponenteClasse(Form, "TKvStatusBar")))
+    Barra->SetMensagem(Texto);
+}

@@ -50,3 +50,7 @@ private:
   bool FPaineisCriados = false;
   int FLarguraPeriodo = 0;
 };
+
+// Texto in the first status bar of the form that owns Controle, when that
+// form has one; a control without a form is reported as FormDono reports it.
+void MostraMensagemStatus(const std::string& Texto, TComponent* Controle);

@@ -327,3 +327,17 @@ TEST(ImagensPadrao, TamanhosEAtribuicao) {
   auto* Rotulo = Cria<TLabel>(&Form, &Form, "Lbl");
   EXPECT_NO_THROW(AtribuiImagemPadrao(Rotulo, 0));  // nothing to give a label
 }
+
+TEST(BarraDeStatus, LinhaDeAjudaDoControleComFoco) {
+  TForm Form(nullptr);
+  auto* Barra = new TKvStatusBar(&Form);
+  Barra->SetParent(&Form);
+  auto* Codigo = Edit(Form, &Form, "edtCodigo");
+  Codigo->SetHint("Código do cliente");
+  auto* Nome = Edit(Form, &Form, "edtNome");
+  Form.Show();
+  Codigo->SetFocus();
+  EXPECT_EQ(Barra->Mensagem(), "Código do cliente");
+  Nome->SetFocus();
+  EXPECT_EQ(Barra->Mensagem(), "");
+}
