@@ -84,9 +84,19 @@ protected:
     if (!FCarregando) FDataLink.Modified();
   }
   TFieldDataLink& DataLink() { return FDataLink; }
-
-private:
-  static bool AceitaNoCampo(const TField& Campo, char32_t Key) {
+  // The field's value shown again (another record, Esc, entering).
+  virtual void DataChange() {
+    FCarregando = true;
+    if (TField* Campo = Field()) {
+      if (Campo->DataType() == TFieldType::ftString && this->MaxLength() == 0) this->SetMaxLength(Campo->Size());
+      this->SetText(TextoDoCampo(*Campo, FFocado && FDataLink.CanModify()));
+    } else {
+      this->SetText("");
+    }
+    FCarregando = false;
+  }
+  // Whether a typed character suits the field.
+  virtual bool AceitaNoCampo(const TField& Campo, char32_t Key) const {
     switch (Campo.DataType()) {
       case TFieldType::ftSmallint:
       case TFieldType::ftInteger:
@@ -99,16 +109,8 @@ private:
       default: return true;
     }
   }
-  void DataChange() {
-    FCarregando = true;
-    if (TField* Campo = Field()) {
-      if (Campo->DataType() == TFieldType::ftString && this->MaxLength() == 0) this->SetMaxLength(Campo->Size());
-      this->SetText(TextoDoCampo(*Campo, FFocado && FDataLink.CanModify()));
-    } else {
-      this->SetText("");
-    }
-    FCarregando = false;
-  }
+
+private:
   TFieldDataLink FDataLink;
   bool FFocado = false, FCarregando = false;
 };

@@ -12,33 +12,40 @@ KV_DEFINE_CLASSE(TKvCustomEditCnpjCpf1, TKvCustomEditCnpjCpf, Objeto("Kovra", &T
 KV_DEFINE_CLASSE(TKvEditCnpjCpf, TKvCustomEditCnpjCpf1,
                  Inteiro("Default", &TKvEditCnpjCpf::Default, &TKvEditCnpjCpf::SetDefault))
 
-namespace {
-const std::string PictureCnpj = "99.999.999/9999-99";
-const std::string PictureCpf = "999.999.999-99";
-}  // namespace
+const char* const PictureCnpj = "99.999.999/9999-99";
+const char* const PictureCpf = "999.999.999-99";
+
+std::string DicaTrocaCnpjCpf(bool PermiteTroca, TModoEdit Modo) {
+  return PermiteTroca ? std::string("9 + Enter: Muda para ") + (Modo == ecCnpj ? "Cpf" : "Cnpj") : "";
+}
+
+bool ValidaCnpjCpf(const std::string& Texto, const std::string& SemLiterais, bool PermiteTroca, TModoEdit Modo,
+                   const TValidadorDocumento& ValidaCnpj, const TValidadorDocumento& ValidaCpf) {
+  const std::string Numero = Utf8::Apara(SemLiterais);
+  if (Numero.empty() || (PermiteTroca && Numero == "9")) return true;
+  const TValidadorDocumento& Valida = Modo == ecCnpj ? ValidaCnpj : ValidaCpf;
+  assert(Valida);
+  if (Valida && Valida(Texto)) return true;
+  Mensagem(Modo == ecCnpj ? "C.N.P.J. inválido . . ." : "C.P.F. inválido . . .", 1, bmOk);
+  return false;
+}
+
+bool PedeTrocaCnpjCpf(const std::string& Texto, const std::string& SemLiterais) {
+  return Utf8::Apara(SemLiterais) == "9" && Utf8::Copia(Texto, 0, 1) == "9";
+}
 
 void TKvCustomEditCnpjCpf::AtribuiPermiteTroca(bool Valor) {
   FPermiteTroca = Valor;
-  MontaDica();
+  FDicaTroca = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
 }
 
 void TKvCustomEditCnpjCpf::AtribuiModoCnpjCpf(TModoEdit Valor) {
   FModo = Valor;
-  MontaDica();
-}
-
-void TKvCustomEditCnpjCpf::MontaDica() {
-  FDicaTroca = FPermiteTroca ? std::string("9 + Enter: Muda para ") + (FModo == ecCnpj ? "Cpf" : "Cnpj") : "";
+  FDicaTroca = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
 }
 
 bool TKvCustomEditCnpjCpf::ValidaDocumento() {
-  const std::string Numero = Utf8::Apara(LeAsTextSemLiterais());
-  if (Numero.empty() || (FPermiteTroca && Numero == "9")) return true;
-  const TValidadorDocumento& Valida = FModo == ecCnpj ? ValidaCnpj : ValidaCpf;
-  assert(Valida);
-  if (Valida && Valida(Text())) return true;
-  Mensagem(FModo == ecCnpj ? "C.N.P.J. inválido . . ." : "C.P.F. inválido . . .", 1, bmOk);
-  return false;
+  return ValidaCnpjCpf(Text(), LeAsTextSemLiterais(), FPermiteTroca, FModo, ValidaCnpj, ValidaCpf);
 }
 
 bool TKvCustomEditCnpjCpf1::SelecionaTodoTexto() {
@@ -63,8 +70,7 @@ void TKvEditCnpjCpf::SetDefault(TModoEdit Valor) {
 }
 
 void TKvEditCnpjCpf::KeyDown(uint16_t& Key, TShiftState Shift) {
-  const bool SoNove = Utf8::Apara(LeAsTextSemLiterais()) == "9" && Utf8::Copia(Text(), 0, 1) == "9";
-  if (Key == Teclas::VK_RETURN && Shift == 0 && PermiteTroca() && SoNove) {
+  if (Key == Teclas::VK_RETURN && Shift == 0 && PermiteTroca() && PedeTrocaCnpjCpf(Text(), LeAsTextSemLiterais())) {
     SetDefault(Default() == ecCnpj ? ecCpf : ecCnpj);
     Key = 0;
     return;

@@ -11,6 +11,17 @@ enum TModoEdit { ecCnpj, ecCpf };
 // Answers whether a formatted number ("11.222.333/0001-81", "123.456.789-09") is valid.
 using TValidadorDocumento = std::function<bool(const std::string& Texto)>;
 
+// "9 + Enter: Muda para Cpf" (or "Cnpj") when the user may switch; empty otherwise.
+std::string DicaTrocaCnpjCpf(bool PermiteTroca, TModoEdit Modo);
+// A blank number, or the lone 9 of a switch, passes; otherwise Texto (with
+// its literals) must pass the check of the mode, refused with its message.
+bool ValidaCnpjCpf(const std::string& Texto, const std::string& SemLiterais, bool PermiteTroca, TModoEdit Modo,
+                   const TValidadorDocumento& ValidaCnpj, const TValidadorDocumento& ValidaCpf);
+// Enter on a text holding only a 9 in its first position asks for the switch.
+bool PedeTrocaCnpjCpf(const std::string& Texto, const std::string& SemLiterais);
+extern const char* const PictureCnpj;
+extern const char* const PictureCpf;
+
 class TKvCustomEditCnpjCpf : public TKvCustomEditChar {
   KV_CLASSE
 public:
@@ -21,17 +32,13 @@ public:
   void SetTrocaCaption(bool Valor) { FTrocaCaption = Valor; }
   TModoEdit ModoCnpjCpf() const { return FModo; }
   void AtribuiModoCnpjCpf(TModoEdit Valor);
-  // "9 + Enter: Muda para Cpf" (or "Cnpj") when the user may switch.
   const std::string& DicaTroca() const { return FDicaTroca; }
-  // A blank number, or the 9 of a switch, passes; otherwise the check of the
-  // mode, refused with its message.
   bool ValidaDocumento();
 
   // The checks of the check digits.
   TValidadorDocumento ValidaCnpj, ValidaCpf;
 
 private:
-  void MontaDica();
   bool FPermiteTroca = false, FTrocaCaption = false;
   TModoEdit FModo = ecCnpj;
   std::string FDicaTroca;

@@ -1,0 +1,96 @@
+#include "Lib/controls/CLibCustomDbEditCnpjCpf.h"
+
+#include "platform/data/ClientDataSet.h"
+
+KV_DEFINE_CLASSE(TKvCustomDbEditCnpjCpf, TKvCustomDbEditChar1,
+                 Logico("PermiteTroca", &TKvCustomDbEditCnpjCpf::PermiteTroca,
+                        &TKvCustomDbEditCnpjCpf::AtribuiPermiteTroca),
+                 Logico("TrocaCaption", &TKvCustomDbEditCnpjCpf::TrocaCaption,
+                        &TKvCustomDbEditCnpjCpf::SetTrocaCaption),
+                 Texto("DataFieldCnpj", &TKvCustomDbEditCnpjCpf::DataFieldCnpj,
+                       &TKvCustomDbEditCnpjCpf::AtribuiDataFieldCnpj),
+                 Texto("DataFieldCpf", &TKvCustomDbEditCnpjCpf::DataFieldCpf,
+                       &TKvCustomDbEditCnpjCpf::AtribuiDataFieldCpf))
+KV_DEFINE_CLASSE(TKvCustomDbEditCnpjCpf1, TKvCustomDbEditCnpjCpf, Objeto("Kovra", &TKvCustomDbEditCnpjCpf1::Kovra))
+KV_DEFINE_CLASSE(TKvDbEditCnpjCpf, TKvCustomDbEditCnpjCpf1,
+                 Inteiro("Default", &TKvDbEditCnpjCpf::Default, &TKvDbEditCnpjCpf::SetDefault))
+
+void TKvCustomDbEditCnpjCpf::AtribuiPermiteTroca(bool Valor) {
+  FPermiteTroca = Valor;
+  FDicaTeclado = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
+}
+
+void TKvCustomDbEditCnpjCpf::AtribuiModoDocumento(TModoEdit Valor) {
+  FModo = Valor;
+  FDicaTeclado = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
+}
+
+void TKvCustomDbEditCnpjCpf::AtribuiDataFieldCnpj(const std::string& Valor) {
+  FDataFieldCnpj = Valor;
+  if (DataField().empty()) AtribuiDataField(Valor);
+}
+
+void TKvCustomDbEditCnpjCpf::AtribuiDataFieldCpf(const std::string& Valor) {
+  FDataFieldCpf = Valor;
+  if (DataField().empty()) AtribuiDataField(Valor);
+}
+
+bool TKvCustomDbEditCnpjCpf::ValidaDocumento() {
+  return ValidaCnpjCpf(Text(), LeAsTextSemLiterais(), FPermiteTroca, FModo, ValidaCnpj, ValidaCpf);
+}
+
+bool TKvCustomDbEditCnpjCpf1::SelecionaTodoTexto() {
+  SelectAll();
+  return true;
+}
+
+TKvDbEditCnpjCpf::TKvDbEditCnpjCpf(TComponent* AOwner) : TKvCustomDbEditCnpjCpf1(AOwner) {
+  SetWidth(153);
+  AtribuiPicture(PictureCnpj);
+}
+
+void TKvDbEditCnpjCpf::SetDefault(TModoEdit Valor) {
+  AtribuiModoDocumento(Valor);
+  AtribuiPicture(Valor == ecCnpj ? PictureCnpj : PictureCpf);
+  if (TrocaCaption() && Kovra()->LabelAssociado())
+    Kovra()->LabelAssociado()->SetCaption(Valor == ecCnpj ? "C.N.P.J." : "C.P.F.");
+}
+
+// Binds the field of the mode; in edit state the other mode's field is cleared.
+void TKvDbEditCnpjCpf::Troca(TModoEdit Modo) {
+  const std::string& Novo = Modo == ecCnpj ? DataFieldCnpj() : DataFieldCpf();
+  TField* Anterior = Field();
+  const TClientDataSet* Dados = DataSource() ? DataSource()->DataSet() : nullptr;
+  const bool Editando =
+      Dados && (Dados->State() == TDataSetState::dsEdit || Dados->State() == TDataSetState::dsInsert);
+  FTrocando = true;
+  if (Anterior && Editando) Anterior->Clear();
+  SetDefault(Modo);
+  AtribuiDataField(Novo);
+  FTrocando = false;
+}
+
+void TKvDbEditCnpjCpf::KeyDown(uint16_t& Key, TShiftState Shift) {
+  if (Key == Teclas::VK_RETURN && Shift == 0 && PermiteTroca() && PedeTrocaCnpjCpf(Text(), LeAsTextSemLiterais())) {
+    Troca(Default() == ecCnpj ? ecCpf : ecCnpj);
+    Key = 0;
+    return;
+  }
+  TKvCustomDbEditCnpjCpf1::KeyDown(Key, Shift);
+}
+
+void TKvDbEditCnpjCpf::DataChange() {
+  const TClientDataSet* Dados = DataSource() ? DataSource()->DataSet() : nullptr;
+  if (!FTrocando && PermiteTroca() && Dados && Dados->Active() && !DataFieldCnpj().empty() && !DataFieldCpf().empty()) {
+    const TField* Cnpj = Dados->FindField(DataFieldCnpj());
+    const TField* Cpf = Dados->FindField(DataFieldCpf());
+    const TModoEdit Modo = Cpf && !Cpf->IsNull() && (!Cnpj || Cnpj->IsNull()) ? ecCpf : ecCnpj;
+    const std::string& Campo = Modo == ecCnpj ? DataFieldCnpj() : DataFieldCpf();
+    if (Modo != Default() || DataField() != Campo) {
+      SetDefault(Modo);
+      AtribuiDataField(Campo);
+      return;
+    }
+  }
+  TKvCustomDbEditCnpjCpf1::DataChange();
+}

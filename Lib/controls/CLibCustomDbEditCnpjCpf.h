@@ -1,0 +1,60 @@
+#pragma once
+// The data-aware CNPJ/CPF edit: one control bound to a company's CNPJ field
+// or a person's CPF field, checked by the rule of its mode.
+#include <string>
+
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomEditCnpjCpf.h"
+
+class TKvCustomDbEditCnpjCpf : public TKvCustomDbEditChar1 {
+  KV_CLASSE
+public:
+  using TKvCustomDbEditChar1::TKvCustomDbEditChar1;
+  bool PermiteTroca() const { return FPermiteTroca; }
+  virtual void AtribuiPermiteTroca(bool Valor);
+  bool TrocaCaption() const { return FTrocaCaption; }
+  void SetTrocaCaption(bool Valor) { FTrocaCaption = Valor; }
+  const std::string& DataFieldCnpj() const { return FDataFieldCnpj; }
+  // Binds the control to the field when it has none yet.
+  virtual void AtribuiDataFieldCnpj(const std::string& Valor);
+  const std::string& DataFieldCpf() const { return FDataFieldCpf; }
+  virtual void AtribuiDataFieldCpf(const std::string& Valor);
+  TModoEdit ModoDocumento() const { return FModo; }
+  void AtribuiModoDocumento(TModoEdit Valor);
+  const std::string& DicaTeclado() const { return FDicaTeclado; }
+  bool ValidaDocumento();
+
+  TValidadorDocumento ValidaCnpj, ValidaCpf;
+
+private:
+  bool FPermiteTroca = false, FTrocaCaption = false;
+  std::string FDataFieldCnpj, FDataFieldCpf, FDicaTeclado;
+  TModoEdit FModo = ecCnpj;
+};
+
+class TKvCustomDbEditCnpjCpf1 : public TKvControle<TKvCustomDbEditCnpjCpf> {
+  KV_CLASSE
+public:
+  using TKvControle::TKvControle;
+  bool ValidaClasse() override { return ValidaDocumento(); }
+  std::string DicaClasse() const override { return DicaTeclado(); }
+  bool SelecionaTodoTexto() override;
+};
+
+// The CNPJ/CPF edit that forms place: Enter on a lone 9 switches the mode
+// and the bound field; another record shows the mode whose field holds a value.
+class TKvDbEditCnpjCpf : public TKvCustomDbEditCnpjCpf1 {
+  KV_CLASSE
+public:
+  explicit TKvDbEditCnpjCpf(TComponent* AOwner);
+  TModoEdit Default() const { return ModoDocumento(); }
+  void SetDefault(TModoEdit Valor);
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
+
+protected:
+  void DataChange() override;
+
+private:
+  void Troca(TModoEdit Modo);
+  bool FTrocando = false;
+};
