@@ -34,9 +34,10 @@ public:
   // Writes the text to the field now, as leaving does.
   void AtualizaRegistro() { FDataLink.UpdateRecord(); }
 
+  // The record goes into edit state before the key changes the text.
   void KeyDown(uint16_t& Key, TShiftState Shift) override {
-    Base::KeyDown(Key, Shift);
     if (Key == Teclas::VK_DELETE || (Key == Teclas::VK_INSERT && Shift == ssShift)) FDataLink.Edit();
+    Base::KeyDown(Key, Shift);
   }
   void KeyPress(char32_t& Key) override {
     if (Key >= 32 && Field() && !AceitaNoCampo(*Field(), Key)) {
@@ -122,15 +123,8 @@ public:
   using TKvVinculoCampo::TKvVinculoCampo;
 };
 
-class TKvDbEditChar : public TKvControle<TKvCustomDbEditChar1> {
+class TKvDbEditChar : public TKvControleEditFim<TKvCustomDbEditChar1> {
   KV_CLASSE
 public:
-  using TKvControle::TKvControle;
-  bool EntraFimTexto() const { return FEntraFimTexto; }
-  void SetEntraFimTexto(bool Valor) { FEntraFimTexto = Valor; }
-  void DoEnter() override;
-  bool SelecionaTodoTexto() override;
-
-private:
-  bool FEntraFimTexto = false;
+  using TKvControleEditFim::TKvControleEditFim;
 };

@@ -39,11 +39,6 @@ bool TKvCustomDbEditCnpjCpf::ValidaDocumento() {
   return ValidaCnpjCpf(Text(), LeAsTextSemLiterais(), FPermiteTroca, FModo, ValidaCnpj, ValidaCpf);
 }
 
-bool TKvCustomDbEditCnpjCpf1::SelecionaTodoTexto() {
-  SelectAll();
-  return true;
-}
-
 TKvDbEditCnpjCpf::TKvDbEditCnpjCpf(TComponent* AOwner) : TKvCustomDbEditCnpjCpf1(AOwner) {
   SetWidth(153);
   AtribuiPicture(PictureCnpj);

@@ -32,13 +32,12 @@ private:
   TModoEdit FModo = ecCnpj;
 };
 
-class TKvCustomDbEditCnpjCpf1 : public TKvControle<TKvCustomDbEditCnpjCpf> {
+class TKvCustomDbEditCnpjCpf1 : public TKvControleEdit<TKvCustomDbEditCnpjCpf> {
   KV_CLASSE
 public:
-  using TKvControle::TKvControle;
+  using TKvControleEdit::TKvControleEdit;
   bool ValidaClasse() override { return ValidaDocumento(); }
   std::string DicaClasse() const override { return DicaTeclado(); }
-  bool SelecionaTodoTexto() override;
 };
 
 // The CNPJ/CPF edit that forms place: Enter on a lone 9 switches the mode

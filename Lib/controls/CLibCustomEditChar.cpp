@@ -216,13 +216,3 @@ void TKvCustomEditChar::DoExit() {
   FDigitando = false;
   Reformata();
 }
-
-void TKvEditChar::DoEnter() {
-  TKvControle::DoEnter();
-  if (FEntraFimTexto) SetSelStart(static_cast<int>(Utf8::Tamanho(Text())));
-}
-
-bool TKvEditChar::SelecionaTodoTexto() {
-  SelectAll();
-  return true;
-}

@@ -8,6 +8,7 @@
 
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/LibPicture.h"
+#include "platform/base/Texto.h"
 #include "platform/ui/Controles.h"
 
 class TKvCustomEditChar : public TEdit {
@@ -54,16 +55,36 @@ private:
   TEditCharCase FCharCase = ecNormal;
 };
 
-// The character edit that forms place.
-class TKvEditChar : public TKvControle<TKvCustomEditChar> {
-  KV_CLASSE
+// A concrete edit: a refused value leaves its whole text selected.
+template <class Base>
+class TKvControleEdit : public TKvControle<Base> {
 public:
-  using TKvControle::TKvControle;
+  using TKvControle<Base>::TKvControle;
+  bool SelecionaTodoTexto() override {
+    this->SelectAll();
+    return true;
+  }
+};
+
+// With EntraFimTexto the caret goes to the end of the text on entry.
+template <class Base>
+class TKvControleEditFim : public TKvControleEdit<Base> {
+public:
+  using TKvControleEdit<Base>::TKvControleEdit;
   bool EntraFimTexto() const { return FEntraFimTexto; }
   void SetEntraFimTexto(bool Valor) { FEntraFimTexto = Valor; }
-  void DoEnter() override;
-  bool SelecionaTodoTexto() override;
+  void DoEnter() override {
+    TKvControleEdit<Base>::DoEnter();
+    if (FEntraFimTexto) this->SetSelStart(static_cast<int>(Utf8::Tamanho(this->Text())));
+  }
 
 private:
   bool FEntraFimTexto = false;
+};
+
+// The character edit that forms place.
+class TKvEditChar : public TKvControleEditFim<TKvCustomEditChar> {
+  KV_CLASSE
+public:
+  using TKvControleEditFim::TKvControleEditFim;
 };

@@ -48,11 +48,6 @@ bool TKvCustomEditCnpjCpf::ValidaDocumento() {
   return ValidaCnpjCpf(Text(), LeAsTextSemLiterais(), FPermiteTroca, FModo, ValidaCnpj, ValidaCpf);
 }
 
-bool TKvCustomEditCnpjCpf1::SelecionaTodoTexto() {
-  SelectAll();
-  return true;
-}
-
 TKvEditCnpjCpf::TKvEditCnpjCpf(TComponent* AOwner) : TKvCustomEditCnpjCpf1(AOwner) {
   SetWidth(153);
   AtribuiPicture(PictureCnpj);

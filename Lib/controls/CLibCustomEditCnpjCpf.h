@@ -44,13 +44,12 @@ private:
   std::string FDicaTroca;
 };
 
-class TKvCustomEditCnpjCpf1 : public TKvControle<TKvCustomEditCnpjCpf> {
+class TKvCustomEditCnpjCpf1 : public TKvControleEdit<TKvCustomEditCnpjCpf> {
   KV_CLASSE
 public:
-  using TKvControle::TKvControle;
+  using TKvControleEdit::TKvControleEdit;
   bool ValidaClasse() override { return ValidaDocumento(); }
   std::string DicaClasse() const override { return DicaTroca(); }
-  bool SelecionaTodoTexto() override;
 };
 
 // The CNPJ/CPF edit that forms place: the picture follows the mode, and with

@@ -219,13 +219,12 @@ bool TKvCustomEditDate::ValidaData() {
   return true;
 }
 
-void TKvCustomEditDate::DoExit() {
+void TKvCustomEditDate::Completa() {
   FPartes.DoTexto(FTipo, FAnoQuatroCasa, Text());
   SetText(Vazio() ? TextoVazio() : FPartes.Texto(FTipo, FAnoQuatroCasa));
-  TKvCustomEditChar::DoExit();
 }
 
-bool TKvEditDate::SelecionaTodoTexto() {
-  SelectAll();
-  return true;
+void TKvCustomEditDate::DoExit() {
+  Completa();
+  TKvCustomEditChar::DoExit();
 }

@@ -51,13 +51,17 @@ public:
   // A blank edit passes; otherwise whether the completed date is valid, the
   // shown year expanded to four digits or the last part padded.
   bool ValidaData();
-  const TPartesData& Partes() const { return FPartes; }
 
   void DoExit() override;
 
+protected:
+  // The parts read from the text and shown whole; a blank text stays blank.
+  void Completa();
+  bool Vazio() const;
+  TPartesData& PartesAtuais() const { return FPartes; }
+
 private:
   std::string TextoVazio() const { return MascaraVazia(Picture()); }
-  bool Vazio() const;
   void Limpa();
   bool FAnoQuatroCasa = false;
   TTipoPictureDate FTipo = dtDDMMAA;
@@ -66,10 +70,9 @@ private:
   mutable TPartesData FPartes;
 };
 
-class TKvEditDate : public TKvControle<TKvCustomEditDate> {
+class TKvEditDate : public TKvControleEdit<TKvCustomEditDate> {
   KV_CLASSE
 public:
-  using TKvControle::TKvControle;
+  using TKvControleEdit::TKvControleEdit;
   bool ValidaClasse() override { return ValidaData(); }
-  bool SelecionaTodoTexto() override;
 };

@@ -236,6 +236,8 @@ void TKvCustomEditNum::SetText(const std::string& Valor) {
   Mostra(FormataNumero(Texto, FPicture, true, FAceitaNegativos, Name()));
 }
 
+std::string TKvCustomEditNum::TextoNumerico() const { return TextoPlano(Text()); }
+
 long double TKvCustomEditNum::LeAsFloat() const { return TentaLeReal(TextoPlano(Text())).value_or(0); }
 
 void TKvCustomEditNum::AtribuiAsFloat(long double Valor) {

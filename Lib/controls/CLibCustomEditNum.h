@@ -32,6 +32,8 @@ public:
   void AtribuiAsCurrency(Currency Valor);
   int64_t LeAsInteger() const;
   void AtribuiAsInteger(int64_t Valor);
+  // The text as a plain number: no thousands, "." as the point.
+  std::string TextoNumerico() const;
   // How many "9" fit the edit's width.
   int LarguraCaracteres() const { return FLarguraCaracteres; }
 
