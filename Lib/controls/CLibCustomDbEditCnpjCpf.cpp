@@ -15,16 +15,6 @@ KV_DEFINE_CLASSE(TKvCustomDbEditCnpjCpf1, TKvCustomDbEditCnpjCpf, Objeto("Kovra"
 KV_DEFINE_CLASSE(TKvDbEditCnpjCpf, TKvCustomDbEditCnpjCpf1,
                  Inteiro("Default", &TKvDbEditCnpjCpf::Default, &TKvDbEditCnpjCpf::SetDefault))
 
-void TKvCustomDbEditCnpjCpf::AtribuiPermiteTroca(bool Valor) {
-  FPermiteTroca = Valor;
-  FDicaTeclado = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
-}
-
-void TKvCustomDbEditCnpjCpf::AtribuiModoDocumento(TModoEdit Valor) {
-  FModo = Valor;
-  FDicaTeclado = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
-}
-
 void TKvCustomDbEditCnpjCpf::AtribuiDataFieldCnpj(const std::string& Valor) {
   FDataFieldCnpj = Valor;
   if (DataField().empty()) AtribuiDataField(Valor);
@@ -35,21 +25,12 @@ void TKvCustomDbEditCnpjCpf::AtribuiDataFieldCpf(const std::string& Valor) {
   if (DataField().empty()) AtribuiDataField(Valor);
 }
 
-bool TKvCustomDbEditCnpjCpf::ValidaDocumento() {
-  return ValidaCnpjCpf(Text(), LeAsTextSemLiterais(), FPermiteTroca, FModo, ValidaCnpj, ValidaCpf);
-}
-
 TKvDbEditCnpjCpf::TKvDbEditCnpjCpf(TComponent* AOwner) : TKvCustomDbEditCnpjCpf1(AOwner) {
   SetWidth(153);
   AtribuiPicture(PictureCnpj);
 }
 
-void TKvDbEditCnpjCpf::SetDefault(TModoEdit Valor) {
-  AtribuiModoDocumento(Valor);
-  AtribuiPicture(Valor == ecCnpj ? PictureCnpj : PictureCpf);
-  if (TrocaCaption() && Kovra()->LabelAssociado())
-    Kovra()->LabelAssociado()->SetCaption(Valor == ecCnpj ? "C.N.P.J." : "C.P.F.");
-}
+void TKvDbEditCnpjCpf::SetDefault(TModoEdit Valor) { MostraModo(Valor, Kovra()->LabelAssociado()); }
 
 // Binds the field of the mode; in edit state the other mode's field is cleared.
 void TKvDbEditCnpjCpf::Troca(TModoEdit Modo) {

@@ -6,30 +6,21 @@
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomEditCnpjCpf.h"
 
-class TKvCustomDbEditCnpjCpf : public TKvCustomDbEditChar1 {
+class TKvCustomDbEditCnpjCpf : public TKvDocumentoCnpjCpf<TKvCustomDbEditChar1> {
   KV_CLASSE
 public:
-  using TKvCustomDbEditChar1::TKvCustomDbEditChar1;
-  bool PermiteTroca() const { return FPermiteTroca; }
-  virtual void AtribuiPermiteTroca(bool Valor);
-  bool TrocaCaption() const { return FTrocaCaption; }
-  void SetTrocaCaption(bool Valor) { FTrocaCaption = Valor; }
+  using TKvDocumentoCnpjCpf::TKvDocumentoCnpjCpf;
   const std::string& DataFieldCnpj() const { return FDataFieldCnpj; }
   // Binds the control to the field when it has none yet.
   virtual void AtribuiDataFieldCnpj(const std::string& Valor);
   const std::string& DataFieldCpf() const { return FDataFieldCpf; }
   virtual void AtribuiDataFieldCpf(const std::string& Valor);
-  TModoEdit ModoDocumento() const { return FModo; }
-  void AtribuiModoDocumento(TModoEdit Valor);
-  const std::string& DicaTeclado() const { return FDicaTeclado; }
-  bool ValidaDocumento();
-
-  TValidadorDocumento ValidaCnpj, ValidaCpf;
+  TModoEdit ModoDocumento() const { return Modo(); }
+  void AtribuiModoDocumento(TModoEdit Valor) { DefineModo(Valor); }
+  const std::string& DicaTeclado() const { return Dica(); }
 
 private:
-  bool FPermiteTroca = false, FTrocaCaption = false;
-  std::string FDataFieldCnpj, FDataFieldCpf, FDicaTeclado;
-  TModoEdit FModo = ecCnpj;
+  std::string FDataFieldCnpj, FDataFieldCpf;
 };
 
 class TKvCustomDbEditCnpjCpf1 : public TKvControleEdit<TKvCustomDbEditCnpjCpf> {

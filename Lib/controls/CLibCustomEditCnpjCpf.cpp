@@ -34,20 +34,6 @@ bool PedeTrocaCnpjCpf(const std::string& Texto, const std::string& SemLiterais) 
   return Utf8::Apara(SemLiterais) == "9" && Utf8::Copia(Texto, 0, 1) == "9";
 }
 
-void TKvCustomEditCnpjCpf::AtribuiPermiteTroca(bool Valor) {
-  FPermiteTroca = Valor;
-  FDicaTroca = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
-}
-
-void TKvCustomEditCnpjCpf::AtribuiModoCnpjCpf(TModoEdit Valor) {
-  FModo = Valor;
-  FDicaTroca = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
-}
-
-bool TKvCustomEditCnpjCpf::ValidaDocumento() {
-  return ValidaCnpjCpf(Text(), LeAsTextSemLiterais(), FPermiteTroca, FModo, ValidaCnpj, ValidaCpf);
-}
-
 TKvEditCnpjCpf::TKvEditCnpjCpf(TComponent* AOwner) : TKvCustomEditCnpjCpf1(AOwner) {
   SetWidth(153);
   AtribuiPicture(PictureCnpj);
@@ -58,8 +44,8 @@ void TKvEditCnpjCpf::AtribuiPicture(const std::string&) {
 }
 
 void TKvEditCnpjCpf::SetDefault(TModoEdit Valor) {
+  if (PermiteTroca() || Loading()) return MostraModo(Valor, Kovra()->LabelAssociado());
   AtribuiModoCnpjCpf(Valor);
-  if (PermiteTroca() || Loading()) AtribuiPicture({});
   if (TrocaCaption() && Kovra()->LabelAssociado())
     Kovra()->LabelAssociado()->SetCaption(Valor == ecCnpj ? "C.N.P.J." : "C.P.F.");
 }

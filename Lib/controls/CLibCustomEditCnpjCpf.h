@@ -22,26 +22,53 @@ bool PedeTrocaCnpjCpf(const std::string& Texto, const std::string& SemLiterais);
 extern const char* const PictureCnpj;
 extern const char* const PictureCpf;
 
-class TKvCustomEditCnpjCpf : public TKvCustomEditChar {
-  KV_CLASSE
+// What both CNPJ/CPF edits, plain and data-aware, keep: the mode, whether
+// the user may switch it, the switch hint and the check of the mode.
+template <class Base>
+class TKvDocumentoCnpjCpf : public Base {
 public:
-  using TKvCustomEditChar::TKvCustomEditChar;
+  using Base::Base;
   bool PermiteTroca() const { return FPermiteTroca; }
-  void AtribuiPermiteTroca(bool Valor);
+  virtual void AtribuiPermiteTroca(bool Valor) {
+    FPermiteTroca = Valor;
+    FDica = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
+  }
   bool TrocaCaption() const { return FTrocaCaption; }
   void SetTrocaCaption(bool Valor) { FTrocaCaption = Valor; }
-  TModoEdit ModoCnpjCpf() const { return FModo; }
-  void AtribuiModoCnpjCpf(TModoEdit Valor);
-  const std::string& DicaTroca() const { return FDicaTroca; }
-  bool ValidaDocumento();
-
+  TModoEdit Modo() const { return FModo; }
+  // "9 + Enter: Muda para Cpf" (or "Cnpj") when the user may switch.
+  const std::string& Dica() const { return FDica; }
+  bool ValidaDocumento() {
+    return ValidaCnpjCpf(this->Text(), this->LeAsTextSemLiterais(), FPermiteTroca, FModo, ValidaCnpj, ValidaCpf);
+  }
   // The checks of the check digits.
   TValidadorDocumento ValidaCnpj, ValidaCpf;
+
+protected:
+  void DefineModo(TModoEdit Valor) {
+    FModo = Valor;
+    FDica = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
+  }
+  // The mode with its picture and, with TrocaCaption, the caption of the label.
+  void MostraModo(TModoEdit Valor, TLabel* Rotulo) {
+    DefineModo(Valor);
+    this->AtribuiPicture(Valor == ecCnpj ? PictureCnpj : PictureCpf);
+    if (FTrocaCaption && Rotulo) Rotulo->SetCaption(Valor == ecCnpj ? "C.N.P.J." : "C.P.F.");
+  }
 
 private:
   bool FPermiteTroca = false, FTrocaCaption = false;
   TModoEdit FModo = ecCnpj;
-  std::string FDicaTroca;
+  std::string FDica;
+};
+
+class TKvCustomEditCnpjCpf : public TKvDocumentoCnpjCpf<TKvCustomEditChar> {
+  KV_CLASSE
+public:
+  using TKvDocumentoCnpjCpf::TKvDocumentoCnpjCpf;
+  TModoEdit ModoCnpjCpf() const { return Modo(); }
+  void AtribuiModoCnpjCpf(TModoEdit Valor) { DefineModo(Valor); }
+  const std::string& DicaTroca() const { return Dica(); }
 };
 
 class TKvCustomEditCnpjCpf1 : public TKvControleEdit<TKvCustomEditCnpjCpf> {

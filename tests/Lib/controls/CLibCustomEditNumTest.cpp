@@ -113,7 +113,10 @@ TEST(EditNum, TextoAlinhadoEValores) {
   TRoteiroInteracao Roteiro;
   T.Edit->SetText("doze");
   EXPECT_EQ(Utf8::Apara(T.Edit->Text()), "0,00");
-  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Valor Numérico:\"doze\" inválido ..."});
+  T.Edit->SetWidth(50);  // narrower than "9.999,99" in its font
+  EXPECT_EQ(T.Edit->Width(), 8 * 8 + 13);
+  EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Valor Numérico:\"doze\" inválido ...",
+                                                         "Redefinindo o size para conter a picture "}));
 }
 
 TEST(EditNum, PicturesRecusadas) {
