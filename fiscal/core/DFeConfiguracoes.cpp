@@ -40,15 +40,6 @@ std::string ComDelimitador(const std::string& Pasta) {
   return Pasta + "/";
 }
 
-// Integers and enumerations are kept as numbers; a stored number outside
-// the enumeration leaves the setting as it is.
-template <class E>
-E LeEnumerado(const TIniFile& Ini, const std::string& Secao, const std::string& Chave, E Atual,
-              E Ultimo) {
-  const int Valor = Ini.ReadInteger(Secao, Chave, static_cast<int>(Atual));
-  return Valor < 0 || Valor > static_cast<int>(Ultimo) ? Atual : static_cast<E>(Valor);
-}
-
 std::string LetrasEDigitos(const std::string& Texto) {
   std::string R;
   for (char C : Utf8::SemAcentos(Texto))
@@ -555,7 +546,11 @@ std::string TArquivosConf::MontaPathDownload(const std::string& Nome, const std:
 std::string TArquivosConf::MontaPathEvento(TdfTpEvento TipoEvento, const std::string& Nome,
                                            const std::string& CNPJ, const std::string& IE,
                                            TDateTime Data) {
-  std::string Pasta = MontaPath(BaseDownload(Nome), "Evento", CNPJ, IE, Data, "");
+  return AcrescentaTipoEvento(MontaPath(BaseDownload(Nome), "Evento", CNPJ, IE, Data, ""),
+                              TipoEvento);
+}
+
+std::string TArquivosConf::AcrescentaTipoEvento(std::string Pasta, TdfTpEvento TipoEvento) {
   if (!AdicionarLiteral) return Pasta;
   Pasta = ComDelimitador(Pasta) + ConverteTipoEventoEmNome(TipoEvento);
   CriaPasta(Pasta);

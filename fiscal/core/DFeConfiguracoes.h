@@ -19,9 +19,19 @@
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/DFeSSL.h"
 
+#include "platform/os/IniFile.h"
+
 class TConfiguracoes;
-class TIniFile;
 class TVEZuDFe;
+
+// Integers and enumerations are kept as numbers; a stored number outside
+// the enumeration leaves the setting as it is.
+template <class E>
+E LeEnumerado(const TIniFile& Ini, const std::string& Secao, const std::string& Chave, E Atual,
+              E Ultimo) {
+  const int Valor = Ini.ReadInteger(Secao, Chave, static_cast<int>(Atual));
+  return Valor < 0 || Valor > static_cast<int>(Ultimo) ? Atual : static_cast<E>(Valor);
+}
 
 class TGeralConf {
 public:
@@ -231,6 +241,10 @@ public:
                               const std::string& CNPJ, const std::string& IE, TDateTime Data);
 
 protected:
+  // With AdicionarLiteral, the sub-folder of the event type's short name,
+  // created when missing.
+  std::string AcrescentaTipoEvento(std::string Pasta, TdfTpEvento TipoEvento);
+
   TConfiguracoes& FConfiguracoes;
 
 private:

@@ -57,6 +57,14 @@ T ColunaDoMembro(decltype(Linha::Valor) Valor, const Linha (&Tabela)[N], T Linha
   return Padrao;
 }
 
+// The member of a code read from a document through a conversion whose Ok
+// the reader does not want: an empty or unknown code gives the list's default.
+template <typename E>
+E ConverteCodigoLido(E (*Converte)(bool&, std::string_view), std::string_view Texto) {
+  bool Ok = false;
+  return Converte(Ok, Texto);
+}
+
 // Defines the pair of conversions of one code list over its table, as its
 // header declares them: Converte<Nome>EmTexto and ConverteTextoEm<Nome>.
 #define KV_CONVERSOES(Nome, Tipo, Tabela)                        \

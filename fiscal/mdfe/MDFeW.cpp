@@ -2,6 +2,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/mdfe/InfPagMDFe.h"
 #include "fiscal/mdfe/MDFe.h"
 #include "platform/base/Numero.h"
 
@@ -111,10 +112,7 @@ void TMDFeW::GeraChave(std::string_view Id, std::string_view Tag, const std::str
 // an alert.
 void TMDFeW::AlertaOcorrencias(size_t Quantidade, size_t Maximo, std::string_view Id,
                                std::string_view Tag, std::string_view Descricao) {
-  if (Quantidade <= Maximo) return;
-  Gerador.RegistraAlerta(
-      Id, Tag, Descricao,
-      "Número de ocorrências maior que o máximo permitido - Máximo " + std::to_string(Maximo));
+  MDFe::AlertaOcorrencias(Gerador, Quantidade, Maximo, Id, Tag, Descricao);
 }
 
 void TMDFeW::GeraIde() {

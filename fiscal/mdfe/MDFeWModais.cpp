@@ -2,6 +2,7 @@
 #include "fiscal/mdfe/MDFeW.h"
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/mdfe/InfPagMDFe.h"
 #include "fiscal/mdfe/MDFe.h"
 
 namespace MDFe {
@@ -98,68 +99,7 @@ void TMDFeW::GeraInfContratante() {
 
 void TMDFeW::GeraInfPag() {
   const auto& Lista = MDFe.rodo.infANTT.infPag;
-  for (size_t I = 0; I < Lista.Quantidade(); ++I) {
-    const TinfPagCollectionItem& Pag = Lista.PegaItem(I);
-    Gerador.GravaGrupo("infPag", "#");
-    Gerador.GravaCampo(ctTexto, "#", "xNome", 2, 60, 0, Pag.xNome, "Razão Social ou Nome");
-    if (!Pag.idEstrangeiro.empty())
-      Gerador.GravaCampo(ctTexto, "#", "idEstrangeiro", 2, 20, 0, Pag.idEstrangeiro,
-                         "Identificação do Estrangeiro");
-    else
-      Gerador.GravaCnpjCpf("#", "#", Pag.CNPJCPF, true, true);
-    for (size_t C = 0; C < Pag.Comp.Quantidade(); ++C) {
-      const TCompCollectionItem& Comp = Pag.Comp.PegaItem(C);
-      Gerador.GravaGrupo("Comp", "#");
-      Gerador.GravaCampo(ctTexto, "#", "tpComp", 2, 2, 1,
-                         ConverteTipoComponenteMDFeEmTexto(Comp.tpComp),
-                         "Tipo de Componente de Pagamento do Frete");
-      Gerador.GravaCampo(ctDecimal2, "#", "vComp", 1, 15, 1, Comp.vComp,
-                         "Valor do Componente de Pagamento do Frete");
-      Gerador.GravaCampo(ctTexto, "#", "xComp", 2, 60, 0, Comp.xComp,
-                         "Descrição do Componente de Pagamento do Frete (Outros)");
-      Gerador.GravaGrupo("/Comp");
-    }
-    AlertaOcorrencias(Pag.Comp.Quantidade(), 990, "#", "Comp");
-    Gerador.GravaCampo(ctDecimal2, "#", "vContrato", 1, 15, 1, Pag.vContrato, "Valor do Contrato");
-    Gerador.GravaCampo(ctTexto, "#", "indAltoDesemp", 1, 1, 0,
-                       ConverteAltoDesempenhoMDFeEmTexto(Pag.indAltoDesemp), "");
-    Gerador.GravaCampo(ctTexto, "#", "indPag", 1, 1, 1,
-                       ConverteIndicadorPagamentoMDFeEmTexto(Pag.indPag),
-                       "Indicador da forma de pagamento");
-    Gerador.GravaCampo(ctDecimal2, "#", "vAdiant", 1, 15, 0, Pag.vAdiant, "Valor do Adiantamento");
-    if (Pag.indAntecipaAdiant == inSim)
-      Gerador.GravaCampo(ctTexto, "#", "indAntecipaAdiant", 1, 1, 1, "1", "");
-    if (Pag.indPag == ipgPrazo) {
-      for (size_t P = 0; P < Pag.infPrazo.Quantidade(); ++P) {
-        const TInfPrazoCollectionItem& Prazo = Pag.infPrazo.PegaItem(P);
-        Gerador.GravaGrupo("infPrazo", "#");
-        Gerador.GravaCampo(ctTexto, "#", "nParcela", 3, 3, 1,
-                           PreencheComZerosAEsquerda(Prazo.nParcela, 3), "Numero da Parcela");
-        Gerador.GravaCampo(ctData, "#", "dVenc", 10, 10, 1, Prazo.dVenc, "Data de vencimento");
-        Gerador.GravaCampo(ctDecimal2, "#", "vParcela", 1, 15, 1, Prazo.vParcela,
-                           "Valor da Parcela");
-        Gerador.GravaGrupo("/infPrazo");
-      }
-      AlertaOcorrencias(Pag.infPrazo.Quantidade(), 990, "#", "infPrazo");
-    }
-    Gerador.GravaCampo(ctTexto, "#", "tpAntecip", 1, 1, 0,
-                       ConverteTipoAntecipacaoMDFeEmTexto(Pag.tpAntecip),
-                       "Tipo de Permissão de Antecipação das parcelas");
-    const TinfBanc& Banco = Pag.infBanc;
-    Gerador.GravaGrupo("infBanc", "#");
-    if (!Banco.PIX.empty()) {
-      Gerador.GravaCampo(ctTexto, "#", "PIX", 2, 60, 1, Banco.PIX, "Chave PIX");
-    } else if (!Banco.CNPJIPEF.empty()) {
-      Gerador.GravaCampo(ctTexto, "#", "CNPJIPEF", 14, 14, 1, Banco.CNPJIPEF,
-                         "CNPJ da Instituição de pagamento Eletrônico do Frete");
-    } else {
-      Gerador.GravaCampo(ctTexto, "#", "codBanco", 3, 5, 1, Banco.codBanco, "Código do Banco");
-      Gerador.GravaCampo(ctTexto, "#", "codAgencia", 1, 10, 1, Banco.codAgencia,
-                         "Código da Agência");
-    }
-    Gerador.GravaGrupo("/infBanc");
-    Gerador.GravaGrupo("/infPag");
-  }
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) GravaInfPag(Gerador, Lista.PegaItem(I), true);
   AlertaOcorrencias(Lista.Quantidade(), 990, "#", "infPag");
 }
 

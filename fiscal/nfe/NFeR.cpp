@@ -2,19 +2,13 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/nfe/NFe.h"
+#include "fiscal/core/Enumerados.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Decimal.h"
 
 namespace {
-
-// An empty code, or one the list does not hold, gives the list's default.
-template <class T>
-T Codigo(T (*Converte)(bool&, std::string_view), const std::string& Texto) {
-  bool Ok = false;
-  return Converte(Ok, Texto);
-}
 
 void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para) {
   for (size_t Pos = Texto.find(De); Pos != std::string::npos;
@@ -104,7 +98,7 @@ void TNFeR::LeIde() {
   Ide.cNF = Inteiro("cNF");
   if (Ide.cNF == 0) Ide.cNF = -2;
   Ide.natOp = Texto("natOp");
-  Ide.indPag = Codigo(ConverteTextoEmIndPag, Texto("indPag"));
+  Ide.indPag = ConverteCodigoLido(ConverteTextoEmIndPag, Texto("indPag"));
   Ide.mod = Inteiro("mod");
   Ide.serie = Inteiro("serie");
   Ide.nNF = Inteiro("nNF");
@@ -116,20 +110,20 @@ void TNFeR::LeIde() {
     Ide.dSaiEnt = Data("dSaiEnt");
     Ide.hSaiEnt = Leitor.LeCampo(ctHora, "hSaiEnt").DataHora();
   }
-  Ide.tpNF = Codigo(ConverteTextoEmTpNf, Texto("tpNF"));
-  if (FVersao >= 3.00) Ide.idDest = Codigo(ConverteTextoEmIdDest, Texto("idDest"));
+  Ide.tpNF = ConverteCodigoLido(ConverteTextoEmTpNf, Texto("tpNF"));
+  if (FVersao >= 3.00) Ide.idDest = ConverteCodigoLido(ConverteTextoEmIdDest, Texto("idDest"));
   Ide.cMunFG = Inteiro("cMunFG");
-  Ide.tpImp = Codigo(ConverteTextoEmTipoImpressao, Texto("tpImp"));
-  Ide.tpEmis = Codigo(ConverteTextoEmTipoEmissao, Texto("tpEmis"));
+  Ide.tpImp = ConverteCodigoLido(ConverteTextoEmTipoImpressao, Texto("tpImp"));
+  Ide.tpEmis = ConverteCodigoLido(ConverteTextoEmTipoEmissao, Texto("tpEmis"));
   Ide.cDV = Inteiro("cDV");
-  Ide.tpAmb = Codigo(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
-  Ide.finNFe = Codigo(ConverteTextoEmFinalidadeNFe, Texto("finNFe"));
+  Ide.tpAmb = ConverteCodigoLido(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
+  Ide.finNFe = ConverteCodigoLido(ConverteTextoEmFinalidadeNFe, Texto("finNFe"));
   if (FVersao >= 3.00) {
-    Ide.indFinal = Codigo(ConverteTextoEmIndFinal, Texto("indFinal"));
-    Ide.indPres = Codigo(ConverteTextoEmIndPres, Texto("indPres"));
+    Ide.indFinal = ConverteCodigoLido(ConverteTextoEmIndFinal, Texto("indFinal"));
+    Ide.indPres = ConverteCodigoLido(ConverteTextoEmIndPres, Texto("indPres"));
   }
-  if (FVersao >= 4.00) Ide.indIntermed = Codigo(ConverteTextoEmIndIntermed, Texto("indIntermed"));
-  Ide.procEmi = Codigo(ConverteTextoEmProcEmi, Texto("procEmi"));
+  if (FVersao >= 4.00) Ide.indIntermed = ConverteCodigoLido(ConverteTextoEmIndIntermed, Texto("indIntermed"));
+  Ide.procEmi = ConverteCodigoLido(ConverteTextoEmProcEmi, Texto("procEmi"));
   Ide.verProc = Texto("verProc");
   Ide.dhCont = DataHora("dhCont");
   Ide.xJust = Texto("xJust");
@@ -164,7 +158,7 @@ void TNFeR::LeNFref() {
       NFP.nNF = Inteiro("nNF");
     }
     Ref.refCTe = Texto("refCTe");
-    Ref.refECF.mod = Codigo(ConverteTextoEmModeloEcf, Texto("mod"));
+    Ref.refECF.mod = ConverteCodigoLido(ConverteTextoEmModeloEcf, Texto("mod"));
     Ref.refECF.nECF = Texto("nECF");
     Ref.refECF.nCOO = Texto("nCOO");
   }
@@ -180,7 +174,7 @@ void TNFeR::LeEmit() {
   Emit.IEST = Texto("IEST");
   Emit.IM = Texto("IM");
   Emit.CNAE = Texto("CNAE");
-  Emit.CRT = Codigo(ConverteTextoEmCrt, Texto("CRT"));
+  Emit.CRT = ConverteCodigoLido(ConverteTextoEmCrt, Texto("CRT"));
   if (Grupo(2, "enderEmit")) LeEndereco(Emit.enderEmit, true);
 }
 
@@ -211,7 +205,7 @@ void TNFeR::LeDest() {
   Dest.CNPJCPF = Leitor.LeCnpjCpf();
   if (FVersao >= 3.00) Dest.idEstrangeiro = Texto("idEstrangeiro");
   Dest.xNome = Texto("xNome");
-  if (FVersao >= 3.00) Dest.indIEDest = Codigo(ConverteTextoEmIndIeDest, Texto("indIEDest"));
+  if (FVersao >= 3.00) Dest.indIEDest = ConverteCodigoLido(ConverteTextoEmIndIeDest, Texto("indIEDest"));
   Dest.IE = Texto("IE");
   Dest.ISUF = Texto("ISUF");
   if (FVersao >= 3.00) Dest.IM = Texto("IM");
@@ -292,7 +286,7 @@ void TNFeR::LeProd(TDetCollectionItem& Det) {
   Prod.NCM = Texto("NCM");
   Prod.CEST = Texto("CEST");
   if (FVersao >= 4.00) {
-    Prod.indEscala = Codigo(ConverteTextoEmIndEscala, Texto("indEscala"));
+    Prod.indEscala = ConverteCodigoLido(ConverteTextoEmIndEscala, Texto("indEscala"));
     Prod.CNPJFab = Texto("CNPJFab");
     Prod.cBenef = Texto("cBenef");
   }
@@ -311,7 +305,7 @@ void TNFeR::LeProd(TDetCollectionItem& Det) {
   Prod.vSeg = Valor("vSeg");
   Prod.vDesc = Valor("vDesc");
   Prod.vOutro = Valor("vOutro");
-  Prod.indTot = Codigo(ConverteTextoEmIndTot, Leitor.LeCampo(ctDecimal2, "indTot").Texto());
+  Prod.indTot = ConverteCodigoLido(ConverteTextoEmIndTot, Leitor.LeCampo(ctDecimal2, "indTot").Texto());
   Prod.xPed = Texto("xPed");
   Prod.nItemPed = Texto("nItemPed");
   Prod.nFCI = Texto("nFCI");
@@ -334,10 +328,10 @@ void TNFeR::LeListasDoProduto(TDetCollectionItem& Det) {
     DI.UFDesemb = Texto("UFDesemb");
     DI.dDesemb = Data("dDesemb");
     DI.tpViaTransp =
-        Codigo(ConverteTextoEmTpViaTransp, std::to_string(Inteiro("tpViaTransp")));
+        ConverteCodigoLido(ConverteTextoEmTpViaTransp, std::to_string(Inteiro("tpViaTransp")));
     DI.vAFRMM = Valor("vAFRMM");
     DI.tpIntermedio =
-        Codigo(ConverteTextoEmTpIntermedio, std::to_string(Inteiro("tpIntermedio")));
+        ConverteCodigoLido(ConverteTextoEmTpIntermedio, std::to_string(Inteiro("tpIntermedio")));
     DI.CNPJ = Leitor.LeCnpjCpf();
     DI.UFTerceiro = Texto("UFTerceiro");
     DI.cExportador = Texto("cExportador");
@@ -383,7 +377,7 @@ void TNFeR::LeListasDoProduto(TDetCollectionItem& Det) {
   Prod.arma.Limpa();
   for (int N = 1; Grupo(3, "arma", N); ++N) {
     TarmaCollectionItem& Arma = Prod.arma.CriaItem();
-    Arma.tpArma = Codigo(ConverteTextoEmTipoArma, Texto("tpArma"));
+    Arma.tpArma = ConverteCodigoLido(ConverteTextoEmTipoArma, Texto("tpArma"));
     Arma.nSerie = Texto("nSerie");
     Arma.nCano = Texto("nCano");
     Arma.descr = Texto("descr");
@@ -393,7 +387,7 @@ void TNFeR::LeListasDoProduto(TDetCollectionItem& Det) {
 void TNFeR::LeVeicProd(TDetCollectionItem& Det) {
   if (!Grupo(3, "veicProd")) return;
   TveicProd& V = Det.prod.veicProd;
-  V.tpOp = Codigo(ConverteTextoEmTipoOperacao, Texto("tpOp"));
+  V.tpOp = ConverteCodigoLido(ConverteTextoEmTipoOperacao, Texto("tpOp"));
   V.chassi = Texto("chassi");
   V.cCor = Texto("cCor");
   V.xCor = Texto("xCor");
@@ -412,7 +406,7 @@ void TNFeR::LeVeicProd(TDetCollectionItem& Det) {
   V.tpVeic = Inteiro("tpVeic");
   V.espVeic = Inteiro("espVeic");
   V.VIN = Texto("VIN");
-  V.condVeic = Codigo(ConverteTextoEmCondicaoVeiculo, Texto("condVeic"));
+  V.condVeic = ConverteCodigoLido(ConverteTextoEmCondicaoVeiculo, Texto("condVeic"));
   V.cMod = Texto("cMod");
   V.cCorDENATRAN = Texto("cCorDENATRAN");
   V.lota = Inteiro("lota");
@@ -437,7 +431,7 @@ void TNFeR::LeComb(TDetCollectionItem& Det) {
   Comb.origComb.Limpa();
   for (int N = 1; Grupo(4, "origComb", N); ++N) {
     TorigCombCollectionItem& Orig = Comb.origComb.CriaItem();
-    Orig.indImport = Codigo(ConverteTextoEmIndImport, Texto("indImport"));
+    Orig.indImport = ConverteCodigoLido(ConverteTextoEmIndImport, Texto("indImport"));
     Orig.cUFOrig = Inteiro("cUFOrig");
     Orig.pOrig = Valor("pOrig");
   }
@@ -496,10 +490,10 @@ void TNFeR::LeImposto(TDetCollectionItem& Det) {
 void TNFeR::LeIcms(TDetCollectionItem& Det) {
   if (!Grupo(3, "ICMS")) return;
   TICMS& I = Det.imposto.ICMS;
-  I.orig = Codigo(ConverteTextoEmOrigemMercadoria, Texto("orig"));
-  I.CST = Codigo(ConverteTextoEmCstIcms, Texto("CST"));
-  I.CSOSN = Codigo(ConverteTextoEmCsosn, std::to_string(Inteiro("CSOSN")));
-  I.modBC = Codigo(ConverteTextoEmModBc, Texto("modBC"));
+  I.orig = ConverteCodigoLido(ConverteTextoEmOrigemMercadoria, Texto("orig"));
+  I.CST = ConverteCodigoLido(ConverteTextoEmCstIcms, Texto("CST"));
+  I.CSOSN = ConverteCodigoLido(ConverteTextoEmCsosn, std::to_string(Inteiro("CSOSN")));
+  I.modBC = ConverteCodigoLido(ConverteTextoEmModBc, Texto("modBC"));
   I.pRedBC = Valor("pRedBC");
   I.vBC = Valor("vBC");
   I.pICMS = Valor("pICMS");
@@ -510,7 +504,7 @@ void TNFeR::LeIcms(TDetCollectionItem& Det) {
   I.vBCFCP = Valor("vBCFCP");
   I.pFCP = Valor("pFCP");
   I.vFCP = Valor("vFCP");
-  I.modBCST = Codigo(ConverteTextoEmModBcSt, Texto("modBCST"));
+  I.modBCST = ConverteCodigoLido(ConverteTextoEmModBcSt, Texto("modBCST"));
   I.pMVAST = Valor("pMVAST");
   I.pRedBCST = Valor("pRedBCST");
   I.vBCST = Valor("vBCST");
@@ -528,7 +522,7 @@ void TNFeR::LeIcms(TDetCollectionItem& Det) {
   I.pFCPSTRet = Valor("pFCPSTRet");
   I.vFCPSTRet = Valor("vFCPSTRet");
   I.pST = Valor("pST");
-  I.motDesICMS = Codigo(ConverteTextoEmMotDesIcms, Texto("motDesICMS"));
+  I.motDesICMS = ConverteCodigoLido(ConverteTextoEmMotDesIcms, Texto("motDesICMS"));
   I.pCredSN = Valor("pCredSN");
   I.vCredICMSSN = Valor("vCredICMSSN");
   I.vBCSTDest = Valor("vBCSTDest");
@@ -538,7 +532,7 @@ void TNFeR::LeIcms(TDetCollectionItem& Det) {
   I.pICMSEfet = Valor("pICMSEfet");
   I.vICMSEfet = Valor("vICMSEfet");
   I.vICMSSTDeson = Valor("vICMSSTDeson");
-  I.motDesICMSST = Codigo(ConverteTextoEmMotDesIcms, Texto("motDesICMSST"));
+  I.motDesICMSST = ConverteCodigoLido(ConverteTextoEmMotDesIcms, Texto("motDesICMSST"));
   I.pFCPDif = Valor("pFCPDif");
   I.vFCPDif = Valor("vFCPDif");
   I.vFCPEfet = Valor("vFCPEfet");
@@ -552,7 +546,7 @@ void TNFeR::LeIcms(TDetCollectionItem& Det) {
   I.qBCMono = Valor("qBCMono");
   I.qBCMonoReten = Valor("qBCMonoReten");
   I.pRedAdRem = Valor("pRedAdRem");
-  I.motRedAdRem = Codigo(ConverteTextoEmMotRedAdRem, Texto("motRedAdRem"));
+  I.motRedAdRem = ConverteCodigoLido(ConverteTextoEmMotRedAdRem, Texto("motRedAdRem"));
   I.qBCMonoRet = Valor("qBCMonoRet");
   I.vICMSMonoOp = Valor("vICMSMonoOp");
   I.vICMSSubstituto = Valor("vICMSSubstituto");
@@ -576,14 +570,14 @@ void TNFeR::LeIpi(TDetCollectionItem& Det) {
   Ipi.cEnq = Texto("cEnq");
   Ipi.CST = NFe.ide.tpNF == nfEntrada ? ipi53 : ipi03;
   if (Grupo(3, "IPITrib")) {
-    Ipi.CST = Codigo(ConverteTextoEmCstIpi, Texto("CST"));
+    Ipi.CST = ConverteCodigoLido(ConverteTextoEmCstIpi, Texto("CST"));
     Ipi.vBC = Valor("vBC");
     Ipi.qUnid = Valor("qUnid");
     Ipi.vUnid = Valor("vUnid");
     Ipi.pIPI = Valor("pIPI");
     Ipi.vIPI = Valor("vIPI");
   }
-  if (Grupo(3, "IPINT")) Ipi.CST = Codigo(ConverteTextoEmCstIpi, Texto("CST"));
+  if (Grupo(3, "IPINT")) Ipi.CST = ConverteCodigoLido(ConverteTextoEmCstIpi, Texto("CST"));
 }
 
 // The tags of each variant (Aliq, Qtde, NT, Outr) are read from the tax's
@@ -598,7 +592,7 @@ void TNFeR::LeOutrosImpostos(TDetCollectionItem& Det) {
   }
   if (Grupo(3, "PIS")) {
     TPIS& P = Imposto.PIS;
-    P.CST = Codigo(ConverteTextoEmCstPis, Texto("CST"));
+    P.CST = ConverteCodigoLido(ConverteTextoEmCstPis, Texto("CST"));
     P.vBC = Valor("vBC");
     P.pPIS = Valor("pPIS");
     P.vPIS = Valor("vPIS");
@@ -612,11 +606,11 @@ void TNFeR::LeOutrosImpostos(TDetCollectionItem& Det) {
     P.qBCProd = Valor("qBCProd");
     P.vAliqProd = Valor("vAliqProd");
     P.vPIS = Valor("vPIS");
-    P.indSomaPISST = Codigo(ConverteTextoEmIndSomaPisSt, Texto("indSomaPISST"));
+    P.indSomaPISST = ConverteCodigoLido(ConverteTextoEmIndSomaPisSt, Texto("indSomaPISST"));
   }
   if (Grupo(3, "COFINS")) {
     TCOFINS& C = Imposto.COFINS;
-    C.CST = Codigo(ConverteTextoEmCstCofins, Texto("CST"));
+    C.CST = ConverteCodigoLido(ConverteTextoEmCstCofins, Texto("CST"));
     C.vBC = Valor("vBC");
     C.pCOFINS = Valor("pCOFINS");
     C.vCOFINS = Valor("vCOFINS");
@@ -630,7 +624,7 @@ void TNFeR::LeOutrosImpostos(TDetCollectionItem& Det) {
     C.qBCProd = Valor("qBCProd");
     C.vAliqProd = Valor("vAliqProd");
     C.vCOFINS = Valor("vCOFINS");
-    C.indSomaCOFINSST = Codigo(ConverteTextoEmIndSomaCofinsSt, Texto("indSomaCOFINSST"));
+    C.indSomaCOFINSST = ConverteCodigoLido(ConverteTextoEmIndSomaCofinsSt, Texto("indSomaCOFINSST"));
   }
   if (Grupo(3, "ISSQN")) {
     TISSQN& Iss = Imposto.ISSQN;
@@ -639,18 +633,18 @@ void TNFeR::LeOutrosImpostos(TDetCollectionItem& Det) {
     Iss.vISSQN = Valor("vISSQN");
     Iss.cMunFG = Inteiro("cMunFG");
     Iss.cListServ = Texto("cListServ");
-    Iss.cSitTrib = Codigo(ConverteTextoEmSitTribIssqn, Texto("cSitTrib"));
+    Iss.cSitTrib = ConverteCodigoLido(ConverteTextoEmSitTribIssqn, Texto("cSitTrib"));
     Iss.vDeducao = Valor("vDeducao");
     Iss.vOutro = Valor("vOutro");
     Iss.vDescIncond = Valor("vDescIncond");
     Iss.vDescCond = Valor("vDescCond");
     Iss.vISSRet = Valor("vISSRet");
-    Iss.indISS = Codigo(ConverteTextoEmIndIss, Texto("indISS"));
+    Iss.indISS = ConverteCodigoLido(ConverteTextoEmIndIss, Texto("indISS"));
     Iss.cServico = Texto("cServico");
     Iss.cMun = Inteiro("cMun");
     Iss.cPais = Inteiro("cPais");
     Iss.nProcesso = Texto("nProcesso");
-    Iss.indIncentivo = Codigo(ConverteTextoEmIndIncentivo, Texto("indIncentivo"));
+    Iss.indIncentivo = ConverteCodigoLido(ConverteTextoEmIndIncentivo, Texto("indIncentivo"));
   }
 }
 
@@ -702,7 +696,7 @@ void TNFeR::LeTotal() {
       T.vDescIncond = Valor("vDescIncond");
       T.vDescCond = Valor("vDescCond");
       T.vISSRet = Valor("vISSRet");
-      T.cRegTrib = Codigo(ConverteTextoEmRegTribIssqn, Texto("cRegTrib"));
+      T.cRegTrib = ConverteCodigoLido(ConverteTextoEmRegTribIssqn, Texto("cRegTrib"));
     }
   }
   if (Grupo(2, "retTrib")) {
@@ -726,7 +720,7 @@ void TNFeR::LeVeiculo(TVeiculo& Veiculo) {
 void TNFeR::LeTransp() {
   if (!Grupo(1, "transp")) return;
   TTransp& Transp = NFe.transp;
-  Transp.modFrete = Codigo(ConverteTextoEmModalidadeFrete, Texto("modFrete"));
+  Transp.modFrete = ConverteCodigoLido(ConverteTextoEmModalidadeFrete, Texto("modFrete"));
   Transp.vagao = Texto("vagao");
   Transp.balsa = Texto("balsa");
   if (Grupo(2, "transporta")) {
@@ -795,14 +789,14 @@ void TNFeR::LePag() {
   const int Nivel = Versao400 ? 2 : 1;
   for (int N = 1; Grupo(Nivel, Versao400 ? "detPag" : "pag", N); ++N) {
     TpagCollectionItem& Pag = Lista.CriaItem();
-    Pag.indPag = Codigo(ConverteTextoEmIndPag, Texto("indPag"));
-    Pag.tPag = Codigo(ConverteTextoEmFormaPagamento, Texto("tPag"));
+    Pag.indPag = ConverteCodigoLido(ConverteTextoEmIndPag, Texto("indPag"));
+    Pag.tPag = ConverteCodigoLido(ConverteTextoEmFormaPagamento, Texto("tPag"));
     Pag.xPag = Texto("xPag");
     Pag.vPag = Valor("vPag");
     if (Grupo(Nivel + 1, "card")) {
-      Pag.tpIntegra = Codigo(ConverteTextoEmTpIntegra, Texto("tpIntegra"));
+      Pag.tpIntegra = ConverteCodigoLido(ConverteTextoEmTpIntegra, Texto("tpIntegra"));
       Pag.CNPJ = Texto("CNPJ");
-      Pag.tBand = Codigo(ConverteTextoEmBandeiraCartao, Texto("tBand"));
+      Pag.tBand = ConverteCodigoLido(ConverteTextoEmBandeiraCartao, Texto("tBand"));
       Pag.cAut = Texto("cAut");
     }
   }
@@ -852,8 +846,8 @@ void TNFeR::LeInfAdic() {
   for (int N = 1; Grupo(2, "procRef", N); ++N) {
     TprocRefCollectionItem& Proc = I.procRef.CriaItem();
     Proc.nProc = Texto("nProc");
-    Proc.indProc = Codigo(ConverteTextoEmIndProc, Texto("indProc"));
-    Proc.tpAto = Codigo(ConverteTextoEmTipoAtoConcessorio, Texto("tpAto"));
+    Proc.indProc = ConverteCodigoLido(ConverteTextoEmIndProc, Texto("indProc"));
+    Proc.tpAto = ConverteCodigoLido(ConverteTextoEmTipoAtoConcessorio, Texto("tpAto"));
   }
 }
 
@@ -899,7 +893,7 @@ void TNFeR::LeAssinaturaSuplementoEProtocolo() {
   }
   if (Grupo(1, "protNFe")) {
     TProcNFe& Proc = NFe.procNFe;
-    Proc.tpAmb = Codigo(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
+    Proc.tpAmb = ConverteCodigoLido(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
     Proc.verAplic = Texto("verAplic");
     Proc.chNFe = Texto("chNFe");
     Proc.dhRecbto = DataHora("dhRecbto");

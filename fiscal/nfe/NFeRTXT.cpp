@@ -623,8 +623,7 @@ void TNFeRTXT::LeIcms() {
   std::string Ajustado = Cst;
   if (FIdAtual == "N10A" && (Cst == "10" || Cst == "90")) Ajustado = Cst + "part";
   if (FIdAtual == "N10B" && (Cst == "41" || Cst == "60")) Ajustado = Cst + "rep";
-  bool Ok = false;
-  ICMS.CST = ConverteTextoEmCstIcms(Ok, Ajustado);
+  ICMS.CST = ConverteCodigoLido(ConverteTextoEmCstIcms, Ajustado);
   ICMS.CSOSN = Codigo(ConverteTextoEmCsosn, "CSOSN");
   ICMS.modBC = Codigo(ConverteTextoEmModBc, "modBC");
   ICMS.pRedBC = Valor("pRedBC");
@@ -906,8 +905,7 @@ void TNFeRTXT::LeCobrancaEPagamento() {
     Pag.vPag = Valor("vPag");
   } else if (Id == "YA04") {
     TpagCollectionItem& Pag = Ultimo(NFe.pag);
-    bool Ok = false;
-    Pag.tpIntegra = ConverteTextoEmTpIntegra(Ok, "1");
+    Pag.tpIntegra = ConverteCodigoLido(ConverteTextoEmTpIntegra, "1");
     Pag.CNPJ = Texto("CNPJ");
     Pag.tBand = Codigo(ConverteTextoEmBandeiraCartao, "tBand");
     Pag.cAut = Texto("cAut");

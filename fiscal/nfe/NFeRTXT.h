@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fiscal/core/DFeException.h"
+#include "fiscal/core/Enumerados.h"
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Decimal.h"
@@ -49,10 +50,9 @@ private:
   int Parte(std::string_view Campo, const std::string& Texto, size_t Inicio, size_t Tamanho) const;
   TDateTime HoraEm(std::string_view Campo, const std::string& Texto, size_t Inicio) const;
   [[noreturn]] void ErroCampo(std::string_view Campo, std::string_view Conteudo) const;
-  template <typename TConversao>
-  auto Codigo(TConversao Conversao, std::string_view Campo) const {
-    bool Ok = false;
-    return Conversao(Ok, Texto(Campo));
+  template <typename E>
+  E Codigo(E (*Conversao)(bool&, std::string_view), std::string_view Campo) const {
+    return ConverteCodigoLido(Conversao, Texto(Campo));
   }
 
   // The last entry of a list a child record belongs to.

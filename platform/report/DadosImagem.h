@@ -1,11 +1,27 @@
 #pragma once
 // A decoded picture. A JPEG keeps its file so that PDFs embed it as it is.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <cairo.h>
 
 namespace Rel {
+
+// cairo's write callback appending to the std::string given as closure.
+inline cairo_status_t AcrescentaTexto(void* Destino, const unsigned char* Dados,
+                                      unsigned int Tamanho) {
+  static_cast<std::string*>(Destino)->append(reinterpret_cast<const char*>(Dados), Tamanho);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The surface as a PNG file's bytes; nothing when cairo cannot write it.
+inline std::optional<std::string> PngDaSuperficie(cairo_surface_t* Superficie) {
+  std::string Dados;
+  if (cairo_surface_write_to_png_stream(Superficie, AcrescentaTexto, &Dados) != CAIRO_STATUS_SUCCESS)
+    return std::nullopt;
+  return Dados;
+}
 
 struct TDadosImagem {
   std::string Arquivo;

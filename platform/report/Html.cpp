@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <variant>
 
+#include "platform/crypto/Base64.h"
 #include "platform/report/DadosImagem.h"
 #include "platform/report/Paginas.h"
 
@@ -51,30 +53,6 @@ std::string Posicao(const TRetangulo& R) {
          "px;height:" + Numero(R.A) + "px;";
 }
 
-std::string Base64(const std::string& Dados) {
-  static const char Tabela[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string S;
-  size_t I = 0;
-  for (; I + 2 < Dados.size(); I += 3) {
-    const unsigned V = unsigned(uint8_t(Dados[I])) << 16 | unsigned(uint8_t(Dados[I + 1])) << 8 |
-                       unsigned(uint8_t(Dados[I + 2]));
-    S += {Tabela[V >> 18], Tabela[(V >> 12) & 63], Tabela[(V >> 6) & 63], Tabela[V & 63]};
-  }
-  if (I + 1 == Dados.size()) {
-    const unsigned V = unsigned(uint8_t(Dados[I])) << 16;
-    S += {Tabela[V >> 18], Tabela[(V >> 12) & 63], '=', '='};
-  } else if (I + 2 == Dados.size()) {
-    const unsigned V = unsigned(uint8_t(Dados[I])) << 16 | unsigned(uint8_t(Dados[I + 1])) << 8;
-    S += {Tabela[V >> 18], Tabela[(V >> 12) & 63], Tabela[(V >> 6) & 63], '='};
-  }
-  return S;
-}
-
-cairo_status_t Acrescenta(void* Destino, const unsigned char* Dados, unsigned int Tamanho) {
-  static_cast<std::string*>(Destino)->append(reinterpret_cast<const char*>(Dados), Tamanho);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 std::string FonteCss(const TFonte& F) {
   const char* Familia = F.Nome.find("Courier") != std::string::npos ? "'Liberation Mono',monospace"
                         : F.Nome.find("Times") != std::string::npos ? "'Liberation Serif',serif"
@@ -113,12 +91,12 @@ void Escreve(std::ostream& S, const TItemLinha& L) {
 }
 
 void Escreve(std::ostream& S, const TItemImagem& I) {
-  std::string Png;
-  if (cairo_surface_write_to_png_stream(I.Imagem->Superficie, Acrescenta, &Png) != CAIRO_STATUS_SUCCESS) return;
+  const std::optional<std::string> Png = PngDaSuperficie(I.Imagem->Superficie);
+  if (!Png) return;
   S << "<div style=\"" << Posicao(I.Recorte) << "overflow:hidden;\"><img alt=\"\" style=\"position:absolute;left:"
     << Numero(I.Destino.X - I.Recorte.X) << "px;top:" << Numero(I.Destino.Y - I.Recorte.Y)
     << "px;width:" << Numero(I.Destino.L) << "px;height:" << Numero(I.Destino.A)
-    << "px;\" src=\"data:image/png;base64," << Base64(Png) << "\"></div>\n";
+    << "px;\" src=\"data:image/png;base64," << CodificaBase64(*Png) << "\"></div>\n";
 }
 
 void Escreve(std::ostream& S, const TItemBarras& B) {

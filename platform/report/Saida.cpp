@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include <cairo-pdf.h>
@@ -17,11 +18,6 @@
 namespace Rel {
 
 namespace {
-
-cairo_status_t AcrescentaTexto(void* Destino, const unsigned char* Dados, unsigned int Tamanho) {
-  static_cast<std::string*>(Destino)->append(reinterpret_cast<const char*>(Dados), Tamanho);
-  return CAIRO_STATUS_SUCCESS;
-}
 
 void ExigePaginas(const TDocumento& Documento) {
   if (Documento.QuantidadePaginas() == 0) throw ERelatorio("O documento não tem páginas.");
@@ -97,10 +93,9 @@ std::string Imagem(const TDocumento& Documento, int Pagina, const TOpcoesImagem&
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> S(
       RenderizaPagina(Documento, Pagina, Opcoes.Dpi), cairo_surface_destroy);
   if (Opcoes.Formato == TFormatoImagem::Jpeg) return CodificaJpeg(S.get(), Opcoes.QualidadeJpeg);
-  std::string Dados;
-  if (cairo_surface_write_to_png_stream(S.get(), AcrescentaTexto, &Dados) != CAIRO_STATUS_SUCCESS)
-    throw ERelatorio("Não foi possível gerar a imagem PNG.");
-  return Dados;
+  std::optional<std::string> Png = PngDaSuperficie(S.get());
+  if (!Png) throw ERelatorio("Não foi possível gerar a imagem PNG.");
+  return *Png;
 }
 
 std::string PdfDoDocumento(const TDocumento& Documento, const TOpcoesPdf& Opcoes) {

@@ -2,12 +2,16 @@
 // A child module as data: its transactions, queries with their SQL, update
 // statements, detail links, stored procedures and providers. One generic
 // module class (ModuloGenerico.h) builds the runtime objects from it.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct DefinicaoTransacao {
   std::string Nome;  // standard: read_committed, rec_version, nowait; rollback by default
+  // Auto-stop action none: a read stays in its transaction until the
+  // client's data request 4 or the module's end (otherwise it commits).
+  bool SemAutoStop = false;
 };
 
 // The update statements of a query. Statements left empty are generated
@@ -35,20 +39,55 @@ struct DefinicaoProcedimento {
   std::string Transacao;
 };
 
+// What the session does around a provider's read, for the providers that
+// touch the login or the rights of its user.
+enum class TPapelProvedor {
+  Comum,
+  // The login: the parameters cNomeUsuario and cSenha are checked against
+  // the stored hash before the read; the only read served before a login.
+  Login,
+  // Another user's consent: the same check, the session unchanged.
+  Autorizante,
+  // The rights of the session's own user: iPkUsuario (and iPkSistema of a
+  // session that logged in through the provider) are the session's.
+  UsuarioDaSessao,
+};
+
 struct DefinicaoProvedor {
   std::string Nome;
   std::string DataSet;           // a query or stored procedure of the module
   bool PermiteComando = false;   // the client's SQL text replaces the query's
+  TPapelProvedor Papel = TPapelProvedor::Comum;
+};
+
+// A database of a data module's own, configured from a section of the
+// server's settings file (with the section's own login, or the default one).
+struct DefinicaoBanco {
+  std::string Nome;
+  std::string Secao;
+  bool LoginDaSecao = false;
 };
 
 struct DefinicaoModulo {
   std::string Classe;  // TRDMCadEmpresas
+  // Its own database: its transactions and datasets use it and keep it when
+  // the module is pointed at the client's database. None: the client's.
+  std::optional<DefinicaoBanco> Banco;
   std::vector<DefinicaoTransacao> Transacoes;
   std::vector<DefinicaoAtualizacao> Atualizacoes;
   std::vector<DefinicaoQuery> Queries;
   std::vector<DefinicaoProcedimento> Procedimentos;
   std::vector<DefinicaoProvedor> Provedores;
+  // The data modules it creates and owns, each with components of its own:
+  // a name (of a transaction, master, update statements or dataset) is
+  // looked up within its data module, so two data modules may hold
+  // components of one name. Their providers are the module's.
+  std::vector<DefinicaoModulo> DataModules;
 };
+
+// The provider of that name in the module or its data modules (without
+// regard to case); nullptr when none.
+const DefinicaoProvedor* ProcuraProvedor(const DefinicaoModulo& Modulo, std::string_view Nome);
 
 // The definitions a server knows, found by class name (without regard to case).
 class TCatalogoModulos {

@@ -3,16 +3,26 @@
 #include <algorithm>
 
 #include "platform/base/Texto.h"
+#include "platform/db/DataBase.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
+#include "server/core/ConfiguracaoServidor.h"
 
 const DefinicaoModulo* TCatalogoModulos::Procura(std::string_view Classe) const {
   for (const DefinicaoModulo* D : FDefinicoes)
     if (Utf8::IguaisSemCaixa(D->Classe, Classe)) return D;
+  return nullptr;
+}
+
+const DefinicaoProvedor* ProcuraProvedor(const DefinicaoModulo& Modulo, std::string_view Nome) {
+  for (const DefinicaoProvedor& P : Modulo.Provedores)
+    if (Utf8::IguaisSemCaixa(P.Nome, Nome)) return &P;
+  for (const DefinicaoModulo& D : Modulo.DataModules)
+    if (const DefinicaoProvedor* P = ProcuraProvedor(D, Nome)) return P;
   return nullptr;
 }
 
@@ -39,11 +49,25 @@ T& Obrigatorio(T* Item, const std::string& Classe, std::string_view Nome) {
 }  // namespace
 
 TModuloGenerico::TModuloGenerico(const DefinicaoModulo& Definicao) : FDefinicao(Definicao) {
+  CriaComponentes(Definicao);
+}
+
+void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
   const std::string& Classe = Definicao.Classe;
-  for (const DefinicaoTransacao& T : Definicao.Transacoes) FTransacoes.push_back(&Cria<TKvTransaction>(T.Nome));
+  TKvDataBase* Proprio = nullptr;
+  if (Definicao.Banco) {
+    Proprio = &Cria<TKvDataBase>(Definicao.Banco->Nome);
+    ConfiguraBancoDados(Definicao.Banco->Secao, *Proprio, Definicao.Banco->LoginDaSecao);
+  }
+  std::vector<TKvTransaction*> Transacoes;
+  for (const DefinicaoTransacao& T : Definicao.Transacoes) {
+    Transacoes.push_back(&Cria<TKvTransaction>(T.Nome));
+    if (T.SemAutoStop) Transacoes.back()->SetAutoStopAction(TAutoStopAction::saNone);
+  }
   auto Transacao = [&](const std::string& Nome) -> TKvTransaction* {
-    return Nome.empty() ? nullptr : &Obrigatorio(ProcuraNome(FTransacoes, Nome), Classe, Nome);
+    return Nome.empty() ? nullptr : &Obrigatorio(ProcuraNome(Transacoes, Nome), Classe, Nome);
   };
+  std::vector<TKvDataSet*> DataSets;
   std::vector<TKvUpdateSql*> Atualizacoes;
   for (const DefinicaoAtualizacao& A : Definicao.Atualizacoes) {
     TKvUpdateSql& U = Cria<TKvUpdateSql>(A.Nome);
@@ -58,7 +82,7 @@ TModuloGenerico::TModuloGenerico(const DefinicaoModulo& Definicao) : FDefinicao(
   for (const DefinicaoQuery& D : Definicao.Queries) {
     TKvQuery& Q = Cria<TKvQuery>(D.Nome);
     Queries.push_back(&Q);
-    FDataSets.push_back(&Q);
+    DataSets.push_back(&Q);
     Q.SetSQLText(D.Sql);
     Q.SetTransaction(Transacao(D.Transacao));
     Q.SetFieldLink(D.FieldLink);
@@ -75,20 +99,38 @@ TModuloGenerico::TModuloGenerico(const DefinicaoModulo& Definicao) : FDefinicao(
   }
   for (const DefinicaoProcedimento& D : Definicao.Procedimentos) {
     TKvStoredProc& P = Cria<TKvStoredProc>(D.Nome);
-    FDataSets.push_back(&P);
+    DataSets.push_back(&P);
     P.SetStoredProcName(D.Procedimento);
     P.SetTransaction(Transacao(D.Transacao));
   }
   for (const DefinicaoProvedor& D : Definicao.Provedores) {
     TKvDataSetProvider& P = Cria<TKvDataSetProvider>(D.Nome);
-    P.SetDataSet(&Obrigatorio(ProcuraNome(FDataSets, D.DataSet), Classe, D.DataSet));
+    P.SetDataSet(&Obrigatorio(ProcuraNome(DataSets, D.DataSet), Classe, D.DataSet));
     if (D.PermiteComando) P.Options = poAllowCommandText;
   }
+  if (Proprio) {
+    if (!Transacoes.empty()) Proprio->SetDefaultTransaction(Transacoes.front());
+    for (TKvTransaction* T : Transacoes) T->SetDefaultDatabase(Proprio);
+    for (TKvDataSet* D : DataSets) D->SetDatabase(Proprio);
+  } else {
+    FTransacoes.insert(FTransacoes.end(), Transacoes.begin(), Transacoes.end());
+    FDataSets.insert(FDataSets.end(), DataSets.begin(), DataSets.end());
+  }
+  for (const DefinicaoModulo& D : Definicao.DataModules) CriaComponentes(D);
 }
+
+namespace {
+
+void NomesProvedores(const DefinicaoModulo& Definicao, std::vector<std::string>& Nomes) {
+  for (const DefinicaoProvedor& P : Definicao.Provedores) Nomes.push_back(P.Nome);
+  for (const DefinicaoModulo& D : Definicao.DataModules) NomesProvedores(D, Nomes);
+}
+
+}  // namespace
 
 std::vector<std::string> TModuloGenerico::ProviderNames() const {
   std::vector<std::string> R;
-  for (const DefinicaoProvedor& P : FDefinicao.Provedores) R.push_back(P.Nome);
+  NomesProvedores(FDefinicao, R);
   return R;
 }
 

@@ -29,8 +29,9 @@ public:
 
   std::vector<std::string> ProviderNames() const;
 
-  // Prepares every query, procedure and update statement of the module
-  // (generating the standard update statements first); raises the database's error.
+  // Prepares every query, procedure and update statement of the module on
+  // the client's database (generating the standard update statements
+  // first); raises the database's error.
   void PreparaComandos();
 
   std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,
@@ -42,6 +43,7 @@ private:
     TKvUpdateSql* Componente;
   };
   void GeraAtualizacoes();
+  void CriaComponentes(const DefinicaoModulo& Definicao);
 
   const DefinicaoModulo& FDefinicao;
   std::vector<TAtualizacaoGerada> FAGerar;

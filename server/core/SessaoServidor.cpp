@@ -1,11 +1,14 @@
 #include "server/core/SessaoServidor.h"
 
 #include <sstream>
+#include <thread>
 
+#include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "server/core/FalhasLogin.h"
 #include "server/core/ModuloGenerico.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SenhaUsuario.h"
@@ -42,6 +45,53 @@ TMensagem Erro(const std::string& Texto, int SQLCode) {
 
 TMensagem Resposta(std::vector<TValor> Valores = {}) { return {TTipoMensagem::Resposta, std::move(Valores)}; }
 
+TPapelProvedor Papel(const TModuloGenerico& Modulo, const std::string& Provedor) {
+  const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
+  return P ? P->Papel : TPapelProvedor::Comum;
+}
+
+bool TemLogin(const DefinicaoModulo& Definicao) {
+  for (const DefinicaoProvedor& P : Definicao.Provedores)
+    if (P.Papel == TPapelProvedor::Login) return true;
+  for (const DefinicaoModulo& D : Definicao.DataModules)
+    if (TemLogin(D)) return true;
+  return false;
+}
+
+std::string TextoParam(const TParams& Params, std::string_view Nome) {
+  const TParam* P = Params.FindParam(Nome);
+  return P && !P->Value.EhNulo() ? P->Value.ComoTexto() : std::string();
+}
+
+void AtribuiInteiro(TParams& Params, std::string_view Nome, int Valor) {
+  if (TParam* P = Params.FindParam(Nome)) P->Value = TValor::Inteiro32(Valor);
+}
+
+int ChaveUsuario(TKvDataBase& Banco, const std::string& Usuario) {
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetSQLText("select first 1 PK from USUARIOS where upper(trim(NOME)) = upper(trim(:NOME)) order by PK");
+  Q.Params()[0].AsString(Usuario);
+  Q.Open();
+  const int Chave = Q.Eof() ? 0 : static_cast<int>(Q.Valores()[0].ComoInteiro());
+  Q.Close();
+  return Chave;
+}
+
+// The user's key when it has the system's right; 0 otherwise.
+int ChaveComDireitoSistema(TKvDataBase& Banco, int PkSistema, const std::string& Usuario) {
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetSQLText("select CDIREITOSISTEMA, IPKUSUARIO from PROC_DIREITOSISTEMA(:SISTEMA, :NOME, '')");
+  Q.Params()[0].AsInteger(PkSistema);
+  Q.Params()[1].AsString(Usuario);
+  Q.Open();
+  const int Chave = !Q.Eof() && Q.Valores()[0].ComoTexto() == "S" ? static_cast<int>(Q.Valores()[1].ComoInteiro()) : 0;
+  Q.Close();
+  return Chave;
+}
+
+
 }  // namespace
 
 TSessaoServidor::TSessaoServidor(const TCatalogoModulos& Catalogo, TVerificaLogin VerificaLogin)
@@ -72,7 +122,7 @@ TMensagem TSessaoServidor::Serve(const TMensagem& Pedido) {
     case TTipoMensagem::Resposta:
     case TTipoMensagem::Erro: throw EProtocolo("resposta enviada pelo cliente");
     default:
-      if (FEstado != TEstado::Autenticado) throw EProtocolo("pedido antes do login");
+      if (FEstado == TEstado::Inicial) throw EProtocolo("pedido antes do Olá");
       return ChamaModulo(Pedido);
   }
 }
@@ -95,9 +145,25 @@ TMensagem TSessaoServidor::Login(const TMensagem& Pedido) {
   const std::string Usuario = L.Texto();
   const std::string Senha = L.Texto();
   L.Fim();
-  const bool Aceito = FVerificaLogin(FPrincipal->dbPadraoKovra, Usuario, Senha);
-  if (Aceito) FEstado = TEstado::Autenticado;
+  const bool Aceito = ConfereUsuario(Usuario, Senha);
+  if (Aceito) Entra(ChaveUsuario(FPrincipal->dbPadraoKovra, Usuario), 0);
   return Resposta({TValor::Booleano(Aceito)});
+}
+
+bool TSessaoServidor::ConfereUsuario(const std::string& Usuario, const std::string& Senha) {
+  if (FVerificaLogin(FPrincipal->dbPadraoKovra, Usuario, Senha)) {
+    FalhasLogin().RegistraSucesso(Usuario);
+    return true;
+  }
+  RegistraLog("Login recusado para o usuário " + Usuario);
+  std::this_thread::sleep_for(FalhasLogin().RegistraFalha(Usuario, ++FFalhas));
+  return false;
+}
+
+void TSessaoServidor::Entra(int PkUsuario, int PkSistema) {
+  FPkUsuario = PkUsuario;
+  FPkSistema = PkSistema;
+  FEstado = TEstado::Autenticado;
 }
 
 TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
@@ -106,6 +172,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
     const std::string Propriedade = L.Texto();
     L.Fim();
     std::unique_ptr<TModuloGenerico> Modulo = FPrincipal->CriaModuloFilho(Propriedade);
+    if (FEstado != TEstado::Autenticado && !(Modulo && TemLogin(Modulo->Definicao()))) return Erro(MensagemSemLogin, 0);
     if (!Modulo) return Resposta({TValor::Inteiro32(0)});
     FModulos[++FUltimoModulo] = std::move(Modulo);
     return Resposta({TValor::Inteiro32(FUltimoModulo)});
@@ -114,11 +181,15 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
   const auto It = FModulos.find(Numero);
   if (It == FModulos.end()) throw EProtocolo("módulo desconhecido: " + std::to_string(Numero));
   TModuloGenerico& Modulo = *It->second;
+  if (Pedido.Tipo == TTipoMensagem::FechaModulo) {
+    L.Fim();
+    FModulos.erase(It);
+    return Resposta();
+  }
+  if (FEstado != TEstado::Autenticado && Pedido.Tipo != TTipoMensagem::GetRecords &&
+      Pedido.Tipo != TTipoMensagem::GetParams)
+    return Erro(MensagemSemLogin, 0);
   switch (Pedido.Tipo) {
-    case TTipoMensagem::FechaModulo:
-      L.Fim();
-      FModulos.erase(It);
-      return Resposta();
     case TTipoMensagem::GetProviderNames: {
       L.Fim();
       std::vector<TValor> Nomes;
@@ -128,6 +199,8 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
     default: break;
   }
   const std::string Provedor = L.Texto();
+  if (FEstado != TEstado::Autenticado && Papel(Modulo, Provedor) != TPapelProvedor::Login)
+    return Erro(MensagemSemLogin, 0);
   switch (Pedido.Tipo) {
     case TTipoMensagem::GetParams: {
       L.Fim();
@@ -141,14 +214,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       AdicionaParams(V, Params);
       return Resposta(std::move(V));
     }
-    case TTipoMensagem::GetRecords: {
-      const int Quantidade = L.Inteiro();
-      const bool Continuacao = L.Booleano();
-      const std::string Comando = L.Texto();
-      const TParams Params = L.Params();
-      L.Fim();
-      return Resposta({TValor::Bytes(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params))});
-    }
+    case TTipoMensagem::GetRecords: return LeRegistros(Modulo, Provedor, L);
     case TTipoMensagem::ApplyUpdates: {
       const std::string Delta = L.Bytes();
       const int MaxErros = L.Inteiro();
@@ -175,4 +241,29 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
     }
     default: throw EProtocolo("pedido desconhecido");
   }
+}
+
+TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::string& Provedor, TLeitorMensagem& L) {
+  const int Quantidade = L.Inteiro();
+  const bool Continuacao = L.Booleano();
+  const std::string Comando = L.Texto();
+  TParams Params = L.Params();
+  L.Fim();
+  const TPapelProvedor Tipo = Papel(Modulo, Provedor);
+  if (Tipo == TPapelProvedor::UsuarioDaSessao) {
+    AtribuiInteiro(Params, "iPkUsuario", FPkUsuario);
+    if (FPkSistema != 0) AtribuiInteiro(Params, "iPkSistema", FPkSistema);
+  } else if (Tipo == TPapelProvedor::Login || Tipo == TPapelProvedor::Autorizante) {
+    const std::string Usuario = TextoParam(Params, "cNomeUsuario");
+    if (!ConfereUsuario(Usuario, TextoParam(Params, "cSenha"))) return Erro(MensagemLoginRecusado, 0);
+    // The procedures know the user by name; the password goes no further.
+    if (TParam* Senha = Params.FindParam("cSenha")) Senha->Value = TValor::Texto("");
+    if (Tipo == TPapelProvedor::Login) {
+      const TParam* Sistema = Params.FindParam("iPkSistema");
+      const int PkSistema = Sistema && !Sistema->Value.EhNulo() ? static_cast<int>(Sistema->Value.ComoInteiro()) : 0;
+      if (const int PkUsuario = ChaveComDireitoSistema(FPrincipal->dbPadraoKovra, PkSistema, Usuario))
+        Entra(PkUsuario, PkSistema);
+    }
+  }
+  return Resposta({TValor::Bytes(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params))});
 }

@@ -21,6 +21,11 @@ using TVerificaLogin = std::function<bool(TKvDataBase& Banco, const std::string&
 // case and surrounding blanks, the password against its salted hash.
 bool ConfereLoginUsuario(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha);
 
+// The text of a refused login, as the database's rights procedures raise it.
+inline constexpr const char* MensagemLoginRecusado = "Usuário/Senha não cadastrado";
+// The refusal of any other request before a login.
+inline constexpr const char* MensagemSemLogin = "Acesso negado: faça o login no sistema.";
+
 // The database's message without the lines that place an error in a
 // procedure or trigger ("At procedure ..."), so that clients can compare its end.
 std::string MensagemSemLocal(const std::string& Mensagem);
@@ -38,6 +43,11 @@ private:
   TMensagem Ola(const TMensagem& Pedido);
   TMensagem Login(const TMensagem& Pedido);
   TMensagem ChamaModulo(const TMensagem& Pedido);
+  TMensagem LeRegistros(TModuloGenerico& Modulo, const std::string& Provedor, TLeitorMensagem& L);
+  // Whether the name and password are a user's; a failure is counted and
+  // waited for before the caller answers.
+  bool ConfereUsuario(const std::string& Usuario, const std::string& Senha);
+  void Entra(int PkUsuario, int PkSistema);
 
   const TCatalogoModulos& FCatalogo;
   TVerificaLogin FVerificaLogin;
@@ -46,4 +56,7 @@ private:
   // Freed before the main object: they use its connection.
   std::map<int, std::unique_ptr<TModuloGenerico>> FModulos;
   int FUltimoModulo = 0;
+  int FFalhas = 0;      // failed logins of this connection
+  int FPkUsuario = 0;   // the logged-in user
+  int FPkSistema = 0;   // the system of a login through a provider; 0 otherwise
 };

@@ -2,9 +2,10 @@
 
 extern const DefinicaoModulo DMCadEmpresas;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
+extern const DefinicaoModulo DMTabelasEstaticas;
 extern const DefinicaoModulo RDMLib;
 
 const TCatalogoModulos& CatalogoModulos() {
-  static const TCatalogoModulos Catalogo({&DMCadEmpresas, &DMLimpaMovimentoBase, &RDMLib});
+  static const TCatalogoModulos Catalogo({&DMCadEmpresas, &DMLimpaMovimentoBase, &DMTabelasEstaticas, &RDMLib});
   return Catalogo;
 }

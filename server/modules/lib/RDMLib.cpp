@@ -1,10 +1,430 @@
 #include "server/modules/Modulos.h"
 
-// The library module in its least form: the generic provider that runs the
-// client's SQL text, its parameters bound, on the main database.
+// The library module: the generic provider that runs the client's SQL text
+// (its parameters bound) on the main database, and the data modules of the
+// shared services: the postal-code and reference tables databases (with
+// generic providers of their own), images, the login and the rights of the session's user,
+// holidays, printer types, report, label and document layouts, lookups and
+// per-form defaults.
+namespace {
+
+// Select kind over a table with a code column: 1 the smallest code, 2 the
+// largest, 3 the row of :Pk, 4 every row. The parameters are read once, in
+// P, so that each travels once.
+std::string TipoSelect(const std::string& Colunas, const std::string& Tabela, const std::string& Alias,
+                       const std::string& Juncoes = {}) {
+  return "with P as (select cast(:TipoSelect as integer) as TipoSelect, cast(:Pk as integer) as Pk from rdb$database)\n"
+         "select " + Colunas + "\n"
+         "from P\n"
+         "  join " + Tabela + " " + Alias + " on (P.TipoSelect = 1 and " + Alias + ".Codigo = (select min(Codigo) from " + Tabela + "))\n"
+         "    or (P.TipoSelect = 2 and " + Alias + ".Codigo = (select max(Codigo) from " + Tabela + "))\n"
+         "    or (P.TipoSelect = 3 and " + Alias + ".Pk = P.Pk) or P.TipoSelect = 4\n" + Juncoes;
+}
+
+const char* const ColunasLayout =
+    "L.Pk, L.Fk_SelectsRelatorios, L.Codigo, L.Descricao, L.Emitir132Colunas, L.FlagSistema, L.ImprimeCompactado,\n"
+    "  L.LinhasPorPolegada, L.Paisagem";
+const char* const SqlOrdemRelatorio =
+    "select Pk, Fk_LayoutsCustomizados, Calculado, Descendente, NomeCampo, Ordem, Quebra from OrdemRelatorio\n"
+    "where Fk_LayoutsCustomizados = :Pk";
+const char* const SqlCamposRelatorio =
+    "select Pk, Fk_AreasRelatorio, Fk_TipoCampo, Ano4Digitos, CalculadoNumerico, Coluna, Decimais, Inteiros, Linha,\n"
+    "  NomeCampo, PosicaoFinal, PosicaoInicial, SeparadorMilhar, TextoFixo, ZerosAEsquerda\n"
+    "from CamposRelatorio where Fk_AreasRelatorio = :Pk";
+const char* const ColunasAcumuladores =
+    "AC.Pk, AC.Fk_AreaAReinicializar, AC.Fk_AreasRelatorio, AC.Fk_TipoCampoResumo, AC.ExpressaoAAcumular, AC.Nome";
+const char* const ColunasEtiqueta =
+    "E.Pk, E.Fk_PadraoEtiqueta, E.Fk_TipoEtiqueta, E.Altura, E.AvancoFinalImpressao, E.CarreirasPorPagina, E.Codigo,\n"
+    "  E.Colunas, E.Compactado, E.Descricao, E.EspacoEntreCarreiras, E.Grafica, E.Largura, E.LinhasEntreEtiquetas,\n"
+    "  E.LinhasFimPagina, E.LinhasInicioPagina, E.LinhasPorPagina, E.LinhasPorPolegada, E.MargemEsquerda,\n"
+    "  E.MargemInferior, E.MargemSuperior, E.PapelCarta, E.Temperatura";
+const char* const SqlCamposEtiqueta =
+    "select Pk, Fk_ConfiguracaoEtiquetas, Fk_FormatoImpressaoCampo, Fk_TipoCampo, Alinhamento, Altura, Ano4Digitos,\n"
+    "  Campo, CodBarrasVisivel, Codigo, Coluna, Comprimento, CorFonte, Decimais, Expressao, Fonte, FonteItalico,\n"
+    "  FonteNegrito, FonteSublinhado, Inteiros, LarguraBarraFina, LarguraBarraLarga, Linha, NomeFonte, PosicaoFinal,\n"
+    "  PosicaoInicial, Reverso, Rotacao, SeparadorMilhar, SubTipoFonte, TamanhoFonte, TextoFixo, ZerosAEsquerda\n"
+    "from CamposEtiqueta where Fk_ConfiguracaoEtiquetas = :Pk";
+const char* const ColunasImagensEtiqueta =
+    "IE.Pk, IE.Fk_ConfiguracaoEtiquetas, IE.Fk_Imagens, IE.Fk_TipoImagem, IE.Altura, IE.Cor, IE.CorBorda,\n"
+    "  IE.EspessuraLinha, IE.Esquerda, IE.Largura, IE.NomeArquivo, IE.Ordem, IE.Topo";
+// The extension fields to create of a purpose, with its tables.
+const char* const ColunasCamposMD =
+    "select M.Pk, M.NomeCampo, M.Fk_TipoCampo, M.TamanhoCaracter, F.NomeTabelaMD, F.NomeTabelaPai, F.NomeFKPai\n"
+    "from CamposMD M\n"
+    "  join FinalidadeCamposMD F on F.Pk = M.Fk_FinalidadeCamposMD\n";
+
+}  // namespace
+
 extern const DefinicaoModulo RDMLib{
     .Classe = "TRDMLib",
     .Transacoes = {{"TrPadraoKovra"}},
     .Queries = {{.Nome = "QPadraoKovra", .Transacao = "TrPadraoKovra"}},
     .Provedores = {{.Nome = "DSPGenericoKovra", .DataSet = "QPadraoKovra", .PermiteComando = true}},
+    .DataModules =
+        {{.Classe = "TDMCorreio",
+          .Banco = DefinicaoBanco{.Nome = "dbCorreio", .Secao = "Correio", .LoginDaSecao = true},
+          .Transacoes = {{"TrCorreio"}},
+          .Queries = {{.Nome = "QCorreio", .Sql = "select * from P_PesquisarCep(:sCep)", .Transacao = "TrCorreio"},
+                      {.Nome = "QGenericoCorreio", .Transacao = "TrCorreio"}},
+          .Provedores = {{.Nome = "DspCorreio", .DataSet = "QCorreio"},
+                         {.Nome = "DSPGenericoCorreio", .DataSet = "QGenericoCorreio", .PermiteComando = true}}},
+         {.Classe = "TDMTabelas",
+          .Banco = DefinicaoBanco{.Nome = "dbTabelas", .Secao = "Tabelas"},
+          .Transacoes = {{"TrTabelas"}},
+          .Queries = {{.Nome = "QProdutosPorEAN",
+                       .Sql = "select * from P_PRODUTOSPOREAN(:SPESQUISA)",
+                       .Transacao = "TrTabelas"},
+                      {.Nome = "QProdutosPorDescricao",
+                       .Sql = "select * from P_PRODUTOSPORDESCRICAO(:SPESQUISA)",
+                       .Transacao = "TrTabelas"},
+                      {.Nome = "QGenericoTabelas", .Transacao = "TrTabelas"}},
+          .Provedores = {{.Nome = "dspTabelasProdutosPorEAN", .DataSet = "QProdutosPorEAN"},
+                         {.Nome = "dspTabelasProdutosPorDescricao", .DataSet = "QProdutosPorDescricao"},
+                         {.Nome = "dspGenericoTabelas", .DataSet = "QGenericoTabelas", .PermiteComando = true}}},
+         {.Classe = "TDMCadImagens",
+          .Transacoes = {{"TrImagens"}, {.Nome = "TrLeImagemBanco", .SemAutoStop = true}},
+          .Atualizacoes = {{.Nome = "updImagens", .Tabela = "IMAGENS"},
+                           {.Nome = "updLeImagemBanco", .Tabela = "IMAGENS"}},
+          .Queries = {{.Nome = "QImagens",
+                       .Sql = TipoSelect("I.Pk, I.Codigo, I.Descricao, I.Imagem", "Imagens", "I"),
+                       .Transacao = "TrImagens",
+                       .Atualizacao = "updImagens"},
+                      {.Nome = "QLeImagemBanco",
+                       .Sql = "select Pk, Imagem from Imagens where Pk = :PkImagem",
+                       .Transacao = "TrLeImagemBanco",
+                       .Atualizacao = "updLeImagemBanco"}},
+          .Provedores = {{.Nome = "dspCadImagens", .DataSet = "QImagens"},
+                         {.Nome = "dspLeImagemBanco", .DataSet = "QLeImagemBanco"}}},
+         {.Classe = "TDMDireitosUsuarios",
+          .Transacoes = {{"TrDireitosUsusarios"}},
+          .Queries =
+              {{.Nome = "qDireitoSistema",
+                .Sql = "select cDireitoSistema, iPkUsuario, iCodigoUsuario, cSupervisorGeral\n"
+                       "from Proc_DireitoSistema(:iPkSistema, :cNomeUsuario, :cSenha)",
+                .Transacao = "TrDireitosUsusarios"},
+               {.Nome = "qDireitoRotina",
+                .Sql = "select cResult from Proc_DireitoRotina(:iPkSistema, :iPkUsuario, :cNomeInternoRotina)",
+                .Transacao = "TrDireitosUsusarios"},
+               {.Nome = "qDireitoForm",
+                .Sql = "select sAcesso, sInclue, sAltera, sExclue, sImprime\n"
+                       "from Proc_DireitoForm(:iPkSistema, :iPkUsuario, :sNomeInternoForm)",
+                .Transacao = "TrDireitosUsusarios"},
+               {.Nome = "qDireitoComponente",
+                .Sql = "select cHabilita, cVisivel\n"
+                       "from Proc_DireitoComponente(:iPkSistema, :iPkUsuario, :cNomeInternoComponente)",
+                .Transacao = "TrDireitosUsusarios"},
+               // The user's own rows of the form, and its groups' rows for the
+               // components that have none of the user's own.
+               {.Nome = "qDireitosComponentesForm",
+                .Sql = "with P as (select cast(:sNomeInternoForm as varchar(100)) as Form, cast(:iPkSistema as integer)\n"
+                       "             as Sistema, cast(:iPkUsuario as integer) as Usuario from rdb$database),\n"
+                       "Proprios as (\n"
+                       "  select CU.Fk_Componentes, C.NomeInterno, CU.Habilitado, CU.Visivel\n"
+                       "  from P\n"
+                       "    join UsuariosPorSistema US on US.Fk_Sistema = P.Sistema and US.Fk_Usuarios = P.Usuario\n"
+                       "    join FormsUsuario FU on FU.Fk_UsuariosPorSistema = US.Pk\n"
+                       "    join Forms F on F.Pk = FU.Fk_Forms and F.NomeInterno = P.Form\n"
+                       "    join ComponentesUsuarios CU on CU.Fk_FormsUsuario = FU.Pk\n"
+                       "    join Componentes C on C.Pk = CU.Fk_Componentes)\n"
+                       "select NomeInterno as NomeInternoComponente, Habilitado, Visivel from Proprios\n"
+                       "union\n"
+                       "select C.NomeInterno, CG.Habilitado, CG.Visivel\n"
+                       "from P\n"
+                       "  join UsuariosPorGrupo UG on UG.Fk_Usuarios = P.Usuario\n"
+                       "  join GruposSistema GS on GS.Fk_Grupos = UG.Fk_Grupo and GS.Fk_Sistemas = P.Sistema\n"
+                       "  join FormsGrupo FG on FG.Fk_GruposSistema = GS.Pk\n"
+                       "  join Forms F on F.Pk = FG.Fk_Forms and F.NomeInterno = P.Form\n"
+                       "  join ComponentesGrupo CG on CG.Fk_FormsGrupo = FG.Pk\n"
+                       "  join Componentes C on C.Pk = CG.Fk_Componentes\n"
+                       "where not exists (select 1 from Proprios PR where PR.Fk_Componentes = CG.Fk_Componentes)",
+                .Transacao = "TrDireitosUsusarios"},
+               {.Nome = "qDireitoEmpresa",
+                .Sql = "select cResult from Proc_DireitoEmpresa(:iPkSistema, :iPkUsuario, :iPkEmpresa)",
+                .Transacao = "TrDireitosUsusarios"},
+               {.Nome = "qDireitoAutorizante",
+                .Sql = "select iPkUsuario, cDireito\n"
+                       "from Proc_DireitoAutorizante(:iPkSistema, :cNomeUsuario, :cSenha, :sNomeInternoForm,\n"
+                       "  :iTipoOperacao, :cNomeInternoRotina)",
+                .Transacao = "TrDireitosUsusarios"}},
+          .Provedores = {{.Nome = "dspDireitoSistema", .DataSet = "qDireitoSistema", .Papel = TPapelProvedor::Login},
+                         {.Nome = "dspDireitoRotina",
+                          .DataSet = "qDireitoRotina",
+                          .Papel = TPapelProvedor::UsuarioDaSessao},
+                         {.Nome = "dspDireitoForm", .DataSet = "qDireitoForm", .Papel = TPapelProvedor::UsuarioDaSessao},
+                         {.Nome = "dspDireitoComponente",
+                          .DataSet = "qDireitoComponente",
+                          .Papel = TPapelProvedor::UsuarioDaSessao},
+                         {.Nome = "dspDireitosComponentesForm",
+                          .DataSet = "qDireitosComponentesForm",
+                          .Papel = TPapelProvedor::UsuarioDaSessao},
+                         {.Nome = "dspDireitoEmpresa",
+                          .DataSet = "qDireitoEmpresa",
+                          .Papel = TPapelProvedor::UsuarioDaSessao},
+                         {.Nome = "dspDireitoAutorizante",
+                          .DataSet = "qDireitoAutorizante",
+                          .Papel = TPapelProvedor::Autorizante}}},
+         // DiaMes is "DD/MM", MesDia "MMDD".
+         {.Classe = "TDMCadFeriados",
+          .Transacoes = {{.Nome = "trFeriados", .SemAutoStop = true}},
+          .Atualizacoes = {{.Nome = "updFeriados", .Tabela = "FERIADOS"}},
+          .Queries = {{.Nome = "QFeriados",
+                       .Sql = "select Substr(F.DiaMes, 4, 5) || Substr(F.DiaMes, 1, 2) as MesDia, F.Pk, F.FK_Estados,\n"
+                              "  F.DiaMes, F.Ano, F.Descricao, F.FeriadoFixo, F.TipoFeriado, F.CodigoMunicipio,\n"
+                              "  E.SiglaEstados\n"
+                              "from Feriados F\n"
+                              "  left outer join Estados E on E.Pk = F.FK_Estados\n"
+                              "where F.Pk = coalesce(nullif(:Pk, 0), F.Pk)",
+                       .Transacao = "trFeriados",
+                       .Atualizacao = "updFeriados"}},
+          .Provedores = {{.Nome = "dspCadFeriados", .DataSet = "QFeriados"}}},
+         {.Classe = "TDMCadTipoImpressora",
+          .Transacoes = {{"trTipoImpressoras"}},
+          .Atualizacoes = {{.Nome = "updTipoImpressoras", .Tabela = "TIPOIMPRESSORA"}},
+          .Queries = {{.Nome = "QTipoImpressoras",
+                       .Sql = TipoSelect("T.Pk, T.Fk_DriverImpressora, T.Codigo, T.Nome, T.AvancoEsquerda, T.ComandoCorte,\n"
+                                         "  D.Descricao",
+                                         "TipoImpressora", "T",
+                                         "  left outer join DriverImpressora D on D.Pk = T.Fk_DriverImpressora"),
+                       .Transacao = "trTipoImpressoras",
+                       .Atualizacao = "updTipoImpressoras"},
+                      {.Nome = "QConsultaTipoImpressora",
+                       .Sql = "select T.Pk, T.Fk_DriverImpressora, T.Codigo, T.Nome, T.AvancoEsquerda, T.ComandoCorte,\n"
+                              "  D.Descricao\n"
+                              "from TipoImpressora T\n"
+                              "  left outer join DriverImpressora D on D.Pk = T.Fk_DriverImpressora\n"
+                              "where upper(T.Nome) = upper(:NomeTipoImpressora)",
+                       .Transacao = "trTipoImpressoras"}},
+          .Provedores = {{.Nome = "dspCadTipoImpressora", .DataSet = "QTipoImpressoras"},
+                         {.Nome = "dspConsultaTipoImpressora", .DataSet = "QConsultaTipoImpressora"}}},
+         {.Classe = "TDMCadConfigRelatorios",
+          .Transacoes = {{"trConfigRelatorios"}, {"TrCopiaConfigRelatorio"}},
+          .Atualizacoes = {{.Nome = "updConfigRelatorios", .Tabela = "LAYOUTSCUSTOMIZADOS"},
+                           {.Nome = "updOrdemRelatorio", .Tabela = "ORDEMRELATORIO"},
+                           {.Nome = "updAreasRelatorio", .Tabela = "AREASRELATORIO"},
+                           {.Nome = "updCamposRelatorio", .Tabela = "CAMPOSRELATORIO"},
+                           {.Nome = "updAcumuladoresRelatorio", .Tabela = "ACUMULADORESRELATORIO"},
+                           // Moves an area: its key and order row, found by the key it had.
+                           {.Nome = "updAreasRelatorioAuxiliar",
+                            .Tabela = "AREASRELATORIO",
+                            .Insere = "update AREASRELATORIO set PK = :PK, FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO\n"
+                                      "where PK = :OLD_PK",
+                            .Altera = "update AREASRELATORIO set PK = :PK, FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO\n"
+                                      "where PK = :OLD_PK",
+                            .Apaga = "delete from AREASRELATORIO where PK = :OLD_PK"},
+                           {.Nome = "updAreasRelatorioAuxDelecao", .Tabela = "AREASRELATORIO"}},
+          .Queries = {{.Nome = "QConfigRelatorios",
+                       .Sql = TipoSelect(std::string(ColunasLayout) +
+                                             ", S.Codigo as CodigoSelect, S.Descricao as DescricaoSelect",
+                                         "LayoutsCustomizados", "L",
+                                         "  left outer join SelectsRelatorios S on S.Pk = L.Fk_SelectsRelatorios"),
+                       .Transacao = "trConfigRelatorios",
+                       .Atualizacao = "updConfigRelatorios"},
+                      {.Nome = "qOrdemRelatorio",
+                       .Sql = SqlOrdemRelatorio,
+                       .Transacao = "trConfigRelatorios",
+                       .Atualizacao = "updOrdemRelatorio",
+                       .Mestre = "QConfigRelatorios",
+                       .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
+                      {.Nome = "qAreasRelatorio",
+                       .Sql = "select Pk, Fk_LayoutsCustomizados, Fk_OrdemRelatorio, Fk_TipoAreaRelatorio, AlturaLinha,\n"
+                              "  Codigo, InibeSeCamposVazios, IniciaAreaEmNovaLinha\n"
+                              "from AreasRelatorio where Fk_LayoutsCustomizados = :Pk",
+                       .Transacao = "trConfigRelatorios",
+                       .Atualizacao = "updAreasRelatorio",
+                       .Mestre = "QConfigRelatorios",
+                       .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
+                      {.Nome = "qCamposRelatorio",
+                       .Sql = SqlCamposRelatorio,
+                       .Transacao = "trConfigRelatorios",
+                       .Atualizacao = "updCamposRelatorio",
+                       .Mestre = "qAreasRelatorio",
+                       .FieldLink = "FK_AREASRELATORIO"},
+                      {.Nome = "qAcumuladoresRelatorio",
+                       .Sql = std::string("select ") + ColunasAcumuladores +
+                              "\nfrom AcumuladoresRelatorio AC where AC.Fk_AreasRelatorio = :Pk",
+                       .Transacao = "trConfigRelatorios",
+                       .Atualizacao = "updAcumuladoresRelatorio",
+                       .Mestre = "qAreasRelatorio",
+                       .FieldLink = "FK_AREASRELATORIO"},
+                      {.Nome = "qAreasRelatorioAuxiliar",
+                       .Sql = "select PK, FK_ORDEMRELATORIO from AREASRELATORIO where 1 = 0",
+                       .Transacao = "trConfigRelatorios",
+                       .Atualizacao = "updAreasRelatorioAuxiliar"},
+                      {.Nome = "qAreasRelatorioAuxDelecao",
+                       .Sql = "select PK, FK_LAYOUTSCUSTOMIZADOS, FK_ORDEMRELATORIO from AREASRELATORIO\n"
+                              "where FK_LAYOUTSCUSTOMIZADOS = :FK_LAYOUTSCUSTOMIZADOS",
+                       .Transacao = "trConfigRelatorios",
+                       .Atualizacao = "updAreasRelatorioAuxDelecao"},
+                      {.Nome = "QCopiaConfigRelatorio",
+                       .Sql = "select IRESULT from PROC_COPIACONFIGRELATORIO(:IPKCONFIGRELATORIO, :CFLAGSISTEMA)",
+                       .Transacao = "TrCopiaConfigRelatorio"}},
+          .Provedores = {{.Nome = "dspCadConfigRelatorios", .DataSet = "QConfigRelatorios"},
+                         {.Nome = "dspAreasRelatorioAuxiliar", .DataSet = "qAreasRelatorioAuxiliar"},
+                         {.Nome = "dspAreasRelatorioAuxDelecao", .DataSet = "qAreasRelatorioAuxDelecao"},
+                         {.Nome = "dspCopiaConfigRelatorios", .DataSet = "QCopiaConfigRelatorio"}}},
+         {.Classe = "TDMConsultaConfigRelatorios",
+          .Transacoes = {{"trConsultaConfigRelatorios"}},
+          .Queries = {{.Nome = "qLayOutsCustomizados",
+                       .Sql = "select L.Pk, L.Codigo, L.Descricao, L.LinhasPorPolegada, L.Paisagem, L.ImprimeCompactado,\n"
+                              "  S.TextoSQL, S.FK_FinalidadeCamposMD\n"
+                              "from LayoutsCustomizados L\n"
+                              "  left outer join SelectsRelatorios S on S.Pk = L.Fk_SelectsRelatorios\n"
+                              "where L.Pk = :Pk",
+                       .Transacao = "trConsultaConfigRelatorios"},
+                      {.Nome = "qAreasRelatorio",
+                       .Sql = "select A.Pk, A.Fk_LayoutsCustomizados, A.Fk_OrdemRelatorio, A.Fk_TipoAreaRelatorio,\n"
+                              "  A.AlturaLinha, A.Codigo, A.InibeSeCamposVazios, A.IniciaAreaEmNovaLinha, O.Quebra, O.Ordem,\n"
+                              "  O.NomeCampo\n"
+                              "from AreasRelatorio A\n"
+                              "  left outer join OrdemRelatorio O on O.Pk = A.Fk_OrdemRelatorio\n"
+                              "where A.Fk_LayoutsCustomizados = :Pk",
+                       .Transacao = "trConsultaConfigRelatorios",
+                       .Mestre = "qLayOutsCustomizados",
+                       .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
+                      {.Nome = "qCamposRelatorio",
+                       .Sql = SqlCamposRelatorio,
+                       .Transacao = "trConsultaConfigRelatorios",
+                       .Mestre = "qAreasRelatorio",
+                       .FieldLink = "FK_AREASRELATORIO"},
+                      {.Nome = "qTodosAcumuladoresRelatorio",
+                       .Sql = std::string("select ") + ColunasAcumuladores +
+                              "\nfrom AcumuladoresRelatorio AC\n"
+                              "  join AreasRelatorio A on A.Pk = AC.Fk_AreasRelatorio\n"
+                              "where A.Fk_LayoutsCustomizados = :Pk",
+                       .Transacao = "trConsultaConfigRelatorios",
+                       .Mestre = "qLayOutsCustomizados"},
+                      {.Nome = "qOrdemRelatorio",
+                       .Sql = SqlOrdemRelatorio,
+                       .Transacao = "trConsultaConfigRelatorios",
+                       .Mestre = "qLayOutsCustomizados",
+                       .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
+                      {.Nome = "qTodosCamposRelatorio",
+                       .Sql = "select C.NomeCampo, C.CalculadoNumerico\n"
+                              "from CamposRelatorio C\n"
+                              "  join AreasRelatorio A on A.Pk = C.Fk_AreasRelatorio\n"
+                              "where A.Fk_LayoutsCustomizados = :Pk\n"
+                              "  and (coalesce(C.NomeCampo, '') <> '' or coalesce(C.CalculadoNumerico, '') <> '')",
+                       .Transacao = "trConsultaConfigRelatorios"},
+                      {.Nome = "QCamposMD",
+                       .Sql = std::string(ColunasCamposMD) +
+                              "  join SelectsRelatorios S on S.Fk_FinalidadeCamposMD = F.Pk\n"
+                              "  join LayoutsCustomizados L on L.Fk_SelectsRelatorios = S.Pk\n"
+                              "where L.Pk = :Pk and M.Cria = 'S'",
+                       .Transacao = "trConsultaConfigRelatorios"}},
+          .Provedores = {{.Nome = "dspLayOutsCustomizados", .DataSet = "qLayOutsCustomizados"},
+                         {.Nome = "dspTodosCamposRelatorio", .DataSet = "qTodosCamposRelatorio"},
+                         {.Nome = "dspCamposMDRelatorio", .DataSet = "QCamposMD"}}},
+         // The label standards 3 and 4 count as one.
+         {.Classe = "TDMCadConfigEtiquetas",
+          .Transacoes = {{"trCadConfigEtiquetas"}},
+          .Atualizacoes = {{.Nome = "updConfiguracaoEtiquetas", .Tabela = "CONFIGURACAOETIQUETAS"},
+                           {.Nome = "updCamposEtiquetas", .Tabela = "CAMPOSETIQUETA"},
+                           {.Nome = "updImagensEtiquetas", .Tabela = "IMAGENSETIQUETAS"}},
+          .Queries = {{.Nome = "qConfiguracaoEtiquetas",
+                       .Sql = std::string("with P as (select cast(:Pk as integer) as Pk, cast(:iFK_PadraoEtiqueta as integer)\n"
+                                          "  as Padrao from rdb$database)\n"
+                                          "select ") +
+                              ColunasEtiqueta +
+                              "\nfrom P\n"
+                              "  join ConfiguracaoEtiquetas E on (P.Pk = 0 or E.Pk = P.Pk)\n"
+                              "    and (E.Fk_PadraoEtiqueta = P.Padrao\n"
+                              "         or (P.Padrao in (3, 4) and E.Fk_PadraoEtiqueta in (3, 4)))",
+                       .Transacao = "trCadConfigEtiquetas",
+                       .Atualizacao = "updConfiguracaoEtiquetas"},
+                      {.Nome = "qCamposEtiquetas",
+                       .Sql = SqlCamposEtiqueta,
+                       .Transacao = "trCadConfigEtiquetas",
+                       .Atualizacao = "updCamposEtiquetas",
+                       .Mestre = "qConfiguracaoEtiquetas",
+                       .FieldLink = "FK_CONFIGURACAOETIQUETAS"},
+                      {.Nome = "QImagensEtiquetas",
+                       .Sql = std::string("select ") + ColunasImagensEtiqueta +
+                              "\nfrom ImagensEtiquetas IE where IE.Fk_ConfiguracaoEtiquetas = :Pk",
+                       .Transacao = "trCadConfigEtiquetas",
+                       .Atualizacao = "updImagensEtiquetas",
+                       .Mestre = "qConfiguracaoEtiquetas",
+                       .FieldLink = "FK_CONFIGURACAOETIQUETAS"}},
+          .Provedores = {{.Nome = "dspCadConfigEtiquetas", .DataSet = "qConfiguracaoEtiquetas"}}},
+         {.Classe = "TDMConsultaConfigEtiquetas",
+          .Transacoes = {{"trConsultaConfigEtiquetas"}},
+          .Queries = {{.Nome = "qConfigEtiquetas",
+                       .Sql = std::string("select ") + ColunasEtiqueta +
+                              ", T.TextoSql, T.Fk_FinalidadeCamposMD\n"
+                              "from ConfiguracaoEtiquetas E\n"
+                              "  left outer join TipoEtiqueta T on T.Pk = E.Fk_TipoEtiqueta\n"
+                              "where E.Pk = :Pk",
+                       .Transacao = "trConsultaConfigEtiquetas"},
+                      {.Nome = "qCamposEtiqueta",
+                       .Sql = SqlCamposEtiqueta,
+                       .Transacao = "trConsultaConfigEtiquetas",
+                       .Mestre = "qConfigEtiquetas",
+                       .FieldLink = "FK_CONFIGURACAOETIQUETAS"},
+                      {.Nome = "QImagensEtiquetas",
+                       .Sql = std::string("select ") + ColunasImagensEtiqueta +
+                              ", I.Imagem, TI.Descricao as DescricaoTipoImagem\n"
+                              "from ImagensEtiquetas IE\n"
+                              "  left outer join Imagens I on I.Pk = IE.Fk_Imagens\n"
+                              "  left outer join TipoImagem TI on TI.Pk = IE.Fk_TipoImagem\n"
+                              "where IE.Fk_ConfiguracaoEtiquetas = :Pk",
+                       .Transacao = "trConsultaConfigEtiquetas",
+                       .Mestre = "qConfigEtiquetas",
+                       .FieldLink = "FK_CONFIGURACAOETIQUETAS"},
+                      {.Nome = "qTodosCamposEtiqueta",
+                       .Sql = "select Campo, Expressao from CamposEtiqueta\n"
+                              "where Fk_ConfiguracaoEtiquetas = :Pk\n"
+                              "  and (coalesce(Campo, '') <> '' or coalesce(Expressao, '') <> '')",
+                       .Transacao = "trConsultaConfigEtiquetas"},
+                      // No transaction of its own: the connection's default one.
+                      {.Nome = "QCamposMD",
+                       .Sql = std::string(ColunasCamposMD) +
+                              "  join TipoEtiqueta T on T.Fk_FinalidadeCamposMD = F.Pk\n"
+                              "where T.Pk = :Pk and M.Cria = 'S'"}},
+          .Provedores = {{.Nome = "dspConfigEtiquetas", .DataSet = "qConfigEtiquetas"},
+                         {.Nome = "dspTodosCamposEtiqueta", .DataSet = "qTodosCamposEtiqueta"},
+                         {.Nome = "dspCamposMDEtiqueta", .DataSet = "QCamposMD"}}},
+         {.Classe = "TDMCadConfigDocumentos",
+          .Transacoes = {{"trCadConfigDocumentos"}},
+          .Atualizacoes = {{.Nome = "updConfiguracaoDocumentos", .Tabela = "CONFIGURACAODOCUMENTOS"}},
+          .Queries = {{.Nome = "qConfiguracaoDocumentos",
+                       .Sql = TipoSelect("C.Pk, C.Fk_SelectsRelatorios, C.Codigo, C.Descricao, C.Compactado, C.FlagSistema,\n"
+                                         "  C.Largura, C.LinhasPorPolegada, C.TextoDocumento, S.Descricao as DescricaoSelect",
+                                         "ConfiguracaoDocumentos", "C",
+                                         "  left outer join SelectsRelatorios S on S.Pk = C.Fk_SelectsRelatorios"),
+                       .Transacao = "trCadConfigDocumentos",
+                       .Atualizacao = "updConfiguracaoDocumentos"}},
+          .Provedores = {{.Nome = "dspCadConfigDocumentos", .DataSet = "qConfiguracaoDocumentos"}}},
+         {.Classe = "TDMConsultaConfigDocumentos",
+          .Transacoes = {{"trConsultaConfigDocumentos"}},
+          .Queries = {{.Nome = "qConfigDocumentos",
+                       .Sql = "select C.Pk, C.Fk_SelectsRelatorios, C.Codigo, C.Descricao, C.Compactado, C.FlagSistema,\n"
+                              "  C.Largura, C.LinhasPorPolegada, C.TextoDocumento, S.TextoSql\n"
+                              "from ConfiguracaoDocumentos C\n"
+                              "  left outer join SelectsRelatorios S on S.Pk = C.Fk_SelectsRelatorios\n"
+                              "where C.Pk = :Pk",
+                       .Transacao = "trConsultaConfigDocumentos"}},
+          .Provedores = {{.Nome = "dspConfigDocumentos", .DataSet = "qConfigDocumentos"}}},
+         {.Classe = "TDMCadLookups",
+          .Transacoes = {{"TrLookups"}},
+          .Atualizacoes = {{.Nome = "updLookups", .Tabela = "LOOKUPS"}},
+          .Queries = {{.Nome = "QLookups",
+                       .Sql = "select PK, NomeCadastro, MinimoSelect from Lookups",
+                       .Transacao = "TrLookups",
+                       .Atualizacao = "updLookups"}},
+          .Provedores = {{.Nome = "dspLookups", .DataSet = "QLookups"}}},
+         {.Classe = "TDMCadConfigPadraoForms",
+          .Transacoes = {{"trCadConfigPadraoForms"}},
+          .Atualizacoes = {{.Nome = "updConfigPadraoForms", .Tabela = "CONFIGURACAOPADRAOFORMS"}},
+          .Queries = {{.Nome = "qConfigPadraoForms",
+                       .Sql = "select C.Pk, C.Fk_Forms, C.ConfiguracaoPadrao, C.GridLibPesquisa, C.GridForm\n"
+                              "from ConfiguracaoPadraoForms C\n"
+                              "  join Forms F on F.Pk = C.Fk_Forms\n"
+                              "where F.Fk_Sistemas = :iPkSistema and upper(F.NomeInterno) = upper(:sNomeFormulario)",
+                       .Transacao = "trCadConfigPadraoForms",
+                       .Atualizacao = "updConfigPadraoForms"},
+                      {.Nome = "qForms",
+                       .Sql = "select Pk from Forms\n"
+                              "where Fk_Sistemas = :iPkSistema and upper(NomeInterno) = upper(:sNomeFormulario)",
+                       .Transacao = "trCadConfigPadraoForms"}},
+          .Provedores = {{.Nome = "dspCadConfigPadraoForms", .DataSet = "qConfigPadraoForms"},
+                         {.Nome = "dspForms", .DataSet = "qForms"}}}},
 };

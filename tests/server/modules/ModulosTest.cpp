@@ -1,7 +1,12 @@
 // Every statement of every module definition prepares on a fresh database.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "platform/db/ErroBanco.h"
+#include "platform/os/Programa.h"
+#include "server/core/ConfiguracaoServidor.h"
 #include "server/core/ModuloGenerico.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/modules/Modulos.h"
@@ -11,6 +16,10 @@ namespace {
 
 TEST(Modulos, TodosOsComandosPreparam) {
   TBancoTeste B(BancoModelo());
+  // Data modules with databases of their own read their sections (absent here).
+  const std::string Ini = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
+  std::ofstream(Ini) << "[Server]\n";
+  DefineArquivoIniServidor("ServerKovraEmpresarial.ini");
   for (const DefinicaoModulo* D : CatalogoModulos().Definicoes()) {
     SCOPED_TRACE(D->Classe);
     TModuloGenerico Modulo(*D);
@@ -21,6 +30,7 @@ TEST(Modulos, TodosOsComandosPreparam) {
       ADD_FAILURE() << E.what();
     }
   }
+  std::remove(Ini.c_str());
 }
 
 TEST(Modulos, CadaDefinicaoTemSuaPropriedade) {

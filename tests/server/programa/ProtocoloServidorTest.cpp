@@ -4,6 +4,7 @@
 #include "platform/net/Protocolo.h"
 #include "platform/net/Soquete.h"
 #include "server/core/RDMKovraEmpresarial.h"
+#include "server/core/SessaoServidor.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -42,9 +43,8 @@ TEST(ProtocoloServidor, QuadrosForaDoProtocoloFechamSoASuaConexao) {
   } Casos[] = {
       {"pedido antes do Olá", {}, CodificaMensagem({TTipoMensagem::AbreModulo, {TValor::Texto("DMLib")}})},
       {"login antes do Olá", {}, CodificaMensagem(Login(SenhaAdministradorTeste))},
-      {"módulo antes do login", {Ola()}, CodificaMensagem({TTipoMensagem::AbreModulo, {TValor::Texto("DMLib")}})},
-      {"módulo depois de login recusado", {Ola(), Login("errada")},
-       CodificaMensagem({TTipoMensagem::AbreModulo, {TValor::Texto("DMLib")}})},
+      {"módulo desconhecido antes do login", {Ola()},
+       CodificaMensagem({TTipoMensagem::GetProviderNames, {TValor::Inteiro32(1)}})},
       {"segundo Olá", {Ola()}, CodificaMensagem(Ola())},
       {"quadro acima do limite", {Ola()}, Gigante},
       {"tipo desconhecido", {Ola()}, std::string("\x01\x00\x00\x00\x4d", 5)},
@@ -72,7 +72,12 @@ TEST(ProtocoloServidor, OlaELogin) {
       Responde(S, {TTipoMensagem::Ola, {TValor::Texto(ClasseServidorKovra), TValor::Inteiro32(VersaoProtocolo)}});
   EXPECT_EQ(PorClasse.Tipo, TTipoMensagem::Resposta);
   EXPECT_EQ(Responde(S, Login("errada")).Valores, std::vector<TValor>{TValor::Booleano(false)});
+  // Before the login a module is refused with an answer; the connection stays.
+  const TMensagem Recusa = Responde(S, {TTipoMensagem::AbreModulo, {TValor::Texto("DMCadEmpresas")}});
+  EXPECT_EQ(Recusa.Tipo, TTipoMensagem::Erro);
+  EXPECT_EQ(Recusa.Valores.at(0), TValor::Texto(MensagemSemLogin));
   EXPECT_EQ(Responde(S, Login(SenhaAdministradorTeste)).Valores, std::vector<TValor>{TValor::Booleano(true)});
+  EXPECT_EQ(Responde(S, {TTipoMensagem::AbreModulo, {TValor::Texto("DMCadEmpresas")}}).Tipo, TTipoMensagem::Resposta);
 }
 
 }  // namespace

@@ -1,0 +1,334 @@
+#include "fiscal/nfe/NotasFiscais.h"
+
+#include <filesystem>
+
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/CaixaAscii.h"
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Validador.h"
+#include "fiscal/nfe/VEZuNFe.h"
+#include "platform/base/Codificacao.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Numero.h"
+#include "platform/base/Texto.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ComDelimitador(std::string Pasta) {
+  if (!Pasta.empty() && !Pasta.ends_with('/')) Pasta += '/';
+  return Pasta;
+}
+
+// The encoding named by the text's XML declaration, lower case; empty
+// without one.
+std::string CodificacaoDeclarada(std::string_view Xml) {
+  if (!Xml.starts_with("<?xml")) return {};
+  const std::string_view Declaracao = Xml.substr(0, Xml.find("?>"));
+  const size_t Pos = Declaracao.find("encoding=");
+  if (Pos == std::string_view::npos || Pos + 10 > Declaracao.size()) return {};
+  const char Aspas = Declaracao[Pos + 9];
+  const size_t Fim = Declaracao.find(Aspas, Pos + 10);
+  if (Fim == std::string_view::npos) return {};
+  return MinusculasAscii(Declaracao.substr(Pos + 10, Fim - Pos - 10));
+}
+
+std::string SemDeclaracao(std::string_view Xml) {
+  if (!Xml.starts_with("<?xml")) return std::string(Xml);
+  const size_t Fim = Xml.find("?>");
+  return Fim == std::string_view::npos ? std::string(Xml) : Utf8::AparaEsquerda(Xml.substr(Fim + 2));
+}
+
+// The text in UTF-8 without its declaration, converted from the 8-bit
+// encoding the declaration names (or that its bytes show).
+std::string ParaUtf8SemDeclaracao(std::string_view Xml) {
+  const std::string Codificacao = CodificacaoDeclarada(Xml);
+  std::string Texto = SemDeclaracao(Xml);
+  if (Codificacao == "iso-8859-1" || Codificacao == "latin1") return Latin1ParaUtf8(Texto);
+  if (Codificacao == "windows-1252" || Codificacao == "cp1252" || !Utf8::Valido(Texto))
+    return Windows1252ParaUtf8(Texto);
+  return Texto;
+}
+
+// The five predefined entities and the numeric character references made
+// characters, in one pass.
+std::string DecodificaEntidades(std::string_view Xml) {
+  static constexpr std::pair<std::string_view, char> Predefinidas[] = {
+      {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  std::string R;
+  R.reserve(Xml.size());
+  for (size_t I = 0; I < Xml.size();) {
+    if (Xml[I] != '&') {
+      R += Xml[I++];
+      continue;
+    }
+    bool Trocada = false;
+    for (const auto& [Entidade, Caractere] : Predefinidas)
+      if (Xml.substr(I, Entidade.size()) == Entidade) {
+        R += Caractere;
+        I += Entidade.size();
+        Trocada = true;
+        break;
+      }
+    if (Trocada) continue;
+    const size_t Fim = Xml.find(';', I);
+    if (Xml.substr(I, 2) == "&#" && Fim != std::string_view::npos && Fim - I <= 10) {
+      const bool Hexa = I + 2 < Xml.size() && (Xml[I + 2] == 'x' || Xml[I + 2] == 'X');
+      const std::string_view Numero = Xml.substr(I + (Hexa ? 3 : 2), Fim - I - (Hexa ? 3 : 2));
+      char32_t Codigo = 0;
+      bool Valido = !Numero.empty();
+      for (char C : Numero) {
+        const int Digito = C >= '0' && C <= '9'   ? C - '0'
+                           : Hexa && C >= 'a' && C <= 'f' ? C - 'a' + 10
+                           : Hexa && C >= 'A' && C <= 'F' ? C - 'A' + 10
+                                                            : -1;
+        if (Digito < 0) Valido = false;
+        Codigo = Codigo * (Hexa ? 16 : 10) + static_cast<char32_t>(Digito < 0 ? 0 : Digito);
+      }
+      if (Valido && Codigo > 0 && Codigo <= 0x10FFFF) {
+        Utf8::Acrescenta(R, Codigo);
+        I = Fim + 1;
+        continue;
+      }
+    }
+    R += Xml[I++];
+  }
+  return R;
+}
+
+std::string Remove(std::string Texto, std::string_view Trecho) {
+  for (size_t Pos; (Pos = Texto.find(Trecho)) != std::string::npos;) Texto.erase(Pos, Trecho.size());
+  return Texto;
+}
+
+}  // namespace
+
+NotaFiscal::NotaFiscal(TVEZuNFe& Componente) : FComponente(Componente) {
+  TConfiguracoesNFe& C = Componente.Configuracoes();
+  NFe.ide.mod = C.Geral().ModeloDFCodigo();
+  NFe.infNFe.versao = ConverteVersaoDFEmNumero(C.Geral().VersaoDF());
+  NFe.ide.tpNF = nfSaida;
+  NFe.ide.indPag = pgAVista;
+  NFe.ide.verProc = "VEZuNFe";
+  NFe.ide.tpAmb = C.WebServices().Ambiente;
+  NFe.ide.tpEmis = C.Geral().FormaEmissao;
+  NFe.emit.enderEmit.xPais = "BRASIL";
+  NFe.emit.enderEmit.cPais = 1058;
+  NFe.emit.enderEmit.nro = "SEM NUMERO";
+  NFe.dest.enderDest.xPais = "BRASIL";
+  NFe.dest.enderDest.cPais = 1058;
+}
+
+std::string NotaFiscal::GeraXml() {
+  const std::string IdAnterior = NFe.infNFe.Id;
+  TConfiguracoesNFe& C = FComponente.Configuracoes();
+  TGeradorOpcoes& Motor = NFeW.Gerador.Opcoes;
+  Motor.FormatoAlerta = C.Geral().FormatoAlerta();
+  Motor.RetirarAcentos = C.Geral().RetirarAcentos;
+  Motor.RetirarEspacos = C.Geral().RetirarEspacos;
+  Motor.IdentarXML = C.Geral().IdentarXML;
+  NFeW.Opcoes.NormatizarMunicipios = C.Arquivos().NormatizarMunicipios;
+  NFeW.Opcoes.PathArquivoMunicipios = C.Arquivos().PathArquivoMunicipios;
+  NFeW.Opcoes.CamposFatObrigatorios = C.Geral().CamposFatObrigatorios;
+  NFeW.Opcoes.ForcarGerarTagRejeicao938 = C.Geral().ForcarGerarTagRejeicao938;
+  NFeW.Opcoes.ForcarGerarTagRejeicao906 = C.Geral().ForcarGerarTagRejeicao906;
+  NFeW.Opcoes.GerarTXTSimultaneamente = false;
+  ObtemConfFusoHorario().Copia(C.WebServices().TimeZoneConf);
+  NFeW.IdCSRT = C.RespTec().IdCSRT;
+  NFeW.CSRT = C.RespTec().CSRT;
+  NFeW.GeraXml();
+  AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
+  if (!ArquivoXml.empty() && NFe.infNFe.Id != IdAnterior)
+    ArquivoXml = MontaCaminhoArquivo("", fs::path(ArquivoXml).parent_path().string());
+  AlertasGeracao.clear();
+  for (const std::string& Alerta : NFeW.Gerador.ListaDeAlertas)
+    AlertasGeracao += (AlertasGeracao.empty() ? "" : "\r\n") + Alerta;
+  return TextoXml;
+}
+
+void NotaFiscal::ConfereEmitente() {
+  const std::string Documento = SomenteDigitos(NFe.emit.CNPJCPF);
+  const std::string Certificado = SomenteDigitos(FComponente.SSL().CertCNPJ());
+  if (Documento.size() != 14 || Certificado.size() != 14) return;
+  const std::string Erro = ObtemErroCnpj(Documento);
+  if (!Erro.empty()) throw EVEZuNFeException("Erro CNPJ Documento: " + Erro);
+  if (Documento.substr(0, 8) != Certificado.substr(0, 8))
+    throw EVEZuNFeException("O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
+}
+
+void NotaFiscal::LeAssinatura() {
+  TSignature& S = NFe.Signature;
+  S.URI = ExtraiUriDoElemento(TextoXmlAssinado, "Reference", "URI");
+  S.DigestValue = ConteudoSemCaixa(TextoXmlAssinado, "DigestValue").value_or("");
+  S.SignatureValue = ConteudoSemCaixa(TextoXmlAssinado, "SignatureValue").value_or("");
+  S.X509Certificate = ConteudoSemCaixa(TextoXmlAssinado, "X509Certificate").value_or("");
+}
+
+void NotaFiscal::Assina() {
+  if (!FComponente.LeOnAntesDeAssinar()) ConfereEmitente();
+  GeraXml();
+  AtribuiXmlOriginal(FComponente.SSL().Assina(TextoXml, "NFe", "infNFe"));
+  TextoXmlAssinado = TextoXml;
+  LeAssinatura();
+  if (NFe.ide.mod == 65) {
+    const double Versao = NFe.infNFe.VersaoEfetiva();
+    const std::string Consumidor = NFe.dest.idEstrangeiro.empty()
+                                       ? Utf8::Apara(SomenteDigitos(NFe.dest.CNPJCPF))
+                                       : NFe.dest.idEstrangeiro;
+    const TICMSTot& Tot = NFe.total.ICMSTot;
+    NFe.infNFeSupl.qrCode =
+        FComponente.MontaUrlQrCode(NFe.ide.cUF, NFe.ide.tpAmb, PegaNumId(), Consumidor,
+                                   NFe.ide.dEmi, Tot.vNF, Tot.vICMS, NFe.Signature.DigestValue,
+                                   Versao);
+    if (Versao >= 4)
+      NFe.infNFeSupl.urlChave = FComponente.MontaUrlConsultaNFCe(NFe.ide.cUF, NFe.ide.tpAmb, Versao);
+    GeraXml();
+  }
+  const TArquivosConfNFe& Arquivos = FComponente.Configuracoes().Arquivos();
+  if (Arquivos.Salvar && !Arquivos.SalvarApenasNFeProcessadas)
+    FComponente.SalvaArquivoXml(ArquivoXml.empty() ? MontaCaminhoArquivo("", "") : ArquivoXml,
+                                TextoXmlAssinado);
+}
+
+void NotaFiscal::Valida() {
+  const std::string& Xml = TextoXmlAssinado.empty() ? TextoXml : TextoXmlAssinado;
+  const double Versao = NFe.infNFe.VersaoEfetiva();
+  bool Ok;
+  const TdfVersaoDF VersaoDF = ConverteNumeroEmVersaoDF(Ok, Versao);
+  const TdfModeloDF Modelo = ConverteTextoEmModeloDF(Ok, std::to_string(NFe.ide.mod));
+  const TServicoNFe Layout = TVEZuNFe::UsaServicoAutorizacao(VersaoDF, Modelo, NFe.ide.cUF)
+                                 ? snAutorizacao
+                                 : snRecepcao;
+  const std::string Elemento = ExtraiElementoComNamespace(Xml, "NFe", NamespaceNFe);
+  std::string Erro;
+  bool Valido = false;
+  if (Elemento.empty())
+    Erro = "NFe não encontrada no XML";
+  else
+    Valido = FComponente.SSL().Valida(Elemento, FComponente.MontaNomeArquivoSchema(Layout, Versao),
+                                      Erro);
+  if (Valido) return;
+  MensagemValidacao = "Falha na validação dos dados da nota: " + std::to_string(NFe.ide.nNF) +
+                      "\r\n" + AlertasGeracao;
+  MensagemValidacaoDetalhada = MensagemValidacao + "\r\n" + Erro;
+  throw EVEZuNFeException(FComponente.Configuracoes().Geral().ExibirErroSchema
+                              ? MensagemValidacaoDetalhada
+                              : MensagemValidacao);
+}
+
+bool NotaFiscal::LeXml(const std::string& Xml) {
+  AtribuiXmlOriginal(Xml);
+  NFeR.Leitor.Arquivo = Remove(DecodificaEntidades(TextoXml),
+                               " xmlns=\"" + std::string(NamespaceNFe) + "\"");
+  NFeR.LeXml();
+  return true;
+}
+
+bool NotaFiscal::GravaXmlNFe(const std::string& NomeArquivo, const std::string& Pasta) {
+  if (TextoXml.empty()) GeraXml();
+  ArquivoXml = MontaCaminhoArquivo(NomeArquivo, Pasta);
+  return FComponente.SalvaArquivoXml(ArquivoXml, TextoXml);
+}
+
+std::string NotaFiscal::MontaNomeArquivo() const {
+  const std::string Numero = PegaNumId();
+  if (Numero.empty()) throw EVEZuNFeException("ID Inválido. Impossível Salvar XML");
+  return Numero + "-nfe.xml";
+}
+
+std::string NotaFiscal::MontaPastaArquivo() const {
+  TArquivosConfNFe& Arquivos = FComponente.Configuracoes().Arquivos();
+  const TDateTime Data = Arquivos.EmissaoPathNFe ? NFe.ide.dEmi : Now();
+  return ComDelimitador(Arquivos.MontaPathNFe(Data, NFe.emit.CNPJCPF, NFe.emit.IE, NFe.ide.mod));
+}
+
+std::string NotaFiscal::MontaCaminhoArquivo(std::string NomeArquivo, std::string Pasta) const {
+  if (NomeArquivo.empty()) NomeArquivo = MontaNomeArquivo();
+  if (fs::path(NomeArquivo).has_parent_path()) return NomeArquivo;
+  Pasta = Pasta.empty() ? MontaPastaArquivo() : ComDelimitador(Pasta);
+  return Pasta + NomeArquivo;
+}
+
+const std::string& NotaFiscal::PegaXmlAssinado() {
+  if (TextoXmlAssinado.empty()) Assina();
+  return TextoXmlAssinado;
+}
+
+void NotaFiscal::AtribuiXmlOriginal(const std::string& Xml) {
+  TextoXml = DeclaraUtf8(Xml) && Utf8::Valido(Xml)
+                 ? Xml
+                 : std::string(DeclaracaoXmlUtf8) + ParaUtf8SemDeclaracao(Xml);
+  if (MinusculasAscii(TextoXml).find("<signature") != std::string::npos)
+    TextoXmlAssinado = TextoXml;
+  else
+    TextoXmlAssinado.clear();
+}
+
+std::string NotaFiscal::PegaNumId() const { return SomenteDigitos(NFe.infNFe.Id); }
+
+bool NotaFiscal::VerificaAutorizacaoNFe() const {
+  return TVEZuNFe::VerificaStatusConfirmado(NFe.procNFe.cStat);
+}
+
+bool NotaFiscal::VerificaProcessada() const {
+  return TVEZuNFe::VerificaStatusProcessado(NFe.procNFe.cStat);
+}
+
+TNotasFiscais::TNotasFiscais(TVEZuDFe& Dono) : FDono([&]() -> TVEZuNFe& {
+  auto* NFe = dynamic_cast<TVEZuNFe*>(&Dono);
+  if (!NFe) throw EVEZuNFeException("AOwner deve ser do tipo TVEZuNFe");
+  return *NFe;
+}()) {}
+
+NotaFiscal& TNotasFiscais::AdicionaNotaNFe() {
+  return *FItens.emplace_back(std::make_unique<NotaFiscal>(FDono));
+}
+
+void TNotasFiscais::GeraXmlTodasNFe() {
+  for (const auto& Nota : FItens) Nota->GeraXml();
+}
+
+void TNotasFiscais::AssinaTodasNFe() {
+  for (const auto& Nota : FItens) Nota->Assina();
+}
+
+void TNotasFiscais::ValidaTodasNFe() {
+  for (const auto& Nota : FItens) Nota->Valida();
+}
+
+bool TNotasFiscais::CarregaXmlNFe(const std::string& Xml, bool Regerar) {
+  std::string Trabalho = ParaUtf8SemDeclaracao(Xml);
+  while (Trabalho.find("</NFe>") != std::string::npos) {
+    std::string_view Fecha = "</nfeProc>";
+    size_t Pos = Trabalho.find(Fecha);
+    if (Pos == std::string::npos) Pos = Trabalho.find(Fecha = "</procNFe>");
+    if (Pos == std::string::npos) Pos = Trabalho.find(Fecha = "</NFe>");
+    const size_t Fim = Pos + Fecha.size();
+    const std::string Peca = Trabalho.substr(0, Fim);
+    Trabalho = Utf8::Apara(std::string_view(Trabalho).substr(Fim));
+    NotaFiscal& Nota = AdicionaNotaNFe();
+    Nota.LeXml(Peca);
+    if (Regerar) Nota.GeraXml();
+  }
+  return !FItens.empty();
+}
+
+bool TNotasFiscais::CarregaArquivoNFe(const std::string& Arquivo, bool Regerar) {
+  const auto Conteudo = LeArquivoSeExistir(Arquivo);
+  if (!Conteudo) throw EInOutError("Não foi possível abrir o arquivo " + Arquivo + ".");
+  std::string Texto = *Conteudo;
+  if (!Texto.starts_with("<?xml")) Texto = std::string(DeclaracaoXmlUtf8) + Texto;
+  const size_t Antes = FItens.size();
+  if (!CarregaXmlNFe(Texto, Regerar)) return false;
+  for (size_t I = Antes; I < FItens.size(); ++I) FItens[I]->ArquivoXml = Arquivo;
+  return true;
+}
+
+bool TNotasFiscais::GravaXmlTodasNFe(const std::string& Caminho) {
+  const fs::path Arquivo(Caminho);
+  for (const auto& Nota : FItens)
+    if (!Nota->GravaXmlNFe(Arquivo.filename().string(), Arquivo.parent_path().string()))
+      return false;
+  return true;
+}

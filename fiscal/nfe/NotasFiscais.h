@@ -1,0 +1,88 @@
+#pragma once
+// The notes of the NF-e component. Each note holds its document model with
+// the writer and reader bound to it, and what happened to it: the XML last
+// written or loaded, the signed XML, the writer's alerts, the messages of the
+// last schema validation and the file it lives in. Text is UTF-8; a loaded
+// text whose declaration names another encoding is converted from it.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/NFeR.h"
+#include "fiscal/nfe/NFeW.h"
+
+class TVEZuDFe;
+class TVEZuNFe;
+
+class NotaFiscal {
+public:
+  explicit NotaFiscal(TVEZuNFe& Componente);
+
+  TNFe NFe;
+  TNFeW NFeW{NFe};
+  TNFeR NFeR{NFe};
+
+  std::string TextoXmlAssinado;  // empty until signed or a signed XML is loaded
+  std::string TextoXml;          // with its XML declaration
+  std::string AlertasGeracao;    // one a line
+  std::string MensagemValidacao;
+  std::string MensagemValidacaoDetalhada;
+  std::string ArquivoXml;
+
+  // Writes the XML with the configuration's options and answers TextoXml;
+  // a recomputed key moves ArquivoXml within its folder.
+  std::string GeraXml();
+  // Checks the issuer against the certificate (unless OnAntesDeAssinar is
+  // set), writes, signs infNFe and, for an NFC-e, adds the QR code and
+  // writes again; saves when the settings ask for it.
+  void Assina();
+  // Raises EVEZuNFeException when the XML does not pass the schema.
+  void Valida();
+  bool LeXml(const std::string& Xml);
+  bool GravaXmlNFe(const std::string& NomeArquivo = "", const std::string& Pasta = "");
+  // The key's digits + "-nfe.xml"; raises EVEZuNFeException without digits.
+  std::string MontaNomeArquivo() const;
+  std::string MontaPastaArquivo() const;  // with its final "/"
+  std::string MontaCaminhoArquivo(std::string NomeArquivo, std::string Pasta) const;
+  const std::string& PegaXmlAssinado();
+  void AtribuiXmlOriginal(const std::string& Xml);
+  std::string PegaNumId() const;
+  int PegaCStat() const { return NFe.procNFe.cStat; }
+  const std::string& PegaMotivo() const { return NFe.procNFe.xMotivo; }
+  bool VerificaAutorizacaoNFe() const;
+  bool VerificaProcessada() const;
+
+private:
+  void ConfereEmitente();
+  void LeAssinatura();
+
+  TVEZuNFe& FComponente;
+};
+
+class TNotasFiscais {
+public:
+  // Dono must be a TVEZuNFe.
+  explicit TNotasFiscais(TVEZuDFe& Dono);
+
+  NotaFiscal& AdicionaNotaNFe();
+  NotaFiscal& PegaItemNFe(size_t Indice) const { return *FItens.at(Indice); }
+  size_t Quantidade() const { return FItens.size(); }
+  void Limpa() { FItens.clear(); }
+
+  void GeraXmlTodasNFe();
+  void AssinaTodasNFe();
+  void ValidaTodasNFe();
+  // One note per "NFe" or "nfeProc" of the text; true when the collection
+  // holds any note.
+  bool CarregaXmlNFe(const std::string& Xml, bool Regerar = false);
+  // A file that does not read raises EInOutError.
+  bool CarregaArquivoNFe(const std::string& Arquivo, bool Regerar = false);
+  // Stops at the first note that is not saved.
+  bool GravaXmlTodasNFe(const std::string& Caminho = "");
+
+private:
+  TVEZuNFe& FDono;
+  std::vector<std::unique_ptr<NotaFiscal>> FItens;
+};

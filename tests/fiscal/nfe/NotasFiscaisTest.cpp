@@ -1,0 +1,243 @@
+#include "fiscal/nfe/NotasFiscais.h"
+
+#include <gtest/gtest.h>
+
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/nfe/VEZuNFe.h"
+#include "platform/base/Codificacao.h"
+#include "platform/base/Erros.h"
+#include "tests/fiscal/core/AmbienteDFe.h"
+#include "tests/fiscal/core/EsquemaXml.h"
+#include "tests/fiscal/nfe/NotasTeste.h"
+
+namespace {
+
+class NotasFiscais : public AmbienteDFe {
+protected:
+  void SetUp() override {
+    AmbienteDFe::SetUp();
+    TConfiguracoesNFe& C = Componente.Configuracoes();
+    C.ArquivoChave = (FPasta / "chave").string();
+    UsaCertificado(C, CertificadosTeste().ClientePfx());
+    C.Arquivos().AtribuiPathSalvar((FPasta / "docs").string());
+    C.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_NFE);
+    C.Arquivos().PathNFe = (FPasta / "notas").string();
+    C.Geral().AtribuiIdCSC("1");
+    C.Geral().AtribuiCSC("ABCDEF0123456789");
+  }
+
+  // A note of the test company, whose certificate signs it.
+  NotaFiscal& NovaNota(void (*Preenche)(TNFe&)) {
+    NotaFiscal& Nota = Componente.Notas().AdicionaNotaNFe();
+    Preenche(Nota.NFe);
+    Nota.NFe.emit.CNPJCPF = TCertificadosTeste::Cnpj;
+    return Nota;
+  }
+
+  int VerificaComXmlSec1(const std::string& Xml, std::string& Saida) {
+    const fs::path Arquivo = FPasta / "assinado.xml";
+    GravaArquivo(Arquivo, Xml);
+    return ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "infNFe",
+                            "--trusted-pem", CertificadosTeste().CA().string(), Arquivo.string()},
+                           &Saida);
+  }
+
+  size_t ArquivosSalvos() const {
+    size_t N = 0;
+    for (const auto& Item : fs::recursive_directory_iterator(FPasta))
+      if (Item.path().extension() == ".xml") ++N;
+    return N;
+  }
+
+  FusoDosEstados Fuso;
+  TVEZuNFe Componente;
+};
+
+std::string Processada(const std::string& NFeAssinada, const std::string& Chave) {
+  return "<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">" +
+         NFeAssinada.substr(NFeAssinada.find("<NFe")) +
+         "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL_009_V4</verAplic>"
+         "<chNFe>" + Chave + "</chNFe><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>"
+         "<nProt>135240000000001</nProt><digVal>abc=</digVal><cStat>100</cStat>"
+         "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
+}
+
+}  // namespace
+
+TEST_F(NotasFiscais, NovaNotaTemOsPadroesDaConfiguracao) {
+  Componente.Configuracoes().Geral().AtribuiModeloDF(moNFCe);
+  Componente.Configuracoes().Geral().AtribuiVersaoDF(ve310);
+  Componente.Configuracoes().Geral().FormaEmissao = teOffLine;
+  const TNFe& N = Componente.Notas().AdicionaNotaNFe().NFe;
+  EXPECT_EQ(N.ide.mod, 65);
+  EXPECT_EQ(N.infNFe.versao, 3.10);
+  EXPECT_EQ(N.ide.tpNF, nfSaida);
+  EXPECT_EQ(N.ide.verProc, "VEZuNFe");
+  EXPECT_EQ(N.ide.tpAmb, taHomologacao);
+  EXPECT_EQ(N.ide.tpEmis, teOffLine);
+  EXPECT_EQ(N.emit.enderEmit.nro, "SEM NUMERO");
+  EXPECT_EQ(N.emit.enderEmit.cPais, 1058);
+  EXPECT_EQ(N.dest.enderDest.xPais, "BRASIL");
+}
+
+TEST_F(NotasFiscais, NFeAssinadaConfereEValidaNoEsquema) {
+  NotaFiscal& Nota = NovaNota(PreencheVendaEmpresa);
+  Nota.Assina();
+  EXPECT_EQ(Nota.TextoXml, Nota.TextoXmlAssinado);
+  EXPECT_TRUE(Nota.TextoXml.starts_with(DeclaracaoXmlUtf8));
+  EXPECT_EQ(Nota.NFe.Signature.URI, "#" + Nota.NFe.infNFe.Id);
+  EXPECT_FALSE(Nota.NFe.Signature.DigestValue.empty());
+  EXPECT_EQ(Nota.TextoXml.find("infNFeSupl"), std::string::npos);
+  std::string Saida;
+  EXPECT_EQ(VerificaComXmlSec1(Nota.TextoXmlAssinado, Saida), 0) << Saida;
+  EXPECT_EQ(ValidaContraEsquema(Nota.TextoXmlAssinado, "nfe_v4.00.xsd"), "");
+  EXPECT_NO_THROW(Nota.Valida());
+  EXPECT_TRUE(fs::exists(Nota.MontaCaminhoArquivo("", "")));
+}
+
+TEST_F(NotasFiscais, EmitenteDeOutraRaizRecusado) {
+  NotaFiscal& Nota = Componente.Notas().AdicionaNotaNFe();
+  PreencheVendaEmpresa(Nota.NFe);
+  try {
+    Nota.Assina();
+    FAIL();
+  } catch (const EVEZuNFeException& E) {
+    EXPECT_STREQ(E.what(), "O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
+  }
+  Componente.AtribuiOnAntesDeAssinar([](std::string&, const std::string&, const std::string&,
+                                        const std::string&) {});
+  EXPECT_NO_THROW(Nota.Assina());
+}
+
+TEST_F(NotasFiscais, NFCeRecebeQrCodeEContinuaAssinada) {
+  const struct {
+    const char* Caso;
+    double Versao;
+    bool UrlChave;
+  } Casos[] = {{"4.00", 4.00, true}, {"3.10", 3.10, false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NotaFiscal& Nota = NovaNota(PreencheNFCe);
+    Nota.NFe.infNFe.versao = C.Versao;
+    Nota.NFe.infNFeSupl = {};
+    Nota.Assina();
+    EXPECT_FALSE(Nota.NFe.infNFeSupl.qrCode.empty());
+    EXPECT_EQ(!Nota.NFe.infNFeSupl.urlChave.empty(), C.UrlChave);
+    EXPECT_NE(Nota.TextoXml.find("<qrCode>"), std::string::npos);
+    EXPECT_EQ(Nota.TextoXml, Nota.TextoXmlAssinado);
+    std::string Saida;
+    EXPECT_EQ(VerificaComXmlSec1(Nota.TextoXmlAssinado, Saida), 0) << Saida;
+    if (C.UrlChave) {
+      EXPECT_EQ(ValidaContraEsquema(Nota.TextoXmlAssinado, "nfe_v4.00.xsd"), "");
+    }
+  }
+}
+
+TEST_F(NotasFiscais, CarregaUmaNotaPorDocumentoDoTexto) {
+  NotaFiscal& Origem = NovaNota(PreencheVendaEmpresa);
+  Origem.Assina();
+  const std::string Assinada = Origem.TextoXmlAssinado.substr(Origem.TextoXmlAssinado.find("<NFe"));
+  const std::string Chave = Origem.PegaNumId();
+  Componente.Notas().Limpa();
+
+  EXPECT_FALSE(Componente.Notas().CarregaXmlNFe("<outro>sem nota</outro>"));
+  EXPECT_EQ(Componente.Notas().Quantidade(), 0u);
+
+  EXPECT_TRUE(Componente.Notas().CarregaXmlNFe(Assinada + "\r\n" + Assinada));
+  ASSERT_EQ(Componente.Notas().Quantidade(), 2u);
+  const NotaFiscal& Lida = Componente.Notas().PegaItemNFe(1);
+  EXPECT_EQ(Lida.PegaNumId(), Chave);
+  EXPECT_EQ(Lida.TextoXmlAssinado, Lida.TextoXml);
+  EXPECT_EQ(Lida.NFe.emit.CNPJCPF, TCertificadosTeste::Cnpj);
+
+  Componente.Notas().Limpa();
+  const fs::path Arquivo = FPasta / "processada.xml";
+  GravaArquivo(Arquivo, Processada(Assinada, Chave));
+  EXPECT_TRUE(Componente.Notas().CarregaArquivoNFe(Arquivo.string()));
+  ASSERT_EQ(Componente.Notas().Quantidade(), 1u);
+  const NotaFiscal& Processada = Componente.Notas().PegaItemNFe(0);
+  EXPECT_EQ(Processada.ArquivoXml, Arquivo.string());
+  EXPECT_EQ(Processada.PegaCStat(), 100);
+  EXPECT_EQ(Processada.NFe.procNFe.nProt, "135240000000001");
+  EXPECT_TRUE(Processada.VerificaAutorizacaoNFe());
+  EXPECT_TRUE(Componente.Notas().CarregaXmlNFe("<outro/>"));
+  EXPECT_THROW(Componente.Notas().CarregaArquivoNFe((FPasta / "nenhum.xml").string()), EInOutError);
+}
+
+TEST_F(NotasFiscais, TextoEmLatin1ConvertidoParaUtf8) {
+  NotaFiscal& Origem = NovaNota(PreencheVendaEmpresa);
+  Origem.NFe.emit.xNome = "EMPRESA AÇÃO LTDA";
+  Componente.Configuracoes().Geral().RetirarAcentos = false;
+  const std::string Xml = Origem.GeraXml();
+  Componente.Notas().Limpa();
+  const std::string Latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
+                             Utf8ParaLatin1(Xml.substr(Xml.find("<NFe")));
+  const fs::path Arquivo = FPasta / "latin1.xml";
+  GravaArquivo(Arquivo, Latin1);
+  ASSERT_TRUE(Componente.Notas().CarregaArquivoNFe(Arquivo.string()));
+  const NotaFiscal& Lida = Componente.Notas().PegaItemNFe(0);
+  EXPECT_EQ(Lida.NFe.emit.xNome, "EMPRESA AÇÃO LTDA");
+  EXPECT_TRUE(Lida.TextoXml.starts_with(DeclaracaoXmlUtf8));
+  EXPECT_NE(Lida.TextoXml.find("AÇÃO"), std::string::npos);
+}
+
+TEST_F(NotasFiscais, ChaveNovaMoveOArquivoNaMesmaPasta) {
+  NotaFiscal& Nota = NovaNota(PreencheVendaEmpresa);
+  ASSERT_TRUE(Nota.GravaXmlNFe("", (FPasta / "minhas").string()));
+  const std::string Antigo = Nota.ArquivoXml;
+  EXPECT_EQ(Antigo, (FPasta / "minhas" / (Nota.PegaNumId() + "-nfe.xml")).string());
+  EXPECT_TRUE(fs::exists(Antigo));
+  Nota.NFe.ide.nNF = 4321;
+  Nota.GeraXml();
+  EXPECT_NE(Nota.ArquivoXml, Antigo);
+  EXPECT_EQ(Nota.ArquivoXml, (FPasta / "minhas" / (Nota.PegaNumId() + "-nfe.xml")).string());
+}
+
+TEST_F(NotasFiscais, IdVazioNaoSalva) {
+  NotaFiscal& Nota = Componente.Notas().AdicionaNotaNFe();
+  try {
+    Nota.MontaNomeArquivo();
+    FAIL();
+  } catch (const EVEZuNFeException& E) {
+    EXPECT_STREQ(E.what(), "ID Inválido. Impossível Salvar XML");
+  }
+}
+
+TEST_F(NotasFiscais, ValidaSemNFeNoXml) {
+  NotaFiscal& Nota = Componente.Notas().AdicionaNotaNFe();
+  Nota.NFe.ide.nNF = 77;
+  Nota.AtribuiXmlOriginal("<outro/>");
+  try {
+    Nota.Valida();
+    FAIL();
+  } catch (const EVEZuNFeException& E) {
+    const std::string Texto = E.what();
+    EXPECT_TRUE(Texto.starts_with("Falha na validação dos dados da nota: 77")) << Texto;
+    EXPECT_NE(Texto.find("NFe não encontrada no XML"), std::string::npos);
+  }
+  EXPECT_EQ(Nota.MensagemValidacao, "Falha na validação dos dados da nota: 77\r\n");
+}
+
+TEST_F(NotasFiscais, SalvarApenasProcessadasNaoSalvaAoAssinar) {
+  Componente.Configuracoes().Arquivos().SalvarApenasNFeProcessadas = true;
+  NovaNota(PreencheVendaEmpresa).Assina();
+  EXPECT_EQ(ArquivosSalvos(), 0u);
+  Componente.Configuracoes().Arquivos().SalvarApenasNFeProcessadas = false;
+  NovaNota(PreencheVendaEmpresa).Assina();
+  EXPECT_EQ(ArquivosSalvos(), 1u);
+}
+
+TEST_F(NotasFiscais, LeituraTrocaReferenciasDeCaracteres) {
+  NotaFiscal& Origem = NovaNota(PreencheVendaEmpresa);
+  Origem.NFe.emit.xNome = "EMPRESA R & D";
+  std::string Xml = Origem.GeraXml();
+  const std::string Escrito = "EMPRESA R &amp; D";
+  ASSERT_NE(Xml.find(Escrito), std::string::npos);
+  Xml.replace(Xml.find(Escrito), Escrito.size(), "A&#199;&#xC3;O R &amp; D");
+  NotaFiscal& Lida = Componente.Notas().AdicionaNotaNFe();
+  EXPECT_TRUE(Lida.LeXml(Xml));
+  EXPECT_EQ(Lida.NFe.emit.xNome, "AÇÃO R & D");
+  EXPECT_EQ(Lida.TextoXml, Xml);
+  EXPECT_TRUE(Lida.TextoXmlAssinado.empty());
+}
