@@ -1,7 +1,6 @@
 #include "Lib/controls/CLibCustomEditCnpjCpf.h"
 
-#include <cassert>
-
+#include "Lib/core/LibFuncoesDocumentos.h"
 #include "platform/base/Texto.h"
 #include "platform/ui/LibMensagem.h"
 
@@ -19,13 +18,10 @@ std::string DicaTrocaCnpjCpf(bool PermiteTroca, TModoEdit Modo) {
   return PermiteTroca ? std::string("9 + Enter: Muda para ") + (Modo == ecCnpj ? "Cpf" : "Cnpj") : "";
 }
 
-bool ValidaCnpjCpf(const std::string& Texto, const std::string& SemLiterais, bool PermiteTroca, TModoEdit Modo,
-                   const TValidadorDocumento& ValidaCnpj, const TValidadorDocumento& ValidaCpf) {
+bool ValidaCnpjCpf(const std::string& Texto, const std::string& SemLiterais, bool PermiteTroca, TModoEdit Modo) {
   const std::string Numero = Utf8::Apara(SemLiterais);
   if (Numero.empty() || (PermiteTroca && Numero == "9")) return true;
-  const TValidadorDocumento& Valida = Modo == ecCnpj ? ValidaCnpj : ValidaCpf;
-  assert(Valida);
-  if (Valida && Valida(Texto)) return true;
+  if (Modo == ecCnpj ? ValidaCnpj(Texto) : ValidaCpf(Texto)) return true;
   Mensagem(Modo == ecCnpj ? "C.N.P.J. inválido . . ." : "C.P.F. inválido . . .", 1, bmOk);
   return false;
 }

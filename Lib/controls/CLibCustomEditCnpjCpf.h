@@ -1,22 +1,17 @@
 #pragma once
 // The character edit that holds a company's CNPJ or a person's CPF, checks
 // it and may switch between the two when the user types 9 and Enter.
-#include <functional>
 #include <string>
 
 #include "Lib/controls/CLibCustomEditChar.h"
 
 enum TModoEdit { ecCnpj, ecCpf };
 
-// Answers whether a formatted number ("11.222.333/0001-81", "123.456.789-09") is valid.
-using TValidadorDocumento = std::function<bool(const std::string& Texto)>;
-
 // "9 + Enter: Muda para Cpf" (or "Cnpj") when the user may switch; empty otherwise.
 std::string DicaTrocaCnpjCpf(bool PermiteTroca, TModoEdit Modo);
 // A blank number, or the lone 9 of a switch, passes; otherwise Texto (with
 // its literals) must pass the check of the mode, refused with its message.
-bool ValidaCnpjCpf(const std::string& Texto, const std::string& SemLiterais, bool PermiteTroca, TModoEdit Modo,
-                   const TValidadorDocumento& ValidaCnpj, const TValidadorDocumento& ValidaCpf);
+bool ValidaCnpjCpf(const std::string& Texto, const std::string& SemLiterais, bool PermiteTroca, TModoEdit Modo);
 // Enter on a text holding only a 9 in its first position asks for the switch.
 bool PedeTrocaCnpjCpf(const std::string& Texto, const std::string& SemLiterais);
 extern const char* const PictureCnpj;
@@ -38,11 +33,7 @@ public:
   TModoEdit Modo() const { return FModo; }
   // "9 + Enter: Muda para Cpf" (or "Cnpj") when the user may switch.
   const std::string& Dica() const { return FDica; }
-  bool ValidaDocumento() {
-    return ValidaCnpjCpf(this->Text(), this->LeAsTextSemLiterais(), FPermiteTroca, FModo, ValidaCnpj, ValidaCpf);
-  }
-  // The checks of the check digits.
-  TValidadorDocumento ValidaCnpj, ValidaCpf;
+  bool ValidaDocumento() { return ValidaCnpjCpf(this->Text(), this->LeAsTextSemLiterais(), FPermiteTroca, FModo); }
 
 protected:
   void DefineModo(TModoEdit Valor) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "Teclado.h"
-#include "fiscal/core/Validador.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/Interacao.h"
 
@@ -36,8 +35,6 @@ struct TTela {
     Edit->Kovra()->AtribuiLabelAssociado(Rotulo);
     Edit->SetTrocaCaption(true);
     Edit->AtribuiPermiteTroca(true);
-    Edit->ValidaCnpj = [](const std::string& Texto) { return ObtemErroCnpj(Texto).empty(); };
-    Edit->ValidaCpf = [](const std::string& Texto) { return ObtemErroCpf(Texto).empty(); };
     Edit->AtribuiDataSource(&Fonte);
     Edit->AtribuiDataFieldCnpj("Cnpj");
     Edit->AtribuiDataFieldCpf("Cpf");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "Teclado.h"
-#include "fiscal/core/Validador.h"
 #include "platform/ui/Interacao.h"
 
 namespace {
@@ -20,8 +19,6 @@ struct TTela {
     Edit->SetParent(&Form);
     Edit->Kovra()->SetTabEnter(true);
     Edit->Kovra()->AtribuiLabelAssociado(Rotulo);
-    Edit->ValidaCnpj = [](const std::string& Texto) { return ObtemErroCnpj(Texto).empty(); };
-    Edit->ValidaCpf = [](const std::string& Texto) { return ObtemErroCpf(Texto).empty(); };
     Outro = new TKvEditChar(&Form);
     Outro->SetName("EdtOutro");
     Outro->SetParent(&Form);
