@@ -47,11 +47,7 @@ void TKvDbEditCnpjCpf::Troca(TModoEdit Modo) {
 }
 
 void TKvDbEditCnpjCpf::KeyDown(uint16_t& Key, TShiftState Shift) {
-  if (Key == Teclas::VK_RETURN && Shift == 0 && PermiteTroca() && PedeTrocaCnpjCpf(Text(), LeAsTextSemLiterais())) {
-    Troca(Default() == ecCnpj ? ecCpf : ecCnpj);
-    Key = 0;
-    return;
-  }
+  if (PedeTroca(Key, Shift)) return Troca(OutroModo());
   TKvCustomDbEditCnpjCpf1::KeyDown(Key, Shift);
 }
 

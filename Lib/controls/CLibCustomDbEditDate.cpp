@@ -19,13 +19,21 @@ std::string Trecho(const std::string& T, size_t Inicio, size_t Tamanho = std::st
   return Utf8::Copia(T, Inicio, Tamanho);
 }
 bool SemDigitos(const std::string& T) { return T.find_first_of("0123456789") == std::string::npos; }
+
+struct TPartesTexto {
+  std::string Dia, Mes, Ano;
+};
+// The parts that complete a stored or shown text; a part not set yet takes
+// the first day, the month and the year of the program's start.
+TPartesTexto PartesTexto(const TPartesData& P) {
+  return {Dois(P.Dia ? P.Dia : 1), Dois(P.Mes ? P.Mes : KvAmbiente().MesPeriodo),
+          Quatro(P.Ano ? P.Ano : KvAmbiente().AnoPeriodo)};
+}
 }  // namespace
 
 std::string TKvCustomDbEditDate2::DaGravacao(const std::string& Gravado) const {
   if (SemDigitos(Gravado)) return {};
-  const TPartesData& P = PartesAtuais();
-  const std::string D = Dois(P.Dia ? P.Dia : 1), M = Dois(P.Mes ? P.Mes : KvAmbiente().MesPeriodo);
-  const std::string A = Quatro(P.Ano ? P.Ano : KvAmbiente().AnoPeriodo);
+  const auto [D, M, A] = PartesTexto(PartesAtuais());
   std::string Completa;
   switch (FGravacao) {
     case fgDDMMAA: Completa = Gravado; break;
@@ -51,9 +59,7 @@ std::string TKvCustomDbEditDate2::DaGravacao(const std::string& Gravado) const {
 
 std::string TKvCustomDbEditDate2::ParaGravacao(const std::string& Mostrado) const {
   if (SemDigitos(Mostrado)) return {};
-  const TPartesData& P = PartesAtuais();
-  const std::string D = Dois(P.Dia ? P.Dia : 1), M = Dois(P.Mes ? P.Mes : KvAmbiente().MesPeriodo);
-  const std::string A = Quatro(P.Ano ? P.Ano : KvAmbiente().AnoPeriodo);
+  const auto [D, M, A] = PartesTexto(PartesAtuais());
   std::string Completa;
   switch (TipoPictureDate()) {
     case dtDDMMAA: Completa = Mostrado; break;

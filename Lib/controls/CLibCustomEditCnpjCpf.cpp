@@ -42,15 +42,10 @@ void TKvEditCnpjCpf::AtribuiPicture(const std::string&) {
 void TKvEditCnpjCpf::SetDefault(TModoEdit Valor) {
   if (PermiteTroca() || Loading()) return MostraModo(Valor, Kovra()->LabelAssociado());
   AtribuiModoCnpjCpf(Valor);
-  if (TrocaCaption() && Kovra()->LabelAssociado())
-    Kovra()->LabelAssociado()->SetCaption(Valor == ecCnpj ? "C.N.P.J." : "C.P.F.");
+  MostraCaption(Kovra()->LabelAssociado());
 }
 
 void TKvEditCnpjCpf::KeyDown(uint16_t& Key, TShiftState Shift) {
-  if (Key == Teclas::VK_RETURN && Shift == 0 && PermiteTroca() && PedeTrocaCnpjCpf(Text(), LeAsTextSemLiterais())) {
-    SetDefault(Default() == ecCnpj ? ecCpf : ecCnpj);
-    Key = 0;
-    return;
-  }
+  if (PedeTroca(Key, Shift)) return SetDefault(OutroModo());
   TKvCustomEditCnpjCpf1::KeyDown(Key, Shift);
 }

@@ -40,11 +40,23 @@ protected:
     FModo = Valor;
     FDica = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
   }
-  // The mode with its picture and, with TrocaCaption, the caption of the label.
+  TModoEdit OutroModo() const { return FModo == ecCnpj ? ecCpf : ecCnpj; }
+  // With PermiteTroca, Enter on the lone 9 of a switch: the key is taken.
+  bool PedeTroca(uint16_t& Key, TShiftState Shift) {
+    if (Key != Teclas::VK_RETURN || Shift != 0 || !FPermiteTroca ||
+        !PedeTrocaCnpjCpf(this->Text(), this->LeAsTextSemLiterais()))
+      return false;
+    Key = 0;
+    return true;
+  }
+  // With TrocaCaption the label names the mode.
+  void MostraCaption(TLabel* Rotulo) {
+    if (FTrocaCaption && Rotulo) Rotulo->SetCaption(FModo == ecCnpj ? "C.N.P.J." : "C.P.F.");
+  }
   void MostraModo(TModoEdit Valor, TLabel* Rotulo) {
     DefineModo(Valor);
     this->AtribuiPicture(Valor == ecCnpj ? PictureCnpj : PictureCpf);
-    if (FTrocaCaption && Rotulo) Rotulo->SetCaption(Valor == ecCnpj ? "C.N.P.J." : "C.P.F.");
+    MostraCaption(Rotulo);
   }
 
 private:
