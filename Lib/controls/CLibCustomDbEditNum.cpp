@@ -28,6 +28,22 @@ void TKvCustomDbEditNum1::GravaCampo(TField& Campo) {
   Campo.SetAsString(Numero);
 }
 
+void TKvCustomDbEditNum1::AtribuiAsFloat(long double Valor) {
+  TKvCustomEditNum::AtribuiAsFloat(Valor);
+  GravaAgora();
+}
+
+void TKvCustomDbEditNum1::AtribuiAsInteger(int64_t Valor) {
+  TKvCustomEditNum::AtribuiAsInteger(Valor);
+  GravaAgora();
+}
+
+void TKvCustomDbEditNum1::GravaAgora() {
+  if (!Field() || !DataLink().Edit()) return;
+  DataLink().Modified();
+  AtualizaRegistro();
+}
+
 bool TKvCustomDbEditNum1::AceitaNoCampo(const TField& Campo, char32_t Key) const {
   return Key == U',' || TKvVinculoCampo::AceitaNoCampo(Campo, Key);
 }

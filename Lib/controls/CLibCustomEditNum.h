@@ -27,11 +27,11 @@ public:
   bool AceitaNegativos() const { return FAceitaNegativos; }
   void SetAceitaNegativos(bool Valor) { FAceitaNegativos = Valor; }
   long double LeAsFloat() const;
-  void AtribuiAsFloat(long double Valor);
+  virtual void AtribuiAsFloat(long double Valor);
   Currency LeAsCurrency() const;
   void AtribuiAsCurrency(Currency Valor);
   int64_t LeAsInteger() const;
-  void AtribuiAsInteger(int64_t Valor);
+  virtual void AtribuiAsInteger(int64_t Valor);
   // The text as a plain number: no thousands, "." as the point.
   std::string TextoNumerico() const;
   // How many "9" fit the edit's width.

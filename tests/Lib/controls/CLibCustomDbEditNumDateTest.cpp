@@ -71,6 +71,16 @@ TEST(DbEditNum, MostraEGrava) {
   }
 }
 
+TEST(DbEditNum, ValorAtribuidoVaiAoCampo) {
+  TTela<TKvDbEditNum> T("Preco");
+  T.Edit->AtribuiAsFloat(3.456L);
+  EXPECT_EQ(Utf8::Apara(T.Edit->Text()), "3,46");
+  EXPECT_EQ(T.Dados.State(), TDataSetState::dsEdit);
+  EXPECT_EQ(T.Dados.FieldByName("Preco").AsString(), "3,46");
+  T.Edit->AtribuiAsInteger(9);
+  EXPECT_EQ(T.Dados.FieldByName("Preco").AsString(), "9");
+}
+
 TEST(DbEditDate, FormasDeGravacao) {
   const struct {
     const char* Campo;
