@@ -366,6 +366,10 @@ void TCustomEdit::KeyPress(char32_t& Key) {
 
 void TCustomEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
   TWinControl::KeyDown(Key, Shift);
+  TeclaEdicao(Key);
+}
+
+void TCustomEdit::TeclaEdicao(uint16_t& Key) {
   const int Total = static_cast<int>(Utf8::Tamanho(FText));
   switch (Key) {
     case Teclas::VK_LEFT: SetSelStart(FSelStart - 1); break;

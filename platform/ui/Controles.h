@@ -18,7 +18,7 @@ class TPopupMenu;
 namespace Teclas {
 constexpr uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32,
                    VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
-                   VK_DELETE = 46, VK_F1 = 112;
+                   VK_INSERT = 45, VK_DELETE = 46, VK_F1 = 112;
 }
 using TShiftState = uint8_t;
 constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4;
@@ -254,7 +254,7 @@ public:
   bool ReadOnly() const { return FReadOnly; }
   virtual void SetReadOnly(bool Valor) { FReadOnly = Valor; }
   int MaxLength() const { return FMaxLength; }
-  void SetMaxLength(int Valor) { FMaxLength = Valor; }
+  virtual void SetMaxLength(int Valor) { FMaxLength = Valor; }
   // Caret and selection in characters.
   int SelStart() const { return FSelStart; }
   int SelLength() const { return FSelLength; }
@@ -270,6 +270,8 @@ public:
 protected:
   virtual void Change();
   void InsereTexto(const std::string& Texto);
+  // The caret keys and Delete, as the platform's edit moves and deletes.
+  void TeclaEdicao(uint16_t& Key);
 
 private:
   std::string FText;

@@ -1,9 +1,11 @@
 #include "platform/ui/qt/RenderizadorQt.h"
 
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/LibMensagem.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
@@ -85,8 +87,23 @@ uint16_t TeclaVirtual(int Tecla) {
     case Qt::Key_Home: return Teclas::VK_HOME;
     case Qt::Key_End: return Teclas::VK_END;
     case Qt::Key_Delete: return Teclas::VK_DELETE;
+    case Qt::Key_Insert: return Teclas::VK_INSERT;
     default: return Tecla >= Qt::Key_F1 && Tecla <= Qt::Key_F12 ? Teclas::VK_F1 + (Tecla - Qt::Key_F1) : 0;
   }
+}
+
+// Printable text, and Ctrl+C, Ctrl+V and Ctrl+X as their control characters.
+std::string TextoDigitado(const QKeyEvent& Tecla) {
+  if (Tecla.modifiers() & Qt::ControlModifier) {
+    switch (Tecla.key()) {
+      case Qt::Key_C: return "\x03";
+      case Qt::Key_V: return "\x16";
+      case Qt::Key_X: return "\x18";
+      default: return {};
+    }
+  }
+  if (Tecla.text().isEmpty() || Tecla.text()[0] < QChar(' ')) return {};
+  return Tecla.text().toStdString();
 }
 
 TShiftState Estado(Qt::KeyboardModifiers M, int Tecla) {
@@ -321,10 +338,11 @@ struct TRenderizadorQt::TImpl : public QObject {
       case QEvent::KeyPress: {
         auto* Tecla = static_cast<QKeyEvent*>(Evento);
         Protegido([&] {
+          Clipboard().SetAsText(QApplication::clipboard()->text().toStdString());
           if (const uint16_t Vk = TeclaVirtual(Tecla->key()))
             Application().TeclaPressionada(Vk, Estado(Tecla->modifiers(), Tecla->key()));
-          else if (!Tecla->text().isEmpty() && Tecla->text()[0] >= QChar(' '))
-            Application().Digita(Tecla->text().toStdString());
+          else if (const std::string Texto = TextoDigitado(*Tecla); !Texto.empty())
+            Application().Digita(Texto);
         });
         Depois(*J);
         return true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibCustomComboBox1.h"
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibInsertMode.h"
 #include "Lib/controls/CLibCustomToolBar.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibStatusBar.h"
@@ -162,4 +165,34 @@ TEST_F(RenderizadorQt, TeclasPassamPeloModelo) {
   EXPECT_EQ(Form.ShowModal(), mrCancel);
   EXPECT_EQ(Primeiro->Text(), "a");
   EXPECT_EQ(Segundo->Text(), "b");
+}
+
+TEST_F(RenderizadorQt, ColagemEInsertNoEditComPicture) {
+  TForm Form(nullptr);
+  Form.SetName("Cep");
+  Form.SetClientWidth(200);
+  Form.SetClientHeight(60);
+  auto* Cep = Cria<TKvEditChar>(&Form, &Form, "EdtCep");
+  Cep->SetBounds(10, 10, 120, 21);
+  Cep->AtribuiPicture("99999-999");
+  Form.FinalizaCarga();
+  QApplication::clipboard()->setText("12345678");
+  bool Insere = true;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* W : QApplication::topLevelWidgets()) {
+      auto* E = W->isVisible() ? W->findChild<QLineEdit*>() : nullptr;
+      if (!E) continue;
+      QKeyEvent Cola(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+      QApplication::sendEvent(E, &Cola);
+      QKeyEvent Insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+      QApplication::sendEvent(E, &Insert);
+      Insere = ModoInsercao().Insere();
+      ModoInsercao().AtribuiModo(true);
+      Form.SetModalResult(mrOk);
+      break;
+    }
+  });
+  EXPECT_EQ(Form.ShowModal(), mrOk);
+  EXPECT_EQ(Cep->Text(), "12345-678");
+  EXPECT_FALSE(Insere);
 }

@@ -1,0 +1,68 @@
+#pragma once
+// The numeric edit: a number laid out by a numeric picture ("9.999,99":
+// "." groups thousands, "," separates decimals), right-aligned in a
+// monospaced font, typed always at the end of the text.
+#include <cstdint>
+#include <string>
+
+#include "Lib/controls/CLibKovraProp.h"
+#include "platform/base/Currency.h"
+#include "platform/ui/Controles.h"
+
+// The text laid out by the picture. Arredondar completes and rounds the
+// decimals (on leaving); without it the text is laid out as typed. An
+// invalid or overflowing value becomes "0" after its message, which names
+// the edit by NomeEdit.
+std::string FormataNumero(const std::string& Texto, const std::string& Picture, bool Arredondar,
+                          bool AceitaNegativos, const std::string& NomeEdit = {});
+
+class TKvCustomEditNum : public TEdit {
+  KV_CLASSE
+public:
+  explicit TKvCustomEditNum(TComponent* AOwner);
+
+  const std::string& Picture() const { return FPicture; }
+  // A refused picture leaves the old one, after its message.
+  void AtribuiPicture(const std::string& Valor);
+  bool AceitaNegativos() const { return FAceitaNegativos; }
+  void SetAceitaNegativos(bool Valor) { FAceitaNegativos = Valor; }
+  long double LeAsFloat() const;
+  virtual void AtribuiAsFloat(long double Valor);
+  Currency LeAsCurrency() const;
+  void AtribuiAsCurrency(Currency Valor);
+  int64_t LeAsInteger() const;
+  virtual void AtribuiAsInteger(int64_t Valor);
+  // The text as a plain number: no thousands, "." as the point.
+  std::string TextoNumerico() const;
+  // How many "9" fit the edit's width.
+  int LarguraCaracteres() const { return FLarguraCaracteres; }
+
+  void SetText(const std::string& Valor) override;
+  void SetMaxLength(int Valor) override;
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
+  void KeyPress(char32_t& Key) override;
+  void DoEnter() override;
+  void DoExit() override;
+
+protected:
+  void Change() override;
+  void SelecionaNumero();
+
+private:
+  void Mostra(const std::string& Numero);
+  void Formata(bool Arredondar);
+  void CalculaLargura();
+  bool TudoSelecionado() const;
+  bool AceitaTecla(char32_t Key) const;
+  std::string FPicture, FParteInteira;
+  int FPosicaoVirgula = 0, FDecimais = 0, FLarguraCaracteres = 0;
+  bool FAceitaNegativos = true, FFormatarAposMudanca = false, FTextoProprio = false;
+};
+
+class TKvEditNum : public TKvControle<TKvCustomEditNum> {
+  KV_CLASSE
+public:
+  using TKvControle::TKvControle;
+  bool SelecionaTodoTexto() override;
+};

@@ -1,0 +1,6 @@
+#include "platform/ui/Clipboard.h"
+
+TClipboard& Clipboard() {
+  static TClipboard Area;
+  return Area;
+}

@@ -1,0 +1,141 @@
+#include "Lib/controls/CLibCustomEditNum.h"
+
+#include <gtest/gtest.h>
+
+#include "Teclado.h"
+#include "platform/base/Texto.h"
+#include "platform/ui/Interacao.h"
+
+TEST(FormataNumero, ArredondaCompletaERecusa) {
+  const struct {
+    const char* Texto;
+    const char* Picture;
+    bool Arredondar, AceitaNegativos;
+    const char* Resultado;
+    const char* Mensagem;
+  } Casos[] = {
+      {"123", "999,99", true, true, "123,00", ""},
+      {"123", "999,99", false, true, "123", ""},
+      {"1234,567", "9.999,99", true, true, "1.234,57", ""},
+      {"1.234,565", "9.999,99", true, true, "1.234,57", ""},  // half away from zero
+      {"12345", "9.999,99", true, true, "0,00",
+       "Valor não será atribuido ao campo:EdtValor devido a estouro de picture.\rPicture do campo de edição "
+       "(\"9.999,99\")\rnão comporta o número:\"12345\"."},
+      {"9999,996", "9.999,99", true, true, "0,00",  // rounding makes it overflow
+       "Valor não será atribuido ao campo:EdtValor devido a estouro de picture.\rPicture do campo de edição "
+       "(\"9.999,99\")\rnão comporta o número:\"10000.00\"."},
+      {"12-", "9.999,99", true, true, "-12,00", ""},
+      {"12-", "9.999,99", true, false, "12,00", ""},
+      {"-12", "9.999,99", true, false, "12,00", ""},
+      {"-12+", "9.999,99", true, true, "12,00", ""},
+      {"-1234", "99.999", true, true, "-1.234", ""},
+      {"007", "9.999", true, true, "7", ""},
+      {",5", "999,99", false, true, "0,5", ""},
+      {"12,5", "9999", true, true, "13", ""},
+      {"", "999,99", true, true, "0,00", ""},
+      {"1234567", "9.999.999", true, true, "1.234.567", ""},
+      {"1a", "999,99", true, true, "0,00", "Valor Numérico: 1a inválido."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Texto) + " " + C.Picture);
+    TRoteiroInteracao Roteiro;
+    EXPECT_EQ(FormataNumero(C.Texto, C.Picture, C.Arredondar, C.AceitaNegativos, "EdtValor"), C.Resultado);
+    EXPECT_EQ(Roteiro.Textos(), std::string(C.Mensagem).empty() ? std::vector<std::string>{}
+                                                                  : std::vector<std::string>{C.Mensagem});
+  }
+}
+
+namespace {
+struct TTela {
+  TForm Form{nullptr};
+  TKvEditNum* Edit;
+  TTela() {
+    Edit = new TKvEditNum(&Form);
+    Edit->SetName("EdtValor");
+    Edit->SetParent(&Form);
+    auto* Outro = new TKvEditNum(&Form);
+    Outro->SetName("EdtOutro");
+    Outro->SetParent(&Form);
+    Form.FinalizaCarga();
+  }
+};
+}  // namespace
+
+TEST(EditNum, Digitacao) {
+  const struct {
+    const char* Picture;
+    bool AceitaNegativos;
+    const char* Teclas;
+    const char* Digitado;  // trimmed, before leaving
+    const char* Final;     // trimmed, after leaving
+  } Casos[] = {
+      {"999,99", true, "123", "123", "123,00"},
+      {"999,99", true, "1234", "123", "123,00"},        // the integer part is full
+      {"999,99", true, "1,2345", "1,23", "1,23"},       // no more decimals than the picture
+      {"999,99", true, "1.5", "1,5", "1,50"},           // "." typed as ","
+      {"999,99", true, "12-", "-12", "-12,00"},
+      {"999,99", false, "12-", "12", "12,00"},          // a typed "-" ignored
+      {"999,99", false, "-12", "12", "12,00"},
+      {"999,99", true, "12{BS}", "1", "1,00"},
+      {"999,99", true, "12{DEL}", "1", "1,00"},
+      {"9.999", true, "00012", "12", "12"},
+      {"999,99", true, "-", "-", "0,00"},
+      {"999,99", true, "x1", "1", "1,00"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Picture) + " " + C.Teclas);
+    TTela T;
+    T.Edit->AtribuiPicture(C.Picture);
+    T.Edit->SetAceitaNegativos(C.AceitaNegativos);
+    ComFormAberto(T.Form, [&] {
+      Tecla(C.Teclas);
+      EXPECT_EQ(Utf8::Apara(T.Edit->Text()), C.Digitado);
+      EXPECT_EQ(T.Edit->SelStart(), static_cast<int>(T.Edit->Text().size()));  // the caret stays at the end
+      Tecla("{TAB}");
+      EXPECT_EQ(Utf8::Apara(T.Edit->Text()), C.Final);
+    });
+  }
+}
+
+TEST(EditNum, TextoAlinhadoEValores) {
+  TTela T;
+  T.Edit->AtribuiPicture("9.999,99");
+  EXPECT_EQ(T.Edit->Text().size(), static_cast<size_t>(T.Edit->LarguraCaracteres()));
+  EXPECT_EQ(Utf8::Apara(T.Edit->Text()), "0,00");
+  T.Edit->SetText("12,50");
+  EXPECT_EQ(T.Edit->LeAsInteger(), 0);
+  EXPECT_DOUBLE_EQ(static_cast<double>(T.Edit->LeAsFloat()), 12.5);
+  EXPECT_EQ(T.Edit->LeAsCurrency(), Currency::DeTexto("12.5"));
+  T.Edit->AtribuiAsFloat(1234.567L);
+  EXPECT_EQ(Utf8::Apara(T.Edit->Text()), "1.234,57");
+  T.Edit->AtribuiAsInteger(42);
+  EXPECT_EQ(Utf8::Apara(T.Edit->Text()), "42,00");
+  TRoteiroInteracao Roteiro;
+  T.Edit->SetText("doze");
+  EXPECT_EQ(Utf8::Apara(T.Edit->Text()), "0,00");
+  T.Edit->SetWidth(50);  // narrower than "9.999,99" in its font
+  EXPECT_EQ(T.Edit->Width(), 8 * 8 + 13);
+  EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Valor Numérico:\"doze\" inválido ...",
+                                                         "Redefinindo o size para conter a picture "}));
+}
+
+TEST(EditNum, PicturesRecusadas) {
+  const struct {
+    const char* Picture;
+    const char* Mensagem;
+  } Casos[] = {
+      {"", "Picture vazia inválida..."},
+      {"99.99", "Picture:\"99.99\" Inválida...\r\nFormatos válidos:\"99.999,99\" ou \"9999\""},
+      {"99.99,99", "Parte inteira da picture :\"99.99\" Inválida..."},
+      {"999,9.9", "Parte decimal da picture :\"9.9\" Inválida..."},
+      {",99", "Picture:\",99\" Inválida..."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Picture);
+    TRoteiroInteracao Roteiro;
+    TTela T;
+    T.Edit->AtribuiPicture(C.Picture);
+    EXPECT_EQ(T.Edit->Picture(), "9.999.999.999.999,99");
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{C.Mensagem});
+  }
+}
