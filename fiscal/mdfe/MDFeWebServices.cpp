@@ -1,0 +1,132 @@
+#include "fiscal/mdfe/MDFeWebServices.h"
+
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/ConsStatServ.h"
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/mdfe/ProcMDFe.h"
+#include "platform/base/Texto.h"
+
+namespace MDFe {
+
+namespace {
+
+std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceMDFe) + "\""; }
+
+// "dd/mm/yyyy hh:nn:ss"; empty for zero.
+std::string DataHoraLog(TDateTime Data) {
+  return Data == 0 ? std::string() : FormatDateTime("dd/mm/yyyy hh:nn:ss", Data);
+}
+
+}  // namespace
+
+TMDFeWebService::TMDFeWebService(TVEZuMDFe& MDFe)
+    : TDFeWebService(MDFe), FMDFe(MDFe), FConfiguracoes(MDFe.Configuracoes()) {
+  ElementoCabecalho = "mdfeCabecMsg";
+  ElementoCorpo = "mdfeDadosMsg";
+}
+
+void TMDFeWebService::Limpa() {
+  TDFeWebService::Limpa();
+  Status = stMDFeIdle;
+}
+
+void TMDFeWebService::Inicializa() {
+  TDFeWebService::Inicializa();
+  FMDFe.AtribuiStatus(Status);
+}
+
+void TMDFeWebService::DefineUrl() {
+  VersaoServico.clear();
+  double Versao = 0;
+  URL = FMDFe.LeServicoDaConfiguracao(Layout, Versao);
+  VersaoServico = FMDFe.FormataVersaoServico(Versao);
+}
+
+void TMDFeWebService::FinalizaServico() { FMDFe.AtribuiStatus(stMDFeIdle); }
+
+std::string TMDFeWebService::GeraVersaoDadosSoap() {
+  if (VersaoServico.empty())
+    VersaoServico = FMDFe.FormataVersaoServico(FMDFe.LeVersaoServico(Layout));
+  return "<versaoDados>" + VersaoServico + "</versaoDados>";
+}
+
+void TMDFeWebService::DefineServico(const std::string& Sufixo, const std::string& Operacao) {
+  Servico = MontaNamespaceWsdl() + Sufixo;
+  SoapAction = Servico + "/" + Operacao;
+}
+
+void TMDFeWebService::ExtraiResposta(const std::string& Elemento) {
+  // Entities are decoded only in an answer sent as escaped text: in one sent
+  // as XML they belong to its values.
+  const std::string Conteudo = Utf8::Apara(ConteudoSemCaixa(RetornoWS, Elemento).value_or(""));
+  RetWS = Conteudo.starts_with('<') ? Conteudo : DecodificaTextoXml(Conteudo);
+  VerificaSemResposta();
+}
+
+TMDFeStatusServico::TMDFeStatusServico(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
+
+void TMDFeStatusServico::Limpa() {
+  TMDFeWebService::Limpa();
+  Status = stMDFeStatusServico;
+  Layout = smStatusServico;
+  ArqEnv = "ped-sta";
+  ArqResp = "sta";
+  versao.clear();
+  tpAmb = FConfiguracoes.WebServices().Ambiente;
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  cUF = FConfiguracoes.WebServices().UFCodigo();
+  dhRecbto = 0;
+  tMed = 0;
+  dhRetorno = 0;
+  xObs.clear();
+}
+
+void TMDFeStatusServico::DefineServicoEAcao() {
+  DefineServico("MDFeStatusServico", "mdfeStatusServicoMDF");
+}
+
+void TMDFeStatusServico::DefineDadosMsg() {
+  TConsStatServ Pedido(VersaoServico, AtributoNamespace(), "MDFe", false);
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = FConfiguracoes.WebServices().Ambiente;
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+bool TMDFeStatusServico::TrataResposta() {
+  ExtraiResposta("mdfeStatusServicoMDFResult");
+  TRetConsStatServ Retorno("MDFe");
+  Retorno.Leitor.Arquivo = RetWS;
+  Retorno.LeXml();
+  versao = Retorno.versao;
+  tpAmb = Retorno.tpAmb;
+  verAplic = Retorno.verAplic;
+  cStat = Retorno.cStat;
+  xMotivo = Retorno.xMotivo;
+  cUF = Retorno.cUF;
+  dhRecbto = Retorno.dhRecbto;
+  tMed = Retorno.tMed;
+  dhRetorno = Retorno.dhRetorno;
+  xObs = Retorno.xObs;
+  Msg = xMotivo + "\r\n" + xObs;
+  TWebServicesConf& WebServices = FConfiguracoes.WebServices();
+  if (WebServices.AjustaAguardaConsultaRet)
+    WebServices.AguardarConsultaRet = static_cast<uint32_t>(tMed) * 1000;
+  return cStat == 107;
+}
+
+std::string TMDFeStatusServico::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+         "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + ConverteCodigoUfEmSigla(cUF) +
+         "\r\nRecebimento: " + DataHoraLog(dhRecbto) + "\r\nTempo Médio: " + std::to_string(tMed) +
+         "\r\nRetorno: " + DataHoraLog(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
+}
+
+std::string TMDFeStatusServico::GeraMensagemErro(const std::exception&) const {
+  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
+}
+
+}  // namespace MDFe

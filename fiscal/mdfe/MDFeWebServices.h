@@ -1,0 +1,67 @@
+#pragma once
+// The MDF-e web services of the authority and the container the component
+// owns.
+#include <cstdint>
+#include <string>
+
+#include "fiscal/core/DFeWebService.h"
+#include "fiscal/mdfe/VEZuMDFe.h"
+
+namespace MDFe {
+
+class TMDFeWebService : public TDFeWebService {
+public:
+  explicit TMDFeWebService(TVEZuMDFe& MDFe);
+
+  TStatusMDFe Status = stMDFeIdle;
+  TServicoMDFe Layout = smStatusServico;
+
+  void Limpa() override;
+
+protected:
+  void Inicializa() override;
+  void DefineUrl() override;
+  void FinalizaServico() override;
+  std::string GeraVersaoDadosSoap() override;
+  // Servico and SoapAction from the WSDL suffix and the operation.
+  void DefineServico(const std::string& Sufixo, const std::string& Operacao);
+  // The answer element's content, entities and all decoded, into RetWS.
+  void ExtraiResposta(const std::string& Elemento);
+
+  TVEZuMDFe& FMDFe;
+  TConfiguracoesMDFe& FConfiguracoes;
+};
+
+class TMDFeStatusServico : public TMDFeWebService {
+public:
+  explicit TMDFeStatusServico(TVEZuMDFe& MDFe);
+
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int32_t cStat = 0;
+  std::string xMotivo;
+  int32_t cUF = 0;
+  TDateTime dhRecbto = 0;
+  int32_t tMed = 0;
+  TDateTime dhRetorno = 0;
+  std::string xObs;
+
+  void Limpa() override;
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraMensagemErro(const std::exception& E) const override;
+};
+
+class TWebServices {
+public:
+  explicit TWebServices(TVEZuMDFe& MDFe) : StatusServico(MDFe) {}
+
+  TMDFeStatusServico StatusServico;
+};
+
+}  // namespace MDFe

@@ -1,0 +1,171 @@
+#include "fiscal/mdfe/MDFeWebServices.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "fiscal/core/DFeUtil.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/ServicoFalso.h"
+#include "tests/fiscal/mdfe/Manifestos.h"
+
+namespace fs = std::filesystem;
+using namespace MDFe;
+
+namespace {
+
+const char* const CaminhoStatus = "/ws/MDFeStatusServico/MDFeStatusServico.asmx";
+const std::string AcaoStatus =
+    "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeStatusServico/mdfeStatusServicoMDF";
+
+TRespostaFalsa Envelope(const std::string& Elemento, const std::string& Servico,
+                        const std::string& Conteudo) {
+  return {200,
+          "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+          "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><" +
+              Elemento + " xmlns=\"http://www.portalfiscal.inf.br/mdfe/wsdl/" + Servico + "\">" +
+              Conteudo + "</" + Elemento + "></soap:Body></soap:Envelope>"};
+}
+
+const std::string RetornoStatus =
+    "<retConsStatServMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
+    "<tpAmb>2</tpAmb><verAplic>RS20240710</verAplic><cStat>107</cStat>"
+    "<xMotivo>Servico em Operacao</xMotivo><cUF>43</cUF>"
+    "<dhRecbto>2026-12-17T10:15:42-03:00</dhRecbto><tMed>2</tMed>"
+    "<xObs>Sem pendencias</xObs></retConsStatServMDFe>";
+
+class MDFeWebServices : public testing::Test {
+protected:
+  void SetUp() override {
+    static std::atomic<int> Contador = 0;
+    FPasta = fs::temp_directory_path() /
+             ("kv_mdfe_ws_" + std::to_string(getpid()) + "_" + std::to_string(++Contador));
+    fs::create_directories(FPasta);
+    Componente = std::make_unique<TVEZuMDFe>();
+    TConfiguracoesMDFe& C = Componente->Configuracoes();
+    C.ArquivoChave = (FPasta / "chave").string();
+    C.Arquivos().AtribuiPathSalvar((FPasta / "docs").string());
+    C.Arquivos().AtribuiIniServicos((FPasta / "servicos.ini").string());
+    C.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_MDFE);
+    C.WebServices().AtribuiUF("RS");
+    C.WebServices().Ambiente = taHomologacao;
+    const TCertificadosTeste& T = CertificadosTeste();
+    C.Certificados().AtribuiArquivoPFX(T.ClientePfx().string());
+    C.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
+    C.Certificados().AtribuiArquivoCA(T.CA().string());
+    Componente->OnGerarLog = [this](const std::string& Linha, bool&) { Log.push_back(Linha); };
+    Componente->OnStatusChange = [this] { Estados.push_back(Componente->Status()); };
+    Autoridade = std::make_unique<TServicoFalso>(TServicoFalso::TTls{
+        T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()});
+    ApontaServicos(Autoridade->Url(""));
+  }
+  void TearDown() override {
+    Componente.reset();
+    fs::remove_all(FPasta);
+  }
+
+  // The homologation section of RS pointing every service at Base.
+  void ApontaServicos(const std::string& Base) {
+    std::ofstream(FPasta / "servicos.ini")
+        << "[MDFe_RS_H]\nUsar=MDFe_SVRS_H\n[MDFe_SVRS_H]\nMDFeStatusServico_3.00=" << Base
+        << CaminhoStatus << "\n";
+  }
+
+  std::vector<TRequisicaoRecebida> Recebidas(const std::string& Caminho) const {
+    std::vector<TRequisicaoRecebida> Lista;
+    for (const TRequisicaoRecebida& R : Autoridade->Recebidas())
+      if (R.Caminho == Caminho) Lista.push_back(R);
+    return Lista;
+  }
+
+  // The SOAP header and the message of a recorded request.
+  static void ConfereEnvelope(const TRequisicaoRecebida& R, const std::string& Servico,
+                              const std::string& Versao) {
+    EXPECT_NE(R.Corpo.find("<soap12:Envelope"), std::string::npos) << R.Corpo;
+    EXPECT_NE(R.Corpo.find("<soap12:Header><mdfeCabecMsg xmlns=\"http://www.portalfiscal.inf.br/"
+                           "mdfe/wsdl/" +
+                           Servico + "\"><cUF>43</cUF><versaoDados>" + Versao +
+                           "</versaoDados></mdfeCabecMsg></soap12:Header>"),
+              std::string::npos)
+        << R.Corpo;
+    EXPECT_NE(R.Corpo.find("<soap12:Body><mdfeDadosMsg xmlns=\"http://www.portalfiscal.inf.br/"
+                           "mdfe/wsdl/" +
+                           Servico + "\">"),
+              std::string::npos)
+        << R.Corpo;
+  }
+
+  static std::string Falha(TDFeWebService& Servico) {
+    try {
+      Servico.Executa();
+    } catch (const EVEZuDFeException& E) {
+      return E.what();
+    }
+    return {};
+  }
+
+  fs::path FPasta;
+  std::unique_ptr<TVEZuMDFe> Componente;
+  std::unique_ptr<TServicoFalso> Autoridade;
+  std::vector<std::string> Log;
+  std::vector<int> Estados;
+};
+
+}  // namespace
+
+TEST_F(MDFeWebServices, StatusDoServico) {
+  ASSERT_EQ(ValidaMDFe(RetornoStatus, "retConsStatServMDFe_v3.00.xsd"), "");
+  Autoridade->Responde("POST", CaminhoStatus, AcaoStatus,
+                       Envelope("mdfeStatusServicoMDFResult", "MDFeStatusServico", RetornoStatus));
+  Componente->Configuracoes().WebServices().AjustaAguardaConsultaRet = true;
+  TMDFeStatusServico& Status = Componente->WebServices().StatusServico;
+
+  ASSERT_TRUE(Status.Executa());
+  EXPECT_EQ(Status.cStat, 107);
+  EXPECT_EQ(Status.cUF, 43);
+  EXPECT_EQ(Status.verAplic, "RS20240710");
+  EXPECT_EQ(Status.Msg, "Servico em Operacao\r\nSem pendencias");
+  EXPECT_EQ(Componente->Configuracoes().WebServices().AguardarConsultaRet, 2000u);
+  EXPECT_EQ(Estados, (std::vector<int>{1, 0}));
+  EXPECT_EQ(Componente->Status(), stMDFeIdle);
+  EXPECT_NE(std::find_if(Log.begin(), Log.end(),
+                         [](const std::string& L) {
+                           return L.starts_with(
+                               "Versão Layout: 3.00 \r\nAmbiente: 2\r\nVersão Aplicativo: "
+                               "RS20240710 \r\nStatus Código: 107\r\nStatus Descrição: Servico em "
+                               "Operacao\r\nUF: RS\r\nRecebimento: 17/12/2026");
+                         }),
+            Log.end());
+
+  const std::vector<TRequisicaoRecebida> Pedidos = Recebidas(CaminhoStatus);
+  ASSERT_EQ(Pedidos.size(), 1u);
+  EXPECT_EQ(Pedidos[0].SoapAction, AcaoStatus);
+  EXPECT_EQ(Pedidos[0].CertificadoCliente,
+            std::string("EMPRESA DE TESTE LTDA:") + TCertificadosTeste::Cnpj);
+  ConfereEnvelope(Pedidos[0], "MDFeStatusServico", "3.00");
+  const std::string Pedido = ConteudoSemCaixa(Pedidos[0].Corpo, "mdfeDadosMsg").value_or("");
+  EXPECT_EQ(Pedido,
+            "<consStatServMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">"
+            "<tpAmb>2</tpAmb><xServ>STATUS</xServ></consStatServMDFe>");
+  EXPECT_EQ(ValidaMDFe(Pedido, "consStatServMDFe_v3.00.xsd"), "");
+}
+
+TEST_F(MDFeWebServices, StatusComServicoForaDoAr) {
+  const int Porta = Autoridade->Porta();
+  Autoridade.reset();
+  ApontaServicos("https://127.0.0.1:" + std::to_string(Porta));
+  TMDFeStatusServico& Status = Componente->WebServices().StatusServico;
+
+  const std::string Erro = Falha(Status);
+  EXPECT_NE(Erro.find("WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente "
+                      "novamente."),
+            std::string::npos)
+      << Erro;
+  EXPECT_EQ(Estados, (std::vector<int>{1, 0}));
+  EXPECT_EQ(Componente->Status(), stMDFeIdle);
+}
