@@ -12,6 +12,13 @@ namespace {
 
 std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceMDFe) + "\""; }
 
+// The head of the log texts of the queries.
+std::string LogCabecalho(const std::string& versao, TdfTipoAmbiente tpAmb,
+                         const std::string& verAplic) {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\n";
+}
+
 // "dd/mm/yyyy hh:nn:ss"; empty for zero.
 std::string DataHoraLog(TDateTime Data) {
   return Data == 0 ? std::string() : FormatDateTime("dd/mm/yyyy hh:nn:ss", Data);
@@ -127,6 +134,67 @@ std::string TMDFeStatusServico::GeraMensagemLog() const {
 
 std::string TMDFeStatusServico::GeraMensagemErro(const std::exception&) const {
   return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
+}
+
+TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) {
+  Limpa();
+}
+
+void TMDFeConsultaMDFeNaoEnc::Limpa() {
+  TMDFeWebService::Limpa();
+  Status = stMDFeConsulta;
+  Layout = smConsNaoEnc;
+  ArqEnv = "ped-cons";
+  ArqResp = "cons";
+  versao.clear();
+  tpAmb = FConfiguracoes.WebServices().Ambiente;
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  cUF = FConfiguracoes.WebServices().UFCodigo();
+  InfMDFe.Limpa();
+}
+
+void TMDFeConsultaMDFeNaoEnc::DefineServicoEAcao() {
+  DefineServico("MDFeConsNaoEnc", "mdfeConsNaoEnc");
+}
+
+void TMDFeConsultaMDFeNaoEnc::DefineDadosMsg() {
+  TConsMDFeNaoEnc Pedido;
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.Gerador.Opcoes.RetirarAcentos = false;
+  Pedido.tpAmb = FConfiguracoes.WebServices().Ambiente;
+  Pedido.CNPJCPF = SomenteDigitos(CNPJCPF);
+  Pedido.Versao = VersaoServico;
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+bool TMDFeConsultaMDFeNaoEnc::TrataResposta() {
+  ExtraiResposta("mdfeConsNaoEncResult");
+  TRetConsMDFeNaoEnc Retorno;
+  Retorno.Leitor.Arquivo = RetWS;
+  Retorno.LeXml();
+  versao = Retorno.versao;
+  tpAmb = Retorno.tpAmb;
+  verAplic = Retorno.verAplic;
+  cStat = Retorno.cStat;
+  xMotivo = Retorno.xMotivo;
+  cUF = Retorno.cUF;
+  if (Retorno.InfMDFe)
+    for (size_t I = 0; I < Retorno.InfMDFe->Quantidade(); ++I)
+      InfMDFe.CriaItem() = Retorno.InfMDFe->PegaItem(I);
+  return cStat == 111 || cStat == 112;
+}
+
+std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemLog() const {
+  return LogCabecalho(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
+         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) +
+         " \r\n";
+}
+
+std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemErro(const std::exception&) const {
+  return "WebService Consulta MDF-e nao Encerradas:\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 }  // namespace MDFe

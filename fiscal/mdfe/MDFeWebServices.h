@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fiscal/core/DFeWebService.h"
+#include "fiscal/mdfe/ConsMDFeNaoEnc.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
 
 namespace MDFe {
@@ -57,11 +58,36 @@ protected:
   std::string GeraMensagemErro(const std::exception& E) const override;
 };
 
+class TMDFeConsultaMDFeNaoEnc : public TMDFeWebService {
+public:
+  explicit TMDFeConsultaMDFeNaoEnc(TVEZuMDFe& MDFe);
+
+  std::string CNPJCPF;  // the issuer; kept across requests
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int32_t cStat = 0;
+  std::string xMotivo;
+  int32_t cUF = 0;
+  // The manifests not yet closed.
+  TRetInfMDFeCollection InfMDFe;
+
+  void Limpa() override;
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraMensagemErro(const std::exception& E) const override;
+};
+
 class TWebServices {
 public:
-  explicit TWebServices(TVEZuMDFe& MDFe) : StatusServico(MDFe) {}
+  explicit TWebServices(TVEZuMDFe& MDFe) : StatusServico(MDFe), ConsultaMDFeNaoEnc(MDFe) {}
 
   TMDFeStatusServico StatusServico;
+  TMDFeConsultaMDFeNaoEnc ConsultaMDFeNaoEnc;
 };
 
 }  // namespace MDFe

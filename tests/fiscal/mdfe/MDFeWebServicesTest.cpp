@@ -20,6 +20,9 @@ using namespace MDFe;
 namespace {
 
 const char* const CaminhoStatus = "/ws/MDFeStatusServico/MDFeStatusServico.asmx";
+const char* const CaminhoNaoEnc = "/ws/MDFeConsNaoEnc/MDFeConsNaoEnc.asmx";
+const std::string AcaoNaoEnc =
+    "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeConsNaoEnc/mdfeConsNaoEnc";
 const std::string AcaoStatus =
     "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeStatusServico/mdfeStatusServicoMDF";
 
@@ -73,7 +76,7 @@ protected:
   void ApontaServicos(const std::string& Base) {
     std::ofstream(FPasta / "servicos.ini")
         << "[MDFe_RS_H]\nUsar=MDFe_SVRS_H\n[MDFe_SVRS_H]\nMDFeStatusServico_3.00=" << Base
-        << CaminhoStatus << "\n";
+        << CaminhoStatus << "\nMDFeConsNaoEnc_3.00=" << Base << CaminhoNaoEnc << "\n";
   }
 
   std::vector<TRequisicaoRecebida> Recebidas(const std::string& Caminho) const {
@@ -168,4 +171,40 @@ TEST_F(MDFeWebServices, StatusComServicoForaDoAr) {
       << Erro;
   EXPECT_EQ(Estados, (std::vector<int>{1, 0}));
   EXPECT_EQ(Componente->Status(), stMDFeIdle);
+}
+
+TEST_F(MDFeWebServices, ManifestosNaoEncerrados) {
+  const std::string Resposta = LeFixtureMDFe("retConsMDFeNaoEnc.xml");
+  ASSERT_EQ(ValidaMDFe(Resposta, "retConsMDFeNaoEnc_v3.00.xsd"), "");
+  Autoridade->Responde("POST", CaminhoNaoEnc, AcaoNaoEnc,
+                       Envelope("mdfeConsNaoEncResult", "MDFeConsNaoEnc", Resposta));
+  TMDFeConsultaMDFeNaoEnc& Consulta = Componente->WebServices().ConsultaMDFeNaoEnc;
+  Consulta.CNPJCPF = "11.222.333/0001-81";
+
+  ASSERT_TRUE(Consulta.Executa());
+  EXPECT_EQ(Consulta.cStat, 111);
+  EXPECT_EQ(Consulta.cUF, 35);
+  ASSERT_EQ(Consulta.InfMDFe.Quantidade(), 2u);
+  EXPECT_EQ(Consulta.InfMDFe.PegaItem(1).chMDFe, "35240511222333000181580010000012351123456787");
+  EXPECT_EQ(Consulta.InfMDFe.PegaItem(1).nProt, "935240000012346");
+  EXPECT_EQ(Estados, (std::vector<int>{4, 0}));
+  EXPECT_NE(std::find(Log.begin(), Log.end(),
+                      "Versão Layout: 3.00 \r\nAmbiente: 2 \r\nVersão Aplicativo: SVRS202406 "
+                      "\r\nStatus Código: 111 \r\nStatus Descrição: Consulta nao encerrados "
+                      "localizou MDF-e nessa situacao \r\nUF: SP \r\n"),
+            Log.end());
+
+  const std::vector<TRequisicaoRecebida> Pedidos = Recebidas(CaminhoNaoEnc);
+  ASSERT_EQ(Pedidos.size(), 1u);
+  EXPECT_EQ(Pedidos[0].SoapAction, AcaoNaoEnc);
+  ConfereEnvelope(Pedidos[0], "MDFeConsNaoEnc", "3.00");
+  const std::string Pedido = ConteudoSemCaixa(Pedidos[0].Corpo, "mdfeDadosMsg").value_or("");
+  EXPECT_NE(Pedido.find("<CNPJ>11222333000181</CNPJ>"), std::string::npos) << Pedido;
+  EXPECT_EQ(ValidaMDFe(Pedido, "consMDFeNaoEnc_v3.00.xsd"), "") << Pedido;
+
+  // A second query starts from an empty list.
+  Autoridade->Responde("POST", CaminhoNaoEnc, AcaoNaoEnc,
+                       Envelope("mdfeConsNaoEncResult", "MDFeConsNaoEnc", Resposta));
+  ASSERT_TRUE(Consulta.Executa());
+  EXPECT_EQ(Consulta.InfMDFe.Quantidade(), 2u);
 }
