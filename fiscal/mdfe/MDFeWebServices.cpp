@@ -3,6 +3,7 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Leitor.h"
 #include "fiscal/mdfe/ProcMDFe.h"
 #include "platform/base/Texto.h"
 
@@ -195,6 +196,42 @@ std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemLog() const {
 
 std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemErro(const std::exception&) const {
   return "WebService Consulta MDF-e nao Encerradas:\r\n- Inativo ou Inoperante tente novamente.";
+}
+
+TMDFeEnvioWebService::TMDFeEnvioWebService(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
+
+void TMDFeEnvioWebService::Limpa() {
+  TMDFeWebService::Limpa();
+  Status = stMDFeEnvioWebService;
+  Versao.clear();
+  Resposta.clear();
+}
+
+void TMDFeEnvioWebService::DefineUrl() { URL = UrlEnvio; }
+
+void TMDFeEnvioWebService::DefineServicoEAcao() {
+  Servico = SoapActionEnvio;
+  SoapAction = SoapActionEnvio;
+}
+
+void TMDFeEnvioWebService::DefineDadosMsg() {
+  TLeitor Leitor;
+  Leitor.AtribuiGrupo(XmlEnvio);
+  Versao = Leitor.LeAtributo("versao", "");
+  DadosMsg = XmlEnvio;
+}
+
+std::string TMDFeEnvioWebService::GeraVersaoDadosSoap() {
+  return "<versaoDados>" + Versao + "</versaoDados>";
+}
+
+bool TMDFeEnvioWebService::TrataResposta() {
+  Resposta = RetWS = ConteudoSemCaixa(RetornoWS, "Body").value_or("");
+  return true;
+}
+
+std::string TMDFeEnvioWebService::GeraMensagemErro(const std::exception&) const {
+  return "WebService: " + Servico + "\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 }  // namespace MDFe

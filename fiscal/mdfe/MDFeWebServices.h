@@ -82,12 +82,36 @@ protected:
   std::string GeraMensagemErro(const std::exception& E) const override;
 };
 
+// Sends a caller's message, as it is, to a caller's address.
+class TMDFeEnvioWebService : public TMDFeWebService {
+public:
+  explicit TMDFeEnvioWebService(TVEZuMDFe& MDFe);
+
+  std::string XmlEnvio;
+  std::string UrlEnvio;
+  std::string SoapActionEnvio;  // the caller's action, also the namespace of the elements
+  std::string Versao;           // the "versao" attribute of XmlEnvio
+  std::string Resposta;         // the content of the answer's "soap:Body"
+
+  void Limpa() override;
+
+protected:
+  void DefineUrl() override;
+  void DefineServicoEAcao() override;
+  void DefineDadosMsg() override;
+  std::string GeraVersaoDadosSoap() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemErro(const std::exception& E) const override;
+};
+
 class TWebServices {
 public:
-  explicit TWebServices(TVEZuMDFe& MDFe) : StatusServico(MDFe), ConsultaMDFeNaoEnc(MDFe) {}
+  explicit TWebServices(TVEZuMDFe& MDFe)
+      : StatusServico(MDFe), ConsultaMDFeNaoEnc(MDFe), EnvioWebService(MDFe) {}
 
   TMDFeStatusServico StatusServico;
   TMDFeConsultaMDFeNaoEnc ConsultaMDFeNaoEnc;
+  TMDFeEnvioWebService EnvioWebService;
 };
 
 }  // namespace MDFe

@@ -208,3 +208,45 @@ TEST_F(MDFeWebServices, ManifestosNaoEncerrados) {
   ASSERT_TRUE(Consulta.Executa());
   EXPECT_EQ(Consulta.InfMDFe.Quantidade(), 2u);
 }
+
+TEST_F(MDFeWebServices, EnvioGenerico) {
+  const std::string Acao = "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeConsulta/mdfeConsultaMDF";
+  const struct {
+    const char* Nome;
+    std::string Xml;
+    std::string Versao;
+  } Casos[] = {
+      {"com versao",
+       "<consSitMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>2"
+       "</tpAmb><xServ>CONSULTAR</xServ><chMDFe>35240511222333000181580010000012341123456780"
+       "</chMDFe></consSitMDFe>",
+       "3.00"},
+      {"sem versao", "<pedido><valor>1</valor></pedido>", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Autoridade->Responde("POST", "/generico", Acao,
+                         Envelope("mdfeConsultaMDFResult", "MDFeConsulta", "<retorno/>"));
+    TMDFeEnvioWebService& Envio = Componente->WebServices().EnvioWebService;
+    Envio.XmlEnvio = C.Xml;
+    Envio.UrlEnvio = Autoridade->Url("/generico");
+    Envio.SoapActionEnvio = Acao;
+    Estados.clear();
+
+    ASSERT_TRUE(Envio.Executa());
+    EXPECT_EQ(Envio.Versao, C.Versao);
+    EXPECT_EQ(Envio.Resposta,
+              "<mdfeConsultaMDFResult xmlns=\"http://www.portalfiscal.inf.br/mdfe/wsdl/"
+              "MDFeConsulta\"><retorno/></mdfeConsultaMDFResult>");
+    EXPECT_EQ(Estados, (std::vector<int>{9, 0}));
+    const std::vector<TRequisicaoRecebida> Pedidos = Recebidas("/generico");
+    ASSERT_FALSE(Pedidos.empty());
+    const TRequisicaoRecebida& R = Pedidos.back();
+    EXPECT_EQ(R.SoapAction, Acao);
+    EXPECT_NE(R.Corpo.find("<mdfeCabecMsg xmlns=\"" + Acao + "\"><cUF>43</cUF><versaoDados>" +
+                           C.Versao + "</versaoDados></mdfeCabecMsg>"),
+              std::string::npos)
+        << R.Corpo;
+    EXPECT_EQ(ConteudoSemCaixa(R.Corpo, "mdfeDadosMsg").value_or(""), C.Xml);
+  }
+}
