@@ -198,6 +198,59 @@ std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemErro(const std::exception&) con
   return "WebService Consulta MDF-e nao Encerradas:\r\n- Inativo ou Inoperante tente novamente.";
 }
 
+TMDFeRecibo::TMDFeRecibo(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
+
+void TMDFeRecibo::Limpa() {
+  TMDFeWebService::Limpa();
+  Status = stMDFeRecibo;
+  Layout = smRetRecepcao;
+  ArqEnv = "ped-rec";
+  ArqResp = "pro-rec";
+  versao.clear();
+  tpAmb = FConfiguracoes.WebServices().Ambiente;
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  cUF = 0;
+  cMsg = 0;
+  xMsg.clear();
+  RetConsReciDFe = std::make_unique<TRetConsReciDFe>("MDFe");
+}
+
+void TMDFeRecibo::DefineServicoEAcao() { DefineServico("MDFeRetRecepcao", "mdfeRetRecepcao"); }
+
+void TMDFeRecibo::DefineDadosMsg() {
+  TConsReciDFe Pedido(VersaoServico, "MDFe", AtributoNamespace());
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = FConfiguracoes.WebServices().Ambiente;
+  Pedido.nRec = Recibo;
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+bool TMDFeRecibo::TrataResposta() {
+  ExtraiResposta("mdfeRetRecepcaoResult");
+  TRetConsReciDFe& Retorno = *RetConsReciDFe;
+  Retorno.Leitor.Arquivo = RetWS;
+  Retorno.LeXml();
+  versao = Retorno.versao;
+  tpAmb = Retorno.tpAmb;
+  verAplic = Retorno.verAplic;
+  cStat = Retorno.cStat;
+  xMotivo = Retorno.xMotivo;
+  cUF = Retorno.cUF;
+  cMsg = Retorno.cMsg;
+  xMsg = Retorno.xMsg;
+  Msg = xMotivo;
+  return cStat == 104;
+}
+
+std::string TMDFeRecibo::GeraMensagemLog() const {
+  return LogCabecalho(versao, tpAmb, verAplic) + "Recibo: " + Recibo + " \r\nStatus Código: " +
+         std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+         " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
+}
+
 TMDFeEnvioWebService::TMDFeEnvioWebService(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
 
 void TMDFeEnvioWebService::Limpa() {

@@ -2,8 +2,10 @@
 // The MDF-e web services of the authority and the container the component
 // owns.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "fiscal/core/ConsReciDFe.h"
 #include "fiscal/core/DFeWebService.h"
 #include "fiscal/mdfe/ConsMDFeNaoEnc.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
@@ -82,6 +84,31 @@ protected:
   std::string GeraMensagemErro(const std::exception& E) const override;
 };
 
+// The answer of a known receipt, asked once; the manifests are not touched.
+class TMDFeRecibo : public TMDFeWebService {
+public:
+  explicit TMDFeRecibo(TVEZuMDFe& MDFe);
+
+  std::string Recibo;  // kept across requests
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int32_t cStat = 0;
+  std::string xMotivo;
+  int32_t cUF = 0;
+  int32_t cMsg = 0;
+  std::string xMsg;
+  std::unique_ptr<TRetConsReciDFe> RetConsReciDFe;
+
+  void Limpa() override;
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+};
+
 // Sends a caller's message, as it is, to a caller's address.
 class TMDFeEnvioWebService : public TMDFeWebService {
 public:
@@ -107,9 +134,11 @@ protected:
 class TWebServices {
 public:
   explicit TWebServices(TVEZuMDFe& MDFe)
-      : StatusServico(MDFe), ConsultaMDFeNaoEnc(MDFe), EnvioWebService(MDFe) {}
+      : StatusServico(MDFe), ConsultaRecibo(MDFe), ConsultaMDFeNaoEnc(MDFe),
+        EnvioWebService(MDFe) {}
 
   TMDFeStatusServico StatusServico;
+  TMDFeRecibo ConsultaRecibo;
   TMDFeConsultaMDFeNaoEnc ConsultaMDFeNaoEnc;
   TMDFeEnvioWebService EnvioWebService;
 };

@@ -20,6 +20,9 @@ using namespace MDFe;
 namespace {
 
 const char* const CaminhoStatus = "/ws/MDFeStatusServico/MDFeStatusServico.asmx";
+const char* const CaminhoRetRecepcao = "/ws/MDFeRetRecepcao/MDFeRetRecepcao.asmx";
+const std::string AcaoRetRecepcao =
+    "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRetRecepcao/mdfeRetRecepcao";
 const char* const CaminhoNaoEnc = "/ws/MDFeConsNaoEnc/MDFeConsNaoEnc.asmx";
 const std::string AcaoNaoEnc =
     "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeConsNaoEnc/mdfeConsNaoEnc";
@@ -76,7 +79,8 @@ protected:
   void ApontaServicos(const std::string& Base) {
     std::ofstream(FPasta / "servicos.ini")
         << "[MDFe_RS_H]\nUsar=MDFe_SVRS_H\n[MDFe_SVRS_H]\nMDFeStatusServico_3.00=" << Base
-        << CaminhoStatus << "\nMDFeConsNaoEnc_3.00=" << Base << CaminhoNaoEnc << "\n";
+        << CaminhoStatus << "\nMDFeConsNaoEnc_3.00=" << Base << CaminhoNaoEnc
+        << "\nMDFeRetRecepcao_3.00=" << Base << CaminhoRetRecepcao << "\n";
   }
 
   std::vector<TRequisicaoRecebida> Recebidas(const std::string& Caminho) const {
@@ -249,4 +253,44 @@ TEST_F(MDFeWebServices, EnvioGenerico) {
         << R.Corpo;
     EXPECT_EQ(ConteudoSemCaixa(R.Corpo, "mdfeDadosMsg").value_or(""), C.Xml);
   }
+}
+
+TEST_F(MDFeWebServices, ReciboConsultadoUmaVez) {
+  const std::string Chave = "35240511222333000181580010000012341123456780";
+  const std::string Resposta =
+      "<retConsReciMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
+      "<tpAmb>2</tpAmb><verAplic>RS20240710</verAplic><nRec>431000012345678</nRec>"
+      "<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>43</cUF>"
+      "<protMDFe versao=\"3.00\"><infProt Id=\"MDFe943240000012345\"><tpAmb>2</tpAmb>"
+      "<verAplic>RS20240710</verAplic><chMDFe>" +
+      Chave +
+      "</chMDFe><dhRecbto>2024-06-02T12:00:00-03:00</dhRecbto><nProt>943240000012345</nProt>"
+      "<digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><cStat>100</cStat>"
+      "<xMotivo>Autorizado o uso do MDF-e</xMotivo></infProt></protMDFe></retConsReciMDFe>";
+  ASSERT_EQ(ValidaMDFe(Resposta, "retConsReciMDFe_v3.00.xsd"), "");
+  Autoridade->Responde("POST", CaminhoRetRecepcao, AcaoRetRecepcao,
+                       Envelope("mdfeRetRecepcaoResult", "MDFeRetRecepcao", Resposta));
+  TMDFeRecibo& Recibo = Componente->WebServices().ConsultaRecibo;
+  Recibo.Recibo = "431000012345678";
+
+  ASSERT_TRUE(Recibo.Executa());
+  EXPECT_EQ(Recibo.cStat, 104);
+  EXPECT_EQ(Recibo.Msg, "Lote processado");
+  ASSERT_EQ(Recibo.RetConsReciDFe->ProtDFe.Quantidade(), 1u);
+  EXPECT_EQ(Recibo.RetConsReciDFe->ProtDFe.LeItem(0).chDFe, Chave);
+  EXPECT_EQ(Recibo.RetConsReciDFe->ProtDFe.LeItem(0).nProt, "943240000012345");
+  EXPECT_EQ(Estados, (std::vector<int>{5, 0}));
+  EXPECT_NE(std::find(Log.begin(), Log.end(),
+                      "Versão Layout: 3.00 \r\nAmbiente: 2 \r\nVersão Aplicativo: RS20240710 "
+                      "\r\nRecibo: 431000012345678 \r\nStatus Código: 104 \r\nStatus Descrição: "
+                      "Lote processado \r\nUF: RS \r\n"),
+            Log.end());
+
+  const std::vector<TRequisicaoRecebida> Pedidos = Recebidas(CaminhoRetRecepcao);
+  ASSERT_EQ(Pedidos.size(), 1u);
+  EXPECT_EQ(Pedidos[0].SoapAction, AcaoRetRecepcao);
+  ConfereEnvelope(Pedidos[0], "MDFeRetRecepcao", "3.00");
+  const std::string Pedido = ConteudoSemCaixa(Pedidos[0].Corpo, "mdfeDadosMsg").value_or("");
+  EXPECT_NE(Pedido.find("<nRec>431000012345678</nRec>"), std::string::npos) << Pedido;
+  EXPECT_EQ(ValidaMDFe(Pedido, "consReciMDFe_v3.00.xsd"), "") << Pedido;
 }
