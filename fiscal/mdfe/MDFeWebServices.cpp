@@ -1,5 +1,7 @@
 #include "fiscal/mdfe/MDFeWebServices.h"
 
+#include <filesystem>
+
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/DFeUtil.h"
@@ -249,6 +251,91 @@ std::string TMDFeRecibo::GeraMensagemLog() const {
   return LogCabecalho(versao, tpAmb, verAplic) + "Recibo: " + Recibo + " \r\nStatus Código: " +
          std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
          " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
+}
+
+TDistribuicaoDFe::TDistribuicaoDFe(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
+
+void TDistribuicaoDFe::Limpa() {
+  TMDFeWebService::Limpa();
+  Status = stMDFeDistDFeInt;
+  Layout = smDistDFe;
+  ArqEnv = "con-dist-dfe";
+  ArqResp = "dist-dfe";
+  ArquivosSalvos.clear();
+  RetDistDFeInt = std::make_unique<TRetDistDFeInt>("MDFe");
+}
+
+void TDistribuicaoDFe::DefineServicoEAcao() {
+  DefineServico("MDFeDistribuicaoDFe", "mdfeDistDFeInteresse");
+}
+
+void TDistribuicaoDFe::DefineDadosMsg() {
+  TDistDFeInt Pedido(VersaoServico, AtributoNamespace(), "", "consChMDFe", "chMDFe", false);
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = FConfiguracoes.WebServices().Ambiente;
+  Pedido.CNPJCPF = CNPJCPF;
+  Pedido.ultNSU = ultNSU;
+  Pedido.NSU = NSU;
+  Pedido.chDFe = Utf8::Apara(chMDFe);
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+std::string TDistribuicaoDFe::NomeDocumento(const TdocZipCollectionItem& Documento) {
+  if (Documento.XmlDocumento.empty()) return {};
+  if (Documento.schema == schprocMDFe) {
+    const std::string& Chave = Documento.resDFe.chDFe;
+    return Chave.size() == 44 && VerificaSomenteDigitos(Chave) ? Chave + "-mdfe.xml" : "";
+  }
+  if (Documento.schema == schprocEventoMDFe) {
+    const std::string& Id = Documento.procEvento.Id;
+    const std::string Digitos = SomenteDigitos(Id);
+    return Digitos.size() == 52 && Id == "ID" + Digitos ? Digitos + "-procEventoMDFe.xml" : "";
+  }
+  return {};
+}
+
+std::string TDistribuicaoDFe::MontaPastaDistribuicao(const TdocZipCollectionItem& Documento) {
+  TArquivosConfMDFe& Arquivos = FConfiguracoes.Arquivos();
+  TDateTime Data = Now();
+  if (Arquivos.EmissaoPathMDFe)
+    Data = Documento.resDFe.dhEmi != 0 ? Documento.resDFe.dhEmi : Documento.procEvento.dhEvento;
+  const TresDFe& Resumo = Documento.resDFe;
+  if (Documento.schema == schprocEventoMDFe)
+    return Arquivos.TArquivosConf::MontaPathEvento(Documento.procEvento.tpEvento, Resumo.xNome,
+                                                   Documento.procEvento.CNPJ, Resumo.IE, Data);
+  return Arquivos.MontaPathDownload(Resumo.xNome, Resumo.CNPJCPF, Resumo.IE, Data);
+}
+
+bool TDistribuicaoDFe::TrataResposta() {
+  ExtraiResposta("mdfeDistDFeInteresseResult");
+  RetDistDFeInt->Leitor.Arquivo = RetWS;
+  RetDistDFeInt->LeXml();
+  TdocZipCollection& Documentos = RetDistDFeInt->docZip;
+  for (size_t I = 0; I < Documentos.Quantidade(); ++I) {
+    TdocZipCollectionItem& Documento = Documentos.LeItem(I);
+    const std::string Nome = NomeDocumento(Documento);
+    if (Nome.empty()) continue;
+    ArquivosSalvos.push_back(Nome);
+    Documento.NomeArq =
+        (std::filesystem::path(MontaPastaDistribuicao(Documento)) / Nome).string();
+    if (FConfiguracoes.Arquivos().Salvar)
+      FMDFe.SalvaArquivoXml(Documento.NomeArq, Documento.XmlDocumento);
+  }
+  Msg = RetDistDFeInt->xMotivo;
+  return RetDistDFeInt->cStat == 137 || RetDistDFeInt->cStat == 138;
+}
+
+std::string TDistribuicaoDFe::GeraMensagemLog() const {
+  const TRetDistDFeInt& R = *RetDistDFeInt;
+  return LogCabecalho(R.versao, R.tpAmb, R.verAplic) + "Status Código: " +
+         std::to_string(R.cStat) + " \r\nStatus Descrição: " + R.xMotivo +
+         " \r\nResposta: " + DataHoraLog(R.dhResp) + " \r\nÚltimo NSU: " + R.ultNSU +
+         " \r\nMáximo NSU: " + R.maxNSU + " \r\n";
+}
+
+std::string TDistribuicaoDFe::GeraMensagemErro(const std::exception&) const {
+  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 TMDFeEnvioWebService::TMDFeEnvioWebService(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fiscal/core/ConsReciDFe.h"
+#include "fiscal/core/DistDFeInt.h"
 #include "fiscal/core/DFeWebService.h"
 #include "fiscal/mdfe/ConsMDFeNaoEnc.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
@@ -109,6 +111,36 @@ protected:
   std::string GeraMensagemLog() const override;
 };
 
+// The documents of interest to an issuer, by last NSU, by NSU or by key.
+class TDistribuicaoDFe : public TMDFeWebService {
+public:
+  explicit TDistribuicaoDFe(TVEZuMDFe& MDFe);
+
+  std::string CNPJCPF;  // inputs, kept across requests
+  std::string ultNSU;
+  std::string NSU;
+  std::string chMDFe;
+  // Names of the documents of the last answer that had a name.
+  std::vector<std::string> ArquivosSalvos;
+  std::unique_ptr<TRetDistDFeInt> RetDistDFeInt;
+
+  void Limpa() override;
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraMensagemErro(const std::exception& E) const override;
+
+private:
+  // The folder of a distributed document by its summary or its event.
+  std::string MontaPastaDistribuicao(const TdocZipCollectionItem& Documento);
+  // The file name of a document, or empty when it has none or its key or Id
+  // is not of the expected form.
+  static std::string NomeDocumento(const TdocZipCollectionItem& Documento);
+};
+
 // Sends a caller's message, as it is, to a caller's address.
 class TMDFeEnvioWebService : public TMDFeWebService {
 public:
@@ -135,11 +167,12 @@ class TWebServices {
 public:
   explicit TWebServices(TVEZuMDFe& MDFe)
       : StatusServico(MDFe), ConsultaRecibo(MDFe), ConsultaMDFeNaoEnc(MDFe),
-        EnvioWebService(MDFe) {}
+        DistribuicaoDFe(MDFe), EnvioWebService(MDFe) {}
 
   TMDFeStatusServico StatusServico;
   TMDFeRecibo ConsultaRecibo;
   TMDFeConsultaMDFeNaoEnc ConsultaMDFeNaoEnc;
+  TDistribuicaoDFe DistribuicaoDFe;
   TMDFeEnvioWebService EnvioWebService;
 };
 

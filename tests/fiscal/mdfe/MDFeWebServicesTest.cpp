@@ -9,7 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include <zlib.h>
+
 #include "fiscal/core/DFeUtil.h"
+#include "platform/crypto/Base64.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/mdfe/Manifestos.h"
@@ -23,6 +26,9 @@ const char* const CaminhoStatus = "/ws/MDFeStatusServico/MDFeStatusServico.asmx"
 const char* const CaminhoRetRecepcao = "/ws/MDFeRetRecepcao/MDFeRetRecepcao.asmx";
 const std::string AcaoRetRecepcao =
     "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRetRecepcao/mdfeRetRecepcao";
+const char* const CaminhoDist = "/ws/MDFeDistribuicaoDFe/MDFeDistribuicaoDFe.asmx";
+const std::string AcaoDist =
+    "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeDistribuicaoDFe/mdfeDistDFeInteresse";
 const char* const CaminhoNaoEnc = "/ws/MDFeConsNaoEnc/MDFeConsNaoEnc.asmx";
 const std::string AcaoNaoEnc =
     "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeConsNaoEnc/mdfeConsNaoEnc";
@@ -44,6 +50,45 @@ const std::string RetornoStatus =
     "<xMotivo>Servico em Operacao</xMotivo><cUF>43</cUF>"
     "<dhRecbto>2026-12-17T10:15:42-03:00</dhRecbto><tMed>2</tMed>"
     "<xObs>Sem pendencias</xObs></retConsStatServMDFe>";
+
+// Texto in the gzip format, as the authority packs distributed documents.
+std::string Gzip(const std::string& Texto) {
+  z_stream Z{};
+  deflateInit2(&Z, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+  std::string Saida(deflateBound(&Z, Texto.size()) + 32, '\0');
+  Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Texto.data()));
+  Z.avail_in = static_cast<uInt>(Texto.size());
+  Z.next_out = reinterpret_cast<Bytef*>(Saida.data());
+  Z.avail_out = static_cast<uInt>(Saida.size());
+  deflate(&Z, Z_FINISH);
+  Saida.resize(Z.total_out);
+  deflateEnd(&Z);
+  return Saida;
+}
+
+std::string DocZip(const std::string& NSU, const std::string& Esquema, const std::string& Xml) {
+  return "<docZip NSU=\"" + NSU + "\" schema=\"" + Esquema + "\">" + CodificaBase64(Gzip(Xml)) +
+         "</docZip>";
+}
+
+std::string ManifestoProcessado(const std::string& Id) {
+  return "<mdfeProc versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><MDFe>"
+         "<infMDFe Id=\"" +
+         Id +
+         "\" versao=\"3.00\"><ide><dhEmi>2024-06-02T12:00:00-03:00</dhEmi></ide><emit>"
+         "<CNPJ>11222333000181</CNPJ><IE>111222333444</IE><xNome>TRANSPORTES ../TESTE</xNome>"
+         "</emit></infMDFe></MDFe><protMDFe versao=\"3.00\"><infProt><cStat>100</cStat>"
+         "<nProt>935240000012345</nProt></infProt></protMDFe></mdfeProc>";
+}
+
+std::string EventoProcessado(const std::string& Id, const std::string& Chave) {
+  return "<procEventoMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
+         "<eventoMDFe versao=\"3.00\"><infEvento Id=\"" +
+         Id + "\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chMDFe>" +
+         Chave +
+         "</chMDFe><dhEvento>2024-06-03T12:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
+         "<nSeqEvento>1</nSeqEvento></infEvento></eventoMDFe></procEventoMDFe>";
+}
 
 class MDFeWebServices : public testing::Test {
 protected:
@@ -80,7 +125,8 @@ protected:
     std::ofstream(FPasta / "servicos.ini")
         << "[MDFe_RS_H]\nUsar=MDFe_SVRS_H\n[MDFe_SVRS_H]\nMDFeStatusServico_3.00=" << Base
         << CaminhoStatus << "\nMDFeConsNaoEnc_3.00=" << Base << CaminhoNaoEnc
-        << "\nMDFeRetRecepcao_3.00=" << Base << CaminhoRetRecepcao << "\n";
+        << "\nMDFeRetRecepcao_3.00=" << Base << CaminhoRetRecepcao
+        << "\nMDFeDistDFeInt_1.00=" << Base << CaminhoDist << "\n";
   }
 
   std::vector<TRequisicaoRecebida> Recebidas(const std::string& Caminho) const {
@@ -293,4 +339,75 @@ TEST_F(MDFeWebServices, ReciboConsultadoUmaVez) {
   const std::string Pedido = ConteudoSemCaixa(Pedidos[0].Corpo, "mdfeDadosMsg").value_or("");
   EXPECT_NE(Pedido.find("<nRec>431000012345678</nRec>"), std::string::npos) << Pedido;
   EXPECT_EQ(ValidaMDFe(Pedido, "consReciMDFe_v3.00.xsd"), "") << Pedido;
+}
+
+TEST_F(MDFeWebServices, DistribuicaoSalvaOsDocumentos) {
+  const std::string Chave = "35240511222333000181580010000012341123456780";
+  const std::string IdEvento = "ID110111" + Chave + "01";
+  const std::string Resposta =
+      "<retDistDFeInt versao=\"1.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
+      "<tpAmb>2</tpAmb><verAplic>1.0.0</verAplic><cStat>137</cStat>"
+      "<xMotivo>Documento(s) localizado(s)</xMotivo><dhResp>2024-06-03T12:30:00</dhResp>"
+      "<ultNSU>000000000000003</ultNSU><maxNSU>000000000000003</maxNSU><loteDistDFeInt>" +
+      DocZip("000000000000001", "procMDFe_v3.00.xsd", ManifestoProcessado("MDFe" + Chave)) +
+      DocZip("000000000000002", "procEventoMDFe_v3.00.xsd", EventoProcessado(IdEvento, Chave)) +
+      DocZip("000000000000003", "procMDFe_v3.00.xsd",
+             ManifestoProcessado("MDFe../../../../../../tmp/kv_fora_da_pasta")) +
+      "</loteDistDFeInt></retDistDFeInt>";
+  ASSERT_EQ(ValidaMDFe(Resposta, "retDistDFeInt_v1.00.xsd"), "");
+  const std::string Vazia =
+      "<retDistDFeInt versao=\"1.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
+      "<tpAmb>2</tpAmb><verAplic>1.0.0</verAplic><cStat>138</cStat>"
+      "<xMotivo>Nenhum documento localizado</xMotivo><dhResp>2024-06-03T12:30:00</dhResp>"
+      "<ultNSU>000000000000003</ultNSU><maxNSU>000000000000003</maxNSU></retDistDFeInt>";
+  ASSERT_EQ(ValidaMDFe(Vazia, "retDistDFeInt_v1.00.xsd"), "");
+  Autoridade->Responde("POST", CaminhoDist, AcaoDist,
+                       Envelope("mdfeDistDFeInteresseResult", "MDFeDistribuicaoDFe", Resposta));
+  Autoridade->Responde("POST", CaminhoDist, AcaoDist,
+                       Envelope("mdfeDistDFeInteresseResult", "MDFeDistribuicaoDFe", Vazia));
+  TConfiguracoesMDFe& C = Componente->Configuracoes();
+  C.Arquivos().DownloadDFe.PathDownload = (FPasta / "down").string();
+  TDistribuicaoDFe& Distribuicao = Componente->WebServices().DistribuicaoDFe;
+  Distribuicao.CNPJCPF = "11222333000181";
+  Distribuicao.ultNSU = "000000000000000";
+
+  ASSERT_TRUE(Distribuicao.Executa());
+  EXPECT_EQ(Distribuicao.Msg, "Documento(s) localizado(s)");
+  EXPECT_EQ(Distribuicao.ArquivosSalvos,
+            (std::vector<std::string>{Chave + "-mdfe.xml",
+                                      SomenteDigitos(IdEvento) + "-procEventoMDFe.xml"}));
+  ASSERT_EQ(Distribuicao.RetDistDFeInt->docZip.Quantidade(), 3u);
+  EXPECT_EQ(Distribuicao.RetDistDFeInt->docZip.LeItem(2).NomeArq, "");
+  const fs::path Manifesto = FPasta / "down" / (Chave + "-mdfe.xml");
+  const fs::path Evento = FPasta / "down" / (SomenteDigitos(IdEvento) + "-procEventoMDFe.xml");
+  EXPECT_EQ(Distribuicao.RetDistDFeInt->docZip.LeItem(0).NomeArq, Manifesto.string());
+  ASSERT_TRUE(fs::exists(Manifesto));
+  ASSERT_TRUE(fs::exists(Evento));
+  std::ifstream Arquivo(Manifesto);
+  const std::string Gravado((std::istreambuf_iterator<char>(Arquivo)), {});
+  EXPECT_NE(Gravado.find("<nProt>935240000012345</nProt>"), std::string::npos) << Gravado;
+  EXPECT_FALSE(fs::exists("/tmp/kv_fora_da_pasta-mdfe.xml"));
+  size_t Arquivos = 0;
+  for (const auto& E : fs::recursive_directory_iterator(FPasta / "down"))
+    Arquivos += E.is_regular_file();
+  EXPECT_EQ(Arquivos, 2u);
+  EXPECT_EQ(Estados, (std::vector<int>{8, 0}));
+
+  Distribuicao.ultNSU.clear();
+  Distribuicao.NSU = "000000000000002";
+  ASSERT_TRUE(Distribuicao.Executa());
+  EXPECT_TRUE(Distribuicao.ArquivosSalvos.empty());
+
+  const std::vector<TRequisicaoRecebida> Pedidos = Recebidas(CaminhoDist);
+  ASSERT_EQ(Pedidos.size(), 2u);
+  for (const TRequisicaoRecebida& R : Pedidos) {
+    EXPECT_EQ(R.SoapAction, AcaoDist);
+    ConfereEnvelope(R, "MDFeDistribuicaoDFe", "1.00");
+    const std::string Pedido = ConteudoSemCaixa(R.Corpo, "mdfeDadosMsg").value_or("");
+    EXPECT_EQ(ValidaMDFe(Pedido, "distDFeInt_v1.00.xsd"), "") << Pedido;
+  }
+  EXPECT_NE(Pedidos[0].Corpo.find("<distNSU><ultNSU>000000000000000</ultNSU></distNSU>"),
+            std::string::npos);
+  EXPECT_NE(Pedidos[1].Corpo.find("<consNSU><NSU>000000000000002</NSU></consNSU>"),
+            std::string::npos);
 }
