@@ -411,3 +411,34 @@ TEST_F(MDFeWebServices, DistribuicaoSalvaOsDocumentos) {
   EXPECT_NE(Pedidos[1].Corpo.find("<consNSU><NSU>000000000000002</NSU></consNSU>"),
             std::string::npos);
 }
+
+TEST(TabelaServicosMDFe, TodosOsEstadosPeloSVRS) {
+  const struct {
+    const char* UF;
+    TdfTipoAmbiente Ambiente;
+    TServicoMDFe Servico;
+    const char* Url;
+    double Versao;
+  } Casos[] = {
+      {"SP", taHomologacao, smStatusServico,
+       "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeStatusServico/MDFeStatusServico.asmx", 3},
+      {"AC", taProducao, smRecepcaoSinc,
+       "https://mdfe.svrs.rs.gov.br/ws/MDFeRecepcaoSinc/MDFeRecepcaoSinc.asmx", 3},
+      {"TO", taProducao, smEvento,
+       "https://mdfe.svrs.rs.gov.br/ws/MDFeRecepcaoEvento/MDFeRecepcaoEvento.asmx", 3},
+      {"RS", taHomologacao, smDistDFe,
+       "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeDistribuicaoDFe/MDFeDistribuicaoDFe.asmx",
+       1},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.UF) + " " + ConverteServicoMDFeEmTexto(C.Servico));
+    TVEZuMDFe Componente;
+    TConfiguracoesMDFe& Config = Componente.Configuracoes();
+    Config.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_MDFE);
+    Config.WebServices().AtribuiUF(C.UF);
+    Config.WebServices().Ambiente = C.Ambiente;
+    double Versao = 0;
+    EXPECT_EQ(Componente.LeServicoDaConfiguracao(C.Servico, Versao), C.Url);
+    EXPECT_DOUBLE_EQ(Versao, C.Versao);
+  }
+}
