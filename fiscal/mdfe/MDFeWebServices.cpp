@@ -136,7 +136,8 @@ std::string TMDFeStatusServico::GeraMensagemLog() const {
 }
 
 std::string TMDFeStatusServico::GeraMensagemErro(const std::exception&) const {
-  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
+  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente "
+         "novamente.";
 }
 
 TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) {
@@ -192,12 +193,12 @@ bool TMDFeConsultaMDFeNaoEnc::TrataResposta() {
 
 std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemLog() const {
   return LogCabecalho(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
-         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) +
-         " \r\n";
+         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
 }
 
 std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemErro(const std::exception&) const {
-  return "WebService Consulta MDF-e nao Encerradas:\r\n- Inativo ou Inoperante tente novamente.";
+  return "WebService Consulta MDF-e nao Encerradas:\r\n- Inativo ou Inoperante "
+         "tente novamente.";
 }
 
 TMDFeRecibo::TMDFeRecibo(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
@@ -248,8 +249,8 @@ bool TMDFeRecibo::TrataResposta() {
 }
 
 std::string TMDFeRecibo::GeraMensagemLog() const {
-  return LogCabecalho(versao, tpAmb, verAplic) + "Recibo: " + Recibo + " \r\nStatus Código: " +
-         std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+  return LogCabecalho(versao, tpAmb, verAplic) + "Recibo: " + Recibo +
+         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
          " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
 }
 
@@ -317,8 +318,7 @@ bool TDistribuicaoDFe::TrataResposta() {
     const std::string Nome = NomeDocumento(Documento);
     if (Nome.empty()) continue;
     ArquivosSalvos.push_back(Nome);
-    Documento.NomeArq =
-        (std::filesystem::path(MontaPastaDistribuicao(Documento)) / Nome).string();
+    Documento.NomeArq = (std::filesystem::path(MontaPastaDistribuicao(Documento)) / Nome).string();
     if (FConfiguracoes.Arquivos().Salvar)
       FMDFe.SalvaArquivoXml(Documento.NomeArq, Documento.XmlDocumento);
   }
@@ -328,14 +328,14 @@ bool TDistribuicaoDFe::TrataResposta() {
 
 std::string TDistribuicaoDFe::GeraMensagemLog() const {
   const TRetDistDFeInt& R = *RetDistDFeInt;
-  return LogCabecalho(R.versao, R.tpAmb, R.verAplic) + "Status Código: " +
-         std::to_string(R.cStat) + " \r\nStatus Descrição: " + R.xMotivo +
-         " \r\nResposta: " + DataHoraLog(R.dhResp) + " \r\nÚltimo NSU: " + R.ultNSU +
-         " \r\nMáximo NSU: " + R.maxNSU + " \r\n";
+  return LogCabecalho(R.versao, R.tpAmb, R.verAplic) + "Status Código: " + std::to_string(R.cStat) +
+         " \r\nStatus Descrição: " + R.xMotivo + " \r\nResposta: " + DataHoraLog(R.dhResp) +
+         " \r\nÚltimo NSU: " + R.ultNSU + " \r\nMáximo NSU: " + R.maxNSU + " \r\n";
 }
 
 std::string TDistribuicaoDFe::GeraMensagemErro(const std::exception&) const {
-  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.";
+  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente "
+         "novamente.";
 }
 
 TMDFeEnvioWebService::TMDFeEnvioWebService(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fiscal/core/ConsReciDFe.h"
-#include "fiscal/core/DistDFeInt.h"
 #include "fiscal/core/DFeWebService.h"
+#include "fiscal/core/DistDFeInt.h"
 #include "fiscal/mdfe/ConsMDFeNaoEnc.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
 
@@ -148,7 +148,7 @@ public:
 
   std::string XmlEnvio;
   std::string UrlEnvio;
-  std::string SoapActionEnvio;  // the caller's action, also the namespace of the elements
+  std::string SoapActionEnvio;  // the caller's action and the elements' namespace
   std::string Versao;           // the "versao" attribute of XmlEnvio
   std::string Resposta;         // the content of the answer's "soap:Body"
 
@@ -166,8 +166,11 @@ protected:
 class TWebServices {
 public:
   explicit TWebServices(TVEZuMDFe& MDFe)
-      : StatusServico(MDFe), ConsultaRecibo(MDFe), ConsultaMDFeNaoEnc(MDFe),
-        DistribuicaoDFe(MDFe), EnvioWebService(MDFe) {}
+      : StatusServico(MDFe),
+        ConsultaRecibo(MDFe),
+        ConsultaMDFeNaoEnc(MDFe),
+        DistribuicaoDFe(MDFe),
+        EnvioWebService(MDFe) {}
 
   TMDFeStatusServico StatusServico;
   TMDFeRecibo ConsultaRecibo;

@@ -39,10 +39,52 @@ std::string TVEZuMDFe::LeServicoDaConfiguracao(TServicoMDFe Servico, double& Ver
 
 double TVEZuMDFe::LeVersaoServico(TServicoMDFe Servico) {
   TConfiguracoesMDFe& C = Configuracoes();
-  return LeVersaoDoServico(ObtemNomeModeloDFe(), C.WebServices().UF(),
-                           C.WebServices().Ambiente == taHomologacao,
-                           ConverteServicoMDFeEmTexto(Servico),
-                           ConverteVersaoMDFeEmNumero(C.Geral().VersaoDF()));
+  return LeVersaoDoServico(
+      ObtemNomeModeloDFe(), C.WebServices().UF(), C.WebServices().Ambiente == taHomologacao,
+      ConverteServicoMDFeEmTexto(Servico), ConverteVersaoMDFeEmNumero(C.Geral().VersaoDF()));
+}
+
+bool TVEZuMDFe::VerificaStatusConfirmado(int cStat) { return cStat == 100 || cStat == 150; }
+
+bool TVEZuMDFe::VerificaStatusProcessado(int cStat) {
+  return cStat == 100 || cStat == 110 || cStat == 150 || cStat == 301 || cStat == 302;
+}
+
+bool TVEZuMDFe::VerificaStatusCancelado(int cStat) {
+  return cStat == 101 || cStat == 151 || cStat == 155;
+}
+
+TSchemaMDFe TVEZuMDFe::IdentificaSchemaModal(const std::string& Xml) {
+  const size_t Inicio = Xml.find("<infModal");
+  if (Inicio == std::string::npos) return schErro;
+  const size_t Fim = Xml.find("</infModal>", Inicio);
+  if (Fim == std::string::npos) return schErro;
+  const std::string Modal = Xml.substr(Inicio, Fim - Inicio);
+  const struct {
+    const char* Tag;
+    TSchemaMDFe Schema;
+  } Modais[] = {{"<rodo>", schmdfeModalRodoviario},
+                {"<aereo>", schmdfeModalAereo},
+                {"<aquav>", schmdfeModalAquaviario},
+                {"<ferrov>", schmdfeModalFerroviario}};
+  for (const auto& M : Modais)
+    if (Modal.find(M.Tag) != std::string::npos) return M.Schema;
+  return schErro;
+}
+
+std::string TVEZuMDFe::MontaArquivoSchemaServico(TServicoMDFe Servico, double Versao) {
+  const std::string Nome = ObtemSchemaDoServico(ConverteServicoMDFeEmTexto(Servico));
+  return Nome.empty() ? std::string() : LocalizaArquivoSchema(Nome, Versao);
+}
+
+std::string TVEZuMDFe::MontaArquivoSchemaModal(const std::string& Xml, double Versao) {
+  return MontaArquivoSchema(IdentificaSchemaModal(Xml), Versao);
+}
+
+std::string TVEZuMDFe::MontaArquivoSchema(TSchemaMDFe Schema, double Versao) {
+  if (Versao == 0) return {};
+  return Configuracoes().Arquivos().PathSchemas() + ConverteSchemaMDFeEmTexto(Schema) + "_v" +
+         FormataVersaoServico(Versao) + ".xsd";
 }
 
 }  // namespace MDFe

@@ -54,6 +54,17 @@ public:
   std::string LeServicoDaConfiguracao(TServicoMDFe Servico, double& Versao);
   double LeVersaoServico(TServicoMDFe Servico);
 
+  static bool VerificaStatusConfirmado(int cStat);  // 100, 150
+  static bool VerificaStatusProcessado(int cStat);  // 100, 110, 150, 301, 302
+  static bool VerificaStatusCancelado(int cStat);   // 101, 151, 155
+
+  // The modal group the XML holds; schErro when none.
+  static TSchemaMDFe IdentificaSchemaModal(const std::string& Xml);
+  // Schema files in PathSchemas; empty for version 0.
+  std::string MontaArquivoSchemaServico(TServicoMDFe Servico, double Versao);
+  std::string MontaArquivoSchemaModal(const std::string& Xml, double Versao);
+  std::string MontaArquivoSchema(TSchemaMDFe Schema, double Versao);
+
 protected:
   std::unique_ptr<TConfiguracoes> CriaConfiguracoes() override;
 

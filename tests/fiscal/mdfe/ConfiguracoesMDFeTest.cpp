@@ -1,10 +1,9 @@
-#include "fiscal/mdfe/ConfiguracoesMDFe.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "fiscal/mdfe/ConfiguracoesMDFe.h"
 #include "platform/os/IniFile.h"
 
 namespace fs = std::filesystem;
@@ -77,8 +76,8 @@ TEST(ConfiguracoesMDFe, PastasDoManifestoEDosEventos) {
     TConfiguracoesMDFe Config(nullptr);
     Config.Arquivos().AdicionarLiteral = C.AdicionarLiteral;
     Config.Arquivos().PathEvento = Base + "/evento";
-    const std::string Obtida = Config.Arquivos().MontaPathEvento(
-        evCancelamento, "11222333000181", "", EncodeDate(2026, 12, 17));
+    const std::string Obtida = Config.Arquivos().MontaPathEvento(evCancelamento, "11222333000181",
+                                                                 "", EncodeDate(2026, 12, 17));
     EXPECT_EQ(fs::path(Obtida).lexically_normal(), fs::path(C.Esperada).lexically_normal());
     EXPECT_TRUE(fs::is_directory(Obtida));
   }
@@ -88,8 +87,10 @@ TEST(ConfiguracoesMDFe, PastasDoManifestoEDosEventos) {
   Config.Arquivos().SepararPorAno = true;
   Config.Arquivos().AtribuiSepararPorMes(true);
   const TDataDecomposta D = DecodeDate(Now());
-  const std::string Hoje = std::to_string(D.Ano) + "/" + (D.Mes < 10 ? "0" : "") + std::to_string(D.Mes);
+  const std::string Hoje =
+      std::to_string(D.Ano) + "/" + (D.Mes < 10 ? "0" : "") + std::to_string(D.Mes);
   const std::string Obtida = Config.Arquivos().MontaPathMDFe(0, "11222333000181", "");
-  EXPECT_EQ(fs::path(Obtida).lexically_normal(), fs::path(Base + "/salvar/" + Hoje).lexically_normal());
+  EXPECT_EQ(fs::path(Obtida).lexically_normal(),
+            fs::path(Base + "/salvar/" + Hoje).lexically_normal());
   EXPECT_TRUE(fs::is_directory(Obtida));
 }

@@ -1,7 +1,6 @@
-#include "fiscal/mdfe/MDFeWebServices.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <filesystem>
@@ -9,9 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include <zlib.h>
-
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/mdfe/MDFeWebServices.h"
 #include "platform/crypto/Base64.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
@@ -28,12 +26,14 @@ const std::string AcaoRetRecepcao =
     "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRetRecepcao/mdfeRetRecepcao";
 const char* const CaminhoDist = "/ws/MDFeDistribuicaoDFe/MDFeDistribuicaoDFe.asmx";
 const std::string AcaoDist =
-    "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeDistribuicaoDFe/mdfeDistDFeInteresse";
+    "http://www.portalfiscal.inf.br/mdfe/wsdl/"
+    "MDFeDistribuicaoDFe/mdfeDistDFeInteresse";
 const char* const CaminhoNaoEnc = "/ws/MDFeConsNaoEnc/MDFeConsNaoEnc.asmx";
 const std::string AcaoNaoEnc =
     "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeConsNaoEnc/mdfeConsNaoEnc";
 const std::string AcaoStatus =
-    "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeStatusServico/mdfeStatusServicoMDF";
+    "http://www.portalfiscal.inf.br/mdfe/wsdl/"
+    "MDFeStatusServico/mdfeStatusServicoMDF";
 
 TRespostaFalsa Envelope(const std::string& Elemento, const std::string& Servico,
                         const std::string& Conteudo) {
@@ -45,7 +45,8 @@ TRespostaFalsa Envelope(const std::string& Elemento, const std::string& Servico,
 }
 
 const std::string RetornoStatus =
-    "<retConsStatServMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
+    "<retConsStatServMDFe versao=\"3.00\" "
+    "xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
     "<tpAmb>2</tpAmb><verAplic>RS20240710</verAplic><cStat>107</cStat>"
     "<xMotivo>Servico em Operacao</xMotivo><cUF>43</cUF>"
     "<dhRecbto>2026-12-17T10:15:42-03:00</dhRecbto><tMed>2</tMed>"
@@ -72,21 +73,30 @@ std::string DocZip(const std::string& NSU, const std::string& Esquema, const std
 }
 
 std::string ManifestoProcessado(const std::string& Id) {
-  return "<mdfeProc versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><MDFe>"
+  return "<mdfeProc versao=\"3.00\" "
+         "xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><MDFe>"
          "<infMDFe Id=\"" +
          Id +
-         "\" versao=\"3.00\"><ide><dhEmi>2024-06-02T12:00:00-03:00</dhEmi></ide><emit>"
-         "<CNPJ>11222333000181</CNPJ><IE>111222333444</IE><xNome>TRANSPORTES ../TESTE</xNome>"
-         "</emit></infMDFe></MDFe><protMDFe versao=\"3.00\"><infProt><cStat>100</cStat>"
+         "\" "
+         "versao=\"3.00\"><ide><dhEmi>2024-06-02T12:00:00-03:00</dhEmi></"
+         "ide><emit>"
+         "<CNPJ>11222333000181</CNPJ><IE>111222333444</IE><xNome>TRANSPORTES "
+         "../TESTE</xNome>"
+         "</emit></infMDFe></MDFe><protMDFe "
+         "versao=\"3.00\"><infProt><cStat>100</cStat>"
          "<nProt>935240000012345</nProt></infProt></protMDFe></mdfeProc>";
 }
 
 std::string EventoProcessado(const std::string& Id, const std::string& Chave) {
-  return "<procEventoMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
+  return "<procEventoMDFe versao=\"3.00\" "
+         "xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
          "<eventoMDFe versao=\"3.00\"><infEvento Id=\"" +
-         Id + "\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chMDFe>" +
+         Id +
+         "\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</"
+         "CNPJ><chMDFe>" +
          Chave +
-         "</chMDFe><dhEvento>2024-06-03T12:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
+         "</chMDFe><dhEvento>2024-06-03T12:00:00-03:00</"
+         "dhEvento><tpEvento>110111</tpEvento>"
          "<nSeqEvento>1</nSeqEvento></infEvento></eventoMDFe></procEventoMDFe>";
 }
 
@@ -123,8 +133,9 @@ protected:
   // The homologation section of RS pointing every service at Base.
   void ApontaServicos(const std::string& Base) {
     std::ofstream(FPasta / "servicos.ini")
-        << "[MDFe_RS_H]\nUsar=MDFe_SVRS_H\n[MDFe_SVRS_H]\nMDFeStatusServico_3.00=" << Base
-        << CaminhoStatus << "\nMDFeConsNaoEnc_3.00=" << Base << CaminhoNaoEnc
+        << "[MDFe_RS_H]\nUsar=MDFe_SVRS_H\n[MDFe_SVRS_H]\nMDFeStatusServico_3."
+           "00="
+        << Base << CaminhoStatus << "\nMDFeConsNaoEnc_3.00=" << Base << CaminhoNaoEnc
         << "\nMDFeRetRecepcao_3.00=" << Base << CaminhoRetRecepcao
         << "\nMDFeDistDFeInt_1.00=" << Base << CaminhoDist << "\n";
   }
@@ -140,7 +151,8 @@ protected:
   static void ConfereEnvelope(const TRequisicaoRecebida& R, const std::string& Servico,
                               const std::string& Versao) {
     EXPECT_NE(R.Corpo.find("<soap12:Envelope"), std::string::npos) << R.Corpo;
-    EXPECT_NE(R.Corpo.find("<soap12:Header><mdfeCabecMsg xmlns=\"http://www.portalfiscal.inf.br/"
+    EXPECT_NE(R.Corpo.find("<soap12:Header><mdfeCabecMsg "
+                           "xmlns=\"http://www.portalfiscal.inf.br/"
                            "mdfe/wsdl/" +
                            Servico + "\"><cUF>43</cUF><versaoDados>" + Versao +
                            "</versaoDados></mdfeCabecMsg></soap12:Header>"),
@@ -190,7 +202,8 @@ TEST_F(MDFeWebServices, StatusDoServico) {
                          [](const std::string& L) {
                            return L.starts_with(
                                "Versão Layout: 3.00 \r\nAmbiente: 2\r\nVersão Aplicativo: "
-                               "RS20240710 \r\nStatus Código: 107\r\nStatus Descrição: Servico em "
+                               "RS20240710 \r\nStatus Código: 107\r\nStatus Descrição: "
+                               "Servico em "
                                "Operacao\r\nUF: RS\r\nRecebimento: 17/12/2026");
                          }),
             Log.end());
@@ -203,7 +216,8 @@ TEST_F(MDFeWebServices, StatusDoServico) {
   ConfereEnvelope(Pedidos[0], "MDFeStatusServico", "3.00");
   const std::string Pedido = ConteudoSemCaixa(Pedidos[0].Corpo, "mdfeDadosMsg").value_or("");
   EXPECT_EQ(Pedido,
-            "<consStatServMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">"
+            "<consStatServMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" "
+            "versao=\"3.00\">"
             "<tpAmb>2</tpAmb><xServ>STATUS</xServ></consStatServMDFe>");
   EXPECT_EQ(ValidaMDFe(Pedido, "consStatServMDFe_v3.00.xsd"), "");
 }
@@ -215,7 +229,8 @@ TEST_F(MDFeWebServices, StatusComServicoForaDoAr) {
   TMDFeStatusServico& Status = Componente->WebServices().StatusServico;
 
   const std::string Erro = Falha(Status);
-  EXPECT_NE(Erro.find("WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente "
+  EXPECT_NE(Erro.find("WebService Consulta Status serviço:\r\n- Inativo ou "
+                      "Inoperante tente "
                       "novamente."),
             std::string::npos)
       << Erro;
@@ -239,8 +254,10 @@ TEST_F(MDFeWebServices, ManifestosNaoEncerrados) {
   EXPECT_EQ(Consulta.InfMDFe.PegaItem(1).nProt, "935240000012346");
   EXPECT_EQ(Estados, (std::vector<int>{4, 0}));
   EXPECT_NE(std::find(Log.begin(), Log.end(),
-                      "Versão Layout: 3.00 \r\nAmbiente: 2 \r\nVersão Aplicativo: SVRS202406 "
-                      "\r\nStatus Código: 111 \r\nStatus Descrição: Consulta nao encerrados "
+                      "Versão Layout: 3.00 \r\nAmbiente: 2 \r\nVersão "
+                      "Aplicativo: SVRS202406 "
+                      "\r\nStatus Código: 111 \r\nStatus Descrição: Consulta "
+                      "nao encerrados "
                       "localizou MDF-e nessa situacao \r\nUF: SP \r\n"),
             Log.end());
 
@@ -267,8 +284,10 @@ TEST_F(MDFeWebServices, EnvioGenerico) {
     std::string Versao;
   } Casos[] = {
       {"com versao",
-       "<consSitMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>2"
-       "</tpAmb><xServ>CONSULTAR</xServ><chMDFe>35240511222333000181580010000012341123456780"
+       "<consSitMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" "
+       "versao=\"3.00\"><tpAmb>2"
+       "</tpAmb><xServ>CONSULTAR</"
+       "xServ><chMDFe>35240511222333000181580010000012341123456780"
        "</chMDFe></consSitMDFe>",
        "3.00"},
       {"sem versao", "<pedido><valor>1</valor></pedido>", ""},
@@ -286,7 +305,8 @@ TEST_F(MDFeWebServices, EnvioGenerico) {
     ASSERT_TRUE(Envio.Executa());
     EXPECT_EQ(Envio.Versao, C.Versao);
     EXPECT_EQ(Envio.Resposta,
-              "<mdfeConsultaMDFResult xmlns=\"http://www.portalfiscal.inf.br/mdfe/wsdl/"
+              "<mdfeConsultaMDFResult "
+              "xmlns=\"http://www.portalfiscal.inf.br/mdfe/wsdl/"
               "MDFeConsulta\"><retorno/></mdfeConsultaMDFResult>");
     EXPECT_EQ(Estados, (std::vector<int>{9, 0}));
     const std::vector<TRequisicaoRecebida> Pedidos = Recebidas("/generico");
@@ -304,15 +324,20 @@ TEST_F(MDFeWebServices, EnvioGenerico) {
 TEST_F(MDFeWebServices, ReciboConsultadoUmaVez) {
   const std::string Chave = "35240511222333000181580010000012341123456780";
   const std::string Resposta =
-      "<retConsReciMDFe versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
-      "<tpAmb>2</tpAmb><verAplic>RS20240710</verAplic><nRec>431000012345678</nRec>"
+      "<retConsReciMDFe versao=\"3.00\" "
+      "xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
+      "<tpAmb>2</tpAmb><verAplic>RS20240710</verAplic><nRec>431000012345678</"
+      "nRec>"
       "<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>43</cUF>"
-      "<protMDFe versao=\"3.00\"><infProt Id=\"MDFe943240000012345\"><tpAmb>2</tpAmb>"
+      "<protMDFe versao=\"3.00\"><infProt "
+      "Id=\"MDFe943240000012345\"><tpAmb>2</tpAmb>"
       "<verAplic>RS20240710</verAplic><chMDFe>" +
       Chave +
-      "</chMDFe><dhRecbto>2024-06-02T12:00:00-03:00</dhRecbto><nProt>943240000012345</nProt>"
+      "</chMDFe><dhRecbto>2024-06-02T12:00:00-03:00</"
+      "dhRecbto><nProt>943240000012345</nProt>"
       "<digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><cStat>100</cStat>"
-      "<xMotivo>Autorizado o uso do MDF-e</xMotivo></infProt></protMDFe></retConsReciMDFe>";
+      "<xMotivo>Autorizado o uso do "
+      "MDF-e</xMotivo></infProt></protMDFe></retConsReciMDFe>";
   ASSERT_EQ(ValidaMDFe(Resposta, "retConsReciMDFe_v3.00.xsd"), "");
   Autoridade->Responde("POST", CaminhoRetRecepcao, AcaoRetRecepcao,
                        Envelope("mdfeRetRecepcaoResult", "MDFeRetRecepcao", Resposta));
@@ -327,8 +352,10 @@ TEST_F(MDFeWebServices, ReciboConsultadoUmaVez) {
   EXPECT_EQ(Recibo.RetConsReciDFe->ProtDFe.LeItem(0).nProt, "943240000012345");
   EXPECT_EQ(Estados, (std::vector<int>{5, 0}));
   EXPECT_NE(std::find(Log.begin(), Log.end(),
-                      "Versão Layout: 3.00 \r\nAmbiente: 2 \r\nVersão Aplicativo: RS20240710 "
-                      "\r\nRecibo: 431000012345678 \r\nStatus Código: 104 \r\nStatus Descrição: "
+                      "Versão Layout: 3.00 \r\nAmbiente: 2 \r\nVersão "
+                      "Aplicativo: RS20240710 "
+                      "\r\nRecibo: 431000012345678 \r\nStatus Código: 104 "
+                      "\r\nStatus Descrição: "
                       "Lote processado \r\nUF: RS \r\n"),
             Log.end());
 
@@ -345,10 +372,13 @@ TEST_F(MDFeWebServices, DistribuicaoSalvaOsDocumentos) {
   const std::string Chave = "35240511222333000181580010000012341123456780";
   const std::string IdEvento = "ID110111" + Chave + "01";
   const std::string Resposta =
-      "<retDistDFeInt versao=\"1.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
+      "<retDistDFeInt versao=\"1.00\" "
+      "xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
       "<tpAmb>2</tpAmb><verAplic>1.0.0</verAplic><cStat>137</cStat>"
-      "<xMotivo>Documento(s) localizado(s)</xMotivo><dhResp>2024-06-03T12:30:00</dhResp>"
-      "<ultNSU>000000000000003</ultNSU><maxNSU>000000000000003</maxNSU><loteDistDFeInt>" +
+      "<xMotivo>Documento(s) "
+      "localizado(s)</xMotivo><dhResp>2024-06-03T12:30:00</dhResp>"
+      "<ultNSU>000000000000003</ultNSU><maxNSU>000000000000003</"
+      "maxNSU><loteDistDFeInt>" +
       DocZip("000000000000001", "procMDFe_v3.00.xsd", ManifestoProcessado("MDFe" + Chave)) +
       DocZip("000000000000002", "procEventoMDFe_v3.00.xsd", EventoProcessado(IdEvento, Chave)) +
       DocZip("000000000000003", "procMDFe_v3.00.xsd",
@@ -356,10 +386,13 @@ TEST_F(MDFeWebServices, DistribuicaoSalvaOsDocumentos) {
       "</loteDistDFeInt></retDistDFeInt>";
   ASSERT_EQ(ValidaMDFe(Resposta, "retDistDFeInt_v1.00.xsd"), "");
   const std::string Vazia =
-      "<retDistDFeInt versao=\"1.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
+      "<retDistDFeInt versao=\"1.00\" "
+      "xmlns=\"http://www.portalfiscal.inf.br/mdfe\">"
       "<tpAmb>2</tpAmb><verAplic>1.0.0</verAplic><cStat>138</cStat>"
-      "<xMotivo>Nenhum documento localizado</xMotivo><dhResp>2024-06-03T12:30:00</dhResp>"
-      "<ultNSU>000000000000003</ultNSU><maxNSU>000000000000003</maxNSU></retDistDFeInt>";
+      "<xMotivo>Nenhum documento "
+      "localizado</xMotivo><dhResp>2024-06-03T12:30:00</dhResp>"
+      "<ultNSU>000000000000003</ultNSU><maxNSU>000000000000003</maxNSU></"
+      "retDistDFeInt>";
   ASSERT_EQ(ValidaMDFe(Vazia, "retDistDFeInt_v1.00.xsd"), "");
   Autoridade->Responde("POST", CaminhoDist, AcaoDist,
                        Envelope("mdfeDistDFeInteresseResult", "MDFeDistribuicaoDFe", Resposta));
@@ -421,13 +454,18 @@ TEST(TabelaServicosMDFe, TodosOsEstadosPeloSVRS) {
     double Versao;
   } Casos[] = {
       {"SP", taHomologacao, smStatusServico,
-       "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeStatusServico/MDFeStatusServico.asmx", 3},
+       "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeStatusServico/"
+       "MDFeStatusServico.asmx",
+       3},
       {"AC", taProducao, smRecepcaoSinc,
        "https://mdfe.svrs.rs.gov.br/ws/MDFeRecepcaoSinc/MDFeRecepcaoSinc.asmx", 3},
       {"TO", taProducao, smEvento,
-       "https://mdfe.svrs.rs.gov.br/ws/MDFeRecepcaoEvento/MDFeRecepcaoEvento.asmx", 3},
+       "https://mdfe.svrs.rs.gov.br/ws/MDFeRecepcaoEvento/"
+       "MDFeRecepcaoEvento.asmx",
+       3},
       {"RS", taHomologacao, smDistDFe,
-       "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeDistribuicaoDFe/MDFeDistribuicaoDFe.asmx",
+       "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeDistribuicaoDFe/"
+       "MDFeDistribuicaoDFe.asmx",
        1},
   };
   for (const auto& C : Casos) {
@@ -441,4 +479,49 @@ TEST(TabelaServicosMDFe, TodosOsEstadosPeloSVRS) {
     EXPECT_EQ(Componente.LeServicoDaConfiguracao(C.Servico, Versao), C.Url);
     EXPECT_DOUBLE_EQ(Versao, C.Versao);
   }
+}
+
+TEST(VEZuMDFe, TestesDeStatus) {
+  const struct {
+    int cStat;
+    bool Confirmado, Processado, Cancelado;
+  } Casos[] = {
+      {100, true, true, false},  {150, true, true, false},  {110, false, true, false},
+      {301, false, true, false}, {302, false, true, false}, {101, false, false, true},
+      {151, false, false, true}, {155, false, false, true}, {135, false, false, false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.cStat);
+    EXPECT_EQ(TVEZuMDFe::VerificaStatusConfirmado(C.cStat), C.Confirmado);
+    EXPECT_EQ(TVEZuMDFe::VerificaStatusProcessado(C.cStat), C.Processado);
+    EXPECT_EQ(TVEZuMDFe::VerificaStatusCancelado(C.cStat), C.Cancelado);
+  }
+}
+
+TEST(VEZuMDFe, EsquemasDoModalEDoServico) {
+  const struct {
+    const char* Xml;
+    TSchemaMDFe Schema;
+  } Casos[] = {
+      {"<MDFe><infModal "
+       "versaoModal=\"3.00\"><rodo><RNTRC>1</RNTRC></rodo></infModal></MDFe>",
+       schmdfeModalRodoviario},
+      {"<infModal><aereo><nac>1</nac></aereo></infModal>", schmdfeModalAereo},
+      // The road tag after the group does not count.
+      {"<infModal><aquav><irin>1</irin></aquav></infModal><rodo>", schmdfeModalAquaviario},
+      {"<infModal><ferrov><xPref>A</xPref></ferrov></infModal>", schmdfeModalFerroviario},
+      {"<MDFe></MDFe>", schErro},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Xml);
+    EXPECT_EQ(TVEZuMDFe::IdentificaSchemaModal(C.Xml), C.Schema);
+  }
+  TVEZuMDFe Componente;
+  Componente.Configuracoes().Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_MDFE);
+  const std::string Pasta = std::string(KV_ESQUEMAS_MDFE) + "/";
+  EXPECT_EQ(Componente.MontaArquivoSchemaModal(Casos[0].Xml, 3),
+            Pasta + "mdfeModalRodoviario_v3.00.xsd");
+  EXPECT_EQ(Componente.MontaArquivoSchemaModal(Casos[0].Xml, 0), "");
+  EXPECT_EQ(Componente.MontaArquivoSchemaServico(smRecepcao, 3), Pasta + "mdfe_v3.00.xsd");
+  EXPECT_EQ(Componente.MontaArquivoSchemaServico(smDistDFe, 3), Pasta + "distDFeInt_v1.00.xsd");
 }
