@@ -147,6 +147,7 @@ struct TdocZipCollectionItem {
   TresEvento resEvento;
   TprocEvento procEvento;
   std::string XmlDocumento;  // unpacked, with an XML declaration
+  std::string NomeArq;       // where the receiving service saved it; empty when not saved
 };
 
 using TdocZipCollection = TListaDona<TdocZipCollectionItem>;

@@ -163,7 +163,7 @@ TEST_F(DFe, TabelaDoArquivoOuEmbutida) {
   EXPECT_EQ(
       Url,
       "https://mdfe-homologacao.svrs.rs.gov.br/ws/MDFeDistribuicaoDFe/MDFeDistribuicaoDFe.asmx");
-  EXPECT_DOUBLE_EQ(Versao, 1.00);
+  EXPECT_DOUBLE_EQ(Versao, 3.00);
 }
 
 TEST_F(DFe, LocalizaArquivoSchema) {
