@@ -6,6 +6,7 @@
 #include "fiscal/core/CaixaAscii.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Validador.h"
+#include "fiscal/nfe/DFeDANFeReport.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
@@ -113,6 +114,7 @@ NotaFiscal::NotaFiscal(TVEZuNFe& Componente) : FComponente(Componente) {
   NFe.ide.verProc = "VEZuNFe";
   NFe.ide.tpAmb = C.WebServices().Ambiente;
   NFe.ide.tpEmis = C.Geral().FormaEmissao;
+  if (Componente.DANFE()) NFe.ide.tpImp = Componente.DANFE()->TipoDANFE();
   NFe.emit.enderEmit.xPais = "BRASIL";
   NFe.emit.enderEmit.cPais = 1058;
   NFe.emit.enderEmit.nro = "SEM NUMERO";

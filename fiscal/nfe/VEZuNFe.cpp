@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/nfe/DFeDANFeReport.h"
 #include "fiscal/nfe/EventoNFe.h"
 #include "fiscal/nfe/InutNFe.h"
 #include "fiscal/nfe/NFe.h"
@@ -62,7 +63,21 @@ TVEZuNFe::TVEZuNFe() {
   FPedidoInutilizacao = std::make_unique<TinutNFe>();
 }
 
-TVEZuNFe::~TVEZuNFe() = default;
+TVEZuNFe::~TVEZuNFe() {
+  if (FDANFE) FDANFE->TrataNotificacao(this);
+}
+
+void TVEZuNFe::AtribuiDANFE(TVEZuDFeDANFeReport* Valor) {
+  if (Valor == FDANFE) return;
+  TVEZuDFeDANFeReport* Antigo = FDANFE;
+  FDANFE = Valor;
+  if (Antigo && Antigo->VEZuNFe() == this) Antigo->AtribuiVEZuNFe(nullptr);
+  if (Valor && Valor->VEZuNFe() != this) Valor->AtribuiVEZuNFe(this);
+}
+
+void TVEZuNFe::TrataNotificacao(const TVEZuDFeDANFeReport* Removido) {
+  if (Removido && Removido == FDANFE) FDANFE = nullptr;
+}
 
 std::unique_ptr<TConfiguracoes> TVEZuNFe::CriaConfiguracoes() {
   return std::make_unique<TConfiguracoesNFe>(this);

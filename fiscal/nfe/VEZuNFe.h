@@ -21,6 +21,7 @@ class TNFe;
 class TNotasFiscais;
 class TEventoNFe;
 class TinutNFe;
+class TVEZuDFeDANFeReport;
 
 // The correction letters waiting to be sent.
 class TCartaCorrecao {
@@ -62,6 +63,12 @@ public:
   TCartaCorrecao& LoteCartaCorrecao() { return *FLoteCartaCorrecao; }
   TEventoNFe& LoteEventos() { return *FLoteEventos; }
   TinutNFe& PedidoInutilizacao() { return *FPedidoInutilizacao; }
+
+  // The linked DANFE printer, not owned; linking either side links both.
+  TVEZuDFeDANFeReport* DANFE() const { return FDANFE; }
+  void AtribuiDANFE(TVEZuDFeDANFeReport* Valor);
+  // The linked DANFE that goes away.
+  void TrataNotificacao(const TVEZuDFeDANFeReport* Removido);
 
   TStatusNFe EstadoOperacao() const { return FEstadoOperacao; }
   // Fires OnStatusChange when the value changes.
@@ -107,4 +114,5 @@ private:
   std::unique_ptr<TEventoNFe> FLoteEventos;
   std::unique_ptr<TinutNFe> FPedidoInutilizacao;
   TStatusNFe FEstadoOperacao = stIdle;
+  TVEZuDFeDANFeReport* FDANFE = nullptr;
 };

@@ -1,0 +1,88 @@
+#include "fiscal/impressao/DFeReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/base/Texto.h"
+#include "platform/data/Conversao.h"
+#include "platform/os/Programa.h"
+
+namespace {
+
+std::string ComDelimitador(std::string Pasta) {
+  if (!Pasta.empty() && Pasta.back() != '/') Pasta += '/';
+  return Pasta;
+}
+
+}  // namespace
+
+void TCasasDecimais::AtribuiqCom(int Valor) { FqCom = std::clamp(Valor, 0, 4); }
+void TCasasDecimais::AtribuivUnCom(int Valor) { FvUnCom = std::clamp(Valor, 0, 10); }
+void TCasasDecimais::AtribuiAliquota(int Valor) { FAliquota = std::clamp(Valor, 0, 4); }
+
+std::string FormataComMascara(double Valor, const std::string& Mascara) {
+  // A "," ahead of the digits groups thousands too.
+  const std::string Formato = Mascara.empty() ? ",0.00" : Mascara;
+  return FormataNumero(Formato.front() == ',' ? "#" + Formato : Formato, TValor::Real(Valor));
+}
+
+std::string MascaraDeCasas(int Casas) {
+  if (Casas < 1) return "0";
+  return ",0." + std::string(static_cast<size_t>(Casas), '0');
+}
+
+void TVEZuDFeReport::AtribuiNomeDocumento(const std::string& Valor) {
+  if (Valor == FNomeDocumento) return;
+  const std::filesystem::path Caminho(Utf8::Apara(Valor));
+  if (Caminho.has_parent_path()) FPathPDF = ComDelimitador(Caminho.parent_path().string());
+  std::string Nome = Caminho.filename().string();
+  if (Nome.empty()) return;
+  if (!std::filesystem::path(Nome).has_extension()) Nome += ".pdf";
+  FNomeDocumento = Nome;
+}
+
+void TVEZuDFeReport::AtribuiNumCopias(int Valor) {
+  if (Valor >= 0) FNumCopias = Valor;
+}
+
+std::string TVEZuDFeReport::PegaPathPDF() {
+  std::string Pasta = Utf8::Apara(FPathPDF);
+  if (Pasta.empty()) Pasta = ComDelimitador(PastaDoPrograma()) + "pdf/";
+  if (UsaSeparadorPathPDF) Pasta = ComDelimitador(AjustaPastaPDF(Pasta));
+  return Pasta;
+}
+
+void TVEZuDFeReport::AtribuiPathPDF(const std::string& Valor) {
+  if (Valor == FPathPDF) return;
+  std::filesystem::path Caminho(Utf8::Apara(Valor));
+  if (Caminho.has_extension()) {
+    AtribuiNomeDocumento(Caminho.filename().string());
+    Caminho = Caminho.parent_path();
+  }
+  const std::string Pasta = Caminho.string();
+  if (!Pasta.empty()) FPathPDF = ComDelimitador(Pasta);
+}
+
+std::string TVEZuDFeReport::AjustaPastaPDF(const std::string& Pasta) { return Pasta; }
+
+std::string TVEZuDFeReport::FormataQuantidade(double Valor, bool ForcaDecimais) const {
+  if (ForcaDecimais || Valor != std::trunc(Valor)) {
+    return FormataComMascara(Valor, CasasDecimais.Formato == tdetMascara
+                                        ? CasasDecimais.MaskqCom
+                                        : MascaraDeCasas(CasasDecimais.qCom()));
+  }
+  return std::to_string(static_cast<long long>(Valor));
+}
+
+std::string TVEZuDFeReport::FormataValorUnitario(double Valor) const {
+  return FormataComMascara(Valor, CasasDecimais.Formato == tdetMascara
+                                      ? CasasDecimais.MaskvUnCom
+                                      : MascaraDeCasas(CasasDecimais.vUnCom()));
+}
+
+std::string TVEZuDFeReport::FormataAliquota(double Valor) const {
+  return FormataComMascara(Valor, CasasDecimais.Formato == tdetMascara
+                                      ? CasasDecimais.MaskAliquota
+                                      : MascaraDeCasas(CasasDecimais.Aliquota()));
+}
