@@ -1,0 +1,280 @@
+#include "fiscal/nfe/NFeWebServices.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+
+#include "fiscal/core/ConsStatServ.h"
+#include "fiscal/core/DFeUtil.h"
+#include "tests/comum/CertificadosTeste.h"
+#include "tests/comum/ServicoFalso.h"
+#include "tests/fiscal/core/EsquemaXml.h"
+#include "tests/fiscal/core/IntegradorFalso.h"
+
+namespace {
+
+const std::string Wsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/";
+const char* const CaminhoStatus = "/ws/NFeStatusServico4";
+
+std::string RetornoStatus(int cStat, const std::string& Versao = "4.00", int cUF = 35,
+                          const std::string& dhRecbto = "2024-06-03T10:15:42-03:00") {
+  return "<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"" + Versao +
+         "\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><cStat>" + std::to_string(cStat) +
+         "</cStat><xMotivo>" + (cStat == 107 ? "Serviço em Operação" : "Serviço Paralisado") +
+         "</xMotivo><cUF>" + std::to_string(cUF) + "</cUF><dhRecbto>" + dhRecbto +
+         "</dhRecbto><tMed>3</tMed><xObs>Sem observações</xObs></retConsStatServ>";
+}
+
+std::string Envelope(const std::string& Elemento, const std::string& Conteudo) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap:Envelope "
+         "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><" +
+         Elemento + " xmlns=\"" + Wsdl + "NFeStatusServico4\">" + Conteudo + "</" + Elemento +
+         "></soap:Body></soap:Envelope>";
+}
+
+class NFeWebServices : public testing::Test {
+protected:
+  void SetUp() override {
+    static std::atomic<int> Contador = 0;
+    FPasta = fs::temp_directory_path() /
+             ("kv_nfews_" + std::to_string(getpid()) + "_" + std::to_string(++Contador));
+    fs::create_directories(FPasta);
+    NFe = std::make_unique<TVEZuNFe>();
+    TConfiguracoesNFe& C = NFe->Configuracoes();
+    C.ArquivoChave = (FPasta / "chave").string();
+    C.Arquivos().AtribuiPathSalvar((FPasta / "docs").string());
+    C.Arquivos().AtribuiPathSchemas(KV_ESQUEMAS_NFE);
+    C.Arquivos().AtribuiIniServicos((FPasta / "servicos.ini").string());
+    C.WebServices().AtribuiUF("SP");
+    C.WebServices().Ambiente = taHomologacao;
+    const TCertificadosTeste& T = CertificadosTeste();
+    C.Certificados().AtribuiArquivoPFX(T.ClientePfx().string());
+    C.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
+    C.Certificados().AtribuiArquivoCA(T.CA().string());
+    NFe->OnGerarLog = [this](const std::string& Linha, bool&) { Log.push_back(Linha); };
+    NFe->OnStatusChange = [this] { Estados.push_back(NFe->EstadoOperacao()); };
+    Sefaz = std::make_unique<TServicoFalso>(TServicoFalso::TTls{
+        T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()});
+    ApontaServicos(Sefaz->Url(""));
+  }
+  void TearDown() override {
+    NFe.reset();
+    fs::remove_all(FPasta);
+  }
+
+  // Every state used by the tests, versions 3.10 and 4.00, at Base.
+  void ApontaServicos(const std::string& Base) {
+    std::string Texto;
+    for (const char* Secao : {"NFe_SP", "NFe_BA", "NFe_RS", "NFe_SVC-AN", "NFCe_SP"}) {
+      Texto += std::string("[") + Secao + "_H]\n";
+      for (const char* Versao : {"3.10", "4.00"})
+        Texto += std::string("NfeStatusServico_") + Versao + "=" + Base + CaminhoStatus + "\n";
+    }
+    GravaArquivo(FPasta / "servicos.ini", Texto);
+  }
+
+  static std::string Falha(const std::function<void()>& Acao) {
+    try {
+      Acao();
+    } catch (const EVEZuDFeException& E) {
+      return E.what();
+    }
+    return {};
+  }
+
+  fs::path FPasta;
+  std::unique_ptr<TVEZuNFe> NFe;
+  std::unique_ptr<TServicoFalso> Sefaz;
+  std::vector<std::string> Log;
+  std::vector<TStatusNFe> Estados;
+};
+
+}  // namespace
+
+TEST_F(NFeWebServices, StatusLayout400SemCabecalho) {
+  TWebServicesConf& W = NFe->Configuracoes().WebServices();
+  W.AjustaAguardaConsultaRet = true;
+  W.Salvar = true;
+  EXPECT_EQ(ValidaContraEsquema(RetornoStatus(107), "retConsStatServ_v4.00.xsd"), "");
+  Sefaz->Responde("POST", CaminhoStatus, "", {200, Envelope("nfeResultMsg", RetornoStatus(107))});
+  TNFeStatusServico Status(*NFe);
+  ASSERT_TRUE(Status.Executa());
+
+  const std::vector<TRequisicaoRecebida> Recebidas = Sefaz->Recebidas();
+  ASSERT_EQ(Recebidas.size(), 1u);
+  const TRequisicaoRecebida& R = Recebidas[0];
+  EXPECT_EQ(R.SoapAction, Wsdl + "NFeStatusServico4/nfeStatusServicoNF");
+  EXPECT_EQ(R.CertificadoCliente, std::string("EMPRESA DE TESTE LTDA:") + TCertificadosTeste::Cnpj);
+  EXPECT_EQ(R.Corpo.find("Header"), std::string::npos) << R.Corpo;
+  EXPECT_NE(R.Corpo.find("<nfeDadosMsg xmlns=\"" + Wsdl + "NFeStatusServico4\">"),
+            std::string::npos);
+  EXPECT_EQ(ValidaContraEsquema(ConteudoSemCaixa(R.Corpo, "nfeDadosMsg").value_or(""),
+                                "consStatServ_v4.00.xsd"),
+            "");
+
+  EXPECT_EQ(Status.cStat, 107);
+  EXPECT_EQ(Status.cUF, 35);
+  EXPECT_EQ(Status.tMed, 3);
+  EXPECT_EQ(Status.Msg, "Serviço em Operação\r\nSem observações");
+  EXPECT_EQ(W.AguardarConsultaRet, 3000u);
+  EXPECT_EQ(Estados, (std::vector<TStatusNFe>{stNFeStatusServico, stIdle}));
+  EXPECT_NE(std::find(Log.begin(), Log.end(),
+                      "Versão Layout: 4.00 \r\nAmbiente: 2\r\nVersão Aplicativo: SP_NFE_PL009_V4 "
+                      "\r\nStatus Código: 107\r\nStatus Descrição: Serviço em Operação\r\nUF: SP\r\n"
+                      "Recebimento: " +
+                          FormatDateTime("dd/mm/yyyy hh:nn:ss", Status.dhRecbto) +
+                          "\r\nTempo Médio: 3\r\nRetorno: \r\nObservação: Sem observações\r\n"),
+            Log.end());
+  size_t Pedidos = 0, Respostas = 0;
+  for (const auto& Item : fs::directory_iterator(FPasta / "docs")) {
+    const std::string Nome = Item.path().filename().string();
+    const bool Pedido = Nome.ends_with("-ped-sta.xml") || Nome.ends_with("-ped-sta-soap.xml");
+    Pedidos += Pedido;
+    Respostas += !Pedido && (Nome.ends_with("-sta.xml") || Nome.ends_with("-sta-soap.xml"));
+  }
+  EXPECT_EQ(Pedidos, 2u);
+  EXPECT_EQ(Respostas, 2u);
+}
+
+TEST_F(NFeWebServices, StatusEnvelopesDoLayout310) {
+  const struct {
+    const char* Caso;
+    const char* UF;
+    TdfTipoEmissao Emissao;
+    const char* Servico;
+    const char* Acao;
+    const char* cUF;
+  } Casos[] = {
+      {"SP", "SP", teNormal, "NfeStatusServico2", "NfeStatusServico2", "35"},
+      {"Bahia normal", "BA", teNormal, "NfeStatusServico", "NfeStatusServico/NfeStatusServicoNF",
+       "29"},
+      {"Bahia em contingência", "BA", teContingencia, "NfeStatusServico2", "NfeStatusServico2",
+       "29"},
+  };
+  Sefaz->Responde("POST", CaminhoStatus, "",
+                  {200, Envelope("nfeStatusServicoNF2Result", RetornoStatus(107, "3.10"))});
+  size_t Vistas = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TConfiguracoesNFe& Conf = NFe->Configuracoes();
+    Conf.Geral().AtribuiVersaoDF(ve310);
+    Conf.Geral().FormaEmissao = C.Emissao;
+    Conf.WebServices().AtribuiUF(C.UF);
+    TNFeStatusServico Status(*NFe);
+    EXPECT_TRUE(Status.Executa());
+    const std::vector<TRequisicaoRecebida> Recebidas = Sefaz->Recebidas();
+    ASSERT_EQ(Recebidas.size(), ++Vistas);
+    const TRequisicaoRecebida& R = Recebidas.back();
+    EXPECT_EQ(R.SoapAction, Wsdl + C.Acao);
+    EXPECT_NE(R.Corpo.find("<soap12:Header><nfeCabecMsg xmlns=\"" + Wsdl + C.Servico +
+                           "\"><cUF>" + C.cUF +
+                           "</cUF><versaoDados>3.10</versaoDados></nfeCabecMsg></soap12:Header>"),
+              std::string::npos)
+        << R.Corpo;
+    EXPECT_EQ(ValidaContraEsquema(ConteudoSemCaixa(R.Corpo, "nfeDadosMsg").value_or(""),
+                                  "consStatServ_v3.10.xsd"),
+              "");
+    // The header element comes back for the next request.
+    EXPECT_EQ(Status.ElementoCabecalho, "nfeCabecMsg");
+  }
+}
+
+TEST_F(NFeWebServices, StatusRespostas) {
+  const struct {
+    const char* Caso;
+    std::string Resposta;
+    bool Sucesso;
+    std::string Erro;
+  } Casos[] = {
+      {"fora de operação", Envelope("nfeResultMsg", RetornoStatus(108)), false, ""},
+      {"sem elemento de resultado", Envelope("outraCoisa", RetornoStatus(107)), false,
+       "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.\r\n"
+       "Erro ao obter resposta do webservice.\r\n" +
+           Envelope("outraCoisa", RetornoStatus(107))},
+  };
+  for (const auto& C : Casos) Sefaz->Responde("POST", CaminhoStatus, "", {200, C.Resposta});
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Estados.clear();
+    TNFeStatusServico Status(*NFe);
+    bool Sucesso = true;
+    EXPECT_EQ(Falha([&] { Sucesso = Status.Executa(); }), C.Erro);
+    if (C.Erro.empty()) {
+      EXPECT_EQ(Sucesso, C.Sucesso);
+      EXPECT_EQ(Status.cStat, 108);
+      EXPECT_EQ(Status.xMotivo, "Serviço Paralisado");
+    }
+    EXPECT_EQ(Estados, (std::vector<TStatusNFe>{stNFeStatusServico, stIdle}));
+  }
+}
+
+TEST_F(NFeWebServices, StatusCorrigeHoraDoSVRS) {
+  std::string Texto;
+  for (const char* Secao : {"[NFe_SP_H]\n", "[NFe_RS_H]\n"})
+    Texto += std::string(Secao) +
+             "NfeStatusServico_4.00=https://nfe-homologacao.svrs.rs.gov.br/ws/NfeStatusServico4\n";
+  GravaArquivo(FPasta / "servicos.ini", Texto);
+  const std::string Resposta = RetornoStatus(107, "4.00", 43, "2024-06-03T10:15:00-03:00");
+  NFe->OnTransmit = [&](const std::string&, const std::string& URL, const std::string&,
+                        const std::string&, std::string& Retorno, int&, int&) {
+    EXPECT_NE(URL.find("svrs.rs.gov.br"), std::string::npos);
+    Retorno = Envelope("nfeResultMsg", Resposta);
+  };
+  TRetConsStatServ Lido("");
+  Lido.Leitor.Arquivo = Resposta;
+  ASSERT_TRUE(Lido.LeXml());
+  const double Minuto = 1.0 / (24 * 60);
+  const struct {
+    int Minutos;
+    double Esperado;
+  } Casos[] = {{50, Lido.dhRecbto}, {-50, Lido.dhRecbto}, {51, Lido.dhRecbto - 60 * Minuto},
+               {-51, Lido.dhRecbto - 60 * Minuto}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Minutos);
+    TNFeStatusServico Status(*NFe);
+    Status.Relogio = [&] { return Lido.dhRecbto + C.Minutos * Minuto; };
+    ASSERT_TRUE(Status.Executa());
+    EXPECT_NEAR(Status.dhRecbto, C.Esperado, Minuto / 600);
+  }
+}
+
+TEST_F(NFeWebServices, IntegradorSoParaNFCe) {
+  fs::create_directories(FPasta / "in");
+  fs::create_directories(FPasta / "out");
+  TVEZuIntegrador Integrador;
+  Integrador.AtribuiPastaInput((FPasta / "in").string());
+  Integrador.AtribuiPastaOutput((FPasta / "out").string());
+  NFe->AtribuiIntegrador(&Integrador);
+  std::string Comando;
+  TIntegradorFalso Falso(FPasta / "in", FPasta / "out", [&](int Sessao, const std::string& C) {
+    Comando = C;
+    return RespostaIntegrador(Sessao, "<retorno>0|1|2|3|4|5|" +
+                                          Envelope("nfeResultMsg", RetornoStatus(107)) +
+                                          "</retorno>");
+  });
+  Sefaz->Responde("POST", CaminhoStatus, "", {200, Envelope("nfeResultMsg", RetornoStatus(107))});
+
+  TNFeStatusServico Status(*NFe);
+  EXPECT_TRUE(Status.Executa());
+  EXPECT_EQ(Sefaz->Recebidas().size(), 1u);
+  EXPECT_EQ(NFe->Integrador(), &Integrador);
+
+  NFe->OnTransmit = [](const std::string&, const std::string&, const std::string&,
+                       const std::string&, std::string&, int&, int& Interno) { Interno = 1; };
+  EXPECT_NE(Falha([&] { Status.Executa(); }).find("Erro ao Transmitir"), std::string::npos);
+  EXPECT_EQ(NFe->Integrador(), &Integrador);
+  EXPECT_TRUE(Falso.Recebidos().empty());
+  NFe->OnTransmit = nullptr;
+
+  NFe->Configuracoes().Geral().AtribuiModeloDF(moNFCe);
+  EXPECT_TRUE(Status.Executa());
+  EXPECT_EQ(Status.cStat, 107);
+  EXPECT_EQ(Falso.Recebidos().size(), 1u);
+  EXPECT_EQ(Sefaz->Recebidas().size(), 1u);
+  EXPECT_NE(Comando.find("HNfeStatusServico2Soap12"), std::string::npos) << Comando;
+  EXPECT_NE(Comando.find("NFCE"), std::string::npos) << Comando;
+  EXPECT_NE(Comando.find("<Nome>versaoDados</Nome><Valor>4.00</Valor>"), std::string::npos)
+      << Comando;
+}
