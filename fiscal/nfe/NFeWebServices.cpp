@@ -1,14 +1,21 @@
 #include "fiscal/nfe/NFeWebServices.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <thread>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/CaixaAscii.h"
+#include "fiscal/core/Compactacao.h"
 #include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Integrador.h"
 #include "fiscal/nfe/ProcNFe.h"
+#include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+#include "platform/crypto/Base64.h"
 
 namespace {
 
@@ -20,6 +27,39 @@ std::string DataHoraLog(TDateTime Valor) {
 int64_t MinutosEntre(TDateTime A, TDateTime B) {
   return static_cast<int64_t>(std::floor(std::abs(A - B) * 24 * 60 + 1e-6));
 }
+
+// The batch refuses a message above 500 KB.
+constexpr size_t TamanhoMaximoLote = 512000;
+constexpr size_t DigitosRecibo = 15;
+
+// The "NFe" element of a note's XML, without declaration or wrapper.
+std::string ElementoNFe(const std::string& Xml) {
+  const size_t Inicio = Xml.find("<NFe");
+  if (Inicio == std::string::npos) return {};
+  const size_t Fim = Xml.find("</NFe>", Inicio);
+  return Fim == std::string::npos ? std::string() : Xml.substr(Inicio, Fim + 6 - Inicio);
+}
+
+bool SoDigitos(const std::string& Texto, size_t Minimo, size_t Maximo) {
+  return Texto.size() >= Minimo && Texto.size() <= Maximo && VerificaSomenteDigitos(Texto);
+}
+
+// Every De replaced by Para, letter case aside; the count replaced.
+size_t SubstituiSemCaixa(std::string& Texto, const std::string& De, const std::string& Para) {
+  const std::string Minusculo = MinusculasAscii(De);
+  std::string Resultado;
+  size_t Trocas = 0, Inicio = 0;
+  for (size_t Pos = MinusculasAscii(Texto).find(Minusculo); Pos != std::string::npos;
+       Pos = MinusculasAscii(Texto).find(Minusculo, Inicio)) {
+    Resultado += Texto.substr(Inicio, Pos - Inicio) + Para;
+    Inicio = Pos + De.size();
+    ++Trocas;
+  }
+  Texto = Resultado + Texto.substr(Inicio);
+  return Trocas;
+}
+
+std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceNFe) + "\""; }
 
 }  // namespace
 
@@ -82,10 +122,86 @@ void TNFeWebService::EnviaDados() {
   Componente.AtribuiIntegrador(Integrador);
 }
 
-void TNFeWebService::FinalizaServico() {
+void TNFeWebService::RestauraTransporte() {
   FNFe.SSL().SSLType = SSLTypeSalvo;
   ElementoCabecalho = ElementoCabecalhoSalvo;
+}
+
+void TNFeWebService::FinalizaServico() {
+  RestauraTransporte();
   FNFe.AtribuiStatus(stIdle);
+}
+
+TdfVersaoDF TNFeWebService::VersaoDoLote(const TNotasFiscais& Notas) const {
+  if (Notas.Quantidade() == 0) return ConfiguracoesNFe.Geral().VersaoDF();
+  const double Versao = Notas.PegaItemNFe(0).NFe.infNFe.VersaoEfetiva() + 1e-9;
+  if (Versao < 3.0) return ve200;
+  if (Versao < 3.1) return ve300;
+  if (Versao < 4.0) return ve310;
+  return ve400;
+}
+
+void TNFeWebService::DefineUrlDoLote(const TNotasFiscais& Notas, TdfVersaoDF Versao,
+                                     TServicoNFe Antigo, TServicoNFe Autorizacao) {
+  const TWebServicesConf& WebServices = ConfiguracoesNFe.WebServices();
+  TdfModeloDF Modelo = ConfiguracoesNFe.Geral().ModeloDF();
+  int CodigoUF = WebServices.UFCodigo();
+  if (Notas.Quantidade() > 0) {
+    const TNFe& Primeira = Notas.PegaItemNFe(0).NFe;
+    Modelo = Primeira.ide.mod == 65 ? moNFCe : moNFe;
+    CodigoUF = Primeira.ide.cUF;
+    if (Primeira.ide.tpAmb != WebServices.Ambiente)
+      throw EVEZuNFeException(
+          "Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+          "(Configuracoes.WebServices.Ambiente)");
+  }
+  VersaoServico.clear();
+  URL.clear();
+  Servico.clear();
+  SoapAction.clear();
+  Layout = TVEZuNFe::UsaServicoAutorizacao(Versao, Modelo, CodigoUF) ? Autorizacao : Antigo;
+  std::string UF = ObtemSiglaDaUf(CodigoUF);
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCAN) UF = "SVC-AN";
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCRS) UF = "SVC-RS";
+  double Numero = ConverteVersaoDFEmNumero(Versao);
+  FNFe.LeServicoCompleto(ObtemNomeModeloDF(Modelo), UF, WebServices.Ambiente == taHomologacao,
+                         ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Numero);
+}
+
+void TNFeWebService::AplicaProtocolo(NotaFiscal& Nota, const TProtDFeCollectionItem& Protocolo) {
+  if (ConfiguracoesNFe.Geral().ValidarDigest && !Protocolo.digVal.empty() &&
+      Protocolo.digVal != Nota.NFe.Signature.DigestValue)
+    throw EVEZuNFeException("DigestValue do documento " + Nota.PegaNumId() + " não confere.");
+  TProcNFe& Proc = Nota.NFe.procNFe;
+  Proc.tpAmb = Protocolo.tpAmb;
+  Proc.verAplic = Protocolo.verAplic;
+  Proc.chNFe = Protocolo.chDFe;
+  Proc.dhRecbto = Protocolo.dhRecbto;
+  Proc.nProt = Protocolo.nProt;
+  Proc.digVal = Protocolo.digVal;
+  Proc.cStat = Protocolo.cStat;
+  Proc.xMotivo = Protocolo.xMotivo;
+  Proc.cMsg = Protocolo.cMsg;
+  Proc.xMsg = Protocolo.xMsg;
+  if (!TVEZuNFe::VerificaStatusProcessado(Protocolo.cStat)) return;
+  TProcNFe Processada;
+  CopiaOpcoesGerador(Processada.Gerador.Opcoes);
+  Processada.XmlNFe = ElementoNFe(Nota.PegaXmlAssinado());
+  Processada.XmlProtocolo = Protocolo.XmlProtocolo;
+  Processada.versao = VersaoServico;
+  Processada.GeraXml();
+  Nota.AtribuiXmlOriginal(Processada.Gerador.ArquivoFormatoXML);
+  SalvaNotaProcessada(Nota);
+}
+
+void TNFeWebService::SalvaNotaProcessada(NotaFiscal& Nota) {
+  const TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
+  if (!Arquivos.Salvar || (Arquivos.SalvarApenasNFeProcessadas && !Nota.VerificaProcessada()))
+    return;
+  if (!Nota.ArquivoXml.empty() && std::filesystem::exists(Nota.ArquivoXml))
+    FNFe.SalvaArquivoXml(Nota.ArquivoXml, Nota.TextoXml);
+  if (Nota.MontaCaminhoArquivo("", "") != Nota.ArquivoXml) Nota.GravaXmlNFe();
 }
 
 std::string TNFeWebService::GeraVersaoDadosSoap() {
@@ -203,4 +319,398 @@ std::string TNFeStatusServico::GeraMensagemLog() const {
 
 std::string TNFeStatusServico::GeraMensagemErro(const std::exception&) const {
   return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
+}
+
+TNFeRecepcao::TNFeRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas)
+    : TNFeWebService(NFe), NotasFiscais(Notas) {
+  Limpa();
+}
+
+std::string TNFeRecepcao::PegaLote() const { return Utf8::Apara(Lote); }
+std::string TNFeRecepcao::PegaRecibo() const { return Utf8::Apara(Recibo); }
+
+void TNFeRecepcao::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeRecepcao;
+  Layout = snRecepcao;
+  ArqEnv = "env-lot";
+  ArqResp = "rec";
+  versao.clear();
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  Recibo.clear();
+  dhRecbto = 0;
+  tMed = 0;
+  Protocolo.clear();
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+  RetornoSincrono = std::make_unique<TRetConsSitNFe>();
+  RetornoLote = std::make_unique<TretEnvNFe>();
+}
+
+void TNFeRecepcao::Inicializa() {
+  const size_t Quantidade = NotasFiscais.Quantidade();
+  if (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe) {
+    Sincrono = true;
+    if (Quantidade > 1)
+      GeraErro(
+          "ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) excedido. Quantidade atual: " +
+          std::to_string(Quantidade));
+  } else if (Quantidade > 50) {
+    GeraErro("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: " +
+             std::to_string(Quantidade));
+  }
+  VersaoDF = VersaoDoLote(NotasFiscais);
+  TNFeWebService::Inicializa();
+  ElementoCabecalho = VersaoDF < ve400 ? ElementoCabecalhoSalvo : std::string();
+}
+
+void TNFeRecepcao::DefineUrl() {
+  DefineUrlDoLote(NotasFiscais, VersaoDF, snRecepcao, snAutorizacao);
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+}
+
+void TNFeRecepcao::DefineServicoEAcao() {
+  const std::string W = MontaNamespaceWsdl();
+  if (Layout == snRecepcao) {
+    Servico = W + "NfeRecepcao2";
+    SoapAction = Servico;
+  } else if (VersaoDF < ve400) {
+    Servico = W + "NfeAutorizacao";
+    SoapAction = Servico;
+  } else {
+    if (Servico.empty()) Servico = W + "NFeAutorizacao4";
+    if (SoapAction.empty()) SoapAction = Servico + "/nfeAutorizacaoLote";
+  }
+  if (Zipado) {
+    SoapAction += VersaoDF < ve400 ? "LoteZip" : "ZIP";
+    ElementoCorpo = "nfeDadosMsgZip";
+  } else {
+    ElementoCorpo = "nfeDadosMsg";
+  }
+}
+
+void TNFeRecepcao::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador() || NotasFiscais.Quantidade() == 0) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  const TNFe& Nota = NotasFiscais.PegaItemNFe(0).NFe;
+  const std::string Versao = "versaoDados=" + TextoDecimal(Nota.infNFe.VersaoEfetiva(), 2);
+  for (std::string& Parametro : Integrador.Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+  Integrador.Parametros.push_back("NumeroNFCe=" + SomenteDigitos(Nota.infNFe.Id));
+  Integrador.Parametros.push_back("DataHoraNFCeGerado=" +
+                                  FormatDateTime("yyyymmddhhnnss", Nota.ide.dEmi));
+  Integrador.Parametros.push_back("ValorNFCe=" + Nota.total.ICMSTot.vNF.ParaTexto(2));
+  Integrador.DefineNomeMetodo("NfeAutorizacaoLote12",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeRecepcao::DefineDadosMsg() {
+  std::string indSinc;
+  if (Layout == snAutorizacao || ConfiguracoesNFe.Geral().ModeloDF() == moNFCe ||
+      VersaoDF >= ve310)
+    indSinc = std::string("<indSinc>") + (Sincrono ? "1" : "0") + "</indSinc>";
+  std::string Notas;
+  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I)
+    Notas += ElementoNFe(NotasFiscais.PegaItemNFe(I).PegaXmlAssinado());
+  DadosMsg = "<enviNFe " + AtributoNamespace() + " versao=\"" + VersaoServico + "\"><idLote>" +
+             Lote + "</idLote>" + indSinc + Notas + "</enviNFe>";
+  if (Zipado)
+    DadosMsg = CodificaBase64(Compacta(std::string(DeclaracaoXmlUtf8) + DadosMsg));
+  const size_t Tamanho = Utf8::Tamanho(DadosMsg);
+  if (Tamanho > TamanhoMaximoLote)
+    GeraErro("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: " +
+             std::to_string(Tamanho / 1024) + " Kbytes");
+  Recibo.clear();
+}
+
+bool TNFeRecepcao::TrataResposta() {
+  ExtraiResposta({"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult",
+                  "nfeAutorizacaoLoteZipResult", "nfeResultMsg", "nfeResultMsgZip",
+                  "nfeRecepcaoLote2Result"});
+  if (Sincrono && (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe || VersaoDF >= ve310))
+    return TrataRespostaSincrona();
+  TretEnvNFe& R = *RetornoLote;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  versao = R.versao;
+  tpAmb = R.tpAmb;
+  verAplic = R.verAplic;
+  cStat = R.cStat;
+  xMotivo = R.xMotivo;
+  cUF = R.cUF;
+  dhRecbto = R.infRec.dhRecbto;
+  tMed = R.infRec.tMed;
+  Recibo = R.infRec.nRec;
+  Msg = xMotivo;
+  return cStat == 103;
+}
+
+bool TNFeRecepcao::TrataRespostaSincrona() {
+  std::string Texto = RetWS;
+  if (SubstituiSemCaixa(Texto, "retEnviNFe", "retConsSitNFe") == 0)
+    SubstituiSemCaixa(Texto, "retConsReciNFe", "retConsSitNFe");
+  TRetConsSitNFe& R = *RetornoSincrono;
+  R.Leitor.Arquivo = Texto;
+  R.LeXml();
+  versao = R.versao;
+  tpAmb = R.tpAmb;
+  verAplic = R.verAplic;
+  cUF = R.cUF;
+  Recibo = R.nRec;
+  cStat = R.protNFe.cStat > 0 ? R.protNFe.cStat : R.cStat;
+  xMotivo = R.protNFe.xMotivo.empty() ? R.xMotivo : R.protNFe.xMotivo;
+  Msg = xMotivo;
+  ArqResp = Recibo.empty() ? "pro-lot" : "pro-rec";
+  // A service that chose to process the batch later answers its receipt.
+  if (R.cStat == 103 && !Recibo.empty()) return true;
+  if (R.cStat != 104 || !TVEZuNFe::VerificaStatusProcessado(R.protNFe.cStat)) return false;
+  Protocolo = R.protNFe.nProt;
+  TProtDFeCollectionItem Dados;
+  Dados.tpAmb = R.tpAmb;
+  Dados.verAplic = R.verAplic;
+  Dados.chDFe = R.protNFe.chNFe;
+  Dados.dhRecbto = R.protNFe.dhRecbto;
+  Dados.nProt = R.protNFe.nProt;
+  Dados.digVal = R.protNFe.digVal;
+  Dados.cStat = R.protNFe.cStat;
+  Dados.xMotivo = R.protNFe.xMotivo;
+  Dados.cMsg = R.protNFe.cMsg;
+  Dados.xMsg = R.protNFe.xMsg;
+  Dados.XmlProtocolo = R.XmlProtNFe;
+  const std::string Chave = SomenteDigitos(Dados.chDFe);
+  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
+    NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
+    if (Nota.PegaNumId() != Chave) continue;
+    AplicaProtocolo(Nota, Dados);
+    break;
+  }
+  return true;
+}
+
+std::string TNFeRecepcao::GeraMensagemLog() const {
+  const std::string Inicio = "Versão Layout: " + versao + " \r\nAmbiente: " +
+                             ConverteTipoAmbienteEmTexto(tpAmb) + " \r\nVersão Aplicativo: " +
+                             verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+                             " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " +
+                             ObtemSiglaDaUf(cUF) + " \r\n";
+  if (Sincrono && (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe || VersaoDF >= ve310))
+    return Inicio + "dhRecbto: " + DataHoraLog(RetornoSincrono->dhRecbto) + " \r\nchNFe: " +
+           RetornoSincrono->chNFe + " \r\n";
+  return Inicio + "Recibo: " + RetornoLote->infRec.nRec + " \r\nRecebimento: " +
+         DataHoraLog(dhRecbto) + " \r\nTempo Médio: " + std::to_string(tMed) + " \r\n";
+}
+
+std::string TNFeRecepcao::GeraPrefixoArquivo() const {
+  // Numbers from outside name a file only when they are what they should be.
+  if (Sincrono && !Recibo.empty())
+    return SoDigitos(Recibo, DigitosRecibo, DigitosRecibo) ? Recibo
+                                                            : TNFeWebService::GeraPrefixoArquivo();
+  return SoDigitos(Lote, 1, DigitosRecibo) ? Lote : TNFeWebService::GeraPrefixoArquivo();
+}
+
+TNFeRecibo::TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas)
+    : TNFeWebService(NFe), NotasFiscais(Notas) {
+  Limpa();
+}
+
+std::string TNFeRecibo::PegaRecibo() const { return Utf8::Apara(Recibo); }
+
+void TNFeRecibo::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeRecibo;
+  Layout = snRetRecepcao;
+  ArqEnv = "ped-rec";
+  ArqResp = "pro-rec";
+  versao.clear();
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  cMsg = 0;
+  xMsg.clear();
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+  RetornoRecibo = std::make_unique<TRetConsReciDFe>("NFe");
+}
+
+void TNFeRecibo::Inicializa() {
+  VersaoDF = VersaoDoLote(NotasFiscais);
+  TNFeWebService::Inicializa();
+  ElementoCabecalho = VersaoDF < ve400 ? ElementoCabecalhoSalvo : std::string();
+}
+
+void TNFeRecibo::DefineUrl() {
+  DefineUrlDoLote(NotasFiscais, VersaoDF, snRetRecepcao, snRetAutorizacao);
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+}
+
+void TNFeRecibo::DefineServicoEAcao() {
+  const std::string W = MontaNamespaceWsdl();
+  if (Layout == snRetRecepcao) {
+    Servico = W + "NfeRetRecepcao2";
+    SoapAction = Servico;
+  } else if (VersaoDF < ve400) {
+    Servico = W + "NfeRetAutorizacao";
+    SoapAction = Servico;
+  } else {
+    if (Servico.empty()) Servico = W + "NFeRetAutorizacao4";
+    if (SoapAction.empty()) SoapAction = Servico + "/nfeRetAutorizacaoLote";
+  }
+}
+
+void TNFeRecibo::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador()) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  const std::string Versao =
+      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
+  for (std::string& Parametro : Integrador.Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+  Integrador.DefineNomeMetodo("NfeRetAutorizacaoLote12",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeRecibo::DefineDadosMsg() {
+  TConsReciDFe Pedido(VersaoServico, "NFe", AtributoNamespace());
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = tpAmb;
+  Pedido.nRec = Recibo;
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+void TNFeRecibo::LeRecibo() {
+  ExtraiResposta({"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg",
+                  "nfeRetRecepcao2Result"});
+  TRetConsReciDFe& R = *RetornoRecibo;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  versao = R.versao;
+  tpAmb = R.tpAmb;
+  verAplic = R.verAplic;
+  cStat = R.cStat;
+  cUF = R.cUF;
+  xMotivo = R.xMotivo;
+  cMsg = R.cMsg;
+  xMsg = R.xMsg;
+  Msg = xMotivo;
+}
+
+bool TNFeRecibo::TrataResposta() {
+  LeRecibo();
+  return cStat == 104;
+}
+
+std::string TNFeRecibo::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nRecibo: " + RetornoRecibo->nRec +
+         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\n";
+}
+
+TNFeRetRecepcao::TNFeRetRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas)
+    : TNFeRecibo(NFe, Notas),
+      Aguarda([](uint32_t Ms) { std::this_thread::sleep_for(std::chrono::milliseconds(Ms)); }) {
+  Limpa();
+}
+
+void TNFeRetRecepcao::Limpa() {
+  // The protocols of the previous answer leave their notes.
+  if (RetornoRecibo)
+    for (size_t P = 0; P < RetornoRecibo->ProtDFe.Quantidade(); ++P) {
+      const std::string Chave = SomenteDigitos(RetornoRecibo->ProtDFe.LeItem(P).chDFe);
+      for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
+        NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
+        if (Nota.PegaNumId() != Chave) continue;
+        TProcNFe& Proc = Nota.NFe.procNFe;
+        Proc.verAplic.clear();
+        Proc.chNFe.clear();
+        Proc.dhRecbto = 0;
+        Proc.nProt.clear();
+        Proc.digVal.clear();
+        Proc.cStat = 0;
+        Proc.xMotivo.clear();
+        Proc.cMsg = 0;
+        Proc.xMsg.clear();
+      }
+    }
+  TNFeRecibo::Limpa();
+  CodigoStatus = stNFeRetRecepcao;
+}
+
+bool TNFeRetRecepcao::TrataResposta() {
+  LeRecibo();
+  return cStat == 105;
+}
+
+void TNFeRetRecepcao::FinalizaServico() { RestauraTransporte(); }
+
+bool TNFeRetRecepcao::Executa() {
+  const TWebServicesConf& WebServices = ConfiguracoesNFe.WebServices();
+  FNFe.AtribuiStatus(stNFeRetRecepcao);
+  try {
+    if (WebServices.AguardarConsultaRet > 0) Aguarda(WebServices.AguardarConsultaRet);
+    const uint32_t Intervalo = std::max<uint32_t>(WebServices.IntervaloTentativas(), 1000);
+    bool Processando = TDFeWebService::Executa();
+    for (int Espera = 0; Processando && Espera < WebServices.Tentativas(); ++Espera) {
+      Aguarda(Intervalo);
+      Processando = TDFeWebService::Executa();
+    }
+  } catch (...) {
+    FNFe.AtribuiStatus(stIdle);
+    throw;
+  }
+  FNFe.AtribuiStatus(stIdle);
+  return cStat == 104 && TrataRecibo();
+}
+
+bool TNFeRetRecepcao::TrataRecibo() {
+  const TProtDFeCollection& Protocolos = RetornoRecibo->ProtDFe;
+  if (Protocolos.Quantidade() > 0) {
+    xMotivo = Protocolos.LeItem(0).xMotivo;
+    Msg = xMotivo;
+  }
+  for (size_t P = 0; P < Protocolos.Quantidade(); ++P) {
+    const TProtDFeCollectionItem& Protocolo = Protocolos.LeItem(P);
+    const std::string Chave = SomenteDigitos(Protocolo.chDFe);
+    for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
+      NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
+      if (Nota.PegaNumId() != Chave) continue;
+      AplicaProtocolo(Nota, Protocolo);
+      break;
+    }
+  }
+  bool Algum = false;
+  std::string NaoConfirmadas;
+  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
+    const NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
+    if (Nota.VerificaAutorizacaoNFe()) {
+      Algum = true;
+      continue;
+    }
+    NaoConfirmadas += std::to_string(Nota.NFe.ide.nNF) + "->" + std::to_string(Nota.PegaCStat()) +
+                      "-" + Nota.PegaMotivo() + "\r\n";
+  }
+  if (!NaoConfirmadas.empty()) Msg = "Nota(s) não confirmadas:\r\n" + NaoConfirmadas;
+  if (Protocolos.Quantidade() > 0) {
+    ChaveNFe = Protocolos.LeItem(0).chDFe;
+    Protocolo = Protocolos.LeItem(0).nProt;
+    cStat = Protocolos.LeItem(0).cStat;
+  }
+  return Algum;
+}
+
+std::string TNFeRetRecepcao::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nRecibo: " + RetornoRecibo->nRec +
+         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\ncMsg: " + std::to_string(cMsg) +
+         " \r\nxMsg: " + xMsg + " \r\n";
+}
+
+std::string TNFeRetRecepcao::GeraPrefixoArquivo() const {
+  return SoDigitos(Recibo, DigitosRecibo, DigitosRecibo) ? Recibo
+                                                          : TNFeWebService::GeraPrefixoArquivo();
 }

@@ -2,14 +2,21 @@
 // The web services of the NF-e and NFC-e: the common base over the fiscal
 // request cycle (address by layout, SOAP header up to layout 3.10, the
 // component's status while a request runs, the Integrador for NFC-e only)
-// and the service-status query.
+// the service-status query, and the authorisation of a batch of notes with
+// its receipt queries.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
 
+#include <memory>
+
+#include "fiscal/core/ConsReciDFe.h"
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeWebService.h"
+#include "fiscal/nfe/ConsSitNFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/RetEnvNFe.h"
 #include "fiscal/nfe/VEZuNFe.h"
 
 class TNFeWebService : public TDFeWebService {
@@ -35,12 +42,25 @@ protected:
   // checked for emptiness; character references decoded.
   void ExtraiResposta(std::initializer_list<const char*> Elementos);
 
+  // The layout version of a batch: its first note's, or the configured one.
+  TdfVersaoDF VersaoDoLote(const TNotasFiscais& Notas) const;
+  // The address of a batch service by its first note (model, state and
+  // environment): the authorisation service where it applies, else Antigo.
+  void DefineUrlDoLote(const TNotasFiscais& Notas, TdfVersaoDF Versao, TServicoNFe Antigo,
+                       TServicoNFe Autorizacao);
+  // The protocol stored on the note; a processed note gets its nfeProc,
+  // which is saved.
+  void AplicaProtocolo(NotaFiscal& Nota, const TProtDFeCollectionItem& Protocolo);
+  void SalvaNotaProcessada(NotaFiscal& Nota);
+  // The TLS choice and the header element as they were before the request.
+  void RestauraTransporte();
+
   TVEZuNFe& FNFe;
   TStatusNFe CodigoStatus = stIdle;
+  std::string ElementoCabecalhoSalvo;
 
 private:
   TSSLType SSLTypeSalvo = LT_TLSv1_2;
-  std::string ElementoCabecalhoSalvo;
 };
 
 class TNFeStatusServico : public TNFeWebService {
@@ -73,4 +93,101 @@ protected:
   bool TrataResposta() override;
   std::string GeraMensagemLog() const override;
   std::string GeraMensagemErro(const std::exception&) const override;
+};
+
+// Sends the batch of notes, synchronously or not, and reads its receipt or
+// the protocol of a synchronous answer.
+class TNFeRecepcao : public TNFeWebService {
+public:
+  TNFeRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas);
+
+  std::string Lote;
+  std::string Recibo;
+  TNotasFiscais& NotasFiscais;
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int cStat = 0;
+  int cUF = 0;
+  std::string xMotivo;
+  TDateTime dhRecbto = 0;
+  int tMed = 0;
+  std::string Protocolo;
+  bool Sincrono = false;
+  bool Zipado = false;
+  TdfVersaoDF VersaoDF = ve400;
+  std::unique_ptr<TRetConsSitNFe> RetornoSincrono;
+  std::unique_ptr<TretEnvNFe> RetornoLote;
+
+  std::string PegaLote() const;
+  std::string PegaRecibo() const;
+  void Limpa() override;
+
+protected:
+  void Inicializa() override;
+  void DefineUrl() override;
+  void DefineServicoEAcao() override;
+  void DefineDadosIntegrador() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraPrefixoArquivo() const override;
+
+private:
+  bool TrataRespostaSincrona();
+};
+
+// The receipt of a batch asked once; the notes are not touched.
+class TNFeRecibo : public TNFeWebService {
+public:
+  TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas);
+
+  TNotasFiscais& NotasFiscais;
+  std::string Recibo;
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int cStat = 0;
+  std::string xMotivo;
+  int cUF = 0;
+  std::string xMsg;
+  int cMsg = 0;
+  TdfVersaoDF VersaoDF = ve400;
+  std::unique_ptr<TRetConsReciDFe> RetornoRecibo;
+
+  std::string PegaRecibo() const;
+  void Limpa() override;
+
+protected:
+  void Inicializa() override;
+  void DefineUrl() override;
+  void DefineServicoEAcao() override;
+  void DefineDadosIntegrador() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  // The answer read into the fields.
+  void LeRecibo();
+};
+
+// The receipt of a batch just sent, asked until it is processed; its
+// protocols are applied to the notes.
+class TNFeRetRecepcao : public TNFeRecibo {
+public:
+  TNFeRetRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas);
+
+  std::string Protocolo;
+  std::string ChaveNFe;
+  // Every wait of the polling goes through it (milliseconds).
+  std::function<void(uint32_t)> Aguarda;
+
+  void Limpa() override;
+  bool Executa() override;
+  bool TrataRecibo();
+
+protected:
+  bool TrataResposta() override;
+  void FinalizaServico() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraPrefixoArquivo() const override;
 };

@@ -6,17 +6,50 @@
 #include <atomic>
 #include <memory>
 
+#include "fiscal/core/Compactacao.h"
 #include "fiscal/core/ConsStatServ.h"
+#include "platform/crypto/Base64.h"
 #include "fiscal/core/DFeUtil.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/fiscal/core/IntegradorFalso.h"
+#include "tests/fiscal/nfe/NotasTeste.h"
 
 namespace {
 
 const std::string Wsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/";
 const char* const CaminhoStatus = "/ws/NFeStatusServico4";
+const char* const CaminhoLote = "/ws/NFeAutorizacao4";
+const char* const CaminhoRecibo = "/ws/NFeRetAutorizacao4";
+const std::string NumeroRecibo = "351000000000456";
+const std::string Cabecalho =
+    "<tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>";
+const std::string Recebimento = "<dhRecbto>2024-06-03T10:15:42-03:00</dhRecbto>";
+
+std::string RetornoLote(int cStat, const std::string& Resto) {
+  return "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" + Cabecalho +
+         "<cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
+         (cStat == 103 ? "Lote recebido com sucesso" : "Lote processado") + "</xMotivo><cUF>35</cUF>" +
+         Recebimento + Resto + "</retEnviNFe>";
+}
+
+std::string Protocolo(const std::string& Chave, int cStat, const std::string& Digest,
+                      const std::string& nProt = "135240000000001") {
+  return "<protNFe versao=\"4.00\"><infProt>" + Cabecalho + "<chNFe>" + Chave + "</chNFe>" +
+         Recebimento + (cStat == 204 ? "" : "<nProt>" + nProt + "</nProt>") + "<digVal>" +
+         Digest + "</digVal><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
+         (cStat == 204 ? "Rejeição: Duplicidade de NF-e" : "Autorizado o uso da NF-e") +
+         "</xMotivo></infProt></protNFe>";
+}
+
+std::string RetornoRecibo(int cStat, const std::string& Protocolos = "") {
+  return "<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+         Cabecalho + "<nRec>" + NumeroRecibo + "</nRec><cStat>" + std::to_string(cStat) +
+         "</cStat><xMotivo>" +
+         (cStat == 105 ? "Lote em processamento" : "Lote processado") + "</xMotivo><cUF>35</cUF>" +
+         Recebimento + Protocolos + "</retConsReciNFe>";
+}
 
 std::string RetornoStatus(int cStat, const std::string& Versao = "4.00", int cUF = 35,
                           const std::string& dhRecbto = "2024-06-03T10:15:42-03:00") {
@@ -70,9 +103,30 @@ protected:
     for (const char* Secao : {"NFe_SP", "NFe_BA", "NFe_RS", "NFe_SVC-AN", "NFCe_SP"}) {
       Texto += std::string("[") + Secao + "_H]\n";
       for (const char* Versao : {"3.10", "4.00"})
-        Texto += std::string("NfeStatusServico_") + Versao + "=" + Base + CaminhoStatus + "\n";
+        Texto += std::string("NfeStatusServico_") + Versao + "=" + Base + CaminhoStatus +
+                 "\nNfeAutorizacao_" + Versao + "=" + Base + CaminhoLote + "\nNfeRetAutorizacao_" +
+                 Versao + "=" + Base + CaminhoRecibo + "\n";
     }
     GravaArquivo(FPasta / "servicos.ini", Texto);
+  }
+
+  // A note of the test company in homologation, numbered Numero.
+  NotaFiscal& NovaNota(int Numero) {
+    NotaFiscal& Nota = NFe->Notas().AdicionaNotaNFe();
+    PreencheVendaEmpresa(Nota.NFe);
+    Nota.NFe.emit.CNPJCPF = TCertificadosTeste::Cnpj;
+    Nota.NFe.ide.tpAmb = taHomologacao;
+    Nota.NFe.ide.nNF = Numero;
+    Nota.NFe.ide.cNF = 10000000 + Numero;
+    Nota.Assina();
+    return Nota;
+  }
+
+  std::vector<TRequisicaoRecebida> Recebidas(const std::string& Caminho) const {
+    std::vector<TRequisicaoRecebida> Lista;
+    for (const TRequisicaoRecebida& R : Sefaz->Recebidas())
+      if (R.Caminho == Caminho) Lista.push_back(R);
+    return Lista;
   }
 
   static std::string Falha(const std::function<void()>& Acao) {
@@ -277,4 +331,172 @@ TEST_F(NFeWebServices, IntegradorSoParaNFCe) {
   EXPECT_NE(Comando.find("NFCE"), std::string::npos) << Comando;
   EXPECT_NE(Comando.find("<Nome>versaoDados</Nome><Valor>4.00</Valor>"), std::string::npos)
       << Comando;
+}
+
+TEST_F(NFeWebServices, LoteAssincronoConsultadoAteProcessar) {
+  TConfiguracoesNFe& C = NFe->Configuracoes();
+  C.WebServices().Salvar = true;
+  C.Arquivos().PathNFe = (FPasta / "notas").string();
+  NotaFiscal& Autorizada = NovaNota(1);
+  NotaFiscal& Rejeitada = NovaNota(2);
+  const std::string XmlRejeitada = Rejeitada.TextoXmlAssinado;
+  const std::string Protocolos =
+      Protocolo(Autorizada.PegaNumId(), 100, Autorizada.NFe.Signature.DigestValue) +
+      Protocolo(Rejeitada.PegaNumId(), 204, Rejeitada.NFe.Signature.DigestValue) +
+      Protocolo(std::string(44, '9'), 100, "");
+  const std::string Lote =
+      RetornoLote(103, "<infRec><nRec>" + NumeroRecibo + "</nRec><tMed>1</tMed></infRec>");
+  EXPECT_EQ(ValidaContraEsquema(Lote, "retEnviNFe_v4.00.xsd"), "");
+  EXPECT_EQ(ValidaContraEsquema(RetornoRecibo(104, Protocolos), "retConsReciNFe_v4.00.xsd"), "");
+  Sefaz->Responde("POST", CaminhoLote, "", {200, Envelope("nfeResultMsg", Lote)});
+  for (int cStat : {105, 105})
+    Sefaz->Responde("POST", CaminhoRecibo, "",
+                    {200, Envelope("nfeResultMsg", RetornoRecibo(cStat))});
+  Sefaz->Responde("POST", CaminhoRecibo, "",
+                  {200, Envelope("nfeResultMsg", RetornoRecibo(104, Protocolos))});
+
+  TNFeRecepcao Envio(*NFe, NFe->Notas());
+  Envio.Lote = "123";
+  ASSERT_TRUE(Envio.Executa());
+  EXPECT_EQ(Envio.Recibo, NumeroRecibo);
+  TNFeRetRecepcao Consulta(*NFe, NFe->Notas());
+  std::vector<uint32_t> Esperas;
+  Consulta.Aguarda = [&](uint32_t Ms) { Esperas.push_back(Ms); };
+  Consulta.Recibo = Envio.Recibo;
+  EXPECT_TRUE(Consulta.Executa());
+
+  EXPECT_EQ(Esperas, (std::vector<uint32_t>{1000, 1000}));
+  EXPECT_EQ(Estados, (std::vector<TStatusNFe>{stNFeRecepcao, stIdle, stNFeRetRecepcao, stIdle}));
+  const std::vector<TRequisicaoRecebida> Lotes = Recebidas(CaminhoLote);
+  const std::vector<TRequisicaoRecebida> Consultas = Recebidas(CaminhoRecibo);
+  ASSERT_EQ(Lotes.size(), 1u);
+  ASSERT_EQ(Consultas.size(), 3u);
+  EXPECT_EQ(Lotes[0].SoapAction, Wsdl + "NFeAutorizacao4/nfeAutorizacaoLote");
+  EXPECT_EQ(Consultas[0].SoapAction, Wsdl + "NFeRetAutorizacao4/nfeRetAutorizacaoLote");
+  const std::string Enviado = ConteudoSemCaixa(Lotes[0].Corpo, "nfeDadosMsg").value_or("");
+  EXPECT_TRUE(Enviado.starts_with("<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                                  "versao=\"4.00\"><idLote>123</idLote><indSinc>0</indSinc><NFe"))
+      << Enviado;
+  EXPECT_EQ(ValidaContraEsquema(Enviado, "enviNFe_v4.00.xsd"), "");
+  EXPECT_EQ(ValidaContraEsquema(ConteudoSemCaixa(Consultas[0].Corpo, "nfeDadosMsg").value_or(""),
+                                "consReciNFe_v4.00.xsd"),
+            "");
+
+  EXPECT_EQ(Consulta.Protocolo, "135240000000001");
+  EXPECT_EQ(Consulta.ChaveNFe, Autorizada.PegaNumId());
+  EXPECT_EQ(Consulta.cStat, 100);
+  EXPECT_EQ(Consulta.Msg, "Nota(s) não confirmadas:\r\n2->204-Rejeição: Duplicidade de NF-e\r\n");
+  EXPECT_EQ(Autorizada.PegaCStat(), 100);
+  EXPECT_TRUE(Autorizada.TextoXml.find("<nfeProc") != std::string::npos);
+  EXPECT_EQ(ValidaContraEsquema(Autorizada.TextoXml, "procNFe_v4.00.xsd"), "");
+  EXPECT_EQ(LeArquivo(Autorizada.ArquivoXml), Autorizada.TextoXml);
+  EXPECT_EQ(Rejeitada.PegaCStat(), 204);
+  EXPECT_EQ(Rejeitada.PegaMotivo(), "Rejeição: Duplicidade de NF-e");
+  EXPECT_EQ(Rejeitada.TextoXml, XmlRejeitada);
+  for (const std::string& Arquivo : std::vector<std::string>{"123-env-lot.xml", "123-env-lot-soap.xml", "123-rec.xml", "123-rec-soap.xml",
+        NumeroRecibo + "-ped-rec.xml", NumeroRecibo + "-pro-rec.xml",
+        NumeroRecibo + "-pro-rec-soap.xml"})
+    EXPECT_TRUE(fs::exists(FPasta / "docs" / Arquivo)) << Arquivo;
+}
+
+TEST_F(NFeWebServices, ReciboEmProcessamentoEsgotaTentativas) {
+  TWebServicesConf& W = NFe->Configuracoes().WebServices();
+  W.AtribuiTentativas(5);
+  W.AtribuiIntervaloTentativas(500);
+  W.AguardarConsultaRet = 3000;
+  NovaNota(1);
+  Sefaz->Responde("POST", CaminhoRecibo, "", {200, Envelope("nfeResultMsg", RetornoRecibo(105))});
+  TNFeRetRecepcao Consulta(*NFe, NFe->Notas());
+  std::vector<uint32_t> Esperas;
+  Consulta.Aguarda = [&](uint32_t Ms) { Esperas.push_back(Ms); };
+  Consulta.Recibo = NumeroRecibo;
+  EXPECT_FALSE(Consulta.Executa());
+  EXPECT_EQ(Recebidas(CaminhoRecibo).size(), 6u);
+  EXPECT_EQ(Esperas, (std::vector<uint32_t>{3000, 1000, 1000, 1000, 1000, 1000}));
+  EXPECT_EQ(Consulta.Msg, "Lote em processamento");
+  EXPECT_EQ(NFe->EstadoOperacao(), stIdle);
+}
+
+TEST_F(NFeWebServices, ReciboConfereDigest) {
+  NotaFiscal& Nota = NovaNota(1);
+  Sefaz->Responde("POST", CaminhoRecibo, "",
+                  {200, Envelope("nfeResultMsg",
+                                 RetornoRecibo(104, Protocolo(Nota.PegaNumId(), 100,
+                                                              "AAAAAAAAAAAAAAAAAAAAAAAAAAA=")))});
+  const struct {
+    bool ValidarDigest;
+    std::string Erro;
+  } Casos[] = {{true, "DigestValue do documento " + Nota.PegaNumId() + " não confere."},
+               {false, ""}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.ValidarDigest);
+    NFe->Configuracoes().Geral().ValidarDigest = C.ValidarDigest;
+    TNFeRetRecepcao Consulta(*NFe, NFe->Notas());
+    Consulta.Aguarda = [](uint32_t) {};
+    Consulta.Recibo = NumeroRecibo;
+    bool Sucesso = false;
+    EXPECT_EQ(Falha([&] { Sucesso = Consulta.Executa(); }), C.Erro);
+    EXPECT_EQ(Sucesso, C.Erro.empty());
+    EXPECT_EQ(Nota.PegaCStat() == 100, C.Erro.empty());
+  }
+}
+
+TEST_F(NFeWebServices, LoteRecusadoAntesDeConectar) {
+  const struct {
+    const char* Caso;
+    TdfModeloDF Modelo;
+    int Notas;
+    TdfTipoAmbiente AmbienteNota;
+    std::string Erro;
+  } Casos[] = {
+      {"51 NF-e", moNFe, 51, taHomologacao,
+       "ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: 51"},
+      {"2 NFC-e", moNFCe, 2, taHomologacao,
+       "ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) excedido. Quantidade atual: 2"},
+      {"ambiente da nota", moNFe, 1, taProducao,
+       "Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+       "(Configuracoes.WebServices.Ambiente)"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NFe->Notas().Limpa();
+    NFe->Configuracoes().Geral().AtribuiModeloDF(C.Modelo);
+    for (int I = 0; I < C.Notas; ++I) {
+      NotaFiscal& Nota = NFe->Notas().AdicionaNotaNFe();
+      PreencheVendaEmpresa(Nota.NFe);
+      Nota.NFe.ide.tpAmb = C.AmbienteNota;
+    }
+    TNFeRecepcao Envio(*NFe, NFe->Notas());
+    Envio.Lote = "1";
+    EXPECT_EQ(Falha([&] { Envio.Executa(); }), C.Erro);
+  }
+  EXPECT_TRUE(Sefaz->Recebidas().empty());
+}
+
+TEST_F(NFeWebServices, LoteSincronoEZipado) {
+  NFe->Configuracoes().Arquivos().PathNFe = (FPasta / "notas").string();
+  NotaFiscal& Nota = NovaNota(1);
+  const std::string Resposta =
+      RetornoLote(104, Protocolo(Nota.PegaNumId(), 100, Nota.NFe.Signature.DigestValue));
+  EXPECT_EQ(ValidaContraEsquema(Resposta, "retEnviNFe_v4.00.xsd"), "");
+  Sefaz->Responde("POST", CaminhoLote, "", {200, Envelope("nfeResultMsgZip", Resposta)});
+  TNFeRecepcao Envio(*NFe, NFe->Notas());
+  Envio.Lote = "77";
+  Envio.Sincrono = true;
+  Envio.Zipado = true;
+  ASSERT_TRUE(Envio.Executa());
+  EXPECT_EQ(Envio.Protocolo, "135240000000001");
+  EXPECT_EQ(Envio.cStat, 100);
+  EXPECT_EQ(Nota.PegaCStat(), 100);
+  EXPECT_EQ(ValidaContraEsquema(Nota.TextoXml, "procNFe_v4.00.xsd"), "");
+  EXPECT_TRUE(fs::exists(FPasta / "docs" / "77-pro-lot.xml"));
+
+  const std::vector<TRequisicaoRecebida> Lotes = Recebidas(CaminhoLote);
+  ASSERT_EQ(Lotes.size(), 1u);
+  EXPECT_EQ(Lotes[0].SoapAction, Wsdl + "NFeAutorizacao4/nfeAutorizacaoLoteZIP");
+  const std::string Zip = ConteudoSemCaixa(Lotes[0].Corpo, "nfeDadosMsgZip").value_or("");
+  const std::string Lote = Descompacta(DecodificaBase64(Zip).value_or(""), 1 << 20);
+  ASSERT_TRUE(Lote.starts_with(DeclaracaoXmlUtf8)) << Lote;
+  EXPECT_NE(Lote.find("<indSinc>1</indSinc>"), std::string::npos);
+  EXPECT_EQ(ValidaContraEsquema(Lote.substr(DeclaracaoXmlUtf8.size()), "enviNFe_v4.00.xsd"), "");
 }
