@@ -59,6 +59,14 @@ size_t SubstituiSemCaixa(std::string& Texto, const std::string& De, const std::s
   return Trocas;
 }
 
+// The elements "<procEventoNFe" of an answer up to "</retConsSitNFe".
+std::string TextoEventos(const std::string& Resposta) {
+  const size_t Inicio = Resposta.find("<procEventoNFe");
+  if (Inicio == std::string::npos) return {};
+  const size_t Fim = Resposta.find("</retConsSitNFe", Inicio);
+  return Resposta.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim - Inicio);
+}
+
 std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceNFe) + "\""; }
 
 }  // namespace
@@ -713,4 +721,259 @@ std::string TNFeRetRecepcao::GeraMensagemLog() const {
 std::string TNFeRetRecepcao::GeraPrefixoArquivo() const {
   return SoDigitos(Recibo, DigitosRecibo, DigitosRecibo) ? Recibo
                                                           : TNFeWebService::GeraPrefixoArquivo();
+}
+
+TNFeConsulta::TNFeConsulta(TVEZuNFe& NFe, TNotasFiscais& Notas)
+    : TNFeWebService(NFe), NotasFiscais(Notas) {
+  Limpa();
+}
+
+void TNFeConsulta::AtribuiChave(const std::string& Chave) {
+  if (Chave == FNFeChave) return;
+  const std::string Digitos = SomenteDigitos(Chave);
+  if (!ValidaChaveAcesso(Digitos))
+    throw EVEZuNFeException("Chave \"" + Chave + "\" inválida.");
+  FNFeChave = Digitos;
+}
+
+void TNFeConsulta::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeConsulta;
+  Layout = snConsultaProtocolo;
+  ArqEnv = "ped-sit";
+  ArqResp = "sit";
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  Protocolo.clear();
+  DhRecbto = 0;
+  versao.clear();
+  XMLNFeDFe.clear();
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+  protNFe = std::make_unique<TProcNFe>();
+  retCancNFe = std::make_unique<TRetCancNFe>();
+  procEventoNFe = std::make_unique<TRetEventoNFeCollection>();
+}
+
+void TNFeConsulta::DefineUrl() {
+  VersaoServico.clear();
+  URL.clear();
+  const TdfModeloDF Modelo = ObtemModeloDF(FNFeChave);
+  cUF = FNFeChave.size() >= 2 ? std::stoi(FNFeChave.substr(0, 2)) : 0;
+  tpAmb = NotasFiscais.Quantidade() == 0 ? ConfiguracoesNFe.WebServices().Ambiente
+                                         : NotasFiscais.PegaItemNFe(0).NFe.ide.tpAmb;
+  std::string UF = ObtemSiglaDaUf(cUF);
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCAN) UF = "SVC-AN";
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCRS) UF = "SVC-RS";
+  double Numero = ConverteVersaoDFEmNumero(ConfiguracoesNFe.Geral().VersaoDF());
+  FNFe.LeServicoCompleto(ObtemNomeModeloDF(Modelo), UF, tpAmb == taHomologacao,
+                         ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Numero);
+}
+
+std::string TNFeConsulta::GeraUfSoap() const {
+  return "<cUF>" + FNFeChave.substr(0, std::min<size_t>(2, FNFeChave.size())) + "</cUF>";
+}
+
+void TNFeConsulta::DefineServicoEAcao() {
+  const TGeralConfNFe& Geral = ConfiguracoesNFe.Geral();
+  const std::string W = MontaNamespaceWsdl();
+  if (Geral.VersaoDF() < ve400) {
+    Servico = cUF == 29 && Geral.ModeloDF() == moNFe && Geral.VersaoDF() == ve310 &&
+                      Geral.FormaEmissao == teNormal
+                  ? W + "NfeConsulta"
+                  : W + "NfeConsulta2";
+    SoapAction = Servico;
+    return;
+  }
+  if (Servico.empty()) Servico = W + "NFeConsultaProtocolo4";
+  if (SoapAction.empty()) SoapAction = Servico + "/nfeConsultaNF";
+}
+
+void TNFeConsulta::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador()) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  const std::string Versao =
+      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
+  for (std::string& Parametro : Integrador.Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+  Integrador.DefineNomeMetodo("NfeConsulta2Soap12",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeConsulta::DefineDadosMsg() {
+  TConsSitNFe Pedido;
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = tpAmb;
+  Pedido.chNFe = FNFeChave;
+  Pedido.versao = VersaoServico;
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+bool TNFeConsulta::TrataResposta() {
+  ExtraiResposta({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
+  TRetConsSitNFe Ret;
+  Ret.Leitor.Arquivo = RetWS;
+  Ret.LeXml();
+  versao = Ret.versao;
+  tpAmb = Ret.tpAmb;
+  verAplic = Ret.verAplic;
+  cStat = Ret.cStat;
+  xMotivo = Ret.xMotivo;
+  cUF = Ret.cUF;
+  Msg = xMotivo;
+  bool Cancelada = false;
+  if (Ret.retCancNFe.cStat > 0) {
+    *retCancNFe = Ret.retCancNFe;
+    Cancelada = true;
+    Protocolo = Ret.retCancNFe.nProt;
+    DhRecbto = Ret.retCancNFe.dhRecbto;
+  }
+  TProcNFe& P = *protNFe;
+  P.tpAmb = Ret.protNFe.tpAmb;
+  P.verAplic = Ret.protNFe.verAplic;
+  P.chNFe = Ret.protNFe.chNFe;
+  P.dhRecbto = Ret.protNFe.dhRecbto;
+  P.nProt = Ret.protNFe.nProt;
+  P.digVal = Ret.protNFe.digVal;
+  P.cStat = Ret.protNFe.cStat;
+  P.xMotivo = Ret.protNFe.xMotivo;
+  P.versao = Ret.protNFe.versao;
+  P.cMsg = Ret.protNFe.cMsg;
+  P.xMsg = Ret.protNFe.xMsg;
+  if (Ret.procEventoNFe && Ret.procEventoNFe->Quantidade() > 0) {
+    procEventoNFe = std::move(Ret.procEventoNFe);
+    for (size_t E = 0; E < procEventoNFe->Quantidade(); ++E) {
+      const TRetInfEventoCollection& Respostas = procEventoNFe->PegaItem(E).RetEventoNFe.retEvento;
+      for (size_t R = 0; R < Respostas.Quantidade(); ++R) {
+        const TRetInfEvento& Resposta = Respostas.PegaItemNFe(R).RetInfEvento;
+        if (Resposta.tpEvento != evCancelamento && Resposta.tpEvento != evCancelamentoPorSubstituicao)
+          continue;
+        Cancelada = true;
+        Protocolo = Resposta.nProt;
+        DhRecbto = Resposta.dhRegEvento;
+        Msg = Resposta.xMotivo;
+      }
+    }
+  }
+  if (!Cancelada && !P.nProt.empty()) {
+    Protocolo = P.nProt;
+    DhRecbto = P.dhRecbto;
+    Msg = P.xMotivo;
+  }
+  if (!TVEZuNFe::VerificaStatusProcessado(cStat) && !TVEZuNFe::VerificaStatusCancelado(cStat))
+    return false;
+  const std::string Eventos = TextoEventos(RetWS);
+  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
+    NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
+    if (Nota.PegaNumId() != FNFeChave) continue;
+    const bool Atualizada = AtualizaNota(Nota, Ret, Eventos);
+    if (!Atualizada || !ConfiguracoesNFe.Arquivos().Salvar) return true;
+    TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
+    const TDateTime Data = Arquivos.EmissaoPathNFe ? Nota.NFe.ide.dEmi : Now();
+    const std::filesystem::path Pasta =
+        Arquivos.MontaPathNFe(Data, Nota.NFe.emit.CNPJCPF, Nota.NFe.emit.IE, Nota.NFe.ide.mod);
+    if (!XMLNFeDFe.empty())
+      FNFe.SalvaArquivoXml((Pasta / (FNFeChave + "-NFeDFe.xml")).string(), XMLNFeDFe);
+    SalvaNotaProcessada(Nota);
+    if (ExtrairEventos) SalvaEventos(Eventos);
+    return true;
+  }
+  if (NotasFiscais.Quantidade() == 0 && ExtrairEventos && ConfiguracoesNFe.Arquivos().Salvar &&
+      !Eventos.empty())
+    SalvaEventos(Eventos);
+  return true;
+}
+
+bool TNFeConsulta::AtualizaNota(NotaFiscal& Nota, const TRetConsSitNFe& Ret,
+                                const std::string& Eventos) {
+  const bool AtualizarCancelado = ConfiguracoesNFe.Geral().AtualizarXMLCancelado;
+  const bool Cancelada = TVEZuNFe::VerificaStatusCancelado(cStat);
+  const bool Atualiza = (!Ret.XmlProtNFe.empty() && !(Cancelada && !AtualizarCancelado)) ||
+                        TVEZuNFe::VerificaStatusProcessado(protNFe->cStat);
+  if (ConfiguracoesNFe.Geral().ValidarDigest && !protNFe->digVal.empty() &&
+      !Nota.NFe.Signature.DigestValue.empty() &&
+      !Utf8::IguaisSemCaixa(protNFe->digVal, Nota.NFe.Signature.DigestValue))
+    throw EVEZuNFeException("DigestValue do documento " + Nota.PegaNumId() + " não confere.");
+  TProcNFe& Proc = Nota.NFe.procNFe;
+  Proc.cStat = cStat;
+  if (Atualiza && Cancelada && AtualizarCancelado) {
+    Proc.tpAmb = tpAmb;
+    Proc.verAplic = verAplic;
+    Proc.chNFe = Ret.chNFe;
+    Proc.dhRecbto = DhRecbto;
+    Proc.nProt = Protocolo;
+    Proc.xMotivo = xMotivo;
+    Nota.GeraXml();
+  } else if (Atualiza) {
+    const TProcNFe& P = *protNFe;
+    Proc.tpAmb = P.tpAmb;
+    Proc.verAplic = P.verAplic;
+    Proc.chNFe = P.chNFe;
+    Proc.dhRecbto = P.dhRecbto;
+    Proc.nProt = P.nProt;
+    // A cancelled note keeps the answer's status, not its authorisation's.
+    Proc.cStat = Cancelada ? cStat : P.cStat;
+    Proc.xMotivo = P.xMotivo;
+    Proc.cMsg = P.cMsg;
+    Proc.xMsg = P.xMsg;
+    TProcNFe Processada;
+    CopiaOpcoesGerador(Processada.Gerador.Opcoes);
+    Processada.XmlNFe = ElementoNFe(Nota.TextoXml);
+    std::string Grupo = Ret.XmlProtNFe;
+    std::replace(Grupo.begin(), Grupo.end(), '\'', '"');
+    Processada.XmlProtocolo = Grupo;
+    Processada.versao = P.versao.empty() ? VersaoServico : P.versao;
+    Processada.GeraXml();
+    Nota.AtribuiXmlOriginal(Processada.Gerador.ArquivoFormatoXML);
+  }
+  XMLNFeDFe.clear();
+  if (!Eventos.empty() && !ConteudoSemCaixa(Eventos, "procEventoNFe").value_or("").empty()) {
+    const std::string Processada = ConteudoSemCaixa(Nota.TextoXml, "nfeProc").value_or("");
+    XMLNFeDFe = std::string(DeclaracaoXmlUtf8) + "<NFeDFe><procNFe versao=\"" + versao + "\">" +
+                Processada + "</procNFe><procEventoNFe versao=\"" + versao + "\">" + Eventos +
+                "</procEventoNFe></NFeDFe>";
+  }
+  return Atualiza;
+}
+
+void TNFeConsulta::SalvaEventos(const std::string& Eventos) {
+  TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
+  size_t Inicio = Eventos.find("<procEventoNFe");
+  while (Inicio != std::string::npos) {
+    const size_t Fim = Eventos.find("</procEventoNFe>", Inicio);
+    if (Fim == std::string::npos) break;
+    const std::string Elemento = Eventos.substr(Inicio, Fim + 16 - Inicio);
+    const std::string Documento = "<procEventoNFe versao=\"" + versao + "\" " +
+                                  AtributoNamespace() + ">" +
+                                  ConteudoSemCaixa(Elemento, "procEventoNFe").value_or("") +
+                                  "</procEventoNFe>";
+    // The event's identifier names the file only when it is what it should be.
+    std::string Nome;
+    const size_t Id = Documento.find("Id=");
+    if (Id != std::string::npos && Id + 6 + 52 <= Documento.size() &&
+        SoDigitos(Documento.substr(Id + 6, 52), 52, 52))
+      Nome = Documento.substr(Id + 6, 52);
+    else
+      Nome = FormatDateTime("yyyymmddhhnnss", Now());
+    bool Ok = false;
+    const TdfTpEvento Tipo = ConverteTextoEmTipoEventoDFe(
+        Ok, ConteudoSemCaixa(Documento, "tpEvento").value_or(""), "NFe");
+    const std::filesystem::path Pasta = Arquivos.MontaPathEvento(
+        Tipo, ConteudoSemCaixa(Documento, "CNPJ").value_or(""), "", Now());
+    FNFe.SalvaArquivoXml((Pasta / (Nome + "-procEventoNFe.xml")).string(), Documento);
+    Inicio = Eventos.find("<procEventoNFe", Fim);
+  }
+}
+
+std::string TNFeConsulta::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nIdentificador: " + FNFeChave + " \r\nAmbiente: " +
+         ConverteTipoAmbienteEmTexto(tpAmb) + " \r\nVersão Aplicativo: " + verAplic +
+         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\nChave Acesso: " + FNFeChave +
+         " \r\nRecebimento: " + DataHoraLog(DhRecbto) + " \r\nProtocolo: " + Protocolo +
+         " \r\nDigest Value: " + protNFe->digVal + " \r\n";
 }

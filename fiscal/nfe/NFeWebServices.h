@@ -3,7 +3,7 @@
 // request cycle (address by layout, SOAP header up to layout 3.10, the
 // component's status while a request runs, the Integrador for NFC-e only)
 // the service-status query, and the authorisation of a batch of notes with
-// its receipt queries.
+// its receipt queries, and the situation query of one note.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -18,6 +18,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/RetEnvNFe.h"
 #include "fiscal/nfe/VEZuNFe.h"
+#include "platform/base/Texto.h"
 
 class TNFeWebService : public TDFeWebService {
 public:
@@ -190,4 +191,50 @@ protected:
   void FinalizaServico() override;
   std::string GeraMensagemLog() const override;
   std::string GeraPrefixoArquivo() const override;
+};
+
+// The situation of one note by its access key; a loaded note with that key
+// takes the answer's protocol.
+class TNFeConsulta : public TNFeWebService {
+public:
+  TNFeConsulta(TVEZuNFe& NFe, TNotasFiscais& Notas);
+
+  const std::string& NFeChave() const { return FNFeChave; }
+  // Keeps the digits; raises EVEZuNFeException for no valid access key.
+  void AtribuiChave(const std::string& Chave);
+
+  bool ExtrairEventos = false;
+  TNotasFiscais& NotasFiscais;
+  std::string Protocolo;
+  TDateTime DhRecbto = 0;
+  std::string xMotivo;
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int cStat = 0;
+  int cUF = 0;
+  std::string XMLNFeDFe;
+  std::unique_ptr<TProcNFe> protNFe;
+  std::unique_ptr<TRetCancNFe> retCancNFe;
+  std::unique_ptr<TRetEventoNFeCollection> procEventoNFe;
+
+  void Limpa() override;
+  // Saves each "procEventoNFe" of the text as its own file.
+  void SalvaEventos(const std::string& Eventos);
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineUrl() override;
+  void DefineDadosMsg() override;
+  void DefineDadosIntegrador() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraUfSoap() const override;
+  std::string GeraPrefixoArquivo() const override { return Utf8::Apara(FNFeChave); }
+
+private:
+  // Applies the answer to the note; true when the note was updated.
+  bool AtualizaNota(NotaFiscal& Nota, const TRetConsSitNFe& Ret, const std::string& Eventos);
+
+  std::string FNFeChave;
 };

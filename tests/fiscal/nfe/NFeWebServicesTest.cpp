@@ -22,6 +22,7 @@ const std::string Wsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/";
 const char* const CaminhoStatus = "/ws/NFeStatusServico4";
 const char* const CaminhoLote = "/ws/NFeAutorizacao4";
 const char* const CaminhoRecibo = "/ws/NFeRetAutorizacao4";
+const char* const CaminhoConsulta = "/ws/NFeConsultaProtocolo4";
 const std::string NumeroRecibo = "351000000000456";
 const std::string Cabecalho =
     "<tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic>";
@@ -104,6 +105,7 @@ protected:
       Texto += std::string("[") + Secao + "_H]\n";
       for (const char* Versao : {"3.10", "4.00"})
         Texto += std::string("NfeStatusServico_") + Versao + "=" + Base + CaminhoStatus +
+                 "\nNfeConsultaProtocolo_" + Versao + "=" + Base + CaminhoConsulta +
                  "\nNfeAutorizacao_" + Versao + "=" + Base + CaminhoLote + "\nNfeRetAutorizacao_" +
                  Versao + "=" + Base + CaminhoRecibo + "\n";
     }
@@ -499,4 +501,111 @@ TEST_F(NFeWebServices, LoteSincronoEZipado) {
   ASSERT_TRUE(Lote.starts_with(DeclaracaoXmlUtf8)) << Lote;
   EXPECT_NE(Lote.find("<indSinc>1</indSinc>"), std::string::npos);
   EXPECT_EQ(ValidaContraEsquema(Lote.substr(DeclaracaoXmlUtf8.size()), "enviNFe_v4.00.xsd"), "");
+}
+
+namespace {
+
+std::string RetornoSituacao(int cStat, const std::string& Chave, const std::string& Resto) {
+  return "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+         Cabecalho + "<cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
+         (cStat == 217 ? "Rejeição: NF-e não consta na base de dados da SEFAZ"
+                       : cStat == 101 ? "Cancelamento de NF-e homologado" : "Autorizado o uso da NF-e") +
+         "</xMotivo><cUF>35</cUF>" + Recebimento + "<chNFe>" + Chave + "</chNFe>" + Resto +
+         "</retConsSitNFe>";
+}
+
+}  // namespace
+
+TEST_F(NFeWebServices, ConsultaSituacao) {
+  TConfiguracoesNFe& C = NFe->Configuracoes();
+  C.Arquivos().PathNFe = (FPasta / "notas").string();
+  C.Arquivos().PathEvento = (FPasta / "eventos").string();
+  NotaFiscal& Nota = NovaNota(1);
+  const std::string Chave = Nota.PegaNumId();
+  std::string Digest = Nota.NFe.Signature.DigestValue;
+  std::transform(Digest.begin(), Digest.end(), Digest.begin(),
+                 [](char Letra) { return static_cast<char>(std::tolower(Letra)); });
+  const std::string Autorizacao = Protocolo(Chave, 100, Digest);
+  const std::string Evento = NFe->SSL().Assina(
+      "<evento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><infEvento Id=\"ID110111" +
+          Chave + "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>" + TCertificadosTeste::Cnpj +
+          "</CNPJ><chNFe>" + Chave +
+          "</chNFe><dhEvento>2024-06-04T09:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
+          "<nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">"
+          "<descEvento>Cancelamento</descEvento><nProt>135240000000001</nProt>"
+          "<xJust>Erro na emissão da nota fiscal</xJust></detEvento></infEvento></evento>",
+      "evento", "infEvento");
+  const std::string Cancelamento =
+      Autorizacao + "<procEventoNFe versao=\"1.00\">" + Evento.substr(Evento.find("<evento")) +
+      "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP</verAplic>"
+      "<cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e"
+      "</xMotivo><chNFe>" +
+      Chave +
+      "</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
+      "<dhRegEvento>2024-06-04T09:01:00-03:00</dhRegEvento><nProt>135240000000002</nProt>"
+      "</infEvento></retEvento></procEventoNFe>";
+  const struct {
+    const char* Caso;
+    int cStat;
+    std::string Resto;
+    bool AtualizarXMLCancelado;
+    bool Sucesso;
+    std::string Protocolo;
+    int StatusNota;
+    bool Processada;  // the note's XML became an nfeProc
+  } Casos[] = {
+      {"não encontrada", 217, "", false, false, "", 0, false},
+      {"autorizada", 100, Autorizacao, false, true, "135240000000001", 100, true},
+      {"cancelada sem atualizar", 101, Cancelamento, false, true, "135240000000002", 100, true},
+      {"cancelada atualizando", 101, Cancelamento, true, true, "135240000000002", 100, true},
+  };
+  for (const auto& Caso : Casos) {
+    const std::string Resposta = RetornoSituacao(Caso.cStat, Chave, Caso.Resto);
+    EXPECT_EQ(ValidaContraEsquema(Resposta, "retConsSitNFe_v4.00.xsd"), "") << Caso.Caso;
+    Sefaz->Responde("POST", CaminhoConsulta, "", {200, Envelope("nfeResultMsg", Resposta)});
+  }
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Caso);
+    C.Geral().AtualizarXMLCancelado = Caso.AtualizarXMLCancelado;
+    TNFeConsulta Consulta(*NFe, NFe->Notas());
+    Consulta.AtribuiChave(Chave);
+    Consulta.ExtrairEventos = true;
+    EXPECT_EQ(Consulta.Executa(), Caso.Sucesso);
+    EXPECT_EQ(Consulta.cStat, Caso.cStat);
+    EXPECT_EQ(Consulta.Protocolo, Caso.Protocolo);
+    EXPECT_EQ(Nota.PegaCStat() == 0 ? 0 : Nota.NFe.procNFe.nProt.empty() ? -1 : 100,
+              Caso.StatusNota);
+    EXPECT_EQ(Nota.TextoXml.find("<nfeProc") != std::string::npos, Caso.Processada);
+    if (Caso.cStat == 101) {
+      EXPECT_EQ(Consulta.Msg, "Evento registrado e vinculado a NF-e");
+      EXPECT_EQ(Nota.PegaCStat(), 101);
+      EXPECT_EQ(Nota.NFe.procNFe.nProt,
+                Caso.AtualizarXMLCancelado ? "135240000000002" : "135240000000001");
+      EXPECT_TRUE(Consulta.XMLNFeDFe.starts_with(std::string(DeclaracaoXmlUtf8) +
+                                                 "<NFeDFe><procNFe versao=\"4.00\"><NFe "))
+          << Consulta.XMLNFeDFe;
+      EXPECT_NE(Consulta.XMLNFeDFe.find("</protNFe></procNFe><procEventoNFe versao=\"4.00\">"
+                                        "<procEventoNFe versao=\"1.00\"><evento"),
+                std::string::npos);
+    }
+  }
+  const std::vector<TRequisicaoRecebida> Consultas = Recebidas(CaminhoConsulta);
+  ASSERT_FALSE(Consultas.empty());
+  EXPECT_EQ(Consultas[0].SoapAction, Wsdl + "NFeConsultaProtocolo4/nfeConsultaNF");
+  EXPECT_EQ(ValidaContraEsquema(ConteudoSemCaixa(Consultas[0].Corpo, "nfeDadosMsg").value_or(""),
+                                "consSitNFe_v4.00.xsd"),
+            "");
+  EXPECT_TRUE(fs::exists(FPasta / "docs" / (Chave + "-ped-sit.xml")));
+  std::vector<std::string> Salvos;
+  for (const auto& Item : fs::recursive_directory_iterator(FPasta))
+    Salvos.push_back(Item.path().filename().string());
+  for (const std::string& Nome :
+       {Chave + "-NFeDFe.xml", "110111" + Chave + "01-procEventoNFe.xml"})
+    EXPECT_NE(std::find(Salvos.begin(), Salvos.end(), Nome), Salvos.end()) << Nome;
+}
+
+TEST_F(NFeWebServices, ConsultaChaveInvalida) {
+  TNFeConsulta Consulta(*NFe, NFe->Notas());
+  EXPECT_EQ(Falha([&] { Consulta.AtribuiChave("3524"); }), "Chave \"3524\" inválida.");
+  EXPECT_TRUE(Consulta.NFeChave().empty());
 }
