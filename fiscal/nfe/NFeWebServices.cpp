@@ -67,6 +67,12 @@ std::string TextoEventos(const std::string& Resposta) {
   return Resposta.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim - Inicio);
 }
 
+std::string SemDeclaracao(const std::string& Xml) {
+  if (!Xml.starts_with("<?xml")) return Xml;
+  const size_t Fim = Xml.find("?>");
+  return Fim == std::string::npos ? Xml : Xml.substr(Fim + 2);
+}
+
 std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceNFe) + "\""; }
 
 }  // namespace
@@ -976,4 +982,136 @@ std::string TNFeConsulta::GeraMensagemLog() const {
          " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\nChave Acesso: " + FNFeChave +
          " \r\nRecebimento: " + DataHoraLog(DhRecbto) + " \r\nProtocolo: " + Protocolo +
          " \r\nDigest Value: " + protNFe->digVal + " \r\n";
+}
+
+TNFeInutilizacao::TNFeInutilizacao(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+
+void TNFeInutilizacao::AtribuiJustificativa(const std::string& Texto) {
+  const std::string Aparado = Utf8::Apara(Texto);
+  if (Aparado.empty())
+    GeraErro("Informar uma Justificativa para Inutilização de numeração da Nota Fiscal Eletronica");
+  if (Utf8::Tamanho(Aparado) < 15)
+    GeraErro(
+        "A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no "
+        "minimo 15 caracteres");
+  FJustificativa = Aparado;
+}
+
+std::string TNFeInutilizacao::PegaPastaInutilizacao() const {
+  TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
+  return Arquivos.MontaPathInu(Arquivos.SepararPorCNPJ ? CNPJ : std::string(), "");
+}
+
+void TNFeInutilizacao::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeInutilizacao;
+  Layout = snInutilizacao;
+  ArqEnv = "ped-inu";
+  ArqResp = "inu";
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  versao.clear();
+  dhRecbto = 0;
+  Protocolo.clear();
+  XMLProcInutNFe.clear();
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+}
+
+void TNFeInutilizacao::DefineUrl() {
+  VersaoServico.clear();
+  URL.clear();
+  if (Modelo != 55 && Modelo != 65)
+    throw EVEZuNFeException("Modelo Inválido: " + std::to_string(Modelo));
+  const TWebServicesConf& WebServices = ConfiguracoesNFe.WebServices();
+  double Numero = ConverteVersaoDFEmNumero(ConfiguracoesNFe.Geral().VersaoDF());
+  FNFe.LeServicoCompleto(ObtemNomeModeloDF(Modelo == 65 ? moNFCe : moNFe), WebServices.UF(),
+                         WebServices.Ambiente == taHomologacao, ConverteServicoNFeEmTexto(Layout),
+                         Numero, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Numero);
+}
+
+void TNFeInutilizacao::DefineServicoEAcao() {
+  const TGeralConfNFe& Geral = ConfiguracoesNFe.Geral();
+  const std::string W = MontaNamespaceWsdl();
+  if (Geral.VersaoDF() == ve400) {
+    if (Servico.empty()) Servico = W + "NFeInutilizacao4";
+    if (SoapAction.empty()) SoapAction = Servico + "/nfeInutilizacaoNF";
+  } else if (ConfiguracoesNFe.WebServices().UFCodigo() == 29 && Modelo == 55 &&
+             Geral.VersaoDF() == ve310 && Geral.FormaEmissao == teNormal) {
+    if (Servico.empty()) Servico = W + "NfeInutilizacao";
+    SoapAction = Servico + "/NfeInutilizacao";
+  } else {
+    Servico = W + "NfeInutilizacao2";
+    SoapAction = Servico;
+  }
+}
+
+void TNFeInutilizacao::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador()) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  const std::string Versao =
+      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
+  for (std::string& Parametro : Integrador.Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+  Integrador.DefineNomeMetodo("NfeInutilizacao2Soap12",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeInutilizacao::DefineDadosMsg() {
+  TinutNFe Pedido;
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  Pedido.cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+  Pedido.ano = Ano;
+  Pedido.CNPJ = CNPJ;
+  Pedido.mod = Modelo;
+  Pedido.serie = Serie;
+  Pedido.nNFIni = NumeroInicial;
+  Pedido.nNFFin = NumeroFinal;
+  Pedido.xJust = FJustificativa;
+  Pedido.versao = VersaoServico;
+  Pedido.GeraXml();
+  AssinaDadosMsg(Pedido.Gerador.ArquivoFormatoXML, "inutNFe", "infInut",
+                 "Falha ao assinar Inutilização Nota Fiscal Eletrônica ");
+  ID = Pedido.Id;
+}
+
+bool TNFeInutilizacao::TrataResposta() {
+  ExtraiResposta({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
+  TRetInutNFe Ret;
+  Ret.Leitor.Arquivo = RetWS;
+  Ret.LeXml();
+  versao = Ret.versao;
+  tpAmb = Ret.tpAmb;
+  verAplic = Ret.verAplic;
+  cStat = Ret.cStat;
+  xMotivo = Ret.xMotivo;
+  cUF = Ret.cUF;
+  dhRecbto = Ret.dhRecbto;
+  Protocolo = Ret.nProt;
+  Msg = xMotivo;
+  if (cStat == 102 || cStat == 563) {
+    XMLProcInutNFe = std::string(DeclaracaoXmlUtf8) + "<ProcInutNFe versao=\"" + VersaoServico +
+                     "\" " + AtributoNamespace() + ">" + SemDeclaracao(DadosMsg) + RetWS +
+                     "</ProcInutNFe>";
+    const std::filesystem::path Arquivo =
+        std::filesystem::path(PegaPastaInutilizacao()) / (GeraPrefixoArquivo() + "-procInutNFe.xml");
+    NomeArquivo = Arquivo.string();
+    if (ConfiguracoesNFe.Arquivos().Salvar) FNFe.SalvaArquivoXml(NomeArquivo, XMLProcInutNFe);
+  }
+  return cStat == 102;
+}
+
+std::string TNFeInutilizacao::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ObtemSiglaDaUf(cUF) +
+         " \r\nRecebimento: " + DataHoraLog(dhRecbto) + " \r\n";
+}
+
+std::string TNFeInutilizacao::GeraPrefixoArquivo() const {
+  return Utf8::Apara(SomenteDigitos(ID));
 }

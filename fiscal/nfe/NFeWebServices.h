@@ -3,7 +3,8 @@
 // request cycle (address by layout, SOAP header up to layout 3.10, the
 // component's status while a request runs, the Integrador for NFC-e only)
 // the service-status query, and the authorisation of a batch of notes with
-// its receipt queries, and the situation query of one note.
+// its receipt queries, the situation query of one note and the
+// invalidation of a range of numbers.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -15,6 +16,7 @@
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeWebService.h"
 #include "fiscal/nfe/ConsSitNFe.h"
+#include "fiscal/nfe/InutNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/RetEnvNFe.h"
 #include "fiscal/nfe/VEZuNFe.h"
@@ -237,4 +239,48 @@ private:
   bool AtualizaNota(NotaFiscal& Nota, const TRetConsSitNFe& Ret, const std::string& Eventos);
 
   std::string FNFeChave;
+};
+
+// Invalidates a range of numbers; an accepted request is joined to its
+// answer in a "ProcInutNFe" document.
+class TNFeInutilizacao : public TNFeWebService {
+public:
+  explicit TNFeInutilizacao(TVEZuNFe& NFe);
+
+  std::string ID;
+  std::string Protocolo;
+  int Modelo = 55;
+  int Serie = 0;
+  std::string CNPJ;
+  int Ano = 0;
+  int NumeroInicial = 0;
+  int NumeroFinal = 0;
+  const std::string& Justificativa() const { return FJustificativa; }
+  // Trimmed; refused (through the error routine) when empty or shorter
+  // than 15 characters.
+  void AtribuiJustificativa(const std::string& Texto);
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int cStat = 0;
+  std::string xMotivo;
+  int cUF = 0;
+  TDateTime dhRecbto = 0;
+  std::string NomeArquivo;
+  std::string XMLProcInutNFe;
+
+  std::string PegaPastaInutilizacao() const;
+  void Limpa() override;
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineUrl() override;
+  void DefineDadosMsg() override;
+  void DefineDadosIntegrador() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraPrefixoArquivo() const override;
+
+private:
+  std::string FJustificativa;
 };

@@ -609,3 +609,83 @@ TEST_F(NFeWebServices, ConsultaChaveInvalida) {
   EXPECT_EQ(Falha([&] { Consulta.AtribuiChave("3524"); }), "Chave \"3524\" inválida.");
   EXPECT_TRUE(Consulta.NFeChave().empty());
 }
+
+namespace {
+
+std::string RetornoInutilizacao(int cStat) {
+  return "<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infInut>" +
+         Cabecalho + "<cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
+         (cStat == 102 ? "Inutilização de número homologado" : "Rejeição: Número já inutilizado") +
+         "</xMotivo><cUF>35</cUF><ano>24</ano><CNPJ>" + TCertificadosTeste::Cnpj +
+         "</CNPJ><mod>55</mod><serie>1</serie><nNFIni>10</nNFIni><nNFFin>12</nNFFin>" +
+         Recebimento + (cStat == 102 ? "<nProt>135240000000009</nProt>" : "") +
+         "</infInut></retInutNFe>";
+}
+
+}  // namespace
+
+TEST_F(NFeWebServices, InutilizacaoDeNumeros) {
+  const char* const CaminhoInut = "/ws/NFeInutilizacao4";
+  GravaArquivo(FPasta / "servicos.ini",
+               "[NFe_SP_H]\nNfeInutilizacao_4.00=" + Sefaz->Url(CaminhoInut) +
+                   "\n[NFe_SVC-AN_H]\nNfeInutilizacao_4.00=" + Sefaz->Url("/svc") + "\n");
+  TConfiguracoesNFe& C = NFe->Configuracoes();
+  C.Arquivos().PathInu = (FPasta / "inu").string();
+  C.Geral().FormaEmissao = teSVCAN;
+  const struct {
+    int cStat;
+    bool Sucesso;
+    bool Processado;
+  } Casos[] = {{102, true, true}, {563, false, true}, {241, false, false}};
+  for (const auto& Caso : Casos) {
+    const std::string Resposta = RetornoInutilizacao(Caso.cStat);
+    EXPECT_EQ(ValidaContraEsquema(Resposta, "retInutNFe_v4.00.xsd"), "") << Caso.cStat;
+    Sefaz->Responde("POST", CaminhoInut, "", {200, Envelope("nfeResultMsg", Resposta)});
+  }
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.cStat);
+    TNFeInutilizacao Inutilizacao(*NFe);
+    Inutilizacao.CNPJ = TCertificadosTeste::Cnpj;
+    Inutilizacao.Ano = 2024;
+    Inutilizacao.Serie = 1;
+    Inutilizacao.NumeroInicial = 10;
+    Inutilizacao.NumeroFinal = 12;
+    Inutilizacao.AtribuiJustificativa("  Numeração pulada  ");
+    EXPECT_EQ(Inutilizacao.Executa(), Caso.Sucesso);
+    EXPECT_EQ(Inutilizacao.cStat, Caso.cStat);
+    EXPECT_EQ(Inutilizacao.XMLProcInutNFe.empty(), !Caso.Processado);
+    if (!Caso.Processado) continue;
+    EXPECT_EQ(ValidaContraEsquema(Inutilizacao.XMLProcInutNFe.substr(DeclaracaoXmlUtf8.size()),
+                                  "procInutNFe_v4.00.xsd"),
+              "");
+    EXPECT_TRUE(fs::path(Inutilizacao.NomeArquivo).filename().string().ends_with(
+        "-procInutNFe.xml"));
+    EXPECT_EQ(LeArquivo(Inutilizacao.NomeArquivo), Inutilizacao.XMLProcInutNFe);
+  }
+  const std::vector<TRequisicaoRecebida> Pedidos = Sefaz->Recebidas();
+  ASSERT_EQ(Pedidos.size(), 3u);
+  EXPECT_EQ(Pedidos[0].Caminho, CaminhoInut);
+  EXPECT_EQ(Pedidos[0].SoapAction, Wsdl + "NFeInutilizacao4/nfeInutilizacaoNF");
+  EXPECT_EQ(ValidaContraEsquema(ConteudoSemCaixa(Pedidos[0].Corpo, "nfeDadosMsg").value_or(""),
+                                "inutNFe_v4.00.xsd"),
+            "");
+}
+
+TEST_F(NFeWebServices, JustificativaDaInutilizacao) {
+  const struct {
+    std::string Texto;
+    std::string Erro;
+  } Casos[] = {
+      {"   ", "Informar uma Justificativa para Inutilização de numeração da Nota Fiscal Eletronica"},
+      {" Numeração pula ",
+       "A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no "
+       "minimo 15 caracteres"},
+      {" Numeração pulad ", ""},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Texto);
+    TNFeInutilizacao Inutilizacao(*NFe);
+    EXPECT_EQ(Falha([&] { Inutilizacao.AtribuiJustificativa(Caso.Texto); }), Caso.Erro);
+    EXPECT_EQ(Inutilizacao.Justificativa(), Caso.Erro.empty() ? Utf8::Apara(Caso.Texto) : "");
+  }
+}
