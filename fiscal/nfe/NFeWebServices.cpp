@@ -73,6 +73,88 @@ std::string SemDeclaracao(const std::string& Xml) {
   return Fim == std::string::npos ? Xml : Xml.substr(Fim + 2);
 }
 
+// The N-th element Tag of the text (from 1), with its own tags; empty when
+// there is none.
+std::string Grupo(const std::string& Texto, const std::string& Tag, size_t N) {
+  size_t Pos = 0;
+  for (size_t Vez = 0; Vez < N; ++Vez) {
+    for (;; ++Pos) {
+      Pos = Texto.find("<" + Tag, Pos);
+      if (Pos == std::string::npos) return {};
+      const char Depois = Pos + Tag.size() + 1 < Texto.size() ? Texto[Pos + Tag.size() + 1] : '\0';
+      if (Depois == ' ' || Depois == '>') break;
+    }
+    if (Vez + 1 < N) ++Pos;
+  }
+  const std::string Fecho = "</" + Tag + ">";
+  const size_t Fim = Texto.find(Fecho, Pos);
+  return Fim == std::string::npos ? std::string() : Texto.substr(Pos, Fim + Fecho.size() - Pos);
+}
+
+TSchemaNFe SchemaDoEvento(TdfTpEvento Tipo) {
+  switch (Tipo) {
+    case evCCe: return TSchemaNFe::schEnvCCe;
+    case evCancelamento: return TSchemaNFe::schcancNFe;
+    case evManifDestConfirmacao: return TSchemaNFe::schManifDestConfirmacao;
+    case evManifDestCiencia: return TSchemaNFe::schManifDestCiencia;
+    case evManifDestDesconhecimento: return TSchemaNFe::schManifDestDesconhecimento;
+    case evManifDestOperNaoRealizada: return TSchemaNFe::schManifDestOperNaoRealizada;
+    case evEPECNFe: return TSchemaNFe::schEnvEPEC;
+    case evPedProrrog1: return TSchemaNFe::schPedProrrog1;
+    case evPedProrrog2: return TSchemaNFe::schPedProrrog2;
+    case evCanPedProrrog1: return TSchemaNFe::schCanPedProrrog1;
+    case evCanPedProrrog2: return TSchemaNFe::schCanPedProrrog2;
+    case evCancelamentoPorSubstituicao: return TSchemaNFe::schCancSubst;
+    case evComprEntregaNFe: return TSchemaNFe::schCompEntrega;
+    case evCancComprEntregaNFe: return TSchemaNFe::schCancCompEntrega;
+    case evAtorInteressadoNFe: return TSchemaNFe::schAtorInteressadoNFe;
+    default: return TSchemaNFe::schErro;
+  }
+}
+
+// The event with its detail, for the batch that is written.
+void CopiaEvento(const TInfEvento& Origem, TInfEvento& Destino) {
+  Destino.CNPJ = Origem.CNPJ;
+  Destino.cOrgao = Origem.cOrgao;
+  Destino.chNFe = Origem.chNFe;
+  Destino.dhEvento = Origem.dhEvento;
+  Destino.tpEvento = Origem.tpEvento;
+  Destino.nSeqEvento = Origem.nSeqEvento;
+  Destino.versaoEvento = Origem.versaoEvento;
+  const TDetEvento& De = Origem.detEvento;
+  TDetEvento& Para = Destino.detEvento;
+  Para.descEvento = De.descEvento;
+  Para.xCorrecao = De.xCorrecao;
+  Para.xCondUso = De.xCondUso;
+  Para.nProt = De.nProt;
+  Para.xJust = De.xJust;
+  Para.cOrgaoAutor = De.cOrgaoAutor;
+  Para.tpAutor = De.tpAutor;
+  Para.verAplic = De.verAplic;
+  Para.dhEmi = De.dhEmi;
+  Para.tpNF = De.tpNF;
+  Para.IE = De.IE;
+  Para.dest = De.dest;
+  Para.vNF = De.vNF;
+  Para.vICMS = De.vICMS;
+  Para.vST = De.vST;
+  for (size_t I = 0; I < De.itemPedido.Quantidade(); ++I)
+    Para.itemPedido.CriaItem() = De.itemPedido.PegaItem(I);
+  Para.idPedidoCancelado = De.idPedidoCancelado;
+  Para.chNFeRef = De.chNFeRef;
+  Para.dhEntrega = De.dhEntrega;
+  Para.nDoc = De.nDoc;
+  Para.xNome = De.xNome;
+  Para.latGPS = De.latGPS;
+  Para.longGPS = De.longGPS;
+  Para.hashComprovante = De.hashComprovante;
+  Para.dhHashComprovante = De.dhHashComprovante;
+  Para.nProtEvento = De.nProtEvento;
+  for (size_t I = 0; I < De.autXML.Quantidade(); ++I)
+    Para.autXML.CriaItemNFe() = De.autXML.PegaItemNFe(I);
+  Para.tpAutorizacao = De.tpAutorizacao;
+}
+
 std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceNFe) + "\""; }
 
 }  // namespace
@@ -1114,4 +1196,228 @@ std::string TNFeInutilizacao::GeraMensagemLog() const {
 
 std::string TNFeInutilizacao::GeraPrefixoArquivo() const {
   return Utf8::Apara(SomenteDigitos(ID));
+}
+
+TNFeEnvEvento::TNFeEnvEvento(TVEZuNFe& NFe, TEventoNFe& Eventos)
+    : TNFeWebService(NFe), EventoNFe(Eventos) {
+  Limpa();
+}
+
+std::string TNFeEnvEvento::PegaPastaEvento(const std::string& Cnpj, const std::string& Ie) const {
+  const TdfTpEvento Tipo = EventoNFe.Evento.Quantidade() > 0
+                               ? EventoNFe.Evento.PegaItemNFe(0).infEvento.tpEvento
+                               : evNaoMapeado;
+  return ConfiguracoesNFe.Arquivos().MontaPathEvento(Tipo, Cnpj, Ie, Now());
+}
+
+void TNFeEnvEvento::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeEvento;
+  Layout = snRecepcaoEvento;
+  ArqEnv = "ped-eve";
+  ArqResp = "eve";
+  cStat = 0;
+  xMotivo.clear();
+  CNPJ.clear();
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  EventoRetorno = std::make_unique<TRetEventoNFe>();
+}
+
+void TNFeEnvEvento::DefineUrl() {
+  Layout = snRecepcaoEvento;
+  double Numero = ConverteVersaoDFEmNumero(ConfiguracoesNFe.Geral().VersaoDF());
+  if (EventoNFe.Evento.Quantidade() == 0) GeraErro("Nenhum evento a enviar");
+  const TInfEvento& Primeiro = EventoNFe.Evento.PegaItemNFe(0).infEvento;
+  CNPJ = Primeiro.CNPJ;
+  tpAmb = Primeiro.tpAmb;
+  IE = Primeiro.detEvento.IE;
+  const TdfModeloDF Modelo = ObtemModeloDF(Primeiro.chNFe);
+  const int CodigoUF =
+      Primeiro.chNFe.size() >= 2 ? static_cast<int>(TentaLeInteiro64(Primeiro.chNFe.substr(0, 2)).value_or(0)) : 0;
+  std::string UF = ObtemSiglaDaUf(CodigoUF);
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCAN) UF = "SVC-AN";
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCRS) UF = "SVC-RS";
+  const TdfTpEvento Tipo = Primeiro.tpEvento;
+  if (Tipo == evEPECNFe && ConfiguracoesNFe.WebServices().UFCodigo() == 35 &&
+      ConfiguracoesNFe.Geral().ModeloDF() == moNFCe) {
+    Layout = snEventoEPEC;
+  } else if (Tipo != evCCe && Tipo != evCancelamento && Tipo != evPedProrrog1 &&
+             Tipo != evPedProrrog2 && Tipo != evCanPedProrrog1 && Tipo != evCanPedProrrog2 &&
+             Tipo != evCancelamentoPorSubstituicao) {
+    Layout = snRecepcaoEventoAN;
+    UF = "AN";
+  }
+  URL.clear();
+  FNFe.LeServicoCompleto(ObtemNomeModeloDF(Modelo), UF, tpAmb == taHomologacao,
+                         ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Numero);
+}
+
+void TNFeEnvEvento::DefineServicoEAcao() {
+  const std::string W = MontaNamespaceWsdl();
+  if (ConfiguracoesNFe.Geral().VersaoDF() < ve400) {
+    Servico = W + "RecepcaoEvento";
+    SoapAction = Servico;
+    return;
+  }
+  if (Servico.empty()) Servico = W + "NFeRecepcaoEvento4";
+  if (SoapAction.empty()) SoapAction = Servico + "/nfeRecepcaoEvento";
+}
+
+void TNFeEnvEvento::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador()) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  TNotasFiscais& Notas = FNFe.Notas();
+  if (EventoNFe.Evento.Quantidade() > 0 &&
+      EventoNFe.Evento.PegaItemNFe(0).infEvento.tpEvento == evCancelamento &&
+      Notas.Quantidade() > 0) {
+    const TNFe& Nota = Notas.PegaItemNFe(0).NFe;
+    const std::string Versao = "versaoDados=" + TextoDecimal(Nota.infNFe.VersaoEfetiva(), 2);
+    for (std::string& Parametro : Integrador.Parametros)
+      if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+    Integrador.Parametros.push_back("NumeroNFCe=" + SomenteDigitos(Nota.infNFe.Id));
+    Integrador.Parametros.push_back("DataHoraNFCeGerado=" +
+                                    FormatDateTime("yyyymmddhhnnss", Nota.ide.dEmi));
+    Integrador.Parametros.push_back("ValorNFCe=" + Nota.total.ICMSTot.vNF.ParaTexto(2));
+  }
+  Integrador.DefineNomeMetodo("RecepcaoEvento",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeEnvEvento::DefineDadosMsg() {
+  TEventoNFe Envio;
+  Envio.idLote = IdLote;
+  TSchemaNFe Schema = TSchemaNFe::schErro;
+  for (size_t I = 0; I < EventoNFe.Evento.Quantidade(); ++I) {
+    const TInfEvento& Origem = EventoNFe.Evento.PegaItemNFe(I).infEvento;
+    TInfEvento& Destino = Envio.Evento.CriaItemNFe().infEvento;
+    CopiaEvento(Origem, Destino);
+    Destino.tpAmb = tpAmb;
+    const TSchemaNFe DoTipo = SchemaDoEvento(Origem.tpEvento);
+    if (DoTipo != TSchemaNFe::schErro) Schema = DoTipo;
+  }
+  Envio.versao = VersaoServico;
+  CopiaOpcoesGerador(Envio.Gerador.Opcoes);
+  // The interested party's texts keep their accents.
+  if (Schema == TSchemaNFe::schAtorInteressadoNFe) Envio.Gerador.Opcoes.RetirarAcentos = false;
+  Envio.GeraXml();
+  const std::string Escrito = Envio.Gerador.ArquivoFormatoXML;
+  const size_t InicioEventos = Escrito.find("<evento ");
+  const std::string Cabecalho = Escrito.substr(0, InicioEventos);
+  const size_t FimEventos = Escrito.rfind("</envEvento>");
+  std::string Eventos = InicioEventos == std::string::npos
+                            ? std::string()
+                            : Escrito.substr(InicioEventos, FimEventos - InicioEventos);
+  std::string Assinado;
+  for (size_t Fim = Eventos.find("</evento>"); Fim != std::string::npos;
+       Fim = Eventos.find("</evento>")) {
+    AssinaDadosMsg(Eventos.substr(0, Fim + 9), "evento", "infEvento",
+                   "Falha ao assinar o Envio de Evento ");
+    Assinado += DadosMsg;
+    Eventos.erase(0, Fim + 9);
+  }
+  const size_t Declaracao = Assinado.find("?>");
+  DadosMsg = Declaracao == std::string::npos
+                 ? Cabecalho + Assinado + "</envEvento>"
+                 : Assinado.substr(0, Declaracao + 2) + Cabecalho +
+                       Assinado.substr(Declaracao + 2) + "</envEvento>";
+  // Declarations the signing wrote before each later event go.
+  for (size_t Pos = DadosMsg.find("<?xml", 1); Pos != std::string::npos;
+       Pos = DadosMsg.find("<?xml", Pos))
+    DadosMsg.erase(Pos, DadosMsg.find("?>", Pos) + 2 - Pos);
+
+  Msg.clear();
+  const double Versao = FNFe.ConverteVersaoServico(VersaoServico);
+  const bool Valido =
+      FNFe.SSL().Valida(DadosMsg, FNFe.MontaNomeArquivoSchema(Layout, Versao), Msg);
+  if (!Valido || Schema == TSchemaNFe::schErro) {
+    if (Schema == TSchemaNFe::schErro && Msg.empty()) Msg = "Schema do Evento não foi definido";
+    throw EVEZuNFeException("Falha na validação da Mensagem do Evento: " + Msg);
+  }
+  const std::string ArquivoDetalhe = FNFe.MontaNomeArquivoSchemaEvento(Schema, Versao);
+  for (size_t N = 1;; ++N) {
+    const std::string Evento = Grupo(Escrito, "evento", N);
+    if (Evento.empty()) break;
+    const std::string Detalhe = "<detEvento versao=\"" + VersaoServico + "\" " +
+                                AtributoNamespace() + ">" +
+                                ConteudoSemCaixa(Evento, "detEvento").value_or("") + "</detEvento>";
+    std::string Problemas;
+    if (!FNFe.SSL().Valida(Detalhe, ArquivoDetalhe, Problemas))
+      throw EVEZuNFeException("Falha na validação dos dados do Evento: " + Problemas);
+  }
+  for (size_t I = 0; I < Envio.Evento.Quantidade() && I < EventoNFe.Evento.Quantidade(); ++I)
+    EventoNFe.Evento.PegaItemNFe(I).infEvento.Id = Envio.Evento.PegaItemNFe(I).infEvento.Id;
+}
+
+bool TNFeEnvEvento::TrataResposta() {
+  EventoNFe.idLote = IdLote;
+  ExtraiResposta({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
+  TRetEventoNFe& R = *EventoRetorno;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  cStat = R.cStat;
+  xMotivo = R.xMotivo;
+  tpAmb = R.tpAmb;
+  Msg = xMotivo;
+  if (cStat != 128) return false;
+  const std::string Versao = FNFe.LeVersaoDoLayout(snRecepcaoEvento);
+  for (size_t I = 0; I < EventoNFe.Evento.Quantidade(); ++I) {
+    TInfEventoCollectionItem& Item = EventoNFe.Evento.PegaItemNFe(I);
+    const TInfEvento& Evento = Item.infEvento;
+    // By key, type and sequence; by key alone when the answer lacks them.
+    size_t Par = R.retEvento.Quantidade();
+    for (size_t J = 0; J < R.retEvento.Quantidade(); ++J) {
+      const TRetInfEvento& Resposta = R.retEvento.PegaItemNFe(J).RetInfEvento;
+      if (Resposta.chNFe != Evento.chNFe) continue;
+      const bool Completa = Resposta.tpEvento != evNaoMapeado && Resposta.nSeqEvento != 0;
+      if (Completa &&
+          (Resposta.tpEvento != Evento.tpEvento || Resposta.nSeqEvento != Evento.nSeqEvento))
+        continue;
+      Par = J;
+      break;
+    }
+    if (Par == R.retEvento.Quantidade()) continue;
+    TRetInfEvento& Resposta = R.retEvento.PegaItemNFe(Par).RetInfEvento;
+    TRetInfEvento& Parte = Item.RetInfEvento;
+    Parte.tpAmb = Resposta.tpAmb;
+    Parte.nProt = Resposta.nProt;
+    Parte.dhRegEvento = Resposta.dhRegEvento;
+    Parte.cStat = Resposta.cStat;
+    Parte.xMotivo = Resposta.xMotivo;
+    std::string Documento;
+    if (Resposta.cStat == 135 || Resposta.cStat == 136 || Resposta.cStat == 155) {
+      const std::string Assinatura = Grupo(DadosMsg, "SignedInfo", I + 1) +
+                                     Grupo(DadosMsg, "SignatureValue", I + 1) +
+                                     Grupo(DadosMsg, "KeyInfo", I + 1);
+      // The answer's infEvento groups follow the request's in RetWS.
+      Documento = "<procEventoNFe versao=\"" + Versao + "\" " + AtributoNamespace() +
+                  "><evento versao=\"" + Versao + "\">" + Grupo(DadosMsg, "infEvento", I + 1) +
+                  "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">" + Assinatura +
+                  "</Signature></evento><retEvento versao=\"" + Versao + "\">" +
+                  Grupo(RetWS, "infEvento", Par + 1) + "</retEvento></procEventoNFe>";
+      Documento = std::string(DeclaracaoXmlUtf8) + Documento;
+      if (ConfiguracoesNFe.Arquivos().Salvar) {
+        const std::filesystem::path Arquivo =
+            std::filesystem::path(PegaPastaEvento(Evento.CNPJ, Evento.detEvento.IE)) /
+            (SomenteDigitos(Evento.Id) + "-procEventoNFe.xml");
+        FNFe.SalvaArquivoXml(Arquivo.string(), Documento);
+      }
+    }
+    Resposta.XML = Documento;
+    Parte.XML = Documento;
+  }
+  return true;
+}
+
+std::string TNFeEnvEvento::GeraMensagemLog() const {
+  const TRetEventoNFe& R = *EventoRetorno;
+  std::string Texto = "Versão Layout: " + R.versao + " \r\nAmbiente: " +
+                      ConverteTipoAmbienteEmTexto(R.tpAmb) + " \r\nVersão Aplicativo: " +
+                      R.verAplic + " \r\nStatus Código: " + std::to_string(R.cStat) +
+                      " \r\nStatus Descrição: " + R.xMotivo + " \r\n";
+  if (R.retEvento.Quantidade() > 0)
+    Texto += "Recebimento: " + DataHoraLog(R.retEvento.PegaItemNFe(0).RetInfEvento.dhRegEvento) +
+             " \r\n";
+  return Texto;
 }

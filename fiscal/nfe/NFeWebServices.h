@@ -4,7 +4,7 @@
 // component's status while a request runs, the Integrador for NFC-e only)
 // the service-status query, and the authorisation of a batch of notes with
 // its receipt queries, the situation query of one note and the
-// invalidation of a range of numbers.
+// invalidation of a range of numbers, and the sending of NF-e events.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -16,6 +16,7 @@
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeWebService.h"
 #include "fiscal/nfe/ConsSitNFe.h"
+#include "fiscal/nfe/EventoNFe.h"
 #include "fiscal/nfe/InutNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/RetEnvNFe.h"
@@ -283,4 +284,33 @@ protected:
 
 private:
   std::string FJustificativa;
+};
+
+// Sends the component's event batch, each event signed on its own and the
+// batch checked against the schemas first; a registered event gets its
+// processed document.
+class TNFeEnvEvento : public TNFeWebService {
+public:
+  TNFeEnvEvento(TVEZuNFe& NFe, TEventoNFe& Eventos);
+
+  int64_t IdLote = 0;
+  TEventoNFe& EventoNFe;
+  int cStat = 0;
+  std::string xMotivo;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string CNPJ;
+  std::string IE;
+  std::unique_ptr<TRetEventoNFe> EventoRetorno;
+
+  std::string PegaPastaEvento(const std::string& Cnpj, const std::string& Ie) const;
+  void Limpa() override;
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineUrl() override;
+  void DefineDadosMsg() override;
+  void DefineDadosIntegrador() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraPrefixoArquivo() const override { return std::to_string(IdLote); }
 };

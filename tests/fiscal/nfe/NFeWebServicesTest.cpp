@@ -689,3 +689,157 @@ TEST_F(NFeWebServices, JustificativaDaInutilizacao) {
     EXPECT_EQ(Inutilizacao.Justificativa(), Caso.Erro.empty() ? Utf8::Apara(Caso.Texto) : "");
   }
 }
+
+namespace {
+
+const char* const CaminhoEvento = "/ws/NFeRecepcaoEvento4";
+
+TInfEvento& NovaCarta(TEventoNFe& Lote, const std::string& Chave, int Sequencia) {
+  TInfEvento& E = Lote.Evento.CriaItemNFe().infEvento;
+  E.tpAmb = taHomologacao;
+  E.chNFe = Chave;
+  E.dhEvento = EncodeDate(2024, 6, 4) + EncodeTime(9, 0, 0, 0);
+  E.tpEvento = evCCe;
+  E.nSeqEvento = Sequencia;
+  E.versaoEvento = "1.00";
+  E.detEvento.xCorrecao = "Endereço do destinatário: Rua A & B <fundos>";
+  E.detEvento.AtribuiCondicaoUsoNFe("");
+  return E;
+}
+
+std::string RespostaEvento(const std::string& Chave, int Sequencia, int cStat,
+                           const char* Tipo = "110110") {
+  return "<retEvento versao=\"1.00\"><infEvento>" + Cabecalho + "<cOrgao>35</cOrgao><cStat>" +
+         std::to_string(cStat) + "</cStat><xMotivo>" +
+         (cStat == 573 ? "Rejeição: Duplicidade de Evento" : "Evento registrado") +
+         "</xMotivo><chNFe>" + Chave + "</chNFe><tpEvento>" + Tipo +
+         "</tpEvento><nSeqEvento>" + std::to_string(Sequencia) +
+         "</nSeqEvento><dhRegEvento>2024-06-04T09:01:00-03:00</dhRegEvento>" +
+         (cStat == 573 ? "" : "<nProt>1352400000" + std::to_string(10000 + Sequencia) + "</nProt>") +
+         "</infEvento></retEvento>";
+}
+
+std::string RetornoEventos(const std::string& Respostas) {
+  return "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
+         "<idLote>42</idLote>" +
+         Cabecalho + "<cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>Lote de Evento Processado" +
+         "</xMotivo>" + Respostas + "</retEnvEvento>";
+}
+
+}  // namespace
+
+TEST_F(NFeWebServices, VinteCartasNumLote) {
+  NFe->Configuracoes().Arquivos().PathEvento = (FPasta / "eventos").string();
+  GravaArquivo(FPasta / "servicos.ini",
+               "[NFe_SP_H]\nRecepcaoEvento_4.00=" + Sefaz->Url(CaminhoEvento) + "\n");
+  const std::string Chave = "35240611444777000161550010000000011000000015";
+  TEventoNFe& Lote = NFe->LoteEventos();
+  std::string Respostas;
+  for (int S = 1; S <= 20; ++S) {
+    NovaCarta(Lote, Chave, S);
+    // Answered in reverse order: matched by sequence, not by position.
+    const int cStat = S == 2 ? 136 : S == 3 ? 155 : S == 4 ? 573 : 135;
+    Respostas = RespostaEvento(Chave, S, cStat) + Respostas;
+  }
+  const std::string Resposta = RetornoEventos(Respostas);
+  EXPECT_EQ(ValidaContraEsquema(Resposta, "retEnvEvento_v1.00.xsd"), "");
+  Sefaz->Responde("POST", CaminhoEvento, "", {200, Envelope("nfeResultMsg", Resposta)});
+  TNFeEnvEvento Envio(*NFe, Lote);
+  Envio.IdLote = 42;
+  ASSERT_TRUE(Envio.Executa());
+
+  const std::vector<TRequisicaoRecebida> Pedidos = Sefaz->Recebidas();
+  ASSERT_EQ(Pedidos.size(), 1u);
+  EXPECT_EQ(Pedidos[0].SoapAction, Wsdl + "NFeRecepcaoEvento4/nfeRecepcaoEvento");
+  const std::string Enviado = ConteudoSemCaixa(Pedidos[0].Corpo, "nfeDadosMsg").value_or("");
+  EXPECT_EQ(ValidaContraEsquema(Enviado, "envEvento_v1.00.xsd"), "");
+  size_t Assinaturas = 0;
+  for (size_t P = Enviado.find("<Signature "); P != std::string::npos;
+       P = Enviado.find("<Signature ", P + 1))
+    ++Assinaturas;
+  EXPECT_EQ(Assinaturas, 20u);
+  EXPECT_TRUE(fs::exists(FPasta / "docs" / "42-ped-eve.xml"));
+  for (int S = 1; S <= 20; ++S) {
+    SCOPED_TRACE(S);
+    const TInfEventoCollectionItem& Item = Lote.Evento.PegaItemNFe(S - 1);
+    EXPECT_EQ(Item.RetInfEvento.cStat, S == 2 ? 136 : S == 3 ? 155 : S == 4 ? 573 : 135);
+    if (S == 4) {
+      EXPECT_TRUE(Item.RetInfEvento.XML.empty());
+      EXPECT_TRUE(Item.RetInfEvento.nProt.empty());
+      continue;
+    }
+    EXPECT_EQ(Item.RetInfEvento.nProt, "1352400000" + std::to_string(10000 + S));
+    const std::string& Processado = Item.RetInfEvento.XML;
+    ASSERT_TRUE(Processado.starts_with(DeclaracaoXmlUtf8));
+    EXPECT_EQ(ValidaContraEsquema(Processado.substr(DeclaracaoXmlUtf8.size()),
+                                  "procEventoNFe_v1.00.xsd"),
+              "");
+    EXPECT_NE(Processado.find("Rua A &amp; B &lt;fundos&gt;"), std::string::npos);
+    EXPECT_NE(Processado.find("<nSeqEvento>" + std::to_string(S) + "</nSeqEvento>"),
+              std::string::npos);
+  }
+  size_t Salvos = 0;
+  for (const auto& Item : fs::recursive_directory_iterator(FPasta / "eventos"))
+    Salvos += Item.path().filename().string().ends_with("-procEventoNFe.xml");
+  EXPECT_EQ(Salvos, 19u);
+}
+
+TEST_F(NFeWebServices, EventosPorAmbiente) {
+  GravaArquivo(FPasta / "servicos.ini",
+               "[NFe_SP_H]\nRecepcaoEvento_4.00=" + Sefaz->Url("/sp") +
+                   "\n[NFe_AN_H]\nRecepcaoEvento_4.00=" + Sefaz->Url("/an") +
+                   "\n[NFe_SVC-AN_H]\nRecepcaoEvento_4.00=" + Sefaz->Url("/svc") + "\n");
+  const std::string Chave = "35240611444777000161550010000000011000000015";
+  const struct {
+    const char* Caso;
+    TdfTpEvento Tipo;
+    TdfTipoEmissao Emissao;
+    const char* Caminho;
+    const char* Codigo;
+  } Casos[] = {
+      {"ciência ao ambiente nacional", evManifDestCiencia, teNormal, "/an", "210210"},
+      {"carta na contingência SVC", evCCe, teSVCAN, "/svc", "110110"},
+      {"carta ao estado", evCCe, teNormal, "/sp", "110110"},
+  };
+  for (const auto& C : Casos)
+    Sefaz->Responde("POST", C.Caminho, "",
+                    {200, Envelope("nfeResultMsg",
+                                   RetornoEventos(RespostaEvento(Chave, 1, 135, C.Codigo)))});
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NFe->Configuracoes().Geral().FormaEmissao = C.Emissao;
+    TEventoNFe Lote;
+    TInfEvento& E = NovaCarta(Lote, Chave, 1);
+    E.tpEvento = C.Tipo;
+    if (C.Tipo != evCCe) E.detEvento = TDetEvento{};
+    E.CNPJ = TCertificadosTeste::Cnpj;
+    TNFeEnvEvento Envio(*NFe, Lote);
+    Envio.IdLote = 7;
+    EXPECT_TRUE(Envio.Executa());
+    const std::vector<TRequisicaoRecebida> Pedidos = Sefaz->Recebidas();
+    ASSERT_FALSE(Pedidos.empty());
+    EXPECT_EQ(Pedidos.back().Caminho, C.Caminho);
+    EXPECT_EQ(ValidaContraEsquema(ConteudoSemCaixa(Pedidos.back().Corpo, "nfeDadosMsg").value_or(""),
+                                  "envEvento_v1.00.xsd"),
+              "");
+  }
+}
+
+TEST_F(NFeWebServices, EventoInvalidoNaoSai) {
+  GravaArquivo(FPasta / "servicos.ini", "[NFe_SP_H]\nRecepcaoEvento_4.00=" +
+                                            Sefaz->Url(CaminhoEvento) + "\n[NFe_AN_H]\n" +
+                                            "RecepcaoEvento_4.00=" + Sefaz->Url("/an") + "\n");
+  TEventoNFe Lote;
+  NovaCarta(Lote, "35240611444777000161550010000000011000000015", 1).detEvento.xCorrecao = "curta";
+  TNFeEnvEvento Envio(*NFe, Lote);
+  Envio.IdLote = 8;
+  const std::string Erro = Falha([&] { Envio.Executa(); });
+  EXPECT_TRUE(Erro.starts_with("Falha na validação")) << Erro;
+  TEventoNFe SemSchema;
+  NovaCarta(SemSchema, "35240611444777000161550010000000011000000015", 1).tpEvento = evEncerramento;
+  TNFeEnvEvento Outro(*NFe, SemSchema);
+  const std::string Erro2 = Falha([&] { Outro.Executa(); });
+  EXPECT_TRUE(Erro2.starts_with("Falha na validação da Mensagem do Evento: ")) << Erro2;
+  EXPECT_TRUE(Sefaz->Recebidas().empty());
+  EXPECT_EQ(NFe->EstadoOperacao(), stIdle);
+}
