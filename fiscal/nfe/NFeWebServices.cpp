@@ -1421,3 +1421,107 @@ std::string TNFeEnvEvento::GeraMensagemLog() const {
              " \r\n";
   return Texto;
 }
+
+TNFeConsultaCadastro::TNFeConsultaCadastro(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+
+void TNFeConsultaCadastro::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeCadastro;
+  Layout = snConsultaCadastro;
+  ArqEnv = "ped-cad";
+  ArqResp = "cad";
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  versao.clear();
+  dhCons = 0;
+  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+  RetConsCad = std::make_unique<TRetConsCad>();
+}
+
+bool TNFeConsultaCadastro::CorpoMatoGrosso() const {
+  return ConfiguracoesNFe.Geral().VersaoDF() == ve400 && MaiusculasAscii(UF) == "MT";
+}
+
+void TNFeConsultaCadastro::Inicializa() {
+  TNFeWebService::Inicializa();
+  ElementoCorpoSalvo = ElementoCorpo;
+  if (CorpoMatoGrosso()) ElementoCorpo = "consultaCadastro";
+}
+
+void TNFeConsultaCadastro::FinalizaServico() {
+  TNFeWebService::FinalizaServico();
+  ElementoCorpo = ElementoCorpoSalvo;
+}
+
+void TNFeConsultaCadastro::DefineUrl() {
+  VersaoServico.clear();
+  URL.clear();
+  double Numero = ConverteVersaoDFEmNumero(ConfiguracoesNFe.Geral().VersaoDF());
+  if (UF.empty()) UF = ConfiguracoesNFe.WebServices().UF();
+  FNFe.LeServicoCompleto(FNFe.ObtemNomeModeloDFe(), UF,
+                         ConfiguracoesNFe.WebServices().Ambiente == taHomologacao,
+                         ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Numero);
+}
+
+std::string TNFeConsultaCadastro::GeraUfSoap() const {
+  return "<cUF>" + std::to_string(ConverteSiglaUfEmCodigo(UF)) + "</cUF>";
+}
+
+void TNFeConsultaCadastro::DefineServicoEAcao() {
+  const std::string W = MontaNamespaceWsdl();
+  if (ConfiguracoesNFe.Geral().VersaoDF() < ve400) {
+    Servico = W + "CadConsultaCadastro2";
+    SoapAction = Servico;
+    return;
+  }
+  if (Servico.empty()) Servico = W + "CadConsultaCadastro4";
+  if (SoapAction.empty()) SoapAction = Servico + "/consultaCadastro";
+}
+
+void TNFeConsultaCadastro::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador()) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  const std::string Versao =
+      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
+  for (std::string& Parametro : Integrador.Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+  Integrador.DefineNomeMetodo("CadConsultaCadastro2Soap12",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeConsultaCadastro::DefineDadosMsg() {
+  TConsCad Pedido;
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.UF = MaiusculasAscii(UF);
+  Pedido.IE = IE;
+  Pedido.CNPJ = CNPJ;
+  Pedido.CPF = CPF;
+  Pedido.versao = "2.00";
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+  if (CorpoMatoGrosso()) DadosMsg = "<nfeDadosMsg>" + DadosMsg + "</nfeDadosMsg>";
+}
+
+bool TNFeConsultaCadastro::TrataResposta() {
+  ExtraiResposta({"consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"});
+  TRetConsCad& R = *RetConsCad;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  versao = R.versao;
+  verAplic = R.verAplic;
+  cStat = R.cStat;
+  xMotivo = R.xMotivo;
+  dhCons = R.dhCons;
+  cUF = R.cUF;
+  Msg = xMotivo;
+  return cStat == 111 || cStat == 112;
+}
+
+std::string TNFeConsultaCadastro::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nVersão Aplicativo: " + verAplic +
+         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\nConsulta: " + DataHoraLog(dhCons) + " \r\n";
+}

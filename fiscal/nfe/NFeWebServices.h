@@ -4,7 +4,8 @@
 // component's status while a request runs, the Integrador for NFC-e only)
 // the service-status query, and the authorisation of a batch of notes with
 // its receipt queries, the situation query of one note and the
-// invalidation of a range of numbers, and the sending of NF-e events.
+// invalidation of a range of numbers, the sending of NF-e events and the
+// taxpayer registry query.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -15,6 +16,7 @@
 #include "fiscal/core/ConsReciDFe.h"
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeWebService.h"
+#include "fiscal/nfe/ConsCad.h"
 #include "fiscal/nfe/ConsSitNFe.h"
 #include "fiscal/nfe/EventoNFe.h"
 #include "fiscal/nfe/InutNFe.h"
@@ -313,4 +315,41 @@ protected:
   bool TrataResposta() override;
   std::string GeraMensagemLog() const override;
   std::string GeraPrefixoArquivo() const override { return std::to_string(IdLote); }
+};
+
+// The registry of a taxpayer in the state UF (the configured one when empty).
+class TNFeConsultaCadastro : public TNFeWebService {
+public:
+  explicit TNFeConsultaCadastro(TVEZuNFe& NFe);
+
+  std::string versao;
+  std::string verAplic;
+  int cStat = 0;
+  std::string xMotivo;
+  std::string UF;
+  std::string IE;
+  std::string CNPJ;
+  std::string CPF;
+  int cUF = 0;
+  TDateTime dhCons = 0;
+  std::unique_ptr<TRetConsCad> RetConsCad;
+
+  void Limpa() override;
+
+protected:
+  void Inicializa() override;
+  void DefineServicoEAcao() override;
+  void DefineUrl() override;
+  void DefineDadosMsg() override;
+  void DefineDadosIntegrador() override;
+  bool TrataResposta() override;
+  void FinalizaServico() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraUfSoap() const override;
+
+private:
+  // Mato Grosso from layout 4.00 wraps the message in its own body element.
+  bool CorpoMatoGrosso() const;
+
+  std::string ElementoCorpoSalvo;
 };

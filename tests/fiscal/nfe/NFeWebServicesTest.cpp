@@ -843,3 +843,79 @@ TEST_F(NFeWebServices, EventoInvalidoNaoSai) {
   EXPECT_TRUE(Sefaz->Recebidas().empty());
   EXPECT_EQ(NFe->EstadoOperacao(), stIdle);
 }
+
+namespace {
+
+std::string RetornoCadastro(int cStat, const std::string& UF) {
+  const std::string Cadastro = "<infCad><IE>110042490114</IE><CNPJ>" +
+                               std::string(TCertificadosTeste::Cnpj) + "</CNPJ><UF>" + UF +
+                               "</UF><cSit>1</cSit><indCredNFe>1</indCredNFe><indCredCTe>4"
+                               "</indCredCTe><xNome>EMPRESA DE TESTE LTDA</xNome></infCad>";
+  return "<retConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><infCons>"
+         "<verAplic>CAD</verAplic><cStat>" +
+         std::to_string(cStat) + "</cStat><xMotivo>" +
+         (cStat == 259 ? "Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF"
+                       : "Consulta cadastro com ocorrência") +
+         "</xMotivo><UF>" + UF + "</UF><CNPJ>" + TCertificadosTeste::Cnpj +
+         "</CNPJ><dhCons>2024-06-04T09:00:00-03:00</dhCons><cUF>" +
+         std::to_string(ConverteSiglaUfEmCodigo(UF)) + "</cUF>" +
+         (cStat == 259 ? "" : cStat == 112 ? Cadastro + Cadastro : Cadastro) +
+         "</infCons></retConsCad>";
+}
+
+}  // namespace
+
+TEST_F(NFeWebServices, ConsultaCadastro) {
+  std::string Texto;
+  for (const char* UF : {"SP", "MT"})
+    Texto += std::string("[NFe_") + UF + "_H]\nNfeConsultaCadastro_4.00=" +
+             Sefaz->Url(std::string("/cad/") + UF) + "\nNfeConsultaCadastro_3.10=" +
+             Sefaz->Url(std::string("/cad/") + UF) + "\n";
+  GravaArquivo(FPasta / "servicos.ini", Texto);
+  const struct {
+    const char* Caso;
+    std::string UF;
+    int cStat;
+    bool Sucesso;
+    const char* Caminho;
+    const char* cUF;
+  } Casos[] = {
+      {"um cadastro no estado configurado", "", 111, true, "/cad/SP", "35"},
+      {"dois cadastros", "SP", 112, true, "/cad/SP", "35"},
+      {"não cadastrado", "SP", 259, false, "/cad/SP", "35"},
+      {"Mato Grosso", "mt", 111, true, "/cad/MT", "51"},
+  };
+  for (const char* UF : {"SP", "MT"})
+    for (const auto& C : Casos)
+      if (std::string("/cad/") + UF == C.Caminho) {
+        const std::string Resposta = RetornoCadastro(C.cStat, UF);
+        EXPECT_EQ(ValidaContraEsquema(Resposta, "retConsCad_v2.00.xsd"), "") << C.Caso;
+        Sefaz->Responde("POST", C.Caminho, "", {200, Envelope("nfeResultMsg", Resposta)});
+      }
+  TNFeConsultaCadastro Consulta(*NFe);
+  Consulta.CNPJ = TCertificadosTeste::Cnpj;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Consulta.UF = C.UF;
+    EXPECT_EQ(Consulta.Executa(), C.Sucesso);
+    EXPECT_EQ(Consulta.cStat, C.cStat);
+    EXPECT_EQ(Consulta.RetConsCad->InfCad.Quantidade(), C.cStat == 112 ? 2u : 1u);
+    const TRequisicaoRecebida R = Sefaz->Recebidas().back();
+    EXPECT_EQ(R.Caminho, C.Caminho);
+    EXPECT_EQ(R.SoapAction, Wsdl + "CadConsultaCadastro4/consultaCadastro");
+    const bool MT = C.UF == "mt";
+    const std::string Corpo =
+        ConteudoSemCaixa(R.Corpo, MT ? "consultaCadastro" : "nfeDadosMsg").value_or("");
+    EXPECT_EQ(Corpo.starts_with("<nfeDadosMsg>"), MT) << R.Corpo;
+    const std::string Pedido = MT ? ConteudoSemCaixa(Corpo, "nfeDadosMsg").value_or("") : Corpo;
+    EXPECT_EQ(ValidaContraEsquema(Pedido, "consCad_v2.00.xsd"), "") << Pedido;
+    EXPECT_NE(Pedido.find("versao=\"2.00\""), std::string::npos);
+    EXPECT_EQ(Consulta.ElementoCorpo, "nfeDadosMsg");
+  }
+  NFe->Configuracoes().Geral().AtribuiVersaoDF(ve310);
+  Consulta.UF = "";
+  EXPECT_FALSE(Consulta.Executa());  // the last answer of the route, 259, again
+  EXPECT_NE(Sefaz->Recebidas().back().Corpo.find("<cUF>35</cUF><versaoDados>2.00</versaoDados>"),
+            std::string::npos)
+      << Sefaz->Recebidas().back().Corpo;
+}
