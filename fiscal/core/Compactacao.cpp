@@ -77,3 +77,19 @@ std::string DescompactaZip(std::string_view Dados, size_t TamanhoMaximo) {
     Saida.append(Bloco, static_cast<size_t>(Lidos));
   }
 }
+
+std::string Compacta(std::string_view Dados) {
+  z_stream Z{};
+  if (deflateInit2(&Z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw EVEZuDFeException("Falha ao compactar");
+  std::string Saida(deflateBound(&Z, static_cast<uLong>(Dados.size())), '\0');
+  Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Dados.data()));
+  Z.avail_in = static_cast<uInt>(Dados.size());
+  Z.next_out = reinterpret_cast<Bytef*>(Saida.data());
+  Z.avail_out = static_cast<uInt>(Saida.size());
+  const int Resultado = deflate(&Z, Z_FINISH);
+  deflateEnd(&Z);
+  if (Resultado != Z_STREAM_END) throw EVEZuDFeException("Falha ao compactar");
+  Saida.resize(Z.total_out);
+  return Saida;
+}

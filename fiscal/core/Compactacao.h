@@ -10,3 +10,5 @@
 std::string Descompacta(std::string_view Dados, size_t TamanhoMaximo);
 // The first file of a ZIP archive, with the same limit and errors.
 std::string DescompactaZip(std::string_view Dados, size_t TamanhoMaximo);
+// Dados packed as gzip (RFC 1952).
+std::string Compacta(std::string_view Dados);

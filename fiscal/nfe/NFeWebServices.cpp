@@ -1,0 +1,1527 @@
+#include "fiscal/nfe/NFeWebServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/CaixaAscii.h"
+#include "fiscal/core/Compactacao.h"
+#include "fiscal/core/ConsStatServ.h"
+#include "fiscal/core/Conversao.h"
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Integrador.h"
+#include "fiscal/nfe/ProcNFe.h"
+#include "platform/base/Numero.h"
+#include "platform/base/Texto.h"
+#include "platform/crypto/Base64.h"
+
+namespace {
+
+std::string DataHoraLog(TDateTime Valor) {
+  return Valor == 0 ? std::string() : FormatDateTime("dd/mm/yyyy hh:nn:ss", Valor);
+}
+
+// Whole minutes between two moments, either direction.
+int64_t MinutosEntre(TDateTime A, TDateTime B) {
+  return static_cast<int64_t>(std::floor(std::abs(A - B) * 24 * 60 + 1e-6));
+}
+
+// The batch refuses a message above 500 KB.
+constexpr size_t TamanhoMaximoLote = 512000;
+constexpr size_t DigitosRecibo = 15;
+
+// The "NFe" element of a note's XML, without declaration or wrapper.
+std::string ElementoNFe(const std::string& Xml) {
+  const size_t Inicio = Xml.find("<NFe");
+  if (Inicio == std::string::npos) return {};
+  const size_t Fim = Xml.find("</NFe>", Inicio);
+  return Fim == std::string::npos ? std::string() : Xml.substr(Inicio, Fim + 6 - Inicio);
+}
+
+bool SoDigitos(const std::string& Texto, size_t Minimo, size_t Maximo) {
+  return Texto.size() >= Minimo && Texto.size() <= Maximo && VerificaSomenteDigitos(Texto);
+}
+
+// Every De replaced by Para, letter case aside; the count replaced.
+size_t SubstituiSemCaixa(std::string& Texto, const std::string& De, const std::string& Para) {
+  const std::string Minusculo = MinusculasAscii(De);
+  std::string Resultado;
+  size_t Trocas = 0, Inicio = 0;
+  for (size_t Pos = MinusculasAscii(Texto).find(Minusculo); Pos != std::string::npos;
+       Pos = MinusculasAscii(Texto).find(Minusculo, Inicio)) {
+    Resultado += Texto.substr(Inicio, Pos - Inicio) + Para;
+    Inicio = Pos + De.size();
+    ++Trocas;
+  }
+  Texto = Resultado + Texto.substr(Inicio);
+  return Trocas;
+}
+
+// The elements "<procEventoNFe" of an answer up to "</retConsSitNFe".
+std::string TextoEventos(const std::string& Resposta) {
+  const size_t Inicio = Resposta.find("<procEventoNFe");
+  if (Inicio == std::string::npos) return {};
+  const size_t Fim = Resposta.find("</retConsSitNFe", Inicio);
+  return Resposta.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim - Inicio);
+}
+
+std::string SemDeclaracao(const std::string& Xml) {
+  if (!Xml.starts_with("<?xml")) return Xml;
+  const size_t Fim = Xml.find("?>");
+  return Fim == std::string::npos ? Xml : Xml.substr(Fim + 2);
+}
+
+// The N-th element Tag of the text (from 1), with its own tags; empty when
+// there is none.
+std::string Grupo(const std::string& Texto, const std::string& Tag, size_t N) {
+  size_t Pos = 0;
+  for (size_t Vez = 0; Vez < N; ++Vez) {
+    for (;; ++Pos) {
+      Pos = Texto.find("<" + Tag, Pos);
+      if (Pos == std::string::npos) return {};
+      const char Depois = Pos + Tag.size() + 1 < Texto.size() ? Texto[Pos + Tag.size() + 1] : '\0';
+      if (Depois == ' ' || Depois == '>') break;
+    }
+    if (Vez + 1 < N) ++Pos;
+  }
+  const std::string Fecho = "</" + Tag + ">";
+  const size_t Fim = Texto.find(Fecho, Pos);
+  return Fim == std::string::npos ? std::string() : Texto.substr(Pos, Fim + Fecho.size() - Pos);
+}
+
+TSchemaNFe SchemaDoEvento(TdfTpEvento Tipo) {
+  switch (Tipo) {
+    case evCCe: return TSchemaNFe::schEnvCCe;
+    case evCancelamento: return TSchemaNFe::schcancNFe;
+    case evManifDestConfirmacao: return TSchemaNFe::schManifDestConfirmacao;
+    case evManifDestCiencia: return TSchemaNFe::schManifDestCiencia;
+    case evManifDestDesconhecimento: return TSchemaNFe::schManifDestDesconhecimento;
+    case evManifDestOperNaoRealizada: return TSchemaNFe::schManifDestOperNaoRealizada;
+    case evEPECNFe: return TSchemaNFe::schEnvEPEC;
+    case evPedProrrog1: return TSchemaNFe::schPedProrrog1;
+    case evPedProrrog2: return TSchemaNFe::schPedProrrog2;
+    case evCanPedProrrog1: return TSchemaNFe::schCanPedProrrog1;
+    case evCanPedProrrog2: return TSchemaNFe::schCanPedProrrog2;
+    case evCancelamentoPorSubstituicao: return TSchemaNFe::schCancSubst;
+    case evComprEntregaNFe: return TSchemaNFe::schCompEntrega;
+    case evCancComprEntregaNFe: return TSchemaNFe::schCancCompEntrega;
+    case evAtorInteressadoNFe: return TSchemaNFe::schAtorInteressadoNFe;
+    default: return TSchemaNFe::schErro;
+  }
+}
+
+// The event with its detail, for the batch that is written.
+void CopiaEvento(const TInfEvento& Origem, TInfEvento& Destino) {
+  Destino.CNPJ = Origem.CNPJ;
+  Destino.cOrgao = Origem.cOrgao;
+  Destino.chNFe = Origem.chNFe;
+  Destino.dhEvento = Origem.dhEvento;
+  Destino.tpEvento = Origem.tpEvento;
+  Destino.nSeqEvento = Origem.nSeqEvento;
+  Destino.versaoEvento = Origem.versaoEvento;
+  const TDetEvento& De = Origem.detEvento;
+  TDetEvento& Para = Destino.detEvento;
+  Para.descEvento = De.descEvento;
+  Para.xCorrecao = De.xCorrecao;
+  Para.xCondUso = De.xCondUso;
+  Para.nProt = De.nProt;
+  Para.xJust = De.xJust;
+  Para.cOrgaoAutor = De.cOrgaoAutor;
+  Para.tpAutor = De.tpAutor;
+  Para.verAplic = De.verAplic;
+  Para.dhEmi = De.dhEmi;
+  Para.tpNF = De.tpNF;
+  Para.IE = De.IE;
+  Para.dest = De.dest;
+  Para.vNF = De.vNF;
+  Para.vICMS = De.vICMS;
+  Para.vST = De.vST;
+  for (size_t I = 0; I < De.itemPedido.Quantidade(); ++I)
+    Para.itemPedido.CriaItem() = De.itemPedido.PegaItem(I);
+  Para.idPedidoCancelado = De.idPedidoCancelado;
+  Para.chNFeRef = De.chNFeRef;
+  Para.dhEntrega = De.dhEntrega;
+  Para.nDoc = De.nDoc;
+  Para.xNome = De.xNome;
+  Para.latGPS = De.latGPS;
+  Para.longGPS = De.longGPS;
+  Para.hashComprovante = De.hashComprovante;
+  Para.dhHashComprovante = De.dhHashComprovante;
+  Para.nProtEvento = De.nProtEvento;
+  for (size_t I = 0; I < De.autXML.Quantidade(); ++I)
+    Para.autXML.CriaItemNFe() = De.autXML.PegaItemNFe(I);
+  Para.tpAutorizacao = De.tpAutorizacao;
+}
+
+std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceNFe) + "\""; }
+
+}  // namespace
+
+TNFeWebService::TNFeWebService(TVEZuNFe& NFe)
+    : TDFeWebService(NFe), ConfiguracoesNFe(NFe.Configuracoes()), FNFe(NFe) {}
+
+void TNFeWebService::Limpa() {
+  TDFeWebService::Limpa();
+  CodigoStatus = stIdle;
+}
+
+TdfModeloDF TNFeWebService::ObtemModeloDF(const std::string& Chave) const {
+  const std::string Texto = Utf8::Apara(Chave);
+  if (Texto.size() >= 22) {
+    const std::string Modelo = Texto.substr(20, 2);
+    if (Modelo == "55") return moNFe;
+    if (Modelo == "65") return moNFCe;
+  }
+  return ConfiguracoesNFe.Geral().ModeloDF();
+}
+
+void TNFeWebService::Inicializa() {
+  TDFeWebService::Inicializa();
+  SSLTypeSalvo = FNFe.SSL().SSLType;
+  ElementoCabecalhoSalvo = ElementoCabecalho;
+  if (ConfiguracoesNFe.Geral().VersaoDF() > ve310) ElementoCabecalho.clear();
+  FNFe.AtribuiStatus(CodigoStatus);
+}
+
+void TNFeWebService::DefineUrl() {
+  VersaoServico.clear();
+  URL.clear();
+  Servico.clear();
+  SoapAction.clear();
+  double Versao = 0;
+  FNFe.LeServicoDoLayout(Layout, Versao, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Versao);
+}
+
+void TNFeWebService::DefineDadosIntegrador() {
+  TDFeWebService::DefineDadosIntegrador();
+  if (UsaIntegrador())
+    Componente.Integrador()->NomeComponente =
+        ConfiguracoesNFe.Geral().ModeloDF() == moNFCe ? "NFCE" : "NFE";
+}
+
+void TNFeWebService::EnviaDados() {
+  TVEZuIntegrador* Integrador = Componente.Integrador();
+  if (!Integrador || ConfiguracoesNFe.Geral().ModeloDF() != moNFe) {
+    TDFeWebService::EnviaDados();
+    return;
+  }
+  Componente.AtribuiIntegrador(nullptr);
+  try {
+    TDFeWebService::EnviaDados();
+  } catch (...) {
+    Componente.AtribuiIntegrador(Integrador);
+    throw;
+  }
+  Componente.AtribuiIntegrador(Integrador);
+}
+
+void TNFeWebService::RestauraTransporte() {
+  FNFe.SSL().SSLType = SSLTypeSalvo;
+  ElementoCabecalho = ElementoCabecalhoSalvo;
+}
+
+void TNFeWebService::FinalizaServico() {
+  RestauraTransporte();
+  FNFe.AtribuiStatus(stIdle);
+}
+
+TdfVersaoDF TNFeWebService::VersaoDoLote(const TNotasFiscais& Notas) const {
+  if (Notas.Quantidade() == 0) return ConfiguracoesNFe.Geral().VersaoDF();
+  const double Versao = Notas.PegaItemNFe(0).NFe.infNFe.VersaoEfetiva() + 1e-9;
+  if (Versao < 3.0) return ve200;
+  if (Versao < 3.1) return ve300;
+  if (Versao < 4.0) return ve310;
+  return ve400;
+}
+
+void TNFeWebService::DefineUrlDoLote(const TNotasFiscais& Notas, TdfVersaoDF Versao,
+                                     TServicoNFe Antigo, TServicoNFe Autorizacao) {
+  const TWebServicesConf& WebServices = ConfiguracoesNFe.WebServices();
+  TdfModeloDF Modelo = ConfiguracoesNFe.Geral().ModeloDF();
+  int CodigoUF = WebServices.UFCodigo();
+  if (Notas.Quantidade() > 0) {
+    const TNFe& Primeira = Notas.PegaItemNFe(0).NFe;
+    Modelo = Primeira.ide.mod == 65 ? moNFCe : moNFe;
+    CodigoUF = Primeira.ide.cUF;
+    if (Primeira.ide.tpAmb != WebServices.Ambiente)
+      throw EVEZuNFeException(
+          "Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+          "(Configuracoes.WebServices.Ambiente)");
+  }
+  VersaoServico.clear();
+  URL.clear();
+  Servico.clear();
+  SoapAction.clear();
+  Layout = TVEZuNFe::UsaServicoAutorizacao(Versao, Modelo, CodigoUF) ? Autorizacao : Antigo;
+  std::string UF = ObtemSiglaDaUf(CodigoUF);
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCAN) UF = "SVC-AN";
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCRS) UF = "SVC-RS";
+  double Numero = ConverteVersaoDFEmNumero(Versao);
+  FNFe.LeServicoCompleto(ObtemNomeModeloDF(Modelo), UF, WebServices.Ambiente == taHomologacao,
+                         ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Numero);
+}
+
+void TNFeWebService::AplicaProtocolo(NotaFiscal& Nota, const TProtDFeCollectionItem& Protocolo) {
+  if (ConfiguracoesNFe.Geral().ValidarDigest && !Protocolo.digVal.empty() &&
+      Protocolo.digVal != Nota.NFe.Signature.DigestValue)
+    throw EVEZuNFeException("DigestValue do documento " + Nota.PegaNumId() + " não confere.");
+  TProcNFe& Proc = Nota.NFe.procNFe;
+  Proc.tpAmb = Protocolo.tpAmb;
+  Proc.verAplic = Protocolo.verAplic;
+  Proc.chNFe = Protocolo.chDFe;
+  Proc.dhRecbto = Protocolo.dhRecbto;
+  Proc.nProt = Protocolo.nProt;
+  Proc.digVal = Protocolo.digVal;
+  Proc.cStat = Protocolo.cStat;
+  Proc.xMotivo = Protocolo.xMotivo;
+  Proc.cMsg = Protocolo.cMsg;
+  Proc.xMsg = Protocolo.xMsg;
+  if (!TVEZuNFe::VerificaStatusProcessado(Protocolo.cStat)) return;
+  TProcNFe Processada;
+  CopiaOpcoesGerador(Processada.Gerador.Opcoes);
+  Processada.XmlNFe = ElementoNFe(Nota.PegaXmlAssinado());
+  Processada.XmlProtocolo = Protocolo.XmlProtocolo;
+  Processada.versao = VersaoServico;
+  Processada.GeraXml();
+  Nota.AtribuiXmlOriginal(Processada.Gerador.ArquivoFormatoXML);
+  SalvaNotaProcessada(Nota);
+}
+
+void TNFeWebService::SalvaNotaProcessada(NotaFiscal& Nota) {
+  const TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
+  if (!Arquivos.Salvar || (Arquivos.SalvarApenasNFeProcessadas && !Nota.VerificaProcessada()))
+    return;
+  if (!Nota.ArquivoXml.empty() && std::filesystem::exists(Nota.ArquivoXml))
+    FNFe.SalvaArquivoXml(Nota.ArquivoXml, Nota.TextoXml);
+  if (Nota.MontaCaminhoArquivo("", "") != Nota.ArquivoXml) Nota.GravaXmlNFe();
+}
+
+std::string TNFeWebService::GeraVersaoDadosSoap() {
+  if (VersaoServico.empty()) VersaoServico = FNFe.LeVersaoDoLayout(Layout);
+  return "<versaoDados>" + VersaoServico + "</versaoDados>";
+}
+
+void TNFeWebService::ExtraiResposta(std::initializer_list<const char*> Elementos) {
+  std::string Conteudo;
+  for (const char* Elemento : Elementos) {
+    Conteudo = Utf8::Apara(ConteudoSemCaixa(RetornoWS, Elemento).value_or(""));
+    if (!Conteudo.empty()) break;
+  }
+  // References are decoded only in an answer sent as escaped text: in one
+  // sent as XML they belong to its values ("&amp;" in a name).
+  RetWS = Conteudo.starts_with('<') && !Conteudo.starts_with("<![CDATA[")
+              ? Conteudo
+              : DecodificaTextoXml(Conteudo);
+  VerificaSemResposta();
+}
+
+TNFeStatusServico::TNFeStatusServico(TVEZuNFe& NFe) : TNFeWebService(NFe), Relogio(Now) {
+  Limpa();
+}
+
+void TNFeStatusServico::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeStatusServico;
+  Layout = snStatusServico;
+  ArqEnv = "ped-sta";
+  ArqResp = "sta";
+  versao.clear();
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  dhRecbto = 0;
+  tMed = 0;
+  dhRetorno = 0;
+  xObs.clear();
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+}
+
+void TNFeStatusServico::DefineServicoEAcao() {
+  const TGeralConfNFe& Geral = ConfiguracoesNFe.Geral();
+  const std::string W = MontaNamespaceWsdl();
+  if (Geral.VersaoDF() < ve400) {
+    if (ConfiguracoesNFe.WebServices().UFCodigo() == 29 && Geral.ModeloDF() == moNFe &&
+        Geral.VersaoDF() == ve310 && Geral.FormaEmissao == teNormal) {
+      Servico = W + "NfeStatusServico";
+      SoapAction = Servico + "/NfeStatusServicoNF";
+    } else {
+      Servico = W + "NfeStatusServico2";
+      SoapAction = Servico;
+    }
+    return;
+  }
+  if (Servico.empty()) Servico = W + "NFeStatusServico4";
+  if (SoapAction.empty()) SoapAction = Servico + "/nfeStatusServicoNF";
+}
+
+void TNFeStatusServico::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador()) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  const std::string Versao = "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
+  for (std::string& Parametro : Integrador.Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+  Integrador.DefineNomeMetodo("NfeStatusServico2Soap12",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeStatusServico::DefineDadosMsg() {
+  TConsStatServ Pedido(VersaoServico, "xmlns=\"" + std::string(NamespaceNFe) + "\"", "", true);
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  Pedido.cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+bool TNFeStatusServico::TrataResposta() {
+  ExtraiResposta({"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"});
+  TRetConsStatServ Ret("");
+  Ret.Leitor.Arquivo = RetWS;
+  Ret.LeXml();
+  versao = Ret.versao;
+  tpAmb = Ret.tpAmb;
+  verAplic = Ret.verAplic;
+  cStat = Ret.cStat;
+  xMotivo = Ret.xMotivo;
+  cUF = Ret.cUF;
+  dhRecbto = Ret.dhRecbto;
+  // SVRS answers some states an hour ahead outside summer time.
+  if (URL.find(HostSVRS) != std::string::npos && MinutosEntre(Ret.dhRecbto, Relogio()) > 50 &&
+      !VerificaHorarioDeVerao(ObtemSiglaDaUf(Ret.cUF), Ret.dhRecbto))
+    dhRecbto = Ret.dhRecbto - 1.0 / 24;
+  tMed = Ret.tMed;
+  dhRetorno = Ret.dhRetorno;
+  xObs = Ret.xObs;
+  Msg = xMotivo + "\r\n" + xObs;
+  TWebServicesConf& WebServices = ConfiguracoesNFe.WebServices();
+  if (WebServices.AjustaAguardaConsultaRet)
+    WebServices.AguardarConsultaRet = static_cast<uint32_t>(std::max(tMed, 0)) * 1000;
+  return cStat == 107;
+}
+
+std::string TNFeStatusServico::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+         "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + ObtemSiglaDaUf(cUF) +
+         "\r\nRecebimento: " + DataHoraLog(dhRecbto) + "\r\nTempo Médio: " + std::to_string(tMed) +
+         "\r\nRetorno: " + DataHoraLog(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
+}
+
+std::string TNFeStatusServico::GeraMensagemErro(const std::exception&) const {
+  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
+}
+
+TNFeRecepcao::TNFeRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas)
+    : TNFeWebService(NFe), NotasFiscais(Notas) {
+  Limpa();
+}
+
+std::string TNFeRecepcao::PegaLote() const { return Utf8::Apara(Lote); }
+std::string TNFeRecepcao::PegaRecibo() const { return Utf8::Apara(Recibo); }
+
+void TNFeRecepcao::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeRecepcao;
+  Layout = snRecepcao;
+  ArqEnv = "env-lot";
+  ArqResp = "rec";
+  versao.clear();
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  Recibo.clear();
+  dhRecbto = 0;
+  tMed = 0;
+  Protocolo.clear();
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+  RetornoSincrono = std::make_unique<TRetConsSitNFe>();
+  RetornoLote = std::make_unique<TretEnvNFe>();
+}
+
+void TNFeRecepcao::Inicializa() {
+  const size_t Quantidade = NotasFiscais.Quantidade();
+  if (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe) {
+    Sincrono = true;
+    if (Quantidade > 1)
+      GeraErro(
+          "ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) excedido. Quantidade atual: " +
+          std::to_string(Quantidade));
+  } else if (Quantidade > 50) {
+    GeraErro("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: " +
+             std::to_string(Quantidade));
+  }
+  VersaoDF = VersaoDoLote(NotasFiscais);
+  TNFeWebService::Inicializa();
+  ElementoCabecalho = VersaoDF < ve400 ? ElementoCabecalhoSalvo : std::string();
+}
+
+void TNFeRecepcao::DefineUrl() {
+  DefineUrlDoLote(NotasFiscais, VersaoDF, snRecepcao, snAutorizacao);
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+}
+
+void TNFeRecepcao::DefineServicoEAcao() {
+  const std::string W = MontaNamespaceWsdl();
+  if (Layout == snRecepcao) {
+    Servico = W + "NfeRecepcao2";
+    SoapAction = Servico;
+  } else if (VersaoDF < ve400) {
+    Servico = W + "NfeAutorizacao";
+    SoapAction = Servico;
+  } else {
+    if (Servico.empty()) Servico = W + "NFeAutorizacao4";
+    if (SoapAction.empty()) SoapAction = Servico + "/nfeAutorizacaoLote";
+  }
+  if (Zipado) {
+    SoapAction += VersaoDF < ve400 ? "LoteZip" : "ZIP";
+    ElementoCorpo = "nfeDadosMsgZip";
+  } else {
+    ElementoCorpo = "nfeDadosMsg";
+  }
+}
+
+void TNFeRecepcao::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador() || NotasFiscais.Quantidade() == 0) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  const TNFe& Nota = NotasFiscais.PegaItemNFe(0).NFe;
+  const std::string Versao = "versaoDados=" + TextoDecimal(Nota.infNFe.VersaoEfetiva(), 2);
+  for (std::string& Parametro : Integrador.Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+  Integrador.Parametros.push_back("NumeroNFCe=" + SomenteDigitos(Nota.infNFe.Id));
+  Integrador.Parametros.push_back("DataHoraNFCeGerado=" +
+                                  FormatDateTime("yyyymmddhhnnss", Nota.ide.dEmi));
+  Integrador.Parametros.push_back("ValorNFCe=" + Nota.total.ICMSTot.vNF.ParaTexto(2));
+  Integrador.DefineNomeMetodo("NfeAutorizacaoLote12",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeRecepcao::DefineDadosMsg() {
+  std::string indSinc;
+  if (Layout == snAutorizacao || ConfiguracoesNFe.Geral().ModeloDF() == moNFCe ||
+      VersaoDF >= ve310)
+    indSinc = std::string("<indSinc>") + (Sincrono ? "1" : "0") + "</indSinc>";
+  std::string Notas;
+  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I)
+    Notas += ElementoNFe(NotasFiscais.PegaItemNFe(I).PegaXmlAssinado());
+  DadosMsg = "<enviNFe " + AtributoNamespace() + " versao=\"" + VersaoServico + "\"><idLote>" +
+             Lote + "</idLote>" + indSinc + Notas + "</enviNFe>";
+  if (Zipado)
+    DadosMsg = CodificaBase64(Compacta(std::string(DeclaracaoXmlUtf8) + DadosMsg));
+  const size_t Tamanho = Utf8::Tamanho(DadosMsg);
+  if (Tamanho > TamanhoMaximoLote)
+    GeraErro("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: " +
+             std::to_string(Tamanho / 1024) + " Kbytes");
+  Recibo.clear();
+}
+
+bool TNFeRecepcao::TrataResposta() {
+  ExtraiResposta({"nfeAutorizacaoLoteResult", "nfeAutorizacaoResult",
+                  "nfeAutorizacaoLoteZipResult", "nfeResultMsg", "nfeResultMsgZip",
+                  "nfeRecepcaoLote2Result"});
+  if (Sincrono && (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe || VersaoDF >= ve310))
+    return TrataRespostaSincrona();
+  TretEnvNFe& R = *RetornoLote;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  versao = R.versao;
+  tpAmb = R.tpAmb;
+  verAplic = R.verAplic;
+  cStat = R.cStat;
+  xMotivo = R.xMotivo;
+  cUF = R.cUF;
+  dhRecbto = R.infRec.dhRecbto;
+  tMed = R.infRec.tMed;
+  Recibo = R.infRec.nRec;
+  Msg = xMotivo;
+  return cStat == 103;
+}
+
+bool TNFeRecepcao::TrataRespostaSincrona() {
+  std::string Texto = RetWS;
+  if (SubstituiSemCaixa(Texto, "retEnviNFe", "retConsSitNFe") == 0)
+    SubstituiSemCaixa(Texto, "retConsReciNFe", "retConsSitNFe");
+  TRetConsSitNFe& R = *RetornoSincrono;
+  R.Leitor.Arquivo = Texto;
+  R.LeXml();
+  versao = R.versao;
+  tpAmb = R.tpAmb;
+  verAplic = R.verAplic;
+  cUF = R.cUF;
+  Recibo = R.nRec;
+  cStat = R.protNFe.cStat > 0 ? R.protNFe.cStat : R.cStat;
+  xMotivo = R.protNFe.xMotivo.empty() ? R.xMotivo : R.protNFe.xMotivo;
+  Msg = xMotivo;
+  ArqResp = Recibo.empty() ? "pro-lot" : "pro-rec";
+  // A service that chose to process the batch later answers its receipt.
+  if (R.cStat == 103 && !Recibo.empty()) return true;
+  if (R.cStat != 104 || !TVEZuNFe::VerificaStatusProcessado(R.protNFe.cStat)) return false;
+  Protocolo = R.protNFe.nProt;
+  TProtDFeCollectionItem Dados;
+  Dados.tpAmb = R.tpAmb;
+  Dados.verAplic = R.verAplic;
+  Dados.chDFe = R.protNFe.chNFe;
+  Dados.dhRecbto = R.protNFe.dhRecbto;
+  Dados.nProt = R.protNFe.nProt;
+  Dados.digVal = R.protNFe.digVal;
+  Dados.cStat = R.protNFe.cStat;
+  Dados.xMotivo = R.protNFe.xMotivo;
+  Dados.cMsg = R.protNFe.cMsg;
+  Dados.xMsg = R.protNFe.xMsg;
+  Dados.XmlProtocolo = R.XmlProtNFe;
+  const std::string Chave = SomenteDigitos(Dados.chDFe);
+  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
+    NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
+    if (Nota.PegaNumId() != Chave) continue;
+    AplicaProtocolo(Nota, Dados);
+    break;
+  }
+  return true;
+}
+
+std::string TNFeRecepcao::GeraMensagemLog() const {
+  const std::string Inicio = "Versão Layout: " + versao + " \r\nAmbiente: " +
+                             ConverteTipoAmbienteEmTexto(tpAmb) + " \r\nVersão Aplicativo: " +
+                             verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+                             " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " +
+                             ObtemSiglaDaUf(cUF) + " \r\n";
+  if (Sincrono && (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe || VersaoDF >= ve310))
+    return Inicio + "dhRecbto: " + DataHoraLog(RetornoSincrono->dhRecbto) + " \r\nchNFe: " +
+           RetornoSincrono->chNFe + " \r\n";
+  return Inicio + "Recibo: " + RetornoLote->infRec.nRec + " \r\nRecebimento: " +
+         DataHoraLog(dhRecbto) + " \r\nTempo Médio: " + std::to_string(tMed) + " \r\n";
+}
+
+std::string TNFeRecepcao::GeraPrefixoArquivo() const {
+  // Numbers from outside name a file only when they are what they should be.
+  if (Sincrono && !Recibo.empty())
+    return SoDigitos(Recibo, DigitosRecibo, DigitosRecibo) ? Recibo
+                                                            : TNFeWebService::GeraPrefixoArquivo();
+  return SoDigitos(Lote, 1, DigitosRecibo) ? Lote : TNFeWebService::GeraPrefixoArquivo();
+}
+
+TNFeRecibo::TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas)
+    : TNFeWebService(NFe), NotasFiscais(Notas) {
+  Limpa();
+}
+
+std::string TNFeRecibo::PegaRecibo() const { return Utf8::Apara(Recibo); }
+
+void TNFeRecibo::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeRecibo;
+  Layout = snRetRecepcao;
+  ArqEnv = "ped-rec";
+  ArqResp = "pro-rec";
+  versao.clear();
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  cMsg = 0;
+  xMsg.clear();
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+  RetornoRecibo = std::make_unique<TRetConsReciDFe>("NFe");
+}
+
+void TNFeRecibo::Inicializa() {
+  VersaoDF = VersaoDoLote(NotasFiscais);
+  TNFeWebService::Inicializa();
+  ElementoCabecalho = VersaoDF < ve400 ? ElementoCabecalhoSalvo : std::string();
+}
+
+void TNFeRecibo::DefineUrl() {
+  DefineUrlDoLote(NotasFiscais, VersaoDF, snRetRecepcao, snRetAutorizacao);
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+}
+
+void TNFeRecibo::DefineServicoEAcao() {
+  const std::string W = MontaNamespaceWsdl();
+  if (Layout == snRetRecepcao) {
+    Servico = W + "NfeRetRecepcao2";
+    SoapAction = Servico;
+  } else if (VersaoDF < ve400) {
+    Servico = W + "NfeRetAutorizacao";
+    SoapAction = Servico;
+  } else {
+    if (Servico.empty()) Servico = W + "NFeRetAutorizacao4";
+    if (SoapAction.empty()) SoapAction = Servico + "/nfeRetAutorizacaoLote";
+  }
+}
+
+void TNFeRecibo::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador()) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  const std::string Versao =
+      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
+  for (std::string& Parametro : Integrador.Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+  Integrador.DefineNomeMetodo("NfeRetAutorizacaoLote12",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeRecibo::DefineDadosMsg() {
+  TConsReciDFe Pedido(VersaoServico, "NFe", AtributoNamespace());
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = tpAmb;
+  Pedido.nRec = Recibo;
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+void TNFeRecibo::LeRecibo() {
+  ExtraiResposta({"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg",
+                  "nfeRetRecepcao2Result"});
+  TRetConsReciDFe& R = *RetornoRecibo;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  versao = R.versao;
+  tpAmb = R.tpAmb;
+  verAplic = R.verAplic;
+  cStat = R.cStat;
+  cUF = R.cUF;
+  xMotivo = R.xMotivo;
+  cMsg = R.cMsg;
+  xMsg = R.xMsg;
+  Msg = xMotivo;
+}
+
+bool TNFeRecibo::TrataResposta() {
+  LeRecibo();
+  return cStat == 104;
+}
+
+std::string TNFeRecibo::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nRecibo: " + RetornoRecibo->nRec +
+         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\n";
+}
+
+TNFeRetRecepcao::TNFeRetRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas)
+    : TNFeRecibo(NFe, Notas),
+      Aguarda([](uint32_t Ms) { std::this_thread::sleep_for(std::chrono::milliseconds(Ms)); }) {
+  Limpa();
+}
+
+void TNFeRetRecepcao::Limpa() {
+  // The protocols of the previous answer leave their notes.
+  if (RetornoRecibo)
+    for (size_t P = 0; P < RetornoRecibo->ProtDFe.Quantidade(); ++P) {
+      const std::string Chave = SomenteDigitos(RetornoRecibo->ProtDFe.LeItem(P).chDFe);
+      for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
+        NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
+        if (Nota.PegaNumId() != Chave) continue;
+        TProcNFe& Proc = Nota.NFe.procNFe;
+        Proc.verAplic.clear();
+        Proc.chNFe.clear();
+        Proc.dhRecbto = 0;
+        Proc.nProt.clear();
+        Proc.digVal.clear();
+        Proc.cStat = 0;
+        Proc.xMotivo.clear();
+        Proc.cMsg = 0;
+        Proc.xMsg.clear();
+      }
+    }
+  TNFeRecibo::Limpa();
+  CodigoStatus = stNFeRetRecepcao;
+}
+
+bool TNFeRetRecepcao::TrataResposta() {
+  LeRecibo();
+  return cStat == 105;
+}
+
+void TNFeRetRecepcao::FinalizaServico() { RestauraTransporte(); }
+
+bool TNFeRetRecepcao::Executa() {
+  const TWebServicesConf& WebServices = ConfiguracoesNFe.WebServices();
+  FNFe.AtribuiStatus(stNFeRetRecepcao);
+  try {
+    if (WebServices.AguardarConsultaRet > 0) Aguarda(WebServices.AguardarConsultaRet);
+    const uint32_t Intervalo = std::max<uint32_t>(WebServices.IntervaloTentativas(), 1000);
+    bool Processando = TDFeWebService::Executa();
+    for (int Espera = 0; Processando && Espera < WebServices.Tentativas(); ++Espera) {
+      Aguarda(Intervalo);
+      Processando = TDFeWebService::Executa();
+    }
+  } catch (...) {
+    FNFe.AtribuiStatus(stIdle);
+    throw;
+  }
+  FNFe.AtribuiStatus(stIdle);
+  return cStat == 104 && TrataRecibo();
+}
+
+bool TNFeRetRecepcao::TrataRecibo() {
+  const TProtDFeCollection& Protocolos = RetornoRecibo->ProtDFe;
+  if (Protocolos.Quantidade() > 0) {
+    xMotivo = Protocolos.LeItem(0).xMotivo;
+    Msg = xMotivo;
+  }
+  for (size_t P = 0; P < Protocolos.Quantidade(); ++P) {
+    const TProtDFeCollectionItem& Protocolo = Protocolos.LeItem(P);
+    const std::string Chave = SomenteDigitos(Protocolo.chDFe);
+    for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
+      NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
+      if (Nota.PegaNumId() != Chave) continue;
+      AplicaProtocolo(Nota, Protocolo);
+      break;
+    }
+  }
+  bool Algum = false;
+  std::string NaoConfirmadas;
+  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
+    const NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
+    if (Nota.VerificaAutorizacaoNFe()) {
+      Algum = true;
+      continue;
+    }
+    NaoConfirmadas += std::to_string(Nota.NFe.ide.nNF) + "->" + std::to_string(Nota.PegaCStat()) +
+                      "-" + Nota.PegaMotivo() + "\r\n";
+  }
+  if (!NaoConfirmadas.empty()) Msg = "Nota(s) não confirmadas:\r\n" + NaoConfirmadas;
+  if (Protocolos.Quantidade() > 0) {
+    ChaveNFe = Protocolos.LeItem(0).chDFe;
+    Protocolo = Protocolos.LeItem(0).nProt;
+    cStat = Protocolos.LeItem(0).cStat;
+  }
+  return Algum;
+}
+
+std::string TNFeRetRecepcao::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nRecibo: " + RetornoRecibo->nRec +
+         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\ncMsg: " + std::to_string(cMsg) +
+         " \r\nxMsg: " + xMsg + " \r\n";
+}
+
+std::string TNFeRetRecepcao::GeraPrefixoArquivo() const {
+  return SoDigitos(Recibo, DigitosRecibo, DigitosRecibo) ? Recibo
+                                                          : TNFeWebService::GeraPrefixoArquivo();
+}
+
+TNFeConsulta::TNFeConsulta(TVEZuNFe& NFe, TNotasFiscais& Notas)
+    : TNFeWebService(NFe), NotasFiscais(Notas) {
+  Limpa();
+}
+
+void TNFeConsulta::AtribuiChave(const std::string& Chave) {
+  if (Chave == FNFeChave) return;
+  const std::string Digitos = SomenteDigitos(Chave);
+  if (!ValidaChaveAcesso(Digitos))
+    throw EVEZuNFeException("Chave \"" + Chave + "\" inválida.");
+  FNFeChave = Digitos;
+}
+
+void TNFeConsulta::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeConsulta;
+  Layout = snConsultaProtocolo;
+  ArqEnv = "ped-sit";
+  ArqResp = "sit";
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  Protocolo.clear();
+  DhRecbto = 0;
+  versao.clear();
+  XMLNFeDFe.clear();
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+  protNFe = std::make_unique<TProcNFe>();
+  retCancNFe = std::make_unique<TRetCancNFe>();
+  procEventoNFe = std::make_unique<TRetEventoNFeCollection>();
+}
+
+void TNFeConsulta::DefineUrl() {
+  VersaoServico.clear();
+  URL.clear();
+  const TdfModeloDF Modelo = ObtemModeloDF(FNFeChave);
+  cUF = FNFeChave.size() >= 2 ? std::stoi(FNFeChave.substr(0, 2)) : 0;
+  tpAmb = NotasFiscais.Quantidade() == 0 ? ConfiguracoesNFe.WebServices().Ambiente
+                                         : NotasFiscais.PegaItemNFe(0).NFe.ide.tpAmb;
+  std::string UF = ObtemSiglaDaUf(cUF);
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCAN) UF = "SVC-AN";
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCRS) UF = "SVC-RS";
+  double Numero = ConverteVersaoDFEmNumero(ConfiguracoesNFe.Geral().VersaoDF());
+  FNFe.LeServicoCompleto(ObtemNomeModeloDF(Modelo), UF, tpAmb == taHomologacao,
+                         ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Numero);
+}
+
+std::string TNFeConsulta::GeraUfSoap() const {
+  return "<cUF>" + FNFeChave.substr(0, std::min<size_t>(2, FNFeChave.size())) + "</cUF>";
+}
+
+void TNFeConsulta::DefineServicoEAcao() {
+  const TGeralConfNFe& Geral = ConfiguracoesNFe.Geral();
+  const std::string W = MontaNamespaceWsdl();
+  if (Geral.VersaoDF() < ve400) {
+    Servico = cUF == 29 && Geral.ModeloDF() == moNFe && Geral.VersaoDF() == ve310 &&
+                      Geral.FormaEmissao == teNormal
+                  ? W + "NfeConsulta"
+                  : W + "NfeConsulta2";
+    SoapAction = Servico;
+    return;
+  }
+  if (Servico.empty()) Servico = W + "NFeConsultaProtocolo4";
+  if (SoapAction.empty()) SoapAction = Servico + "/nfeConsultaNF";
+}
+
+void TNFeConsulta::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador()) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  const std::string Versao =
+      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
+  for (std::string& Parametro : Integrador.Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+  Integrador.DefineNomeMetodo("NfeConsulta2Soap12",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeConsulta::DefineDadosMsg() {
+  TConsSitNFe Pedido;
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = tpAmb;
+  Pedido.chNFe = FNFeChave;
+  Pedido.versao = VersaoServico;
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+bool TNFeConsulta::TrataResposta() {
+  ExtraiResposta({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
+  TRetConsSitNFe Ret;
+  Ret.Leitor.Arquivo = RetWS;
+  Ret.LeXml();
+  versao = Ret.versao;
+  tpAmb = Ret.tpAmb;
+  verAplic = Ret.verAplic;
+  cStat = Ret.cStat;
+  xMotivo = Ret.xMotivo;
+  cUF = Ret.cUF;
+  Msg = xMotivo;
+  bool Cancelada = false;
+  if (Ret.retCancNFe.cStat > 0) {
+    *retCancNFe = Ret.retCancNFe;
+    Cancelada = true;
+    Protocolo = Ret.retCancNFe.nProt;
+    DhRecbto = Ret.retCancNFe.dhRecbto;
+  }
+  TProcNFe& P = *protNFe;
+  P.tpAmb = Ret.protNFe.tpAmb;
+  P.verAplic = Ret.protNFe.verAplic;
+  P.chNFe = Ret.protNFe.chNFe;
+  P.dhRecbto = Ret.protNFe.dhRecbto;
+  P.nProt = Ret.protNFe.nProt;
+  P.digVal = Ret.protNFe.digVal;
+  P.cStat = Ret.protNFe.cStat;
+  P.xMotivo = Ret.protNFe.xMotivo;
+  P.versao = Ret.protNFe.versao;
+  P.cMsg = Ret.protNFe.cMsg;
+  P.xMsg = Ret.protNFe.xMsg;
+  if (Ret.procEventoNFe && Ret.procEventoNFe->Quantidade() > 0) {
+    procEventoNFe = std::move(Ret.procEventoNFe);
+    for (size_t E = 0; E < procEventoNFe->Quantidade(); ++E) {
+      const TRetInfEventoCollection& Respostas = procEventoNFe->PegaItem(E).RetEventoNFe.retEvento;
+      for (size_t R = 0; R < Respostas.Quantidade(); ++R) {
+        const TRetInfEvento& Resposta = Respostas.PegaItemNFe(R).RetInfEvento;
+        if (Resposta.tpEvento != evCancelamento && Resposta.tpEvento != evCancelamentoPorSubstituicao)
+          continue;
+        Cancelada = true;
+        Protocolo = Resposta.nProt;
+        DhRecbto = Resposta.dhRegEvento;
+        Msg = Resposta.xMotivo;
+      }
+    }
+  }
+  if (!Cancelada && !P.nProt.empty()) {
+    Protocolo = P.nProt;
+    DhRecbto = P.dhRecbto;
+    Msg = P.xMotivo;
+  }
+  if (!TVEZuNFe::VerificaStatusProcessado(cStat) && !TVEZuNFe::VerificaStatusCancelado(cStat))
+    return false;
+  const std::string Eventos = TextoEventos(RetWS);
+  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
+    NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
+    if (Nota.PegaNumId() != FNFeChave) continue;
+    const bool Atualizada = AtualizaNota(Nota, Ret, Eventos);
+    if (!Atualizada || !ConfiguracoesNFe.Arquivos().Salvar) return true;
+    TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
+    const TDateTime Data = Arquivos.EmissaoPathNFe ? Nota.NFe.ide.dEmi : Now();
+    const std::filesystem::path Pasta =
+        Arquivos.MontaPathNFe(Data, Nota.NFe.emit.CNPJCPF, Nota.NFe.emit.IE, Nota.NFe.ide.mod);
+    if (!XMLNFeDFe.empty())
+      FNFe.SalvaArquivoXml((Pasta / (FNFeChave + "-NFeDFe.xml")).string(), XMLNFeDFe);
+    SalvaNotaProcessada(Nota);
+    if (ExtrairEventos) SalvaEventos(Eventos);
+    return true;
+  }
+  if (NotasFiscais.Quantidade() == 0 && ExtrairEventos && ConfiguracoesNFe.Arquivos().Salvar &&
+      !Eventos.empty())
+    SalvaEventos(Eventos);
+  return true;
+}
+
+bool TNFeConsulta::AtualizaNota(NotaFiscal& Nota, const TRetConsSitNFe& Ret,
+                                const std::string& Eventos) {
+  const bool AtualizarCancelado = ConfiguracoesNFe.Geral().AtualizarXMLCancelado;
+  const bool Cancelada = TVEZuNFe::VerificaStatusCancelado(cStat);
+  const bool Atualiza = (!Ret.XmlProtNFe.empty() && !(Cancelada && !AtualizarCancelado)) ||
+                        TVEZuNFe::VerificaStatusProcessado(protNFe->cStat);
+  if (ConfiguracoesNFe.Geral().ValidarDigest && !protNFe->digVal.empty() &&
+      !Nota.NFe.Signature.DigestValue.empty() &&
+      !Utf8::IguaisSemCaixa(protNFe->digVal, Nota.NFe.Signature.DigestValue))
+    throw EVEZuNFeException("DigestValue do documento " + Nota.PegaNumId() + " não confere.");
+  TProcNFe& Proc = Nota.NFe.procNFe;
+  Proc.cStat = cStat;
+  if (Atualiza && Cancelada && AtualizarCancelado) {
+    Proc.tpAmb = tpAmb;
+    Proc.verAplic = verAplic;
+    Proc.chNFe = Ret.chNFe;
+    Proc.dhRecbto = DhRecbto;
+    Proc.nProt = Protocolo;
+    Proc.xMotivo = xMotivo;
+    Nota.GeraXml();
+  } else if (Atualiza) {
+    const TProcNFe& P = *protNFe;
+    Proc.tpAmb = P.tpAmb;
+    Proc.verAplic = P.verAplic;
+    Proc.chNFe = P.chNFe;
+    Proc.dhRecbto = P.dhRecbto;
+    Proc.nProt = P.nProt;
+    // A cancelled note keeps the answer's status, not its authorisation's.
+    Proc.cStat = Cancelada ? cStat : P.cStat;
+    Proc.xMotivo = P.xMotivo;
+    Proc.cMsg = P.cMsg;
+    Proc.xMsg = P.xMsg;
+    TProcNFe Processada;
+    CopiaOpcoesGerador(Processada.Gerador.Opcoes);
+    Processada.XmlNFe = ElementoNFe(Nota.TextoXml);
+    std::string Grupo = Ret.XmlProtNFe;
+    std::replace(Grupo.begin(), Grupo.end(), '\'', '"');
+    Processada.XmlProtocolo = Grupo;
+    Processada.versao = P.versao.empty() ? VersaoServico : P.versao;
+    Processada.GeraXml();
+    Nota.AtribuiXmlOriginal(Processada.Gerador.ArquivoFormatoXML);
+  }
+  XMLNFeDFe.clear();
+  if (!Eventos.empty() && !ConteudoSemCaixa(Eventos, "procEventoNFe").value_or("").empty()) {
+    const std::string Processada = ConteudoSemCaixa(Nota.TextoXml, "nfeProc").value_or("");
+    XMLNFeDFe = std::string(DeclaracaoXmlUtf8) + "<NFeDFe><procNFe versao=\"" + versao + "\">" +
+                Processada + "</procNFe><procEventoNFe versao=\"" + versao + "\">" + Eventos +
+                "</procEventoNFe></NFeDFe>";
+  }
+  return Atualiza;
+}
+
+void TNFeConsulta::SalvaEventos(const std::string& Eventos) {
+  TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
+  size_t Inicio = Eventos.find("<procEventoNFe");
+  while (Inicio != std::string::npos) {
+    const size_t Fim = Eventos.find("</procEventoNFe>", Inicio);
+    if (Fim == std::string::npos) break;
+    const std::string Elemento = Eventos.substr(Inicio, Fim + 16 - Inicio);
+    const std::string Documento = "<procEventoNFe versao=\"" + versao + "\" " +
+                                  AtributoNamespace() + ">" +
+                                  ConteudoSemCaixa(Elemento, "procEventoNFe").value_or("") +
+                                  "</procEventoNFe>";
+    // The event's identifier names the file only when it is what it should be.
+    std::string Nome;
+    const size_t Id = Documento.find("Id=");
+    if (Id != std::string::npos && Id + 6 + 52 <= Documento.size() &&
+        SoDigitos(Documento.substr(Id + 6, 52), 52, 52))
+      Nome = Documento.substr(Id + 6, 52);
+    else
+      Nome = FormatDateTime("yyyymmddhhnnss", Now());
+    bool Ok = false;
+    const TdfTpEvento Tipo = ConverteTextoEmTipoEventoDFe(
+        Ok, ConteudoSemCaixa(Documento, "tpEvento").value_or(""), "NFe");
+    const std::filesystem::path Pasta = Arquivos.MontaPathEvento(
+        Tipo, ConteudoSemCaixa(Documento, "CNPJ").value_or(""), "", Now());
+    FNFe.SalvaArquivoXml((Pasta / (Nome + "-procEventoNFe.xml")).string(), Documento);
+    Inicio = Eventos.find("<procEventoNFe", Fim);
+  }
+}
+
+std::string TNFeConsulta::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nIdentificador: " + FNFeChave + " \r\nAmbiente: " +
+         ConverteTipoAmbienteEmTexto(tpAmb) + " \r\nVersão Aplicativo: " + verAplic +
+         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\nChave Acesso: " + FNFeChave +
+         " \r\nRecebimento: " + DataHoraLog(DhRecbto) + " \r\nProtocolo: " + Protocolo +
+         " \r\nDigest Value: " + protNFe->digVal + " \r\n";
+}
+
+TNFeInutilizacao::TNFeInutilizacao(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+
+void TNFeInutilizacao::AtribuiJustificativa(const std::string& Texto) {
+  const std::string Aparado = Utf8::Apara(Texto);
+  if (Aparado.empty())
+    GeraErro("Informar uma Justificativa para Inutilização de numeração da Nota Fiscal Eletronica");
+  if (Utf8::Tamanho(Aparado) < 15)
+    GeraErro(
+        "A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no "
+        "minimo 15 caracteres");
+  FJustificativa = Aparado;
+}
+
+std::string TNFeInutilizacao::PegaPastaInutilizacao() const {
+  TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
+  return Arquivos.MontaPathInu(Arquivos.SepararPorCNPJ ? CNPJ : std::string(), "");
+}
+
+void TNFeInutilizacao::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeInutilizacao;
+  Layout = snInutilizacao;
+  ArqEnv = "ped-inu";
+  ArqResp = "inu";
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  versao.clear();
+  dhRecbto = 0;
+  Protocolo.clear();
+  XMLProcInutNFe.clear();
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+}
+
+void TNFeInutilizacao::DefineUrl() {
+  VersaoServico.clear();
+  URL.clear();
+  if (Modelo != 55 && Modelo != 65)
+    throw EVEZuNFeException("Modelo Inválido: " + std::to_string(Modelo));
+  const TWebServicesConf& WebServices = ConfiguracoesNFe.WebServices();
+  double Numero = ConverteVersaoDFEmNumero(ConfiguracoesNFe.Geral().VersaoDF());
+  FNFe.LeServicoCompleto(ObtemNomeModeloDF(Modelo == 65 ? moNFCe : moNFe), WebServices.UF(),
+                         WebServices.Ambiente == taHomologacao, ConverteServicoNFeEmTexto(Layout),
+                         Numero, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Numero);
+}
+
+void TNFeInutilizacao::DefineServicoEAcao() {
+  const TGeralConfNFe& Geral = ConfiguracoesNFe.Geral();
+  const std::string W = MontaNamespaceWsdl();
+  if (Geral.VersaoDF() == ve400) {
+    if (Servico.empty()) Servico = W + "NFeInutilizacao4";
+    if (SoapAction.empty()) SoapAction = Servico + "/nfeInutilizacaoNF";
+  } else if (ConfiguracoesNFe.WebServices().UFCodigo() == 29 && Modelo == 55 &&
+             Geral.VersaoDF() == ve310 && Geral.FormaEmissao == teNormal) {
+    if (Servico.empty()) Servico = W + "NfeInutilizacao";
+    SoapAction = Servico + "/NfeInutilizacao";
+  } else {
+    Servico = W + "NfeInutilizacao2";
+    SoapAction = Servico;
+  }
+}
+
+void TNFeInutilizacao::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador()) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  const std::string Versao =
+      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
+  for (std::string& Parametro : Integrador.Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+  Integrador.DefineNomeMetodo("NfeInutilizacao2Soap12",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeInutilizacao::DefineDadosMsg() {
+  TinutNFe Pedido;
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  Pedido.cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+  Pedido.ano = Ano;
+  Pedido.CNPJ = CNPJ;
+  Pedido.mod = Modelo;
+  Pedido.serie = Serie;
+  Pedido.nNFIni = NumeroInicial;
+  Pedido.nNFFin = NumeroFinal;
+  Pedido.xJust = FJustificativa;
+  Pedido.versao = VersaoServico;
+  Pedido.GeraXml();
+  AssinaDadosMsg(Pedido.Gerador.ArquivoFormatoXML, "inutNFe", "infInut",
+                 "Falha ao assinar Inutilização Nota Fiscal Eletrônica ");
+  ID = Pedido.Id;
+}
+
+bool TNFeInutilizacao::TrataResposta() {
+  ExtraiResposta({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
+  TRetInutNFe Ret;
+  Ret.Leitor.Arquivo = RetWS;
+  Ret.LeXml();
+  versao = Ret.versao;
+  tpAmb = Ret.tpAmb;
+  verAplic = Ret.verAplic;
+  cStat = Ret.cStat;
+  xMotivo = Ret.xMotivo;
+  cUF = Ret.cUF;
+  dhRecbto = Ret.dhRecbto;
+  Protocolo = Ret.nProt;
+  Msg = xMotivo;
+  if (cStat == 102 || cStat == 563) {
+    XMLProcInutNFe = std::string(DeclaracaoXmlUtf8) + "<ProcInutNFe versao=\"" + VersaoServico +
+                     "\" " + AtributoNamespace() + ">" + SemDeclaracao(DadosMsg) + RetWS +
+                     "</ProcInutNFe>";
+    const std::filesystem::path Arquivo =
+        std::filesystem::path(PegaPastaInutilizacao()) / (GeraPrefixoArquivo() + "-procInutNFe.xml");
+    NomeArquivo = Arquivo.string();
+    if (ConfiguracoesNFe.Arquivos().Salvar) FNFe.SalvaArquivoXml(NomeArquivo, XMLProcInutNFe);
+  }
+  return cStat == 102;
+}
+
+std::string TNFeInutilizacao::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ObtemSiglaDaUf(cUF) +
+         " \r\nRecebimento: " + DataHoraLog(dhRecbto) + " \r\n";
+}
+
+std::string TNFeInutilizacao::GeraPrefixoArquivo() const {
+  return Utf8::Apara(SomenteDigitos(ID));
+}
+
+TNFeEnvEvento::TNFeEnvEvento(TVEZuNFe& NFe, TEventoNFe& Eventos)
+    : TNFeWebService(NFe), EventoNFe(Eventos) {
+  Limpa();
+}
+
+std::string TNFeEnvEvento::PegaPastaEvento(const std::string& Cnpj, const std::string& Ie) const {
+  const TdfTpEvento Tipo = EventoNFe.Evento.Quantidade() > 0
+                               ? EventoNFe.Evento.PegaItemNFe(0).infEvento.tpEvento
+                               : evNaoMapeado;
+  return ConfiguracoesNFe.Arquivos().MontaPathEvento(Tipo, Cnpj, Ie, Now());
+}
+
+void TNFeEnvEvento::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeEvento;
+  Layout = snRecepcaoEvento;
+  ArqEnv = "ped-eve";
+  ArqResp = "eve";
+  cStat = 0;
+  xMotivo.clear();
+  CNPJ.clear();
+  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  EventoRetorno = std::make_unique<TRetEventoNFe>();
+}
+
+void TNFeEnvEvento::DefineUrl() {
+  Layout = snRecepcaoEvento;
+  double Numero = ConverteVersaoDFEmNumero(ConfiguracoesNFe.Geral().VersaoDF());
+  if (EventoNFe.Evento.Quantidade() == 0) GeraErro("Nenhum evento a enviar");
+  const TInfEvento& Primeiro = EventoNFe.Evento.PegaItemNFe(0).infEvento;
+  CNPJ = Primeiro.CNPJ;
+  tpAmb = Primeiro.tpAmb;
+  IE = Primeiro.detEvento.IE;
+  const TdfModeloDF Modelo = ObtemModeloDF(Primeiro.chNFe);
+  const int CodigoUF =
+      Primeiro.chNFe.size() >= 2 ? static_cast<int>(TentaLeInteiro64(Primeiro.chNFe.substr(0, 2)).value_or(0)) : 0;
+  std::string UF = ObtemSiglaDaUf(CodigoUF);
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCAN) UF = "SVC-AN";
+  if (ConfiguracoesNFe.Geral().FormaEmissao == teSVCRS) UF = "SVC-RS";
+  const TdfTpEvento Tipo = Primeiro.tpEvento;
+  if (Tipo == evEPECNFe && ConfiguracoesNFe.WebServices().UFCodigo() == 35 &&
+      ConfiguracoesNFe.Geral().ModeloDF() == moNFCe) {
+    Layout = snEventoEPEC;
+  } else if (Tipo != evCCe && Tipo != evCancelamento && Tipo != evPedProrrog1 &&
+             Tipo != evPedProrrog2 && Tipo != evCanPedProrrog1 && Tipo != evCanPedProrrog2 &&
+             Tipo != evCancelamentoPorSubstituicao) {
+    Layout = snRecepcaoEventoAN;
+    UF = "AN";
+  }
+  URL.clear();
+  FNFe.LeServicoCompleto(ObtemNomeModeloDF(Modelo), UF, tpAmb == taHomologacao,
+                         ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Numero);
+}
+
+void TNFeEnvEvento::DefineServicoEAcao() {
+  const std::string W = MontaNamespaceWsdl();
+  if (ConfiguracoesNFe.Geral().VersaoDF() < ve400) {
+    Servico = W + "RecepcaoEvento";
+    SoapAction = Servico;
+    return;
+  }
+  if (Servico.empty()) Servico = W + "NFeRecepcaoEvento4";
+  if (SoapAction.empty()) SoapAction = Servico + "/nfeRecepcaoEvento";
+}
+
+void TNFeEnvEvento::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador()) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  TNotasFiscais& Notas = FNFe.Notas();
+  if (EventoNFe.Evento.Quantidade() > 0 &&
+      EventoNFe.Evento.PegaItemNFe(0).infEvento.tpEvento == evCancelamento &&
+      Notas.Quantidade() > 0) {
+    const TNFe& Nota = Notas.PegaItemNFe(0).NFe;
+    const std::string Versao = "versaoDados=" + TextoDecimal(Nota.infNFe.VersaoEfetiva(), 2);
+    for (std::string& Parametro : Integrador.Parametros)
+      if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+    Integrador.Parametros.push_back("NumeroNFCe=" + SomenteDigitos(Nota.infNFe.Id));
+    Integrador.Parametros.push_back("DataHoraNFCeGerado=" +
+                                    FormatDateTime("yyyymmddhhnnss", Nota.ide.dEmi));
+    Integrador.Parametros.push_back("ValorNFCe=" + Nota.total.ICMSTot.vNF.ParaTexto(2));
+  }
+  Integrador.DefineNomeMetodo("RecepcaoEvento",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeEnvEvento::DefineDadosMsg() {
+  TEventoNFe Envio;
+  Envio.idLote = IdLote;
+  TSchemaNFe Schema = TSchemaNFe::schErro;
+  for (size_t I = 0; I < EventoNFe.Evento.Quantidade(); ++I) {
+    const TInfEvento& Origem = EventoNFe.Evento.PegaItemNFe(I).infEvento;
+    TInfEvento& Destino = Envio.Evento.CriaItemNFe().infEvento;
+    CopiaEvento(Origem, Destino);
+    Destino.tpAmb = tpAmb;
+    const TSchemaNFe DoTipo = SchemaDoEvento(Origem.tpEvento);
+    if (DoTipo != TSchemaNFe::schErro) Schema = DoTipo;
+  }
+  Envio.versao = VersaoServico;
+  CopiaOpcoesGerador(Envio.Gerador.Opcoes);
+  // The interested party's texts keep their accents.
+  if (Schema == TSchemaNFe::schAtorInteressadoNFe) Envio.Gerador.Opcoes.RetirarAcentos = false;
+  Envio.GeraXml();
+  const std::string Escrito = Envio.Gerador.ArquivoFormatoXML;
+  const size_t InicioEventos = Escrito.find("<evento ");
+  const std::string Cabecalho = Escrito.substr(0, InicioEventos);
+  const size_t FimEventos = Escrito.rfind("</envEvento>");
+  std::string Eventos = InicioEventos == std::string::npos
+                            ? std::string()
+                            : Escrito.substr(InicioEventos, FimEventos - InicioEventos);
+  std::string Assinado;
+  for (size_t Fim = Eventos.find("</evento>"); Fim != std::string::npos;
+       Fim = Eventos.find("</evento>")) {
+    AssinaDadosMsg(Eventos.substr(0, Fim + 9), "evento", "infEvento",
+                   "Falha ao assinar o Envio de Evento ");
+    Assinado += DadosMsg;
+    Eventos.erase(0, Fim + 9);
+  }
+  const size_t Declaracao = Assinado.find("?>");
+  DadosMsg = Declaracao == std::string::npos
+                 ? Cabecalho + Assinado + "</envEvento>"
+                 : Assinado.substr(0, Declaracao + 2) + Cabecalho +
+                       Assinado.substr(Declaracao + 2) + "</envEvento>";
+  // Declarations the signing wrote before each later event go.
+  for (size_t Pos = DadosMsg.find("<?xml", 1); Pos != std::string::npos;
+       Pos = DadosMsg.find("<?xml", Pos))
+    DadosMsg.erase(Pos, DadosMsg.find("?>", Pos) + 2 - Pos);
+
+  Msg.clear();
+  const double Versao = FNFe.ConverteVersaoServico(VersaoServico);
+  const bool Valido =
+      FNFe.SSL().Valida(DadosMsg, FNFe.MontaNomeArquivoSchema(Layout, Versao), Msg);
+  if (!Valido || Schema == TSchemaNFe::schErro) {
+    if (Schema == TSchemaNFe::schErro && Msg.empty()) Msg = "Schema do Evento não foi definido";
+    throw EVEZuNFeException("Falha na validação da Mensagem do Evento: " + Msg);
+  }
+  const std::string ArquivoDetalhe = FNFe.MontaNomeArquivoSchemaEvento(Schema, Versao);
+  for (size_t N = 1;; ++N) {
+    const std::string Evento = Grupo(Escrito, "evento", N);
+    if (Evento.empty()) break;
+    const std::string Detalhe = "<detEvento versao=\"" + VersaoServico + "\" " +
+                                AtributoNamespace() + ">" +
+                                ConteudoSemCaixa(Evento, "detEvento").value_or("") + "</detEvento>";
+    std::string Problemas;
+    if (!FNFe.SSL().Valida(Detalhe, ArquivoDetalhe, Problemas))
+      throw EVEZuNFeException("Falha na validação dos dados do Evento: " + Problemas);
+  }
+  for (size_t I = 0; I < Envio.Evento.Quantidade() && I < EventoNFe.Evento.Quantidade(); ++I)
+    EventoNFe.Evento.PegaItemNFe(I).infEvento.Id = Envio.Evento.PegaItemNFe(I).infEvento.Id;
+}
+
+bool TNFeEnvEvento::TrataResposta() {
+  EventoNFe.idLote = IdLote;
+  ExtraiResposta({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
+  TRetEventoNFe& R = *EventoRetorno;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  cStat = R.cStat;
+  xMotivo = R.xMotivo;
+  tpAmb = R.tpAmb;
+  Msg = xMotivo;
+  if (cStat != 128) return false;
+  const std::string Versao = FNFe.LeVersaoDoLayout(snRecepcaoEvento);
+  for (size_t I = 0; I < EventoNFe.Evento.Quantidade(); ++I) {
+    TInfEventoCollectionItem& Item = EventoNFe.Evento.PegaItemNFe(I);
+    const TInfEvento& Evento = Item.infEvento;
+    // By key, type and sequence; by key alone when the answer lacks them.
+    size_t Par = R.retEvento.Quantidade();
+    for (size_t J = 0; J < R.retEvento.Quantidade(); ++J) {
+      const TRetInfEvento& Resposta = R.retEvento.PegaItemNFe(J).RetInfEvento;
+      if (Resposta.chNFe != Evento.chNFe) continue;
+      const bool Completa = Resposta.tpEvento != evNaoMapeado && Resposta.nSeqEvento != 0;
+      if (Completa &&
+          (Resposta.tpEvento != Evento.tpEvento || Resposta.nSeqEvento != Evento.nSeqEvento))
+        continue;
+      Par = J;
+      break;
+    }
+    if (Par == R.retEvento.Quantidade()) continue;
+    TRetInfEvento& Resposta = R.retEvento.PegaItemNFe(Par).RetInfEvento;
+    TRetInfEvento& Parte = Item.RetInfEvento;
+    Parte.tpAmb = Resposta.tpAmb;
+    Parte.nProt = Resposta.nProt;
+    Parte.dhRegEvento = Resposta.dhRegEvento;
+    Parte.cStat = Resposta.cStat;
+    Parte.xMotivo = Resposta.xMotivo;
+    std::string Documento;
+    if (Resposta.cStat == 135 || Resposta.cStat == 136 || Resposta.cStat == 155) {
+      const std::string Assinatura = Grupo(DadosMsg, "SignedInfo", I + 1) +
+                                     Grupo(DadosMsg, "SignatureValue", I + 1) +
+                                     Grupo(DadosMsg, "KeyInfo", I + 1);
+      // The answer's infEvento groups follow the request's in RetWS.
+      Documento = "<procEventoNFe versao=\"" + Versao + "\" " + AtributoNamespace() +
+                  "><evento versao=\"" + Versao + "\">" + Grupo(DadosMsg, "infEvento", I + 1) +
+                  "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">" + Assinatura +
+                  "</Signature></evento><retEvento versao=\"" + Versao + "\">" +
+                  Grupo(RetWS, "infEvento", Par + 1) + "</retEvento></procEventoNFe>";
+      Documento = std::string(DeclaracaoXmlUtf8) + Documento;
+      if (ConfiguracoesNFe.Arquivos().Salvar) {
+        const std::filesystem::path Arquivo =
+            std::filesystem::path(PegaPastaEvento(Evento.CNPJ, Evento.detEvento.IE)) /
+            (SomenteDigitos(Evento.Id) + "-procEventoNFe.xml");
+        FNFe.SalvaArquivoXml(Arquivo.string(), Documento);
+      }
+    }
+    Resposta.XML = Documento;
+    Parte.XML = Documento;
+  }
+  return true;
+}
+
+std::string TNFeEnvEvento::GeraMensagemLog() const {
+  const TRetEventoNFe& R = *EventoRetorno;
+  std::string Texto = "Versão Layout: " + R.versao + " \r\nAmbiente: " +
+                      ConverteTipoAmbienteEmTexto(R.tpAmb) + " \r\nVersão Aplicativo: " +
+                      R.verAplic + " \r\nStatus Código: " + std::to_string(R.cStat) +
+                      " \r\nStatus Descrição: " + R.xMotivo + " \r\n";
+  if (R.retEvento.Quantidade() > 0)
+    Texto += "Recebimento: " + DataHoraLog(R.retEvento.PegaItemNFe(0).RetInfEvento.dhRegEvento) +
+             " \r\n";
+  return Texto;
+}
+
+TNFeConsultaCadastro::TNFeConsultaCadastro(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+
+void TNFeConsultaCadastro::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeCadastro;
+  Layout = snConsultaCadastro;
+  ArqEnv = "ped-cad";
+  ArqResp = "cad";
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  versao.clear();
+  dhCons = 0;
+  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
+  RetConsCad = std::make_unique<TRetConsCad>();
+}
+
+bool TNFeConsultaCadastro::CorpoMatoGrosso() const {
+  return ConfiguracoesNFe.Geral().VersaoDF() == ve400 && MaiusculasAscii(UF) == "MT";
+}
+
+void TNFeConsultaCadastro::Inicializa() {
+  TNFeWebService::Inicializa();
+  ElementoCorpoSalvo = ElementoCorpo;
+  if (CorpoMatoGrosso()) ElementoCorpo = "consultaCadastro";
+}
+
+void TNFeConsultaCadastro::FinalizaServico() {
+  TNFeWebService::FinalizaServico();
+  ElementoCorpo = ElementoCorpoSalvo;
+}
+
+void TNFeConsultaCadastro::DefineUrl() {
+  VersaoServico.clear();
+  URL.clear();
+  double Numero = ConverteVersaoDFEmNumero(ConfiguracoesNFe.Geral().VersaoDF());
+  if (UF.empty()) UF = ConfiguracoesNFe.WebServices().UF();
+  FNFe.LeServicoCompleto(FNFe.ObtemNomeModeloDFe(), UF,
+                         ConfiguracoesNFe.WebServices().Ambiente == taHomologacao,
+                         ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Numero);
+}
+
+std::string TNFeConsultaCadastro::GeraUfSoap() const {
+  return "<cUF>" + std::to_string(ConverteSiglaUfEmCodigo(UF)) + "</cUF>";
+}
+
+void TNFeConsultaCadastro::DefineServicoEAcao() {
+  const std::string W = MontaNamespaceWsdl();
+  if (ConfiguracoesNFe.Geral().VersaoDF() < ve400) {
+    Servico = W + "CadConsultaCadastro2";
+    SoapAction = Servico;
+    return;
+  }
+  if (Servico.empty()) Servico = W + "CadConsultaCadastro4";
+  if (SoapAction.empty()) SoapAction = Servico + "/consultaCadastro";
+}
+
+void TNFeConsultaCadastro::DefineDadosIntegrador() {
+  TNFeWebService::DefineDadosIntegrador();
+  if (!UsaIntegrador()) return;
+  TVEZuIntegrador& Integrador = *Componente.Integrador();
+  const std::string Versao =
+      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
+  for (std::string& Parametro : Integrador.Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
+  Integrador.DefineNomeMetodo("CadConsultaCadastro2Soap12",
+                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeConsultaCadastro::DefineDadosMsg() {
+  TConsCad Pedido;
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.UF = MaiusculasAscii(UF);
+  Pedido.IE = IE;
+  Pedido.CNPJ = CNPJ;
+  Pedido.CPF = CPF;
+  Pedido.versao = "2.00";
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+  if (CorpoMatoGrosso()) DadosMsg = "<nfeDadosMsg>" + DadosMsg + "</nfeDadosMsg>";
+}
+
+bool TNFeConsultaCadastro::TrataResposta() {
+  ExtraiResposta({"consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"});
+  TRetConsCad& R = *RetConsCad;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  versao = R.versao;
+  verAplic = R.verAplic;
+  cStat = R.cStat;
+  xMotivo = R.xMotivo;
+  dhCons = R.dhCons;
+  cUF = R.cUF;
+  Msg = xMotivo;
+  return cStat == 111 || cStat == 112;
+}
+
+std::string TNFeConsultaCadastro::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nVersão Aplicativo: " + verAplic +
+         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\nConsulta: " + DataHoraLog(dhCons) + " \r\n";
+}

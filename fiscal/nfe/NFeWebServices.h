@@ -1,0 +1,355 @@
+#pragma once
+// The web services of the NF-e and NFC-e: the common base over the fiscal
+// request cycle (address by layout, SOAP header up to layout 3.10, the
+// component's status while a request runs, the Integrador for NFC-e only)
+// the service-status query, and the authorisation of a batch of notes with
+// its receipt queries, the situation query of one note and the
+// invalidation of a range of numbers, the sending of NF-e events and the
+// taxpayer registry query.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include <memory>
+
+#include "fiscal/core/ConsReciDFe.h"
+#include "fiscal/core/DFeSSL.h"
+#include "fiscal/core/DFeWebService.h"
+#include "fiscal/nfe/ConsCad.h"
+#include "fiscal/nfe/ConsSitNFe.h"
+#include "fiscal/nfe/EventoNFe.h"
+#include "fiscal/nfe/InutNFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/RetEnvNFe.h"
+#include "fiscal/nfe/VEZuNFe.h"
+#include "platform/base/Texto.h"
+
+class TNFeWebService : public TDFeWebService {
+public:
+  explicit TNFeWebService(TVEZuNFe& NFe);
+
+  TServicoNFe Layout = snStatusServico;
+  TConfiguracoesNFe& ConfiguracoesNFe;
+
+  void Limpa() override;
+  // The model of an access key (its characters 21 and 22); the configured
+  // one when the text is no such key.
+  TdfModeloDF ObtemModeloDF(const std::string& Chave) const;
+
+protected:
+  void Inicializa() override;
+  void DefineUrl() override;
+  void DefineDadosIntegrador() override;
+  void EnviaDados() override;
+  void FinalizaServico() override;
+  std::string GeraVersaoDadosSoap() override;
+  // RetWS from the first non-empty element of Elementos in the answer,
+  // checked for emptiness; character references decoded.
+  void ExtraiResposta(std::initializer_list<const char*> Elementos);
+
+  // The layout version of a batch: its first note's, or the configured one.
+  TdfVersaoDF VersaoDoLote(const TNotasFiscais& Notas) const;
+  // The address of a batch service by its first note (model, state and
+  // environment): the authorisation service where it applies, else Antigo.
+  void DefineUrlDoLote(const TNotasFiscais& Notas, TdfVersaoDF Versao, TServicoNFe Antigo,
+                       TServicoNFe Autorizacao);
+  // The protocol stored on the note; a processed note gets its nfeProc,
+  // which is saved.
+  void AplicaProtocolo(NotaFiscal& Nota, const TProtDFeCollectionItem& Protocolo);
+  void SalvaNotaProcessada(NotaFiscal& Nota);
+  // The TLS choice and the header element as they were before the request.
+  void RestauraTransporte();
+
+  TVEZuNFe& FNFe;
+  TStatusNFe CodigoStatus = stIdle;
+  std::string ElementoCabecalhoSalvo;
+
+private:
+  TSSLType SSLTypeSalvo = LT_TLSv1_2;
+};
+
+class TNFeStatusServico : public TNFeWebService {
+public:
+  explicit TNFeStatusServico(TVEZuNFe& NFe);
+
+  // Host by which an address is known as the SVRS authoriser.
+  static constexpr const char* HostSVRS = "svrs.rs.gov.br";
+
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int cStat = 0;
+  std::string xMotivo;
+  int cUF = 0;
+  TDateTime dhRecbto = 0;
+  int tMed = 0;
+  TDateTime dhRetorno = 0;
+  std::string xObs;
+
+  // The local clock of the SVRS time correction.
+  std::function<TDateTime()> Relogio;
+
+  void Limpa() override;
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineDadosIntegrador() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraMensagemErro(const std::exception&) const override;
+};
+
+// Sends the batch of notes, synchronously or not, and reads its receipt or
+// the protocol of a synchronous answer.
+class TNFeRecepcao : public TNFeWebService {
+public:
+  TNFeRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas);
+
+  std::string Lote;
+  std::string Recibo;
+  TNotasFiscais& NotasFiscais;
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int cStat = 0;
+  int cUF = 0;
+  std::string xMotivo;
+  TDateTime dhRecbto = 0;
+  int tMed = 0;
+  std::string Protocolo;
+  bool Sincrono = false;
+  bool Zipado = false;
+  TdfVersaoDF VersaoDF = ve400;
+  std::unique_ptr<TRetConsSitNFe> RetornoSincrono;
+  std::unique_ptr<TretEnvNFe> RetornoLote;
+
+  std::string PegaLote() const;
+  std::string PegaRecibo() const;
+  void Limpa() override;
+
+protected:
+  void Inicializa() override;
+  void DefineUrl() override;
+  void DefineServicoEAcao() override;
+  void DefineDadosIntegrador() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraPrefixoArquivo() const override;
+
+private:
+  bool TrataRespostaSincrona();
+};
+
+// The receipt of a batch asked once; the notes are not touched.
+class TNFeRecibo : public TNFeWebService {
+public:
+  TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas);
+
+  TNotasFiscais& NotasFiscais;
+  std::string Recibo;
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int cStat = 0;
+  std::string xMotivo;
+  int cUF = 0;
+  std::string xMsg;
+  int cMsg = 0;
+  TdfVersaoDF VersaoDF = ve400;
+  std::unique_ptr<TRetConsReciDFe> RetornoRecibo;
+
+  std::string PegaRecibo() const;
+  void Limpa() override;
+
+protected:
+  void Inicializa() override;
+  void DefineUrl() override;
+  void DefineServicoEAcao() override;
+  void DefineDadosIntegrador() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  // The answer read into the fields.
+  void LeRecibo();
+};
+
+// The receipt of a batch just sent, asked until it is processed; its
+// protocols are applied to the notes.
+class TNFeRetRecepcao : public TNFeRecibo {
+public:
+  TNFeRetRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas);
+
+  std::string Protocolo;
+  std::string ChaveNFe;
+  // Every wait of the polling goes through it (milliseconds).
+  std::function<void(uint32_t)> Aguarda;
+
+  void Limpa() override;
+  bool Executa() override;
+  bool TrataRecibo();
+
+protected:
+  bool TrataResposta() override;
+  void FinalizaServico() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraPrefixoArquivo() const override;
+};
+
+// The situation of one note by its access key; a loaded note with that key
+// takes the answer's protocol.
+class TNFeConsulta : public TNFeWebService {
+public:
+  TNFeConsulta(TVEZuNFe& NFe, TNotasFiscais& Notas);
+
+  const std::string& NFeChave() const { return FNFeChave; }
+  // Keeps the digits; raises EVEZuNFeException for no valid access key.
+  void AtribuiChave(const std::string& Chave);
+
+  bool ExtrairEventos = false;
+  TNotasFiscais& NotasFiscais;
+  std::string Protocolo;
+  TDateTime DhRecbto = 0;
+  std::string xMotivo;
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int cStat = 0;
+  int cUF = 0;
+  std::string XMLNFeDFe;
+  std::unique_ptr<TProcNFe> protNFe;
+  std::unique_ptr<TRetCancNFe> retCancNFe;
+  std::unique_ptr<TRetEventoNFeCollection> procEventoNFe;
+
+  void Limpa() override;
+  // Saves each "procEventoNFe" of the text as its own file.
+  void SalvaEventos(const std::string& Eventos);
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineUrl() override;
+  void DefineDadosMsg() override;
+  void DefineDadosIntegrador() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraUfSoap() const override;
+  std::string GeraPrefixoArquivo() const override { return Utf8::Apara(FNFeChave); }
+
+private:
+  // Applies the answer to the note; true when the note was updated.
+  bool AtualizaNota(NotaFiscal& Nota, const TRetConsSitNFe& Ret, const std::string& Eventos);
+
+  std::string FNFeChave;
+};
+
+// Invalidates a range of numbers; an accepted request is joined to its
+// answer in a "ProcInutNFe" document.
+class TNFeInutilizacao : public TNFeWebService {
+public:
+  explicit TNFeInutilizacao(TVEZuNFe& NFe);
+
+  std::string ID;
+  std::string Protocolo;
+  int Modelo = 55;
+  int Serie = 0;
+  std::string CNPJ;
+  int Ano = 0;
+  int NumeroInicial = 0;
+  int NumeroFinal = 0;
+  const std::string& Justificativa() const { return FJustificativa; }
+  // Trimmed; refused (through the error routine) when empty or shorter
+  // than 15 characters.
+  void AtribuiJustificativa(const std::string& Texto);
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int cStat = 0;
+  std::string xMotivo;
+  int cUF = 0;
+  TDateTime dhRecbto = 0;
+  std::string NomeArquivo;
+  std::string XMLProcInutNFe;
+
+  std::string PegaPastaInutilizacao() const;
+  void Limpa() override;
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineUrl() override;
+  void DefineDadosMsg() override;
+  void DefineDadosIntegrador() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraPrefixoArquivo() const override;
+
+private:
+  std::string FJustificativa;
+};
+
+// Sends the component's event batch, each event signed on its own and the
+// batch checked against the schemas first; a registered event gets its
+// processed document.
+class TNFeEnvEvento : public TNFeWebService {
+public:
+  TNFeEnvEvento(TVEZuNFe& NFe, TEventoNFe& Eventos);
+
+  int64_t IdLote = 0;
+  TEventoNFe& EventoNFe;
+  int cStat = 0;
+  std::string xMotivo;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string CNPJ;
+  std::string IE;
+  std::unique_ptr<TRetEventoNFe> EventoRetorno;
+
+  std::string PegaPastaEvento(const std::string& Cnpj, const std::string& Ie) const;
+  void Limpa() override;
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineUrl() override;
+  void DefineDadosMsg() override;
+  void DefineDadosIntegrador() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraPrefixoArquivo() const override { return std::to_string(IdLote); }
+};
+
+// The registry of a taxpayer in the state UF (the configured one when empty).
+class TNFeConsultaCadastro : public TNFeWebService {
+public:
+  explicit TNFeConsultaCadastro(TVEZuNFe& NFe);
+
+  std::string versao;
+  std::string verAplic;
+  int cStat = 0;
+  std::string xMotivo;
+  std::string UF;
+  std::string IE;
+  std::string CNPJ;
+  std::string CPF;
+  int cUF = 0;
+  TDateTime dhCons = 0;
+  std::unique_ptr<TRetConsCad> RetConsCad;
+
+  void Limpa() override;
+
+protected:
+  void Inicializa() override;
+  void DefineServicoEAcao() override;
+  void DefineUrl() override;
+  void DefineDadosMsg() override;
+  void DefineDadosIntegrador() override;
+  bool TrataResposta() override;
+  void FinalizaServico() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraUfSoap() const override;
+
+private:
+  // Mato Grosso from layout 4.00 wraps the message in its own body element.
+  bool CorpoMatoGrosso() const;
+
+  std::string ElementoCorpoSalvo;
+};
