@@ -30,12 +30,31 @@ public:
   virtual bool ValidaConteudo();
   // The first item whose code (or beginning, with Prefixo) is Texto; -1 for none.
   int ProcuraItem(const std::string& Texto, bool Prefixo) const;
+  int DropDownCount() const { return FDropDownCount; }
+  void AtribuiDropDownCount(int Valor) { FDropDownCount = Valor <= 0 ? 10 : Valor; }
+  int ItemHeight() const { return FItemHeight; }
+  void AtribuiItemHeight(int Valor) { FItemHeight = Valor; }
 
-  TNotifyEvent OnAfterDiplayEdits;
+  // The drop-down list: created on first use with a copy of the items.
+  void AbreListaItens() override;
+  TForm* Lista() const { return FLista; }
+  TListBox* ListaItens() const { return FListaItens; }
+  TLabel* RotuloPesquisa() const { return FRotulo; }
+
+  TNotifyEvent OnAfterDiplayEdits, OnDropDown, OnCloseUp;
 
 private:
   void SelecionaExato(const std::string& Texto);
   void ExibeItem();
+  void CriaLista();
+  void PosicionaLista();
+  void FechaLista(bool Escolhe);
+  void TeclaLista(char32_t& Key);
+  void PesquisaIncremental();
+  TForm* FLista = nullptr;
+  TListBox* FListaItens = nullptr;
+  TLabel* FRotulo = nullptr;
+  int FDropDownCount = 0, FItemHeight = 13;
   TFieldDataLink FDataLink;
   std::vector<std::string> FItems;
   int FItemIndex = -1;

@@ -102,3 +102,57 @@ TEST(DbComboBox, RegistroETextoSelecionamItem) {
   EXPECT_EQ(T.Combo->ProcuraItem("002", true), 1);
   EXPECT_EQ(T.Combo->ProcuraItem("0029", true), -1);
 }
+
+TEST(DbComboBox, ListaComPesquisaIncremental) {
+  const struct {
+    const char* Teclas;   // typed in the open list
+    int Selecionado;      // list's item before closing
+    const char* Rotulo;   // incremental-search label
+    const char* Fecha;    // closing key
+    const char* Codigo;   // the field after closing
+  } Casos[] = {
+      {"002", 1, "002", "{ENTER}", "002"},
+      {"0029", 1, "002", "{ENTER}", "002"},  // 9 finds nothing and leaves the label
+      {"002{BS}{BS}", 0, "0", "{ENTER}", "001"},  // the search runs again on the shorter label
+      {"002", 1, "002", "{ESC}", "X"},        // Esc chooses nothing
+      {"002{DOWN}", 2, "", "{ENTER}", "003"},  // arrows clear the label
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Teclas);
+    TTela T({"001 - BRASIL", "002 - AFEGANISTAO", "003 - ALBANIA"});
+    T.Dados.Edit();
+    int Abertas = 0, Fechadas = 0;
+    T.Combo->OnDropDown = [&](TComponent*) { ++Abertas; };
+    T.Combo->OnCloseUp = [&](TComponent*) { ++Fechadas; };
+    ComFormAberto(T.Form, [&] {
+      T.Form.FocusControl(T.Combo->Edit());
+      TDriverSemJanela::Pressiona(Teclas::VK_DOWN, ssCtrl);
+      ASSERT_EQ(Screen().ActiveForm(), T.Combo->Lista());
+      EXPECT_EQ(T.Combo->ListaItens()->ItemIndex(), 0);
+      Tecla(C.Teclas);
+      EXPECT_EQ(T.Combo->ListaItens()->ItemIndex(), C.Selecionado);
+      EXPECT_EQ(T.Combo->RotuloPesquisa()->Caption(), C.Rotulo);
+      Tecla(C.Fecha);
+      EXPECT_EQ(Screen().ActiveForm(), &T.Form);
+    });
+    EXPECT_EQ(T.Dados.FieldByName("Codigo").AsString(), C.Codigo);
+    EXPECT_EQ(Abertas, 1);
+    EXPECT_EQ(Fechadas, 1);
+  }
+}
+
+TEST(DbComboBox, ListaAbreComOItemDoTextoENaoSomenteLeitura) {
+  TTela T({"E-Entrada", "S-Saída"});
+  T.Combo->AtribuiText("S");
+  T.Combo->AtribuiReadOnly(true);
+  T.Combo->AbreListaItens();
+  EXPECT_EQ(T.Combo->Lista(), nullptr);
+  T.Combo->AtribuiReadOnly(false);
+  ComFormAberto(T.Form, [&] {
+    TDriverSemJanela::Clica(*T.Combo->BotaoConsulta());
+    ASSERT_NE(T.Combo->Lista(), nullptr);
+    EXPECT_EQ(T.Combo->ListaItens()->ItemIndex(), 1);
+    EXPECT_EQ(T.Combo->Lista()->Width(), 190);
+    Tecla("{ESC}");
+  });
+}
