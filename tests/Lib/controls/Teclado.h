@@ -18,7 +18,7 @@ inline void Tecla(const std::string& Sequencia) {
       {"INS", {VK_INSERT, 0}},      {"S+INS", {VK_INSERT, ssShift}}, {"LEFT", {VK_LEFT, 0}},
       {"RIGHT", {VK_RIGHT, 0}},     {"HOME", {VK_HOME, 0}},       {"END", {VK_END, 0}},
       {"C+RIGHT", {VK_RIGHT, ssCtrl}}, {"C+LEFT", {VK_LEFT, ssCtrl}}, {"ESC", {VK_ESCAPE, 0}},
-      {"ENTER", {VK_RETURN, 0}},    {"TAB", {VK_TAB, 0}},
+      {"ENTER", {VK_RETURN, 0}},    {"TAB", {VK_TAB, 0}},          {"DOWN", {VK_DOWN, 0}},
   };
   for (size_t I = 0; I < Sequencia.size();) {
     if (Sequencia[I] != '{') {

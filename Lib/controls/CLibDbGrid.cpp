@@ -1,0 +1,110 @@
+#include "Lib/controls/CLibDbGrid.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+
+KV_DEFINE_CLASSE(TDetailRow, TPersistent)
+KV_DEFINE_CLASSE(TKvDbGrid, TWinControl)
+
+namespace {
+constexpr TColor CorDestaque = 0x001C55FF, CorDestaqueSelecionada = 0x00B7EAFF;
+}
+
+TKvDbGrid::TKvDbGrid(TComponent* AOwner) : TWinControl(AOwner), FDetailRow(std::make_unique<TDetailRow>()) {
+  SetTabStop(true);
+}
+
+TKvDbGrid::~TKvDbGrid() = default;
+
+TColumn* TKvDbGrid::AdicionaColuna(const std::string& FieldName) {
+  FColumns.push_back(std::make_unique<TColumn>());
+  FColumns.back()->FieldName = FieldName;
+  return FColumns.back().get();
+}
+
+int TKvDbGrid::IndiceDe(const TColumn* Column) const {
+  for (size_t I = 0; I < FColumns.size(); ++I)
+    if (FColumns[I].get() == Column) return static_cast<int>(I);
+  return -1;
+}
+
+void TKvDbGrid::RestauraTitulo() {
+  if (FColunaOrdenada >= 0 && FColunaOrdenada < static_cast<int>(FColumns.size()))
+    FColumns[static_cast<size_t>(FColunaOrdenada)]->CorTitulo = FCorTituloAnterior;
+}
+
+void TKvDbGrid::MarcaTitulo(TColumn* Column) {
+  FCorTituloAnterior = Column->CorTitulo;
+  Column->CorTitulo = clBlue;
+}
+
+void TKvDbGrid::OrdenaPorColuna(TColumn* Column) {
+  if (DefaultGridOrder == goNone || !FDataSource || !Column) return;
+  TClientDataSet* Dados = FDataSource->DataSet();
+  TField* Campo = Dados && Dados->Active() ? Dados->FindField(Column->FieldName) : nullptr;
+  if (!Campo) return;
+  const int Indice = IndiceDe(Column);
+  FDescendente = Indice == FColunaOrdenada ? !FDescendente : DefaultGridOrder == goDescending;
+  std::string Sql;
+  bool Ordena = true;
+  if (OnSortColumn) {
+    OnSortColumn(this, Column, Sql, Ordena);
+    if (!Ordena) return;
+  }
+  RestauraTitulo();
+  if (Campo->FieldKind() != TFieldKind::fkCalculated)
+    Dados->SetIndexFieldNames(FDescendente ? Column->FieldName + ":D" : Column->FieldName);
+  if (OnSortColumn) {
+    Sql.clear();
+    OnSortColumn(this, Column, Sql, Ordena);
+  }
+  FColunaOrdenada = Indice;
+  Dados->First();
+  MarcaTitulo(Column);
+}
+
+void TKvDbGrid::OrdenaPorIndiceColuna(int Index) {
+  if (Index >= 0 && Index < static_cast<int>(FColumns.size())) OrdenaPorColuna(FColumns[static_cast<size_t>(Index)].get());
+}
+
+void TKvDbGrid::OrdenaPelaProximaColuna() {
+  if (FColumns.empty()) return;
+  const int Proxima = FColunaOrdenada + 1 >= static_cast<int>(FColumns.size()) ? 0 : FColunaOrdenada + 1;
+  OrdenaPorIndiceColuna(Proxima);
+}
+
+void TKvDbGrid::ClicaTitulo(TColumn* Column) {
+  if (FAcabouDeMover) {
+    FAcabouDeMover = false;
+    return;
+  }
+  OrdenaPorColuna(Column);
+  if (OnTitleClick) OnTitleClick(Column);
+}
+
+void TKvDbGrid::MoveColuna(int FromIndex, int ToIndex) {
+  const int N = static_cast<int>(FColumns.size());
+  if (FromIndex < 0 || FromIndex >= N || ToIndex < 0 || ToIndex >= N) return;
+  auto Coluna = std::move(FColumns[static_cast<size_t>(FromIndex)]);
+  FColumns.erase(FColumns.begin() + FromIndex);
+  FColumns.insert(FColumns.begin() + ToIndex, std::move(Coluna));
+  FAcabouDeMover = true;
+  FColunaOrdenada = ToIndex;
+  if (OnColumnMoved) OnColumnMoved(FromIndex, ToIndex);
+}
+
+TFormatoCelula TKvDbGrid::FormataCelula(const TColumn& Column, bool Selecionada) {
+  TFormatoCelula Formato{Selecionada ? clHighlight : Color(), Selecionada ? clHighlightText : Font()->Color(), false};
+  bool Destaca = false;
+  if (OnDestacaLinha) OnDestacaLinha(this, Destaca);
+  if (Destaca) Formato.CorFonte = Selecionada ? CorDestaqueSelecionada : CorDestaque;
+  TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
+  if (GridZebrado && Dados && Dados->Active()) {
+    const TField* Campo = Dados->FindField(Column.FieldName);
+    if (!(Campo && Campo->DataType() == TFieldType::ftBlob) && !Selecionada && !Dados->IsEmpty() &&
+        Dados->RecNo() % 2 == 0)
+      Formato.Fundo = ColorZebrado;
+  }
+  if (OnRiscaLinha) OnRiscaLinha(this, Formato.Risca);
+  return Formato;
+}

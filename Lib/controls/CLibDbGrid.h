@@ -1,0 +1,85 @@
+#pragma once
+// The data grid of the forms: alternate rows in a second colour, sort by a
+// click on a column title (the title of the sort column in blue), and the
+// form's events to highlight or strike a row.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/DataSource.h"
+#include "platform/ui/Controles.h"
+
+enum TGridOrder { goAscending, goDescending, goNone };
+
+// A column of the grid: the field it shows and its title's font colour.
+class TColumn {
+public:
+  std::string FieldName;
+  TColor CorTitulo = clBlack;
+};
+
+class TDetailRow : public TPersistent {
+  KV_CLASSE
+};
+
+// Sender, Column, SQL (by reference) and Sort (false cancels).
+using TOnSortColumn = std::function<void(TComponent* Sender, TColumn* Column, std::string& SQL, bool& Sort)>;
+using TOnGetDetailRows = std::function<void(TComponent* Sender, const std::string& FieldName, bool& IncludeField)>;
+using TDestacaLinha = std::function<void(TComponent* Sender, bool& lDestaca)>;
+using TRiscaLinha = std::function<void(TComponent* Sender, bool& lRisca)>;
+
+// How a data cell is painted.
+struct TFormatoCelula {
+  TColor Fundo;
+  TColor CorFonte;
+  bool Risca;  // a red line across the cell at half its height
+};
+
+class TKvDbGrid : public TWinControl {
+  KV_CLASSE
+public:
+  explicit TKvDbGrid(TComponent* AOwner);
+  ~TKvDbGrid() override;
+
+  TDataSource* DataSource() const { return FDataSource; }
+  void SetDataSource(TDataSource* Valor) { FDataSource = Valor; }
+  std::vector<std::unique_ptr<TColumn>>& Columns() { return FColumns; }
+  TColumn* AdicionaColuna(const std::string& FieldName);
+
+  TGridOrder DefaultGridOrder = goAscending;
+  bool GridZebrado = true;
+  TColor ColorZebrado = 0x00FFEFD9;
+  TOnSortColumn OnSortColumn;
+  TOnGetDetailRows OnGetDetailRows;
+  TDestacaLinha OnDestacaLinha;
+  TRiscaLinha OnRiscaLinha;
+  // The form's own handlers, run after the grid's.
+  std::function<void(TColumn* Column)> OnTitleClick;
+  std::function<void(int FromIndex, int ToIndex)> OnColumnMoved;
+
+  void OrdenaPorColuna(TColumn* Column);
+  void OrdenaPorIndiceColuna(int Index);
+  void OrdenaPelaProximaColuna();
+  int ColunaOrdenada() const { return FColunaOrdenada; }
+  bool Descendente() const { return FDescendente; }
+
+  // A click on the title of the column; the click that ends a column drag is ignored.
+  void ClicaTitulo(TColumn* Column);
+  // A column dragged from one place to another.
+  void MoveColuna(int FromIndex, int ToIndex);
+  // The cell of the column in the dataset's current record.
+  TFormatoCelula FormataCelula(const TColumn& Column, bool Selecionada);
+  TDetailRow* DetailRow() const { return FDetailRow.get(); }
+
+private:
+  int IndiceDe(const TColumn* Column) const;
+  void MarcaTitulo(TColumn* Column);
+  void RestauraTitulo();
+  TDataSource* FDataSource = nullptr;
+  std::vector<std::unique_ptr<TColumn>> FColumns;
+  std::unique_ptr<TDetailRow> FDetailRow;
+  int FColunaOrdenada = -1;
+  bool FDescendente = false, FAcabouDeMover = false;
+  TColor FCorTituloAnterior = clBlack;
+};

@@ -1,0 +1,126 @@
+#include "Lib/controls/CLibDbGrid.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+
+namespace {
+struct TTela {
+  TClientDataSet Dados;
+  TDataSource Fonte{nullptr};
+  TKvDbGrid Grid{nullptr};
+  TTela() {
+    Dados.CriaCampo("CalcDobro", TFieldType::ftInteger, TFieldKind::fkCalculated, 0);
+    Dados.FieldDefs = {{.Name = "Nome", .DataType = TFieldType::ftString, .Size = 10},
+                       {.Name = "Codigo", .DataType = TFieldType::ftInteger}};
+    Dados.OnCalcFields = [](TClientDataSet& D) {
+      D.FieldByName("CalcDobro").SetAsInteger(D.FieldByName("Codigo").AsInteger() * 2);
+    };
+    Dados.CreateDataSet();
+    for (const auto& [Nome, Codigo] : {std::pair{"Bia", 2}, {"ana", 3}, {"Caio", 1}}) {
+      Dados.Append();
+      Dados.FieldByName("Nome").SetAsString(Nome);
+      Dados.FieldByName("Codigo").SetAsInteger(Codigo);
+      Dados.Post();
+    }
+    Fonte.SetDataSet(&Dados);
+    Grid.SetDataSource(&Fonte);
+    Grid.AdicionaColuna("Nome");
+    Grid.AdicionaColuna("Codigo");
+    Grid.AdicionaColuna("CalcDobro");
+  }
+  ~TTela() { Fonte.SetDataSet(nullptr); }
+  std::string Nomes() {
+    std::string S;
+    for (Dados.First(); !Dados.Eof(); Dados.Next()) S += Dados.FieldByName("Nome").AsString() + " ";
+    Dados.First();
+    return S;
+  }
+};
+}  // namespace
+
+TEST(DbGrid, OrdenaPeloCliqueNoTitulo) {
+  const struct {
+    TGridOrder Padrao;
+    std::vector<int> Cliques;  // column indexes clicked in turn
+    const char* Nomes;         // rows after the clicks
+    int Ordenada;              // sort column
+  } Casos[] = {
+      {goAscending, {0}, "ana Bia Caio ", 0},
+      {goAscending, {0, 0}, "Caio Bia ana ", 0},  // the second click reverses
+      {goAscending, {0, 0, 0}, "ana Bia Caio ", 0},
+      {goAscending, {0, 1}, "Caio Bia ana ", 1},  // another column: the default order
+      {goDescending, {1}, "ana Bia Caio ", 1},
+      {goNone, {0}, "Bia ana Caio ", -1},
+      {goAscending, {1, 2}, "Caio Bia ana ", 2},  // a calculated column keeps the order
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(testing::PrintToString(C.Cliques));
+    TTela T;
+    T.Grid.DefaultGridOrder = C.Padrao;
+    for (int I : C.Cliques) T.Grid.ClicaTitulo(T.Grid.Columns()[static_cast<size_t>(I)].get());
+    EXPECT_EQ(T.Nomes(), C.Nomes);
+    EXPECT_EQ(T.Grid.ColunaOrdenada(), C.Ordenada);
+    for (size_t I = 0; I < T.Grid.Columns().size(); ++I)
+      EXPECT_EQ(T.Grid.Columns()[I]->CorTitulo, static_cast<int>(I) == C.Ordenada ? clBlue : clBlack);
+  }
+}
+
+TEST(DbGrid, OnSortColumnCancelaEArrasteNaoOrdena) {
+  TTela T;
+  int Chamadas = 0;
+  T.Grid.OnSortColumn = [&](TComponent*, TColumn*, std::string& Sql, bool& Ordena) {
+    EXPECT_EQ(Sql, "");
+    ++Chamadas;
+    Ordena = false;
+  };
+  T.Grid.OrdenaPorIndiceColuna(0);
+  EXPECT_EQ(Chamadas, 1);
+  EXPECT_EQ(T.Nomes(), "Bia ana Caio ");
+  EXPECT_EQ(T.Grid.Columns()[0]->CorTitulo, clBlack);
+  T.Grid.OnSortColumn = nullptr;
+  std::vector<std::string> Clicados;
+  T.Grid.OnTitleClick = [&](TColumn* Coluna) { Clicados.push_back(Coluna->FieldName); };
+  T.Grid.MoveColuna(1, 0);
+  T.Grid.ClicaTitulo(T.Grid.Columns()[1].get());  // the click that ends the drag
+  EXPECT_EQ(T.Nomes(), "Bia ana Caio ");
+  EXPECT_TRUE(Clicados.empty());
+  T.Grid.OrdenaPelaProximaColuna();  // after the moved column, Nome
+  EXPECT_EQ(T.Nomes(), "ana Bia Caio ");
+  T.Grid.ClicaTitulo(T.Grid.Columns()[1].get());
+  EXPECT_EQ(T.Nomes(), "Caio Bia ana ");
+  EXPECT_EQ(Clicados, std::vector<std::string>{"Nome"});
+}
+
+TEST(DbGrid, PinturaDasCelulas) {
+  TTela T;
+  bool Destaca = false, Risca = false;
+  T.Grid.OnDestacaLinha = [&](TComponent*, bool& D) { D = Destaca; };
+  T.Grid.OnRiscaLinha = [&](TComponent*, bool& R) { R = Risca; };
+  const struct {
+    int Registro;
+    bool Selecionada, Destaque, Riscada;
+    TColor Fundo, Fonte;
+  } Casos[] = {
+      {1, false, false, false, T.Grid.Color(), T.Grid.Font()->Color()},
+      {2, false, false, false, 0x00FFEFD9, T.Grid.Font()->Color()},
+      {3, false, false, true, T.Grid.Color(), T.Grid.Font()->Color()},
+      {2, true, false, false, clHighlight, clHighlightText},
+      {2, false, true, false, 0x00FFEFD9, 0x001C55FF},
+      {2, true, true, false, clHighlight, 0x00B7EAFF},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Registro);
+    T.Dados.SetRecNo(C.Registro);
+    Destaca = C.Destaque;
+    Risca = C.Riscada;
+    const TFormatoCelula F = T.Grid.FormataCelula(*T.Grid.Columns()[0], C.Selecionada);
+    EXPECT_EQ(F.Fundo, C.Fundo);
+    EXPECT_EQ(F.CorFonte, C.Fonte);
+    EXPECT_EQ(F.Risca, C.Riscada);
+  }
+  T.Grid.GridZebrado = false;
+  T.Dados.SetRecNo(2);
+  EXPECT_EQ(T.Grid.FormataCelula(*T.Grid.Columns()[0], false).Fundo, T.Grid.Color());
+}
