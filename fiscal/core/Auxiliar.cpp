@@ -27,12 +27,6 @@ int Inteiro(std::string_view Texto) {
   return Valor;
 }
 
-void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para, size_t Inicio = 0) {
-  for (size_t Pos = Texto.find(De, Inicio); Pos != std::string::npos;
-       Pos = Texto.find(De, Pos + Para.size()))
-    Texto.replace(Pos, De.size(), Para);
-}
-
 // The plain letter of each Latin-1 character from U+00C0 to U+00FF.
 constexpr std::string_view SemAcentoLatin1 =
     "AAAAAAACEEEEIIIIDNOOOOOx0UUUUYbB"
@@ -104,6 +98,12 @@ bool JaPreparado(std::string_view Texto) {
 }
 
 }  // namespace
+
+void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para, size_t Inicio) {
+  for (size_t Pos = Texto.find(De, Inicio); Pos != std::string::npos;
+       Pos = Texto.find(De, Pos + Para.size()))
+    Texto.replace(Pos, De.size(), Para);
+}
 
 std::string RetiraAcentos(std::string_view Texto) {
   std::u32string U = Utf8::ParaUtf32(Texto);

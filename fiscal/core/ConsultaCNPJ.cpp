@@ -71,12 +71,6 @@ std::string CodificaUrl(const std::string& Texto) {
   return Resultado;
 }
 
-std::string SubstituiTodos(std::string Texto, const std::string& De, const std::string& Para) {
-  for (size_t P = Texto.find(De); P != std::string::npos; P = Texto.find(De, P + Para.size()))
-    Texto.replace(P, De.size(), Para);
-  return Texto;
-}
-
 std::string ColapsaEspacos(const std::string& Texto) {
   std::string Resultado;
   for (const char C : Utf8::Apara(Texto))
@@ -183,7 +177,11 @@ std::string TVEZuConsultaCNPJ::LimpaHtml(std::vector<std::string>& Linhas,
   });
   if (It == Linhas.end()) return {};
   std::string Valor;
-  if (It + 1 != Linhas.end()) Valor = Utf8::Apara(SubstituiTodos(*(It + 1), "&nbsp;", " "));
+  if (It + 1 != Linhas.end()) {
+    Valor = *(It + 1);
+    TrocaTodos(Valor, "&nbsp;", " ");
+    Valor = Utf8::Apara(Valor);
+  }
   Linhas.erase(It);
   return Valor;
 }

@@ -24,12 +24,6 @@ struct TCampoFormatado {
   bool Vazio = false;  // no value: an optional field is left out
 };
 
-void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para) {
-  for (size_t Pos = Texto.find(De); Pos != std::string::npos;
-       Pos = Texto.find(De, Pos + Para.size()))
-    Texto.replace(Pos, De.size(), Para);
-}
-
 // The integer of the value's text; "0" when it is none of that width.
 std::string TextoInteiro(const TValorXml& Valor, bool Bits64) {
   int64_t Inteiro;

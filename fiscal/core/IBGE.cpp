@@ -66,10 +66,6 @@ nlohmann::json LeArrayJson(const std::string& Json) {
   return Documento;
 }
 
-bool ComecaCom(const std::string& Texto, const std::string& Prefixo) {
-  return Texto.compare(0, Prefixo.size(), Prefixo) == 0;
-}
-
 }  // namespace
 
 // States and municipalities -----------------------------------------------
@@ -193,7 +189,7 @@ int TVEZuIBGECidades::LocalizaPorNome(const std::string& Nome, bool Exata) {
       FItens.begin(), FItens.end(), Nome,
       [](const auto& Cidade, const std::string& N) { return Cidade->NomeNormalizado < N; });
   if (It == FItens.end()) return -1;
-  const bool Achou = Exata ? (*It)->NomeNormalizado == Nome : ComecaCom((*It)->NomeNormalizado, Nome);
+  const bool Achou = Exata ? (*It)->NomeNormalizado == Nome : (*It)->NomeNormalizado.starts_with(Nome);
   return Achou ? static_cast<int>(It - FItens.begin()) : -1;
 }
 
@@ -257,14 +253,14 @@ std::string TVEZuIBGE::LeRespostaHttp(const TRespostaHttp& Resposta) const {
     Bytes = Descompacta(Corpo, TamanhoMaximoResposta);
   else if (Byte(0) == 0x78 && (Byte(0) * 256 + Byte(1)) % 31 == 0)
     Bytes = Descompacta(Corpo, TamanhoMaximoResposta);
-  else if (ComecaCom(Corpo, "PK\x03\x04"))
+  else if (Corpo.starts_with("PK\x03\x04"))
     Bytes = DescompactaZip(Corpo, TamanhoMaximoResposta);
   else
     Bytes = Corpo;
   bool Utf8Declarado = false;
   for (const std::string& Linha : Resposta.Cabecalhos) {
     const std::string Minuscula = Utf8::Minusculas(Linha);
-    if (ComecaCom(Minuscula, "content-type:"))
+    if (Minuscula.starts_with("content-type:"))
       Utf8Declarado = Minuscula.find("utf-8") != std::string::npos;
   }
   return Utf8Declarado ? Bytes : Windows1252ParaUtf8(Bytes);
@@ -437,7 +433,7 @@ int TVEZuIBGE::BuscaPorNome(const std::string& Cidade, const std::string& UF, bo
   if (Inicio >= 0) {
     for (size_t I = static_cast<size_t>(Inicio); I < Cidades.Count(); ++I) {
       const TVEZuIBGECidade& Candidata = Cidades[I];
-      if (Exata ? Candidata.NomeNormalizado != Chave : !ComecaCom(Candidata.NomeNormalizado, Chave))
+      if (Exata ? Candidata.NomeNormalizado != Chave : !Candidata.NomeNormalizado.starts_with(Chave))
         break;
       if (CodigoUF != 0 && Candidata.CodigoUF != CodigoUF) continue;
       Encontradas.AcrescentaCopia(Candidata);

@@ -10,12 +10,6 @@
 
 namespace {
 
-void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para) {
-  for (size_t Pos = Texto.find(De); Pos != std::string::npos;
-       Pos = Texto.find(De, Pos + Para.size()))
-    Texto.replace(Pos, De.size(), Para);
-}
-
 std::string RemovePrimeira(std::string Texto, std::string_view Trecho) {
   const size_t Pos = Texto.find(Trecho);
   if (Pos != std::string::npos) Texto.erase(Pos, Trecho.size());

@@ -55,10 +55,6 @@ std::string Utf16ParaUtf8(std::string_view Bytes, bool BigEndian) {
   return Utf8::DeUtf32(Caracteres);
 }
 
-bool ComecaCom(std::string_view Texto, std::string_view Inicio) {
-  return Texto.substr(0, Inicio.size()) == Inicio;
-}
-
 }  // namespace
 
 // Loading -----------------------------------------------------------------
@@ -69,11 +65,11 @@ bool TNFeRTXT::CarregaArquivo(const std::string& Arquivo) {
   std::ostringstream Conteudo;
   Conteudo << Entrada.rdbuf();
   const std::string Bytes = Conteudo.str();
-  if (ComecaCom(Bytes, "\xEF\xBB\xBF"))
+  if (Bytes.starts_with("\xEF\xBB\xBF"))
     CarregaTexto(std::string_view(Bytes).substr(3));
-  else if (ComecaCom(Bytes, "\xFF\xFE"))
+  else if (Bytes.starts_with("\xFF\xFE"))
     CarregaTexto(Utf16ParaUtf8(std::string_view(Bytes).substr(2), false));
-  else if (ComecaCom(Bytes, "\xFE\xFF"))
+  else if (Bytes.starts_with("\xFE\xFF"))
     CarregaTexto(Utf16ParaUtf8(std::string_view(Bytes).substr(2), true));
   else
     CarregaTexto(Windows1252ParaUtf8(Bytes));
@@ -85,7 +81,7 @@ void TNFeRTXT::CarregaTexto(std::string_view Texto) { FLinhasArquivo = DivideLin
 bool TNFeRTXT::LeTexto() {
   if (FLinhasArquivo.size() < 2) return false;
   const std::string& Cabecalho = FLinhasArquivo[0];
-  if (!ComecaCom(Cabecalho, "NOTAFISCAL") && !ComecaCom(Cabecalho, "NOTA FISCAL") &&
+  if (!Cabecalho.starts_with("NOTAFISCAL") && !Cabecalho.starts_with("NOTA FISCAL") &&
       Cabecalho.find("NOTAFISCAL|") == std::string::npos)
     return false;
   const std::string& LinhaA = FLinhasArquivo[1];
@@ -147,7 +143,7 @@ std::string TNFeRTXT::PegaTextoCampo(std::string_view Campo) const {
 // The field left-trimmed, empty when it is a line's start marker.
 std::string TNFeRTXT::Preenchido(std::string_view Campo) const {
   std::string Texto = Utf8::AparaEsquerda(PegaTextoCampo(Campo));
-  if (ComecaCom(Texto, Marca)) Texto.clear();
+  if (Texto.starts_with(Marca)) Texto.clear();
   return Texto;
 }
 

@@ -1,7 +1,6 @@
 #include "fiscal/core/IBGE.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fiscal/core/Compactacao.h"
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeUtil.h"
 #include "platform/base/Codificacao.h"
@@ -30,20 +30,6 @@ std::string LeArquivo(const fs::path& Arquivo) {
   std::stringstream Conteudo;
   Conteudo << Entrada.rdbuf();
   return Conteudo.str();
-}
-
-std::string Gzip(const std::string& Dados) {
-  z_stream Z{};
-  deflateInit2(&Z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-  std::string Saida(deflateBound(&Z, Dados.size()) + 32, '\0');
-  Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Dados.data()));
-  Z.avail_in = static_cast<uInt>(Dados.size());
-  Z.next_out = reinterpret_cast<Bytef*>(Saida.data());
-  Z.avail_out = static_cast<uInt>(Saida.size());
-  deflate(&Z, Z_FINISH);
-  Saida.resize(Z.total_out);
-  deflateEnd(&Z);
-  return Saida;
 }
 
 // The 27 states as the service lists them, from the state lines of the fixture.
@@ -72,7 +58,7 @@ std::string MunicipioJson(int Codigo, const std::string& Nome) {
 // Paulo in Windows-1252 without a charset, one of them without a micro-region.
 void PreparaServico(TServicoFalso& Servico) {
   Servico.Responde("GET", CaminhoEstados, "",
-                   {200, Gzip(EstadosJson()), "application/json;charset=UTF-8"});
+                   {200, Compacta(EstadosJson()), "application/json;charset=UTF-8"});
   const std::string Municipios = "[" + MunicipioJson(3550308, "São Paulo") + "," +
                                  MunicipioJson(3509502, "Campinas") +
                                  ",{\"id\":3599999,\"nome\":\"Nova Cidade\",\"microrregiao\":null}]";

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <atomic>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Compactacao.h"
 #include "fiscal/mdfe/MDFeWebServices.h"
 #include "platform/crypto/Base64.h"
 #include "tests/comum/CertificadosTeste.h"
@@ -52,23 +52,8 @@ const std::string RetornoStatus =
     "<dhRecbto>2026-12-17T10:15:42-03:00</dhRecbto><tMed>2</tMed>"
     "<xObs>Sem pendencias</xObs></retConsStatServMDFe>";
 
-// Texto in the gzip format, as the authority packs distributed documents.
-std::string Gzip(const std::string& Texto) {
-  z_stream Z{};
-  deflateInit2(&Z, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
-  std::string Saida(deflateBound(&Z, Texto.size()) + 32, '\0');
-  Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Texto.data()));
-  Z.avail_in = static_cast<uInt>(Texto.size());
-  Z.next_out = reinterpret_cast<Bytef*>(Saida.data());
-  Z.avail_out = static_cast<uInt>(Saida.size());
-  deflate(&Z, Z_FINISH);
-  Saida.resize(Z.total_out);
-  deflateEnd(&Z);
-  return Saida;
-}
-
 std::string DocZip(const std::string& NSU, const std::string& Esquema, const std::string& Xml) {
-  return "<docZip NSU=\"" + NSU + "\" schema=\"" + Esquema + "\">" + CodificaBase64(Gzip(Xml)) +
+  return "<docZip NSU=\"" + NSU + "\" schema=\"" + Esquema + "\">" + CodificaBase64(Compacta(Xml)) +
          "</docZip>";
 }
 
