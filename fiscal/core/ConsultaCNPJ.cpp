@@ -89,17 +89,6 @@ TDateTime LeData(const std::string& Texto) {
   return Data;
 }
 
-// The body as UTF-8: as the Content-Type's charset says, single-byte pages
-// being Windows-1252.
-std::string TextoDaResposta(const TRespostaHttp& Resposta) {
-  bool EhUtf8 = false;
-  for (const std::string& Linha : Resposta.Cabecalhos) {
-    const std::string Minuscula = Utf8::Minusculas(Linha);
-    if (Minuscula.rfind("content-type:", 0) == 0) EhUtf8 = Contem(Minuscula, "utf-8");
-  }
-  return EhUtf8 ? Resposta.Corpo : Windows1252ParaUtf8(Resposta.Corpo);
-}
-
 // The page without tags, in non-blank lines.
 std::vector<std::string> LinhasSemHtml(const std::string& Pagina) {
   std::string Texto;
@@ -119,11 +108,6 @@ std::vector<std::string> LinhasSemHtml(const std::string& Pagina) {
   return Linhas;
 }
 
-void Exige(const TRespostaHttp& Resposta, const std::string& Url) {
-  if (Resposta.Status != 200)
-    throw EHttp("Erro HTTP: " + std::to_string(Resposta.Status) + "\r\nURL: " + Url);
-}
-
 }  // namespace
 
 TVEZuConsultaCNPJ::TVEZuConsultaCNPJ() {
@@ -137,7 +121,7 @@ void TVEZuConsultaCNPJ::BaixaCaptcha(std::string& Imagem) {
     Requisicao.Metodo = "GET";
     Requisicao.Url = UrlServico + CaminhoCaptcha;
     const TRespostaHttp Resposta = Http.Executa(Requisicao);
-    Exige(Resposta, Requisicao.Url);
+    ExigeStatus200(Resposta, Requisicao.Url);
     Imagem = Resposta.Corpo;
   } catch (const std::exception& Erro) {
     throw EVEZuConsultaCNPJException(
@@ -201,8 +185,8 @@ std::string TVEZuConsultaCNPJ::PostaConsulta(const std::string& Digitos,
     Requisicao.Cookie = "flag=1";
     Requisicao.Cabecalhos.push_back("Referer: http://" + Host + CaminhoSolicitacao);
     const TRespostaHttp Resposta = Http.Executa(Requisicao);
-    Exige(Resposta, Requisicao.Url);
-    Texto = TextoDaResposta(Resposta);
+    ExigeStatus200(Resposta, Requisicao.Url);
+    Texto = TextoDaResposta(Resposta, Resposta.Corpo);
     const bool PaginaDeSolicitacao =
         Contem(Texto, "Captcha Sonoro") &&
         Contem(Texto, "Digite o número de CNPJ da empresa e clique em");

@@ -257,13 +257,7 @@ std::string TVEZuIBGE::LeRespostaHttp(const TRespostaHttp& Resposta) const {
     Bytes = DescompactaZip(Corpo, TamanhoMaximoResposta);
   else
     Bytes = Corpo;
-  bool Utf8Declarado = false;
-  for (const std::string& Linha : Resposta.Cabecalhos) {
-    const std::string Minuscula = Utf8::Minusculas(Linha);
-    if (Minuscula.starts_with("content-type:"))
-      Utf8Declarado = Minuscula.find("utf-8") != std::string::npos;
-  }
-  return Utf8Declarado ? Bytes : Windows1252ParaUtf8(Bytes);
+  return TextoDaResposta(Resposta, Bytes);
 }
 
 std::string TVEZuIBGE::Consulta(const std::string& Caminho, bool AceitaCompactado) {
@@ -274,8 +268,7 @@ std::string TVEZuIBGE::Consulta(const std::string& Caminho, bool AceitaCompactad
   Requisicao.Cabecalhos.push_back("Accept-Charset: utf-8;q=*;q=0.7");
   if (AceitaCompactado) Requisicao.Cabecalhos.push_back("Accept-Encoding: deflate, gzip");
   const TRespostaHttp Resposta = Http.Executa(Requisicao);
-  if (Resposta.Status != 200)
-    throw EHttp("Erro HTTP: " + std::to_string(Resposta.Status) + "\r\nURL: " + Requisicao.Url);
+  ExigeStatus200(Resposta, Requisicao.Url);
   RespostaHttp = LeRespostaHttp(Resposta);
   return RespostaHttp;
 }

@@ -10,6 +10,9 @@
 #include <memory>
 #include <thread>
 
+#include "platform/base/Codificacao.h"
+#include "platform/base/Texto.h"
+
 namespace {
 
 // What one transfer needs, copied so that a worker thread owns its own.
@@ -175,6 +178,20 @@ std::string ErroDeEnvio(int Interno, int Http, const std::string& Url, const std
 bool StatusAceito(int Status) { return Status >= 200 && Status <= 202; }
 
 }  // namespace
+
+void ExigeStatus200(const TRespostaHttp& Resposta, const std::string& Url) {
+  if (Resposta.Status != 200)
+    throw EHttp("Erro HTTP: " + std::to_string(Resposta.Status) + "\r\nURL: " + Url);
+}
+
+std::string TextoDaResposta(const TRespostaHttp& Resposta, const std::string& Bytes) {
+  bool EhUtf8 = false;
+  for (const std::string& Linha : Resposta.Cabecalhos) {
+    const std::string Minuscula = Utf8::Minusculas(Linha);
+    if (Minuscula.starts_with("content-type:")) EhUtf8 = Minuscula.find("utf-8") != std::string::npos;
+  }
+  return EhUtf8 ? Bytes : Windows1252ParaUtf8(Bytes);
+}
 
 TRespostaHttp TClienteHttp::Executa(const TRequisicaoHttp& Requisicao) {
   const std::lock_guard Guarda(FTrava);

@@ -34,6 +34,12 @@ struct TRespostaHttp {
   std::string Corpo;
 };
 
+// Raises EHttp "Erro HTTP: <status>\r\nURL: <Url>" for a status other than 200.
+void ExigeStatus200(const TRespostaHttp& Resposta, const std::string& Url);
+// Bytes of the answer's body as UTF-8 text: kept when its Content-Type names
+// UTF-8, else read as Windows-1252.
+std::string TextoDaResposta(const TRespostaHttp& Resposta, const std::string& Bytes);
+
 class TClienteHttp {
 public:
   std::string ProxyHost, ProxyPort, ProxyUser, ProxyPass;
