@@ -381,3 +381,17 @@ std::optional<std::string> LeArquivoSeExistir(const std::string& Caminho) {
   if (!Arquivo) return std::nullopt;
   return Texto.str();
 }
+
+std::vector<std::string> DivideLinhas(std::string_view Texto) {
+  std::vector<std::string> Linhas;
+  size_t Inicio = 0;
+  while (Inicio < Texto.size()) {
+    size_t Fim = Texto.find_first_of("\r\n", Inicio);
+    if (Fim == std::string_view::npos) Fim = Texto.size();
+    Linhas.emplace_back(Texto.substr(Inicio, Fim - Inicio));
+    if (Fim < Texto.size() && Texto[Fim] == '\r' && Fim + 1 < Texto.size() && Texto[Fim + 1] == '\n')
+      ++Fim;
+    Inicio = Fim + 1;
+  }
+  return Linhas;
+}

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/DataHora.h"
 
@@ -80,6 +81,9 @@ std::string_view TextoEntre(std::string_view Texto, std::string_view Inicio, std
 std::string ExtraiTagCompleta(std::string_view Tag, std::string_view Texto);
 // The file's bytes as they are; nothing when it is not a file that reads.
 std::optional<std::string> LeArquivoSeExistir(const std::string& Caminho);
+// The lines of a text: CR LF, LF or CR ends a line; a final break adds no
+// empty line.
+std::vector<std::string> DivideLinhas(std::string_view Texto);
 // Lista holds items between "|": whether Tag begins with one of them.
 bool VerificaTagNaLista(std::string_view Tag, std::string_view Lista);
 // Character positions from 1; 0 when Trecho is not found from Inicio on.

@@ -4,8 +4,6 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Validador.h"
@@ -98,13 +96,8 @@ std::vector<std::string> LinhasSemHtml(const std::string& Pagina) {
     else if (C == '>') DentroDeTag = false;
     else if (!DentroDeTag) Texto += C;
   }
-  std::vector<std::string> Linhas;
-  std::istringstream Fluxo(Texto);
-  std::string Linha;
-  while (std::getline(Fluxo, Linha)) {
-    if (!Linha.empty() && Linha.back() == '\r') Linha.pop_back();
-    if (!Utf8::Apara(Linha).empty()) Linhas.push_back(Linha);
-  }
+  std::vector<std::string> Linhas = DivideLinhas(Texto);
+  std::erase_if(Linhas, [](const std::string& Linha) { return Utf8::Apara(Linha).empty(); });
   return Linhas;
 }
 
@@ -288,17 +281,6 @@ const char* const TabelaServicosCpf =
     "POST=https://servicos.receita.fazenda.gov.br/Servicos/CPF/ConsultaSituacao/"
     "ConsultaPublicaExibir.asp\n";
 
-std::vector<std::string> Linhas(const std::string& Texto) {
-  std::vector<std::string> Resultado;
-  std::istringstream Fluxo(Texto);
-  std::string Linha;
-  while (std::getline(Fluxo, Linha)) {
-    if (!Linha.empty() && Linha.back() == '\r') Linha.pop_back();
-    Resultado.push_back(Linha);
-  }
-  return Resultado;
-}
-
 }  // namespace
 
 TVEZuConsultaCPF::TVEZuConsultaCPF() { CarregaServicos(); }
@@ -309,11 +291,7 @@ const std::string& TVEZuConsultaCPF::LeIniServicos() {
 }
 
 std::string TVEZuConsultaCPF::LeArquivoServicos() {
-  std::ifstream Entrada(Utf8::Apara(LeIniServicos()), std::ios::binary);
-  if (!Entrada) return {};
-  std::ostringstream Conteudo;
-  Conteudo << Entrada.rdbuf();
-  return Conteudo.str();
+  return LeArquivoSeExistir(Utf8::Apara(LeIniServicos())).value_or("");
 }
 
 std::string TVEZuConsultaCPF::LeRecursoServicos() { return TabelaServicosCpf; }
@@ -321,5 +299,5 @@ std::string TVEZuConsultaCPF::LeRecursoServicos() { return TabelaServicosCpf; }
 void TVEZuConsultaCPF::CarregaServicos() {
   std::string Texto = LeArquivoServicos();
   if (Texto.empty()) Texto = LeRecursoServicos();
-  Servicos = Linhas(Windows1252ParaUtf8(Texto));
+  Servicos = DivideLinhas(Windows1252ParaUtf8(Texto));
 }

@@ -324,12 +324,8 @@ void TVEZuIBGE::LeCache() {
     if (CacheDiasValidade > 0 && Dias > CacheDiasValidade) {
       fs::remove(Arquivo, Erro);
     } else {
-      std::ifstream Entrada(Arquivo, std::ios::binary);
-      std::string Linha;
-      while (std::getline(Entrada, Linha)) {
-        if (!Linha.empty() && Linha.back() == '\r') Linha.pop_back();
+      for (const std::string& Linha : DivideLinhas(LeArquivoSeExistir(Arquivo).value_or("")))
         if (!Linha.empty()) Linhas.push_back(Windows1252ParaUtf8(Linha));
-      }
     }
   }
   if (Linhas.empty()) return;

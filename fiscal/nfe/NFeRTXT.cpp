@@ -4,10 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <optional>
-#include <filesystem>
-#include <fstream>
 #include <unordered_map>
-#include <sstream>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/nfe/LeiauteTxtNFe.h"
@@ -19,20 +16,6 @@
 namespace {
 
 const std::string Marca = "§";  // starts every file and layout line
-
-std::vector<std::string> DivideLinhas(std::string_view Texto) {
-  std::vector<std::string> Linhas;
-  size_t Inicio = 0;
-  while (Inicio < Texto.size()) {
-    size_t Fim = Texto.find_first_of("\r\n", Inicio);
-    if (Fim == std::string_view::npos) Fim = Texto.size();
-    Linhas.emplace_back(Texto.substr(Inicio, Fim - Inicio));
-    if (Fim < Texto.size() && Texto[Fim] == '\r' && Fim + 1 < Texto.size() && Texto[Fim + 1] == '\n')
-      ++Fim;
-    Inicio = Fim + 1;
-  }
-  return Linhas;
-}
 
 std::string Utf16ParaUtf8(std::string_view Bytes, bool BigEndian) {
   std::u32string Caracteres;
@@ -60,11 +43,9 @@ std::string Utf16ParaUtf8(std::string_view Bytes, bool BigEndian) {
 // Loading -----------------------------------------------------------------
 
 bool TNFeRTXT::CarregaArquivo(const std::string& Arquivo) {
-  if (!std::filesystem::is_regular_file(Arquivo)) return false;
-  std::ifstream Entrada(Arquivo, std::ios::binary);
-  std::ostringstream Conteudo;
-  Conteudo << Entrada.rdbuf();
-  const std::string Bytes = Conteudo.str();
+  const std::optional<std::string> Lido = LeArquivoSeExistir(Arquivo);
+  if (!Lido) return false;
+  const std::string& Bytes = *Lido;
   if (Bytes.starts_with("\xEF\xBB\xBF"))
     CarregaTexto(std::string_view(Bytes).substr(3));
   else if (Bytes.starts_with("\xFF\xFE"))
