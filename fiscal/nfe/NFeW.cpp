@@ -1,6 +1,7 @@
 #include "fiscal/nfe/NFeW.h"
 
 #include <algorithm>
+#include <utility>
 #include <cassert>
 #include <initializer_list>
 
@@ -89,12 +90,8 @@ bool TNFeW::GeraXml() {
 void TNFeW::CarregaLayoutTxt() {
   const std::string Atributo = NFe.infNFe.AtributoVersao();
   const size_t Aspas = Atributo.find('"');
-  const std::string Tabela = MontaLayoutTxtNFe(Atributo.substr(Aspas + 1, 4));
-  size_t Inicio = 0;
-  for (size_t Fim = Tabela.find("\n\r"); Fim != std::string::npos; Fim = Tabela.find("\n\r", Inicio)) {
-    Gerador.LayoutArquivoTXT.push_back(Tabela.substr(Inicio, Fim - Inicio));
-    Inicio = Fim + 2;
-  }
+  for (std::string& Linha : DivideLinhas(MontaLayoutTxtNFe(Atributo.substr(Aspas + 1, 4))))
+    if (!Linha.empty()) Gerador.LayoutArquivoTXT.push_back(std::move(Linha));
 }
 
 // A QR code holding "?p=" goes bare; any other inside a CDATA section.
