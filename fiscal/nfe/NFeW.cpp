@@ -1,9 +1,9 @@
 #include "fiscal/nfe/NFeW.h"
 
 #include <algorithm>
-#include <utility>
 #include <cassert>
 #include <initializer_list>
+#include <utility>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
