@@ -32,6 +32,16 @@ std::string MascaraDeCasas(int Casas) {
   return ",0." + std::string(static_cast<size_t>(Casas), '0');
 }
 
+std::string MontaNomeArquivoPdf(const std::string& Pasta, const std::string& NomePadrao,
+                                const std::string& NomeDocumento,
+                                const std::string& ExtensaoPadrao) {
+  const std::filesystem::path Nome(NomeDocumento.empty() ? NomePadrao : NomeDocumento);
+  const std::string PastaFinal =
+      Nome.has_parent_path() ? ComDelimitador(Nome.parent_path().string()) : ComDelimitador(Pasta);
+  const std::string Extensao = Nome.has_extension() ? Nome.extension().string() : ExtensaoPadrao;
+  return PastaFinal + Nome.stem().string() + Extensao;
+}
+
 void TVEZuDFeReport::AtribuiNomeDocumento(const std::string& Valor) {
   if (Valor == FNomeDocumento) return;
   const std::filesystem::path Caminho(Utf8::Apara(Valor));

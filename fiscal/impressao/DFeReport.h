@@ -44,6 +44,12 @@ std::string FormataComMascara(double Valor, const std::string& Mascara);
 // ",0.00" for two decimals; "0" below one.
 std::string MascaraDeCasas(int Casas);
 
+// The file of a printout: NomeDocumento (NomePadrao when empty) in its own
+// folder when it names one, else in Pasta; ExtensaoPadrao when it has none.
+std::string MontaNomeArquivoPdf(const std::string& Pasta, const std::string& NomePadrao,
+                                const std::string& NomeDocumento,
+                                const std::string& ExtensaoPadrao = ".pdf");
+
 class TVEZuDFeReport {
 public:
   TVEZuDFeReport() = default;

@@ -194,3 +194,19 @@ TEST(DFeReportFortes, Logo) {
   EXPECT_DOUBLE_EQ(Imagem.Topo, 0);
   EXPECT_DOUBLE_EQ(Imagem.Largura, 40);
 }
+
+TEST(DFeReport, MontaNomeArquivoPdf) {
+  struct Caso {
+    const char *Pasta, *Padrao, *Documento, *Extensao, *Esperado;
+  };
+  const Caso Casos[] = {
+      {"/tmp/pdf", "123-mdfe.pdf", "", ".pdf", "/tmp/pdf/123-mdfe.pdf"},
+      {"/tmp/pdf/", "123-mdfe.pdf", "damdfe", ".pdf", "/tmp/pdf/damdfe.pdf"},
+      {"/tmp/pdf/", "123-mdfe.pdf", "/srv/saida/manifesto.PDF", ".pdf", "/srv/saida/manifesto.PDF"},
+      {"/tmp/pdf", "123", "", ".txt", "/tmp/pdf/123.txt"},
+  };
+  for (const Caso& C : Casos) {
+    SCOPED_TRACE(C.Documento);
+    EXPECT_EQ(MontaNomeArquivoPdf(C.Pasta, C.Padrao, C.Documento, C.Extensao), C.Esperado);
+  }
+}

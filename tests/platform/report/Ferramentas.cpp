@@ -123,12 +123,18 @@ std::map<std::string, std::string> InfoPdf(const std::string& ArquivoPdf, const 
   return Campos;
 }
 
-std::vector<std::string> LeCodigos(const std::string& ArquivoPdf, int Pagina) {
+namespace {
+
+// zbarimg's lines for a page image; Recorte adds pdftoppm's crop options.
+std::vector<std::string> CodigosDaImagem(const std::string& ArquivoPdf, int Pagina, const std::string& Dpi,
+                                         const std::vector<std::string>& Recorte) {
   const std::string Prefixo = ArquivoPdf + "-pagina";
   const std::string Numero = std::to_string(Pagina);
-  EXPECT_EQ(Executa({"pdftoppm", "-r", "300", "-gray", "-png", "-singlefile", "-f", Numero, "-l", Numero, ArquivoPdf,
-                     Prefixo}),
-            0);
+  std::vector<std::string> Argumentos{"pdftoppm", "-r",     Dpi, "-gray", "-png", "-singlefile",
+                                      "-f",       Numero, "-l", Numero};
+  Argumentos.insert(Argumentos.end(), Recorte.begin(), Recorte.end());
+  Argumentos.insert(Argumentos.end(), {ArquivoPdf, Prefixo});
+  EXPECT_EQ(Executa(Argumentos), 0);
   std::string Saida;
   Executa({"zbarimg", "-q", "--nodbus", Prefixo + ".png"}, &Saida);
   std::vector<std::string> Codigos;
@@ -136,6 +142,18 @@ std::vector<std::string> LeCodigos(const std::string& ArquivoPdf, int Pagina) {
   for (std::string Linha; std::getline(Linhas, Linha);)
     if (!Linha.empty()) Codigos.push_back(Linha);
   return Codigos;
+}
+
+}  // namespace
+
+std::vector<std::string> LeCodigos(const std::string& ArquivoPdf, int Pagina) {
+  return CodigosDaImagem(ArquivoPdf, Pagina, "300", {});
+}
+
+std::vector<std::string> LeCodigosDaFaixa(const std::string& ArquivoPdf, int Pagina, double Topo, double Altura) {
+  const auto Pixels = [](double Mm) { return std::to_string(static_cast<int>(Mm / 25.4 * 200)); };
+  return CodigosDaImagem(ArquivoPdf, Pagina, "200",
+                         {"-x", "0", "-y", Pixels(Topo), "-W", Pixels(210), "-H", Pixels(Altura)});
 }
 
 std::uint32_t CorEm(const Rel::TImagemPagina& Imagem, double Dpi, double XMm, double YMm) {

@@ -45,6 +45,9 @@ std::map<std::string, std::string> InfoPdf(const std::string& ArquivoPdf, const 
 
 // The codes zbarimg reads on a page rendered at 300 dpi, as "TYPE:data".
 std::vector<std::string> LeCodigos(const std::string& ArquivoPdf, int Pagina = 1);
+// The same for a strip of the page's width, from Topo millimetres down
+// Altura millimetres, rendered at 200 dpi.
+std::vector<std::string> LeCodigosDaFaixa(const std::string& ArquivoPdf, int Pagina, double Topo, double Altura);
 
 // The colour (0xRRGGBB) of a page image made at Dpi, at a point in millimetres.
 std::uint32_t CorEm(const Rel::TImagemPagina& Imagem, double Dpi, double XMm, double YMm);
