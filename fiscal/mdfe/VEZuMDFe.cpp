@@ -1,5 +1,6 @@
 #include "fiscal/mdfe/VEZuMDFe.h"
 
+#include "fiscal/mdfe/MDFeDAMDFeClass.h"
 #include "fiscal/mdfe/MDFeWebServices.h"
 #include "fiscal/mdfe/ProcMDFe.h"
 
@@ -7,7 +8,21 @@ namespace MDFe {
 
 TVEZuMDFe::TVEZuMDFe() { FWebServices = std::make_unique<TWebServices>(*this); }
 
-TVEZuMDFe::~TVEZuMDFe() = default;
+TVEZuMDFe::~TVEZuMDFe() {
+  if (FDAMDFE) FDAMDFE->TrataNotificacao(this);
+}
+
+void TVEZuMDFe::AtribuiDAMDFE(TVEZuMDFeDAMDFeClass* Valor) {
+  if (Valor == FDAMDFE) return;
+  TVEZuMDFeDAMDFeClass* Antigo = FDAMDFE;
+  FDAMDFE = Valor;
+  if (Antigo && Antigo->VEZuMDFe() == this) Antigo->AtribuiVEZuMDFe(nullptr);
+  if (Valor && Valor->VEZuMDFe() != this) Valor->AtribuiVEZuMDFe(this);
+}
+
+void TVEZuMDFe::TrataNotificacao(const TVEZuMDFeDAMDFeClass* Removido) {
+  if (Removido && Removido == FDAMDFE) FDAMDFE = nullptr;
+}
 
 std::unique_ptr<TConfiguracoes> TVEZuMDFe::CriaConfiguracoes() {
   return std::make_unique<TConfiguracoesMDFe>(this);

@@ -8,6 +8,8 @@
 #include "fiscal/core/DFe.h"
 #include "fiscal/core/DFeException.h"
 #include "fiscal/mdfe/ConfiguracoesMDFe.h"
+#include "fiscal/mdfe/EventoMDFe.h"
+#include "fiscal/mdfe/Manifestos.h"
 
 namespace MDFe {
 
@@ -16,6 +18,7 @@ struct EVEZuMDFeException : EVEZuDFeException {
 };
 
 class TWebServices;
+class TVEZuMDFeDAMDFeClass;
 
 // Activity of the component.
 enum TStatusMDFe : uint8_t {
@@ -40,6 +43,14 @@ public:
     return static_cast<TConfiguracoesMDFe&>(TVEZuDFe::Configuracoes());
   }
   TWebServices& WebServices() { return *FWebServices; }
+  TManifestos& Manifestos() { return FManifestos; }
+  TEventoMDFe& EventoMDFe() { return FEventoMDFe; }
+
+  // The linked DAMDFE printout, not owned; linking either side links both.
+  TVEZuMDFeDAMDFeClass* DAMDFE() const { return FDAMDFE; }
+  void AtribuiDAMDFE(TVEZuMDFeDAMDFeClass* Valor);
+  // The linked printout that goes away.
+  void TrataNotificacao(const TVEZuMDFeDAMDFeClass* Removido);
 
   TStatusMDFe Status() const { return FStatus; }
   // Fires OnStatusChange when the value changes.
@@ -70,6 +81,9 @@ protected:
 
 private:
   TStatusMDFe FStatus = stMDFeIdle;
+  TVEZuMDFeDAMDFeClass* FDAMDFE = nullptr;
+  TManifestos FManifestos;
+  TEventoMDFe FEventoMDFe;
   std::unique_ptr<TWebServices> FWebServices;
 };
 
