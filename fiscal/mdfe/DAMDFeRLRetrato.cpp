@@ -1,6 +1,6 @@
 #include "fiscal/mdfe/DAMDFeRLRetrato.h"
 
-#include <functional>
+#include <cctype>
 #include <vector>
 
 #include "fiscal/core/Auxiliar.h"
@@ -10,7 +10,6 @@
 #include "fiscal/impressao/DesenhoDFe.h"
 #include "fiscal/mdfe/MDFe.h"
 #include "fiscal/mdfe/MDFeDAMDFeClass.h"
-#include "fiscal/mdfe/VEZuMDFe.h"
 #include "platform/base/Texto.h"
 #include "platform/report/Unidades.h"
 
@@ -35,10 +34,15 @@ std::string ChaveDoId(const std::string& Id) { return Utf8::Copia(Id, 4, 44); }
 // Each "&lt;BR&gt;", in any case, and each ";" a line break.
 std::string QuebraObservacao(const std::string& Texto) {
   static const std::string Marca = "&lt;br&gt;";
+  const auto MarcaEm = [&Texto](size_t I) {
+    if (Texto.size() - I < Marca.size()) return false;
+    for (size_t J = 0; J < Marca.size(); ++J)
+      if (std::tolower(static_cast<unsigned char>(Texto[I + J])) != Marca[J]) return false;
+    return true;
+  };
   std::string Resultado;
-  const std::string Minusculo = Utf8::Minusculas(Texto);
   for (size_t I = 0; I < Texto.size();) {
-    if (Minusculo.compare(I, Marca.size(), Marca) == 0) {
+    if (MarcaEm(I)) {
       Resultado += '\n';
       I += Marca.size();
     } else {

@@ -2,7 +2,6 @@
 // and read back with poppler and zbar, and the dispatcher's contract.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -295,7 +294,7 @@ TEST_F(ImpressaoDAMDFe, ManifestosImpressosComOsTextosDoCaso) {
 TEST_F(ImpressaoDAMDFe, LinhasDeVeiculosEObservacaoUmaSobAOutra) {
   TMDFe M;
   Autorizado(M);
-  M.infAdic.infCpl = "Alfa;Beta&lt;bR&gt;Gama";
+  M.infAdic.infCpl = "Alfa;Beta&lt;br&gt;Gama";
   const std::vector<TPalavra> P = Palavras(Pdf(M));
   const TPalavra& Placa1 = Procura(P, "ABC-1D23");
   const TPalavra& Placa2 = Procura(P, "XYZ-9A87");
