@@ -261,6 +261,7 @@ struct TRenderizadorQt::TImpl : public QObject {
       auto* Edit = static_cast<TCustomEdit*>(C);
       E->setText(Texto(Edit->Text()));
       E->setReadOnly(Edit->ReadOnly());
+      E->setEchoMode(Edit->PasswordChar() ? QLineEdit::Password : QLineEdit::Normal);
       E->setCursorPosition(Edit->SelStart() + Edit->SelLength());
       if (Edit->SelLength() > 0) E->setSelection(Edit->SelStart(), Edit->SelLength());
     } else if (auto* M = qobject_cast<QPlainTextEdit*>(W)) {
