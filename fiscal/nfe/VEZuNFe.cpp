@@ -8,6 +8,7 @@
 #include "fiscal/nfe/EventoNFe.h"
 #include "fiscal/nfe/InutNFe.h"
 #include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/NFeWebServices.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
@@ -61,6 +62,7 @@ TVEZuNFe::TVEZuNFe() {
   FLoteCartaCorrecao = std::make_unique<TCartaCorrecao>();
   FLoteEventos = std::make_unique<TEventoNFe>();
   FPedidoInutilizacao = std::make_unique<TinutNFe>();
+  FServicos = std::make_unique<TWebServices>(*this);
 }
 
 TVEZuNFe::~TVEZuNFe() {

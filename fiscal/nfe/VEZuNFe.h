@@ -1,9 +1,9 @@
 #pragma once
 // The NF-e and NFC-e component: its configuration, the notes, the event
-// batches and the invalidation request, the operation state the services
-// set, and its answers about the document kind: service, version and schema
-// lookups by layout, the answer-code tests, the NFC-e QR code and query
-// address and the contingency key of FS-DA forms.
+// batches and the invalidation request, its web services and the operation
+// state they set, and its answers about the document kind: service, version
+// and schema lookups by layout, the answer-code tests, the NFC-e QR code and
+// query address and the contingency key of FS-DA forms.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +22,7 @@ class TNotasFiscais;
 class TEventoNFe;
 class TinutNFe;
 class TVEZuDFeDANFeReport;
+class TWebServices;
 
 // The correction letters waiting to be sent.
 class TCartaCorrecao {
@@ -63,6 +64,7 @@ public:
   TCartaCorrecao& LoteCartaCorrecao() { return *FLoteCartaCorrecao; }
   TEventoNFe& LoteEventos() { return *FLoteEventos; }
   TinutNFe& PedidoInutilizacao() { return *FPedidoInutilizacao; }
+  TWebServices& Servicos() { return *FServicos; }
 
   // The linked DANFE printer, not owned; linking either side links both.
   TVEZuDFeDANFeReport* DANFE() const { return FDANFE; }
@@ -113,6 +115,7 @@ private:
   std::unique_ptr<TCartaCorrecao> FLoteCartaCorrecao;
   std::unique_ptr<TEventoNFe> FLoteEventos;
   std::unique_ptr<TinutNFe> FPedidoInutilizacao;
+  std::unique_ptr<TWebServices> FServicos;
   TStatusNFe FEstadoOperacao = stIdle;
   TVEZuDFeDANFeReport* FDANFE = nullptr;
 };
