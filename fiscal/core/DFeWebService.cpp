@@ -200,18 +200,20 @@ void TDFeWebService::SalvaEnvio() {
   if (ArqEnv.empty()) return;
   const std::string Prefixo = GeraPrefixoArquivo() + "-" + ArqEnv;
   if (Configuracoes.Geral().Salvar)
-    Componente.SalvaArquivoXml(Prefixo + ".xml", DadosMsg, "", VerificaXmlAssinado(DadosMsg));
+    Componente.SalvaArquivoXml(Prefixo + ".xml", OcultaSegredos(DadosMsg), "",
+                               VerificaXmlAssinado(DadosMsg));
   if (Configuracoes.WebServices().Salvar)
-    Componente.SalvaArquivoXml(Prefixo + "-soap.xml", EnvelopeSoap, "",
+    Componente.SalvaArquivoXml(Prefixo + "-soap.xml", OcultaSegredos(EnvelopeSoap), "",
                                VerificaXmlAssinado(EnvelopeSoap));
 }
 
 void TDFeWebService::SalvaResposta() {
   if (ArqResp.empty()) return;
   const std::string Prefixo = GeraPrefixoArquivo() + "-" + ArqResp;
-  if (Configuracoes.Geral().Salvar) Componente.SalvaArquivoXml(Prefixo + ".xml", RetWS, "", true);
+  if (Configuracoes.Geral().Salvar)
+    Componente.SalvaArquivoXml(Prefixo + ".xml", OcultaSegredos(RetWS), "", true);
   if (Configuracoes.WebServices().Salvar)
-    Componente.SalvaArquivoXml(Prefixo + "-soap.xml", RetornoWS, "", true);
+    Componente.SalvaArquivoXml(Prefixo + "-soap.xml", OcultaSegredos(RetornoWS), "", true);
 }
 
 void TDFeWebService::EnviaPeloIntegrador() {
@@ -289,7 +291,7 @@ void TDFeWebService::EnviaDados() {
 void TDFeWebService::VerificaSemResposta() {
   if (!RetWS.empty()) return;
   throw EVEZuDFeException("Erro ao obter resposta do webservice." +
-                          (RetornoWS.empty() ? std::string() : "\r\n" + RetornoWS));
+                          (RetornoWS.empty() ? std::string() : "\r\n" + OcultaSegredos(RetornoWS)));
 }
 
 void TDFeWebService::AssinaDadosMsg(const std::string& Xml, const std::string& docElement,

@@ -81,6 +81,9 @@ protected:
   virtual std::string GeraVersaoDadosSoap();
   virtual std::string GeraUfSoap() const;
   virtual std::string GeraPrefixoArquivo() const;
+  // The text as it is saved or put into a message: a service carrying
+  // secrets blanks them here. What is sent is never changed.
+  virtual std::string OcultaSegredos(const std::string& Texto) const { return Texto; }
   // The concrete service's class name, for the messages.
   std::string NomeClasse() const;
 
