@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -110,6 +111,17 @@ bool TDFeWebService::Executa() {
     return Resultado;
   } catch (const TFalhaTratada&) {
     return false;
+  }
+}
+
+void TDFeWebService::ExecutaComTentativas(const std::function<void(uint32_t)>& Aguarda) {
+  const TWebServicesConf& WebServices = Configuracoes.WebServices();
+  if (WebServices.AguardarConsultaRet > 0) Aguarda(WebServices.AguardarConsultaRet);
+  const uint32_t Intervalo = std::max<uint32_t>(WebServices.IntervaloTentativas(), 1000);
+  bool Continua = TDFeWebService::Executa();
+  for (int Tentativa = 0; Continua && Tentativa < WebServices.Tentativas(); ++Tentativa) {
+    Aguarda(Intervalo);
+    Continua = TDFeWebService::Executa();
   }
 }
 

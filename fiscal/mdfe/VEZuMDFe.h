@@ -16,6 +16,8 @@ struct EVEZuMDFeException : EVEZuDFeException {
 };
 
 class TWebServices;
+class TManifestos;
+class TEventoMDFe;
 
 // Activity of the component.
 enum TStatusMDFe : uint8_t {
@@ -40,6 +42,8 @@ public:
     return static_cast<TConfiguracoesMDFe&>(TVEZuDFe::Configuracoes());
   }
   TWebServices& WebServices() { return *FWebServices; }
+  TManifestos& Manifestos() { return *FManifestos; }
+  TEventoMDFe& EventoMDFe() { return *FEventoMDFe; }
 
   TStatusMDFe Status() const { return FStatus; }
   // Fires OnStatusChange when the value changes.
@@ -65,11 +69,21 @@ public:
   std::string MontaArquivoSchemaModal(const std::string& Xml, double Versao);
   std::string MontaArquivoSchema(TSchemaMDFe Schema, double Versao);
 
+  // The QR-code text of a manifest; in contingency signed with the
+  // certificate's key. The version is not used.
+  std::string MontaUrlQRCode(int cUF, TdfTipoAmbiente tpAmb, TdfTipoEmissao tpEmis,
+                             const std::string& Id, double Versao);
+  // Sends the one event of EventoMDFe, completed from the loaded manifests.
+  // A refusal goes through TrataErro; false when it was handled.
+  bool EnviaEventoMDFe(int64_t Lote);
+
 protected:
   std::unique_ptr<TConfiguracoes> CriaConfiguracoes() override;
 
 private:
   TStatusMDFe FStatus = stMDFeIdle;
+  std::unique_ptr<TManifestos> FManifestos;
+  std::unique_ptr<TEventoMDFe> FEventoMDFe;
   std::unique_ptr<TWebServices> FWebServices;
 };
 

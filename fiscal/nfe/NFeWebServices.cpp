@@ -74,24 +74,6 @@ std::string SemDeclaracao(const std::string& Xml) {
   return Fim == std::string::npos ? Xml : Xml.substr(Fim + 2);
 }
 
-// The N-th element Tag of the text (from 1), with its own tags; empty when
-// there is none.
-std::string Grupo(const std::string& Texto, const std::string& Tag, size_t N) {
-  size_t Pos = 0;
-  for (size_t Vez = 0; Vez < N; ++Vez) {
-    for (;; ++Pos) {
-      Pos = Texto.find("<" + Tag, Pos);
-      if (Pos == std::string::npos) return {};
-      const char Depois = Pos + Tag.size() + 1 < Texto.size() ? Texto[Pos + Tag.size() + 1] : '\0';
-      if (Depois == ' ' || Depois == '>') break;
-    }
-    if (Vez + 1 < N) ++Pos;
-  }
-  const std::string Fecho = "</" + Tag + ">";
-  const size_t Fim = Texto.find(Fecho, Pos);
-  return Fim == std::string::npos ? std::string() : Texto.substr(Pos, Fim + Fecho.size() - Pos);
-}
-
 TSchemaNFe SchemaDoEvento(TdfTpEvento Tipo) {
   switch (Tipo) {
     case evCCe: return TSchemaNFe::schEnvCCe;
@@ -745,16 +727,9 @@ bool TNFeRetRecepcao::TrataResposta() {
 void TNFeRetRecepcao::FinalizaServico() { RestauraTransporte(); }
 
 bool TNFeRetRecepcao::Executa() {
-  const TWebServicesConf& WebServices = ConfiguracoesNFe.WebServices();
   FNFe.AtribuiStatus(stNFeRetRecepcao);
   try {
-    if (WebServices.AguardarConsultaRet > 0) Aguarda(WebServices.AguardarConsultaRet);
-    const uint32_t Intervalo = std::max<uint32_t>(WebServices.IntervaloTentativas(), 1000);
-    bool Processando = TDFeWebService::Executa();
-    for (int Espera = 0; Processando && Espera < WebServices.Tentativas(); ++Espera) {
-      Aguarda(Intervalo);
-      Processando = TDFeWebService::Executa();
-    }
+    ExecutaComTentativas(Aguarda);
   } catch (...) {
     FNFe.AtribuiStatus(stIdle);
     throw;
@@ -1338,7 +1313,7 @@ void TNFeEnvEvento::DefineDadosMsg() {
   }
   const std::string ArquivoDetalhe = FNFe.MontaNomeArquivoSchemaEvento(Schema, Versao);
   for (size_t N = 1;; ++N) {
-    const std::string Evento = Grupo(Escrito, "evento", N);
+    const std::string Evento = ExtraiElementoPorOrdem(Escrito, "evento", N);
     if (Evento.empty()) break;
     const std::string Detalhe = "<detEvento versao=\"" + VersaoServico + "\" " +
                                 AtributoNamespace() + ">" +
@@ -1388,15 +1363,16 @@ bool TNFeEnvEvento::TrataResposta() {
     Parte.xMotivo = Resposta.xMotivo;
     std::string Documento;
     if (Resposta.cStat == 135 || Resposta.cStat == 136 || Resposta.cStat == 155) {
-      const std::string Assinatura = Grupo(DadosMsg, "SignedInfo", I + 1) +
-                                     Grupo(DadosMsg, "SignatureValue", I + 1) +
-                                     Grupo(DadosMsg, "KeyInfo", I + 1);
+      const std::string Assinatura = ExtraiElementoPorOrdem(DadosMsg, "SignedInfo", I + 1) +
+                                     ExtraiElementoPorOrdem(DadosMsg, "SignatureValue", I + 1) +
+                                     ExtraiElementoPorOrdem(DadosMsg, "KeyInfo", I + 1);
       // The answer's infEvento groups follow the request's in RetWS.
-      Documento = "<procEventoNFe versao=\"" + Versao + "\" " + AtributoNamespace() +
-                  "><evento versao=\"" + Versao + "\">" + Grupo(DadosMsg, "infEvento", I + 1) +
-                  "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">" + Assinatura +
-                  "</Signature></evento><retEvento versao=\"" + Versao + "\">" +
-                  Grupo(RetWS, "infEvento", Par + 1) + "</retEvento></procEventoNFe>";
+      Documento =
+          "<procEventoNFe versao=\"" + Versao + "\" " + AtributoNamespace() + "><evento versao=\"" +
+          Versao + "\">" + ExtraiElementoPorOrdem(DadosMsg, "infEvento", I + 1) +
+          "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">" + Assinatura +
+          "</Signature></evento><retEvento versao=\"" + Versao + "\">" +
+          ExtraiElementoPorOrdem(RetWS, "infEvento", Par + 1) + "</retEvento></procEventoNFe>";
       Documento = std::string(DeclaracaoXmlUtf8) + Documento;
       if (ConfiguracoesNFe.Arquivos().Salvar) {
         const std::filesystem::path Arquivo =
