@@ -11,31 +11,6 @@
 #include "platform/report/Unidades.h"
 #include "platform/report/Visualizacao.h"
 
-namespace {
-
-void EscalaObjetos(const Rel::TContainer& Container, double Fator) {
-  for (const auto& O : Container.Objetos()) {
-    O->Esquerda *= Fator;
-    O->Topo *= Fator;
-    O->Largura *= Fator;
-    O->Altura *= Fator;
-    if (auto* R = dynamic_cast<Rel::TRotulo*>(O.get())) R->Fonte.Tamanho *= Fator;
-    if (auto* P = dynamic_cast<Rel::TPainel*>(O.get())) EscalaObjetos(*P, Fator);
-  }
-}
-
-// The layer lays out at 96 units per inch: a new scale resizes the layout
-// by NovaEscala over 96.
-void Escala(Rel::TRelatorio& Relatorio, double Fator) {
-  for (const auto& E : Relatorio.Elementos())
-    if (E.Banda) {
-      E.Banda->Altura *= Fator;
-      EscalaObjetos(*E.Banda, Fator);
-    }
-}
-
-}  // namespace
-
 void TVEZuBoletoFCFortes::ImprimeTitulos() {
   TVEZuBoletoFCClass::ImprimeTitulos();
   ImprimeRelatorio(nullptr);
@@ -66,7 +41,7 @@ void TVEZuBoletoFCFortes::EmiteBoletos() {
 void TVEZuBoletoFCFortes::Renderiza(Rel::TRelatorio& Relatorio, bool Exporta,
                                      TVEZuBoletoFCFiltro Tipo, std::ostream* Stream) {
   if (AlterarEscalaPadrao && NovaEscala > 0)
-    Escala(Relatorio, NovaEscala / Rel::UnidadesPorPolegada);
+    Rel::Escala(Relatorio, NovaEscala / Rel::UnidadesPorPolegada);
   Relatorio.Titulo = MontaTituloRelatorio();
   const std::string TituloTrabalho = "boleto " + Boleto().Banco.Nome();
 
