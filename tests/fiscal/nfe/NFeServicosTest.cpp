@@ -456,12 +456,8 @@ TEST_F(NFeRoteamento, IntegradorDoLoteEDoCancelamentoDaNFCe) {
                    Sefaz->Url(CaminhoEvento) + "\n");
   ConfiguraNFCe(NFe->Configuracoes());
   NotaFiscal& Nota = NovaNFCe(*NFe);
-  fs::create_directories(FPasta / "in");
-  fs::create_directories(FPasta / "out");
   TVEZuIntegrador Integrador;
-  Integrador.AtribuiPastaInput((FPasta / "in").string());
-  Integrador.AtribuiPastaOutput((FPasta / "out").string());
-  NFe->AtribuiIntegrador(&Integrador);
+  LigaIntegrador(Integrador);
   std::vector<std::string> Comandos;
   const std::string Respostas[] = {
       RetornoLote(104, Protocolo(Nota.PegaNumId(), 100, Nota.NFe.Signature.DigestValue)),
