@@ -1541,8 +1541,9 @@ std::string ConteudoQualificado(const std::string& Xml, const std::string& Nome)
   for (size_t Pos = Minusculo.find(Abre); Pos != std::string::npos;
        Pos = Minusculo.find(Abre, Pos + 1)) {
     const size_t Depois = Pos + Abre.size();
-    if (Depois >= Minusculo.size() || (Minusculo[Depois] != '>' && !std::isspace(static_cast<unsigned char>(Minusculo[Depois]))))
-      continue;
+    if (Depois >= Minusculo.size()) return {};
+    const unsigned char Seguinte = static_cast<unsigned char>(Minusculo[Depois]);
+    if (Seguinte != '>' && !std::isspace(Seguinte)) continue;
     const size_t Inicio = Minusculo.find('>', Depois);
     const size_t Fim = Minusculo.find("</" + MinusculasAscii(Nome) + ">", Inicio);
     if (Inicio == std::string::npos || Fim == std::string::npos) return {};
@@ -1695,7 +1696,8 @@ std::string TDistribuicaoDFe::PegaPastaDocumento(const TdocZipCollectionItem& Do
   const TresDFe& Resumo = Documento.resDFe;
   switch (Documento.schema) {
     case schresNFe:
-    case schprocNFe: return Arquivos.MontaPathDownload(Resumo.xNome, Resumo.CNPJCPF, Resumo.IE, Data);
+    case schprocNFe:
+      return Arquivos.MontaPathDownload(Resumo.xNome, Resumo.CNPJCPF, Resumo.IE, Data);
     case schresEvento:
       return Arquivos.TArquivosConf::MontaPathEvento(Documento.resEvento.tpEvento, Resumo.xNome,
                                                      Documento.resEvento.CNPJCPF, Resumo.IE, Data);

@@ -456,12 +456,8 @@ TEST_F(NFeRoteamento, IntegradorDoLoteEDoCancelamentoDaNFCe) {
                    Sefaz->Url(CaminhoEvento) + "\n");
   ConfiguraNFCe(NFe->Configuracoes());
   NotaFiscal& Nota = NovaNFCe(*NFe);
-  fs::create_directories(FPasta / "in");
-  fs::create_directories(FPasta / "out");
   TVEZuIntegrador Integrador;
-  Integrador.AtribuiPastaInput((FPasta / "in").string());
-  Integrador.AtribuiPastaOutput((FPasta / "out").string());
-  NFe->AtribuiIntegrador(&Integrador);
+  LigaIntegrador(Integrador);
   std::vector<std::string> Comandos;
   const std::string Respostas[] = {
       RetornoLote(104, Protocolo(Nota.PegaNumId(), 100, Nota.NFe.Signature.DigestValue)),
@@ -606,4 +602,25 @@ TEST_F(NFeRoteamento, EPEC) {
                   "envEvento_v1.00.xsd"),
               "");
   }
+}
+
+TEST_F(NFeEnviaLote, NFCeSempreSincrona) {
+  GravaArquivo(FPasta / "servicos.ini",
+               "[NFCe_SP_H]\nURL-QRCode=https://nfce.teste/qrcode\nURL-ConsultaNFCe="
+               "https://nfce.teste/consulta\nNfeAutorizacao_4.00=" +
+                   Sefaz->Url(CaminhoLote) + "\nNfeRetAutorizacao_4.00=" +
+                   Sefaz->Url(CaminhoRecibo) + "\n");
+  ConfiguraNFCe(NFe->Configuracoes());
+  NFe->Configuracoes().Arquivos().PathNFe = (FPasta / "notas").string();
+  NotaFiscal& Nota = NovaNFCe(*NFe);
+  Sefaz->Responde(
+      "POST", CaminhoLote, "",
+      {200, Envelope("nfeResultMsg", RetornoLote(104, Protocolo(Nota.PegaNumId(), 100,
+                                                                Nota.NFe.Signature.DigestValue)))});
+  EXPECT_TRUE(NFe->Servicos().EnviaLote("1"));
+  EXPECT_EQ(Nota.PegaCStat(), 100);
+  const std::vector<TRequisicaoRecebida> Lotes = Recebidas(CaminhoLote);
+  ASSERT_EQ(Lotes.size(), 1u);
+  EXPECT_NE(Lotes[0].Corpo.find("<indSinc>1</indSinc>"), std::string::npos);
+  EXPECT_TRUE(Recebidas(CaminhoRecibo).empty());
 }

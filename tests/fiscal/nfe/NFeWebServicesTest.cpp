@@ -159,12 +159,8 @@ TEST_F(NFeWebServices, StatusCorrigeHoraDoSVRS) {
 }
 
 TEST_F(NFeWebServices, IntegradorSoParaNFCe) {
-  fs::create_directories(FPasta / "in");
-  fs::create_directories(FPasta / "out");
   TVEZuIntegrador Integrador;
-  Integrador.AtribuiPastaInput((FPasta / "in").string());
-  Integrador.AtribuiPastaOutput((FPasta / "out").string());
-  NFe->AtribuiIntegrador(&Integrador);
+  LigaIntegrador(Integrador);
   std::string Comando;
   TIntegradorFalso Falso(FPasta / "in", FPasta / "out", [&](int Sessao, const std::string& C) {
     Comando = C;

@@ -110,6 +110,7 @@ void NFeWebServices::SetUp() {
       T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()});
   ApontaServicos(Sefaz->Url(""));
 }
+
 void NFeWebServices::TearDown() {
   NFe.reset();
   fs::remove_all(FPasta);
@@ -144,6 +145,14 @@ std::vector<TRequisicaoRecebida> NFeWebServices::Recebidas(const std::string& Ca
   for (const TRequisicaoRecebida& R : Sefaz->Recebidas())
     if (R.Caminho == Caminho) Lista.push_back(R);
   return Lista;
+}
+
+void NFeWebServices::LigaIntegrador(TVEZuIntegrador& Integrador) {
+  fs::create_directories(FPasta / "in");
+  fs::create_directories(FPasta / "out");
+  Integrador.AtribuiPastaInput((FPasta / "in").string());
+  Integrador.AtribuiPastaOutput((FPasta / "out").string());
+  NFe->AtribuiIntegrador(&Integrador);
 }
 
 std::string NFeWebServices::Falha(const std::function<void()>& Acao) {

@@ -52,6 +52,9 @@ protected:
   // A signed note of the test company in homologation, numbered Numero.
   NotaFiscal& NovaNota(int Numero);
   std::vector<TRequisicaoRecebida> Recebidas(const std::string& Caminho) const;
+  // The Integrador exchanging files in FPasta's "in" and "out", assigned to
+  // the component.
+  void LigaIntegrador(TVEZuIntegrador& Integrador);
   // The message of the EVEZuDFeException Acao raises; empty when none.
   static std::string Falha(const std::function<void()>& Acao);
 

@@ -74,7 +74,8 @@ TEST_F(VEZuNFeOperacoes, CartasDeCorrecaoAteVinte) {
     Carta.tpEvento = evCancelamento;
     Carta.detEvento.xCondUso.clear();
   }
-  Sefaz->Responde("POST", CaminhoEvento, "", {200, Envelope("nfeResultMsg", RetornoEventos(Respostas))});
+  Sefaz->Responde("POST", CaminhoEvento, "",
+                  {200, Envelope("nfeResultMsg", RetornoEventos(Respostas))});
   EXPECT_TRUE(NFe->EnviaCartaCorrecao(42));
 
   ASSERT_EQ(Sefaz->Recebidas().size(), 1u);
