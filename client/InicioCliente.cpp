@@ -27,6 +27,18 @@ TDateTime MomentoArquivo(const std::string& Arquivo) {
   return Data + Hora;
 }
 
+// The settings-and-connection loop; false when the user gives up.
+bool ConectaComConfiguracao(TFMenuPrincipalKovarLoja& Principal) {
+  for (bool Forca = false;; Forca = true) {
+    if (!ConfiguraServidor(Forca)) return false;
+    if (ConectaServidor(IpServidor(), NomeServidor(), PortaServidor())) return true;
+    if (Mensagem(Principal.Caption() + "\r\n" +
+                     "Ocorreu um erro na conexão com o Servidor. Deseja verificar configuração ?",
+                 3, bmSim) != mrYes)
+      return false;
+  }
+}
+
 }  // namespace
 
 void VerificaAtualizacao() {
@@ -55,25 +67,18 @@ void IniciaUnidades() {
 
 bool IniciaSessao(TFMenuPrincipalKovarLoja& Principal) {
   const TKvAmbiente& Ambiente = KvAmbiente();
-  auto Splash = std::make_unique<TLibSplashScreen>(&Principal);
+  TLibSplashScreen Splash(&Principal);
   bool Aceito = false;
   try {
-    Splash->Show();
+    Splash.Show();
     Application().ProcessMessages();
     Principal.SetCaption(Ambiente.NomeSistema + " - Versão " + Ambiente.Versao);
-    for (bool Forca = false;; Forca = true) {
-      if (!ConfiguraServidor(Forca)) return false;
-      if (ConectaServidor(IpServidor(), NomeServidor(), PortaServidor())) break;
-      if (Mensagem(Principal.Caption() + "\r\n" +
-                       "Ocorreu um erro na conexão com o Servidor. Deseja verificar configuração ?",
-                   3, bmSim) != mrYes)
-        return false;
-    }
-    Aceito = AbreLibSenhaEntrada(&Principal, true);
+    Aceito = ConectaComConfiguracao(Principal) && AbreLibSenhaEntrada(&Principal, true);
   } catch (const std::exception& E) {
     Mensagem(E.what(), 1);
     Aceito = false;
   }
+  if (Splash.Visible()) Splash.Close();
   return Aceito;
 }
 

@@ -32,6 +32,7 @@ TLibConfigLocais::TLibConfigLocais(TComponent* AOwner) : TForm(AOwner) {
   CBTipoArquivo->SetBounds(150, 44, 60, 22);
   CBTipoArquivo->SetTabStop(true);
   CBTipoArquivo->AtribuiItems({"TXT - Texto", "NDR - Rave Report", "PDF - Acrobat Reader", "JPG - Imagem"});
+  CBTipoArquivo->AtribuiTabStopLeitura(true);
   CBTipoArquivo->AtribuiObrigatio(true);
   CBTipoArquivo->Kovra()->AtribuiLabelAssociado(Rotulo);
   ECTipoArquivo = new TEdit(this);

@@ -17,6 +17,7 @@ class TColumn {
 public:
   std::string FieldName;
   TColor CorTitulo = clBlack;
+  bool Visible = true;
 };
 
 class TDetailRow : public TPersistent {

@@ -1,11 +1,16 @@
 #include "Lib/controls/LibFuncoesSeguranca.h"
 
-#include "Lib/controls/CLibCustomDbComboBox.h"
+#include "Lib/controls/CLibCustomDbComboBox1.h"
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditDate.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/LibMsgSemDireito.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoes.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/ui/LibMensagem.h"
 
@@ -38,6 +43,23 @@ void PercorreRecusados(TClientDataSet& Direitos, const char* Campo, F&& Acao) {
     if (!EhSim(Direitos, Campo)) Acao(Direitos.FieldByName("NomeInternoComponente").AsString());
     Direitos.Next();
   }
+}
+
+// The data source and field of a data-aware control; no source for any other control.
+template <class C>
+bool VinculoDe(const TControl& Controle, const TDataSource*& Fonte, std::string& Campo) {
+  const auto* V = dynamic_cast<const C*>(&Controle);
+  if (!V) return false;
+  Fonte = V->DataSource();
+  Campo = V->DataField();
+  return true;
+}
+
+bool VinculoDoControle(const TControl& Controle, const TDataSource*& Fonte, std::string& Campo) {
+  return VinculoDe<TKvVinculoCampo<TKvCustomEditChar>>(Controle, Fonte, Campo) ||
+      VinculoDe<TKvVinculoCampo<TKvCustomEditNum>>(Controle, Fonte, Campo) ||
+      VinculoDe<TKvVinculoCampo<TKvCustomEditDate>>(Controle, Fonte, Campo) ||
+      VinculoDe<TKvCustomDbComboBox1>(Controle, Fonte, Campo);
 }
 
 }  // namespace
@@ -140,6 +162,20 @@ void MostraEditLookup(TControl& Controle, bool Mostra) {
     if (TEdit* Edit = Combo->EditAssociado()) Edit->SetVisible(Mostra);
 }
 
+void MostraColunasCampo(TKvDbGrid& Grid, const TDataSource* DataSource, const std::string& Campo, bool Mostra) {
+  if (Grid.DataSource() != DataSource) return;
+  for (const auto& Coluna : Grid.Columns())
+    if (Utf8::IguaisSemCaixa(Coluna->FieldName, Campo)) Coluna->Visible = Mostra;
+}
+
+void MostraColunasControle(TControl& Controle, TCustomForm& Form, bool Mostra) {
+  const TDataSource* Fonte = nullptr;
+  std::string Campo;
+  if (!VinculoDoControle(Controle, Fonte, Campo) || !Fonte || Campo.empty()) return;
+  for (TControl* C : Form.Controls())
+    if (auto* Grid = dynamic_cast<TKvDbGrid*>(C)) MostraColunasCampo(*Grid, Fonte, Campo, Mostra);
+}
+
 void MostraComponente(TCustomForm& Form, const std::string& Nome, bool Mostra) {
   TComponent* Componente = Form.FindComponent(Nome);
   if (auto* Aba = dynamic_cast<TTabSheet*>(Componente)) {
@@ -148,6 +184,7 @@ void MostraComponente(TCustomForm& Form, const std::string& Nome, bool Mostra) {
     Controle->SetVisible(Mostra);
     MostraLabelAssociado(*Controle, Mostra);
     MostraEditLookup(*Controle, Mostra);
+    MostraColunasControle(*Controle, Form, Mostra);
   } else if (auto* Item = dynamic_cast<TMenuItem*>(Componente)) {
     Item->SetVisible(Mostra);
   }

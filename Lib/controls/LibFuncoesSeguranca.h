@@ -8,7 +8,9 @@
 #include "platform/ui/Forms.h"
 
 class TClientDataSet;
+class TDataSource;
 class TKvClientDataSet;
+class TKvDbGrid;
 
 // The operation kinds of VerificaDireito.
 namespace TipoDireito {
@@ -43,6 +45,10 @@ void HabilitaComponente(TCustomForm& Form, const std::string& Nome);
 void AtribuiHabilitado(TComponent* Componente, bool Habilitado);
 void MostraLabelAssociado(TControl& Controle, bool Mostra);
 void MostraEditLookup(TControl& Controle, bool Mostra);
+// The columns of a data-aware control's field in the grids of the form that
+// show its data source.
+void MostraColunasControle(TControl& Controle, TCustomForm& Form, bool Mostra);
+void MostraColunasCampo(TKvDbGrid& Grid, const TDataSource* DataSource, const std::string& Campo, bool Mostra);
 // The rows walked from the first: a "Habilitado" or "Visivel" that is not "S"
 // disables or hides; the Restaura routines undo that.
 void AplicaHabilitado(TClientDataSet& Direitos, TCustomForm& Form);

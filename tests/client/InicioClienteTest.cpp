@@ -19,12 +19,15 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "client/InicioCliente.h"
+#include "client/LibSenhaEntrada.h"
 #include "client/NumeroIP.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/InstanciaUnica.h"
 #include "platform/os/Programa.h"
 #include "platform/ui/Interacao.h"
 #include "platform/ui/SemJanela.h"
+#include "platform/crypto/Segredos.h"
+#include "server/core/SenhaUsuario.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -84,13 +87,23 @@ TVisto Deserializa(const std::string& Texto) {
   return V;
 }
 
-// The program's run in a child process: Prepara queues what the user does.
-TVisto ExecutaPrograma(const std::function<void(TDriverComTimers&, TRoteiroInteracao&)>& Prepara) {
+void ExecutaInicio() {
+  IniciaUnidades();
+  ExecutaCliente();
+}
+
+// The program's run (or Corpo) in a child process: Prepara queues what the user does.
+TVisto ExecutaPrograma(const std::function<void(TDriverComTimers&, TRoteiroInteracao&)>& Prepara,
+                       const std::function<void()>& Corpo = ExecutaInicio) {
   int Canal[2];
   if (pipe(Canal) != 0) throw std::runtime_error("pipe");
   const pid_t Filho = fork();
   if (Filho == 0) {
-    close(Canal[0]);
+    // Only the channel stays open: a copy of the server's database file
+    // would keep its lock after the server closes it.
+    dup2(Canal[1], 3);
+    close_range(4, ~0U, 0);
+    Canal[1] = 3;
     std::string Resultado;
     {
       TDriverComTimers Janelas;
@@ -98,8 +111,7 @@ TVisto ExecutaPrograma(const std::function<void(TDriverComTimers&, TRoteiroInter
       Prepara(Janelas, Roteiro);
       TVisto V;
       try {
-        IniciaUnidades();
-        ExecutaCliente();
+        Corpo();
       } catch (const std::exception& E) {
         V.Mensagens.push_back(std::string("exceção: ") + E.what());
       }
@@ -157,7 +169,18 @@ const std::string RecusaLogin = "Usuário/Senha não cadastrado.";
 
 class InicioCliente : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { Servidor = new TServidorTeste(); }
+  // COMUM may use the system but no company; SEMSISTEMA may not use it.
+  static void SetUpTestSuite() {
+    Servidor = new TServidorTeste();
+    TBancoTeste B(Servidor->Arquivo());
+    Executa(B.Banco, {
+        "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (10, 110, 'COMUM', '" +
+            HashSenhaUsuario("COMUM1", 1000) + "', 'N')",
+        "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (12, 112, 'SEMSISTEMA', '" +
+            HashSenhaUsuario("X1", 1000) + "', 'N')",
+        "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (110, 2, 10, 'S')",
+    });
+  }
   static void TearDownTestSuite() {
     delete Servidor;
     Servidor = nullptr;
@@ -323,6 +346,90 @@ TEST_F(InicioCliente, ProgramaMaisNovoNaPastaDeAtualizacaoIniciaOLancador) {
   }
   fs::remove(Lancador);
   fs::remove_all(Pasta);
+}
+
+TEST_F(InicioCliente, UsuarioSemDireitoAoSistemaEncerra) {
+  GravaServidor(Servidor->Porta());
+  const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao&) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "SEMSISTEMA", "X1"); });
+  });
+  EXPECT_EQ(V.Mensagens, std::vector<std::string>{"Usuário sem direito a este sistema"});
+  EXPECT_EQ(V.Forms, (std::vector<std::string>{"TLibSenhaEntrada", "TFMenuPrincipalKovarLoja"}));
+  EXPECT_EQ(V.PkUsuario, 0);
+}
+
+TEST_F(InicioCliente, UsuarioSemDireitoAEmpresaFicaSemEmpresa) {
+  const struct {
+    const char* Usuario;
+    const char* Senha;
+    const char* Empresa;
+  } Casos[] = {{"COMUM", "COMUM1", "0"}, {"ADMINISTRADOR", SenhaAdministradorTeste, "1"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Usuario);
+    GravaServidor(Servidor->Porta());
+    TIniFile(ArquivoIni()).WriteString("Client", "EmpresaSelecionada", "1");
+    const TVisto V = ExecutaPrograma([&C](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+      Janelas.QuandoAbrir([&C](TCustomForm& Form) { TentaLogin(Form, C.Usuario, C.Senha); });
+      SaiDoPrograma(Janelas, Roteiro);
+    });
+    EXPECT_EQ(V.Mensagens, std::vector<std::string>{"Deseja Abandonar o Sistema ?"});
+    EXPECT_EQ(TIniFile(ArquivoIni()).ReadString("Client", "EmpresaSelecionada", ""), C.Empresa);
+  }
+}
+
+TEST_F(InicioCliente, LoginDepoisDoInicioNuncaFechaPorFalhas) {
+  GravaServidor(Servidor->Porta());
+  const TVisto V = ExecutaPrograma(
+      [](TDriverComTimers& Janelas, TRoteiroInteracao&) {
+        Janelas.QuandoAbrir([](TCustomForm& Form) {
+          for (int I = 1; I <= 11; ++I) {
+            TentaLogin(Form, "OUTRO" + std::to_string(I), "X");
+            DMClient()->ShCLib.Close();
+            DMClient()->SCGeralLoja.Close();
+          }
+          EXPECT_EQ(Form.ModalResult(), mrNone);
+          Confirma(Form, "BtnCancela");
+        });
+      },
+      [] {
+        IniciaUnidades();
+        ASSERT_TRUE(ConectaServidor(IpServidor(), NomeServidor(), PortaServidor()));
+        EXPECT_FALSE(AbreLibSenhaEntrada(nullptr, false));
+      });
+  EXPECT_EQ(V.Mensagens, std::vector<std::string>(11, RecusaLogin));
+  EXPECT_EQ(V.Forms, std::vector<std::string>{"TLibSenhaEntrada"});
+}
+
+TEST_F(InicioCliente, LoginLembradoEntraSozinho) {
+  const std::string Chave = ArquivoChaveSegredos().string();
+  const bool ChaveExistia = fs::exists(Chave);
+  const struct {
+    const char* Senha;
+    bool Entra;
+  } Casos[] = {{SenhaAdministradorTeste, true}, {"ERRADA", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Senha);
+    GravaServidor(Servidor->Porta());
+    {
+      TIniFile Ini(ArquivoIni());
+      Ini.WriteString("Login", "Usuario", "ADMINISTRADOR");
+      Ini.WriteString("Login", "Senha", GravaSegredo(C.Senha, TChaveSegredos::Abre(Chave)));
+    }
+    const TVisto V = ExecutaPrograma([&C](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+      if (C.Entra) return SaiDoPrograma(Janelas, Roteiro);
+      Janelas.QuandoAbrir([](TCustomForm& Form) {
+        auto& Login = dynamic_cast<TLibSenhaEntrada&>(Form);
+        EXPECT_EQ(Login.EdNomeUsuario->Text(), "ADMINISTRADOR");
+        EXPECT_EQ(Login.EdSenha->Text(), "ERRADA");
+        Confirma(Form, "BtnCancela");
+      });
+    });
+    EXPECT_EQ(V.Forms, (std::vector<std::string>{"TLibSenhaEntrada", "TFMenuPrincipalKovarLoja"}));
+    EXPECT_EQ(V.Mensagens,
+              std::vector<std::string>{C.Entra ? "Deseja Abandonar o Sistema ?" : RecusaLogin.c_str()});
+    EXPECT_EQ(V.PkUsuario, C.Entra ? PkAdministrador() : 0);
+  }
+  if (!ChaveExistia) fs::remove(Chave);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/LibMsgSemDireito.h"
 #include "Lib/core/KvAmbiente.h"
@@ -162,6 +164,7 @@ TEST_F(Direitos, DireitoDaEmpresa) {
 }
 
 TEST_F(Direitos, ComponentesDesabilitadosEEscondidosPeloNome) {
+  TDataSource Fonte, OutraFonte;
   TForm Form(nullptr);
   Form.SetName("CadClientes");
   auto Botao = [&](const char* Nome) {
@@ -174,10 +177,22 @@ TEST_F(Direitos, ComponentesDesabilitadosEEscondidosPeloNome) {
   TButton* BtnImprime = Botao("BtnImprime");
   auto* Rotulo = new TLabel(&Form);
   Rotulo->SetParent(&Form);
-  auto* EdObservacao = new TKvEditChar(&Form);
+  auto* EdObservacao = new TKvDbEditChar(&Form);
   EdObservacao->SetName("EdObservacao");
   EdObservacao->SetParent(&Form);
   EdObservacao->Kovra()->AtribuiLabelAssociado(Rotulo);
+  EdObservacao->AtribuiDataSource(&Fonte);
+  EdObservacao->AtribuiDataField("Observacao");
+  auto Grade = [&](TDataSource& F) {
+    auto* G = new TKvDbGrid(&Form);
+    G->SetParent(&Form);
+    G->SetDataSource(&F);
+    G->AdicionaColuna("Nome");
+    G->AdicionaColuna("OBSERVACAO");
+    return G;
+  };
+  TKvDbGrid* Grid = Grade(Fonte);
+  TKvDbGrid* OutroGrid = Grade(OutraFonte);
   auto* Seguranca = new TKvSeguranca(&Form);
 
   for (int Vez = 1; Vez <= 2; ++Vez) {
@@ -188,6 +203,9 @@ TEST_F(Direitos, ComponentesDesabilitadosEEscondidosPeloNome) {
     EXPECT_FALSE(BtnImprime->Visible());
     EXPECT_FALSE(EdObservacao->Visible());
     EXPECT_FALSE(Rotulo->Visible());
+    EXPECT_TRUE(Grid->Columns()[0]->Visible);
+    EXPECT_FALSE(Grid->Columns()[1]->Visible);
+    EXPECT_TRUE(OutroGrid->Columns()[1]->Visible);
   }
   Seguranca->HabilitaControle(*BtnExclui, true);
   EXPECT_FALSE(BtnExclui->Enabled());
@@ -199,6 +217,7 @@ TEST_F(Direitos, ComponentesDesabilitadosEEscondidosPeloNome) {
   EXPECT_TRUE(BtnImprime->Visible());
   EXPECT_TRUE(EdObservacao->Visible());
   EXPECT_TRUE(Rotulo->Visible());
+  EXPECT_TRUE(Grid->Columns()[1]->Visible);
 }
 
 }  // namespace
