@@ -187,7 +187,6 @@ void TKvCustomDbLookupComboBox1::AbreConsulta(TTipoBusca Tipo) {
     }
     FDados.Params = TParams();
     for (const std::string& Nome : ParametrosDoSql(FDados.CommandText)) {
-      if (FDados.Params.FindParam(Nome)) continue;
       TParam& Param = FDados.Params.CreateParam(TFieldType::ftUnknown, Nome);
       if (const TParam* Valor = Trabalho.FindParam(Nome)) {
         Param.DataType = Valor->DataType;
@@ -212,7 +211,6 @@ void TKvCustomDbLookupComboBox1::AbreSemRegistros() {
   FDados.CommandText = SubstituiClausula(FSQL, "1<>1", tbTodos);
   FDados.Params = TParams();
   for (const std::string& Nome : ParametrosDoSql(FDados.CommandText)) {
-    if (FDados.Params.FindParam(Nome)) continue;
     TParam& Param = FDados.Params.CreateParam(TFieldType::ftUnknown, Nome);
     if (const TParam* Valor = Anteriores.FindParam(Nome)) Param = *Valor;
   }

@@ -471,3 +471,33 @@ TEST_F(LookupServidor, BotaoAdicionalDaAChaveEscolhidaNoCadastro) {
   EXPECT_EQ(Chamadas, 2);
   EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 3);
 }
+
+// Brand 5 is named as brand 2's acronym: both answer "DAV", and the one whose
+// code column equals it is kept.
+TEST_F(LookupServidor, ColunasDeAcessoEncontramEDesempatamPeloCodigo) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (5, 5, 'DAV', 'XX')"});
+  }
+  Lookup->AtribuiSQL("select MARCAS.PK, MARCAS.DESCRICAO, MARCAS.SIGLA from MARCAS where ClausulaLookup");
+  Lookup->AtribuiKeyFieldDisplay("DESCRICAO");
+  Lookup->KeyFieldAssociado = "SIGLA";
+  Lookup->ListFieldAcesso = "MARCAS.SIGLA;";
+  Vincula();
+  const struct {
+    const char* Digitado;
+    int Chave;
+  } Casos[] = {{"DAV", 5}, {"NK", 1}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitado);
+    Vinculado.Edit();
+    ComFormAberto(Form, [&] { DigitaESai(C.Digitado); });
+    EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), C.Chave);
+    EXPECT_NE(Gravado.Leituras.back().Comando.find("((cast(MARCAS.DESCRICAO as VarChar(1000)) = :AK_Lookup) or "
+                                                   "(cast(MARCAS.SIGLA as VarChar(1000)) = :AK_Lookup))"),
+              std::string::npos)
+        << Gravado.Leituras.back().Comando;
+    Vinculado.Post();
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
