@@ -246,6 +246,15 @@ TEST_F(LookupServidor, AbreNoMaiorCodigo) {
   Lookup->AtualizaExibicao();
   EXPECT_EQ(Lookup->LeText(), "40");
   EXPECT_EQ(Descricao->Text(), "ADIDAS ORIGINALS");
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (6, 60, 'PUMA', 'PM')"});
+  }
+  Lookup->AtualizaExibicao();
+  EXPECT_EQ(Lookup->LeText(), "40");
+  Lookup->ReabreSeAbreTabela();
+  EXPECT_EQ(Lookup->LeText(), "60");
+  EXPECT_EQ(Descricao->Text(), "PUMA");
 }
 
 TEST_F(LookupServidor, ListaComMinimoDaTabelaLookupsEFiltroPorParametro) {
