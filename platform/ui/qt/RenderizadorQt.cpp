@@ -154,6 +154,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     J->Raiz->installEventFilter(this);
     J->Controles[J->Raiz] = &Form;
     J->Widgets[&Form] = J->Raiz;
+    Sincronizando = true;  // adding the tabs of a page control changes no active page
     CriaFilhos(*J, Form, J->Raiz);
     Sincroniza(*J);
     return *J;
