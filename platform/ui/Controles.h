@@ -345,10 +345,14 @@ public:
   TBitmap* Glyph() const { return FGlyph.get(); }
   int NumGlyphs() const { return FNumGlyphs; }
   void SetNumGlyphs(int Valor) { FNumGlyphs = Valor; }
+  // A toggle button shown pressed.
+  bool Down() const { return FDown; }
+  void SetDown(bool Valor) { FDown = Valor; }
 
 private:
   std::unique_ptr<TBitmap> FGlyph;
   int FNumGlyphs = 1;
+  bool FDown = false;
 };
 
 class TCustomCheckBox : public TWinControl {
