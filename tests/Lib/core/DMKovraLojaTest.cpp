@@ -8,6 +8,7 @@
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoesIni.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
@@ -222,6 +223,21 @@ TEST_F(Loja, MascaraDoCodigoDoProduto) {
     EXPECT_EQ(ValidaCodigoProduto(C.Codigo, C.Variavel), C.Valido);
     EXPECT_EQ(Roteiro.Textos(), C.Valido ? std::vector<std::string>{}
                                          : std::vector<std::string>{"Codigo inválido para o Produto."});
+  }
+
+  // The previous level's lookup answers through its field "Result".
+  auto Anterior = DataSetAdHoc("select count(*) as Result from KVDUAL where 1 = :Existe");
+  const struct {
+    const char* Codigo;
+    int Existe;
+    bool Valido;
+  } Niveis[] = {{"AB", 0, true}, {"AB.  .    ", 0, true}, {"AB.12.    ", 1, true}, {"AB.12.    ", 0, false}, {"..", 0, true}};
+  for (const auto& N : Niveis) {
+    SCOPED_TRACE(std::string(N.Codigo) + " " + std::to_string(N.Existe));
+    TRoteiroInteracao Roteiro;
+    Anterior->Params.ParamByName("Existe").Value = TValor::Inteiro32(N.Existe);
+    EXPECT_EQ(ValidaNivelAnteriorProduto(*Anterior, N.Codigo), N.Valido);
+    EXPECT_EQ(Roteiro.Textos().size(), N.Valido ? 0u : 1u);
   }
   EXPECT_EQ(NovoCodigoProdutoAutomatico(), "A000001");
   EXPECT_EQ(NovoCodigoProdutoAutomatico(), "A000002");
