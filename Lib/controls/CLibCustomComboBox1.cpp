@@ -48,3 +48,17 @@ void TKvCustomComboBox1::AtribuiTabStopLeitura(bool Valor) {
 }
 
 bool TKvCustomComboBox1::LeTabStopLeitura() const { return FEdit->TabStop(); }
+
+void TrocaEditAssociado(TKvCustomComboBox1& Combo, TEdit* Anterior, TEdit* Novo) {
+  if (Anterior) {
+    Anterior->OnEnter = nullptr;
+    Anterior->RemoveFreeNotification(&Combo);
+  }
+  if (!Novo) return;
+  Novo->FreeNotification(&Combo);
+  Novo->SetReadOnly(true);
+  Novo->SetTabStop(false);
+  Novo->OnEnter = [&Combo](TComponent*) {
+    if (Combo.CanFocus()) Combo.Edit()->SetFocus();
+  };
+}

@@ -33,3 +33,7 @@ protected:
 private:
   TEdit* FEdit;
 };
+
+// Moves the combo's associated edit from Anterior to Novo: Novo becomes
+// read-only, no tab stop, and entering it sends the focus to the combo.
+void TrocaEditAssociado(TKvCustomComboBox1& Combo, TEdit* Anterior, TEdit* Novo);

@@ -17,15 +17,8 @@ TKvCustomDbComboBox::~TKvCustomDbComboBox() { AtribuiEditAssociado(nullptr); }
 
 void TKvCustomDbComboBox::AtribuiEditAssociado(TEdit* Valor) {
   if (FEditAssociado == Valor) return;
-  if (FEditAssociado) FEditAssociado->RemoveFreeNotification(this);
+  TrocaEditAssociado(*this, FEditAssociado, Valor);
   FEditAssociado = Valor;
-  if (!Valor) return;
-  Valor->FreeNotification(this);
-  Valor->SetReadOnly(true);
-  Valor->SetTabStop(false);
-  Valor->OnEnter = [this](TComponent*) {
-    if (CanFocus()) Edit()->SetFocus();
-  };
 }
 
 void TKvCustomDbComboBox::SetEnabled(bool Valor) {

@@ -8,7 +8,7 @@
 #include "platform/ui/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvCustomDbComboBox1, TKvCustomDbComboBox)
-KV_DEFINE_CLASSE(TKvDbComboBox, TKvCustomDbComboBox1)
+KV_DEFINE_CLASSE(TKvDbComboBox, TKvCustomDbComboBox1, Objeto("Kovra", &TKvDbComboBox::Kovra))
 
 namespace {
 // Width of the list's vertical scroll bar.

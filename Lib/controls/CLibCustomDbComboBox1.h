@@ -6,6 +6,7 @@
 
 #include "Lib/controls/CLibCustomDbComboBox.h"
 #include "Lib/controls/CLibKovraProp.h"
+#include "platform/base/Texto.h"
 #include "platform/data/DataSource.h"
 
 class TKvCustomDbComboBox1 : public TKvCustomDbComboBox {
@@ -72,6 +73,7 @@ public:
   explicit TKvDbComboBox(TComponent* AOwner);
   void AtribuiObrigatio(bool Valor) override;
   bool ValidaClasse() override { return ValidaConteudo(); }
+  std::optional<bool> Preenchido() const override { return !Utf8::Apara(LeText()).empty(); }
   bool SelecionaTodoTexto() override {
     SelecionaTexto();
     return true;

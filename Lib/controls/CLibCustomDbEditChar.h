@@ -21,7 +21,7 @@ public:
   }
 
   TDataSource* DataSource() const { return FDataLink.DataSource(); }
-  void AtribuiDataSource(TDataSource* Valor) { FDataLink.SetDataSource(Valor); }
+  virtual void AtribuiDataSource(TDataSource* Valor) { FDataLink.SetDataSource(Valor); }
   const std::string& DataField() const { return FDataLink.FieldName(); }
   virtual void AtribuiDataField(const std::string& Valor) { FDataLink.SetFieldName(Valor); }
   TField* Field() const { return FDataLink.Field(); }

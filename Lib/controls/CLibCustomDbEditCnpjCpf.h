@@ -29,22 +29,47 @@ public:
   using TKvControleEdit::TKvControleEdit;
   bool ValidaClasse() override { return ValidaDocumento(); }
   std::string DicaClasse() const override { return DicaTeclado(); }
+
+protected:
+  bool EntraBasePrimeiro() const override { return true; }
 };
 
-// The CNPJ/CPF edit that forms place: Enter on a lone 9 switches the mode
-// and the bound field; another record shows the mode whose field holds a value.
+// The CNPJ/CPF edit that forms place. With two columns it is bound to the
+// column of its mode: 9 and Enter switch mode and column, and browsing shows
+// the column of the record that holds a number (an empty record the default).
 class TKvDbEditCnpjCpf : public TKvCustomDbEditCnpjCpf1 {
   KV_CLASSE
 public:
   explicit TKvDbEditCnpjCpf(TComponent* AOwner);
-  TModoEdit Default() const { return ModoDocumento(); }
-  void SetDefault(TModoEdit Valor);
+  TModoEdit Default() const { return FDefault; }
+  // Sets the mode; with consistent columns and PermiteTroca (or while
+  // loading) also the default, the column, the picture and the caption.
+  void AtribuiDefault(TModoEdit Valor);
+  // Both columns named, or neither.
+  bool CamposConsistentes() const { return DataFieldCnpj().empty() == DataFieldCpf().empty(); }
+  // The picture of the column the edit is bound to.
+  void AtribuiPicture(const std::string& Valor) override;
+  void AtribuiDataFieldCnpj(const std::string& Valor) override;
+  void AtribuiDataFieldCpf(const std::string& Valor) override;
+  // Without switching, the column of the other mode is dropped.
+  void AtribuiPermiteTroca(bool Valor) override;
+  void AtualizaCaption();
   void KeyDown(uint16_t& Key, TShiftState Shift) override;
+  void KeyPress(char32_t& Key) override;
 
 protected:
+  void Change() override;
   void DataChange() override;
 
 private:
-  void Troca(TModoEdit Modo);
-  bool FTrocando = false;
+  void TrocaTipo(TModoEdit Valor);
+  bool MudaPara(TModoEdit Valor);
+  // A usable dataset behind the data source.
+  TClientDataSet* Dados() const;
+  void SegueRegistro();
+  // The other column is named: with it empty the default becomes the other mode.
+  void ColunaRemovida(TModoEdit Outro);
+  TModoEdit FDefault = ecCnpj;
+  bool FConstruindo = true, FTeclaPendente = false, FNaTecla = false, FNaMudancaDados = false,
+       FTrocaDefault = false, FTrocando = false, FLargando = false;
 };

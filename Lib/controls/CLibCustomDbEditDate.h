@@ -28,9 +28,8 @@ private:
   TTipoPictureGravacao FGravacao = fgDDMMAA;
 };
 
-class TKvDbEditDate : public TKvControleEdit<TKvCustomDbEditDate2> {
+class TKvDbEditDate : public TKvControleEditData<TKvCustomDbEditDate2> {
   KV_CLASSE
 public:
-  using TKvControleEdit::TKvControleEdit;
-  bool ValidaClasse() override { return ValidaData(); }
+  using TKvControleEditData::TKvControleEditData;
 };

@@ -25,9 +25,16 @@ private:
   void GravaAgora();
 };
 
-class TKvDbEditNum : public TKvControle<TKvCustomDbEditNum1> {
+// The data-aware numeric edit that forms place. When it is the record
+// toolbar's key field (automatic numbering), its picture loses its decimals.
+class TKvDbEditNum : public TKvControleEditNum<TKvCustomDbEditNum1> {
   KV_CLASSE
 public:
-  using TKvControle::TKvControle;
-  bool SelecionaTodoTexto() override;
+  using TKvControleEditNum::TKvControleEditNum;
+  void AtribuiDataField(const std::string& Valor) override;
+  void AtribuiDataSource(TDataSource* Valor) override;
+  void AtribuiPicture(const std::string& Valor) override;
+
+private:
+  void VerificaPictureCampoChave();
 };

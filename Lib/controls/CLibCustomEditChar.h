@@ -55,7 +55,8 @@ private:
   TEditCharCase FCharCase = ecNormal;
 };
 
-// A concrete edit: a refused value leaves its whole text selected.
+// A concrete edit: a refused value leaves its whole text selected; the text
+// on entry is kept for the form's exit handler to compare.
 template <class Base>
 class TKvControleEdit : public TKvControle<Base> {
 public:
@@ -64,6 +65,13 @@ public:
     this->SelectAll();
     return true;
   }
+  const std::string& TextoEntrada() const { return FTextoEntrada; }
+
+protected:
+  void GuardaEntrada() override { FTextoEntrada = this->Text(); }
+
+private:
+  std::string FTextoEntrada;
 };
 
 // With EntraFimTexto the caret goes to the end of the text on entry.

@@ -9,10 +9,12 @@ KV_DEFINE_CLASSE(TKvCustomEditCnpjCpf, TKvCustomEditChar,
                  Logico("TrocaCaption", &TKvCustomEditCnpjCpf::TrocaCaption, &TKvCustomEditCnpjCpf::SetTrocaCaption))
 KV_DEFINE_CLASSE(TKvCustomEditCnpjCpf1, TKvCustomEditCnpjCpf, Objeto("Kovra", &TKvCustomEditCnpjCpf1::Kovra))
 KV_DEFINE_CLASSE(TKvEditCnpjCpf, TKvCustomEditCnpjCpf1,
-                 Inteiro("Default", &TKvEditCnpjCpf::Default, &TKvEditCnpjCpf::SetDefault))
+                 Inteiro("Default", &TKvEditCnpjCpf::Default, &TKvEditCnpjCpf::AtribuiDefault))
 
 const char* const PictureCnpj = "99.999.999/9999-99";
 const char* const PictureCpf = "999.999.999-99";
+const char* const TextoTrocaCnpj = "9 .   .   /    -  ";
+const char* const TextoTrocaCpf = "9  .   .   -  ";
 
 std::string DicaTrocaCnpjCpf(bool PermiteTroca, TModoEdit Modo) {
   return PermiteTroca ? std::string("9 + Enter: Muda para ") + (Modo == ecCnpj ? "Cpf" : "Cnpj") : "";
@@ -26,12 +28,12 @@ bool ValidaCnpjCpf(const std::string& Texto, const std::string& SemLiterais, boo
   return false;
 }
 
-bool PedeTrocaCnpjCpf(const std::string& Texto, const std::string& SemLiterais) {
-  return Utf8::Apara(SemLiterais) == "9" && Utf8::Copia(Texto, 0, 1) == "9";
-}
-
 TKvEditCnpjCpf::TKvEditCnpjCpf(TComponent* AOwner) : TKvCustomEditCnpjCpf1(AOwner) {
+  SetTrocaCaption(true);
   SetWidth(153);
+  AtribuiPermiteTroca(true);
+  AtribuiModoCnpjCpf(ecCnpj);
+  AtribuiDefault(ecCnpj);
   AtribuiPicture(PictureCnpj);
 }
 
@@ -39,13 +41,33 @@ void TKvEditCnpjCpf::AtribuiPicture(const std::string&) {
   TKvCustomEditCnpjCpf1::AtribuiPicture(ModoCnpjCpf() == ecCnpj ? PictureCnpj : PictureCpf);
 }
 
-void TKvEditCnpjCpf::SetDefault(TModoEdit Valor) {
-  if (PermiteTroca() || Loading()) return MostraModo(Valor, Kovra()->LabelAssociado());
+void TKvEditCnpjCpf::AtribuiDefault(TModoEdit Valor) {
   AtribuiModoCnpjCpf(Valor);
-  MostraCaption(Kovra()->LabelAssociado());
+  if (!PermiteTroca() && !Loading()) return;
+  FDefault = Valor;
+  TrocaTipo(Valor);
+  FConstruindo = false;
 }
 
-void TKvEditCnpjCpf::KeyDown(uint16_t& Key, TShiftState Shift) {
-  if (PedeTroca(Key, Shift)) return SetDefault(OutroModo());
-  TKvCustomEditCnpjCpf1::KeyDown(Key, Shift);
+void TKvEditCnpjCpf::TrocaTipo(TModoEdit Valor) {
+  if (!FConstruindo) MudaPara(Valor);
+}
+
+bool TKvEditCnpjCpf::MudaPara(TModoEdit Valor) {
+  if (!PermiteTroca() && !Loading()) return false;
+  SetText("");
+  AtribuiModoCnpjCpf(Valor);
+  AtribuiPicture({});
+  AtualizaCaption();
+  return true;
+}
+
+void TKvEditCnpjCpf::AtualizaCaption() {
+  TLabel* Rotulo = Kovra()->LabelAssociado();
+  if (TrocaCaption() && Rotulo) Rotulo->SetCaption(ModoCnpjCpf() == ecCnpj ? "C.N.P.J." : "C.P.F.");
+}
+
+void TKvEditCnpjCpf::KeyPress(char32_t& Key) {
+  TrocaPorNoveEEnter(*this, Key);
+  TKvCustomEditCnpjCpf1::KeyPress(Key);
 }

@@ -12,10 +12,12 @@ std::string DicaTrocaCnpjCpf(bool PermiteTroca, TModoEdit Modo);
 // A blank number, or the lone 9 of a switch, passes; otherwise Texto (with
 // its literals) must pass the check of the mode, refused with its message.
 bool ValidaCnpjCpf(const std::string& Texto, const std::string& SemLiterais, bool PermiteTroca, TModoEdit Modo);
-// Enter on a text holding only a 9 in its first position asks for the switch.
-bool PedeTrocaCnpjCpf(const std::string& Texto, const std::string& SemLiterais);
 extern const char* const PictureCnpj;
 extern const char* const PictureCpf;
+// The texts of an empty edit with only the 9 of a switch typed, in the CNPJ
+// and in the CPF picture.
+extern const char* const TextoTrocaCnpj;
+extern const char* const TextoTrocaCpf;
 
 // What both CNPJ/CPF edits, plain and data-aware, keep: the mode, whether
 // the user may switch it, the switch hint and the check of the mode.
@@ -40,24 +42,6 @@ protected:
     FModo = Valor;
     FDica = DicaTrocaCnpjCpf(FPermiteTroca, FModo);
   }
-  TModoEdit OutroModo() const { return FModo == ecCnpj ? ecCpf : ecCnpj; }
-  // With PermiteTroca, Enter on the lone 9 of a switch: the key is taken.
-  bool PedeTroca(uint16_t& Key, TShiftState Shift) {
-    if (Key != Teclas::VK_RETURN || Shift != 0 || !FPermiteTroca ||
-        !PedeTrocaCnpjCpf(this->Text(), this->LeAsTextSemLiterais()))
-      return false;
-    Key = 0;
-    return true;
-  }
-  // With TrocaCaption the label names the mode.
-  void MostraCaption(TLabel* Rotulo) {
-    if (FTrocaCaption && Rotulo) Rotulo->SetCaption(FModo == ecCnpj ? "C.N.P.J." : "C.P.F.");
-  }
-  void MostraModo(TModoEdit Valor, TLabel* Rotulo) {
-    DefineModo(Valor);
-    this->AtribuiPicture(Valor == ecCnpj ? PictureCnpj : PictureCpf);
-    MostraCaption(Rotulo);
-  }
 
 private:
   bool FPermiteTroca = false, FTrocaCaption = false;
@@ -80,16 +64,45 @@ public:
   using TKvControleEdit::TKvControleEdit;
   bool ValidaClasse() override { return ValidaDocumento(); }
   std::string DicaClasse() const override { return DicaTroca(); }
+
+protected:
+  bool EntraBasePrimeiro() const override { return true; }
 };
 
-// The CNPJ/CPF edit that forms place: the picture follows the mode, and with
-// PermiteTroca, Enter on a lone 9 in the first position switches the mode.
+// Enter (with PermiteTroca) on an edit holding only the 9 of a switch sets
+// the other mode as the default and takes the focus back from the control
+// that Enter moved it to; the caption follows in any case.
+template <class Edit>
+void TrocaPorNoveEEnter(Edit& E, char32_t Key) {
+  if (Key != U'\r' || !E.PermiteTroca()) return;
+  if (E.Text() == TextoTrocaCnpj) {
+    E.AtribuiDefault(ecCpf);
+    E.SetFocus();
+  } else if (E.Text() == TextoTrocaCpf) {
+    E.AtribuiDefault(ecCnpj);
+    E.SetFocus();
+  }
+  E.AtualizaCaption();
+}
+
+// The CNPJ/CPF edit that forms place: the picture and the caption label
+// follow the mode; the user switches it by typing 9 and Enter.
 class TKvEditCnpjCpf : public TKvCustomEditCnpjCpf1 {
   KV_CLASSE
 public:
   explicit TKvEditCnpjCpf(TComponent* AOwner);
-  TModoEdit Default() const { return ModoCnpjCpf(); }
-  void SetDefault(TModoEdit Valor);
+  TModoEdit Default() const { return FDefault; }
+  // Sets the mode; with PermiteTroca (or while loading) also the default,
+  // the picture, an empty text and the caption.
+  void AtribuiDefault(TModoEdit Valor);
+  // The picture is always the mode's.
   void AtribuiPicture(const std::string& Valor) override;
-  void KeyDown(uint16_t& Key, TShiftState Shift) override;
+  void AtualizaCaption();
+  void KeyPress(char32_t& Key) override;
+
+private:
+  void TrocaTipo(TModoEdit Valor);
+  bool MudaPara(TModoEdit Valor);
+  TModoEdit FDefault = ecCnpj;
+  bool FConstruindo = true;
 };

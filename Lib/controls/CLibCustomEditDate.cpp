@@ -228,3 +228,11 @@ void TKvCustomEditDate::DoExit() {
   Completa();
   TKvCustomEditChar::DoExit();
 }
+
+// The missing parts are completed first, so that only an impossible date
+// (31/02/24) is emptied, not one typed in part.
+void TKvEditDate::DoExit() {
+  Completa();
+  if (!ValidaData()) Limpa();
+  TKvControleEditData::DoExit();
+}

@@ -59,10 +59,10 @@ protected:
   void Completa();
   bool Vazio() const;
   TPartesData& PartesAtuais() const { return FPartes; }
+  void Limpa();
 
 private:
   std::string TextoVazio() const { return MascaraVazia(Picture()); }
-  void Limpa();
   bool FAnoQuatroCasa = false;
   TTipoPictureDate FTipo = dtDDMMAA;
   TDataDefault FDataDefault = ddNone;
@@ -70,9 +70,30 @@ private:
   mutable TPartesData FPartes;
 };
 
-class TKvEditDate : public TKvControleEdit<TKvCustomEditDate> {
+// A concrete date edit: checked as a date; the date on entry is kept beside
+// the text (the empty date when the text is no valid date).
+template <class Base>
+class TKvControleEditData : public TKvControleEdit<Base> {
+public:
+  using TKvControleEdit<Base>::TKvControleEdit;
+  bool ValidaClasse() override { return this->ValidaData(); }
+  TDateTime ValorEntrada() const { return FValorEntrada; }
+
+protected:
+  void GuardaEntrada() override {
+    TKvControleEdit<Base>::GuardaEntrada();
+    FValorEntrada = this->LeValorData();
+  }
+
+private:
+  TDateTime FValorEntrada = 0;
+};
+
+// The date edit that forms place: an impossible date is emptied before
+// anything else runs on leaving.
+class TKvEditDate : public TKvControleEditData<TKvCustomEditDate> {
   KV_CLASSE
 public:
-  using TKvControleEdit::TKvControleEdit;
-  bool ValidaClasse() override { return ValidaData(); }
+  using TKvControleEditData::TKvControleEditData;
+  void DoExit() override;
 };

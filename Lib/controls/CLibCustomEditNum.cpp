@@ -363,8 +363,3 @@ void TKvCustomEditNum::DoExit() {
   if (Utf8::Apara(Text()) == "-") Mostra("0");
   Formata(true);
 }
-
-bool TKvEditNum::SelecionaTodoTexto() {
-  SelecionaNumero();
-  return true;
-}

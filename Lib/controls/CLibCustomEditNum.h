@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Lib/controls/CLibKovraProp.h"
+#include "Lib/controls/CLibCustomEditChar.h"
 #include "platform/base/Currency.h"
 #include "platform/ui/Controles.h"
 
@@ -23,7 +23,7 @@ public:
 
   const std::string& Picture() const { return FPicture; }
   // A refused picture leaves the old one, after its message.
-  void AtribuiPicture(const std::string& Valor);
+  virtual void AtribuiPicture(const std::string& Valor);
   bool AceitaNegativos() const { return FAceitaNegativos; }
   void SetAceitaNegativos(bool Valor) { FAceitaNegativos = Valor; }
   long double LeAsFloat() const;
@@ -60,9 +60,30 @@ private:
   bool FAceitaNegativos = true, FFormatarAposMudanca = false, FTextoProprio = false;
 };
 
-class TKvEditNum : public TKvControle<TKvCustomEditNum> {
+// A concrete numeric edit: a refused value selects the number; the value on
+// entry is kept beside the text.
+template <class Base>
+class TKvControleEditNum : public TKvControleEdit<Base> {
+public:
+  using TKvControleEdit<Base>::TKvControleEdit;
+  bool SelecionaTodoTexto() override {
+    this->SelecionaNumero();
+    return true;
+  }
+  long double ValorEntrada() const { return FValorEntrada; }
+
+protected:
+  void GuardaEntrada() override {
+    TKvControleEdit<Base>::GuardaEntrada();
+    FValorEntrada = this->LeAsFloat();
+  }
+
+private:
+  long double FValorEntrada = 0;
+};
+
+class TKvEditNum : public TKvControleEditNum<TKvCustomEditNum> {
   KV_CLASSE
 public:
-  using TKvControle::TKvControle;
-  bool SelecionaTodoTexto() override;
+  using TKvControleEditNum::TKvControleEditNum;
 };

@@ -1,5 +1,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 
+#include <algorithm>
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 
@@ -8,6 +10,7 @@ KV_DEFINE_CLASSE(TKvDbGrid, TWinControl)
 
 namespace {
 constexpr TColor CorDestaque = 0x001C55FF, CorDestaqueSelecionada = 0x00B7EAFF;
+constexpr uint16_t TeclaPageUp = 33, TeclaPageDown = 34;
 }
 
 TKvDbGrid::TKvDbGrid(TComponent* AOwner) : TWinControl(AOwner), FDetailRow(std::make_unique<TDetailRow>()) {
@@ -107,4 +110,24 @@ TFormatoCelula TKvDbGrid::FormataCelula(const TColumn& Column, bool Selecionada)
   }
   if (OnRiscaLinha) OnRiscaLinha(this, Formato.Risca);
   return Formato;
+}
+
+void TKvDbGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
+  TWinControl::KeyDown(Key, Shift);
+  TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
+  if (!Dados || !Dados->Active()) return;
+  const int Pagina = std::max(1, Height() / FRowHeight - 1);
+  switch (Key) {
+    case Teclas::VK_UP: Dados->Prior(); break;
+    case Teclas::VK_DOWN: Dados->Next(); break;
+    case TeclaPageUp: Dados->MoveBy(-Pagina); break;
+    case TeclaPageDown: Dados->MoveBy(Pagina); break;
+    case Teclas::VK_HOME: Dados->First(); break;
+    case Teclas::VK_END: Dados->Last(); break;
+    default: break;
+  }
+}
+
+bool TKvDbGrid::QuerTecla(uint16_t Key) const {
+  return Key == Teclas::VK_UP || Key == Teclas::VK_DOWN || Key == Teclas::VK_LEFT || Key == Teclas::VK_RIGHT;
 }

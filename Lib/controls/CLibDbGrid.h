@@ -12,11 +12,15 @@
 
 enum TGridOrder { goAscending, goDescending, goNone };
 
-// A column of the grid: the field it shows and its title's font colour.
+// A column of the grid: the field it shows, its title, width in pixels and
+// title's font colour.
 class TColumn {
 public:
   std::string FieldName;
+  std::string Title;
+  int Width = 0;
   TColor CorTitulo = clBlack;
+  bool Visible = true;
 };
 
 class TDetailRow : public TPersistent {
@@ -71,6 +75,10 @@ public:
   // The cell of the column in the dataset's current record.
   TFormatoCelula FormataCelula(const TColumn& Column, bool Selecionada);
   TDetailRow* DetailRow() const { return FDetailRow.get(); }
+  // The arrows, Page Up/Down, Home and End move through the records.
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
+  bool QuerTecla(uint16_t Key) const override;
+  int RowHeight() const { return FRowHeight; }
 
 private:
   int IndiceDe(const TColumn* Column) const;
@@ -81,5 +89,6 @@ private:
   std::unique_ptr<TDetailRow> FDetailRow;
   int FColunaOrdenada = -1;
   bool FDescendente = false, FAcabouDeMover = false;
+  int FRowHeight = 16;
   TColor FCorTituloAnterior = clBlack;
 };

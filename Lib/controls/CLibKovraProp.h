@@ -96,12 +96,16 @@ public:
   }
 
   void DoEnter() override {
-    FKovra->Entra();
+    if (!EntraBasePrimeiro()) FKovra->Entra();
     Base::DoEnter();
+    if (EntraBasePrimeiro()) FKovra->Entra();
+    GuardaEntrada();
   }
+  // A control disabled while it had the focus does not fire its OnExit.
   void DoExit() override {
     FKovra->Sai();
     if (this->Enabled()) Base::DoExit();
+    GuardaEntrada();
   }
   void KeyDown(uint16_t& Key, TShiftState Shift) override {
     Base::KeyDown(Key, Shift);
@@ -113,6 +117,10 @@ public:
   }
 
 protected:
+  // Whether the base's entry handling (the form's OnEnter) runs before the hook.
+  virtual bool EntraBasePrimeiro() const { return false; }
+  // Records what the control holds on entry, and again after its exit.
+  virtual void GuardaEntrada() {}
   void Loaded() override {
     Base::Loaded();
     FKovra->Registra();

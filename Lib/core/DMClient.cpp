@@ -88,7 +88,10 @@ bool LeConfiguracaoServidor(std::string& Endereco, std::string& Host, int& Porta
   Host = LeIniCliente("Server", "NomeServer");
   Porta = LeIniClienteInteiro("Server", "PortaServer");
   CaminhoAtualizacao = LeIniCliente("Atualização", "Path");
-  if (!ForcaDialogo && (!Utf8::Apara(Host).empty() || !Utf8::Apara(Endereco).empty())) return true;
+  // A port out of 1..65535 is asked for again, the dialog offering 211.
+  const bool PortaValida = Porta >= 1 && Porta <= 65535;
+  if (!PortaValida) Porta = 211;
+  if (!ForcaDialogo && PortaValida && (!Utf8::Apara(Host).empty() || !Utf8::Apara(Endereco).empty())) return true;
   if (!Dialogo || !Dialogo(Endereco, Host, Porta, CaminhoAtualizacao)) return false;
   GravaIniCliente("Server", "IpServer", Endereco);
   GravaIniCliente("Server", "NomeServer", Host);

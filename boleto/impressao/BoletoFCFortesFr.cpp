@@ -62,16 +62,13 @@ Rel::TRelatorio& TVEZuBoletoFCFortesFr::RelatorioDoLayout(TVEZuBolLayOut LayOut)
 
 Rel::TObjeto* TVEZuBoletoFCFortesFr::Procura(std::string_view Nome) const {
   for (Rel::TRelatorio* R : Relatorios())
-    for (const auto& E : R->Elementos())
-      if (E.Banda)
-        if (Rel::TObjeto* O = E.Banda->Procura(Nome)) return O;
+    if (Rel::TObjeto* O = R->Procura(Nome)) return O;
   return nullptr;
 }
 
 Rel::TBanda& TVEZuBoletoFCFortesFr::Banda(std::string_view Nome) const {
   for (Rel::TRelatorio* R : Relatorios())
-    for (const auto& E : R->Elementos())
-      if (E.Banda && E.Banda->Nome == Nome) return *E.Banda;
+    if (Rel::TBanda* B = R->ProcuraBanda(Nome)) return *B;
   throw std::logic_error("banda inexistente");
 }
 

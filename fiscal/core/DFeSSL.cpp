@@ -8,6 +8,7 @@
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeUtil.h"
 #include "platform/crypto/AssinaturaXml.h"
+#include "platform/crypto/Base64.h"
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/net/ClienteHttp.h"
 #include "platform/xml/DocumentoXml.h"
@@ -101,6 +102,15 @@ const TCertificado& TDFeSSL::CarregaCertificado() {
 TDateTime TDFeSSL::DataVencimento() { return CarregaCertificado().DataVencimento(); }
 
 std::string TDFeSSL::CertCNPJ() { return CarregaCertificado().CNPJ(); }
+
+std::string TDFeSSL::CalculaHashAssinado(const std::string& Texto, TSSLDgst Resumo) {
+  const TCertificado& Certificado = CarregaCertificado();
+  try {
+    return CodificaBase64(AssinaResumo(Texto, Resumo, Certificado));
+  } catch (const ECriptografia& E) {
+    throw EVEZuDFeException(E.what());
+  }
+}
 
 std::string TDFeSSL::Assina(const std::string& ConteudoXML, const std::string& docElement,
                             const std::string& infElement, const std::string& IdSignature,

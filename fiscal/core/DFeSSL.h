@@ -85,6 +85,9 @@ public:
   std::string Assina(const std::string& ConteudoXML, const std::string& docElement,
                      const std::string& infElement, const std::string& IdSignature = "",
                      const std::string& IdAttr = "");
+  // The digest Resumo of Texto signed with the certificate's private key,
+  // in Base64; the certificate is loaded when needed.
+  std::string CalculaHashAssinado(const std::string& Texto, TSSLDgst Resumo);
   // True when valid; the problems in MsgErro otherwise. Raises
   // EVEZuDFeException "Arquivo de Schema não especificado" and, for a file
   // that does not exist, "Arquivo", its name and "Não encontrado" on three

@@ -20,6 +20,26 @@
 
 namespace {
 
+// The encoding named by the text's XML declaration, lower case; empty
+// without one.
+std::string CodificacaoDeclarada(std::string_view Xml) {
+  if (!Xml.starts_with("<?xml")) return {};
+  const std::string_view Declaracao = Xml.substr(0, Xml.find("?>"));
+  const size_t Pos = Declaracao.find("encoding=");
+  if (Pos == std::string_view::npos || Pos + 10 > Declaracao.size()) return {};
+  const char Aspas = Declaracao[Pos + 9];
+  const size_t Fim = Declaracao.find(Aspas, Pos + 10);
+  if (Fim == std::string_view::npos) return {};
+  return MinusculasAscii(Declaracao.substr(Pos + 10, Fim - Pos - 10));
+}
+
+std::string SemDeclaracao(std::string_view Xml) {
+  if (!Xml.starts_with("<?xml")) return std::string(Xml);
+  const size_t Fim = Xml.find("?>");
+  return Fim == std::string_view::npos ? std::string(Xml)
+                                       : Utf8::AparaEsquerda(Xml.substr(Fim + 2));
+}
+
 // Codes of repeated or consecutive digits, by code length.
 constexpr int CodigosRecusados7[] = {0,       1111111, 2222222, 3333333, 4444444, 5555555, 6666666,
                                      7777777, 8888888, 9999999, 1234567, 2345678, 3456789, 4567890,
@@ -272,4 +292,73 @@ TMunicipioUf AjustaMunicipioUf(int32_t cMun, const std::string& xMun, const std:
     Local.UF = Achado.UF;
   }
   return Local;
+}
+
+std::string ParaUtf8SemDeclaracao(std::string_view Xml) {
+  const std::string Codificacao = CodificacaoDeclarada(Xml);
+  std::string Texto = SemDeclaracao(Xml);
+  if (Codificacao == "iso-8859-1" || Codificacao == "latin1") return Latin1ParaUtf8(Texto);
+  if (Codificacao == "windows-1252" || Codificacao == "cp1252" || !Utf8::Valido(Texto))
+    return Windows1252ParaUtf8(Texto);
+  return Texto;
+}
+
+std::string DecodificaEntidadesXml(std::string_view Xml) {
+  static constexpr std::pair<std::string_view, char> Predefinidas[] = {
+      {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  std::string R;
+  R.reserve(Xml.size());
+  for (size_t I = 0; I < Xml.size();) {
+    if (Xml[I] != '&') {
+      R += Xml[I++];
+      continue;
+    }
+    bool Trocada = false;
+    for (const auto& [Entidade, Caractere] : Predefinidas)
+      if (Xml.substr(I, Entidade.size()) == Entidade) {
+        R += Caractere;
+        I += Entidade.size();
+        Trocada = true;
+        break;
+      }
+    if (Trocada) continue;
+    const size_t Fim = Xml.find(';', I);
+    if (Xml.substr(I, 2) == "&#" && Fim != std::string_view::npos && Fim - I <= 10) {
+      const bool Hexa = I + 2 < Xml.size() && (Xml[I + 2] == 'x' || Xml[I + 2] == 'X');
+      const std::string_view Numero = Xml.substr(I + (Hexa ? 3 : 2), Fim - I - (Hexa ? 3 : 2));
+      char32_t Codigo = 0;
+      bool Valido = !Numero.empty();
+      for (char C : Numero) {
+        const int Digito = C >= '0' && C <= '9'           ? C - '0'
+                           : Hexa && C >= 'a' && C <= 'f' ? C - 'a' + 10
+                           : Hexa && C >= 'A' && C <= 'F' ? C - 'A' + 10
+                                                          : -1;
+        if (Digito < 0) Valido = false;
+        Codigo = Codigo * (Hexa ? 16 : 10) + static_cast<char32_t>(Digito < 0 ? 0 : Digito);
+      }
+      if (Valido && Codigo > 0 && Codigo <= 0x10FFFF) {
+        Utf8::Acrescenta(R, Codigo);
+        I = Fim + 1;
+        continue;
+      }
+    }
+    R += Xml[I++];
+  }
+  return R;
+}
+
+std::string ExtraiElementoPorOrdem(const std::string& Texto, const std::string& Tag, size_t N) {
+  size_t Pos = 0;
+  for (size_t Vez = 0; Vez < N; ++Vez) {
+    for (;; ++Pos) {
+      Pos = Texto.find("<" + Tag, Pos);
+      if (Pos == std::string::npos) return {};
+      const char Depois = Pos + Tag.size() + 1 < Texto.size() ? Texto[Pos + Tag.size() + 1] : '\0';
+      if (Depois == ' ' || Depois == '>') break;
+    }
+    if (Vez + 1 < N) ++Pos;
+  }
+  const std::string Fecho = "</" + Tag + ">";
+  const size_t Fim = Texto.find(Fecho, Pos);
+  return Fim == std::string::npos ? std::string() : Texto.substr(Pos, Fim + Fecho.size() - Pos);
 }

@@ -45,6 +45,15 @@ inline constexpr std::string_view DeclaracaoXmlUtf8 = "<?xml version=\"1.0\" enc
 // Whether the first 50 characters hold "encoding" and after it "utf-8",
 // letter case aside.
 bool DeclaraUtf8(std::string_view Xml);
+// The text in UTF-8 without its XML declaration, converted from the 8-bit
+// encoding the declaration names (or that its bytes show).
+std::string ParaUtf8SemDeclaracao(std::string_view Xml);
+// The five predefined entities and the numeric character references made
+// characters, in one pass.
+std::string DecodificaEntidadesXml(std::string_view Xml);
+// The N-th element Tag of the text (from 1), with its own tags; empty when
+// there is none.
+std::string ExtraiElementoPorOrdem(const std::string& Texto, const std::string& Tag, size_t N);
 // An empty XML-DSig element for the signing back-end to fill. Atributos goes
 // into the Signature start tag as given (with its leading blank).
 std::string MontaElementoAssinatura(std::string_view Uri, bool IncluirX509,

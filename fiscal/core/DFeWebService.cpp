@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -113,6 +114,17 @@ bool TDFeWebService::Executa() {
   }
 }
 
+void TDFeWebService::ExecutaComTentativas(const std::function<void(uint32_t)>& Aguarda) {
+  const TWebServicesConf& WebServices = Configuracoes.WebServices();
+  if (WebServices.AguardarConsultaRet > 0) Aguarda(WebServices.AguardarConsultaRet);
+  const uint32_t Intervalo = std::max<uint32_t>(WebServices.IntervaloTentativas(), 1000);
+  bool Continua = TDFeWebService::Executa();
+  for (int Tentativa = 0; Continua && Tentativa < WebServices.Tentativas(); ++Tentativa) {
+    Aguarda(Intervalo);
+    Continua = TDFeWebService::Executa();
+  }
+}
+
 bool TDFeWebService::EnviaETrata() {
   try {
     EnviaDados();
@@ -200,18 +212,20 @@ void TDFeWebService::SalvaEnvio() {
   if (ArqEnv.empty()) return;
   const std::string Prefixo = GeraPrefixoArquivo() + "-" + ArqEnv;
   if (Configuracoes.Geral().Salvar)
-    Componente.SalvaArquivoXml(Prefixo + ".xml", DadosMsg, "", VerificaXmlAssinado(DadosMsg));
+    Componente.SalvaArquivoXml(Prefixo + ".xml", OcultaSegredos(DadosMsg), "",
+                               VerificaXmlAssinado(DadosMsg));
   if (Configuracoes.WebServices().Salvar)
-    Componente.SalvaArquivoXml(Prefixo + "-soap.xml", EnvelopeSoap, "",
+    Componente.SalvaArquivoXml(Prefixo + "-soap.xml", OcultaSegredos(EnvelopeSoap), "",
                                VerificaXmlAssinado(EnvelopeSoap));
 }
 
 void TDFeWebService::SalvaResposta() {
   if (ArqResp.empty()) return;
   const std::string Prefixo = GeraPrefixoArquivo() + "-" + ArqResp;
-  if (Configuracoes.Geral().Salvar) Componente.SalvaArquivoXml(Prefixo + ".xml", RetWS, "", true);
+  if (Configuracoes.Geral().Salvar)
+    Componente.SalvaArquivoXml(Prefixo + ".xml", OcultaSegredos(RetWS), "", true);
   if (Configuracoes.WebServices().Salvar)
-    Componente.SalvaArquivoXml(Prefixo + "-soap.xml", RetornoWS, "", true);
+    Componente.SalvaArquivoXml(Prefixo + "-soap.xml", OcultaSegredos(RetornoWS), "", true);
 }
 
 void TDFeWebService::EnviaPeloIntegrador() {
@@ -289,7 +303,7 @@ void TDFeWebService::EnviaDados() {
 void TDFeWebService::VerificaSemResposta() {
   if (!RetWS.empty()) return;
   throw EVEZuDFeException("Erro ao obter resposta do webservice." +
-                          (RetornoWS.empty() ? std::string() : "\r\n" + RetornoWS));
+                          (RetornoWS.empty() ? std::string() : "\r\n" + OcultaSegredos(RetornoWS)));
 }
 
 void TDFeWebService::AssinaDadosMsg(const std::string& Xml, const std::string& docElement,

@@ -7,7 +7,9 @@
 // component's error routine. A concrete service overrides the steps that
 // differ. A failure whose error the log handler marks handled still ends the
 // request, which then answers false.
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "fiscal/core/Gerador.h"
@@ -68,6 +70,10 @@ protected:
   virtual bool TrataResposta();
   virtual void SalvaResposta();
   virtual void FinalizaServico() {}
+  // Runs the cycle after waiting AguardarConsultaRet, and again after
+  // IntervaloTentativas (at least 1000 ms) while it answers true, at most
+  // Tentativas more times. Every wait goes through Aguarda (milliseconds).
+  void ExecutaComTentativas(const std::function<void(uint32_t)>& Aguarda);
   // Raises "Erro ao obter resposta do webservice." when RetWS is empty.
   virtual void VerificaSemResposta();
   virtual std::string MontaNamespaceWsdl() const;
@@ -81,6 +87,9 @@ protected:
   virtual std::string GeraVersaoDadosSoap();
   virtual std::string GeraUfSoap() const;
   virtual std::string GeraPrefixoArquivo() const;
+  // The text as it is saved or put into a message: a service carrying
+  // secrets blanks them here. What is sent is never changed.
+  virtual std::string OcultaSegredos(const std::string& Texto) const { return Texto; }
   // The concrete service's class name, for the messages.
   std::string NomeClasse() const;
 

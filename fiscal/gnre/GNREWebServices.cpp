@@ -225,16 +225,9 @@ bool TGNRERetRecepcao::TrataResposta() {
 }
 
 bool TGNRERetRecepcao::Executa() {
-  const TWebServicesConf& WebServices = FConfiguracoes.WebServices();
   FGNRE.AtribuiStatus(stGNRERetRecepcao);
   try {
-    if (WebServices.AguardarConsultaRet > 0) Aguarda(WebServices.AguardarConsultaRet);
-    const uint32_t Intervalo = std::max<uint32_t>(WebServices.IntervaloTentativas(), 1000);
-    bool Processando = TDFeWebService::Executa();
-    for (int Tentativa = 0; Processando && Tentativa < WebServices.Tentativas(); ++Tentativa) {
-      Aguarda(Intervalo);
-      Processando = TDFeWebService::Executa();
-    }
+    ExecutaComTentativas(Aguarda);
   } catch (...) {
     FGNRE.AtribuiStatus(stGNREIdle);
     throw;

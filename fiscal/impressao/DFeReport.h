@@ -63,7 +63,8 @@ public:
   bool MostraStatus = true;
   bool UsaSeparadorPathPDF = false;
   std::string Logo;  // a file name, or the picture's bytes
-  std::string Sistema = "KovraEmpresarial";
+  static constexpr const char* SistemaPadrao = "KovraEmpresarial";
+  std::string Sistema = SistemaPadrao;
   std::string Usuario;
   std::string Site;
   std::string Email;

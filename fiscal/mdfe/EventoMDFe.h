@@ -69,7 +69,8 @@ class TInfEvento {
   int32_t FcOrgao = 0;
 };
 
-// One answered event; XML is its infEvento group as received.
+// One answered event; XML is its infEvento group as received, or the
+// processed event once the event service builds it, saved as NomeArquivo.
 struct TRetInfEvento {
   std::string Id;
   TdfTipoAmbiente tpAmb = taProducao;
@@ -84,6 +85,7 @@ struct TRetInfEvento {
   TDateTime dhRegEvento = 0;
   std::string nProt;
   std::string XML;
+  std::string NomeArquivo;
 };
 
 struct TInfEventoCollectionItem {

@@ -2,6 +2,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/mdfe/MDFe.h"
+#include "fiscal/mdfe/Manifestos.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
 #include "platform/base/Erros.h"
 

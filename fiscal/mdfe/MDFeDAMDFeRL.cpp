@@ -2,7 +2,10 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/mdfe/DAMDFeRL.h"
+#include "fiscal/mdfe/EventoMDFe.h"
+#include "fiscal/mdfe/MDFe.h"
 #include "fiscal/mdfe/MDFeDAEventoRL.h"
+#include "fiscal/mdfe/Manifestos.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
 
 namespace MDFe {

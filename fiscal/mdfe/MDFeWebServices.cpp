@@ -1,13 +1,18 @@
 #include "fiscal/mdfe/MDFeWebServices.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/CaixaAscii.h"
+#include "fiscal/core/Compactacao.h"
 #include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Leitor.h"
 #include "fiscal/mdfe/ProcMDFe.h"
 #include "platform/base/Texto.h"
+#include "platform/crypto/Base64.h"
 
 namespace MDFe {
 
@@ -25,6 +30,122 @@ std::string LogCabecalho(const std::string& versao, TdfTipoAmbiente tpAmb,
 // "dd/mm/yyyy hh:nn:ss"; empty for zero.
 std::string DataHoraLog(TDateTime Data) {
   return Data == 0 ? std::string() : FormatDateTime("dd/mm/yyyy hh:nn:ss", Data);
+}
+
+// The reception refuses a message above 1024 KB.
+constexpr size_t TamanhoMaximoDados = 1048576;
+
+// The "MDFe" element of a manifest's XML, from "<MDFe" to "</MDFe>".
+std::string ElementoMDFe(const std::string& Xml) {
+  const size_t Inicio = Xml.find("<MDFe");
+  if (Inicio == std::string::npos) return {};
+  const size_t Fim = Xml.find("</MDFe>", Inicio);
+  return Fim == std::string::npos ? std::string() : Xml.substr(Inicio, Fim + 7 - Inicio);
+}
+
+// Every De replaced by Para, letter case aside.
+std::string TrocaSemCaixa(const std::string& Texto, const std::string& De,
+                          const std::string& Para) {
+  const std::string Minusculo = MinusculasAscii(Texto);
+  const std::string Procurado = MinusculasAscii(De);
+  std::string R;
+  size_t Inicio = 0;
+  for (size_t Pos = Minusculo.find(Procurado); Pos != std::string::npos;
+       Pos = Minusculo.find(Procurado, Inicio)) {
+    R += Texto.substr(Inicio, Pos - Inicio) + Para;
+    Inicio = Pos + De.size();
+  }
+  return R + Texto.substr(Inicio);
+}
+
+// The elements "<procEventoMDFe" of an answer up to "</retConsSitMDFe".
+std::string TextoEventos(const std::string& Resposta) {
+  const size_t Inicio = Resposta.find("<procEventoMDFe");
+  if (Inicio == std::string::npos) return {};
+  const size_t Fim = Resposta.find("</retConsSitMDFe", Inicio);
+  return Resposta.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim - Inicio);
+}
+
+// The detail element and schema of the seven event types the service sends.
+struct TDetalheEvento {
+  TdfTpEvento Tipo;
+  const char* Tag;
+  TSchemaMDFe Schema;
+};
+constexpr TDetalheEvento DetalhesEvento[] = {
+    {evCancelamento, "evCancMDFe", schevCancMDFe},
+    {evEncerramento, "evEncMDFe", schevEncMDFe},
+    {evInclusaoCondutor, "evIncCondutorMDFe", schevIncCondutorMDFe},
+    {evCodigo110115, "evIncDFeMDFe", schevInclusaoDFeMDFe},
+    {evCodigo110116, "evPagtoOperMDFe", schevPagtoOperMDFe},
+    {evCodigo110117, "evConfirmaServMDFe", schevConfirmaServMDFe},
+    {evCodigo110118, "evAlteracaoPagtoServMDFe", schevAlteracaoPagtoServMDFe}};
+
+const TDetalheEvento* DetalheDoEvento(TdfTpEvento Tipo) {
+  for (const TDetalheEvento& D : DetalhesEvento)
+    if (D.Tipo == Tipo) return &D;
+  return nullptr;
+}
+
+void CopiaPagamento(const TinfPagCollectionItem& De, TinfPagCollectionItem& Para) {
+  Para.xNome = De.xNome;
+  Para.CNPJCPF = De.CNPJCPF;
+  Para.idEstrangeiro = De.idEstrangeiro;
+  for (size_t I = 0; I < De.Comp.Quantidade(); ++I) Para.Comp.CriaItem() = De.Comp.PegaItem(I);
+  Para.vContrato = De.vContrato;
+  Para.indAltoDesemp = De.indAltoDesemp;
+  Para.indPag = De.indPag;
+  Para.vAdiant = De.vAdiant;
+  Para.indAntecipaAdiant = De.indAntecipaAdiant;
+  if (De.indPag == ipgPrazo)
+    for (size_t I = 0; I < De.infPrazo.Quantidade(); ++I)
+      Para.infPrazo.CriaItem() = De.infPrazo.PegaItem(I);
+  Para.tpAntecip = De.tpAntecip;
+  Para.infBanc = De.infBanc;
+}
+
+// The detail of the event's type; other types are copied without one.
+void CopiaDetalhe(TdfTpEvento Tipo, const TDetEvento& De, TDetEvento& Para) {
+  switch (Tipo) {
+    case evCancelamento:
+      Para.nProt = De.nProt;
+      Para.xJust = De.xJust;
+      break;
+    case evEncerramento:
+      Para.nProt = De.nProt;
+      Para.dtEnc = De.dtEnc;
+      Para.cUF = De.cUF;
+      Para.cMun = De.cMun;
+      break;
+    case evInclusaoCondutor:
+      Para.xNome = De.xNome;
+      Para.CPF = De.CPF;
+      break;
+    case evCodigo110115:
+      Para.nProt = De.nProt;
+      Para.cMunCarrega = De.cMunCarrega;
+      Para.xMunCarrega = De.xMunCarrega;
+      for (size_t I = 0; I < De.infDoc.Quantidade(); ++I)
+        Para.infDoc.CriaItem() = De.infDoc.PegaItem(I);
+      break;
+    case evCodigo110116:
+      Para.nProt = De.nProt;
+      Para.infViagens = De.infViagens;
+      for (size_t I = 0; I < De.infPag.Quantidade(); ++I)
+        CopiaPagamento(De.infPag.PegaItem(I), Para.infPag.CriaItem());
+      break;
+    case evCodigo110117: Para.nProt = De.nProt; break;
+    case evCodigo110118:
+      Para.nProt = De.nProt;
+      if (De.infPag.Quantidade() > 0) CopiaPagamento(De.infPag.PegaItem(0), Para.infPag.CriaItem());
+      break;
+    default: break;
+  }
+}
+
+// A document number from outside, kept only when it is one.
+std::string DocumentoValido(const std::string& Texto) {
+  return (Texto.size() == 11 || Texto.size() == 14) && VerificaSomenteDigitos(Texto) ? Texto : "";
 }
 
 }  // namespace
@@ -65,12 +186,82 @@ void TMDFeWebService::DefineServico(const std::string& Sufixo, const std::string
   SoapAction = Servico + "/" + Operacao;
 }
 
-void TMDFeWebService::ExtraiResposta(const std::string& Elemento) {
+void TMDFeWebService::ExtraiResposta(const std::string& Elemento, const std::string& Alternativo) {
   // Entities are decoded only in an answer sent as escaped text: in one sent
   // as XML they belong to its values.
-  const std::string Conteudo = Utf8::Apara(ConteudoSemCaixa(RetornoWS, Elemento).value_or(""));
+  std::optional<std::string> Achado = ConteudoSemCaixa(RetornoWS, Elemento);
+  if (!Achado && !Alternativo.empty()) Achado = ConteudoSemCaixa(RetornoWS, Alternativo);
+  const std::string Conteudo = Utf8::Apara(Achado.value_or(""));
   RetWS = Conteudo.starts_with('<') ? Conteudo : DecodificaTextoXml(Conteudo);
   VerificaSemResposta();
+}
+
+void TMDFeWebService::DefineUrlDosManifestos(const TManifestos& Manifestos) {
+  const TWebServicesConf& WebServices = FConfiguracoes.WebServices();
+  int CodigoUF = WebServices.UFCodigo();
+  double Versao = ConverteVersaoMDFeEmNumero(FConfiguracoes.Geral().VersaoDF());
+  if (Manifestos.Quantidade() > 0) {
+    const TMDFe& Primeiro = Manifestos.PegaItem(0).MDFe;
+    CodigoUF = Primeiro.ide.cUF;
+    if (Primeiro.ide.tpAmb != WebServices.Ambiente)
+      throw EVEZuMDFeException(
+          "Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+          "(Configuracoes.WebServices.Ambiente)");
+    bool Ok = false;
+    const TVersaoMDFe DoManifesto = ConverteNumeroEmVersaoMDFe(Ok, Primeiro.infMDFe.Versao);
+    if (Ok) Versao = ConverteVersaoMDFeEmNumero(DoManifesto);
+  }
+  VersaoServico.clear();
+  URL.clear();
+  FMDFe.LeServicoDosParametros(FMDFe.ObtemNomeModeloDFe(), ConverteCodigoUfEmSigla(CodigoUF),
+                               WebServices.Ambiente == taHomologacao,
+                               ConverteServicoMDFeEmTexto(Layout), Versao, URL);
+  VersaoServico = FMDFe.FormataVersaoServico(Versao);
+}
+
+void TMDFeWebService::ConfereDigest(const Manifesto& Item, const std::string& digVal,
+                                    bool SemCaixa) const {
+  const std::string& Assinado = Item.MDFe.Signature.DigestValue;
+  if (!FConfiguracoes.Geral().ValidarDigest || digVal.empty()) return;
+  if (SemCaixa && (Assinado.empty() || Utf8::IguaisSemCaixa(digVal, Assinado))) return;
+  if (!SemCaixa && digVal == Assinado) return;
+  throw EVEZuMDFeException("DigestValue do documento " + Item.LeNumeroId() + " não confere.");
+}
+
+void TMDFeWebService::GeraProcessado(Manifesto& Item, const std::string& XmlProtocolo) {
+  TProcMDFe Processado;
+  CopiaOpcoesGerador(Processado.Gerador.Opcoes);
+  Processado.XmlMDFe = ElementoMDFe(Item.XmlAssinado.empty() ? Item.XmlOriginal : Item.XmlAssinado);
+  Processado.XmlProtocolo = XmlProtocolo;
+  Processado.Versao = VersaoServico;
+  Processado.GeraXml();
+  Item.AtribuiXmlOriginal(Processado.Gerador.ArquivoFormatoXML);
+}
+
+void TMDFeWebService::AplicaProtocolo(Manifesto& Item, const TProtDFeCollectionItem& Protocolo,
+                                      bool Processar) {
+  ConfereDigest(Item, Protocolo.digVal, false);
+  TProcMDFe& Proc = Item.MDFe.procMDFe;
+  Proc.tpAmb = Protocolo.tpAmb;
+  Proc.verAplic = Protocolo.verAplic;
+  Proc.chMDFe = Protocolo.chDFe;
+  Proc.dhRecbto = Protocolo.dhRecbto;
+  Proc.nProt = Protocolo.nProt;
+  Proc.digVal = Protocolo.digVal;
+  Proc.cStat = Protocolo.cStat;
+  Proc.xMotivo = Protocolo.xMotivo;
+  if (!Processar) return;
+  GeraProcessado(Item, Protocolo.XmlProtocolo);
+  SalvaManifestoProcessado(Item);
+}
+
+void TMDFeWebService::SalvaManifestoProcessado(Manifesto& Item) {
+  const TArquivosConfMDFe& Arquivos = FConfiguracoes.Arquivos();
+  if (!Arquivos.Salvar || (Arquivos.SalvarApenasMDFeProcessados && !Item.VerificaProcessado()))
+    return;
+  if (!Item.NomeArquivo.empty() && std::filesystem::exists(Item.NomeArquivo))
+    FMDFe.SalvaArquivoXml(Item.NomeArquivo, Item.XmlOriginal);
+  if (Item.CalculaNomeArquivoCompleto("", "") != Item.NomeArquivo) Item.GravaXml();
 }
 
 TMDFeStatusServico::TMDFeStatusServico(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
@@ -201,7 +392,10 @@ std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemErro(const std::exception&) con
          "tente novamente.";
 }
 
-TMDFeRecibo::TMDFeRecibo(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
+TMDFeRecibo::TMDFeRecibo(TVEZuMDFe& MDFe, TManifestos& Lista)
+    : TMDFeWebService(MDFe), Manifestos(Lista) {
+  Limpa();
+}
 
 void TMDFeRecibo::Limpa() {
   TMDFeWebService::Limpa();
@@ -220,6 +414,8 @@ void TMDFeRecibo::Limpa() {
   RetConsReciDFe = std::make_unique<TRetConsReciDFe>("MDFe");
 }
 
+void TMDFeRecibo::DefineUrl() { DefineUrlDosManifestos(Manifestos); }
+
 void TMDFeRecibo::DefineServicoEAcao() { DefineServico("MDFeRetRecepcao", "mdfeRetRecepcao"); }
 
 void TMDFeRecibo::DefineDadosMsg() {
@@ -232,6 +428,11 @@ void TMDFeRecibo::DefineDadosMsg() {
 }
 
 bool TMDFeRecibo::TrataResposta() {
+  LeRecibo();
+  return cStat == 104;
+}
+
+void TMDFeRecibo::LeRecibo() {
   ExtraiResposta("mdfeRetRecepcaoResult");
   TRetConsReciDFe& Retorno = *RetConsReciDFe;
   Retorno.Leitor.Arquivo = RetWS;
@@ -245,7 +446,6 @@ bool TMDFeRecibo::TrataResposta() {
   cMsg = Retorno.cMsg;
   xMsg = Retorno.xMsg;
   Msg = xMotivo;
-  return cStat == 104;
 }
 
 std::string TMDFeRecibo::GeraMensagemLog() const {
@@ -372,6 +572,615 @@ bool TMDFeEnvioWebService::TrataResposta() {
 
 std::string TMDFeEnvioWebService::GeraMensagemErro(const std::exception&) const {
   return "WebService: " + Servico + "\r\n- Inativo ou Inoperante tente novamente.";
+}
+
+TMDFeRetRecepcao::TMDFeRetRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista)
+    : TMDFeRecibo(MDFe, Lista),
+      Aguarda([](uint32_t Ms) { std::this_thread::sleep_for(std::chrono::milliseconds(Ms)); }) {
+  Limpa();
+}
+
+std::string TMDFeRetRecepcao::PegaRecibo() const { return Utf8::Apara(Recibo); }
+
+void TMDFeRetRecepcao::Limpa() {
+  // The protocols of the previous answer leave their manifests.
+  if (RetConsReciDFe)
+    for (size_t P = 0; P < RetConsReciDFe->ProtDFe.Quantidade(); ++P) {
+      const std::string Chave = SomenteDigitos(RetConsReciDFe->ProtDFe.LeItem(P).chDFe);
+      for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
+        Manifesto& Item = Manifestos.PegaItem(I);
+        if (Item.LeNumeroId() != Chave) continue;
+        TProcMDFe& Proc = Item.MDFe.procMDFe;
+        Proc.verAplic.clear();
+        Proc.chMDFe.clear();
+        Proc.dhRecbto = 0;
+        Proc.nProt.clear();
+        Proc.digVal.clear();
+        Proc.cStat = 0;
+        Proc.xMotivo.clear();
+      }
+    }
+  TMDFeRecibo::Limpa();
+  Status = stMDFeRetRecepcao;
+  ChaveMDFe.clear();
+  Protocolo.clear();
+}
+
+void TMDFeRetRecepcao::DefineDadosMsg() {
+  Recibo = PegaRecibo();
+  TMDFeRecibo::DefineDadosMsg();
+}
+
+bool TMDFeRetRecepcao::TrataResposta() {
+  LeRecibo();
+  return cStat == 105;
+}
+
+bool TMDFeRetRecepcao::Executa() {
+  FMDFe.AtribuiStatus(stMDFeRetRecepcao);
+  try {
+    ExecutaComTentativas(Aguarda);
+  } catch (...) {
+    FMDFe.AtribuiStatus(stMDFeIdle);
+    throw;
+  }
+  FMDFe.AtribuiStatus(stMDFeIdle);
+  return cStat == 104 && ProcessaRetornoFinal();
+}
+
+bool TMDFeRetRecepcao::ProcessaRetornoFinal() {
+  const TProtDFeCollection& Protocolos = RetConsReciDFe->ProtDFe;
+  if (Protocolos.Quantidade() > 0) {
+    xMotivo = Protocolos.LeItem(0).xMotivo;
+    Msg = xMotivo;
+  }
+  for (size_t P = 0; P < Protocolos.Quantidade(); ++P) {
+    const TProtDFeCollectionItem& Protocolo = Protocolos.LeItem(P);
+    const std::string Chave = SomenteDigitos(Protocolo.chDFe);
+    for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
+      Manifesto& Item = Manifestos.PegaItem(I);
+      if (Item.LeNumeroId() != Chave) continue;
+      AplicaProtocolo(Item, Protocolo, Protocolo.cStat == 100);
+      break;
+    }
+  }
+  bool Algum = false;
+  std::string NaoConfirmados;
+  for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
+    const Manifesto& Item = Manifestos.PegaItem(I);
+    if (Item.VerificaAutorizacaoMDFe()) {
+      Algum = true;
+      continue;
+    }
+    NaoConfirmados += std::to_string(Item.MDFe.ide.nMDF) + "->" + std::to_string(Item.LeCStat()) +
+                      "-" + Item.LeMotivo() + "\r\n";
+  }
+  if (!NaoConfirmados.empty()) Msg = "Manifesto(s) não confirmado(s):\r\n" + NaoConfirmados;
+  if (Protocolos.Quantidade() > 0) {
+    ChaveMDFe = Protocolos.LeItem(0).chDFe;
+    Protocolo = Protocolos.LeItem(0).nProt;
+    cStat = Protocolos.LeItem(0).cStat;
+  }
+  return Algum;
+}
+
+std::string TMDFeRetRecepcao::GeraMensagemLog() const {
+  return LogCabecalho(versao, tpAmb, verAplic) + "Recibo: " + Recibo +
+         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+         " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\ncMsg: " + std::to_string(cMsg) +
+         " \r\nxMsg: " + xMsg + " \r\n";
+}
+
+std::string TMDFeRetRecepcao::GeraPrefixoArquivo() const {
+  // A number from outside names a file only when it is one.
+  return !Recibo.empty() && VerificaSomenteDigitos(Recibo) ? Recibo
+                                                           : TMDFeRecibo::GeraPrefixoArquivo();
+}
+
+TMDFeRecepcao::TMDFeRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista)
+    : TMDFeWebService(MDFe), Manifestos(Lista) {
+  Limpa();
+}
+
+void TMDFeRecepcao::Limpa() {
+  TMDFeWebService::Limpa();
+  Status = stMDFeRecepcao;
+  Layout = smRecepcao;
+  ArqEnv = "env-lot";
+  ArqResp = "rec";
+  Recibo.clear();
+  versao.clear();
+  tpAmb = FConfiguracoes.WebServices().Ambiente;
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  cUF = FConfiguracoes.WebServices().UFCodigo();
+  dhRecbto = 0;
+  tMed = 0;
+  Protocolo.clear();
+  RetornoLote = std::make_unique<TretEnvMDFe>();
+  RetornoSincrono = std::make_unique<TRetConsSitMDFe>();
+}
+
+void TMDFeRecepcao::DefineUrl() {
+  Layout = Sincrono ? smRecepcaoSinc : smRecepcao;
+  DefineUrlDosManifestos(Manifestos);
+}
+
+void TMDFeRecepcao::DefineServicoEAcao() {
+  if (Sincrono)
+    DefineServico("MDFeRecepcaoSinc", "mdfeRecepcao");
+  else
+    DefineServico("MDFeRecepcao", "mdfeRecepcaoLote");
+}
+
+void TMDFeRecepcao::DefineDadosMsg() {
+  const size_t Quantidade = Manifestos.Quantidade();
+  if (Sincrono) {
+    if (Quantidade > 1)
+      GeraErro(
+          "ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) excedido. Quantidade atual: " +
+          std::to_string(Quantidade));
+    DadosMsg.clear();
+    if (Quantidade == 1)
+      DadosMsg = CodificaBase64(Compacta(ElementoMDFe(Manifestos.PegaItem(0).LeXmlAssinado())));
+  } else {
+    std::string Elementos;
+    for (size_t I = 0; I < Quantidade; ++I)
+      Elementos += ElementoMDFe(Manifestos.PegaItem(I).LeXmlAssinado());
+    DadosMsg = "<enviMDFe " + AtributoNamespace() + " versao=\"" + VersaoServico + "\"><idLote>" +
+               Lote + "</idLote>" + Elementos + "</enviMDFe>";
+  }
+  const size_t Tamanho = Utf8::Tamanho(DadosMsg);
+  if (Tamanho > TamanhoMaximoDados)
+    GeraErro("Tamanho do XML de Dados superior a 1024 Kbytes. Tamanho atual: " +
+             std::to_string(Tamanho / 1024) + " Kbytes");
+  Recibo.clear();
+}
+
+bool TMDFeRecepcao::TrataResposta() {
+  ExtraiResposta("mdfeRecepcaoLoteResult", "mdfeRecepcaoResult");
+  if (Sincrono) return TrataRespostaSincrona();
+  TretEnvMDFe& R = *RetornoLote;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  versao = R.versao;
+  tpAmb = R.tpAmb;
+  verAplic = R.verAplic;
+  cStat = R.cStat;
+  xMotivo = R.xMotivo;
+  cUF = R.cUF;
+  dhRecbto = R.infRec.dhRecbto;
+  tMed = R.infRec.tMed;
+  Recibo = R.infRec.nRec;
+  Msg = xMotivo;
+  return cStat == 103;
+}
+
+bool TMDFeRecepcao::TrataRespostaSincrona() {
+  TRetConsSitMDFe& R = *RetornoSincrono;
+  R.Leitor.Arquivo = TrocaSemCaixa(RetWS, "retMDFe", "retConsSitMDFe");
+  R.LeXml();
+  const TProcMDFe& P = R.protMDFe;
+  versao = R.versao;
+  tpAmb = R.tpAmb;
+  verAplic = R.verAplic;
+  cUF = R.cUF;
+  dhRecbto = P.dhRecbto;
+  cStat = P.cStat > 0 ? P.cStat : R.cStat;
+  xMotivo = P.xMotivo.empty() ? R.xMotivo : P.xMotivo;
+  Msg = xMotivo;
+  if (R.cStat != 100 || !TVEZuMDFe::VerificaStatusProcessado(P.cStat)) return false;
+  Protocolo = P.nProt;
+  TProtDFeCollectionItem Dados;
+  Dados.tpAmb = P.tpAmb;
+  Dados.verAplic = P.verAplic;
+  Dados.chDFe = P.chMDFe;
+  Dados.dhRecbto = P.dhRecbto;
+  Dados.nProt = P.nProt;
+  Dados.digVal = P.digVal;
+  Dados.cStat = P.cStat;
+  Dados.xMotivo = P.xMotivo;
+  Dados.XmlProtocolo = R.XMLprotMDFe;
+  const std::string Chave = SomenteDigitos(P.chMDFe);
+  for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
+    Manifesto& Item = Manifestos.PegaItem(I);
+    if (Item.LeNumeroId() != Chave) continue;
+    AplicaProtocolo(Item, Dados, true);
+    break;
+  }
+  return true;
+}
+
+std::string TMDFeRecepcao::GeraMensagemLog() const {
+  const std::string Inicio =
+      LogCabecalho(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
+      " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
+  if (Sincrono)
+    return Inicio + "dhRecbto: " + FormatDateTime("dd/mm/yyyy hh:nn:ss", dhRecbto) +
+           " \r\nchMDFe: " + RetornoSincrono->protMDFe.chMDFe + " \r\n";
+  return Inicio + "Recibo: " + Recibo + " \r\nRecebimento: " + DataHoraLog(dhRecbto) +
+         " \r\nTempo Médio: " + std::to_string(tMed) + " \r\n";
+}
+
+std::string TMDFeRecepcao::GeraPrefixoArquivo() const {
+  // Numbers from outside name a file only when they are numbers.
+  const auto Numero = [](const std::string& T) { return !T.empty() && VerificaSomenteDigitos(T); };
+  if (Sincrono && Numero(Recibo)) return Recibo;
+  return Numero(Lote) ? Lote : TMDFeWebService::GeraPrefixoArquivo();
+}
+
+TMDFeConsulta::TMDFeConsulta(TVEZuMDFe& MDFe, TManifestos& Lista)
+    : TMDFeWebService(MDFe), Manifestos(Lista) {
+  Limpa();
+}
+
+void TMDFeConsulta::AtribuiChave(const std::string& Chave) {
+  if (Chave == FChaveMDFe) return;
+  const std::string Digitos = SomenteDigitos(Chave);
+  if (!ValidaChaveAcesso(Digitos)) throw EVEZuMDFeException("Chave \"" + Chave + "\" inválida.");
+  FChaveMDFe = Digitos;
+}
+
+void TMDFeConsulta::Limpa() {
+  TMDFeWebService::Limpa();
+  Status = stMDFeConsulta;
+  Layout = smConsulta;
+  ArqEnv = "ped-sit";
+  ArqResp = "sit";
+  versao.clear();
+  tpAmb = FConfiguracoes.WebServices().Ambiente;
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  cUF = FConfiguracoes.WebServices().UFCodigo();
+  Protocolo.clear();
+  DataRecebimento = 0;
+  RetornoMDFeDFe.clear();
+  procInfraSA = {};
+  protMDFe = std::make_unique<TProcMDFe>();
+  procEventoMDFe = std::make_unique<TRetEventoMDFeCollection>();
+}
+
+void TMDFeConsulta::DefineUrl() {
+  VersaoServico.clear();
+  URL.clear();
+  cUF = ExtraiCodigoUfDaChave(FChaveMDFe);
+  tpAmb = Manifestos.Quantidade() > 0 ? Manifestos.PegaItem(0).MDFe.ide.tpAmb
+                                      : FConfiguracoes.WebServices().Ambiente;
+  double Versao = ConverteVersaoMDFeEmNumero(FConfiguracoes.Geral().VersaoDF());
+  FMDFe.LeServicoDosParametros(FMDFe.ObtemNomeModeloDFe(), ConverteCodigoUfEmSigla(cUF),
+                               tpAmb == taHomologacao, ConverteServicoMDFeEmTexto(Layout), Versao,
+                               URL);
+  VersaoServico = FMDFe.FormataVersaoServico(Versao);
+}
+
+std::string TMDFeConsulta::GeraUfSoap() const { return "<cUF>" + std::to_string(cUF) + "</cUF>"; }
+
+std::string TMDFeConsulta::GeraPrefixoArquivo() const { return Utf8::Apara(FChaveMDFe); }
+
+void TMDFeConsulta::DefineServicoEAcao() { DefineServico("MDFeConsulta", "mdfeConsultaMDF"); }
+
+void TMDFeConsulta::DefineDadosMsg() {
+  TConsSitMDFe Pedido;
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = tpAmb;
+  Pedido.chMDFe = FChaveMDFe;
+  Pedido.Versao = VersaoServico;
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+bool TMDFeConsulta::TrataResposta() {
+  ExtraiResposta("mdfeConsultaMDFResult");
+  TRetConsSitMDFe Ret;
+  Ret.Leitor.Arquivo = RetWS;
+  Ret.LeXml();
+  versao = Ret.versao;
+  tpAmb = Ret.tpAmb;
+  verAplic = Ret.verAplic;
+  cStat = Ret.cStat;
+  xMotivo = Ret.xMotivo;
+  cUF = Ret.cUF;
+  Msg = xMotivo;
+  procInfraSA = Ret.procInfraSA;
+  TProcMDFe& P = *protMDFe;
+  const TProcMDFe& Lido = Ret.protMDFe;
+  P.tpAmb = Lido.tpAmb;
+  P.verAplic = Lido.verAplic;
+  P.chMDFe = Lido.chMDFe;
+  P.dhRecbto = Lido.dhRecbto;
+  P.nProt = Lido.nProt;
+  P.digVal = Lido.digVal;
+  P.cStat = Lido.cStat;
+  P.xMotivo = Lido.xMotivo;
+  P.Versao = Lido.Versao;
+  bool Encerrado = false;
+  if (Ret.procEventoMDFe && Ret.procEventoMDFe->Quantidade() > 0) {
+    procEventoMDFe = std::move(Ret.procEventoMDFe);
+    for (size_t E = 0; E < procEventoMDFe->Quantidade(); ++E) {
+      const TRetInfEventoCollection& Respostas =
+          procEventoMDFe->PegaItem(E).RetEventoMDFe.retEvento;
+      for (size_t R = 0; R < Respostas.Quantidade(); ++R) {
+        const TRetInfEvento& Resposta = Respostas.PegaItem(R).RetInfEvento;
+        if (Resposta.tpEvento != evCancelamento && Resposta.tpEvento != evEncerramento) continue;
+        Encerrado = true;
+        Protocolo = Resposta.nProt;
+        DataRecebimento = Resposta.dhRegEvento;
+        Msg = Resposta.xMotivo;
+      }
+    }
+  }
+  if (!Encerrado && !P.nProt.empty()) {
+    Protocolo = P.nProt;
+    DataRecebimento = P.dhRecbto;
+    Msg = P.xMotivo;
+  }
+  if (!TVEZuMDFe::VerificaStatusProcessado(cStat) && !TVEZuMDFe::VerificaStatusCancelado(cStat) &&
+      cStat != 132)
+    return false;
+  const std::string Eventos = TextoEventos(RetWS);
+  const TArquivosConfMDFe& Arquivos = FConfiguracoes.Arquivos();
+  for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
+    Manifesto& Item = Manifestos.PegaItem(I);
+    if (Item.LeNumeroId() != FChaveMDFe) continue;
+    AtualizaManifesto(Item, Ret, Eventos);
+    return true;
+  }
+  if (Manifestos.Quantidade() == 0 && SalvarEventos && Arquivos.Salvar && !Eventos.empty())
+    SalvaEventosDaResposta(Eventos);
+  return true;
+}
+
+void TMDFeConsulta::AtualizaManifesto(Manifesto& Item, const TRetConsSitMDFe& Ret,
+                                      const std::string& Eventos) {
+  TProcMDFe& Proc = Item.MDFe.procMDFe;
+  if (!Ret.XMLprotMDFe.empty() && !TVEZuMDFe::VerificaStatusCancelado(cStat)) {
+    const TProcMDFe& P = *protMDFe;
+    ConfereDigest(Item, P.digVal, true);
+    Proc.tpAmb = P.tpAmb;
+    Proc.verAplic = P.verAplic;
+    Proc.chMDFe = P.chMDFe;
+    Proc.dhRecbto = DataRecebimento;
+    Proc.nProt = Protocolo;
+    Proc.digVal = P.digVal;
+    Proc.xMotivo = P.xMotivo;
+    GeraProcessado(Item, Ret.XMLprotMDFe);
+  }
+  Proc.cStat = cStat;
+  RetornoMDFeDFe.clear();
+  if (!Eventos.empty())
+    RetornoMDFeDFe = "<MDFeDFe><procMDFe versao=\"" + versao + "\">" +
+                     ConteudoSemCaixa(Item.XmlOriginal, "mdfeProc").value_or("") +
+                     "</procMDFe><procEventoMDFe versao=\"" + versao + "\">" + Eventos +
+                     "</procEventoMDFe></MDFeDFe>";
+  TArquivosConfMDFe& Arquivos = FConfiguracoes.Arquivos();
+  if (!Arquivos.Salvar || (Arquivos.SalvarApenasMDFeProcessados && !Item.VerificaProcessado()))
+    return;
+  const TDateTime Data = Arquivos.EmissaoPathMDFe ? Item.MDFe.ide.dhEmi : Now();
+  const std::filesystem::path Pasta =
+      Arquivos.MontaPathMDFe(Data, Item.MDFe.emit.CNPJCPF, Item.MDFe.emit.IE);
+  if (!RetornoMDFeDFe.empty())
+    FMDFe.SalvaArquivoXml((Pasta / (FChaveMDFe + "-MDFeDFe.xml")).string(), RetornoMDFeDFe);
+  SalvaManifestoProcessado(Item);
+  if (SalvarEventos) SalvaEventosDaResposta(Eventos);
+}
+
+void TMDFeConsulta::SalvaEventosDaResposta(const std::string& Eventos) {
+  TArquivosConfMDFe& Arquivos = FConfiguracoes.Arquivos();
+  for (size_t Inicio = Eventos.find("<procEventoMDFe"); Inicio != std::string::npos;) {
+    const size_t Fim = Eventos.find("</procEventoMDFe>", Inicio);
+    if (Fim == std::string::npos) break;
+    const std::string Elemento = Eventos.substr(Inicio, Fim + 17 - Inicio);
+    const std::string Documento =
+        "<procEventoMDFe versao=\"" + versao + "\" " + AtributoNamespace() + ">" +
+        ConteudoSemCaixa(Elemento, "procEventoMDFe").value_or("") + "</procEventoMDFe>";
+    // The event's identifier names the file only when it is 52 digits.
+    std::string Nome = FormatDateTime("yyyymmddhhnnss", Now());
+    const size_t Id = Documento.find("Id=");
+    if (Id != std::string::npos && Id + 6 + 52 <= Documento.size() &&
+        VerificaSomenteDigitos(Documento.substr(Id + 6, 52)))
+      Nome = Documento.substr(Id + 6, 52);
+    bool Ok = false;
+    const TdfTpEvento Tipo = ConverteTextoEmTipoEventoDFe(
+        Ok, ConteudoSemCaixa(Documento, "tpEvento").value_or(""), FMDFe.ObtemNomeModeloDFe());
+    const std::filesystem::path Pasta = Arquivos.MontaPathEvento(
+        Tipo, DocumentoValido(ConteudoSemCaixa(Documento, "CNPJ").value_or("")), "", Now());
+    FMDFe.SalvaArquivoXml((Pasta / (Nome + "-procEventoMDFe.xml")).string(), Documento);
+    Inicio = Eventos.find("<procEventoMDFe", Fim);
+  }
+}
+
+std::string TMDFeConsulta::GeraMensagemLog() const {
+  return "Versão Layout: " + versao + " \r\nIdentificador: " + FChaveMDFe +
+         " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) +
+         " \r\nChave Acesso: " + FChaveMDFe + " \r\nRecebimento: " + DataHoraLog(DataRecebimento) +
+         " \r\nProtocolo: " + Protocolo + " \r\nDigest Value: " + protMDFe->digVal + " \r\n";
+}
+
+TMDFeEnvEvento::TMDFeEnvEvento(TVEZuMDFe& MDFe, TEventoMDFe& Lote)
+    : TMDFeWebService(MDFe), EventoMDFe(Lote) {
+  Limpa();
+}
+
+void TMDFeEnvEvento::Limpa() {
+  TMDFeWebService::Limpa();
+  Status = stMDFeEvento;
+  Layout = smEvento;
+  ArqEnv = "ped-eve";
+  ArqResp = "eve";
+  cStat = 0;
+  xMotivo.clear();
+  CNPJ.clear();
+  tpAmb = FConfiguracoes.WebServices().Ambiente;
+  EventoRetorno = std::make_unique<TRetEventoMDFe>();
+}
+
+void TMDFeEnvEvento::DefineUrl() {
+  if (EventoMDFe.Evento.Quantidade() == 0) GeraErro("ERRO: Nenhum Evento adicionado ao Lote");
+  const TInfEvento& Primeiro = EventoMDFe.Evento.PegaItem(0).InfEvento;
+  CNPJ = Primeiro.CNPJCPF;
+  tpAmb = Primeiro.tpAmb;
+  Layout = smEvento;
+  URL.clear();
+  double Versao = ConverteVersaoMDFeEmNumero(FConfiguracoes.Geral().VersaoDF());
+  FMDFe.LeServicoDosParametros(
+      FMDFe.ObtemNomeModeloDFe(), ConverteCodigoUfEmSigla(ExtraiCodigoUfDaChave(Primeiro.chMDFe)),
+      tpAmb == taHomologacao, ConverteServicoMDFeEmTexto(Layout), Versao, URL);
+  VersaoServico = FMDFe.FormataVersaoServico(Versao);
+}
+
+void TMDFeEnvEvento::DefineServicoEAcao() {
+  DefineServico("MDFeRecepcaoEvento", "mdfeRecepcaoEvento");
+}
+
+void TMDFeEnvEvento::DefineDadosMsg() {
+  TEventoMDFe Envio;
+  Envio.idLote = IdLote;
+  for (size_t I = 0; I < EventoMDFe.Evento.Quantidade(); ++I) {
+    const TInfEvento& Origem = EventoMDFe.Evento.PegaItem(I).InfEvento;
+    TInfEvento& Destino = Envio.Evento.CriaItem().InfEvento;
+    Destino.tpAmb = tpAmb;
+    Destino.CNPJCPF = Origem.CNPJCPF;
+    Destino.chMDFe = Origem.chMDFe;
+    Destino.dhEvento = Origem.dhEvento;
+    Destino.tpEvento = Origem.tpEvento;
+    Destino.nSeqEvento = Origem.nSeqEvento;
+    Destino.versaoEvento = Origem.versaoEvento;
+    CopiaDetalhe(Origem.tpEvento, Origem.detEvento, Destino.detEvento);
+  }
+  Envio.Versao = VersaoServico;
+  CopiaOpcoesGerador(Envio.Gerador.Opcoes);
+  Envio.GeraXml();
+  std::string Eventos = Envio.Gerador.ArquivoFormatoXML;
+  const size_t Fim = Eventos.find("</eventoMDFe>");
+  if (Fim != std::string::npos) Eventos.erase(Fim + 13);
+  AssinaDadosMsg(Eventos, "eventoMDFe", "infEvento", "Falha ao assinar o Envio de Evento ");
+
+  const TdfTpEvento Tipo = Envio.Evento.PegaItem(0).InfEvento.tpEvento;
+  const TDetalheEvento* Detalhe = DetalheDoEvento(Tipo);
+  const double Versao = FMDFe.ConverteVersaoServico(VersaoServico);
+  Msg.clear();
+  bool Valido =
+      FMDFe.SSL().Valida(DadosMsg, FMDFe.MontaArquivoSchemaServico(smEvento, Versao), Msg);
+  if (Valido && !Detalhe) {
+    Valido = false;
+    Msg = "Schema do Evento não foi definido";
+  }
+  if (Valido) {
+    const std::string Tag = Detalhe->Tag;
+    const std::string Documento =
+        std::string(DeclaracaoXmlUtf8) + "<" + Tag + " " + AtributoNamespace() + ">" +
+        Utf8::Apara(TextoEntre(DadosMsg, "<" + Tag + ">", "</" + Tag + ">")) + "</" + Tag + ">";
+    Valido = FMDFe.SSL().Valida(Documento, FMDFe.MontaArquivoSchema(Detalhe->Schema, Versao), Msg);
+  }
+  if (!Valido) throw EVEZuMDFeException("Falha na validação dos dados do Evento: " + Msg);
+  for (size_t I = 0; I < Envio.Evento.Quantidade() && I < EventoMDFe.Evento.Quantidade(); ++I)
+    EventoMDFe.Evento.PegaItem(I).InfEvento.Id = Envio.Evento.PegaItem(I).InfEvento.Id;
+}
+
+bool TMDFeEnvEvento::TrataResposta() {
+  EventoMDFe.idLote = IdLote;
+  ExtraiResposta("mdfeRecepcaoEventoResult");
+  TRetEventoMDFe& R = *EventoRetorno;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  cStat = R.cStat;
+  xMotivo = R.xMotivo;
+  Msg = xMotivo;
+  tpAmb = R.tpAmb;
+  if (cStat != 135 && cStat != 136) return false;
+  const std::string Versao = FMDFe.FormataVersaoServico(FMDFe.LeVersaoServico(smEvento));
+  for (size_t I = 0; I < EventoMDFe.Evento.Quantidade(); ++I) {
+    TInfEventoCollectionItem& Item = EventoMDFe.Evento.PegaItem(I);
+    const TInfEvento& Evento = Item.InfEvento;
+    size_t Par = R.retEvento.Quantidade();
+    for (size_t J = 0; J < R.retEvento.Quantidade(); ++J)
+      if (R.retEvento.PegaItem(J).RetInfEvento.chMDFe == Evento.chMDFe) {
+        Par = J;
+        break;
+      }
+    if (Par == R.retEvento.Quantidade()) continue;
+    TRetInfEvento& Resposta = R.retEvento.PegaItem(Par).RetInfEvento;
+    TRetInfEvento& Parte = Item.RetInfEvento;
+    Parte.tpAmb = Resposta.tpAmb;
+    Parte.nProt = Resposta.nProt;
+    Parte.dhRegEvento = Resposta.dhRegEvento;
+    Parte.cStat = Resposta.cStat;
+    Parte.xMotivo = Resposta.xMotivo;
+    const std::string Assinatura = ExtraiElementoPorOrdem(DadosMsg, "SignedInfo", I + 1) +
+                                   ExtraiElementoPorOrdem(DadosMsg, "SignatureValue", I + 1) +
+                                   ExtraiElementoPorOrdem(DadosMsg, "KeyInfo", I + 1);
+    const std::string Documento =
+        "<procEventoMDFe versao=\"" + Versao + "\" " + AtributoNamespace() +
+        "><eventoMDFe versao=\"" + Versao + "\">" +
+        ExtraiElementoPorOrdem(DadosMsg, "infEvento", I + 1) + "<Signature xmlns=\"" +
+        std::string(NamespaceAssinatura) + "\">" + Assinatura + "</Signature></eventoMDFe>" +
+        "<retEventoMDFe versao=\"" + Versao + "\">" +
+        ExtraiElementoPorOrdem(RetWS, "infEvento", Par + 1) + "</retEventoMDFe></procEventoMDFe>";
+    if (FConfiguracoes.Arquivos().Salvar) {
+      const TdfTpEvento Tipo = EventoMDFe.Evento.PegaItem(0).InfEvento.tpEvento;
+      const std::filesystem::path Arquivo =
+          std::filesystem::path(
+              FConfiguracoes.Arquivos().MontaPathEvento(Tipo, Evento.CNPJCPF, "", Now())) /
+          (SomenteDigitos(Evento.Id) + "-procEventoMDFe.xml");
+      FMDFe.SalvaArquivoXml(Arquivo.string(), Documento);
+      Resposta.NomeArquivo = Parte.NomeArquivo = Arquivo.string();
+    }
+    Resposta.XML = Parte.XML = DecodificaEntidadesXml(Documento);
+  }
+  return true;
+}
+
+std::string TMDFeEnvEvento::GeraMensagemLog() const {
+  const TRetEventoMDFe& R = *EventoRetorno;
+  const std::string verAplic =
+      R.retEvento.Quantidade() > 0 ? R.retEvento.PegaItem(0).RetInfEvento.verAplic : "";
+  std::string Texto = LogCabecalho(R.versao, R.tpAmb, verAplic) +
+                      "Status Código: " + std::to_string(R.cStat) +
+                      " \r\nStatus Descrição: " + R.xMotivo + " \r\n";
+  if (R.retEvento.Quantidade() > 0)
+    Texto +=
+        "Recebimento: " + DataHoraLog(R.retEvento.PegaItem(0).RetInfEvento.dhRegEvento) + " \r\n";
+  return Texto;
+}
+
+TWebServices::TWebServices(TVEZuMDFe& MDFe)
+    : StatusServico(MDFe),
+      Recepcao(MDFe, MDFe.Manifestos()),
+      RetRecepcao(MDFe, MDFe.Manifestos()),
+      ConsultaRecibo(MDFe, MDFe.Manifestos()),
+      Consulta(MDFe, MDFe.Manifestos()),
+      EnvEvento(MDFe, MDFe.EventoMDFe()),
+      ConsultaMDFeNaoEnc(MDFe),
+      DistribuicaoDFe(MDFe),
+      EnvioWebService(MDFe),
+      FMDFe(MDFe) {}
+
+bool TWebServices::TransmiteLote(const std::string& Lote, bool Sincrono) {
+  Recepcao.Limpa();
+  RetRecepcao.Limpa();
+  Recepcao.Lote = Lote;
+  Recepcao.Sincrono = Sincrono;
+  if (!Recepcao.Executa()) {
+    // An error already reported and handled left no message.
+    if (!Recepcao.Msg.empty()) FMDFe.TrataErro(Recepcao.Msg);
+    return false;
+  }
+  if (Sincrono && (Recepcao.Recibo.empty() || Recepcao.cStat != 103)) return true;
+  RetRecepcao.Recibo = Recepcao.Recibo;
+  if (!RetRecepcao.Executa()) {
+    // An error already reported and handled left no message.
+    if (!RetRecepcao.Msg.empty()) FMDFe.TrataErro(RetRecepcao.Msg);
+    return false;
+  }
+  return true;
+}
+
+bool TWebServices::EnviaLoteMDFe(int64_t Lote, bool Sincrono) {
+  return TransmiteLote(std::to_string(Lote), Sincrono);
 }
 
 }  // namespace MDFe

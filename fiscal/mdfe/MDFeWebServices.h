@@ -2,6 +2,7 @@
 // The MDF-e web services of the authority and the container the component
 // owns.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,11 @@
 #include "fiscal/core/DFeWebService.h"
 #include "fiscal/core/DistDFeInt.h"
 #include "fiscal/mdfe/ConsMDFeNaoEnc.h"
+#include "fiscal/mdfe/ConsSitMDFe.h"
+#include "fiscal/mdfe/EventoMDFe.h"
+#include "fiscal/mdfe/Manifestos.h"
+#include "fiscal/mdfe/RetEnvMDFe.h"
+#include "fiscal/mdfe/RetEventoMDFe.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
 
 namespace MDFe {
@@ -30,8 +36,20 @@ protected:
   std::string GeraVersaoDadosSoap() override;
   // Servico and SoapAction from the WSDL suffix and the operation.
   void DefineServico(const std::string& Sufixo, const std::string& Operacao);
-  // The answer element's content, entities and all decoded, into RetWS.
-  void ExtraiResposta(const std::string& Elemento);
+  // The content of the answer element (of Alternativo when Elemento is
+  // absent), entities and all decoded, into RetWS.
+  void ExtraiResposta(const std::string& Elemento, const std::string& Alternativo = "");
+  // URL and version of Layout for the manifests' state: the first manifest's
+  // (whose tpAmb must be the configured one), else the configured one.
+  void DefineUrlDosManifestos(const TManifestos& Manifestos);
+  // Raises when digVal is set and is not the manifest's DigestValue.
+  void ConfereDigest(const Manifesto& Item, const std::string& digVal, bool SemCaixa) const;
+  // The protocol stored on the manifest; with Processar the manifest gets
+  // its mdfeProc, which is saved.
+  void AplicaProtocolo(Manifesto& Item, const TProtDFeCollectionItem& Protocolo, bool Processar);
+  // The mdfeProc of the manifest's MDFe element and a protocol group.
+  void GeraProcessado(Manifesto& Item, const std::string& XmlProtocolo);
+  void SalvaManifestoProcessado(Manifesto& Item);
 
   TVEZuMDFe& FMDFe;
   TConfiguracoesMDFe& FConfiguracoes;
@@ -89,8 +107,9 @@ protected:
 // The answer of a known receipt, asked once; the manifests are not touched.
 class TMDFeRecibo : public TMDFeWebService {
 public:
-  explicit TMDFeRecibo(TVEZuMDFe& MDFe);
+  TMDFeRecibo(TVEZuMDFe& MDFe, TManifestos& Lista);
 
+  TManifestos& Manifestos;
   std::string Recibo;  // kept across requests
   std::string versao;
   TdfTipoAmbiente tpAmb = taHomologacao;
@@ -105,10 +124,142 @@ public:
   void Limpa() override;
 
 protected:
+  void DefineUrl() override;
   void DefineServicoEAcao() override;
   void DefineDadosMsg() override;
   bool TrataResposta() override;
   std::string GeraMensagemLog() const override;
+  // The answer read into the fields.
+  void LeRecibo();
+};
+
+// The receipt of a lot just sent, asked until it is processed; its
+// protocols are applied to the manifests.
+class TMDFeRetRecepcao : public TMDFeRecibo {
+public:
+  TMDFeRetRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista);
+
+  std::string ChaveMDFe;
+  std::string Protocolo;
+  // Every wait of the polling goes through it (milliseconds).
+  std::function<void(uint32_t)> Aguarda;
+
+  std::string PegaRecibo() const;
+  void Limpa() override;
+  // Asks again while the lot is being processed; status 3 throughout.
+  bool Executa() override;
+  bool ProcessaRetornoFinal();
+
+protected:
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  void FinalizaServico() override {}
+  std::string GeraMensagemLog() const override;
+  std::string GeraPrefixoArquivo() const override;
+};
+
+// Sends the manifests as a lot, or one manifest synchronously.
+class TMDFeRecepcao : public TMDFeWebService {
+public:
+  TMDFeRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista);
+
+  std::string Lote;
+  bool Sincrono = false;
+  TManifestos& Manifestos;
+  std::string Recibo;
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int32_t cStat = 0;
+  std::string xMotivo;
+  int32_t cUF = 0;
+  TDateTime dhRecbto = 0;
+  int32_t tMed = 0;
+  std::string Protocolo;
+  std::unique_ptr<TretEnvMDFe> RetornoLote;
+  std::unique_ptr<TRetConsSitMDFe> RetornoSincrono;
+
+  void Limpa() override;
+
+protected:
+  void DefineUrl() override;
+  void DefineServicoEAcao() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraPrefixoArquivo() const override;
+
+private:
+  bool TrataRespostaSincrona();
+};
+
+// The situation of one manifest by its key; a loaded manifest with that key
+// takes the answer's protocol.
+class TMDFeConsulta : public TMDFeWebService {
+public:
+  TMDFeConsulta(TVEZuMDFe& MDFe, TManifestos& Lista);
+
+  const std::string& ChaveMDFe() const { return FChaveMDFe; }
+  // Keeps the digits; raises EVEZuMDFeException for no valid access key.
+  void AtribuiChave(const std::string& Chave);
+
+  TManifestos& Manifestos;
+  bool SalvarEventos = false;
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int32_t cStat = 0;
+  std::string xMotivo;
+  int32_t cUF = 0;
+  std::string Protocolo;
+  TDateTime DataRecebimento = 0;
+  std::unique_ptr<TProcMDFe> protMDFe;
+  std::unique_ptr<TRetEventoMDFeCollection> procEventoMDFe;
+  TProcInfraSA procInfraSA;
+  std::string RetornoMDFeDFe;
+
+  void Limpa() override;
+  // Saves each "procEventoMDFe" of the text as its own file.
+  void SalvaEventosDaResposta(const std::string& Eventos);
+
+protected:
+  void DefineUrl() override;
+  void DefineServicoEAcao() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraUfSoap() const override;
+  std::string GeraPrefixoArquivo() const override;
+
+private:
+  void AtualizaManifesto(Manifesto& Item, const TRetConsSitMDFe& Ret, const std::string& Eventos);
+
+  std::string FChaveMDFe;
+};
+
+// Sends the component's event, signed and checked against the schemas
+// first; a registered event gets its processed document.
+class TMDFeEnvEvento : public TMDFeWebService {
+public:
+  TMDFeEnvEvento(TVEZuMDFe& MDFe, TEventoMDFe& Lote);
+
+  int64_t IdLote = 0;
+  TEventoMDFe& EventoMDFe;
+  int32_t cStat = 0;
+  std::string xMotivo;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string CNPJ;
+  std::unique_ptr<TRetEventoMDFe> EventoRetorno;
+
+  void Limpa() override;
+
+protected:
+  void DefineUrl() override;
+  void DefineServicoEAcao() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraPrefixoArquivo() const override { return std::to_string(IdLote); }
 };
 
 // The documents of interest to an issuer, by last NSU, by NSU or by key.
@@ -165,18 +316,25 @@ protected:
 
 class TWebServices {
 public:
-  explicit TWebServices(TVEZuMDFe& MDFe)
-      : StatusServico(MDFe),
-        ConsultaRecibo(MDFe),
-        ConsultaMDFeNaoEnc(MDFe),
-        DistribuicaoDFe(MDFe),
-        EnvioWebService(MDFe) {}
+  explicit TWebServices(TVEZuMDFe& MDFe);
 
   TMDFeStatusServico StatusServico;
+  TMDFeRecepcao Recepcao;
+  TMDFeRetRecepcao RetRecepcao;
   TMDFeRecibo ConsultaRecibo;
+  TMDFeConsulta Consulta;
+  TMDFeEnvEvento EnvEvento;
   TMDFeConsultaMDFeNaoEnc ConsultaMDFeNaoEnc;
   TDistribuicaoDFe DistribuicaoDFe;
   TMDFeEnvioWebService EnvioWebService;
+
+  // Sends the manifests and, for a lot, polls its receipt. A refusal goes
+  // through the component's TrataErro; false when it was handled.
+  bool TransmiteLote(const std::string& Lote, bool Sincrono);
+  bool EnviaLoteMDFe(int64_t Lote, bool Sincrono);
+
+private:
+  TVEZuMDFe& FMDFe;
 };
 
 }  // namespace MDFe

@@ -8,8 +8,6 @@
 #include "fiscal/core/DFe.h"
 #include "fiscal/core/DFeException.h"
 #include "fiscal/mdfe/ConfiguracoesMDFe.h"
-#include "fiscal/mdfe/EventoMDFe.h"
-#include "fiscal/mdfe/Manifestos.h"
 
 namespace MDFe {
 
@@ -19,6 +17,8 @@ struct EVEZuMDFeException : EVEZuDFeException {
 
 class TWebServices;
 class TVEZuMDFeDAMDFeClass;
+class TManifestos;
+class TEventoMDFe;
 
 // Activity of the component.
 enum TStatusMDFe : uint8_t {
@@ -43,8 +43,8 @@ public:
     return static_cast<TConfiguracoesMDFe&>(TVEZuDFe::Configuracoes());
   }
   TWebServices& WebServices() { return *FWebServices; }
-  TManifestos& Manifestos() { return FManifestos; }
-  TEventoMDFe& EventoMDFe() { return FEventoMDFe; }
+  TManifestos& Manifestos() { return *FManifestos; }
+  TEventoMDFe& EventoMDFe() { return *FEventoMDFe; }
 
   // The linked DAMDFE printout, not owned; linking either side links both.
   TVEZuMDFeDAMDFeClass* DAMDFE() const { return FDAMDFE; }
@@ -76,14 +76,22 @@ public:
   std::string MontaArquivoSchemaModal(const std::string& Xml, double Versao);
   std::string MontaArquivoSchema(TSchemaMDFe Schema, double Versao);
 
+  // The QR-code text of a manifest; in contingency signed with the
+  // certificate's key. The version is not used.
+  std::string MontaUrlQRCode(int cUF, TdfTipoAmbiente tpAmb, TdfTipoEmissao tpEmis,
+                             const std::string& Id, double Versao);
+  // Sends the one event of EventoMDFe, completed from the loaded manifests.
+  // A refusal goes through TrataErro; false when it was handled.
+  bool EnviaEventoMDFe(int64_t Lote);
+
 protected:
   std::unique_ptr<TConfiguracoes> CriaConfiguracoes() override;
 
 private:
   TStatusMDFe FStatus = stMDFeIdle;
   TVEZuMDFeDAMDFeClass* FDAMDFE = nullptr;
-  TManifestos FManifestos;
-  TEventoMDFe FEventoMDFe;
+  std::unique_ptr<TManifestos> FManifestos;
+  std::unique_ptr<TEventoMDFe> FEventoMDFe;
   std::unique_ptr<TWebServices> FWebServices;
 };
 

@@ -70,18 +70,18 @@ void TVEZuDFeDANFeReport::ImprimirDANFEResumido(const TNFe*) {
   ErroNaoImplementado("ImprimirDANFEResumido");
 }
 void TVEZuDFeDANFeReport::ImprimirDANFEPDF(const TNFe*) { ErroNaoImplementado("ImprimirDANFEPDF"); }
-void TVEZuDFeDANFeReport::ImprimirDANFEPDF(std::ostream&, const TNFe*) {
+void TVEZuDFeDANFeReport::ImprimirDANFEPDF(std::ostream*, const TNFe*) {
   ErroNaoImplementado("ImprimirDANFEPDF");
 }
 void TVEZuDFeDANFeReport::ImprimirDANFEResumidoPDF(const TNFe*) {
   ErroNaoImplementado("ImprimirDANFEResumidoPDF");
 }
-void TVEZuDFeDANFeReport::ImprimirDANFEResumidoPDF(std::ostream&, const TNFe*) {
+void TVEZuDFeDANFeReport::ImprimirDANFEResumidoPDF(std::ostream*, const TNFe*) {
   ErroNaoImplementado("ImprimirDANFEResumidoPDF");
 }
 void TVEZuDFeDANFeReport::ImprimirEVENTO(const TNFe*) { ErroNaoImplementado("ImprimirEVENTO"); }
 void TVEZuDFeDANFeReport::ImprimirEVENTOPDF(const TNFe*) { ErroNaoImplementado("ImprimirEVENTOPDF"); }
-void TVEZuDFeDANFeReport::ImprimirEVENTOPDF(std::ostream&, const TNFe*) {
+void TVEZuDFeDANFeReport::ImprimirEVENTOPDF(std::ostream*, const TNFe*) {
   ErroNaoImplementado("ImprimirEVENTOPDF");
 }
 void TVEZuDFeDANFeReport::ImprimirINUTILIZACAO(const TNFe*) {
@@ -90,7 +90,7 @@ void TVEZuDFeDANFeReport::ImprimirINUTILIZACAO(const TNFe*) {
 void TVEZuDFeDANFeReport::ImprimirINUTILIZACAOPDF(const TNFe*) {
   ErroNaoImplementado("ImprimirINUTILIZACAOPDF");
 }
-void TVEZuDFeDANFeReport::ImprimirINUTILIZACAOPDF(std::ostream&, const TNFe*) {
+void TVEZuDFeDANFeReport::ImprimirINUTILIZACAOPDF(std::ostream*, const TNFe*) {
   ErroNaoImplementado("ImprimirINUTILIZACAOPDF");
 }
 

@@ -55,15 +55,15 @@ public:
   virtual void ImprimirDANFEComTarjaCancelada(const TNFe* NFe = nullptr);
   virtual void ImprimirDANFEResumido(const TNFe* NFe = nullptr);
   virtual void ImprimirDANFEPDF(const TNFe* NFe = nullptr);
-  virtual void ImprimirDANFEPDF(std::ostream& Saida, const TNFe* NFe = nullptr);
+  virtual void ImprimirDANFEPDF(std::ostream* Saida, const TNFe* NFe = nullptr);
   virtual void ImprimirDANFEResumidoPDF(const TNFe* NFe = nullptr);
-  virtual void ImprimirDANFEResumidoPDF(std::ostream& Saida, const TNFe* NFe = nullptr);
+  virtual void ImprimirDANFEResumidoPDF(std::ostream* Saida, const TNFe* NFe = nullptr);
   virtual void ImprimirEVENTO(const TNFe* NFe = nullptr);
   virtual void ImprimirEVENTOPDF(const TNFe* NFe = nullptr);
-  virtual void ImprimirEVENTOPDF(std::ostream& Saida, const TNFe* NFe = nullptr);
+  virtual void ImprimirEVENTOPDF(std::ostream* Saida, const TNFe* NFe = nullptr);
   virtual void ImprimirINUTILIZACAO(const TNFe* NFe = nullptr);
   virtual void ImprimirINUTILIZACAOPDF(const TNFe* NFe = nullptr);
-  virtual void ImprimirINUTILIZACAOPDF(std::ostream& Saida, const TNFe* NFe = nullptr);
+  virtual void ImprimirINUTILIZACAOPDF(std::ostream* Saida, const TNFe* NFe = nullptr);
 
   // CR LF, or " - " without QuebraLinhaEmDetalhamentos.
   virtual std::string SeparadorDetalhes() const;

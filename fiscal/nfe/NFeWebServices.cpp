@@ -1,6 +1,7 @@
 #include "fiscal/nfe/NFeWebServices.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <thread>
@@ -71,24 +72,6 @@ std::string SemDeclaracao(const std::string& Xml) {
   if (!Xml.starts_with("<?xml")) return Xml;
   const size_t Fim = Xml.find("?>");
   return Fim == std::string::npos ? Xml : Xml.substr(Fim + 2);
-}
-
-// The N-th element Tag of the text (from 1), with its own tags; empty when
-// there is none.
-std::string Grupo(const std::string& Texto, const std::string& Tag, size_t N) {
-  size_t Pos = 0;
-  for (size_t Vez = 0; Vez < N; ++Vez) {
-    for (;; ++Pos) {
-      Pos = Texto.find("<" + Tag, Pos);
-      if (Pos == std::string::npos) return {};
-      const char Depois = Pos + Tag.size() + 1 < Texto.size() ? Texto[Pos + Tag.size() + 1] : '\0';
-      if (Depois == ' ' || Depois == '>') break;
-    }
-    if (Vez + 1 < N) ++Pos;
-  }
-  const std::string Fecho = "</" + Tag + ">";
-  const size_t Fim = Texto.find(Fecho, Pos);
-  return Fim == std::string::npos ? std::string() : Texto.substr(Pos, Fim + Fecho.size() - Pos);
 }
 
 TSchemaNFe SchemaDoEvento(TdfTpEvento Tipo) {
@@ -744,16 +727,9 @@ bool TNFeRetRecepcao::TrataResposta() {
 void TNFeRetRecepcao::FinalizaServico() { RestauraTransporte(); }
 
 bool TNFeRetRecepcao::Executa() {
-  const TWebServicesConf& WebServices = ConfiguracoesNFe.WebServices();
   FNFe.AtribuiStatus(stNFeRetRecepcao);
   try {
-    if (WebServices.AguardarConsultaRet > 0) Aguarda(WebServices.AguardarConsultaRet);
-    const uint32_t Intervalo = std::max<uint32_t>(WebServices.IntervaloTentativas(), 1000);
-    bool Processando = TDFeWebService::Executa();
-    for (int Espera = 0; Processando && Espera < WebServices.Tentativas(); ++Espera) {
-      Aguarda(Intervalo);
-      Processando = TDFeWebService::Executa();
-    }
+    ExecutaComTentativas(Aguarda);
   } catch (...) {
     FNFe.AtribuiStatus(stIdle);
     throw;
@@ -1337,7 +1313,7 @@ void TNFeEnvEvento::DefineDadosMsg() {
   }
   const std::string ArquivoDetalhe = FNFe.MontaNomeArquivoSchemaEvento(Schema, Versao);
   for (size_t N = 1;; ++N) {
-    const std::string Evento = Grupo(Escrito, "evento", N);
+    const std::string Evento = ExtraiElementoPorOrdem(Escrito, "evento", N);
     if (Evento.empty()) break;
     const std::string Detalhe = "<detEvento versao=\"" + VersaoServico + "\" " +
                                 AtributoNamespace() + ">" +
@@ -1387,15 +1363,16 @@ bool TNFeEnvEvento::TrataResposta() {
     Parte.xMotivo = Resposta.xMotivo;
     std::string Documento;
     if (Resposta.cStat == 135 || Resposta.cStat == 136 || Resposta.cStat == 155) {
-      const std::string Assinatura = Grupo(DadosMsg, "SignedInfo", I + 1) +
-                                     Grupo(DadosMsg, "SignatureValue", I + 1) +
-                                     Grupo(DadosMsg, "KeyInfo", I + 1);
+      const std::string Assinatura = ExtraiElementoPorOrdem(DadosMsg, "SignedInfo", I + 1) +
+                                     ExtraiElementoPorOrdem(DadosMsg, "SignatureValue", I + 1) +
+                                     ExtraiElementoPorOrdem(DadosMsg, "KeyInfo", I + 1);
       // The answer's infEvento groups follow the request's in RetWS.
-      Documento = "<procEventoNFe versao=\"" + Versao + "\" " + AtributoNamespace() +
-                  "><evento versao=\"" + Versao + "\">" + Grupo(DadosMsg, "infEvento", I + 1) +
-                  "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">" + Assinatura +
-                  "</Signature></evento><retEvento versao=\"" + Versao + "\">" +
-                  Grupo(RetWS, "infEvento", Par + 1) + "</retEvento></procEventoNFe>";
+      Documento =
+          "<procEventoNFe versao=\"" + Versao + "\" " + AtributoNamespace() + "><evento versao=\"" +
+          Versao + "\">" + ExtraiElementoPorOrdem(DadosMsg, "infEvento", I + 1) +
+          "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">" + Assinatura +
+          "</Signature></evento><retEvento versao=\"" + Versao + "\">" +
+          ExtraiElementoPorOrdem(RetWS, "infEvento", Par + 1) + "</retEvento></procEventoNFe>";
       Documento = std::string(DeclaracaoXmlUtf8) + Documento;
       if (ConfiguracoesNFe.Arquivos().Salvar) {
         const std::filesystem::path Arquivo =
@@ -1524,4 +1501,325 @@ std::string TNFeConsultaCadastro::GeraMensagemLog() const {
   return "Versão Layout: " + versao + " \r\nVersão Aplicativo: " + verAplic +
          " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
          " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\nConsulta: " + DataHoraLog(dhCons) + " \r\n";
+}
+
+namespace {
+
+// Every codigoCsc of the text blanked, written as XML or as escaped text,
+// with or without a namespace prefix.
+std::string SemCodigoCsc(std::string Texto) {
+  static const std::string Nome = "codigoCsc";
+  for (size_t Pos = Texto.find(Nome); Pos != std::string::npos;
+       Pos = Texto.find(Nome, Pos + Nome.size())) {
+    size_t Tag = Pos;
+    while (Tag > 0 && (std::isalnum(static_cast<unsigned char>(Texto[Tag - 1])) ||
+                       Texto[Tag - 1] == ':' || Texto[Tag - 1] == '_'))
+      --Tag;
+    const bool Abertura = (Tag >= 1 && Texto[Tag - 1] == '<') ||
+                          (Tag >= 4 && Texto.compare(Tag - 4, 4, "&lt;") == 0);
+    if (!Abertura) continue;
+    const size_t Depois = Pos + Nome.size();
+    size_t Conteudo;
+    if (Texto.compare(Depois, 1, ">") == 0)
+      Conteudo = Depois + 1;
+    else if (Texto.compare(Depois, 4, "&gt;") == 0)
+      Conteudo = Depois + 4;
+    else
+      continue;
+    const size_t Fim = std::min(Texto.find('<', Conteudo), Texto.find("&lt;", Conteudo));
+    if (Fim == std::string::npos) break;
+    Texto.erase(Conteudo, Fim - Conteudo);
+  }
+  return Texto;
+}
+
+// The content of the element of that qualified name, letter case aside;
+// empty when there is none.
+std::string ConteudoQualificado(const std::string& Xml, const std::string& Nome) {
+  const std::string Minusculo = MinusculasAscii(Xml);
+  const std::string Abre = "<" + MinusculasAscii(Nome);
+  for (size_t Pos = Minusculo.find(Abre); Pos != std::string::npos;
+       Pos = Minusculo.find(Abre, Pos + 1)) {
+    const size_t Depois = Pos + Abre.size();
+    if (Depois >= Minusculo.size()) return {};
+    const unsigned char Seguinte = static_cast<unsigned char>(Minusculo[Depois]);
+    if (Seguinte != '>' && !std::isspace(Seguinte)) continue;
+    const size_t Inicio = Minusculo.find('>', Depois);
+    const size_t Fim = Minusculo.find("</" + MinusculasAscii(Nome) + ">", Inicio);
+    if (Inicio == std::string::npos || Fim == std::string::npos) return {};
+    return Xml.substr(Inicio + 1, Fim - Inicio - 1);
+  }
+  return {};
+}
+
+}  // namespace
+
+TAdministrarCSCNFCe::TAdministrarCSCNFCe(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+
+void TAdministrarCSCNFCe::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeCSC;
+  Layout = snAdministrarCSC;
+  ArqEnv = "ped-csc";
+  ArqResp = "csc";
+  RetAdmCSCNFCe = std::make_unique<TRetAdmCSCNFCe>();
+}
+
+void TAdministrarCSCNFCe::DefineServicoEAcao() {
+  Servico = MontaNamespaceWsdl() + "CscNFCe";
+  SoapAction = Servico + "/admCscNFCe";
+}
+
+void TAdministrarCSCNFCe::DefineDadosMsg() {
+  TAdmCSCNFCe Pedido;
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  Pedido.raizCNPJ = RaizCNPJ;
+  Pedido.indOp = indOp;
+  Pedido.idCsc = idCsc;
+  Pedido.codigoCsc = codigoCsc;
+  Pedido.versao = VersaoServico;
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+bool TAdministrarCSCNFCe::TrataResposta() {
+  ExtraiResposta({"cscNFCeResult", "nfeResultMsg"});
+  TRetAdmCSCNFCe& R = *RetAdmCSCNFCe;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  Msg = R.xMotivo;
+  return R.cStat >= 150 && R.cStat <= 153;
+}
+
+std::string TAdministrarCSCNFCe::GeraMensagemLog() const {
+  const TRetAdmCSCNFCe& R = *RetAdmCSCNFCe;
+  return "Versão Layout: " + R.versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(R.tpAmb) +
+         " \r\nStatus Código: " + std::to_string(R.cStat) + " \r\nStatus Descrição: " +
+         R.xMotivo + " \r\n";
+}
+
+std::string TAdministrarCSCNFCe::GeraMensagemErro(const std::exception&) const {
+  return "WebService Administrar CSC da NFC-e:\r\n- Inativo ou Inoperante tente novamente.";
+}
+
+std::string TAdministrarCSCNFCe::OcultaSegredos(const std::string& Texto) const {
+  return SemCodigoCsc(Texto);
+}
+
+TDistribuicaoDFe::TDistribuicaoDFe(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+
+void TDistribuicaoDFe::Limpa() {
+  TNFeWebService::Limpa();
+  CodigoStatus = stNFeDistDFeInt;
+  Layout = snDistribuicaoDFe;
+  ArqEnv = "con-dist-dfe";
+  ArqResp = "dist-dfe";
+  ElementoCorpo = "nfeDistDFeInteresse";
+  ElementoCabecalho.clear();
+  ListaArqs.clear();
+  RetDistDFeInt = std::make_unique<TRetDistDFeInt>("NFe");
+}
+
+void TDistribuicaoDFe::DefineUrl() {
+  VersaoServico.clear();
+  URL.clear();
+  double Numero = ConverteVersaoDFEmNumero(ConfiguracoesNFe.Geral().VersaoDF());
+  FNFe.LeServicoCompleto(ObtemNomeModeloDF(ObtemModeloDF(chNFe)), "AN",
+                         ConfiguracoesNFe.WebServices().Ambiente == taHomologacao,
+                         ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
+  VersaoServico = FNFe.FormataVersaoServico(Numero);
+}
+
+void TDistribuicaoDFe::DefineServicoEAcao() {
+  Servico = MontaNamespaceWsdl() + "NFeDistribuicaoDFe";
+  SoapAction = Servico + "/nfeDistDFeInteresse";
+}
+
+void TDistribuicaoDFe::DefineDadosMsg() {
+  TDistDFeInt Pedido(VersaoServico, AtributoNamespace(), "nfeDadosMsg", "consChNFe", "chNFe", true);
+  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+  Pedido.tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
+  Pedido.cUFAutor = cUFAutor;
+  Pedido.CNPJCPF = CNPJCPF;
+  Pedido.ultNSU = Utf8::Apara(ultNSU);
+  Pedido.NSU = Utf8::Apara(NSU);
+  Pedido.chDFe = Utf8::Apara(chNFe);
+  Pedido.GeraXml();
+  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+}
+
+std::string TDistribuicaoDFe::NomeDocumento(const TdocZipCollectionItem& Documento) {
+  const auto Chave = [](const std::string& Texto) {
+    return SoDigitos(Texto, 44, 44) ? Texto : std::string();
+  };
+  switch (Documento.schema) {
+    case schresNFe: {
+      const std::string C = Chave(Documento.resDFe.chDFe);
+      return C.empty() ? C : C + "-resNFe.xml";
+    }
+    case schresEvento: {
+      const TresEvento& R = Documento.resEvento;
+      const std::string C = Chave(R.chDFe);
+      std::string Codigo;
+      try {
+        Codigo = ConverteTipoEventoEmCodigo(R.tpEvento);
+      } catch (const std::exception&) {
+        return {};
+      }
+      const std::string Digitos =
+          SomenteDigitos(Codigo + C + PreencheComZerosAEsquerda(R.nSeqEvento, 2));
+      return C.empty() || Digitos.size() != 52 ? std::string() : Digitos + "-resEventoNFe.xml";
+    }
+    case schprocNFe: {
+      const std::string C = Chave(Documento.resDFe.chDFe);
+      return C.empty() ? C : C + "-nfe.xml";
+    }
+    case schprocEventoNFe: {
+      const std::string& Id = Documento.procEvento.Id;
+      const std::string Digitos = SomenteDigitos(Id);
+      return Digitos.size() == 52 && Id == "ID" + Digitos ? Digitos + "-procEventoNFe.xml"
+                                                         : std::string();
+    }
+    default: return {};
+  }
+}
+
+std::string TDistribuicaoDFe::PegaPastaDocumento(const TdocZipCollectionItem& Documento) const {
+  TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
+  TDateTime Data = Now();
+  if (Arquivos.EmissaoPathNFe) {
+    Data = Documento.resDFe.dhEmi;
+    if (Data == 0) Data = Documento.resEvento.dhEvento;
+    if (Data == 0) Data = Documento.procEvento.dhEvento;
+  }
+  const TresDFe& Resumo = Documento.resDFe;
+  switch (Documento.schema) {
+    case schresNFe:
+    case schprocNFe:
+      return Arquivos.MontaPathDownload(Resumo.xNome, Resumo.CNPJCPF, Resumo.IE, Data);
+    case schresEvento:
+      return Arquivos.TArquivosConf::MontaPathEvento(Documento.resEvento.tpEvento, Resumo.xNome,
+                                                     Documento.resEvento.CNPJCPF, Resumo.IE, Data);
+    case schprocEventoNFe:
+      return Arquivos.TArquivosConf::MontaPathEvento(Documento.procEvento.tpEvento, Resumo.xNome,
+                                                     Documento.procEvento.CNPJ, Resumo.IE, Data);
+    default: return {};
+  }
+}
+
+bool TDistribuicaoDFe::SalvaDocumento(const TdocZipCollectionItem& Documento) const {
+  const TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
+  if (!Arquivos.Salvar) return false;
+  const bool Evento = Documento.schema == schresEvento || Documento.schema == schprocEventoNFe;
+  return !Evento || Arquivos.SalvarEvento;
+}
+
+bool TDistribuicaoDFe::TrataResposta() {
+  ExtraiResposta({"nfeDistDFeInteresseResult", "nfeResultMsg"});
+  TRetDistDFeInt& R = *RetDistDFeInt;
+  R.Leitor.Arquivo = RetWS;
+  R.LeXml();
+  for (size_t I = 0; I < R.docZip.Quantidade(); ++I) {
+    TdocZipCollectionItem& Documento = R.docZip.LeItem(I);
+    const std::string Nome = NomeDocumento(Documento);
+    if (Nome.empty()) {
+      RegistraLog("Documento do NSU " + Documento.NSU + " (schema \"" + Documento.NomeSchema +
+                  "\") sem nome de arquivo válido: não salvo.");
+      continue;
+    }
+    NomeArq = Nome;
+    ListaArqs.push_back(Nome);
+    if (!SalvaDocumento(Documento)) continue;
+    Documento.NomeArq = (std::filesystem::path(PegaPastaDocumento(Documento)) / Nome).string();
+    FNFe.SalvaArquivoXml(Documento.NomeArq, Documento.XmlDocumento);
+  }
+  Msg = R.xMotivo;
+  return R.cStat == 137 || R.cStat == 138;
+}
+
+std::string TDistribuicaoDFe::GeraMensagemLog() const {
+  const TRetDistDFeInt& R = *RetDistDFeInt;
+  return "Versão Layout: " + R.versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(R.tpAmb) +
+         " \r\nVersão Aplicativo: " + R.verAplic + " \r\nStatus Código: " +
+         std::to_string(R.cStat) + " \r\nStatus Descrição: " + R.xMotivo + " \r\nResposta: " +
+         DataHoraLog(R.dhResp) + " \r\nÚltimo NSU: " + R.ultNSU + " \r\nMáximo NSU: " + R.maxNSU +
+         " \r\n";
+}
+
+std::string TDistribuicaoDFe::GeraMensagemErro(const std::exception&) const {
+  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.";
+}
+
+TNFeEnvioWebService::TNFeEnvioWebService(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+
+void TNFeEnvioWebService::Limpa() {
+  TNFeWebService::Limpa();
+  VersaoDados.clear();
+}
+
+void TNFeEnvioWebService::DefineUrl() { URL = URLEnvio; }
+
+void TNFeEnvioWebService::DefineServicoEAcao() {
+  if (SoapAction.empty()) GeraErro("Servico não definido para: " + NomeClasse());
+  Servico = SoapAction;
+}
+
+void TNFeEnvioWebService::DefineDadosMsg() {
+  TLeitor Leitor;
+  Leitor.AtribuiGrupo(XMLEnvio);
+  VersaoDados = Leitor.LeAtributo("versao", "");
+  DadosMsg = XMLEnvio;
+}
+
+std::string TNFeEnvioWebService::GeraVersaoDadosSoap() {
+  return "<versaoDados>" + VersaoDados + "</versaoDados>";
+}
+
+bool TNFeEnvioWebService::TrataResposta() {
+  RetWS = ConteudoQualificado(RetornoWS, "soap:Body");
+  VerificaSemResposta();
+  return true;
+}
+
+std::string TNFeEnvioWebService::GeraMensagemErro(const std::exception&) const {
+  return "WebService: " + Servico + "\r\n- Inativo ou Inoperante tente novamente.";
+}
+
+TWebServices::TWebServices(TVEZuNFe& NFe)
+    : Componente(NFe),
+      StatusServico(NFe),
+      Enviar(NFe, NFe.Notas()),
+      Retorno(NFe, NFe.Notas()),
+      ConsultaRecibo(NFe, NFe.Notas()),
+      Consulta(NFe, NFe.Notas()),
+      Inutilizacao(NFe),
+      ConsultaCadastro(NFe),
+      EnvEvento(NFe, NFe.LoteEventos()),
+      AdministrarCSCNFCe(NFe),
+      DistribuicaoDFe(NFe),
+      EnvioWebService(NFe) {}
+
+bool TWebServices::EnviaLote(const std::string& Lote, bool Sincrono, bool Zipado) {
+  Enviar.Limpa();
+  Retorno.Limpa();
+  Enviar.Lote = Lote;
+  Enviar.Sincrono = Sincrono;
+  Enviar.Zipado = Zipado;
+  if (!Enviar.Executa()) {
+    Componente.TrataErro(Enviar.Msg);
+    return false;
+  }
+  // The service forces synchronous processing on an NFC-e.
+  if (Enviar.Sincrono && (Enviar.PegaRecibo().empty() || Enviar.cStat != 103)) return true;
+  Retorno.Recibo = Enviar.Recibo;
+  if (!Retorno.Executa()) {
+    Componente.TrataErro(Retorno.Msg);
+    return false;
+  }
+  return true;
+}
+
+bool TWebServices::EnviaLoteNFe(int64_t Lote, bool Sincrono, bool Zipado) {
+  return EnviaLote(std::to_string(Lote), Sincrono, Zipado);
 }

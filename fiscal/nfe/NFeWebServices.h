@@ -4,18 +4,21 @@
 // component's status while a request runs, the Integrador for NFC-e only)
 // the service-status query, and the authorisation of a batch of notes with
 // its receipt queries, the situation query of one note and the
-// invalidation of a range of numbers, the sending of NF-e events and the
-// taxpayer registry query.
+// invalidation of a range of numbers, the sending of NF-e events, the
+// taxpayer registry query, the NFC-e CSC administration, the DF-e
+// distribution, a generic send, and the component's set of them all.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <string>
-
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "fiscal/core/ConsReciDFe.h"
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeWebService.h"
+#include "fiscal/core/DistDFeInt.h"
+#include "fiscal/nfe/AdmCSCNFCe.h"
 #include "fiscal/nfe/ConsCad.h"
 #include "fiscal/nfe/ConsSitNFe.h"
 #include "fiscal/nfe/EventoNFe.h"
@@ -352,4 +355,109 @@ private:
   bool CorpoMatoGrosso() const;
 
   std::string ElementoCorpoSalvo;
+};
+
+// Queries, creates or revokes the NFC-e CSCs of the taxpayer. The CSCs are
+// secrets: blanked in the saved copies, never logged.
+class TAdministrarCSCNFCe : public TNFeWebService {
+public:
+  explicit TAdministrarCSCNFCe(TVEZuNFe& NFe);
+
+  std::string RaizCNPJ;
+  TdfIndOpCSC indOp = ocConsultaCsc;
+  int32_t idCsc = 0;
+  std::string codigoCsc;
+  std::unique_ptr<TRetAdmCSCNFCe> RetAdmCSCNFCe;
+
+  void Limpa() override;
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraMensagemErro(const std::exception&) const override;
+  std::string OcultaSegredos(const std::string& Texto) const override;
+};
+
+// The documents and events of interest to a CNPJ or CPF, from the national
+// environment: after the last NSU, one NSU or one access key. Each document
+// with a sound name is listed and, when asked, saved.
+class TDistribuicaoDFe : public TNFeWebService {
+public:
+  explicit TDistribuicaoDFe(TVEZuNFe& NFe);
+
+  int32_t cUFAutor = 0;
+  std::string CNPJCPF;
+  std::string ultNSU;
+  std::string NSU;
+  std::string chNFe;
+  std::string NomeArq;
+  std::vector<std::string> ListaArqs;
+  std::unique_ptr<TRetDistDFeInt> RetDistDFeInt;
+
+  // The folder of a document of the answer; empty for a schema without one.
+  std::string PegaPastaDocumento(const TdocZipCollectionItem& Documento) const;
+  void Limpa() override;
+
+protected:
+  void DefineServicoEAcao() override;
+  void DefineUrl() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemLog() const override;
+  std::string GeraMensagemErro(const std::exception&) const override;
+
+private:
+  // The file name by the schema; empty for an unknown schema or a key or
+  // identifier from the answer that is not digits of its length.
+  static std::string NomeDocumento(const TdocZipCollectionItem& Documento);
+  bool SalvaDocumento(const TdocZipCollectionItem& Documento) const;
+};
+
+// Posts the caller's message to the caller's address with the caller's
+// SoapAction and hands back the SOAP body of the answer.
+class TNFeEnvioWebService : public TNFeWebService {
+public:
+  explicit TNFeEnvioWebService(TVEZuNFe& NFe);
+
+  std::string XMLEnvio;
+  std::string URLEnvio;
+  std::string VersaoDados;  // the first "versao" attribute of XMLEnvio
+
+  void Limpa() override;
+
+protected:
+  void DefineUrl() override;
+  void DefineServicoEAcao() override;
+  void DefineDadosMsg() override;
+  bool TrataResposta() override;
+  std::string GeraMensagemErro(const std::exception&) const override;
+  std::string GeraVersaoDadosSoap() override;
+};
+
+// The component's web services, living as long as it.
+class TWebServices {
+public:
+  explicit TWebServices(TVEZuNFe& NFe);
+
+  TVEZuNFe& Componente;
+  TNFeStatusServico StatusServico;
+  TNFeRecepcao Enviar;
+  TNFeRetRecepcao Retorno;
+  TNFeRecibo ConsultaRecibo;
+  TNFeConsulta Consulta;
+  TNFeInutilizacao Inutilizacao;
+  TNFeConsultaCadastro ConsultaCadastro;
+  TNFeEnvEvento EnvEvento;
+  TAdministrarCSCNFCe AdministrarCSCNFCe;
+  TDistribuicaoDFe DistribuicaoDFe;
+  TNFeEnvioWebService EnvioWebService;
+
+  // Sends the component's notes as batch Lote and, unless a synchronous
+  // answer already brought the protocol, polls its receipt. A refused batch
+  // or receipt goes through the component's error routine; false when the
+  // log handler marked it handled.
+  bool EnviaLote(const std::string& Lote, bool Sincrono = false, bool Zipado = false);
+  bool EnviaLoteNFe(int64_t Lote, bool Sincrono = false, bool Zipado = false);
 };

@@ -22,82 +22,6 @@ std::string ComDelimitador(std::string Pasta) {
   return Pasta;
 }
 
-// The encoding named by the text's XML declaration, lower case; empty
-// without one.
-std::string CodificacaoDeclarada(std::string_view Xml) {
-  if (!Xml.starts_with("<?xml")) return {};
-  const std::string_view Declaracao = Xml.substr(0, Xml.find("?>"));
-  const size_t Pos = Declaracao.find("encoding=");
-  if (Pos == std::string_view::npos || Pos + 10 > Declaracao.size()) return {};
-  const char Aspas = Declaracao[Pos + 9];
-  const size_t Fim = Declaracao.find(Aspas, Pos + 10);
-  if (Fim == std::string_view::npos) return {};
-  return MinusculasAscii(Declaracao.substr(Pos + 10, Fim - Pos - 10));
-}
-
-std::string SemDeclaracao(std::string_view Xml) {
-  if (!Xml.starts_with("<?xml")) return std::string(Xml);
-  const size_t Fim = Xml.find("?>");
-  return Fim == std::string_view::npos ? std::string(Xml) : Utf8::AparaEsquerda(Xml.substr(Fim + 2));
-}
-
-// The text in UTF-8 without its declaration, converted from the 8-bit
-// encoding the declaration names (or that its bytes show).
-std::string ParaUtf8SemDeclaracao(std::string_view Xml) {
-  const std::string Codificacao = CodificacaoDeclarada(Xml);
-  std::string Texto = SemDeclaracao(Xml);
-  if (Codificacao == "iso-8859-1" || Codificacao == "latin1") return Latin1ParaUtf8(Texto);
-  if (Codificacao == "windows-1252" || Codificacao == "cp1252" || !Utf8::Valido(Texto))
-    return Windows1252ParaUtf8(Texto);
-  return Texto;
-}
-
-// The five predefined entities and the numeric character references made
-// characters, in one pass.
-std::string DecodificaEntidades(std::string_view Xml) {
-  static constexpr std::pair<std::string_view, char> Predefinidas[] = {
-      {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-  std::string R;
-  R.reserve(Xml.size());
-  for (size_t I = 0; I < Xml.size();) {
-    if (Xml[I] != '&') {
-      R += Xml[I++];
-      continue;
-    }
-    bool Trocada = false;
-    for (const auto& [Entidade, Caractere] : Predefinidas)
-      if (Xml.substr(I, Entidade.size()) == Entidade) {
-        R += Caractere;
-        I += Entidade.size();
-        Trocada = true;
-        break;
-      }
-    if (Trocada) continue;
-    const size_t Fim = Xml.find(';', I);
-    if (Xml.substr(I, 2) == "&#" && Fim != std::string_view::npos && Fim - I <= 10) {
-      const bool Hexa = I + 2 < Xml.size() && (Xml[I + 2] == 'x' || Xml[I + 2] == 'X');
-      const std::string_view Numero = Xml.substr(I + (Hexa ? 3 : 2), Fim - I - (Hexa ? 3 : 2));
-      char32_t Codigo = 0;
-      bool Valido = !Numero.empty();
-      for (char C : Numero) {
-        const int Digito = C >= '0' && C <= '9'   ? C - '0'
-                           : Hexa && C >= 'a' && C <= 'f' ? C - 'a' + 10
-                           : Hexa && C >= 'A' && C <= 'F' ? C - 'A' + 10
-                                                            : -1;
-        if (Digito < 0) Valido = false;
-        Codigo = Codigo * (Hexa ? 16 : 10) + static_cast<char32_t>(Digito < 0 ? 0 : Digito);
-      }
-      if (Valido && Codigo > 0 && Codigo <= 0x10FFFF) {
-        Utf8::Acrescenta(R, Codigo);
-        I = Fim + 1;
-        continue;
-      }
-    }
-    R += Xml[I++];
-  }
-  return R;
-}
-
 std::string Remove(std::string Texto, std::string_view Trecho) {
   for (size_t Pos; (Pos = Texto.find(Trecho)) != std::string::npos;) Texto.erase(Pos, Trecho.size());
   return Texto;
@@ -221,8 +145,8 @@ void NotaFiscal::Valida() {
 
 bool NotaFiscal::LeXml(const std::string& Xml) {
   AtribuiXmlOriginal(Xml);
-  NFeR.Leitor.Arquivo = Remove(DecodificaEntidades(TextoXml),
-                               " xmlns=\"" + std::string(NamespaceNFe) + "\"");
+  NFeR.Leitor.Arquivo =
+      Remove(DecodificaEntidadesXml(TextoXml), " xmlns=\"" + std::string(NamespaceNFe) + "\"");
   NFeR.LeXml();
   return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The NF-e and NFC-e component: its configuration, the notes, the event
-// batches and the invalidation request, the operation state the services
-// set, and its answers about the document kind: service, version and schema
-// lookups by layout, the answer-code tests, the NFC-e QR code and query
-// address and the contingency key of FS-DA forms.
+// batches and the invalidation request, its web services and the operation
+// state they set, the operations over them (situation query of the loaded
+// notes, correction letters and events, DF-e distribution), and its answers
+// about the document kind: service, version and schema lookups by layout,
+// the answer-code tests, the NFC-e QR code and query address and the
+// contingency key of FS-DA forms.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@ class TNotasFiscais;
 class TEventoNFe;
 class TinutNFe;
 class TVEZuDFeDANFeReport;
+class TWebServices;
 
 // The correction letters waiting to be sent.
 class TCartaCorrecao {
@@ -63,6 +66,7 @@ public:
   TCartaCorrecao& LoteCartaCorrecao() { return *FLoteCartaCorrecao; }
   TEventoNFe& LoteEventos() { return *FLoteEventos; }
   TinutNFe& PedidoInutilizacao() { return *FPedidoInutilizacao; }
+  TWebServices& Servicos() { return *FServicos; }
 
   // The linked DANFE printer, not owned; linking either side links both.
   TVEZuDFeDANFeReport* DANFE() const { return FDANFE; }
@@ -73,6 +77,28 @@ public:
   TStatusNFe EstadoOperacao() const { return FEstadoOperacao; }
   // Fires OnStatusChange when the value changes.
   void AtribuiStatus(TStatusNFe Valor);
+
+  // The operations below report a refusal through TrataErro: it raises
+  // EVEZuDFeException, or, when the log handler marked it handled, the
+  // operation answers false at once.
+
+  // The situation of the note of that key (Notas emptied first), or, with
+  // no key, of every loaded note in turn. True unless refused.
+  bool ConsultaSituacao(const std::string& Chave = "", bool ExtrairEventos = false);
+  // The correction letters of LoteCartaCorrecao sent as the event batch.
+  bool EnviaCartaCorrecao(int64_t Lote);
+  // LoteEventos (1 to 20 events) completed from the loaded notes and sent.
+  bool EnviaEventoNFe(int64_t Lote);
+  bool ExecutaDistribuicaoDFe(int AcUFAutor, const std::string& ACNPJCPF,
+                              const std::string& AultNSU, const std::string& ANSU,
+                              const std::string& AchNFe);
+  bool ConsultaDistribuicaoDFe(int AcUFAutor, const std::string& ACNPJCPF,
+                               const std::string& AultNSU, const std::string& ANSU,
+                               const std::string& AchNFe);
+  bool ConsultaDistribuicaoNsu(int AcUFAutor, const std::string& ACNPJCPF,
+                               const std::string& ANSU);
+  bool ConsultaDistribuicaoChave(int AcUFAutor, const std::string& ACNPJCPF,
+                                 const std::string& AchNFe);
 
   // "NFCe" or "NFe" by the configured model.
   std::string ObtemNomeModeloDFe() const override;
@@ -113,6 +139,7 @@ private:
   std::unique_ptr<TCartaCorrecao> FLoteCartaCorrecao;
   std::unique_ptr<TEventoNFe> FLoteEventos;
   std::unique_ptr<TinutNFe> FPedidoInutilizacao;
+  std::unique_ptr<TWebServices> FServicos;
   TStatusNFe FEstadoOperacao = stIdle;
   TVEZuDFeDANFeReport* FDANFE = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/crypto/Certificado.h"
 #include "platform/crypto/LibCriptografia.h"
 
 namespace {
@@ -26,6 +27,10 @@ struct TLiberaResumo {
   void operator()(EVP_MD* M) const { EVP_MD_free(M); }
 };
 
+struct TLiberaContexto {
+  void operator()(EVP_MD_CTX* C) const { EVP_MD_CTX_free(C); }
+};
+
 }  // namespace
 
 std::string CalculaResumo(std::string_view Dados, TSSLDgst Tipo) {
@@ -37,5 +42,23 @@ std::string CalculaResumo(std::string_view Dados, TSSLDgst Tipo) {
                  Md.get(), nullptr) != 1)
     throw ECriptografia(std::string("Falha ao calcular o resumo ") + NomeResumo(Tipo) + ".");
   R.resize(N);
+  return R;
+}
+
+std::string AssinaResumo(std::string_view Dados, TSSLDgst Tipo, const TCertificado& Certificado) {
+  const std::unique_ptr<EVP_MD_CTX, TLiberaContexto> Contexto(EVP_MD_CTX_new());
+  const std::string Falha = std::string("Falha ao assinar o resumo ") + NomeResumo(Tipo) + ".";
+  if (!Contexto || EVP_DigestSignInit_ex(Contexto.get(), nullptr, NomeResumo(Tipo), nullptr,
+                                         nullptr, Certificado.ChavePrivada(), nullptr) != 1)
+    throw ECriptografia(Falha);
+  size_t Tamanho = 0;
+  const auto* Bytes = reinterpret_cast<const unsigned char*>(Dados.data());
+  if (EVP_DigestSign(Contexto.get(), nullptr, &Tamanho, Bytes, Dados.size()) != 1)
+    throw ECriptografia(Falha);
+  std::string R(Tamanho, '\0');
+  if (EVP_DigestSign(Contexto.get(), reinterpret_cast<unsigned char*>(R.data()), &Tamanho, Bytes,
+                     Dados.size()) != 1)
+    throw ECriptografia(Falha);
+  R.resize(Tamanho);
   return R;
 }

@@ -18,3 +18,7 @@ enum TSSLDgst : uint8_t {
 // The digest's raw bytes. Raises ECriptografia for a kind that this OpenSSL
 // does not offer (SHA-0, and MD2 and MD4 without the legacy provider).
 std::string CalculaResumo(std::string_view Dados, TSSLDgst Tipo);
+// The digest of Dados signed with the private key of the certificate (raw
+// signature bytes). Raises ECriptografia when it cannot be signed.
+class TCertificado;
+std::string AssinaResumo(std::string_view Dados, TSSLDgst Tipo, const TCertificado& Certificado);

@@ -45,4 +45,53 @@ void TNivelDados::Move(const TBanda& Banda, size_t Posicao) {
                     std::move(Elemento));
 }
 
+void TNivelDados::ParaCadaBanda(const std::function<void(TBanda&)>& Faz) const {
+  for (const auto& G : FGrupos) {
+    for (const auto& B : G->Cabecalhos()) Faz(*B);
+    for (const auto& B : G->Rodapes()) Faz(*B);
+  }
+  for (const auto& E : FElementos) {
+    if (E.Banda) Faz(*E.Banda);
+    if (E.SubDetalhe) E.SubDetalhe->ParaCadaBanda(Faz);
+  }
+}
+
+TObjeto* TNivelDados::Procura(std::string_view Nome) const {
+  TObjeto* Achado = nullptr;
+  ParaCadaBanda([&](TBanda& B) {
+    if (!Achado) Achado = B.Procura(Nome);
+  });
+  return Achado;
+}
+
+TBanda* TNivelDados::ProcuraBanda(std::string_view Nome) const {
+  TBanda* Achada = nullptr;
+  ParaCadaBanda([&](TBanda& B) {
+    if (!Achada && B.Nome == Nome) Achada = &B;
+  });
+  return Achada;
+}
+
+namespace {
+
+void EscalaObjetos(const TContainer& Container, double Fator) {
+  for (const auto& O : Container.Objetos()) {
+    O->Esquerda *= Fator;
+    O->Topo *= Fator;
+    O->Largura *= Fator;
+    O->Altura *= Fator;
+    if (auto* R = dynamic_cast<TRotulo*>(O.get())) R->Fonte.Tamanho *= Fator;
+    if (auto* P = dynamic_cast<TPainel*>(O.get())) EscalaObjetos(*P, Fator);
+  }
+}
+
+}  // namespace
+
+void Escala(const TNivelDados& Nivel, double Fator) {
+  Nivel.ParaCadaBanda([Fator](TBanda& B) {
+    B.Altura *= Fator;
+    EscalaObjetos(B, Fator);
+  });
+}
+
 }  // namespace Rel

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/report/Objetos.h"
@@ -88,6 +89,13 @@ public:
   // Moves a band or sub-detail to a position of the design order.
   void Move(const TBanda& Banda, size_t Posicao);
 
+  // Every band of the level, of its groups and of its sub-details, in design
+  // order.
+  void ParaCadaBanda(const std::function<void(TBanda&)>& Faz) const;
+  // The first object, or band, of that name among those bands; null when none.
+  TObjeto* Procura(std::string_view Nome) const;
+  TBanda* ProcuraBanda(std::string_view Nome) const;
+
   // The number of records, asked once each time the level prints; unset:
   // one record.
   std::function<int()> Registros;
@@ -116,5 +124,9 @@ public:
   std::string Nome;
   bool Visivel = true;
 };
+
+// Resizes a design by Fator: band heights, the places and sizes of objects
+// (also inside panels) and font sizes.
+void Escala(const TNivelDados& Nivel, double Fator);
 
 }  // namespace Rel

@@ -299,39 +299,6 @@ TDocumento TTrabalho::Prepara() {
   return TDocumento(std::move(Dados));
 }
 
-namespace {
-
-void EscalaObjetos(const TContainer& Container, double Fator) {
-  for (const auto& O : Container.Objetos()) {
-    O->Esquerda *= Fator;
-    O->Topo *= Fator;
-    O->Largura *= Fator;
-    O->Altura *= Fator;
-    if (auto* R = dynamic_cast<TRotulo*>(O.get())) R->Fonte.Tamanho *= Fator;
-    if (auto* P = dynamic_cast<TPainel*>(O.get())) EscalaObjetos(*P, Fator);
-  }
-}
-
-void EscalaBanda(TBanda& Banda, double Fator) {
-  Banda.Altura *= Fator;
-  EscalaObjetos(Banda, Fator);
-}
-
-void EscalaNivel(const TNivelDados& Nivel, double Fator) {
-  for (const auto& E : Nivel.Elementos()) {
-    if (E.Banda) EscalaBanda(*E.Banda, Fator);
-    if (E.SubDetalhe) EscalaNivel(*E.SubDetalhe, Fator);
-  }
-  for (const auto& G : Nivel.Grupos()) {
-    for (const auto& B : G->Cabecalhos()) EscalaBanda(*B, Fator);
-    for (const auto& B : G->Rodapes()) EscalaBanda(*B, Fator);
-  }
-}
-
-}  // namespace
-
-void Escala(TRelatorio& Relatorio, double Fator) { EscalaNivel(Relatorio, Fator); }
-
 TDocumento TRelatorio::Prepara() {
   TTrabalho Trabalho;
   Trabalho.Adiciona(*this);

@@ -51,8 +51,4 @@ private:
   bool FNovaPagina = false;
 };
 
-// Resizes the layout by Fator: the bands of every level, their objects and
-// fonts (a new scale over the layer's 96 units per inch).
-void Escala(TRelatorio& Relatorio, double Fator);
-
 }  // namespace Rel

@@ -393,8 +393,9 @@ KV_DEFINE_CLASSE(TMemo, TCustomEdit, Logico("WantReturns", &TMemo::WantReturns, 
 
 TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner) { SetBounds(0, 0, 185, 89); }
 
+// A line feed (Ctrl+Enter) breaks the line whatever WantReturns says.
 void TMemo::KeyPress(char32_t& Key) {
-  if (Key == Teclas::VK_RETURN && FWantReturns && !ReadOnly()) {
+  if (((Key == Teclas::VK_RETURN && FWantReturns) || Key == U'\n') && !ReadOnly()) {
     TWinControl::KeyPress(Key);
     if (Key) InsereTexto("\r\n");
     return;

@@ -255,6 +255,9 @@ public:
   virtual void SetReadOnly(bool Valor) { FReadOnly = Valor; }
   int MaxLength() const { return FMaxLength; }
   virtual void SetMaxLength(int Valor) { FMaxLength = Valor; }
+  // Not 0: the text shows as this character, one per character typed.
+  char32_t PasswordChar() const { return FPasswordChar; }
+  void SetPasswordChar(char32_t Valor) { FPasswordChar = Valor; }
   // Caret and selection in characters.
   int SelStart() const { return FSelStart; }
   int SelLength() const { return FSelLength; }
@@ -277,6 +280,7 @@ private:
   std::string FText;
   bool FReadOnly = false;
   int FMaxLength = 0, FSelStart = 0, FSelLength = 0;
+  char32_t FPasswordChar = 0;
 };
 
 class TEdit : public TCustomEdit {
@@ -341,10 +345,14 @@ public:
   TBitmap* Glyph() const { return FGlyph.get(); }
   int NumGlyphs() const { return FNumGlyphs; }
   void SetNumGlyphs(int Valor) { FNumGlyphs = Valor; }
+  // A toggle button shown pressed.
+  bool Down() const { return FDown; }
+  void SetDown(bool Valor) { FDown = Valor; }
 
 private:
   std::unique_ptr<TBitmap> FGlyph;
   int FNumGlyphs = 1;
+  bool FDown = false;
 };
 
 class TCustomCheckBox : public TWinControl {

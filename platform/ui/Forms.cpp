@@ -347,8 +347,12 @@ void TApplication::EntregaTecla(TWinControl& Controle, uint16_t& Key, TShiftStat
     Form->KeyDown(Key, Shift);
     if (Key == 0) return;
   }
+  // Ctrl+Enter types a line feed.
+  const bool CtrlEnter = Key == Teclas::VK_RETURN && Shift == ssCtrl;
   Controle.KeyDown(Key, Shift);
-  if (Key == 0 || (Shift & (ssCtrl | ssAlt))) return;
+  if (Key == 0) return;
+  if (CtrlEnter) return EntregaCaractere(Controle, U'\n');
+  if (Shift & (ssCtrl | ssAlt)) return;
   if (const char32_t C = CaractereDaTecla(Key)) EntregaCaractere(Controle, C);
 }
 

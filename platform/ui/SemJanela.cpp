@@ -39,6 +39,8 @@ void TDriverSemJanela::ExecutaModal(TCustomForm& Form) {
   TFormMostrado Mostrado{Form.ClassName(), Form.Caption(), {}};
   ColetaTextos(Form, Mostrado.Textos);
   FMostrados.push_back(std::move(Mostrado));
+  // A form that closed itself while it was being shown gets no action.
+  if (Form.ModalResult() != mrNone && Form.FimModal()) return;
   if (FAcoes.empty()) {
     Pressiona(Teclas::VK_RETURN);
   } else {

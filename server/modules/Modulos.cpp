@@ -1,11 +1,13 @@
 #include "server/modules/Modulos.h"
 
 extern const DefinicaoModulo DMCadEmpresas;
+extern const DefinicaoModulo DMDataFaturamento;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
 extern const DefinicaoModulo DMTabelasEstaticas;
 extern const DefinicaoModulo RDMLib;
 
 const TCatalogoModulos& CatalogoModulos() {
-  static const TCatalogoModulos Catalogo({&DMCadEmpresas, &DMLimpaMovimentoBase, &DMTabelasEstaticas, &RDMLib});
+  static const TCatalogoModulos Catalogo(
+      {&DMCadEmpresas, &DMDataFaturamento, &DMLimpaMovimentoBase, &DMTabelasEstaticas, &RDMLib});
   return Catalogo;
 }

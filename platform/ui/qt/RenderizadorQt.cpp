@@ -1,7 +1,9 @@
 #include "platform/ui/qt/RenderizadorQt.h"
 
+#include "platform/base/Texto.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/LibMensagem.h"
+#include "platform/ui/RichEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +26,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <map>
@@ -150,6 +154,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     J->Raiz->installEventFilter(this);
     J->Controles[J->Raiz] = &Form;
     J->Widgets[&Form] = J->Raiz;
+    Sincronizando = true;  // adding the tabs of a page control changes no active page
     CriaFilhos(*J, Form, J->Raiz);
     Sincroniza(*J);
     return *J;
@@ -172,6 +177,7 @@ struct TRenderizadorQt::TImpl : public QObject {
   QWidget* Cria(TJanela& J, TControl* C, QWidget* Pai) {
     if (dynamic_cast<TLabel*>(C)) return new QLabel(Pai);
     if (dynamic_cast<TMemo*>(C)) return new QPlainTextEdit(Pai);
+    if (dynamic_cast<TRichEdit*>(C)) return new QTextEdit(Pai);
     if (dynamic_cast<TCustomEdit*>(C)) return new QLineEdit(Pai);
     if (dynamic_cast<TRadioButton*>(C)) return Botao(J, C, new QRadioButton(Pai));
     if (dynamic_cast<TCustomCheckBox*>(C)) return Botao(J, C, new QCheckBox(Pai));
@@ -251,6 +257,37 @@ struct TRenderizadorQt::TImpl : public QObject {
     W->setToolTip(C.ShowHint() ? Texto(C.Hint()) : QString());
   }
 
+  // The text written again with the font of each character and the
+  // alignment of each paragraph.
+  static void TextoRico(QTextEdit* R, const TRichEdit& Rich) {
+    R->clear();
+    R->setReadOnly(Rich.ReadOnly());
+    QTextCursor Cursor(R->document());
+    const std::u32string Texto = Utf8::ParaUtf32(Rich.Text());
+    const auto& Atributos = Rich.Atributos();
+    for (size_t I = 0; I < Texto.size(); ++I) {
+      const TAtributosTexto& A = Atributos[I];
+      if (Texto[I] == U'\n') continue;
+      if (Texto[I] == U'\r') {
+        Cursor.insertBlock();
+        continue;
+      }
+      QTextBlockFormat Bloco = Cursor.blockFormat();
+      Bloco.setAlignment(A.Alinhamento == taCenter ? Qt::AlignHCenter
+                         : A.Alinhamento == taRightJustify ? Qt::AlignRight
+                                                          : Qt::AlignLeft);
+      Cursor.setBlockFormat(Bloco);
+      TFont Fonte;
+      Fonte.SetName(A.Name);
+      Fonte.SetSize(A.Size);
+      Fonte.SetStyle(A.Style);
+      QTextCharFormat Formato;
+      Formato.setFont(::Fonte(Fonte));
+      Formato.setForeground(Cor(A.Color));
+      Cursor.insertText(QString::fromUcs4(&Texto[I], 1), Formato);
+    }
+  }
+
   static void Conteudo(QWidget* W, TControl* C) {
     if (auto* L = qobject_cast<QLabel*>(W)) {
       if (auto* I = dynamic_cast<TImage*>(C)) return L->setPixmap(Figura(*I->Picture(), 1));
@@ -261,12 +298,15 @@ struct TRenderizadorQt::TImpl : public QObject {
       auto* Edit = static_cast<TCustomEdit*>(C);
       E->setText(Texto(Edit->Text()));
       E->setReadOnly(Edit->ReadOnly());
+      E->setEchoMode(Edit->PasswordChar() ? QLineEdit::Password : QLineEdit::Normal);
       E->setCursorPosition(Edit->SelStart() + Edit->SelLength());
       if (Edit->SelLength() > 0) E->setSelection(Edit->SelStart(), Edit->SelLength());
     } else if (auto* M = qobject_cast<QPlainTextEdit*>(W)) {
       auto* Memo = static_cast<TMemo*>(C);
       if (M->toPlainText() != Texto(Memo->Text())) M->setPlainText(Texto(Memo->Text()));
       M->setReadOnly(Memo->ReadOnly());
+    } else if (auto* R = qobject_cast<QTextEdit*>(W)) {
+      TextoRico(R, *static_cast<TRichEdit*>(C));
     } else if (auto* B = qobject_cast<QAbstractButton*>(W)) {
       B->setText(Texto(C->Caption()));
       if (auto* Check = dynamic_cast<TCustomCheckBox*>(C)) {
@@ -277,6 +317,8 @@ struct TRenderizadorQt::TImpl : public QObject {
         B->setIconSize(QSize(Bit->Glyph()->Width() / std::max(1, Bit->NumGlyphs()), Bit->Glyph()->Height()));
       } else if (auto* S = dynamic_cast<TSpeedButton*>(C)) {
         B->setIcon(QIcon(Figura(*S->Glyph(), S->NumGlyphs())));
+        B->setCheckable(S->Down());
+        B->setChecked(S->Down());
       }
     } else if (auto* Combo = qobject_cast<QComboBox*>(W)) {
       auto* Modelo = static_cast<TComboBox*>(C);

@@ -53,7 +53,8 @@ TEST(DbEditCnpjCpf, ModoSegueORegistro) {
   EXPECT_EQ(T.Edit->Text(), "11.222.333/0001-81");
   EXPECT_EQ(T.Edit->DicaTeclado(), "9 + Enter: Muda para Cpf");
   T.Dados.Next();
-  EXPECT_EQ(T.Edit->Default(), ecCpf);
+  EXPECT_EQ(T.Edit->ModoDocumento(), ecCpf);
+  EXPECT_EQ(T.Edit->Default(), ecCnpj);  // browsing changes the mode, not the default
   EXPECT_EQ(T.Edit->DataField(), "Cpf");
   EXPECT_EQ(T.Edit->Picture(), "999.999.999-99");
   EXPECT_EQ(T.Edit->Text(), "529.982.247-25");

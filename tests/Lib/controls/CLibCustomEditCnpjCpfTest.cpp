@@ -46,7 +46,7 @@ TEST(EditCnpjCpf, ConfereAoSairComEnter) {
     SCOPED_TRACE(C.Teclas);
     TRoteiroInteracao Roteiro;
     TTela T;
-    T.Edit->SetDefault(C.Modo);
+    T.Edit->AtribuiDefault(C.Modo);
     T.Edit->AtribuiPicture({});
     ComFormAberto(T.Form, [&] {
       Tecla(C.Teclas);

@@ -46,7 +46,7 @@ TEST_F(ConfiguracaoCliente, ServidorLidoSemDialogoQuandoHaNomeOuEndereco) {
     int Porta;
   } Casos[] = {
       {"[Server]\nNomeServer=servidor\n", "", "servidor", 211},
-      {"[Server]\nIpServer=10.0.0.5\nPortaServer=0\n", "10.0.0.5", "", 0},
+      {"[Server]\nIpServer=10.0.0.5\nPortaServer=3050\n", "10.0.0.5", "", 3050},
   };
   DefineDialogoServidor([](auto&, auto&, auto&, auto&) -> bool { throw std::logic_error("sem diálogo"); });
   for (const auto& C : Casos) {
@@ -59,6 +59,20 @@ TEST_F(ConfiguracaoCliente, ServidorLidoSemDialogoQuandoHaNomeOuEndereco) {
   }
   EXPECT_EQ(LeIniCliente("Client", "ExtensaoRelatorio"), "TXT");
   EXPECT_EQ(TIniFile(Arquivo()).ReadString("Client", "EnvioEmailOutLook", ""), "N");
+}
+
+TEST_F(ConfiguracaoCliente, PortaForaDaFaixaPedeOServidorCom211) {
+  for (const char* Porta : {"0", "65536", "-1"}) {
+    SCOPED_TRACE(Porta);
+    Escreve(std::string("[Server]\nIpServer=10.0.0.5\nPortaServer=") + Porta + "\n");
+    int Oferecida = 0;
+    DefineDialogoServidor([&](auto&, auto&, int& P, auto&) {
+      Oferecida = P;
+      return false;
+    });
+    EXPECT_FALSE(ConfiguraServidor(false));
+    EXPECT_EQ(Oferecida, 211);
+  }
 }
 
 TEST_F(ConfiguracaoCliente, DialogoGravaOServidorEscolhido) {

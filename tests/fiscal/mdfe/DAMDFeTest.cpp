@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/mdfe/EventoMDFe.h"
 #include "fiscal/mdfe/MDFeDAMDFeRL.h"
+#include "fiscal/mdfe/Manifestos.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "platform/report/Visualizacao.h"

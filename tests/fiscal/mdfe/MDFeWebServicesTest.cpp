@@ -7,8 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Compactacao.h"
+#include "fiscal/core/DFeUtil.h"
 #include "fiscal/mdfe/MDFeWebServices.h"
 #include "platform/crypto/Base64.h"
 #include "tests/comum/CertificadosTeste.h"
@@ -31,6 +32,18 @@ const std::string AcaoDist =
 const char* const CaminhoNaoEnc = "/ws/MDFeConsNaoEnc/MDFeConsNaoEnc.asmx";
 const std::string AcaoNaoEnc =
     "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeConsNaoEnc/mdfeConsNaoEnc";
+const char* const CaminhoRecepcao = "/ws/MDFeRecepcao/MDFeRecepcao.asmx";
+const std::string AcaoRecepcao =
+    "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcao/mdfeRecepcaoLote";
+const char* const CaminhoRecepcaoSinc = "/ws/MDFeRecepcaoSinc/MDFeRecepcaoSinc.asmx";
+const std::string AcaoRecepcaoSinc =
+    "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoSinc/mdfeRecepcao";
+const char* const CaminhoConsulta = "/ws/MDFeConsulta/MDFeConsulta.asmx";
+const std::string AcaoConsulta =
+    "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeConsulta/mdfeConsultaMDF";
+const char* const CaminhoEvento = "/ws/MDFeRecepcaoEvento/MDFeRecepcaoEvento.asmx";
+const std::string AcaoEvento =
+    "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoEvento/mdfeRecepcaoEvento";
 const std::string AcaoStatus =
     "http://www.portalfiscal.inf.br/mdfe/wsdl/"
     "MDFeStatusServico/mdfeStatusServicoMDF";
@@ -85,6 +98,68 @@ std::string EventoProcessado(const std::string& Id, const std::string& Chave) {
          "<nSeqEvento>1</nSeqEvento></infEvento></eventoMDFe></procEventoMDFe>";
 }
 
+const std::string Namespace = "xmlns=\"http://www.portalfiscal.inf.br/mdfe\"";
+
+// The authorisation protocol of a manifest.
+std::string Protocolo(const Manifesto& Item, int cStat, const std::string& xMotivo,
+                      const std::string& digVal) {
+  return "<protMDFe versao=\"3.00\"><infProt Id=\"MDFe935240000012345\"><tpAmb>2</tpAmb>"
+         "<verAplic>SVRS202406</verAplic><chMDFe>" +
+         Item.LeNumeroId() +
+         "</chMDFe><dhRecbto>2024-06-03T10:20:00-03:00</dhRecbto><nProt>9352400000" +
+         std::to_string(10000 + Item.MDFe.ide.nMDF) + "</nProt><digVal>" + digVal +
+         "</digVal><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" + xMotivo +
+         "</xMotivo></infProt></protMDFe>";
+}
+
+std::string Autorizado(const Manifesto& Item) {
+  return Protocolo(Item, 100, "Autorizado o uso do MDF-e", Item.MDFe.Signature.DigestValue);
+}
+
+std::string RetornoRecibo(int cStat, const std::string& xMotivo,
+                          const std::string& Protocolos = "") {
+  return "<retConsReciMDFe versao=\"3.00\" " + Namespace +
+         "><tpAmb>2</tpAmb><verAplic>SVRS202406</verAplic><nRec>351000000123456</nRec><cStat>" +
+         std::to_string(cStat) + "</cStat><xMotivo>" + xMotivo + "</xMotivo><cUF>35</cUF>" +
+         Protocolos + "</retConsReciMDFe>";
+}
+
+// An MDF-e event of the type for the key, written and signed.
+std::string EventoAssinado(TdfTpEvento Tipo, const std::string& Chave) {
+  TEventoMDFe Lote;
+  Lote.Versao = "3.00";
+  TInfEvento& E = Lote.Evento.CriaItem().InfEvento;
+  E.tpAmb = taHomologacao;
+  E.CNPJCPF = CnpjEmitente;
+  E.chMDFe = Chave;
+  E.dhEvento = EncodeDate(2024, 6, 3) + 0.5;
+  E.tpEvento = Tipo;
+  E.nSeqEvento = 1;
+  E.detEvento.nProt = "935240000012345";
+  E.detEvento.xJust = "Cancelamento por erro de digitacao";
+  EXPECT_TRUE(Lote.GeraXml());
+  return AssinaEvento(Lote.Gerador.ArquivoFormatoXML, E.Id);
+}
+
+// The answer of the event fixture, for the key and type.
+std::string RespostaEvento(const std::string& Fixture, const std::string& Chave,
+                           const std::string& Codigo) {
+  std::string Texto = LeFixtureMDFe(Fixture);
+  Texto = Troca(Texto, "35240511222333000181580010000012341123456780", Chave);
+  const std::string Tipo(TextoEntre(Texto, "<tpEvento>", "</tpEvento>"));
+  return Troca(Texto, "<tpEvento>" + std::string(Tipo) + "</tpEvento>",
+               "<tpEvento>" + Codigo + "</tpEvento>");
+}
+
+// The files under a folder whose names end in Fim.
+std::vector<fs::path> Arquivos(const fs::path& Pasta, const std::string& Fim) {
+  std::vector<fs::path> Lista;
+  if (!fs::exists(Pasta)) return Lista;
+  for (const auto& E : fs::recursive_directory_iterator(Pasta))
+    if (E.is_regular_file() && E.path().string().ends_with(Fim)) Lista.push_back(E.path());
+  return Lista;
+}
+
 class MDFeWebServices : public testing::Test {
 protected:
   void SetUp() override {
@@ -122,7 +197,29 @@ protected:
            "00="
         << Base << CaminhoStatus << "\nMDFeConsNaoEnc_3.00=" << Base << CaminhoNaoEnc
         << "\nMDFeRetRecepcao_3.00=" << Base << CaminhoRetRecepcao
-        << "\nMDFeDistDFeInt_1.00=" << Base << CaminhoDist << "\n";
+        << "\nMDFeDistDFeInt_1.00=" << Base << CaminhoDist << "\nMDFeRecepcao_3.00=" << Base
+        << CaminhoRecepcao << "\nMDFeRecepcaoSinc_3.00=" << Base << CaminhoRecepcaoSinc
+        << "\nMDFeConsultaProtocolo_3.00=" << Base << CaminhoConsulta
+        << "\nRecepcaoEvento_3.00=" << Base << CaminhoEvento
+        << "\nURL-QRCode=https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode"
+        << "\n[MDFe_SP_H]\nUsar=MDFe_SVRS_H\n";
+  }
+
+  // A signed road manifest of number Numero, in the component's list.
+  Manifesto& Assinado(int Numero) {
+    Manifesto& Item = Componente->Manifestos().AdicionaManifesto();
+    Rodoviario(Item.MDFe);
+    Item.MDFe.ide.nMDF = Numero;
+    Item.Assina();
+    return Item;
+  }
+
+  // The mdfeDadosMsg of every request to the path.
+  std::vector<std::string> Mensagens(const std::string& Caminho) const {
+    std::vector<std::string> Lista;
+    for (const TRequisicaoRecebida& R : Recebidas(Caminho))
+      Lista.push_back(ConteudoSemCaixa(R.Corpo, "mdfeDadosMsg").value_or(""));
+    return Lista;
   }
 
   std::vector<TRequisicaoRecebida> Recebidas(const std::string& Caminho) const {
@@ -509,4 +606,397 @@ TEST(VEZuMDFe, EsquemasDoModalEDoServico) {
   EXPECT_EQ(Componente.MontaArquivoSchemaModal(Casos[0].Xml, 0), "");
   EXPECT_EQ(Componente.MontaArquivoSchemaServico(smRecepcao, 3), Pasta + "mdfe_v3.00.xsd");
   EXPECT_EQ(Componente.MontaArquivoSchemaServico(smDistDFe, 3), Pasta + "distDFeInt_v1.00.xsd");
+}
+
+TEST_F(MDFeWebServices, LoteAssincronoAteOProtocolo) {
+  Manifesto& Item = Assinado(1234);
+  fs::remove(Item.CalculaNomeArquivoCompleto("", ""));
+  const std::string Recebido = LeFixtureMDFe("retEnviMDFe.xml");
+  const std::string Processando = RetornoRecibo(105, "Lote em processamento");
+  const std::string Processado = RetornoRecibo(104, "Lote processado", Autorizado(Item));
+  ASSERT_EQ(ValidaMDFe(Recebido, "retEnviMDFe_v3.00.xsd"), "");
+  ASSERT_EQ(ValidaMDFe(Processando, "retConsReciMDFe_v3.00.xsd"), "");
+  ASSERT_EQ(ValidaMDFe(Processado, "retConsReciMDFe_v3.00.xsd"), "");
+  Autoridade->Responde("POST", CaminhoRecepcao, AcaoRecepcao,
+                       Envelope("mdfeRecepcaoLoteResult", "MDFeRecepcao", Recebido));
+  for (const std::string* R : {&Processando, &Processando, &Processado})
+    Autoridade->Responde("POST", CaminhoRetRecepcao, AcaoRetRecepcao,
+                         Envelope("mdfeRetRecepcaoResult", "MDFeRetRecepcao", *R));
+  std::vector<uint32_t> Esperas;
+  TWebServices& Servicos = Componente->WebServices();
+  Servicos.RetRecepcao.Aguarda = [&](uint32_t Ms) { Esperas.push_back(Ms); };
+
+  ASSERT_TRUE(Servicos.EnviaLoteMDFe(77, false));
+  EXPECT_EQ(Servicos.Recepcao.Recibo, "351000000123456");
+  EXPECT_EQ(Esperas, (std::vector<uint32_t>{1000, 1000}));
+  EXPECT_EQ(Estados, (std::vector<int>{2, 0, 3, 0}));
+  EXPECT_EQ(Servicos.RetRecepcao.Protocolo, "935240000011234");
+  EXPECT_EQ(Servicos.RetRecepcao.ChaveMDFe, Item.LeNumeroId());
+  EXPECT_EQ(Item.MDFe.procMDFe.cStat, 100);
+  EXPECT_EQ(Item.MDFe.procMDFe.nProt, "935240000011234");
+  EXPECT_TRUE(Item.XmlOriginal.starts_with(std::string(DeclaracaoXmlUtf8) + "<mdfeProc"));
+  EXPECT_EQ(ValidaMDFe(Item.XmlOriginal, "procMDFe_v3.00.xsd"), "");
+  const std::string Arquivo = Item.CalculaNomeArquivoCompleto("", "");
+  EXPECT_TRUE(Arquivo.ends_with("/" + Item.LeNumeroId() + "-mdfe.xml"));
+  EXPECT_EQ(Item.NomeArquivo, Arquivo);
+  EXPECT_EQ(LeArquivo(Arquivo), Item.XmlOriginal);
+
+  const std::vector<TRequisicaoRecebida> Lote = Recebidas(CaminhoRecepcao);
+  ASSERT_EQ(Lote.size(), 1u);
+  EXPECT_EQ(Lote[0].SoapAction, AcaoRecepcao);
+  ConfereEnvelope(Lote[0], "MDFeRecepcao", "3.00");
+  const std::string Envio = Mensagens(CaminhoRecepcao)[0];
+  EXPECT_TRUE(
+      Envio.starts_with("<enviMDFe " + Namespace + " versao=\"3.00\"><idLote>77</idLote><MDFe"))
+      << Envio;
+  EXPECT_EQ(ValidaMDFe(Envio, "enviMDFe_v3.00.xsd"), "");
+  const std::vector<std::string> Pedidos = Mensagens(CaminhoRetRecepcao);
+  ASSERT_EQ(Pedidos.size(), 3u);
+  for (const std::string& Pedido : Pedidos) {
+    EXPECT_TRUE(Contem(Pedido, "<nRec>351000000123456</nRec>")) << Pedido;
+    EXPECT_EQ(ValidaMDFe(Pedido, "consReciMDFe_v3.00.xsd"), "");
+  }
+}
+
+TEST_F(MDFeWebServices, LoteSempreEmProcessamento) {
+  Assinado(1234);
+  Autoridade->Responde(
+      "POST", CaminhoRecepcao, AcaoRecepcao,
+      Envelope("mdfeRecepcaoLoteResult", "MDFeRecepcao", LeFixtureMDFe("retEnviMDFe.xml")));
+  Autoridade->Responde("POST", CaminhoRetRecepcao, AcaoRetRecepcao,
+                       Envelope("mdfeRetRecepcaoResult", "MDFeRetRecepcao",
+                                RetornoRecibo(105, "Lote em processamento")));
+  TWebServicesConf& W = Componente->Configuracoes().WebServices();
+  W.AtribuiTentativas(3);
+  W.AtribuiIntervaloTentativas(500);
+  W.AguardarConsultaRet = 2500;
+  std::vector<uint32_t> Esperas;
+  TWebServices& Servicos = Componente->WebServices();
+  Servicos.RetRecepcao.Aguarda = [&](uint32_t Ms) { Esperas.push_back(Ms); };
+
+  std::string Erro;
+  try {
+    Servicos.TransmiteLote("78", false);
+  } catch (const EVEZuDFeException& E) {
+    Erro = E.what();
+  }
+  EXPECT_EQ(Erro, "Lote em processamento");
+  EXPECT_EQ(Recebidas(CaminhoRetRecepcao).size(), 4u);
+  EXPECT_EQ(Esperas, (std::vector<uint32_t>{2500, 1000, 1000, 1000}));
+  EXPECT_EQ(Estados, (std::vector<int>{2, 0, 3, 0}));
+  EXPECT_EQ(Servicos.RetRecepcao.cStat, 105);
+}
+
+TEST_F(MDFeWebServices, LoteDeDoisComUmDenegado) {
+  Manifesto& Primeiro = Assinado(1234);
+  Manifesto& Segundo = Assinado(1235);
+  const std::string Processado =
+      RetornoRecibo(104, "Lote processado",
+                    Autorizado(Primeiro) + Protocolo(Segundo, 110, "Uso Denegado",
+                                                     Segundo.MDFe.Signature.DigestValue));
+  // The official schemas hold one manifest in a lot and one protocol in its
+  // answer; the lot of two and its answer are checked one protocol at a time.
+  EXPECT_EQ(ValidaMDFe(RetornoRecibo(104, "Lote processado", Autorizado(Primeiro)),
+                       "retConsReciMDFe_v3.00.xsd"),
+            "");
+  Autoridade->Responde(
+      "POST", CaminhoRecepcao, AcaoRecepcao,
+      Envelope("mdfeRecepcaoLoteResult", "MDFeRecepcao", LeFixtureMDFe("retEnviMDFe.xml")));
+  Autoridade->Responde("POST", CaminhoRetRecepcao, AcaoRetRecepcao,
+                       Envelope("mdfeRetRecepcaoResult", "MDFeRetRecepcao", Processado));
+  TWebServices& Servicos = Componente->WebServices();
+  Servicos.RetRecepcao.Aguarda = [](uint32_t) {};
+
+  ASSERT_TRUE(Servicos.TransmiteLote("79", false));
+  EXPECT_EQ(Servicos.RetRecepcao.Msg,
+            "Manifesto(s) não confirmado(s):\r\n1235->110-Uso Denegado\r\n");
+  EXPECT_TRUE(Primeiro.VerificaAutorizacaoMDFe());
+  EXPECT_EQ(Segundo.MDFe.procMDFe.cStat, 110);
+  EXPECT_TRUE(Contem(Primeiro.XmlOriginal, "<mdfeProc"));
+  EXPECT_FALSE(Contem(Segundo.XmlOriginal, "<mdfeProc"));
+  const std::string Envio = Mensagens(CaminhoRecepcao)[0];
+  EXPECT_TRUE(Contem(Envio, "<idLote>79</idLote><MDFe"));
+  EXPECT_TRUE(Contem(Envio, "</MDFe><MDFe"));
+}
+
+TEST_F(MDFeWebServices, EnvioSincronoDeUmManifesto) {
+  Manifesto& Item = Assinado(1234);
+  const std::string Resposta = "<retMDFe versao=\"3.00\" " + Namespace +
+                               "><tpAmb>2</tpAmb><cUF>35</cUF><verAplic>SVRS202406</verAplic>"
+                               "<cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>" +
+                               Autorizado(Item) + "</retMDFe>";
+  ASSERT_EQ(ValidaMDFe(Resposta, "retMDFe_v3.00.xsd"), "");
+  Autoridade->Responde("POST", CaminhoRecepcaoSinc, AcaoRecepcaoSinc,
+                       Envelope("mdfeRecepcaoResult", "MDFeRecepcaoSinc", Resposta));
+  TWebServices& Servicos = Componente->WebServices();
+
+  ASSERT_TRUE(Servicos.TransmiteLote("80", true));
+  EXPECT_EQ(Servicos.Recepcao.cStat, 100);
+  EXPECT_EQ(Servicos.Recepcao.Protocolo, "935240000011234");
+  EXPECT_EQ(Estados, (std::vector<int>{2, 0}));
+  EXPECT_TRUE(Recebidas(CaminhoRetRecepcao).empty());
+  EXPECT_EQ(ValidaMDFe(Item.XmlOriginal, "procMDFe_v3.00.xsd"), "");
+  EXPECT_EQ(LeArquivo(Item.CalculaNomeArquivoCompleto("", "")), Item.XmlOriginal);
+
+  const std::vector<TRequisicaoRecebida> Pedidos = Recebidas(CaminhoRecepcaoSinc);
+  ASSERT_EQ(Pedidos.size(), 1u);
+  EXPECT_EQ(Pedidos[0].SoapAction, AcaoRecepcaoSinc);
+  ConfereEnvelope(Pedidos[0], "MDFeRecepcaoSinc", "3.00");
+  const auto Compactado = DecodificaBase64(Mensagens(CaminhoRecepcaoSinc)[0]);
+  ASSERT_TRUE(Compactado.has_value());
+  const std::string Corpo = Descompacta(*Compactado, 10'000'000);
+  EXPECT_TRUE(Corpo.starts_with("<MDFe")) << Corpo;
+  EXPECT_EQ(ValidaMDFe(Corpo, "mdfe_v3.00.xsd"), "");
+}
+
+TEST_F(MDFeWebServices, EnvioRecusadoAntesDaRequisicao) {
+  const struct {
+    const char* Nome;
+    int Manifestos;
+    bool Sincrono;
+    bool OutroAmbiente;
+    size_t Complemento;
+    const char* Erro;
+  } Casos[] = {
+      {"dois no síncrono", 2, true, false, 0,
+       "ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) excedido. Quantidade atual: 2"},
+      {"acima de 1024 KB", 1, false, false, 1100000,
+       "Tamanho do XML de Dados superior a 1024 Kbytes. Tamanho atual: "},
+      {"outro ambiente", 1, false, true, 0,
+       "Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+       "(Configuracoes.WebServices.Ambiente)"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TManifestos& Lista = Componente->Manifestos();
+    Lista.Limpa();
+    for (int N = 0; N < C.Manifestos; ++N) {
+      Manifesto& Item = Lista.AdicionaManifesto();
+      Rodoviario(Item.MDFe);
+      Item.MDFe.ide.nMDF = 1234 + N;
+      Item.MDFe.infAdic.infCpl = std::string(C.Complemento, 'A');
+      if (C.OutroAmbiente) Item.MDFe.ide.tpAmb = taProducao;
+    }
+    Estados.clear();
+
+    std::string Erro;
+    try {
+      Componente->WebServices().TransmiteLote("81", C.Sincrono);
+    } catch (const EVEZuDFeException& E) {
+      Erro = E.what();
+    }
+    EXPECT_TRUE(Contem(Erro, C.Erro)) << Erro;
+    EXPECT_TRUE(Autoridade->Recebidas().empty());
+    EXPECT_EQ(Componente->Status(), stMDFeIdle);
+    if (C.OutroAmbiente) {
+      EXPECT_TRUE(Estados.empty());
+      EXPECT_TRUE(Lista.PegaItem(0).XmlOriginal.empty());
+    }
+  }
+}
+
+TEST_F(MDFeWebServices, DigestDiferenteNaoGravaOManifesto) {
+  Manifesto& Item = Assinado(1234);
+  const std::string Arquivo = Item.CalculaNomeArquivoCompleto("", "");
+  fs::remove(Arquivo);
+  Autoridade->Responde(
+      "POST", CaminhoRecepcao, AcaoRecepcao,
+      Envelope("mdfeRecepcaoLoteResult", "MDFeRecepcao", LeFixtureMDFe("retEnviMDFe.xml")));
+  Autoridade->Responde("POST", CaminhoRetRecepcao, AcaoRetRecepcao,
+                       Envelope("mdfeRetRecepcaoResult", "MDFeRetRecepcao",
+                                RetornoRecibo(104, "Lote processado",
+                                              Protocolo(Item, 100, "Autorizado o uso do MDF-e",
+                                                        "AAAAAAAAAAAAAAAAAAAAAAAAAAA="))));
+  Componente->WebServices().RetRecepcao.Aguarda = [](uint32_t) {};
+
+  std::string Erro;
+  try {
+    Componente->WebServices().TransmiteLote("82", false);
+  } catch (const EVEZuDFeException& E) {
+    Erro = E.what();
+  }
+  EXPECT_TRUE(Contem(Erro, "DigestValue do documento " + Item.LeNumeroId() + " não confere."))
+      << Erro;
+  EXPECT_FALSE(fs::exists(Arquivo));
+  EXPECT_TRUE(Arquivos(FPasta / "docs", "-mdfe.xml").empty());
+  EXPECT_EQ(Componente->Status(), stMDFeIdle);
+}
+
+TEST_F(MDFeWebServices, SituacaoComEventoDeCancelamento) {
+  Manifesto& Item = Assinado(1234);
+  const std::string Chave = Item.LeNumeroId();
+  const std::string Evento =
+      ProcEventoMDFe(EventoAssinado(evCancelamento, Chave),
+                     RespostaEvento("retEventoMDFe-encerramento.xml", Chave, "110111"));
+  ASSERT_EQ(ValidaMDFe(Evento, "procEventoMDFe_v3.00.xsd"), "");
+  const std::string Inicio = "<retConsSitMDFe versao=\"3.00\" " + Namespace +
+                             "><tpAmb>2</tpAmb><verAplic>SVRS202406</verAplic><cStat>101</cStat>"
+                             "<xMotivo>Cancelamento de MDF-e homologado</xMotivo><cUF>35</cUF>" +
+                             Autorizado(Item);
+  // The authority's answer carries the event's two elements in
+  // procEventoMDFe, where the official schema accepts one: the answer is
+  // checked without it and the event on its own.
+  ASSERT_EQ(ValidaMDFe(Inicio + "</retConsSitMDFe>", "retConsSitMDFe_v3.00.xsd"), "");
+  const std::string Resposta = Inicio + Evento + "</retConsSitMDFe>";
+  Autoridade->Responde("POST", CaminhoConsulta, AcaoConsulta,
+                       Envelope("mdfeConsultaMDFResult", "MDFeConsulta", Resposta));
+  TMDFeConsulta& Consulta = Componente->WebServices().Consulta;
+  Consulta.AtribuiChave(FormataChaveAcessoEspacada(Chave));
+  Consulta.SalvarEventos = true;
+
+  ASSERT_TRUE(Consulta.Executa());
+  EXPECT_EQ(Consulta.cStat, 101);
+  EXPECT_EQ(Consulta.Protocolo, "935240000054321");
+  EXPECT_EQ(Consulta.Msg, "Evento registrado e vinculado a MDF-e");
+  EXPECT_EQ(Estados, (std::vector<int>{4, 0}));
+  EXPECT_EQ(Item.MDFe.procMDFe.cStat, 101);
+  EXPECT_EQ(Item.MDFe.procMDFe.nProt, "");
+  EXPECT_FALSE(Contem(Item.XmlOriginal, "<mdfeProc"));
+  const std::vector<fs::path> Retorno = Arquivos(FPasta / "docs", Chave + "-MDFeDFe.xml");
+  ASSERT_EQ(Retorno.size(), 1u);
+  EXPECT_TRUE(Contem(LeArquivo(Retorno[0]), "<MDFeDFe><procMDFe versao=\"3.00\">"));
+  const std::vector<fs::path> Eventos = Arquivos(FPasta / "docs", "-procEventoMDFe.xml");
+  ASSERT_EQ(Eventos.size(), 1u);
+  EXPECT_EQ(Eventos[0].filename().string(), "110111" + Chave + "01-procEventoMDFe.xml");
+  EXPECT_EQ(ValidaMDFe(LeArquivo(Eventos[0]), "procEventoMDFe_v3.00.xsd"), "");
+
+  const std::vector<TRequisicaoRecebida> Pedidos = Recebidas(CaminhoConsulta);
+  ASSERT_EQ(Pedidos.size(), 1u);
+  EXPECT_EQ(Pedidos[0].SoapAction, AcaoConsulta);
+  EXPECT_TRUE(Contem(Pedidos[0].Corpo, "<cUF>35</cUF><versaoDados>3.00</versaoDados>"));
+  EXPECT_EQ(ValidaMDFe(Mensagens(CaminhoConsulta)[0], "consSitMDFe_v3.00.xsd"), "");
+}
+
+TEST_F(MDFeWebServices, EventosRegistrados) {
+  const struct {
+    const char* Nome;
+    TdfTpEvento Tipo;
+    const char* Codigo;
+    const char* Fixture;
+    bool ChaveVazia;
+    const char* Detalhe;
+  } Casos[] = {
+      {"cancelamento sem protocolo", evCancelamento, "110111", "retEventoMDFe-encerramento.xml",
+       false, "<evCancMDFe><descEvento>Cancelamento</descEvento><nProt>935240000011234</nProt>"},
+      {"encerramento com chave de pontuação", evEncerramento, "110112",
+       "retEventoMDFe-encerramento.xml", true,
+       "<evEncMDFe><descEvento>Encerramento</descEvento><nProt>935240000099999</nProt>"},
+      {"inclusão de condutor", evInclusaoCondutor, "110114", "retEventoMDFe-condutor.xml", false,
+       "<condutor><xNome>Joao Motorista</xNome>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Componente->Manifestos().Limpa();
+    Manifesto& Item = Assinado(1234);
+    const std::string Chave = Item.LeNumeroId();
+    const std::string Situacao = "<retConsSitMDFe versao=\"3.00\" " + Namespace +
+                                 "><tpAmb>2</tpAmb><verAplic>SVRS202406</verAplic>"
+                                 "<cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
+                                 "<cUF>35</cUF>" +
+                                 Autorizado(Item) + "</retConsSitMDFe>";
+    ASSERT_EQ(ValidaMDFe(Situacao, "retConsSitMDFe_v3.00.xsd"), "");
+    const std::string Resposta = RespostaEvento(C.Fixture, Chave, C.Codigo);
+    ASSERT_EQ(ValidaMDFe(Resposta, "retEventoMDFe_v3.00.xsd"), "");
+    const bool Consultou = C.Tipo == evCancelamento;
+    if (Consultou)
+      Autoridade->Responde("POST", CaminhoConsulta, AcaoConsulta,
+                           Envelope("mdfeConsultaMDFResult", "MDFeConsulta", Situacao));
+    const size_t Consultas = Recebidas(CaminhoConsulta).size();
+    const size_t Envios = Recebidas(CaminhoEvento).size();
+    Autoridade->Responde("POST", CaminhoEvento, AcaoEvento,
+                         Envelope("mdfeRecepcaoEventoResult", "MDFeRecepcaoEvento", Resposta));
+    TEventoMDFe& Lote = Componente->EventoMDFe();
+    Lote.Evento.Limpa();
+    TInfEvento& Evento = Lote.Evento.CriaItem().InfEvento;
+    Evento.chMDFe = C.ChaveVazia ? " . - / " : Chave;
+    Evento.dhEvento = EncodeDate(2024, 6, 3) + 0.5;
+    Evento.tpEvento = C.Tipo;
+    Evento.detEvento.xJust = "Cancelamento por erro de digitacao";
+    Evento.detEvento.nProt = C.Tipo == evEncerramento ? "935240000099999" : "";
+    Evento.detEvento.dtEnc = EncodeDate(2024, 6, 3);
+    Evento.detEvento.cUF = 41;
+    Evento.detEvento.cMun = 4106902;
+    Evento.detEvento.xNome = "Joao Motorista";
+    Evento.detEvento.CPF = CpfValido;
+    Estados.clear();
+
+    ASSERT_TRUE(Componente->EnviaEventoMDFe(5));
+    EXPECT_EQ(Evento.chMDFe, Chave);
+    EXPECT_EQ(Evento.CNPJCPF, CnpjEmitente);
+    EXPECT_EQ(Evento.nSeqEvento, 1);
+    const TRetInfEvento& Retorno = Lote.Evento.PegaItem(0).RetInfEvento;
+    EXPECT_EQ(Retorno.cStat, 135);
+    EXPECT_TRUE(Retorno.NomeArquivo.ends_with(SomenteDigitos(Evento.Id) + "-procEventoMDFe.xml"));
+    EXPECT_EQ(ValidaMDFe(LeArquivo(Retorno.NomeArquivo), "procEventoMDFe_v3.00.xsd"), "");
+    EXPECT_EQ(VerificaComXmlsec(LeArquivo(Retorno.NomeArquivo), "infEvento"), "");
+    EXPECT_EQ(Recebidas(CaminhoConsulta).size(), Consultas + (Consultou ? 1 : 0));
+    EXPECT_EQ(Estados, Consultou ? (std::vector<int>{4, 0, 7, 0}) : (std::vector<int>{7, 0}));
+
+    const std::vector<TRequisicaoRecebida> Pedidos = Recebidas(CaminhoEvento);
+    ASSERT_EQ(Pedidos.size(), Envios + 1);
+    EXPECT_EQ(Pedidos.back().SoapAction, AcaoEvento);
+    const std::string Pedido = Mensagens(CaminhoEvento).back();
+    EXPECT_TRUE(Contem(Pedido, C.Detalhe)) << Pedido;
+    EXPECT_EQ(ValidaMDFe(Pedido, "eventoMDFe_v3.00.xsd"), "");
+  }
+}
+
+TEST_F(MDFeWebServices, EventosRecusados) {
+  Manifesto& Item = Assinado(1234);
+  const std::string OutraChave = ChaveValida("58", 99);
+  const struct {
+    const char* Nome;
+    int Eventos;
+    std::string Chave;
+    TdfTpEvento Tipo;
+    std::string Erro;
+  } Casos[] = {
+      {"nenhum evento", 0, "", evEncerramento, "ERRO: Nenhum Evento adicionado ao Lote"},
+      {"dois eventos", 2, Item.LeNumeroId(), evEncerramento,
+       "ERRO: Conjunto de Eventos transmitidos (máximo de 1) excedido. Quantidade atual: 2"},
+      {"chave não carregada", 1, OutraChave, evEncerramento,
+       "Não existe MDFe com a chave [" + OutraChave + "] carregado"},
+      {"tipo fora dos sete", 1, Item.LeNumeroId(), evEncerramentoFisco,
+       "Falha na validação dos dados do Evento: "},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TEventoMDFe& Lote = Componente->EventoMDFe();
+    Lote.Evento.Limpa();
+    for (int N = 0; N < C.Eventos; ++N) {
+      TInfEvento& Evento = Lote.Evento.CriaItem().InfEvento;
+      Evento.chMDFe = C.Chave;
+      Evento.dhEvento = EncodeDate(2024, 6, 3) + 0.5;
+      Evento.tpEvento = C.Tipo;
+      Evento.detEvento.nProt = "935240000099999";
+    }
+    std::string Erro;
+    try {
+      Componente->EnviaEventoMDFe(6);
+    } catch (const EVEZuDFeException& E) {
+      Erro = E.what();
+    }
+    EXPECT_TRUE(Erro.starts_with(C.Erro)) << Erro;
+    EXPECT_TRUE(Autoridade->Recebidas().empty());
+    EXPECT_EQ(Componente->Status(), stMDFeIdle);
+  }
+}
+
+TEST_F(MDFeWebServices, ErroTratadoInterrompeAOperacao) {
+  Componente->OnGerarLog = [this](const std::string& Linha, bool& Tratado) {
+    Log.push_back(Linha);
+    Tratado = Linha.starts_with("ERRO: ");
+  };
+  for (int N = 0; N < 2; ++N) Assinado(1234 + N);
+
+  EXPECT_FALSE(Componente->WebServices().TransmiteLote("83", true));
+  EXPECT_FALSE(Componente->EnviaEventoMDFe(7));
+  EXPECT_TRUE(Autoridade->Recebidas().empty());
+  EXPECT_NE(std::find(Log.begin(), Log.end(),
+                      "ERRO: ERRO: Conjunto de MDF-e transmitidos (máximo de 1 MDF-e) excedido. "
+                      "Quantidade atual: 2"),
+            Log.end());
+  EXPECT_NE(std::find(Log.begin(), Log.end(), "ERRO: ERRO: Nenhum Evento adicionado ao Lote"),
+            Log.end());
+  EXPECT_EQ(Componente->Status(), stMDFeIdle);
 }

@@ -3,13 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include "Ferramentas.h"
+#include "FilaFalsa.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Trabalho.h"
 #include "platform/report/Visualizacao.h"
@@ -47,12 +46,6 @@ TDocumento UmaPagina(const std::string& Texto = "Conteúdo") {
 std::string LeArquivo(const std::string& Arquivo) {
   std::ifstream Entrada(Arquivo, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(Entrada), {});
-}
-
-unsigned Grande(const std::string& B, size_t P, int Bytes) {
-  unsigned V = 0;
-  for (int I = 0; I < Bytes; ++I) V = (V << 8) | static_cast<unsigned char>(B[P + I]);
-  return V;
 }
 
 std::pair<unsigned, unsigned> TamanhoPng(const std::string& B) { return {Grande(B, 16, 4), Grande(B, 20, 4)}; }
@@ -196,112 +189,6 @@ TEST(Visualizacao, GanchoDaJanela) {
   EXPECT_EQ(Imagem.Pixels.size(), 397u * 562u);
   EXPECT_EQ(Imagem.Pixels[0], 0xFFFFFFFFu);
 }
-
-namespace {
-
-// A local IPP service in CUPS's place: records each request and answers it.
-class TFilaFalsa {
-public:
-  struct TPedido {
-    int Operacao = 0;
-    std::map<std::string, std::string> Atributos;  // integers in decimal
-    std::string Documento;
-  };
-
-  // Recusas: the status answered to an operation instead of success.
-  explicit TFilaFalsa(std::map<int, int> Recusas = {}) : FRecusas(std::move(Recusas)) {
-    FServidor.Post(".*", [this](const httplib::Request& Pedido, httplib::Response& Resposta) {
-      Resposta.set_content(Responde(Pedido.body), "application/ipp");
-    });
-    FServidor.set_keep_alive_max_count(1);  // no idle connection holds the server at its end
-    FPorta = FServidor.bind_to_any_port("127.0.0.1");
-    // Bound and listening: requests wait in the backlog until the loop runs.
-    FLinha = std::thread([this] { FServidor.listen_after_bind(); });
-  }
-  ~TFilaFalsa() {
-    FServidor.stop();
-    FLinha.join();
-  }
-  int Porta() const { return FPorta; }
-  std::vector<TPedido> Pedidos() {
-    std::lock_guard L(FTrava);
-    return FPedidos;
-  }
-
-private:
-  httplib::Server FServidor;
-  std::thread FLinha;
-  int FPorta = 0;
-  std::map<int, int> FRecusas;
-  std::mutex FTrava;
-  std::vector<TPedido> FPedidos;
-
-  static void Atributo(std::string& S, char Tipo, const std::string& Nome, const std::string& Valor) {
-    S += Tipo;
-    S += static_cast<char>(Nome.size() >> 8), S += static_cast<char>(Nome.size() & 0xFF), S += Nome;
-    S += static_cast<char>(Valor.size() >> 8), S += static_cast<char>(Valor.size() & 0xFF), S += Valor;
-  }
-
-  std::string Responde(const std::string& Corpo) {
-    TPedido Pedido;
-    Pedido.Operacao = static_cast<int>(Grande(Corpo, 2, 2));
-    size_t P = 8;
-    std::string Ultimo;
-    while (P < Corpo.size()) {
-      const unsigned char Tipo = static_cast<unsigned char>(Corpo[P++]);
-      if (Tipo == 0x03) break;
-      if (Tipo < 0x10) continue;  // a group begins
-      const size_t TamanhoNome = Grande(Corpo, P, 2);
-      std::string Nome = Corpo.substr(P + 2, TamanhoNome);
-      P += 2 + TamanhoNome;
-      const size_t TamanhoValor = Grande(Corpo, P, 2);
-      std::string Valor = Corpo.substr(P + 2, TamanhoValor);
-      P += 2 + TamanhoValor;
-      if (Nome.empty()) continue;  // further values of the same attribute
-      if (Tipo == 0x21 || Tipo == 0x23) Valor = std::to_string(Grande(Valor, 0, 4));
-      Pedido.Atributos[Nome] = Valor;
-    }
-    Pedido.Documento = Corpo.substr(std::min(P, Corpo.size()));
-    const int Situacao = FRecusas.count(Pedido.Operacao) ? FRecusas[Pedido.Operacao] : 0;
-    {
-      std::lock_guard L(FTrava);
-      FPedidos.push_back(Pedido);
-    }
-    std::string R = Corpo.substr(0, 2);
-    R += static_cast<char>(Situacao >> 8), R += static_cast<char>(Situacao & 0xFF);
-    R += Corpo.substr(4, 4);
-    R += '\x01';
-    Atributo(R, 0x47, "attributes-charset", "utf-8");
-    Atributo(R, 0x48, "attributes-natural-language", "pt-br");
-    if (Pedido.Operacao == 0x0005 && Situacao == 0) {
-      R += '\x02';
-      Atributo(R, 0x21, "job-id", std::string("\0\0\0\x2A", 4));
-    }
-    if (Pedido.Operacao == 0x4001 && Situacao == 0) {  // the default printer
-      R += '\x04';
-      Atributo(R, 0x42, "printer-name", "Padrao");
-    }
-    if (Pedido.Operacao == 0x000B) {  // a printer's attributes
-      const std::string& Uri = Pedido.Atributos["printer-uri"];
-      const std::string Nome = Uri.substr(Uri.rfind('/') + 1);
-      R += '\x04';
-      Atributo(R, 0x42, "printer-name", Nome);
-      Atributo(R, 0x45, "printer-uri-supported", "ipp://127.0.0.1:" + std::to_string(FPorta) + "/printers/" + Nome);
-      Atributo(R, 0x23, "printer-state", std::string("\0\0\0\x03", 4));
-      Atributo(R, 0x22, "printer-is-accepting-jobs", "\x01");
-    }
-    R += '\x03';
-    return R;
-  }
-};
-
-void UsaServidor(int Porta) {
-  unsetenv("LPDEST");
-  unsetenv("PRINTER");
-  cupsSetServer(("127.0.0.1:" + std::to_string(Porta)).c_str());
-}
-
-}  // namespace
 
 TEST(Impressao, EntregaOPdfAFilaDoCups) {
   TFilaFalsa Fila;

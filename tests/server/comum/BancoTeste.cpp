@@ -82,3 +82,19 @@ void Executa(TKvDataBase& Banco, const std::vector<std::string>& Comandos) {
     Q.ExecutaSQL();
   }
 }
+
+std::string CriaBancoFixo(const std::string& Principal, const std::string& Nome,
+                          const std::vector<std::string>& Comandos) {
+  fs::path Caminho(Principal);
+  Caminho.replace_filename(Caminho.stem().string() + "-" + Nome + ".fdb");
+  TBancoTeste B(Caminho.string());
+  B.Banco.CreateDatabase();
+  for (const std::string& Comando : Comandos) {
+    TKvQuery Q;
+    Q.SetDatabase(&B.Banco);
+    Q.SetParamCheck(false);
+    Q.SetSQLText(Comando);
+    Q.ExecutaSQL();
+  }
+  return Caminho.string();
+}

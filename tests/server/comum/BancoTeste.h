@@ -32,3 +32,8 @@ TLinhas Linhas(TKvDataBase& Banco, const std::string& Sql, const std::vector<TVa
 
 // Statements that return no rows, each committed.
 void Executa(TKvDataBase& Banco, const std::vector<std::string>& Comandos);
+
+// A small database of its own beside the main one (named after it and
+// Nome), made by the statements (procedure bodies keep their ":name" references).
+std::string CriaBancoFixo(const std::string& Principal, const std::string& Nome,
+                          const std::vector<std::string>& Comandos);

@@ -3,7 +3,6 @@
 // another user's consent, holidays and the store settings row.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -13,7 +12,6 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesDocumentos.h"
 #include "platform/data/Field.h"
-#include "platform/db/Query.h"
 #include "platform/os/Programa.h"
 #include "server/core/FalhasLogin.h"
 #include "server/core/SenhaUsuario.h"
@@ -25,24 +23,6 @@
 namespace {
 
 std::string Hash(const char* Senha) { return HashSenhaUsuario(Senha, 1000); }
-
-// A small database of its own beside the server's, made by the statements
-// (procedure bodies keep their ":name" references).
-std::string CriaBancoFixo(const std::string& Principal, const std::string& Nome,
-                          const std::vector<std::string>& Comandos) {
-  std::filesystem::path Caminho(Principal);
-  Caminho.replace_filename(Caminho.stem().string() + "-" + Nome + ".fdb");
-  TBancoTeste B(Caminho.string());
-  B.Banco.CreateDatabase();
-  for (const std::string& Comando : Comandos) {
-    TKvQuery Q;
-    Q.SetDatabase(&B.Banco);
-    Q.SetParamCheck(false);
-    Q.SetSQLText(Comando);
-    Q.ExecutaSQL();
-  }
-  return Caminho.string();
-}
 
 // Users of system 2: COMUM (10) may not delete on CadClientes; CHEFE (11)
 // supervises the system; SEMSISTEMA (12) has no right to it. COMUM's group

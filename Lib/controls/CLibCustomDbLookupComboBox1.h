@@ -1,0 +1,192 @@
+#pragma once
+// The lookup combo box: the reference to a record of another table. The code
+// is typed in the edit, the description shows in the associated edit and the
+// record's key goes to the bound field. The records are read by the control's
+// own parameterised query on a provider that takes SQL text (the word
+// ClausulaLookup of the SELECT replaced by the search condition, the value
+// only in the parameter PK_Lookup or AK_Lookup), or copied from a dataset of
+// the form (CDSExplicito); the drop-down list searches and filters them.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox.h"
+#include "Lib/controls/CLibKovraProp.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "platform/data/DataSource.h"
+
+class TKvDbGrid;
+
+enum TAbreTabela { atNone, atBof, atEof };
+enum TTipoBusca { tbNenhuma, tbVazia, tbTodos, tbFiltro, tbChave, tbTexto };
+
+struct EKvLookup : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class TKvCustomDbLookupComboBox1 : public TKvCustomDbLookupComboBox {
+  KV_CLASSE
+public:
+  explicit TKvCustomDbLookupComboBox1(TComponent* AOwner);
+  ~TKvCustomDbLookupComboBox1() override;
+
+  TDataSource* DataSource() const { return FDataLink.DataSource(); }
+  void AtribuiDataSource(TDataSource* Valor) { FDataLink.SetDataSource(Valor); }
+  const std::string& DataField() const { return FDataLink.FieldName(); }
+  void AtribuiDataField(const std::string& Valor) { FDataLink.SetFieldName(Valor); }
+  const std::string& KeyField() const { return FKeyField; }
+  void AtribuiKeyField(const std::string& Valor);
+  const std::string& KeyFieldDisplay() const { return FKeyFieldDisplay; }
+  void AtribuiKeyFieldDisplay(const std::string& Valor);
+  int MinimoParaSelect() const { return FMinimoParaSelect; }
+  void AtribuiMinimoParaSelect(int Valor) { FMinimoParaSelect = Valor < 0 ? 0 : Valor; }
+  const std::string& SQL() const { return FSQL; }
+  // Rebuilds Params from the text when ParamCheck is set.
+  void AtribuiSQL(const std::string& Valor);
+  TKvClientDataSet* CDSExplicito() const { return FCDSExplicito; }
+  // The dataset must outlive the control, or be cleared from it first.
+  void AtribuiCDSExplicito(TKvClientDataSet* Valor);
+  IAppServer* RemoteServer() const { return FDados.RemoteServer; }
+  void AtribuiRemoteServer(IAppServer* Valor);
+  const std::string& ProviderName() const { return FDados.ProviderName; }
+  void AtribuiProviderName(const std::string& Valor) { FDados.ProviderName = Valor; }
+  void AtribuiBotaoAdicional(bool Valor) override;
+  void AtribuiText(const std::string& Valor) override;
+  const std::string& DicaTeclado() const { return FDicaTeclado; }
+
+  int DropDownRows = 10;
+  std::string CampoOrdenacao, KeyFieldAssociado;
+  std::string ListField, ListFieldDisplay, ListFieldLength, ListFieldPicture, ListFieldAcesso, ListNomeTabelas;
+  TParams Params;
+  bool ParamCheck = true;
+  bool ExibeMensagemSeVazio = false;
+  std::string MensagemSeVazio;
+  std::string Filtro;
+  TAbreTabela AbreTabelaEofBof = atNone;
+  std::string TabelaMinimoSelect;
+  bool RelacionamentoObrigatorio = true, ConfirmaNaoRelacionamento = true;
+  TNotifyEvent OnCloseUp, OnDropDown, OnAfterDisplayEdits, OnBeforeAtivaSelect;
+
+  // What forms call.
+  void AtribuiValorChave(const TValor& Chave);
+  void AtualizaExibicao();
+  void AtribuiTextoELocaliza(const std::string& Texto);
+  void ReabreSeAbreTabela();
+  void AtualizaRegistro() { FDataLink.UpdateRecord(); }
+  void SelecionaTexto() { Edit()->SelectAll(); }
+  virtual bool ValidaConteudo();
+
+  // The lookup records of the last search, and the list's parts.
+  TKvClientDataSet& Dados() { return FDados; }
+  TTipoBusca TipoBusca() const { return FTipoBusca; }
+  TForm* Lista() const { return FLista; }
+  TKvDbGrid* Grade() const { return FGrade; }
+  TEdit* EditFiltro() const { return FEditFiltro; }
+  TSpeedButton* BotaoFiltro() const { return FBotaoFiltro; }
+  TLabel* RotuloPesquisa() const { return FRotuloPesquisa; }
+
+  void ClickBtnAdicional() override;
+  void ClickBtnConsulta() override;
+
+protected:
+  void EditKeyPress(char32_t& Key) override;
+  void EditKeyDown(uint16_t& Key, TShiftState Shift) override;
+  void Loaded() override;
+  void Notification(TComponent* Componente, TOperacao Operacao) override;
+
+private:
+  // Display.
+  void ExibeRegistro();
+  void ExibeTexto(const std::string& Texto);
+  void ExibeAssociado(const std::string& Texto);
+  void LocalizaTextoDigitado();
+  bool ConfirmaValorDigitado();
+  bool Encontrou() const;
+  void MudancaRegistro();
+  void AtualizaPelaChave();
+  void LimpaConfiguracao();
+  void EditaVinculado();
+  TField* CampoVinculado() const;
+  bool ControlesVinculadosDesligados() const;
+  bool Liberado() const;
+
+  // Reading the lookup records.
+  bool BuscaRegistro(TTipoBusca Tipo);
+  void AtivaSelect(TTipoBusca Tipo);
+  bool ConsultaNecessaria(TTipoBusca Tipo) const;
+  bool ValorBuscadoEmBranco(TTipoBusca Tipo) const;
+  void AbreConsulta(TTipoBusca Tipo);
+  void AbreSemRegistros();
+  void RestringePorAcesso();
+  std::string QualificaCampo(const std::string& Campo) const;
+  std::string MontaClausula(TTipoBusca Tipo) const;
+  std::string CondicaoTexto() const;
+  std::string SubstituiClausula(const std::string& Sql, const std::string& Condicao, TTipoBusca Tipo) const;
+  bool CampoNumerico(const std::string& Campo) const;
+  void LeMinimoSelect();
+  bool CopiaCDSExplicito(bool AcrescentaVazio);
+  bool PosicionaCDSExplicito(TTipoBusca Tipo);
+  bool LocalizaChave();
+  bool Localiza(const std::string& Campo, const TValor& Valor);
+
+  // The drop-down list.
+  void CriaLista();
+  void MontaColunas();
+  void AplicaFormatos();
+  void AbreLista();
+  void FechaLista(bool Escolhe);
+  void PosicionaLista();
+  int LarguraColunas(int Quantidade) const;
+  void TeclaLista(char32_t& Key);
+  void TeclaBaixoLista(uint16_t& Key, TShiftState Shift);
+  void PesquisaIncremental();
+  void AplicaFiltro();
+  void FiltraRegistro(bool& Aceita);
+  bool ProvedorLocal() const;
+  std::string CampoOrdenado() const;
+
+  TKvClientDataSet FDados;
+  TDataSource FFonteDados{nullptr};
+  TFieldDataLink FDataLink;
+  std::string FKeyField, FKeyFieldDisplay, FSQL;
+  int FMinimoParaSelect = 0;
+  TKvClientDataSet* FCDSExplicito = nullptr;
+  std::string FDicaTeclado;
+
+  TTipoBusca FTipoBusca = tbNenhuma;
+  std::string FUltimoTexto, FUltimaChave;
+  TValor FValorChave;
+  // The records narrowed to the typed text by a column (numeric: compared as a number).
+  struct TRestricao {
+    std::string Campo;
+    bool Numerico;
+  };
+  std::optional<TRestricao> FRestricao;
+  std::string FTextoRestricao;
+  bool FSelectFeito = false, FPrimeiroDropDown = true, FPrimeiroTamanhoLista = true;
+  bool FExibindo = false, FConsultando = false, FCopiando = false, FPulaPrimeiraCopia = true;
+  bool FForcaAtualizacao = false, FModoChave = false, FSaindo = false, FValidado = false;
+  std::string FMensagemStatus;
+
+  TForm* FLista = nullptr;
+  TPanel* FPainelFiltro = nullptr;
+  TLabel* FRotuloFiltro = nullptr;
+  TSpeedButton* FBotaoFiltro = nullptr;
+  TEdit* FEditFiltro = nullptr;
+  TKvDbGrid* FGrade = nullptr;
+  TLabel* FRotuloPesquisa = nullptr;
+};
+
+class TKvDbLookupComboBox : public TKvControle<TKvCustomDbLookupComboBox1> {
+  KV_CLASSE
+public:
+  explicit TKvDbLookupComboBox(TComponent* AOwner);
+  bool ValidaClasse() override { return ValidaConteudo(); }
+  bool SelecionaTodoTexto() override {
+    SelecionaTexto();
+    return true;
+  }
+  std::string DicaClasse() const override { return DicaTeclado(); }
+  TWinControl* AlvoTeclas() override { return Edit(); }
+};

@@ -1,0 +1,3 @@
+#include "Lib/controls/CLibListBox.h"
+
+KV_DEFINE_CLASSE(TKvListBox, TListBox, Objeto("Kovra", &TKvListBox::Kovra))

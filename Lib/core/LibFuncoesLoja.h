@@ -1,0 +1,66 @@
+#pragma once
+// Routines that follow the selected company's settings row or this
+// workstation's section "Client": the billing date, the structured product
+// code mask, barcode check digits, delivery terms in business days, the
+// address of a postal code, and small readers of company parameters.
+#include <string>
+#include <vector>
+
+#include "platform/base/DataHora.h"
+
+class TClientDataSet;
+class TComponent;
+class TKvClientDataSet;
+class TLabel;
+
+// The date documents take: the company's billing date when it controls
+// one ("ControlaDataFaturamento" "S"), else today.
+TDateTime DataFaturamentoAtual();
+void RecarregaConfiguracaoLoja();
+
+// One level of the product code mask.
+struct TNivelMascaraProduto {
+  int Codigo = 0;
+  int Tamanho = 0;
+  std::string AlfaNumerico;  // "S": letters and digits
+};
+
+// "X" an alphanumeric position, "9" a digit, "." between levels; a level's
+// size counts the separator that follows it. No levels keep the mask as it was.
+void MontaMascaraProduto(const std::vector<TNivelMascaraProduto>& Niveis, std::string& Mascara);
+// The levels of the company (or its group), remembered for ValidaCodigoProduto;
+// without levels the mask is twenty "N".
+void CarregaMascaraProduto(bool& TamanhoVariavelUltimoNivel, std::string& Mascara);
+bool ValidaCodigoProduto(const std::string& Codigo, bool TamanhoVariavel);
+// Query: the previous level's lookup of the form, with its field "Result".
+bool ValidaNivelAnteriorProduto(TKvClientDataSet& Query, const std::string& Codigo);
+std::string NovoCodigoProdutoAutomatico();
+
+// 1 no check digit, 2 EAN-13, 3 EAN-8, 4 DUN-14; by the trimmed length.
+int TipoCodigoBarras(const std::string& Codigo);
+// The code with its check digit appended; empty (after saying so) when too long.
+std::string CompletaCodigoBarras(int Tipo, const std::string& Codigo);
+
+// Data + Dias, counted in business days where the company is when
+// "PrazoEntregaEmDiasUteis" is "S".
+TDateTime SomaPrazoEntrega(int Dias, TDateTime Data);
+
+// The fields are named by the caller (an empty name is left alone); the
+// state control is any control with a published "Text".
+bool EnderecoVazio(const TClientDataSet& DataSet, const std::string& CampoEndereco, const std::string& CampoBairro,
+                   const std::string& CampoCidade, TComponent* ComboEstado);
+void PreencheEnderecoCep(const std::string& Cep, TClientDataSet& DataSet, const std::string& CampoEndereco,
+                         const std::string& CampoBairro, const std::string& CampoCidade,
+                         const std::string& CampoCodigoIbge, TComponent* ComboEstado);
+
+void AjustaCaptionsPedido(TLabel* Referencia, TLabel* Observacao, TLabel* LocalExpedicao);
+bool TabelaDinamicaEmUso(const std::string& NomeInterno);
+std::string PrimeiraPalavra(const std::string& Texto);
+
+// Section "Client" of the client settings file.
+int LeCaixaSelecionado();
+void GravaCaixaSelecionado(int Caixa);
+int LeSerieNota();
+int LeConfigPedido();
+int LeConfigOrcamento();
+int LeTabelaPreco();

@@ -1,0 +1,32 @@
+#pragma once
+// The About box: the system's name and a panel of facts about the program
+// file, the server connection and the database, the workstation and the
+// files the program relies on; "Edita .INI" asks for the server again.
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/Forms.h"
+
+class TLibSobre : public TForm {
+  KV_CLASSE
+public:
+  explicit TLibSobre(TComponent* AOwner);
+
+  TImage* Imagem;
+  TLabel* LblSistema;
+  TMemo* REInformacoes;
+  TButton* BtnFechar;
+  TButton* BtnEditaIni;
+
+  // Fills the panel again, reading the database's facts.
+  void MostraInformacoes();
+  void BtnEditaIniClick(TComponent* Sender);
+
+protected:
+  void DoShow() override;
+};
+
+void AbreLibSobre(TComponent* Dono);
+
+// Bytes in kilobytes as the panel writes them, "12.056" for 12,345,678.
+std::string TamanhoEmKb(int64_t Bytes);

@@ -1,0 +1,512 @@
+// The lookup combo box over a real server session: the generic provider runs
+// the lookup's SQL on a fresh test database; what the client sends is
+// recorded on its way to the server.
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+
+#include <gtest/gtest.h>
+
+#include "Lib/controls/CLibDbGrid.h"
+#include "Teclado.h"
+#include "platform/data/Conversao.h"
+#include "platform/data/Field.h"
+#include "platform/net/SocketConnection.h"
+#include "platform/ui/Interacao.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+namespace {
+// The provider interface of the session, recording every read sent.
+class TServidorGravado : public IAppServer {
+public:
+  explicit TServidorGravado(IAppServer& Real) : FReal(Real) {}
+  struct TLeitura {
+    std::string Provedor, Comando;
+    TParams Params;
+  };
+  std::vector<TLeitura> Leituras;
+  int Pedidos = 0;
+
+  std::string AS_GetRecords(const std::string& ProviderName, int Count, bool Continuacao,
+                            const std::string& CommandText, const TParams& Params) override {
+    ++Pedidos;
+    Leituras.push_back({ProviderName, CommandText, Params});
+    return FReal.AS_GetRecords(ProviderName, Count, Continuacao, CommandText, Params);
+  }
+  std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,
+                                              int MaxErrors) override {
+    ++Pedidos;
+    return FReal.AS_ApplyUpdates(ProviderName, Delta, MaxErrors);
+  }
+  TValor AS_DataRequest(const std::string& ProviderName, const TValor& Data) override {
+    ++Pedidos;
+    return FReal.AS_DataRequest(ProviderName, Data);
+  }
+  void AS_Execute(const std::string& ProviderName, const std::string& CommandText, TParams& Params) override {
+    ++Pedidos;
+    FReal.AS_Execute(ProviderName, CommandText, Params);
+  }
+  // The value of the parameter in the last read.
+  std::string Parametro(const std::string& Nome) const {
+    const TParam* P = Leituras.empty() ? nullptr : Leituras.back().Params.FindParam(Nome);
+    return P ? ValorParaTexto(P->Value) : "<ausente>";
+  }
+
+private:
+  IAppServer& FReal;
+};
+
+// Brands 1 (10 NIKE), 2 (12 D'ÁVILA), 3 (30 ADIDAS), 4 (40 ADIDAS ORIGINALS);
+// a lookup's list shows every brand but 3.
+class LookupServidor : public ::testing::Test {
+protected:
+  LookupServidor() {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {
+                         "insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (1, 10, 'NIKE', 'NK')",
+                         "insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (2, 12, 'D''ÁVILA', 'DAV')",
+                         "insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (3, 30, 'ADIDAS', 'AD')",
+                         "insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (4, 40, 'ADIDAS ORIGINALS', 'ADO')",
+                         "insert into LOOKUPS (PK, MINIMOSELECT, NOMECADASTRO) values (1, 3, 'Marcas')",
+                     });
+    EntraComoAdministrador(*Conexao);
+    ShCLib.ParentConnection = Conexao.get();
+    ShCLib.ChildName = "DMLib";
+
+    Vinculado.FieldDefs = {{.Name = "FK_Marcas", .DataType = TFieldType::ftInteger}};
+    Vinculado.CreateDataSet();
+    Vinculado.Append();
+    Vinculado.Post();
+    Fonte.SetDataSet(&Vinculado);
+
+    Lookup = new TKvDbLookupComboBox(&Form);
+    Lookup->SetName("LkpMarcas");
+    Lookup->SetParent(&Form);
+    Lookup->Kovra()->SetTabEnter(true);
+    Descricao = new TEdit(&Form);
+    Descricao->SetName("EdtDescricaoMarca");
+    Descricao->SetParent(&Form);
+    Seguinte = new TEdit(&Form);
+    Seguinte->SetName("EdtSeguinte");
+    Seguinte->SetParent(&Form);
+    Lookup->AtribuiEditAssociado(Descricao);
+    Lookup->ListNomeTabelas = "MARCAS;";
+    Lookup->AtribuiSQL(
+        "select MARCAS.PK, MARCAS.CODIGO, MARCAS.DESCRICAO from MARCAS\n"
+        "where ClausulaLookup <<and MARCAS.PK <> 3>>");
+    Lookup->AtribuiKeyField("PK");
+    Lookup->AtribuiKeyFieldDisplay("CODIGO");
+    Lookup->KeyFieldAssociado = "DESCRICAO";
+    Lookup->ListField = "CODIGO;DESCRICAO;";
+    Lookup->ListFieldDisplay = "Código;Descrição;";
+    Lookup->ListFieldLength = "60;200;";
+  }
+  ~LookupServidor() override { Fonte.SetDataSet(nullptr); }
+
+  void Vincula() {
+    Lookup->AtribuiRemoteServer(&Gravado);
+    Lookup->AtribuiDataSource(&Fonte);
+    Lookup->AtribuiDataField("FK_Marcas");
+    Form.FinalizaCarga();
+  }
+
+  // Types the text in the lookup and leaves it with Enter.
+  void DigitaESai(const std::string& Texto) {
+    Form.FocusControl(Lookup->Edit());
+    Lookup->Edit()->SetText("");
+    Tecla(Texto + "{ENTER}");
+  }
+
+  // No SQL text sent holds the text.
+  void ConfereSemTextoNoSql(const std::string& Texto) {
+    for (const auto& L : Gravado.Leituras) {
+      SCOPED_TRACE(L.Comando);
+      EXPECT_EQ(L.Comando.find(Texto), std::string::npos);
+    }
+  }
+
+  TServidorTeste Servidor;
+  std::unique_ptr<TKvSocketConnection> Conexao = Servidor.Conecta();
+  TKvSharedConnection ShCLib;
+  TServidorGravado Gravado{ShCLib};
+  TClientDataSet Vinculado;
+  TDataSource Fonte{nullptr};
+  TForm Form{nullptr};
+  TKvDbLookupComboBox* Lookup;
+  TEdit* Descricao;
+  TEdit* Seguinte;
+  TRoteiroInteracao Roteiro;
+};
+}  // namespace
+
+TEST_F(LookupServidor, EncontraPorCodigoEPorTextoComOValorSoNoParametro) {
+  Vincula();
+  const struct {
+    const char* Display;
+    const char* Digitado;
+    int Chave;
+    const char* Descricao;
+    const char* Condicao;
+  } Casos[] = {
+      // The records read for the bound key show the code as a number.
+      {"CODIGO", "12", 2, "D'ÁVILA", "(MARCAS.CODIGO = :AK_Lookup)"},
+      {"DESCRICAO", "D'ÁVILA", 2, "D'ÁVILA", "(cast(MARCAS.DESCRICAO as VarChar(1000)) = :AK_Lookup)"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitado);
+    Lookup->AtribuiKeyFieldDisplay(C.Display);
+    Vinculado.Edit();
+    ComFormAberto(Form, [&] {
+      DigitaESai(C.Digitado);
+      EXPECT_EQ(Form.ActiveControl(), Seguinte);
+    });
+    EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), C.Chave);
+    EXPECT_EQ(Lookup->LeText(), C.Digitado);
+    EXPECT_EQ(Descricao->Text(), C.Descricao);
+    ASSERT_FALSE(Gravado.Leituras.empty());
+    EXPECT_EQ(Gravado.Leituras.back().Provedor, "DSPGenericoKovra");
+    EXPECT_NE(Gravado.Leituras.back().Comando.find(C.Condicao), std::string::npos) << Gravado.Leituras.back().Comando;
+    EXPECT_EQ(Gravado.Parametro("AK_Lookup"), C.Digitado);
+    Vinculado.Post();
+  }
+  ConfereSemTextoNoSql("ÁVILA");
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+TEST_F(LookupServidor, AntesDaPrimeiraLeituraOCodigoEComparadoComoTexto) {
+  Lookup->AtribuiRemoteServer(&Gravado);
+  Lookup->AtribuiText("12");
+  ASSERT_EQ(Gravado.Leituras.size(), 1u);
+  EXPECT_NE(Gravado.Leituras[0].Comando.find("(cast(MARCAS.CODIGO as VarChar(1000)) = :AK_Lookup)"),
+            std::string::npos);
+  EXPECT_EQ(Descricao->Text(), "D'ÁVILA");
+}
+
+TEST_F(LookupServidor, ChaveCortaOsBlocosProtegidosETextoOsMantem) {
+  Vincula();
+  Vinculado.Edit();
+  Lookup->AtribuiValorChave(TValor::Inteiro32(3));
+  EXPECT_EQ(Lookup->LeText(), "30");
+  EXPECT_EQ(Descricao->Text(), "ADIDAS");
+  EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 3);
+  const std::string PorChave = Gravado.Leituras.back().Comando;
+  EXPECT_NE(PorChave.find(":PK_Lookup = MARCAS.PK"), std::string::npos) << PorChave;
+  EXPECT_EQ(PorChave.find("PK <> 3"), std::string::npos) << PorChave;
+  EXPECT_EQ(Gravado.Parametro("PK_Lookup"), "3");
+
+  // Brand 3 is out of the list: typed, it is refused.
+  ComFormAberto(Form, [&] {
+    DigitaESai("30");
+    EXPECT_EQ(Form.ActiveControl(), Lookup->Edit());
+  });
+  const std::string PorTexto = Gravado.Leituras.back().Comando;
+  EXPECT_NE(PorTexto.find(" and MARCAS.PK <> 3 "), std::string::npos) << PorTexto;
+  EXPECT_EQ(PorTexto.find("<<"), std::string::npos);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Valor inválido para o campo."});
+  EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 3);
+}
+
+TEST_F(LookupServidor, RecusaOQueNaoEstaNaLista) {
+  Vincula();
+  for (const char* Digitado : {"99", "12A"}) {
+    SCOPED_TRACE(Digitado);
+    const size_t Antes = Roteiro.Textos().size();
+    Vinculado.Edit();
+    ComFormAberto(Form, [&] {
+      DigitaESai(Digitado);
+      EXPECT_EQ(Form.ActiveControl(), Lookup->Edit());
+    });
+    ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+    EXPECT_EQ(Roteiro.Textos().back(), "Valor inválido para o campo.");
+    EXPECT_TRUE(Vinculado.FieldByName("FK_Marcas").IsNull());
+    Vinculado.Cancel();
+  }
+  // A numeric code and a text that is not a number: nothing is asked for.
+  EXPECT_NE(Gravado.Leituras.back().Comando.find("(0 = 1)"), std::string::npos);
+}
+
+TEST_F(LookupServidor, BlocoProtegidoSemFimFalhaABuscaPorChave) {
+  Vincula();
+  const std::string Sql = Lookup->SQL();
+  Lookup->AtribuiSQL("select MARCAS.PK, MARCAS.CODIGO from MARCAS where ClausulaLookup <<and MARCAS.PK > 0");
+  const size_t Antes = Gravado.Leituras.size();
+  try {
+    Lookup->AtribuiValorChave(TValor::Inteiro32(1));
+    ADD_FAILURE() << "sem erro";
+  } catch (const EKvLookup& E) {
+    EXPECT_STREQ(E.what(), "Fim de bloco protegido não localizado. Componente:LkpMarcas");
+  }
+  EXPECT_EQ(Gravado.Leituras.size(), Antes);
+  Lookup->AtribuiSQL(Sql);
+}
+
+TEST_F(LookupServidor, AbreNoMaiorCodigo) {
+  Lookup->AbreTabelaEofBof = atEof;
+  Lookup->AtribuiRemoteServer(&Gravado);
+  Form.FinalizaCarga();
+  Lookup->AtualizaExibicao();
+  EXPECT_EQ(Lookup->LeText(), "40");
+  EXPECT_EQ(Descricao->Text(), "ADIDAS ORIGINALS");
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (6, 60, 'PUMA', 'PM')"});
+  }
+  Lookup->AtualizaExibicao();
+  EXPECT_EQ(Lookup->LeText(), "40");
+  Lookup->ReabreSeAbreTabela();
+  EXPECT_EQ(Lookup->LeText(), "60");
+  EXPECT_EQ(Descricao->Text(), "PUMA");
+}
+
+TEST_F(LookupServidor, ListaComMinimoDaTabelaLookupsEFiltroPorParametro) {
+  Lookup->TabelaMinimoSelect = "MARCAS";
+  Vincula();
+  Vinculado.Edit();
+  ComFormAberto(Form, [&] {
+    Form.FocusControl(Lookup->Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_DOWN, ssCtrl);
+    ASSERT_EQ(Screen().ActiveForm(), Lookup->Lista());
+    EXPECT_EQ(Lookup->MinimoParaSelect(), 3);
+    ASSERT_NE(Lookup->EditFiltro(), nullptr);
+    EXPECT_EQ(Lookup->Lista()->ActiveControl(), Lookup->EditFiltro());
+    EXPECT_TRUE(Lookup->Dados().IsEmpty());
+    EXPECT_EQ(Lookup->Lista()->Height(), 180);
+
+    Tecla("ab{ENTER}");
+    EXPECT_EQ(Roteiro.Textos(),
+              std::vector<std::string>{"Deve ser informado no mínimo 3 caracteres para que a Lista possa ser exibida"});
+    EXPECT_EQ(Lookup->Lista()->ActiveControl(), Lookup->EditFiltro());
+
+    Lookup->EditFiltro()->SetText("");
+    Tecla("'áv{ENTER}");
+    EXPECT_EQ(Roteiro.Textos().size(), 1u);
+    EXPECT_EQ(Gravado.Parametro("AK_Lookup"), "%'ÁV%");
+    EXPECT_NE(Gravado.Leituras.back().Comando.find("Upper(MARCAS.DESCRICAO) like :AK_Lookup"), std::string::npos)
+        << Gravado.Leituras.back().Comando;
+    EXPECT_EQ(Lookup->Dados().RecordCount(), 1);
+    EXPECT_EQ(Lookup->Lista()->ActiveControl(), Lookup->Grade());
+
+    Lookup->EditFiltro()->SetText("");
+    Lookup->Lista()->FocusControl(Lookup->EditFiltro());
+    Tecla("did{ENTER}");
+    EXPECT_EQ(Lookup->Dados().RecordCount(), 1);  // ADIDAS is out of the list
+    Tecla("{ENTER}");
+    EXPECT_EQ(Screen().ActiveForm(), &Form);
+  });
+  ConfereSemTextoNoSql("'ÁV");
+  ConfereSemTextoNoSql("DID");
+  EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 4);
+  EXPECT_EQ(Lookup->LeText(), "40");
+  EXPECT_EQ(Descricao->Text(), "ADIDAS ORIGINALS");
+}
+
+TEST_F(LookupServidor, ListaSemMinimoComPesquisaIncremental) {
+  Vincula();
+  Vinculado.Edit();
+  ComFormAberto(Form, [&] {
+    Form.FocusControl(Lookup->Edit());
+    TDriverSemJanela::Clica(*Lookup->BotaoConsulta());
+    ASSERT_EQ(Screen().ActiveForm(), Lookup->Lista());
+    EXPECT_EQ(Lookup->EditFiltro(), nullptr);
+    EXPECT_EQ(Lookup->Dados().RecordCount(), 3);
+    // Sorted by the description first.
+    EXPECT_EQ(Lookup->Dados().FieldByName("DESCRICAO").AsString(), "ADIDAS ORIGINALS");
+    Tecla("ni");
+    EXPECT_EQ(Lookup->RotuloPesquisa()->Caption(), "NI");
+    EXPECT_EQ(Lookup->Dados().FieldByName("CODIGO").AsInteger(), 10);
+    Tecla("{ESC}");
+  });
+  EXPECT_TRUE(Vinculado.FieldByName("FK_Marcas").IsNull());
+  EXPECT_EQ(Lookup->LeText(), "");
+  ComFormAberto(Form, [&] {
+    Form.FocusControl(Lookup->Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_DOWN, ssCtrl);
+    EXPECT_EQ(Lookup->Lista()->Height(), 72);  // 3 records and one row more
+    TDriverSemJanela::Pressiona('O', ssCtrl);
+    EXPECT_EQ(Lookup->Grade()->ColunaOrdenada(), 0);
+    Tecla("12X");
+    EXPECT_EQ(Lookup->RotuloPesquisa()->Caption(), "12");
+    Tecla("{ENTER}");
+  });
+  EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 2);
+  EXPECT_EQ(Descricao->Text(), "D'ÁVILA");
+}
+
+// CDSExplicito: the brands read once by the form; the lookup copies them and
+// never asks the server itself.
+TEST_F(LookupServidor, CDSExplicitoNaoChegaAoServidor) {
+  TKvClientDataSet Marcas;
+  Marcas.RemoteServer = &Gravado;
+  Marcas.ProviderName = "DSPGenericoKovra";
+  Marcas.CommandText = "select PK, CODIGO, DESCRICAO from MARCAS";
+  Marcas.Abre();
+  Lookup->AtribuiRemoteServer(nullptr);
+  Lookup->AtribuiCDSExplicito(&Marcas);
+  Lookup->AtribuiKeyField("PK");
+  Lookup->AtribuiKeyFieldDisplay("CODIGO");
+  Lookup->KeyFieldAssociado = "DESCRICAO";
+  Lookup->ListField = "CODIGO;DESCRICAO;";
+  Lookup->Filtro = "CODIGO <> 30";
+  Lookup->AtribuiDataSource(&Fonte);
+  Lookup->AtribuiDataField("FK_Marcas");
+  Form.FinalizaCarga();
+  const int Pedidos = Gravado.Pedidos;
+
+  Vinculado.Edit();
+  ComFormAberto(Form, [&] { DigitaESai("12"); });
+  EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 2);
+  EXPECT_EQ(Descricao->Text(), "D'ÁVILA");
+  Lookup->AtribuiValorChave(TValor::Inteiro32(4));
+  EXPECT_EQ(Lookup->LeText(), "40");
+  ComFormAberto(Form, [&] {
+    DigitaESai("30");  // left out by Filtro
+    EXPECT_EQ(Form.ActiveControl(), Lookup->Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_DOWN, ssCtrl);
+    ASSERT_EQ(Screen().ActiveForm(), Lookup->Lista());
+    EXPECT_EQ(Lookup->Dados().RecordCount(), 3);
+    Tecla("{ESC}");
+  });
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Valor inválido para o campo."});
+  EXPECT_EQ(Gravado.Pedidos, Pedidos);
+  EXPECT_FALSE(Marcas.Filtered());
+  Lookup->AtribuiCDSExplicito(nullptr);
+}
+
+// The records come from a provider of the form itself: the list filters them locally.
+TEST_F(LookupServidor, CDSExplicitoDeProvedorDoFormFiltraLocalmente) {
+  TClientDataSet Origem;
+  Origem.RemoteServer = &Gravado;
+  Origem.ProviderName = "DSPGenericoKovra";
+  Origem.CommandText = "select PK, CODIGO, DESCRICAO from MARCAS";
+  Origem.Open();
+  TKvClientDataSet Marcas;
+  Marcas.ProviderName = "dspMarcas";
+  Origem.CopiaDadosPara(Marcas, true);
+  TComponent Provedor(&Form);
+  Provedor.SetName("dspMarcas");
+  Lookup->AtribuiRemoteServer(nullptr);
+  Lookup->AtribuiCDSExplicito(&Marcas);
+  Lookup->AtribuiKeyField("PK");
+  Lookup->AtribuiKeyFieldDisplay("CODIGO");
+  Lookup->KeyFieldAssociado = "DESCRICAO";
+  Lookup->ListField = "DESCRICAO;CODIGO;";
+  Lookup->AtribuiMinimoParaSelect(2);
+  Lookup->AtribuiDataSource(&Fonte);
+  Lookup->AtribuiDataField("FK_Marcas");
+  Form.FinalizaCarga();
+  const int Pedidos = Gravado.Pedidos;
+  Vinculado.Edit();
+  ComFormAberto(Form, [&] {
+    Form.FocusControl(Lookup->Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_DOWN, ssCtrl);
+    ASSERT_EQ(Screen().ActiveForm(), Lookup->Lista());
+    EXPECT_TRUE(Lookup->Dados().IsEmpty());
+    Tecla("adi{ENTER}");
+    EXPECT_EQ(Lookup->Dados().RecordCount(), 2);
+    EXPECT_EQ(Lookup->Dados().FieldByName("DESCRICAO").AsString(), "ADIDAS");
+    Tecla("{ENTER}");
+  });
+  EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 3);
+  EXPECT_EQ(Gravado.Pedidos, Pedidos);
+  Lookup->AtribuiCDSExplicito(nullptr);
+}
+
+TEST_F(LookupServidor, ApagarOCodigoLimpaAChaveEADescricao) {
+  for (const bool MensagemSeVazio : {false, true}) {
+    SCOPED_TRACE(MensagemSeVazio);
+    Lookup->ExibeMensagemSeVazio = MensagemSeVazio;
+    Lookup->MensagemSeVazio = "Todas as Marcas";
+    Vincula();
+    Vinculado.Edit();
+    Vinculado.FieldByName("FK_Marcas").SetAsInteger(2);
+    EXPECT_EQ(Lookup->LeText(), "12");
+    ComFormAberto(Form, [&] { DigitaESai(""); });
+    EXPECT_TRUE(Vinculado.FieldByName("FK_Marcas").IsNull());
+    EXPECT_EQ(Lookup->LeText(), "");
+    EXPECT_EQ(Descricao->Text(), MensagemSeVazio ? "Todas as Marcas" : "");
+    Vinculado.Cancel();
+  }
+}
+
+TEST_F(LookupServidor, ValorNaoCadastradoAceitoQuandoConfirmado) {
+  Lookup->RelacionamentoObrigatorio = false;
+  Vincula();
+  const struct {
+    const char* Resposta;
+    bool Aceito;
+  } Casos[] = {{"Não", false}, {"Sim", true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Resposta);
+    const size_t Antes = Roteiro.Textos().size();
+    Roteiro.Responde(C.Resposta);
+    Vinculado.Edit();
+    ComFormAberto(Form, [&] {
+      DigitaESai("99");
+      EXPECT_EQ(Form.ActiveControl(), C.Aceito ? static_cast<TWinControl*>(Seguinte) : Lookup->Edit());
+    });
+    ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+    EXPECT_EQ(Roteiro.Textos().back(), "Valor não cadastrado, aceita valor digitado ?");
+    EXPECT_EQ(Lookup->LeText(), "99");
+    EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsString(), C.Aceito ? "99" : "");
+    Vinculado.Cancel();
+  }
+}
+
+TEST_F(LookupServidor, BotaoAdicionalDaAChaveEscolhidaNoCadastro) {
+  Vincula();
+  int Chamadas = 0;
+  Lookup->OnClickBtnAdicional = [&](TComponent*, int& Chave) {
+    ++Chamadas;
+    Chave = 3;
+  };
+  Vinculado.Edit();
+  ComFormAberto(Form, [&] {
+    Form.FocusControl(Lookup->Edit());
+    Lookup->AtribuiReadOnly(true);
+    TDriverSemJanela::Pressiona(Teclas::VK_RETURN, ssCtrl);
+    EXPECT_EQ(Chamadas, 0);
+    Lookup->AtribuiReadOnly(false);
+    TDriverSemJanela::Pressiona(Teclas::VK_RETURN, ssCtrl);
+  });
+  EXPECT_EQ(Chamadas, 1);
+  EXPECT_EQ(Lookup->LeText(), "30");
+  EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 3);
+  // Disabled, the registration form still opens; its answer is not applied.
+  Lookup->SetEnabled(false);
+  Lookup->OnClickBtnAdicional = [&](TComponent*, int& Chave) {
+    ++Chamadas;
+    Chave = 1;
+  };
+  Lookup->BtnAdicional()->Click();
+  EXPECT_EQ(Chamadas, 2);
+  EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 3);
+}
+
+// Brand 5 is named as brand 2's acronym: both answer "DAV", and the one whose
+// code column equals it is kept.
+TEST_F(LookupServidor, ColunasDeAcessoEncontramEDesempatamPeloCodigo) {
+  {
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"insert into MARCAS (PK, CODIGO, DESCRICAO, SIGLA) values (5, 5, 'DAV', 'XX')"});
+  }
+  Lookup->AtribuiSQL("select MARCAS.PK, MARCAS.DESCRICAO, MARCAS.SIGLA from MARCAS where ClausulaLookup");
+  Lookup->AtribuiKeyFieldDisplay("DESCRICAO");
+  Lookup->KeyFieldAssociado = "SIGLA";
+  Lookup->ListFieldAcesso = "MARCAS.SIGLA;";
+  Vincula();
+  const struct {
+    const char* Digitado;
+    int Chave;
+  } Casos[] = {{"DAV", 5}, {"NK", 1}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitado);
+    Vinculado.Edit();
+    ComFormAberto(Form, [&] { DigitaESai(C.Digitado); });
+    EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), C.Chave);
+    EXPECT_NE(Gravado.Leituras.back().Comando.find("((cast(MARCAS.DESCRICAO as VarChar(1000)) = :AK_Lookup) or "
+                                                   "(cast(MARCAS.SIGLA as VarChar(1000)) = :AK_Lookup))"),
+              std::string::npos)
+        << Gravado.Leituras.back().Comando;
+    Vinculado.Post();
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}

@@ -1,0 +1,59 @@
+#include "Lib/core/LibSobre.h"
+
+#include <gtest/gtest.h>
+
+#include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/Lib/core/SessaoCliente.h"
+
+namespace {
+
+bool Contem(const std::string& Texto, const std::string& Parte) { return Texto.find(Parte) != std::string::npos; }
+
+TEST(LibSobre, TamanhoEmKilobytes) {
+  EXPECT_EQ(TamanhoEmKb(12345678), "12.056");
+  EXPECT_EQ(TamanhoEmKb(1023), "1");
+  EXPECT_EQ(TamanhoEmKb(0), "0");
+}
+
+TEST(LibSobre, PainelDeInformacoesEEditaIni) {
+  TSessaoCliente Sessao;
+  KvAmbiente().NomeSistema = "KovraEmpresarial";
+  const std::string Versao = Sessao.Linhas("select max(PK) from VERSAOBANCO")[0][0];
+  TDriverSemJanela Driver;
+  std::string Antes, DepoisCancela, DepoisConfirma, Caption, Sistema;
+  Driver.QuandoAbrir([&](TCustomForm& Form) {
+    auto& S = dynamic_cast<TLibSobre&>(Form);
+    Caption = S.Caption();
+    Sistema = S.LblSistema->Caption();
+    Antes = S.REInformacoes->Text();
+    DefineDialogoServidor([](auto&, auto&, auto&, auto&) { return false; });
+    TDriverSemJanela::Clica(*S.BtnEditaIni);
+    DepoisCancela = S.REInformacoes->Text();
+    DefineDialogoServidor([](std::string& Endereco, std::string& Host, int& Porta, std::string&) {
+      Endereco = "10.1.2.3";
+      Host = "SERVIDOR";
+      Porta = 3050;
+      return true;
+    });
+    TDriverSemJanela::Clica(*S.BtnEditaIni);
+    DepoisConfirma = S.REInformacoes->Text();
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreLibSobre(nullptr);
+  DefineDialogoServidor(nullptr);
+
+  EXPECT_EQ(Caption, "Sobre o Sistema KovraEmpresarial");
+  EXPECT_EQ(Sistema, "KovraEmpresarial");
+  for (const char* Parte : {"Informações do Executável\nNome: teste_Lib_core\n", "Informações do Servidor\n",
+                            "Informações Locais\nSistema: ", "Outros Arquivos\n", " Kb\n", " Gb\n", "libfbclient.so.2: "})
+    EXPECT_TRUE(Contem(Antes, Parte)) << Parte;
+  EXPECT_TRUE(Contem(Antes, "Versão Banco: " + Versao + "\n"));
+  EXPECT_TRUE(Contem(Antes, "Data Atual: " + FormatDateTime("dd/mm/yyyy", Date()) + "\nVersão Banco"));
+  EXPECT_EQ(DepoisCancela, Antes);
+  EXPECT_TRUE(Contem(DepoisConfirma, "IP: 10.1.2.3\nNome: SERVIDOR\nPorta: 3050\n"));
+  EXPECT_EQ(Driver.Mostrados().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// What the NF-e printout tests share: a component with the test company's
+// certificate and the printer linked to it, notes of the NF-e test set
+// signed and loaded back with their protocols, and a small logo.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VEZuNFe.h"
+#include "fiscal/nfe/impressao/NFeDANFeRL.h"
+#include "tests/fiscal/core/AmbienteDFe.h"
+#include "tests/fiscal/nfe/NotasTeste.h"
+#include "tests/platform/report/Ferramentas.h"
+
+// An 8 x 4 black PNG.
+extern const std::string LogoPng;
+
+struct TProtocolo {
+  int cStat = 100;  // 0: the note is loaded without a protocol
+  std::string xMotivo = "Autorizado o uso da NF-e";
+};
+
+class ImpressaoNFe : public AmbienteDFe {
+protected:
+  void SetUp() override;
+
+  // A sale of the test set (PreencheNotaBasica) numbered Numero, changed by
+  // Ajusta, signed and loaded back with its protocol after the notes loaded
+  // before it; the notes are loaded anew, so earlier answers no longer hold.
+  NotaFiscal& CarregaNota(int Numero, const std::function<void(TNFe&)>& Ajusta = {},
+                          const TProtocolo& Protocolo = {});
+  std::string Arquivo(const std::string& Nome) const { return (FPasta / Nome).string(); }
+
+  FusoDosEstados Fuso;
+  TVEZuNFe Componente;
+  TVEZuNFeDANFeRL DANFE;
+
+private:
+  std::vector<std::string> FCarregadas;  // the documents loaded so far
+};
+
+// pdftotext's text of a page (0: all), its runs of blanks made one blank.
+std::string TextoPdf(const std::string& Arquivo, int Pagina = 0);
+std::string Campo(const std::map<std::string, std::string>& Info, const std::string& Nome);
