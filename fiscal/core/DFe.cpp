@@ -27,11 +27,25 @@ std::string SemDeclaracao(const std::string& Xml) {
   return Utf8::AparaEsquerda(Xml.substr(Fim + 2));
 }
 
+// Every markup tag, from a "<" to the next ">", removed.
+std::string SemMarcacao(std::string Texto) {
+  for (size_t Inicio = Texto.find('<'); Inicio != std::string::npos;
+       Inicio = Texto.find('<', Inicio)) {
+    const size_t Fim = Texto.find('>', Inicio);
+    if (Fim == std::string::npos) break;
+    Texto.erase(Inicio, Fim - Inicio + 1);
+  }
+  return Texto;
+}
+
 }  // namespace
 
 TVEZuDFe::TVEZuDFe() = default;
 
-TVEZuDFe::~TVEZuDFe() { AtribuiIntegrador(nullptr); }
+TVEZuDFe::~TVEZuDFe() {
+  AtribuiIntegrador(nullptr);
+  AtribuiMAIL(nullptr);
+}
 
 TConfiguracoes& TVEZuDFe::Configuracoes() {
   if (!FConfiguracoes) FConfiguracoes = CriaConfiguracoes();
@@ -47,6 +61,48 @@ void TVEZuDFe::AtribuiIntegrador(TVEZuIntegrador* Valor) {
   if (FIntegrador) std::erase(FIntegrador->FComponentes, this);
   FIntegrador = Valor;
   if (FIntegrador) FIntegrador->FComponentes.push_back(this);
+}
+
+void TVEZuDFe::AtribuiMAIL(TVEZuMail* Valor) {
+  if (Valor == FMAIL) return;
+  if (FMAIL) FMAIL->RemoveAviso(this);
+  FMAIL = Valor;
+  if (FMAIL) FMAIL->RegistraAviso(this, [this] { FMAIL = nullptr; });
+}
+
+void TVEZuDFe::EnviaEmail(const std::string& Para, const std::string& Assunto,
+                          const std::vector<std::string>& Mensagem,
+                          const std::vector<std::string>& Copias,
+                          const std::vector<std::string>& Anexos, std::istream* Fluxo,
+                          const std::string& NomeAnexoFluxo,
+                          const std::vector<std::string>& ResponderPara,
+                          const std::vector<std::string>& CopiasOcultas) {
+  const auto MontaEEnvia = [&] {
+    if (!FMAIL) throw EVEZuDFeException("Componente VEZuMail não associado");
+    TVEZuMail& Mail = *FMAIL;
+    Mail.Limpa();
+    Mail.AdicionaDestinatario(Para);
+    Mail.Assunto = Assunto;
+    if (!Mensagem.empty()) {
+      for (const auto& Linha : Mensagem) Mail.Corpo += Linha + "\r\n";
+      Mail.CorpoAlternativo = SemMarcacao(Mail.Corpo);
+    }
+    Mail.LimpaAnexos();
+    if (Fluxo) Mail.AnexaFluxo(*Fluxo, NomeAnexoFluxo);
+    for (const auto& Arquivo : Anexos) Mail.AnexaArquivo(Arquivo);
+    for (const auto& E : Copias) Mail.AdicionaCopia(E);
+    for (const auto& E : CopiasOcultas) Mail.AdicionaCopiaOculta(E);
+    for (const auto& E : ResponderPara) Mail.AdicionaResponderPara(E);
+    Mail.Envia();
+  };
+  SinalizaEmail(true);
+  try {
+    MontaEEnvia();
+  } catch (...) {
+    SinalizaEmail(false);
+    throw;
+  }
+  SinalizaEmail(false);
 }
 
 void TVEZuDFe::AtribuiOnAntesDeAssinar(TDFeSSLAntesDeAssinar Valor) {

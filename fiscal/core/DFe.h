@@ -8,6 +8,7 @@
 // configuration class.
 #include <exception>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/Integrador.h"
 #include "fiscal/core/TabelaServicos.h"
+#include "platform/net/VEZuMail.h"
 
 class TConfiguracoes;
 
@@ -42,6 +44,9 @@ public:
   // Not owned; cleared when that Integrador is destroyed.
   TVEZuIntegrador* Integrador() const { return FIntegrador; }
   void AtribuiIntegrador(TVEZuIntegrador* Valor);
+  // Not owned; cleared when that mail component is destroyed.
+  TVEZuMail* MAIL() const { return FMAIL; }
+  void AtribuiMAIL(TVEZuMail* Valor);
 
   TVEZuDFeOnTransmit OnTransmit;
   TVEZuDFeOnTransmitError OnTransmitError;
@@ -96,6 +101,19 @@ public:
   bool SalvaArquivoXml(const std::string& NomeArquivo, const std::string& ConteudoXml,
                        const std::string& Caminho = "", bool JaEmUtf8 = true);
 
+  // One message through MAIL (EVEZuDFeException "Componente VEZuMail não
+  // associado" without it): the body is Mensagem's lines, its plain-text
+  // alternative the same without markup tags; the stream is attached as
+  // NomeAnexoFluxo, then each file of Anexos. Mail failures pass through.
+  // SinalizaEmail(true) before, SinalizaEmail(false) after, also on failure.
+  virtual void EnviaEmail(const std::string& Para, const std::string& Assunto,
+                          const std::vector<std::string>& Mensagem = {},
+                          const std::vector<std::string>& Copias = {},
+                          const std::vector<std::string>& Anexos = {},
+                          std::istream* Fluxo = nullptr, const std::string& NomeAnexoFluxo = "",
+                          const std::vector<std::string>& ResponderPara = {},
+                          const std::vector<std::string>& CopiasOcultas = {});
+
   void DisparaGerarLog(const std::string& Mensagem, bool& Tratado);
   // Logs "ERRO: " + the text (Mensagem, then CR LF and the error's message)
   // and raises EVEZuDFeException with the text unless the log handler marked
@@ -104,13 +122,17 @@ public:
 
 protected:
   virtual std::unique_ptr<TConfiguracoes> CriaConfiguracoes();
+  // The document kinds show their mail status here.
+  virtual void SinalizaEmail(bool) {}
 
 private:
   friend class TVEZuIntegrador;
 
+
   TDFeSSL FSSL;
   std::unique_ptr<TConfiguracoes> FConfiguracoes;
   TVEZuIntegrador* FIntegrador = nullptr;
+  TVEZuMail* FMAIL = nullptr;
   std::vector<std::string> FListaSchemas;  // sorted names of the schema files
   std::string FPastaSchemasLida;
   TTabelaServicos FTabelaServicos;

@@ -128,6 +128,8 @@ std::unique_ptr<TConfiguracoes> TVEZuGNRE::CriaConfiguracoes() {
   return std::make_unique<TConfiguracoesGNRE>(this);
 }
 
+void TVEZuGNRE::SinalizaEmail(bool Enviando) { AtribuiStatus(Enviando ? stGNREEmail : stGNREIdle); }
+
 void TVEZuGNRE::AtribuiStatus(TStatusGNRE Valor) {
   if (Valor == FStatus) return;
   FStatus = Valor;

@@ -113,6 +113,7 @@ public:
 
 protected:
   std::unique_ptr<TConfiguracoes> CriaConfiguracoes() override;
+  void SinalizaEmail(bool Enviando) override;
 
 private:
   // The generated guides of the last lot result as returned guides.

@@ -36,6 +36,8 @@ std::unique_ptr<TConfiguracoes> TVEZuMDFe::CriaConfiguracoes() {
   return std::make_unique<TConfiguracoesMDFe>(this);
 }
 
+void TVEZuMDFe::SinalizaEmail(bool Enviando) { AtribuiStatus(Enviando ? stMDFeEmail : stMDFeIdle); }
+
 void TVEZuMDFe::AtribuiStatus(TStatusMDFe Valor) {
   if (Valor == FStatus) return;
   FStatus = Valor;

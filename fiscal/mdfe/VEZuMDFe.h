@@ -86,6 +86,7 @@ public:
 
 protected:
   std::unique_ptr<TConfiguracoes> CriaConfiguracoes() override;
+  void SinalizaEmail(bool Enviando) override;
 
 private:
   TStatusMDFe FStatus = stMDFeIdle;

@@ -85,6 +85,8 @@ std::unique_ptr<TConfiguracoes> TVEZuNFe::CriaConfiguracoes() {
   return std::make_unique<TConfiguracoesNFe>(this);
 }
 
+void TVEZuNFe::SinalizaEmail(bool Enviando) { AtribuiStatus(Enviando ? stNFeEmail : stIdle); }
+
 void TVEZuNFe::AtribuiStatus(TStatusNFe Valor) {
   if (Valor == FEstadoOperacao) return;
   FEstadoOperacao = Valor;

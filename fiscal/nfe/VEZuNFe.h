@@ -133,6 +133,7 @@ public:
 
 protected:
   std::unique_ptr<TConfiguracoes> CriaConfiguracoes() override;
+  void SinalizaEmail(bool Enviando) override;
 
 private:
   std::unique_ptr<TNotasFiscais> FNotas;

@@ -580,6 +580,19 @@ TEST(VEZuMDFe, TestesDeStatus) {
   }
 }
 
+TEST(VEZuMDFe, EmailSemComponenteDeEmail) {
+  TVEZuMDFe Componente;
+  std::vector<int> Estados;
+  Componente.OnStatusChange = [&] { Estados.push_back(Componente.Status()); };
+  try {
+    Componente.EnviaEmail("cliente@exemplo.com", "MDF-e");
+    ADD_FAILURE() << "sent";
+  } catch (const EVEZuDFeException& E) {
+    EXPECT_STREQ(E.what(), "Componente VEZuMail não associado");
+  }
+  EXPECT_EQ(Estados, (std::vector<int>{6, 0}));
+}
+
 TEST(VEZuMDFe, EsquemasDoModalEDoServico) {
   const struct {
     const char* Xml;

@@ -1,0 +1,182 @@
+#include "platform/net/VEZuMail.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/crypto/Base64.h"
+#include "tests/comum/SmtpFalso.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TParte {
+  std::string Cabecalhos, Conteudo;
+};
+
+// Every base64 part of a message, decoded, with the headers above it.
+std::vector<TParte> Partes(const std::string& Dados) {
+  std::vector<TParte> Saida;
+  const std::string Marca = "Content-Transfer-Encoding: base64\r\n";
+  for (size_t P = Dados.find(Marca); P != std::string::npos; P = Dados.find(Marca, P + 1)) {
+    const size_t InicioCabecalhos = Dados.rfind("\r\n\r\n", P);
+    const size_t Corpo = Dados.find("\r\n\r\n", P) + 4;
+    size_t Fim = Dados.find("\r\n--", Corpo);
+    if (Fim == std::string::npos) Fim = Dados.size();
+    Saida.push_back({Dados.substr(InicioCabecalhos + 4, Corpo - InicioCabecalhos - 4),
+                     DecodificaBase64(Dados.substr(Corpo, Fim - Corpo)).value_or("?")});
+  }
+  return Saida;
+}
+
+std::string Cabecalho(const std::string& Dados, const std::string& Nome) {
+  const size_t P = Dados.find("\r\n" + Nome + ": ");
+  if (P == std::string::npos) return {};
+  const size_t Inicio = P + Nome.size() + 4;
+  return Dados.substr(Inicio, Dados.find("\r\n", Inicio) - Inicio);
+}
+
+struct VEZuMailTest : ::testing::Test {
+  TSmtpFalso Smtp;
+  TVEZuMail Mail;
+  void SetUp() override {
+    Mail.Port = Smtp.Porta();
+    Mail.De = "nfe@empresa.com.br";
+    Mail.NomeDe = "Empresa \"Exemplo\"";
+  }
+};
+
+TEST_F(VEZuMailTest, EnviaMensagemComCopiasAlternativaEAnexos) {
+  const fs::path Anexo = fs::temp_directory_path() / "VEZuMailTest-nota.xml";
+  std::ofstream(Anexo, std::ios::binary) << "<NFe>conteúdo</NFe>";
+  std::istringstream Pdf("%PDF-1.4 binário\x01\x02");
+
+  Mail.AdicionaDestinatario("cliente@exemplo.com");
+  Mail.AdicionaCopia("contador@exemplo.com");
+  Mail.AdicionaCopiaOculta("arquivo@empresa.com.br");
+  Mail.AdicionaResponderPara("vendas@empresa.com.br");
+  Mail.Assunto = "Nota fiscal nº 123 – emissão";
+  Mail.Corpo = "<b>Olá</b>, segue a nota.";
+  Mail.CorpoAlternativo = "Olá, segue a nota.";
+  Mail.AnexaFluxo(Pdf, "DANFE-123.pdf");
+  Mail.AnexaArquivo(Anexo.string());
+  Mail.Envia();
+  fs::remove(Anexo);
+
+  const auto Recebidas = Smtp.Recebidas();
+  ASSERT_EQ(Recebidas.size(), 1u);
+  const TMensagemSmtp& M = Recebidas[0];
+  EXPECT_EQ(M.De, "nfe@empresa.com.br");
+  EXPECT_EQ(M.Para, (std::vector<std::string>{"cliente@exemplo.com", "contador@exemplo.com",
+                                               "arquivo@empresa.com.br"}));
+  EXPECT_EQ(Cabecalho(M.Dados, "To"), "cliente@exemplo.com");
+  EXPECT_EQ(Cabecalho(M.Dados, "Cc"), "contador@exemplo.com");
+  EXPECT_EQ(Cabecalho(M.Dados, "Reply-To"), "vendas@empresa.com.br");
+  EXPECT_EQ(M.Dados.find("arquivo@empresa.com.br"), std::string::npos) << "blind copy in a header";
+  EXPECT_EQ(Cabecalho(M.Dados, "Subject"),
+            "=?UTF-8?B?" + CodificaBase64("Nota fiscal nº 123 – emissão") + "?=");
+  EXPECT_EQ(Cabecalho(M.Dados, "From"), "\"Empresa \\\"Exemplo\\\"\" <nfe@empresa.com.br>");
+
+  const auto P = Partes(M.Dados);
+  ASSERT_EQ(P.size(), 4u);
+  EXPECT_NE(P[0].Cabecalhos.find("text/plain"), std::string::npos);
+  EXPECT_EQ(P[0].Conteudo, "Olá, segue a nota.");
+  EXPECT_NE(P[1].Cabecalhos.find("text/html"), std::string::npos);
+  EXPECT_EQ(P[1].Conteudo, "<b>Olá</b>, segue a nota.");
+  EXPECT_NE(P[2].Cabecalhos.find("filename=\"DANFE-123.pdf\""), std::string::npos);
+  EXPECT_EQ(P[2].Conteudo, "%PDF-1.4 binário\x01\x02");
+  EXPECT_NE(P[3].Cabecalhos.find("application/xml"), std::string::npos);
+  EXPECT_NE(P[3].Cabecalhos.find("filename=\"VEZuMailTest-nota.xml\""), std::string::npos);
+  EXPECT_EQ(P[3].Conteudo, "<NFe>conteúdo</NFe>");
+}
+
+TEST_F(VEZuMailTest, TentaDeNovoAteOLimite) {
+  struct TCaso {
+    int Recusas;
+    size_t Entregues;
+    bool Falha;
+  };
+  for (const TCaso& C : {TCaso{2, 1, false}, TCaso{3, 0, true}}) {
+    SCOPED_TRACE(C.Recusas);
+    TSmtpFalso Servidor;
+    Servidor.RecusaProximas(C.Recusas);
+    Mail.Port = Servidor.Porta();
+    Mail.Tentativas = 3;
+    Mail.Limpa();
+    Mail.AdicionaDestinatario("cliente@exemplo.com");
+    Mail.Corpo = "texto";
+    if (C.Falha) {
+      try {
+        Mail.Envia();
+        ADD_FAILURE() << "sent";
+      } catch (const EVEZuMail& E) {
+        EXPECT_TRUE(std::string(E.what()).starts_with("Falha ao enviar e-mail: ")) << E.what();
+      }
+    } else {
+      Mail.Envia();
+    }
+    EXPECT_EQ(Servidor.Recebidas().size(), C.Entregues);
+    EXPECT_EQ(Servidor.Recusadas(), C.Recusas);
+  }
+}
+
+TEST_F(VEZuMailTest, RecusaAntesDeConectar) {
+  struct TCaso {
+    const char* Nome;
+    std::function<void(TVEZuMail&)> Prepara;
+    const char* Mensagem;
+  };
+  const std::vector<TCaso> Casos = {
+      {"destinatário com quebra", [](TVEZuMail& M) { M.AdicionaDestinatario("a@b.com\r\nRCPT TO:<x@y.z>"); },
+       "Endereço do e-mail com quebra de linha: não enviado."},
+      {"destinatário sem arroba", [](TVEZuMail& M) { M.AdicionaDestinatario("cliente"); },
+       "Endereço de e-mail inválido: cliente"},
+      {"assunto com quebra",
+       [](TVEZuMail& M) {
+         M.AdicionaDestinatario("a@b.com");
+         M.Assunto = "x\r\nBcc: y@z.com";
+         M.Envia();
+       },
+       "Assunto do e-mail com quebra de linha: não enviado."},
+      {"sem remetente",
+       [](TVEZuMail& M) {
+         M.De.clear();
+         M.AdicionaDestinatario("a@b.com");
+         M.Envia();
+       },
+       "Remetente do e-mail não informado."},
+      {"sem destinatário", [](TVEZuMail& M) { M.Envia(); }, "Nenhum destinatário informado para o e-mail."},
+      {"anexo inexistente", [](TVEZuMail& M) { M.AnexaArquivo("/nao/existe.xml"); },
+       "Anexo não encontrado: /nao/existe.xml"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TVEZuMail M;
+    M.Port = Smtp.Porta();
+    M.De = "nfe@empresa.com.br";
+    try {
+      C.Prepara(M);
+      ADD_FAILURE() << "accepted";
+    } catch (const EVEZuMail& E) {
+      EXPECT_STREQ(E.what(), C.Mensagem);
+    }
+  }
+  EXPECT_TRUE(Smtp.Recebidas().empty());
+}
+
+TEST(VEZuMail, AvisaQuemOLigaAoSerLiberado) {
+  int Avisos = 0;
+  const int Dono = 0, Outro = 0;
+  {
+    TVEZuMail Mail;
+    Mail.RegistraAviso(&Dono, [&] { ++Avisos; });
+    Mail.RegistraAviso(&Outro, [&] { Avisos += 10; });
+    Mail.RemoveAviso(&Outro);
+  }
+  EXPECT_EQ(Avisos, 1);
+}
+
+}  // namespace
