@@ -303,6 +303,30 @@ std::string ParaUtf8SemDeclaracao(std::string_view Xml) {
   return Texto;
 }
 
+std::vector<std::string> SeparaDocumentos(std::string_view Texto, std::string_view Documento,
+                                          std::initializer_list<std::string_view> Processados) {
+  const std::string FechaDocumento = "</" + std::string(Documento) + ">";
+  std::vector<std::string> Documentos;
+  std::string Resto(Texto);
+  while (Resto.find(FechaDocumento) != std::string::npos) {
+    size_t Inicio = Resto.find('<');
+    while (Inicio != std::string::npos && Resto.compare(Inicio, 2, "<?") == 0) {
+      const size_t Fim = Resto.find("?>", Inicio);
+      Inicio = Fim == std::string::npos ? Fim : Resto.find('<', Fim);
+    }
+    std::string Fecha = FechaDocumento;
+    for (const std::string_view Processado : Processados)
+      if (Inicio != std::string::npos && Resto.compare(Inicio + 1, Processado.size(), Processado) == 0)
+        Fecha = "</" + std::string(Processado) + ">";
+    size_t Pos = Resto.find(Fecha);
+    if (Pos == std::string::npos) Pos = Resto.find(Fecha = FechaDocumento);
+    const size_t Fim = Pos + Fecha.size();
+    Documentos.push_back(Resto.substr(0, Fim));
+    Resto = Utf8::Apara(std::string_view(Resto).substr(Fim));
+  }
+  return Documentos;
+}
+
 std::string DecodificaEntidadesXml(std::string_view Xml) {
   static constexpr std::pair<std::string_view, char> Predefinidas[] = {
       {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};

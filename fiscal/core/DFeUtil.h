@@ -4,9 +4,11 @@
 // the checks of export, drawback, RECOPI and NVE numbers, the XML-DSig
 // template, the CSRT hash and the extraction of elements.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/DataHora.h"
 #include "platform/crypto/Resumo.h"
@@ -48,6 +50,12 @@ bool DeclaraUtf8(std::string_view Xml);
 // The text in UTF-8 without its XML declaration, converted from the 8-bit
 // encoding the declaration names (or that its bytes show).
 std::string ParaUtf8SemDeclaracao(std::string_view Xml);
+// The documents of a text that holds several one after another. Each ends at
+// the closing of the element it starts with (declarations skipped): one of
+// the processed forms Processados, else the bare Documento; the text after
+// the last closing of Documento is left out.
+std::vector<std::string> SeparaDocumentos(std::string_view Texto, std::string_view Documento,
+                                          std::initializer_list<std::string_view> Processados);
 // The five predefined entities and the numeric character references made
 // characters, in one pass.
 std::string DecodificaEntidadesXml(std::string_view Xml);

@@ -211,15 +211,8 @@ void TManifestos::ValidaTodos() {
 }
 
 bool TManifestos::CarregaTexto(const std::string& Texto, bool GerarXml) {
-  std::string Resto = ParaUtf8SemDeclaracao(Texto);
-  while (Resto.find("</MDFe>") != std::string::npos) {
-    std::string_view Fecho = "</mdfeProc>";
-    size_t Pos = Resto.find(Fecho);
-    if (Pos == std::string::npos) Pos = Resto.find(Fecho = "</procMDFe>");
-    if (Pos == std::string::npos) Pos = Resto.find(Fecho = "</MDFe>");
-    const size_t Fim = Pos + Fecho.size();
-    const std::string Documento = Resto.substr(0, Fim);
-    Resto = Utf8::Apara(std::string_view(Resto).substr(Fim));
+  for (const std::string& Documento :
+       SeparaDocumentos(ParaUtf8SemDeclaracao(Texto), "MDFe", {"mdfeProc", "procMDFe"})) {
     Manifesto& Item = AdicionaManifesto();
     Item.LeXml(Documento);
     if (GerarXml) Item.GeraXml();

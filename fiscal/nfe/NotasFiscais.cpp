@@ -224,15 +224,8 @@ void TNotasFiscais::ValidaTodasNFe() {
 }
 
 bool TNotasFiscais::CarregaXmlNFe(const std::string& Xml, bool Regerar) {
-  std::string Trabalho = ParaUtf8SemDeclaracao(Xml);
-  while (Trabalho.find("</NFe>") != std::string::npos) {
-    std::string_view Fecha = "</nfeProc>";
-    size_t Pos = Trabalho.find(Fecha);
-    if (Pos == std::string::npos) Pos = Trabalho.find(Fecha = "</procNFe>");
-    if (Pos == std::string::npos) Pos = Trabalho.find(Fecha = "</NFe>");
-    const size_t Fim = Pos + Fecha.size();
-    const std::string Peca = Trabalho.substr(0, Fim);
-    Trabalho = Utf8::Apara(std::string_view(Trabalho).substr(Fim));
+  for (const std::string& Peca :
+       SeparaDocumentos(ParaUtf8SemDeclaracao(Xml), "NFe", {"nfeProc", "procNFe"})) {
     NotaFiscal& Nota = AdicionaNotaNFe();
     Nota.LeXml(Peca);
     if (Regerar) Nota.GeraXml();

@@ -207,6 +207,14 @@ TEST_F(ManifestoMDFe, CarregaTextoComProcessadoESimples) {
   EXPECT_EQ(Lista.PegaItem(1).MDFe.ide.nMDF, 1235);
   EXPECT_TRUE(Lista.PegaItem(1).XmlAssinado.empty());
 
+  // The bare one first: it does not swallow the processed one after it.
+  TVEZuMDFe Invertido;
+  ASSERT_TRUE(Invertido.Manifestos().CarregaTexto(ElementoMDFe(Segundo.XmlOriginal) + "\n" +
+                                                  std::string(DeclaracaoXmlUtf8) + Processado));
+  ASSERT_EQ(Invertido.Manifestos().Quantidade(), 2u);
+  EXPECT_EQ(Invertido.Manifestos().PegaItem(0).MDFe.ide.nMDF, 1235);
+  EXPECT_EQ(Invertido.Manifestos().PegaItem(1).MDFe.procMDFe.nProt, "935240000012345");
+
   TVEZuMDFe Vazio;
   EXPECT_FALSE(Vazio.Manifestos().CarregaTexto("<MDFe><infMDFe></infMDFe>"));
   EXPECT_EQ(Vazio.Manifestos().Quantidade(), 0u);

@@ -162,6 +162,14 @@ TEST_F(NotasFiscais, CarregaUmaNotaPorDocumentoDoTexto) {
   EXPECT_EQ(Processada.NFe.procNFe.nProt, "135240000000001");
   EXPECT_TRUE(Processada.VerificaAutorizacaoNFe());
   EXPECT_TRUE(Componente.Notas().CarregaXmlNFe("<outro/>"));
+
+  // A bare note, then a processed one with its own declaration: two notes.
+  Componente.Notas().Limpa();
+  EXPECT_TRUE(Componente.Notas().CarregaXmlNFe(Assinada + "\r\n" + std::string(DeclaracaoXmlUtf8) +
+                                               ::Processada(Assinada, Chave)));
+  ASSERT_EQ(Componente.Notas().Quantidade(), 2u);
+  EXPECT_EQ(Componente.Notas().PegaItemNFe(0).PegaCStat(), 0);
+  EXPECT_EQ(Componente.Notas().PegaItemNFe(1).NFe.procNFe.nProt, "135240000000001");
   EXPECT_THROW(Componente.Notas().CarregaArquivoNFe((FPasta / "nenhum.xml").string()), EInOutError);
 }
 
