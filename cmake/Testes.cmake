@@ -11,6 +11,7 @@ function(kv_teste nome)
   add_executable(${nome} ${T_SOURCES})
   target_link_libraries(${nome} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   add_test(NAME ${nome} COMMAND ${nome})
-  set_tests_properties(${nome} PROPERTIES LABELS ${T_LABEL}
-    ENVIRONMENT "KV_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_compile_definitions(${nome} PRIVATE
+    KV_PASTA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  set_tests_properties(${nome} PROPERTIES LABELS ${T_LABEL})
 endfunction()

@@ -68,6 +68,5 @@ private:
 
 // A file of tests/fixtures/boleto.
 inline std::string ArquivoDeTeste(const std::string& Nome) {
-  const char* Pasta = std::getenv("KV_FIXTURES");
-  return std::string(Pasta ? Pasta : "tests/fixtures") + "/boleto/" + Nome;
+  return std::string(KV_PASTA_FIXTURES) + "/boleto/" + Nome;
 }

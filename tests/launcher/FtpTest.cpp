@@ -17,11 +17,9 @@ const char* const Senha = "s3nh@ de:teste/ftp";
 class TServidorFtp {
 public:
   TServidorFtp(const fs::path& Raiz, const fs::path& Pasta, const std::vector<std::string>& Opcoes) {
-    const char* Fixtures = std::getenv("KV_FIXTURES");  // set by CTest
-    if (!Fixtures) return;
     const fs::path ArquivoPorta = Pasta / ("porta-" + std::to_string(++FContador));
     // Debian's python, which has pyftpdlib, whatever python3 PATH finds.
-    std::vector<std::string> Argumentos = {"/usr/bin/python3", std::string(Fixtures) + "/launcher/ServidorFtp.py",
+    std::vector<std::string> Argumentos = {"/usr/bin/python3", std::string(KV_PASTA_FIXTURES) + "/launcher/ServidorFtp.py",
                                            Raiz.string(), Usuario, Senha, ArquivoPorta.string()};
     Argumentos.insert(Argumentos.end(), Opcoes.begin(), Opcoes.end());
     FPid = Inicia(Argumentos);
@@ -35,7 +33,7 @@ public:
   TServidorFtp(const TServidorFtp&) = delete;
   TServidorFtp& operator=(const TServidorFtp&) = delete;
 
-  // Empty when it did not start (without KV_FIXTURES, outside CTest).
+  // Empty when it did not start.
   const std::string& Porta() const { return FPorta; }
 
 private:

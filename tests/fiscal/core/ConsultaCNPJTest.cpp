@@ -85,7 +85,7 @@ struct PastaIbge {
   std::string Cache = (Pasta / "VEZuIBGE.txt").string();
   PastaIbge() {
     std::filesystem::create_directories(Pasta);
-    std::filesystem::copy_file(std::string(std::getenv("KV_FIXTURES")) + "/fiscal/core/VEZuIBGE.txt",
+    std::filesystem::copy_file(std::string(KV_PASTA_FIXTURES) + "/fiscal/core/VEZuIBGE.txt",
                                Cache, std::filesystem::copy_options::overwrite_existing);
   }
   ~PastaIbge() { std::filesystem::remove_all(Pasta); }

@@ -10,9 +10,7 @@
 namespace {
 
 std::string PastaFixtures() {
-  const char* Pasta = std::getenv("KV_FIXTURES");
-  if (!Pasta) throw std::runtime_error("KV_FIXTURES não definida");
-  return Pasta;
+  return KV_PASTA_FIXTURES;
 }
 
 }  // namespace

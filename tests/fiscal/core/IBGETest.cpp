@@ -22,7 +22,7 @@ const std::string CaminhoEstados = "/api/v1/localidades/estados/";
 const std::string CaminhoSaoPaulo = "/api/v1/localidades/estados/35/municipios";
 
 std::string Fixture() {
-  return std::string(std::getenv("KV_FIXTURES")) + "/fiscal/core/VEZuIBGE.txt";
+  return std::string(KV_PASTA_FIXTURES) + "/fiscal/core/VEZuIBGE.txt";
 }
 
 std::string LeArquivo(const fs::path& Arquivo) {

@@ -22,7 +22,7 @@ public:
       for (const fs::directory_entry& E :
            fs::directory_iterator(fs::path(KV_ESQUEMAS_GNRE) / Versao))
         fs::copy_file(E.path(), Pasta / E.path().filename(), fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(KV_FIXTURES_GNRE) / "dados_gnre_v1.00.xsd",
+    fs::copy_file(fs::path(KV_PASTA_FIXTURES) / "fiscal/gnre/dados_gnre_v1.00.xsd",
                   Pasta / "dados_gnre_v1.00.xsd", fs::copy_options::overwrite_existing);
   }
   ~TPastaEsquemas() { fs::remove_all(Pasta); }

@@ -84,7 +84,7 @@ TEST_F(GNRERetorno, ArquivoSemCabecalhoNemGuia) {
 TEST_F(GNRERetorno, GuiaXmlComNomesDoIbge) {
   const fs::path Cache = FPasta / "ibge";
   fs::create_directories(Cache);
-  fs::copy_file(fs::path(KV_FIXTURES_GNRE) / ".." / "core" / "VEZuIBGE.txt",
+  fs::copy_file(fs::path(KV_PASTA_FIXTURES) / "fiscal/core/VEZuIBGE.txt",
                 Cache / "VEZuIBGE.txt");
   GNRE->GuiasRetorno().PathArquivoMunicipios = Cache.string();
   const std::string Itens =

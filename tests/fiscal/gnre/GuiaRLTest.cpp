@@ -68,7 +68,7 @@ class ImpressaoGuia : public testing::Test {
 protected:
   void SetUp() override {
     std::filesystem::create_directories(Pasta / "ibge");
-    std::filesystem::copy_file(std::string(std::getenv("KV_FIXTURES")) + "/fiscal/core/VEZuIBGE.txt",
+    std::filesystem::copy_file(std::string(KV_PASTA_FIXTURES) + "/fiscal/core/VEZuIBGE.txt",
                                Pasta / "ibge/VEZuIBGE.txt");
     GNRE.GuiasRetorno().PathArquivoMunicipios = Pasta / "ibge";
     Impressao.AtribuiVEZuGNRE(&GNRE);

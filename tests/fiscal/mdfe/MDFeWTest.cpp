@@ -155,7 +155,7 @@ TEST(MDFeW, HashCsrtConfereComOpenssl) {
 TEST(MDFeW, MunicipioDoEmitenteCompletadoPeloIbge) {
   const fs::path Pasta = CertificadosTeste().Pasta() / "ibge";
   fs::create_directories(Pasta);
-  fs::copy_file(std::string(std::getenv("KV_FIXTURES")) + "/fiscal/core/VEZuIBGE.txt",
+  fs::copy_file(std::string(KV_PASTA_FIXTURES) + "/fiscal/core/VEZuIBGE.txt",
                 Pasta / "VEZuIBGE.txt", fs::copy_options::overwrite_existing);
   const struct {
     const char* Nome;

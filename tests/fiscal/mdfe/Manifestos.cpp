@@ -118,7 +118,7 @@ std::string ProcEventoMDFe(const std::string& EventoAssinado, const std::string&
 }
 
 std::string LeFixtureMDFe(const std::string& Nome) {
-  return LeArquivo(fs::path(std::getenv("KV_FIXTURES")) / "fiscal/mdfe" / Nome);
+  return LeArquivo(fs::path(KV_PASTA_FIXTURES) / "fiscal/mdfe" / Nome);
 }
 
 std::string ValidaMDFe(const std::string& Xml, const std::string& Esquema) {

@@ -269,7 +269,7 @@ TEST(NFeWEsquema, NotaDoLeiauteTextoValidaNoEsquema) {
   FusoDosEstados Fuso;
   TNFe Nota;
   TNFeRTXT Leitor(Nota);
-  ASSERT_TRUE(Leitor.CarregaArquivo(std::string(std::getenv("KV_FIXTURES")) +
+  ASSERT_TRUE(Leitor.CarregaArquivo(std::string(KV_PASTA_FIXTURES) +
                                     "/fiscal/nfe/venda-4.00.txt"));
   ASSERT_TRUE(Leitor.LeTexto());
   EXPECT_EQ(Nota.det.Quantidade(), 2u);

@@ -1307,7 +1307,7 @@ TEST(NFeW, MunicipiosCompletadosPeloIbge) {
   namespace fs = std::filesystem;
   const fs::path Pasta = fs::temp_directory_path() / ("kv-nfew-ibge-" + std::to_string(getpid()));
   fs::create_directories(Pasta);
-  fs::copy_file(std::string(std::getenv("KV_FIXTURES")) + "/fiscal/core/VEZuIBGE.txt",
+  fs::copy_file(std::string(KV_PASTA_FIXTURES) + "/fiscal/core/VEZuIBGE.txt",
                 Pasta / "VEZuIBGE.txt", fs::copy_options::overwrite_existing);
   TNFe Nota;
   PreencheNota(Nota);

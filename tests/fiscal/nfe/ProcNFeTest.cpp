@@ -23,7 +23,7 @@ const std::string AbreNfeProc =
 const std::string DigestoNota = "KTr6gUkJ56mg+Yg5uqO2iIZYWnM=";
 
 std::string Fixture(const std::string& Caminho) {
-  return std::string(std::getenv("KV_FIXTURES")) + "/" + Caminho;
+  return std::string(KV_PASTA_FIXTURES) + "/" + Caminho;
 }
 
 const std::string NotaFixture = "fiscal/nfe/" + Chave + "-nfe.xml";

@@ -55,8 +55,7 @@ inline std::vector<std::string> ArquivosDa(const std::string& Pasta) {
 
 // The bytes of a file of tests/fixtures/fiscal/sped.
 inline std::string LeFixtureSPED(const std::string& Caminho) {
-  const char* Pasta = std::getenv("KV_FIXTURES");  // set by CTest
-  return LeBytes(std::string(Pasta ? Pasta : "tests/fixtures") + "/fiscal/sped/" + Caminho);
+  return LeBytes(std::string(KV_PASTA_FIXTURES) + "/fiscal/sped/" + Caminho);
 }
 
 // Three participants whose every check passes: one with a CNPJ, one with a

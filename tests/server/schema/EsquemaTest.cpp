@@ -23,9 +23,7 @@ namespace {
 
 // The lines of a fixture, without comments ("#" to the end) and blank lines.
 std::vector<std::string> LinhasDaLista(const char* Nome) {
-  const char* Pasta = std::getenv("KV_FIXTURES");
-  if (!Pasta) ADD_FAILURE() << "KV_FIXTURES is not set";
-  std::ifstream Arquivo(fs::path(Pasta ? Pasta : "") / "server" / "schema" / Nome);
+  std::ifstream Arquivo(fs::path(KV_PASTA_FIXTURES) / "server" / "schema" / Nome);
   if (!Arquivo) ADD_FAILURE() << "cannot read " << Nome;
   std::vector<std::string> R;
   for (std::string Linha; std::getline(Arquivo, Linha);) {
