@@ -3,7 +3,12 @@
 // company, its settings and the user's rights say, each doing what it does.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -137,6 +142,24 @@ TEST(CatalogoAbertura, CadaItemChamaUmaRotinaConhecidaComValoresQueElaAceita) {
   EXPECT_THROW(AbreRotina("AbreNada", nullptr, {}), std::logic_error);
 }
 
+TEST(CatalogoAbertura, ListaDoReadmeSaoAsTelasQueFaltam) {
+  const char* Fixtures = std::getenv("KV_FIXTURES");
+  ASSERT_NE(Fixtures, nullptr);
+  std::ifstream Arquivo(fs::path(Fixtures) / ".." / ".." / "README.md");
+  std::stringstream Texto;
+  Texto << Arquivo.rdbuf();
+  const std::string Readme = Texto.str();
+  const size_t Secao = Readme.find("## Screens not built yet");
+  ASSERT_NE(Secao, std::string::npos);
+  const std::string Lista = Readme.substr(Secao, Readme.find("\n## ", Secao + 1) - Secao);
+  std::set<std::string> NoReadme, Faltam;
+  const std::regex Rotina("`(Abre\\w+)`");
+  for (std::sregex_iterator I(Lista.begin(), Lista.end(), Rotina), Fim; I != Fim; ++I) NoReadme.insert((*I)[1]);
+  for (const TRotinaAbertura& R : RotinasAbertura())
+    if (!R.Abre) Faltam.insert(R.Nome);
+  EXPECT_EQ(NoReadme, Faltam);
+}
+
 TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
   const auto Notas = Percorre("ADMINISTRADOR", SenhaAdministradorTeste);
   // Off by the company's settings.
@@ -155,6 +178,42 @@ TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
   EXPECT_EQ(Notas.at("imCadTiposGrade").substr(0, 1), "1");
   EXPECT_EQ(Notas.at("imRelResumodeMovtoEstoquePorGrupoXFornecedor"), "1");
   EXPECT_EQ(Notas.at("imSobre"), "1|FTLibSobre");
+}
+
+TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
+  const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });
+    Janelas.QuandoAbrir([&Roteiro](TCustomForm& Principal) {
+      for (const char* Nome : {"SBProdutos", "SBEstoqueDisponivel", "SBTransportadoras", "SBFornecedores", "SBCotacao",
+                               "SBPedidoCompra", "SBNotaEntrada", "SBClientes", "SBOrcamento", "SBPedidoVenda",
+                               "SBCaixa", "SBNotaSaida", "SBNotaServico", "SBOrdemProducao"}) {
+        auto* Botao = Driver::Procura<TSpeedButton>(Principal, Nome);
+        const size_t Mensagens = Roteiro.Textos().size();
+        if (Botao->Enabled()) Driver::Clica(*Botao);
+        AnotaNoFilho(std::string(Nome) + "|" + (Botao->Enabled() ? "1" : "0") +
+                     (Roteiro.Textos().size() > Mensagens ? "|" + Roteiro.Textos().back() : ""));
+      }
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Roteiro.Responde("Sim");
+  });
+  const auto Aviso = [](const char* Rotina) { return "|" + TextoTelaIndisponivel(*ProcuraRotinaAbertura(Rotina)); };
+  EXPECT_EQ(V.Notas, (std::vector<std::string>{
+                         "SBProdutos|1" + Aviso("AbreCadProdutos"),
+                         "SBEstoqueDisponivel|1" + Aviso("AbreConProdutosDisponivelVendas"),
+                         "SBTransportadoras|1" + Aviso("AbreCadTransportadoras"),
+                         "SBFornecedores|1" + Aviso("AbreCadFornecedores"),
+                         "SBCotacao|1" + Aviso("AbreCadCotacao"),
+                         "SBPedidoCompra|1" + Aviso("AbreCadPedidoCompra"),
+                         "SBNotaEntrada|1" + Aviso("AbreCadNotaFiscalEntrada"),
+                         "SBClientes|1" + Aviso("AbreCadClientes"),
+                         "SBOrcamento|1" + Aviso("AbreCadOrcamento"),
+                         "SBPedidoVenda|1" + Aviso("AbreCadPedidoVenda"),
+                         "SBCaixa|0",
+                         "SBNotaSaida|1" + Aviso("AbreCadNotaFiscalSaida"),
+                         "SBNotaServico|1" + Aviso("AbreCadNotaFiscalServico"),
+                         "SBOrdemProducao|1" + Aviso("AbreCadOrdemProducao"),
+                     }));
 }
 
 TEST_F(MenuPrincipal, SemEmpresaSoOsNoveItens) {
