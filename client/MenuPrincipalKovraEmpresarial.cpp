@@ -1,20 +1,28 @@
 #include "client/MenuPrincipalKovraEmpresarial.h"
 
-#include <map>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
+#include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "client/InicioCliente.h"
 #include "client/LibSenhaEntrada.h"
 #include "client/RotinasAbertura.h"
+#include "platform/base/Numero.h"
+#include "platform/base/Texto.h"
+#include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/data/Valor.h"
+#include "platform/net/SocketConnection.h"
 #include "platform/ui/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TFMenuPrincipalKovarLoja, TForm)
@@ -44,10 +52,23 @@ const struct {
 
 bool ConfiguracaoSim(const std::string& Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
 
+// A whole number up to the first ";" of Texto, which loses that part; an
+// empty part gives 0.
+int CortaNumero(std::string& Texto) {
+  const size_t Fim = Texto.find(';');
+  const std::string Parte = Utf8::Apara(Texto.substr(0, Fim));
+  Texto = Fim == std::string::npos ? "" : Texto.substr(Fim + 1);
+  return Parte.empty() ? 0 : static_cast<int>(LeInteiro64(Parte));
+}
+
 }  // namespace
 
 TFMenuPrincipalKovarLoja::TFMenuPrincipalKovarLoja(TComponent* AOwner)
-    : TForm(AOwner), FLogoPadrao(std::make_unique<TBitmap>()) {
+    : TForm(AOwner),
+      FLogoPadrao(std::make_unique<TBitmap>()),
+      ShCProcedure(std::make_unique<TKvSharedConnection>()),
+      FAlertasSistema(std::make_unique<TKvClientDataSet>()),
+      dsAlertasSistema(std::make_unique<TDataSource>()) {
   SetName("FMenuPrincipalKovarLoja");
   SetCaption("KovraEmpresarial");
   SetClientWidth(800);
@@ -73,6 +94,36 @@ TFMenuPrincipalKovarLoja::TFMenuPrincipalKovarLoja(TComponent* AOwner)
   imgLogo->SetName("imgLogo");
   imgLogo->SetParent(this);
   imgLogo->SetBounds(250, 130, 300, 300);
+  ShCProcedure->ChildName = "DMProcedures";
+  FAlertasSistema->RemoteServer = ShCProcedure.get();
+  FAlertasSistema->ProviderName = "dspAlertasSistema";
+  FAlertasSistema->Params.CreateParam(TFieldType::ftInteger, "iPkSistema");
+  FAlertasSistema->Params.CreateParam(TFieldType::ftInteger, "iPkUsuario");
+  FAlertasSistema->BeforeOpen = [](TClientDataSet& D) {
+    D.Params.ParamByName("iPkSistema").Value = TValor::Inteiro32(2);
+    D.Params.ParamByName("iPkUsuario").Value = TValor::Inteiro32(KvAmbiente().iPkUsuario);
+  };
+  dsAlertasSistema->SetDataSet(FAlertasSistema.get());
+  DBGAlertasSistema = new TKvDbGrid(this);
+  DBGAlertasSistema->SetName("DBGAlertasSistema");
+  DBGAlertasSistema->SetParent(this);
+  DBGAlertasSistema->SetAlign(alTop);
+  DBGAlertasSistema->SetVisible(false);
+  DBGAlertasSistema->SetDataSource(dsAlertasSistema.get());
+  DBGAlertasSistema->AdicionaColuna("SALERTA")->Title = "Alerta";
+  DBGAlertasSistema->AdicionaColuna("SNOMEEMPRESA")->Title = "Empresa";
+  DBGAlertasSistema->OnDblClick = [this](TComponent*) { AbreAlerta(); };
+  TmAlertasSistema = new TTimer(this);
+  TmAlertasSistema->SetName("TmAlertasSistema");
+  TmAlertasSistema->SetEnabled(false);
+  TmAlertasSistema->SetInterval(300000);
+  TmAlertasSistema->OnTimer = [this](TComponent*) {
+    try {
+      AtualizaAlertas();
+    } catch (const std::exception& E) {
+      Mensagem(E.what(), 1);
+    }
+  };
   KvSeguranca = new TKvSeguranca(this);
   KvSeguranca->SetName("KvSeguranca");
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
@@ -81,7 +132,10 @@ TFMenuPrincipalKovarLoja::TFMenuPrincipalKovarLoja(TComponent* AOwner)
   OnClose = [this](TComponent*, TCloseAction& Acao) { ConfirmaSaida(Acao); };
 }
 
-TFMenuPrincipalKovarLoja::~TFMenuPrincipalKovarLoja() = default;
+TFMenuPrincipalKovarLoja::~TFMenuPrincipalKovarLoja() {
+  DBGAlertasSistema->SetDataSource(nullptr);
+  dsAlertasSistema->SetDataSet(nullptr);
+}
 
 void TFMenuPrincipalKovarLoja::CriaMenu() {
   std::vector<TMenuItem*> Pais{MenuPrincipal->Items()};
@@ -140,6 +194,7 @@ void TFMenuPrincipalKovarLoja::CriaAtalhos() {
   SBNotaSaida = CriaAtalho("SBNotaSaida", "Nota Fiscal", Abre("AbreCadNotaFiscalSaida", {0, 0, 0}));
   SBNotaServico = CriaAtalho("SBNotaServico", "Nota Fiscal de Serviço", Abre("AbreCadNotaFiscalServico", {0}));
   SBOrdemProducao = CriaAtalho("SBOrdemProducao", "Ordem de Produção", Abre("AbreCadOrdemProducao", {0}));
+  SBExibeAlertas = CriaAtalho("SBExibeAlertas", "Atualiza Alertas", [this] { AtualizaAlertas(); });
   SBLogoff = CriaAtalho("SBLogoff", "Efetuar Logoff", [this] { EfetuaLogoff(); });
 }
 
@@ -164,6 +219,64 @@ void TFMenuPrincipalKovarLoja::DoShow() {
   if (KvAmbiente().PkEmpresa() != 0 && ConfiguracaoSim("ExibeDataFatEntradaSistema")) VerificaDataFaturamento();
   KvStatusBar->MostraSessao();
   CarregaLogo();
+  ShCProcedure->ParentConnection = &DMClient()->SCGeralLoja;
+  AtualizaAlertas();
+  TmAlertasSistema->SetEnabled(true);
+}
+
+void TFMenuPrincipalKovarLoja::AtualizaAlertas() {
+  FAlertasSistema->Reabre();
+  const int Linhas = FAlertasSistema->RecordCount();
+  DBGAlertasSistema->SetVisible(Linhas > 0);
+  AlinhaControles();
+  const int Altura = static_cast<int>((Linhas + 1) * 16.5) + 25;
+  DBGAlertasSistema->SetHeight(std::min(Altura, std::max(imgLogo->Top() - DBGAlertasSistema->Top(), 0)));
+}
+
+void TFMenuPrincipalKovarLoja::AbreAlerta() {
+  TKvClientDataSet& A = *FAlertasSistema;
+  if (!A.Active() || A.IsEmpty()) return;
+  if (A.FieldByName("IFK_EMPRESAS").AsInteger() != KvAmbiente().PkEmpresa()) {
+    Mensagem("Alerta não refere-se a Empresa selecionada.", 1);
+    return;
+  }
+  const int Retorno = A.FieldByName("IRETORNOAUX").AsInteger();
+  const auto Data = [](TDateTime D) { return TValorAbertura::DeData(D); };
+  const auto Texto = [](const char* T) { return TValorAbertura::DeTexto(T); };
+  switch (A.FieldByName("IPKALERTA").AsInteger()) {
+    case 1:
+      AbreRotina("AbreConNotasSaida", this,
+                 {0, 0, Data(0), Data(0), 0, 0, 0, Texto("N"), 0, Texto(""), Texto(""), 0, Texto("N"), Texto("S"),
+                  Texto("N"), Texto("N")});
+      break;
+    case 2: {
+      std::string Numeros = A.FieldByName("SRETORNOAUX").AsString();
+      const int Primeiro = CortaNumero(Numeros);
+      const int Ultimo = CortaNumero(Numeros);
+      AbreRotina("AbreInutilizaNFe", this, {Retorno, Primeiro, Ultimo});
+      break;
+    }
+    case 3:
+      AbreRotina("AbreSelRPSEnvio", this,
+                 {CampoConfiguracaoLoja("FK_SerieNotaServico").AsInteger(), 0,
+                  Data(A.FieldByName("DRETORNOAUX").AsDateTime()), Data(DataFaturamentoAtual())});
+      break;
+    case 4:
+    case 5:
+    case 7: Mensagem("Alerta só pode ser acessado pelo KovraFinan.", 1); break;
+    case 6: AbreRotina("AbreConCartaCorrecao", this, {}); break;
+    case 8: AbreRotina("AbreCadValoresMoedas", this, {Retorno, Data(Date())}); break;
+    case 9:
+      AbreRotina("AbreConPedidosSaida", this,
+                 {0, 0, Data(0), Data(0), Data(0), Data(Date() + 2), 0, DMKovraLoja()->VendedorDoUsuario(), 0,
+                  Texto("N"), Texto("S"), Texto("S"), Texto("N"), Texto("S"), Texto("N"), Texto("S"), Texto("S"),
+                  Texto("")});
+      break;
+    case 11:
+      AbreRotina("AbreSelConLocacao", this, {CampoConfiguracaoLoja("DiasAlertaFinalLocacao").AsInteger()});
+      break;
+    default: break;
+  }
 }
 
 void TFMenuPrincipalKovarLoja::HabilitaMenuSemEmpresa() {

@@ -8,7 +8,11 @@
 #include "client/ItensMenuPrincipal.h"
 #include "platform/ui/Forms.h"
 
+class TDataSource;
+class TKvClientDataSet;
+class TKvDbGrid;
 class TKvSeguranca;
+class TKvSharedConnection;
 class TKvStatusBar;
 
 class TFMenuPrincipalKovarLoja : public TForm {
@@ -23,8 +27,11 @@ public:
   TToolBar* TBAtalhos;
   TSpeedButton *SBProdutos, *SBEstoqueDisponivel, *SBTransportadoras, *SBFornecedores, *SBCotacao,
       *SBPedidoCompra, *SBNotaEntrada, *SBClientes, *SBOrcamento, *SBPedidoVenda, *SBCaixa, *SBNotaSaida,
-      *SBNotaServico, *SBOrdemProducao, *SBLogoff;
+      *SBNotaServico, *SBOrdemProducao, *SBExibeAlertas, *SBLogoff;
   TKvSeguranca* KvSeguranca;
+  TKvDbGrid* DBGAlertasSistema;
+  TTimer* TmAlertasSistema;
+  TKvClientDataSet& cdsAlertasSistema() const { return *FAlertasSistema; }
 
   // Ends the run without the closing question.
   void Termina();
@@ -36,6 +43,9 @@ public:
   void HabilitaAtalhos();
   void CarregaLogo();
   void EfetuaLogoff();
+  void AtualizaAlertas();
+  // The double-click on the alerts grid: the current alert's form.
+  void AbreAlerta();
 
 protected:
   void DoShow() override;
@@ -50,5 +60,8 @@ private:
   void HabilitaPorConfiguracao();
   void ConfirmaSaida(TCloseAction& Acao);
   std::unique_ptr<TBitmap> FLogoPadrao;
+  std::unique_ptr<TKvSharedConnection> ShCProcedure;
+  std::unique_ptr<TKvClientDataSet> FAlertasSistema;
+  std::unique_ptr<TDataSource> dsAlertasSistema;
   bool FFechaSemPerguntar = false, FMostrado = false;
 };

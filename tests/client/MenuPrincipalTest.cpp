@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "client/ItensMenuPrincipal.h"
 #include "client/MenuPrincipalKovraEmpresarial.h"
 #include "client/RotinasAbertura.h"
@@ -92,6 +94,16 @@ protected:
         " values (410, 40, 310, 'N', 'S')",
         "insert into COMPONENTESUSUARIOS (PK, FK_COMPONENTES, FK_FORMSUSUARIO, HABILITADO, VISIVEL)"
         " values (411, 41, 310, 'S', 'N')",
+        "create or alter procedure P_ALERTASSISTEMA (IPKSISTEMA integer, IPKUSUARIO integer) returns ("
+        " IFK_EMPRESAS integer, SNOMEEMPRESA varchar(60), IPKALERTA integer, SALERTA varchar(200),"
+        " IRETORNOAUX integer, DRETORNOAUX date, SRETORNOAUX varchar(200)) as begin"
+        " if (IPKSISTEMA <> 2) then exit;"
+        " IFK_EMPRESAS = 1; SNOMEEMPRESA = 'EMPRESA'; IPKALERTA = 4; SALERTA = 'Títulos vencidos'; suspend;"
+        " IFK_EMPRESAS = 2; IPKALERTA = 1; SALERTA = 'Notas a transmitir'; suspend;"
+        " IFK_EMPRESAS = 1; IPKALERTA = 2; SALERTA = 'Números a inutilizar'; IRETORNOAUX = 1;"
+        " SRETORNOAUX = '15;20'; suspend;"
+        " IPKALERTA = 10; SALERTA = 'Outro'; suspend;"
+        " end",
         "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, GRADEPRODUTO, LANCAITENSPEDIDOVENDAPORGRADE,"
         " USACONFIRMACAOENTREGA, APROVACAOPEDIDOCOMPRA, USACAIXA) values (1, 1, 'N', 'S', 'S', 'N', 'N') matching (FK_EMPRESAS)",
     });
@@ -214,6 +226,30 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
                          "SBNotaServico|1" + Aviso("AbreCadNotaFiscalServico"),
                          "SBOrdemProducao|1" + Aviso("AbreCadOrdemProducao"),
                      }));
+}
+
+TEST_F(MenuPrincipal, AlertasNaGradeEDuploClique) {
+  const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });
+    Janelas.QuandoAbrir([&Roteiro](TCustomForm& Form) {
+      auto& Principal = dynamic_cast<TFMenuPrincipalKovarLoja&>(Form);
+      AnotaNoFilho(Principal.DBGAlertasSistema->Visible() ? "visível" : "escondida");
+      AnotaNoFilho(std::to_string(Principal.DBGAlertasSistema->Height()));
+      for (int Linha = 1; Linha <= 4; ++Linha) {
+        const size_t Mensagens = Roteiro.Textos().size();
+        Principal.cdsAlertasSistema().SetRecNo(Linha);
+        Principal.DBGAlertasSistema->OnDblClick(Principal.DBGAlertasSistema);
+        AnotaNoFilho(Roteiro.Textos().size() > Mensagens ? Roteiro.Textos().back() : "nada");
+      }
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Roteiro.Responde("Sim");
+  });
+  // The grid's top is below the toolbar; it stops at the logo's top.
+  EXPECT_EQ(V.Notas, (std::vector<std::string>{
+                         "visível", std::to_string(130 - 54), "Alerta só pode ser acessado pelo KovraFinan.",
+                         "Alerta não refere-se a Empresa selecionada.",
+                         TextoTelaIndisponivel(*ProcuraRotinaAbertura("AbreInutilizaNFe")), "nada"}));
 }
 
 TEST_F(MenuPrincipal, SemEmpresaSoOsNoveItens) {
