@@ -156,6 +156,7 @@ TSpeedButton* TFMenuPrincipalKovarLoja::CriaAtalho(const char* Nome, const char*
   B->SetName(Nome);
   B->SetParent(TBAtalhos);
   B->SetBounds(static_cast<int>(TBAtalhos->Controls().size() - 1) * 50, 2, 50, 50);
+  B->SetCaption(Hint);
   B->SetHint(Hint);
   B->SetShowHint(true);
   B->OnClick = [Acao = std::move(Acao)](TComponent*) { Acao(); };
@@ -292,6 +293,7 @@ void TFMenuPrincipalKovarLoja::HabilitaAtalhos() {
                           SBPedidoCompra, SBNotaEntrada, SBClientes, SBOrcamento, SBPedidoVenda, SBCaixa,
                           SBNotaSaida, SBNotaServico, SBOrdemProducao})
     B->SetEnabled(ComEmpresa);
+  SBExibeAlertas->SetEnabled(true);
   SBLogoff->SetEnabled(true);
 }
 
