@@ -4,6 +4,7 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMClient.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesArquivo.h"
 #include "Lib/core/LibFuncoesSistema.h"
@@ -91,5 +92,6 @@ int ExecutaCliente() {
   Principal.ShowModal();
   KvAmbiente().TerminaAplicacao = nullptr;
   Application().SetMainForm(nullptr);
+  LiberaDMKovraLoja();
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "Lib/controls/CLibStatusBar.h"
 
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibFuncoesNumero.h"
 
 #include <algorithm>
 #include <vector>
@@ -75,6 +77,14 @@ std::string TKvStatusBar::Periodo() const { return LblPeriodo->Caption(); }
 void TKvStatusBar::SetPeriodo(const std::string& Valor) { LblPeriodo->SetCaption(Valor); }
 std::string TKvStatusBar::Mensagem() const { return LblMensagem->Caption(); }
 void TKvStatusBar::SetMensagem(const std::string& Valor) { LblMensagem->SetCaption(Valor); }
+
+void TKvStatusBar::MostraSessao() {
+  const TKvAmbiente& A = KvAmbiente();
+  SetEmpresa(StrZero(4, 0, A.CodigoEmpresa) + "-" + A.NomeEmpresa);
+  SetUsuario(A.NomeUsuario);
+  if (A.TipoPeriodo == 0) SetPeriodo(StrZero(4, 0, A.AnoPeriodo));
+  else if (A.TipoPeriodo == 1) SetPeriodo(StrZero(2, 0, A.MesPeriodo) + "/" + StrZero(4, 0, A.AnoPeriodo));
+}
 
 void TKvStatusBar::AtribuiLarguraPeriodo(int Valor) {
   FLarguraPeriodo = Valor;

@@ -26,6 +26,9 @@ public:
   int LarguraPeriodo() const { return FLarguraPeriodo; }
   void AtribuiLarguraPeriodo(int Valor);
 
+  // Company, user and period of the environment record.
+  void MostraSessao();
+
   void MostraProgresso();
   void EscondeProgresso();
   // Kept within the gauge's bounds; lets pending window messages run.

@@ -3,11 +3,12 @@
 extern const DefinicaoModulo DMCadEmpresas;
 extern const DefinicaoModulo DMDataFaturamento;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
+extern const DefinicaoModulo DMProcedures;
 extern const DefinicaoModulo DMTabelasEstaticas;
 extern const DefinicaoModulo RDMLib;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
-      {&DMCadEmpresas, &DMDataFaturamento, &DMLimpaMovimentoBase, &DMTabelasEstaticas, &RDMLib});
+      {&DMCadEmpresas, &DMDataFaturamento, &DMLimpaMovimentoBase, &DMProcedures, &DMTabelasEstaticas, &RDMLib});
   return Catalogo;
 }

@@ -30,140 +30,14 @@
 #include "server/core/SenhaUsuario.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
+#include "tests/client/ProgramaTeste.h"
 
 namespace fs = std::filesystem;
 using Driver = TDriverSemJanela;
 
 namespace {
 
-// The headless driver where time flies: every enabled timer fires each time
-// the application processes its messages.
-class TDriverComTimers : public TDriverSemJanela {
-public:
-  void TimerMudou(TTimer& Timer) override {
-    if (Timer.Enabled() && Timer.Interval() > 0) FTimers.insert(&Timer);
-    else FTimers.erase(&Timer);
-  }
-  void ProcessaMensagens() override {
-    const auto Timers = FTimers;
-    for (TTimer* T : Timers)
-      if (FTimers.count(T)) T->Dispara();
-  }
-
-private:
-  std::set<TTimer*> FTimers;
-};
-
-// What the child's user saw: the forms shown modally, in order, and the
-// texts of the message boxes, in order.
-struct TVisto {
-  std::vector<std::string> Forms, Mensagens;
-  bool Finalizando = false;
-  int PkUsuario = 0;
-};
-
-std::string Serializa(const TVisto& V) {
-  std::ostringstream S;
-  for (const auto& F : V.Forms) S << "F" << F << '\x1e';
-  for (const auto& M : V.Mensagens) S << "M" << M << '\x1e';
-  S << "X" << V.Finalizando << '\x1e' << "U" << V.PkUsuario << '\x1e';
-  return S.str();
-}
-
-TVisto Deserializa(const std::string& Texto) {
-  TVisto V;
-  std::istringstream S(Texto);
-  std::string Item;
-  while (std::getline(S, Item, '\x1e')) {
-    if (Item.empty()) continue;
-    const std::string Resto = Item.substr(1);
-    switch (Item[0]) {
-      case 'F': V.Forms.push_back(Resto); break;
-      case 'M': V.Mensagens.push_back(Resto); break;
-      case 'X': V.Finalizando = Resto == "1"; break;
-      case 'U': V.PkUsuario = std::stoi(Resto); break;
-    }
-  }
-  return V;
-}
-
-void ExecutaInicio() {
-  IniciaUnidades();
-  ExecutaCliente();
-}
-
-// The program's run (or Corpo) in a child process: Prepara queues what the user does.
-TVisto ExecutaPrograma(const std::function<void(TDriverComTimers&, TRoteiroInteracao&)>& Prepara,
-                       const std::function<void()>& Corpo = ExecutaInicio) {
-  int Canal[2];
-  if (pipe(Canal) != 0) throw std::runtime_error("pipe");
-  const pid_t Filho = fork();
-  if (Filho == 0) {
-    // Only the channel stays open: a copy of the server's database file
-    // would keep its lock after the server closes it.
-    dup2(Canal[1], 3);
-    close_range(4, ~0U, 0);
-    Canal[1] = 3;
-    std::string Resultado;
-    {
-      TDriverComTimers Janelas;
-      TRoteiroInteracao Roteiro;
-      Prepara(Janelas, Roteiro);
-      TVisto V;
-      try {
-        Corpo();
-      } catch (const std::exception& E) {
-        V.Mensagens.push_back(std::string("exceção: ") + E.what());
-      }
-      for (const auto& F : Janelas.Mostrados()) V.Forms.push_back(F.Classe);
-      for (const auto& T : Roteiro.Textos()) V.Mensagens.push_back(T);
-      V.Finalizando = KvAmbiente().Finalizando();
-      V.PkUsuario = KvAmbiente().iPkUsuario;
-      Resultado = Serializa(V);
-    }
-    for (size_t Feito = 0; Feito < Resultado.size();) {
-      const ssize_t N = write(Canal[1], Resultado.data() + Feito, Resultado.size() - Feito);
-      if (N <= 0) break;
-      Feito += static_cast<size_t>(N);
-    }
-    _exit(0);
-  }
-  close(Canal[1]);
-  std::string Resultado;
-  char Bloco[4096];
-  for (ssize_t N; (N = read(Canal[0], Bloco, sizeof Bloco)) > 0;) Resultado.append(Bloco, static_cast<size_t>(N));
-  close(Canal[0]);
-  int Estado = 0;
-  waitpid(Filho, &Estado, 0);
-  EXPECT_TRUE(WIFEXITED(Estado) && WEXITSTATUS(Estado) == 0) << "o processo do programa terminou mal";
-  return Deserializa(Resultado);
-}
-
 std::string NomeDoPrograma() { return fs::read_symlink("/proc/self/exe").filename().string(); }
-
-// Types into a character edit as the user would, after clearing it.
-void DigitaEm(TCustomForm& Form, const char* Nome, const std::string& Texto) {
-  auto* Edit = Driver::Procura<TKvEditChar>(Form, Nome);
-  ASSERT_NE(Edit, nullptr) << Nome;
-  Driver::Clica(*Edit);
-  Edit->SetText("");
-  Driver::Digita(Texto);
-}
-
-void Confirma(TCustomForm& Form, const char* Botao) { Driver::Clica(*Driver::Procura<TButton>(Form, Botao)); }
-
-// One try of the login form.
-void TentaLogin(TCustomForm& Form, const std::string& Usuario, const std::string& Senha) {
-  DigitaEm(Form, "EdNomeUsuario", Usuario);
-  DigitaEm(Form, "EdSenha", Senha);
-  Confirma(Form, "BtnOk");
-}
-
-// The main form is left through Esc and its question.
-void SaiDoPrograma(TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
-  Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_ESCAPE); });
-  Roteiro.Responde("Sim");
-}
 
 const std::string RecusaLogin = "Usuário/Senha não cadastrado.";
 

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -137,6 +139,10 @@ struct TRenderizadorQt::TImpl : public QObject {
     std::map<TControl*, QWidget*> Widgets;
     std::map<QObject*, TControl*> Controles;
     QEventLoop* Laco = nullptr;
+    // A form with a main menu: the bar above the area of its controls.
+    QMenuBar* Barra = nullptr;
+    QWidget* Area = nullptr;
+    std::map<TMenuItem*, QAction*> Acoes;
   };
 
   std::unique_ptr<QApplication> Proprio;
@@ -155,9 +161,37 @@ struct TRenderizadorQt::TImpl : public QObject {
     J->Controles[J->Raiz] = &Form;
     J->Widgets[&Form] = J->Raiz;
     Sincronizando = true;  // adding the tabs of a page control changes no active page
-    CriaFilhos(*J, Form, J->Raiz);
+    QWidget* Area = J->Raiz;
+    if (TMainMenu* Menu = Form.Menu()) {
+      J->Barra = new QMenuBar(J->Raiz);
+      for (TMenuItem* Item : Menu->Items()->Items()) CriaItemMenu(*J, Item, nullptr);
+      J->Area = Area = new QWidget(J->Raiz);
+      Area->installEventFilter(this);
+      J->Controles[Area] = &Form;
+    }
+    CriaFilhos(*J, Form, Area);
     Sincroniza(*J);
     return *J;
+  }
+
+  // The item under the bar (Submenu null) or under a submenu.
+  void CriaItemMenu(TJanela& J, TMenuItem* Item, QMenu* Submenu) {
+    if (Submenu && Item->Caption() == "-") {
+      J.Acoes[Item] = Submenu->addSeparator();
+      return;
+    }
+    if (!Item->Items().empty()) {
+      QMenu* Filho = Submenu ? Submenu->addMenu(Texto(Item->Caption())) : J.Barra->addMenu(Texto(Item->Caption()));
+      J.Acoes[Item] = Filho->menuAction();
+      for (TMenuItem* Neto : Item->Items()) CriaItemMenu(J, Neto, Filho);
+      return;
+    }
+    QAction* Acao = Submenu ? Submenu->addAction(Texto(Item->Caption())) : J.Barra->addAction(Texto(Item->Caption()));
+    J.Acoes[Item] = Acao;
+    QObject::connect(Acao, &QAction::triggered, this, [this, &J, Item] {
+      Protegido([&] { Item->Click(); });
+      Depois(J);
+    });
   }
 
   void CriaFilhos(TJanela& J, TWinControl& Pai, QWidget* WidgetPai) {
@@ -220,7 +254,19 @@ struct TRenderizadorQt::TImpl : public QObject {
     Sincronizando = true;
     TCustomForm& Form = *J.Form;
     J.Raiz->setWindowTitle(Texto(Form.Caption()));
-    J.Raiz->setFixedSize(Form.ClientWidth(), Form.ClientHeight());
+    if (J.Barra) {
+      const int AlturaBarra = J.Barra->sizeHint().height();
+      J.Raiz->setFixedSize(Form.ClientWidth(), Form.ClientHeight() + AlturaBarra);
+      J.Barra->setGeometry(0, 0, Form.ClientWidth(), AlturaBarra);
+      J.Area->setGeometry(0, AlturaBarra, Form.ClientWidth(), Form.ClientHeight());
+      Pinta(J.Area, Form);
+      for (auto& [Item, Acao] : J.Acoes) {
+        Acao->setEnabled(Item->Enabled());
+        Acao->setVisible(Item->Visible());
+      }
+    } else {
+      J.Raiz->setFixedSize(Form.ClientWidth(), Form.ClientHeight());
+    }
     Pinta(J.Raiz, Form);
     for (auto& [C, W] : J.Widgets) {
       if (C == &Form) continue;

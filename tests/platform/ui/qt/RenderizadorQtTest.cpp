@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -165,6 +167,43 @@ TEST_F(RenderizadorQt, TeclasPassamPeloModelo) {
   EXPECT_EQ(Form.ShowModal(), mrCancel);
   EXPECT_EQ(Primeiro->Text(), "a");
   EXPECT_EQ(Segundo->Text(), "b");
+}
+
+TEST_F(RenderizadorQt, MenuPrincipalNaBarraDaJanela) {
+  TForm Form(nullptr);
+  Form.SetName("Principal");
+  Form.SetClientWidth(300);
+  Form.SetClientHeight(100);
+  auto* Menu = new TMainMenu(&Form);
+  Form.SetMenu(Menu);
+  const auto Item = [&Form](TMenuItem* Pai, const std::string& Caption) {
+    auto* I = new TMenuItem(&Form);
+    I->SetCaption(Caption);
+    Pai->Add(I);
+    return I;
+  };
+  TMenuItem* Arquivo = Item(Menu->Items(), "&Arquivo");
+  TMenuItem* Abre = Item(Arquivo, "A&bre");
+  Item(Arquivo, "-");
+  TMenuItem* Fecha = Item(Arquivo, "&Fecha");
+  Fecha->SetEnabled(false);
+  Abre->OnClick = [&Form](TComponent*) { Form.SetModalResult(mrOk); };
+  Form.FinalizaCarga();
+  QStringList Vistos;
+  bool FechaHabilitado = true;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* W : QApplication::topLevelWidgets())
+      if (auto* Barra = W->isVisible() ? W->findChild<QMenuBar*>() : nullptr) {
+        QMenu* Sub = Barra->actions().at(0)->menu();
+        for (QAction* A : Sub->actions()) Vistos << (A->isSeparator() ? "-" : A->text());
+        FechaHabilitado = Sub->actions().at(2)->isEnabled();
+        Sub->actions().at(0)->trigger();
+        return;
+      }
+  });
+  EXPECT_EQ(Form.ShowModal(), mrOk);
+  EXPECT_EQ(Vistos, (QStringList{"A&bre", "-", "&Fecha"}));
+  EXPECT_FALSE(FechaHabilitado);
 }
 
 TEST_F(RenderizadorQt, ColagemEInsertNoEditComPicture) {

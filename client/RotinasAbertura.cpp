@@ -1,0 +1,439 @@
+#include "client/RotinasAbertura.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Lib/core/LibSobre.h"
+#include "Lib/core/forms/DataFaturamento.h"
+#include "client/LibConfigLocais.h"
+#include "platform/ui/LibMensagem.h"
+
+TValorAbertura TValorAbertura::DeTexto(std::string Valor) {
+  TValorAbertura V(0);
+  V.Tipo = vaTexto;
+  V.Texto = std::move(Valor);
+  return V;
+}
+
+TValorAbertura TValorAbertura::DeData(TDateTime Valor) {
+  TValorAbertura V(0);
+  V.Tipo = vaData;
+  V.Data = Valor;
+  return V;
+}
+
+TValorAbertura TValorAbertura::EmpresaSelecionada() {
+  TValorAbertura V(0);
+  V.Tipo = vaEmpresaSelecionada;
+  return V;
+}
+
+TValorAbertura TValorAbertura::GrupoEmpresas() {
+  TValorAbertura V(0);
+  V.Tipo = vaGrupoEmpresas;
+  return V;
+}
+
+TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
+  TValorAbertura V(0);
+  V.Tipo = vaConfiguracaoInteira;
+  V.Texto = std::move(Coluna);
+  return V;
+}
+
+namespace {
+
+std::vector<TRotinaAbertura> CriaRotinas() {
+  std::vector<TRotinaAbertura> Rotinas{
+      {"AbreAprovaCotacao", "TAprovaCotacao", "Aprovação da  Cotação", "", {0}, {}},
+      {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
+      {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
+      {"AbreApuraCustoProducaoProduto", "TApuraCustoProducaoProduto", "Apuração do Custo de Produção dos Produtos", "", {0}, {}},
+      {"AbreAtributosEntidades", "TAtributosEntidades", "Atribitos Entidades", "valores", {1}, {}},
+      {"AbreAtualizaCodigoMunicipioEntidades", "TAtualizaCodigoMunicipioEntidades", "Atualiza Código Município - Entidades", "", {0}, {}},
+      {"AbreAtualizaTabelaPreco", "TAtualizaTabelaPreco", "Atualiza Tabela Preço", "", {0}, {}},
+      {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
+      {"AbreCadAdmCartaoCredito", "TCadAdmCartaoCredito", "Administradora Cartões", "", {0}, {}},
+      {"AbreCadAliquotasSIMPLES", "TCadAliquotasSIMPLES", "Alíquotas de empresa enquadrada no SIMPLES", "valores", {1}, {}},
+      {"AbreCadAreas", "TCadAreas", "Áreas", "valores", {1}, {}},
+      {"AbreCadAssuntoAtendimento", "TCadAssuntoAtendimento", "Assunto Atendimento Cliente", "valores", {1}, {}},
+      {"AbreCadAtendimentoCliente", "TCadAtendimentoCliente", "Atendimento Cliente", "valores", {1}, {}},
+      {"AbreCadBancos", "TCadBancos", "Bancos", "valores", {1}, {}},
+      {"AbreCadBeneficios", "TCadBeneficios", "Cadastro de Benefícios", "valores", {1}, {}},
+      {"AbreCadCaixa", "TCadCaixa", "Caixa", "", {0}, {}},
+      {"AbreCadCanalContato", "TCadCanalContato", "Cadastro de Canais de Contato", "valores", {1}, {}},
+      {"AbreCadCancelamentoNota", "TCadCancelamentoNota", "Notas Canceladas", "", {0}, {}},
+      {"AbreCadCargos", "TCadCargos", "Cadastro de Cargos", "valores", {1}, {}},
+      {"AbreCadCartaCorrecao", "TCadCartaCorrecao", "Carta de Correção", "valores", {3}, {}},
+      {"AbreCadCentroCusto", "TCadCentroCusto", "Centro de Custo", "valores", {1}, {}},
+      {"AbreCadClassFinanceira", "TCadClassFinanceira", "Classificação Financeira", "valores", {1}, {}},
+      {"AbreCadClassificacaoFiscalIPI", "TCadClassificacaoFiscalIPI", "Classificação Fiscal IPI", "valores", {1}, {}},
+      {"AbreCadClientes", "TCadClientes", "Clientes", "valores", {1}, {}},
+      {"AbreCadCondicaoPagamento", "TCadCondicaoPagamento", "Condições Pagamento", "valores", {1}, {}},
+      {"AbreCadConfigContasIntegracaoContabil", "TCadConfigContasIntegracaoContabil", "Configuração de Integrações", "", {0}, {}},
+      {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
+      {"AbreCadConfigFormulariosGrafica", "TCadConfigFormulariosGrafica", "Configuração de Formulários Gráfica", "tipo, chave", {2}, {}},
+      {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
+      {"AbreCadConfigRelatorios", "TCadConfigRelatorios", "Configuração de Relatorios", "valores", {1}, {}},
+      {"AbreCadConfiguracaoDocumentos", "TCadConfiguracaoDocumentos", "Configuração de Documentos", "valores", {1}, {}},
+      {"AbreCadConfiguracaoEtiquetas", "TCadConfiguracaoEtiquetas", "Configuração de Etiquetas", "valores", {1}, {}},
+      {"AbreCadConfiguracaoEtiquetasGrafica", "TCadConfiguracaoEtiquetasGrafica", "Configuração de Etiquetas - Gráfica", "valores", {1}, {}},
+      {"AbreCadConfiguracaoFormularios", "TCadConfiguracaoFormularios", "Configuração de Formularios", "tipo, chave", {2}, {}},
+      {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
+      {"AbreCadControleQualidade", "TCadControleQualidade", "Controle de Qualidade", "valores", {1}, {}},
+      {"AbreCadControleRequisicao", "TCadControleRequisicao", "Controle de Requisição", "", {0}, {}},
+      {"AbreCadCotacao", "TCadCotacao", "Cadastro de Cotação", "valores", {1}, {}},
+      {"AbreCadDevolucaoVenda", "TCadDevolucaoVenda", "Devolução de Venda", "valores", {2}, {}},
+      {"AbreCadEmpresa", "TCadEmpresa", "Empresa", "chave da empresa", {1}, {}},
+      {"AbreCadEstoques", "TCadEstoques", "Estoques", "valores", {1}, {}},
+      {"AbreCadEventosCRM", "TCadEventosCRM", "Cadastro de Eventos (CRM)", "valores", {1}, {}},
+      {"AbreCadExpedicaoNotaFiscal", "TCadExpedicaoNotaFiscal", "Coleta/Expedição da Nota Fiscal", "", {0}, {}},
+      {"AbreCadFasesProducao", "TCadFasesProducao", "Fases Produção", "valores", {1}, {}},
+      {"AbreCadFechamentoInventario", "TCadFechamentoInventario", "Datas de Fechamento de Inventário", "valores", {1}, {}},
+      {"AbreCadFeriados", "TCadFeriados", "Feriados", "", {0}, {}},
+      {"AbreCadFerramentas", "TCadFerramentas", "Cadastro de Ferramentas", "valores", {1}, {}},
+      {"AbreCadFormaConhecimento", "TCadFormaConhecimento", "Cadastro de Formas de Conhecimento", "valores", {1}, {}},
+      {"AbreCadFormacaoPrecoOrcamento", "TCadFormacaoPrecoOrcamento", "Formação de Preço - Orçamento", "valores", {2}, {}},
+      {"AbreCadFormulas", "TCadFormulas", "Fórmulas", "valores", {1}, {}},
+      {"AbreCadFornecedores", "TCadFornecedores", "Fornecedores", "valores", {1}, {}},
+      {"AbreCadFuncionarios", "TCadFuncionarios", "Funcionários", "valores", {2}, {}},
+      {"AbreCadFuncionariosCompleto", "TCadFuncionariosCompleto", "Funcionários", "valores", {1}, {}},
+      {"AbreCadGNRE", "TCadGNRE", "GNRE", "", {0}, {}},
+      {"AbreCadGrupoEmpresas", "TCadGrupoEmpresas", "Grupo de Empresas", "chave do grupo", {1}, {}},
+      {"AbreCadGrupoEntidades", "TCadGrupoEntidades", "Grupos de Clientes/Fornecedores", "valores", {1}, {}},
+      {"AbreCadGrupoProdutos", "TCadGrupoProdutos", "Tabela de Grupo de Produtos", "valores", {1}, {}},
+      {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
+      {"AbreCadHistorico", "TCadHistorico", "Histórico ", "valores", {1}, {}},
+      {"AbreCadHorarios", "TCadHorarios", "Cadastro de Horários", "valores", {1}, {}},
+      {"AbreCadImagens", "TCadImagens", "Imagens", "valores", {1}, {}},
+      {"AbreCadInsumosConsumidosOP", "TCadInsumosConsumidosOP", "Insumos Consumidos na Ordem de Produção", "", {0}, {}},
+      {"AbreCadIntegradorMarketplace", "TCadIntegradorMarketplace", "Integrador Marketplace", "valores", {1}, {}},
+      {"AbreCadInventario", "TCadInventario", "Lançamento de Inventário - ", "valores", {1}, {}},
+      {"AbreCadInventarioTerceiros", "TCadInventarioTerceiros", "", "tipo", {1}, {}},
+      {"AbreCadLancamentoEstoque", "TCadLancamentoEstoque", "Lançamento de Estoque", "valores", {1}, {}},
+      {"AbreCadLctoEstoqueLote", "TCadLctoEstoqueLote", "Lançamento de Estoque em Lote", "valores", {4}, {}},
+      {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
+      {"AbreCadLookups", "TCadLookups", "Cadastro de Lookups - Tipos de Cadastro", "", {0}, {}},
+      {"AbreCadLoteProduto", "TCadLoteProduto", "Lote de Produto", "valores", {2}, {}},
+      {"AbreCadMDF", "TCadMDF", "Manifesto de Documento Eletrônico", "valores", {1}, {}},
+      {"AbreCadMarcas", "TCadMarcas", "Marcas", "valores", {1}, {}},
+      {"AbreCadMascaraProdutos", "TCadMascaraProdutos", "Configuração da Mascara do Produto", "", {0}, {}},
+      {"AbreCadMedidas", "TCadMedidas", "Medidas", "valores", {1}, {}},
+      {"AbreCadMensagemPadrao", "TCadMensagemPadrao", "Mensagem Padrão", "valores", {1}, {}},
+      {"AbreCadMoedas", "TCadMoedas", "Moedas", "valores", {1}, {}},
+      {"AbreCadMotivoCancelamentoVenda", "TCadMotivoCancelamentoVenda", "Cadastro de Motivo de Cancelamento de Venda", "valores", {1}, {}},
+      {"AbreCadMotivoParadaProducao", "TCadMotivoParadaProducao", "Motivo de Parada da Produção", "valores", {1}, {}},
+      {"AbreCadMotivoRefugo", "TCadMotivoRefugo", "Cadastro de Motivo de Refugo", "valores", {1}, {}},
+      {"AbreCadNaturezaFiscal", "TCadNaturezaFiscal", "Natureza Fiscal - CFOP", "valores", {1}, {}},
+      {"AbreCadNivelAreasEmpresas", "TCadNivelAreasEmpresas", "Nível Áreas Empresas", "valores", {1}, {}},
+      {"AbreCadNotaFiscalEntrada", "TCadNotaFiscalEntrada", "Nota Fiscal de Entrada", "valores", {1}, {}},
+      {"AbreCadNotaFiscalSaida", "TCadNotaFiscalSaida", "Nota Fiscal de Saida", "valores", {3}, {}},
+      {"AbreCadNotaFiscalServico", "TCadNotaFiscalServico", "Nota Fiscal de Serviços", "valores", {1}, {}},
+      {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
+      {"AbreCadOpFisicaEstoque", "TCadOpFisicaEstoque", "Operação Física de Estoque", "valores", {1}, {}},
+      {"AbreCadOpNotaFiscal", "TCadOpNotaFiscal", "Operação de Entrada e Saida de Notas Fiscais", "valores", {1}, {}},
+      {"AbreCadOrcamento", "TCadOrcamento", "Orçamento", "valores", {2}, {}},
+      {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
+      {"AbreCadOrcamentoReduzido", "TCadOrcamentoReduzido", "Orçamento Reduzido", "valores", {2}, {}},
+      {"AbreCadOrdemProducao", "TCadOrdemProducao", "Ordem de Produção", "valores", {1}, {}},
+      {"AbreCadPaises", "TCadPaises", "Países", "valores", {1}, {}},
+      {"AbreCadParametrosCodigosCadastros", "TCadParametrosCodigosCadastros", "Parametrização de Códigos dos Cadastros", "", {0}, {}},
+      {"AbreCadPedidoCompra", "TCadPedidoCompra", "Pedido de Compra", "valores", {1}, {}},
+      {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
+      {"AbreCadPedidoManutencao", "TCadPedidoManutencao", "Pedido de Manutenção", "valores", {1}, {}},
+      {"AbreCadPedidoVenda", "TCadPedidoVenda", "Pedido de Saída", "valores", {3}, {}},
+      {"AbreCadPedidoVendaExpresso", "TCadPedidoVendaExpresso", "Pedido de Venda Expresso", "valores", {2}, {}},
+      {"AbreCadPedidoVendaReduzido", "TCadPedidoVendaReduzido", "Pedido de Saída Reduzido", "valores", {4}, {}},
+      {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},
+      {"AbreCadPrioridadeExecucao", "TCadPrioridadeExecucao", "", "valores", {1}, {}},
+      {"AbreCadProducaoEfetuada", "TCadProducaoEfetuada", "Apontamento da Produção", "valores", {3}, {}},
+      {"AbreCadProdutos", "TCadProdutos", "Produtos", "valores", {2}, {}},
+      {"AbreCadProgramacaoEntrega", "TCadProgramacaoEntrega", "Programação Entregas", "valores", {1}, {}},
+      {"AbreCadQualificacaoProfissonal", "TCadQualificacaoProfissonal", "Cadastro de Qualificação Profissional", "valores", {1}, {}},
+      {"AbreCadRateioAreasEmpresa", "TCadRateioAreasEmpresa", "Rateio Áreas Empresa", "valores", {1}, {}},
+      {"AbreCadRateioCentroCusto", "TCadRateioCentroCusto", "Rateio Centro Custo", "valores", {1}, {}},
+      {"AbreCadReajustePrecoVenda", "TCadReajustePrecoVenda", "Reajuste de preços", "", {0}, {}},
+      {"AbreCadRegiao", "TCadRegiao", "Região", "valores", {1}, {}},
+      {"AbreCadRequisicao", "TCadRequisicao", "Requisicao", "valores", {1}, {}},
+      {"AbreCadRequisicaoCompra", "TCadRequisicaoCompra", "Cadastro de Requisição de Compra", "valores", {1}, {}},
+      {"AbreCadSerieNota", "TCadSerieNota", "Cadastro de Serie de Documento Fiscal", "valores", {1}, {}},
+      {"AbreCadServicosAvulsos", "TCadServicosAvulsos", "Cadastro de Serviços Avulsos", "valores", {1}, {}},
+      {"AbreCadSindicatos", "TCadSindicatos", "Cadastro de Sindicatos", "valores", {1}, {}},
+      {"AbreCadTabelaPrecoVenda", "TCadTabelaPrecoVenda", "Tabela de Preço de Venda", "valores", {1}, {}},
+      {"AbreCadTipoAtendimento", "TCadTipoAtendimento", "Tipo Atendimento Cliente", "valores", {1}, {}},
+      {"AbreCadTipoCamposDinamico", "TCadTipoCamposDinamico", "Tipo de Campos Dinâmicos", "", {0}, {}},
+      {"AbreCadTipoEmbalagem", "TCadTipoEmbalagem", "Tipo Embalagem", "valores", {1}, {}},
+      {"AbreCadTipoEventoCRM", "TCadTipoEventoCRM", "Cadastro de Tipo de Evento (CRM)", "valores", {1}, {}},
+      {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
+      {"AbreCadTipoOrcamento", "TCadTipoOrcamento", "Tipo Orçamento", "valores", {1}, {}},
+      {"AbreCadTiposGrade", "TCadTiposGrade", "Tipos de Grade", "valores", {1}, {}},
+      {"AbreCadTiposGrupoProdutos", "TCadTiposGrupoProdutos", "Tipos de Grupo de Produto", "valores", {1}, {}},
+      {"AbreCadTransportadoras", "TCadTransportadoras", "Transportadoras", "valores", {1}, {}},
+      {"AbreCadTreinamentos", "TCadTreinamentos", "Cadastro de Treinamentos", "valores", {1}, {}},
+      {"AbreCadUnidadeFisica", "TCadUnidadeFisica", "Unidade Física", "valores", {1}, {}},
+      {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
+      {"AbreCadValorizacaoEstoque", "TCadValorizacaoEstoque", "Valorização de Estoque", "valores", {1}, {}},
+      {"AbreCadVeiculos", "TCadVeiculos", "Veículos", "valores", {1}, {}},
+      {"AbreCadVendedores", "TCadVendedores", "Vendedores", "valores", {1}, {}},
+      {"AbreCaixaExpresso", "TCaixaExpresso", "Lançamento de Caixa Expresso", "", {0}, {}},
+      {"AbreCalculaValoresFCI", "TCalculaValoresFCI", "Calcula Valores FCI", "", {0}, {}},
+      {"AbreCancelaMDFe", "TCancelaMDFe", "Cancelamento de  MDF-e", "", {0}, {}},
+      {"AbreCancelaNFe", "TCancelaNFe", "Cancelamento de  NF-e Emitida", "valores", {3}, {}},
+      {"AbreCancelamentoPrazoEntrega", "TCancelamentoPrazoEntrega", "Cancelamento de Confirmação dos Prazos de Entrega", "", {0}, {}},
+      {"AbreComposicaoProduto", "TComposicaoProduto", "Composição do Produto", "", {0}, {}},
+      {"AbreConCartaCorrecao", "TConCartaCorrecao", "Consulta de Cartas de Correção", "", {0}, {}},
+      {"AbreConCupomFiscal", "TConCupomFiscal", "Cupons Fiscais", "valores", {1}, {}},
+      {"AbreConEstoqueDisponivelVendas", "TConEstoqueDisponivelVendas", "Estoque Disponível Para Vendas", "valores", {3}, {}},
+      {"AbreConNFeInutilizadas", "TConNFeInutilizadas", "Consulta de Sequência de Numeração da NF-e Inutilizada", "", {0}, {}},
+      {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
+      {"AbreConPedidosSaida", "TConPedidosSaida", "Consulta Pedidos de Venda", "dezoito valores de filtro", {18}, {}},
+      {"AbreConProdutosDisponivelCliente", "TConProdutosDisponivelCliente", "Produtos Disponíveis Para Vendas por Cliente", "valores", {1}, {}},
+      {"AbreConProdutosDisponivelVendas", "TConProdutosDisponivelVendas", "Produtos Disponíveis Para Vendas", "valores", {2}, {}},
+      {"AbreConfigEstacao", "TConfigEstacao", "Configurações da Estação", "", {0}, {}},
+      {"AbreConsultaConfigUFGNRE", "TConsultaConfigUFGNRE", "Consulta Configuração da UF - GNRE", "", {0}, {}},
+      {"AbreConsultaDFe", "TConsultaDFe", "Consulta Documentos Fiscais", "", {0}, {}},
+      {"AbreConsultaLocacaoComRevisoes", "TConsultaLocacaoComRevisoes", "Consulta de Locações com Renovações e Notas de Remessa/Retorno", "", {0}, {}},
+      {"AbreConsultaMDFe", "TConsultaMDFe", "Consulta MDF-e", "", {0}, {}},
+      {"AbreConsultaNFe", "TConsultaNFe", "Consulta NF-e Emitida", "", {0}, {}},
+      {"AbreConsultaSituacaoCaixa", "TConsultaSituacaoCaixa", "Consulta da Situação de Momento dos Caixas", "", {0}, {}},
+      {"AbreDataFaturamento", "TDataFaturamento", "Data de Faturamento", "liberação (1) ou estorno (0)", {1}, {}},
+      {"AbreDesfazVendaCaixa", "TDesfazVendaCaixa", "Desfaz Venda Caixa", "", {0}, {}},
+      {"AbreEliminaOrcamentos", "TEliminaOrcamentos", "Elimina Orçamentos", "", {0}, {}},
+      {"AbreEliminaPedidosCancelados", "TEliminaPedidosCancelados", "Renumera Pedidos Venda", "", {0}, {}},
+      {"AbreEmissaoEtiquetasNotaFiscal", "TEmissaoEtiquetasNotaFiscal", "Emissão de Etiquetas da Nota Fiscal por ítens", "", {0}, {}},
+      {"AbreEmissaoEtiquetasOrdemProducao", "TEmissaoEtiquetasOrdemProducao", "Emissão de Etiquetas de Ordem de Producao", "valores", {1}, {}},
+      {"AbreEmissaoEtiquetasPedidoCompra", "TEmissaoEtiquetasPedidoCompra", "Emissão de Etiquetas de Pedido de Compra", "valores", {1}, {}},
+      {"AbreEmissaoEtiquetasPedidoVenda", "TEmissaoEtiquetasPedidoVenda", "Emissão de Etiquetas de Pedido de Venda", "valores", {1}, {}},
+      {"AbreEncerramentoMDFe", "TEncerramentoMDFe", "Encerramento MDF-e", "", {0}, {}},
+      {"AbreEnvioSintegra", "TEnvioSintegra", "Envio do Sintegra", "", {0}, {}},
+      {"AbreExportaDadosVendasRemotas", "TExportaDadosVendasRemotas", "Exporta Dados para Vendas Remotas", "", {0}, {}},
+      {"AbreExportaFCI", "TExportaFCI", "Exporta FCI", "", {0}, {}},
+      {"AbreExportaNFComunicacao", "TExportaNFComunicacao", "Envio da Nota Fiscal de Comunicações - Modelo 21", "", {0}, {}},
+      {"AbreExportaREDF", "TExportaREDF", "Envio da Nota Fiscal Paulista - REDF (Notas Fiscais Modelo 1 e 1A)", "", {0}, {}},
+      {"AbreExportaSpedBlocoK", "TExportaSpedBlocoK", "Exporta SPED - Bloco K", "", {0}, {}},
+      {"AbreExportaSpedContribuicoes", "TExportaSpedContribuicoes", "Exporta SPED Fiscal", "", {0}, {}},
+      {"AbreExportaSpedFiscal", "TExportaSpedFiscal", "Exporta SPED Fiscal", "", {0}, {}},
+      {"AbreExportacaoEntidadesFiscalFolli", "TExportacaoEntidadesFiscalFolli", "Exportação de Clientes e Fornecedores para o Sistema de Escrita Fiscal da Folli", "", {0}, {}},
+      {"AbreExportacaoFiscalContmatic", "TExportacaoFiscalContmatic", "Exportação de Notas de Entrada e Saída para o Sistema de Escrita Fiscal da Contmatic", "", {0}, {}},
+      {"AbreExportacaoNotasFiscalFolli", "TExportacaoNotasFiscalFolli", "Exportação de Notas de Entrada e Saída para o Sistema de Escrita Fiscal da Folli", "", {0}, {}},
+      {"AbreExportacaoProdutos", "TExportacaoProdutos", "Exportação de Produtos", "", {0}, {}},
+      {"AbreExportacaoProdutosFiscalFolli", "TExportacaoProdutosFiscalFolli", "Exportação de Produtos para o Sistema de Escrita Fiscal da Folli", "", {0}, {}},
+      {"AbreFaturaContratos", "TFaturaContratos", "Faturamento de Contratos", "valores", {1}, {}},
+      {"AbreFaturaEntregasConfirmadas", "TFaturaEntregasConfirmadas", "Fatura Entregas Confirmadas", "", {0}, {}},
+      {"AbreFaturaOrcManutCancelados", "TFaturaOrcManutCancelados", "Fatura Orçamentos Cancelados", "", {0}, {}},
+      {"AbreFaturaPedidoManutencao", "TFaturaPedidoManutencao", "Fatura Pedidos de Manutenção", "", {0}, {}},
+      {"AbreFaturaPeriodosLocacao", "TFaturaPeriodosLocacao", "Faturamento de Períodos de Locação em Aberto", "valores", {1}, {}},
+      {"AbreFaturaPreNotasRecebidas", "TFaturaPreNotasRecebidas", "Faturamento de Pré Notas Recebidas", "", {0}, {}},
+      {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
+      {"AbreICMSPorEstado", "TICMSPorEstado", "ICMS por Estado", "valores", {1}, {}},
+      {"AbreImportaFCI", "TImportaFCI", "Importa FCI", "", {0}, {}},
+      {"AbreImportaLoteLctoEstoque", "TImportaLoteLctoEstoque", "Importação de Lote de Lançamento de Estoque", "", {0}, {}},
+      {"AbreImportaProdutosXLS", "TImportaProdutosXLS", "Importação de Produtos via arquivo CSV", "", {0}, {}},
+      {"AbreImportaTabelaIBPT", "TImportaTabelaIBPT", "Importação da Tabela de Total Impostos por NCM / Estado - IBPT", "", {0}, {}},
+      {"AbreInutilizaNFe", "TInutilizaNFe", "Inutilização de  NF-e", "série, número inicial, número final", {3}, {}},
+      {"AbreLancaOrcamentoCotado", "TLancaOrcamentoCotado", "Lança Valores de Orçamento Cotado", "", {0}, {}},
+      {"AbreLancamentoCaixa", "TLancamentoCaixa", "Lançamento de Caixa", "", {0}, {}},
+      {"AbreLancamentoCanhotoNotaFiscal", "TLancamentoCanhotoNotaFiscal", "Lançamento do Canhoto das Notas Fiscais Expedidas", "", {0}, {}},
+      {"AbreLancamentoPrecoGrade", "TLancamentoPrecoGrade", "Lançamento Preço por grade", "", {0}, {}},
+      {"AbreLancamentoPrecoProduto", "TLancamentoPrecoProduto", "Lançamento Preço por produto", "", {0}, {}},
+      {"AbreLeAprovacaoCCe", "TLeAprovacaoCCe", "Le Aprovação da CC-e", "", {0}, {}},
+      {"AbreLeAprovacaoNFe", "TLeAprovacaoNFe", "Le Aprovação da NF-e", "", {0}, {}},
+      {"AbreLibCadConfigEtiquetasCodBarras", "TLibCadConfigEtiquetasCodBarras", "Configuração de Etiquetas de Código de Barras", "valores", {1}, {}},
+      {"AbreLibConfigLocais", "TLibConfigLocais", "Configurações Locais", "", {0}, {}},
+      {"AbreLibSelecaoEmpresas", "TLibSelecaoEmpresas", "Seleção de Empresas", "chave", {1}, {}},
+      {"AbreLibSobre", "TLibSobre", "Sobre o Sistema", "", {0}, {}},
+      {"AbreLimpaMovimentoAntigoBase", "TLimpaMovimentoAntigoBase", "Limpa Movimento Antigo", "", {0}, {}},
+      {"AbreManCobrancaServicos", "TManCobrancaServicos", "Atributos Entidades", "", {0}, {}},
+      {"AbreManComissaoNota", "TManComissaoNota", "Manutenção da Comissão da Nota", "", {0}, {}},
+      {"AbreManComissaoPedido", "TManComissaoPedido", "Manutenção da Comissão do Pedido", "", {0}, {}},
+      {"AbreManConfirmacaoPrazoEntrega", "TManConfirmacaoPrazoEntrega", "Programação de Entrega dos Produtos", "valores", {2}, {}},
+      {"AbreManEntregaPedCompraRealizado", "TManEntregaPedCompraRealizado", "Manutenção das Entregas do Pedido de Compra Realizadas", "", {0}, {}},
+      {"AbreManEntregaPedVendaRealizado", "TManEntregaPedVendaRealizado", "Manutenção das Entregas do Pedido de Venda Realizadas", "", {0}, {}},
+      {"AbreManPercTotalImpostosNCM", "TManPercTotalImpostosNCM", "Manutenção de Total Impostos por NCM / Estado", "", {0}, {}},
+      {"AbreManSituacaoTributaria", "TManSituacaoTributaria", "Situação Tributária", "", {0}, {}},
+      {"AbreManifestacaoDFe", "TManifestacaoDFe", "Manifestação de Documento Fiscal Eletrônico (DF-e)", "", {0}, {}},
+      {"AbreMudaStatusOrcamento", "TMudaStatusOrcamento", "Muda Situação Orçamento", "valores", {1}, {}},
+      {"AbreMudaStatusPedidoCompra", "TMudaStatusPedidoCompra", "Muda Situação Pedido Compra", "valores", {1}, {}},
+      {"AbreMudaStatusPedidoVenda", "TMudaStatusPedidoVenda", "Muda SituaçãoPedido Venda", "valores", {1}, {}},
+      {"AbreOperacoesCRM", "TOperacoesCRM", "Eventos Relacionados", "", {0}, {}},
+      {"AbreOperacoesOrcManutencao", "TOperacoesOrcManutencao", "Operações Orçamentos de Manutenção", "", {0}, {}},
+      {"AbreReajustaContratos", "TReajustaContratos", "Reajuste de Contratos", "", {0}, {}},
+      {"AbreReajustaContratosPercentualFixo", "TReajustaContratosPercentualFixo", "Reajuste de Contratos - Percentual Fixo", "", {0}, {}},
+      {"AbreReajusteProdutosCliente", "TReajusteProdutosCliente", "Reajuste de Preços do Produtos do Cliente", "", {0}, {}},
+      {"AbreRecalculoSaldoEstoque", "TRecalculoSaldoEstoque", "Recálculo de Saldos de Estoque", "", {0}, {}},
+      {"AbreRecriaArqXMLNFeAprovado", "TRecriaArqXMLNFeAprovado", "Recria Arquivo XML da NF-e Aprovada", "", {0}, {}},
+      {"AbreRenumeraNotaSaida", "TRenumeraNotaSaida", "Renumeração de Nota Fiscal de Saida", "valores", {1}, {}},
+      {"AbreRenumeraOrcamentos", "TRenumeraOrcamentos", "Renumera Orçamentos", "", {0}, {}},
+      {"AbreRenumeraPedidos", "TRenumeraPedidos", "Renumera Pedidos de ", "valores", {1}, {}},
+      {"AbreReprocessaLancamentoEstoque", "TReprocessaLancamentoEstoque", "Reprocessa Lançamento Estoque", "tipo", {1}, {}},
+      {"AbreSelAlteracaoProdutosLote", "TSelAlteracaoProdutosLote", "Seleção para Alteração de Produtos em Lote", "", {0}, {}},
+      {"AbreSelApontamentoProducaoPorFuncionario", "TSelApontamentoProducaoPorFuncionario", "Apontamento de Produção por Funcionário", "", {0}, {}},
+      {"AbreSelCamposMD", "TSelCamposMD", "Campos de Modelagem Dinâminca", "", {0}, {}},
+      {"AbreSelCompactaArquivoNFe", "TSelCompactaArquivoNFe", "Compacta Arquivos NF-e", "", {0}, {}},
+      {"AbreSelCompactaArquivoNFeCliente", "TSelCompactaArquivoNFeCliente", "Compacta Arquivos NF-e por Cliente", "", {0}, {}},
+      {"AbreSelConCarteiraPedidosEntrada", "TSelConCarteiraPedidosEntrada", "Seleção para Consulta a carteira de Pedidos de Compra", "", {0}, {}},
+      {"AbreSelConCarteiraPedidosSaida", "TSelConCarteiraPedidosSaida", "Seleção para Consulta a carteira de Pedidos de Venda", "", {0}, {}},
+      {"AbreSelConCotacao", "TSelConCotacao", "Seleção para Consulta de Cotação", "", {0}, {}},
+      {"AbreSelConCustoProducao", "TSelConCustoProducao", "Seleção para Consulta de Produção por Fases", "", {0}, {}},
+      {"AbreSelConFasesOrdemProducao", "TSelConFasesOrdemProducao", "Seleção para Consulta de Fases da Ordem de Produção", "", {0}, {}},
+      {"AbreSelConItensEstoqueTerceiros", "TSelConItensEstoqueTerceiros", "Seleção Consulta Itens Estoque", "", {0}, {}},
+      {"AbreSelConItensPedidoFaturar", "TSelConItensPedidoFaturar", "Seleção para Consulta de Itens de Pedidos de Venda a Faturar", "", {0}, {}},
+      {"AbreSelConLocacao", "TSelConLocacao", "", "dias", {1}, {}},
+      {"AbreSelConMovtoEstoque", "TSelConMovtoEstoque", "Seleção Consulta de Movimento de Estoque", "valores", {1}, {}},
+      {"AbreSelConMovtoLoteProduto", "TSelConMovtoLoteProduto", "Seleção Consulta Movimento de Lote de Produto", "", {0}, {}},
+      {"AbreSelConMovtoNumeroSerie", "TSelConMovtoNumeroSerie", "Seleção Consulta Movimento de Número de Série", "", {0}, {}},
+      {"AbreSelConNotasEntrada", "TSelConNotasEntrada", "Seleção para Consulta de Notas de Entrada", "", {0}, {}},
+      {"AbreSelConPedidoCompraPorGrupo", "TSelConPedidoCompraPorGrupo", "Seleção Consulta Pedido de Compra por Grupo", "", {0}, {}},
+      {"AbreSelConPedidoCompraPorGrupoGrade", "TSelConPedidoCompraPorGrupoGrade", "Seleção Consulta Pedido de Compra por Grupo e Grade", "", {0}, {}},
+      {"AbreSelConPreNota", "TSelConPreNota", "Seleção Consulta Pré Notas", "", {0}, {}},
+      {"AbreSelConPrevisaoEstoque", "TSelConPrevisaoEstoque", "Seleção Consulta de Movimento de Estoque", "valores", {1}, {}},
+      {"AbreSelConProducaoDosPedidos", "TSelConProducaoDosPedidos", "Seleção de Filtro para Consulta de Produção dos Pedidos", "", {0}, {}},
+      {"AbreSelConProducaoPorFases", "TSelConProducaoPorFases", "Seleção para Consulta de Produção por Fases", "", {0}, {}},
+      {"AbreSelConProdutos", "TSelConProdutos", "Seleção Consulta", "valores", {1}, {}},
+      {"AbreSelConProdutosPorCliente", "TSelConProdutosPorCliente", "Seleção Consulta de Produtos por Clientes", "valores", {1}, {}},
+      {"AbreSelConProgEntregaPedidoEntrada", "TSelConProgEntregaPedidoEntrada", "Seleção da programação de entrega de Pedidos de entrada", "", {0}, {}},
+      {"AbreSelConProgEntregaPedidoSaida", "TSelConProgEntregaPedidoSaida", "Seleção da programação de entrega de Pedidos de saida", "", {0}, {}},
+      {"AbreSelConRequisicao", "TSelConRequisicao", "Seleção para Consulta de Requisição", "valores", {1}, {}},
+      {"AbreSelConResumoImpostos", "TSelConResumoImpostos", "Seleção Consulta de Resumo de Impostos", "valores", {1}, {}},
+      {"AbreSelConResumoMvtoProdutos", "TSelConResumoMvtoProdutos", "Seleção Consulta Resumo de Produtos", "valores", {1}, {}},
+      {"AbreSelConSaldoEstoque", "TSelConSaldoEstoque", "Seleção Consulta de Saldo de Estoque", "", {0}, {}},
+      {"AbreSelConServicoManutencao", "TSelConServicoManutencao", "Seleção Consulta Orçamento Manutenção", "valores", {1}, {}},
+      {"AbreSelConSituacaoFinanContratos", "TSelConSituacaoFinanContratos", "Seleção para Consulta da Situação Financeira dos Contratos", "", {0}, {}},
+      {"AbreSelConsultaCustoVenda", "TSelConsultaCustoVenda", "Seleção Consulta Comparativo de Preços de Custo e Venda por", "valores", {1}, {}},
+      {"AbreSelConsultaEntidades", "TSelConsultaEntidades", "Seleção de Impressão de", "valores", {2}, {}},
+      {"AbreSelConsultaItensEstoque", "TSelConsultaItensEstoque", "Seleção Consulta Itens Estoque", "", {0}, {}},
+      {"AbreSelConsultaMetasVendedor", "TSelConsultaMetasVendedor", "Seleção Consulta Metas por Vendedor", "", {0}, {}},
+      {"AbreSelConsultaNotasSaida", "TSelConsultaNotasSaida", "Seleção para consulta de Notas de Saída", "valores", {1}, {}},
+      {"AbreSelConsultaOrcamento", "TSelConsultaOrcamento", "Seleção para consulta de Orçamentos", "", {0}, {}},
+      {"AbreSelConsultaPedidosEntrada", "TSelConsultaPedidosEntrada", "Seleção para consulta de Pedidos de Compra", "", {0}, {}},
+      {"AbreSelConsultaPedidosSaida", "TSelConsultaPedidosSaida", "Seleção para Consulta de Pedidos de Venda", "", {0}, {}},
+      {"AbreSelConsultaPosicaoCompras", "TSelConsultaPosicaoCompras", "Consulta Posição Compras", "", {0}, {}},
+      {"AbreSelConsultaPosicaoEstoqueVendas", "TSelConsultaPosicaoEstoqueVendas", "Seleção Consulta Posição Estoque Vendas", "", {0}, {}},
+      {"AbreSelConsultaPrecos", "TSelConsultaPrecos", "Seleção Consulta Preços", "valores", {1}, {}},
+      {"AbreSelConsultaProdutosVendedor", "TSelConsultaProdutosVendedor", "Seleção Consulta Produtos por Vendedor", "", {0}, {}},
+      {"AbreSelEliminaHistItensContratoLote", "TSelEliminaHistItensContratoLote", "Seleção para Eliminação da Última Alteração de Valor do Item de Contrato", "", {0}, {}},
+      {"AbreSelEmailDanfe", "TSelEmailDanfe", "Envio de Email Danfe", "", {0}, {}},
+      {"AbreSelEmissaoGNRE", "TSelEmissaoGNRE", "Emissão da GNRE", "", {0}, {}},
+      {"AbreSelEmissaoGuiasNotaSaida", "TSelEmissaoGuiasNotaSaida", "Impressão de Guias de Nota Serviço", "valores", {2}, {}},
+      {"AbreSelEmissaoPreNota", "TSelEmissaoPreNota", "Emissão de Pré-Nota", "valores", {1}, {}},
+      {"AbreSelEtiquetaCodBarrasNotasSaida", "TSelEtiquetaCodBarrasNotasSaida", "Emissão de Etiquetas pelas Notas Fiscais de Saida ", "", {0}, {}},
+      {"AbreSelExportacaoPedidoVenda", "TSelExportacaoPedidoVenda", "Exportação de Pedidos de Venda", "", {0}, {}},
+      {"AbreSelImpEtiquetaProdutos", "TSelImpEtiquetaProdutos", "Seleção Impressão de Etiquetas de Produtos", "valores", {1}, {}},
+      {"AbreSelImportaXMLNFSaida", "TSelImportaXMLNFSaida", "Iportação de arquivos XML das Notas Fiscais emitidas", "", {0}, {}},
+      {"AbreSelImpressaoDanfe", "TSelImpressaoDanfe", "Emissão do Danfe", "", {0}, {}},
+      {"AbreSelImpressaoEtiquetasEntidades", "TSelImpressaoEtiquetasEntidades", "Seleção Impressão de Etiquetas Entidades", "", {0}, {}},
+      {"AbreSelImpressaoMinutaDespacho", "TSelImpressaoMinutaDespacho", "Impressão de Minuta de Despacho", "", {0}, {}},
+      {"AbreSelImpressaoTabelasPrecos", "TSelImpressaoTabelasPrecos", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
+      {"AbreSelInsereHistItensContratoLote", "TSelInsereHistItensContratoLote", "Seleção para Inserção de Novo Valor do Item de Contratos", "", {0}, {}},
+      {"AbreSelLctoEstoquePorReferencia", "TSelLctoEstoquePorReferencia", "Seleção para Lançamento de Estoque pela Referência do Produto", "", {0}, {}},
+      {"AbreSelManCESTPorNCM", "TSelManCESTPorNCM", "Seleção para Manutenção do CEST pelo NCM", "", {0}, {}},
+      {"AbreSelManNCMPorEAN", "TSelManNCMPorEAN", "Seleção para Manutenção do NCM pelo Código de Barra", "", {0}, {}},
+      {"AbreSelMovtoProdutosOpNota", "TSelMovtoProdutosOpNota", "Seleção Consulta de Movimento de Estoque por Operação de Nota", "", {0}, {}},
+      {"AbreSelRPSEnvio", "TSelRPSEnvio", "Seleção de RPS para envio", "chave da série, valor, data, data", {4}, {}},
+      {"AbreSelRPSRetorno", "TSelRPSRetorno", "Seleção de arquivo para registro de Nota Fiscal Eletrônica", "valores", {2}, {}},
+      {"AbreSelRelClientesPorVendedor", "TSelRelClientesPorVendedor", "Seleção Relatório de Clientes por Vendedor", "", {0}, {}},
+      {"AbreSelRelClientesSemPedidoPeriodo", "TSelRelClientesSemPedidoPeriodo", "Cliente sem Pedidos no Periodo", "", {0}, {}},
+      {"AbreSelRelComissaoSobreNotas", "TSelRelComissaoSobreNotas", "Seleção Relatório de Comissão sobre Notas", "", {0}, {}},
+      {"AbreSelRelContratos", "TSelRelContratos", "Selecão para Relatório de Contratos", "", {0}, {}},
+      {"AbreSelRelCotacao", "TSelRelCotacao", "Seleção para Relatório de Cotação", "", {0}, {}},
+      {"AbreSelRelCustoItemOrcamento", "TSelRelCustoItemOrcamento", "Seleção para Relatório de Custo de Ítens Orçamento", "valores", {2}, {}},
+      {"AbreSelRelCustoProducao", "TSelRelCustoProducao", "Seleção para Relatório do Custo da Produção", "", {0}, {}},
+      {"AbreSelRelDemonstrativoDeVendas", "TSelRelDemonstrativoDeVendas", "Seleção Relatório Demonstrativo de Vendas", "valores", {1}, {}},
+      {"AbreSelRelEntradaSaidaProdutosNumeroSerie", "TSelRelEntradaSaidaProdutosNumeroSerie", "Seleção para Relatório de Entrada / Saida de Produtos por Número de Serie", "", {0}, {}},
+      {"AbreSelRelEntregasPendentes", "TSelRelEntregasPendentes", "Seleção do Relatório de Entregas Pendetes", "", {0}, {}},
+      {"AbreSelRelEstimativaProducao", "TSelRelEstimativaProducao", "Seleção Relatório Estimativa de Produção", "", {0}, {}},
+      {"AbreSelRelFaturamentoProdutosXClientes", "TSelRelFaturamentoProdutosXClientes", "Seleção para relatório de Faturamento de Produtos X Clientes", "", {0}, {}},
+      {"AbreSelRelIncidenciasDoComponente", "TSelRelIncidenciasDoComponente", "Seleção Relatório de Incidências do Componente", "", {0}, {}},
+      {"AbreSelRelInsumosConsumidosProducao", "TSelRelInsumosConsumidosProducao", "Seleção Relatório de Insumos Consumidos na Produção", "", {0}, {}},
+      {"AbreSelRelItensEstoqueTerceiros", "TSelRelItensEstoqueTerceiros", "Seleção Relatório Itens Estoque", "", {0}, {}},
+      {"AbreSelRelMovimentoCaixa", "TSelRelMovimentoCaixa", "Seleção para Relatório de Movimento Caixa", "", {0}, {}},
+      {"AbreSelRelMovtoEntregasPedidoVenda", "TSelRelMovtoEntregasPedidoVenda", "Seleção para Relatório de Movimento de Entregas dos Pedidos de Venda", "", {0}, {}},
+      {"AbreSelRelMovtoEstoque", "TSelRelMovtoEstoque", "Seleção Relatório de Movimento de Estoque", "", {0}, {}},
+      {"AbreSelRelMovtoEstoqueTerceiros", "TSelRelMovtoEstoqueTerceiros", "Seleção Relatório de Movimento de Estoque", "", {0}, {}},
+      {"AbreSelRelNecessidadeDeCompra", "TSelRelNecessidadeDeCompra", "Seleção Relatório de Necessidade de Compra", "", {0}, {}},
+      {"AbreSelRelNotasEntrada", "TSelRelNotasEntrada", "Seleção para Relatório de Notas de Entrada", "valores", {1}, {}},
+      {"AbreSelRelNotasEntradaCentroCusto", "TSelRelNotasEntradaCentroCusto", "Seleção para Relatório de Notas de Entrada por Centro de Custo", "valores", {1}, {}},
+      {"AbreSelRelObjetosLocacao", "TSelRelObjetosLocacao", "Relatório de Objetos de Locação", "", {0}, {}},
+      {"AbreSelRelOrcamento", "TSelRelOrcamento", "Seleção para Impressão de Orçamentos", "valores", {1}, {}},
+      {"AbreSelRelOrcamentosAprovados", "TSelRelOrcamentosAprovados", "Orçamentos Aprovados", "", {0}, {}},
+      {"AbreSelRelOrdemProducao", "TSelRelOrdemProducao", "Relatório de Ordens de Produção", "", {0}, {}},
+      {"AbreSelRelPedidosCompraComEntrega", "TSelRelPedidosCompraComEntrega", "Seleção para Relatório de Pedidos de Compra com Entregas", "", {0}, {}},
+      {"AbreSelRelPedidosEntrada", "TSelRelPedidosEntrada", "Seleção relatório de Pedidos de Compra", "valores", {1}, {}},
+      {"AbreSelRelPedidosEntradaCentroCusto", "TSelRelPedidosEntradaCentroCusto", "Seleção relatório de Pedidos de Entrada por Centro de Custo", "valores", {1}, {}},
+      {"AbreSelRelPedidosSaida", "TSelRelPedidosSaida", "Seleção para Relatório de Pedidos de Saida", "valores", {1}, {}},
+      {"AbreSelRelPedidosSaidaComEntrega", "TSelRelPedidosSaidaComEntrega", "Seleção para Relatório de Pedidos de Saida com Entregas", "", {0}, {}},
+      {"AbreSelRelPositivacaoClientes", "TSelRelPositivacaoClientes", "Seleção para Relatório de Positivação de Clientes", "valores", {1}, {}},
+      {"AbreSelRelPreNotas", "TSelRelPreNotas", "Selecão para Relatório de Contratos", "", {0}, {}},
+      {"AbreSelRelPrecos2Tabelas", "TSelRelPrecos2Tabelas", "Seleção Impressão Tabelas de Preço", "", {0}, {}},
+      {"AbreSelRelProducaoEfetuada", "TSelRelProducaoEfetuada", "Seleção Relatório de Apontamento de Produção", "", {0}, {}},
+      {"AbreSelRelProdutos", "TSelRelProdutos", "Seleção para Relatório de Produtos", "valores", {1}, {}},
+      {"AbreSelRelProdutosSemFaturamentoPeriodo", "TSelRelProdutosSemFaturamentoPeriodo", "Relatório de Produtos sem Faturamento  no Período", "", {0}, {}},
+      {"AbreSelRelProdutosSemPedidoPeriodo", "TSelRelProdutosSemPedidoPeriodo", "Relatório de Produtos sem Pedidos  no Período", "", {0}, {}},
+      {"AbreSelRelProgramacaoEntregaPedidoCompra", "TSelRelProgramacaoEntregaPedidoCompra", "Seleção para Relatório de Pedidos de Compra - Programação de Entrega", "", {0}, {}},
+      {"AbreSelRelProgramacaoEntregaPedidoVenda", "TSelRelProgramacaoEntregaPedidoVenda", "Seleção para Relatório de Pedidos de Saida - Programação de Entrega", "", {0}, {}},
+      {"AbreSelRelRankingProdutos", "TSelRelRankingProdutos", "Seleção Relatório Ranking Produtos", "", {0}, {}},
+      {"AbreSelRelRegistroInventario", "TSelRelRegistroInventario", "Seleção Relatório de Registro de Inventário", "", {0}, {}},
+      {"AbreSelRelRequisicao", "TSelRelRequisicao", "Seleção para Relatório de Requisição", "valores", {1}, {}},
+      {"AbreSelRelRequisicaoCompra", "TSelRelRequisicaoCompra", "Relatório de Requisição de Compra", "", {0}, {}},
+      {"AbreSelRelSaldoEstoque", "TSelRelSaldoEstoque", "Seleção Relatório de Saldo de Estoque", "", {0}, {}},
+      {"AbreSelRelSaldoEstoquePorLote", "TSelRelSaldoEstoquePorLote", "Seleção Relatório de Saldo de Estoque por Lote de Produtos", "", {0}, {}},
+      {"AbreSelRelServicoManutencao", "TSelRelServicoManutencao", "Seleção Relatório Orçamento Manutenção", "valores", {1}, {}},
+      {"AbreSelRelSituacaoFinanContratos", "TSelRelSituacaoFinanContratos", "Relatório de Situação Financeira dos Contratos", "", {0}, {}},
+      {"AbreSelRelatorioCentroCusto", "TSelRelatorioCentroCusto", "Seleção para Impressão das Tabelas Centro Custo", "valores", {1}, {}},
+      {"AbreSelRelatorioClassFinanceira", "TSelRelatorioClassFinanceira", "Seleção para Impressão das Tabelas Classificação Financeira", "valores", {1}, {}},
+      {"AbreSelRelatorioCuponsFiscais", "TSelRelatorioCuponsFiscais", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
+      {"AbreSelRelatorioDuplicatas", "TSelRelatorioDuplicatas", "Seleção para Impressão de Duplicatas", "valores", {2}, {}},
+      {"AbreSelRelatorioFaturamento", "TSelRelatorioFaturamento", "Seleção para Relatório de Faturamento", "valores", {1}, {}},
+      {"AbreSelRelatorioNotasSaida", "TSelRelatorioNotasSaida", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
+      {"AbreSelecaoCaixaEmUso", "TSelecaoCaixaEmUso", "Selação de Caixa", "", {0}, {}},
+      {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
+      {"AbreTransferenciaMovimentoEntidades", "TTransferenciaMovimentoEntidades", "Transferencia de Movimento de Entidades", "", {0}, {}},
+      {"AbreTransferenciaMovimentoProdutos", "TTransferenciaMovimentoProdutos", "Transferencia de Movimento de Produtos", "", {0}, {}},
+      {"AbreTransmissaoNFe", "TTransmissaoNFe", "Remessa de NFe", "valores", {4}, {}},
+      {"AbreTransmissaoNFeDPEC", "TTransmissaoNFeDPEC", "Remessa de NFe - DPEC", "", {0}, {}},
+      {"AbreVerificaStatusMDFe", "TVerificaStatusMDFe", "Verifica Status Servidor MDF-e", "", {0}, {}},
+      {"AbreVerificaStatusNFe", "TVerificaStatusNFe", "Verifica Status Servidor NF-e", "", {0}, {}},
+      {"AbreZeramentoEstoque", "TZeramentoEstoque", "Zeramento do Estoque", "", {0}, {}},
+  };
+  const auto Liga = [&Rotinas](const char* Nome, TAbreForm Abre) {
+    for (TRotinaAbertura& R : Rotinas)
+      if (std::string(R.Nome) == Nome) R.Abre = std::move(Abre);
+  };
+  Liga("AbreLibSobre", [](TComponent* Dono, const TValoresAbertura&) { AbreLibSobre(Dono); });
+  Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });
+  Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);
+  });
+  return Rotinas;
+}
+
+}  // namespace
+
+const std::vector<TRotinaAbertura>& RotinasAbertura() {
+  static const std::vector<TRotinaAbertura> Rotinas = CriaRotinas();
+  return Rotinas;
+}
+
+const TRotinaAbertura* ProcuraRotinaAbertura(const std::string& Nome) {
+  for (const TRotinaAbertura& R : RotinasAbertura())
+    if (Nome == R.Nome) return &R;
+  return nullptr;
+}
+
+bool RotinaDisponivel(const std::string& Nome) {
+  const TRotinaAbertura* R = ProcuraRotinaAbertura(Nome);
+  return R && R->Abre;
+}
+
+std::string TextoTelaIndisponivel(const TRotinaAbertura& Rotina) {
+  return std::string("A tela \"") + Rotina.Caption + "\" ainda não está disponível nesta versão do sistema.";
+}
+
+void AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura& Valores) {
+  const TRotinaAbertura* R = ProcuraRotinaAbertura(Nome);
+  if (!R) throw std::logic_error("Rotina de abertura desconhecida: " + Nome);
+  if (std::find(R->Quantidades.begin(), R->Quantidades.end(), Valores.size()) == R->Quantidades.end())
+    throw std::logic_error(Nome + ": " + std::to_string(Valores.size()) + " valores não aceitos");
+  if (R->Abre) R->Abre(Dono, Valores);
+  else Mensagem(TextoTelaIndisponivel(*R), 2);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The catalogue of the routines that open the system's forms: each by name,
+// with its form, caption and the number of values it takes after the owner.
+// A routine whose form is not built yet opens nothing and tells the user so.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/DataHora.h"
+
+class TComponent;
+
+// One value passed to an open routine. The kinds after vaData are read at
+// the moment of the call: the selected company's key, its group's key, or
+// a company setting read as an integer.
+struct TValorAbertura {
+  enum TTipo { vaInteiro, vaTexto, vaData, vaEmpresaSelecionada, vaGrupoEmpresas, vaConfiguracaoInteira };
+  TTipo Tipo = vaInteiro;
+  int Inteiro = 0;
+  std::string Texto;
+  TDateTime Data = 0;
+
+  TValorAbertura(int Valor) : Inteiro(Valor) {}
+  static TValorAbertura DeTexto(std::string Valor);
+  static TValorAbertura DeData(TDateTime Valor);
+  static TValorAbertura EmpresaSelecionada();
+  static TValorAbertura GrupoEmpresas();
+  static TValorAbertura ConfiguracaoInteira(std::string Coluna);
+};
+using TValoresAbertura = std::vector<TValorAbertura>;
+
+using TAbreForm = std::function<void(TComponent* Dono, const TValoresAbertura& Valores)>;
+
+struct TRotinaAbertura {
+  const char* Nome;
+  const char* Classe;
+  const char* Caption;
+  const char* Argumentos;  // what follows the owner, as the routine names it
+  std::vector<size_t> Quantidades;  // the counts of values it accepts
+  TAbreForm Abre;  // empty while the form is not built
+};
+
+// Every routine, by name.
+const std::vector<TRotinaAbertura>& RotinasAbertura();
+// The routine of that name; null when there is none.
+const TRotinaAbertura* ProcuraRotinaAbertura(const std::string& Nome);
+bool RotinaDisponivel(const std::string& Nome);
+// The text shown for a form not built yet.
+std::string TextoTelaIndisponivel(const TRotinaAbertura& Rotina);
+// Opens the routine's form owned by Dono with the values already read; an
+// unknown routine or a wrong count of values raises std::logic_error.
+void AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura& Valores);

@@ -1,0 +1,301 @@
+// The main window against the application server on 127.0.0.1: every item
+// of the main menu walked after the login, enabled or disabled as the
+// company, its settings and the user's rights say, each doing what it does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "client/ItensMenuPrincipal.h"
+#include "client/MenuPrincipalKovraEmpresarial.h"
+#include "client/RotinasAbertura.h"
+#include "platform/os/IniFile.h"
+#include "platform/os/Programa.h"
+#include "server/core/SenhaUsuario.h"
+#include "tests/client/ProgramaTeste.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+namespace fs = std::filesystem;
+using Driver = TDriverSemJanela;
+
+namespace {
+
+const std::string PerguntaSaida = "Deseja Abandonar o Sistema ?";
+
+// What the child notes for each named item: "Nome|1" when it could be
+// chosen, followed by what it showed ("F" a form's class, "M" a box's text).
+std::string Efeito(const std::vector<std::string>& Forms, const std::vector<std::string>& Mensagens) {
+  std::string E;
+  for (const auto& F : Forms) E += "|F" + F;
+  for (const auto& M : Mensagens) E += "|M" + M;
+  return E;
+}
+
+// Chooses every named item of the table in order; Sair is refused with Não
+// and the logoff's login is cancelled last.
+void PercorreMenu(TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro, TCustomForm& Principal) {
+  for (const TItemMenuPrincipal& Item : ItensMenuPrincipal()) {
+    if (Item.Acao == amSeparador || Item.Acao == amLogoff) continue;
+    const size_t Forms = Janelas.Mostrados().size(), Mensagens = Roteiro.Textos().size();
+    if (Item.Acao == amSair) Roteiro.Responde("Não");
+    if (Item.Acao == amAbre && RotinaDisponivel(Item.Rotina)) Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    const bool Escolhido = Driver::EscolheMenu(Principal, Item.Nome);
+    std::vector<std::string> NovosForms, NovasMensagens;
+    for (size_t I = Forms; I < Janelas.Mostrados().size(); ++I) NovosForms.push_back(Janelas.Mostrados()[I].Classe);
+    const auto Textos = Roteiro.Textos();
+    for (size_t I = Mensagens; I < Textos.size(); ++I) NovasMensagens.push_back(Textos[I]);
+    AnotaNoFilho(std::string(Item.Nome) + (Escolhido ? "|1" : "|0") + Efeito(NovosForms, NovasMensagens));
+  }
+}
+
+// What choosing an enabled item shows.
+std::string EfeitoEsperado(const TItemMenuPrincipal& Item) {
+  switch (Item.Acao) {
+    case amAbre: {
+      const TRotinaAbertura* R = ProcuraRotinaAbertura(Item.Rotina);
+      return R->Abre ? Efeito({R->Classe}, {}) : Efeito({}, {TextoTelaIndisponivel(*R)});
+    }
+    case amSair: return Efeito({}, {PerguntaSaida});
+    default: return "";
+  }
+}
+
+class MenuPrincipal : public ::testing::Test {
+protected:
+  // COMUM has no right to any company; DIREITOS has company 1 with the
+  // items "&Clientes" disabled and "Países" hidden by its rights.
+  static void SetUpTestSuite() {
+    Servidor = new TServidorTeste();
+    TBancoTeste B(Servidor->Arquivo());
+    Executa(B.Banco, {
+        "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (10, 110, 'COMUM', '" +
+            HashSenhaUsuario("COMUM1", 1000) + "', 'N')",
+        "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (11, 111, 'DIREITOS', '" +
+            HashSenhaUsuario("DIR1", 1000) + "', 'N')",
+        "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (110, 2, 10, 'S')",
+        "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (111, 2, 11, 'S')",
+        "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1011, 1, 11)",
+        "insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (30, 2, 'FMenuPrincipalKovarLoja')",
+        "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
+        " values (310, 30, 111, 'S', 'S', 'S', 'S', 'S')",
+        "insert into COMPONENTES (PK, NOMEINTERNO) values (40, 'imCadClientes')",
+        "insert into COMPONENTES (PK, NOMEINTERNO) values (41, 'imCadPaises')",
+        "insert into COMPONENTESUSUARIOS (PK, FK_COMPONENTES, FK_FORMSUSUARIO, HABILITADO, VISIVEL)"
+        " values (410, 40, 310, 'N', 'S')",
+        "insert into COMPONENTESUSUARIOS (PK, FK_COMPONENTES, FK_FORMSUSUARIO, HABILITADO, VISIVEL)"
+        " values (411, 41, 310, 'S', 'N')",
+        "create or alter procedure P_ALERTASSISTEMA (IPKSISTEMA integer, IPKUSUARIO integer) returns ("
+        " IFK_EMPRESAS integer, SNOMEEMPRESA varchar(60), IPKALERTA integer, SALERTA varchar(200),"
+        " IRETORNOAUX integer, DRETORNOAUX date, SRETORNOAUX varchar(200)) as begin"
+        " if (IPKSISTEMA <> 2) then exit;"
+        " IFK_EMPRESAS = 1; SNOMEEMPRESA = 'EMPRESA'; IPKALERTA = 4; SALERTA = 'Títulos vencidos'; suspend;"
+        " IFK_EMPRESAS = 2; IPKALERTA = 1; SALERTA = 'Notas a transmitir'; suspend;"
+        " IFK_EMPRESAS = 1; IPKALERTA = 2; SALERTA = 'Números a inutilizar'; IRETORNOAUX = 1;"
+        " SRETORNOAUX = '15;20'; suspend;"
+        " IPKALERTA = 10; SALERTA = 'Outro'; suspend;"
+        " end",
+        "update or insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, GRADEPRODUTO, LANCAITENSPEDIDOVENDAPORGRADE,"
+        " USACONFIRMACAOENTREGA, APROVACAOPEDIDOCOMPRA, USACAIXA) values (1, 1, 'N', 'S', 'S', 'N', 'N') matching (FK_EMPRESAS)",
+    });
+  }
+  static void TearDownTestSuite() {
+    delete Servidor;
+    Servidor = nullptr;
+  }
+  void SetUp() override {
+    fs::remove(ArquivoIni());
+    TIniFile Ini(ArquivoIni());
+    Ini.WriteString("Server", "IpServer", "127.0.0.1");
+    Ini.WriteString("Server", "PortaServer", std::to_string(Servidor->Porta()));
+    Ini.WriteString("Client", "EmpresaSelecionada", "1");
+  }
+  void TearDown() override { fs::remove(ArquivoIni()); }
+  static std::string ArquivoIni() { return PastaDoPrograma() + "KovraEmpresarial.ini"; }
+
+  // The run of a user who logs in, walks the menu and leaves.
+  static std::map<std::string, std::string> Percorre(const std::string& Usuario, const std::string& Senha) {
+    const TVisto V = ExecutaPrograma([&](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+      Janelas.QuandoAbrir([&](TCustomForm& Form) { TentaLogin(Form, Usuario, Senha); });
+      Janelas.QuandoAbrir([&Janelas, &Roteiro](TCustomForm& Principal) {
+        PercorreMenu(Janelas, Roteiro, Principal);
+        Driver::Pressiona(Teclas::VK_ESCAPE);
+      });
+      Roteiro.Responde("Sim");
+    });
+    std::map<std::string, std::string> Notas;
+    for (const auto& N : V.Notas) Notas[N.substr(0, N.find('|'))] = N.substr(N.find('|') + 1);
+    EXPECT_EQ(V.Mensagens.back(), PerguntaSaida);
+    return Notas;
+  }
+
+  static TServidorTeste* Servidor;
+};
+TServidorTeste* MenuPrincipal::Servidor = nullptr;
+
+TEST(CatalogoAbertura, CadaItemChamaUmaRotinaConhecidaComValoresQueElaAceita) {
+  for (const TItemMenuPrincipal& Item : ItensMenuPrincipal()) {
+    if (Item.Acao != amAbre) continue;
+    SCOPED_TRACE(Item.Nome);
+    const TRotinaAbertura* R = ProcuraRotinaAbertura(Item.Rotina);
+    ASSERT_NE(R, nullptr) << Item.Rotina;
+    EXPECT_NE(std::find(R->Quantidades.begin(), R->Quantidades.end(), Item.Valores.size()), R->Quantidades.end());
+  }
+  EXPECT_THROW(AbreRotina("AbreCadClientes", nullptr, {0, 0}), std::logic_error);
+  EXPECT_THROW(AbreRotina("AbreNada", nullptr, {}), std::logic_error);
+}
+
+TEST(CatalogoAbertura, ListaDoReadmeSaoAsTelasQueFaltam) {
+  std::ifstream Arquivo(fs::path(KV_PASTA_FIXTURES) / ".." / ".." / "README.md");
+  std::stringstream Texto;
+  Texto << Arquivo.rdbuf();
+  const std::string Readme = Texto.str();
+  const size_t Secao = Readme.find("## Screens not built yet");
+  ASSERT_NE(Secao, std::string::npos);
+  const std::string Lista = Readme.substr(Secao, Readme.find("\n## ", Secao + 1) - Secao);
+  std::set<std::string> NoReadme, Faltam;
+  const std::regex Rotina("`(Abre\\w+)`");
+  for (std::sregex_iterator I(Lista.begin(), Lista.end(), Rotina), Fim; I != Fim; ++I) NoReadme.insert((*I)[1]);
+  for (const TRotinaAbertura& R : RotinasAbertura())
+    if (!R.Abre) Faltam.insert(R.Nome);
+  EXPECT_EQ(NoReadme, Faltam);
+}
+
+TEST_F(MenuPrincipal, AdministradorComEmpresaPercorreTodoOMenu) {
+  const auto Notas = Percorre("ADMINISTRADOR", SenhaAdministradorTeste);
+  // Off by the company's settings.
+  const std::vector<std::string> Desligados{
+      "imAprovacaoPedidoCompra",  "imAprovacaoPedidoVenda",     "imCadCentroCusto",
+      "imCadRateioCentroCusto",   "imExportaCentroCustos",      "imCadNivelAreas",
+      "imCadAreas",               "imCadRateioAreas",           "imCadClassificacaoFinanceira",
+      "imExportaClassificacaoFinanceira", "imLctoPrecoPorGrade"};
+  for (const TItemMenuPrincipal& Item : ItensMenuPrincipal()) {
+    if (Item.Acao == amSeparador || Item.Acao == amLogoff) continue;
+    SCOPED_TRACE(Item.Nome);
+    const bool Desligado = std::find(Desligados.begin(), Desligados.end(), Item.Nome) != Desligados.end();
+    ASSERT_TRUE(Notas.count(Item.Nome));
+    EXPECT_EQ(Notas.at(Item.Nome), Desligado ? "0" : "1" + EfeitoEsperado(Item));
+  }
+  EXPECT_EQ(Notas.at("imCadTiposGrade").substr(0, 1), "1");
+  EXPECT_EQ(Notas.at("imRelResumodeMovtoEstoquePorGrupoXFornecedor"), "1");
+  EXPECT_EQ(Notas.at("imSobre"), "1|FTLibSobre");
+}
+
+TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
+  const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });
+    Janelas.QuandoAbrir([&Roteiro](TCustomForm& Principal) {
+      for (const char* Nome : {"SBProdutos", "SBEstoqueDisponivel", "SBTransportadoras", "SBFornecedores", "SBCotacao",
+                               "SBPedidoCompra", "SBNotaEntrada", "SBClientes", "SBOrcamento", "SBPedidoVenda",
+                               "SBCaixa", "SBNotaSaida", "SBNotaServico", "SBOrdemProducao"}) {
+        auto* Botao = Driver::Procura<TSpeedButton>(Principal, Nome);
+        const size_t Mensagens = Roteiro.Textos().size();
+        if (Botao->Enabled()) Driver::Clica(*Botao);
+        AnotaNoFilho(std::string(Nome) + "|" + (Botao->Enabled() ? "1" : "0") +
+                     (Roteiro.Textos().size() > Mensagens ? "|" + Roteiro.Textos().back() : ""));
+      }
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Roteiro.Responde("Sim");
+  });
+  const auto Aviso = [](const char* Rotina) { return "|" + TextoTelaIndisponivel(*ProcuraRotinaAbertura(Rotina)); };
+  EXPECT_EQ(V.Notas, (std::vector<std::string>{
+                         "SBProdutos|1" + Aviso("AbreCadProdutos"),
+                         "SBEstoqueDisponivel|1" + Aviso("AbreConProdutosDisponivelVendas"),
+                         "SBTransportadoras|1" + Aviso("AbreCadTransportadoras"),
+                         "SBFornecedores|1" + Aviso("AbreCadFornecedores"),
+                         "SBCotacao|1" + Aviso("AbreCadCotacao"),
+                         "SBPedidoCompra|1" + Aviso("AbreCadPedidoCompra"),
+                         "SBNotaEntrada|1" + Aviso("AbreCadNotaFiscalEntrada"),
+                         "SBClientes|1" + Aviso("AbreCadClientes"),
+                         "SBOrcamento|1" + Aviso("AbreCadOrcamento"),
+                         "SBPedidoVenda|1" + Aviso("AbreCadPedidoVenda"),
+                         "SBCaixa|0",
+                         "SBNotaSaida|1" + Aviso("AbreCadNotaFiscalSaida"),
+                         "SBNotaServico|1" + Aviso("AbreCadNotaFiscalServico"),
+                         "SBOrdemProducao|1" + Aviso("AbreCadOrdemProducao"),
+                     }));
+}
+
+TEST_F(MenuPrincipal, AlertasNaGradeEDuploClique) {
+  const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });
+    Janelas.QuandoAbrir([&Roteiro](TCustomForm& Form) {
+      auto& Principal = dynamic_cast<TFMenuPrincipalKovarLoja&>(Form);
+      AnotaNoFilho(Principal.DBGAlertasSistema->Visible() ? "visível" : "escondida");
+      AnotaNoFilho(std::to_string(Principal.DBGAlertasSistema->Height()));
+      for (int Linha = 1; Linha <= 4; ++Linha) {
+        const size_t Mensagens = Roteiro.Textos().size();
+        Principal.cdsAlertasSistema().SetRecNo(Linha);
+        Principal.DBGAlertasSistema->OnDblClick(Principal.DBGAlertasSistema);
+        AnotaNoFilho(Roteiro.Textos().size() > Mensagens ? Roteiro.Textos().back() : "nada");
+      }
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Roteiro.Responde("Sim");
+  });
+  // The grid's top is below the toolbar; it stops at the logo's top.
+  EXPECT_EQ(V.Notas, (std::vector<std::string>{
+                         "visível", std::to_string(130 - 54), "Alerta só pode ser acessado pelo KovraFinan.",
+                         "Alerta não refere-se a Empresa selecionada.",
+                         TextoTelaIndisponivel(*ProcuraRotinaAbertura("AbreInutilizaNFe")), "nada"}));
+}
+
+TEST_F(MenuPrincipal, SemEmpresaSoOsNoveItens) {
+  const auto Notas = Percorre("COMUM", "COMUM1");
+  const std::vector<std::string> Nove{"imCadEmpresas", "imSelecaoEmpresas", "imCadAliquotadeICMSporEstado",
+                                      "imCadGrupoEmpresas", "imCadBancos", "imSair", "imConfiguradorRelatorios",
+                                      "imTabelaFeriados", "imTrocaUsuario"};
+  for (const TItemMenuPrincipal& Item : ItensMenuPrincipal()) {
+    if (Item.Acao == amSeparador || Item.Acao == amLogoff || Item.Acao == amSubmenu) continue;
+    SCOPED_TRACE(Item.Nome);
+    const bool Mantido = std::find(Nove.begin(), Nove.end(), Item.Nome) != Nove.end();
+    EXPECT_EQ(Notas.at(Item.Nome), Mantido ? "1" + EfeitoEsperado(Item) : "0");
+  }
+}
+
+TEST_F(MenuPrincipal, DireitosDoUsuarioDesabilitamEEscondemItens) {
+  const auto Notas = Percorre("DIREITOS", "DIR1");
+  EXPECT_EQ(Notas.at("imCadClientes"), "0");
+  EXPECT_EQ(Notas.at("imCadPaises"), "0");
+  EXPECT_EQ(Notas.at("imCadFornecedores").substr(0, 1), "1");
+}
+
+TEST_F(MenuPrincipal, LogoffCanceladoEncerraSemPerguntar) {
+  const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao&) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });
+    Janelas.QuandoAbrir([](TCustomForm& Principal) { Driver::EscolheMenu(Principal, "imTrocaUsuario"); });
+    Janelas.QuandoAbrir([](TCustomForm& Login) { Confirma(Login, "BtnCancela"); });
+  });
+  EXPECT_EQ(V.Forms, (std::vector<std::string>{"TLibSenhaEntrada", "TFMenuPrincipalKovarLoja", "TLibSenhaEntrada"}));
+  EXPECT_TRUE(V.Mensagens.empty());
+}
+
+TEST_F(MenuPrincipal, LogoffComOutroUsuarioRefazOMenu) {
+  const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });
+    Janelas.QuandoAbrir([&Janelas](TCustomForm& Principal) {
+      AnotaNoFilho(Driver::EscolheMenu(Principal, "imCadClientes") ? "antes 1" : "antes 0");
+      Janelas.QuandoAbrir([](TCustomForm& Login) { TentaLogin(Login, "COMUM", "COMUM1"); });
+      Driver::Clica(*Driver::Procura<TSpeedButton>(Principal, "SBLogoff"));
+      AnotaNoFilho(Driver::EscolheMenu(Principal, "imCadClientes") ? "depois 1" : "depois 0");
+      AnotaNoFilho(Driver::Procura<TSpeedButton>(Principal, "SBClientes")->Enabled() ? "botao 1" : "botao 0");
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Roteiro.Responde("Ok");
+    Roteiro.Responde("Sim");
+  });
+  EXPECT_EQ(V.Notas, (std::vector<std::string>{"antes 1", "depois 0", "botao 0"}));
+  EXPECT_EQ(V.Mensagens.back(), PerguntaSaida);
+}
+
+}  // namespace
