@@ -102,7 +102,8 @@ TVisto ExecutaPrograma(const std::function<void(TDriverComTimers&, TRoteiroInter
       if (N <= 0) break;
       Feito += static_cast<size_t>(N);
     }
-    _exit(0);
+    // Expectations checked in the child fail the parent's test through the exit code.
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
   }
   close(Canal[1]);
   std::string Resultado;
@@ -111,7 +112,7 @@ TVisto ExecutaPrograma(const std::function<void(TDriverComTimers&, TRoteiroInter
   close(Canal[0]);
   int Estado = 0;
   waitpid(Filho, &Estado, 0);
-  EXPECT_TRUE(WIFEXITED(Estado) && WEXITSTATUS(Estado) == 0) << "o processo do programa terminou mal";
+  EXPECT_TRUE(WIFEXITED(Estado) && WEXITSTATUS(Estado) == 0) << "o processo do programa terminou mal ou falhou uma verificação nele";
   return Deserializa(Resultado);
 }
 
