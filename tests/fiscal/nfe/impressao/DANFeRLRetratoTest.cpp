@@ -9,6 +9,7 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/nfe/VEZuNFe.h"
+#include "platform/report/Unidades.h"
 #include "tests/fiscal/nfe/impressao/ImpressaoNFe.h"
 
 namespace {
@@ -158,4 +159,153 @@ TEST_F(DANFeRetrato, ContingenciaFSDAComSegundoCodigo) {
         std::string("Data / Hora da entrada em contingência: 15/03/2024 09:00:00 Motivo contingência: FALHA DE")})
     EXPECT_TRUE(Contem(Texto, Parte)) << Parte << "\n" << Texto;
   EXPECT_FALSE(Contem(Texto, "Consulta de autenticidade"));
+}
+
+TEST_F(DANFeRetrato, DuplicatasEPagamentosPelaContagem) {
+  const struct {
+    int Duplicatas;
+    double Quadro, Banda;
+  } Casos[] = {{1, 27, 44}, {4, 27, 44}, {5, 40, 57}, {60, 209, 226}, {61, 209, 226}};
+  NotaFiscal& Nota = CarregaNota(500);
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Duplicatas);
+    Nota.NFe.cobr.dup.Limpa();
+    for (int I = 1; I <= C.Duplicatas; ++I)
+      Nota.NFe.cobr.dup.CriaItem() = {.nDup = "D" + std::to_string(I), .dVenc = EncodeDate(2024, 4, 1) + I,
+                                      .vDup = Valor("10")};
+    TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+    Form.RLNFe.Prepara();
+    EXPECT_EQ(Form.Controle<Rel::TCaixa>("rliFatura").Altura, C.Quadro);
+    EXPECT_EQ(Form.Banda("rlbFatura").Altura, C.Banda);
+    EXPECT_EQ(Form.Controle<Rel::TLinha>("rliFatura3").Altura, C.Quadro);
+    const int Ultima = std::min(C.Duplicatas, 60);
+    EXPECT_EQ(Form.Rotulo("rllFatNum" + std::to_string(Ultima)).Texto, "D" + std::to_string(Ultima));
+  }
+  // The cells read back: four to a row, rows 13 units apart; the 61st is not shown.
+  const auto Lidas = Palavras(Pdf("duplicatas.pdf", &Nota.NFe));
+  const TPalavra& Primeira = Procura(Lidas, "D1");
+  const TPalavra& Quinta = Procura(Lidas, "D5");
+  EXPECT_NEAR(Quinta.Y0 - Primeira.Y0, Rel::MmDeUnidades(13), 0.2);
+  EXPECT_NEAR(Quinta.X0, Primeira.X0, 0.2);
+  EXPECT_NEAR(Procura(Lidas, "D60").Y0 - Primeira.Y0, Rel::MmDeUnidades(13 * 14), 0.2);
+  EXPECT_TRUE(std::none_of(Lidas.begin(), Lidas.end(), [](const TPalavra& P) { return P.Texto == "D61"; }));
+
+  Nota.NFe.cobr.dup.Limpa();
+  for (int I = 0; I < 17; ++I) Nota.NFe.pag.CriaItem() = {.tPag = fpDinheiro, .vPag = Valor("1")};
+  const struct {
+    TdfInformacoesDePagamento Exibe;
+    bool Visivel;
+  } Exibicoes[] = {{eipQuadro, true}, {eipAdicionais, false}, {eipNunca, false}};
+  for (const auto& E : Exibicoes) {
+    SCOPED_TRACE(static_cast<int>(E.Exibe));
+    DANFE.ExibeCampoDePagamento = E.Exibe;
+    TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+    Form.RLNFe.Prepara();
+    EXPECT_EQ(Form.Banda("rlbPagamentoReal").Visivel, E.Visivel);
+    EXPECT_FALSE(Form.Banda("rlbFatura").Visivel);
+    EXPECT_EQ(Form.Controle<Rel::TCaixa>("rliPagamentoReal").Altura, 27 + 13 * 3);
+    EXPECT_EQ(Form.Rotulo("RLPagDescricao15").Texto, "Dinheiro");
+    EXPECT_EQ(Form.Rotulo("RLPagValor15").Texto, "1,00");
+  }
+}
+
+TEST_F(DANFeRetrato, VolumesISSQNHoraDeSaidaEFatura) {
+  NotaFiscal& Nota = CarregaNota(600, [](TNFe& N) {
+    for (int I = 1; I <= 3; ++I)
+      N.transp.vol.CriaItem() = {.qVol = I, .esp = "CAIXA", .marca = "M" + std::to_string(I),
+                                 .nVol = "V" + std::to_string(I), .pesoL = Valor("1.5"), .pesoB = Valor("2")};
+  });
+  DANFE.AltLinhaComun = 24;
+  TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+  Form.RLNFe.Prepara();
+  const Rel::TRotulo& Quantidade = Form.Rotulo("rllTransQTDE");
+  EXPECT_EQ(Form.Controle<Rel::TCaixa>("rliTransp").Altura, 3 * 24 + 1 + 2 * Quantidade.Altura);
+  EXPECT_EQ(Form.Rotulo("rllTransQTDE2").Topo, Quantidade.Topo + 2 * Quantidade.Altura);
+  EXPECT_EQ(Form.Rotulo("rllTransMarca2").Texto, "M3");
+  EXPECT_EQ(Form.Rotulo("rllTransPesoLiq1").Texto, "1,500");
+  EXPECT_EQ(Form.Rotulo("rllTransPesoBruto").Texto, "2,000");
+  EXPECT_EQ(Form.Controle<Rel::TCaixa>("RLDraw6").Altura, 2 * 24 + 1);
+  EXPECT_EQ(Form.Banda("rlbEmitente").Altura, 49 + 117 + 2);
+  EXPECT_EQ(Form.Controle<Rel::TCaixa>("RLDraw15").Altura, 3 * 24 + 2);
+  // One row per volume, a label height apart, under the same columns.
+  const auto Lidas = Palavras(Pdf("volumes.pdf", &Nota.NFe));
+  const TPalavra& Primeira = Procura(Lidas, "M1");
+  for (int I = 2; I <= 3; ++I) {
+    const TPalavra& Marca = Procura(Lidas, "M" + std::to_string(I));
+    EXPECT_NEAR(Marca.Y0 - Primeira.Y0, Rel::MmDeUnidades((I - 1) * Quantidade.Altura), 0.2);
+    EXPECT_NEAR(Marca.X0, Primeira.X0, 0.2);
+  }
+  for (const char* Peso : {"1,500", "2,000"})
+    EXPECT_EQ(std::count_if(Lidas.begin(), Lidas.end(), [&](const TPalavra& P) { return P.Texto == Peso; }), 3);
+  DANFE.AltLinhaComun = 30;
+
+  const struct {
+    const char* Caso;
+    bool Exibe;
+    const char* IM;
+    const char* Servico;
+    bool Visivel;
+  } ISSQN[] = {{"sem dados", false, "", "0", false},
+               {"forçado", true, "", "0", true},
+               {"com serviço e IM", false, "12345", "10", true},
+               {"com serviço sem IM", false, "", "10", false},
+               {"IM sem serviço", false, "12345", "0", false}};
+  for (const auto& C : ISSQN) {
+    SCOPED_TRACE(C.Caso);
+    DANFE.ExibeDadosISSQN = C.Exibe;
+    Nota.NFe.emit.IM = C.IM;
+    Nota.NFe.total.ISSQNtot.vServ = Valor(C.Servico);
+    TfrlDANFeRLRetrato F(DANFE, Nota.NFe);
+    F.RLNFe.Prepara();
+    EXPECT_EQ(F.Banda("rlbISSQN").Visivel, C.Visivel);
+  }
+  DANFE.ExibeDadosISSQN = false;
+
+  const struct {
+    const char* Caso;
+    double Versao;
+    TDateTime Saida, HoraSaida;
+    const char* Hora;
+  } Horas[] = {{"2.00 pela hora de saída", 2.0, EncodeDate(2024, 3, 15) + EncodeTime(8, 0, 0, 0),
+                EncodeTime(16, 45, 10, 0), "16:45:10"},
+               {"versão não informada", 0, EncodeDate(2024, 3, 15), EncodeTime(7, 5, 0, 0), "07:05:00"},
+               {"2.00 sem hora", 2.0, EncodeDate(2024, 3, 15) + EncodeTime(8, 0, 0, 0), 0, ""},
+               {"4.00 pela data", 4.0, EncodeDate(2024, 3, 15) + EncodeTime(8, 30, 0, 0),
+                EncodeTime(16, 45, 10, 0), "08:30:00"},
+               {"4.00 sem hora", 4.0, EncodeDate(2024, 3, 15), EncodeTime(16, 45, 10, 0), ""}};
+  for (const auto& C : Horas) {
+    SCOPED_TRACE(C.Caso);
+    Nota.NFe.infNFe.versao = C.Versao;
+    Nota.NFe.ide.dSaiEnt = C.Saida;
+    Nota.NFe.ide.hSaiEnt = C.HoraSaida;
+    TfrlDANFeRLRetrato F(DANFE, Nota.NFe);
+    F.RLNFe.Prepara();
+    EXPECT_EQ(F.Rotulo("rllHoraSaida").Texto, C.Hora);
+    EXPECT_EQ(F.Rotulo("rllSaida").Texto, "15/03/2024");
+  }
+
+  const struct {
+    const char* Caso;
+    double Versao;
+    TdfIndPag IndPag;
+    const char* Fatura;
+    bool Visivel;
+    const char* Pagamento;
+  } Faturas[] = {{"4.00 sem número", 4.0, pgAVista, "", false, "DADOS DA FATURA"},
+                 {"4.00 com número", 4.0, pgAVista, "F-1", true, "DADOS DA FATURA"},
+                 {"3.10 à vista", 3.1, pgAVista, "", true, "PAGAMENTO A VISTA"},
+                 {"3.10 a prazo", 3.1, pgAPrazo, "F-1", true, "PAGAMENTO A PRAZO"},
+                 {"3.10 outros sem número", 3.1, pgOutros, "", false, "OUTROS"}};
+  for (const auto& C : Faturas) {
+    SCOPED_TRACE(C.Caso);
+    Nota.NFe.infNFe.versao = C.Versao;
+    Nota.NFe.ide.indPag = C.IndPag;
+    Nota.NFe.cobr.fat = {.nFat = C.Fatura, .vOrig = Valor("100"), .vDesc = Valor("5"), .vLiq = Valor("95")};
+    TfrlDANFeRLRetrato F(DANFE, Nota.NFe);
+    F.RLNFe.Prepara();
+    EXPECT_EQ(F.Banda("rlbFaturaReal").Visivel, C.Visivel);
+    EXPECT_EQ(F.Rotulo("RlbDadoPagamento").Texto, C.Pagamento);
+    EXPECT_EQ(F.Rotulo("RlbDadoValorLiquido").Texto, *C.Fatura ? "95,00" : "");
+    EXPECT_EQ(F.Rotulo("RLLabelLiquido").Esquerda, *C.Fatura ? 652 : 563);
+  }
 }
