@@ -309,3 +309,86 @@ TEST_F(DANFeRetrato, VolumesISSQNHoraDeSaidaEFatura) {
     EXPECT_EQ(F.Rotulo("RLLabelLiquido").Esquerda, *C.Fatura ? 652 : 563);
   }
 }
+
+TEST_F(DANFeRetrato, PaginasSeguintes) {
+  const NotaFiscal& Nota = CarregaNota(700, [](TNFe& N) {
+    Itens(N, 160);
+    N.total.ISSQNtot.vServ = Valor("10");
+    N.emit.IM = "12345";
+  });
+  const std::string Chave = SomenteDigitos(Nota.NFe.infNFe.Id);
+  const std::string Arq = Pdf("tres.pdf", &Nota.NFe);
+  ASSERT_EQ(Paginas(Arq), 3);
+  for (int P = 1; P <= 3; ++P) {
+    SCOPED_TRACE(P);
+    const std::string Texto = TextoPdf(Arq, P);
+    EXPECT_TRUE(Contem(Texto, "fl. " + std::to_string(P) + "/3")) << Texto;
+    EXPECT_EQ(Contem(Texto, "RECEBEMOS DE"), P == 1);
+    EXPECT_EQ(Contem(Texto, "CÁLCULO DO ISSQN"), P == 1);
+    EXPECT_EQ(Contem(Texto, "DADOS ADICIONAIS"), P == 1);
+    EXPECT_EQ(Contem(Texto, "DESTINATÁRIO / REMETENTE"), P == 1);
+    EXPECT_EQ(Contem(Texto, "CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS"), P > 1);
+    EXPECT_TRUE(Contem(Texto, "DADOS DO PRODUTO / SERVIÇOS"));
+    EXPECT_EQ(LeCodigosDaFaixa(Arq, P, 0, 60), std::vector<std::string>{"CODE-128:" + Chave});
+  }
+  EXPECT_TRUE(Contem(TextoPdf(Arq, 3), "ITEM 160"));
+}
+
+TEST_F(DANFeRetrato, ContinuacaoDasInformacoesComplementares) {
+  std::string Longo;
+  for (int I = 1; I <= 25; ++I) Longo += "OBSERVACAO NUMERO " + std::to_string(I) + " DA NOTA FISCAL; ";
+  const NotaFiscal& Nota = CarregaNota(800, [&](TNFe& N) { N.infAdic.infCpl = Longo; });
+  const struct {
+    const char* Caso;
+    bool PrimeiraPagina, Expandir;
+    int Paginas, PaginaContinuacao;  // 0: none
+  } Casos[] = {{"na página seguinte", false, false, 2, 2},
+               {"abaixo do último item", true, false, 1, 1},
+               {"quadro expandido", false, true, 1, 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    DANFE.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina = C.PrimeiraPagina;
+    DANFE.ExpandirDadosAdicionaisAuto = C.Expandir;
+    TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+    Form.RLNFe.Prepara();
+    const std::string& Quadro = Form.Rotulo("rlmDadosAdicionais").Texto;
+    const std::string& Resto = Form.Rotulo("rlmContinuacaoDadosAdicionais").Texto;
+    if (C.Expandir) {
+      EXPECT_FALSE(Form.Banda("rlbContinuacaoInformacoesComplementares").Visivel);
+      EXPECT_GT(Form.Controle<Rel::TCaixa>("RLDraw50").Altura, 140);
+    } else {
+      EXPECT_TRUE(Form.Banda("rlbContinuacaoInformacoesComplementares").Visivel);
+      EXPECT_LE(Rel::MedeTexto(Form.Rotulo("rlmDadosAdicionais").Fonte, Quadro, 458).Altura, 120);
+      EXPECT_TRUE(Contem(Resto, "OBSERVACAO NUMERO 25"));
+      // Cut at a line break: the box and the continuation make the whole text.
+      const std::string Completo = DANFE.MontaInformacoesComplementares(Nota.NFe);
+      ASSERT_EQ(Quadro.size() + 1 + Resto.size(), Completo.size());
+      EXPECT_EQ(Completo.substr(0, Quadro.size()), Quadro);
+      EXPECT_EQ(Completo.substr(Quadro.size() + 1), Resto);
+    }
+    const std::string Arq = Pdf(std::string("continuacao") + (C.PrimeiraPagina ? "1" : "0") + (C.Expandir ? "e" : "") + ".pdf", &Nota.NFe);
+    ASSERT_EQ(Paginas(Arq), C.Paginas);
+    for (int P = 1; P <= C.Paginas; ++P) {
+      SCOPED_TRACE(P);
+      const std::string Texto = TextoPdf(Arq, P);
+      EXPECT_EQ(Contem(Texto, "CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES"), P == C.PaginaContinuacao);
+      EXPECT_EQ(Contem(Texto, "OBSERVACAO NUMERO 25"), C.PaginaContinuacao ? P == C.PaginaContinuacao : P == 1);
+    }
+  }
+}
+
+TEST_F(DANFeRetrato, TresNotasNumTrabalhoNumeradasCadaUma) {
+  CarregaNota(901, [](TNFe& N) { Itens(N, 60); });
+  CarregaNota(902);
+  CarregaNota(903);
+  const std::string Arq = Pdf("tres_notas.pdf");
+  ASSERT_EQ(Paginas(Arq), 4);
+  const char* Folhas[] = {"fl. 1/2", "fl. 2/2", "fl. 1/1", "fl. 1/1"};
+  const char* Numeros[] = {"000.000.901", "000.000.901", "000.000.902", "000.000.903"};
+  for (int P = 1; P <= 4; ++P) {
+    SCOPED_TRACE(P);
+    const std::string Texto = TextoPdf(Arq, P);
+    EXPECT_TRUE(Contem(Texto, Folhas[P - 1])) << Texto;
+    EXPECT_TRUE(Contem(Texto, Numeros[P - 1]));
+  }
+}
