@@ -392,3 +392,134 @@ TEST_F(DANFeRetrato, TresNotasNumTrabalhoNumeradasCadaUma) {
     EXPECT_TRUE(Contem(Texto, Numeros[P - 1]));
   }
 }
+
+TEST_F(DANFeRetrato, ColunasDaTabelaDeProdutos) {
+  NotaFiscal& Nota = CarregaNota(1000);
+  const struct {
+    const char* Caso;
+    TdfImprimeDescAcrescItem Desconto;
+    int LarguraCodigo;
+    double Quantidade, Unitario, Total;
+    const char *TituloQuantidade, *TituloUnitario, *TituloTotal, *TituloCodigo;
+    double TopoCodigo, Divisor, LarguraDescricao;
+  } Casos[] = {
+      {"com desconto", idaiSempre, 54, 45, 50, 52, "QUANT.", "UNITÁRIO", "TOTAL", "CÓDIGO DO PROD. / SERV.", 14, 56,
+       163},
+      {"sem desconto", idaiNunca, 54, 60, 60, 66, "QUANTIDADE", "UNITÁRIO", "VALOR TOTAL", "CÓDIGO DO PROD. / SERV.",
+       14, 56, 163},
+      {"código largo", idaiNunca, 120, 60, 60, 66, "QUANTIDADE", "UNITÁRIO", "VALOR TOTAL",
+       "CÓDIGO DO PRODUTO / SERVIÇO", 18, 122, 97},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    DANFE.ImprimeDescAcrescItem = C.Desconto;
+    DANFE.LarguraCodProd = C.LarguraCodigo;
+    TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+    Form.RLNFe.Prepara();
+    EXPECT_EQ(Form.Rotulo("txtQuantidade").Largura, C.Quantidade);
+    EXPECT_EQ(Form.Rotulo("txtValorUnitario").Largura, C.Unitario);
+    EXPECT_EQ(Form.Rotulo("txtValorTotal").Largura, C.Total);
+    EXPECT_EQ(Form.Rotulo("txtValorTotal").Esquerda + C.Total, C.Desconto == idaiSempre ? 507 : 554);
+    EXPECT_EQ(Form.Rotulo("txtValorDesconto").Visivel, C.Desconto == idaiSempre);
+    EXPECT_EQ(Form.Controle<Rel::TLinha>("rlsDivProd14").Visivel, C.Desconto == idaiSempre);
+    EXPECT_EQ(Form.Rotulo("lblQuantidade").Texto, C.TituloQuantidade);
+    EXPECT_EQ(Form.Rotulo("lblValorUnitarioInf").Texto, C.TituloUnitario);
+    EXPECT_TRUE(Form.Rotulo("lblValorUnitarioSup").Visivel);
+    EXPECT_EQ(Form.Rotulo("lblValorTotal").Texto, C.TituloTotal);
+    EXPECT_EQ(Form.Rotulo("lblValorTotalSup").Visivel, C.Total < 53);
+    EXPECT_EQ(Form.Rotulo("rlmCodProd").Texto, C.TituloCodigo);
+    EXPECT_EQ(Form.Rotulo("rlmCodProd").Topo, C.TopoCodigo);
+    EXPECT_EQ(Form.Controle<Rel::TLinha>("rlsDivProd").Esquerda, C.Divisor);
+    EXPECT_EQ(Form.Controle<Rel::TLinha>("LinhaDescricao").Esquerda, C.Divisor);
+    EXPECT_EQ(Form.Rotulo("rlmDescricao").Largura, C.LarguraDescricao);
+    EXPECT_EQ(Form.Rotulo("rlmDescricaoProduto").Texto, "DESCRIÇÃO DO PRODUTO / SERVIÇO");
+    EXPECT_EQ(Form.Rotulo("txtCodigo").Largura, C.LarguraCodigo);
+  }
+  DANFE.ImprimeDescAcrescItem = idaiSempre;
+  DANFE.LarguraCodProd = 54;
+  const std::string Texto = TextoPdf(Pdf("codigo.pdf", &Nota.NFe));
+  EXPECT_TRUE(Contem(Texto, "QUANT. VALOR UNITÁRIO VALOR TOTAL DESCONTO")) << Texto;
+}
+
+TEST_F(DANFeRetrato, LinhaDoProduto) {
+  NotaFiscal& Nota = CarregaNota(1100);
+  TProd& Prod = Nota.NFe.det.PegaItem(0).prod;
+  Prod.uTrib = "CX";
+  Prod.qTrib = Valor("1");
+  Prod.vUnTrib = 125;
+  const struct {
+    const char* Caso;
+    TImprimirUnidQtdeValor Modo;
+    bool MesmaUnidade;
+    std::string Unidade, Quantidade, Unitario;
+  } Casos[] = {
+      {"comercial", iuComercial, false, "UN", DANFE.FormataQuantidade(10, true), DANFE.FormataValorUnitario(12.5)},
+      {"tributável", iuTributavel, false, "CX", DANFE.FormataQuantidade(1, true), DANFE.FormataValorUnitario(125)},
+      {"ambas", iuComercialETributavel, false, DANFE.MontaUnidadeComercialETributavel("UN", "CX"),
+       DANFE.MontaQuantidadeComercialETributavel(10, 1), DANFE.MontaValorUnitarioComercialETributavel(12.5, 125)},
+      {"ambas com a mesma unidade", iuComercialETributavel, true, "UN", DANFE.FormataQuantidade(10, true),
+       DANFE.FormataValorUnitario(12.5)},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Prod.uTrib = C.MesmaUnidade ? "UN" : "CX";
+    DANFE.ImprimeValor = C.Modo;
+    TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+    Form.RLNFe.Prepara();
+    EXPECT_EQ(Form.Rotulo("txtUnidade").Texto, C.Unidade);
+    EXPECT_EQ(Form.Rotulo("txtQuantidade").Texto, C.Quantidade);
+    EXPECT_EQ(Form.Rotulo("txtValorUnitario").Texto, C.Unitario);
+  }
+  EXPECT_NE(Casos[2].Unidade.find('\n'), std::string::npos);
+  DANFE.ImprimeValor = iuComercial;
+
+  TDetCollectionItem& Det = Nota.NFe.det.PegaItem(0);
+  Det.infAdProd = " LOTE 7;VALIDADE 12/2025 ";
+  Nota.NFe.emit.CRT = rtSimplesNacional;
+  Det.imposto.ICMS.orig = om2;
+  Det.imposto.ICMS.CSOSN = cs102;
+  const struct {
+    TinfAdcProd Exibe;
+    bool Linha;
+  } Adicionais[] = {{infSeparadamente, true}, {infDescricao, false}};
+  for (const auto& A : Adicionais) {
+    SCOPED_TRACE(static_cast<int>(A.Exibe));
+    DANFE.ExibeInforAdicProduto = A.Exibe;
+    TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+    Form.RLNFe.Prepara();
+    EXPECT_EQ(Form.Banda("RLBandInfAd").Visivel, A.Linha);
+    EXPECT_EQ(Form.Rotulo("RLMemoInfAd").Texto, "LOTE 7\r\nVALIDADE 12/2025");
+    EXPECT_EQ(Form.Rotulo("lblCST1").Texto, "CSOSN");
+    EXPECT_EQ(Form.Rotulo("lblCST2").Texto, "/ CST");
+    EXPECT_EQ(Form.Rotulo("txtCST").Texto, "2102");
+  }
+  DANFE.ExibeInforAdicProduto = infSeparadamente;
+  const std::string Texto = TextoPdf(Pdf("linha.pdf", &Nota.NFe));
+  EXPECT_TRUE(Contem(Texto, "CSOSN / CST")) << Texto;
+  EXPECT_TRUE(Contem(Texto, "LOTE 7 VALIDADE 12/2025")) << Texto;
+  DANFE.ExibeInforAdicProduto = infDescricao;
+}
+
+TEST_F(DANFeRetrato, LinhasAlternadasEmCinza) {
+  NotaFiscal& Nota = CarregaNota(1200, [](TNFe& N) { Itens(N, 4); });
+  DANFE.AlternaCoresProdutos = true;
+  TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+  const Rel::TDocumento Documento = Form.RLNFe.Prepara();
+  TPastaTemporaria Pasta;
+  const auto Lidas = Palavras(Documento, Pasta);
+  const Rel::TImagemPagina Imagem = Rel::ImagemPagina(Documento, 0, 100);
+  // The first row is the test set's item, then "ITEM 2" to "ITEM 4"; every second row is grey.
+  const TPalavra& Primeira = Procura(Lidas, "SEXTAVADO");
+  const double X = Primeira.X1 + 15;
+  std::vector<const TPalavra*> Linhas{&Primeira};
+  for (size_t Desde = 0; Linhas.size() < 4;) {
+    const TPalavra& Item = Procura(Lidas, "ITEM", Desde);
+    Linhas.push_back(&Item);
+    Desde = static_cast<size_t>(&Item - Lidas.data()) + 1;
+  }
+  for (size_t I = 0; I < Linhas.size(); ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_EQ(CorEm(Imagem, 100, X, (Linhas[I]->Y0 + Linhas[I]->Y1) / 2), I % 2 ? 0xE5E5E5u : 0xFFFFFFu);
+  }
+  DANFE.AlternaCoresProdutos = false;
+}
