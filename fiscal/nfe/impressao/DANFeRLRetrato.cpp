@@ -170,7 +170,8 @@ void TfrlDANFeRLRetrato::CriaCanhotoBarra() {
   Vertical(B, "rlBarraiCanhoto3", 451, 22, 66);
   Titulo(B, "RLBarraDataRecebimento", "DATA DE RECEBIMENTO", 3, 23, 110);
   Titulo(B, "RLBarraIdentificacao", "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", 121, 23, 320);
-  B.Adiciona<Rel::TCodigoBarras>("RLBarraBarcode", 454, 25, 280, 40);
+  auto& Barras = B.Adiciona<Rel::TCodigoBarras>("RLBarraBarcode", 454, 25, 283, 40);
+  Barras.MargemEsquerda = Barras.MargemDireita = MargemBarras;
   PoeRotulo(B, "RLBarraNFe", "NF-e", 450, 1, 40, 15, 12, true);
   PoeRotulo(B, "RLBarraNumero", {}, 490, 1, 110, 15, 12, true);
   PoeRotulo(B, "RLBarraSerie", {}, 600, 1, 138, 15, 12);

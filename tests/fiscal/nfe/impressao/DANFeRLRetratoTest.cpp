@@ -39,6 +39,24 @@ int Ocorrencias(const std::string& Texto, const std::string& Parte) {
   return N;
 }
 
+// The codes zbar reads on a strip of page 1 rendered at 300 dpi, from Topo
+// millimetres down Altura millimetres.
+std::vector<std::string> CodigosDaFaixa(const std::string& Pdf, double Topo, double Altura) {
+  const auto Pixels = [](double Mm) { return std::to_string(static_cast<int>(Mm / 25.4 * 300)); };
+  const std::string Imagem = Pdf + ".faixa";
+  Executa({"pdftoppm", "-r", "300", "-f", "1", "-l", "1", "-x", "0", "-y", Pixels(Topo), "-W", Pixels(210), "-H",
+           Pixels(Altura), "-png", "-singlefile", Pdf, Imagem});
+  std::string Saida;
+  Executa({"zbarimg", "-q", Imagem + ".png"}, &Saida);
+  std::vector<std::string> Codigos;
+  for (size_t I = 0, F; I < Saida.size(); I = F + 1) {
+    F = Saida.find('\n', I);
+    if (F == std::string::npos) F = Saida.size();
+    if (F > I) Codigos.push_back(Saida.substr(I, F - I));
+  }
+  return Codigos;
+}
+
 // A shape of the test set on the note being loaded, keeping its number and issuer.
 std::function<void(TNFe&)> Forma(void (*Preenche)(TNFe&)) {
   return [Preenche](TNFe& N) {
@@ -78,7 +96,7 @@ TEST_F(DANFeRetrato, NotasDoConjuntoDeTesteComChaveEmBarras) {
     const std::string Chave = SomenteDigitos(Nota.NFe.infNFe.Id);
     const std::string Arq = Pdf("conjunto" + std::to_string(Numero) + ".pdf", &Nota.NFe);
     EXPECT_EQ(Campo(InfoPdf(Arq), "Page size").rfind("595.", 0), 0u) << Campo(InfoPdf(Arq), "Page size");
-    EXPECT_EQ(LeCodigos(Arq), std::vector<std::string>{"CODE-128:" + Chave});
+    EXPECT_EQ(CodigosDaFaixa(Arq, 0, 60), std::vector<std::string>{"CODE-128:" + Chave});
     const std::string Texto = TextoPdf(Arq);
     for (const std::string& Parte : {std::string("DANFE"), FormataChaveAcessoEspacada(Chave),
                                      "Nº " + NumeroNota(Numero), std::string("fl. 1/1"), std::string(C.Esperado)})
@@ -522,4 +540,54 @@ TEST_F(DANFeRetrato, LinhasAlternadasEmCinza) {
     EXPECT_EQ(CorEm(Imagem, 100, X, (Linhas[I]->Y0 + Linhas[I]->Y1) / 2), I % 2 ? 0xE5E5E5u : 0xFFFFFFu);
   }
   DANFE.AlternaCoresProdutos = false;
+}
+
+TEST_F(DANFeRetrato, CanhotoNoCabecalhoNoRodapeEComBarras) {
+  const NotaFiscal& Nota = CarregaNota(1300, [](TNFe& N) { Itens(N, 70); });
+  const std::string Chave = SomenteDigitos(Nota.NFe.infNFe.Id);
+  const struct {
+    const char* Caso;
+    TPosRecibo Posicao;
+    TPosReciboLayout Leiaute;
+    bool Resumo;
+    bool Abaixo;  // the stub below the additional data
+  } Casos[] = {{"cabeçalho", prCabecalho, prlPadrao, true, false},
+               {"rodapé", prRodape, prlPadrao, true, true},
+               {"com barras", prCabecalho, prlBarra, true, false},
+               {"com barras sem resumo no rodapé", prRodape, prlBarra, false, true}};
+  int N = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    DANFE.PosCanhoto = C.Posicao;
+    DANFE.PosCanhotoLayout = C.Leiaute;
+    DANFE.ExibeResumoCanhoto = C.Resumo;
+    const std::string Arq = Pdf("canhoto" + std::to_string(++N) + ".pdf", &Nota.NFe);
+    ASSERT_EQ(Paginas(Arq), 2);
+    const auto Lidas = Palavras(Arq);
+    const TPalavra& Recebemos = Procura(Lidas, "RECEBEMOS");
+    const TPalavra& Dados = Procura(Lidas, "ADICIONAIS");
+    const TPalavra& Danfe = Procura(Lidas, "DANFE");
+    EXPECT_EQ(Recebemos.Pagina, 1);
+    EXPECT_EQ(Recebemos.Y0 > Dados.Y1, C.Abaixo);
+    EXPECT_EQ(Recebemos.Y0 < Danfe.Y0, !C.Abaixo);
+    EXPECT_TRUE(std::none_of(Lidas.begin(), Lidas.end(),
+                             [](const TPalavra& P) { return P.Pagina == 2 && P.Texto == "RECEBEMOS"; }));
+    EXPECT_EQ(Contem(TextoPdf(Arq, 1), "DEST. / REM.: CLIENTE & CIA LTDA"), C.Resumo);
+    // The stub's own strip holds the key's barcode only in the bar layout.
+    EXPECT_EQ(CodigosDaFaixa(Arq, Recebemos.Y0 - 1, C.Leiaute == prlBarra ? 22 : 13),
+              std::vector<std::string>(C.Leiaute == prlBarra ? 1 : 0, "CODE-128:" + Chave));
+  }
+  DANFE.PosCanhoto = prCabecalho;
+  DANFE.PosCanhotoLayout = prlPadrao;
+  DANFE.ExibeResumoCanhoto = true;
+  TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+  DANFE.PosCanhotoLayout = prlBarra;
+  Form.RLNFe.Prepara();
+  EXPECT_EQ(Form.Banda("rlbReciboHeaderBarra").Altura, 85);
+  EXPECT_FALSE(Form.Banda("rlbReciboHeader").Visivel);
+  EXPECT_EQ(Form.Controle<Rel::TLinha>("rlBarraiCanhoto1").Topo, 36);
+  EXPECT_EQ(Form.Rotulo("RLBarraNumero").Topo, 13);
+  EXPECT_EQ(Form.Controle<Rel::TLinha>("rlBarraiCanhoto3").Esquerda, 447);
+  EXPECT_EQ(Form.Controle<Rel::TCodigoBarras>("RLBarraBarcode").Esquerda, 454);
+  DANFE.PosCanhotoLayout = prlPadrao;
 }
