@@ -1468,14 +1468,20 @@ void TfrlDANFeRLRetrato::PosicionaMarcaDagua() {
   for (const auto& E : RLNFe.Elementos()) {
     if (!E.Banda || !E.Banda->Visivel) continue;
     const Rel::TBanda& B = *E.Banda;
+    double Altura = B.Altura;
+    if (B.AutoTamanho) {
+      Altura = 0;
+      for (const auto& O : B.Objetos())
+        if (O->Visivel) Altura = std::max(Altura, O->Topo + O->Altura);
+    }
     if (B.Nome == "rlbEmitente") AntesDoEmitente = false;
     switch (B.Tipo) {
-      case TTipoBanda::CabecalhoPagina: (AntesDoEmitente ? Acima : Itens) += B.Altura; break;
+      case TTipoBanda::CabecalhoPagina: (AntesDoEmitente ? Acima : Itens) += Altura; break;
       case TTipoBanda::Titulo:
       case TTipoBanda::CabecalhoColuna:
-        if (B.Nome != "rlbCabecalhoItens") Itens += B.Altura;
+        if (B.Nome != "rlbCabecalhoItens") Itens += Altura;
         break;
-      case TTipoBanda::RodapePagina: Rodapes += B.Altura; break;
+      case TTipoBanda::RodapePagina: Rodapes += Altura; break;
       default: break;
     }
   }

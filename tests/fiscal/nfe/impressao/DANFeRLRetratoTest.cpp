@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
@@ -590,4 +591,94 @@ TEST_F(DANFeRetrato, CanhotoNoCabecalhoNoRodapeEComBarras) {
   EXPECT_EQ(Form.Controle<Rel::TLinha>("rlBarraiCanhoto3").Esquerda, 447);
   EXPECT_EQ(Form.Controle<Rel::TCodigoBarras>("RLBarraBarcode").Esquerda, 454);
   DANFE.PosCanhotoLayout = prlPadrao;
+}
+
+TEST_F(DANFeRetrato, TributosAproximadosEPEC) {
+  NotaFiscal& Nota = CarregaNota(1400);
+  const struct {
+    const char* Caso;
+    const char* Tributos;
+    TdfTributos Imprime;
+    bool Celula;
+    double Divisores[3];
+  } Casos[] = {{"com tributos", "31.25", trbNormal, true, {112, 228, 344}},
+               {"sem tributos", "0", trbNormal, false, {141, 285, 429}},
+               {"tributos separados", "31.25", trbSeparadamente, false, {141, 285, 429}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Nota.NFe.total.ICMSTot.vTotTrib = Valor(C.Tributos);
+    DANFE.ImprimeTributos = C.Imprime;
+    TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+    Form.RLNFe.Prepara();
+    EXPECT_EQ(Form.Rotulo("rllTotalTributos").Visivel, C.Celula);
+    EXPECT_EQ(Form.Controle<Rel::TLinha>("rliDivImposto4").Visivel, C.Celula);
+    for (int I = 0; I < 3; ++I)
+      EXPECT_EQ(Form.Controle<Rel::TLinha>("rliDivImposto" + std::to_string(I + 1)).Esquerda, C.Divisores[I]);
+    const Rel::TRotulo& ValorST = Form.Rotulo("rllValorICMSST");
+    EXPECT_EQ(ValorST.Esquerda, C.Divisores[2] + 7);
+    EXPECT_EQ(ValorST.Largura, (C.Celula ? 460 : 573) - C.Divisores[2] - 10);
+    EXPECT_EQ(Form.Rotulo("rllBaseICMS").Largura, C.Divisores[0] - 10);
+  }
+  DANFE.ImprimeTributos = trbNormal;
+
+  Nota.NFe.ide.tpEmis = teDPEC;
+  const struct {
+    const char* Caso;
+    std::string Protocolo;
+    const char* Descricao;
+    bool Aviso;
+  } EPEC[] = {{"sem protocolo", "", "NÚMERO DE REGISTRO DO EPEC", true},
+              {"com protocolo", "135240000000001", "PROTOCOLO DE AUTORIZAÇÃO DE USO", false}};
+  for (const auto& C : EPEC) {
+    SCOPED_TRACE(C.Caso);
+    Nota.NFe.procNFe.nProt = C.Protocolo;
+    DANFE.TextoProtocolo = "REGISTRO 99";
+    TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+    Form.RLNFe.Prepara();
+    EXPECT_EQ(Form.Rotulo("rllDadosVariaveis3_Descricao").Texto, C.Descricao);
+    EXPECT_EQ(Form.Rotulo("rllDadosVariaveis3").Texto,
+              C.Protocolo.empty() ? "REGISTRO 99" : "135240000000001 15/03/2024 10:31:00");
+    EXPECT_EQ(Form.Banda("rlbAvisoContingencia").Visivel, C.Aviso);
+    EXPECT_TRUE(Form.Rotulo("rllDadosVariaveis1b").Visivel);
+    EXPECT_FALSE(Form.Rotulo("rllDadosVariaveis1c").Visivel);
+    EXPECT_FALSE(Form.Controle<Rel::TCodigoBarras>("rlbCodigoBarrasFS").Visivel);
+  }
+  DANFE.TextoProtocolo.clear();
+}
+
+TEST_F(DANFeRetrato, MarcaDagua) {
+  NotaFiscal& Nota = CarregaNota(1500);
+  const std::string Figura = Arquivo("marca.png");
+  std::ofstream(Figura, std::ios::binary) << LogoPng;
+  const struct {
+    const char* Caso;
+    std::string Arquivo;
+    bool Carregada;
+  } Casos[] = {{"arquivo existente", Figura, true}, {"arquivo inexistente", Arquivo("nada.png"), false},
+               {"sem arquivo", "", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    DANFE.MarcadAgua = C.Arquivo;
+    TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+    Form.RLNFe.Prepara();
+    EXPECT_EQ(!Form.Controle<Rel::TImagem>("rliMarcaDagua1").Vazia(), C.Carregada);
+  }
+  // Halfway between the item header and the additional data on page 1; at 300 on later pages.
+  DANFE.MarcadAgua = Figura;
+  Itens(Nota.NFe, 90);
+  TfrlDANFeRLRetrato Form(DANFE, Nota.NFe);
+  std::vector<double> Topos;
+  Form.Banda("rlbEmitente").DepoisDeImprimir = [&](Rel::TBanda&) {
+    Topos.push_back(Form.Controle<Rel::TImagem>("rliMarcaDagua1").Topo);
+  };
+  ASSERT_EQ(Form.RLNFe.Prepara().QuantidadePaginas(), 2);
+  ASSERT_EQ(Topos.size(), 2u);
+  const double Util = Rel::UnidadesDeMm(297 - DANFE.MargemSuperior - DANFE.MargemInferior);
+  double Titulos = 0;
+  for (const char* Banda : {"rlbDestinatario", "rlbImposto", "rlbTransp"}) Titulos += Form.Banda(Banda).Altura;
+  const double Cabecalho = 180 + Titulos;
+  const double Dados = Util - 50 - 16 - 169;
+  EXPECT_NEAR(Topos[0], Cabecalho + (Dados - Cabecalho) / 2 - 234 / 2, 1);
+  EXPECT_EQ(Topos[1], 300);
+  DANFE.MarcadAgua.clear();
 }
