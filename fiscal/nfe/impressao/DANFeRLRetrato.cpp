@@ -456,27 +456,33 @@ void TfrlDANFeRLRetrato::CriaCabecalhoItens() {
   auto& Descricao = PoeRotulo(B, "rlmDescricaoProduto", "DESCRIÇÃO DO PRODUTO / SERVIÇO", 56, 18, 186, 7, 5,
                               false, TAlinhamento::Centro, TagTitulo);
   Descricao.QuebraLinha = true;
-  Legenda("lblNCM", "NCM / SH", 243, 282, 18);
-  Legenda("lblCST1", "CST", 282, 307, 14);
-  Legenda("lblCST2", {}, 282, 307, 21);
-  Legenda("lblCFOP", "CFOP", 307, 330, 18);
-  Legenda("lblUnidade", "UNID.", 330, 359, 18);
-  Legenda("lblQuantidade", "QUANT.", 359, 404, 18);
-  Legenda("lblValorUnitarioSup", "VALOR", 404, 455, 14);
-  Legenda("lblValorUnitarioInf", "UNITÁRIO", 404, 455, 21);
-  Legenda("lblValorTotalSup", "VALOR", 455, 508, 14);
-  Legenda("lblValorTotal", "TOTAL", 455, 508, 21);
-  Legenda("lblPercValorDesc", "DESCONTO", 508, 554, 14);
-  Legenda("lblPercValorDesc1", {}, 508, 554, 21);
-  Legenda("lblBaseICMSSup", "BASE", 554, 609, 14);
-  Legenda("lblBaseICMSInf", "CÁLC. ICMS", 554, 609, 21);
-  Legenda("lblValorICMSSup", "VALOR", 609, 650, 14);
-  Legenda("lblValorICMSInf", "I.C.M.S.", 609, 650, 21);
-  Legenda("lblValorIPISup", "VALOR", 650, 690, 14);
-  Legenda("lblValorIPIInf", "I.P.I.", 650, 690, 21);
-  Legenda("lblAliquotas", "ALÍQUOTAS", 690, 740, 13);
-  Legenda("lblAliqICMS", "ICMS", 690, 714, 22);
-  Legenda("lblAliqIPI", "IPI", 714, 740, 22);
+  const struct {
+    const char *Nome, *Texto;
+    double De, Ate, Topo;
+  } Legendas[] = {
+      {"lblNCM", "NCM / SH", 243, 282, 18},
+      {"lblCST1", "CST", 282, 307, 14},
+      {"lblCST2", "", 282, 307, 21},
+      {"lblCFOP", "CFOP", 307, 330, 18},
+      {"lblUnidade", "UNID.", 330, 359, 18},
+      {"lblQuantidade", "QUANT.", 359, 404, 18},
+      {"lblValorUnitarioSup", "VALOR", 404, 455, 14},
+      {"lblValorUnitarioInf", "UNITÁRIO", 404, 455, 21},
+      {"lblValorTotalSup", "VALOR", 455, 508, 14},
+      {"lblValorTotal", "TOTAL", 455, 508, 21},
+      {"lblPercValorDesc", "DESCONTO", 508, 554, 14},
+      {"lblPercValorDesc1", "", 508, 554, 21},
+      {"lblBaseICMSSup", "BASE", 554, 609, 14},
+      {"lblBaseICMSInf", "CÁLC. ICMS", 554, 609, 21},
+      {"lblValorICMSSup", "VALOR", 609, 650, 14},
+      {"lblValorICMSInf", "I.C.M.S.", 609, 650, 21},
+      {"lblValorIPISup", "VALOR", 650, 690, 14},
+      {"lblValorIPIInf", "I.P.I.", 650, 690, 21},
+      {"lblAliquotas", "ALÍQUOTAS", 690, 740, 13},
+      {"lblAliqICMS", "ICMS", 690, 714, 22},
+      {"lblAliqIPI", "IPI", 714, 740, 22},
+  };
+  for (const auto& L : Legendas) Legenda(L.Nome, L.Texto, L.De, L.Ate, L.Topo);
   PoeLinha(B, 690, 21, 50);
   const struct {
     const char* Nome;
@@ -632,12 +638,7 @@ void TfrlDANFeRLRetrato::PreparaLayout() {
   Rotulo("rllDataRecebimento").Topo = TopoLinha + 3;
   Rotulo("rllIdentificacao").Topo = TopoLinha + 3;
 
-  auto& Sistema = Rotulo("rllSistema");
-  Sistema.Texto = D.Sistema;
-  Sistema.Visivel = !D.Sistema.empty();
-  auto& Usuario = Rotulo("rllUsuario");
-  Usuario.Texto = "DATA / HORA DA IMPRESSÃO: " + DataHora(Now()) + " - " + D.Usuario;
-  Usuario.Visivel = !D.Usuario.empty();
+  MostraSistemaEUsuario();
 
   auto& Homologacao = Rotulo("rllHomologacao");
   Homologacao.Texto = "AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL";
