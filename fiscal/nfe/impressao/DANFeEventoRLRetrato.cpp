@@ -307,10 +307,5 @@ void TfrlDANFeEventoRLRetrato::Dados() {
   }
   Rotulo("rllNomeEvento").Texto = Titulo.Texto;
 
-  auto& Sistema = Rotulo("rllSistema");
-  Sistema.Texto = ComponenteDANFE.Sistema;
-  Sistema.Visivel = !ComponenteDANFE.Sistema.empty();
-  auto& Usuario = Rotulo("rllUsuario");
-  Usuario.Texto = "DATA / HORA DA IMPRESSÃO: " + DataHora(Now()) + " - " + ComponenteDANFE.Usuario;
-  Usuario.Visivel = !ComponenteDANFE.Usuario.empty();
+  MostraSistemaEUsuario();
 }

@@ -45,6 +45,15 @@ void TFormularioRL::AplicaFonte(int TagNegrito) {
   });
 }
 
+void TFormularioRL::MostraSistemaEUsuario() {
+  auto& Sistema = Rotulo("rllSistema");
+  Sistema.Texto = ComponenteDANFE.Sistema;
+  Sistema.Visivel = !ComponenteDANFE.Sistema.empty();
+  auto& Usuario = Rotulo("rllUsuario");
+  Usuario.Texto = "DATA / HORA DA IMPRESSÃO: " + DataHora(Now()) + " - " + ComponenteDANFE.Usuario;
+  Usuario.Visivel = !ComponenteDANFE.Usuario.empty();
+}
+
 void TFormularioRL::PreencheInfoPdf(const std::string& Prefixo, const TNFe& NFe, bool ComValor) {
   const std::string Numero = NumeroNota(NFe.ide.nNF);
   RLPDFFilter1.Titulo = Prefixo + "Nota fiscal nº " + Numero;

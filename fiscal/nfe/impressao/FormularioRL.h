@@ -45,6 +45,9 @@ public:
   // one point smaller); with TagNegrito, the controls of that tag bold by
   // Fonte.Negrito.
   void AplicaFonte(int TagNegrito = 0);
+  // "rllSistema" shows the printer's Sistema and "rllUsuario" the print time
+  // and its Usuario, each hidden when that is empty.
+  void MostraSistemaEUsuario();
   // Title Prefixo + "Nota fiscal nº " + the number, and the keywords of the
   // note; the total only with ComValor.
   void PreencheInfoPdf(const std::string& Prefixo, const TNFe& NFe, bool ComValor);

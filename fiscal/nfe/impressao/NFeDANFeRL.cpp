@@ -5,6 +5,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "fiscal/nfe/impressao/DANFeEventoRLRetrato.h"
+#include "fiscal/nfe/impressao/DANFeRLRetrato.h"
 #include "fiscal/nfe/impressao/DANFeRLSimplificado.h"
 #include "fiscal/nfe/impressao/NFeDAInutRLRetrato.h"
 
@@ -18,6 +19,7 @@ struct TLeiauteDANFe {
 // The layouts built so far; kinds that are neither landscape nor simplified
 // print in portrait.
 constexpr TLeiauteDANFe Leiautes[] = {
+    {tiRetrato, TfrlDANFeRLRetrato::Cria},
     {tiSimplificado, TfrlDANFeRLSimplificado::Cria},
 };
 

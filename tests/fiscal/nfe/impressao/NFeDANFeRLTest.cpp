@@ -151,12 +151,8 @@ TEST_F(DANFeRL, Falhas) {
     std::function<void()> Faz;
     std::string Mensagem;
   } Casos[] = {
-      {"retrato", [&] { DANFE.AtribuiTipoDANFE(tiRetrato); DANFE.ImprimirDANFE(); },
-       "Leiaute do DANFE ainda não disponível: tiRetrato"},
       {"paisagem", [&] { DANFE.AtribuiTipoDANFE(tiPaisagem); DANFE.ImprimirDANFEPDF(); },
        "Leiaute do DANFE ainda não disponível: tiPaisagem"},
-      {"NFC-e em retrato", [&] { DANFE.AtribuiTipoDANFE(tiNFCe); DANFE.ImprimirDANFEPDF(&Fluxo); },
-       "Leiaute do DANFE ainda não disponível: tiNFCe"},
       {"resumido", [&] { DANFE.ImprimirDANFEResumido(); },
        "ImprimirDANFEResumido não implementado em: TVEZuNFeDANFeRL"},
       {"DANFE sem fluxo", [&] { DANFE.AtribuiTipoDANFE(tiSimplificado); DANFE.ImprimirDANFEPDF(SemFluxo); },
@@ -178,9 +174,9 @@ TEST_F(DANFeRL, Falhas) {
   }
   EXPECT_TRUE(Fluxo.str().empty());
 
-  DANFE.AtribuiTipoDANFE(tiRetrato);
+  DANFE.AtribuiTipoDANFE(tiPaisagem);
   EXPECT_EQ(Mensagem([&] { DANFE.ImprimirDANFEComTarjaCancelada(); }),
-            "Leiaute do DANFE ainda não disponível: tiRetrato");
+            "Leiaute do DANFE ainda não disponível: tiPaisagem");
   EXPECT_FALSE(DANFE.MarcaCancelada);
 }
 
