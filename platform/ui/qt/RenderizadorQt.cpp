@@ -4,7 +4,9 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/LibMensagem.h"
 #include "platform/ui/RichEdit.h"
+#include "platform/ui/Tabela.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,17 +16,21 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -128,6 +134,56 @@ void Protegido(F&& Acao) {
   }
 }
 
+constexpr int PapelRisca = Qt::UserRole;
+
+// The rows and columns of a tabular control as the control's copy holds them.
+class TModeloTabela : public QAbstractTableModel {
+public:
+  TModeloTabela(ITabela& Tabela, QObject* Pai) : QAbstractTableModel(Pai), FTabela(Tabela) {}
+  int rowCount(const QModelIndex& Pai) const override { return Pai.isValid() ? 0 : FTabela.NumeroLinhas(); }
+  int columnCount(const QModelIndex& Pai) const override { return Pai.isValid() ? 0 : FTabela.NumeroColunas(); }
+  QVariant data(const QModelIndex& Indice, int Papel) const override {
+    if (!Indice.isValid()) return {};
+    switch (Papel) {
+      case Qt::DisplayRole: return Texto(FTabela.TextoCelula(Indice.row(), Indice.column()));
+      case Qt::BackgroundRole: return QBrush(Cor(FTabela.FormatoCelula(Indice.row(), Indice.column()).Fundo));
+      case Qt::ForegroundRole: return QBrush(Cor(FTabela.FormatoCelula(Indice.row(), Indice.column()).CorFonte));
+      case PapelRisca: return FTabela.FormatoCelula(Indice.row(), Indice.column()).Risca;
+      default: return {};
+    }
+  }
+  QVariant headerData(int Secao, Qt::Orientation Orientacao, int Papel) const override {
+    if (Orientacao != Qt::Horizontal || Secao < 0 || Secao >= FTabela.NumeroColunas()) return {};
+    if (Papel == Qt::DisplayRole) return Texto(FTabela.TituloColuna(Secao));
+    if (Papel == Qt::ForegroundRole) return QBrush(Cor(FTabela.CorTituloColuna(Secao)));
+    return {};
+  }
+  // The control's copy changed: everything is read again.
+  void Recarrega() {
+    beginResetModel();
+    endResetModel();
+  }
+
+private:
+  ITabela& FTabela;
+};
+
+// A struck-out cell: a red line across it at half its height.
+class TDelegadoRisca : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
+    Pintor->fillRect(Opcao.rect, Indice.data(Qt::BackgroundRole).value<QBrush>());
+    QStyledItemDelegate::paint(Pintor, Opcao, Indice);
+    if (!Indice.data(PapelRisca).toBool()) return;
+    Pintor->save();
+    Pintor->setPen(Qt::red);
+    const int Meio = Opcao.rect.top() + Opcao.rect.height() / 2;
+    Pintor->drawLine(Opcao.rect.left(), Meio, Opcao.rect.right(), Meio);
+    Pintor->restore();
+  }
+};
+
 }  // namespace
 
 struct TRenderizadorQt::TImpl : public QObject {
@@ -137,6 +193,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     std::map<TControl*, QWidget*> Widgets;
     std::map<QObject*, TControl*> Controles;
     QEventLoop* Laco = nullptr;
+    bool DesativacaoPendente = false;  // the filter sees the event twice: on the window and on the application
   };
 
   std::unique_ptr<QApplication> Proprio;
@@ -149,7 +206,8 @@ struct TRenderizadorQt::TImpl : public QObject {
     if (J) return *J;
     J = std::make_unique<TJanela>();
     J->Form = &Form;
-    J->Raiz = new QWidget;
+    J->Raiz = new QWidget(JanelaDona(Form), Form.BorderStyle() == bsNone ? Qt::Tool | Qt::FramelessWindowHint
+                                                                          : Qt::WindowFlags());
     J->Raiz->setAttribute(Qt::WA_DeleteOnClose, false);
     J->Raiz->installEventFilter(this);
     J->Controles[J->Raiz] = &Form;
@@ -158,6 +216,15 @@ struct TRenderizadorQt::TImpl : public QObject {
     CriaFilhos(*J, Form, J->Raiz);
     Sincroniza(*J);
     return *J;
+  }
+
+  // A drop-down list opens as a window of the form of the control that owns
+  // it, so that a modal form does not shut it out.
+  QWidget* JanelaDona(TCustomForm& Form) {
+    const auto* Dono = dynamic_cast<const TControl*>(Form.Owner());
+    TCustomForm* FormDono = Dono ? GetParentForm(Dono) : nullptr;
+    const auto It = FormDono ? Janelas.find(FormDono) : Janelas.end();
+    return It != Janelas.end() && It->second ? It->second->Raiz : nullptr;
   }
 
   void CriaFilhos(TJanela& J, TWinControl& Pai, QWidget* WidgetPai) {
@@ -175,6 +242,7 @@ struct TRenderizadorQt::TImpl : public QObject {
   }
 
   QWidget* Cria(TJanela& J, TControl* C, QWidget* Pai) {
+    if (auto* T = dynamic_cast<ITabela*>(C)) return Grade(J, *T, Pai);
     if (dynamic_cast<TLabel*>(C)) return new QLabel(Pai);
     if (dynamic_cast<TMemo*>(C)) return new QPlainTextEdit(Pai);
     if (dynamic_cast<TRichEdit*>(C)) return new QTextEdit(Pai);
@@ -204,6 +272,45 @@ struct TRenderizadorQt::TImpl : public QObject {
     return new QWidget(Pai);
   }
 
+  // The view draws what the control's copy holds; a title click, a cell click
+  // and a double click go back to the control.
+  QWidget* Grade(TJanela& J, ITabela& Tabela, QWidget* Pai) {
+    auto* Vista = new QTableView(Pai);
+    Vista->setModel(new TModeloTabela(Tabela, Vista));
+    Vista->setItemDelegate(new TDelegadoRisca(Vista));
+    Vista->setSelectionMode(QAbstractItemView::NoSelection);
+    Vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Vista->verticalHeader()->hide();
+    Vista->verticalHeader()->setMinimumSectionSize(1);
+    Vista->horizontalHeader()->setSectionsClickable(true);
+    QObject::connect(Vista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, &J, &Tabela](int Coluna) {
+      if (Sincronizando) return;
+      Protegido([&] { Tabela.ClicaTituloColuna(Coluna); });
+      Depois(J);
+    });
+    const auto Clique = [this, &J, &Tabela](bool Duplo) {
+      return [this, &J, &Tabela, Duplo](const QModelIndex& Indice) {
+        if (Sincronizando) return;
+        Protegido([&] { Tabela.ClicaLinha(Indice.row(), Duplo); });
+        Depois(J);
+      };
+    };
+    QObject::connect(Vista, &QTableView::clicked, this, Clique(false));
+    QObject::connect(Vista, &QTableView::doubleClicked, this, Clique(true));
+    return Vista;
+  }
+
+  static void ConteudoTabela(QTableView* Vista, ITabela& Tabela) {
+    static_cast<TModeloTabela*>(Vista->model())->Recarrega();
+    Vista->verticalHeader()->setDefaultSectionSize(Tabela.AlturaLinha());
+    for (int I = 0; I < Tabela.NumeroColunas(); ++I) Vista->horizontalHeader()->resizeSection(I, Tabela.LarguraColuna(I));
+    if (const int Linha = Tabela.LinhaAtual(); Linha >= 0) {
+      const QModelIndex Indice = Vista->model()->index(Linha, 0);
+      Vista->setCurrentIndex(Indice);
+      Vista->scrollTo(Indice);
+    }
+  }
+
   QWidget* Botao(TJanela& J, TControl* C, QAbstractButton* B) {
     QObject::connect(B, &QAbstractButton::clicked, this, [this, &J, C] {
       if (Sincronizando) return;
@@ -221,6 +328,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     TCustomForm& Form = *J.Form;
     J.Raiz->setWindowTitle(Texto(Form.Caption()));
     J.Raiz->setFixedSize(Form.ClientWidth(), Form.ClientHeight());
+    if (Form.BorderStyle() == bsNone) J.Raiz->move(Form.Left(), Form.Top());
     Pinta(J.Raiz, Form);
     for (auto& [C, W] : J.Widgets) {
       if (C == &Form) continue;
@@ -289,7 +397,9 @@ struct TRenderizadorQt::TImpl : public QObject {
   }
 
   static void Conteudo(QWidget* W, TControl* C) {
-    if (auto* L = qobject_cast<QLabel*>(W)) {
+    if (auto* Vista = qobject_cast<QTableView*>(W)) {
+      ConteudoTabela(Vista, dynamic_cast<ITabela&>(*C));
+    } else if (auto* L = qobject_cast<QLabel*>(W)) {
       if (auto* I = dynamic_cast<TImage*>(C)) return L->setPixmap(Figura(*I->Picture(), 1));
       L->setText(Texto(C->Caption()));
       L->setWordWrap(static_cast<TLabel*>(C)->WordWrap());
@@ -398,6 +508,24 @@ struct TRenderizadorQt::TImpl : public QObject {
         }
         return false;
       }
+      case QEvent::WindowDeactivate: {
+        // Told to the model after the event, unless a form opened in front of it took the activation.
+        if (Objeto != J->Raiz || Sincronizando || J->DesativacaoPendente) return false;
+        J->DesativacaoPendente = true;
+        TCustomForm* Form = J->Form;
+        QMetaObject::invokeMethod(
+            this,
+            [this, Form] {
+              const auto It = Janelas.find(Form);
+              if (It == Janelas.end()) return;
+              It->second->DesativacaoPendente = false;
+              if (Screen().ActiveForm() != Form) return;
+              Protegido([&] { Form->Desativa(); });
+              Depois(*It->second);
+            },
+            Qt::QueuedConnection);
+        return false;
+      }
       case QEvent::Close:
         if (Objeto != J->Raiz || !J->Laco) return false;
         Protegido([&] { J->Form->Close(); });
@@ -412,8 +540,14 @@ struct TRenderizadorQt::TImpl : public QObject {
   void Desmonta(TCustomForm& Form) {
     const auto It = Janelas.find(&Form);
     if (It == Janelas.end()) return;
+    std::vector<TCustomForm*> Listas;
+    for (auto& [Outro, Janela] : Janelas)
+      if (Janela && Janela->Raiz->parentWidget() == It->second->Raiz) Listas.push_back(Outro);
+    for (TCustomForm* Lista : Listas) Desmonta(*Lista);
+    // Hidden now and deleted after the event, which may come from one of its widgets.
     It->second->Raiz->removeEventFilter(this);
-    delete It->second->Raiz;
+    It->second->Raiz->hide();
+    It->second->Raiz->deleteLater();
     Janelas.erase(It);
   }
 };
@@ -426,9 +560,10 @@ TRenderizadorQt::TRenderizadorQt(int& argc, char** argv) : FImpl(std::make_uniqu
 
 TRenderizadorQt::~TRenderizadorQt() {
   InstalaExibidor(FAnterior);
-  for (auto& [Form, J] : FImpl->Janelas) delete J->Raiz;
+  for (auto& [Form, J] : FImpl->Janelas) J->Raiz->deleteLater();
   FImpl->Janelas.clear();
   FImpl->Timers.clear();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::instance()->removeEventFilter(FImpl.get());
   FImpl->Proprio.reset();
 }
