@@ -36,6 +36,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -252,7 +253,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     if (dynamic_cast<TButton*>(C)) return Botao(J, C, new QPushButton(Pai));
     if (dynamic_cast<TSpeedButton*>(C)) return Botao(J, C, new QToolButton(Pai));
     if (dynamic_cast<TComboBox*>(C)) return new QComboBox(Pai);
-    if (dynamic_cast<TListBox*>(C)) return new QListWidget(Pai);
+    if (auto* Lista = dynamic_cast<TListBox*>(C)) return ListaItens(J, *Lista, Pai);
     if (dynamic_cast<TCustomGroupBox*>(C)) return new QGroupBox(Pai);
     if (dynamic_cast<TGauge*>(C)) return new QProgressBar(Pai);
     if (dynamic_cast<TImage*>(C)) return new QLabel(Pai);
@@ -288,22 +289,38 @@ struct TRenderizadorQt::TImpl : public QObject {
       Protegido([&] { Tabela.ClicaTituloColuna(Coluna); });
       Depois(J);
     });
-    const auto Clique = [this, &J, &Tabela](bool Duplo) {
-      return [this, &J, &Tabela, Duplo](const QModelIndex& Indice) {
-        if (Sincronizando) return;
-        Protegido([&] { Tabela.ClicaLinha(Indice.row(), Duplo); });
-        Depois(J);
-      };
-    };
-    QObject::connect(Vista, &QTableView::clicked, this, Clique(false));
-    QObject::connect(Vista, &QTableView::doubleClicked, this, Clique(true));
+    LigaCliques(J, Vista, [&Tabela](int Linha, bool Duplo) { Tabela.ClicaLinha(Linha, Duplo); });
     return Vista;
+  }
+
+  // Clicks and double clicks on a row of an item view go to Acao (row, double).
+  void LigaCliques(TJanela& J, QAbstractItemView* Vista, std::function<void(int Linha, bool Duplo)> Acao) {
+    for (const bool Duplo : {false, true}) {
+      const auto Sinal = Duplo ? &QAbstractItemView::doubleClicked : &QAbstractItemView::clicked;
+      QObject::connect(Vista, Sinal, this, [this, &J, Acao, Duplo](const QModelIndex& Indice) {
+        if (Sincronizando) return;
+        Protegido([&] { Acao(Indice.row(), Duplo); });
+        Depois(J);
+      });
+    }
+  }
+
+  // A click selects the item in the list box; a double click also reaches its OnDblClick.
+  QWidget* ListaItens(TJanela& J, TListBox& Lista, QWidget* Pai) {
+    auto* W = new QListWidget(Pai);
+    LigaCliques(J, W, [&Lista](int Linha, bool Duplo) {
+      Lista.SetItemIndex(Linha);
+      if (!Duplo) Lista.Click();
+      else if (Lista.OnDblClick) Lista.OnDblClick(&Lista);
+    });
+    return W;
   }
 
   static void ConteudoTabela(QTableView* Vista, ITabela& Tabela) {
     static_cast<TModeloTabela*>(Vista->model())->Recarrega();
     Vista->verticalHeader()->setDefaultSectionSize(Tabela.AlturaLinha());
-    for (int I = 0; I < Tabela.NumeroColunas(); ++I) Vista->horizontalHeader()->resizeSection(I, Tabela.LarguraColuna(I));
+    for (int I = 0; I < Tabela.NumeroColunas(); ++I)
+      Vista->horizontalHeader()->resizeSection(I, Tabela.LarguraColuna(I));
     if (const int Linha = Tabela.LinhaAtual(); Linha >= 0) {
       const QModelIndex Indice = Vista->model()->index(Linha, 0);
       Vista->setCurrentIndex(Indice);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QTableView>
 #include <cstdlib>
 
@@ -62,6 +63,13 @@ TEST(GradeQt, ModeloMostraAsLinhasDaGrade) {
   Grade->AdicionaColuna("Nome")->Title = "Nome";
   Grade->Columns()[1]->Width = 150;
   Grade->OnRiscaLinha = [&](TComponent*, bool& R) { R = Dados.FieldByName("Codigo").AsInteger() == 3; };
+  auto* Itens = new TListBox(&Form);
+  Itens->SetName("LstItens");
+  Itens->SetParent(&Form);
+  Itens->SetBounds(8, 150, 300, 8);
+  Itens->Items() = {"E - Entrada", "S - Saída"};
+  int Duplos = 0;
+  Itens->OnDblClick = [&](TComponent*) { ++Duplos; };
   int Desativacoes = 0;
   Form.OnDeactivate = [&](TComponent*) { ++Desativacoes; };
 
@@ -95,6 +103,16 @@ TEST(GradeQt, ModeloMostraAsLinhasDaGrade) {
   EXPECT_EQ(Dados.FieldByName("Nome").AsString(), "Davi");
   EXPECT_EQ(V->currentIndex().row(), 3);
   EXPECT_EQ(M->index(3, 1).data(Qt::BackgroundRole).value<QBrush>().color(), Rgb(clHighlight));
+
+  // The list box's rows take clicks the same way.
+  auto* Lista = V->window()->findChild<QListWidget*>();
+  ASSERT_NE(Lista, nullptr);
+  emit Lista->clicked(Lista->model()->index(1, 0));
+  EXPECT_EQ(Itens->ItemIndex(), 1);
+  emit Lista->doubleClicked(Lista->model()->index(0, 0));
+  EXPECT_EQ(Itens->ItemIndex(), 0);
+  EXPECT_EQ(Duplos, 1);
+  EXPECT_EQ(Lista->currentRow(), 0);
 
   const std::string Arquivo = std::string(PASTA_SAIDA) + "/GradeQt.png";
   ASSERT_TRUE(Renderizador.GravaImagem(Form, Arquivo));
