@@ -133,6 +133,7 @@ void TKvCustomDbComboBox1::AbreListaItens() {
 void TKvCustomDbComboBox1::CriaLista() {
   FLista = new TForm(this);
   FLista->SetBorderStyle(bsNone);
+  FLista->OnDeactivate = [this](TComponent*) { FechaLista(false); };
   FListaItens = new TListBox(FLista);
   FListaItens->SetParent(FLista);
   FListaItens->SetAlign(alClient);

@@ -96,6 +96,7 @@ void TKvCustomDbLookupComboBox1::FiltraRegistro(bool& Aceita) {
 void TKvCustomDbLookupComboBox1::CriaLista() {
   FLista = new TForm(this);
   FLista->SetBorderStyle(bsNone);
+  FLista->OnDeactivate = [this](TComponent*) { FechaLista(false); };
   if (FMinimoParaSelect > 0) {
     FPainelFiltro = new TPanel(FLista);
     FPainelFiltro->SetParent(FLista);

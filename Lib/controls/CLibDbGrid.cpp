@@ -11,6 +11,7 @@ KV_DEFINE_CLASSE(TKvDbGrid, TWinControl)
 namespace {
 constexpr TColor CorDestaque = 0x001C55FF, CorDestaqueSelecionada = 0x00B7EAFF;
 constexpr uint16_t TeclaPageUp = 33, TeclaPageDown = 34;
+constexpr int LarguraPadraoColuna = 64;
 }
 
 TKvDbGrid::TKvDbGrid(TComponent* AOwner) : TWinControl(AOwner), FDetailRow(std::make_unique<TDetailRow>()) {
@@ -130,4 +131,78 @@ void TKvDbGrid::KeyDown(uint16_t& Key, TShiftState Shift) {
 
 bool TKvDbGrid::QuerTecla(uint16_t Key) const {
   return Key == Teclas::VK_UP || Key == Teclas::VK_DOWN || Key == Teclas::VK_LEFT || Key == Teclas::VK_RIGHT;
+}
+
+std::vector<TColumn*> TKvDbGrid::ColunasVisiveis() const {
+  std::vector<TColumn*> Colunas;
+  for (const auto& C : FColumns)
+    if (C->Visible) Colunas.push_back(C.get());
+  return Colunas;
+}
+
+TKvDbGrid::TLinha TKvDbGrid::LeLinha(const std::vector<TColumn*>& Colunas, bool Selecionada) {
+  TClientDataSet* Dados = FDataSource->DataSet();
+  TLinha Linha;
+  for (TColumn* C : Colunas) {
+    const TField* Campo = Dados->FindField(C->FieldName);
+    Linha.Textos.push_back(Campo ? Campo->DisplayText() : std::string());
+    Linha.Formatos.push_back(FormataCelula(*C, Selecionada));
+  }
+  return Linha;
+}
+
+void TKvDbGrid::Paint() {
+  TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
+  if (!Dados || !Dados->Active()) {
+    FLinhas.clear();
+    FLinhaAtual = -1;
+    return;
+  }
+  const auto Colunas = ColunasVisiveis();
+  if (Dados->State() != TDataSetState::dsBrowse) {
+    const int Atual = Dados->RecNo() - 1;
+    if (Atual >= 0 && Atual < static_cast<int>(FLinhas.size()))
+      FLinhas[static_cast<size_t>(Atual)] = LeLinha(Colunas, true);
+    return;
+  }
+  FLinhaAtual = Dados->IsEmpty() ? -1 : Dados->RecNo() - 1;
+  FLinhas.clear();
+  for (int R = 1; R <= Dados->RecordCount(); ++R)
+    Dados->LeRegistro(R, [&] { FLinhas.push_back(LeLinha(Colunas, R - 1 == FLinhaAtual)); });
+}
+
+int TKvDbGrid::NumeroColunas() const { return static_cast<int>(ColunasVisiveis().size()); }
+
+std::string TKvDbGrid::TituloColuna(int Coluna) const {
+  return ColunasVisiveis().at(static_cast<size_t>(Coluna))->Title;
+}
+
+int TKvDbGrid::LarguraColuna(int Coluna) const {
+  const int Largura = ColunasVisiveis().at(static_cast<size_t>(Coluna))->Width;
+  return Largura > 0 ? Largura : LarguraPadraoColuna;
+}
+
+TColor TKvDbGrid::CorTituloColuna(int Coluna) const {
+  return ColunasVisiveis().at(static_cast<size_t>(Coluna))->CorTitulo;
+}
+
+std::string TKvDbGrid::TextoCelula(int Linha, int Coluna) const {
+  return FLinhas.at(static_cast<size_t>(Linha)).Textos.at(static_cast<size_t>(Coluna));
+}
+
+TFormatoCelula TKvDbGrid::FormatoCelula(int Linha, int Coluna) const {
+  return FLinhas.at(static_cast<size_t>(Linha)).Formatos.at(static_cast<size_t>(Coluna));
+}
+
+void TKvDbGrid::ClicaTituloColuna(int Coluna) {
+  const auto Colunas = ColunasVisiveis();
+  if (Coluna >= 0 && Coluna < static_cast<int>(Colunas.size())) ClicaTitulo(Colunas[static_cast<size_t>(Coluna)]);
+}
+
+void TKvDbGrid::ClicaLinha(int Linha, bool Duplo) {
+  TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
+  if (!Dados || !Dados->Active() || Linha < 0 || Linha >= Dados->RecordCount()) return;
+  Dados->SetRecNo(Linha + 1);
+  if (!Duplo) Click();
+  else if (OnDblClick) OnDblClick(this);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Tabela.h"
 
 enum TGridOrder { goAscending, goDescending, goNone };
 
@@ -33,14 +34,7 @@ using TOnGetDetailRows = std::function<void(TComponent* Sender, const std::strin
 using TDestacaLinha = std::function<void(TComponent* Sender, bool& lDestaca)>;
 using TRiscaLinha = std::function<void(TComponent* Sender, bool& lRisca)>;
 
-// How a data cell is painted.
-struct TFormatoCelula {
-  TColor Fundo;
-  TColor CorFonte;
-  bool Risca;  // a red line across the cell at half its height
-};
-
-class TKvDbGrid : public TWinControl {
+class TKvDbGrid : public TWinControl, public ITabela {
   KV_CLASSE
 public:
   explicit TKvDbGrid(TComponent* AOwner);
@@ -80,7 +74,28 @@ public:
   bool QuerTecla(uint16_t Key) const override;
   int RowHeight() const { return FRowHeight; }
 
+  // Copies the texts and formats of the visible columns of every record,
+  // reading the records in place; while the record is edited only its row.
+  void Paint() override;
+  int NumeroColunas() const override;
+  std::string TituloColuna(int Coluna) const override;
+  int LarguraColuna(int Coluna) const override;
+  TColor CorTituloColuna(int Coluna) const override;
+  int NumeroLinhas() const override { return static_cast<int>(FLinhas.size()); }
+  std::string TextoCelula(int Linha, int Coluna) const override;
+  TFormatoCelula FormatoCelula(int Linha, int Coluna) const override;
+  int AlturaLinha() const override { return FRowHeight; }
+  int LinhaAtual() const override { return FLinhaAtual; }
+  void ClicaTituloColuna(int Coluna) override;
+  void ClicaLinha(int Linha, bool Duplo) override;
+
 private:
+  struct TLinha {
+    std::vector<std::string> Textos;
+    std::vector<TFormatoCelula> Formatos;
+  };
+  std::vector<TColumn*> ColunasVisiveis() const;
+  TLinha LeLinha(const std::vector<TColumn*>& Colunas, bool Selecionada);
   int IndiceDe(const TColumn* Column) const;
   void MarcaTitulo(TColumn* Column);
   void RestauraTitulo();
@@ -91,4 +106,6 @@ private:
   bool FDescendente = false, FAcabouDeMover = false;
   int FRowHeight = 16;
   TColor FCorTituloAnterior = clBlack;
+  std::vector<TLinha> FLinhas;
+  int FLinhaAtual = -1;
 };

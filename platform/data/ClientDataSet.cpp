@@ -552,6 +552,24 @@ void TClientDataSet::SetRecNo(int Valor) {
   VaiPara(Valor - 1);
 }
 
+void TClientDataSet::LeRegistro(int Numero, const std::function<void()>& Acao) {
+  VerificaAtivo();
+  if (FEstado != TDataSetState::dsBrowse) throw EDatabaseError("O registro só pode ser lido em consulta");
+  if (Numero < 1 || Numero > static_cast<int>(FVisao.size())) throw EDatabaseError("Registro inexistente");
+  const int Pos = FPos;
+  FPos = Numero - 1;
+  try {
+    CalculaAtual();
+    Acao();
+  } catch (...) {
+    FPos = Pos;
+    CalculaAtual();
+    throw;
+  }
+  FPos = Pos;
+  CalculaAtual();
+}
+
 void TClientDataSet::VaiPara(int Posicao) {
   CheckBrowseMode();
   Rola(Posicao, false, false);

@@ -107,6 +107,9 @@ public:
   int RecordCount() const;
   int RecNo() const;
   void SetRecNo(int Valor);
+  // Runs Acao with the fields reading record Numero (1-based) of a browsed
+  // dataset; the position, Bof/Eof, scroll events and data links untouched.
+  void LeRegistro(int Numero, const std::function<void()>& Acao);
   // The first record whose fields (names separated by ";") hold the values;
   // texts compared without case (loCaseInsensitive) or as prefixes (loPartialKey).
   virtual bool Locate(std::string_view KeyFields, const std::vector<TValor>& KeyValues,

@@ -243,6 +243,10 @@ void TCustomForm::Close() {
   if (Acao == caFree) Release();
 }
 
+void TCustomForm::Desativa() {
+  if (Visible() && OnDeactivate) OnDeactivate(this);
+}
+
 void TCustomForm::Release() { Application().AdiaLiberacao(this); }
 
 // The back end

@@ -130,8 +130,10 @@ public:
 
   // Used by the back ends: the modal loop asks whether it may end.
   bool FimModal();
+  // Used by the back ends: the form shown is no longer the active window.
+  void Desativa();
 
-  TNotifyEvent OnShow, OnResize;
+  TNotifyEvent OnShow, OnResize, OnDeactivate;
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
 

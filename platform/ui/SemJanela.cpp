@@ -90,7 +90,12 @@ TComponent* TDriverSemJanela::Procura(const TComponent& Raiz, const std::string&
   return nullptr;
 }
 
+void TDriverSemJanela::Ativa(TCustomForm& Form) {
+  if (TCustomForm* Frente = Screen().ActiveForm(); Frente && Frente != &Form) Frente->Desativa();
+}
+
 void TDriverSemJanela::Clica(TControl& Controle) {
+  if (TCustomForm* Form = GetParentForm(&Controle)) Ativa(*Form);
   if (auto* W = dynamic_cast<TWinControl*>(&Controle); W && W->CanFocus())
     if (TCustomForm* Form = GetParentForm(W); Form && Form != W) Form->FocusControl(W);
   if (Controle.Showing() && Controle.Enabled()) Controle.Click();

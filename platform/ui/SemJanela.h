@@ -44,8 +44,11 @@ public:
   }
   static void Digita(const std::string& Texto);
   static void Pressiona(uint16_t Key, TShiftState Shift = 0);
-  // A mouse click: the control takes the focus when it can, then clicks.
+  // A mouse click: the control's form becomes the active window (the form
+  // in front is deactivated), the control takes the focus when it can, then clicks.
   static void Clica(TControl& Controle);
+  // The user activates Form: the form in front, when another, is deactivated.
+  static void Ativa(TCustomForm& Form);
   // Clicks the menu item of that name owned by the form; false when it is
   // missing, hidden or disabled (or any item above it is).
   static bool EscolheMenu(const TComponent& Raiz, const std::string& NomeItem);

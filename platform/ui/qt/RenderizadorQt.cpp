@@ -4,7 +4,9 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/LibMensagem.h"
 #include "platform/ui/RichEdit.h"
+#include "platform/ui/Tabela.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,6 +16,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,17 +24,21 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -130,6 +137,56 @@ void Protegido(F&& Acao) {
   }
 }
 
+constexpr int PapelRisca = Qt::UserRole;
+
+// The rows and columns of a tabular control as the control's copy holds them.
+class TModeloTabela : public QAbstractTableModel {
+public:
+  TModeloTabela(ITabela& Tabela, QObject* Pai) : QAbstractTableModel(Pai), FTabela(Tabela) {}
+  int rowCount(const QModelIndex& Pai) const override { return Pai.isValid() ? 0 : FTabela.NumeroLinhas(); }
+  int columnCount(const QModelIndex& Pai) const override { return Pai.isValid() ? 0 : FTabela.NumeroColunas(); }
+  QVariant data(const QModelIndex& Indice, int Papel) const override {
+    if (!Indice.isValid()) return {};
+    switch (Papel) {
+      case Qt::DisplayRole: return Texto(FTabela.TextoCelula(Indice.row(), Indice.column()));
+      case Qt::BackgroundRole: return QBrush(Cor(FTabela.FormatoCelula(Indice.row(), Indice.column()).Fundo));
+      case Qt::ForegroundRole: return QBrush(Cor(FTabela.FormatoCelula(Indice.row(), Indice.column()).CorFonte));
+      case PapelRisca: return FTabela.FormatoCelula(Indice.row(), Indice.column()).Risca;
+      default: return {};
+    }
+  }
+  QVariant headerData(int Secao, Qt::Orientation Orientacao, int Papel) const override {
+    if (Orientacao != Qt::Horizontal || Secao < 0 || Secao >= FTabela.NumeroColunas()) return {};
+    if (Papel == Qt::DisplayRole) return Texto(FTabela.TituloColuna(Secao));
+    if (Papel == Qt::ForegroundRole) return QBrush(Cor(FTabela.CorTituloColuna(Secao)));
+    return {};
+  }
+  // The control's copy changed: everything is read again.
+  void Recarrega() {
+    beginResetModel();
+    endResetModel();
+  }
+
+private:
+  ITabela& FTabela;
+};
+
+// A struck-out cell: a red line across it at half its height.
+class TDelegadoRisca : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
+    Pintor->fillRect(Opcao.rect, Indice.data(Qt::BackgroundRole).value<QBrush>());
+    QStyledItemDelegate::paint(Pintor, Opcao, Indice);
+    if (!Indice.data(PapelRisca).toBool()) return;
+    Pintor->save();
+    Pintor->setPen(Qt::red);
+    const int Meio = Opcao.rect.top() + Opcao.rect.height() / 2;
+    Pintor->drawLine(Opcao.rect.left(), Meio, Opcao.rect.right(), Meio);
+    Pintor->restore();
+  }
+};
+
 }  // namespace
 
 struct TRenderizadorQt::TImpl : public QObject {
@@ -143,6 +200,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     QMenuBar* Barra = nullptr;
     QWidget* Area = nullptr;
     std::map<TMenuItem*, QAction*> Acoes;
+    bool DesativacaoPendente = false;  // the filter sees the event twice: on the window and on the application
   };
 
   std::unique_ptr<QApplication> Proprio;
@@ -155,7 +213,8 @@ struct TRenderizadorQt::TImpl : public QObject {
     if (J) return *J;
     J = std::make_unique<TJanela>();
     J->Form = &Form;
-    J->Raiz = new QWidget;
+    J->Raiz = new QWidget(JanelaDona(Form), Form.BorderStyle() == bsNone ? Qt::Tool | Qt::FramelessWindowHint
+                                                                          : Qt::WindowFlags());
     J->Raiz->setAttribute(Qt::WA_DeleteOnClose, false);
     J->Raiz->installEventFilter(this);
     J->Controles[J->Raiz] = &Form;
@@ -194,6 +253,15 @@ struct TRenderizadorQt::TImpl : public QObject {
     });
   }
 
+  // A drop-down list opens as a window of the form of the control that owns
+  // it, so that a modal form does not shut it out.
+  QWidget* JanelaDona(TCustomForm& Form) {
+    const auto* Dono = dynamic_cast<const TControl*>(Form.Owner());
+    TCustomForm* FormDono = Dono ? GetParentForm(Dono) : nullptr;
+    const auto It = FormDono ? Janelas.find(FormDono) : Janelas.end();
+    return It != Janelas.end() && It->second ? It->second->Raiz : nullptr;
+  }
+
   void CriaFilhos(TJanela& J, TWinControl& Pai, QWidget* WidgetPai) {
     Pai.AlinhaControles();
     auto* Abas = qobject_cast<QTabWidget*>(WidgetPai);
@@ -209,6 +277,7 @@ struct TRenderizadorQt::TImpl : public QObject {
   }
 
   QWidget* Cria(TJanela& J, TControl* C, QWidget* Pai) {
+    if (auto* T = dynamic_cast<ITabela*>(C)) return Grade(J, *T, Pai);
     if (dynamic_cast<TLabel*>(C)) return new QLabel(Pai);
     if (dynamic_cast<TMemo*>(C)) return new QPlainTextEdit(Pai);
     if (dynamic_cast<TRichEdit*>(C)) return new QTextEdit(Pai);
@@ -218,7 +287,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     if (dynamic_cast<TButton*>(C)) return Botao(J, C, new QPushButton(Pai));
     if (dynamic_cast<TSpeedButton*>(C)) return Botao(J, C, new QToolButton(Pai));
     if (dynamic_cast<TComboBox*>(C)) return new QComboBox(Pai);
-    if (dynamic_cast<TListBox*>(C)) return new QListWidget(Pai);
+    if (auto* Lista = dynamic_cast<TListBox*>(C)) return ListaItens(J, *Lista, Pai);
     if (dynamic_cast<TCustomGroupBox*>(C)) return new QGroupBox(Pai);
     if (dynamic_cast<TGauge*>(C)) return new QProgressBar(Pai);
     if (dynamic_cast<TImage*>(C)) return new QLabel(Pai);
@@ -236,6 +305,61 @@ struct TRenderizadorQt::TImpl : public QObject {
     }
     if (dynamic_cast<TCustomPanel*>(C) || dynamic_cast<TToolBar*>(C)) return new QFrame(Pai);
     return new QWidget(Pai);
+  }
+
+  // The view draws what the control's copy holds; a title click, a cell click
+  // and a double click go back to the control.
+  QWidget* Grade(TJanela& J, ITabela& Tabela, QWidget* Pai) {
+    auto* Vista = new QTableView(Pai);
+    Vista->setModel(new TModeloTabela(Tabela, Vista));
+    Vista->setItemDelegate(new TDelegadoRisca(Vista));
+    Vista->setSelectionMode(QAbstractItemView::NoSelection);
+    Vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Vista->verticalHeader()->hide();
+    Vista->verticalHeader()->setMinimumSectionSize(1);
+    Vista->horizontalHeader()->setSectionsClickable(true);
+    QObject::connect(Vista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, &J, &Tabela](int Coluna) {
+      if (Sincronizando) return;
+      Protegido([&] { Tabela.ClicaTituloColuna(Coluna); });
+      Depois(J);
+    });
+    LigaCliques(J, Vista, [&Tabela](int Linha, bool Duplo) { Tabela.ClicaLinha(Linha, Duplo); });
+    return Vista;
+  }
+
+  // Clicks and double clicks on a row of an item view go to Acao (row, double).
+  void LigaCliques(TJanela& J, QAbstractItemView* Vista, std::function<void(int Linha, bool Duplo)> Acao) {
+    for (const bool Duplo : {false, true}) {
+      const auto Sinal = Duplo ? &QAbstractItemView::doubleClicked : &QAbstractItemView::clicked;
+      QObject::connect(Vista, Sinal, this, [this, &J, Acao, Duplo](const QModelIndex& Indice) {
+        if (Sincronizando) return;
+        Protegido([&] { Acao(Indice.row(), Duplo); });
+        Depois(J);
+      });
+    }
+  }
+
+  // A click selects the item in the list box; a double click also reaches its OnDblClick.
+  QWidget* ListaItens(TJanela& J, TListBox& Lista, QWidget* Pai) {
+    auto* W = new QListWidget(Pai);
+    LigaCliques(J, W, [&Lista](int Linha, bool Duplo) {
+      Lista.SetItemIndex(Linha);
+      if (!Duplo) Lista.Click();
+      else if (Lista.OnDblClick) Lista.OnDblClick(&Lista);
+    });
+    return W;
+  }
+
+  static void ConteudoTabela(QTableView* Vista, ITabela& Tabela) {
+    static_cast<TModeloTabela*>(Vista->model())->Recarrega();
+    Vista->verticalHeader()->setDefaultSectionSize(Tabela.AlturaLinha());
+    for (int I = 0; I < Tabela.NumeroColunas(); ++I)
+      Vista->horizontalHeader()->resizeSection(I, Tabela.LarguraColuna(I));
+    if (const int Linha = Tabela.LinhaAtual(); Linha >= 0) {
+      const QModelIndex Indice = Vista->model()->index(Linha, 0);
+      Vista->setCurrentIndex(Indice);
+      Vista->scrollTo(Indice);
+    }
   }
 
   QWidget* Botao(TJanela& J, TControl* C, QAbstractButton* B) {
@@ -266,6 +390,7 @@ struct TRenderizadorQt::TImpl : public QObject {
       }
     } else {
       J.Raiz->setFixedSize(Form.ClientWidth(), Form.ClientHeight());
+      if (Form.BorderStyle() == bsNone) J.Raiz->move(Form.Left(), Form.Top());
     }
     Pinta(J.Raiz, Form);
     for (auto& [C, W] : J.Widgets) {
@@ -335,7 +460,9 @@ struct TRenderizadorQt::TImpl : public QObject {
   }
 
   static void Conteudo(QWidget* W, TControl* C) {
-    if (auto* L = qobject_cast<QLabel*>(W)) {
+    if (auto* Vista = qobject_cast<QTableView*>(W)) {
+      ConteudoTabela(Vista, dynamic_cast<ITabela&>(*C));
+    } else if (auto* L = qobject_cast<QLabel*>(W)) {
       if (auto* I = dynamic_cast<TImage*>(C)) return L->setPixmap(Figura(*I->Picture(), 1));
       L->setText(Texto(C->Caption()));
       L->setWordWrap(static_cast<TLabel*>(C)->WordWrap());
@@ -444,6 +571,24 @@ struct TRenderizadorQt::TImpl : public QObject {
         }
         return false;
       }
+      case QEvent::WindowDeactivate: {
+        // Told to the model after the event, unless a form opened in front of it took the activation.
+        if (Objeto != J->Raiz || Sincronizando || J->DesativacaoPendente) return false;
+        J->DesativacaoPendente = true;
+        TCustomForm* Form = J->Form;
+        QMetaObject::invokeMethod(
+            this,
+            [this, Form] {
+              const auto It = Janelas.find(Form);
+              if (It == Janelas.end()) return;
+              It->second->DesativacaoPendente = false;
+              if (Screen().ActiveForm() != Form) return;
+              Protegido([&] { Form->Desativa(); });
+              Depois(*It->second);
+            },
+            Qt::QueuedConnection);
+        return false;
+      }
       case QEvent::Close:
         if (Objeto != J->Raiz || !J->Laco) return false;
         Protegido([&] { J->Form->Close(); });
@@ -458,8 +603,14 @@ struct TRenderizadorQt::TImpl : public QObject {
   void Desmonta(TCustomForm& Form) {
     const auto It = Janelas.find(&Form);
     if (It == Janelas.end()) return;
+    std::vector<TCustomForm*> Listas;
+    for (auto& [Outro, Janela] : Janelas)
+      if (Janela && Janela->Raiz->parentWidget() == It->second->Raiz) Listas.push_back(Outro);
+    for (TCustomForm* Lista : Listas) Desmonta(*Lista);
+    // Hidden now and deleted after the event, which may come from one of its widgets.
     It->second->Raiz->removeEventFilter(this);
-    delete It->second->Raiz;
+    It->second->Raiz->hide();
+    It->second->Raiz->deleteLater();
     Janelas.erase(It);
   }
 };
@@ -472,9 +623,10 @@ TRenderizadorQt::TRenderizadorQt(int& argc, char** argv) : FImpl(std::make_uniqu
 
 TRenderizadorQt::~TRenderizadorQt() {
   InstalaExibidor(FAnterior);
-  for (auto& [Form, J] : FImpl->Janelas) delete J->Raiz;
+  for (auto& [Form, J] : FImpl->Janelas) J->Raiz->deleteLater();
   FImpl->Janelas.clear();
   FImpl->Timers.clear();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::instance()->removeEventFilter(FImpl.get());
   FImpl->Proprio.reset();
 }

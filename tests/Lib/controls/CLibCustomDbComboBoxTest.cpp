@@ -156,3 +156,22 @@ TEST(DbComboBox, ListaAbreComOItemDoTextoENaoSomenteLeitura) {
     Tecla("{ESC}");
   });
 }
+
+TEST(DbComboBox, ListaFechaSemEscolherAoPerderAAtivacao) {
+  TTela T({"001 - BRASIL", "002 - AFEGANISTAO"});
+  T.Dados.Edit();
+  int Fechadas = 0;
+  T.Combo->OnCloseUp = [&](TComponent*) { ++Fechadas; };
+  ComFormAberto(T.Form, [&] {
+    T.Form.FocusControl(T.Combo->Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_DOWN, ssCtrl);
+    Tecla("002");
+    TDriverSemJanela::Ativa(*T.Combo->Lista());  // the list itself: nothing happens
+    EXPECT_TRUE(T.Combo->Lista()->Visible());
+    TDriverSemJanela::Ativa(T.Form);
+    EXPECT_FALSE(T.Combo->Lista()->Visible());
+    EXPECT_EQ(Screen().ActiveForm(), &T.Form);
+  });
+  EXPECT_EQ(Fechadas, 1);
+  EXPECT_EQ(T.Dados.FieldByName("Codigo").AsString(), "X");
+}

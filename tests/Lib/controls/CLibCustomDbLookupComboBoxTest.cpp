@@ -329,6 +329,25 @@ TEST_F(LookupServidor, ListaSemMinimoComPesquisaIncremental) {
   });
   EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 2);
   EXPECT_EQ(Descricao->Text(), "D'ÁVILA");
+  // The list's grid read as rows without moving its record; the list
+  // closes without a choice when its window loses the activation.
+  ComFormAberto(Form, [&] {
+    Form.FocusControl(Lookup->Edit());
+    TDriverSemJanela::Pressiona(Teclas::VK_DOWN, ssCtrl);
+    Tecla("{DOWN}");
+    const int Atual = Lookup->Dados().RecNo();
+    Lookup->Grade()->Paint();
+    EXPECT_EQ(Lookup->Dados().RecNo(), Atual);
+    ASSERT_EQ(Lookup->Grade()->NumeroLinhas(), 3);
+    const std::string Campo = Lookup->Grade()->Columns()[0]->FieldName;
+    EXPECT_EQ(Lookup->Grade()->TextoCelula(Atual - 1, 0), Lookup->Dados().FieldByName(Campo).DisplayText());
+    EXPECT_EQ(Lookup->Grade()->LinhaAtual(), Atual - 1);
+    TDriverSemJanela::Clica(*Descricao);
+    EXPECT_FALSE(Lookup->Lista()->Visible());
+    EXPECT_EQ(Screen().ActiveForm(), &Form);
+  });
+  EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 2);
+  EXPECT_EQ(Descricao->Text(), "D'ÁVILA");
 }
 
 // CDSExplicito: the brands read once by the form; the lookup copies them and

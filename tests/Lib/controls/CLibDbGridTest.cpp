@@ -124,3 +124,69 @@ TEST(DbGrid, PinturaDasCelulas) {
   T.Dados.SetRecNo(2);
   EXPECT_EQ(T.Grid.FormataCelula(*T.Grid.Columns()[0], false).Fundo, T.Grid.Color());
 }
+
+// The rows the back end draws are read in place: the current record, the
+// scroll events and an edited record are left alone.
+TEST(DbGrid, CelulasLidasSemMoverORegistro) {
+  TTela T;
+  T.Grid.Columns()[0]->Title = "Nome";
+  T.Grid.Columns()[1]->Visible = false;
+  T.Grid.Columns()[2]->Title = "Dobro";
+  T.Grid.Columns()[2]->Width = 40;
+  T.Grid.OnRiscaLinha = [&](TComponent*, bool& R) { R = T.Dados.FieldByName("Codigo").AsInteger() == 3; };
+  T.Grid.OnDestacaLinha = [&](TComponent*, bool& D) { D = T.Dados.FieldByName("Nome").AsString() == "Caio"; };
+  int Clicks = 0, Duplos = 0, Rolagens = 0;
+  T.Grid.OnClick = [&](TComponent*) { ++Clicks; };
+  T.Grid.OnDblClick = [&](TComponent*) { ++Duplos; };
+  T.Dados.SetRecNo(3);
+  T.Dados.AfterScroll = [&](TClientDataSet&) { ++Rolagens; };
+  T.Grid.Paint();
+  EXPECT_EQ(T.Dados.RecNo(), 3);
+  EXPECT_EQ(Rolagens, 0);
+  EXPECT_EQ(T.Dados.FieldByName("CalcDobro").AsInteger(), 2);
+  ASSERT_EQ(T.Grid.NumeroColunas(), 2);
+  EXPECT_EQ(T.Grid.TituloColuna(1), "Dobro");
+  EXPECT_EQ(T.Grid.LarguraColuna(0), 64);
+  EXPECT_EQ(T.Grid.LarguraColuna(1), 40);
+  ASSERT_EQ(T.Grid.NumeroLinhas(), 3);
+  EXPECT_EQ(T.Grid.LinhaAtual(), 2);
+  const struct {
+    const char *Nome, *Dobro;
+    TColor Fundo, Fonte;
+    bool Risca;
+  } Linhas[] = {
+      {"Bia", "4", T.Grid.Color(), T.Grid.Font()->Color(), false},
+      {"ana", "6", 0x00FFEFD9, T.Grid.Font()->Color(), true},
+      {"Caio", "2", clHighlight, 0x00B7EAFF, false},
+  };
+  for (int L = 0; L < 3; ++L) {
+    SCOPED_TRACE(L);
+    EXPECT_EQ(T.Grid.TextoCelula(L, 0), Linhas[L].Nome);
+    EXPECT_EQ(T.Grid.TextoCelula(L, 1), Linhas[L].Dobro);
+    const TFormatoCelula F = T.Grid.FormatoCelula(L, 1);
+    EXPECT_EQ(F.Fundo, Linhas[L].Fundo);
+    EXPECT_EQ(F.CorFonte, Linhas[L].Fonte);
+    EXPECT_EQ(F.Risca, Linhas[L].Risca);
+  }
+
+  // While the record is edited only its row is read again, and it stays in edit.
+  T.Dados.Edit();
+  T.Dados.FieldByName("Nome").SetAsString("Zé");
+  T.Grid.Paint();
+  EXPECT_EQ(T.Dados.State(), TDataSetState::dsEdit);
+  EXPECT_EQ(T.Grid.TextoCelula(2, 0), "Zé");
+  EXPECT_EQ(T.Grid.TextoCelula(0, 0), "Bia");
+  T.Dados.Cancel();
+
+  // A title click sorts by the visible column; a click moves the record.
+  T.Grid.ClicaTituloColuna(0);
+  T.Grid.Paint();
+  EXPECT_EQ(T.Grid.CorTituloColuna(0), clBlue);
+  EXPECT_EQ(T.Grid.TextoCelula(0, 0), "ana");
+  EXPECT_EQ(T.Grid.LinhaAtual(), 0);
+  T.Grid.ClicaLinha(2, false);
+  T.Grid.ClicaLinha(2, true);
+  EXPECT_EQ(T.Dados.FieldByName("Nome").AsString(), "Caio");
+  EXPECT_EQ(Clicks, 1);
+  EXPECT_EQ(Duplos, 1);
+}

@@ -75,6 +75,35 @@ TEST(ClientDataSet, NavegaPelosRegistros) {
   EXPECT_THROW(D.First(), EDatabaseError);
 }
 
+// A record read in place: Eof, the position and the links stay as they were,
+// also when the reading fails; an edited dataset refuses it.
+TEST(ClientDataSet, LeRegistroSemMoverOCursor) {
+  TClientDataSet D;
+  D.SetData(Clientes());
+  TLinkTeste Link;
+  D.AdicionaDataLink(Link);
+  int Rolagens = 0;
+  D.AfterScroll = [&](TClientDataSet&) { ++Rolagens; };
+  D.Last();
+  D.Next();
+  Rolagens = 0;
+  Link.Eventos.clear();
+  std::string Nome;
+  D.LeRegistro(2, [&] { Nome = D.FieldByName("NOME").AsString(); });
+  EXPECT_EQ(Nome, "álvaro Lima");
+  EXPECT_THROW(D.LeRegistro(3, [] { throw EDatabaseError("falha"); }), EDatabaseError);
+  EXPECT_THROW(D.LeRegistro(8, [] {}), EDatabaseError);
+  EXPECT_TRUE(D.Eof());
+  EXPECT_EQ(D.FieldByName("PK").AsInteger(), 7);
+  EXPECT_EQ(Rolagens, 0);
+  EXPECT_TRUE(Link.Eventos.empty());
+  D.Edit();
+  EXPECT_THROW(D.LeRegistro(1, [] {}), EDatabaseError);
+  EXPECT_EQ(D.State(), TDataSetState::dsEdit);
+  D.Cancel();
+  D.RemoveDataLink(Link);
+}
+
 TEST(ClientDataSet, OrdenaPorDoisCamposDescendentes) {
   TClientDataSet D;
   D.SetData(Clientes());
