@@ -185,6 +185,24 @@ void TNFeWebService::DefineDadosIntegrador() {
         ConfiguracoesNFe.Geral().ModeloDF() == moNFCe ? "NFCE" : "NFE";
 }
 
+void TNFeWebService::TrocaVersaoDadosIntegrador(const std::string& Versao) {
+  for (std::string& Parametro : Componente.Integrador()->Parametros)
+    if (Parametro.starts_with("versaoDados=")) Parametro = "versaoDados=" + Versao;
+}
+
+void TNFeWebService::ParametrosNFCeIntegrador(const TNFe& Nota) {
+  TrocaVersaoDadosIntegrador(TextoDecimal(Nota.infNFe.VersaoEfetiva(), 2));
+  std::vector<std::string>& Parametros = Componente.Integrador()->Parametros;
+  Parametros.push_back("NumeroNFCe=" + SomenteDigitos(Nota.infNFe.Id));
+  Parametros.push_back("DataHoraNFCeGerado=" + FormatDateTime("yyyymmddhhnnss", Nota.ide.dEmi));
+  Parametros.push_back("ValorNFCe=" + Nota.total.ICMSTot.vNF.ParaTexto(2));
+}
+
+void TNFeWebService::DefineMetodoIntegrador(const std::string& Metodo) {
+  Componente.Integrador()->DefineNomeMetodo(
+      Metodo, ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+}
+
 void TNFeWebService::EnviaDados() {
   TVEZuIntegrador* Integrador = Componente.Integrador();
   if (!Integrador || ConfiguracoesNFe.Geral().ModeloDF() != moNFe) {
@@ -345,12 +363,8 @@ void TNFeStatusServico::DefineServicoEAcao() {
 void TNFeStatusServico::DefineDadosIntegrador() {
   TNFeWebService::DefineDadosIntegrador();
   if (!UsaIntegrador()) return;
-  TVEZuIntegrador& Integrador = *Componente.Integrador();
-  const std::string Versao = "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
-  for (std::string& Parametro : Integrador.Parametros)
-    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
-  Integrador.DefineNomeMetodo("NfeStatusServico2Soap12",
-                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+  TrocaVersaoDadosIntegrador(ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF()));
+  DefineMetodoIntegrador("NfeStatusServico2Soap12");
 }
 
 void TNFeStatusServico::DefineDadosMsg() {
@@ -473,17 +487,8 @@ void TNFeRecepcao::DefineServicoEAcao() {
 void TNFeRecepcao::DefineDadosIntegrador() {
   TNFeWebService::DefineDadosIntegrador();
   if (!UsaIntegrador() || NotasFiscais.Quantidade() == 0) return;
-  TVEZuIntegrador& Integrador = *Componente.Integrador();
-  const TNFe& Nota = NotasFiscais.PegaItemNFe(0).NFe;
-  const std::string Versao = "versaoDados=" + TextoDecimal(Nota.infNFe.VersaoEfetiva(), 2);
-  for (std::string& Parametro : Integrador.Parametros)
-    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
-  Integrador.Parametros.push_back("NumeroNFCe=" + SomenteDigitos(Nota.infNFe.Id));
-  Integrador.Parametros.push_back("DataHoraNFCeGerado=" +
-                                  FormatDateTime("yyyymmddhhnnss", Nota.ide.dEmi));
-  Integrador.Parametros.push_back("ValorNFCe=" + Nota.total.ICMSTot.vNF.ParaTexto(2));
-  Integrador.DefineNomeMetodo("NfeAutorizacaoLote12",
-                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+  ParametrosNFCeIntegrador(NotasFiscais.PegaItemNFe(0).NFe);
+  DefineMetodoIntegrador("NfeAutorizacaoLote12");
 }
 
 void TNFeRecepcao::DefineDadosMsg() {
@@ -642,13 +647,8 @@ void TNFeRecibo::DefineServicoEAcao() {
 void TNFeRecibo::DefineDadosIntegrador() {
   TNFeWebService::DefineDadosIntegrador();
   if (!UsaIntegrador()) return;
-  TVEZuIntegrador& Integrador = *Componente.Integrador();
-  const std::string Versao =
-      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
-  for (std::string& Parametro : Integrador.Parametros)
-    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
-  Integrador.DefineNomeMetodo("NfeRetAutorizacaoLote12",
-                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+  TrocaVersaoDadosIntegrador(ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF()));
+  DefineMetodoIntegrador("NfeRetAutorizacaoLote12");
 }
 
 void TNFeRecibo::DefineDadosMsg() {
@@ -858,13 +858,8 @@ void TNFeConsulta::DefineServicoEAcao() {
 void TNFeConsulta::DefineDadosIntegrador() {
   TNFeWebService::DefineDadosIntegrador();
   if (!UsaIntegrador()) return;
-  TVEZuIntegrador& Integrador = *Componente.Integrador();
-  const std::string Versao =
-      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
-  for (std::string& Parametro : Integrador.Parametros)
-    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
-  Integrador.DefineNomeMetodo("NfeConsulta2Soap12",
-                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+  TrocaVersaoDadosIntegrador(ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF()));
+  DefineMetodoIntegrador("NfeConsulta2Soap12");
 }
 
 void TNFeConsulta::DefineDadosMsg() {
@@ -1109,13 +1104,8 @@ void TNFeInutilizacao::DefineServicoEAcao() {
 void TNFeInutilizacao::DefineDadosIntegrador() {
   TNFeWebService::DefineDadosIntegrador();
   if (!UsaIntegrador()) return;
-  TVEZuIntegrador& Integrador = *Componente.Integrador();
-  const std::string Versao =
-      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
-  for (std::string& Parametro : Integrador.Parametros)
-    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
-  Integrador.DefineNomeMetodo("NfeInutilizacao2Soap12",
-                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+  TrocaVersaoDadosIntegrador(ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF()));
+  DefineMetodoIntegrador("NfeInutilizacao2Soap12");
 }
 
 void TNFeInutilizacao::DefineDadosMsg() {
@@ -1243,22 +1233,12 @@ void TNFeEnvEvento::DefineServicoEAcao() {
 void TNFeEnvEvento::DefineDadosIntegrador() {
   TNFeWebService::DefineDadosIntegrador();
   if (!UsaIntegrador()) return;
-  TVEZuIntegrador& Integrador = *Componente.Integrador();
   TNotasFiscais& Notas = FNFe.Notas();
   if (EventoNFe.Evento.Quantidade() > 0 &&
       EventoNFe.Evento.PegaItemNFe(0).infEvento.tpEvento == evCancelamento &&
-      Notas.Quantidade() > 0) {
-    const TNFe& Nota = Notas.PegaItemNFe(0).NFe;
-    const std::string Versao = "versaoDados=" + TextoDecimal(Nota.infNFe.VersaoEfetiva(), 2);
-    for (std::string& Parametro : Integrador.Parametros)
-      if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
-    Integrador.Parametros.push_back("NumeroNFCe=" + SomenteDigitos(Nota.infNFe.Id));
-    Integrador.Parametros.push_back("DataHoraNFCeGerado=" +
-                                    FormatDateTime("yyyymmddhhnnss", Nota.ide.dEmi));
-    Integrador.Parametros.push_back("ValorNFCe=" + Nota.total.ICMSTot.vNF.ParaTexto(2));
-  }
-  Integrador.DefineNomeMetodo("RecepcaoEvento",
-                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+      Notas.Quantidade() > 0)
+    ParametrosNFCeIntegrador(Notas.PegaItemNFe(0).NFe);
+  DefineMetodoIntegrador("RecepcaoEvento");
 }
 
 void TNFeEnvEvento::DefineDadosMsg() {
@@ -1460,13 +1440,8 @@ void TNFeConsultaCadastro::DefineServicoEAcao() {
 void TNFeConsultaCadastro::DefineDadosIntegrador() {
   TNFeWebService::DefineDadosIntegrador();
   if (!UsaIntegrador()) return;
-  TVEZuIntegrador& Integrador = *Componente.Integrador();
-  const std::string Versao =
-      "versaoDados=" + ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF());
-  for (std::string& Parametro : Integrador.Parametros)
-    if (Parametro.starts_with("versaoDados=")) Parametro = Versao;
-  Integrador.DefineNomeMetodo("CadConsultaCadastro2Soap12",
-                              ConfiguracoesNFe.WebServices().Ambiente == taHomologacao);
+  TrocaVersaoDadosIntegrador(ConverteVersaoDFEmTexto(ConfiguracoesNFe.Geral().VersaoDF()));
+  DefineMetodoIntegrador("CadConsultaCadastro2Soap12");
 }
 
 void TNFeConsultaCadastro::DefineDadosMsg() {

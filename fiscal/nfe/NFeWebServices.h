@@ -44,6 +44,12 @@ protected:
   void Inicializa() override;
   void DefineUrl() override;
   void DefineDadosIntegrador() override;
+  // With an Integrador assigned: its "versaoDados=" parameter made Versao;
+  // the version, number, time and value of an NFC-e among its parameters;
+  // its method by name for the configured environment.
+  void TrocaVersaoDadosIntegrador(const std::string& Versao);
+  void ParametrosNFCeIntegrador(const TNFe& Nota);
+  void DefineMetodoIntegrador(const std::string& Metodo);
   void EnviaDados() override;
   void FinalizaServico() override;
   std::string GeraVersaoDadosSoap() override;
