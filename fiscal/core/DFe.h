@@ -30,6 +30,20 @@ using TVEZuDFeOnTransmitError = std::function<void(
     int HttpError, int InternalError, const std::string& URL, const std::string& DadosEnviados,
     const std::string& SoapAction, bool& Retentar, bool& Tratado)>;
 
+// Runs Acao with the component's status Durante, back to Ocioso afterwards,
+// also when it fails.
+template <class TComponente, class TStatus, class TAcao>
+void ExecutaComStatus(TComponente& Componente, TStatus Durante, TStatus Ocioso, TAcao&& Acao) {
+  Componente.AtribuiStatus(Durante);
+  try {
+    Acao();
+  } catch (...) {
+    Componente.AtribuiStatus(Ocioso);
+    throw;
+  }
+  Componente.AtribuiStatus(Ocioso);
+}
+
 class TVEZuDFe {
 public:
   TVEZuDFe();

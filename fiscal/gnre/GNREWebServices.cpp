@@ -225,14 +225,7 @@ bool TGNRERetRecepcao::TrataResposta() {
 }
 
 bool TGNRERetRecepcao::Executa() {
-  FGNRE.AtribuiStatus(stGNRERetRecepcao);
-  try {
-    ExecutaComTentativas(Aguarda);
-  } catch (...) {
-    FGNRE.AtribuiStatus(stGNREIdle);
-    throw;
-  }
-  FGNRE.AtribuiStatus(stGNREIdle);
+  ExecutaComStatus(FGNRE, stGNRERetRecepcao, stGNREIdle, [this] { ExecutaComTentativas(Aguarda); });
   return codigo == 402 && SalvaGuias();
 }
 

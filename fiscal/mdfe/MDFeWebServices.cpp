@@ -617,14 +617,7 @@ bool TMDFeRetRecepcao::TrataResposta() {
 }
 
 bool TMDFeRetRecepcao::Executa() {
-  FMDFe.AtribuiStatus(stMDFeRetRecepcao);
-  try {
-    ExecutaComTentativas(Aguarda);
-  } catch (...) {
-    FMDFe.AtribuiStatus(stMDFeIdle);
-    throw;
-  }
-  FMDFe.AtribuiStatus(stMDFeIdle);
+  ExecutaComStatus(FMDFe, stMDFeRetRecepcao, stMDFeIdle, [this] { ExecutaComTentativas(Aguarda); });
   return cStat == 104 && ProcessaRetornoFinal();
 }
 

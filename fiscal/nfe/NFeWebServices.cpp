@@ -727,14 +727,7 @@ bool TNFeRetRecepcao::TrataResposta() {
 void TNFeRetRecepcao::FinalizaServico() { RestauraTransporte(); }
 
 bool TNFeRetRecepcao::Executa() {
-  FNFe.AtribuiStatus(stNFeRetRecepcao);
-  try {
-    ExecutaComTentativas(Aguarda);
-  } catch (...) {
-    FNFe.AtribuiStatus(stIdle);
-    throw;
-  }
-  FNFe.AtribuiStatus(stIdle);
+  ExecutaComStatus(FNFe, stNFeRetRecepcao, stIdle, [this] { ExecutaComTentativas(Aguarda); });
   return cStat == 104 && TrataRecibo();
 }
 
