@@ -14,6 +14,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "platform/base/Texto.h"
 #include "platform/data/DataSource.h"
 
 class TKvDbGrid;
@@ -183,6 +184,7 @@ class TKvDbLookupComboBox : public TKvControle<TKvCustomDbLookupComboBox1> {
 public:
   explicit TKvDbLookupComboBox(TComponent* AOwner);
   bool ValidaClasse() override { return ValidaConteudo(); }
+  std::optional<bool> Preenchido() const override { return !Utf8::Apara(LeText()).empty(); }
   bool SelecionaTodoTexto() override {
     SelecionaTexto();
     return true;

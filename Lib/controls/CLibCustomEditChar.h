@@ -4,7 +4,9 @@
 // program's mode and shifts inside a segment, and the text handed out with
 // or without the literals. Without a picture it is a plain edit with
 // CharCase and MaxLength.
+#include <optional>
 #include <string>
+#include <type_traits>
 
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/LibPicture.h"
@@ -56,11 +58,19 @@ private:
 };
 
 // A concrete edit: a refused value leaves its whole text selected; the text
-// on entry is kept for the form's exit handler to compare.
+// on entry is kept for the form's exit handler to compare. An edit of the
+// character family is filled when its text without the picture's literals
+// is not blank.
 template <class Base>
 class TKvControleEdit : public TKvControle<Base> {
 public:
   using TKvControle<Base>::TKvControle;
+  std::optional<bool> Preenchido() const override {
+    if constexpr (std::is_base_of_v<TKvCustomEditChar, Base>)
+      return !Utf8::Apara(this->LeAsTextSemLiterais()).empty();
+    else
+      return std::nullopt;
+  }
   bool SelecionaTodoTexto() override {
     this->SelectAll();
     return true;

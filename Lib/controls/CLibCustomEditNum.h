@@ -3,6 +3,7 @@
 // "." groups thousands, "," separates decimals), right-aligned in a
 // monospaced font, typed always at the end of the text.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Lib/controls/CLibCustomEditChar.h"
@@ -61,11 +62,12 @@ private:
 };
 
 // A concrete numeric edit: a refused value selects the number; the value on
-// entry is kept beside the text.
+// entry is kept beside the text; a zero counts as empty.
 template <class Base>
 class TKvControleEditNum : public TKvControleEdit<Base> {
 public:
   using TKvControleEdit<Base>::TKvControleEdit;
+  std::optional<bool> Preenchido() const override { return this->LeAsFloat() != 0; }
   bool SelecionaTodoTexto() override {
     this->SelecionaNumero();
     return true;

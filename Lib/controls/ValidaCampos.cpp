@@ -27,7 +27,7 @@ bool ValidaCamposObrigatorios(TWinControl& Container) {
   for (TWinControl* C : Container.TabList()) {
     if (!C->Enabled()) continue;
     if (TemParadaTab(C) && ControleAcessivel(C))
-      if (TKovraProp* Kovra = PropriedadeKovra(*C); Kovra && Kovra->Obrigatorio() && !Kovra->VerificaObrigatorio()) {
+      if (TKovraProp* Kovra = PropriedadeKovra(*C); Kovra && !Kovra->Valida(C)) {
         MostraRecusado(*C);
         return false;
       }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Lib/controls/LibFuncoesSeguranca.h"
+#include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -126,7 +128,7 @@ void TDataFaturamento::DBEDNovaDataValida(TComponent*, bool& lValido) {
 }
 
 void TDataFaturamento::BtnConfirmaClick(TComponent*) {
-  if (!DBEDNovaData->Kovra()->Valida(DBEDNovaData)) return;
+  if (!ValidaCamposObrigatorios(*this)) return;
   DBEDNovaData->AtualizaRegistro();
   cdsDataFaturamento.Post();
   if (!cdsDataFaturamento.GravaComTransacao()) {
@@ -144,6 +146,7 @@ void TDataFaturamento::BtnCancelaClick(TComponent*) {
 
 bool AbreDataFaturamento(TComponent* Dono, bool Liberacao) {
   std::unique_ptr<TDataFaturamento> Form(new TDataFaturamento(Dono, Liberacao));
+  if (!VerificaDireito(Form->Name(), TipoDireito::Acesso)) return false;
   Form->SetCaption(std::string(Liberacao ? "Liberação" : "Estorno") + " da Data de Faturamento");
   Form->AbreDataFaturamento();
   ExibeModal(*Form);

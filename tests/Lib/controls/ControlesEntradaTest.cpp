@@ -6,6 +6,7 @@
 #include "Lib/controls/CLibCustomEditCnpjCpf.h"
 #include "Lib/controls/CLibCustomEditDate.h"
 #include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "Teclado.h"
 #include "platform/data/ClientDataSet.h"
@@ -164,6 +165,46 @@ struct TTelaCnpjCpf {
   }
 };
 }  // namespace
+
+// A required control counts as empty by its kind: a number at zero, a
+// picture with only its literals, a blank date; the whole validation runs.
+TEST(ControlesEntrada, ObrigatoriosVaziosPeloTipo) {
+  TRoteiroInteracao Roteiro;
+  TForm Form(nullptr);
+  auto* Valor = Cria<TKvEditNum>(Form, "EdtValor");
+  Valor->AtribuiPicture("9.999,99");
+  auto* Codigo = Cria<TKvEditChar>(Form, "EdtCodigo");
+  Codigo->AtribuiPicture("99.999");
+  auto* Data = Cria<TKvEditDate>(Form, "EdtData");
+  auto* Nome = Cria<TKvEditChar>(Form, "EdtNome");
+  for (TKovraProp* K : {Valor->Kovra(), Codigo->Kovra(), Data->Kovra(), Nome->Kovra()}) K->SetObrigatorio(true);
+  bool Recusa = true;
+  Nome->Kovra()->OnValida = [&](TComponent*, bool& lValido) { lValido = !Recusa; };
+  Form.FinalizaCarga();
+  ComFormAberto(Form, [&] {
+    const struct {
+      const char* Preenche;
+      const char* Recusado;
+    } Passos[] = {{"", "EdtValor"},
+                  {"EdtValor", "EdtCodigo"},
+                  {"EdtCodigo", "EdtData"},
+                  {"EdtData", "EdtNome"},
+                  {"EdtNome", "EdtNome"}};
+    for (const auto& P : Passos) {
+      SCOPED_TRACE(P.Recusado);
+      const std::string Preenche = P.Preenche;
+      if (Preenche == "EdtValor") Valor->AtribuiAsFloat(1);
+      if (Preenche == "EdtCodigo") Codigo->AtribuiAsTextSemLiterais("12345");
+      if (Preenche == "EdtData") Data->AtribuiValorData(EncodeDate(2024, 2, 1));
+      if (Preenche == "EdtNome") Nome->SetText("Ana");
+      EXPECT_FALSE(ValidaCamposObrigatorios(Form));
+      EXPECT_EQ(Focado(Form), P.Recusado);
+    }
+    Recusa = false;
+    EXPECT_TRUE(ValidaCamposObrigatorios(Form));
+  });
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>(4, "Campo de preenchimento Obrigatório."));
+}
 
 TEST(EditCnpjCpf, PadraoPermiteTrocaESemTrocaConfereONove) {
   {

@@ -177,4 +177,31 @@ TEST_F(DataFaturamento, AcertoPelaJanelaDeAviso) {
   EXPECT_EQ(Driver.Mostrados().size(), 2u);
 }
 
+TEST_F(DataFaturamento, SemDireitoDeAcessoNaoAbre) {
+  Faturamento(Hoje);
+  Sessao->Executa({"update USUARIOS set SUPERVISORGERAL = 'N' where PK = 1",
+                   "update USUARIOSPORSISTEMA set SUPERVISORSISTEMA = 'N' where PK = 1"});
+  const bool Aberta = AbreDataFaturamento(nullptr, true);
+  Sessao->Executa({"update USUARIOS set SUPERVISORGERAL = 'S' where PK = 1",
+                   "update USUARIOSPORSISTEMA set SUPERVISORSISTEMA = 'S' where PK = 1"});
+  EXPECT_FALSE(Aberta);
+  ASSERT_EQ(Driver.Mostrados().size(), 1u);
+  EXPECT_EQ(Driver.Mostrados()[0].Caption, "Usuário sem Direito");
+  EXPECT_EQ(Gravada(), FormatDateTime("yyyy-mm-dd", Hoje));
+}
+
+TEST_F(DataFaturamento, NovaDataEmBrancoNaoGrava) {
+  Faturamento(Hoje + 1);
+  Driver.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TDataFaturamento&>(Form);
+    F.cdsDataFaturamento.FieldByName("DATAFATURAMENTO").Clear();
+    TDriverSemJanela::Clica(*F.BtnConfirma);
+    EXPECT_EQ(F.ModalResult(), mrNone);
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Campo de preenchimento Obrigatório."});
+    TDriverSemJanela::Clica(*F.BtnCancela);
+  });
+  EXPECT_FALSE(AbreDataFaturamento(nullptr, false));
+  EXPECT_EQ(Gravada(), FormatDateTime("yyyy-mm-dd", Hoje + 1));
+}
+
 }  // namespace
