@@ -41,10 +41,18 @@ std::string Gigas(uintmax_t Bytes) {
   return Utf8::Apara(StrPicture(16, 2, static_cast<long double>(Bytes) / (1024.0L * 1024.0L * 1024.0L)));
 }
 
-void Secao(TMemo& Painel, const std::string& Titulo, const std::vector<std::string>& Linhas) {
-  std::string Texto = Painel.Text() + Titulo + "\n";
+// Appends the title, bold and underlined, its lines, and an empty line.
+void Secao(TRichEdit& Painel, const std::string& Titulo, const std::vector<std::string>& Linhas) {
+  const auto Acrescenta = [&Painel](const std::string& Texto, int Estilo) {
+    Painel.SetSelStart(static_cast<int>(Utf8::Tamanho(Painel.Text())));
+    Painel.SetSelLength(0);
+    Painel.SetSelStyle(Estilo);
+    Painel.SetSelText(Texto);
+  };
+  Acrescenta(Titulo + "\n", fsBold | fsUnderline);
+  std::string Texto;
   for (const std::string& Linha : Linhas) Texto += Linha + "\n";
-  Painel.SetText(Texto + "\n");
+  Acrescenta(Texto + "\n", 0);
 }
 
 }  // namespace
@@ -73,7 +81,7 @@ TLibSobre::TLibSobre(TComponent* AOwner) : TForm(AOwner) {
   LblSistema->SetBounds(64, 24, 400, 20);
   LblSistema->Font()->SetBold(true);
 
-  REInformacoes = new TMemo(this);
+  REInformacoes = new TRichEdit(this);
   REInformacoes->SetName("REInformacoes");
   REInformacoes->SetParent(this);
   REInformacoes->SetBounds(16, 64, 448, 304);

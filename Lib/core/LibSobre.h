@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/RichEdit.h"
 
 class TLibSobre : public TForm {
   KV_CLASSE
@@ -14,7 +15,7 @@ public:
 
   TImage* Imagem;
   TLabel* LblSistema;
-  TMemo* REInformacoes;
+  TRichEdit* REInformacoes;
   TButton* BtnFechar;
   TButton* BtnEditaIni;
 

@@ -4,6 +4,7 @@
 
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
+#include "platform/base/Texto.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/Lib/core/SessaoCliente.h"
 
@@ -22,12 +23,18 @@ TEST(LibSobre, PainelDeInformacoesEEditaIni) {
   KvAmbiente().NomeSistema = "KovraEmpresarial";
   const std::string Versao = Sessao.Linhas("select max(PK) from VERSAOBANCO")[0][0];
   TDriverSemJanela Driver;
+  std::vector<int> Estilos;
   std::string Antes, DepoisCancela, DepoisConfirma, Caption, Sistema;
   Driver.QuandoAbrir([&](TCustomForm& Form) {
     auto& S = dynamic_cast<TLibSobre&>(Form);
     Caption = S.Caption();
     Sistema = S.LblSistema->Caption();
     Antes = S.REInformacoes->Text();
+    // The style of the first character of each text named.
+    for (const char* Trecho : {"Informações do Servidor", "Versão Banco", "Outros Arquivos", "libfbclient"}) {
+      const std::string Inicio = Antes.substr(0, Antes.find(Trecho));
+      Estilos.push_back(S.REInformacoes->Atributos().at(Utf8::Tamanho(Inicio)).Style);
+    }
     DefineDialogoServidor([](auto&, auto&, auto&, auto&) { return false; });
     TDriverSemJanela::Clica(*S.BtnEditaIni);
     DepoisCancela = S.REInformacoes->Text();
@@ -51,6 +58,7 @@ TEST(LibSobre, PainelDeInformacoesEEditaIni) {
     EXPECT_TRUE(Contem(Antes, Parte)) << Parte;
   EXPECT_TRUE(Contem(Antes, "Versão Banco: " + Versao + "\n"));
   EXPECT_TRUE(Contem(Antes, "Data Atual: " + FormatDateTime("dd/mm/yyyy", Date()) + "\nVersão Banco"));
+  EXPECT_EQ(Estilos, (std::vector<int>{fsBold | fsUnderline, 0, fsBold | fsUnderline, 0}));
   EXPECT_EQ(DepoisCancela, Antes);
   EXPECT_TRUE(Contem(DepoisConfirma, "IP: 10.1.2.3\nNome: SERVIDOR\nPorta: 3050\n"));
   EXPECT_EQ(Driver.Mostrados().size(), 1u);

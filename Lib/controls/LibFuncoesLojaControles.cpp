@@ -1,0 +1,46 @@
+#include "Lib/controls/LibFuncoesLojaControles.h"
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibFuncoesTexto.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+
+namespace {
+
+constexpr int PixelsPorCaractere = 9;
+
+}  // namespace
+
+void AjustaDescricaoLookupProduto(TKvCustomDbLookupComboBox1& Combo, const std::string& Tipo,
+                                  const std::string& Alias) {
+  const char* Parametro = Tipo == "E" ? "DescricaoReduzidaEntrada" : "DescricaoReduzidaSaida";
+  const std::string Campo =
+      CampoConfiguracaoLoja(Parametro).AsString() == "S" ? "DescricaoAlternativa" : "Descricao";
+  const std::string Antigo = Utf8::Maiusculas(Alias + "." + Utf8::Apara(Combo.KeyFieldAssociado));
+  const std::string Novo = Utf8::Maiusculas(Alias + "." + Campo);
+  Combo.ListField = StrTransform(Utf8::Maiusculas(Combo.ListField), Antigo, Novo);
+  Combo.AtribuiSQL(StrTransform(Utf8::Maiusculas(Combo.SQL()), Antigo, Novo));
+  Combo.KeyFieldAssociado = Campo;
+  Combo.Dados().Close();
+  Combo.AtualizaExibicao();
+}
+
+void AjustaColunasGradeItens(TKvDbGrid& Grade) {
+  auto& Colunas = Grade.Columns();
+  if (Colunas.size() < 4) return;
+  int Total = 0;
+  for (const auto& Coluna : Colunas) Total += Coluna->Width;
+  int Restante = Total - Colunas[0]->Width;
+  for (size_t I = 4; I < Colunas.size(); ++I) Restante -= Colunas[I]->Width;
+
+  bool Variavel = false;
+  std::string Mascara;
+  CarregaMascaraProduto(Variavel, Mascara);
+  Colunas[1]->Width = PixelsPorCaractere * static_cast<int>(Utf8::Tamanho(Mascara));
+  Colunas[3]->Width += PixelsPorCaractere * CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger();
+  if (Colunas[3]->Width >= 70) Colunas[3]->Title = "Quantidade";
+  Colunas[2]->Width = Restante - Colunas[1]->Width - Colunas[3]->Width;
+}
