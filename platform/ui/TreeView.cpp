@@ -20,8 +20,6 @@ void TTreeNode::SetExpanded(bool Valor) {
     if (P->FParent == this) return FArvore.SetSelected(this);
 }
 
-bool TTreeNode::Selected() const { return FArvore.Selected() == this; }
-
 TTreeNode* TTreeNode::GetNext() const {
   if (!FFilhos.empty()) return FFilhos.front().get();
   for (const TTreeNode* No = this; No; No = No->FParent) {

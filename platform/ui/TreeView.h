@@ -29,7 +29,6 @@ public:
   bool Expanded() const { return FExpanded; }
   // Collapsing the branch of the selected node selects this one.
   void SetExpanded(bool Valor);
-  bool Selected() const;
   // Tree order: the first child, else the next sibling of this node or of its nearest parent that has one.
   TTreeNode* GetNext() const;
 
