@@ -8,6 +8,7 @@
 #include "platform/base/Texto.h"
 #include "platform/os/Programa.h"
 #include "platform/ui/LibMensagem.h"
+#include "platform/ui/TreeView.h"
 
 namespace {
 
@@ -310,6 +311,19 @@ int TopNaTela(const TControl* Controle) {
 void MostraMenuBotao(const TControl* Botao, TPopupMenu* Menu) {
   if (!Botao || !Menu) return;
   Menu->Popup(LeftNaTela(Botao) + BordaX + 3, TopNaTela(Botao) + Botao->Height() + BordaY + AlturaTitulo + 3);
+}
+
+void SelecionaNoArvore(TTreeView& Arvore, int Chave) {
+  for (TTreeNode* No = Arvore.Items().GetFirstNode(); No; No = No->GetNext())
+    if (Chave == 0 || No->Data() == Chave) return Arvore.SetSelected(No);
+}
+
+void ProcuraNoArvore(TTreeView& Arvore, const std::string& Texto, bool DepoisSelecionado) {
+  if (Texto.empty()) return;
+  const std::string Procurado = Utf8::Maiusculas(Texto);
+  TTreeNode* No = DepoisSelecionado && Arvore.Selected() ? Arvore.Selected()->GetNext() : Arvore.Items().GetFirstNode();
+  for (; No; No = No->GetNext())
+    if (Utf8::Maiusculas(No->Text()).find(Procurado) != std::string::npos) return Arvore.SetSelected(No);
 }
 
 TColor CorParaRGB(TColor Cor) { return ColorToRGB(Cor); }

@@ -9,6 +9,8 @@
 
 #include "platform/ui/Forms.h"
 
+class TTreeView;
+
 // Shows a newly created form modally unless a form of its class is already
 // open up its chain of owners; answers the modal result, or mrNone when refused.
 int ExibeModal(TCustomForm& Form);
@@ -49,9 +51,16 @@ void HabilitaControlesFilhos(TWinControl* Container, const std::vector<std::stri
                              const std::vector<std::string>& Somente = {});
 void HabilitaEdicao(TControl* Controle, bool Editavel);
 
-// Menus and colours.
+// Menus, trees and colours.
 void HabilitaMenu(TMenu* Menu, bool Habilitado, const std::vector<TMenuItem*>& Mantidos = {});
 int LeftNaTela(const TControl* Controle);
 int TopNaTela(const TControl* Controle);
 void MostraMenuBotao(const TControl* Botao, TPopupMenu* Menu);
+// Selects the first node, in tree order, whose data is the key; key 0 selects
+// the first node; an absent key changes nothing.
+void SelecionaNoArvore(TTreeView& Arvore, int Chave);
+// Selects the next node, in tree order, whose text holds Texto regardless of
+// case: after the selected one when asked, else from the first; nothing
+// happens for an empty text or when no node matches.
+void ProcuraNoArvore(TTreeView& Arvore, const std::string& Texto, bool DepoisSelecionado);
 TColor CorParaRGB(TColor Cor);

@@ -5,6 +5,7 @@
 #include "platform/ui/LibMensagem.h"
 #include "platform/ui/RichEdit.h"
 #include "platform/ui/Tabela.h"
+#include "platform/ui/TreeView.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -38,6 +39,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -187,6 +189,37 @@ public:
   }
 };
 
+// The nodes of a tree view, built again when the view's version changes.
+class TArvoreQt : public QTreeWidget {
+public:
+  using QTreeWidget::QTreeWidget;
+  uint64_t Versao = UINT64_MAX;
+  std::map<const TTreeNode*, QTreeWidgetItem*> Itens;
+
+  static TTreeNode* No(const QTreeWidgetItem* Item) {
+    return reinterpret_cast<TTreeNode*>(Item->data(0, Qt::UserRole).value<quintptr>());
+  }
+
+  void Atualiza(const TTreeView& Arvore) {
+    if (Versao != Arvore.Versao()) {
+      clear();
+      Itens.clear();
+      for (TTreeNode* N = Arvore.Items().GetFirstNode(); N; N = N->GetNext()) {
+        auto* Item = N->Parent() ? new QTreeWidgetItem(Itens[N->Parent()]) : new QTreeWidgetItem(this);
+        Item->setText(0, Texto(N->Text()));
+        Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(N)));
+        Itens[N] = Item;
+      }
+      Versao = Arvore.Versao();
+    }
+    for (auto& [N, Item] : Itens) Item->setExpanded(N->Expanded());
+    QTreeWidgetItem* Atual = Arvore.Selected() ? Itens[Arvore.Selected()] : nullptr;
+    setCurrentItem(Atual);
+    if (Atual) scrollToItem(Atual);
+    else clearSelection();
+  }
+};
+
 }  // namespace
 
 struct TRenderizadorQt::TImpl : public QObject {
@@ -278,6 +311,7 @@ struct TRenderizadorQt::TImpl : public QObject {
 
   QWidget* Cria(TJanela& J, TControl* C, QWidget* Pai) {
     if (auto* T = dynamic_cast<ITabela*>(C)) return Grade(J, *T, Pai);
+    if (auto* A = dynamic_cast<TTreeView*>(C)) return Arvore(J, *A, Pai);
     if (dynamic_cast<TLabel*>(C)) return new QLabel(Pai);
     if (dynamic_cast<TMemo*>(C)) return new QPlainTextEdit(Pai);
     if (dynamic_cast<TRichEdit*>(C)) return new QTextEdit(Pai);
@@ -325,6 +359,28 @@ struct TRenderizadorQt::TImpl : public QObject {
     });
     LigaCliques(J, Vista, [&Tabela](int Linha, bool Duplo) { Tabela.ClicaLinha(Linha, Duplo); });
     return Vista;
+  }
+
+  // The view shows the model's nodes, selection and open branches; clicks,
+  // double clicks and branches opened or closed go back to the model.
+  QWidget* Arvore(TJanela& J, TTreeView& Arvore, QWidget* Pai) {
+    auto* W = new TArvoreQt(Pai);
+    W->setHeaderHidden(true);
+    W->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    W->setSelectionMode(QAbstractItemView::SingleSelection);
+    W->setExpandsOnDoubleClick(false);
+    const auto Liga = [this, &J, W](auto Sinal, std::function<void(TTreeNode*)> Acao) {
+      QObject::connect(W, Sinal, this, [this, &J, Acao](QTreeWidgetItem* Item) {
+        if (Sincronizando || !Item) return;
+        Protegido([&] { Acao(TArvoreQt::No(Item)); });
+        Depois(J);
+      });
+    };
+    Liga(&QTreeWidget::itemClicked, [&Arvore](TTreeNode* No) { Arvore.ClicaNo(No, false); });
+    Liga(&QTreeWidget::itemDoubleClicked, [&Arvore](TTreeNode* No) { Arvore.ClicaNo(No, true); });
+    Liga(&QTreeWidget::itemExpanded, [](TTreeNode* No) { No->SetExpanded(true); });
+    Liga(&QTreeWidget::itemCollapsed, [](TTreeNode* No) { No->SetExpanded(false); });
+    return W;
   }
 
   // Clicks and double clicks on a row of an item view go to Acao (row, double).
@@ -460,7 +516,9 @@ struct TRenderizadorQt::TImpl : public QObject {
   }
 
   static void Conteudo(QWidget* W, TControl* C) {
-    if (auto* Vista = qobject_cast<QTableView*>(W)) {
+    if (auto* Arvore = dynamic_cast<TArvoreQt*>(W)) {
+      Arvore->Atualiza(static_cast<TTreeView&>(*C));
+    } else if (auto* Vista = qobject_cast<QTableView*>(W)) {
       ConteudoTabela(Vista, dynamic_cast<ITabela&>(*C));
     } else if (auto* L = qobject_cast<QLabel*>(W)) {
       if (auto* I = dynamic_cast<TImage*>(C)) return L->setPixmap(Figura(*I->Picture(), 1));
