@@ -234,14 +234,19 @@ private:
         FConteudo = true;
         return;
       }
+      bool Dividida = false;
       if (B.PodeDividir || !FConteudo) {
         TBandaMontada Parte = Divide(M, Livre, !FConteudo);
         if (Parte.Altura > Folga) {
           Poe(Parte, FEsquerda, FY);
           FConteudo = true;
+          Dividida = true;
         }
       }
       QuebraPagina();
+      // A band moved whole is laid out for its page, with what the bands
+      // that closed and opened the pages changed.
+      if (!Dividida) M = MontaBanda(B, FLarguraUtil);
     }
   }
 

@@ -89,7 +89,7 @@ Rel::TRotulo& TfrlDANFeRL::Celula(TQuadro& Quadro, Rel::TContainer& Onde, int Li
                                   Rel::TAlinhamento Alinhamento) {
   Rel::TRotulo& T = PoeLegenda(Onde, {}, Texto, X + 3, 0, L - 4);
   Rel::TRotulo& V =
-      PoeRotulo(Onde, NomeValor, {}, X + 3, 0, L - 6, PontosValor + 4, PontosValor, true, Alinhamento, TagValor);
+      PoeRotulo(Onde, NomeValor, {}, X + 3, 0, L - 6, AlturaValor, PontosValor, true, Alinhamento, TagValor);
   Quadro.Celulas.push_back({&T, &V, Linha});
   return V;
 }
@@ -97,6 +97,76 @@ Rel::TRotulo& TfrlDANFeRL::Celula(TQuadro& Quadro, Rel::TContainer& Onde, int Li
 void TfrlDANFeRL::Divisor(TQuadro& Quadro, Rel::TContainer& Onde, const std::string& Nome, double X, int De,
                           int Linhas) {
   Quadro.Divisores.push_back({&PoeVertical(Onde, Nome, X, 0, 0), De, Linhas});
+}
+
+void TfrlDANFeRL::Celulas(TQuadro& Quadro, Rel::TContainer& Onde, std::initializer_list<TDesenhoCelula> Lista) {
+  for (const TDesenhoCelula& C : Lista) Celula(Quadro, Onde, C.Linha, C.X, C.L, C.Texto, C.Nome, C.Alinhamento);
+}
+
+void TfrlDANFeRL::CriaIdentificacao(Rel::TBanda& B, double X, double L, const std::string& TextoFolha, double XChave,
+                                    double LarguraChave) {
+  using Rel::TAlinhamento;
+  B.Adiciona<Rel::TCaixa>("rliDANFE", X, 0, L, 117);
+  PoeRotulo(B, "rllDANFE", "DANFE", X, 4, L, 18, 14, true, TAlinhamento::Centro);
+  PoeRotulo(B, "rllDocumento1", "DOCUMENTO AUXILIAR DA", X, 24, L, 9, 7, false, TAlinhamento::Centro);
+  PoeRotulo(B, "rllDocumento2", "NOTA FISCAL ELETRÔNICA", X, 33, L, 9, 7, false, TAlinhamento::Centro);
+  PoeRotulo(B, "rllTipoEntrada", "0 - ENTRADA", X + 12, 47, 90, 9, 7);
+  PoeRotulo(B, "rllTipoSaida", "1 - SAÍDA", X + 12, 57, 90, 9, 7);
+  B.Adiciona<Rel::TCaixa>("rliTipoEntrada", X + 112, 47, 20, 20);
+  auto& ES = PoeRotulo(B, "rllEntradaSaida", {}, X + 112, 47, 20, 20, 12, true, TAlinhamento::Centro);
+  ES.AlinhamentoVertical = Rel::TAlinhamentoVertical::Centro;
+  PoeRotulo(B, "rllNumNF1", {}, X, 72, L, 13, 9, true, TAlinhamento::Centro);
+  PoeRotulo(B, "rllSERIE1", {}, X, 85, L, 13, 9, true, TAlinhamento::Centro);
+  auto& Folha = B.Adiciona<Rel::TInfoSistema>("rllPageNumber", X, 99, L, 12);
+  Folha.Info = Rel::TTipoInfo::PaginaDeTotal;
+  Folha.Texto = TextoFolha;
+  Folha.Fonte.Tamanho = 8;
+  Folha.Fonte.Negrito = true;
+  Folha.Alinhamento = TAlinhamento::Centro;
+
+  B.Adiciona<Rel::TCaixa>("rliChave", XChave, 0, LarguraChave, 117);
+  PoeRotulo(B, "rllXmotivo", {}, XChave, 71, LarguraChave, 17, 14, true, TAlinhamento::Centro);
+  constexpr double MargemBarras = 3.78;  // 1 mm
+  auto& Barras = B.Adiciona<Rel::TCodigoBarras>("rlbCodigoBarras", XChave + (LarguraChave - 298) / 2, 4, 298, 40);
+  Barras.MargemEsquerda = Barras.MargemDireita = MargemBarras;
+  PoeLinha(B, XChave, 47, LarguraChave).Nome = "rliChave2";
+  PoeLegenda(B, "rllChaveAcesso", "CHAVE DE ACESSO", XChave + 3, 48, 200);
+  auto& Chave = PoeRotulo(B, "rllChave", {}, XChave + 11, 57, 290, AlturaValor, 8, true, TAlinhamento::Esquerda, TagValor);
+  Chave.AutoTamanho = true;
+  PoeLinha(B, XChave, 70, LarguraChave).Nome = "rliChave3";
+  B.Adiciona<Rel::TCodigoBarras>("rlbCodigoBarrasFS", XChave + (LarguraChave - 144) / 2, 75, 144, 33).Visivel = false;
+}
+
+void TfrlDANFeRL::CriaAvisos(double L, double PontosAviso) {
+  using Rel::TAlinhamento;
+  Rel::TBanda& Tarja = RLNFe.AdicionaBanda(Rel::TTipoBanda::CabecalhoColuna, "rlbCanceladaDenegada", 30);
+  Tarja.Visivel = false;
+  auto& Texto = PoeRotulo(Tarja, "RLLCanceladaDenegada", {}, 0, 5, L, 20, 12, true, TAlinhamento::Centro);
+  Texto.AlinhamentoVertical = Rel::TAlinhamentoVertical::Centro;
+  Texto.Bordas.Todas(true);
+  Rel::TBanda& Aviso = RLNFe.AdicionaBanda(Rel::TTipoBanda::CabecalhoColuna, "rlbAvisoContingencia", 36);
+  Aviso.Visivel = false;
+  PoeRotulo(Aviso, "rllAvisoContingencia", {}, 0, 8, L, 20, PontosAviso, true, TAlinhamento::Centro);
+}
+
+void TfrlDANFeRL::CriaContinuacao(double L, double LarguraMemo) {
+  Rel::TBanda& B =
+      RLNFe.AdicionaBanda(Rel::TTipoBanda::Sumario, "rlbContinuacaoInformacoesComplementares", 41);
+  B.AutoTamanho = true;
+  B.Visivel = false;
+  PoeLinha(B, 0, 2, L).Nome = "LinhaDCSuperior";
+  PoeRotulo(B, "RLLabel16", "CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES", 3, 4, 400, 10, 6, true,
+            Rel::TAlinhamento::Esquerda, 30);
+  auto& Memo = PoeMemo(B, "rlmContinuacaoDadosAdicionais", 3, 16, LarguraMemo, 20, 7);
+  Memo.Fonte.Nome = "Times New Roman";
+  Memo.Tag = 20;
+  PoeLinha(B, 0, 38, L).Nome = "LinhaDCInferior";
+  PoeVertical(B, "LinhaDCEsquerda", 0, 2, 37);
+  PoeVertical(B, "LinhaDCDireita", L, 2, 37);
+  B.AntesDeImprimir = [this](Rel::TBanda&, bool&) {
+    if (!ComponenteDANFE.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina && RLNFe.PaginaAtual() == 1)
+      RLNFe.NovaPagina();
+  };
 }
 
 void TfrlDANFeRL::PosicionaQuadro(const TQuadro& Q, double Altura) {

@@ -2,6 +2,7 @@
 // The base form of the DANFE layouts: the note it prints, the printer whose
 // options it reads, and the class operations that print notes as one job or
 // write them as one PDF.
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -66,15 +67,31 @@ protected:
     std::vector<TCelula> Celulas;
     std::vector<TDivisor> Divisores;
   };
-  // The value labels of the boxes: their tag and size.
+  // The value labels of the boxes: their tag, size and height.
   int TagValor = 703;
   double PontosValor = 8;
+  double AlturaValor = 12;
 
   // A caption and a value label on a row of the box, Largura wide from X.
   Rel::TRotulo& Celula(TQuadro& Quadro, Rel::TContainer& Onde, int Linha, double X, double Largura,
                        const std::string& Titulo, const std::string& NomeValor,
                        Rel::TAlinhamento Alinhamento = Rel::TAlinhamento::Esquerda);
   void Divisor(TQuadro& Quadro, Rel::TContainer& Onde, const std::string& Nome, double X, int De, int Linhas);
+  struct TDesenhoCelula {
+    int Linha;
+    double X, L;
+    const char *Texto, *Nome;
+    Rel::TAlinhamento Alinhamento = Rel::TAlinhamento::Esquerda;
+  };
+  void Celulas(TQuadro& Quadro, Rel::TContainer& Onde, std::initializer_list<TDesenhoCelula> Lista);
+  // The DANFE title box from X, Largura wide, with the sheet counter after
+  // Folha; the key box from XChave, LarguraChave wide; both 117 high.
+  void CriaIdentificacao(Rel::TBanda& Banda, double X, double Largura, const std::string& Folha, double XChave,
+                         double LarguraChave);
+  // The cancelled or denied stripe and the contingency notice, Largura wide.
+  void CriaAvisos(double Largura, double PontosAviso);
+  // The continuation of the complementary information after the items.
+  void CriaContinuacao(double Largura, double LarguraMemo);
   // Captions 1 below the top line of their row, values on its bottom line,
   // row lines at their row and dividers Linhas rows (and 1) high.
   static void PosicionaQuadro(const TQuadro& Quadro, double AlturaLinha);

@@ -23,7 +23,6 @@ constexpr double LarguraCanhoto = 57;
 constexpr double LarguraDivisao = 16;
 constexpr double TopoRecebedor = 138;  // the strip's number part above it
 constexpr double DataRecebimento = 120;
-constexpr double MargemBarras = 3.78;  // 1 mm
 constexpr double LinhaQuadroDeCinco = 12;
 
 constexpr int TagCanhoto = 1;
@@ -70,6 +69,7 @@ TfrlDANFeRLPaisagem::TfrlDANFeRLPaisagem(TVEZuNFeDANFeRL& Componente, const TNFe
     : TfrlDANFeRL(Componente, NFe) {
   TagValor = TagValorQuadro;
   PontosValor = 7;
+  AlturaValor = 14;
   RLNFe.Titulo = "Danfe Paisagem";
   RLNFe.Papel = Rel::Paisagem(Rel::PapelA4);
   RLNFe.Margens = {7, 7, 7, 7};
@@ -83,10 +83,11 @@ TfrlDANFeRLPaisagem::TfrlDANFeRLPaisagem(TVEZuNFeDANFeRL& Componente, const TNFe
   CriaQuadroDeCinco("rlbPagamentoReal", "rliPagamentoReal", "rliPagamentoReal", "rllPagamento", false);
   CriaImposto();
   CriaTransporte();
-  CriaAvisos();
+  CriaAvisos(Largura, 10);
+  PoeRotulo(Banda("rlbAvisoContingencia"), "rllContingencia", {}, 0, 24, Direita, 12, 7, false, TAlinhamento::Centro);
   CriaCabecalhoItens();
   CriaItens();
-  CriaContinuacao();
+  CriaContinuacao(Direita, 990);
   CriaISSQN();
   CriaDadosAdicionais();
   RLNFe.AntesDeImprimir = [this](Rel::TRelatorio&) {
@@ -122,7 +123,7 @@ void TfrlDANFeRLPaisagem::CriaEmitente() {
   // Drawn first, behind the rest of the page.
   auto& MarcaDagua = B.Adiciona<Rel::TImagem>("rliMarcaDagua1", (Largura - 327) / 2, 300, 327, 234);
   MarcaDagua.Centralizada = MarcaDagua.Escalonada = true;
-  B.Adiciona<Rel::TCaixa>("rliEmitente", 0, 0, 465, 105);
+  B.Adiciona<Rel::TCaixa>("rliEmitente", 0, 0, 465, 117);
   PoeLegenda(B, "rllEmitente", "IDENTIFICAÇAO DO EMITENTE", 3, 2, 200);
   auto& Logo = B.Adiciona<Rel::TImagem>("rliLogo", 8, 16, 89, 81);
   Logo.Centralizada = Logo.Escalonada = true;
@@ -136,41 +137,13 @@ void TfrlDANFeRLPaisagem::CriaEmitente() {
   Endereco.Alinhamento = TAlinhamento::Centro;
   Endereco.Tag = TagEndereco;
 
-  B.Adiciona<Rel::TCaixa>("rliDANFE", 465, 0, 171, 105);
-  PoeRotulo(B, "rllDANFE", "DANFE", 465, 3, 171, 18, 14, true, TAlinhamento::Centro);
-  PoeRotulo(B, "rllDocumento1", "DOCUMENTO AUXILIAR DA", 465, 22, 171, 9, 7, false, TAlinhamento::Centro);
-  PoeRotulo(B, "rllDocumento2", "NOTA FISCAL ELETRÔNICA", 465, 31, 171, 9, 7, false, TAlinhamento::Centro);
-  PoeRotulo(B, "rllTipoEntrada", "0 - ENTRADA", 485, 43, 90, 9, 7);
-  PoeRotulo(B, "rllTipoSaida", "1 - SAÍDA", 485, 53, 90, 9, 7);
-  B.Adiciona<Rel::TCaixa>("rliTipoEntrada", 590, 43, 20, 20);
-  auto& ES = PoeRotulo(B, "rllEntradaSaida", {}, 590, 43, 20, 20, 12, true, TAlinhamento::Centro);
-  ES.AlinhamentoVertical = Rel::TAlinhamentoVertical::Centro;
-  PoeRotulo(B, "rllNumNF1", {}, 465, 66, 171, 13, 9, true, TAlinhamento::Centro);
-  PoeRotulo(B, "rllSERIE1", {}, 465, 79, 171, 13, 9, true, TAlinhamento::Centro);
-  auto& Folha = B.Adiciona<Rel::TInfoSistema>("rllPageNumber", 465, 92, 171, 12);
-  Folha.Info = Rel::TTipoInfo::PaginaDeTotal;
-  Folha.Texto = "FL. ";
-  Folha.Fonte.Tamanho = 8;
-  Folha.Fonte.Negrito = true;
-  Folha.Alinhamento = TAlinhamento::Centro;
-
-  B.Adiciona<Rel::TCaixa>("rliChave", 636, 0, 361, 105);
-  PoeRotulo(B, "rllXmotivo", {}, 636, 66, 361, 17, 14, true, TAlinhamento::Centro);
-  auto& Barras = B.Adiciona<Rel::TCodigoBarras>("rlbCodigoBarras", 667, 4, 298, 35);
-  Barras.MargemEsquerda = Barras.MargemDireita = MargemBarras;
-  PoeLinha(B, 636, 42, 361).Nome = "rliChave2";
-  PoeLegenda(B, "rllChaveAcesso", "CHAVE DE ACESSO", 639, 43, 200);
-  auto& Chave = PoeRotulo(B, "rllChave", {}, 648, 51, 290, 12, 8, true, TAlinhamento::Esquerda, TagValor);
-  Chave.AutoTamanho = true;
-  PoeLinha(B, 636, 64, 361).Nome = "rliChave3";
-  PoeRotulo(B, "rllDadosVariaveis1a", "Consulta de autenticidade no portal nacional da NF-e", 636, 84, 361, 9, 7,
+  CriaIdentificacao(B, 465, 171, "FL. ", 636, 361);
+  PoeRotulo(B, "rllDadosVariaveis1a", "Consulta de autenticidade no portal nacional da NF-e", 636, 90, 361, 9, 7,
             false, TAlinhamento::Centro);
-  PoeRotulo(B, "rllDadosVariaveis1b", "www.nfe.fazenda.gov.br/portal ou no site da Sefaz autorizadora", 636, 93, 361,
+  PoeRotulo(B, "rllDadosVariaveis1b", "www.nfe.fazenda.gov.br/portal ou no site da Sefaz autorizadora", 636, 100, 361,
             9, 7, false, TAlinhamento::Centro);
-  auto& FS = B.Adiciona<Rel::TCodigoBarras>("rlbCodigoBarrasFS", 744, 68, 144, 33);
-  FS.Visivel = false;
 
-  FEmitente.Caixa = &B.Adiciona<Rel::TCaixa>("rliNatOpe", 0, 106, Direita, 61);
+  FEmitente.Caixa = &B.Adiciona<Rel::TCaixa>("rliNatOpe", 0, 118, Direita, 61);
   FEmitente.Divisores.push_back({&PoeLinha(B, 0, 0, Direita), 1, 0});
   FEmitente.Divisores.back().Linha->Nome = "rliNatOpe1";
   Divisor(FEmitente, B, "RLDraw9", 636, 0, 1);
@@ -202,12 +175,7 @@ void TfrlDANFeRLPaisagem::CriaDestinatario() {
   Divisor(FDestinatario, B, "RLDraw22", 400, 2, 1);
   Divisor(FDestinatario, B, "RLDraw23", 600, 2, 1);
   Divisor(FDestinatario, B, "RLDraw24", 650, 2, 1);
-  const struct {
-    int Linha;
-    double X, L;
-    const char *Texto, *Nome;
-    TAlinhamento Alinhamento;
-  } Celulas[] = {
+  Celulas(FDestinatario, B, {
       {0, Lateral, 580, "NOME / RAZÃO SOCIAL", "rllDestNome", TAlinhamento::Esquerda},
       {0, 600, 260, "CNPJ / CPF", "rllDestCNPJ", TAlinhamento::Esquerda},
       {0, 860, 137, "DATA DA EMISSÃO", "rllEmissao", TAlinhamento::Centro},
@@ -220,8 +188,7 @@ void TfrlDANFeRLPaisagem::CriaDestinatario() {
       {2, 600, 50, "UF", "rllDestUF", TAlinhamento::Esquerda},
       {2, 650, 210, "INSCRIÇÃO ESTADUAL", "rllDestIE", TAlinhamento::Esquerda},
       {2, 860, 137, "HORA DA SAÍDA", "rllHoraSaida", TAlinhamento::Centro},
-  };
-  for (const auto& C : Celulas) Celula(FDestinatario, B, C.Linha, C.X, C.L, C.Texto, C.Nome, C.Alinhamento);
+  });
 }
 
 void TfrlDANFeRLPaisagem::CriaLocal(TQuadro& Quadro, const std::string& Banda, const std::string& Prefixo,
@@ -259,14 +226,15 @@ void TfrlDANFeRLPaisagem::CriaFaturaReal() {
   const struct {
     const char *NomeTitulo, *Texto, *NomeValor;
     double X;
-  } Colunas[] = {{"RLLabelPag", "PAGAMENTO", "RlbDadoPagamento", Lateral + 3},
-                 {"RLLabelNumero", "NÚMERO", "RlbDadoNumero", 264},
-                 {"RLLabelValor", "VALOR ORIGINAL", "RlbDadoValorOriginal", 439},
-                 {"RLLabelDesconto", "VALOR DESCONTO", "RlbDadoValorDesconto", 541},
-                 {"RLLabelLiquido", "VALOR LÍQUIDO", "RlbDadoValorLiquido", 652}};
+    double L;
+  } Colunas[] = {{"RLLabelPag", "PAGAMENTO", "RlbDadoPagamento", Lateral + 3, 230},
+                 {"RLLabelNumero", "NÚMERO", "RlbDadoNumero", 264, 170},
+                 {"RLLabelValor", "VALOR ORIGINAL", "RlbDadoValorOriginal", 439, 100},
+                 {"RLLabelDesconto", "VALOR DESCONTO", "RlbDadoValorDesconto", 541, 100},
+                 {"RLLabelLiquido", "VALOR LÍQUIDO", "RlbDadoValorLiquido", 652, 100}};
   for (const auto& C : Colunas) {
     PoeLegenda(B, C.NomeTitulo, C.Texto, C.X, 1, 100);
-    PoeRotulo(B, C.NomeValor, {}, C.X, 0, 100, 11, 7, true, TAlinhamento::Esquerda, TagValor);
+    PoeRotulo(B, C.NomeValor, {}, C.X, 0, C.L, AlturaValor, PontosValor, true, TAlinhamento::Esquerda, TagValor);
   }
 }
 
@@ -359,12 +327,7 @@ void TfrlDANFeRLPaisagem::CriaTransporte() {
   Divisor(FTransp, B, "rliTransp5", 812, 0, 3);
   const double Terceira[] = {152, 350, 522, 667};
   for (int I = 0; I < 4; ++I) Divisor(FTransp, B, "rliTransp" + std::to_string(I + 1), Terceira[I], 2, 1);
-  const struct {
-    int Linha;
-    double X, L;
-    const char *Texto, *Nome;
-    TAlinhamento Alinhamento;
-  } Celulas[] = {
+  Celulas(FTransp, B, {
       {0, Lateral, 330, "NOME / RAZÃO SOCIAL", "rllTransNome", TAlinhamento::Esquerda},
       {0, 350, 172, "FRETE POR CONTA", "rllTransModFrete", TAlinhamento::Esquerda},
       {0, 522, 105, "CÓDIGO ANTT", "rllTransCodigoANTT", TAlinhamento::Esquerda},
@@ -381,20 +344,7 @@ void TfrlDANFeRLPaisagem::CriaTransporte() {
       {2, 522, 145, "NUMERAÇÃO", "rllTransNumeracao", TAlinhamento::Esquerda},
       {2, 667, 145, "PESO BRUTO", "rllTransPesoBruto", TAlinhamento::Direita},
       {2, 812, 185, "PESO LÍQUIDO", "rllTransPesoLiq", TAlinhamento::Direita},
-  };
-  for (const auto& C : Celulas) Celula(FTransp, B, C.Linha, C.X, C.L, C.Texto, C.Nome, C.Alinhamento);
-}
-
-void TfrlDANFeRLPaisagem::CriaAvisos() {
-  Rel::TBanda& Tarja = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoColuna, "rlbCanceladaDenegada", 30);
-  Tarja.Visivel = false;
-  auto& Texto = PoeRotulo(Tarja, "RLLCanceladaDenegada", {}, 0, 5, Direita, 20, 12, true, TAlinhamento::Centro);
-  Texto.AlinhamentoVertical = Rel::TAlinhamentoVertical::Centro;
-  Texto.Bordas.Todas(true);
-  Rel::TBanda& Aviso = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoColuna, "rlbAvisoContingencia", 36);
-  Aviso.Visivel = false;
-  PoeRotulo(Aviso, "rllAvisoContingencia", {}, 0, 4, Direita, 16, 10, true, TAlinhamento::Centro);
-  PoeRotulo(Aviso, "rllContingencia", {}, 0, 21, Direita, 12, 7, false, TAlinhamento::Centro);
+  });
 }
 
 void TfrlDANFeRLPaisagem::CriaCabecalhoItens() {
@@ -521,24 +471,6 @@ void TfrlDANFeRLPaisagem::CriaItens() {
   auto& Barra = PoeLinha(InfAd, 0, 14, Direita);
   Barra.Nome = "RLDInfAdcBarra";
   Barra.AncoraBase = true;
-}
-
-void TfrlDANFeRLPaisagem::CriaContinuacao() {
-  Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::Sumario, "rlbContinuacaoInformacoesComplementares", 41);
-  B.AutoTamanho = true;
-  B.Visivel = false;
-  PoeLinha(B, 0, 2, Direita).Nome = "LinhaDCSuperior";
-  PoeRotulo(B, "RLLabel16", "CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES", 3, 4, 400, 10, 6, true);
-  auto& Memo = PoeMemo(B, "rlmContinuacaoDadosAdicionais", 3, 16, 990, 20, 7);
-  Memo.Fonte.Nome = "Times New Roman";
-  Memo.Tag = TagComplementar;
-  PoeLinha(B, 0, 38, Direita).Nome = "LinhaDCInferior";
-  PoeVertical(B, "LinhaDCEsquerda", 0, 2, 37);
-  PoeVertical(B, "LinhaDCDireita", Direita, 2, 37);
-  B.AntesDeImprimir = [this](Rel::TBanda&, bool&) {
-    if (!ComponenteDANFE.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina && RLNFe.PaginaAtual() == 1)
-      RLNFe.NovaPagina();
-  };
 }
 
 void TfrlDANFeRLPaisagem::CriaISSQN() {

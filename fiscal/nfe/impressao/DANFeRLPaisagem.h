@@ -34,10 +34,8 @@ private:
                          const std::string& Titulo, bool Duplicatas);
   void CriaImposto();
   void CriaTransporte();
-  void CriaAvisos();
   void CriaCabecalhoItens();
   void CriaItens();
-  void CriaContinuacao();
   void CriaISSQN();
   void CriaDadosAdicionais();
 

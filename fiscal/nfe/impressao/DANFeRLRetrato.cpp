@@ -70,10 +70,10 @@ TfrlDANFeRLRetrato::TfrlDANFeRLRetrato(TVEZuNFeDANFeRL& Componente, const TNFe& 
   CriaPagamentos();
   CriaImposto();
   CriaTransporte();
-  CriaAvisos();
+  CriaAvisos(Largura, 12);
   CriaCabecalhoItens();
   CriaItens();
-  CriaContinuacao();
+  CriaContinuacao(Largura, 673);
   CriaISSQN();
   CriaDadosAdicionais();
   RLNFe.AntesDeImprimir = [this](Rel::TRelatorio&) {
@@ -149,33 +149,7 @@ void TfrlDANFeRLRetrato::CriaEmitente() {
   auto& Endereco = B.Adiciona<Rel::TMemo>("rlmEndereco", 80, 48, 185, 33);
   Endereco.Fonte.Tamanho = 7;
 
-  B.Adiciona<Rel::TCaixa>("rliDANFE", 273, 0, 156, 117);
-  PoeRotulo(B, "rllDANFE", "DANFE", 273, 4, 156, 18, 14, true, TAlinhamento::Centro);
-  PoeRotulo(B, "rllDocumento1", "DOCUMENTO AUXILIAR DA", 273, 24, 156, 9, 7, false, TAlinhamento::Centro);
-  PoeRotulo(B, "rllDocumento2", "NOTA FISCAL ELETRÔNICA", 273, 33, 156, 9, 7, false, TAlinhamento::Centro);
-  PoeRotulo(B, "rllTipoEntrada", "0 - ENTRADA", 285, 47, 90, 9, 7);
-  PoeRotulo(B, "rllTipoSaida", "1 - SAÍDA", 285, 57, 90, 9, 7);
-  B.Adiciona<Rel::TCaixa>("rliTipoEntrada", 385, 47, 20, 20);
-  auto& ES = PoeRotulo(B, "rllEntradaSaida", {}, 385, 47, 20, 20, 12, true, TAlinhamento::Centro);
-  ES.AlinhamentoVertical = Rel::TAlinhamentoVertical::Centro;
-  PoeRotulo(B, "rllNumNF1", {}, 273, 72, 156, 13, 9, true, TAlinhamento::Centro);
-  PoeRotulo(B, "rllSERIE1", {}, 273, 85, 156, 13, 9, true, TAlinhamento::Centro);
-  auto& Folha = B.Adiciona<Rel::TInfoSistema>("rllPageNumber", 273, 99, 156, 12);
-  Folha.Info = Rel::TTipoInfo::PaginaDeTotal;
-  Folha.Texto = "fl. ";
-  Folha.Fonte.Tamanho = 8;
-  Folha.Fonte.Negrito = true;
-  Folha.Alinhamento = TAlinhamento::Centro;
-
-  B.Adiciona<Rel::TCaixa>("rliChave", 429, 0, 311, 117);
-  PoeRotulo(B, "rllXmotivo", {}, 429, 71, 311, 17, 14, true, TAlinhamento::Centro);
-  auto& Barras = B.Adiciona<Rel::TCodigoBarras>("rlbCodigoBarras", 435, 4, 298, 40);
-  Barras.MargemEsquerda = Barras.MargemDireita = MargemBarras;
-  PoeLinha(B, 429, 47, 311).Nome = "rliChave2";
-  PoeLegenda(B, "rllChaveAcesso", "CHAVE DE ACESSO", 432, 48, 200);
-  auto& Chave = PoeRotulo(B, "rllChave", {}, 440, 57, 290, 12, 8, true, TAlinhamento::Esquerda, TagValor);
-  Chave.AutoTamanho = true;
-  PoeLinha(B, 429, 70, 311).Nome = "rliChave3";
+  CriaIdentificacao(B, 273, 156, "fl. ", 429, 311);
   const char* Consultas[][2] = {{"rllDadosVariaveis1a", "Consulta de autenticidade no portal nacional da NF-e"},
                                 {"rllDadosVariaveis1b", Portal},
                                 {"rllDadosVariaveis1c", "ou no site da Sefaz Autorizadora"}};
@@ -184,8 +158,6 @@ void TfrlDANFeRLRetrato::CriaEmitente() {
     PoeRotulo(B, C[0], C[1], 429, Y, 311, 8, 6, false, TAlinhamento::Centro, TagConsulta);
     Y += 8;
   }
-  auto& FS = B.Adiciona<Rel::TCodigoBarras>("rlbCodigoBarrasFS", 513, 75, 144, 33);
-  FS.Visivel = false;
   PoeRotulo(B, "rllContingencia", {}, 431, 100, 307, 16, 6).QuebraLinha = true;
 
   auto& Caixa = B.Adiciona<Rel::TCaixa>("RLDraw6", 0, 118, Largura, 61);
@@ -359,12 +331,7 @@ void TfrlDANFeRLRetrato::CriaTransporte() {
   Divisor(FTransp, B, "rliTransp5", 600, 0, 3);
   const double Terceira[] = {100, 250, 380, 490};
   for (int I = 0; I < 4; ++I) Divisor(FTransp, B, "rliTransp" + std::to_string(I + 1), Terceira[I], 2, 1);
-  const struct {
-    int Linha;
-    double X, L;
-    const char *Texto, *Nome;
-    TAlinhamento Alinhamento;
-  } Celulas[] = {
+  Celulas(FTransp, B, {
       {0, 0, 250, "NOME / RAZÃO SOCIAL", "rllTransNome", TAlinhamento::Esquerda},
       {0, 250, 130, "FRETE POR CONTA", "rllTransModFrete", TAlinhamento::Esquerda},
       {0, 380, 80, "CÓDIGO ANTT", "rllTransCodigoANTT", TAlinhamento::Esquerda},
@@ -381,19 +348,7 @@ void TfrlDANFeRLRetrato::CriaTransporte() {
       {2, 380, 110, "NUMERAÇÃO", "rllTransNumeracao", TAlinhamento::Esquerda},
       {2, 490, 110, "PESO BRUTO", "rllTransPesoBruto", TAlinhamento::Direita},
       {2, 600, 140, "PESO LÍQUIDO", "rllTransPesoLiq", TAlinhamento::Direita},
-  };
-  for (const auto& C : Celulas) Celula(FTransp, B, C.Linha, C.X, C.L, C.Texto, C.Nome, C.Alinhamento);
-}
-
-void TfrlDANFeRLRetrato::CriaAvisos() {
-  Rel::TBanda& Tarja = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoColuna, "rlbCanceladaDenegada", 30);
-  Tarja.Visivel = false;
-  auto& Texto = PoeRotulo(Tarja, "RLLCanceladaDenegada", {}, 0, 5, Largura, 20, 12, true, TAlinhamento::Centro);
-  Texto.AlinhamentoVertical = Rel::TAlinhamentoVertical::Centro;
-  Texto.Bordas.Todas(true);
-  Rel::TBanda& Aviso = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoColuna, "rlbAvisoContingencia", 36);
-  Aviso.Visivel = false;
-  PoeRotulo(Aviso, "rllAvisoContingencia", {}, 0, 8, Largura, 20, 12, true, TAlinhamento::Centro);
+  });
 }
 
 void TfrlDANFeRLRetrato::CriaCabecalhoItens() {
@@ -503,25 +458,6 @@ void TfrlDANFeRLRetrato::CriaItens() {
   PoeVertical(InfAd, {}, 0, 0, 14);
   PoeVertical(InfAd, {}, Largura, 0, 14);
   PoeLinha(InfAd, 0, 14, Largura).AncoraBase = true;
-}
-
-void TfrlDANFeRLRetrato::CriaContinuacao() {
-  Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::Sumario, "rlbContinuacaoInformacoesComplementares", 41);
-  B.AutoTamanho = true;
-  B.Visivel = false;
-  PoeLinha(B, 0, 2, Largura).Nome = "LinhaDCSuperior";
-  PoeRotulo(B, "RLLabel16", "CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES", 3, 4, 400, 10, 6, true,
-            TAlinhamento::Esquerda, TagTituloQuadro);
-  auto& Memo = PoeMemo(B, "rlmContinuacaoDadosAdicionais", 3, 16, 673, 20, 7);
-  Memo.Fonte.Nome = "Times New Roman";
-  Memo.Tag = TagComplementar;
-  PoeLinha(B, 0, 38, Largura).Nome = "LinhaDCInferior";
-  PoeVertical(B, "LinhaDCEsquerda", 0, 2, 37);
-  PoeVertical(B, "LinhaDCDireita", Largura, 2, 37);
-  B.AntesDeImprimir = [this](Rel::TBanda&, bool&) {
-    if (!ComponenteDANFE.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina && RLNFe.PaginaAtual() == 1)
-      RLNFe.NovaPagina();
-  };
 }
 
 void TfrlDANFeRLRetrato::CriaISSQN() {

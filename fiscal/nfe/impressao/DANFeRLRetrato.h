@@ -35,10 +35,8 @@ private:
   void CriaPagamentos();
   void CriaImposto();
   void CriaTransporte();
-  void CriaAvisos();
   void CriaCabecalhoItens();
   void CriaItens();
-  void CriaContinuacao();
   void CriaISSQN();
   void CriaDadosAdicionais();
 

@@ -376,10 +376,13 @@ TEST(Relatorio, PaineisLaterais) {
   Rotulo(Corte, "Corte", 0, 0, 40, 16);
   Rotulo(R.AdicionaBanda(TTipoBanda::CabecalhoPagina, "cab", 20), "Topo", 0, 0);
   auto& Detalhe = R.AdicionaBanda(TTipoBanda::Detalhe, "det", 300);
-  Detalhe.Bordas.Todas(true);
+  auto& Linha = Rotulo(Detalhe, "Antes", 0, 0);
   auto& Rodape = R.AdicionaBanda(TTipoBanda::RodapePagina, "rod", 20);
   Rotulo(Rodape, "Rodapé", 0, 0);
-  Rodape.AntesDeImprimir = [&](TBanda&, bool&) { Canhoto.Visivel = Corte.Visivel = false; };
+  Rodape.AntesDeImprimir = [&](TBanda&, bool&) {
+    Canhoto.Visivel = Corte.Visivel = false;
+    Linha.Esquerda = 100;
+  };
   R.Registros = [] { return 3; };
   EXPECT_EQ(R.Procura("lblRecibo"), &Girado);
   EXPECT_EQ(R.Procura("corte"), &Corte);
@@ -399,11 +402,17 @@ TEST(Relatorio, PaineisLaterais) {
   EXPECT_EQ(Topo2.Pagina, 2);
   EXPECT_NEAR(Topo2.X0, 10, Tolerancia);
   for (const auto& P : W) EXPECT_FALSE(P.Pagina == 2 && (P.Texto == "Recibo" || P.Texto == "Corte"));
+  // The record that did not fit on page 1 is laid out again for page 2,
+  // with what the footer of page 1 changed.
+  const TPalavra& Antes3 = Procura(W, "Antes", static_cast<size_t>(&Topo2 - W.data()));
+  EXPECT_EQ(Antes3.Pagina, 2);
+  EXPECT_NEAR(Antes3.X0, 10 + Mm(100), Tolerancia);
 
   // On the right: the first panel at the margin, the next inside it.
   Canhoto.Visivel = Corte.Visivel = true;
   Canhoto.Lado = Corte.Lado = TLado::Direita;
   Rodape.AntesDeImprimir = nullptr;
+  Linha.Esquerda = 0;
   const auto Direita = Palavras(R.Prepara(), Pasta);
   const double Borda = 297 - 10;
   EXPECT_NEAR(Procura(Direita, "Corte").X0, Borda - Mm(100), Tolerancia);

@@ -23,43 +23,12 @@ protected:
     ImpressaoNFe::SetUp();
     DANFE.AtribuiTipoDANFE(tiPaisagem);
   }
-  std::string Pdf(const std::string& Nome, const TNFe* NFe) {
-    DANFE.ConfiguraSaida("", Arquivo(Nome), 1);
-    DANFE.ImprimirDANFEPDF(NFe);
-    return Arquivo(Nome);
-  }
-  int Paginas(const std::string& Pdf) { return std::stoi(Campo(InfoPdf(Pdf), "Pages")); }
 };
-
-Currency Valor(const char* Texto) { return Currency::DeTexto(Texto); }
-
-bool Contem(const std::string& Texto, const std::string& Parte) { return Texto.find(Parte) != std::string::npos; }
-
-int Ocorrencias(const std::string& Texto, const std::string& Parte) {
-  int N = 0;
-  for (size_t P = Texto.find(Parte); P != std::string::npos; P = Texto.find(Parte, P + 1)) ++N;
-  return N;
-}
 
 bool TemPalavra(const std::vector<TPalavra>& Lidas, const std::string& Texto, int Pagina = 0) {
   return std::any_of(Lidas.begin(), Lidas.end(), [&](const TPalavra& P) {
     return P.Texto == Texto && (Pagina == 0 || P.Pagina == Pagina);
   });
-}
-
-// A shape of the test set on the note being loaded, keeping its number and issuer.
-std::function<void(TNFe&)> Forma(void (*Preenche)(TNFe&)) {
-  return [Preenche](TNFe& N) {
-    const int Numero = N.ide.nNF;
-    const std::string Cnpj = N.emit.CNPJCPF;
-    Preenche(N);
-    N.ide.nNF = Numero;
-    N.emit.CNPJCPF = Cnpj;
-  };
-}
-
-void Itens(TNFe& N, int Quantidade) {
-  for (int I = 1; I < Quantidade; ++I) AcrescentaItemBasico(N).prod.xProd = "ITEM " + std::to_string(I + 1);
 }
 
 // The widths of the boxes whose top is Topo units below the highest box of the page.
@@ -78,21 +47,8 @@ std::multiset<long> LargurasDasCaixas(const Rel::TDocumento& Documento, int Pagi
 }  // namespace
 
 TEST_F(DANFePaisagem, NotasDoConjuntoDeTesteComChaveEmTodasAsPaginas) {
-  const struct {
-    const char* Caso;
-    std::function<void(TNFe&)> Ajusta;
-    const char* Esperado;
-  } Casos[] = {
-      {"venda a empresa", Forma(PreencheVendaEmpresa), "CLIENTE & CIA LTDA"},
-      {"venda a consumidor", Forma(PreencheVendaConsumidor), "DESTINATÁRIO"},
-      {"veículo", Forma(PreencheVendaVeiculo), "DADOS DO PRODUTO / SERVIÇOS"},
-      {"combustível", Forma(PreencheVendaCombustivel), "BASE CÁLC. ICMS SUBSTITUIÇÃO"},
-      {"Simples Nacional", [](TNFe& N) {
-         N.emit.CRT = rtSimplesNacional;
-         N.det.PegaItem(0).imposto.ICMS.CSOSN = cs102;
-       }, "CSOSN / CST"},
-      {"três páginas", [](TNFe& N) { Itens(N, 110); }, "CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS"},
-  };
+  std::vector<TNotaDoConjunto> Casos = NotasDoConjunto();
+  Casos.push_back({"três páginas", [](TNFe& N) { Itens(N, 110); }, "CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS"});
   int Numero = 200;
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
@@ -259,7 +215,7 @@ TEST_F(DANFePaisagem, CanhotoSoNaPrimeiraPagina) {
     ASSERT_GE(Documento.QuantidadePaginas(), 2);
     EXPECT_EQ(LargurasDasCaixas(Documento, 0, 0), (std::multiset<long>{57, 171, 361, 465}));
     EXPECT_EQ(LargurasDasCaixas(Documento, 1, 0), (std::multiset<long>{171, 361 + 73, 465}));
-    EXPECT_EQ(LargurasDasCaixas(Documento, 1, 106), (std::multiset<long>{997 + 73}));
+    EXPECT_EQ(LargurasDasCaixas(Documento, 1, 118), (std::multiset<long>{997 + 73}));
   }
   DANFE.PosCanhoto = prCabecalho;
 }
