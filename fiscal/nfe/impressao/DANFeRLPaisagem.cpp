@@ -751,8 +751,9 @@ void TfrlDANFeRLPaisagem::CalculaAlturaQuadro(int Celulas, double& AlturaQuadro,
 void TfrlDANFeRLPaisagem::MontaDuplicatas() {
   Banda("rlbFatura").Visivel = NFeImpressa.cobr.dup.Quantidade() > 0;
   LimpaRotulos(1, MaximoDuplicatas, {"rllFatNum", "rllFatData", "rllFatValor"});
-  DimensionaQuadroDeCinco(PreencheDuplicatas(MaximoDuplicatas), "rlbFatura", "rliFatura", "rliFatura", "DUPLICATA",
-                          "DUPL");
+  DimensionaQuadroDeCinco(PreencheDuplicatas(MaximoDuplicatas), "rlbFatura", "rliFatura",
+                          {"rliFatura1", "rliFatura2", "rliFatura3", "rliFatura4", "rliFatura5"}, "rllFatura",
+                          "DUPLICATA", "DUPL");
 }
 
 void TfrlDANFeRLPaisagem::MontaQuadroPagamentos() {
@@ -760,20 +761,21 @@ void TfrlDANFeRLPaisagem::MontaQuadroPagamentos() {
       ComponenteDANFE.ExibeCampoDePagamento == eipQuadro && NFeImpressa.pag.Quantidade() > 0;
   LimpaRotulos(0, MaximoPagamentos - 1, {"RLPagDescricao", "RLPagValor", "VAZIO"});
   DimensionaQuadroDeCinco(PreenchePagamentos(MaximoPagamentos), "rlbPagamentoReal", "rliPagamentoReal",
-                          "rliPagamentoReal", "PAGAMENTO", "PAGT");
+                          {"rliPagamentoReal0", "rliPagamentoReal1", "rliPagamentoReal2", "rliPagamentoReal3",
+                           "rliPagamentoReal4"},
+                          "rllPagamento", "PAGAMENTO", "PAGT");
 }
 
 void TfrlDANFeRLPaisagem::DimensionaQuadroDeCinco(int Celulas, const std::string& NomeBanda,
-                                                  const std::string& NomeCaixa, const std::string& Divisores,
-                                                  const std::string& Texto, const std::string& Curto) {
+                                                  const std::string& NomeCaixa,
+                                                  const std::vector<std::string>& Divisores,
+                                                  const std::string& NomeTitulo, const std::string& Texto,
+                                                  const std::string& Curto) {
   Rel::TBanda& B = Banda(NomeBanda);
   auto& Caixa = Controle<Rel::TCaixa>(NomeCaixa);
   CalculaAlturaQuadro(Celulas, Caixa.Altura, B.Altura);
-  const int Primeiro = Divisores == "rliFatura" ? 1 : 0;
-  std::vector<std::string> Nomes;
-  for (int I = Primeiro; I < Primeiro + 5; ++I) Nomes.push_back(Divisores + std::to_string(I));
-  AlinhaDivisores(Caixa, Nomes);
-  auto& Titulo = Rotulo(NomeBanda == "rlbFatura" ? "rllFatura" : "rllPagamento");
+  AlinhaDivisores(Caixa, Divisores);
+  auto& Titulo = Rotulo(NomeTitulo);
   Titulo.Texto = Celulas < 6 ? Curto : Texto;
   Titulo.Altura = static_cast<int>(Rel::MedeTexto(Titulo.Fonte, Titulo.Texto).Largura) + 2;
   Titulo.Topo = static_cast<int>(B.Altura - Titulo.Altura) / 2;

@@ -4,6 +4,8 @@
 // with the EAN and ICMS ST columns, and duplicatas and payments 5 per row.
 // From page 2 the room of the strip goes to the header boxes and the items.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "fiscal/nfe/impressao/DANFeRL.h"
 
@@ -54,7 +56,8 @@ private:
   // Sizes the box and the band of a five-per-row box, its dividers and its
   // side title (Curto under 6 cells).
   void DimensionaQuadroDeCinco(int Celulas, const std::string& Banda, const std::string& Caixa,
-                               const std::string& Divisores, const std::string& Titulo, const std::string& Curto);
+                               const std::vector<std::string>& Divisores, const std::string& Titulo,
+                               const std::string& Texto, const std::string& Curto);
   void AplicaFontes();
   void AjustaCabecalhoItens();
   void ExpandeDadosAdicionais();
