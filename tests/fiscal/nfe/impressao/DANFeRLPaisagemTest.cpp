@@ -106,15 +106,7 @@ TEST_F(DANFePaisagem, SituacaoDaNota) {
     DANFE.MarcaCancelada = C.MarcaCancelada;
     TfrlDANFeRLPaisagem Form(DANFE, Nota);
     Form.RLNFe.Prepara();
-    const Rel::TRotulo& Motivo = Form.Rotulo("rllXmotivo");
-    EXPECT_EQ(Motivo.Visivel, C.Motivo != nullptr);
-    if (C.Motivo) {
-      EXPECT_EQ(Motivo.Texto, C.Motivo);
-    }
-    EXPECT_EQ(Form.Banda("rlbCanceladaDenegada").Visivel, C.Tarja != nullptr);
-    if (C.Tarja) {
-      EXPECT_EQ(Form.Rotulo("RLLCanceladaDenegada").Texto, C.Tarja);
-    }
+    ConfereSituacao(Form, C.Motivo, C.Tarja);
     // No notice in the additional data of a note never sent.
     EXPECT_FALSE(Form.Rotulo("rllHomologacao").Visivel);
   }

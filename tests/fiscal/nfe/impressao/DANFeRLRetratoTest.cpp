@@ -86,15 +86,7 @@ TEST_F(DANFeRetrato, SituacaoDaNota) {
     DANFE.MarcaCancelada = C.MarcaCancelada;
     TfrlDANFeRLRetrato Form(DANFE, Nota);
     Form.RLNFe.Prepara();
-    const Rel::TRotulo& Motivo = Form.Rotulo("rllXmotivo");
-    EXPECT_EQ(Motivo.Visivel, C.Motivo != nullptr);
-    if (C.Motivo) {
-      EXPECT_EQ(Motivo.Texto, C.Motivo);
-    }
-    EXPECT_EQ(Form.Banda("rlbCanceladaDenegada").Visivel, C.Tarja != nullptr);
-    if (C.Tarja) {
-      EXPECT_EQ(Form.Rotulo("RLLCanceladaDenegada").Texto, C.Tarja);
-    }
+    ConfereSituacao(Form, C.Motivo, C.Tarja);
     EXPECT_EQ(Form.Rotulo("rllDadosVariaveis3").Visivel, C.ProtocoloVisivel);
     EXPECT_EQ(Form.Rotulo("rllHomologacao").Texto == "NF-e NÃO PROTOCOLADA NA SEFAZ - SEM VALOR FISCAL",
               C.Protocolo.cStat == 0 && C.Emissao == teNormal);

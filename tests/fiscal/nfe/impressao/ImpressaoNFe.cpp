@@ -105,3 +105,15 @@ std::vector<TNotaDoConjunto> NotasDoConjunto() {
        }, "CSOSN / CST"},
   };
 }
+
+void ConfereSituacao(const TFormularioRL& Form, const char* Motivo, const char* Tarja) {
+  const Rel::TRotulo& RotuloMotivo = Form.Rotulo("rllXmotivo");
+  EXPECT_EQ(RotuloMotivo.Visivel, Motivo != nullptr);
+  if (Motivo) {
+    EXPECT_EQ(RotuloMotivo.Texto, Motivo);
+  }
+  EXPECT_EQ(Form.Banda("rlbCanceladaDenegada").Visivel, Tarja != nullptr);
+  if (Tarja) {
+    EXPECT_EQ(Form.Rotulo("RLLCanceladaDenegada").Texto, Tarja);
+  }
+}

@@ -9,6 +9,7 @@
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VEZuNFe.h"
+#include "fiscal/nfe/impressao/FormularioRL.h"
 #include "fiscal/nfe/impressao/NFeDANFeRL.h"
 #include "tests/fiscal/core/AmbienteDFe.h"
 #include "tests/fiscal/nfe/NotasTeste.h"
@@ -57,6 +58,10 @@ int Ocorrencias(const std::string& Texto, const std::string& Parte);
 std::function<void(TNFe&)> Forma(void (*Preenche)(TNFe&));
 // Items up to Quantidade, the added ones named "ITEM 2" on.
 void Itens(TNFe& N, int Quantidade);
+
+// The status in the key area and the stripe of a prepared DANFE; nullptr:
+// hidden.
+void ConfereSituacao(const TFormularioRL& Form, const char* Motivo, const char* Tarja);
 
 // The notes of the test set the DANFE layouts print, each with a text its
 // printout shows.
