@@ -72,25 +72,21 @@ TBanda* TNivelDados::ProcuraBanda(std::string_view Nome) const {
   return Achada;
 }
 
-namespace {
-
-void EscalaObjetos(const TContainer& Container, double Fator) {
+void Escala(const TContainer& Container, double Fator) {
   for (const auto& O : Container.Objetos()) {
     O->Esquerda *= Fator;
     O->Topo *= Fator;
     O->Largura *= Fator;
     O->Altura *= Fator;
     if (auto* R = dynamic_cast<TRotulo*>(O.get())) R->Fonte.Tamanho *= Fator;
-    if (auto* P = dynamic_cast<TPainel*>(O.get())) EscalaObjetos(*P, Fator);
+    if (auto* P = dynamic_cast<TPainel*>(O.get())) Escala(static_cast<const TContainer&>(*P), Fator);
   }
 }
-
-}  // namespace
 
 void Escala(const TNivelDados& Nivel, double Fator) {
   Nivel.ParaCadaBanda([Fator](TBanda& B) {
     B.Altura *= Fator;
-    EscalaObjetos(B, Fator);
+    Escala(static_cast<const TContainer&>(B), Fator);
   });
 }
 

@@ -128,5 +128,7 @@ public:
 // Resizes a design by Fator: band heights, the places and sizes of objects
 // (also inside panels) and font sizes.
 void Escala(const TNivelDados& Nivel, double Fator);
+// The places, sizes and fonts of the objects held, also inside panels.
+void Escala(const TContainer& Container, double Fator);
 
 }  // namespace Rel

@@ -251,6 +251,15 @@ TBandaMontada MontaBanda(const TBanda& Banda, double Largura) {
   return M;
 }
 
+TBandaMontada MontaPainel(const TPainel& Painel) {
+  TBandaMontada M = MontaContainer(Painel, Painel.Altura, false);
+  if (Painel.CorFundo)
+    M.Itens.emplace(M.Itens.begin(), std::in_place_type<TItemCaixa>,
+                    TItemCaixa{{0, 0, Painel.Largura, M.Altura}, *Painel.CorFundo});
+  EmiteBordas(Painel.Bordas, {0, 0, Painel.Largura, M.Altura}, M.Itens);
+  return M;
+}
+
 TBandaMontada Divide(TBandaMontada& Banda, double Corte, bool Forca) {
   double C = PontoDeCorte(Banda.Itens, Corte);
   if (C <= Folga) {

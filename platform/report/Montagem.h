@@ -15,6 +15,8 @@ struct TBandaMontada {
 };
 
 TBandaMontada MontaBanda(const TBanda& Banda, double Largura);
+// A panel at its own size, from its top-left corner.
+TBandaMontada MontaPainel(const TPainel& Painel);
 
 // Cuts a laid-out band at Corte or at the nearest point above it where only
 // text (between lines), boxes and vertical lines are crossed, and answers the

@@ -28,10 +28,9 @@ public:
     if (FRel.AntesDeImprimir) FRel.AntesDeImprimir(FRel);
     FLargura = UnidadesDeMm(FRel.Papel.Largura);
     FAltura = UnidadesDeMm(FRel.Papel.Altura);
-    FEsquerda = UnidadesDeMm(FRel.Margens.Esquerda);
     FTopo = UnidadesDeMm(FRel.Margens.Superior);
     FBase = FAltura - UnidadesDeMm(FRel.Margens.Inferior);
-    FLarguraUtil = FLargura - FEsquerda - UnidadesDeMm(FRel.Margens.Direita);
+    FDireita = FLargura - UnidadesDeMm(FRel.Margens.Direita);
     IniciaPagina(true);
     ImprimeNivel(FRel, true);
     FinalizaPagina();
@@ -42,7 +41,9 @@ private:
   TRelatorio& FRel;
   int FNumero;
   std::vector<int>& FNumeros;
-  double FLargura = 0, FAltura = 0, FEsquerda = 0, FTopo = 0, FBase = 0, FLarguraUtil = 0;
+  double FLargura = 0, FAltura = 0, FTopo = 0, FBase = 0, FDireita = 0;
+  // Where the bands of the page go, beside its side panels.
+  double FEsquerda = 0, FLarguraUtil = 0;
   double FY = 0, FLimite = 0;
   bool FEmDados = false;         // walking the report's records: pages get column headers
   bool FColunasImpressas = false;
@@ -111,6 +112,7 @@ private:
     FDoc.Paginas.push_back({FLargura, FAltura, {}});
     FNumeros.push_back(++FNumero);
     FRel.FPagina = FNumero;
+    PoeLaterais();
     FY = FTopo;
     FConteudo = false;
     FColunasImpressas = false;
@@ -127,6 +129,24 @@ private:
       ImprimeFixas(TTipoBanda::CabecalhoColuna);
     }
     FRel.FNovaPagina = false;
+  }
+
+  void PoeLaterais() {
+    double Esquerda = UnidadesDeMm(FRel.Margens.Esquerda), Direita = FDireita;
+    for (const auto& L : FRel.Laterais()) {
+      if (!L->Visivel) continue;
+      L->Altura = FBase - FTopo;
+      TBandaMontada M = MontaPainel(*L);
+      if (L->Lado == TLado::Esquerda) {
+        Poe(M, Esquerda, FTopo);
+        Esquerda += L->Largura;
+      } else {
+        Direita -= L->Largura;
+        Poe(M, Direita, FTopo);
+      }
+    }
+    FEsquerda = Esquerda;
+    FLarguraUtil = Direita - Esquerda;
   }
 
   void FinalizaPagina() {
@@ -214,14 +234,19 @@ private:
         FConteudo = true;
         return;
       }
+      bool Dividida = false;
       if (B.PodeDividir || !FConteudo) {
         TBandaMontada Parte = Divide(M, Livre, !FConteudo);
         if (Parte.Altura > Folga) {
           Poe(Parte, FEsquerda, FY);
           FConteudo = true;
+          Dividida = true;
         }
       }
       QuebraPagina();
+      // A band moved whole is laid out for its page, with what the bands
+      // that closed and opened the pages changed.
+      if (!Dividida) M = MontaBanda(B, FLarguraUtil);
     }
   }
 
@@ -278,6 +303,31 @@ private:
     Bandas(TTipoBanda::Sumario);
   }
 };
+
+TLateral& TRelatorio::AdicionaLateral(std::string Nome, TLado Lado, double Largura) {
+  auto& L = *FLaterais.emplace_back(std::make_unique<TLateral>());
+  L.Nome = std::move(Nome);
+  L.Lado = Lado;
+  L.Largura = Largura;
+  return L;
+}
+
+TObjeto* TRelatorio::Procura(std::string_view Nome) const {
+  if (TObjeto* O = TNivelDados::Procura(Nome)) return O;
+  for (const auto& L : FLaterais) {
+    if (L->Nome == Nome) return L.get();
+    if (TObjeto* O = L->Procura(Nome)) return O;
+  }
+  return nullptr;
+}
+
+void Escala(const TRelatorio& Relatorio, double Fator) {
+  Escala(static_cast<const TNivelDados&>(Relatorio), Fator);
+  for (const auto& L : Relatorio.Laterais()) {
+    L->Largura *= Fator;
+    Escala(static_cast<const TContainer&>(*L), Fator);
+  }
+}
 
 TDocumento TTrabalho::Prepara() {
   auto Dados = std::make_shared<TDadosDocumento>();

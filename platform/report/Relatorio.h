@@ -1,7 +1,10 @@
 #pragma once
 // A report: paper, margins, and the bands walked over its records.
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/report/Banda.h"
 #include "platform/report/Documento.h"
@@ -22,6 +25,17 @@ struct TMargens {  // millimetres
   double Esquerda = 10, Superior = 10, Direita = 10, Inferior = 10;
 };
 
+enum class TLado { Esquerda, Direita };
+
+// A panel at one side of the pages, as tall as the space between the
+// margins; the bands take the width that is left. Panels of a side stand from
+// the margin inwards in design order. Whether one shows is settled when a
+// page starts.
+class TLateral : public TPainel {
+public:
+  TLado Lado = TLado::Esquerda;
+};
+
 class TRelatorio : public TNivelDados {
 public:
   explicit TRelatorio(std::string Nome = {}) : Nome(std::move(Nome)) {}
@@ -32,6 +46,11 @@ public:
   TMargens Margens;
   // In a job, numbers this report's pages from 1 and counts them apart.
   bool ReiniciaNumeracao = false;
+
+  TLateral& AdicionaLateral(std::string Nome, TLado Lado, double Largura);
+  const std::vector<std::unique_ptr<TLateral>>& Laterais() const { return FLaterais; }
+  // As TNivelDados::Procura, then among the side panels and what they hold.
+  TObjeto* Procura(std::string_view Nome) const;
 
   // Runs once at the start of each preparation.
   std::function<void(TRelatorio&)> AntesDeImprimir;
@@ -49,6 +68,10 @@ private:
   friend class TPreparador;
   int FPagina = 0;
   bool FNovaPagina = false;
+  std::vector<std::unique_ptr<TLateral>> FLaterais;
 };
+
+// As Escala of its bands, and its side panels with them.
+void Escala(const TRelatorio& Relatorio, double Fator);
 
 }  // namespace Rel

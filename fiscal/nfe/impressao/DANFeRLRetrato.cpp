@@ -34,8 +34,6 @@ constexpr int TagValor = 703;
 constexpr int TagConsulta = 704;
 constexpr int TagItem = 705;
 
-constexpr Rel::TCor CinzaTitulo = Rel::Cor(221, 221, 221);
-
 double Real(Currency Valor) { return static_cast<double>(Valor.ParaReal()); }
 
 std::string Zeros(int Valor, size_t Digitos) {
@@ -43,37 +41,8 @@ std::string Zeros(int Valor, size_t Digitos) {
   return Texto.size() < Digitos ? std::string(Digitos - Texto.size(), '0') + Texto : Texto;
 }
 
-std::string Hora(TDateTime Valor) { return FormatDateTime("hh:nn:ss", Valor); }
-
-Rel::TRotulo& Titulo(Rel::TContainer& Onde, const std::string& Nome, const std::string& Texto,
-                     double X, double Y, double L) {
-  return PoeRotulo(Onde, Nome, Texto, X, Y, L, 9, 5, false, TAlinhamento::Esquerda, TagTitulo);
-}
-
 Rel::TRotulo& TituloQuadro(Rel::TContainer& Onde, const std::string& Nome, const std::string& Texto) {
   return PoeRotulo(Onde, Nome, Texto, 0, 0, 400, 10, 6, true, TAlinhamento::Esquerda, TagTituloQuadro);
-}
-
-Rel::TLinha& Vertical(Rel::TContainer& Onde, const std::string& Nome, double X, double Y, double A) {
-  auto& L = Onde.Adiciona<Rel::TLinha>(Nome, X, Y, 0, A);
-  L.Orientacao = Rel::TOrientacaoLinha::Vertical;
-  return L;
-}
-
-Rel::TRotulo& Fundo(Rel::TContainer& Onde, const std::string& Nome, double X, double Y, double L, double A) {
-  auto& R = Onde.Adiciona<Rel::TRotulo>(Nome, X, Y, L, A);
-  R.CorFundo = CinzaTitulo;
-  return R;
-}
-
-bool Contingencia(TdfTipoEmissao Tipo) { return Tipo == teContingencia || Tipo == teFSDA; }
-
-// An address line: xLgr, ", " nro unless "0", and the complement after Separador.
-std::string Logradouro(const TEndereco& E, const std::string& Separador) {
-  std::string Texto = E.xLgr;
-  if (E.nro != "0") Texto += ", " + E.nro;
-  if (!E.xCpl.empty()) Texto += Separador + E.xCpl;
-  return Texto;
 }
 
 }  // namespace
@@ -101,10 +70,10 @@ TfrlDANFeRLRetrato::TfrlDANFeRLRetrato(TVEZuNFeDANFeRL& Componente, const TNFe& 
   CriaPagamentos();
   CriaImposto();
   CriaTransporte();
-  CriaAvisos();
+  CriaAvisos(Largura, 12);
   CriaCabecalhoItens();
   CriaItens();
-  CriaContinuacao();
+  CriaContinuacao(Largura, 673);
   CriaISSQN();
   CriaDadosAdicionais();
   RLNFe.AntesDeImprimir = [this](Rel::TRelatorio&) {
@@ -123,20 +92,6 @@ TfrlDANFeRLRetrato::TfrlDANFeRLRetrato(TVEZuNFeDANFeRL& Componente, const TNFe& 
 
 // Design.
 
-Rel::TRotulo& TfrlDANFeRLRetrato::Celula(TQuadro& Quadro, Rel::TContainer& Onde, int Linha, double X,
-                                         double L, const std::string& Texto, const std::string& NomeValor,
-                                         TAlinhamento Alinhamento) {
-  Rel::TRotulo& T = Titulo(Onde, {}, Texto, X + 3, 0, L - 4);
-  Rel::TRotulo& V = PoeRotulo(Onde, NomeValor, {}, X + 3, 0, L - 6, AlturaValor, 8, true, Alinhamento, TagValor);
-  Quadro.Celulas.push_back({&T, &V, Linha});
-  return V;
-}
-
-void TfrlDANFeRLRetrato::Divisor(TQuadro& Quadro, Rel::TContainer& Onde, const std::string& Nome, double X,
-                                 int De, int Linhas) {
-  Quadro.Divisores.push_back({&Vertical(Onde, Nome, X, 0, 0), De, Linhas});
-}
-
 void TfrlDANFeRLRetrato::CriaCanhoto() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoPagina, "rlbReciboHeader", 57);
   B.AutoTamanho = true;
@@ -146,10 +101,10 @@ void TfrlDANFeRLRetrato::CriaCanhoto() {
             10, 6, false, TAlinhamento::Esquerda, TagRecebemos);
   PoeRotulo(B, "rllResumo", {}, 3, 12, 597, 10, 6);
   PoeLinha(B, 0, 25, 602).Nome = "rliCanhoto1";
-  Vertical(B, "rliCanhoto2", 602, 0, 50);
-  Vertical(B, "rliCanhoto3", 118, 25, 25);
-  Titulo(B, "rllDataRecebimento", "DATA DE RECEBIMENTO", 3, 28, 110);
-  Titulo(B, "rllIdentificacao", "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", 121, 28, 300);
+  PoeVertical(B, "rliCanhoto2", 602, 0, 50);
+  PoeVertical(B, "rliCanhoto3", 118, 25, 25);
+  PoeLegenda(B, "rllDataRecebimento", "DATA DE RECEBIMENTO", 3, 28, 110);
+  PoeLegenda(B, "rllIdentificacao", "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", 121, 28, 300);
   PoeRotulo(B, "rllNFe", "NF-e", 602, 3, 138, 15, 12, true, TAlinhamento::Centro);
   PoeRotulo(B, "rllNumNF0", {}, 602, 20, 138, 13, 9, true, TAlinhamento::Centro);
   PoeRotulo(B, "rllSERIE0", {}, 602, 34, 138, 13, 9, true, TAlinhamento::Centro);
@@ -166,10 +121,10 @@ void TfrlDANFeRLRetrato::CriaCanhotoBarra() {
   PoeRotulo(B, "RLBarraRecebemosDe", {}, 3, 1, 440, 10, 6, false, TAlinhamento::Esquerda, TagRecebemos);
   PoeRotulo(B, "RLBarraResumo", {}, 3, 12, 440, 10, 6);
   PoeLinha(B, 0, 22, Largura).Nome = "rlBarraiCanhoto1";
-  Vertical(B, "rlBarraiCanhoto2", 118, 22, 66);
-  Vertical(B, "rlBarraiCanhoto3", 451, 22, 66);
-  Titulo(B, "RLBarraDataRecebimento", "DATA DE RECEBIMENTO", 3, 23, 110);
-  Titulo(B, "RLBarraIdentificacao", "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", 121, 23, 320);
+  PoeVertical(B, "rlBarraiCanhoto2", 118, 22, 66);
+  PoeVertical(B, "rlBarraiCanhoto3", 451, 22, 66);
+  PoeLegenda(B, "RLBarraDataRecebimento", "DATA DE RECEBIMENTO", 3, 23, 110);
+  PoeLegenda(B, "RLBarraIdentificacao", "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", 121, 23, 320);
   auto& Barras = B.Adiciona<Rel::TCodigoBarras>("RLBarraBarcode", 454, 25, 283, 40);
   Barras.MargemEsquerda = Barras.MargemDireita = MargemBarras;
   PoeRotulo(B, "RLBarraNFe", "NF-e", 450, 1, 40, 15, 12, true);
@@ -184,7 +139,7 @@ void TfrlDANFeRLRetrato::CriaEmitente() {
   auto& MarcaDagua = B.Adiciona<Rel::TImagem>("rliMarcaDagua1", (Largura - 327) / 2, 300, 327, 234);
   MarcaDagua.Centralizada = MarcaDagua.Escalonada = true;
   B.Adiciona<Rel::TCaixa>("rliEmitente", 0, 0, 273, 117);
-  Titulo(B, "rllEmitente", "IDENTIFICAÇAO DO EMITENTE", 3, 2, 200);
+  PoeLegenda(B, "rllEmitente", "IDENTIFICAÇAO DO EMITENTE", 3, 2, 200);
   auto& Logo = B.Adiciona<Rel::TImagem>("rliLogo", 8, 48, 67, 63);
   Logo.Centralizada = Logo.Escalonada = true;
   auto& Nome = B.Adiciona<Rel::TMemo>("rlmEmitente", 8, 18, 258, 32);
@@ -194,33 +149,7 @@ void TfrlDANFeRLRetrato::CriaEmitente() {
   auto& Endereco = B.Adiciona<Rel::TMemo>("rlmEndereco", 80, 48, 185, 33);
   Endereco.Fonte.Tamanho = 7;
 
-  B.Adiciona<Rel::TCaixa>("rliDANFE", 273, 0, 156, 117);
-  PoeRotulo(B, "rllDANFE", "DANFE", 273, 4, 156, 18, 14, true, TAlinhamento::Centro);
-  PoeRotulo(B, "rllDocumento1", "DOCUMENTO AUXILIAR DA", 273, 24, 156, 9, 7, false, TAlinhamento::Centro);
-  PoeRotulo(B, "rllDocumento2", "NOTA FISCAL ELETRÔNICA", 273, 33, 156, 9, 7, false, TAlinhamento::Centro);
-  PoeRotulo(B, "rllTipoEntrada", "0 - ENTRADA", 285, 47, 90, 9, 7);
-  PoeRotulo(B, "rllTipoSaida", "1 - SAÍDA", 285, 57, 90, 9, 7);
-  B.Adiciona<Rel::TCaixa>("rliTipoEntrada", 385, 47, 20, 20);
-  auto& ES = PoeRotulo(B, "rllEntradaSaida", {}, 385, 47, 20, 20, 12, true, TAlinhamento::Centro);
-  ES.AlinhamentoVertical = Rel::TAlinhamentoVertical::Centro;
-  PoeRotulo(B, "rllNumNF1", {}, 273, 72, 156, 13, 9, true, TAlinhamento::Centro);
-  PoeRotulo(B, "rllSERIE1", {}, 273, 85, 156, 13, 9, true, TAlinhamento::Centro);
-  auto& Folha = B.Adiciona<Rel::TInfoSistema>("rllPageNumber", 273, 99, 156, 12);
-  Folha.Info = Rel::TTipoInfo::PaginaDeTotal;
-  Folha.Texto = "fl. ";
-  Folha.Fonte.Tamanho = 8;
-  Folha.Fonte.Negrito = true;
-  Folha.Alinhamento = TAlinhamento::Centro;
-
-  B.Adiciona<Rel::TCaixa>("rliChave", 429, 0, 311, 117);
-  PoeRotulo(B, "rllXmotivo", {}, 429, 71, 311, 17, 14, true, TAlinhamento::Centro);
-  auto& Barras = B.Adiciona<Rel::TCodigoBarras>("rlbCodigoBarras", 435, 4, 298, 40);
-  Barras.MargemEsquerda = Barras.MargemDireita = MargemBarras;
-  PoeLinha(B, 429, 47, 311).Nome = "rliChave2";
-  Titulo(B, "rllChaveAcesso", "CHAVE DE ACESSO", 432, 48, 200);
-  auto& Chave = PoeRotulo(B, "rllChave", {}, 440, 57, 290, 12, 8, true, TAlinhamento::Esquerda, TagValor);
-  Chave.AutoTamanho = true;
-  PoeLinha(B, 429, 70, 311).Nome = "rliChave3";
+  CriaIdentificacao(B, 273, 156, "fl. ", 429, 311);
   const char* Consultas[][2] = {{"rllDadosVariaveis1a", "Consulta de autenticidade no portal nacional da NF-e"},
                                 {"rllDadosVariaveis1b", Portal},
                                 {"rllDadosVariaveis1c", "ou no site da Sefaz Autorizadora"}};
@@ -229,8 +158,6 @@ void TfrlDANFeRLRetrato::CriaEmitente() {
     PoeRotulo(B, C[0], C[1], 429, Y, 311, 8, 6, false, TAlinhamento::Centro, TagConsulta);
     Y += 8;
   }
-  auto& FS = B.Adiciona<Rel::TCodigoBarras>("rlbCodigoBarrasFS", 513, 75, 144, 33);
-  FS.Visivel = false;
   PoeRotulo(B, "rllContingencia", {}, 431, 100, 307, 16, 6).QuebraLinha = true;
 
   auto& Caixa = B.Adiciona<Rel::TCaixa>("RLDraw6", 0, 118, Largura, 61);
@@ -304,7 +231,7 @@ void TfrlDANFeRLRetrato::CriaFaturaReal() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::Titulo, "rlbFaturaReal", 46);
   TituloQuadro(B, "RLLabel253", "FATURA");
   FFatura.Caixa = &B.Adiciona<Rel::TCaixa>("RLDraw12", 0, TopoQuadro, Largura, 31);
-  Fundo(B, "RLLabel254", 1, TopoQuadro + 1, Largura - 2, 9);
+  PoeFundo(B, "RLLabel254", 1, TopoQuadro + 1, Largura - 2, 9);
   PoeLinha(B, 0, TopoQuadro + 10, Largura).Nome = "RLDraw7";
   const struct {
     const char *NomeTitulo, *Texto, *NomeValor;
@@ -315,7 +242,7 @@ void TfrlDANFeRLRetrato::CriaFaturaReal() {
                  {"RLLabelDesconto", "VALOR DESCONTO", "RlbDadoValorDesconto", 440},
                  {"RLLabelLiquido", "VALOR LÍQUIDO", "RlbDadoValorLiquido", 560}};
   for (const auto& C : Colunas) {
-    Titulo(B, C.NomeTitulo, C.Texto, C.X + 3, TopoQuadro + 1, 100);
+    PoeLegenda(B, C.NomeTitulo, C.Texto, C.X + 3, TopoQuadro + 1, 100);
     PoeRotulo(B, C.NomeValor, {}, C.X + 3, 0, 100, AlturaValor, 8, true, TAlinhamento::Esquerda, TagValor);
   }
 }
@@ -324,12 +251,12 @@ void TfrlDANFeRLRetrato::CriaDuplicatas() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::Titulo, "rlbFatura", 230);
   TituloQuadro(B, "RLLabel11", "DUPLICATAS");
   B.Adiciona<Rel::TCaixa>("rliFatura", 0, 12, Largura, 209);
-  Fundo(B, "RLLabel12", 1, 13, Largura - 2, 9);
+  PoeFundo(B, "RLLabel12", 1, 13, Largura - 2, 9);
   for (int G = 0; G < 4; ++G) {
     const double X = G * 185.0;
-    if (G > 0) Vertical(B, "rliFatura" + std::to_string(G), X, 12, 209);
-    Titulo(B, {}, "Nº DUPLICATA", X + 3, 13, 70);
-    Titulo(B, {}, "VENC.", X + 75, 13, 50);
+    if (G > 0) PoeVertical(B, "rliFatura" + std::to_string(G), X, 12, 209);
+    PoeLegenda(B, {}, "Nº DUPLICATA", X + 3, 13, 70);
+    PoeLegenda(B, {}, "VENC.", X + 75, 13, 50);
     PoeRotulo(B, {}, "VALOR", X + 125, 13, 57, 9, 5, false, TAlinhamento::Direita, TagTitulo);
   }
   for (int I = 1; I <= MaximoDuplicatas; ++I) {
@@ -346,11 +273,11 @@ void TfrlDANFeRLRetrato::CriaPagamentos() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::Titulo, "rlbPagamentoReal", 88);
   TituloQuadro(B, "RLLabel80", "PAGAMENTO");
   B.Adiciona<Rel::TCaixa>("rliPagamentoReal", 0, 12, Largura, 66);
-  Fundo(B, "RLLabel81", 1, 13, Largura - 2, 9);
+  PoeFundo(B, "RLLabel81", 1, 13, Largura - 2, 9);
   for (int G = 0; G < 4; ++G) {
     const double X = G * 185.0;
-    if (G > 0) Vertical(B, "rliPagamentoReal" + std::to_string(G), X, 12, 66);
-    Titulo(B, {}, "DESCRIÇÃO", X + 3, 13, 100);
+    if (G > 0) PoeVertical(B, "rliPagamentoReal" + std::to_string(G), X, 12, 66);
+    PoeLegenda(B, {}, "DESCRIÇÃO", X + 3, 13, 100);
     PoeRotulo(B, {}, "VALOR", X + 110, 13, 72, 9, 5, false, TAlinhamento::Direita, TagTitulo);
   }
   for (int I = 0; I < MaximoPagamentos; ++I) {
@@ -367,7 +294,7 @@ void TfrlDANFeRLRetrato::CriaImposto() {
   TituloQuadro(B, "RLLabel28", "CÁLCULO DO IMPOSTO");
   FImposto.Caixa = &B.Adiciona<Rel::TCaixa>("RLDraw29", 0, TopoQuadro, Largura, 61);
   FImposto.Divisores.push_back({&PoeLinha(B, 0, 0, Largura), 1, 0});
-  auto& Total = Fundo(B, "RLLabel25", 574, 0, 165, 0);
+  auto& Total = PoeFundo(B, "RLLabel25", 574, 0, 165, 0);
   (void)Total;
   const char* Primeira[][2] = {{"BASE DE CÁLCULO DO ICMS", "rllBaseICMS"},
                                {"VALOR DO ICMS", "rllValorICMS"},
@@ -404,12 +331,7 @@ void TfrlDANFeRLRetrato::CriaTransporte() {
   Divisor(FTransp, B, "rliTransp5", 600, 0, 3);
   const double Terceira[] = {100, 250, 380, 490};
   for (int I = 0; I < 4; ++I) Divisor(FTransp, B, "rliTransp" + std::to_string(I + 1), Terceira[I], 2, 1);
-  const struct {
-    int Linha;
-    double X, L;
-    const char *Texto, *Nome;
-    TAlinhamento Alinhamento;
-  } Celulas[] = {
+  Celulas(FTransp, B, {
       {0, 0, 250, "NOME / RAZÃO SOCIAL", "rllTransNome", TAlinhamento::Esquerda},
       {0, 250, 130, "FRETE POR CONTA", "rllTransModFrete", TAlinhamento::Esquerda},
       {0, 380, 80, "CÓDIGO ANTT", "rllTransCodigoANTT", TAlinhamento::Esquerda},
@@ -426,26 +348,14 @@ void TfrlDANFeRLRetrato::CriaTransporte() {
       {2, 380, 110, "NUMERAÇÃO", "rllTransNumeracao", TAlinhamento::Esquerda},
       {2, 490, 110, "PESO BRUTO", "rllTransPesoBruto", TAlinhamento::Direita},
       {2, 600, 140, "PESO LÍQUIDO", "rllTransPesoLiq", TAlinhamento::Direita},
-  };
-  for (const auto& C : Celulas) Celula(FTransp, B, C.Linha, C.X, C.L, C.Texto, C.Nome, C.Alinhamento);
-}
-
-void TfrlDANFeRLRetrato::CriaAvisos() {
-  Rel::TBanda& Tarja = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoColuna, "rlbCanceladaDenegada", 30);
-  Tarja.Visivel = false;
-  auto& Texto = PoeRotulo(Tarja, "RLLCanceladaDenegada", {}, 0, 5, Largura, 20, 12, true, TAlinhamento::Centro);
-  Texto.AlinhamentoVertical = Rel::TAlinhamentoVertical::Centro;
-  Texto.Bordas.Todas(true);
-  Rel::TBanda& Aviso = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoColuna, "rlbAvisoContingencia", 36);
-  Aviso.Visivel = false;
-  PoeRotulo(Aviso, "rllAvisoContingencia", {}, 0, 8, Largura, 20, 12, true, TAlinhamento::Centro);
+  });
 }
 
 void TfrlDANFeRLRetrato::CriaCabecalhoItens() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::CabecalhoColuna, "rlbCabecalhoItens", 31);
   B.AutoTamanho = true;
   TituloQuadro(B, "lblDadosDoProduto", "DADOS DO PRODUTO / SERVIÇOS");
-  Fundo(B, "RLLabel26", 1, 13, Largura - 2, 17);
+  PoeFundo(B, "RLLabel26", 1, 13, Largura - 2, 17);
   B.Adiciona<Rel::TCaixa>("rlsRectProdutos", 0, 12, Largura, 19);
   auto Legenda = [&](const std::string& Nome, const std::string& Texto, double De, double Ate, double Y) {
     return &PoeRotulo(B, Nome, Texto, De + 1, Y, Ate - De - 2, 7, 5, false, TAlinhamento::Centro, TagTitulo);
@@ -491,8 +401,8 @@ void TfrlDANFeRLRetrato::CriaCabecalhoItens() {
                    {"rlsDivProd5", 330}, {"rlsDivProd6", 359},  {"rlsDivProd7", 404},  {"rlsDivProd8", 455},
                    {"rlsDivProd14", 508}, {"rlsDivProd9", 554}, {"rlsDivProd10", 609}, {"rlsDivProd11", 650},
                    {"rlsDivProd12", 690}};
-  for (const auto& D : Divisores) Vertical(B, D.Nome, D.X, 12, 19);
-  Vertical(B, "rlsDivProd13", 714, 21, 10);
+  for (const auto& D : Divisores) PoeVertical(B, D.Nome, D.X, 12, 19);
+  PoeVertical(B, "rlsDivProd13", 714, 21, 10);
   B.AntesDeImprimir = [this](Rel::TBanda&, bool& Imprime) {
     Imprime = RLNFe.PaginaAtual() == 1 || TotalItens >= 1;
   };
@@ -534,7 +444,7 @@ void TfrlDANFeRLRetrato::CriaItens() {
                 {"LinhaDesconto", 508},    {"LinhaBaseICMS", 554},       {"LinhaValorICMS", 609},
                 {"LinhaValorIPI", 650},    {"LinhaAliqICMS", 690},       {"LinhaAliqIPI", 714},
                 {"LinhaFinal", Largura}};
-  for (const auto& L : Linhas) Vertical(B, L.Nome, L.X, 0, 12);
+  for (const auto& L : Linhas) PoeVertical(B, L.Nome, L.X, 0, 12);
   auto& Fim = PoeLinha(B, 0, 12, Largura);
   Fim.Nome = "LinhaFimItens";
   Fim.AncoraBase = true;
@@ -545,28 +455,9 @@ void TfrlDANFeRLRetrato::CriaItens() {
 
   Rel::TBanda& InfAd = Itens.AdicionaBanda(TTipoBanda::Detalhe, "RLBandInfAd", 14);
   PoeMemo(InfAd, "RLMemoInfAd", 2, 1, 736, 12, 6).Tag = TagItem;
-  Vertical(InfAd, {}, 0, 0, 14);
-  Vertical(InfAd, {}, Largura, 0, 14);
+  PoeVertical(InfAd, {}, 0, 0, 14);
+  PoeVertical(InfAd, {}, Largura, 0, 14);
   PoeLinha(InfAd, 0, 14, Largura).AncoraBase = true;
-}
-
-void TfrlDANFeRLRetrato::CriaContinuacao() {
-  Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::Sumario, "rlbContinuacaoInformacoesComplementares", 41);
-  B.AutoTamanho = true;
-  B.Visivel = false;
-  PoeLinha(B, 0, 2, Largura).Nome = "LinhaDCSuperior";
-  PoeRotulo(B, "RLLabel16", "CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES", 3, 4, 400, 10, 6, true,
-            TAlinhamento::Esquerda, TagTituloQuadro);
-  auto& Memo = PoeMemo(B, "rlmContinuacaoDadosAdicionais", 3, 16, 673, 20, 7);
-  Memo.Fonte.Nome = "Times New Roman";
-  Memo.Tag = TagComplementar;
-  PoeLinha(B, 0, 38, Largura).Nome = "LinhaDCInferior";
-  Vertical(B, "LinhaDCEsquerda", 0, 2, 37);
-  Vertical(B, "LinhaDCDireita", Largura, 2, 37);
-  B.AntesDeImprimir = [this](Rel::TBanda&, bool&) {
-    if (!ComponenteDANFE.ImprimeContinuacaoDadosAdicionaisPrimeiraPagina && RLNFe.PaginaAtual() == 1)
-      RLNFe.NovaPagina();
-  };
 }
 
 void TfrlDANFeRLRetrato::CriaISSQN() {
@@ -586,9 +477,9 @@ void TfrlDANFeRLRetrato::CriaDadosAdicionais() {
   Rel::TBanda& B = RLNFe.AdicionaBanda(TTipoBanda::RodapePagina, "rlbDadosAdicionais", 169);
   TituloQuadro(B, "RLLabel76", "DADOS ADICIONAIS");
   B.Adiciona<Rel::TCaixa>("RLDraw50", 0, TopoQuadro, Largura, 140);
-  Vertical(B, "RLDraw51", 468, TopoQuadro, 140);
-  Titulo(B, "RLLabel77", "INFORMAÇÕES COMPLEMENTARES", 3, 13, 300);
-  Titulo(B, "RLLabel78", "RESERVADO AO FISCO", 471, 13, 200);
+  PoeVertical(B, "RLDraw51", 468, TopoQuadro, 140);
+  PoeLegenda(B, "RLLabel77", "INFORMAÇÕES COMPLEMENTARES", 3, 13, 300);
+  PoeLegenda(B, "RLLabel78", "RESERVADO AO FISCO", 471, 13, 200);
   for (const auto& [Nome, X, L] : {std::tuple{"rlmDadosAdicionais", 3.0, 458.0},
                                    std::tuple{"rlmDadosFisco", 472.0, 261.0}}) {
     auto& Memo = B.Adiciona<Rel::TMemo>(Nome, X, 22, L, 120);
@@ -610,26 +501,8 @@ void TfrlDANFeRLRetrato::PreparaLayout() {
   Banda("rlbCanceladaDenegada").Visivel = false;
   Banda("rlbItens").Altura = std::max(12, D.EspacoEntreProdutos);
 
-  auto& Logo = Controle<Rel::TImagem>("rliLogo");
-  if (!TDFeReportFortes::CarregaLogo(Logo, D.Logo)) {
-    Rotulo("rlmEndereco").Esquerda = Rotulo("rlmEmitente").Esquerda;
-    Rotulo("rlmEndereco").Largura = Rotulo("rlmEmitente").Largura;
-  }
-  auto& MarcaDagua = Controle<Rel::TImagem>("rliMarcaDagua1");
-  MarcaDagua.Limpa();
-  if (!D.MarcadAgua.empty() && std::filesystem::exists(D.MarcadAgua)) MarcaDagua.CarregaArquivo(D.MarcadAgua);
-
-  auto& Resumo = Rotulo("rllResumo");
-  double TopoLinha = 15;
-  Resumo.Visivel = D.ExibeResumoCanhoto;
-  if (D.ExibeResumoCanhoto) {
-    Resumo.Texto = !D.TextoResumoCanhoto.empty()
-                       ? D.TextoResumoCanhoto
-                       : "EMISSÃO: " + Data(NFeImpressa.ide.dEmi) + "  -  " + "DEST. / REM.: " +
-                             NFeImpressa.dest.xNome + "  -  " + "VALOR TOTAL: R$ " +
-                             DuasCasas(Real(NFeImpressa.total.ICMSTot.vNF));
-    TopoLinha = 25;
-  }
+  CarregaImagens();
+  const double TopoLinha = MontaResumo();
   auto& LinhaBarra = Controle<Rel::TLinha>("rlBarraiCanhoto1");
   LinhaBarra.Topo = TopoLinha;
   auto& VerticalBarra = Controle<Rel::TLinha>("rlBarraiCanhoto2");
@@ -640,23 +513,14 @@ void TfrlDANFeRLRetrato::PreparaLayout() {
 
   MostraSistemaEUsuario();
 
-  auto& Homologacao = Rotulo("rllHomologacao");
-  Homologacao.Texto = "AMBIENTE DE HOMOLOGAÇÃO - NF-E SEM VALOR FISCAL";
-  Homologacao.Visivel = NFeImpressa.ide.tpAmb == taHomologacao;
-
-  MontaSituacao();
+  MostraHomologacao();
+  MontaSituacao(true, true);
   AjustaLarguraColunas();
-  AjustaColunasDesconto();
-
-  if (D.FormularioContinuo)
-    for (const char* Nome : {"rllRecebemosDe", "rllResumo", "rllDataRecebimento", "rllIdentificacao", "rllNFe",
-                             "rliCanhoto", "rliCanhoto1", "rliCanhoto2", "rliCanhoto3", "rliDivisao",
-                             "rliTipoEntrada", "rllDANFE", "rllDocumento1", "rllDocumento2", "rllTipoEntrada",
-                             "rllTipoSaida", "rllEmitente", "rliLogo", "rlmEmitente", "rlmEndereco",
-                             "rliEmitente", "rllChaveAcesso", "rliChave", "rliChave2", "rliChave3"})
-      Controle<Rel::TObjeto>(Nome).Visivel = false;
+  AjustaColunasDesconto({45, 404, 405, 50, 455, 455, 52, 508, 21, 18});
+  OcultaFormularioContinuo();
 
   if (D.ExpandeLogoMarca) {
+    auto& Logo = Controle<Rel::TImagem>("rliLogo");
     Rotulo("rlmEmitente").Visivel = false;
     Rotulo("rlmEndereco").Visivel = false;
     Logo.Altura = 101, Logo.Largura = 268, Logo.Topo = 14, Logo.Esquerda = 2;
@@ -666,155 +530,31 @@ void TfrlDANFeRLRetrato::PreparaLayout() {
   AplicaFontes();
   AplicaAlturaLinha();
   MontaDadosAdicionais();
-  MontaIdentificacaoNota();
+  MontaIdentificacaoNota("SÉRIE " + Zeros(NFeImpressa.ide.serie, 3));
   MontaEmitente();
   MontaDestinatario();
-  MontaImpostos();
+  MontaImpostos(0, 460, 116, 144);
   MontaISSQN();
   MontaTransporte();
   MontaLocalEntrega();
   MontaLocalRetirada();
-  MontaFaturaReal();
+  MontaFaturaReal("rlbFaturaReal", "PAGAMENTO A VISTA");
   MontaDuplicatas();
   MontaQuadroPagamentos();
   AjustaCabecalhoItens();
+  Rotulo("lblPercValorDesc").Texto = "DESCONTO";
+  Rotulo("lblPercValorDesc1").Texto.clear();
   DivideDadosAdicionais();
   PosicionaCanhoto();
   FechaContinuacao();
   TotalItens = static_cast<int>(NFeImpressa.det.Quantidade());
-  ExpandeDadosAdicionais();
-}
-
-void TfrlDANFeRLRetrato::MontaSituacao() {
-  auto& Descricao = Rotulo("rllDadosVariaveis3_Descricao");
-  auto& Protocolo = Rotulo("rllDadosVariaveis3");
-  auto& Motivo = Rotulo("rllXmotivo");
-  auto& Tarja = Rotulo("RLLCanceladaDenegada");
-  Rel::TBanda& BandaTarja = Banda("rlbCanceladaDenegada");
-  Descricao.Visivel = Protocolo.Visivel = Motivo.Visivel = true;
-  auto MostraTarja = [&](const std::string& Texto) {
-    BandaTarja.Visivel = true;
-    Motivo.Texto = Tarja.Texto = Texto;
-  };
-  const TProcNFe& Proc = NFeImpressa.procNFe;
-  const TdfTipoEmissao Emissao = NFeImpressa.ide.tpEmis;
-  if (ComponenteDANFE.MarcaCancelada) {
-    MostraTarja("NF-e CANCELADA");
-  } else if (Proc.cStat <= 0) {
-    if (Emissao == teNormal || Emissao == teSCAN) {
-      Motivo.Texto = "NF-E NÃO ENVIADA PARA SEFAZ";
-      Descricao.Visivel = Protocolo.Visivel = false;
-      auto& Homologacao = Rotulo("rllHomologacao");
-      Homologacao.Texto = "NF-e NÃO PROTOCOLADA NA SEFAZ - SEM VALOR FISCAL";
-      Homologacao.Visivel = true;
-    } else {
-      Motivo.Texto.clear();
-    }
-  } else {
-    switch (Proc.cStat) {
-      case 100: Motivo.Visivel = false; break;
-      case 101: case 135: case 151: case 155: MostraTarja("NF-e CANCELADA"); break;
-      case 110: case 205: case 301: case 302: MostraTarja("NF-e DENEGADA"); break;
-      default:
-        Motivo.Texto = Proc.xMotivo;
-        Descricao.Visivel = Protocolo.Visivel = false;
-    }
-  }
-}
-
-void TfrlDANFeRLRetrato::MontaIdentificacaoNota() {
-  const TIde& Ide = NFeImpressa.ide;
-  const std::string Chave = SomenteDigitos(NFeImpressa.infNFe.Id);
-  auto& Texto = Rotulo("rllChave");
-  Texto.Texto = FormataChaveAcessoEspacada(Chave);
-  const auto& Caixa = Controle<Rel::TCaixa>("rliChave");
-  Texto.Largura = Rel::MedeTexto(Texto.Fonte, Texto.Texto).Largura;
-  while (Texto.Fonte.Tamanho > 1 && Texto.Esquerda + Texto.Largura + 10 > Caixa.Esquerda + Caixa.Largura) {
-    Texto.Fonte.Tamanho -= 1;
-    Texto.Largura = Rel::MedeTexto(Texto.Fonte, Texto.Texto).Largura;
-  }
-  Controle<Rel::TCodigoBarras>("rlbCodigoBarras").Texto = Chave;
-
-  const std::string Numero = "Nº " + NumeroNota(Ide.nNF);
-  const std::string Serie = "SÉRIE " + Zeros(Ide.serie, 3);
-  Rotulo("rllNumNF0").Texto = Rotulo("rllNumNF1").Texto = Numero;
-  Rotulo("rllSERIE0").Texto = Rotulo("rllSERIE1").Texto = Serie;
-  Rotulo("rllNatOperacao").Texto = Ide.natOp;
-  Rotulo("rllEntradaSaida").Texto = ConverteTpNfEmTexto(Ide.tpNF);
-  Rotulo("rllEmissao").Texto = Data(Ide.dEmi);
-  Rotulo("rllSaida").Texto = Data(Ide.dSaiEnt);
-  auto& HoraSaida = Rotulo("rllHoraSaida");
-  if (NFeImpressa.infNFe.VersaoEfetiva() == 2.0)
-    HoraSaida.Texto = Ide.hSaiEnt == 0 ? std::string() : Hora(Ide.hSaiEnt);
-  else
-    HoraSaida.Texto = Hora(Ide.dSaiEnt) == "00:00:00" ? std::string() : Hora(Ide.dSaiEnt);
-
-  auto& Descricao = Rotulo("rllDadosVariaveis3_Descricao");
-  auto& Valor = Rotulo("rllDadosVariaveis3");
-  Descricao.Texto = "PROTOCOLO DE AUTORIZAÇÃO DE USO";
-  Controle<Rel::TCodigoBarras>("rlbCodigoBarrasFS").Visivel = Contingencia(Ide.tpEmis);
-  Rel::TBanda& Aviso = Banda("rlbAvisoContingencia");
-  Aviso.Visivel = Ide.tpEmis != teNormal;
-  Rotulo("rllAvisoContingencia").Texto = "DANFE em Contingência - Impresso em decorrência de problemas técnicos";
-  auto& Consulta1 = Rotulo("rllDadosVariaveis1a");
-  auto& Consulta2 = Rotulo("rllDadosVariaveis1b");
-  auto& Consulta3 = Rotulo("rllDadosVariaveis1c");
-  Consulta1.Visivel = Consulta2.Visivel = Consulta3.Visivel = false;
-  const TProcNFe& Proc = NFeImpressa.procNFe;
-  const std::string& TextoProtocolo = ComponenteDANFE.TextoProtocolo;
-  switch (Ide.tpEmis) {
-    case teContingencia:
-    case teFSDA: {
-      const std::string ChaveContingencia = TVEZuNFe::MontaChaveContingencia(NFeImpressa);
-      Descricao.Texto = "DADOS DA NF-E";
-      Controle<Rel::TCodigoBarras>("rlbCodigoBarrasFS").Texto = ChaveContingencia;
-      Valor.Texto = FormataChaveAcessoEspacada(ChaveContingencia);
-      break;
-    }
-    case teDPEC:
-      if (Proc.nProt.empty()) {
-        Descricao.Texto = "NÚMERO DE REGISTRO DO EPEC";
-        if (!TextoProtocolo.empty()) Valor.Texto = TextoProtocolo;
-        Rotulo("rllAvisoContingencia").Texto =
-            "DANFE impresso em contingência - DPEC regularmente recebida pela Receita Federal do Brasil";
-      } else {
-        Valor.Texto = Proc.nProt + " " + DataHora(Proc.dhRecbto);
-        Aviso.Visivel = false;
-      }
-      Consulta1.Visivel = Consulta2.Visivel = true;
-      break;
-    case teOffLine: break;
-    default:
-      Valor.Texto = !TextoProtocolo.empty() ? TextoProtocolo : Proc.nProt + " " + DataHora(Proc.dhRecbto);
-      Consulta1.Visivel = Consulta2.Visivel = Consulta3.Visivel = Proc.cStat > 0;
-  }
-  Rotulo("rllContingencia").Texto =
-      Ide.dhCont > 0 && !Ide.xJust.empty()
-          ? "Data / Hora da entrada em contingência: " + DataHora(Ide.dhCont) + " Motivo contingência: " + Ide.xJust
-          : std::string();
+  ExpandeDadosAdicionais(10);
 }
 
 void TfrlDANFeRLRetrato::MontaEmitente() {
-  const TEmit& Emit = NFeImpressa.emit;
-  if (TextoRecebemosDe.empty()) TextoRecebemosDe = Rotulo("rllRecebemosDe").Texto;
-  std::string Sentenca = TextoRecebemosDe;
-  if (const size_t P = Sentenca.find("%s"); P != std::string::npos) Sentenca.replace(P, 2, Emit.xNome);
-  Rotulo("rllRecebemosDe").Texto = Sentenca;
-  Rotulo("rllInscricaoEstadual").Texto = Emit.IE;
-  Rotulo("rllInscrEstSubst").Texto = Emit.IEST;
-  Rotulo("rllCNPJ").Texto = FormataCnpjOuCpf(Emit.CNPJCPF);
+  MontaTextosEmitente();
   auto& Nome = Rotulo("rlmEmitente");
-  Nome.Texto = ComponenteDANFE.NomeEmitenteImpresso(Emit.xNome, Emit.xFant);
-  const TEndereco& E = Emit.enderEmit;
-  std::string Endereco = Utf8::Apara(E.xLgr);
-  if (E.nro != "0") Endereco += ", " + E.nro;
-  Endereco += " " + Utf8::Apara(E.xCpl) + "\r\n" + Utf8::Apara(E.xBairro) + " - CEP:" +
-              FormataCepNumerico(E.CEP) + "\r\n" + E.xMun + " - " + E.UF + "\r\n" + "TEL: " +
-              FormataTelefonePorTamanho(E.fone, "");
-  if (!ComponenteDANFE.Site.empty()) Endereco += "\r\n" + ComponenteDANFE.Site;
-  if (!ComponenteDANFE.Email.empty()) Endereco += "\r\n" + ComponenteDANFE.Email;
   auto& Memo = Rotulo("rlmEndereco");
-  Memo.Texto = Endereco;
   const auto& Caixa = Controle<Rel::TCaixa>("rliEmitente");
   const double Base = Caixa.Topo + Caixa.Altura;
   Memo.Topo = Nome.Topo + Nome.Altura;
@@ -825,192 +565,22 @@ void TfrlDANFeRLRetrato::MontaEmitente() {
   }
 }
 
-void TfrlDANFeRLRetrato::MontaDestinatario() {
-  const TDest& Dest = NFeImpressa.dest;
-  const TEndereco& E = Dest.enderDest;
-  Rotulo("rllDestCNPJ").Texto = !Dest.idEstrangeiro.empty() ? Dest.idEstrangeiro : FormataCnpjOuCpf(Dest.CNPJCPF);
-  Rotulo("rllDestIE").Texto = Dest.IE;
-  Rotulo("rllDestNome").Texto = Dest.xNome;
-  Rotulo("rllDestEndereco").Texto = Logradouro(E, " ");
-  Rotulo("rllDestBairro").Texto = E.xBairro;
-  Rotulo("rllDestCidade").Texto = E.xMun;
-  Rotulo("rllDestUF").Texto = E.UF;
-  Rotulo("rllDestCEP").Texto = FormataCepNumerico(E.CEP);
-  Rotulo("rllDestFone").Texto = FormataTelefonePorTamanho(E.fone, "");
-}
-
-void TfrlDANFeRLRetrato::MontaLocal(const TLocal& Local, const std::string& NomeBanda, const std::string& Prefixo) {
-  Banda(NomeBanda).Visivel = !Local.xLgr.empty();
-  Rotulo(Prefixo + "Nome").Texto = Local.xNome;
-  Rotulo(Prefixo + "CNPJ").Texto = FormataCnpjOuCpf(Local.CNPJCPF);
-  Rotulo(Prefixo + "IE").Texto = Local.IE;
-  Rotulo(Prefixo + "Endereco").Texto = Logradouro(Local, " - ");
-  Rotulo(Prefixo + "Bairro").Texto = Local.xBairro;
-  Rotulo(Prefixo + "CEP").Texto = FormataCepNumerico(Local.CEP);
-  Rotulo(Prefixo + "Cidade").Texto = Local.xMun;
-  Rotulo(Prefixo + "UF").Texto = Local.UF;
-  Rotulo(Prefixo + "Fone").Texto = FormataTelefonePorTamanho(Local.fone, "");
-}
-
 void TfrlDANFeRLRetrato::MontaLocalEntrega() { MontaLocal(NFeImpressa.entrega, "rlbEntrega", "rllEntrega"); }
 
 void TfrlDANFeRLRetrato::MontaLocalRetirada() { MontaLocal(NFeImpressa.retirada, "rlbRetirada", "rllRetirada"); }
 
-void TfrlDANFeRLRetrato::MontaImpostos() {
-  const TICMSTot& T = NFeImpressa.total.ICMSTot;
-  const std::pair<const char*, Currency> Valores[] = {
-      {"rllBaseICMS", T.vBC},      {"rllValorICMS", T.vICMS},      {"rllBaseICMSST", T.vBCST},
-      {"rllValorICMSST", T.vST},   {"rllTotalTributos", T.vTotTrib}, {"rllTotalProdutos", T.vProd},
-      {"rllValorFrete", T.vFrete}, {"rllValorSeguro", T.vSeg},     {"rllDescontos", T.vDesc},
-      {"rllAcessorias", T.vOutro}, {"rllValorIPI", T.vIPI},        {"rllTotalNota", T.vNF}};
-  for (const auto& [Nome, Valor] : Valores) Rotulo(Nome).Texto = DuasCasas(Real(Valor));
-  const bool Tributos = T.vTotTrib > Currency() && ComponenteDANFE.ImprimeTributos == trbNormal;
-  const double Passo = Tributos ? 116 : 144;
-  const double Quinto = Controle<Rel::TLinha>("rliDivImposto5").Esquerda;
-  auto& Divisor4 = Controle<Rel::TLinha>("rliDivImposto4");
-  Divisor4.Visivel = Tributos;
-  Divisor4.Esquerda = 460;
-  double X = Tributos ? Divisor4.Esquerda : Quinto;
-  for (int I = 3; I >= 1; --I) {
-    X -= Passo;
-    Controle<Rel::TLinha>("rliDivImposto" + std::to_string(I)).Esquerda = X;
-  }
-  Rotulo("lblTotalTributos").Visivel = Rotulo("rllTotalTributos").Visivel = Tributos;
-  std::vector<std::string> Celulas = {"BaseICMS", "ValorICMS", "BaseICMSST", "ValorICMSST"};
-  std::vector<double> Bordas = {0};
-  for (int I = 1; I <= 3; ++I) Bordas.push_back(Controle<Rel::TLinha>("rliDivImposto" + std::to_string(I)).Esquerda);
-  if (Tributos) {
-    Celulas.push_back("TotalTributos");
-    Bordas.push_back(Divisor4.Esquerda);
-  }
-  Bordas.push_back(Quinto);
-  for (size_t I = 0; I < Celulas.size(); ++I) {
-    auto& Legenda = Rotulo("lbl" + Celulas[I]);
-    auto& Valor = Rotulo("rll" + Celulas[I]);
-    Legenda.Esquerda = Bordas[I] + 3;
-    Legenda.Largura = Bordas[I + 1] - Bordas[I] - 4;
-    Valor.Esquerda = Bordas[I] + 7;
-    Valor.Largura = Bordas[I + 1] - Bordas[I] - 10;
-  }
-}
-
-void TfrlDANFeRLRetrato::MontaTransporte() {
-  const TTransp& T = NFeImpressa.transp;
-  bool Ok = false;
-  Rotulo("rllTransModFrete").Texto =
-      DescreveModalidadeFrete(T.modFrete, ConverteNumeroEmVersaoDF(Ok, NFeImpressa.infNFe.VersaoEfetiva()));
-  Rotulo("rllTransCNPJ").Texto = FormataCnpjOuCpf(T.transporta.CNPJCPF);
-  Rotulo("rllTransNome").Texto = T.transporta.xNome;
-  Rotulo("rllTransIE").Texto = T.transporta.IE;
-  Rotulo("rllTransEndereco").Texto = T.transporta.xEnder;
-  Rotulo("rllTransCidade").Texto = T.transporta.xMun;
-  Rotulo("rllTransUF").Texto = T.transporta.UF;
-  Rotulo("rllTransCodigoANTT").Texto = T.veicTransp.RNTC;
-  Rotulo("rllTransPlaca").Texto = T.veicTransp.placa;
-  Rotulo("rllTransUFPlaca").Texto = T.veicTransp.UF;
-  const char* Colunas[] = {"rllTransQTDE", "rllTransEspecie", "rllTransMarca",
-                           "rllTransNumeracao", "rllTransPesoLiq", "rllTransPesoBruto"};
-  if (T.vol.Quantidade() == 0) {
-    for (const char* Nome : Colunas) Rotulo(Nome).Texto.clear();
-    return;
-  }
-  auto Peso = [](Currency Valor) { return Valor > Currency() ? FormataComMascara(Real(Valor), ",0.000") : ""; };
-  Rel::TBanda& B = Banda("rlbTransp");
-  for (size_t K = 0; K < T.vol.Quantidade(); ++K) {
-    const TVolCollectionItem& Vol = T.vol.PegaItem(K);
-    const std::string Textos[] = {Vol.qVol > 0 ? std::to_string(Vol.qVol) : "", Vol.esp, Vol.marca,
-                                  Vol.nVol, Peso(Vol.pesoL), Peso(Vol.pesoB)};
-    for (size_t C = 0; C < 6; ++C) {
-      Rel::TRotulo& Primeiro = Rotulo(Colunas[C]);
-      if (K == 0) {
-        Primeiro.Texto = Textos[C];
-        continue;
-      }
-      auto& Novo = B.Adiciona<Rel::TRotulo>(Primeiro.Nome + std::to_string(K), Primeiro.Esquerda,
-                                            Primeiro.Topo + K * Primeiro.Altura, Primeiro.Largura, Primeiro.Altura);
-      Novo.Alinhamento = Primeiro.Alinhamento;
-      Novo.AutoTamanho = Primeiro.AutoTamanho;
-      Novo.Fonte = Primeiro.Fonte;
-      Novo.Tag = Primeiro.Tag;
-      Novo.Texto = Textos[C];
-    }
-  }
-}
-
-void TfrlDANFeRLRetrato::MontaISSQN() {
-  const TISSQNtot& T = NFeImpressa.total.ISSQNtot;
-  Banda("rlbISSQN").Visivel = ComponenteDANFE.ExibeDadosISSQN ||
-                              (T.vServ + T.vBC + T.vISS > Currency() && !NFeImpressa.emit.IM.empty());
-  Rotulo("rllISSQNInscricao").Texto = NFeImpressa.emit.IM;
-  Rotulo("rllISSQNValorServicos").Texto = DuasCasas(Real(T.vServ));
-  Rotulo("rllISSQNBaseCalculo").Texto = DuasCasas(Real(T.vBC));
-  Rotulo("rllISSQNValorISSQN").Texto = DuasCasas(Real(T.vISS));
-}
-
-void TfrlDANFeRLRetrato::MontaFaturaReal() {
-  const TFat& Fat = NFeImpressa.cobr.fat;
-  Rel::TBanda& B = Banda("rlbFaturaReal");
-  B.Visivel = ComponenteDANFE.ExibeCampoFatura;
-  auto& Pagamento = Rotulo("RlbDadoPagamento");
-  if (NFeImpressa.infNFe.VersaoEfetiva() >= 4) {
-    Rotulo("RLLabelPag").Texto.clear();
-    Pagamento.Texto = "DADOS DA FATURA";
-    B.Visivel = !Fat.nFat.empty() && ComponenteDANFE.ExibeCampoFatura;
-  } else {
-    switch (NFeImpressa.ide.indPag) {
-      case pgAVista: Pagamento.Texto = "PAGAMENTO A VISTA"; break;
-      case pgAPrazo: Pagamento.Texto = "PAGAMENTO A PRAZO"; break;
-      case pgOutros:
-        Pagamento.Texto = "OUTROS";
-        B.Visivel = !Fat.nFat.empty() && ComponenteDANFE.ExibeCampoFatura;
-        break;
-      case pgSemIndicacao: break;
-    }
-  }
-  const struct {
-    const char *Titulo, *Valor;
-    double X;
-    Currency Quantia;
-  } Colunas[] = {{"RLLabelNumero", "RlbDadoNumero", 264, {}},
-                 {"RLLabelValor", "RlbDadoValorOriginal", 439, Fat.vOrig},
-                 {"RLLabelDesconto", "RlbDadoValorDesconto", 541, Fat.vDesc},
-                 {"RLLabelLiquido", "RlbDadoValorLiquido", 652, Fat.vLiq}};
-  for (const auto& C : Colunas) {
-    auto& Titulo = Rotulo(C.Titulo);
-    auto& Valor = Rotulo(C.Valor);
-    if (Fat.nFat.empty()) {
-      Titulo.Texto.clear();
-      Valor.Texto.clear();
-      continue;
-    }
-    Titulo.Esquerda = Valor.Esquerda = C.X;
-    Valor.Texto = C.Valor == std::string("RlbDadoNumero") ? Fat.nFat : DuasCasas(Real(C.Quantia));
-  }
-}
-
 void TfrlDANFeRLRetrato::AplicaAlturaLinha() {
   const double A = ComponenteDANFE.AltLinhaComun;
-  auto Posiciona = [](TQuadro& Q, double Altura) {
-    const double Topo = Q.Caixa->Topo;
-    for (const TCelula& C : Q.Celulas) {
-      C.Titulo->Topo = Topo + C.Linha * Altura + 1;
-      C.Valor->Topo = Topo + (C.Linha + 1) * Altura - C.Valor->Altura;
-    }
-    for (const TDivisor& D : Q.Divisores) {
-      D.Linha->Topo = Topo + D.De * Altura;
-      if (D.Linhas > 0) D.Linha->Altura = D.Linhas * Altura + 1;
-    }
-  };
   auto Base = [](const TQuadro& Q) { return Q.Caixa->Topo + Q.Caixa->Altura; };
 
   const auto& Emitente = Controle<Rel::TCaixa>("rliEmitente");
   FEmitente.Caixa->Topo = Emitente.Topo + Emitente.Altura + 1;
   FEmitente.Caixa->Altura = 2 * A + 1;
-  Posiciona(FEmitente, A);
+  PosicionaQuadro(FEmitente, A);
   Banda("rlbEmitente").Altura = FEmitente.Caixa->Altura + Emitente.Altura + 2;
 
   FDestinatario.Caixa->Altura = 3 * A + 2;
-  Posiciona(FDestinatario, A);
+  PosicionaQuadro(FDestinatario, A);
   Banda("rlbDestinatario").Altura = Base(FDestinatario) + 2;
 
   auto& Linha7 = Controle<Rel::TLinha>("RLDraw7");
@@ -1023,7 +593,7 @@ void TfrlDANFeRLRetrato::AplicaAlturaLinha() {
   Banda("rlbFaturaReal").Altura = Base(FFatura) + 2;
 
   FImposto.Caixa->Altura = 2 * A + 1;
-  Posiciona(FImposto, A);
+  PosicionaQuadro(FImposto, A);
   for (TDivisor& D : FImposto.Divisores)
     if (D.Linhas > 0) D.Linha->Altura = A;
   auto& Total = Rotulo("RLLabel25");
@@ -1033,12 +603,12 @@ void TfrlDANFeRLRetrato::AplicaAlturaLinha() {
 
   const size_t Volumes = NFeImpressa.transp.vol.Quantidade();
   FTransp.Caixa->Altura = 3 * A + 1 + (Volumes > 1 ? (Volumes - 1) * Rotulo("rllTransQTDE").Altura : 0);
-  Posiciona(FTransp, A);
+  PosicionaQuadro(FTransp, A);
   for (const TDivisor& D : FTransp.Divisores)
     if (D.De == 2 || D.Linhas == 3) D.Linha->Altura = Base(FTransp) - D.Linha->Topo;
   Banda("rlbTransp").Altura = Base(FTransp) + 2;
 
-  for (TQuadro* Q : {&FRetirada, &FEntrega, &FISSQN}) Posiciona(*Q, 30);
+  for (TQuadro* Q : {&FRetirada, &FEntrega, &FISSQN}) PosicionaQuadro(*Q, 30);
 }
 
 // Receipt stub.
@@ -1141,20 +711,6 @@ void TfrlDANFeRLRetrato::CalculaAlturaQuadro(int Celulas, double& AlturaQuadro, 
   AlturaBanda = AlturaQuadro + 17;
 }
 
-void TfrlDANFeRLRetrato::LimpaRotulos(int Primeiro, int Ultimo, const std::vector<std::string>& Prefixos) {
-  for (int I = Primeiro; I <= Ultimo; ++I)
-    for (const std::string& Prefixo : Prefixos)
-      if (Prefixo != "VAZIO") Rotulo(Prefixo + std::to_string(I)).Texto.clear();
-}
-
-void TfrlDANFeRLRetrato::AlinhaDivisores(const Rel::TCaixa& Quadro, const std::vector<std::string>& Divisores) {
-  for (const std::string& Nome : Divisores) {
-    auto& L = Controle<Rel::TLinha>(Nome);
-    L.Topo = Quadro.Topo;
-    L.Altura = Quadro.Altura;
-  }
-}
-
 void TfrlDANFeRLRetrato::MontaDuplicatas() {
   Rel::TBanda& B = Banda("rlbFatura");
   B.Visivel = NFeImpressa.cobr.dup.Quantidade() > 0;
@@ -1166,19 +722,6 @@ void TfrlDANFeRLRetrato::MontaDuplicatas() {
   AlinhaDivisores(Quadro, {"rliFatura1", "rliFatura2", "rliFatura3"});
 }
 
-int TfrlDANFeRLRetrato::PreencheDuplicatas(int Limite) {
-  const TDupCollection& Dup = NFeImpressa.cobr.dup;
-  const int N = std::min(static_cast<int>(Dup.Quantidade()), Limite);
-  for (int I = 0; I < N; ++I) {
-    const TDupCollectionItem& D = Dup.PegaItem(static_cast<size_t>(I));
-    const std::string K = std::to_string(I + 1);
-    Rotulo("rllFatNum" + K).Texto = D.nDup;
-    Rotulo("rllFatData" + K).Texto = Data(D.dVenc);
-    Rotulo("rllFatValor" + K).Texto = DuasCasas(Real(D.vDup));
-  }
-  return N;
-}
-
 void TfrlDANFeRLRetrato::MontaQuadroPagamentos() {
   Rel::TBanda& B = Banda("rlbPagamentoReal");
   B.Visivel = ComponenteDANFE.ExibeCampoDePagamento == eipQuadro && NFeImpressa.pag.Quantidade() > 0;
@@ -1187,18 +730,6 @@ void TfrlDANFeRLRetrato::MontaQuadroPagamentos() {
   auto& Quadro = Controle<Rel::TCaixa>("rliPagamentoReal");
   CalculaAlturaQuadro(N, Quadro.Altura, B.Altura);
   AlinhaDivisores(Quadro, {"rliPagamentoReal1", "rliPagamentoReal2", "rliPagamentoReal3"});
-}
-
-int TfrlDANFeRLRetrato::PreenchePagamentos(int Limite) {
-  const TpagCollection& Pag = NFeImpressa.pag;
-  const int N = std::min(static_cast<int>(Pag.Quantidade()), Limite);
-  for (int I = 0; I < N; ++I) {
-    const TpagCollectionItem& P = Pag.PegaItem(static_cast<size_t>(I));
-    const std::string K = std::to_string(I);
-    Rotulo("RLPagDescricao" + K).Texto = Utf8::Copia(DescreveFormaPagamento(P.tPag, P.xPag), 0, 22);
-    Rotulo("RLPagValor" + K).Texto = DuasCasas(Real(P.vPag));
-  }
-  return N;
 }
 
 // Fonts.
@@ -1253,126 +784,22 @@ void TfrlDANFeRLRetrato::AjustaLarguraColunas() {
   auto& Descricao = Rotulo("rlmDescricao");
   Descricao.Esquerda = LinhaDescricao.Esquerda + 2;
   Descricao.Largura = Controle<Rel::TLinha>("LinhaNCM").Esquerda - LinhaDescricao.Esquerda - 24;
-  auto Linhas = [](Rel::TRotulo& R, bool Duas) {
-    R.Topo = Duas ? 14 : 18;
-    R.Altura = Duas ? 14 : 7;
-  };
-  Linhas(TituloCodigo, TituloCodigo.Largura <= 90);
-  TituloCodigo.Texto = TituloCodigo.Largura < 114 ? "CÓDIGO DO PROD. / SERV." : "CÓDIGO DO PRODUTO / SERVIÇO";
-  Linhas(TituloDescricao, TituloDescricao.Largura <= 128);
-  TituloDescricao.Texto =
-      TituloDescricao.Largura < 73 ? "DESCR. PROD. / SERV." : "DESCRIÇÃO DO PRODUTO / SERVIÇO";
-}
-
-void TfrlDANFeRLRetrato::AjustaCabecalhoItens() {
-  const bool Simples = NFeImpressa.emit.CRT == rtSimplesNacional;
-  Rotulo("lblCST1").Texto = Simples ? "CSOSN" : "CST";
-  Rotulo("lblCST2").Texto = Simples ? "/ CST" : "";
-  Rotulo("lblPercValorDesc").Texto = "DESCONTO";
-  Rotulo("lblPercValorDesc1").Texto.clear();
-}
-
-void TfrlDANFeRLRetrato::AjustaColunasDesconto() {
-  const bool Mostra = ComponenteDANFE.MostraDescAcrescItem(Real(NFeImpressa.total.ICMSTot.vDesc));
-  for (const char* Nome : {"txtValorDesconto", "lblPercValorDesc", "lblPercValorDesc1", "LinhaDesconto", "rlsDivProd14"})
-    Controle<Rel::TObjeto>(Nome).Visivel = Mostra;
-  auto& Quantidade = Rotulo("txtQuantidade");
-  auto& Unitario = Rotulo("txtValorUnitario");
-  auto& Total = Rotulo("txtValorTotal");
-  double DivisorUnitario, DivisorTotal;
-  if (Mostra) {
-    Quantidade.Largura = 45;
-    DivisorUnitario = 404;
-    Unitario.Esquerda = 405;
-    Unitario.Largura = 50;
-    DivisorTotal = 455;
-    Total.Esquerda = 455;
-    Total.Largura = 52;
-  } else {
-    const double Direita = Controle<Rel::TLinha>("rlsDivProd9").Esquerda;
-    const int W = static_cast<int>((Direita - Quantidade.Esquerda - 12) / 3);
-    Quantidade.Largura = W;
-    DivisorUnitario = Quantidade.Esquerda + W + 2;
-    Unitario.Esquerda = Quantidade.Esquerda + W + 4;
-    Unitario.Largura = W;
-    DivisorTotal = Unitario.Esquerda + W + 2;
-    Total.Esquerda = Unitario.Esquerda + W + 4;
-    Total.Largura = Direita - Total.Esquerda;
-  }
-  Controle<Rel::TLinha>("LinhaValorUnitario").Esquerda = Controle<Rel::TLinha>("rlsDivProd7").Esquerda = DivisorUnitario;
-  Controle<Rel::TLinha>("LinhaValorTotal").Esquerda = Controle<Rel::TLinha>("rlsDivProd8").Esquerda = DivisorTotal;
-  const double FimTotal = Mostra ? 508 : Controle<Rel::TLinha>("rlsDivProd9").Esquerda;
-  auto Coluna = [](Rel::TRotulo& R, double De, double Ate) {
-    R.Esquerda = De + 1;
-    R.Largura = Ate - De - 2;
-  };
-  auto& TituloQuantidade = Rotulo("lblQuantidade");
-  Coluna(TituloQuantidade, 359, DivisorUnitario);
-  TituloQuantidade.Texto = Quantidade.Largura < 48 ? "QUANT." : "QUANTIDADE";
-  auto Legenda = [&](const char* Sup, const char* Inf, double De, double Ate, double Largura, double Limite,
-                     const char* Primeira, const char* Segunda, const char* Inteira) {
-    auto& Cima = Rotulo(Sup);
-    auto& Baixo = Rotulo(Inf);
-    Coluna(Cima, De, Ate);
-    Coluna(Baixo, De, Ate);
-    Cima.Visivel = Largura < Limite;
-    Cima.Texto = Primeira;
-    Baixo.Texto = Largura < Limite ? Segunda : Inteira;
-    Baixo.Topo = Largura < Limite ? 21 : 18;
-  };
-  Legenda("lblValorUnitarioSup", "lblValorUnitarioInf", DivisorUnitario, DivisorTotal, Unitario.Largura, 62,
-          "VALOR", "UNITÁRIO", "VALOR UNITÁRIO");
-  Legenda("lblValorTotalSup", "lblValorTotal", DivisorTotal, FimTotal, Total.Largura, 53, "VALOR", "TOTAL",
-          "VALOR TOTAL");
-}
-
-std::string TfrlDANFeRLRetrato::MontaInfAdicionalItem(const std::string& Texto) {
-  std::string Resultado;
-  for (char C : Utf8::Apara(Texto)) {
-    if (C == ';')
-      Resultado += "\r\n";
-    else
-      Resultado += C;
-  }
-  Banda("RLBandInfAd").Visivel =
-      !Resultado.empty() && ComponenteDANFE.ExibeInforAdicProduto == infSeparadamente;
-  return Resultado;
+  TextosCabecalhoCodigo(14, 18, 14, 18);
 }
 
 void TfrlDANFeRLRetrato::rlbItensBeforePrint() {
   const TDetCollectionItem& Det = NFeImpressa.det.PegaItem(static_cast<size_t>(ItemAtual));
   const TProd& Prod = Det.prod;
   const TVEZuNFeDANFeRL& D = ComponenteDANFE;
+  PreencheItem();
   Rotulo("txtCodigo").Texto = D.CodigoProdutoImpresso(Prod.cEAN, Prod.cProd);
-  Rotulo("rlmDescricao").Texto = D.MontaDescricaoItem(NFeImpressa, ItemAtual);
-  Rotulo("RLMemoInfAd").Texto = MontaInfAdicionalItem(Det.infAdProd);
-  Rotulo("txtNCM").Texto = Prod.NCM;
   const TICMS& Icms = Det.imposto.ICMS;
   Rotulo("txtCST").Texto = !Det.imposto.ISSQN.cListServ.empty()
                                ? std::string()
                                : ConverteOrigemMercadoriaEmTexto(Icms.orig) +
                                      D.MontaCstCsosn(NFeImpressa.emit.CRT, Icms.CSOSN, Icms.CST);
-  Rotulo("txtCFOP").Texto = Prod.CFOP;
-  auto& Unidade = Rotulo("txtUnidade");
-  auto& Quantidade = Rotulo("txtQuantidade");
-  auto& Unitario = Rotulo("txtValorUnitario");
-  const bool Tributavel = D.ImprimeValor == iuTributavel;
-  if (D.ImprimeValor == iuComercialETributavel && Prod.uCom != Prod.uTrib) {
-    Unidade.Texto = D.MontaUnidadeComercialETributavel(Prod.uCom, Prod.uTrib);
-    Quantidade.Texto = D.MontaQuantidadeComercialETributavel(Real(Prod.qCom), Real(Prod.qTrib));
-    Unitario.Texto = D.MontaValorUnitarioComercialETributavel(Prod.vUnCom, Prod.vUnTrib);
-  } else {
-    Unidade.Texto = Tributavel ? Prod.uTrib : Prod.uCom;
-    Quantidade.Texto = D.FormataQuantidade(Real(Tributavel ? Prod.qTrib : Prod.qCom), true);
-    Unitario.Texto = D.FormataValorUnitario(Tributavel ? Prod.vUnTrib : Prod.vUnCom);
-  }
   Rotulo("txtValorTotal").Texto = DuasCasas(Real(Prod.vProd));
   Rotulo("txtValorDesconto").Texto = DuasCasas(Real(Prod.vDesc));
-  Rotulo("txtBaseICMS").Texto = DuasCasas(Real(Icms.vBC));
-  Rotulo("txtValorICMS").Texto = DuasCasas(Real(Icms.vICMS));
-  Rotulo("txtValorIPI").Texto = DuasCasas(Real(Det.imposto.IPI.vIPI));
-  Rotulo("txtAliqICMS").Texto = DuasCasas(Real(Icms.pICMS));
-  Rotulo("txtAliqIPI").Texto = DuasCasas(Real(Det.imposto.IPI.pIPI));
   if (D.AlternaCoresProdutos) {
     auto& Fundo = Rotulo("FundoItem");
     Fundo.Altura = Banda("rlbItens").Altura;
@@ -1383,111 +810,13 @@ void TfrlDANFeRLRetrato::rlbItensBeforePrint() {
 
 // Complementary information.
 
-void TfrlDANFeRLRetrato::MontaDadosAdicionais() {
-  Rotulo("rlmDadosAdicionaisAuxiliar").Texto = ComponenteDANFE.MontaInformacoesComplementares(NFeImpressa);
-}
-
-void TfrlDANFeRLRetrato::DivideDadosAdicionais() {
-  auto& Auxiliar = Rotulo("rlmDadosAdicionaisAuxiliar");
-  auto& Quadro = Rotulo("rlmDadosAdicionais");
-  auto Altura = [&](const std::string& Texto) { return Rel::MedeTexto(Auxiliar.Fonte, Texto, Auxiliar.Largura).Altura; };
-  const std::string Completo = Auxiliar.Texto;
-  if (!ComponenteDANFE.ExpandirDadosAdicionaisAuto && Altura(Completo) > Quadro.Altura) {
-    Banda("rlbContinuacaoInformacoesComplementares").Visivel = true;
-    std::string Atual = Completo;
-    size_t Posicao = 0;
-    while (!Atual.empty() && Altura(Atual) > Quadro.Altura) {
-      const size_t Corte = Atual.find_last_of(" \r\n");
-      if (Corte == std::string::npos) {
-        Atual.clear();
-        Posicao = 0;
-        break;
-      }
-      Atual = Completo.substr(0, Corte);
-      Posicao = Corte + 1;
-    }
-    Auxiliar.Texto = Atual;
-    auto& Continuacao = Rotulo("rlmContinuacaoDadosAdicionais");
-    Continuacao.Texto = Completo.substr(Posicao);
-    Continuacao.Altura = Rel::MedeTexto(Continuacao.Fonte, Continuacao.Texto, Continuacao.Largura).Altura;
-  }
-  Quadro.Texto = Auxiliar.Texto;
-  Rotulo("rlmDadosFisco").Texto = NFeImpressa.procNFe.xMsg;
-}
-
-void TfrlDANFeRLRetrato::FechaContinuacao() {
-  if (!Banda("rlbContinuacaoInformacoesComplementares").Visivel) return;
-  const auto& Memo = Rotulo("rlmContinuacaoDadosAdicionais");
-  auto& Superior = Controle<Rel::TLinha>("LinhaDCSuperior");
-  auto& Inferior = Controle<Rel::TLinha>("LinhaDCInferior");
-  Inferior.Topo = Memo.Topo + Memo.Altura + 2;
-  for (const char* Nome : {"LinhaDCEsquerda", "LinhaDCDireita"}) {
-    auto& L = Controle<Rel::TLinha>(Nome);
-    L.Topo = Superior.Topo;
-    L.Altura = Inferior.Topo + 1 - Superior.Topo;
-  }
-}
-
-void TfrlDANFeRLRetrato::ExpandeDadosAdicionais() {
-  if (!ComponenteDANFE.ExpandirDadosAdicionaisAuto) return;
-  auto& Memo = Rotulo("rlmDadosAdicionais");
-  Memo.Altura = Rel::MedeTexto(Memo.Fonte, Memo.Texto, Memo.Largura).Altura;
-  const double Altura = Memo.Topo + Memo.Altura + 10 - Rotulo("RLLabel77").Topo;
-  Controle<Rel::TCaixa>("RLDraw50").Altura = Altura;
-  Controle<Rel::TLinha>("RLDraw51").Altura = Altura;
-  const auto& Caixa = Controle<Rel::TCaixa>("RLDraw50");
-  auto& Sistema = Rotulo("rllSistema");
-  Sistema.Topo = Rotulo("rllUsuario").Topo = Caixa.Topo + Caixa.Altura;
-  Banda("rlbDadosAdicionais").Altura = Sistema.Topo + Sistema.Altura;
-}
-
 // Pages.
 
 void TfrlDANFeRLRetrato::rlbEmitenteBeforePrint() {
-  Rel::TBanda& B = Banda("rlbEmitente");
-  B.TrazParaFrente(Controle<Rel::TCodigoBarras>("rlbCodigoBarras"));
-  if (RLNFe.PaginaAtual() > 1) {
-    Banda("rlbISSQN").Visivel = false;
-    Banda("rlbDadosAdicionais").Visivel = false;
-    if (ComponenteDANFE.PosCanhoto == prRodape) {
-      Banda("rlbDivisaoRecibo").Visivel = false;
-      Banda("rlbReciboHeader").Visivel = Banda("rlbReciboHeaderBarra").Visivel = false;
-    }
-    if (TotalItens >= 1) Rotulo("lblDadosDoProduto").Texto = "CONTINUAÇÃO DOS DADOS DO PRODUTO / SERVIÇOS";
+  if (RLNFe.PaginaAtual() > 1 && ComponenteDANFE.PosCanhoto == prRodape) {
+    Banda("rlbDivisaoRecibo").Visivel = false;
+    Banda("rlbReciboHeader").Visivel = Banda("rlbReciboHeaderBarra").Visivel = false;
   }
-  PosicionaMarcaDagua();
+  PaginasSeguintes();
 }
 
-void TfrlDANFeRLRetrato::PosicionaMarcaDagua() {
-  auto& Marca = Controle<Rel::TImagem>("rliMarcaDagua1");
-  if (RLNFe.PaginaAtual() > 1) {
-    Marca.Topo = 300;
-    return;
-  }
-  double Acima = 0, Itens = 0, Rodapes = 0;
-  bool AntesDoEmitente = true;
-  for (const auto& E : RLNFe.Elementos()) {
-    if (!E.Banda || !E.Banda->Visivel) continue;
-    const Rel::TBanda& B = *E.Banda;
-    double Altura = B.Altura;
-    if (B.AutoTamanho) {
-      Altura = 0;
-      for (const auto& O : B.Objetos())
-        if (O->Visivel) Altura = std::max(Altura, O->Topo + O->Altura);
-    }
-    if (B.Nome == "rlbEmitente") AntesDoEmitente = false;
-    switch (B.Tipo) {
-      case TTipoBanda::CabecalhoPagina: (AntesDoEmitente ? Acima : Itens) += Altura; break;
-      case TTipoBanda::Titulo:
-      case TTipoBanda::CabecalhoColuna:
-        if (B.Nome != "rlbCabecalhoItens") Itens += Altura;
-        break;
-      case TTipoBanda::RodapePagina: Rodapes += Altura; break;
-      default: break;
-    }
-  }
-  const double Util = Rel::UnidadesDeMm(RLNFe.Papel.Altura - RLNFe.Margens.Superior - RLNFe.Margens.Inferior);
-  const int DadosAdicionais = static_cast<int>(Util - Acima - Rodapes);
-  const int Distancia = DadosAdicionais - static_cast<int>(Itens);
-  Marca.Topo = Itens + Distancia / 2 - static_cast<int>(Marca.Altura) / 2;
-}

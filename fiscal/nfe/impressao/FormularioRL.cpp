@@ -168,3 +168,9 @@ Rel::TCaixa& PoeCaixa(Rel::TContainer& Onde, double X, double Y, double L, doubl
 Rel::TLinha& PoeLinha(Rel::TContainer& Onde, double X, double Y, double L) {
   return Onde.Adiciona<Rel::TLinha>({}, X, Y, L, 0);
 }
+
+Rel::TLinha& PoeVertical(Rel::TContainer& Onde, const std::string& Nome, double X, double Y, double A) {
+  auto& L = Onde.Adiciona<Rel::TLinha>(Nome, X, Y, 0, A);
+  L.Orientacao = Rel::TOrientacaoLinha::Vertical;
+  return L;
+}

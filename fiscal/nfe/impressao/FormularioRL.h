@@ -89,3 +89,4 @@ Rel::TMemo& PoeMemo(Rel::TContainer& Onde, const std::string& Nome, double X, do
 Rel::TCaixa& PoeCaixa(Rel::TContainer& Onde, double X, double Y, double L, double A,
                       double LarguraBorda = 1);
 Rel::TLinha& PoeLinha(Rel::TContainer& Onde, double X, double Y, double L);
+Rel::TLinha& PoeVertical(Rel::TContainer& Onde, const std::string& Nome, double X, double Y, double A);

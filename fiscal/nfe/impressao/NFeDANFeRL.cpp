@@ -5,6 +5,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "fiscal/nfe/impressao/DANFeEventoRLRetrato.h"
+#include "fiscal/nfe/impressao/DANFeRLPaisagem.h"
 #include "fiscal/nfe/impressao/DANFeRLRetrato.h"
 #include "fiscal/nfe/impressao/DANFeRLSimplificado.h"
 #include "fiscal/nfe/impressao/NFeDAInutRLRetrato.h"
@@ -16,21 +17,17 @@ struct TLeiauteDANFe {
   TClasseDANFeRL Classe;
 };
 
-// The layouts built so far; kinds that are neither landscape nor simplified
-// print in portrait.
+// Kinds that are neither landscape nor simplified print in portrait.
 constexpr TLeiauteDANFe Leiautes[] = {
     {tiRetrato, TfrlDANFeRLRetrato::Cria},
+    {tiPaisagem, TfrlDANFeRLPaisagem::Cria},
     {tiSimplificado, TfrlDANFeRLSimplificado::Cria},
 };
 
-constexpr const char* NomesTipos[] = {"tiSemGeracao", "tiRetrato", "tiPaisagem",
-                                      "tiSimplificado", "tiNFCe", "tiMsgEletronica"};
-
 TClasseDANFeRL ClasseDoLeiaute(TdfTipoImpressao Tipo) {
-  const TdfTipoImpressao Leiaute = Tipo == tiPaisagem || Tipo == tiSimplificado ? Tipo : tiRetrato;
   for (const TLeiauteDANFe& L : Leiautes)
-    if (L.Tipo == Leiaute) return L.Classe;
-  throw EVEZuNFeException(std::string("Leiaute do DANFE ainda não disponível: ") + NomesTipos[Tipo]);
+    if (L.Tipo == Tipo) return L.Classe;
+  return TfrlDANFeRLRetrato::Cria;
 }
 
 std::string ChaveDaNota(const TNFe& NFe) { return SomenteDigitos(NFe.infNFe.Id); }

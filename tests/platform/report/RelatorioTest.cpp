@@ -362,3 +362,59 @@ TEST(Relatorio, BandaCresceComMemoEAutoTamanho) {
   EXPECT_NEAR(Procura(P, "Curta").Y0, Mm(Topo + 60 + Crescimento + 10), Tolerancia);
   EXPECT_NEAR(Procura(P, "Fim").Y0, Mm(Topo + 60 + Crescimento + 30), Tolerancia);
 }
+
+// Side panels take their width from the bands on the pages where they show;
+// one hidden by a footer of page 1 leaves page 2 to the bands.
+TEST(Relatorio, PaineisLaterais) {
+  TRelatorio R;
+  R.Papel = Paisagem(PapelA4);
+  R.Margens = {10, 10, 10, 10};
+  auto& Canhoto = R.AdicionaLateral("canhoto", TLado::Esquerda, 60);
+  auto& Girado = Rotulo(Canhoto, "Recibo", 0, 0, 60, 100);
+  Girado.Rotacao = 90;
+  auto& Corte = R.AdicionaLateral("corte", TLado::Esquerda, 40);
+  Rotulo(Corte, "Corte", 0, 0, 40, 16);
+  Rotulo(R.AdicionaBanda(TTipoBanda::CabecalhoPagina, "cab", 20), "Topo", 0, 0);
+  auto& Detalhe = R.AdicionaBanda(TTipoBanda::Detalhe, "det", 300);
+  auto& Linha = Rotulo(Detalhe, "Antes", 0, 0);
+  auto& Rodape = R.AdicionaBanda(TTipoBanda::RodapePagina, "rod", 20);
+  Rotulo(Rodape, "Rodapé", 0, 0);
+  Rodape.AntesDeImprimir = [&](TBanda&, bool&) {
+    Canhoto.Visivel = Corte.Visivel = false;
+    Linha.Esquerda = 100;
+  };
+  R.Registros = [] { return 3; };
+  EXPECT_EQ(R.Procura("lblRecibo"), &Girado);
+  EXPECT_EQ(R.Procura("corte"), &Corte);
+
+  const auto Documento = R.Prepara();
+  ASSERT_EQ(Documento.QuantidadePaginas(), 2);
+  TPastaTemporaria Pasta;
+  const auto W = Palavras(Documento, Pasta);
+  const TPalavra& Recibo = Procura(W, "Recibo");
+  EXPECT_EQ(Recibo.Pagina, 1);
+  EXPECT_GT(Recibo.Y1 - Recibo.Y0, Recibo.X1 - Recibo.X0);
+  EXPECT_NEAR(Procura(W, "Corte").X0, 10 + Mm(60), Tolerancia);
+  EXPECT_NEAR(Procura(W, "Topo").X0, 10 + Mm(100), Tolerancia);
+  // The footer of page 1 was laid out before its hook hid the panels.
+  EXPECT_NEAR(Procura(W, "Rodapé").X0, 10 + Mm(100), Tolerancia);
+  const TPalavra& Topo2 = Procura(W, "Topo", static_cast<size_t>(&Procura(W, "Rodapé") - W.data()) + 1);
+  EXPECT_EQ(Topo2.Pagina, 2);
+  EXPECT_NEAR(Topo2.X0, 10, Tolerancia);
+  for (const auto& P : W) EXPECT_FALSE(P.Pagina == 2 && (P.Texto == "Recibo" || P.Texto == "Corte"));
+  // The record that did not fit on page 1 is laid out again for page 2,
+  // with what the footer of page 1 changed.
+  const TPalavra& Antes3 = Procura(W, "Antes", static_cast<size_t>(&Topo2 - W.data()));
+  EXPECT_EQ(Antes3.Pagina, 2);
+  EXPECT_NEAR(Antes3.X0, 10 + Mm(100), Tolerancia);
+
+  // On the right: the first panel at the margin, the next inside it.
+  Canhoto.Visivel = Corte.Visivel = true;
+  Canhoto.Lado = Corte.Lado = TLado::Direita;
+  Rodape.AntesDeImprimir = nullptr;
+  Linha.Esquerda = 0;
+  const auto Direita = Palavras(R.Prepara(), Pasta);
+  const double Borda = 297 - 10;
+  EXPECT_NEAR(Procura(Direita, "Corte").X0, Borda - Mm(100), Tolerancia);
+  EXPECT_NEAR(Procura(Direita, "Topo").X0, 10, Tolerancia);
+}

@@ -21,24 +21,7 @@ protected:
     ImpressaoNFe::SetUp();
     DANFE.AtribuiTipoDANFE(tiRetrato);
   }
-  // The PDF of the given note, or of the loaded ones.
-  std::string Pdf(const std::string& Nome, const TNFe* NFe = nullptr) {
-    DANFE.ConfiguraSaida("", Arquivo(Nome), 1);
-    DANFE.ImprimirDANFEPDF(NFe);
-    return Arquivo(Nome);
-  }
-  int Paginas(const std::string& Pdf) { return std::stoi(Campo(InfoPdf(Pdf), "Pages")); }
 };
-
-Currency Valor(const char* Texto) { return Currency::DeTexto(Texto); }
-
-bool Contem(const std::string& Texto, const std::string& Parte) { return Texto.find(Parte) != std::string::npos; }
-
-int Ocorrencias(const std::string& Texto, const std::string& Parte) {
-  int N = 0;
-  for (size_t P = Texto.find(Parte); P != std::string::npos; P = Texto.find(Parte, P + 1)) ++N;
-  return N;
-}
 
 // The codes zbar reads on a strip of page 1 rendered at 300 dpi, from Topo
 // millimetres down Altura millimetres.
@@ -58,40 +41,11 @@ std::vector<std::string> CodigosDaFaixa(const std::string& Pdf, double Topo, dou
   return Codigos;
 }
 
-// A shape of the test set on the note being loaded, keeping its number and issuer.
-std::function<void(TNFe&)> Forma(void (*Preenche)(TNFe&)) {
-  return [Preenche](TNFe& N) {
-    const int Numero = N.ide.nNF;
-    const std::string Cnpj = N.emit.CNPJCPF;
-    Preenche(N);
-    N.ide.nNF = Numero;
-    N.emit.CNPJCPF = Cnpj;
-  };
-}
-
-void Itens(TNFe& N, int Quantidade) {
-  for (int I = 1; I < Quantidade; ++I) AcrescentaItemBasico(N).prod.xProd = "ITEM " + std::to_string(I + 1);
-}
-
 }  // namespace
 
 TEST_F(DANFeRetrato, NotasDoConjuntoDeTesteComChaveEmBarras) {
-  const struct {
-    const char* Caso;
-    std::function<void(TNFe&)> Ajusta;
-    const char* Esperado;
-  } Casos[] = {
-      {"venda a empresa", Forma(PreencheVendaEmpresa), "CLIENTE & CIA LTDA"},
-      {"venda a consumidor", Forma(PreencheVendaConsumidor), "DESTINATÁRIO / REMETENTE"},
-      {"veículo", Forma(PreencheVendaVeiculo), "DADOS DO PRODUTO / SERVIÇOS"},
-      {"combustível", Forma(PreencheVendaCombustivel), "CÁLCULO DO IMPOSTO"},
-      {"Simples Nacional", [](TNFe& N) {
-         N.emit.CRT = rtSimplesNacional;
-         N.det.PegaItem(0).imposto.ICMS.CSOSN = cs102;
-       }, "CSOSN / CST"},
-  };
   int Numero = 200;
-  for (const auto& C : Casos) {
+  for (const auto& C : NotasDoConjunto()) {
     SCOPED_TRACE(C.Caso);
     const NotaFiscal& Nota = CarregaNota(++Numero, C.Ajusta);
     const std::string Chave = SomenteDigitos(Nota.NFe.infNFe.Id);
@@ -132,15 +86,7 @@ TEST_F(DANFeRetrato, SituacaoDaNota) {
     DANFE.MarcaCancelada = C.MarcaCancelada;
     TfrlDANFeRLRetrato Form(DANFE, Nota);
     Form.RLNFe.Prepara();
-    const Rel::TRotulo& Motivo = Form.Rotulo("rllXmotivo");
-    EXPECT_EQ(Motivo.Visivel, C.Motivo != nullptr);
-    if (C.Motivo) {
-      EXPECT_EQ(Motivo.Texto, C.Motivo);
-    }
-    EXPECT_EQ(Form.Banda("rlbCanceladaDenegada").Visivel, C.Tarja != nullptr);
-    if (C.Tarja) {
-      EXPECT_EQ(Form.Rotulo("RLLCanceladaDenegada").Texto, C.Tarja);
-    }
+    ConfereSituacao(Form, C.Motivo, C.Tarja);
     EXPECT_EQ(Form.Rotulo("rllDadosVariaveis3").Visivel, C.ProtocoloVisivel);
     EXPECT_EQ(Form.Rotulo("rllHomologacao").Texto == "NF-e NÃO PROTOCOLADA NA SEFAZ - SEM VALOR FISCAL",
               C.Protocolo.cStat == 0 && C.Emissao == teNormal);

@@ -11,8 +11,6 @@ namespace {
 
 using DANFeSimplificado = ImpressaoNFe;
 
-Currency Valor(const char* Texto) { return Currency::DeTexto(Texto); }
-
 }  // namespace
 
 TEST_F(DANFeSimplificado, PdfEmBobinaComChaveEmBarras) {

@@ -62,3 +62,58 @@ std::string Campo(const std::map<std::string, std::string>& Info, const std::str
   const auto I = Info.find(Nome);
   return I == Info.end() ? std::string() : I->second;
 }
+
+std::string ImpressaoNFe::Pdf(const std::string& Nome, const TNFe* NFe) {
+  DANFE.ConfiguraSaida("", Arquivo(Nome), 1);
+  DANFE.ImprimirDANFEPDF(NFe);
+  return Arquivo(Nome);
+}
+
+Currency Valor(const char* Texto) { return Currency::DeTexto(Texto); }
+
+bool Contem(const std::string& Texto, const std::string& Parte) { return Texto.find(Parte) != std::string::npos; }
+
+int Ocorrencias(const std::string& Texto, const std::string& Parte) {
+  int N = 0;
+  for (size_t P = Texto.find(Parte); P != std::string::npos; P = Texto.find(Parte, P + 1)) ++N;
+  return N;
+}
+
+std::function<void(TNFe&)> Forma(void (*Preenche)(TNFe&)) {
+  return [Preenche](TNFe& N) {
+    const int Numero = N.ide.nNF;
+    const std::string Cnpj = N.emit.CNPJCPF;
+    Preenche(N);
+    N.ide.nNF = Numero;
+    N.emit.CNPJCPF = Cnpj;
+  };
+}
+
+void Itens(TNFe& N, int Quantidade) {
+  for (int I = 1; I < Quantidade; ++I) AcrescentaItemBasico(N).prod.xProd = "ITEM " + std::to_string(I + 1);
+}
+
+std::vector<TNotaDoConjunto> NotasDoConjunto() {
+  return {
+      {"venda a empresa", Forma(PreencheVendaEmpresa), "CLIENTE & CIA LTDA"},
+      {"venda a consumidor", Forma(PreencheVendaConsumidor), "DESTINATÁRIO"},
+      {"veículo", Forma(PreencheVendaVeiculo), "DADOS DO PRODUTO / SERVIÇOS"},
+      {"combustível", Forma(PreencheVendaCombustivel), "CÁLCULO"},
+      {"Simples Nacional", [](TNFe& N) {
+         N.emit.CRT = rtSimplesNacional;
+         N.det.PegaItem(0).imposto.ICMS.CSOSN = cs102;
+       }, "CSOSN / CST"},
+  };
+}
+
+void ConfereSituacao(const TFormularioRL& Form, const char* Motivo, const char* Tarja) {
+  const Rel::TRotulo& RotuloMotivo = Form.Rotulo("rllXmotivo");
+  EXPECT_EQ(RotuloMotivo.Visivel, Motivo != nullptr);
+  if (Motivo) {
+    EXPECT_EQ(RotuloMotivo.Texto, Motivo);
+  }
+  EXPECT_EQ(Form.Banda("rlbCanceladaDenegada").Visivel, Tarja != nullptr);
+  if (Tarja) {
+    EXPECT_EQ(Form.Rotulo("RLLCanceladaDenegada").Texto, Tarja);
+  }
+}

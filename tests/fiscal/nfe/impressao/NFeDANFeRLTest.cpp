@@ -151,8 +151,6 @@ TEST_F(DANFeRL, Falhas) {
     std::function<void()> Faz;
     std::string Mensagem;
   } Casos[] = {
-      {"paisagem", [&] { DANFE.AtribuiTipoDANFE(tiPaisagem); DANFE.ImprimirDANFEPDF(); },
-       "Leiaute do DANFE ainda não disponível: tiPaisagem"},
       {"resumido", [&] { DANFE.ImprimirDANFEResumido(); },
        "ImprimirDANFEResumido não implementado em: TVEZuNFeDANFeRL"},
       {"DANFE sem fluxo", [&] { DANFE.AtribuiTipoDANFE(tiSimplificado); DANFE.ImprimirDANFEPDF(SemFluxo); },
@@ -174,10 +172,8 @@ TEST_F(DANFeRL, Falhas) {
   }
   EXPECT_TRUE(Fluxo.str().empty());
 
-  DANFE.AtribuiTipoDANFE(tiPaisagem);
-  EXPECT_EQ(Mensagem([&] { DANFE.ImprimirDANFEComTarjaCancelada(); }),
-            "Leiaute do DANFE ainda não disponível: tiPaisagem");
-  EXPECT_FALSE(DANFE.MarcaCancelada);
+  EXPECT_EQ(Mensagem([&] { Solto.ImprimirDANFEComTarjaCancelada(); }), "Componente VEZuNFe não associado");
+  EXPECT_FALSE(Solto.MarcaCancelada);
 }
 
 TEST_F(DANFeRL, ExibeEANSoForaDoRetrato) {
