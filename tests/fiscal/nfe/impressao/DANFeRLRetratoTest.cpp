@@ -23,24 +23,6 @@ protected:
   }
 };
 
-// The codes zbar reads on a strip of page 1 rendered at 300 dpi, from Topo
-// millimetres down Altura millimetres.
-std::vector<std::string> CodigosDaFaixa(const std::string& Pdf, double Topo, double Altura) {
-  const auto Pixels = [](double Mm) { return std::to_string(static_cast<int>(Mm / 25.4 * 300)); };
-  const std::string Imagem = Pdf + ".faixa";
-  Executa({"pdftoppm", "-r", "300", "-f", "1", "-l", "1", "-x", "0", "-y", Pixels(Topo), "-W", Pixels(210), "-H",
-           Pixels(Altura), "-png", "-singlefile", Pdf, Imagem});
-  std::string Saida;
-  Executa({"zbarimg", "-q", Imagem + ".png"}, &Saida);
-  std::vector<std::string> Codigos;
-  for (size_t I = 0, F; I < Saida.size(); I = F + 1) {
-    F = Saida.find('\n', I);
-    if (F == std::string::npos) F = Saida.size();
-    if (F > I) Codigos.push_back(Saida.substr(I, F - I));
-  }
-  return Codigos;
-}
-
 }  // namespace
 
 TEST_F(DANFeRetrato, NotasDoConjuntoDeTesteComChaveEmBarras) {
@@ -51,7 +33,7 @@ TEST_F(DANFeRetrato, NotasDoConjuntoDeTesteComChaveEmBarras) {
     const std::string Chave = SomenteDigitos(Nota.NFe.infNFe.Id);
     const std::string Arq = Pdf("conjunto" + std::to_string(Numero) + ".pdf", &Nota.NFe);
     EXPECT_EQ(Campo(InfoPdf(Arq), "Page size").rfind("595.", 0), 0u) << Campo(InfoPdf(Arq), "Page size");
-    EXPECT_EQ(CodigosDaFaixa(Arq, 0, 60), std::vector<std::string>{"CODE-128:" + Chave});
+    EXPECT_EQ(LeCodigosDaFaixa(Arq, 1, 0, 60), std::vector<std::string>{"CODE-128:" + Chave});
     const std::string Texto = TextoPdf(Arq);
     for (const std::string& Parte : {std::string("DANFE"), FormataChaveAcessoEspacada(Chave),
                                      "Nº " + NumeroNota(Numero), std::string("fl. 1/1"), std::string(C.Esperado)})
@@ -521,7 +503,7 @@ TEST_F(DANFeRetrato, CanhotoNoCabecalhoNoRodapeEComBarras) {
                              [](const TPalavra& P) { return P.Pagina == 2 && P.Texto == "RECEBEMOS"; }));
     EXPECT_EQ(Contem(TextoPdf(Arq, 1), "DEST. / REM.: CLIENTE & CIA LTDA"), C.Resumo);
     // The stub's own strip holds the key's barcode only in the bar layout.
-    EXPECT_EQ(CodigosDaFaixa(Arq, Recebemos.Y0 - 1, C.Leiaute == prlBarra ? 22 : 13),
+    EXPECT_EQ(LeCodigosDaFaixa(Arq, 1, Recebemos.Y0 - 1, C.Leiaute == prlBarra ? 22 : 13),
               std::vector<std::string>(C.Leiaute == prlBarra ? 1 : 0, "CODE-128:" + Chave));
   }
   DANFE.PosCanhoto = prCabecalho;
