@@ -9,6 +9,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
+#include "fiscal/core/Conversao.h"
 #include "fiscal/core/DFe.h"
 #include "fiscal/core/DFeConfiguracoes.h"
 #include "fiscal/core/DFeException.h"
@@ -188,6 +189,12 @@ std::string TDFeWebService::GeraUfSoap() const {
 }
 
 std::string TDFeWebService::MontaCabecalho() { return GeraUfSoap() + GeraVersaoDadosSoap(); }
+
+std::string TDFeWebService::CabecalhoLog(const std::string& versao, TdfTipoAmbiente tpAmb,
+                                         const std::string& verAplic) {
+  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+         " \r\nVersão Aplicativo: " + verAplic + " \r\n";
+}
 
 std::string TDFeWebService::MontaNamespaceWsdl() const {
   return Componente.ObtemNamespaceUri() + "/wsdl/";

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "fiscal/core/Conversao.h"
 #include "fiscal/core/Gerador.h"
 
 class TConfiguracoes;
@@ -81,6 +82,9 @@ protected:
   virtual void AssinaDadosMsg(const std::string& Xml, const std::string& docElement,
                               const std::string& infElement, const std::string& MsgFalha,
                               const std::string& IdSignature = "");
+  // The head the services' log texts share: layout version, environment and
+  // application version.
+  static std::string CabecalhoLog(const std::string& versao, TdfTipoAmbiente tpAmb, const std::string& verAplic);
   virtual std::string GeraMensagemLog() const { return {}; }
   virtual std::string GeraMensagemErro(const std::exception&) const { return {}; }
   virtual std::string MontaCabecalho();

@@ -119,3 +119,7 @@ std::string FormataTelefonePorTamanho(std::string_view Telefone, std::string_vie
     Mascara = "+**(**)*****-****";
   return AplicaMascaraDinamica(Utf8::DeUtf32(D), Mascara);
 }
+
+std::string FormataDataHora(TDateTime Valor) {
+  return Valor == 0 ? std::string() : FormatDateTime("dd/mm/yyyy hh:nn:ss", Valor);
+}

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/DataHora.h"
+
 std::string FormataCpfPreenchido(std::string_view Cpf);      // 999.999.999-99
 std::string FormataCnpjPreenchido(std::string_view Cnpj);    // 99.999.999/9999-99
 std::string FormataCaepf(std::string_view Caepf);            // 999.999.999/999-99
@@ -15,6 +17,7 @@ std::string FormataCepNumerico(long long Cep);
 std::string FormataPlaca(std::string_view Placa);            // AAA-9999
 std::string FormataSuframa(std::string_view Suframa);
 std::string FormataTelefonePorTamanho(std::string_view Telefone, std::string_view DDD);
+std::string FormataDataHora(TDateTime Valor);                // dd/mm/yyyy hh:nn:ss; empty for no date
 
 // Fills the mask from its end: each "*" takes the next character of the
 // trimmed value counted from its end, or "0" once the value is used up;

@@ -9,6 +9,7 @@
 #include "fiscal/core/Compactacao.h"
 #include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Formatacao.h"
 #include "fiscal/core/Leitor.h"
 #include "fiscal/mdfe/ProcMDFe.h"
 #include "platform/base/Texto.h"
@@ -19,18 +20,6 @@ namespace MDFe {
 namespace {
 
 std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceMDFe) + "\""; }
-
-// The head of the log texts of the queries.
-std::string LogCabecalho(const std::string& versao, TdfTipoAmbiente tpAmb,
-                         const std::string& verAplic) {
-  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
-         " \r\nVersão Aplicativo: " + verAplic + " \r\n";
-}
-
-// "dd/mm/yyyy hh:nn:ss"; empty for zero.
-std::string DataHoraLog(TDateTime Data) {
-  return Data == 0 ? std::string() : FormatDateTime("dd/mm/yyyy hh:nn:ss", Data);
-}
 
 // The reception refuses a message above 1024 KB.
 constexpr size_t TamanhoMaximoDados = 1048576;
@@ -322,8 +311,8 @@ std::string TMDFeStatusServico::GeraMensagemLog() const {
   return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
          "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
          "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + ConverteCodigoUfEmSigla(cUF) +
-         "\r\nRecebimento: " + DataHoraLog(dhRecbto) + "\r\nTempo Médio: " + std::to_string(tMed) +
-         "\r\nRetorno: " + DataHoraLog(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
+         "\r\nRecebimento: " + FormataDataHora(dhRecbto) + "\r\nTempo Médio: " + std::to_string(tMed) +
+         "\r\nRetorno: " + FormataDataHora(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
 }
 
 std::string TMDFeStatusServico::GeraMensagemErro(const std::exception&) const {
@@ -383,7 +372,7 @@ bool TMDFeConsultaMDFeNaoEnc::TrataResposta() {
 }
 
 std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemLog() const {
-  return LogCabecalho(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
+  return CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
          " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
 }
 
@@ -449,7 +438,7 @@ void TMDFeRecibo::LeRecibo() {
 }
 
 std::string TMDFeRecibo::GeraMensagemLog() const {
-  return LogCabecalho(versao, tpAmb, verAplic) + "Recibo: " + Recibo +
+  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + Recibo +
          " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
          " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
 }
@@ -528,8 +517,8 @@ bool TDistribuicaoDFe::TrataResposta() {
 
 std::string TDistribuicaoDFe::GeraMensagemLog() const {
   const TRetDistDFeInt& R = *RetDistDFeInt;
-  return LogCabecalho(R.versao, R.tpAmb, R.verAplic) + "Status Código: " + std::to_string(R.cStat) +
-         " \r\nStatus Descrição: " + R.xMotivo + " \r\nResposta: " + DataHoraLog(R.dhResp) +
+  return CabecalhoLog(R.versao, R.tpAmb, R.verAplic) + "Status Código: " + std::to_string(R.cStat) +
+         " \r\nStatus Descrição: " + R.xMotivo + " \r\nResposta: " + FormataDataHora(R.dhResp) +
          " \r\nÚltimo NSU: " + R.ultNSU + " \r\nMáximo NSU: " + R.maxNSU + " \r\n";
 }
 
@@ -658,7 +647,7 @@ bool TMDFeRetRecepcao::ProcessaRetornoFinal() {
 }
 
 std::string TMDFeRetRecepcao::GeraMensagemLog() const {
-  return LogCabecalho(versao, tpAmb, verAplic) + "Recibo: " + Recibo +
+  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + Recibo +
          " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
          " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\ncMsg: " + std::to_string(cMsg) +
          " \r\nxMsg: " + xMsg + " \r\n";
@@ -787,12 +776,12 @@ bool TMDFeRecepcao::TrataRespostaSincrona() {
 
 std::string TMDFeRecepcao::GeraMensagemLog() const {
   const std::string Inicio =
-      LogCabecalho(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
+      CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
       " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
   if (Sincrono)
     return Inicio + "dhRecbto: " + FormatDateTime("dd/mm/yyyy hh:nn:ss", dhRecbto) +
            " \r\nchMDFe: " + RetornoSincrono->protMDFe.chMDFe + " \r\n";
-  return Inicio + "Recibo: " + Recibo + " \r\nRecebimento: " + DataHoraLog(dhRecbto) +
+  return Inicio + "Recibo: " + Recibo + " \r\nRecebimento: " + FormataDataHora(dhRecbto) +
          " \r\nTempo Médio: " + std::to_string(tMed) + " \r\n";
 }
 
@@ -989,7 +978,7 @@ std::string TMDFeConsulta::GeraMensagemLog() const {
          " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
          " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
          " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) +
-         " \r\nChave Acesso: " + FChaveMDFe + " \r\nRecebimento: " + DataHoraLog(DataRecebimento) +
+         " \r\nChave Acesso: " + FChaveMDFe + " \r\nRecebimento: " + FormataDataHora(DataRecebimento) +
          " \r\nProtocolo: " + Protocolo + " \r\nDigest Value: " + protMDFe->digVal + " \r\n";
 }
 
@@ -1131,12 +1120,12 @@ std::string TMDFeEnvEvento::GeraMensagemLog() const {
   const TRetEventoMDFe& R = *EventoRetorno;
   const std::string verAplic =
       R.retEvento.Quantidade() > 0 ? R.retEvento.PegaItem(0).RetInfEvento.verAplic : "";
-  std::string Texto = LogCabecalho(R.versao, R.tpAmb, verAplic) +
+  std::string Texto = CabecalhoLog(R.versao, R.tpAmb, verAplic) +
                       "Status Código: " + std::to_string(R.cStat) +
                       " \r\nStatus Descrição: " + R.xMotivo + " \r\n";
   if (R.retEvento.Quantidade() > 0)
     Texto +=
-        "Recebimento: " + DataHoraLog(R.retEvento.PegaItem(0).RetInfEvento.dhRegEvento) + " \r\n";
+        "Recebimento: " + FormataDataHora(R.retEvento.PegaItem(0).RetInfEvento.dhRegEvento) + " \r\n";
   return Texto;
 }
 

@@ -12,6 +12,7 @@
 #include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Formatacao.h"
 #include "fiscal/core/Integrador.h"
 #include "fiscal/nfe/ProcNFe.h"
 #include "platform/base/Numero.h"
@@ -19,10 +20,6 @@
 #include "platform/crypto/Base64.h"
 
 namespace {
-
-std::string DataHoraLog(TDateTime Valor) {
-  return Valor == 0 ? std::string() : FormatDateTime("dd/mm/yyyy hh:nn:ss", Valor);
-}
 
 // Whole minutes between two moments, either direction.
 int64_t MinutosEntre(TDateTime A, TDateTime B) {
@@ -406,8 +403,8 @@ std::string TNFeStatusServico::GeraMensagemLog() const {
   return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
          "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
          "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + ObtemSiglaDaUf(cUF) +
-         "\r\nRecebimento: " + DataHoraLog(dhRecbto) + "\r\nTempo Médio: " + std::to_string(tMed) +
-         "\r\nRetorno: " + DataHoraLog(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
+         "\r\nRecebimento: " + FormataDataHora(dhRecbto) + "\r\nTempo Médio: " + std::to_string(tMed) +
+         "\r\nRetorno: " + FormataDataHora(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
 }
 
 std::string TNFeStatusServico::GeraMensagemErro(const std::exception&) const {
@@ -575,30 +572,23 @@ bool TNFeRecepcao::TrataRespostaSincrona() {
 }
 
 std::string TNFeRecepcao::GeraMensagemLog() const {
-  const std::string Inicio = "Versão Layout: " + versao + " \r\nAmbiente: " +
-                             ConverteTipoAmbienteEmTexto(tpAmb) + " \r\nVersão Aplicativo: " +
-                             verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
-                             " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " +
-                             ObtemSiglaDaUf(cUF) + " \r\n";
+  const std::string Inicio = CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
+                             " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\n";
   if (Sincrono && (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe || VersaoDF >= ve310))
-    return Inicio + "dhRecbto: " + DataHoraLog(RetornoSincrono->dhRecbto) + " \r\nchNFe: " +
-           RetornoSincrono->chNFe + " \r\n";
-  return Inicio + "Recibo: " + RetornoLote->infRec.nRec + " \r\nRecebimento: " +
-         DataHoraLog(dhRecbto) + " \r\nTempo Médio: " + std::to_string(tMed) + " \r\n";
+    return Inicio + "dhRecbto: " + FormataDataHora(RetornoSincrono->dhRecbto) +
+           " \r\nchNFe: " + RetornoSincrono->chNFe + " \r\n";
+  return Inicio + "Recibo: " + RetornoLote->infRec.nRec + " \r\nRecebimento: " + FormataDataHora(dhRecbto) +
+         " \r\nTempo Médio: " + std::to_string(tMed) + " \r\n";
 }
 
 std::string TNFeRecepcao::GeraPrefixoArquivo() const {
   // Numbers from outside name a file only when they are what they should be.
   if (Sincrono && !Recibo.empty())
-    return SoDigitos(Recibo, DigitosRecibo, DigitosRecibo) ? Recibo
-                                                            : TNFeWebService::GeraPrefixoArquivo();
+    return SoDigitos(Recibo, DigitosRecibo, DigitosRecibo) ? Recibo : TNFeWebService::GeraPrefixoArquivo();
   return SoDigitos(Lote, 1, DigitosRecibo) ? Lote : TNFeWebService::GeraPrefixoArquivo();
 }
 
-TNFeRecibo::TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas)
-    : TNFeWebService(NFe), NotasFiscais(Notas) {
-  Limpa();
-}
+TNFeRecibo::TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas) : TNFeWebService(NFe), NotasFiscais(Notas) { Limpa(); }
 
 std::string TNFeRecibo::PegaRecibo() const { return Utf8::Apara(Recibo); }
 
@@ -683,8 +673,7 @@ bool TNFeRecibo::TrataResposta() {
 }
 
 std::string TNFeRecibo::GeraMensagemLog() const {
-  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
-         " \r\nVersão Aplicativo: " + verAplic + " \r\nRecibo: " + RetornoRecibo->nRec +
+  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + RetornoRecibo->nRec +
          " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
          " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\n";
 }
@@ -768,8 +757,7 @@ bool TNFeRetRecepcao::TrataRecibo() {
 }
 
 std::string TNFeRetRecepcao::GeraMensagemLog() const {
-  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
-         " \r\nVersão Aplicativo: " + verAplic + " \r\nRecibo: " + RetornoRecibo->nRec +
+  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + RetornoRecibo->nRec +
          " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
          " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\ncMsg: " + std::to_string(cMsg) +
          " \r\nxMsg: " + xMsg + " \r\n";
@@ -1026,7 +1014,7 @@ std::string TNFeConsulta::GeraMensagemLog() const {
          ConverteTipoAmbienteEmTexto(tpAmb) + " \r\nVersão Aplicativo: " + verAplic +
          " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
          " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\nChave Acesso: " + FNFeChave +
-         " \r\nRecebimento: " + DataHoraLog(DhRecbto) + " \r\nProtocolo: " + Protocolo +
+         " \r\nRecebimento: " + FormataDataHora(DhRecbto) + " \r\nProtocolo: " + Protocolo +
          " \r\nDigest Value: " + protNFe->digVal + " \r\n";
 }
 
@@ -1147,10 +1135,9 @@ bool TNFeInutilizacao::TrataResposta() {
 }
 
 std::string TNFeInutilizacao::GeraMensagemLog() const {
-  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
-         " \r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+  return CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
          " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ObtemSiglaDaUf(cUF) +
-         " \r\nRecebimento: " + DataHoraLog(dhRecbto) + " \r\n";
+         " \r\nRecebimento: " + FormataDataHora(dhRecbto) + " \r\n";
 }
 
 std::string TNFeInutilizacao::GeraPrefixoArquivo() const {
@@ -1362,12 +1349,10 @@ bool TNFeEnvEvento::TrataResposta() {
 
 std::string TNFeEnvEvento::GeraMensagemLog() const {
   const TRetEventoNFe& R = *EventoRetorno;
-  std::string Texto = "Versão Layout: " + R.versao + " \r\nAmbiente: " +
-                      ConverteTipoAmbienteEmTexto(R.tpAmb) + " \r\nVersão Aplicativo: " +
-                      R.verAplic + " \r\nStatus Código: " + std::to_string(R.cStat) +
+  std::string Texto = CabecalhoLog(R.versao, R.tpAmb, R.verAplic) + "Status Código: " + std::to_string(R.cStat) +
                       " \r\nStatus Descrição: " + R.xMotivo + " \r\n";
   if (R.retEvento.Quantidade() > 0)
-    Texto += "Recebimento: " + DataHoraLog(R.retEvento.PegaItemNFe(0).RetInfEvento.dhRegEvento) +
+    Texto += "Recebimento: " + FormataDataHora(R.retEvento.PegaItemNFe(0).RetInfEvento.dhRegEvento) +
              " \r\n";
   return Texto;
 }
@@ -1468,7 +1453,7 @@ bool TNFeConsultaCadastro::TrataResposta() {
 std::string TNFeConsultaCadastro::GeraMensagemLog() const {
   return "Versão Layout: " + versao + " \r\nVersão Aplicativo: " + verAplic +
          " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
-         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\nConsulta: " + DataHoraLog(dhCons) + " \r\n";
+         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\nConsulta: " + FormataDataHora(dhCons) + " \r\n";
 }
 
 namespace {
@@ -1708,10 +1693,9 @@ bool TDistribuicaoDFe::TrataResposta() {
 
 std::string TDistribuicaoDFe::GeraMensagemLog() const {
   const TRetDistDFeInt& R = *RetDistDFeInt;
-  return "Versão Layout: " + R.versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(R.tpAmb) +
-         " \r\nVersão Aplicativo: " + R.verAplic + " \r\nStatus Código: " +
+  return CabecalhoLog(R.versao, R.tpAmb, R.verAplic) + "Status Código: " +
          std::to_string(R.cStat) + " \r\nStatus Descrição: " + R.xMotivo + " \r\nResposta: " +
-         DataHoraLog(R.dhResp) + " \r\nÚltimo NSU: " + R.ultNSU + " \r\nMáximo NSU: " + R.maxNSU +
+         FormataDataHora(R.dhResp) + " \r\nÚltimo NSU: " + R.ultNSU + " \r\nMáximo NSU: " + R.maxNSU +
          " \r\n";
 }
 

@@ -4,6 +4,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Formatacao.h"
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/nfe/EventoNFe.h"
 #include "fiscal/nfe/NFe.h"
@@ -244,7 +245,7 @@ void TfrlDANFeEventoRLRetrato::Dados() {
   Rotulo("rllOrgao").Texto = std::to_string(Inf.PegaCOrgao());
   Rotulo("rllAmbiente").Texto =
       Inf.tpAmb == taProducao ? "PRODUÇÃO" : "HOMOLOGAÇÃO - SEM VALOR FISCAL";
-  Rotulo("rllDataHoraEvento").Texto = DataHora(Inf.dhEvento);
+  Rotulo("rllDataHoraEvento").Texto = FormataDataHora(Inf.dhEvento);
   Rotulo("rllEvento").Texto = Inf.CodigoTipoEvento();
   Rotulo("rllDescrEvento").Texto = Inf.DescreveTipoEventoNFe();
   Rotulo("rllSeqEvento").Texto = std::to_string(Inf.nSeqEvento);
@@ -253,7 +254,7 @@ void TfrlDANFeEventoRLRetrato::Dados() {
   const TRetInfEvento& Ret = EventoImpresso.RetInfEvento;
   Rotulo("rllStatusEvento").Texto = std::to_string(Ret.cStat) + " - " + Ret.xMotivo;
   Rotulo("rllProtocoloEvento").Texto = Ret.nProt;
-  Rotulo("rllDataHoraRegistro").Texto = DataHora(Ret.dhRegEvento);
+  Rotulo("rllDataHoraRegistro").Texto = FormataDataHora(Ret.dhRegEvento);
 
   if (NFeImpressa) {
     const TEmit& Emit = NFeImpressa->emit;

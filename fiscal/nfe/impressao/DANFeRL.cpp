@@ -326,19 +326,19 @@ void TfrlDANFeRL::MontaIdentificacaoNota(const std::string& Serie) {
         Rotulo("rllAvisoContingencia").Texto =
             "DANFE impresso em contingência - DPEC regularmente recebida pela Receita Federal do Brasil";
       } else {
-        Valor.Texto = Proc.nProt + " " + DataHora(Proc.dhRecbto);
+        Valor.Texto = Proc.nProt + " " + FormataDataHora(Proc.dhRecbto);
         Aviso.Visivel = false;
       }
       MostraConsultas(true, 2);
       break;
     case teOffLine: break;
     default:
-      Valor.Texto = !TextoProtocolo.empty() ? TextoProtocolo : Proc.nProt + " " + DataHora(Proc.dhRecbto);
+      Valor.Texto = !TextoProtocolo.empty() ? TextoProtocolo : Proc.nProt + " " + FormataDataHora(Proc.dhRecbto);
       MostraConsultas(Proc.cStat > 0, 3);
   }
   Rotulo("rllContingencia").Texto =
       Ide.dhCont > 0 && !Ide.xJust.empty()
-          ? "Data / Hora da entrada em contingência: " + DataHora(Ide.dhCont) + " Motivo contingência: " + Ide.xJust
+          ? "Data / Hora da entrada em contingência: " + FormataDataHora(Ide.dhCont) + " Motivo contingência: " + Ide.xJust
           : std::string();
 }
 

@@ -282,7 +282,7 @@ void TfrlDANFeRLSimplificado::PreencheChave() {
   }
   Rotulo("RLlProtocolo").Texto = !ComponenteDANFE.TextoProtocolo.empty()
                                      ? ComponenteDANFE.TextoProtocolo
-                                     : Proc.nProt + " " + DataHora(Proc.dhRecbto);
+                                     : Proc.nProt + " " + FormataDataHora(Proc.dhRecbto);
 }
 
 void TfrlDANFeRLSimplificado::PreencheEmitente() {
@@ -313,7 +313,7 @@ void TfrlDANFeRLSimplificado::PreencheDadosGerais() {
   if (Contingencia(NFeImpressa)) Rotulo("RLlTipoEmissao").Texto = "CONTINGENCIA FS-DA";
   Rotulo("RLlEntradaSaida").Texto = std::to_string(static_cast<int>(Ide.tpNF));
   Rotulo("lblNumero").Texto = "Número: " + NumeroNota(Ide.nNF) + " - Série: " + Zeros(Ide.serie, 3);
-  Rotulo("RLlEmissao").Texto = "Emissão: " + DataHora(Ide.dEmi);
+  Rotulo("RLlEmissao").Texto = "Emissão: " + FormataDataHora(Ide.dEmi);
 }
 
 void TfrlDANFeRLSimplificado::PreencheDestinatario() {

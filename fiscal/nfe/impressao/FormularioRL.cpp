@@ -50,7 +50,7 @@ void TFormularioRL::MostraSistemaEUsuario() {
   Sistema.Texto = ComponenteDANFE.Sistema;
   Sistema.Visivel = !ComponenteDANFE.Sistema.empty();
   auto& Usuario = Rotulo("rllUsuario");
-  Usuario.Texto = "DATA / HORA DA IMPRESSÃO: " + DataHora(Now()) + " - " + ComponenteDANFE.Usuario;
+  Usuario.Texto = "DATA / HORA DA IMPRESSÃO: " + FormataDataHora(Now()) + " - " + ComponenteDANFE.Usuario;
   Usuario.Visivel = !ComponenteDANFE.Usuario.empty();
 }
 
@@ -113,10 +113,6 @@ void GravaPdfFormularios(const TFormulariosRL& Formularios, std::ostream& Saida)
 }
 
 std::string Data(TDateTime Valor) { return Valor == 0 ? std::string() : FormatDateTime("dd/mm/yyyy", Valor); }
-
-std::string DataHora(TDateTime Valor) {
-  return Valor == 0 ? std::string() : FormatDateTime("dd/mm/yyyy hh:nn:ss", Valor);
-}
 
 std::string DuasCasas(double Valor) { return FormataComMascara(Valor, ",0.00"); }
 

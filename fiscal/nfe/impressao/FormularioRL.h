@@ -67,7 +67,6 @@ void GravaPdfFormularios(const TFormulariosRL& Formularios, std::ostream& Saida)
 
 // Texts the printouts share.
 std::string Data(TDateTime Valor);       // "DD/MM/YYYY"; empty for no date
-std::string DataHora(TDateTime Valor);   // "DD/MM/YYYY hh:nn:ss"; empty for no date
 std::string DuasCasas(double Valor);     // "1.234,50"
 std::string NumeroNota(int Numero);      // "000.000.123"
 // What the event and invalidation printouts show of a party of the note.

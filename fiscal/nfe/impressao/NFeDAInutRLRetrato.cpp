@@ -1,5 +1,6 @@
 #include "fiscal/nfe/impressao/NFeDAInutRLRetrato.h"
 
+#include "fiscal/core/Formatacao.h"
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/nfe/InutNFe.h"
 #include "fiscal/nfe/NFe.h"
@@ -134,9 +135,9 @@ void TfrmNFeDAInutRLRetrato::Dados() {
   Rotulo("rllSerie").Texto = std::to_string(Ret.serie);
   Rotulo("rllNumeracao").Texto = std::to_string(Ret.nNFIni) + " a " + std::to_string(Ret.nNFFin);
   Rotulo("rllStatus").Texto = std::to_string(Ret.cStat) + " - " + Ret.xMotivo;
-  Rotulo("rllProtocolo").Texto = Ret.nProt + " " + DataHora(Ret.dhRecbto);
+  Rotulo("rllProtocolo").Texto = Ret.nProt + " " + FormataDataHora(Ret.dhRecbto);
   Rotulo("rllJustificativa").Texto = Ret.xJust;
-  Rotulo("rllDataHoraImpressao").Texto = "DATA E HORA DA IMPRESSÃO: " + DataHora(Now());
+  Rotulo("rllDataHoraImpressao").Texto = "DATA E HORA DA IMPRESSÃO: " + FormataDataHora(Now());
 
   std::string Credito = Utf8::Apara(ComponenteDANFE.Sistema);
   if (!ComponenteDANFE.Usuario.empty())
