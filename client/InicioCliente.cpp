@@ -6,7 +6,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
-#include "Lib/core/LibFuncoesArquivo.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "Lib/core/LibFuncoesSistema.h"
 #include "client/LibSenhaEntrada.h"
 #include "client/LibSplashScreen.h"
@@ -14,7 +14,7 @@
 #include "client/NumeroIP.h"
 #include "platform/os/Processo.h"
 #include "platform/os/Programa.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace {
 

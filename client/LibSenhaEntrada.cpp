@@ -10,7 +10,7 @@
 #include "client/LibSplashScreen.h"
 #include "platform/base/Log.h"
 #include "platform/data/Field.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
 #include "platform/net/SocketConnection.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TFMenuPrincipalKovarLoja, TForm)
 

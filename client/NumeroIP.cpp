@@ -3,7 +3,7 @@
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/LibFuncoesSistema.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace {
 

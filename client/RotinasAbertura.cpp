@@ -6,7 +6,7 @@
 #include "Lib/core/LibSobre.h"
 #include "Lib/core/forms/DataFaturamento.h"
 #include "client/LibConfigLocais.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 TValorAbertura TValorAbertura::DeTexto(std::string Valor) {
   TValorAbertura V(0);

@@ -17,7 +17,7 @@ extern "C" {
 #include <sstream>
 #include <vector>
 
-#include "Lib/core/LibFuncoesArquivo.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "launcher/ClienteFtp.h"
 #include "launcher/NovaVersao.h"
 #include "platform/base/Log.h"
@@ -25,7 +25,7 @@ extern "C" {
 #include "platform/crypto/Segredos.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Processo.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include "Lib/controls/LibMarca.h"
 #include "platform/base/Texto.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvCustomCheckBox, TCheckBox, )
 KV_DEFINE_CLASSE(TKvCheckBox, TKvCustomCheckBox, Objeto("Kovra", &TKvCheckBox::Kovra),

@@ -1,6 +1,6 @@
 #include "Lib/controls/CLibCustomComboBox1.h"
 
-#include "Lib/core/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 

@@ -5,7 +5,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvCustomDbComboBox1, TKvCustomDbComboBox)
 KV_DEFINE_CLASSE(TKvDbComboBox, TKvCustomDbComboBox1, Objeto("Kovra", &TKvDbComboBox::Kovra))

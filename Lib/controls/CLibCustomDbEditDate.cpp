@@ -2,7 +2,7 @@
 
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesData.h"
-#include "Lib/core/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/base/Texto.h"
 
 KV_DEFINE_CLASSE(TKvCustomDbEditDate2, TKvCustomEditDate,

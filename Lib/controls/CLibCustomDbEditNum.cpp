@@ -4,7 +4,7 @@
 
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvCustomDbEditNum1, TKvCustomEditNum,
                  Texto("DataField", &TKvCustomDbEditNum1::DataField, &TKvCustomDbEditNum1::AtribuiDataField),

@@ -6,7 +6,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvCustomDbLookupComboBox1, TKvCustomDbLookupComboBox,
                  Texto("KeyField", &TKvCustomDbLookupComboBox1::KeyField, &TKvCustomDbLookupComboBox1::AtribuiKeyField),

@@ -11,7 +11,7 @@
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace {
 constexpr int AlturaLinhaLista = 18, AlturaLinhaGrade = 16, LarguraBarraRolagem = 17;

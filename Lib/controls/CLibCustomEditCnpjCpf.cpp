@@ -2,7 +2,7 @@
 
 #include "Lib/core/LibFuncoesDocumentos.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvCustomEditCnpjCpf, TKvCustomEditChar,
                  Logico("PermiteTroca", &TKvCustomEditCnpjCpf::PermiteTroca, &TKvCustomEditCnpjCpf::AtribuiPermiteTroca),

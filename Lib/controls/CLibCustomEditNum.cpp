@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Lib/core/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvCustomEditNum, TEdit,
                  Logico("AceitaNegativos", &TKvCustomEditNum::AceitaNegativos, &TKvCustomEditNum::SetAceitaNegativos),

@@ -5,7 +5,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "platform/base/Texto.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKovraProp, TPersistent, Cor("CorFoco", &TKovraProp::CorFoco, &TKovraProp::SetCorFoco),
                  Cor("CorLabel", &TKovraProp::CorLabel, &TKovraProp::SetCorLabel),

@@ -1,7 +1,7 @@
 #include "Lib/controls/CLibRichEdit.h"
 
 #include "platform/base/Texto.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvRichEdit, TRichEdit, Objeto("Kovra", &TKvRichEdit::Kovra),
                  Logico("EntraFimTexto", &TKvRichEdit::EntraFimTexto, &TKvRichEdit::SetEntraFimTexto),

@@ -2,7 +2,7 @@
 
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
-#include "Lib/core/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "Lib/controls/KvInterpretadorInterno.h"
-#include "Lib/core/LibFuncoesNumero.h"
-#include "Lib/core/LibFuncoesTexto.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 

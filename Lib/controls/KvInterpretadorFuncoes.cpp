@@ -10,12 +10,12 @@
 #include "Lib/controls/CLibCadConfigPadraoForms.h"
 #include "Lib/controls/KvInterpretador.h"
 #include "Lib/core/LibFuncoesData.h"
-#include "Lib/core/LibFuncoesNumero.h"
-#include "Lib/core/LibFuncoesTexto.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace KvFormula {
 

@@ -4,7 +4,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/LibFuncoesLoja.h"
-#include "Lib/core/LibFuncoesTexto.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 

@@ -12,7 +12,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/base/Texto.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace {
 constexpr std::u32string_view LetrasAcentuadas = U"ÁÉÍÓÚÀÂÊÔÃÕÜÇáéíóúàâêôãõüç";

@@ -4,9 +4,9 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
-#include "Lib/core/LibFuncoesArquivo.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace {
 

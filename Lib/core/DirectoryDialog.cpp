@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "Lib/core/LibFuncoes.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace fs = std::filesystem;
 

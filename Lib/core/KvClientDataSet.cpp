@@ -11,7 +11,7 @@
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "platform/net/SocketConnection.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace {
 

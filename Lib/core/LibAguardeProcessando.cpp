@@ -5,7 +5,7 @@
 
 #include "Lib/core/LibFuncoes.h"
 #include "platform/ui/LibImagens.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TLibAguardeProcessando, TForm, )
 

@@ -8,7 +8,7 @@
 #include "Lib/core/LibFuncoesDocumentos.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/data/Field.h"
-#include "platform/ui/LibMsgBox.h"
+#include "platform/interacao/LibMsgBox.h"
 
 namespace {
 

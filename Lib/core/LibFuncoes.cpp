@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Lib/core/LibFuncoesArquivo.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/os/Programa.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/ui/TreeView.h"
 
 namespace {

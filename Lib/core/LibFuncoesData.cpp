@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "Lib/core/LibFuncoesNumero.h"
-#include "Lib/core/LibFuncoesTexto.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/base/Texto.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Lib/core/LibFuncoesDocumentos.h"
 
 #include "Lib/core/KvClientDataSet.h"
-#include "Lib/core/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/data/Field.h"
 

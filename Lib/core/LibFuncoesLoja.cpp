@@ -1,8 +1,8 @@
 #include "Lib/core/LibFuncoesLoja.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -10,12 +10,12 @@
 #include "Lib/core/LibDiasUteis.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesIni.h"
-#include "Lib/core/LibFuncoesNumero.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
+#include "regras/produtos/CodigoProduto.h"
 
 namespace {
 
@@ -49,15 +49,6 @@ TDateTime DataFaturamentoAtual() {
 }
 
 void RecarregaConfiguracaoLoja() { DMKovraLoja()->cdsConfiguracaoLoja.Reabre(); }
-
-void MontaMascaraProduto(const std::vector<TNivelMascaraProduto>& Niveis, std::string& Mascara) {
-  if (Niveis.empty()) return;
-  Mascara.clear();
-  for (const TNivelMascaraProduto& Nivel : Niveis) {
-    if (!Mascara.empty()) Mascara.back() = '.';
-    Mascara.append(static_cast<size_t>(std::max(Nivel.Tamanho, 0)), Nivel.AlfaNumerico == "S" ? 'X' : '9');
-  }
-}
 
 void CarregaMascaraProduto(bool& TamanhoVariavelUltimoNivel, std::string& Mascara) {
   const TKvAmbiente& Ambiente = KvAmbiente();
@@ -122,31 +113,6 @@ std::string NovoCodigoProdutoAutomatico() {
   char Texto[16];
   std::snprintf(Texto, sizeof Texto, "A%06d", LeGenerator("G_CodigoProduto"));
   return Texto;
-}
-
-int TipoCodigoBarras(const std::string& Codigo) {
-  switch (Utf8::Tamanho(Utf8::Apara(Codigo))) {
-    case 8: return 3;
-    case 13: return 2;
-    case 14: return 4;
-    default: return 1;
-  }
-}
-
-std::string CompletaCodigoBarras(int Tipo, const std::string& Codigo) {
-  const struct {
-    size_t Digitos;
-    const char* Nome;
-    int (*Digito)(const std::string&);
-  } Tipos[] = {{12, "EAN13", DigitoEan13}, {7, "EAN8", DigitoEan8}, {13, "DUN14", DigitoDun14}};
-  if (Tipo < 2 || Tipo > 4) return Codigo;
-  const auto& T = Tipos[Tipo - 2];
-  if (Utf8::Tamanho(Codigo) > T.Digitos) {
-    Mensagem("Código de Barras com tamanho superior a " + std::to_string(T.Digitos) + " para o tipo " + T.Nome, 1);
-    return {};
-  }
-  const std::string Completo = std::string(T.Digitos - Utf8::Tamanho(Codigo), '0') + Codigo;
-  return Codigo + std::to_string(T.Digito(Completo));
 }
 
 TDateTime SomaPrazoEntrega(int Dias, TDateTime Data) {

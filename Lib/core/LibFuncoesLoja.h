@@ -1,10 +1,9 @@
 #pragma once
 // Routines that follow the selected company's settings row or this
-// workstation's section "Client": the billing date, the structured product
-// code mask, barcode check digits, delivery terms in business days, the
-// address of a postal code, and small readers of company parameters.
+// workstation's section "Client": the billing date, the company's product
+// code mask, delivery terms in business days, the address of a postal code,
+// and small readers of company parameters.
 #include <string>
-#include <vector>
 
 #include "platform/base/DataHora.h"
 
@@ -18,16 +17,6 @@ class TLabel;
 TDateTime DataFaturamentoAtual();
 void RecarregaConfiguracaoLoja();
 
-// One level of the product code mask.
-struct TNivelMascaraProduto {
-  int Codigo = 0;
-  int Tamanho = 0;
-  std::string AlfaNumerico;  // "S": letters and digits
-};
-
-// "X" an alphanumeric position, "9" a digit, "." between levels; a level's
-// size counts the separator that follows it. No levels keep the mask as it was.
-void MontaMascaraProduto(const std::vector<TNivelMascaraProduto>& Niveis, std::string& Mascara);
 // The levels of the company (or its group), remembered for ValidaCodigoProduto;
 // without levels the mask is twenty "N".
 void CarregaMascaraProduto(bool& TamanhoVariavelUltimoNivel, std::string& Mascara);
@@ -35,11 +24,6 @@ bool ValidaCodigoProduto(const std::string& Codigo, bool TamanhoVariavel);
 // Query: the previous level's lookup of the form, with its field "Result".
 bool ValidaNivelAnteriorProduto(TKvClientDataSet& Query, const std::string& Codigo);
 std::string NovoCodigoProdutoAutomatico();
-
-// 1 no check digit, 2 EAN-13, 3 EAN-8, 4 DUN-14; by the trimmed length.
-int TipoCodigoBarras(const std::string& Codigo);
-// The code with its check digit appended; empty (after saying so) when too long.
-std::string CompletaCodigoBarras(int Tipo, const std::string& Codigo);
 
 // Data + Dias, counted in business days where the company is when
 // "PrazoEntregaEmDiasUteis" is "S".

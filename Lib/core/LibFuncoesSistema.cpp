@@ -16,7 +16,7 @@
 #include <fstream>
 #include <mutex>
 
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
 #include "platform/os/InstanciaUnica.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Lib/core/LibFuncoesTexto.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/base/Texto.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "platform/net/SocketConnection.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 void IniciaTransacaoServidor(TClientDataSet& DataSet) { DataSet.DataRequest(TValor::Inteiro32(1)); }
 void ConfirmaTransacaoServidor(TClientDataSet& DataSet) { DataSet.DataRequest(TValor::Inteiro32(2)); }

@@ -17,7 +17,7 @@
 #include "fiscal/core/Integrador.h"
 #include "platform/base/Codificacao.h"
 #include "platform/crypto/Base64.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 namespace {
 

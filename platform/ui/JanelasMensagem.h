@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui/Forms.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 class TLibMensagem : public TForm {
   KV_CLASSE

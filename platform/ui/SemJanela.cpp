@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Texto.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 TDriverSemJanela::TDriverSemJanela() : FAnterior(InstalaExibidor(this)) {}
 

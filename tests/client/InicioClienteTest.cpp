@@ -24,7 +24,7 @@
 #include "platform/os/IniFile.h"
 #include "platform/os/InstanciaUnica.h"
 #include "platform/os/Programa.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "platform/crypto/Segredos.h"
 #include "server/core/SenhaUsuario.h"

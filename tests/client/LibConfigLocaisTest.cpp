@@ -6,7 +6,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "client/LibConfigLocais.h"
 #include "platform/os/IniFile.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/NumeroIP.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 
 // The headless driver where time flies: every enabled timer fires each time

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "Lib/core/LibFuncoesArquivo.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "launcher/UCarrega.h"
 #include "platform/crypto/Segredos.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "tests/launcher/AmbienteCarga.h"
 
 namespace {

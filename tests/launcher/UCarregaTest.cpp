@@ -1,6 +1,6 @@
 #include "launcher/UCarrega.h"
 
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "tests/launcher/AmbienteCarga.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/data/Field.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TDataFaturamento, TForm, )
 

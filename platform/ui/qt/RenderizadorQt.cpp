@@ -2,7 +2,7 @@
 
 #include "platform/base/Texto.h"
 #include "platform/ui/Clipboard.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/ui/RichEdit.h"
 #include "platform/ui/Tabela.h"
 #include "platform/ui/TreeView.h"

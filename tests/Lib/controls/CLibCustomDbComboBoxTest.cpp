@@ -5,7 +5,7 @@
 #include "Teclado.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 struct TTela {

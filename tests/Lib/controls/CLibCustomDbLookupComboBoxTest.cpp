@@ -10,7 +10,7 @@
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
 #include "platform/net/SocketConnection.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 

@@ -5,7 +5,7 @@
 #include "Lib/controls/CLibInsertMode.h"
 #include "Teclado.h"
 #include "platform/ui/Clipboard.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 struct TTela {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Teclado.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 struct TTela {

@@ -4,7 +4,7 @@
 
 #include "Teclado.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 TEST(FormataNumero, ArredondaCompletaERecusa) {
   const struct {

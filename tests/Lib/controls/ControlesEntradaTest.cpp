@@ -10,7 +10,7 @@
 #include "Lib/core/LibFuncoesData.h"
 #include "Teclado.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "platform/base/DataHora.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/LibMsgSemDireito.h"
 #include "Lib/core/KvAmbiente.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "server/core/SenhaUsuario.h"
 #include "tests/server/comum/BancoTeste.h"

@@ -10,7 +10,7 @@
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/core/LibFuncoes.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/ui/LibImagens.h"
 #include "platform/ui/SemJanela.h"
 

@@ -11,7 +11,7 @@
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/net/ServidorTcp.h"
 #include "platform/os/IniFile.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "tests/Lib/core/SessaoCliente.h"
 
 namespace {
@@ -180,14 +180,7 @@ TEST_F(Loja, DataDeFaturamentoEPrazoEmDiasUteis) {
 }
 
 TEST_F(Loja, MascaraDoCodigoDoProduto) {
-  std::string Mascara = "anterior";
-  MontaMascaraProduto({}, Mascara);
-  EXPECT_EQ(Mascara, "anterior");
-  MontaMascaraProduto({{1, 3, "N"}, {2, 3, "N"}, {3, 4, "N"}}, Mascara);
-  EXPECT_EQ(Mascara, "99.99.9999");
-  MontaMascaraProduto({{1, 2, "S"}, {2, 4, "N"}}, Mascara);
-  EXPECT_EQ(Mascara, "X.9999");
-
+  std::string Mascara;
   bool Variavel = true;
   CarregaMascaraProduto(Variavel, Mascara);
   EXPECT_EQ(Mascara, std::string(20, 'N'));
@@ -241,36 +234,6 @@ TEST_F(Loja, MascaraDoCodigoDoProduto) {
   }
   EXPECT_EQ(NovoCodigoProdutoAutomatico(), "A000001");
   EXPECT_EQ(NovoCodigoProdutoAutomatico(), "A000002");
-}
-
-TEST_F(Loja, CodigoDeBarrasComODigito) {
-  const struct {
-    const char* Codigo;
-    int Tipo;
-  } Tipos[] = {{"7891000100103", 2}, {" 12345670 ", 3}, {"17891000100100", 4}, {"123", 1}, {"", 1}};
-  for (const auto& T : Tipos) {
-    SCOPED_TRACE(T.Codigo);
-    EXPECT_EQ(TipoCodigoBarras(T.Codigo), T.Tipo);
-  }
-  const struct {
-    int Tipo;
-    const char *Codigo, *Completo, *Mensagem;
-  } Casos[] = {
-      {1, "ABC", "ABC", ""},
-      {2, "789100010010", "7891000100103", ""},
-      {2, "100010010", "1000100103", ""},  // digit of the code padded with zeros
-      {3, "1234567", "12345670", ""},
-      {3, "123456789", "", "Código de Barras com tamanho superior a 7 para o tipo EAN8"},
-      {2, "7891000100103", "", "Código de Barras com tamanho superior a 12 para o tipo EAN13"},
-      {4, "1789100010010", "17891000100100", ""},
-      {4, "17891000100100", "", "Código de Barras com tamanho superior a 13 para o tipo DUN14"},
-  };
-  for (const auto& C : Casos) {
-    SCOPED_TRACE(std::string(C.Codigo) + " " + std::to_string(C.Tipo));
-    TRoteiroInteracao Roteiro;
-    EXPECT_EQ(CompletaCodigoBarras(C.Tipo, C.Codigo), C.Completo);
-    EXPECT_EQ(Roteiro.Textos(), *C.Mensagem ? std::vector<std::string>{C.Mensagem} : std::vector<std::string>{});
-  }
 }
 
 TEST_F(Loja, ParametrosDaEmpresaEDaEstacao) {

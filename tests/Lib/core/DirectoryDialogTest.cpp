@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 
 namespace fs = std::filesystem;

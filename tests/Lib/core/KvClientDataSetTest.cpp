@@ -6,7 +6,7 @@
 #include "Lib/core/LibServidor.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Lib/core/KvClientDataSet.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "tests/Lib/core/SessaoCliente.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/base/Texto.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "tests/platform/os/AbridorFalso.h"
 
 namespace fs = std::filesystem;

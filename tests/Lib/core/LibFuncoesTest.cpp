@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "Lib/core/LibFuncoesArquivo.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/os/Programa.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 
 namespace {

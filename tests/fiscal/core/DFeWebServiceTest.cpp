@@ -10,7 +10,7 @@
 #include "platform/base/Codificacao.h"
 #include "platform/crypto/AssinaturaXml.h"
 #include "platform/crypto/Base64.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/fiscal/core/AmbienteDFe.h"
 #include "tests/fiscal/core/EsquemaXml.h"

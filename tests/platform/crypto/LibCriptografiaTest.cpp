@@ -4,7 +4,7 @@
 
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 const char* const MensagemTamanho = "Tamanho da Expressão e Definições de posições não conferem.";

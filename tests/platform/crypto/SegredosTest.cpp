@@ -7,7 +7,7 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 

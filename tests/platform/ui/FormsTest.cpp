@@ -4,8 +4,8 @@
 
 #include "platform/ui/Disposicao.h"
 #include "platform/ui/JanelasMensagem.h"
-#include "platform/ui/LibMensagem.h"
-#include "platform/ui/LibMsgBox.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/interacao/LibMsgBox.h"
 #include "platform/ui/SemJanela.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "Lib/core/LibServidor.h"
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 

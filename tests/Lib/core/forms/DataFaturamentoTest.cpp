@@ -8,7 +8,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/forms/MostraDataFaturamento.h"
 #include "platform/data/Field.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/Lib/core/SessaoCliente.h"
 

@@ -1,9 +1,9 @@
-#include "Lib/core/LibFuncoesTexto.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/base/Erros.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Lib/core/LibFuncoesTexto.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/base/Erros.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 using Utf8::DeUtf32;
 using Utf8::ParaUtf32;

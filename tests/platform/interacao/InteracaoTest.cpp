@@ -1,4 +1,4 @@
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Lib/core/LibFuncoesArquivo.h"
+#include "platform/funcoes/LibFuncoesArquivo.h"
 
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -18,8 +18,8 @@
 #include <optional>
 #include <sstream>
 
-#include "Lib/core/LibFuncoesNumero.h"
-#include "platform/ui/LibMensagem.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"

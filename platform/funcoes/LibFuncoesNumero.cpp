@@ -1,13 +1,13 @@
-#include "Lib/core/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 
-#include "Lib/core/LibFuncoesTexto.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 namespace {
 

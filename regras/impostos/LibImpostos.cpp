@@ -1,8 +1,8 @@
-#include "Lib/core/LibImpostos.h"
+#include "regras/impostos/LibImpostos.h"
 
 #include <algorithm>
 
-#include "Lib/core/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 
 namespace {
 

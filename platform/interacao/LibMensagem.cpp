@@ -1,4 +1,4 @@
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "platform/ui/LibMsgBox.h"
+#include "platform/interacao/LibMsgBox.h"
 
 #include <algorithm>
 
-#include "platform/ui/LibMensagem.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/interacao/Interacao.h"
 
 int MensagemOpcoes(const std::string& Texto, int Tipo, const std::vector<std::string>& Captions) {
   TPedidoMensagem Pedido;

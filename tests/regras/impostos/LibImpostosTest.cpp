@@ -1,4 +1,4 @@
-#include "Lib/core/LibImpostos.h"
+#include "regras/impostos/LibImpostos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/ui/LibMensagem.h"
+#include "platform/interacao/LibMensagem.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/LibMsgBox.h"
+#include "platform/interacao/LibMsgBox.h"
 
 namespace {
 std::vector<std::string> Captions(const TPedidoMensagem& P) {

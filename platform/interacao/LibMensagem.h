@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 // Button codes; the default-button argument uses the same numbering.
 enum TBotaoMsg { bmSim = 0, bmNao = 1, bmOk = 2, bmCancela = 3, bmAborta = 4, bmRepetir = 5,

@@ -1,9 +1,9 @@
-#include "Lib/core/LibFuncoesNumero.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/base/Erros.h"
-#include "platform/ui/Interacao.h"
+#include "platform/interacao/Interacao.h"
 
 TEST(Arredonda, MetadeParaLongeNoTextoDe18Digitos) {
   const struct {
