@@ -316,6 +316,8 @@ TEST_F(RemessaBase, RemoveAcentosDaRemessa) {
   for (size_t I = 0; I < Sem.size(); ++I) {
     SCOPED_TRACE(I);
     EXPECT_LT(static_cast<unsigned char>(Sem[I]), 0x80);
-    if (Sem[I] != Com[I]) EXPECT_GE(static_cast<unsigned char>(Com[I]), 0x80);
+    if (Sem[I] != Com[I]) {
+      EXPECT_GE(static_cast<unsigned char>(Com[I]), 0x80);
+    }
   }
 }
