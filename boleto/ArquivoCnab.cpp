@@ -5,10 +5,34 @@
 #include <iterator>
 #include <memory>
 
+#include "boleto/Boleto.h"
+#include "fiscal/core/Auxiliar.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
 
+namespace {
+
+// Every line of every entry holds a record.
+void ConfereLinhas(const std::vector<std::string>& Remessa) {
+  int Linha = 0;
+  for (const std::string& Entrada : Remessa) {
+    size_t Inicio = 0;
+    for (;;) {
+      const size_t Fim = Entrada.find("\r\n", Inicio);
+      ++Linha;
+      if ((Fim == std::string::npos ? Entrada.size() : Fim) == Inicio)
+        throw EVEZuException("A linha " + std::to_string(Linha) +
+                             " da remessa está vazia: o leiaute do banco não montou o registro.");
+      if (Fim == std::string::npos) break;
+      Inicio = Fim + 2;
+    }
+  }
+}
+
+}  // namespace
+
 void GravaArquivoRemessa(const std::string& Caminho, const std::vector<std::string>& Remessa) {
+  ConfereLinhas(Remessa);
   // "x": the file must be new.
   const std::unique_ptr<FILE, int (*)(FILE*)> Arquivo(std::fopen(Caminho.c_str(), "wbx"),
                                                       &std::fclose);
@@ -18,6 +42,15 @@ void GravaArquivoRemessa(const std::string& Caminho, const std::vector<std::stri
   if (std::fwrite(Conteudo.data(), 1, Conteudo.size(), Arquivo.get()) != Conteudo.size() ||
       std::fflush(Arquivo.get()) != 0)
     throw EInOutError("Não foi possível gravar o arquivo de remessa " + Caminho);
+}
+
+void GravaArquivoRemessa(const TVEZuBoleto& Boleto, const std::string& Caminho,
+                         const std::vector<std::string>& Remessa) {
+  if (!Boleto.RemoveAcentosArqRemessa) return GravaArquivoRemessa(Caminho, Remessa);
+  std::vector<std::string> SemAcentos;
+  SemAcentos.reserve(Remessa.size());
+  for (const std::string& Entrada : Remessa) SemAcentos.push_back(RetiraAcentos(Entrada));
+  GravaArquivoRemessa(Caminho, SemAcentos);
 }
 
 std::vector<std::string> LeArquivoRetorno(const std::string& Caminho) {

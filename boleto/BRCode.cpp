@@ -5,7 +5,6 @@
 
 #include "boleto/FuncoesBoleto.h"
 #include "fiscal/core/Auxiliar.h"
-#include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
 
 namespace {
@@ -282,7 +281,7 @@ std::string ValidaChaveTxId(const std::string& TxId, int Maximo, int Minimo) {
 
 std::string CRC16BRCode(const std::string& Texto) {
   uint16_t Crc = 0xFFFF;
-  for (const unsigned char Byte : Utf8ParaWindows1252(Texto)) {
+  for (const unsigned char Byte : Texto) {
     Crc ^= static_cast<uint16_t>(Byte << 8);
     for (int Bit = 0; Bit < 8; ++Bit)
       Crc = static_cast<uint16_t>(Crc & 0x8000 ? (Crc << 1) ^ 0x1021 : Crc << 1);

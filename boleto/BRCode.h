@@ -119,5 +119,6 @@ public:
 // digits, else the message that says why not.
 std::string ValidaChaveTxId(const std::string& TxId, int Maximo, int Minimo);
 
-// CRC-16/CCITT-FALSE of the text's Windows-1252 bytes, in 4 capital hex digits.
+// CRC-16/CCITT-FALSE of the text's UTF-8 bytes (the bytes of the payload the
+// payer's bank reads), in 4 capital hex digits.
 std::string CRC16BRCode(const std::string& Texto);

@@ -66,13 +66,6 @@ std::string Zeros(int Quantidade) {
   return std::string(static_cast<size_t>(std::max(Quantidade, 0)), '0');
 }
 
-std::string SoDigitos(std::string_view Texto) {
-  std::string R;
-  for (char C : Texto)
-    if (C >= '0' && C <= '9') R += C;
-  return R;
-}
-
 std::string MaiusculasAscii(std::string_view Texto) {
   std::string R(Texto);
   for (char& C : R)

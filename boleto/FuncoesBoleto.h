@@ -8,6 +8,7 @@
 
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
+#include "platform/base/Documentos.h"
 
 class TVEZuTitulo;
 
@@ -19,7 +20,6 @@ std::string ZerosEsquerda(int64_t Numero, int Largura);
 
 std::string Brancos(int Quantidade);
 std::string Zeros(int Quantidade);
-std::string SoDigitos(std::string_view Texto);
 // Letters a to z made capitals; every other character as it is.
 std::string MaiusculasAscii(std::string_view Texto);
 // Quantidade characters from the 1-based position; shorter at the end of the text.

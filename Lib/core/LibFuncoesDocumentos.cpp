@@ -3,6 +3,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "Lib/core/LibServidor.h"
+#include "platform/base/Documentos.h"
 #include "platform/data/Field.h"
 
 namespace {
@@ -56,10 +57,7 @@ bool ValidaCpf(const std::string& Cpf) { return DoisDigitosConferem(DigitosDaMas
 
 bool ValidaPis(const std::string& Pis) {
   const std::string Digitos = DigitosDaMascara(Pis, "999.99999.99-9");
-  if (Digitos.empty()) return false;
-  const int Digito = DigitoModulo11(Digitos.substr(0, 10), 9);
-  if (Digito == 10) return false;  // remainder 1
-  return Digitos.back() == static_cast<char>('0' + (Digito == 11 ? 0 : Digito));
+  return !Digitos.empty() && Digitos.back() - '0' == DigitoPis(Digitos);
 }
 
 bool EhFeriadoEmpresa(int PkEmpresa, TDateTime Data) { return PerguntaFeriado("P_EhFeriadoEmpresa", PkEmpresa, Data); }

@@ -144,10 +144,6 @@ void TVEZuBancoFibra::ValidaDigitoAgencia() {}
 
 void TVEZuBancoFibra::ValidaDigitoConta() {}
 
-std::string TVEZuBancoFibra::MontaCabecalhoRemessa240(int) {
-  throw EVEZuException("Não implementado CNAB240");
-}
-
 std::string TVEZuBancoFibra::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
   if (Titulo.Mensagem.empty()) return {};
   return MontaRegistro20(Titulo.Mensagem, Sequencia, false);

@@ -84,6 +84,10 @@ void TVEZuBancoFamiliaIndustrial::MontaCabecalhoRemessa400(int, std::vector<std:
   Remessa.push_back(MontaLinhaCabecalho(Cedente().CodigoCedente, Nome));
 }
 
+std::string TVEZuBancoFamiliaIndustrial::MontaCabecalhoRemessa240(int) {
+  throw EVEZuException("Não implementado CNAB240");
+}
+
 void TVEZuBancoFamiliaIndustrial::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
                                                      std::vector<std::string>& Remessa) {
   const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;

@@ -28,6 +28,8 @@ class TVEZuBancoFamiliaIndustrial : public TVEZuBancoClass {
   std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
   // Always today's date and no file number.
   void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  // The family writes no CNAB 240 remittance: refused at its header.
+  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   // One record per three NF-e of the title, the last filled with blank blocks.
   void MontaRegistroTipo4(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
 
@@ -155,7 +157,6 @@ class TVEZuBancoFibra : public TVEZuBancoFamiliaIndustrial {
   void ValidaDigitoAgencia() override;
   void ValidaDigitoConta() override;
 
-  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;  // refused
   // Message lines 1 to 5 of the title; empty without any.
   std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) override;
   // The type-1 record, the message, NF-e and guarantor records.

@@ -61,10 +61,6 @@ std::string FormataCnpjOuCpf(std::string_view Documento) {
   return FormataCpfPreenchido(Documento);
 }
 
-std::string FormataPis(std::string_view Pis) {
-  return Encaixa(Preenche(Utf8::ParaUtf32(Utf8::Apara(Pis)), 11), "**.*****.***.*");
-}
-
 std::string FormataNumeroCheque(std::string_view Numero) {
   return Encaixa(Preenche(Utf8::ParaUtf32(Utf8::Apara(Numero)), 7), "******-*");
 }

@@ -86,6 +86,8 @@ bool MaiorQue(std::string_view Inscricao) {
 
 bool ComecaComP(std::string_view Inscricao) { return Inscricao.starts_with('P'); }
 
+bool ComecaCom7(std::string_view Inscricao) { return Inscricao.starts_with('7'); }
+
 bool RuralSP(std::string_view Inscricao) {
   return Inscricao.starts_with('P') && Utf8::Tamanho(Inscricao) >= 2;
 }
@@ -159,8 +161,13 @@ const RegraUF RegrasUF[] = {
      .Regra = {.Tamanho = 13, .Forma = "11*0-9 DVX DVY", .Tipo1 = "AE", .Modulo1 = 10,
                .Pesos1 = 10, .Tipo2 = "E", .Modulo2 = 11, .Pesos2 = 11},
      .MascaraExibicao = "***.***.***/****"},
-    {.UF = "PA", .Regra = {.Tamanho = 9, .Forma = "1 5 6*0-9 DVX"}, .MascaraExibicao = "**-******-*"},
-    {.UF = "PB", .Regra = {.Tamanho = 9, .Forma = "1 6 6*0-9 DVX"}, .MascaraExibicao = "********-*"},
+    // Registrations issued from 07/10/2024 on begin with 75 to 79.
+    {.UF = "PA",
+     .Regra = {.Tamanho = 9, .Forma = "1 5 6*0-9 DVX"},
+     .UsaAlternativa = ComecaCom7,
+     .Alternativa = {.Tamanho = 9, .Forma = "7 5-9 6*0-9 DVX"},
+     .MascaraExibicao = "**-******-*"},
+    {.UF = "PB", .Regra = {.Tamanho = 9, .Forma = "8*0-9 DVX"}, .MascaraExibicao = "********-*"},
     {.UF = "PR",
      .Regra = {.Tamanho = 10, .Forma = "8*0-9 DVX DVY", .Pesos1 = 9, .Tipo2 = "E", .Modulo2 = 11,
                .Pesos2 = 8},
@@ -173,7 +180,7 @@ const RegraUF RegrasUF[] = {
      .MascaraExibicao = "*******-**",
      .UsaMascaraAlternativa = MaiorQue<9>,
      .MascaraAlternativa = "**.*.***.*******-*"},
-    {.UF = "PI", .Regra = {.Tamanho = 9, .Forma = "1 9 6*0-9 DVX"}, .MascaraExibicao = "*********"},
+    {.UF = "PI", .Regra = {.Tamanho = 9, .Forma = "8*0-9 DVX"}, .MascaraExibicao = "*********"},
     {.UF = "RJ",
      .Regra = {.Tamanho = 8, .Forma = "1,7,8,9 6*0-9 DVX", .Pesos1 = 8},
      .MascaraExibicao = "**.***.**-*"},
@@ -201,7 +208,8 @@ const RegraUF RegrasUF[] = {
      .Regra = {.Tamanho = 12, .Forma = "8*0-9 DVX 2*0-9 DVY", .Tipo1 = "D", .Pesos1 = 12,
                .Tipo2 = "D", .Modulo2 = 11, .Pesos2 = 13},
      .UsaAlternativa = ComecaComP,
-     .Alternativa = {.Tamanho = 13, .Forma = "P 8*0-9 DVX 3*0-9", .Tipo1 = "D", .Pesos1 = 12},
+     // The rural producer's: P0MMMSSSSD000.
+     .Alternativa = {.Tamanho = 13, .Forma = "P 0 7*0-9 DVX 3*0-9", .Tipo1 = "D", .Pesos1 = 12},
      .MascaraExibicao = "***.***.***.***",
      .UsaMascaraAlternativa = RuralSP,
      .MascaraAlternativa = "*-********.*/***"},

@@ -6,12 +6,13 @@
 #include "fiscal/core/Formatacao.h"
 #include "fiscal/core/InscricaoEstadual.h"
 #include "fiscal/core/PrefixosGtin.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-bool SoDigitos(std::string_view Texto) {
+bool ApenasDigitos(std::string_view Texto) {
   return !Texto.empty() &&
          std::all_of(Texto.begin(), Texto.end(), [](char C) { return C >= '0' && C <= '9'; });
 }
@@ -134,7 +135,7 @@ std::string TVEZuValidador::Formata() const {
 bool TVEZuValidador::ConfereTamanho(size_t Tamanho, std::string_view Mensagem) {
   if (AjustarTamanho && FDocumentoLimpo.size() < Tamanho)
     FDocumentoLimpo.insert(0, Tamanho - FDocumentoLimpo.size(), '0');
-  if (FDocumentoLimpo.size() == Tamanho && SoDigitos(FDocumentoLimpo)) return true;
+  if (FDocumentoLimpo.size() == Tamanho && ApenasDigitos(FDocumentoLimpo)) return true;
   FMsgErro = Mensagem;
   return false;
 }
@@ -193,7 +194,7 @@ void TVEZuValidador::VerificaCnpj() {
 
 void TVEZuValidador::VerificaNumCheque() {
   const std::string& D = FDocumentoLimpo;
-  if (!SoDigitos(D)) {
+  if (!ApenasDigitos(D)) {
     FMsgErro = "Digite apenas os números do Cheque";
     return;
   }
@@ -204,11 +205,7 @@ void TVEZuValidador::VerificaNumCheque() {
 void TVEZuValidador::VerificaPis() {
   if (!ConfereTamanho(11, "PIS deve ter 11 dígitos. (Apenas números)")) return;
   const std::string& D = FDocumentoLimpo;
-  FCalculadora.ReiniciaParametros();
-  FCalculadora.Numero = D.substr(0, 10);
-  FCalculadora.Formula = fcModulo11Pis;
-  FCalculadora.Calcula();
-  FDigitoApurado = Caractere(FCalculadora.Digito);
+  FDigitoApurado = Caractere(DigitoPis(D));
   if (D.back() != FDigitoApurado[0]) Falha("PIS inválido.", ".. Dígito calculado: ");
 }
 
@@ -229,7 +226,7 @@ void TVEZuValidador::VerificaCep() {
 // and a product above 9 counts as the sum of its digits.
 void TVEZuValidador::VerificaCartaoCredito() {
   const std::string& D = FDocumentoLimpo;
-  if (!SoDigitos(D)) {
+  if (!ApenasDigitos(D)) {
     FMsgErro = "Cartão deve ter apenas Números";
     return;
   }
@@ -245,7 +242,7 @@ void TVEZuValidador::VerificaCartaoCredito() {
 
 void TVEZuValidador::VerificaSuframa() {
   const std::string& D = FDocumentoLimpo;
-  if (D.size() < 9 || !SoDigitos(D)) {
+  if (D.size() < 9 || !ApenasDigitos(D)) {
     FMsgErro = "Código SUFRAMA deve ter no mínimo 9 dígitos. (Apenas números)";
     return;
   }
@@ -266,7 +263,7 @@ int CalculaDigitoGtin(std::string_view Numero) {
 
 void TVEZuValidador::VerificaGtin() {
   const std::string& D = FDocumentoLimpo;
-  if (!SoDigitos(D)) {
+  if (!ApenasDigitos(D)) {
     FMsgErro = "Código GTIN inválido, o código GTIN deve conter somente números.";
     return;
   }
@@ -308,7 +305,7 @@ void TVEZuValidador::VerificaEmail() {
 
 void TVEZuValidador::VerificaCnh() {
   const std::string& D = FDocumentoLimpo;
-  if (D.size() != 11 || !SoDigitos(D)) {
+  if (D.size() != 11 || !ApenasDigitos(D)) {
     FMsgErro = "C.N.H. deve ter 11 dígitos. (Apenas números)";
     return;
   }

@@ -278,8 +278,6 @@ bool EhAlfanumerico(char32_t C, bool AceitaSublinhado) {
   return EhDigitoOuPonto(C, false) || EhLetra(C, AceitaSublinhado);
 }
 
-std::string SoDigitos(std::string_view Texto) { return Filtra(Texto, EhDigito); }
-
 std::string SoNumerico(std::string_view Texto, bool MantemPontos) {
   return Filtra(Texto, [&](char32_t C) { return EhDigitoOuPonto(C, MantemPontos); });
 }

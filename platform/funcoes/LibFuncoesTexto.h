@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Documentos.h"
 #include "platform/base/Texto.h"
 
 // Cutting, padding and repeating.
@@ -64,7 +65,6 @@ bool EhDigito(char32_t C);
 bool EhDigitoOuPonto(char32_t C, bool AceitaPonto);
 bool EhLetra(char32_t C, bool AceitaSublinhado);
 bool EhAlfanumerico(char32_t C, bool AceitaSublinhado);
-std::string SoDigitos(std::string_view Texto);
 std::string SoNumerico(std::string_view Texto, bool MantemPontos);
 bool SoNumeros(std::string_view Texto);  // true for an empty text
 bool SoContemDigitos(std::string_view Texto);

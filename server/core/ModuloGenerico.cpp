@@ -112,6 +112,7 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
     if (!Transacoes.empty()) Proprio->SetDefaultTransaction(Transacoes.front());
     for (TKvTransaction* T : Transacoes) T->SetDefaultDatabase(Proprio);
     for (TKvDataSet* D : DataSets) D->SetDatabase(Proprio);
+    FDataSetsBancoProprio.insert(FDataSetsBancoProprio.end(), DataSets.begin(), DataSets.end());
   } else {
     FTransacoes.insert(FTransacoes.end(), Transacoes.begin(), Transacoes.end());
     FDataSets.insert(FDataSets.end(), DataSets.begin(), DataSets.end());
@@ -165,7 +166,9 @@ void TModuloGenerico::GeraAtualizacoes() {
 
 void TModuloGenerico::PreparaComandos() {
   GeraAtualizacoes();
-  for (TKvDataSet* D : FDataSets) {
+  std::vector<TKvDataSet*> Todos = FDataSets;
+  Todos.insert(Todos.end(), FDataSetsBancoProprio.begin(), FDataSetsBancoProprio.end());
+  for (TKvDataSet* D : Todos) {
     auto* Q = dynamic_cast<TKvCustomQuery*>(D);
     // A generic provider's query waits for the client's text.
     if (Q && Utf8::Apara(Q->SQLText()).empty()) continue;

@@ -30,8 +30,8 @@ public:
   std::vector<std::string> ProviderNames() const;
 
   // Prepares every query, procedure and update statement of the module on
-  // the client's database (generating the standard update statements
-  // first); raises the database's error.
+  // its database: the client's, or a data module's own (generating the
+  // standard update statements first); raises the database's error.
   void PreparaComandos();
 
   std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,
@@ -47,4 +47,7 @@ private:
 
   const DefinicaoModulo& FDefinicao;
   std::vector<TAtualizacaoGerada> FAGerar;
+  // The datasets of the data modules with a database of their own, which
+  // the client's database does not reach.
+  std::vector<TKvDataSet*> FDataSetsBancoProprio;
 };

@@ -28,7 +28,7 @@ std::string CrcPorTabela(const std::string& Texto) {
     Tabela[Byte] = Valor;
   }
   uint16_t Crc = 0xFFFF;
-  for (const unsigned char Byte : Utf8ParaWindows1252(Texto))
+  for (const unsigned char Byte : Texto)
     Crc = static_cast<uint16_t>((Crc << 8) ^ Tabela[((Crc >> 8) ^ Byte) & 0xFF]);
   char Hex[5];
   std::snprintf(Hex, sizeof Hex, "%04X", Crc);
@@ -54,8 +54,9 @@ TEST(BRCode, CRC16) {
       {"123456789", "29B1"},
       {"", "FFFF"},
       {std::string(ExemploBanco).substr(0, std::string(ExemploBanco).size() - 4), "EEAB"},
-      {"5909São Paulo6304", CrcPorTabela("5909São Paulo6304")},  // "ã" is one byte
+      {"5909São Paulo6304", CrcPorTabela("5909São Paulo6304")},  // "ã" is two bytes
       {"Preço: R$ 10,00 – à vista", CrcPorTabela("Preço: R$ 10,00 – à vista")},
+      {"Pagamento à vista", "CCFA"},  // over Windows-1252 bytes it would be FA70
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
@@ -63,6 +64,23 @@ TEST(BRCode, CRC16) {
     EXPECT_EQ(CrcPorTabela(C.Texto), C.Crc);
   }
   EXPECT_NE(CRC16BRCode("5909São Paulo6304"), CRC16BRCode("5909Sao Paulo6304"));
+}
+
+// Free text with accents travels in UTF-8, and the CRC covers those bytes.
+TEST(BRCode, TextoLivreComAcentoEmUtf8) {
+  TVEZuBRCode Codigo;
+  Codigo.AtribuiMerchantName("Loja");
+  Codigo.AtribuiMerchantCity("Recife");
+  Codigo.AtribuiAdditionalInfo("Pagamento à vista");
+  const std::string Texto = Codigo.MontaTexto();
+  EXPECT_NE(Texto.find("Pagamento \xC3\xA0 vista"), std::string::npos);
+  const std::string Corpo = Texto.substr(0, Texto.size() - 4);
+  EXPECT_EQ(Texto.substr(Texto.size() - 4), CrcPorTabela(Corpo));
+  EXPECT_NE(Texto.substr(Texto.size() - 4), CrcPorTabela(Utf8ParaWindows1252(Corpo)));
+
+  TVEZuBRCode Lido;
+  Lido.LeTexto(Texto);
+  EXPECT_EQ(Lido.AdditionalInfo(), "Pagamento à vista");
 }
 
 TEST(BRCode, LeOExemploDoBancoCentral) {

@@ -261,3 +261,63 @@ TEST(RemessaLayoutPendente, RecusaRemessaERetorno) {
   EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400(Linhas); }), Mensagem);
   EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno240(Linhas); }), Mensagem);
 }
+
+// Banks without CNAB 240 records refuse the remittance at its header, and a
+// title whose detail the layout did not build never reaches the file.
+TEST(RemessaCnab240, SemDetalheNaoHaArquivo) {
+  for (const TVEZuTipoCobranca Tipo : {cobBancoIndustrialBrasil, cobBancoOriginal, cobBancoFibra}) {
+    TVEZuBoleto Boleto;
+    PreparaCedente(Boleto, Tipo);
+    SCOPED_TRACE(Boleto.Banco.BancoClass().Nome);
+    EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().MontaCabecalhoRemessa240(1); }),
+              "Não implementado CNAB240");
+  }
+
+  TVEZuBoleto Boleto;
+  PreparaCedente(Boleto, cobNenhum);
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  const TVEZuTitulo& Titulo = Boleto.CriaTituloNaLista();
+  std::vector<std::string> Remessa{Banco.MontaCabecalhoRemessa240(1)};
+  Remessa.push_back(Banco.MontaDetalheRemessa240(Titulo));
+  Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
+  const PastaTemporaria Pasta;
+  const std::string Caminho = Pasta.Arquivo("r.rem");
+  EXPECT_EQ(MensagemDe([&] { GravaArquivoRemessa(Caminho, Remessa); }),
+            "A linha 3 da remessa está vazia: o leiaute do banco não montou o registro.");
+  EXPECT_FALSE(std::filesystem::exists(Caminho));
+  // An empty line inside an entry of several lines, too.
+  EXPECT_EQ(MensagemDe([&] { GravaArquivoRemessa(Caminho, {"0", "1\r\n\r\n3"}); }),
+            "A linha 3 da remessa está vazia: o leiaute do banco não montou o registro.");
+}
+
+// RemoveAcentosArqRemessa: the same file, byte for byte, but each accented
+// letter plain and every other character beyond ASCII a blank.
+TEST_F(RemessaBase, RemoveAcentosDaRemessa) {
+  std::vector<std::string> Remessa;
+  Banco.MontaCabecalhoRemessa400(1, Remessa);
+  Remessa.push_back(Banco.MontaCabecalhoRemessa240(1));
+  Remessa.push_back("1Praça São João, nº 5 – sé, Ñandú");
+  const PastaTemporaria Pasta;
+  const auto Grava = [&](bool RemoveAcentos, const std::string& Nome) {
+    Boleto.RemoveAcentosArqRemessa = RemoveAcentos;
+    GravaArquivoRemessa(Boleto, Pasta.Arquivo(Nome), Remessa);
+    std::ifstream Arquivo(Pasta.Arquivo(Nome), std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(Arquivo), std::istreambuf_iterator<char>()};
+  };
+  const std::string Com = Grava(false, "com.rem");
+  const std::string Sem = Grava(true, "sem.rem");
+
+  EXPECT_EQ(Com.substr(46, 17), "EMPRESA A\xC7\xC3O LTDA");
+  EXPECT_EQ(Sem.substr(46, 17), "EMPRESA ACAO LTDA");
+  const size_t Detalhe = Sem.size() - 35;
+  EXPECT_EQ(Sem.substr(Detalhe), "1Praca Sao Joao, n  5   se, Nandu\r\n");
+  EXPECT_EQ(Com.substr(Detalhe), "1Pra\xE7" "a S\xE3o Jo\xE3o, n\xBA 5 \x96 s\xE9, \xD1" "and\xFA\r\n");
+  ASSERT_EQ(Sem.size(), Com.size());
+  for (size_t I = 0; I < Sem.size(); ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_LT(static_cast<unsigned char>(Sem[I]), 0x80);
+    if (Sem[I] != Com[I]) {
+      EXPECT_GE(static_cast<unsigned char>(Com[I]), 0x80);
+    }
+  }
+}

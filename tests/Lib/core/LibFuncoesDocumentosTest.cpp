@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/Documentos.h"
+
 namespace {
 
 TEST(LibFuncoesDocumentos, ConfereOsDigitos) {
@@ -25,7 +27,10 @@ TEST(LibFuncoesDocumentos, ConfereOsDigitos) {
       {ValidaPis, "120.12345.67-2", true},
       {ValidaPis, "123.45678.90-0", true},   // remainder 0
       {ValidaPis, "120.12345.67-3", false},
-      {ValidaPis, "120.00000.00-0", false},  // remainder 1: no digit is right
+      {ValidaPis, "120.00000.00-0", false},  // the digit is 4
+      {ValidaPis, "641.47749.09-0", true},   // remainder 1 gives 0
+      {ValidaPis, "641.47749.09-1", false},
+      {ValidaPis, "123.45678.91-9", true},
       {ValidaPis, "120.00000.00-8", false},
       {ValidaPis, "12012345672", false},
   };
@@ -33,6 +38,24 @@ TEST(LibFuncoesDocumentos, ConfereOsDigitos) {
     SCOPED_TRACE(C.Numero);
     EXPECT_EQ(C.Valida(C.Numero), C.Valido);
   }
+}
+
+// The printed form of any eleven digits is the form the check reads.
+TEST(LibFuncoesDocumentos, PisFormatadoSeValida) {
+  const struct {
+    const char* Digitos;
+    bool Valido;
+  } Casos[] = {
+      {"12345678919", true},  {"64147749090", true},  {"12054257437", true},
+      {"12054257438", false}, {"00000000000", true},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitos);
+    const std::string Formatado = FormataPis(C.Digitos);
+    EXPECT_EQ(Formatado.size(), 14u);
+    EXPECT_EQ(ValidaPis(Formatado), C.Valido);
+  }
+  EXPECT_EQ(FormataPis("12345678919"), "123.45678.91-9");
 }
 
 }  // namespace

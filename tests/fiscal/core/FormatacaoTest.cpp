@@ -38,7 +38,10 @@ TEST(Formatacao, CpfCnpjECaepf) {
 }
 
 TEST(Formatacao, PisChequeEPlaca) {
-  Confere(FormataPis, {{"12345678901", "12.34567.890.1"}, {" 1234 ", "00.00000.123.4"}});
+  Confere(FormataPis, {{"12345678919", "123.45678.91-9"},
+                       {"12345678901", "123.45678.90-1"},
+                       {" 1234 ", "000.00001.23-4"},
+                       {"641.47749.09-0", "641.47749.09-0"}});
   Confere(FormataNumeroCheque, {{"1234567", "123456-7"}, {"12", "000001-2"}, {"12345679", "123456-7"}});
   Confere(FormataPlaca, {{"  abc1d23 ", "ABC-1D23"}, {"abc1234", "ABC-1234"}, {"AB", "AB-"}});
   Confere(FormataSuframa, {{" 10.158 ", " 10.158 "}});

@@ -85,6 +85,43 @@ TEST(InscricaoEstadual, UmValidoEUmInvalidoPorUF) {
   }
 }
 
+// The rules the states publish now: Pará's registrations from 07/10/2024 on
+// begin with 75 to 79 (same check digit); Paraíba and Piauí fix no prefix;
+// São Paulo's rural producer is P0MMMSSSSD000, a zero after the P.
+TEST(InscricaoEstadual, RegrasPublicadasPelosEstados) {
+  const struct {
+    const char* UF;
+    const char* Inscricao;
+    const char* Mensagem;
+  } Casos[] = {
+      {"PA", "15-999999-5", ""},
+      {"PA", "75-000001-5", ""},
+      {"PA", "76-123456-0", ""},
+      {"PA", "77-654321-0", ""},
+      {"PA", "78-000999-1", ""},
+      {"PA", "79-999999-7", ""},
+      {"PA", "75-000001-6", "Insc.Estadual inválida para PA Dígito verificador inválido."},
+      {"PA", "70-000001-1", "Insc.Estadual inválida para PA Dígito 2 deveria ser 5-9 "},
+      {"PA", "80-000001-3", "Insc.Estadual inválida para PA Dígito 1 deveria ser 1 "},
+      {"PA", "16-000001-7", "Insc.Estadual inválida para PA Dígito 2 deveria ser 5 "},
+      {"PB", "06000001-5", ""},  // the state's example
+      {"PB", "16000001-7", ""},
+      {"PB", "06000001-4", "Insc.Estadual inválida para PB Dígito verificador inválido."},
+      {"PI", "01234567-9", ""},  // the state's example
+      {"PI", "16960915-4", ""},
+      {"PI", "19.301.656-7", ""},
+      {"PI", "16960915-5", "Insc.Estadual inválida para PI Dígito verificador inválido."},
+      {"SP", "P-01100424.3/002", ""},  // the state's example
+      {"SP", "P-64509835.2/111", "Insc.Estadual inválida para SP Dígito 2 deveria ser 0 "},
+      {"SP", "P-01100424.4/002", "Insc.Estadual inválida para SP Dígito verificador inválido."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.UF) + " " + C.Inscricao);
+    EXPECT_EQ(Verifica(C.Inscricao, C.UF).Mensagem, C.Mensagem);
+    EXPECT_EQ(ObtemErroInscEstadual(C.Inscricao, C.UF), C.Mensagem);
+  }
+}
+
 TEST(InscricaoEstadual, MensagensDeCadaPasso) {
   const struct {
     const char* Inscricao;
@@ -106,7 +143,6 @@ TEST(InscricaoEstadual, MensagensDeCadaPasso) {
       {"11004249011", "SP", "Insc.Estadual inválida para SP Tamanho inválido: Esperado 12 "
                             "caracteres, mas foram digitados somente 11 caracteres."},
       {"29999993", "RJ", "Insc.Estadual inválida para RJ Dígito 1 deveria ser 1,7,8,9 "},
-      {"060000015", "PB", "Insc.Estadual inválida para PB Dígito 1 deveria ser 1 "},
       {"140000048", "AL", "Insc.Estadual inválida para AL Dígito 1 deveria ser 2 "},
       {"0690000100109", "DF", "Insc.Estadual inválida para DF Dígito 2 deveria ser 7,8 "},
       {"29040227836", "TO", "Insc.Estadual inválida para TO Dígito 4 deveria ser 1,2,3,9 "},

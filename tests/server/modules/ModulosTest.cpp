@@ -16,9 +16,11 @@ namespace {
 
 TEST(Modulos, TodosOsComandosPreparam) {
   TBancoTeste B(BancoModelo());
-  // Data modules with databases of their own read their sections (absent here).
+  // Data modules with databases of their own (postal codes, reference
+  // tables) read their sections: here they name the same new database.
   const std::string Ini = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
-  std::ofstream(Ini) << "[Server]\n";
+  std::ofstream(Ini) << "[Server]\n[Correio]\nServerName=" << BancoModelo() << "\n[Tabelas]\nServerName="
+                     << BancoModelo() << "\n";
   DefineArquivoIniServidor("ServerKovraEmpresarial.ini");
   for (const DefinicaoModulo* D : CatalogoModulos().Definicoes()) {
     SCOPED_TRACE(D->Classe);

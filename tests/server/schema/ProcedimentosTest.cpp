@@ -214,3 +214,48 @@ TEST(Referencias, UmaLinhaDeConfiguracaoPorEmpresa) {
   EXPECT_THROW(Executa(T.Banco, {"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (2, 1)"}), EKvErroBanco);
   EXPECT_THROW(Executa(T.Banco, {"insert into CONFIGURACAOCOMUM (PK) values (2)"}), EKvErroBanco);
 }
+
+// What the library module's postal-code and reference-product providers
+// answer, on a new database with a few rows.
+TEST(CepEProdutosReferencia, RespondemAsColunasQueOsChamadoresLeem) {
+  TBancoTeste T(CopiaBancoModelo());
+  Executa(T.Banco, {
+      "insert into CEPS values ('01310100', 'Avenida', 'Paulista', 'Bela Vista', 'São Paulo', 'SP', 3550308)",
+      "insert into CEPS (CEP, LOGRADOURO, UF) values ('69900000', 'Centro', 'AC')",
+      "insert into PRODUTOSREFERENCIA values ('7891000100103', 'LEITE CONDENSADO 395G', '04029900')",
+      "insert into PRODUTOSREFERENCIA values ('07891000100103', 'Leite Condensado Caixa', '04029900')",
+      "insert into PRODUTOSREFERENCIA values ('00012345', 'BALA DE GOMA', '17049020')",
+      "insert into PRODUTOSREFERENCIA values ('78912345', 'CREME DE LEITE', '04015010')",
+  });
+  const std::string Cep = "select STIPO, SLOGRADOURO, SBAIRRO, SCIDADE, SUF, ICODIGOIBGE from P_PESQUISARCEP(:SCEP)";
+  const std::string Ean = "select SCODIGOBARRA, SDESCRICAO, SNCM from P_PRODUTOSPOREAN(:SPESQUISA)";
+  const std::string Descricao = "select SCODIGOBARRA, SDESCRICAO, SNCM from P_PRODUTOSPORDESCRICAO(:SPESQUISA)";
+  const TLinhas Paulista{{"Avenida", "Paulista", "Bela Vista", "São Paulo", "SP", "3550308"}};
+  const TLinhas Condensados{{"07891000100103", "Leite Condensado Caixa", "04029900"},
+                            {"7891000100103", "LEITE CONDENSADO 395G", "04029900"}};
+  const struct {
+    const std::string& Sql;
+    const char* Parametro;
+    TLinhas Esperado;
+  } Casos[] = {
+      {Cep, "01310100", Paulista},
+      {Cep, "01310-100", Paulista},
+      {Cep, " 01.310-100 ", Paulista},
+      {Cep, "69900000", {{"null", "Centro", "null", "null", "AC", "0"}}},
+      {Cep, "01310101", {}},
+      {Ean, "7891000100103", Condensados},
+      {Ean, "07891000100103", Condensados},
+      {Ean, "12345", {{"00012345", "BALA DE GOMA", "17049020"}}},  // the number without its zeros
+      {Ean, "78912345", {{"78912345", "CREME DE LEITE", "04015010"}}},
+      {Ean, "", {}},
+      {Descricao, "condensado", {Condensados[1], Condensados[0]}},  // by description
+      {Descricao, " LEITE ", {{"78912345", "CREME DE LEITE", "04015010"},
+                              {"7891000100103", "LEITE CONDENSADO 395G", "04029900"},
+                              {"07891000100103", "Leite Condensado Caixa", "04029900"}}},
+      {Descricao, "  ", {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Sql + " <- [" + C.Parametro + "]");
+    EXPECT_EQ(Linhas(T.Banco, C.Sql, {TValor::Texto(C.Parametro)}), C.Esperado);
+  }
+}
