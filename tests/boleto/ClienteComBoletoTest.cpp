@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Lib/core/LibFuncoesDocumentos.h"
-#include "Lib/core/LibFuncoesTexto.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "fiscal/core/Validador.h"
 
