@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "fiscal/core/CalcDigito.h"
 #include "fiscal/core/Conversao.h"
@@ -318,18 +319,35 @@ std::string DecodificaTextoXml(std::string_view Texto) {
     if (Fim != std::string::npos) Resultado.erase(Fim, 3);
     return Utf8::Apara(Resultado);
   }
-  TrocaTodos(Resultado, "&amp;", "&");
-  TrocaTodos(Resultado, "&lt;", "<");
-  TrocaTodos(Resultado, "&gt;", ">");
-  TrocaTodos(Resultado, "&quot;", "\"");
-  TrocaTodos(Resultado, "&#39;", "'");
-  for (size_t Pos = Resultado.find("&#x"); Pos != std::string::npos;) {
-    const size_t Fim = Resultado.find(';', Pos);
-    if (Fim == std::string::npos) break;
-    const std::string Entidade = Resultado.substr(Pos, Fim - Pos + 1);
-    const std::string Caracteres = BytesHexadecimais(Entidade.substr(3, Entidade.size() - 4));
-    TrocaTodos(Resultado, Entidade, Caracteres, Pos);
-    Pos = Resultado.find("&#x", Pos + Caracteres.size());
+  static constexpr std::pair<std::string_view, char> Predefinidas[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  Resultado.clear();
+  // One pass: what an entity gives is never read as the start of another.
+  for (size_t I = 0; I < Texto.size();) {
+    const std::string_view Resto = Texto.substr(I);
+    const auto Predefinida =
+        std::find_if(std::begin(Predefinidas), std::end(Predefinidas),
+                     [&](const auto& P) { return Resto.starts_with(P.first); });
+    if (Predefinida != std::end(Predefinidas)) {
+      Resultado += Predefinida->second;
+      I += Predefinida->first.size();
+      continue;
+    }
+    const size_t Fim = Resto.find(';');
+    if (Resto.starts_with("&#x") && Fim != std::string_view::npos) {
+      Resultado += BytesHexadecimais(Resto.substr(3, Fim - 3));
+      I += Fim + 1;
+      continue;
+    }
+    if (Resto.starts_with("&#") && Fim != std::string_view::npos && Fim > 2) {
+      const int Codigo = Inteiro(Resto.substr(2, Fim - 2));
+      if (Codigo > 0 && Codigo <= 0x10FFFF && (Codigo < 0xD800 || Codigo > 0xDFFF)) {
+        Resultado += Utf8::DeUtf32(std::u32string(1, static_cast<char32_t>(Codigo)));
+        I += Fim + 1;
+        continue;
+      }
+    }
+    Resultado += Texto[I++];
   }
   return Utf8::Apara(Resultado);
 }

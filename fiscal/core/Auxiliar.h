@@ -71,8 +71,9 @@ std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool Re
 void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para, size_t Inicio = 0);
 // & < > " ' as the entities &amp; &lt; &gt; &quot; &#39;.
 std::string EscapaTextoXml(std::string_view Texto);
-// A CDATA section unwrapped, or the five entities and the "&#x..;" entities
-// (bytes of Windows-1252) turned back; trimmed.
+// A CDATA section unwrapped, or, in one pass, the predefined entities, the
+// decimal character references and the "&#x..;" entities (bytes of
+// Windows-1252) turned back; trimmed.
 std::string DecodificaTextoXml(std::string_view Texto);
 // The text between the first Inicio and the next Fim; empty without either.
 std::string_view TextoEntre(std::string_view Texto, std::string_view Inicio, std::string_view Fim);
@@ -101,6 +102,17 @@ std::string FormataDataHoraXml(TDateTime DataHora);
 std::string FormataDataHoraComFuso(std::string_view Fuso, TDateTime DataHora);
 std::string FormataDataHoraUtcPorUf(std::string_view Uf, TDateTime DataHora);
 std::string FormataDataHoraUtcPorCodigoUf(int CodigoUf, TDateTime DataHora);
+// The UTC offset a date-time was read with from XML. The value read is
+// written back with it; any other value takes the offset of the settings or
+// of the state, as a value the system makes.
+struct TFusoLido {
+  TDateTime DataHora = 0;
+  std::string Fuso;  // as "-03:00"; empty when the text had none
+};
+// The value and the offset that ends its text ("2024-05-31T14:05:09-04:00").
+TFusoLido LeFusoLido(std::string_view Texto, TDateTime DataHora);
+std::string FormataDataHoraUtcPorCodigoUf(int CodigoUf, TDateTime DataHora,
+                                          const TFusoLido& Lido);
 // The date-time unchanged, with the state's offset in Fuso.
 TDateTime ObtemDataHoraEFuso(std::string_view Uf, std::string& Fuso, TDateTime DataHora);
 TDateTime AjustaDataHoraPorUf(std::string_view Uf, TDateTime DataHora);

@@ -36,6 +36,24 @@ std::string FormataDataHoraUtcPorCodigoUf(int CodigoUf, TDateTime DataHora) {
   return FormataDataHoraUtcPorUf(ObtemSiglaDaUf(CodigoUf), DataHora);
 }
 
+TFusoLido LeFusoLido(std::string_view Texto, TDateTime DataHora) {
+  const std::string Lido = Utf8::Apara(Texto);
+  if (Lido.size() < 25) return {DataHora, ""};
+  const std::string Fuso = Lido.substr(Lido.size() - 6);
+  const auto Digito = [&](size_t I) { return Fuso[I] >= '0' && Fuso[I] <= '9'; };
+  if ((Fuso[0] != '+' && Fuso[0] != '-') || !Digito(1) || !Digito(2) || Fuso[3] != ':' ||
+      !Digito(4) || !Digito(5))
+    return {DataHora, ""};
+  return {DataHora, Fuso};
+}
+
+std::string FormataDataHoraUtcPorCodigoUf(int CodigoUf, TDateTime DataHora,
+                                          const TFusoLido& Lido) {
+  if (Lido.Fuso.empty() || Lido.DataHora != DataHora)
+    return FormataDataHoraUtcPorCodigoUf(CodigoUf, DataHora);
+  return FormataDataHoraComFuso(Lido.Fuso, DataHora);
+}
+
 TDateTime ObtemDataHoraEFuso(std::string_view Uf, std::string& Fuso, TDateTime DataHora) {
   Fuso = ObtemFusoHorario(Uf, DataHora);
   return DataHora;

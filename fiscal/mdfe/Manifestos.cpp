@@ -132,7 +132,7 @@ void Manifesto::Valida() {
 
 bool Manifesto::LeXml(const std::string& Xml) {
   AtribuiXmlOriginal(Xml);
-  MDFeR.Leitor.Arquivo = DecodificaEntidadesXml(XmlOriginal);
+  MDFeR.Leitor.Arquivo = XmlOriginal;  // each value is decoded once, as it is read
   MDFeR.LeXml();
   return true;
 }

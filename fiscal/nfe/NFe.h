@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/ListaDona.h"
 #include "fiscal/core/Signature.h"
@@ -96,6 +97,10 @@ struct TIde {
   std::string verProc;
   TDateTime dhCont = 0;
   std::string xJust;
+  // The offsets dhEmi, dhSaiEnt and dhCont were read with.
+  TFusoLido FusoEmi;
+  TFusoLido FusoSaiEnt;
+  TFusoLido FusoCont;
 };
 
 // Parties.

@@ -39,6 +39,11 @@ TDateTime TNFeR::DataHora(std::string_view Tag) {
   return Leitor.LeCampo(ctDataHora, Tag).DataHora();
 }
 
+TDateTime TNFeR::DataHora(std::string_view Tag, TFusoLido& Fuso) {
+  Fuso = LeFusoLido(Leitor.LeCampo(ctDigitos, Tag).Texto(), DataHora(Tag));
+  return Fuso.DataHora;
+}
+
 bool TNFeR::Grupo(int Nivel, std::string_view Tag, int Ocorrencia) {
   return !Leitor.ExtraiGrupo(Nivel, Tag, Tag, Ocorrencia).empty();
 }
@@ -97,8 +102,8 @@ void TNFeR::LeIde() {
   Ide.serie = Inteiro("serie");
   Ide.nNF = Inteiro("nNF");
   if (FVersao >= 3.00) {
-    Ide.dEmi = DataHora("dhEmi");
-    Ide.dSaiEnt = DataHora("dhSaiEnt");
+    Ide.dEmi = DataHora("dhEmi", Ide.FusoEmi);
+    Ide.dSaiEnt = DataHora("dhSaiEnt", Ide.FusoSaiEnt);
   } else {
     Ide.dEmi = Data("dEmi");
     Ide.dSaiEnt = Data("dSaiEnt");
@@ -119,7 +124,7 @@ void TNFeR::LeIde() {
   if (FVersao >= 4.00) Ide.indIntermed = ConverteCodigoLido(ConverteTextoEmIndIntermed, Texto("indIntermed"));
   Ide.procEmi = ConverteCodigoLido(ConverteTextoEmProcEmi, Texto("procEmi"));
   Ide.verProc = Texto("verProc");
-  Ide.dhCont = DataHora("dhCont");
+  Ide.dhCont = DataHora("dhCont", Ide.FusoCont);
   Ide.xJust = Texto("xJust");
   LeNFref();
 }
@@ -890,7 +895,8 @@ void TNFeR::LeAssinaturaSuplementoEProtocolo() {
     Proc.tpAmb = ConverteCodigoLido(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
     Proc.verAplic = Texto("verAplic");
     Proc.chNFe = Texto("chNFe");
-    Proc.dhRecbto = DataHora("dhRecbto");
+    Proc.Id = Leitor.LeAtributo("Id", "infProt");
+    Proc.dhRecbto = DataHora("dhRecbto", Proc.FusoRecbto);
     Proc.nProt = Texto("nProt");
     Proc.digVal = Texto("digVal");
     Proc.cStat = Inteiro("cStat");

@@ -12,6 +12,7 @@
 #include "platform/base/DataHora.h"
 
 class TNFe;
+struct TFusoLido;
 struct TDetCollectionItem;
 struct TobsItem;
 struct TEndereco;
@@ -36,6 +37,7 @@ private:
   double Real(std::string_view Tag);
   TDateTime Data(std::string_view Tag);
   TDateTime DataHora(std::string_view Tag);
+  TDateTime DataHora(std::string_view Tag, TFusoLido& Fuso);
   bool Grupo(int Nivel, std::string_view Tag, int Ocorrencia = 1);
 
   void LeIde();

@@ -38,6 +38,24 @@ std::string Utf16ParaUtf8(std::string_view Bytes, bool BigEndian) {
   return Utf8::DeUtf32(Caracteres);
 }
 
+// The notes of a file: the count its header gives ("NOTAFISCAL|2"), or its
+// records A when there are more of them.
+int64_t ContaNotas(const std::vector<std::string>& Linhas) {
+  const std::string& Cabecalho = Linhas[0];
+  const size_t Barra = Cabecalho.find('|');
+  int64_t Notas = 1;
+  if (Barra != std::string::npos) {
+    const size_t Fim = Cabecalho.find('|', Barra + 1);
+    const std::string Campo = Utf8::Apara(Cabecalho.substr(Barra + 1, Fim - Barra - 1));
+    Notas = TentaLeInteiro64(Campo).value_or(1);
+  }
+  const int64_t RegistrosA =
+      std::count_if(Linhas.begin() + 1, Linhas.end(), [](const std::string& Linha) {
+        return Utf8::Maiusculas(Utf8::Apara(Linha.substr(0, Linha.find('|')))) == "A";
+      });
+  return std::max(Notas, RegistrosA);
+}
+
 }  // namespace
 
 // Loading -----------------------------------------------------------------
@@ -52,6 +70,8 @@ bool TNFeRTXT::CarregaArquivo(const std::string& Arquivo) {
     CarregaTexto(Utf16ParaUtf8(std::string_view(Bytes).substr(2), false));
   else if (Bytes.starts_with("\xFE\xFF"))
     CarregaTexto(Utf16ParaUtf8(std::string_view(Bytes).substr(2), true));
+  else if (Utf8::Valido(Bytes))
+    CarregaTexto(Bytes);
   else
     CarregaTexto(Windows1252ParaUtf8(Bytes));
   return true;
@@ -71,6 +91,9 @@ bool TNFeRTXT::LeTexto() {
       std::string("|1.10|2.00|3.10|4.00|").find("|" + Versao + "|") == std::string::npos)
     return false;
 
+  if (const int64_t Notas = ContaNotas(FLinhasArquivo); Notas > 1)
+    throw EVEZuDFeException("O arquivo texto contém " + std::to_string(Notas) +
+                            " notas fiscais; informe um arquivo por nota.");
   FLinhasLayout.clear();
   FPosicoes.clear();
   for (const std::string& Linha : DivideLinhas(MontaLayoutTxtNFe(Versao))) {

@@ -22,12 +22,14 @@ public:
   explicit TNFeRTXT(TNFe& NFe) : NFe(NFe) {}
 
   // False when the file does not exist. A byte-order mark selects UTF-8 or
-  // UTF-16; any other file is Windows-1252.
+  // UTF-16; without one, valid UTF-8 is read as UTF-8 and any other file as
+  // Windows-1252.
   bool CarregaArquivo(const std::string& Arquivo);
   // The loaded text, for callers that hold it already.
   void CarregaTexto(std::string_view Texto);
   // False when the text is not an NF-e of layout 1.10, 2.00, 3.10 or 4.00.
-  // A field or record that cannot be read raises EVEZuDFeException.
+  // A text of more than one note, a field or a record that cannot be read
+  // raises EVEZuDFeException.
   bool LeTexto();
 
   std::string PegaTextoCampo(std::string_view Campo) const;

@@ -116,21 +116,26 @@ void TNFeW::GravaAssinatura() {
                         "#NFe" + SomenteDigitos(NFe.infNFe.Id));
 }
 
-// The authorisation protocol as ready text, with no blank between elements.
+// The authorisation protocol as ready text, with no blank between elements;
+// its free texts escaped.
 std::string TNFeW::Protocolo() const {
   const TProcNFe& Proc = NFe.procNFe;
   const std::string Recebimento =
-      FLayout310 ? FormataDataHoraUtcPorCodigoUf(NFe.ide.cUF, Proc.dhRecbto)
+      FLayout310 ? FormataDataHoraUtcPorCodigoUf(NFe.ide.cUF, Proc.dhRecbto, Proc.FusoRecbto)
                  : FormataDataHoraXml(AjustaDataHoraPorCodigoUf(NFe.ide.cUF, Proc.dhRecbto));
-  std::string Texto = "<protNFe " + NFe.infNFe.AtributoVersao() + "><infProt>" +
+  // The Id read names its protocol ("ID" + nProt); a protocol set since goes without it.
+  const bool ComId = !Proc.nProt.empty() && Proc.Id.ends_with(Proc.nProt);
+  const std::string Id = ComId ? " Id=\"" + EscapaTextoXml(Proc.Id) + "\"" : "";
+  std::string Texto = "<protNFe " + NFe.infNFe.AtributoVersao() + "><infProt" + Id + ">" +
                       Elemento("tpAmb", ConverteTipoAmbienteEmTexto(Proc.tpAmb)) +
-                      Elemento("verAplic", Proc.verAplic) + Elemento("chNFe", Proc.chNFe) +
-                      Elemento("dhRecbto", Recebimento) + Elemento("nProt", Proc.nProt) +
-                      Elemento("digVal", Proc.digVal) +
+                      Elemento("verAplic", EscapaTextoXml(Proc.verAplic)) +
+                      Elemento("chNFe", Proc.chNFe) + Elemento("dhRecbto", Recebimento) +
+                      Elemento("nProt", Proc.nProt) + Elemento("digVal", Proc.digVal) +
                       Elemento("cStat", std::to_string(Proc.cStat)) +
-                      Elemento("xMotivo", Proc.xMotivo);
+                      Elemento("xMotivo", EscapaTextoXml(Proc.xMotivo));
   if (Proc.cMsg > 0 || !Proc.xMsg.empty())
-    Texto += Elemento("cMsg", std::to_string(Proc.cMsg)) + Elemento("xMsg", Proc.xMsg);
+    Texto += Elemento("cMsg", std::to_string(Proc.cMsg)) +
+             Elemento("xMsg", EscapaTextoXml(Proc.xMsg));
   return Texto + "</infProt></protNFe>";
 }
 
@@ -178,10 +183,11 @@ void TNFeW::GravaIde() {
   Gerador.GravaCampo(ctInteiro, "B08", "nNF", 1, 9, 1, Ide.nNF, "Número do Documento Fiscal");
   if (Versao >= 3.00) {
     Gerador.GravaCampo(ctTexto, "B09", "dhEmi", 25, 25, 1,
-                       FormataDataHoraUtcPorCodigoUf(Ide.cUF, Ide.dEmi), "Data de emissão");
+                       FormataDataHoraUtcPorCodigoUf(Ide.cUF, Ide.dEmi, Ide.FusoEmi),
+                       "Data de emissão");
     if (Ide.mod == 55 && Ide.dSaiEnt != 0)
       Gerador.GravaCampo(ctTexto, "B10", "dhSaiEnt", 25, 25, 0,
-                         FormataDataHoraUtcPorCodigoUf(Ide.cUF, Ide.dSaiEnt),
+                         FormataDataHoraUtcPorCodigoUf(Ide.cUF, Ide.dSaiEnt, Ide.FusoSaiEnt),
                          "Data de saída ou entrada da mercadoria/produto");
   } else {
     Gerador.GravaCampo(ctData, "B09", "dEmi", 10, 10, 1, Ide.dEmi, "Data de emissão");
@@ -228,7 +234,7 @@ void TNFeW::GravaIde() {
   if (Ide.dhCont > 0 || !Ide.xJust.empty()) {
     if (Versao >= 3.00)
       Gerador.GravaCampo(ctTexto, "B28", "dhCont", 25, 25, 1,
-                         FormataDataHoraUtcPorCodigoUf(Ide.cUF, Ide.dhCont),
+                         FormataDataHoraUtcPorCodigoUf(Ide.cUF, Ide.dhCont, Ide.FusoCont),
                          "Data e Hora de entrada em contingencia");
     else
       Gerador.GravaCampo(ctTexto, "B28", "dhCont", 19, 19, 1, FormataDataHoraXml(Ide.dhCont),

@@ -12,6 +12,7 @@
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+#include "platform/crypto/AssinaturaXml.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,10 @@ std::string ComDelimitador(std::string Pasta) {
   if (!Pasta.empty() && !Pasta.ends_with('/')) Pasta += '/';
   return Pasta;
 }
+
+constexpr std::string_view AssinaturaDescartada =
+    "Assinatura descartada: o conteúdo assinado da nota mudou ao gerar o XML; assine a nota "
+    "novamente.";
 
 std::string Remove(std::string Texto, std::string_view Trecho) {
   for (size_t Pos; (Pos = Texto.find(Trecho)) != std::string::npos;) Texto.erase(Pos, Trecho.size());
@@ -64,6 +69,11 @@ std::string NotaFiscal::GeraXml() {
   NFeW.IdCSRT = C.RespTec().IdCSRT;
   NFeW.CSRT = C.RespTec().CSRT;
   NFeW.GeraXml();
+  if (AssinaturaObsoleta()) {
+    NFe.Signature.Copia(TSignature());
+    NFeW.GeraXml();
+    NFeW.Gerador.RegistraAlerta("XS01", "Signature", "Assinatura", AssinaturaDescartada);
+  }
   AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
   if (!ArquivoXml.empty() && NFe.infNFe.Id != IdAnterior)
     ArquivoXml = MontaCaminhoArquivo("", fs::path(ArquivoXml).parent_path().string());
@@ -71,6 +81,16 @@ std::string NotaFiscal::GeraXml() {
   for (const std::string& Alerta : NFeW.Gerador.ListaDeAlertas)
     AlertasGeracao += (AlertasGeracao.empty() ? "" : "\r\n") + Alerta;
   return TextoXml;
+}
+
+// A signature kept from a loaded note no longer matches what the writer
+// wrote, e.g. once decimals or the homologation name were written anew.
+bool NotaFiscal::AssinaturaObsoleta() const {
+  const TSignature& S = NFe.Signature;
+  if (S.DigestValue.empty() || S.SignatureValue.empty()) return false;
+  const std::string& Xml = NFeW.Gerador.ArquivoFormatoXML;
+  std::string Motivo;
+  return Xml.find("<Signature") != std::string::npos && !VerificaAssinaturaXml(Xml, "Id", Motivo);
 }
 
 void NotaFiscal::ConfereEmitente() {
@@ -145,8 +165,8 @@ void NotaFiscal::Valida() {
 
 bool NotaFiscal::LeXml(const std::string& Xml) {
   AtribuiXmlOriginal(Xml);
-  NFeR.Leitor.Arquivo =
-      Remove(DecodificaEntidadesXml(TextoXml), " xmlns=\"" + std::string(NamespaceNFe) + "\"");
+  // Entities stay for the reader, which decodes each value once.
+  NFeR.Leitor.Arquivo = Remove(TextoXml, " xmlns=\"" + std::string(NamespaceNFe) + "\"");
   NFeR.LeXml();
   return true;
 }

@@ -32,7 +32,8 @@ public:
   std::string ArquivoXml;
 
   // Writes the XML with the configuration's options and answers TextoXml;
-  // a recomputed key moves ArquivoXml within its folder.
+  // a recomputed key moves ArquivoXml within its folder. A signature that
+  // no longer verifies over the written content is dropped, with an alert.
   std::string GeraXml();
   // Checks the issuer against the certificate (unless OnAntesDeAssinar is
   // set), writes, signs infNFe and, for an NFC-e, adds the QR code and
@@ -55,6 +56,7 @@ public:
   bool VerificaProcessada() const;
 
 private:
+  bool AssinaturaObsoleta() const;
   void ConfereEmitente();
   void LeAssinatura();
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/Gerador.h"
 #include "platform/base/DataHora.h"
@@ -24,6 +25,7 @@ public:
   std::string verAplic;
   std::string chNFe;
   TDateTime dhRecbto = 0;
+  TFusoLido FusoRecbto;  // the authority's offset, kept from a read protocol
   std::string nProt;
   std::string digVal;
   int32_t cStat = 0;
@@ -31,6 +33,7 @@ public:
   std::string versao;  // of the "protNFe" and "nfeProc" elements
   int32_t cMsg = 0;
   std::string xMsg;
+  std::string Id;  // of "infProt", kept from a read protocol ("ID" + nProt)
   std::string XmlNFe;
   std::string XmlProtocolo;
 

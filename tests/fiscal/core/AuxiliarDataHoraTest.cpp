@@ -75,6 +75,30 @@ TEST(AuxiliarDataHora, FormatosXml) {
   EXPECT_EQ(AjustaDataHoraPorCodigoUf(35, Verao), Verao);
 }
 
+// The offset read goes back out with the value read, never with another.
+TEST(AuxiliarDataHora, FusoLido) {
+  ModoFuso Pcn(tzPCN);
+  const TDateTime Valor = Momento(2024, 5, 31, 14, 5, 9);
+  const struct {
+    const char* Texto;
+    TDateTime Escrito;
+    const char* Esperado;
+  } Casos[] = {
+      {"2024-05-31T14:05:09-04:00", Valor, "2024-05-31T14:05:09-04:00"},
+      {" 2024-05-31T14:05:09+05:30 ", Valor, "2024-05-31T14:05:09+05:30"},
+      {"2024-05-31T14:05:09-04:00", Valor + 1, "2024-06-01T14:05:09-03:00"},
+      {"2024-05-31T14:05:09", Valor, "2024-05-31T14:05:09-03:00"},
+      {"2024-05-31T14:05:09Z", Valor, "2024-05-31T14:05:09-03:00"},
+      {"2024-05-31T14:05:09-4:000", Valor, "2024-05-31T14:05:09-03:00"},
+      {"", Valor, "2024-05-31T14:05:09-03:00"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(FormataDataHoraUtcPorCodigoUf(35, C.Escrito, LeFusoLido(C.Texto, Valor)),
+              C.Esperado);
+  }
+}
+
 TEST(AuxiliarDataHora, PascoaPeloCalendarioGregoriano) {
   const struct {
     int Ano;

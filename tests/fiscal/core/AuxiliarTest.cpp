@@ -245,7 +245,9 @@ TEST(Auxiliar, DecodificaTextoXml) {
       {"<![CDATA[a<b]]>", "a<b"},
       {" <![CDATA[ &amp; ]]> ", "&amp;"},
       {"a &lt;b&gt; &quot;c&quot; &#39;d&#39; &amp; e", "a <b> \"c\" 'd' & e"},
-      {"&amp;lt;", "<"},  // the entities are turned back in order
+      {"&amp;lt;", "&lt;"},  // each entity decoded once
+      {"&lt;ABC&gt; P&amp;amp;D", "<ABC> P&amp;D"},
+      {"&apos;a&#227;o&#39; &#0; &#65", "'aão' &#0; &#65"},
       {"p&#xE3;o &#xE3;", "pão ã"},
       {"&#x41;&#x4142;", "AAB"},
       {"&#xZZ;", "ZZ"},

@@ -1,6 +1,6 @@
 #pragma once
-// Validation of GNRE XML in the tests against the official schemas the
-// program carries in fiscal/Schemas/GNRE.
+// Validation of GNRE XML in the tests against the schemas the program
+// carries in fiscal/Schemas/GNRE, each in the folder of its version.
 #include <string>
 
 // Empty when Xml is valid against the schema file Esquema (a name such as

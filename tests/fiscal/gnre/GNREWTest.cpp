@@ -111,6 +111,29 @@ TEST(GNREW, GuiasDasDuasVersoesValidamNoLote) {
     }
 }
 
+// The 2.00 lot takes guides of either layout, each marked with its version.
+TEST(GNREW, LoteDaVersao200ComGuiaDaVersao100) {
+  TGNRE G;
+  Preenche(G, Casos[0]);
+  TGNREW W(G);
+  W.Versao = ve100;
+  W.GeraXml();
+  std::string Guia100 = W.Gerador.ArquivoFormatoXML;
+  ASSERT_TRUE(Guia100.starts_with("<TDadosGNRE>"));
+  Guia100.replace(0, 12, "<TDadosGNRE versao=\"1.00\">");
+  W.Versao = ve200;
+  W.GeraXml();
+  const std::string Guia200 = W.Gerador.ArquivoFormatoXML;
+  EXPECT_EQ(ValidaGNRE(LoteGNRE(Guia100 + Guia200, true), "lote_gnre_v2.00.xsd"), "");
+
+  const std::string Receita = "<c02_receita>100099</c02_receita>";
+  const size_t Pos = Guia100.find(Receita);
+  ASSERT_NE(Pos, std::string::npos);
+  std::string ReceitaCurta = Guia100;
+  ReceitaCurta.replace(Pos, Receita.size(), "<c02_receita>99</c02_receita>");
+  EXPECT_NE(ValidaGNRE(LoteGNRE(ReceitaCurta + Guia200, true), "lote_gnre_v2.00.xsd"), "");
+}
+
 TEST(GNREW, ReferenciaIntocadaEscrevePeriodoZero) {
   const struct {
     TVersaoGNRE Versao;

@@ -11,6 +11,7 @@
 #include "fiscal/nfe/LeiauteTxtNFe.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NFeW.h"
+#include "tests/fiscal/core/EsquemaXml.h"
 #include "tests/fiscal/nfe/NotasTeste.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
@@ -327,7 +328,7 @@ TEST(NFeRTXT, TodosOsRegistrosDeCadaVersao) {
 
 TEST(NFeRTXT, ArquivoComMarcaDeOrdem) {
   const std::filesystem::path Pasta = std::filesystem::temp_directory_path();
-  const std::string Texto = Arquivo("4.00", {"C|JOSÉ ÇÃO"});
+  const std::string Texto = Arquivo("4.00", {"C|São João"});
   struct Caso {
     const char* Nome;
     std::string Bytes;
@@ -339,7 +340,8 @@ TEST(NFeRTXT, ArquivoComMarcaDeOrdem) {
   }
   const Caso Casos[] = {{"utf8", "\xEF\xBB\xBF" + Texto},
                         {"utf16", Utf16},
-                        {"ansi", Utf8ParaWindows1252(Texto)}};
+                        {"ansi", Utf8ParaWindows1252(Texto)},
+                        {"utf8 sem marca", Texto}};
   for (const Caso& C : Casos) {
     SCOPED_TRACE(C.Nome);
     const std::filesystem::path Caminho =
@@ -349,11 +351,44 @@ TEST(NFeRTXT, ArquivoComMarcaDeOrdem) {
     TNFeRTXT Leitor(Nota);
     ASSERT_TRUE(Leitor.CarregaArquivo(Caminho.string()));
     ASSERT_TRUE(Leitor.LeTexto());
-    EXPECT_EQ(Nota.emit.xNome, "JOSÉ ÇÃO");
+    EXPECT_EQ(Nota.emit.xNome, "São João");
     std::filesystem::remove(Caminho);
   }
   TNFe Nota;
   EXPECT_FALSE(TNFeRTXT(Nota).CarregaArquivo((Pasta / "kv-nao-existe.txt").string()));
+}
+
+// A text of two notes is never read into one.
+TEST(NFeRTXT, ArquivoDeDuasNotasRecusado) {
+  const std::string Venda = LeFixture("fiscal/nfe/venda-4.00.txt");
+  const std::string Corpo = Venda.substr(Venda.find("A|"));
+  const struct {
+    const char* Caso;
+    std::string Texto;
+  } Casos[] = {
+      {"cabeçalho de duas notas", "NOTAFISCAL|2\r\n" + Corpo + Corpo},
+      {"dois registros A", "NOTA FISCAL|1\r\n" + Corpo + Corpo},
+      {"cabeçalho de duas notas com uma", "NOTAFISCAL|2\r\n" + Corpo},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TNFe Nota;
+    TNFeRTXT Leitor(Nota);
+    Leitor.CarregaTexto(C.Texto);
+    try {
+      Leitor.LeTexto();
+      ADD_FAILURE() << "lido";
+    } catch (const EVEZuDFeException& E) {
+      EXPECT_STREQ(E.what(), "O arquivo texto contém 2 notas fiscais; informe um arquivo por nota.");
+    }
+    EXPECT_EQ(Nota.det.Quantidade(), 0u);
+    EXPECT_EQ(Nota.infNFe.Id, "");
+  }
+  TNFe Uma;
+  TNFeRTXT Leitor(Uma);
+  Leitor.CarregaTexto(Venda);
+  ASSERT_TRUE(Leitor.LeTexto());
+  EXPECT_GT(Uma.det.Quantidade(), 0u);
 }
 
 // The writer fills the text layout while it writes the XML. A 2.00 note read

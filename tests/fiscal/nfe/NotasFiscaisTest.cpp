@@ -54,13 +54,28 @@ protected:
   TVEZuNFe Componente;
 };
 
-std::string Processada(const std::string& NFeAssinada, const std::string& Chave) {
+std::string Processada(const std::string& NFeAssinada, const std::string& Chave,
+                       const std::string& AtributosInfProt = "",
+                       const std::string& Recebimento = "2024-03-15T10:31:00-03:00") {
   return "<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">" +
-         NFeAssinada.substr(NFeAssinada.find("<NFe")) +
-         "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL_009_V4</verAplic>"
-         "<chNFe>" + Chave + "</chNFe><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>"
+         NFeAssinada.substr(NFeAssinada.find("<NFe")) + "<protNFe versao=\"4.00\"><infProt" +
+         AtributosInfProt +
+         "><tpAmb>2</tpAmb><verAplic>SP_NFE_PL_009_V4</verAplic>"
+         "<chNFe>" + Chave + "</chNFe><dhRecbto>" + Recebimento + "</dhRecbto>"
          "<nProt>135240000000001</nProt><digVal>abc=</digVal><cStat>100</cStat>"
          "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
+}
+
+// The NFe element of a text, from "<NFe" through "</NFe>".
+std::string ElementoNFe(const std::string& Xml) {
+  const size_t Inicio = Xml.find("<NFe");
+  return Xml.substr(Inicio, Xml.find("</NFe>") + 6 - Inicio);
+}
+
+void Troca(std::string& Texto, const std::string& De, const std::string& Para) {
+  const size_t Pos = Texto.find(De);
+  ASSERT_NE(Pos, std::string::npos) << De;
+  Texto.replace(Pos, De.size(), Para);
 }
 
 }  // namespace
@@ -248,4 +263,100 @@ TEST_F(NotasFiscais, LeituraTrocaReferenciasDeCaracteres) {
   EXPECT_EQ(Lida.NFe.emit.xNome, "AÇÃO R & D");
   EXPECT_EQ(Lida.TextoXml, Xml);
   EXPECT_TRUE(Lida.TextoXmlAssinado.empty());
+}
+
+// A loaded note is written back with the offsets its date-times were read
+// with, whatever the settings give, and with the authority's protocol as it
+// was: the signature still verifies and the document is unchanged.
+TEST_F(NotasFiscais, ReescritaMantemFusosEIdDoProtocolo) {
+  TTimeZoneConf& FusoDaMaquina = Componente.Configuracoes().WebServices().TimeZoneConf;
+  FusoDaMaquina.AtribuiModoDeteccao(tzManual);
+  FusoDaMaquina.AtribuiTimeZoneStr("+00:00");
+  const struct {
+    const char* Fuso;
+    const char* Recebimento;
+  } Casos[] = {{"-03:00", "2024-03-15T10:31:00-03:00"}, {"-04:00", "2024-03-15T16:59:41-03:00"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Fuso);
+    NotaFiscal& Origem = NovaNota(PreencheVendaEmpresa);
+    Origem.NFe.ide.dhCont = EncodeDate(2024, 3, 15) + EncodeTime(9, 45, 0, 0);
+    Origem.NFe.ide.xJust = "SERVICO DE AUTORIZACAO FORA DO AR";
+    std::string Xml = ElementoNFe(Origem.GeraXml());
+    for (const char* Tag : {"dhEmi", "dhSaiEnt", "dhCont"})
+      Troca(Xml, "+00:00</" + std::string(Tag) + ">", C.Fuso + ("</" + std::string(Tag) + ">"));
+    const std::string Original =
+        Processada(ElementoNFe(Componente.SSL().Assina(Xml, "NFe", "infNFe")), Origem.PegaNumId(),
+                   " Id=\"ID135240000000001\"", C.Recebimento);
+    Componente.Notas().Limpa();
+    ASSERT_TRUE(Componente.Notas().CarregaXmlNFe(Original));
+    NotaFiscal& Lida = Componente.Notas().PegaItemNFe(0);
+    const std::string Reescrita = Lida.GeraXml();
+    EXPECT_EQ(Reescrita.substr(Reescrita.find("<nfeProc")), Original);
+    EXPECT_EQ(Lida.AlertasGeracao, "");
+    EXPECT_EQ(ValidaContraEsquema(Reescrita, "procNFe_v4.00.xsd"), "");
+    std::string Saida;
+    EXPECT_EQ(VerificaComXmlSec1(Reescrita, Saida), 0) << Saida;
+
+    // Values set anew take the settings' offset.
+    Lida.NFe.ide.dEmi = EncodeDate(2024, 3, 15) + EncodeTime(11, 30, 0, 0);
+    EXPECT_NE(Lida.GeraXml().find("<dhEmi>2024-03-15T11:30:00+00:00</dhEmi>"), std::string::npos);
+    // Another protocol does not take the Id of the one read.
+    Lida.NFe.procNFe.nProt = "135240000000002";
+    EXPECT_NE(Lida.GeraXml().find("<infProt><tpAmb>"), std::string::npos);
+  }
+}
+
+// A signed note whose signed content the writer writes otherwise loses its
+// signature, and the alerts say so; an unchanged one keeps it.
+TEST_F(NotasFiscais, NotaReescritaDiferenteNaoLevaAssinaturaAntiga) {
+  const std::string Homologacao =
+      "<xNome>NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xNome>";
+  const struct {
+    const char* Caso;
+    std::string De, Para;
+  } Casos[] = {
+      {"igual", "", ""},
+      {"nome em homologação", Homologacao, "<xNome>CLIENTE REAL LTDA</xNome>"},
+      {"decimais", "<qCom>10.0000</qCom>", "<qCom>10.00</qCom>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NotaFiscal& Origem = NovaNota(PreencheVendaEmpresa);
+    Origem.NFe.ide.tpAmb = taHomologacao;
+    std::string Xml = ElementoNFe(Origem.GeraXml());
+    if (!C.De.empty()) Troca(Xml, C.De, C.Para);
+    const std::string Assinada = ElementoNFe(Componente.SSL().Assina(Xml, "NFe", "infNFe"));
+    Componente.Notas().Limpa();
+    ASSERT_TRUE(Componente.Notas().CarregaXmlNFe(Assinada));
+    NotaFiscal& Lida = Componente.Notas().PegaItemNFe(0);
+    const std::string Reescrita = Lida.GeraXml();
+    std::string Saida;
+    if (C.De.empty()) {
+      EXPECT_EQ(ElementoNFe(Reescrita), Assinada);
+      EXPECT_EQ(VerificaComXmlSec1(Reescrita, Saida), 0) << Saida;
+      EXPECT_EQ(Lida.AlertasGeracao, "");
+      continue;
+    }
+    EXPECT_EQ(Reescrita.find("<Signature"), std::string::npos);
+    EXPECT_TRUE(Lida.TextoXmlAssinado.empty());
+    EXPECT_TRUE(Lida.NFe.Signature.SignatureValue.empty());
+    EXPECT_NE(Lida.AlertasGeracao.find("Assinatura descartada: o conteúdo assinado da nota mudou"),
+              std::string::npos)
+        << Lida.AlertasGeracao;
+    Lida.Assina();
+    EXPECT_EQ(VerificaComXmlSec1(Lida.TextoXmlAssinado, Saida), 0) << Saida;
+  }
+}
+
+TEST_F(NotasFiscais, TextoEscapadoLidoUmaVez) {
+  for (const char* NatOp : {"&lt;ABC&gt; P&amp;D", "<ABC> P&D", "&amp;amp; &#39;"}) {
+    SCOPED_TRACE(NatOp);
+    NotaFiscal& Origem = NovaNota(PreencheVendaEmpresa);
+    Origem.NFe.ide.natOp = NatOp;
+    const std::string Xml = Origem.GeraXml();
+    NotaFiscal& Lida = Componente.Notas().AdicionaNotaNFe();
+    ASSERT_TRUE(Lida.LeXml(Xml));
+    EXPECT_EQ(Lida.NFe.ide.natOp, NatOp);
+    EXPECT_EQ(Lida.GeraXml(), Xml);
+  }
 }
