@@ -19,7 +19,7 @@ namespace MDFe {
 
 namespace {
 
-std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceMDFe) + "\""; }
+std::string AtributoNamespace() { return AtributoNamespaceDFe(TMDFeWebService::Leiaute); }
 
 // The reception refuses a message above 1024 KB.
 constexpr size_t TamanhoMaximoDados = 1048576;
@@ -139,6 +139,16 @@ std::string DocumentoValido(const std::string& Texto) {
 
 }  // namespace
 
+const TLeiauteServicosDFe TMDFeWebService::Leiaute = {
+    .Tipo = "MDFe",
+    .Namespace = NamespaceMDFe,
+    .SiglaUf = ConverteCodigoUfEmSigla,
+    .NaoConfirmados = "Manifesto(s) não confirmado(s):\r\n",
+    .DigitosRecibo = 0,
+    .ReciboDaResposta = false,
+    .MensagemNoProtocolo = false,
+};
+
 TMDFeWebService::TMDFeWebService(TVEZuMDFe& MDFe)
     : TDFeWebService(MDFe), FMDFe(MDFe), FConfiguracoes(MDFe.Configuracoes()) {
   ElementoCabecalho = "mdfeCabecMsg";
@@ -230,15 +240,7 @@ void TMDFeWebService::GeraProcessado(Manifesto& Item, const std::string& XmlProt
 void TMDFeWebService::AplicaProtocolo(Manifesto& Item, const TProtDFeCollectionItem& Protocolo,
                                       bool Processar) {
   ConfereDigest(Item, Protocolo.digVal, false);
-  TProcMDFe& Proc = Item.MDFe.procMDFe;
-  Proc.tpAmb = Protocolo.tpAmb;
-  Proc.verAplic = Protocolo.verAplic;
-  Proc.chMDFe = Protocolo.chDFe;
-  Proc.dhRecbto = Protocolo.dhRecbto;
-  Proc.nProt = Protocolo.nProt;
-  Proc.digVal = Protocolo.digVal;
-  Proc.cStat = Protocolo.cStat;
-  Proc.xMotivo = Protocolo.xMotivo;
+  Item.MDFe.procMDFe.AtribuiProtocolo(Protocolo, Leiaute.MensagemNoProtocolo);
   if (!Processar) return;
   GeraProcessado(Item, Protocolo.XmlProtocolo);
   SalvaManifestoProcessado(Item);
@@ -253,24 +255,12 @@ void TMDFeWebService::SalvaManifestoProcessado(Manifesto& Item) {
   if (Item.CalculaNomeArquivoCompleto("", "") != Item.NomeArquivo) Item.GravaXml();
 }
 
-TMDFeStatusServico::TMDFeStatusServico(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
+TMDFeStatusServico::TMDFeStatusServico(TVEZuMDFe& MDFe) : TDFeStatusServico(MDFe) { Limpa(); }
 
 void TMDFeStatusServico::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeStatusServico::Limpa();
   Status = stMDFeStatusServico;
   Layout = smStatusServico;
-  ArqEnv = "ped-sta";
-  ArqResp = "sta";
-  versao.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  cUF = FConfiguracoes.WebServices().UFCodigo();
-  dhRecbto = 0;
-  tMed = 0;
-  dhRetorno = 0;
-  xObs.clear();
 }
 
 void TMDFeStatusServico::DefineServicoEAcao() {
@@ -287,37 +277,7 @@ void TMDFeStatusServico::DefineDadosMsg() {
 
 bool TMDFeStatusServico::TrataResposta() {
   ExtraiResposta("mdfeStatusServicoMDFResult");
-  TRetConsStatServ Retorno("MDFe");
-  Retorno.Leitor.Arquivo = RetWS;
-  Retorno.LeXml();
-  versao = Retorno.versao;
-  tpAmb = Retorno.tpAmb;
-  verAplic = Retorno.verAplic;
-  cStat = Retorno.cStat;
-  xMotivo = Retorno.xMotivo;
-  cUF = Retorno.cUF;
-  dhRecbto = Retorno.dhRecbto;
-  tMed = Retorno.tMed;
-  dhRetorno = Retorno.dhRetorno;
-  xObs = Retorno.xObs;
-  Msg = xMotivo + "\r\n" + xObs;
-  TWebServicesConf& WebServices = FConfiguracoes.WebServices();
-  if (WebServices.AjustaAguardaConsultaRet)
-    WebServices.AguardarConsultaRet = static_cast<uint32_t>(tMed) * 1000;
-  return cStat == 107;
-}
-
-std::string TMDFeStatusServico::GeraMensagemLog() const {
-  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
-         "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
-         "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + ConverteCodigoUfEmSigla(cUF) +
-         "\r\nRecebimento: " + FormataDataHora(dhRecbto) + "\r\nTempo Médio: " + std::to_string(tMed) +
-         "\r\nRetorno: " + FormataDataHora(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
-}
-
-std::string TMDFeStatusServico::GeraMensagemErro(const std::exception&) const {
-  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente "
-         "novamente.";
+  return LeStatus("MDFe");
 }
 
 TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) {
@@ -382,24 +342,15 @@ std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemErro(const std::exception&) con
 }
 
 TMDFeRecibo::TMDFeRecibo(TVEZuMDFe& MDFe, TManifestos& Lista)
-    : TMDFeWebService(MDFe), Manifestos(Lista) {
+    : TDFeRecibo(MDFe), Manifestos(Lista) {
   Limpa();
 }
 
 void TMDFeRecibo::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeRecibo::Limpa();
   Status = stMDFeRecibo;
   Layout = smRetRecepcao;
-  ArqEnv = "ped-rec";
-  ArqResp = "pro-rec";
-  versao.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
   cUF = 0;
-  cMsg = 0;
-  xMsg.clear();
   RetConsReciDFe = std::make_unique<TRetConsReciDFe>("MDFe");
 }
 
@@ -407,41 +358,7 @@ void TMDFeRecibo::DefineUrl() { DefineUrlDosManifestos(Manifestos); }
 
 void TMDFeRecibo::DefineServicoEAcao() { DefineServico("MDFeRetRecepcao", "mdfeRetRecepcao"); }
 
-void TMDFeRecibo::DefineDadosMsg() {
-  TConsReciDFe Pedido(VersaoServico, "MDFe", AtributoNamespace());
-  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
-  Pedido.tpAmb = FConfiguracoes.WebServices().Ambiente;
-  Pedido.nRec = Recibo;
-  Pedido.GeraXml();
-  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
-}
-
-bool TMDFeRecibo::TrataResposta() {
-  LeRecibo();
-  return cStat == 104;
-}
-
-void TMDFeRecibo::LeRecibo() {
-  ExtraiResposta("mdfeRetRecepcaoResult");
-  TRetConsReciDFe& Retorno = *RetConsReciDFe;
-  Retorno.Leitor.Arquivo = RetWS;
-  Retorno.LeXml();
-  versao = Retorno.versao;
-  tpAmb = Retorno.tpAmb;
-  verAplic = Retorno.verAplic;
-  cStat = Retorno.cStat;
-  xMotivo = Retorno.xMotivo;
-  cUF = Retorno.cUF;
-  cMsg = Retorno.cMsg;
-  xMsg = Retorno.xMsg;
-  Msg = xMotivo;
-}
-
-std::string TMDFeRecibo::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + Recibo +
-         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
-         " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
-}
+void TMDFeRecibo::ExtraiRespostaRecibo() { ExtraiResposta("mdfeRetRecepcaoResult"); }
 
 TDistribuicaoDFe::TDistribuicaoDFe(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
 
@@ -564,32 +481,14 @@ std::string TMDFeEnvioWebService::GeraMensagemErro(const std::exception&) const 
 }
 
 TMDFeRetRecepcao::TMDFeRetRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista)
-    : TMDFeRecibo(MDFe, Lista),
-      Aguarda([](uint32_t Ms) { std::this_thread::sleep_for(std::chrono::milliseconds(Ms)); }) {
+    : TDFeRetRecepcao(MDFe, Lista) {
   Limpa();
 }
 
 std::string TMDFeRetRecepcao::PegaRecibo() const { return Utf8::Apara(Recibo); }
 
 void TMDFeRetRecepcao::Limpa() {
-  // The protocols of the previous answer leave their manifests.
-  if (RetConsReciDFe)
-    for (size_t P = 0; P < RetConsReciDFe->ProtDFe.Quantidade(); ++P) {
-      const std::string Chave = SomenteDigitos(RetConsReciDFe->ProtDFe.LeItem(P).chDFe);
-      for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
-        Manifesto& Item = Manifestos.PegaItem(I);
-        if (Item.LeNumeroId() != Chave) continue;
-        TProcMDFe& Proc = Item.MDFe.procMDFe;
-        Proc.verAplic.clear();
-        Proc.chMDFe.clear();
-        Proc.dhRecbto = 0;
-        Proc.nProt.clear();
-        Proc.digVal.clear();
-        Proc.cStat = 0;
-        Proc.xMotivo.clear();
-      }
-    }
-  TMDFeRecibo::Limpa();
+  TDFeRetRecepcao::Limpa();
   Status = stMDFeRetRecepcao;
   ChaveMDFe.clear();
   Protocolo.clear();
@@ -600,63 +499,16 @@ void TMDFeRetRecepcao::DefineDadosMsg() {
   TMDFeRecibo::DefineDadosMsg();
 }
 
-bool TMDFeRetRecepcao::TrataResposta() {
-  LeRecibo();
-  return cStat == 105;
-}
-
 bool TMDFeRetRecepcao::Executa() {
   ExecutaComStatus(FMDFe, stMDFeRetRecepcao, stMDFeIdle, [this] { ExecutaComTentativas(Aguarda); });
   return cStat == 104 && ProcessaRetornoFinal();
 }
 
-bool TMDFeRetRecepcao::ProcessaRetornoFinal() {
-  const TProtDFeCollection& Protocolos = RetConsReciDFe->ProtDFe;
-  if (Protocolos.Quantidade() > 0) {
-    xMotivo = Protocolos.LeItem(0).xMotivo;
-    Msg = xMotivo;
-  }
-  for (size_t P = 0; P < Protocolos.Quantidade(); ++P) {
-    const TProtDFeCollectionItem& Protocolo = Protocolos.LeItem(P);
-    const std::string Chave = SomenteDigitos(Protocolo.chDFe);
-    for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
-      Manifesto& Item = Manifestos.PegaItem(I);
-      if (Item.LeNumeroId() != Chave) continue;
-      AplicaProtocolo(Item, Protocolo, Protocolo.cStat == 100);
-      break;
-    }
-  }
-  bool Algum = false;
-  std::string NaoConfirmados;
-  for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
-    const Manifesto& Item = Manifestos.PegaItem(I);
-    if (Item.VerificaAutorizacaoMDFe()) {
-      Algum = true;
-      continue;
-    }
-    NaoConfirmados += std::to_string(Item.MDFe.ide.nMDF) + "->" + std::to_string(Item.LeCStat()) +
-                      "-" + Item.LeMotivo() + "\r\n";
-  }
-  if (!NaoConfirmados.empty()) Msg = "Manifesto(s) não confirmado(s):\r\n" + NaoConfirmados;
-  if (Protocolos.Quantidade() > 0) {
-    ChaveMDFe = Protocolos.LeItem(0).chDFe;
-    Protocolo = Protocolos.LeItem(0).nProt;
-    cStat = Protocolos.LeItem(0).cStat;
-  }
-  return Algum;
-}
+bool TMDFeRetRecepcao::ProcessaRetornoFinal() { return AplicaProtocolos(ChaveMDFe); }
 
-std::string TMDFeRetRecepcao::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + Recibo +
-         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
-         " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\ncMsg: " + std::to_string(cMsg) +
-         " \r\nxMsg: " + xMsg + " \r\n";
-}
-
-std::string TMDFeRetRecepcao::GeraPrefixoArquivo() const {
-  // A number from outside names a file only when it is one.
-  return !Recibo.empty() && VerificaSomenteDigitos(Recibo) ? Recibo
-                                                           : TMDFeRecibo::GeraPrefixoArquivo();
+void TMDFeRetRecepcao::AplicaProtocoloDocumento(size_t Indice,
+                                                const TProtDFeCollectionItem& Protocolo) {
+  AplicaProtocolo(Manifestos.PegaItem(Indice), Protocolo, Protocolo.cStat == 100);
 }
 
 TMDFeRecepcao::TMDFeRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista)
@@ -754,23 +606,10 @@ bool TMDFeRecepcao::TrataRespostaSincrona() {
   Msg = xMotivo;
   if (R.cStat != 100 || !TVEZuMDFe::VerificaStatusProcessado(P.cStat)) return false;
   Protocolo = P.nProt;
-  TProtDFeCollectionItem Dados;
-  Dados.tpAmb = P.tpAmb;
-  Dados.verAplic = P.verAplic;
-  Dados.chDFe = P.chMDFe;
-  Dados.dhRecbto = P.dhRecbto;
-  Dados.nProt = P.nProt;
-  Dados.digVal = P.digVal;
-  Dados.cStat = P.cStat;
-  Dados.xMotivo = P.xMotivo;
-  Dados.XmlProtocolo = R.XMLprotMDFe;
-  const std::string Chave = SomenteDigitos(P.chMDFe);
-  for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
-    Manifesto& Item = Manifestos.PegaItem(I);
-    if (Item.LeNumeroId() != Chave) continue;
-    AplicaProtocolo(Item, Dados, true);
-    break;
-  }
+  const size_t Indice = Manifestos.ProcuraDocumento(SomenteDigitos(P.chMDFe));
+  if (Indice < Manifestos.Quantidade())
+    AplicaProtocolo(Manifestos.PegaItem(Indice),
+                    P.ComoProtocolo(R.XMLprotMDFe, Leiaute.MensagemNoProtocolo), true);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "fiscal/core/ConsReciDFe.h"
 #include "fiscal/core/DFeWebService.h"
 #include "fiscal/core/DistDFeInt.h"
+#include "fiscal/core/WebServicesDFe.h"
 #include "fiscal/mdfe/ConsMDFeNaoEnc.h"
 #include "fiscal/mdfe/ConsSitMDFe.h"
 #include "fiscal/mdfe/EventoMDFe.h"
@@ -23,6 +24,9 @@ namespace MDFe {
 class TMDFeWebService : public TDFeWebService {
 public:
   explicit TMDFeWebService(TVEZuMDFe& MDFe);
+
+  // The names of the MDF-e in the shared services.
+  static const TLeiauteServicosDFe Leiaute;
 
   TStatusMDFe Status = stMDFeIdle;
   TServicoMDFe Layout = smStatusServico;
@@ -55,20 +59,9 @@ protected:
   TConfiguracoesMDFe& FConfiguracoes;
 };
 
-class TMDFeStatusServico : public TMDFeWebService {
+class TMDFeStatusServico : public TDFeStatusServico<TMDFeWebService> {
 public:
   explicit TMDFeStatusServico(TVEZuMDFe& MDFe);
-
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  int32_t cUF = 0;
-  TDateTime dhRecbto = 0;
-  int32_t tMed = 0;
-  TDateTime dhRetorno = 0;
-  std::string xObs;
 
   void Limpa() override;
 
@@ -76,8 +69,6 @@ protected:
   void DefineServicoEAcao() override;
   void DefineDadosMsg() override;
   bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  std::string GeraMensagemErro(const std::exception& E) const override;
 };
 
 class TMDFeConsultaMDFeNaoEnc : public TMDFeWebService {
@@ -105,20 +96,11 @@ protected:
 };
 
 // The answer of a known receipt, asked once; the manifests are not touched.
-class TMDFeRecibo : public TMDFeWebService {
+class TMDFeRecibo : public TDFeRecibo<TMDFeWebService> {
 public:
   TMDFeRecibo(TVEZuMDFe& MDFe, TManifestos& Lista);
 
   TManifestos& Manifestos;
-  std::string Recibo;  // kept across requests
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  int32_t cUF = 0;
-  int32_t cMsg = 0;
-  std::string xMsg;
   std::unique_ptr<TRetConsReciDFe> RetConsReciDFe;
 
   void Limpa() override;
@@ -126,23 +108,17 @@ public:
 protected:
   void DefineUrl() override;
   void DefineServicoEAcao() override;
-  void DefineDadosMsg() override;
-  bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  // The answer read into the fields.
-  void LeRecibo();
+  TRetConsReciDFe* RespostaRecibo() const override { return RetConsReciDFe.get(); }
+  void ExtraiRespostaRecibo() override;
 };
 
 // The receipt of a lot just sent, asked until it is processed; its
 // protocols are applied to the manifests.
-class TMDFeRetRecepcao : public TMDFeRecibo {
+class TMDFeRetRecepcao : public TDFeRetRecepcao<TMDFeRecibo> {
 public:
   TMDFeRetRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista);
 
   std::string ChaveMDFe;
-  std::string Protocolo;
-  // Every wait of the polling goes through it (milliseconds).
-  std::function<void(uint32_t)> Aguarda;
 
   std::string PegaRecibo() const;
   void Limpa() override;
@@ -152,10 +128,9 @@ public:
 
 protected:
   void DefineDadosMsg() override;
-  bool TrataResposta() override;
   void FinalizaServico() override {}
-  std::string GeraMensagemLog() const override;
-  std::string GeraPrefixoArquivo() const override;
+  TDocumentosDFe& Documentos() const override { return Manifestos; }
+  void AplicaProtocoloDocumento(size_t Indice, const TProtDFeCollectionItem& Protocolo) override;
 };
 
 // Sends the manifests as a lot, or one manifest synchronously.

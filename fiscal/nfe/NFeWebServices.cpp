@@ -135,7 +135,21 @@ void CopiaEvento(const TInfEvento& Origem, TInfEvento& Destino) {
   Para.tpAutorizacao = De.tpAutorizacao;
 }
 
-std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceNFe) + "\""; }
+}  // namespace
+
+const TLeiauteServicosDFe TNFeWebService::Leiaute = {
+    .Tipo = "NFe",
+    .Namespace = NamespaceNFe,
+    .SiglaUf = ObtemSiglaDaUf,
+    .NaoConfirmados = "Nota(s) não confirmadas:\r\n",
+    .DigitosRecibo = DigitosRecibo,
+    .ReciboDaResposta = true,
+    .MensagemNoProtocolo = true,
+};
+
+namespace {
+
+std::string AtributoNamespace() { return AtributoNamespaceDFe(TNFeWebService::Leiaute); }
 
 }  // namespace
 
@@ -267,17 +281,7 @@ void TNFeWebService::AplicaProtocolo(NotaFiscal& Nota, const TProtDFeCollectionI
   if (ConfiguracoesNFe.Geral().ValidarDigest && !Protocolo.digVal.empty() &&
       Protocolo.digVal != Nota.NFe.Signature.DigestValue)
     throw EVEZuNFeException("DigestValue do documento " + Nota.PegaNumId() + " não confere.");
-  TProcNFe& Proc = Nota.NFe.procNFe;
-  Proc.tpAmb = Protocolo.tpAmb;
-  Proc.verAplic = Protocolo.verAplic;
-  Proc.chNFe = Protocolo.chDFe;
-  Proc.dhRecbto = Protocolo.dhRecbto;
-  Proc.nProt = Protocolo.nProt;
-  Proc.digVal = Protocolo.digVal;
-  Proc.cStat = Protocolo.cStat;
-  Proc.xMotivo = Protocolo.xMotivo;
-  Proc.cMsg = Protocolo.cMsg;
-  Proc.xMsg = Protocolo.xMsg;
+  Nota.NFe.procNFe.AtribuiProtocolo(Protocolo, Leiaute.MensagemNoProtocolo);
   if (!TVEZuNFe::VerificaStatusProcessado(Protocolo.cStat)) return;
   TProcNFe Processada;
   CopiaOpcoesGerador(Processada.Gerador.Opcoes);
@@ -317,26 +321,14 @@ void TNFeWebService::ExtraiResposta(std::initializer_list<const char*> Elementos
   VerificaSemResposta();
 }
 
-TNFeStatusServico::TNFeStatusServico(TVEZuNFe& NFe) : TNFeWebService(NFe), Relogio(Now) {
+TNFeStatusServico::TNFeStatusServico(TVEZuNFe& NFe) : TDFeStatusServico(NFe), Relogio(Now) {
   Limpa();
 }
 
 void TNFeStatusServico::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeStatusServico::Limpa();
   CodigoStatus = stNFeStatusServico;
   Layout = snStatusServico;
-  ArqEnv = "ped-sta";
-  ArqResp = "sta";
-  versao.clear();
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  dhRecbto = 0;
-  tMed = 0;
-  dhRetorno = 0;
-  xObs.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 void TNFeStatusServico::DefineServicoEAcao() {
@@ -375,40 +367,12 @@ void TNFeStatusServico::DefineDadosMsg() {
 
 bool TNFeStatusServico::TrataResposta() {
   ExtraiResposta({"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"});
-  TRetConsStatServ Ret("");
-  Ret.Leitor.Arquivo = RetWS;
-  Ret.LeXml();
-  versao = Ret.versao;
-  tpAmb = Ret.tpAmb;
-  verAplic = Ret.verAplic;
-  cStat = Ret.cStat;
-  xMotivo = Ret.xMotivo;
-  cUF = Ret.cUF;
-  dhRecbto = Ret.dhRecbto;
+  const bool EmOperacao = LeStatus("");
   // SVRS answers some states an hour ahead outside summer time.
-  if (URL.find(HostSVRS) != std::string::npos && MinutosEntre(Ret.dhRecbto, Relogio()) > 50 &&
-      !VerificaHorarioDeVerao(ObtemSiglaDaUf(Ret.cUF), Ret.dhRecbto))
-    dhRecbto = Ret.dhRecbto - 1.0 / 24;
-  tMed = Ret.tMed;
-  dhRetorno = Ret.dhRetorno;
-  xObs = Ret.xObs;
-  Msg = xMotivo + "\r\n" + xObs;
-  TWebServicesConf& WebServices = ConfiguracoesNFe.WebServices();
-  if (WebServices.AjustaAguardaConsultaRet)
-    WebServices.AguardarConsultaRet = static_cast<uint32_t>(std::max(tMed, 0)) * 1000;
-  return cStat == 107;
-}
-
-std::string TNFeStatusServico::GeraMensagemLog() const {
-  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
-         "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
-         "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + ObtemSiglaDaUf(cUF) +
-         "\r\nRecebimento: " + FormataDataHora(dhRecbto) + "\r\nTempo Médio: " + std::to_string(tMed) +
-         "\r\nRetorno: " + FormataDataHora(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
-}
-
-std::string TNFeStatusServico::GeraMensagemErro(const std::exception&) const {
-  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
+  if (URL.find(HostSVRS) != std::string::npos && MinutosEntre(dhRecbto, Relogio()) > 50 &&
+      !VerificaHorarioDeVerao(ObtemSiglaDaUf(cUF), dhRecbto))
+    dhRecbto -= 1.0 / 24;
+  return EmOperacao;
 }
 
 TNFeRecepcao::TNFeRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas)
@@ -549,25 +513,11 @@ bool TNFeRecepcao::TrataRespostaSincrona() {
   if (R.cStat == 103 && !Recibo.empty()) return true;
   if (R.cStat != 104 || !TVEZuNFe::VerificaStatusProcessado(R.protNFe.cStat)) return false;
   Protocolo = R.protNFe.nProt;
-  TProtDFeCollectionItem Dados;
+  TProtDFeCollectionItem Dados = R.protNFe.ComoProtocolo(R.XmlProtNFe, Leiaute.MensagemNoProtocolo);
   Dados.tpAmb = R.tpAmb;
   Dados.verAplic = R.verAplic;
-  Dados.chDFe = R.protNFe.chNFe;
-  Dados.dhRecbto = R.protNFe.dhRecbto;
-  Dados.nProt = R.protNFe.nProt;
-  Dados.digVal = R.protNFe.digVal;
-  Dados.cStat = R.protNFe.cStat;
-  Dados.xMotivo = R.protNFe.xMotivo;
-  Dados.cMsg = R.protNFe.cMsg;
-  Dados.xMsg = R.protNFe.xMsg;
-  Dados.XmlProtocolo = R.XmlProtNFe;
-  const std::string Chave = SomenteDigitos(Dados.chDFe);
-  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
-    NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
-    if (Nota.PegaNumId() != Chave) continue;
-    AplicaProtocolo(Nota, Dados);
-    break;
-  }
+  const size_t Indice = NotasFiscais.ProcuraDocumento(SomenteDigitos(Dados.chDFe));
+  if (Indice < NotasFiscais.Quantidade()) AplicaProtocolo(NotasFiscais.PegaItemNFe(Indice), Dados);
   return true;
 }
 
@@ -588,23 +538,17 @@ std::string TNFeRecepcao::GeraPrefixoArquivo() const {
   return SoDigitos(Lote, 1, DigitosRecibo) ? Lote : TNFeWebService::GeraPrefixoArquivo();
 }
 
-TNFeRecibo::TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas) : TNFeWebService(NFe), NotasFiscais(Notas) { Limpa(); }
+TNFeRecibo::TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas)
+    : TDFeRecibo(NFe), NotasFiscais(Notas) {
+  Limpa();
+}
 
 std::string TNFeRecibo::PegaRecibo() const { return Utf8::Apara(Recibo); }
 
 void TNFeRecibo::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeRecibo::Limpa();
   CodigoStatus = stNFeRecibo;
   Layout = snRetRecepcao;
-  ArqEnv = "ped-rec";
-  ArqResp = "pro-rec";
-  versao.clear();
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  cMsg = 0;
-  xMsg.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
   cUF = ConfiguracoesNFe.WebServices().UFCodigo();
   RetornoRecibo = std::make_unique<TRetConsReciDFe>("NFe");
 }
@@ -641,76 +585,19 @@ void TNFeRecibo::DefineDadosIntegrador() {
   DefineMetodoIntegrador("NfeRetAutorizacaoLote12");
 }
 
-void TNFeRecibo::DefineDadosMsg() {
-  TConsReciDFe Pedido(VersaoServico, "NFe", AtributoNamespace());
-  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
-  Pedido.tpAmb = tpAmb;
-  Pedido.nRec = Recibo;
-  Pedido.GeraXml();
-  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
-}
-
-void TNFeRecibo::LeRecibo() {
+void TNFeRecibo::ExtraiRespostaRecibo() {
   ExtraiResposta({"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg",
                   "nfeRetRecepcao2Result"});
-  TRetConsReciDFe& R = *RetornoRecibo;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  versao = R.versao;
-  tpAmb = R.tpAmb;
-  verAplic = R.verAplic;
-  cStat = R.cStat;
-  cUF = R.cUF;
-  xMotivo = R.xMotivo;
-  cMsg = R.cMsg;
-  xMsg = R.xMsg;
-  Msg = xMotivo;
-}
-
-bool TNFeRecibo::TrataResposta() {
-  LeRecibo();
-  return cStat == 104;
-}
-
-std::string TNFeRecibo::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + RetornoRecibo->nRec +
-         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
-         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\n";
 }
 
 TNFeRetRecepcao::TNFeRetRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas)
-    : TNFeRecibo(NFe, Notas),
-      Aguarda([](uint32_t Ms) { std::this_thread::sleep_for(std::chrono::milliseconds(Ms)); }) {
+    : TDFeRetRecepcao(NFe, Notas) {
   Limpa();
 }
 
 void TNFeRetRecepcao::Limpa() {
-  // The protocols of the previous answer leave their notes.
-  if (RetornoRecibo)
-    for (size_t P = 0; P < RetornoRecibo->ProtDFe.Quantidade(); ++P) {
-      const std::string Chave = SomenteDigitos(RetornoRecibo->ProtDFe.LeItem(P).chDFe);
-      for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
-        NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
-        if (Nota.PegaNumId() != Chave) continue;
-        TProcNFe& Proc = Nota.NFe.procNFe;
-        Proc.verAplic.clear();
-        Proc.chNFe.clear();
-        Proc.dhRecbto = 0;
-        Proc.nProt.clear();
-        Proc.digVal.clear();
-        Proc.cStat = 0;
-        Proc.xMotivo.clear();
-        Proc.cMsg = 0;
-        Proc.xMsg.clear();
-      }
-    }
-  TNFeRecibo::Limpa();
+  TDFeRetRecepcao::Limpa();
   CodigoStatus = stNFeRetRecepcao;
-}
-
-bool TNFeRetRecepcao::TrataResposta() {
-  LeRecibo();
-  return cStat == 105;
 }
 
 void TNFeRetRecepcao::FinalizaServico() { RestauraTransporte(); }
@@ -720,52 +607,11 @@ bool TNFeRetRecepcao::Executa() {
   return cStat == 104 && TrataRecibo();
 }
 
-bool TNFeRetRecepcao::TrataRecibo() {
-  const TProtDFeCollection& Protocolos = RetornoRecibo->ProtDFe;
-  if (Protocolos.Quantidade() > 0) {
-    xMotivo = Protocolos.LeItem(0).xMotivo;
-    Msg = xMotivo;
-  }
-  for (size_t P = 0; P < Protocolos.Quantidade(); ++P) {
-    const TProtDFeCollectionItem& Protocolo = Protocolos.LeItem(P);
-    const std::string Chave = SomenteDigitos(Protocolo.chDFe);
-    for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
-      NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
-      if (Nota.PegaNumId() != Chave) continue;
-      AplicaProtocolo(Nota, Protocolo);
-      break;
-    }
-  }
-  bool Algum = false;
-  std::string NaoConfirmadas;
-  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
-    const NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
-    if (Nota.VerificaAutorizacaoNFe()) {
-      Algum = true;
-      continue;
-    }
-    NaoConfirmadas += std::to_string(Nota.NFe.ide.nNF) + "->" + std::to_string(Nota.PegaCStat()) +
-                      "-" + Nota.PegaMotivo() + "\r\n";
-  }
-  if (!NaoConfirmadas.empty()) Msg = "Nota(s) não confirmadas:\r\n" + NaoConfirmadas;
-  if (Protocolos.Quantidade() > 0) {
-    ChaveNFe = Protocolos.LeItem(0).chDFe;
-    Protocolo = Protocolos.LeItem(0).nProt;
-    cStat = Protocolos.LeItem(0).cStat;
-  }
-  return Algum;
-}
+bool TNFeRetRecepcao::TrataRecibo() { return AplicaProtocolos(ChaveNFe); }
 
-std::string TNFeRetRecepcao::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + RetornoRecibo->nRec +
-         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
-         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\ncMsg: " + std::to_string(cMsg) +
-         " \r\nxMsg: " + xMsg + " \r\n";
-}
-
-std::string TNFeRetRecepcao::GeraPrefixoArquivo() const {
-  return SoDigitos(Recibo, DigitosRecibo, DigitosRecibo) ? Recibo
-                                                          : TNFeWebService::GeraPrefixoArquivo();
+void TNFeRetRecepcao::AplicaProtocoloDocumento(size_t Indice,
+                                               const TProtDFeCollectionItem& Protocolo) {
+  AplicaProtocolo(NotasFiscais.PegaItemNFe(Indice), Protocolo);
 }
 
 TNFeConsulta::TNFeConsulta(TVEZuNFe& NFe, TNotasFiscais& Notas)

@@ -18,6 +18,7 @@
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeWebService.h"
 #include "fiscal/core/DistDFeInt.h"
+#include "fiscal/core/WebServicesDFe.h"
 #include "fiscal/nfe/AdmCSCNFCe.h"
 #include "fiscal/nfe/ConsCad.h"
 #include "fiscal/nfe/ConsSitNFe.h"
@@ -31,6 +32,9 @@
 class TNFeWebService : public TDFeWebService {
 public:
   explicit TNFeWebService(TVEZuNFe& NFe);
+
+  // The names of the NF-e in the shared services.
+  static const TLeiauteServicosDFe Leiaute;
 
   TServicoNFe Layout = snStatusServico;
   TConfiguracoesNFe& ConfiguracoesNFe;
@@ -78,23 +82,12 @@ private:
   TSSLType SSLTypeSalvo = LT_TLSv1_2;
 };
 
-class TNFeStatusServico : public TNFeWebService {
+class TNFeStatusServico : public TDFeStatusServico<TNFeWebService> {
 public:
   explicit TNFeStatusServico(TVEZuNFe& NFe);
 
   // Host by which an address is known as the SVRS authoriser.
   static constexpr const char* HostSVRS = "svrs.rs.gov.br";
-
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int cStat = 0;
-  std::string xMotivo;
-  int cUF = 0;
-  TDateTime dhRecbto = 0;
-  int tMed = 0;
-  TDateTime dhRetorno = 0;
-  std::string xObs;
 
   // The local clock of the SVRS time correction.
   std::function<TDateTime()> Relogio;
@@ -106,8 +99,6 @@ protected:
   void DefineDadosIntegrador() override;
   void DefineDadosMsg() override;
   bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  std::string GeraMensagemErro(const std::exception&) const override;
 };
 
 // Sends the batch of notes, synchronously or not, and reads its receipt or
@@ -153,20 +144,11 @@ private:
 };
 
 // The receipt of a batch asked once; the notes are not touched.
-class TNFeRecibo : public TNFeWebService {
+class TNFeRecibo : public TDFeRecibo<TNFeWebService> {
 public:
   TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas);
 
   TNotasFiscais& NotasFiscais;
-  std::string Recibo;
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int cStat = 0;
-  std::string xMotivo;
-  int cUF = 0;
-  std::string xMsg;
-  int cMsg = 0;
   TdfVersaoDF VersaoDF = ve400;
   std::unique_ptr<TRetConsReciDFe> RetornoRecibo;
 
@@ -178,33 +160,26 @@ protected:
   void DefineUrl() override;
   void DefineServicoEAcao() override;
   void DefineDadosIntegrador() override;
-  void DefineDadosMsg() override;
-  bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  // The answer read into the fields.
-  void LeRecibo();
+  TRetConsReciDFe* RespostaRecibo() const override { return RetornoRecibo.get(); }
+  void ExtraiRespostaRecibo() override;
 };
 
 // The receipt of a batch just sent, asked until it is processed; its
 // protocols are applied to the notes.
-class TNFeRetRecepcao : public TNFeRecibo {
+class TNFeRetRecepcao : public TDFeRetRecepcao<TNFeRecibo> {
 public:
   TNFeRetRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas);
 
-  std::string Protocolo;
   std::string ChaveNFe;
-  // Every wait of the polling goes through it (milliseconds).
-  std::function<void(uint32_t)> Aguarda;
 
   void Limpa() override;
   bool Executa() override;
   bool TrataRecibo();
 
 protected:
-  bool TrataResposta() override;
   void FinalizaServico() override;
-  std::string GeraMensagemLog() const override;
-  std::string GeraPrefixoArquivo() const override;
+  TDocumentosDFe& Documentos() const override { return NotasFiscais; }
+  void AplicaProtocoloDocumento(size_t Indice, const TProtDFeCollectionItem& Protocolo) override;
 };
 
 // The situation of one note by its access key; a loaded note with that key

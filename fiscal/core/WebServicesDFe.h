@@ -1,0 +1,275 @@
+#pragma once
+// The services every kind of DF-e document goes through the same way: the
+// service status, the receipt of a batch asked once and the receipt polled
+// until the batch is processed, its protocols applied to the documents.
+// Each is a layer over the kind's own service base B, which gives the
+// address, the status of the component and the answer's extraction, and
+// the row of names and texts of the kind as B::Leiaute. The shared pieces of
+// the batch sending, the situation query and the event sending are
+// functions of that row.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/ConsReciDFe.h"
+#include "fiscal/core/ConsStatServ.h"
+#include "fiscal/core/DFeConfiguracoes.h"
+#include "fiscal/core/DocumentosDFe.h"
+#include "fiscal/core/Formatacao.h"
+#include "fiscal/core/ProcDFe.h"
+
+// What the services of a kind name their own way.
+struct TLeiauteServicosDFe {
+  std::string_view Tipo;       // "NFe": the suffix of the element names
+  std::string_view Namespace;  // of the messages
+  std::string (*SiglaUf)(int Codigo);  // the state of an answer's cUF in the log texts
+  std::string_view NaoConfirmados;     // heads the list of the documents not authorised
+  // Digits of a receipt that names the saved files; 0: any number of them.
+  size_t DigitosRecibo;
+  // The receipt in the log texts is the answer's, not the one asked.
+  bool ReciboDaResposta;
+  // A protocol's cMsg and xMsg are kept in the document's protocol fields.
+  bool MensagemNoProtocolo;
+};
+
+// The "xmlns" attribute of the kind's messages.
+std::string AtributoNamespaceDFe(const TLeiauteServicosDFe& Leiaute);
+
+template <class B>
+class TDFeStatusServico : public B {
+public:
+  using B::B;
+
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int32_t cStat = 0;
+  std::string xMotivo;
+  int32_t cUF = 0;
+  TDateTime dhRecbto = 0;
+  int32_t tMed = 0;
+  TDateTime dhRetorno = 0;
+  std::string xObs;
+
+  void Limpa() override {
+    B::Limpa();
+    this->ArqEnv = "ped-sta";
+    this->ArqResp = "sta";
+    versao.clear();
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    dhRecbto = 0;
+    tMed = 0;
+    dhRetorno = 0;
+    xObs.clear();
+    tpAmb = this->Configuracoes.WebServices().Ambiente;
+    cUF = this->Configuracoes.WebServices().UFCodigo();
+  }
+
+protected:
+  // The answer taken into RetWS read into the fields; the wait before a
+  // receipt query made the advised one when so configured. True when the
+  // service is in operation.
+  bool LeStatus(const std::string& SufixoRaiz) {
+    TRetConsStatServ Ret(SufixoRaiz);
+    Ret.Leitor.Arquivo = this->RetWS;
+    Ret.LeXml();
+    versao = Ret.versao;
+    tpAmb = Ret.tpAmb;
+    verAplic = Ret.verAplic;
+    cStat = Ret.cStat;
+    xMotivo = Ret.xMotivo;
+    cUF = Ret.cUF;
+    dhRecbto = Ret.dhRecbto;
+    tMed = Ret.tMed;
+    dhRetorno = Ret.dhRetorno;
+    xObs = Ret.xObs;
+    this->Msg = xMotivo + "\r\n" + xObs;
+    TWebServicesConf& WebServices = this->Configuracoes.WebServices();
+    if (WebServices.AjustaAguardaConsultaRet)
+      WebServices.AguardarConsultaRet = static_cast<uint32_t>(std::max(tMed, 0)) * 1000;
+    return cStat == 107;
+  }
+
+  std::string GeraMensagemLog() const override {
+    return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
+           "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
+           "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + B::Leiaute.SiglaUf(cUF) +
+           "\r\nRecebimento: " + FormataDataHora(dhRecbto) +
+           "\r\nTempo Médio: " + std::to_string(tMed) + "\r\nRetorno: " + FormataDataHora(dhRetorno) +
+           "\r\nObservação: " + xObs + "\r\n";
+  }
+
+  std::string GeraMensagemErro(const std::exception&) const override {
+    return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
+  }
+};
+
+// The receipt of a batch asked once; the documents are not touched.
+template <class B>
+class TDFeRecibo : public B {
+public:
+  using B::B;
+
+  std::string Recibo;  // kept across requests
+  std::string versao;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string verAplic;
+  int32_t cStat = 0;
+  std::string xMotivo;
+  int32_t cUF = 0;
+  int32_t cMsg = 0;
+  std::string xMsg;
+
+  void Limpa() override {
+    B::Limpa();
+    this->ArqEnv = "ped-rec";
+    this->ArqResp = "pro-rec";
+    versao.clear();
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    cMsg = 0;
+    xMsg.clear();
+    tpAmb = this->Configuracoes.WebServices().Ambiente;
+  }
+
+protected:
+  // The kind's answer object, absent before the first Limpa.
+  virtual TRetConsReciDFe* RespostaRecibo() const = 0;
+  // The answer's result element into RetWS.
+  virtual void ExtraiRespostaRecibo() = 0;
+
+  void DefineDadosMsg() override {
+    TConsReciDFe Pedido(this->VersaoServico, std::string(B::Leiaute.Tipo),
+                        AtributoNamespaceDFe(B::Leiaute));
+    this->CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+    Pedido.tpAmb = tpAmb;
+    Pedido.nRec = Recibo;
+    Pedido.GeraXml();
+    this->DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+  }
+
+  // The answer read into the fields.
+  void LeRecibo() {
+    ExtraiRespostaRecibo();
+    TRetConsReciDFe& R = *RespostaRecibo();
+    R.Leitor.Arquivo = this->RetWS;
+    R.LeXml();
+    versao = R.versao;
+    tpAmb = R.tpAmb;
+    verAplic = R.verAplic;
+    cStat = R.cStat;
+    cUF = R.cUF;
+    xMotivo = R.xMotivo;
+    cMsg = R.cMsg;
+    xMsg = R.xMsg;
+    this->Msg = xMotivo;
+  }
+
+  bool TrataResposta() override {
+    LeRecibo();
+    return cStat == 104;
+  }
+
+  std::string GeraMensagemLog() const override {
+    return this->CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " +
+           (B::Leiaute.ReciboDaResposta ? RespostaRecibo()->nRec : Recibo) +
+           " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+           " \r\nUF: " + B::Leiaute.SiglaUf(cUF) + " \r\n";
+  }
+};
+
+// The receipt of a batch just sent, asked until it is processed; its
+// protocols are applied to the documents. R is the kind's receipt service.
+template <class R>
+class TDFeRetRecepcao : public R {
+public:
+  using R::R;
+
+  std::string Protocolo;
+  // Every wait of the polling goes through it (milliseconds).
+  std::function<void(uint32_t)> Aguarda = [](uint32_t Ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(Ms));
+  };
+
+  // The protocols of the previous answer leave their documents.
+  void Limpa() override {
+    if (const TRetConsReciDFe* Anterior = this->RespostaRecibo()) {
+      const TDocumentosDFe& Lista = Documentos();
+      for (size_t P = 0; P < Anterior->ProtDFe.Quantidade(); ++P) {
+        const std::string Chave = SomenteDigitos(Anterior->ProtDFe.LeItem(P).chDFe);
+        for (size_t I = 0; I < Lista.Quantidade(); ++I)
+          if (Lista.ChaveDocumento(I) == Chave)
+            Lista.ProtocoloDocumento(I).LimpaAutorizacao(R::Leiaute.MensagemNoProtocolo);
+      }
+    }
+    R::Limpa();
+  }
+
+protected:
+  virtual TDocumentosDFe& Documentos() const = 0;
+  virtual void AplicaProtocoloDocumento(size_t Indice, const TProtDFeCollectionItem& Protocolo) = 0;
+
+  // The protocols of the processed batch applied to their documents; the
+  // first one's key into Chave. True when any document is authorised; the
+  // others are listed in Msg.
+  bool AplicaProtocolos(std::string& Chave) {
+    const TProtDFeCollection& Protocolos = this->RespostaRecibo()->ProtDFe;
+    if (Protocolos.Quantidade() > 0) {
+      this->xMotivo = Protocolos.LeItem(0).xMotivo;
+      this->Msg = this->xMotivo;
+    }
+    const TDocumentosDFe& Lista = Documentos();
+    for (size_t P = 0; P < Protocolos.Quantidade(); ++P) {
+      const TProtDFeCollectionItem& Item = Protocolos.LeItem(P);
+      const size_t I = Lista.ProcuraDocumento(SomenteDigitos(Item.chDFe));
+      if (I < Lista.Quantidade()) AplicaProtocoloDocumento(I, Item);
+    }
+    bool Algum = false;
+    std::string NaoConfirmados;
+    for (size_t I = 0; I < Lista.Quantidade(); ++I) {
+      if (Lista.DocumentoAutorizado(I)) {
+        Algum = true;
+        continue;
+      }
+      const TProcDFe& Proc = Lista.ProtocoloDocumento(I);
+      NaoConfirmados += Lista.NumeroDocumento(I) + "->" + std::to_string(Proc.cStat) + "-" +
+                        Proc.xMotivo + "\r\n";
+    }
+    if (!NaoConfirmados.empty()) this->Msg = std::string(R::Leiaute.NaoConfirmados) + NaoConfirmados;
+    if (Protocolos.Quantidade() > 0) {
+      Chave = Protocolos.LeItem(0).chDFe;
+      Protocolo = Protocolos.LeItem(0).nProt;
+      this->cStat = Protocolos.LeItem(0).cStat;
+    }
+    return Algum;
+  }
+
+  bool TrataResposta() override {
+    this->LeRecibo();
+    return this->cStat == 105;
+  }
+
+  std::string GeraMensagemLog() const override {
+    return R::GeraMensagemLog() + "cMsg: " + std::to_string(this->cMsg) + " \r\nxMsg: " +
+           this->xMsg + " \r\n";
+  }
+
+  // A receipt from outside names the files only when it is digits of the
+  // receipt's length.
+  std::string GeraPrefixoArquivo() const override {
+    const std::string& Recibo = this->Recibo;
+    const size_t Digitos = R::Leiaute.DigitosRecibo;
+    const bool Valido = VerificaSomenteDigitos(Recibo) && (Digitos == 0 || Recibo.size() == Digitos);
+    return Valido ? Recibo : R::GeraPrefixoArquivo();
+  }
+};
