@@ -75,6 +75,10 @@ public:
   void LeProtocolo(TLeitor& Leitor);
   // The fields of a receipt's protocol, cMsg and xMsg only ComMensagem.
   void AtribuiProtocolo(const TProtDFeCollectionItem& Protocolo, bool ComMensagem);
+  // The protocol fields of Origem, cMsg and xMsg only ComMensagem.
+  void CopiaProtocolo(const TProcDFe& Origem, bool ComMensagem) {
+    AtribuiProtocolo(Origem.ComoProtocolo({}, ComMensagem), ComMensagem);
+  }
   // The fields as a receipt's protocol, of the group XmlGrupo.
   TProtDFeCollectionItem ComoProtocolo(const std::string& XmlGrupo, bool ComMensagem) const;
   // The authorisation emptied, the environment kept; cMsg and xMsg only

@@ -31,6 +31,8 @@ struct TLeiauteServicosDFe {
   std::string_view Namespace;  // of the messages
   std::string (*SiglaUf)(int Codigo);  // the state of an answer's cUF in the log texts
   std::string_view NaoConfirmados;     // heads the list of the documents not authorised
+  std::string_view ElementoEvento;     // of a signed event: "evento"
+  std::string_view ElementoRetEvento;  // of an event's answer: "retEvento"
   // Digits of a receipt that names the saved files; 0: any number of them.
   size_t DigitosRecibo;
   // The receipt in the log texts is the answer's, not the one asked.
@@ -41,9 +43,28 @@ struct TLeiauteServicosDFe {
 
 // The "xmlns" attribute of the kind's messages.
 std::string AtributoNamespaceDFe(const TLeiauteServicosDFe& Leiaute);
+// The processed events ("<procEventoNFe"...) of a situation answer, up to its
+// end.
+std::string TextoEventosDFe(const TLeiauteServicosDFe& Leiaute, const std::string& Resposta);
+// The processed document and its processed events in one "NFeDFe" (...).
+std::string DocumentoComEventosDFe(const TLeiauteServicosDFe& Leiaute, const std::string& Versao,
+                                   const std::string& Processado, const std::string& Eventos);
+// Each processed event of Eventos as a document of its own, of the version
+// Versao in the kind's namespace, with the name its file takes (the 52
+// digits of its Id, else the time), its type and its CNPJ as written.
+void ParaCadaEventoDFe(
+    const TLeiauteServicosDFe& Leiaute, const std::string& Eventos, const std::string& Versao,
+    const std::function<void(const std::string& Documento, const std::string& Nome,
+                             TdfTpEvento Tipo, const std::string& Cnpj)>& Trata);
+// The processed event of the Evento-th event of the signed request Pedido
+// (from 1) and the Retorno-th answer group of Resposta.
+std::string ProcessaEventoDFe(const TLeiauteServicosDFe& Leiaute, const std::string& Versao,
+                              const std::string& Pedido, size_t Evento,
+                              const std::string& Resposta, size_t Retorno);
 
+// The head every answer of the authority has, in fields of the same names.
 template <class B>
-class TDFeStatusServico : public B {
+class TDFeResposta : public B {
 public:
   using B::B;
 
@@ -53,6 +74,50 @@ public:
   int32_t cStat = 0;
   std::string xMotivo;
   int32_t cUF = 0;
+
+protected:
+  // Emptied; the environment and the state the configured ones.
+  void LimpaResposta() {
+    versao.clear();
+    verAplic.clear();
+    cStat = 0;
+    xMotivo.clear();
+    tpAmb = this->Configuracoes.WebServices().Ambiente;
+    cUF = this->Configuracoes.WebServices().UFCodigo();
+  }
+
+  // The head of the answer Ret into the fields.
+  template <class R>
+  void LeResposta(const R& Ret) {
+    versao = Ret.versao;
+    tpAmb = Ret.tpAmb;
+    verAplic = Ret.verAplic;
+    cStat = Ret.cStat;
+    xMotivo = Ret.xMotivo;
+    cUF = Ret.cUF;
+  }
+
+  // The request Pedido writes, with the configured writer options.
+  template <class P>
+  std::string EscrevePedido(P& Pedido) const {
+    this->CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
+    Pedido.GeraXml();
+    return Pedido.Gerador.ArquivoFormatoXML;
+  }
+
+  // The log text of the head, Meio between the versions and the status.
+  std::string LogResposta(const std::string& Meio = "") const {
+    return this->CabecalhoLog(versao, tpAmb, verAplic) + Meio +
+           "Status Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
+           " \r\nUF: " + B::Leiaute.SiglaUf(cUF) + " \r\n";
+  }
+};
+
+template <class B>
+class TDFeStatusServico : public TDFeResposta<B> {
+public:
+  using TDFeResposta<B>::TDFeResposta;
+
   TDateTime dhRecbto = 0;
   int32_t tMed = 0;
   TDateTime dhRetorno = 0;
@@ -62,16 +127,11 @@ public:
     B::Limpa();
     this->ArqEnv = "ped-sta";
     this->ArqResp = "sta";
-    versao.clear();
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
+    this->LimpaResposta();
     dhRecbto = 0;
     tMed = 0;
     dhRetorno = 0;
     xObs.clear();
-    tpAmb = this->Configuracoes.WebServices().Ambiente;
-    cUF = this->Configuracoes.WebServices().UFCodigo();
   }
 
 protected:
@@ -82,27 +142,23 @@ protected:
     TRetConsStatServ Ret(SufixoRaiz);
     Ret.Leitor.Arquivo = this->RetWS;
     Ret.LeXml();
-    versao = Ret.versao;
-    tpAmb = Ret.tpAmb;
-    verAplic = Ret.verAplic;
-    cStat = Ret.cStat;
-    xMotivo = Ret.xMotivo;
-    cUF = Ret.cUF;
+    this->LeResposta(Ret);
     dhRecbto = Ret.dhRecbto;
     tMed = Ret.tMed;
     dhRetorno = Ret.dhRetorno;
     xObs = Ret.xObs;
-    this->Msg = xMotivo + "\r\n" + xObs;
+    this->Msg = this->xMotivo + "\r\n" + xObs;
     TWebServicesConf& WebServices = this->Configuracoes.WebServices();
     if (WebServices.AjustaAguardaConsultaRet)
       WebServices.AguardarConsultaRet = static_cast<uint32_t>(std::max(tMed, 0)) * 1000;
-    return cStat == 107;
+    return this->cStat == 107;
   }
 
   std::string GeraMensagemLog() const override {
-    return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
-           "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
-           "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + B::Leiaute.SiglaUf(cUF) +
+    return "Versão Layout: " + this->versao + " \r\nAmbiente: " +
+           ConverteTipoAmbienteEmTexto(this->tpAmb) + "\r\nVersão Aplicativo: " + this->verAplic +
+           " \r\nStatus Código: " + std::to_string(this->cStat) +
+           "\r\nStatus Descrição: " + this->xMotivo + "\r\nUF: " + B::Leiaute.SiglaUf(this->cUF) +
            "\r\nRecebimento: " + FormataDataHora(dhRecbto) +
            "\r\nTempo Médio: " + std::to_string(tMed) + "\r\nRetorno: " + FormataDataHora(dhRetorno) +
            "\r\nObservação: " + xObs + "\r\n";
@@ -113,19 +169,158 @@ protected:
   }
 };
 
-// The receipt of a batch asked once; the documents are not touched.
+// The sending of a batch: the answer that gives the receipt to ask for is
+// read here; a synchronous answer the kind reads itself.
 template <class B>
-class TDFeRecibo : public B {
+class TDFeRecepcao : public TDFeResposta<B> {
+public:
+  using TDFeResposta<B>::TDFeResposta;
+
+  std::string Lote;
+  bool Sincrono = false;
+  std::string Recibo;
+  TDateTime dhRecbto = 0;
+  int32_t tMed = 0;
+  std::string Protocolo;
+
+  void Limpa() override {
+    B::Limpa();
+    this->ArqEnv = "env-lot";
+    this->ArqResp = "rec";
+    this->LimpaResposta();
+    Recibo.clear();
+    dhRecbto = 0;
+    tMed = 0;
+    Protocolo.clear();
+  }
+
+protected:
+  // The batch's answer in RetWS read into Ret and the fields; true when the
+  // batch was received.
+  template <class R>
+  bool LeLote(R& Ret) {
+    Ret.Leitor.Arquivo = this->RetWS;
+    Ret.LeXml();
+    this->LeResposta(Ret);
+    dhRecbto = Ret.infRec.dhRecbto;
+    tMed = Ret.infRec.tMed;
+    Recibo = Ret.infRec.nRec;
+    this->Msg = this->xMotivo;
+    return this->cStat == 103;
+  }
+
+  // The log text of a batch's answer, ReciboResposta the receipt it gave.
+  std::string LogLote(const std::string& ReciboResposta) const {
+    return this->LogResposta() + "Recibo: " +
+           (B::Leiaute.ReciboDaResposta ? ReciboResposta : Recibo) +
+           " \r\nRecebimento: " + FormataDataHora(dhRecbto) +
+           " \r\nTempo Médio: " + std::to_string(tMed) + " \r\n";
+  }
+};
+
+// The situation of one document by its key.
+template <class B>
+class TDFeConsulta : public TDFeResposta<B> {
+public:
+  using TDFeResposta<B>::TDFeResposta;
+
+  std::string Protocolo;
+
+  void Limpa() override {
+    B::Limpa();
+    this->ArqEnv = "ped-sit";
+    this->ArqResp = "sit";
+    this->LimpaResposta();
+    Protocolo.clear();
+  }
+
+protected:
+  // The answer in RetWS read into Ret and the head's fields.
+  template <class R>
+  void LeSituacao(R& Ret) {
+    Ret.Leitor.Arquivo = this->RetWS;
+    Ret.LeXml();
+    this->LeResposta(Ret);
+    this->Msg = this->xMotivo;
+  }
+
+  // The protocol the situation answers with, registered at Data (into
+  // Recebimento) for the reason Motivo.
+  void AdotaProtocolo(const std::string& Numero, TDateTime Data, const std::string& Motivo,
+                      TDateTime& Recebimento) {
+    Protocolo = Numero;
+    Recebimento = Data;
+    this->Msg = Motivo;
+  }
+};
+
+// The sending of the component's events: the head of the answer here; the
+// kind signs, checks and sends them and makes their processed documents.
+template <class B>
+class TDFeEnvEvento : public B {
 public:
   using B::B;
 
-  std::string Recibo;  // kept across requests
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
+  int64_t IdLote = 0;
   int32_t cStat = 0;
   std::string xMotivo;
-  int32_t cUF = 0;
+  TdfTipoAmbiente tpAmb = taHomologacao;
+  std::string CNPJ;
+
+  void Limpa() override {
+    B::Limpa();
+    this->ArqEnv = "ped-eve";
+    this->ArqResp = "eve";
+    cStat = 0;
+    xMotivo.clear();
+    CNPJ.clear();
+    tpAmb = this->Configuracoes.WebServices().Ambiente;
+  }
+
+protected:
+  // The answer in RetWS read into Ret and the fields.
+  template <class R>
+  void LeEventos(R& Ret) {
+    Ret.Leitor.Arquivo = this->RetWS;
+    Ret.LeXml();
+    cStat = Ret.cStat;
+    xMotivo = Ret.xMotivo;
+    tpAmb = Ret.tpAmb;
+    this->Msg = xMotivo;
+  }
+
+  // The log text of the answer Ret, of the application verAplic, with the
+  // registration of its first event when it has one.
+  template <class R>
+  std::string LogEventos(const R& Ret, const std::string& verAplic,
+                         const TDateTime* Registro) const {
+    std::string Texto = this->CabecalhoLog(Ret.versao, Ret.tpAmb, verAplic) +
+                        "Status Código: " + std::to_string(Ret.cStat) +
+                        " \r\nStatus Descrição: " + Ret.xMotivo + " \r\n";
+    if (Registro) Texto += "Recebimento: " + FormataDataHora(*Registro) + " \r\n";
+    return Texto;
+  }
+
+  std::string GeraPrefixoArquivo() const override { return std::to_string(IdLote); }
+};
+
+// The answer's registration of an event into the event's own.
+template <class T>
+void CopiaRegistroEvento(const T& Resposta, T& Parte) {
+  Parte.tpAmb = Resposta.tpAmb;
+  Parte.nProt = Resposta.nProt;
+  Parte.dhRegEvento = Resposta.dhRegEvento;
+  Parte.cStat = Resposta.cStat;
+  Parte.xMotivo = Resposta.xMotivo;
+}
+
+// The receipt of a batch asked once; the documents are not touched.
+template <class B>
+class TDFeRecibo : public TDFeResposta<B> {
+public:
+  using TDFeResposta<B>::TDFeResposta;
+
+  std::string Recibo;  // kept across requests
   int32_t cMsg = 0;
   std::string xMsg;
 
@@ -133,13 +328,9 @@ public:
     B::Limpa();
     this->ArqEnv = "ped-rec";
     this->ArqResp = "pro-rec";
-    versao.clear();
-    verAplic.clear();
-    cStat = 0;
-    xMotivo.clear();
+    this->LimpaResposta();
     cMsg = 0;
     xMsg.clear();
-    tpAmb = this->Configuracoes.WebServices().Ambiente;
   }
 
 protected:
@@ -152,7 +343,7 @@ protected:
     TConsReciDFe Pedido(this->VersaoServico, std::string(B::Leiaute.Tipo),
                         AtributoNamespaceDFe(B::Leiaute));
     this->CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
-    Pedido.tpAmb = tpAmb;
+    Pedido.tpAmb = this->tpAmb;
     Pedido.nRec = Recibo;
     Pedido.GeraXml();
     this->DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
@@ -164,27 +355,20 @@ protected:
     TRetConsReciDFe& R = *RespostaRecibo();
     R.Leitor.Arquivo = this->RetWS;
     R.LeXml();
-    versao = R.versao;
-    tpAmb = R.tpAmb;
-    verAplic = R.verAplic;
-    cStat = R.cStat;
-    cUF = R.cUF;
-    xMotivo = R.xMotivo;
+    this->LeResposta(R);
     cMsg = R.cMsg;
     xMsg = R.xMsg;
-    this->Msg = xMotivo;
+    this->Msg = this->xMotivo;
   }
 
   bool TrataResposta() override {
     LeRecibo();
-    return cStat == 104;
+    return this->cStat == 104;
   }
 
   std::string GeraMensagemLog() const override {
-    return this->CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " +
-           (B::Leiaute.ReciboDaResposta ? RespostaRecibo()->nRec : Recibo) +
-           " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
-           " \r\nUF: " + B::Leiaute.SiglaUf(cUF) + " \r\n";
+    return this->LogResposta(
+        "Recibo: " + (B::Leiaute.ReciboDaResposta ? RespostaRecibo()->nRec : Recibo) + " \r\n");
   }
 };
 

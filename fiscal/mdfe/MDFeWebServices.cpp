@@ -47,14 +47,6 @@ std::string TrocaSemCaixa(const std::string& Texto, const std::string& De,
   return R + Texto.substr(Inicio);
 }
 
-// The elements "<procEventoMDFe" of an answer up to "</retConsSitMDFe".
-std::string TextoEventos(const std::string& Resposta) {
-  const size_t Inicio = Resposta.find("<procEventoMDFe");
-  if (Inicio == std::string::npos) return {};
-  const size_t Fim = Resposta.find("</retConsSitMDFe", Inicio);
-  return Resposta.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim - Inicio);
-}
-
 // The detail element and schema of the seven event types the service sends.
 struct TDetalheEvento {
   TdfTpEvento Tipo;
@@ -139,15 +131,6 @@ std::string DocumentoValido(const std::string& Texto) {
 
 }  // namespace
 
-const TLeiauteServicosDFe TMDFeWebService::Leiaute = {
-    .Tipo = "MDFe",
-    .Namespace = NamespaceMDFe,
-    .SiglaUf = ConverteCodigoUfEmSigla,
-    .NaoConfirmados = "Manifesto(s) não confirmado(s):\r\n",
-    .DigitosRecibo = 0,
-    .ReciboDaResposta = false,
-    .MensagemNoProtocolo = false,
-};
 
 TMDFeWebService::TMDFeWebService(TVEZuMDFe& MDFe)
     : TDFeWebService(MDFe), FMDFe(MDFe), FConfiguracoes(MDFe.Configuracoes()) {
@@ -280,7 +263,7 @@ bool TMDFeStatusServico::TrataResposta() {
   return LeStatus("MDFe");
 }
 
-TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) {
+TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TVEZuMDFe& MDFe) : TDFeResposta(MDFe) {
   Limpa();
 }
 
@@ -290,12 +273,7 @@ void TMDFeConsultaMDFeNaoEnc::Limpa() {
   Layout = smConsNaoEnc;
   ArqEnv = "ped-cons";
   ArqResp = "cons";
-  versao.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  cUF = FConfiguracoes.WebServices().UFCodigo();
+  LimpaResposta();
   InfMDFe.Limpa();
 }
 
@@ -319,22 +297,14 @@ bool TMDFeConsultaMDFeNaoEnc::TrataResposta() {
   TRetConsMDFeNaoEnc Retorno;
   Retorno.Leitor.Arquivo = RetWS;
   Retorno.LeXml();
-  versao = Retorno.versao;
-  tpAmb = Retorno.tpAmb;
-  verAplic = Retorno.verAplic;
-  cStat = Retorno.cStat;
-  xMotivo = Retorno.xMotivo;
-  cUF = Retorno.cUF;
+  LeResposta(Retorno);
   if (Retorno.InfMDFe)
     for (size_t I = 0; I < Retorno.InfMDFe->Quantidade(); ++I)
       InfMDFe.CriaItem() = Retorno.InfMDFe->PegaItem(I);
   return cStat == 111 || cStat == 112;
 }
 
-std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
-         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
-}
+std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemLog() const { return LogResposta(); }
 
 std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemErro(const std::exception&) const {
   return "WebService Consulta MDF-e nao Encerradas:\r\n- Inativo ou Inoperante "
@@ -512,26 +482,14 @@ void TMDFeRetRecepcao::AplicaProtocoloDocumento(size_t Indice,
 }
 
 TMDFeRecepcao::TMDFeRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista)
-    : TMDFeWebService(MDFe), Manifestos(Lista) {
+    : TDFeRecepcao(MDFe), Manifestos(Lista) {
   Limpa();
 }
 
 void TMDFeRecepcao::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeRecepcao::Limpa();
   Status = stMDFeRecepcao;
   Layout = smRecepcao;
-  ArqEnv = "env-lot";
-  ArqResp = "rec";
-  Recibo.clear();
-  versao.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  cUF = FConfiguracoes.WebServices().UFCodigo();
-  dhRecbto = 0;
-  tMed = 0;
-  Protocolo.clear();
   RetornoLote = std::make_unique<TretEnvMDFe>();
   RetornoSincrono = std::make_unique<TRetConsSitMDFe>();
 }
@@ -575,20 +533,7 @@ void TMDFeRecepcao::DefineDadosMsg() {
 bool TMDFeRecepcao::TrataResposta() {
   ExtraiResposta("mdfeRecepcaoLoteResult", "mdfeRecepcaoResult");
   if (Sincrono) return TrataRespostaSincrona();
-  TretEnvMDFe& R = *RetornoLote;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  versao = R.versao;
-  tpAmb = R.tpAmb;
-  verAplic = R.verAplic;
-  cStat = R.cStat;
-  xMotivo = R.xMotivo;
-  cUF = R.cUF;
-  dhRecbto = R.infRec.dhRecbto;
-  tMed = R.infRec.tMed;
-  Recibo = R.infRec.nRec;
-  Msg = xMotivo;
-  return cStat == 103;
+  return LeLote(*RetornoLote);
 }
 
 bool TMDFeRecepcao::TrataRespostaSincrona() {
@@ -614,14 +559,10 @@ bool TMDFeRecepcao::TrataRespostaSincrona() {
 }
 
 std::string TMDFeRecepcao::GeraMensagemLog() const {
-  const std::string Inicio =
-      CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
-      " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
   if (Sincrono)
-    return Inicio + "dhRecbto: " + FormatDateTime("dd/mm/yyyy hh:nn:ss", dhRecbto) +
+    return LogResposta() + "dhRecbto: " + FormatDateTime("dd/mm/yyyy hh:nn:ss", dhRecbto) +
            " \r\nchMDFe: " + RetornoSincrono->protMDFe.chMDFe + " \r\n";
-  return Inicio + "Recibo: " + Recibo + " \r\nRecebimento: " + FormataDataHora(dhRecbto) +
-         " \r\nTempo Médio: " + std::to_string(tMed) + " \r\n";
+  return LogLote(RetornoLote->infRec.nRec);
 }
 
 std::string TMDFeRecepcao::GeraPrefixoArquivo() const {
@@ -632,7 +573,7 @@ std::string TMDFeRecepcao::GeraPrefixoArquivo() const {
 }
 
 TMDFeConsulta::TMDFeConsulta(TVEZuMDFe& MDFe, TManifestos& Lista)
-    : TMDFeWebService(MDFe), Manifestos(Lista) {
+    : TDFeConsulta(MDFe), Manifestos(Lista) {
   Limpa();
 }
 
@@ -644,18 +585,9 @@ void TMDFeConsulta::AtribuiChave(const std::string& Chave) {
 }
 
 void TMDFeConsulta::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeConsulta::Limpa();
   Status = stMDFeConsulta;
   Layout = smConsulta;
-  ArqEnv = "ped-sit";
-  ArqResp = "sit";
-  versao.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  cUF = FConfiguracoes.WebServices().UFCodigo();
-  Protocolo.clear();
   DataRecebimento = 0;
   RetornoMDFeDFe.clear();
   procInfraSA = {};
@@ -684,38 +616,20 @@ void TMDFeConsulta::DefineServicoEAcao() { DefineServico("MDFeConsulta", "mdfeCo
 
 void TMDFeConsulta::DefineDadosMsg() {
   TConsSitMDFe Pedido;
-  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
   Pedido.tpAmb = tpAmb;
   Pedido.chMDFe = FChaveMDFe;
   Pedido.Versao = VersaoServico;
-  Pedido.GeraXml();
-  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+  DadosMsg = EscrevePedido(Pedido);
 }
 
 bool TMDFeConsulta::TrataResposta() {
   ExtraiResposta("mdfeConsultaMDFResult");
   TRetConsSitMDFe Ret;
-  Ret.Leitor.Arquivo = RetWS;
-  Ret.LeXml();
-  versao = Ret.versao;
-  tpAmb = Ret.tpAmb;
-  verAplic = Ret.verAplic;
-  cStat = Ret.cStat;
-  xMotivo = Ret.xMotivo;
-  cUF = Ret.cUF;
-  Msg = xMotivo;
+  LeSituacao(Ret);
   procInfraSA = Ret.procInfraSA;
   TProcMDFe& P = *protMDFe;
-  const TProcMDFe& Lido = Ret.protMDFe;
-  P.tpAmb = Lido.tpAmb;
-  P.verAplic = Lido.verAplic;
-  P.chMDFe = Lido.chMDFe;
-  P.dhRecbto = Lido.dhRecbto;
-  P.nProt = Lido.nProt;
-  P.digVal = Lido.digVal;
-  P.cStat = Lido.cStat;
-  P.xMotivo = Lido.xMotivo;
-  P.Versao = Lido.Versao;
+  P.CopiaProtocolo(Ret.protMDFe, Leiaute.MensagemNoProtocolo);
+  P.Versao = Ret.protMDFe.Versao;
   bool Encerrado = false;
   if (Ret.procEventoMDFe && Ret.procEventoMDFe->Quantidade() > 0) {
     procEventoMDFe = std::move(Ret.procEventoMDFe);
@@ -726,21 +640,16 @@ bool TMDFeConsulta::TrataResposta() {
         const TRetInfEvento& Resposta = Respostas.PegaItem(R).RetInfEvento;
         if (Resposta.tpEvento != evCancelamento && Resposta.tpEvento != evEncerramento) continue;
         Encerrado = true;
-        Protocolo = Resposta.nProt;
-        DataRecebimento = Resposta.dhRegEvento;
-        Msg = Resposta.xMotivo;
+        AdotaProtocolo(Resposta.nProt, Resposta.dhRegEvento, Resposta.xMotivo, DataRecebimento);
       }
     }
   }
-  if (!Encerrado && !P.nProt.empty()) {
-    Protocolo = P.nProt;
-    DataRecebimento = P.dhRecbto;
-    Msg = P.xMotivo;
-  }
+  if (!Encerrado && !P.nProt.empty())
+    AdotaProtocolo(P.nProt, P.dhRecbto, P.xMotivo, DataRecebimento);
   if (!TVEZuMDFe::VerificaStatusProcessado(cStat) && !TVEZuMDFe::VerificaStatusCancelado(cStat) &&
       cStat != 132)
     return false;
-  const std::string Eventos = TextoEventos(RetWS);
+  const std::string Eventos = TextoEventosDFe(Leiaute, RetWS);
   const TArquivosConfMDFe& Arquivos = FConfiguracoes.Arquivos();
   for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
     Manifesto& Item = Manifestos.PegaItem(I);
@@ -771,10 +680,8 @@ void TMDFeConsulta::AtualizaManifesto(Manifesto& Item, const TRetConsSitMDFe& Re
   Proc.cStat = cStat;
   RetornoMDFeDFe.clear();
   if (!Eventos.empty())
-    RetornoMDFeDFe = "<MDFeDFe><procMDFe versao=\"" + versao + "\">" +
-                     ConteudoSemCaixa(Item.XmlOriginal, "mdfeProc").value_or("") +
-                     "</procMDFe><procEventoMDFe versao=\"" + versao + "\">" + Eventos +
-                     "</procEventoMDFe></MDFeDFe>";
+    RetornoMDFeDFe = DocumentoComEventosDFe(
+        Leiaute, versao, ConteudoSemCaixa(Item.XmlOriginal, "mdfeProc").value_or(""), Eventos);
   TArquivosConfMDFe& Arquivos = FConfiguracoes.Arquivos();
   if (!Arquivos.Salvar || (Arquivos.SalvarApenasMDFeProcessados && !Item.VerificaProcessado()))
     return;
@@ -789,27 +696,14 @@ void TMDFeConsulta::AtualizaManifesto(Manifesto& Item, const TRetConsSitMDFe& Re
 
 void TMDFeConsulta::SalvaEventosDaResposta(const std::string& Eventos) {
   TArquivosConfMDFe& Arquivos = FConfiguracoes.Arquivos();
-  for (size_t Inicio = Eventos.find("<procEventoMDFe"); Inicio != std::string::npos;) {
-    const size_t Fim = Eventos.find("</procEventoMDFe>", Inicio);
-    if (Fim == std::string::npos) break;
-    const std::string Elemento = Eventos.substr(Inicio, Fim + 17 - Inicio);
-    const std::string Documento =
-        "<procEventoMDFe versao=\"" + versao + "\" " + AtributoNamespace() + ">" +
-        ConteudoSemCaixa(Elemento, "procEventoMDFe").value_or("") + "</procEventoMDFe>";
-    // The event's identifier names the file only when it is 52 digits.
-    std::string Nome = FormatDateTime("yyyymmddhhnnss", Now());
-    const size_t Id = Documento.find("Id=");
-    if (Id != std::string::npos && Id + 6 + 52 <= Documento.size() &&
-        VerificaSomenteDigitos(Documento.substr(Id + 6, 52)))
-      Nome = Documento.substr(Id + 6, 52);
-    bool Ok = false;
-    const TdfTpEvento Tipo = ConverteTextoEmTipoEventoDFe(
-        Ok, ConteudoSemCaixa(Documento, "tpEvento").value_or(""), FMDFe.ObtemNomeModeloDFe());
-    const std::filesystem::path Pasta = Arquivos.MontaPathEvento(
-        Tipo, DocumentoValido(ConteudoSemCaixa(Documento, "CNPJ").value_or("")), "", Now());
-    FMDFe.SalvaArquivoXml((Pasta / (Nome + "-procEventoMDFe.xml")).string(), Documento);
-    Inicio = Eventos.find("<procEventoMDFe", Fim);
-  }
+  ParaCadaEventoDFe(Leiaute, Eventos, versao,
+                    [&](const std::string& Documento, const std::string& Nome, TdfTpEvento Tipo,
+                        const std::string& Cnpj) {
+                      const std::filesystem::path Pasta =
+                          Arquivos.MontaPathEvento(Tipo, DocumentoValido(Cnpj), "", Now());
+                      FMDFe.SalvaArquivoXml((Pasta / (Nome + "-procEventoMDFe.xml")).string(),
+                                            Documento);
+                    });
 }
 
 std::string TMDFeConsulta::GeraMensagemLog() const {
@@ -822,20 +716,14 @@ std::string TMDFeConsulta::GeraMensagemLog() const {
 }
 
 TMDFeEnvEvento::TMDFeEnvEvento(TVEZuMDFe& MDFe, TEventoMDFe& Lote)
-    : TMDFeWebService(MDFe), EventoMDFe(Lote) {
+    : TDFeEnvEvento(MDFe), EventoMDFe(Lote) {
   Limpa();
 }
 
 void TMDFeEnvEvento::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeEnvEvento::Limpa();
   Status = stMDFeEvento;
   Layout = smEvento;
-  ArqEnv = "ped-eve";
-  ArqResp = "eve";
-  cStat = 0;
-  xMotivo.clear();
-  CNPJ.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
   EventoRetorno = std::make_unique<TRetEventoMDFe>();
 }
 
@@ -906,12 +794,7 @@ bool TMDFeEnvEvento::TrataResposta() {
   EventoMDFe.idLote = IdLote;
   ExtraiResposta("mdfeRecepcaoEventoResult");
   TRetEventoMDFe& R = *EventoRetorno;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  cStat = R.cStat;
-  xMotivo = R.xMotivo;
-  Msg = xMotivo;
-  tpAmb = R.tpAmb;
+  LeEventos(R);
   if (cStat != 135 && cStat != 136) return false;
   const std::string Versao = FMDFe.FormataVersaoServico(FMDFe.LeVersaoServico(smEvento));
   for (size_t I = 0; I < EventoMDFe.Evento.Quantidade(); ++I) {
@@ -926,21 +809,8 @@ bool TMDFeEnvEvento::TrataResposta() {
     if (Par == R.retEvento.Quantidade()) continue;
     TRetInfEvento& Resposta = R.retEvento.PegaItem(Par).RetInfEvento;
     TRetInfEvento& Parte = Item.RetInfEvento;
-    Parte.tpAmb = Resposta.tpAmb;
-    Parte.nProt = Resposta.nProt;
-    Parte.dhRegEvento = Resposta.dhRegEvento;
-    Parte.cStat = Resposta.cStat;
-    Parte.xMotivo = Resposta.xMotivo;
-    const std::string Assinatura = ExtraiElementoPorOrdem(DadosMsg, "SignedInfo", I + 1) +
-                                   ExtraiElementoPorOrdem(DadosMsg, "SignatureValue", I + 1) +
-                                   ExtraiElementoPorOrdem(DadosMsg, "KeyInfo", I + 1);
-    const std::string Documento =
-        "<procEventoMDFe versao=\"" + Versao + "\" " + AtributoNamespace() +
-        "><eventoMDFe versao=\"" + Versao + "\">" +
-        ExtraiElementoPorOrdem(DadosMsg, "infEvento", I + 1) + "<Signature xmlns=\"" +
-        std::string(NamespaceAssinatura) + "\">" + Assinatura + "</Signature></eventoMDFe>" +
-        "<retEventoMDFe versao=\"" + Versao + "\">" +
-        ExtraiElementoPorOrdem(RetWS, "infEvento", Par + 1) + "</retEventoMDFe></procEventoMDFe>";
+    CopiaRegistroEvento(Resposta, Parte);
+    const std::string Documento = ProcessaEventoDFe(Leiaute, Versao, DadosMsg, I + 1, RetWS, Par + 1);
     if (FConfiguracoes.Arquivos().Salvar) {
       const TdfTpEvento Tipo = EventoMDFe.Evento.PegaItem(0).InfEvento.tpEvento;
       const std::filesystem::path Arquivo =
@@ -957,15 +827,9 @@ bool TMDFeEnvEvento::TrataResposta() {
 
 std::string TMDFeEnvEvento::GeraMensagemLog() const {
   const TRetEventoMDFe& R = *EventoRetorno;
-  const std::string verAplic =
-      R.retEvento.Quantidade() > 0 ? R.retEvento.PegaItem(0).RetInfEvento.verAplic : "";
-  std::string Texto = CabecalhoLog(R.versao, R.tpAmb, verAplic) +
-                      "Status Código: " + std::to_string(R.cStat) +
-                      " \r\nStatus Descrição: " + R.xMotivo + " \r\n";
-  if (R.retEvento.Quantidade() > 0)
-    Texto +=
-        "Recebimento: " + FormataDataHora(R.retEvento.PegaItem(0).RetInfEvento.dhRegEvento) + " \r\n";
-  return Texto;
+  if (R.retEvento.Quantidade() == 0) return LogEventos(R, "", nullptr);
+  const TRetInfEvento& Primeiro = R.retEvento.PegaItem(0).RetInfEvento;
+  return LogEventos(R, Primeiro.verAplic, &Primeiro.dhRegEvento);
 }
 
 TWebServices::TWebServices(TVEZuMDFe& MDFe)

@@ -10,6 +10,7 @@
 #include "fiscal/core/ConsReciDFe.h"
 #include "fiscal/core/DFeWebService.h"
 #include "fiscal/core/DistDFeInt.h"
+#include "fiscal/core/LeiautesDFe.h"
 #include "fiscal/core/WebServicesDFe.h"
 #include "fiscal/mdfe/ConsMDFeNaoEnc.h"
 #include "fiscal/mdfe/ConsSitMDFe.h"
@@ -26,7 +27,7 @@ public:
   explicit TMDFeWebService(TVEZuMDFe& MDFe);
 
   // The names of the MDF-e in the shared services.
-  static const TLeiauteServicosDFe Leiaute;
+  static constexpr const TLeiauteServicosDFe& Leiaute = LeiauteServicosMDFe;
 
   TStatusMDFe Status = stMDFeIdle;
   TServicoMDFe Layout = smStatusServico;
@@ -71,17 +72,11 @@ protected:
   bool TrataResposta() override;
 };
 
-class TMDFeConsultaMDFeNaoEnc : public TMDFeWebService {
+class TMDFeConsultaMDFeNaoEnc : public TDFeResposta<TMDFeWebService> {
 public:
   explicit TMDFeConsultaMDFeNaoEnc(TVEZuMDFe& MDFe);
 
   std::string CNPJCPF;  // the issuer; kept across requests
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  int32_t cUF = 0;
   // The manifests not yet closed.
   TRetInfMDFeCollection InfMDFe;
 
@@ -134,23 +129,11 @@ protected:
 };
 
 // Sends the manifests as a lot, or one manifest synchronously.
-class TMDFeRecepcao : public TMDFeWebService {
+class TMDFeRecepcao : public TDFeRecepcao<TMDFeWebService> {
 public:
   TMDFeRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista);
 
-  std::string Lote;
-  bool Sincrono = false;
   TManifestos& Manifestos;
-  std::string Recibo;
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  int32_t cUF = 0;
-  TDateTime dhRecbto = 0;
-  int32_t tMed = 0;
-  std::string Protocolo;
   std::unique_ptr<TretEnvMDFe> RetornoLote;
   std::unique_ptr<TRetConsSitMDFe> RetornoSincrono;
 
@@ -170,7 +153,7 @@ private:
 
 // The situation of one manifest by its key; a loaded manifest with that key
 // takes the answer's protocol.
-class TMDFeConsulta : public TMDFeWebService {
+class TMDFeConsulta : public TDFeConsulta<TMDFeWebService> {
 public:
   TMDFeConsulta(TVEZuMDFe& MDFe, TManifestos& Lista);
 
@@ -180,13 +163,6 @@ public:
 
   TManifestos& Manifestos;
   bool SalvarEventos = false;
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  int32_t cUF = 0;
-  std::string Protocolo;
   TDateTime DataRecebimento = 0;
   std::unique_ptr<TProcMDFe> protMDFe;
   std::unique_ptr<TRetEventoMDFeCollection> procEventoMDFe;
@@ -214,16 +190,11 @@ private:
 
 // Sends the component's event, signed and checked against the schemas
 // first; a registered event gets its processed document.
-class TMDFeEnvEvento : public TMDFeWebService {
+class TMDFeEnvEvento : public TDFeEnvEvento<TMDFeWebService> {
 public:
   TMDFeEnvEvento(TVEZuMDFe& MDFe, TEventoMDFe& Lote);
 
-  int64_t IdLote = 0;
   TEventoMDFe& EventoMDFe;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string CNPJ;
   std::unique_ptr<TRetEventoMDFe> EventoRetorno;
 
   void Limpa() override;
@@ -234,7 +205,6 @@ protected:
   void DefineDadosMsg() override;
   bool TrataResposta() override;
   std::string GeraMensagemLog() const override;
-  std::string GeraPrefixoArquivo() const override { return std::to_string(IdLote); }
 };
 
 // The documents of interest to an issuer, by last NSU, by NSU or by key.

@@ -28,7 +28,6 @@ int64_t MinutosEntre(TDateTime A, TDateTime B) {
 
 // The batch refuses a message above 500 KB.
 constexpr size_t TamanhoMaximoLote = 512000;
-constexpr size_t DigitosRecibo = 15;
 
 // The "NFe" element of a note's XML, without declaration or wrapper.
 std::string ElementoNFe(const std::string& Xml) {
@@ -55,14 +54,6 @@ size_t SubstituiSemCaixa(std::string& Texto, const std::string& De, const std::s
   }
   Texto = Resultado + Texto.substr(Inicio);
   return Trocas;
-}
-
-// The elements "<procEventoNFe" of an answer up to "</retConsSitNFe".
-std::string TextoEventos(const std::string& Resposta) {
-  const size_t Inicio = Resposta.find("<procEventoNFe");
-  if (Inicio == std::string::npos) return {};
-  const size_t Fim = Resposta.find("</retConsSitNFe", Inicio);
-  return Resposta.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim - Inicio);
 }
 
 std::string SemDeclaracao(const std::string& Xml) {
@@ -135,21 +126,31 @@ void CopiaEvento(const TInfEvento& Origem, TInfEvento& Destino) {
   Para.tpAutorizacao = De.tpAutorizacao;
 }
 
-}  // namespace
+std::string AtributoNamespace() { return AtributoNamespaceDFe(TNFeWebService::Leiaute); }
 
-const TLeiauteServicosDFe TNFeWebService::Leiaute = {
-    .Tipo = "NFe",
-    .Namespace = NamespaceNFe,
-    .SiglaUf = ObtemSiglaDaUf,
-    .NaoConfirmados = "Nota(s) não confirmadas:\r\n",
-    .DigitosRecibo = DigitosRecibo,
-    .ReciboDaResposta = true,
-    .MensagemNoProtocolo = true,
+// The WSDL service of each layout: before layout 4.00, and from 4.00 with its
+// operation, these two taken only where the address table names none. The
+// old batch reception and its receipt have no 4.00 service.
+struct TServicoWsdl {
+  TServicoNFe Layout;
+  const char* Anterior;
+  const char* Servico4;
+  const char* Operacao4;
 };
 
-namespace {
-
-std::string AtributoNamespace() { return AtributoNamespaceDFe(TNFeWebService::Leiaute); }
+constexpr TServicoWsdl ServicosWsdl[] = {
+    {snStatusServico, "NfeStatusServico2", "NFeStatusServico4", "nfeStatusServicoNF"},
+    {snRecepcao, "NfeRecepcao2", nullptr, nullptr},
+    {snAutorizacao, "NfeAutorizacao", "NFeAutorizacao4", "nfeAutorizacaoLote"},
+    {snRetRecepcao, "NfeRetRecepcao2", nullptr, nullptr},
+    {snRetAutorizacao, "NfeRetAutorizacao", "NFeRetAutorizacao4", "nfeRetAutorizacaoLote"},
+    {snConsultaProtocolo, "NfeConsulta2", "NFeConsultaProtocolo4", "nfeConsultaNF"},
+    {snInutilizacao, "NfeInutilizacao2", "NFeInutilizacao4", "nfeInutilizacaoNF"},
+    {snRecepcaoEvento, "RecepcaoEvento", "NFeRecepcaoEvento4", "nfeRecepcaoEvento"},
+    {snRecepcaoEventoAN, "RecepcaoEvento", "NFeRecepcaoEvento4", "nfeRecepcaoEvento"},
+    {snEventoEPEC, "RecepcaoEvento", "NFeRecepcaoEvento4", "nfeRecepcaoEvento"},
+    {snConsultaCadastro, "CadConsultaCadastro2", "CadConsultaCadastro4", "consultaCadastro"},
+};
 
 }  // namespace
 
@@ -302,6 +303,18 @@ void TNFeWebService::SalvaNotaProcessada(NotaFiscal& Nota) {
   if (Nota.MontaCaminhoArquivo("", "") != Nota.ArquivoXml) Nota.GravaXmlNFe();
 }
 
+void TNFeWebService::DefineServicoWsdl(TdfVersaoDF Versao) {
+  const TServicoWsdl* Linha = std::ranges::find(ServicosWsdl, Layout, &TServicoWsdl::Layout);
+  const std::string W = MontaNamespaceWsdl();
+  if (Versao < ve400 || !Linha->Servico4) {
+    Servico = W + Linha->Anterior;
+    SoapAction = Servico;
+    return;
+  }
+  if (Servico.empty()) Servico = W + Linha->Servico4;
+  if (SoapAction.empty()) SoapAction = Servico + "/" + Linha->Operacao4;
+}
+
 std::string TNFeWebService::GeraVersaoDadosSoap() {
   if (VersaoServico.empty()) VersaoServico = FNFe.LeVersaoDoLayout(Layout);
   return "<versaoDados>" + VersaoServico + "</versaoDados>";
@@ -333,20 +346,13 @@ void TNFeStatusServico::Limpa() {
 
 void TNFeStatusServico::DefineServicoEAcao() {
   const TGeralConfNFe& Geral = ConfiguracoesNFe.Geral();
-  const std::string W = MontaNamespaceWsdl();
-  if (Geral.VersaoDF() < ve400) {
-    if (ConfiguracoesNFe.WebServices().UFCodigo() == 29 && Geral.ModeloDF() == moNFe &&
-        Geral.VersaoDF() == ve310 && Geral.FormaEmissao == teNormal) {
-      Servico = W + "NfeStatusServico";
-      SoapAction = Servico + "/NfeStatusServicoNF";
-    } else {
-      Servico = W + "NfeStatusServico2";
-      SoapAction = Servico;
-    }
+  if (ConfiguracoesNFe.WebServices().UFCodigo() == 29 && Geral.ModeloDF() == moNFe &&
+      Geral.VersaoDF() == ve310 && Geral.FormaEmissao == teNormal) {
+    Servico = MontaNamespaceWsdl() + "NfeStatusServico";
+    SoapAction = Servico + "/NfeStatusServicoNF";
     return;
   }
-  if (Servico.empty()) Servico = W + "NFeStatusServico4";
-  if (SoapAction.empty()) SoapAction = Servico + "/nfeStatusServicoNF";
+  DefineServicoWsdl(Geral.VersaoDF());
 }
 
 void TNFeStatusServico::DefineDadosIntegrador() {
@@ -376,7 +382,7 @@ bool TNFeStatusServico::TrataResposta() {
 }
 
 TNFeRecepcao::TNFeRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas)
-    : TNFeWebService(NFe), NotasFiscais(Notas) {
+    : TDFeRecepcao(NFe), NotasFiscais(Notas) {
   Limpa();
 }
 
@@ -384,21 +390,9 @@ std::string TNFeRecepcao::PegaLote() const { return Utf8::Apara(Lote); }
 std::string TNFeRecepcao::PegaRecibo() const { return Utf8::Apara(Recibo); }
 
 void TNFeRecepcao::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeRecepcao::Limpa();
   CodigoStatus = stNFeRecepcao;
   Layout = snRecepcao;
-  ArqEnv = "env-lot";
-  ArqResp = "rec";
-  versao.clear();
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  Recibo.clear();
-  dhRecbto = 0;
-  tMed = 0;
-  Protocolo.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
   RetornoSincrono = std::make_unique<TRetConsSitNFe>();
   RetornoLote = std::make_unique<TretEnvNFe>();
 }
@@ -426,17 +420,7 @@ void TNFeRecepcao::DefineUrl() {
 }
 
 void TNFeRecepcao::DefineServicoEAcao() {
-  const std::string W = MontaNamespaceWsdl();
-  if (Layout == snRecepcao) {
-    Servico = W + "NfeRecepcao2";
-    SoapAction = Servico;
-  } else if (VersaoDF < ve400) {
-    Servico = W + "NfeAutorizacao";
-    SoapAction = Servico;
-  } else {
-    if (Servico.empty()) Servico = W + "NFeAutorizacao4";
-    if (SoapAction.empty()) SoapAction = Servico + "/nfeAutorizacaoLote";
-  }
+  DefineServicoWsdl(VersaoDF);
   if (Zipado) {
     SoapAction += VersaoDF < ve400 ? "LoteZip" : "ZIP";
     ElementoCorpo = "nfeDadosMsgZip";
@@ -477,20 +461,7 @@ bool TNFeRecepcao::TrataResposta() {
                   "nfeRecepcaoLote2Result"});
   if (Sincrono && (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe || VersaoDF >= ve310))
     return TrataRespostaSincrona();
-  TretEnvNFe& R = *RetornoLote;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  versao = R.versao;
-  tpAmb = R.tpAmb;
-  verAplic = R.verAplic;
-  cStat = R.cStat;
-  xMotivo = R.xMotivo;
-  cUF = R.cUF;
-  dhRecbto = R.infRec.dhRecbto;
-  tMed = R.infRec.tMed;
-  Recibo = R.infRec.nRec;
-  Msg = xMotivo;
-  return cStat == 103;
+  return LeLote(*RetornoLote);
 }
 
 bool TNFeRecepcao::TrataRespostaSincrona() {
@@ -522,20 +493,19 @@ bool TNFeRecepcao::TrataRespostaSincrona() {
 }
 
 std::string TNFeRecepcao::GeraMensagemLog() const {
-  const std::string Inicio = CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
-                             " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\n";
   if (Sincrono && (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe || VersaoDF >= ve310))
-    return Inicio + "dhRecbto: " + FormataDataHora(RetornoSincrono->dhRecbto) +
+    return LogResposta() + "dhRecbto: " + FormataDataHora(RetornoSincrono->dhRecbto) +
            " \r\nchNFe: " + RetornoSincrono->chNFe + " \r\n";
-  return Inicio + "Recibo: " + RetornoLote->infRec.nRec + " \r\nRecebimento: " + FormataDataHora(dhRecbto) +
-         " \r\nTempo Médio: " + std::to_string(tMed) + " \r\n";
+  return LogLote(RetornoLote->infRec.nRec);
 }
 
 std::string TNFeRecepcao::GeraPrefixoArquivo() const {
   // Numbers from outside name a file only when they are what they should be.
   if (Sincrono && !Recibo.empty())
-    return SoDigitos(Recibo, DigitosRecibo, DigitosRecibo) ? Recibo : TNFeWebService::GeraPrefixoArquivo();
-  return SoDigitos(Lote, 1, DigitosRecibo) ? Lote : TNFeWebService::GeraPrefixoArquivo();
+    return SoDigitos(Recibo, Leiaute.DigitosRecibo, Leiaute.DigitosRecibo)
+               ? Recibo
+               : TNFeWebService::GeraPrefixoArquivo();
+  return SoDigitos(Lote, 1, Leiaute.DigitosRecibo) ? Lote : TNFeWebService::GeraPrefixoArquivo();
 }
 
 TNFeRecibo::TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas)
@@ -549,7 +519,6 @@ void TNFeRecibo::Limpa() {
   TDFeRecibo::Limpa();
   CodigoStatus = stNFeRecibo;
   Layout = snRetRecepcao;
-  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
   RetornoRecibo = std::make_unique<TRetConsReciDFe>("NFe");
 }
 
@@ -564,19 +533,7 @@ void TNFeRecibo::DefineUrl() {
   tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
 }
 
-void TNFeRecibo::DefineServicoEAcao() {
-  const std::string W = MontaNamespaceWsdl();
-  if (Layout == snRetRecepcao) {
-    Servico = W + "NfeRetRecepcao2";
-    SoapAction = Servico;
-  } else if (VersaoDF < ve400) {
-    Servico = W + "NfeRetAutorizacao";
-    SoapAction = Servico;
-  } else {
-    if (Servico.empty()) Servico = W + "NFeRetAutorizacao4";
-    if (SoapAction.empty()) SoapAction = Servico + "/nfeRetAutorizacaoLote";
-  }
-}
+void TNFeRecibo::DefineServicoEAcao() { DefineServicoWsdl(VersaoDF); }
 
 void TNFeRecibo::DefineDadosIntegrador() {
   TNFeWebService::DefineDadosIntegrador();
@@ -615,7 +572,7 @@ void TNFeRetRecepcao::AplicaProtocoloDocumento(size_t Indice,
 }
 
 TNFeConsulta::TNFeConsulta(TVEZuNFe& NFe, TNotasFiscais& Notas)
-    : TNFeWebService(NFe), NotasFiscais(Notas) {
+    : TDFeConsulta(NFe), NotasFiscais(Notas) {
   Limpa();
 }
 
@@ -628,20 +585,11 @@ void TNFeConsulta::AtribuiChave(const std::string& Chave) {
 }
 
 void TNFeConsulta::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeConsulta::Limpa();
   CodigoStatus = stNFeConsulta;
   Layout = snConsultaProtocolo;
-  ArqEnv = "ped-sit";
-  ArqResp = "sit";
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  Protocolo.clear();
   DhRecbto = 0;
-  versao.clear();
   XMLNFeDFe.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
   protNFe = std::make_unique<TProcNFe>();
   retCancNFe = std::make_unique<TRetCancNFe>();
   procEventoNFe = std::make_unique<TRetEventoNFeCollection>();
@@ -669,17 +617,13 @@ std::string TNFeConsulta::GeraUfSoap() const {
 
 void TNFeConsulta::DefineServicoEAcao() {
   const TGeralConfNFe& Geral = ConfiguracoesNFe.Geral();
-  const std::string W = MontaNamespaceWsdl();
-  if (Geral.VersaoDF() < ve400) {
-    Servico = cUF == 29 && Geral.ModeloDF() == moNFe && Geral.VersaoDF() == ve310 &&
-                      Geral.FormaEmissao == teNormal
-                  ? W + "NfeConsulta"
-                  : W + "NfeConsulta2";
+  if (cUF == 29 && Geral.ModeloDF() == moNFe && Geral.VersaoDF() == ve310 &&
+      Geral.FormaEmissao == teNormal) {
+    Servico = MontaNamespaceWsdl() + "NfeConsulta";
     SoapAction = Servico;
     return;
   }
-  if (Servico.empty()) Servico = W + "NFeConsultaProtocolo4";
-  if (SoapAction.empty()) SoapAction = Servico + "/nfeConsultaNF";
+  DefineServicoWsdl(Geral.VersaoDF());
 }
 
 void TNFeConsulta::DefineDadosIntegrador() {
@@ -691,26 +635,16 @@ void TNFeConsulta::DefineDadosIntegrador() {
 
 void TNFeConsulta::DefineDadosMsg() {
   TConsSitNFe Pedido;
-  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
   Pedido.tpAmb = tpAmb;
   Pedido.chNFe = FNFeChave;
   Pedido.versao = VersaoServico;
-  Pedido.GeraXml();
-  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+  DadosMsg = EscrevePedido(Pedido);
 }
 
 bool TNFeConsulta::TrataResposta() {
   ExtraiResposta({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
   TRetConsSitNFe Ret;
-  Ret.Leitor.Arquivo = RetWS;
-  Ret.LeXml();
-  versao = Ret.versao;
-  tpAmb = Ret.tpAmb;
-  verAplic = Ret.verAplic;
-  cStat = Ret.cStat;
-  xMotivo = Ret.xMotivo;
-  cUF = Ret.cUF;
-  Msg = xMotivo;
+  LeSituacao(Ret);
   bool Cancelada = false;
   if (Ret.retCancNFe.cStat > 0) {
     *retCancNFe = Ret.retCancNFe;
@@ -719,17 +653,8 @@ bool TNFeConsulta::TrataResposta() {
     DhRecbto = Ret.retCancNFe.dhRecbto;
   }
   TProcNFe& P = *protNFe;
-  P.tpAmb = Ret.protNFe.tpAmb;
-  P.verAplic = Ret.protNFe.verAplic;
-  P.chNFe = Ret.protNFe.chNFe;
-  P.dhRecbto = Ret.protNFe.dhRecbto;
-  P.nProt = Ret.protNFe.nProt;
-  P.digVal = Ret.protNFe.digVal;
-  P.cStat = Ret.protNFe.cStat;
-  P.xMotivo = Ret.protNFe.xMotivo;
+  P.CopiaProtocolo(Ret.protNFe, Leiaute.MensagemNoProtocolo);
   P.versao = Ret.protNFe.versao;
-  P.cMsg = Ret.protNFe.cMsg;
-  P.xMsg = Ret.protNFe.xMsg;
   if (Ret.procEventoNFe && Ret.procEventoNFe->Quantidade() > 0) {
     procEventoNFe = std::move(Ret.procEventoNFe);
     for (size_t E = 0; E < procEventoNFe->Quantidade(); ++E) {
@@ -739,20 +664,14 @@ bool TNFeConsulta::TrataResposta() {
         if (Resposta.tpEvento != evCancelamento && Resposta.tpEvento != evCancelamentoPorSubstituicao)
           continue;
         Cancelada = true;
-        Protocolo = Resposta.nProt;
-        DhRecbto = Resposta.dhRegEvento;
-        Msg = Resposta.xMotivo;
+        AdotaProtocolo(Resposta.nProt, Resposta.dhRegEvento, Resposta.xMotivo, DhRecbto);
       }
     }
   }
-  if (!Cancelada && !P.nProt.empty()) {
-    Protocolo = P.nProt;
-    DhRecbto = P.dhRecbto;
-    Msg = P.xMotivo;
-  }
+  if (!Cancelada && !P.nProt.empty()) AdotaProtocolo(P.nProt, P.dhRecbto, P.xMotivo, DhRecbto);
   if (!TVEZuNFe::VerificaStatusProcessado(cStat) && !TVEZuNFe::VerificaStatusCancelado(cStat))
     return false;
-  const std::string Eventos = TextoEventos(RetWS);
+  const std::string Eventos = TextoEventosDFe(Leiaute, RetWS);
   for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
     NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
     if (Nota.PegaNumId() != FNFeChave) continue;
@@ -819,40 +738,22 @@ bool TNFeConsulta::AtualizaNota(NotaFiscal& Nota, const TRetConsSitNFe& Ret,
   XMLNFeDFe.clear();
   if (!Eventos.empty() && !ConteudoSemCaixa(Eventos, "procEventoNFe").value_or("").empty()) {
     const std::string Processada = ConteudoSemCaixa(Nota.TextoXml, "nfeProc").value_or("");
-    XMLNFeDFe = std::string(DeclaracaoXmlUtf8) + "<NFeDFe><procNFe versao=\"" + versao + "\">" +
-                Processada + "</procNFe><procEventoNFe versao=\"" + versao + "\">" + Eventos +
-                "</procEventoNFe></NFeDFe>";
+    XMLNFeDFe =
+        std::string(DeclaracaoXmlUtf8) + DocumentoComEventosDFe(Leiaute, versao, Processada, Eventos);
   }
   return Atualiza;
 }
 
 void TNFeConsulta::SalvaEventos(const std::string& Eventos) {
   TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
-  size_t Inicio = Eventos.find("<procEventoNFe");
-  while (Inicio != std::string::npos) {
-    const size_t Fim = Eventos.find("</procEventoNFe>", Inicio);
-    if (Fim == std::string::npos) break;
-    const std::string Elemento = Eventos.substr(Inicio, Fim + 16 - Inicio);
-    const std::string Documento = "<procEventoNFe versao=\"" + versao + "\" " +
-                                  AtributoNamespace() + ">" +
-                                  ConteudoSemCaixa(Elemento, "procEventoNFe").value_or("") +
-                                  "</procEventoNFe>";
-    // The event's identifier names the file only when it is what it should be.
-    std::string Nome;
-    const size_t Id = Documento.find("Id=");
-    if (Id != std::string::npos && Id + 6 + 52 <= Documento.size() &&
-        SoDigitos(Documento.substr(Id + 6, 52), 52, 52))
-      Nome = Documento.substr(Id + 6, 52);
-    else
-      Nome = FormatDateTime("yyyymmddhhnnss", Now());
-    bool Ok = false;
-    const TdfTpEvento Tipo = ConverteTextoEmTipoEventoDFe(
-        Ok, ConteudoSemCaixa(Documento, "tpEvento").value_or(""), "NFe");
-    const std::filesystem::path Pasta = Arquivos.MontaPathEvento(
-        Tipo, ConteudoSemCaixa(Documento, "CNPJ").value_or(""), "", Now());
-    FNFe.SalvaArquivoXml((Pasta / (Nome + "-procEventoNFe.xml")).string(), Documento);
-    Inicio = Eventos.find("<procEventoNFe", Fim);
-  }
+  ParaCadaEventoDFe(Leiaute, Eventos, versao,
+                    [&](const std::string& Documento, const std::string& Nome, TdfTpEvento Tipo,
+                        const std::string& Cnpj) {
+                      const std::filesystem::path Pasta =
+                          Arquivos.MontaPathEvento(Tipo, Cnpj, "", Now());
+                      FNFe.SalvaArquivoXml((Pasta / (Nome + "-procEventoNFe.xml")).string(),
+                                           Documento);
+                    });
 }
 
 std::string TNFeConsulta::GeraMensagemLog() const {
@@ -914,18 +815,13 @@ void TNFeInutilizacao::DefineUrl() {
 
 void TNFeInutilizacao::DefineServicoEAcao() {
   const TGeralConfNFe& Geral = ConfiguracoesNFe.Geral();
-  const std::string W = MontaNamespaceWsdl();
-  if (Geral.VersaoDF() == ve400) {
-    if (Servico.empty()) Servico = W + "NFeInutilizacao4";
-    if (SoapAction.empty()) SoapAction = Servico + "/nfeInutilizacaoNF";
-  } else if (ConfiguracoesNFe.WebServices().UFCodigo() == 29 && Modelo == 55 &&
-             Geral.VersaoDF() == ve310 && Geral.FormaEmissao == teNormal) {
-    if (Servico.empty()) Servico = W + "NfeInutilizacao";
+  if (ConfiguracoesNFe.WebServices().UFCodigo() == 29 && Modelo == 55 &&
+      Geral.VersaoDF() == ve310 && Geral.FormaEmissao == teNormal) {
+    if (Servico.empty()) Servico = MontaNamespaceWsdl() + "NfeInutilizacao";
     SoapAction = Servico + "/NfeInutilizacao";
-  } else {
-    Servico = W + "NfeInutilizacao2";
-    SoapAction = Servico;
+    return;
   }
+  DefineServicoWsdl(Geral.VersaoDF());
 }
 
 void TNFeInutilizacao::DefineDadosIntegrador() {
@@ -991,7 +887,7 @@ std::string TNFeInutilizacao::GeraPrefixoArquivo() const {
 }
 
 TNFeEnvEvento::TNFeEnvEvento(TVEZuNFe& NFe, TEventoNFe& Eventos)
-    : TNFeWebService(NFe), EventoNFe(Eventos) {
+    : TDFeEnvEvento(NFe), EventoNFe(Eventos) {
   Limpa();
 }
 
@@ -1003,15 +899,9 @@ std::string TNFeEnvEvento::PegaPastaEvento(const std::string& Cnpj, const std::s
 }
 
 void TNFeEnvEvento::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeEnvEvento::Limpa();
   CodigoStatus = stNFeEvento;
   Layout = snRecepcaoEvento;
-  ArqEnv = "ped-eve";
-  ArqResp = "eve";
-  cStat = 0;
-  xMotivo.clear();
-  CNPJ.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
   EventoRetorno = std::make_unique<TRetEventoNFe>();
 }
 
@@ -1045,16 +935,7 @@ void TNFeEnvEvento::DefineUrl() {
   VersaoServico = FNFe.FormataVersaoServico(Numero);
 }
 
-void TNFeEnvEvento::DefineServicoEAcao() {
-  const std::string W = MontaNamespaceWsdl();
-  if (ConfiguracoesNFe.Geral().VersaoDF() < ve400) {
-    Servico = W + "RecepcaoEvento";
-    SoapAction = Servico;
-    return;
-  }
-  if (Servico.empty()) Servico = W + "NFeRecepcaoEvento4";
-  if (SoapAction.empty()) SoapAction = Servico + "/nfeRecepcaoEvento";
-}
+void TNFeEnvEvento::DefineServicoEAcao() { DefineServicoWsdl(ConfiguracoesNFe.Geral().VersaoDF()); }
 
 void TNFeEnvEvento::DefineDadosIntegrador() {
   TNFeWebService::DefineDadosIntegrador();
@@ -1136,12 +1017,7 @@ bool TNFeEnvEvento::TrataResposta() {
   EventoNFe.idLote = IdLote;
   ExtraiResposta({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
   TRetEventoNFe& R = *EventoRetorno;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  cStat = R.cStat;
-  xMotivo = R.xMotivo;
-  tpAmb = R.tpAmb;
-  Msg = xMotivo;
+  LeEventos(R);
   if (cStat != 128) return false;
   const std::string Versao = FNFe.LeVersaoDoLayout(snRecepcaoEvento);
   for (size_t I = 0; I < EventoNFe.Evento.Quantidade(); ++I) {
@@ -1162,24 +1038,11 @@ bool TNFeEnvEvento::TrataResposta() {
     if (Par == R.retEvento.Quantidade()) continue;
     TRetInfEvento& Resposta = R.retEvento.PegaItemNFe(Par).RetInfEvento;
     TRetInfEvento& Parte = Item.RetInfEvento;
-    Parte.tpAmb = Resposta.tpAmb;
-    Parte.nProt = Resposta.nProt;
-    Parte.dhRegEvento = Resposta.dhRegEvento;
-    Parte.cStat = Resposta.cStat;
-    Parte.xMotivo = Resposta.xMotivo;
+    CopiaRegistroEvento(Resposta, Parte);
     std::string Documento;
     if (Resposta.cStat == 135 || Resposta.cStat == 136 || Resposta.cStat == 155) {
-      const std::string Assinatura = ExtraiElementoPorOrdem(DadosMsg, "SignedInfo", I + 1) +
-                                     ExtraiElementoPorOrdem(DadosMsg, "SignatureValue", I + 1) +
-                                     ExtraiElementoPorOrdem(DadosMsg, "KeyInfo", I + 1);
-      // The answer's infEvento groups follow the request's in RetWS.
-      Documento =
-          "<procEventoNFe versao=\"" + Versao + "\" " + AtributoNamespace() + "><evento versao=\"" +
-          Versao + "\">" + ExtraiElementoPorOrdem(DadosMsg, "infEvento", I + 1) +
-          "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">" + Assinatura +
-          "</Signature></evento><retEvento versao=\"" + Versao + "\">" +
-          ExtraiElementoPorOrdem(RetWS, "infEvento", Par + 1) + "</retEvento></procEventoNFe>";
-      Documento = std::string(DeclaracaoXmlUtf8) + Documento;
+      Documento = std::string(DeclaracaoXmlUtf8) +
+                  ProcessaEventoDFe(Leiaute, Versao, DadosMsg, I + 1, RetWS, Par + 1);
       if (ConfiguracoesNFe.Arquivos().Salvar) {
         const std::filesystem::path Arquivo =
             std::filesystem::path(PegaPastaEvento(Evento.CNPJ, Evento.detEvento.IE)) /
@@ -1195,12 +1058,10 @@ bool TNFeEnvEvento::TrataResposta() {
 
 std::string TNFeEnvEvento::GeraMensagemLog() const {
   const TRetEventoNFe& R = *EventoRetorno;
-  std::string Texto = CabecalhoLog(R.versao, R.tpAmb, R.verAplic) + "Status Código: " + std::to_string(R.cStat) +
-                      " \r\nStatus Descrição: " + R.xMotivo + " \r\n";
-  if (R.retEvento.Quantidade() > 0)
-    Texto += "Recebimento: " + FormataDataHora(R.retEvento.PegaItemNFe(0).RetInfEvento.dhRegEvento) +
-             " \r\n";
-  return Texto;
+  return LogEventos(R, R.verAplic,
+                    R.retEvento.Quantidade() > 0
+                        ? &R.retEvento.PegaItemNFe(0).RetInfEvento.dhRegEvento
+                        : nullptr);
 }
 
 TNFeConsultaCadastro::TNFeConsultaCadastro(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
@@ -1251,14 +1112,7 @@ std::string TNFeConsultaCadastro::GeraUfSoap() const {
 }
 
 void TNFeConsultaCadastro::DefineServicoEAcao() {
-  const std::string W = MontaNamespaceWsdl();
-  if (ConfiguracoesNFe.Geral().VersaoDF() < ve400) {
-    Servico = W + "CadConsultaCadastro2";
-    SoapAction = Servico;
-    return;
-  }
-  if (Servico.empty()) Servico = W + "CadConsultaCadastro4";
-  if (SoapAction.empty()) SoapAction = Servico + "/consultaCadastro";
+  DefineServicoWsdl(ConfiguracoesNFe.Geral().VersaoDF());
 }
 
 void TNFeConsultaCadastro::DefineDadosIntegrador() {

@@ -18,6 +18,7 @@
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeWebService.h"
 #include "fiscal/core/DistDFeInt.h"
+#include "fiscal/core/LeiautesDFe.h"
 #include "fiscal/core/WebServicesDFe.h"
 #include "fiscal/nfe/AdmCSCNFCe.h"
 #include "fiscal/nfe/ConsCad.h"
@@ -34,7 +35,7 @@ public:
   explicit TNFeWebService(TVEZuNFe& NFe);
 
   // The names of the NF-e in the shared services.
-  static const TLeiauteServicosDFe Leiaute;
+  static constexpr const TLeiauteServicosDFe& Leiaute = LeiauteServicosNFe;
 
   TServicoNFe Layout = snStatusServico;
   TConfiguracoesNFe& ConfiguracoesNFe;
@@ -57,6 +58,9 @@ protected:
   void EnviaDados() override;
   void FinalizaServico() override;
   std::string GeraVersaoDadosSoap() override;
+  // Servico and SoapAction of Layout for the layout version Versao, from
+  // the table of WSDL services.
+  void DefineServicoWsdl(TdfVersaoDF Versao);
   // RetWS from the first non-empty element of Elementos in the answer,
   // checked for emptiness; character references decoded.
   void ExtraiResposta(std::initializer_list<const char*> Elementos);
@@ -103,23 +107,11 @@ protected:
 
 // Sends the batch of notes, synchronously or not, and reads its receipt or
 // the protocol of a synchronous answer.
-class TNFeRecepcao : public TNFeWebService {
+class TNFeRecepcao : public TDFeRecepcao<TNFeWebService> {
 public:
   TNFeRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas);
 
-  std::string Lote;
-  std::string Recibo;
   TNotasFiscais& NotasFiscais;
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int cStat = 0;
-  int cUF = 0;
-  std::string xMotivo;
-  TDateTime dhRecbto = 0;
-  int tMed = 0;
-  std::string Protocolo;
-  bool Sincrono = false;
   bool Zipado = false;
   TdfVersaoDF VersaoDF = ve400;
   std::unique_ptr<TRetConsSitNFe> RetornoSincrono;
@@ -184,7 +176,7 @@ protected:
 
 // The situation of one note by its access key; a loaded note with that key
 // takes the answer's protocol.
-class TNFeConsulta : public TNFeWebService {
+class TNFeConsulta : public TDFeConsulta<TNFeWebService> {
 public:
   TNFeConsulta(TVEZuNFe& NFe, TNotasFiscais& Notas);
 
@@ -194,14 +186,7 @@ public:
 
   bool ExtrairEventos = false;
   TNotasFiscais& NotasFiscais;
-  std::string Protocolo;
   TDateTime DhRecbto = 0;
-  std::string xMotivo;
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int cStat = 0;
-  int cUF = 0;
   std::string XMLNFeDFe;
   std::unique_ptr<TProcNFe> protNFe;
   std::unique_ptr<TRetCancNFe> retCancNFe;
@@ -275,16 +260,11 @@ private:
 // Sends the component's event batch, each event signed on its own and the
 // batch checked against the schemas first; a registered event gets its
 // processed document.
-class TNFeEnvEvento : public TNFeWebService {
+class TNFeEnvEvento : public TDFeEnvEvento<TNFeWebService> {
 public:
   TNFeEnvEvento(TVEZuNFe& NFe, TEventoNFe& Eventos);
 
-  int64_t IdLote = 0;
   TEventoNFe& EventoNFe;
-  int cStat = 0;
-  std::string xMotivo;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string CNPJ;
   std::string IE;
   std::unique_ptr<TRetEventoNFe> EventoRetorno;
 
@@ -298,7 +278,6 @@ protected:
   void DefineDadosIntegrador() override;
   bool TrataResposta() override;
   std::string GeraMensagemLog() const override;
-  std::string GeraPrefixoArquivo() const override { return std::to_string(IdLote); }
 };
 
 // The registry of a taxpayer in the state UF (the configured one when empty).
