@@ -48,8 +48,8 @@ bool TProcDFe::GeraXml() {
   }
 
   Gerador.GravaTexto(DeclaracaoXmlUtf8);
-  Gerador.GravaGrupo(std::string(L.Processado) + " " + AtributoVersao(VersaoProcessado()) + " xmlns=\"" +
-                     std::string(L.Namespace) + "\"");
+  Gerador.GravaGrupo(std::string(L.Processado) + " " + AtributoVersao(VersaoProcessado()) +
+                     " xmlns=\"" + std::string(L.Namespace) + "\"");
   Gerador.GravaTexto(Abertura + std::string(Conteudo) + Fechamento);
   Gerador.GravaTexto(XmlProtocolo);
   Gerador.GravaGrupo("/" + std::string(L.Processado));
@@ -145,7 +145,8 @@ void TProcDFe::PreparaTextos() {
       const std::string Uf = L.FusoContingencia && verAplic.starts_with("SV")
                                  ? "SV"
                                  : ObtemSiglaDaUf(ExtraiCodigoUfDaChave(Ch));
-      Protocolo = ProtocoloDosCampos(AtributoVersao(VersaoProcessado()), VersaoProcessado() >= L.VersaoComFuso, Uf);
+      const std::string& Versao = VersaoProcessado();
+      Protocolo = ProtocoloDosCampos(AtributoVersao(Versao), Versao >= L.VersaoComFuso, Uf);
     }
   } else if (Recibo && !Situacao) {
     Protocolo = ProtocoloDoRecibo();
@@ -242,6 +243,7 @@ std::string TProcDFe::ProtocoloDaSituacao() {
          ExtraiTagCompleta("dhRecbto", Parte) + ExtraiTagCompleta("nProt", Parte) +
          ExtraiTagCompleta("digVal", Texto) + ExtraiTagCompleta("cStat", Texto) +
          ExtraiTagCompleta("xMotivo", Texto) +
-         FechaProtocolo(ComMensagem ? ExtraiTagCompleta("cMsg", Texto) + ExtraiTagCompleta("xMsg", Texto)
-                                    : std::string());
+         FechaProtocolo(ComMensagem
+                            ? ExtraiTagCompleta("cMsg", Texto) + ExtraiTagCompleta("xMsg", Texto)
+                            : std::string());
 }

@@ -7,6 +7,16 @@ std::string AtributoNamespaceDFe(const TLeiauteServicosDFe& Leiaute) {
   return "xmlns=\"" + std::string(Leiaute.Namespace) + "\"";
 }
 
+std::string ElementoDocumentoDFe(const TLeiauteServicosDFe& Leiaute, const std::string& Xml) {
+  const std::string Tipo(Leiaute.Tipo);
+  const size_t Inicio = Xml.find("<" + Tipo);
+  if (Inicio == std::string::npos) return {};
+  const std::string Fecha = "</" + Tipo + ">";
+  const size_t Fim = Xml.find(Fecha, Inicio);
+  return Fim == std::string::npos ? std::string()
+                                  : Xml.substr(Inicio, Fim + Fecha.size() - Inicio);
+}
+
 std::string TextoEventosDFe(const TLeiauteServicosDFe& Leiaute, const std::string& Resposta) {
   const std::string Tipo(Leiaute.Tipo);
   const size_t Inicio = Resposta.find("<procEvento" + Tipo);

@@ -18,12 +18,16 @@
 #include <thread>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/CaixaAscii.h"
 #include "fiscal/core/ConsReciDFe.h"
 #include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/DFeConfiguracoes.h"
+#include "fiscal/core/DistDFeInt.h"
 #include "fiscal/core/DocumentosDFe.h"
 #include "fiscal/core/Formatacao.h"
+#include "fiscal/core/Leitor.h"
 #include "fiscal/core/ProcDFe.h"
+#include "platform/base/Texto.h"
 
 // What the services of a kind name their own way.
 struct TLeiauteServicosDFe {
@@ -33,6 +37,7 @@ struct TLeiauteServicosDFe {
   std::string_view NaoConfirmados;     // heads the list of the documents not authorised
   std::string_view ElementoEvento;     // of a signed event: "evento"
   std::string_view ElementoRetEvento;  // of an event's answer: "retEvento"
+  size_t TamanhoMaximoLote;            // bytes of the largest batch message
   // Digits of a receipt that names the saved files; 0: any number of them.
   size_t DigitosRecibo;
   // The receipt in the log texts is the answer's, not the one asked.
@@ -43,6 +48,9 @@ struct TLeiauteServicosDFe {
 
 // The "xmlns" attribute of the kind's messages.
 std::string AtributoNamespaceDFe(const TLeiauteServicosDFe& Leiaute);
+// The kind's document element of Xml ("<NFe" to "</NFe>"), without what
+// stands around it; empty when it has none.
+std::string ElementoDocumentoDFe(const TLeiauteServicosDFe& Leiaute, const std::string& Xml);
 // The processed events ("<procEventoNFe"...) of a situation answer, up to its
 // end.
 std::string TextoEventosDFe(const TLeiauteServicosDFe& Leiaute, const std::string& Resposta);
@@ -195,6 +203,26 @@ public:
   }
 
 protected:
+  // The batch message ("enviNFe"...) of the documents' elements, the
+  // kind's own groups Complemento before them.
+  std::string MontaLote(const std::string& Complemento, const std::string& Documentos) const {
+    const std::string Elemento = "envi" + std::string(B::Leiaute.Tipo);
+    return "<" + Elemento + " " + AtributoNamespaceDFe(B::Leiaute) + " versao=\"" +
+           this->VersaoServico + "\"><idLote>" + Lote + "</idLote>" + Complemento + Documentos +
+           "</" + Elemento + ">";
+  }
+
+  // Refuses a message above the batch's largest; the receipt of an earlier
+  // batch goes.
+  void ConfereLote() {
+    const size_t Tamanho = Utf8::Tamanho(this->DadosMsg);
+    if (Tamanho > B::Leiaute.TamanhoMaximoLote)
+      this->GeraErro("Tamanho do XML de Dados superior a " +
+                     std::to_string(B::Leiaute.TamanhoMaximoLote / 1024) +
+                     " Kbytes. Tamanho atual: " + std::to_string(Tamanho / 1024) + " Kbytes");
+    Recibo.clear();
+  }
+
   // The batch's answer in RetWS read into Ret and the fields; true when the
   // batch was received.
   template <class R>
@@ -313,6 +341,74 @@ void CopiaRegistroEvento(const T& Resposta, T& Parte) {
   Parte.cStat = Resposta.cStat;
   Parte.xMotivo = Resposta.xMotivo;
 }
+
+// The documents and events of interest to an issuer from the national
+// environment; the kind names and saves each document of the answer.
+template <class B>
+class TDFeDistribuicao : public B {
+public:
+  using B::B;
+
+  std::string CNPJCPF;  // inputs, kept across requests
+  std::string ultNSU;
+  std::string NSU;
+  std::unique_ptr<TRetDistDFeInt> RetDistDFeInt;
+
+  void Limpa() override {
+    B::Limpa();
+    this->ArqEnv = "con-dist-dfe";
+    this->ArqResp = "dist-dfe";
+    RetDistDFeInt = std::make_unique<TRetDistDFeInt>(std::string(B::Leiaute.Tipo));
+  }
+
+protected:
+  void DefineServicoEAcao() override {
+    this->Servico = this->MontaNamespaceWsdl() + std::string(B::Leiaute.Tipo) + "DistribuicaoDFe";
+    this->SoapAction = this->Servico + "/" + MinusculasAscii(B::Leiaute.Tipo) + "DistDFeInteresse";
+  }
+
+  // The answer in RetWS read, each document handed to Trata; true when
+  // the answer has documents or had none to give.
+  bool LeDistribuicao(const std::function<void(TdocZipCollectionItem& Documento)>& Trata) {
+    TRetDistDFeInt& R = *RetDistDFeInt;
+    R.Leitor.Arquivo = this->RetWS;
+    R.LeXml();
+    for (size_t I = 0; I < R.docZip.Quantidade(); ++I) Trata(R.docZip.LeItem(I));
+    this->Msg = R.xMotivo;
+    return R.cStat == 137 || R.cStat == 138;
+  }
+
+  std::string GeraMensagemLog() const override {
+    const TRetDistDFeInt& R = *RetDistDFeInt;
+    return this->CabecalhoLog(R.versao, R.tpAmb, R.verAplic) + "Status Código: " +
+           std::to_string(R.cStat) + " \r\nStatus Descrição: " + R.xMotivo + " \r\nResposta: " +
+           FormataDataHora(R.dhResp) + " \r\nÚltimo NSU: " + R.ultNSU +
+           " \r\nMáximo NSU: " + R.maxNSU + " \r\n";
+  }
+
+  std::string GeraMensagemErro(const std::exception&) const override {
+    return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.";
+  }
+};
+
+// A caller's message sent as it is to a caller's address.
+template <class B>
+class TDFeEnvioWebService : public B {
+public:
+  using B::B;
+
+protected:
+  // The first "versao" attribute of the message.
+  static std::string VersaoDaMensagem(const std::string& Xml) {
+    TLeitor Leitor;
+    Leitor.AtribuiGrupo(Xml);
+    return Leitor.LeAtributo("versao", "");
+  }
+
+  std::string GeraMensagemErro(const std::exception&) const override {
+    return "WebService: " + this->Servico + "\r\n- Inativo ou Inoperante tente novamente.";
+  }
+};
 
 // The receipt of a batch asked once; the documents are not touched.
 template <class B>

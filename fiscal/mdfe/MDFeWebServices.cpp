@@ -21,17 +21,6 @@ namespace {
 
 std::string AtributoNamespace() { return AtributoNamespaceDFe(TMDFeWebService::Leiaute); }
 
-// The reception refuses a message above 1024 KB.
-constexpr size_t TamanhoMaximoDados = 1048576;
-
-// The "MDFe" element of a manifest's XML, from "<MDFe" to "</MDFe>".
-std::string ElementoMDFe(const std::string& Xml) {
-  const size_t Inicio = Xml.find("<MDFe");
-  if (Inicio == std::string::npos) return {};
-  const size_t Fim = Xml.find("</MDFe>", Inicio);
-  return Fim == std::string::npos ? std::string() : Xml.substr(Inicio, Fim + 7 - Inicio);
-}
-
 // Every De replaced by Para, letter case aside.
 std::string TrocaSemCaixa(const std::string& Texto, const std::string& De,
                           const std::string& Para) {
@@ -213,7 +202,8 @@ void TMDFeWebService::ConfereDigest(const Manifesto& Item, const std::string& di
 void TMDFeWebService::GeraProcessado(Manifesto& Item, const std::string& XmlProtocolo) {
   TProcMDFe Processado;
   CopiaOpcoesGerador(Processado.Gerador.Opcoes);
-  Processado.XmlMDFe = ElementoMDFe(Item.XmlAssinado.empty() ? Item.XmlOriginal : Item.XmlAssinado);
+  Processado.XmlMDFe =
+      ElementoDocumentoDFe(Leiaute, Item.XmlAssinado.empty() ? Item.XmlOriginal : Item.XmlAssinado);
   Processado.XmlProtocolo = XmlProtocolo;
   Processado.Versao = VersaoServico;
   Processado.GeraXml();
@@ -330,20 +320,13 @@ void TMDFeRecibo::DefineServicoEAcao() { DefineServico("MDFeRetRecepcao", "mdfeR
 
 void TMDFeRecibo::ExtraiRespostaRecibo() { ExtraiResposta("mdfeRetRecepcaoResult"); }
 
-TDistribuicaoDFe::TDistribuicaoDFe(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
+TDistribuicaoDFe::TDistribuicaoDFe(TVEZuMDFe& MDFe) : TDFeDistribuicao(MDFe) { Limpa(); }
 
 void TDistribuicaoDFe::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeDistribuicao::Limpa();
   Status = stMDFeDistDFeInt;
   Layout = smDistDFe;
-  ArqEnv = "con-dist-dfe";
-  ArqResp = "dist-dfe";
   ArquivosSalvos.clear();
-  RetDistDFeInt = std::make_unique<TRetDistDFeInt>("MDFe");
-}
-
-void TDistribuicaoDFe::DefineServicoEAcao() {
-  DefineServico("MDFeDistribuicaoDFe", "mdfeDistDFeInteresse");
 }
 
 void TDistribuicaoDFe::DefineDadosMsg() {
@@ -386,35 +369,19 @@ std::string TDistribuicaoDFe::MontaPastaDistribuicao(const TdocZipCollectionItem
 
 bool TDistribuicaoDFe::TrataResposta() {
   ExtraiResposta("mdfeDistDFeInteresseResult");
-  RetDistDFeInt->Leitor.Arquivo = RetWS;
-  RetDistDFeInt->LeXml();
-  TdocZipCollection& Documentos = RetDistDFeInt->docZip;
-  for (size_t I = 0; I < Documentos.Quantidade(); ++I) {
-    TdocZipCollectionItem& Documento = Documentos.LeItem(I);
+  return LeDistribuicao([this](TdocZipCollectionItem& Documento) {
     const std::string Nome = NomeDocumento(Documento);
-    if (Nome.empty()) continue;
+    if (Nome.empty()) return;
     ArquivosSalvos.push_back(Nome);
     Documento.NomeArq = (std::filesystem::path(MontaPastaDistribuicao(Documento)) / Nome).string();
     if (FConfiguracoes.Arquivos().Salvar)
       FMDFe.SalvaArquivoXml(Documento.NomeArq, Documento.XmlDocumento);
-  }
-  Msg = RetDistDFeInt->xMotivo;
-  return RetDistDFeInt->cStat == 137 || RetDistDFeInt->cStat == 138;
+  });
 }
 
-std::string TDistribuicaoDFe::GeraMensagemLog() const {
-  const TRetDistDFeInt& R = *RetDistDFeInt;
-  return CabecalhoLog(R.versao, R.tpAmb, R.verAplic) + "Status Código: " + std::to_string(R.cStat) +
-         " \r\nStatus Descrição: " + R.xMotivo + " \r\nResposta: " + FormataDataHora(R.dhResp) +
-         " \r\nÚltimo NSU: " + R.ultNSU + " \r\nMáximo NSU: " + R.maxNSU + " \r\n";
+TMDFeEnvioWebService::TMDFeEnvioWebService(TVEZuMDFe& MDFe) : TDFeEnvioWebService(MDFe) {
+  Limpa();
 }
-
-std::string TDistribuicaoDFe::GeraMensagemErro(const std::exception&) const {
-  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente "
-         "novamente.";
-}
-
-TMDFeEnvioWebService::TMDFeEnvioWebService(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
 
 void TMDFeEnvioWebService::Limpa() {
   TMDFeWebService::Limpa();
@@ -431,9 +398,7 @@ void TMDFeEnvioWebService::DefineServicoEAcao() {
 }
 
 void TMDFeEnvioWebService::DefineDadosMsg() {
-  TLeitor Leitor;
-  Leitor.AtribuiGrupo(XmlEnvio);
-  Versao = Leitor.LeAtributo("versao", "");
+  Versao = VersaoDaMensagem(XmlEnvio);
   DadosMsg = XmlEnvio;
 }
 
@@ -444,10 +409,6 @@ std::string TMDFeEnvioWebService::GeraVersaoDadosSoap() {
 bool TMDFeEnvioWebService::TrataResposta() {
   Resposta = RetWS = ConteudoSemCaixa(RetornoWS, "Body").value_or("");
   return true;
-}
-
-std::string TMDFeEnvioWebService::GeraMensagemErro(const std::exception&) const {
-  return "WebService: " + Servico + "\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 TMDFeRetRecepcao::TMDFeRetRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista)
@@ -515,19 +476,15 @@ void TMDFeRecepcao::DefineDadosMsg() {
           std::to_string(Quantidade));
     DadosMsg.clear();
     if (Quantidade == 1)
-      DadosMsg = CodificaBase64(Compacta(ElementoMDFe(Manifestos.PegaItem(0).LeXmlAssinado())));
+      DadosMsg = CodificaBase64(
+          Compacta(ElementoDocumentoDFe(Leiaute, Manifestos.PegaItem(0).LeXmlAssinado())));
   } else {
     std::string Elementos;
     for (size_t I = 0; I < Quantidade; ++I)
-      Elementos += ElementoMDFe(Manifestos.PegaItem(I).LeXmlAssinado());
-    DadosMsg = "<enviMDFe " + AtributoNamespace() + " versao=\"" + VersaoServico + "\"><idLote>" +
-               Lote + "</idLote>" + Elementos + "</enviMDFe>";
+      Elementos += ElementoDocumentoDFe(Leiaute, Manifestos.PegaItem(I).LeXmlAssinado());
+    DadosMsg = MontaLote("", Elementos);
   }
-  const size_t Tamanho = Utf8::Tamanho(DadosMsg);
-  if (Tamanho > TamanhoMaximoDados)
-    GeraErro("Tamanho do XML de Dados superior a 1024 Kbytes. Tamanho atual: " +
-             std::to_string(Tamanho / 1024) + " Kbytes");
-  Recibo.clear();
+  ConfereLote();
 }
 
 bool TMDFeRecepcao::TrataResposta() {

@@ -208,26 +208,19 @@ protected:
 };
 
 // The documents of interest to an issuer, by last NSU, by NSU or by key.
-class TDistribuicaoDFe : public TMDFeWebService {
+class TDistribuicaoDFe : public TDFeDistribuicao<TMDFeWebService> {
 public:
   explicit TDistribuicaoDFe(TVEZuMDFe& MDFe);
 
-  std::string CNPJCPF;  // inputs, kept across requests
-  std::string ultNSU;
-  std::string NSU;
-  std::string chMDFe;
+  std::string chMDFe;  // input, kept across requests
   // Names of the documents of the last answer that had a name.
   std::vector<std::string> ArquivosSalvos;
-  std::unique_ptr<TRetDistDFeInt> RetDistDFeInt;
 
   void Limpa() override;
 
 protected:
-  void DefineServicoEAcao() override;
   void DefineDadosMsg() override;
   bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  std::string GeraMensagemErro(const std::exception& E) const override;
 
 private:
   // The folder of a distributed document by its summary or its event.
@@ -238,7 +231,7 @@ private:
 };
 
 // Sends a caller's message, as it is, to a caller's address.
-class TMDFeEnvioWebService : public TMDFeWebService {
+class TMDFeEnvioWebService : public TDFeEnvioWebService<TMDFeWebService> {
 public:
   explicit TMDFeEnvioWebService(TVEZuMDFe& MDFe);
 
@@ -256,7 +249,6 @@ protected:
   void DefineDadosMsg() override;
   std::string GeraVersaoDadosSoap() override;
   bool TrataResposta() override;
-  std::string GeraMensagemErro(const std::exception& E) const override;
 };
 
 class TWebServices {

@@ -26,17 +26,6 @@ int64_t MinutosEntre(TDateTime A, TDateTime B) {
   return static_cast<int64_t>(std::floor(std::abs(A - B) * 24 * 60 + 1e-6));
 }
 
-// The batch refuses a message above 500 KB.
-constexpr size_t TamanhoMaximoLote = 512000;
-
-// The "NFe" element of a note's XML, without declaration or wrapper.
-std::string ElementoNFe(const std::string& Xml) {
-  const size_t Inicio = Xml.find("<NFe");
-  if (Inicio == std::string::npos) return {};
-  const size_t Fim = Xml.find("</NFe>", Inicio);
-  return Fim == std::string::npos ? std::string() : Xml.substr(Inicio, Fim + 6 - Inicio);
-}
-
 bool SoDigitos(const std::string& Texto, size_t Minimo, size_t Maximo) {
   return Texto.size() >= Minimo && Texto.size() <= Maximo && VerificaSomenteDigitos(Texto);
 }
@@ -286,7 +275,7 @@ void TNFeWebService::AplicaProtocolo(NotaFiscal& Nota, const TProtDFeCollectionI
   if (!TVEZuNFe::VerificaStatusProcessado(Protocolo.cStat)) return;
   TProcNFe Processada;
   CopiaOpcoesGerador(Processada.Gerador.Opcoes);
-  Processada.XmlNFe = ElementoNFe(Nota.PegaXmlAssinado());
+  Processada.XmlNFe = ElementoDocumentoDFe(Leiaute, Nota.PegaXmlAssinado());
   Processada.XmlProtocolo = Protocolo.XmlProtocolo;
   Processada.versao = VersaoServico;
   Processada.GeraXml();
@@ -443,16 +432,11 @@ void TNFeRecepcao::DefineDadosMsg() {
     indSinc = std::string("<indSinc>") + (Sincrono ? "1" : "0") + "</indSinc>";
   std::string Notas;
   for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I)
-    Notas += ElementoNFe(NotasFiscais.PegaItemNFe(I).PegaXmlAssinado());
-  DadosMsg = "<enviNFe " + AtributoNamespace() + " versao=\"" + VersaoServico + "\"><idLote>" +
-             Lote + "</idLote>" + indSinc + Notas + "</enviNFe>";
+    Notas += ElementoDocumentoDFe(Leiaute, NotasFiscais.PegaItemNFe(I).PegaXmlAssinado());
+  DadosMsg = MontaLote(indSinc, Notas);
   if (Zipado)
     DadosMsg = CodificaBase64(Compacta(std::string(DeclaracaoXmlUtf8) + DadosMsg));
-  const size_t Tamanho = Utf8::Tamanho(DadosMsg);
-  if (Tamanho > TamanhoMaximoLote)
-    GeraErro("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: " +
-             std::to_string(Tamanho / 1024) + " Kbytes");
-  Recibo.clear();
+  ConfereLote();
 }
 
 bool TNFeRecepcao::TrataResposta() {
@@ -727,7 +711,7 @@ bool TNFeConsulta::AtualizaNota(NotaFiscal& Nota, const TRetConsSitNFe& Ret,
     Proc.xMsg = P.xMsg;
     TProcNFe Processada;
     CopiaOpcoesGerador(Processada.Gerador.Opcoes);
-    Processada.XmlNFe = ElementoNFe(Nota.TextoXml);
+    Processada.XmlNFe = ElementoDocumentoDFe(Leiaute, Nota.TextoXml);
     std::string Grupo = Ret.XmlProtNFe;
     std::replace(Grupo.begin(), Grupo.end(), '\'', '"');
     Processada.XmlProtocolo = Grupo;
@@ -1260,18 +1244,15 @@ std::string TAdministrarCSCNFCe::OcultaSegredos(const std::string& Texto) const 
   return SemCodigoCsc(Texto);
 }
 
-TDistribuicaoDFe::TDistribuicaoDFe(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+TDistribuicaoDFe::TDistribuicaoDFe(TVEZuNFe& NFe) : TDFeDistribuicao(NFe) { Limpa(); }
 
 void TDistribuicaoDFe::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeDistribuicao::Limpa();
   CodigoStatus = stNFeDistDFeInt;
   Layout = snDistribuicaoDFe;
-  ArqEnv = "con-dist-dfe";
-  ArqResp = "dist-dfe";
   ElementoCorpo = "nfeDistDFeInteresse";
   ElementoCabecalho.clear();
   ListaArqs.clear();
-  RetDistDFeInt = std::make_unique<TRetDistDFeInt>("NFe");
 }
 
 void TDistribuicaoDFe::DefineUrl() {
@@ -1282,11 +1263,6 @@ void TDistribuicaoDFe::DefineUrl() {
                          ConfiguracoesNFe.WebServices().Ambiente == taHomologacao,
                          ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
   VersaoServico = FNFe.FormataVersaoServico(Numero);
-}
-
-void TDistribuicaoDFe::DefineServicoEAcao() {
-  Servico = MontaNamespaceWsdl() + "NFeDistribuicaoDFe";
-  SoapAction = Servico + "/nfeDistDFeInteresse";
 }
 
 void TDistribuicaoDFe::DefineDadosMsg() {
@@ -1370,40 +1346,22 @@ bool TDistribuicaoDFe::SalvaDocumento(const TdocZipCollectionItem& Documento) co
 
 bool TDistribuicaoDFe::TrataResposta() {
   ExtraiResposta({"nfeDistDFeInteresseResult", "nfeResultMsg"});
-  TRetDistDFeInt& R = *RetDistDFeInt;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  for (size_t I = 0; I < R.docZip.Quantidade(); ++I) {
-    TdocZipCollectionItem& Documento = R.docZip.LeItem(I);
+  return LeDistribuicao([this](TdocZipCollectionItem& Documento) {
     const std::string Nome = NomeDocumento(Documento);
     if (Nome.empty()) {
       RegistraLog("Documento do NSU " + Documento.NSU + " (schema \"" + Documento.NomeSchema +
                   "\") sem nome de arquivo válido: não salvo.");
-      continue;
+      return;
     }
     NomeArq = Nome;
     ListaArqs.push_back(Nome);
-    if (!SalvaDocumento(Documento)) continue;
+    if (!SalvaDocumento(Documento)) return;
     Documento.NomeArq = (std::filesystem::path(PegaPastaDocumento(Documento)) / Nome).string();
     FNFe.SalvaArquivoXml(Documento.NomeArq, Documento.XmlDocumento);
-  }
-  Msg = R.xMotivo;
-  return R.cStat == 137 || R.cStat == 138;
+  });
 }
 
-std::string TDistribuicaoDFe::GeraMensagemLog() const {
-  const TRetDistDFeInt& R = *RetDistDFeInt;
-  return CabecalhoLog(R.versao, R.tpAmb, R.verAplic) + "Status Código: " +
-         std::to_string(R.cStat) + " \r\nStatus Descrição: " + R.xMotivo + " \r\nResposta: " +
-         FormataDataHora(R.dhResp) + " \r\nÚltimo NSU: " + R.ultNSU + " \r\nMáximo NSU: " + R.maxNSU +
-         " \r\n";
-}
-
-std::string TDistribuicaoDFe::GeraMensagemErro(const std::exception&) const {
-  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.";
-}
-
-TNFeEnvioWebService::TNFeEnvioWebService(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+TNFeEnvioWebService::TNFeEnvioWebService(TVEZuNFe& NFe) : TDFeEnvioWebService(NFe) { Limpa(); }
 
 void TNFeEnvioWebService::Limpa() {
   TNFeWebService::Limpa();
@@ -1418,9 +1376,7 @@ void TNFeEnvioWebService::DefineServicoEAcao() {
 }
 
 void TNFeEnvioWebService::DefineDadosMsg() {
-  TLeitor Leitor;
-  Leitor.AtribuiGrupo(XMLEnvio);
-  VersaoDados = Leitor.LeAtributo("versao", "");
+  VersaoDados = VersaoDaMensagem(XMLEnvio);
   DadosMsg = XMLEnvio;
 }
 
@@ -1432,10 +1388,6 @@ bool TNFeEnvioWebService::TrataResposta() {
   RetWS = ConteudoQualificado(RetornoWS, "soap:Body");
   VerificaSemResposta();
   return true;
-}
-
-std::string TNFeEnvioWebService::GeraMensagemErro(const std::exception&) const {
-  return "WebService: " + Servico + "\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 TWebServices::TWebServices(TVEZuNFe& NFe)

@@ -343,30 +343,23 @@ protected:
 // The documents and events of interest to a CNPJ or CPF, from the national
 // environment: after the last NSU, one NSU or one access key. Each document
 // with a sound name is listed and, when asked, saved.
-class TDistribuicaoDFe : public TNFeWebService {
+class TDistribuicaoDFe : public TDFeDistribuicao<TNFeWebService> {
 public:
   explicit TDistribuicaoDFe(TVEZuNFe& NFe);
 
   int32_t cUFAutor = 0;
-  std::string CNPJCPF;
-  std::string ultNSU;
-  std::string NSU;
   std::string chNFe;
   std::string NomeArq;
   std::vector<std::string> ListaArqs;
-  std::unique_ptr<TRetDistDFeInt> RetDistDFeInt;
 
   // The folder of a document of the answer; empty for a schema without one.
   std::string PegaPastaDocumento(const TdocZipCollectionItem& Documento) const;
   void Limpa() override;
 
 protected:
-  void DefineServicoEAcao() override;
   void DefineUrl() override;
   void DefineDadosMsg() override;
   bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  std::string GeraMensagemErro(const std::exception&) const override;
 
 private:
   // The file name by the schema; empty for an unknown schema or a key or
@@ -377,7 +370,7 @@ private:
 
 // Posts the caller's message to the caller's address with the caller's
 // SoapAction and hands back the SOAP body of the answer.
-class TNFeEnvioWebService : public TNFeWebService {
+class TNFeEnvioWebService : public TDFeEnvioWebService<TNFeWebService> {
 public:
   explicit TNFeEnvioWebService(TVEZuNFe& NFe);
 
@@ -392,7 +385,6 @@ protected:
   void DefineServicoEAcao() override;
   void DefineDadosMsg() override;
   bool TrataResposta() override;
-  std::string GeraMensagemErro(const std::exception&) const override;
   std::string GeraVersaoDadosSoap() override;
 };
 
