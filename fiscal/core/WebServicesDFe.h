@@ -1,12 +1,13 @@
 #pragma once
-// The services every kind of DF-e document goes through the same way: the
-// service status, the receipt of a batch asked once and the receipt polled
-// until the batch is processed, its protocols applied to the documents.
-// Each is a layer over the kind's own service base B, which gives the
-// address, the status of the component and the answer's extraction, and
-// the row of names and texts of the kind as B::Leiaute. The shared pieces of
-// the batch sending, the situation query and the event sending are
-// functions of that row.
+// The web services every kind of DF-e document goes through the same way:
+// the service status, the sending of a batch, the receipt of a batch asked
+// once and polled until the batch is processed (its protocols applied to the
+// documents), the situation of one document, the sending of events, the
+// distribution of documents and a generic send. Each is a layer over the
+// kind's own service base B, which gives the address, the status of the
+// component and the answer's extraction, and the row of the kind's names and
+// texts as B::Leiaute (see LeiautesDFe.h); what only one kind does stays in
+// its own class.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
