@@ -1,13 +1,10 @@
 #include "fiscal/mdfe/MDFeWebServices.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
 #include "fiscal/core/Compactacao.h"
-#include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Formatacao.h"
 #include "fiscal/core/Leitor.h"

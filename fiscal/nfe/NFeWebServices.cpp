@@ -4,12 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <thread>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
 #include "fiscal/core/Compactacao.h"
-#include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Formatacao.h"
@@ -749,7 +747,7 @@ std::string TNFeConsulta::GeraMensagemLog() const {
          " \r\nDigest Value: " + protNFe->digVal + " \r\n";
 }
 
-TNFeInutilizacao::TNFeInutilizacao(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+TNFeInutilizacao::TNFeInutilizacao(TVEZuNFe& NFe) : TDFeResposta(NFe) { Limpa(); }
 
 void TNFeInutilizacao::AtribuiJustificativa(const std::string& Texto) {
   const std::string Aparado = Utf8::Apara(Texto);
@@ -773,15 +771,10 @@ void TNFeInutilizacao::Limpa() {
   Layout = snInutilizacao;
   ArqEnv = "ped-inu";
   ArqResp = "inu";
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  versao.clear();
+  LimpaResposta();
   dhRecbto = 0;
   Protocolo.clear();
   XMLProcInutNFe.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 void TNFeInutilizacao::DefineUrl() {
@@ -839,12 +832,7 @@ bool TNFeInutilizacao::TrataResposta() {
   TRetInutNFe Ret;
   Ret.Leitor.Arquivo = RetWS;
   Ret.LeXml();
-  versao = Ret.versao;
-  tpAmb = Ret.tpAmb;
-  verAplic = Ret.verAplic;
-  cStat = Ret.cStat;
-  xMotivo = Ret.xMotivo;
-  cUF = Ret.cUF;
+  LeResposta(Ret);
   dhRecbto = Ret.dhRecbto;
   Protocolo = Ret.nProt;
   Msg = xMotivo;
@@ -861,9 +849,7 @@ bool TNFeInutilizacao::TrataResposta() {
 }
 
 std::string TNFeInutilizacao::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
-         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ObtemSiglaDaUf(cUF) +
-         " \r\nRecebimento: " + FormataDataHora(dhRecbto) + " \r\n";
+  return LogResposta() + "Recebimento: " + FormataDataHora(dhRecbto) + " \r\n";
 }
 
 std::string TNFeInutilizacao::GeraPrefixoArquivo() const {

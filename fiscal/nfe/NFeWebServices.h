@@ -215,7 +215,7 @@ private:
 
 // Invalidates a range of numbers; an accepted request is joined to its
 // answer in a "ProcInutNFe" document.
-class TNFeInutilizacao : public TNFeWebService {
+class TNFeInutilizacao : public TDFeResposta<TNFeWebService> {
 public:
   explicit TNFeInutilizacao(TVEZuNFe& NFe);
 
@@ -231,12 +231,6 @@ public:
   // Trimmed; refused (through the error routine) when empty or shorter
   // than 15 characters.
   void AtribuiJustificativa(const std::string& Texto);
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int cStat = 0;
-  std::string xMotivo;
-  int cUF = 0;
   TDateTime dhRecbto = 0;
   std::string NomeArquivo;
   std::string XMLProcInutNFe;
