@@ -3,6 +3,15 @@
 #include <cstdint>
 
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Leitor.h"
+
+void TSignature::LeDoDocumento(TLeitor& Leitor) {
+  Leitor.AtribuiGrupo(Leitor.Arquivo);
+  URI = Leitor.LeAtributo("URI", "Reference");
+  DigestValue = Leitor.LeCampo(ctTexto, "DigestValue").Texto();
+  SignatureValue = Leitor.LeCampo(ctTexto, "SignatureValue").Texto();
+  X509Certificate = Leitor.LeCampo(ctTexto, "X509Certificate").Texto();
+}
 
 void TSignature::Copia(const TSignature& Origem) {
   URI = Origem.URI;

@@ -6,6 +6,8 @@
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/Gerador.h"
 
+class TLeitor;
+
 class TSignature {
 public:
   TGerador Gerador;             // its own writer
@@ -23,4 +25,7 @@ public:
   void GravaEm(TGerador& Destino, TdfTagAssinatura Opcao, const std::string& Uri);
   // The four texts; Gerador stays as it is.
   void Copia(const TSignature& Origem);
+  // The four texts of the whole document Leitor holds, which becomes its
+  // group, taken as they stand: nothing is verified.
+  void LeDoDocumento(TLeitor& Leitor);
 };

@@ -495,27 +495,10 @@ void TMDFeR::LeGruposFinais() {
   }
 }
 
-// The signature is taken as it stands: nothing is verified.
 void TMDFeR::LeAssinaturaSuplementoEProtocolo() {
-  Leitor.AtribuiGrupo(Leitor.Arquivo);
-  TSignature& Assinatura = MDFe.Signature;
-  Assinatura.URI = Leitor.LeAtributo("URI", "Reference");
-  Assinatura.DigestValue = Texto("DigestValue");
-  Assinatura.SignatureValue = Texto("SignatureValue");
-  Assinatura.X509Certificate = Texto("X509Certificate");
+  MDFe.Signature.LeDoDocumento(Leitor);
   if (Grupo(1, "infMDFeSupl")) MDFe.infMDFeSupl.qrCodMDFe = Texto("qrCodMDFe");
-  if (!Grupo(1, "protMDFe")) return;
-  TProcMDFe& Proc = MDFe.procMDFe;
-  Proc.tpAmb = ConverteCodigoLido(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
-  Proc.verAplic = Texto("verAplic");
-  Proc.chMDFe = Texto("chMDFe");
-  Proc.dhRecbto = DataHora("dhRecbto");
-  Proc.nProt = Texto("nProt");
-  Proc.digVal = Texto("digVal");
-  Proc.cStat = Inteiro("cStat");
-  Proc.xMotivo = Texto("xMotivo");
-  Proc.cMsg = Inteiro("cMsg");
-  Proc.xMsg = Texto("xMsg");
+  if (Grupo(1, "protMDFe")) MDFe.procMDFe.LeProtocolo(Leitor);
 }
 
 }  // namespace MDFe

@@ -1,13 +1,10 @@
 #include "fiscal/mdfe/MDFeWebServices.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
 #include "fiscal/core/Compactacao.h"
-#include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Formatacao.h"
 #include "fiscal/core/Leitor.h"
@@ -19,18 +16,7 @@ namespace MDFe {
 
 namespace {
 
-std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceMDFe) + "\""; }
-
-// The reception refuses a message above 1024 KB.
-constexpr size_t TamanhoMaximoDados = 1048576;
-
-// The "MDFe" element of a manifest's XML, from "<MDFe" to "</MDFe>".
-std::string ElementoMDFe(const std::string& Xml) {
-  const size_t Inicio = Xml.find("<MDFe");
-  if (Inicio == std::string::npos) return {};
-  const size_t Fim = Xml.find("</MDFe>", Inicio);
-  return Fim == std::string::npos ? std::string() : Xml.substr(Inicio, Fim + 7 - Inicio);
-}
+std::string AtributoNamespace() { return AtributoNamespaceDFe(TMDFeWebService::Leiaute); }
 
 // Every De replaced by Para, letter case aside.
 std::string TrocaSemCaixa(const std::string& Texto, const std::string& De,
@@ -45,14 +31,6 @@ std::string TrocaSemCaixa(const std::string& Texto, const std::string& De,
     Inicio = Pos + De.size();
   }
   return R + Texto.substr(Inicio);
-}
-
-// The elements "<procEventoMDFe" of an answer up to "</retConsSitMDFe".
-std::string TextoEventos(const std::string& Resposta) {
-  const size_t Inicio = Resposta.find("<procEventoMDFe");
-  if (Inicio == std::string::npos) return {};
-  const size_t Fim = Resposta.find("</retConsSitMDFe", Inicio);
-  return Resposta.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim - Inicio);
 }
 
 // The detail element and schema of the seven event types the service sends.
@@ -139,6 +117,7 @@ std::string DocumentoValido(const std::string& Texto) {
 
 }  // namespace
 
+
 TMDFeWebService::TMDFeWebService(TVEZuMDFe& MDFe)
     : TDFeWebService(MDFe), FMDFe(MDFe), FConfiguracoes(MDFe.Configuracoes()) {
   ElementoCabecalho = "mdfeCabecMsg";
@@ -220,7 +199,8 @@ void TMDFeWebService::ConfereDigest(const Manifesto& Item, const std::string& di
 void TMDFeWebService::GeraProcessado(Manifesto& Item, const std::string& XmlProtocolo) {
   TProcMDFe Processado;
   CopiaOpcoesGerador(Processado.Gerador.Opcoes);
-  Processado.XmlMDFe = ElementoMDFe(Item.XmlAssinado.empty() ? Item.XmlOriginal : Item.XmlAssinado);
+  Processado.XmlMDFe =
+      ElementoDocumentoDFe(Leiaute, Item.XmlAssinado.empty() ? Item.XmlOriginal : Item.XmlAssinado);
   Processado.XmlProtocolo = XmlProtocolo;
   Processado.Versao = VersaoServico;
   Processado.GeraXml();
@@ -230,15 +210,7 @@ void TMDFeWebService::GeraProcessado(Manifesto& Item, const std::string& XmlProt
 void TMDFeWebService::AplicaProtocolo(Manifesto& Item, const TProtDFeCollectionItem& Protocolo,
                                       bool Processar) {
   ConfereDigest(Item, Protocolo.digVal, false);
-  TProcMDFe& Proc = Item.MDFe.procMDFe;
-  Proc.tpAmb = Protocolo.tpAmb;
-  Proc.verAplic = Protocolo.verAplic;
-  Proc.chMDFe = Protocolo.chDFe;
-  Proc.dhRecbto = Protocolo.dhRecbto;
-  Proc.nProt = Protocolo.nProt;
-  Proc.digVal = Protocolo.digVal;
-  Proc.cStat = Protocolo.cStat;
-  Proc.xMotivo = Protocolo.xMotivo;
+  Item.MDFe.procMDFe.AtribuiProtocolo(Protocolo, Leiaute.MensagemNoProtocolo);
   if (!Processar) return;
   GeraProcessado(Item, Protocolo.XmlProtocolo);
   SalvaManifestoProcessado(Item);
@@ -253,24 +225,12 @@ void TMDFeWebService::SalvaManifestoProcessado(Manifesto& Item) {
   if (Item.CalculaNomeArquivoCompleto("", "") != Item.NomeArquivo) Item.GravaXml();
 }
 
-TMDFeStatusServico::TMDFeStatusServico(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
+TMDFeStatusServico::TMDFeStatusServico(TVEZuMDFe& MDFe) : TDFeStatusServico(MDFe) { Limpa(); }
 
 void TMDFeStatusServico::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeStatusServico::Limpa();
   Status = stMDFeStatusServico;
   Layout = smStatusServico;
-  ArqEnv = "ped-sta";
-  ArqResp = "sta";
-  versao.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  cUF = FConfiguracoes.WebServices().UFCodigo();
-  dhRecbto = 0;
-  tMed = 0;
-  dhRetorno = 0;
-  xObs.clear();
 }
 
 void TMDFeStatusServico::DefineServicoEAcao() {
@@ -287,40 +247,10 @@ void TMDFeStatusServico::DefineDadosMsg() {
 
 bool TMDFeStatusServico::TrataResposta() {
   ExtraiResposta("mdfeStatusServicoMDFResult");
-  TRetConsStatServ Retorno("MDFe");
-  Retorno.Leitor.Arquivo = RetWS;
-  Retorno.LeXml();
-  versao = Retorno.versao;
-  tpAmb = Retorno.tpAmb;
-  verAplic = Retorno.verAplic;
-  cStat = Retorno.cStat;
-  xMotivo = Retorno.xMotivo;
-  cUF = Retorno.cUF;
-  dhRecbto = Retorno.dhRecbto;
-  tMed = Retorno.tMed;
-  dhRetorno = Retorno.dhRetorno;
-  xObs = Retorno.xObs;
-  Msg = xMotivo + "\r\n" + xObs;
-  TWebServicesConf& WebServices = FConfiguracoes.WebServices();
-  if (WebServices.AjustaAguardaConsultaRet)
-    WebServices.AguardarConsultaRet = static_cast<uint32_t>(tMed) * 1000;
-  return cStat == 107;
+  return LeStatus("MDFe");
 }
 
-std::string TMDFeStatusServico::GeraMensagemLog() const {
-  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
-         "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
-         "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + ConverteCodigoUfEmSigla(cUF) +
-         "\r\nRecebimento: " + FormataDataHora(dhRecbto) + "\r\nTempo Médio: " + std::to_string(tMed) +
-         "\r\nRetorno: " + FormataDataHora(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
-}
-
-std::string TMDFeStatusServico::GeraMensagemErro(const std::exception&) const {
-  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente "
-         "novamente.";
-}
-
-TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) {
+TMDFeConsultaMDFeNaoEnc::TMDFeConsultaMDFeNaoEnc(TVEZuMDFe& MDFe) : TDFeResposta(MDFe) {
   Limpa();
 }
 
@@ -330,12 +260,7 @@ void TMDFeConsultaMDFeNaoEnc::Limpa() {
   Layout = smConsNaoEnc;
   ArqEnv = "ped-cons";
   ArqResp = "cons";
-  versao.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  cUF = FConfiguracoes.WebServices().UFCodigo();
+  LimpaResposta();
   InfMDFe.Limpa();
 }
 
@@ -359,22 +284,14 @@ bool TMDFeConsultaMDFeNaoEnc::TrataResposta() {
   TRetConsMDFeNaoEnc Retorno;
   Retorno.Leitor.Arquivo = RetWS;
   Retorno.LeXml();
-  versao = Retorno.versao;
-  tpAmb = Retorno.tpAmb;
-  verAplic = Retorno.verAplic;
-  cStat = Retorno.cStat;
-  xMotivo = Retorno.xMotivo;
-  cUF = Retorno.cUF;
+  LeResposta(Retorno);
   if (Retorno.InfMDFe)
     for (size_t I = 0; I < Retorno.InfMDFe->Quantidade(); ++I)
       InfMDFe.CriaItem() = Retorno.InfMDFe->PegaItem(I);
   return cStat == 111 || cStat == 112;
 }
 
-std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
-         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
-}
+std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemLog() const { return LogResposta(); }
 
 std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemErro(const std::exception&) const {
   return "WebService Consulta MDF-e nao Encerradas:\r\n- Inativo ou Inoperante "
@@ -382,24 +299,15 @@ std::string TMDFeConsultaMDFeNaoEnc::GeraMensagemErro(const std::exception&) con
 }
 
 TMDFeRecibo::TMDFeRecibo(TVEZuMDFe& MDFe, TManifestos& Lista)
-    : TMDFeWebService(MDFe), Manifestos(Lista) {
+    : TDFeRecibo(MDFe), Manifestos(Lista) {
   Limpa();
 }
 
 void TMDFeRecibo::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeRecibo::Limpa();
   Status = stMDFeRecibo;
   Layout = smRetRecepcao;
-  ArqEnv = "ped-rec";
-  ArqResp = "pro-rec";
-  versao.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
   cUF = 0;
-  cMsg = 0;
-  xMsg.clear();
   RetConsReciDFe = std::make_unique<TRetConsReciDFe>("MDFe");
 }
 
@@ -407,56 +315,15 @@ void TMDFeRecibo::DefineUrl() { DefineUrlDosManifestos(Manifestos); }
 
 void TMDFeRecibo::DefineServicoEAcao() { DefineServico("MDFeRetRecepcao", "mdfeRetRecepcao"); }
 
-void TMDFeRecibo::DefineDadosMsg() {
-  TConsReciDFe Pedido(VersaoServico, "MDFe", AtributoNamespace());
-  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
-  Pedido.tpAmb = FConfiguracoes.WebServices().Ambiente;
-  Pedido.nRec = Recibo;
-  Pedido.GeraXml();
-  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
-}
+void TMDFeRecibo::ExtraiRespostaRecibo() { ExtraiResposta("mdfeRetRecepcaoResult"); }
 
-bool TMDFeRecibo::TrataResposta() {
-  LeRecibo();
-  return cStat == 104;
-}
-
-void TMDFeRecibo::LeRecibo() {
-  ExtraiResposta("mdfeRetRecepcaoResult");
-  TRetConsReciDFe& Retorno = *RetConsReciDFe;
-  Retorno.Leitor.Arquivo = RetWS;
-  Retorno.LeXml();
-  versao = Retorno.versao;
-  tpAmb = Retorno.tpAmb;
-  verAplic = Retorno.verAplic;
-  cStat = Retorno.cStat;
-  xMotivo = Retorno.xMotivo;
-  cUF = Retorno.cUF;
-  cMsg = Retorno.cMsg;
-  xMsg = Retorno.xMsg;
-  Msg = xMotivo;
-}
-
-std::string TMDFeRecibo::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + Recibo +
-         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
-         " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
-}
-
-TDistribuicaoDFe::TDistribuicaoDFe(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
+TDistribuicaoDFe::TDistribuicaoDFe(TVEZuMDFe& MDFe) : TDFeDistribuicao(MDFe) { Limpa(); }
 
 void TDistribuicaoDFe::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeDistribuicao::Limpa();
   Status = stMDFeDistDFeInt;
   Layout = smDistDFe;
-  ArqEnv = "con-dist-dfe";
-  ArqResp = "dist-dfe";
   ArquivosSalvos.clear();
-  RetDistDFeInt = std::make_unique<TRetDistDFeInt>("MDFe");
-}
-
-void TDistribuicaoDFe::DefineServicoEAcao() {
-  DefineServico("MDFeDistribuicaoDFe", "mdfeDistDFeInteresse");
 }
 
 void TDistribuicaoDFe::DefineDadosMsg() {
@@ -499,35 +366,19 @@ std::string TDistribuicaoDFe::MontaPastaDistribuicao(const TdocZipCollectionItem
 
 bool TDistribuicaoDFe::TrataResposta() {
   ExtraiResposta("mdfeDistDFeInteresseResult");
-  RetDistDFeInt->Leitor.Arquivo = RetWS;
-  RetDistDFeInt->LeXml();
-  TdocZipCollection& Documentos = RetDistDFeInt->docZip;
-  for (size_t I = 0; I < Documentos.Quantidade(); ++I) {
-    TdocZipCollectionItem& Documento = Documentos.LeItem(I);
+  return LeDistribuicao([this](TdocZipCollectionItem& Documento) {
     const std::string Nome = NomeDocumento(Documento);
-    if (Nome.empty()) continue;
+    if (Nome.empty()) return;
     ArquivosSalvos.push_back(Nome);
     Documento.NomeArq = (std::filesystem::path(MontaPastaDistribuicao(Documento)) / Nome).string();
     if (FConfiguracoes.Arquivos().Salvar)
       FMDFe.SalvaArquivoXml(Documento.NomeArq, Documento.XmlDocumento);
-  }
-  Msg = RetDistDFeInt->xMotivo;
-  return RetDistDFeInt->cStat == 137 || RetDistDFeInt->cStat == 138;
+  });
 }
 
-std::string TDistribuicaoDFe::GeraMensagemLog() const {
-  const TRetDistDFeInt& R = *RetDistDFeInt;
-  return CabecalhoLog(R.versao, R.tpAmb, R.verAplic) + "Status Código: " + std::to_string(R.cStat) +
-         " \r\nStatus Descrição: " + R.xMotivo + " \r\nResposta: " + FormataDataHora(R.dhResp) +
-         " \r\nÚltimo NSU: " + R.ultNSU + " \r\nMáximo NSU: " + R.maxNSU + " \r\n";
+TMDFeEnvioWebService::TMDFeEnvioWebService(TVEZuMDFe& MDFe) : TDFeEnvioWebService(MDFe) {
+  Limpa();
 }
-
-std::string TDistribuicaoDFe::GeraMensagemErro(const std::exception&) const {
-  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente "
-         "novamente.";
-}
-
-TMDFeEnvioWebService::TMDFeEnvioWebService(TVEZuMDFe& MDFe) : TMDFeWebService(MDFe) { Limpa(); }
 
 void TMDFeEnvioWebService::Limpa() {
   TMDFeWebService::Limpa();
@@ -544,9 +395,7 @@ void TMDFeEnvioWebService::DefineServicoEAcao() {
 }
 
 void TMDFeEnvioWebService::DefineDadosMsg() {
-  TLeitor Leitor;
-  Leitor.AtribuiGrupo(XmlEnvio);
-  Versao = Leitor.LeAtributo("versao", "");
+  Versao = VersaoDaMensagem(XmlEnvio);
   DadosMsg = XmlEnvio;
 }
 
@@ -559,37 +408,15 @@ bool TMDFeEnvioWebService::TrataResposta() {
   return true;
 }
 
-std::string TMDFeEnvioWebService::GeraMensagemErro(const std::exception&) const {
-  return "WebService: " + Servico + "\r\n- Inativo ou Inoperante tente novamente.";
-}
-
 TMDFeRetRecepcao::TMDFeRetRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista)
-    : TMDFeRecibo(MDFe, Lista),
-      Aguarda([](uint32_t Ms) { std::this_thread::sleep_for(std::chrono::milliseconds(Ms)); }) {
+    : TDFeRetRecepcao(MDFe, Lista) {
   Limpa();
 }
 
 std::string TMDFeRetRecepcao::PegaRecibo() const { return Utf8::Apara(Recibo); }
 
 void TMDFeRetRecepcao::Limpa() {
-  // The protocols of the previous answer leave their manifests.
-  if (RetConsReciDFe)
-    for (size_t P = 0; P < RetConsReciDFe->ProtDFe.Quantidade(); ++P) {
-      const std::string Chave = SomenteDigitos(RetConsReciDFe->ProtDFe.LeItem(P).chDFe);
-      for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
-        Manifesto& Item = Manifestos.PegaItem(I);
-        if (Item.LeNumeroId() != Chave) continue;
-        TProcMDFe& Proc = Item.MDFe.procMDFe;
-        Proc.verAplic.clear();
-        Proc.chMDFe.clear();
-        Proc.dhRecbto = 0;
-        Proc.nProt.clear();
-        Proc.digVal.clear();
-        Proc.cStat = 0;
-        Proc.xMotivo.clear();
-      }
-    }
-  TMDFeRecibo::Limpa();
+  TDFeRetRecepcao::Limpa();
   Status = stMDFeRetRecepcao;
   ChaveMDFe.clear();
   Protocolo.clear();
@@ -600,86 +427,27 @@ void TMDFeRetRecepcao::DefineDadosMsg() {
   TMDFeRecibo::DefineDadosMsg();
 }
 
-bool TMDFeRetRecepcao::TrataResposta() {
-  LeRecibo();
-  return cStat == 105;
-}
-
 bool TMDFeRetRecepcao::Executa() {
   ExecutaComStatus(FMDFe, stMDFeRetRecepcao, stMDFeIdle, [this] { ExecutaComTentativas(Aguarda); });
   return cStat == 104 && ProcessaRetornoFinal();
 }
 
-bool TMDFeRetRecepcao::ProcessaRetornoFinal() {
-  const TProtDFeCollection& Protocolos = RetConsReciDFe->ProtDFe;
-  if (Protocolos.Quantidade() > 0) {
-    xMotivo = Protocolos.LeItem(0).xMotivo;
-    Msg = xMotivo;
-  }
-  for (size_t P = 0; P < Protocolos.Quantidade(); ++P) {
-    const TProtDFeCollectionItem& Protocolo = Protocolos.LeItem(P);
-    const std::string Chave = SomenteDigitos(Protocolo.chDFe);
-    for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
-      Manifesto& Item = Manifestos.PegaItem(I);
-      if (Item.LeNumeroId() != Chave) continue;
-      AplicaProtocolo(Item, Protocolo, Protocolo.cStat == 100);
-      break;
-    }
-  }
-  bool Algum = false;
-  std::string NaoConfirmados;
-  for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
-    const Manifesto& Item = Manifestos.PegaItem(I);
-    if (Item.VerificaAutorizacaoMDFe()) {
-      Algum = true;
-      continue;
-    }
-    NaoConfirmados += std::to_string(Item.MDFe.ide.nMDF) + "->" + std::to_string(Item.LeCStat()) +
-                      "-" + Item.LeMotivo() + "\r\n";
-  }
-  if (!NaoConfirmados.empty()) Msg = "Manifesto(s) não confirmado(s):\r\n" + NaoConfirmados;
-  if (Protocolos.Quantidade() > 0) {
-    ChaveMDFe = Protocolos.LeItem(0).chDFe;
-    Protocolo = Protocolos.LeItem(0).nProt;
-    cStat = Protocolos.LeItem(0).cStat;
-  }
-  return Algum;
-}
+bool TMDFeRetRecepcao::ProcessaRetornoFinal() { return AplicaProtocolos(ChaveMDFe); }
 
-std::string TMDFeRetRecepcao::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + Recibo +
-         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
-         " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\ncMsg: " + std::to_string(cMsg) +
-         " \r\nxMsg: " + xMsg + " \r\n";
-}
-
-std::string TMDFeRetRecepcao::GeraPrefixoArquivo() const {
-  // A number from outside names a file only when it is one.
-  return !Recibo.empty() && VerificaSomenteDigitos(Recibo) ? Recibo
-                                                           : TMDFeRecibo::GeraPrefixoArquivo();
+void TMDFeRetRecepcao::AplicaProtocoloDocumento(size_t Indice,
+                                                const TProtDFeCollectionItem& Protocolo) {
+  AplicaProtocolo(Manifestos.PegaItem(Indice), Protocolo, Protocolo.cStat == 100);
 }
 
 TMDFeRecepcao::TMDFeRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista)
-    : TMDFeWebService(MDFe), Manifestos(Lista) {
+    : TDFeRecepcao(MDFe), Manifestos(Lista) {
   Limpa();
 }
 
 void TMDFeRecepcao::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeRecepcao::Limpa();
   Status = stMDFeRecepcao;
   Layout = smRecepcao;
-  ArqEnv = "env-lot";
-  ArqResp = "rec";
-  Recibo.clear();
-  versao.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  cUF = FConfiguracoes.WebServices().UFCodigo();
-  dhRecbto = 0;
-  tMed = 0;
-  Protocolo.clear();
   RetornoLote = std::make_unique<TretEnvMDFe>();
   RetornoSincrono = std::make_unique<TRetConsSitMDFe>();
 }
@@ -705,38 +473,21 @@ void TMDFeRecepcao::DefineDadosMsg() {
           std::to_string(Quantidade));
     DadosMsg.clear();
     if (Quantidade == 1)
-      DadosMsg = CodificaBase64(Compacta(ElementoMDFe(Manifestos.PegaItem(0).LeXmlAssinado())));
+      DadosMsg = CodificaBase64(
+          Compacta(ElementoDocumentoDFe(Leiaute, Manifestos.PegaItem(0).LeXmlAssinado())));
   } else {
     std::string Elementos;
     for (size_t I = 0; I < Quantidade; ++I)
-      Elementos += ElementoMDFe(Manifestos.PegaItem(I).LeXmlAssinado());
-    DadosMsg = "<enviMDFe " + AtributoNamespace() + " versao=\"" + VersaoServico + "\"><idLote>" +
-               Lote + "</idLote>" + Elementos + "</enviMDFe>";
+      Elementos += ElementoDocumentoDFe(Leiaute, Manifestos.PegaItem(I).LeXmlAssinado());
+    DadosMsg = MontaLote("", Elementos);
   }
-  const size_t Tamanho = Utf8::Tamanho(DadosMsg);
-  if (Tamanho > TamanhoMaximoDados)
-    GeraErro("Tamanho do XML de Dados superior a 1024 Kbytes. Tamanho atual: " +
-             std::to_string(Tamanho / 1024) + " Kbytes");
-  Recibo.clear();
+  ConfereLote();
 }
 
 bool TMDFeRecepcao::TrataResposta() {
   ExtraiResposta("mdfeRecepcaoLoteResult", "mdfeRecepcaoResult");
   if (Sincrono) return TrataRespostaSincrona();
-  TretEnvMDFe& R = *RetornoLote;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  versao = R.versao;
-  tpAmb = R.tpAmb;
-  verAplic = R.verAplic;
-  cStat = R.cStat;
-  xMotivo = R.xMotivo;
-  cUF = R.cUF;
-  dhRecbto = R.infRec.dhRecbto;
-  tMed = R.infRec.tMed;
-  Recibo = R.infRec.nRec;
-  Msg = xMotivo;
-  return cStat == 103;
+  return LeLote(*RetornoLote);
 }
 
 bool TMDFeRecepcao::TrataRespostaSincrona() {
@@ -754,35 +505,18 @@ bool TMDFeRecepcao::TrataRespostaSincrona() {
   Msg = xMotivo;
   if (R.cStat != 100 || !TVEZuMDFe::VerificaStatusProcessado(P.cStat)) return false;
   Protocolo = P.nProt;
-  TProtDFeCollectionItem Dados;
-  Dados.tpAmb = P.tpAmb;
-  Dados.verAplic = P.verAplic;
-  Dados.chDFe = P.chMDFe;
-  Dados.dhRecbto = P.dhRecbto;
-  Dados.nProt = P.nProt;
-  Dados.digVal = P.digVal;
-  Dados.cStat = P.cStat;
-  Dados.xMotivo = P.xMotivo;
-  Dados.XmlProtocolo = R.XMLprotMDFe;
-  const std::string Chave = SomenteDigitos(P.chMDFe);
-  for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
-    Manifesto& Item = Manifestos.PegaItem(I);
-    if (Item.LeNumeroId() != Chave) continue;
-    AplicaProtocolo(Item, Dados, true);
-    break;
-  }
+  const size_t Indice = Manifestos.ProcuraDocumento(SomenteDigitos(P.chMDFe));
+  if (Indice < Manifestos.Quantidade())
+    AplicaProtocolo(Manifestos.PegaItem(Indice),
+                    P.ComoProtocolo(R.XMLprotMDFe, Leiaute.MensagemNoProtocolo), true);
   return true;
 }
 
 std::string TMDFeRecepcao::GeraMensagemLog() const {
-  const std::string Inicio =
-      CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
-      " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ConverteCodigoUfEmSigla(cUF) + " \r\n";
   if (Sincrono)
-    return Inicio + "dhRecbto: " + FormatDateTime("dd/mm/yyyy hh:nn:ss", dhRecbto) +
+    return LogResposta() + "dhRecbto: " + FormatDateTime("dd/mm/yyyy hh:nn:ss", dhRecbto) +
            " \r\nchMDFe: " + RetornoSincrono->protMDFe.chMDFe + " \r\n";
-  return Inicio + "Recibo: " + Recibo + " \r\nRecebimento: " + FormataDataHora(dhRecbto) +
-         " \r\nTempo Médio: " + std::to_string(tMed) + " \r\n";
+  return LogLote(RetornoLote->infRec.nRec);
 }
 
 std::string TMDFeRecepcao::GeraPrefixoArquivo() const {
@@ -793,7 +527,7 @@ std::string TMDFeRecepcao::GeraPrefixoArquivo() const {
 }
 
 TMDFeConsulta::TMDFeConsulta(TVEZuMDFe& MDFe, TManifestos& Lista)
-    : TMDFeWebService(MDFe), Manifestos(Lista) {
+    : TDFeConsulta(MDFe), Manifestos(Lista) {
   Limpa();
 }
 
@@ -805,18 +539,9 @@ void TMDFeConsulta::AtribuiChave(const std::string& Chave) {
 }
 
 void TMDFeConsulta::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeConsulta::Limpa();
   Status = stMDFeConsulta;
   Layout = smConsulta;
-  ArqEnv = "ped-sit";
-  ArqResp = "sit";
-  versao.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  cUF = FConfiguracoes.WebServices().UFCodigo();
-  Protocolo.clear();
   DataRecebimento = 0;
   RetornoMDFeDFe.clear();
   procInfraSA = {};
@@ -845,38 +570,20 @@ void TMDFeConsulta::DefineServicoEAcao() { DefineServico("MDFeConsulta", "mdfeCo
 
 void TMDFeConsulta::DefineDadosMsg() {
   TConsSitMDFe Pedido;
-  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
   Pedido.tpAmb = tpAmb;
   Pedido.chMDFe = FChaveMDFe;
   Pedido.Versao = VersaoServico;
-  Pedido.GeraXml();
-  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+  DadosMsg = EscrevePedido(Pedido);
 }
 
 bool TMDFeConsulta::TrataResposta() {
   ExtraiResposta("mdfeConsultaMDFResult");
   TRetConsSitMDFe Ret;
-  Ret.Leitor.Arquivo = RetWS;
-  Ret.LeXml();
-  versao = Ret.versao;
-  tpAmb = Ret.tpAmb;
-  verAplic = Ret.verAplic;
-  cStat = Ret.cStat;
-  xMotivo = Ret.xMotivo;
-  cUF = Ret.cUF;
-  Msg = xMotivo;
+  LeSituacao(Ret);
   procInfraSA = Ret.procInfraSA;
   TProcMDFe& P = *protMDFe;
-  const TProcMDFe& Lido = Ret.protMDFe;
-  P.tpAmb = Lido.tpAmb;
-  P.verAplic = Lido.verAplic;
-  P.chMDFe = Lido.chMDFe;
-  P.dhRecbto = Lido.dhRecbto;
-  P.nProt = Lido.nProt;
-  P.digVal = Lido.digVal;
-  P.cStat = Lido.cStat;
-  P.xMotivo = Lido.xMotivo;
-  P.Versao = Lido.Versao;
+  P.CopiaProtocolo(Ret.protMDFe, Leiaute.MensagemNoProtocolo);
+  P.Versao = Ret.protMDFe.Versao;
   bool Encerrado = false;
   if (Ret.procEventoMDFe && Ret.procEventoMDFe->Quantidade() > 0) {
     procEventoMDFe = std::move(Ret.procEventoMDFe);
@@ -887,21 +594,16 @@ bool TMDFeConsulta::TrataResposta() {
         const TRetInfEvento& Resposta = Respostas.PegaItem(R).RetInfEvento;
         if (Resposta.tpEvento != evCancelamento && Resposta.tpEvento != evEncerramento) continue;
         Encerrado = true;
-        Protocolo = Resposta.nProt;
-        DataRecebimento = Resposta.dhRegEvento;
-        Msg = Resposta.xMotivo;
+        AdotaProtocolo(Resposta.nProt, Resposta.dhRegEvento, Resposta.xMotivo, DataRecebimento);
       }
     }
   }
-  if (!Encerrado && !P.nProt.empty()) {
-    Protocolo = P.nProt;
-    DataRecebimento = P.dhRecbto;
-    Msg = P.xMotivo;
-  }
+  if (!Encerrado && !P.nProt.empty())
+    AdotaProtocolo(P.nProt, P.dhRecbto, P.xMotivo, DataRecebimento);
   if (!TVEZuMDFe::VerificaStatusProcessado(cStat) && !TVEZuMDFe::VerificaStatusCancelado(cStat) &&
       cStat != 132)
     return false;
-  const std::string Eventos = TextoEventos(RetWS);
+  const std::string Eventos = TextoEventosDFe(Leiaute, RetWS);
   const TArquivosConfMDFe& Arquivos = FConfiguracoes.Arquivos();
   for (size_t I = 0; I < Manifestos.Quantidade(); ++I) {
     Manifesto& Item = Manifestos.PegaItem(I);
@@ -932,10 +634,8 @@ void TMDFeConsulta::AtualizaManifesto(Manifesto& Item, const TRetConsSitMDFe& Re
   Proc.cStat = cStat;
   RetornoMDFeDFe.clear();
   if (!Eventos.empty())
-    RetornoMDFeDFe = "<MDFeDFe><procMDFe versao=\"" + versao + "\">" +
-                     ConteudoSemCaixa(Item.XmlOriginal, "mdfeProc").value_or("") +
-                     "</procMDFe><procEventoMDFe versao=\"" + versao + "\">" + Eventos +
-                     "</procEventoMDFe></MDFeDFe>";
+    RetornoMDFeDFe = DocumentoComEventosDFe(
+        Leiaute, versao, ConteudoSemCaixa(Item.XmlOriginal, "mdfeProc").value_or(""), Eventos);
   TArquivosConfMDFe& Arquivos = FConfiguracoes.Arquivos();
   if (!Arquivos.Salvar || (Arquivos.SalvarApenasMDFeProcessados && !Item.VerificaProcessado()))
     return;
@@ -950,27 +650,14 @@ void TMDFeConsulta::AtualizaManifesto(Manifesto& Item, const TRetConsSitMDFe& Re
 
 void TMDFeConsulta::SalvaEventosDaResposta(const std::string& Eventos) {
   TArquivosConfMDFe& Arquivos = FConfiguracoes.Arquivos();
-  for (size_t Inicio = Eventos.find("<procEventoMDFe"); Inicio != std::string::npos;) {
-    const size_t Fim = Eventos.find("</procEventoMDFe>", Inicio);
-    if (Fim == std::string::npos) break;
-    const std::string Elemento = Eventos.substr(Inicio, Fim + 17 - Inicio);
-    const std::string Documento =
-        "<procEventoMDFe versao=\"" + versao + "\" " + AtributoNamespace() + ">" +
-        ConteudoSemCaixa(Elemento, "procEventoMDFe").value_or("") + "</procEventoMDFe>";
-    // The event's identifier names the file only when it is 52 digits.
-    std::string Nome = FormatDateTime("yyyymmddhhnnss", Now());
-    const size_t Id = Documento.find("Id=");
-    if (Id != std::string::npos && Id + 6 + 52 <= Documento.size() &&
-        VerificaSomenteDigitos(Documento.substr(Id + 6, 52)))
-      Nome = Documento.substr(Id + 6, 52);
-    bool Ok = false;
-    const TdfTpEvento Tipo = ConverteTextoEmTipoEventoDFe(
-        Ok, ConteudoSemCaixa(Documento, "tpEvento").value_or(""), FMDFe.ObtemNomeModeloDFe());
-    const std::filesystem::path Pasta = Arquivos.MontaPathEvento(
-        Tipo, DocumentoValido(ConteudoSemCaixa(Documento, "CNPJ").value_or("")), "", Now());
-    FMDFe.SalvaArquivoXml((Pasta / (Nome + "-procEventoMDFe.xml")).string(), Documento);
-    Inicio = Eventos.find("<procEventoMDFe", Fim);
-  }
+  ParaCadaEventoDFe(Leiaute, Eventos, versao,
+                    [&](const std::string& Documento, const std::string& Nome, TdfTpEvento Tipo,
+                        const std::string& Cnpj) {
+                      const std::filesystem::path Pasta =
+                          Arquivos.MontaPathEvento(Tipo, DocumentoValido(Cnpj), "", Now());
+                      FMDFe.SalvaArquivoXml((Pasta / (Nome + "-procEventoMDFe.xml")).string(),
+                                            Documento);
+                    });
 }
 
 std::string TMDFeConsulta::GeraMensagemLog() const {
@@ -983,20 +670,14 @@ std::string TMDFeConsulta::GeraMensagemLog() const {
 }
 
 TMDFeEnvEvento::TMDFeEnvEvento(TVEZuMDFe& MDFe, TEventoMDFe& Lote)
-    : TMDFeWebService(MDFe), EventoMDFe(Lote) {
+    : TDFeEnvEvento(MDFe), EventoMDFe(Lote) {
   Limpa();
 }
 
 void TMDFeEnvEvento::Limpa() {
-  TMDFeWebService::Limpa();
+  TDFeEnvEvento::Limpa();
   Status = stMDFeEvento;
   Layout = smEvento;
-  ArqEnv = "ped-eve";
-  ArqResp = "eve";
-  cStat = 0;
-  xMotivo.clear();
-  CNPJ.clear();
-  tpAmb = FConfiguracoes.WebServices().Ambiente;
   EventoRetorno = std::make_unique<TRetEventoMDFe>();
 }
 
@@ -1067,12 +748,7 @@ bool TMDFeEnvEvento::TrataResposta() {
   EventoMDFe.idLote = IdLote;
   ExtraiResposta("mdfeRecepcaoEventoResult");
   TRetEventoMDFe& R = *EventoRetorno;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  cStat = R.cStat;
-  xMotivo = R.xMotivo;
-  Msg = xMotivo;
-  tpAmb = R.tpAmb;
+  LeEventos(R);
   if (cStat != 135 && cStat != 136) return false;
   const std::string Versao = FMDFe.FormataVersaoServico(FMDFe.LeVersaoServico(smEvento));
   for (size_t I = 0; I < EventoMDFe.Evento.Quantidade(); ++I) {
@@ -1087,21 +763,8 @@ bool TMDFeEnvEvento::TrataResposta() {
     if (Par == R.retEvento.Quantidade()) continue;
     TRetInfEvento& Resposta = R.retEvento.PegaItem(Par).RetInfEvento;
     TRetInfEvento& Parte = Item.RetInfEvento;
-    Parte.tpAmb = Resposta.tpAmb;
-    Parte.nProt = Resposta.nProt;
-    Parte.dhRegEvento = Resposta.dhRegEvento;
-    Parte.cStat = Resposta.cStat;
-    Parte.xMotivo = Resposta.xMotivo;
-    const std::string Assinatura = ExtraiElementoPorOrdem(DadosMsg, "SignedInfo", I + 1) +
-                                   ExtraiElementoPorOrdem(DadosMsg, "SignatureValue", I + 1) +
-                                   ExtraiElementoPorOrdem(DadosMsg, "KeyInfo", I + 1);
-    const std::string Documento =
-        "<procEventoMDFe versao=\"" + Versao + "\" " + AtributoNamespace() +
-        "><eventoMDFe versao=\"" + Versao + "\">" +
-        ExtraiElementoPorOrdem(DadosMsg, "infEvento", I + 1) + "<Signature xmlns=\"" +
-        std::string(NamespaceAssinatura) + "\">" + Assinatura + "</Signature></eventoMDFe>" +
-        "<retEventoMDFe versao=\"" + Versao + "\">" +
-        ExtraiElementoPorOrdem(RetWS, "infEvento", Par + 1) + "</retEventoMDFe></procEventoMDFe>";
+    CopiaRegistroEvento(Resposta, Parte);
+    const std::string Documento = ProcessaEventoDFe(Leiaute, Versao, DadosMsg, I + 1, RetWS, Par + 1);
     if (FConfiguracoes.Arquivos().Salvar) {
       const TdfTpEvento Tipo = EventoMDFe.Evento.PegaItem(0).InfEvento.tpEvento;
       const std::filesystem::path Arquivo =
@@ -1118,15 +781,9 @@ bool TMDFeEnvEvento::TrataResposta() {
 
 std::string TMDFeEnvEvento::GeraMensagemLog() const {
   const TRetEventoMDFe& R = *EventoRetorno;
-  const std::string verAplic =
-      R.retEvento.Quantidade() > 0 ? R.retEvento.PegaItem(0).RetInfEvento.verAplic : "";
-  std::string Texto = CabecalhoLog(R.versao, R.tpAmb, verAplic) +
-                      "Status Código: " + std::to_string(R.cStat) +
-                      " \r\nStatus Descrição: " + R.xMotivo + " \r\n";
-  if (R.retEvento.Quantidade() > 0)
-    Texto +=
-        "Recebimento: " + FormataDataHora(R.retEvento.PegaItem(0).RetInfEvento.dhRegEvento) + " \r\n";
-  return Texto;
+  if (R.retEvento.Quantidade() == 0) return LogEventos(R, "", nullptr);
+  const TRetInfEvento& Primeiro = R.retEvento.PegaItem(0).RetInfEvento;
+  return LogEventos(R, Primeiro.verAplic, &Primeiro.dhRegEvento);
 }
 
 TWebServices::TWebServices(TVEZuMDFe& MDFe)

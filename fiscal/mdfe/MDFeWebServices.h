@@ -10,6 +10,8 @@
 #include "fiscal/core/ConsReciDFe.h"
 #include "fiscal/core/DFeWebService.h"
 #include "fiscal/core/DistDFeInt.h"
+#include "fiscal/core/LeiautesDFe.h"
+#include "fiscal/core/WebServicesDFe.h"
 #include "fiscal/mdfe/ConsMDFeNaoEnc.h"
 #include "fiscal/mdfe/ConsSitMDFe.h"
 #include "fiscal/mdfe/EventoMDFe.h"
@@ -23,6 +25,9 @@ namespace MDFe {
 class TMDFeWebService : public TDFeWebService {
 public:
   explicit TMDFeWebService(TVEZuMDFe& MDFe);
+
+  // The names of the MDF-e in the shared services.
+  static constexpr const TLeiauteServicosDFe& Leiaute = LeiauteServicosMDFe;
 
   TStatusMDFe Status = stMDFeIdle;
   TServicoMDFe Layout = smStatusServico;
@@ -55,20 +60,9 @@ protected:
   TConfiguracoesMDFe& FConfiguracoes;
 };
 
-class TMDFeStatusServico : public TMDFeWebService {
+class TMDFeStatusServico : public TDFeStatusServico<TMDFeWebService> {
 public:
   explicit TMDFeStatusServico(TVEZuMDFe& MDFe);
-
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  int32_t cUF = 0;
-  TDateTime dhRecbto = 0;
-  int32_t tMed = 0;
-  TDateTime dhRetorno = 0;
-  std::string xObs;
 
   void Limpa() override;
 
@@ -76,21 +70,13 @@ protected:
   void DefineServicoEAcao() override;
   void DefineDadosMsg() override;
   bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  std::string GeraMensagemErro(const std::exception& E) const override;
 };
 
-class TMDFeConsultaMDFeNaoEnc : public TMDFeWebService {
+class TMDFeConsultaMDFeNaoEnc : public TDFeResposta<TMDFeWebService> {
 public:
   explicit TMDFeConsultaMDFeNaoEnc(TVEZuMDFe& MDFe);
 
   std::string CNPJCPF;  // the issuer; kept across requests
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  int32_t cUF = 0;
   // The manifests not yet closed.
   TRetInfMDFeCollection InfMDFe;
 
@@ -105,20 +91,11 @@ protected:
 };
 
 // The answer of a known receipt, asked once; the manifests are not touched.
-class TMDFeRecibo : public TMDFeWebService {
+class TMDFeRecibo : public TDFeRecibo<TMDFeWebService> {
 public:
   TMDFeRecibo(TVEZuMDFe& MDFe, TManifestos& Lista);
 
   TManifestos& Manifestos;
-  std::string Recibo;  // kept across requests
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  int32_t cUF = 0;
-  int32_t cMsg = 0;
-  std::string xMsg;
   std::unique_ptr<TRetConsReciDFe> RetConsReciDFe;
 
   void Limpa() override;
@@ -126,23 +103,17 @@ public:
 protected:
   void DefineUrl() override;
   void DefineServicoEAcao() override;
-  void DefineDadosMsg() override;
-  bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  // The answer read into the fields.
-  void LeRecibo();
+  TRetConsReciDFe* RespostaRecibo() const override { return RetConsReciDFe.get(); }
+  void ExtraiRespostaRecibo() override;
 };
 
 // The receipt of a lot just sent, asked until it is processed; its
 // protocols are applied to the manifests.
-class TMDFeRetRecepcao : public TMDFeRecibo {
+class TMDFeRetRecepcao : public TDFeRetRecepcao<TMDFeRecibo> {
 public:
   TMDFeRetRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista);
 
   std::string ChaveMDFe;
-  std::string Protocolo;
-  // Every wait of the polling goes through it (milliseconds).
-  std::function<void(uint32_t)> Aguarda;
 
   std::string PegaRecibo() const;
   void Limpa() override;
@@ -152,30 +123,17 @@ public:
 
 protected:
   void DefineDadosMsg() override;
-  bool TrataResposta() override;
   void FinalizaServico() override {}
-  std::string GeraMensagemLog() const override;
-  std::string GeraPrefixoArquivo() const override;
+  TDocumentosDFe& Documentos() const override { return Manifestos; }
+  void AplicaProtocoloDocumento(size_t Indice, const TProtDFeCollectionItem& Protocolo) override;
 };
 
 // Sends the manifests as a lot, or one manifest synchronously.
-class TMDFeRecepcao : public TMDFeWebService {
+class TMDFeRecepcao : public TDFeRecepcao<TMDFeWebService> {
 public:
   TMDFeRecepcao(TVEZuMDFe& MDFe, TManifestos& Lista);
 
-  std::string Lote;
-  bool Sincrono = false;
   TManifestos& Manifestos;
-  std::string Recibo;
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  int32_t cUF = 0;
-  TDateTime dhRecbto = 0;
-  int32_t tMed = 0;
-  std::string Protocolo;
   std::unique_ptr<TretEnvMDFe> RetornoLote;
   std::unique_ptr<TRetConsSitMDFe> RetornoSincrono;
 
@@ -195,7 +153,7 @@ private:
 
 // The situation of one manifest by its key; a loaded manifest with that key
 // takes the answer's protocol.
-class TMDFeConsulta : public TMDFeWebService {
+class TMDFeConsulta : public TDFeConsulta<TMDFeWebService> {
 public:
   TMDFeConsulta(TVEZuMDFe& MDFe, TManifestos& Lista);
 
@@ -205,13 +163,6 @@ public:
 
   TManifestos& Manifestos;
   bool SalvarEventos = false;
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  int32_t cUF = 0;
-  std::string Protocolo;
   TDateTime DataRecebimento = 0;
   std::unique_ptr<TProcMDFe> protMDFe;
   std::unique_ptr<TRetEventoMDFeCollection> procEventoMDFe;
@@ -239,16 +190,11 @@ private:
 
 // Sends the component's event, signed and checked against the schemas
 // first; a registered event gets its processed document.
-class TMDFeEnvEvento : public TMDFeWebService {
+class TMDFeEnvEvento : public TDFeEnvEvento<TMDFeWebService> {
 public:
   TMDFeEnvEvento(TVEZuMDFe& MDFe, TEventoMDFe& Lote);
 
-  int64_t IdLote = 0;
   TEventoMDFe& EventoMDFe;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string CNPJ;
   std::unique_ptr<TRetEventoMDFe> EventoRetorno;
 
   void Limpa() override;
@@ -259,30 +205,22 @@ protected:
   void DefineDadosMsg() override;
   bool TrataResposta() override;
   std::string GeraMensagemLog() const override;
-  std::string GeraPrefixoArquivo() const override { return std::to_string(IdLote); }
 };
 
 // The documents of interest to an issuer, by last NSU, by NSU or by key.
-class TDistribuicaoDFe : public TMDFeWebService {
+class TDistribuicaoDFe : public TDFeDistribuicao<TMDFeWebService> {
 public:
   explicit TDistribuicaoDFe(TVEZuMDFe& MDFe);
 
-  std::string CNPJCPF;  // inputs, kept across requests
-  std::string ultNSU;
-  std::string NSU;
-  std::string chMDFe;
+  std::string chMDFe;  // input, kept across requests
   // Names of the documents of the last answer that had a name.
   std::vector<std::string> ArquivosSalvos;
-  std::unique_ptr<TRetDistDFeInt> RetDistDFeInt;
 
   void Limpa() override;
 
 protected:
-  void DefineServicoEAcao() override;
   void DefineDadosMsg() override;
   bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  std::string GeraMensagemErro(const std::exception& E) const override;
 
 private:
   // The folder of a distributed document by its summary or its event.
@@ -293,7 +231,7 @@ private:
 };
 
 // Sends a caller's message, as it is, to a caller's address.
-class TMDFeEnvioWebService : public TMDFeWebService {
+class TMDFeEnvioWebService : public TDFeEnvioWebService<TMDFeWebService> {
 public:
   explicit TMDFeEnvioWebService(TVEZuMDFe& MDFe);
 
@@ -311,7 +249,6 @@ protected:
   void DefineDadosMsg() override;
   std::string GeraVersaoDadosSoap() override;
   bool TrataResposta() override;
-  std::string GeraMensagemErro(const std::exception& E) const override;
 };
 
 class TWebServices {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fiscal/core/DocumentosDFe.h"
 #include "fiscal/mdfe/MDFe.h"
 #include "fiscal/mdfe/MDFeR.h"
 #include "fiscal/mdfe/MDFeW.h"
@@ -65,14 +66,22 @@ private:
   TVEZuMDFe& FComponente;
 };
 
-class TManifestos {
+class TManifestos : public TDocumentosDFe {
 public:
   // Dono must be a TVEZuMDFe.
   explicit TManifestos(TVEZuDFe& Dono);
 
   Manifesto& AdicionaManifesto();
   Manifesto& PegaItem(size_t Indice) const { return *FItens.at(Indice); }
-  size_t Quantidade() const { return FItens.size(); }
+  size_t Quantidade() const override { return FItens.size(); }
+  std::string ChaveDocumento(size_t Indice) const override { return PegaItem(Indice).LeNumeroId(); }
+  std::string NumeroDocumento(size_t Indice) const override {
+    return std::to_string(PegaItem(Indice).MDFe.ide.nMDF);
+  }
+  bool DocumentoAutorizado(size_t Indice) const override {
+    return PegaItem(Indice).VerificaAutorizacaoMDFe();
+  }
+  TProcDFe& ProtocoloDocumento(size_t Indice) const override { return PegaItem(Indice).MDFe.procMDFe; }
   void Limpa() { FItens.clear(); }
 
   void GeraXmlTodos();

@@ -877,31 +877,12 @@ void TNFeR::LeCana() {
   }
 }
 
-// The signature is taken as it stands: nothing is verified.
 void TNFeR::LeAssinaturaSuplementoEProtocolo() {
-  Leitor.AtribuiGrupo(Leitor.Arquivo);
-  TSignature& Assinatura = NFe.Signature;
-  Assinatura.URI = Leitor.LeAtributo("URI", "Reference");
-  Assinatura.DigestValue = Texto("DigestValue");
-  Assinatura.SignatureValue = Texto("SignatureValue");
-  Assinatura.X509Certificate = Texto("X509Certificate");
+  NFe.Signature.LeDoDocumento(Leitor);
   if (Grupo(1, "infNFeSupl")) {
     NFe.infNFeSupl.qrCode =
         RemovePrimeira(RemovePrimeira(Texto("qrCode"), "<![CDATA["), "]]>");
     NFe.infNFeSupl.urlChave = Texto("urlChave");
   }
-  if (Grupo(1, "protNFe")) {
-    TProcNFe& Proc = NFe.procNFe;
-    Proc.tpAmb = ConverteCodigoLido(ConverteTextoEmTipoAmbiente, Texto("tpAmb"));
-    Proc.verAplic = Texto("verAplic");
-    Proc.chNFe = Texto("chNFe");
-    Proc.Id = Leitor.LeAtributo("Id", "infProt");
-    Proc.dhRecbto = DataHora("dhRecbto", Proc.FusoRecbto);
-    Proc.nProt = Texto("nProt");
-    Proc.digVal = Texto("digVal");
-    Proc.cStat = Inteiro("cStat");
-    Proc.xMotivo = Texto("xMotivo");
-    Proc.cMsg = Inteiro("cMsg");
-    Proc.xMsg = Texto("xMsg");
-  }
+  if (Grupo(1, "protNFe")) NFe.procNFe.LeProtocolo(Leitor);
 }

@@ -4,12 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <thread>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
 #include "fiscal/core/Compactacao.h"
-#include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Formatacao.h"
@@ -24,18 +22,6 @@ namespace {
 // Whole minutes between two moments, either direction.
 int64_t MinutosEntre(TDateTime A, TDateTime B) {
   return static_cast<int64_t>(std::floor(std::abs(A - B) * 24 * 60 + 1e-6));
-}
-
-// The batch refuses a message above 500 KB.
-constexpr size_t TamanhoMaximoLote = 512000;
-constexpr size_t DigitosRecibo = 15;
-
-// The "NFe" element of a note's XML, without declaration or wrapper.
-std::string ElementoNFe(const std::string& Xml) {
-  const size_t Inicio = Xml.find("<NFe");
-  if (Inicio == std::string::npos) return {};
-  const size_t Fim = Xml.find("</NFe>", Inicio);
-  return Fim == std::string::npos ? std::string() : Xml.substr(Inicio, Fim + 6 - Inicio);
 }
 
 bool SoDigitos(const std::string& Texto, size_t Minimo, size_t Maximo) {
@@ -55,14 +41,6 @@ size_t SubstituiSemCaixa(std::string& Texto, const std::string& De, const std::s
   }
   Texto = Resultado + Texto.substr(Inicio);
   return Trocas;
-}
-
-// The elements "<procEventoNFe" of an answer up to "</retConsSitNFe".
-std::string TextoEventos(const std::string& Resposta) {
-  const size_t Inicio = Resposta.find("<procEventoNFe");
-  if (Inicio == std::string::npos) return {};
-  const size_t Fim = Resposta.find("</retConsSitNFe", Inicio);
-  return Resposta.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim - Inicio);
 }
 
 std::string SemDeclaracao(const std::string& Xml) {
@@ -135,7 +113,31 @@ void CopiaEvento(const TInfEvento& Origem, TInfEvento& Destino) {
   Para.tpAutorizacao = De.tpAutorizacao;
 }
 
-std::string AtributoNamespace() { return "xmlns=\"" + std::string(NamespaceNFe) + "\""; }
+std::string AtributoNamespace() { return AtributoNamespaceDFe(TNFeWebService::Leiaute); }
+
+// The WSDL service of each layout: before layout 4.00, and from 4.00 with its
+// operation, these two taken only where the address table names none. The
+// old batch reception and its receipt have no 4.00 service.
+struct TServicoWsdl {
+  TServicoNFe Layout;
+  const char* Anterior;
+  const char* Servico4;
+  const char* Operacao4;
+};
+
+constexpr TServicoWsdl ServicosWsdl[] = {
+    {snStatusServico, "NfeStatusServico2", "NFeStatusServico4", "nfeStatusServicoNF"},
+    {snRecepcao, "NfeRecepcao2", nullptr, nullptr},
+    {snAutorizacao, "NfeAutorizacao", "NFeAutorizacao4", "nfeAutorizacaoLote"},
+    {snRetRecepcao, "NfeRetRecepcao2", nullptr, nullptr},
+    {snRetAutorizacao, "NfeRetAutorizacao", "NFeRetAutorizacao4", "nfeRetAutorizacaoLote"},
+    {snConsultaProtocolo, "NfeConsulta2", "NFeConsultaProtocolo4", "nfeConsultaNF"},
+    {snInutilizacao, "NfeInutilizacao2", "NFeInutilizacao4", "nfeInutilizacaoNF"},
+    {snRecepcaoEvento, "RecepcaoEvento", "NFeRecepcaoEvento4", "nfeRecepcaoEvento"},
+    {snRecepcaoEventoAN, "RecepcaoEvento", "NFeRecepcaoEvento4", "nfeRecepcaoEvento"},
+    {snEventoEPEC, "RecepcaoEvento", "NFeRecepcaoEvento4", "nfeRecepcaoEvento"},
+    {snConsultaCadastro, "CadConsultaCadastro2", "CadConsultaCadastro4", "consultaCadastro"},
+};
 
 }  // namespace
 
@@ -267,21 +269,11 @@ void TNFeWebService::AplicaProtocolo(NotaFiscal& Nota, const TProtDFeCollectionI
   if (ConfiguracoesNFe.Geral().ValidarDigest && !Protocolo.digVal.empty() &&
       Protocolo.digVal != Nota.NFe.Signature.DigestValue)
     throw EVEZuNFeException("DigestValue do documento " + Nota.PegaNumId() + " não confere.");
-  TProcNFe& Proc = Nota.NFe.procNFe;
-  Proc.tpAmb = Protocolo.tpAmb;
-  Proc.verAplic = Protocolo.verAplic;
-  Proc.chNFe = Protocolo.chDFe;
-  Proc.dhRecbto = Protocolo.dhRecbto;
-  Proc.nProt = Protocolo.nProt;
-  Proc.digVal = Protocolo.digVal;
-  Proc.cStat = Protocolo.cStat;
-  Proc.xMotivo = Protocolo.xMotivo;
-  Proc.cMsg = Protocolo.cMsg;
-  Proc.xMsg = Protocolo.xMsg;
+  Nota.NFe.procNFe.AtribuiProtocolo(Protocolo, Leiaute.MensagemNoProtocolo);
   if (!TVEZuNFe::VerificaStatusProcessado(Protocolo.cStat)) return;
   TProcNFe Processada;
   CopiaOpcoesGerador(Processada.Gerador.Opcoes);
-  Processada.XmlNFe = ElementoNFe(Nota.PegaXmlAssinado());
+  Processada.XmlNFe = ElementoDocumentoDFe(Leiaute, Nota.PegaXmlAssinado());
   Processada.XmlProtocolo = Protocolo.XmlProtocolo;
   Processada.versao = VersaoServico;
   Processada.GeraXml();
@@ -296,6 +288,18 @@ void TNFeWebService::SalvaNotaProcessada(NotaFiscal& Nota) {
   if (!Nota.ArquivoXml.empty() && std::filesystem::exists(Nota.ArquivoXml))
     FNFe.SalvaArquivoXml(Nota.ArquivoXml, Nota.TextoXml);
   if (Nota.MontaCaminhoArquivo("", "") != Nota.ArquivoXml) Nota.GravaXmlNFe();
+}
+
+void TNFeWebService::DefineServicoWsdl(TdfVersaoDF Versao) {
+  const TServicoWsdl* Linha = std::ranges::find(ServicosWsdl, Layout, &TServicoWsdl::Layout);
+  const std::string W = MontaNamespaceWsdl();
+  if (Versao < ve400 || !Linha->Servico4) {
+    Servico = W + Linha->Anterior;
+    SoapAction = Servico;
+    return;
+  }
+  if (Servico.empty()) Servico = W + Linha->Servico4;
+  if (SoapAction.empty()) SoapAction = Servico + "/" + Linha->Operacao4;
 }
 
 std::string TNFeWebService::GeraVersaoDadosSoap() {
@@ -317,44 +321,25 @@ void TNFeWebService::ExtraiResposta(std::initializer_list<const char*> Elementos
   VerificaSemResposta();
 }
 
-TNFeStatusServico::TNFeStatusServico(TVEZuNFe& NFe) : TNFeWebService(NFe), Relogio(Now) {
+TNFeStatusServico::TNFeStatusServico(TVEZuNFe& NFe) : TDFeStatusServico(NFe), Relogio(Now) {
   Limpa();
 }
 
 void TNFeStatusServico::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeStatusServico::Limpa();
   CodigoStatus = stNFeStatusServico;
   Layout = snStatusServico;
-  ArqEnv = "ped-sta";
-  ArqResp = "sta";
-  versao.clear();
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  dhRecbto = 0;
-  tMed = 0;
-  dhRetorno = 0;
-  xObs.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 void TNFeStatusServico::DefineServicoEAcao() {
   const TGeralConfNFe& Geral = ConfiguracoesNFe.Geral();
-  const std::string W = MontaNamespaceWsdl();
-  if (Geral.VersaoDF() < ve400) {
-    if (ConfiguracoesNFe.WebServices().UFCodigo() == 29 && Geral.ModeloDF() == moNFe &&
-        Geral.VersaoDF() == ve310 && Geral.FormaEmissao == teNormal) {
-      Servico = W + "NfeStatusServico";
-      SoapAction = Servico + "/NfeStatusServicoNF";
-    } else {
-      Servico = W + "NfeStatusServico2";
-      SoapAction = Servico;
-    }
+  if (ConfiguracoesNFe.WebServices().UFCodigo() == 29 && Geral.ModeloDF() == moNFe &&
+      Geral.VersaoDF() == ve310 && Geral.FormaEmissao == teNormal) {
+    Servico = MontaNamespaceWsdl() + "NfeStatusServico";
+    SoapAction = Servico + "/NfeStatusServicoNF";
     return;
   }
-  if (Servico.empty()) Servico = W + "NFeStatusServico4";
-  if (SoapAction.empty()) SoapAction = Servico + "/nfeStatusServicoNF";
+  DefineServicoWsdl(Geral.VersaoDF());
 }
 
 void TNFeStatusServico::DefineDadosIntegrador() {
@@ -375,44 +360,16 @@ void TNFeStatusServico::DefineDadosMsg() {
 
 bool TNFeStatusServico::TrataResposta() {
   ExtraiResposta({"nfeStatusServicoNF2Result", "NfeStatusServicoNFResult", "nfeResultMsg"});
-  TRetConsStatServ Ret("");
-  Ret.Leitor.Arquivo = RetWS;
-  Ret.LeXml();
-  versao = Ret.versao;
-  tpAmb = Ret.tpAmb;
-  verAplic = Ret.verAplic;
-  cStat = Ret.cStat;
-  xMotivo = Ret.xMotivo;
-  cUF = Ret.cUF;
-  dhRecbto = Ret.dhRecbto;
+  const bool EmOperacao = LeStatus("");
   // SVRS answers some states an hour ahead outside summer time.
-  if (URL.find(HostSVRS) != std::string::npos && MinutosEntre(Ret.dhRecbto, Relogio()) > 50 &&
-      !VerificaHorarioDeVerao(ObtemSiglaDaUf(Ret.cUF), Ret.dhRecbto))
-    dhRecbto = Ret.dhRecbto - 1.0 / 24;
-  tMed = Ret.tMed;
-  dhRetorno = Ret.dhRetorno;
-  xObs = Ret.xObs;
-  Msg = xMotivo + "\r\n" + xObs;
-  TWebServicesConf& WebServices = ConfiguracoesNFe.WebServices();
-  if (WebServices.AjustaAguardaConsultaRet)
-    WebServices.AguardarConsultaRet = static_cast<uint32_t>(std::max(tMed, 0)) * 1000;
-  return cStat == 107;
-}
-
-std::string TNFeStatusServico::GeraMensagemLog() const {
-  return "Versão Layout: " + versao + " \r\nAmbiente: " + ConverteTipoAmbienteEmTexto(tpAmb) +
-         "\r\nVersão Aplicativo: " + verAplic + " \r\nStatus Código: " + std::to_string(cStat) +
-         "\r\nStatus Descrição: " + xMotivo + "\r\nUF: " + ObtemSiglaDaUf(cUF) +
-         "\r\nRecebimento: " + FormataDataHora(dhRecbto) + "\r\nTempo Médio: " + std::to_string(tMed) +
-         "\r\nRetorno: " + FormataDataHora(dhRetorno) + "\r\nObservação: " + xObs + "\r\n";
-}
-
-std::string TNFeStatusServico::GeraMensagemErro(const std::exception&) const {
-  return "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.";
+  if (URL.find(HostSVRS) != std::string::npos && MinutosEntre(dhRecbto, Relogio()) > 50 &&
+      !VerificaHorarioDeVerao(ObtemSiglaDaUf(cUF), dhRecbto))
+    dhRecbto -= 1.0 / 24;
+  return EmOperacao;
 }
 
 TNFeRecepcao::TNFeRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas)
-    : TNFeWebService(NFe), NotasFiscais(Notas) {
+    : TDFeRecepcao(NFe), NotasFiscais(Notas) {
   Limpa();
 }
 
@@ -420,21 +377,9 @@ std::string TNFeRecepcao::PegaLote() const { return Utf8::Apara(Lote); }
 std::string TNFeRecepcao::PegaRecibo() const { return Utf8::Apara(Recibo); }
 
 void TNFeRecepcao::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeRecepcao::Limpa();
   CodigoStatus = stNFeRecepcao;
   Layout = snRecepcao;
-  ArqEnv = "env-lot";
-  ArqResp = "rec";
-  versao.clear();
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  Recibo.clear();
-  dhRecbto = 0;
-  tMed = 0;
-  Protocolo.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
   RetornoSincrono = std::make_unique<TRetConsSitNFe>();
   RetornoLote = std::make_unique<TretEnvNFe>();
 }
@@ -462,17 +407,7 @@ void TNFeRecepcao::DefineUrl() {
 }
 
 void TNFeRecepcao::DefineServicoEAcao() {
-  const std::string W = MontaNamespaceWsdl();
-  if (Layout == snRecepcao) {
-    Servico = W + "NfeRecepcao2";
-    SoapAction = Servico;
-  } else if (VersaoDF < ve400) {
-    Servico = W + "NfeAutorizacao";
-    SoapAction = Servico;
-  } else {
-    if (Servico.empty()) Servico = W + "NFeAutorizacao4";
-    if (SoapAction.empty()) SoapAction = Servico + "/nfeAutorizacaoLote";
-  }
+  DefineServicoWsdl(VersaoDF);
   if (Zipado) {
     SoapAction += VersaoDF < ve400 ? "LoteZip" : "ZIP";
     ElementoCorpo = "nfeDadosMsgZip";
@@ -495,16 +430,11 @@ void TNFeRecepcao::DefineDadosMsg() {
     indSinc = std::string("<indSinc>") + (Sincrono ? "1" : "0") + "</indSinc>";
   std::string Notas;
   for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I)
-    Notas += ElementoNFe(NotasFiscais.PegaItemNFe(I).PegaXmlAssinado());
-  DadosMsg = "<enviNFe " + AtributoNamespace() + " versao=\"" + VersaoServico + "\"><idLote>" +
-             Lote + "</idLote>" + indSinc + Notas + "</enviNFe>";
+    Notas += ElementoDocumentoDFe(Leiaute, NotasFiscais.PegaItemNFe(I).PegaXmlAssinado());
+  DadosMsg = MontaLote(indSinc, Notas);
   if (Zipado)
     DadosMsg = CodificaBase64(Compacta(std::string(DeclaracaoXmlUtf8) + DadosMsg));
-  const size_t Tamanho = Utf8::Tamanho(DadosMsg);
-  if (Tamanho > TamanhoMaximoLote)
-    GeraErro("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: " +
-             std::to_string(Tamanho / 1024) + " Kbytes");
-  Recibo.clear();
+  ConfereLote();
 }
 
 bool TNFeRecepcao::TrataResposta() {
@@ -513,20 +443,7 @@ bool TNFeRecepcao::TrataResposta() {
                   "nfeRecepcaoLote2Result"});
   if (Sincrono && (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe || VersaoDF >= ve310))
     return TrataRespostaSincrona();
-  TretEnvNFe& R = *RetornoLote;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  versao = R.versao;
-  tpAmb = R.tpAmb;
-  verAplic = R.verAplic;
-  cStat = R.cStat;
-  xMotivo = R.xMotivo;
-  cUF = R.cUF;
-  dhRecbto = R.infRec.dhRecbto;
-  tMed = R.infRec.tMed;
-  Recibo = R.infRec.nRec;
-  Msg = xMotivo;
-  return cStat == 103;
+  return LeLote(*RetornoLote);
 }
 
 bool TNFeRecepcao::TrataRespostaSincrona() {
@@ -549,63 +466,41 @@ bool TNFeRecepcao::TrataRespostaSincrona() {
   if (R.cStat == 103 && !Recibo.empty()) return true;
   if (R.cStat != 104 || !TVEZuNFe::VerificaStatusProcessado(R.protNFe.cStat)) return false;
   Protocolo = R.protNFe.nProt;
-  TProtDFeCollectionItem Dados;
+  TProtDFeCollectionItem Dados = R.protNFe.ComoProtocolo(R.XmlProtNFe, Leiaute.MensagemNoProtocolo);
   Dados.tpAmb = R.tpAmb;
   Dados.verAplic = R.verAplic;
-  Dados.chDFe = R.protNFe.chNFe;
-  Dados.dhRecbto = R.protNFe.dhRecbto;
-  Dados.nProt = R.protNFe.nProt;
-  Dados.digVal = R.protNFe.digVal;
-  Dados.cStat = R.protNFe.cStat;
-  Dados.xMotivo = R.protNFe.xMotivo;
-  Dados.cMsg = R.protNFe.cMsg;
-  Dados.xMsg = R.protNFe.xMsg;
-  Dados.XmlProtocolo = R.XmlProtNFe;
-  const std::string Chave = SomenteDigitos(Dados.chDFe);
-  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
-    NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
-    if (Nota.PegaNumId() != Chave) continue;
-    AplicaProtocolo(Nota, Dados);
-    break;
-  }
+  const size_t Indice = NotasFiscais.ProcuraDocumento(SomenteDigitos(Dados.chDFe));
+  if (Indice < NotasFiscais.Quantidade()) AplicaProtocolo(NotasFiscais.PegaItemNFe(Indice), Dados);
   return true;
 }
 
 std::string TNFeRecepcao::GeraMensagemLog() const {
-  const std::string Inicio = CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
-                             " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\n";
   if (Sincrono && (ConfiguracoesNFe.Geral().ModeloDF() == moNFCe || VersaoDF >= ve310))
-    return Inicio + "dhRecbto: " + FormataDataHora(RetornoSincrono->dhRecbto) +
+    return LogResposta() + "dhRecbto: " + FormataDataHora(RetornoSincrono->dhRecbto) +
            " \r\nchNFe: " + RetornoSincrono->chNFe + " \r\n";
-  return Inicio + "Recibo: " + RetornoLote->infRec.nRec + " \r\nRecebimento: " + FormataDataHora(dhRecbto) +
-         " \r\nTempo Médio: " + std::to_string(tMed) + " \r\n";
+  return LogLote(RetornoLote->infRec.nRec);
 }
 
 std::string TNFeRecepcao::GeraPrefixoArquivo() const {
   // Numbers from outside name a file only when they are what they should be.
   if (Sincrono && !Recibo.empty())
-    return SoDigitos(Recibo, DigitosRecibo, DigitosRecibo) ? Recibo : TNFeWebService::GeraPrefixoArquivo();
-  return SoDigitos(Lote, 1, DigitosRecibo) ? Lote : TNFeWebService::GeraPrefixoArquivo();
+    return SoDigitos(Recibo, Leiaute.DigitosRecibo, Leiaute.DigitosRecibo)
+               ? Recibo
+               : TNFeWebService::GeraPrefixoArquivo();
+  return SoDigitos(Lote, 1, Leiaute.DigitosRecibo) ? Lote : TNFeWebService::GeraPrefixoArquivo();
 }
 
-TNFeRecibo::TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas) : TNFeWebService(NFe), NotasFiscais(Notas) { Limpa(); }
+TNFeRecibo::TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas)
+    : TDFeRecibo(NFe), NotasFiscais(Notas) {
+  Limpa();
+}
 
 std::string TNFeRecibo::PegaRecibo() const { return Utf8::Apara(Recibo); }
 
 void TNFeRecibo::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeRecibo::Limpa();
   CodigoStatus = stNFeRecibo;
   Layout = snRetRecepcao;
-  ArqEnv = "ped-rec";
-  ArqResp = "pro-rec";
-  versao.clear();
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  cMsg = 0;
-  xMsg.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
   RetornoRecibo = std::make_unique<TRetConsReciDFe>("NFe");
 }
 
@@ -620,19 +515,7 @@ void TNFeRecibo::DefineUrl() {
   tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
 }
 
-void TNFeRecibo::DefineServicoEAcao() {
-  const std::string W = MontaNamespaceWsdl();
-  if (Layout == snRetRecepcao) {
-    Servico = W + "NfeRetRecepcao2";
-    SoapAction = Servico;
-  } else if (VersaoDF < ve400) {
-    Servico = W + "NfeRetAutorizacao";
-    SoapAction = Servico;
-  } else {
-    if (Servico.empty()) Servico = W + "NFeRetAutorizacao4";
-    if (SoapAction.empty()) SoapAction = Servico + "/nfeRetAutorizacaoLote";
-  }
-}
+void TNFeRecibo::DefineServicoEAcao() { DefineServicoWsdl(VersaoDF); }
 
 void TNFeRecibo::DefineDadosIntegrador() {
   TNFeWebService::DefineDadosIntegrador();
@@ -641,76 +524,19 @@ void TNFeRecibo::DefineDadosIntegrador() {
   DefineMetodoIntegrador("NfeRetAutorizacaoLote12");
 }
 
-void TNFeRecibo::DefineDadosMsg() {
-  TConsReciDFe Pedido(VersaoServico, "NFe", AtributoNamespace());
-  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
-  Pedido.tpAmb = tpAmb;
-  Pedido.nRec = Recibo;
-  Pedido.GeraXml();
-  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
-}
-
-void TNFeRecibo::LeRecibo() {
+void TNFeRecibo::ExtraiRespostaRecibo() {
   ExtraiResposta({"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg",
                   "nfeRetRecepcao2Result"});
-  TRetConsReciDFe& R = *RetornoRecibo;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  versao = R.versao;
-  tpAmb = R.tpAmb;
-  verAplic = R.verAplic;
-  cStat = R.cStat;
-  cUF = R.cUF;
-  xMotivo = R.xMotivo;
-  cMsg = R.cMsg;
-  xMsg = R.xMsg;
-  Msg = xMotivo;
-}
-
-bool TNFeRecibo::TrataResposta() {
-  LeRecibo();
-  return cStat == 104;
-}
-
-std::string TNFeRecibo::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + RetornoRecibo->nRec +
-         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
-         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\n";
 }
 
 TNFeRetRecepcao::TNFeRetRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas)
-    : TNFeRecibo(NFe, Notas),
-      Aguarda([](uint32_t Ms) { std::this_thread::sleep_for(std::chrono::milliseconds(Ms)); }) {
+    : TDFeRetRecepcao(NFe, Notas) {
   Limpa();
 }
 
 void TNFeRetRecepcao::Limpa() {
-  // The protocols of the previous answer leave their notes.
-  if (RetornoRecibo)
-    for (size_t P = 0; P < RetornoRecibo->ProtDFe.Quantidade(); ++P) {
-      const std::string Chave = SomenteDigitos(RetornoRecibo->ProtDFe.LeItem(P).chDFe);
-      for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
-        NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
-        if (Nota.PegaNumId() != Chave) continue;
-        TProcNFe& Proc = Nota.NFe.procNFe;
-        Proc.verAplic.clear();
-        Proc.chNFe.clear();
-        Proc.dhRecbto = 0;
-        Proc.nProt.clear();
-        Proc.digVal.clear();
-        Proc.cStat = 0;
-        Proc.xMotivo.clear();
-        Proc.cMsg = 0;
-        Proc.xMsg.clear();
-      }
-    }
-  TNFeRecibo::Limpa();
+  TDFeRetRecepcao::Limpa();
   CodigoStatus = stNFeRetRecepcao;
-}
-
-bool TNFeRetRecepcao::TrataResposta() {
-  LeRecibo();
-  return cStat == 105;
 }
 
 void TNFeRetRecepcao::FinalizaServico() { RestauraTransporte(); }
@@ -720,56 +546,15 @@ bool TNFeRetRecepcao::Executa() {
   return cStat == 104 && TrataRecibo();
 }
 
-bool TNFeRetRecepcao::TrataRecibo() {
-  const TProtDFeCollection& Protocolos = RetornoRecibo->ProtDFe;
-  if (Protocolos.Quantidade() > 0) {
-    xMotivo = Protocolos.LeItem(0).xMotivo;
-    Msg = xMotivo;
-  }
-  for (size_t P = 0; P < Protocolos.Quantidade(); ++P) {
-    const TProtDFeCollectionItem& Protocolo = Protocolos.LeItem(P);
-    const std::string Chave = SomenteDigitos(Protocolo.chDFe);
-    for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
-      NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
-      if (Nota.PegaNumId() != Chave) continue;
-      AplicaProtocolo(Nota, Protocolo);
-      break;
-    }
-  }
-  bool Algum = false;
-  std::string NaoConfirmadas;
-  for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
-    const NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
-    if (Nota.VerificaAutorizacaoNFe()) {
-      Algum = true;
-      continue;
-    }
-    NaoConfirmadas += std::to_string(Nota.NFe.ide.nNF) + "->" + std::to_string(Nota.PegaCStat()) +
-                      "-" + Nota.PegaMotivo() + "\r\n";
-  }
-  if (!NaoConfirmadas.empty()) Msg = "Nota(s) não confirmadas:\r\n" + NaoConfirmadas;
-  if (Protocolos.Quantidade() > 0) {
-    ChaveNFe = Protocolos.LeItem(0).chDFe;
-    Protocolo = Protocolos.LeItem(0).nProt;
-    cStat = Protocolos.LeItem(0).cStat;
-  }
-  return Algum;
-}
+bool TNFeRetRecepcao::TrataRecibo() { return AplicaProtocolos(ChaveNFe); }
 
-std::string TNFeRetRecepcao::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Recibo: " + RetornoRecibo->nRec +
-         " \r\nStatus Código: " + std::to_string(cStat) + " \r\nStatus Descrição: " + xMotivo +
-         " \r\nUF: " + ObtemSiglaDaUf(cUF) + " \r\ncMsg: " + std::to_string(cMsg) +
-         " \r\nxMsg: " + xMsg + " \r\n";
-}
-
-std::string TNFeRetRecepcao::GeraPrefixoArquivo() const {
-  return SoDigitos(Recibo, DigitosRecibo, DigitosRecibo) ? Recibo
-                                                          : TNFeWebService::GeraPrefixoArquivo();
+void TNFeRetRecepcao::AplicaProtocoloDocumento(size_t Indice,
+                                               const TProtDFeCollectionItem& Protocolo) {
+  AplicaProtocolo(NotasFiscais.PegaItemNFe(Indice), Protocolo);
 }
 
 TNFeConsulta::TNFeConsulta(TVEZuNFe& NFe, TNotasFiscais& Notas)
-    : TNFeWebService(NFe), NotasFiscais(Notas) {
+    : TDFeConsulta(NFe), NotasFiscais(Notas) {
   Limpa();
 }
 
@@ -782,20 +567,11 @@ void TNFeConsulta::AtribuiChave(const std::string& Chave) {
 }
 
 void TNFeConsulta::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeConsulta::Limpa();
   CodigoStatus = stNFeConsulta;
   Layout = snConsultaProtocolo;
-  ArqEnv = "ped-sit";
-  ArqResp = "sit";
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  Protocolo.clear();
   DhRecbto = 0;
-  versao.clear();
   XMLNFeDFe.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
   protNFe = std::make_unique<TProcNFe>();
   retCancNFe = std::make_unique<TRetCancNFe>();
   procEventoNFe = std::make_unique<TRetEventoNFeCollection>();
@@ -823,17 +599,13 @@ std::string TNFeConsulta::GeraUfSoap() const {
 
 void TNFeConsulta::DefineServicoEAcao() {
   const TGeralConfNFe& Geral = ConfiguracoesNFe.Geral();
-  const std::string W = MontaNamespaceWsdl();
-  if (Geral.VersaoDF() < ve400) {
-    Servico = cUF == 29 && Geral.ModeloDF() == moNFe && Geral.VersaoDF() == ve310 &&
-                      Geral.FormaEmissao == teNormal
-                  ? W + "NfeConsulta"
-                  : W + "NfeConsulta2";
+  if (cUF == 29 && Geral.ModeloDF() == moNFe && Geral.VersaoDF() == ve310 &&
+      Geral.FormaEmissao == teNormal) {
+    Servico = MontaNamespaceWsdl() + "NfeConsulta";
     SoapAction = Servico;
     return;
   }
-  if (Servico.empty()) Servico = W + "NFeConsultaProtocolo4";
-  if (SoapAction.empty()) SoapAction = Servico + "/nfeConsultaNF";
+  DefineServicoWsdl(Geral.VersaoDF());
 }
 
 void TNFeConsulta::DefineDadosIntegrador() {
@@ -845,26 +617,16 @@ void TNFeConsulta::DefineDadosIntegrador() {
 
 void TNFeConsulta::DefineDadosMsg() {
   TConsSitNFe Pedido;
-  CopiaOpcoesGerador(Pedido.Gerador.Opcoes);
   Pedido.tpAmb = tpAmb;
   Pedido.chNFe = FNFeChave;
   Pedido.versao = VersaoServico;
-  Pedido.GeraXml();
-  DadosMsg = Pedido.Gerador.ArquivoFormatoXML;
+  DadosMsg = EscrevePedido(Pedido);
 }
 
 bool TNFeConsulta::TrataResposta() {
   ExtraiResposta({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
   TRetConsSitNFe Ret;
-  Ret.Leitor.Arquivo = RetWS;
-  Ret.LeXml();
-  versao = Ret.versao;
-  tpAmb = Ret.tpAmb;
-  verAplic = Ret.verAplic;
-  cStat = Ret.cStat;
-  xMotivo = Ret.xMotivo;
-  cUF = Ret.cUF;
-  Msg = xMotivo;
+  LeSituacao(Ret);
   bool Cancelada = false;
   if (Ret.retCancNFe.cStat > 0) {
     *retCancNFe = Ret.retCancNFe;
@@ -873,17 +635,8 @@ bool TNFeConsulta::TrataResposta() {
     DhRecbto = Ret.retCancNFe.dhRecbto;
   }
   TProcNFe& P = *protNFe;
-  P.tpAmb = Ret.protNFe.tpAmb;
-  P.verAplic = Ret.protNFe.verAplic;
-  P.chNFe = Ret.protNFe.chNFe;
-  P.dhRecbto = Ret.protNFe.dhRecbto;
-  P.nProt = Ret.protNFe.nProt;
-  P.digVal = Ret.protNFe.digVal;
-  P.cStat = Ret.protNFe.cStat;
-  P.xMotivo = Ret.protNFe.xMotivo;
+  P.CopiaProtocolo(Ret.protNFe, Leiaute.MensagemNoProtocolo);
   P.versao = Ret.protNFe.versao;
-  P.cMsg = Ret.protNFe.cMsg;
-  P.xMsg = Ret.protNFe.xMsg;
   if (Ret.procEventoNFe && Ret.procEventoNFe->Quantidade() > 0) {
     procEventoNFe = std::move(Ret.procEventoNFe);
     for (size_t E = 0; E < procEventoNFe->Quantidade(); ++E) {
@@ -893,20 +646,14 @@ bool TNFeConsulta::TrataResposta() {
         if (Resposta.tpEvento != evCancelamento && Resposta.tpEvento != evCancelamentoPorSubstituicao)
           continue;
         Cancelada = true;
-        Protocolo = Resposta.nProt;
-        DhRecbto = Resposta.dhRegEvento;
-        Msg = Resposta.xMotivo;
+        AdotaProtocolo(Resposta.nProt, Resposta.dhRegEvento, Resposta.xMotivo, DhRecbto);
       }
     }
   }
-  if (!Cancelada && !P.nProt.empty()) {
-    Protocolo = P.nProt;
-    DhRecbto = P.dhRecbto;
-    Msg = P.xMotivo;
-  }
+  if (!Cancelada && !P.nProt.empty()) AdotaProtocolo(P.nProt, P.dhRecbto, P.xMotivo, DhRecbto);
   if (!TVEZuNFe::VerificaStatusProcessado(cStat) && !TVEZuNFe::VerificaStatusCancelado(cStat))
     return false;
-  const std::string Eventos = TextoEventos(RetWS);
+  const std::string Eventos = TextoEventosDFe(Leiaute, RetWS);
   for (size_t I = 0; I < NotasFiscais.Quantidade(); ++I) {
     NotaFiscal& Nota = NotasFiscais.PegaItemNFe(I);
     if (Nota.PegaNumId() != FNFeChave) continue;
@@ -962,7 +709,7 @@ bool TNFeConsulta::AtualizaNota(NotaFiscal& Nota, const TRetConsSitNFe& Ret,
     Proc.xMsg = P.xMsg;
     TProcNFe Processada;
     CopiaOpcoesGerador(Processada.Gerador.Opcoes);
-    Processada.XmlNFe = ElementoNFe(Nota.TextoXml);
+    Processada.XmlNFe = ElementoDocumentoDFe(Leiaute, Nota.TextoXml);
     std::string Grupo = Ret.XmlProtNFe;
     std::replace(Grupo.begin(), Grupo.end(), '\'', '"');
     Processada.XmlProtocolo = Grupo;
@@ -973,40 +720,22 @@ bool TNFeConsulta::AtualizaNota(NotaFiscal& Nota, const TRetConsSitNFe& Ret,
   XMLNFeDFe.clear();
   if (!Eventos.empty() && !ConteudoSemCaixa(Eventos, "procEventoNFe").value_or("").empty()) {
     const std::string Processada = ConteudoSemCaixa(Nota.TextoXml, "nfeProc").value_or("");
-    XMLNFeDFe = std::string(DeclaracaoXmlUtf8) + "<NFeDFe><procNFe versao=\"" + versao + "\">" +
-                Processada + "</procNFe><procEventoNFe versao=\"" + versao + "\">" + Eventos +
-                "</procEventoNFe></NFeDFe>";
+    XMLNFeDFe =
+        std::string(DeclaracaoXmlUtf8) + DocumentoComEventosDFe(Leiaute, versao, Processada, Eventos);
   }
   return Atualiza;
 }
 
 void TNFeConsulta::SalvaEventos(const std::string& Eventos) {
   TArquivosConfNFe& Arquivos = ConfiguracoesNFe.Arquivos();
-  size_t Inicio = Eventos.find("<procEventoNFe");
-  while (Inicio != std::string::npos) {
-    const size_t Fim = Eventos.find("</procEventoNFe>", Inicio);
-    if (Fim == std::string::npos) break;
-    const std::string Elemento = Eventos.substr(Inicio, Fim + 16 - Inicio);
-    const std::string Documento = "<procEventoNFe versao=\"" + versao + "\" " +
-                                  AtributoNamespace() + ">" +
-                                  ConteudoSemCaixa(Elemento, "procEventoNFe").value_or("") +
-                                  "</procEventoNFe>";
-    // The event's identifier names the file only when it is what it should be.
-    std::string Nome;
-    const size_t Id = Documento.find("Id=");
-    if (Id != std::string::npos && Id + 6 + 52 <= Documento.size() &&
-        SoDigitos(Documento.substr(Id + 6, 52), 52, 52))
-      Nome = Documento.substr(Id + 6, 52);
-    else
-      Nome = FormatDateTime("yyyymmddhhnnss", Now());
-    bool Ok = false;
-    const TdfTpEvento Tipo = ConverteTextoEmTipoEventoDFe(
-        Ok, ConteudoSemCaixa(Documento, "tpEvento").value_or(""), "NFe");
-    const std::filesystem::path Pasta = Arquivos.MontaPathEvento(
-        Tipo, ConteudoSemCaixa(Documento, "CNPJ").value_or(""), "", Now());
-    FNFe.SalvaArquivoXml((Pasta / (Nome + "-procEventoNFe.xml")).string(), Documento);
-    Inicio = Eventos.find("<procEventoNFe", Fim);
-  }
+  ParaCadaEventoDFe(Leiaute, Eventos, versao,
+                    [&](const std::string& Documento, const std::string& Nome, TdfTpEvento Tipo,
+                        const std::string& Cnpj) {
+                      const std::filesystem::path Pasta =
+                          Arquivos.MontaPathEvento(Tipo, Cnpj, "", Now());
+                      FNFe.SalvaArquivoXml((Pasta / (Nome + "-procEventoNFe.xml")).string(),
+                                           Documento);
+                    });
 }
 
 std::string TNFeConsulta::GeraMensagemLog() const {
@@ -1018,7 +747,7 @@ std::string TNFeConsulta::GeraMensagemLog() const {
          " \r\nDigest Value: " + protNFe->digVal + " \r\n";
 }
 
-TNFeInutilizacao::TNFeInutilizacao(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+TNFeInutilizacao::TNFeInutilizacao(TVEZuNFe& NFe) : TDFeResposta(NFe) { Limpa(); }
 
 void TNFeInutilizacao::AtribuiJustificativa(const std::string& Texto) {
   const std::string Aparado = Utf8::Apara(Texto);
@@ -1042,15 +771,10 @@ void TNFeInutilizacao::Limpa() {
   Layout = snInutilizacao;
   ArqEnv = "ped-inu";
   ArqResp = "inu";
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  versao.clear();
+  LimpaResposta();
   dhRecbto = 0;
   Protocolo.clear();
   XMLProcInutNFe.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-  cUF = ConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 void TNFeInutilizacao::DefineUrl() {
@@ -1068,18 +792,13 @@ void TNFeInutilizacao::DefineUrl() {
 
 void TNFeInutilizacao::DefineServicoEAcao() {
   const TGeralConfNFe& Geral = ConfiguracoesNFe.Geral();
-  const std::string W = MontaNamespaceWsdl();
-  if (Geral.VersaoDF() == ve400) {
-    if (Servico.empty()) Servico = W + "NFeInutilizacao4";
-    if (SoapAction.empty()) SoapAction = Servico + "/nfeInutilizacaoNF";
-  } else if (ConfiguracoesNFe.WebServices().UFCodigo() == 29 && Modelo == 55 &&
-             Geral.VersaoDF() == ve310 && Geral.FormaEmissao == teNormal) {
-    if (Servico.empty()) Servico = W + "NfeInutilizacao";
+  if (ConfiguracoesNFe.WebServices().UFCodigo() == 29 && Modelo == 55 &&
+      Geral.VersaoDF() == ve310 && Geral.FormaEmissao == teNormal) {
+    if (Servico.empty()) Servico = MontaNamespaceWsdl() + "NfeInutilizacao";
     SoapAction = Servico + "/NfeInutilizacao";
-  } else {
-    Servico = W + "NfeInutilizacao2";
-    SoapAction = Servico;
+    return;
   }
+  DefineServicoWsdl(Geral.VersaoDF());
 }
 
 void TNFeInutilizacao::DefineDadosIntegrador() {
@@ -1113,12 +832,7 @@ bool TNFeInutilizacao::TrataResposta() {
   TRetInutNFe Ret;
   Ret.Leitor.Arquivo = RetWS;
   Ret.LeXml();
-  versao = Ret.versao;
-  tpAmb = Ret.tpAmb;
-  verAplic = Ret.verAplic;
-  cStat = Ret.cStat;
-  xMotivo = Ret.xMotivo;
-  cUF = Ret.cUF;
+  LeResposta(Ret);
   dhRecbto = Ret.dhRecbto;
   Protocolo = Ret.nProt;
   Msg = xMotivo;
@@ -1135,9 +849,7 @@ bool TNFeInutilizacao::TrataResposta() {
 }
 
 std::string TNFeInutilizacao::GeraMensagemLog() const {
-  return CabecalhoLog(versao, tpAmb, verAplic) + "Status Código: " + std::to_string(cStat) +
-         " \r\nStatus Descrição: " + xMotivo + " \r\nUF: " + ObtemSiglaDaUf(cUF) +
-         " \r\nRecebimento: " + FormataDataHora(dhRecbto) + " \r\n";
+  return LogResposta() + "Recebimento: " + FormataDataHora(dhRecbto) + " \r\n";
 }
 
 std::string TNFeInutilizacao::GeraPrefixoArquivo() const {
@@ -1145,7 +857,7 @@ std::string TNFeInutilizacao::GeraPrefixoArquivo() const {
 }
 
 TNFeEnvEvento::TNFeEnvEvento(TVEZuNFe& NFe, TEventoNFe& Eventos)
-    : TNFeWebService(NFe), EventoNFe(Eventos) {
+    : TDFeEnvEvento(NFe), EventoNFe(Eventos) {
   Limpa();
 }
 
@@ -1157,15 +869,9 @@ std::string TNFeEnvEvento::PegaPastaEvento(const std::string& Cnpj, const std::s
 }
 
 void TNFeEnvEvento::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeEnvEvento::Limpa();
   CodigoStatus = stNFeEvento;
   Layout = snRecepcaoEvento;
-  ArqEnv = "ped-eve";
-  ArqResp = "eve";
-  cStat = 0;
-  xMotivo.clear();
-  CNPJ.clear();
-  tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
   EventoRetorno = std::make_unique<TRetEventoNFe>();
 }
 
@@ -1199,16 +905,7 @@ void TNFeEnvEvento::DefineUrl() {
   VersaoServico = FNFe.FormataVersaoServico(Numero);
 }
 
-void TNFeEnvEvento::DefineServicoEAcao() {
-  const std::string W = MontaNamespaceWsdl();
-  if (ConfiguracoesNFe.Geral().VersaoDF() < ve400) {
-    Servico = W + "RecepcaoEvento";
-    SoapAction = Servico;
-    return;
-  }
-  if (Servico.empty()) Servico = W + "NFeRecepcaoEvento4";
-  if (SoapAction.empty()) SoapAction = Servico + "/nfeRecepcaoEvento";
-}
+void TNFeEnvEvento::DefineServicoEAcao() { DefineServicoWsdl(ConfiguracoesNFe.Geral().VersaoDF()); }
 
 void TNFeEnvEvento::DefineDadosIntegrador() {
   TNFeWebService::DefineDadosIntegrador();
@@ -1290,12 +987,7 @@ bool TNFeEnvEvento::TrataResposta() {
   EventoNFe.idLote = IdLote;
   ExtraiResposta({"nfeRecepcaoEventoResult", "nfeRecepcaoEventoNFResult", "nfeResultMsg"});
   TRetEventoNFe& R = *EventoRetorno;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  cStat = R.cStat;
-  xMotivo = R.xMotivo;
-  tpAmb = R.tpAmb;
-  Msg = xMotivo;
+  LeEventos(R);
   if (cStat != 128) return false;
   const std::string Versao = FNFe.LeVersaoDoLayout(snRecepcaoEvento);
   for (size_t I = 0; I < EventoNFe.Evento.Quantidade(); ++I) {
@@ -1316,24 +1008,11 @@ bool TNFeEnvEvento::TrataResposta() {
     if (Par == R.retEvento.Quantidade()) continue;
     TRetInfEvento& Resposta = R.retEvento.PegaItemNFe(Par).RetInfEvento;
     TRetInfEvento& Parte = Item.RetInfEvento;
-    Parte.tpAmb = Resposta.tpAmb;
-    Parte.nProt = Resposta.nProt;
-    Parte.dhRegEvento = Resposta.dhRegEvento;
-    Parte.cStat = Resposta.cStat;
-    Parte.xMotivo = Resposta.xMotivo;
+    CopiaRegistroEvento(Resposta, Parte);
     std::string Documento;
     if (Resposta.cStat == 135 || Resposta.cStat == 136 || Resposta.cStat == 155) {
-      const std::string Assinatura = ExtraiElementoPorOrdem(DadosMsg, "SignedInfo", I + 1) +
-                                     ExtraiElementoPorOrdem(DadosMsg, "SignatureValue", I + 1) +
-                                     ExtraiElementoPorOrdem(DadosMsg, "KeyInfo", I + 1);
-      // The answer's infEvento groups follow the request's in RetWS.
-      Documento =
-          "<procEventoNFe versao=\"" + Versao + "\" " + AtributoNamespace() + "><evento versao=\"" +
-          Versao + "\">" + ExtraiElementoPorOrdem(DadosMsg, "infEvento", I + 1) +
-          "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">" + Assinatura +
-          "</Signature></evento><retEvento versao=\"" + Versao + "\">" +
-          ExtraiElementoPorOrdem(RetWS, "infEvento", Par + 1) + "</retEvento></procEventoNFe>";
-      Documento = std::string(DeclaracaoXmlUtf8) + Documento;
+      Documento = std::string(DeclaracaoXmlUtf8) +
+                  ProcessaEventoDFe(Leiaute, Versao, DadosMsg, I + 1, RetWS, Par + 1);
       if (ConfiguracoesNFe.Arquivos().Salvar) {
         const std::filesystem::path Arquivo =
             std::filesystem::path(PegaPastaEvento(Evento.CNPJ, Evento.detEvento.IE)) /
@@ -1349,12 +1028,10 @@ bool TNFeEnvEvento::TrataResposta() {
 
 std::string TNFeEnvEvento::GeraMensagemLog() const {
   const TRetEventoNFe& R = *EventoRetorno;
-  std::string Texto = CabecalhoLog(R.versao, R.tpAmb, R.verAplic) + "Status Código: " + std::to_string(R.cStat) +
-                      " \r\nStatus Descrição: " + R.xMotivo + " \r\n";
-  if (R.retEvento.Quantidade() > 0)
-    Texto += "Recebimento: " + FormataDataHora(R.retEvento.PegaItemNFe(0).RetInfEvento.dhRegEvento) +
-             " \r\n";
-  return Texto;
+  return LogEventos(R, R.verAplic,
+                    R.retEvento.Quantidade() > 0
+                        ? &R.retEvento.PegaItemNFe(0).RetInfEvento.dhRegEvento
+                        : nullptr);
 }
 
 TNFeConsultaCadastro::TNFeConsultaCadastro(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
@@ -1405,14 +1082,7 @@ std::string TNFeConsultaCadastro::GeraUfSoap() const {
 }
 
 void TNFeConsultaCadastro::DefineServicoEAcao() {
-  const std::string W = MontaNamespaceWsdl();
-  if (ConfiguracoesNFe.Geral().VersaoDF() < ve400) {
-    Servico = W + "CadConsultaCadastro2";
-    SoapAction = Servico;
-    return;
-  }
-  if (Servico.empty()) Servico = W + "CadConsultaCadastro4";
-  if (SoapAction.empty()) SoapAction = Servico + "/consultaCadastro";
+  DefineServicoWsdl(ConfiguracoesNFe.Geral().VersaoDF());
 }
 
 void TNFeConsultaCadastro::DefineDadosIntegrador() {
@@ -1560,18 +1230,15 @@ std::string TAdministrarCSCNFCe::OcultaSegredos(const std::string& Texto) const 
   return SemCodigoCsc(Texto);
 }
 
-TDistribuicaoDFe::TDistribuicaoDFe(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+TDistribuicaoDFe::TDistribuicaoDFe(TVEZuNFe& NFe) : TDFeDistribuicao(NFe) { Limpa(); }
 
 void TDistribuicaoDFe::Limpa() {
-  TNFeWebService::Limpa();
+  TDFeDistribuicao::Limpa();
   CodigoStatus = stNFeDistDFeInt;
   Layout = snDistribuicaoDFe;
-  ArqEnv = "con-dist-dfe";
-  ArqResp = "dist-dfe";
   ElementoCorpo = "nfeDistDFeInteresse";
   ElementoCabecalho.clear();
   ListaArqs.clear();
-  RetDistDFeInt = std::make_unique<TRetDistDFeInt>("NFe");
 }
 
 void TDistribuicaoDFe::DefineUrl() {
@@ -1582,11 +1249,6 @@ void TDistribuicaoDFe::DefineUrl() {
                          ConfiguracoesNFe.WebServices().Ambiente == taHomologacao,
                          ConverteServicoNFeEmTexto(Layout), Numero, URL, Servico, SoapAction);
   VersaoServico = FNFe.FormataVersaoServico(Numero);
-}
-
-void TDistribuicaoDFe::DefineServicoEAcao() {
-  Servico = MontaNamespaceWsdl() + "NFeDistribuicaoDFe";
-  SoapAction = Servico + "/nfeDistDFeInteresse";
 }
 
 void TDistribuicaoDFe::DefineDadosMsg() {
@@ -1670,40 +1332,22 @@ bool TDistribuicaoDFe::SalvaDocumento(const TdocZipCollectionItem& Documento) co
 
 bool TDistribuicaoDFe::TrataResposta() {
   ExtraiResposta({"nfeDistDFeInteresseResult", "nfeResultMsg"});
-  TRetDistDFeInt& R = *RetDistDFeInt;
-  R.Leitor.Arquivo = RetWS;
-  R.LeXml();
-  for (size_t I = 0; I < R.docZip.Quantidade(); ++I) {
-    TdocZipCollectionItem& Documento = R.docZip.LeItem(I);
+  return LeDistribuicao([this](TdocZipCollectionItem& Documento) {
     const std::string Nome = NomeDocumento(Documento);
     if (Nome.empty()) {
       RegistraLog("Documento do NSU " + Documento.NSU + " (schema \"" + Documento.NomeSchema +
                   "\") sem nome de arquivo válido: não salvo.");
-      continue;
+      return;
     }
     NomeArq = Nome;
     ListaArqs.push_back(Nome);
-    if (!SalvaDocumento(Documento)) continue;
+    if (!SalvaDocumento(Documento)) return;
     Documento.NomeArq = (std::filesystem::path(PegaPastaDocumento(Documento)) / Nome).string();
     FNFe.SalvaArquivoXml(Documento.NomeArq, Documento.XmlDocumento);
-  }
-  Msg = R.xMotivo;
-  return R.cStat == 137 || R.cStat == 138;
+  });
 }
 
-std::string TDistribuicaoDFe::GeraMensagemLog() const {
-  const TRetDistDFeInt& R = *RetDistDFeInt;
-  return CabecalhoLog(R.versao, R.tpAmb, R.verAplic) + "Status Código: " +
-         std::to_string(R.cStat) + " \r\nStatus Descrição: " + R.xMotivo + " \r\nResposta: " +
-         FormataDataHora(R.dhResp) + " \r\nÚltimo NSU: " + R.ultNSU + " \r\nMáximo NSU: " + R.maxNSU +
-         " \r\n";
-}
-
-std::string TDistribuicaoDFe::GeraMensagemErro(const std::exception&) const {
-  return "WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.";
-}
-
-TNFeEnvioWebService::TNFeEnvioWebService(TVEZuNFe& NFe) : TNFeWebService(NFe) { Limpa(); }
+TNFeEnvioWebService::TNFeEnvioWebService(TVEZuNFe& NFe) : TDFeEnvioWebService(NFe) { Limpa(); }
 
 void TNFeEnvioWebService::Limpa() {
   TNFeWebService::Limpa();
@@ -1718,9 +1362,7 @@ void TNFeEnvioWebService::DefineServicoEAcao() {
 }
 
 void TNFeEnvioWebService::DefineDadosMsg() {
-  TLeitor Leitor;
-  Leitor.AtribuiGrupo(XMLEnvio);
-  VersaoDados = Leitor.LeAtributo("versao", "");
+  VersaoDados = VersaoDaMensagem(XMLEnvio);
   DadosMsg = XMLEnvio;
 }
 
@@ -1732,10 +1374,6 @@ bool TNFeEnvioWebService::TrataResposta() {
   RetWS = ConteudoQualificado(RetornoWS, "soap:Body");
   VerificaSemResposta();
   return true;
-}
-
-std::string TNFeEnvioWebService::GeraMensagemErro(const std::exception&) const {
-  return "WebService: " + Servico + "\r\n- Inativo ou Inoperante tente novamente.";
 }
 
 TWebServices::TWebServices(TVEZuNFe& NFe)

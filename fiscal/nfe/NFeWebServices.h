@@ -18,6 +18,8 @@
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeWebService.h"
 #include "fiscal/core/DistDFeInt.h"
+#include "fiscal/core/LeiautesDFe.h"
+#include "fiscal/core/WebServicesDFe.h"
 #include "fiscal/nfe/AdmCSCNFCe.h"
 #include "fiscal/nfe/ConsCad.h"
 #include "fiscal/nfe/ConsSitNFe.h"
@@ -31,6 +33,9 @@
 class TNFeWebService : public TDFeWebService {
 public:
   explicit TNFeWebService(TVEZuNFe& NFe);
+
+  // The names of the NF-e in the shared services.
+  static constexpr const TLeiauteServicosDFe& Leiaute = LeiauteServicosNFe;
 
   TServicoNFe Layout = snStatusServico;
   TConfiguracoesNFe& ConfiguracoesNFe;
@@ -53,6 +58,9 @@ protected:
   void EnviaDados() override;
   void FinalizaServico() override;
   std::string GeraVersaoDadosSoap() override;
+  // Servico and SoapAction of Layout for the layout version Versao, from
+  // the table of WSDL services.
+  void DefineServicoWsdl(TdfVersaoDF Versao);
   // RetWS from the first non-empty element of Elementos in the answer,
   // checked for emptiness; character references decoded.
   void ExtraiResposta(std::initializer_list<const char*> Elementos);
@@ -78,23 +86,12 @@ private:
   TSSLType SSLTypeSalvo = LT_TLSv1_2;
 };
 
-class TNFeStatusServico : public TNFeWebService {
+class TNFeStatusServico : public TDFeStatusServico<TNFeWebService> {
 public:
   explicit TNFeStatusServico(TVEZuNFe& NFe);
 
   // Host by which an address is known as the SVRS authoriser.
   static constexpr const char* HostSVRS = "svrs.rs.gov.br";
-
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int cStat = 0;
-  std::string xMotivo;
-  int cUF = 0;
-  TDateTime dhRecbto = 0;
-  int tMed = 0;
-  TDateTime dhRetorno = 0;
-  std::string xObs;
 
   // The local clock of the SVRS time correction.
   std::function<TDateTime()> Relogio;
@@ -106,29 +103,15 @@ protected:
   void DefineDadosIntegrador() override;
   void DefineDadosMsg() override;
   bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  std::string GeraMensagemErro(const std::exception&) const override;
 };
 
 // Sends the batch of notes, synchronously or not, and reads its receipt or
 // the protocol of a synchronous answer.
-class TNFeRecepcao : public TNFeWebService {
+class TNFeRecepcao : public TDFeRecepcao<TNFeWebService> {
 public:
   TNFeRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas);
 
-  std::string Lote;
-  std::string Recibo;
   TNotasFiscais& NotasFiscais;
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int cStat = 0;
-  int cUF = 0;
-  std::string xMotivo;
-  TDateTime dhRecbto = 0;
-  int tMed = 0;
-  std::string Protocolo;
-  bool Sincrono = false;
   bool Zipado = false;
   TdfVersaoDF VersaoDF = ve400;
   std::unique_ptr<TRetConsSitNFe> RetornoSincrono;
@@ -153,20 +136,11 @@ private:
 };
 
 // The receipt of a batch asked once; the notes are not touched.
-class TNFeRecibo : public TNFeWebService {
+class TNFeRecibo : public TDFeRecibo<TNFeWebService> {
 public:
   TNFeRecibo(TVEZuNFe& NFe, TNotasFiscais& Notas);
 
   TNotasFiscais& NotasFiscais;
-  std::string Recibo;
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int cStat = 0;
-  std::string xMotivo;
-  int cUF = 0;
-  std::string xMsg;
-  int cMsg = 0;
   TdfVersaoDF VersaoDF = ve400;
   std::unique_ptr<TRetConsReciDFe> RetornoRecibo;
 
@@ -178,38 +152,31 @@ protected:
   void DefineUrl() override;
   void DefineServicoEAcao() override;
   void DefineDadosIntegrador() override;
-  void DefineDadosMsg() override;
-  bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  // The answer read into the fields.
-  void LeRecibo();
+  TRetConsReciDFe* RespostaRecibo() const override { return RetornoRecibo.get(); }
+  void ExtraiRespostaRecibo() override;
 };
 
 // The receipt of a batch just sent, asked until it is processed; its
 // protocols are applied to the notes.
-class TNFeRetRecepcao : public TNFeRecibo {
+class TNFeRetRecepcao : public TDFeRetRecepcao<TNFeRecibo> {
 public:
   TNFeRetRecepcao(TVEZuNFe& NFe, TNotasFiscais& Notas);
 
-  std::string Protocolo;
   std::string ChaveNFe;
-  // Every wait of the polling goes through it (milliseconds).
-  std::function<void(uint32_t)> Aguarda;
 
   void Limpa() override;
   bool Executa() override;
   bool TrataRecibo();
 
 protected:
-  bool TrataResposta() override;
   void FinalizaServico() override;
-  std::string GeraMensagemLog() const override;
-  std::string GeraPrefixoArquivo() const override;
+  TDocumentosDFe& Documentos() const override { return NotasFiscais; }
+  void AplicaProtocoloDocumento(size_t Indice, const TProtDFeCollectionItem& Protocolo) override;
 };
 
 // The situation of one note by its access key; a loaded note with that key
 // takes the answer's protocol.
-class TNFeConsulta : public TNFeWebService {
+class TNFeConsulta : public TDFeConsulta<TNFeWebService> {
 public:
   TNFeConsulta(TVEZuNFe& NFe, TNotasFiscais& Notas);
 
@@ -219,14 +186,7 @@ public:
 
   bool ExtrairEventos = false;
   TNotasFiscais& NotasFiscais;
-  std::string Protocolo;
   TDateTime DhRecbto = 0;
-  std::string xMotivo;
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int cStat = 0;
-  int cUF = 0;
   std::string XMLNFeDFe;
   std::unique_ptr<TProcNFe> protNFe;
   std::unique_ptr<TRetCancNFe> retCancNFe;
@@ -255,7 +215,7 @@ private:
 
 // Invalidates a range of numbers; an accepted request is joined to its
 // answer in a "ProcInutNFe" document.
-class TNFeInutilizacao : public TNFeWebService {
+class TNFeInutilizacao : public TDFeResposta<TNFeWebService> {
 public:
   explicit TNFeInutilizacao(TVEZuNFe& NFe);
 
@@ -271,12 +231,6 @@ public:
   // Trimmed; refused (through the error routine) when empty or shorter
   // than 15 characters.
   void AtribuiJustificativa(const std::string& Texto);
-  std::string versao;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string verAplic;
-  int cStat = 0;
-  std::string xMotivo;
-  int cUF = 0;
   TDateTime dhRecbto = 0;
   std::string NomeArquivo;
   std::string XMLProcInutNFe;
@@ -300,16 +254,11 @@ private:
 // Sends the component's event batch, each event signed on its own and the
 // batch checked against the schemas first; a registered event gets its
 // processed document.
-class TNFeEnvEvento : public TNFeWebService {
+class TNFeEnvEvento : public TDFeEnvEvento<TNFeWebService> {
 public:
   TNFeEnvEvento(TVEZuNFe& NFe, TEventoNFe& Eventos);
 
-  int64_t IdLote = 0;
   TEventoNFe& EventoNFe;
-  int cStat = 0;
-  std::string xMotivo;
-  TdfTipoAmbiente tpAmb = taHomologacao;
-  std::string CNPJ;
   std::string IE;
   std::unique_ptr<TRetEventoNFe> EventoRetorno;
 
@@ -323,7 +272,6 @@ protected:
   void DefineDadosIntegrador() override;
   bool TrataResposta() override;
   std::string GeraMensagemLog() const override;
-  std::string GeraPrefixoArquivo() const override { return std::to_string(IdLote); }
 };
 
 // The registry of a taxpayer in the state UF (the configured one when empty).
@@ -389,30 +337,23 @@ protected:
 // The documents and events of interest to a CNPJ or CPF, from the national
 // environment: after the last NSU, one NSU or one access key. Each document
 // with a sound name is listed and, when asked, saved.
-class TDistribuicaoDFe : public TNFeWebService {
+class TDistribuicaoDFe : public TDFeDistribuicao<TNFeWebService> {
 public:
   explicit TDistribuicaoDFe(TVEZuNFe& NFe);
 
   int32_t cUFAutor = 0;
-  std::string CNPJCPF;
-  std::string ultNSU;
-  std::string NSU;
   std::string chNFe;
   std::string NomeArq;
   std::vector<std::string> ListaArqs;
-  std::unique_ptr<TRetDistDFeInt> RetDistDFeInt;
 
   // The folder of a document of the answer; empty for a schema without one.
   std::string PegaPastaDocumento(const TdocZipCollectionItem& Documento) const;
   void Limpa() override;
 
 protected:
-  void DefineServicoEAcao() override;
   void DefineUrl() override;
   void DefineDadosMsg() override;
   bool TrataResposta() override;
-  std::string GeraMensagemLog() const override;
-  std::string GeraMensagemErro(const std::exception&) const override;
 
 private:
   // The file name by the schema; empty for an unknown schema or a key or
@@ -423,7 +364,7 @@ private:
 
 // Posts the caller's message to the caller's address with the caller's
 // SoapAction and hands back the SOAP body of the answer.
-class TNFeEnvioWebService : public TNFeWebService {
+class TNFeEnvioWebService : public TDFeEnvioWebService<TNFeWebService> {
 public:
   explicit TNFeEnvioWebService(TVEZuNFe& NFe);
 
@@ -438,7 +379,6 @@ protected:
   void DefineServicoEAcao() override;
   void DefineDadosMsg() override;
   bool TrataResposta() override;
-  std::string GeraMensagemErro(const std::exception&) const override;
   std::string GeraVersaoDadosSoap() override;
 };
 

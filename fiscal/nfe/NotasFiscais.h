@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fiscal/core/DocumentosDFe.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NFeR.h"
 #include "fiscal/nfe/NFeW.h"
@@ -63,14 +64,22 @@ private:
   TVEZuNFe& FComponente;
 };
 
-class TNotasFiscais {
+class TNotasFiscais : public TDocumentosDFe {
 public:
   // Dono must be a TVEZuNFe.
   explicit TNotasFiscais(TVEZuDFe& Dono);
 
   NotaFiscal& AdicionaNotaNFe();
   NotaFiscal& PegaItemNFe(size_t Indice) const { return *FItens.at(Indice); }
-  size_t Quantidade() const { return FItens.size(); }
+  size_t Quantidade() const override { return FItens.size(); }
+  std::string ChaveDocumento(size_t Indice) const override { return PegaItemNFe(Indice).PegaNumId(); }
+  std::string NumeroDocumento(size_t Indice) const override {
+    return std::to_string(PegaItemNFe(Indice).NFe.ide.nNF);
+  }
+  bool DocumentoAutorizado(size_t Indice) const override {
+    return PegaItemNFe(Indice).VerificaAutorizacaoNFe();
+  }
+  TProcDFe& ProtocoloDocumento(size_t Indice) const override { return PegaItemNFe(Indice).NFe.procNFe; }
   void Limpa() { FItens.clear(); }
 
   void GeraXmlTodasNFe();
