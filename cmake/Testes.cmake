@@ -1,17 +1,27 @@
-# kv_teste(<name> LABEL <area> SOURCES <files...> LIBS <targets...>)
-# One test program per folder of tests, run by CTest as one test and labelled
-# with the top-level area of the code it tests (ctest -L <area>).
+# kv_teste(<name> LABEL <area> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>])
+# One test program per folder of tests, labelled with the top-level area of
+# the code it tests (ctest -L <area>). Each case is a CTest test of its own
+# (<name>.<suite>.<case>), run in a process of its own so that the cases run
+# in parallel from a folder of its own (cmake/EmPastaPropria.sh); CTest lists
+# a program's cases when it runs them, not the build.
 find_package(GTest REQUIRED)
+include(GoogleTest)
 
 function(kv_teste nome)
-  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_LABEL)
     message(FATAL_ERROR "kv_teste(${nome}): LABEL is required")
   endif()
   add_executable(${nome} ${T_SOURCES})
   target_link_libraries(${nome} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-  add_test(NAME ${nome} COMMAND ${nome})
   target_compile_definitions(${nome} PRIVATE
     KV_PASTA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  set_tests_properties(${nome} PROPERTIES LABELS ${T_LABEL})
+  set_target_properties(${nome} PROPERTIES
+    CROSSCOMPILING_EMULATOR "/bin/sh;${PROJECT_SOURCE_DIR}/cmake/EmPastaPropria.sh")
+  set(Propriedades LABELS ${T_LABEL})
+  if(T_ENVIRONMENT)
+    list(APPEND Propriedades ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+  gtest_discover_tests(${nome} TEST_PREFIX "${nome}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    PROPERTIES ${Propriedades})
 endfunction()

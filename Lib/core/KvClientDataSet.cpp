@@ -1,7 +1,6 @@
 #include "Lib/core/KvClientDataSet.h"
 
 #include <chrono>
-#include <thread>
 
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesSql.h"
@@ -251,7 +250,7 @@ void TKvClientDataSet::RetentaGravacao() {
     }
   } else {
     ++FContadorRetentativas;
-    std::this_thread::sleep_for(PausaRetentativa);
+    AguardaRetentativa(PausaRetentativa);
   }
   FResultadoRetentativa = ApplyUpdates(FLimiteErros);
 }
@@ -319,7 +318,7 @@ bool TKvClientDataSet::GravaComTransacao(const std::vector<TKvClientDataSet*>& O
     bool Conflito = FConflitoTentativa;
     for (TKvClientDataSet* Outro : Outros) Conflito = Conflito || Outro->FConflitoTentativa;
     if (!Conflito) return false;
-    std::this_thread::sleep_for(PausaRetentativa);
+    AguardaRetentativa(PausaRetentativa);
     if (++Tentativas >= MaximoRetentativas) {
       Tentativas = 0;
       if (Mensagem(PerguntaTravamento, 3) == ResultadoModal::Nao) return false;

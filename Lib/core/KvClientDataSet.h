@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Espera.h"
 #include "platform/data/ClientDataSet.h"
 
 class TKvClientDataSet;
@@ -20,6 +21,8 @@ public:
   TKvClientDataSet() = default;
 
   bool RetentaApplyUpdates = true;
+  // The pause before each retry of a save refused by a lock.
+  TEspera AguardaRetentativa = EsperaReal;
   bool ApplyControleNovo = false;
   TKvNotifyEvent OnBeforeCommit, OnAfterCommit;
   TMethodRollBack OnBeforeRollBack, OnAfterRollBack;

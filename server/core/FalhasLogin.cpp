@@ -37,6 +37,21 @@ int TFalhasLogin::Falhas(std::string_view Usuario) const {
   return It == FPorUsuario.end() ? 0 : It->second;
 }
 
+void TFalhasLogin::AguardaRecusa(std::chrono::milliseconds Atraso) const {
+  TEspera Espera;
+  {
+    std::lock_guard Trava(FTrava);
+    Espera = FEspera;
+  }
+  Espera(Atraso);
+}
+
+TEspera TFalhasLogin::TrocaEspera(TEspera Nova) {
+  std::lock_guard Trava(FTrava);
+  std::swap(FEspera, Nova);
+  return Nova;
+}
+
 TFalhasLogin& FalhasLogin() {
   static TFalhasLogin Unica;
   return Unica;

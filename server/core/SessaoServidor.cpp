@@ -1,7 +1,6 @@
 #include "server/core/SessaoServidor.h"
 
 #include <sstream>
-#include <thread>
 
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
@@ -156,7 +155,7 @@ bool TSessaoServidor::ConfereUsuario(const std::string& Usuario, const std::stri
     return true;
   }
   RegistraLog("Login recusado para o usuário " + Usuario);
-  std::this_thread::sleep_for(FalhasLogin().RegistraFalha(Usuario, ++FFalhas));
+  FalhasLogin().AguardaRecusa(FalhasLogin().RegistraFalha(Usuario, ++FFalhas));
   return false;
 }
 

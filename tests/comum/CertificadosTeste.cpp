@@ -31,7 +31,11 @@ void Confere(bool Ok, const char* Passo) {
 }
 
 TChave ChaveEc() { return TChave(EVP_EC_gen("P-256"), EVP_PKEY_free); }
-TChave ChaveRsa() { return TChave(EVP_RSA_gen(2048), EVP_PKEY_free); }
+// The client's RSA key comes made from the build: making one takes long.
+TChave ChaveRsa() {
+  const std::unique_ptr<BIO, decltype(&BIO_free)> Arquivo(BIO_new_file(KV_CHAVE_RSA_TESTE, "r"), BIO_free);
+  return TChave(Arquivo ? PEM_read_bio_PrivateKey(Arquivo.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+}
 
 void Extensao(X509* Certificado, X509* Emissor, int Nid, const char* Valor) {
   X509V3_CTX Contexto;

@@ -1,6 +1,7 @@
 #pragma once
-// Certificates of the tests, made afresh by each test program in a
-// temporary folder that is removed when the program ends: a test CA, a
+// Certificates of the tests, made afresh by each test program (on a client
+// key made once per build) in a temporary folder that is removed when the
+// program ends: a test CA, a
 // server certificate of that CA for 127.0.0.1, an unrelated self-signed one
 // for 127.0.0.1, and PKCS#12 files of a company's client certificate of that
 // CA (valid, expired, and protected by the older algorithms).

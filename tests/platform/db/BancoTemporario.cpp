@@ -49,33 +49,34 @@ struct TPastaTemporaria {
     fs::create_directories(Pasta);
     Arquivo = (Pasta / "teste.fdb").string();
     try {
-      Cria();
+      fs::copy_file(KV_BANCO_TEMPORARIO, Arquivo);
     } catch (...) {
       fs::remove_all(Pasta);
       throw;
-    }
-  }
-  void Cria() {
-    TKvDataBase Banco;
-    Banco.SetDatabaseName(Arquivo);
-    Banco.SetParams({"User_Name=SYSDBA", "force_write=0"});
-    Banco.CreateDatabase();
-    TKvTransaction T;
-    T.SetDefaultDatabase(&Banco);
-    for (const char* Comando : Estrutura) {
-      T.StartTransaction();
-      TKvQuery Q;
-      Q.SetDatabase(&Banco);
-      Q.SetTransaction(&T);
-      Q.SetSQLText(Comando);
-      Q.ExecutaSQL();
-      T.Commit();
     }
   }
   ~TPastaTemporaria() { fs::remove_all(Pasta); }
 };
 
 }  // namespace
+
+void CriaBancoTemporario(const std::string& Arquivo) {
+  TKvDataBase Banco;
+  Banco.SetDatabaseName(Arquivo);
+  Banco.SetParams({"User_Name=SYSDBA", "force_write=0"});
+  Banco.CreateDatabase();
+  TKvTransaction T;
+  T.SetDefaultDatabase(&Banco);
+  for (const char* Comando : Estrutura) {
+    T.StartTransaction();
+    TKvQuery Q;
+    Q.SetDatabase(&Banco);
+    Q.SetTransaction(&T);
+    Q.SetSQLText(Comando);
+    Q.ExecutaSQL();
+    T.Commit();
+  }
+}
 
 const std::string& ArquivoBancoTemporario() {
   static const TPastaTemporaria Pasta;

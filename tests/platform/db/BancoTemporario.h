@@ -1,6 +1,7 @@
 #pragma once
-// A database of the test program in a temporary folder, created once with
-// the tables the tests use and removed when the program ends.
+// A database of the test program in a temporary folder, removed when the
+// program ends: a copy of the one made once per build with the tables the
+// tests use.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/db/Transaction.h"
 
 const std::string& ArquivoBancoTemporario();
+// Makes that database at the path (the build's step).
+void CriaBancoTemporario(const std::string& Arquivo);
 
 // A connection of its own (its own attachment) with a default transaction.
 struct TConexaoTeste {

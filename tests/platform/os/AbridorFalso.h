@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -29,11 +30,11 @@ public:
     std::filesystem::remove_all(FPasta);
   }
 
-  // What the last run received ("1\n<argument>\n"); empty when it has not run
-  // within a few seconds.
+  // What the last run received ("1\n<argument>\n") once it has written and
+  // ended; empty when it has not run within a few seconds.
   std::string Recebido() {
     const auto Arquivo = FPasta / "argumentos";
-    for (int I = 0; I < 200 && !std::filesystem::exists(Arquivo); ++I)
+    for (int I = 0; I < 200 && (!std::filesystem::exists(Arquivo) || Rodando()); ++I)
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     std::ifstream F(Arquivo);
     std::stringstream S;
@@ -41,14 +42,25 @@ public:
     std::filesystem::remove(Arquivo);
     return S.str();
   }
-  // Whether it ran, waiting a moment for a run that should not come.
-  bool Rodou() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    return std::filesystem::exists(FPasta / "argumentos");
-  }
+  // Whether it ran since the last Recebido. A run has started before the call
+  // that asked for it returns (the spawn waits for the exec) and writes its
+  // file before it ends: it is either running or written, with no wait.
+  bool Rodou() const { return Rodando() || std::filesystem::exists(FPasta / "argumentos"); }
   const std::filesystem::path& Pasta() const { return FPasta; }
 
 private:
+  // Whether a process runs the fake (its command line names it).
+  bool Rodando() const {
+    const std::string Falso = (FPasta / "xdg-open").string();
+    std::error_code Erro;
+    for (std::filesystem::directory_iterator P("/proc", Erro), Fim; !Erro && P != Fim; P.increment(Erro)) {
+      std::ifstream F(P->path() / "cmdline");
+      const std::string Linha{std::istreambuf_iterator<char>(F), std::istreambuf_iterator<char>()};
+      if (Linha.find(Falso) != std::string::npos) return true;
+    }
+    return false;
+  }
+
   std::filesystem::path FPasta;
   std::string FPathAnterior;
 };

@@ -7,37 +7,43 @@
 #include <stdexcept>
 
 #include "platform/db/Query.h"
-#include "server/dbadmin/AdministraBanco.h"
 #include "platform/data/Conversao.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TPastaModelo {
+// The test program's folder of databases, removed when the program ends.
+struct TPastaTeste {
   fs::path Pasta = fs::temp_directory_path() / ("kv-modelo-" + std::to_string(getpid()));
-  std::string Arquivo = (Pasta / "modelo.fdb").string();
-  TPastaModelo() {
+  TPastaTeste() {
     fs::remove_all(Pasta);
     fs::create_directories(Pasta);
-    CriaBancoDados(Arquivo, [] { return std::string(SenhaAdministradorTeste); });
   }
-  ~TPastaModelo() { fs::remove_all(Pasta); }
+  ~TPastaTeste() { fs::remove_all(Pasta); }
 };
 
-const TPastaModelo& Modelo() {
-  static const TPastaModelo Pasta;
-  return Pasta;
+const fs::path& PastaTeste() {
+  static const TPastaTeste Pasta;
+  return Pasta.Pasta;
 }
 
 }  // namespace
 
-const std::string& BancoModelo() { return Modelo().Arquivo; }
+const std::string& BancoModelo() {
+  static const std::string Arquivo = [] {
+    const std::string Copia = CopiaBancoModelo();
+    // Opened once: the engine's first use sets up its lock folder, as making the model here did.
+    TBancoTeste(Copia).Banco.Open();
+    return Copia;
+  }();
+  return Arquivo;
+}
 
 std::string CopiaBancoModelo() {
   static std::atomic<int> Numero = 0;
-  const fs::path Copia = Modelo().Pasta / ("copia-" + std::to_string(++Numero) + ".fdb");
-  fs::copy_file(Modelo().Arquivo, Copia);
+  const fs::path Copia = PastaTeste() / ("copia-" + std::to_string(++Numero) + ".fdb");
+  fs::copy_file(KV_BANCO_MODELO, Copia);
   return Copia.string();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Test databases made from the schema scripts by the database tool's
-// library, embedded (no server process). The model is created once per test
-// program in a temporary folder that is removed when the program ends; a
-// test that changes data works on a copy of its own.
+// library, embedded (no server process). The model is made once per build;
+// each test program works on copies of it in a temporary folder of its own,
+// removed when the program ends. The model itself is never opened, so a copy
+// is taken while nothing has it open.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 // The administrator's password in the test databases.
 inline constexpr const char* SenhaAdministradorTeste = "Teste-Adm";
 
+// The copy of the model that tests which only read share.
 const std::string& BancoModelo();
 // A new copy of the model (a new file on every call).
 std::string CopiaBancoModelo();

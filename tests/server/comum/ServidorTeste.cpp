@@ -5,12 +5,14 @@
 #include <stdexcept>
 
 #include "platform/os/Programa.h"
+#include "server/core/FalhasLogin.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SessaoServidor.h"
 #include "server/modules/Modulos.h"
 #include "tests/server/comum/BancoTeste.h"
 
-TServidorTeste::TServidorTeste() : FArquivo(CopiaBancoModelo()) {
+TServidorTeste::TServidorTeste()
+    : FArquivo(CopiaBancoModelo()), FEsperaAnterior(FalhasLogin().TrocaEspera([](std::chrono::milliseconds) {})) {
   std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini") << "[Server]\nServerName=" << FArquivo << "\n";
   FServidor = std::make_unique<TServidorTcp>(
       [] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); });
@@ -19,6 +21,7 @@ TServidorTeste::TServidorTeste() : FArquivo(CopiaBancoModelo()) {
 
 TServidorTeste::~TServidorTeste() {
   FServidor->Para();
+  FalhasLogin().TrocaEspera(std::move(FEsperaAnterior));
   std::remove((PastaDoPrograma() + "ServerKovraEmpresarial.ini").c_str());
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The application server started in the test on 127.0.0.1 (a free port),
-// over a fresh copy of the test database, and client connections to it.
+// over a fresh copy of the test database, and client connections to it. It
+// answers refused logins at once: their delays are tested on the count.
 #include <memory>
 #include <string>
 
+#include "platform/base/Espera.h"
 #include "platform/net/ServidorTcp.h"
 #include "platform/net/SocketConnection.h"
 
@@ -22,6 +24,7 @@ public:
 
 private:
   std::string FArquivo;
+  TEspera FEsperaAnterior;
   std::unique_ptr<TServidorTcp> FServidor;
 };
 

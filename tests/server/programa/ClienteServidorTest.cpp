@@ -6,7 +6,6 @@
 #include <chrono>
 #include <stdexcept>
 #include <cstdio>
-#include <thread>
 
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
@@ -55,20 +54,13 @@ struct TOutroCliente {
   TKvClientDataSet Empresas;
 };
 
-// Saves while the other client commits a moment later.
+// Saves while the other client holds the lock: the other commits during the
+// pause before the first retry.
 bool GravaEnquantoOOutroLibera(TKvClientDataSet& D, TOutroCliente& Outro) {
-  std::thread Libera([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    Outro.Empresas.ConfirmaTransacao();
-  });
-  try {
-    const bool Gravou = D.GravaComTransacao();
-    Libera.join();
-    return Gravou;
-  } catch (...) {
-    Libera.join();
-    throw;
-  }
+  D.AguardaRetentativa = [&Outro, Pausas = 0](std::chrono::milliseconds) mutable {
+    if (++Pausas == 1) Outro.Empresas.ConfirmaTransacao();
+  };
+  return D.GravaComTransacao();
 }
 
 class ClienteServidor : public ::testing::Test {
@@ -179,6 +171,7 @@ TEST_F(ClienteServidor, QuinzeConflitosPerguntamAoUsuario) {
     ++Desfeitas;
     PorTravamento = PorTravamento && lErroPorDeadLock;
   };
+  Empresas.AguardaRetentativa = [](std::chrono::milliseconds) {};
   Altera(Empresas, "Nome", "Do Primeiro");
   Roteiro.Responde("Não");
 

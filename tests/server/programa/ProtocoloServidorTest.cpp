@@ -1,8 +1,13 @@
 // Frames that break the protocol close their own connection and nothing else.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <mutex>
+#include <vector>
+
 #include "platform/net/Protocolo.h"
 #include "platform/net/Soquete.h"
+#include "server/core/FalhasLogin.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SessaoServidor.h"
 #include "tests/server/comum/BancoTeste.h"
@@ -78,6 +83,29 @@ TEST(ProtocoloServidor, OlaELogin) {
   EXPECT_EQ(Recusa.Valores.at(0), TValor::Texto(MensagemSemLogin));
   EXPECT_EQ(Responde(S, Login(SenhaAdministradorTeste)).Valores, std::vector<TValor>{TValor::Booleano(true)});
   EXPECT_EQ(Responde(S, {TTipoMensagem::AbreModulo, {TValor::Texto("DMCadEmpresas")}}).Tipo, TTipoMensagem::Resposta);
+}
+
+// Each refusal waits its delay before the answer, doubling on the connection.
+TEST(ProtocoloServidor, RecusaEsperaOAtrasoAntesDeResponder) {
+  TServidorTeste Servidor;
+  std::mutex Trava;
+  std::vector<std::chrono::milliseconds> Esperas;
+  const TEspera Anterior = FalhasLogin().TrocaEspera([&](std::chrono::milliseconds Atraso) {
+    const std::lock_guard Guarda(Trava);
+    Esperas.push_back(Atraso);
+  });
+  TSoquete S = ConectaTcp("127.0.0.1", Servidor.Porta());
+  Responde(S, Ola());
+  const TMensagem Errada{TTipoMensagem::Login, {TValor::Texto("SEM CADASTRO"), TValor::Texto("errada")}};
+  for (int I = 1; I <= 3; ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_EQ(Responde(S, Errada).Valores, std::vector<TValor>{TValor::Booleano(false)});
+    const std::lock_guard Guarda(Trava);
+    EXPECT_EQ(Esperas.size(), static_cast<size_t>(I)) << "answered before its wait";
+  }
+  FalhasLogin().TrocaEspera(Anterior);
+  using std::chrono::milliseconds;
+  EXPECT_EQ(Esperas, (std::vector<milliseconds>{milliseconds(250), milliseconds(500), milliseconds(1000)}));
 }
 
 }  // namespace
