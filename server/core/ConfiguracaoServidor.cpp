@@ -57,4 +57,5 @@ void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool Logi
   Banco.Close();
   Banco.SetDatabaseName(Ini.ReadString(Secao, "ServerName", ""));
   Banco.SetParams({"User_Name=" + Login.Usuario, "Password=" + Login.Senha, "force_write=1"});
+  Banco.SetLimiteComando(std::chrono::seconds(Ini.ReadInteger(Secao, "TempoLimiteComando", TempoLimiteComandoPadrao)));
 }

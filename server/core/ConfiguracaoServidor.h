@@ -26,8 +26,12 @@ struct TLoginBanco {
 };
 TLoginBanco LoginPadraoBanco();
 
+// The statement time limit in seconds when the section names none.
+inline constexpr int TempoLimiteComandoPadrao = 120;
+
 // Configures the database from a section of the settings file: its
-// "ServerName", and the default login, or, when LoginDaSecao is on, the
+// "ServerName", its statement time limit ("TempoLimiteComando", seconds),
+// and the default login, or, when LoginDaSecao is on, the
 // section's own "UserName" and "Password" (kept in either stored form of
 // the secrets, deciphered here). The database disconnects here and connects
 // again at its first statement.

@@ -145,20 +145,20 @@ void TModuloGenerico::GeraAtualizacoes() {
     Q->Prepare();
     const std::string Tabela = Utf8::Maiusculas(G.Definicao->Tabela);
     const std::string Chave = Utf8::Maiusculas(G.Definicao->Chave);
-    std::string Colunas, Valores, Atribuicoes;
+    TKvGeracaoPorLinha Geracao{.Tabela = Tabela, .Chave = Chave};
+    std::string Colunas, Valores;
     for (const TKvCampo& C : Q->Fields()) {
       if (Utf8::Maiusculas(C.Tabela) != Tabela || C.Coluna.empty()) continue;
       const std::string Separador = Colunas.empty() ? "" : ", ";
       Colunas += Separador + C.Coluna;
       Valores += Separador + ":" + C.Nome;
-      Atribuicoes += Separador + C.Coluna + " = :" + C.Nome;
+      const bool Compara = C.Tipo != TFieldType::ftMemo && C.Tipo != TFieldType::ftBlob;
+      Geracao.Colunas.push_back({.Coluna = C.Coluna, .Campo = C.Nome, .Compara = Compara});
     }
     if (Colunas.empty()) throw EKvErroBanco(FDefinicao.Classe + ": " + Q->Name() + " não lê colunas de " + Tabela);
-    const std::string Onde = " where " + Chave + " = :OLD_" + Chave;
     const DefinicaoAtualizacao& A = *G.Definicao;
     if (A.Insere.empty()) G.Componente->SetSQL(TUpdateKind::ukInsert, {"insert into " + Tabela + " (" + Colunas + ") values (" + Valores + ")"});
-    if (A.Altera.empty()) G.Componente->SetSQL(TUpdateKind::ukModify, {"update " + Tabela + " set " + Atribuicoes + Onde});
-    if (A.Apaga.empty()) G.Componente->SetSQL(TUpdateKind::ukDelete, {"delete from " + Tabela + Onde});
+    G.Componente->SetGeracaoPorLinha(std::move(Geracao));
   }
   FAGerar.clear();
 }
@@ -171,11 +171,16 @@ void TModuloGenerico::PreparaComandos() {
     if (Q && Utf8::Apara(Q->SQLText()).empty()) continue;
     D->Prepare();
     if (!Q || !Q->UpdateObject()) continue;
+    const TKvUpdateSql& U = *Q->UpdateObject();
     for (TUpdateKind Tipo : {TUpdateKind::ukInsert, TUpdateKind::ukModify, TUpdateKind::ukDelete}) {
       TKvQuery Comando;
       Comando.SetDatabase(Q->Database());
       Comando.SetTransaction(Q->Transaction());
-      Comando.SetSQL(Q->UpdateObject()->SQL(Tipo));
+      // A statement written for each row is prepared as the row that changes every column writes it.
+      if (U.GeradoPorLinha(Tipo))
+        Comando.SetSQLText(U.ComandoGerado(Tipo));
+      else
+        Comando.SetSQL(U.SQL(Tipo));
       Comando.Prepare();
     }
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/net/ServidorTcp.h"
+#include "server/core/DefinicaoModulo.h"
 
 class TCatalogoModulos;
 class TKvDataBase;
@@ -48,6 +49,9 @@ private:
   // waited for before the caller answers.
   bool ConfereUsuario(const std::string& Usuario, const std::string& Senha);
   void Entra(int PkUsuario, int PkSistema);
+  // The parameters that name the user's key take the session's user,
+  // whatever the client sent, in every provider but the login's.
+  void FixaUsuarioDaSessao(TPapelProvedor Tipo, TParams& Params) const;
 
   const TCatalogoModulos& FCatalogo;
   TVerificaLogin FVerificaLogin;

@@ -10,8 +10,9 @@
 #include "server/modules/Modulos.h"
 #include "tests/server/comum/BancoTeste.h"
 
-TServidorTeste::TServidorTeste() : FArquivo(CopiaBancoModelo()) {
-  std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini") << "[Server]\nServerName=" << FArquivo << "\n";
+TServidorTeste::TServidorTeste(const std::string& Configuracao) : FArquivo(CopiaBancoModelo()) {
+  std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini")
+      << "[Server]\nServerName=" << FArquivo << "\n" << Configuracao;
   FServidor = std::make_unique<TServidorTcp>(
       [] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); });
   FServidor->Inicia("127.0.0.1", 0);
