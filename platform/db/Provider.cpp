@@ -58,12 +58,12 @@ void ValidaComandoCliente(TKvDataSet& D) {
   } else if (Primeiro != "SELECT" && Primeiro != "WITH") {
     throw EKvErroBanco(MensagemComandoNaoPermitido);
   }
+  if (TabelaDoSistema(Alvo)) throw EKvErroBanco(MensagemTabelaDoSistema);
   const TKvTipoComando Tipo = D.TipoComando();
   // "update or insert" is an insert to the engine.
   const bool Confere = Tipo == Esperado || (Esperado == TKvTipoComando::Update && Nome(1) == "OR" &&
                                             Tipo == TKvTipoComando::Insert);
   if (!Confere) throw EKvErroBanco(MensagemComandoNaoPermitido);
-  if (TabelaDoSistema(Alvo)) throw EKvErroBanco(MensagemTabelaDoSistema);
 }
 
 // The columns of the dataset, then one nested dataset column for each detail

@@ -103,10 +103,13 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
     P.SetStoredProcName(D.Procedimento);
     P.SetTransaction(Transacao(D.Transacao));
   }
+  std::vector<TKvDataSet*> Genericos;
   for (const DefinicaoProvedor& D : Definicao.Provedores) {
     TKvDataSetProvider& P = Cria<TKvDataSetProvider>(D.Nome);
     P.SetDataSet(&Obrigatorio(ProcuraNome(DataSets, D.DataSet), Classe, D.DataSet));
-    if (D.PermiteComando) P.Options = poAllowCommandText;
+    if (!D.PermiteComando) continue;
+    P.Options = poAllowCommandText;
+    Genericos.push_back(P.DataSet());
   }
   if (Proprio) {
     if (!Transacoes.empty()) Proprio->SetDefaultTransaction(Transacoes.front());
@@ -115,6 +118,7 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
   } else {
     FTransacoes.insert(FTransacoes.end(), Transacoes.begin(), Transacoes.end());
     FDataSets.insert(FDataSets.end(), DataSets.begin(), DataSets.end());
+    FGenericos.insert(FGenericos.end(), Genericos.begin(), Genericos.end());
   }
   for (const DefinicaoModulo& D : Definicao.DataModules) CriaComponentes(D);
 }
@@ -127,6 +131,13 @@ void NomesProvedores(const DefinicaoModulo& Definicao, std::vector<std::string>&
 }
 
 }  // namespace
+
+void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco) {
+  for (TKvDataSet* D : FGenericos) {
+    D->SetDatabase(Banco);
+    if (TKvTransaction* T = D->Transaction()) T->SetDefaultDatabase(Banco);
+  }
+}
 
 std::vector<std::string> TModuloGenerico::ProviderNames() const {
   std::vector<std::string> R;

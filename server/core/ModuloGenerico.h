@@ -29,6 +29,10 @@ public:
 
   std::vector<std::string> ProviderNames() const;
 
+  // The datasets of the generic providers on the client's database, with
+  // their transactions (theirs alone), move to this connection.
+  void AtribuiBancoGenerico(TKvDataBase* Banco);
+
   // Prepares every query, procedure and update statement of the module on
   // the client's database (generating the standard update statements
   // first); raises the database's error.
@@ -47,4 +51,5 @@ private:
 
   const DefinicaoModulo& FDefinicao;
   std::vector<TAtualizacaoGerada> FAGerar;
+  std::vector<TKvDataSet*> FGenericos;
 };

@@ -16,7 +16,7 @@
 bool ConfereLoginUsuario(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha) {
   TKvQuery Q;
   Q.SetDatabase(&Banco);
-  Q.SetSQLText("select SENHA from USUARIOS where upper(trim(NOME)) = upper(trim(:NOME))");
+  Q.SetSQLText("select SSENHA from PROC_SENHAUSUARIO(:NOME)");
   Q.Params()[0].AsString(Usuario);
   Q.Open();
   const bool Confere = !Q.Eof() && !Q.Valores()[0].EhNulo() && ConfereSenhaUsuario(Senha, Q.Valores()[0].ComoTexto());

@@ -18,7 +18,7 @@ class TRDMKovraEmpresarial;
 // Whether the user name and password open a session on the database.
 using TVerificaLogin = std::function<bool(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha)>;
 
-// The login check against the users' table: the name without regard to
+// The login check against the hash the login's procedure reads: the name without regard to
 // case and surrounding blanks, the password against its salted hash.
 bool ConfereLoginUsuario(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha);
 

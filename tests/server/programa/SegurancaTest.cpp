@@ -2,6 +2,7 @@
 // provider's statement kinds and time limit, the login's system right on
 // every login path, parameters by name with the session's user key, and
 // saves that never overwrite another user's change.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -99,6 +100,7 @@ TEST_F(Seguranca, GenericoRecusaAntesDeRodarOQueNaoEhDosSeusTipos) {
       {"update \"RDB$RELATIONS\" set RDB$DESCRIPTION = 'x'", MensagemTabelaDoSistema},
       {"insert into RDB$ROLES (RDB$ROLE_NAME) values ('X')", MensagemTabelaDoSistema},
   };
+  EXPECT_EQ(C.ErroAoExecutar("select 1 from RDB$DATABASE"), "executou");  // the generic providers' connection
   const TLinhas Antes = Le("select CODIGO, (select count(*) from MON$ATTACHMENTS), gen_id(G_AREAS, 0),"
                            " (select count(*) from RDB$RELATIONS), RDB$CHARACTER_SET_NAME"
                            " from IMAGENS, RDB$DATABASE where PK = 5");
@@ -116,6 +118,35 @@ TEST_F(Seguranca, GenericoRecusaAntesDeRodarOQueNaoEhDosSeusTipos) {
                " (select count(*) from RDB$RELATIONS), RDB$CHARACTER_SET_NAME"
                " from IMAGENS, RDB$DATABASE where PK = 5"),
             Antes);
+}
+
+TEST_F(Seguranca, OsDireitosDoBancoDecidemOQueOGenericoAlcanca) {
+  TCliente C(Servidor);
+  const struct {
+    const char* Sql;
+    const char* Erro;
+  } Casos[] = {
+      {"select * from SENHASUSUARIOS", "no permission for SELECT access to TABLE SENHASUSUARIOS"},
+      {"select * from PROC_SENHAUSUARIO('ADMINISTRADOR')", "no permission for EXECUTE access to PROCEDURE PROC_SENHAUSUARIO"},
+      {"update USUARIOS set SUPERVISORGERAL = 'S' where PK = 20", "no permission for UPDATE access to TABLE USUARIOS"},
+      {"update USUARIOS set SENHA = 'x' where PK = 1", "no permission for UPDATE access to TABLE USUARIOS"},
+      {"insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (999, 1, 20)",
+       "no permission for INSERT access to TABLE USUARIOSPOREMPRESA"},
+      {"delete from USUARIOSPORSISTEMA", "no permission for DELETE access to TABLE USUARIOSPORSISTEMA"},
+      {"update CONFIGURACAOCOMUM set DIRETORIOTABELAS = '/'", "no permission for UPDATE access to TABLE CONFIGURACAOCOMUM"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Sql);
+    EXPECT_THAT(C.ErroAoExecutar(Caso.Sql), ::testing::HasSubstr(Caso.Erro));
+  }
+  // The users' table reads, without a hash in it.
+  TClientDataSet D;
+  D.RemoteServer = &C.Lib;
+  D.ProviderName = "DSPGenericoKovra";
+  D.CommandText = "select count(*) as COM_SENHA from USUARIOS where SENHA is not null";
+  D.Open();
+  EXPECT_EQ(D.FieldByName("COM_SENHA").AsInteger(), 0);
+  EXPECT_EQ(Le("select SUPERVISORGERAL from USUARIOS where PK = 20"), (TLinhas{{"N"}}));
 }
 
 TEST_F(Seguranca, GenericoAceitaOQueORestoDoClienteEnvia) {
