@@ -251,6 +251,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
 }
 
 void TSessaoServidor::FixaUsuarioDaSessao(TPapelProvedor Tipo, TParams& Params) const {
+  if (Tipo == TPapelProvedor::Login || Tipo == TPapelProvedor::Autorizante) return;
   for (const char* Nome : {"iPkUsuario", "PKUsuario"}) AtribuiInteiro(Params, Nome, FPkUsuario);
   if (Tipo == TPapelProvedor::UsuarioDaSessao && FPkSistema != 0) AtribuiInteiro(Params, "iPkSistema", FPkSistema);
 }

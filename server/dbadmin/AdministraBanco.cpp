@@ -136,6 +136,13 @@ std::vector<std::string> Nomes(TKvDataBase& Banco, TKvTransaction& Transacao, co
   return R;
 }
 
+// A name of the database as a quoted identifier.
+std::string Nome(const std::string& Identificador) {
+  std::string R = "\"";
+  for (char C : Identificador) R += C == '"' ? std::string("\"\"") : std::string(1, C);
+  return R + "\"";
+}
+
 // The statements that give the server's database users their rights, from
 // what the database holds: every table, procedure, function, generator and exception.
 // A right given again is no error, so an upgrade gives the new objects theirs.
@@ -147,30 +154,31 @@ std::vector<std::string> ComandosDeDireitos(TKvDataBase& Banco) {
   for (const std::string& Tabela :
        Nomes(Banco, Transacao, "select rdb$relation_name from rdb$relations where rdb$system_flag = 0")) {
     if (Tabela == TabelaSenhas) continue;
-    R.push_back("grant select, insert, update, delete on " + Tabela + " to " + Modulos);
+    R.push_back("grant select, insert, update, delete on " + Nome(Tabela) + " to " + Modulos);
     const bool SoLe = std::any_of(std::begin(TabelasSomenteLeitura), std::end(TabelasSomenteLeitura),
                                   [&](const char* T) { return Tabela == T; });
-    R.push_back((SoLe ? "grant select on " : "grant select, insert, update, delete on ") + Tabela + " to " + Generico);
+    R.push_back((SoLe ? "grant select on " : "grant select, insert, update, delete on ") + Nome(Tabela) + " to " +
+                Generico);
   }
   for (const std::string& Procedimento : Nomes(
            Banco, Transacao, "select rdb$procedure_name from rdb$procedures where coalesce(rdb$system_flag, 0) = 0")) {
-    R.push_back("grant execute on procedure " + Procedimento + " to " + Modulos);
+    R.push_back("grant execute on procedure " + Nome(Procedimento) + " to " + Modulos);
     if (Procedimento != ProcedimentoSenha)
-      R.push_back("grant execute on procedure " + Procedimento + " to " + Generico);
+      R.push_back("grant execute on procedure " + Nome(Procedimento) + " to " + Generico);
   }
   for (const std::string& Funcao : Nomes(Banco, Transacao,
                                          "select rdb$function_name from rdb$functions"
                                          " where coalesce(rdb$system_flag, 0) = 0 and rdb$package_name is null"))
     for (const std::string& Usuario : {Modulos, Generico})
-      R.push_back("grant execute on function " + Funcao + " to " + Usuario);
+      R.push_back("grant execute on function " + Nome(Funcao) + " to " + Usuario);
   for (const std::string& Gerador :
        Nomes(Banco, Transacao, "select rdb$generator_name from rdb$generators where rdb$system_flag = 0"))
     for (const std::string& Usuario : {Modulos, Generico})
-      R.push_back("grant usage on generator " + Gerador + " to " + Usuario);
+      R.push_back("grant usage on generator " + Nome(Gerador) + " to " + Usuario);
   for (const std::string& Excecao :
        Nomes(Banco, Transacao, "select rdb$exception_name from rdb$exceptions where rdb$system_flag = 0"))
     for (const std::string& Usuario : {Modulos, Generico})
-      R.push_back("grant usage on exception " + Excecao + " to " + Usuario);
+      R.push_back("grant usage on exception " + Nome(Excecao) + " to " + Usuario);
   return R;
 }
 

@@ -86,8 +86,9 @@ const std::string VersaoFinal = std::to_string(ScriptsDoEsquema().back().Versao)
 std::string SenhaGuardadaDoAdministrador(TKvDataBase& Banco) {
   const bool Separada =
       Numero(Banco, "select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'SENHASUSUARIOS'") == 1;
-  const TLinhas L = Linhas(Banco, Separada ? "select S.SENHA from USUARIOS U join SENHASUSUARIOS S on S.FK_USUARIOS = U.PK"
-                                             " where U.NOME = 'ADMINISTRADOR'"
+  const TLinhas L = Linhas(Banco, Separada ? "select S.SENHA from USUARIOS U\n"
+                                             "  join SENHASUSUARIOS S on S.FK_USUARIOS = U.PK\n"
+                                             "where U.NOME = 'ADMINISTRADOR'"
                                            : "select SENHA from USUARIOS where NOME = 'ADMINISTRADOR'");
   return L.size() == 1 ? L[0][0] : "(nenhum administrador)";
 }

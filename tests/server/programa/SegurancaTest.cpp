@@ -127,13 +127,15 @@ TEST_F(Seguranca, OsDireitosDoBancoDecidemOQueOGenericoAlcanca) {
     const char* Erro;
   } Casos[] = {
       {"select * from SENHASUSUARIOS", "no permission for SELECT access to TABLE SENHASUSUARIOS"},
-      {"select * from PROC_SENHAUSUARIO('ADMINISTRADOR')", "no permission for EXECUTE access to PROCEDURE PROC_SENHAUSUARIO"},
+      {"select * from PROC_SENHAUSUARIO('ADMINISTRADOR')",
+       "no permission for EXECUTE access to PROCEDURE PROC_SENHAUSUARIO"},
       {"update USUARIOS set SUPERVISORGERAL = 'S' where PK = 20", "no permission for UPDATE access to TABLE USUARIOS"},
       {"update USUARIOS set SENHA = 'x' where PK = 1", "no permission for UPDATE access to TABLE USUARIOS"},
       {"insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (999, 1, 20)",
        "no permission for INSERT access to TABLE USUARIOSPOREMPRESA"},
       {"delete from USUARIOSPORSISTEMA", "no permission for DELETE access to TABLE USUARIOSPORSISTEMA"},
-      {"update CONFIGURACAOCOMUM set DIRETORIOTABELAS = '/'", "no permission for UPDATE access to TABLE CONFIGURACAOCOMUM"},
+      {"update CONFIGURACAOCOMUM set DIRETORIOTABELAS = '/'",
+       "no permission for UPDATE access to TABLE CONFIGURACAOCOMUM"},
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Sql);
