@@ -2,6 +2,7 @@
 // A connection to one Firebird database, with SQL dialect 3 and UTF-8 text.
 // The connection opens on first use (the first statement that needs it) and
 // closes with Close or when the object is freed.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
   const std::vector<std::string>& Params() const { return FParams; }
   void SetParams(std::vector<std::string> Linhas) { FParams = std::move(Linhas); }
 
+  // A statement's call that runs longer is cancelled (0: no limit); the
+  // dataset then raises EKvComandoCancelado and rolls its transaction back.
+  std::chrono::seconds LimiteComando() const { return FLimiteComando; }
+  void SetLimiteComando(std::chrono::seconds Limite) { FLimiteComando = Limite; }
+
   TKvTransaction* DefaultTransaction() const { return FTransacaoPadrao; }
   void SetDefaultTransaction(TKvTransaction* Transacao) { FTransacaoPadrao = Transacao; }
 
@@ -54,6 +60,7 @@ private:
   std::string FNome;
   std::string FDatabaseName;
   std::vector<std::string> FParams;
+  std::chrono::seconds FLimiteComando{0};
   TKvTransaction* FTransacaoPadrao = nullptr;
   Firebird::IAttachment* FAnexo = nullptr;
   std::vector<TKvTransaction*> FTransacoes;

@@ -12,6 +12,7 @@
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Firebird.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/VigiaComandos.h"
 
 using namespace Firebird;
 
@@ -157,6 +158,24 @@ TEntradaValor TextoOuBlob(std::string_view Texto, unsigned Charset, unsigned Tip
   E.Dados.append(Texto);
   E.Nulo = false;
   return E;
+}
+
+// Runs a call of the statement under the watch of the database's limit.
+template <class F>
+auto Vigiado(TKvDataBase& Banco, F&& Chamada) {
+  TVigiaComando Vigia(Banco.Anexo(), Banco.LimiteComando());
+  try {
+    return KvFb::Chama(std::forward<F>(Chamada));
+  } catch (const EKvErroBanco& Erro) {
+    if (!Vigia.Termina()) throw;
+    throw EKvComandoCancelado("O comando excedeu o tempo limite de " + std::to_string(Banco.LimiteComando().count()) +
+                              " segundos e foi cancelado.");
+  }
+}
+
+// A cancelled statement takes its transaction back.
+void Desfaz(TKvTransaction& Transacao) {
+  if (Transacao.InTransaction()) Transacao.Rollback();
 }
 
 }  // namespace
@@ -532,7 +551,7 @@ void TKvDataSet::Open() {
     TMensagemEntrada Entrada;
     TransfereParametros(T, Entrada);
     KvFb::TStatus St;
-    KvFb::Chama([&] {
+    Vigiado(*FBanco, [&] {
       if (FComando->TemCursor) {
         FComando->Cursor.reset(FComando->Comando->openCursor(St.P(), T.Handle(), Entrada.Metadados.get(),
                                                              Entrada.Buffer.data(), FComando->Saida.get(), 0));
@@ -547,6 +566,11 @@ void TKvDataSet::Open() {
       FLinha.assign(FCampos.size(), TValor());
     else
       LeLinhaAtual(T);
+  } catch (const EKvComandoCancelado&) {
+    if (FComando) FComando->FechaCursor();
+    FEof = true;
+    Desfaz(T);
+    throw;
   } catch (...) {
     if (FComando) FComando->FechaCursor();
     FEof = true;
@@ -568,10 +592,15 @@ void TKvDataSet::Next() {
     FEof = true;
     return;
   }
-  FEof = KvFb::Chama([&] {
-    return FComando->Cursor->fetchNext(FComando->StatusBusca.P(), FComando->BufferSaida.data()) !=
-           IStatus::RESULT_OK;
-  });
+  try {
+    FEof = Vigiado(*FBanco, [&] {
+      return FComando->Cursor->fetchNext(FComando->StatusBusca.P(), FComando->BufferSaida.data()) !=
+             IStatus::RESULT_OK;
+    });
+  } catch (const EKvComandoCancelado&) {
+    Desfaz(*FTransacaoAberta);
+    throw;
+  }
   if (FEof) return;
   LeLinhaAtual(*FTransacaoAberta);
   AvisaDetalhes();
@@ -601,12 +630,15 @@ int64_t TKvDataSet::Executa() {
     TMensagemEntrada Entrada;
     TransfereParametros(T, Entrada);
     KvFb::TStatus St;
-    KvFb::Chama([&] {
+    Vigiado(*FBanco, [&] {
       FComando->Comando->execute(St.P(), T.Handle(), Entrada.Metadados.get(), Entrada.Buffer.data(),
                                  FComando->Saida.get(), FComando->BufferSaida.data());
       Linhas = static_cast<int64_t>(FComando->Comando->getAffectedRecords(St.P()));
     });
     if (FComando->NumSaidas > 0) LeLinhaAtual(T);
+  } catch (const EKvComandoCancelado&) {
+    Desfaz(T);
+    throw;
   } catch (...) {
     TerminaSeIniciou(Iniciou);
     throw;

@@ -60,7 +60,7 @@ public:
   const TKvParams& Params() const { return FParams; }
   // What a provider asks of the dataset: a non-empty list replaces the
   // parameters (names, types and values, in its order); then it closes.
-  void AtribuiParametrosProvedor(const TKvParams& Parametros);
+  virtual void AtribuiParametrosProvedor(const TKvParams& Parametros);
 
   // Opening connects the database and starts the transaction when needed;
   // the dataset is then on its first row (Eof when there is none). When the

@@ -16,3 +16,8 @@ private:
   int FSQLCode;
   int64_t FIBErrorCode;
 };
+
+// A statement cancelled for running past its database's limit.
+struct EKvComandoCancelado : EKvErroBanco {
+  using EKvErroBanco::EKvErroBanco;
+};

@@ -27,6 +27,45 @@ TKvParams ParametrosDoCliente(const TParams& Params) {
   return R;
 }
 
+bool TabelaDoSistema(const std::string& Tabela) {
+  for (const char* Prefixo : {"RDB$", "MON$", "SEC$"})
+    if (Tabela.rfind(Prefixo, 0) == 0) return true;
+  return false;
+}
+
+// The client's text runs only as the kinds of statement the client's own
+// routines send, as the engine reports the kind at prepare, and never writes
+// to the system tables.
+void ValidaComandoCliente(TKvDataSet& D) {
+  const auto* Q = dynamic_cast<const TKvCustomQuery*>(&D);
+  if (!Q) return;
+  const std::vector<std::string> Nomes = PrimeirosNomes(Q->TextoAnalisado(), 5);
+  const auto Nome = [&](size_t I) { return I < Nomes.size() ? Nomes[I] : std::string(); };
+  const std::string Primeiro = Nome(0);
+  std::string Alvo;
+  TKvTipoComando Esperado = TKvTipoComando::Select;
+  if (Primeiro == "INSERT" && Nome(1) == "INTO") {
+    Esperado = TKvTipoComando::Insert;
+    Alvo = Nome(2);
+  } else if (Primeiro == "UPDATE") {
+    Esperado = TKvTipoComando::Update;
+    Alvo = Nome(1) == "OR" ? Nome(4) : Nome(1);
+  } else if (Primeiro == "DELETE" && Nome(1) == "FROM") {
+    Esperado = TKvTipoComando::Delete;
+    Alvo = Nome(2);
+  } else if (Primeiro == "EXECUTE" && Nome(1) == "PROCEDURE") {
+    Esperado = TKvTipoComando::StoredProc;
+  } else if (Primeiro != "SELECT" && Primeiro != "WITH") {
+    throw EKvErroBanco(MensagemComandoNaoPermitido);
+  }
+  if (TabelaDoSistema(Alvo)) throw EKvErroBanco(MensagemTabelaDoSistema);
+  const TKvTipoComando Tipo = D.TipoComando();
+  // "update or insert" is an insert to the engine.
+  const bool Confere = Tipo == Esperado || (Esperado == TKvTipoComando::Update && Nome(1) == "OR" &&
+                                            Tipo == TKvTipoComando::Insert);
+  if (!Confere) throw EKvErroBanco(MensagemComandoNaoPermitido);
+}
+
 // The columns of the dataset, then one nested dataset column for each detail
 // query, named after it, with the columns that link it to its master.
 TFieldDefs Definicoes(TKvDataSet& D) {
@@ -109,6 +148,7 @@ void TKvDataSetProvider::AtribuiComando(const std::string& CommandText, const TP
     if (auto* Q = dynamic_cast<TKvCustomQuery*>(&D)) Q->AtribuiComandoSql(CommandText);
   }
   D.AtribuiParametrosProvedor(ParametrosDoCliente(Params));
+  if (Options & poAllowCommandText) ValidaComandoCliente(D);
 }
 
 // The details close first, so that the dataset's closing ends the

@@ -18,8 +18,15 @@ class TKvDataSet;
 class TParams;
 
 // poAllowCommandText: the client may replace the query's SQL text (only the
-// generic providers allow it).
+// generic providers allow it). The text is then refused before it runs when
+// it is not a select, insert, update, delete or execute procedure, or when
+// it writes to a system table (RDB$, MON$, SEC$).
 enum TProviderOption : unsigned { poAllowCommandText = 1 };
+
+inline constexpr const char* MensagemComandoNaoPermitido =
+    "Comando não permitido: o servidor só executa select, insert, update, delete e execute procedure.";
+inline constexpr const char* MensagemTabelaDoSistema =
+    "Comando não permitido: as tabelas do sistema não podem ser alteradas.";
 
 class TKvDataSetProvider {
 public:

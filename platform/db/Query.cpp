@@ -57,6 +57,28 @@ std::string NomeEm(std::string_view Sql, size_t I) {
 
 }  // namespace
 
+std::vector<std::string> PrimeirosNomes(std::string_view Sql, size_t Quantos) {
+  std::vector<std::string> R;
+  size_t I = 0;
+  while (R.size() < Quantos && I < Sql.size()) {
+    if (std::isspace(static_cast<unsigned char>(Sql[I]))) {
+      ++I;
+    } else if (Sql[I] == '"') {
+      R.push_back(NomeEm(Sql, I));
+      I = FimDoLiteral(Sql, I);
+    } else if (const size_t Fim = FimDoLiteral(Sql, I); Fim != I) {
+      I = Fim;
+    } else if (CaractereDeNome(Sql[I])) {
+      const size_t Fim = FimDoNome(Sql, I);
+      R.push_back(Utf8::Maiusculas(Sql.substr(I, Fim - I)));
+      I = Fim;
+    } else {
+      break;
+    }
+  }
+  return R;
+}
+
 TSqlAnalisado AnalisaParametros(std::string_view Sql) {
   TSqlAnalisado R;
   size_t I = 0;
@@ -186,6 +208,22 @@ void TKvCustomQuery::AtribuiComandoSql(std::string_view Texto) {
   const std::string Atual = SQLText();
   if (Texto.empty() || Texto == Atual || Texto == std::string_view(Atual).substr(0, Atual.size() - 2)) return;
   SetSQLText(Texto);
+}
+
+void TKvCustomQuery::AtribuiParametrosProvedor(const TKvParams& Parametros) {
+  if (!FParamCheck || Parametros.Empty()) {
+    TKvDataSet::AtribuiParametrosProvedor(Parametros);
+    return;
+  }
+  for (const TKvParam& Recebido : Parametros)
+    if (!Params().FindParam(Recebido.Name()))
+      throw EKvErroBanco(Name() + ": parâmetro não usado pelo comando: " + Recebido.Name());
+  for (TKvParam& P : Params()) {
+    const TKvParam* Recebido = Parametros.FindParam(P.Name());
+    if (!Recebido) throw EKvErroBanco(Name() + ": parâmetro não informado: " + P.Name());
+    P.CopiaValor(*Recebido);
+  }
+  Close();
 }
 
 void TKvCustomQuery::PegaCamposLigacao(std::vector<std::string>& CamposMestre,

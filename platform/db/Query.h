@@ -44,6 +44,10 @@ public:
   // What a provider asks of the query.
   // A non-empty text that differs from the current SQL replaces it.
   void AtribuiComandoSql(std::string_view Texto);
+  // With ParamCheck on, a non-empty list gives each parameter of the text
+  // the value of the one of its name; a name of the text missing from the
+  // list, or one of the list the text does not use, raises EKvErroBanco.
+  void AtribuiParametrosProvedor(const TKvParams& Parametros) override;
   // The master's fields and this query's fields that hold the link.
   void PegaCamposLigacao(std::vector<std::string>& CamposMestre, std::vector<std::string>& CamposDetalhe);
 
@@ -89,6 +93,10 @@ struct TSqlAnalisado {
   std::string Texto;
 };
 TSqlAnalisado AnalisaParametros(std::string_view Sql);
+
+// The names the text starts with, up to Quantos, past blanks and comments
+// (a quoted name as written, another in upper case); stops at anything else.
+std::vector<std::string> PrimeirosNomes(std::string_view Sql, size_t Quantos);
 
 // The table a select reads first: the name after the first FROM outside
 // parentheses; a quoted name as written, another in upper case; empty when

@@ -31,6 +31,40 @@ void TKvUpdateSql::SetSQL(TUpdateKind Tipo, std::vector<std::string> Linhas) {
   FQueries[I].reset();
 }
 
+void TKvUpdateSql::SetGeracaoPorLinha(TKvGeracaoPorLinha Geracao) {
+  FGeracao = std::move(Geracao);
+  FGerados.clear();
+}
+
+bool TKvUpdateSql::GeradoPorLinha(TUpdateKind Tipo) const {
+  return FGeracao && Tipo != TUpdateKind::ukInsert && SQL(Tipo).empty();
+}
+
+std::string TKvUpdateSql::ComandoGerado(TUpdateKind Tipo, const std::vector<bool>* Alteradas) const {
+  const TKvGeracaoPorLinha& G = FGeracao.value();
+  const std::string Onde = " where " + G.Chave + " = :OLD_" + G.Chave;
+  if (Tipo == TUpdateKind::ukDelete) return "delete from " + G.Tabela + Onde;
+  std::string Atribuicoes, Comparacoes;
+  for (size_t I = 0; I < G.Colunas.size(); ++I) {
+    if (Alteradas && !(*Alteradas)[I]) continue;
+    const TKvColunaGerada& C = G.Colunas[I];
+    Atribuicoes += (Atribuicoes.empty() ? "" : ", ") + C.Coluna + " = :" + C.Campo;
+    if (C.Compara) Comparacoes += " and " + C.Coluna + " is not distinct from :OLD_" + C.Campo;
+  }
+  if (Atribuicoes.empty()) return {};
+  return "update " + G.Tabela + " set " + Atribuicoes + Onde + Comparacoes;
+}
+
+TKvQuery& TKvUpdateSql::Prepara(std::unique_ptr<TKvQuery>& Q, const std::string& Sql) {
+  if (!Q) {
+    Q = std::make_unique<TKvQuery>(FNome);
+    Q->SetSQLText(Sql);
+  }
+  Q->SetDatabase(FDataSet->Database());
+  Q->SetTransaction(FDataSet->Transaction());
+  return *Q;
+}
+
 TKvQuery& TKvUpdateSql::Query(TUpdateKind Tipo) {
   const int I = static_cast<int>(Tipo);
   if (!FQueries[I]) {
@@ -42,8 +76,29 @@ TKvQuery& TKvUpdateSql::Query(TUpdateKind Tipo) {
   return *FQueries[I];
 }
 
+int64_t TKvUpdateSql::AplicaGerado(TUpdateKind Tipo, const TKvRegistro& Novos, const TKvRegistro& Antigos) {
+  std::vector<bool> Alteradas;
+  for (const TKvColunaGerada& C : FGeracao->Colunas) {
+    const TValor* Novo = Novos.Procura(C.Campo);
+    const TValor* Antigo = Antigos.Procura(C.Campo);
+    Alteradas.push_back(Novo && (!Antigo || !(*Novo == *Antigo)));
+  }
+  const std::string Sql = ComandoGerado(Tipo, &Alteradas);
+  if (Sql.empty()) return 0;
+  TKvQuery& Q = Prepara(FGerados[Sql], Sql);
+  for (TKvParam& P : Q.Params()) {
+    const bool Antigo = Utf8::IguaisSemCaixa(Utf8::Copia(P.Name(), 0, 4), "OLD_");
+    const TValor* Valor = Antigo ? Antigos.Procura(Utf8::Copia(P.Name(), 4)) : Novos.Procura(P.Name());
+    P.SetValue(Valor ? *Valor : TValor());
+  }
+  const int64_t Linhas = Q.ExecutaSQL();
+  if (Linhas != 1) throw EKvErroBanco(MensagemRegistroAlterado);
+  return Linhas;
+}
+
 int64_t TKvUpdateSql::Apply(TUpdateKind Tipo, const TKvRegistro& Novos, const TKvRegistro& Antigos) {
   if (!FDataSet) throw EKvErroBanco(FNome + ": DataSet not assigned");
+  if (GeradoPorLinha(Tipo)) return AplicaGerado(Tipo, Novos, Antigos);
   TKvQuery& Q = Query(Tipo);
   for (TKvParam& P : Q.Params()) {
     const bool Antigo = Utf8::IguaisSemCaixa(Utf8::Copia(P.Name(), 0, 4), "OLD_");

@@ -3,7 +3,9 @@
 // parameters (":CODIGO") take the row's new values and parameters named
 // "OLD_" and a column (":OLD_PK") the values before the change. They run on
 // the query's database and transaction.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,27 @@ struct TKvRegistro {
   const TValor* Procura(std::string_view Nome) const;
 };
 
+// A table column the update statements write, under the query's field name.
+// Blobs are written but never compared.
+struct TKvColunaGerada {
+  std::string Coluna;
+  std::string Campo;
+  bool Compara = true;
+};
+
+// The modify and delete statements written for each row: a row is found by
+// its key's value before the change and, for a modify, by the values before
+// the change of the columns the row changes, which are the only ones
+// written. A row not found so (another user changed or deleted it since it
+// was read) raises EKvErroBanco with MensagemRegistroAlterado.
+struct TKvGeracaoPorLinha {
+  std::string Tabela;
+  std::string Chave;  // the key column, read from the field of its name
+  std::vector<TKvColunaGerada> Colunas;
+};
+
+inline constexpr const char* MensagemRegistroAlterado = "Registro alterado por outro usuário";
+
 class TKvUpdateSql {
 public:
   explicit TKvUpdateSql(std::string Nome = {});
@@ -37,16 +60,28 @@ public:
   const std::vector<std::string>& SQL(TUpdateKind Tipo) const;
   void SetSQL(TUpdateKind Tipo, std::vector<std::string> Linhas);
 
+  // A modify or delete without SQL of its own is then written for each row.
+  void SetGeracaoPorLinha(TKvGeracaoPorLinha Geracao);
+  bool GeradoPorLinha(TUpdateKind Tipo) const;
+  // The statement written for a row that changes these columns (every one
+  // when null); the key and the values before the change are parameters
+  // "OLD_" + field, the new values parameters named after the fields.
+  std::string ComandoGerado(TUpdateKind Tipo, const std::vector<bool>* Alteradas = nullptr) const;
+
   // Runs the statement of the kind for one row. A parameter whose column the
   // row does not have is null. Answers the rows the statement changed.
   int64_t Apply(TUpdateKind Tipo, const TKvRegistro& Novos, const TKvRegistro& Antigos);
 
 private:
   TKvQuery& Query(TUpdateKind Tipo);
+  int64_t AplicaGerado(TUpdateKind Tipo, const TKvRegistro& Novos, const TKvRegistro& Antigos);
+  TKvQuery& Prepara(std::unique_ptr<TKvQuery>& Q, const std::string& Sql);
 
   std::string FNome;
   TKvCustomQuery* FDataSet = nullptr;
   std::vector<std::string> FRefreshSql;
   std::vector<std::string> FSql[3];
   std::unique_ptr<TKvQuery> FQueries[3];
+  std::optional<TKvGeracaoPorLinha> FGeracao;
+  std::map<std::string, std::unique_ptr<TKvQuery>> FGerados;  // by text
 };

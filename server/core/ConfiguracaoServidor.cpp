@@ -41,7 +41,7 @@ TLoginBanco LoginPadraoBanco() {
   return {Ini.ReadString("Login", "UserName", ""), Ini.ReadString("Login", "Password", "")};
 }
 
-void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao) {
+void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao, const char* UsuarioBanco) {
   const std::string Caminho = PastaDoPrograma() + PegaArquivoIniServidor();
   struct stat Info {};
   if (stat(Caminho.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode))
@@ -54,7 +54,9 @@ void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool Logi
       Login.Senha = LeSegredo(Ini.ReadString(Secao, "Password", ""),
                               TChaveSegredos::Abre(ArquivoChaveSegredos()));
   }
+  if (UsuarioBanco) Login.Usuario = UsuarioBanco;
   Banco.Close();
   Banco.SetDatabaseName(Ini.ReadString(Secao, "ServerName", ""));
-  Banco.SetParams({"User_Name=" + Login.Usuario, "Password=" + Login.Senha, "force_write=1"});
+  Banco.SetParams({"User_Name=" + Login.Usuario, "Password=" + Login.Senha});
+  Banco.SetLimiteComando(std::chrono::seconds(Ini.ReadInteger(Secao, "TempoLimiteComando", TempoLimiteComandoPadrao)));
 }

@@ -26,9 +26,22 @@ struct TLoginBanco {
 };
 TLoginBanco LoginPadraoBanco();
 
+// The database users of the server, never the owner: the modules' and the
+// generic providers', whose rights the database tool grants (the embedded
+// engine enforces the rights of the user name it is given).
+inline constexpr const char* UsuarioBancoModulos = "KOVRA_MODULOS";
+inline constexpr const char* UsuarioBancoGenerico = "KOVRA_GENERICO";
+
+// The statement time limit in seconds when the section names none.
+inline constexpr int TempoLimiteComandoPadrao = 120;
+
 // Configures the database from a section of the settings file: its
-// "ServerName", and the default login, or, when LoginDaSecao is on, the
+// "ServerName", its statement time limit ("TempoLimiteComando", seconds),
+// and the default login, or, when LoginDaSecao is on, the
 // section's own "UserName" and "Password" (kept in either stored form of
-// the secrets, deciphered here). The database disconnects here and connects
-// again at its first statement.
-void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao);
+// the secrets, deciphered here); a database user named here replaces the
+// login's user (with its password, for a database on a server). Synchronous
+// writes are the database's own, set when it was created. The database
+// disconnects here and connects again at its first statement.
+void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao,
+                         const char* UsuarioBanco = nullptr);

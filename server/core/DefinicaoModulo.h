@@ -15,8 +15,10 @@ struct DefinicaoTransacao {
 };
 
 // The update statements of a query. Statements left empty are generated
-// from the table and key: every column of the query that comes from the
-// table is written, and a row is found by the key's value before the change.
+// from the table and key: an insert writes every column of the query that
+// comes from the table; a modify writes the columns the row changes and a
+// delete removes the row, each finding it by the key's value and the values
+// before the change of the columns it changes (TKvGeracaoPorLinha).
 struct DefinicaoAtualizacao {
   std::string Nome;
   std::string Tabela;

@@ -103,10 +103,13 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
     P.SetStoredProcName(D.Procedimento);
     P.SetTransaction(Transacao(D.Transacao));
   }
+  std::vector<TKvDataSet*> Genericos;
   for (const DefinicaoProvedor& D : Definicao.Provedores) {
     TKvDataSetProvider& P = Cria<TKvDataSetProvider>(D.Nome);
     P.SetDataSet(&Obrigatorio(ProcuraNome(DataSets, D.DataSet), Classe, D.DataSet));
-    if (D.PermiteComando) P.Options = poAllowCommandText;
+    if (!D.PermiteComando) continue;
+    P.Options = poAllowCommandText;
+    Genericos.push_back(P.DataSet());
   }
   if (Proprio) {
     if (!Transacoes.empty()) Proprio->SetDefaultTransaction(Transacoes.front());
@@ -116,6 +119,7 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
   } else {
     FTransacoes.insert(FTransacoes.end(), Transacoes.begin(), Transacoes.end());
     FDataSets.insert(FDataSets.end(), DataSets.begin(), DataSets.end());
+    FGenericos.insert(FGenericos.end(), Genericos.begin(), Genericos.end());
   }
   for (const DefinicaoModulo& D : Definicao.DataModules) CriaComponentes(D);
 }
@@ -128,6 +132,13 @@ void NomesProvedores(const DefinicaoModulo& Definicao, std::vector<std::string>&
 }
 
 }  // namespace
+
+void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco) {
+  for (TKvDataSet* D : FGenericos) {
+    D->SetDatabase(Banco);
+    if (TKvTransaction* T = D->Transaction()) T->SetDefaultDatabase(Banco);
+  }
+}
 
 std::vector<std::string> TModuloGenerico::ProviderNames() const {
   std::vector<std::string> R;
@@ -146,20 +157,20 @@ void TModuloGenerico::GeraAtualizacoes() {
     Q->Prepare();
     const std::string Tabela = Utf8::Maiusculas(G.Definicao->Tabela);
     const std::string Chave = Utf8::Maiusculas(G.Definicao->Chave);
-    std::string Colunas, Valores, Atribuicoes;
+    TKvGeracaoPorLinha Geracao{.Tabela = Tabela, .Chave = Chave};
+    std::string Colunas, Valores;
     for (const TKvCampo& C : Q->Fields()) {
       if (Utf8::Maiusculas(C.Tabela) != Tabela || C.Coluna.empty()) continue;
       const std::string Separador = Colunas.empty() ? "" : ", ";
       Colunas += Separador + C.Coluna;
       Valores += Separador + ":" + C.Nome;
-      Atribuicoes += Separador + C.Coluna + " = :" + C.Nome;
+      const bool Compara = C.Tipo != TFieldType::ftMemo && C.Tipo != TFieldType::ftBlob;
+      Geracao.Colunas.push_back({.Coluna = C.Coluna, .Campo = C.Nome, .Compara = Compara});
     }
     if (Colunas.empty()) throw EKvErroBanco(FDefinicao.Classe + ": " + Q->Name() + " não lê colunas de " + Tabela);
-    const std::string Onde = " where " + Chave + " = :OLD_" + Chave;
     const DefinicaoAtualizacao& A = *G.Definicao;
     if (A.Insere.empty()) G.Componente->SetSQL(TUpdateKind::ukInsert, {"insert into " + Tabela + " (" + Colunas + ") values (" + Valores + ")"});
-    if (A.Altera.empty()) G.Componente->SetSQL(TUpdateKind::ukModify, {"update " + Tabela + " set " + Atribuicoes + Onde});
-    if (A.Apaga.empty()) G.Componente->SetSQL(TUpdateKind::ukDelete, {"delete from " + Tabela + Onde});
+    G.Componente->SetGeracaoPorLinha(std::move(Geracao));
   }
   FAGerar.clear();
 }
@@ -174,11 +185,16 @@ void TModuloGenerico::PreparaComandos() {
     if (Q && Utf8::Apara(Q->SQLText()).empty()) continue;
     D->Prepare();
     if (!Q || !Q->UpdateObject()) continue;
+    const TKvUpdateSql& U = *Q->UpdateObject();
     for (TUpdateKind Tipo : {TUpdateKind::ukInsert, TUpdateKind::ukModify, TUpdateKind::ukDelete}) {
       TKvQuery Comando;
       Comando.SetDatabase(Q->Database());
       Comando.SetTransaction(Q->Transaction());
-      Comando.SetSQL(Q->UpdateObject()->SQL(Tipo));
+      // A statement written for each row is prepared as the row that changes every column writes it.
+      if (U.GeradoPorLinha(Tipo))
+        Comando.SetSQLText(U.ComandoGerado(Tipo));
+      else
+        Comando.SetSQL(U.SQL(Tipo));
       Comando.Prepare();
     }
   }

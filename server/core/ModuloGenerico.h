@@ -29,6 +29,10 @@ public:
 
   std::vector<std::string> ProviderNames() const;
 
+  // The datasets of the generic providers on the client's database, with
+  // their transactions (theirs alone), move to this connection.
+  void AtribuiBancoGenerico(TKvDataBase* Banco);
+
   // Prepares every query, procedure and update statement of the module on
   // its database: the client's, or a data module's own (generating the
   // standard update statements first); raises the database's error.
@@ -50,4 +54,6 @@ private:
   // The datasets of the data modules with a database of their own, which
   // the client's database does not reach.
   std::vector<TKvDataSet*> FDataSetsBancoProprio;
+  // The datasets of the generic providers, on the generic providers' connection.
+  std::vector<TKvDataSet*> FGenericos;
 };

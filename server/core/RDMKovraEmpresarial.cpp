@@ -14,11 +14,15 @@ TRDMKovraEmpresarial::TRDMKovraEmpresarial(const TCatalogoModulos& Catalogo) : F
   dbPadraoKovra.SetDefaultTransaction(&TrPadraoKovra);
   TrPadraoKovra.SetDefaultDatabase(&dbPadraoKovra);
   DefineArquivoIniServidor("ServerKovraEmpresarial.ini");
-  ConfiguraBancoDados("Server", dbPadraoKovra, false);
+  ConfiguraBancoDados("Server", dbPadraoKovra, false, UsuarioBancoModulos);
+  ConfiguraBancoDados("Server", dbGenericoKovra, false, UsuarioBancoGenerico);
 }
 
 // The connection ends every transaction by its default action (rollback).
-TRDMKovraEmpresarial::~TRDMKovraEmpresarial() { dbPadraoKovra.Close(); }
+TRDMKovraEmpresarial::~TRDMKovraEmpresarial() {
+  dbGenericoKovra.Close();
+  dbPadraoKovra.Close();
+}
 
 std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::string_view Propriedade) {
   const TPropriedadeModulo* P = ProcuraPropriedade(Propriedade);
@@ -28,5 +32,6 @@ std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::stri
   if (!Definicao) throw EPropriedadeModulo(std::string("Módulo não disponível neste servidor: ") + P->Classe);
   auto Modulo = std::make_unique<TModuloGenerico>(*Definicao);
   Modulo->AtribuiBancoPadrao(&dbPadraoKovra);
+  Modulo->AtribuiBancoGenerico(&dbGenericoKovra);
   return Modulo;
 }

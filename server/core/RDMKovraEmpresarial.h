@@ -26,8 +26,8 @@ const TPropriedadeModulo* ProcuraPropriedade(std::string_view Nome);
 
 class TRDMKovraEmpresarial {
 public:
-  // Configures the database from section "Server" of the settings file; it
-  // connects at the first statement.
+  // Configures both connections from section "Server" of the settings file,
+  // each with its database user; they connect at their first statement.
   explicit TRDMKovraEmpresarial(const TCatalogoModulos& Catalogo);
   ~TRDMKovraEmpresarial();
   TRDMKovraEmpresarial(const TRDMKovraEmpresarial&) = delete;
@@ -35,9 +35,12 @@ public:
 
   TKvDataBase dbPadraoKovra{"dbPadraoKovra"};
   TKvTransaction TrPadraoKovra{"TrPadraoKovra"};
+  // The same database under the generic providers' own database user.
+  TKvDataBase dbGenericoKovra{"dbGenericoKovra"};
 
   // A new module for the property (null for one that answers an empty
-  // interface), its components pointed at dbPadraoKovra. Raises
+  // interface), its components pointed at dbPadraoKovra, its generic
+  // providers' at dbGenericoKovra. Raises
   // EPropriedadeModulo for a name the object has no property of.
   std::unique_ptr<TModuloGenerico> CriaModuloFilho(std::string_view Propriedade);
 

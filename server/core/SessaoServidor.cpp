@@ -15,7 +15,7 @@
 bool ConfereLoginUsuario(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha) {
   TKvQuery Q;
   Q.SetDatabase(&Banco);
-  Q.SetSQLText("select SENHA from USUARIOS where upper(trim(NOME)) = upper(trim(:NOME))");
+  Q.SetSQLText("select SSENHA from PROC_SENHAUSUARIO(:NOME)");
   Q.Params()[0].AsString(Usuario);
   Q.Open();
   const bool Confere = !Q.Eof() && !Q.Valores()[0].EhNulo() && ConfereSenhaUsuario(Senha, Q.Valores()[0].ComoTexto());
@@ -62,19 +62,10 @@ std::string TextoParam(const TParams& Params, std::string_view Nome) {
   return P && !P->Value.EhNulo() ? P->Value.ComoTexto() : std::string();
 }
 
+// Every parameter of the name (a text may repeat one).
 void AtribuiInteiro(TParams& Params, std::string_view Nome, int Valor) {
-  if (TParam* P = Params.FindParam(Nome)) P->Value = TValor::Inteiro32(Valor);
-}
-
-int ChaveUsuario(TKvDataBase& Banco, const std::string& Usuario) {
-  TKvQuery Q;
-  Q.SetDatabase(&Banco);
-  Q.SetSQLText("select first 1 PK from USUARIOS where upper(trim(NOME)) = upper(trim(:NOME)) order by PK");
-  Q.Params()[0].AsString(Usuario);
-  Q.Open();
-  const int Chave = Q.Eof() ? 0 : static_cast<int>(Q.Valores()[0].ComoInteiro());
-  Q.Close();
-  return Chave;
+  for (int I = 0; I < Params.Count(); ++I)
+    if (Utf8::IguaisSemCaixa(Params[I].Name, Nome)) Params[I].Value = TValor::Inteiro32(Valor);
 }
 
 // The user's key when it has the system's right; 0 otherwise.
@@ -90,6 +81,19 @@ int ChaveComDireitoSistema(TKvDataBase& Banco, int PkSistema, const std::string&
   return Chave;
 }
 
+// The user's key when it has the right to some system; 0 otherwise.
+int ChaveComAlgumSistema(TKvDataBase& Banco, const std::string& Usuario) {
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetSQLText("select first 1 D.IPKUSUARIO from SISTEMAS S\n"
+               "  cross join PROC_DIREITOSISTEMA(S.PK, :NOME, '') D\n"
+               "where D.CDIREITOSISTEMA = 'S'");
+  Q.Params()[0].AsString(Usuario);
+  Q.Open();
+  const int Chave = Q.Eof() ? 0 : static_cast<int>(Q.Valores()[0].ComoInteiro());
+  Q.Close();
+  return Chave;
+}
 
 }  // namespace
 
@@ -144,9 +148,11 @@ TMensagem TSessaoServidor::Login(const TMensagem& Pedido) {
   const std::string Usuario = L.Texto();
   const std::string Senha = L.Texto();
   L.Fim();
-  const bool Aceito = ConfereUsuario(Usuario, Senha);
-  if (Aceito) Entra(ChaveUsuario(FPrincipal->dbPadraoKovra, Usuario), 0);
-  return Resposta({TValor::Booleano(Aceito)});
+  if (!ConfereUsuario(Usuario, Senha)) return Resposta({TValor::Booleano(false)});
+  // A user without the right to any system gets no session.
+  const int PkUsuario = ChaveComAlgumSistema(FPrincipal->dbPadraoKovra, Usuario);
+  if (PkUsuario != 0) Entra(PkUsuario, 0);
+  return Resposta({TValor::Booleano(PkUsuario != 0)});
 }
 
 bool TSessaoServidor::ConfereUsuario(const std::string& Usuario, const std::string& Senha) {
@@ -233,6 +239,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       const std::string Comando = L.Texto();
       TParams Params = L.Params();
       L.Fim();
+      FixaUsuarioDaSessao(Papel(Modulo, Provedor), Params);
       Modulo.AS_Execute(Provedor, Comando, Params);
       std::vector<TValor> V;
       AdicionaParams(V, Params);
@@ -242,6 +249,12 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
   }
 }
 
+void TSessaoServidor::FixaUsuarioDaSessao(TPapelProvedor Tipo, TParams& Params) const {
+  if (Tipo == TPapelProvedor::Login || Tipo == TPapelProvedor::Autorizante) return;
+  for (const char* Nome : {"iPkUsuario", "PKUsuario"}) AtribuiInteiro(Params, Nome, FPkUsuario);
+  if (Tipo == TPapelProvedor::UsuarioDaSessao && FPkSistema != 0) AtribuiInteiro(Params, "iPkSistema", FPkSistema);
+}
+
 TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::string& Provedor, TLeitorMensagem& L) {
   const int Quantidade = L.Inteiro();
   const bool Continuacao = L.Booleano();
@@ -249,10 +262,7 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
   TParams Params = L.Params();
   L.Fim();
   const TPapelProvedor Tipo = Papel(Modulo, Provedor);
-  if (Tipo == TPapelProvedor::UsuarioDaSessao) {
-    AtribuiInteiro(Params, "iPkUsuario", FPkUsuario);
-    if (FPkSistema != 0) AtribuiInteiro(Params, "iPkSistema", FPkSistema);
-  } else if (Tipo == TPapelProvedor::Login || Tipo == TPapelProvedor::Autorizante) {
+  if (Tipo == TPapelProvedor::Login || Tipo == TPapelProvedor::Autorizante) {
     const std::string Usuario = TextoParam(Params, "cNomeUsuario");
     if (!ConfereUsuario(Usuario, TextoParam(Params, "cSenha"))) return Erro(MensagemLoginRecusado, 0);
     // The procedures know the user by name; the password goes no further.
@@ -263,6 +273,8 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
       if (const int PkUsuario = ChaveComDireitoSistema(FPrincipal->dbPadraoKovra, PkSistema, Usuario))
         Entra(PkUsuario, PkSistema);
     }
+  } else {
+    FixaUsuarioDaSessao(Tipo, Params);
   }
   return Resposta({TValor::Bytes(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params))});
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/net/ServidorTcp.h"
+#include "server/core/DefinicaoModulo.h"
 
 class TCatalogoModulos;
 class TKvDataBase;
@@ -17,8 +18,8 @@ class TRDMKovraEmpresarial;
 // Whether the user name and password open a session on the database.
 using TVerificaLogin = std::function<bool(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha)>;
 
-// The login check against the users' table: the name without regard to
-// case and surrounding blanks, the password against its salted hash.
+// The login check: the name without regard to case and surrounding blanks,
+// the password against the salted hash that the login's procedure reads.
 bool ConfereLoginUsuario(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha);
 
 // The text of a refused login, as the database's rights procedures raise it.
@@ -48,6 +49,10 @@ private:
   // waited for before the caller answers.
   bool ConfereUsuario(const std::string& Usuario, const std::string& Senha);
   void Entra(int PkUsuario, int PkSistema);
+  // The parameters that name the user's key take the session's user,
+  // whatever the client sent, in every provider but the login's and the
+  // authorising user's, which name their user.
+  void FixaUsuarioDaSessao(TPapelProvedor Tipo, TParams& Params) const;
 
   const TCatalogoModulos& FCatalogo;
   TVerificaLogin FVerificaLogin;

@@ -75,6 +75,26 @@ bool TemTabela(TKvDataBase& Banco, TKvTransaction& Transacao, const char* Tabela
   return Q.FieldByName("COUNT").ComoInteiro() > 0;
 }
 
+// The tables of users, rights and settings, which the generic providers only read.
+constexpr const char* TabelasSomenteLeitura[] = {
+    "USUARIOS", "USUARIOSPOREMPRESA", "USUARIOSPORGRUPO", "USUARIOSPORSISTEMA", "GRUPOS", "GRUPOSSISTEMA",
+    "SISTEMAS", "FORMS", "FORMSGRUPO", "FORMSUSUARIO", "COMPONENTES", "COMPONENTESGRUPO", "COMPONENTESUSUARIOS",
+    "ROTINAS", "ROTINASGRUPO", "ROTINASUSUARIO", "VERSAOBANCO", "CONFIGURACAOCOMPRAS", "CONFIGURACAOCOMUM",
+    "CONFIGURACAOCONTRATOS", "CONFIGURACAOECF", "CONFIGURACAOESTOQUE", "CONFIGURACAOFATURAMENTO",
+    "CONFIGURACAOFINANCEIRO", "CONFIGURACAOGERAL", "CONFIGURACAOLOJA", "CONFIGURACAOPCP", "CONFIGURACAOSPED",
+    "CONFIGURACAOVENDAS"};
+// Read by the login's procedure and written by the users' triggers alone.
+constexpr const char* TabelaSenhas = "SENHASUSUARIOS";
+constexpr const char* ProcedimentoSenha = "PROC_SENHAUSUARIO";
+
+// Whether the administrator has no password: in the hashes' table once a
+// script has made it, in USUARIOS.SENHA before.
+constexpr const char* SemSenhaGuardadaOnde =
+    "upper(trim(U.NOME)) = :NOME and not exists (select 1 from SENHASUSUARIOS S where S.FK_USUARIOS = U.PK)";
+constexpr const char* SemSenhaNaColunaOnde = "upper(trim(U.NOME)) = :NOME and U.SENHA is null";
+const std::string SemSenhaGuardada = std::string("select count(*) from USUARIOS U where ") + SemSenhaGuardadaOnde;
+const std::string SemSenhaNaColuna = std::string("select count(*) from USUARIOS U where ") + SemSenhaNaColunaOnde;
+
 // The administrator's row when it has no password yet: the database was
 // just created, or brought by an upgrade to the script that creates it.
 bool AdministradorSemSenha(TKvDataBase& Banco) {
@@ -84,7 +104,7 @@ bool AdministradorSemSenha(TKvDataBase& Banco) {
   TKvQuery Q;
   Q.SetDatabase(&Banco);
   Q.SetTransaction(&Transacao);
-  Q.SetSQLText("select count(*) from USUARIOS where upper(trim(NOME)) = :NOME and SENHA is null");
+  Q.SetSQLText(TemTabela(Banco, Transacao, TabelaSenhas) ? SemSenhaGuardada : SemSenhaNaColuna);
   Q.Params().ParamByName("NOME").AsString(NomeAdministrador);
   Q.Open();
   return Q.FieldByName("COUNT").ComoInteiro() > 0;
@@ -98,10 +118,83 @@ void GravaSenhaAdministrador(TKvDataBase& Banco, const std::string& Senha) {
   TKvQuery Q;
   Q.SetDatabase(&Banco);
   Q.SetTransaction(&Transacao);
-  Q.SetSQLText("update USUARIOS set SENHA = :SENHA where upper(trim(NOME)) = :NOME and SENHA is null");
+  Q.SetSQLText(std::string("update USUARIOS U set SENHA = :SENHA where ") +
+               (TemTabela(Banco, Transacao, TabelaSenhas) ? SemSenhaGuardadaOnde : SemSenhaNaColunaOnde));
   Q.Params().ParamByName("SENHA").AsString(HashSenhaUsuario(Senha));
   Q.Params().ParamByName("NOME").AsString(NomeAdministrador);
   Q.ExecutaSQL();
+  Transacao.Commit();
+}
+
+std::vector<std::string> Nomes(TKvDataBase& Banco, TKvTransaction& Transacao, const char* Sql) {
+  TKvQuery Q;
+  Q.SetDatabase(&Banco);
+  Q.SetTransaction(&Transacao);
+  Q.SetSQLText(Sql);
+  std::vector<std::string> R;
+  for (Q.Open(); !Q.Eof(); Q.Next()) R.push_back(Utf8::Apara(Q.Valores()[0].ComoTexto()));
+  return R;
+}
+
+// A name of the database as a quoted identifier.
+std::string Nome(const std::string& Identificador) {
+  std::string R = "\"";
+  for (char C : Identificador) R += C == '"' ? std::string("\"\"") : std::string(1, C);
+  return R + "\"";
+}
+
+// The statements that give the server's database users their rights, from
+// what the database holds: every table, procedure, function, generator and exception.
+// A right given again is no error, so an upgrade gives the new objects theirs.
+std::vector<std::string> ComandosDeDireitos(TKvDataBase& Banco) {
+  TKvTransaction Transacao;
+  Transacao.SetDefaultDatabase(&Banco);
+  const std::string Modulos = UsuarioBancoModulos, Generico = UsuarioBancoGenerico;
+  std::vector<std::string> R;
+  for (const std::string& Tabela :
+       Nomes(Banco, Transacao, "select rdb$relation_name from rdb$relations where rdb$system_flag = 0")) {
+    if (Tabela == TabelaSenhas) continue;
+    R.push_back("grant select, insert, update, delete on " + Nome(Tabela) + " to " + Modulos);
+    const bool SoLe = std::any_of(std::begin(TabelasSomenteLeitura), std::end(TabelasSomenteLeitura),
+                                  [&](const char* T) { return Tabela == T; });
+    R.push_back((SoLe ? "grant select on " : "grant select, insert, update, delete on ") + Nome(Tabela) + " to " +
+                Generico);
+  }
+  for (const std::string& Procedimento : Nomes(
+           Banco, Transacao, "select rdb$procedure_name from rdb$procedures where coalesce(rdb$system_flag, 0) = 0")) {
+    R.push_back("grant execute on procedure " + Nome(Procedimento) + " to " + Modulos);
+    if (Procedimento != ProcedimentoSenha)
+      R.push_back("grant execute on procedure " + Nome(Procedimento) + " to " + Generico);
+  }
+  for (const std::string& Funcao : Nomes(Banco, Transacao,
+                                         "select rdb$function_name from rdb$functions"
+                                         " where coalesce(rdb$system_flag, 0) = 0 and rdb$package_name is null"))
+    for (const std::string& Usuario : {Modulos, Generico})
+      R.push_back("grant execute on function " + Nome(Funcao) + " to " + Usuario);
+  for (const std::string& Gerador :
+       Nomes(Banco, Transacao, "select rdb$generator_name from rdb$generators where rdb$system_flag = 0"))
+    for (const std::string& Usuario : {Modulos, Generico})
+      R.push_back("grant usage on generator " + Nome(Gerador) + " to " + Usuario);
+  for (const std::string& Excecao :
+       Nomes(Banco, Transacao, "select rdb$exception_name from rdb$exceptions where rdb$system_flag = 0"))
+    for (const std::string& Usuario : {Modulos, Generico})
+      R.push_back("grant usage on exception " + Nome(Excecao) + " to " + Usuario);
+  return R;
+}
+
+void ConcedeDireitos(TKvDataBase& Banco) {
+  const std::vector<std::string> Comandos = ComandosDeDireitos(Banco);
+  TKvTransaction Transacao;
+  Transacao.SetDefaultDatabase(&Banco);
+  Transacao.StartTransaction();
+  for (const std::string& Comando : Comandos) {
+    TKvQuery Q;
+    Q.SetDatabase(&Banco);
+    Q.SetTransaction(&Transacao);
+    Q.SetParamCheck(false);
+    Q.SetSQLText(Comando);
+    Q.ExecutaSQL();
+  }
   Transacao.Commit();
 }
 
@@ -219,6 +312,7 @@ void CriaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdminist
       Configura(Banco, Caminho, "0").CreateDatabase();
       AplicaScripts(Banco, Scripts);
       CompletaAdministrador(Banco, SenhaAdministrador);
+      ConcedeDireitos(Banco);
     }
     TKvDataBase Banco;
     Configura(Banco, Caminho, "1").Open();
@@ -241,5 +335,6 @@ int AtualizaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdmin
   }
   const int Versao = AplicaScripts(Banco, Scripts);
   CompletaAdministrador(Banco, SenhaAdministrador);
+  ConcedeDireitos(Banco);
   return Versao;
 }

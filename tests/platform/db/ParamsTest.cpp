@@ -85,12 +85,21 @@ TEST(TKvCustomQuery, ComandoEParametrosDoProvedor) {
   EXPECT_EQ(Q.SQL()[1], "where A = :A and PK = :Pk");
   EXPECT_EQ(Q.Params().ParamByName("Pk").Value().ComoInteiro(), 3);
 
-  TKvParams DoCliente;
-  DoCliente.Add(TKvParam("X")).AsString("x");
   Q.AtribuiParametrosProvedor(TKvParams());
   EXPECT_EQ(Q.Params().Count(), 2u);
+  // The client's parameters bind by name, whatever their order.
+  TKvParams DoCliente;
+  DoCliente.Add(TKvParam("PK")).AsInteger(7);
+  DoCliente.Add(TKvParam("a")).AsString("x");
   Q.AtribuiParametrosProvedor(DoCliente);
-  ASSERT_EQ(Q.Params().Count(), 1u);
+  ASSERT_EQ(Q.Params().Count(), 2u);
   EXPECT_EQ(Q.Params()[0].Value().ComoTexto(), "x");
-  EXPECT_THROW(Q.Params().ParamByName("Pk"), EKvErroBanco);
+  EXPECT_EQ(Q.Params()[1].Value().ComoInteiro(), 7);
+  // A name the text does not use, or a name of the text left out, is refused.
+  TKvParams Sobra = DoCliente;
+  Sobra.Add(TKvParam("X")).AsString("x");
+  EXPECT_THROW(Q.AtribuiParametrosProvedor(Sobra), EKvErroBanco);
+  TKvParams Falta;
+  Falta.Add(TKvParam("A")).AsString("x");
+  EXPECT_THROW(Q.AtribuiParametrosProvedor(Falta), EKvErroBanco);
 }

@@ -11,9 +11,10 @@
 #include "server/modules/Modulos.h"
 #include "tests/server/comum/BancoTeste.h"
 
-TServidorTeste::TServidorTeste()
+TServidorTeste::TServidorTeste(const std::string& Configuracao)
     : FArquivo(CopiaBancoModelo()), FEsperaAnterior(FalhasLogin().TrocaEspera([](std::chrono::milliseconds) {})) {
-  std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini") << "[Server]\nServerName=" << FArquivo << "\n";
+  std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini")
+      << "[Server]\nServerName=" << FArquivo << "\n" << Configuracao;
   FServidor = std::make_unique<TServidorTcp>(
       [] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); });
   FServidor->Inicia("127.0.0.1", 0);

@@ -11,7 +11,8 @@
 
 class TServidorTeste {
 public:
-  TServidorTeste();
+  // Configuracao: more lines of the settings file's section "Server".
+  explicit TServidorTeste(const std::string& Configuracao = {});
   ~TServidorTeste();
 
   const std::string& Arquivo() const { return FArquivo; }

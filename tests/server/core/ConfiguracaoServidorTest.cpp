@@ -74,7 +74,7 @@ TEST_F(ConfiguracaoServidorTest, SecoesELoginPadrao) {
     ConfiguraBancoDados(C.Secao, Banco, C.LoginDaSecao);
     EXPECT_EQ(Banco.DatabaseName(), C.Nome);
     EXPECT_EQ(Banco.Params(), (std::vector<std::string>{std::string("User_Name=") + C.Usuario,
-                                                        "Password=segredo", "force_write=1"}));
+                                                        "Password=segredo"}));
     EXPECT_EQ(Banco.SQLDialect(), 3);
   }
 }
@@ -89,7 +89,7 @@ TEST_F(ConfiguracaoServidorTest, SenhaDoCorreioGuardadaNasDuasFormas) {
     Escreve(Ini, "[Correio]\nServerName=/dados/correio.fdb\nUserName=CORREIO\nPassword=" + Guardada + "\n");
     TKvDataBase Banco;
     ConfiguraBancoDados("Correio", Banco, true);
-    EXPECT_EQ(Banco.Params(), (std::vector<std::string>{"User_Name=CORREIO", "Password=correio1", "force_write=1"}));
+    EXPECT_EQ(Banco.Params(), (std::vector<std::string>{"User_Name=CORREIO", "Password=correio1"}));
     TKvDataBase Principal;
     ConfiguraBancoDados("Server", Principal, false);  // only "Correio" reads its own login
     EXPECT_EQ(Principal.Params()[1], "Password=segredo");

@@ -13,8 +13,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
+#include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SenhaUsuario.h"
+#include "server/core/SessaoServidor.h"
 #include "tests/server/comum/BancoTeste.h"
 
 extern char** environ;
@@ -79,8 +82,14 @@ int64_t Numero(TKvDataBase& Banco, const std::string& Sql) {
 
 const std::string VersaoFinal = std::to_string(ScriptsDoEsquema().back().Versao);
 
+// The administrator's hash: in the hashes' table once the schema has it.
 std::string SenhaGuardadaDoAdministrador(TKvDataBase& Banco) {
-  const TLinhas L = Linhas(Banco, "select SENHA from USUARIOS where NOME = 'ADMINISTRADOR'");
+  const bool Separada =
+      Numero(Banco, "select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'SENHASUSUARIOS'") == 1;
+  const TLinhas L = Linhas(Banco, Separada ? "select S.SENHA from USUARIOS U\n"
+                                             "  join SENHASUSUARIOS S on S.FK_USUARIOS = U.PK\n"
+                                             "where U.NOME = 'ADMINISTRADOR'"
+                                           : "select SENHA from USUARIOS where NOME = 'ADMINISTRADOR'");
   return L.size() == 1 ? L[0][0] : "(nenhum administrador)";
 }
 
@@ -142,7 +151,8 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
                                        "select count(*) as GERADORES from rdb$generators where rdb$system_flag = 0;\n"
                                        "select gen_id(G_PEDIDOVENDA, 1) as PROXIMO from KVDUAL;\n"
                                        "select count(*) as TELEFONES from TIPOTELEFONE;\n"
-                                       "select NOME, SENHA starting with 'pbkdf2-sha256$' as HASH from USUARIOS;\n"
+                                       "select U.NOME, S.SENHA starting with 'pbkdf2-sha256$' as HASH from USUARIOS U\n"
+                                       "  join SENHASUSUARIOS S on S.FK_USUARIOS = U.PK;\n"
                                        "select mon$sql_dialect as DIALETO, trim(rdb$character_set_name) as CARACTERES"
                                        " from mon$database cross join rdb$database;\n";
   ASSERT_EQ(Roda({ISQL_FB, "-q", "-user", "SYSDBA", "-i", P / "consulta.sql", Banco}, P / "isql.txt"), 0)
@@ -250,6 +260,56 @@ TEST(AdministraBanco, AtualizaUmBancoAntigoAteOUltimoScript) {
   TBancoTeste T(Arquivo);
   EXPECT_EQ(Numero(T.Banco, "select count(*) from VERSAOBANCO"), static_cast<int64_t>(Novos.size()));
   EXPECT_TRUE(ConfereSenhaUsuario("DEPOIS", SenhaGuardadaDoAdministrador(T.Banco)));
+}
+
+// A database made before the hashes left USUARIOS: the upgrade keeps its
+// users, moves their hashes where only the login's procedure reads them,
+// and gives the server's database users their rights.
+TEST(AdministraBanco, AtualizacaoTiraAsSenhasDeUsuarios) {
+  const Pasta P;
+  const std::string Arquivo = P / "antigo.fdb";
+  const std::vector<TScriptEsquema>& Todos = ScriptsDoEsquema();
+  const auto Senhas = std::find_if(Todos.begin(), Todos.end(), [](const TScriptEsquema& S) {
+    return S.Nome == "200-senhas-usuarios.sql";
+  });
+  ASSERT_NE(Senhas, Todos.end());
+  CriaBancoDados(Arquivo, [] { return std::string("Antes1"); }, std::vector<TScriptEsquema>(Todos.begin(), Senhas));
+  {
+    TBancoTeste T(Arquivo);
+    Executa(T.Banco, {"insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA) values (30, 130, 'VELHO', '" +
+                      HashSenhaUsuario("Velho1", 1000) + "')"});
+  }
+  EXPECT_EQ(AtualizaBancoDados(Arquivo, NaoPergunta()), Todos.back().Versao);
+  TBancoTeste T(Arquivo);
+  EXPECT_EQ(Linhas(T.Banco, "select PK, NOME, SENHA from USUARIOS order by PK"),
+            (TLinhas{{"1", "ADMINISTRADOR", "null"}, {"30", "VELHO", "null"}}));
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from SENHASUSUARIOS"), 2);
+
+  // The server's users: the modules' reads the hash through the login's
+  // procedure; the generic providers' reaches no hash at all.
+  const auto Conexao = [&](const char* Usuario) {
+    auto C = std::make_unique<TBancoTeste>(Arquivo);
+    C->Banco.SetParams({std::string("User_Name=") + Usuario});
+    return C;
+  };
+  const auto Modulos = Conexao(UsuarioBancoModulos);
+  const struct {
+    const char* Usuario;
+    const char* Senha;
+    bool Entra;
+  } Logins[] = {{"velho", "Velho1", true}, {"ADMINISTRADOR", "Antes1", true}, {"VELHO", "errada", false}};
+  for (const auto& L : Logins) {
+    SCOPED_TRACE(std::string(L.Usuario) + "/" + L.Senha);
+    EXPECT_EQ(ConfereLoginUsuario(Modulos->Banco, L.Usuario, L.Senha), L.Entra);
+  }
+  EXPECT_THROW(Linhas(Modulos->Banco, "select * from SENHASUSUARIOS"), EKvErroBanco);
+  const auto Generico = Conexao(UsuarioBancoGenerico);
+  for (const char* Sql : {"select * from SENHASUSUARIOS", "select * from PROC_SENHAUSUARIO('VELHO')"}) {
+    SCOPED_TRACE(Sql);
+    EXPECT_THROW(Linhas(Generico->Banco, Sql), EKvErroBanco);
+  }
+  EXPECT_THROW(Executa(Generico->Banco, {"update USUARIOS set SUPERVISORGERAL = 'S'"}), EKvErroBanco);
+  EXPECT_EQ(Linhas(Generico->Banco, "select NOME from USUARIOS where PK = 30"), (TLinhas{{"VELHO"}}));
 }
 
 TEST(AdministraBanco, FalhasDizemOScriptEOComando) {

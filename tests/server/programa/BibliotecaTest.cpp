@@ -169,7 +169,9 @@ TEST_F(Biblioteca, SemLoginTodoOutroProvedorRecusa) {
   }
   EXPECT_THROW(ShCLib.GetProviderNames(), EErroServidor);
   TBancoTeste B(Servidor.Arquivo());
-  EXPECT_EQ(Linhas(B.Banco, "select count(*) from USUARIOS where SENHA is null"), (TLinhas{{"0"}}));
+  EXPECT_EQ(Linhas(B.Banco, "select count(*) from USUARIOS U"
+                            " where not exists (select 1 from SENHASUSUARIOS S where S.FK_USUARIOS = U.PK)"),
+            (TLinhas{{"0"}}));
 }
 
 TEST_F(Biblioteca, DireitosSaoDoUsuarioDaSessao) {

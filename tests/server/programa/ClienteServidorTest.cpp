@@ -45,7 +45,7 @@ struct TOutroCliente {
   }
   // Changes company 1 in an open transaction, which holds its row locked.
   void TravaEmpresa() {
-    Altera(Empresas, "Nome", "Do Outro");
+    Altera(Empresas, "Complemento", "Do Outro");
     Empresas.IniciaTransacao();
     if (Empresas.ApplyUpdates(0) != 0) throw std::runtime_error("a trava não foi gravada");
   }
@@ -136,8 +136,9 @@ TEST_F(ClienteServidor, ConflitoDeTravamentoEsperaOOutroClienteLiberar) {
 
   EXPECT_TRUE(Gravou);
   EXPECT_TRUE(Roteiro.Mostradas().empty());
-  // Written after the other client's commit: the save waited for it.
-  EXPECT_EQ(Le("select NOME from EMPRESAS where PK = 1"), TLinhas{{"Do Primeiro"}});
+  // Written after the other client's commit: the save waited for it, and
+  // kept the other client's change of another column.
+  EXPECT_EQ(Le("select NOME, COMPLEMENTO from EMPRESAS where PK = 1"), (TLinhas{{"Do Primeiro", "Do Outro"}}));
 }
 
 // The rows written before the locked one are taken back, so that the retry

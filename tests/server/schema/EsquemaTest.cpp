@@ -208,7 +208,8 @@ TEST(Esquema, BancoNovoTemEmpresaEAdministrador) {
             (TLinhas{{"Empresa Principal", "Grupo Principal"}}));
   EXPECT_EQ(Linhas(T.Banco, "select gen_id(G_EMPRESAS, 1), gen_id(G_GRUPOEMPRESAS, 1) from KVDUAL"),
             (TLinhas{{"2", "2"}}));
-  const std::string Senha = Linhas(T.Banco, "select SENHA from USUARIOS where PK = 1").at(0).at(0);
+  EXPECT_EQ(Linhas(T.Banco, "select SENHA from USUARIOS where PK = 1"), TLinhas{{"null"}});
+  const std::string Senha = Linhas(T.Banco, "select SENHA from SENHASUSUARIOS where FK_USUARIOS = 1").at(0).at(0);
   EXPECT_TRUE(ConfereSenhaUsuario(SenhaAdministradorTeste, Senha));
   EXPECT_FALSE(ConfereSenhaUsuario("outra", Senha));
 }
