@@ -1,3 +1,40 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "launcher/AssinaturaVersao.h"
+#include "launcher/NovaVersao.h"
 #include "launcher/UCarrega.h"
 
-int main(int argc, char** argv) { CarregaSistema(argc > 1 ? argv[1] : ""); }
+namespace {
+
+// The publisher's tools: a key pair, and the signature of a release.
+int Publica(const std::vector<std::string>& Argumentos) {
+  try {
+    if (Argumentos[0] == "--gera-chave" && Argumentos.size() == 2) {
+      const std::string ChavePublica = GeraChaveVersao(Argumentos[1]);
+      std::cout << "ChavePublica=" << ChavePublica << "\n";
+      return 0;
+    }
+    if (Argumentos[0] == "--assina" && Argumentos.size() == 3) {
+      AssinaVersao(Argumentos[1], Argumentos[2]);
+      std::cout << Argumentos[2] << ".sig\n";
+      return 0;
+    }
+  } catch (const EAtualizacao& E) {
+    std::cerr << E.what() << "\n";
+    return 1;
+  }
+  std::cerr << "Uso: KovraStart PROGRAMA\n"
+               "     KovraStart --gera-chave ARQUIVO_DA_CHAVE_PRIVADA\n"
+               "     KovraStart --assina ARQUIVO_DA_CHAVE_PRIVADA PROGRAMA\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> Argumentos(argv + 1, argv + argc);
+  if (!Argumentos.empty() && Argumentos[0].starts_with("--")) return Publica(Argumentos);
+  CarregaSistema(Argumentos.empty() ? "" : Argumentos[0]);
+}

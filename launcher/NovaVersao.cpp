@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 namespace {
 
@@ -87,20 +89,23 @@ void TNovaVersao::CopiaDe(const std::string& Origem) {
   close(Entrada);
 }
 
-void TNovaVersao::Confere(int64_t TamanhoEsperado, const std::string& ResumoEsperado) {
-  const std::string Nome = std::filesystem::path(FPrograma).filename().string();
-  if (FTamanho != TamanhoEsperado)
-    throw EAtualizacao("A cópia de " + Nome + " está incompleta: " + std::to_string(FTamanho) + " de " +
-                       std::to_string(TamanhoEsperado) + " bytes.");
-  if (ResumoEsperado.empty()) return;
-  unsigned char Resumo[EVP_MAX_MD_SIZE];
+std::string TNovaVersao::Resumo() const {
+  unsigned char Bytes[EVP_MAX_MD_SIZE];
   unsigned Tamanho = 0;
   EVP_MD_CTX* Copia = EVP_MD_CTX_new();
-  const bool Ok = Copia && EVP_MD_CTX_copy_ex(Copia, FResumo) == 1 && EVP_DigestFinal_ex(Copia, Resumo, &Tamanho) == 1;
+  const bool Ok = Copia && EVP_MD_CTX_copy_ex(Copia, FResumo) == 1 && EVP_DigestFinal_ex(Copia, Bytes, &Tamanho) == 1;
   EVP_MD_CTX_free(Copia);
   if (!Ok) throw EAtualizacao("Falha ao calcular o resumo SHA-256.");
-  if (Hexadecimal(Resumo, Tamanho) != ResumoEsperado)
-    throw EAtualizacao("O resumo SHA-256 de " + Nome + " não confere com o publicado.");
+  return Hexadecimal(Bytes, Tamanho);
+}
+
+void TNovaVersao::Confere(int64_t TamanhoEsperado, const std::string& ResumoEsperado) const {
+  const std::string Nome = std::filesystem::path(FPrograma).filename().string();
+  if (FTamanho != TamanhoEsperado)
+    throw EVersaoRecusada("A cópia de " + Nome + " está incompleta: " + std::to_string(FTamanho) + " de " +
+                          std::to_string(TamanhoEsperado) + " bytes.");
+  if (!ResumoEsperado.empty() && Resumo() != ResumoEsperado)
+    throw EVersaoRecusada("O resumo SHA-256 de " + Nome + " não confere com o publicado.");
 }
 
 void TNovaVersao::Instala(const timespec& Modificacao) {
@@ -125,6 +130,20 @@ std::string LeResumoSha256(const std::string& Texto, const std::string& Arquivo)
     Resumo += static_cast<char>(std::tolower(static_cast<unsigned char>(Texto[I++])));
   const bool Termina = I == Texto.size() || std::isspace(static_cast<unsigned char>(Texto[I]));
   if (Resumo.size() != 64 || !Termina)
-    throw EAtualizacao("O arquivo " + Arquivo + " não contém um resumo SHA-256.");
+    throw EVersaoRecusada("O arquivo " + Arquivo + " não contém um resumo SHA-256.");
   return Resumo;
+}
+
+std::string ResumoSha256(const std::string& Arquivo) {
+  std::ifstream F(Arquivo, std::ios::binary);
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> Contexto(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  bool Ok = F && Contexto && EVP_DigestInit_ex(Contexto.get(), EVP_sha256(), nullptr) == 1;
+  char Bloco[65536];
+  while (Ok && F.read(Bloco, sizeof Bloco).gcount() > 0)
+    Ok = EVP_DigestUpdate(Contexto.get(), Bloco, static_cast<size_t>(F.gcount())) == 1;
+  unsigned char Resumo[EVP_MAX_MD_SIZE];
+  unsigned Tamanho = 0;
+  if (!Ok || F.bad() || EVP_DigestFinal_ex(Contexto.get(), Resumo, &Tamanho) != 1)
+    throw EAtualizacao("Não foi possível ler o arquivo " + Arquivo + ".");
+  return Hexadecimal(Resumo, Tamanho);
 }

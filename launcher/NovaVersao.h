@@ -15,6 +15,12 @@ struct EAtualizacao : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A new copy refused as incomplete or not authentic: retrying cannot help,
+// the installed program stays.
+struct EVersaoRecusada : EAtualizacao {
+  using EAtualizacao::EAtualizacao;
+};
+
 class TNovaVersao {
 public:
   // Creates the temporary file (exclusively, readable by its owner only).
@@ -26,10 +32,12 @@ public:
   void Escreve(const char* Dados, size_t Tamanho);
   void CopiaDe(const std::string& Origem);
   int64_t Tamanho() const { return FTamanho; }
+  // The SHA-256 digest of what was written, in lower-case hexadecimal.
+  std::string Resumo() const;
 
-  // Raises EAtualizacao when the copy has another size, or another SHA-256
+  // Raises EVersaoRecusada when the copy has another size, or another SHA-256
   // digest when one is expected (64 hexadecimal digits, any case).
-  void Confere(int64_t TamanhoEsperado, const std::string& ResumoEsperado);
+  void Confere(int64_t TamanhoEsperado, const std::string& ResumoEsperado) const;
 
   // Puts the copy in the program's place with the installed program's mode
   // (0755 when there is none) and the given last-write time.
@@ -45,5 +53,9 @@ private:
 };
 
 // The digest named by a SHA-256 file ("<hex>" or "<hex>  <name>"), in lower
-// case; raises EAtualizacao when the text does not begin with one.
+// case; raises EVersaoRecusada when the text does not begin with one.
 std::string LeResumoSha256(const std::string& Texto, const std::string& Arquivo);
+
+// The SHA-256 digest of a file, in lower-case hexadecimal; raises EAtualizacao
+// when it cannot be read.
+std::string ResumoSha256(const std::string& Arquivo);

@@ -18,6 +18,7 @@ extern "C" {
 #include <vector>
 
 #include "platform/funcoes/LibFuncoesArquivo.h"
+#include "launcher/AssinaturaVersao.h"
 #include "launcher/ClienteFtp.h"
 #include "launcher/NovaVersao.h"
 #include "platform/base/Log.h"
@@ -32,8 +33,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const SecaoAtualizacao = "Atualização";
-// Larger files beside the program are not digest files.
-constexpr size_t TamanhoMaximoResumo = 4096;
+// Larger files beside the program are neither digests nor signatures.
+constexpr size_t TamanhoMaximoPublicado = 4096;
 
 // What the run derives from its argument and keeps to its end.
 struct TDadosCarga {
@@ -90,14 +91,13 @@ timespec Instante(TDateTime Momento) {
 }
 
 // Runs the work under the wait window's text; an error it raises is shown
-// and counts as a failure.
-bool ExecutaAguardandoFuncao(const std::string& Texto, const std::function<bool()>& Funcao) {
+// and the run goes on.
+void ExecutaAguardandoProcedimento(const std::string& Texto, const std::function<void()>& Procedimento) {
   RegistraLog(Texto);
   try {
-    return Funcao();
+    Procedimento();
   } catch (const std::exception& E) {
     Mensagem(E.what(), 1, bmOk);
-    return false;
   }
 }
 
@@ -115,66 +115,108 @@ void CriaCopiaSeguranca(const TDadosCarga& D) {
   RegistraLog("Não foi possível gravar a cópia de segurança " + D.CopiaSeguranca + ".");
 }
 
-// The digest published beside the update's copy, empty when there is none.
-std::string ResumoPublicado(const std::string& Arquivo) {
-  if (!fs::exists(Arquivo)) return {};
+std::string GrandeDemais(const std::string& Arquivo) { return "O arquivo " + Arquivo + " é grande demais."; }
+
+// A digest or signature file beside the update's copy; none when missing.
+std::optional<std::string> LePublicado(const std::string& Arquivo) {
+  if (!fs::exists(Arquivo)) return std::nullopt;
   std::ifstream F(Arquivo, std::ios::binary);
-  std::string Texto(TamanhoMaximoResumo + 1, '\0');
+  std::string Texto(TamanhoMaximoPublicado + 1, '\0');
   F.read(Texto.data(), static_cast<std::streamsize>(Texto.size()));
   if (F.bad() || (!F && !F.eof())) throw EAtualizacao("Não foi possível ler o arquivo " + Arquivo + ".");
+  if (static_cast<size_t>(F.gcount()) > TamanhoMaximoPublicado) throw EVersaoRecusada(GrandeDemais(Arquivo));
   Texto.resize(static_cast<size_t>(F.gcount()));
-  return LeResumoSha256(Texto.size() > TamanhoMaximoResumo ? std::string() : Texto, Arquivo);
+  return Texto;
 }
 
-bool CopiaVersaoRede(const TDadosCarga& D, const std::string& Origem) {
+// The same from the FTP server.
+std::optional<std::string> BaixaPublicado(TClienteFtp& Ftp, const std::string& Arquivo) {
+  std::string Texto;
+  const bool Existe = Ftp.Baixa(Arquivo, [&](const char* Dados, size_t Tamanho) {
+    if (Texto.size() + Tamanho > TamanhoMaximoPublicado) throw EVersaoRecusada(GrandeDemais(Arquivo));
+    Texto.append(Dados, Tamanho);
+  });
+  return Existe ? std::optional(Texto) : std::nullopt;
+}
+
+// The publisher's public key, as the installation holds it.
+TChaveVersao ChaveDoPublicador(const TIniFile& Ini) {
+  return TChaveVersao(Ini.ReadString(SecaoAtualizacao, "ChavePublica", ""));
+}
+
+// The files published beside a new program.
+struct TPublicacao {
+  int64_t Tamanho = 0;
+  std::optional<std::string> Resumo;      // "<program>.sha256"
+  std::optional<std::string> Assinatura;  // "<program>.sig"
+};
+
+// Refuses the new copy unless it is complete, matches the digest when one is
+// published, and is signed by the publisher's key.
+void ConfereVersao(const TDadosCarga& D, const TNovaVersao& Nova, const TPublicacao& Publicacao,
+                   const TChaveVersao& Chave) {
+  Nova.Confere(Publicacao.Tamanho,
+               Publicacao.Resumo ? LeResumoSha256(*Publicacao.Resumo, D.NomePrograma + ".sha256") : std::string());
+  if (!Publicacao.Assinatura) throw EVersaoRecusada("A assinatura de " + D.NomePrograma + " não foi publicada.");
+  Chave.Confere(D.NomePrograma, Nova.Resumo(), *Publicacao.Assinatura);
+}
+
+// The checked copy takes the program's place, the installed one kept as the
+// dated backup.
+void InstalaVersao(const TDadosCarga& D, TNovaVersao& Nova, const timespec& Modificacao) {
   if (fs::exists(D.ProgramaLocal)) CriaCopiaSeguranca(D);
+  Nova.Instala(Modificacao);
+}
+
+// The source is copied and checked before the running copies of the program
+// are ended: a refused copy leaves them running. A copy that cannot be read
+// or written is retried while the user asks for it.
+void CopiaVersaoRede(const TDadosCarga& D, const std::string& Origem, const TChaveVersao& Chave) {
   for (;;) {
-    bool Gravada = false;
+    bool Conferida = false;
     try {
       struct stat Fonte {};
       if (stat(Origem.c_str(), &Fonte) != 0) throw EAtualizacao("Não foi possível ler o arquivo " + Origem + ".");
       TNovaVersao Nova(D.ProgramaLocal);
       Nova.CopiaDe(Origem);
-      Nova.Confere(Fonte.st_size, ResumoPublicado(Origem + ".sha256"));
-      Gravada = true;
+      ConfereVersao(D, Nova, {Fonte.st_size, LePublicado(Origem + ".sha256"), LePublicado(Origem + ".sig")}, Chave);
+      Conferida = true;
+      FinalizaProcessoPorNome(D.ProgramaLocal);
       // The copy keeps the source's time, by which the next check finds it up to date.
-      Nova.Instala(Fonte.st_mtim);
-      return true;
+      InstalaVersao(D, Nova, Fonte.st_mtim);
+      return;
+    } catch (const EVersaoRecusada&) {
+      throw;
     } catch (const EAtualizacao& E) {
       RegistraLog(E.what());
     }
-    const std::string Falha = Gravada ? " não pôde ser alterado." : " não pôde ser gravado.";
+    const std::string Falha = Conferida ? " não pôde ser alterado." : " não pôde ser gravado.";
     if (MostraMensagem("Erro", D.ProgramaLocal + Falha + "\nTentar novamente ?", {bmSim, bmNao}, 1, bmNao) !=
         ResultadoModal::Sim)
-      return false;
+      return;
   }
 }
 
-bool AtualizaViaPasta(const TDadosCarga& D, const std::string& PastaAtualizacao) {
+void AtualizaViaPasta(const TDadosCarga& D, const TIniFile& Ini, const std::string& PastaAtualizacao) {
   const std::string Origem = PastaAtualizacao + D.NomePrograma;
-  if (!fs::exists(Origem)) return true;
-  if (ProgramaAtualizado(D.ProgramaLocal, Modificacao(Origem))) return true;
-  FinalizaProcessoPorNome(D.ProgramaLocal);
-  return ExecutaAguardandoFuncao("Atualizando versão " + D.NomePrograma + ".",
-                                 [&] { return CopiaVersaoRede(D, Origem); });
+  if (!fs::exists(Origem)) return;
+  if (ProgramaAtualizado(D.ProgramaLocal, Modificacao(Origem))) return;
+  ExecutaAguardandoProcedimento("Atualizando versão " + D.NomePrograma + ".", [&] {
+    CopiaVersaoRede(D, Origem, ChaveDoPublicador(Ini));
+  });
 }
 
-void BaixaVersaoFtp(const TDadosCarga& D, TClienteFtp& Ftp, const TItemListagemFtp& Item) {
+void BaixaVersaoFtp(const TDadosCarga& D, TClienteFtp& Ftp, const TItemListagemFtp& Item, const TChaveVersao& Chave) {
   TNovaVersao Nova(D.ProgramaLocal);
   if (!Ftp.Baixa(D.NomePrograma, [&](const char* Dados, size_t Tamanho) { Nova.Escreve(Dados, Tamanho); }))
     throw EAtualizacao("O arquivo " + D.NomePrograma + " não foi encontrado no servidor FTP.");
-  const std::string ArquivoResumo = D.NomePrograma + ".sha256";
-  std::string Texto;
-  const bool TemResumo = Ftp.Baixa(ArquivoResumo, [&](const char* Dados, size_t Tamanho) {
-    if (Texto.size() + Tamanho > TamanhoMaximoResumo)
-      throw EAtualizacao("O arquivo " + ArquivoResumo + " não contém um resumo SHA-256.");
-    Texto.append(Dados, Tamanho);
-  });
-  Nova.Confere(Item.Tamanho, TemResumo ? LeResumoSha256(Texto, ArquivoResumo) : std::string());
-  if (fs::exists(D.ProgramaLocal)) CriaCopiaSeguranca(D);
+  ConfereVersao(D, Nova,
+                {Item.Tamanho, BaixaPublicado(Ftp, D.NomePrograma + ".sha256"),
+                 BaixaPublicado(Ftp, D.NomePrograma + ".sig")},
+                Chave);
   // Dated as the listing dates it, the program matches the listing next time
   // whatever the server's time zone.
-  Nova.Instala(Instante(Item.Modificacao));
+  InstalaVersao(D, Nova, Instante(Item.Modificacao));
 }
 
 // Encrypted by the secrets rule, or as it stands in older installations.
@@ -199,9 +241,8 @@ void AtualizaViaFtp(const TDadosCarga& D, const TIniFile& Ini) {
   for (const std::string& Linha : Ftp.Lista(D.NomePrograma))
     if ((Item = LeItemListagemFtp(Linha, D.Agora))) break;
   if (!Item || ProgramaAtualizado(D.ProgramaLocal, Item->Modificacao)) return;
-  ExecutaAguardandoFuncao("Download da versão " + D.NomePrograma + ".", [&] {
-    BaixaVersaoFtp(D, Ftp, *Item);
-    return true;
+  ExecutaAguardandoProcedimento("Download da versão " + D.NomePrograma + ".", [&] {
+    BaixaVersaoFtp(D, Ftp, *Item, ChaveDoPublicador(Ini));
   });
 }
 
@@ -272,26 +313,25 @@ bool FinalizaProcessoPorNome(const std::string& Programa, std::chrono::milliseco
 }
 
 bool CarregaSistema(const std::string& Argumento, const std::string& Pasta, TDateTime Agora) {
-  try {
-    if (!NomeProgramaValido(Argumento)) {
-      Mensagem("Executável não localizado: \n" + ComBarra(Pasta) + Argumento, 1, bmOk);
-      return false;
-    }
-    const TDadosCarga D = DerivaDadosCarga(Argumento, ComBarra(Pasta), Agora);
-    const TIniFile Ini(D.ArquivoIni);
-    const std::string PastaAtualizacao = Ini.ReadString(SecaoAtualizacao, "Path", "");
-    bool Atualizou = true;
-    if (!PastaAtualizacao.empty()) Atualizou = AtualizaViaPasta(D, PastaAtualizacao + "/");
-    else AtualizaViaFtp(D, Ini);
-    if (!fs::is_regular_file(D.ProgramaLocal)) {
-      Mensagem("Executável não localizado: \n" + D.ProgramaLocal, 1, bmOk);
-      return false;
-    }
-    if (!Atualizou) return false;
-    IniciaPrograma({D.ProgramaLocal});
-    return true;
-  } catch (const std::exception& E) {
-    Mensagem(E.what(), 1, bmOk);
+  if (!NomeProgramaValido(Argumento)) {
+    Mensagem("Executável não localizado: \n" + ComBarra(Pasta) + Argumento, 1, bmOk);
     return false;
   }
+  const TDadosCarga D = DerivaDadosCarga(Argumento, ComBarra(Pasta), Agora);
+  // Whatever happens to the update, the installed program is started.
+  try {
+    const TIniFile Ini(D.ArquivoIni);
+    const std::string PastaAtualizacao = Ini.ReadString(SecaoAtualizacao, "Path", "");
+    if (!PastaAtualizacao.empty()) AtualizaViaPasta(D, Ini, PastaAtualizacao + "/");
+    else AtualizaViaFtp(D, Ini);
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1, bmOk);
+  }
+  std::error_code Erro;
+  if (!fs::is_regular_file(D.ProgramaLocal, Erro)) {
+    Mensagem("Executável não localizado: \n" + D.ProgramaLocal, 1, bmOk);
+    return false;
+  }
+  IniciaPrograma({D.ProgramaLocal});
+  return true;
 }

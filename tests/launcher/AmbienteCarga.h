@@ -1,7 +1,8 @@
 #pragma once
 // Folders of a launcher run: "sis" (the launcher's and the client's folder)
-// beside whatever a test adds, a fixed clock, client programs that leave a
-// mark when they start, and child processes started and stopped by id.
+// beside whatever a test adds, a fixed clock, the publisher's key, client
+// programs that leave a mark when they start, and child processes started
+// and stopped by id.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -22,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "launcher/AssinaturaVersao.h"
 #include "platform/base/DataHora.h"
 
 extern char** environ;
@@ -83,6 +85,25 @@ inline bool AguardaArquivo(const fs::path& Arquivo) {
   return false;
 }
 
+// How a new client program is published, each with the message that refuses
+// it (empty: installed).
+enum class TFormaPublicacao { Truncado, Alterado, AlteradoComResumo, SemAssinatura, OutraChave, Assinado };
+struct TCasoPublicacao {
+  const char* Caso;
+  TFormaPublicacao Forma;
+  const char* Mensagem;
+};
+inline const TCasoPublicacao CasosPublicacao[] = {
+    {"programa truncado", TFormaPublicacao::Truncado, "A assinatura de KovraEmpresarial não confere."},
+    {"programa alterado", TFormaPublicacao::Alterado,
+     "O resumo SHA-256 de KovraEmpresarial não confere com o publicado."},
+    {"programa alterado com o próprio resumo", TFormaPublicacao::AlteradoComResumo,
+     "A assinatura de KovraEmpresarial não confere."},
+    {"programa sem assinatura", TFormaPublicacao::SemAssinatura, "A assinatura de KovraEmpresarial não foi publicada."},
+    {"assinado com outra chave", TFormaPublicacao::OutraChave, "A assinatura de KovraEmpresarial não confere."},
+    {"programa assinado", TFormaPublicacao::Assinado, ""},
+};
+
 class AmbienteCarga : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -90,12 +111,17 @@ protected:
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(FRaiz);
     fs::create_directories(FRaiz / "sis");
+    fs::create_directories(FRaiz / "publicador");
+    FChavePublica = GeraChaveVersao(ChavePrivada());
   }
   void TearDown() override {
     for (const pid_t Pid : FFilhos) {
       kill(Pid, SIGKILL);
       waitpid(Pid, nullptr, 0);
     }
+    // Started by the launcher, which collects them.
+    for (const pid_t Pid : FIniciados) kill(Pid, SIGKILL);
+    FIniciados.clear();
     fs::remove_all(FRaiz);
   }
 
@@ -122,6 +148,90 @@ protected:
     return AguardaArquivo(Sis() / "iniciado") && AguardaConteudo() ? Conteudo(Sis() / "iniciado") : "";
   }
 
+  // The publisher's key pair, kept away from the programs it signs.
+  std::string ChavePrivada() const { return (FRaiz / "publicador" / "chave.pem").string(); }
+  void Assina(const fs::path& Programa) const { AssinaVersao(ChavePrivada(), Programa.string()); }
+
+  // The test's client program (a real one) of a version.
+  static std::string ClienteFalso(const std::string& Versao) {
+    static const std::string Construido = Conteudo(KV_CLIENTE_FALSO);
+    return Construido + "\nversao=" + Versao + "\n";
+  }
+  // The version of the test's client in the file; empty when it is not one whole.
+  static std::string VersaoDoClienteFalso(const fs::path& Arquivo) {
+    const std::string Bytes = Conteudo(Arquivo);
+    const std::string Marca = "\nversao=";
+    const size_t Inicio = Bytes.rfind(Marca);
+    if (Inicio == std::string::npos || !Bytes.ends_with("\n")) return "";
+    const std::string Versao = Bytes.substr(Inicio + Marca.size(), Bytes.size() - Inicio - Marca.size() - 1);
+    return Bytes == ClienteFalso(Versao) ? Versao : "";
+  }
+  static void CriaClienteFalso(const fs::path& Arquivo, const std::string& Versao) {
+    Grava(Arquivo, ClienteFalso(Versao));
+    chmod(Arquivo.c_str(), 0755);
+  }
+  struct TClienteIniciado {
+    std::string Versao;  // empty when none started
+    bool Rodando = false;
+  };
+  // The test's client started by the launcher, and whether it still runs the
+  // installed program; it is ended with the test.
+  TClienteIniciado ClienteIniciado() {
+    if (!AguardaArquivo(Sis() / "iniciado")) return {};
+    std::istringstream Marca(Conteudo(Sis() / "iniciado"));
+    TClienteIniciado R;
+    pid_t Pid = 0;
+    if (!(Marca >> R.Versao >> Pid)) return {};
+    FIniciados.push_back(Pid);
+    std::error_code Erro;
+    R.Rodando = fs::read_symlink("/proc/" + std::to_string(Pid) + "/exe", Erro) == Local();
+    return R;
+  }
+
+  // Publishes the test's client "nova-versao" in the folder as the case says,
+  // with its signature "KovraEmpresarial.sig" and its digest
+  // "KovraEmpresarial.sha256" (as sha256sum writes it). An altered program
+  // says it is "alterada" when it runs.
+  void PublicaClienteFalso(const fs::path& Pasta, TFormaPublicacao Forma) const {
+    const fs::path Programa = Pasta / "KovraEmpresarial";
+    const auto PublicaResumo = [&] {
+      EXPECT_EQ(Executa({"/bin/sh", "-c",
+                         "cd '" + Pasta.string() + "' && sha256sum KovraEmpresarial > KovraEmpresarial.sha256"}),
+                0);
+    };
+    CriaClienteFalso(Programa, "nova-versao");
+    switch (Forma) {
+      case TFormaPublicacao::Truncado:
+        Assina(Programa);
+        fs::resize_file(Programa, fs::file_size(Programa) / 2);
+        break;
+      case TFormaPublicacao::Alterado:
+        Assina(Programa);
+        PublicaResumo();
+        CriaClienteFalso(Programa, "alterada");
+        break;
+      case TFormaPublicacao::AlteradoComResumo:
+        Assina(Programa);
+        CriaClienteFalso(Programa, "alterada");
+        PublicaResumo();
+        break;
+      case TFormaPublicacao::SemAssinatura:
+        PublicaResumo();
+        break;
+      case TFormaPublicacao::OutraChave: {
+        const std::string Outra = (FRaiz / "outra-chave.pem").string();
+        GeraChaveVersao(Outra);
+        AssinaVersao(Outra, Programa.string());
+        PublicaResumo();
+        break;
+      }
+      case TFormaPublicacao::Assinado:
+        Assina(Programa);
+        PublicaResumo();
+        break;
+    }
+  }
+
   // The names in "sis", sorted.
   std::vector<std::string> ArquivosSis() const {
     std::vector<std::string> R;
@@ -144,6 +254,7 @@ protected:
   }
 
   fs::path FRaiz;
+  std::string FChavePublica;  // as the settings hold it
 
 private:
   // The mark is written by a shell: a line once complete.
@@ -155,4 +266,5 @@ private:
     return false;
   }
   std::vector<pid_t> FFilhos;
+  std::vector<pid_t> FIniciados;
 };

@@ -77,8 +77,10 @@ protected:
   fs::path Remota() const { return FComum / "raiz" / PastaFtp(); }
 
   std::map<std::string, std::string> Configuracao(const std::string& Porta) const {
-    return {{"ServidorFTP", "127.0.0.1"}, {"PortaFTP", Porta},        {"UsuarioFTP", Usuario},
-            {"SenhaFTP", Senha},          {"PastaFTP", PastaFtp()}, {"CertificadoCAFTP", Certificado()}};
+    return {{"ServidorFTP", "127.0.0.1"}, {"PortaFTP", Porta},
+            {"UsuarioFTP", Usuario},      {"SenhaFTP", Senha},
+            {"PastaFTP", PastaFtp()},     {"CertificadoCAFTP", Certificado()},
+            {"ChavePublica", FChavePublica}};
   }
   std::map<std::string, std::string> Configuracao() const { return Configuracao(FServidor->Porta()); }
 
@@ -147,6 +149,7 @@ TEST(LeItemListagemFtp, FormasUnixEMsDos) {
 TEST_F(FtpTest, VersaoNovaBaixadaGuardadaSubstituidaEIniciada) {
   CriaProgramas(2023);
   PublicaResumo();
+  Assina(Remota() / "KovraEmpresarial");
   auto Chaves = Configuracao();
   Chaves["SenhaFTP"] = GravaSegredo(Senha, TChaveSegredos::Abre(ArquivoChaveSegredos(Sis())));
   EscreveIni(Chaves);
@@ -233,14 +236,17 @@ TEST_F(FtpTest, FtpSemCriptografiaSoQuandoPedido) {
   const TServidorFtp Simples(FComum / "raiz", FComum, {});
   ASSERT_FALSE(Simples.Porta().empty());
   CriaProgramas(2023);
+  Assina(Remota() / "KovraEmpresarial");
   auto Chaves = Configuracao(Simples.Porta());
   EscreveIni(Chaves);
   {
     TRoteiroInteracao Roteiro;
-    EXPECT_FALSE(Carrega());
+    EXPECT_TRUE(Carrega());
     ASSERT_EQ(Roteiro.Mostradas().size(), 1u);
     EXPECT_TRUE(Roteiro.Mostradas()[0].Texto.starts_with("Falha na comunicação com o servidor FTP 127.0.0.1: "));
     EXPECT_EQ(Conteudo(Local()), Programa("antiga"));
+    EXPECT_EQ(Iniciado(), "antiga\n");
+    fs::remove(Sis() / "iniciado");
   }
   Chaves["FTPSeguro"] = "N";
   EscreveIni(Chaves);
@@ -252,14 +258,40 @@ TEST_F(FtpTest, FtpSemCriptografiaSoQuandoPedido) {
 
 TEST_F(FtpTest, CertificadoDesconhecidoRecusado) {
   CriaProgramas(2023);
+  Assina(Remota() / "KovraEmpresarial");
   auto Chaves = Configuracao();
   Chaves.erase("CertificadoCAFTP");
   EscreveIni(Chaves);
   TRoteiroInteracao Roteiro;
 
-  EXPECT_FALSE(Carrega());
+  EXPECT_TRUE(Carrega());
   ASSERT_EQ(Roteiro.Mostradas().size(), 1u);
   EXPECT_TRUE(Roteiro.Mostradas()[0].Texto.starts_with("Falha na comunicação com o servidor FTP 127.0.0.1: "));
   EXPECT_EQ(Conteudo(Local()), Programa("antiga"));
-  EXPECT_FALSE(fs::exists(Sis() / "iniciado"));
+  EXPECT_EQ(Iniciado(), "antiga\n");
+}
+
+TEST_F(FtpTest, SoInstalaProgramaAssinado) {
+  for (const auto& C : CasosPublicacao) {
+    SCOPED_TRACE(C.Caso);
+    SetUp();
+    const bool Instala = *C.Mensagem == '\0';
+    CriaClienteFalso(Local(), "antiga");
+    MudaHorario(Local(), 2020, 1, 1, 12, 0, 0);
+    PublicaClienteFalso(Remota(), C.Forma);
+    MudaHorario(Remota() / "KovraEmpresarial", 2023, 6, 1, 12, 0, 0);
+    EscreveIni(Configuracao());
+    TRoteiroInteracao Roteiro;
+
+    EXPECT_TRUE(Carrega());
+    EXPECT_EQ(Roteiro.Textos(), Instala ? std::vector<std::string>{} : std::vector<std::string>{C.Mensagem});
+    const TClienteIniciado Cliente = ClienteIniciado();
+    EXPECT_EQ(Cliente.Versao, Instala ? "nova-versao" : "antiga");
+    EXPECT_TRUE(Cliente.Rodando);
+    EXPECT_EQ(VersaoDoClienteFalso(Local()), Instala ? "nova-versao" : "antiga");
+    std::vector<std::string> Arquivos = {"KovraEmpresarial", "KovraEmpresarial.ini", "iniciado"};
+    if (Instala) Arquivos.insert(Arquivos.begin() + 2, "KovraEmpresarial_240115_093012.bak");
+    EXPECT_EQ(ArquivosSis(), Arquivos);
+    TearDown();
+  }
 }

@@ -12,7 +12,7 @@ protected:
   void SetUp() override {
     AmbienteCarga::SetUp();
     fs::create_directories(Atualizacao());
-    EscreveIni({{"Path", Atualizacao().string()}, {"ServidorFTP", "127.0.0.1"}});
+    EscreveIni({{"Path", Atualizacao().string()}, {"ServidorFTP", "127.0.0.1"}, {"ChavePublica", FChavePublica}});
   }
   fs::path Atualizacao() const { return FRaiz / "atualizacao"; }
   std::string Fonte() const { return (Atualizacao() / "KovraEmpresarial").string(); }
@@ -46,6 +46,7 @@ TEST_F(CarregaSistemaTest, PastaDeAtualizacao) {
     }
     if (C.SegundoFonte >= 0) {
       CriaPrograma(Fonte(), "nova-versao", 0644);
+      Assina(Fonte());
       MudaHorario(Fonte(), 2024, 1, 10, 10, 0, C.SegundoFonte);
     }
     TRoteiroInteracao Roteiro;
@@ -97,10 +98,11 @@ TEST_F(CarregaSistemaTest, ArgumentoSoNomeDeArquivo) {
 }
 
 TEST_F(CarregaSistemaTest, ExtensaoExeNoArgumento) {
-  EscreveIni({{"Path", Atualizacao().string()}});
+  EscreveIni({{"Path", Atualizacao().string()}, {"ChavePublica", FChavePublica}});
   CriaPrograma(Sis() / "KovraEmpresarial.exe", "antiga");
   MudaHorario(Sis() / "KovraEmpresarial.exe", 2024, 1, 10, 10, 0, 0);
   CriaPrograma(Atualizacao() / "KovraEmpresarial.exe", "nova-versao");
+  Assina(Atualizacao() / "KovraEmpresarial.exe");
   EXPECT_TRUE(Carrega("KovraEmpresarial.exe"));
   EXPECT_EQ(Iniciado(), "nova-versao\n");
   EXPECT_EQ(Conteudo(Sis() / Backup), Programa("antiga"));
@@ -111,6 +113,7 @@ TEST_F(CarregaSistemaTest, BackupsDoMesmoSegundoNaoSeSobrepoem) {
   MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
   for (const char* Versao : {"v2", "v3"}) {
     CriaPrograma(Fonte(), Versao);
+    Assina(Fonte());
     MudaHorario(Fonte(), 2024, 1, 11, 10, 0, Versao[1] - '0');
     ASSERT_TRUE(Carrega());
     EXPECT_EQ(Iniciado(), std::string(Versao) + "\n");
@@ -122,45 +125,148 @@ TEST_F(CarregaSistemaTest, BackupsDoMesmoSegundoNaoSeSobrepoem) {
 }
 
 TEST_F(CarregaSistemaTest, CopiaQueFalhaMantemOProgramaInstalado) {
+  const std::string Pergunta = Local() + " não pôde ser gravado.\nTentar novamente ?";
   const struct {
     const char* Caso;
     const char* Resumo;  // the .sha256 beside the copy; null: none
-    bool FonteEhPasta;   // a source that cannot be read
+    bool FonteEhPasta;   // a source that cannot be read, retried once
+    std::vector<std::string> Mostradas;
   } Casos[] = {
-      {"fonte ilegível", nullptr, true},
+      {"fonte ilegível", nullptr, true, {Pergunta, Pergunta}},
       {"resumo que não confere", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855  KovraEmpresarial",
-       false},
-      {"resumo inválido", "não é um resumo", false},
+       false, {"O resumo SHA-256 de KovraEmpresarial não confere com o publicado."}},
+      {"resumo inválido", "não é um resumo", false,
+       {"O arquivo KovraEmpresarial.sha256 não contém um resumo SHA-256."}},
+      {"resumo grande demais", "", false, {"O arquivo " + Fonte() + ".sha256 é grande demais."}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     SetUp();
     CriaPrograma(Local(), "antiga");
     MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
-    if (C.FonteEhPasta) fs::create_directories(Fonte());
-    else CriaPrograma(Fonte(), "nova-versao");
-    if (C.Resumo) Grava(Fonte() + ".sha256", C.Resumo);
-    TRoteiroInteracao Roteiro;
-    Roteiro.Responde("Sim");
-    Roteiro.Responde("Não");
-
-    EXPECT_FALSE(Carrega());
-    ASSERT_EQ(Roteiro.Mostradas().size(), 2u);
-    for (const auto& Pergunta : Roteiro.Mostradas()) {
-      EXPECT_EQ(Pergunta.Titulo, "Erro");
-      EXPECT_EQ(Pergunta.Texto, Local() + " não pôde ser gravado.\nTentar novamente ?");
+    if (C.FonteEhPasta) {
+      fs::create_directories(Fonte());
+    } else {
+      CriaPrograma(Fonte(), "nova-versao");
+      Assina(Fonte());
     }
+    if (C.Resumo) Grava(Fonte() + ".sha256", *C.Resumo ? std::string(C.Resumo) : std::string(4097, '0'));
+    TRoteiroInteracao Roteiro;
+    if (C.FonteEhPasta) {
+      Roteiro.Responde("Sim");
+      Roteiro.Responde("Não");
+    }
+
+    EXPECT_TRUE(Carrega());
+    EXPECT_EQ(Roteiro.Textos(), C.Mostradas);
+    for (const auto& Mostrada : Roteiro.Mostradas()) EXPECT_EQ(Mostrada.Titulo, "Erro");
+    EXPECT_EQ(Iniciado(), "antiga\n");
     EXPECT_EQ(Conteudo(Local()), Programa("antiga"));
-    // Only the program, its settings and its backup: no half copy is left.
-    EXPECT_EQ(ArquivosSis(), (std::vector<std::string>{"KovraEmpresarial", "KovraEmpresarial.ini", Backup}));
+    // No half copy and no backup are left.
+    EXPECT_EQ(ArquivosSis(), (std::vector<std::string>{"KovraEmpresarial", "KovraEmpresarial.ini", "iniciado"}));
     TearDown();
   }
+}
+
+TEST_F(CarregaSistemaTest, SoInstalaProgramaAssinado) {
+  for (const auto& C : CasosPublicacao) {
+    SCOPED_TRACE(C.Caso);
+    SetUp();
+    const bool Instala = *C.Mensagem == '\0';
+    CriaClienteFalso(Local(), "antiga");
+    MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
+    // A copy of the installed client in use while the update is checked.
+    const pid_t EmUso = Filho({Local(), "em-uso"});
+    ASSERT_GT(EmUso, 0);
+    PublicaClienteFalso(Atualizacao(), C.Forma);
+    MudaHorario(Fonte(), 2024, 1, 11, 10, 0, 0);
+    TRoteiroInteracao Roteiro;
+
+    EXPECT_TRUE(Carrega());
+    EXPECT_EQ(Roteiro.Textos(), Instala ? std::vector<std::string>{} : std::vector<std::string>{C.Mensagem});
+    const TClienteIniciado Cliente = ClienteIniciado();
+    EXPECT_EQ(Cliente.Versao, Instala ? "nova-versao" : "antiga");
+    EXPECT_TRUE(Cliente.Rodando);
+    EXPECT_EQ(VersaoDoClienteFalso(Local()), Instala ? "nova-versao" : "antiga");
+    // The copy in use is ended only for a program that will be installed.
+    if (Instala) {
+      const int Status = FimDoFilho(EmUso, true);
+      EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGTERM);
+      EXPECT_EQ(VersaoDoClienteFalso(Sis() / Backup), "antiga");
+    } else {
+      EXPECT_EQ(FimDoFilho(EmUso, false), -1);
+      EXPECT_EQ(ArquivosSis(), (std::vector<std::string>{"KovraEmpresarial", "KovraEmpresarial.ini", "iniciado"}));
+    }
+    TearDown();
+  }
+}
+
+TEST_F(CarregaSistemaTest, SemChavePublicaValidaNadaEInstalado) {
+  const struct {
+    const char* ChavePublica;
+    const char* Mensagem;
+  } Casos[] = {
+      {"", "A chave pública das atualizações (ChavePublica) não está configurada."},
+      {"não é Base64", "A chave pública das atualizações (ChavePublica) não é uma chave Ed25519."},
+      {"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8g",  // 33 bytes
+       "A chave pública das atualizações (ChavePublica) não é uma chave Ed25519."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.ChavePublica);
+    SetUp();
+    EscreveIni({{"Path", Atualizacao().string()}, {"ChavePublica", C.ChavePublica}});
+    CriaPrograma(Local(), "antiga");
+    MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
+    PublicaClienteFalso(Atualizacao(), TFormaPublicacao::Assinado);
+    TRoteiroInteracao Roteiro;
+
+    EXPECT_TRUE(Carrega());
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{C.Mensagem});
+    EXPECT_EQ(Iniciado(), "antiga\n");
+    EXPECT_EQ(Conteudo(Local()), Programa("antiga"));
+    TearDown();
+  }
+}
+
+TEST_F(CarregaSistemaTest, FerramentasDoPublicador) {
+  const std::string Chave = (FRaiz / "chave-kovrastart.pem").string();
+  const std::string Saida = (FRaiz / "saida").string();
+  const auto KovraStart = [&](const std::string& Argumentos) {
+    return Executa({"/bin/sh", "-c", std::string("'") + KV_KOVRASTART + "' " + Argumentos + " > '" + Saida + "' 2>&1"});
+  };
+  ASSERT_EQ(KovraStart("--gera-chave '" + Chave + "'"), 0);
+  const std::string Linha = Conteudo(Saida);
+  ASSERT_TRUE(Linha.starts_with("ChavePublica=") && Linha.ends_with("\n")) << Linha;
+  struct stat St {};
+  stat(Chave.c_str(), &St);
+  EXPECT_EQ(St.st_mode & 0777, 0600u);
+  // An existing key is never replaced.
+  EXPECT_NE(KovraStart("--gera-chave '" + Chave + "'"), 0);
+  EXPECT_EQ(Conteudo(Saida), "Não foi possível criar o arquivo " + Chave + ": File exists\n");
+
+  CriaClienteFalso(Fonte(), "nova-versao");
+  // The private key never lies beside the program it signs.
+  fs::copy_file(Chave, Atualizacao() / "chave.pem");
+  EXPECT_NE(KovraStart("--assina '" + (Atualizacao() / "chave.pem").string() + "' '" + Fonte() + "'"), 0);
+  EXPECT_EQ(Conteudo(Saida), "A chave privada não pode ficar na pasta do programa publicado.\n");
+  fs::remove(Atualizacao() / "chave.pem");
+  EXPECT_FALSE(fs::exists(Fonte() + ".sig"));
+  ASSERT_EQ(KovraStart("--assina '" + Chave + "' '" + Fonte() + "'"), 0);
+
+  EscreveIni({{"Path", Atualizacao().string()}, {"ChavePublica", Linha.substr(13, Linha.size() - 14)}});
+  CriaClienteFalso(Local(), "antiga");
+  MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
+  TRoteiroInteracao Roteiro;
+  EXPECT_TRUE(Carrega());
+  EXPECT_TRUE(Roteiro.Mostradas().empty());
+  EXPECT_EQ(ClienteIniciado().Versao, "nova-versao");
 }
 
 TEST_F(CarregaSistemaTest, ResumoQueConfereInstala) {
   CriaPrograma(Local(), "antiga");
   MudaHorario(Local(), 2024, 1, 10, 10, 0, 0);
   CriaPrograma(Fonte(), "nova-versao");
+  Assina(Fonte());
   ASSERT_EQ(Executa({"/bin/sh", "-c", "cd '" + Atualizacao().string() +
                                           "' && sha256sum KovraEmpresarial > KovraEmpresarial.sha256"}),
             0);
@@ -183,6 +289,7 @@ TEST_F(CarregaSistemaTest, FinalizaSoOProgramaLocal) {
   ASSERT_GT(Instalada, 0);
   ASSERT_GT(DeFora, 0);
   CriaPrograma(Fonte(), "nova-versao");
+  Assina(Fonte());
 
   EXPECT_TRUE(Carrega());
   EXPECT_EQ(Iniciado(), "nova-versao\n");
