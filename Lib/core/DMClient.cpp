@@ -46,26 +46,55 @@ bool ConectaServidor(const std::string& Endereco, const std::string& Host, int P
   return Atual->Conecta(Endereco, Host, Porta);
 }
 
+namespace {
+
+// The CA file of the settings, else the pinned fingerprint; the first
+// certificate is shown to the user and kept when trusted.
+TVerificacaoServidor VerificacaoServidor() {
+  TVerificacaoServidor V;
+  V.ArquivoCA = LeIniCliente("Server", "ArquivoCA");
+  V.Impressao = LeIniCliente("Server", "ImpressaoServidor");
+  V.ConfiaPrimeira = [](const std::string& Impressao) {
+    if (Mensagem("Primeira conexão com este servidor.\r\n"
+                 "Impressão digital SHA-256 do certificado do servidor:\r\n" +
+                     Impressao +
+                     "\r\nConfira-a com o administrador do servidor. Confia neste servidor e deseja continuar?",
+                 3, bmNao) != ResultadoModal::Sim)
+      return false;
+    GravaIniCliente("Server", "ImpressaoServidor", Impressao);
+    return true;
+  };
+  return V;
+}
+
+}  // namespace
+
 bool ConectaSocket(TKvSocketConnection& Conexao, const std::string& Endereco, const std::string& Host, int Porta) {
   TDMClient& Modulo = *Atual;
   Modulo.ShCLib.ParentConnection = &Conexao;
   KvAmbiente().RemoteServer = &Modulo.ShCLib;
   Conexao.Port = Porta;
-  if (!Host.empty()) {
-    Conexao.Host = Host;
-    try {
-      Conexao.Open();
-      return true;
-    } catch (const std::exception&) {
-      // the address is tried next
-    }
-  }
-  if (Endereco.empty()) return false;
-  Conexao.Host.clear();
-  Conexao.Address = Endereco;
+  Conexao.Verificacao = VerificacaoServidor();
   try {
+    if (!Host.empty()) {
+      Conexao.Host = Host;
+      try {
+        Conexao.Open();
+        return true;
+      } catch (const ECertificadoServidor&) {
+        throw;
+      } catch (const std::exception&) {
+        // the address is tried next
+      }
+    }
+    if (Endereco.empty()) return false;
+    Conexao.Host.clear();
+    Conexao.Address = Endereco;
     Conexao.Open();
     return true;
+  } catch (const ECertificadoServidor& E) {
+    Mensagem(E.what(), 1);
+    return false;
   } catch (const std::exception&) {
     return false;
   }

@@ -26,6 +26,9 @@ public:
 // The data module made by the last ConectaServidor; null before.
 TDMClient* DMClient();
 bool ConectaServidor(const std::string& Endereco, const std::string& Host, int Porta);
+// The server's certificate is checked against "ArquivoCA" of the settings'
+// section "Server", else against the fingerprint "ImpressaoServidor" kept
+// there on the first connection; a refused certificate is shown with Mensagem.
 bool ConectaSocket(TKvSocketConnection& Conexao, const std::string& Endereco, const std::string& Host, int Porta);
 
 // The server dialog (TFNumeroIP): true when confirmed, the four values then

@@ -54,6 +54,7 @@ void TServidorTcp::Aceita() {
 
 void TServidorTcp::Serve(TConexao& Conexao) {
   try {
+    AceitaTls(Conexao.Soquete, *FTls);
     const std::unique_ptr<ISessaoProtocolo> Sessao = FFabrica();
     while (const std::optional<std::string> Corpo = Conexao.Soquete.LeQuadro(FLimite)) {
       const TMensagem Pedido = DecodificaMensagem(*Corpo);

@@ -1,6 +1,7 @@
 #pragma once
-// A TCP server of the protocol: one session per connection, served on a
-// thread of its own, its requests answered in order. A frame that breaks
+// A TCP server of the protocol over TLS: one session per connection, served
+// on a thread of its own (which does the handshake first), its requests
+// answered in order. A frame that breaks
 // the protocol closes that connection alone, with its reason in the log.
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "platform/net/Protocolo.h"
 #include "platform/net/Soquete.h"
+#include "platform/net/Tls.h"
 
 class ISessaoProtocolo {
 public:
@@ -25,8 +27,9 @@ using TFabricaSessao = std::function<std::unique_ptr<ISessaoProtocolo>()>;
 
 class TServidorTcp {
 public:
-  explicit TServidorTcp(TFabricaSessao Fabrica, uint32_t LimiteQuadro = TamanhoMaximoQuadro)
-      : FFabrica(std::move(Fabrica)), FLimite(LimiteQuadro) {}
+  TServidorTcp(TFabricaSessao Fabrica, std::shared_ptr<TContextoTls> Tls,
+               uint32_t LimiteQuadro = TamanhoMaximoQuadro)
+      : FFabrica(std::move(Fabrica)), FTls(std::move(Tls)), FLimite(LimiteQuadro) {}
   ~TServidorTcp();
   TServidorTcp(const TServidorTcp&) = delete;
   TServidorTcp& operator=(const TServidorTcp&) = delete;
@@ -48,6 +51,7 @@ private:
   void RecolheTerminadas();
 
   TFabricaSessao FFabrica;
+  std::shared_ptr<TContextoTls> FTls;
   uint32_t FLimite;
   TSoquete FEscuta;
   int FPorta = 0;

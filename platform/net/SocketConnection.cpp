@@ -12,7 +12,7 @@ void TKvSocketConnection::Open() {
   if (Connected()) return;
   {
     std::lock_guard Trava(FTrava);
-    FSoquete = ConectaTcp(Host.empty() ? Address : Host, Port);
+    FSoquete = ConectaTls(Host.empty() ? Address : Host, Port, Verificacao);
   }
   try {
     Chama({TTipoMensagem::Ola,

@@ -10,6 +10,7 @@
 #include "platform/data/AppServer.h"
 #include "platform/net/Protocolo.h"
 #include "platform/net/Soquete.h"
+#include "platform/net/Tls.h"
 
 class TKvSocketConnection {
 public:
@@ -23,10 +24,13 @@ public:
   int Port = 211;
   std::string ServerName;
   std::string ServerGUID;
+  // How the server's certificate is trusted; a first certificate trusted is kept in it.
+  TVerificacaoServidor Verificacao;
 
   bool Connected() const;
-  // Connects and says hello to the server object; raises ESocketError or
-  // EErroServidor.
+  // Connects over TLS and says hello to the server object; raises
+  // ESocketError (ECertificadoServidor when the server's certificate is
+  // refused) or EErroServidor.
   void Open();
   void Close();
   // Logs the session in; false when the server refuses the user and password.

@@ -3,6 +3,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,12 +16,25 @@ TSoquete& TSoquete::operator=(TSoquete&& Outro) noexcept {
   if (this != &Outro) {
     Fecha();
     FDescritor = Outro.FDescritor;
+    FTls = Outro.FTls;
     Outro.FDescritor = -1;
+    Outro.FTls = nullptr;
   }
   return *this;
 }
 
+void TSoquete::UsaTls(ssl_st* Tls) {
+  if (FTls) SSL_free(FTls);
+  FTls = Tls;
+}
+
 void TSoquete::Fecha() {
+  if (FTls) {
+    // The closing alert of a finished handshake; the answer is not awaited.
+    if (SSL_is_init_finished(FTls)) SSL_shutdown(FTls);
+    SSL_free(FTls);
+    FTls = nullptr;
+  }
   if (FDescritor < 0) return;
   ::close(FDescritor);
   FDescritor = -1;
@@ -33,16 +47,12 @@ void TSoquete::Interrompe() {
 namespace {
 
 // Reads exactly Tamanho bytes; answers the count read before the other side closed.
-size_t LeTudo(int Descritor, char* Destino, size_t Tamanho) {
+size_t LeTudo(TSoquete& Soquete, char* Destino, size_t Tamanho) {
   size_t Lidos = 0;
   while (Lidos < Tamanho) {
-    const ssize_t N = ::recv(Descritor, Destino + Lidos, Tamanho - Lidos, 0);
+    const size_t N = Soquete.Recebe(Destino + Lidos, Tamanho - Lidos);
     if (N == 0) break;
-    if (N < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    Lidos += static_cast<size_t>(N);
+    Lidos += N;
   }
   return Lidos;
 }
@@ -51,18 +61,35 @@ size_t LeTudo(int Descritor, char* Destino, size_t Tamanho) {
 
 std::optional<std::string> TSoquete::LeQuadro(uint32_t Limite) {
   unsigned char Cabecalho[4];
-  const size_t Lidos = LeTudo(FDescritor, reinterpret_cast<char*>(Cabecalho), 4);
+  const size_t Lidos = LeTudo(*this, reinterpret_cast<char*>(Cabecalho), 4);
   if (Lidos == 0) return std::nullopt;
   if (Lidos < 4) throw EProtocolo("quadro interrompido no tamanho");
   const uint32_t Tamanho = Cabecalho[0] | (Cabecalho[1] << 8) | (Cabecalho[2] << 16) |
                            (static_cast<uint32_t>(Cabecalho[3]) << 24);
   if (Tamanho > Limite) throw EProtocolo("quadro de " + std::to_string(Tamanho) + " bytes acima do limite");
   std::string Corpo(Tamanho, '\0');
-  if (LeTudo(FDescritor, Corpo.data(), Tamanho) < Tamanho) throw EProtocolo("quadro interrompido");
+  if (LeTudo(*this, Corpo.data(), Tamanho) < Tamanho) throw EProtocolo("quadro interrompido");
   return Corpo;
 }
 
+size_t TSoquete::Recebe(char* Destino, size_t Tamanho) {
+  if (FTls) {
+    size_t N = 0;
+    return SSL_read_ex(FTls, Destino, Tamanho, &N) == 1 ? N : 0;
+  }
+  for (;;) {
+    const ssize_t N = ::recv(FDescritor, Destino, Tamanho, 0);
+    if (N >= 0) return static_cast<size_t>(N);
+    if (errno != EINTR) return 0;
+  }
+}
+
 void TSoquete::Escreve(const std::string& Bytes) {
+  if (FTls) {
+    size_t N = 0;
+    if (Bytes.empty() || SSL_write_ex(FTls, Bytes.data(), Bytes.size(), &N) == 1) return;
+    throw ESocketError("Falha ao enviar pela conexão segura.");
+  }
   size_t Escritos = 0;
   while (Escritos < Bytes.size()) {
     const ssize_t N = ::send(FDescritor, Bytes.data() + Escritos, Bytes.size() - Escritos, MSG_NOSIGNAL);

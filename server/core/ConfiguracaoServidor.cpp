@@ -8,6 +8,7 @@
 #include "platform/db/DataBase.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
+#include "platform/crypto/CertificadoServidor.h"
 #include "platform/crypto/Segredos.h"
 
 namespace {
@@ -25,6 +26,18 @@ void DefineArquivoIniServidor(const std::string& NomeArquivo) {
 std::string PegaArquivoIniServidor() {
   std::lock_guard L(Trava);
   return ArquivoIni;
+}
+
+TArquivosTls ArquivosTlsServidor(const std::filesystem::path& ArquivoIni) {
+  std::filesystem::path Certificado = ArquivoIni, Chave = ArquivoIni;
+  return {Certificado.replace_extension(".crt"), Chave.replace_extension(".key")};
+}
+
+bool GaranteCertificadoServidor(const std::filesystem::path& ArquivoIni) {
+  const TArquivosTls Arquivos = ArquivosTlsServidor(ArquivoIni);
+  if (std::filesystem::exists(Arquivos.Certificado) && std::filesystem::exists(Arquivos.Chave)) return false;
+  GeraCertificadoServidor(Arquivos.Certificado, Arquivos.Chave);
+  return true;
 }
 
 TLoginBanco LoginPadraoBanco() {

@@ -1,6 +1,7 @@
 #pragma once
 // The server's settings file ("ServerKovraEmpresarial.ini" beside the
 // server program) and the configuration of its database connections.
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,16 @@ struct EArquivoIniServidor : std::runtime_error {
 // The settings file name, shared by every connection of the server.
 void DefineArquivoIniServidor(const std::string& NomeArquivo);
 std::string PegaArquivoIniServidor();
+
+// The server's TLS certificate and key beside its settings file: the same
+// name with ".crt" and ".key".
+struct TArquivosTls {
+  std::filesystem::path Certificado, Chave;
+};
+TArquivosTls ArquivosTlsServidor(const std::filesystem::path& ArquivoIni);
+// Makes a self-signed pair beside the settings file when there is none;
+// true when it was made. Raises ECriptografia.
+bool GaranteCertificadoServidor(const std::filesystem::path& ArquivoIni);
 
 // The server's default database login: an installation setting, never part
 // of the program. Read from the environment (KOVRA_BANCO_USUARIO and

@@ -1,19 +1,41 @@
 // kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO
+// kovra-dbadmin certificado ARQUIVO_INI: the server's TLS certificate and key
+// beside its settings file, made when there are none; shows its fingerprint.
 #include <iostream>
 #include <string>
 
+#include "platform/crypto/CertificadoServidor.h"
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/db/ErroBanco.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/dbadmin/AdministraBanco.h"
 #include "server/dbadmin/SenhaAdministrador.h"
 
+namespace {
+
+int Certificado(const std::string& ArquivoIni) {
+  try {
+    const TArquivosTls Arquivos = ArquivosTlsServidor(ArquivoIni);
+    if (GaranteCertificadoServidor(ArquivoIni))
+      std::cout << "Certificado do servidor criado: " << Arquivos.Certificado.string() << '\n';
+    std::cout << "Impressão digital SHA-256 do certificado: " << ImpressaoDigitalArquivo(Arquivos.Certificado) << '\n';
+  } catch (const ECriptografia& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::string Acao = argc >= 3 ? argv[1] : "";
+  if (Acao == "certificado" && argc == 3) return Certificado(argv[2]);
   std::string ArquivoSenha;
   if (argc == 5 && std::string(argv[2]) == "--senha-admin-arquivo") ArquivoSenha = argv[3];
   if ((Acao != "create" && Acao != "upgrade") || (argc != 3 && ArquivoSenha.empty()) || argc > 5) {
-    std::cerr << "Uso: kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO\n";
+    std::cerr << "Uso: kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO\n"
+                 "     kovra-dbadmin certificado ARQUIVO_INI\n";
     return 2;
   }
   const std::string Caminho = argv[argc - 1];

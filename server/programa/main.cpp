@@ -1,20 +1,25 @@
 // ServerKovraEmpresarial [--porta N] [--endereco A]: the application server.
-// The port defaults to "Porta" of section "Server" of its settings file, else 211.
+// The port defaults to "Porta" of section "Server" of its settings file, else
+// 211; the address to "Endereco", else loopback only. Its TLS certificate and
+// key lie beside the settings file (kovra-dbadmin certificado makes them).
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "platform/base/Log.h"
 #include "platform/net/ServidorTcp.h"
+#include "server/core/ConfiguracaoServidor.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
 #include "server/core/SessaoServidor.h"
 #include "server/modules/Modulos.h"
 
 int main(int argc, char** argv) {
-  const TIniFile Ini(PastaDoPrograma() + "ServerKovraEmpresarial.ini");
+  const std::string ArquivoIni = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
+  const TIniFile Ini(ArquivoIni);
   int Porta = Ini.ReadInteger("Server", "Porta", 211);
-  std::string Endereco = "0.0.0.0";
+  std::string Endereco = Ini.ReadString("Server", "Endereco", "127.0.0.1");
   for (int I = 1; I + 1 < argc; I += 2) {
     const std::string Opcao = argv[I];
     if (Opcao == "--porta") Porta = std::stoi(argv[I + 1]);
@@ -29,16 +34,25 @@ int main(int argc, char** argv) {
   sigaddset(&Sinais, SIGINT);
   sigaddset(&Sinais, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &Sinais, nullptr);  // the serving threads inherit the mask
-  TServidorTcp Servidor([] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); });
+  const TArquivosTls Tls = ArquivosTlsServidor(ArquivoIni);
+  if (!std::filesystem::exists(Tls.Certificado) || !std::filesystem::exists(Tls.Chave)) {
+    std::cerr << "Certificado do servidor não encontrado (" << Tls.Certificado.string()
+              << "): crie-o com kovra-dbadmin certificado " << ArquivoIni << '\n';
+    return 1;
+  }
+  std::unique_ptr<TServidorTcp> Servidor;
   try {
-    Servidor.Inicia(Endereco, Porta);
+    Servidor = std::make_unique<TServidorTcp>(
+        [] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); },
+        ContextoTlsServidor(Tls.Certificado, Tls.Chave));
+    Servidor->Inicia(Endereco, Porta);
   } catch (const std::exception& E) {
     std::cerr << E.what() << '\n';
     return 1;
   }
-  RegistraLog("ServerKovraEmpresarial escutando na porta " + std::to_string(Servidor.Porta()));
+  RegistraLog("ServerKovraEmpresarial escutando na porta " + std::to_string(Servidor->Porta()));
   int Sinal = 0;
   sigwait(&Sinais, &Sinal);
-  Servidor.Para();
+  Servidor->Para();
   return 0;
 }

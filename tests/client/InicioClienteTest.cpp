@@ -67,6 +67,7 @@ protected:
     TIniFile Ini(ArquivoIni());
     Ini.WriteString("Server", "IpServer", "127.0.0.1");
     Ini.WriteString("Server", "PortaServer", std::to_string(Porta));
+    Ini.WriteString("Server", "ImpressaoServidor", Servidor->Impressao());
   }
   static int PkAdministrador() {
     TBancoTeste B(Servidor->Arquivo());
@@ -87,15 +88,23 @@ TEST_F(InicioCliente, PrimeiraExecucaoPedeOServidorEGravaOArquivo) {
       Dialogo.ENPorta->AtribuiAsInteger(Porta);
       Confirma(Form, "BtnConfirma");
     });
+    Roteiro.Responde("Sim");  // trusts the server's certificate
     Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "administrador", SenhaAdministradorTeste); });
     SaiDoPrograma(Janelas, Roteiro);
   });
   EXPECT_EQ(V.Forms, (std::vector<std::string>{"TFNumeroIP", "TLibSenhaEntrada", "TFMenuPrincipalKovarLoja"}));
-  EXPECT_EQ(V.Mensagens, std::vector<std::string>{"Deseja Abandonar o Sistema ?"});
+  EXPECT_EQ(V.Mensagens, (std::vector<std::string>{
+                             "Primeira conexão com este servidor.\r\n"
+                             "Impressão digital SHA-256 do certificado do servidor:\r\n" +
+                                 Servidor->Impressao() +
+                                 "\r\nConfira-a com o administrador do servidor. Confia neste servidor e deseja "
+                                 "continuar?",
+                             "Deseja Abandonar o Sistema ?"}));
   EXPECT_EQ(V.PkUsuario, PkAdministrador());
   const TIniFile Ini(ArquivoIni());
   EXPECT_EQ(Ini.ReadString("Server", "IpServer", ""), "127.0.0.1");
   EXPECT_EQ(Ini.ReadString("Server", "PortaServer", ""), std::to_string(Porta));
+  EXPECT_EQ(Ini.ReadString("Server", "ImpressaoServidor", ""), Servidor->Impressao());
 }
 
 TEST_F(InicioCliente, TresSenhasErradasDepoisACerta) {

@@ -117,6 +117,7 @@ protected:
     TIniFile Ini(ArquivoIni());
     Ini.WriteString("Server", "IpServer", "127.0.0.1");
     Ini.WriteString("Server", "PortaServer", std::to_string(Servidor->Porta()));
+    Ini.WriteString("Server", "ImpressaoServidor", Servidor->Impressao());
     Ini.WriteString("Client", "EmpresaSelecionada", "1");
   }
   void TearDown() override { fs::remove(ArquivoIni()); }

@@ -8,6 +8,7 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
+#include "platform/crypto/CertificadoServidor.h"
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/net/ServidorTcp.h"
 #include "platform/os/IniFile.h"
@@ -19,6 +20,21 @@ namespace {
 class TSessaoQueAceita : public ISessaoProtocolo {
 public:
   TMensagem Atende(const TMensagem&) override { return {TTipoMensagem::Resposta, {}}; }
+};
+
+// A server of TSessaoQueAceita on 127.0.0.1 with a certificate of its own
+// ("<Nome>.crt" in the test's folder).
+struct TServidorAceita {
+  explicit TServidorAceita(const std::string& Nome) : Certificado(Nome + ".crt") {
+    GeraCertificadoServidor(Certificado, Nome + ".key");
+    Impressao = ImpressaoDigitalArquivo(Certificado);
+    Servidor = std::make_unique<TServidorTcp>([] { return std::make_unique<TSessaoQueAceita>(); },
+                                              ContextoTlsServidor(Certificado, Nome + ".key"));
+    Servidor->Inicia("127.0.0.1", 0);
+  }
+  int Porta() const { return Servidor->Porta(); }
+  std::string Certificado, Impressao;
+  std::unique_ptr<TServidorTcp> Servidor;
 };
 
 class ConfiguracaoCliente : public ::testing::Test {
@@ -119,8 +135,8 @@ TEST_F(ConfiguracaoCliente, ChavesComPadraoESecoesPorEmpresa) {
 }
 
 TEST_F(ConfiguracaoCliente, ConectaPeloNomeEDepoisPeloEndereco) {
-  TServidorTcp Servidor([] { return std::make_unique<TSessaoQueAceita>(); });
-  Servidor.Inicia("127.0.0.1", 0);
+  const TServidorAceita Servidor("servidor");
+  Escreve("[Server]\nImpressaoServidor=" + Servidor.Impressao + "\n");
   const struct {
     const char* Endereco;
     const char* Host;
@@ -138,6 +154,53 @@ TEST_F(ConfiguracaoCliente, ConectaPeloNomeEDepoisPeloEndereco) {
     EXPECT_EQ(KvAmbiente().RemoteServer, &DMClient()->ShCLib);
   }
   EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+// Without a CA file the first certificate is asked for and pinned in the
+// settings, the same one is then accepted silently and another is refused;
+// with a CA file the chain and the address decide, without a question.
+TEST_F(ConfiguracaoCliente, CertificadoDoServidorFixadoOuConferidoPelaCA) {
+  const TServidorAceita Servidor("servidor"), Impostor("impostor");
+  const std::string Pergunta = "Primeira conexão com este servidor.\r\n"
+                               "Impressão digital SHA-256 do certificado do servidor:\r\n" +
+                               Servidor.Impressao +
+                               "\r\nConfira-a com o administrador do servidor. Confia neste servidor e deseja continuar?";
+  const std::string Mudou = "ATENÇÃO: o certificado do servidor mudou e a conexão foi recusada.\r\n"
+                            "Outra máquina pode estar se passando pelo servidor.\r\n"
+                            "Impressão digital guardada: " + Servidor.Impressao + "\r\n"
+                            "Impressão digital recebida: " + Impostor.Impressao + "\r\n"
+                            "Se o servidor foi reinstalado, confira a nova impressão digital com o administrador.";
+  const std::string NaoConfirmado =
+      "O certificado do servidor não foi confirmado pela autoridade certificadora (self-signed certificate); "
+      "a conexão foi recusada.";
+  const struct {
+    const char* Caso;
+    const char* ArquivoCA;
+    const TServidorAceita& Alvo;
+    const char* Resposta;  // to the question, when one is expected
+    bool Conecta;
+    std::vector<std::string> Textos;
+    std::string ImpressaoGuardada;
+  } Casos[] = {
+      {"primeira conexão recusada pelo usuário", "", Servidor, "Não", false,
+       {Pergunta, "O certificado do servidor não foi aceito; a conexão foi cancelada."}, ""},
+      {"primeira conexão aceita", "", Servidor, "Sim", true, {Pergunta}, Servidor.Impressao},
+      {"segunda conexão, o mesmo certificado", "", Servidor, nullptr, true, {}, Servidor.Impressao},
+      {"certificado trocado", "", Impostor, nullptr, false, {Mudou}, Servidor.Impressao},
+      {"CA do servidor", "servidor.crt", Servidor, nullptr, true, {}, Servidor.Impressao},
+      {"CA de outro servidor", "servidor.crt", Impostor, nullptr, false, {NaoConfirmado}, Servidor.Impressao},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    GravaIniCliente("Server", "ArquivoCA", C.ArquivoCA);
+    if (C.Resposta) Roteiro.Responde(C.Resposta);
+    const size_t Antes = Roteiro.Textos().size();
+    EXPECT_EQ(ConectaServidor("127.0.0.1", "", C.Alvo.Porta()), C.Conecta);
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()), C.Textos);
+    EXPECT_EQ(LeIniCliente("Server", "ImpressaoServidor"), C.ImpressaoGuardada);
+    EXPECT_EQ(Roteiro.RespostasPendentes(), 0u);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "platform/os/Programa.h"
@@ -12,6 +13,7 @@ TSessaoCliente::TSessaoCliente() {
   TKvAmbiente& Ambiente = KvAmbiente();
   Ambiente.ArquivoIni = "SessaoClienteTeste.ini";
   Ambiente.NumeroSistema = 2;
+  GravaIniCliente("Server", "ImpressaoServidor", FServidor.Impressao());
   if (!ConectaServidor("127.0.0.1", "", FServidor.Porta()) ||
       !DMClient()->SCGeralLoja.Login("ADMINISTRADOR", SenhaAdministradorTeste))
     throw std::runtime_error("sessão de teste recusada");

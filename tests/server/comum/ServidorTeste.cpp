@@ -4,7 +4,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/crypto/CertificadoServidor.h"
 #include "platform/os/Programa.h"
+#include "server/core/ConfiguracaoServidor.h"
 #include "server/core/FalhasLogin.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SessaoServidor.h"
@@ -13,10 +15,14 @@
 
 TServidorTeste::TServidorTeste(const std::string& Configuracao)
     : FArquivo(CopiaBancoModelo()), FEsperaAnterior(FalhasLogin().TrocaEspera([](std::chrono::milliseconds) {})) {
-  std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini")
-      << "[Server]\nServerName=" << FArquivo << "\n" << Configuracao;
+  const std::string Ini = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
+  std::ofstream(Ini) << "[Server]\nServerName=" << FArquivo << "\n" << Configuracao;
+  GaranteCertificadoServidor(Ini);
+  const TArquivosTls Tls = ArquivosTlsServidor(Ini);
+  FImpressao = ImpressaoDigitalArquivo(Tls.Certificado);
   FServidor = std::make_unique<TServidorTcp>(
-      [] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); });
+      [] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); },
+      ContextoTlsServidor(Tls.Certificado, Tls.Chave));
   FServidor->Inicia("127.0.0.1", 0);
 }
 
@@ -31,8 +37,14 @@ std::unique_ptr<TKvSocketConnection> TServidorTeste::Conecta() const {
   C->Address = "127.0.0.1";
   C->Port = Porta();
   C->ServerName = NomeServidorKovra;
+  C->Verificacao.Impressao = FImpressao;
   C->Open();
   return C;
+}
+
+TSoquete TServidorTeste::ConectaSoquete() const {
+  TVerificacaoServidor Verificacao{.Impressao = FImpressao};
+  return ConectaTls("127.0.0.1", Porta(), Verificacao);
 }
 
 void EntraComoAdministrador(TKvSocketConnection& Conexao) {

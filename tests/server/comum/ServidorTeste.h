@@ -1,6 +1,7 @@
 #pragma once
 // The application server started in the test on 127.0.0.1 (a free port),
-// over a fresh copy of the test database, and client connections to it. It
+// over a fresh copy of the test database, with a TLS certificate made beside
+// its settings, and client connections to it that pin that certificate. It
 // answers refused logins at once: their delays are tested on the count.
 #include <memory>
 #include <string>
@@ -17,14 +18,19 @@ public:
 
   const std::string& Arquivo() const { return FArquivo; }
   int Porta() const { return FServidor->Porta(); }
+  // The SHA-256 fingerprint of the server's certificate.
+  const std::string& Impressao() const { return FImpressao; }
   // Stops the server; every session ends (its transactions roll back).
   void Para() { FServidor->Para(); }
 
   // A connection that said hello to the server object.
   std::unique_ptr<TKvSocketConnection> Conecta() const;
+  // A socket to the server after the TLS handshake, for raw frames.
+  TSoquete ConectaSoquete() const;
 
 private:
   std::string FArquivo;
+  std::string FImpressao;
   TEspera FEsperaAnterior;
   std::unique_ptr<TServidorTcp> FServidor;
 };

@@ -60,7 +60,7 @@ TEST(ProtocoloServidor, QuadrosForaDoProtocoloFechamSoASuaConexao) {
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
-    TSoquete S = ConectaTcp("127.0.0.1", Servidor.Porta());
+    TSoquete S = Servidor.ConectaSoquete();
     for (const TMensagem& M : C.Antes) ASSERT_EQ(Responde(S, M).Tipo, TTipoMensagem::Resposta);
     EXPECT_TRUE(FechaDepois(S, C.Bytes));
   }
@@ -69,7 +69,7 @@ TEST(ProtocoloServidor, QuadrosForaDoProtocoloFechamSoASuaConexao) {
 
 TEST(ProtocoloServidor, OlaELogin) {
   TServidorTeste Servidor;
-  TSoquete S = ConectaTcp("127.0.0.1", Servidor.Porta());
+  TSoquete S = Servidor.ConectaSoquete();
   const TMensagem Estranho =
       Responde(S, {TTipoMensagem::Ola, {TValor::Texto("Outro.Servidor"), TValor::Inteiro32(VersaoProtocolo)}});
   EXPECT_EQ(Estranho.Tipo, TTipoMensagem::Erro);
@@ -94,7 +94,7 @@ TEST(ProtocoloServidor, RecusaEsperaOAtrasoAntesDeResponder) {
     const std::lock_guard Guarda(Trava);
     Esperas.push_back(Atraso);
   });
-  TSoquete S = ConectaTcp("127.0.0.1", Servidor.Porta());
+  TSoquete S = Servidor.ConectaSoquete();
   Responde(S, Ola());
   const TMensagem Errada{TTipoMensagem::Login, {TValor::Texto("SEM CADASTRO"), TValor::Texto("errada")}};
   for (int I = 1; I <= 3; ++I) {
