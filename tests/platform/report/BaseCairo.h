@@ -4,6 +4,7 @@
 // and pango into a PDF (a layout per text, a path per stroke).
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <pango/pangocairo.h>
@@ -27,13 +28,12 @@ struct TTraco {
   Rel::TCor Cor;
 };
 
+// In the page's order, later ones over earlier ones.
+using TDesenho = std::variant<TTexto, Rel::TItemCaixa, TTraco, Rel::TItemBarras, Rel::TItemImagem>;
+
 struct TPagina {
   double Largura, Altura;  // report units
-  std::vector<TTexto> Textos;
-  std::vector<Rel::TItemCaixa> Caixas;
-  std::vector<TTraco> Linhas;
-  std::vector<Rel::TItemBarras> Barras;
-  std::vector<Rel::TItemImagem> Imagens;
+  std::vector<TDesenho> Desenhos;
 };
 
 // What the document's pages show.
