@@ -6,10 +6,12 @@
 namespace Rel {
 
 TBanda& TGrupo::AdicionaCabecalho(std::string Nome, double Altura) {
+  ++FVersao;
   return *FCabecalhos.emplace_back(std::make_unique<TBanda>(TTipoBanda::CabecalhoGrupo, std::move(Nome), Altura));
 }
 
 TBanda& TGrupo::AdicionaRodape(std::string Nome, double Altura) {
+  ++FVersao;
   return *FRodapes.emplace_back(std::make_unique<TBanda>(TTipoBanda::RodapeGrupo, std::move(Nome), Altura));
 }
 
@@ -23,15 +25,18 @@ TBanda& TNivelDados::AdicionaBanda(TTipoBanda Tipo, std::string Nome, double Alt
          (Tipo != TTipoBanda::CabecalhoPagina && Tipo != TTipoBanda::CabecalhoColuna &&
           Tipo != TTipoBanda::RodapePagina));
   FElementos.push_back({std::make_unique<TBanda>(Tipo, std::move(Nome), Altura), nullptr});
+  Mudou();
   return *FElementos.back().Banda;
 }
 
 TSubDetalhe& TNivelDados::AdicionaSubDetalhe(std::string Nome) {
   FElementos.push_back({nullptr, std::make_unique<TSubDetalhe>(std::move(Nome))});
+  Mudou();
   return *FElementos.back().SubDetalhe;
 }
 
 TGrupo& TNivelDados::AdicionaGrupo(std::string Nome, std::function<std::string()> Chave) {
+  Mudou();
   return *FGrupos.emplace_back(std::make_unique<TGrupo>(std::move(Nome), std::move(Chave)));
 }
 
@@ -43,6 +48,7 @@ void TNivelDados::Move(const TBanda& Banda, size_t Posicao) {
   FElementos.erase(It);
   FElementos.insert(FElementos.begin() + static_cast<std::ptrdiff_t>(std::min(Posicao, FElementos.size())),
                     std::move(Elemento));
+  Mudou();
 }
 
 void TNivelDados::ParaCadaBanda(const std::function<void(TBanda&)>& Faz) const {
@@ -79,7 +85,7 @@ void Escala(const TContainer& Container, double Fator) {
     O->Largura *= Fator;
     O->Altura *= Fator;
     if (auto* R = dynamic_cast<TRotulo*>(O.get())) R->Fonte.Tamanho *= Fator;
-    if (auto* P = dynamic_cast<TPainel*>(O.get())) Escala(static_cast<const TContainer&>(*P), Fator);
+    if (const TContainer* Dentro = O->Conteudo()) Escala(*Dentro, Fator);
   }
 }
 

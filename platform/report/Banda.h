@@ -1,5 +1,6 @@
 #pragma once
 // Bands and the data levels that repeat them.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,9 +68,12 @@ public:
 
   const std::vector<std::unique_ptr<TBanda>>& Cabecalhos() const { return FCabecalhos; }
   const std::vector<std::unique_ptr<TBanda>>& Rodapes() const { return FRodapes; }
+  // Changes each time a band is added.
+  const std::uint64_t& Versao() const { return FVersao; }
 
 private:
   std::vector<std::unique_ptr<TBanda>> FCabecalhos, FRodapes;
+  std::uint64_t FVersao = 0;
 };
 
 // Bands walked once per record of a data source: the report itself and its
@@ -108,11 +112,17 @@ public:
   };
   const std::vector<TElemento>& Elementos() const { return FElementos; }
   const std::vector<std::unique_ptr<TGrupo>>& Grupos() const { return FGrupos; }
+  // Changes each time a band, sub-detail or group is added or moved.
+  const std::uint64_t& Versao() const { return FVersao; }
+
+protected:
+  void Mudou() { ++FVersao; }
 
 private:
   friend class TPreparador;
   std::vector<TElemento> FElementos;
   std::vector<std::unique_ptr<TGrupo>> FGrupos;
+  std::uint64_t FVersao = 0;
   int FRegistro = 0;
   int FQuantidade = 0;
 };

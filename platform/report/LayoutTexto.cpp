@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/base/Texto.h"
 #include "platform/report/Desenho.h"
@@ -102,6 +103,12 @@ std::vector<TLinhaPosta> DispoeLinhas(const TItemTexto& Item, const TLayoutTexto
   return Linhas;
 }
 
+// The item's layout as measured, or one made in Proprio.
+const TLayoutTexto& LayoutDoItem(const TItemTexto& Item, double LarguraQuebra, std::optional<TLayoutTexto>& Proprio) {
+  if (Item.Layout && Item.Layout->DestaThread()) return *Item.Layout;
+  return Proprio.emplace(Item.Fonte, Item.Texto, Item.QuebraLinha ? LarguraQuebra : 0, Item.Alinhamento);
+}
+
 }  // namespace
 
 TLayoutTexto::TLayoutTexto(const TFonte& Fonte, std::string_view Texto, double LarguraQuebra,
@@ -141,6 +148,14 @@ TLayoutTexto::TLayoutTexto(const TFonte& Fonte, std::string_view Texto, double L
 
 TLayoutTexto::~TLayoutTexto() { g_object_unref(FLayout); }
 
+size_t TLayoutTexto::IndiceEm(double X) const {
+  int Indice = 0, Final = 0;
+  pango_layout_xy_to_index(FLayout, static_cast<int>(X * Escala), 0, &Indice, &Final);
+  return static_cast<size_t>(Indice);
+}
+
+bool TLayoutTexto::DestaThread() const { return pango_layout_get_context(FLayout) == Contexto(); }
+
 TTamanho TLayoutTexto::Tamanho() const {
   PangoRectangle Logico;
   pango_layout_get_extents(FLayout, nullptr, &Logico);
@@ -158,11 +173,7 @@ std::string CortaLinhas(const TFonte& Fonte, std::string_view Texto, double Larg
     const size_t Fim = Texto.find('\n', Inicio);
     std::string Linha(Texto.substr(Inicio, Fim == std::string_view::npos ? std::string_view::npos : Fim - Inicio));
     TLayoutTexto Layout(Fonte, Linha, 0);
-    if (Layout.Tamanho().Largura > Largura + 0.01) {
-      int Indice = 0, Final = 0;
-      pango_layout_xy_to_index(Layout.Layout(), static_cast<int>(Largura * Escala), 0, &Indice, &Final);
-      Linha.resize(static_cast<size_t>(Indice));
-    }
+    if (Layout.Tamanho().Largura > Largura + 0.01) Linha.resize(Layout.IndiceEm(Largura));
     Resultado += Linha;
     if (Fim == std::string_view::npos) return Resultado;
     Resultado += '\n';
@@ -171,7 +182,8 @@ std::string CortaLinhas(const TFonte& Fonte, std::string_view Texto, double Larg
 }
 
 std::vector<double> FimLinhasItem(const TItemTexto& Item) {
-  TLayoutTexto Layout(Item.Fonte, Item.Texto, Item.QuebraLinha ? Item.Caixa.L : 0, Item.Alinhamento);
+  std::optional<TLayoutTexto> Proprio;
+  const TLayoutTexto& Layout = LayoutDoItem(Item, Item.Caixa.L, Proprio);
   std::vector<double> Fins;
   for (const auto& L : DispoeLinhas(Item, Layout, Item.Caixa.L, Item.Caixa.A)) Fins.push_back(L.Base);
   return Fins;
@@ -182,7 +194,8 @@ void DesenhaTexto(cairo_t* C, const TItemTexto& Item) {
   const bool Vertical = Girado(Item.Rotacao);
   const double Largura = Vertical ? Item.Caixa.A : Item.Caixa.L;
   const double Altura = Vertical ? Item.Caixa.L : Item.Caixa.A;
-  TLayoutTexto Layout(Item.Fonte, Item.Texto, Item.QuebraLinha ? Largura : 0, Item.Alinhamento);
+  std::optional<TLayoutTexto> Proprio;
+  const TLayoutTexto& Layout = LayoutDoItem(Item, Largura, Proprio);
   const auto Linhas = DispoeLinhas(Item, Layout, Largura, Altura);
 
   cairo_save(C);

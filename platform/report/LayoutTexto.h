@@ -25,6 +25,11 @@ public:
 
   TTamanho Tamanho() const;
   PangoLayout* Layout() const { return FLayout; }
+  // Where, in bytes of the text, the line at X starts a character.
+  size_t IndiceEm(double X) const;
+  // False on another thread than the one that made it (pango's contexts are
+  // per thread).
+  bool DestaThread() const;
 
 private:
   PangoLayout* FLayout;

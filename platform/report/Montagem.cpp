@@ -28,6 +28,7 @@ struct TPeca {
   double Deslocamento = 0;
   double Esticamento = 0;
   TBandaMontada Conteudo;  // of a panel
+  std::shared_ptr<const TLayoutTexto> Texto;  // of an auto-sized memo, as measured
 
   double Base() const { return Topo + Altura; }
   double Crescimento() const { return std::max(0.0, Natural - Altura); }
@@ -45,14 +46,29 @@ double FatorAlinhamento(TAlinhamento Alinhamento) {
 
 // An auto-sized label takes the width of its text, held by its alignment; a
 // text that does not wrap is cut to its box.
+// A text that does not wrap keeps the layout it was measured with (the
+// alignment moves the lines among themselves, not the size).
 void AjustaTexto(TItemTexto& T, bool AutoLargura) {
+  T.Layout.reset();
   if (T.Rotacao != 0) return;
   if (AutoLargura) {
-    const double Largura = MedeTexto(T.Fonte, T.Texto).Largura;
+    auto Layout = std::make_shared<const TLayoutTexto>(T.Fonte, T.Texto, 0, T.Alinhamento);
+    const double Largura = Layout->Tamanho().Largura;
     T.Caixa.X += (T.Caixa.L - Largura) * FatorAlinhamento(T.Alinhamento);
     T.Caixa.L = Largura;
+    if (!T.QuebraLinha) T.Layout = std::move(Layout);
   } else if (!T.QuebraLinha) {
-    T.Texto = CortaLinhas(T.Fonte, T.Texto, T.Caixa.L);
+    if (T.Texto.find_first_of("\r\n") != std::string::npos) {
+      T.Texto = CortaLinhas(T.Fonte, T.Texto, T.Caixa.L);
+      return;
+    }
+    // One line, cut as CortaLinhas cuts it.
+    auto Layout = std::make_shared<const TLayoutTexto>(T.Fonte, T.Texto, 0, T.Alinhamento);
+    if (Layout->Tamanho().Largura > T.Caixa.L + 0.01) {
+      T.Texto.resize(Layout->IndiceEm(T.Caixa.L));
+      Layout = std::make_shared<const TLayoutTexto>(T.Fonte, T.Texto, 0, T.Alinhamento);
+    }
+    T.Layout = std::move(Layout);
   }
 }
 
@@ -66,8 +82,15 @@ TPeca Mede(const TObjeto& O) {
     P.Conteudo = MontaContainer(*Painel, Painel->Altura, false);
     P.Natural = P.Conteudo.Altura;
   }
-  if (auto* Memo = dynamic_cast<const TMemo*>(&O); Memo && Memo->AutoTamanho)
-    P.Natural = MedeTexto(Memo->Fonte, Memo->Texto, Memo->QuebraLinha ? Memo->Largura : 0).Altura;
+  if (auto* Memo = dynamic_cast<const TMemo*>(&O); Memo && Memo->AutoTamanho) {
+    // Alignment moves the wrapped lines, not where they break.
+    if (Memo->QuebraLinha && Memo->Rotacao == 0) {
+      P.Texto = std::make_shared<const TLayoutTexto>(Memo->Fonte, Memo->Texto, Memo->Largura, Memo->Alinhamento);
+      P.Natural = P.Texto->Tamanho().Altura;
+    } else {
+      P.Natural = MedeTexto(Memo->Fonte, Memo->Texto, Memo->QuebraLinha ? Memo->Largura : 0).Altura;
+    }
+  }
   return P;
 }
 
@@ -125,7 +148,8 @@ void EmiteBordas(const TBordas& B, const TRetangulo& R, std::vector<TItem>& Iten
   if (B.Direita) Linha(R.Direita(), R.Y, R.Direita(), R.Base());
 }
 
-void EmiteTexto(const TRotulo& Rotulo, TRetangulo Caixa, std::vector<TItem>& Itens) {
+void EmiteTexto(const TRotulo& Rotulo, TRetangulo Caixa, std::shared_ptr<const TLayoutTexto> Medido,
+                std::vector<TItem>& Itens) {
   TItemTexto T{Caixa,           Rotulo.Texto,       Rotulo.Fonte, Rotulo.Alinhamento, Rotulo.AlinhamentoVertical,
                Rotulo.QuebraLinha, Rotulo.Rotacao};
   const bool AutoLargura = Rotulo.AutoTamanho && !EhMemo(Rotulo);
@@ -133,6 +157,7 @@ void EmiteTexto(const TRotulo& Rotulo, TRetangulo Caixa, std::vector<TItem>& Ite
     T.Campo = std::make_shared<const TFormatoInfo>(TFormatoInfo{Info->Texto, Info->Info, Info->Formata, AutoLargura});
   else
     AjustaTexto(T, AutoLargura);
+  if (Medido) T.Layout = std::move(Medido);
   if (Rotulo.CorFundo) Poe(Itens, TItemCaixa{T.Caixa, *Rotulo.CorFundo});
   Poe(Itens, std::move(T));
 }
@@ -163,7 +188,7 @@ void Emite(const TPeca& P, const TRetangulo& R, std::vector<TItem>& Itens) {
       Itens.push_back(std::move(Item));
     }
   } else if (auto* Rotulo = dynamic_cast<const TRotulo*>(&O)) {
-    EmiteTexto(*Rotulo, R, Itens);
+    EmiteTexto(*Rotulo, R, P.Texto, Itens);
   } else if (auto* Caixa = dynamic_cast<const TCaixa*>(&O)) {
     Poe(Itens, TItemCaixa{R, Caixa->CorFundo, Caixa->CorBorda, Caixa->LarguraBorda, Caixa->Estilo});
   } else if (auto* Linha = dynamic_cast<const TLinha*>(&O)) {

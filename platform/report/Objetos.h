@@ -43,9 +43,13 @@ struct TBordas {
   void Todas(bool Ligadas) { Esquerda = Superior = Direita = Inferior = Ligadas; }
 };
 
+class TContainer;
+
 class TObjeto {
 public:
   virtual ~TObjeto();
+  // What the object holds (a panel's objects); null for the others.
+  virtual const TContainer* Conteudo() const { return nullptr; }
   std::string Nome;
   double Esquerda = 0, Topo = 0, Largura = 0, Altura = 0;
   bool Visivel = true;
@@ -181,6 +185,7 @@ public:
     Ref.Largura = Largura;
     Ref.Altura = Altura;
     FObjetos.push_back(std::move(Novo));
+    ++FVersao;
     return Ref;
   }
 
@@ -188,15 +193,19 @@ public:
   TObjeto* Procura(std::string_view Nome) const;
   const std::vector<std::unique_ptr<TObjeto>>& Objetos() const { return FObjetos; }
   void TrazParaFrente(const TObjeto& Objeto);
+  // Changes each time an object is added or moved.
+  const std::uint64_t& Versao() const { return FVersao; }
 
 private:
   std::vector<std::unique_ptr<TObjeto>> FObjetos;
+  std::uint64_t FVersao = 0;
 };
 
 // A frame for a group of objects placed relative to it; grows with them.
 class TPainel : public TObjeto, public TContainer {
 public:
   std::optional<TCor> CorFundo;
+  const TContainer* Conteudo() const override { return this; }
 };
 
 struct TTamanho {

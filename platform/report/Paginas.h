@@ -27,6 +27,8 @@ struct TFormatoInfo {
   bool AutoTamanho;
 };
 
+class TLayoutTexto;
+
 struct TItemTexto {
   TRetangulo Caixa;
   std::string Texto;
@@ -40,6 +42,10 @@ struct TItemTexto {
   size_t FimLinhas = static_cast<size_t>(-1);
   // A system field, written when the pages are numbered.
   std::shared_ptr<const TFormatoInfo> Campo;
+  // The text as measured when laid out, kept for drawing it: made with the
+  // item's font, text and alignment and, when it wraps, its width (a text
+  // that is not turned).
+  std::shared_ptr<const TLayoutTexto> Layout;
 };
 
 struct TItemCaixa {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/report/Montagem.h"
 #include "platform/report/Trabalho.h"
@@ -10,8 +12,77 @@
 namespace Rel {
 
 namespace {
+
 constexpr double Folga = 0.01;
-}
+
+// Preparations under way on this thread, and how many have begun: the
+// names of a report are indexed once per preparation.
+thread_local int Preparacoes = 0;
+thread_local std::uint64_t Epoca = 0;
+
+class TEmPreparacao {
+public:
+  TEmPreparacao() {
+    ++Preparacoes;
+    ++Epoca;
+  }
+  ~TEmPreparacao() { --Preparacoes; }
+  TEmPreparacao(const TEmPreparacao&) = delete;
+  TEmPreparacao& operator=(const TEmPreparacao&) = delete;
+};
+
+struct THashNome {
+  using is_transparent = void;
+  size_t operator()(std::string_view Nome) const { return std::hash<std::string_view>{}(Nome); }
+};
+
+}  // namespace
+
+// The first object of each name, in the order Procura walks them, and the
+// versions of the containers read, to tell when it no longer holds.
+struct TRelatorio::TIndice {
+  std::uint64_t EpocaMontagem = Epoca;
+  std::vector<std::pair<const std::uint64_t*, std::uint64_t>> Versoes;
+  std::unordered_map<std::string, TObjeto*, THashNome, std::equal_to<>> Nomes;
+
+  explicit TIndice(const TRelatorio& R) {
+    Acrescenta(static_cast<const TNivelDados&>(R));
+    Versoes.emplace_back(&R.FVersaoLaterais, R.FVersaoLaterais);
+    for (const auto& L : R.Laterais()) {
+      Nomes.try_emplace(L->Nome, L.get());
+      Acrescenta(static_cast<const TContainer&>(*L));
+    }
+  }
+
+  bool Vale() const {
+    if (EpocaMontagem != Epoca) return false;
+    for (const auto& [Atual, Lida] : Versoes)
+      if (*Atual != Lida) return false;
+    return true;
+  }
+
+private:
+  void Acrescenta(const TContainer& C) {
+    Versoes.emplace_back(&C.Versao(), C.Versao());
+    for (const auto& O : C.Objetos()) {
+      Nomes.try_emplace(O->Nome, O.get());
+      if (const TContainer* Dentro = O->Conteudo()) Acrescenta(*Dentro);
+    }
+  }
+
+  void Acrescenta(const TNivelDados& N) {
+    Versoes.emplace_back(&N.Versao(), N.Versao());
+    for (const auto& G : N.Grupos()) {
+      Versoes.emplace_back(&G->Versao(), G->Versao());
+      for (const auto& B : G->Cabecalhos()) Acrescenta(static_cast<const TContainer&>(*B));
+      for (const auto& B : G->Rodapes()) Acrescenta(static_cast<const TContainer&>(*B));
+    }
+    for (const auto& E : N.Elementos()) {
+      if (E.Banda) Acrescenta(static_cast<const TContainer&>(*E.Banda));
+      if (E.SubDetalhe) Acrescenta(*E.SubDetalhe);
+    }
+  }
+};
 
 // The page flow of one report: its bands walked over its records and placed
 // on pages.
@@ -23,6 +94,7 @@ public:
       : FDoc(Documento), FRel(Relatorio), FNumero(PaginaInicial), FNumeros(Numeros) {}
 
   void Executa() {
+    const TEmPreparacao Preparacao;
     FRel.FPagina = FNumero;
     FRel.FNovaPagina = false;
     if (FRel.AntesDeImprimir) FRel.AntesDeImprimir(FRel);
@@ -304,7 +376,11 @@ private:
   }
 };
 
+TRelatorio::TRelatorio(std::string Nome) : Nome(std::move(Nome)) {}
+TRelatorio::~TRelatorio() = default;
+
 TLateral& TRelatorio::AdicionaLateral(std::string Nome, TLado Lado, double Largura) {
+  ++FVersaoLaterais;
   auto& L = *FLaterais.emplace_back(std::make_unique<TLateral>());
   L.Nome = std::move(Nome);
   L.Lado = Lado;
@@ -313,6 +389,16 @@ TLateral& TRelatorio::AdicionaLateral(std::string Nome, TLado Lado, double Largu
 }
 
 TObjeto* TRelatorio::Procura(std::string_view Nome) const {
+  if (Preparacoes == 0) return ProcuraEmOrdem(Nome);
+  if (!FIndice || !FIndice->Vale()) FIndice = std::make_unique<TIndice>(*this);
+  const auto It = FIndice->Nomes.find(Nome);
+  if (It == FIndice->Nomes.end()) return nullptr;
+  if (It->second->Nome == Nome) return It->second;
+  FIndice.reset();  // renamed since
+  return ProcuraEmOrdem(Nome);
+}
+
+TObjeto* TRelatorio::ProcuraEmOrdem(std::string_view Nome) const {
   if (TObjeto* O = TNivelDados::Procura(Nome)) return O;
   for (const auto& L : FLaterais) {
     if (L->Nome == Nome) return L.get();

@@ -1,5 +1,6 @@
 #pragma once
 // A report: paper, margins, and the bands walked over its records.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,7 +39,8 @@ public:
 
 class TRelatorio : public TNivelDados {
 public:
-  explicit TRelatorio(std::string Nome = {}) : Nome(std::move(Nome)) {}
+  explicit TRelatorio(std::string Nome = {});
+  ~TRelatorio() override;
 
   std::string Nome;
   std::string Titulo;  // the document's title unless the output gives one
@@ -50,6 +52,10 @@ public:
   TLateral& AdicionaLateral(std::string Nome, TLado Lado, double Largura);
   const std::vector<std::unique_ptr<TLateral>>& Laterais() const { return FLaterais; }
   // As TNivelDados::Procura, then among the side panels and what they hold.
+  // While a report is being prepared, the names are looked up in an index
+  // made once per preparation and again when objects, bands or panels are
+  // added; an object renamed by a hook is found by its new name only from the
+  // next preparation on.
   TObjeto* Procura(std::string_view Nome) const;
 
   // Runs once at the start of each preparation.
@@ -66,9 +72,14 @@ public:
 
 private:
   friend class TPreparador;
+  struct TIndice;
+  TObjeto* ProcuraEmOrdem(std::string_view Nome) const;
+
   int FPagina = 0;
   bool FNovaPagina = false;
   std::vector<std::unique_ptr<TLateral>> FLaterais;
+  std::uint64_t FVersaoLaterais = 0;
+  mutable std::unique_ptr<TIndice> FIndice;
 };
 
 // As Escala of its bands, and its side panels with them.

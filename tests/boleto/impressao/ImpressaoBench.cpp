@@ -10,14 +10,16 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/impressao/BoletoFCFortes.h"
+#include "boleto/impressao/BoletoFCFortesFr.h"
+#include "platform/report/Relatorio.h"
 #include "tests/boleto/LinhasCnab.h"
+#include "tests/platform/report/BaseCairo.h"
 
 namespace {
 
 constexpr int Titulos = 1000;
 
-void PdfDoLayoutPadrao(benchmark::State& Estado) {
-  TVEZuBoleto Boleto;
+void PreencheTitulos(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBradesco);
   for (int I = 1; I <= Titulos; ++I) {
     TVEZuTitulo& T = Boleto.CriaTituloNaLista();
@@ -30,6 +32,11 @@ void PdfDoLayoutPadrao(benchmark::State& Estado) {
     T.Sacado.CNPJCPF = "123.456.789-09";
     T.Mensagem = {"Não receber após 30 dias do vencimento"};
   }
+}
+
+void PdfDoLayoutPadrao(benchmark::State& Estado) {
+  TVEZuBoleto Boleto;
+  PreencheTitulos(Boleto);
   TVEZuBoletoFCFortes FC;
   FC.AtribuiVEZuBoleto(&Boleto);
   for (auto _ : Estado) {
@@ -41,6 +48,20 @@ void PdfDoLayoutPadrao(benchmark::State& Estado) {
       benchmark::Counter(static_cast<double>(Titulos) * Estado.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(PdfDoLayoutPadrao)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The same pages drawn straight with cairo and pango.
+void PdfDoLayoutPadrao_Base(benchmark::State& Estado) {
+  TVEZuBoleto Boleto;
+  PreencheTitulos(Boleto);
+  TVEZuBoletoFCFortes FC;
+  FC.AtribuiVEZuBoleto(&Boleto);
+  TVEZuBoletoFCFortesFr Form(FC);
+  const auto Paginas = BaseCairo::Conteudo(Form.RelatorioDoLayout(FC.LayOut).Prepara());
+  for (auto _ : Estado) benchmark::DoNotOptimize(BaseCairo::Pdf(Paginas).size());
+  Estado.counters["paginas"] =
+      benchmark::Counter(static_cast<double>(Paginas.size()) * Estado.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PdfDoLayoutPadrao_Base)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "platform/report/Relatorio.h"
 #include "platform/report/Saida.h"
+#include "tests/platform/report/BaseCairo.h"
 
 using namespace Rel;
 
@@ -46,6 +47,16 @@ void PaginaDe200ObjetosEmPdf(benchmark::State& Estado) {
   Estado.SetItemsProcessed(Estado.iterations());  // pages
 }
 BENCHMARK(PaginaDe200ObjetosEmPdf)->Unit(benchmark::kMillisecond);
+
+// The same page drawn straight with cairo and pango.
+void PaginaDe200ObjetosEmPdf_Base(benchmark::State& Estado) {
+  TRelatorio R;
+  MontaPagina(R);
+  const auto Paginas = BaseCairo::Conteudo(R.Prepara());
+  for (auto _ : Estado) benchmark::DoNotOptimize(BaseCairo::Pdf(Paginas).size());
+  Estado.SetItemsProcessed(Estado.iterations());
+}
+BENCHMARK(PaginaDe200ObjetosEmPdf_Base)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -418,3 +418,51 @@ TEST(Relatorio, PaineisLaterais) {
   EXPECT_NEAR(Procura(Direita, "Corte").X0, Borda - Mm(100), Tolerancia);
   EXPECT_NEAR(Procura(Direita, "Topo").X0, 10, Tolerancia);
 }
+
+// Names looked up by hooks while the report prepares: the first object of the
+// name in design order (inside panels, then side panels), also after objects
+// are added or renamed by the hook.
+TEST(Relatorio, ProcuraDuranteAPreparacao) {
+  TRelatorio R;
+  auto& Titulo = R.AdicionaBanda(TTipoBanda::Titulo, "titulo", 40);
+  auto& Painel = Titulo.Adiciona<TPainel>("painel", 0, 0, 200, 30);
+  auto& APainel = Painel.Adiciona<TRotulo>("a", 0, 0, 50, 10);
+  auto& Detalhe = R.AdicionaBanda(TTipoBanda::Detalhe, "detalhe", 20);
+  auto& ADetalhe = Detalhe.Adiciona<TRotulo>("a", 0, 0, 50, 10);
+  auto& BDetalhe = Detalhe.Adiciona<TRotulo>("b", 60, 0, 50, 10);
+  auto& Lado = R.AdicionaLateral("lado", TLado::Esquerda, 20);
+  auto& C = Lado.Adiciona<TRotulo>("c", 0, 0, 20, 10);
+  R.Registros = [] { return 3; };
+
+  std::vector<std::pair<std::string, const TObjeto*>> Vistos;
+  auto Olha = [&](const std::string& Nome) { Vistos.emplace_back(Nome, R.Procura(Nome)); };
+  TRotulo* BTitulo = nullptr;
+  Detalhe.AntesDeImprimir = [&](TBanda&, bool&) {
+    switch (R.RegistroAtual()) {
+      case 0:
+        for (const char* Nome : {"a", "b", "c", "lado", "painel", "nenhum"}) Olha(Nome);
+        BTitulo = &Titulo.Adiciona<TRotulo>("b", 0, 32, 50, 8);
+        break;
+      case 1:
+        Olha("b");
+        APainel.Nome = "x";
+        break;
+      default: Olha("a");
+    }
+  };
+  R.Prepara();
+
+  const std::vector<std::pair<std::string, const TObjeto*>> Esperados = {
+      {"a", &APainel}, {"b", &BDetalhe}, {"c", &C},      {"lado", &Lado},
+      {"painel", &Painel}, {"nenhum", nullptr}, {"b", BTitulo}, {"a", &ADetalhe},
+  };
+  ASSERT_EQ(Vistos.size(), Esperados.size());
+  for (size_t I = 0; I < Vistos.size(); ++I) {
+    SCOPED_TRACE(std::to_string(I) + ": " + Esperados[I].first);
+    EXPECT_EQ(Vistos[I].first, Esperados[I].first);
+    EXPECT_EQ(Vistos[I].second, Esperados[I].second);
+  }
+  // Outside a preparation the same answers.
+  EXPECT_EQ(R.Procura("x"), &APainel);
+  EXPECT_EQ(R.Procura("b"), BTitulo);
+}
