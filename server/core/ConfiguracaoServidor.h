@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/net/ServidorTcp.h"
+
 class TKvDataBase;
 
 // The settings file is missing beside the program.
@@ -14,6 +16,12 @@ struct EArquivoIniServidor : std::runtime_error {
 // The settings file name, shared by every connection of the server.
 void DefineArquivoIniServidor(const std::string& NomeArquivo);
 std::string PegaArquivoIniServidor();
+
+// The caps and times of the server's connections, from section "Server" of
+// the settings file: "MaximoConexoes", "MaximoConexoesPorEndereco" and, in
+// seconds, "TempoQuadro", "TempoOciosoAntesLogin", "TempoOciosoAposLogin";
+// the defaults of TLimitesConexoes where a key is missing or not positive.
+TLimitesConexoes LimitesConexoes(const std::string& ArquivoIni);
 
 // The server's default database login: an installation setting, never part
 // of the program. Read from the environment (KOVRA_BANCO_USUARIO and

@@ -8,11 +8,13 @@
 #include "platform/net/ServidorTcp.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
+#include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SessaoServidor.h"
 #include "server/modules/Modulos.h"
 
 int main(int argc, char** argv) {
-  const TIniFile Ini(PastaDoPrograma() + "ServerKovraEmpresarial.ini");
+  const std::string ArquivoIni = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
+  const TIniFile Ini(ArquivoIni);
   int Porta = Ini.ReadInteger("Server", "Porta", 211);
   std::string Endereco = "0.0.0.0";
   for (int I = 1; I + 1 < argc; I += 2) {
@@ -29,7 +31,11 @@ int main(int argc, char** argv) {
   sigaddset(&Sinais, SIGINT);
   sigaddset(&Sinais, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &Sinais, nullptr);  // the serving threads inherit the mask
-  TServidorTcp Servidor([] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); });
+  TServidorTcp Servidor(
+      [](const std::string& Cliente) {
+        return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario, Cliente);
+      },
+      TamanhoMaximoQuadro, LimitesConexoes(ArquivoIni));
   try {
     Servidor.Inicia(Endereco, Porta);
   } catch (const std::exception& E) {

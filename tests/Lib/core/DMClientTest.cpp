@@ -119,7 +119,7 @@ TEST_F(ConfiguracaoCliente, ChavesComPadraoESecoesPorEmpresa) {
 }
 
 TEST_F(ConfiguracaoCliente, ConectaPeloNomeEDepoisPeloEndereco) {
-  TServidorTcp Servidor([] { return std::make_unique<TSessaoQueAceita>(); });
+  TServidorTcp Servidor([](const std::string&) { return std::make_unique<TSessaoQueAceita>(); });
   Servidor.Inicia("127.0.0.1", 0);
   const struct {
     const char* Endereco;

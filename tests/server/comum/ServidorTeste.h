@@ -1,13 +1,15 @@
 #pragma once
 // The application server started in the test on 127.0.0.1 (a free port),
 // over a fresh copy of the test database, and client connections to it. It
-// answers refused logins at once: their delays are tested on the count.
+// answers refused logins at once: their delays are tested on the count,
+// whose clock moves on by each wait it skipped.
 #include <memory>
 #include <string>
 
 #include "platform/base/Espera.h"
 #include "platform/net/ServidorTcp.h"
 #include "platform/net/SocketConnection.h"
+#include "server/core/FalhasLogin.h"
 
 class TServidorTeste {
 public:
@@ -26,6 +28,7 @@ public:
 private:
   std::string FArquivo;
   TEspera FEsperaAnterior;
+  TRelogio FRelogioAnterior;
   std::unique_ptr<TServidorTcp> FServidor;
 };
 
