@@ -93,18 +93,24 @@ bool TServidorTcp::RecuperaAceitacao(int Erro) {
   {
     std::lock_guard Trava(FTrava);
     if (FParando) return false;
+    // Descriptors of connections ended meanwhile are free again.
+    if (RecolheTerminadas() > 0) return true;
     Espera = FEspera;
   }
   RegistraLog(std::string("Falha ao aceitar conexão: ") + std::strerror(Erro));
-  if ((Erro == EMFILE || Erro == ENFILE) && FReserva.Aberto()) {
-    // The descriptor kept in reserve lets the waiting connection be taken and closed.
-    FReserva.Fecha();
-    TSoquete Recusada(::accept4(FEscuta.Descritor(), nullptr, nullptr, SOCK_CLOEXEC));
-    if (Recusada.Aberto()) RegistraLog("Conexão recusada: sem descritores livres");
-    Recusada.Fecha();
-    FReserva = AbreReserva();
-  }
+  if ((Erro == EMFILE || Erro == ENFILE) && RecusaSemDescritor()) return true;
   Espera(PausaAceitacao);
+  return true;
+}
+
+bool TServidorTcp::RecusaSemDescritor() {
+  if (!FReserva.Aberto()) return false;
+  // The descriptor kept in reserve lets the waiting connection be taken and closed.
+  FReserva.Fecha();
+  TSoquete Recusada(::accept4(FEscuta.Descritor(), nullptr, nullptr, SOCK_CLOEXEC));
+  FReserva = AbreReserva();
+  if (!Recusada.Aberto()) return false;
+  RegistraLog("Conexão recusada: sem descritores livres");
   return true;
 }
 
@@ -161,13 +167,15 @@ void TServidorTcp::Serve(TConexao& Conexao) {
   } catch (const std::exception& E) {
     RegistraLog(std::string("Conexão encerrada por erro: ") + E.what());
   }
-  Conexao.Soquete.Interrompe();
+  // Closed at once, so that its descriptor is free before the next accept.
   std::lock_guard Trava(FTrava);
+  Conexao.Soquete.Fecha();
   Conexao.Terminada = true;
 }
 
 // Called with the lock held.
-void TServidorTcp::RecolheTerminadas() {
+int TServidorTcp::RecolheTerminadas() {
+  int Recolhidas = 0;
   for (auto It = FConexoes.begin(); It != FConexoes.end();) {
     if (!It->Terminada) {
       ++It;
@@ -175,7 +183,9 @@ void TServidorTcp::RecolheTerminadas() {
     }
     It->Thread.join();
     It = FConexoes.erase(It);
+    ++Recolhidas;
   }
+  return Recolhidas;
 }
 
 void TServidorTcp::Para() {

@@ -69,6 +69,8 @@ private:
   void Aceita();
   // A failed accept: logged, then retried after a pause; false when stopping.
   bool RecuperaAceitacao(int Erro);
+  // Out of descriptors: takes one waiting connection and closes it; false when none was taken.
+  bool RecusaSemDescritor();
   // Why the connection from the address is refused; empty when it is not.
   // Called with the lock held.
   std::string MotivoRecusa(const std::string& Endereco) const;
@@ -76,7 +78,8 @@ private:
   void Serve(TConexao& Conexao);
   // Waits for the next request; false when the connection was idle too long or closed.
   bool AguardaPedido(TConexao& Conexao, const ISessaoProtocolo& Sessao) const;
-  void RecolheTerminadas();
+  // Joins the threads of the connections ended; answers how many.
+  int RecolheTerminadas();
 
   TFabricaSessao FFabrica;
   uint32_t FLimite;
