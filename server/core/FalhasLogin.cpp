@@ -23,7 +23,7 @@ std::chrono::milliseconds AtrasoFalhasLogin(int Falhas) {
 TFalhasLogin::TConta* TFalhasLogin::Procura(TContas& Contas, const std::string& Chave, TInstante Agora) {
   const auto It = Contas.find(Chave);
   if (It == Contas.end()) return nullptr;
-  if (Agora - It->second.Ultima <= Esquecimento) return &It->second;
+  if (It->second.EmConferencia > 0 || Agora - It->second.Ultima <= Esquecimento) return &It->second;
   Contas.erase(It);
   return nullptr;
 }
@@ -38,7 +38,9 @@ int TFalhasLogin::FalhasEm(const TContas& Contas, const std::string& Chave, TIns
 TFalhasLogin::TConta& TFalhasLogin::Conta(TContas& Contas, const std::string& Chave, TInstante Agora) {
   if (TConta* C = Procura(Contas, Chave, Agora)) return *C;
   if (Contas.size() >= MaximoContas)
-    std::erase_if(Contas, [&](const auto& Par) { return Agora - Par.second.Ultima > Esquecimento; });
+    std::erase_if(Contas, [&](const auto& Par) {
+      return Par.second.EmConferencia == 0 && Agora - Par.second.Ultima > Esquecimento;
+    });
   if (Contas.size() >= MaximoContas) {
     const auto Menor = std::min_element(Contas.begin(), Contas.end(), [](const auto& A, const auto& B) {
       return std::tie(A.second.Falhas, A.second.Ultima) < std::tie(B.second.Falhas, B.second.Ultima);
@@ -51,17 +53,30 @@ TFalhasLogin::TConta& TFalhasLogin::Conta(TContas& Contas, const std::string& Ch
 std::optional<std::chrono::milliseconds> TFalhasLogin::Reserva(std::string_view Usuario, std::string_view Endereco) {
   std::lock_guard Trava(FTrava);
   const TInstante Agora = FRelogio();
-  TConta* Nome = Procura(FPorUsuario, ChaveUsuario(Usuario), Agora);
-  TConta* End = Procura(FPorEndereco, std::string(Endereco), Agora);
-  if (Nome && Nome->Falhas == 0) Nome = nullptr;
-  if (End && End->Falhas <= FalhasLivresEndereco) End = nullptr;
+  TConta& Nome = Conta(FPorUsuario, ChaveUsuario(Usuario), Agora);
+  TConta& End = Conta(FPorEndereco, std::string(Endereco), Agora);
+  const bool NomeEspera = Nome.Falhas > 0 || Nome.EmConferencia > 0;
+  const bool EndEspera = End.Falhas + End.EmConferencia >= FalhasLivresEndereco;
   TInstante Vez = Agora;
-  if (Nome) Vez = std::max(Vez, Nome->Vez);
-  if (End) Vez = std::max(Vez, End->Vez);
+  if (NomeEspera) Vez = std::max(Vez, Nome.Vez);
+  if (EndEspera) Vez = std::max(Vez, End.Vez);
   if (Vez - Agora > EsperaMaxima) return std::nullopt;
-  if (Nome) Nome->Vez = Vez + AtrasoFalhasLogin(Nome->Falhas);
-  if (End) End->Vez = Vez + AtrasoFalhasLogin(End->Falhas - FalhasLivresEndereco);
+  // The next turn counts the checks under way as failures to come.
+  Nome.Vez = Vez + AtrasoFalhasLogin(Nome.Falhas + Nome.EmConferencia + 1);
+  End.Vez = Vez + AtrasoFalhasLogin(std::max(End.Falhas + End.EmConferencia + 1 - FalhasLivresEndereco, 1));
+  for (TConta* C : {&Nome, &End}) {
+    ++C->EmConferencia;
+    C->Ultima = std::max(C->Ultima, Agora);
+  }
   return std::chrono::ceil<std::chrono::milliseconds>(Vez - Agora);
+}
+
+void TFalhasLogin::Conclui(std::string_view Usuario, std::string_view Endereco) {
+  std::lock_guard Trava(FTrava);
+  for (auto [Contas, Chave] : {std::pair{&FPorUsuario, ChaveUsuario(Usuario)}, std::pair{&FPorEndereco, std::string(Endereco)}}) {
+    const auto It = Contas->find(Chave);
+    if (It != Contas->end() && It->second.EmConferencia > 0) --It->second.EmConferencia;
+  }
 }
 
 std::chrono::milliseconds TFalhasLogin::RegistraFalha(std::string_view Usuario, std::string_view Endereco,
@@ -92,7 +107,10 @@ std::chrono::milliseconds TFalhasLogin::AtrasoSemConferencia(std::string_view Us
 
 void TFalhasLogin::RegistraSucesso(std::string_view Usuario) {
   std::lock_guard Trava(FTrava);
-  FPorUsuario.erase(ChaveUsuario(Usuario));
+  const auto It = FPorUsuario.find(ChaveUsuario(Usuario));
+  if (It == FPorUsuario.end()) return;
+  It->second.Falhas = 0;
+  It->second.Vez = {};
 }
 
 int TFalhasLogin::Falhas(std::string_view Usuario) const {

@@ -36,8 +36,12 @@ public:
   static constexpr std::chrono::minutes Esquecimento{15};
 
   // Takes the next turn of the name and the address: answers the wait
-  // before the check, or none when the check is refused unchecked.
+  // before the check, or none when the check is refused unchecked. A name
+  // with a check under way, and an address with more checks under way and
+  // failures than its free ones, take turns too. Every turn taken is ended
+  // by Conclui, after the failure or success is registered.
   std::optional<std::chrono::milliseconds> Reserva(std::string_view Usuario, std::string_view Endereco);
+  void Conclui(std::string_view Usuario, std::string_view Endereco);
   // Counts a failure of the name and the address and answers the delay of
   // its refusal, after the larger of their failures and the connection's.
   std::chrono::milliseconds RegistraFalha(std::string_view Usuario, std::string_view Endereco, int FalhasConexao);
@@ -62,8 +66,9 @@ public:
 private:
   struct TConta {
     int Falhas = 0;
-    TInstante Vez{};     // no check of the key before this
-    TInstante Ultima{};  // of the last failure
+    int EmConferencia = 0;  // turns taken and not concluded
+    TInstante Vez{};        // no check of the key before this
+    TInstante Ultima{};     // of the last failure or turn
   };
   using TContas = std::map<std::string, TConta, std::less<>>;
   TConta* Procura(TContas& Contas, const std::string& Chave, TInstante Agora);

@@ -201,13 +201,23 @@ bool TSessaoServidor::ConfereUsuario(const std::string& Usuario, const std::stri
     Falhas.Aguarda(Falhas.AtrasoSemConferencia(Usuario, FEnderecoCliente, ++FFalhas));
     return false;
   }
-  Falhas.Aguarda(*Vez);
-  if (Falhas.Confere([&] { return FVerificaLogin(FPrincipal->dbPadraoKovra, Usuario, Senha); })) {
-    Falhas.RegistraSucesso(Usuario);
-    return true;
+  std::chrono::milliseconds Atraso{0};
+  {
+    struct TFimDaVez {
+      TFalhasLogin& F;
+      const std::string& Usuario;
+      const std::string& Endereco;
+      ~TFimDaVez() { F.Conclui(Usuario, Endereco); }
+    } FimDaVez{Falhas, Usuario, FEnderecoCliente};
+    Falhas.Aguarda(*Vez);
+    if (Falhas.Confere([&] { return FVerificaLogin(FPrincipal->dbPadraoKovra, Usuario, Senha); })) {
+      Falhas.RegistraSucesso(Usuario);
+      return true;
+    }
+    Atraso = Falhas.RegistraFalha(Usuario, FEnderecoCliente, ++FFalhas);
   }
   RegistraLog("Login recusado para o usuário " + Usuario + " de " + FEnderecoCliente);
-  Falhas.Aguarda(Falhas.RegistraFalha(Usuario, FEnderecoCliente, ++FFalhas));
+  Falhas.Aguarda(Atraso);
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,15 +73,21 @@ TEST(FalhasLogin, TentativasParalelasEsperamAVezDoNomeEDoEndereco) {
     int Conferidas = 0;
     // Each round every connection tries once; the clock moves a second a round.
     for (int Rodada = 0; Rodada < 60; ++Rodada) {
+      // Every connection takes its turn before any check ends, as when they run at once.
+      std::vector<std::string> Vez;
       for (int I = 0; I < Conexoes; ++I) {
         const std::string Nome = Caso.UmNome ? "ALVO" : "N" + std::to_string(Rodada * Conexoes + I);
-        if (!F.Reserva(Nome, "10.0.0.66")) continue;
-        ++Conferidas;
-        F.RegistraFalha(Nome, "10.0.0.66", 1);
+        if (F.Reserva(Nome, "10.0.0.66")) Vez.push_back(Nome);
       }
       const auto Real = F.Reserva("OUTRA PESSOA", "10.0.0.7");
       ASSERT_TRUE(Real.has_value());
       EXPECT_EQ(*Real, milliseconds(0)) << "round " << Rodada;
+      F.Conclui("OUTRA PESSOA", "10.0.0.7");
+      for (const std::string& Nome : Vez) {
+        F.RegistraFalha(Nome, "10.0.0.66", 1);
+        F.Conclui(Nome, "10.0.0.66");
+      }
+      Conferidas += static_cast<int>(Vez.size());
       C.Agora = Inicio + seconds(Rodada + 1);
     }
     // Doubling delays up to 8 s: a few in the first seconds, then one each 8 s.
