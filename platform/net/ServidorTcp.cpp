@@ -1,19 +1,44 @@
 #include "platform/net/ServidorTcp.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "platform/base/Log.h"
+
+namespace {
+
+// The pause before accepting again after the system refused (no descriptor, no memory).
+constexpr std::chrono::milliseconds PausaAceitacao(1000);
+
+std::string EnderecoTexto(const sockaddr_in& End) {
+  char Texto[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &End.sin_addr, Texto, sizeof Texto);
+  return Texto;
+}
+
+void DefineTempo(int Descritor, int Opcao, std::chrono::seconds Tempo) {
+  timeval Valor{};
+  Valor.tv_sec = static_cast<time_t>(Tempo.count());
+  ::setsockopt(Descritor, SOL_SOCKET, Opcao, &Valor, sizeof Valor);
+}
+
+TSoquete AbreReserva() { return TSoquete(::open("/dev/null", O_RDONLY | O_CLOEXEC)); }
+
+}  // namespace
 
 TServidorTcp::~TServidorTcp() { Para(); }
 
 void TServidorTcp::Inicia(const std::string& Endereco, int Porta) {
-  TSoquete S(::socket(AF_INET, SOCK_STREAM, 0));
+  TSoquete S(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (!S.Aberto()) throw ESocketError(std::string("socket: ") + std::strerror(errno));
   const int Um = 1;
   ::setsockopt(S.Descritor(), SOL_SOCKET, SO_REUSEADDR, &Um, sizeof Um);
@@ -28,35 +53,115 @@ void TServidorTcp::Inicia(const std::string& Endereco, int Porta) {
   ::getsockname(S.Descritor(), reinterpret_cast<sockaddr*>(&End), &Tamanho);
   FPorta = ntohs(End.sin_port);
   FEscuta = std::move(S);
+  FReserva = AbreReserva();
   FAceitacao = std::thread([this] { Aceita(); });
+}
+
+TEspera TServidorTcp::TrocaEspera(TEspera Nova) {
+  std::lock_guard Trava(FTrava);
+  std::swap(FEspera, Nova);
+  return Nova;
 }
 
 void TServidorTcp::Aceita() {
   for (;;) {
-    const int Descritor = ::accept(FEscuta.Descritor(), nullptr, nullptr);
-    if (Descritor < 0) {
+    sockaddr_in End{};
+    socklen_t Tamanho = sizeof End;
+    TSoquete Soquete(::accept4(FEscuta.Descritor(), reinterpret_cast<sockaddr*>(&End), &Tamanho, SOCK_CLOEXEC));
+    if (!Soquete.Aberto()) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
-      return;  // the listening socket was shut down
+      if (!RecuperaAceitacao(errno)) return;
+      continue;
     }
     const int Um = 1;
-    ::setsockopt(Descritor, IPPROTO_TCP, TCP_NODELAY, &Um, sizeof Um);
+    ::setsockopt(Soquete.Descritor(), IPPROTO_TCP, TCP_NODELAY, &Um, sizeof Um);
     std::lock_guard Trava(FTrava);
-    if (FParando) {
-      TSoquete(Descritor).Fecha();
-      return;
-    }
+    if (FParando) return;
     RecolheTerminadas();
-    TConexao& C = FConexoes.emplace_back();
-    C.Soquete = TSoquete(Descritor);
+    const std::string Endereco = EnderecoTexto(End);
+    const std::string Motivo = MotivoRecusa(Endereco);
+    if (!Motivo.empty()) {
+      RegistraLog("Conexão de " + Endereco + " recusada: " + Motivo);
+      continue;
+    }
+    Admite(std::move(Soquete), Endereco);
+  }
+}
+
+bool TServidorTcp::RecuperaAceitacao(int Erro) {
+  TEspera Espera;
+  {
+    std::lock_guard Trava(FTrava);
+    if (FParando) return false;
+    // Descriptors of connections ended meanwhile are free again.
+    if (RecolheTerminadas() > 0) return true;
+    Espera = FEspera;
+  }
+  RegistraLog(std::string("Falha ao aceitar conexão: ") + std::strerror(Erro));
+  if ((Erro == EMFILE || Erro == ENFILE) && RecusaSemDescritor()) return true;
+  Espera(PausaAceitacao);
+  return true;
+}
+
+bool TServidorTcp::RecusaSemDescritor() {
+  if (!FReserva.Aberto()) return false;
+  // The descriptor kept in reserve lets the waiting connection be taken and closed.
+  FReserva.Fecha();
+  TSoquete Recusada(::accept4(FEscuta.Descritor(), nullptr, nullptr, SOCK_CLOEXEC));
+  FReserva = AbreReserva();
+  if (!Recusada.Aberto()) return false;
+  RegistraLog("Conexão recusada: sem descritores livres");
+  return true;
+}
+
+std::string TServidorTcp::MotivoRecusa(const std::string& Endereco) const {
+  int Total = 0, DoEndereco = 0;
+  for (const TConexao& C : FConexoes) {
+    ++Total;
+    if (C.Endereco == Endereco) ++DoEndereco;
+  }
+  if (Total >= FLimites.MaximoConexoes) return "limite de " + std::to_string(FLimites.MaximoConexoes) + " conexões";
+  if (DoEndereco >= FLimites.MaximoPorEndereco)
+    return "limite de " + std::to_string(FLimites.MaximoPorEndereco) + " conexões por endereço";
+  return {};
+}
+
+// Called with the lock held.
+void TServidorTcp::Admite(TSoquete Soquete, const std::string& Endereco) {
+  DefineTempo(Soquete.Descritor(), SO_RCVTIMEO, FLimites.TempoQuadro);
+  DefineTempo(Soquete.Descritor(), SO_SNDTIMEO, FLimites.TempoQuadro);
+  TConexao& C = FConexoes.emplace_back();
+  C.Soquete = std::move(Soquete);
+  C.Endereco = Endereco;
+  try {
     C.Thread = std::thread([this, &C] { Serve(C); });
+  } catch (const std::system_error& E) {
+    RegistraLog("Conexão de " + Endereco + " recusada: sem thread (" + E.what() + ")");
+    FConexoes.pop_back();
+  }
+}
+
+bool TServidorTcp::AguardaPedido(TConexao& Conexao, const ISessaoProtocolo& Sessao) const {
+  const std::chrono::seconds Ocioso = Sessao.Autenticada() ? FLimites.OciosoAposLogin : FLimites.OciosoAntesLogin;
+  // Bytes already deciphered wait in the TLS session, not in the socket.
+  if (Conexao.Soquete.TemPendentes()) return true;
+  pollfd Espera{Conexao.Soquete.Descritor(), POLLIN, 0};
+  for (;;) {
+    const int N = ::poll(&Espera, 1, static_cast<int>(std::chrono::milliseconds(Ocioso).count()));
+    if (N > 0) return true;
+    if (N < 0 && errno == EINTR) continue;
+    if (N == 0) RegistraLog("Conexão de " + Conexao.Endereco + " encerrada por inatividade");
+    return false;
   }
 }
 
 void TServidorTcp::Serve(TConexao& Conexao) {
   try {
     AceitaTls(Conexao.Soquete, *FTls);
-    const std::unique_ptr<ISessaoProtocolo> Sessao = FFabrica();
-    while (const std::optional<std::string> Corpo = Conexao.Soquete.LeQuadro(FLimite)) {
+    const std::unique_ptr<ISessaoProtocolo> Sessao = FFabrica(Conexao.Endereco);
+    while (AguardaPedido(Conexao, *Sessao)) {
+      const std::optional<std::string> Corpo = Conexao.Soquete.LeQuadro(FLimite);
+      if (!Corpo) break;
       const TMensagem Pedido = DecodificaMensagem(*Corpo);
       Conexao.Soquete.Escreve(CodificaMensagem(Sessao->Atende(Pedido)));
     }
@@ -65,13 +170,15 @@ void TServidorTcp::Serve(TConexao& Conexao) {
   } catch (const std::exception& E) {
     RegistraLog(std::string("Conexão encerrada por erro: ") + E.what());
   }
-  Conexao.Soquete.Interrompe();
+  // Closed at once, so that its descriptor is free before the next accept.
   std::lock_guard Trava(FTrava);
+  Conexao.Soquete.Fecha();
   Conexao.Terminada = true;
 }
 
 // Called with the lock held.
-void TServidorTcp::RecolheTerminadas() {
+int TServidorTcp::RecolheTerminadas() {
+  int Recolhidas = 0;
   for (auto It = FConexoes.begin(); It != FConexoes.end();) {
     if (!It->Terminada) {
       ++It;
@@ -79,7 +186,9 @@ void TServidorTcp::RecolheTerminadas() {
     }
     It->Thread.join();
     It = FConexoes.erase(It);
+    ++Recolhidas;
   }
+  return Recolhidas;
 }
 
 void TServidorTcp::Para() {
@@ -92,6 +201,7 @@ void TServidorTcp::Para() {
   }
   if (FAceitacao.joinable()) FAceitacao.join();
   FEscuta.Fecha();
+  FReserva.Fecha();
   for (TConexao& C : FConexoes)
     if (C.Thread.joinable()) C.Thread.join();
   FConexoes.clear();

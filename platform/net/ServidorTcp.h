@@ -3,6 +3,11 @@
 // on a thread of its own (which does the handshake first), its requests
 // answered in order. A frame that breaks
 // the protocol closes that connection alone, with its reason in the log.
+// Connections are capped, in all and per client address; an idle
+// connection and a frame that stops arriving are closed after their time.
+// A connection that cannot be served (no thread, no descriptor) is refused
+// and logged; the server goes on accepting.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -11,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/base/Espera.h"
 #include "platform/net/Protocolo.h"
 #include "platform/net/Soquete.h"
 #include "platform/net/Tls.h"
@@ -21,15 +27,28 @@ public:
   // The answer to one request (an error answer included); raises EProtocolo
   // when the request breaks the protocol, which closes the connection.
   virtual TMensagem Atende(const TMensagem& Pedido) = 0;
+  // Whether the session has logged in: its idle time is the longer one.
+  virtual bool Autenticada() const { return false; }
 };
 
-using TFabricaSessao = std::function<std::unique_ptr<ISessaoProtocolo>()>;
+// A session for a connection from the client's address (dotted).
+using TFabricaSessao = std::function<std::unique_ptr<ISessaoProtocolo>(const std::string& EnderecoCliente)>;
+
+struct TLimitesConexoes {
+  int MaximoConexoes = 500;
+  int MaximoPorEndereco = 50;
+  // The longest wait for each part of a frame already begun.
+  std::chrono::seconds TempoQuadro{30};
+  // The longest wait for a request, before and after the login.
+  std::chrono::seconds OciosoAntesLogin{30};
+  std::chrono::seconds OciosoAposLogin{7200};
+};
 
 class TServidorTcp {
 public:
   TServidorTcp(TFabricaSessao Fabrica, std::shared_ptr<TContextoTls> Tls,
-               uint32_t LimiteQuadro = TamanhoMaximoQuadro)
-      : FFabrica(std::move(Fabrica)), FTls(std::move(Tls)), FLimite(LimiteQuadro) {}
+               uint32_t LimiteQuadro = TamanhoMaximoQuadro, TLimitesConexoes Limites = {})
+      : FFabrica(std::move(Fabrica)), FTls(std::move(Tls)), FLimite(LimiteQuadro), FLimites(Limites) {}
   ~TServidorTcp();
   TServidorTcp(const TServidorTcp&) = delete;
   TServidorTcp& operator=(const TServidorTcp&) = delete;
@@ -39,24 +58,43 @@ public:
   int Porta() const { return FPorta; }
   // Stops accepting, ends every connection and waits for their threads.
   void Para();
+  // The pause after a failed accept (a real one unless replaced); answers the one replaced.
+  TEspera TrocaEspera(TEspera Nova);
 
 private:
   struct TConexao {
     TSoquete Soquete;
+    std::string Endereco;
     std::thread Thread;
     bool Terminada = false;
   };
   void Aceita();
+  // A failed accept: logged, then retried after a pause; false when stopping.
+  bool RecuperaAceitacao(int Erro);
+  // Out of descriptors: takes one waiting connection and closes it; false when none was taken.
+  bool RecusaSemDescritor();
+  // Why the connection from the address is refused; empty when it is not.
+  // Called with the lock held.
+  std::string MotivoRecusa(const std::string& Endereco) const;
+  void Admite(TSoquete Soquete, const std::string& Endereco);
   void Serve(TConexao& Conexao);
-  void RecolheTerminadas();
+  // Waits for the next request; false when the connection was idle too long or closed.
+  bool AguardaPedido(TConexao& Conexao, const ISessaoProtocolo& Sessao) const;
+  // Joins the threads of the connections ended; answers how many.
+  int RecolheTerminadas();
 
   TFabricaSessao FFabrica;
   std::shared_ptr<TContextoTls> FTls;
   uint32_t FLimite;
+  TLimitesConexoes FLimites;
   TSoquete FEscuta;
+  // Held open so that a connection can still be accepted and refused when
+  // the process runs out of descriptors.
+  TSoquete FReserva;
   int FPorta = 0;
   std::thread FAceitacao;
-  std::mutex FTrava;
+  mutable std::mutex FTrava;
   std::list<TConexao> FConexoes;
   bool FParando = false;
+  TEspera FEspera = EsperaReal;
 };

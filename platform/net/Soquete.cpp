@@ -23,6 +23,8 @@ TSoquete& TSoquete::operator=(TSoquete&& Outro) noexcept {
   return *this;
 }
 
+bool TSoquete::TemPendentes() const { return FTls && SSL_pending(FTls) > 0; }
+
 void TSoquete::UsaTls(ssl_st* Tls) {
   if (FTls) SSL_free(FTls);
   FTls = Tls;

@@ -42,6 +42,8 @@ public:
   void Escreve(const std::string& Bytes);
   // Some bytes, at most Tamanho; 0 when the other side closed or failed.
   size_t Recebe(char* Destino, size_t Tamanho);
+  // Bytes the TLS session has deciphered and not yet handed out.
+  bool TemPendentes() const;
 
 private:
   int FDescritor = -1;

@@ -54,6 +54,30 @@ TLoginBanco LoginPadraoBanco() {
   return {Ini.ReadString("Login", "UserName", ""), Ini.ReadString("Login", "Password", "")};
 }
 
+namespace {
+
+int LePositivo(const TIniFile& Ini, const char* Chave, int Padrao) {
+  const int Valor = Ini.ReadInteger("Server", Chave, Padrao);
+  return Valor > 0 ? Valor : Padrao;
+}
+
+std::chrono::seconds LeSegundos(const TIniFile& Ini, const char* Chave, std::chrono::seconds Padrao) {
+  return std::chrono::seconds(LePositivo(Ini, Chave, static_cast<int>(Padrao.count())));
+}
+
+}  // namespace
+
+TLimitesConexoes LimitesConexoes(const std::string& ArquivoIni) {
+  const TIniFile Ini(ArquivoIni);
+  TLimitesConexoes L;
+  L.MaximoConexoes = LePositivo(Ini, "MaximoConexoes", L.MaximoConexoes);
+  L.MaximoPorEndereco = LePositivo(Ini, "MaximoConexoesPorEndereco", L.MaximoPorEndereco);
+  L.TempoQuadro = LeSegundos(Ini, "TempoQuadro", L.TempoQuadro);
+  L.OciosoAntesLogin = LeSegundos(Ini, "TempoOciosoAntesLogin", L.OciosoAntesLogin);
+  L.OciosoAposLogin = LeSegundos(Ini, "TempoOciosoAposLogin", L.OciosoAposLogin);
+  return L;
+}
+
 void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao, const char* UsuarioBanco) {
   const std::string Caminho = PastaDoPrograma() + PegaArquivoIniServidor();
   struct stat Info {};

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/net/ServidorTcp.h"
+
 class TKvDataBase;
 
 // The settings file is missing beside the program.
@@ -25,6 +27,12 @@ TArquivosTls ArquivosTlsServidor(const std::filesystem::path& ArquivoIni);
 // Makes a self-signed pair beside the settings file when there is none;
 // true when it was made. Raises ECriptografia.
 bool GaranteCertificadoServidor(const std::filesystem::path& ArquivoIni);
+
+// The caps and times of the server's connections, from section "Server" of
+// the settings file: "MaximoConexoes", "MaximoConexoesPorEndereco" and, in
+// seconds, "TempoQuadro", "TempoOciosoAntesLogin", "TempoOciosoAposLogin";
+// the defaults of TLimitesConexoes where a key is missing or not positive.
+TLimitesConexoes LimitesConexoes(const std::string& ArquivoIni);
 
 // The server's default database login: an installation setting, never part
 // of the program. Read from the environment (KOVRA_BANCO_USUARIO and

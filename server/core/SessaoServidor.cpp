@@ -1,5 +1,6 @@
 #include "server/core/SessaoServidor.h"
 
+#include <cctype>
 #include <sstream>
 
 #include "platform/base/Log.h"
@@ -12,15 +13,28 @@
 #include "server/core/RDMKovraEmpresarial.h"
 #include "server/core/SenhaUsuario.h"
 
+namespace {
+
+// What a name without a hash is checked against, so that it takes a wrong
+// password's time: the stored form with the same work, matching no password.
+const std::string& HashSemUsuario() {
+  static const std::string Hash =
+      "pbkdf2-sha256$" + std::to_string(IteracoesHashSenha) + "$" + std::string(32, '0') + "$" + std::string(64, '0');
+  return Hash;
+}
+
+}  // namespace
+
 bool ConfereLoginUsuario(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha) {
   TKvQuery Q;
   Q.SetDatabase(&Banco);
   Q.SetSQLText("select SSENHA from PROC_SENHAUSUARIO(:NOME)");
   Q.Params()[0].AsString(Usuario);
   Q.Open();
-  const bool Confere = !Q.Eof() && !Q.Valores()[0].EhNulo() && ConfereSenhaUsuario(Senha, Q.Valores()[0].ComoTexto());
+  const bool TemHash = !Q.Eof() && !Q.Valores()[0].EhNulo();
+  const std::string Guardado = TemHash ? Q.Valores()[0].ComoTexto() : HashSemUsuario();
   Q.Close();
-  return Confere;
+  return ConfereSenhaUsuario(Senha, Guardado) && TemHash;
 }
 
 std::string MensagemSemLocal(const std::string& Mensagem) {
@@ -33,6 +47,23 @@ std::string MensagemSemLocal(const std::string& Mensagem) {
     R += Linha;
   }
   while (!R.empty() && (R.back() == '\r' || R.back() == '\n' || R.back() == ' ')) R.pop_back();
+  return R;
+}
+
+std::string MensagemSemCaminhos(const std::string& Mensagem) {
+  std::string R;
+  for (size_t I = 0; I < Mensagem.size();) {
+    const bool InicioPalavra = I == 0 || std::isspace(static_cast<unsigned char>(Mensagem[I - 1])) ||
+                               Mensagem[I - 1] == '"' || Mensagem[I - 1] == '\'';
+    if (Mensagem[I] != '/' || !InicioPalavra) {
+      R += Mensagem[I++];
+      continue;
+    }
+    while (I < Mensagem.size() && !std::isspace(static_cast<unsigned char>(Mensagem[I])) && Mensagem[I] != '"' &&
+           Mensagem[I] != '\'')
+      ++I;
+    R += "...";
+  }
   return R;
 }
 
@@ -97,8 +128,9 @@ int ChaveComAlgumSistema(TKvDataBase& Banco, const std::string& Usuario) {
 
 }  // namespace
 
-TSessaoServidor::TSessaoServidor(const TCatalogoModulos& Catalogo, TVerificaLogin VerificaLogin)
-    : FCatalogo(Catalogo), FVerificaLogin(std::move(VerificaLogin)) {}
+TSessaoServidor::TSessaoServidor(const TCatalogoModulos& Catalogo, TVerificaLogin VerificaLogin,
+                                 std::string EnderecoCliente)
+    : FCatalogo(Catalogo), FVerificaLogin(std::move(VerificaLogin)), FEnderecoCliente(std::move(EnderecoCliente)) {}
 
 TSessaoServidor::~TSessaoServidor() { FModulos.clear(); }
 
@@ -108,10 +140,16 @@ TMensagem TSessaoServidor::Atende(const TMensagem& Pedido) {
   } catch (const EProtocolo&) {
     throw;
   } catch (const EKvErroBanco& E) {
-    return Erro(MensagemSemLocal(E.what()), E.SQLCode());
+    return Erro(ParaCliente(MensagemSemLocal(E.what())), E.SQLCode());
   } catch (const std::exception& E) {
-    return Erro(E.what(), 0);
+    return Erro(ParaCliente(E.what()), 0);
   }
+}
+
+std::string TSessaoServidor::ParaCliente(const std::string& Mensagem) const {
+  if (FEstado == TEstado::Autenticado) return Mensagem;
+  RegistraLog("Erro antes do login: " + Mensagem);
+  return MensagemSemCaminhos(Mensagem);
 }
 
 TMensagem TSessaoServidor::Serve(const TMensagem& Pedido) {
@@ -156,12 +194,30 @@ TMensagem TSessaoServidor::Login(const TMensagem& Pedido) {
 }
 
 bool TSessaoServidor::ConfereUsuario(const std::string& Usuario, const std::string& Senha) {
-  if (FVerificaLogin(FPrincipal->dbPadraoKovra, Usuario, Senha)) {
-    FalhasLogin().RegistraSucesso(Usuario);
-    return true;
+  TFalhasLogin& Falhas = FalhasLogin();
+  const std::optional<std::chrono::milliseconds> Vez = Falhas.Reserva(Usuario, FEnderecoCliente);
+  if (!Vez) {
+    RegistraLog("Login recusado sem conferência para o usuário " + Usuario + " de " + FEnderecoCliente);
+    Falhas.Aguarda(Falhas.AtrasoSemConferencia(Usuario, FEnderecoCliente, ++FFalhas));
+    return false;
   }
-  RegistraLog("Login recusado para o usuário " + Usuario);
-  FalhasLogin().AguardaRecusa(FalhasLogin().RegistraFalha(Usuario, ++FFalhas));
+  std::chrono::milliseconds Atraso{0};
+  {
+    struct TFimDaVez {
+      TFalhasLogin& F;
+      const std::string& Usuario;
+      const std::string& Endereco;
+      ~TFimDaVez() { F.Conclui(Usuario, Endereco); }
+    } FimDaVez{Falhas, Usuario, FEnderecoCliente};
+    Falhas.Aguarda(*Vez);
+    if (Falhas.Confere([&] { return FVerificaLogin(FPrincipal->dbPadraoKovra, Usuario, Senha); })) {
+      Falhas.RegistraSucesso(Usuario);
+      return true;
+    }
+    Atraso = Falhas.RegistraFalha(Usuario, FEnderecoCliente, ++FFalhas);
+  }
+  RegistraLog("Login recusado para o usuário " + Usuario + " de " + FEnderecoCliente);
+  Falhas.Aguarda(Atraso);
   return false;
 }
 

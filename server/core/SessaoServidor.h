@@ -19,7 +19,8 @@ class TRDMKovraEmpresarial;
 using TVerificaLogin = std::function<bool(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha)>;
 
 // The login check: the name without regard to case and surrounding blanks,
-// the password against the salted hash that the login's procedure reads.
+// the password against the salted hash that the login's procedure reads. A
+// name without a hash costs the same work, over a hash of no password.
 bool ConfereLoginUsuario(TKvDataBase& Banco, const std::string& Usuario, const std::string& Senha);
 
 // The text of a refused login, as the database's rights procedures raise it.
@@ -31,16 +32,24 @@ inline constexpr const char* MensagemSemLogin = "Acesso negado: faça o login no
 // procedure or trigger ("At procedure ..."), so that clients can compare its end.
 std::string MensagemSemLocal(const std::string& Mensagem);
 
+// The message with every path of a file ("/..." up to a blank or a quote) cut,
+// for the answers given before a login.
+std::string MensagemSemCaminhos(const std::string& Mensagem);
+
 class TSessaoServidor : public ISessaoProtocolo {
 public:
-  TSessaoServidor(const TCatalogoModulos& Catalogo, TVerificaLogin VerificaLogin);
+  // EnderecoCliente: the client's address, whose failed logins are counted.
+  TSessaoServidor(const TCatalogoModulos& Catalogo, TVerificaLogin VerificaLogin, std::string EnderecoCliente);
   ~TSessaoServidor() override;
 
   TMensagem Atende(const TMensagem& Pedido) override;
+  bool Autenticada() const override { return FEstado == TEstado::Autenticado; }
 
 private:
   enum class TEstado { Inicial, Saudado, Autenticado };
   TMensagem Serve(const TMensagem& Pedido);
+  // An error's text as the client gets it: before the login, without paths (logged whole).
+  std::string ParaCliente(const std::string& Mensagem) const;
   TMensagem Ola(const TMensagem& Pedido);
   TMensagem Login(const TMensagem& Pedido);
   TMensagem ChamaModulo(const TMensagem& Pedido);
@@ -56,6 +65,7 @@ private:
 
   const TCatalogoModulos& FCatalogo;
   TVerificaLogin FVerificaLogin;
+  std::string FEnderecoCliente;
   TEstado FEstado = TEstado::Inicial;
   std::unique_ptr<TRDMKovraEmpresarial> FPrincipal;
   // Freed before the main object: they use its connection.

@@ -316,6 +316,8 @@ void CriaBancoDados(const std::string& Caminho, const TFonteSenha& SenhaAdminist
     }
     TKvDataBase Banco;
     Configura(Banco, Caminho, "1").Open();
+    // The engine makes the file readable by its group; it holds the password hashes.
+    fs::permissions(Caminho, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
   } catch (...) {
     fs::remove(Caminho);
     throw;

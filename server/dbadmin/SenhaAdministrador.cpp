@@ -77,3 +77,10 @@ std::string LeSenhaAdministrador(const std::string& Arquivo) {
   if (Utf8::Apara(Senha).empty()) throw EAdministraBanco(MensagemSenhaVazia);
   return Senha;
 }
+
+std::string LeSegredoDaEntrada() {
+  if (isatty(STDIN_FILENO)) return Pergunta("Valor: ");
+  std::string Linha;
+  std::getline(std::cin, Linha);
+  return SemFimDeLinha(Linha);
+}

@@ -9,3 +9,7 @@
 // read, when no source gives a password, when the two typed differ, or
 // when the password is blank.
 std::string LeSenhaAdministrador(const std::string& Arquivo);
+
+// The first line of standard input, its line end cut (typed without echo on
+// a terminal): the value of a secret of the settings.
+std::string LeSegredoDaEntrada();

@@ -1,6 +1,9 @@
 // kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO
 // kovra-dbadmin certificado ARQUIVO_INI: the server's TLS certificate and key
 // beside its settings file, made when there are none; shows its fingerprint.
+// kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE: the value, read from
+// standard input, written encrypted into the settings file
+// (ServerKovraEmpresarial.ini of the current folder unless named).
 #include <iostream>
 #include <string>
 
@@ -9,6 +12,7 @@
 #include "platform/db/ErroBanco.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/dbadmin/AdministraBanco.h"
+#include "server/dbadmin/SegredoIni.h"
 #include "server/dbadmin/SenhaAdministrador.h"
 
 namespace {
@@ -26,16 +30,39 @@ int Certificado(const std::string& ArquivoIni) {
   return 0;
 }
 
+int Segredo(int argc, char** argv) {
+  std::string ArquivoIni = "ServerKovraEmpresarial.ini";
+  int Primeiro = 2;
+  if (argc == 6 && std::string(argv[2]) == "--ini") {
+    ArquivoIni = argv[3];
+    Primeiro = 4;
+  }
+  if (argc != Primeiro + 2) {
+    std::cerr << "Uso: kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE (o valor pela entrada padrão)\n";
+    return 2;
+  }
+  try {
+    GravaSegredoIni(ArquivoIni, argv[Primeiro], argv[Primeiro + 1], LeSegredoDaEntrada());
+  } catch (const std::runtime_error& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  }
+  std::cout << "Segredo gravado em " << ArquivoIni << ".\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "segredo") return Segredo(argc, argv);
   const std::string Acao = argc >= 3 ? argv[1] : "";
   if (Acao == "certificado" && argc == 3) return Certificado(argv[2]);
   std::string ArquivoSenha;
   if (argc == 5 && std::string(argv[2]) == "--senha-admin-arquivo") ArquivoSenha = argv[3];
   if ((Acao != "create" && Acao != "upgrade") || (argc != 3 && ArquivoSenha.empty()) || argc > 5) {
     std::cerr << "Uso: kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO\n"
-                 "     kovra-dbadmin certificado ARQUIVO_INI\n";
+                 "     kovra-dbadmin certificado ARQUIVO_INI\n"
+                 "     kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE\n";
     return 2;
   }
   const std::string Caminho = argv[argc - 1];

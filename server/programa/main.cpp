@@ -9,9 +9,9 @@
 
 #include "platform/base/Log.h"
 #include "platform/net/ServidorTcp.h"
-#include "server/core/ConfiguracaoServidor.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
+#include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SessaoServidor.h"
 #include "server/modules/Modulos.h"
 
@@ -43,8 +43,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<TServidorTcp> Servidor;
   try {
     Servidor = std::make_unique<TServidorTcp>(
-        [] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); },
-        ContextoTlsServidor(Tls.Certificado, Tls.Chave));
+        [](const std::string& Cliente) {
+          return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario, Cliente);
+        },
+        ContextoTlsServidor(Tls.Certificado, Tls.Chave), TamanhoMaximoQuadro, LimitesConexoes(ArquivoIni));
     Servidor->Inicia(Endereco, Porta);
   } catch (const std::exception& E) {
     std::cerr << E.what() << '\n';

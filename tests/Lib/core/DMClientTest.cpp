@@ -28,7 +28,7 @@ struct TServidorAceita {
   explicit TServidorAceita(const std::string& Nome) : Certificado(Nome + ".crt") {
     GeraCertificadoServidor(Certificado, Nome + ".key");
     Impressao = ImpressaoDigitalArquivo(Certificado);
-    Servidor = std::make_unique<TServidorTcp>([] { return std::make_unique<TSessaoQueAceita>(); },
+    Servidor = std::make_unique<TServidorTcp>([](const std::string&) { return std::make_unique<TSessaoQueAceita>(); },
                                               ContextoTlsServidor(Certificado, Nome + ".key"));
     Servidor->Inicia("127.0.0.1", 0);
   }

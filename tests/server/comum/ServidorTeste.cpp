@@ -1,5 +1,6 @@
 #include "tests/server/comum/ServidorTeste.h"
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -13,22 +14,42 @@
 #include "server/modules/Modulos.h"
 #include "tests/server/comum/BancoTeste.h"
 
+namespace {
+
+// The login count's time: the waits it skipped move its clock on.
+std::atomic<std::chrono::steady_clock::duration::rep> Adiantamento{0};
+
+void EsperaQueAdianta(std::chrono::milliseconds Tempo) {
+  Adiantamento += std::chrono::duration_cast<std::chrono::steady_clock::duration>(Tempo).count();
+}
+
+std::chrono::steady_clock::time_point RelogioAdiantado() {
+  return std::chrono::steady_clock::now() + std::chrono::steady_clock::duration(Adiantamento.load());
+}
+
+}  // namespace
+
 TServidorTeste::TServidorTeste(const std::string& Configuracao)
-    : FArquivo(CopiaBancoModelo()), FEsperaAnterior(FalhasLogin().TrocaEspera([](std::chrono::milliseconds) {})) {
+    : FArquivo(CopiaBancoModelo()),
+      FEsperaAnterior(FalhasLogin().TrocaEspera(EsperaQueAdianta)),
+      FRelogioAnterior(FalhasLogin().TrocaRelogio(RelogioAdiantado)) {
   const std::string Ini = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
   std::ofstream(Ini) << "[Server]\nServerName=" << FArquivo << "\n" << Configuracao;
   GaranteCertificadoServidor(Ini);
   const TArquivosTls Tls = ArquivosTlsServidor(Ini);
   FImpressao = ImpressaoDigitalArquivo(Tls.Certificado);
   FServidor = std::make_unique<TServidorTcp>(
-      [] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); },
-      ContextoTlsServidor(Tls.Certificado, Tls.Chave));
+      [](const std::string& Cliente) {
+        return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario, Cliente);
+      },
+      ContextoTlsServidor(Tls.Certificado, Tls.Chave), TamanhoMaximoQuadro, LimitesConexoes(Ini));
   FServidor->Inicia("127.0.0.1", 0);
 }
 
 TServidorTeste::~TServidorTeste() {
   FServidor->Para();
   FalhasLogin().TrocaEspera(std::move(FEsperaAnterior));
+  FalhasLogin().TrocaRelogio(std::move(FRelogioAnterior));
   std::remove((PastaDoPrograma() + "ServerKovraEmpresarial.ini").c_str());
 }
 

@@ -2,13 +2,15 @@
 // The application server started in the test on 127.0.0.1 (a free port),
 // over a fresh copy of the test database, with a TLS certificate made beside
 // its settings, and client connections to it that pin that certificate. It
-// answers refused logins at once: their delays are tested on the count.
+// answers refused logins at once: their delays are tested on the count,
+// whose clock moves on by each wait it skipped.
 #include <memory>
 #include <string>
 
 #include "platform/base/Espera.h"
 #include "platform/net/ServidorTcp.h"
 #include "platform/net/SocketConnection.h"
+#include "server/core/FalhasLogin.h"
 
 class TServidorTeste {
 public:
@@ -32,6 +34,7 @@ private:
   std::string FArquivo;
   std::string FImpressao;
   TEspera FEsperaAnterior;
+  TRelogio FRelogioAnterior;
   std::unique_ptr<TServidorTcp> FServidor;
 };
 

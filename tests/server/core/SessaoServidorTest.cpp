@@ -21,4 +21,23 @@ TEST(MensagemSemLocal, TiraAsLinhasDoProcedimento) {
   }
 }
 
+// What a client gets before its login names no folder of the installation.
+TEST(MensagemSemCaminhos, TiraOsCaminhosDeArquivos) {
+  const struct {
+    const char* Mensagem;
+    const char* Esperado;
+  } Casos[] = {
+      {"O arquivo de inicialização não foi encontrado.\r\n/opt/kovra/ServerKovraEmpresarial.ini",
+       "O arquivo de inicialização não foi encontrado.\r\n..."},
+      {"I/O error during \"open\" operation for file \"/srv/dados/kovra.fdb\"\nError while trying to open file",
+       "I/O error during \"open\" operation for file \"...\"\nError while trying to open file"},
+      {"file '/tmp/x' and /var/z", "file '...' and ..."},
+      {"Usuário/Senha não cadastrado", "Usuário/Senha não cadastrado"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem);
+    EXPECT_EQ(MensagemSemCaminhos(C.Mensagem), C.Esperado);
+  }
+}
+
 }  // namespace

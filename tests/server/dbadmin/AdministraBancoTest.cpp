@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +14,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/crypto/Segredos.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
+#include "platform/os/IniFile.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SenhaUsuario.h"
 #include "server/core/SessaoServidor.h"
@@ -27,8 +30,9 @@ namespace {
 
 // Runs a program with its arguments (no shell), its environment that of
 // the tests without KOVRA_SENHA_ADMIN, plus the given variables, and its
-// input from /dev/null; answers its exit code.
-int Roda(std::vector<std::string> Argumentos, const std::string& Saida, std::vector<std::string> Ambiente = {}) {
+// input from the file (/dev/null unless named); answers its exit code.
+int Roda(std::vector<std::string> Argumentos, const std::string& Saida, std::vector<std::string> Ambiente = {},
+         const std::string& Entrada = "/dev/null") {
   std::vector<char*> Argv;
   for (std::string& A : Argumentos) Argv.push_back(A.data());
   Argv.push_back(nullptr);
@@ -39,7 +43,7 @@ int Roda(std::vector<std::string> Argumentos, const std::string& Saida, std::vec
   Envp.push_back(nullptr);
   posix_spawn_file_actions_t Acoes;
   posix_spawn_file_actions_init(&Acoes);
-  posix_spawn_file_actions_addopen(&Acoes, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&Acoes, 0, Entrada.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&Acoes, 1, Saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&Acoes, 1, 2);
   pid_t Pid = 0;
@@ -169,6 +173,62 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
 
   TBancoTeste T(Banco);
   EXPECT_TRUE(ConfereSenhaUsuario("PRIMEIRA SENHA", SenhaGuardadaDoAdministrador(T.Banco)));
+}
+
+// The database holds the password hashes: its owner's alone, whatever the umask.
+TEST(KovraDbAdmin, BancoCriadoSoDoDonoEmQualquerUmask) {
+  BancoModelo();
+  const Pasta P;
+  std::ofstream(P / "senha.txt") << "Senha Qualquer\n";
+  for (const mode_t Mascara : {mode_t{077}, mode_t{022}}) {
+    SCOPED_TRACE(Mascara);
+    const std::string Banco = P / ("umask" + std::to_string(Mascara) + ".fdb").c_str();
+    const mode_t Anterior = umask(Mascara);
+    const int Codigo = Roda({KOVRA_DBADMIN, "create", "--senha-admin-arquivo", P / "senha.txt", Banco}, P / "saida.txt");
+    umask(Anterior);
+    ASSERT_EQ(Codigo, 0) << Le(P / "saida.txt");
+    EXPECT_EQ(fs::status(Banco).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+// A secret of the settings is written encrypted, readable by the server's
+// reader with the key beside the file; the file is its owner's alone and
+// keeps its other lines.
+TEST(KovraDbAdmin, SegredoGravadoCifradoNaConfiguracao) {
+  const struct {
+    const char* Caso;
+    const char* Antes;  // the settings file before; none when null
+    const char* Entrada;
+    const char* Claro;
+  } Casos[] = {
+      {"arquivo novo", nullptr, "Senha do Correio\n", "Senha do Correio"},
+      {"arquivo existente", "[Server]\r\nServerName=/dados/kovra.fdb\r\n[Correio]\r\nPassword=texto claro\r\n",
+       "Outra=Senha;\r\n", "Outra=Senha;"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const Pasta P;
+    const std::string Ini = P / "ServerKovraEmpresarial.ini";
+    if (C.Antes) {
+      std::ofstream(Ini) << C.Antes;
+      fs::permissions(Ini, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    }
+    std::ofstream(P / "entrada.txt") << C.Entrada;
+    const mode_t Anterior = umask(022);
+    const int Codigo =
+        Roda({KOVRA_DBADMIN, "segredo", "--ini", Ini, "Correio", "Password"}, P / "saida.txt", {}, P / "entrada.txt");
+    umask(Anterior);
+    ASSERT_EQ(Codigo, 0) << Le(P / "saida.txt");
+    EXPECT_EQ(fs::status(Ini).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const TIniFile Arquivo(Ini);
+    const std::string Guardado = Arquivo.ReadString("Correio", "Password", "");
+    EXPECT_TRUE(EhSegredoCifrado(Guardado)) << Guardado;
+    EXPECT_EQ(LeSegredo(Guardado, TChaveSegredos::Abre(ArquivoChaveSegredos(P / ""))), C.Claro);
+    EXPECT_EQ(Le(Ini).find(C.Claro), std::string::npos);
+    if (C.Antes) EXPECT_EQ(Arquivo.ReadString("Server", "ServerName", ""), "/dados/kovra.fdb");
+  }
+  const Pasta P;
+  EXPECT_EQ(Roda({KOVRA_DBADMIN, "segredo", "Correio"}, P / "uso.txt"), 2);
 }
 
 // The password comes from the file, else from the environment; with neither

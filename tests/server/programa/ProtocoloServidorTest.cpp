@@ -90,7 +90,9 @@ TEST(ProtocoloServidor, RecusaEsperaOAtrasoAntesDeResponder) {
   TServidorTeste Servidor;
   std::mutex Trava;
   std::vector<std::chrono::milliseconds> Esperas;
-  const TEspera Anterior = FalhasLogin().TrocaEspera([&](std::chrono::milliseconds Atraso) {
+  TEspera Anterior;
+  Anterior = FalhasLogin().TrocaEspera([&](std::chrono::milliseconds Atraso) {
+    Anterior(Atraso);  // the count's clock moves on as if it had waited
     const std::lock_guard Guarda(Trava);
     Esperas.push_back(Atraso);
   });

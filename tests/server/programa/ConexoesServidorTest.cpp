@@ -1,0 +1,132 @@
+// The caps and times of the server's connections, and what a client sees
+// before its login.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/base/Log.h"
+#include "platform/net/Protocolo.h"
+#include "platform/net/Soquete.h"
+#include "platform/os/Programa.h"
+#include "server/core/RDMKovraEmpresarial.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+namespace {
+
+TMensagem Ola() { return {TTipoMensagem::Ola, {TValor::Texto(NomeServidorKovra), TValor::Inteiro32(VersaoProtocolo)}}; }
+
+TMensagem Responde(TSoquete& S, const TMensagem& Pedido) {
+  S.Escreve(CodificaMensagem(Pedido));
+  const auto Corpo = S.LeQuadro(TamanhoMaximoQuadro);
+  if (!Corpo) throw ESocketError("fechada");
+  return DecodificaMensagem(*Corpo);
+}
+
+// A connection to the server from a loopback address of the test's choice.
+TSoquete ConectaDe(const char* Origem, int Porta) {
+  TSoquete S(::socket(AF_INET, SOCK_STREAM, 0));
+  sockaddr_in End{};
+  End.sin_family = AF_INET;
+  ::inet_pton(AF_INET, Origem, &End.sin_addr);
+  if (::bind(S.Descritor(), reinterpret_cast<sockaddr*>(&End), sizeof End) != 0) throw ESocketError("bind");
+  End.sin_port = htons(static_cast<uint16_t>(Porta));
+  ::inet_pton(AF_INET, "127.0.0.1", &End.sin_addr);
+  if (::connect(S.Descritor(), reinterpret_cast<sockaddr*>(&End), sizeof End) != 0) throw ESocketError("connect");
+  return S;
+}
+
+// Whether the server closes the connection (sending nothing); a server that
+// keeps it open fails the test after a long wait instead of hanging it.
+bool FechadaPeloServidor(TSoquete& S) {
+  pollfd Espera{S.Descritor(), POLLIN, 0};
+  if (::poll(&Espera, 1, 30000) <= 0) return false;
+  char Byte;
+  return ::recv(S.Descritor(), &Byte, 1, 0) <= 0;
+}
+
+bool Atende(TSoquete& S) { return Responde(S, Ola()).Tipo == TTipoMensagem::Resposta; }
+
+std::string Le(const std::string& Arquivo) {
+  std::ifstream A(Arquivo);
+  std::stringstream S;
+  S << A.rdbuf();
+  return S.str();
+}
+
+TEST(ConexoesServidor, AcimaDoLimiteDoEnderecoOuDoTotalSaoRecusadasERegistradas) {
+  const std::string Log = PastaDoPrograma() + "servidor.log";
+  DefineArquivoLog(Log);
+  TServidorTeste Servidor("MaximoConexoes=4\nMaximoConexoesPorEndereco=2\n");
+  TSoquete A1 = ConectaDe("127.0.0.1", Servidor.Porta()), A2 = ConectaDe("127.0.0.1", Servidor.Porta());
+  ASSERT_TRUE(Atende(A1));
+  ASSERT_TRUE(Atende(A2));
+  TSoquete A3 = ConectaDe("127.0.0.1", Servidor.Porta());
+  EXPECT_TRUE(FechadaPeloServidor(A3)) << "third connection of one address";
+  TSoquete B1 = ConectaDe("127.0.0.2", Servidor.Porta()), B2 = ConectaDe("127.0.0.2", Servidor.Porta());
+  EXPECT_TRUE(Atende(B1));
+  EXPECT_TRUE(Atende(B2));
+  TSoquete C1 = ConectaDe("127.0.0.3", Servidor.Porta());
+  EXPECT_TRUE(FechadaPeloServidor(C1)) << "fifth connection of the server";
+  // The connections admitted are served on.
+  EXPECT_EQ(Responde(A1, {TTipoMensagem::Login, {TValor::Texto("ADMINISTRADOR"), TValor::Texto(SenhaAdministradorTeste)}})
+                .Valores,
+            std::vector<TValor>{TValor::Booleano(true)});
+  Servidor.Para();
+  DefineArquivoLog("");
+  const std::string Registro = Le(Log);
+  EXPECT_NE(Registro.find("Conexão de 127.0.0.1 recusada: limite de 2 conexões por endereço"), std::string::npos)
+      << Registro;
+  EXPECT_NE(Registro.find("Conexão de 127.0.0.3 recusada: limite de 4 conexões"), std::string::npos) << Registro;
+}
+
+TEST(ConexoesServidor, OciosaOuComQuadroParadoEhFechada) {
+  const struct {
+    const char* Caso;
+    const char* Configuracao;
+    bool Entra;
+    std::string Bytes;  // sent before waiting
+  } Casos[] = {
+      {"ociosa antes do login", "TempoOciosoAntesLogin=1\n", false, ""},
+      {"ociosa depois do login", "TempoOciosoAntesLogin=1\nTempoOciosoAposLogin=1\n", true, ""},
+      {"quadro parado no tamanho", "TempoQuadro=1\n", false, std::string("\x10\x00", 2)},
+      {"quadro parado no corpo", "TempoQuadro=1\n", true, std::string("\x10\x00\x00\x00\x01", 5)},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TServidorTeste Servidor(C.Configuracao);
+    TSoquete S = Servidor.ConectaSoquete();
+    ASSERT_TRUE(Atende(S));
+    if (C.Entra) {
+      ASSERT_EQ(Responde(S, {TTipoMensagem::Login,
+                             {TValor::Texto("ADMINISTRADOR"), TValor::Texto(SenhaAdministradorTeste)}})
+                    .Valores,
+                std::vector<TValor>{TValor::Booleano(true)});
+    }
+    if (!C.Bytes.empty()) S.Escreve(C.Bytes);
+    EXPECT_TRUE(FechadaPeloServidor(S));
+  }
+}
+
+// The database's error names its file in the server's log only.
+TEST(ConexoesServidor, ErroAntesDoLoginNaoMostraCaminhos) {
+  TServidorTeste Servidor;
+  std::filesystem::remove(Servidor.Arquivo());
+  TSoquete S = Servidor.ConectaSoquete();
+  std::vector<TMensagem> Respostas{Responde(S, Ola())};
+  if (Respostas.back().Tipo == TTipoMensagem::Resposta)
+    Respostas.push_back(Responde(S, {TTipoMensagem::Login, {TValor::Texto("ADMINISTRADOR"), TValor::Texto("x")}}));
+  ASSERT_EQ(Respostas.back().Tipo, TTipoMensagem::Erro);
+  const std::string Texto = Respostas.back().Valores.at(0).ComoTexto();
+  EXPECT_EQ(Texto.find(std::filesystem::path(Servidor.Arquivo()).parent_path().string()), std::string::npos) << Texto;
+  EXPECT_EQ(Texto.find(".fdb"), std::string::npos) << Texto;
+}
+
+}  // namespace
