@@ -55,9 +55,10 @@ void TServidorTcp::Aceita() {
 void TServidorTcp::Serve(TConexao& Conexao) {
   try {
     const std::unique_ptr<ISessaoProtocolo> Sessao = FFabrica();
-    while (const std::optional<std::string> Corpo = Conexao.Soquete.LeQuadro(FLimite)) {
+    while (const std::optional<std::string> Corpo =
+               Conexao.Soquete.LeQuadro(Sessao->Autenticada() ? FLimites.Pedido : FLimites.SemLogin)) {
       const TMensagem Pedido = DecodificaMensagem(*Corpo);
-      Conexao.Soquete.Escreve(CodificaMensagem(Sessao->Atende(Pedido)));
+      Conexao.Soquete.Escreve(CodificaResposta(Sessao->Atende(Pedido), FLimites.Resposta));
     }
   } catch (const EProtocolo& E) {
     RegistraLog(std::string("Conexão encerrada: ") + E.what());

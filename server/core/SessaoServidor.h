@@ -37,6 +37,7 @@ public:
   ~TSessaoServidor() override;
 
   TMensagem Atende(const TMensagem& Pedido) override;
+  bool Autenticada() const override { return FEstado == TEstado::Autenticado; }
 
 private:
   enum class TEstado { Inicial, Saudado, Autenticado };

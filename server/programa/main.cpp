@@ -1,5 +1,6 @@
 // ServerKovraEmpresarial [--porta N] [--endereco A]: the application server.
-// The port defaults to "Porta" of section "Server" of its settings file, else 211.
+// The port defaults to "Porta" of section "Server" of its settings file, else 211;
+// the longest request of a logged-in session is its "LimiteQuadroMB".
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/net/ServidorTcp.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
+#include "server/core/ConfiguracaoServidor.h"
 #include "server/core/SessaoServidor.h"
 #include "server/modules/Modulos.h"
 
@@ -29,7 +31,15 @@ int main(int argc, char** argv) {
   sigaddset(&Sinais, SIGINT);
   sigaddset(&Sinais, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &Sinais, nullptr);  // the serving threads inherit the mask
-  TServidorTcp Servidor([] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); });
+  TLimitesQuadro Limites;
+  try {
+    Limites.Pedido = LimiteQuadroServidor(Ini);
+  } catch (const std::exception& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  }
+  TServidorTcp Servidor([] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); },
+                        Limites);
   try {
     Servidor.Inicia(Endereco, Porta);
   } catch (const std::exception& E) {
