@@ -66,11 +66,17 @@ public:
   uint64_t Natural() {
     uint64_t V = 0;
     for (int Deslocamento = 0;; Deslocamento += 7) {
-      if (Deslocamento > 63) Invalido();
       const uint8_t B = Byte();
+      // The tenth byte holds the 64th bit alone.
+      if (Deslocamento == 63 && B > 1) Invalido();
       V |= static_cast<uint64_t>(B & 0x7F) << Deslocamento;
       if (!(B & 0x80)) return V;
     }
+  }
+  uint64_t Natural(uint64_t Maximo) {
+    const uint64_t V = Natural();
+    if (V > Maximo) Invalido();
+    return V;
   }
   int64_t Inteiro() {
     const uint64_t Z = Natural();
@@ -81,11 +87,12 @@ public:
     if (V < Minimo || V > Maximo) Invalido();
     return V;
   }
-  // A count of items that take at least one byte each, so a damaged count
-  // cannot ask for more memory than the bytes could fill.
-  size_t Quantidade() {
+  // A count of items that take at least Minimo bytes each, so that a damaged
+  // count cannot ask for more memory than the bytes that remain could fill;
+  // items of no bytes are never counted.
+  size_t Quantidade(size_t Minimo = 1) {
     const uint64_t N = Natural();
-    if (N > FOrigem.size()) Invalido();
+    if (N != 0 && (Minimo == 0 || N > FOrigem.size() / Minimo)) Invalido();
     return static_cast<size_t>(N);
   }
   std::string Texto() {
@@ -125,20 +132,25 @@ void EscreveDefs(TEscrita& E, const TFieldDefs& Defs) {
   }
 }
 
-TFieldDefs LeDefs(TLeitura& L) {
-  TFieldDefs Defs(L.Quantidade());
+// The fewest bytes of a column definition: an empty name, the type, the
+// size, the precision and the attributes.
+constexpr size_t MinimoDef = 5;
+
+TFieldDefs LeDefs(TLeitura& L, int Nivel) {
+  if (Nivel > ProfundidadeMaximaPacote) Invalido();
+  TFieldDefs Defs(L.Quantidade(MinimoDef));
   for (TFieldDef& D : Defs) {
     D.Name = L.Texto();
     const uint8_t Tipo = L.Byte();
     if (Tipo == 0 || Tipo > static_cast<uint8_t>(TFieldType::ftDataSet)) Invalido();
     D.DataType = static_cast<TFieldType>(Tipo);
-    D.Size = static_cast<int>(L.Natural());
-    D.Precision = static_cast<int>(L.Natural());
+    D.Size = static_cast<int>(L.Natural(INT32_MAX));
+    D.Precision = static_cast<int>(L.Natural(INT32_MAX));
     const uint8_t Atributos = L.Byte();
     D.Required = Atributos & BitRequired;
     D.ReadOnly = Atributos & BitReadOnly;
     if (D.DataType != TFieldType::ftDataSet) continue;
-    D.ChildDefs = LeDefs(L);
+    D.ChildDefs = LeDefs(L, Nivel + 1);
     for (auto* Nomes : {&D.CamposMestre, &D.CamposDetalhe}) {
       Nomes->resize(L.Quantidade());
       for (std::string& N : *Nomes) N = L.Texto();
@@ -201,8 +213,9 @@ void EscreveLinhas(std::string& Destino, const TFieldDefs& Defs, const std::vect
   for (const TLinhaPacote& L : Linhas) EscreveLinha(Destino, Defs, L);
 }
 
+// Each column of a row takes a byte at least: its value, or the count of its nested rows.
 std::vector<TLinhaPacote> LeLinhas(std::string_view& Origem, const TFieldDefs& Defs) {
-  std::vector<TLinhaPacote> Linhas(TLeitura(Origem).Quantidade());
+  std::vector<TLinhaPacote> Linhas(TLeitura(Origem).Quantidade(Defs.size()));
   for (TLinhaPacote& Linha : Linhas) {
     Linha.Valores = LeValores(Origem, Defs);
     Linha.Aninhados = LeAninhados<TLinhaPacote>(Origem, Defs, LeLinhas);
@@ -227,11 +240,12 @@ void EscreveLinhasDelta(std::string& Destino, const TFieldDefs& Defs,
   }
 }
 
+// A delta row takes its id, its status and a value per non-nested column at least.
 std::vector<TLinhaDelta> LeLinhasDelta(std::string_view& Origem, const TFieldDefs& Defs) {
   TLeitura L(Origem);
-  std::vector<TLinhaDelta> Linhas(L.Quantidade());
+  std::vector<TLinhaDelta> Linhas(L.Quantidade(2 + Defs.size() - QuantosAninhados(Defs)));
   for (TLinhaDelta& Linha : Linhas) {
-    Linha.Id = static_cast<int>(L.Natural());
+    Linha.Id = static_cast<int>(L.Natural(INT32_MAX));
     const uint8_t Status = L.Byte();
     if (Status > static_cast<uint8_t>(TUpdateStatus::usDeleted)) Invalido();
     Linha.Status = static_cast<TUpdateStatus>(Status);
@@ -261,7 +275,7 @@ uint8_t LeCabecalho(std::string_view& Origem, uint8_t Tipo, TFieldDefs& Campos) 
   if (L.Byte() != Versao) throw EDatabaseError("Versão de pacote de dados desconhecida.");
   if (L.Byte() != Tipo) Invalido();
   const uint8_t Bits = L.Byte();
-  Campos = LeDefs(L);
+  Campos = LeDefs(L, 1);
   return Bits;
 }
 
@@ -300,11 +314,9 @@ void EscreveValor(std::string& Destino, const TValor& Valor) {
 
 TValor LeValor(std::string_view& Origem) {
   TLeitura L(Origem);
-  const auto Milissegundo = [&L] {
-    const uint64_t Ms = L.Natural();
-    if (Ms >= 86400000) Invalido();
-    return static_cast<int64_t>(Ms);
-  };
+  // Days far beyond any calendar would not come back from a TDateTime.
+  const auto Dia = [&L] { return L.Inteiro(INT32_MIN, INT32_MAX); };
+  const auto Milissegundo = [&L] { return static_cast<int64_t>(L.Natural(86400000 - 1)); };
   switch (L.Byte()) {
     case eNulo: return TValor();
     case eFalso: return TValor::Booleano(false);
@@ -320,11 +332,11 @@ TValor LeValor(std::string_view& Origem) {
     }
     case eTexto: return TValor::Texto(L.Texto());
     case eBytes: return TValor::Bytes(L.Texto());
-    case eData: return TValor::Data(ComponheDataHora({L.Inteiro(), 0}));
+    case eData: return TValor::Data(ComponheDataHora({Dia(), 0}));
     case eHora: return TValor::Hora(ComponheDataHora({0, Milissegundo()}));
     case eDataHora: {
-      const int64_t Dia = L.Inteiro();
-      return TValor::DataHora(ComponheDataHora({Dia, Milissegundo()}));
+      const int64_t D = Dia();
+      return TValor::DataHora(ComponheDataHora({D, Milissegundo()}));
     }
   }
   Invalido();

@@ -6,6 +6,9 @@
 #include "platform/data/Delta.h"
 #include "platform/data/PacoteDados.h"
 
+// The deepest nesting of datasets a reader accepts, the top level being 1.
+inline constexpr int ProfundidadeMaximaPacote = 32;
+
 std::string CodificaPacote(const TPacoteDados& Pacote);
 
 // The same bytes written one row at a time, for a provider that reads its
@@ -28,7 +31,9 @@ private:
 
 std::string CodificaDelta(const TDelta& Delta);
 
-// Raise EDatabaseError on bytes that are not a packet (or delta) of a known version.
+// Raise EDatabaseError on bytes that are not a packet (or delta) of a known
+// version, or that break a bound of the format: every count within the bytes
+// that remain, the nesting within ProfundidadeMaximaPacote.
 TPacoteDados DecodificaPacote(std::string_view Bytes);
 TDelta DecodificaDelta(std::string_view Bytes);
 

@@ -1,5 +1,6 @@
 #include "platform/net/Protocolo.h"
 
+#include "platform/base/Log.h"
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/ErrosDados.h"
 
@@ -42,11 +43,25 @@ TMensagem DecodificaMensagem(std::string_view Corpo) {
   M.Tipo = static_cast<TTipoMensagem>(Tipo);
   Corpo.remove_prefix(1);
   try {
-    while (!Corpo.empty()) M.Valores.push_back(LeValor(Corpo));
+    while (!Corpo.empty()) {
+      if (M.Valores.size() == MaximoValoresMensagem) throw EProtocolo("valores demais na mensagem");
+      M.Valores.push_back(LeValor(Corpo));
+    }
   } catch (const EDatabaseError& E) {
     throw EProtocolo(std::string("valor malformado: ") + E.what());
   }
   return M;
+}
+
+std::string CodificaResposta(const TMensagem& Resposta, uint32_t LimiteQuadro) {
+  if (Resposta.Valores.size() <= MaximoValoresMensagem) {
+    std::string Quadro = CodificaMensagem(Resposta);
+    if (Quadro.size() - 4 <= LimiteQuadro) return Quadro;
+    RegistraLog("Resposta de " + std::to_string(Quadro.size() - 4) + " bytes acima do limite do cliente");
+  } else {
+    RegistraLog("Resposta de " + std::to_string(Resposta.Valores.size()) + " valores acima do limite do cliente");
+  }
+  return CodificaMensagem({TTipoMensagem::Erro, {TValor::Texto(MensagemRespostaGrande), TValor::Inteiro32(0)}});
 }
 
 void AdicionaParams(std::vector<TValor>& Valores, const TParams& Params) {

@@ -13,8 +13,12 @@
 #include "platform/data/Valor.h"
 
 inline constexpr int VersaoProtocolo = 1;
-// The largest frame either side accepts by default.
+// The largest frame either side accepts by default; the clients' limit.
 inline constexpr uint32_t TamanhoMaximoQuadro = 64u << 20;
+// The largest request a server reads before the session has logged in.
+inline constexpr uint32_t TamanhoMaximoQuadroSemLogin = 64u << 10;
+// The most values one message carries (a value takes 48 bytes once read).
+inline constexpr size_t MaximoValoresMensagem = 1u << 20;
 
 enum class TTipoMensagem : uint8_t {
   Ola = 1,
@@ -55,8 +59,15 @@ private:
 
 // The frame of a message: 4 bytes of length (little-endian), then the body.
 std::string CodificaMensagem(const TMensagem& Mensagem);
-// The message of a frame's body.
+// The message of a frame's body; raises EProtocolo on bytes that are not one.
 TMensagem DecodificaMensagem(std::string_view Corpo);
+// The frame of an answer; an error answer in its place when the answer would
+// pass the client's limits (LimiteQuadro bytes, MaximoValoresMensagem values).
+std::string CodificaResposta(const TMensagem& Resposta, uint32_t LimiteQuadro);
+
+// The error answered for an answer too large for the client.
+inline constexpr const char* MensagemRespostaGrande =
+    "A resposta do servidor excede o tamanho máximo permitido; peça menos dados de uma vez.";
 
 // Parameters and apply errors as runs of values.
 void AdicionaParams(std::vector<TValor>& Valores, const TParams& Params);

@@ -160,10 +160,11 @@ void TServidorTcp::Serve(TConexao& Conexao) {
     AceitaTls(Conexao.Soquete, *FTls);
     const std::unique_ptr<ISessaoProtocolo> Sessao = FFabrica(Conexao.Endereco);
     while (AguardaPedido(Conexao, *Sessao)) {
-      const std::optional<std::string> Corpo = Conexao.Soquete.LeQuadro(FLimite);
+      const std::optional<std::string> Corpo =
+          Conexao.Soquete.LeQuadro(Sessao->Autenticada() ? FQuadros.Pedido : FQuadros.SemLogin);
       if (!Corpo) break;
       const TMensagem Pedido = DecodificaMensagem(*Corpo);
-      Conexao.Soquete.Escreve(CodificaMensagem(Sessao->Atende(Pedido)));
+      Conexao.Soquete.Escreve(CodificaResposta(Sessao->Atende(Pedido), FQuadros.Resposta));
     }
   } catch (const EProtocolo& E) {
     RegistraLog(std::string("Conexão encerrada: ") + E.what());

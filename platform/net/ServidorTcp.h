@@ -1,8 +1,8 @@
 #pragma once
 // A TCP server of the protocol over TLS: one session per connection, served
 // on a thread of its own (which does the handshake first), its requests
-// answered in order. A frame that breaks
-// the protocol closes that connection alone, with its reason in the log.
+// answered in order. A frame that breaks the protocol or its limits closes
+// that connection alone, with its reason in the log.
 // Connections are capped, in all and per client address; an idle
 // connection and a frame that stops arriving are closed after their time.
 // A connection that cannot be served (no thread, no descriptor) is refused
@@ -27,8 +27,16 @@ public:
   // The answer to one request (an error answer included); raises EProtocolo
   // when the request breaks the protocol, which closes the connection.
   virtual TMensagem Atende(const TMensagem& Pedido) = 0;
-  // Whether the session has logged in: its idle time is the longer one.
+  // Whether the session has logged in: its requests are held to the small
+  // limit of a login before, and its idle time is the longer one after.
   virtual bool Autenticada() const { return false; }
+};
+
+// The longest frame bodies a server reads and writes.
+struct TLimitesQuadro {
+  uint32_t SemLogin = TamanhoMaximoQuadroSemLogin;  // a request before the login
+  uint32_t Pedido = TamanhoMaximoQuadro;            // a request after it
+  uint32_t Resposta = TamanhoMaximoQuadro;          // an answer: what the clients accept
 };
 
 // A session for a connection from the client's address (dotted).
@@ -46,9 +54,9 @@ struct TLimitesConexoes {
 
 class TServidorTcp {
 public:
-  TServidorTcp(TFabricaSessao Fabrica, std::shared_ptr<TContextoTls> Tls,
-               uint32_t LimiteQuadro = TamanhoMaximoQuadro, TLimitesConexoes Limites = {})
-      : FFabrica(std::move(Fabrica)), FTls(std::move(Tls)), FLimite(LimiteQuadro), FLimites(Limites) {}
+  TServidorTcp(TFabricaSessao Fabrica, std::shared_ptr<TContextoTls> Tls, TLimitesQuadro Quadros = {},
+               TLimitesConexoes Limites = {})
+      : FFabrica(std::move(Fabrica)), FTls(std::move(Tls)), FQuadros(Quadros), FLimites(Limites) {}
   ~TServidorTcp();
   TServidorTcp(const TServidorTcp&) = delete;
   TServidorTcp& operator=(const TServidorTcp&) = delete;
@@ -85,7 +93,7 @@ private:
 
   TFabricaSessao FFabrica;
   std::shared_ptr<TContextoTls> FTls;
-  uint32_t FLimite;
+  TLimitesQuadro FQuadros;
   TLimitesConexoes FLimites;
   TSoquete FEscuta;
   // Held open so that a connection can still be accepted and refused when

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -69,8 +70,16 @@ std::optional<std::string> TSoquete::LeQuadro(uint32_t Limite) {
   const uint32_t Tamanho = Cabecalho[0] | (Cabecalho[1] << 8) | (Cabecalho[2] << 16) |
                            (static_cast<uint32_t>(Cabecalho[3]) << 24);
   if (Tamanho > Limite) throw EProtocolo("quadro de " + std::to_string(Tamanho) + " bytes acima do limite");
-  std::string Corpo(Tamanho, '\0');
-  if (LeTudo(*this, Corpo.data(), Tamanho) < Tamanho) throw EProtocolo("quadro interrompido");
+  // The body grows as it arrives, each time by no more than it holds already,
+  // so a length that the bytes do not follow costs little.
+  constexpr size_t PrimeiraParte = 4096;
+  std::string Corpo;
+  while (Corpo.size() < Tamanho) {
+    const size_t Antes = Corpo.size();
+    const size_t Parte = std::min<size_t>(Tamanho - Antes, std::max(Antes, PrimeiraParte));
+    Corpo.resize(Antes + Parte);
+    if (LeTudo(*this, Corpo.data() + Antes, Parte) < Parte) throw EProtocolo("quadro interrompido");
+  }
   return Corpo;
 }
 

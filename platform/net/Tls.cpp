@@ -111,8 +111,13 @@ void AceitaTls(TSoquete& Soquete, const TContextoTls& Contexto) {
 }
 
 TSoquete ConectaTls(const std::string& Host, int Porta, TVerificacaoServidor& Verificacao) {
-  const std::unique_ptr<TContextoTls> Contexto = NovoContexto(TLS_client_method());
   TSoquete Soquete = ConectaTcp(Host, Porta);
+  IniciaTlsCliente(Soquete, Host, Porta, Verificacao);
+  return Soquete;
+}
+
+void IniciaTlsCliente(TSoquete& Soquete, const std::string& Host, int Porta, TVerificacaoServidor& Verificacao) {
+  const std::unique_ptr<TContextoTls> Contexto = NovoContexto(TLS_client_method());
   SSL* Tls = SSL_new(Contexto->Contexto());
   if (!Tls) throw ESocketError("Falha ao iniciar o TLS: " + ErroOpenSsl());
   Soquete.UsaTls(Tls);
@@ -128,5 +133,4 @@ TSoquete ConectaTls(const std::string& Host, int Porta, TVerificacaoServidor& Ve
     throw ESocketError("Falha na conexão segura com " + Host + ":" + std::to_string(Porta) + ": " + ErroOpenSsl());
   }
   if (Verificacao.ArquivoCA.empty()) ConfereImpressao(Tls, Verificacao);
-  return Soquete;
 }

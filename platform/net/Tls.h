@@ -49,3 +49,5 @@ struct TVerificacaoServidor {
 // ECertificadoServidor when the server's certificate is refused, else
 // ESocketError.
 TSoquete ConectaTls(const std::string& Host, int Porta, TVerificacaoServidor& Verificacao);
+// The client's handshake on a socket connected to the host and port.
+void IniciaTlsCliente(TSoquete& Soquete, const std::string& Host, int Porta, TVerificacaoServidor& Verificacao);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <mutex>
 
@@ -96,4 +97,14 @@ void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool Logi
   Banco.SetDatabaseName(Ini.ReadString(Secao, "ServerName", ""));
   Banco.SetParams({"User_Name=" + Login.Usuario, "Password=" + Login.Senha});
   Banco.SetLimiteComando(std::chrono::seconds(Ini.ReadInteger(Secao, "TempoLimiteComando", TempoLimiteComandoPadrao)));
+}
+
+uint32_t LimiteQuadroServidor(const TIniFile& Ini) {
+  constexpr int Padrao = 64, Maximo = 4095;
+  const std::string Texto = Ini.ReadString("Server", "LimiteQuadroMB", std::to_string(Padrao));
+  int MB = 0;
+  const auto [Fim, Erro] = std::from_chars(Texto.data(), Texto.data() + Texto.size(), MB);
+  if (Erro != std::errc() || Fim != Texto.data() + Texto.size() || MB < 1 || MB > Maximo)
+    throw std::runtime_error("LimiteQuadroMB deve ser um número de 1 a " + std::to_string(Maximo) + ": " + Texto);
+  return static_cast<uint32_t>(MB) << 20;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The server's settings file ("ServerKovraEmpresarial.ini" beside the
 // server program) and the configuration of its database connections.
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "platform/net/ServidorTcp.h"
 
+class TIniFile;
 class TKvDataBase;
 
 // The settings file is missing beside the program.
@@ -64,3 +66,8 @@ inline constexpr int TempoLimiteComandoPadrao = 120;
 // disconnects here and connects again at its first statement.
 void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao,
                          const char* UsuarioBanco = nullptr);
+
+// The longest request the server reads from a logged-in session, in bytes:
+// "LimiteQuadroMB" of section "Server" (MiB, 1 to 4095), 64 MiB when
+// absent; raises std::runtime_error on another value.
+uint32_t LimiteQuadroServidor(const TIniFile& Ini);

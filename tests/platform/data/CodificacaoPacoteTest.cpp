@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ErrosDados.h"
@@ -177,4 +178,81 @@ TEST(CodificacaoPacote, RecusaBytesQueNaoSaoPacote) {
     EXPECT_THROW(DecodificaPacote(Bytes), EDatabaseError);
   }
   EXPECT_THROW(DecodificaPacote(VersaoNova), EDatabaseError);
+}
+
+namespace {
+
+using namespace std::string_literals;
+
+// The header of a packet (kind 1) or a delta (kind 2) of hand-made bytes.
+std::string Cabecalho(char Tipo) { return std::string("KVDP\x01", 5) + Tipo + '\0'; }
+
+// A column definition: a one-letter name, the type, size and precision 0, no attributes.
+std::string Def(char Tipo) { return std::string("\x01" "c", 2) + Tipo + std::string(3, '\0'); }
+
+// Datasets nested Niveis deep (the top level counts), each of one column: a
+// nested one down to the last, an integer there; then no rows.
+std::string Aninhados(char Tipo, int Niveis) {
+  std::string Bytes = Cabecalho(Tipo);
+  for (int I = 1; I < Niveis; ++I) Bytes += '\x01' + Def('\x0e');
+  Bytes += '\x01' + Def('\x03');
+  for (int I = 1; I < Niveis; ++I) Bytes += std::string(2, '\0');  // no link columns
+  return Bytes + '\0';
+}
+
+}  // namespace
+
+TEST(CodificacaoPacote, RecusaContagensEValoresForaDosLimites) {
+  const std::string Int = '\x01' + Def('\x03');  // one integer column
+  const std::string Aninhada = '\x01' + Def('\x0e') + '\0' + std::string(2, '\0');  // one nested column of none
+  const struct {
+    const char* Caso;
+    char Tipo;
+    std::string Bytes;
+  } Casos[] = {
+      {"colunas além dos bytes", '\x01', Cabecalho('\x01') + "\x04" + std::string(18, '\0') + '\0'},
+      {"tamanho acima de 32 bits", '\x01',
+       Cabecalho('\x01') + "\x01\x01" "c\x01\x80\x80\x80\x80\x08\x00\x00"s + '\0'},
+      {"natural de mais de 64 bits", '\x01',
+       Cabecalho('\x01') + "\x01\x01" "c\x01" + std::string(9, '\xff') + "\x02\x00\x00"s + '\0'},
+      {"linhas além dos bytes", '\x01', Cabecalho('\x01') + Int + "\x03\x00\x00"s},
+      {"texto além dos bytes", '\x01', Cabecalho('\x01') + '\x01' + Def('\x01') + "\x01\x08\x05" "abc"},
+      {"linhas sem colunas", '\x01', Cabecalho('\x01') + '\0' + "\x02"},
+      {"detalhe sem colunas", '\x01', Cabecalho('\x01') + Aninhada + "\x02\x01\x00"s},
+      {"dia além de 32 bits", '\x01', Cabecalho('\x01') + '\x01' + Def('\x09') + "\x01\x09\x80\x80\x80\x80\x10"},
+      {"linhas do delta além dos bytes", '\x02', Cabecalho('\x02') + Int + "\x02\x01\x03\x00\x02\x01"s},
+      {"identificador acima de 32 bits", '\x02', Cabecalho('\x02') + Int + "\x01\x80\x80\x80\x80\x08\x03\x00"s},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    if (C.Tipo == '\x01') EXPECT_THROW(DecodificaPacote(C.Bytes), EDatabaseError);
+    else EXPECT_THROW(DecodificaDelta(C.Bytes), EDatabaseError);
+  }
+  // The same bytes within the bounds are read.
+  EXPECT_EQ(DecodificaPacote(Cabecalho('\x01') + Int + "\x02\x00\x00"s).Linhas.size(), 2u);
+  EXPECT_EQ(DecodificaDelta(Cabecalho('\x02') + Int + "\x01\xff\xff\xff\xff\x07\x03\x00"s).Linhas[0].Id, INT32_MAX);
+}
+
+// Column definitions nested deeper than the limit are refused before the
+// reader's stack runs out, whatever their depth.
+TEST(CodificacaoPacote, AninhamentoLimitado) {
+  const struct {
+    int Niveis;
+    bool Aceito;
+  } Casos[] = {{ProfundidadeMaximaPacote, true}, {ProfundidadeMaximaPacote + 1, false}, {50000, false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Niveis);
+    for (const char Tipo : {'\x01', '\x02'}) {
+      const std::string Bytes = Aninhados(Tipo, C.Niveis);
+      const auto Le = [&] { return Tipo == '\x01' ? DecodificaPacote(Bytes).Campos : DecodificaDelta(Bytes).Campos; };
+      if (!C.Aceito) {
+        EXPECT_THROW(Le(), EDatabaseError);
+        continue;
+      }
+      int Niveis = 1;
+      for (TFieldDefs Defs = Le(); Defs[0].DataType == TFieldType::ftDataSet; Defs = TFieldDefs(Defs[0].ChildDefs))
+        ++Niveis;
+      EXPECT_EQ(Niveis, C.Niveis);
+    }
+  }
 }

@@ -42,7 +42,7 @@ TServidorTeste::TServidorTeste(const std::string& Configuracao)
       [](const std::string& Cliente) {
         return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario, Cliente);
       },
-      ContextoTlsServidor(Tls.Certificado, Tls.Chave), TamanhoMaximoQuadro, LimitesConexoes(Ini));
+      ContextoTlsServidor(Tls.Certificado, Tls.Chave), TLimitesQuadro{}, LimitesConexoes(Ini));
   FServidor->Inicia("127.0.0.1", 0);
 }
 

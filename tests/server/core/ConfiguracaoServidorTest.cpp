@@ -11,6 +11,7 @@
 #include "platform/db/DataBase.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/os/IniFile.h"
 #include "platform/crypto/Segredos.h"
 #include "platform/os/Programa.h"
 
@@ -141,4 +142,21 @@ TEST_F(ConfiguracaoServidorTest, ConfigurarDesconectaEOProximoComandoConectaNoNo
   Q.Close();
   Banco.Close();
   fs::remove_all(Pasta);
+}
+
+TEST_F(ConfiguracaoServidorTest, LimiteQuadroEmMB) {
+  const struct {
+    const char* Linha;
+    uint32_t Limite;  // 0: refused
+  } Casos[] = {
+      {"", 64u << 20}, {"LimiteQuadroMB=16\n", 16u << 20}, {"LimiteQuadroMB=4095\n", 4095u << 20},
+      {"LimiteQuadroMB=0\n", 0}, {"LimiteQuadroMB=4096\n", 0}, {"LimiteQuadroMB=64k\n", 0},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Linha);
+    Escreve(Ini, std::string("[Server]\n") + C.Linha);
+    const TIniFile Arquivo(Ini);
+    if (C.Limite) EXPECT_EQ(LimiteQuadroServidor(Arquivo), C.Limite);
+    else EXPECT_THROW(LimiteQuadroServidor(Arquivo), std::runtime_error);
+  }
 }

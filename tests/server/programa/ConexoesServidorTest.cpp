@@ -14,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/net/Protocolo.h"
 #include "platform/net/Soquete.h"
+#include "platform/net/Tls.h"
 #include "platform/os/Programa.h"
 #include "server/core/RDMKovraEmpresarial.h"
 #include "tests/server/comum/BancoTeste.h"
@@ -49,10 +50,15 @@ bool FechadaPeloServidor(TSoquete& S) {
   pollfd Espera{S.Descritor(), POLLIN, 0};
   if (::poll(&Espera, 1, 30000) <= 0) return false;
   char Byte;
-  return ::recv(S.Descritor(), &Byte, 1, 0) <= 0;
+  return S.Recebe(&Byte, 1) == 0;
 }
 
-bool Atende(TSoquete& S) { return Responde(S, Ola()).Tipo == TTipoMensagem::Resposta; }
+// The handshake done on a connection the server admitted, then the hello.
+bool Atende(TSoquete& S, const TServidorTeste& Servidor) {
+  TVerificacaoServidor Verificacao{.Impressao = Servidor.Impressao()};
+  IniciaTlsCliente(S, "127.0.0.1", Servidor.Porta(), Verificacao);
+  return Responde(S, Ola()).Tipo == TTipoMensagem::Resposta;
+}
 
 std::string Le(const std::string& Arquivo) {
   std::ifstream A(Arquivo);
@@ -66,13 +72,13 @@ TEST(ConexoesServidor, AcimaDoLimiteDoEnderecoOuDoTotalSaoRecusadasERegistradas)
   DefineArquivoLog(Log);
   TServidorTeste Servidor("MaximoConexoes=4\nMaximoConexoesPorEndereco=2\n");
   TSoquete A1 = ConectaDe("127.0.0.1", Servidor.Porta()), A2 = ConectaDe("127.0.0.1", Servidor.Porta());
-  ASSERT_TRUE(Atende(A1));
-  ASSERT_TRUE(Atende(A2));
+  ASSERT_TRUE(Atende(A1, Servidor));
+  ASSERT_TRUE(Atende(A2, Servidor));
   TSoquete A3 = ConectaDe("127.0.0.1", Servidor.Porta());
   EXPECT_TRUE(FechadaPeloServidor(A3)) << "third connection of one address";
   TSoquete B1 = ConectaDe("127.0.0.2", Servidor.Porta()), B2 = ConectaDe("127.0.0.2", Servidor.Porta());
-  EXPECT_TRUE(Atende(B1));
-  EXPECT_TRUE(Atende(B2));
+  EXPECT_TRUE(Atende(B1, Servidor));
+  EXPECT_TRUE(Atende(B2, Servidor));
   TSoquete C1 = ConectaDe("127.0.0.3", Servidor.Porta());
   EXPECT_TRUE(FechadaPeloServidor(C1)) << "fifth connection of the server";
   // The connections admitted are served on.
@@ -103,7 +109,7 @@ TEST(ConexoesServidor, OciosaOuComQuadroParadoEhFechada) {
     SCOPED_TRACE(C.Caso);
     TServidorTeste Servidor(C.Configuracao);
     TSoquete S = Servidor.ConectaSoquete();
-    ASSERT_TRUE(Atende(S));
+    ASSERT_TRUE(Responde(S, Ola()).Tipo == TTipoMensagem::Resposta);
     if (C.Entra) {
       ASSERT_EQ(Responde(S, {TTipoMensagem::Login,
                              {TValor::Texto("ADMINISTRADOR"), TValor::Texto(SenhaAdministradorTeste)}})

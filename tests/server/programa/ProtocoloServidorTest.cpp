@@ -52,6 +52,7 @@ TEST(ProtocoloServidor, QuadrosForaDoProtocoloFechamSoASuaConexao) {
        CodificaMensagem({TTipoMensagem::GetProviderNames, {TValor::Inteiro32(1)}})},
       {"segundo Olá", {Ola()}, CodificaMensagem(Ola())},
       {"quadro acima do limite", {Ola()}, Gigante},
+      {"64 MiB anunciados antes do login", {Ola()}, std::string("\x00\x00\x00\x04\x01", 5)},
       {"tipo desconhecido", {Ola()}, std::string("\x01\x00\x00\x00\x4d", 5)},
       {"valor malformado", {Ola()}, std::string("\x02\x00\x00\x00\x02\x63", 6)},
       {"resposta enviada pelo cliente", {Ola()}, CodificaMensagem({TTipoMensagem::Resposta, {}})},
@@ -64,6 +65,8 @@ TEST(ProtocoloServidor, QuadrosForaDoProtocoloFechamSoASuaConexao) {
     for (const TMensagem& M : C.Antes) ASSERT_EQ(Responde(S, M).Tipo, TTipoMensagem::Resposta);
     EXPECT_TRUE(FechaDepois(S, C.Bytes));
   }
+  // After the login a request may pass the login's limit: it is answered.
+  EXPECT_THROW(Boa->AbreModulo(std::string(TamanhoMaximoQuadroSemLogin, 'X')), EErroServidor);
   EXPECT_NE(Boa->AbreModulo("DMLib"), 0);
 }
 
