@@ -88,8 +88,8 @@ std::string Zeros(int Quantidade) {
 
 std::string MaiusculasAscii(std::string_view Texto) {
   std::string R(Texto);
-  for (char& C : R)
-    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+  // Without a branch per character, so that the loop works on many at once.
+  for (char& C : R) C = static_cast<char>(C - ((C >= 'a' && C <= 'z') ? 'a' - 'A' : 0));
   return R;
 }
 

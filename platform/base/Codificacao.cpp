@@ -1,6 +1,7 @@
 #include "platform/base/Codificacao.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/base/Texto.h"
 
@@ -28,6 +29,11 @@ void Codifica(std::string& Destino, std::string_view Texto) {
   Destino.reserve(Destino.size() + Texto.size());
   for (size_t Pos = 0; Pos < Texto.size();) {
     size_t Fim = Pos;
+    // Eight bytes at a time while none has its high bit.
+    for (uint64_t Oito; Fim + 8 <= Texto.size(); Fim += 8) {
+      std::memcpy(&Oito, Texto.data() + Fim, 8);
+      if (Oito & 0x8080808080808080u) break;
+    }
     while (Fim < Texto.size() && static_cast<unsigned char>(Texto[Fim]) < 0x80) ++Fim;
     Destino.append(Texto, Pos, Fim - Pos);
     Pos = Fim;
