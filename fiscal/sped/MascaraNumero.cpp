@@ -106,8 +106,13 @@ void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::s
   char Digitos[48];
   char* const Fim = Digitos + sizeof Digitos;
   char* Inicio = Fim;
-  for (unsigned __int128 M = Magnitude; M > 0; M /= 10)
-    *--Inicio = static_cast<char>('0' + static_cast<int>(M % 10));
+  if (Magnitude <= UINT64_MAX) {
+    for (uint64_t M = static_cast<uint64_t>(Magnitude); M > 0; M /= 10)
+      *--Inicio = static_cast<char>('0' + M % 10);
+  } else {
+    for (unsigned __int128 M = Magnitude; M > 0; M /= 10)
+      *--Inicio = static_cast<char>('0' + static_cast<int>(M % 10));
+  }
   while (Fim - Inicio < S.MaxDecimais) *--Inicio = '0';
   const std::string_view Inteira(Inicio, static_cast<size_t>(Fim - Inicio - S.MaxDecimais));
   std::string_view Fracao(Fim - S.MaxDecimais, static_cast<size_t>(S.MaxDecimais));

@@ -31,9 +31,14 @@ __int128 DivideArredondando(__int128 Numerador, __int128 Denominador) {
 Currency Currency::DeReal(long double Valor) {
   if (!std::isfinite(Valor) || std::fabs(Valor) >= 1e14L) return DeTexto(TextoDecimal(Valor, 4));
   if (Valor == 0) return Currency();
+  // A value that a double holds has the same digits as that double.
+  const long double Magnitude = std::fabs(Valor);
+  const double Duplo = static_cast<double>(Magnitude);
   char Texto[64];
-  const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, std::fabs(Valor),
-                                 std::chars_format::scientific, 17)
+  const auto Fim = (Duplo == Magnitude ? std::to_chars(Texto, Texto + sizeof Texto, Duplo,
+                                                       std::chars_format::scientific, 17)
+                                       : std::to_chars(Texto, Texto + sizeof Texto, Magnitude,
+                                                       std::chars_format::scientific, 17))
                        .ptr;
   // "d.ddddddddddddddddde+XX": the digits as an integer, times 10^(Expoente - 17).
   uint64_t Digitos = static_cast<uint64_t>(Texto[0] - '0');
