@@ -4,35 +4,34 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "platform/base/Codificacao.h"
 
 namespace {
 
 // glibc's iconv as the independent check of the tables: a character it
-// refuses is skipped and written as "?".
+// refuses is skipped and written as "?". The characters go one by one (as
+// the code pages hold no state), which keeps iconv's own restart after a
+// refusal short.
 std::string ConverteComIconv(std::string_view Texto, const char* De, const char* Para) {
   const iconv_t Conversor = iconv_open(Para, De);
   EXPECT_NE(Conversor, reinterpret_cast<iconv_t>(-1));
-  std::string Saida(Texto.size() * 4 + 16, '\0');
-  char* Entrada = const_cast<char*>(Texto.data());
-  size_t RestaEntrada = Texto.size();
-  char* Destino = Saida.data();
-  size_t RestaSaida = Saida.size();
-  while (RestaEntrada > 0 &&
-         iconv(Conversor, &Entrada, &RestaEntrada, &Destino, &RestaSaida) == static_cast<size_t>(-1)) {
-    EXPECT_NE(errno, E2BIG);
-    const size_t Pulo = std::string_view(De) == "UTF-8"
-                            ? Utf8::Copia(std::string_view(Entrada, RestaEntrada), 0, 1).size()
-                            : 1;
-    Entrada += Pulo;
-    RestaEntrada -= Pulo;
-    *Destino++ = '?';
-    --RestaSaida;
+  const bool DeUtf8 = std::string_view(De) == "UTF-8";
+  std::string Saida;
+  for (size_t Pos = 0; Pos < Texto.size();) {
+    const size_t Tamanho = DeUtf8 ? Utf8::Copia(Texto.substr(Pos), 0, 1).size() : 1;
+    char* Entrada = const_cast<char*>(Texto.data() + Pos);
+    size_t RestaEntrada = Tamanho;
+    char Convertido[8];
+    char* Destino = Convertido;
+    size_t RestaSaida = sizeof Convertido;
+    if (iconv(Conversor, &Entrada, &RestaEntrada, &Destino, &RestaSaida) == static_cast<size_t>(-1))
+      Saida += '?';
+    else
+      Saida.append(Convertido, Destino);
+    Pos += Tamanho;
   }
   iconv_close(Conversor);
-  Saida.resize(Destino - Saida.data());
   return Saida;
 }
 
