@@ -29,28 +29,45 @@ void ConfereLinhas(const std::vector<std::string>& Remessa) {
   }
 }
 
-}  // namespace
+// Bytes gathered before they are handed to the file.
+constexpr size_t TamanhoBloco = 1 << 16;
 
-void GravaArquivoRemessa(const std::string& Caminho, const std::vector<std::string>& Remessa) {
+// The entries through one buffer into the new file, each converted as it goes.
+void Grava(const std::string& Caminho, const std::vector<std::string>& Remessa, bool SemAcentos) {
   ConfereLinhas(Remessa);
   // "x": the file must be new.
   const std::unique_ptr<FILE, int (*)(FILE*)> Arquivo(std::fopen(Caminho.c_str(), "wbx"),
                                                       &std::fclose);
   if (!Arquivo) throw EInOutError("Não foi possível criar o arquivo de remessa " + Caminho);
-  std::string Conteudo;
-  for (const std::string& Entrada : Remessa) Conteudo += Utf8ParaWindows1252(Entrada) + "\r\n";
-  if (std::fwrite(Conteudo.data(), 1, Conteudo.size(), Arquivo.get()) != Conteudo.size() ||
-      std::fflush(Arquivo.get()) != 0)
+  std::string Bloco;
+  Bloco.reserve(TamanhoBloco + 1024);
+  const auto Entrega = [&] {
+    if (std::fwrite(Bloco.data(), 1, Bloco.size(), Arquivo.get()) != Bloco.size())
+      throw EInOutError("Não foi possível gravar o arquivo de remessa " + Caminho);
+    Bloco.clear();
+  };
+  for (const std::string& Entrada : Remessa) {
+    if (SemAcentos)
+      AcrescentaWindows1252(Bloco, RetiraAcentos(Entrada));
+    else
+      AcrescentaWindows1252(Bloco, Entrada);
+    Bloco += "\r\n";
+    if (Bloco.size() >= TamanhoBloco) Entrega();
+  }
+  Entrega();
+  if (std::fflush(Arquivo.get()) != 0)
     throw EInOutError("Não foi possível gravar o arquivo de remessa " + Caminho);
+}
+
+}  // namespace
+
+void GravaArquivoRemessa(const std::string& Caminho, const std::vector<std::string>& Remessa) {
+  Grava(Caminho, Remessa, false);
 }
 
 void GravaArquivoRemessa(const TVEZuBoleto& Boleto, const std::string& Caminho,
                          const std::vector<std::string>& Remessa) {
-  if (!Boleto.RemoveAcentosArqRemessa) return GravaArquivoRemessa(Caminho, Remessa);
-  std::vector<std::string> SemAcentos;
-  SemAcentos.reserve(Remessa.size());
-  for (const std::string& Entrada : Remessa) SemAcentos.push_back(RetiraAcentos(Entrada));
-  GravaArquivoRemessa(Caminho, SemAcentos);
+  Grava(Caminho, Remessa, Boleto.RemoveAcentosArqRemessa);
 }
 
 std::vector<std::string> LeArquivoRetorno(const std::string& Caminho) {

@@ -1,6 +1,7 @@
 #include "boleto/FuncoesBoleto.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -10,17 +11,34 @@
 
 namespace {
 
-std::string Repete(char32_t Caractere, size_t Vezes) {
-  return Utf8::DeUtf32(std::u32string(Vezes, Caractere));
+bool Ascii(std::string_view Texto) {
+  for (char C : Texto)
+    if (static_cast<unsigned char>(C) >= 0x80) return false;
+  return true;
 }
 
+void Repete(std::string& Destino, char32_t Caractere, size_t Vezes) {
+  if (Caractere < 0x80) {
+    Destino.append(Vezes, static_cast<char>(Caractere));
+    return;
+  }
+  for (size_t I = 0; I < Vezes; ++I) Utf8::Acrescenta(Destino, Caractere);
+}
+
+// Plain ASCII, as most fields are, counts a character per byte.
 std::string Preenche(std::string_view Texto, int Largura, char32_t Caractere, bool AEsquerda) {
   if (Largura <= 0) return {};
-  const size_t Tamanho = Utf8::Tamanho(Texto);
   const size_t Alvo = static_cast<size_t>(Largura);
-  if (Tamanho >= Alvo) return Utf8::Copia(Texto, 0, Alvo);
-  const std::string Enchimento = Repete(Caractere, Alvo - Tamanho);
-  return AEsquerda ? Enchimento + std::string(Texto) : std::string(Texto) + Enchimento;
+  const bool SoAscii = Ascii(Texto);
+  const size_t Tamanho = SoAscii ? Texto.size() : Utf8::Tamanho(Texto);
+  if (Tamanho >= Alvo)
+    return SoAscii ? std::string(Texto.substr(0, Alvo)) : Utf8::Copia(Texto, 0, Alvo);
+  std::string Resultado;
+  Resultado.reserve(Texto.size() + (Alvo - Tamanho) * (Caractere < 0x80 ? 1 : 4));
+  if (!AEsquerda) Resultado += Texto;
+  Repete(Resultado, Caractere, Alvo - Tamanho);
+  if (AEsquerda) Resultado += Texto;
+  return Resultado;
 }
 
 // Numerador / Denominador rounded to the nearest integer, an exact half to the even one.
@@ -55,7 +73,9 @@ std::string PreencheDireita(std::string_view Texto, int Largura, char32_t Caract
 }
 
 std::string ZerosEsquerda(int64_t Numero, int Largura) {
-  return PreencheEsquerda(std::to_string(Numero), Largura);
+  char Texto[24];
+  const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, Numero).ptr;
+  return PreencheEsquerda(std::string_view(Texto, static_cast<size_t>(Fim - Texto)), Largura);
 }
 
 std::string Brancos(int Quantidade) {
@@ -68,8 +88,8 @@ std::string Zeros(int Quantidade) {
 
 std::string MaiusculasAscii(std::string_view Texto) {
   std::string R(Texto);
-  for (char& C : R)
-    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+  // Without a branch per character, so that the loop works on many at once.
+  for (char& C : R) C = static_cast<char>(C - ((C >= 'a' && C <= 'z') ? 'a' - 'A' : 0));
   return R;
 }
 

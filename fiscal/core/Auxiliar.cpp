@@ -1,6 +1,7 @@
 #include "fiscal/core/Auxiliar.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -86,17 +87,32 @@ constexpr int MunicipiosSemDigito[] = {2201919, 2202251, 2201988, 2611533, 31178
 
 // Printable ASCII without characters to escape, doubled blanks or blanks
 // at the ends: text that the preparation leaves as it is.
-bool JaPreparado(std::string_view Texto) {
-  if (Texto.empty() || Texto.front() == ' ' || Texto.back() == ' ') return false;
-  char Anterior = 0;
-  for (char C : Texto) {
-    if (C < 0x20 || C > 0x7E || C == '&' || C == '<' || C == '>' || C == '"' || C == '\'' ||
-        (C == ' ' && Anterior == ' '))
-      return false;
-    Anterior = C;
-  }
-  return true;
+// A character of free text after RetiraAcentos.
+char SemAcento(char32_t C) {
+  if (C >= 0xC0 && C <= 0xFF) return SemAcentoLatin1[C - 0xC0];
+  if ((C < 0x20 || C > 0x7E) && C != '\b' && C != '\n' && C != '\r') return ' ';
+  return static_cast<char>(C);
 }
+
+constexpr std::string_view Entidade(char C) {
+  switch (C) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\'': return "&#39;";
+    default: return {};
+  }
+}
+
+bool Branco(char C) { return static_cast<unsigned char>(C) <= ' '; }
+
+// Printable ASCII that free text writes as it is.
+constexpr auto Simples = [] {
+  std::array<bool, 256> T{};
+  for (int C = '!'; C < 0x7F; ++C) T[C] = Entidade(static_cast<char>(C)).empty();
+  return T;
+}();
 
 }  // namespace
 
@@ -107,14 +123,10 @@ void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para, 
 }
 
 std::string RetiraAcentos(std::string_view Texto) {
-  std::u32string U = Utf8::ParaUtf32(Texto);
-  for (char32_t& C : U) {
-    if (C >= 0xC0 && C <= 0xFF)
-      C = static_cast<char32_t>(SemAcentoLatin1[C - 0xC0]);
-    else if ((C < 0x20 || C > 0x7E) && C != '\b' && C != '\n' && C != '\r')
-      C = ' ';
-  }
-  return Utf8::DeUtf32(U);
+  std::string Resultado;
+  Resultado.reserve(Texto.size());
+  for (size_t Pos = 0; Pos < Texto.size();) Resultado += SemAcento(Utf8::Proximo(Texto, Pos));
+  return Resultado;
 }
 
 std::string ObtemSiglaDaUf(int Codigo) {
@@ -297,17 +309,82 @@ std::string EscapaTextoXml(std::string_view Texto) {
 
 std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool RetirarAcentos,
                             bool SubstituirQuebras, std::string_view QuebraLinha) {
-  if (JaPreparado(Texto)) return std::string(Texto);
-  std::string Resultado = RetirarAcentos ? RetiraAcentos(Texto) : std::string(Texto);
-  Resultado = EscapaTextoXml(Windows1252ParaUtf8(Utf8ParaWindows1252(Resultado)));
-  if (RetirarEspacos)
-    while (Resultado.find("  ") != std::string::npos) TrocaTodos(Resultado, "  ", " ");
-  if (SubstituirQuebras && !Utf8::Apara(Resultado).empty()) {
-    TrocaTodos(Resultado, "\r\n", "\n");
-    TrocaTodos(Resultado, "\r", "\n");
-    if (QuebraLinha != "\n") TrocaTodos(Resultado, "\n", QuebraLinha);
+  std::string Resultado;
+  AcrescentaTextoXml(Resultado, RetirarEspacos, Texto, RetirarAcentos, SubstituirQuebras,
+                     QuebraLinha);
+  return Resultado;
+}
+
+// One pass over the characters does every step: a character is mapped
+// (RetiraAcentos, or "?" outside Windows-1252), escaped, dropped when it
+// repeats a blank, or, as a line break, written as QuebraLinha; the ends are
+// trimmed last. A text of blanks alone gives nothing.
+void AcrescentaTextoXml(std::string& Destino, bool RetirarEspacos, std::string_view Texto,
+                        bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha) {
+  const size_t Inicio = Destino.size();
+  bool Visivel = false;
+  bool Espaco = false;
+  for (size_t Pos = 0; Pos < Texto.size();) {
+    // A run of printable ASCII that needs no escape goes as it is.
+    size_t Fim = Pos;
+    for (; Fim < Texto.size(); ++Fim) {
+      const char A = Texto[Fim];
+      if (A == ' ') {
+        if (RetirarEspacos && Espaco) break;
+        Espaco = true;
+      } else if (Simples[static_cast<unsigned char>(A)]) {
+        Espaco = false;
+        Visivel = true;
+      } else {
+        break;
+      }
+    }
+    Destino.append(Texto, Pos, Fim - Pos);
+    Pos = Fim;
+    if (Pos == Texto.size()) break;
+
+    const size_t Antes = Pos;
+    char32_t C = static_cast<unsigned char>(Texto[Pos]);
+    if (C < 0x80)
+      ++Pos;
+    else
+      C = Utf8::Proximo(Texto, Pos);
+    if (RetirarAcentos) {
+      C = static_cast<unsigned char>(SemAcento(C));
+    } else if (C >= 0x80) {
+      const int Byte = ByteWindows1252(C);
+      if (Byte == Descartado) continue;
+      Visivel = true;
+      Espaco = false;
+      if (Byte == SemLugar)
+        Destino += '?';
+      else
+        Destino.append(Texto, Antes, Pos - Antes);
+      continue;
+    }
+    const char A = static_cast<char>(C);
+    if (SubstituirQuebras && (A == '\r' || A == '\n')) {
+      if (A == '\r' && Pos < Texto.size() && Texto[Pos] == '\n') ++Pos;
+      Destino += QuebraLinha;
+      Espaco = false;
+      continue;
+    }
+    if (A == ' ' && RetirarEspacos && Espaco) continue;
+    Espaco = A == ' ';
+    Visivel = Visivel || !Branco(A);
+    if (const std::string_view E = Entidade(A); !E.empty())
+      Destino += E;
+    else
+      Destino += A;
   }
-  return Utf8::Apara(Resultado);
+  if (!Visivel) {
+    Destino.resize(Inicio);
+    return;
+  }
+  while (Destino.size() > Inicio && Branco(Destino.back())) Destino.pop_back();
+  size_t Primeiro = Inicio;
+  while (Primeiro < Destino.size() && Branco(Destino[Primeiro])) ++Primeiro;
+  Destino.erase(Inicio, Primeiro - Inicio);
 }
 
 std::string DecodificaTextoXml(std::string_view Texto) {

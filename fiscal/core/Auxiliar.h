@@ -66,6 +66,9 @@ std::string RetiraAcentos(std::string_view Texto);
 // the ends trimmed.
 std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool RetirarAcentos,
                             bool SubstituirQuebras, std::string_view QuebraLinha);
+// The same appended to Destino.
+void AcrescentaTextoXml(std::string& Destino, bool RetirarEspacos, std::string_view Texto,
+                        bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha);
 // Every De in Texto from Inicio on replaced by Para (left to right, the
 // replacements not searched again).
 void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para, size_t Inicio = 0);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "fiscal/core/Auxiliar.h"
@@ -19,25 +19,55 @@ constexpr std::string_view NenhumValor = "Nenhum valor informado";
 constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
 constexpr std::string_view Placeholder = "\u00A8";  // "¨"
 
+// The value's written text: a view of the value's own text or of the
+// writer's buffer.
 struct TCampoFormatado {
-  std::string Texto;
+  std::string_view Texto;
   bool Vazio = false;  // no value: an optional field is left out
 };
 
+std::string_view Aparado(std::string_view Texto) {
+  const auto Branco = [](char C) { return static_cast<unsigned char>(C) <= ' '; };
+  while (!Texto.empty() && Branco(Texto.front())) Texto.remove_prefix(1);
+  while (!Texto.empty() && Branco(Texto.back())) Texto.remove_suffix(1);
+  return Texto;
+}
+
+// Characters of the text: its bytes when it is all ASCII.
+size_t Caracteres(std::string_view Texto) {
+  for (char C : Texto)
+    if (static_cast<unsigned char>(C) >= 0x80) return Utf8::Tamanho(Texto);
+  return Texto.size();
+}
+
+// N with at least Largura digits, as "%0*d" writes it.
+void AcrescentaNumero(std::string& Destino, int64_t N, int Largura) {
+  char Buf[24];
+  const auto Fim = std::to_chars(Buf, Buf + sizeof Buf, N).ptr;
+  const int Tamanho = static_cast<int>(Fim - Buf);
+  if (N < 0) {
+    Destino += '-';
+    Destino.append(static_cast<size_t>(std::max(Largura - Tamanho, 0)), '0');
+    Destino.append(Buf + 1, Fim);
+    return;
+  }
+  Destino.append(static_cast<size_t>(std::max(Largura - Tamanho, 0)), '0');
+  Destino.append(Buf, Fim);
+}
+
 // The integer of the value's text; "0" when it is none of that width.
-std::string TextoInteiro(const TValorXml& Valor, bool Bits64) {
+void FormataInteiro(std::string& Buffer, const TValorXml& Valor, bool Bits64) {
   int64_t Inteiro;
   if (const auto* I = std::get_if<int64_t>(&Valor.Valor())) {
     Inteiro = *I;
   } else {
     const auto Lido = TentaLeInteiro64(Utf8::Apara(Valor.Texto()));
-    if (!Lido) return "0";
-    Inteiro = *Lido;
+    Inteiro = Lido.value_or(0);
   }
   if (!Bits64 && (Inteiro < std::numeric_limits<int32_t>::min() ||
                   Inteiro > std::numeric_limits<int32_t>::max()))
-    return "0";
-  return std::to_string(Inteiro);
+    Inteiro = 0;
+  AcrescentaNumero(Buffer, Inteiro, 0);
 }
 
 // Text and Booleans are no date-time.
@@ -69,101 +99,150 @@ bool ValorLogico(const TValorXml& Valor) {
   return Valor.Real() != 0;
 }
 
-std::string DoisDigitos(int N) {
-  char Buf[16];
-  std::snprintf(Buf, sizeof Buf, "%02d", N);
-  return Buf;
-}
-
-std::string QuatroDigitos(int N) {
-  char Buf[16];
-  std::snprintf(Buf, sizeof Buf, "%04d", N);
-  return Buf;
-}
-
-TCampoFormatado FormataData(TTipoCampoXml Tipo, const TValorXml& Valor) {
+bool FormataData(std::string& Buffer, TTipoCampoXml Tipo, const TValorXml& Valor) {
   const TDateTime DataHora = ValorDataHora(Valor);
   const TDataDecomposta D = DecodeDate(DataHora);
   const THoraDecomposta H = DecodeTime(DataHora);
-  const std::string Data =
-      QuatroDigitos(D.Ano) + "-" + DoisDigitos(D.Mes) + "-" + DoisDigitos(D.Dia);
-  const std::string Hora =
-      DoisDigitos(H.Hora) + ":" + DoisDigitos(H.Minuto) + ":" + DoisDigitos(H.Segundo);
   const bool DataVazia = VerificaDataVazia(D.Ano, D.Mes, D.Dia);
   const bool HoraVazia = H.Hora == 0 && H.Minuto == 0 && H.Segundo == 0;
+  const auto Data = [&](std::string_view Separador) {
+    AcrescentaNumero(Buffer, D.Ano, 4);
+    Buffer += Separador;
+    AcrescentaNumero(Buffer, D.Mes, 2);
+    Buffer += Separador;
+    AcrescentaNumero(Buffer, D.Dia, 2);
+  };
+  const auto Hora = [&](std::string_view Separador) {
+    AcrescentaNumero(Buffer, H.Hora, 2);
+    Buffer += Separador;
+    AcrescentaNumero(Buffer, H.Minuto, 2);
+    Buffer += Separador;
+    AcrescentaNumero(Buffer, H.Segundo, 2);
+  };
   switch (Tipo) {
-    case ctData: return {Data, DataVazia};
-    case ctDataCompacta: return {SomenteDigitos(Data), DataVazia};
-    case ctDataHora: return {Data + "T" + Hora, DataVazia};
-    case ctDataHoraCompacta: return {SomenteDigitos(Data + Hora), DataVazia};
+    case ctData: Data("-"); return DataVazia;
+    case ctDataCompacta: Data(""); return DataVazia;
+    case ctDataHora:
+      Data("-");
+      Buffer += 'T';
+      Hora(":");
+      return DataVazia;
+    case ctDataHoraCompacta:
+      Data("");
+      Hora("");
+      return DataVazia;
     case ctDataBr:
-      return {DoisDigitos(D.Dia) + "/" + DoisDigitos(D.Mes) + "/" + QuatroDigitos(D.Ano),
-              DataVazia};
-    case ctHora: return {Hora, HoraVazia};
-    case ctHoraCompacta: return {SomenteDigitos(Hora), HoraVazia};
-    default: assert(false && "not a date code"); return {"", true};
+      AcrescentaNumero(Buffer, D.Dia, 2);
+      Buffer += '/';
+      AcrescentaNumero(Buffer, D.Mes, 2);
+      Buffer += '/';
+      AcrescentaNumero(Buffer, D.Ano, 4);
+      return DataVazia;
+    case ctHora: Hora(":"); return HoraVazia;
+    case ctHoraCompacta: Hora(""); return HoraVazia;
+    default: assert(false && "not a date code"); return true;
   }
 }
 
-TCampoFormatado FormataDecimal(TTipoCampoXml Tipo, const TValorXml& Valor, int16_t Ocorrencias,
-                               const TGeradorOpcoes& Opcoes) {
-  const long double Numero = ValorDecimal(Valor);
-  const bool Inteiro = std::trunc(Numero) == Numero;
-  TCampoFormatado Campo{
-      TextoDecimal(Numero, Opcoes.SuprimirDecimais && Inteiro ? 0 : CasasDecimais(Tipo)),
-      Numero == 0 && Ocorrencias == 0};
-  if (Opcoes.DecimalChar != '.') TrocaTodos(Campo.Texto, ".", std::string(1, Opcoes.DecimalChar));
-  return Campo;
+// The amount with Decimais decimals rounded half away from zero, as
+// TextoDecimal writes it.
+void AcrescentaQuantia(std::string& Destino, Currency Valor, int Decimais) {
+  const int64_t Unidades = Valor.Unidades();
+  uint64_t Magnitude = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : Unidades;
+  const int Casas = std::min(Decimais, 4);
+  uint64_t Divisor = 1;
+  for (int I = Casas; I < 4; ++I) Divisor *= 10;
+  Magnitude = (Magnitude + Divisor / 2) / Divisor;
+  uint64_t Potencia = 1;
+  for (int I = 0; I < Casas; ++I) Potencia *= 10;
+  if (Unidades < 0 && Magnitude != 0) Destino += '-';
+  AcrescentaNumero(Destino, static_cast<int64_t>(Magnitude / Potencia), 0);
+  if (Decimais <= 0) return;
+  Destino += '.';
+  AcrescentaNumero(Destino, static_cast<int64_t>(Magnitude % Potencia), Casas);
+  Destino.append(static_cast<size_t>(Decimais - Casas), '0');
 }
 
-// The value in the written form of its type code; blank when it counts as missing.
-TCampoFormatado FormataValor(TTipoCampoXml Tipo, const TValorXml& Valor, int16_t Ocorrencias,
-                             const TGeradorOpcoes& Opcoes) {
+// An amount with at most 18 digits is written from its exact value, as its
+// long double would be (that has more digits than the amount).
+bool FormataDecimal(std::string& Buffer, TTipoCampoXml Tipo, const TValorXml& Valor,
+                    int16_t Ocorrencias, const TGeradorOpcoes& Opcoes) {
+  const size_t Inicio = Buffer.size();
+  const Currency* Quantia = std::get_if<Currency>(&Valor.Valor());
+  constexpr int64_t Limite = 999999999999999999;
+  bool Zero;
+  if (Quantia && Quantia->Unidades() >= -Limite && Quantia->Unidades() <= Limite) {
+    const int64_t Unidades = Quantia->Unidades();
+    Zero = Unidades == 0;
+    const bool Inteiro = Unidades % Currency::Escala == 0;
+    AcrescentaQuantia(Buffer, *Quantia, Opcoes.SuprimirDecimais && Inteiro ? 0 : CasasDecimais(Tipo));
+  } else {
+    const long double Numero = ValorDecimal(Valor);
+    Zero = Numero == 0;
+    const bool Inteiro = std::trunc(Numero) == Numero;
+    Buffer += TextoDecimal(Numero, Opcoes.SuprimirDecimais && Inteiro ? 0 : CasasDecimais(Tipo));
+  }
+  if (Opcoes.DecimalChar != '.')
+    std::replace(Buffer.begin() + static_cast<std::ptrdiff_t>(Inicio), Buffer.end(), '.',
+                 Opcoes.DecimalChar);
+  return Zero && Ocorrencias == 0;
+}
+
+// The value in the written form of its type code; blank when it counts as
+// missing. Numbers and dates are written into Buffer.
+TCampoFormatado FormataValor(std::string& Buffer, TTipoCampoXml Tipo, const TValorXml& Valor,
+                             int16_t Ocorrencias, const TGeradorOpcoes& Opcoes) {
+  const std::string* Texto = std::get_if<std::string>(&Valor.Valor());
   switch (Tipo) {
     case ctTexto:
     case ctNumeroTexto:
-    case ctDigitos: {
-      std::string Texto = Utf8::Apara(Valor.Texto());
-      const bool Vazio = Texto.empty();
-      return {std::move(Texto), Vazio};
-    }
+    case ctDigitos:
     case ctTextoBruto: {
-      std::string Texto = Valor.Texto();
-      const bool Vazio = Texto.empty();
-      return {std::move(Texto), Vazio};
+      if (!Texto) {
+        Buffer = Valor.Texto();
+        Texto = &Buffer;
+      }
+      const std::string_view Campo = Tipo == ctTextoBruto ? std::string_view(*Texto) : Aparado(*Texto);
+      return {Campo, Campo.empty()};
     }
     case ctInteiro:
     case ctInteiro64: {
-      std::string Texto = TextoInteiro(Valor, Tipo == ctInteiro64);
-      const bool Vazio = Texto == "0" && Ocorrencias == 0;
-      return {std::move(Texto), Vazio};
+      FormataInteiro(Buffer, Valor, Tipo == ctInteiro64);
+      return {Buffer, Buffer == "0" && Ocorrencias == 0};
     }
     case ctLogico: return {ValorLogico(Valor) ? "true" : "false", false};
     case ctDataBrCompacta: assert(false && "ctDataBrCompacta is read only"); return {"", true};
     default: break;
   }
-  if (CasasDecimais(Tipo) > 0) return FormataDecimal(Tipo, Valor, Ocorrencias, Opcoes);
-  return FormataData(Tipo, Valor);
+  if (CasasDecimais(Tipo) > 0) {
+    const bool Vazio = FormataDecimal(Buffer, Tipo, Valor, Ocorrencias, Opcoes);
+    return {Buffer, Vazio};
+  }
+  const bool Vazio = FormataData(Buffer, Tipo, Valor);
+  return {Buffer, Vazio};
 }
 
 }  // namespace
 
 bool VerificaDataVazia(int Ano, int Mes, int Dia) { return Ano == 1899 && Mes == 12 && Dia == 30; }
 
-std::string TGerador::Identacao() const {
-  return std::string(static_cast<size_t>(std::max(0, Opcoes.TamanhoIdentacao * Opcoes.NivelAtual)),
-                     ' ');
+void TGerador::AbreLinha() {
+  if (Opcoes.IdentarXML)
+    ArquivoFormatoXML.append(
+        static_cast<size_t>(std::max(0, Opcoes.TamanhoIdentacao * Opcoes.NivelAtual)), ' ');
 }
 
-void TGerador::EscreveLinha(std::string_view Linha) {
+void TGerador::FechaLinha() {
+  if (Opcoes.IdentarXML) ArquivoFormatoXML += "\r\n";
+}
+
+void TGerador::EscreveTag(std::string_view Nome) {
   if (Opcoes.SomenteValidar) return;
-  if (!Opcoes.IdentarXML) {
-    ArquivoFormatoXML += Linha;
-    return;
-  }
-  ArquivoFormatoXML += Identacao();
-  ArquivoFormatoXML += Linha;
-  ArquivoFormatoXML += "\r\n";
+  AbreLinha();
+  ArquivoFormatoXML += '<';
+  ArquivoFormatoXML += Nome;
+  ArquivoFormatoXML += '>';
+  FechaLinha();
 }
 
 void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
@@ -171,9 +250,16 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
                           const TValorXml& Valor, std::string_view Descricao, bool ParseTexto,
                           std::string_view Atributo) {
   if (Ocorrencias < 0) return;
-  const std::string IdCampo = Utf8::Apara(Id);
-  const std::string NomeTag = Prefixo + Utf8::Apara(Tag);
-  TCampoFormatado Campo = FormataValor(Tipo, Valor, Ocorrencias, Opcoes);
+  const std::string_view IdCampo = Aparado(Id);
+  std::string ComPrefixo;
+  std::string_view NomeTag = Aparado(Tag);
+  if (!Prefixo.empty()) {
+    ComPrefixo = Prefixo;
+    ComPrefixo += NomeTag;
+    NomeTag = ComPrefixo;
+  }
+  FCampo.clear();
+  TCampoFormatado Campo = FormataValor(FCampo, Tipo, Valor, Ocorrencias, Opcoes);
   if (Tipo == ctDigitos && !VerificaSomenteDigitos(Campo.Texto))
     RegistraAlerta(IdCampo, NomeTag, Descricao, ConteudoInvalido);
 
@@ -183,10 +269,15 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
   const size_t Min = static_cast<size_t>(std::max(Minimo + Folga, 0));
   const size_t Max = static_cast<size_t>(std::max(Maximo + Folga, 0));
   const bool Numero = Decimal || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto;
-  if (Numero && Utf8::Tamanho(Campo.Texto) < Min)
-    Campo.Texto.insert(0, Min - Utf8::Tamanho(Campo.Texto), '0');
+  size_t Tamanho = Caracteres(Campo.Texto);
+  if (Numero && Tamanho < Min) {
+    std::string Preenchido(Min - Tamanho, '0');
+    Preenchido += Campo.Texto;
+    FCampo = std::move(Preenchido);
+    Campo.Texto = FCampo;
+    Tamanho = Min;
+  }
 
-  const size_t Tamanho = Utf8::Tamanho(Campo.Texto);
   std::string Alerta;
   if (Ocorrencias == 1 && Campo.Vazio && Min > 0)
     Alerta = NenhumValor;
@@ -198,24 +289,40 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
   if (!Alerta.empty()) RegistraAlerta(IdCampo, NomeTag, Descricao, Alerta);
 
   if (Opcoes.SomenteValidar) return;
-  AtualizaLayoutTxt(NomeTag, Campo.Vazio ? std::string_view() : std::string_view(Campo.Texto));
+  AtualizaLayoutTxt(NomeTag, Campo.Vazio ? std::string_view() : Campo.Texto);
+  if (Campo.Vazio && Ocorrencias != 1) return;
 
-  const std::string AtributoTag = Utf8::Apara(Atributo).empty() ? "" : " " + Utf8::Apara(Atributo);
-  if (Ocorrencias == 1 && Campo.Vazio) {
-    EscreveLinha("<" + NomeTag + AtributoTag +
-                 (Opcoes.TagVaziaNoFormatoResumido ? "/>" : "></" + NomeTag + ">"));
+  std::string& Xml = ArquivoFormatoXML;
+  AbreLinha();
+  Xml += '<';
+  Xml += NomeTag;
+  if (const std::string_view AtributoTag = Aparado(Atributo); !AtributoTag.empty()) {
+    Xml += ' ';
+    Xml += AtributoTag;
+  }
+  if (Campo.Vazio) {
+    if (Opcoes.TagVaziaNoFormatoResumido) {
+      Xml += "/>";
+    } else {
+      Xml += "></";
+      Xml += NomeTag;
+      Xml += '>';
+    }
+    FechaLinha();
     return;
   }
-  if (Campo.Vazio) return;
-  std::string Conteudo;
+  Xml += '>';
   if (ParseTexto)
-    Conteudo = PreparaTextoXml(Opcoes.RetirarEspacos, Campo.Texto, Opcoes.RetirarAcentos, true,
-                               Opcoes.QuebraLinha);
-  else if (Campo.Texto.find("<![CDATA[") != std::string::npos)
-    Conteudo = Campo.Texto;
+    AcrescentaTextoXml(Xml, Opcoes.RetirarEspacos, Campo.Texto, Opcoes.RetirarAcentos, true,
+                       Opcoes.QuebraLinha);
+  else if (Campo.Texto.find("<![CDATA[") != std::string_view::npos)
+    Xml += Campo.Texto;
   else
-    Conteudo = EscapaTextoXml(Campo.Texto);
-  EscreveLinha("<" + NomeTag + AtributoTag + ">" + Conteudo + "</" + NomeTag + ">");
+    Xml += EscapaTextoXml(Campo.Texto);
+  Xml += "</";
+  Xml += NomeTag;
+  Xml += '>';
+  FechaLinha();
 }
 
 void TGerador::GravaCnpjCpf(std::string_view IdCnpj, std::string_view IdCpf,
@@ -274,7 +381,7 @@ void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool Ajusta
   if (!VerificaTagNaLista(Nome, TagsSemNivel)) AtualizaCaminho(Nome);
   if (AjustarNivel && Fechamento) --Opcoes.NivelAtual;
   if (VerificaTagNaLista(Nome, TagsSemIdentacao)) --Opcoes.NivelAtual;
-  EscreveLinha("<" + Nome + ">");
+  EscreveTag(Nome);
   if (AjustarNivel && !Fechamento) ++Opcoes.NivelAtual;
 }
 

@@ -82,8 +82,11 @@ public:
 private:
   void AtualizaCaminho(std::string_view Nome);
   void AtualizaAtributoNoLayout(std::string_view Nome);
-  void EscreveLinha(std::string_view Linha);
-  std::string Identacao() const;
+  // With IdentarXML a written element starts its own line, indented by the level.
+  void AbreLinha();
+  void FechaLinha();
+  void EscreveTag(std::string_view Nome);  // "<Nome>"
 
   std::string FCaminhoTags;
+  std::string FCampo;  // the formatted value of the field being written
 };

@@ -80,6 +80,7 @@ void TComponenteEFD::ConcluiArquivo() {
 
 void TComponenteEFD::EncerraGeracao() {
   FTexto.LimpaLinhas();
+  ParaCadaBloco([](TVEZuSPED& B) { B.FechaArquivo(); });
   FGeracaoIniciada = false;
   FArquivo.Descarta();
 }

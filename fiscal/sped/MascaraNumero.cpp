@@ -1,16 +1,8 @@
 #include "fiscal/sped/MascaraNumero.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace {
-
-struct TFormato {
-  int MinInteiros = 0;
-  int MinDecimais = 0;
-  int MaxDecimais = 0;
-  bool Milhar = false;
-};
 
 bool EhAspa(char C) { return C == '"' || C == '\''; }
 
@@ -51,37 +43,8 @@ std::vector<std::string_view> Secoes(std::string_view Mascara) {
   return Partes;
 }
 
-TFormato Analisa(std::string_view Secao) {
-  TFormato F;
-  int Inteiros = 0, PrimeiroZero = -1;
-  bool Ponto = false;
-  PercorreMascara(Secao, [&](char C, bool Literal) {
-    if (Literal) return;
-    if (C == '0' || C == '#') {
-      if (!Ponto) {
-        if (C == '0' && PrimeiroZero < 0) PrimeiroZero = Inteiros;
-        ++Inteiros;
-      } else {
-        ++F.MaxDecimais;
-        if (C == '0') F.MinDecimais = F.MaxDecimais;
-      }
-    } else if (C == '.') {
-      Ponto = true;
-    } else if (C == ',') {
-      F.Milhar = true;
-    }
-  });
-  F.MinInteiros = PrimeiroZero < 0 ? 0 : Inteiros - PrimeiroZero;
-  return F;
-}
-
-struct TNumero {
-  std::string Inteira;  // without leading zeros; empty for 0
-  std::string Fracao;   // exactly the mask's decimals
-  bool Zero = true;
-};
-
-TNumero Arredonda(Currency Valor, int Decimais) {
+// The magnitude rounded half away from zero at Decimais, in units of 10^-Decimais.
+unsigned __int128 Arredonda(Currency Valor, int Decimais) {
   unsigned __int128 Magnitude = Valor.Unidades() < 0
                                     ? -static_cast<__int128>(Valor.Unidades())
                                     : static_cast<__int128>(Valor.Unidades());
@@ -89,73 +52,111 @@ TNumero Arredonda(Currency Valor, int Decimais) {
   for (int Casas = Decimais; Casas < 4; ++Casas) Divisor *= 10;
   Magnitude = (Magnitude + Divisor / 2) / Divisor;
   for (int Casas = 4; Casas < Decimais; ++Casas) Magnitude *= 10;
-  std::string Digitos;
-  for (unsigned __int128 M = Magnitude; M > 0; M /= 10)
-    Digitos.insert(Digitos.begin(), static_cast<char>('0' + static_cast<int>(M % 10)));
-  if (Digitos.size() < static_cast<size_t>(Decimais))
-    Digitos.insert(0, Decimais - Digitos.size(), '0');
-  TNumero N;
-  N.Zero = Magnitude == 0;
-  N.Inteira = Digitos.substr(0, Digitos.size() - Decimais);
-  N.Fracao = Digitos.substr(Digitos.size() - Decimais);
-  return N;
+  return Magnitude;
 }
 
-std::string Formata(Currency Valor, std::string_view Secao, bool Sinal) {
-  const TFormato F = Analisa(Secao);
-  const TNumero N = Arredonda(Valor, F.MaxDecimais);
-  std::string Inteira = N.Inteira;
-  if (Inteira.size() < static_cast<size_t>(F.MinInteiros))
-    Inteira.insert(0, F.MinInteiros - Inteira.size(), '0');
-  if (F.Milhar)
-    for (int I = static_cast<int>(Inteira.size()) - 3; I > 0; I -= 3) Inteira.insert(I, ".");
-  if (Sinal && !N.Zero) Inteira.insert(0, "-");
-  std::string Fracao = N.Fracao;
-  while (Fracao.size() > static_cast<size_t>(F.MinDecimais) && Fracao.back() == '0')
-    Fracao.pop_back();
+}  // namespace
 
-  // The integer digits go where the first integer placeholder stands, the
-  // decimals where the first decimal placeholder stands; literals stay put.
-  std::string Texto;
+TMascaraNumero::TMascaraNumero(std::string_view Mascara) : FTexto(Mascara) {
+  for (std::string_view Secao : Secoes(FTexto)) FSecoes.push_back(Analisa(Secao));
+}
+
+TMascaraNumero::TSecao TMascaraNumero::Analisa(std::string_view Secao) {
+  TSecao S;
+  S.Vazia = Secao.empty();
+  int Inteiros = 0, PrimeiroZero = -1;
   bool Ponto = false, InteiraEscrita = false, FracaoEscrita = false;
   const auto EscreveInteira = [&] {
-    if (!InteiraEscrita) Texto += Inteira;
+    if (!InteiraEscrita) S.Pecas.push_back({TPeca::Inteira, 0});
     InteiraEscrita = true;
   };
   PercorreMascara(Secao, [&](char C, bool Literal) {
     if (Literal) {
-      Texto += C;
+      S.Pecas.push_back({TPeca::Literal, C});
     } else if (C == '0' || C == '#') {
       if (!Ponto) {
+        if (C == '0' && PrimeiroZero < 0) PrimeiroZero = Inteiros;
+        ++Inteiros;
         EscreveInteira();
-      } else if (!FracaoEscrita) {
-        Texto += Fracao;
+      } else {
+        ++S.MaxDecimais;
+        if (C == '0') S.MinDecimais = S.MaxDecimais;
+        if (!FracaoEscrita) S.Pecas.push_back({TPeca::Fracao, 0});
         FracaoEscrita = true;
       }
     } else if (C == '.') {
       if (Ponto) return;
       EscreveInteira();
       Ponto = true;
-      if (!Fracao.empty()) Texto += ',';
-    } else if (C != ',') {
-      Texto += C;
+      S.Pecas.push_back({TPeca::Virgula, 0});
+    } else if (C == ',') {
+      S.Milhar = true;
+    } else {
+      S.Pecas.push_back({TPeca::Literal, C});
     }
   });
-  return Texto;
+  S.MinInteiros = PrimeiroZero < 0 ? 0 : Inteiros - PrimeiroZero;
+  return S;
 }
 
-}  // namespace
+// The integer digits go where the first integer placeholder stands, the
+// decimals where the first decimal placeholder stands; literals stay put.
+void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::string& Destino) {
+  const unsigned __int128 Magnitude = Arredonda(Valor, S.MaxDecimais);
+  char Digitos[48];
+  char* const Fim = Digitos + sizeof Digitos;
+  char* Inicio = Fim;
+  if (Magnitude <= UINT64_MAX) {
+    for (uint64_t M = static_cast<uint64_t>(Magnitude); M > 0; M /= 10)
+      *--Inicio = static_cast<char>('0' + M % 10);
+  } else {
+    for (unsigned __int128 M = Magnitude; M > 0; M /= 10)
+      *--Inicio = static_cast<char>('0' + static_cast<int>(M % 10));
+  }
+  while (Fim - Inicio < S.MaxDecimais) *--Inicio = '0';
+  const std::string_view Inteira(Inicio, static_cast<size_t>(Fim - Inicio - S.MaxDecimais));
+  std::string_view Fracao(Fim - S.MaxDecimais, static_cast<size_t>(S.MaxDecimais));
+  while (Fracao.size() > static_cast<size_t>(S.MinDecimais) && Fracao.back() == '0')
+    Fracao.remove_suffix(1);
 
-std::string FormataMascara(Currency Valor, std::string_view Mascara) {
-  const std::vector<std::string_view> Partes = Secoes(Mascara);
+  for (const TPeca& P : S.Pecas) {
+    switch (P.Tipo) {
+      case TPeca::Literal: Destino += P.Caractere; break;
+      case TPeca::Virgula:
+        if (!Fracao.empty()) Destino += ',';
+        break;
+      case TPeca::Fracao: Destino += Fracao; break;
+      case TPeca::Inteira: {
+        if (Sinal && Magnitude != 0) Destino += '-';
+        const size_t Zeros = Inteira.size() < static_cast<size_t>(S.MinInteiros)
+                                 ? S.MinInteiros - Inteira.size()
+                                 : 0;
+        const size_t Total = Zeros + Inteira.size();
+        for (size_t I = 0; I < Total; ++I) {
+          if (S.Milhar && I > 0 && (Total - I) % 3 == 0) Destino += '.';
+          Destino += I < Zeros ? '0' : Inteira[I - Zeros];
+        }
+        break;
+      }
+    }
+  }
+}
+
+void TMascaraNumero::Formata(Currency Valor, std::string& Destino) const {
   const bool Negativo = Valor < Currency();
-  std::string_view Secao = Partes[0];
+  const TSecao* Secao = &FSecoes[0];
   bool Sinal = Negativo;
-  if (Negativo && Partes.size() > 1 && !Partes[1].empty()) {
-    Secao = Partes[1];
+  if (Negativo && FSecoes.size() > 1 && !FSecoes[1].Vazia) {
+    Secao = &FSecoes[1];
     Sinal = false;
   }
-  if (Partes.size() > 2 && !Partes[2].empty() && Arredonda(Valor, Analisa(Secao).MaxDecimais).Zero)
-    return Formata(Currency(), Partes[2], false);
-  return Formata(Valor, Secao, Sinal);
+  if (FSecoes.size() > 2 && !FSecoes[2].Vazia && Arredonda(Valor, Secao->MaxDecimais) == 0)
+    return Escreve(FSecoes[2], Currency(), false, Destino);
+  Escreve(*Secao, Valor, Sinal, Destino);
+}
+
+std::string FormataMascara(Currency Valor, std::string_view Mascara) {
+  std::string Texto;
+  TMascaraNumero(Mascara).Formata(Valor, Texto);
+  return Texto;
 }

@@ -6,8 +6,38 @@
 // for thousands, whatever the locale.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Currency.h"
 
-// Rounds half away from zero at the mask's decimals.
+// A mask read once, for any number of values.
+class TMascaraNumero {
+public:
+  explicit TMascaraNumero(std::string_view Mascara);
+  const std::string& Texto() const { return FTexto; }
+  // Rounds half away from zero at the mask's decimals; appends to Destino.
+  void Formata(Currency Valor, std::string& Destino) const;
+
+private:
+  // What a section writes, in order: its literals and, where the first
+  // placeholders stand, the integer digits, the decimal comma and the decimals.
+  struct TPeca {
+    enum TTipo : unsigned char { Literal, Inteira, Virgula, Fracao } Tipo;
+    char Caractere;  // of a literal
+  };
+  struct TSecao {
+    int MinInteiros = 0;
+    int MinDecimais = 0;
+    int MaxDecimais = 0;
+    bool Milhar = false;
+    bool Vazia = true;
+    std::vector<TPeca> Pecas;
+  };
+  static TSecao Analisa(std::string_view Secao);
+  static void Escreve(const TSecao& S, Currency Valor, bool Sinal, std::string& Destino);
+
+  std::string FTexto;
+  std::vector<TSecao> FSecoes;
+};
+
 std::string FormataMascara(Currency Valor, std::string_view Mascara);

@@ -1,6 +1,7 @@
 #include "fiscal/sped/TXTClass.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <system_error>
 
@@ -26,16 +27,45 @@ std::string DecimaisImplicitos(Currency Valor, int Decimais) {
   return Texto;
 }
 
-[[noreturn]] void FalhaArquivo(const std::string& Acao, const std::string& NomeArquivo) {
-  throw std::system_error(errno, std::generic_category(),
+[[noreturn]] void FalhaArquivo(const std::string& Acao, const std::string& NomeArquivo,
+                               int Erro = errno) {
+  throw std::system_error(Erro, std::generic_category(),
                           "Não foi possível " + Acao + " o arquivo \"" + NomeArquivo + "\"");
 }
 
+// As Utf8::Apara, without a copy.
+std::string_view Aparado(std::string_view Texto) {
+  const auto Branco = [](char C) { return static_cast<unsigned char>(C) <= ' '; };
+  while (!Texto.empty() && Branco(Texto.front())) Texto.remove_prefix(1);
+  while (!Texto.empty() && Branco(Texto.back())) Texto.remove_suffix(1);
+  return Texto;
+}
+
+// Bytes gathered before they are handed to the file.
+constexpr size_t TamanhoBloco = 1 << 16;
+
 }  // namespace
 
+TVEZuTXTClass::TVEZuTXTClass() = default;
+TVEZuTXTClass::~TVEZuTXTClass() = default;
+
+void TVEZuTXTClass::AtribuiNomeArquivo(const std::string& Valor) {
+  FechaArquivo();
+  FNomeArquivo = Valor;
+}
+
+const TMascaraNumero& TVEZuTXTClass::MascaraLida(std::string_view Texto) const {
+  for (const auto& M : FMascaras)
+    if (M->Texto() == Texto) return *M;
+  return *FMascaras.emplace_back(std::make_unique<TMascaraNumero>(Texto));
+}
+
 int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) {
-  std::string Texto = TrimString ? Utf8::Apara(Linha) : std::string(Linha);
-  if (Texto.empty()) return -1;
+  const std::string_view Conteudo = TrimString ? Aparado(Linha) : Linha;
+  if (Conteudo.empty()) return -1;
+  std::string Texto;
+  Texto.reserve(Conteudo.size() + (FechaDelimitador ? Delimitador.size() : 0));
+  Texto += Conteudo;
   if (FechaDelimitador) Texto += Delimitador;
   FLinhas.push_back(std::move(Texto));
   const int Indice = static_cast<int>(FLinhas.size()) - 1;
@@ -46,38 +76,65 @@ int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) 
 std::string TVEZuTXTClass::CampoTexto(std::string_view Valor, int Tamanho, char Preenche,
                                       bool Nulo) const {
   if (Nulo && Valor.empty()) return Delimitador;
-  std::string Texto(Valor);
-  if (ReplaceDelimitador && !Delimitador.empty())
-    for (size_t P = Texto.find(Delimitador); P != std::string::npos; P = Texto.find(Delimitador, P))
-      Texto.erase(P, Delimitador.size());
-  if (TrimString) Texto = Utf8::Apara(Texto);
-  if (Tamanho > 0) {
-    const size_t Caracteres = Utf8::Tamanho(Texto);
-    const size_t Largura = static_cast<size_t>(Tamanho);
-    if (Caracteres > Largura)
-      Texto = Utf8::Copia(Texto, 0, Largura);
-    else
-      Texto.insert(0, Largura - Caracteres, Preenche);
+  std::string SemDelimitador;
+  if (ReplaceDelimitador && !Delimitador.empty() && Valor.find(Delimitador) != Valor.npos) {
+    SemDelimitador = Valor;
+    for (size_t P = SemDelimitador.find(Delimitador); P != std::string::npos;
+         P = SemDelimitador.find(Delimitador, P))
+      SemDelimitador.erase(P, Delimitador.size());
+    Valor = SemDelimitador;
   }
-  return Delimitador + Texto;
+  if (TrimString) Valor = Aparado(Valor);
+  std::string Campo;
+  if (Tamanho <= 0) {
+    Campo.reserve(Delimitador.size() + Valor.size());
+    Campo += Delimitador;
+    Campo += Valor;
+    return Campo;
+  }
+  const size_t Caracteres = Utf8::Tamanho(Valor);
+  const size_t Largura = static_cast<size_t>(Tamanho);
+  if (Caracteres > Largura) return Delimitador + Utf8::Copia(Valor, 0, Largura);
+  Campo.reserve(Delimitador.size() + Largura - Caracteres + Valor.size());
+  Campo += Delimitador;
+  Campo.append(Largura - Caracteres, Preenche);
+  Campo += Valor;
+  return Campo;
 }
 
 std::string TVEZuTXTClass::CampoInteiro(int64_t Valor, int Tamanho, bool Nulo,
                                         char Preenche) const {
   if (Nulo && Valor == 0) return Delimitador;
-  return CampoTexto(std::to_string(Valor), Tamanho, Preenche);
+  char Texto[24];
+  const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, Valor).ptr;
+  return CampoTexto(std::string_view(Texto, static_cast<size_t>(Fim - Texto)), Tamanho, Preenche);
 }
 
 std::string TVEZuTXTClass::CampoData(TDateTime Valor, std::string_view Mascara, bool Nulo) const {
   if (Nulo && Valor == 0) return Delimitador;
-  return Delimitador + FormatDateTime(Mascara, Valor);
+  if (Mascara != "ddmmyyyy") return Delimitador + FormatDateTime(Mascara, Valor);
+  const TDataDecomposta D = DecodeDate(Valor);
+  char Texto[8];
+  const auto Digitos = [&](char* Destino, int Numero, int Quantidade) {
+    for (int I = Quantidade - 1; I >= 0; --I, Numero /= 10) Destino[I] = static_cast<char>('0' + Numero % 10);
+  };
+  Digitos(Texto, D.Dia, 2);
+  Digitos(Texto + 2, D.Mes, 2);
+  Digitos(Texto + 4, D.Ano, 4);
+  std::string Campo = Delimitador;
+  Campo.append(Texto, sizeof Texto);
+  return Campo;
 }
 
 std::string TVEZuTXTClass::CampoValor(Currency Valor, int Tamanho, int Decimais, bool Nulo,
                                       char Preenche, std::string_view Mascara) const {
   const std::string_view Formato = Mascara.empty() ? std::string_view(CurMascara) : Mascara;
   if (Nulo && Valor == Currency()) return Delimitador;
-  if (!Formato.empty() && Formato != "#") return Delimitador + FormataMascara(Valor, Formato);
+  if (!Formato.empty() && Formato != "#") {
+    std::string Campo = Delimitador;
+    MascaraLida(Formato).Formata(Valor, Campo);
+    return Campo;
+  }
   const std::string Digitos = DecimaisImplicitos(Valor, Decimais);
   if (Nulo) return CampoInteiro(LeInteiro64(Digitos), Tamanho, true, Preenche);
   return CampoTexto(Digitos, Tamanho, Preenche);
@@ -125,17 +182,38 @@ void TVEZuTXTClass::ConfereFmt(bool Condicao, std::string_view Padrao,
 
 void TVEZuTXTClass::GravaBuffer() {
   if (FNomeArquivo.empty()) throw EVEZuTXTClassErro("\"NomeArquivo\" não especificado");
-  std::string Conteudo;
-  for (const std::string& Linha : FLinhas) Conteudo += Utf8ParaWindows1252(Linha) + "\r\n";
-  std::FILE* Arquivo = std::fopen(FNomeArquivo.c_str(), "ab");
-  if (!Arquivo) FalhaArquivo("abrir", FNomeArquivo);
-  const bool Gravou = std::fwrite(Conteudo.data(), 1, Conteudo.size(), Arquivo) == Conteudo.size();
-  if (std::fclose(Arquivo) != 0 || !Gravou) FalhaArquivo("gravar", FNomeArquivo);
+  if (!FArquivo) {
+    FArquivo.reset(std::fopen(FNomeArquivo.c_str(), "ab"));
+    if (!FArquivo) FalhaArquivo("abrir", FNomeArquivo);
+  }
+  const auto Entrega = [&] {
+    if (std::fwrite(FSaida.data(), 1, FSaida.size(), FArquivo.get()) != FSaida.size()) {
+      const int Erro = errno;
+      FechaArquivo();
+      FalhaArquivo("gravar", FNomeArquivo, Erro);
+    }
+    FSaida.clear();
+  };
+  FSaida.clear();
+  for (const std::string& Linha : FLinhas) {
+    AcrescentaWindows1252(FSaida, Linha);
+    FSaida += "\r\n";
+    if (FSaida.size() >= TamanhoBloco) Entrega();
+  }
+  Entrega();
+  if (std::fflush(FArquivo.get()) != 0) {
+    const int Erro = errno;
+    FechaArquivo();
+    FalhaArquivo("gravar", FNomeArquivo, Erro);
+  }
   if (FLinhasBuffer > 0) FLinhas.clear();
 }
 
+void TVEZuTXTClass::FechaArquivo() { FArquivo.reset(); }
+
 void TVEZuTXTClass::ApagaArquivo() {
   FLinhas.clear();
+  FechaArquivo();
   if (!FNomeArquivo.empty() && std::remove(FNomeArquivo.c_str()) != 0 && errno != ENOENT)
     FalhaArquivo("apagar", FNomeArquivo);
 }

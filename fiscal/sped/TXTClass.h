@@ -2,8 +2,10 @@
 // The text writer of the SPED files: builds the fields of a register line,
 // keeps finished lines in a buffer and appends them to the output file.
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +14,8 @@
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
+
+class TMascaraNumero;
 
 struct EVEZuTXTClassErro : EVEZuException {
   using EVEZuException::EVEZuException;
@@ -28,7 +32,10 @@ double ValorNumerico(const TNumeroOpcional& Valor);
 
 class TVEZuTXTClass {
 public:
-  virtual ~TVEZuTXTClass() = default;
+  TVEZuTXTClass();
+  virtual ~TVEZuTXTClass();
+  TVEZuTXTClass(const TVEZuTXTClass&) = delete;
+  TVEZuTXTClass& operator=(const TVEZuTXTClass&) = delete;
 
   std::string Delimitador;
   bool TrimString = false;  // trim field texts and whole lines
@@ -37,7 +44,7 @@ public:
   TErrorEvent OnError;
 
   const std::string& NomeArquivo() const { return FNomeArquivo; }
-  void AtribuiNomeArquivo(const std::string& Valor) { FNomeArquivo = Valor; }
+  void AtribuiNomeArquivo(const std::string& Valor);
   // Lines kept before the buffer is appended to the file; 0 keeps them all.
   int LinhasBuffer() const { return FLinhasBuffer; }
   void AtribuiLinhasBuffer(int Valor) { FLinhasBuffer = Valor < 0 ? 0 : Valor; }
@@ -69,12 +76,21 @@ public:
   void ConfereFmt(bool Condicao, std::string_view Padrao,
                   std::initializer_list<std::string_view> Argumentos) const;
 
-  // Appends the buffer to NomeArquivo in Windows-1252, each line ended by CR LF.
+  // Appends the buffer to NomeArquivo in Windows-1252, each line ended by CR
+  // LF. The file stays open for the next buffers until FechaArquivo,
+  // AtribuiNomeArquivo or ApagaArquivo; what is written is in the file on return.
   void GravaBuffer();
+  void FechaArquivo();
   void ApagaArquivo();
 
 private:
+  // A number mask of the writer, read on its first use.
+  const TMascaraNumero& MascaraLida(std::string_view Texto) const;
+
   std::string FNomeArquivo;
   int FLinhasBuffer = 0;
   std::vector<std::string> FLinhas;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> FArquivo{nullptr, &std::fclose};
+  std::string FSaida;  // the buffer's bytes in the file's code page
+  mutable std::vector<std::unique_ptr<TMascaraNumero>> FMascaras;
 };

@@ -1,60 +1,103 @@
 #include "platform/base/Codificacao.h"
 
-#include <iconv.h>
-
-#include <cerrno>
-#include <stdexcept>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/base/Texto.h"
 
 namespace {
 
-// Converts with iconv; a character the target cannot hold becomes "?".
-std::string Converte(std::string_view Texto, const char* De, const char* Para) {
-  iconv_t Conversor = iconv_open(Para, De);
-  if (Conversor == reinterpret_cast<iconv_t>(-1))
-    throw std::runtime_error(std::string("Conversão de texto indisponível: ") + De + " -> " + Para);
+// The characters of Windows-1252's bytes 0x80 to 0x9F; 0 where the code page
+// has none. The other bytes are the Latin-1 characters of the same number.
+constexpr char32_t Faixa80[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+constexpr char Interrogacao = '?';
+
+bool Etiqueta(char32_t C) { return C >= 0xE0000 && C <= 0xE007F; }
+
+int ByteLatin1(char32_t C) {
+  if (Etiqueta(C)) return Descartado;
+  return C <= 0xFF ? static_cast<int>(C) : SemLugar;
+}
+
+// Runs of ASCII are copied as they are; every other character is looked up.
+template <int (*Byte)(char32_t)>
+void Codifica(std::string& Destino, std::string_view Texto) {
+  Destino.reserve(Destino.size() + Texto.size());
+  for (size_t Pos = 0; Pos < Texto.size();) {
+    size_t Fim = Pos;
+    // Eight bytes at a time while none has its high bit.
+    for (uint64_t Oito; Fim + 8 <= Texto.size(); Fim += 8) {
+      std::memcpy(&Oito, Texto.data() + Fim, 8);
+      if (Oito & 0x8080808080808080u) break;
+    }
+    while (Fim < Texto.size() && static_cast<unsigned char>(Texto[Fim]) < 0x80) ++Fim;
+    Destino.append(Texto, Pos, Fim - Pos);
+    Pos = Fim;
+    if (Pos == Texto.size()) break;
+    const int B = Byte(Utf8::Proximo(Texto, Pos));
+    if (B >= 0)
+      Destino += static_cast<char>(B);
+    else if (B == SemLugar)
+      Destino += Interrogacao;
+  }
+}
+
+template <char32_t (*Caractere)(unsigned char)>
+std::string Decodifica(std::string_view Texto) {
   std::string Saida;
-  Saida.resize(Texto.size() * 4 + 16);
-  char* Entrada = const_cast<char*>(Texto.data());
-  size_t RestaEntrada = Texto.size();
-  char* Destino = Saida.data();
-  size_t RestaSaida = Saida.size();
-  while (RestaEntrada > 0) {
-    if (iconv(Conversor, &Entrada, &RestaEntrada, &Destino, &RestaSaida) != static_cast<size_t>(-1))
-      break;
-    if (errno == E2BIG) {
-      const size_t Usado = Destino - Saida.data();
-      Saida.resize(Saida.size() * 2);
-      Destino = Saida.data() + Usado;
-      RestaSaida = Saida.size() - Usado;
+  Saida.reserve(Texto.size() + Texto.size() / 4);
+  for (const char C : Texto) {
+    const unsigned char B = static_cast<unsigned char>(C);
+    if (B < 0x80) {
+      Saida += C;
       continue;
     }
-    // EILSEQ or EINVAL: skip one input character and write "?".
-    size_t Pulo = 1;
-    if (std::string_view(De) == "UTF-8") {
-      const std::string Um = Utf8::Copia(std::string_view(Entrada, RestaEntrada), 0, 1);
-      Pulo = Um.empty() ? 1 : Um.size();
-    }
-    Entrada += Pulo;
-    RestaEntrada -= Pulo;
-    if (RestaSaida < 4) {
-      const size_t Usado = Destino - Saida.data();
-      Saida.resize(Saida.size() * 2);
-      Destino = Saida.data() + Usado;
-      RestaSaida = Saida.size() - Usado;
-    }
-    *Destino++ = '?';
-    --RestaSaida;
+    const char32_t U = Caractere(B);
+    if (U == 0)
+      Saida += Interrogacao;
+    else
+      Utf8::Acrescenta(Saida, U);
   }
-  iconv_close(Conversor);
-  Saida.resize(Destino - Saida.data());
   return Saida;
 }
 
+char32_t CaractereWindows1252(unsigned char B) {
+  return B >= 0x80 && B < 0xA0 ? Faixa80[B - 0x80] : B;
+}
+
+char32_t CaractereLatin1(unsigned char B) { return B; }
+
 }  // namespace
 
-std::string Utf8ParaWindows1252(std::string_view Texto) { return Converte(Texto, "UTF-8", "WINDOWS-1252"); }
-std::string Windows1252ParaUtf8(std::string_view Texto) { return Converte(Texto, "WINDOWS-1252", "UTF-8"); }
-std::string Utf8ParaLatin1(std::string_view Texto) { return Converte(Texto, "UTF-8", "ISO-8859-1"); }
-std::string Latin1ParaUtf8(std::string_view Texto) { return Converte(Texto, "ISO-8859-1", "UTF-8"); }
+int ByteWindows1252(char32_t C) {
+  if (C < 0x80 || (C >= 0xA0 && C <= 0xFF)) return static_cast<int>(C);
+  for (int I = 0; I < 32; ++I)
+    if (Faixa80[I] != 0 && Faixa80[I] == C) return 0x80 + I;
+  return Etiqueta(C) ? Descartado : SemLugar;
+}
+
+void AcrescentaWindows1252(std::string& Destino, std::string_view Texto) {
+  Codifica<ByteWindows1252>(Destino, Texto);
+}
+
+std::string Utf8ParaWindows1252(std::string_view Texto) {
+  std::string Saida;
+  Codifica<ByteWindows1252>(Saida, Texto);
+  return Saida;
+}
+
+std::string Windows1252ParaUtf8(std::string_view Texto) {
+  return Decodifica<CaractereWindows1252>(Texto);
+}
+
+std::string Utf8ParaLatin1(std::string_view Texto) {
+  std::string Saida;
+  Codifica<ByteLatin1>(Saida, Texto);
+  return Saida;
+}
+
+std::string Latin1ParaUtf8(std::string_view Texto) { return Decodifica<CaractereLatin1>(Texto); }

@@ -1,6 +1,7 @@
 #pragma once
 // The 8-bit code pages of fixed-width and tax files. Characters that the
-// code page cannot hold are written as "?".
+// code page cannot hold, and bytes that are no UTF-8, are written as "?";
+// bytes that the code page leaves undefined are read as "?".
 #include <string>
 #include <string_view>
 
@@ -8,3 +9,18 @@ std::string Utf8ParaWindows1252(std::string_view Texto);
 std::string Windows1252ParaUtf8(std::string_view Texto);
 std::string Utf8ParaLatin1(std::string_view Texto);
 std::string Latin1ParaUtf8(std::string_view Texto);
+
+// Utf8ParaWindows1252(Texto) appended to Destino, for writers that reuse a buffer.
+void AcrescentaWindows1252(std::string& Destino, std::string_view Texto);
+// The character's byte in Windows-1252; SemLugar when the code page has none
+// (written "?"), Descartado for the tag characters U+E0000 to U+E007F, which
+// are dropped, as glibc's converters drop them.
+constexpr int SemLugar = -1, Descartado = -2;
+int ByteWindows1252(char32_t Caractere);
+
+namespace Utf8 {
+// The character at the byte position Pos, Pos moved past it; a byte that
+// begins no valid character gives U+FFFD and moves Pos by one, as everywhere
+// in Utf8.
+char32_t Proximo(std::string_view Texto, size_t& Pos);
+}  // namespace Utf8

@@ -1,5 +1,8 @@
 #include "platform/base/Currency.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
 
@@ -22,7 +25,43 @@ __int128 DivideArredondando(__int128 Numerador, __int128 Denominador) {
 
 }  // namespace
 
-Currency Currency::DeReal(long double Valor) { return DeTexto(TextoDecimal(Valor, 4)); }
+// The 18 significant digits of the value rounded half away from zero at the
+// fourth decimal, in integers; a value that may not fit, or is no number,
+// goes through its text and raises there.
+Currency Currency::DeReal(long double Valor) {
+  if (!std::isfinite(Valor) || std::fabs(Valor) >= 1e14L) return DeTexto(TextoDecimal(Valor, 4));
+  if (Valor == 0) return Currency();
+  // A value that a double holds has the same digits as that double.
+  const long double Magnitude = std::fabs(Valor);
+  const double Duplo = static_cast<double>(Magnitude);
+  char Texto[64];
+  const auto Fim = (Duplo == Magnitude ? std::to_chars(Texto, Texto + sizeof Texto, Duplo,
+                                                       std::chars_format::scientific, 17)
+                                       : std::to_chars(Texto, Texto + sizeof Texto, Magnitude,
+                                                       std::chars_format::scientific, 17))
+                       .ptr;
+  // "d.ddddddddddddddddde+XX": the digits as an integer, times 10^(Expoente - 17).
+  uint64_t Digitos = static_cast<uint64_t>(Texto[0] - '0');
+  for (const char* C = Texto + 2; C < Texto + 19; ++C) Digitos = Digitos * 10 + (*C - '0');
+  int Expoente = 0;
+  std::from_chars(Texto + 21, Fim, Expoente);
+  if (Texto[20] == '-') Expoente = -Expoente;
+  // Units of 1/10000: the digits times 10^(Expoente - 13).
+  const int Corte = 13 - Expoente;
+  uint64_t Unidades;
+  if (Corte <= 0) {
+    Unidades = Digitos;
+    for (int I = Corte; I < 0; ++I) Unidades *= 10;
+  } else if (Corte > 19) {
+    Unidades = 0;
+  } else {
+    uint64_t Divisor = 1;
+    for (int I = 0; I < Corte; ++I) Divisor *= 10;
+    Unidades = Digitos / Divisor + (Digitos % Divisor >= Divisor / 2 ? 1 : 0);
+  }
+  const int64_t Com = static_cast<int64_t>(Unidades);
+  return DeUnidades(Valor < 0 ? -Com : Com);
+}
 
 Currency Currency::DeTexto(std::string_view Texto) {
   const std::optional<TPartesDecimais> Partes = SeparaTextoDecimal(Texto);

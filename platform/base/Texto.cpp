@@ -1,5 +1,7 @@
 #include "platform/base/Texto.h"
 
+#include "platform/base/Codificacao.h"
+
 namespace Utf8 {
 namespace {
 
@@ -46,6 +48,8 @@ char32_t Decodifica(std::string_view Texto, size_t& Pos) {
 }
 
 }  // namespace
+
+char32_t Proximo(std::string_view Texto, size_t& Pos) { return Decodifica(Texto, Pos); }
 
 void Acrescenta(std::string& Destino, char32_t C) {
   if (C < 0x80) {

@@ -1,13 +1,18 @@
-// A Bradesco CNAB 400 remittance of 10,000 titles, and the reading of its
-// 10,000-line return. Run by hand, in Release:
-//   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
-//   cmake --build build-release --target bench_boleto
-//   build-release/tests/boleto/bench_boleto
+// A Bradesco CNAB 400 remittance built and written to its file, beside one
+// fwrite of the same bytes (BM_RemessaCnab400_Base), at 10k, 100k and 1M
+// titles; and the reading of a 10,000-line return. Run by `make bench`, or
+// by hand pinned to one core: taskset -c 2 build/tests/boleto/bench_boleto
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "boleto/ArquivoCnab.h"
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "tests/boleto/LinhasCnab.h"
@@ -34,25 +39,79 @@ void CriaTitulos(TVEZuBoleto& Boleto) {
   }
 }
 
-std::vector<std::string> MontaRemessa(TVEZuBoleto& Boleto) {
+// Quantidade detail records; past the 10,000 titles of the list they are
+// taken again from the first, so that the writer, not the memory of a
+// million titles, is measured.
+std::vector<std::string> MontaRemessa(TVEZuBoleto& Boleto, int64_t Quantidade = Titulos) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Remessa;
-  Remessa.reserve(Titulos + 2);
+  Remessa.reserve(static_cast<size_t>(Quantidade) + 2);
   Banco.MontaCabecalhoRemessa400(1, Remessa);
-  for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
-    Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I), Remessa);
+  for (int64_t I = 0; I < Quantidade; ++I)
+    Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I % Titulos), Remessa);
   Banco.MontaRodapeRemessa400(Remessa);
   return Remessa;
 }
 
+std::string ArquivoDoBench() {
+  return std::filesystem::temp_directory_path().string() + "/remessa_bench_" +
+         std::to_string(getpid()) + ".rem";
+}
+
+std::string LeBytes(const std::string& Caminho) {
+  std::ifstream Arquivo(Caminho, std::ios::binary);
+  return {std::istreambuf_iterator<char>(Arquivo), std::istreambuf_iterator<char>()};
+}
+
+void AjustaContadores(benchmark::State& Estado, int64_t Quantidade, size_t Bytes) {
+  Estado.SetItemsProcessed(Estado.iterations() * Quantidade);
+  Estado.SetBytesProcessed(Estado.iterations() * static_cast<int64_t>(Bytes));
+}
+
+// The remittance built by the layout and written to a new file.
 void BM_RemessaCnab400(benchmark::State& Estado) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBradesco);
   CriaTitulos(Boleto);
-  for (auto _ : Estado) benchmark::DoNotOptimize(MontaRemessa(Boleto));
-  Estado.SetItemsProcessed(Estado.iterations() * Titulos);
+  const std::string Arquivo = ArquivoDoBench();
+  for (auto _ : Estado) {
+    GravaArquivoRemessa(Boleto, Arquivo, MontaRemessa(Boleto, Estado.range(0)));
+    Estado.PauseTiming();
+    std::filesystem::remove(Arquivo);
+    Estado.ResumeTiming();
+  }
+  GravaArquivoRemessa(Boleto, Arquivo, MontaRemessa(Boleto, Estado.range(0)));
+  AjustaContadores(Estado, Estado.range(0), std::filesystem::file_size(Arquivo));
+  std::filesystem::remove(Arquivo);
 }
-BENCHMARK(BM_RemessaCnab400)->Unit(benchmark::kMillisecond);
+
+// The same bytes written to a new file with one fwrite.
+void BM_RemessaCnab400_Base(benchmark::State& Estado) {
+  TVEZuBoleto Boleto;
+  PreparaCedente(Boleto, cobBradesco);
+  CriaTitulos(Boleto);
+  const std::string Arquivo = ArquivoDoBench();
+  GravaArquivoRemessa(Boleto, Arquivo, MontaRemessa(Boleto, Estado.range(0)));
+  const std::string Bytes = LeBytes(Arquivo);
+  std::filesystem::remove(Arquivo);
+  for (auto _ : Estado) {
+    std::FILE* Saida = std::fopen(Arquivo.c_str(), "wbx");
+    if (!Saida || std::fwrite(Bytes.data(), 1, Bytes.size(), Saida) != Bytes.size())
+      Estado.SkipWithError("not written");
+    if (Saida) std::fclose(Saida);
+    Estado.PauseTiming();
+    std::filesystem::remove(Arquivo);
+    Estado.ResumeTiming();
+  }
+  AjustaContadores(Estado, Estado.range(0), Bytes.size());
+}
+
+BENCHMARK(BM_RemessaCnab400)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemessaCnab400_Base)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // The bank's return for every title of the remittance: liquidated, paid in full.
 std::vector<std::string> MontaRetorno(const std::vector<std::string>& Remessa) {

@@ -230,6 +230,9 @@ TEST(Auxiliar, PreparaTextoXml) {
       {false, "a\r\nb", false, false, ";", "a\r\nb"},
       {false, " \r\n ", false, true, ";", ""},
       {false, "  texto  ", false, false, "", "texto"},
+      {true, "a \n  b", false, true, "", "a  b"},   // blanks joined before the breaks go
+      {false, "a\r\r\nb", false, true, ";", "a;;b"},
+      {false, "x\xF3\xA0\x81\x81y", false, false, "", "xy"},  // a tag character is dropped
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);

@@ -1,5 +1,6 @@
-// Writing 10,000 documents of 50 fields with TGerador, against appending the
-// same bytes to a string.
+// Writing 10,000 documents of 50 fields with TGerador, beside appending the
+// same bytes to a string (EscreveComGerador_Base). Run by `make bench`, or by
+// hand pinned to one core: taskset -c 2 build/tests/fiscal/core/desempenho_gerador
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -66,7 +67,7 @@ void EscreveComGerador(benchmark::State& Estado) {
   Estado.SetItemsProcessed(Estado.iterations() * Documentos);
 }
 
-void AcrescentaOsMesmosBytes(benchmark::State& Estado) {
+void EscreveComGerador_Base(benchmark::State& Estado) {
   std::vector<std::string> Pedacos;
   for (const auto& Passo : Passos()) {
     TGerador G;
@@ -87,5 +88,5 @@ void AcrescentaOsMesmosBytes(benchmark::State& Estado) {
 }  // namespace
 
 BENCHMARK(EscreveComGerador)->Unit(benchmark::kMillisecond);
-BENCHMARK(AcrescentaOsMesmosBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(EscreveComGerador_Base)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

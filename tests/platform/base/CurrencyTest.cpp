@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "platform/base/Erros.h"
+#include "platform/base/Numero.h"
 
 TEST(Currency, TextoIdaEVolta) {
   const struct {
@@ -38,6 +43,26 @@ TEST(Currency, AritmeticaExata) {
   EXPECT_EQ(Currency::DeTexto("-2.675").ParaTexto(0), "-3");
   EXPECT_THROW(Currency::DeTexto("922337203685477") * Currency(10), EOverflow);
   EXPECT_THROW(Currency(1) / Currency(0), EOverflow);
+}
+
+// Without its text, a value is taken as its text would take it: at every
+// magnitude, on and beside the halves of the fourth decimal.
+TEST(Currency, DeRealComoOTextoDoValor) {
+  std::vector<long double> Valores = {1e-30L, 4.9999e-5L, 5e-5L, 0.00015L, 2.675, 1.00005,
+                                      99999999999999.99L, 12345678901234.56785L, 1e14L, 3e14L};
+  std::mt19937_64 Gerador(60);
+  std::uniform_real_distribution<double> Mantissa(-1, 1);
+  std::uniform_int_distribution<int> Expoente(-9, 13);
+  for (int I = 0; I < 50000; ++I) {
+    const long double V = Mantissa(Gerador) * std::pow(10.0L, Expoente(Gerador));
+    Valores.push_back(V);
+    Valores.push_back(std::round(V * 10000) / 10000 + 0.00005L);
+    Valores.push_back(static_cast<double>(std::round(V * 10000) / 10000 - 0.00005L));
+  }
+  for (const long double V : Valores) {
+    SCOPED_TRACE(TextoDecimal(V, 20));
+    EXPECT_EQ(Currency::DeReal(V).Unidades(), Currency::DeTexto(TextoDecimal(V, 4)).Unidades());
+  }
 }
 
 TEST(Currency, DeRealPassaPeloTextoDecimal) {

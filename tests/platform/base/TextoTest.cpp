@@ -1,8 +1,49 @@
 #include "platform/base/Texto.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <algorithm>
 
 #include "platform/base/Codificacao.h"
+
+namespace {
+
+// glibc's iconv as the independent check of the tables: a character it
+// refuses is skipped and written as "?". The characters go one by one (as
+// the code pages hold no state), which keeps iconv's own restart after a
+// refusal short.
+std::string ConverteComIconv(std::string_view Texto, const char* De, const char* Para) {
+  const iconv_t Conversor = iconv_open(Para, De);
+  EXPECT_NE(Conversor, reinterpret_cast<iconv_t>(-1));
+  const bool DeUtf8 = std::string_view(De) == "UTF-8";
+  std::string Saida;
+  for (size_t Pos = 0; Pos < Texto.size();) {
+    const size_t Tamanho = DeUtf8 ? Utf8::Copia(Texto.substr(Pos), 0, 1).size() : 1;
+    char* Entrada = const_cast<char*>(Texto.data() + Pos);
+    size_t RestaEntrada = Tamanho;
+    char Convertido[8];
+    char* Destino = Convertido;
+    size_t RestaSaida = sizeof Convertido;
+    if (iconv(Conversor, &Entrada, &RestaEntrada, &Destino, &RestaSaida) == static_cast<size_t>(-1))
+      Saida += '?';
+    else
+      Saida.append(Convertido, Destino);
+    Pos += Tamanho;
+  }
+  iconv_close(Conversor);
+  return Saida;
+}
+
+// Where two long texts first differ, with a few bytes of each; empty when equal.
+std::string Diferenca(const std::string& A, const std::string& B) {
+  if (A == B) return "";
+  const size_t Pos = static_cast<size_t>(
+      std::mismatch(A.begin(), A.end(), B.begin(), B.end()).first - A.begin());
+  return "byte " + std::to_string(Pos) + ": " + A.substr(Pos, 12) + " | " + B.substr(Pos, 12);
+}
+
+}  // namespace
 
 TEST(Utf8, ContaECortaPorCaractere) {
   const struct {
@@ -55,6 +96,50 @@ TEST(Codificacao, IdaEVoltaDasPaginasDeCodigo) {
   EXPECT_EQ(Windows1252ParaUtf8("a\xE7\xE3o \x80"), "ação €");
   EXPECT_EQ(Utf8ParaLatin1("ação"), "a\xE7\xE3o");
   EXPECT_EQ(Latin1ParaUtf8("a\xE7\xE3o"), "ação");
+}
+
+// Every character of Unicode, every byte, and malformed UTF-8 give what iconv gives.
+TEST(Codificacao, TabelasDaoOQueIconvDa) {
+  std::string Todos;
+  for (char32_t C = 1; C <= 0x10FFFF; ++C)
+    if (C < 0xD800 || C > 0xDFFF) Utf8::Acrescenta(Todos, C);
+  std::string Bytes;
+  for (int B = 1; B < 256; ++B) Bytes += static_cast<char>(B);
+  const struct {
+    const char* Nome;
+    std::string Texto;
+  } Casos[] = {
+      {"todos os caracteres", Todos},
+      {"todos os bytes", Bytes},
+      {"cortado no fim", "a\xC3"},
+      {"cortado no meio", "\xC3" "a\xE2\x82" "b"},
+      {"longo demais", "\xC0\xAF\xE0\x80\xAF"},
+      {"substituto", "\xED\xA0\x80"},
+      {"acima de U+10FFFF", "\xF4\x90\x80\x80"},
+      {"cinco bytes", "\xF8\x88\x80\x80\x80"},
+      {"U+FFFD e continuações soltas", "\xEF\xBF\xBD\x80\xBF"},
+  };
+  for (const auto& [Nome, Texto] : Casos) {
+    SCOPED_TRACE(Nome);
+    EXPECT_EQ(Diferenca(Utf8ParaWindows1252(Texto),
+                        ConverteComIconv(Texto, "UTF-8", "WINDOWS-1252")), "");
+    EXPECT_EQ(Diferenca(Utf8ParaLatin1(Texto), ConverteComIconv(Texto, "UTF-8", "ISO-8859-1")),
+              "");
+    std::string Acrescentado = "x";
+    AcrescentaWindows1252(Acrescentado, Texto);
+    EXPECT_EQ(Diferenca(Acrescentado, "x" + Utf8ParaWindows1252(Texto)), "");
+  }
+  EXPECT_EQ(Windows1252ParaUtf8(Bytes), ConverteComIconv(Bytes, "WINDOWS-1252", "UTF-8"));
+  EXPECT_EQ(Latin1ParaUtf8(Bytes), ConverteComIconv(Bytes, "ISO-8859-1", "UTF-8"));
+  const struct {
+    char32_t Caractere;
+    int Byte;
+  } Bytes1252[] = {{U'a', 'a'}, {U'\u00E7', 0xE7}, {U'\u20AC', 0x80}, {U'\u0081', SemLugar},
+                   {U'\u2713', SemLugar}, {U'\U000E0041', Descartado}};
+  for (const auto& [Caractere, Byte] : Bytes1252) {
+    SCOPED_TRACE(static_cast<uint32_t>(Caractere));
+    EXPECT_EQ(ByteWindows1252(Caractere), Byte);
+  }
 }
 
 TEST(Codificacao, CaractereSemLugarViraInterrogacao) {

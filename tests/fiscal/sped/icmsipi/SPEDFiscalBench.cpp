@@ -1,12 +1,15 @@
-// Writing a large EFD ICMS/IPI file: 10,000 invoices C100 with 10 items C170
-// each, LinhasBuffer 1000. Reports lines written per second and the peak
-// resident memory of the process (the filled register model included).
-// Run by hand: build/tests/fiscal/sped/icmsipi/bench_fiscal_sped_icmsipi
+// Writing a large EFD ICMS/IPI file of about 10k, 100k and 1M lines:
+// invoices C100 with 10 items C170 each, LinhasBuffer 1000, beside one
+// fwrite of the same bytes (GeraArquivoGrande_Base). Reports lines written
+// per second and the peak resident memory of the process (the filled
+// register model included). Run by `make bench`, or by hand pinned to one
+// core: taskset -c 2 build/tests/fiscal/sped/icmsipi/bench_fiscal_sped_icmsipi
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -18,17 +21,18 @@ using namespace SPEDFiscal;
 
 namespace {
 
-constexpr int Notas = 10000;
 constexpr int ItensPorNota = 10;
 
-void Preenche(TVEZuSPEDFiscal& C) {
+// An invoice and its items make 11 lines.
+void Preenche(TVEZuSPEDFiscal& C, int64_t Linhas) {
+  const int64_t Notas = Linhas / (ItensPorNota + 1);
   C.AtribuiDataInicial(EncodeDate(2023, 1, 1));
   C.AtribuiDataFinal(EncodeDate(2023, 1, 31));
   PreencheEntidade(C, "Empresa", atOutros);
   C.EscritorBloco0().PegaRegistro0000().COD_VER = vlVersao017;
   TBloco_C& B = C.EscritorBlocoC();
   B.PegaRegistroC001().IND_MOV = imComDados;
-  for (int N = 0; N < Notas; ++N) {
+  for (int64_t N = 0; N < Notas; ++N) {
     TRegistroC100& Nota = B.CriaRegistroC100();
     Nota.IND_OPER = ioEntrada;
     Nota.IND_EMIT = ieTerceiros;
@@ -68,32 +72,73 @@ void Preenche(TVEZuSPEDFiscal& C) {
   }
 }
 
+const std::string Pasta = std::filesystem::temp_directory_path().string() + "/";
+const std::string Arquivo = "efd_bench_" + std::to_string(getpid()) + ".txt";
+
+void Contadores(benchmark::State& Estado, const std::string& Texto) {
+  rusage Uso{};
+  getrusage(RUSAGE_SELF, &Uso);
+  Estado.counters["linhas/s"] = benchmark::Counter(
+      static_cast<double>(std::count(Texto.begin(), Texto.end(), '\n')),
+      benchmark::Counter::kIsIterationInvariantRate);
+  Estado.counters["pico_MiB"] = static_cast<double>(Uso.ru_maxrss) / 1024.0;
+  Estado.SetBytesProcessed(Estado.iterations() * static_cast<int64_t>(Texto.size()));
+}
+
+// The file as the component writes it.
+std::string GeraArquivo(int64_t Linhas) {
+  TVEZuSPEDFiscal C;
+  C.AtribuiPath(Pasta);
+  C.AtribuiArquivo(Arquivo);
+  C.AtribuiLinhasBuffer(1000);
+  Preenche(C, Linhas);
+  C.GeraArquivoCompleto();
+  std::string Texto = LeBytes(Pasta + Arquivo);
+  std::filesystem::remove(Pasta + Arquivo);
+  return Texto;
+}
+
 void GeraArquivoGrande(benchmark::State& Estado) {
-  const std::string Pasta = std::filesystem::temp_directory_path().string() + "/";
-  const std::string Arquivo = "efd_bench_" + std::to_string(getpid()) + ".txt";
-  int64_t Linhas = 0;
   for (auto _ : Estado) {
     Estado.PauseTiming();
     TVEZuSPEDFiscal C;
     C.AtribuiPath(Pasta);
     C.AtribuiArquivo(Arquivo);
     C.AtribuiLinhasBuffer(1000);
-    Preenche(C);
+    Preenche(C, Estado.range(0));
     Estado.ResumeTiming();
     C.GeraArquivoCompleto();
-    Estado.PauseTiming();
-    const std::string Texto = LeBytes(Pasta + Arquivo);
-    Linhas += std::count(Texto.begin(), Texto.end(), '\n');
-    Estado.ResumeTiming();
   }
   std::filesystem::remove(Pasta + Arquivo);
-  rusage Uso{};
-  getrusage(RUSAGE_SELF, &Uso);
-  Estado.counters["linhas/s"] = benchmark::Counter(static_cast<double>(Linhas),
-                                                   benchmark::Counter::kIsRate);
-  Estado.counters["pico_MiB"] = static_cast<double>(Uso.ru_maxrss) / 1024.0;
+  Contadores(Estado, GeraArquivo(Estado.range(0)));
 }
-BENCHMARK(GeraArquivoGrande)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same bytes written to the file with one fwrite.
+void GeraArquivoGrande_Base(benchmark::State& Estado) {
+  const std::string Texto = GeraArquivo(Estado.range(0));
+  const std::string Caminho = Pasta + Arquivo;
+  for (auto _ : Estado) {
+    std::FILE* Saida = std::fopen(Caminho.c_str(), "wb");
+    if (!Saida || std::fwrite(Texto.data(), 1, Texto.size(), Saida) != Texto.size())
+      Estado.SkipWithError("not written");
+    if (Saida) std::fclose(Saida);
+  }
+  std::filesystem::remove(Caminho);
+  Contadores(Estado, Texto);
+}
+
+BENCHMARK(GeraArquivoGrande)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(GeraArquivoGrande_Base)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 
