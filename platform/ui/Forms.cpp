@@ -139,6 +139,17 @@ void TCustomForm::FocusControl(TWinControl* Controle) {
   if (Controle) Controle->DoEnter();
 }
 
+void TCustomForm::FocusControlPorClique(TWinControl* Controle) {
+  FFocoPorClique = true;
+  try {
+    FocusControl(Controle);
+  } catch (...) {
+    FFocoPorClique = false;
+    throw;
+  }
+  FFocoPorClique = false;
+}
+
 void TCustomForm::LargaControle(TControl* Controle) {
   if (!FActiveControl) return;
   if (Controle == FActiveControl) FActiveControl = nullptr;

@@ -123,6 +123,9 @@ public:
 
   // Moves the focus: exit of the old control, enter of the new one.
   void FocusControl(TWinControl* Controle);
+  // The same move made by a mouse click on the control.
+  void FocusControlPorClique(TWinControl* Controle);
+  bool FocoPorClique() const { return FFocoPorClique; }
   // Forgets the active control when it is Controle or lies inside it.
   void LargaControle(TControl* Controle);
   bool TeclaDialogo(uint16_t Key, TShiftState Shift) override;
@@ -145,6 +148,7 @@ private:
   bool CloseQuery();
   void FocoInicial(TWinControl* Inicial);
   TWinControl* FActiveControl = nullptr;
+  bool FFocoPorClique = false;
   bool FKeyPreview = false, FModal = false;
   int FModalResult = mrNone;
   TBorderStyle FBorderStyle = bsSizeable;

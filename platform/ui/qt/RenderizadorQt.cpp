@@ -86,7 +86,12 @@ bool Logica(TControl* C, const char* Nome) {
   return std::get<bool>(P.Propriedade->Le(*P.Objeto));
 }
 
-uint16_t TeclaVirtual(int Tecla) {
+// Ctrl with a letter other than the clipboard's is a key (Ctrl+A selects).
+uint16_t TeclaVirtual(const QKeyEvent& Evento) {
+  const int Tecla = Evento.key();
+  if ((Evento.modifiers() & Qt::ControlModifier) && Tecla >= Qt::Key_A && Tecla <= Qt::Key_Z && Tecla != Qt::Key_C &&
+      Tecla != Qt::Key_V && Tecla != Qt::Key_X)
+    return static_cast<uint16_t>('A' + (Tecla - Qt::Key_A));
   switch (Tecla) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return Teclas::VK_TAB;
@@ -612,7 +617,7 @@ struct TRenderizadorQt::TImpl : public QObject {
         auto* Tecla = static_cast<QKeyEvent*>(Evento);
         Protegido([&] {
           Clipboard().SetAsText(QApplication::clipboard()->text().toStdString());
-          if (const uint16_t Vk = TeclaVirtual(Tecla->key()))
+          if (const uint16_t Vk = TeclaVirtual(*Tecla))
             Application().TeclaPressionada(Vk, Estado(Tecla->modifiers(), Tecla->key()));
           else if (const std::string Texto = TextoDigitado(*Tecla); !Texto.empty())
             Application().Digita(Texto);
@@ -624,7 +629,8 @@ struct TRenderizadorQt::TImpl : public QObject {
         if (Sincronizando) return false;
         auto* W = dynamic_cast<TWinControl*>(J->Controles[Objeto]);
         if (W && W != J->Form && W->CanFocus()) {
-          Protegido([&] { J->Form->FocusControl(W); });
+          const bool PorClique = static_cast<QFocusEvent*>(Evento)->reason() == Qt::MouseFocusReason;
+          Protegido([&] { PorClique ? J->Form->FocusControlPorClique(W) : J->Form->FocusControl(W); });
           Depois(*J);
         }
         return false;
