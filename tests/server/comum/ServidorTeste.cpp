@@ -11,13 +11,28 @@
 #include "server/modules/Modulos.h"
 #include "tests/server/comum/BancoTeste.h"
 
+namespace {
+
+std::unique_ptr<TServidorTcp> IniciaServidor(int Porta) {
+  auto Servidor = std::make_unique<TServidorTcp>(
+      [] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); });
+  Servidor->Inicia("127.0.0.1", Porta);
+  return Servidor;
+}
+
+}  // namespace
+
 TServidorTeste::TServidorTeste(const std::string& Configuracao)
     : FArquivo(CopiaBancoModelo()), FEsperaAnterior(FalhasLogin().TrocaEspera([](std::chrono::milliseconds) {})) {
   std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini")
       << "[Server]\nServerName=" << FArquivo << "\n" << Configuracao;
-  FServidor = std::make_unique<TServidorTcp>(
-      [] { return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario); });
-  FServidor->Inicia("127.0.0.1", 0);
+  FServidor = IniciaServidor(0);
+}
+
+void TServidorTeste::Reinicia() {
+  const int Porta = FServidor->Porta();
+  FServidor->Para();
+  FServidor = IniciaServidor(Porta);
 }
 
 TServidorTeste::~TServidorTeste() {

@@ -19,6 +19,8 @@ public:
   int Porta() const { return FServidor->Porta(); }
   // Stops the server; every session ends (its transactions roll back).
   void Para() { FServidor->Para(); }
+  // Starts the stopped server again on the same port, as a restarted program.
+  void Reinicia();
 
   // A connection that said hello to the server object.
   std::unique_ptr<TKvSocketConnection> Conecta() const;
