@@ -75,7 +75,8 @@ void TTimer::Dispara() {
 KV_DEFINE_CLASSE(TCustomForm, TWinControl, Logico("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview),
                  Inteiro("ModalResult", &TCustomForm::ModalResult, &TCustomForm::SetModalResult),
                  Inteiro("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle),
-                 Inteiro("Position", &TCustomForm::Position, &TCustomForm::SetPosition))
+                 Inteiro("Position", &TCustomForm::Position, &TCustomForm::SetPosition),
+                 Inteiro("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState))
 KV_DEFINE_CLASSE(TForm, TCustomForm, )
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {

@@ -80,7 +80,10 @@ private:
 };
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
-enum TPosition { poDesigned, poScreenCenter };
+// Where the form's window first shows: as designed (Left, Top), or centred
+// on the screen, on the main form's window or on its owner form's window.
+enum TPosition { poDesigned, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 using TCloseEvent = std::function<void(TComponent* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
@@ -110,6 +113,9 @@ public:
   void SetBorderStyle(TBorderStyle Valor) { FBorderStyle = Valor; }
   TPosition Position() const { return FPosition; }
   void SetPosition(TPosition Valor) { FPosition = Valor; }
+  // A maximised form takes the size of the screen's work area.
+  TWindowState WindowState() const { return FWindowState; }
+  void SetWindowState(TWindowState Valor) { FWindowState = Valor; }
   TMainMenu* Menu() const { return FMenu; }
   void SetMenu(TMainMenu* Valor) { FMenu = Valor; }
 
@@ -153,6 +159,7 @@ private:
   int FModalResult = mrNone;
   TBorderStyle FBorderStyle = bsSizeable;
   TPosition FPosition = poDesigned;
+  TWindowState FWindowState = wsNormal;
   TMainMenu* FMenu = nullptr;
 };
 
