@@ -5,6 +5,7 @@
 
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "client/LibSplashScreen.h"
@@ -146,11 +147,13 @@ void TLibSenhaEntrada::BtnOkClick() {
   A.SupervisorGeral = D.FieldByName("cSupervisorGeral").AsString() == "S";
   if (!TemDireitoEmpresa(A.NumeroSistema, A.iPkUsuario, A.PkEmpresa(), false)) A.SelecionaEmpresa(0);
   A.CarregaEmpresa();
+  if (TDMClient* Conexoes = DMClient()) Conexoes->LembraLogin(EdNomeUsuario->Text(), EdSenha->Text());
   FAceito = true;
   SetModalResult(mrOk);
 }
 
 bool AbreLibSenhaEntrada(TComponent* Dono, bool Inicio) {
+  if (TDMClient* Conexoes = DMClient(); Conexoes && !Inicio) Conexoes->NovaSessao();
   TLibSenhaEntrada Form(Dono);
   Form.LeLoginLembrado();
   Form.AtribuiInicio(Inicio);

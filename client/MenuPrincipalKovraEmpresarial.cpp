@@ -73,6 +73,7 @@ TFMenuPrincipalKovarLoja::TFMenuPrincipalKovarLoja(TComponent* AOwner)
   SetCaption("KovraEmpresarial");
   SetClientWidth(800);
   SetClientHeight(560);
+  SetWindowState(wsMaximized);
   SetColor(clInfoBk);
   SetKeyPreview(true);
   MenuPrincipal = new TMainMenu(this);

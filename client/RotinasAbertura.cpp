@@ -5,6 +5,7 @@
 
 #include "Lib/core/LibSobre.h"
 #include "Lib/core/forms/DataFaturamento.h"
+#include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/LibConfigLocais.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -240,7 +241,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreLeAprovacaoNFe", "TLeAprovacaoNFe", "Le Aprovação da NF-e", "", {0}, {}},
       {"AbreLibCadConfigEtiquetasCodBarras", "TLibCadConfigEtiquetasCodBarras", "Configuração de Etiquetas de Código de Barras", "valores", {1}, {}},
       {"AbreLibConfigLocais", "TLibConfigLocais", "Configurações Locais", "", {0}, {}},
-      {"AbreLibSelecaoEmpresas", "TLibSelecaoEmpresas", "Seleção de Empresas", "chave", {1}, {}},
+      {"AbreLibSelecaoEmpresas", "TLibSelecaoEmpresas", "Seleção de Empresas", "apenas seleciona", {1}, {}},
       {"AbreLibSobre", "TLibSobre", "Sobre o Sistema", "", {0}, {}},
       {"AbreLimpaMovimentoAntigoBase", "TLimpaMovimentoAntigoBase", "Limpa Movimento Antigo", "", {0}, {}},
       {"AbreManCobrancaServicos", "TManCobrancaServicos", "Atributos Entidades", "", {0}, {}},
@@ -403,6 +404,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });
   Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);
+  });
+  Liga("AbreLibSelecaoEmpresas", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreLibSelecaoEmpresas(Dono, Valores.at(0).Inteiro == 1);
   });
   return Rotinas;
 }

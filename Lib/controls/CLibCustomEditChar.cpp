@@ -193,7 +193,7 @@ void TKvCustomEditChar::KeyDown(uint16_t& Key, TShiftState Shift) {
   if (FDigitacaoNaTecla) FDigitando = true;
   TWinControl::KeyDown(Key, Shift);
   if (Key == 0) return;
-  if (!TemPicture()) return TeclaEdicao(Key);
+  if (!TemPicture()) return TeclaEdicao(Key, Shift);
   using namespace Teclas;
   if (Key == VK_INSERT && Shift == 0) {
     ModoInsercao().AtribuiModo(!ModoInsercao().Insere());
@@ -207,7 +207,7 @@ void TKvCustomEditChar::KeyDown(uint16_t& Key, TShiftState Shift) {
     if (!ReadOnly()) ApagaSelecaoOuPosicao(Shift == ssShift);
     Key = 0;
   } else if (Key != VK_UP && Key != VK_DOWN) {
-    TeclaEdicao(Key);
+    TeclaEdicao(Key, Shift);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Forms.h"
 
 KV_DEFINE_CLASSE(TDetailRow, TPersistent)
 KV_DEFINE_CLASSE(TKvDbGrid, TWinControl)
@@ -12,6 +13,19 @@ namespace {
 constexpr TColor CorDestaque = 0x001C55FF, CorDestaqueSelecionada = 0x00B7EAFF;
 constexpr uint16_t TeclaPageUp = 33, TeclaPageDown = 34;
 constexpr int LarguraPadraoColuna = 64;
+
+// The characters a field shows by default: a text its size, the others by kind.
+int CaracteresExibidos(const TField& Campo) {
+  switch (Campo.DataType()) {
+    case TFieldType::ftString: return Campo.Size();
+    case TFieldType::ftSmallint: return 6;
+    case TFieldType::ftInteger: return 11;
+    case TFieldType::ftLargeint: return 15;
+    case TFieldType::ftBoolean: return 5;
+    case TFieldType::ftDateTime: return 18;
+    default: return 10;
+  }
+}
 }
 
 TKvDbGrid::TKvDbGrid(TComponent* AOwner) : TWinControl(AOwner), FDetailRow(std::make_unique<TDetailRow>()) {
@@ -177,9 +191,18 @@ std::string TKvDbGrid::TituloColuna(int Coluna) const {
   return ColunasVisiveis().at(static_cast<size_t>(Coluna))->Title;
 }
 
+// A column without a width of its own takes its field's characters in the
+// grid's font, widened to its title.
 int TKvDbGrid::LarguraColuna(int Coluna) const {
-  const int Largura = ColunasVisiveis().at(static_cast<size_t>(Coluna))->Width;
-  return Largura > 0 ? Largura : LarguraPadraoColuna;
+  const TColumn& C = *ColunasVisiveis().at(static_cast<size_t>(Coluna));
+  if (C.Width > 0) return C.Width;
+  const TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
+  const TField* Campo = Dados ? Dados->FindField(C.FieldName) : nullptr;
+  if (!Campo) return LarguraPadraoColuna;
+  int Digito = 0, Titulo = 0, Altura = 0;
+  Exibidor().MedeTexto(*Font(), "0", 0, Digito, Altura);
+  Exibidor().MedeTexto(*Font(), C.Title, 0, Titulo, Altura);
+  return std::max(CaracteresExibidos(*Campo) * Digito, Titulo) + 4;
 }
 
 TColor TKvDbGrid::CorTituloColuna(int Coluna) const {

@@ -4,6 +4,8 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "platform/data/Valor.h"
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/base/Texto.h"
 #include "platform/interacao/LibMensagem.h"
@@ -37,6 +39,24 @@ TDMClient::~TDMClient() {
 bool TDMClient::Conecta(const std::string& Endereco, const std::string& Host, int Porta) {
   if (KvAmbiente().NumeroSistema != 2) return false;
   return ConectaSocket(SCGeralLoja, Endereco, Host, Porta);
+}
+
+void TDMClient::LembraLogin(const std::string& Usuario, const std::string& Senha) {
+  SCGeralLoja.RefazLogin = [this, Usuario, Senha] {
+    TKvClientDataSet Login;
+    Login.RemoteServer = &ShCLib;
+    Login.ProviderName = "dspDireitoSistema";
+    Login.FetchParams();
+    Login.Params.ParamByName("iPkSistema").Value = TValor::Inteiro32(KvAmbiente().NumeroSistema);
+    Login.Params.ParamByName("cNomeUsuario").Value = TValor::Texto(Usuario);
+    Login.Params.ParamByName("cSenha").Value = TValor::Texto(Senha);
+    Login.Abre();
+  };
+}
+
+void TDMClient::NovaSessao() {
+  SCGeralLoja.RefazLogin = nullptr;
+  SCGeralLoja.Close();
 }
 
 TDMClient* DMClient() { return Atual.get(); }

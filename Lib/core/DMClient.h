@@ -21,6 +21,11 @@ public:
 
   // Connects the socket connection of the environment record's system number.
   bool Conecta(const std::string& Endereco, const std::string& Host, int Porta);
+  // After the user's login: a new connection, made when the server's was
+  // lost, logs in again with this user and password, kept in memory only.
+  void LembraLogin(const std::string& Usuario, const std::string& Senha);
+  // The logoff: the next login starts on a new connection.
+  void NovaSessao();
 };
 
 // The data module made by the last ConectaServidor; null before.

@@ -1,7 +1,21 @@
 #include "platform/net/SocketConnection.h"
 
+#include <poll.h>
+
 #include "platform/base/Log.h"
 #include "platform/data/ErrosDados.h"
+
+namespace {
+
+// The server closed its end (or reset it) while no call was waiting. The
+// server speaks only when asked, so anything to read between calls is its
+// end: the end of the stream, or the TLS session's closing alert before it.
+bool FechadoPeloServidor(const TSoquete& Soquete) {
+  pollfd Espera{Soquete.Descritor(), POLLIN, 0};
+  return poll(&Espera, 1, 0) > 0;
+}
+
+}  // namespace
 
 bool TKvSocketConnection::Connected() const {
   std::lock_guard Trava(FTrava);
@@ -9,18 +23,31 @@ bool TKvSocketConnection::Connected() const {
 }
 
 void TKvSocketConnection::Open() {
-  if (Connected()) return;
   {
     std::lock_guard Trava(FTrava);
+    if (FSoquete.Aberto() && !FechadoPeloServidor(FSoquete)) return;
+    FSoquete.Fecha();
     FSoquete = ConectaTls(Host.empty() ? Address : Host, Port, Verificacao);
+    ++FGeracao;
   }
   try {
     Chama({TTipoMensagem::Ola,
            {TValor::Texto(ServerName.empty() ? ServerGUID : ServerName), TValor::Inteiro32(VersaoProtocolo)}});
+    if (RefazLogin && !FRefazendoLogin) {
+      FRefazendoLogin = true;
+      RefazLogin();
+      FRefazendoLogin = false;
+    }
   } catch (...) {
+    FRefazendoLogin = false;
     Close();
     throw;
   }
+}
+
+unsigned TKvSocketConnection::Geracao() const {
+  std::lock_guard Trava(FTrava);
+  return FGeracao;
 }
 
 void TKvSocketConnection::Close() {
@@ -78,13 +105,16 @@ TKvSharedConnection::~TKvSharedConnection() {
 }
 
 void TKvSharedConnection::Open() {
-  if (FModulo != 0) return;
   if (!ParentConnection || ChildName.empty()) throw EDatabaseError("Conexão compartilhada sem conexão pai ou ChildName.");
   ParentConnection->Open();
+  if (FModulo != 0 && FAberto == ParentConnection && FGeracao == ParentConnection->Geracao()) return;
+  FModulo = 0;
+  const unsigned Geracao = ParentConnection->Geracao();
   const int Modulo = ParentConnection->AbreModulo(ChildName);
   if (Modulo == 0) throw EDatabaseError("O módulo " + ChildName + " não tem interface.");
   FModulo = Modulo;
   FAberto = ParentConnection;
+  FGeracao = Geracao;
 }
 
 void TKvSharedConnection::Close() {
@@ -92,7 +122,7 @@ void TKvSharedConnection::Close() {
   const int Modulo = FModulo;
   FModulo = 0;
   // A connection that dropped has freed its modules already.
-  if (FAberto->Connected()) FAberto->FechaModulo(Modulo);
+  if (FAberto->Connected() && FAberto->Geracao() == FGeracao) FAberto->FechaModulo(Modulo);
   FAberto = nullptr;
 }
 

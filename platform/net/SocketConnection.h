@@ -3,6 +3,7 @@
 // reaches the server object named by ServerName (or ServerGUID) on Host (or
 // Address) and Port; a shared connection is one module of that object, by
 // the property name ChildName, and the provider interface of that module.
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ public:
   bool Connected() const;
   // Connects over TLS and says hello to the server object; raises
   // ESocketError (ECertificadoServidor when the server's certificate is
-  // refused) or EErroServidor.
+  // refused) or EErroServidor. A connection that the server closed (its
+  // program stopped) is replaced by a new one, which runs RefazLogin when
+  // there is one.
   void Open();
   void Close();
   // Logs the session in; false when the server refuses the user and password.
@@ -43,9 +46,17 @@ public:
   int AbreModulo(const std::string& Propriedade);
   void FechaModulo(int Modulo);
 
+  // Logs the session in again on a new connection; set after the user's
+  // login and cleared by a logoff. Whatever it holds stays in memory.
+  std::function<void()> RefazLogin;
+  // Counts the connections made: a module belongs to the one it was opened on.
+  unsigned Geracao() const;
+
 private:
   mutable std::mutex FTrava;
   TSoquete FSoquete;
+  unsigned FGeracao = 0;
+  bool FRefazendoLogin = false;
 };
 
 class TKvSharedConnection : public IAppServer {
@@ -60,7 +71,8 @@ public:
 
   bool Connected() const { return FModulo != 0; }
   // Asks the server object for a new module by ChildName (connecting the
-  // parent when it is not); every call opens it when needed.
+  // parent when it is not); every call opens it when needed, again after
+  // the parent connected anew.
   void Open();
   // Frees the module on the server (an open transaction of it rolls back).
   void Close();
@@ -78,4 +90,5 @@ private:
   TMensagem Chama(TTipoMensagem Tipo, const std::string& ProviderName, std::vector<TValor> Valores);
   int FModulo = 0;
   TKvSocketConnection* FAberto = nullptr;  // the parent the module was opened on
+  unsigned FGeracao = 0;                   // and its connection
 };

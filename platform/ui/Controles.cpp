@@ -298,7 +298,8 @@ void TLabel::AjustaTamanho() {
 
 KV_DEFINE_CLASSE(TCustomEdit, TWinControl, Texto("Text", &TCustomEdit::Text, &TCustomEdit::SetText),
                  Logico("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly),
-                 Inteiro("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength))
+                 Inteiro("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength),
+                 Logico("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect))
 KV_DEFINE_CLASSE(TEdit, TCustomEdit, )
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
@@ -330,6 +331,12 @@ void TCustomEdit::SetSelLength(int Valor) {
 void TCustomEdit::SelectAll() {
   FSelStart = 0;
   FSelLength = static_cast<int>(Utf8::Tamanho(FText));
+}
+
+void TCustomEdit::DoEnter() {
+  TWinControl::DoEnter();
+  const TCustomForm* Form = GetParentForm(this);
+  if (FAutoSelect && !(Form && Form->FocoPorClique())) SelectAll();
 }
 
 std::string TCustomEdit::SelText() const { return Utf8::Copia(FText, FSelStart, FSelLength); }
@@ -366,11 +373,22 @@ void TCustomEdit::KeyPress(char32_t& Key) {
 
 void TCustomEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
   TWinControl::KeyDown(Key, Shift);
-  TeclaEdicao(Key);
+  TeclaEdicao(Key, Shift);
 }
 
-void TCustomEdit::TeclaEdicao(uint16_t& Key) {
+void TCustomEdit::TeclaEdicao(uint16_t& Key, TShiftState Shift) {
   const int Total = static_cast<int>(Utf8::Tamanho(FText));
+  if (Key == 'A' && Shift == ssCtrl) return SelectAll();
+  // The selection grows from its far end, where the caret stays.
+  if (Shift == ssShift && (Key == Teclas::VK_HOME || Key == Teclas::VK_END)) {
+    if (Key == Teclas::VK_HOME) {
+      FSelLength += FSelStart;
+      FSelStart = 0;
+    } else {
+      FSelLength = Total - FSelStart;
+    }
+    return;
+  }
   switch (Key) {
     case Teclas::VK_LEFT: SetSelStart(FSelStart - 1); break;
     case Teclas::VK_RIGHT: SetSelStart(FSelStart + FSelLength + 1); break;
@@ -391,7 +409,10 @@ bool TCustomEdit::QuerTecla(uint16_t Key) const {
 
 KV_DEFINE_CLASSE(TMemo, TCustomEdit, Logico("WantReturns", &TMemo::WantReturns, &TMemo::SetWantReturns))
 
-TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner) { SetBounds(0, 0, 185, 89); }
+TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner) {
+  SetAutoSelect(false);
+  SetBounds(0, 0, 185, 89);
+}
 
 // A line feed (Ctrl+Enter) breaks the line whatever WantReturns says.
 void TMemo::KeyPress(char32_t& Key) {

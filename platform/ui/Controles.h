@@ -265,6 +265,10 @@ public:
   void SetSelLength(int Valor);
   void SelectAll();
   std::string SelText() const;
+  // The whole text is selected when the focus comes other than by a click.
+  bool AutoSelect() const { return FAutoSelect; }
+  void SetAutoSelect(bool Valor) { FAutoSelect = Valor; }
+  void DoEnter() override;
   void KeyPress(char32_t& Key) override;
   void KeyDown(uint16_t& Key, TShiftState Shift) override;
   bool QuerTecla(uint16_t Key) const override;
@@ -273,12 +277,13 @@ public:
 protected:
   virtual void Change();
   void InsereTexto(const std::string& Texto);
-  // The caret keys and Delete, as the platform's edit moves and deletes.
-  void TeclaEdicao(uint16_t& Key);
+  // The caret keys, Delete, Ctrl+A and Shift+Home/End, as the platform's
+  // edit moves, deletes and selects.
+  void TeclaEdicao(uint16_t& Key, TShiftState Shift);
 
 private:
   std::string FText;
-  bool FReadOnly = false;
+  bool FReadOnly = false, FAutoSelect = true;
   int FMaxLength = 0, FSelStart = 0, FSelLength = 0;
   char32_t FPasswordChar = 0;
 };

@@ -75,7 +75,8 @@ void TTimer::Dispara() {
 KV_DEFINE_CLASSE(TCustomForm, TWinControl, Logico("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview),
                  Inteiro("ModalResult", &TCustomForm::ModalResult, &TCustomForm::SetModalResult),
                  Inteiro("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle),
-                 Inteiro("Position", &TCustomForm::Position, &TCustomForm::SetPosition))
+                 Inteiro("Position", &TCustomForm::Position, &TCustomForm::SetPosition),
+                 Inteiro("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState))
 KV_DEFINE_CLASSE(TForm, TCustomForm, )
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -137,6 +138,17 @@ void TCustomForm::FocusControl(TWinControl* Controle) {
   }
   FActiveControl = Controle;
   if (Controle) Controle->DoEnter();
+}
+
+void TCustomForm::FocusControlPorClique(TWinControl* Controle) {
+  FFocoPorClique = true;
+  try {
+    FocusControl(Controle);
+  } catch (...) {
+    FFocoPorClique = false;
+    throw;
+  }
+  FFocoPorClique = false;
 }
 
 void TCustomForm::LargaControle(TControl* Controle) {

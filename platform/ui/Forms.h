@@ -80,7 +80,10 @@ private:
 };
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
-enum TPosition { poDesigned, poScreenCenter };
+// Where the form's window first shows: as designed (Left, Top), or centred
+// on the screen, on the main form's window or on its owner form's window.
+enum TPosition { poDesigned, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 using TCloseEvent = std::function<void(TComponent* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
@@ -110,6 +113,9 @@ public:
   void SetBorderStyle(TBorderStyle Valor) { FBorderStyle = Valor; }
   TPosition Position() const { return FPosition; }
   void SetPosition(TPosition Valor) { FPosition = Valor; }
+  // A maximised form takes the size of the screen's work area.
+  TWindowState WindowState() const { return FWindowState; }
+  void SetWindowState(TWindowState Valor) { FWindowState = Valor; }
   TMainMenu* Menu() const { return FMenu; }
   void SetMenu(TMainMenu* Valor) { FMenu = Valor; }
 
@@ -123,6 +129,9 @@ public:
 
   // Moves the focus: exit of the old control, enter of the new one.
   void FocusControl(TWinControl* Controle);
+  // The same move made by a mouse click on the control.
+  void FocusControlPorClique(TWinControl* Controle);
+  bool FocoPorClique() const { return FFocoPorClique; }
   // Forgets the active control when it is Controle or lies inside it.
   void LargaControle(TControl* Controle);
   bool TeclaDialogo(uint16_t Key, TShiftState Shift) override;
@@ -145,10 +154,12 @@ private:
   bool CloseQuery();
   void FocoInicial(TWinControl* Inicial);
   TWinControl* FActiveControl = nullptr;
+  bool FFocoPorClique = false;
   bool FKeyPreview = false, FModal = false;
   int FModalResult = mrNone;
   TBorderStyle FBorderStyle = bsSizeable;
   TPosition FPosition = poDesigned;
+  TWindowState FWindowState = wsNormal;
   TMainMenu* FMenu = nullptr;
 };
 

@@ -97,7 +97,7 @@ void TDriverSemJanela::Ativa(TCustomForm& Form) {
 void TDriverSemJanela::Clica(TControl& Controle) {
   if (TCustomForm* Form = GetParentForm(&Controle)) Ativa(*Form);
   if (auto* W = dynamic_cast<TWinControl*>(&Controle); W && W->CanFocus())
-    if (TCustomForm* Form = GetParentForm(W); Form && Form != W) Form->FocusControl(W);
+    if (TCustomForm* Form = GetParentForm(W); Form && Form != W) Form->FocusControlPorClique(W);
   if (Controle.Showing() && Controle.Enabled()) Controle.Click();
   VerificaModal();
 }

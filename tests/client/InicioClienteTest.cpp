@@ -122,6 +122,29 @@ TEST_F(InicioCliente, TresSenhasErradasDepoisACerta) {
   EXPECT_EQ(V.PkUsuario, PkAdministrador());
 }
 
+// After a refused login the edits select their text as the focus comes to
+// them, so the next try replaces what was typed.
+TEST_F(InicioCliente, SenhaErradaSelecionaOTextoParaODigitarDeNovo) {
+  GravaServidor(Servidor->Porta());
+  const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) {
+      TentaLogin(Form, "ADMINISTRADOR", "errada");
+      auto* Usuario = Driver::Procura<TKvEditChar>(Form, "EdNomeUsuario");
+      auto* Senha = Driver::Procura<TKvEditChar>(Form, "EdSenha");
+      AnotaNoFilho(Form.ActiveControl() == Usuario ? Usuario->SelText() : "outro");
+      Driver::Pressiona(Teclas::VK_TAB);
+      AnotaNoFilho(Form.ActiveControl() == Senha ? Senha->SelText() : "outro");
+      Driver::Digita(SenhaAdministradorTeste);
+      AnotaNoFilho(Senha->Text());
+      Confirma(Form, "BtnOk");
+    });
+    SaiDoPrograma(Janelas, Roteiro);
+  });
+  // The edits are in upper case.
+  EXPECT_EQ(V.Notas, (std::vector<std::string>{"ADMINISTRADOR", "ERRADA", "TESTE-ADM"}));
+  EXPECT_EQ(V.Forms, (std::vector<std::string>{"TLibSenhaEntrada", "TFMenuPrincipalKovarLoja"}));
+}
+
 TEST_F(InicioCliente, ADecimaFalhaEncerraOPrograma) {
   GravaServidor(Servidor->Porta());
   const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao&) {

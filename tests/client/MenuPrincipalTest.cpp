@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/ItensMenuPrincipal.h"
+#include "platform/data/Field.h"
 #include "client/MenuPrincipalKovraEmpresarial.h"
 #include "client/RotinasAbertura.h"
 #include "platform/os/IniFile.h"
@@ -262,6 +265,53 @@ TEST_F(MenuPrincipal, SemEmpresaSoOsNoveItens) {
     const bool Mantido = std::find(Nove.begin(), Nove.end(), Item.Nome) != Nove.end();
     EXPECT_EQ(Notas.at(Item.Nome), Mantido ? "1" + EfeitoEsperado(Item) : "0");
   }
+}
+
+// A new installation: no company chosen yet. The first run chooses one from
+// the menu (a cancelled choice changes nothing); the next run starts on it.
+TEST_F(MenuPrincipal, PrimeiraExecucaoEscolheAEmpresaPeloMenu) {
+  {
+    TIniFile Ini(ArquivoIni());
+    Ini.DeleteKey("Client", "EmpresaSelecionada");
+  }
+  const auto Habilitado = [](TCustomForm& Principal, const char* Item) {
+    return std::string(Item) + (Driver::Procura<TMenuItem>(Principal, Item)->Enabled() ? " 1" : " 0");
+  };
+  const TVisto Primeira = ExecutaPrograma([&](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });
+    Janelas.QuandoAbrir([&](TCustomForm& Principal) {
+      AnotaNoFilho(Habilitado(Principal, "imCadClientes"));
+      for (const bool Confirmada : {false, true}) {
+        Janelas.QuandoAbrir([Confirmada](TCustomForm& Form) {
+          auto& Selecao = dynamic_cast<TLibSelecaoEmpresas&>(Form);
+          std::string Lista;
+          for (Selecao.cdsEmpresas.First(); !Selecao.cdsEmpresas.Eof(); Selecao.cdsEmpresas.Next())
+            Lista += Selecao.cdsEmpresas.FieldByName("CODIGO").AsString() + " " +
+                     Selecao.cdsEmpresas.FieldByName("NOMEREDUZ").AsString() + ";";
+          AnotaNoFilho(Lista);
+          Selecao.cdsEmpresas.First();
+          Confirma(Form, Confirmada ? "BtnConfirma" : "BtnCancela");
+        });
+        Driver::EscolheMenu(Principal, "imSelecaoEmpresas");
+        AnotaNoFilho(std::to_string(KvAmbiente().PkEmpresa()) + " " + Habilitado(Principal, "imCadClientes"));
+      }
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Roteiro.Responde("Sim");
+  });
+  EXPECT_EQ(Primeira.Notas, (std::vector<std::string>{"imCadClientes 0", "1 Empresa Principal;", "0 imCadClientes 0",
+                                                      "1 Empresa Principal;", "1 imCadClientes 1"}));
+  EXPECT_EQ(TIniFile(ArquivoIni()).ReadString("Client", "EmpresaSelecionada", ""), "1");
+
+  const TVisto Segunda = ExecutaPrograma([&](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });
+    Janelas.QuandoAbrir([&](TCustomForm& Principal) {
+      AnotaNoFilho(Habilitado(Principal, "imCadClientes"));
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Roteiro.Responde("Sim");
+  });
+  EXPECT_EQ(Segunda.Notas, std::vector<std::string>{"imCadClientes 1"});
 }
 
 TEST_F(MenuPrincipal, DireitosDoUsuarioDesabilitamEEscondemItens) {

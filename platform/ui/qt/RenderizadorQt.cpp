@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -31,10 +32,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -86,7 +88,12 @@ bool Logica(TControl* C, const char* Nome) {
   return std::get<bool>(P.Propriedade->Le(*P.Objeto));
 }
 
-uint16_t TeclaVirtual(int Tecla) {
+// Ctrl with a letter other than the clipboard's is a key (Ctrl+A selects).
+uint16_t TeclaVirtual(const QKeyEvent& Evento) {
+  const int Tecla = Evento.key();
+  if ((Evento.modifiers() & Qt::ControlModifier) && Tecla >= Qt::Key_A && Tecla <= Qt::Key_Z && Tecla != Qt::Key_C &&
+      Tecla != Qt::Key_V && Tecla != Qt::Key_X)
+    return static_cast<uint16_t>('A' + (Tecla - Qt::Key_A));
   switch (Tecla) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return Teclas::VK_TAB;
@@ -241,13 +248,18 @@ struct TRenderizadorQt::TImpl : public QObject {
   std::map<TTimer*, std::unique_ptr<QTimer>> Timers;
   bool Sincronizando = false;
 
-  TJanela& Monta(TCustomForm& Form) {
+  // Modal: a form with no owner form stays in front of the active one.
+  TJanela& Monta(TCustomForm& Form, bool Modal = false) {
     auto& J = Janelas[&Form];
     if (J) return *J;
     J = std::make_unique<TJanela>();
     J->Form = &Form;
-    J->Raiz = new QWidget(JanelaDona(Form), Form.BorderStyle() == bsNone ? Qt::Tool | Qt::FramelessWindowHint
-                                                                          : Qt::WindowFlags());
+    QWidget* Dona = JanelaDona(Form);
+    if (!Dona && Modal) Dona = JanelaDe(Screen().ActiveForm());
+    // A window of its own, over its owner's, never a widget inside it.
+    J->Raiz = new QWidget(Dona, Form.BorderStyle() == bsNone ? Qt::Tool | Qt::FramelessWindowHint
+                                : Dona                      ? Qt::Dialog
+                                                            : Qt::Window);
     J->Raiz->setAttribute(Qt::WA_DeleteOnClose, false);
     J->Raiz->installEventFilter(this);
     J->Controles[J->Raiz] = &Form;
@@ -290,9 +302,35 @@ struct TRenderizadorQt::TImpl : public QObject {
   // it, so that a modal form does not shut it out.
   QWidget* JanelaDona(TCustomForm& Form) {
     const auto* Dono = dynamic_cast<const TControl*>(Form.Owner());
-    TCustomForm* FormDono = Dono ? GetParentForm(Dono) : nullptr;
-    const auto It = FormDono ? Janelas.find(FormDono) : Janelas.end();
+    return JanelaDe(Dono ? GetParentForm(Dono) : nullptr);
+  }
+
+  QWidget* JanelaDe(TCustomForm* Form) {
+    const auto It = Form ? Janelas.find(Form) : Janelas.end();
     return It != Janelas.end() && It->second ? It->second->Raiz : nullptr;
+  }
+
+  // The first place of the window, as the form's position and state ask.
+  void Coloca(TJanela& J) {
+    TCustomForm& Form = *J.Form;
+    if (Form.WindowState() == wsMaximized) {
+      J.Raiz->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+      J.Raiz->setWindowState(Qt::WindowMaximized);
+      return;
+    }
+    QWidget* Centro = nullptr;
+    switch (Form.Position()) {
+      case poDesigned: J.Raiz->move(Form.Left(), Form.Top()); return;
+      case poMainFormCenter: Centro = JanelaDe(Application().MainForm()); break;
+      case poOwnerFormCenter: Centro = JanelaDona(Form); break;
+      case poScreenCenter: break;
+    }
+    if (Centro == J.Raiz) Centro = nullptr;
+    QScreen* Tela = Centro ? Centro->screen() : QGuiApplication::primaryScreen();
+    const QRect Area = Centro ? Centro->frameGeometry() : Tela->availableGeometry();
+    QRect Janela(QPoint(), J.Raiz->size());
+    Janela.moveCenter(Area.center());
+    J.Raiz->move(Janela.topLeft());
   }
 
   void CriaFilhos(TJanela& J, TWinControl& Pai, QWidget* WidgetPai) {
@@ -434,9 +472,13 @@ struct TRenderizadorQt::TImpl : public QObject {
     Sincronizando = true;
     TCustomForm& Form = *J.Form;
     J.Raiz->setWindowTitle(Texto(Form.Caption()));
+    // A maximised form follows its window once shown (Coloca sizes it);
+    // any other window has the form's size.
+    const bool SegueJanela = Form.WindowState() == wsMaximized && J.Raiz->isVisible();
     if (J.Barra) {
       const int AlturaBarra = J.Barra->sizeHint().height();
-      J.Raiz->setFixedSize(Form.ClientWidth(), Form.ClientHeight() + AlturaBarra);
+      if (SegueJanela) AcompanhaJanela(J, AlturaBarra);
+      else if (Form.WindowState() != wsMaximized) J.Raiz->setFixedSize(Form.ClientWidth(), Form.ClientHeight() + AlturaBarra);
       J.Barra->setGeometry(0, 0, Form.ClientWidth(), AlturaBarra);
       J.Area->setGeometry(0, AlturaBarra, Form.ClientWidth(), Form.ClientHeight());
       Pinta(J.Area, Form);
@@ -444,7 +486,9 @@ struct TRenderizadorQt::TImpl : public QObject {
         Acao->setEnabled(Item->Enabled());
         Acao->setVisible(Item->Visible());
       }
-    } else {
+    } else if (SegueJanela) {
+      AcompanhaJanela(J, 0);
+    } else if (Form.WindowState() != wsMaximized) {
       J.Raiz->setFixedSize(Form.ClientWidth(), Form.ClientHeight());
       if (Form.BorderStyle() == bsNone) J.Raiz->move(Form.Left(), Form.Top());
     }
@@ -466,6 +510,17 @@ struct TRenderizadorQt::TImpl : public QObject {
     if (TWinControl* Ativo = Form.ActiveControl())
       if (QWidget* W = J.Widgets[Ativo]; W && !W->hasFocus()) W->setFocus(Qt::OtherFocusReason);
     Sincronizando = false;
+  }
+
+  // The form's client area takes the window's size less the menu bar.
+  static void AcompanhaJanela(TJanela& J, int AlturaBarra) {
+    TCustomForm& Form = *J.Form;
+    const int Largura = J.Raiz->width(), Altura = J.Raiz->height() - AlturaBarra;
+    if (Form.ClientWidth() != Largura || Form.ClientHeight() != Altura) {
+      Form.SetClientWidth(Largura);
+      Form.SetClientHeight(Altura);
+      Form.AlinhaControles();
+    }
   }
 
   static void Pinta(QWidget* W, TControl& C) {
@@ -494,8 +549,9 @@ struct TRenderizadorQt::TImpl : public QObject {
     const auto& Atributos = Rich.Atributos();
     for (size_t I = 0; I < Texto.size(); ++I) {
       const TAtributosTexto& A = Atributos[I];
-      if (Texto[I] == U'\n') continue;
-      if (Texto[I] == U'\r') {
+      // "\r\n", "\r" and "\n" each end a paragraph.
+      if (Texto[I] == U'\n' && I > 0 && Texto[I - 1] == U'\r') continue;
+      if (Texto[I] == U'\r' || Texto[I] == U'\n') {
         Cursor.insertBlock();
         continue;
       }
@@ -612,7 +668,7 @@ struct TRenderizadorQt::TImpl : public QObject {
         auto* Tecla = static_cast<QKeyEvent*>(Evento);
         Protegido([&] {
           Clipboard().SetAsText(QApplication::clipboard()->text().toStdString());
-          if (const uint16_t Vk = TeclaVirtual(Tecla->key()))
+          if (const uint16_t Vk = TeclaVirtual(*Tecla))
             Application().TeclaPressionada(Vk, Estado(Tecla->modifiers(), Tecla->key()));
           else if (const std::string Texto = TextoDigitado(*Tecla); !Texto.empty())
             Application().Digita(Texto);
@@ -624,7 +680,8 @@ struct TRenderizadorQt::TImpl : public QObject {
         if (Sincronizando) return false;
         auto* W = dynamic_cast<TWinControl*>(J->Controles[Objeto]);
         if (W && W != J->Form && W->CanFocus()) {
-          Protegido([&] { J->Form->FocusControl(W); });
+          const bool PorClique = static_cast<QFocusEvent*>(Evento)->reason() == Qt::MouseFocusReason;
+          Protegido([&] { PorClique ? J->Form->FocusControlPorClique(W) : J->Form->FocusControl(W); });
           Depois(*J);
         }
         return false;
@@ -647,6 +704,9 @@ struct TRenderizadorQt::TImpl : public QObject {
             Qt::QueuedConnection);
         return false;
       }
+      case QEvent::Resize:
+        if (Objeto == J->Raiz && !Sincronizando && J->Form->WindowState() == wsMaximized) Sincroniza(*J);
+        return false;
       case QEvent::Close:
         if (Objeto != J->Raiz || !J->Laco) return false;
         Protegido([&] { J->Form->Close(); });
@@ -690,11 +750,11 @@ TRenderizadorQt::~TRenderizadorQt() {
 }
 
 void TRenderizadorQt::ExecutaModal(TCustomForm& Form) {
-  auto& J = FImpl->Monta(Form);
+  auto& J = FImpl->Monta(Form, true);
   QEventLoop Laco;
   J.Laco = &Laco;
   J.Raiz->setWindowModality(Qt::ApplicationModal);
-  J.Raiz->move(Form.Left(), Form.Top());
+  FImpl->Coloca(J);
   J.Raiz->show();
   FImpl->Sincroniza(J);
   FImpl->Depois(J);
@@ -704,7 +764,9 @@ void TRenderizadorQt::ExecutaModal(TCustomForm& Form) {
 }
 
 void TRenderizadorQt::Mostra(TCustomForm& Form) {
+  const bool Nova = FImpl->Janelas.count(&Form) == 0;
   auto& J = FImpl->Monta(Form);
+  if (Nova) FImpl->Coloca(J);
   J.Raiz->show();
   FImpl->Sincroniza(J);
 }

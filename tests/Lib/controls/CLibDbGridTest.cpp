@@ -4,6 +4,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Forms.h"
 
 namespace {
 struct TTela {
@@ -189,4 +190,21 @@ TEST(DbGrid, CelulasLidasSemMoverORegistro) {
   EXPECT_EQ(T.Dados.FieldByName("Nome").AsString(), "Caio");
   EXPECT_EQ(Clicks, 1);
   EXPECT_EQ(Duplos, 1);
+}
+
+// A column takes its field's characters in the grid's font (a digit's width
+// each), or its title's width when wider, unless the form gives its width.
+TEST(DbGrid, LarguraDaColunaPeloCampo) {
+  TTela T;
+  int Digito = 0, Altura = 0;
+  Exibidor().MedeTexto(*T.Grid.Font(), "0", 0, Digito, Altura);
+  T.Grid.Columns()[1]->Title = "Um título bem mais longo";
+  int Titulo = 0;
+  Exibidor().MedeTexto(*T.Grid.Font(), T.Grid.Columns()[1]->Title, 0, Titulo, Altura);
+  T.Grid.Columns()[2]->Width = 33;
+  const int Esperadas[] = {10 * Digito + 4, Titulo + 4, 33};
+  for (int I = 0; I < 3; ++I) {
+    SCOPED_TRACE(T.Grid.TituloColuna(I));
+    EXPECT_EQ(T.Grid.LarguraColuna(I), Esperadas[I]);
+  }
 }

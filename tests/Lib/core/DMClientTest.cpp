@@ -8,11 +8,16 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibServidor.h"
 #include "platform/crypto/CertificadoServidor.h"
+#include "platform/data/Field.h"
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/net/ServidorTcp.h"
 #include "platform/os/IniFile.h"
 #include "platform/interacao/Interacao.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
 
 namespace {
 
@@ -204,3 +209,42 @@ TEST_F(ConfiguracaoCliente, CertificadoDoServidorFixadoOuConferidoPelaCA) {
 }
 
 }  // namespace
+
+// The server stopped and started again under an open client: while it is
+// down a call fails with the connection's error and nothing else breaks;
+// once it is back the next call connects, logs in again and is served. A
+// logoff forgets the login: the new connection is not logged in.
+TEST(ReconexaoCliente, ServidorReiniciadoRefazConexaoELogin) {
+  TServidorTeste Servidor;
+  KvAmbiente().NumeroSistema = 2;
+  KvAmbiente().ArquivoIni = "ClienteTeste.ini";
+  GravaIniCliente("Server", "ImpressaoServidor", Servidor.Impressao());
+  ASSERT_TRUE(ConectaServidor("127.0.0.1", "", Servidor.Porta()));
+  TDMClient& Conexoes = *DMClient();
+  ASSERT_TRUE(Conexoes.SCGeralLoja.Login("ADMINISTRADOR", SenhaAdministradorTeste));
+  Conexoes.LembraLogin("ADMINISTRADOR", SenhaAdministradorTeste);
+  const auto CodigoEmpresa = [] {
+    auto Q = DataSetAdHoc("select CODIGO from EMPRESAS where PK = 1");
+    Q->Abre();
+    return Q->FieldByName("CODIGO").AsInteger();
+  };
+  EXPECT_EQ(CodigoEmpresa(), 1);
+
+  Servidor.Para();
+  EXPECT_THROW(CodigoEmpresa(), ESocketError);
+  EXPECT_THROW(CodigoEmpresa(), ESocketError);
+  Servidor.Reinicia();
+  EXPECT_EQ(CodigoEmpresa(), 1);
+  Servidor.Reinicia();
+  EXPECT_EQ(CodigoEmpresa(), 1);
+
+  Conexoes.NovaSessao();
+  try {
+    CodigoEmpresa();
+    ADD_FAILURE() << "servido sem login";
+  } catch (const std::exception& E) {
+    EXPECT_NE(std::string(E.what()).find("faça o login"), std::string::npos) << E.what();
+  }
+  Conexoes.SCGeralLoja.Close();
+  KvAmbiente().RemoteServer = nullptr;
+}

@@ -99,6 +99,55 @@ TEST(Formularios, TabEFocoDaPlataforma) {
   EXPECT_EQ(Eventos, (std::vector<std::string>{"+C", "-C", "+B", "-B", "+C", "-C", "+A"}));
 }
 
+// An edit entered from the keyboard or by the program selects its text, one
+// entered by a click keeps the caret; Ctrl+A and Shift+Home/End select, and
+// typing replaces the selection.
+TEST(Formularios, EditSelecionaComoAPlataforma) {
+  struct TPasso {
+    uint16_t Tecla;
+    TShiftState Shift;
+  };
+  const struct {
+    const char* Caso;
+    bool PorClique;
+    std::vector<TPasso> Passos;
+    const char* Selecao;
+    const char* Depois;  // after typing "x"
+  } Casos[] = {
+      {"Tab", false, {}, "abcdef", "x"},
+      {"clique", true, {}, "", "xabcdef"},
+      {"clique e Ctrl+A", true, {{'A', ssCtrl}}, "abcdef", "x"},
+      {"Home, Right, Right, Shift+End", true, {{Teclas::VK_HOME, 0}, {Teclas::VK_RIGHT, 0}, {Teclas::VK_RIGHT, 0},
+                                              {Teclas::VK_END, ssShift}}, "cdef", "abx"},
+      {"Left, Shift+Home", true, {{Teclas::VK_END, 0}, {Teclas::VK_LEFT, 0}, {Teclas::VK_HOME, ssShift}}, "abcde",
+       "xf"},
+      {"Tab em memo", false, {}, "", "xabcdef"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TDriverSemJanela Driver;
+    TForm Form(nullptr);
+    auto* Primeiro = Cria<TEdit>(&Form, &Form, "Primeiro");
+    TCustomEdit* Edit = std::string(C.Caso).ends_with("memo") ? static_cast<TCustomEdit*>(Cria<TMemo>(&Form, &Form, "E"))
+                                                               : Cria<TEdit>(&Form, &Form, "E");
+    Edit->SetText("abcdef");
+    std::string Selecao, Depois;
+    Driver.QuandoAbrir([&](TCustomForm&) {
+      ASSERT_EQ(Form.ActiveControl(), Primeiro);
+      if (C.PorClique) TDriverSemJanela::Clica(*Edit);
+      else TDriverSemJanela::Pressiona(Teclas::VK_TAB);
+      for (const TPasso& P : C.Passos) TDriverSemJanela::Pressiona(P.Tecla, P.Shift);
+      Selecao = Edit->SelText();
+      TDriverSemJanela::Digita("x");
+      Depois = Edit->Text();
+      Form.SetModalResult(mrOk);
+    });
+    Form.ShowModal();
+    EXPECT_EQ(Selecao, C.Selecao);
+    EXPECT_EQ(Depois, C.Depois);
+  }
+}
+
 TEST(Formularios, ModalFechaComAcaoEBotoes) {
   TDriverSemJanela Driver;
   TForm Form(nullptr);

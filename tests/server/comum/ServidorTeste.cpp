@@ -27,6 +27,17 @@ std::chrono::steady_clock::time_point RelogioAdiantado() {
   return std::chrono::steady_clock::now() + std::chrono::steady_clock::duration(Adiantamento.load());
 }
 
+std::unique_ptr<TServidorTcp> IniciaServidor(const std::string& Ini, int Porta) {
+  const TArquivosTls Tls = ArquivosTlsServidor(Ini);
+  auto Servidor = std::make_unique<TServidorTcp>(
+      [](const std::string& Cliente) {
+        return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario, Cliente);
+      },
+      ContextoTlsServidor(Tls.Certificado, Tls.Chave), TLimitesQuadro{}, LimitesConexoes(Ini));
+  Servidor->Inicia("127.0.0.1", Porta);
+  return Servidor;
+}
+
 }  // namespace
 
 TServidorTeste::TServidorTeste(const std::string& Configuracao)
@@ -36,14 +47,14 @@ TServidorTeste::TServidorTeste(const std::string& Configuracao)
   const std::string Ini = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
   std::ofstream(Ini) << "[Server]\nServerName=" << FArquivo << "\n" << Configuracao;
   GaranteCertificadoServidor(Ini);
-  const TArquivosTls Tls = ArquivosTlsServidor(Ini);
-  FImpressao = ImpressaoDigitalArquivo(Tls.Certificado);
-  FServidor = std::make_unique<TServidorTcp>(
-      [](const std::string& Cliente) {
-        return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario, Cliente);
-      },
-      ContextoTlsServidor(Tls.Certificado, Tls.Chave), TLimitesQuadro{}, LimitesConexoes(Ini));
-  FServidor->Inicia("127.0.0.1", 0);
+  FImpressao = ImpressaoDigitalArquivo(ArquivosTlsServidor(Ini).Certificado);
+  FServidor = IniciaServidor(Ini, 0);
+}
+
+void TServidorTeste::Reinicia() {
+  const int Porta = FServidor->Porta();
+  FServidor->Para();
+  FServidor = IniciaServidor(PastaDoPrograma() + "ServerKovraEmpresarial.ini", Porta);
 }
 
 TServidorTeste::~TServidorTeste() {

@@ -24,6 +24,8 @@ public:
   const std::string& Impressao() const { return FImpressao; }
   // Stops the server; every session ends (its transactions roll back).
   void Para() { FServidor->Para(); }
+  // Starts the stopped server again on the same port, as a restarted program.
+  void Reinicia();
 
   // A connection that said hello to the server object.
   std::unique_ptr<TKvSocketConnection> Conecta() const;

@@ -4,11 +4,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +26,7 @@
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibStatusBar.h"
 #include "platform/ui/LibImagens.h"
+#include "platform/ui/RichEdit.h"
 
 namespace {
 
@@ -234,4 +240,93 @@ TEST_F(RenderizadorQt, ColagemEInsertNoEditComPicture) {
   EXPECT_EQ(Form.ShowModal(), mrOk);
   EXPECT_EQ(Cep->Text(), "12345-678");
   EXPECT_FALSE(Insere);
+}
+
+namespace {
+
+QWidget* JanelaVisivel(const QString& Titulo) {
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (W->isVisible() && W->windowTitle() == Titulo) return W;
+  return nullptr;
+}
+
+void ClicaBotao(const QString& Texto) {
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (W->isVisible())
+      for (QPushButton* B : W->findChildren<QPushButton*>())
+        if (B->text() == Texto) return B->click();
+}
+
+}  // namespace
+
+// A maximised form takes the screen's work area and the form follows it; a
+// form owned by it is a window of its own, over it, centred as it asks; rich
+// text keeps its paragraphs whatever ends its lines.
+TEST_F(RenderizadorQt, JanelasComoOsFormulariosPedem) {
+  TForm Principal(nullptr);
+  Principal.SetCaption("Principal");
+  Principal.SetClientWidth(300);
+  Principal.SetClientHeight(200);
+  Principal.SetWindowState(wsMaximized);
+  auto* Painel = Cria<TPanel>(&Principal, &Principal, "Painel");
+  Painel->SetAlign(alClient);
+  auto* Fecha = Cria<TButton>(&Principal, Painel, "Fecha");
+  Fecha->SetCaption("Fecha");
+  Fecha->SetModalResult(mrOk);
+  Principal.FinalizaCarga();
+  auto* Dialogo = new TForm(&Principal);
+  Dialogo->SetCaption("Diálogo");
+  Dialogo->SetBorderStyle(bsDialog);
+  Dialogo->SetClientWidth(200);
+  Dialogo->SetClientHeight(100);
+  auto* Rico = Cria<TRichEdit>(Dialogo, Dialogo, "Rico");
+  Rico->SetBounds(0, 0, 200, 100);
+  Rico->SetText("Nome: X\nVersão: 1\r\nLocal: Y\rFim");
+  auto* Ok = Cria<TButton>(Dialogo, Dialogo, "Ok");
+  Ok->SetCaption("Ok");
+  Ok->SetBounds(0, 75, 75, 25);
+  Ok->SetModalResult(mrOk);
+  Dialogo->FinalizaCarga();
+  Application().SetMainForm(&Principal);
+
+  const QRect Tela = QGuiApplication::primaryScreen()->availableGeometry();
+  QRect JanelaPrincipal, Modelo;
+  std::vector<std::string> Vistos;
+  QTimer::singleShot(0, [&] {
+    QWidget* J = JanelaVisivel("Principal");
+    if (J) JanelaPrincipal = J->geometry();
+    Modelo = QRect(0, 0, Principal.ClientWidth(), Principal.ClientHeight());
+    Vistos.push_back("painel " + std::to_string(Painel->Width()) + "x" + std::to_string(Painel->Height()));
+    for (const TPosition Posicao : {poScreenCenter, poOwnerFormCenter, poMainFormCenter, poDesigned}) {
+      Dialogo->SetPosition(Posicao);
+      Dialogo->SetLeft(7);
+      Dialogo->SetTop(9);
+      QTimer::singleShot(0, [&, J, Posicao] {
+        QWidget* D = JanelaVisivel("Diálogo");
+        if (!D) {
+          Vistos.push_back("sem janela");
+        } else {
+          const QRect Centro = Posicao == poScreenCenter || !J ? Tela : J->frameGeometry();
+          // Within the frame's width, which the window has only once shown.
+          const bool Centrada = (D->geometry().center() - Centro.center()).manhattanLength() <= 8;
+          const bool Desenhada = D->pos() == QPoint(7, 9);
+          Vistos.push_back(std::string(D->isWindow() ? "janela" : "filho") + (D->parentWidget() == J ? " sobre" : " solta") +
+                           (D->isModal() ? " modal" : "") + (Posicao == poDesigned ? (Desenhada ? " onde" : " fora")
+                                                                                    : (Centrada ? " centro" : " fora")));
+          if (auto* T = D->findChild<QTextEdit*>()) Vistos.push_back(std::to_string(T->document()->blockCount()));
+        }
+        ClicaBotao("Ok");
+      });
+      Dialogo->ShowModal();
+    }
+    ClicaBotao("Fecha");
+  });
+  Principal.ShowModal();
+  Application().SetMainForm(nullptr);
+  EXPECT_EQ(JanelaPrincipal.size(), Tela.size());
+  EXPECT_EQ(Modelo.size(), Tela.size());
+  const std::string Linhas = "4";
+  EXPECT_EQ(Vistos, (std::vector<std::string>{"painel " + std::to_string(Tela.width()) + "x" + std::to_string(Tela.height()),
+                                              "janela sobre modal centro", Linhas, "janela sobre modal centro", Linhas,
+                                              "janela sobre modal centro", Linhas, "janela sobre modal onde", Linhas}));
 }
