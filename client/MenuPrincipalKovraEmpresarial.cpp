@@ -95,6 +95,7 @@ TFMenuPrincipalKovarLoja::TFMenuPrincipalKovarLoja(TComponent* AOwner)
   imgLogo->SetName("imgLogo");
   imgLogo->SetParent(this);
   imgLogo->SetBounds(250, 130, 300, 300);
+  imgLogo->SetVisible(false);  // until it has a picture
   ShCProcedure->ChildName = "DMProcedures";
   FAlertasSistema->RemoteServer = ShCProcedure.get();
   FAlertasSistema->ProviderName = "dspAlertasSistema";
@@ -152,9 +153,11 @@ void TFMenuPrincipalKovarLoja::CriaMenu() {
   }
 }
 
-TSpeedButton* TFMenuPrincipalKovarLoja::CriaAtalho(const char* Nome, const char* Hint, std::function<void()> Acao) {
+TSpeedButton* TFMenuPrincipalKovarLoja::CriaAtalho(const char* Nome, const char* Hint, const char* Icone,
+                                                  std::function<void()> Acao) {
   auto* B = new TSpeedButton(this);
   B->SetName(Nome);
+  B->Glyph()->SetNomeIcone(Icone);
   B->SetParent(TBAtalhos);
   B->SetBounds(static_cast<int>(TBAtalhos->Controls().size() - 1) * 50, 2, 50, 50);
   B->SetCaption(Hint);
@@ -168,36 +171,36 @@ void TFMenuPrincipalKovarLoja::CriaAtalhos() {
   const auto Abre = [this](const char* Rotina, TValoresAbertura Valores) {
     return [this, Rotina, Valores = std::move(Valores)] { AbreRotina(Rotina, this, Valores); };
   };
-  SBProdutos = CriaAtalho("SBProdutos", "Cadastro Produtos", Abre("AbreCadProdutos", {0, 1}));
-  SBEstoqueDisponivel = CriaAtalho("SBEstoqueDisponivel", "Consulta Saldo e Preço do Produto", [this] {
+  SBProdutos = CriaAtalho("SBProdutos", "Cadastro Produtos", "package-x-generic", Abre("AbreCadProdutos", {0, 1}));
+  SBEstoqueDisponivel = CriaAtalho("SBEstoqueDisponivel", "Consulta Saldo e Preço do Produto", "system-search", [this] {
     if (ConfiguracaoSim("UtilizaCodigoProdutoCliente")) AbreRotina("AbreConProdutosDisponivelCliente", this, {0});
     else AbreRotina("AbreConProdutosDisponivelVendas", this, {0, 0});
   });
-  SBTransportadoras = CriaAtalho("SBTransportadoras", "Tranportadoras", Abre("AbreCadTransportadoras", {0}));
-  SBFornecedores = CriaAtalho("SBFornecedores", "Fornecedores", Abre("AbreCadFornecedores", {0}));
-  SBCotacao = CriaAtalho("SBCotacao", "Cotação ", Abre("AbreCadCotacao", {0}));
-  SBPedidoCompra = CriaAtalho("SBPedidoCompra", "Pedido de Compra", Abre("AbreCadPedidoCompra", {0}));
-  SBNotaEntrada = CriaAtalho("SBNotaEntrada", "Nota Fiscal Entrada", Abre("AbreCadNotaFiscalEntrada", {0}));
-  SBClientes = CriaAtalho("SBClientes", "Clientes", Abre("AbreCadClientes", {0}));
-  SBOrcamento = CriaAtalho("SBOrcamento", "Orçamento", [this] {
+  SBTransportadoras = CriaAtalho("SBTransportadoras", "Tranportadoras", "mail-send", Abre("AbreCadTransportadoras", {0}));
+  SBFornecedores = CriaAtalho("SBFornecedores", "Fornecedores", "x-office-address-book", Abre("AbreCadFornecedores", {0}));
+  SBCotacao = CriaAtalho("SBCotacao", "Cotação ", "edit-find-replace", Abre("AbreCadCotacao", {0}));
+  SBPedidoCompra = CriaAtalho("SBPedidoCompra", "Pedido de Compra", "emblem-downloads", Abre("AbreCadPedidoCompra", {0}));
+  SBNotaEntrada = CriaAtalho("SBNotaEntrada", "Nota Fiscal Entrada", "document-open", Abre("AbreCadNotaFiscalEntrada", {0}));
+  SBClientes = CriaAtalho("SBClientes", "Clientes", "system-users", Abre("AbreCadClientes", {0}));
+  SBOrcamento = CriaAtalho("SBOrcamento", "Orçamento", "x-office-document", [this] {
     if (CampoConfiguracaoLoja("TipotelaOrcamento").AsString() == "R")
       AbreRotina("AbreCadOrcamentoReduzido", this, {0, 0});
     else AbreRotina("AbreCadOrcamento", this, {0, 0});
   });
-  SBPedidoVenda = CriaAtalho("SBPedidoVenda", "Pedido de Venda", [this] {
+  SBPedidoVenda = CriaAtalho("SBPedidoVenda", "Pedido de Venda", "document-new", [this] {
     const std::string Tipo = CampoConfiguracaoLoja("TipoTelaPedidoVenda").AsString();
     if (Tipo == "R") AbreRotina("AbreCadPedidoVendaReduzido", this, {0, 0, 0, 0});
     else if (Tipo == "E") AbreRotina("AbreCadPedidoVendaExpresso", this, {0, 0});
     else AbreRotina("AbreCadPedidoVenda", this, {0, 0, 0});
   });
-  SBCaixa = CriaAtalho("SBCaixa", "Caixa", [this] {
+  SBCaixa = CriaAtalho("SBCaixa", "Caixa", "accessories-calculator", [this] {
     AbreRotina(ConfiguracaoSim("UsaPedidoExpressoNoCaixa") ? "AbreCaixaExpresso" : "AbreLancamentoCaixa", this, {});
   });
-  SBNotaSaida = CriaAtalho("SBNotaSaida", "Nota Fiscal", Abre("AbreCadNotaFiscalSaida", {0, 0, 0}));
-  SBNotaServico = CriaAtalho("SBNotaServico", "Nota Fiscal de Serviço", Abre("AbreCadNotaFiscalServico", {0}));
-  SBOrdemProducao = CriaAtalho("SBOrdemProducao", "Ordem de Produção", Abre("AbreCadOrdemProducao", {0}));
-  SBExibeAlertas = CriaAtalho("SBExibeAlertas", "Atualiza Alertas", [this] { AtualizaAlertas(); });
-  SBLogoff = CriaAtalho("SBLogoff", "Efetuar Logoff", [this] { EfetuaLogoff(); });
+  SBNotaSaida = CriaAtalho("SBNotaSaida", "Nota Fiscal", "document-send", Abre("AbreCadNotaFiscalSaida", {0, 0, 0}));
+  SBNotaServico = CriaAtalho("SBNotaServico", "Nota Fiscal de Serviço", "emblem-documents", Abre("AbreCadNotaFiscalServico", {0}));
+  SBOrdemProducao = CriaAtalho("SBOrdemProducao", "Ordem de Produção", "applications-engineering", Abre("AbreCadOrdemProducao", {0}));
+  SBExibeAlertas = CriaAtalho("SBExibeAlertas", "Atualiza Alertas", "view-refresh", [this] { AtualizaAlertas(); });
+  SBLogoff = CriaAtalho("SBLogoff", "Efetuar Logoff", "system-log-out", [this] { EfetuaLogoff(); });
 }
 
 void TFMenuPrincipalKovarLoja::Termina() {
@@ -211,6 +214,7 @@ void TFMenuPrincipalKovarLoja::DoShow() {
   if (FMostrado) return;
   FMostrado = true;
   *FLogoPadrao = *imgLogo->Picture();
+  CarregaLogo();
   if (KvAmbiente().Finalizando()) return;
   if (!IniciaSessao(*this)) {
     Termina();
@@ -319,7 +323,11 @@ void TFMenuPrincipalKovarLoja::ConfiguraMenuEmpresa() {
   KvSeguranca->AplicaDireitos();
 }
 
-void TFMenuPrincipalKovarLoja::CarregaLogo() { *imgLogo->Picture() = *FLogoPadrao; }
+// No box where there is no picture.
+void TFMenuPrincipalKovarLoja::CarregaLogo() {
+  *imgLogo->Picture() = *FLogoPadrao;
+  imgLogo->SetVisible(!FLogoPadrao->Empty());
+}
 
 void TFMenuPrincipalKovarLoja::EfetuaLogoff() {
   const bool ComEmpresa = KvAmbiente().PkEmpresa() != 0;

@@ -52,7 +52,7 @@ protected:
 
 private:
   void CriaMenu();
-  TSpeedButton* CriaAtalho(const char* Nome, const char* Hint, std::function<void()> Acao);
+  TSpeedButton* CriaAtalho(const char* Nome, const char* Hint, const char* Icone, std::function<void()> Acao);
   void CriaAtalhos();
   void EscolheItem(const TItemMenuPrincipal& Item);
   TValoresAbertura LeValores(const TValoresAbertura& Valores) const;

@@ -72,10 +72,15 @@ public:
   uint32_t Pixel(int X, int Y) const { return FPixels[static_cast<size_t>(Y) * FWidth + X]; }
   void SetPixel(int X, int Y, uint32_t Cor);
   const std::vector<uint32_t>& Pixels() const { return FPixels; }
+  // The desktop icon theme's name for this picture; the screen shows the
+  // theme's icon when the theme has it, else the pixels.
+  const std::string& NomeIcone() const { return FNomeIcone; }
+  void SetNomeIcone(const std::string& Valor) { FNomeIcone = Valor; }
 
 private:
   int FWidth = 0, FHeight = 0;
   std::vector<uint32_t> FPixels;
+  std::string FNomeIcone;
 };
 
 class TControl : public TComponent {

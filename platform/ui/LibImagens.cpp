@@ -16,27 +16,42 @@ struct TModelo {
   uint32_t Cor;
   bool Par;    // enabled and disabled looks side by side
   int Barra;   // -1 none; else the side of a stop bar: 0 left, 1 right, 2 top, 3 bottom
+  const char* Icone;  // the freedesktop icon name
 };
 
 constexpr uint32_t Verde = 0xFF1E8C1E, Vermelho = 0xFFC81E1E, Azul = 0xFF1E4EC8, Amarelo = 0xFFE8C020,
                    Cinza = 0xFF808080, Preto = 0xFF000000, Branco = 0xFFFFFFFF;
 
 constexpr TModelo Modelos[QuantidadeImagensPadrao] = {
-    {"GRAVA", 32, 16, Disquete, Azul, true, -1},          {"CANCELA", 32, 16, Xis, Vermelho, true, -1},
-    {"INCLUE", 32, 16, Mais, Verde, true, -1},            {"EXCLUE", 32, 16, Menos, Vermelho, true, -1},
-    {"ALTERA", 32, 16, Lapis, Amarelo, true, -1},         {"PESQUISA", 32, 16, Lupa, Azul, true, -1},
-    {"EDIT", 32, 16, Ficha, Azul, true, -1},              {"GRID", 32, 16, Grade, Azul, true, -1},
-    {"PONTOS", 32, 16, Pontos, Preto, true, -1},          {"PRIMEIRO", 32, 16, SetaEsq, Azul, true, 0},
-    {"ANTERIOR", 32, 16, SetaEsq, Azul, true, -1},        {"POSTERIOR", 32, 16, SetaDir, Azul, true, -1},
-    {"ULTIMO", 32, 16, SetaDir, Azul, true, 1},           {"IMPRIME", 32, 16, Impressora, Preto, true, -1},
-    {"SETAPARABAIXO", 32, 16, SetaBaixo, Preto, true, -1}, {"WARNING", 35, 35, Alerta, Amarelo, false, -1},
-    {"ERROR", 35, 35, Erro, Vermelho, false, -1},         {"INFORMATION", 35, 35, Informacao, Azul, false, -1},
-    {"CONFIRMATION", 35, 35, Pergunta, Azul, false, -1},  {"PRIMEIROVERTICAL", 32, 16, SetaCima, Azul, true, 2},
-    {"ANTERIORVERTICAL", 32, 16, SetaCima, Azul, true, -1}, {"POSTERIORVERTICAL", 32, 16, SetaBaixo, Azul, true, -1},
-    {"ULTIMOVERTICAL", 32, 16, SetaBaixo, Azul, true, 3}, {"EXECUTA", 16, 16, SetaDir, Verde, false, -1},
-    {"ATUALIZA", 32, 16, Circular, Verde, true, -1},      {"RETORNAREGISTRO", 46, 23, SetaEsq, Verde, true, 1},
-    {"GRAVADETALHE", 32, 16, Disquete, Verde, true, -1},  {"FILTRO_ON", 38, 23, Funil, Verde, true, -1},
-    {"FILTRO_OFF", 38, 23, Funil, Cinza, true, -1},
+    {"GRAVA", 32, 16, Disquete, Azul, true, -1, "document-save"},
+    {"CANCELA", 32, 16, Xis, Vermelho, true, -1, "process-stop"},
+    {"INCLUE", 32, 16, Mais, Verde, true, -1, "list-add"},
+    {"EXCLUE", 32, 16, Menos, Vermelho, true, -1, "list-remove"},
+    {"ALTERA", 32, 16, Lapis, Amarelo, true, -1, "accessories-text-editor"},
+    {"PESQUISA", 32, 16, Lupa, Azul, true, -1, "edit-find"},
+    {"EDIT", 32, 16, Ficha, Azul, true, -1, "x-office-document"},
+    {"GRID", 32, 16, Grade, Azul, true, -1, "x-office-spreadsheet"},
+    {"PONTOS", 32, 16, Pontos, Preto, true, -1, "view-more"},
+    {"PRIMEIRO", 32, 16, SetaEsq, Azul, true, 0, "go-first"},
+    {"ANTERIOR", 32, 16, SetaEsq, Azul, true, -1, "go-previous"},
+    {"POSTERIOR", 32, 16, SetaDir, Azul, true, -1, "go-next"},
+    {"ULTIMO", 32, 16, SetaDir, Azul, true, 1, "go-last"},
+    {"IMPRIME", 32, 16, Impressora, Preto, true, -1, "document-print"},
+    {"SETAPARABAIXO", 32, 16, SetaBaixo, Preto, true, -1, "go-down"},
+    {"WARNING", 35, 35, Alerta, Amarelo, false, -1, "dialog-warning"},
+    {"ERROR", 35, 35, Erro, Vermelho, false, -1, "dialog-error"},
+    {"INFORMATION", 35, 35, Informacao, Azul, false, -1, "dialog-information"},
+    {"CONFIRMATION", 35, 35, Pergunta, Azul, false, -1, "dialog-question"},
+    {"PRIMEIROVERTICAL", 32, 16, SetaCima, Azul, true, 2, "go-top"},
+    {"ANTERIORVERTICAL", 32, 16, SetaCima, Azul, true, -1, "go-up"},
+    {"POSTERIORVERTICAL", 32, 16, SetaBaixo, Azul, true, -1, "go-down"},
+    {"ULTIMOVERTICAL", 32, 16, SetaBaixo, Azul, true, 3, "go-bottom"},
+    {"EXECUTA", 16, 16, SetaDir, Verde, false, -1, "media-playback-start"},
+    {"ATUALIZA", 32, 16, Circular, Verde, true, -1, "view-refresh"},
+    {"RETORNAREGISTRO", 46, 23, SetaEsq, Verde, true, 1, "edit-undo"},
+    {"GRAVADETALHE", 32, 16, Disquete, Verde, true, -1, "document-save-as"},
+    {"FILTRO_ON", 38, 23, Funil, Verde, true, -1, "edit-find-replace"},
+    {"FILTRO_OFF", 38, 23, Funil, Cinza, true, -1, "edit-clear"},
 };
 
 // Draws one look into the square area (X0, Y0, L x A) of the picture.
@@ -187,6 +202,7 @@ std::vector<std::unique_ptr<TBitmap>> Desenhadas() {
   std::vector<std::unique_ptr<TBitmap>> R;
   for (const TModelo& M : Modelos) {
     auto B = std::make_unique<TBitmap>(M.Largura, M.Altura, 0);
+    B->SetNomeIcone(M.Icone);
     const int L = M.Par ? M.Largura / 2 : M.Largura;
     TPincel Habilitada(*B, 0, 0, L, M.Altura);
     Desenha(Habilitada, M, M.Cor);

@@ -1,7 +1,7 @@
 #pragma once
 // The 29 stock pictures that buttons, combos and message boxes take their
 // glyphs from, by index; button glyphs hold the enabled and the disabled
-// look side by side.
+// look side by side. Each carries the desktop icon theme's name for it.
 #include <string>
 
 #include "platform/ui/Controles.h"

@@ -230,6 +230,18 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
                      }));
 }
 
+TEST_F(MenuPrincipal, SemFiguraDaEmpresaNaoHaCaixaDoLogo) {
+  const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });
+    Janelas.QuandoAbrir([](TCustomForm& Principal) {
+      AnotaNoFilho(Driver::Procura<TImage>(Principal, "imgLogo")->Visible() ? "logo" : "sem logo");
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Roteiro.Responde("Sim");
+  });
+  EXPECT_EQ(V.Notas, std::vector<std::string>{"sem logo"});
+}
+
 TEST_F(MenuPrincipal, AlertasNaGradeEDuploClique) {
   const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
     Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,6 +81,20 @@ QPixmap Figura(const TBitmap& B, int NumGlyphs) {
                 QImage::Format_ARGB32);
   const int Largura = NumGlyphs > 1 ? B.Width() / NumGlyphs : B.Width();
   return QPixmap::fromImage(Imagem.copy(0, 0, Largura, B.Height()));
+}
+
+// The icon theme's picture when the theme has the bitmap's icon, else its pixels.
+QIcon Icone(const TBitmap& B, int NumGlyphs) {
+  const QString Nome = Texto(B.NomeIcone());
+  if (!Nome.isEmpty() && QIcon::hasThemeIcon(Nome)) return QIcon::fromTheme(Nome);
+  return QIcon(Figura(B, NumGlyphs));
+}
+
+// The size the icon shows in: the glyph's own, or a theme icon's fitting the button.
+QSize TamanhoIcone(const TBitmap& B, int NumGlyphs, const QIcon& I, const TControl& C) {
+  if (!B.Empty()) return {B.Width() / std::max(1, NumGlyphs), B.Height()};
+  const int Lado = std::min({32, C.Width() - 8, C.Height() - 8});
+  return I.actualSize(QSize(Lado, Lado));
 }
 
 bool Logica(TControl* C, const char* Nome) {
@@ -577,7 +592,11 @@ struct TRenderizadorQt::TImpl : public QObject {
     } else if (auto* Vista = qobject_cast<QTableView*>(W)) {
       ConteudoTabela(Vista, dynamic_cast<ITabela&>(*C));
     } else if (auto* L = qobject_cast<QLabel*>(W)) {
-      if (auto* I = dynamic_cast<TImage*>(C)) return L->setPixmap(Figura(*I->Picture(), 1));
+      if (auto* I = dynamic_cast<TImage*>(C)) {
+        const TBitmap& B = *I->Picture();
+        const QIcon Ic = Icone(B, 1);
+        return L->setPixmap(Ic.pixmap(B.Empty() ? QSize(C->Width(), C->Height()) : QSize(B.Width(), B.Height())));
+      }
       L->setText(Texto(C->Caption()));
       L->setWordWrap(static_cast<TLabel*>(C)->WordWrap());
       L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -600,10 +619,13 @@ struct TRenderizadorQt::TImpl : public QObject {
         B->setCheckable(true);
         B->setChecked(Check->Checked());
       } else if (auto* Bit = dynamic_cast<TBitBtn*>(C)) {
-        B->setIcon(QIcon(Figura(*Bit->Glyph(), Bit->NumGlyphs())));
-        B->setIconSize(QSize(Bit->Glyph()->Width() / std::max(1, Bit->NumGlyphs()), Bit->Glyph()->Height()));
+        const QIcon Ic = Icone(*Bit->Glyph(), Bit->NumGlyphs());
+        B->setIcon(Ic);
+        B->setIconSize(TamanhoIcone(*Bit->Glyph(), Bit->NumGlyphs(), Ic, *C));
       } else if (auto* S = dynamic_cast<TSpeedButton*>(C)) {
-        B->setIcon(QIcon(Figura(*S->Glyph(), S->NumGlyphs())));
+        const QIcon Ic = Icone(*S->Glyph(), S->NumGlyphs());
+        B->setIcon(Ic);
+        B->setIconSize(TamanhoIcone(*S->Glyph(), S->NumGlyphs(), Ic, *C));
         B->setCheckable(S->Down());
         B->setChecked(S->Down());
       }
@@ -736,6 +758,12 @@ struct TRenderizadorQt::TImpl : public QObject {
 TRenderizadorQt::TRenderizadorQt(int& argc, char** argv) : FImpl(std::make_unique<TImpl>()) {
   if (!QApplication::instance()) FImpl->Proprio = std::make_unique<QApplication>(argc, argv);
   QApplication::instance()->installEventFilter(FImpl.get());
+  // Pictures come from the desktop's icon theme, Adwaita filling its gaps.
+  const QString Icones = QStringLiteral("/usr/share/icons");
+  if (!QIcon::themeSearchPaths().contains(Icones)) QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << Icones);
+  if (QIcon::themeName().isEmpty() || QIcon::themeName() == QStringLiteral("hicolor"))
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
+  QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
   FAnterior = InstalaExibidor(this);
 }
 

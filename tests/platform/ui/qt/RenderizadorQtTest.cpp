@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -329,4 +333,50 @@ TEST_F(RenderizadorQt, JanelasComoOsFormulariosPedem) {
   EXPECT_EQ(Vistos, (std::vector<std::string>{"painel " + std::to_string(Tela.width()) + "x" + std::to_string(Tela.height()),
                                               "janela sobre modal centro", Linhas, "janela sobre modal centro", Linhas,
                                               "janela sobre modal centro", Linhas, "janela sobre modal onde", Linhas}));
+}
+
+// Pictures come from the icon theme by their names, stock ones included; the
+// caption shows only when the theme lacks the icon.
+TEST_F(RenderizadorQt, FigurasDoTemaDeIcones) {
+  auto& R = *Renderizador;
+  TForm Form(nullptr);
+  Form.SetCaption("Figuras");
+  Form.SetClientWidth(300);
+  Form.SetClientHeight(120);
+  auto* Grava = Cria<TBitBtn>(&Form, &Form, "BtnGrava");
+  Grava->SetCaption("Grava");
+  Grava->SetBounds(4, 4, 90, 25);
+  Grava->SetNumGlyphs(2);
+  *Grava->Glyph() = *ImagemPadrao(IndiceImagemPadrao("GRAVA")).Imagem;
+  auto* Proximo = Cria<TSpeedButton>(&Form, &Form, "SBProximo");
+  Proximo->SetCaption("Próximo");
+  Proximo->SetHint("Vai ao próximo");
+  Proximo->SetShowHint(true);
+  Proximo->SetBounds(100, 4, 50, 50);
+  Proximo->Glyph()->SetNomeIcone("go-next");
+  auto* Ausente = Cria<TSpeedButton>(&Form, &Form, "SBAusente");
+  Ausente->SetCaption("Ausente");
+  Ausente->SetBounds(150, 4, 50, 50);
+  Ausente->Glyph()->SetNomeIcone("kovra-icone-ausente");
+  auto* Alerta = Cria<TImage>(&Form, &Form, "ImgAlerta");
+  Alerta->SetBounds(210, 4, 35, 35);
+  *Alerta->Picture() = *ImagemPadrao(IndiceImagemPadrao("WARNING")).Imagem;
+  Form.FinalizaCarga();
+
+  R.Mostra(Form);
+  QWidget* J = JanelaVisivel("Figuras");
+  ASSERT_TRUE(J);
+  std::vector<std::string> Vistos;
+  for (QAbstractButton* B : J->findChildren<QAbstractButton*>())
+    Vistos.push_back(B->text().toStdString() + "|" + B->icon().name().toStdString() + "|" +
+                     (B->icon().isNull() ? "sem" : "com") + "|" + B->toolTip().toStdString());
+  std::sort(Vistos.begin(), Vistos.end());
+  EXPECT_EQ(Vistos, (std::vector<std::string>{"Ausente||sem|", "Grava|document-save|com|",
+                                              "Próximo|go-next|com|Vai ao próximo"}));
+  const auto Rotulos = J->findChildren<QLabel*>();
+  ASSERT_EQ(Rotulos.size(), 1);
+  EXPECT_FALSE(Rotulos[0]->pixmap().isNull());
+  const std::string Arquivo = std::string(PASTA_SAIDA) + "/FigurasDoTema.png";
+  EXPECT_TRUE(R.GravaImagem(Form, Arquivo));
+  R.Esconde(Form);
 }
