@@ -172,15 +172,21 @@ void TFMenuPrincipalKovarLoja::CriaAtalhos() {
     return [this, Rotina, Valores = std::move(Valores)] { AbreRotina(Rotina, this, Valores); };
   };
   SBProdutos = CriaAtalho("SBProdutos", "Cadastro Produtos", "package-x-generic", Abre("AbreCadProdutos", {0, 1}));
-  SBEstoqueDisponivel = CriaAtalho("SBEstoqueDisponivel", "Consulta Saldo e Preço do Produto", "system-search", [this] {
+  const auto Disponivel = [this] {
     if (ConfiguracaoSim("UtilizaCodigoProdutoCliente")) AbreRotina("AbreConProdutosDisponivelCliente", this, {0});
     else AbreRotina("AbreConProdutosDisponivelVendas", this, {0, 0});
-  });
-  SBTransportadoras = CriaAtalho("SBTransportadoras", "Tranportadoras", "mail-send", Abre("AbreCadTransportadoras", {0}));
-  SBFornecedores = CriaAtalho("SBFornecedores", "Fornecedores", "x-office-address-book", Abre("AbreCadFornecedores", {0}));
+  };
+  SBEstoqueDisponivel =
+      CriaAtalho("SBEstoqueDisponivel", "Consulta Saldo e Preço do Produto", "system-search", Disponivel);
+  SBTransportadoras =
+      CriaAtalho("SBTransportadoras", "Tranportadoras", "mail-send", Abre("AbreCadTransportadoras", {0}));
+  SBFornecedores =
+      CriaAtalho("SBFornecedores", "Fornecedores", "x-office-address-book", Abre("AbreCadFornecedores", {0}));
   SBCotacao = CriaAtalho("SBCotacao", "Cotação ", "edit-find-replace", Abre("AbreCadCotacao", {0}));
-  SBPedidoCompra = CriaAtalho("SBPedidoCompra", "Pedido de Compra", "emblem-downloads", Abre("AbreCadPedidoCompra", {0}));
-  SBNotaEntrada = CriaAtalho("SBNotaEntrada", "Nota Fiscal Entrada", "document-open", Abre("AbreCadNotaFiscalEntrada", {0}));
+  SBPedidoCompra =
+      CriaAtalho("SBPedidoCompra", "Pedido de Compra", "emblem-downloads", Abre("AbreCadPedidoCompra", {0}));
+  SBNotaEntrada =
+      CriaAtalho("SBNotaEntrada", "Nota Fiscal Entrada", "document-open", Abre("AbreCadNotaFiscalEntrada", {0}));
   SBClientes = CriaAtalho("SBClientes", "Clientes", "system-users", Abre("AbreCadClientes", {0}));
   SBOrcamento = CriaAtalho("SBOrcamento", "Orçamento", "x-office-document", [this] {
     if (CampoConfiguracaoLoja("TipotelaOrcamento").AsString() == "R")
@@ -197,8 +203,10 @@ void TFMenuPrincipalKovarLoja::CriaAtalhos() {
     AbreRotina(ConfiguracaoSim("UsaPedidoExpressoNoCaixa") ? "AbreCaixaExpresso" : "AbreLancamentoCaixa", this, {});
   });
   SBNotaSaida = CriaAtalho("SBNotaSaida", "Nota Fiscal", "document-send", Abre("AbreCadNotaFiscalSaida", {0, 0, 0}));
-  SBNotaServico = CriaAtalho("SBNotaServico", "Nota Fiscal de Serviço", "emblem-documents", Abre("AbreCadNotaFiscalServico", {0}));
-  SBOrdemProducao = CriaAtalho("SBOrdemProducao", "Ordem de Produção", "applications-engineering", Abre("AbreCadOrdemProducao", {0}));
+  SBNotaServico = CriaAtalho("SBNotaServico", "Nota Fiscal de Serviço", "emblem-documents",
+                             Abre("AbreCadNotaFiscalServico", {0}));
+  SBOrdemProducao = CriaAtalho("SBOrdemProducao", "Ordem de Produção", "applications-engineering",
+                               Abre("AbreCadOrdemProducao", {0}));
   SBExibeAlertas = CriaAtalho("SBExibeAlertas", "Atualiza Alertas", "view-refresh", [this] { AtualizaAlertas(); });
   SBLogoff = CriaAtalho("SBLogoff", "Efetuar Logoff", "system-log-out", [this] { EfetuaLogoff(); });
 }

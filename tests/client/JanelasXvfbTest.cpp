@@ -1,0 +1,183 @@
+// The client on an X server of its own (Xvfb) against the test server on
+// 127.0.0.1, checked by the window system's view: the login centred on the
+// screen; after the login the main window maximised with every top-level menu
+// on its bar; About a window of its own, transient for the main window and
+// centred. Screenshots of each stay beside the program.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "client/InicioCliente.h"
+#include "platform/os/IniFile.h"
+#include "platform/os/Programa.h"
+#include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/client/ProgramaTeste.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+namespace fs = std::filesystem;
+using Driver = TDriverSemJanela;
+
+namespace {
+
+int Argc = 1;
+char NomePrograma[] = "teste";
+char* Argv[] = {NomePrograma, nullptr};
+
+// An X server on a free display with a 1366 x 768 screen, ready once it
+// has written its display's number.
+class TTelaVirtual {
+public:
+  TTelaVirtual() {
+    int Canal[2];
+    if (pipe(Canal) != 0) throw std::runtime_error("pipe");
+    FPid = fork();
+    if (FPid == 0) {
+      close(Canal[0]);
+      const std::string Fd = std::to_string(Canal[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", Fd.c_str(), "-screen", "0", "1366x768x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(Canal[1]);
+    char C;
+    while (read(Canal[0], &C, 1) == 1 && C != '\n') FTela += C;
+    close(Canal[0]);
+    FTela = ":" + FTela;
+  }
+  ~TTelaVirtual() {
+    kill(FPid, SIGTERM);
+    waitpid(FPid, nullptr, 0);
+  }
+  TTelaVirtual(const TTelaVirtual&) = delete;
+  TTelaVirtual& operator=(const TTelaVirtual&) = delete;
+  const std::string& Tela() const { return FTela; }
+
+private:
+  pid_t FPid;
+  std::string FTela;
+};
+
+QWidget* Janela(const std::function<bool(const QString&)>& Titulo) {
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (W->isVisible() && Titulo(W->windowTitle()) && W->windowHandle() && W->windowHandle()->isExposed()) return W;
+  return nullptr;
+}
+
+bool Centrada(const QWidget& W) {
+  return (W.geometry().center() - W.screen()->geometry().center()).manhattanLength() <= 8;
+}
+
+// Steps taken through the model reach the window with its next event: a key
+// the model ignores.
+void Cutuca(QWidget* W) {
+  QKeyEvent Tecla(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+  QApplication::sendEvent(W, &Tecla);
+}
+
+void Fotografa(const char* Nome) {
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QString(PASTA_SAIDA "/") + Nome, "PNG");
+}
+
+// The user's steps, each waiting for its window to be on the screen.
+class TPassos {
+public:
+  void Agenda() { QTimer::singleShot(20, [this] { Executa(); }); }
+
+private:
+  void Executa() {
+    switch (FEtapa) {
+      case 0: return Login();
+      case 1: return Principal();
+      case 2: return Sobre();
+      default: return;
+    }
+  }
+  void Login() {
+    QWidget* W = Janela([](const QString& T) { return T.startsWith("Senha de Acesso"); });
+    if (!W) return Agenda();
+    AnotaNoFilho(std::string("login ") + (Centrada(*W) ? "centrada" : "fora"));
+    Fotografa("XvfbLogin.png");
+    FEtapa = 1;
+    Agenda();
+    TentaLogin(*Screen().ActiveForm(), "ADMINISTRADOR", SenhaAdministradorTeste);
+    Cutuca(W);
+  }
+  void Principal() {
+    TCustomForm* P = Application().MainForm();
+    const QString Titulo = P ? QString::fromStdString(P->Caption()) : QString();
+    QWidget* W = P && Screen().ActiveForm() == P ? Janela([&](const QString& T) { return T == Titulo; }) : nullptr;
+    if (!W) return Agenda();
+    FPrincipal = W;
+    AnotaNoFilho(std::string("principal ") +
+                 (W->geometry() == W->screen()->availableGeometry() ? "maximizada" : "fora"));
+    auto* Barra = W->findChild<QMenuBar*>();
+    for (QAction* A : Barra->actions())
+      if (A->isVisible() && !Barra->rect().contains(Barra->actionGeometry(A)))
+        AnotaNoFilho("menu fora da barra: " + A->text().toStdString());
+    Fotografa("XvfbPrincipal.png");
+    FEtapa = 2;
+    Agenda();
+    Driver::EscolheMenu(*P, "imSobre");
+    FEtapa = 3;
+    W->close();
+  }
+  void Sobre() {
+    QWidget* W = Janela([](const QString& T) { return T.startsWith("Sobre o Sistema"); });
+    if (!W) return Agenda();
+    AnotaNoFilho(std::string("sobre ") + (W->isWindow() ? "janela" : "filho") +
+                 (W->windowHandle()->transientParent() == FPrincipal->windowHandle() ? " sobre a principal" : " solta") +
+                 (Centrada(*W) ? " centrada" : " fora"));
+    Fotografa("XvfbSobre.png");
+    W->close();
+  }
+
+  int FEtapa = 0;
+  QWidget* FPrincipal = nullptr;
+};
+
+}  // namespace
+
+TEST(JanelasNaTela, LoginPrincipalESobreComoAsJanelasMostram) {
+  TServidorTeste Servidor;
+  const std::string Ini = PastaDoPrograma() + "KovraEmpresarial.ini";
+  fs::remove(Ini);
+  {
+    TIniFile Arquivo(Ini);
+    Arquivo.WriteString("Server", "IpServer", "127.0.0.1");
+    Arquivo.WriteString("Server", "PortaServer", std::to_string(Servidor.Porta()));
+    Arquivo.WriteString("Server", "ImpressaoServidor", Servidor.Impressao());
+    Arquivo.WriteString("Client", "EmpresaSelecionada", "1");
+  }
+  TTelaVirtual Tela;
+  ASSERT_GT(Tela.Tela().size(), 1u);
+  setenv("DISPLAY", Tela.Tela().c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  const TVisto V = ExecutaPrograma([](TDriverComTimers&, TRoteiroInteracao& Roteiro) { Roteiro.Responde("Sim"); },
+                                   [] {
+                                     TRenderizadorQt Renderizador(Argc, Argv);
+                                     TPassos Passos;
+                                     Passos.Agenda();
+                                     ExecutaInicio();
+                                   });
+  fs::remove(Ini);
+  EXPECT_EQ(V.Notas, (std::vector<std::string>{"login centrada", "principal maximizada",
+                                               "sobre janela sobre a principal centrada"}));
+  EXPECT_EQ(V.Mensagens, std::vector<std::string>{"Deseja Abandonar o Sistema ?"});
+}
