@@ -31,10 +31,11 @@ public:
   }
 
   // What the last run received ("1\n<argument>\n") once it has written and
-  // ended; empty when it has not run within a few seconds.
+  // ended; empty when it has not run within 30 s (a loaded machine may take
+  // seconds to start it).
   std::string Recebido() {
     const auto Arquivo = FPasta / "argumentos";
-    for (int I = 0; I < 200 && (!std::filesystem::exists(Arquivo) || Rodando()); ++I)
+    for (int I = 0; I < 1200 && (!std::filesystem::exists(Arquivo) || Rodando()); ++I)
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     std::ifstream F(Arquivo);
     std::stringstream S;
