@@ -2,7 +2,8 @@
 // 127.0.0.1, checked by the window system's view: the login centred on the
 // screen; after the login the main window maximised with every top-level menu
 // on its bar; About a window of its own, transient for the main window and
-// centred. Screenshots of each stay beside the program.
+// centred; the question on leaving a message box window of its own, likewise.
+// Screenshots of each stay beside the program.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,8 +12,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -26,6 +29,7 @@
 #include "client/InicioCliente.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
+#include "platform/ui/JanelasMensagem.h"
 #include "platform/ui/qt/RenderizadorQt.h"
 #include "tests/client/ProgramaTeste.h"
 #include "tests/server/comum/BancoTeste.h"
@@ -106,6 +110,7 @@ private:
       case 0: return Login();
       case 1: return Principal();
       case 2: return Sobre();
+      case 3: return Saida();
       default: return;
     }
   }
@@ -136,6 +141,7 @@ private:
     Agenda();
     Driver::EscolheMenu(*P, "imSobre");
     FEtapa = 3;
+    Agenda();
     W->close();
   }
   void Sobre() {
@@ -146,6 +152,22 @@ private:
                  (Centrada(*W) ? " centrada" : " fora"));
     Fotografa("XvfbSobre.png");
     W->close();
+  }
+  // The question on leaving: a box window of the message service, answered "Sim".
+  void Saida() {
+    QWidget* W = nullptr;
+    for (QWidget* J : QApplication::topLevelWidgets())
+      if (J != FPrincipal && J->isVisible() && J->windowHandle() && J->windowHandle()->isExposed())
+        for (QLabel* L : J->findChildren<QLabel*>())
+          if (L->text().contains("Abandonar")) W = J;
+    if (!W) return Agenda();
+    AnotaNoFilho(std::string("saída ") + (W->isWindow() ? "janela" : "filho") +
+                 (W->windowHandle()->transientParent() == FPrincipal->windowHandle() ? " sobre a principal" : " solta") +
+                 (Centrada(*W) ? " centrada" : " fora") + (W->isModal() ? " modal" : ""));
+    Fotografa("XvfbSaida.png");
+    for (QPushButton* B : W->findChildren<QPushButton*>())
+      if (B->text().remove('&') == "Sim") return B->click();
+    AnotaNoFilho("saída sem o botão Sim");
   }
 
   int FEtapa = 0;
@@ -169,15 +191,17 @@ TEST(JanelasNaTela, LoginPrincipalESobreComoAsJanelasMostram) {
   ASSERT_GT(Tela.Tela().size(), 1u);
   setenv("DISPLAY", Tela.Tela().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  const TVisto V = ExecutaPrograma([](TDriverComTimers&, TRoteiroInteracao& Roteiro) { Roteiro.Responde("Sim"); },
+  const TVisto V = ExecutaPrograma([](TDriverComTimers&, TRoteiroInteracao&) {},
                                    [] {
                                      TRenderizadorQt Renderizador(Argc, Argv);
+                                     TInteracaoJanelas Janelas;
                                      TPassos Passos;
                                      Passos.Agenda();
                                      ExecutaInicio();
                                    });
   fs::remove(Ini);
   EXPECT_EQ(V.Notas, (std::vector<std::string>{"login centrada", "principal maximizada",
-                                               "sobre janela sobre a principal centrada"}));
-  EXPECT_EQ(V.Mensagens, std::vector<std::string>{"Deseja Abandonar o Sistema ?"});
+                                               "sobre janela sobre a principal centrada",
+                                               "saída janela sobre a principal centrada modal"}));
+  EXPECT_TRUE(V.Mensagens.empty());
 }
