@@ -1,6 +1,7 @@
 #pragma once
 // An "xdg-open" of the test's own, first in PATH, that writes the arguments
 // it receives (one per line, after their count) to a file.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -54,12 +54,19 @@ private:
   bool Rodando() const {
     const std::string Falso = (FPasta / "xdg-open").string();
     std::error_code Erro;
-    for (std::filesystem::directory_iterator P("/proc", Erro), Fim; !Erro && P != Fim; P.increment(Erro)) {
-      std::ifstream F(P->path() / "cmdline");
-      const std::string Linha{std::istreambuf_iterator<char>(F), std::istreambuf_iterator<char>()};
-      if (Linha.find(Falso) != std::string::npos) return true;
-    }
+    for (std::filesystem::directory_iterator P("/proc", Erro), Fim; !Erro && P != Fim; P.increment(Erro))
+      if (LinhaDeComando(P->path()).find(Falso) != std::string::npos) return true;
     return false;
+  }
+  // A process's command line; empty when it ended while being read.
+  static std::string LinhaDeComando(const std::filesystem::path& Processo) {
+    const int F = ::open((Processo / "cmdline").c_str(), O_RDONLY);
+    if (F < 0) return {};
+    std::string Linha;
+    char Bloco[4096];
+    for (ssize_t N; (N = ::read(F, Bloco, sizeof Bloco)) > 0;) Linha.append(Bloco, static_cast<size_t>(N));
+    ::close(F);
+    return Linha;
   }
 
   std::filesystem::path FPasta;
