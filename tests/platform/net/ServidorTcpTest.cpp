@@ -74,9 +74,15 @@ TEST_F(ServidorTcpTest, PedidoLimitadoAntesEDepoisDoLogin) {
       S.Escreve(CodificaMensagem({TTipoMensagem::Login, {}}));
       ASSERT_TRUE(S.LeQuadro(TamanhoMaximoQuadro));
     }
-    S.Escreve(QuadroDe(C.Tamanho));
-    // A refused frame closes the connection before its body is read.
-    EXPECT_EQ(S.LeQuadro(TamanhoMaximoQuadro).has_value(), C.Servido);
+    // A refused frame closes the connection before its body is read, so the
+    // rest of its bytes may meet a closed connection.
+    bool Servido = false;
+    try {
+      S.Escreve(QuadroDe(C.Tamanho));
+      Servido = S.LeQuadro(TamanhoMaximoQuadro).has_value();
+    } catch (const ESocketError&) {
+    }
+    EXPECT_EQ(Servido, C.Servido);
   }
 }
 

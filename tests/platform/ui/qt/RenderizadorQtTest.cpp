@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibCustomComboBox1.h"
@@ -254,6 +255,14 @@ QWidget* JanelaVisivel(const QString& Titulo) {
   return nullptr;
 }
 
+// Runs Depois once Pronto holds, looking again every 10 ms for up to 10 s (a
+// busy machine may take a while to place and size the windows); runs it
+// anyway when the time is up, so that the checks fail instead of hanging.
+void QuandoPronto(std::function<bool()> Pronto, std::function<void()> Depois, int Tentativas = 1000) {
+  if (Pronto() || Tentativas == 0) return Depois();
+  QTimer::singleShot(10, [=] { QuandoPronto(Pronto, Depois, Tentativas - 1); });
+}
+
 void ClicaBotao(const QString& Texto) {
   for (QWidget* W : QApplication::topLevelWidgets())
     if (W->isVisible())
@@ -294,29 +303,42 @@ TEST_F(RenderizadorQt, JanelasComoOsFormulariosPedem) {
   Application().SetMainForm(&Principal);
 
   const QRect Tela = QGuiApplication::primaryScreen()->availableGeometry();
-  QRect JanelaPrincipal, Modelo;
+  QRect JanelaPrincipal, Cliente, Modelo;
   std::vector<std::string> Vistos;
-  QTimer::singleShot(0, [&] {
+  const auto PrincipalPronta = [&] {
     QWidget* J = JanelaVisivel("Principal");
-    if (J) JanelaPrincipal = J->geometry();
+    return J && J->frameGeometry().size() == Tela.size() && Painel->Width() == J->geometry().width();
+  };
+  QuandoPronto(PrincipalPronta, [&] {
+    QWidget* J = JanelaVisivel("Principal");
+    if (J) {
+      JanelaPrincipal = J->frameGeometry();
+      Cliente = J->geometry();
+    }
     Modelo = QRect(0, 0, Principal.ClientWidth(), Principal.ClientHeight());
     Vistos.push_back("painel " + std::to_string(Painel->Width()) + "x" + std::to_string(Painel->Height()));
     for (const TPosition Posicao : {poScreenCenter, poOwnerFormCenter, poMainFormCenter, poDesigned}) {
       Dialogo->SetPosition(Posicao);
       Dialogo->SetLeft(7);
       Dialogo->SetTop(9);
-      QTimer::singleShot(0, [&, J, Posicao] {
+      const QRect Centro = Posicao == poScreenCenter || !J ? Tela : J->frameGeometry();
+      // Within the frame's width, which the window has only once shown.
+      const auto Centrada = [Centro](const QWidget& D) {
+        return (D.geometry().center() - Centro.center()).manhattanLength() <= 8;
+      };
+      const auto Colocada = [=] {
+        QWidget* D = JanelaVisivel("Diálogo");
+        return D && (Posicao == poDesigned ? D->pos() == QPoint(7, 9) : Centrada(*D));
+      };
+      QuandoPronto(Colocada, [&, J, Posicao, Centrada] {
         QWidget* D = JanelaVisivel("Diálogo");
         if (!D) {
           Vistos.push_back("sem janela");
         } else {
-          const QRect Centro = Posicao == poScreenCenter || !J ? Tela : J->frameGeometry();
-          // Within the frame's width, which the window has only once shown.
-          const bool Centrada = (D->geometry().center() - Centro.center()).manhattanLength() <= 8;
           const bool Desenhada = D->pos() == QPoint(7, 9);
           Vistos.push_back(std::string(D->isWindow() ? "janela" : "filho") + (D->parentWidget() == J ? " sobre" : " solta") +
                            (D->isModal() ? " modal" : "") + (Posicao == poDesigned ? (Desenhada ? " onde" : " fora")
-                                                                                    : (Centrada ? " centro" : " fora")));
+                                                                                    : (Centrada(*D) ? " centro" : " fora")));
           if (auto* T = D->findChild<QTextEdit*>()) Vistos.push_back(std::to_string(T->document()->blockCount()));
         }
         ClicaBotao("Ok");
@@ -327,10 +349,11 @@ TEST_F(RenderizadorQt, JanelasComoOsFormulariosPedem) {
   });
   Principal.ShowModal();
   Application().SetMainForm(nullptr);
+  // The window with its frame fills the screen; the form is its inside.
   EXPECT_EQ(JanelaPrincipal.size(), Tela.size());
-  EXPECT_EQ(Modelo.size(), Tela.size());
+  EXPECT_EQ(Modelo.size(), Cliente.size());
   const std::string Linhas = "4";
-  EXPECT_EQ(Vistos, (std::vector<std::string>{"painel " + std::to_string(Tela.width()) + "x" + std::to_string(Tela.height()),
+  EXPECT_EQ(Vistos, (std::vector<std::string>{"painel " + std::to_string(Cliente.width()) + "x" + std::to_string(Cliente.height()),
                                               "janela sobre modal centro", Linhas, "janela sobre modal centro", Linhas,
                                               "janela sobre modal centro", Linhas, "janela sobre modal onde", Linhas}));
 }
