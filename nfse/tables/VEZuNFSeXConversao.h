@@ -100,6 +100,119 @@ std::string BuscaDescricaoServicoTabela(std::string_view Codigo);
 std::string MontaIdentificadorNFSe(int32_t CodigoUF, TDateTime DataEmissao,
                                    std::string_view Documento, int32_t Modelo, int64_t Numero);
 
+// The note model's enumerations; their codes belong to the provider layouts.
+
+enum class TnfseSimNao : uint8_t { snSim, snNao };
+// Nine further values come with the provider layouts that use them.
+enum class TnfseRegimeEspecialTributacao : uint8_t {
+  retNenhum,
+  retMicroempresaMunicipal,
+  retEstimativa,
+  retSociedadeProfissionais,
+  retCooperativa,
+  retMicroempresarioIndividual,
+  retMicroempresarioEmpresaPP,
+  retLucroReal,
+  retLucroPresumido,
+  retSimplesNacional,
+  retImune,
+  retEmpresaIndividualRELI,
+  retEmpresaPP,
+  retMicroempresario,
+  retOutros
+};
+enum class TLogradouroLocalPrestacaoServico : uint8_t { llpTomador, llpPrestador };
+enum class TTipoTributacaoRPS : uint8_t {
+  ttTribnoMun,
+  ttTribforaMun,
+  ttTribnoMunIsento,
+  ttTribforaMunIsento,
+  ttTribnoMunImune,
+  ttTribforaMunImune,
+  ttTribnoMunSuspensa,
+  ttTribforaMunSuspensa,
+  ttExpServicos,
+  ttSimplesNacional,
+  ttRetidonoMun
+};
+enum class TSituacaoTrib : uint8_t {
+  tsTributadaNoPrestador,
+  tsTibutadaNoTomador,
+  tsIsenta,
+  tsImune,
+  tsNaoTributada,
+  tsFixo,
+  tsOutroMunicipio
+};
+enum class TLayoutNFSe : uint8_t { lnfsProvedor, lnfsPadraoNacionalv1 };
+enum class TLayout : uint8_t { loABRASF, loProprio };
+enum class TAssinaturas : uint8_t { taConfigProvedor, taAssinar, taNaoAssinar };
+enum class TSituacaoLoteRps : uint8_t {
+  sLoteNaoRecebido,
+  sLoteNaoProcessado,
+  sLoteProcessadoErro,
+  sLoteProcessadoSucesso
+};
+// Whether the ISS of the service is retained.
+enum class TnfseSituacaoTributaria : uint8_t { stRetencao, stNormal, stSubstituicao, stNenhum };
+// Who withholds the ISS.
+enum class TnfseResponsavelRetencao : uint8_t {
+  rtTomador,
+  rtPrestador,
+  rtIntermediario,
+  rtNenhum
+};
+enum class TnfseExigibilidadeISS : uint8_t {
+  exiExigivel,
+  exiNaoIncidencia,
+  exiIsencao,
+  exiExportacao,
+  exiImunidade,
+  exiSuspensaDecisaoJudicial,
+  exiSuspensaProcessoAdministrativo,
+  exiISSFixo
+};
+enum class TTipoRps : uint8_t { trRPS, trNFConjugada, trCupom, trNenhum };
+// The service's taxation letter.
+enum class TTributacao : uint8_t {
+  tbIsentaISS,
+  tbNaoIncidencianoMunic,
+  tbImune,
+  tbExigibilidadeSusp,
+  tbNaoTributavel,
+  tbTributavel,
+  tbTributavelFixo,
+  tbTributavelSN,
+  tbMEI
+};
+enum class TTipoDeducao : uint8_t {
+  tdMateriais,
+  tdSubEmpreitada,
+  tdMercadorias,
+  tdProducaoExterna,
+  tdReembolsoDespesas,
+  tdServicos,
+  tdAlimentacaoBebidas,
+  tdRepasseConsorciado
+};
+// The deduction is a percentage (1) or a value (2).
+enum class TDeducaoPor : uint8_t { dpNenhum, dpPercentual, dpValor };
+enum class TnfseCondicaoPagamento : uint8_t {
+  cpAVista,
+  cpNaApresentacao,
+  cpAPrazo,
+  cpCartaoCredito,
+  cpCartaoDebito
+};
+enum class TTipoPessoa : uint8_t {
+  tpPFNaoIdentificada,
+  tpPF,
+  tpPJdoMunicipio,
+  tpPJforaMunicipio,
+  tpPJforaPais
+};
+enum class TUnidade : uint8_t { tuHora, tuQtde };
+
 // Codes of the providers' own layouts.
 
 enum class TTipoEmissao : uint8_t { teNormalNFSe, teContigenciaNFSe };

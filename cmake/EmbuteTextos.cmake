@@ -1,0 +1,17 @@
+# cmake -DSAIDA=<file.inc> "-DTEXTOS=<name>=<file>;..." -P EmbuteTextos.cmake
+# Writes text files into a C++ include as {name, raw string literal} rows.
+set(Conteudo "// Generated at build time by cmake/EmbuteTextos.cmake. Do not edit.\n")
+foreach(Par IN LISTS TEXTOS)
+  string(FIND "${Par}" "=" Igual)
+  string(SUBSTRING "${Par}" 0 ${Igual} Nome)
+  math(EXPR Inicio "${Igual} + 1")
+  string(SUBSTRING "${Par}" ${Inicio} -1 Arquivo)
+  file(READ "${Arquivo}" Texto)
+  if(Texto MATCHES "\\)kvtxt\"")
+    message(FATAL_ERROR "${Arquivo} holds the literal's delimiter")
+  endif()
+  string(APPEND Conteudo "{\"${Nome}\", R\"kvtxt(${Texto})kvtxt\"},\n")
+endforeach()
+file(WRITE "${SAIDA}.tmp" "${Conteudo}")
+file(COPY_FILE "${SAIDA}.tmp" "${SAIDA}" ONLY_IF_DIFFERENT)
+file(REMOVE "${SAIDA}.tmp")

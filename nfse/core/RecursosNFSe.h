@@ -1,0 +1,16 @@
+#pragma once
+// The tables the NFS-e component carries: "VEZuNFSeXServicos" (the
+// municipalities with their providers and addresses) and "TabServicos" (the
+// descriptions of the service-list items), both INI text in UTF-8.
+#include <string>
+#include <string_view>
+
+// Letter case aside; empty for a name the program does not carry.
+std::string_view RecursoNFSe(std::string_view Nome);
+
+// The description of a service-list item ("01.01" is the section "0101"),
+// from the file IniTabServicos when TabServicosExt is on and the file exists
+// and is not empty (read as Windows-1252 when not valid UTF-8), else from the
+// built-in table; empty for an item without a section.
+std::string BuscaDescricaoServico(std::string_view Codigo, bool TabServicosExt,
+                                  const std::string& IniTabServicos);
