@@ -97,24 +97,35 @@ TEST(ConfigProvedor, EnderecosDeProducao) {
   }
 }
 
-TEST(ConfigProvedor, SoRecepcaoPreencheOsVinteETresEnderecos) {
+TEST(ConfigProvedor, EnderecosPreenchidosPorSecao) {
   const TTabelaServicos Tabela = TabelaDoArquivo("enderecos.ini");
-  TConfigWebServices W;
-  W.CarregaUrlsProducao(Tabela, "SoRecepcao");
-  int Preenchidos = 0;
-  for (int S = 0; S <= static_cast<int>(opConsultarNFSePorChave); ++S) {
-    const auto Servico = static_cast<TOperacaoNFSe>(S);
-    SCOPED_TRACE(DescreveServicoNFSe(Servico));
-    const std::string* Endereco = W.Producao.Endereco(Servico);
-    if (Servico == opGerarLote || Servico == opTodos) {
-      EXPECT_EQ(Endereco, nullptr);
-      continue;
+  const struct {
+    const char* Secao;
+    int Preenchidos;
+    const char* Endereco;
+  } Casos[] = {
+      {"SoRecepcao", 23, "https://a.test/rec"},
+      {"SoCancelamento", 1, "https://b.test/can"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Secao);
+    TConfigWebServices W;
+    W.CarregaUrlsProducao(Tabela, C.Secao);
+    int Preenchidos = 0;
+    for (int S = 0; S <= static_cast<int>(opConsultarNFSePorChave); ++S) {
+      const auto Servico = static_cast<TOperacaoNFSe>(S);
+      const std::string* Endereco = W.Producao.Endereco(Servico);
+      if (Servico == opGerarLote || Servico == opTodos) {
+        EXPECT_EQ(Endereco, nullptr);
+        continue;
+      }
+      ASSERT_NE(Endereco, nullptr);
+      if (Endereco->empty()) continue;
+      EXPECT_EQ(*Endereco, C.Endereco);
+      ++Preenchidos;
     }
-    ASSERT_NE(Endereco, nullptr);
-    EXPECT_EQ(*Endereco, "https://a.test/rec");
-    ++Preenchidos;
+    EXPECT_EQ(Preenchidos, C.Preenchidos);
   }
-  EXPECT_EQ(Preenchidos, 23);
 }
 
 TEST(ConfigProvedor, ChavesAvulsasEParametrosDaSecao) {
@@ -129,6 +140,10 @@ TEST(ConfigProvedor, ChavesAvulsasEParametrosDaSecao) {
   EXPECT_EQ(W.Producao.SoapAction, "");
   W.CarregaLinkUrlProducao(Tabela, "SoRecepcao");
   EXPECT_EQ(W.Producao.LinkURL, "");
+  TConfigGeral Geral;
+  Geral.CarregaParams(Tabela, "RecepcaoSemLote");
+  EXPECT_TRUE(Geral.Params.ExisteParametro("Assinar"));
+  EXPECT_EQ(Geral.Params.LeValor("ResponseTag"), "x,y");
 }
 
 TEST(ConfigProvedor, TabelasPorServico) {
