@@ -3,6 +3,8 @@
 #include "fiscal/core/TabelaServicos.h"
 #include "platform/base/Texto.h"
 
+namespace NFSe {
+
 namespace {
 
 using enum TOperacaoNFSe;
@@ -146,7 +148,9 @@ void CarregaUrls(TWebserviceInfo& Info, const char* Prefixo, const TTabelaServic
   }
 }
 
-std::string NomeDaLinha(std::string_view Linha) { return std::string(Linha.substr(0, Linha.find('='))); }
+std::string NomeDaLinha(std::string_view Linha) {
+  return std::string(Linha.substr(0, Linha.find('=')));
+}
 
 }  // namespace
 
@@ -272,3 +276,5 @@ std::string* TConfigSchemas::Schema(TOperacaoNFSe Servico) {
 const std::string* TConfigSchemas::Schema(TOperacaoNFSe Servico) const {
   return const_cast<TConfigSchemas*>(this)->Schema(Servico);
 }
+
+}  // namespace NFSe

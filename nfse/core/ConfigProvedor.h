@@ -14,6 +14,8 @@
 
 class TTabelaServicos;
 
+namespace NFSe {
+
 // The free parameters: "name:value" items separated by "|"; a flag is a
 // name with nothing after the ":".
 class TVEZuNFSeXConfigParams {
@@ -228,3 +230,5 @@ public:
   std::string* Schema(TOperacaoNFSe Servico);
   const std::string* Schema(TOperacaoNFSe Servico) const;
 };
+
+}  // namespace NFSe

@@ -12,6 +12,8 @@
 #include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
 
+namespace NFSe {
+
 namespace {
 
 // The municipality table built into the program.
@@ -166,7 +168,8 @@ std::string TArquivosConfNFSe::Pasta(const std::string& Especifica, const std::s
                                      const std::string& IE) {
   const TDateTime DataPasta = EmissaoPathNFSe ? Data : 0;
   if (!Especifica.empty()) return MontaPath(Especifica, Nome, CNPJ, IE, DataPasta, "");
-  const std::string Pasta = ComDelimitador(MontaPath(PathGer, "NFSe", CNPJ, IE, DataPasta, "")) + Nome;
+  const std::string Pasta =
+      ComDelimitador(MontaPath(PathGer, "NFSe", CNPJ, IE, DataPasta, "")) + Nome;
   std::error_code Erro;
   std::filesystem::create_directories(Pasta, Erro);
   if (Erro && !std::filesystem::is_directory(Pasta))
@@ -242,3 +245,5 @@ std::unique_ptr<TWebServicesConf> TConfiguracoesNFSe::CriaWebServices() {
 std::unique_ptr<TArquivosConf> TConfiguracoesNFSe::CriaArquivos() {
   return std::make_unique<TArquivosConfNFSe>(*this);
 }
+
+}  // namespace NFSe

@@ -15,6 +15,8 @@
 #include "nfse/core/ConfigProvedor.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
 
+namespace NFSe {
+
 struct TDadosEmitente {
   std::string NomeFantasia, InscricaoEstadual, Endereco, Numero, CEP, Bairro, Complemento,
       Municipio, UF, CodigoMunicipio, Telefone, Email;
@@ -148,3 +150,5 @@ protected:
   std::unique_ptr<TWebServicesConf> CriaWebServices() override;
   std::unique_ptr<TArquivosConf> CriaArquivos() override;
 };
+
+}  // namespace NFSe

@@ -7,6 +7,8 @@
 #include "platform/base/Texto.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 
+namespace NFSe {
+
 namespace {
 
 void Troca(std::string& Texto, std::string_view De, std::string_view Para) {
@@ -107,3 +109,5 @@ std::string TNFSe::MontaLink(const TLinkNFSeParam* Param) const {
   Troca(Link, Marcador, FormatDateTime(Formato, std::floor(DataEmissao)));
   return Link;
 }
+
+}  // namespace NFSe

@@ -12,6 +12,8 @@
 #include "nfse/tables/VEZuNFSeXConversao.h"
 #include "platform/base/DataHora.h"
 
+namespace NFSe {
+
 // A list that owns its items; an item keeps its place while others are
 // appended, and Clear frees them from the last to the first.
 template <class TItem>
@@ -517,3 +519,5 @@ private:
   std::unique_ptr<TemailCollection> Femail = std::make_unique<TemailCollection>();
   std::unique_ptr<TGenericosCollection> FGenericos = std::make_unique<TGenericosCollection>();
 };
+
+}  // namespace NFSe

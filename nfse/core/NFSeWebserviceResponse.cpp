@@ -1,5 +1,7 @@
 #include "nfse/core/NFSeWebserviceResponse.h"
 
+namespace NFSe {
+
 void TNFSeWebserviceResponse::Limpa() {
   Situacao.clear();
   DescSituacao.clear();
@@ -83,3 +85,5 @@ void TNFSeConsultarParamResponse::Limpa() {
   CodigoMunicipio = 0;
   Parametros.clear();
 }
+
+}  // namespace NFSe

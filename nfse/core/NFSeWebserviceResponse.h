@@ -12,6 +12,8 @@
 #include "nfse/tables/VEZuNFSeXConversao.h"
 #include "platform/base/DataHora.h"
 
+namespace NFSe {
+
 // One error or alert, the municipality's or the framework's ("X202").
 struct TNFSeEventoCollectionItem {
   std::string Codigo, Descricao, Correcao;
@@ -258,3 +260,5 @@ public:
   TNFSeConsultarParamResponse ConsultarParam;
   TNFSeConsultarSeqRpsResponse ConsultarSeqRps;
 };
+
+}  // namespace NFSe

@@ -10,6 +10,8 @@
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
 
+namespace NFSe {
+
 namespace {
 
 const std::pair<std::string_view, std::string_view> Recursos[] = {
@@ -57,3 +59,5 @@ std::string BuscaDescricaoServico(std::string_view Codigo, bool TabServicosExt,
   Tabela.Carrega(Linhas(LeTabela(TabServicosExt ? IniTabServicos : "", "TabServicos")));
   return Tabela.LeTexto(Secao, "Descricao");
 }
+
+}  // namespace NFSe

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace NFSe {
+
 // Letter case aside; empty for a name the program does not carry.
 std::string_view RecursoNFSe(std::string_view Nome);
 
@@ -14,3 +16,5 @@ std::string_view RecursoNFSe(std::string_view Nome);
 // built-in table; empty for an item without a section.
 std::string BuscaDescricaoServico(std::string_view Codigo, bool TabServicosExt,
                                   const std::string& IniTabServicos);
+
+}  // namespace NFSe

@@ -8,6 +8,8 @@
 
 #include "fiscal/core/TabelaServicos.h"
 
+using namespace NFSe;
+
 namespace {
 
 using enum TOperacaoNFSe;

@@ -12,6 +12,8 @@
 #include "nfse/core/RecursosNFSe.h"
 #include "platform/os/IniFile.h"
 
+using namespace NFSe;
+
 namespace fs = std::filesystem;
 
 namespace {

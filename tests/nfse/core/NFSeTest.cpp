@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace NFSe;
+
 namespace {
 
 TEST(NFSe, NovaNotaTemOsPadroes) {

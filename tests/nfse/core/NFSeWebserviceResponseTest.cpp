@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace NFSe;
+
 namespace {
 
 void Suja(TNFSeWebserviceResponse& R) {
