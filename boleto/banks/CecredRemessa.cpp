@@ -226,10 +226,9 @@ std::string TVEZuBancoCecred::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   const TDateTime Vencimento = Titulo.Vencimento();
 
   const bool ComMora = Titulo.ValorMoraJuros > Currency() && Titulo.DataMoraJuros > 0;
-  std::string CodigoMora = Titulo.CodigoMoraJuros == cjValorDia     ? "1"
-                           : Titulo.CodigoMoraJuros == cjTaxaMensal ? "2"
-                                                                    : "3";
-  if (!ComMora) CodigoMora = "3";
+  std::string CodigoMora = "3";
+  if (ComMora && Titulo.CodigoMoraJuros == cjValorDia) CodigoMora = "1";
+  if (ComMora && Titulo.CodigoMoraJuros == cjTaxaMensal) CodigoMora = "2";
   const std::string ValorMora =
       Titulo.ValorMoraJuros > Currency() ? ValorEmCentavos(Titulo.ValorMoraJuros, 15) : Zeros(15);
   const bool ComDesconto = Titulo.ValorDesconto > Currency() && Titulo.DataDesconto > 0;
@@ -243,19 +242,6 @@ std::string TVEZuBancoCecred::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
           ? PreencheEsquerda(DiasProtestoNegativacao, 2)
           : "00";
 
-  const bool ComMulta = Titulo.PercentualMulta > 0;
-  std::string CodigoMulta = "2";
-  std::string ValorMulta = Zeros(15);
-  if (Titulo.CodigoMulta == cmValorFixo) {
-    CodigoMulta = "1";
-    if (ComMulta)
-      ValorMulta =
-          ZerosEsquerda(std::llround(Titulo.PercentualMulta *
-                                     static_cast<double>(Titulo.ValorDocumento().ParaReal())),
-                        15);
-  } else if (ComMulta) {
-    ValorMulta = ZerosEsquerda(std::llround(Titulo.PercentualMulta * 100), 15);
-  }
   ValorTotalTitulos += Titulo.ValorDocumento();
 
   const auto Inicio = [&](const char* Segmento) {
@@ -279,12 +265,17 @@ std::string TVEZuBancoCecred::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
                Alfa(S.Logradouro + " " + S.Numero + " " + S.Complemento, 40) + Alfa(S.Bairro, 15) +
                Digitos(S.CEP, 8) + Alfa(S.Cidade, 15) + Alfa(S.UF, 2) + "0" + Zeros(15) +
                Brancos(40) + "000" + Brancos(28);
-  if (!ComMulta) return Registros;
+  if (Titulo.PercentualMulta <= 0) return Registros;
+  // The fine as an amount in cents (code 1) or as a percent with two decimals (code 2).
+  const bool MultaEmValor = Titulo.CodigoMulta == cmValorFixo;
+  const auto Multa =
+      std::llround(Titulo.PercentualMulta *
+                   (MultaEmValor ? static_cast<double>(Titulo.ValorDocumento().ParaReal()) : 100));
   ++QuantidadeSegmentosR;
   return Registros + "\r\n" + Inicio("R") + "0" + Zeros(8) + Zeros(15) + "0" + Zeros(8) +
-         Zeros(15) + CodigoMulta + Data("ddmmyyyy", Titulo.DataMoraJuros) + ValorMulta +
-         Brancos(110) + Zeros(8) + "000" + "00000" + " " + Zeros(12) + Brancos(2) + "0" +
-         Brancos(9);
+         Zeros(15) + (MultaEmValor ? "1" : "2") + Data("ddmmyyyy", Titulo.DataMoraJuros) +
+         ZerosEsquerda(Multa, 15) + Brancos(110) + Zeros(8) + "000" + "00000" + " " + Zeros(12) +
+         Brancos(2) + "0" + Brancos(9);
 }
 
 std::string TVEZuBancoCecred::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {

@@ -227,6 +227,13 @@ TEST(Cecred, Cnab400CasosDoDetalhe) {
     ASSERT_EQ(Linhas.size(), 1u);
     EXPECT_EQ(Posicoes(Linhas[0], C.Inicio, C.Fim), C.Esperado);
   }
+  // A fine given as an amount is written as its percent of the value.
+  T.PercentualMulta = 3;
+  T.MultaValorFixo = true;
+  const std::vector<std::string> ComMulta = Detalhe400(Boleto, T);
+  ASSERT_EQ(ComMulta.size(), 2u);
+  EXPECT_EQ(Posicoes(ComMulta[1], 11, 22), "000000000200");
+
   T.AtribuiCarteira("X1");
   EXPECT_THROW(Detalhe400(Boleto, T), EConvertError);
 }
