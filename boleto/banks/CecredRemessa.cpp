@@ -3,7 +3,6 @@
 // R, and lot and file trailers.
 #include <cmath>
 
-#include "boleto/Banco.h"
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/Cecred.h"

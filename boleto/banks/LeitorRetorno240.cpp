@@ -5,7 +5,6 @@
 #include "boleto/FuncoesBoleto.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
-#include "platform/base/Texto.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "boleto/Boleto.h"
-#include "boleto/banks/BancoBrasilSICOOB.h"
 #include "tests/boleto/Cnab.h"
 #include "tests/boleto/MensagemDe.h"
 
@@ -300,7 +299,7 @@ TEST(BancoBrasilSICOOB, Retorno) {
   EXPECT_EQ(Boleto.Cedente.CNPJCPF(), "11.444.777/0001-61");
 }
 
-TEST(BancoBrasilSICOOB, SeletorDeBancos) {
+TEST(SeletorDeBancos, AilosEBancoBrasilSICOOB) {
   const struct {
     TVEZuTipoCobranca Tipo;
     int Numero, Digito;
