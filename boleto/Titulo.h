@@ -126,6 +126,8 @@ public:
   Currency ValorMoraJuros;
   Currency ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos, ValorRecebido, ValorPago;
   std::string CodigoOcorrenciaBanco, DescricaoOcorrenciaBanco;
+  // How a liquidated title was paid, from a return.
+  std::string CodigoLiquidacao, DescricaoLiquidacao;
   bool EmissaoPeloBanco = false;
   TVEZuCodigoProtestoNegativacao CodigoProtestoNegativacao = cpnNenhum;
   TVEZuCodigoDesconto CodigoDesconto = cdSemDesconto;

@@ -5,7 +5,9 @@
 #include "boleto/banks/BS2.h"
 #include "boleto/banks/BTGPactual.h"
 #include "boleto/banks/BancoBrasil.h"
+#include "boleto/banks/BancoBrasilSICOOB.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/Cecred.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Itau.h"
 #include "boleto/banks/Pefisa.h"
@@ -50,9 +52,9 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBradescoSICOOB, Pendente(237, 2, "Bradesco", 756)},
       {cobBancoSafra, Pendente(422, 7, "Banco Safra")},
       {cobSafraBradesco, Pendente(237, 2, "Banco Safra", 422)},
-      {cobBancoCECRED, Pendente(85, 1, "AILOS")},
+      {cobBancoCECRED, LayoutCecred},
       {cobBancoDaAmazonia, Pendente(3, 5, "Banco da Amazônia")},
-      {cobBancoDoBrasilSICOOB, Pendente(1, 9, "Banco do Brasil", 756)},
+      {cobBancoDoBrasilSICOOB, LayoutBancoBrasilSICOOB},
       {cobUniprime, Pendente(99, 10, "Uniprime")},
       {cobUnicredRS, Pendente(91, 4, "UNICRED")},
       {cobBanese, Pendente(47, 7, "Banese")},

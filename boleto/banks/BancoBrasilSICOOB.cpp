@@ -1,0 +1,410 @@
+#include "boleto/banks/BancoBrasilSICOOB.h"
+
+#include <cmath>
+
+#include "boleto/Banco.h"
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/LeitorRetorno240.h"
+#include "boleto/banks/TabelaOcorrencias.h"
+#include "fiscal/core/Auxiliar.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+// A return code, its kind, the kind converted back to it (none for
+// toTipoOcorrenciaNenhum) and its text.
+constexpr struct TOcorrenciaSICOOB {
+  int Codigo;
+  TVEZuTipoOcorrencia Tipo, Volta;
+  const char* Texto;
+} Ocorrencias[] = {
+    {2, toRetornoRegistroConfirmado, toRetornoRegistroConfirmado,
+     "02-Confirmação de Entrada de Título"},
+    {3, toRetornoComandoRecusado, toRetornoComandoRecusado, "03-Comando recusado"},
+    {5, toRetornoLiquidadoSemRegistro, toRetornoLiquidadoSemRegistro, "05-Liquidado sem registro"},
+    {6, toRetornoLiquidado, toRetornoLiquidado, "06-Liquidação Normal"},
+    {7, toRetornoLiquidadoPorConta, toRetornoLiquidadoPorConta, "07-Liquidação por Conta"},
+    {8, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum, "08-Liquidação por Saldo"},
+    {9, toRetornoBaixado, toRetornoBaixado, "09-Baixa de Título"},
+    {10, toRetornoBaixaSolicitada, toRetornoBaixaSolicitada, "10-Baixa Solicitada"},
+    {11, toRetornoTituloEmSer, toRetornoTituloEmSer, "11-Titulos em Ser"},
+    {12, toRetornoAbatimentoConcedido, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
+    {13, toRetornoAbatimentoCancelado, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, toRetornoVencimentoAlterado,
+     "14-Alteração de Vencimento do Titulo"},
+    {15, toRetornoLiquidadoEmCartorio, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+    {16, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum,
+     "16-Confirmação de alteração de juros de mora"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, toRetornoRecebimentoInstrucaoProtestar,
+     "19-Confirmação de recebimento de instruções para protesto"},
+    {20, toRetornoOutrasOcorrencias, toRetornoDebitoEmConta, "20-Débito em Conta"},
+    {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado,
+     toRetornoRecebimentoInstrucaoAlterarNomeSacado, "21-Alteração do Nome do Sacado"},
+    {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado,
+     toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, "22-Alteração do Endereço do Sacado"},
+    {23, toRetornoEncaminhadoACartorio, toRetornoEncaminhadoACartorio,
+     "23-Indicação de encaminhamento a cartório"},
+    {24, toRetornoProtestoSustado, toRetornoProtestoSustado, "24-Sustar Protesto"},
+    {25, toRetornoJurosDispensados, toRetornoJurosDispensados, "25-Dispensar Juros"},
+    {26, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum,
+     "26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
+    {28, toRetornoManutencaoTituloVencido, toRetornoManutencaoTituloVencido,
+     "28-Manutenção de titulo vencido"},
+    {31, toRetornoDescontoConcedido, toRetornoDescontoConcedido, "31-Conceder desconto"},
+    {32, toRetornoOutrasOcorrencias, toRetornoDescontoCancelado, "32-Não conceder desconto"},
+    {33, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum, "33-Retificar desconto"},
+    {34, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum, "34-Alterar data para desconto"},
+    {35, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum, "35-Cobrar multa"},
+    {36, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum, "36-Dispensar multa"},
+    {37, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum, "37-Dispensar indexador"},
+    {38, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum,
+     "38-Dispensar prazo limite para recebimento"},
+    {39, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum,
+     "39-Alterar prazo limite para recebimento"},
+    {41, toRetornoOutrasOcorrencias, toRetornoAcertoControleParticipante,
+     "41-Alteração do número do controle do participante (25 posições)"},
+    {42, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum,
+     "42-Alteração do número do documento do sacado (CNPJ/CPF)"},
+    {44, toRetornoOutrasOcorrencias, toTipoOcorrenciaNenhum, "44-Título pago com cheque devolvido"},
+    {46, toRetornoOutrasOcorrencias, toRetornoTituloPagoEmCheque,
+     "46-Título pago com cheque, aguardando compensação"},
+    {72, toRetornoOutrasOcorrencias, toRetornoTipoCobrancaAlterado,
+     "72-Alteração de tipo de cobrança"},
+    {96, toRetornoDespesasProtesto, toRetornoDespesasProtesto, "96-Despesas de Protesto"},
+    {97, toRetornoDespesasSustacaoProtesto, toRetornoDespesasSustacaoProtesto,
+     "97-Despesas de Sustação de Protesto"},
+    {98, toRetornoDebitoCustasAntecipadas, toRetornoDebitoCustasAntecipadas,
+     "98-Débito de Custas Antecipadas"},
+};
+
+const TOcorrenciaSICOOB* OcorrenciaDoTipo(TVEZuTipoOcorrencia Tipo) {
+  for (const TOcorrenciaSICOOB& Linha : Ocorrencias)
+    if (Linha.Volta == Tipo) return &Linha;
+  return nullptr;
+}
+
+constexpr TMotivoOcorrencia MotivosBaixa[] = {
+    {0, "00-Solicitada pelo cliente"},
+    {15, "15-Protestado"},
+    {90, "90-Baixa automática"},
+};
+
+constexpr TMotivoOcorrencia MotivosComandoRecusado[] = {
+    {1, "01 – Código do banco inválido"},
+    {2, "02 – Código do registro detalhe inválido"},
+    {3, "03 – Código do segmento inválido"},
+    {4, "04 – Código do movimento não permitido para carteira"},
+    {5, "05 – Código de movimento inválido"},
+    {6, "06 – Tipo / número de inscrição do Beneficiario inválidos"},
+    {7, "07 – Agência / código / dv inválido"},
+    {8, "08 – Nosso número inválido"},
+    {9, "09 – Nosso número duplicado"},
+    {10, "10 – Carteira inválida"},
+    {11, "11 – Forma de cadastramento do título inválido"},
+    {12, "12 – Tipo de documento inválido"},
+    {13, "13 – Identificação da emissão do bloqueto inválida"},
+    {14, "14 - Identificação da distribuição do bloqueto inválida"},
+    {15, "15 – Características da cobrança incompatíveis"},
+    {16, "16 – Data de vencimento inválida"},
+    {17, "17 – Data de vencimento anterior a data de emissão"},
+    {18, "18 – Vencimento fora do prazo de operação"},
+    {19, "19 – Título a cargo de Bancos Correspondentes com vencimento inferior"},
+    {20, "20 – Valor do título inválido"},
+    {21, "21 – Espécie do título inválido"},
+    {22, "22 – Espécie não permitida para a carteira"},
+    {23, "23 – Aceite inválido"},
+    {24, "24 – Data da emissão inválida"},
+    {25, "25 – Data da emissão posterior a data"},
+    {26, "26 – Código de juros de mora inválido"},
+    {27, "27 – Valor / taxa de juros de mora inválido"},
+    {28, "28 – Código do desconto inválido"},
+    {29, "29 – Valor do desconto maior ou igual ao valor do título"},
+    {30, "30 – Desconto a conceder não confere"},
+    {31, "31 – Concessão de desconto – já existe desconto anterior"},
+    {32, "32 – Valor do IOF inválido"},
+    {33, "33 – Valor do abatimento inválido"},
+    {34, "34 – Valor do abatimento maior ou igual ao valor do título"},
+    {35, "35 – Abatimento a conceder não confere"},
+    {36, "36 – Concessão de abatimento – já existe abatimento anterior"},
+    {37, "37 – Código para protesto inválido"},
+    {38, "38 – Prazo para protesto inválido"},
+    {39, "39 – Pedido de protesto não permitido para o título"},
+    {40, "40 – Título com ordem de protesto emitida"},
+    {41, "41 – Pedido de cancelamento / sustação para título sem instrução de protesto"},
+    {42, "42 – Código para baixa / devolução inválido"},
+    {43, "43 – Prazo para baixa / devolução inválido"},
+    {44, "44 – Código da moeda inválido"},
+    {45, "45 – Nome do Pagador não informado"},
+    {46, "46 – Tipo / número de inscrição do Pagador inválido"},
+    {47, "47 – Endereço do Pagador não informado"},
+    {48, "48 – CEP inválido"},
+    {49, "49 – CEP sem praça de cobrança / não localizado"},
+    {50, "50 – CEP referente a um Banco Correspondente"},
+    {51, "51 – CEP incompatível com a unidade da federação"},
+    {52, "52 – Unidade da federação inválida"},
+    {53, "53 – Tipo / número de inscrição do Sacador / avalista inválidos"},
+    {54, "54 – Sacador / Avalista não informado"},
+    {55, "55 – Nosso número no Banco Correspondente não informado"},
+    {56, "56 – Código do Banco Correspondente não informado"},
+    {57, "57 – Código da multa inválido"},
+    {58, "58 – Data da multa inválida"},
+    {59, "59 – Valor / percentual da multa inválido"},
+    {60, "60 – Movimento para título não cadastrado"},
+    {61, "61 – Alteração da agência cobradora / dv inválida"},
+    {62, "62 – Tipo de impressão inválido"},
+    {63, "63 – Entrada para o título já cadastrado"},
+    {64, "64 – Número da linha inválido"},
+    {65, "65 – Código do banco para débito inválido"},
+    {66, "66 – Agência / conta / dv para débito inválido"},
+    {67, "67 – Dados para débito incompatível com a identificação da emissão do bloqueto"},
+    {88, "88 – Arquivo em duplicidade"},
+    {99, "99 – Contrato inexistente"},
+};
+
+constexpr TMotivoOcorrencia MotivosLiquidacao[] = {
+    {1, "01-Liquidação normal"},
+    {9, "09-Liquidação em cartório"},
+};
+
+constexpr TMotivoOcorrencia MotivosEntrada[] = {
+    {0, "00-Por meio magnético"},
+    {11, "11-Por via convencional"},
+    {16, "16-Por alteração do código do cedente"},
+    {17, "17-Por alteração da variação"},
+    {18, "18-Por alteração de carteira"},
+};
+
+constexpr TMotivosDoTipo Motivos[] = {
+    {toRetornoBaixado, MotivosBaixa},
+    {toRetornoBaixaSolicitada, MotivosBaixa},
+    {toRetornoComandoRecusado, MotivosComandoRecusado},
+    {toRetornoLiquidado, MotivosLiquidacao},
+    {toRetornoLiquidadoEmCartorio, MotivosLiquidacao},
+    {toRetornoRegistroConfirmado, MotivosEntrada},
+};
+
+// Remittance kinds and their commands, both ways.
+constexpr struct {
+  TVEZuTipoOcorrencia Tipo;
+  int Codigo;
+} Comandos[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaConcederDesconto, 7},
+    {toRemessaCancelarDesconto, 8},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 10},
+    {toRemessaOutrasOcorrencias, 31},
+};
+
+std::string CodigoComando(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Comando : Comandos)
+    if (Comando.Tipo == Tipo) return ZerosEsquerda(Comando.Codigo, 2);
+  return "01";
+}
+
+constexpr struct {
+  const char* Especie;
+  const char* Codigo;
+} Especies[] = {
+    {"DM", "02"}, {"LC", "07"}, {"RC", "17"}, {"NP", "12"},
+    {"NS", "20"}, {"ND", "19"}, {"DS", "04"},
+};
+
+// Another species is written as it is.
+std::string CodigoEspecie(const std::string& Especie) {
+  for (const auto& Linha : Especies)
+    if (Especie == Linha.Especie) return Linha.Codigo;
+  return Especie;
+}
+
+std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
+
+// Right-aligned: blanks on the left.
+std::string Direita(const std::string& Texto, int Largura) {
+  return PreencheEsquerda(Texto, Largura, U' ');
+}
+
+std::string Digitos(const std::string& Texto, int Largura) {
+  return PreencheEsquerda(SoDigitos(Texto), Largura);
+}
+
+// Zeros on the left up to the width; a longer text stays whole.
+std::string ZerosAte(const std::string& Texto, size_t Largura) {
+  const size_t Tamanho = Utf8::Tamanho(Texto);
+  return Tamanho >= Largura ? Texto : std::string(Largura - Tamanho, '0') + Texto;
+}
+
+std::string Data8(TDateTime Data) { return Data > 0 ? FormatDateTime("ddmmyyyy", Data) : Zeros(8); }
+
+std::string TipoAvalista(TVEZuPessoa Pessoa) {
+  switch (Pessoa) {
+    case pFisica: return "01";
+    case pJuridica: return "02";
+    default: return "09";
+  }
+}
+
+constexpr TValorSegmentoU ValoresSegmentoU[] = {
+    {&TVEZuTitulo::ValorMoraJuros, 18},       {&TVEZuTitulo::ValorDesconto, 33},
+    {&TVEZuTitulo::ValorAbatimento, 48},      {&TVEZuTitulo::ValorRecebido, 63},
+    {&TVEZuTitulo::ValorOutrosCreditos, 123},
+};
+
+}  // namespace
+
+constinit const LayoutBanco LayoutBancoBrasilSICOOB{
+    .Numero = 1,
+    .Digito = 9,
+    .Nome = "Banco do Brasil",
+    .NumeroCorrespondente = 756,
+    .TamanhoAgencia = 4,
+    .TamanhoCarteira = 2,
+    .TamanhoConta = 8,
+    .TamanhoMaximoNossoNum = 7,
+    .Cria = CriaLayout<TVEZuBancoBrasilSICOOB>,
+};
+
+std::string TVEZuBancoBrasilSICOOB::MontaNossoNumeroCompleto(const TVEZuTitulo& Titulo) {
+  return ZerosAte(Cedente().Convenio, 10) + Titulo.NossoNumero();
+}
+
+std::string TVEZuBancoBrasilSICOOB::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  VEZuCalcDigito.ReiniciaParametros();
+  VEZuCalcDigito.PesoInicial = 9;
+  VEZuCalcDigito.PesoFinal = 2;
+  VEZuCalcDigito.Numero = MontaNossoNumeroCompleto(Titulo);
+  VEZuCalcDigito.Calcula();
+  return VEZuCalcDigito.Resto == 10 ? "0" : std::to_string(VEZuCalcDigito.Resto);
+}
+
+std::string TVEZuBancoBrasilSICOOB::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return MontaNossoNumeroCompleto(Titulo);
+}
+
+std::string TVEZuBancoBrasilSICOOB::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
+  const TVEZuCedente& C = Cedente();
+  return C.Agencia() + "-" + C.AgenciaDigito + "/" + ZerosEsquerda(NumeroOuZero(C.Conta()), 8) +
+         "-" + C.ContaDigito;
+}
+
+std::string TVEZuBancoBrasilSICOOB::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
+  const std::string Codigo =
+      ZerosEsquerda(VEZuBanco.Numero(), 3) + "9" + CalculaFatorVencimento(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 10) + "000000" + MontaNossoNumeroCompleto(Titulo) +
+      PreencheDireita(Titulo.Carteira(), TamanhoCarteira, U'0');
+  return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
+}
+
+std::string TVEZuBancoBrasilSICOOB::MontaCabecalhoRemessa240(int NumeroRemessa) {
+  const TVEZuCedente& C = Cedente();
+  return ZerosEsquerda(NumeroCorrespondente, 3) + "0000" + "1" + "R" + "0000000" + Brancos(2) +
+         Digitos(C.Agencia(), 4) + PreencheEsquerda(C.CodigoTransmissao, 7) +
+         Digitos(SoDigitos(C.Conta()) + C.ContaDigito, 11) + Brancos(30) +
+         Alfa(RetiraAcentos(Utf8::Maiusculas(C.Nome)), 30) + Brancos(80) +
+         ZerosEsquerda(NumeroRemessa, 8) + Data8(Boleto().Relogio()) + Zeros(11) + Brancos(33);
+}
+
+std::string TVEZuBancoBrasilSICOOB::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
+  const TListadeBoletos& Lista = Boleto().ListadeBoletos;
+  size_t Indice = 0;
+  while (Indice < Lista.Quantidade() && &Lista.PegaTitulo(Indice) != &Titulo) ++Indice;
+  const std::string Comando = CodigoComando(Titulo.Ocorrencia.Tipo);
+  const auto Inicio = [&](int Ordem, const char* Segmento) {
+    return "00000003" + ZerosEsquerda(static_cast<int64_t>(Indice * 2) + Ordem, 5) + Segmento +
+           " " + Comando;
+  };
+
+  std::string CodigoMora = "1";
+  int64_t TaxaMora = 0;
+  if (Titulo.PercentualMulta > 0) {
+    CodigoMora = "3";
+    TaxaMora = std::llround(Titulo.PercentualMulta * 100);
+  } else if (Titulo.ValorMoraJuros > Currency()) {
+    CodigoMora = "2";
+    TaxaMora = InteiroArredondado(Titulo.ValorMoraJuros, 2);
+  }
+  const std::string DiasProtesto =
+      Titulo.DataProtesto > 0
+          ? ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2)
+          : "00";
+
+  const std::string P =
+      Inicio(1, "P") + Brancos(23) + Alfa(MontaNossoNumeroCompleto(Titulo), 17) + "9" +
+      Alfa(CodigoEspecie(Titulo.EspecieDoc), 2) + "2" + " " + Direita(Titulo.SeuNumero, 15) +
+      Data8(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 15) + "000000" +
+      (Titulo.Aceite == acSim ? "A" : "N") + Brancos(2) + Data8(Titulo.DataProcessamento) +
+      CodigoMora + ZerosEsquerda(TaxaMora, 15) + "000000000" +
+      (Titulo.ValorDesconto > Currency() ? Data8(Titulo.DataDesconto) : Zeros(8)) +
+      ValorEmCentavos(Titulo.ValorDesconto, 15) + Brancos(15) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 15) + Direita(Titulo.NumeroDocumento, 25) +
+      (DiasProtesto == "00" ? "0" : "1") + DiasProtesto + "0000" + "09" + Zeros(10) + "0";
+
+  const TVEZuSacado& S = Titulo.Sacado;
+  const TVEZuSacadoAvalista& A = S.SacadoAvalista;
+  std::string Endereco = S.Logradouro + ", " + S.Numero;
+  if (!S.Complemento.empty()) Endereco += ", " + S.Complemento;
+  const std::string Q = Inicio(2, "Q") + (S.Pessoa == pFisica ? "01" : "02") +
+                        Digitos(S.CNPJCPF, 14) + Direita(S.NomeSacado, 40) + Direita(Endereco, 40) +
+                        Direita(S.Bairro, 15) + Digitos(S.CEP, 8) + Direita(S.Cidade, 15) +
+                        Direita(S.UF, 2) + TipoAvalista(A.Pessoa) + Digitos(A.CNPJCPF, 14) +
+                        Alfa(A.NomeAvalista, 40) + Brancos(31);
+  return P + "\r\n" + Q;
+}
+
+std::string TVEZuBancoBrasilSICOOB::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+  const TListadeBoletos& Lista = Boleto().ListadeBoletos;
+  Currency Total;
+  for (size_t I = 0; I < Lista.Quantidade(); ++I) Total += Lista.PegaTitulo(I).ValorDocumento();
+  return "00000005" + Brancos(9) + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) * 2, 6) +
+         ValorEmCentavos(Total, 17) + "000000" + Brancos(194);
+}
+
+void TVEZuBancoBrasilSICOOB::LeRetorno240(const std::vector<std::string>& Linhas) {
+  const TLeiauteRetorno240 Leiaute{
+      .CodigoBanco = NumeroCorrespondente,
+      .PosicaoDataArquivo = 189,
+      .PosicaoNomeCedente = 71,
+      .LinhaDocumento = 1,
+      .PosicaoDocumento = 136,
+      .PosicaoTipoInscricao = 134,
+      .TamanhoTipoInscricao = 2,
+      .TipoInscricaoSempre = true,
+      .TomaContaAgenciaConvenio = false,
+      .DeslocamentoSegmentoT = 1,
+      .ValoresSegmentoU = ValoresSegmentoU,
+  };
+  LeRetorno240Segmentos(*this, Boleto(), Leiaute, Linhas);
+}
+
+TVEZuTipoOcorrencia TVEZuBancoBrasilSICOOB::ConverteCodigoParaOcorrencia(int Codigo) {
+  for (const TOcorrenciaSICOOB& Linha : Ocorrencias)
+    if (Linha.Codigo == Codigo) return Linha.Tipo;
+  return toRetornoOutrasOcorrencias;
+}
+
+std::string TVEZuBancoBrasilSICOOB::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  const TOcorrenciaSICOOB* Linha = OcorrenciaDoTipo(Tipo);
+  return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
+}
+
+std::string TVEZuBancoBrasilSICOOB::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  const TOcorrenciaSICOOB* Linha = OcorrenciaDoTipo(Tipo);
+  return Linha ? Linha->Texto : std::string();
+}
+
+std::string TVEZuBancoBrasilSICOOB::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
+                                                           int CodigoMotivo) {
+  const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo);
+  return Texto ? Texto : std::string();
+}
+
+TVEZuTipoOcorrencia TVEZuBancoBrasilSICOOB::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& Comando : Comandos)
+    if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}

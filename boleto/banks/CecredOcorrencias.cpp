@@ -1,0 +1,353 @@
+// AILOS return codes, occurrence texts, motive texts and remittance
+// commands. The return tables follow the component's LayoutRemessa.
+#include <algorithm>
+#include <span>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/Cecred.h"
+#include "boleto/banks/TabelaOcorrencias.h"
+
+namespace {
+
+// A code not listed is kind toRetornoOutrasOcorrencias, which has no code.
+constexpr TCodigoOcorrencia Ocorrencias240[] = {
+    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {6, toRetornoLiquidado, "06-Liquidação"},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto,
+     "07-Confirmação do Recebimento da Instrução de Desconto"},
+    {8, toRetornoRecebimentoInstrucaoCancelarDesconto,
+     "08-Confirmação do Recebimento do Cancelamento do Desconto"},
+    {9, toRetornoBaixado, "09-Baixa"},
+    {12, toRetornoAbatimentoConcedido, "12-Confirmação Recebimento Instrução de Abatimento"},
+    {13, toRetornoAbatimentoCancelado,
+     "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, toRetornoVencimentoAlterado,
+     "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
+     "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, toRetornoRecebimentoInstrucaoProtestar,
+     "19-Confirmação Recebimento Instrução de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, toRetornoEncaminhadoACartorio, "23-Remessa a Cartório (Aponte em Cartório)"},
+    {24, toRetornoRetiradoDeCartorio, "24-Retirada de Cartório e Manutenção em Carteira"},
+    {25, toRetornoBaixaPorProtesto, "25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
+    {26, toRetornoInstrucaoRejeitada, "26-Instrução Rejeitada"},
+    {27, toRetornoAlteracaoUsoCedente, "27-Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas"},
+    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado,
+     "42-Confirmação da alteração dos dados do Sacado"},
+    {46, toRetornoProtestoOuSustacaoEstornado, "46-Instrução para cancelar protesto confirmada"},
+    {92, toRetornoEntradaDeNegativacaoRejeitada, "92-Inconsistência Negativação Serasa"},
+    {93, toRetornoInclusaoDeNegativacao, "93-Inclusão Negativação via Serasa"},
+    {94, toRetornoExclusaoDeNegativacao, "94-Exclusão Negativação Serasa"},
+};
+
+constexpr TCodigoOcorrencia Ocorrencias400[] = {
+    {2, toRetornoRegistroConfirmado, "02-Confirmação de entrada de título"},
+    {3, toRetornoComandoRecusado, "03-Comando recusado (Motivo indicado na posição 087/088)"},
+    {6, toRetornoLiquidado, "06-Liquidação Normal"},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto,
+     "07-Confirmação de recebimento da instrução de desconto"},
+    {9, toRetornoBaixado, "09-Baixa de Título"},
+    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
+    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, toRetornoRecebimentoInstrucaoAlterarVencimento, "14-Alteração de Vencimento do título"},
+    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+    {16, toRetornoConfirmacaoAlteracaoJurosMora, "16-Confirmação de alteração de juros de mora"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
+     "17-Liquidação após Baixa ou Liquidação de título não registrado"},
+    {19, toRetornoConfirmacaoInstrucaoProtesto,
+     "19-Confirmação de recebimento de instruções para protesto"},
+    {23, toRetornoEncaminhadoACartorio, "23-Indicação de encaminhamento a cartório"},
+    {24, toRetornoConfirmacaoInstrucaoSustarProtesto, "24-Sustar Protesto"},
+    {25, toRetornoProtestado, "25-Protestado e baixado"},
+    {26, toRetornoInstrucaoRejeitada, "26-Instrução rejeitada"},
+    {28, toRetornoDebitoTarifas, "28–Débito de tarifas/custas"},
+};
+
+constexpr TMotivoOcorrencia MotivosEntrada240[] = {
+    {1, "01-Código do Banco Inválido"},
+    {2, "02-Código do Registro Detalhe Inválido"},
+    {3, "03-Código do Segmento Inválido"},
+    {4, "04-Código de Movimento Não Permitido para Carteira"},
+    {5, "05-Código de Movimento Inválido"},
+    {6, "06-Tipo/Número de Inscrição do Cedente Inválidos"},
+    {7, "07-Agência/Conta/DV Inválido"},
+    {8, "08-Nosso Número Inválido"},
+    {9, "09-Nosso Número Duplicado"},
+    {10, "10-Carteira Inválida"},
+    {11, "11-Forma de Cadastramento do Título Inválido"},
+    {12, "12-Tipo de Documento Inválido"},
+    {13, "13-Identificação da Emissão do Boleto Inválida"},
+    {14, "14-Identificação da Distribuição do Boleto Inválida"},
+    {15, "15-Características da Cobrança Incompatíveis"},
+    {16, "16-Data de Vencimento Inválida"},
+    {17, "17-Data de Vencimento Anterior a Data de Emissão"},
+    {18, "18-Vencimento Fora do Prazo de Operação"},
+    {19, "19-Título a Cargo de Bancos Correspondentes com Vencimento Inferior a XX Dias"},
+    {20, "20-Valor do Título Inválido"},
+    {21, "21-Espécie do Título Inválida"},
+    {22, "22-Espécie do Título Não Permitida para a Carteira"},
+    {23, "23-Aceite Inválido"},
+    {24, "24-Data da Emissão Inválida"},
+    {25, "25-Data da Emissão Posterior a Data de Entrada"},
+    {26, "26-Código de Juros de Mora Inválido"},
+    {27, "27-Valor/Taxa de Juros de Mora Inválido"},
+    {28, "28-Código do Desconto Inválido"},
+    {29, "29-Valor do Desconto Maior ou Igual ao Valor do Título"},
+    {30, "30-Desconto a Conceder Não Confere"},
+    {31, "31-Concessão de Desconto - Já Existe Desconto Anterior"},
+    {32, "32-Valor do IOF Inválido"},
+    {33, "33-Valor do Abatimento Inválido"},
+    {34, "34-Valor do Abatimento Maior ou Igual ao Valor do Título"},
+    {35, "35-Valor a Conceder Não Confere"},
+    {36, "36-Concessão de Abatimento - Já Existe Abatimento Anterior"},
+    {37, "37-Código para Protesto Inválido"},
+    {38, "38-Prazo para Protesto Inválido"},
+    {39, "39-Pedido de Protesto Não Permitido para o Título"},
+    {40, "40-Título com Ordem de Protesto Emitida"},
+    {41, "41-Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
+    {42, "42-Código para Baixa/Devolução Inválido"},
+    {43, "43-Prazo para Baixa/Devolução Inválido"},
+    {44, "44-Código da Moeda Inválido"},
+    {45, "45-Nome do Sacado Não Informado"},
+    {46, "46-Tipo/Número de Inscrição do Sacado Inválidos"},
+    {47, "47-Endereço do Sacado Não Informado"},
+    {48, "48-CEP Inválido"},
+    {49, "49-CEP Sem Praça de Cobrança (Não Localizado)"},
+    {50, "50-CEP Referente a um Banco Correspondente"},
+    {51, "51-CEP incompatível com a Unidade da Federação"},
+    {52, "52-Unidade da Federação Inválida"},
+    {53, "53-Tipo/Número de Inscrição do Sacador/Avalista Inválidos"},
+    {54, "54-Sacador/Avalista Não Informado"},
+    {55, "55-Nosso número no Banco Correspondente Não Informado"},
+    {56, "56-Código do Banco Correspondente Não Informado"},
+    {57, "57-Código da Multa Inválido"},
+    {58, "58-Data da Multa Inválida"},
+    {59, "59-Valor/Percentual da Multa Inválido"},
+    {60, "60-Movimento para Título Não Cadastrado"},
+    {61, "61-Alteração da Agência Cobradora/DV Inválida"},
+    {62, "62-Tipo de Impressão Inválido"},
+    {63, "63-Entrada para Título já Cadastrado"},
+    {64, "64-Número da Linha Inválido"},
+    {65, "65-Código do Banco para Débito Inválido"},
+    {66, "66-Agência/Conta/DV para Débito Inválido"},
+    {67, "67-Dados para Débito incompatível com a Identificação da Emissão do Bloqueto"},
+    {68, "68-Débito Automático Agendado"},
+    {69, "69-Débito Não Agendado - Erro nos Dados da Remessa"},
+    {70, "70-Débito Não Agendado - Sacado Não Consta do Cadastro de Autorizante"},
+    {71, "71-Débito Não Agendado - Cedente Não Autorizado pelo Sacado"},
+    {72, "72-Débito Não Agendado - Cedente Não Participa da Modalidade Débito Automático"},
+    {73, "73-Débito Não Agendado - Código de Moeda Diferente de Real (R$)"},
+    {74, "74-Débito Não Agendado - Data Vencimento Inválida"},
+    {75, "75-Débito Não Agendado, Conforme seu Pedido, Título Não Registrado"},
+    {76, "76-Débito Não Agendado, Tipo/Num. Inscrição do Debitado, Inválido"},
+    {77, "77-Transferência para Desconto Não Permitida para a Carteira do Título"},
+    {78, "78-Data Inferior ou Igual ao Vencimento para Débito Automático"},
+    {79, "79-Data Juros de Mora Inválido"},
+    {80, "80-Data do Desconto Inválida"},
+    {81, "81-Tentativas de Débito Esgotadas - Baixado"},
+    {82, "82-Tentativas de Débito Esgotadas - Pendente"},
+    {83, "83-Limite Excedido"},
+    {84, "84-Número Autorização Inexistente"},
+    {85, "85-Título com Pagamento Vinculado"},
+    {86, "86-Seu Número Inválido"},
+    {87, "87-e-mail/SMS enviado"},
+    {88, "88-e-mail Lido"},
+    {89, "89-e-mail/SMS devolvido - endereço de e-mail ou número do celular incorreto"},
+    {90, "90-e-mail devolvido - caixa postal cheia"},
+    {91, "91-e-mail/número do celular do sacado não informado"},
+    {92, "92-Sacado optante por Bloqueto Eletrônico - e-mail não enviado"},
+    {93, "93-Código para emissão de bloqueto não permite envio de e-mail"},
+    {94, "94-Código da Carteira inválido para envio e-mail."},
+    {95, "95-Contrato não permite o envio de e-mail"},
+};
+
+constexpr TMotivoOcorrencia MotivosTarifas240[] = {
+    {1, "01-Tarifa de Extrato de Posição"},
+    {2, "02-Tarifa de Manutenção de Título Vencido"},
+    {3, "03-Tarifa de Sustação"},
+    {4, "04-Tarifa de Protesto"},
+    {5, "05-Tarifa de Outras Instruções"},
+    {6, "06-Tarifa de Outras Ocorrências"},
+    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, "08-Custas de Protesto"},
+    {9, "09-Custas de Sustação de Protesto"},
+    {10, "10-Custas de Cartório Distribuidor"},
+    {11, "11-Custas de Edital"},
+    {12, "12-Tarifa Sobre Devolução de Título Vencido"},
+    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+    {14, "14-Tarifa Sobre Reapresentação Automática"},
+    {15, "15-Tarifa Sobre Rateio de Crédito"},
+    {16, "16-Tarifa Sobre Informações Via Fax"},
+    {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
+    {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
+    {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
+    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+};
+
+constexpr TMotivoOcorrencia MotivosLiquidacao240[] = {
+    {1, "01-Por Saldo"},
+    {2, "02-Por Conta"},
+    {3, "03-Liquidação no Guichê de Caixa em Dinheiro"},
+    {4, "04-Compensação Eletrônica"},
+    {5, "05-Compensação Convencional"},
+    {6, "06-Por Meio Eletrônico"},
+    {7, "07-Após Feriado Local"},
+    {8, "08-Em Cartório"},
+    {9, "09-Comandada Banco"},
+    {10, "10-Comandada Cliente Arquivo"},
+    {11, "11-Comandada Cliente On-line"},
+    {12, "12-Decurso Prazo - Cliente"},
+    {13, "13-Decurso Prazo - Banco"},
+    {14, "14-Protestado"},
+    {15, "15-Título Excluído"},
+    {30, "30-Liquidação no Guichê de Caixa em Cheque"},
+    {31, "31-Liquidação em banco correspondente"},
+    {32, "32-Liquidação Terminal de Auto-Atendimento"},
+    {33, "33-Liquidação na Internet (Home banking)"},
+    {34, "34-Liquidado Office Banking"},
+    {35, "35-Liquidado Correspondente em Dinheiro"},
+    {36, "36-Liquidado Correspondente em Cheque"},
+    {37, "37-Liquidado por meio de Central de Atendimento (Telefone)"},
+};
+
+constexpr TMotivoOcorrencia MotivosBaixa400[] = {
+    {0, "00-Solicitada pelo cliente"},
+    {15, "15-Protestado"},
+    {90, "90-Baixa automática"},
+};
+
+constexpr TMotivoOcorrencia MotivosRecusa400[] = {
+    {1, "01-Identificação inválida"},
+    {4, "04-Valor do desconto inválido"},
+    {5, "05-Espécie de título inválida para carteira"},
+    {8, "08-Valor do título/apólice inválido"},
+    {9, "09-Data de vencimento inválida"},
+    {18, "18-Endereço do sacado não localizado ou incompleto"},
+    {24, "24-Valor do abatimento inválido"},
+    {27, "27-Nome do sacado/cedente inválido ou não informado"},
+    {28, "28-Data do novo vencimento inválida"},
+    {30, "30-Registro de título já liquidado"},
+    {36, "36-Dias para fichamento de protesto inválido"},
+    {37, "37-Data de emissão do título inválida"},
+    {38, "38-Data do vencimento anterior a data da emissão do título"},
+    {39, "39-Comando de alteração indevido para a carteira"},
+    {41, "41-Abatimento não permitido"},
+    {42, "42-CEP/UF inválido/não compatíveis (ECT)"},
+    {52, "52-Abatimento igual ou maior que o valor do título"},
+    {68, "68-Código/Data/Percentual de multa inválido"},
+    {69, "69-Valor/Percentual de juros inválido"},
+    {80, "80-Nosso número inválido"},
+    {81, "81-Data para concessão do desconto inválida"},
+    {82, "82-CEP do sacado inválido"},
+    {84, "84-Título não localizado na existencia"},
+    {99, "99-Outros motivos"},
+};
+
+constexpr TMotivoOcorrencia MotivosLiquidacao400[] = {
+    {1, "01-Liquidação normal"},
+    {9, "09-Liquidação em cartório"},
+};
+
+constexpr TMotivoOcorrencia MotivosConfirmacao400[] = {
+    {0, "00-Por meio magnético"},
+    {50, "50-Sacado DDA"},
+};
+
+// The motives of some kinds, and the text of any other code of theirs.
+struct TGrupoMotivos {
+  std::span<const TVEZuTipoOcorrencia> Tipos;
+  std::span<const TMotivoOcorrencia> Motivos;
+  const char* NaoMapeado;
+};
+
+constexpr TVEZuTipoOcorrencia TiposEntrada240[] = {
+    toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado, toRetornoRegistroRecusado};
+constexpr TVEZuTipoOcorrencia TiposTarifas240[] = {toRetornoDebitoTarifas};
+constexpr TVEZuTipoOcorrencia TiposLiquidacao240[] = {toRetornoBaixado, toRetornoLiquidado,
+                                                      toRetornoLiquidadoAposBaixaOuNaoRegistro};
+constexpr TVEZuTipoOcorrencia TiposBaixa400[] = {toRetornoBaixado};
+constexpr TVEZuTipoOcorrencia TiposRecusa400[] = {toRetornoComandoRecusado};
+constexpr TVEZuTipoOcorrencia TiposLiquidacao400[] = {toRetornoLiquidado,
+                                                      toRetornoLiquidadoEmCartorio};
+constexpr TVEZuTipoOcorrencia TiposConfirmacao400[] = {toRetornoRegistroConfirmado};
+
+constexpr TGrupoMotivos Motivos240[] = {
+    {TiposEntrada240, MotivosEntrada240, "Ocorrencia(02,03,26)- retorno não mapeado"},
+    {TiposTarifas240, MotivosTarifas240, "Tarifas, retorno não mapeado"},
+    {TiposLiquidacao240, MotivosLiquidacao240, "Liquidado, retorno não mapeado"},
+};
+
+constexpr TGrupoMotivos Motivos400[] = {
+    {TiposBaixa400, MotivosBaixa400, "Baixado, Motivo não mapeado"},
+    {TiposRecusa400, MotivosRecusa400, "Recusado, Motivo não mapeado"},
+    {TiposLiquidacao400, MotivosLiquidacao400, "Liquidado, retorno não mapeado"},
+    {TiposConfirmacao400, MotivosConfirmacao400, "Confirmado, retorno não mapeado"},
+};
+
+std::string ProcuraNosGrupos(std::span<const TGrupoMotivos> Grupos, TVEZuTipoOcorrencia Tipo,
+                             int Codigo) {
+  for (const TGrupoMotivos& Grupo : Grupos) {
+    if (std::find(Grupo.Tipos.begin(), Grupo.Tipos.end(), Tipo) == Grupo.Tipos.end()) continue;
+    for (const TMotivoOcorrencia& Motivo : Grupo.Motivos)
+      if (Motivo.Codigo == Codigo) return Motivo.Descricao;
+    return Grupo.NaoMapeado;
+  }
+  return {};
+}
+
+// CNAB 400 command codes back to remittance kinds.
+constexpr struct {
+  int Codigo;
+  TVEZuTipoOcorrencia Tipo;
+} Comandos400[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {10, toRemessaCancelarInstrucaoProtestoBaixa},
+    {11, toRemessaDispensarJuros},
+    {12, toRemessaAlterarNomeEnderecoSacado},
+    {31, toRemessaOutrasOcorrencias},
+    {32, toRemessaCancelarDesconto},
+};
+
+TTabelaOcorrencias TabelaDoLayout(const TVEZuBoleto& Boleto) {
+  if (Boleto.LayoutRemessa == c240) return Ocorrencias240;
+  return Ocorrencias400;
+}
+
+}  // namespace
+
+TVEZuTipoOcorrencia TVEZuBancoCecred::ConverteCodigoParaOcorrencia(int Codigo) {
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({TabelaDoLayout(Boleto())}, Codigo);
+  return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
+}
+
+std::string TVEZuBancoCecred::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({TabelaDoLayout(Boleto())}, Tipo);
+  return Linha ? ZerosEsquerda(Linha->Codigo, 2) : std::string();
+}
+
+std::string TVEZuBancoCecred::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({TabelaDoLayout(Boleto())}, Tipo);
+  return Linha ? Linha->Descricao : std::string();
+}
+
+std::string TVEZuBancoCecred::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
+  if (Boleto().LayoutRemessa == c240) return ProcuraNosGrupos(Motivos240, Tipo, CodigoMotivo);
+  return ProcuraNosGrupos(Motivos400, Tipo, CodigoMotivo);
+}
+
+TVEZuTipoOcorrencia TVEZuBancoCecred::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& Comando : Comandos400)
+    if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}
