@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "boleto/banks/BRB.h"
 #include "boleto/banks/BS2.h"
 #include "boleto/banks/BTGPactual.h"
 #include "boleto/banks/BancoBrasil.h"
@@ -45,7 +46,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBanestes, Pendente(21, 3, "Banestes")},
       {cobHSBC, Pendente(399, 9, "HSBC")},
       {cobBancoDoNordeste, Pendente(4, 3, "Banco do Nordeste")},
-      {cobBRB, Pendente(70, 1, "BRB")},
+      {cobBRB, LayoutBRB},
       {cobBicBanco, Pendente(237, 2, "Bradesco")},
       {cobBradescoSICOOB, Pendente(237, 2, "Bradesco", 756)},
       {cobBancoSafra, Pendente(422, 7, "Banco Safra")},
