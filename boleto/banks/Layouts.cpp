@@ -9,6 +9,7 @@
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Itau.h"
+#include "boleto/banks/Nordeste.h"
 #include "boleto/banks/Pefisa.h"
 #include "boleto/banks/Votorantim.h"
 
@@ -45,7 +46,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBanrisul, Pendente(41, 8, "Banrisul")},
       {cobBanestes, Pendente(21, 3, "Banestes")},
       {cobHSBC, Pendente(399, 9, "HSBC")},
-      {cobBancoDoNordeste, Pendente(4, 3, "Banco do Nordeste")},
+      {cobBancoDoNordeste, LayoutNordeste},
       {cobBRB, LayoutBRB},
       {cobBicBanco, Pendente(237, 2, "Bradesco")},
       {cobBradescoSICOOB, Pendente(237, 2, "Bradesco", 756)},
