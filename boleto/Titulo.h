@@ -67,6 +67,7 @@ struct TVEZuSacado {
 struct TVEZuTituloLiquidacao {
   int Banco = 0;  // -1 when the return could not be read
   std::string Agencia;
+  std::string Origem, FormaPagamento;
 };
 
 class TVEZuTitulo {
@@ -126,6 +127,7 @@ public:
   Currency ValorMoraJuros;
   Currency ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos, ValorRecebido, ValorPago;
   std::string CodigoOcorrenciaBanco, DescricaoOcorrenciaBanco;
+  std::string CodigoLiquidacao;  // the bank's code of how the title was paid
   bool EmissaoPeloBanco = false;
   TVEZuCodigoProtestoNegativacao CodigoProtestoNegativacao = cpnNenhum;
   TVEZuCodigoDesconto CodigoDesconto = cdSemDesconto;

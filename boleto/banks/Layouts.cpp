@@ -7,6 +7,7 @@
 #include "boleto/banks/BTGPactual.h"
 #include "boleto/banks/BancoBrasil.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Itau.h"
 #include "boleto/banks/Nordeste.h"
@@ -45,7 +46,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoob, Pendente(756, 0, "SICOOB")},
       {cobBanrisul, Pendente(41, 8, "Banrisul")},
       {cobBanestes, Pendente(21, 3, "Banestes")},
-      {cobHSBC, Pendente(399, 9, "HSBC")},
+      {cobHSBC, LayoutHSBC},
       {cobBancoDoNordeste, LayoutNordeste},
       {cobBRB, LayoutBRB},
       {cobBicBanco, Pendente(237, 2, "Bradesco")},
