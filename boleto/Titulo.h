@@ -67,6 +67,7 @@ struct TVEZuSacado {
 struct TVEZuTituloLiquidacao {
   int Banco = 0;  // -1 when the return could not be read
   std::string Agencia;
+  std::string Origem, FormaPagamento;
 };
 
 class TVEZuTitulo {

@@ -1,110 +1,15 @@
-#include "boleto/banks/Bradesco.h"
-
 #include <cctype>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/Bradesco.h"
+#include "boleto/banks/EstiloBradesco.h"
 #include "boleto/banks/TabelaOcorrencias.h"
 
-// The return codes of the family: a table per layout, read first, and the
-// table of both layouts.
+// The family's return codes are the shared ones (EstiloBradesco), with its
+// own text of CNAB 240 code 43; its motive texts are its own.
 
 namespace {
-
-// Both layouts.
-constexpr TCodigoOcorrencia Comum[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {11, toRetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos Pendentes"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
-     "17-Liquidação após baixa ou Título não registrado"},
-    {19, toRetornoRecebimentoInstrucaoProtestar,
-     "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
-    {29, toRetornoOcorrenciasDoSacado, "29-Ocorrências do Pagador"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
-    {73, toRetornoConfirmacaoRecebPedidoNegativacao,
-     "73-Confirmação Recebimento Pedido de Negativação"},
-};
-
-constexpr TCodigoOcorrencia Cnab240[] = {
-    {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
-    {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto,
-     "07-Confirmação do Recebimento da Instrução de Desconto"},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto,
-     "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-    {15, toRetornoBaixadoFrancoPagamento, "15-Franco de Pagamento"},
-    {24, toRetornoRetiradoDeCartorio, "24-Retirada de Cartório e Manutenção em Carteira"},
-    {25, toRetornoBaixaPorProtesto, "25-Protestado e Baixado"},
-    {26, toRetornoComandoRecusado, "26-Instrução Rejeitada"},
-    {27, toRetornoRecebimentoInstrucaoAlterarDados,
-     "27-Confirmação do Pedido de Alteração de Outros Dados"},
-    {33, toRetornoAcertoDadosRateioCredito,
-     "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-    {34, toRetornoCancelamentoDadosRateio,
-     "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-    {36, toRetornoConfirmacaoEmailSMS, "36-Confirmação de Envio de E-mail/SMS"},
-    {37, toRetornoEmailSMSRejeitado, "37-Envio de E-mail/SMS Rejeitado"},
-    {38, toRetornoAlterarPrazoLimiteRecebimento,
-     "38-Confirmação de Alteração do Prazo Limite de Recebimento"},
-    {39, toRetornoDispensarPrazoLimiteRecebimento,
-     "39-Confirmação de Dispensa de Prazo Limite de Recebimento"},
-    {40, toRetornoAlteracaoSeuNumero,
-     "40-Confirmação da Alteração do Número do Título Dado pelo Beneficiario"},
-    {41, toRetornoAcertoControleParticipante,
-     "41-Confirmação da Alteração do Número Controle do Participante"},
-    {42, toRetornoRecebimentoInstrucaoAlterarNomeSacado,
-     "42-Confirmação da Alteração dos Dados do Pagador"},
-    {43, toRetornoAlterarSacadorAvalista,
-     "43-Confirmação da Alteração dos Dados do Beneficiário Final"},
-    {44, toRetornoChequeDevolvido, "44-Título Pago com Cheque Devolvido"},
-    {45, toRetornoChequeCompensado, "45-Título Pago com Cheque Compensado"},
-    {46, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "46-Instrução para Cancelar Protesto Confirmada"},
-    {47, toRetornoProtestoImediatoFalencia,
-     "47-Instrução para Protesto para Fins Falimentares Confirmada"},
-    {48, toRemessaTransferenciaCarteira,
-     "48-Confirmação de Instrução de Transferência de Carteira/Modalidade de Cobrança"},
-    {49, toRetornoTipoCobrancaAlterado, "49-Alteração de Contrato de Cobrança"},
-    {50, toRetornoChequePendenteCompensacao, "50-Título Pago com Cheque Pendente de Liquidação"},
-    {51, toRetornoTituloDDAReconhecidoPagador, "51-Título DDA Reconhecido pelo Pagador"},
-    {52, toRetornoTituloDDANaoReconhecidoPagador, "52-Título DDA não Reconhecido pelo Pagador"},
-    {53, toRetornoTituloDDARecusadoCIP, "53-Título DDA recusado pela CIP"},
-    {54, toRetornoBaixaTituloNegativadoSemProtesto,
-     "54-Confirmação da Instrução de Baixa de Título Negativado sem Protesto"},
-};
-
-constexpr TCodigoOcorrencia Cnab400[] = {
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado Conforme Instruções da Agência"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, toRetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
-    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
-    {22, toRetornoTituloPagamentoCancelado, "22-Titulo com Pagamento Cancelado"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada Rejeitada por CEP Irregular"},
-    {25, toRetornoProtestoImediatoFalencia,
-     "25-Confirmação Recebimento Instrução de Protesto Falimentar"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
-    {40, toRetornoEstornoPagamento, "40-Estorno de Pagamento"},
-    {55, toRetornoTituloSustadoJudicialmente, "55-Sustado Judicial"},
-    {68, toRetornoAcertoDadosRateioCredito, "68-Acerto dos Dados do Rateio de Crédito"},
-    {69, toRetornoCancelamentoDadosRateio, "69-Cancelamento dos Dados do Rateio"},
-    {74, toRetornoConfirmacaoPedidoExclNegativacao,
-     "74-Confirmação Pedido de Exclusão de Negatativação"},
-};
 
 // Motives by occurrence kind.
 
@@ -452,10 +357,6 @@ constexpr TMotivosDoTipo Motivos[] = {
     {toRetornoOcorrenciasDoSacado, MotivosDoPagador},
 };
 
-TTabelaOcorrencias TabelaDoLayout(TVEZuLayoutRemessa Layout) {
-  return Layout == c240 ? TTabelaOcorrencias(Cnab240) : TTabelaOcorrencias(Cnab400);
-}
-
 // Every occurrence of De, in any letter case, replaced by Para.
 std::string TrocaSemCaixa(std::string Texto, const std::string& De, const std::string& Para) {
   std::string Minusculo = Texto;
@@ -473,22 +374,15 @@ std::string TrocaSemCaixa(std::string Texto, const std::string& De, const std::s
 }  // namespace
 
 TVEZuTipoOcorrencia TVEZuBancoBradesco::ConverteCodigoParaOcorrencia(int Codigo) {
-  const TTabelaOcorrencias DoLayout = TabelaDoLayout(Boleto().LayoutRemessa);
-  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({DoLayout, Comum}, Codigo);
-  return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
+  return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
 }
 
 std::string TVEZuBancoBradesco::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  const TTabelaOcorrencias DoLayout = TabelaDoLayout(Boleto().LayoutRemessa);
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({DoLayout, Comum}, Tipo);
-  return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
+  return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
 }
 
-// A kind that no row lists has no text (its code "02" is not its meaning).
 std::string TVEZuBancoBradesco::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
-  const TTabelaOcorrencias DoLayout = TabelaDoLayout(Boleto().LayoutRemessa);
-  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({DoLayout, Comum}, Tipo);
-  return Linha ? Linha->Descricao : std::string();
+  return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo, t43BeneficiarioFinal);
 }
 
 std::string TVEZuBancoBradesco::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,

@@ -2,14 +2,17 @@
 
 #include <iterator>
 
+#include "boleto/banks/BRB.h"
 #include "boleto/banks/BS2.h"
 #include "boleto/banks/BTGPactual.h"
 #include "boleto/banks/BancoBrasil.h"
 #include "boleto/banks/BancoBrasilSICOOB.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/Cecred.h"
+#include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Itau.h"
+#include "boleto/banks/Nordeste.h"
 #include "boleto/banks/Pefisa.h"
 #include "boleto/banks/Votorantim.h"
 
@@ -45,9 +48,9 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoob, Pendente(756, 0, "SICOOB")},
       {cobBanrisul, Pendente(41, 8, "Banrisul")},
       {cobBanestes, Pendente(21, 3, "Banestes")},
-      {cobHSBC, Pendente(399, 9, "HSBC")},
-      {cobBancoDoNordeste, Pendente(4, 3, "Banco do Nordeste")},
-      {cobBRB, Pendente(70, 1, "BRB")},
+      {cobHSBC, LayoutHSBC},
+      {cobBancoDoNordeste, LayoutNordeste},
+      {cobBRB, LayoutBRB},
       {cobBicBanco, Pendente(237, 2, "Bradesco")},
       {cobBradescoSICOOB, Pendente(237, 2, "Bradesco", 756)},
       {cobBancoSafra, Pendente(422, 7, "Banco Safra")},

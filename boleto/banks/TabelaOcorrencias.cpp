@@ -24,6 +24,13 @@ const TCodigoOcorrencia* ProcuraTipoOcorrencia(std::initializer_list<TTabelaOcor
   return Procura(Tabelas, [Tipo](const TCodigoOcorrencia& Linha) { return Linha.Tipo == Tipo; });
 }
 
+std::string TextoDoCodigoDoTipo(std::initializer_list<TTabelaOcorrencias> Tabelas,
+                                TVEZuTipoOcorrencia Tipo, int Codigo) {
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia(Tabelas, Codigo);
+  if (!Linha || (Codigo == 2 && Linha->Tipo != Tipo)) return {};
+  return Linha->Descricao;
+}
+
 const char* ProcuraMotivo(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo,
                           int Codigo) {
   for (const TMotivosDoTipo& DoTipo : Tabela) {

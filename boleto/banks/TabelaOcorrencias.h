@@ -3,6 +3,7 @@
 // in the order given: the first that has a row answers.
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "boleto/TipoOcorrencia.h"
 
@@ -18,6 +19,12 @@ const TCodigoOcorrencia* ProcuraCodigoOcorrencia(std::initializer_list<TTabelaOc
                                                  int Codigo);
 const TCodigoOcorrencia* ProcuraTipoOcorrencia(std::initializer_list<TTabelaOcorrencias> Tabelas,
                                                TVEZuTipoOcorrencia Tipo);
+
+// The text of the code that a layout's conversion gives a kind: empty for a
+// code no table has, and for a kind that is "02" only by the conversion's
+// default (no row of code 02 is of that kind).
+std::string TextoDoCodigoDoTipo(std::initializer_list<TTabelaOcorrencias> Tabelas,
+                                TVEZuTipoOcorrencia Tipo, int Codigo);
 
 struct TMotivoOcorrencia {
   int Codigo;
