@@ -35,7 +35,7 @@ TLabel* LabelDe(TControl& Controle) {
   return Kovra ? Kovra->LabelAssociado() : nullptr;
 }
 
-std::string Texto(TControl& Controle, const char* Propriedade) {
+std::string TextoPropriedade(TControl& Controle, const char* Propriedade) {
   std::string Valor;
   LePropriedadeTexto(&Controle, Propriedade, Valor);
   return Valor;
@@ -358,7 +358,7 @@ void TKvModelagemDinamica::GuardaEstado(TControl* Controle) {
     if (E.Controle == Controle) return;
   TEditsJaExistentes E;
   E.Controle = Controle;
-  E.Picture = Texto(*Controle, "Picture");
+  E.Picture = TextoPropriedade(*Controle, "Picture");
   E.Top = Controle->Top();
   E.Left = Controle->Left();
   E.Width = Controle->Width();
