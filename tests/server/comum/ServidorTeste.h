@@ -12,10 +12,14 @@
 #include "platform/net/SocketConnection.h"
 #include "server/core/FalhasLogin.h"
 
+class TCatalogoModulos;
+
 class TServidorTeste {
 public:
-  // Configuracao: more lines of the settings file's section "Server".
+  // Configuracao: more lines of the settings file's section "Server";
+  // Catalogo: the module definitions it serves, the server's own by default.
   explicit TServidorTeste(const std::string& Configuracao = {});
+  TServidorTeste(const std::string& Configuracao, const TCatalogoModulos& Catalogo);
   ~TServidorTeste();
 
   const std::string& Arquivo() const { return FArquivo; }
@@ -33,6 +37,7 @@ public:
   TSoquete ConectaSoquete() const;
 
 private:
+  const TCatalogoModulos& FCatalogo;
   std::string FArquivo;
   std::string FImpressao;
   TEspera FEsperaAnterior;
