@@ -59,6 +59,7 @@ public:
     U8(I.Fundo.has_value()), U32(I.Fundo.value_or(0)), U32(I.Borda);
     F64(I.LarguraBorda);
     U8(static_cast<int>(I.Estilo));
+    U8(I.Elipse);
   }
   void Item(const TItemLinha& I) {
     U8(3);
@@ -146,6 +147,7 @@ public:
         I.Borda = U32();
         I.LarguraBorda = F64();
         I.Estilo = Enumerado<TEstiloLinha>(2);
+        I.Elipse = U8();
         return I;
       }
       case 3: {

@@ -107,8 +107,10 @@ public:
   std::function<std::string(const TInfoPagina&)> Formata;
 };
 
+// A rectangle, or with Elipse the ellipse it holds.
 class TCaixa : public TObjeto {
 public:
+  bool Elipse = false;
   TCor CorBorda = clPreto;
   double LarguraBorda = 1;  // 0: no border
   std::optional<TCor> CorFundo;

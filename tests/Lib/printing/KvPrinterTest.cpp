@@ -144,6 +144,21 @@ TEST(TKvPrinter, DestinoPeloMotorOuTexto) {
   }
 }
 
+TEST(TKvPrinter, Modo6TerminaComoModo0) {
+  TFilasTeste Filas;
+  TKvPrinter P;
+  P.ParaArquivo = true;
+  P.ArquivoSaida = Filas / "Rel.txt";
+  ASSERT_TRUE(P.IniciaDocumento("Teste"));
+  P.Pagina = 1;
+  P.ImprimeNaPosicao(0, 2, false, "Fim");
+  P.Modo = 6;
+  std::string Arquivos;
+  P.FinalizaDocumento(Arquivos);
+  EXPECT_EQ(LeArquivo(P.ArquivoSaida), "  Fim");
+  EXPECT_TRUE(Arquivos.empty());
+}
+
 TEST(TKvPrinter, ArquivoTextoEmBlocosDe4096) {
   TFilasTeste Filas;
   const struct {
