@@ -4,6 +4,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/printing/KvRave.h"
+#include "Lib/printing/KvRaveForm.h"
 #include "Lib/printing/SaidaDocumento.h"
 #include "Lib/printing/SaidaFiscal.h"
 #include "platform/base/Codificacao.h"
@@ -68,7 +69,6 @@ const char* TextoEspera(std::uint8_t Modo) {
     case 4: return "Preparando Formulário de Inutilização da NF-e...";
     case 5: return "Preparando GNRE...";
     case 7: return "Preparando Boletos...";
-    case 8: return "Preparando Etiquetas...";
     case 9: return "Preparando DAMDFe...";
   }
   return "";
@@ -172,6 +172,7 @@ void TKvPrinter::IniciaSaida() {
                     Paisagem ? LinhasPaginaPaisagem : LinhasPaginaRetrato);
     return;
   }
+  if (Modo == 1) return TKvRaveForm::Inicia(NomeImpressora, ArquivoSaida, Copias, PrimeiraPagina, UltimaPagina);
   TKvSaidaFiscal* Saida = SaidaFiscal();
   if (!Saida) throw EKvImpressao("Modo de impressão " + std::to_string(Modo) + " sem documento.");
   Saida->ConfiguraSaida(NomeImpressora, ArquivoSaida, Copias);
@@ -252,7 +253,12 @@ void TKvPrinter::FinalizaDocumento(std::string& Arquivos) {
     ~TLimpa() { P.Iniciado = P.PaginaPendente = false; }
   } Limpa{*this};
   Arquivos.clear();
-  if (Modo >= 1 && Modo <= 9 && Modo != 6) {
+  if (Modo == 1) {
+    ExecutaAguardandoMetodo(nullptr, TextoEspera(1), [] { TKvRaveForm::Obtem().Executa(); });
+    TKvRaveForm::Termina(Arquivos);
+    return;
+  }
+  if (Modo >= 2 && Modo <= 9 && Modo != 6) {
     TKvSaidaFiscal* Saida = SaidaFiscal();
     if (!Saida) throw EKvImpressao("Modo de impressão " + std::to_string(Modo) + " sem documento.");
     const std::uint8_t M = Modo;

@@ -16,6 +16,7 @@ namespace Imp {
 class TTrabalhoBruto;
 }
 class TKvSaidaFiscal;
+class TField;
 
 // Failures of printing, with the user's message.
 struct EKvImpressao : std::runtime_error {
@@ -47,7 +48,7 @@ public:
 
   bool Iniciado = false;
   bool PaginaPendente = false;
-  std::uint8_t Modo = 0;  // 0 text page, 1 graphic form, 2-5, 7, 9 fiscal printouts, 8 label sheet
+  std::uint8_t Modo = 0;  // 0 text page, 1 graphic form, 2-5, 7, 9 fiscal printouts
   bool Paisagem = false;
   bool Compactado = false, Expandido = false, Negrito = false;
   int LinhasPorPagina = LinhasPaginaRetrato;
@@ -116,6 +117,30 @@ public:
   void SeisLinhasPorPolegada();
   void DefineTipoImpressora(int Driver);
   const TCodigosEscape& CodigosEscape() const { return FCodigos; }
+
+  // Recorded graphic items of graphic forms, one fixed-width line each
+  // (columns 1-10 page, 11-20 kind, 21-60 left, top, width and height in
+  // millimetres with five decimals and "." as separator, 61-70 line width,
+  // 71-90 colour, 91-110 border colour), with the picture of kind 1. Kinds:
+  // 1 picture, 2 line, 3 horizontal line, 4 vertical line, 5 square, 6
+  // rectangle, 7 circle, 8 ellipse.
+  struct TObjetoGrafico {
+    std::string Linha;
+    std::string Imagem;  // the picture file's bytes
+  };
+  std::vector<TObjetoGrafico> ObjetosGraficos;
+  void LimpaObjetosGraficos() { ObjetosGraficos.clear(); }
+  // The picture is taken for kind 1 from a blob field.
+  void AdicionaObjetoGrafico(int APagina, int Tipo, const TField* Campo, const std::string& Cor,
+                             const std::string& CorBorda, int LarguraLinha, double Esquerda, double Topo,
+                             double Largura, double Altura);
+  // Places the items of that page on the graphic form (mode 1).
+  void AdicionaObjetosPagina(int APagina);
+  void NovaPaginaGrafica(int APagina, bool Retrato, double Esquerda, double Topo);
+  void ConfiguraPaisagemGrafica(double Esquerda, double Topo);
+  // A .bmp, .jpg or .jpeg file that exists, on that page of the form.
+  void AdicionaImagemArquivo(int APagina, const std::string& Arquivo, double Esquerda, double Topo, double Largura,
+                             double Altura);
 
 private:
   bool TemDestinoArquivo() const { return ParaArquivo || Visualizar || ParaEmail; }
