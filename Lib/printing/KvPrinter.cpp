@@ -4,6 +4,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/printing/KvRave.h"
+#include "Lib/printing/KvRaveEtiquetas.h"
 #include "Lib/printing/KvRaveForm.h"
 #include "Lib/printing/SaidaDocumento.h"
 #include "Lib/printing/SaidaFiscal.h"
@@ -69,6 +70,7 @@ const char* TextoEspera(std::uint8_t Modo) {
     case 4: return "Preparando Formulário de Inutilização da NF-e...";
     case 5: return "Preparando GNRE...";
     case 7: return "Preparando Boletos...";
+    case 8: return "Preparando Etiquetas...";
     case 9: return "Preparando DAMDFe...";
   }
   return "";
@@ -173,6 +175,7 @@ void TKvPrinter::IniciaSaida() {
     return;
   }
   if (Modo == 1) return TKvRaveForm::Inicia(NomeImpressora, ArquivoSaida, Copias, PrimeiraPagina, UltimaPagina);
+  if (Modo == 8) return TKvRaveEtiquetas::Inicia(NomeImpressora, ArquivoSaida, Copias);
   TKvSaidaFiscal* Saida = SaidaFiscal();
   if (!Saida) throw EKvImpressao("Modo de impressão " + std::to_string(Modo) + " sem documento.");
   Saida->ConfiguraSaida(NomeImpressora, ArquivoSaida, Copias);
@@ -256,6 +259,11 @@ void TKvPrinter::FinalizaDocumento(std::string& Arquivos) {
   if (Modo == 1) {
     ExecutaAguardandoMetodo(nullptr, TextoEspera(1), [] { TKvRaveForm::Obtem().Executa(); });
     TKvRaveForm::Termina(Arquivos);
+    return;
+  }
+  if (Modo == 8) {
+    ExecutaAguardandoMetodo(nullptr, TextoEspera(8), [] { TKvRaveEtiquetas::Obtem().Executa(); });
+    TKvRaveEtiquetas::Termina(Arquivos);
     return;
   }
   if (Modo >= 2 && Modo <= 9 && Modo != 6) {

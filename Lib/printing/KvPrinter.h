@@ -48,7 +48,7 @@ public:
 
   bool Iniciado = false;
   bool PaginaPendente = false;
-  std::uint8_t Modo = 0;  // 0 text page, 1 graphic form, 2-5, 7, 9 fiscal printouts
+  std::uint8_t Modo = 0;  // 0 text page, 1 graphic form, 2-5, 7, 9 fiscal printouts, 8 label sheet
   bool Paisagem = false;
   bool Compactado = false, Expandido = false, Negrito = false;
   int LinhasPorPagina = LinhasPaginaRetrato;

@@ -1,9 +1,9 @@
 #include "Lib/printing/KvRaveForm.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "Lib/printing/KvPrinter.h"
+#include "Lib/printing/ObjetosBanda.h"
 #include "Lib/printing/SaidaDocumento.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Trabalho.h"
@@ -25,12 +25,6 @@ std::string TresDigitos(int N) {
   char Texto[16];
   std::snprintf(Texto, sizeof Texto, "%03d", N);
   return Texto;
-}
-
-Rel::TAlinhamento Justificacao(const std::string& Codigo) {
-  if (Codigo == "D") return Rel::TAlinhamento::Direita;
-  if (Codigo == "C") return Rel::TAlinhamento::Centro;
-  return Rel::TAlinhamento::Esquerda;
 }
 
 double U(double Mm) { return Rel::UnidadesDeMm(Mm); }
@@ -112,65 +106,33 @@ Rel::TBanda* TKvRaveForm::Banda(int N) const {
 }
 
 Rel::TRotulo* TKvRaveForm::AdicionaTexto(int Pagina, const std::string& Nome, const Rel::TFonte& Fonte,
-                                         const std::string& Justificacao_, double Rotacao, double Esquerda,
+                                         const std::string& Justificacao, double Rotacao, double Esquerda,
                                          double Topo, double Largura, double Altura, const std::string& Texto) {
   Rel::TBanda* B = Banda(Pagina);
-  if (!B) return nullptr;
-  auto& T = B->Adiciona<Rel::TRotulo>(Nome, U(Esquerda), U(Topo), U(Largura), U(Altura));
-  T.Fonte = Fonte;
-  T.Alinhamento = Justificacao(Justificacao_);
-  T.Rotacao = Rotacao;
-  T.AutoTamanho = Largura <= 0;
-  T.Texto = Texto;
-  return &T;
+  return B ? &PoeTexto(*B, Nome, Fonte, Justificacao, Rotacao, Esquerda, Topo, Largura, Altura, Texto) : nullptr;
 }
 
 Rel::TMemo* TKvRaveForm::AdicionaMemo(int Pagina, const std::string& Nome, const Rel::TFonte& Fonte,
-                                      const std::string& Justificacao_, double Esquerda, double Topo,
+                                      const std::string& Justificacao, double Esquerda, double Topo,
                                       double Largura, double Altura, const std::string& Texto) {
   Rel::TBanda* B = Banda(Pagina);
-  if (!B) return nullptr;
-  auto& M = B->Adiciona<Rel::TMemo>(Nome, U(Esquerda), U(Topo), U(Largura), U(Altura));
-  M.Fonte = Fonte;
-  M.Alinhamento = Justificacao(Justificacao_);
-  M.Texto = Texto;
-  return &M;
+  return B ? &PoeMemo(*B, Nome, Fonte, Justificacao, Esquerda, Topo, Largura, Altura, Texto) : nullptr;
 }
 
 Rel::TCodigoBarras* TKvRaveForm::AdicionaCodigoBarras(int Pagina, Rel::TTipoCodigoBarras Tipo,
-                                                      const std::string& Justificacao_, const std::string& Nome,
+                                                      const std::string& Justificacao, const std::string& Nome,
                                                       double Esquerda, double Topo, double Altura,
                                                       double LarguraBarra, const std::string& Valor) {
   Rel::TBanda* B = Banda(Pagina);
   if (!B) return nullptr;
-  // The box reaches from Esquerda to the side of the band the code grows to.
-  const double LarguraBanda = Regiao(Pagina)->Largura;
-  const Rel::TAlinhamento Alinhamento = Justificacao(Justificacao_);
-  double X = Esquerda, L = LarguraBanda - Esquerda;
-  if (Alinhamento == Rel::TAlinhamento::Direita) X = 0, L = Esquerda;
-  if (Alinhamento == Rel::TAlinhamento::Centro) {
-    const double Meia = std::min(Esquerda, LarguraBanda - Esquerda);
-    X = Esquerda - Meia, L = 2 * Meia;
-  }
-  auto& C = B->Adiciona<Rel::TCodigoBarras>(Nome, U(X), U(Topo), U(L), U(Altura));
-  C.Tipo = Tipo;
-  C.Texto = Valor;
-  C.LarguraModulo = U(LarguraBarra);
-  C.Alinhamento = Alinhamento;
-  return &C;
+  return &PoeCodigoBarras(*B, Regiao(Pagina)->Largura, Tipo, Justificacao, Nome, Esquerda, Topo, Altura,
+                          LarguraBarra, Valor);
 }
 
 Rel::TLinha* TKvRaveForm::AdicionaLinha(int Pagina, const std::string& Nome, Rel::TCor Cor, double LarguraLinha,
                                         double Esquerda, double Topo, double Largura, double Altura) {
   Rel::TBanda* B = Banda(Pagina);
-  if (!B) return nullptr;
-  auto& L = B->Adiciona<Rel::TLinha>(Nome, U(Esquerda), U(Topo), U(Largura), U(Altura));
-  L.Orientacao = Largura <= 0 ? Rel::TOrientacaoLinha::Vertical
-                 : Altura <= 0 ? Rel::TOrientacaoLinha::Horizontal
-                               : Rel::TOrientacaoLinha::Diagonal;
-  L.Cor = Cor;
-  L.LarguraLinha = LarguraLinha;
-  return &L;
+  return B ? &PoeLinha(*B, Nome, Cor, LarguraLinha, Esquerda, Topo, Largura, Altura) : nullptr;
 }
 
 Rel::TLinha* TKvRaveForm::AdicionaLinhaHorizontal(int Pagina, const std::string& Nome, Rel::TCor Cor,
@@ -183,39 +145,24 @@ Rel::TLinha* TKvRaveForm::AdicionaLinhaVertical(int Pagina, const std::string& N
   return AdicionaLinha(Pagina, Nome, Cor, LarguraLinha, Esquerda, Topo, 0, Altura);
 }
 
-Rel::TCaixa* TKvRaveForm::AdicionaCaixa(int Pagina, const std::string& Nome, Rel::TCor Cor, Rel::TCor CorFundo,
-                                        double LarguraLinha, double Esquerda, double Topo, double Largura,
-                                        double Altura, bool Elipse) {
-  Rel::TBanda* B = Banda(Pagina);
-  if (!B) return nullptr;
-  auto& C = B->Adiciona<Rel::TCaixa>(Nome, U(Esquerda), U(Topo), U(Largura), U(Altura));
-  C.Elipse = Elipse;
-  C.CorBorda = Cor;
-  C.CorFundo = CorFundo;
-  C.LarguraBorda = LarguraLinha;
-  return &C;
-}
-
 Rel::TCaixa* TKvRaveForm::AdicionaRetangulo(int Pagina, const std::string& Nome, Rel::TCor Cor, Rel::TCor CorFundo,
                                             double LarguraLinha, double Esquerda, double Topo, double Largura,
                                             double Altura) {
-  return AdicionaCaixa(Pagina, Nome, Cor, CorFundo, LarguraLinha, Esquerda, Topo, Largura, Altura, false);
+  Rel::TBanda* B = Banda(Pagina);
+  return B ? &PoeCaixa(*B, Nome, Cor, CorFundo, LarguraLinha, Esquerda, Topo, Largura, Altura, false) : nullptr;
 }
 
 Rel::TCaixa* TKvRaveForm::AdicionaElipse(int Pagina, const std::string& Nome, Rel::TCor Cor, Rel::TCor CorFundo,
                                          double LarguraLinha, double Esquerda, double Topo, double Largura,
                                          double Altura) {
-  return AdicionaCaixa(Pagina, Nome, Cor, CorFundo, LarguraLinha, Esquerda, Topo, Largura, Altura, true);
+  Rel::TBanda* B = Banda(Pagina);
+  return B ? &PoeCaixa(*B, Nome, Cor, CorFundo, LarguraLinha, Esquerda, Topo, Largura, Altura, true) : nullptr;
 }
 
 Rel::TImagem* TKvRaveForm::AdicionaImagem(int Pagina, std::string_view Imagem, double Esquerda, double Topo,
                                           double Largura, double Altura) {
   Rel::TBanda* B = Banda(Pagina);
-  if (!B) return nullptr;
-  auto& I = B->Adiciona<Rel::TImagem>("", U(Esquerda), U(Topo), U(Largura), U(Altura));
-  I.Esticada = true;
-  I.CarregaDados(Imagem);
-  return &I;
+  return B ? &PoeImagem(*B, "", Imagem, Esquerda, Topo, Largura, Altura) : nullptr;
 }
 
 Rel::TDocumento TKvRaveForm::Prepara() const {

@@ -81,9 +81,6 @@ private:
   struct TPaginaForm;
   TKvRaveForm();
   TPaginaForm* ProcuraPagina(int N) const;
-  Rel::TCaixa* AdicionaCaixa(int Pagina, const std::string& Nome, Rel::TCor Cor, Rel::TCor CorFundo,
-                             double LarguraLinha, double Esquerda, double Topo, double Largura, double Altura,
-                             bool Elipse);
 
   std::string FImpressora, FArquivoSaida, FArquivosJpeg;
   int FCopias = 1, FPrimeiraPagina = 0, FUltimaPagina = 0;
