@@ -134,7 +134,8 @@ public:
   void AdicionaObjetoGrafico(int APagina, int Tipo, const TField* Campo, const std::string& Cor,
                              const std::string& CorBorda, int LarguraLinha, double Esquerda, double Topo,
                              double Largura, double Altura);
-  // Places the items of that page on the graphic form (mode 1).
+  // Places the items of that page on the graphic form (mode 1); in mode 0
+  // only the pictures, on the text host's pages.
   void AdicionaObjetosPagina(int APagina);
   void NovaPaginaGrafica(int APagina, bool Retrato, double Esquerda, double Topo);
   void ConfiguraPaisagemGrafica(double Esquerda, double Topo);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <strings.h>
 
+#include "Lib/printing/KvRave.h"
 #include "Lib/printing/KvRaveForm.h"
 #include "Lib/printing/SaidaDocumento.h"
 #include "platform/data/Field.h"
@@ -79,13 +80,17 @@ void TKvPrinter::AdicionaObjetoGrafico(int APagina, int Tipo, const TField* Camp
 }
 
 void TKvPrinter::AdicionaObjetosPagina(int APagina) {
-  if (Modo != 1) return;
-  TKvRaveForm& Form = TKvRaveForm::Obtem();
+  if (Modo > 1) return;
   for (const auto& O : ObjetosGraficos) {
     const std::string& L = O.Linha;
     if (static_cast<int>(Numero(L, 0)) != APagina) continue;
     const int Tipo = static_cast<int>(Numero(L, 10));
     const double X = Numero(L, 20), Y = Numero(L, 30), W = Numero(L, 40), H = Numero(L, 50);
+    if (Modo == 0) {
+      if (Tipo == 1 && !O.Imagem.empty()) TKvRave::Obtem().AdicionaImagem(O.Imagem, X, Y, W, H);
+      continue;
+    }
+    TKvRaveForm& Form = TKvRaveForm::Obtem();
     const double Traco = Numero(L, 60);
     const Rel::TCor Cor = CorDoTexto(L.substr(70, 20)), Borda = CorDoTexto(L.substr(90, 20));
     switch (Tipo) {

@@ -6,6 +6,8 @@
 #include "Lib/printing/KvPrinter.h"
 #include "Lib/printing/SaidaDocumento.h"
 #include "platform/base/Texto.h"
+#include "platform/report/DadosImagem.h"
+#include "platform/report/Paginas.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Unidades.h"
 
@@ -81,6 +83,11 @@ void TKvRave::FinalizaLinha() {
   FLinhaAberta = false;
 }
 
+void TKvRave::AdicionaImagem(std::string_view Imagem, double Esquerda, double Topo, double Largura,
+                             double Altura) {
+  FImagens.push_back({std::string(Imagem), Esquerda, Topo, Largura, Altura});
+}
+
 void TKvRave::DefinePagina(bool Paisagem, int LinhasPorPagina, int Espacamento) {
   FPaisagem = Paisagem;
   FLinhasPorPagina = LinhasPorPagina;
@@ -118,7 +125,19 @@ Rel::TDocumento TKvRave::Pagina() const {
     if (N > 0 && FLinhasPorPagina > 0 && N % FLinhasPorPagina == 0) Relatorio.NovaPagina();
     for (int I = 0; I < 4; ++I) Campos[I]->Texto = FLinhas[N][I];
   };
-  return Relatorio.Prepara();
+  const Rel::TDocumento Texto = Relatorio.Prepara();
+  if (FImagens.empty()) return Texto;
+  auto Dados = std::make_shared<Rel::TDadosDocumento>(Texto.Dados());
+  for (const auto& I : FImagens) {
+    Rel::TItemImagem Item;
+    Item.Destino = {Rel::UnidadesDeMm(I.Esquerda), Rel::UnidadesDeMm(I.Topo), Rel::UnidadesDeMm(I.Largura),
+                    Rel::UnidadesDeMm(I.Altura)};
+    Item.Recorte = Item.Destino;
+    Item.Imagem = Rel::DecodificaImagem(I.Imagem);
+    if (!Item.Imagem) continue;
+    for (auto& P : Dados->Paginas) P.Itens.push_back(Item);
+  }
+  return Rel::TDocumento(std::move(Dados));
 }
 
 void TKvRave::Executa() {

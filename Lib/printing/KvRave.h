@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Rel {
@@ -32,6 +33,9 @@ public:
                      const std::string& CompactadoExpandido);
   bool LinhaAberta() const { return FLinhaAberta; }
   void FinalizaLinha();
+  // The bytes of a PNG, JPEG or BMP picture, stretched over the box
+  // (millimetres from the page's top-left corner) on every page.
+  void AdicionaImagem(std::string_view Imagem, double Esquerda, double Topo, double Largura, double Altura);
   void DefinePagina(bool Paisagem, int LinhasPorPagina, int Espacamento);
   // The pages of the lines posted so far.
   Rel::TDocumento Pagina() const;
@@ -48,5 +52,10 @@ private:
   int FEspacamento = 6;
   int FLinhasPorPagina = 64;
   std::vector<std::array<std::string, 4>> FLinhas;
+  struct TImagemPagina {
+    std::string Imagem;
+    double Esquerda, Topo, Largura, Altura;
+  };
+  std::vector<TImagemPagina> FImagens;
   bool FLinhaAberta = false;
 };
