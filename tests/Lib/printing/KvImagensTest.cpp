@@ -55,7 +55,9 @@ TEST(CarregaImagemBanco, PelaChave) {
     TBitmap Grafico = C.Preenchida ? TBitmap(5, 5) : TBitmap();
     EXPECT_EQ(CarregaImagemBanco(C.Pk, Grafico), C.Resposta);
     EXPECT_EQ(Grafico.Width(), C.Largura);
-    if (C.Resposta) EXPECT_EQ(Grafico.Pixel(0, 0), 0xFFFF0000u);
+    if (C.Resposta) {
+      EXPECT_EQ(Grafico.Pixel(0, 0), 0xFFFF0000u);
+    }
   }
 }
 

@@ -122,8 +122,12 @@ TEST(TKvRaveForm, ObjetosNasPosicoesDasPaginas) {
     SCOPED_TRACE(T.Texto);
     const TPalavra& Palavra = Procura(W, T.Texto);
     EXPECT_EQ(Palavra.Pagina, T.Pagina);
-    if (T.X >= 0) EXPECT_NEAR(Palavra.X0, T.X, 0.5);
-    if (T.Y >= 0) EXPECT_NEAR(Palavra.Y0, T.Y, 1.0);
+    if (T.X >= 0) {
+      EXPECT_NEAR(Palavra.X0, T.X, 0.5);
+    }
+    if (T.Y >= 0) {
+      EXPECT_NEAR(Palavra.Y0, T.Y, 1.0);
+    }
   }
   EXPECT_TRUE(std::none_of(W.begin(), W.end(), [](const TPalavra& P) { return P.Texto == "sobrando"; }));
 }

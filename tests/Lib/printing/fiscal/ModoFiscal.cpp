@@ -26,7 +26,7 @@ void ConfereModoFiscal(TKvSaidaFiscal& Saida, const TModoFiscal& Caso, const std
   TFilaFalsa Fila;
   UsaServidor(Fila.Porta());
   size_t Trabalhos = 0;
-  for (const std::string Arquivo : {Pasta + "/modo" + std::to_string(Caso.Modo) + ".pdf", std::string()}) {
+  for (const std::string& Arquivo : {Pasta + "/modo" + std::to_string(Caso.Modo) + ".pdf", std::string()}) {
     SCOPED_TRACE(std::to_string(Caso.Modo) + " " + Arquivo);
     TKvPrinter P;
     P.Danfe = P.Gnre = P.Boleto = P.Damdfe = &Saida;
