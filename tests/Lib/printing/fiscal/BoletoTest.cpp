@@ -12,7 +12,7 @@ TEST_F(ModoBoletos, Boletos) {
   FC.MostrarPreview = false;
   TKvSaidaBoleto Saida(FC);
   ConfereModoFiscal(Saida,
-                    {7, "Preparando Boletos...", [&] { return std::pair(FC.ImpressoraSaida, FC.ArquivoSaida); },
+                    {7, "Preparando Boletos...", [&] { return FC.ImpressoraSaida + "|" + std::to_string(FC.NumCopias()); },
                      "06/00002125525-6"},
                     Pasta / "");
 }

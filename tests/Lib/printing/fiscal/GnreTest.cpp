@@ -39,7 +39,9 @@ TEST(ModoGnre, GuiaGnre) {
   TKvSaidaGnre Saida(Guia);
   ConfereModoFiscal(Saida,
                     {5, "Preparando GNRE...",
-                     [&] { return std::pair(Guia.OpcoesImpressao().Impressora, Guia.NomeArquivoSaida); },
+                     [&] {
+                       return Guia.OpcoesImpressao().Impressora + "|" + std::to_string(Guia.OpcoesImpressao().Copias);
+                     },
                      "JOAO E FILHOS LTDA"},
                     Pasta / "");
 }

@@ -36,7 +36,7 @@ void ConfereModoFiscal(TKvSaidaFiscal& Saida, const TModoFiscal& Caso, const std
     P.NomeImpressora = "Laser";
     P.Copias = 2;
     ASSERT_TRUE(P.IniciaDocumento("Fiscal"));
-    EXPECT_EQ(Caso.Configurado(), std::pair(std::string("Laser"), Arquivo));
+    EXPECT_EQ(Caso.Configurado(), "Laser|2");
     EXPECT_FALSE(!Arquivo.empty() && std::filesystem::exists(Arquivo));
     Driver.QuandoAbrir([](TCustomForm& Form) { TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara(); });
     std::string Arquivos;

@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 
 class TKvSaidaFiscal;
 
 struct TModoFiscal {
   std::uint8_t Modo;
   const char* Espera;
-  // The printer and the PDF file the printout holds.
-  std::function<std::pair<std::string, std::string>()> Configurado;
+  // The printer and the copies the printout holds, as "printer|copies".
+  std::function<std::string()> Configurado;
   const char* Texto;  // in the PDF
 };
 
