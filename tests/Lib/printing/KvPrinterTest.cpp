@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "Filas.h"
+#include "FilaFalsa.h"
 #include "Lib/core/KvAmbiente.h"
+#include "platform/os/IniFile.h"
 
 namespace {
 
@@ -70,6 +72,40 @@ TEST(TKvPrinter, BytesDaPaginaDeTexto) {
     EXPECT_EQ(Hex(Filas.Trabalho(++Trabalho)), Hex(C.Bytes));
     EXPECT_TRUE(Arquivos.empty());
   }
+}
+
+TEST(TKvPrinter, ImpressoraPadraoDasConfiguracoes) {
+  TFilasTeste Filas;
+  const char* Casos[] = {"Texto", "  Texto,winspool,Ne00:"};
+  int Trabalho = 0;
+  for (const char* Padrao : Casos) {
+    SCOPED_TRACE(Padrao);
+    TIniFile(KvAmbiente().CaminhoArquivoIni()).WriteString("Impressoras", "Padrao", Padrao);
+    TKvPrinter P;
+    ASSERT_TRUE(P.IniciaDocumento("Teste"));
+    P.Pagina = 1;
+    P.ImprimeNaPosicao(0, 0, false, "Padrao");
+    std::string Arquivos;
+    P.FinalizaDocumento(Arquivos);
+    EXPECT_EQ(Filas.Trabalho(++Trabalho), "Padrao");
+  }
+}
+
+TEST(TKvPrinter, ListaAsFilasEAsImpressorasDoCups) {
+  TFilasTeste Filas;
+  TIniFile(KvAmbiente().CaminhoArquivoIni()).WriteString("FilasImpressao", "Etiquetas", "/dev/null|Zebra EPL2");
+  TFilaFalsa Cups;
+  UsaServidor(Cups.Porta());
+  TKvPrinter P;
+  ASSERT_EQ(P.Impressoras().size(), 4u);
+  TIniFile(KvAmbiente().CaminhoArquivoIni()).WriteString("FilasImpressao", "Nova", Filas / "fila");
+  EXPECT_EQ(P.Impressoras().size(), 4u);  // listed once
+  P.RecriaImpressoras();
+  std::vector<std::string> Nomes, Drivers;
+  for (const auto& I : P.Impressoras()) Nomes.push_back(I.Nome), Drivers.push_back(I.Driver);
+  EXPECT_EQ(Nomes, (std::vector<std::string>{"Texto", "Cheia", "Ausente", "Etiquetas", "Nova"}));
+  EXPECT_EQ(Drivers[3], "Zebra EPL2");
+  EXPECT_EQ(P.Impressoras()[3].Local, "/dev/null");
 }
 
 TEST(TKvPrinter, LinhaAcimaTerminaAPagina) {
