@@ -20,6 +20,9 @@ int Simbologia(TTipoCodigoBarras Tipo) {
     case TTipoCodigoBarras::Ean13: return BARCODE_EANX;
     case TTipoCodigoBarras::QRCode: return BARCODE_QRCODE;
     case TTipoCodigoBarras::Pdf417: return BARCODE_PDF417;
+    case TTipoCodigoBarras::UpcA: return BARCODE_UPCA;
+    case TTipoCodigoBarras::Code39: return BARCODE_CODE39;
+    case TTipoCodigoBarras::PostNet: return BARCODE_POSTNET;
   }
   return BARCODE_CODE128;
 }
@@ -31,6 +34,9 @@ const char* NomeTipo(TTipoCodigoBarras Tipo) {
     case TTipoCodigoBarras::Ean13: return "EAN-13";
     case TTipoCodigoBarras::QRCode: return "QR Code";
     case TTipoCodigoBarras::Pdf417: return "PDF417";
+    case TTipoCodigoBarras::UpcA: return "UPC-A";
+    case TTipoCodigoBarras::Code39: return "Code 39";
+    case TTipoCodigoBarras::PostNet: return "PostNet";
   }
   return "";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/report/DadosImagem.h"
@@ -26,17 +27,28 @@ void DefineTraco(cairo_t* C, double Largura, TEstiloLinha Estilo) {
 
 void Desenha(cairo_t* C, const TItemTexto& T) { DesenhaTexto(C, T); }
 
-void Desenha(cairo_t* C, const TItemCaixa& Caixa) {
+// The outline of the box or of the ellipse it holds.
+void Contorno(cairo_t* C, const TItemCaixa& Caixa) {
   const TRetangulo& R = Caixa.Caixa;
+  if (!Caixa.Elipse || R.L <= 0 || R.A <= 0) return cairo_rectangle(C, R.X, R.Y, R.L, R.A);
+  cairo_save(C);
+  cairo_translate(C, R.X + R.L / 2, R.Y + R.A / 2);
+  cairo_scale(C, R.L / 2, R.A / 2);
+  cairo_new_sub_path(C);
+  cairo_arc(C, 0, 0, 1, 0, 2 * std::numbers::pi);
+  cairo_restore(C);
+}
+
+void Desenha(cairo_t* C, const TItemCaixa& Caixa) {
   if (Caixa.Fundo) {
     DefineCor(C, *Caixa.Fundo);
-    cairo_rectangle(C, R.X, R.Y, R.L, R.A);
+    Contorno(C, Caixa);
     cairo_fill(C);
   }
   if (Caixa.LarguraBorda <= 0) return;
   DefineCor(C, Caixa.Borda);
   DefineTraco(C, Caixa.LarguraBorda, Caixa.Estilo);
-  cairo_rectangle(C, R.X, R.Y, R.L, R.A);
+  Contorno(C, Caixa);
   cairo_stroke(C);
 }
 

@@ -73,6 +73,7 @@ void Escreve(std::ostream& S, const TItemTexto& T) {
 
 void Escreve(std::ostream& S, const TItemCaixa& C) {
   S << "<div style=\"" << Posicao(C.Caixa) << "box-sizing:border-box;";
+  if (C.Elipse) S << "border-radius:50%;";
   if (C.Fundo) S << "background:" << CorCss(*C.Fundo) << ";";
   if (C.LarguraBorda > 0)
     S << "border:" << Numero(C.LarguraBorda) << "px "

@@ -1,4 +1,5 @@
 // Printing: the document goes to the CUPS queue as PDF.
+#include <algorithm>
 #include <sstream>
 
 #include <cups/cups.h>
@@ -37,6 +38,11 @@ void Imprime(const TDocumento& Documento, const TOpcoesImpressao& Opcoes) {
   cups_option_t* OpcoesCups = nullptr;
   int Quantidade = 0;
   if (Opcoes.Copias > 0) Quantidade = cupsAddOption("copies", std::to_string(Opcoes.Copias).c_str(), 0, &OpcoesCups);
+  if (Opcoes.PrimeiraPagina > 1 || Opcoes.UltimaPagina > 0) {
+    const std::string Intervalo = std::to_string(std::max(Opcoes.PrimeiraPagina, 1)) + "-" +
+                                  (Opcoes.UltimaPagina > 0 ? std::to_string(Opcoes.UltimaPagina) : "");
+    Quantidade = cupsAddOption("page-ranges", Intervalo.c_str(), Quantidade, &OpcoesCups);
+  }
   const int Trabalho = cupsCreateJob(CUPS_HTTP_DEFAULT, Impressora.c_str(), Titulo.c_str(), Quantidade, OpcoesCups);
   cupsFreeOptions(Quantidade, OpcoesCups);
   if (Trabalho <= 0) Falha(Impressora, 0);

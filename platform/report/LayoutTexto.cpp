@@ -18,18 +18,22 @@ constexpr double Escala = PANGO_SCALE;
 struct TFamiliaSubstituta {
   const char* Nome;
   const char* Substituta;
+  double EscalaHorizontal;
 };
-// Same metrics as the families the layouts name.
+// Same metrics as the families the layouts name. The compressed face of text
+// printers is the monospaced one narrowed from 10 to 17 characters per inch
+// (at 12 points).
 constexpr TFamiliaSubstituta Substitutas[] = {
-    {"Arial", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
+    {"Arial", "Liberation Sans", 1},
+    {"Times New Roman", "Liberation Serif", 1},
+    {"Courier New", "Liberation Mono", 1},
+    {"Courier New Compactada", "Liberation Mono", 10.0 / 17.0},
 };
 
-std::string Familia(const std::string& Nome) {
+const TFamiliaSubstituta* Substituta(const std::string& Nome) {
   for (const auto& S : Substitutas)
-    if (Utf8::IguaisSemCaixa(Nome, S.Nome)) return S.Substituta;
-  return Nome;
+    if (Utf8::IguaisSemCaixa(Nome, S.Nome)) return &S;
+  return nullptr;
 }
 
 // One context per thread (pango's font maps are per thread).
@@ -77,7 +81,7 @@ std::vector<TLinhaPosta> DispoeLinhas(const TItemTexto& Item, const TLayoutTexto
       pango_layout_iter_get_line_extents(It, nullptr, &Logico);
       int Y0, Y1;
       pango_layout_iter_get_line_yrange(It, &Y0, &Y1);
-      Linhas.push_back({pango_layout_iter_get_line_readonly(It), Logico.x / Escala,
+      Linhas.push_back({pango_layout_iter_get_line_readonly(It), Logico.x / Escala * Layout.EscalaHorizontal(),
                         pango_layout_iter_get_baseline(It) / Escala, Y0 / Escala, Y1 / Escala});
     }
     ++Indice;
@@ -114,8 +118,10 @@ const TLayoutTexto& LayoutDoItem(const TItemTexto& Item, double LarguraQuebra, s
 TLayoutTexto::TLayoutTexto(const TFonte& Fonte, std::string_view Texto, double LarguraQuebra,
                            TAlinhamento Alinhamento)
     : FLayout(pango_layout_new(Contexto())) {
+  const TFamiliaSubstituta* S = Substituta(Fonte.Nome);
+  if (S) FEscalaHorizontal = S->EscalaHorizontal;
   PangoFontDescription* Descricao = pango_font_description_new();
-  pango_font_description_set_family(Descricao, Familia(Fonte.Nome).c_str());
+  pango_font_description_set_family(Descricao, S ? S->Substituta : Fonte.Nome.c_str());
   pango_font_description_set_weight(Descricao, Fonte.Negrito ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_style(Descricao, Fonte.Italico ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   pango_font_description_set_absolute_size(Descricao, UnidadesDePontos(Fonte.Tamanho) * Escala);
@@ -135,7 +141,7 @@ TLayoutTexto::TLayoutTexto(const TFonte& Fonte, std::string_view Texto, double L
     pango_layout_set_text(FLayout, Valido.data(), static_cast<int>(Valido.size()));
   }
   if (LarguraQuebra > 0) {
-    pango_layout_set_width(FLayout, static_cast<int>(std::lround(LarguraQuebra * Escala)));
+    pango_layout_set_width(FLayout, static_cast<int>(std::lround(LarguraQuebra / FEscalaHorizontal * Escala)));
     pango_layout_set_wrap(FLayout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_justify(FLayout, Alinhamento == TAlinhamento::Justificado);
   }
@@ -150,7 +156,7 @@ TLayoutTexto::~TLayoutTexto() { g_object_unref(FLayout); }
 
 size_t TLayoutTexto::IndiceEm(double X) const {
   int Indice = 0, Final = 0;
-  pango_layout_xy_to_index(FLayout, static_cast<int>(X * Escala), 0, &Indice, &Final);
+  pango_layout_xy_to_index(FLayout, static_cast<int>(X / FEscalaHorizontal * Escala), 0, &Indice, &Final);
   return static_cast<size_t>(Indice);
 }
 
@@ -159,7 +165,7 @@ bool TLayoutTexto::DestaThread() const { return pango_layout_get_context(FLayout
 TTamanho TLayoutTexto::Tamanho() const {
   PangoRectangle Logico;
   pango_layout_get_extents(FLayout, nullptr, &Logico);
-  return {Logico.width / Escala, Logico.height / Escala};
+  return {Logico.width / Escala * FEscalaHorizontal, Logico.height / Escala};
 }
 
 TTamanho MedeTexto(const TFonte& Fonte, std::string_view Texto, double LarguraMaxima) {
@@ -210,8 +216,12 @@ void DesenhaTexto(cairo_t* C, const TItemTexto& Item) {
   for (size_t I = 0; I < Linhas.size(); ++I) {
     // Lines that start below a box that does not grow are not drawn.
     if (I > 0 && Item.AlinhamentoVertical == TAlinhamentoVertical::Topo && Linhas[I].Topo >= Altura - 0.01) break;
-    cairo_move_to(C, Linhas[I].X, Linhas[I].Linhabase);
+    cairo_save(C);
+    cairo_translate(C, Linhas[I].X, Linhas[I].Linhabase);
+    cairo_scale(C, Layout.EscalaHorizontal(), 1);
+    cairo_move_to(C, 0, 0);
     pango_cairo_show_layout_line(C, Linhas[I].Linha);
+    cairo_restore(C);
   }
   cairo_restore(C);
 }

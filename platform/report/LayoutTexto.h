@@ -25,6 +25,9 @@ public:
 
   TTamanho Tamanho() const;
   PangoLayout* Layout() const { return FLayout; }
+  // Below 1 for a narrowed face: pango lays the text out at full width and
+  // the sizes and drawing are narrowed by it.
+  double EscalaHorizontal() const { return FEscalaHorizontal; }
   // Where, in bytes of the text, the line at X starts a character.
   size_t IndiceEm(double X) const;
   // False on another thread than the one that made it (pango's contexts are
@@ -33,6 +36,7 @@ public:
 
 private:
   PangoLayout* FLayout;
+  double FEscalaHorizontal = 1;
 };
 
 // Each line cut to the characters that fit in Largura.

@@ -190,7 +190,7 @@ void Emite(const TPeca& P, const TRetangulo& R, std::vector<TItem>& Itens) {
   } else if (auto* Rotulo = dynamic_cast<const TRotulo*>(&O)) {
     EmiteTexto(*Rotulo, R, P.Texto, Itens);
   } else if (auto* Caixa = dynamic_cast<const TCaixa*>(&O)) {
-    Poe(Itens, TItemCaixa{R, Caixa->CorFundo, Caixa->CorBorda, Caixa->LarguraBorda, Caixa->Estilo});
+    Poe(Itens, TItemCaixa{R, Caixa->CorFundo, Caixa->CorBorda, Caixa->LarguraBorda, Caixa->Estilo, Caixa->Elipse});
   } else if (auto* Linha = dynamic_cast<const TLinha*>(&O)) {
     TItemLinha L{R.X, R.Y, R.Direita(), R.Y, Linha->Cor, Linha->LarguraLinha, Linha->Estilo};
     if (Linha->Orientacao == TOrientacaoLinha::Vertical) L.X2 = R.X, L.Y2 = R.Base();

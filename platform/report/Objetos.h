@@ -107,8 +107,10 @@ public:
   std::function<std::string(const TInfoPagina&)> Formata;
 };
 
+// A rectangle, or with Elipse the ellipse it holds.
 class TCaixa : public TObjeto {
 public:
+  bool Elipse = false;
   TCor CorBorda = clPreto;
   double LarguraBorda = 1;  // 0: no border
   std::optional<TCor> CorFundo;
@@ -151,13 +153,14 @@ private:
   std::shared_ptr<const TDadosImagem> FDados;
 };
 
-enum class TTipoCodigoBarras { Code128, Interleaved2de5, Ean13, QRCode, Pdf417 };
+enum class TTipoCodigoBarras { Code128, Interleaved2de5, Ean13, QRCode, Pdf417, UpcA, Code39, PostNet };
 
 // Linear codes fill the height of the box and, with LarguraModulo 0, its
 // width between the margins; with a module width they are placed by
 // Alinhamento. QR and PDF417 are scaled into the box and centred, with
 // ZonaSilenciosa modules of blank around them. The text is encoded as given
-// (bytes, for QR and PDF417); digits-only text in Code128 uses subset C.
+// (bytes, for QR and PDF417); digits-only text in Code128 uses subset C. PostNet's
+// tall and short bars stand on the bottom of the box.
 class TCodigoBarras : public TObjeto {
 public:
   TTipoCodigoBarras Tipo = TTipoCodigoBarras::Code128;

@@ -54,6 +54,7 @@ struct TItemCaixa {
   TCor Borda = clPreto;
   double LarguraBorda = 0;
   TEstiloLinha Estilo = TEstiloLinha::Continua;
+  bool Elipse = false;
 };
 
 struct TItemLinha {

@@ -41,6 +41,8 @@ struct TOpcoesImpressao {
   std::string Impressora;   // empty: the default printer
   int Copias = 1;           // 0: as the printer is set
   std::string TituloTrabalho;  // empty: the document's title
+  int PrimeiraPagina = 0;      // from 1; 0: from the first page
+  int UltimaPagina = 0;        // 0: to the last page
 };
 
 // Hands the document as PDF to the CUPS queue.

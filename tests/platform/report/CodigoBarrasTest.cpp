@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Ferramentas.h"
+#include "platform/report/Paginas.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Saida.h"
 #include "platform/report/Unidades.h"
@@ -46,6 +47,29 @@ TEST(CodigoBarras, LidosDeVoltaDoPdf) {
   const std::vector<std::string> Esperados{"CODE-128:" + Chave, "EAN-13:7891234567895",
                                            "I2/5:" + CodigoBoleto.substr(0, 44), "QR-Code:" + Url};
   EXPECT_EQ(Lidos, Esperados);
+}
+
+// UPC-A and Code 39 read back; a five-digit PostNet code has its frame bars,
+// five bars a digit and five for the check digit: 32.
+TEST(CodigoBarras, UpcCode39EPostNet) {
+  TRelatorio R;
+  R.Papel = {140, 120};
+  auto& B = R.AdicionaBanda(TTipoBanda::Titulo, "codigos", 400);
+  Codigo(B, TTipoCodigoBarras::UpcA, "012345678905", 0, 150, 60);
+  Codigo(B, TTipoCodigoBarras::Code39, "KOVRA-39", 100, 300, 50);
+  Codigo(B, TTipoCodigoBarras::PostNet, "12345", 200, 200, 12);
+
+  TPastaTemporaria Pasta;
+  const std::string Arquivo = Pasta / "codigos.pdf";
+  const TDocumento Documento = R.Prepara();
+  GravaPdf(Documento, Arquivo);
+  auto Lidos = LeCodigos(Arquivo);
+  std::sort(Lidos.begin(), Lidos.end());
+  EXPECT_EQ(Lidos, (std::vector<std::string>{"CODE-39:KOVRA-39", "EAN-13:0012345678905"}));  // zbar reads UPC-A as EAN-13
+  size_t BarrasPostNet = 0;
+  for (const auto& Item : Documento.Dados().Paginas.at(0).Itens)  // the last code is PostNet
+    if (const auto* Barras = std::get_if<TItemBarras>(&Item)) BarrasPostNet = Barras->Barras.size();
+  EXPECT_EQ(BarrasPostNet, 32u);
 }
 
 // With a module width the bars keep it and follow the alignment: 44 digits

@@ -1,5 +1,6 @@
 #include "platform/report/Saida.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -214,6 +215,27 @@ TEST(Impressao, EntregaOPdfAFilaDoCups) {
   EXPECT_NE(Padrao["printer-uri"].find("/printers/Padrao"), std::string::npos);
   EXPECT_EQ(Padrao["job-name"], "Título do relatório");
   EXPECT_EQ(Padrao.count("copies"), 0u);
+}
+
+TEST(Impressao, IntervaloDePaginasNaFila) {
+  TFilaFalsa Fila;
+  UsaServidor(Fila.Porta());
+  const struct {
+    int Primeira, Ultima;
+    std::string Intervalo;  // two 32-bit numbers; empty: not sent
+  } Casos[] = {
+      {3, 4, std::string("\0\0\0\3\0\0\0\4", 8)},
+      {0, 0, ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Primeira);
+    Imprime(UmaPagina(), {"Laser", 1, "", C.Primeira, C.Ultima});
+    const auto Pedidos = Fila.Pedidos();
+    auto Criacao = std::find_if(Pedidos.rbegin(), Pedidos.rend(), [](const auto& P) { return P.Operacao == 0x0005; });
+    ASSERT_NE(Criacao, Pedidos.rend());
+    EXPECT_EQ(Criacao->Atributos.count("page-ranges") ? Criacao->Atributos.at("page-ranges") : "", C.Intervalo);
+  }
+  cupsSetServer(nullptr);
 }
 
 TEST(Impressao, FalhasDaFila) {

@@ -1,0 +1,52 @@
+#pragma once
+// The fiscal printouts as the dispatcher drives them (TKvPrinter::Danfe,
+// Gnre, Boleto, Damdfe). Each adapter refers to a printout its caller owns.
+#include "Lib/printing/SaidaFiscal.h"
+
+class TVEZuNFeDANFeRL;
+class TVEZuGNREGuiaClass;
+class TVEZuBoletoFCFortes;
+namespace MDFe {
+class TVEZuMDFeDAMDFeRL;
+}
+
+// Mode 3 the event form, 4 the invalidation form, any other the DANFE.
+class TKvSaidaDanfe : public TKvSaidaFiscal {
+public:
+  explicit TKvSaidaDanfe(TVEZuNFeDANFeRL& Danfe) : FDanfe(Danfe) {}
+  void ConfiguraSaida(const std::string& NomeImpressora, const std::string& ArquivoPdf, int Copias) override;
+  void Executa(std::uint8_t Modo) override;
+
+private:
+  TVEZuNFeDANFeRL& FDanfe;
+};
+
+class TKvSaidaGnre : public TKvSaidaFiscal {
+public:
+  explicit TKvSaidaGnre(TVEZuGNREGuiaClass& Guia) : FGuia(Guia) {}
+  void ConfiguraSaida(const std::string& NomeImpressora, const std::string& ArquivoPdf, int Copias) override;
+  void Executa(std::uint8_t Modo) override;
+
+private:
+  TVEZuGNREGuiaClass& FGuia;
+};
+
+class TKvSaidaBoleto : public TKvSaidaFiscal {
+public:
+  explicit TKvSaidaBoleto(TVEZuBoletoFCFortes& Boleto) : FBoleto(Boleto) {}
+  void ConfiguraSaida(const std::string& NomeImpressora, const std::string& ArquivoPdf, int Copias) override;
+  void Executa(std::uint8_t Modo) override;
+
+private:
+  TVEZuBoletoFCFortes& FBoleto;
+};
+
+class TKvSaidaDamdfe : public TKvSaidaFiscal {
+public:
+  explicit TKvSaidaDamdfe(MDFe::TVEZuMDFeDAMDFeRL& Damdfe) : FDamdfe(Damdfe) {}
+  void ConfiguraSaida(const std::string& NomeImpressora, const std::string& ArquivoPdf, int Copias) override;
+  void Executa(std::uint8_t Modo) override;
+
+private:
+  MDFe::TVEZuMDFeDAMDFeRL& FDamdfe;
+};
