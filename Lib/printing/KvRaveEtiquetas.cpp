@@ -75,13 +75,14 @@ Rel::TMemo* TKvRaveEtiquetas::AdicionaMemo(const std::string& Campo, const Rel::
   return &M;
 }
 
-Rel::TCodigoBarras* TKvRaveEtiquetas::AdicionaCodigoBarras(Rel::TTipoCodigoBarras Tipo, const std::string& Campo,
+Rel::TCodigoBarras* TKvRaveEtiquetas::AdicionaCodigoBarras(int Rotacao, Rel::TTipoCodigoBarras Tipo,
+                                                           const std::string& Campo,
                                                            const std::string& Justificacao, const std::string& Nome,
                                                            double Esquerda, double Topo, double Altura,
                                                            double LarguraBarra) {
   const double LarguraBanda = Papel().Largura - FRegiao.Esquerda;
   Rel::TCodigoBarras& C =
-      PoeCodigoBarras(*FBanda, LarguraBanda, Tipo, Justificacao, Nome, Esquerda, Topo, Altura, LarguraBarra, {});
+      PoeCodigoBarras(*FBanda, LarguraBanda, Rotacao, Tipo, Justificacao, Nome, Esquerda, Topo, Altura, LarguraBarra, {});
   FLigados.push_back({&C, Campo});
   return &C;
 }

@@ -43,7 +43,7 @@ public:
                               double Largura, double Altura);
   Rel::TMemo* AdicionaMemo(const std::string& Campo, const Rel::TFonte& Fonte, const std::string& Justificacao,
                            const std::string& Nome, double Esquerda, double Topo, double Largura, double Altura);
-  Rel::TCodigoBarras* AdicionaCodigoBarras(Rel::TTipoCodigoBarras Tipo, const std::string& Campo,
+  Rel::TCodigoBarras* AdicionaCodigoBarras(int Rotacao, Rel::TTipoCodigoBarras Tipo, const std::string& Campo,
                                            const std::string& Justificacao, const std::string& Nome, double Esquerda,
                                            double Topo, double Altura, double LarguraBarra);
   Rel::TImagem* AdicionaImagemDados(const std::string& Campo, const std::string& Nome, double Esquerda, double Topo,

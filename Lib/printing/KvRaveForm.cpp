@@ -119,13 +119,13 @@ Rel::TMemo* TKvRaveForm::AdicionaMemo(int Pagina, const std::string& Nome, const
   return B ? &PoeMemo(*B, Nome, Fonte, Justificacao, Esquerda, Topo, Largura, Altura, Texto) : nullptr;
 }
 
-Rel::TCodigoBarras* TKvRaveForm::AdicionaCodigoBarras(int Pagina, Rel::TTipoCodigoBarras Tipo,
+Rel::TCodigoBarras* TKvRaveForm::AdicionaCodigoBarras(int Pagina, int Rotacao, Rel::TTipoCodigoBarras Tipo,
                                                       const std::string& Justificacao, const std::string& Nome,
                                                       double Esquerda, double Topo, double Altura,
                                                       double LarguraBarra, const std::string& Valor) {
   Rel::TBanda* B = Banda(Pagina);
   if (!B) return nullptr;
-  return &PoeCodigoBarras(*B, Regiao(Pagina)->Largura, Tipo, Justificacao, Nome, Esquerda, Topo, Altura,
+  return &PoeCodigoBarras(*B, Regiao(Pagina)->Largura, Rotacao, Tipo, Justificacao, Nome, Esquerda, Topo, Altura,
                           LarguraBarra, Valor);
 }
 

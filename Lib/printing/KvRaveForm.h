@@ -55,8 +55,9 @@ public:
                            const std::string& Justificacao, double Esquerda, double Topo, double Largura,
                            double Altura, const std::string& Texto);
   // Bars of LarguraBarra millimetres, no text; the justification tells
-  // which side of the code Esquerda stands on. Drawn unrotated.
-  Rel::TCodigoBarras* AdicionaCodigoBarras(int Pagina, Rel::TTipoCodigoBarras Tipo, const std::string& Justificacao,
+  // which side of the code Esquerda stands on; turned by Rotacao 90, 180 or
+  // 270 degrees about its centre.
+  Rel::TCodigoBarras* AdicionaCodigoBarras(int Pagina, int Rotacao, Rel::TTipoCodigoBarras Tipo, const std::string& Justificacao,
                                            const std::string& Nome, double Esquerda, double Topo, double Altura,
                                            double LarguraBarra, const std::string& Valor);
   Rel::TLinha* AdicionaLinha(int Pagina, const std::string& Nome, Rel::TCor Cor, double LarguraLinha,

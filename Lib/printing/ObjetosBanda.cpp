@@ -39,7 +39,7 @@ Rel::TMemo& PoeMemo(Rel::TBanda& Banda, const std::string& Nome, const Rel::TFon
   return M;
 }
 
-Rel::TCodigoBarras& PoeCodigoBarras(Rel::TBanda& Banda, double LarguraBanda, Rel::TTipoCodigoBarras Tipo,
+Rel::TCodigoBarras& PoeCodigoBarras(Rel::TBanda& Banda, double LarguraBanda, int Rotacao, Rel::TTipoCodigoBarras Tipo,
                                     const std::string& Justificacao, const std::string& Nome, double Esquerda,
                                     double Topo, double Altura, double LarguraBarra, const std::string& Valor) {
   const Rel::TAlinhamento Lado = Alinhamento(Justificacao);
@@ -54,6 +54,7 @@ Rel::TCodigoBarras& PoeCodigoBarras(Rel::TBanda& Banda, double LarguraBanda, Rel
   C.Texto = Valor;
   C.LarguraModulo = U(LarguraBarra);
   C.Alinhamento = Lado;
+  C.Rotacao = Rotacao;
   return C;
 }
 

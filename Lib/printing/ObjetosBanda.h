@@ -18,10 +18,10 @@ Rel::TRotulo& PoeTexto(Rel::TBanda& Banda, const std::string& Nome, const Rel::T
 Rel::TMemo& PoeMemo(Rel::TBanda& Banda, const std::string& Nome, const Rel::TFonte& Fonte,
                     const std::string& Justificacao, double Esquerda, double Topo, double Largura, double Altura,
                     const std::string& Texto);
-// Bars of LarguraBarra millimetres and no text, drawn unrotated; the
-// justification tells which side of the code Esquerda stands on, within
-// LarguraBanda.
-Rel::TCodigoBarras& PoeCodigoBarras(Rel::TBanda& Banda, double LarguraBanda, Rel::TTipoCodigoBarras Tipo,
+// Bars of LarguraBarra millimetres and no text; the justification tells
+// which side of the code Esquerda stands on, within LarguraBanda; Rotacao 90,
+// 180 or 270 turns the code about its centre, other values leave it as is.
+Rel::TCodigoBarras& PoeCodigoBarras(Rel::TBanda& Banda, double LarguraBanda, int Rotacao, Rel::TTipoCodigoBarras Tipo,
                                     const std::string& Justificacao, const std::string& Nome, double Esquerda,
                                     double Topo, double Altura, double LarguraBarra, const std::string& Valor);
 // Horizontal when Altura is 0, vertical when Largura is 0, else from the

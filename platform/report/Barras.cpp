@@ -41,6 +41,27 @@ const char* NomeTipo(TTipoCodigoBarras Tipo) {
   return "";
 }
 
+// Turns the bars counter-clockwise by a quarter turn, a half or three
+// quarters about the centre of the space they cover.
+void GiraBarras(std::vector<TRetangulo>& Barras, int Graus) {
+  if (Barras.empty() || (Graus != 90 && Graus != 180 && Graus != 270)) return;
+  double X0 = Barras[0].X, Y0 = Barras[0].Y, X1 = Barras[0].Direita(), Y1 = Barras[0].Base();
+  for (const TRetangulo& B : Barras) {
+    X0 = std::min(X0, B.X), Y0 = std::min(Y0, B.Y);
+    X1 = std::max(X1, B.Direita()), Y1 = std::max(Y1, B.Base());
+  }
+  const double Cx = (X0 + X1) / 2, Cy = (Y0 + Y1) / 2;
+  for (TRetangulo& B : Barras) {
+    if (Graus == 180) {
+      B = {2 * Cx - B.Direita(), 2 * Cy - B.Base(), B.L, B.A};
+    } else if (Graus == 90) {  // y grows downwards: right turns to up
+      B = {Cx + (B.Y - Cy), Cy - (B.Direita() - Cx), B.A, B.L};
+    } else {
+      B = {Cx - (B.Base() - Cy), Cy + (B.X - Cx), B.A, B.L};
+    }
+  }
+}
+
 bool Bidimensional(TTipoCodigoBarras Tipo) {
   return Tipo == TTipoCodigoBarras::QRCode || Tipo == TTipoCodigoBarras::Pdf417;
 }
@@ -85,6 +106,7 @@ std::vector<TRetangulo> BarrasCodigo(const TCodigoBarras& Codigo, const TRetangu
   std::vector<TRetangulo> Barras;
   for (const zint_vector_rect* R = V.rectangles; R; R = R->next)
     if (R->colour == -1) Barras.push_back({X0 + R->x * Fx, Y0 + R->y * Fy, R->width * Fx, R->height * Fy});
+  GiraBarras(Barras, Codigo.Rotacao);
   return Barras;
 }
 

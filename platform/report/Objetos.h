@@ -160,7 +160,9 @@ enum class TTipoCodigoBarras { Code128, Interleaved2de5, Ean13, QRCode, Pdf417, 
 // Alinhamento. QR and PDF417 are scaled into the box and centred, with
 // ZonaSilenciosa modules of blank around them. The text is encoded as given
 // (bytes, for QR and PDF417); digits-only text in Code128 uses subset C. PostNet's
-// tall and short bars stand on the bottom of the box.
+// tall and short bars stand on the bottom of the box. Rotacao 90, 180 or
+// 270 turns the bars so placed counter-clockwise about their centre; other
+// values draw them unturned.
 class TCodigoBarras : public TObjeto {
 public:
   TTipoCodigoBarras Tipo = TTipoCodigoBarras::Code128;
@@ -170,6 +172,7 @@ public:
   double LarguraModulo = 0;
   TAlinhamento Alinhamento = TAlinhamento::Esquerda;
   int ZonaSilenciosa = 0;
+  int Rotacao = 0;
   // 0: the symbology's default (QR level M, PDF417 by the size of the data);
   // QR 1 (L) to 4 (H), PDF417 1 to 8.
   int NivelCorrecao = 0;

@@ -63,7 +63,7 @@ TEST(TKvRaveEtiquetas, LinhaVaziaDeixaAPosicaoEmBranco) {
   Rel::TFonte Fonte;
   Fonte.Tamanho = 10;
   E.AdicionaTexto(0, "NOME", Fonte, "E", "TxtNome", 5, 5, 50, 6);
-  E.AdicionaCodigoBarras(Rel::TTipoCodigoBarras::Code128, "CODIGO", "E", "Barras", 5, 15, 15, 0.33);
+  E.AdicionaCodigoBarras(0, Rel::TTipoCodigoBarras::Code128, "CODIGO", "E", "Barras", 5, 15, 15, 0.33);
   E.AdicionaRetangulo("Marca", 0, 0xFF0000, 0, 52, 5, 4, 4);  // not bound: hidden with its row
   const Rel::TImagemPagina Imagem = Rel::ImagemPagina(E.Prepara(), 0, 96);
   EXPECT_EQ(CorEm(Imagem, 96, 54, 47) & 0xFFFFFF, 0xFFFFFFu);  // the fourth label, empty

@@ -138,23 +138,36 @@ TEST(TKvRaveForm, CodigosDeBarras) {
   TKvPrinter P;
   IniciaFormulario(P, Pasta / "Codigos.pdf");
   TKvRaveForm& F = TKvRaveForm::Obtem();
+  // Turned codes stand apart from the others: they turn about their centre.
   const struct {
     Rel::TTipoCodigoBarras Tipo;
     const char* Valor;
+    int Rotacao;
+    double Esquerda;
   } Codigos[] = {
-      {Rel::TTipoCodigoBarras::Ean13, "7891234567895"}, {Rel::TTipoCodigoBarras::UpcA, "012345678905"},
-      {Rel::TTipoCodigoBarras::Code39, "KOVRA-39"},     {Rel::TTipoCodigoBarras::Code128, "ABC-123"},
-      {Rel::TTipoCodigoBarras::Interleaved2de5, "12345678"}, {Rel::TTipoCodigoBarras::PostNet, "12345"},
+      {Rel::TTipoCodigoBarras::Ean13, "7891234567895", 180, 30},
+      {Rel::TTipoCodigoBarras::UpcA, "012345678905", 0, 30},
+      {Rel::TTipoCodigoBarras::Code39, "KOVRA-39", 90, 130},
+      {Rel::TTipoCodigoBarras::Code128, "ABC-123", 270, 30},
+      {Rel::TTipoCodigoBarras::Interleaved2de5, "12345678", 45, 30},
+      {Rel::TTipoCodigoBarras::PostNet, "12345", 0, 30},
   };
   double Topo = 20;
   for (const auto& C : Codigos) {
-    ASSERT_TRUE(F.AdicionaCodigoBarras(1, C.Tipo, "E", C.Valor, 30, Topo, 15, 0.4, C.Valor));
+    ASSERT_TRUE(F.AdicionaCodigoBarras(1, C.Rotacao, C.Tipo, "E", C.Valor, C.Esquerda, Topo, 15, 0.4, C.Valor));
     Topo += 35;
   }
-  size_t BarrasPostNet = 0;
-  for (const auto& Item : F.Prepara().Dados().Paginas.at(0).Itens)  // the last code is PostNet
-    if (const auto* Barras = std::get_if<Rel::TItemBarras>(&Item)) BarrasPostNet = Barras->Barras.size();
-  EXPECT_EQ(BarrasPostNet, 32u);
+  const Rel::TDocumento Documento = F.Prepara();
+  std::vector<const Rel::TItemBarras*> Desenhados;
+  for (const auto& Item : Documento.Dados().Paginas.at(0).Itens)
+    if (const auto* Barras = std::get_if<Rel::TItemBarras>(&Item)) Desenhados.push_back(Barras);
+  ASSERT_EQ(Desenhados.size(), std::size(Codigos));
+  for (size_t I = 0; I + 1 < Desenhados.size(); ++I) {  // PostNet's bars are all narrow and short
+    SCOPED_TRACE(Codigos[I].Valor);
+    const bool Deitado = Codigos[I].Rotacao == 90 || Codigos[I].Rotacao == 270;
+    for (const Rel::TRetangulo& Barra : Desenhados[I]->Barras) EXPECT_EQ(Barra.L > Barra.A, Deitado);
+  }
+  EXPECT_EQ(Desenhados.back()->Barras.size(), 32u);
   Finaliza(P, Driver);
 
   auto Lidos = LeCodigos(Pasta / "Codigos.pdf");
