@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fiscal/core/Gerador.h"
 #include "platform/crypto/Resumo.h"
 
 class TFormaCanonica {
@@ -84,4 +85,18 @@ private:
   std::string FId;
   std::string FCanonica;  // a canonical piece being made
   std::vector<TTroca> FTrocas;
+};
+
+// Points the writer at a TFormaCanonica (or at none) while it writes.
+class TAcompanhaEscrita {
+public:
+  TAcompanhaEscrita(TGerador& Gerador, TFormaCanonica* Forma) : FGerador(Gerador) {
+    Gerador.FormaCanonica = Forma;
+  }
+  ~TAcompanhaEscrita() { FGerador.FormaCanonica = nullptr; }
+  TAcompanhaEscrita(const TAcompanhaEscrita&) = delete;
+  TAcompanhaEscrita& operator=(const TAcompanhaEscrita&) = delete;
+
+private:
+  TGerador& FGerador;
 };

@@ -4,6 +4,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
+#include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/FormaCanonica.h"
@@ -28,20 +29,6 @@ std::string ComDelimitador(std::string Pasta) {
 constexpr std::string_view AssinaturaDescartada =
     "Assinatura descartada: o conteúdo assinado da nota mudou ao gerar o XML; assine a nota "
     "novamente.";
-
-// Points the writer at Forma while it writes.
-class TAcompanhaEscrita {
-public:
-  TAcompanhaEscrita(TGerador& Gerador, TFormaCanonica* Forma) : FGerador(Gerador) {
-    Gerador.FormaCanonica = Forma;
-  }
-  ~TAcompanhaEscrita() { FGerador.FormaCanonica = nullptr; }
-  TAcompanhaEscrita(const TAcompanhaEscrita&) = delete;
-  TAcompanhaEscrita& operator=(const TAcompanhaEscrita&) = delete;
-
-private:
-  TGerador& FGerador;
-};
 
 std::string Remove(std::string Texto, std::string_view Trecho) {
   for (size_t Pos; (Pos = Texto.find(Trecho)) != std::string::npos;) Texto.erase(Pos, Trecho.size());
@@ -146,7 +133,13 @@ void NotaFiscal::Assina() {
     TextoXmlAssinado = TextoXml;
     LeAssinatura();
   } else {
-    const TAssinaturaEnvelopada A = SSL.AssinaResumoCanonico(Forma.Id(), Forma.Resumo());
+    TAssinaturaEnvelopada A;
+    try {
+      A = SSL.AssinaResumoCanonico(Forma.Id(), Forma.Resumo());
+    } catch (const EVEZuDFeException&) {
+      AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
+      throw;
+    }
     TextoXml = Forma.DocumentoAssinado(NFeW.Gerador.ArquivoFormatoXML, A.Elemento);
     TextoXmlAssinado = TextoXml;
     TSignature& S = NFe.Signature;
