@@ -236,7 +236,7 @@ void TGerador::AbreLinha() {
   if (!Opcoes.IdentarXML) return;
   if (FormaCanonica) FormaCanonica->Descarta();
   ArquivoFormatoXML.append(
-        static_cast<size_t>(std::max(0, Opcoes.TamanhoIdentacao * Opcoes.NivelAtual)), ' ');
+      static_cast<size_t>(std::max(0, Opcoes.TamanhoIdentacao * Opcoes.NivelAtual)), ' ');
 }
 
 void TGerador::FechaLinha() {

@@ -78,7 +78,8 @@ std::string CnpjDoNomeComum(X509* Certificado) {
 
 std::string Der(X509* Certificado) {
   const int Tamanho = i2d_X509(Certificado, nullptr);
-  if (Tamanho <= 0) throw ECriptografia("Não foi possível ler o certificado digital PKCS#12 (PFX).");
+  if (Tamanho <= 0)
+    throw ECriptografia("Não foi possível ler o certificado digital PKCS#12 (PFX).");
   std::string Bytes(static_cast<size_t>(Tamanho), '\0');
   auto* Destino = reinterpret_cast<unsigned char*>(Bytes.data());
   i2d_X509(Certificado, &Destino);

@@ -58,7 +58,8 @@ TCalculoResumo::TCalculoResumo(TSSLDgst Tipo) : FTipo(Tipo), FContexto(EVP_MD_CT
 TCalculoResumo::~TCalculoResumo() { EVP_MD_CTX_free(FContexto); }
 
 void TCalculoResumo::Reinicia() {
-  const std::unique_ptr<EVP_MD, TLiberaResumo> Md(EVP_MD_fetch(nullptr, NomeResumo(FTipo), nullptr));
+  const std::unique_ptr<EVP_MD, TLiberaResumo> Md(
+      EVP_MD_fetch(nullptr, NomeResumo(FTipo), nullptr));
   if (!Md) throw ECriptografia(std::string("Resumo ") + NomeResumo(FTipo) + " não disponível.");
   if (EVP_DigestInit_ex2(FContexto, Md.get(), nullptr) != 1)
     throw ECriptografia(std::string("Falha ao calcular o resumo ") + NomeResumo(FTipo) + ".");

@@ -122,7 +122,8 @@ TEST(FormaCanonica, RecusaOQueNaoAcompanha) {
       {"identado", Documento([](TGerador& G) { Campo(G, "xNome", "A"); }), true},
       {"prefixo", Documento([](TGerador& G) { Campo(G, "xNome", "A"); }), false, "ns1:"},
       {"retorno de carro", Documento([](TGerador& G) { Campo(G, "xObs", "a\rb", false); })},
-      {"caractere de controle", Documento([](TGerador& G) { Campo(G, "xObs", "a\x01" "b", false); })},
+      {"caractere de controle",
+       Documento([](TGerador& G) { Campo(G, "xObs", "a\x01" "b", false); })},
       {"UTF-8 inválido", Documento([](TGerador& G) { Campo(G, "xObs", "a\xC3(", false); })},
       {"Id antes do assinado",
        Documento([](TGerador& G) { Campo(G, "xNome", "A"); },
@@ -131,7 +132,10 @@ TEST(FormaCanonica, RecusaOQueNaoAcompanha) {
        Documento([](TGerador& G) { Campo(G, "xNome", "A"); },
                  "Doc versao=\"1\" xmlns=\"urn:teste\"")},
       {"namespace no assinado",
-       Documento([](TGerador& G) { G.GravaGrupo("sub xmlns=\"urn:outro\""); G.GravaGrupo("/sub"); })},
+       Documento([](TGerador& G) {
+         G.GravaGrupo("sub xmlns=\"urn:outro\"");
+         G.GravaGrupo("/sub");
+       })},
       {"assinado sem Id",
        Documento([](TGerador& G) { Campo(G, "xNome", "A"); }, "Doc", "inf versao=\"1.00\"")},
       {"atributo com entidade", Documento([](TGerador& G) {
