@@ -133,6 +133,25 @@ std::string TDFeSSL::Assina(const std::string& ConteudoXML, const std::string& d
   }
 }
 
+TAssinaturaEnvelopada TDFeSSL::AssinaResumoCanonico(std::string_view Id, std::string_view Resumo) {
+  ConfereBibliotecas(false, true);
+  const TCertificado& Certificado = CarregaCertificado();
+  TAssinaturaEnvelopada A;
+  A.DigestValue = CodificaBase64(Resumo);
+  try {
+    A.SignatureValue = CodificaBase64(AssinaResumo(
+        MontaSignedInfo(Id, A.DigestValue, SSLDgst, true), ResumoAssinatura(SSLDgst), Certificado));
+  } catch (const ECriptografia& E) {
+    throw EVEZuDFeException(E.what());
+  }
+  A.X509Certificate = Certificado.CertificadoBase64();
+  A.Elemento = "<Signature xmlns=\"" + std::string(NamespaceAssinatura) + "\">" +
+               MontaSignedInfo(Id, A.DigestValue, SSLDgst, false) + "<SignatureValue>" +
+               A.SignatureValue + "</SignatureValue><KeyInfo><X509Data><X509Certificate>" +
+               A.X509Certificate + "</X509Certificate></X509Data></KeyInfo></Signature>";
+  return A;
+}
+
 bool TDFeSSL::Valida(const std::string& ConteudoXML, const std::string& ArqSchema,
                      std::string& MsgErro) {
   if (ArqSchema.empty()) throw EVEZuDFeException("Arquivo de Schema não especificado");

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/base/DataHora.h"
 #include "platform/crypto/Certificado.h"
@@ -32,6 +33,12 @@ enum TSSLType : uint8_t {
   LT_TLSv1_2,
   LT_TLSv1_3,
   LT_SSHv2
+};
+
+// An enveloped signature made from the digest of the signed element.
+struct TAssinaturaEnvelopada {
+  std::string Elemento;  // the Signature element, as an XML library writes it
+  std::string DigestValue, SignatureValue, X509Certificate;  // Base64
 };
 
 // Called before signing; may change the XML.
@@ -85,6 +92,11 @@ public:
   std::string Assina(const std::string& ConteudoXML, const std::string& docElement,
                      const std::string& infElement, const std::string& IdSignature = "",
                      const std::string& IdAttr = "");
+  // The signature Assina would put in a document whose element with this Id
+  // (with no character to escape) has Resumo as the digest of its canonical
+  // form, of ResumoAssinatura(SSLDgst): SignedInfo made as text and signed
+  // with the certificate's key, kept since it was loaded.
+  TAssinaturaEnvelopada AssinaResumoCanonico(std::string_view Id, std::string_view Resumo);
   // The digest Resumo of Texto signed with the certificate's private key,
   // in Base64; the certificate is loaded when needed.
   std::string CalculaHashAssinado(const std::string& Texto, TSSLDgst Resumo);

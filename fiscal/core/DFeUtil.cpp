@@ -150,29 +150,80 @@ bool DeclaraUtf8(std::string_view Xml) {
   return Encoding != std::string::npos && Inicio.find("utf-8", Encoding) != std::string::npos;
 }
 
+namespace {
+
+struct TAlgoritmos {
+  std::string_view Assinatura, Resumo;
+};
+
+TAlgoritmos AlgoritmosAssinatura(TSSLDgst Resumo) {
+  switch (ResumoAssinatura(Resumo)) {
+    case dgstSHA256:
+      return {"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256",
+              "http://www.w3.org/2001/04/xmlenc#sha256"};
+    case dgstSHA512:
+      return {"http://www.w3.org/2001/04/xmldsig-more#rsa-sha512",
+              "http://www.w3.org/2001/04/xmlenc#sha512"};
+    default: return {AlgoritmoRsaSha1, AlgoritmoSha1};
+  }
+}
+
+}  // namespace
+
+TSSLDgst ResumoAssinatura(TSSLDgst Resumo) {
+  return Resumo == dgstSHA256 || Resumo == dgstSHA512 ? Resumo : dgstSHA1;
+}
+
 std::string MontaElementoAssinatura(std::string_view Uri, bool IncluirX509,
                                     std::string_view Atributos, TSSLDgst Resumo) {
-  std::string_view Assinatura = AlgoritmoRsaSha1, Digest = AlgoritmoSha1;
-  if (Resumo == dgstSHA256) {
-    Assinatura = "http://www.w3.org/2001/04/xmldsig-more#rsa-sha256";
-    Digest = "http://www.w3.org/2001/04/xmlenc#sha256";
-  } else if (Resumo == dgstSHA512) {
-    Assinatura = "http://www.w3.org/2001/04/xmldsig-more#rsa-sha512";
-    Digest = "http://www.w3.org/2001/04/xmlenc#sha512";
-  }
+  const TAlgoritmos Algoritmos = AlgoritmosAssinatura(Resumo);
   const auto Metodo = [](std::string_view Nome, std::string_view Algoritmo) {
     return "<" + std::string(Nome) + " Algorithm=\"" + std::string(Algoritmo) + "\" />";
   };
   const std::string Referencia = Uri.empty() ? "" : "#" + EscapaTextoXml(Uri);
   return "<Signature xmlns=\"" + std::string(NamespaceAssinatura) + "\"" + std::string(Atributos) +
          "><SignedInfo>" + Metodo("CanonicalizationMethod", AlgoritmoC14N) +
-         Metodo("SignatureMethod", Assinatura) + "<Reference URI=\"" + Referencia +
+         Metodo("SignatureMethod", Algoritmos.Assinatura) + "<Reference URI=\"" + Referencia +
          "\"><Transforms>" + Metodo("Transform", AlgoritmoEnvelopada) +
-         Metodo("Transform", AlgoritmoC14N) + "</Transforms>" + Metodo("DigestMethod", Digest) +
+         Metodo("Transform", AlgoritmoC14N) + "</Transforms>" +
+         Metodo("DigestMethod", Algoritmos.Resumo) +
          "<DigestValue></DigestValue></Reference></SignedInfo><SignatureValue></SignatureValue>"
          "<KeyInfo>" +
          (IncluirX509 ? "<X509Data><X509Certificate></X509Certificate></X509Data>" : "") +
          "</KeyInfo></Signature>";
+}
+
+std::string MontaSignedInfo(std::string_view Id, std::string_view DigestValue, TSSLDgst Resumo,
+                            bool Canonica) {
+  const TAlgoritmos Algoritmos = AlgoritmosAssinatura(Resumo);
+  std::string R = Canonica ? "<SignedInfo xmlns=\"" + std::string(NamespaceAssinatura) + "\">"
+                           : std::string("<SignedInfo>");
+  const auto Metodo = [&](std::string_view Nome, std::string_view Algoritmo) {
+    R += '<';
+    R += Nome;
+    R += " Algorithm=\"";
+    R += Algoritmo;
+    if (!Canonica) {
+      R += "\"/>";
+      return;
+    }
+    R += "\"></";
+    R += Nome;
+    R += '>';
+  };
+  Metodo("CanonicalizationMethod", AlgoritmoC14N);
+  Metodo("SignatureMethod", Algoritmos.Assinatura);
+  R += "<Reference URI=\"#";
+  R += Id;
+  R += "\"><Transforms>";
+  Metodo("Transform", AlgoritmoEnvelopada);
+  Metodo("Transform", AlgoritmoC14N);
+  R += "</Transforms>";
+  Metodo("DigestMethod", Algoritmos.Resumo);
+  R += "<DigestValue>";
+  R += DigestValue;
+  R += "</DigestValue></Reference></SignedInfo>";
+  return R;
 }
 
 std::string ExtraiUriDoElemento(std::string_view Xml, std::string_view Elemento,

@@ -62,10 +62,19 @@ std::string DecodificaEntidadesXml(std::string_view Xml);
 // The N-th element Tag of the text (from 1), with its own tags; empty when
 // there is none.
 std::string ExtraiElementoPorOrdem(const std::string& Texto, const std::string& Tag, size_t N);
+// The digest signatures are made with: SHA-256 and SHA-512 as asked, SHA-1
+// for any other.
+TSSLDgst ResumoAssinatura(TSSLDgst Resumo);
 // An empty XML-DSig element for the signing back-end to fill. Atributos goes
 // into the Signature start tag as given (with its leading blank).
 std::string MontaElementoAssinatura(std::string_view Uri, bool IncluirX509,
                                     std::string_view Atributos, TSSLDgst Resumo);
+// The SignedInfo of MontaElementoAssinatura's signature of the element whose
+// Id (with no character to escape) is given, filled with DigestValue: in
+// its canonical form, which is what is signed, or as it is written inside
+// the Signature element.
+std::string MontaSignedInfo(std::string_view Id, std::string_view DigestValue, TSSLDgst Resumo,
+                            bool Canonica);
 // The value of the attribute (by default Id) of the first Elemento (or of
 // the first such attribute). Raises EVEZuDFeException when its quotes are missing.
 std::string ExtraiUriDoElemento(std::string_view Xml, std::string_view Elemento,

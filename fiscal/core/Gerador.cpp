@@ -8,6 +8,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
+#include "fiscal/core/FormaCanonica.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
@@ -226,10 +227,16 @@ TCampoFormatado FormataValor(std::string& Buffer, TTipoCampoXml Tipo, const TVal
 
 bool VerificaDataVazia(int Ano, int Mes, int Dia) { return Ano == 1899 && Mes == 12 && Dia == 30; }
 
+void TGerador::GravaTexto(std::string_view Texto) {
+  if (FormaCanonica) FormaCanonica->Descarta();
+  ArquivoFormatoXML += Texto;
+}
+
 void TGerador::AbreLinha() {
-  if (Opcoes.IdentarXML)
-    ArquivoFormatoXML.append(
-        static_cast<size_t>(std::max(0, Opcoes.TamanhoIdentacao * Opcoes.NivelAtual)), ' ');
+  if (!Opcoes.IdentarXML) return;
+  if (FormaCanonica) FormaCanonica->Descarta();
+  ArquivoFormatoXML.append(
+      static_cast<size_t>(std::max(0, Opcoes.TamanhoIdentacao * Opcoes.NivelAtual)), ' ');
 }
 
 void TGerador::FechaLinha() {
@@ -237,12 +244,30 @@ void TGerador::FechaLinha() {
 }
 
 void TGerador::EscreveTag(std::string_view Nome) {
-  if (Opcoes.SomenteValidar) return;
+  if (Opcoes.SomenteValidar) {
+    if (FormaCanonica) FormaCanonica->Descarta();
+    return;
+  }
   AbreLinha();
+  const size_t Inicio = ArquivoFormatoXML.size();
   ArquivoFormatoXML += '<';
   ArquivoFormatoXML += Nome;
   ArquivoFormatoXML += '>';
+  if (FormaCanonica) FormaCanonica->Grupo(Nome, ArquivoFormatoXML, Inicio);
   FechaLinha();
+}
+
+void TGerador::EscreveValor(std::string_view Texto, bool ParseTexto) {
+  std::string& Xml = ArquivoFormatoXML;
+  if (ParseTexto) {
+    AcrescentaTextoXml(Xml, Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos, true,
+                       Opcoes.QuebraLinha);
+  } else if (Texto.find("<![CDATA[") != std::string_view::npos) {
+    if (FormaCanonica) FormaCanonica->Descarta();
+    Xml += Texto;
+  } else {
+    Xml += EscapaTextoXml(Texto);
+  }
 }
 
 void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
@@ -288,40 +313,36 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
     Alerta += " [" + Valor.Texto() + "]";
   if (!Alerta.empty()) RegistraAlerta(IdCampo, NomeTag, Descricao, Alerta);
 
-  if (Opcoes.SomenteValidar) return;
+  if (Opcoes.SomenteValidar) {
+    if (FormaCanonica) FormaCanonica->Descarta();
+    return;
+  }
   AtualizaLayoutTxt(NomeTag, Campo.Vazio ? std::string_view() : Campo.Texto);
   if (Campo.Vazio && Ocorrencias != 1) return;
 
   std::string& Xml = ArquivoFormatoXML;
   AbreLinha();
+  const size_t Inicio = Xml.size();
   Xml += '<';
   Xml += NomeTag;
-  if (const std::string_view AtributoTag = Aparado(Atributo); !AtributoTag.empty()) {
+  const std::string_view AtributoTag = Aparado(Atributo);
+  if (!AtributoTag.empty()) {
     Xml += ' ';
     Xml += AtributoTag;
   }
-  if (Campo.Vazio) {
-    if (Opcoes.TagVaziaNoFormatoResumido) {
-      Xml += "/>";
-    } else {
-      Xml += "></";
-      Xml += NomeTag;
-      Xml += '>';
-    }
+  if (Campo.Vazio && Opcoes.TagVaziaNoFormatoResumido) {
+    Xml += "/>";
+    if (FormaCanonica) FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, true, 0);
     FechaLinha();
     return;
   }
   Xml += '>';
-  if (ParseTexto)
-    AcrescentaTextoXml(Xml, Opcoes.RetirarEspacos, Campo.Texto, Opcoes.RetirarAcentos, true,
-                       Opcoes.QuebraLinha);
-  else if (Campo.Texto.find("<![CDATA[") != std::string_view::npos)
-    Xml += Campo.Texto;
-  else
-    Xml += EscapaTextoXml(Campo.Texto);
+  const size_t PosTexto = Xml.size();
+  if (!Campo.Vazio) EscreveValor(Campo.Texto, ParseTexto);
   Xml += "</";
   Xml += NomeTag;
   Xml += '>';
+  if (FormaCanonica) FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, false, PosTexto);
   FechaLinha();
 }
 

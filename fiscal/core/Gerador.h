@@ -11,6 +11,8 @@
 
 #include "fiscal/core/ValorXml.h"
 
+class TFormaCanonica;
+
 class TGeradorOpcoes {
 public:
   bool SomenteValidar = false;  // alerts only, nothing written
@@ -46,8 +48,11 @@ public:
   std::string TagsSemNivel;
   std::string TagsSemIdentacao;
 
+  // When set, follows what is written for a signature (FormaCanonica.h).
+  TFormaCanonica* FormaCanonica = nullptr;
+
   // Ready XML (a protocol, a signature block, a CDATA section), as it stands.
-  void GravaTexto(std::string_view Texto) { ArquivoFormatoXML += Texto; }
+  void GravaTexto(std::string_view Texto);
 
   // Tag is a name with any attributes; "/name" closes a group and a name
   // ending in "/" is a self-closed element. Id names the group in the text
@@ -86,6 +91,8 @@ private:
   void AbreLinha();
   void FechaLinha();
   void EscreveTag(std::string_view Nome);  // "<Nome>"
+  // A field's text: free text made ready, else escaped; CDATA as it stands.
+  void EscreveValor(std::string_view Texto, bool ParseTexto);
 
   std::string FCaminhoTags;
   std::string FCampo;  // the formatted value of the field being written

@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/DFeException.h"
+#include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/FormaCanonica.h"
 #include "fiscal/core/Validador.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
 #include "platform/base/Erros.h"
@@ -43,6 +46,12 @@ Manifesto::Manifesto(TVEZuMDFe& Componente) : FComponente(Componente) {
 }
 
 std::string Manifesto::GeraXml() {
+  EscreveXml(nullptr);
+  AtribuiXmlOriginal(MDFeW.Gerador.ArquivoFormatoXML);
+  return XmlOriginal;
+}
+
+void Manifesto::EscreveXml(TFormaCanonica* Forma) {
   const std::string IdAnterior = MDFe.infMDFe.ID;
   TConfiguracoesMDFe& C = FComponente.Configuracoes();
   TGeradorOpcoes& Motor = MDFeW.Gerador.Opcoes;
@@ -55,14 +64,15 @@ std::string Manifesto::GeraXml() {
   ObtemConfFusoHorario().Copia(C.WebServices().TimeZoneConf);
   MDFeW.IdCSRT = C.RespTec().IdCSRT;
   MDFeW.CSRT = C.RespTec().CSRT;
-  MDFeW.GeraXml();
-  AtribuiXmlOriginal(MDFeW.Gerador.ArquivoFormatoXML);
+  {
+    const TAcompanhaEscrita Acompanha(MDFeW.Gerador, Forma);
+    MDFeW.GeraXml();
+  }
   if (!NomeArquivo.empty() && MDFe.infMDFe.ID != IdAnterior)
     NomeArquivo = CalculaNomeArquivoCompleto("", fs::path(NomeArquivo).parent_path().string());
   Alertas.clear();
   for (const std::string& Alerta : MDFeW.Gerador.ListaDeAlertas)
     Alertas += (Alertas.empty() ? "" : "\r\n") + Alerta;
-  return XmlOriginal;
 }
 
 void Manifesto::ConfereEmitente() {
@@ -83,18 +93,44 @@ void Manifesto::LeAssinatura() {
   S.X509Certificate = ConteudoSemCaixa(XmlAssinado, "X509Certificate").value_or("");
 }
 
+// The writer's text is signed as it was written; what the writer cannot
+// follow is signed by the XML signature library, with the same result.
 void Manifesto::Assina() {
   if (!FComponente.LeOnAntesDeAssinar()) ConfereEmitente();
   const std::string AssinadoAntes = XmlAssinado;
+  TDFeSSL& SSL = FComponente.SSL();
+  bool PelaBiblioteca = false;
   try {
-    GeraXml();
-    AtribuiXmlOriginal(FComponente.SSL().Assina(XmlOriginal, "MDFe", "infMDFe"));
+    TFormaCanonica Forma("MDFe", "infMDFe", ResumoAssinatura(SSL.SSLDgst));
+    EscreveXml(&Forma);
+    PelaBiblioteca = SSL.AntesDeAssinar || !Forma.Pronta();
+    if (PelaBiblioteca) {
+      AtribuiXmlOriginal(MDFeW.Gerador.ArquivoFormatoXML);
+      AtribuiXmlOriginal(SSL.Assina(XmlOriginal, "MDFe", "infMDFe"));
+    } else {
+      TAssinaturaEnvelopada A;
+      try {
+        A = SSL.AssinaResumoCanonico(Forma.Id(), Forma.Resumo());
+      } catch (const EVEZuDFeException&) {
+        AtribuiXmlOriginal(MDFeW.Gerador.ArquivoFormatoXML);
+        throw;
+      }
+      XmlOriginal = Forma.DocumentoAssinado(MDFeW.Gerador.ArquivoFormatoXML, A.Elemento);
+      XmlAssinado = XmlOriginal;
+      TSignature& S = MDFe.Signature;
+      S.URI = "#" + Forma.Id();
+      S.DigestValue = A.DigestValue;
+      S.SignatureValue = A.SignatureValue;
+      S.X509Certificate = A.X509Certificate;
+    }
   } catch (...) {
     XmlAssinado = AssinadoAntes;
     throw;
   }
-  XmlAssinado = XmlOriginal;
-  LeAssinatura();
+  if (PelaBiblioteca) {
+    XmlAssinado = XmlOriginal;
+    LeAssinatura();
+  }
   MDFe.infMDFeSupl.qrCodMDFe = FComponente.MontaUrlQRCode(
       MDFe.ide.cUF, MDFe.ide.tpAmb, MDFe.ide.tpEmis, MDFe.infMDFe.ID, MDFe.infMDFe.Versao);
   GeraXml();

@@ -14,6 +14,7 @@
 #include "fiscal/mdfe/MDFeR.h"
 #include "fiscal/mdfe/MDFeW.h"
 
+class TFormaCanonica;
 class TVEZuDFe;
 
 namespace MDFe {
@@ -60,6 +61,9 @@ public:
   bool VerificaProcessado() const;
 
 private:
+  // Writes with the configuration's options; Forma, when given, follows the
+  // writing.
+  void EscreveXml(TFormaCanonica* Forma);
   void ConfereEmitente();
   void LeAssinatura();
 

@@ -4,7 +4,10 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
+#include "fiscal/core/DFeException.h"
+#include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/FormaCanonica.h"
 #include "fiscal/core/Validador.h"
 #include "fiscal/nfe/DFeDANFeReport.h"
 #include "fiscal/nfe/VEZuNFe.h"
@@ -52,6 +55,12 @@ NotaFiscal::NotaFiscal(TVEZuNFe& Componente) : FComponente(Componente) {
 }
 
 std::string NotaFiscal::GeraXml() {
+  EscreveXml(nullptr);
+  AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
+  return TextoXml;
+}
+
+void NotaFiscal::EscreveXml(TFormaCanonica* Forma) {
   const std::string IdAnterior = NFe.infNFe.Id;
   TConfiguracoesNFe& C = FComponente.Configuracoes();
   TGeradorOpcoes& Motor = NFeW.Gerador.Opcoes;
@@ -68,19 +77,19 @@ std::string NotaFiscal::GeraXml() {
   ObtemConfFusoHorario().Copia(C.WebServices().TimeZoneConf);
   NFeW.IdCSRT = C.RespTec().IdCSRT;
   NFeW.CSRT = C.RespTec().CSRT;
+  const TAcompanhaEscrita Acompanha(NFeW.Gerador, Forma);
   NFeW.GeraXml();
   if (AssinaturaObsoleta()) {
     NFe.Signature.Copia(TSignature());
+    if (Forma) Forma->Reinicia();
     NFeW.GeraXml();
     NFeW.Gerador.RegistraAlerta("XS01", "Signature", "Assinatura", AssinaturaDescartada);
   }
-  AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
   if (!ArquivoXml.empty() && NFe.infNFe.Id != IdAnterior)
     ArquivoXml = MontaCaminhoArquivo("", fs::path(ArquivoXml).parent_path().string());
   AlertasGeracao.clear();
   for (const std::string& Alerta : NFeW.Gerador.ListaDeAlertas)
     AlertasGeracao += (AlertasGeracao.empty() ? "" : "\r\n") + Alerta;
-  return TextoXml;
 }
 
 // A signature kept from a loaded note no longer matches what the writer
@@ -111,12 +120,34 @@ void NotaFiscal::LeAssinatura() {
   S.X509Certificate = ConteudoSemCaixa(TextoXmlAssinado, "X509Certificate").value_or("");
 }
 
+// The writer's text is signed as it was written; what the writer cannot
+// follow is signed by the XML signature library, with the same result.
 void NotaFiscal::Assina() {
   if (!FComponente.LeOnAntesDeAssinar()) ConfereEmitente();
-  GeraXml();
-  AtribuiXmlOriginal(FComponente.SSL().Assina(TextoXml, "NFe", "infNFe"));
-  TextoXmlAssinado = TextoXml;
-  LeAssinatura();
+  TDFeSSL& SSL = FComponente.SSL();
+  TFormaCanonica Forma("NFe", "infNFe", ResumoAssinatura(SSL.SSLDgst));
+  EscreveXml(&Forma);
+  if (SSL.AntesDeAssinar || !Forma.Pronta()) {
+    AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
+    AtribuiXmlOriginal(SSL.Assina(TextoXml, "NFe", "infNFe"));
+    TextoXmlAssinado = TextoXml;
+    LeAssinatura();
+  } else {
+    TAssinaturaEnvelopada A;
+    try {
+      A = SSL.AssinaResumoCanonico(Forma.Id(), Forma.Resumo());
+    } catch (const EVEZuDFeException&) {
+      AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
+      throw;
+    }
+    TextoXml = Forma.DocumentoAssinado(NFeW.Gerador.ArquivoFormatoXML, A.Elemento);
+    TextoXmlAssinado = TextoXml;
+    TSignature& S = NFe.Signature;
+    S.URI = "#" + Forma.Id();
+    S.DigestValue = A.DigestValue;
+    S.SignatureValue = A.SignatureValue;
+    S.X509Certificate = A.X509Certificate;
+  }
   if (NFe.ide.mod == 65) {
     const double Versao = NFe.infNFe.VersaoEfetiva();
     const std::string Consumidor = NFe.dest.idEstrangeiro.empty()

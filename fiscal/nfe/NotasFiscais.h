@@ -14,6 +14,7 @@
 #include "fiscal/nfe/NFeR.h"
 #include "fiscal/nfe/NFeW.h"
 
+class TFormaCanonica;
 class TVEZuDFe;
 class TVEZuNFe;
 
@@ -57,6 +58,9 @@ public:
   bool VerificaProcessada() const;
 
 private:
+  // Writes with the configuration's options; Forma, when given, follows the
+  // writing.
+  void EscreveXml(TFormaCanonica* Forma);
   bool AssinaturaObsoleta() const;
   void ConfereEmitente();
   void LeAssinatura();

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "platform/crypto/Base64.h"
 #include "platform/crypto/LibCriptografia.h"
 
 namespace {
@@ -75,11 +76,23 @@ std::string CnpjDoNomeComum(X509* Certificado) {
   return Final.size() == 14 && SoDigitos(Final) == Final ? std::string(Final) : std::string();
 }
 
+std::string Der(X509* Certificado) {
+  const int Tamanho = i2d_X509(Certificado, nullptr);
+  if (Tamanho <= 0)
+    throw ECriptografia("Não foi possível ler o certificado digital PKCS#12 (PFX).");
+  std::string Bytes(static_cast<size_t>(Tamanho), '\0');
+  auto* Destino = reinterpret_cast<unsigned char*>(Bytes.data());
+  i2d_X509(Certificado, &Destino);
+  return Bytes;
+}
+
 }  // namespace
 
 struct TCertificado::TDados {
   X509* Certificado = nullptr;
   EVP_PKEY* Chave = nullptr;
+  std::string CertificadoBase64;
+  std::string Cnpj;
   ~TDados() {
     X509_free(Certificado);
     EVP_PKEY_free(Chave);
@@ -112,6 +125,9 @@ TCertificado TCertificado::DePkcs12(std::string_view Dados, std::string_view Sen
   if (!Lido) throw ECriptografia("Não foi possível ler o certificado digital PKCS#12 (PFX).");
   if (!Novo->Certificado) throw ECriptografia("O arquivo PKCS#12 (PFX) não contém um certificado.");
   if (!Novo->Chave) throw ECriptografia("O certificado digital não contém a chave privada.");
+  Novo->CertificadoBase64 = CodificaBase64(Der(Novo->Certificado));
+  Novo->Cnpj = CnpjDoNomeAlternativo(Novo->Certificado);
+  if (Novo->Cnpj.empty()) Novo->Cnpj = CnpjDoNomeComum(Novo->Certificado);
   return TCertificado(std::move(Novo));
 }
 
@@ -136,11 +152,10 @@ TDateTime TCertificado::DataVencimento() const {
          EncodeTime(Local.tm_hour, Local.tm_min, Local.tm_sec, 0);
 }
 
-std::string TCertificado::CNPJ() const {
-  const std::string Cnpj = CnpjDoNomeAlternativo(FDados->Certificado);
-  return Cnpj.empty() ? CnpjDoNomeComum(FDados->Certificado) : Cnpj;
-}
+std::string TCertificado::CNPJ() const { return FDados->Cnpj; }
 
 x509_st* TCertificado::Certificado() const { return FDados->Certificado; }
 
 evp_pkey_st* TCertificado::ChavePrivada() const { return FDados->Chave; }
+
+const std::string& TCertificado::CertificadoBase64() const { return FDados->CertificadoBase64; }

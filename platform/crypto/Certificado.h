@@ -27,6 +27,9 @@ public:
   std::string CNPJ() const;
 
   x509_st* Certificado() const;
+  // The certificate's DER in Base64 on one line, as a signature's KeyInfo
+  // carries it; made once when the file is read.
+  const std::string& CertificadoBase64() const;
   evp_pkey_st* ChavePrivada() const;
 
 private:

@@ -45,6 +45,40 @@ std::string CalculaResumo(std::string_view Dados, TSSLDgst Tipo) {
   return R;
 }
 
+TCalculoResumo::TCalculoResumo(TSSLDgst Tipo) : FTipo(Tipo), FContexto(EVP_MD_CTX_new()) {
+  if (!FContexto) throw std::bad_alloc();
+  try {
+    Reinicia();
+  } catch (...) {
+    EVP_MD_CTX_free(FContexto);
+    throw;
+  }
+}
+
+TCalculoResumo::~TCalculoResumo() { EVP_MD_CTX_free(FContexto); }
+
+void TCalculoResumo::Reinicia() {
+  const std::unique_ptr<EVP_MD, TLiberaResumo> Md(
+      EVP_MD_fetch(nullptr, NomeResumo(FTipo), nullptr));
+  if (!Md) throw ECriptografia(std::string("Resumo ") + NomeResumo(FTipo) + " não disponível.");
+  if (EVP_DigestInit_ex2(FContexto, Md.get(), nullptr) != 1)
+    throw ECriptografia(std::string("Falha ao calcular o resumo ") + NomeResumo(FTipo) + ".");
+}
+
+void TCalculoResumo::Acrescenta(std::string_view Dados) {
+  if (EVP_DigestUpdate(FContexto, Dados.data(), Dados.size()) != 1)
+    throw ECriptografia(std::string("Falha ao calcular o resumo ") + NomeResumo(FTipo) + ".");
+}
+
+std::string TCalculoResumo::Final() {
+  std::string R(EVP_MAX_MD_SIZE, '\0');
+  unsigned int N = 0;
+  if (EVP_DigestFinal_ex(FContexto, reinterpret_cast<unsigned char*>(R.data()), &N) != 1)
+    throw ECriptografia(std::string("Falha ao calcular o resumo ") + NomeResumo(FTipo) + ".");
+  R.resize(N);
+  return R;
+}
+
 std::string AssinaResumo(std::string_view Dados, TSSLDgst Tipo, const TCertificado& Certificado) {
   const std::unique_ptr<EVP_MD_CTX, TLiberaContexto> Contexto(EVP_MD_CTX_new());
   const std::string Falha = std::string("Falha ao assinar o resumo ") + NomeResumo(Tipo) + ".";

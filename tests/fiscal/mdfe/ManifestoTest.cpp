@@ -8,6 +8,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/FormaCanonica.h"
 #include "fiscal/mdfe/Manifestos.h"
 #include "fiscal/mdfe/VEZuMDFe.h"
 #include "platform/crypto/Base64.h"
@@ -104,6 +105,38 @@ TEST_F(ManifestoMDFe, AssinaComQRCodeNaEmissaoNormal) {
   const std::string Arquivo = Item.CalculaNomeArquivoCompleto("", "");
   EXPECT_TRUE(Arquivo.starts_with((FPasta / "docs").string()));
   EXPECT_EQ(LeArquivo(Arquivo), Item.XmlAssinado);
+}
+
+// The manifest is signed from what the writer wrote, with the signature the
+// XML signature library makes from the written text.
+TEST_F(ManifestoMDFe, AssinaturaIgualADaBibliotecaDeAssinatura) {
+  for (const TSSLDgst Resumo : {dgstSHA1, dgstSHA256}) {
+    SCOPED_TRACE(Resumo);
+    Componente.SSL().SSLDgst = Resumo;
+    Manifesto& Item = NovoRodoviario();
+    Item.MDFe.infAdic.infCpl = "\"CARGA\" D'AGUA & <CIA>";
+    Item.Assina();
+    TSignature Feita;
+    Feita.Copia(Item.MDFe.Signature);
+    // Written again with the QR code, the signature names RSA-SHA1 whatever was asked.
+    if (Resumo == dgstSHA1) {
+      EXPECT_EQ(VerificaComXmlsec(Item.XmlAssinado, "infMDFe"), "");
+    }
+
+    Item.MDFe.Signature.Copia(TSignature());
+    Item.MDFe.infMDFeSupl.qrCodMDFe.clear();
+    TFormaCanonica Forma("MDFe", "infMDFe", ResumoAssinatura(Resumo));
+    {
+      const TAcompanhaEscrita Acompanha(Item.MDFeW.Gerador, &Forma);
+      Item.MDFeW.GeraXml();
+    }
+    EXPECT_TRUE(Forma.Pronta());
+    const std::string PelaBiblioteca = Componente.SSL().Assina(Item.GeraXml(), "MDFe", "infMDFe");
+    EXPECT_EQ(Feita.URI, "#" + Item.MDFe.infMDFe.ID);
+    EXPECT_EQ(Feita.DigestValue, ConteudoSemCaixa(PelaBiblioteca, "DigestValue"));
+    EXPECT_EQ(Feita.SignatureValue, ConteudoSemCaixa(PelaBiblioteca, "SignatureValue"));
+    EXPECT_EQ(Feita.X509Certificate, ConteudoSemCaixa(PelaBiblioteca, "X509Certificate"));
+  }
 }
 
 TEST_F(ManifestoMDFe, QRCodeAssinadoNaContingencia) {

@@ -4,6 +4,8 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/FormaCanonica.h"
+#include "platform/crypto/AssinaturaXml.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
@@ -109,6 +111,55 @@ TEST_F(NotasFiscais, NFeAssinadaConfereEValidaNoEsquema) {
   EXPECT_EQ(ValidaContraEsquema(Nota.TextoXmlAssinado, "nfe_v4.00.xsd"), "");
   EXPECT_NO_THROW(Nota.Valida());
   EXPECT_TRUE(fs::exists(Nota.MontaCaminhoArquivo("", "")));
+}
+
+// The note is signed from what the writer wrote, without reading it again,
+// into the very document the XML signature library makes from the written
+// text; what the writer cannot follow (indentation) is signed by the library.
+TEST_F(NotasFiscais, AssinaturaIgualADaBibliotecaDeAssinatura) {
+  const struct {
+    const char* Caso;
+    const char* xProd;
+    const char* infCpl;
+    TSSLDgst Resumo;
+    bool Identar;
+  } Casos[] = {
+      {"venda", nullptr, nullptr, dgstSHA1, false},
+      {"aspas e entidades", "TUBO 1/2\" D'AGUA <A&B>", "\"ENTREGA\" & 'RETIRADA'", dgstSHA1,
+       false},
+      {"SHA-256", nullptr, nullptr, dgstSHA256, false},
+      {"identada", "TUBO 1/2\"", nullptr, dgstSHA1, true},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Componente.SSL().SSLDgst = C.Resumo;
+    Componente.Configuracoes().Geral().IdentarXML = C.Identar;
+    NotaFiscal& Nota = NovaNota(PreencheVendaEmpresa);
+    if (C.xProd) Nota.NFe.det.PegaItem(0).prod.xProd = C.xProd;
+    if (C.infCpl) Nota.NFe.infAdic.infCpl = C.infCpl;
+    Nota.Assina();
+    const std::string Assinada = Nota.TextoXmlAssinado;
+    EXPECT_EQ(Nota.TextoXml, Assinada);
+    EXPECT_EQ(Nota.NFe.Signature.URI, "#" + Nota.NFe.infNFe.Id);
+    EXPECT_EQ(Nota.NFe.Signature.DigestValue, ConteudoSemCaixa(Assinada, "DigestValue"));
+    EXPECT_EQ(Nota.NFe.Signature.SignatureValue, ConteudoSemCaixa(Assinada, "SignatureValue"));
+    EXPECT_EQ(Nota.NFe.Signature.X509Certificate, ConteudoSemCaixa(Assinada, "X509Certificate"));
+
+    Nota.NFe.Signature.Copia(TSignature());
+    TFormaCanonica Forma("NFe", "infNFe", ResumoAssinatura(C.Resumo));
+    Nota.NFeW.Gerador.FormaCanonica = &Forma;
+    Nota.NFeW.GeraXml();
+    Nota.NFeW.Gerador.FormaCanonica = nullptr;
+    EXPECT_EQ(Forma.Pronta(), !C.Identar);
+    EXPECT_EQ(Assinada, Componente.SSL().Assina(Nota.GeraXml(), "NFe", "infNFe"));
+
+    std::string Saida;
+    EXPECT_EQ(VerificaComXmlSec1(Assinada, Saida), 0) << Saida;
+    EXPECT_TRUE(VerificaAssinaturaXml(Assinada, "Id", Saida)) << Saida;
+    if (C.Resumo == dgstSHA1) {
+      EXPECT_EQ(ValidaContraEsquema(Assinada, "nfe_v4.00.xsd"), "");
+    }
+  }
 }
 
 TEST_F(NotasFiscais, EmitenteDeOutraRaizRecusado) {

@@ -1,0 +1,168 @@
+#include "fiscal/core/FormaCanonica.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fiscal/core/DFeSSL.h"
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Gerador.h"
+#include "platform/crypto/AssinaturaXml.h"
+#include "tests/comum/CertificadosTeste.h"
+
+namespace {
+
+using TEscrita = std::function<void(TGerador&)>;
+
+// "Doc" with "inf" signed inside, Corpo within "inf".
+TEscrita Documento(TEscrita Corpo, std::string Raiz = "Doc xmlns=\"urn:teste\"",
+                   std::string Assinado = "inf versao=\"1.00\" Id=\"ID1\"") {
+  return [=](TGerador& G) {
+    G.GravaGrupo(Raiz);
+    G.GravaGrupo(Assinado);
+    Corpo(G);
+    G.GravaGrupo("/inf");
+    G.GravaGrupo("/Doc");
+  };
+}
+
+void Campo(TGerador& G, const char* Tag, const std::string& Valor, bool ParseTexto = true,
+           const char* Atributo = "") {
+  G.GravaCampo(ctTexto, "X01", Tag, 0, 500, 1, Valor, "", ParseTexto, Atributo);
+}
+
+}  // namespace
+
+// The document signed from what the writer followed is, byte for byte, the
+// one the XML signature library makes from the written text, and verifies.
+TEST(FormaCanonica, AssinaComoABibliotecaDeAssinatura) {
+  const struct {
+    const char* Caso;
+    TEscrita Escreve;
+    bool RetirarAcentos = true;
+    bool TagVaziaResumida = true;
+  } Casos[] = {
+      {"campos", Documento([](TGerador& G) {
+         Campo(G, "xNome", "EMPRESA TESTE LTDA");
+         G.GravaCampo(ctDecimal2, "X02", "vProd", 1, 15, 1, Currency::DeTexto("12.5"));
+         G.GravaCampo(ctInteiro, "X03", "nItem", 1, 3, 1, 7);
+       })},
+      {"entidades", Documento([](TGerador& G) {
+         Campo(G, "xProd", "TUBO 1/2\" D'AGUA <A&B> ; fim");
+         Campo(G, "infCpl", "\"aspas\" 'simples' & <menor> >maior", false);
+       })},
+      {"acentos e tabulação", Documento([](TGerador& G) {
+         Campo(G, "xProd", "Ação café € ÿ");
+         Campo(G, "xObs", "a\tb", false);
+       }), false},
+      {"vazios", Documento([](TGerador& G) {
+         G.GravaCampo(ctTexto, "X01", "xVazio", 0, 10, 1, "");
+         G.GravaGrupo("grupo a=\"1\"/");
+         Campo(G, "xLinha", "  ");
+       })},
+      {"vazios por extenso", Documento([](TGerador& G) {
+         G.GravaCampo(ctTexto, "X01", "xVazio", 0, 10, 1, "");
+         Campo(G, "xCampo", "valor");
+       }), true, false},
+      {"atributos fora de ordem", Documento([](TGerador& G) {
+         G.GravaGrupo("det nItem=\"1\" c=\"3\" Ab=\"2\"");
+         Campo(G, "xCampo", "x", true, "z=\"1\" a=\"d'x\"");
+         G.GravaGrupo("/det");
+       }), true, true},
+      {"documento dentro de outro",
+       [](TGerador& G) {
+         G.GravaGrupo("Proc xmlns=\"urn:teste\" versao=\"1\"");
+         Documento([](TGerador& G) { Campo(G, "xNome", "O'Brien"); }, "Doc")(G);
+         G.GravaGrupo("prot");
+         Campo(G, "xMotivo", "\"Autorizado\" 'uso'");
+         G.GravaGrupo("/prot");
+         G.GravaGrupo("/Proc");
+       }},
+  };
+  TDFeSSL S;
+  S.AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
+  S.AtribuiSenha(TCertificadosTeste::Senha);
+  for (const TSSLDgst Resumo : {dgstSHA1, dgstSHA256}) {
+    S.SSLDgst = Resumo;
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(std::string(C.Caso) + (Resumo == dgstSHA1 ? " SHA-1" : " SHA-256"));
+      TGerador G;
+      G.Opcoes.RetirarAcentos = C.RetirarAcentos;
+      G.Opcoes.TagVaziaNoFormatoResumido = C.TagVaziaResumida;
+      TFormaCanonica Forma("Doc", "inf", ResumoAssinatura(Resumo));
+      G.FormaCanonica = &Forma;
+      C.Escreve(G);
+      ASSERT_TRUE(Forma.Pronta()) << G.ArquivoFormatoXML;
+      EXPECT_EQ(Forma.Id(), "ID1");
+      const TAssinaturaEnvelopada A = S.AssinaResumoCanonico(Forma.Id(), Forma.Resumo());
+      const std::string Assinado = Forma.DocumentoAssinado(G.ArquivoFormatoXML, A.Elemento);
+      EXPECT_EQ(Assinado,
+                S.Assina(std::string(DeclaracaoXmlUtf8) + G.ArquivoFormatoXML, "Doc", "inf"));
+      std::string Motivo;
+      EXPECT_TRUE(VerificaAssinaturaXml(Assinado, "Id", Motivo)) << Motivo;
+    }
+  }
+}
+
+// What it cannot follow leaves it not ready, so the text is signed by the
+// library instead.
+TEST(FormaCanonica, RecusaOQueNaoAcompanha) {
+  const struct {
+    const char* Caso;
+    TEscrita Escreve;
+    bool Identar = false;
+    std::string Prefixo;
+  } Casos[] = {
+      {"CDATA", Documento([](TGerador& G) { Campo(G, "qrCode", "<![CDATA[x?y=1&z]]>", false); })},
+      {"declaração", [](TGerador& G) {
+         G.GravaGrupo("?xml version=\"1.0\" encoding=\"UTF-8\"?", "", false);
+         Documento([](TGerador& G) { Campo(G, "xNome", "A"); })(G);
+       }},
+      {"texto pronto", Documento([](TGerador& G) { G.GravaTexto("<pronto/>"); })},
+      {"identado", Documento([](TGerador& G) { Campo(G, "xNome", "A"); }), true},
+      {"prefixo", Documento([](TGerador& G) { Campo(G, "xNome", "A"); }), false, "ns1:"},
+      {"retorno de carro", Documento([](TGerador& G) { Campo(G, "xObs", "a\rb", false); })},
+      {"caractere de controle",
+       Documento([](TGerador& G) { Campo(G, "xObs", "a\x01" "b", false); })},
+      {"UTF-8 inválido", Documento([](TGerador& G) { Campo(G, "xObs", "a\xC3(", false); })},
+      {"Id antes do assinado",
+       Documento([](TGerador& G) { Campo(G, "xNome", "A"); },
+                 "Doc xmlns=\"urn:teste\" Id=\"ID1\"")},
+      {"namespace depois de atributo",
+       Documento([](TGerador& G) { Campo(G, "xNome", "A"); },
+                 "Doc versao=\"1\" xmlns=\"urn:teste\"")},
+      {"namespace no assinado",
+       Documento([](TGerador& G) {
+         G.GravaGrupo("sub xmlns=\"urn:outro\"");
+         G.GravaGrupo("/sub");
+       })},
+      {"assinado sem Id",
+       Documento([](TGerador& G) { Campo(G, "xNome", "A"); }, "Doc", "inf versao=\"1.00\"")},
+      {"atributo com entidade", Documento([](TGerador& G) {
+         G.GravaGrupo("det a=\"x&amp;y\"");
+         G.GravaGrupo("/det");
+       })},
+      {"fechamento trocado", [](TGerador& G) {
+         G.GravaGrupo("Doc");
+         G.GravaGrupo("inf Id=\"ID1\"");
+         G.GravaGrupo("/Doc");
+       }},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TGerador G;
+    G.Opcoes.IdentarXML = C.Identar;
+    G.Prefixo = C.Prefixo;
+    TFormaCanonica Forma("Doc", "inf", dgstSHA1);
+    G.FormaCanonica = &Forma;
+    C.Escreve(G);
+    EXPECT_FALSE(Forma.Pronta()) << G.ArquivoFormatoXML;
+    // A new text starts afresh.
+    G.ArquivoFormatoXML.clear();
+    G.Opcoes.IdentarXML = false;
+    G.Prefixo.clear();
+    Forma.Reinicia();
+    Documento([](TGerador& G) { Campo(G, "xNome", "A"); })(G);
+    EXPECT_TRUE(Forma.Pronta());
+  }
+}
