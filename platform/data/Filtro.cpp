@@ -6,6 +6,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/ErrosDados.h"
+#include "platform/data/Registro.h"
 
 namespace {
 
@@ -50,27 +51,24 @@ struct TExpressaoFiltro::TNo {
   TOperando Esquerda, Direita;
   bool Curinga = false;  // Direita is a text pattern with "*"
 
-  bool Avalia(const std::vector<TValor>& Valores) const {
+  bool Avalia(const TRegistro& Registro) const {
     switch (Tipo) {
-      case Ou: return A->Avalia(Valores) || B->Avalia(Valores);
-      case E: return A->Avalia(Valores) && B->Avalia(Valores);
-      case Nao: return !A->Avalia(Valores);
+      case Ou: return A->Avalia(Registro) || B->Avalia(Registro);
+      case E: return A->Avalia(Registro) && B->Avalia(Registro);
+      case Nao: return !A->Avalia(Registro);
       case Comparacao: break;
     }
-    static const TValor Nulo;
-    const auto Valor = [&](const TOperando& O) -> const TValor& {
-      if (!O.Campo) return O.Constante;
-      const size_t Slot = static_cast<size_t>(O.Campo->Slot);
-      return Slot < Valores.size() ? Valores[Slot] : Nulo;
+    const auto Valor = [&](const TOperando& O) {
+      return O.Campo ? Registro.Celula(static_cast<size_t>(O.Campo->Slot)) : CelulaDe(O.Constante);
     };
-    const TValor& VA = Valor(Esquerda);
-    const TValor& VB = Valor(Direita);
+    const TCelula VA = Valor(Esquerda);
+    const TCelula VB = Valor(Direita);
     if (VA.EhNulo() || VB.EhNulo()) return false;
     if (Curinga) {
-      const bool Casou = VA.Tipo() == TTipoValor::Texto && Casa(VB.ComoTexto(), VA.ComoTexto());
+      const bool Casou = VA.Tipo == TTipoValor::Texto && Casa(VB.ComoTexto(), VA.ComoTexto());
       return Operador == TOperador::Igual ? Casou : !Casou;
     }
-    const int C = ComparaValores(VA, VB);
+    const int C = ComparaCelulas(VA, VB);
     switch (Operador) {
       case TOperador::Igual: return C == 0;
       case TOperador::Diferente: return C != 0;
@@ -292,4 +290,4 @@ TExpressaoFiltro::~TExpressaoFiltro() = default;
 TExpressaoFiltro::TExpressaoFiltro(TExpressaoFiltro&&) noexcept = default;
 TExpressaoFiltro& TExpressaoFiltro::operator=(TExpressaoFiltro&&) noexcept = default;
 
-bool TExpressaoFiltro::Avalia(const std::vector<TValor>& Valores) const { return FRaiz->Avalia(Valores); }
+bool TExpressaoFiltro::Avalia(const TRegistro& Registro) const { return FRaiz->Avalia(Registro); }

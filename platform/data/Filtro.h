@@ -15,6 +15,8 @@
 #include "platform/data/FieldDef.h"
 #include "platform/data/Valor.h"
 
+struct TRegistro;
+
 struct TCampoFiltro {
   int Slot;
   TFieldType Tipo;
@@ -31,8 +33,7 @@ public:
   TExpressaoFiltro(TExpressaoFiltro&&) noexcept;
   TExpressaoFiltro& operator=(TExpressaoFiltro&&) noexcept;
 
-  // Valores by field slot; slots past the end are null.
-  bool Avalia(const std::vector<TValor>& Valores) const;
+  bool Avalia(const TRegistro& Registro) const;
 
   struct TNo;
 

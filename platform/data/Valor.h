@@ -4,6 +4,7 @@
 // Bytes keeps raw bytes in a std::string.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -75,7 +76,7 @@ int ComparaValores(const TValor& A, const TValor& B);
 
 // Alphabetical order for people: letters compared without case or accents
 // first, then byte by byte, so "álvaro" sorts between "Aline" and "Amanda".
-int ComparaTextoOrdem(const std::string& A, const std::string& B);
+int ComparaTextoOrdem(std::string_view A, std::string_view B);
 // The text as that order compares it first (upper case, no accents).
 std::string ChaveTextoOrdem(std::string_view Texto);
 
