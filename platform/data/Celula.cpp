@@ -76,12 +76,26 @@ TValor ValorDe(const TCelula& C) {
 }
 
 int ComparaCelulas(const TCelula& A, const TCelula& B) {
+  if (A.Tipo == B.Tipo) switch (A.Tipo) {
+      case TTipoValor::Nulo: return 0;
+      case TTipoValor::Inteiro16:
+      case TTipoValor::Inteiro32:
+      case TTipoValor::Inteiro64: return Ordem(A.Inteiro, B.Inteiro);
+      case TTipoValor::Decimal:
+        if (A.Escala == B.Escala) return Ordem(A.Inteiro, B.Inteiro);
+        break;
+      case TTipoValor::Real:
+      case TTipoValor::Data:
+      case TTipoValor::Hora:
+      case TTipoValor::DataHora: return Ordem(A.Real, B.Real);
+      default: break;
+    }
   if (A.EhNulo() || B.EhNulo()) return Ordem(!A.EhNulo(), !B.EhNulo());
   if (EhNumero(A) && EhNumero(B))
     return EhExato(A) && EhExato(B) ? ComparaExatos(A, B) : Ordem(ComoNumero(A), ComoNumero(B));
   if (EhDataOuHora(A.Tipo) && EhDataOuHora(B.Tipo)) return Ordem(A.Real, B.Real);
   if (A.Tipo != B.Tipo) return Ordem(A.Tipo, B.Tipo);
   if (A.Tipo == TTipoValor::Booleano) return Ordem(A.Inteiro != 0, B.Inteiro != 0);
-  if (A.Tipo == TTipoValor::Texto) return ComparaTextoOrdem(A.ComoTexto(), B.ComoTexto());
+  if (A.Tipo == TTipoValor::Texto) return OrdemDosTextos(A.ComoTexto(), B.ComoTexto());
   return Ordem(A.ComoTexto(), B.ComoTexto());
 }

@@ -30,3 +30,5 @@ TCelula CelulaDe(const TValor& Valor);
 TValor ValorDe(const TCelula& Celula);
 // The order of ComparaValores.
 int ComparaCelulas(const TCelula& A, const TCelula& B);
+// The order of ComparaTextoOrdem.
+int OrdemDosTextos(std::string_view A, std::string_view B);

@@ -54,6 +54,15 @@ std::vector<TRegistro*> RegistrosDasLinhas(std::vector<TLinhaPacote>& Linhas, TN
   return Registros;
 }
 
+// Appends a decoded packet's records to Tabela, the nest keeping their batch;
+// answers where they start.
+size_t AcrescentaLote(TNinho& Ninho, TTabela& Tabela, TPacoteLote& Pacote) {
+  const size_t Antes = Tabela.Registros.size();
+  Ninho.Lotes.push_back(std::move(Pacote.Lote));
+  Tabela.Adiciona(Pacote.Linhas);
+  return Antes;
+}
+
 // Utf8::Maiusculas(Texto) equal to Procurado (or starting with it), read in
 // place while the text is ASCII.
 bool CasaSemCaixa(std::string_view Texto, std::string_view Procurado, bool Parcial) {
@@ -285,7 +294,8 @@ void TClientDataSet::Abre(TOrigem Origem, TPacoteDados* Pacote) {
             DecodificaLote(RemoteServer->AS_GetRecords(ProviderName, PacketRecords, false, CommandText, Params));
         FieldDefs = Lido.Campos;
         CriaCampos();
-        CarregaLote(Lido);
+        PreparaRegistros(AcrescentaLote(*FNinho, *FTabela, Lido));
+        FFimDosDados = Lido.Fim;
       } else {
         if (Pacote) FieldDefs = Pacote->Campos;
         CriaCampos();
@@ -341,14 +351,6 @@ void TClientDataSet::CarregaLinhas(TPacoteDados& Pacote) {
   FFimDosDados = Pacote.Fim;
 }
 
-void TClientDataSet::CarregaLote(TPacoteLote& Pacote) {
-  const size_t Antes = FTabela->Registros.size();
-  FNinho->Lotes.push_back(std::move(Pacote.Lote));
-  FTabela->Adiciona(Pacote.Linhas);
-  PreparaRegistros(Antes);
-  FFimDosDados = Pacote.Fim;
-}
-
 // The values of the fields that do not come in the packet.
 void TClientDataSet::PreparaRegistros(size_t Desde) {
   const bool Internos = OnCalcFields && TemCamposInternos(), Calculados = TemCamposCalculados();
@@ -387,7 +389,8 @@ int TClientDataSet::GetNextPacket() {
   TPacoteLote Pacote =
       DecodificaLote(RemoteServer->AS_GetRecords(ProviderName, PacketRecords, true, CommandText, Params));
   const int Lidos = static_cast<int>(Pacote.Linhas.size());
-  CarregaLote(Pacote);
+  PreparaRegistros(AcrescentaLote(*FNinho, *FTabela, Pacote));
+  FFimDosDados = Pacote.Fim;
   if (Lidos == 0) FFimDosDados = true;
   Ressincroniza(true);
   Avisa(TDataEvent::deDataSetChange);
@@ -557,14 +560,35 @@ int TClientDataSet::Procura(const std::vector<TField*>& Campos, const std::vecto
   std::vector<TChaveProcura> Testes;
   for (size_t I = 0; I < Campos.size(); ++I)
     Testes.push_back(TChaveProcura(static_cast<size_t>(Campos[I]->FSlot), Chaves[I], SemCaixa, Parcial));
-  const auto Casa = [&](const TRegistro& R) {
-    for (const TChaveProcura& T : Testes)
-      if (!T.Casa(R.Celula(T.Slot))) return false;
-    return true;
+  const auto Varre = [this](auto Casa) {
+    for (size_t P = 0; P < FVisao.size(); ++P)
+      if (Casa(*FVisao[P])) return static_cast<int>(P);
+    return -1;
   };
-  for (size_t P = 0; P < FVisao.size(); ++P)
-    if (Casa(*FVisao[P])) return static_cast<int>(P);
-  return -1;
+  if (Testes.size() > 1)
+    return Varre([&](const TRegistro& R) {
+      return std::all_of(Testes.begin(), Testes.end(),
+                         [&](const TChaveProcura& T) { return T.Casa(R.Celula(T.Slot)); });
+    });
+  // One key, the most common search, read in a loop of its own kind.
+  const TChaveProcura& T = Testes.front();
+  const TCelula& K = T.Celula;
+  switch (T.Modo) {
+    case TChaveProcura::Inteiro:
+      return Varre([&](const TRegistro& R) {
+        const TCelula V = R.Celula(T.Slot);
+        return V.EhInteiro() ? V.Inteiro == K.Inteiro : T.Casa(V);
+      });
+    case TChaveProcura::Texto:
+      if (!T.Parcial)
+        return Varre([&](const TRegistro& R) {
+          const TCelula V = R.Celula(T.Slot);
+          return V.EhTexto() ? V.Tamanho == K.Tamanho && V.ComoTexto() == K.ComoTexto() : T.Casa(V);
+        });
+      break;
+    default: break;
+  }
+  return Varre([&](const TRegistro& R) { return T.Casa(R.Celula(T.Slot)); });
 }
 
 // ---- Records shown ----

@@ -23,7 +23,6 @@ class TIndiceOrdem;
 class TNinho;
 enum class TFieldKind : uint8_t;
 struct TPacoteDados;
-struct TPacoteLote;
 struct TRegistro;
 struct TTabela;
 
@@ -177,7 +176,6 @@ private:
   void Fecha();
   void CriaCampos();
   void CarregaLinhas(TPacoteDados& Pacote);
-  void CarregaLote(TPacoteLote& Pacote);
   void PreparaRegistros(size_t Desde);
   void ConstroiFiltroEIndice();
   // After a change of the order or the filter; Desfaz takes the change back when they do not build.

@@ -1,5 +1,6 @@
 #include "platform/data/CodificacaoPacote.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -362,9 +363,19 @@ void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote,
   const size_t N = L.Quantidade(Defs.size());
   if (Defs.size() > std::numeric_limits<uint16_t>::max()) Invalido();
   Indices.reserve(N);
-  Lote.Celulas.reserve(Lote.Celulas.size() + N * Defs.size());
+  // Nested levels are read once per master row: the room grows by doubling.
+  if (auto& Rs = Lote.Registros; Rs.capacity() < Rs.size() + N) Rs.reserve(std::max(Rs.size() + N, 2 * Rs.capacity()));
+  // A level without nested columns has its rows' cells side by side; nested rows come between the others'.
+  const bool Plano = QuantosAninhados(Defs) == 0;
+  size_t Inicio = Lote.Celulas.size();
+  if (Inicio + N * Defs.size() > std::numeric_limits<uint32_t>::max()) Invalido();
+  if (Plano) Lote.Celulas.resize(Inicio + N * Defs.size());
   for (size_t Linha = 0; Linha < N; ++Linha) {
-    const size_t Indice = Lote.Registros.size(), Inicio = Lote.Celulas.size();
+    const size_t Indice = Lote.Registros.size();
+    if (!Plano) {
+      Inicio = Lote.Celulas.size();
+      Lote.Celulas.resize(Inicio + Defs.size());
+    }
     if (Indice >= std::numeric_limits<uint32_t>::max() ||
         Inicio + Defs.size() > std::numeric_limits<uint32_t>::max())
       Invalido();
@@ -372,7 +383,6 @@ void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote,
     R.Lote = &Lote;
     R.Inicio = static_cast<uint32_t>(Inicio);
     R.Colunas = static_cast<uint16_t>(Defs.size());
-    Lote.Celulas.resize(Inicio + Defs.size());
     for (size_t I = 0; I < Defs.size(); ++I) {
       if (Aninhado(Defs[I])) continue;
       LeCelula(L, Lote.Celulas[Inicio + I]);
@@ -385,6 +395,7 @@ void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote,
       Ligacoes.push_back(std::move(Ligacao));
     }
     Indices.push_back(static_cast<uint32_t>(Indice));
+    if (Plano) Inicio += Defs.size();
   }
 }
 

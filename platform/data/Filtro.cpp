@@ -17,6 +17,7 @@ enum class TOperador { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
 struct TOperando {
   std::optional<TCampoFiltro> Campo;
   TValor Constante;
+  TCelula Celula;       // reads Constante
   bool Numero = false;  // a number literal, read with "." as decimal point
 };
 
@@ -59,7 +60,7 @@ struct TExpressaoFiltro::TNo {
       case Comparacao: break;
     }
     const auto Valor = [&](const TOperando& O) {
-      return O.Campo ? Registro.Celula(static_cast<size_t>(O.Campo->Slot)) : CelulaDe(O.Constante);
+      return O.Campo ? Registro.Celula(static_cast<size_t>(O.Campo->Slot)) : O.Celula;
     };
     const TCelula VA = Valor(Esquerda);
     const TCelula VB = Valor(Direita);
@@ -68,6 +69,10 @@ struct TExpressaoFiltro::TNo {
       const bool Casou = VA.Tipo == TTipoValor::Texto && Casa(VB.ComoTexto(), VA.ComoTexto());
       return Operador == TOperador::Igual ? Casou : !Casou;
     }
+    // Two texts are in the same place of the order only when they are the same bytes.
+    const bool Igualdade = Operador == TOperador::Igual || Operador == TOperador::Diferente;
+    if (Igualdade && VA.Tipo == TTipoValor::Texto && VB.Tipo == TTipoValor::Texto)
+      return (VA.ComoTexto() == VB.ComoTexto()) == (Operador == TOperador::Igual);
     const int C = ComparaCelulas(VA, VB);
     switch (Operador) {
       case TOperador::Igual: return C == 0;
@@ -145,6 +150,7 @@ private:
     Avanca();
     No->Direita = Operando();
     Prepara(*No);
+    for (TOperando* O : {&No->Esquerda, &No->Direita}) O->Celula = CelulaDe(O->Constante);
     return No;
   }
 

@@ -10,10 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/data/FieldDef.h"
-#include "platform/data/Valor.h"
 
 struct TRegistro;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-TCelula TRegistro::Celula(size_t Slot) const {
+TCelula TRegistro::CelulaComAlteracoes(size_t Slot) const {
   if (TemProprios()) return Slot < Extra->Valores.size() ? CelulaDe(Extra->Valores[Slot]) : TCelula();
   return Slot < Colunas ? Lote->Celulas[Inicio + Slot] : TCelula();
 }
@@ -50,12 +50,11 @@ TAlteracoes& TRegistro::Alteracoes() {
 
 std::shared_ptr<TRegistro> TRegistro::Compartilhado() { return {Lote->shared_from_this(), this}; }
 
-std::shared_ptr<TRegistro> NovoRegistro(std::vector<TValor> Valores) {
+std::shared_ptr<TRegistro> NovoRegistro() {
   auto Lote = std::make_shared<TLote>();
   TRegistro& R = Lote->Registros.emplace_back();
   R.Lote = Lote.get();
-  R.Alteracoes().Proprios = true;
-  R.Extra->Valores = std::move(Valores);
+  R.Atribui({});
   return {Lote, &R};
 }
 

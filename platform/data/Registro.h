@@ -34,6 +34,7 @@ struct TRegistro {
   bool TemProprios() const { return Extra && Extra->Proprios; }
   TCelula Celula(size_t Slot) const;
   TValor Valor(size_t Slot) const;
+  TCelula CelulaComAlteracoes(size_t Slot) const;  // Celula's way once Extra exists
   // The values as the record's own, taken from its cells the first time.
   std::vector<TValor>& Valores();
   void Atribui(std::vector<TValor> Novos);
@@ -54,8 +55,14 @@ struct TLote : std::enable_shared_from_this<TLote> {
   std::vector<TRegistro> Registros;  // never grows once records are handed out
 };
 
-// A record of values of its own, in a batch of its own.
-std::shared_ptr<TRegistro> NovoRegistro(std::vector<TValor> Valores = {});
+inline TCelula TRegistro::Celula(size_t Slot) const {
+  if (Extra) [[unlikely]]
+    return CelulaComAlteracoes(Slot);
+  return Slot < Colunas ? Lote->Celulas.data()[Inicio + Slot] : TCelula();
+}
+
+// A record of values of its own (none yet), in a batch of its own.
+std::shared_ptr<TRegistro> NovoRegistro();
 
 // One level's records in the order they arrived or were added, deleted ones
 // included until the deletion is applied. The nest keeps their batches.

@@ -1,7 +1,6 @@
 #include "platform/data/Valor.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "platform/base/Texto.h"
@@ -10,6 +9,9 @@
 namespace {
 
 constexpr int64_t MilissegundosPorDia = 86400000;
+
+// An ASCII letter in upper case, whatever the program's locale.
+int Maiuscula(unsigned char C) { return C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C; }
 
 }  // namespace
 
@@ -54,13 +56,15 @@ bool operator==(const TValor& A, const TValor& B) {
 
 int ComparaValores(const TValor& A, const TValor& B) { return ComparaCelulas(CelulaDe(A), CelulaDe(B)); }
 
-int ComparaTextoOrdem(std::string_view A, std::string_view B) {
+int ComparaTextoOrdem(const std::string& A, const std::string& B) { return OrdemDosTextos(A, B); }
+
+int OrdemDosTextos(std::string_view A, std::string_view B) {
   const size_t Menor = std::min(A.size(), B.size());
   size_t I = 0;
   for (; I < Menor; ++I) {
     const unsigned char CA = A[I], CB = B[I];
     if (CA >= 0x80 || CB >= 0x80) break;
-    const int UA = std::toupper(CA), UB = std::toupper(CB);
+    const int UA = Maiuscula(CA), UB = Maiuscula(CB);
     if (UA != UB) return UA < UB ? -1 : 1;
   }
   if (I < Menor) {
@@ -77,7 +81,7 @@ int ComparaTextoOrdem(std::string_view A, std::string_view B) {
 std::string ChaveTextoOrdem(std::string_view Texto) {
   if (std::all_of(Texto.begin(), Texto.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
     std::string R(Texto);
-    for (char& C : R) C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+    for (char& C : R) C = static_cast<char>(Maiuscula(static_cast<unsigned char>(C)));
     return R;
   }
   return Utf8::Maiusculas(Utf8::SemAcentos(Texto));

@@ -4,7 +4,6 @@
 // Bytes keeps raw bytes in a std::string.
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -76,7 +75,7 @@ int ComparaValores(const TValor& A, const TValor& B);
 
 // Alphabetical order for people: letters compared without case or accents
 // first, then byte by byte, so "álvaro" sorts between "Aline" and "Amanda".
-int ComparaTextoOrdem(std::string_view A, std::string_view B);
+int ComparaTextoOrdem(const std::string& A, const std::string& B);
 // The text as that order compares it first (upper case, no accents).
 std::string ChaveTextoOrdem(std::string_view Texto);
 
