@@ -32,7 +32,7 @@ int ComparaExatos(const TCelula& A, const TCelula& B) {
 }  // namespace
 
 TCelula CelulaDe(const TValor& Valor) {
-  TCelula C;
+  TCelula C{};
   C.Tipo = Valor.Tipo();
   switch (C.Tipo) {
     case TTipoValor::Nulo: break;

@@ -1,18 +1,20 @@
 #pragma once
 // A value as the records keep it: its kind and eight bytes. A text's (or
 // bytes') characters live elsewhere, in the packet the record was read from or
-// in the TValor it was taken from, and outlive the cell. Internal to platform/data.
+// in the TValor it was taken from, and outlive the cell. A cell made with
+// TCelula{} is null: cells are plain bytes, so a batch's are set at once.
+// Internal to platform/data.
 #include <cstdint>
 #include <string_view>
 
 #include "platform/data/Valor.h"
 
 struct TCelula {
-  TTipoValor Tipo = TTipoValor::Nulo;
-  int8_t Escala = 0;     // a decimal's
-  uint32_t Tamanho = 0;  // a text's bytes
+  TTipoValor Tipo;
+  int8_t Escala;     // a decimal's
+  uint32_t Tamanho;  // a text's bytes
   union {
-    int64_t Inteiro = 0;  // integers, booleans and a decimal's units
+    int64_t Inteiro;  // integers, booleans and a decimal's units
     double Real;          // reals, dates and times
     const char* Texto;
   };

@@ -129,7 +129,7 @@ struct TChaveProcura {
   TValor Chave;
   bool Parcial;
   TModo Modo = Geral;
-  TCelula Celula;  // reads Chave
+  TCelula Celula{};  // reads Chave
 };
 
 // The columns of a dataset's own data fields, details' columns included, for CreateDataSet.

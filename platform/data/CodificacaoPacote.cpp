@@ -365,27 +365,25 @@ void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote,
   Indices.reserve(N);
   // Nested levels are read once per master row: the room grows by doubling.
   if (auto& Rs = Lote.Registros; Rs.capacity() < Rs.size() + N) Rs.reserve(std::max(Rs.size() + N, 2 * Rs.capacity()));
-  // A level without nested columns has its rows' cells side by side; nested rows come between the others'.
+  // A level without nested columns keeps each column's cells side by side;
+  // elsewhere a row's cells are, the nested rows' coming between them.
   const bool Plano = QuantosAninhados(Defs) == 0;
-  size_t Inicio = Lote.Celulas.size();
-  if (Inicio + N * Defs.size() > std::numeric_limits<uint32_t>::max()) Invalido();
-  if (Plano) Lote.Celulas.resize(Inicio + N * Defs.size());
+  const size_t Bloco = Lote.Celulas.size();
+  if (Bloco + N * Defs.size() > std::numeric_limits<uint32_t>::max()) Invalido();
+  if (Plano) Lote.Celulas.resize(Bloco + N * Defs.size());
   for (size_t Linha = 0; Linha < N; ++Linha) {
-    const size_t Indice = Lote.Registros.size();
-    if (!Plano) {
-      Inicio = Lote.Celulas.size();
-      Lote.Celulas.resize(Inicio + Defs.size());
-    }
-    if (Indice >= std::numeric_limits<uint32_t>::max() ||
-        Inicio + Defs.size() > std::numeric_limits<uint32_t>::max())
+    const size_t Indice = Lote.Registros.size(), Inicio = Plano ? Bloco + Linha : Lote.Celulas.size();
+    if (!Plano) Lote.Celulas.resize(Inicio + Defs.size());
+    if (Indice >= std::numeric_limits<uint32_t>::max() || Lote.Celulas.size() > std::numeric_limits<uint32_t>::max())
       Invalido();
     TRegistro& R = Lote.Registros.emplace_back();
     R.Lote = &Lote;
     R.Inicio = static_cast<uint32_t>(Inicio);
+    R.Passo = Plano ? static_cast<uint32_t>(N) : 1;
     R.Colunas = static_cast<uint16_t>(Defs.size());
     for (size_t I = 0; I < Defs.size(); ++I) {
       if (Aninhado(Defs[I])) continue;
-      LeCelula(L, Lote.Celulas[Inicio + I]);
+      LeCelula(L, Lote.Celulas[Inicio + I * R.Passo]);
     }
     uint32_t Coluna = 0;
     for (const TFieldDef& D : Defs) {
@@ -395,7 +393,6 @@ void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote,
       Ligacoes.push_back(std::move(Ligacao));
     }
     Indices.push_back(static_cast<uint32_t>(Indice));
-    if (Plano) Inicio += Defs.size();
   }
 }
 

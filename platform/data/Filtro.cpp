@@ -17,7 +17,7 @@ enum class TOperador { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
 struct TOperando {
   std::optional<TCampoFiltro> Campo;
   TValor Constante;
-  TCelula Celula;       // reads Constante
+  TCelula Celula{};     // reads Constante
   bool Numero = false;  // a number literal, read with "." as decimal point
 };
 

@@ -5,12 +5,12 @@
 
 TCelula TRegistro::CelulaComAlteracoes(size_t Slot) const {
   if (TemProprios()) return Slot < Extra->Valores.size() ? CelulaDe(Extra->Valores[Slot]) : TCelula();
-  return Slot < Colunas ? Lote->Celulas[Inicio + Slot] : TCelula();
+  return Slot < Colunas ? CelulaDoLote(Slot) : TCelula();
 }
 
 TValor TRegistro::Valor(size_t Slot) const {
   if (TemProprios()) return Slot < Extra->Valores.size() ? Extra->Valores[Slot] : TValor();
-  return Slot < Colunas ? ValorDe(Lote->Celulas[Inicio + Slot]) : TValor();
+  return Slot < Colunas ? ValorDe(CelulaDoLote(Slot)) : TValor();
 }
 
 std::vector<TValor>& TRegistro::Valores() {
@@ -32,7 +32,7 @@ std::vector<TValor> TRegistro::CopiaValores() const {
   if (TemProprios()) return Extra->Valores;
   std::vector<TValor> R;
   R.reserve(Colunas);
-  for (size_t I = 0; I < Colunas; ++I) R.push_back(ValorDe(Lote->Celulas[Inicio + I]));
+  for (size_t I = 0; I < Colunas; ++I) R.push_back(ValorDe(CelulaDoLote(I)));
   return R;
 }
 

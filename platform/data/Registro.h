@@ -26,8 +26,12 @@ struct TAlteracoes {
 struct TRegistro {
   TLote* Lote = nullptr;
   std::unique_ptr<TAlteracoes> Extra;
-  uint32_t Inicio = 0;   // its first cell in the batch
-  uint16_t Colunas = 0;  // its cells; slots past them are null
+  // Its cells in the batch: slot S at Inicio + S * Passo. The rows of a level
+  // without nested columns keep each column's cells side by side (Passo is
+  // their count), so a search reads one column in a run.
+  uint32_t Inicio = 0;
+  uint32_t Passo = 1;
+  uint16_t Colunas = 0;  // slots past them are null
   TUpdateStatus Status = TUpdateStatus::usUnmodified;
   bool NaTabela = false;
 
@@ -35,6 +39,7 @@ struct TRegistro {
   TCelula Celula(size_t Slot) const;
   TValor Valor(size_t Slot) const;
   TCelula CelulaComAlteracoes(size_t Slot) const;  // Celula's way once Extra exists
+  const TCelula& CelulaDoLote(size_t Slot) const;
   // The values as the record's own, taken from its cells the first time.
   std::vector<TValor>& Valores();
   void Atribui(std::vector<TValor> Novos);
@@ -55,10 +60,14 @@ struct TLote : std::enable_shared_from_this<TLote> {
   std::vector<TRegistro> Registros;  // never grows once records are handed out
 };
 
+inline const TCelula& TRegistro::CelulaDoLote(size_t Slot) const {
+  return Lote->Celulas.data()[Inicio + Slot * Passo];
+}
+
 inline TCelula TRegistro::Celula(size_t Slot) const {
   if (Extra) [[unlikely]]
     return CelulaComAlteracoes(Slot);
-  return Slot < Colunas ? Lote->Celulas.data()[Inicio + Slot] : TCelula();
+  return Slot < Colunas ? CelulaDoLote(Slot) : TCelula();
 }
 
 // A record of values of its own (none yet), in a batch of its own.
