@@ -15,7 +15,7 @@ struct TCelula {
   uint32_t Tamanho;  // a text's bytes
   union {
     int64_t Inteiro;  // integers, booleans and a decimal's units
-    double Real;          // reals, dates and times
+    double Real;      // reals, dates and times
     const char* Texto;
   };
 
