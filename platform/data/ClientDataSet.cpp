@@ -570,19 +570,23 @@ int TClientDataSet::Procura(const std::vector<TField*>& Campos, const std::vecto
       return std::all_of(Testes.begin(), Testes.end(),
                          [&](const TChaveProcura& T) { return T.Casa(R.Celula(T.Slot)); });
     });
-  // One key, the most common search, read in a loop of its own kind.
+  // One key, the most common search, read in a loop of its own kind; a
+  // record's cell in its batch is read in place.
   const TChaveProcura& T = Testes.front();
   const TCelula& K = T.Celula;
+  const size_t Slot = T.Slot;
   switch (T.Modo) {
     case TChaveProcura::Inteiro:
       return Varre([&](const TRegistro& R) {
-        const TCelula V = R.Celula(T.Slot);
+        TCelula Copia;
+        const TCelula& V = R.CelulaEm(Slot, Copia);
         return V.EhInteiro() ? V.Inteiro == K.Inteiro : T.Casa(V);
       });
     case TChaveProcura::Texto:
       if (!T.Parcial)
         return Varre([&](const TRegistro& R) {
-          const TCelula V = R.Celula(T.Slot);
+          TCelula Copia;
+          const TCelula& V = R.CelulaEm(Slot, Copia);
           return V.EhTexto() ? V.Tamanho == K.Tamanho && V.ComoTexto() == K.ComoTexto() : T.Casa(V);
         });
       break;

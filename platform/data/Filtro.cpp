@@ -59,11 +59,12 @@ struct TExpressaoFiltro::TNo {
       case Nao: return !A->Avalia(Registro);
       case Comparacao: break;
     }
-    const auto Valor = [&](const TOperando& O) {
-      return O.Campo ? Registro.Celula(static_cast<size_t>(O.Campo->Slot)) : O.Celula;
+    TCelula CopiaA, CopiaB;
+    const auto Valor = [&](const TOperando& O, TCelula& Copia) -> const TCelula& {
+      return O.Campo ? Registro.CelulaEm(static_cast<size_t>(O.Campo->Slot), Copia) : O.Celula;
     };
-    const TCelula VA = Valor(Esquerda);
-    const TCelula VB = Valor(Direita);
+    const TCelula& VA = Valor(Esquerda, CopiaA);
+    const TCelula& VB = Valor(Direita, CopiaB);
     if (VA.EhNulo() || VB.EhNulo()) return false;
     if (Curinga) {
       const bool Casou = VA.Tipo == TTipoValor::Texto && Casa(VB.ComoTexto(), VA.ComoTexto());

@@ -40,6 +40,8 @@ struct TRegistro {
   TValor Valor(size_t Slot) const;
   TCelula CelulaComAlteracoes(size_t Slot) const;  // Celula's way once Extra exists
   const TCelula& CelulaDoLote(size_t Slot) const;
+  // Celula read in place when it lies in the batch; Copia holds it otherwise.
+  const TCelula& CelulaEm(size_t Slot, TCelula& Copia) const;
   // The values as the record's own, taken from its cells the first time.
   std::vector<TValor>& Valores();
   void Atribui(std::vector<TValor> Novos);
@@ -62,6 +64,12 @@ struct TLote : std::enable_shared_from_this<TLote> {
 
 inline const TCelula& TRegistro::CelulaDoLote(size_t Slot) const {
   return Lote->Celulas.data()[Inicio + Slot * Passo];
+}
+
+inline const TCelula& TRegistro::CelulaEm(size_t Slot, TCelula& Copia) const {
+  if (!Extra && Slot < Colunas) return CelulaDoLote(Slot);
+  Copia = Celula(Slot);
+  return Copia;
 }
 
 inline TCelula TRegistro::Celula(size_t Slot) const {
