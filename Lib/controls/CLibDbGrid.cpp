@@ -169,20 +169,31 @@ void TKvDbGrid::Paint() {
   TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
   if (!Dados || !Dados->Active()) {
     FLinhas.clear();
+    FNumeroLinhas = 0;
     FLinhaAtual = -1;
     return;
   }
-  const auto Colunas = ColunasVisiveis();
   if (Dados->State() != TDataSetState::dsBrowse) {
     const int Atual = Dados->RecNo() - 1;
-    if (Atual >= 0 && Atual < static_cast<int>(FLinhas.size()))
-      FLinhas[static_cast<size_t>(Atual)] = LeLinha(Colunas, true);
+    if (Atual >= 0 && Atual < FNumeroLinhas) FLinhas[Atual] = LeLinha(ColunasVisiveis(), true);
     return;
   }
   FLinhaAtual = Dados->IsEmpty() ? -1 : Dados->RecNo() - 1;
+  FNumeroLinhas = Dados->RecordCount();
   FLinhas.clear();
-  for (int R = 1; R <= Dados->RecordCount(); ++R)
-    Dados->LeRegistro(R, [&] { FLinhas.push_back(LeLinha(Colunas, R - 1 == FLinhaAtual)); });
+}
+
+const TKvDbGrid::TLinha& TKvDbGrid::Linha(int Linha) const {
+  static const TLinha Vazia;
+  if (const auto It = FLinhas.find(Linha); It != FLinhas.end()) return It->second;
+  TClientDataSet* Dados = FDataSource ? FDataSource->DataSet() : nullptr;
+  if (!Dados || Dados->State() != TDataSetState::dsBrowse || Linha < 0 || Linha >= Dados->RecordCount())
+    return Vazia;
+  // Reading a row runs the grid's handlers, which take the grid as their sender.
+  TKvDbGrid& Grade = const_cast<TKvDbGrid&>(*this);
+  TLinha Lida;
+  Dados->LeRegistro(Linha + 1, [&] { Lida = Grade.LeLinha(ColunasVisiveis(), Linha == FLinhaAtual); });
+  return FLinhas.emplace(Linha, std::move(Lida)).first->second;
 }
 
 int TKvDbGrid::NumeroColunas() const { return static_cast<int>(ColunasVisiveis().size()); }
@@ -210,11 +221,14 @@ TColor TKvDbGrid::CorTituloColuna(int Coluna) const {
 }
 
 std::string TKvDbGrid::TextoCelula(int Linha, int Coluna) const {
-  return FLinhas.at(static_cast<size_t>(Linha)).Textos.at(static_cast<size_t>(Coluna));
+  const TLinha& L = this->Linha(Linha);
+  return static_cast<size_t>(Coluna) < L.Textos.size() ? L.Textos[static_cast<size_t>(Coluna)] : std::string();
 }
 
 TFormatoCelula TKvDbGrid::FormatoCelula(int Linha, int Coluna) const {
-  return FLinhas.at(static_cast<size_t>(Linha)).Formatos.at(static_cast<size_t>(Coluna));
+  const TLinha& L = this->Linha(Linha);
+  return static_cast<size_t>(Coluna) < L.Formatos.size() ? L.Formatos[static_cast<size_t>(Coluna)]
+                                                         : TFormatoCelula{Color(), Font()->Color(), false};
 }
 
 void TKvDbGrid::ClicaTituloColuna(int Coluna) {

@@ -3,6 +3,7 @@
 // click on a column title (the title of the sort column in blue), and the
 // form's events to highlight or strike a row.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,14 +75,16 @@ public:
   bool QuerTecla(uint16_t Key) const override;
   int RowHeight() const { return FRowHeight; }
 
-  // Copies the texts and formats of the visible columns of every record,
-  // reading the records in place; while the record is edited only its row.
+  // Takes the count of rows and the current one; the texts and formats of a
+  // row's visible columns are read in place when the back end first asks for
+  // them, so only the rows on screen are read. While the record is edited only
+  // its row is read again.
   void Paint() override;
   int NumeroColunas() const override;
   std::string TituloColuna(int Coluna) const override;
   int LarguraColuna(int Coluna) const override;
   TColor CorTituloColuna(int Coluna) const override;
-  int NumeroLinhas() const override { return static_cast<int>(FLinhas.size()); }
+  int NumeroLinhas() const override { return FNumeroLinhas; }
   std::string TextoCelula(int Linha, int Coluna) const override;
   TFormatoCelula FormatoCelula(int Linha, int Coluna) const override;
   int AlturaLinha() const override { return FRowHeight; }
@@ -96,6 +99,8 @@ private:
   };
   std::vector<TColumn*> ColunasVisiveis() const;
   TLinha LeLinha(const std::vector<TColumn*>& Colunas, bool Selecionada);
+  // Row Linha as read since the last paint; read now when it was not and the records are browsed.
+  const TLinha& Linha(int Linha) const;
   int IndiceDe(const TColumn* Column) const;
   void MarcaTitulo(TColumn* Column);
   void RestauraTitulo();
@@ -106,6 +111,7 @@ private:
   bool FDescendente = false, FAcabouDeMover = false;
   int FRowHeight = 16;
   TColor FCorTituloAnterior = clBlack;
-  std::vector<TLinha> FLinhas;
+  mutable std::map<int, TLinha> FLinhas;  // the rows read since the last paint
+  int FNumeroLinhas = 0;
   int FLinhaAtual = -1;
 };

@@ -11,6 +11,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Filtro.h"
 #include "platform/data/IndiceOrdem.h"
+#include "platform/data/LeituraLote.h"
 #include "platform/data/Ninho.h"
 #include "platform/data/PacoteDados.h"
 #include "platform/data/Registro.h"
@@ -32,18 +33,104 @@ std::vector<std::string> Nomes(std::string_view Lista) {
   return R;
 }
 
-std::shared_ptr<TRegistro> RegistroDaLinha(TLinhaPacote& Linha) {
-  auto R = std::make_shared<TRegistro>();
-  R->Valores = std::move(Linha.Valores);
-  R->NaTabela = true;
-  for (auto& Linhas : Linha.Aninhados) {
-    auto Detalhe = std::make_shared<TTabela>();
-    Detalhe->Registros.reserve(Linhas.size());
-    for (TLinhaPacote& L : Linhas) Detalhe->Registros.push_back(RegistroDaLinha(L));
-    R->Detalhes.push_back(std::move(Detalhe));
+// The packet's rows as records of values of their own, a batch per level.
+std::vector<TRegistro*> RegistrosDasLinhas(std::vector<TLinhaPacote>& Linhas, TNinho& Ninho) {
+  auto Lote = std::make_shared<TLote>();
+  Lote->Registros.resize(Linhas.size());
+  std::vector<TRegistro*> Registros;
+  Registros.reserve(Linhas.size());
+  for (size_t I = 0; I < Linhas.size(); ++I) {
+    TRegistro& R = Lote->Registros[I];
+    R.Lote = Lote.get();
+    R.Atribui(std::move(Linhas[I].Valores));
+    for (auto& Aninhadas : Linhas[I].Aninhados) {
+      auto Detalhe = std::make_shared<TTabela>();
+      Detalhe->Adiciona(RegistrosDasLinhas(Aninhadas, Ninho));
+      R.Detalhes().push_back(std::move(Detalhe));
+    }
+    Registros.push_back(&R);
   }
-  return R;
+  Ninho.Lotes.push_back(std::move(Lote));
+  return Registros;
 }
+
+// Appends a decoded packet's records to Tabela, the nest keeping their batch;
+// answers where they start.
+size_t AcrescentaLote(TNinho& Ninho, TTabela& Tabela, TPacoteLote& Pacote) {
+  const size_t Antes = Tabela.Registros.size();
+  Ninho.Lotes.push_back(std::move(Pacote.Lote));
+  Tabela.Adiciona(Pacote.Linhas);
+  return Antes;
+}
+
+// Utf8::Maiusculas(Texto) equal to Procurado (or starting with it), read in
+// place while the text is ASCII.
+bool CasaSemCaixa(std::string_view Texto, std::string_view Procurado, bool Parcial) {
+  const auto Completo = [&] {
+    const std::string Maiusculo = Utf8::Maiusculas(Texto);
+    return Parcial ? Maiusculo.compare(0, Procurado.size(), Procurado) == 0 : Maiusculo == Procurado;
+  };
+  const size_t Comum = std::min(Texto.size(), Procurado.size());
+  for (size_t I = 0; I < Comum; ++I) {
+    const unsigned char C = static_cast<unsigned char>(Texto[I]);
+    if (C >= 0x80) return Completo();
+    if ((C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C) != static_cast<unsigned char>(Procurado[I])) return false;
+  }
+  if (Texto.size() == Procurado.size() || (Parcial && Texto.size() > Procurado.size())) return true;
+  const std::string_view Resto = Texto.substr(Comum);
+  return std::any_of(Resto.begin(), Resto.end(), [](char C) { return static_cast<unsigned char>(C) >= 0x80; })
+             ? Completo()
+             : false;
+}
+
+// One key of a search: how a record's cell is tested is chosen once, from the key.
+struct TChaveProcura {
+  enum TModo { Nulo, Inteiro, Decimal, Geral, Texto, TextoSemCaixa };
+
+  TChaveProcura(size_t Slot, const TValor& Chave, bool SemCaixa, bool Parcial)
+      : Slot(Slot), Chave(Chave), Parcial(Parcial) {
+    Celula = CelulaDe(this->Chave);
+    if (Chave.EhNulo()) Modo = Nulo;
+    else if (Chave.Tipo() == TTipoValor::Texto) Modo = SemCaixa ? TextoSemCaixa : Texto;
+    else if (Chave.EhInteiro()) Modo = Inteiro;
+    else if (Chave.Tipo() == TTipoValor::Decimal) Modo = Decimal;
+    else Modo = Geral;
+  }
+  TChaveProcura(const TChaveProcura&) = delete;
+  TChaveProcura(TChaveProcura&& Outra) noexcept
+      : Slot(Outra.Slot), Chave(std::move(Outra.Chave)), Parcial(Outra.Parcial), Modo(Outra.Modo) {
+    Celula = CelulaDe(Chave);
+  }
+
+  bool Casa(const TCelula& V) const {
+    if (Modo == Nulo || V.EhNulo()) return Modo == Nulo && V.EhNulo();
+    switch (Modo) {
+      case Inteiro:
+        if (V.EhInteiro()) return V.Inteiro == Celula.Inteiro;
+        break;
+      case Decimal:
+        if (V.Tipo == TTipoValor::Decimal && V.Escala == Celula.Escala) return V.Inteiro == Celula.Inteiro;
+        break;
+      case Texto:
+      case TextoSemCaixa: {
+        if (!V.EhTexto()) break;
+        const std::string_view T = V.ComoTexto();
+        const std::string_view Procurado = Celula.ComoTexto();
+        if (Modo == TextoSemCaixa) return CasaSemCaixa(T, Procurado, Parcial);
+        return Parcial ? T.substr(0, Procurado.size()) == Procurado : T == Procurado;
+      }
+      case Nulo:
+      case Geral: break;
+    }
+    return ComparaCelulas(V, Celula) == 0;
+  }
+
+  size_t Slot;
+  TValor Chave;
+  bool Parcial;
+  TModo Modo = Geral;
+  TCelula Celula{};  // reads Chave
+};
 
 // The columns of a dataset's own data fields, details' columns included, for CreateDataSet.
 TFieldDefs DefsDosCampos(const TClientDataSet& DataSet) {
@@ -200,18 +287,21 @@ void TClientDataSet::Abre(TOrigem Origem, TPacoteDados* Pacote) {
     } else {
       FNinho = std::make_shared<TNinho>();
       FTabela = FNinho->Raiz;
-      TPacoteDados Lido;
       if (Origem == TOrigem::Provedor) {
         if (!RemoteServer || ProviderName.empty())
           throw EDatabaseError("Conjunto de dados sem provedor nem pacote de dados");
-        Lido = DecodificaPacote(
-            RemoteServer->AS_GetRecords(ProviderName, PacketRecords, false, CommandText, Params));
-        Pacote = &Lido;
+        TPacoteLote Lido =
+            DecodificaLote(RemoteServer->AS_GetRecords(ProviderName, PacketRecords, false, CommandText, Params));
+        FieldDefs = Lido.Campos;
+        CriaCampos();
+        PreparaRegistros(AcrescentaLote(*FNinho, *FTabela, Lido));
+        FFimDosDados = Lido.Fim;
+      } else {
+        if (Pacote) FieldDefs = Pacote->Campos;
+        CriaCampos();
+        FFimDosDados = true;
+        if (Pacote) CarregaLinhas(*Pacote);
       }
-      if (Pacote) FieldDefs = Pacote->Campos;
-      CriaCampos();
-      FFimDosDados = true;
-      if (Pacote) CarregaLinhas(*Pacote);
     }
     FOrigem = Origem;
     ConstroiFiltroEIndice();
@@ -256,20 +346,20 @@ void TClientDataSet::Fecha() {
 
 void TClientDataSet::CarregaLinhas(TPacoteDados& Pacote) {
   const size_t Antes = FTabela->Registros.size();
-  FTabela->Registros.reserve(Antes + Pacote.Linhas.size());
-  for (TLinhaPacote& L : Pacote.Linhas) FTabela->Registros.push_back(RegistroDaLinha(L));
+  FTabela->Adiciona(RegistrosDasLinhas(Pacote.Linhas, *FNinho));
   PreparaRegistros(Antes);
   FFimDosDados = Pacote.Fim;
 }
 
-// Room for the fields that do not come in the packet, and their values.
+// The values of the fields that do not come in the packet.
 void TClientDataSet::PreparaRegistros(size_t Desde) {
   const bool Internos = OnCalcFields && TemCamposInternos(), Calculados = TemCamposCalculados();
+  if (!Internos && !Calculados) return;
   for (size_t I = Desde; I < FTabela->Registros.size(); ++I) {
-    TRegistro& R = *FTabela->Registros[I];
-    if (R.Valores.size() < FSlots) R.Valores.resize(FSlots);
-    if (Internos) Calcula(R.Valores, TDataSetState::dsInternalCalc);
-    if (Calculados) Calcula(R.Valores, TDataSetState::dsCalcFields);
+    std::vector<TValor>& Valores = FTabela->Registros[I]->Valores();
+    if (Valores.size() < FSlots) Valores.resize(FSlots);
+    if (Internos) Calcula(Valores, TDataSetState::dsInternalCalc);
+    if (Calculados) Calcula(Valores, TDataSetState::dsCalcFields);
   }
 }
 
@@ -296,10 +386,11 @@ void TClientDataSet::ConstroiFiltroEIndice() {
 int TClientDataSet::GetNextPacket() {
   VerificaAtivo();
   if (FFimDosDados || FOrigem != TOrigem::Provedor || !RemoteServer) return 0;
-  TPacoteDados Pacote =
-      DecodificaPacote(RemoteServer->AS_GetRecords(ProviderName, PacketRecords, true, CommandText, Params));
+  TPacoteLote Pacote =
+      DecodificaLote(RemoteServer->AS_GetRecords(ProviderName, PacketRecords, true, CommandText, Params));
   const int Lidos = static_cast<int>(Pacote.Linhas.size());
-  CarregaLinhas(Pacote);
+  PreparaRegistros(AcrescentaLote(*FNinho, *FTabela, Pacote));
+  FFimDosDados = Pacote.Fim;
   if (Lidos == 0) FFimDosDados = true;
   Ressincroniza(true);
   Avisa(TDataEvent::deDataSetChange);
@@ -335,7 +426,7 @@ std::vector<TValor>* TClientDataSet::ValoresAtivos() const {
     case TDataSetState::dsFilter: return FValoresTemporarios;
     case TDataSetState::dsEdit:
     case TDataSetState::dsInsert: return const_cast<std::vector<TValor>*>(&FBuffer);
-    case TDataSetState::dsBrowse: return Atual() ? &Atual()->Valores : nullptr;
+    case TDataSetState::dsBrowse:
     case TDataSetState::dsInactive: break;
   }
   return nullptr;
@@ -343,9 +434,14 @@ std::vector<TValor>* TClientDataSet::ValoresAtivos() const {
 
 TValor TClientDataSet::LeCampo(const TField& Campo) const {
   VerificaAtivo();
-  const std::vector<TValor>* Valores = ValoresAtivos();
+  if (Campo.DataType() == TFieldType::ftDataSet) return TValor();
   const size_t Slot = static_cast<size_t>(Campo.FSlot);
-  if (!Valores || Campo.DataType() == TFieldType::ftDataSet || Slot >= Valores->size()) return TValor();
+  if (FEstado == TDataSetState::dsBrowse) {
+    const TRegistro* R = Atual();
+    return R ? R->Valor(Slot) : TValor();
+  }
+  const std::vector<TValor>* Valores = ValoresAtivos();
+  if (!Valores || Slot >= Valores->size()) return TValor();
   return (*Valores)[Slot];
 }
 
@@ -355,7 +451,7 @@ TValor TClientDataSet::LeCampoOriginal(const TField& Campo) const {
   if (!R || Campo.DataType() == TFieldType::ftDataSet) return TValor();
   const size_t Slot = static_cast<size_t>(Campo.FSlot);
   if (R->Status == TUpdateStatus::usModified || R->Status == TUpdateStatus::usDeleted)
-    return Slot < R->Originais.size() ? R->Originais[Slot] : TValor();
+    return Slot < R->Extra->Originais.size() ? R->Extra->Originais[Slot] : TValor();
   return R->Valor(Slot);
 }
 
@@ -423,7 +519,7 @@ void TClientDataSet::Calcula(std::vector<TValor>& Valores, TDataSetState Estado)
 void TClientDataSet::CalculaAtual() {
   TRegistro* R = Atual();
   if (FEstado == TDataSetState::dsBrowse && R && TemCamposCalculados())
-    Calcula(R->Valores, TDataSetState::dsCalcFields);
+    Calcula(R->Valores(), TDataSetState::dsCalcFields);
 }
 
 void TClientDataSet::CalculaLookups(std::vector<TValor>& Valores) {
@@ -461,37 +557,53 @@ int TClientDataSet::Procura(const std::vector<TField*>& Campos, const std::vecto
     const std::string Texto = ValorParaTexto(V);
     Chaves.push_back(TValor::Texto(SemCaixa ? Utf8::Maiusculas(Texto) : Texto));
   }
-  const auto Casa = [&](const TRegistro& R) {
-    for (size_t I = 0; I < Campos.size(); ++I) {
-      const TValor& V = R.Valor(static_cast<size_t>(Campos[I]->FSlot));
-      const TValor& Chave = Chaves[I];
-      if (Chave.EhNulo() || V.EhNulo()) {
-        if (Chave.EhNulo() != V.EhNulo()) return false;
-        continue;
-      }
-      if (Chave.Tipo() != TTipoValor::Texto) {
-        if (ComparaValores(V, Chave) != 0) return false;
-        continue;
-      }
-      const std::string Texto = SemCaixa ? Utf8::Maiusculas(V.ComoTexto()) : V.ComoTexto();
-      const std::string& Procurado = Chave.ComoTexto();
-      if (Parcial ? Texto.compare(0, Procurado.size(), Procurado) != 0 : Texto != Procurado) return false;
-    }
-    return true;
+  std::vector<TChaveProcura> Testes;
+  for (size_t I = 0; I < Campos.size(); ++I)
+    Testes.push_back(TChaveProcura(static_cast<size_t>(Campos[I]->FSlot), Chaves[I], SemCaixa, Parcial));
+  const auto Varre = [this](auto Casa) {
+    for (size_t P = 0; P < FVisao.size(); ++P)
+      if (Casa(*FVisao[P])) return static_cast<int>(P);
+    return -1;
   };
-  for (size_t P = 0; P < FVisao.size(); ++P)
-    if (Casa(*FVisao[P])) return static_cast<int>(P);
-  return -1;
+  if (Testes.size() > 1)
+    return Varre([&](const TRegistro& R) {
+      return std::all_of(Testes.begin(), Testes.end(),
+                         [&](const TChaveProcura& T) { return T.Casa(R.Celula(T.Slot)); });
+    });
+  // One key, the most common search, read in a loop of its own kind; a
+  // record's cell in its batch is read in place.
+  const TChaveProcura& T = Testes.front();
+  const TCelula& K = T.Celula;
+  const size_t Slot = T.Slot;
+  switch (T.Modo) {
+    case TChaveProcura::Inteiro:
+      return Varre([&](const TRegistro& R) {
+        TCelula Copia;
+        const TCelula& V = R.CelulaEm(Slot, Copia);
+        return V.EhInteiro() ? V.Inteiro == K.Inteiro : T.Casa(V);
+      });
+    case TChaveProcura::Texto:
+      if (!T.Parcial)
+        return Varre([&](const TRegistro& R) {
+          TCelula Copia;
+          const TCelula& V = R.CelulaEm(Slot, Copia);
+          return V.EhTexto() ? V.Tamanho == K.Tamanho && V.ComoTexto() == K.ComoTexto() : T.Casa(V);
+        });
+      break;
+    default: break;
+  }
+  return Varre([&](const TRegistro& R) { return T.Casa(R.Celula(T.Slot)); });
 }
 
 // ---- Records shown ----
 
 bool TClientDataSet::PassaFiltro(TRegistro& Registro) {
   if (!FFiltered) return true;
-  if (FExpressao && !FExpressao->Avalia(Registro.Valores)) return false;
+  if (FExpressao && !FExpressao->Avalia(Registro)) return false;
   if (!OnFilterRecord) return true;
   bool Aceita = true;
-  ComValoresTemporarios(TDataSetState::dsFilter, Registro.Valores, [&] { OnFilterRecord(*this, Aceita); });
+  std::vector<TValor> Valores = Registro.CopiaValores();
+  ComValoresTemporarios(TDataSetState::dsFilter, Valores, [&] { OnFilterRecord(*this, Aceita); });
   return Aceita;
 }
 
@@ -500,8 +612,8 @@ void TClientDataSet::Ressincroniza(bool ManterPosicao) {
   const int PosicaoAnterior = FPos;
   FVisao.clear();
   FVisao.reserve(FTabela->Registros.size());
-  for (const auto& R : FTabela->Registros)
-    if (R->Status != TUpdateStatus::usDeleted && PassaFiltro(*R)) FVisao.push_back(R.get());
+  for (TRegistro* R : FTabela->Registros)
+    if (R->Status != TUpdateStatus::usDeleted && PassaFiltro(*R)) FVisao.push_back(R);
   if (FIndice) FIndice->Ordena(FVisao);
   const int Tamanho = static_cast<int>(FVisao.size());
   FPos = Tamanho ? 0 : -1;
@@ -533,9 +645,10 @@ std::shared_ptr<TTabela> TClientDataSet::TabelaDetalhe(int Aninhado) {
   TRegistro* R = FEstado == TDataSetState::dsInsert ? FNovo.get() : Atual();
   if (!R) return std::make_shared<TTabela>();
   const size_t K = static_cast<size_t>(Aninhado);
-  if (R->Detalhes.size() <= K) R->Detalhes.resize(K + 1);
-  if (!R->Detalhes[K]) R->Detalhes[K] = std::make_shared<TTabela>();
-  return R->Detalhes[K];
+  auto& Detalhes = R->Detalhes();
+  if (Detalhes.size() <= K) Detalhes.resize(K + 1);
+  if (!Detalhes[K]) Detalhes[K] = std::make_shared<TTabela>();
+  return Detalhes[K];
 }
 
 // ---- Navigation ----
@@ -639,7 +752,7 @@ bool TClientDataSet::Locate(std::string_view KeyFields, const std::vector<TValor
 
 TBookmark TClientDataSet::GetBookmark() const {
   TRegistro* R = FEstado == TDataSetState::dsInsert ? nullptr : Atual();
-  return R ? TBookmark{R->weak_from_this()} : TBookmark{};
+  return R ? TBookmark{R->Compartilhado()} : TBookmark{};
 }
 
 bool TClientDataSet::BookmarkValid(const TBookmark& Bookmark) const {
@@ -699,7 +812,7 @@ void TClientDataSet::IniciaInclusao(bool NoFim) {
   Dispara(BeforeScroll);
   VerificaEstadoDoMestre();
   FMarcaEdicao = FNinho->Diario.Tamanho();
-  FNovo = std::make_shared<TRegistro>();
+  FNovo = NovoRegistro();
   FBuffer.assign(FSlots, TValor());
   FIncluiNoFim = NoFim || FVisao.empty();
   FPosicaoInclusao = FIncluiNoFim ? static_cast<int>(FVisao.size()) : std::max(FPos, 0);
@@ -740,9 +853,8 @@ void TClientDataSet::Edit() {
   Dispara(BeforeEdit);
   VerificaEstadoDoMestre();
   FMarcaEdicao = FNinho->Diario.Tamanho();
-  TRegistro& R = *Atual();
-  if (R.Valores.size() < FSlots) R.Valores.resize(FSlots);
-  FBuffer = R.Valores;
+  FBuffer = Atual()->CopiaValores();
+  if (FBuffer.size() < FSlots) FBuffer.resize(FSlots);
   FEstado = TDataSetState::dsEdit;
   FModified = false;
   if (TemCamposCalculados()) Calcula(FBuffer, TDataSetState::dsCalcFields);
@@ -766,13 +878,13 @@ void TClientDataSet::Post() {
   std::shared_ptr<TRegistro> Registro;
   if (Inclusao) {
     Registro = std::move(FNovo);
-    Registro->Valores = std::move(FBuffer);
+    Registro->Atribui(std::move(FBuffer));
     size_t NaTabela = FTabela->Registros.size();
     if (!FIncluiNoFim && FPosicaoInclusao < static_cast<int>(FVisao.size()))
       NaTabela = FTabela->Posicao(*FVisao[static_cast<size_t>(FPosicaoInclusao)]);
     FNinho->Inclui(FTabela, Registro, NaTabela);
   } else {
-    Registro = Anterior->shared_from_this();
+    Registro = Anterior->Compartilhado();
     FNinho->Altera(FTabela, Registro, std::move(FBuffer));
   }
   FEstado = TDataSetState::dsBrowse;
@@ -826,7 +938,7 @@ void TClientDataSet::Delete() {
   Dispara(BeforeDelete);
   Dispara(BeforeScroll);
   VerificaEstadoDoMestre();
-  FNinho->Exclui(FTabela, Atual()->shared_from_this());
+  FNinho->Exclui(FTabela, Atual()->Compartilhado());
   FVisao.erase(FVisao.begin() + FPos);
   FPos = std::min(FPos, static_cast<int>(FVisao.size()) - 1);
   FBuffer.clear();
@@ -936,7 +1048,7 @@ void TClientDataSet::RevertRecord() {
   CancelaEdicoes();
   TRegistro* R = Atual();
   if (!R) return;
-  FNinho->Reverte(FTabela, R->shared_from_this());
+  FNinho->Reverte(FTabela, R->Compartilhado());
   RessincronizaNinho();
 }
 

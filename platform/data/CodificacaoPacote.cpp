@@ -1,8 +1,12 @@
 #include "platform/data/CodificacaoPacote.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/data/ErrosDados.h"
+#include "platform/data/LeituraLote.h"
+#include "platform/data/Registro.h"
 
 namespace {
 
@@ -95,9 +99,10 @@ public:
     if (N != 0 && (Minimo == 0 || N > FOrigem.size() / Minimo)) Invalido();
     return static_cast<size_t>(N);
   }
-  std::string Texto() {
+  std::string Texto() { return std::string(Trecho()); }
+  std::string_view Trecho() {
     const size_t N = Quantidade();
-    std::string T(FOrigem.substr(0, N));
+    const std::string_view T = FOrigem.substr(0, N);
     FOrigem.remove_prefix(N);
     return T;
   }
@@ -283,6 +288,114 @@ void VerificaFim(std::string_view Origem) {
   if (!Origem.empty()) Invalido();
 }
 
+// A value read into a cell as LeValor reads it; a text's cell points into the bytes read.
+void LeCelula(TLeitura& L, TCelula& C) {
+  const auto Dia = [&L] { return L.Inteiro(INT32_MIN, INT32_MAX); };
+  const auto Milissegundo = [&L] { return static_cast<int64_t>(L.Natural(86400000 - 1)); };
+  const uint8_t Marca = L.Byte();
+  switch (Marca) {
+    case eNulo: return;
+    case eFalso: C.Tipo = TTipoValor::Booleano; return;
+    case eVerdadeiro:
+      C.Tipo = TTipoValor::Booleano;
+      C.Inteiro = 1;
+      return;
+    case eInteiro16:
+      C.Tipo = TTipoValor::Inteiro16;
+      C.Inteiro = L.Inteiro(INT16_MIN, INT16_MAX);
+      return;
+    case eInteiro32:
+      C.Tipo = TTipoValor::Inteiro32;
+      C.Inteiro = L.Inteiro(INT32_MIN, INT32_MAX);
+      return;
+    case eInteiro64:
+      C.Tipo = TTipoValor::Inteiro64;
+      C.Inteiro = L.Inteiro();
+      return;
+    case eReal:
+      C.Tipo = TTipoValor::Real;
+      C.Real = L.Real();
+      return;
+    case eDecimal: {
+      const int Escala = L.Byte();
+      if (Escala > TDecimal::EscalaMaxima) Invalido();
+      C.Tipo = TTipoValor::Decimal;
+      C.Escala = static_cast<int8_t>(Escala);
+      C.Inteiro = L.Inteiro();
+      return;
+    }
+    case eTexto:
+    case eBytes: {
+      C.Tipo = Marca == eTexto ? TTipoValor::Texto : TTipoValor::Bytes;
+      const std::string_view T = L.Trecho();
+      C.Texto = T.data();
+      C.Tamanho = static_cast<uint32_t>(T.size());
+      return;
+    }
+    case eData:
+      C.Tipo = TTipoValor::Data;
+      C.Real = static_cast<double>(Dia());
+      return;
+    case eHora:
+      C.Tipo = TTipoValor::Hora;
+      C.Real = TValor::Hora(ComponheDataHora({0, Milissegundo()})).ComoDataHora();
+      return;
+    case eDataHora: {
+      const int64_t D = Dia();
+      C.Tipo = TTipoValor::DataHora;
+      C.Real = TValor::DataHora(ComponheDataHora({D, Milissegundo()})).ComoDataHora();
+      return;
+    }
+  }
+  Invalido();
+}
+
+// The records under a master record's nested column, tied once every record of the batch is read.
+struct TLigacao {
+  uint32_t Mestre;
+  uint32_t Coluna;  // among the nested columns
+  std::vector<uint32_t> Filhos;
+};
+
+void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote, std::vector<uint32_t>& Indices,
+                  std::vector<TLigacao>& Ligacoes) {
+  TLeitura L(Origem);
+  const size_t N = L.Quantidade(Defs.size());
+  if (Defs.size() > std::numeric_limits<uint16_t>::max()) Invalido();
+  Indices.reserve(N);
+  // Nested levels are read once per master row: the room grows by doubling.
+  if (auto& Rs = Lote.Registros; Rs.capacity() < Rs.size() + N) Rs.reserve(std::max(Rs.size() + N, 2 * Rs.capacity()));
+  // A level without nested columns keeps each column's cells side by side;
+  // elsewhere a row's cells are, the nested rows' coming between them.
+  const bool Plano = QuantosAninhados(Defs) == 0;
+  const size_t Bloco = Lote.Celulas.size();
+  if (Bloco + N * Defs.size() > std::numeric_limits<uint32_t>::max()) Invalido();
+  if (Plano) Lote.Celulas.resize(Bloco + N * Defs.size());
+  for (size_t Linha = 0; Linha < N; ++Linha) {
+    const size_t Indice = Lote.Registros.size(), Inicio = Plano ? Bloco + Linha : Lote.Celulas.size();
+    if (!Plano) Lote.Celulas.resize(Inicio + Defs.size());
+    if (Indice >= std::numeric_limits<uint32_t>::max() || Lote.Celulas.size() > std::numeric_limits<uint32_t>::max())
+      Invalido();
+    TRegistro& R = Lote.Registros.emplace_back();
+    R.Lote = &Lote;
+    R.Inicio = static_cast<uint32_t>(Inicio);
+    R.Passo = Plano ? static_cast<uint32_t>(N) : 1;
+    R.Colunas = static_cast<uint16_t>(Defs.size());
+    for (size_t I = 0; I < Defs.size(); ++I) {
+      if (Aninhado(Defs[I])) continue;
+      LeCelula(L, Lote.Celulas[Inicio + I * R.Passo]);
+    }
+    uint32_t Coluna = 0;
+    for (const TFieldDef& D : Defs) {
+      if (!Aninhado(D)) continue;
+      TLigacao Ligacao{static_cast<uint32_t>(Indice), Coluna++, {}};
+      LeLinhasLote(Origem, D.ChildDefs, Lote, Ligacao.Filhos, Ligacoes);
+      Ligacoes.push_back(std::move(Ligacao));
+    }
+    Indices.push_back(static_cast<uint32_t>(Indice));
+  }
+}
+
 }  // namespace
 
 void EscreveValor(std::string& Destino, const TValor& Valor) {
@@ -381,4 +494,30 @@ TDelta DecodificaDelta(std::string_view Bytes) {
   Delta.Linhas = LeLinhasDelta(Bytes, Delta.Campos);
   VerificaFim(Bytes);
   return Delta;
+}
+
+TPacoteLote DecodificaLote(std::string Bytes) {
+  TPacoteLote Pacote;
+  Pacote.Lote = std::make_shared<TLote>();
+  TLote& Lote = *Pacote.Lote;
+  Lote.Bytes = std::move(Bytes);
+  std::string_view Origem = Lote.Bytes;
+  Pacote.Fim = LeCabecalho(Origem, TipoPacote, Pacote.Campos) & BitFim;
+  std::vector<uint32_t> Linhas;
+  std::vector<TLigacao> Ligacoes;
+  LeLinhasLote(Origem, Pacote.Campos, Lote, Linhas, Ligacoes);
+  VerificaFim(Origem);
+  Pacote.Linhas.reserve(Linhas.size());
+  for (const uint32_t I : Linhas) Pacote.Linhas.push_back(&Lote.Registros[I]);
+  for (const TLigacao& Ligacao : Ligacoes) {
+    auto Tabela = std::make_shared<TTabela>();
+    std::vector<TRegistro*> Filhos;
+    Filhos.reserve(Ligacao.Filhos.size());
+    for (const uint32_t I : Ligacao.Filhos) Filhos.push_back(&Lote.Registros[I]);
+    Tabela->Adiciona(Filhos);
+    auto& Detalhes = Lote.Registros[Ligacao.Mestre].Detalhes();
+    if (Detalhes.size() <= Ligacao.Coluna) Detalhes.resize(Ligacao.Coluna + 1);
+    Detalhes[Ligacao.Coluna] = std::move(Tabela);
+  }
+  return Pacote;
 }

@@ -6,6 +6,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/ErrosDados.h"
+#include "platform/data/Registro.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ enum class TOperador { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual };
 struct TOperando {
   std::optional<TCampoFiltro> Campo;
   TValor Constante;
+  TCelula Celula{};     // reads Constante
   bool Numero = false;  // a number literal, read with "." as decimal point
 };
 
@@ -50,27 +52,29 @@ struct TExpressaoFiltro::TNo {
   TOperando Esquerda, Direita;
   bool Curinga = false;  // Direita is a text pattern with "*"
 
-  bool Avalia(const std::vector<TValor>& Valores) const {
+  bool Avalia(const TRegistro& Registro) const {
     switch (Tipo) {
-      case Ou: return A->Avalia(Valores) || B->Avalia(Valores);
-      case E: return A->Avalia(Valores) && B->Avalia(Valores);
-      case Nao: return !A->Avalia(Valores);
+      case Ou: return A->Avalia(Registro) || B->Avalia(Registro);
+      case E: return A->Avalia(Registro) && B->Avalia(Registro);
+      case Nao: return !A->Avalia(Registro);
       case Comparacao: break;
     }
-    static const TValor Nulo;
-    const auto Valor = [&](const TOperando& O) -> const TValor& {
-      if (!O.Campo) return O.Constante;
-      const size_t Slot = static_cast<size_t>(O.Campo->Slot);
-      return Slot < Valores.size() ? Valores[Slot] : Nulo;
+    TCelula CopiaA, CopiaB;
+    const auto Valor = [&](const TOperando& O, TCelula& Copia) -> const TCelula& {
+      return O.Campo ? Registro.CelulaEm(static_cast<size_t>(O.Campo->Slot), Copia) : O.Celula;
     };
-    const TValor& VA = Valor(Esquerda);
-    const TValor& VB = Valor(Direita);
+    const TCelula& VA = Valor(Esquerda, CopiaA);
+    const TCelula& VB = Valor(Direita, CopiaB);
     if (VA.EhNulo() || VB.EhNulo()) return false;
     if (Curinga) {
-      const bool Casou = VA.Tipo() == TTipoValor::Texto && Casa(VB.ComoTexto(), VA.ComoTexto());
+      const bool Casou = VA.Tipo == TTipoValor::Texto && Casa(VB.ComoTexto(), VA.ComoTexto());
       return Operador == TOperador::Igual ? Casou : !Casou;
     }
-    const int C = ComparaValores(VA, VB);
+    // Two texts are in the same place of the order only when they are the same bytes.
+    const bool Igualdade = Operador == TOperador::Igual || Operador == TOperador::Diferente;
+    if (Igualdade && VA.Tipo == TTipoValor::Texto && VB.Tipo == TTipoValor::Texto)
+      return (VA.ComoTexto() == VB.ComoTexto()) == (Operador == TOperador::Igual);
+    const int C = ComparaCelulas(VA, VB);
     switch (Operador) {
       case TOperador::Igual: return C == 0;
       case TOperador::Diferente: return C != 0;
@@ -147,6 +151,7 @@ private:
     Avanca();
     No->Direita = Operando();
     Prepara(*No);
+    for (TOperando* O : {&No->Esquerda, &No->Direita}) O->Celula = CelulaDe(O->Constante);
     return No;
   }
 
@@ -292,4 +297,4 @@ TExpressaoFiltro::~TExpressaoFiltro() = default;
 TExpressaoFiltro::TExpressaoFiltro(TExpressaoFiltro&&) noexcept = default;
 TExpressaoFiltro& TExpressaoFiltro::operator=(TExpressaoFiltro&&) noexcept = default;
 
-bool TExpressaoFiltro::Avalia(const std::vector<TValor>& Valores) const { return FRaiz->Avalia(Valores); }
+bool TExpressaoFiltro::Avalia(const TRegistro& Registro) const { return FRaiz->Avalia(Registro); }

@@ -10,10 +10,10 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/data/FieldDef.h"
-#include "platform/data/Valor.h"
+
+struct TRegistro;
 
 struct TCampoFiltro {
   int Slot;
@@ -31,8 +31,7 @@ public:
   TExpressaoFiltro(TExpressaoFiltro&&) noexcept;
   TExpressaoFiltro& operator=(TExpressaoFiltro&&) noexcept;
 
-  // Valores by field slot; slots past the end are null.
-  bool Avalia(const std::vector<TValor>& Valores) const;
+  bool Avalia(const TRegistro& Registro) const;
 
   struct TNo;
 

@@ -31,14 +31,6 @@ namespace {
 
 int Ordem(int64_t A, int64_t B) { return A < B ? -1 : (A > B ? 1 : 0); }
 
-int ComparaChave(const TValor& A, const TValor& B) {
-  if (A.EhInteiro() && B.EhInteiro()) return Ordem(A.ComoInteiro(), B.ComoInteiro());
-  if (A.Tipo() == TTipoValor::Decimal && B.Tipo() == TTipoValor::Decimal &&
-      A.ComoDecimal().Escala() == B.ComoDecimal().Escala())
-    return Ordem(A.ComoDecimal().Unidades(), B.ComoDecimal().Unidades());
-  return ComparaValores(A, B);
-}
-
 // One sort column's values side by side, so that comparing two records reads
 // two array slots. Texts become their rank in the alphabetical order; integers
 // and decimals of one scale their integer; reals, dates and times their double.
@@ -48,7 +40,7 @@ struct TColuna {
   std::vector<uint8_t> Nulo;
   std::vector<int64_t> Inteiros;
   std::vector<double> Reais;
-  std::vector<const TValor*> Valores;
+  std::vector<TCelula> Celulas;
 
   int Compara(uint32_t A, uint32_t B) const {
     if (Nulo[A] || Nulo[B]) return Ordem(!Nulo[A], !Nulo[B]);
@@ -57,22 +49,22 @@ struct TColuna {
       case Real: return Reais[A] < Reais[B] ? -1 : (Reais[B] < Reais[A] ? 1 : 0);
       case Generico: break;
     }
-    return ComparaValores(*Valores[A], *Valores[B]);
+    return ComparaCelulas(Celulas[A], Celulas[B]);
   }
 };
 
 void OrdenaTextos(TColuna& C) {
-  const size_t N = C.Valores.size();
+  const size_t N = C.Celulas.size();
   std::vector<std::string> Dobrados(N);
   std::vector<uint32_t> Ordem;
   for (uint32_t I = 0; I < N; ++I) {
     if (C.Nulo[I]) continue;
-    Dobrados[I] = ChaveTextoOrdem(C.Valores[I]->ComoTexto());
+    Dobrados[I] = ChaveTextoOrdem(C.Celulas[I].ComoTexto());
     Ordem.push_back(I);
   }
   const auto Compara = [&](uint32_t A, uint32_t B) {
     const int R = Dobrados[A].compare(Dobrados[B]);
-    return R != 0 ? R : C.Valores[A]->ComoTexto().compare(C.Valores[B]->ComoTexto());
+    return R != 0 ? R : C.Celulas[A].ComoTexto().compare(C.Celulas[B].ComoTexto());
   };
   std::sort(Ordem.begin(), Ordem.end(), [&](uint32_t A, uint32_t B) { return Compara(A, B) < 0; });
   C.Inteiros.assign(N, 0);
@@ -85,20 +77,19 @@ TColuna MontaColuna(const std::vector<TRegistro*>& Registros, size_t Slot, bool 
   TColuna C;
   C.Descendente = Descendente;
   C.Nulo.resize(N);
-  C.Valores.resize(N);
+  C.Celulas.resize(N);
   bool Textos = true, Inteiros = true, Reais = true;
   int Escala = -1;
   for (size_t I = 0; I < N; ++I) {
-    const TValor& V = Registros[I]->Valor(Slot);
-    C.Valores[I] = &V;
+    const TCelula V = Registros[I]->Celula(Slot);
+    C.Celulas[I] = V;
     C.Nulo[I] = V.EhNulo();
     if (V.EhNulo()) continue;
-    const int EscalaDoValor = V.Tipo() == TTipoValor::Decimal ? V.ComoDecimal().Escala()
-                              : V.EhInteiro()                 ? 0
-                                                              : -2;
-    Textos = Textos && V.Tipo() == TTipoValor::Texto;
+    const int EscalaDoValor = V.Tipo == TTipoValor::Decimal ? V.Escala : V.EhInteiro() ? 0 : -2;
+    Textos = Textos && V.Tipo == TTipoValor::Texto;
     Inteiros = Inteiros && EscalaDoValor >= 0 && (Escala < 0 || Escala == EscalaDoValor);
-    Reais = Reais && (V.Tipo() == TTipoValor::Real || V.EhDataOuHora());
+    Reais = Reais && (V.Tipo == TTipoValor::Real || V.Tipo == TTipoValor::Data || V.Tipo == TTipoValor::Hora ||
+                      V.Tipo == TTipoValor::DataHora);
     Escala = EscalaDoValor;
   }
   if (Textos) {
@@ -106,16 +97,12 @@ TColuna MontaColuna(const std::vector<TRegistro*>& Registros, size_t Slot, bool 
   } else if (Inteiros) {
     C.Inteiros.resize(N);
     for (size_t I = 0; I < N; ++I)
-      if (!C.Nulo[I])
-        C.Inteiros[I] =
-            C.Valores[I]->EhInteiro() ? C.Valores[I]->ComoInteiro() : C.Valores[I]->ComoDecimal().Unidades();
+      if (!C.Nulo[I]) C.Inteiros[I] = C.Celulas[I].Inteiro;
   } else if (Reais) {
     C.Modo = TColuna::Real;
     C.Reais.resize(N);
     for (size_t I = 0; I < N; ++I)
-      if (!C.Nulo[I])
-        C.Reais[I] = C.Valores[I]->Tipo() == TTipoValor::Real ? C.Valores[I]->ComoReal()
-                                                              : C.Valores[I]->ComoDataHora();
+      if (!C.Nulo[I]) C.Reais[I] = C.Celulas[I].Real;
   } else {
     C.Modo = TColuna::Generico;
   }
@@ -126,7 +113,7 @@ TColuna MontaColuna(const std::vector<TRegistro*>& Registros, size_t Slot, bool 
 
 int TIndiceOrdem::Compara(const TRegistro& A, const TRegistro& B) const {
   for (const TChave& C : FChaves) {
-    const int R = ComparaChave(A.Valor(static_cast<size_t>(C.Slot)), B.Valor(static_cast<size_t>(C.Slot)));
+    const int R = ComparaCelulas(A.Celula(static_cast<size_t>(C.Slot)), B.Celula(static_cast<size_t>(C.Slot)));
     if (R != 0) return C.Descendente ? -R : R;
   }
   return 0;

@@ -27,20 +27,21 @@ bool MesmosDados(const std::vector<TValor>& A, const std::vector<TValor>& B, con
 
 void TNinho::Altera(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro,
                     std::vector<TValor> Valores) {
-  if (Valores == Registro->Valores) return;
+  if (Registro->MesmosValores(Valores)) return;
   Diario.Anota(Tabela, Registro);
   if (Registro->Status == TUpdateStatus::usUnmodified) {
-    Registro->Originais = Registro->Valores;
+    Registro->Alteracoes().Originais = Registro->CopiaValores();
     Registro->Status = TUpdateStatus::usModified;
   }
-  Registro->Valores = std::move(Valores);
+  Registro->Atribui(std::move(Valores));
 }
 
 void TNinho::Inclui(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro,
                     size_t Posicao) {
   Diario.Anota(Tabela, Registro);
+  Lotes.push_back(Registro->Lote->shared_from_this());
   Registro->Status = TUpdateStatus::usInserted;
-  Tabela->Insere(Posicao, Registro);
+  Tabela->Insere(Posicao, *Registro);
 }
 
 void TNinho::Exclui(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro) {
@@ -51,13 +52,14 @@ void TNinho::Exclui(const std::shared_ptr<TTabela>& Tabela, const std::shared_pt
     return;
   }
   Diario.Anota(Tabela, Registro);
-  if (Registro->Status == TUpdateStatus::usUnmodified) Registro->Originais = Registro->Valores;
+  if (Registro->Status == TUpdateStatus::usUnmodified) Registro->Alteracoes().Originais = Registro->CopiaValores();
   Registro->Status = TUpdateStatus::usDeleted;
 }
 
 void TNinho::Reverte(const std::shared_ptr<TTabela>& Tabela, const std::shared_ptr<TRegistro>& Registro) {
-  for (const auto& Detalhe : Registro->Detalhes)
-    if (Detalhe) ReverteTodos(Detalhe);
+  if (Registro->Extra)
+    for (const auto& Detalhe : Registro->Extra->Detalhes)
+      if (Detalhe) ReverteTodos(Detalhe);
   switch (Registro->Status) {
     case TUpdateStatus::usUnmodified: return;
     case TUpdateStatus::usInserted:
@@ -67,8 +69,8 @@ void TNinho::Reverte(const std::shared_ptr<TTabela>& Tabela, const std::shared_p
     case TUpdateStatus::usModified:
     case TUpdateStatus::usDeleted:
       Diario.Anota(Tabela, Registro);
-      Registro->Valores = std::move(Registro->Originais);
-      Registro->Originais.clear();
+      Registro->Atribui(std::move(Registro->Extra->Originais));
+      Registro->Extra->Originais.clear();
       Registro->Status = TUpdateStatus::usUnmodified;
       return;
   }
@@ -76,15 +78,16 @@ void TNinho::Reverte(const std::shared_ptr<TTabela>& Tabela, const std::shared_p
 
 void TNinho::ReverteTodos(const std::shared_ptr<TTabela>& Tabela) {
   const auto Registros = Tabela->Registros;  // Reverte takes new records out of the table
-  for (const auto& R : Registros) Reverte(Tabela, R);
+  for (TRegistro* R : Registros) Reverte(Tabela, R->Compartilhado());
 }
 
 int TNinho::Alterados(const TTabela& Tabela) {
   int N = 0;
-  for (const auto& R : Tabela.Registros) {
+  for (const TRegistro* R : Tabela.Registros) {
     N += R->Status != TUpdateStatus::usUnmodified;
-    for (const auto& Detalhe : R->Detalhes)
-      if (Detalhe) N += Alterados(*Detalhe);
+    if (R->Extra)
+      for (const auto& Detalhe : R->Extra->Detalhes)
+        if (Detalhe) N += Alterados(*Detalhe);
   }
   return N;
 }
@@ -99,30 +102,32 @@ TDelta TNinho::MontaDelta(const TFieldDefs& Defs) {
 
 std::vector<TLinhaDelta> TNinho::LinhasDelta(const TFieldDefs& Defs, const std::shared_ptr<TTabela>& Tabela) {
   std::vector<TLinhaDelta> Linhas;
-  for (const auto& R : Tabela->Registros) {
+  for (TRegistro* R : Tabela->Registros) {
     TLinhaDelta L;
     L.Status = R->Status;
     if (R->Status == TUpdateStatus::usDeleted) {
-      L.Originais = ValoresDasColunas(R->Originais, Defs);
+      L.Originais = ValoresDasColunas(R->Extra->Originais, Defs);
     } else {
       bool DetalheAlterado = false;
       size_t K = 0;
       for (const TFieldDef& D : Defs) {
         if (!Aninhado(D)) continue;
-        const std::shared_ptr<TTabela> Detalhe = K < R->Detalhes.size() ? R->Detalhes[K] : nullptr;
+        const std::shared_ptr<TTabela> Detalhe =
+            R->Extra && K < R->Extra->Detalhes.size() ? R->Extra->Detalhes[K] : nullptr;
         ++K;
         L.Aninhados.push_back(Detalhe ? LinhasDelta(D.ChildDefs, Detalhe) : std::vector<TLinhaDelta>{});
         DetalheAlterado = DetalheAlterado || !L.Aninhados.back().empty();
       }
-      if (R->Status == TUpdateStatus::usModified && MesmosDados(R->Originais, R->Valores, Defs))
+      const std::vector<TValor> Valores = R->CopiaValores();
+      if (R->Status == TUpdateStatus::usModified && MesmosDados(R->Extra->Originais, Valores, Defs))
         L.Status = TUpdateStatus::usUnmodified;
       if (L.Status == TUpdateStatus::usUnmodified && !DetalheAlterado) continue;
       if (L.Status != TUpdateStatus::usInserted)
         L.Originais =
-            ValoresDasColunas(R->Status == TUpdateStatus::usModified ? R->Originais : R->Valores, Defs);
-      if (L.Status != TUpdateStatus::usUnmodified) L.Novos = ValoresDasColunas(R->Valores, Defs);
+            ValoresDasColunas(R->Status == TUpdateStatus::usModified ? R->Extra->Originais : Valores, Defs);
+      if (L.Status != TUpdateStatus::usUnmodified) L.Novos = ValoresDasColunas(Valores, Defs);
     }
-    FAlvos.push_back({Tabela, R});
+    FAlvos.push_back({Tabela, R->Compartilhado()});
     L.Id = static_cast<int>(FAlvos.size());
     Linhas.push_back(std::move(L));
   }
@@ -138,11 +143,12 @@ void TNinho::Confirma(const std::unordered_set<const TRegistro*>& Falhos) { Conf
 void TNinho::ConfirmaTabela(const std::shared_ptr<TTabela>& Tabela,
                             const std::unordered_set<const TRegistro*>& Falhos) {
   const auto Registros = Tabela->Registros;  // applied deletions leave the table
-  for (const auto& R : Registros) {
-    if (Falhos.count(R.get())) continue;
-    ConfirmaRegistro(Tabela, R);
-    for (const auto& Detalhe : R->Detalhes)
-      if (Detalhe && R->NaTabela) ConfirmaTabela(Detalhe, Falhos);
+  for (TRegistro* R : Registros) {
+    if (Falhos.count(R)) continue;
+    ConfirmaRegistro(Tabela, R->Compartilhado());
+    if (R->Extra)
+      for (const auto& Detalhe : R->Extra->Detalhes)
+        if (Detalhe && R->NaTabela) ConfirmaTabela(Detalhe, Falhos);
   }
 }
 
@@ -153,5 +159,5 @@ void TNinho::ConfirmaRegistro(const std::shared_ptr<TTabela>& Tabela,
     return;
   }
   Registro->Status = TUpdateStatus::usUnmodified;
-  Registro->Originais.clear();
+  if (Registro->Extra) Registro->Extra->Originais.clear();
 }

@@ -15,6 +15,7 @@ class TClientDataSet;
 
 class TNinho {
 public:
+  std::vector<std::shared_ptr<TLote>> Lotes;  // of every record read or added
   std::shared_ptr<TTabela> Raiz = std::make_shared<TTabela>();
   TDiario Diario;
   std::vector<TClientDataSet*> Conjuntos;  // the open datasets over it, masters before their details

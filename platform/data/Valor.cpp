@@ -1,38 +1,17 @@
 #include "platform/data/Valor.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "platform/base/Texto.h"
+#include "platform/data/Celula.h"
 
 namespace {
 
 constexpr int64_t MilissegundosPorDia = 86400000;
 
-template <typename T>
-int Ordem(const T& A, const T& B) {
-  return A < B ? -1 : (B < A ? 1 : 0);
-}
-
-long double ComoNumero(const TValor& V) {
-  if (V.EhInteiro()) return static_cast<long double>(V.ComoInteiro());
-  if (V.Tipo() == TTipoValor::Real) return V.ComoReal();
-  return V.ComoDecimal().ParaReal();
-}
-
-int ComparaNumeros(const TValor& A, const TValor& B) {
-  const bool ExatoA = A.EhInteiro() || A.Tipo() == TTipoValor::Decimal;
-  const bool ExatoB = B.EhInteiro() || B.Tipo() == TTipoValor::Decimal;
-  if (ExatoA && ExatoB) {
-    const auto Decimal = [](const TValor& V) {
-      return V.EhInteiro() ? TDecimal(V.ComoInteiro(), 0) : V.ComoDecimal();
-    };
-    const auto R = Decimal(A) <=> Decimal(B);
-    return R < 0 ? -1 : (R > 0 ? 1 : 0);
-  }
-  return Ordem(ComoNumero(A), ComoNumero(B));
-}
+// An ASCII letter in upper case, whatever the program's locale.
+int Maiuscula(unsigned char C) { return C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C; }
 
 }  // namespace
 
@@ -75,28 +54,22 @@ bool operator==(const TValor& A, const TValor& B) {
   return A.FDado == B.FDado;
 }
 
-int ComparaValores(const TValor& A, const TValor& B) {
-  if (A.EhNulo() || B.EhNulo()) return Ordem(!A.EhNulo(), !B.EhNulo());
-  if (A.EhNumero() && B.EhNumero()) return ComparaNumeros(A, B);
-  if (A.EhDataOuHora() && B.EhDataOuHora()) return Ordem(A.ComoDataHora(), B.ComoDataHora());
-  if (A.Tipo() != B.Tipo()) return Ordem(A.Tipo(), B.Tipo());
-  if (A.Tipo() == TTipoValor::Booleano) return Ordem(A.ComoBooleano(), B.ComoBooleano());
-  if (A.Tipo() == TTipoValor::Texto) return ComparaTextoOrdem(A.ComoTexto(), B.ComoTexto());
-  return Ordem(A.ComoTexto(), B.ComoTexto());
-}
+int ComparaValores(const TValor& A, const TValor& B) { return ComparaCelulas(CelulaDe(A), CelulaDe(B)); }
 
-int ComparaTextoOrdem(const std::string& A, const std::string& B) {
+int ComparaTextoOrdem(const std::string& A, const std::string& B) { return OrdemDosTextos(A, B); }
+
+int OrdemDosTextos(std::string_view A, std::string_view B) {
   const size_t Menor = std::min(A.size(), B.size());
   size_t I = 0;
   for (; I < Menor; ++I) {
     const unsigned char CA = A[I], CB = B[I];
     if (CA >= 0x80 || CB >= 0x80) break;
-    const int UA = std::toupper(CA), UB = std::toupper(CB);
+    const int UA = Maiuscula(CA), UB = Maiuscula(CB);
     if (UA != UB) return UA < UB ? -1 : 1;
   }
   if (I < Menor) {
-    const std::string PA = ChaveTextoOrdem(std::string_view(A).substr(I));
-    const std::string PB = ChaveTextoOrdem(std::string_view(B).substr(I));
+    const std::string PA = ChaveTextoOrdem(A.substr(I));
+    const std::string PB = ChaveTextoOrdem(B.substr(I));
     if (const int R = PA.compare(PB); R != 0) return R < 0 ? -1 : 1;
   } else if (A.size() != B.size()) {
     return A.size() < B.size() ? -1 : 1;
@@ -108,7 +81,7 @@ int ComparaTextoOrdem(const std::string& A, const std::string& B) {
 std::string ChaveTextoOrdem(std::string_view Texto) {
   if (std::all_of(Texto.begin(), Texto.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
     std::string R(Texto);
-    for (char& C : R) C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+    for (char& C : R) C = static_cast<char>(Maiuscula(static_cast<unsigned char>(C)));
     return R;
   }
   return Utf8::Maiusculas(Utf8::SemAcentos(Texto));

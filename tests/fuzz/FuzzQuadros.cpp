@@ -1,7 +1,8 @@
 // Arbitrary bytes for the frame reader and the message, packet and delta
 // decoders: each reads them or refuses them with its own exception, within
 // the memory its bounds allow; what it reads encodes back to bytes that it
-// reads the same.
+// reads the same. The dataset's reader of packets into records refuses and
+// reads as the packet decoder does.
 #include <sys/socket.h>
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 
 #include "platform/data/CodificacaoPacote.h"
 #include "platform/data/ErrosDados.h"
+#include "platform/data/LeituraLote.h"
+#include "platform/data/Registro.h"
 #include "platform/net/Protocolo.h"
 #include "platform/net/Soquete.h"
 
@@ -49,6 +52,33 @@ void LePacote(std::string_view Bytes, TDecodifica Decodifica, TCodifica Codifica
   Confere(Codifica(Decodifica(Codificado)) == Codificado);
 }
 
+std::string Codificado(const TValor& Valor) {
+  std::string Bytes;
+  EscreveValor(Bytes, Valor);
+  return Bytes;
+}
+
+void LeLote(std::string_view Bytes) {
+  TPacoteDados Pacote;
+  bool Recusado = false;
+  try {
+    Pacote = DecodificaPacote(Bytes);
+  } catch (const EDatabaseError&) {
+    Recusado = true;
+  }
+  TPacoteLote Lote;
+  try {
+    Lote = DecodificaLote(std::string(Bytes));
+  } catch (const EDatabaseError&) {
+    Confere(Recusado);
+    return;
+  }
+  Confere(!Recusado && Lote.Linhas.size() == Pacote.Linhas.size());
+  for (size_t L = 0; L < Lote.Linhas.size(); ++L)
+    for (size_t C = 0; C < Pacote.Campos.size(); ++C)
+      Confere(Codificado(Lote.Linhas[L]->Valor(C)) == Codificado(Pacote.Linhas[L].Valores[C]));
+}
+
 // The bytes as they would arrive on a connection, read frame by frame.
 void LeQuadros(std::string_view Bytes) {
   int Par[2];
@@ -72,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Dados, size_t Tamanho) {
   LeMensagem(Bytes);
   LePacote(Bytes, DecodificaPacote, CodificaPacote);
   LePacote(Bytes, DecodificaDelta, CodificaDelta);
+  LeLote(Bytes);
   LeQuadros(Bytes);
   return 0;
 }

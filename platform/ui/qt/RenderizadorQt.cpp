@@ -163,14 +163,33 @@ void Protegido(F&& Acao) {
 
 constexpr int PapelRisca = Qt::UserRole;
 
-// The rows and columns of a tabular control as the control's copy holds them.
+// The rows and columns of a tabular control, read from it as the view draws them.
 class TModeloTabela : public QAbstractTableModel {
 public:
   TModeloTabela(ITabela& Tabela, QObject* Pai) : QAbstractTableModel(Pai), FTabela(Tabela) {}
   int rowCount(const QModelIndex& Pai) const override { return Pai.isValid() ? 0 : FTabela.NumeroLinhas(); }
   int columnCount(const QModelIndex& Pai) const override { return Pai.isValid() ? 0 : FTabela.NumeroColunas(); }
+  // A row is read from its records when first drawn: what it raises is shown, not thrown into the view.
   QVariant data(const QModelIndex& Indice, int Papel) const override {
     if (!Indice.isValid()) return {};
+    QVariant Dado;
+    Protegido([&] { Dado = Le(Indice, Papel); });
+    return Dado;
+  }
+  QVariant headerData(int Secao, Qt::Orientation Orientacao, int Papel) const override {
+    if (Orientacao != Qt::Horizontal || Secao < 0 || Secao >= FTabela.NumeroColunas()) return {};
+    if (Papel == Qt::DisplayRole) return Texto(FTabela.TituloColuna(Secao));
+    if (Papel == Qt::ForegroundRole) return QBrush(Cor(FTabela.CorTituloColuna(Secao)));
+    return {};
+  }
+  // The control was painted again: everything is read again.
+  void Recarrega() {
+    beginResetModel();
+    endResetModel();
+  }
+
+private:
+  QVariant Le(const QModelIndex& Indice, int Papel) const {
     switch (Papel) {
       case Qt::DisplayRole: return Texto(FTabela.TextoCelula(Indice.row(), Indice.column()));
       case Qt::BackgroundRole: return QBrush(Cor(FTabela.FormatoCelula(Indice.row(), Indice.column()).Fundo));
@@ -179,19 +198,7 @@ public:
       default: return {};
     }
   }
-  QVariant headerData(int Secao, Qt::Orientation Orientacao, int Papel) const override {
-    if (Orientacao != Qt::Horizontal || Secao < 0 || Secao >= FTabela.NumeroColunas()) return {};
-    if (Papel == Qt::DisplayRole) return Texto(FTabela.TituloColuna(Secao));
-    if (Papel == Qt::ForegroundRole) return QBrush(Cor(FTabela.CorTituloColuna(Secao)));
-    return {};
-  }
-  // The control's copy changed: everything is read again.
-  void Recarrega() {
-    beginResetModel();
-    endResetModel();
-  }
 
-private:
   ITabela& FTabela;
 };
 
@@ -394,7 +401,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     return new QWidget(Pai);
   }
 
-  // The view draws what the control's copy holds; a title click, a cell click
+  // The view draws what the control reads for it; a title click, a cell click
   // and a double click go back to the control.
   QWidget* Grade(TJanela& J, ITabela& Tabela, QWidget* Pai) {
     auto* Vista = new QTableView(Pai);

@@ -192,6 +192,34 @@ TEST(DbGrid, CelulasLidasSemMoverORegistro) {
   EXPECT_EQ(Duplos, 1);
 }
 
+// Paint reads no record: a row is read when the back end first asks for one
+// of its cells, once until the next paint.
+TEST(DbGrid, LeSoAsLinhasPedidas) {
+  TTela T;
+  std::vector<int> Lidas;
+  T.Grid.OnDestacaLinha = [&](TComponent*, bool&) {
+    if (Lidas.empty() || Lidas.back() != T.Dados.RecNo()) Lidas.push_back(T.Dados.RecNo());
+  };
+  T.Dados.SetRecNo(2);
+  T.Grid.Paint();
+  EXPECT_TRUE(Lidas.empty());
+  ASSERT_EQ(T.Grid.NumeroLinhas(), 3);
+  const struct {
+    int Linha;
+    std::vector<int> Lidas;  // records read so far
+  } Casos[] = {{1, {2}}, {1, {2}}, {0, {2, 1}}, {2, {2, 1, 3}}, {0, {2, 1, 3}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Linha);
+    T.Grid.TextoCelula(C.Linha, 0);
+    T.Grid.FormatoCelula(C.Linha, 1);
+    EXPECT_EQ(Lidas, C.Lidas);
+  }
+  T.Grid.Paint();
+  EXPECT_EQ(T.Grid.TextoCelula(0, 0), "Bia");
+  EXPECT_EQ(Lidas, (std::vector<int>{2, 1, 3, 1}));
+  EXPECT_EQ(T.Dados.RecNo(), 2);
+}
+
 // A column takes its field's characters in the grid's font (a digit's width
 // each), or its title's width when wider, unless the form gives its width.
 TEST(DbGrid, LarguraDaColunaPeloCampo) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "tests/platform/data/ProvedorTeste.h"
@@ -422,4 +424,123 @@ TEST(ClientDataSet, AvisaOsControlesSalvoQuandoDesabilitados) {
   D.RemoveDataLink(Link);
   D.Next();
   EXPECT_EQ(Link.Eventos.size(), 1u);
+}
+
+// Rows read from a provider's packet search, sort, filter and show as the
+// same rows given in memory.
+TEST(ClientDataSet, LidoDoProvedorComoDadoEmMemoria) {
+  TProvedorTeste Provedor;
+  Provedor.Dados = Clientes();
+  TClientDataSet Lido, Dado;
+  Lido.RemoteServer = &Provedor;
+  Lido.ProviderName = "dspClientes";
+  Lido.Open();
+  Dado.SetData(Clientes());
+  const auto Iguais = [&] {
+    ASSERT_EQ(Lido.RecordCount(), Dado.RecordCount());
+    for (int R = 1; R <= Lido.RecordCount(); ++R) {
+      Lido.SetRecNo(R);
+      Dado.SetRecNo(R);
+      for (int F = 0; F < Lido.FieldCount(); ++F)
+        EXPECT_TRUE(Lido.Fields(F).Value() == Dado.Fields(F).Value()) << R << " " << Lido.Fields(F).FieldName();
+    }
+  };
+  Iguais();
+
+  const struct {
+    const char* Campos;
+    std::vector<TValor> Valores;
+    TLocateOptions Opcoes;
+  } Procuras[] = {
+      {"NOME", {TValor::Texto("ana paula")}, loCaseInsensitive},
+      {"NOME", {TValor::Texto("ANA")}, loCaseInsensitive | loPartialKey},
+      {"NOME", {TValor::Texto("ana souza x")}, loCaseInsensitive | loPartialKey},
+      {"NOME", {TValor::Texto("álvaro lima")}, loCaseInsensitive},
+      {"CIDADE", {TValor::Texto("SÃO")}, loCaseInsensitive | loPartialKey},
+      {"CIDADE", {TValor::Texto("São Paulo")}, 0},
+      {"NOME", {TValor::Texto("Bruno")}, 0},
+      {"VALOR", {TValor::Texto("150")}, 0},
+      {"VALOR", {TValor::Real(10)}, 0},
+      {"PK", {TValor::Inteiro64(6)}, 0},
+      {"PK", {TValor()}, 0},
+      {"CADASTRO;CIDADE", {TValor::Data(EncodeDate(2024, 1, 16)), TValor::Texto("recife")}, loCaseInsensitive},
+  };
+  for (const auto& C : Procuras) {
+    SCOPED_TRACE(C.Campos + (" " + testing::PrintToString(C.Opcoes)));
+    Lido.SetRecNo(7);
+    Dado.SetRecNo(7);
+    EXPECT_EQ(Lido.Locate(C.Campos, C.Valores, C.Opcoes), Dado.Locate(C.Campos, C.Valores, C.Opcoes));
+    EXPECT_EQ(Lido.RecNo(), Dado.RecNo());
+  }
+
+  for (const char* Ordem : {"NOME", "CIDADE;VALOR:D", "CADASTRO:D", "VALOR;PK:D"}) {
+    SCOPED_TRACE(Ordem);
+    Lido.SetIndexFieldNames(Ordem);
+    Dado.SetIndexFieldNames(Ordem);
+    EXPECT_EQ(Chaves(Lido), Chaves(Dado));
+  }
+  for (const char* Filtro : {"CIDADE = 'Recife' and VALOR > 100", "NOME = 'A*'", "CADASTRO >= '13/01/2024'",
+                             "NOME <> 'O''Brien' and not (VALOR <= 99.99)", "CIDADE < 'recife'"}) {
+    SCOPED_TRACE(Filtro);
+    for (TClientDataSet* D : {&Lido, &Dado}) {
+      D->SetFilter(Filtro);
+      D->SetFiltered(true);
+    }
+    EXPECT_EQ(Chaves(Lido), Chaves(Dado));
+    EXPECT_FALSE(Chaves(Lido).empty());
+    Lido.SetFiltered(false);
+    Dado.SetFiltered(false);
+  }
+  Iguais();
+}
+
+// A provider's bytes the dataset reads straight into its records are refused
+// exactly where the packet reader refuses them, with the same message.
+TEST(ClientDataSet, PacoteDanificadoRecusadoComoNaLeitura) {
+  struct TBytes : IAppServer {
+    std::string Pacote;
+    std::string AS_GetRecords(const std::string&, int, bool, const std::string&, const TParams&) override {
+      return Pacote;
+    }
+    std::vector<TErroAplicacao> AS_ApplyUpdates(const std::string&, const std::string&, int) override { return {}; }
+    TValor AS_DataRequest(const std::string&, const TValor&) override { return {}; }
+    void AS_Execute(const std::string&, const std::string&, TParams&) override {}
+  } Provedor;
+  const auto Erro = [](const std::function<void()>& Acao) -> std::string {
+    try {
+      Acao();
+    } catch (const std::exception& E) {
+      return E.what();
+    }
+    return "";
+  };
+  TPacoteDados Aninhado;
+  TFieldDef Itens = Coluna("ITENS", TFieldType::ftDataSet);
+  Itens.ChildDefs = {Coluna("QTD", TFieldType::ftInteger), Coluna("OBS", TFieldType::ftString, 5)};
+  Aninhado.Campos = {Coluna("PK", TFieldType::ftInteger), Itens};
+  Aninhado.Linhas = {{{TValor::Inteiro32(1), TValor()},
+                      {{{{TValor::Inteiro32(2), TValor::Texto("a")}, {}}, {{TValor(), TValor::Texto("bc")}, {}}}}},
+                     {{TValor::Inteiro32(3), TValor()}, {{}}}};
+  for (const std::string& Bom : {CodificaPacote(Clientes()), CodificaPacote(Aninhado)}) {
+    std::vector<std::string> Danificados;
+    for (size_t N = 0; N < Bom.size(); ++N) {
+      Danificados.push_back(Bom.substr(0, N));
+      for (const char Byte : {'\x00', '\x7f', '\xff'}) {
+        Danificados.push_back(Bom);
+        Danificados.back()[N] = Byte;
+      }
+    }
+    for (const std::string& Bytes : Danificados) {
+      SCOPED_TRACE(testing::PrintToString(Bytes));
+      Provedor.Pacote = Bytes;
+      TClientDataSet D;
+      D.RemoteServer = &Provedor;
+      D.ProviderName = "dspBytes";
+      const std::string Esperado = Erro([&] { DecodificaPacote(Bytes); });
+      EXPECT_EQ(Erro([&] { D.Open(); }), Esperado);
+      if (Esperado.empty()) {
+        EXPECT_EQ(D.RecordCount(), static_cast<int>(DecodificaPacote(Bytes).Linhas.size()));
+      }
+    }
+  }
 }
