@@ -27,11 +27,11 @@ std::chrono::steady_clock::time_point RelogioAdiantado() {
   return std::chrono::steady_clock::now() + std::chrono::steady_clock::duration(Adiantamento.load());
 }
 
-std::unique_ptr<TServidorTcp> IniciaServidor(const std::string& Ini, int Porta) {
+std::unique_ptr<TServidorTcp> IniciaServidor(const std::string& Ini, int Porta, const TCatalogoModulos& Catalogo) {
   const TArquivosTls Tls = ArquivosTlsServidor(Ini);
   auto Servidor = std::make_unique<TServidorTcp>(
-      [](const std::string& Cliente) {
-        return std::make_unique<TSessaoServidor>(CatalogoModulos(), ConfereLoginUsuario, Cliente);
+      [&Catalogo](const std::string& Cliente) {
+        return std::make_unique<TSessaoServidor>(Catalogo, ConfereLoginUsuario, Cliente);
       },
       ContextoTlsServidor(Tls.Certificado, Tls.Chave), TLimitesQuadro{}, LimitesConexoes(Ini));
   Servidor->Inicia("127.0.0.1", Porta);
@@ -40,21 +40,22 @@ std::unique_ptr<TServidorTcp> IniciaServidor(const std::string& Ini, int Porta) 
 
 }  // namespace
 
-TServidorTeste::TServidorTeste(const std::string& Configuracao)
+TServidorTeste::TServidorTeste(const std::string& Configuracao, const TCatalogoModulos* Catalogo)
     : FArquivo(CopiaBancoModelo()),
       FEsperaAnterior(FalhasLogin().TrocaEspera(EsperaQueAdianta)),
-      FRelogioAnterior(FalhasLogin().TrocaRelogio(RelogioAdiantado)) {
+      FRelogioAnterior(FalhasLogin().TrocaRelogio(RelogioAdiantado)),
+      FCatalogo(Catalogo ? Catalogo : &CatalogoModulos()) {
   const std::string Ini = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
   std::ofstream(Ini) << "[Server]\nServerName=" << FArquivo << "\n" << Configuracao;
   GaranteCertificadoServidor(Ini);
   FImpressao = ImpressaoDigitalArquivo(ArquivosTlsServidor(Ini).Certificado);
-  FServidor = IniciaServidor(Ini, 0);
+  FServidor = IniciaServidor(Ini, 0, *FCatalogo);
 }
 
 void TServidorTeste::Reinicia() {
   const int Porta = FServidor->Porta();
   FServidor->Para();
-  FServidor = IniciaServidor(PastaDoPrograma() + "ServerKovraEmpresarial.ini", Porta);
+  FServidor = IniciaServidor(PastaDoPrograma() + "ServerKovraEmpresarial.ini", Porta, *FCatalogo);
 }
 
 TServidorTeste::~TServidorTeste() {

@@ -12,10 +12,13 @@
 #include "platform/net/SocketConnection.h"
 #include "server/core/FalhasLogin.h"
 
+class TCatalogoModulos;
+
 class TServidorTeste {
 public:
-  // Configuracao: more lines of the settings file's section "Server".
-  explicit TServidorTeste(const std::string& Configuracao = {});
+  // Configuracao: more lines of the settings file's section "Server";
+  // Catalogo: the module definitions served (null: the server's own).
+  explicit TServidorTeste(const std::string& Configuracao = {}, const TCatalogoModulos* Catalogo = nullptr);
   ~TServidorTeste();
 
   const std::string& Arquivo() const { return FArquivo; }
@@ -37,6 +40,7 @@ private:
   std::string FImpressao;
   TEspera FEsperaAnterior;
   TRelogio FRelogioAnterior;
+  const TCatalogoModulos* FCatalogo;
   std::unique_ptr<TServidorTcp> FServidor;
 };
 
