@@ -286,8 +286,9 @@ void TKvToolBar::HabilitaBotoes(bool Edicao) {
   for (TBotao B : {bInclue, bAltera, bExclue, bPrimeiro, bAnterior, bPosterior, bUltimo, bImprime, bPesquisa,
                    bRetornaRegistro, bFiltro})
     Habilita(FBotoes[B], !Edicao);
-  Habilita(BotaoEdit(), false);
-  Habilita(BotaoGrid(), !Edicao);
+  // The grid view swaps the two views' buttons while it is shown.
+  Habilita(BotaoEdit(), !Edicao && FVisaoGrid);
+  Habilita(BotaoGrid(), !Edicao && !FVisaoGrid);
   Habilita(BotaoAtualiza(), !Edicao && FGrid);
 }
 
@@ -302,7 +303,7 @@ void TKvToolBar::ModoConsulta() {
     if (FDataSet->Active() && FDataSet->EmEdicao()) FDataSet->Cancel();
     if (BotaoInclue() && BotaoInclue()->CanFocus() && FForm) FForm->FocusControl(BotaoInclue());
   }
-  if (FGrid && FPanelDados) FGrid->SetVisible(false);
+  if (FGrid && FPanelDados && !FVisaoGrid) FGrid->SetVisible(false);
   TKvCustomToolBarPrincipal::ModoConsulta();
   if (OnAfterModoConsulta) OnAfterModoConsulta(this);
 }

@@ -313,6 +313,23 @@ TEST_F(BarraRegistro, TituloOrdenaListaEDataSet) {
   EXPECT_EQ(Tela.CodigosDaLista(), (std::vector<int>{20, 30, 10}));
 }
 
+TEST_F(BarraRegistro, MenuDaGradeMostraEEscondeColunas) {
+  ASSERT_TRUE(Abre());
+  ASSERT_EQ(Tela.Grid->PopupMenu(), Tela.Form.FindComponent("KvToolBar")->Components()[0]);
+  const auto& Itens = Tela.Grid->PopupMenu()->Items()->Items();
+  std::vector<std::string> Captions;
+  for (const TMenuItem* I : Itens) Captions.push_back(I->Caption() + (I->Checked() ? "+" : ""));
+  EXPECT_EQ(Captions, (std::vector<std::string>{"Salva Configuração", "Carrega Configuração", "-", "Código+",
+                                                "Descrição+"}));
+  for (const bool Visivel : {false, true}) {
+    Itens[4]->Click();
+    EXPECT_EQ(Itens[4]->Checked(), Visivel);
+    EXPECT_EQ(Tela.Grid->Columns()[1]->Visible, Visivel);
+    EXPECT_TRUE(Tela.Grid->Columns()[0]->Visible);
+  }
+  EXPECT_EQ(Tela.Grid->Columns()[0]->CorTitulo, clBlue);
+}
+
 TEST_F(BarraRegistro, CtrlOOrdenaPelaProximaColuna) {
   ASSERT_TRUE(Abre());
   AguardaAtualizacao(Janelas);
