@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCadConfigPadraoForms.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
@@ -79,6 +80,8 @@ TKvToolBar::TKvToolBar(TComponent* AOwner) : TKvCustomToolBarPrincipal(AOwner) {
   FMenuGrid = new TPopupMenu(this);
   FForm = dynamic_cast<TCustomForm*>(AOwner);
   if (!FForm) return;
+  FConfiguracao = new TKvConfiguracaoPadraoForm(AOwner);
+  FConfiguracao->FreeNotification(this);
   FFormKeyDown = FForm->OnKeyDown;
   FFormClose = FForm->OnClose;
   FFormShow = FForm->OnShow;
@@ -99,6 +102,7 @@ TKvToolBar::~TKvToolBar() {
   if (FGrid && FFonteGridGuardada) FGrid->SetDataSource(FFonteGrid);
   FFonteLista.SetDataSet(nullptr);
   delete FSeguranca;
+  delete FConfiguracao;
 }
 
 void TKvToolBar::Notification(TComponent* Componente, TOperacao Operacao) {
@@ -111,6 +115,7 @@ void TKvToolBar::Notification(TComponent* Componente, TOperacao Operacao) {
   if (Componente == FGrid) FGrid = nullptr;
   if (Componente == FForm) FForm = nullptr;
   if (Componente == FSeguranca) FSeguranca = nullptr;
+  if (Componente == FConfiguracao) FConfiguracao = nullptr;
 }
 
 void TKvToolBar::AtribuiBotao(TBotao Qual, TCustomButton* Valor) {
@@ -198,8 +203,10 @@ void TKvToolBar::MontaMenuGrid() {
     Raiz->Add(I);
     return I;
   };
-  Item("Salva Configuração", nullptr);
-  Item("Carrega Configuração", nullptr);
+  Item("Salva Configuração", [this](TComponent*) {
+    if (FConfiguracao && FGrid) FConfiguracao->GravaLayoutGrid(FGrid, TKvConfiguracaoPadraoForm::TTipoGrid::Form);
+  });
+  Item("Carrega Configuração", [this](TComponent*) { CarregaLayoutGrid(); });
   Item("-", nullptr);
   for (const auto& Coluna : FGrid->Columns()) {
     TMenuItem* I = Item(Coluna->Title, nullptr);
@@ -215,6 +222,15 @@ void TKvToolBar::MontaMenuGrid() {
         }
     };
   }
+}
+
+// The saved layout; the column items of the menu follow the columns' visibility.
+void TKvToolBar::CarregaLayoutGrid() {
+  if (!FConfiguracao || !FGrid) return;
+  FConfiguracao->CarregaLayoutGrid(FGrid, TKvConfiguracaoPadraoForm::TTipoGrid::Form);
+  for (TMenuItem* Item : FMenuGrid->Items()->Items())
+    for (const auto& C : FGrid->Columns())
+      if (C->Title == Item->Caption()) Item->SetChecked(C->Visible);
 }
 
 void TKvToolBar::FormShow(TComponent* Sender) {
@@ -252,7 +268,9 @@ bool TKvToolBar::VerificaDireito(int Direito) {
 bool TKvToolBar::AbreDados(int Tipo, int Chave, bool UltimoSeNaoAchar) {
   CarregaDireitos();
   if (!VerificaDireito(0)) return false;
-  return AbreDataSet(Tipo, Chave, UltimoSeNaoAchar);
+  const bool Aberto = AbreDataSet(Tipo, Chave, UltimoSeNaoAchar);
+  CarregaLayoutGrid();
+  return Aberto;
 }
 
 bool TKvToolBar::AbreDataSet(int Tipo, int Chave, bool UltimoSeNaoAchar) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Forms.h"
 
 class TCustomButton;
+class TKvConfiguracaoPadraoForm;
 class TKvDbGrid;
 class TColumn;
 
@@ -134,6 +135,7 @@ private:
   void PrimeiroTamanho();
   void LeNumeracaoAutomatica();
   void MontaMenuGrid();
+  void CarregaLayoutGrid();
   void FormKeyDown(TComponent* Sender, uint16_t& Key, TShiftState Shift);
   void FormClose(TComponent* Sender, TCloseAction& Action);
   void FormShow(TComponent* Sender);
@@ -177,8 +179,9 @@ private:
   TDataSource* FFonteGrid = nullptr;
   bool FFonteGridGuardada = false;
 
-  // Owned by the form, whose components it applies rights to.
+  // Owned by the form, whose components they act on.
   TKvSeguranca* FSeguranca = nullptr;
+  TKvConfiguracaoPadraoForm* FConfiguracao = nullptr;
   TPopupMenu* FMenuGrid = nullptr;
 };
 

@@ -2,7 +2,7 @@
 // of 31 x 31 pixels, the form view and the grid view, kept as PNG pictures.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QImage>
 #include <QTableView>
@@ -38,10 +38,10 @@ TEST(BarraRegistroQt, VisaoFormEVisaoGridEmPng) {
   QWidget* W = Janela("Região - Consulta");
   ASSERT_NE(W, nullptr);
   int Botoes = 0;
-  for (QAbstractButton* B : W->findChildren<QAbstractButton*>()) {
+  for (QPushButton* B : W->findChildren<QPushButton*>()) {
     if (!B->isVisible()) continue;
     ++Botoes;
-    EXPECT_EQ(B->size(), QSize(31, 31)) << B->objectName().toStdString();
+    EXPECT_EQ(B->size(), QSize(31, 31)) << B->toolTip().toStdString();
   }
   EXPECT_EQ(Botoes, 15);
 
@@ -51,7 +51,10 @@ TEST(BarraRegistroQt, VisaoFormEVisaoGridEmPng) {
   } Vistas[] = {{"/BarraRegistroForm.png", false}, {"/BarraRegistroGrid.png", true}};
   for (const auto& V : Vistas) {
     SCOPED_TRACE(V.Arquivo);
-    if (V.Grid) Tela.BtnGrid->Click();
+    if (V.Grid) {
+      Tela.Barra->CarregaListaPesquisa();  // what the reload button does under its wait window
+      Tela.BtnGrid->Click();
+    }
     EXPECT_EQ(Tela.Grid->Visible(), V.Grid);
     EXPECT_EQ(Tela.PanelDados->Visible(), !V.Grid);
     const std::string Arquivo = std::string(PASTA_SAIDA) + V.Arquivo;

@@ -535,4 +535,43 @@ TEST_F(BarraRegistro, FiltroMostraOEstadoEReabre) {
   EXPECT_EQ(Tela.CodigosDaLista(), std::vector<int>{30});
 }
 
+TEST_F(BarraRegistro, LayoutDaGradeValeParaOutroCliente) {
+  ASSERT_TRUE(Abre());  // never saved: the columns as designed
+  EXPECT_EQ(Tela.Grid->Columns()[1]->Width, 360);
+  EXPECT_TRUE(Tela.Grid->Columns()[1]->Visible);
+  const auto& Itens = Tela.Grid->PopupMenu()->Items()->Items();
+  Tela.Grid->Columns()[0]->Width = 120;
+  Tela.Grid->Columns()[1]->Width = 80;
+  Itens[4]->Click();  // hides Descrição
+  Itens[0]->Click();  // Salva Configuração
+  EXPECT_EQ(Servidor.Linhas("select GRIDFORM from CONFIGURACAOPADRAOFORMS where FK_FORMS = 30"),
+            TLinhas{{"Código|CODREGIAO|120|1;Descrição|DESCRICAO|80|0;"}});
+
+  TServidorGravado Biblioteca2, Cadastro2;
+  auto Conexao2 = Servidor.Servidor.Conecta();
+  ASSERT_TRUE(Conexao2->Login("COMUM", "COMUM1"));
+  Biblioteca2.ParentConnection = Cadastro2.ParentConnection = Conexao2.get();
+  Biblioteca2.ChildName = "DMLib";
+  Cadastro2.ChildName = "DMCadRegiao";
+  KvAmbiente().RemoteServer = &Biblioteca2;
+  {
+    TTelaRegiao Tela2(Servidor);
+    Tela2.cdsRegiao.RemoteServer = &Cadastro2;
+    ASSERT_TRUE(Tela2.Barra->AbreDados(4, 0, false));
+    const auto& Colunas = Tela2.Grid->Columns();
+    ASSERT_EQ(Colunas.size(), 2u);
+    EXPECT_EQ(Colunas[0]->Width, 120);
+    EXPECT_TRUE(Colunas[0]->Visible);
+    EXPECT_EQ(Colunas[1]->Width, 80);
+    EXPECT_FALSE(Colunas[1]->Visible);
+  }
+  KvAmbiente().RemoteServer = &Servidor.Biblioteca;
+  Tela.Grid->Columns()[1]->Visible = true;
+  Tela.Grid->Columns()[1]->Width = 200;
+  Itens[1]->Click();  // Carrega Configuração
+  EXPECT_FALSE(Tela.Grid->Columns()[1]->Visible);
+  EXPECT_EQ(Tela.Grid->Columns()[1]->Width, 80);
+  EXPECT_FALSE(Itens[4]->Checked());
+}
+
 }  // namespace
