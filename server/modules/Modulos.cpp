@@ -1,6 +1,8 @@
 #include "server/modules/Modulos.h"
 
+extern const DefinicaoModulo DMCadCamposMD;
 extern const DefinicaoModulo DMCadEmpresas;
+extern const DefinicaoModulo DMCadTipoCampoDinamico;
 extern const DefinicaoModulo DMDataFaturamento;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
 extern const DefinicaoModulo DMProcedures;
@@ -9,6 +11,7 @@ extern const DefinicaoModulo RDMLib;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
-      {&DMCadEmpresas, &DMDataFaturamento, &DMLimpaMovimentoBase, &DMProcedures, &DMTabelasEstaticas, &RDMLib});
+      {&DMCadCamposMD, &DMCadEmpresas, &DMCadTipoCampoDinamico, &DMDataFaturamento, &DMLimpaMovimentoBase,
+       &DMProcedures, &DMTabelasEstaticas, &RDMLib});
   return Catalogo;
 }

@@ -1164,17 +1164,6 @@ begin
     suspend;
 end^
 
-/* DMCadCamposMD */
-create or alter procedure P_DUPLICACAMPOSMDPAI (
-  IPKCAMPOPAI integer)
-returns (
-  INOVAPK integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadNotaSaida */
 create or alter procedure P_DUPLICANOTAFISCALSAIDA (
   IPKNFORIGEM integer,

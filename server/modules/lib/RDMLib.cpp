@@ -1,4 +1,5 @@
 #include "server/modules/Modulos.h"
+#include "server/modules/TipoSelect.h"
 
 // The library module: the generic provider that runs the client's SQL text
 // (its parameters bound) on the main database, and the data modules of the
@@ -7,19 +8,6 @@
 // holidays, printer types, report, label and document layouts, lookups and
 // per-form defaults.
 namespace {
-
-// Select kind over a table with a code column: 1 the smallest code, 2 the
-// largest, 3 the row of :Pk, 4 every row. The parameters are read once, in
-// P, so that each travels once.
-std::string TipoSelect(const std::string& Colunas, const std::string& Tabela, const std::string& Alias,
-                       const std::string& Juncoes = {}) {
-  return "with P as (select cast(:TipoSelect as integer) as TipoSelect, cast(:Pk as integer) as Pk from rdb$database)\n"
-         "select " + Colunas + "\n"
-         "from P\n"
-         "  join " + Tabela + " " + Alias + " on (P.TipoSelect = 1 and " + Alias + ".Codigo = (select min(Codigo) from " + Tabela + "))\n"
-         "    or (P.TipoSelect = 2 and " + Alias + ".Codigo = (select max(Codigo) from " + Tabela + "))\n"
-         "    or (P.TipoSelect = 3 and " + Alias + ".Pk = P.Pk) or P.TipoSelect = 4\n" + Juncoes;
-}
 
 const char* const ColunasLayout =
     "L.Pk, L.Fk_SelectsRelatorios, L.Codigo, L.Descricao, L.Emitir132Colunas, L.FlagSistema, L.ImprimeCompactado,\n"

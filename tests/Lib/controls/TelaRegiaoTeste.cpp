@@ -72,7 +72,7 @@ T* Cria(TComponent* Dono, TWinControl* Pai, const char* Nome) {
 }  // namespace
 
 TServidorRegiao::TServidorRegiao(const std::string& Usuario, const std::string& Senha, int PkUsuario)
-    : Servidor({}, &CatalogoComRegiao()) {
+    : Servidor({}, CatalogoComRegiao()) {
   auto Hash = [](const char* S) { return HashSenhaUsuario(S, 1000); };
   ::Executa(Banco.Banco, {
       "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (10, 110, 'COMUM', '" +

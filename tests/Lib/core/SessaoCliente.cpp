@@ -8,8 +8,11 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "platform/os/Programa.h"
+#include "server/modules/Modulos.h"
 
-TSessaoCliente::TSessaoCliente() {
+TSessaoCliente::TSessaoCliente() : TSessaoCliente(CatalogoModulos()) {}
+
+TSessaoCliente::TSessaoCliente(const TCatalogoModulos& Catalogo) : FServidor({}, Catalogo) {
   TKvAmbiente& Ambiente = KvAmbiente();
   Ambiente.ArquivoIni = "SessaoClienteTeste.ini";
   Ambiente.NumeroSistema = 2;

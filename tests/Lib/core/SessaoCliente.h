@@ -12,6 +12,8 @@
 class TSessaoCliente {
 public:
   TSessaoCliente();
+  // A server of these module definitions.
+  explicit TSessaoCliente(const TCatalogoModulos& Catalogo);
   ~TSessaoCliente();
   TSessaoCliente(const TSessaoCliente&) = delete;
   TSessaoCliente& operator=(const TSessaoCliente&) = delete;

@@ -40,22 +40,24 @@ std::unique_ptr<TServidorTcp> IniciaServidor(const std::string& Ini, int Porta, 
 
 }  // namespace
 
-TServidorTeste::TServidorTeste(const std::string& Configuracao, const TCatalogoModulos* Catalogo)
-    : FArquivo(CopiaBancoModelo()),
+TServidorTeste::TServidorTeste(const std::string& Configuracao) : TServidorTeste(Configuracao, CatalogoModulos()) {}
+
+TServidorTeste::TServidorTeste(const std::string& Configuracao, const TCatalogoModulos& Catalogo)
+    : FCatalogo(Catalogo),
+      FArquivo(CopiaBancoModelo()),
       FEsperaAnterior(FalhasLogin().TrocaEspera(EsperaQueAdianta)),
-      FRelogioAnterior(FalhasLogin().TrocaRelogio(RelogioAdiantado)),
-      FCatalogo(Catalogo ? Catalogo : &CatalogoModulos()) {
+      FRelogioAnterior(FalhasLogin().TrocaRelogio(RelogioAdiantado)) {
   const std::string Ini = PastaDoPrograma() + "ServerKovraEmpresarial.ini";
   std::ofstream(Ini) << "[Server]\nServerName=" << FArquivo << "\n" << Configuracao;
   GaranteCertificadoServidor(Ini);
   FImpressao = ImpressaoDigitalArquivo(ArquivosTlsServidor(Ini).Certificado);
-  FServidor = IniciaServidor(Ini, 0, *FCatalogo);
+  FServidor = IniciaServidor(Ini, 0, FCatalogo);
 }
 
 void TServidorTeste::Reinicia() {
   const int Porta = FServidor->Porta();
   FServidor->Para();
-  FServidor = IniciaServidor(PastaDoPrograma() + "ServerKovraEmpresarial.ini", Porta, *FCatalogo);
+  FServidor = IniciaServidor(PastaDoPrograma() + "ServerKovraEmpresarial.ini", Porta, FCatalogo);
 }
 
 TServidorTeste::~TServidorTeste() {

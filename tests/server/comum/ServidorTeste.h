@@ -17,8 +17,9 @@ class TCatalogoModulos;
 class TServidorTeste {
 public:
   // Configuracao: more lines of the settings file's section "Server";
-  // Catalogo: the module definitions served (null: the server's own).
-  explicit TServidorTeste(const std::string& Configuracao = {}, const TCatalogoModulos* Catalogo = nullptr);
+  // Catalogo: the module definitions it serves, the server's own by default.
+  explicit TServidorTeste(const std::string& Configuracao = {});
+  TServidorTeste(const std::string& Configuracao, const TCatalogoModulos& Catalogo);
   ~TServidorTeste();
 
   const std::string& Arquivo() const { return FArquivo; }
@@ -36,11 +37,11 @@ public:
   TSoquete ConectaSoquete() const;
 
 private:
+  const TCatalogoModulos& FCatalogo;
   std::string FArquivo;
   std::string FImpressao;
   TEspera FEsperaAnterior;
   TRelogio FRelogioAnterior;
-  const TCatalogoModulos* FCatalogo;
   std::unique_ptr<TServidorTcp> FServidor;
 };
 
