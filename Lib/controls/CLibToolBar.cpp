@@ -7,6 +7,7 @@
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/controls/LibMsgSemDireito.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -71,7 +72,8 @@ KV_DEFINE_CLASSE(TKvToolBar, TKvCustomToolBarPrincipal,
                  Texto("Generator", &TKvToolBar::Generator, &TKvToolBar::SetGenerator),
                  Texto("TabelaNumeroAutomatica", &TKvToolBar::TabelaNumeroAutomatica,
                        &TKvToolBar::AtribuiTabelaNumeroAutomatica),
-                 Inteiro("TipoPesquisa", &TKvToolBar::TipoPesquisa, &TKvToolBar::SetTipoPesquisa))
+                 Inteiro("TipoPesquisa", &TKvToolBar::TipoPesquisa, &TKvToolBar::SetTipoPesquisa),
+                 Objeto("ModelagemDinamica", &TKvToolBar::ModelagemDinamica))
 
 TKvToolBar::TKvToolBar(TComponent* AOwner) : TKvCustomToolBarPrincipal(AOwner) {
   SetHeight(35);
@@ -113,6 +115,7 @@ void TKvToolBar::Notification(TComponent* Componente, TOperacao Operacao) {
   if (Componente == FPanelDados) FPanelDados = nullptr;
   if (Componente == FCampoChave) FCampoChave = nullptr;
   if (Componente == FGrid) FGrid = nullptr;
+  if (Componente == FModelagemDinamica) FModelagemDinamica = nullptr;
   if (Componente == FForm) FForm = nullptr;
   if (Componente == FSeguranca) FSeguranca = nullptr;
   if (Componente == FConfiguracao) FConfiguracao = nullptr;
@@ -125,6 +128,11 @@ void TKvToolBar::AtribuiBotao(TBotao Qual, TCustomButton* Valor) {
 
 void TKvToolBar::SetPanelDados(TWinControl* Valor) {
   FPanelDados = Valor;
+  if (Valor) Valor->FreeNotification(this);
+}
+
+void TKvToolBar::SetModelagemDinamica(TKvModelagemDinamica* Valor) {
+  FModelagemDinamica = Valor;
   if (Valor) Valor->FreeNotification(this);
 }
 

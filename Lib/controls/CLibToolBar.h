@@ -16,6 +16,7 @@
 
 class TCustomButton;
 class TKvConfiguracaoPadraoForm;
+class TKvModelagemDinamica;
 class TKvDbGrid;
 class TColumn;
 
@@ -73,6 +74,9 @@ public:
   void AtribuiTabelaNumeroAutomatica(const std::string& Valor);
   TTipoPesquisa TipoPesquisa() const { return FTipoPesquisa; }
   void SetTipoPesquisa(TTipoPesquisa Valor) { FTipoPesquisa = Valor; }
+  // The form's user-defined fields, offered by the search form.
+  TKvModelagemDinamica* ModelagemDinamica() const { return FModelagemDinamica; }
+  void SetModelagemDinamica(TKvModelagemDinamica* Valor);
   TNotifyEvent OnAfterModoEdicao, OnAfterModoConsulta, OnAfterShow;
 
   // The key chosen with BotaoRetornaRegistro; 0 when none.
@@ -157,6 +161,7 @@ private:
   TKvDbGrid* FGrid = nullptr;
   std::string FCamposPesquisa, FExpressoesAdic, FGenerator, FTabelaNumeroAutomatica;
   TTipoPesquisa FTipoPesquisa = tpIgual;
+  TKvModelagemDinamica* FModelagemDinamica = nullptr;
 
   TDireitosForm FDireitos;
   std::string FTituloBase;

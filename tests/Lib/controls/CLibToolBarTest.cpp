@@ -74,6 +74,21 @@ TEST_F(BarraRegistro, AbrePeloTipoEChave) {
   EXPECT_TRUE(Janelas.Mostrados().empty());
 }
 
+TEST_F(BarraRegistro, ReferenciasSomemComOComponente) {
+  const struct {
+    const char* Propriedade;
+    TComponent* Componente;
+  } Casos[] = {{"BotaoFiltro", Tela.BtnFiltro}, {"Grid", Tela.Grid}, {"CampoChave", Tela.DbECodigo}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Propriedade);
+    const TCaminhoPropriedade P = ProcuraCaminhoPropriedade(*Tela.Barra, C.Propriedade);
+    ASSERT_NE(P.Propriedade, nullptr);
+    EXPECT_EQ(P.Propriedade->Objeto(*P.Objeto), C.Componente);
+    delete C.Componente;
+    EXPECT_EQ(P.Propriedade->Objeto(*P.Objeto), nullptr);
+  }
+}
+
 TEST_F(BarraRegistro, CaptionsEBotoesPorModo) {
   ASSERT_TRUE(Abre());
   auto Estado = [&] {
