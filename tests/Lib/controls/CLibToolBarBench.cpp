@@ -14,14 +14,17 @@
 
 namespace {
 
-constexpr int Linhas = 100000;
+constexpr int Linhas = 100000;  // five decimal digits of keys
 constexpr int Movimentos = 1000;
 
 struct TAmbiente {
   TAmbiente() {
-    Servidor.Executa({"execute block as declare I integer = 1; begin while (I <= " + std::to_string(Linhas) +
-                      ") do begin insert into REGIAO (PK, FK_EMPRESAS, CODREGIAO, DESCRICAO, OBSERVACAO)"
-                      " values (:I, 1, :I * 10, 'Região ' || :I, 'Observação da região ' || :I); I = I + 1; end end"});
+    std::string Digitos = "select 0 as N from RDB$DATABASE";
+    for (int D = 1; D <= 9; ++D) Digitos += " union all select " + std::to_string(D) + " from RDB$DATABASE";
+    Servidor.Executa({"insert into REGIAO (PK, FK_EMPRESAS, CODREGIAO, DESCRICAO, OBSERVACAO)"
+                      " with D as (" + Digitos + "), K as (select A.N + 10 * B.N + 100 * C.N + 1000 * E.N +"
+                      " 10000 * F.N + 1 as I from D A cross join D B cross join D C cross join D E cross join D F)"
+                      " select I, 1, I * 10, 'Região ' || I, 'Observação da região ' || I from K"});
     for (const char* Campo : {"FK_EMPRESAS", "OBSERVACAO", "NOMEEMPRESA"}) Tela.Grid->AdicionaColuna(Campo);
   }
   TDriverSemJanela Janelas;
@@ -60,6 +63,7 @@ void BM_VaiPosterior(benchmark::State& Estado) {
   TTelaRegiao& Tela = Ambiente().Tela;
   Tela.Barra->SetOtimizaSelect(true);
   Tela.Barra->AbreDados(4, 1, false);
+  Tela.cdsRegiao.SetIndexFieldNames("CODREGIAO");  // the key list takes the dataset's order
   Tela.Barra->CarregaListaPesquisa();
   for (auto _ : Estado) {
     Estado.PauseTiming();
