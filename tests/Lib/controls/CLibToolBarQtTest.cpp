@@ -1,0 +1,72 @@
+// The registration form of the record toolbar drawn offscreen: its buttons
+// of 31 x 31 pixels, the form view and the grid view, kept as PNG pictures.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QApplication>
+#include <QImage>
+#include <QTableView>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Lib/controls/CLibToolBar.h"
+#include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/Lib/controls/TelaRegiaoTeste.h"
+
+namespace {
+int Argc = 1;
+char NomePrograma[] = "teste";
+char* Argv[] = {NomePrograma, nullptr};
+
+QWidget* Janela(const QString& Titulo) {
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (W->isVisible() && W->windowTitle() == Titulo) return W;
+  return nullptr;
+}
+}  // namespace
+
+TEST(BarraRegistroQt, VisaoFormEVisaoGridEmPng) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  TRenderizadorQt Renderizador(Argc, Argv);
+  TServidorRegiao Servidor;
+  Servidor.CriaRegioes(12);
+  TTelaRegiao Tela(Servidor);
+  Tela.Form.FinalizaCarga();
+  ASSERT_TRUE(Tela.Barra->AbreDados(4, 0, false));
+  Tela.Form.Show();
+
+  QWidget* W = Janela("Região - Consulta");
+  ASSERT_NE(W, nullptr);
+  int Botoes = 0;
+  for (QPushButton* B : W->findChildren<QPushButton*>()) {
+    if (!B->isVisible()) continue;
+    ++Botoes;
+    EXPECT_EQ(B->size(), QSize(31, 31)) << B->toolTip().toStdString();
+  }
+  EXPECT_EQ(Botoes, 15);
+
+  const struct {
+    const char* Arquivo;
+    bool Grid;
+  } Vistas[] = {{"/BarraRegistroForm.png", false}, {"/BarraRegistroGrid.png", true}};
+  for (const auto& V : Vistas) {
+    SCOPED_TRACE(V.Arquivo);
+    if (V.Grid) {
+      Tela.Barra->CarregaListaPesquisa();  // what the reload button does under its wait window
+      Tela.BtnGrid->Click();
+    }
+    EXPECT_EQ(Tela.Grid->Visible(), V.Grid);
+    EXPECT_EQ(Tela.PanelDados->Visible(), !V.Grid);
+    const std::string Arquivo = std::string(PASTA_SAIDA) + V.Arquivo;
+    std::filesystem::remove(Arquivo);
+    ASSERT_TRUE(Renderizador.GravaImagem(Tela.Form, Arquivo));
+    QImage Imagem(QString::fromStdString(Arquivo));
+    ASSERT_FALSE(Imagem.isNull());
+    EXPECT_EQ(Imagem.width(), 640);
+    EXPECT_EQ(Imagem.height(), 300);
+  }
+  QTableView* Tabela = W->findChild<QTableView*>();
+  ASSERT_NE(Tabela, nullptr);
+  EXPECT_EQ(Tabela->model()->rowCount(), 12);  // the key list
+  Tela.Form.Close();
+}
