@@ -40,7 +40,8 @@ constexpr TCodigoOcorrencia Ocorrencias[] = {
     {29, toRetornoOcorrenciasDoSacado, "29-Ocorrências do Sacado"},
     {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
     {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados,
+     "33-Confirmação Pedido Alteração Outros Dados"},
     {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
     {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
 };

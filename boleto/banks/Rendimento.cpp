@@ -321,7 +321,8 @@ void TVEZuBancoRendimento::LeRetorno400(const std::vector<std::string>& Linhas) 
 
   const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
   const bool Fisica = NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)) == 1;
-  const std::string Documento = Fisica ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
+  const std::string Documento =
+      Fisica ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
   if (!B.LeCedenteRetorno && CodigoCedente != PreencheEsquerda(C.CodigoCedente, 14))
     throw EVEZuException("Código da Empresa do arquivo inválido.");
 

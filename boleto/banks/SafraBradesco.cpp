@@ -321,7 +321,8 @@ void TVEZuBancoSafraBradesco::LeRetorno400(const std::vector<std::string>& Linha
 
   const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
   const bool Fisica = NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)) == 1;
-  const std::string Documento = Fisica ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
+  const std::string Documento =
+      Fisica ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
   ValidaDadosRetorno(Agencia, Conta, false, "");
   if (!B.LeCedenteRetorno && PreencheEsquerda(C.CodigoCedente, 14) != CodigoEmpresa)
     throw EVEZuException("Código da Empresa do arquivo inválido.");

@@ -230,7 +230,8 @@ TEST(CorrespondentesIdaEVolta, BradescoSICOOB) {
   NovoTitulo(Boleto, "09", "000001", "100").Mensagem = {"Um", "Dois", "Tres"};
   const std::vector<std::string> Remessa = RemessaGravada(Boleto, Pasta);
   ASSERT_EQ(Remessa.size(), 4u);
-  EXPECT_EQ(Posicoes(Remessa[2], 2, 161), PreencheDireita("DOIS", 80) + PreencheDireita("TRES", 80));
+  EXPECT_EQ(Posicoes(Remessa[2], 2, 161),
+            PreencheDireita("DOIS", 80) + PreencheDireita("TRES", 80));
   const auto Resposta = [&](const std::string& Codigo, const std::string& Recebido,
                             const std::string& Credito, const std::string& Motivo) {
     const std::string& Linha = Remessa[1];
@@ -258,6 +259,7 @@ TEST(CorrespondentesIdaEVolta, BradescoSICOOB) {
                  {"000001", "09", "NF01", toRetornoLiquidado, "06-Liquidação normal", Cem, Cem,
                   EncodeDate(2025, 3, 6), {"00"}, {"00 - Outros Motivos"}},
                  {"000001", "09", "NF01", toRetornoRegistroRecusado, "03-Entrada Rejeitada", Cem,
-                  Currency(), 0, {"08", "09"}, {"Nosso numero invalido", "Nosso numero duplicado"}}});
+                  Currency(), 0, {"08", "09"},
+                  {"Nosso numero invalido", "Nosso numero duplicado"}}});
   EXPECT_EQ(Lido.ListadeBoletos.PegaTitulo(0).SeuNumero, "PED-01");
 }

@@ -299,7 +299,8 @@ TEST(Rendimento, RetornoDeOutrosOuComCedenteDoArquivo) {
 
   Boleto.LeCedenteRetorno = true;
   Banco.LeRetorno400(
-      {Cabecalho("633", "00000009999999"), Detalhe({.Inscricao = "01", .Documento = "00012345678909"}), Rodape});
+      {Cabecalho("633", "00000009999999"),
+       Detalhe({.Inscricao = "01", .Documento = "00012345678909"}), Rodape});
   const TVEZuCedente& C = Boleto.Cedente;
   EXPECT_EQ(C.CodigoCedente, "00000009999999");
   EXPECT_EQ(C.Nome, "EMPRESA RETORNO LTDA");
