@@ -24,15 +24,6 @@ std::string Endereco(const TVEZuSacado& Sacado) {
   return Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento + " " + Sacado.Bairro;
 }
 
-// Agency (4), carteira (2), nosso número (11), account (7) and "0".
-std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
-  const TVEZuCedente& Cedente = Titulo.VEZuBoleto.Cedente;
-  const std::string Conta = Cedente.Conta();
-  const size_t Tamanho = Utf8::Tamanho(Conta);
-  return PreencheEsquerda(SoDigitos(Cedente.Agencia()), Banco.TamanhoAgencia) + Titulo.Carteira() +
-         Titulo.NossoNumero() +
-         PreencheEsquerda(Tamanho > 7 ? Utf8::Copia(Conta, Tamanho - 7) : Conta, 7) + "0";
-}
 
 constexpr LayoutBanco FamiliaBradesco{
     .Numero = 237,
@@ -46,7 +37,9 @@ constexpr LayoutBanco FamiliaBradesco{
     .ModuloMultiplicadorFinal = 7,
     .IdentificacaoSistema = "MX",
     .DensidadeGravacao = "06250",
-    .MontaCampoLivre = CampoLivreBradesco,
+    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+      return CampoLivreBradesco(Banco, Titulo, Titulo.NossoNumero());
+    },
     .Cria = CriaLayout<TVEZuBancoBradesco>,
 };
 
@@ -114,6 +107,15 @@ constexpr struct {
 };
 
 }  // namespace
+
+std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo,
+                               const std::string& Onze) {
+  const TVEZuCedente& Cedente = Titulo.VEZuBoleto.Cedente;
+  const std::string Conta = Cedente.Conta();
+  const size_t Tamanho = Utf8::Tamanho(Conta);
+  return PreencheEsquerda(SoDigitos(Cedente.Agencia()), Banco.TamanhoAgencia) + Titulo.Carteira() +
+         Onze + PreencheEsquerda(Tamanho > 7 ? Utf8::Copia(Conta, Tamanho - 7) : Conta, 7) + "0";
+}
 
 constinit const LayoutBanco LayoutBradesco = FamiliaBradesco;
 constinit const LayoutBanco LayoutQITechSCD =

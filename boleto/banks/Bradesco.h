@@ -12,6 +12,12 @@ extern const LayoutBanco LayoutBradesco;
 extern const LayoutBanco LayoutQITechSCD;
 extern const LayoutBanco LayoutAthenaBradesco;
 
+// Bradesco's free field: agency (4), carteira (2), the eleven characters the
+// layout puts there (the nosso número on Bradesco's own), account (its last
+// 7, zero-filled) and "0".
+std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo,
+                               const std::string& Onze);
+
 class TVEZuBancoBradesco : public TVEZuBancoClass {
 public:
   using TVEZuBancoClass::TVEZuBancoClass;

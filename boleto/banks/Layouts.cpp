@@ -7,13 +7,17 @@
 #include "boleto/banks/BTGPactual.h"
 #include "boleto/banks/BancoBrasil.h"
 #include "boleto/banks/BancoBrasilSICOOB.h"
+#include "boleto/banks/Bic.h"
 #include "boleto/banks/Bradesco.h"
+#include "boleto/banks/BradescoSICOOB.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Itau.h"
 #include "boleto/banks/Nordeste.h"
 #include "boleto/banks/Pefisa.h"
+#include "boleto/banks/Rendimento.h"
+#include "boleto/banks/SafraBradesco.h"
 #include "boleto/banks/Votorantim.h"
 
 namespace {
@@ -51,10 +55,10 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobHSBC, LayoutHSBC},
       {cobBancoDoNordeste, LayoutNordeste},
       {cobBRB, LayoutBRB},
-      {cobBicBanco, Pendente(237, 2, "Bradesco")},
-      {cobBradescoSICOOB, Pendente(237, 2, "Bradesco", 756)},
+      {cobBicBanco, LayoutBic},
+      {cobBradescoSICOOB, LayoutBradescoSICOOB},
       {cobBancoSafra, Pendente(422, 7, "Banco Safra")},
-      {cobSafraBradesco, Pendente(237, 2, "Banco Safra", 422)},
+      {cobSafraBradesco, LayoutSafraBradesco},
       {cobBancoCECRED, LayoutCecred},
       {cobBancoDaAmazonia, Pendente(3, 5, "Banco da Amazônia")},
       {cobBancoDoBrasilSICOOB, LayoutBancoBrasilSICOOB},
@@ -77,7 +81,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoCresol, Pendente(133, 3, "Cresol")},
       {cobMoneyPlus, Pendente(274, 7, "MONEYPLUS")},
       {cobBancoC6, Pendente(336, 0, "C6BANK")},
-      {cobBancoRendimento, Pendente(633, 2, "RENDIMENTO")},
+      {cobBancoRendimento, LayoutRendimento},
       {cobBancoInter, Pendente(77, 9, "INTER")},
       {cobBancoSofisaSantander, Pendente(33, 7, "Banco Sofisa", 637)},
       {cobBS2, LayoutBS2},

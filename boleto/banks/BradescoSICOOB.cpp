@@ -1,0 +1,466 @@
+#include "boleto/banks/BradescoSICOOB.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/Bradesco.h"
+#include "boleto/banks/TabelaOcorrencias.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+// 68 and 69 are read but no kind is written back as them.
+constexpr TCodigoOcorrencia Ocorrencias[] = {
+    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {6, toRetornoLiquidado, "06-Liquidação normal"},
+    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
+    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
+    {11, toRetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos pendentes"},
+    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
+    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
+    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+    {16, toRetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
+     "17-Liquidação após baixa ou Título não registrado"},
+    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
+    {19, toRetornoRecebimentoInstrucaoProtestar,
+     "19-Confirmação Recebimento Instrução de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
+    {22, toRetornoTituloPagamentoCancelado, "22-Titulo com Pagamento Cancelado"},
+    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
+    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
+    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
+    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
+    {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados,
+     "33-Confirmação Pedido Alteração Outros Dados"},
+    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
+    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
+    {68, toRetornoOutrasOcorrencias, "68-Acerto dos dados do rateio de Crédito"},
+    {69, toRetornoOutrasOcorrencias, "69-Cancelamento dos dados do rateio"},
+    {99, toRetornoRegistroRecusado, ""},
+};
+
+constexpr TMotivoOcorrencia MotivosAlteracaoRejeitada[] = {
+    {1, "01-Código do Banco inválido"},
+    {4, "04-Código de ocorrência não permitido para a carteira"},
+    {5, "05-Código da ocorrência não numérico"},
+    {8, "08-Nosso número inválido"},
+    {15, "15-Característica da cobrança incompatível"},
+    {16, "16-Data de vencimento inválido"},
+    {17, "17-Data de vencimento anterior a data de emissão"},
+    {18, "18-Vencimento fora do prazo de operação"},
+    {24, "24-Data de emissão Inválida"},
+    {29, "29-Valor do desconto maior/igual ao valor do Título"},
+    {30, "30-Desconto a conceder não confere"},
+    {31, "31-Concessão de desconto já existente ( Desconto anterior )"},
+    {33, "33-Valor do abatimento inválido"},
+    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
+    {38, "38-Prazo para protesto inválido"},
+    {39, "39-Pedido de protesto não permitido para o Título"},
+    {40, "40-Título com ordem de protesto emitido"},
+    {42, "42-Código para baixa/devolução inválido"},
+    {60, "60-Movimento para Título não cadastrado"},
+    {85, "85-Título com Pagamento Vinculado."},
+};
+
+constexpr TMotivoOcorrencia MotivosBaixaAgencia[] = {
+    {0, "00-Baixa Comandada"}, {14, "14-Titulo protestado"}, {15, "15-Titulo excluido"}};
+
+constexpr TMotivoOcorrencia MotivosBaixaArquivo[] = {{10, "10=Baixa comandada pelo cliente"}};
+
+constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
+    {4, "04-Codigo de ocorrencia nao permitido para a carteira"},
+    {7, "07-Agencia\\Conta\\Digito invalidos"},
+    {8, "08-Nosso numero invalido"},
+    {10, "10-Carteira invalida"},
+    {15, "15-Carteira\\Agencia\\Conta\\NossoNumero invalidos"},
+    {40, "40-Titulo com ordem de protesto emitido"},
+    {42, "42-Codigo para baixa/devolucao via Telebradesco invalido"},
+    {60, "60-Movimento para titulo nao cadastrado"},
+    {77, "70-Transferencia para desconto nao permitido para a carteira"},
+    {85, "85-Titulo com pagamento vinculado"},
+};
+
+constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
+    {1, "01-Código do Banco inválido"},
+    {2, "02-Código do registro detalhe inválido"},
+    {4, "04-Código de ocorrência não permitido para a carteira"},
+    {5, "05-Código de ocorrência não numérico"},
+    {7, "07-Agência/Conta/dígito inválidos"},
+    {8, "08-Nosso número inválido"},
+    {10, "10-Carteira inválida"},
+    {15, "15-Características da cobrança incompatíveis"},
+    {16, "16-Data de vencimento inválida"},
+    {17, "17-Data de vencimento anterior a data de emissão"},
+    {18, "18-Vencimento fora do prazo de operação"},
+    {20, "20-Valor do título inválido"},
+    {21, "21-Espécie do Título inválida"},
+    {22, "22-Espécie não permitida para a carteira"},
+    {24, "24-Data de emissão inválida"},
+    {28, "28-Código de desconto via Telebradesco inválido"},
+    {29, "29-Valor do desconto maior/igual ao valor do Título"},
+    {30, "30-Desconto a conceder não confere"},
+    {31, "31-Concessão de desconto - Já existe desconto anterior"},
+    {33, "33-Valor do abatimento inválido"},
+    {34, "34-Valor do abatimento maior/igual ao valor do Título"},
+    {36, "36-Concessão abatimento - Já existe abatimento anterior"},
+    {38, "38-Prazo para protesto inválido"},
+    {39, "39-Pedido de protesto não permitido para o Título"},
+    {40, "40-Título com ordem de protesto emitido"},
+    {41, "41-Pedido cancelamento/sustação para Título sem instrução de protesto"},
+    {42, "42-Código para baixa/devolução inválido"},
+    {45, "45-Nome do Sacado não informado"},
+    {46, "46-Tipo/número de inscrição do Sacado inválidos"},
+    {47, "47-Endereço do Sacado não informado"},
+    {48, "48-CEP Inválido"},
+    {50, "50-CEP referente a um Banco correspondente"},
+    {53, "53-Tipo de inscrição do sacador avalista inválidos"},
+    {60, "60-Movimento para Título não cadastrado"},
+    {85, "85-Título com pagamento vinculado"},
+    {86, "86-Seu número inválido"},
+};
+
+constexpr TMotivoOcorrencia MotivosTarifas[] = {
+    {3, "03-Tarifa de sustação"}, {4, "04-Tarifa de protesto"}, {8, "08-Custas de protesto"}};
+
+constexpr TMotivoOcorrencia MotivosDesagendamento[] = {
+    {81, "81-Tentativas esgotadas, baixado"}, {82, "82-Tentativas esgotadas, pendente"}};
+
+constexpr TMotivoOcorrencia MotivosCEPIrregular[] = {{48, "48-CEP invalido"}};
+
+constexpr TMotivoOcorrencia MotivosEntradaConfirmada[] = {
+    {0, "00-Ocorrencia aceita"},
+    {17, "17-Data de vencimento anterior a data de emissão"},
+    {21, "21-Espécie do Título inválido"},
+    {24, "24-Data da emissão inválida"},
+    {38, "38-Prazo para protesto inválido"},
+    {39, "39-Pedido para protesto não permitido para título"},
+    {43, "43-Prazo para baixa e devolução inválido"},
+    {45, "45-Nome do Sacado inválido"},
+    {46, "46-Tipo/num. de inscrição do Sacado inválidos"},
+    {47, "47-Endereço do Sacado não informado"},
+    {48, "48-CEP invalido"},
+    {50, "50-CEP referente a Banco correspondente"},
+    {53, "53-Nº de inscrição do Sacador/avalista inválidos (CPF/CNPJ)"},
+    {54, "54-Sacador/avalista não informado"},
+    {67, "67-Débito automático agendado"},
+    {68, "68-Débito não agendado - erro nos dados de remessa"},
+    {69, "69-Débito não agendado - Sacado não consta no cadastro de autorizante"},
+    {70, "70-Débito não agendado - Cedente não autorizado pelo Sacado"},
+    {71, "71-Débito não agendado - Cedente não participa da modalidade de débito automático"},
+    {72, "72-Débito não agendado - Código de moeda diferente de R$"},
+    {73, "73-Débito não agendado - Data de vencimento inválida"},
+    {75, "75-Débito não agendado - Tipo do número de inscrição do sacado debitado inválido"},
+    {86, "86-Seu número do documento inválido"},
+};
+
+constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
+    {2, "02-Codigo do registro detalhe invalido"},
+    {3, "03-Codigo da Ocorrencia Invalida"},
+    {4, "04-Codigo da Ocorrencia nao permitida para a carteira"},
+    {5, "05-Codigo de Ocorrencia nao numerico"},
+    {7, "Agencia\\Conta\\Digito invalido"},
+    {8, "Nosso numero invalido"},
+    {9, "Nosso numero duplicado"},
+    {10, "Carteira invalida"},
+    {16, "Data de vencimento invalida"},
+    {18, "Vencimento fora do prazo de operacao"},
+    {20, "Valor do titulo invalido"},
+    {21, "Especie do titulo invalida"},
+    {22, "Especie nao permitida para a carteira"},
+    {24, "Data de emissao invalida"},
+    {38, "Prazo para protesto invalido"},
+    {44, "Agencia cedente nao prevista"},
+    {50, "CEP irregular - Banco correspondente"},
+    {63, "Entrada para titulo ja cadastrado"},
+    {68, "Debito nao agendado - Erro nos dados da remessa"},
+    {69, "Debito nao agendado - Sacado nao consta no cadastro de autorizante"},
+    {70, "Debito nao agendado - Cedente nao autorizado pelo sacado"},
+    {71, "Debito nao agendado - Cedente nao participa de debito automatico"},
+    {72, "Debito nao agendado - Codigo de moeda diferente de R$"},
+    {73, "Debito nao agendado - Data de vencimento invalida"},
+    {74, "Debito nao agendado - Conforme seu pedido titulo nao registrado"},
+    {75, "Debito nao agendado - Tipo de numero de inscricao de debitado invalido"},
+};
+
+constexpr TMotivosDoTipo Motivos[] = {
+    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitada},
+    {toRetornoBaixadoInstAgencia, MotivosBaixaAgencia},
+    {toRetornoBaixadoViaArquivo, MotivosBaixaArquivo},
+    {toRetornoBaixaRejeitada, MotivosBaixaRejeitada},
+    {toRetornoComandoRecusado, MotivosInstrucaoRejeitada},
+    {toRetornoDebitoTarifas, MotivosTarifas},
+    {toRetornoDesagendamentoDebitoAutomatico, MotivosDesagendamento},
+    {toRetornoEntradaRejeitaCEPIrregular, MotivosCEPIrregular},
+    {toRetornoRegistroConfirmado, MotivosEntradaConfirmada},
+    {toRetornoRegistroRecusado, MotivosEntradaRejeitada},
+};
+
+// The detail's command of a kind ("01" without a row), read back the same way
+// (toRemessaRegistrar without a row).
+constexpr struct {
+  TVEZuTipoOcorrencia Tipo;
+  int Codigo;
+} Comandos[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
+    {toRemessaCancelarInstrucaoProtesto, 19},
+    {toRemessaAlterarNumeroControle, 8},
+    {toRemessaOutrasOcorrencias, 31},
+};
+
+constexpr struct {
+  const char *Especie, *Codigo;
+} Especies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
+                {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
+
+// The first motive of these occurrences is kept even when it is 0.
+constexpr int PrimeiroMotivoSempre[] = {2, 6, 9, 10, 15, 17};
+
+std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+
+std::string Sequencia(const std::vector<std::string>& Remessa, int Soma) {
+  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
+}
+
+std::string Especie(const std::string& EspecieDoc) {
+  const std::string Aparada = Utf8::Apara(EspecieDoc);
+  for (const auto& E : Especies)
+    if (Aparada == E.Especie) return E.Codigo;
+  return EspecieDoc;
+}
+
+std::string TipoPessoa(TVEZuPessoa Pessoa) {
+  if (Pessoa == pFisica) return "01";
+  if (Pessoa == pJuridica) return "02";
+  return "00";
+}
+
+TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
+  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
+}
+
+}  // namespace
+
+constinit const LayoutBanco LayoutBradescoSICOOB{
+    .Numero = 237,
+    .Digito = 2,
+    .Nome = "Bradesco",
+    .NumeroCorrespondente = 756,
+    .TamanhoAgencia = 4,
+    .TamanhoCarteira = 2,
+    .TamanhoConta = 7,
+    .TamanhoMaximoNossoNum = 6,
+    .ModuloMultiplicadorFinal = 7,
+    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+      return CampoLivreBradesco(Banco, Titulo,
+                                TVEZuBancoBradescoSICOOB::MontaNossoNumeroBase(Titulo));
+    },
+    .Cria = CriaLayout<TVEZuBancoBradescoSICOOB>,
+};
+
+std::string TVEZuBancoBradescoSICOOB::MontaNossoNumeroBase(const TVEZuTitulo& Titulo) {
+  return FormatDateTime("yy", Titulo.DataDocumento) +
+         PreencheEsquerda(Titulo.VEZuBoleto.Cedente.Convenio, 3) + Titulo.NossoNumero();
+}
+
+std::string TVEZuBancoBradescoSICOOB::MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  return "9" + MontaNossoNumeroBase(Titulo);
+}
+
+std::string TVEZuBancoBradescoSICOOB::PegaDigitoNossoNumero() {
+  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
+}
+
+std::string TVEZuBancoBradescoSICOOB::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return MontaNossoNumeroBase(Titulo) + CalculaDigitoNossoNumero(Titulo);
+}
+
+std::string TVEZuBancoBradescoSICOOB::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo,
+                             static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
+}
+
+TVEZuTipoOcorrencia TVEZuBancoBradescoSICOOB::ConverteCodigoParaOcorrencia(int Codigo) {
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
+}
+
+std::string TVEZuBancoBradescoSICOOB::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  if (Tipo == toRetornoOutrasOcorrencias) return "02";
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
+}
+
+std::string TVEZuBancoBradescoSICOOB::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
+                                                             int CodigoMotivo) {
+  if (const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Texto;
+  return ZerosEsquerda(CodigoMotivo, 2) + " - Outros Motivos";
+}
+
+TVEZuTipoOcorrencia TVEZuBancoBradescoSICOOB::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& Comando : Comandos)
+    if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}
+
+void TVEZuBancoBradescoSICOOB::MontaCabecalhoRemessa400(int NumeroRemessa,
+                                                        std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  Remessa.push_back(Utf8::Maiusculas(
+      "01REMESSA01" + PreencheDireita("COBRANCA", 15) +
+      PreencheEsquerda(C.Agencia() + C.AgenciaDigito, 13) + PreencheEsquerda(C.CodigoCedente, 7) +
+      PreencheDireita(C.Nome, 30) + ZerosEsquerda(NumeroCorrespondente, 3) +
+      PreencheDireita("BANCOOB", 15) + Data6(Boleto().Relogio()) + Brancos(8) + "SX" +
+      ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001"));
+}
+
+void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                                      std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
+  std::string Comando = "01";
+  for (const auto& Linha : Comandos)
+    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
+  std::string Instrucoes;
+  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
+    Instrucoes = "06" + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
+  else if (Comando == "31")
+    Instrucoes = "9999";
+  else
+    Instrucoes = PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
+                 PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
+  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
+  const std::string Carteira = ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 3);
+  Remessa.push_back(Utf8::Maiusculas(
+      "1" + Zeros(19) + PreencheEsquerda(C.Agencia() + C.AgenciaDigito, 10) +
+      PreencheEsquerda(C.CodigoCedente, 7) + PreencheDireita(Titulo.SeuNumero, 25) + Zeros(8) +
+      PreencheDireita(PegaNossoNumeroImpresso(Titulo), 11, U'0') +
+      CalculaDigitoNossoNumero(Titulo) + ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
+      (C.ResponEmissao != tbCliEmite ? "1" : "2") + "N" + Brancos(14) + Comando +
+      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Zeros(8) +
+      PreencheDireita(Especie(Titulo.EspecieDoc), 2) + "N" + Data6(Titulo.DataDocumento) +
+      Instrucoes + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
+      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoPessoa(Sacado.Pessoa) +
+      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " +
+                          Sacado.Cidade + " " + Sacado.UF,
+                      40) +
+      PreencheDireita(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0], 12) +
+      PreencheEsquerda(SoDigitos(Sacado.CEP), 8) + " " +
+      PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 14) + TipoPessoa(Avalista.Pessoa) +
+      PreencheDireita(Avalista.NomeAvalista, 43) + Sequencia(Remessa, 1)));
+  if (Titulo.Mensagem.size() < 2) return;
+  std::string Linhas;
+  for (size_t I = 1; I <= 4; ++I)
+    Linhas += PreencheDireita(I < Titulo.Mensagem.size() ? Titulo.Mensagem[I] : "", 80);
+  Remessa.push_back(
+      Utf8::Maiusculas("2" + Linhas + Brancos(45) + Carteira + Zeros(25) + Sequencia(Remessa, 1)));
+}
+
+void TVEZuBancoBradescoSICOOB::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+  Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1));
+}
+
+void TVEZuBancoBradescoSICOOB::LeRetorno400(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != NumeroCorrespondente)
+    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+
+  const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);
+  const std::string Agencia = CampoAparado(Cabecalho, 101, static_cast<size_t>(TamanhoAgencia));
+  const std::string DigitoAgencia = CampoDaLinha(Cabecalho, 105, 1);
+  const std::string Conta = CampoAparado(Cabecalho, 106, static_cast<size_t>(TamanhoConta));
+  const std::string DigitoConta = CampoDaLinha(Cabecalho, 113, 1);
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 109, 5)));
+  B.DataArquivo = DataDoRetorno(Cabecalho, 95);
+
+  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
+  const std::string Documento = CampoDaLinha(Detalhe, 4, 14);
+  ValidaDadosRetorno(Agencia, Conta, false, Documento);
+  if (B.LeCedenteRetorno) {
+    C.Nome = NomeCedente;
+    C.AtribuiCNPJCPF(Documento);
+    C.AtribuiAgencia(Agencia);
+    C.AgenciaDigito = DigitoAgencia;
+    C.AtribuiConta(Conta);
+    C.ContaDigito = DigitoConta;
+  }
+  C.TipoInscricao = NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)) == 1 ? pFisica : pJuridica;
+
+  B.ListadeBoletos.Limpa();
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (!Linha.starts_with('1')) continue;
+    TVEZuTitulo& T = B.CriaTituloNaLista();
+    T.SeuNumero = CampoAparado(Linha, 38, 25);
+    const int Ocorrencia = static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2)));
+    T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(Ocorrencia);
+    if (Ocorrencia == 19) {
+      const std::string Resposta = CampoDaLinha(Linha, 295, 1);
+      T.MotivoRejeicaoComando.push_back(Resposta);
+      T.DescricaoMotivoRejeicaoComando.push_back(Resposta == "A" ? "A - Aceito"
+                                                                 : "D - Desprezado");
+    } else {
+      for (size_t I = 0; I < 5; ++I) {
+        const size_t Posicao = 319 + 2 * I;
+        // A blank code, as from a short line, is no motive.
+        std::string Codigo = CampoDaLinha(Linha, Posicao, 2);
+        if (Utf8::Apara(Codigo).empty()) Codigo = "00";
+        const std::optional<int64_t> Motivo = InteiroDoTexto(Codigo);
+        if (!Motivo)
+          throw EConvertError("Linha " + std::to_string(Indice + 1) +
+                              " do arquivo de retorno: \"" + Codigo + "\" na posição " +
+                              std::to_string(Posicao) + " não é um número válido.");
+        const int M = static_cast<int>(*Motivo);
+        const bool Sempre = I == 0 && std::find(std::begin(PrimeiroMotivoSempre),
+                                                std::end(PrimeiroMotivoSempre),
+                                                Ocorrencia) != std::end(PrimeiroMotivoSempre);
+        if (M == 0 && I == 0 && !Sempre) {
+          T.MotivoRejeicaoComando.push_back("00");
+          T.DescricaoMotivoRejeicaoComando.push_back("Sem Motivo");
+        } else if (M != 0 || Sempre) {
+          T.MotivoRejeicaoComando.push_back(Codigo);
+          T.DescricaoMotivoRejeicaoComando.push_back(DescreveMotivoRejeicao(T.Ocorrencia.Tipo, M));
+        }
+      }
+    }
+    T.DataOcorrencia = DataDoRetorno(Linha, 111);
+    T.NumeroDocumento = CampoAparado(Linha, 117, 10);
+    if (CampoDaLinha(Linha, 147, 2) != "00") {
+      if (const TDateTime Vencimento = DataDoRetorno(Linha, 147); Vencimento > 0)
+        T.AtribuiVencimento(Vencimento);
+    }
+    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
+    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
+    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
+    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
+    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
+    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
+    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+    T.AtribuiCarteira(CampoDaLinha(Linha, 108, 1));
+    T.AtribuiNossoNumero(CampoDaLinha(Linha, 76, 6));
+    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
+    T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
+    if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
+  }
+}

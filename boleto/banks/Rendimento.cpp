@@ -1,0 +1,370 @@
+#include "boleto/banks/Rendimento.h"
+
+#include <cmath>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/Bradesco.h"
+#include "boleto/banks/TabelaOcorrencias.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+// Codes without a text are converted but read as empty.
+constexpr TCodigoOcorrencia Ocorrencias[] = {
+    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {6, toRetornoLiquidado, "06-Liquidacao Normal"},
+    {7, toRetornoLiquidadoParcialmente, ""},
+    {9, toRetornoBaixaAutomatica, "09-Baixa Automática"},
+    {10, toRetornoBaixadoInstAgencia, "10-Baixa por ter sido liquidado"},
+    {11, toRetornoTituloEmSer, ""},
+    {12, toRetornoAbatimentoConcedido, "12-Confirma Abatimento"},
+    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
+    {15, toRetornoLiquidadoEmCartorio, "15-Baixa Rejeitada"},
+    {16, toRetornoBaixadoFrancoPagamento, "16-Instrução Rejeitada"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirma Recebimento de Ordem de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirma Recebimento de Ordem de Sustação"},
+    {23, toRetornoEncaminhadoACartorio, "23-Título enviado para cartório"},
+    {40, toRetornoBaixaPorProtesto, "40-Tarifa de Entrada (debitada na Liquidação) "},
+    {41, toRetornoLiquidadoAposBaixaOuNaoRegistro, ""},
+    {42, toRetornoRetiradoDeCartorio, ""},
+    {43, toRetornoDespesasProtesto, "43-Baixado por ter sido protestado"},
+};
+
+constexpr TMotivoOcorrencia MotivosEntradaRejeitada[] = {
+    {3, "03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
+    {4, "04-Sigla do Estado inválida"},
+    {5, "05-Data de Vencimento inválida ou fora do prazo mínimo"},
+    {6, "06-Código do Banco inválido"},
+    {8, "08-Nome do sacado não informado"},
+    {10, "10-Logradouro não informado "},
+    {14, "14-Registro em duplicidade"},
+    {19, "19-Data de desconto inválida ou maior que a data de vencimento"},
+    {20, "20-Valor de IOF não numérico"},
+    {21, "21-Movimento para título não cadastrado no sistema"},
+    {22, "22-Valor de desconto + abatimento maior que o valor do título"},
+    {25, "25-CNPJ ou CPF do sacado inválido (aceito com restrições)"},
+    {26, "26-Espécie de documento inválida"},
+    {27, "27-Data de emissão do título inválida"},
+    {28, "28-Seu número não informado"},
+    {29, "29-CEP é igual a espaço ou zeros; ou não numérico"},
+    {30, "30-Valor do título não numérico ou inválido"},
+    {36, "36-Valor de permanência (mora) não numérico"},
+    {37, "37-Valor de permanência inconsistente, pois, dentro de um mês, será maior que o valor "
+         "do título"},
+    {38, "38-Valor de desconto/abatimento não numérico ou inválido"},
+    {39, "39-Valor de abatimento não numérico"},
+    {42, "42-Título já existente em nossos registros. Nosso número não aceito"},
+    {43, "43-Título enviado em duplicidade nesse movimento"},
+    {44, "44-Título zerado ou em branco; ou não numérico na remessa"},
+    {46, "46-Título enviado fora da faixa de Nosso Número, estipulada para o cliente"},
+    {51, "51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+    {52, "52-Sacador/Avalista não informado"},
+    {53, "53-Prazo de vencimento do título excede ao da contratação"},
+    {54, "54-Banco informado não é nosso correspondente 140-142"},
+    {55, "55-Banco correspondente informado não cobra este CEP ou não possui faixas de CEP "
+         "cadastradas"},
+    {56, "56-Nosso número no correspondente não foi informado"},
+    {57, "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto "
+         "ou prazo para protesto inválido"},
+    {58, "58-Entradas Rejeitadas – Reprovado no Represamento para Análise"},
+    {60, "60-CNPJ/CPF do sacado inválido – título recusado"},
+    {87, "87-Excede Prazo máximo entre emissão e vencimento"},
+};
+
+constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
+    {5, "05-Solicitação de baixa para título já baixado ou liquidado"},
+    {6, "06-Solicitação de baixa para título não registrado no sistema"},
+    {8, "08-Solicitação de baixa para título em float"},
+};
+
+constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
+    {4, "04-Data de vencimento não numérica ou inválida"},
+    {5, "05-Data de Vencimento inválida ou fora do prazo mínimo"},
+    {14, "14-Registro em duplicidade"},
+    {19, "19-Data de desconto inválida ou maior que a data de vencimento"},
+    {20, "20-Campo livre não informado"},
+    {21, "21-Título não registrado no sistema"},
+    {22, "22-Título baixado ou liquidado"},
+    {26, "26-Espécie de documento inválida "},
+    {27, "27-Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
+    {28, "28-Título tem instrução de cartório ativa"},
+    {29, "29-Título não tem instrução de carteira ativa"},
+    {30, "30-Existe instrução de não protestar, ativa para o título"},
+    {36, "36-Valor de permanência (mora) não numérico"},
+    {37, "37-Título Descontado – Instrução não permitida para a carteira"},
+    {38, "Valor do abatimento não numérico ou maior que a soma do valor do título + permanência "
+         "+ multa"},
+    {39, "39-Título em cartório"},
+    {40, "40-Instrução recusada – Reprovado no Represamento para Análise"},
+    {44, "44-Título zerado ou em branco; ou não numérico na remessa "},
+    {51, "51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+    {53, "53-Prazo de vencimento do título excede ao da contratação"},
+    {57, "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto "
+         "ou prazo para protesto inválido"},
+    {99, "99-Ocorrência desconhecida na remessa"},
+};
+
+constexpr TMotivosDoTipo Motivos[] = {
+    {toRetornoRegistroRecusado, MotivosEntradaRejeitada},
+    {toRetornoLiquidadoEmCartorio, MotivosBaixaRejeitada},
+    {toRetornoBaixadoFrancoPagamento, MotivosInstrucaoRejeitada},
+};
+
+// Remittance commands of the detail; a kind without a row is "01".
+constexpr struct {
+  TVEZuTipoOcorrencia Tipo;
+  const char* Codigo;
+} ComandosDetalhe[] = {
+    {toRemessaBaixar, "02"},
+    {toRemessaProtestoFinsFalimentares, "03"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaAlterarControleParticipante, "07"},
+    {toRemessaAlterarNumeroControle, "08"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
+    {toRemessaCancelarInstrucaoProtesto, "19"},
+    {toRemessaAlterarValorTitulo, "20"},
+    {toRemessaTransferenciaCarteira, "23"},
+    {toRemessaDevTransferenciaCarteira, "24"},
+    {toRemessaOutrasOcorrencias, "31"},
+};
+
+// Command codes read back; another code is toRemessaRegistrar.
+constexpr struct {
+  int Codigo;
+  TVEZuTipoOcorrencia Tipo;
+} ComandosPorCodigo[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {10, toRemessaNaoProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {47, toRemessaAlterarValorTitulo},
+};
+
+constexpr struct {
+  const char *Especie, *Codigo;
+} Especies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
+                {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
+
+std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+
+std::string Sequencia(const std::vector<std::string>& Remessa, int Soma, int Largura) {
+  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, Largura);
+}
+
+std::string TipoPagador(TVEZuPessoa Pessoa) {
+  if (Pessoa == pFisica) return "01";
+  if (Pessoa == pJuridica) return "02";
+  return "04";
+}
+
+std::string Especie(const std::string& EspecieDoc) {
+  const std::string Aparada = Utf8::Apara(EspecieDoc);
+  for (const auto& E : Especies)
+    if (Aparada == E.Especie) return E.Codigo;
+  return EspecieDoc;
+}
+
+std::string DiasDeProtesto(const TVEZuTitulo& Titulo) {
+  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
+    return ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
+  return "00";
+}
+
+// A return date as ddmmyy; 0 when it is empty or no date.
+TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
+  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
+}
+
+}  // namespace
+
+constinit const LayoutBanco LayoutRendimento{
+    .Numero = 633,
+    .Digito = 2,
+    .Nome = "RENDIMENTO",
+    .TamanhoAgencia = 4,
+    .TamanhoCarteira = 2,
+    .TamanhoConta = 7,
+    .TamanhoMaximoNossoNum = 11,
+    .ModuloMultiplicadorFinal = 7,
+    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+      return CampoLivreBradesco(Banco, Titulo, Titulo.NossoNumero());
+    },
+    .Cria = CriaLayout<TVEZuBancoRendimento>,
+};
+
+TVEZuTipoOcorrencia OcorrenciaDoCodigoRendimento(int Codigo) {
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
+}
+
+std::string CodigoOcorrenciaRendimento(TVEZuTipoOcorrencia Tipo) {
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
+}
+
+std::string TVEZuBancoRendimento::PegaDigitoNossoNumero() {
+  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
+}
+
+std::string TVEZuBancoRendimento::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
+}
+
+std::string TVEZuBancoRendimento::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo,
+                             static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
+}
+
+TVEZuTipoOcorrencia TVEZuBancoRendimento::ConverteCodigoParaOcorrencia(int Codigo) {
+  return OcorrenciaDoCodigoRendimento(Codigo);
+}
+
+std::string TVEZuBancoRendimento::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  return CodigoOcorrenciaRendimento(Tipo);
+}
+
+std::string TVEZuBancoRendimento::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
+                                                         int CodigoMotivo) {
+  if (const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Texto;
+  for (const TMotivosDoTipo& DoTipo : Motivos)
+    if (DoTipo.Tipo == Tipo)
+      return Utf8::Copia(ZerosEsquerda(CodigoMotivo, 3), 0, 3) + " - Outros Motivos";
+  return {};
+}
+
+TVEZuTipoOcorrencia TVEZuBancoRendimento::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& Comando : ComandosPorCodigo)
+    if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}
+
+void TVEZuBancoRendimento::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  Remessa.push_back(Utf8::Maiusculas(
+      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoCedente, 14) +
+      Brancos(6) + PreencheDireita(C.Nome, 30) + ZerosEsquerda(Numero, 3) +
+      PreencheDireita(Nome, 15) + Data6(Boleto().Relogio()) + Brancos(294) + "000001"));
+}
+
+void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                                  std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  std::string Comando = "01";
+  for (const auto& Linha : ComandosDetalhe)
+    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
+  const std::string Pagador = TipoPagador(Sacado.Pessoa);
+  const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 10000);
+  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
+  const std::string Mensagens = MontaMensagensRemessa400(Titulo, Remessa);
+  Remessa.push_back(Utf8::Maiusculas(
+      "1" + Pagador + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) +
+      PreencheEsquerda(C.CodigoCedente, 14) + Brancos(31) +
+      PreencheEsquerda(SoDigitos(Titulo.NossoNumero()), 11) + Brancos(16) +
+      (Titulo.PercentualMulta > 0 ? "2" : "0") + ZerosEsquerda(Multa, 13) + "01" + Brancos(2) +
+      PegaCodigoCaracteristicaTitulo(Titulo) + Comando +
+      PreencheDireita(Titulo.NumeroDocumento, 9) + " " + Data6(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 13) + ZerosEsquerda(Numero, 3) + Zeros(5) +
+      PreencheDireita(Especie(Titulo.EspecieDoc), 2) + "N" + Data6(Titulo.DataDocumento) +
+      Zeros(4) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
+      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + Pagador +
+      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
+      PreencheDireita(Sacado.Bairro, 12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
+      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
+      PreencheDireita(Sacado.SacadoAvalista.NomeAvalista, 30) + Brancos(10) +
+      DiasDeProtesto(Titulo) + Sequencia(Remessa, 1, 7)));
+  if (!Mensagens.empty()) Remessa.push_back(Mensagens);
+}
+
+std::string TVEZuBancoRendimento::MontaMensagensRemessa400(
+    const TVEZuTitulo& Titulo, const std::vector<std::string>& Remessa) {
+  if (Titulo.Mensagem.size() < 2) return {};
+  std::string Linhas;
+  for (size_t I = 1; I <= 4; ++I)
+    Linhas += PreencheDireita(I < Titulo.Mensagem.size() ? Titulo.Mensagem[I] : "", 80);
+  return Utf8::Maiusculas("20" + Linhas + Brancos(72) + Sequencia(Remessa, 2, 6));
+}
+
+void TVEZuBancoRendimento::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+  Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1, 6));
+}
+
+void TVEZuBancoRendimento::LeRetorno400(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)
+    throw EVEZuException(B.NomeArqRetorno + " não é um arquivo de retorno do " + Nome);
+
+  const std::string CodigoCedente = CampoAparado(Cabecalho, 27, 20);
+  const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);
+  const std::string Agencia = CampoAparado(Cabecalho, 27, static_cast<size_t>(TamanhoAgencia));
+  const std::string Conta = CampoAparado(Cabecalho, 31, static_cast<size_t>(TamanhoConta));
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 109, 5)));
+  B.DataArquivo = DataDoRetorno(Cabecalho, 95);
+
+  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
+  const bool Fisica = NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)) == 1;
+  const std::string Documento =
+      Fisica ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
+  if (!B.LeCedenteRetorno && CodigoCedente != PreencheEsquerda(C.CodigoCedente, 14))
+    throw EVEZuException("Código da Empresa do arquivo inválido.");
+
+  C.TipoInscricao = Fisica ? pFisica : pJuridica;
+  if (B.LeCedenteRetorno) {
+    C.AtribuiCNPJCPF(Documento);
+    C.CodigoCedente = CodigoCedente;
+    C.Nome = NomeCedente;
+    C.AtribuiAgencia(Agencia);
+    C.AtribuiConta(Conta);
+  }
+
+  B.ListadeBoletos.Limpa();
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (!Linha.starts_with('1')) continue;
+    TVEZuTitulo& T = B.CriaTituloNaLista();
+    T.SeuNumero = CampoAparado(Linha, 38, 25);
+    T.AtribuiNossoNumero(CampoDaLinha(Linha, 63, 9));
+    T.AtribuiCarteira(CampoDaLinha(Linha, 108, 1));
+    T.Ocorrencia.Tipo =
+        ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2))));
+    T.DataOcorrencia = DataDoRetorno(Linha, 111);
+    T.NumeroDocumento = CampoAparado(Linha, 117, 10);
+    if (CampoDaLinha(Linha, 147, 2) != "00") {
+      if (const TDateTime Vencimento = DataDoRetorno(Linha, 147); Vencimento > 0)
+        T.AtribuiVencimento(Vencimento);
+    }
+    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
+    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
+    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
+    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
+    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
+    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
+    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
+    const std::string Motivo = CampoDaLinha(Linha, 378, 8);
+    if (const int64_t Codigo = NumeroOuZero(Motivo); Codigo > 0) {
+      T.MotivoRejeicaoComando.push_back(Motivo);
+      T.DescricaoMotivoRejeicaoComando.push_back(
+          DescreveMotivoRejeicao(T.Ocorrencia.Tipo, static_cast<int>(Codigo)));
+    }
+    if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 386);
+  }
+}

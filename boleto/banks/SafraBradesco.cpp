@@ -1,0 +1,373 @@
+#include "boleto/banks/SafraBradesco.h"
+
+#include <cmath>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/Bradesco.h"
+#include "boleto/banks/Rendimento.h"
+#include "boleto/banks/TabelaOcorrencias.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+constexpr TCodigoOcorrencia Ocorrencias[] = {
+    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {6, toRetornoLiquidado, "06-Liquidacao Normal"},
+    {7, toRetornoLiquidadoParcialmente, "07-Liquidacao Parcial"},
+    {9, toRetornoBaixaAutomatica, "09-Baixado Automaticamente"},
+    {10, toRetornoBaixadoInstAgencia, "10-Baixado Conforme Instrucoes"},
+    {11, toRetornoTituloEmSer, "11-Titulos em Ser (Para Arquivo Mensal)"},
+    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
+    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
+    {15, toRetornoLiquidadoEmCartorio, "15-Liquidacao em Cartorio"},
+    {16, toRetornoBaixadoFrancoPagamento, "16-Baixado por Entrega Franco de Pagamento"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmacao de Instrucao de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirmacao de Instrucao de Sustacao de Protesto"},
+    {23, toRetornoEncaminhadoACartorio, "23-Titulo Enviado a Cartorio"},
+    {40, toRetornoBaixaPorProtesto, "40-Baixa de Titulo Protestado"},
+    {41, toRetornoLiquidadoAposBaixaOuNaoRegistro, "41-Liquidacao de Titulo Baixado"},
+    {42, toRetornoRetiradoDeCartorio, "42-Titulo Retirado do Cartorio"},
+    {43, toRetornoDespesasProtesto, "43-Despesa de Cartorio"},
+};
+
+// Codes 1 to 99, in order, then 115.
+constexpr const char* Motivos[] = {
+    "001-Moeda Invalida",
+    "002-Moeda Invalida Para Carteira",
+    "003-Carteira Tres Invalida Para Tipo de Moeda",
+    "004-Tipo de IOF Invalido Para Cobranca de Seguros",
+    "005-Tipo de IOF Invalido Para Valor de IOF (Seguros)",
+    "006-Valor de IOF Invalido (Seguros)",
+    "007-CEP Nao Corresponde UF",
+    "008-Valor Juros ao Dia Maior que 5% do Valor do Titulo",
+    "009-Uso Exclusivo Nao Numerico Para Cobranca Express",
+    "010-Seu Numero - Nao Numerico Para Cheque",
+    "011-Nosso Numero Fora da Faixa",
+    "012-CEP de Cidade Inexistente",
+    "013-CEP Fora de Faixa da Cidade",
+    "014-UF Invalida Para CEP da Cidade",
+    "015-CEP Zerado",
+    "016-CEP Nao Consta na Tabela Safra",
+    "017-CEP Nao Consta na Tabela Banco Correspondente",
+    "018-Dados do Cheque Nao Numerico",
+    "019-Protesto Impraticavel",
+    "020-Primeira Instrucao de Cobranca Invalida",
+    "021-Segunda Instrucao de Cobranca Invalida",
+    "022-Segunda Instr. (10) e Terceira Instr. Invalida",
+    "023-Terceira Instrucao de Cobranca Invalida",
+    "024-Digito Verificador C1 Invalido",
+    "025-Digito Verificador C2 Invalido",
+    "026-Codigo de Operacao/Ocorrencia Invalido",
+    "027-Operacao Invalida Para o Cliente",
+    "028-Nosso Numero Nao Numerico ou Zerado",
+    "029-Nosso Numero Com Digito de Controle Errado",
+    "030-Valor do Abatimento Nao Numerico ou Zerado",
+    "031-Seu Numero em Branco",
+    "032-Codigo da Carteira Invalido",
+    "033-Digito Verificador C3 Invalido",
+    "034-Codigo do Titulo Invalido",
+    "035-Data de Movimento Invalida",
+    "036-Data de Emissao Invalida",
+    "037-Data de Vencimento Invalida",
+    "038-Depositaria Invalida",
+    "039-Depositaria Invalida Para o Cliente",
+    "040-Depositaria Nao Cadastrada no Banco",
+    "041-Codigo de Aceite Invalido",
+    "042-Especie de Titulo Invalido",
+    "043-Instrucao de Cobranca Invalida",
+    "044-Valor do Titulo Nao Numerico ou Zerado",
+    "045-Data de Operacao Invalida",
+    "046-Valor de Juros Nao Numerico ou Zerado",
+    "047-Data Limite Para Desconto Invalida",
+    "048-Valor do Desconto Invalido",
+    "049-Valor IOF Nao Numerico ou Zerado (Seguros)",
+    "050-Abatimento Com Valor Para Operacao \"01\" (Entrada de Título)",
+    "051-Codigo de Inscricao do Sacado Invalido",
+    "052-Codigo de Inscricao / Numero de Inscricao do Sacado Invalido",
+    "053-Numero de Inscricao do Sacado Nao Numerico ou Digito Errado",
+    "054-Nome do Sacado em Branco",
+    "055-Endereco do Sacado em Branco",
+    "056-Cliente Nao Recadastrado",
+    "057-Cliente Bloqueado (Quando Operacao de Desconto e Cliente Sem Numero de Bordero "
+    "Disponivel)",
+    "058-Processo de Cartorio Invalido",
+    "059-Estado do Sacado Invalido",
+    "060-CEP / Endereco Divergem do Correio",
+    "061-Instrucao Agendada Para Agencia",
+    "062-Operacao Invalida Para a Carteira",
+    "063-Carteira Invalida Para Cobranca Direta",
+    "064-Titulo Inexistente (TFC)",
+    "065-Operacao / Titulo Ja Existente",
+    "066-Titulo Ja Existe (TFC)",
+    "067-Data de Vencimento Invalida Para Protesto",
+    "068-CEP do Sacado Nao Consta na Tabela",
+    "069-Praca Nao Atendida Pelo Servico Cartorio",
+    "070-Agencia Invalida",
+    "071-Cliente Nao Cadastrado",
+    "072-Titulo Ja Existe (COB)",
+    "073-Taxa Operacao Nao Numerica ou Zerada (VENDOR)",
+    "074-Titulo Fora de Sequencia",
+    "075-Taxa de Operacao Zerada (VENDOR)",
+    "076-Equalizacao Nao Numerica ou Invalida (VENDOR)",
+    "077-Taxa Negociada Nao Numerica ou Zerada (VENDOR)",
+    "078-Titulo Inexistente (COB)",
+    "079-Operacao Nao Concluida",
+    "080-Titulo Ja Baixado",
+    "081-Titulo Nao Descontado",
+    "082-Intervalo Entre Data de Operacao e Data Vcto Menor Que Um Dia",
+    "083-Prorrogacao / Alteracao de Vencimento Invalida",
+    "084-Movimento Igual ao Cadastro de Existencia do Cob",
+    "085-Codigo Operacao Com PCB Invalido (Operacao Invalida Para Carteira)",
+    "086-Abatimento Maior Que Valor do Titulo",
+    "087-Alteracao de Cartorio Invalida",
+    "088-Titulo Recusado Como Garantia (Sacado / Novo / Exclusivo Alcada Comite)",
+    "089-Alteracao de Data de Protesto Invalida",
+    "090-Modalidade de Vendor Invalido",
+    "091-PCB Cto Invalida",
+    "092-Data de Operacao Cto Invalida",
+    "093-Baixa de Titulo de Outra Agencia",
+    "094-Entrada Titulo Cobranca Direta Invalida",
+    "095-Baixa Titulo Cobranca Direta Invalida",
+    "096-Valor do Titulo Invalido",
+    "097-Moeda Invalida Para Banco Correspondente",
+    "098-PCB do TFC Divergem da PCB do COB",
+    "099-Inclusao de Terceira Moeda Invalida",
+};
+
+// Remittance commands: the detail's code of a kind ("01" without a row) and
+// the kind of a code read back (toRemessaRegistrar without a row).
+constexpr struct {
+  TVEZuTipoOcorrencia Tipo;
+  int Codigo;
+  bool Volta;
+} Comandos[] = {
+    {toRemessaBaixar, 2, true},
+    {toRemessaConcederAbatimento, 4, true},
+    {toRemessaCancelarAbatimento, 5, true},
+    {toRemessaAlterarVencimento, 6, true},
+    {toRemessaProtestar, 9, true},
+    {toRemessaDispensarJuros, 11, true},
+    {toRemessaAlterarSeuNumero, 8, true},
+    {toRemessaAlterarUsoEmpresa, 7, true},
+    {toRemessaNaoProtestar, 10, true},
+    {toRemessaCobrarJurosMora, 16, false},
+    {toRemessaAlterarValorTitulo, 31, false},
+};
+
+constexpr struct {
+  const char *Especie, *Codigo;
+} Especies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"}, {"DS", "09"}};
+
+std::string Ano(const TVEZuTitulo& Titulo) { return FormatDateTime("yy", Titulo.DataDocumento); }
+
+std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+
+std::string DataOuZeros(TDateTime Data) { return Data > 0 ? Data6(Data) : Zeros(6); }
+
+std::string Sequencia(const std::vector<std::string>& Remessa) {
+  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+}
+
+std::string Especie(const std::string& EspecieDoc) {
+  for (const auto& E : Especies)
+    if (Utf8::IguaisSemCaixa(EspecieDoc, E.Especie)) return E.Codigo;
+  return PreencheDireita(EspecieDoc, 2);
+}
+
+std::string TipoPagador(TVEZuPessoa Pessoa) {
+  if (Pessoa == pFisica) return "01";
+  if (Pessoa == pJuridica) return "02";
+  return "03";
+}
+
+std::string DiasDeProtesto(const TVEZuTitulo& Titulo) {
+  if (!Utf8::IguaisSemCaixa(Titulo.Instrucao2, "10")) return "00";
+  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
+    return ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
+  return "00";
+}
+
+TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
+  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
+}
+
+}  // namespace
+
+constinit const LayoutBanco LayoutSafraBradesco{
+    .Numero = 237,
+    .Digito = 2,
+    .Nome = "Banco Safra",
+    .NumeroCorrespondente = 422,
+    .TamanhoAgencia = 4,
+    .TamanhoCarteira = 2,
+    .TamanhoConta = 7,
+    .TamanhoMaximoNossoNum = 9,
+    .ModuloMultiplicadorFinal = 7,
+    .MontaCampoLivre = [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+      return CampoLivreBradesco(Banco, Titulo, Ano(Titulo) + Titulo.NossoNumero());
+    },
+    .Cria = CriaLayout<TVEZuBancoSafraBradesco>,
+};
+
+std::string TVEZuBancoSafraBradesco::MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  return Titulo.Carteira() + Ano(Titulo) + Titulo.NossoNumero();
+}
+
+std::string TVEZuBancoSafraBradesco::PegaDigitoNossoNumero() {
+  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
+}
+
+std::string TVEZuBancoSafraBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return Titulo.Carteira() + "/" + Ano(Titulo) + " " + Titulo.NossoNumero() + "-" +
+         CalculaDigitoNossoNumero(Titulo);
+}
+
+std::string TVEZuBancoSafraBradesco::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo,
+                             static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
+}
+
+TVEZuTipoOcorrencia TVEZuBancoSafraBradesco::ConverteCodigoParaOcorrencia(int Codigo) {
+  return OcorrenciaDoCodigoRendimento(Codigo);
+}
+
+std::string TVEZuBancoSafraBradesco::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  return CodigoOcorrenciaRendimento(Tipo);
+}
+
+std::string TVEZuBancoSafraBradesco::DescreveMotivoRejeicao(TVEZuTipoOcorrencia,
+                                                            int CodigoMotivo) {
+  if (CodigoMotivo >= 1 && CodigoMotivo <= static_cast<int>(std::size(Motivos)))
+    return Motivos[CodigoMotivo - 1];
+  if (CodigoMotivo == 115)
+    return "115-Especie Doc Invalido Para Modal/Ramo de Atividade (Reservador Cto)";
+  return ZerosEsquerda(CodigoMotivo, 3) + " - Outros Motivos";
+}
+
+TVEZuTipoOcorrencia TVEZuBancoSafraBradesco::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& Comando : Comandos)
+    if (Comando.Volta && Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}
+
+void TVEZuBancoSafraBradesco::MontaCabecalhoRemessa400(int Arquivo,
+                                                       std::vector<std::string>& Remessa) {
+  NumeroRemessa = Arquivo;
+  QuantidadeTitulosRemessa = 0;
+  ValorTotalRemessa = Currency();
+  const TVEZuCedente& C = Cedente();
+  Remessa.push_back(Utf8::Maiusculas(
+      "01REMESSA01COBRANCA" + Brancos(7) + PreencheEsquerda(C.CodigoCedente, 14) + Brancos(6) +
+      PreencheDireita(C.Nome, 30) + "422BANCO SAFRA" + Brancos(4) + Data6(Boleto().Relogio()) +
+      Brancos(291) + ZerosEsquerda(NumeroRemessa, 3) + "000001"));
+}
+
+void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                                     std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  std::string Comando = "01";
+  for (const auto& Linha : Comandos)
+    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = ZerosEsquerda(Linha.Codigo, 2);
+  const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 100);
+  Remessa.push_back(Utf8::Maiusculas(
+      "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
+      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + PreencheEsquerda(C.CodigoCedente, 14) +
+      Brancos(31) + PreencheEsquerda(Titulo.NossoNumero(), 9) + Brancos(30) + "000 " +
+      DiasDeProtesto(Titulo) + PegaCodigoCaracteristicaTitulo(Titulo) + Comando +
+      PreencheDireita(Titulo.SeuNumero, 10) + Data6(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "237" +
+      PreencheDireita(C.Agencia() + C.AgenciaDigito, 5, U'0') + Especie(Titulo.EspecieDoc) +
+      (Titulo.Aceite == acSim ? "A" : "N") + Data6(Titulo.DataDocumento) +
+      PreencheEsquerda(Titulo.Instrucao1, 2) + PreencheEsquerda(Titulo.Instrucao2, 2) +
+      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + DataOuZeros(Titulo.DataDesconto) +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) + DataOuZeros(Titulo.DataMulta) +
+      ZerosEsquerda(Multa, 4) + "000" + TipoPagador(Sacado.Pessoa) +
+      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero, 40) +
+      PreencheDireita(Sacado.Bairro, 10) + Brancos(2) +
+      PreencheDireita(SoDigitos(Sacado.CEP), 8, U'0') + PreencheDireita(Sacado.Cidade, 15) +
+      PreencheDireita(Sacado.UF, 2) + PreencheDireita(Sacado.SacadoAvalista.NomeAvalista, 30) +
+      Brancos(7) + "422" + ZerosEsquerda(NumeroRemessa, 3) + Sequencia(Remessa)));
+  ++QuantidadeTitulosRemessa;
+  ValorTotalRemessa += Titulo.ValorDocumento();
+}
+
+void TVEZuBancoSafraBradesco::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+  Remessa.push_back("9" + Brancos(367) + ZerosEsquerda(QuantidadeTitulosRemessa, 8) +
+                    ValorEmCentavos(ValorTotalRemessa, 15) + ZerosEsquerda(NumeroRemessa, 3) +
+                    Sequencia(Remessa));
+}
+
+void TVEZuBancoSafraBradesco::LeRetorno400(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != NumeroCorrespondente)
+    throw EVEZuException(B.NomeArqRetorno + " não é um arquivo de retorno do " + Nome);
+
+  const std::string CodigoEmpresa = CampoAparado(Cabecalho, 27, 14);
+  const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);
+  const std::string Agencia = CampoAparado(Cabecalho, 27, static_cast<size_t>(TamanhoAgencia));
+  const std::string Conta = CampoAparado(Cabecalho, 32, static_cast<size_t>(TamanhoConta));
+  const std::string DigitoConta = CampoAparado(Cabecalho, 40, 1);
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 392, 3)));
+  B.DataArquivo = DataDoRetorno(Cabecalho, 95);
+
+  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
+  const bool Fisica = NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)) == 1;
+  const std::string Documento =
+      Fisica ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
+  ValidaDadosRetorno(Agencia, Conta, false, "");
+  if (!B.LeCedenteRetorno && PreencheEsquerda(C.CodigoCedente, 14) != CodigoEmpresa)
+    throw EVEZuException("Código da Empresa do arquivo inválido.");
+
+  C.TipoInscricao = Fisica ? pFisica : pJuridica;
+  if (B.LeCedenteRetorno) {
+    C.AtribuiCNPJCPF(Documento);
+    C.CodigoCedente = CodigoEmpresa;
+    C.Nome = NomeCedente;
+    C.AtribuiAgencia(Agencia);
+    C.AtribuiConta(Conta);
+    C.ContaDigito = DigitoConta;
+  }
+
+  B.ListadeBoletos.Limpa();
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (!Linha.starts_with('1')) continue;
+    TVEZuTitulo& T = B.CriaTituloNaLista();
+    T.SeuNumero = CampoAparado(Linha, 38, 25);
+    T.NumeroDocumento = CampoAparado(Linha, 117, 10);
+    T.Ocorrencia.Tipo =
+        ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2))));
+    const std::string Motivo = CampoDaLinha(Linha, 105, 3);
+    if (const int64_t Codigo = NumeroOuZero(Motivo); Codigo > 0) {
+      T.MotivoRejeicaoComando.push_back(Motivo);
+      T.DescricaoMotivoRejeicaoComando.push_back(
+          DescreveMotivoRejeicao(T.Ocorrencia.Tipo, static_cast<int>(Codigo)));
+    }
+    T.DataOcorrencia = DataDoRetorno(Linha, 111);
+    if (CampoDaLinha(Linha, 147, 2) != "00") {
+      if (const TDateTime Vencimento = DataDoRetorno(Linha, 147); Vencimento > 0)
+        T.AtribuiVencimento(Vencimento);
+    }
+    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
+    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
+    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
+    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
+    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
+    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
+    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+    T.AtribuiNossoNumero(CampoDaLinha(Linha, 63, 9));
+    T.AtribuiCarteira(CampoDaLinha(Linha, 108, 1));
+    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
+    T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
+    if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
+  }
+}
