@@ -316,7 +316,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     J.Acoes[Item] = Acao;
     QObject::connect(Acao, &QAction::triggered, this, [this, &J, Item] {
       Protegido([&] { Item->Click(); });
-      Depois(J);
+      Depois();
     });
   }
 
@@ -393,7 +393,7 @@ struct TRenderizadorQt::TImpl : public QObject {
           Paginas->SetActivePageIndex(Indice);
           if (Paginas->OnChange) Paginas->OnChange(Paginas);
         });
-        Depois(J);
+        Depois();
       });
       return Abas;
     }
@@ -415,7 +415,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     QObject::connect(Vista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, &J, &Tabela](int Coluna) {
       if (Sincronizando) return;
       Protegido([&] { Tabela.ClicaTituloColuna(Coluna); });
-      Depois(J);
+      Depois();
     });
     LigaCliques(J, Vista, [&Tabela](int Linha, bool Duplo) { Tabela.ClicaLinha(Linha, Duplo); });
     return Vista;
@@ -433,7 +433,7 @@ struct TRenderizadorQt::TImpl : public QObject {
       QObject::connect(W, Sinal, this, [this, &J, Acao](QTreeWidgetItem* Item) {
         if (Sincronizando || !Item) return;
         Protegido([&] { Acao(TArvoreQt::No(Item)); });
-        Depois(J);
+        Depois();
       });
     };
     Liga(&QTreeWidget::itemClicked, [&Arvore](TTreeNode* No) { Arvore.ClicaNo(No, false); });
@@ -450,7 +450,7 @@ struct TRenderizadorQt::TImpl : public QObject {
       QObject::connect(Vista, Sinal, this, [this, &J, Acao, Duplo](const QModelIndex& Indice) {
         if (Sincronizando) return;
         Protegido([&] { Acao(Indice.row(), Duplo); });
-        Depois(J);
+        Depois();
       });
     }
   }
@@ -485,7 +485,7 @@ struct TRenderizadorQt::TImpl : public QObject {
         if (auto* W = dynamic_cast<TWinControl*>(C); W && W->CanFocus() && W != J.Form) J.Form->FocusControl(W);
         if (C->Enabled()) C->Click();
       });
-      Depois(J);
+      Depois();
     });
     return B;
   }
@@ -673,14 +673,13 @@ struct TRenderizadorQt::TImpl : public QObject {
 
   // After each event: the widgets follow the model, and a modal form whose
   // result is set ends its loop.
-  void Depois(TJanela& J) {
+  void Depois() {
     for (auto& [Form, Janela] : Janelas) Sincroniza(*Janela);
     TCustomForm* Frente = Screen().ActiveForm();
     if (!Frente || !Frente->Modal() || Frente->ModalResult() == mrNone) return;
     auto It = Janelas.find(Frente);
     if (It == Janelas.end() || !It->second->Laco) return;
     if (Frente->FimModal()) It->second->Laco->quit();
-    (void)J;
   }
 
   TJanela* JanelaDe(QObject* Objeto) {
@@ -702,7 +701,7 @@ struct TRenderizadorQt::TImpl : public QObject {
           else if (const std::string Texto = TextoDigitado(*Tecla); !Texto.empty())
             Application().Digita(Texto);
         });
-        Depois(*J);
+        Depois();
         return true;
       }
       case QEvent::FocusIn: {
@@ -711,7 +710,7 @@ struct TRenderizadorQt::TImpl : public QObject {
         if (W && W != J->Form && W->CanFocus()) {
           const bool PorClique = static_cast<QFocusEvent*>(Evento)->reason() == Qt::MouseFocusReason;
           Protegido([&] { PorClique ? J->Form->FocusControlPorClique(W) : J->Form->FocusControl(W); });
-          Depois(*J);
+          Depois();
         }
         return false;
       }
@@ -728,7 +727,7 @@ struct TRenderizadorQt::TImpl : public QObject {
               It->second->DesativacaoPendente = false;
               if (Screen().ActiveForm() != Form) return;
               Protegido([&] { Form->Desativa(); });
-              Depois(*It->second);
+              Depois();
             },
             Qt::QueuedConnection);
         return false;
@@ -739,7 +738,7 @@ struct TRenderizadorQt::TImpl : public QObject {
       case QEvent::Close:
         if (Objeto != J->Raiz || !J->Laco) return false;
         Protegido([&] { J->Form->Close(); });
-        Depois(*J);
+        Depois();
         static_cast<QCloseEvent*>(Evento)->ignore();
         return true;
       default:
@@ -792,7 +791,7 @@ void TRenderizadorQt::ExecutaModal(TCustomForm& Form) {
   FImpl->Coloca(J);
   J.Raiz->show();
   FImpl->Sincroniza(J);
-  FImpl->Depois(J);
+  FImpl->Depois();
   if (Form.ModalResult() == mrNone || Screen().ActiveForm() != &Form) Laco.exec();
   J.Laco = nullptr;
   FImpl->Desmonta(Form);
@@ -811,6 +810,8 @@ void TRenderizadorQt::Esconde(TCustomForm& Form) { FImpl->Desmonta(Form); }
 void TRenderizadorQt::TimerMudou(TTimer& Timer) {
   auto& Q = FImpl->Timers[&Timer];
   if (!Timer.Enabled() || Timer.Interval() <= 0) {
+    // Often stopped from its own tick: the Qt timer goes once that is over.
+    if (Q) Q->stop(), Q.release()->deleteLater();
     FImpl->Timers.erase(&Timer);
     return;
   }
@@ -818,7 +819,7 @@ void TRenderizadorQt::TimerMudou(TTimer& Timer) {
     Q = std::make_unique<QTimer>();
     QObject::connect(Q.get(), &QTimer::timeout, FImpl.get(), [this, &Timer] {
       Protegido([&] { Timer.Dispara(); });
-      for (auto& [Form, J] : FImpl->Janelas) FImpl->Sincroniza(*J);
+      FImpl->Depois();
     });
   }
   Q->start(Timer.Interval());

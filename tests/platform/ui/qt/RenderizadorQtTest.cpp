@@ -403,3 +403,33 @@ TEST_F(RenderizadorQt, FigurasDoTemaDeIcones) {
   EXPECT_TRUE(R.GravaImagem(Form, Arquivo));
   R.Esconde(Form);
 }
+
+// A modal window that closes itself from its timer (the wait window) ends
+// its loop; the watchdog only keeps a fault from hanging the program.
+TEST_F(RenderizadorQt, JanelaModalFechadaPeloProprioTimer) {
+  TForm Form(nullptr);
+  Form.SetCaption("Aguarde");
+  Form.SetClientWidth(200);
+  Form.SetClientHeight(80);
+  auto* Timer = new TTimer(&Form);
+  Timer->SetInterval(10);
+  int Disparos = 0;
+  Timer->OnTimer = [&](TComponent*) {
+    ++Disparos;
+    Timer->SetEnabled(false);
+    Form.Close();
+  };
+  bool Vencido = false;
+  QTimer Vigia;
+  Vigia.setSingleShot(true);
+  QObject::connect(&Vigia, &QTimer::timeout, [&] {
+    Vencido = true;
+    QCoreApplication::exit(0);
+  });
+  Vigia.start(20000);
+  Form.ShowModal();
+  Vigia.stop();
+  EXPECT_FALSE(Vencido);
+  EXPECT_EQ(Disparos, 1);
+  EXPECT_EQ(Form.ModalResult(), mrCancel);
+}
