@@ -154,6 +154,17 @@ std::vector<TColumn*> TKvDbGrid::ColunasVisiveis() const {
   return Colunas;
 }
 
+// Hidden columns before the selected one are not on screen; a hidden
+// selected column leaves the first shown.
+int TKvDbGrid::ColunaAtual() const {
+  if (FSelectedIndex < 0 || FSelectedIndex >= static_cast<int>(FColumns.size()) ||
+      !FColumns[static_cast<size_t>(FSelectedIndex)]->Visible)
+    return 0;
+  int Visiveis = 0;
+  for (int I = 0; I < FSelectedIndex; ++I) Visiveis += FColumns[static_cast<size_t>(I)]->Visible ? 1 : 0;
+  return Visiveis;
+}
+
 TKvDbGrid::TLinha TKvDbGrid::LeLinha(const std::vector<TColumn*>& Colunas, bool Selecionada) {
   TClientDataSet* Dados = FDataSource->DataSet();
   TLinha Linha;

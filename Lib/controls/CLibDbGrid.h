@@ -61,6 +61,9 @@ public:
   void OrdenaPorIndiceColuna(int Index);
   void OrdenaPelaProximaColuna();
   int ColunaOrdenada() const { return FColunaOrdenada; }
+  // The selected column, an index of Columns().
+  int SelectedIndex() const { return FSelectedIndex; }
+  void SetSelectedIndex(int Valor) { FSelectedIndex = Valor; }
   bool Descendente() const { return FDescendente; }
 
   // A click on the title of the column; the click that ends a column drag is ignored.
@@ -89,6 +92,7 @@ public:
   TFormatoCelula FormatoCelula(int Linha, int Coluna) const override;
   int AlturaLinha() const override { return FRowHeight; }
   int LinhaAtual() const override { return FLinhaAtual; }
+  int ColunaAtual() const override;
   void ClicaTituloColuna(int Coluna) override;
   void ClicaLinha(int Linha, bool Duplo) override;
 
@@ -108,6 +112,7 @@ private:
   std::vector<std::unique_ptr<TColumn>> FColumns;
   std::unique_ptr<TDetailRow> FDetailRow;
   int FColunaOrdenada = -1;
+  int FSelectedIndex = 0;
   bool FDescendente = false, FAcabouDeMover = false;
   int FRowHeight = 16;
   TColor FCorTituloAnterior = clBlack;

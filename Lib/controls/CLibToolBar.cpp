@@ -214,7 +214,10 @@ void TKvToolBar::MontaMenuGrid() {
   Item("Salva Configuração", [this](TComponent*) {
     if (FConfiguracao && FGrid) FConfiguracao->GravaLayoutGrid(FGrid, TKvConfiguracaoPadraoForm::TTipoGrid::Form);
   });
-  Item("Carrega Configuração", [this](TComponent*) { CarregaLayoutGrid(); });
+  Item("Carrega Configuração", [this](TComponent*) {
+    CarregaLayoutGrid();
+    FMenuGrid->Popup(FMenuGrid->PopupX(), FMenuGrid->PopupY());
+  });
   Item("-", nullptr);
   for (const auto& Coluna : FGrid->Columns()) {
     TMenuItem* I = Item(Coluna->Title, nullptr);
@@ -228,6 +231,7 @@ void TKvToolBar::MontaMenuGrid() {
           C->Visible = I->Checked();
           break;
         }
+      FMenuGrid->Popup(FMenuGrid->PopupX(), FMenuGrid->PopupY());
     };
   }
 }
@@ -486,6 +490,7 @@ void TKvToolBar::GridKeyDown(TComponent* Sender, uint16_t& Key, TShiftState Shif
       if (Utf8::IguaisSemCaixa(Colunas[static_cast<size_t>(I)]->FieldName, FDataSet->IndexFieldNames())) Atual = I;
     const int Proxima = Atual < 0 ? std::min(1, N - 1) : (Atual + 1) % N;
     OrdenaPor(Colunas[static_cast<size_t>(Proxima)].get());
+    FGrid->SetSelectedIndex(Proxima);
   } else if (Key == Teclas::VK_RETURN && Shift == 0) {
     GridDblClick(Sender);
   }

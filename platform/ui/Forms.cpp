@@ -40,6 +40,8 @@ KV_DEFINE_CLASSE(TPopupMenu, TMenu, )
 TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this)) {}
 
 void TPopupMenu::Popup(int X, int Y) {
+  FPopupX = X;
+  FPopupY = Y;
   if (OnPopup) OnPopup(this);
   Exibidor().MostraPopup(*this, X, Y);
 }

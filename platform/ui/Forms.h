@@ -56,9 +56,14 @@ class TPopupMenu : public TMenu {
   KV_CLASSE
 public:
   using TMenu::TMenu;
-  // Shows the menu at the screen position.
+  // Shows the menu at the screen position, which it keeps.
   void Popup(int X, int Y);
+  int PopupX() const { return FPopupX; }
+  int PopupY() const { return FPopupY; }
   TNotifyEvent OnPopup;
+
+private:
+  int FPopupX = 0, FPopupY = 0;
 };
 
 class TTimer : public TComponent {

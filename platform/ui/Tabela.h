@@ -26,6 +26,8 @@ public:
   virtual int AlturaLinha() const = 0;
   // The row of the current record; -1 when none.
   virtual int LinhaAtual() const = 0;
+  // The column of the current cell, among those shown.
+  virtual int ColunaAtual() const { return 0; }
   virtual void ClicaTituloColuna(int Coluna) = 0;
   // A click (or the second click of a double click) on a cell of the row: its record becomes the current one.
   virtual void ClicaLinha(int Linha, bool Duplo) = 0;

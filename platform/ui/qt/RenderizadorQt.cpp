@@ -365,7 +365,44 @@ struct TRenderizadorQt::TImpl : public QObject {
       W->installEventFilter(this);
       J.Widgets[C] = W;
       J.Controles[W] = C;
+      if (C->PopupMenu()) MenuDeContexto(C, W);
       if (auto* Filho = dynamic_cast<TWinControl*>(C)) CriaFilhos(J, *Filho, W);
+    }
+  }
+
+  // A right click opens the control's pop-up menu where it was clicked.
+  void MenuDeContexto(TControl* C, QWidget* W) {
+    W->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(W, &QWidget::customContextMenuRequested, this, [this, C, W](const QPoint& Ponto) {
+      TPopupMenu* Menu = C->PopupMenu();
+      if (!Menu) return;
+      const auto* Area = qobject_cast<QAbstractScrollArea*>(W);
+      const QPoint Tela = (Area ? Area->viewport() : W)->mapToGlobal(Ponto);
+      Protegido([&] { Menu->Popup(Tela.x(), Tela.y()); });
+      Depois();
+    });
+  }
+
+  // The items of a pop-up menu, with their check marks, as a Qt menu.
+  void ItensPopup(TMenuItem* Raiz, QMenu* Menu) {
+    for (TMenuItem* Item : Raiz->Items()) {
+      if (!Item->Visible()) continue;
+      if (Item->Caption() == "-") {
+        Menu->addSeparator();
+        continue;
+      }
+      if (!Item->Items().empty()) {
+        ItensPopup(Item, Menu->addMenu(Texto(Item->Caption())));
+        continue;
+      }
+      QAction* Acao = Menu->addAction(Texto(Item->Caption()));
+      Acao->setEnabled(Item->Enabled());
+      Acao->setCheckable(Item->Checked());
+      Acao->setChecked(Item->Checked());
+      QObject::connect(Acao, &QAction::triggered, this, [this, Item] {
+        Protegido([&] { Item->Click(); });
+        Depois();
+      });
     }
   }
 
@@ -472,7 +509,7 @@ struct TRenderizadorQt::TImpl : public QObject {
     for (int I = 0; I < Tabela.NumeroColunas(); ++I)
       Vista->horizontalHeader()->resizeSection(I, Tabela.LarguraColuna(I));
     if (const int Linha = Tabela.LinhaAtual(); Linha >= 0) {
-      const QModelIndex Indice = Vista->model()->index(Linha, 0);
+      const QModelIndex Indice = Vista->model()->index(Linha, Tabela.ColunaAtual());
       Vista->setCurrentIndex(Indice);
       Vista->scrollTo(Indice);
     }
@@ -823,6 +860,12 @@ void TRenderizadorQt::TimerMudou(TTimer& Timer) {
     });
   }
   Q->start(Timer.Interval());
+}
+
+void TRenderizadorQt::MostraPopup(TPopupMenu& Menu, int X, int Y) {
+  QMenu Q;
+  FImpl->ItensPopup(Menu.Items(), &Q);
+  Q.exec(QPoint(X, Y));
 }
 
 void TRenderizadorQt::MedeTexto(const TFont& F, const std::string& Texto, int LarguraMaxima, int& Largura,

@@ -19,6 +19,7 @@ public:
   void Mostra(TCustomForm& Form) override;
   void Esconde(TCustomForm& Form) override;
   void TimerMudou(TTimer& Timer) override;
+  void MostraPopup(TPopupMenu& Menu, int X, int Y) override;
   void MedeTexto(const TFont& Fonte, const std::string& Texto, int LarguraMaxima, int& Largura,
                  int& Altura) override;
   void ProcessaMensagens() override;

@@ -336,8 +336,15 @@ TEST_F(BarraRegistro, MenuDaGradeMostraEEscondeColunas) {
   for (const TMenuItem* I : Itens) Captions.push_back(I->Caption() + (I->Checked() ? "+" : ""));
   EXPECT_EQ(Captions, (std::vector<std::string>{"Salva Configuração", "Carrega Configuração", "-", "Código+",
                                                 "Descrição+"}));
+  TPopupMenu* Menu = Tela.Grid->PopupMenu();
+  int Aberturas = 0;
+  Menu->OnPopup = [&](TComponent*) { ++Aberturas; };
+  Menu->Popup(120, 80);
   for (const bool Visivel : {false, true}) {
     Itens[4]->Click();
+    EXPECT_EQ(Aberturas, Visivel ? 3 : 2);  // opened again at the same point
+    EXPECT_EQ(Menu->PopupX(), 120);
+    EXPECT_EQ(Menu->PopupY(), 80);
     EXPECT_EQ(Itens[4]->Checked(), Visivel);
     EXPECT_EQ(Tela.Grid->Columns()[1]->Visible, Visivel);
     EXPECT_TRUE(Tela.Grid->Columns()[0]->Visible);
@@ -349,11 +356,15 @@ TEST_F(BarraRegistro, CtrlOOrdenaPelaProximaColuna) {
   ASSERT_TRUE(Abre());
   AguardaAtualizacao(Janelas);
   Tela.BtnGrid->Click();
-  const char* Esperadas[] = {"DESCRICAO", "CODREGIAO", "DESCRICAO"};
-  for (const char* Campo : Esperadas) {
+  const struct {
+    const char* Campo;
+    int Coluna;
+  } Esperadas[] = {{"DESCRICAO", 1}, {"CODREGIAO", 0}, {"DESCRICAO", 1}};
+  for (const auto& E : Esperadas) {
     uint16_t Key = 'O';
     Tela.Grid->KeyDown(Key, ssCtrl);
-    EXPECT_EQ(Tela.cdsRegiao.IndexFieldNames(), Campo);
+    EXPECT_EQ(Tela.cdsRegiao.IndexFieldNames(), E.Campo);
+    EXPECT_EQ(Tela.Grid->SelectedIndex(), E.Coluna);  // the selected column follows
   }
 }
 
@@ -583,7 +594,11 @@ TEST_F(BarraRegistro, LayoutDaGradeValeParaOutroCliente) {
   KvAmbiente().RemoteServer = &Servidor.Biblioteca;
   Tela.Grid->Columns()[1]->Visible = true;
   Tela.Grid->Columns()[1]->Width = 200;
+  TPopupMenu* Menu = Tela.Grid->PopupMenu();
+  int Aberturas = 0;
+  Menu->OnPopup = [&](TComponent*) { ++Aberturas; };
   Itens[1]->Click();  // Carrega Configuração
+  EXPECT_EQ(Aberturas, 1);  // the menu opens again
   EXPECT_FALSE(Tela.Grid->Columns()[1]->Visible);
   EXPECT_EQ(Tela.Grid->Columns()[1]->Width, 80);
   EXPECT_FALSE(Itens[4]->Checked());

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -432,4 +433,50 @@ TEST_F(RenderizadorQt, JanelaModalFechadaPeloProprioTimer) {
   EXPECT_FALSE(Vencido);
   EXPECT_EQ(Disparos, 1);
   EXPECT_EQ(Form.ModalResult(), mrCancel);
+}
+
+// A right click opens the control's pop-up menu where it was clicked, with
+// its check marks; the item chosen is clicked in the model.
+TEST_F(RenderizadorQt, MenuDeContextoDoControle) {
+  TForm Form(nullptr);
+  Form.SetName("ComMenu");
+  Form.SetClientWidth(200);
+  Form.SetClientHeight(60);
+  auto* Menu = new TPopupMenu(&Form);
+  std::string Clicado;
+  for (const char* Caption : {"Salva", "-", "Coluna"}) {
+    auto* Item = new TMenuItem(Menu);
+    Item->SetCaption(Caption);
+    Item->SetChecked(std::string(Caption) == "Coluna");
+    Item->OnClick = [&Clicado, Caption](TComponent*) { Clicado = Caption; };
+    Menu->Items()->Add(Item);
+  }
+  auto* Edit = Cria<TKvEditChar>(&Form, &Form, "EdtMenu");
+  Edit->SetBounds(10, 10, 120, 21);
+  Edit->SetPopupMenu(Menu);
+  Form.FinalizaCarga();
+  std::vector<std::string> Vistos;
+  QTimer::singleShot(0, [&] {
+    QLineEdit* E = nullptr;
+    for (QWidget* W : QApplication::topLevelWidgets())
+      if (W->isVisible() && !E) E = W->findChild<QLineEdit*>();
+    ASSERT_TRUE(E);
+    QTimer::singleShot(0, [&] {
+      auto* Aberto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_TRUE(Aberto);
+      for (QAction* A : Aberto->actions())
+        Vistos.push_back(A->isSeparator() ? "-" : A->text().toStdString() + (A->isChecked() ? "+" : ""));
+      Aberto->actions().back()->trigger();
+      Aberto->close();
+    });
+    QContextMenuEvent Clique(QContextMenuEvent::Mouse, QPoint(5, 6));
+    QApplication::sendEvent(E, &Clique);
+    const QPoint Tela = E->mapToGlobal(QPoint(5, 6));
+    EXPECT_EQ(Menu->PopupX(), Tela.x());
+    EXPECT_EQ(Menu->PopupY(), Tela.y());
+    Form.SetModalResult(mrOk);
+  });
+  EXPECT_EQ(Form.ShowModal(), mrOk);
+  EXPECT_EQ(Vistos, (std::vector<std::string>{"Salva", "-", "Coluna+"}));
+  EXPECT_EQ(Clicado, "Coluna");
 }
