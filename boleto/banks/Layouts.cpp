@@ -7,6 +7,7 @@
 #include "boleto/banks/BTGPactual.h"
 #include "boleto/banks/BancoBrasil.h"
 #include "boleto/banks/BancoBrasilSICOOB.h"
+#include "boleto/banks/Banese.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/HSBC.h"
@@ -14,6 +15,7 @@
 #include "boleto/banks/Itau.h"
 #include "boleto/banks/Nordeste.h"
 #include "boleto/banks/Pefisa.h"
+#include "boleto/banks/Safra.h"
 #include "boleto/banks/Votorantim.h"
 
 namespace {
@@ -53,14 +55,14 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBRB, LayoutBRB},
       {cobBicBanco, Pendente(237, 2, "Bradesco")},
       {cobBradescoSICOOB, Pendente(237, 2, "Bradesco", 756)},
-      {cobBancoSafra, Pendente(422, 7, "Banco Safra")},
+      {cobBancoSafra, LayoutSafra},
       {cobSafraBradesco, Pendente(237, 2, "Banco Safra", 422)},
       {cobBancoCECRED, LayoutCecred},
       {cobBancoDaAmazonia, Pendente(3, 5, "Banco da Amazônia")},
       {cobBancoDoBrasilSICOOB, LayoutBancoBrasilSICOOB},
       {cobUniprime, Pendente(99, 10, "Uniprime")},
       {cobUnicredRS, Pendente(91, 4, "UNICRED")},
-      {cobBanese, Pendente(47, 7, "Banese")},
+      {cobBanese, LayoutBanese},
       {cobCrediSIS, Pendente(97, 3, "CrediSIS")},
       {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
       {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},

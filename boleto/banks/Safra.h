@@ -1,0 +1,37 @@
+#pragma once
+// Banco Safra (422): a modulo-11 nosso-número digit, a free field of agency,
+// account and nosso número, CNAB 400 and CNAB 240 remittances.
+#include <string>
+#include <vector>
+
+#include "boleto/BancoClass.h"
+
+extern const LayoutBanco LayoutSafra;
+
+class TVEZuBancoSafra : public TVEZuBancoClass {
+public:
+  using TVEZuBancoClass::TVEZuBancoClass;
+
+  int NumeroRemessa = 0;  // of the last header
+  // Details of the CNAB 400 remittance since its header.
+  int QuantidadeTitulosRemessa = 0;
+  Currency ValorTotalRemessa;
+
+  // The first two messages, 40 characters each.
+  std::string MontaMensagemSegmentoR(const TVEZuTitulo& Titulo);
+
+  // Remainder 0 gives "1", 1 gives "0".
+  std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
+  // "7", agency (5), account (8) and its digit, nosso número (9), "2".
+  std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
+  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 261730011
+  std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 01234 / 000123456
+  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                              std::vector<std::string>& Remessa) override;
+  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+
+  // The command code of a CNAB 400 detail; "01" for a kind without one.
+  static std::string CodigoComando(TVEZuTipoOcorrencia Tipo);
+};
