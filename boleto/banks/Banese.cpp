@@ -112,15 +112,6 @@ std::string TVEZuBancoBanese::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
   return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
 }
 
-std::string TVEZuBancoBanese::DescreveCanalLiquidacao(int Codigo) {
-  constexpr const char* Canais[] = {"Casa Lotérica",       "Agências CAIXA",
-                                    "Compensação Eletrônica", "Compensação Convencional",
-                                    "Internet Banking",    "Correspondente Bancário",
-                                    "Em Cartório"};
-  if (Codigo < 2 || Codigo > 8) return {};
-  return Canais[Codigo - 2];
-}
-
 void TVEZuBancoBanese::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(

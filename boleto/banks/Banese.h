@@ -25,6 +25,11 @@ public:
   void ValidaDigitoAgencia() override;
   void ValidaDigitoConta() override;
   std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) override;
+  // Codes 29, 33, 34 and 35 only while LayoutRemessa is c240.
+  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
+  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
   std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
   std::string MontaCodigoBarras(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 123456782
@@ -34,6 +39,8 @@ public:
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               std::vector<std::string>& Remessa) override;
   void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+  // The beneficiary is checked, and taken from the file only with LeCedenteRetorno.
+  void LeRetorno400(const std::vector<std::string>& Linhas) override;
 
   // The command code of a CNAB 400 detail; "01" for a kind without one.
   static std::string CodigoComando(TVEZuTipoOcorrencia Tipo);

@@ -22,6 +22,11 @@ public:
 
   // Remainder 0 gives "1", 1 gives "0".
   std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) override;
+  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
+  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  // Only a refused entry has motive texts.
+  std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
   // "7", agency (5), account (8) and its digit, nosso número (9), "2".
   std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
@@ -31,6 +36,8 @@ public:
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               std::vector<std::string>& Remessa) override;
   void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+  // The company code is checked unless LeCedenteRetorno.
+  void LeRetorno400(const std::vector<std::string>& Linhas) override;
 
   // The command code of a CNAB 400 detail; "01" for a kind without one.
   static std::string CodigoComando(TVEZuTipoOcorrencia Tipo);
