@@ -13,6 +13,11 @@ public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
   int NumeroRemessa = 0;  // of the last header
+  // Titles of the CNAB 240 lot by the beneficiary's characteristic.
+  int QtdTitulosSimples = 0, QtdTitulosVinculada = 0, QtdTitulosCaucionada = 0,
+      QtdTitulosDescontada = 0;
+  Currency ValorTitulosSimples, ValorTitulosVinculada, ValorTitulosCaucionada,
+      ValorTitulosDescontada;
   // Details of the CNAB 400 remittance since its header.
   int QuantidadeTitulosRemessa = 0;
   Currency ValorTotalRemessa;
@@ -36,9 +41,16 @@ public:
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               std::vector<std::string>& Remessa) override;
   void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  // Segment P; Q and R too for a new title. The title keeps its instructions.
+  std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
+  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
   // The company code is checked unless LeCedenteRetorno.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
+  // Segments T and U; the others are skipped.
+  void LeRetorno240(const std::vector<std::string>& Linhas) override;
 
   // The command code of a CNAB 400 detail; "01" for a kind without one.
   static std::string CodigoComando(TVEZuTipoOcorrencia Tipo);
+  static std::string CodigoComando240(TVEZuTipoOcorrencia Tipo);
 };

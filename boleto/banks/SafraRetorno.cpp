@@ -82,3 +82,72 @@ void TVEZuBancoSafra::LeRetorno400(const std::vector<std::string>& Linhas) {
     T.DataCredito = DataComDia(Linha, 296);
   }
 }
+
+void TVEZuBancoSafra::LeRetorno240(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 1, 3));
+
+  B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 144, 8));
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 158, 6)));
+  const std::string NomeCedente = CampoAparado(Cabecalho, 73, 30);
+  const std::string Documento = SoDigitos(CampoDaLinha(Cabecalho, 19, 14));
+  const std::string Codigo = Utf8::Apara(CampoDaLinha(Cabecalho, 33, 9));
+  const size_t Inicio = Codigo.find_first_not_of('0');
+  const std::string Convenio = Inicio == std::string::npos ? "" : Codigo.substr(Inicio);
+  ValidaDadosRetorno("", "", false, Documento);
+  if (B.LeCedenteRetorno) {
+    C.TipoInscricao = CampoDaLinha(Cabecalho, 18, 1) == "1" ? pFisica : pJuridica;
+    C.Nome = NomeCedente;
+    C.AtribuiCNPJCPF(Documento);
+    C.Convenio = Convenio;
+    C.AtribuiAgencia(CampoAparado(Cabecalho, 53, 5));
+    C.AgenciaDigito = CampoAparado(Cabecalho, 58, 1);
+    C.AtribuiConta(CampoAparado(Cabecalho, 59, 12));
+    C.ContaDigito = CampoAparado(Cabecalho, 71, 1);
+  }
+
+  B.ListadeBoletos.Limpa();
+  TVEZuTitulo* Titulo = nullptr;
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (CampoDaLinha(Linha, 8, 1) != "3") continue;
+    const std::string Segmento = CampoDaLinha(Linha, 14, 1);
+    if (Segmento == "T") {
+      TVEZuTitulo& T = B.CriaTituloNaLista();
+      Titulo = &T;
+      T.SeuNumero = CampoDaLinha(Linha, 106, 25);
+      T.NumeroDocumento = CampoDaLinha(Linha, 59, 15);
+      T.AtribuiCarteira(CampoDaLinha(Linha, 58, 1));
+      if (const TDateTime Vencimento = DataDoTexto(CampoDaLinha(Linha, 74, 8)); Vencimento > 0)
+        T.AtribuiVencimento(Vencimento);
+      T.AtribuiValorDocumento(ValorDoCampo(Linha, 82, 15));
+      T.AtribuiNossoNumero(CampoDaLinha(Linha, 38, static_cast<size_t>(TamanhoMaximoNossoNum)));
+      T.ValorDespesaCobranca = ValorDoCampo(Linha, 199, 15);
+      T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(
+          static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 16, 2))));
+      for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
+        const std::string Motivo = CampoAparado(Linha, Posicao, 2);
+        if (Motivo.empty()) continue;
+        T.MotivoRejeicaoComando.push_back(Motivo);
+        T.DescricaoMotivoRejeicaoComando.push_back(
+            DescreveMotivoRejeicao(T.Ocorrencia.Tipo, static_cast<int>(NumeroOuZero(Motivo))));
+      }
+    } else if (Segmento == "U" && Titulo) {
+      TVEZuTitulo& T = *Titulo;
+      T.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
+      T.ValorDesconto = ValorDoCampo(Linha, 33, 15);
+      T.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
+      T.ValorIOF = ValorDoCampo(Linha, 63, 15);
+      T.ValorPago = ValorDoCampo(Linha, 78, 15);
+      T.ValorRecebido = ValorDoCampo(Linha, 93, 15);
+      T.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
+      T.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+      if (const TDateTime Data = DataDoTexto(CampoDaLinha(Linha, 138, 8)); Data > 0)
+        T.DataOcorrencia = Data;
+      if (const TDateTime Data = DataDoTexto(CampoDaLinha(Linha, 146, 8)); Data > 0)
+        T.DataCredito = Data;
+    }
+  }
+}
