@@ -60,6 +60,10 @@ void TVEZuBancoBanese::ValidaDigitoAgencia() {}
 void TVEZuBancoBanese::ValidaDigitoConta() {}
 
 std::string TVEZuBancoBanese::PegaDigitosNossoNumero(const TVEZuTitulo& Titulo) {
+  return SoDigitos(Titulo.NossoNumero());
+}
+
+std::string TVEZuBancoBanese::PegaOitoDigitosNossoNumero(const TVEZuTitulo& Titulo) {
   const int64_t Numero = NumeroDosDigitos(Titulo.NossoNumero());
   if (Numero > 99999999)
     throw EVEZuException("O Nosso Número do Banese tem no máximo 8 dígitos significativos: " +
@@ -78,7 +82,7 @@ std::string TVEZuBancoBanese::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo
 }
 
 std::string TVEZuBancoBanese::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
-  return PegaDigitosNossoNumero(Titulo) + CalculaDigitoNossoNumero(Titulo);
+  return PegaOitoDigitosNossoNumero(Titulo) + CalculaDigitoNossoNumero(Titulo);
 }
 
 std::string TVEZuBancoBanese::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
@@ -152,7 +156,7 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                    : Avalista.Pessoa == pJuridica ? "2"
                                                                   : "9";
   const double Multa = PercentualMultaDoTitulo(Titulo);
-  const std::string Nosso = PegaDigitosNossoNumero(Titulo) + CalculaDigitoNossoNumero(Titulo);
+  const std::string Nosso = PegaOitoDigitosNossoNumero(Titulo) + CalculaDigitoNossoNumero(Titulo);
 
   Remessa.push_back(Utf8::Maiusculas(
       "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +

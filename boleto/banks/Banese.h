@@ -13,9 +13,11 @@ public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
   std::string UltimoCampoLivre;  // of the last barcode
+  int QtdTitulos = 0;            // of the CNAB 240 remittance since its header
 
-  // The nosso número's eight digits; EVEZuException for more significant ones.
   std::string PegaDigitosNossoNumero(const TVEZuTitulo& Titulo);
+  // The nosso número's last eight digits; EVEZuException for more significant ones.
+  std::string PegaOitoDigitosNossoNumero(const TVEZuTitulo& Titulo);
   // Agency, account and digit, printed nosso número and "047", then the two
   // key digits. EVEZuException for a key of other than 23 digits.
   std::string CalculaCampoLivre(const TVEZuTitulo& Titulo);
@@ -39,8 +41,14 @@ public:
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               std::vector<std::string>& Remessa) override;
   void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  // EVEZuException for a title whose occurrence is not toRemessaRegistrar.
+  std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
+  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
   // The beneficiary is checked, and taken from the file only with LeCedenteRetorno.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
+  // Segments T, U and W; EConvertError for a W motive that is no number.
+  void LeRetorno240(const std::vector<std::string>& Linhas) override;
 
   // The command code of a CNAB 400 detail; "01" for a kind without one.
   static std::string CodigoComando(TVEZuTipoOcorrencia Tipo);
