@@ -82,7 +82,7 @@ public:
 
   std::string LocalPagamento;
   TVEZuOcorrencia Ocorrencia{*this};
-  std::string Instrucao1, Instrucao2;  // two-character instruction codes
+  std::string Instrucao1, Instrucao2, Instrucao3;  // two-character instruction codes
   TVEZuTipoDesconto TipoDesconto = tdNaoConcederDesconto;
   TVEZuTipoDesconto TipoDesconto2 = tdNaoConcederDesconto;
   TVEZuTipoDesconto TipoDesconto3 = tdNaoConcederDesconto;

@@ -7,6 +7,7 @@
 #include "boleto/banks/BTGPactual.h"
 #include "boleto/banks/BancoBrasil.h"
 #include "boleto/banks/BancoBrasilSICOOB.h"
+#include "boleto/banks/Banese.h"
 #include "boleto/banks/Bic.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/BradescoSICOOB.h"
@@ -17,6 +18,7 @@
 #include "boleto/banks/Nordeste.h"
 #include "boleto/banks/Pefisa.h"
 #include "boleto/banks/Rendimento.h"
+#include "boleto/banks/Safra.h"
 #include "boleto/banks/SafraBradesco.h"
 #include "boleto/banks/Votorantim.h"
 
@@ -57,14 +59,14 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBRB, LayoutBRB},
       {cobBicBanco, LayoutBic},
       {cobBradescoSICOOB, LayoutBradescoSICOOB},
-      {cobBancoSafra, Pendente(422, 7, "Banco Safra")},
+      {cobBancoSafra, LayoutSafra},
       {cobSafraBradesco, LayoutSafraBradesco},
       {cobBancoCECRED, LayoutCecred},
       {cobBancoDaAmazonia, Pendente(3, 5, "Banco da Amazônia")},
       {cobBancoDoBrasilSICOOB, LayoutBancoBrasilSICOOB},
       {cobUniprime, Pendente(99, 10, "Uniprime")},
       {cobUnicredRS, Pendente(91, 4, "UNICRED")},
-      {cobBanese, Pendente(47, 7, "Banese")},
+      {cobBanese, LayoutBanese},
       {cobCrediSIS, Pendente(97, 3, "CrediSIS")},
       {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
       {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},

@@ -95,9 +95,9 @@ TEST_F(BoletoIni, GravaELeComOsSegredosCifrados) {
   EXPECT_EQ(Lido.Banco.PegaLocalPagamento(), "Em qualquer banco");
   EXPECT_EQ(Lido.Banco.CIP, "001");
   EXPECT_EQ(Lido.Cedente.Nome, "Empresa Exemplo Ltda");
-  EXPECT_EQ(Lido.Cedente.Agencia(), "0123");
+  EXPECT_EQ(Lido.Cedente.Agencia(), "00123");
   EXPECT_EQ(Lido.Cedente.AgenciaDigito, "4");
-  EXPECT_EQ(Lido.Cedente.Conta(), "0000098765");
+  EXPECT_EQ(Lido.Cedente.Conta(), "00098765");
   EXPECT_EQ(Lido.Cedente.CNPJCPF(), "11.222.333/0001-81");
   EXPECT_EQ(Lido.Cedente.ResponEmissao, tbBancoEmite);
   EXPECT_EQ(Lido.Cedente.CedenteWS.ClientSecret, "segredo-do-cliente");
