@@ -21,54 +21,46 @@ constinit const LayoutBanco LayoutBancoob{
     .Cria = CriaLayout<TVEZuBancoob>,
 };
 
-std::string TVEZuBancoob::CalculaDigitoNossoNumero(const TVEZuTitulo &Titulo) {
-  const TVEZuCedente &C = Cedente();
-  const std::string Texto =
-      PreencheEsquerda(C.Agencia(), 4) + PreencheEsquerda(C.CodigoCedente, 10) +
-      PreencheEsquerda(Utf8::Apara(Titulo.NossoNumero()), 7);
+std::string TVEZuBancoob::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Cedente();
+  const std::string Texto = PreencheEsquerda(C.Agencia(), 4) +
+                            PreencheEsquerda(C.CodigoCedente, 10) +
+                            PreencheEsquerda(Utf8::Apara(Titulo.NossoNumero()), 7);
   static constexpr char Pesos[] = "319731973197319731973";
   int Soma = 0;
   for (size_t I = 0; I < Texto.size(); ++I) {
     if (Texto[I] < '0' || Texto[I] > '9')
-      throw EVEZuException(
-          "Agência, código do cedente e nosso número devem ter só dígitos: '" +
-          Texto + "'");
+      throw EVEZuException("Agência, código do cedente e nosso número devem ter só dígitos: '" +
+                           Texto + "'");
     Soma += (Texto[I] - '0') * (Pesos[I] - '0');
   }
   const int Digito = 11 - Soma % 11;
   return std::to_string(Digito > 9 ? 0 : Digito);
 }
 
-std::string TVEZuBancoob::MontaCodigoBarras(const TVEZuTitulo &Titulo) {
-  const TVEZuCedente &C = Cedente();
+std::string TVEZuBancoob::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Cedente();
   const std::string Fator = CalculaFatorVencimento(Titulo.Vencimento());
-  const std::string NossoNumeroComDigito =
-      Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo);
+  const std::string NossoNumeroComDigito = Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo);
   if (Titulo.Carteira() != "1" && Titulo.Carteira() != "3")
     throw EVEZuException("Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
   const int Parcela = Titulo.Parcela < 1 ? 1 : Titulo.Parcela;
   const std::string Codigo =
-      ZerosEsquerda(Numero, 3) + "9" + Fator +
-      ValorEmCentavos(Titulo.ValorDocumento(), 10) +
-      PreencheEsquerda(Titulo.Carteira(), 1) +
-      PreencheEsquerda(SoDigitos(C.Agencia()), 4) +
+      ZerosEsquerda(Numero, 3) + "9" + Fator + ValorEmCentavos(Titulo.ValorDocumento(), 10) +
+      PreencheEsquerda(Titulo.Carteira(), 1) + PreencheEsquerda(SoDigitos(C.Agencia()), 4) +
       PreencheEsquerda(Utf8::Apara(C.Modalidade), 2) +
       PreencheEsquerda(Utf8::Apara(C.CodigoCedente), 7) +
-      PreencheEsquerda(Trecho(NossoNumeroComDigito, 1, 8), 8) +
-      ZerosEsquerda(Parcela, 3);
-  return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) +
-         Codigo.substr(4);
+      PreencheEsquerda(Trecho(NossoNumeroComDigito, 1, 8), 8) + ZerosEsquerda(Parcela, 3);
+  return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
 }
 
-std::string TVEZuBancoob::PegaNossoNumeroImpresso(const TVEZuTitulo &Titulo) {
+std::string TVEZuBancoob::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
   return Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
 }
 
-std::string TVEZuBancoob::PegaAgenciaContaImpressa(const TVEZuTitulo &) {
-  const TVEZuCedente &C = Cedente();
-  const std::string &Codigo = C.CodigoCedente;
-  if (Codigo.empty())
-    return C.Agencia() + "/-";
-  return C.Agencia() + "/" + Codigo.substr(0, Codigo.size() - 1) + "-" +
-         Codigo.back();
+std::string TVEZuBancoob::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
+  const TVEZuCedente& C = Cedente();
+  const std::string& Codigo = C.CodigoCedente;
+  if (Codigo.empty()) return C.Agencia() + "/-";
+  return C.Agencia() + "/" + Codigo.substr(0, Codigo.size() - 1) + "-" + Codigo.back();
 }

@@ -15,30 +15,26 @@ public:
 
   // Agency (4), code (10) and nosso número (7), zero-filled; a character of
   // them that is not a digit raises EVEZuException.
-  std::string CalculaDigitoNossoNumero(const TVEZuTitulo &Titulo) override;
+  std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) override;
   // Only carteiras "1" and "3".
-  std::string MontaCodigoBarras(const TVEZuTitulo &Titulo) override;
-  std::string
-  PegaNossoNumeroImpresso(const TVEZuTitulo &Titulo) override; // 0000021-6
-  std::string
-  PegaAgenciaContaImpressa(const TVEZuTitulo &Titulo) override; // 3069/10011-0
+  std::string MontaCodigoBarras(const TVEZuTitulo& Titulo) override;
+  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 0000021-6
+  std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 3069/10011-0
 
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
   // Not the inverse of the above; a kind it does not list is "02".
   std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
   std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
-  std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
-                                     int CodigoMotivo) override;
+  std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa,
-                                std::vector<std::string> &Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
   // An empty carteira raises EVEZuException; the line is upper-cased a to z
   // only.
-  void MontaDetalheRemessa400(const TVEZuTitulo &Titulo,
-                              std::vector<std::string> &Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string> &Remessa) override;
+  void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                              std::vector<std::string>& Remessa) override;
+  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
   // The beneficiary is taken from the file only with LeCedenteRetorno; no
   // motives.
-  void LeRetorno400(const std::vector<std::string> &Linhas) override;
+  void LeRetorno400(const std::vector<std::string>& Linhas) override;
 };

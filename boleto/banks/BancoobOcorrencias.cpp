@@ -148,8 +148,9 @@ constexpr TMotivoOcorrencia MotivosRejeicao[] = {
     {16, "Data de Vencimento Inválida"},
     {17, "Data de Vencimento Anterior a Data de Emissão"},
     {18, "Vencimento Fora do Prazo de Operação"},
-    {19, "Título a Cargo de Bancos Correspondentes com Vencimento Inferior a "
-         "XX Dias"},
+    {19,
+     "Título a Cargo de Bancos Correspondentes com Vencimento Inferior a "
+     "XX Dias"},
     {20, "Valor do Título Inválido"},
     {21, "Espécie do Título Inválida"},
     {22, "Espécie do Título Não Permitida para a Carteira"},
@@ -171,8 +172,7 @@ constexpr TMotivoOcorrencia MotivosRejeicao[] = {
     {38, "Prazo para Protesto Inválido"},
     {39, "Pedido de Protesto Não Permitido para o Título"},
     {40, "Título com Ordem de Protesto Emitida"},
-    {41,
-     "Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
+    {41, "Pedido de Cancelamento/Sustação para Títulos sem Instrução de Protesto"},
     {42, "Código para Baixa/Devolução Inválido"},
     {43, "Prazo para Baixa/Devolução Inválido"},
     {44, "Código da Moeda Inválido"},
@@ -198,14 +198,16 @@ constexpr TMotivoOcorrencia MotivosRejeicao[] = {
     {64, "Número da Linha Inválido"},
     {65, "Código do Banco para Débito Inválido"},
     {66, "Agência/Conta/DV para Débito Inválido"},
-    {67, "Dados para Débito incompatível com a Identificação da Emissão do "
-         "Boleto de Pagamento"},
+    {67,
+     "Dados para Débito incompatível com a Identificação da Emissão do "
+     "Boleto de Pagamento"},
     {68, "Débito Automático Agendado"},
     {69, "Débito Não Agendado - Erro nos Dados da Remessa"},
     {70, "Débito Não Agendado - Pagador Não Consta do Cadastro de Autorizante"},
     {71, "Débito Não Agendado - Beneficiário Não Autorizado pelo Pagador"},
-    {72, "Débito Não Agendado - Beneficiário Não Participa da Modalidade "
-         "Débito Automático"},
+    {72,
+     "Débito Não Agendado - Beneficiário Não Participa da Modalidade "
+     "Débito Automático"},
     {73, "Débito Não Agendado - Código de Moeda Diferente de Real (R$)"},
     {74, "Débito Não Agendado - Data Vencimento Inválida"},
     {75, "Débito Não Agendado, Conforme seu Pedido, Título Não Registrado"},
@@ -222,18 +224,18 @@ constexpr TMotivoOcorrencia MotivosRejeicao[] = {
     {86, "Seu Número Inválido"},
     {87, "e-mail/SMS enviado"},
     {88, "e-mail Lido"},
-    {89, "e-mail/SMS devolvido - endereço de e-mail ou número do celular "
-         "incorreto ‘90’= e-mail devolvido - caixa postal cheia"},
+    {89,
+     "e-mail/SMS devolvido - endereço de e-mail ou número do celular "
+     "incorreto ‘90’= e-mail devolvido - caixa postal cheia"},
     {91, "e-mail/número do celular do Pagador não informado"},
-    {92,
-     "Pagador optante por Boleto de Pagamento Eletrônico - e-mail não enviado"},
-    {93,
-     "Código para emissão de Boleto de Pagamento não permite envio de e-mail"},
+    {92, "Pagador optante por Boleto de Pagamento Eletrônico - e-mail não enviado"},
+    {93, "Código para emissão de Boleto de Pagamento não permite envio de e-mail"},
     {94, "Código da Carteira inválido para envio e-mail."},
     {95, "Contrato não permite o envio de e-mail"},
     {96, "Número de contrato inválido"},
-    {97, "Rejeição da alteração do prazo limite de recebimento (a data deve "
-         "ser informada no campo 28.3.p)"},
+    {97,
+     "Rejeição da alteração do prazo limite de recebimento (a data deve "
+     "ser informada no campo 28.3.p)"},
     {98, "Rejeição de dispensa de prazo limite de recebimento"},
     {99, "Rejeição da alteração do número do título dado pelo Beneficiário"},
     {101, "Rejeição da alteração do número controle do participante"},
@@ -315,52 +317,41 @@ constexpr TMotivosDoTipo Motivos[] = {
 };
 
 bool TemMotivos(TVEZuTipoOcorrencia Tipo) {
-  for (const TMotivosDoTipo &DoTipo : Motivos)
-    if (DoTipo.Tipo == Tipo)
-      return true;
+  for (const TMotivosDoTipo& DoTipo : Motivos)
+    if (DoTipo.Tipo == Tipo) return true;
   return false;
 }
 
-} // namespace
+}  // namespace
 
 TVEZuTipoOcorrencia TVEZuBancoob::ConverteCodigoParaOcorrencia(int Codigo) {
-  for (const TCodigoTipo &Linha : CodigosRetorno)
-    if (Linha.Codigo == Codigo)
-      return Linha.Tipo;
+  for (const TCodigoTipo& Linha : CodigosRetorno)
+    if (Linha.Codigo == Codigo) return Linha.Tipo;
   return toRetornoOutrasOcorrencias;
 }
 
-std::string
-TVEZuBancoob::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const TCodigoTipo &Linha : TiposRetorno)
-    if (Linha.Tipo == Tipo)
-      return ZerosEsquerda(Linha.Codigo, 2);
+std::string TVEZuBancoob::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  for (const TCodigoTipo& Linha : TiposRetorno)
+    if (Linha.Tipo == Tipo) return ZerosEsquerda(Linha.Codigo, 2);
   return "02";
 }
 
 std::string TVEZuBancoob::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   const std::string Codigo = ConverteOcorrenciaParaCodigo(Tipo);
-  if (Codigo == "02" && Tipo != toRetornoRegistroConfirmado)
-    return {};
-  for (const TMotivoOcorrencia &Linha : TextosOcorrencia)
-    if (ZerosEsquerda(Linha.Codigo, 2) == Codigo)
-      return Linha.Descricao;
+  if (Codigo == "02" && Tipo != toRetornoRegistroConfirmado) return {};
+  for (const TMotivoOcorrencia& Linha : TextosOcorrencia)
+    if (ZerosEsquerda(Linha.Codigo, 2) == Codigo) return Linha.Descricao;
   return {};
 }
 
-std::string TVEZuBancoob::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
-                                                 int CodigoMotivo) {
-  if (!TemMotivos(Tipo))
-    return {};
-  if (const char *Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo))
-    return Texto;
+std::string TVEZuBancoob::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
+  if (!TemMotivos(Tipo)) return {};
+  if (const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Texto;
   return ZerosEsquerda(CodigoMotivo, 2) + " - Outros Motivos";
 }
 
-TVEZuTipoOcorrencia
-TVEZuBancoob::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const TCodigoTipo &Linha : CodigosRemessa)
-    if (Linha.Codigo == Codigo)
-      return Linha.Tipo;
+TVEZuTipoOcorrencia TVEZuBancoob::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const TCodigoTipo& Linha : CodigosRemessa)
+    if (Linha.Codigo == Codigo) return Linha.Tipo;
   return toRemessaRegistrar;
 }

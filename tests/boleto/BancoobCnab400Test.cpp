@@ -9,7 +9,7 @@
 
 namespace {
 
-void Prepara(TVEZuBoleto &Boleto) {
+void Prepara(TVEZuBoleto& Boleto) {
   PreparaCedente(Boleto, cobBancoob);
   Boleto.Cedente.AtribuiAgencia("3069");
   Boleto.Cedente.CodigoCedente = "10011";
@@ -17,8 +17,8 @@ void Prepara(TVEZuBoleto &Boleto) {
   Boleto.NomeArqRetorno = "retorno.ret";
 }
 
-TVEZuTitulo &NovoTitulo(TVEZuBoleto &Boleto, const std::string &NossoNumero) {
-  TVEZuTitulo &T = Boleto.CriaTituloNaLista();
+TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& NossoNumero) {
+  TVEZuTitulo& T = Boleto.CriaTituloNaLista();
   T.AtribuiCarteira("1");
   T.AtribuiNossoNumero(NossoNumero);
   T.NumeroDocumento = "NF" + NossoNumero;
@@ -38,17 +38,15 @@ TVEZuTitulo &NovoTitulo(TVEZuBoleto &Boleto, const std::string &NossoNumero) {
   return T;
 }
 
-std::string Detalhe(TVEZuBoleto &Boleto, const TVEZuTitulo &Titulo) {
+std::string Detalhe(TVEZuBoleto& Boleto, const TVEZuTitulo& Titulo) {
   std::vector<std::string> Remessa;
   Boleto.Banco.BancoClass().MontaDetalheRemessa400(Titulo, Remessa);
   return Remessa.at(0);
 }
 
 // A return detail of a title: code, carteira at 86-88 and the amount received.
-std::string DetalheRetorno(const std::string &NossoNumero,
-                           const std::string &Codigo,
-                           const std::string &Carteira,
-                           const std::string &Recebido) {
+std::string DetalheRetorno(const std::string& NossoNumero, const std::string& Codigo,
+                           const std::string& Carteira, const std::string& Recebido) {
   return MontaLinha(400, {{1, "1"},
                           {38, "PED" + NossoNumero},
                           {63, PreencheEsquerda(NossoNumero, 11)},
@@ -62,20 +60,19 @@ std::string DetalheRetorno(const std::string &NossoNumero,
                           {254, PreencheEsquerda(Recebido, 13)}});
 }
 
-} // namespace
+}  // namespace
 
 TEST(BancoobCnab400, Cabecalho) {
   const struct {
     int Numero;
-    const char *Nome;
-    const char *NumeroEscrito;
-    const char *NomeEscrito;
+    const char* Nome;
+    const char* NumeroEscrito;
+    const char* NomeEscrito;
   } Casos[] = {
       {12, "Empresa Um", "0000012", "                    EMPRESA UM"},
-      {12345678, "Empresa Ação Ltda", "1234567",
-       "             EMPRESA AçãO LTDA"},
+      {12345678, "Empresa Ação Ltda", "1234567", "             EMPRESA AçãO LTDA"},
   };
-  for (const auto &C : Casos) {
+  for (const auto& C : Casos) {
     SCOPED_TRACE(C.Numero);
     TVEZuBoleto Boleto;
     Prepara(Boleto);
@@ -98,7 +95,7 @@ TEST(BancoobCnab400, Detalhe) {
   TVEZuBoleto Boleto;
   Prepara(Boleto);
   Boleto.Cedente.AtribuiConta("12345678-9");
-  TVEZuTitulo &T = NovoTitulo(Boleto, "21");
+  TVEZuTitulo& T = NovoTitulo(Boleto, "21");
   T.Mensagem = {" AB ", " CD ", " EF "};
   T.Ocorrencia.Tipo = toRemessaBaixaPorPagtoDiretoCedente;
   T.DiasDeProtesto = 5;
@@ -124,47 +121,40 @@ TEST(BancoobCnab400, Detalhe) {
 
 TEST(BancoobCnab400, CamposDoDetalhe) {
   const struct {
-    const char *Nome;
-    std::function<void(TVEZuTitulo &)> Altera;
+    const char* Nome;
+    std::function<void(TVEZuTitulo&)> Altera;
     size_t Inicio, Fim;
     std::string Esperado;
   } Casos[] = {
-      {"especie longa", [](TVEZuTitulo &T) { T.EspecieDoc = "DMI"; }, 148, 149,
-       "DM"},
-      {"especie com brancos", [](TVEZuTitulo &T) { T.EspecieDoc = " DM "; },
-       148, 149, "01"},
-      {"nota promissoria", [](TVEZuTitulo &T) { T.EspecieDoc = "NP"; }, 148,
-       149, "02"},
-      {"desconto sem data",
-       [](TVEZuTitulo &T) { T.ValorDesconto = Currency::DeTexto("2"); }, 174,
+      {"especie longa", [](TVEZuTitulo& T) { T.EspecieDoc = "DMI"; }, 148, 149, "DM"},
+      {"especie com brancos", [](TVEZuTitulo& T) { T.EspecieDoc = " DM "; }, 148, 149, "01"},
+      {"nota promissoria", [](TVEZuTitulo& T) { T.EspecieDoc = "NP"; }, 148, 149, "02"},
+      {"desconto sem data", [](TVEZuTitulo& T) { T.ValorDesconto = Currency::DeTexto("2"); }, 174,
        192, "0000000000000000200"},
-      {"data sem desconto",
-       [](TVEZuTitulo &T) { T.DataDesconto = EncodeDate(2025, 3, 10); }, 174,
+      {"data sem desconto", [](TVEZuTitulo& T) { T.DataDesconto = EncodeDate(2025, 3, 10); }, 174,
        192, "100325" + Zeros(13)},
-      {"parcela 3", [](TVEZuTitulo &T) { T.Parcela = 3; }, 75, 76, "03"},
+      {"parcela 3", [](TVEZuTitulo& T) { T.Parcela = 3; }, 75, 76, "03"},
       {"multa e juros",
-       [](TVEZuTitulo &T) {
+       [](TVEZuTitulo& T) {
          T.PercentualMulta = 2;
          T.ValorMoraJuros = Currency::DeTexto("0.5");
        },
        161, 172, "005000020000"},
   };
-  for (const auto &C : Casos) {
+  for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     TVEZuBoleto Boleto;
     Prepara(Boleto);
-    TVEZuTitulo &T = NovoTitulo(Boleto, "21");
+    TVEZuTitulo& T = NovoTitulo(Boleto, "21");
     C.Altera(T);
     EXPECT_EQ(Posicoes(Detalhe(Boleto, T), C.Inicio, C.Fim), C.Esperado);
   }
   TVEZuBoleto Boleto;
   Prepara(Boleto);
-  TVEZuTitulo &T = NovoTitulo(Boleto, "21");
+  TVEZuTitulo& T = NovoTitulo(Boleto, "21");
   T.AtribuiCarteira("");
   std::vector<std::string> Remessa;
-  EXPECT_EQ(MensagemDe([&] {
-              Boleto.Banco.BancoClass().MontaDetalheRemessa400(T, Remessa);
-            }),
+  EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().MontaDetalheRemessa400(T, Remessa); }),
             "Carteira Inválida.\r\n");
   EXPECT_TRUE(Remessa.empty());
 }
@@ -184,11 +174,11 @@ TEST(BancoobCnab400, Retorno) {
   EXPECT_EQ(Boleto.NumeroArquivo, 12);
   EXPECT_EQ(Boleto.DataArquivo, EncodeDate(2025, 3, 21));
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 2u);
-  const TVEZuTitulo &Primeiro = Boleto.ListadeBoletos.PegaTitulo(0);
+  const TVEZuTitulo& Primeiro = Boleto.ListadeBoletos.PegaTitulo(0);
   EXPECT_EQ(Primeiro.Ocorrencia.Tipo, toRetornoOutrasOcorrencias);
   EXPECT_EQ(Primeiro.Carteira(), "1");
   EXPECT_EQ(Primeiro.NossoNumero(), "0000021");
-  const TVEZuTitulo &Segundo = Boleto.ListadeBoletos.PegaTitulo(1);
+  const TVEZuTitulo& Segundo = Boleto.ListadeBoletos.PegaTitulo(1);
   EXPECT_EQ(Segundo.Ocorrencia.Tipo, toRetornoLiquidado);
   EXPECT_EQ(Segundo.Carteira(), "3");
   EXPECT_EQ(Segundo.SeuNumero, PreencheDireita("PED22", 25));
@@ -209,39 +199,36 @@ TEST(BancoobCnab400, IdaEVoltaPorArquivos) {
   TVEZuBoleto Boleto;
   Prepara(Boleto);
   std::vector<std::string> Remessa;
-  TVEZuBancoClass &Banco = Boleto.Banco.BancoClass();
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   Banco.MontaCabecalhoRemessa400(1, Remessa);
-  for (const char *NossoNumero : {"21", "22", "23"})
+  for (const char* NossoNumero : {"21", "22", "23"})
     Banco.MontaDetalheRemessa400(NovoTitulo(Boleto, NossoNumero), Remessa);
   Banco.MontaRodapeRemessa400(Remessa);
   GravaArquivoRemessa(Pasta.Arquivo("remessa.txt"), Remessa);
-  const std::vector<std::string> Lidas =
-      LeArquivoRetorno(Pasta.Arquivo("remessa.txt"));
+  const std::vector<std::string> Lidas = LeArquivoRetorno(Pasta.Arquivo("remessa.txt"));
   ASSERT_EQ(Lidas.size(), 5u);
   EXPECT_TRUE(LargurasCorretas(Lidas, 400));
   EXPECT_EQ(Posicoes(Lidas[4], 395, 400), "000005");
 
   // The bank's answer for the three titles written above.
   std::vector<std::string> Retorno = {MontaLinha(400, {{1, "02RETORNO"}})};
-  const char *Codigos[] = {"02", "06", "03"};
+  const char* Codigos[] = {"02", "06", "03"};
   for (size_t I = 0; I < 3; ++I)
-    Retorno.push_back(DetalheRetorno(Posicoes(Lidas[I + 1], 67, 73), Codigos[I],
-                                     "001", I == 1 ? "15025" : "0"));
+    Retorno.push_back(
+        DetalheRetorno(Posicoes(Lidas[I + 1], 67, 73), Codigos[I], "001", I == 1 ? "15025" : "0"));
   Retorno.push_back("9");
   GravaArquivoRemessa(Pasta.Arquivo("retorno.ret"), Retorno);
   Banco.LeRetorno400(LeArquivoRetorno(Pasta.Arquivo("retorno.ret")));
-  const TVEZuTipoOcorrencia Tipos[] = {toRetornoRegistroConfirmado,
-                                       toRetornoLiquidado,
+  const TVEZuTipoOcorrencia Tipos[] = {toRetornoRegistroConfirmado, toRetornoLiquidado,
                                        toRetornoRegistroRecusado};
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 3u);
   for (size_t I = 0; I < 3; ++I) {
     SCOPED_TRACE(I);
-    const TVEZuTitulo &T = Boleto.ListadeBoletos.PegaTitulo(I);
+    const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(I);
     EXPECT_EQ(T.NossoNumero(), PreencheEsquerda(std::to_string(21 + I), 7));
     EXPECT_EQ(T.Carteira(), "1");
     EXPECT_EQ(T.Ocorrencia.Tipo, Tipos[I]);
     EXPECT_EQ(T.ValorDocumento(), Currency::DeTexto("150.25"));
-    EXPECT_EQ(T.ValorRecebido,
-              I == 1 ? Currency::DeTexto("150.25") : Currency());
+    EXPECT_EQ(T.ValorRecebido, I == 1 ? Currency::DeTexto("150.25") : Currency());
   }
 }
