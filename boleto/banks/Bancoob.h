@@ -2,6 +2,7 @@
 // SICOOB (756): nosso número of 7 digits whose digit weighs agency, code and
 // number by 3, 1, 9 and 7; the barcode carries carteira, agency, modalidade,
 // code, nosso número with digit and installment.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ extern const LayoutBanco LayoutBancoob;
 class TVEZuBancoob : public TVEZuBancoClass {
 public:
   using TVEZuBancoClass::TVEZuBancoClass;
+
+  // CNAB 240 segments written since the header, and the titles' value since
+  // the header or the trailer.
+  int64_t QuantidadeRegistrosLote = 0;
+  Currency ValorTotalLote;
 
   // Agency (4), code (10) and nosso número (7), zero-filled; a character of
   // them that is not a digit raises EVEZuException.
@@ -37,4 +43,16 @@ public:
   // The beneficiary is taken from the file only with LeCedenteRetorno; no
   // motives.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
+
+  // Zeroes QuantidadeRegistrosLote and ValorTotalLote.
+  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  // Segments P, Q, R and S. The title's CodigoMora and payer's Pessoa are
+  // worked out for the record only. ResponEmissao tbBancoPreEmite raises
+  // EVEZuException.
+  std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
+  // Counted from the entries of the list: the header's and one per title.
+  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  // Segments T, U and W; the beneficiary is checked against the file, or
+  // taken from it with LeCedenteRetorno.
+  void LeRetorno240(const std::vector<std::string>& Linhas) override;
 };
