@@ -47,6 +47,18 @@ public:
   void LeRetorno400ConvenioCurto(const std::vector<std::string>& Linhas);
   void LeRetorno400ConvenioLongo(const std::vector<std::string>& Linhas);
 
+  // VAN_AMZ, the date, the code and the layout, ".001" upwards; a name given
+  // by the component as the base does.
+  std::string MontaNomeArquivoRemessa() override;
+  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  // Segments P, Q and R numbered by the title's place in the list.
+  // ResponEmissao tbBancoPreEmite raises EVEZuException.
+  std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
+  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  // Segments T and U; the beneficiary's kind is always taken from the file.
+  // TamanhoMaximoNossoNum is kept.
+  void LeRetorno240(const std::vector<std::string>& Linhas) override;
+
 private:
   void LeRetorno400Variante(const std::vector<std::string>& Linhas, bool Longo);
 };

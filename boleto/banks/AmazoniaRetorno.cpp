@@ -1,7 +1,11 @@
 // Banco da Amazônia CNAB 400: no remittance; the return in its two variants.
+#include <algorithm>
+#include <optional>
+
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "boleto/banks/Amazonia.h"
+#include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -115,5 +119,84 @@ void TVEZuBancoAmazonia::LeRetorno400Variante(const std::vector<std::string>& Li
     T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
     if (const TDateTime Credito = DataPreenchida(CampoDaLinha(Linha, 176, 6)); Credito > 0)
       T.DataCredito = Credito;
+  }
+}
+
+namespace {
+
+// A "ddmmyyyy" field: none when all zeros, the empty date when it is no date.
+std::optional<TDateTime> Data240(const std::string& Linha, size_t Posicao) {
+  const std::string Texto = CampoDaLinha(Linha, Posicao, 8);
+  if (Texto == "00000000") return std::nullopt;
+  return DataDoTexto(Texto);
+}
+
+}  // namespace
+
+void TVEZuBancoAmazonia::LeRetorno240(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  const std::optional<int64_t> Banco = InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3));
+  if (!Banco || *Banco != Numero)
+    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+  B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 144, 8));
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 158, 6)));
+
+  const std::string Documento = SoDigitos(CampoDaLinha(Cabecalho, 19, 14));
+  std::string Convenio = CampoDaLinha(Cabecalho, 33, 20);
+  Convenio =
+      Utf8::Apara(Convenio.substr(std::min(Convenio.find_first_not_of('0'), Convenio.size())));
+  if (!B.LeCedenteRetorno) {
+    if (Documento != SoDigitos(C.CNPJCPF())) throw EVEZuException("CNPJ\\CPF do arquivo inválido");
+  } else {
+    C.Nome = CampoAparado(Cabecalho, 73, 30);
+    C.AtribuiCNPJCPF(Documento);
+    C.Convenio = Convenio;
+    C.AtribuiAgencia(CampoAparado(Cabecalho, 53, 5));
+    C.AgenciaDigito = CampoAparado(Cabecalho, 58, 1);
+    C.AtribuiConta(CampoAparado(Cabecalho, 59, 12));
+    C.ContaDigito = CampoAparado(Cabecalho, 71, 1);
+  }
+  C.TipoInscricao = CampoDaLinha(Cabecalho, 18, 1) == "1" ? pFisica : pJuridica;
+
+  B.ListadeBoletos.Limpa();
+  TamanhoDaLeitura Tamanho(TamanhoMaximoNossoNum, 20);
+  const size_t PosicaoNossoNumero = Utf8::Tamanho(C.Convenio) == 6 ? 44 : 38;
+  TVEZuTitulo* Atual = nullptr;
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (CampoDaLinha(Linha, 8, 1) != "3") continue;
+    const std::string Segmento = CampoDaLinha(Linha, 14, 1);
+    if (Segmento == "T") {
+      TVEZuTitulo& T = B.CriaTituloNaLista();
+      Atual = &T;
+      T.SeuNumero = CampoDaLinha(Linha, 106, 25);
+      T.NumeroDocumento = CampoDaLinha(Linha, 59, 15);
+      T.AtribuiCarteira(CampoDaLinha(Linha, 58, 1));
+      if (const auto Vencimento = Data240(Linha, 74)) T.AtribuiVencimento(*Vencimento);
+      T.AtribuiValorDocumento(ValorDoCampo(Linha, 82, 15));
+      T.AtribuiNossoNumero(CampoDaLinha(Linha, PosicaoNossoNumero, 20));
+      T.ValorDespesaCobranca = ValorDoCampo(Linha, 199, 15);
+      T.Ocorrencia.Tipo =
+          ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 16, 2))));
+      for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
+        const std::string Motivo = CampoDaLinha(Linha, Posicao, 2);
+        if (Utf8::Apara(Motivo).empty()) continue;
+        T.MotivoRejeicaoComando.push_back(Motivo);
+        T.DescricaoMotivoRejeicaoComando.push_back(DescreveMotivoRejeicao(
+            T.Ocorrencia.Tipo, static_cast<int>(InteiroDoTexto(Motivo).value_or(0))));
+      }
+    } else if (Segmento == "U" && Atual) {
+      Atual->ValorIOF = ValorDoCampo(Linha, 63, 15);
+      Atual->ValorAbatimento = ValorDoCampo(Linha, 48, 15);
+      Atual->ValorDesconto = ValorDoCampo(Linha, 33, 15);
+      Atual->ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
+      Atual->ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+      Atual->ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
+      Atual->ValorRecebido = ValorDoCampo(Linha, 78, 15);
+      if (const auto Data = Data240(Linha, 138)) Atual->DataOcorrencia = *Data;
+      if (const auto Data = Data240(Linha, 146)) Atual->DataCredito = *Data;
+    }
   }
 }
