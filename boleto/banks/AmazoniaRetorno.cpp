@@ -1,4 +1,5 @@
-// Banco da Amazônia CNAB 400: no remittance; the return in its two variants.
+// Banco da Amazônia returns: CNAB 400 in its two variants, and CNAB 240;
+// no CNAB 400 remittance.
 #include <algorithm>
 #include <optional>
 

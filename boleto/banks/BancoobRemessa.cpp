@@ -1,4 +1,4 @@
-// SICOOB CNAB 400 remittance records.
+// SICOOB CNAB 400 and CNAB 240 remittance records.
 #include <cmath>
 #include <utility>
 

@@ -1,4 +1,4 @@
-// SICOOB CNAB 400 return.
+// SICOOB CNAB 400 and CNAB 240 returns.
 #include <optional>
 
 #include "boleto/Boleto.h"
