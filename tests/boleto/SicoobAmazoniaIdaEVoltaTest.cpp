@@ -1,5 +1,6 @@
-// CNAB 240 remittances of SICOOB and Banco da Amazônia written to disk, and
-// the bank's answer for the same titles read back from disk.
+// CNAB 240 remittances of SICOOB and Banco da Amazônia written to disk, the
+// bank's answer for the same titles and a Banco da Amazônia CNAB 400 return
+// read back from disk.
 #include <gtest/gtest.h>
 
 #include "boleto/ArquivoCnab.h"
@@ -160,5 +161,53 @@ TEST(SicoobAmazoniaIdaEVolta, AmazoniaCnab240) {
     EXPECT_EQ(T.ValorRecebido, Currency::DeTexto(E.Valor));
     EXPECT_EQ(T.DataOcorrencia, EncodeDate(2025, 4, 11));
     EXPECT_EQ(T.DataCredito, EncodeDate(2025, 4, 12));
+  }
+}
+
+TEST(SicoobAmazoniaIdaEVolta, AmazoniaRetorno400) {
+  const struct {
+    const char* Convenio;
+    size_t SeuNumero, NossoNumero, Motivo;
+    const char* MotivoLiquidacao;
+    const char* NossoNumeroGuardado;  // 16 digits with a short convênio, else 10
+  } Variantes[] = {{"1234", 38, 63, 81, "6", "0000000000000021"},
+                   {"1234567", 39, 71, 87, "06", "0000000021"}};
+  for (const auto& V : Variantes) {
+    SCOPED_TRACE(V.Convenio);
+    PastaTemporaria Pasta;
+    TVEZuBoleto Boleto;
+    PreparaCedente(Boleto, cobBancoDaAmazonia);
+    Boleto.Cedente.Convenio = V.Convenio;
+    Boleto.Cedente.AtribuiAgencia("278");
+    const std::vector<std::string> Retorno = {
+        MontaLinha(400, {{27, "0278"}, {32, " 0039232"}, {77, "003"}, {95, "210325"}}),
+        MontaLinha(400, {{1, "1"},
+                         {V.SeuNumero, "PED1"},
+                         {V.NossoNumero, "0000000021"},
+                         {V.Motivo, "01"},
+                         {107, "02"},
+                         {109, "06"},
+                         {111, "210325"},
+                         {117, "NF1"},
+                         {147, "200325"},
+                         {153, "0000000015025"},
+                         {176, "240325"},
+                         {254, "0000000015025"}}),
+        MontaLinha(400, {{1, "9"}}),
+    };
+    Boleto.Banco.BancoClass().LeRetorno400(RetornoEmDisco(Retorno, Pasta));
+    ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
+    const TVEZuTitulo& T = Boleto.ListadeBoletos.PegaTitulo(0);
+    EXPECT_EQ(T.SeuNumero, PreencheDireita("PED1", 25));
+    EXPECT_EQ(T.NumeroDocumento, PreencheDireita("NF1", 10));
+    EXPECT_EQ(T.NossoNumero(), V.NossoNumeroGuardado);
+    EXPECT_EQ(T.Carteira(), "002");
+    EXPECT_EQ(T.Ocorrencia.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(T.MotivoLiquidacao, V.MotivoLiquidacao);
+    EXPECT_EQ(T.DescricaoMotivoLiquidacao, "06-Liquidação Normal");
+    EXPECT_EQ(T.DescricaoMotivoRejeicaoComando, std::vector<std::string>{"01-Liquidação normal"});
+    EXPECT_EQ(T.Vencimento(), EncodeDate(2025, 3, 20));
+    EXPECT_EQ(T.ValorRecebido, Currency::DeTexto("150.25"));
+    EXPECT_EQ(T.DataCredito, EncodeDate(2025, 3, 24));
   }
 }
