@@ -129,6 +129,8 @@ public:
   std::string CodigoOcorrenciaBanco, DescricaoOcorrenciaBanco;
   // How a liquidated title was paid, from a return.
   std::string CodigoLiquidacao, DescricaoLiquidacao;
+  // The liquidation motive of a return and its text.
+  std::string MotivoLiquidacao, DescricaoMotivoLiquidacao;
   bool EmissaoPeloBanco = false;
   TVEZuCodigoProtestoNegativacao CodigoProtestoNegativacao = cpnNenhum;
   TVEZuCodigoDesconto CodigoDesconto = cdSemDesconto;

@@ -2,9 +2,11 @@
 
 #include <iterator>
 
+#include "boleto/banks/Amazonia.h"
 #include "boleto/banks/BRB.h"
 #include "boleto/banks/BS2.h"
 #include "boleto/banks/BTGPactual.h"
+#include "boleto/banks/Bancoob.h"
 #include "boleto/banks/BancoBrasil.h"
 #include "boleto/banks/BancoBrasilSICOOB.h"
 #include "boleto/banks/Banese.h"
@@ -51,7 +53,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobItau, LayoutItau},
       {cobBancoMercantil, Pendente(389, 1, "Banco Mercantil")},
       {cobSicred, Pendente(748, 10, "Sicredi")},
-      {cobBancoob, Pendente(756, 0, "SICOOB")},
+      {cobBancoob, LayoutBancoob},
       {cobBanrisul, Pendente(41, 8, "Banrisul")},
       {cobBanestes, Pendente(21, 3, "Banestes")},
       {cobHSBC, LayoutHSBC},
@@ -62,7 +64,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoSafra, LayoutSafra},
       {cobSafraBradesco, LayoutSafraBradesco},
       {cobBancoCECRED, LayoutCecred},
-      {cobBancoDaAmazonia, Pendente(3, 5, "Banco da Amazônia")},
+      {cobBancoDaAmazonia, LayoutAmazonia},
       {cobBancoDoBrasilSICOOB, LayoutBancoBrasilSICOOB},
       {cobUniprime, Pendente(99, 10, "Uniprime")},
       {cobUnicredRS, Pendente(91, 4, "UNICRED")},

@@ -18,7 +18,7 @@ TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
       {cobBradesco, 237, 2, "BRADESCO", 0, 11},
       {cobItau, 341, 7, "BANCO ITAU SA", 0, 8},
       {cobSicred, 748, 10, "Sicredi", 0, 10},
-      {cobBancoDaAmazonia, 3, 5, "Banco da Amazônia", 0, 10},
+      {cobBancoDaAmazonia, 3, 5, "Banco da Amazônia", 0, 16},
       {cobSafraBradesco, 237, 2, "Banco Safra", 422, 9},
       {cobBancoSofisaItau, 341, 7, "BANCO SOFISA SA", 637, 8},
       {cobBancoQITechSCD, 329, 2, "QI SCD", 0, 11},
