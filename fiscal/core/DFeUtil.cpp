@@ -150,13 +150,7 @@ bool DeclaraUtf8(std::string_view Xml) {
   return Encoding != std::string::npos && Inicio.find("utf-8", Encoding) != std::string::npos;
 }
 
-namespace {
-
-struct TAlgoritmos {
-  std::string_view Assinatura, Resumo;
-};
-
-TAlgoritmos AlgoritmosAssinatura(TSSLDgst Resumo) {
+TAlgoritmosAssinatura AlgoritmosAssinatura(TSSLDgst Resumo) {
   switch (ResumoAssinatura(Resumo)) {
     case dgstSHA256:
       return {"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256",
@@ -168,15 +162,13 @@ TAlgoritmos AlgoritmosAssinatura(TSSLDgst Resumo) {
   }
 }
 
-}  // namespace
-
 TSSLDgst ResumoAssinatura(TSSLDgst Resumo) {
   return Resumo == dgstSHA256 || Resumo == dgstSHA512 ? Resumo : dgstSHA1;
 }
 
 std::string MontaElementoAssinatura(std::string_view Uri, bool IncluirX509,
                                     std::string_view Atributos, TSSLDgst Resumo) {
-  const TAlgoritmos Algoritmos = AlgoritmosAssinatura(Resumo);
+  const TAlgoritmosAssinatura Algoritmos = AlgoritmosAssinatura(Resumo);
   const auto Metodo = [](std::string_view Nome, std::string_view Algoritmo) {
     return "<" + std::string(Nome) + " Algorithm=\"" + std::string(Algoritmo) + "\" />";
   };
@@ -195,7 +187,7 @@ std::string MontaElementoAssinatura(std::string_view Uri, bool IncluirX509,
 
 std::string MontaSignedInfo(std::string_view Id, std::string_view DigestValue, TSSLDgst Resumo,
                             bool Canonica) {
-  const TAlgoritmos Algoritmos = AlgoritmosAssinatura(Resumo);
+  const TAlgoritmosAssinatura Algoritmos = AlgoritmosAssinatura(Resumo);
   std::string R = Canonica ? "<SignedInfo xmlns=\"" + std::string(NamespaceAssinatura) + "\">"
                            : std::string("<SignedInfo>");
   const auto Metodo = [&](std::string_view Nome, std::string_view Algoritmo) {

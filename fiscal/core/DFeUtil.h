@@ -75,6 +75,11 @@ std::string MontaElementoAssinatura(std::string_view Uri, bool IncluirX509,
 // the Signature element.
 std::string MontaSignedInfo(std::string_view Id, std::string_view DigestValue, TSSLDgst Resumo,
                             bool Canonica);
+// The SignatureMethod and DigestMethod algorithms of a signature with Resumo.
+struct TAlgoritmosAssinatura {
+  std::string_view Assinatura, Resumo;
+};
+TAlgoritmosAssinatura AlgoritmosAssinatura(TSSLDgst Resumo);
 // The value of the attribute (by default Id) of the first Elemento (or of
 // the first such attribute). Raises EVEZuDFeException when its quotes are missing.
 std::string ExtraiUriDoElemento(std::string_view Xml, std::string_view Elemento,

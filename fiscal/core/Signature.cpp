@@ -11,6 +11,25 @@ void TSignature::LeDoDocumento(TLeitor& Leitor) {
   DigestValue = Leitor.LeCampo(ctTexto, "DigestValue").Texto();
   SignatureValue = Leitor.LeCampo(ctTexto, "SignatureValue").Texto();
   X509Certificate = Leitor.LeCampo(ctTexto, "X509Certificate").Texto();
+  const std::string Assinatura = Leitor.LeAtributo("Algorithm", "SignatureMethod");
+  const std::string Resumo = Leitor.LeAtributo("Algorithm", "DigestMethod");
+  SignatureMethod = Assinatura.empty() ? std::string(AlgoritmoRsaSha1) : Assinatura;
+  DigestMethod = Resumo.empty() ? std::string(AlgoritmoSha1) : Resumo;
+}
+
+void TSignature::AtribuiAlgoritmos(TSSLDgst Resumo) {
+  const TAlgoritmosAssinatura Algoritmos = AlgoritmosAssinatura(Resumo);
+  SignatureMethod = Algoritmos.Assinatura;
+  DigestMethod = Algoritmos.Resumo;
+}
+
+void TSignature::LeAlgoritmos(std::string_view Xml) {
+  const auto Algoritmo = [&](std::string_view Elemento, std::string_view Padrao) {
+    const std::string Lido = ExtraiUriDoElemento(Xml, Elemento, "Algorithm");
+    return Lido.empty() ? std::string(Padrao) : Lido;
+  };
+  SignatureMethod = Algoritmo("SignatureMethod", SignatureMethod);
+  DigestMethod = Algoritmo("DigestMethod", DigestMethod);
 }
 
 void TSignature::Copia(const TSignature& Origem) {
@@ -18,6 +37,8 @@ void TSignature::Copia(const TSignature& Origem) {
   DigestValue = Origem.DigestValue;
   SignatureValue = Origem.SignatureValue;
   X509Certificate = Origem.X509Certificate;
+  SignatureMethod = Origem.SignatureMethod;
+  DigestMethod = Origem.DigestMethod;
 }
 
 bool TSignature::GeraXml() {
@@ -34,13 +55,13 @@ bool TSignature::GeraXml() {
   Gerador.GravaGrupo("Signature xmlns=\"" + std::string(NamespaceAssinatura) + "\"", "XS01");
   Gerador.GravaGrupo("SignedInfo", "XS02");
   Gerador.GravaGrupo(Algoritmo("CanonicalizationMethod", AlgoritmoC14N), "XS03");
-  Gerador.GravaGrupo(Algoritmo("SignatureMethod", AlgoritmoRsaSha1), "XS05");
+  Gerador.GravaGrupo(Algoritmo("SignatureMethod", SignatureMethod), "XS05");
   Gerador.GravaGrupo("Reference URI=\"" + URI + "\"", "XS07");
   Gerador.GravaGrupo("Transforms", "XS10");
   Gerador.GravaGrupo(Algoritmo("Transform", AlgoritmoEnvelopada), "SX12");
   Gerador.GravaGrupo(Algoritmo("Transform", AlgoritmoC14N), "SX12");
   Gerador.GravaGrupo("/Transforms");
-  Gerador.GravaGrupo(Algoritmo("DigestMethod", AlgoritmoSha1), "XS15");
+  Gerador.GravaGrupo(Algoritmo("DigestMethod", DigestMethod), "XS15");
   Gerador.GravaCampo(ctTexto, "XS17", "DigestValue", 0, 999, 1, DigestValue, "Digest Value", false);
   Gerador.GravaGrupo("/Reference");
   Gerador.GravaGrupo("/SignedInfo");

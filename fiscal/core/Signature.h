@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fiscal/core/Conversao.h"
+#include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Gerador.h"
 
 class TLeitor;
@@ -15,6 +16,14 @@ public:
   std::string DigestValue;      // Base64
   std::string SignatureValue;   // Base64
   std::string X509Certificate;  // Base64
+  // The algorithms named by the block: those of the signature made or read.
+  std::string SignatureMethod{AlgoritmoRsaSha1};
+  std::string DigestMethod{AlgoritmoSha1};
+
+  // The algorithms of a signature made with Resumo.
+  void AtribuiAlgoritmos(TSSLDgst Resumo);
+  // The algorithms named in the signed text Xml; SHA-1 where it names none.
+  void LeAlgoritmos(std::string_view Xml);
 
   // The block into Gerador.ArquivoFormatoXML, from level 0 of that writer;
   // true when the writer holds no alert.
@@ -23,9 +32,9 @@ public:
   // the three values filled; taSomenteParaNaoAssinada: none of them), with
   // URI set to Uri and Destino's indentation.
   void GravaEm(TGerador& Destino, TdfTagAssinatura Opcao, const std::string& Uri);
-  // The four texts; Gerador stays as it is.
+  // The texts and algorithms; Gerador stays as it is.
   void Copia(const TSignature& Origem);
-  // The four texts of the whole document Leitor holds, which becomes its
+  // The texts and algorithms of the whole document Leitor holds, which becomes its
   // group, taken as they stand: nothing is verified.
   void LeDoDocumento(TLeitor& Leitor);
 };

@@ -91,6 +91,7 @@ void Manifesto::LeAssinatura() {
   S.DigestValue = ConteudoSemCaixa(XmlAssinado, "DigestValue").value_or("");
   S.SignatureValue = ConteudoSemCaixa(XmlAssinado, "SignatureValue").value_or("");
   S.X509Certificate = ConteudoSemCaixa(XmlAssinado, "X509Certificate").value_or("");
+  S.LeAlgoritmos(XmlAssinado);
 }
 
 // The writer's text is signed as it was written; what the writer cannot
@@ -122,6 +123,7 @@ void Manifesto::Assina() {
       S.DigestValue = A.DigestValue;
       S.SignatureValue = A.SignatureValue;
       S.X509Certificate = A.X509Certificate;
+      S.AtribuiAlgoritmos(SSL.SSLDgst);
     }
   } catch (...) {
     XmlAssinado = AssinadoAntes;

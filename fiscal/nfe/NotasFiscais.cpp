@@ -118,6 +118,7 @@ void NotaFiscal::LeAssinatura() {
   S.DigestValue = ConteudoSemCaixa(TextoXmlAssinado, "DigestValue").value_or("");
   S.SignatureValue = ConteudoSemCaixa(TextoXmlAssinado, "SignatureValue").value_or("");
   S.X509Certificate = ConteudoSemCaixa(TextoXmlAssinado, "X509Certificate").value_or("");
+  S.LeAlgoritmos(TextoXmlAssinado);
 }
 
 // The writer's text is signed as it was written; what the writer cannot
@@ -147,6 +148,7 @@ void NotaFiscal::Assina() {
     S.DigestValue = A.DigestValue;
     S.SignatureValue = A.SignatureValue;
     S.X509Certificate = A.X509Certificate;
+    S.AtribuiAlgoritmos(SSL.SSLDgst);
   }
   if (NFe.ide.mod == 65) {
     const double Versao = NFe.infNFe.VersaoEfetiva();

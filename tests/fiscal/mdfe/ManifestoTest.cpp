@@ -118,10 +118,10 @@ TEST_F(ManifestoMDFe, AssinaturaIgualADaBibliotecaDeAssinatura) {
     Item.Assina();
     TSignature Feita;
     Feita.Copia(Item.MDFe.Signature);
-    // Written again with the QR code, the signature names RSA-SHA1 whatever was asked.
-    if (Resumo == dgstSHA1) {
-      EXPECT_EQ(VerificaComXmlsec(Item.XmlAssinado, "infMDFe"), "");
-    }
+    // Written again with the QR code, the block names the algorithms it was made with.
+    EXPECT_EQ(VerificaComXmlsec(Item.XmlAssinado, "infMDFe"), "");
+    EXPECT_EQ(ExtraiUriDoElemento(Item.XmlAssinado, "DigestMethod", "Algorithm"),
+              AlgoritmosAssinatura(Resumo).Resumo);
 
     Item.MDFe.Signature.Copia(TSignature());
     Item.MDFe.infMDFeSupl.qrCodMDFe.clear();

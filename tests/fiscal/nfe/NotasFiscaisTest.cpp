@@ -181,9 +181,13 @@ TEST_F(NotasFiscais, NFCeRecebeQrCodeEContinuaAssinada) {
     const char* Caso;
     double Versao;
     bool UrlChave;
-  } Casos[] = {{"4.00", 4.00, true}, {"3.10", 3.10, false}};
+    TSSLDgst Resumo;
+  } Casos[] = {{"4.00", 4.00, true, dgstSHA1},
+               {"3.10", 3.10, false, dgstSHA1},
+               {"4.00 SHA-256", 4.00, true, dgstSHA256}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
+    Componente.SSL().SSLDgst = C.Resumo;
     NotaFiscal& Nota = NovaNota(PreencheNFCe);
     Nota.NFe.infNFe.versao = C.Versao;
     Nota.NFe.infNFeSupl = {};
@@ -194,9 +198,31 @@ TEST_F(NotasFiscais, NFCeRecebeQrCodeEContinuaAssinada) {
     EXPECT_EQ(Nota.TextoXml, Nota.TextoXmlAssinado);
     std::string Saida;
     EXPECT_EQ(VerificaComXmlSec1(Nota.TextoXmlAssinado, Saida), 0) << Saida;
-    if (C.UrlChave) {
+    EXPECT_TRUE(Nota.AlertasGeracao.empty()) << Nota.AlertasGeracao;
+    if (C.UrlChave && C.Resumo == dgstSHA1) {
       EXPECT_EQ(ValidaContraEsquema(Nota.TextoXmlAssinado, "nfe_v4.00.xsd"), "");
     }
+  }
+}
+
+// A note read back and written again keeps the algorithms it was signed with.
+TEST_F(NotasFiscais, NotaLidaEReescritaContinuaAssinada) {
+  for (const TSSLDgst Resumo : {dgstSHA1, dgstSHA256}) {
+    SCOPED_TRACE(Resumo);
+    Componente.SSL().SSLDgst = Resumo;
+    NotaFiscal& Origem = NovaNota(PreencheVendaEmpresa);
+    Origem.Assina();
+    const std::string Assinada = Origem.TextoXmlAssinado;
+    Componente.Notas().Limpa();
+    ASSERT_TRUE(Componente.Notas().CarregaXmlNFe(Assinada));
+    NotaFiscal& Lida = Componente.Notas().PegaItemNFe(0);
+    const std::string Reescrita = Lida.GeraXml();
+    EXPECT_EQ(ExtraiUriDoElemento(Reescrita, "SignatureMethod", "Algorithm"),
+              AlgoritmosAssinatura(Resumo).Assinatura);
+    std::string Saida;
+    EXPECT_EQ(VerificaComXmlSec1(Reescrita, Saida), 0) << Saida;
+    EXPECT_TRUE(Lida.AlertasGeracao.empty()) << Lida.AlertasGeracao;
+    Componente.Notas().Limpa();
   }
 }
 
