@@ -74,6 +74,28 @@ QFont Fonte(const TFont& F) {
 
 QString Texto(const std::string& S) { return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())); }
 
+// A label's "&" underlines the letter after it and "&&" shows one "&", as
+// the model's accelerators read it; a caption with no "&" stays plain text.
+void TextoRotulo(QLabel* L, const std::string& Caption) {
+  const QString T = Texto(Caption);
+  if (!T.contains(u'&')) {
+    L->setTextFormat(Qt::PlainText);
+    return L->setText(T);
+  }
+  QString R;
+  for (qsizetype I = 0; I < T.size(); ++I) {
+    if (T[I] == u'&' && I + 1 < T.size()) {
+      ++I;
+      const QString Letra = QString(T[I]).toHtmlEscaped();
+      R += T[I] == u'&' ? Letra : "<u>" + Letra + "</u>";
+    } else {
+      R += T[I] == u'\n' ? QStringLiteral("<br>") : QString(T[I]).toHtmlEscaped();
+    }
+  }
+  L->setTextFormat(Qt::RichText);
+  L->setText(R);
+}
+
 // A glyph of two looks side by side shows its first, enabled one.
 QPixmap Figura(const TBitmap& B, int NumGlyphs) {
   if (B.Empty()) return {};
@@ -641,7 +663,7 @@ struct TRenderizadorQt::TImpl : public QObject {
         const QIcon Ic = Icone(B, 1);
         return L->setPixmap(Ic.pixmap(B.Empty() ? QSize(C->Width(), C->Height()) : QSize(B.Width(), B.Height())));
       }
-      L->setText(Texto(C->Caption()));
+      TextoRotulo(L, C->Caption());
       L->setWordWrap(static_cast<TLabel*>(C)->WordWrap());
       L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     } else if (auto* E = qobject_cast<QLineEdit*>(W)) {

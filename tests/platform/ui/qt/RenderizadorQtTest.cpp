@@ -405,6 +405,40 @@ TEST_F(RenderizadorQt, FigurasDoTemaDeIcones) {
   R.Esconde(Form);
 }
 
+TEST_F(RenderizadorQt, RotuloSublinhaALetraDoAtalho) {
+  // Each caption and the text shown, marked " (rico)" when in rich text.
+  const struct {
+    const char *Caption, *Visto;
+  } Casos[] = {
+      {"Nome:", "Nome:"},
+      {"Campos &Disponíveis", "Campos <u>D</u>isponíveis (rico)"},
+      {"Peças && <Serviços>", "Peças &amp; &lt;Serviços&gt; (rico)"},
+      {"&Linha 1\nLinha 2", "<u>L</u>inha 1<br>Linha 2 (rico)"},
+  };
+  auto& R = *Renderizador;
+  TForm Form(nullptr);
+  Form.SetCaption("Rotulos");
+  int Topo = 4;
+  for (const auto& C : Casos) {
+    auto* Rotulo = Cria<TLabel>(&Form, &Form, "Lbl" + std::to_string(Topo / 40));
+    Rotulo->SetCaption(C.Caption);
+    Rotulo->SetTop(Topo);
+    Topo += 40;
+  }
+  Form.FinalizaCarga();
+  R.Mostra(Form);
+  QWidget* J = JanelaVisivel("Rotulos");
+  ASSERT_TRUE(J);
+  std::vector<std::string> Esperados, Vistos;
+  for (const auto& C : Casos) Esperados.push_back(C.Visto);
+  for (QLabel* L : J->findChildren<QLabel*>())
+    Vistos.push_back(L->text().toStdString() + (L->textFormat() == Qt::RichText ? " (rico)" : ""));
+  std::sort(Esperados.begin(), Esperados.end());
+  std::sort(Vistos.begin(), Vistos.end());
+  EXPECT_EQ(Vistos, Esperados);
+  R.Esconde(Form);
+}
+
 // A modal window that closes itself from its timer (the wait window) ends
 // its loop; the watchdog only keeps a fault from hanging the program.
 TEST_F(RenderizadorQt, JanelaModalFechadaPeloProprioTimer) {
