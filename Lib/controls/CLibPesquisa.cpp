@@ -432,6 +432,13 @@ TLibPesquisa::~TLibPesquisa() {
 }
 
 int TLibPesquisa::Executa() {
+  Prepara();
+  ShowModal();
+  FUltimoCampo = LBCampos->ItemIndex();
+  return FPkEscolhida;
+}
+
+void TLibPesquisa::Prepara() {
   FPkEscolhida = 0;
   FParamsBase = cdsPesquisa.Params;
   if (!FCamposMontados) {
@@ -449,9 +456,6 @@ int TLibPesquisa::Executa() {
   LblFiltroAtivado->SetVisible(FiltroAtivado);
   SetActiveControl(ECPesquisa);
   ECPesquisa->SelectAll();
-  ShowModal();
-  FUltimoCampo = LBCampos->ItemIndex();
-  return FPkEscolhida;
 }
 
 // ---- Search fields and columns ----

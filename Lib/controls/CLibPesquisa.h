@@ -73,6 +73,9 @@ public:
 
   // Shows the dialog modally; answers the chosen key, 0 when none.
   int Executa();
+  // What each showing starts with: no key chosen, the fields, columns and
+  // menu made once, the empty result, the filters and the focus.
+  void Prepara();
   int PkEscolhida() const { return FPkEscolhida; }
 
   // The buttons' actions.
