@@ -322,7 +322,6 @@ TLibPesquisa::TLibPesquisa(TComponent* AOwner) : TForm(AOwner) {
   CBFiltros->SetBounds(0, 0, 90, 21);
   ECFiltros = Cria(new TLibEditFiltros(this), "ECFiltros");
   ECFiltros->SetBounds(0, 0, 460, 21);
-  ECFiltros->SetMaxLength(0);
   TDisposicao Filtros(*PanelFiltros, 0, 6, 4);
   Filtros.Campo("", *BtnAdicionaFiltro);
   Filtros.Campo("", *BtnRemoveFiltro);
