@@ -62,6 +62,7 @@ public:
 private:
   std::string Responde(const std::string& Operacao, const std::string& Mensagem) {
     FRoteiro.Chamadas.push_back(Operacao);
+    FRoteiro.Prefixos.push_back(PrefixoArquivo);
     Envelope = "<env>" + Mensagem + "</env>";
     if (auto Erro = FRoteiro.ErrosWS.find(Operacao); Erro != FRoteiro.ErrosWS.end())
       throw EVEZuDFeException(Erro->second);
@@ -150,6 +151,12 @@ void TProvedorTeste::GeraMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResponse& Respo
   if (!FRoteiro.GeraMsgDadosSubstituiNFSe)
     return TVEZuNFSeProviderProprio::GeraMsgDadosSubstituiNFSe(Resposta, Params);
   FRoteiro.GeraMsgDadosSubstituiNFSe(Resposta, Params);
+}
+
+void TProvedorTeste::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) {
+  FRoteiro.PreparadosConsultaNFSe.push_back("porPeriodo");
+  Resposta.Metodo = FRoteiro.MetodoPeriodo;
+  Resposta.XmlEnvio = "<ConsultarNfseEnvio/>";
 }
 
 void TProvedorTeste::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) {

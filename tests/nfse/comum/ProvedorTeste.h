@@ -21,6 +21,7 @@ struct TRoteiroTeste {
   std::map<std::string, std::string> Respostas;
   std::map<std::string, std::string> ErrosWS;
   std::vector<std::string> Chamadas;  // operations called, in order
+  std::vector<std::string> Prefixos;  // the file prefix of each call
   std::vector<TOperacaoNFSe> ServicosCriados;
   std::string EnvelopeEnvio = "<envelope/>";
 
@@ -35,6 +36,8 @@ struct TRoteiroTeste {
   std::function<void(TNFSeSubstituiNFSeResponse&, TNFSeParamsResponse&)> GeraMsgDadosSubstituiNFSe;
   std::string RequisicaoConsulta = "<ConsultarSituacaoLoteRpsEnvio/>";
   std::vector<std::string> PreparadosConsultaNFSe;  // the kind steps run
+  // The service the query by period asks for.
+  TOperacaoNFSe MetodoPeriodo = TOperacaoNFSe::opConsultarNFSe;
 };
 
 class TProvedorTeste : public TVEZuNFSeProviderProprio {
@@ -63,6 +66,7 @@ protected:
   void PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) override;
   void GeraMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta,
                                  TNFSeParamsResponse& Params) override;
+  void PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) override;
   void PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) override;
   void PreparaConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& Resposta) override;
 
