@@ -106,8 +106,8 @@ bool TVEZuNFSeProviderProprio::ExigeMinimoRps(TModoEnvioNFSe Modo) const {
   return Modo != TModoEnvioNFSe::envGerarNFSe;
 }
 
-const TDocElement& TVEZuNFSeProviderProprio::ElementoDoLote(TModoEnvioNFSe Modo) const {
-  TConfigMsgDados& M = const_cast<TVEZuNFSeProviderProprio*>(this)->PegaConfigMsgDados();
+const TDocElement& TVEZuNFSeProviderProprio::ElementoDoLote(TModoEnvioNFSe Modo) {
+  TConfigMsgDados& M = PegaConfigMsgDados();
   switch (Modo) {
     case TModoEnvioNFSe::envLoteSincrono:
       return M.LoteRpsSincrono;
@@ -121,7 +121,7 @@ const TDocElement& TVEZuNFSeProviderProprio::ElementoDoLote(TModoEnvioNFSe Modo)
 std::string TVEZuNFSeProviderProprio::MontaNamespaces(const TDocElement& Envio,
                                                       const TDocElement& Lote,
                                                       std::string& Prefixo,
-                                                      std::string& PrefixoTS) const {
+                                                      std::string& PrefixoTS) {
   std::string NameSpace;
   if (!Envio.xmlns.empty()) {
     if (!Prefixo.empty()) {
@@ -131,8 +131,7 @@ std::string TVEZuNFSeProviderProprio::MontaNamespaces(const TDocElement& Envio,
       NameSpace = " xmlns=\"" + Envio.xmlns + "\"";
     }
   }
-  const std::string& NameSpaceRps =
-      const_cast<TVEZuNFSeProviderProprio*>(this)->PegaConfigMsgDados().XmlRps.xmlns;
+  const std::string& NameSpaceRps = PegaConfigMsgDados().XmlRps.xmlns;
   if (NameSpaceRps.empty()) {
     PrefixoTS.clear();
   } else if (NameSpaceRps != Lote.xmlns && (!Prefixo.empty() || !PrefixoTS.empty())) {

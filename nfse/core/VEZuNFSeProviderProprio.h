@@ -28,7 +28,7 @@ protected:
   // Whether a batch below the minimum of notes is refused in this mode.
   virtual bool ExigeMinimoRps(TModoEnvioNFSe Modo) const;
   // The message element of the batch in this mode.
-  virtual const TDocElement& ElementoDoLote(TModoEnvioNFSe Modo) const;
+  virtual const TDocElement& ElementoDoLote(TModoEnvioNFSe Modo);
   void GeraMsgDadosEmite(TNFSeEmiteResponse&, TNFSeParamsResponse&) override {}
   void TrataRetornoEmite(TNFSeEmiteResponse&) override {}
 
@@ -90,7 +90,7 @@ private:
   // The namespace declarations of the request element and of the RPS
   // namespace; gives the prefixes their colons.
   std::string MontaNamespaces(const TDocElement& Envio, const TDocElement& Lote,
-                              std::string& Prefixo, std::string& PrefixoTS) const;
+                              std::string& Prefixo, std::string& PrefixoTS);
   // One note's RPS written, signed when asked, saved, and made a list item.
   std::string PreparaRps(TNotaFiscal& Nota, bool Assinar, const std::string& PrefixoTS);
 };

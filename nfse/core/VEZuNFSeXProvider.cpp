@@ -649,7 +649,8 @@ void TVEZuNFSeXProvider::GeraLote() {
     if (TemErros(R)) return;
     ValidaSchema(R, ServicoDoModo(R.ModoEnvio));
     if (TemErros(R)) return;
-    R.NomeArq = R.NumeroLote + "-env-lot.xml";
+    // Only the file name: the batch number must not lead out of the folder.
+    R.NomeArq = std::filesystem::path(R.NumeroLote + "-env-lot.xml").filename().string();
     FComponente.SalvaArquivoXml(R.NomeArq, R.XmlEnvio);
     R.NomeArq = ComDelimitador(FComponente.Configuracoes().Arquivos().PathSalvar()) + R.NomeArq;
   });

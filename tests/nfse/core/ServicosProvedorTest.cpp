@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -366,7 +367,61 @@ TEST_F(ServicosProvedor, GeraLoteSalvaMesmoSemSalvar) {
   EXPECT_TRUE(fs::exists(R.NomeArq));
 }
 
+TEST_F(ServicosProvedor, LoteNaoSaiDaPasta) {
+  Cidade(1000001).PegaConfigSchemas().Validar = false;
+  AdicionaNotas(1);
+  C->WebService().GerarLote.NumeroLote = "../78";
+  C->ProvedorSelecionado().GeraLote();
+  EXPECT_EQ(C->WebService().GerarLote.NomeArq, (FPasta / "salvar" / "78-env-lot.xml").string());
+  EXPECT_FALSE(fs::exists(FPasta / "78-env-lot.xml"));
+}
+
+TEST_F(ServicosProvedor, BasesQueOsLeiautesCompletam) {
+  TNFSe N;
+  const struct {
+    std::function<void()> Chamada;
+    const char* Mensagem;
+  } Casos[] = {
+      {[&] { TNFSeWClass(N).GeraXml(); }, "TNFSeWClass.GerarXml, não implementado"},
+      {[&] { TNFSeRClass(N).LeXml(); }, "TNFSeRClass.LerXml, não implementado"},
+      {[&] {
+         TVEZuNFSeXWebservice(*C, "text/xml", "POST", "", TOperacaoNFSe::opCancelarNFSe)
+             .Cancelar("", "<x/>");
+       },
+       "Serviço não implementado para este provedor."},
+      {[&] { TVEZuNFSeXDANFSeClass().ImprimirDANFSePDF(&N); }, "ImprimirDANFSePDF"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Mensagem);
+    try {
+      Caso.Chamada();
+      ADD_FAILURE();
+    } catch (const EVEZuDFeException& E) {
+      EXPECT_STREQ(E.what(), Caso.Mensagem);
+    }
+  }
+}
+
+TEST_F(ServicosProvedor, CarregaNotaXml) {
+  TVEZuNFSeXProvider& P = Cidade(1000001);
+  TNotaFiscal& Nova = P.CarregaNotaXml(nullptr, "<Nfse><Numero>31</Numero></Nfse>");
+  EXPECT_EQ(C->NotasFiscais().Count(), 1u);
+  EXPECT_EQ(Nova.NFSe.Numero, "31");
+  EXPECT_TRUE(Nova.XmlRps.empty());
+  TNotaFiscal& Mesma = P.CarregaNotaXml(&Nova, "<Nfse><Numero>32</Numero></Nfse>");
+  EXPECT_EQ(&Mesma, &Nova);
+  EXPECT_EQ(Nova.XmlNFSe(), "<Nfse><Numero>32</Numero></Nfse>");
+  EXPECT_EQ(C->NotasFiscais().Count(), 1u);
+}
+
 // Component.
+
+TEST_F(ServicosProvedor, EmailMostraOStatusMesmoQuandoFalha) {
+  EXPECT_THROW(C->EnviaEmail("a@b.c", "Nota"), EVEZuDFeException);
+  EXPECT_EQ(FStatus, (std::vector<int>{7, 0}));
+  EXPECT_EQ(C->ObtemNomeModeloDFe(), "NFSe");
+  EXPECT_EQ(C->ObtemNamespaceUri(), "");
+}
 
 TEST_F(ServicosProvedor, ConsultasAposOEnvio) {
   const struct {
