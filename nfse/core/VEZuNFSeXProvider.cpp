@@ -381,6 +381,7 @@ bool TVEZuNFSeXProvider::GeraXmlRps(TNFSe& NFSe, std::string& Xml, std::string& 
   Escritor->Provedor = FConfigGeral->Provedor;
   Escritor->VersaoNFSe = FConfigGeral->Versao;
   Escritor->IniParams = &Conf.Geral().PIniParams();
+  ObtemConfFusoHorario().Copia(Conf.WebServices().TimeZoneConf);
   Escritor->FormatoAlerta = Conf.Geral().FormatoAlerta();
   Escritor->RetirarAcentos = Conf.Geral().RetirarAcentos;
   Escritor->RetirarEspacos = Conf.Geral().RetirarEspacos;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeException.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RegistroProvedores.h"
@@ -400,6 +401,17 @@ TEST_F(ServicosProvedor, BasesQueOsLeiautesCompletam) {
       EXPECT_STREQ(E.what(), Caso.Mensagem);
     }
   }
+}
+
+TEST_F(ServicosProvedor, EscritorRecebeOQueOProvedorDa) {
+  Cidade(1000001);
+  TTimeZoneConf& Fuso = C->Configuracoes().WebServices().TimeZoneConf;
+  Fuso.AtribuiModoDeteccao(tzManual);
+  Fuso.AtribuiTimeZoneStr("-02:00");
+  TNotaFiscal& Nota = C->NotasFiscais().AdicionaNota();
+  EXPECT_EQ(Nota.GeraXml(), RpsTeste(""));
+  EXPECT_EQ(Nota.Alertas, "Numero vazio\n");
+  EXPECT_EQ(ObtemConfFusoHorario().TimeZoneStr(), "-02:00");
 }
 
 TEST_F(ServicosProvedor, CarregaNotaXml) {
