@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "fiscal/core/DFeUtil.h"
+#include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/InteiroEstrito.h"
@@ -17,11 +18,6 @@
 namespace NFSe {
 
 namespace {
-
-std::string ComDelimitador(const std::string& Pasta) {
-  if (Pasta.empty() || Pasta.back() == '/') return Pasta;
-  return Pasta + "/";
-}
 
 int32_t ChaveNumeroRps(const TNFSe& NFSe) {
   const int64_t Numero = TentaLeInteiroEstrito(NFSe.IdentificacaoRps.Numero).value_or(0);

@@ -2,26 +2,13 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeUtil.h"
+#include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 
 namespace NFSe {
 
 namespace {
-
-void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,
-                  const std::string& Descricao) {
-  TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
-  Erro.Codigo = Codigo;
-  Erro.Descricao = Descricao;
-}
-
-std::string SemDeclaracaoXml(const std::string& Xml) {
-  const size_t Inicio = Xml.find_first_not_of(" \t\r\n");
-  if (Inicio == std::string::npos || Xml.compare(Inicio, 5, "<?xml") != 0) return Xml;
-  const size_t Fim = Xml.find("?>", Inicio);
-  return Fim == std::string::npos ? Xml : Xml.substr(Fim + 2);
-}
 
 std::string ComDoisPontos(const std::string& Prefixo) {
   return Prefixo.empty() ? Prefixo : Prefixo + ":";

@@ -1,6 +1,7 @@
 #include "nfse/core/VEZuNFSeX.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeException.h"

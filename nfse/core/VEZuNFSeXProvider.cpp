@@ -1,29 +1,22 @@
 #include "nfse/core/VEZuNFSeXProvider.h"
 
+#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 
 #include "fiscal/core/Auxiliar.h"
-#include "fiscal/core/DFeConfiguracoes.h"
-#include "fiscal/core/DFeUtil.h"
-#include "nfse/core/NFSeException.h"
+#include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
-#include "platform/base/Texto.h"
 
 namespace NFSe {
 
 namespace {
-
-std::string ComDelimitador(const std::string& Pasta) {
-  if (Pasta.empty() || Pasta.back() == '/') return Pasta;
-  return Pasta + "/";
-}
 
 std::string Extensao(TFormatoArq Formato) {
   switch (Formato) {
@@ -34,14 +27,6 @@ std::string Extensao(TFormatoArq Formato) {
     default:
       return ".xml";
   }
-}
-
-// The text less a leading XML declaration.
-std::string SemDeclaracaoXml(const std::string& Xml) {
-  const size_t Inicio = Xml.find_first_not_of(" \t\r\n");
-  if (Inicio == std::string::npos || Xml.compare(Inicio, 5, "<?xml") != 0) return Xml;
-  const size_t Fim = Xml.find("?>", Inicio);
-  return Fim == std::string::npos ? Xml : Xml.substr(Fim + 2);
 }
 
 void TrocaExtensaoXml(std::string& Nome, const std::string& Nova) {
@@ -64,13 +49,6 @@ std::string ZerosEsquerda(int64_t Valor, size_t Largura) {
   std::string Texto = std::to_string(Valor);
   if (Texto.size() < Largura) Texto.insert(0, Largura - Texto.size(), '0');
   return Texto;
-}
-
-void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,
-                  const std::string& Descricao) {
-  TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
-  Erro.Codigo = Codigo;
-  Erro.Descricao = Descricao;
 }
 
 void LimpaListas(TNFSeWebserviceResponse& Resposta) {

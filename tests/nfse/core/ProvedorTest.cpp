@@ -5,13 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fiscal/core/DFeException.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/TabelaProvedores.h"
-#include "platform/base/DataHora.h"
-#include "platform/crypto/AssinaturaXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/comum/ProvedorTeste.h"
 
@@ -112,13 +109,11 @@ TEST_F(Provedores, ProvedorNenhumNaoTemLinha) {
 
 TEST_F(Provedores, TrocaDeCidadeLiberaOProvedorAnterior) {
   auto C = ComponenteDaCidade(1000001);
-  IVEZuNFSeXProvider* Primeiro = C->Provider();
   const int Antes = TProvedorTeste::Destruidos;
   C->Configuracoes().Geral().AtribuiCodigoMunicipio(1000002);
   EXPECT_EQ(TProvedorTeste::Destruidos, Antes + 1);
   ASSERT_NE(C->Provider(), nullptr);
   EXPECT_NE(dynamic_cast<TProvedorTeste202*>(C->Provider()), nullptr);
-  (void)Primeiro;
 }
 
 TEST_F(Provedores, ConferenciaDoRegistro) {
