@@ -278,7 +278,9 @@ TEST_F(ServicosProvedor, ConferenciaDoLote) {
     C->Emite("1", Caso.Modo, false);
     const TNFSeEmiteResponse& R = C->WebService().Emite;
     EXPECT_EQ(Codigos(R), Caso.Codigos);
-    if (!Caso.Codigos.empty()) EXPECT_EQ(R.Erros.PegaItem(R.Erros.Count() - 1).Descricao, Caso.Ultima);
+    if (!Caso.Codigos.empty()) {
+      EXPECT_EQ(R.Erros.PegaItem(R.Erros.Count() - 1).Descricao, Caso.Ultima);
+    }
   }
 }
 
