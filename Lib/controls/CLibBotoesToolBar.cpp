@@ -5,8 +5,10 @@
 #include "Lib/controls/AddMessages.h"
 #include "Lib/controls/CLibCustomComboBox.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibPesquisa.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Texto.h"
@@ -26,6 +28,7 @@ KV_DEFINE_CLASSE(TBtnAnterior, TBtnNavegacao, )
 KV_DEFINE_CLASSE(TBtnPosterior, TBtnNavegacao, )
 KV_DEFINE_CLASSE(TBtnUltimo, TBtnNavegacao, )
 KV_DEFINE_CLASSE(TBtnImprime, TCustomButton, )
+KV_DEFINE_CLASSE(TBtnPesquisa, TCustomButton, )
 KV_DEFINE_CLASSE(TBtnEdit, TCustomButton, )
 KV_DEFINE_CLASSE(TBtnGrid, TCustomButton, )
 KV_DEFINE_CLASSE(TBtnAtualiza, TCustomButton, )
@@ -325,6 +328,31 @@ void TBtnImprime::Executa() {
   if (TKvToolBar* B = Barra(); B && !B->VerificaDireito(5)) return;
   ClicaForm();
   if (!ProcessoInterrompido()) DisparaAfterClick();
+}
+
+// ---- The search ----
+
+TBtnPesquisa::TBtnPesquisa(TComponent* AOwner) : TCustomButton(AOwner) { Padroes("Pesquisa - [Alt + S]", 5, true); }
+void TBtnPesquisa::Registra(TKvToolBar& B) { B.AtribuiBotao(TKvToolBar::bPesquisa, this); }
+
+void TBtnPesquisa::Executa() {
+  if (!FPesquisa) FPesquisa = new TLibPesquisa(this);
+  TKvToolBar* B = Barra();
+  if (B && B->DataSet()) {
+    auto* Filtro = dynamic_cast<TBtnFiltro*>(B->BotaoFiltro());
+    TLibPesquisa& P = *FPesquisa;
+    P.cdsPesquisa.Params = B->DataSet()->Params;
+    P.cdsPesquisa.RemoteServer = KvAmbiente().RemoteServer;
+    P.SqlServidor = B->DataSet()->SqlDoProvedor();
+    P.DataSetForm = B->DataSet();
+    P.ModoInicial = B->TipoPesquisa();
+    P.CamposPesquisa = B->CamposPesquisa();
+    P.FiltroAtivado = Filtro && Filtro->TemFiltro() && Filtro->FiltroAtivo;
+    P.ModelagemDinamica = B->ModelagemDinamica();
+    P.Configuracao = B->ConfiguracaoPadrao();
+    B->LocalizaPk(P.Executa());
+  }
+  DisparaAfterClick();
 }
 
 // ---- Form view and grid view ----

@@ -8,6 +8,7 @@
 #include "platform/ui/Controles.h"
 
 class TKvToolBar;
+class TLibPesquisa;
 
 class TCustomButton : public TBitBtn {
   KV_CLASSE
@@ -177,6 +178,22 @@ private:
   void Registra(TKvToolBar& Barra) override;
 };
 
+// Owns the search dialog, made on the first click and kept with its
+// fields, filters and layout.
+class TBtnPesquisa : public TCustomButton {
+  KV_CLASSE
+public:
+  explicit TBtnPesquisa(TComponent* AOwner);
+  TLibPesquisa* Pesquisa() const { return FPesquisa; }
+
+protected:
+  void Executa() override;
+
+private:
+  void Registra(TKvToolBar& Barra) override;
+  TLibPesquisa* FPesquisa = nullptr;
+};
+
 class TBtnEdit : public TCustomButton {
   KV_CLASSE
 public:
@@ -239,6 +256,8 @@ public:
   TFiltraEvent OnTemFiltro;
   bool FiltroAtivo = true;
   void AtualizaIndicadorFiltro();
+  // What OnTemFiltro answers; false when it is not bound.
+  bool TemFiltro();
 
 protected:
   bool ClicaAntes() const override { return false; }
@@ -246,6 +265,5 @@ protected:
 
 private:
   void Registra(TKvToolBar& Barra) override;
-  bool TemFiltro();
   std::string FTituloBase;
 };

@@ -86,6 +86,8 @@ public:
   bool VisaoGrid() const { return FVisaoGrid; }
   void AtribuiVisaoGrid(bool Valor) { FVisaoGrid = Valor; }
   int TipoSelectAtual() const { return FTipoSelect; }
+  // The form's saved values and grid layouts.
+  TKvConfiguracaoPadraoForm* ConfiguracaoPadrao() const { return FConfiguracao; }
 
   // Kinds: 0 first, 1 last, 2 the key, 3 all, 4 the key or the last when 0.
   bool AbreDados(int Tipo, int Chave, bool UltimoSeNaoAchar);

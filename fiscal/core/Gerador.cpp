@@ -4,6 +4,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "fiscal/core/Auxiliar.h"
@@ -36,8 +37,13 @@ std::string_view Aparado(std::string_view Texto) {
 
 // Characters of the text: its bytes when it is all ASCII.
 size_t Caracteres(std::string_view Texto) {
-  for (char C : Texto)
-    if (static_cast<unsigned char>(C) >= 0x80) return Utf8::Tamanho(Texto);
+  size_t Pos = 0;
+  for (uint64_t Oito; Pos + 8 <= Texto.size(); Pos += 8) {
+    std::memcpy(&Oito, Texto.data() + Pos, 8);
+    if (Oito & 0x8080808080808080u) return Utf8::Tamanho(Texto);
+  }
+  for (; Pos < Texto.size(); ++Pos)
+    if (static_cast<unsigned char>(Texto[Pos]) >= 0x80) return Utf8::Tamanho(Texto);
   return Texto.size();
 }
 
@@ -395,8 +401,14 @@ void TGerador::RegistraAlerta(std::string_view Id, std::string_view Tag, std::st
 
 void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool AjustarNivel) {
   const bool Fechamento = Tag.starts_with('/');
-  const std::string Nome =
-      Fechamento ? "/" + Prefixo + std::string(Tag.substr(1)) : Prefixo + std::string(Tag);
+  std::string_view Nome = Tag;
+  if (!Prefixo.empty()) {
+    FNome.clear();
+    if (Fechamento) FNome += '/';
+    FNome += Prefixo;
+    FNome += Tag.substr(Fechamento ? 1 : 0);
+    Nome = FNome;
+  }
   DefineIdNivel(Id);
   AtualizaAtributoNoLayout(Nome);
   if (!VerificaTagNaLista(Nome, TagsSemNivel)) AtualizaCaminho(Nome);
@@ -411,7 +423,11 @@ void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool Ajusta
 // never join it.
 void TGerador::AtualizaCaminho(std::string_view Nome) {
   if (!Nome.starts_with('/')) {
-    if (!Nome.ends_with('/')) FCaminhoTags += "<" + std::string(Nome) + ">";
+    if (!Nome.ends_with('/')) {
+      FCaminhoTags += '<';
+      FCaminhoTags += Nome;
+      FCaminhoTags += '>';
+    }
     return;
   }
   const std::string_view Grupo = Nome.substr(1);
@@ -420,11 +436,14 @@ void TGerador::AtualizaCaminho(std::string_view Nome) {
     if (Pos != std::string::npos) FCaminhoTags.erase(Pos);
     return;
   }
-  const std::string Simples = "<" + std::string(Grupo) + ">";
-  size_t Pos = FCaminhoTags.find(Simples);
-  size_t Fim = Pos == std::string::npos ? Pos : Pos + Simples.size();
+  FBusca.assign(1, '<');
+  FBusca += Grupo;
+  FBusca += '>';
+  size_t Pos = FCaminhoTags.find(FBusca);
+  size_t Fim = Pos == std::string::npos ? Pos : Pos + FBusca.size();
   if (Pos == std::string::npos) {
-    Pos = FCaminhoTags.find("<" + std::string(Grupo) + " ");
+    FBusca.back() = ' ';
+    Pos = FCaminhoTags.find(FBusca);
     if (Pos != std::string::npos) Fim = FCaminhoTags.find('>', Pos) + 1;
   }
   if (Pos != std::string::npos) FCaminhoTags.erase(Pos, Fim - Pos);

@@ -96,4 +96,6 @@ private:
 
   std::string FCaminhoTags;
   std::string FCampo;  // the formatted value of the field being written
+  std::string FNome;   // a group's name with the prefix
+  std::string FBusca;  // a closing group's opening tag, sought in the path
 };

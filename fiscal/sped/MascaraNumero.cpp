@@ -45,14 +45,17 @@ std::vector<std::string_view> Secoes(std::string_view Mascara) {
 
 // The magnitude rounded half away from zero at Decimais, in units of 10^-Decimais.
 unsigned __int128 Arredonda(Currency Valor, int Decimais) {
-  unsigned __int128 Magnitude = Valor.Unidades() < 0
-                                    ? -static_cast<__int128>(Valor.Unidades())
-                                    : static_cast<__int128>(Valor.Unidades());
-  unsigned __int128 Divisor = 1;
+  const int64_t Unidades = Valor.Unidades();
+  const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
+                                         : static_cast<uint64_t>(Unidades);
+  if (Decimais >= 4) {
+    unsigned __int128 Magnitude = Absoluto;
+    for (int Casas = 4; Casas < Decimais; ++Casas) Magnitude *= 10;
+    return Magnitude;
+  }
+  uint64_t Divisor = 1;
   for (int Casas = Decimais; Casas < 4; ++Casas) Divisor *= 10;
-  Magnitude = (Magnitude + Divisor / 2) / Divisor;
-  for (int Casas = 4; Casas < Decimais; ++Casas) Magnitude *= 10;
-  return Magnitude;
+  return (Absoluto + Divisor / 2) / Divisor;
 }
 
 }  // namespace
@@ -131,9 +134,14 @@ void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::s
         const size_t Zeros = Inteira.size() < static_cast<size_t>(S.MinInteiros)
                                  ? S.MinInteiros - Inteira.size()
                                  : 0;
+        if (!S.Milhar) {
+          Destino.append(Zeros, '0');
+          Destino += Inteira;
+          break;
+        }
         const size_t Total = Zeros + Inteira.size();
         for (size_t I = 0; I < Total; ++I) {
-          if (S.Milhar && I > 0 && (Total - I) % 3 == 0) Destino += '.';
+          if (I > 0 && (Total - I) % 3 == 0) Destino += '.';
           Destino += I < Zeros ? '0' : Inteira[I - Zeros];
         }
         break;

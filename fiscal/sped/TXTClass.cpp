@@ -1,5 +1,6 @@
 #include "fiscal/sped/TXTClass.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -18,13 +19,30 @@ double ValorNumerico(const TNumeroOpcional& Valor) {
 
 namespace {
 
-// The value with Decimais decimals and no separator: 12.5 with 2 gives "1250".
-std::string DecimaisImplicitos(Currency Valor, int Decimais) {
+// The value with Decimais decimals and no separator, written at the end of
+// Texto: 12.5 with 2 gives "1250", -0.05 gives "-005". Rounded half away
+// from zero at the fourth decimal at most; further decimals are zeros.
+std::string_view DecimaisImplicitos(Currency Valor, int Decimais, char (&Texto)[64]) {
   if (Decimais < 0) Decimais = 0;
-  std::string Texto = Valor.ParaTexto(Decimais > 4 ? 4 : Decimais);
-  if (Decimais > 4) Texto.append(Decimais - 4, '0');
-  if (const size_t Ponto = Texto.find('.'); Ponto != std::string::npos) Texto.erase(Ponto, 1);
-  return Texto;
+  const int Casas = Decimais > 4 ? 4 : Decimais;
+  const int64_t Unidades = Valor.Unidades();
+  uint64_t Magnitude =
+      Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : static_cast<uint64_t>(Unidades);
+  uint64_t Divisor = 1;
+  for (int I = Casas; I < 4; ++I) Divisor *= 10;
+  Magnitude = (Magnitude + Divisor / 2) / Divisor;
+  const bool Negativo = Unidades < 0 && Magnitude != 0;
+  char* const Fim = Texto + 1 + 20 + (Decimais - Casas < 40 ? Decimais - Casas : 40);
+  char* Inicio = Texto + 21;
+  std::fill(Inicio, Fim, '0');
+  int Escritos = 0;
+  do {
+    *--Inicio = static_cast<char>('0' + Magnitude % 10);
+    Magnitude /= 10;
+    ++Escritos;
+  } while (Magnitude > 0 || Escritos <= Casas);
+  if (Negativo) *--Inicio = '-';
+  return {Inicio, static_cast<size_t>(Fim - Inicio)};
 }
 
 [[noreturn]] void FalhaArquivo(const std::string& Acao, const std::string& NomeArquivo,
@@ -135,7 +153,8 @@ std::string TVEZuTXTClass::CampoValor(Currency Valor, int Tamanho, int Decimais,
     MascaraLida(Formato).Formata(Valor, Campo);
     return Campo;
   }
-  const std::string Digitos = DecimaisImplicitos(Valor, Decimais);
+  char Texto[64];
+  const std::string_view Digitos = DecimaisImplicitos(Valor, Decimais, Texto);
   if (Nulo) return CampoInteiro(LeInteiro64(Digitos), Tamanho, true, Preenche);
   return CampoTexto(Digitos, Tamanho, Preenche);
 }

@@ -7,6 +7,7 @@
 
 #include "fiscal/core/DFe.h"
 #include "fiscal/core/DFeException.h"
+#include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/RecursosNFSe.h"
 #include "platform/base/Erros.h"
 #include "platform/os/IniFile.h"
@@ -61,11 +62,6 @@ bool EhSegredo(const char* Chave) {
   for (const char* S : ChavesSegredos)
     if (std::string_view(S) == Chave) return true;
   return false;
-}
-
-std::string ComDelimitador(const std::string& Pasta) {
-  if (Pasta.empty() || Pasta.back() == '/') return Pasta;
-  return Pasta + "/";
 }
 
 }  // namespace

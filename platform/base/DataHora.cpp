@@ -112,6 +112,22 @@ TDateTime Now() {
 TDateTime Date() { return std::trunc(Now()); }
 
 std::string FormatDateTime(std::string_view Formato, TDateTime Data) {
+  // The all-digit dates of fixed-width files, without reading the format.
+  if (Formato == "ddmmyyyy" || Formato == "ddmmyy") {
+    const TDataDecomposta D = DecodeDate(Data);
+    if (D.Ano >= 1000 && D.Ano <= 9999) {
+      char Texto[8];
+      const auto Dois = [](char* Destino, int N) {
+        Destino[0] = static_cast<char>('0' + N / 10);
+        Destino[1] = static_cast<char>('0' + N % 10);
+      };
+      Dois(Texto, D.Dia);
+      Dois(Texto + 2, D.Mes);
+      if (Formato.size() == 8) Dois(Texto + 4, D.Ano / 100);
+      Dois(Texto + Formato.size() - 2, D.Ano % 100);
+      return std::string(Texto, Formato.size());
+    }
+  }
   static const char* const Meses[] = {"janeiro", "fevereiro", "março",    "abril",
                                       "maio",    "junho",     "julho",    "agosto",
                                       "setembro", "outubro",  "novembro", "dezembro"};

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
 #include "tests/boleto/MensagemDe.h"
 
 namespace {
@@ -368,4 +369,23 @@ TEST_F(LayoutBase, ValidacoesDoCedente) {
   Boleto.Cedente.ContaDigito = "X";
   Boleto.Cedente.Nome = "Empresa";
   for (const auto& C : Casos) EXPECT_NO_THROW((Base.*C.Valida)());
+}
+
+// Letters a to z become capitals in every position of a long line, whatever
+// surrounds them; the neighbours of the range and accented letters stay.
+TEST(FuncoesBoleto, MaiusculasAsciiSoDeAaZ) {
+  const struct {
+    const char* Texto;
+    const char* Esperado;
+  } Casos[] = {
+      {"", ""},
+      {"abc", "ABC"},
+      {"`az{@AZ[", "`AZ{@AZ["},
+      {"pagador número 12 são paulo-sp", "PAGADOR NúMERO 12 SãO PAULO-SP"},
+      {"\x7f\x80\xff\x61ç\x7a~0123456789z", "\x7f\x80\xff\x41ç\x5a~0123456789Z"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(MaiusculasAscii(C.Texto), C.Esperado);
+  }
 }

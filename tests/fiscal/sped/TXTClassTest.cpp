@@ -68,6 +68,30 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
          return T.CampoValor(Valor("12.5"), 8, 3);
        },
        "|00012500"},
+      {"amount sem máscara negativo abaixo de 1",
+       [](auto& T) {
+         T.CurMascara = "";
+         return T.CampoValor(Valor("-0.05"), 0, 2);
+       },
+       "|-005"},
+      {"amount sem máscara, 6 decimais",
+       [](auto& T) {
+         T.CurMascara = "";
+         return T.CampoValor(Valor("-1.23456"), 0, 6);
+       },
+       "|-1234600"},
+      {"amount sem máscara, 0 decimais",
+       [](auto& T) {
+         T.CurMascara = "";
+         return T.CampoValor(Valor("2.5"), 4, 0);
+       },
+       "|0003"},
+      {"amount sem máscara or empty negativo",
+       [](auto& T) {
+         T.CurMascara = "";
+         return T.CampoValor(Valor("-0.05"), 0, 2, true);
+       },
+       "|-5"},
       {"amount sem máscara or empty arredonda a zero",
        [](auto& T) {
          T.CurMascara = "#";

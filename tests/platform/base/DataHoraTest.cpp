@@ -63,6 +63,9 @@ TEST(DataHora, Formatos) {
       {"h:nn am/pm", "8:05 am"},
       {"hh AM/PM", "08 AM"},
       {"h a/p", "8 a"},
+      {"ddmmyyyy", "07032026"},
+      {"ddmmyy", "070326"},
+      {"DDMMYYYY", "07032026"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Formato);
@@ -72,5 +75,7 @@ TEST(DataHora, Formatos) {
   EXPECT_EQ(FormatDateTime("hh:nn am/pm", EncodeTime(13, 5, 0, 0)), "01:05 pm");
   EXPECT_EQ(FormatDateTime("h A/P \"am/pm\"", EncodeTime(12, 0, 0, 0)), "12 P am/pm");
   EXPECT_EQ(FormatDateTime("dd/mm/yyyy", 0), "30/12/1899");
+  EXPECT_EQ(FormatDateTime("ddmmyyyy", EncodeDate(812, 5, 4)), "0405812");
+  EXPECT_EQ(FormatDateTime("ddmmyy", EncodeDate(2003, 11, 30)), "301103");
   EXPECT_EQ(DayOfWeek(EncodeDate(2026, 12, 16)), 4);  // Wednesday
 }

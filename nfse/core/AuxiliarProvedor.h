@@ -1,0 +1,30 @@
+#pragma once
+// Small helpers shared by the provider bases, the note list and the configuration.
+#include <string>
+
+#include "nfse/core/NFSeWebserviceResponse.h"
+
+namespace NFSe {
+
+// The folder with a final "/"; empty stays empty.
+inline std::string ComDelimitador(const std::string& Pasta) {
+  if (Pasta.empty() || Pasta.back() == '/') return Pasta;
+  return Pasta + "/";
+}
+
+// The text less a leading XML declaration.
+inline std::string SemDeclaracaoXml(const std::string& Xml) {
+  const size_t Inicio = Xml.find_first_not_of(" \t\r\n");
+  if (Inicio == std::string::npos || Xml.compare(Inicio, 5, "<?xml") != 0) return Xml;
+  const size_t Fim = Xml.find("?>", Inicio);
+  return Fim == std::string::npos ? Xml : Xml.substr(Fim + 2);
+}
+
+inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,
+                         const std::string& Descricao) {
+  TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
+  Erro.Codigo = Codigo;
+  Erro.Descricao = Descricao;
+}
+
+}  // namespace NFSe

@@ -1,0 +1,83 @@
+#pragma once
+// The notes of the component's current operation: each entry owns its note
+// model and the texts written for it or read into it. What depends on the
+// municipality's layout is asked of the component's provider.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nfse/core/NFSe.h"
+
+namespace NFSe {
+
+class TVEZuNFSeX;
+
+class TNotaFiscal {
+public:
+  explicit TNotaFiscal(TVEZuNFSeX& Componente) : FComponente(Componente) {}
+  TNotaFiscal(const TNotaFiscal&) = delete;
+  TNotaFiscal& operator=(const TNotaFiscal&) = delete;
+
+  TNFSe NFSe;
+  std::string Alertas;     // of the last RPS written
+  std::string NomeArq;     // the file read, unless it is an RPS file
+  std::string NomeArqRps;  // the RPS file read or saved
+  bool NFSeRecebida = false;
+  std::string XmlRps;
+  std::string XmlEvento;
+  const std::string& XmlNFSe() const { return FXmlNFSe; }
+  // Read into the model, then kept as given.
+  void AtribuiXmlNFSe(const std::string& Xml);
+
+  // The text read by the provider into the model, kept by the kind of
+  // document found; answers the reader's result.
+  bool LeXml(const std::string& Xml);
+  std::string GeraXml();
+  std::string XmlNFSeComDeclaracao() const;
+  // The note's identifier + "-rps.xml".
+  std::string NomeArquivoRps() const;
+  std::string PastaRps() const;
+  std::string CaminhoArquivoRps(const std::string& Nome = "", const std::string& Pasta = "") const;
+  void Imprime();
+
+private:
+  TVEZuNFSeX& FComponente;
+  std::string FXmlNFSe;
+};
+
+class TNotasFiscais {
+public:
+  explicit TNotasFiscais(TVEZuNFSeX& Componente) : FComponente(Componente) {}
+  TNotasFiscais(const TNotasFiscais&) = delete;
+  TNotasFiscais& operator=(const TNotasFiscais&) = delete;
+
+  TNotaFiscal& AdicionaNota();
+  // Raises std::out_of_range outside the list.
+  TNotaFiscal& PegaItem(size_t Indice) const { return *FItens.at(Indice); }
+  size_t Count() const { return FItens.size(); }
+  void Clear();
+
+  void GeraXmlTodas();
+  // The first entry of the key in the list sorted by it; none when absent.
+  TNotaFiscal* BuscaPorNumeroRps(const std::string& Numero);
+  TNotaFiscal* BuscaPorNumeroNFSe(const std::string& Numero);
+  TNotaFiscal* BuscaPorRps(const std::string& CnpjPrestador, const std::string& Serie,
+                           const std::string& Numero);
+  // One entry appended and read; with GerarXmlRps its RPS is written again.
+  bool CarregaXml(const std::string& Xml, bool GerarXmlRps = true);
+  // A UTF-8 or Windows-1252 file.
+  bool CarregaArquivo(const std::string& NomeArquivo, bool GerarXmlRps = true);
+
+private:
+  enum class TOrdem : uint8_t { Nenhuma, NumeroRps, NumeroNFSe, Rps };
+  template <class TChave>
+  TNotaFiscal* Busca(TOrdem Ordem, TChave (*Chave)(const TNFSe&), const TChave& Procurada);
+
+  TVEZuNFSeX& FComponente;
+  std::vector<std::unique_ptr<TNotaFiscal>> FItens;
+  TOrdem FOrdem = TOrdem::Nenhuma;
+};
+
+}  // namespace NFSe

@@ -1,0 +1,101 @@
+#pragma once
+// What one provider sets apart from its family's defaults, as data: one
+// constant profile per provider (per version where versions differ), in the
+// provider's own source file. Every section is optional; what a profile
+// leaves unset keeps the family's value. The family applies it at the end of
+// its set-up, once the municipality table has been read.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "nfse/core/ConfigProvedor.h"
+
+namespace NFSe {
+
+// The code of each value of an enumeration, by the value's ordinal, in the
+// order the conversions search it.
+using TTabelaCodigos = std::vector<std::pair<int, std::string>>;
+
+// The conversions whose codes a provider may replace.
+enum class TTabelaConversao : uint8_t {
+  tcSituacaoLoteRps,
+  tcSimNao,
+  tcRegimeEspecialTributacao,
+  tcSituacaoTributaria,
+  tcResponsavelRetencao,
+  tcTipoPessoa,
+  tcExigibilidadeISS,
+  tcTipoRps,
+  tcSituacaoTrib,
+  tcTributacao,
+  tcTipoDeducao,
+  tcTipoTributacaoRPS,
+  tcCondicaoPagamento
+};
+inline constexpr size_t QuantidadeTabelasConversao = 13;
+using TTabelasConversao = std::array<TTabelaCodigos, QuantidadeTabelasConversao>;
+
+// The base codes of every conversion.
+const TTabelasConversao& TabelasConversaoPadrao();
+
+struct TPerfilGeral {
+  std::optional<std::string> Identificador, QuebradeLinha;
+  std::optional<bool> UseCertificateHTTP, UseAuthorizationHeader;
+  std::optional<int32_t> NumMaxRpsGerar, NumMaxRpsEnviar, NumMinRpsEnviar;
+  std::optional<TModoEnvioNFSe> ModoEnvio;
+  std::optional<bool> ConsultaSitLote, ConsultaLote, ConsultaNFSe;
+  std::optional<bool> CancPreencherMotivo, CancPreencherSerieNfse, CancPreencherCodVerificacao;
+  std::optional<bool> ConsultaPorFaixaPreencherNumNfseFinal;
+  std::optional<TFormatoArq> FormatoArqEnvio, FormatoArqRetorno, FormatoArqEnvioSoap,
+      FormatoArqRetornoSoap, FormatoArqRps, FormatoArqNFSe, FormatoArqEvento;
+  std::optional<TVEZuNFSeXAutenticacao> Autenticacao;
+  std::optional<TVEZuNFSeXServicosDispobilizados> ServicosDisponibilizados;
+};
+
+struct TPerfilVersoes {
+  std::optional<std::string> VersaoDados, VersaoAtrib, AtribVerLote;
+};
+
+// One message element's fields that differ.
+struct TPerfilElemento {
+  TDocElement TConfigMsgDados::*Elemento;
+  std::optional<std::string> xmlns, InfElemento, DocElemento;
+};
+
+// How DadosCabecalho is formed: left empty, the ABRASF header of the
+// namespace given to DefineNamespaces, or a fixed text.
+enum class TFormaCabecalho : uint8_t { fcVazio, fcAbrasf, fcTexto };
+
+struct TPerfilMensagens {
+  std::optional<std::string> NameSpace;  // given to DefineNamespaces
+  std::optional<std::string> Prefixo, PrefixoTS;
+  std::vector<TPerfilElemento> Elementos;
+  std::optional<bool> GerarNSLoteRps, GerarPrestadorLoteRps, UsarNumLoteConsLote;
+  std::optional<TFormaCabecalho> FormaCabecalho;
+  std::string TextoCabecalho;  // for fcTexto
+};
+
+struct TPerfilAssinatura {
+  std::vector<bool TConfigAssinar::*> Assina;  // the requests signed
+  std::optional<bool> UsarIdentificador;
+};
+
+struct TPerfilSchemas {
+  std::optional<std::string> Todos;  // one name for every service
+  std::vector<std::pair<std::string TConfigSchemas::*, std::string>> PorServico;
+  std::optional<bool> Validar;
+};
+
+struct TPerfilProvedor {
+  TPerfilGeral Geral;
+  TPerfilVersoes Versoes;
+  TPerfilMensagens Mensagens;
+  TPerfilAssinatura Assinatura;
+  TPerfilSchemas Schemas;
+  std::vector<std::pair<TTabelaConversao, TTabelaCodigos>> Conversoes;
+};
+
+}  // namespace NFSe

@@ -1,0 +1,151 @@
+#include "nfse/core/RegistroProvedores.h"
+
+#include <exception>
+#include <filesystem>
+#include <set>
+
+#include "nfse/core/VEZuNFSeX.h"
+
+namespace NFSe {
+
+void TRegistroProvedores::Registra(TnfseProvedor Provedor, TFabricaProvedor Fabrica) {
+  FLinhas.push_back({Provedor, std::nullopt, std::move(Fabrica)});
+}
+
+void TRegistroProvedores::Registra(TnfseProvedor Provedor,
+                                   std::initializer_list<TVersaoNFSe> Versoes,
+                                   TFabricaProvedor Fabrica) {
+  for (TVersaoNFSe Versao : Versoes) FLinhas.push_back({Provedor, Versao, Fabrica});
+}
+
+const TLinhaProvedor* TRegistroProvedores::Busca(TnfseProvedor Provedor,
+                                                 TVersaoNFSe Versao) const {
+  if (Provedor == TnfseProvedor::proNenhum) return nullptr;
+  const TLinhaProvedor* TodasVersoes = nullptr;
+  for (const TLinhaProvedor& Linha : FLinhas) {
+    if (Linha.Provedor != Provedor) continue;
+    if (Linha.Versao == Versao) return &Linha;
+    if (!Linha.Versao && !TodasVersoes) TodasVersoes = &Linha;
+  }
+  return TodasVersoes;
+}
+
+TRegistroProvedores& RegistroProvedoresPrograma() {
+  static TRegistroProvedores Registro;
+  return Registro;
+}
+
+std::string NomeProvedor(TnfseProvedor Provedor) {
+  static const char* const Nomes[] = {
+#define PROVEDOR(Nome) #Nome,
+#include "nfse/tables/Provedores.def"
+#undef PROVEDOR
+  };
+  const size_t I = static_cast<size_t>(Provedor);
+  return I < std::size(Nomes) ? Nomes[I] : std::to_string(I);
+}
+
+std::unique_ptr<IVEZuNFSeXProvider> TVEZuNFSeXProviderManager::SelecionaProvedor(
+    TVEZuNFSeX& Componente, const TRegistroProvedores& Registro) {
+  const TGeralConfNFSe& Geral = Componente.Configuracoes().Geral();
+  const TLinhaProvedor* Linha = Registro.Busca(Geral.Provedor, Geral.Versao);
+  if (!Linha) {
+    bool Tratado = false;
+    Componente.DisparaGerarLog("Nenhum provedor disponível para " + NomeProvedor(Geral.Provedor) +
+                                   " na versão " + ConverteVersaoNFSeParaTexto(Geral.Versao),
+                               Tratado);
+    return nullptr;
+  }
+  return Linha->Fabrica(Componente);
+}
+
+namespace {
+
+struct TServicoOferecido {
+  bool TVEZuNFSeXServicosDispobilizados::*Oferecido;
+  std::string TConfigSchemas::*Schema;
+  const char* Nome;
+};
+
+using S = TVEZuNFSeXServicosDispobilizados;
+using C = TConfigSchemas;
+const TServicoOferecido ServicosOferecidos[] = {
+    {&S::EnviarLoteAssincrono, &C::Recepcionar, "EnviarLoteAssincrono"},
+    {&S::EnviarLoteSincrono, &C::RecepcionarSincrono, "EnviarLoteSincrono"},
+    {&S::EnviarUnitario, &C::GerarNFSe, "EnviarUnitario"},
+    {&S::ConsultarSituacao, &C::ConsultarSituacao, "ConsultarSituacao"},
+    {&S::ConsultarLote, &C::ConsultarLote, "ConsultarLote"},
+    {&S::ConsultarRps, &C::ConsultarNFSeRps, "ConsultarRps"},
+    {&S::ConsultarNfse, &C::ConsultarNFSe, "ConsultarNfse"},
+    {&S::ConsultarFaixaNfse, &C::ConsultarNFSePorFaixa, "ConsultarFaixaNfse"},
+    {&S::ConsultarServicoPrestado, &C::ConsultarNFSeServicoPrestado, "ConsultarServicoPrestado"},
+    {&S::ConsultarServicoTomado, &C::ConsultarNFSeServicoTomado, "ConsultarServicoTomado"},
+    {&S::CancelarNfse, &C::CancelarNFSe, "CancelarNfse"},
+    {&S::SubstituirNfse, &C::SubstituirNFSe, "SubstituirNfse"},
+    {&S::GerarToken, &C::GerarToken, "GerarToken"},
+    {&S::EnviarEvento, &C::EnviarEvento, "EnviarEvento"},
+    {&S::ConsultarEvento, &C::ConsultarEvento, "ConsultarEvento"},
+    {&S::ConsultarDFe, &C::ConsultarDFe, "ConsultarDFe"},
+    {&S::ConsultarParam, &C::ConsultarParam, "ConsultarParam"},
+    {&S::ConsultarSeqRps, &C::ConsultarSeqRps, "ConsultarSeqRps"},
+    {&S::ConsultarLinkNfse, &C::ConsultarLinkNFSe, "ConsultarLinkNfse"},
+    {&S::ConsultarNfseChave, &C::ConsultarNFSePorChave, "ConsultarNfseChave"},
+    {&S::TestarEnvio, &C::Teste, "TestarEnvio"},
+};
+
+std::set<std::string> ArquivosSchema(const std::string& Pasta) {
+  std::set<std::string> Nomes;
+  std::error_code Erro;
+  for (std::filesystem::recursive_directory_iterator I(Pasta, Erro), Fim; !Erro && I != Fim;
+       I.increment(Erro))
+    if (I->is_regular_file()) Nomes.insert(I->path().filename().string());
+  return Nomes;
+}
+
+}  // namespace
+
+std::vector<std::string> ConfereRegistroProvedores(const TRegistroProvedores& Registro,
+                                                   TVEZuNFSeX& Componente,
+                                                   const std::string& PastaSchemas) {
+  std::vector<std::string> Problemas;
+  const std::set<std::string> Arquivos = ArquivosSchema(PastaSchemas);
+  std::set<TnfseProvedor> TodasVersoes, PorVersao, DuasFormas;
+  for (const TLinhaProvedor& Linha : Registro.Linhas()) {
+    const std::string Nome =
+        NomeProvedor(Linha.Provedor) +
+        (Linha.Versao ? " " + ConverteVersaoNFSeParaTexto(*Linha.Versao) : std::string());
+    (Linha.Versao ? PorVersao : TodasVersoes).insert(Linha.Provedor);
+    if (TodasVersoes.count(Linha.Provedor) && PorVersao.count(Linha.Provedor) &&
+        DuasFormas.insert(Linha.Provedor).second)
+      Problemas.push_back(NomeProvedor(Linha.Provedor) +
+                          ": registrado para todas as versões e por versão");
+
+    std::unique_ptr<TVEZuNFSeXProvider> Provedor;
+    try {
+      Provedor = Linha.Fabrica(Componente);
+    } catch (const std::exception& E) {
+      Problemas.push_back(Nome + ": não foi criado: " + E.what());
+      continue;
+    }
+    if (!Provedor) {
+      Problemas.push_back(Nome + ": não foi criado");
+      continue;
+    }
+    if (const TPerfilProvedor* Perfil = Provedor->Perfil()) {
+      std::vector<std::string> Nomeados;
+      if (Perfil->Schemas.Todos) Nomeados.push_back(*Perfil->Schemas.Todos);
+      for (const auto& Par : Perfil->Schemas.PorServico) Nomeados.push_back(Par.second);
+      for (const std::string& Schema : Nomeados)
+        if (Schema != "***" && !Arquivos.count(Schema))
+          Problemas.push_back(Nome + ": schema inexistente: " + Schema);
+    }
+    const TConfigGeral& Geral = Provedor->PegaConfigGeral();
+    const TConfigSchemas& Schemas = Provedor->PegaConfigSchemas();
+    for (const TServicoOferecido& S : ServicosOferecidos)
+      if (Geral.ServicosDisponibilizados.*S.Oferecido && Schemas.*S.Schema == "***")
+        Problemas.push_back(Nome + ": serviço oferecido sem schema: " + S.Nome);
+  }
+  return Problemas;
+}
+
+}  // namespace NFSe

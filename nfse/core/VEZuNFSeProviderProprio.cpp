@@ -1,0 +1,296 @@
+#include "nfse/core/VEZuNFSeProviderProprio.h"
+
+#include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/DFeUtil.h"
+#include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/NFSeException.h"
+#include "nfse/core/VEZuNFSeX.h"
+
+namespace NFSe {
+
+namespace {
+
+std::string ComDoisPontos(const std::string& Prefixo) {
+  return Prefixo.empty() ? Prefixo : Prefixo + ":";
+}
+
+}  // namespace
+
+void TVEZuNFSeProviderProprio::ConfiguraProvedor() {
+  TVEZuNFSeXProvider::ConfiguraProvedor();
+  PegaConfigGeral().Layout = TLayout::loProprio;
+  AplicaPerfil();
+}
+
+void TVEZuNFSeProviderProprio::NaoImplementado() {
+  Componente().AtribuiStatus(StatusOcioso);
+  throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+}
+
+#define PREPARA_NAO_IMPLEMENTADO(Servico, TResposta) \
+  void TVEZuNFSeProviderProprio::Prepara##Servico(TResposta&) { NaoImplementado(); }
+#define MENSAGEM_NAO_IMPLEMENTADA(Servico, TResposta)                                  \
+  void TVEZuNFSeProviderProprio::GeraMsgDados##Servico(TResposta&, TNFSeParamsResponse&) { \
+    NaoImplementado();                                                                 \
+  }
+PREPARA_NAO_IMPLEMENTADO(ConsultaSituacao, TNFSeConsultaSituacaoResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaLoteRps, TNFSeConsultaLoteRpsResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaNFSeporRps, TNFSeConsultaNFSeporRpsResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaLinkNFSe, TNFSeConsultaLinkNFSeResponse)
+PREPARA_NAO_IMPLEMENTADO(CancelaNFSe, TNFSeCancelaNFSeResponse)
+PREPARA_NAO_IMPLEMENTADO(GeraToken, TNFSeGerarTokenResponse)
+PREPARA_NAO_IMPLEMENTADO(EnviaEvento, TNFSeEnviarEventoResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaEvento, TNFSeConsultarEventoResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaDFe, TNFSeConsultarDFeResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaParametros, TNFSeConsultarParamResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaSeqRps, TNFSeConsultarSeqRpsResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaNFSeporChave, TNFSeConsultaNFSeResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaNFSeporPeriodo, TNFSeConsultaNFSeResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaNFSeporFaixa, TNFSeConsultaNFSeResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaNFSeServicoPrestado, TNFSeConsultaNFSeResponse)
+PREPARA_NAO_IMPLEMENTADO(ConsultaNFSeServicoTomado, TNFSeConsultaNFSeResponse)
+MENSAGEM_NAO_IMPLEMENTADA(GeraToken, TNFSeGerarTokenResponse)
+MENSAGEM_NAO_IMPLEMENTADA(EnviaEvento, TNFSeEnviarEventoResponse)
+MENSAGEM_NAO_IMPLEMENTADA(ConsultaEvento, TNFSeConsultarEventoResponse)
+MENSAGEM_NAO_IMPLEMENTADA(ConsultaDFe, TNFSeConsultarDFeResponse)
+MENSAGEM_NAO_IMPLEMENTADA(ConsultaParametros, TNFSeConsultarParamResponse)
+MENSAGEM_NAO_IMPLEMENTADA(ConsultaSeqRps, TNFSeConsultarSeqRpsResponse)
+MENSAGEM_NAO_IMPLEMENTADA(SubstituiNFSe, TNFSeSubstituiNFSeResponse)
+#undef PREPARA_NAO_IMPLEMENTADO
+#undef MENSAGEM_NAO_IMPLEMENTADA
+
+// Text helpers.
+
+std::string TVEZuNFSeProviderProprio::ConverteXmlParaUtf8(const std::string& Xml) const {
+  if (DeclaraUtf8(Xml)) return Xml;
+  return std::string(DeclaracaoXmlUtf8) + Xml;
+}
+
+std::string TVEZuNFSeProviderProprio::TrocaQuebraDeLinha(const std::string& Texto,
+                                                        const std::string& Troca) {
+  if (Texto.find_first_not_of(" \t\r\n") == std::string::npos) return Texto;
+  std::string Resultado;
+  Resultado.reserve(Texto.size());
+  for (size_t I = 0; I < Texto.size(); ++I) {
+    if (Texto[I] == '\r') {
+      if (I + 1 < Texto.size() && Texto[I + 1] == '\n') ++I;
+      Resultado += '\n';
+    } else {
+      Resultado += Texto[I];
+    }
+  }
+  if (Troca != "\n") TrocaTodos(Resultado, "\n", Troca);
+  return Resultado;
+}
+
+void TVEZuNFSeProviderProprio::ProcessaMensagensErro(const std::string&,
+                                                     TNFSeWebserviceResponse&,
+                                                     const std::string&, const std::string&) {}
+
+// Batch and replacement.
+
+bool TVEZuNFSeProviderProprio::ExigeMinimoRps(TModoEnvioNFSe Modo) const {
+  return Modo != TModoEnvioNFSe::envGerarNFSe;
+}
+
+const TDocElement& TVEZuNFSeProviderProprio::ElementoDoLote(TModoEnvioNFSe Modo) {
+  TConfigMsgDados& M = PegaConfigMsgDados();
+  switch (Modo) {
+    case TModoEnvioNFSe::envLoteSincrono:
+      return M.LoteRpsSincrono;
+    case TModoEnvioNFSe::envGerarNFSe:
+      return M.GerarNFSe;
+    default:
+      return M.LoteRps;
+  }
+}
+
+std::string TVEZuNFSeProviderProprio::MontaNamespaces(const TDocElement& Envio,
+                                                      const TDocElement& Lote,
+                                                      std::string& Prefixo,
+                                                      std::string& PrefixoTS) {
+  std::string NameSpace;
+  if (!Envio.xmlns.empty()) {
+    if (!Prefixo.empty()) {
+      NameSpace = " xmlns:" + Prefixo + "=\"" + Envio.xmlns + "\"";
+      Prefixo += ":";
+    } else {
+      NameSpace = " xmlns=\"" + Envio.xmlns + "\"";
+    }
+  }
+  const std::string& NameSpaceRps = PegaConfigMsgDados().XmlRps.xmlns;
+  if (NameSpaceRps.empty()) {
+    PrefixoTS.clear();
+  } else if (NameSpaceRps != Lote.xmlns && (!Prefixo.empty() || !PrefixoTS.empty())) {
+    if (!PrefixoTS.empty()) {
+      NameSpace += " xmlns:" + PrefixoTS + "=\"" + NameSpaceRps + "\"";
+      PrefixoTS += ":";
+    } else {
+      NameSpace += " xmlns=\"" + NameSpaceRps + "\"";
+    }
+  } else {
+    PrefixoTS = ComDoisPontos(PrefixoTS);
+  }
+  return NameSpace;
+}
+
+std::string TVEZuNFSeProviderProprio::PreparaRps(TNotaFiscal& Nota, bool Assinar,
+                                                const std::string& PrefixoTS) {
+  Nota.GeraXml();
+  std::string Xml = TrocaQuebraDeLinha(ConverteXmlParaUtf8(Nota.XmlRps), "");
+  if (Assinar) {
+    const TDocElement& Rps = PegaConfigMsgDados().XmlRps;
+    const std::string IdAttr = PegaConfigAssinar().UsarIdentificador
+                                   ? PegaConfigGeral().Identificador
+                                   : std::string("ID");
+    Xml = Componente().SSL().Assina(Xml, PrefixoTS + Rps.DocElemento, Rps.InfElemento, "",
+                                    IdAttr);
+  }
+  Nota.XmlRps = Xml;
+  SalvaArquivoRps(Nota);
+  return TrocaRaizRps(SemDeclaracaoXml(Nota.XmlRps));
+}
+
+void TVEZuNFSeProviderProprio::PreparaEmite(TNFSeEmiteResponse& Resposta) {
+  TNotasFiscais& Notas = Componente().NotasFiscais();
+  const size_t N = Notas.Count();
+  const std::string Quantidade = std::to_string(N);
+  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
+    AdicionaErro(Resposta, "X003",
+                 "Conjunto de RPS transmitidos (máximo de " + std::to_string(Resposta.MaxRps) +
+                     " RPS) excedido. Quantidade atual: " + Quantidade);
+  if (static_cast<int64_t>(N) < Resposta.MinRps && ExigeMinimoRps(Resposta.ModoEnvio))
+    AdicionaErro(Resposta, "X005",
+                 "Conjunto de RPS transmitidos (mínimo de " + std::to_string(Resposta.MinRps) +
+                     " RPS). Quantidade atual: " + Quantidade);
+  if (Resposta.Erros.Count() > 0) return;
+
+  const TConfigMsgDados& M = PegaConfigMsgDados();
+  const TDocElement& Envio = ElementoDoLote(Resposta.ModoEnvio);
+  std::string Prefixo = M.Prefixo, PrefixoTS = M.PrefixoTS;
+  const std::string NameSpace = MontaNamespaces(Envio, M.LoteRps, Prefixo, PrefixoTS);
+
+  const TConfigAssinar& A = PegaConfigAssinar();
+  const TModoEnvioNFSe Modo = Resposta.ModoEnvio;
+  const bool Assinar = (A.Rps && (Modo == TModoEnvioNFSe::envLoteAssincrono ||
+                                  Modo == TModoEnvioNFSe::envLoteSincrono)) ||
+                       (A.RpsGerarNFSe && Modo == TModoEnvioNFSe::envGerarNFSe);
+  std::string Lista;
+  for (size_t I = 0; I < N; ++I) Lista += PreparaRps(Notas.PegaItem(I), Assinar, PrefixoTS);
+
+  TNFSeParamsResponse Params;
+  Params.Xml = TrocaQuebraDeLinha(Lista, "");
+  Params.TagEnvio = Envio.DocElemento;
+  Params.Prefixo = Prefixo;
+  Params.Prefixo2 = PrefixoTS;
+  Params.NameSpace = NameSpace;
+  Params.NameSpace2 = M.GerarNSLoteRps ? NameSpace : std::string();
+  Params.IdAttr = MontaAtributoIdLote(Resposta.NumeroLote);
+  const std::string& AtribVerLote = PegaConfigWebServices().AtribVerLote;
+  if (!AtribVerLote.empty())
+    Params.Versao = " " + AtribVerLote + "=\"" + PegaConfigWebServices().VersaoDados + "\"";
+  GeraMsgDadosEmite(Resposta, Params);
+}
+
+void TVEZuNFSeProviderProprio::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
+  if (Resposta.PedCanc.empty()) {
+    AdicionaErro(Resposta, "X107", "Pedido de Cancelamento não informado.");
+    return;
+  }
+  TNotasFiscais& Notas = Componente().NotasFiscais();
+  const size_t N = Notas.Count();
+  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (N > 1)
+    AdicionaErro(Resposta, "X003",
+                 "Conjunto de RPS transmitidos (máximo de 1 RPS) excedido. Quantidade atual: " +
+                     std::to_string(N));
+  if (Resposta.Erros.Count() > 0) return;
+
+  const TConfigMsgDados& M = PegaConfigMsgDados();
+  std::string Prefixo = M.Prefixo, PrefixoTS = M.PrefixoTS;
+  const std::string NameSpace =
+      MontaNamespaces(M.SubstituirNFSe, M.SubstituirNFSe, Prefixo, PrefixoTS);
+  TNotaFiscal& Nota = Notas.PegaItem(0);
+  const std::string Rps = PreparaRps(Nota, PegaConfigAssinar().RpsSubstituirNFSe, PrefixoTS);
+
+  TNFSeParamsResponse Params;
+  Params.Xml = Rps;
+  Params.TagEnvio = M.SubstituirNFSe.DocElemento;
+  Params.Prefixo = Prefixo;
+  Params.Prefixo2 = PrefixoTS;
+  Params.NameSpace = NameSpace;
+  const std::string& Id = PegaConfigGeral().Identificador;
+  if (!Id.empty())
+    Params.IdAttr =
+        " " + Id + "=\"Sub_" + SomenteDigitos(Nota.NFSe.IdentificacaoRps.Numero) + "\"";
+  GeraMsgDadosSubstituiNFSe(Resposta, Params);
+}
+
+// The NFS-e query by kind.
+
+void TVEZuNFSeProviderProprio::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  switch (Resposta.InfConsultaNFSe().tpConsulta) {
+    case 0:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
+      PreparaConsultaNFSeporPeriodo(Resposta);
+      break;
+    case 1:
+    case 2:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
+      PreparaConsultaNFSeporFaixa(Resposta);
+      break;
+    case 3:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSeServicoPrestado;
+      PreparaConsultaNFSeServicoPrestado(Resposta);
+      break;
+    case 4:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSeServicoTomado;
+      PreparaConsultaNFSeServicoTomado(Resposta);
+      break;
+    case 6:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorChave;
+      PreparaConsultaNFSeporChave(Resposta);
+      break;
+    default:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
+      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  }
+}
+
+void TVEZuNFSeProviderProprio::AssinaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  if (Resposta.InfConsultaNFSe().tpConsulta == 6)
+    AssinaConsultaNFSeporChave(Resposta);
+  else
+    TVEZuNFSeXProvider::AssinaConsultaNFSe(Resposta);
+}
+
+void TVEZuNFSeProviderProprio::AssinaConsultaNFSeporChave(TNFSeConsultaNFSeResponse& Resposta) {
+  AssinaRequisicao(Resposta, PegaConfigAssinar().ConsultarNFSePorChave,
+                   PegaConfigMsgDados().ConsultarNFSePorChave);
+}
+
+void TVEZuNFSeProviderProprio::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  switch (Resposta.InfConsultaNFSe().tpConsulta) {
+    case 0:
+      TrataRetornoConsultaNFSeporPeriodo(Resposta);
+      break;
+    case 1:
+    case 2:
+      TrataRetornoConsultaNFSeporFaixa(Resposta);
+      break;
+    case 3:
+      TrataRetornoConsultaNFSeServicoPrestado(Resposta);
+      break;
+    case 4:
+      TrataRetornoConsultaNFSeServicoTomado(Resposta);
+      break;
+    case 6:
+      TrataRetornoConsultaNFSeporChave(Resposta);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace NFSe
