@@ -18,7 +18,6 @@ enum class TEscopoEmpresa { Nenhum, Empresa, Grupo };
 enum class TTipoCampo {
   Texto,     // TKvDbEditChar
   Numero,    // TKvDbEditNum, with the picture or the digits
-  Data,      // TKvDbEditDate
   Cnpj,      // TKvDbEditCnpjCpf with the CNPJ's check digits
   SimNao,    // TKvDbCheckBox, "S" checked and "N" not
   Lista,     // TKvDbComboBox of "number - name" items read from a data file

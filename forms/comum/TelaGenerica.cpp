@@ -9,7 +9,6 @@
 #include "Lib/controls/CLibCustomDbComboBox1.h"
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditCnpjCpf.h"
-#include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbCheckBox.h"
@@ -110,29 +109,27 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   FDataSet.RemoteServer = &FModulo;
   FDataSet.ProviderName = Definicao.Provedor;
   FDataSet.UsaSelectPrimeiro = Definicao.Barra.SelectPrimeiro;
-  CriaBarra();
-  FPanelDados = CriaEm<TPanel>(this, this, "PanelDados");
-  TDisposicao Disposicao(*FPanelDados, LarguraRotulos(Definicao.Campos));
-  for (const DefinicaoCampo& C : Definicao.Campos) {
-    if (!C.MesmaLinha) Disposicao.Linha();
-    TWinControl* Controle = CriaControle(C);
-    const bool Caixa = C.Tipo == TTipoCampo::SimNao;
-    Disposicao.Campo(Caixa ? std::string() : C.Caption, *Controle);
-    FLargura = std::max(FLargura, Controle->Left() + Controle->Width());
+  try {
+    CriaBarra();
+    FPanelDados = CriaEm<TPanel>(this, this, "PanelDados");
+    int Direita = 0;
+    int Topo = PoeCampos(*FPanelDados, Definicao.Campos, Direita);
+    CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, Direita);
+    CriaPaginas(Topo, Direita);
+    CriaGrid();
+    CriaBotoes();
+    SetClientWidth(std::max(Direita + 16, 560));
+    SetClientHeight(AlturaBarra + std::max(Topo, 120));
+    FPanelDados->SetAlign(alClient);
+    FGrid->SetAlign(alClient);
+    AlinhaControles();
+    LigaEventos();
+    FinalizaCarga();
+  } catch (...) {
+    // A definition that does not build: the controls go before the dataset.
+    while (!Components().empty()) delete Components().back();
+    throw;
   }
-  int Topo = Definicao.Campos.empty() ? 0 : Disposicao.Altura();
-  CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, FLargura);
-  CriaPaginas(Topo, FLargura);
-  CriaGrid();
-  CriaBotoes();
-  const int LarguraTela = std::max(FLargura + 16, 560);
-  SetClientWidth(LarguraTela);
-  SetClientHeight(AlturaBarra + std::max(Topo, 120));
-  FPanelDados->SetAlign(alClient);
-  FGrid->SetAlign(alClient);
-  AlinhaControles();
-  LigaEventos();
-  FinalizaCarga();
 }
 
 TTelaGenerica::~TTelaGenerica() {
@@ -193,12 +190,6 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C) {
       Controle = E;
       break;
     }
-    case TTipoCampo::Data: {
-      auto* E = Cria<TKvDbEditDate>(this, Nome);
-      Vincula(E, FFonte, C);
-      Controle = E;
-      break;
-    }
     case TTipoCampo::Cnpj: {
       auto* E = Cria<TKvDbEditCnpjCpf>(this, Nome);
       E->SetTrocaCaption(false);
@@ -214,9 +205,9 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C) {
       E->SetCaption(C.Caption);
       E->SetValueChecked("S");
       E->SetValueUnchecked("N");
-      E->SetWidth(Largura(static_cast<int>(Utf8::Tamanho(C.Caption)) + 3));
       Vincula(E, FFonte, C);
-      return FControles[Utf8::Maiusculas(C.Campo)] = E;
+      Controle = E;
+      break;
     }
     case TTipoCampo::Lista: {
       auto* E = Cria<TKvDbComboBox>(this, Nome);
@@ -240,9 +231,32 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C) {
       break;
     }
   }
-  Controle->SetWidth(Largura(Caracteres(C)));
+  // A check box is as wide as its caption.
+  Controle->SetWidth(Largura(C.Tipo == TTipoCampo::SimNao ? static_cast<int>(Utf8::Tamanho(C.Caption)) + 3
+                                                          : Caracteres(C)));
   FCampos.push_back(&C);
   return FControles[Utf8::Maiusculas(C.Campo)] = Controle;
+}
+
+int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos, int& Direita) {
+  if (Campos.empty()) return 0;
+  TDisposicao Disposicao(Container, LarguraRotulos(Campos));
+  for (const DefinicaoCampo& C : Campos) {
+    if (!C.MesmaLinha) Disposicao.Linha();
+    TWinControl* Controle = CriaControle(C);
+    Disposicao.Campo(C.Tipo == TTipoCampo::SimNao ? std::string() : C.Caption, *Controle);
+    TWinControl* Ultimo = Controle;
+    if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) {
+      // The description beside the code.
+      auto* Descricao = Cria<TEdit>(this, "Ed" + Lookup->Name().substr(4));
+      Descricao->SetWidth(Largura(40));
+      Disposicao.Campo("", *Descricao);
+      Lookup->AtribuiEditAssociado(Descricao);
+      Ultimo = Descricao;
+    }
+    Direita = std::max(Direita, Ultimo->Left() + Ultimo->Width());
+  }
+  return Disposicao.Altura();
 }
 
 void TTelaGenerica::CriaGrupos(TWinControl& Container, const std::vector<DefinicaoGrupo>& Grupos, int& Topo,
@@ -251,16 +265,10 @@ void TTelaGenerica::CriaGrupos(TWinControl& Container, const std::vector<Definic
     if (G.Visivel && !G.Visivel()) continue;
     auto* Grupo = CriaEm<TGroupBox>(this, &Container, G.Nome);
     Grupo->SetCaption(G.Caption);
-    TDisposicao Disposicao(*Grupo, LarguraRotulos(G.Campos));
     int Direita = 0;
-    for (const DefinicaoCampo& C : G.Campos) {
-      if (!C.MesmaLinha) Disposicao.Linha();
-      TWinControl* Controle = CriaControle(C);
-      Disposicao.Campo(C.Tipo == TTipoCampo::SimNao ? std::string() : C.Caption, *Controle);
-      Direita = std::max(Direita, Controle->Left() + Controle->Width());
-    }
-    Grupo->SetBounds(8, Topo, Direita + 8, Disposicao.Altura());
-    Topo += Disposicao.Altura() + 6;
+    const int Altura = PoeCampos(*Grupo, G.Campos, Direita);
+    Grupo->SetBounds(8, Topo, Direita + 8, Altura);
+    Topo += Altura + 6;
     LarguraMaxima = std::max(LarguraMaxima, Direita + 16);
   }
 }
@@ -274,15 +282,8 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
     Folha->SetPageControl(Paginas);
     Folha->SetCaption(P.Caption);
     Folha->SetTabVisible(!P.Visivel || P.Visivel());
-    TDisposicao Disposicao(*Folha, LarguraRotulos(P.Campos));
     int Direita = 0;
-    for (const DefinicaoCampo& C : P.Campos) {
-      if (!C.MesmaLinha) Disposicao.Linha();
-      TWinControl* Controle = CriaControle(C);
-      Disposicao.Campo(C.Tipo == TTipoCampo::SimNao ? std::string() : C.Caption, *Controle);
-      Direita = std::max(Direita, Controle->Left() + Controle->Width());
-    }
-    int TopoFolha = P.Campos.empty() ? 0 : Disposicao.Altura();
+    int TopoFolha = PoeCampos(*Folha, P.Campos, Direita);
     CriaGrupos(*Folha, P.Grupos, TopoFolha, Direita);
     Altura = std::max(Altura, TopoFolha);
     LarguraMaxima = std::max(LarguraMaxima, Direita + 16);

@@ -44,7 +44,9 @@ public:
 
 private:
   void CriaBarra();
-  void CriaCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos);
+  // Lays the fields out in rows in the container; answers the rows' height
+  // and widens Direita to their right edge.
+  int PoeCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos, int& Direita);
   void CriaGrupos(TWinControl& Container, const std::vector<DefinicaoGrupo>& Grupos, int& Topo, int& Largura);
   void CriaPaginas(int& Topo, int& Largura);
   void CriaGrid();
@@ -67,7 +69,6 @@ private:
   TKvDbGrid* FGrid = nullptr;
   std::map<std::string, TWinControl*> FControles;  // by data field, upper case
   std::vector<const DefinicaoCampo*> FCampos;      // every field, in definition order
-  int FLargura = 0;                                // the widest row's right edge
 };
 
 // The open routine's work: the screen built, opened with the key and shown
