@@ -70,21 +70,21 @@ TEST_F(Cadastros, IncluiAlteraGravaExcluiENavegaPelaBarra) {
     const size_t Mensagens = Roteiro.Textos().size();
     auto Tela = Abre(C.Classe);
     const std::string Tabela = C.Tabela;
-    for (const char* Codigo : {"7", "3"}) {
-      Clica(*Tela, "BtnInclue");
+    for (const char* Codigo : {"3", "7"}) {
+      // Saving an insert starts the next one.
+      if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
       Campo(*Tela, C.Codigo).SetAsString(Codigo);
       Campo(*Tela, C.Descricao).SetAsString(std::string("NOVO ") + Codigo);
       for (const auto& [Nome, Texto] : C.Outros) Campo(*Tela, Nome).SetAsString(Texto);
       Clica(*Tela, "BtnGrava");
     }
-    // Saving an insert starts the next one.
     EXPECT_EQ(Tela->Barra().Modo(), 1);
     Roteiro.Responde("Sim");
     Clica(*Tela, "BtnCancela");
     EXPECT_EQ(Valor("select count(*) from " + Tabela), "2");
     EXPECT_EQ(Valor("select DESCRICAO from " + Tabela + " where " + C.Codigo + " = 7"), "NOVO 7");
     for (const auto& [Nome, Texto] : C.Outros)
-      EXPECT_EQ(Valor(std::string("select ") + Nome + " from " + Tabela + " where " + C.Codigo + " = 3"), Texto);
+      EXPECT_EQ(Valor(std::string("select ") + Nome + " from " + Tabela + " where " + C.Codigo + " = 7"), Texto);
 
     Clica(*Tela, "BtnPrimeiro");
     EXPECT_EQ(Campo(*Tela, C.Codigo).AsInteger(), 3);
@@ -111,9 +111,9 @@ TEST_F(Cadastros, CodigoDaRegiaoConferidoSemBrancosNoGrupo) {
   Sessao.Executa({
       "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'Filial', 1)",
       "insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (2, 2, 'Outro grupo')",
-      "insert into REGIAO (PK, FK_GRUPOEMPRESAS, CODREGIAO, DESCRICAO) values (1, 1, 12, 'DO GRUPO')",
-      "insert into REGIAO (PK, FK_EMPRESAS, CODREGIAO, DESCRICAO) values (2, 1, 15, 'DA EMPRESA')",
-      "insert into REGIAO (PK, FK_GRUPOEMPRESAS, CODREGIAO, DESCRICAO) values (3, 2, 14, 'DE OUTRO GRUPO')",
+      "insert into REGIAO (PK, FK_GRUPOEMPRESAS, CODREGIAO, DESCRICAO) values (901, 1, 12, 'DO GRUPO')",
+      "insert into REGIAO (PK, FK_EMPRESAS, CODREGIAO, DESCRICAO) values (902, 1, 15, 'DA EMPRESA')",
+      "insert into REGIAO (PK, FK_GRUPOEMPRESAS, CODREGIAO, DESCRICAO) values (903, 2, 14, 'DE OUTRO GRUPO')",
   });
   const struct {
     const char* Digitado;
@@ -148,9 +148,9 @@ TEST_F(Cadastros, IntegradorSoDaEmpresaComCodigoUnicoEntreTodas) {
   Sessao.Executa({
       "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'Filial', 1)",
       "insert into INTEGRADORMARKETPLACE (PK, FK_EMPRESAS, CODIGO, DESCRICAO, CNPJ, IDENTIFICADOR, PLATAFORMAPROPRIA)"
-      " values (1, 2, 5, 'DA FILIAL', '11.222.333/0001-81', 'filial', 'N')",
+      " values (901, 2, 5, 'DA FILIAL', '11.222.333/0001-81', 'filial', 'N')",
       "insert into INTEGRADORMARKETPLACE (PK, FK_EMPRESAS, CODIGO, DESCRICAO, CNPJ, IDENTIFICADOR, PLATAFORMAPROPRIA)"
-      " values (2, 1, 8, 'DA MATRIZ', '11.222.333/0001-81', 'matriz', 'S')",
+      " values (902, 1, 8, 'DA MATRIZ', '11.222.333/0001-81', 'matriz', 'S')",
   });
   auto Tela = Abre("TCadIntegradorMarketplace");
   Tela->Barra().CarregaListaPesquisa();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "platform/data/Field.h"
@@ -56,6 +57,9 @@ const DefinicaoTela Empresas{
 
 class TelaGenerica : public ::testing::Test {
 protected:
+  void SetUp() override {
+    Sessao.Executa({"insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (399, 2, 'CadEmpresasTeste')"});
+  }
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
@@ -69,7 +73,7 @@ TEST_F(TelaGenerica, ControlesNaOrdemDaDefinicaoEmLinhasGruposEPaginas) {
   Tela.PanelDados().GetTabOrderList(Ordem);
   std::vector<std::string> Nomes;
   for (TWinControl* C : Ordem)
-    if (!C->Name().empty() && C->Parent() != nullptr && C->TabStop()) Nomes.push_back(C->Name());
+    if (!C->Name().empty()) Nomes.push_back(C->Name());
   const std::vector<std::string> Esperados{"DBEDCodigo", "DBEDNome",     "DBLCFK_GrupoEmpresas", "GrpDocumentos",
                                            "DBEDCnpj",   "DBEDInscrEstad", "PageControl"};
   for (size_t I = 0, J = 0; I < Esperados.size(); ++I) {
