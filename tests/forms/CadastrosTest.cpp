@@ -235,6 +235,25 @@ TEST_F(Cadastros, BotaoDeImpressaoAbreASelecao) {
   }
 }
 
+// The same screen with the server over TCP.
+TEST(CadastrosPeloServidor, RegiaoIncluidaERecusadaPeloServidorReal) {
+  TSessaoTelas Sessao("COMUM", TTransporte::Tcp);
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  ASSERT_TRUE(Sessao.PorTcp());
+  TTelaGenerica Tela(nullptr, Definicao("TCadRegiao"));
+  ASSERT_TRUE(Tela.Abre(0));
+  Tela.Show();
+  for (const char* Descricao : {"PRIMEIRA", "REPETIDA"}) {
+    if (Tela.Barra().Modo() != 1) Tela.Barra().BotaoInclue()->Click();
+    Tela.DataSet().FieldByName("CODREGIAO").SetAsInteger(21);
+    Tela.DataSet().FieldByName("DESCRICAO").SetAsString(Descricao);
+    Tela.Barra().BotaoGrava()->Click();
+  }
+  EXPECT_EQ(Sessao.Linhas("select DESCRICAO, FK_GRUPOEMPRESAS from REGIAO"), (TLinhas{{"PRIMEIRA", "1"}}));
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Código já existe"});
+}
+
 TEST(CadastrosSemDireito, AutorizacaoCanceladaNaoAbreNemLe) {
   TSessaoTelas Sessao("SEMACESSO", TTransporte::Local);
   TDriverSemJanela Janelas;

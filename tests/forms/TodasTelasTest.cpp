@@ -1,5 +1,6 @@
 // Every screen of every area's list, on a real database: it builds without a
-// window, every field it binds is in its provider's packet, its open routine
+// window, every field it binds is in its provider's packet, its provider
+// gives the toolbar's key list, its open routine
 // in the catalogue opens it; every named lookup's select runs on the server;
 // every routine without a screen says so.
 #include <gtest/gtest.h>
@@ -7,10 +8,12 @@
 #include <set>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibServidor.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/TelaGenerica.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -60,6 +63,9 @@ TEST_F(TodasTelas, ConstroemSemJanelaComOsCamposDoProvedor) {
     for (const auto& [Campo, Valor] : T->Padroes) EXPECT_NE(Tela->DataSet().FindField(Campo), nullptr) << Campo;
     for (const auto& Coluna : Tela->Grid().Columns())
       EXPECT_NE(Tela->DataSet().FindField(Coluna->FieldName), nullptr) << Coluna->FieldName;
+    // The provider's select narrows to the toolbar's key list, which runs.
+    EXPECT_NE(Utf8::Maiusculas(Tela->Barra().SqlListaPesquisa()).find(".PK"), std::string::npos);
+    EXPECT_NO_THROW(Tela->Barra().CarregaListaPesquisa());
   }
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
