@@ -221,6 +221,24 @@ TEST_F(Cadastros, NovoGrupoDeEntidadesUsaClientesEFornecedores) {
   EXPECT_EQ(Valor("select UTILIZACLIENTES || UTILIZAFORNECEDORES || FK_GRUPOEMPRESAS from GRUPOENTIDADES"), "SS1");
 }
 
+TEST_F(Cadastros, RotinaAbreNaChaveEDevolveAEscolhida) {
+  Sessao.Executa({"insert into TIPOCONTATOS (PK, CODIGO, DESCRICAO) values (901, 1, 'TELEFONE')",
+                  "insert into TIPOCONTATOS (PK, CODIGO, DESCRICAO) values (902, 2, 'EMAIL')"});
+  const struct {
+    int Chave;
+    bool Escolhe;
+    int Devolvida;
+  } Casos[] = {{901, true, 901}, {0, true, 902}, {901, false, 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Chave) + (C.Escolhe ? " escolhe" : " fecha"));
+    Janelas.QuandoAbrir([&C](TCustomForm& Form) {
+      if (C.Escolhe) Driver::Procura<TCustomButton>(Form, "BtnRetornaRegistro")->Click();
+      else Form.Close();
+    });
+    EXPECT_EQ(AbreRotinaPorNome("AbreCadTipoContato", nullptr, C.Chave), C.Devolvida);
+  }
+}
+
 TEST_F(Cadastros, BotaoDeImpressaoAbreASelecao) {
   const struct {
     const char* Classe;
