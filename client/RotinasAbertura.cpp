@@ -407,6 +407,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreVerificaStatusNFe", "TVerificaStatusNFe", "Verifica Status Servidor NF-e", "", {0}, {}},
       {"AbreZeramentoEstoque", "TZeramentoEstoque", "Zeramento do Estoque", "", {0}, {}},
   };
+  // A listed screen's entry comes from its definition: its routine takes the key.
+  for (const DefinicaoTela* Tela : TelasDasAreas())
+    Rotinas.push_back({Tela->Rotina.c_str(), Tela->Classe.c_str(), Tela->Caption.c_str(), Tela->Argumentos.c_str(),
+                       {1}, [Tela](TComponent* Dono, const TValoresAbertura& Valores) {
+                         AbreTela(*Tela, Dono, Valores.front().Inteiro);
+                       }});
   const auto Liga = [&Rotinas](const char* Nome, TAbreForm Abre) {
     for (TRotinaAbertura& R : Rotinas)
       if (std::string(R.Nome) == Nome) R.Abre = std::move(Abre);
@@ -416,12 +422,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);
   });
-  // A listed screen's entry comes from its definition: its routine takes the key.
-  for (const DefinicaoTela* Tela : TelasDasAreas())
-    Rotinas.push_back({Tela->Rotina.c_str(), Tela->Classe.c_str(), Tela->Caption.c_str(), Tela->Argumentos.c_str(),
-                       {1}, [Tela](TComponent* Dono, const TValoresAbertura& Valores) {
-                         AbreTela(*Tela, Dono, Valores.front().Inteiro);
-                       }});
   Liga("AbreLibSelecaoEmpresas", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreLibSelecaoEmpresas(Dono, Valores.at(0).Inteiro == 1);
   });
