@@ -160,15 +160,19 @@ TEST_F(Cadastros, IntegradorSoDaEmpresaComCodigoUnicoEntreTodas) {
 
   const struct {
     int Codigo;
+    const char* Cnpj;
     bool Recusado;
-  } Casos[] = {{5, true}, {8, true}, {6, false}};
+  } Casos[] = {{5, "11.222.333/0001-81", true},
+               {8, "11.222.333/0001-81", true},
+               {6, "11.222.333/0001-82", true},  // the CNPJ's check digit
+               {6, "11.222.333/0001-81", false}};
   for (const auto& C : Casos) {
-    SCOPED_TRACE(C.Codigo);
+    SCOPED_TRACE(std::to_string(C.Codigo) + " " + C.Cnpj);
     if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
     EXPECT_EQ(Campo(*Tela, "PLATAFORMAPROPRIA").AsString(), "N");
     Campo(*Tela, "CODIGO").SetAsInteger(C.Codigo);
     Campo(*Tela, "DESCRICAO").SetAsString("NOVO");
-    Campo(*Tela, "CNPJ").SetAsString("11.222.333/0001-81");
+    Campo(*Tela, "CNPJ").SetAsString(C.Cnpj);
     Campo(*Tela, "IDENTIFICADOR").SetAsString("novo");
     const size_t Antes = Roteiro.Textos().size();
     Clica(*Tela, "BtnGrava");
