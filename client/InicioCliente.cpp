@@ -12,6 +12,8 @@
 #include "client/LibSplashScreen.h"
 #include "client/MenuPrincipalKovraEmpresarial.h"
 #include "client/NumeroIP.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "platform/os/Processo.h"
 #include "platform/os/Programa.h"
 #include "platform/interacao/LibMensagem.h"
@@ -56,6 +58,7 @@ void VerificaAtualizacao() {
 void IniciaUnidades() {
   TKvAmbiente& Ambiente = KvAmbiente();
   DefineDialogoServidor(AbreFNumeroIP);
+  DefineAberturaRotinas(AbreRotinaPorNome);
   if (SistemaJaAberto(NomeDoPrograma())) Ambiente.FinalizaSistema();
   Ambiente.NumeroSistema = 2;
   Ambiente.NomeSistema = "KovraEmpresarial";

@@ -7,6 +7,7 @@
 #include "Lib/core/forms/DataFaturamento.h"
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/LibConfigLocais.h"
+#include "forms/comum/TelaGenerica.h"
 #include "platform/interacao/LibMensagem.h"
 
 TValorAbertura TValorAbertura::DeTexto(std::string Valor) {
@@ -40,6 +41,19 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
   V.Tipo = vaConfiguracaoInteira;
   V.Texto = std::move(Coluna);
   return V;
+}
+
+#define TELA(Nome) extern const DefinicaoTela Nome;
+#include "forms/cadastros/Telas.def"
+#undef TELA
+
+const std::vector<const DefinicaoTela*>& TelasDasAreas() {
+  static const std::vector<const DefinicaoTela*> Telas{
+#define TELA(Nome) &Nome,
+#include "forms/cadastros/Telas.def"
+#undef TELA
+  };
+  return Telas;
 }
 
 namespace {
@@ -93,7 +107,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadFechamentoInventario", "TCadFechamentoInventario", "Datas de Fechamento de Inventário", "valores", {1}, {}},
       {"AbreCadFeriados", "TCadFeriados", "Feriados", "", {0}, {}},
       {"AbreCadFerramentas", "TCadFerramentas", "Cadastro de Ferramentas", "valores", {1}, {}},
-      {"AbreCadFormaConhecimento", "TCadFormaConhecimento", "Cadastro de Formas de Conhecimento", "valores", {1}, {}},
       {"AbreCadFormacaoPrecoOrcamento", "TCadFormacaoPrecoOrcamento", "Formação de Preço - Orçamento", "valores", {2}, {}},
       {"AbreCadFormulas", "TCadFormulas", "Fórmulas", "valores", {1}, {}},
       {"AbreCadFornecedores", "TCadFornecedores", "Fornecedores", "valores", {1}, {}},
@@ -101,14 +114,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadFuncionariosCompleto", "TCadFuncionariosCompleto", "Funcionários", "valores", {1}, {}},
       {"AbreCadGNRE", "TCadGNRE", "GNRE", "", {0}, {}},
       {"AbreCadGrupoEmpresas", "TCadGrupoEmpresas", "Grupo de Empresas", "chave do grupo", {1}, {}},
-      {"AbreCadGrupoEntidades", "TCadGrupoEntidades", "Grupos de Clientes/Fornecedores", "valores", {1}, {}},
       {"AbreCadGrupoProdutos", "TCadGrupoProdutos", "Tabela de Grupo de Produtos", "valores", {1}, {}},
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
       {"AbreCadHistorico", "TCadHistorico", "Histórico ", "valores", {1}, {}},
       {"AbreCadHorarios", "TCadHorarios", "Cadastro de Horários", "valores", {1}, {}},
       {"AbreCadImagens", "TCadImagens", "Imagens", "valores", {1}, {}},
       {"AbreCadInsumosConsumidosOP", "TCadInsumosConsumidosOP", "Insumos Consumidos na Ordem de Produção", "", {0}, {}},
-      {"AbreCadIntegradorMarketplace", "TCadIntegradorMarketplace", "Integrador Marketplace", "valores", {1}, {}},
       {"AbreCadInventario", "TCadInventario", "Lançamento de Inventário - ", "valores", {1}, {}},
       {"AbreCadInventarioTerceiros", "TCadInventarioTerceiros", "", "tipo", {1}, {}},
       {"AbreCadLancamentoEstoque", "TCadLancamentoEstoque", "Lançamento de Estoque", "valores", {1}, {}},
@@ -137,7 +148,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
       {"AbreCadOrcamentoReduzido", "TCadOrcamentoReduzido", "Orçamento Reduzido", "valores", {2}, {}},
       {"AbreCadOrdemProducao", "TCadOrdemProducao", "Ordem de Produção", "valores", {1}, {}},
-      {"AbreCadPaises", "TCadPaises", "Países", "valores", {1}, {}},
       {"AbreCadParametrosCodigosCadastros", "TCadParametrosCodigosCadastros", "Parametrização de Códigos dos Cadastros", "", {0}, {}},
       {"AbreCadPedidoCompra", "TCadPedidoCompra", "Pedido de Compra", "valores", {1}, {}},
       {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
@@ -154,7 +164,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadRateioAreasEmpresa", "TCadRateioAreasEmpresa", "Rateio Áreas Empresa", "valores", {1}, {}},
       {"AbreCadRateioCentroCusto", "TCadRateioCentroCusto", "Rateio Centro Custo", "valores", {1}, {}},
       {"AbreCadReajustePrecoVenda", "TCadReajustePrecoVenda", "Reajuste de preços", "", {0}, {}},
-      {"AbreCadRegiao", "TCadRegiao", "Região", "valores", {1}, {}},
       {"AbreCadRequisicao", "TCadRequisicao", "Requisicao", "valores", {1}, {}},
       {"AbreCadRequisicaoCompra", "TCadRequisicaoCompra", "Cadastro de Requisição de Compra", "valores", {1}, {}},
       {"AbreCadSerieNota", "TCadSerieNota", "Cadastro de Serie de Documento Fiscal", "valores", {1}, {}},
@@ -385,7 +394,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioCuponsFiscais", "TSelRelatorioCuponsFiscais", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
       {"AbreSelRelatorioDuplicatas", "TSelRelatorioDuplicatas", "Seleção para Impressão de Duplicatas", "valores", {2}, {}},
       {"AbreSelRelatorioFaturamento", "TSelRelatorioFaturamento", "Seleção para Relatório de Faturamento", "valores", {1}, {}},
+      {"AbreSelRelatorioGrupoEntidades", "TSelRelatorioGrupoEntidades", "Seleção para Grupo Entidades", "", {0}, {}},
       {"AbreSelRelatorioNotasSaida", "TSelRelatorioNotasSaida", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
+      {"AbreSelRelatorioRegiao", "TSelRelatorioRegiao", "Seleção para Relatório Tabela Região", "", {0}, {}},
       {"AbreSelecaoCaixaEmUso", "TSelecaoCaixaEmUso", "Selação de Caixa", "", {0}, {}},
       {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
       {"AbreTransferenciaMovimentoEntidades", "TTransferenciaMovimentoEntidades", "Transferencia de Movimento de Entidades", "", {0}, {}},
@@ -396,6 +407,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreVerificaStatusNFe", "TVerificaStatusNFe", "Verifica Status Servidor NF-e", "", {0}, {}},
       {"AbreZeramentoEstoque", "TZeramentoEstoque", "Zeramento do Estoque", "", {0}, {}},
   };
+  // A listed screen's entry comes from its definition: its routine takes the key.
+  for (const DefinicaoTela* Tela : TelasDasAreas())
+    Rotinas.push_back({Tela->Rotina.c_str(), Tela->Classe.c_str(), Tela->Caption.c_str(), Tela->Argumentos.c_str(),
+                       {1}, [Tela](TComponent* Dono, const TValoresAbertura& Valores) {
+                         AbreTela(*Tela, Dono, Valores.front().Inteiro);
+                       }});
   const auto Liga = [&Rotinas](const char* Nome, TAbreForm Abre) {
     for (TRotinaAbertura& R : Rotinas)
       if (std::string(R.Nome) == Nome) R.Abre = std::move(Abre);
@@ -431,6 +448,16 @@ bool RotinaDisponivel(const std::string& Nome) {
 
 std::string TextoTelaIndisponivel(const TRotinaAbertura& Rotina) {
   return std::string("A tela \"") + Rotina.Caption + "\" ainda não está disponível nesta versão do sistema.";
+}
+
+int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, int Chave) {
+  for (const DefinicaoTela* Tela : TelasDasAreas())
+    if (Tela->Rotina == Nome) return AbreTela(*Tela, Dono, Chave);
+  const TRotinaAbertura* R = ProcuraRotinaAbertura(Nome);
+  if (!R) throw std::logic_error("Rotina de abertura desconhecida: " + Nome);
+  const bool ComChave = std::find(R->Quantidades.begin(), R->Quantidades.end(), 1u) != R->Quantidades.end();
+  AbreRotina(Nome, Dono, ComChave ? TValoresAbertura{Chave} : TValoresAbertura{});
+  return 0;
 }
 
 void AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura& Valores) {

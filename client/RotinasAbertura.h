@@ -9,6 +9,7 @@
 #include "platform/base/DataHora.h"
 
 class TComponent;
+struct DefinicaoTela;
 
 // One value passed to an open routine. The kinds after vaData are read at
 // the moment of the call: the selected company's key, its group's key, or
@@ -40,6 +41,9 @@ struct TRotinaAbertura {
   TAbreForm Abre;  // empty while the form is not built
 };
 
+// The screens the areas list (forms/<area>/Telas.def), each opened by its routine.
+const std::vector<const DefinicaoTela*>& TelasDasAreas();
+
 // Every routine, by name.
 const std::vector<TRotinaAbertura>& RotinasAbertura();
 // The routine of that name; null when there is none.
@@ -50,3 +54,7 @@ std::string TextoTelaIndisponivel(const TRotinaAbertura& Rotina);
 // Opens the routine's form owned by Dono with the values already read; an
 // unknown routine or a wrong count of values raises std::logic_error.
 void AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura& Valores);
+// The routine as the screens reach it by name (forms/comum/Rotinas.h): a
+// listed screen opened with the key answers the key picked; another routine
+// gets the key when it takes one value, and answers 0.
+int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, int Chave);

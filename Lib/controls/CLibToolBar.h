@@ -92,6 +92,8 @@ public:
   // Kinds: 0 first, 1 last, 2 the key, 3 all, 4 the key or the last when 0.
   bool AbreDados(int Tipo, int Chave, bool UltimoSeNaoAchar);
   void CarregaDireitos();
+  // The saved grid layout; the column items of the grid's menu follow it.
+  void CarregaLayoutGrid();
   // Rights 0 access, 1 insert, 2 alter, 3 delete, 5 print; others granted.
   bool VerificaDireito(int Direito);
   bool AbreDataSet(int Tipo, int Chave, bool UltimoSeNaoAchar);
@@ -141,7 +143,6 @@ private:
   void PrimeiroTamanho();
   void LeNumeracaoAutomatica();
   void MontaMenuGrid();
-  void CarregaLayoutGrid();
   void FormKeyDown(TComponent* Sender, uint16_t& Key, TShiftState Shift);
   void FormClose(TComponent* Sender, TCloseAction& Action);
   void FormShow(TComponent* Sender);

@@ -66,6 +66,13 @@ bool ConectaServidor(const std::string& Endereco, const std::string& Host, int P
   return Atual->Conecta(Endereco, Host, Porta);
 }
 
+void ConectaSessaoLocal(ISessaoProtocolo& Sessao) {
+  Atual = std::make_unique<TDMClient>();
+  Atual->SCGeralLoja.SessaoLocal = &Sessao;
+  KvAmbiente().RemoteServer = &Atual->ShCLib;
+  Atual->SCGeralLoja.Open();
+}
+
 namespace {
 
 // The CA file of the settings, else the pinned fingerprint; the first

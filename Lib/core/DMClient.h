@@ -8,6 +8,8 @@
 
 #include "platform/net/SocketConnection.h"
 
+class ISessaoProtocolo;
+
 class TDMClient {
 public:
   TDMClient();
@@ -31,6 +33,8 @@ public:
 // The data module made by the last ConectaServidor; null before.
 TDMClient* DMClient();
 bool ConectaServidor(const std::string& Endereco, const std::string& Host, int Porta);
+// A new data module whose connection is a session of this process (no TCP).
+void ConectaSessaoLocal(ISessaoProtocolo& Sessao);
 // The server's certificate is checked against "ArquivoCA" of the settings'
 // section "Server", else against the fingerprint "ImpressaoServidor" kept
 // there on the first connection; a refused certificate is shown with Mensagem.

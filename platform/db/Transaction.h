@@ -2,9 +2,11 @@
 // A transaction on one database. By default "read_committed", "rec_version"
 // and "nowait": a statement sees what was committed before it started, and a
 // lock conflict raises at once. A transaction that the component ends by
-// itself (freed, or its connection closed) takes the default action
-// (rollback); when the last dataset that started it closes, it takes the
-// auto-stop action (commit).
+// itself (freed, or its connection closed) commits only when its default
+// action is commit; rollback (the default) and commit-retaining, whose
+// retained context ends with it, roll back, so that work left half done is
+// never committed. When the last dataset that started it closes, it takes
+// the auto-stop action (commit).
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ class ITransaction;
 class TKvDataBase;
 class TKvDataSet;
 
-enum class TTransactionAction { TARollback, TACommit };
+enum class TTransactionAction { TARollback, TACommit, TACommitRetaining };
 enum class TAutoStopAction { saNone, saRollback, saCommit };
 
 class TKvTransaction {

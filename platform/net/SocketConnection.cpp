@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/data/ErrosDados.h"
+#include "platform/net/ServidorTcp.h"
 
 namespace {
 
@@ -19,15 +20,20 @@ bool FechadoPeloServidor(const TSoquete& Soquete) {
 
 bool TKvSocketConnection::Connected() const {
   std::lock_guard Trava(FTrava);
-  return FSoquete.Aberto();
+  return SessaoLocal ? FLocalAberta : FSoquete.Aberto();
 }
 
 void TKvSocketConnection::Open() {
   {
     std::lock_guard Trava(FTrava);
-    if (FSoquete.Aberto() && !FechadoPeloServidor(FSoquete)) return;
-    FSoquete.Fecha();
-    FSoquete = ConectaTls(Host.empty() ? Address : Host, Port, Verificacao);
+    if (SessaoLocal) {
+      if (FLocalAberta) return;
+      FLocalAberta = true;
+    } else {
+      if (FSoquete.Aberto() && !FechadoPeloServidor(FSoquete)) return;
+      FSoquete.Fecha();
+      FSoquete = ConectaTls(Host.empty() ? Address : Host, Port, Verificacao);
+    }
     ++FGeracao;
   }
   try {
@@ -52,6 +58,7 @@ unsigned TKvSocketConnection::Geracao() const {
 
 void TKvSocketConnection::Close() {
   std::lock_guard Trava(FTrava);
+  FLocalAberta = false;
   FSoquete.Fecha();
 }
 
@@ -61,8 +68,11 @@ bool TKvSocketConnection::Login(const std::string& Usuario, const std::string& S
   return L.Booleano();
 }
 
-TMensagem TKvSocketConnection::Chama(const TMensagem& Pedido) {
-  std::lock_guard Trava(FTrava);
+TMensagem TKvSocketConnection::Transporta(const TMensagem& Pedido) {
+  if (SessaoLocal) {
+    if (!FLocalAberta) throw ESocketError("Conexão com o servidor não está aberta.");
+    return SessaoLocal->Atende(Pedido);
+  }
   if (!FSoquete.Aberto()) throw ESocketError("Conexão com o servidor não está aberta.");
   std::optional<std::string> Corpo;
   try {
@@ -76,7 +86,12 @@ TMensagem TKvSocketConnection::Chama(const TMensagem& Pedido) {
     FSoquete.Fecha();
     throw ESocketError("O servidor encerrou a conexão.");
   }
-  TMensagem Resposta = DecodificaMensagem(*Corpo);
+  return DecodificaMensagem(*Corpo);
+}
+
+TMensagem TKvSocketConnection::Chama(const TMensagem& Pedido) {
+  std::lock_guard Trava(FTrava);
+  TMensagem Resposta = Transporta(Pedido);
   if (Resposta.Tipo == TTipoMensagem::Erro) {
     TLeitorMensagem L(Resposta);
     const std::string Texto = L.Texto();

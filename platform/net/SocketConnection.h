@@ -13,6 +13,8 @@
 #include "platform/net/Soquete.h"
 #include "platform/net/Tls.h"
 
+class ISessaoProtocolo;
+
 class TKvSocketConnection {
 public:
   TKvSocketConnection() = default;
@@ -27,6 +29,8 @@ public:
   std::string ServerGUID;
   // How the server's certificate is trusted; a first certificate trusted is kept in it.
   TVerificacaoServidor Verificacao;
+  // A session of this process that answers in place of a server over TCP.
+  ISessaoProtocolo* SessaoLocal = nullptr;
 
   bool Connected() const;
   // Connects over TLS and says hello to the server object; raises
@@ -53,10 +57,13 @@ public:
   unsigned Geracao() const;
 
 private:
+  // The request's answer, through the socket or the local session.
+  TMensagem Transporta(const TMensagem& Pedido);
   mutable std::mutex FTrava;
   TSoquete FSoquete;
   unsigned FGeracao = 0;
   bool FRefazendoLogin = false;
+  bool FLocalAberta = false;
 };
 
 class TKvSharedConnection : public IAppServer {

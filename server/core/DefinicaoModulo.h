@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/Transaction.h"
+
 struct DefinicaoTransacao {
   std::string Nome;  // standard: read_committed, rec_version, nowait; rollback by default
+  TTransactionAction AcaoPadrao = TTransactionAction::TARollback;
   // Auto-stop action none: a read stays in its transaction until the
   // client's data request 4 or the module's end (otherwise it commits).
   bool SemAutoStop = false;

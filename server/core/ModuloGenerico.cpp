@@ -62,6 +62,7 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
   std::vector<TKvTransaction*> Transacoes;
   for (const DefinicaoTransacao& T : Definicao.Transacoes) {
     Transacoes.push_back(&Cria<TKvTransaction>(T.Nome));
+    Transacoes.back()->SetDefaultAction(T.AcaoPadrao);
     if (T.SemAutoStop) Transacoes.back()->SetAutoStopAction(TAutoStopAction::saNone);
   }
   auto Transacao = [&](const std::string& Nome) -> TKvTransaction* {

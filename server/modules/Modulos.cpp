@@ -2,7 +2,13 @@
 
 extern const DefinicaoModulo DMCadCamposMD;
 extern const DefinicaoModulo DMCadEmpresas;
+extern const DefinicaoModulo DMCadFormaConhecimento;
+extern const DefinicaoModulo DMCadGrupoEntidade;
+extern const DefinicaoModulo DMCadIntegradorMarketplace;
+extern const DefinicaoModulo DMCadPaises;
+extern const DefinicaoModulo DMCadRegiao;
 extern const DefinicaoModulo DMCadTipoCampoDinamico;
+extern const DefinicaoModulo DMCadTipoContato;
 extern const DefinicaoModulo DMDataFaturamento;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
 extern const DefinicaoModulo DMProcedures;
@@ -11,7 +17,8 @@ extern const DefinicaoModulo RDMLib;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
-      {&DMCadCamposMD, &DMCadEmpresas, &DMCadTipoCampoDinamico, &DMDataFaturamento, &DMLimpaMovimentoBase,
-       &DMProcedures, &DMTabelasEstaticas, &RDMLib});
+      {&DMCadCamposMD, &DMCadEmpresas, &DMCadFormaConhecimento, &DMCadGrupoEntidade, &DMCadIntegradorMarketplace,
+       &DMCadPaises, &DMCadRegiao, &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMDataFaturamento,
+       &DMLimpaMovimentoBase, &DMProcedures, &DMTabelasEstaticas, &RDMLib});
   return Catalogo;
 }

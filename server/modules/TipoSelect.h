@@ -1,5 +1,6 @@
 #pragma once
-// The select kinds of the registration providers, shared by the modules.
+// The select kinds and code checks of the registration providers, shared by
+// the modules.
 #include <string>
 
 // Select kind over a table with a code column: 1 the smallest code, 2 the
@@ -13,4 +14,35 @@ inline std::string TipoSelect(const std::string& Colunas, const std::string& Tab
          "  join " + Tabela + " " + Alias + " on (P.TipoSelect = 1 and " + Alias + ".Codigo = (select min(Codigo) from " + Tabela + "))\n"
          "    or (P.TipoSelect = 2 and " + Alias + ".Codigo = (select max(Codigo) from " + Tabela + "))\n"
          "    or (P.TipoSelect = 3 and " + Alias + ".Pk = P.Pk) or P.TipoSelect = 4\n" + Juncoes;
+}
+
+// The company scope over a row of alias A: the company's own rows and those
+// its group shares.
+inline std::string EscopoEmpresa(const std::string& A) {
+  return "(" + A + ".FK_Empresas = :FK_Empresas or " + A + ".FK_GrupoEmpresas = :FK_GrupoEmpresas)";
+}
+
+// Select kind as a WHERE over alias A of the table, for the providers whose
+// SQL the client narrows to its key list and reads a record at a time from:
+// no common table expression, only left outer joins, a WHERE. Codigo is the
+// code column; with ComEscopo the company scope limits the rows and the
+// smallest and largest codes.
+inline std::string CondicaoTipoSelect(const std::string& Tabela, const std::string& A, const std::string& Codigo,
+                                      bool ComEscopo) {
+  const std::string Escopo = ComEscopo ? " where " + EscopoEmpresa("M") : "";
+  auto Extremo = [&](const char* Funcao) {
+    return "(select " + std::string(Funcao) + "(M." + Codigo + ") from " + Tabela + " M" + Escopo + ")";
+  };
+  return std::string("where ") + (ComEscopo ? EscopoEmpresa(A) + "\n  and " : "") +
+         "((:TipoSelect = 1 and " + A + "." + Codigo + " = " + Extremo("min") + ")\n"
+         "    or (:TipoSelect = 2 and " + A + "." + Codigo + " = " + Extremo("max") + ")\n"
+         "    or (:TipoSelect = 3 and " + A + ".Pk = :Pk) or :TipoSelect = 4)";
+}
+
+// The other rows (than :Pk) whose code is the text :Codigo without its
+// surrounding blanks; with ComEscopo only those of the company scope.
+inline std::string SqlExisteCodigo(const std::string& Tabela, const std::string& Codigo, bool ComEscopo) {
+  return "select X.Pk from " + Tabela + " X\n"
+         "where X." + Codigo + " = cast(trim(cast(:Codigo as varchar(20))) as integer)\n"
+         "  and X.Pk is distinct from :Pk" + (ComEscopo ? "\n  and " + EscopoEmpresa("X") : std::string());
 }

@@ -86,6 +86,8 @@ TServidorRegiao::TServidorRegiao(const std::string& Usuario, const std::string& 
       "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (112, 2, 12, 'S')",
       "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1010, 1, 10)",
       "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1012, 1, 12)",
+      // The schema's own row of the form gives way to the tests' key.
+      "delete from FORMS where NOMEINTERNO = 'CadRegiao'",
       "insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (30, 2, 'CadRegiao')",
       "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
       " values (310, 30, 110, 'S', 'S', 'S', 'S', 'S')",

@@ -82,6 +82,18 @@ TSoquete TServidorTeste::ConectaSoquete() const {
   return ConectaTls("127.0.0.1", Porta(), Verificacao);
 }
 
+TServidorLocal::TServidorLocal() : TServidorLocal(CatalogoModulos()) {}
+
+TServidorLocal::TServidorLocal(const TCatalogoModulos& Catalogo) : FArquivo(CopiaBancoModelo()) {
+  std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini") << "[Server]\nServerName=" << FArquivo << "\n";
+  FSessao = std::make_unique<TSessaoServidor>(Catalogo, ConfereLoginUsuario, "local");
+}
+
+TServidorLocal::~TServidorLocal() {
+  FSessao.reset();
+  std::remove((PastaDoPrograma() + "ServerKovraEmpresarial.ini").c_str());
+}
+
 void EntraComoAdministrador(TKvSocketConnection& Conexao) {
   if (!Conexao.Login("ADMINISTRADOR", SenhaAdministradorTeste)) throw std::runtime_error("login de teste recusado");
 }

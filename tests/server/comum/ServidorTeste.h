@@ -45,6 +45,26 @@ private:
   std::unique_ptr<TServidorTcp> FServidor;
 };
 
+// The server's session in this process, over a fresh copy of the test
+// database with the settings beside the program: a connection whose
+// SessaoLocal it is has each request answered by a call, with no TCP and no
+// thread.
+class TServidorLocal {
+public:
+  TServidorLocal();
+  explicit TServidorLocal(const TCatalogoModulos& Catalogo);
+  ~TServidorLocal();
+  TServidorLocal(const TServidorLocal&) = delete;
+  TServidorLocal& operator=(const TServidorLocal&) = delete;
+
+  const std::string& Arquivo() const { return FArquivo; }
+  ISessaoProtocolo& Sessao() { return *FSessao; }
+
+private:
+  std::string FArquivo;
+  std::unique_ptr<ISessaoProtocolo> FSessao;
+};
+
 // Logs the connection in as the test databases' administrator; the login
 // work will give the tests their own users.
 void EntraComoAdministrador(TKvSocketConnection& Conexao);

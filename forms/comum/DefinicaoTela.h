@@ -1,0 +1,126 @@
+#pragma once
+// A screen as data: its form, the module and provider of its master
+// dataset, the record toolbar's settings, the company scope, the fields laid
+// out in rows, pages and group boxes, detail grids, extra buttons and the
+// hooks of its behaviour. One generic screen (TelaGenerica.h) builds it.
+#include <functional>
+#include <string>
+#include <vector>
+
+class TComponent;
+class TTelaGenerica;
+
+// Which rows a screen reads and which key a new row receives: shared by
+// every company, the current company's, or the company group's when the
+// company belongs to one (else the company's).
+enum class TEscopoEmpresa { Nenhum, Empresa, Grupo };
+
+enum class TTipoCampo {
+  Texto,     // TKvDbEditChar
+  Numero,    // TKvDbEditNum, with the picture or the digits
+  Cnpj,      // TKvDbEditCnpjCpf with the CNPJ's check digits
+  SimNao,    // TKvDbCheckBox, "S" checked and "N" not
+  Lista,     // TKvDbComboBox of "number - name" items read from a data file
+  Memo,      // TDBMemo
+  Lookup,    // TKvDbLookupComboBox of a named lookup
+};
+
+struct DefinicaoCampo {
+  std::string Campo;    // the data field
+  std::string Caption;  // the label beside it; empty: none
+  TTipoCampo Tipo = TTipoCampo::Texto;
+  // The component's name; empty: the kind's prefix and the field
+  // ("DBED" edits, "DBCK" check boxes, "DBCB" lists, "DBMM" memos, "DBLC" lookups).
+  std::string Nome;
+  int Tamanho = 0;          // characters the field holds
+  int TamanhoDigitado = 0;  // characters the edit shows; 0: Tamanho
+  bool Maiusculas = false;
+  bool Obrigatorio = false;
+  int Digitos = 0;          // a number of that many digits, without decimals
+  std::string Picture;      // else the edit's picture
+  // The unique-code check: the message when another row of the scope has
+  // the code typed (trimmed); empty: no check.
+  std::string MensagemCodigoExiste;
+  std::string Lookup;       // the named lookup of a Lookup field
+  std::string Itens;        // the data file of a Lista field, beside the program
+  bool SoLeituraNaAlteracao = false;
+  bool MesmaLinha = false;  // beside the field before it, not under it
+};
+
+// A condition read when the screen is built (a company setting, a right).
+using TCondicaoTela = std::function<bool()>;
+
+struct DefinicaoGrupo {
+  std::string Nome;  // GrpEndereco
+  std::string Caption;
+  std::vector<DefinicaoCampo> Campos;
+  TCondicaoTela Visivel;  // none: always
+};
+
+struct DefinicaoPagina {
+  std::string Nome;  // TabGeral
+  std::string Caption;
+  std::vector<DefinicaoCampo> Campos;
+  std::vector<DefinicaoGrupo> Grupos;
+  TCondicaoTela Visivel;
+};
+
+struct DefinicaoColuna {
+  std::string Campo;
+  std::string Titulo;
+  int Largura = 0;  // characters; 0: the field's size
+};
+
+// The record toolbar's settings.
+struct DefinicaoBarra {
+  std::string Tabela;     // the table of the code check
+  std::string Generator;  // the key of a new row
+  std::string Numeracao;  // the numbering register (TabelaNumeroAutomatica)
+  std::string CampoChave; // the data field whose edit is the toolbar's key field
+  // The first and last rows are found by a first-row query rather than by
+  // the provider's select kinds.
+  bool SelectPrimeiro = false;
+  bool Inclui = true, Exclui = true;
+  std::string RotinaImpressao;  // the open routine of the print button
+  std::string CamposPesquisa;   // "Caption=FIELD;..." offered by the search form
+};
+
+// A button of the form beside the toolbar.
+struct DefinicaoBotao {
+  std::string Nome;
+  std::string Caption;
+};
+
+// Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
+// Datasets: BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
+// AfterScroll; buttons: OnClick; toolbar buttons also BeforePost (the save's
+// check before the post); controls: OnExit.
+struct DefinicaoEvento {
+  std::string Componente;
+  std::string Evento;
+  std::function<void(TTelaGenerica& Tela)> Executa;
+};
+
+// A form of its own built from the definition (a screen that is mostly behaviour).
+using TFabricaTela = std::function<TTelaGenerica*(TComponent* Dono)>;
+
+struct DefinicaoTela {
+  std::string Classe;   // TCadRegiao
+  std::string Caption;  // "Região"
+  std::string Rotina;   // AbreCadRegiao
+  std::string Argumentos = "chave";  // what the routine takes after the owner
+  std::string Modulo;   // DMCadRegiao
+  std::string Provedor; // dspCadRegiao
+  std::string DataSet;  // cdsRegiao
+  DefinicaoBarra Barra;
+  TEscopoEmpresa Escopo = TEscopoEmpresa::Nenhum;
+  std::vector<DefinicaoCampo> Campos;  // above the pages
+  std::vector<DefinicaoGrupo> Grupos;
+  std::vector<DefinicaoPagina> Paginas;
+  std::vector<DefinicaoColuna> Colunas;  // the grid view; none: the fields'
+  // Values a new row receives (as text): {"UtilizaClientes", "S"}.
+  std::vector<std::pair<std::string, std::string>> Padroes;
+  std::vector<DefinicaoBotao> Botoes;
+  std::vector<DefinicaoEvento> Eventos;
+  TFabricaTela Fabrica;
+};

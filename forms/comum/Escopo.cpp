@@ -1,0 +1,36 @@
+#include "forms/comum/Escopo.h"
+
+#include "Lib/core/KvAmbiente.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+
+namespace {
+// The company's and the group's keys as the scope gives them.
+std::pair<int, int> Chaves(TEscopoEmpresa Escopo) {
+  const TKvAmbiente& A = KvAmbiente();
+  if (Escopo == TEscopoEmpresa::Grupo && A.PkGrupoEmpresas != 0) return {0, A.PkGrupoEmpresas};
+  return {A.PkEmpresa(), 0};
+}
+}  // namespace
+
+void AtribuiParamsEscopo(TParams& Params, TEscopoEmpresa Escopo) {
+  if (Escopo == TEscopoEmpresa::Nenhum) return;
+  const auto [Empresa, Grupo] = Chaves(Escopo);
+  if (TParam* P = Params.FindParam("FK_EMPRESAS")) P->Value = TValor::Inteiro32(Empresa);
+  if (TParam* P = Params.FindParam("FK_GRUPOEMPRESAS")) P->Value = TValor::Inteiro32(Grupo);
+}
+
+void AtribuiCamposEscopo(TClientDataSet& DataSet, TEscopoEmpresa Escopo) {
+  if (Escopo == TEscopoEmpresa::Nenhum) return;
+  const auto [Empresa, Grupo] = Chaves(Escopo);
+  if (TField* F = DataSet.FindField("FK_EMPRESAS")) Empresa ? F->SetAsInteger(Empresa) : F->Clear();
+  if (TField* F = DataSet.FindField("FK_GRUPOEMPRESAS")) Grupo ? F->SetAsInteger(Grupo) : F->Clear();
+}
+
+std::string CondicaoEscopo(TEscopoEmpresa Escopo) {
+  if (Escopo != TEscopoEmpresa::Grupo) return {};
+  const TKvAmbiente& A = KvAmbiente();
+  return "(FK_EMPRESAS = " + std::to_string(A.PkEmpresa()) +
+         " or FK_GRUPOEMPRESAS = " + std::to_string(A.PkGrupoEmpresas) + ")";
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The company scope's keys in a query's parameters and a new row's fields.
+#include <string>
+
+#include "forms/comum/DefinicaoTela.h"
+
+class TParams;
+class TClientDataSet;
+
+// FK_EMPRESAS and FK_GRUPOEMPRESAS, those the parameters have: with the group
+// scope the group's key when the company belongs to one, else the
+// company's; with the company scope the company's; the other one 0.
+void AtribuiParamsEscopo(TParams& Params, TEscopoEmpresa Escopo);
+// The same keys in the current row's fields.
+void AtribuiCamposEscopo(TClientDataSet& DataSet, TEscopoEmpresa Escopo);
+// The condition of the scope's rows, for a code check ("" for none).
+std::string CondicaoEscopo(TEscopoEmpresa Escopo);

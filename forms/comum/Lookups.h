@@ -1,0 +1,29 @@
+#pragma once
+// The named lookups: a name ("Regiao") gives the lookup combo's table, key,
+// code and description, the company scope of its rows and the open routine
+// of its extra button, so that a name means the same on every screen.
+#include <string>
+#include <vector>
+
+#include "forms/comum/DefinicaoTela.h"
+
+class TKvDbLookupComboBox;
+
+struct DefinicaoLookup {
+  std::string Nome;
+  std::string Tabela;
+  std::string CampoCodigo;     // typed and shown in the combo
+  std::string CampoDescricao;  // shown in the edit beside it
+  TEscopoEmpresa Escopo = TEscopoEmpresa::Nenhum;
+  std::string Rotina;          // the extra button's open routine
+};
+
+const std::vector<DefinicaoLookup>& CatalogoLookups();
+// The lookup of that name; raises std::logic_error for an unknown name.
+const DefinicaoLookup& ProcuraLookup(const std::string& Nome);
+// The select of the generic provider, the search condition at ClausulaLookup
+// and the scope's keys as the parameters FK_EMPRESAS and FK_GRUPOEMPRESAS.
+std::string SqlLookup(const DefinicaoLookup& Lookup);
+// Sets the combo up from the lookup: the environment's server connection,
+// the select with the current company's keys, and the extra button.
+void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& Lookup);

@@ -1,0 +1,14 @@
+#pragma once
+// The open routines of the catalogue as the screens reach them by name (a
+// print button, a lookup's extra button): the client's start-up installs the
+// catalogue's; without one nothing opens.
+#include <functional>
+#include <string>
+
+class TComponent;
+
+// Opens the routine with the key (0 none); answers the key picked (0 none).
+using TAbreRotinaNomeada = std::function<int(const std::string& Rotina, TComponent* Dono, int Chave)>;
+
+void DefineAberturaRotinas(TAbreRotinaNomeada Abre);
+int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, int Chave);

@@ -1,0 +1,415 @@
+#include "forms/comum/TelaGenerica.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "Lib/controls/AddMessages.h"
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbComboBox1.h"
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditCnpjCpf.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbCheckBox.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibMemo.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/Escopo.h"
+#include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/os/Programa.h"
+#include "platform/ui/Disposicao.h"
+
+namespace {
+
+constexpr int LarguraCaractere = 7;
+constexpr int AlturaBarra = 35;
+
+int Largura(int Caracteres) { return Caracteres * LarguraCaractere + 8; }
+
+const char* Prefixo(TTipoCampo Tipo) {
+  switch (Tipo) {
+    case TTipoCampo::SimNao: return "DBCK";
+    case TTipoCampo::Lista: return "DBCB";
+    case TTipoCampo::Memo: return "DBMM";
+    case TTipoCampo::Lookup: return "DBLC";
+    default: return "DBED";
+  }
+}
+
+// Characters the edit shows.
+int Caracteres(const DefinicaoCampo& C) {
+  if (C.TamanhoDigitado > 0) return C.TamanhoDigitado;
+  if (C.Digitos > 0) return C.Digitos + 1;
+  if (C.Tamanho > 0) return std::min(C.Tamanho, 60);
+  return 10;
+}
+
+// The widest caption of the fields, for the labels' column.
+int LarguraRotulos(const std::vector<DefinicaoCampo>& Campos) {
+  size_t Maior = 0;
+  for (const DefinicaoCampo& C : Campos)
+    if (C.Tipo != TTipoCampo::SimNao) Maior = std::max(Maior, Utf8::Tamanho(C.Caption));
+  return Maior == 0 ? 0 : Largura(static_cast<int>(Maior));
+}
+
+// "number - name" items from a file of "number;name" lines; a line
+// without a name gives the number alone.
+std::vector<std::string> LeItens(const std::string& Arquivo) {
+  std::vector<std::string> Itens;
+  std::ifstream Entrada(PastaDoPrograma() + Arquivo);
+  for (std::string Linha; std::getline(Entrada, Linha);) {
+    if (!Linha.empty() && Linha.back() == '\r') Linha.pop_back();
+    const size_t Separador = Linha.find(';');
+    const std::string Numero = Utf8::Apara(Linha.substr(0, Separador));
+    if (Numero.empty()) continue;
+    const std::string Nome = Separador == std::string::npos ? "" : Utf8::Apara(Linha.substr(Separador + 1));
+    Itens.push_back(Nome.empty() ? Numero : Numero + " - " + Nome);
+  }
+  return Itens;
+}
+
+template <class T>
+T* Cria(TComponent* Dono, const std::string& Nome) {
+  auto* C = new T(Dono);
+  C->SetName(Nome);
+  return C;
+}
+
+template <class T>
+T* CriaEm(TComponent* Dono, TWinControl* Pai, const std::string& Nome) {
+  T* C = Cria<T>(Dono, Nome);
+  C->SetParent(Pai);
+  return C;
+}
+
+template <class T>
+void Vincula(T* Controle, TDataSource& Fonte, const DefinicaoCampo& C) {
+  Controle->AtribuiDataSource(&Fonte);
+  Controle->AtribuiDataField(C.Campo);
+  Controle->Kovra()->SetObrigatorio(C.Obrigatorio);
+}
+
+}  // namespace
+
+TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
+    : TForm(Dono), FDefinicao(Definicao), FClasse(Definicao.Classe.c_str(), &TForm::ClasseEstatica()) {
+  // The rights rows know the form by its class without the "T".
+  SetName(Definicao.Classe.substr(1));
+  SetCaption(Definicao.Caption);
+  SetPosition(poScreenCenter);
+  FModulo.ChildName = Definicao.Modulo;
+  if (TDMClient* Cliente = DMClient()) FModulo.ParentConnection = &Cliente->SCGeralLoja;
+  FDataSet.RemoteServer = &FModulo;
+  FDataSet.ProviderName = Definicao.Provedor;
+  FDataSet.UsaSelectPrimeiro = Definicao.Barra.SelectPrimeiro;
+  try {
+    CriaBarra();
+    FPanelDados = CriaEm<TPanel>(this, this, "PanelDados");
+    int Direita = 0;
+    int Topo = PoeCampos(*FPanelDados, Definicao.Campos, Direita);
+    CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, Direita);
+    CriaPaginas(Topo, Direita);
+    CriaGrid();
+    CriaBotoes();
+    SetClientWidth(std::max(Direita + 16, 560));
+    SetClientHeight(AlturaBarra + std::max(Topo, 120));
+    FPanelDados->SetAlign(alClient);
+    FGrid->SetAlign(alClient);
+    AlinhaControles();
+    LigaEventos();
+    FinalizaCarga();
+  } catch (...) {
+    // A definition that does not build: the controls go before the dataset.
+    while (!Components().empty()) delete Components().back();
+    throw;
+  }
+}
+
+TTelaGenerica::~TTelaGenerica() {
+  // The controls go before the dataset and its data source.
+  while (!Components().empty()) delete Components().back();
+}
+
+void TTelaGenerica::CriaBarra() {
+  FBarra = CriaEm<TKvToolBar>(this, this, "KvToolBar");
+  FBarra->SetAlign(alTop);
+  const DefinicaoBarra& B = FDefinicao.Barra;
+  auto* Grava = CriaEm<TBtnGrava>(this, FBarra, "BtnGrava");
+  CriaEm<TBtnCancela>(this, FBarra, "BtnCancela");
+  if (B.Inclui) CriaEm<TBtnInclue>(this, FBarra, "BtnInclue");
+  CriaEm<TBtnAltera>(this, FBarra, "BtnAltera");
+  if (B.Exclui) CriaEm<TBtnExclue>(this, FBarra, "BtnExclue");
+  CriaEm<TBtnPrimeiro>(this, FBarra, "BtnPrimeiro");
+  CriaEm<TBtnAnterior>(this, FBarra, "BtnAnterior");
+  CriaEm<TBtnPosterior>(this, FBarra, "BtnPosterior");
+  CriaEm<TBtnUltimo>(this, FBarra, "BtnUltimo");
+  if (!B.RotinaImpressao.empty())
+    CriaEm<TBtnImprime>(this, FBarra, "BtnImprime")->OnClick = [this](TComponent*) { AbreRotinaImpressao(); };
+  CriaEm<TBtnEdit>(this, FBarra, "BtnEdit");
+  CriaEm<TBtnGrid>(this, FBarra, "BtnGrid");
+  CriaEm<TBtnAtualiza>(this, FBarra, "BtnAtualiza");
+  CriaEm<TBtnRetornaRegistro>(this, FBarra, "BtnRetornaRegistro");
+  CriaEm<TBtnFiltro>(this, FBarra, "BtnFiltro");
+  int Esquerda = 2;
+  for (TControl* C : FBarra->Controls()) {
+    C->SetBounds(Esquerda, 2, 31, 31);
+    Esquerda += 33;
+  }
+  FBarra->SetDataSet(&FDataSet);
+  FBarra->SetGenerator(B.Generator);
+  FBarra->AtribuiTabelaNumeroAutomatica(B.Numeracao);
+  FBarra->SetCamposPesquisa(B.CamposPesquisa);
+  Grava->OnBeforePost = [this](TComponent*) { ConfereCodigos(); };
+  FBarra->OnAfterModoEdicao = [this](TComponent*) { TravaNaAlteracao(); };
+}
+
+TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C) {
+  const std::string Nome = C.Nome.empty() ? Prefixo(C.Tipo) + C.Campo : C.Nome;
+  TWinControl* Controle = nullptr;
+  switch (C.Tipo) {
+    case TTipoCampo::Texto: {
+      auto* E = Cria<TKvDbEditChar>(this, Nome);
+      if (C.Tamanho > 0) E->SetMaxLength(C.Tamanho);
+      if (C.Maiusculas) E->SetCharCase(ecUpperCase);
+      if (!C.Picture.empty()) E->AtribuiPicture(C.Picture);
+      Vincula(E, FFonte, C);
+      Controle = E;
+      break;
+    }
+    case TTipoCampo::Numero: {
+      auto* E = Cria<TKvDbEditNum>(this, Nome);
+      E->AtribuiPicture(C.Digitos > 0 ? std::string(static_cast<size_t>(C.Digitos), '9') : C.Picture);
+      Vincula(E, FFonte, C);
+      Controle = E;
+      break;
+    }
+    case TTipoCampo::Cnpj: {
+      auto* E = Cria<TKvDbEditCnpjCpf>(this, Nome);
+      E->SetTrocaCaption(false);
+      E->AtribuiPermiteTroca(false);
+      E->AtribuiDataSource(&FFonte);
+      E->AtribuiDataFieldCnpj(C.Campo);
+      E->Kovra()->SetObrigatorio(C.Obrigatorio);
+      Controle = E;
+      break;
+    }
+    case TTipoCampo::SimNao: {
+      auto* E = Cria<TKvDbCheckBox>(this, Nome);
+      E->SetCaption(C.Caption);
+      E->SetValueChecked("S");
+      E->SetValueUnchecked("N");
+      Vincula(E, FFonte, C);
+      Controle = E;
+      break;
+    }
+    case TTipoCampo::Lista: {
+      auto* E = Cria<TKvDbComboBox>(this, Nome);
+      E->AtribuiItems(LeItens(C.Itens));
+      Vincula(E, FFonte, C);
+      Controle = E;
+      break;
+    }
+    case TTipoCampo::Memo: {
+      auto* E = Cria<TKvDbMemo>(this, Nome);
+      Vincula(E, FFonte, C);
+      E->SetHeight(60);
+      Controle = E;
+      break;
+    }
+    case TTipoCampo::Lookup: {
+      auto* E = Cria<TKvDbLookupComboBox>(this, Nome);
+      ConfiguraLookup(*E, ProcuraLookup(C.Lookup));
+      Vincula(E, FFonte, C);
+      Controle = E;
+      break;
+    }
+  }
+  // A check box is as wide as its caption.
+  Controle->SetWidth(Largura(C.Tipo == TTipoCampo::SimNao ? static_cast<int>(Utf8::Tamanho(C.Caption)) + 3
+                                                          : Caracteres(C)));
+  FCampos.push_back(&C);
+  return FControles[Utf8::Maiusculas(C.Campo)] = Controle;
+}
+
+int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos, int& Direita) {
+  if (Campos.empty()) return 0;
+  TDisposicao Disposicao(Container, LarguraRotulos(Campos));
+  for (const DefinicaoCampo& C : Campos) {
+    if (!C.MesmaLinha) Disposicao.Linha();
+    TWinControl* Controle = CriaControle(C);
+    Disposicao.Campo(C.Tipo == TTipoCampo::SimNao ? std::string() : C.Caption, *Controle);
+    TWinControl* Ultimo = Controle;
+    if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) {
+      // The description beside the code.
+      auto* Descricao = Cria<TEdit>(this, "Ed" + Lookup->Name().substr(4));
+      Descricao->SetWidth(Largura(40));
+      Disposicao.Campo("", *Descricao);
+      Lookup->AtribuiEditAssociado(Descricao);
+      Ultimo = Descricao;
+    }
+    Direita = std::max(Direita, Ultimo->Left() + Ultimo->Width());
+  }
+  return Disposicao.Altura();
+}
+
+void TTelaGenerica::CriaGrupos(TWinControl& Container, const std::vector<DefinicaoGrupo>& Grupos, int& Topo,
+                               int& LarguraMaxima) {
+  for (const DefinicaoGrupo& G : Grupos) {
+    if (G.Visivel && !G.Visivel()) continue;
+    auto* Grupo = CriaEm<TGroupBox>(this, &Container, G.Nome);
+    Grupo->SetCaption(G.Caption);
+    int Direita = 0;
+    const int Altura = PoeCampos(*Grupo, G.Campos, Direita);
+    Grupo->SetBounds(8, Topo, Direita + 8, Altura);
+    Topo += Altura + 6;
+    LarguraMaxima = std::max(LarguraMaxima, Direita + 16);
+  }
+}
+
+void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
+  if (FDefinicao.Paginas.empty()) return;
+  auto* Paginas = CriaEm<TPageControl>(this, FPanelDados, "PageControl");
+  int Altura = 0;
+  for (const DefinicaoPagina& P : FDefinicao.Paginas) {
+    auto* Folha = Cria<TTabSheet>(this, P.Nome);
+    Folha->SetPageControl(Paginas);
+    Folha->SetCaption(P.Caption);
+    Folha->SetTabVisible(!P.Visivel || P.Visivel());
+    int Direita = 0;
+    int TopoFolha = PoeCampos(*Folha, P.Campos, Direita);
+    CriaGrupos(*Folha, P.Grupos, TopoFolha, Direita);
+    Altura = std::max(Altura, TopoFolha);
+    LarguraMaxima = std::max(LarguraMaxima, Direita + 16);
+  }
+  // The tabs take the sheet's top.
+  Paginas->SetBounds(4, Topo, LarguraMaxima, Altura + 30);
+  Topo += Altura + 34;
+}
+
+void TTelaGenerica::CriaGrid() {
+  std::string Nome = FDefinicao.DataSet;
+  if (Nome.rfind("cds", 0) == 0) Nome = Nome.substr(3);
+  FGrid = CriaEm<TKvDbGrid>(this, this, "Grd" + Nome);
+  FGrid->SetDataSource(&FFonte);
+  auto Coluna = [&](const std::string& Campo, const std::string& Titulo, int Caracteres) {
+    TColumn* C = FGrid->AdicionaColuna(Campo);
+    C->Title = Titulo;
+    C->Width = Largura(std::max(Caracteres, static_cast<int>(Utf8::Tamanho(Titulo))));
+  };
+  for (const DefinicaoColuna& C : FDefinicao.Colunas) Coluna(C.Campo, C.Titulo, C.Largura);
+  if (FDefinicao.Colunas.empty())
+    for (const DefinicaoCampo* C : FCampos)
+      if (C->Tipo != TTipoCampo::Memo && C->Tipo != TTipoCampo::Lookup) Coluna(C->Campo, C->Caption, Caracteres(*C));
+  FBarra->SetPanelDados(FPanelDados);
+  FBarra->SetGrid(FGrid);
+  if (!FDefinicao.Barra.CampoChave.empty()) FBarra->SetCampoChave(ControleDoCampo(FDefinicao.Barra.CampoChave));
+}
+
+void TTelaGenerica::CriaBotoes() {
+  int Esquerda = 2 + 33 * static_cast<int>(FBarra->Controls().size()) + 8;
+  for (const DefinicaoBotao& B : FDefinicao.Botoes) {
+    auto* Botao = CriaEm<TBitBtn>(this, FBarra, B.Nome);
+    Botao->SetCaption(B.Caption);
+    const int L = Largura(static_cast<int>(Utf8::Tamanho(B.Caption)));
+    Botao->SetBounds(Esquerda, 2, L, 31);
+    Esquerda += L + 2;
+  }
+}
+
+void TTelaGenerica::LigaEventos() {
+  FDataSet.BeforeOpen = [this](TClientDataSet& D) { AtribuiParamsEscopo(D.Params, FDefinicao.Escopo); };
+  FDataSet.AfterInsert = [this](TClientDataSet&) { NovoRegistro(); };
+  for (const DefinicaoEvento& E : FDefinicao.Eventos) LigaEvento(E);
+}
+
+void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
+  const auto Fn = E.Executa;
+  auto Encadeia = [this, &Fn](auto& Evento) {
+    auto Anterior = Evento;
+    Evento = [this, Anterior, Fn](auto&&... Argumentos) {
+      if (Anterior) Anterior(Argumentos...);
+      Fn(*this);
+    };
+  };
+  if (E.Componente == FDefinicao.DataSet) {
+    if (E.Evento == "BeforeOpen") return Encadeia(FDataSet.BeforeOpen);
+    if (E.Evento == "AfterOpen") return Encadeia(FDataSet.AfterOpen);
+    if (E.Evento == "AfterInsert") return Encadeia(FDataSet.AfterInsert);
+    if (E.Evento == "BeforePost") return Encadeia(FDataSet.BeforePost);
+    if (E.Evento == "AfterPost") return Encadeia(FDataSet.AfterPost);
+    if (E.Evento == "AfterScroll") return Encadeia(FDataSet.AfterScroll);
+  } else if (auto* Controle = dynamic_cast<TControl*>(FindComponent(E.Componente))) {
+    if (E.Evento == "OnClick") return Encadeia(Controle->OnClick);
+    if (auto* Janela = dynamic_cast<TWinControl*>(Controle); Janela && E.Evento == "OnExit")
+      return Encadeia(Janela->OnExit);
+    if (auto* Grava = dynamic_cast<TBtnGrava*>(Controle); Grava && E.Evento == "BeforePost")
+      return Encadeia(Grava->OnBeforePost);
+  }
+  throw std::logic_error(FDefinicao.Classe + ": evento " + E.Componente + "." + E.Evento + " desconhecido");
+}
+
+TKvClientDataSet* TTelaGenerica::DataSetPorNome(const std::string& Nome) {
+  return Nome == FDefinicao.DataSet ? &FDataSet : nullptr;
+}
+
+TWinControl* TTelaGenerica::ControleDoCampo(const std::string& Campo) const {
+  const auto It = FControles.find(Utf8::Maiusculas(Campo));
+  return It == FControles.end() ? nullptr : It->second;
+}
+
+bool TTelaGenerica::Abre(int Chave) {
+  if (!FModulo.ParentConnection) throw std::logic_error("Sem conexão com o servidor");
+  FBarra->CarregaDireitos();
+  if (!FBarra->VerificaDireito(0)) return false;
+  FDataSet.FetchParams();
+  FBarra->AbreDataSet(4, Chave, true);
+  FBarra->CarregaLayoutGrid();
+  return true;
+}
+
+void TTelaGenerica::NovoRegistro() {
+  AtribuiCamposEscopo(FDataSet, FDefinicao.Escopo);
+  for (const auto& [Campo, Valor] : FDefinicao.Padroes) FDataSet.FieldByName(Campo).SetAsString(Valor);
+}
+
+void TTelaGenerica::ConfereCodigos() {
+  auto* Grava = dynamic_cast<TBtnGrava*>(FBarra->BotaoGrava());
+  for (const DefinicaoCampo* C : FCampos) {
+    if (C->MensagemCodigoExiste.empty()) continue;
+    const std::string Codigo = Utf8::Apara(FDataSet.FieldByName(C->Campo).AsString());
+    if (Codigo.empty()) continue;
+    std::string Condicao = "PK <> " + std::to_string(FDataSet.Pk());
+    if (const std::string Escopo = CondicaoEscopo(FDefinicao.Escopo); !Escopo.empty()) Condicao += " and " + Escopo;
+    if (!ExisteCodigo(FDefinicao.Barra.Tabela, C->Campo, Codigo, Condicao, "", nullptr, false)) continue;
+    Mensagem(C->MensagemCodigoExiste, 1);
+    if (TWinControl* Controle = ControleDoCampo(C->Campo); Controle && Controle->CanFocus()) FocusControl(Controle);
+    Grava->InterrompeProcesso();
+    return;
+  }
+}
+
+void TTelaGenerica::TravaNaAlteracao() {
+  if (FBarra->Modo() != 2) return;
+  for (const DefinicaoCampo* C : FCampos)
+    if (TWinControl* Controle = ControleDoCampo(C->Campo); Controle && C->SoLeituraNaAlteracao) {
+      if (ActiveControl() == Controle) MudaFoco(Controle, true);
+      Controle->SetEnabled(false);
+    }
+}
+
+void TTelaGenerica::AbreRotinaImpressao() { AbreRotinaNomeada(FDefinicao.Barra.RotinaImpressao, this, 0); }
+
+int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave) {
+  std::unique_ptr<TTelaGenerica> Tela(Definicao.Fabrica ? Definicao.Fabrica(Dono)
+                                                        : new TTelaGenerica(Dono, Definicao));
+  if (!Tela->Abre(Chave)) return 0;
+  Tela->ShowModal();
+  return Tela->Barra().PkRetorno;
+}

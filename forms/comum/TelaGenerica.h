@@ -1,0 +1,77 @@
+#pragma once
+// The one screen that a definition (DefinicaoTela.h) builds: the record
+// toolbar with its buttons over the master dataset of the module's provider,
+// the data-aware controls in rows, group boxes and pages, the grid view, the
+// extra buttons and the hooks, each component named as the definition says.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/DefinicaoTela.h"
+#include "platform/data/DataSource.h"
+#include "platform/net/SocketConnection.h"
+#include "platform/ui/Forms.h"
+
+class TKvDbGrid;
+class TKvToolBar;
+
+class TTelaGenerica : public TForm {
+public:
+  TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao);
+  ~TTelaGenerica() override;
+
+  // The definition's class name, so that rights rows and saved layouts find the form.
+  const TClasse& Classe() const override { return FClasse; }
+  const DefinicaoTela& Definicao() const { return FDefinicao; }
+
+  TKvToolBar& Barra() const { return *FBarra; }
+  TKvDbGrid& Grid() const { return *FGrid; }
+  TWinControl& PanelDados() const { return *FPanelDados; }
+  // The server module of the datasets.
+  TKvSharedConnection& Modulo() { return FModulo; }
+  // The master dataset, also by its name.
+  TKvClientDataSet& DataSet() { return FDataSet; }
+  TKvClientDataSet* DataSetPorNome(const std::string& Nome);
+  TDataSource& FonteDados() { return FFonte; }
+  // The control bound to the data field; null when none.
+  TWinControl* ControleDoCampo(const std::string& Campo) const;
+
+  // Checks the access right (the user may cancel a supervisor's consent),
+  // then reads the provider's parameters and opens by select kind 4 with
+  // the key; false when there is no right: nothing was read.
+  bool Abre(int Chave);
+
+private:
+  void CriaBarra();
+  // Lays the fields out in rows in the container; answers the rows' height
+  // and widens Direita to their right edge.
+  int PoeCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos, int& Direita);
+  void CriaGrupos(TWinControl& Container, const std::vector<DefinicaoGrupo>& Grupos, int& Topo, int& Largura);
+  void CriaPaginas(int& Topo, int& Largura);
+  void CriaGrid();
+  void CriaBotoes();
+  void LigaEventos();
+  void LigaEvento(const DefinicaoEvento& Evento);
+  TWinControl* CriaControle(const DefinicaoCampo& Campo);
+  void NovoRegistro();
+  void ConfereCodigos();
+  void TravaNaAlteracao();
+  void AbreRotinaImpressao();
+
+  const DefinicaoTela& FDefinicao;
+  TClasse FClasse;
+  TKvSharedConnection FModulo;
+  TKvClientDataSet FDataSet;
+  TDataSource FFonte{&FDataSet};
+  TKvToolBar* FBarra = nullptr;
+  TPanel* FPanelDados = nullptr;
+  TKvDbGrid* FGrid = nullptr;
+  std::map<std::string, TWinControl*> FControles;  // by data field, upper case
+  std::vector<const DefinicaoCampo*> FCampos;      // every field, in definition order
+};
+
+// The open routine's work: the screen built, opened with the key and shown
+// modally; the key picked with the return button (0 none). A user without
+// the access right gets no screen and 0.
+int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave);

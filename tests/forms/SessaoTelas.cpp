@@ -1,0 +1,109 @@
+#include "tests/forms/SessaoTelas.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
+#include "platform/os/Programa.h"
+#include "server/core/SenhaUsuario.h"
+
+namespace {
+
+const char* const Registros[] = {"CadGrupoEntidades", "CadPaises", "CadTipoContato",
+                                 "CadRegiao", "CadFormaConhecimento", "CadIntegradorMarketplace"};
+
+std::vector<std::string> Usuarios() {
+  const std::string Hash = HashSenhaUsuario(SenhaUsuarioTeste, 1000);
+  std::vector<std::string> C{
+      "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (10, 110, 'COMUM', '" + Hash +
+          "', 'N')",
+      "insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (12, 112, 'SEMACESSO', '" +
+          Hash + "', 'N')",
+      "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (110, 2, 10, 'S')",
+      "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (112, 2, 12, 'S')",
+      "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1010, 1, 10)",
+      "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1012, 1, 12)",
+  };
+  int Pk = 300;
+  for (const char* Form : Registros) {
+    const std::string F = std::to_string(Pk);
+    C.push_back("update or insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (" + F + ", 2, '" + Form +
+                "') matching (NOMEINTERNO)");
+    for (const auto& [Usuario, Direito] : {std::pair{110, 'S'}, std::pair{112, 'N'}})
+      C.push_back("insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
+                  " IMPRIME) select " + std::to_string(Pk * 1000 + Usuario) + ", PK, " + std::to_string(Usuario) +
+                  ", '" + Direito + "', '" + Direito + "', '" + Direito + "', '" + Direito + "', '" + Direito +
+                  "' from FORMS where NOMEINTERNO = '" + Form + "'");
+    ++Pk;
+  }
+  return C;
+}
+
+}  // namespace
+
+class TSessaoTelas::TSessaoGravada : public ISessaoProtocolo {
+public:
+  explicit TSessaoGravada(ISessaoProtocolo& Real) : FReal(Real) {}
+  TMensagem Atende(const TMensagem& Pedido) override {
+    if (Pedido.Tipo == TTipoMensagem::AbreModulo) Pedidos.push_back("AbreModulo " + Pedido.Valores.at(0).ComoTexto());
+    if (Pedido.Tipo == TTipoMensagem::GetRecords) Pedidos.push_back("GetRecords " + Pedido.Valores.at(1).ComoTexto());
+    return FReal.Atende(Pedido);
+  }
+  bool Autenticada() const override { return FReal.Autenticada(); }
+  std::vector<std::string> Pedidos;
+
+private:
+  ISessaoProtocolo& FReal;
+};
+
+TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte) {
+  TKvAmbiente& Ambiente = KvAmbiente();
+  Ambiente.ArquivoIni = "SessaoTelasTeste.ini";
+  Ambiente.NumeroSistema = 2;
+  std::filesystem::copy_file(KV_PAISES_BARUERI, PastaDoPrograma() + "PaisesBarueri.txt",
+                             std::filesystem::copy_options::overwrite_existing);
+  const bool Tcp = Transporte == TTransporte::Tcp || (Transporte == TTransporte::Padrao && std::getenv("KV_TELAS_TCP"));
+  if (Tcp) {
+    FTcp = std::make_unique<TServidorTeste>();
+    FBanco = std::make_unique<TBancoTeste>(FTcp->Arquivo());
+    GravaIniCliente("Server", "ImpressaoServidor", FTcp->Impressao());
+    if (!ConectaServidor("127.0.0.1", "", FTcp->Porta())) throw std::runtime_error("servidor de teste recusado");
+  } else {
+    FLocal = std::make_unique<TServidorLocal>();
+    FBanco = std::make_unique<TBancoTeste>(FLocal->Arquivo());
+    FGravada = std::make_unique<TSessaoGravada>(FLocal->Sessao());
+    ConectaSessaoLocal(*FGravada);
+  }
+  Executa(Usuarios());
+  const bool Administrador = Usuario == "ADMINISTRADOR";
+  if (!DMClient()->SCGeralLoja.Login(Usuario, Administrador ? SenhaAdministradorTeste : SenhaUsuarioTeste))
+    throw std::runtime_error("login de teste recusado");
+  Ambiente.iPkUsuario = Administrador ? 1 : std::stoi(Linhas("select PK from USUARIOS where NOME = '" + Usuario + "'")[0][0]);
+  Ambiente.NomeUsuario = Usuario;
+  Ambiente.SupervisorGeral = Administrador;
+  Ambiente.SelecionaEmpresa(1);
+  Ambiente.CarregaEmpresa();
+  DefineAberturaRotinas(AbreRotinaPorNome);
+}
+
+TSessaoTelas::~TSessaoTelas() {
+  DefineAberturaRotinas(nullptr);
+  DMClient()->SCGeralLoja.Close();
+  KvAmbiente().RemoteServer = nullptr;
+  std::remove(KvAmbiente().CaminhoArquivoIni().c_str());
+}
+
+void TSessaoTelas::Executa(const std::vector<std::string>& Comandos) { ::Executa(FBanco->Banco, Comandos); }
+
+const std::vector<std::string>& TSessaoTelas::Pedidos() const {
+  static const std::vector<std::string> Nenhum;
+  return FGravada ? FGravada->Pedidos : Nenhum;
+}
+
+TLinhas TSessaoTelas::Linhas(const std::string& Sql) { return ::Linhas(FBanco->Banco, Sql); }

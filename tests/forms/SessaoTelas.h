@@ -1,0 +1,42 @@
+#pragma once
+// A client logged in to the server on company 1 (of group 1), as the
+// program's start-up leaves it, for the screen tests: the server's session
+// runs in this process (no TCP, no thread), or, with the environment
+// variable KV_TELAS_TCP set or TCP asked for, a real server on 127.0.0.1.
+// The screens' open routines are installed and the Barueri country codes
+// lie beside the program.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+enum class TTransporte { Padrao, Local, Tcp };
+
+// The users besides ADMINISTRADOR: COMUM (key 10) with every right on the
+// six registrations, SEMACESSO (12) without the access right there.
+inline constexpr const char* SenhaUsuarioTeste = "Teste-1";
+
+class TSessaoTelas {
+public:
+  explicit TSessaoTelas(const std::string& Usuario = "ADMINISTRADOR", TTransporte Transporte = TTransporte::Padrao);
+  ~TSessaoTelas();
+  TSessaoTelas(const TSessaoTelas&) = delete;
+  TSessaoTelas& operator=(const TSessaoTelas&) = delete;
+
+  // Statements run and committed on the server's database.
+  void Executa(const std::vector<std::string>& Comandos);
+  TLinhas Linhas(const std::string& Sql);
+  bool PorTcp() const { return FTcp != nullptr; }
+  // In this process: the modules opened ("AbreModulo DMCadRegiao") and the
+  // providers read ("GetRecords dspCadRegiao"), in order.
+  const std::vector<std::string>& Pedidos() const;
+
+private:
+  class TSessaoGravada;
+  std::unique_ptr<TSessaoGravada> FGravada;
+  std::unique_ptr<TServidorLocal> FLocal;
+  std::unique_ptr<TServidorTeste> FTcp;
+  std::unique_ptr<TBancoTeste> FBanco;
+};

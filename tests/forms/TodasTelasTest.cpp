@@ -1,0 +1,120 @@
+// Every screen of every area's list, on a real database: it builds without a
+// window, every field it binds is in its provider's packet, its provider
+// gives the toolbar's key list, its open routine
+// in the catalogue opens it; every named lookup's select runs on the server;
+// every routine without a screen says so.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/LibServidor.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Lookups.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+class TodasTelas : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { Sessao = new TSessaoTelas(); }
+  static void TearDownTestSuite() {
+    delete Sessao;
+    Sessao = nullptr;
+  }
+  static TSessaoTelas* Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+TSessaoTelas* TodasTelas::Sessao = nullptr;
+
+std::vector<const DefinicaoCampo*> Campos(const DefinicaoTela& T) {
+  std::vector<const DefinicaoCampo*> R;
+  auto Junta = [&R](const std::vector<DefinicaoCampo>& C) {
+    for (const DefinicaoCampo& Campo : C) R.push_back(&Campo);
+  };
+  Junta(T.Campos);
+  for (const DefinicaoGrupo& G : T.Grupos) Junta(G.Campos);
+  for (const DefinicaoPagina& P : T.Paginas) {
+    Junta(P.Campos);
+    for (const DefinicaoGrupo& G : P.Grupos) Junta(G.Campos);
+  }
+  return R;
+}
+
+TEST_F(TodasTelas, ConstroemSemJanelaComOsCamposDoProvedor) {
+  ASSERT_FALSE(TelasDasAreas().empty());
+  for (const DefinicaoTela* T : TelasDasAreas()) {
+    SCOPED_TRACE(T->Classe);
+    std::unique_ptr<TTelaGenerica> Tela(T->Fabrica ? T->Fabrica(nullptr) : new TTelaGenerica(nullptr, *T));
+    EXPECT_EQ(Tela->ClassName(), T->Classe);
+    ASSERT_TRUE(Tela->Abre(0));
+    ASSERT_TRUE(Tela->DataSet().Active());
+    for (const DefinicaoCampo* C : Campos(*T)) {
+      EXPECT_NE(Tela->DataSet().FindField(C->Campo), nullptr) << C->Campo;
+      EXPECT_NE(Tela->ControleDoCampo(C->Campo), nullptr) << C->Campo;
+    }
+    for (const auto& [Campo, Valor] : T->Padroes) EXPECT_NE(Tela->DataSet().FindField(Campo), nullptr) << Campo;
+    for (const auto& Coluna : Tela->Grid().Columns())
+      EXPECT_NE(Tela->DataSet().FindField(Coluna->FieldName), nullptr) << Coluna->FieldName;
+    // The provider's select narrows to the toolbar's key list, which runs.
+    EXPECT_NE(Utf8::Maiusculas(Tela->Barra().SqlListaPesquisa()).find(".PK"), std::string::npos);
+    EXPECT_NO_THROW(Tela->Barra().CarregaListaPesquisa());
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
+  std::set<std::string> Rotinas;
+  for (const DefinicaoTela* T : TelasDasAreas()) {
+    SCOPED_TRACE(T->Rotina);
+    EXPECT_TRUE(Rotinas.insert(T->Rotina).second) << "listada duas vezes";
+    const TRotinaAbertura* R = ProcuraRotinaAbertura(T->Rotina);
+    ASSERT_NE(R, nullptr);
+    EXPECT_EQ(R->Classe, T->Classe);
+    EXPECT_EQ(R->Caption, T->Caption);
+    ASSERT_TRUE(R->Abre);
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    const size_t Antes = Janelas.Mostrados().size();
+    AbreRotina(T->Rotina, nullptr, {0});
+    ASSERT_EQ(Janelas.Mostrados().size(), Antes + 1);
+    EXPECT_EQ(Janelas.Mostrados().back().Classe, T->Classe);
+    EXPECT_EQ(Janelas.Mostrados().back().Caption, T->Caption + " - Consulta");
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+TEST_F(TodasTelas, RotinaSemTelaAvisa) {
+  for (const TRotinaAbertura& R : RotinasAbertura()) {
+    if (R.Abre) continue;
+    SCOPED_TRACE(R.Nome);
+    const size_t Antes = Roteiro.Textos().size();
+    AbreRotina(R.Nome, nullptr, TValoresAbertura(R.Quantidades.front(), 0));
+    ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+    EXPECT_EQ(Roteiro.Textos().back(), TextoTelaIndisponivel(R));
+  }
+  EXPECT_TRUE(Janelas.Mostrados().empty());
+}
+
+TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
+  for (const DefinicaoLookup& L : CatalogoLookups()) {
+    SCOPED_TRACE(L.Nome);
+    EXPECT_NE(ProcuraRotinaAbertura(L.Rotina), nullptr);
+    std::string Sql = SqlLookup(L);
+    Sql.replace(Sql.find("ClausulaLookup"), 14, L.Tabela + ".PK = :PK_Lookup");
+    for (const char* Marca : {"<<", ">>"})
+      if (const size_t P = Sql.find(Marca); P != std::string::npos) Sql.erase(P, 2);
+    auto Q = DataSetAdHoc(Sql);
+    for (int I = 0; I < Q->Params.Count(); ++I) Q->Params[I].Value = TValor::Inteiro32(1);
+    EXPECT_NO_THROW(Q->Abre());
+    EXPECT_TRUE(Q->Active());
+  }
+}
+
+}  // namespace
