@@ -4,6 +4,7 @@
 // digit (weights 2 to 7) that may be "P", the agency as a number of 4 digits
 // in the barcode and the printout.
 #include <string>
+#include <vector>
 
 #include "boleto/BancoClass.h"
 
@@ -17,6 +18,15 @@ public:
   std::string PegaDigitoNossoNumero() override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 06/00075896452-5
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 1172-5/0403005-7
+
+  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  // The detail, with the first message line at 335-394, then the message
+  // record (lines 2 to 5) when the title has two or more lines.
+  void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                              std::vector<std::string>& Remessa) override;
+  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+  // CNAB 240 is refused.
+  std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
 };
 
 class TVEZuBancoCresol : public TVEZuBancoCresolSCRS {
