@@ -38,3 +38,20 @@ std::string TVEZuUniprimeNortePR::PegaDigitoNossoNumero() {
 std::string TVEZuUniprimeNortePR::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
   return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
 }
+
+std::string TVEZuUniprimeNortePR::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo);
+}
+
+TVEZuTipoOcorrencia TVEZuUniprimeNortePR::ConverteCodigoParaOcorrencia(int Codigo) {
+  return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
+}
+
+std::string TVEZuUniprimeNortePR::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
+}
+
+std::string TVEZuUniprimeNortePR::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
+                                                         int CodigoMotivo) {
+  return DescreveMotivoBradesco(VarianteMotivos(), Tipo, CodigoMotivo);
+}

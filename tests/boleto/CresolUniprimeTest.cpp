@@ -134,3 +134,33 @@ TEST(CresolUniprime, AgenciaQueNaoENumeroERecusada) {
     EXPECT_THROW(Boleto.Banco.PegaAgenciaContaImpressa(T), EVEZuException);
   }
 }
+
+TEST(CresolUniprime, OcorrenciasEMotivosDasUniprimes) {
+  const struct {
+    TVEZuTipoCobranca Tipo;
+    TVEZuTipoOcorrencia Ocorrencia;
+    int Motivo;
+    const char* Texto;
+  } Casos[] = {
+      {cobUniprimeNortePR, toRetornoRegistroConfirmado, 27, "27-Valor/taxa de juros mora inválido"},
+      {cobUniprime, toRetornoDebitoTarifas, 110, "110-Tarifa reg/pagto Uniprime"},
+      {cobUniprimeNortePR, toRetornoRegistroConfirmado, 76, "76 - Outros Motivos"},
+      {cobUniprime, toRetornoRegistroConfirmado, 76, "76 - Outros Motivos"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    TVEZuBoleto Boleto;
+    Prepara(Boleto, C.Tipo);
+    EXPECT_EQ(Boleto.Banco.BancoClass().DescreveMotivoRejeicao(C.Ocorrencia, C.Motivo), C.Texto);
+  }
+  for (TVEZuTipoCobranca Tipo : {cobUniprimeNortePR, cobUniprime}) {
+    SCOPED_TRACE(Tipo);
+    TVEZuBoleto Boleto;
+    Prepara(Boleto, Tipo);
+    TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+    EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(99), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(Banco.DescreveTipoOcorrencia(toRetornoOutrasOcorrencias), "");
+    EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(2), toRetornoRegistroConfirmado);
+    EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoRegistroConfirmado), "02");
+  }
+}
