@@ -4,6 +4,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/EstiloBradesco.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -52,6 +53,29 @@ constexpr struct {
     {toRemessaDevTransferenciaCarteira, "24"},
     {toRemessaProtestoFinsFalimentares, "03"},
     {toRemessaAlterarValorTitulo, "20"},
+};
+
+// Command codes read back.
+constexpr struct {
+  int Codigo;
+  TVEZuTipoOcorrencia Tipo;
+} ComandosPorCodigo[] = {
+    {2, toRemessaBaixar},
+    {3, toRemessaProtestoFinsFalimentares},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {10, toRemessaCancelarInstrucaoProtestoBaixa},
+    {11, toRemessaCancelarInstrucaoProtesto},
+    {22, toRemessaTransfCessaoCreditoIDProd10},
+    {23, toRemessaTransferenciaCarteira},
+    {24, toRemessaDevTransferenciaCarteira},
+    {31, toRemessaOutrasOcorrencias},
+    {68, toRemessaAcertarRateioCredito},
+    {69, toRemessaCancelarRateioCredito},
 };
 
 std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
@@ -124,6 +148,24 @@ std::string TVEZuBancoCresolSCRS::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 
 std::string TVEZuBancoCresol::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
   return Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
+}
+
+std::string TVEZuBancoCresolSCRS::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo);
+}
+
+TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrencia(int Codigo) {
+  return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
+}
+
+std::string TVEZuBancoCresolSCRS::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
+}
+
+TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& Comando : ComandosPorCodigo)
+    if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
 }
 
 void TVEZuBancoCresolSCRS::MontaCabecalhoRemessa400(int NumeroRemessa,

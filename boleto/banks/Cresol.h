@@ -19,6 +19,12 @@ public:
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 06/00075896452-5
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 1172-5/0403005-7
 
+  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
+  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  // A code without a kind is toRemessaRegistrar.
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
+
   void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
   // The detail, with the first message line at 335-394, then the message
   // record (lines 2 to 5) when the title has two or more lines.

@@ -149,3 +149,30 @@ TEST(CresolRemessa400, Cnab240Recusado) {
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().MontaDetalheRemessa240(T); }),
             "CNAB 240 não implementado para esse Banco!");
 }
+
+// Commands read back as kinds; those the detail writes give the same code back.
+TEST(CresolRemessa400, ComandoLidoDeVolta) {
+  const struct {
+    int Codigo;
+    TVEZuTipoOcorrencia Tipo;
+    bool Escrito = true;
+  } Casos[] = {{2, toRemessaBaixar},
+               {3, toRemessaProtestoFinsFalimentares},
+               {6, toRemessaAlterarVencimento},
+               {10, toRemessaCancelarInstrucaoProtestoBaixa},
+               {24, toRemessaDevTransferenciaCarteira},
+               {31, toRemessaOutrasOcorrencias},
+               {69, toRemessaCancelarRateioCredito, false},
+               {1, toRemessaRegistrar, false},
+               {50, toRemessaRegistrar, false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    TVEZuBoleto Boleto;
+    Prepara(Boleto);
+    TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+    EXPECT_EQ(Banco.ConverteCodigoParaOcorrenciaRemessa(C.Codigo), C.Tipo);
+    if (!C.Escrito) continue;
+    NovoTitulo(Boleto).Ocorrencia.Tipo = C.Tipo;
+    EXPECT_EQ(Posicoes(RemessaDe(Boleto)[1], 109, 110), ZerosEsquerda(C.Codigo, 2));
+  }
+}

@@ -135,7 +135,7 @@ TEST(CresolUniprime, AgenciaQueNaoENumeroERecusada) {
   }
 }
 
-TEST(CresolUniprime, OcorrenciasEMotivosDasUniprimes) {
+TEST(CresolUniprime, OcorrenciasEMotivos) {
   const struct {
     TVEZuTipoCobranca Tipo;
     TVEZuTipoOcorrencia Ocorrencia;
@@ -153,7 +153,7 @@ TEST(CresolUniprime, OcorrenciasEMotivosDasUniprimes) {
     Prepara(Boleto, C.Tipo);
     EXPECT_EQ(Boleto.Banco.BancoClass().DescreveMotivoRejeicao(C.Ocorrencia, C.Motivo), C.Texto);
   }
-  for (TVEZuTipoCobranca Tipo : {cobUniprimeNortePR, cobUniprime}) {
+  for (TVEZuTipoCobranca Tipo : Layouts) {
     SCOPED_TRACE(Tipo);
     TVEZuBoleto Boleto;
     Prepara(Boleto, Tipo);
