@@ -24,6 +24,8 @@ public:
   std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
   // A code without a kind is toRemessaRegistrar.
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
+  std::string DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
+                                          const std::string& CodigoMotivo) override;
 
   void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
   // The detail, with the first message line at 335-394, then the message
@@ -33,6 +35,7 @@ public:
   void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
   // CNAB 240 is refused.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
+  void LeRetorno400(const std::vector<std::string>& Linhas) override;
 };
 
 class TVEZuBancoCresol : public TVEZuBancoCresolSCRS {
