@@ -56,6 +56,27 @@ constexpr struct {
     {toRemessaAlterarValorTitulo, "20"},
 };
 
+// Commands of the CNAB 240 segments by remittance kind; another kind is "01".
+constexpr struct {
+  TVEZuTipoOcorrencia Tipo;
+  const char* Codigo;
+} Comandos240[] = {
+    {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
+    {toRemessaCancelarInstrucaoProtesto, "11"},
+};
+
+// Document kinds of segment P, compared exactly; another kind is "99".
+constexpr struct {
+  const char *Especie, *Codigo;
+} Especies240[] = {{"CH", "01"},  {"DM", "02"}, {"DMI", "02"}, {"DS", "04"},
+                   {"DSI", "04"}, {"DR", "06"}, {"LC", "07"},  {"NP", "12"},
+                   {"RC", "17"},  {"ND", "19"}, {"BDP", "32"}};
+
 // Command codes read back.
 constexpr struct {
   int Codigo;
@@ -87,6 +108,59 @@ TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
 }
 
 std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+
+// A ddmmyyyy date when the condition holds and the date is set, else zeros.
+std::string Data8Se(bool Condicao, TDateTime Data) {
+  return Condicao && Data > 0 ? FormatDateTime("ddmmyyyy", Data) : Zeros(8);
+}
+
+// A ddmmyyyy date of a return at Posicao, unless it is all zeros.
+bool DataPreenchida240(const std::string& Linha, size_t Posicao, TDateTime& Data) {
+  const std::string Texto = CampoDaLinha(Linha, Posicao, 8);
+  if (Texto == "00000000") return false;
+  Data = DataDoTexto(Texto);
+  return true;
+}
+
+std::string Comando240(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Linha : Comandos240)
+    if (Linha.Tipo == Tipo) return Linha.Codigo;
+  return "01";
+}
+
+std::string Especie240(const std::string& EspecieDoc) {
+  for (const auto& E : Especies240)
+    if (EspecieDoc == E.Especie) return E.Codigo;
+  return "99";
+}
+
+std::string Emissor240(TVEZuResponEmissao Responsavel) {
+  switch (Responsavel) {
+    case tbCliEmite:
+      return "2";
+    case tbBancoEmite:
+      return "1";
+    case tbBancoReemite:
+      return "3";
+    case tbBancoNaoReemite:
+      return "4";
+    default:
+      return " ";
+  }
+}
+
+// The interest code of a title with interest and none of its own.
+std::string CodigoMora240(const TVEZuTitulo& Titulo) {
+  if (!Titulo.CodigoMora().empty() || Titulo.ValorMoraJuros <= Currency(0))
+    return Titulo.CodigoMora();
+  if (Titulo.CodigoMoraJuros == cjValorDia) return "1";
+  if (Titulo.CodigoMoraJuros == cjTaxaMensal) return "2";
+  throw EVEZuException("Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !");
+}
+
+std::string ValorPositivo(Currency Valor, int Largura) {
+  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
+}
 
 std::string Sequencia(const std::vector<std::string>& Remessa, int Soma) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
@@ -323,4 +397,166 @@ void TVEZuBancoCresolSCRS::LeRetorno400(const std::vector<std::string>& Linhas) 
       }
     }
   }
+}
+
+std::string TVEZuBancoCresol::PegaCodigoMulta(const TVEZuTitulo& Titulo) {
+  return Titulo.PercentualMulta > 0 ? "2" : "1";
+}
+
+int TVEZuBancoCresol::PegaPosicaoNossoNumeroRetorno() {
+  return Boleto().LayoutRemessa == c240 ? 38 : 71;
+}
+
+std::string TVEZuBancoCresol::MontaCabecalhoRemessa240(int NumeroRemessa) {
+  struct TRestauraNome {
+    std::string& Nome;
+    const std::string Antes;
+    ~TRestauraNome() { Nome = Antes; }
+  } Restaura{Nome, Nome};
+  Nome = "CRESOL CONFEDERAÇÃO";
+  return TVEZuBancoClass::MontaCabecalhoRemessa240(NumeroRemessa);
+}
+
+std::string TVEZuBancoCresol::MontaInicioSegmento(char Segmento, const std::string& Comando) {
+  ++QtdRegistrosLote;
+  return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(QtdRegistrosLote, 5) + Segmento +
+         " " + Comando;
+}
+
+std::string TVEZuBancoCresol::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  // The only check that refuses comes first: a refused title takes no number.
+  const std::string CodigoMora = CodigoMora240(Titulo);
+  const std::string Nosso = Titulo.NossoNumero();
+  const std::string NossoComDigito = Nosso.find_first_not_of('0') == std::string::npos
+                                         ? Nosso
+                                         : Nosso + CalculaDigitoNossoNumero(Titulo);
+  const std::string Comando = Comando240(Titulo.Ocorrencia.Tipo);
+  const std::string Documento = SoDigitos(Sacado.CNPJCPF);
+  const bool Juros = Titulo.ValorMoraJuros > Currency(0);
+  const bool Protesto = Titulo.DiasDeProtesto > 0;
+
+  std::string Segmentos =
+      MontaInicioSegmento('P', Comando) + PreencheEsquerda(SoDigitos(C.Agencia()), 5) + "0" +
+      PreencheEsquerda(SoDigitos(C.Conta()), 12) + PreencheEsquerda(C.ContaDigito, 1) + " " +
+      Zeros(8) + PreencheEsquerda(NossoComDigito, 12) + PreencheDireita(Titulo.Carteira(), 1) +
+      "0" + "0" + Emissor240(C.ResponEmissao) + (Titulo.EmissaoPeloBanco ? "1" : "2") +
+      PreencheDireita(Titulo.NumeroDocumento, 15) +
+      FormatDateTime("ddmmyyyy", Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + " " +
+      PreencheDireita(Especie240(Titulo.EspecieDoc), 2) + (Titulo.Aceite == acSim ? "A" : "N") +
+      FormatDateTime("ddmmyyyy", Titulo.DataDocumento) + PreencheDireita(CodigoMora, 1, U'0') +
+      Data8Se(Juros, Titulo.DataMoraJuros) + ValorEmCentavos(Titulo.ValorMoraJuros, 15) +
+      PreencheDireita(PegaCodigoTipoDesconto(Titulo.TipoDesconto), 1) +
+      Data8Se(Titulo.ValorDesconto > Currency(0), Titulo.DataDesconto) +
+      ValorPositivo(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 15) + PreencheDireita(Titulo.SeuNumero, 25) +
+      (Protesto ? "1" + ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "300") + "0" + Brancos(3) + "09" +
+      Zeros(11);
+
+  Segmentos +=
+      "\r\n" + MontaInicioSegmento('Q', Comando) + (Documento.size() > 11 ? "2" : "1") +
+      PreencheEsquerda(Documento, 15) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
+      PreencheDireita(Sacado.Bairro, 15) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
+      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) + "0" + Zeros(15) +
+      Brancos(40) + "000" + Brancos(28);
+
+  if (Titulo.TipoDesconto2 == tdNaoConcederDesconto &&
+      Titulo.TipoDesconto3 == tdNaoConcederDesconto && Titulo.PercentualMulta <= 0)
+    return Segmentos;
+  const auto Desconto = [this](TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor) {
+    const bool Concede = Tipo != tdNaoConcederDesconto;
+    return PreencheDireita(PegaCodigoTipoDesconto(Tipo), 1) + Data8Se(Concede, Data) +
+           (Concede ? ValorPositivo(Valor, 15) : Zeros(15));
+  };
+  return Segmentos + "\r\n" + MontaInicioSegmento('R', Comando) +
+         Desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2) +
+         Desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3) +
+         PegaCodigoMulta(Titulo) + FormataDataMulta(Titulo, "ddmmyyyy") +
+         (Titulo.PercentualMulta > 0
+              ? ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 15)
+              : Zeros(15)) +
+         Brancos(10) + Brancos(40) + Brancos(40) + Brancos(20) + Zeros(8) + "000" + "00000" + " " +
+         Zeros(12) + " " + " " + "0" + Brancos(9);
+}
+
+void TVEZuBancoCresol::LeRetorno240(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3)).value_or(-1) != Numero)
+    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+
+  B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 144, 8));
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 158, 6)));
+  const std::string Documento = SoDigitos(CampoDaLinha(Cabecalho, 19, 14));
+  ValidaDadosRetorno("", "", false, Documento);
+  if (B.LeCedenteRetorno) {
+    C.Nome = CampoAparado(Cabecalho, 73, 30);
+    C.AtribuiCNPJCPF(Documento);
+    C.Convenio = CampoAparado(Cabecalho, 33, 20);
+    C.AtribuiAgencia(CampoAparado(Cabecalho, 53, 5));
+    C.AgenciaDigito = CampoAparado(Cabecalho, 58, 1);
+    if (!Utf8::Apara(PegaCodigoCedenteCabecalho240()).empty()) {
+      C.CodigoCedente = CampoAparado(Cabecalho, 59, 14);
+    } else {
+      C.AtribuiConta(CampoAparado(Cabecalho, 59, 12));
+      C.ContaDigito = CampoAparado(Cabecalho, 71, 1);
+    }
+    C.TipoInscricao = NumeroOuZero(CampoDaLinha(Cabecalho, 18, 1)) == 1 ? pFisica : pJuridica;
+  }
+
+  B.ListadeBoletos.Limpa();
+  TVEZuTitulo* Atual = nullptr;  // segments before the first T have no title
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (CampoDaLinha(Linha, 8, 1) != "3") continue;
+    if (CampoDaLinha(Linha, 14, 1) != "T") {
+      if (Atual) LeSegmentoU(Linha, *Atual);
+      continue;
+    }
+    const std::string Caracteristica = CampoDaLinha(Linha, 58, 1);
+    const std::optional<int64_t> Carac = InteiroDoTexto(Caracteristica);
+    if (!Carac)
+      throw EConvertError("Linha " + std::to_string(Indice + 1) + " do arquivo de retorno: \"" +
+                          Caracteristica + "\" na posição 58 não é um número válido.");
+    Atual = &B.CriaTituloNaLista();
+    LeSegmentoT(Linha, *Atual);
+    if (*Carac >= 1 && *Carac <= 5) Atual->CaracTitulo = static_cast<TVEZuCaracTitulo>(*Carac - 1);
+  }
+}
+
+void TVEZuBancoCresol::LeSegmentoT(const std::string& Linha, TVEZuTitulo& Titulo) {
+  Titulo.Ocorrencia.Tipo =
+      ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 16, 2))));
+  Titulo.AtribuiNossoNumero(ExtraiNossoNumeroRetorno400(Linha));
+  Titulo.AtribuiCarteira(CampoDaLinha(Linha, static_cast<size_t>(PegaPosicaoCarteiraRetorno()),
+                                      static_cast<size_t>(TamanhoCarteira)));
+  Titulo.NumeroDocumento = CampoDaLinha(Linha, 59, static_cast<size_t>(TamanhoNumeroDocumento));
+  if (TDateTime Vencimento; DataPreenchida240(Linha, 74, Vencimento))
+    Titulo.AtribuiVencimento(Vencimento);
+  Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 82, 15));
+  Titulo.SeuNumero = CampoDaLinha(Linha, 106, 25);
+  Titulo.ValorDespesaCobranca = ValorDoCampo(Linha, 199, 15);
+  for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
+    const std::string Motivo = CampoDaLinha(Linha, Posicao, 2);
+    if (Utf8::Apara(Motivo).empty() || Motivo == "00") continue;
+    Titulo.MotivoRejeicaoComando.push_back(Motivo);
+    Titulo.DescricaoMotivoRejeicaoComando.push_back(
+        DescreveMotivoRejeicaoTexto(Titulo.Ocorrencia.Tipo, Motivo));
+  }
+}
+
+void TVEZuBancoCresol::LeSegmentoU(const std::string& Linha, TVEZuTitulo& Titulo) {
+  Titulo.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
+  Titulo.ValorDesconto = ValorDoCampo(Linha, 33, 15);
+  Titulo.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
+  Titulo.ValorIOF = ValorDoCampo(Linha, 63, 15);
+  Titulo.ValorRecebido = ValorDoCampo(Linha, 78, 15);
+  Titulo.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
+  Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+  DataPreenchida240(Linha, 138, Titulo.DataOcorrencia);
+  DataPreenchida240(Linha, 146, Titulo.DataCredito);
 }

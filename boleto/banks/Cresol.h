@@ -16,7 +16,7 @@ public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
   std::string PegaDigitoNossoNumero() override;
-  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 06/00075896452-5
+  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 06/00075896452-5
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 1172-5/0403005-7
 
   std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
@@ -43,4 +43,19 @@ public:
   using TVEZuBancoCresolSCRS::TVEZuBancoCresolSCRS;
 
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 00075896452-5
+  std::string PegaCodigoMulta(const TVEZuTitulo& Titulo) override;  // "2" with a fine, else "1"
+  int PegaPosicaoNossoNumeroRetorno() override;
+
+  // The base headers with "CRESOL CONFEDERAÇÃO" as the bank's name.
+  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  // Segments P, Q and, with a second or third discount or a fine, R, each
+  // numbered with the next QtdRegistrosLote.
+  std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
+  // Segment T opens a title, the segments after it complete it.
+  void LeRetorno240(const std::vector<std::string>& Linhas) override;
+
+private:
+  std::string MontaInicioSegmento(char Segmento, const std::string& Comando);
+  void LeSegmentoT(const std::string& Linha, TVEZuTitulo& Titulo);
+  void LeSegmentoU(const std::string& Linha, TVEZuTitulo& Titulo);
 };
