@@ -66,6 +66,16 @@ TEST(CresolRemessa400, CabecalhoETrailer) {
   ConfereTrechos(Linhas[1], {{1, 1, "9"}, {395, 400, "000002"}});
 }
 
+// Cresol on its own writes its bank where Cresol through Bradesco writes Bradesco.
+TEST(CresolRemessa400, CabecalhoDoCresol) {
+  TVEZuBoleto Boleto;
+  PreparaCedente(Boleto, cobBancoCresol);
+  Boleto.Cedente.Convenio = "123456";
+  const std::vector<std::string> Linhas = RemessaDe(Boleto);
+  ASSERT_EQ(Linhas.size(), 2u);
+  ConfereTrechos(Linhas[0], {{77, 94, "133CRESOL         "}});
+}
+
 TEST(CresolRemessa400, CamposDoDetalhe) {
   const struct {
     const char* Caso;
