@@ -16,6 +16,7 @@
 #include "boleto/banks/BradescoSICOOB.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/CitiBank.h"
+#include "boleto/banks/Cresol.h"
 #include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Itau.h"
@@ -24,6 +25,7 @@
 #include "boleto/banks/Rendimento.h"
 #include "boleto/banks/Safra.h"
 #include "boleto/banks/SafraBradesco.h"
+#include "boleto/banks/Uniprime.h"
 #include "boleto/banks/Votorantim.h"
 
 namespace {
@@ -68,23 +70,23 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoCECRED, LayoutCecred},
       {cobBancoDaAmazonia, LayoutAmazonia},
       {cobBancoDoBrasilSICOOB, LayoutBancoBrasilSICOOB},
-      {cobUniprime, Pendente(99, 10, "Uniprime")},
+      {cobUniprime, LayoutUniprime},
       {cobUnicredRS, Pendente(91, 4, "UNICRED")},
       {cobBanese, LayoutBanese},
       {cobCrediSIS, Pendente(97, 3, "CrediSIS")},
       {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
-      {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},
+      {cobBancoCresolSCRS, LayoutCresolSCRS},
       {cobCitiBank, LayoutCitiBank},
       {cobBancoABCBrasil, Pendente(246, 2, "ABC Brasil")},
       {cobDaycoval, Pendente(707, 2, "Banco Daycoval")},
-      {cobUniprimeNortePR, Pendente(84, 1, "SISPRIME")},
+      {cobUniprimeNortePR, LayoutUniprimeNortePR},
       {cobBancoPine, Pendente(643, 2, "Pine")},
       {cobBancoPineBradesco, Pendente(237, 2, "Bradesco", 643)},
       {cobUnicredSC, Pendente(237, 2, "BRADESCO")},
       {cobBancoAlfa, LayoutAlfa},
       {cobBancoDoBrasilAPI, LayoutBancoBrasil},
       {cobBancoDoBrasilWS, LayoutBancoBrasil},
-      {cobBancoCresol, Pendente(133, 3, "Cresol")},
+      {cobBancoCresol, LayoutCresol},
       {cobMoneyPlus, Pendente(274, 7, "MONEYPLUS")},
       {cobBancoC6, Pendente(336, 0, "C6BANK")},
       {cobBancoRendimento, LayoutRendimento},

@@ -46,6 +46,13 @@ TEST_F(CamposBoleto, CodigoDoBanco) {
   }
 }
 
+// A bank digit above 9 is printed as "X".
+TEST_F(CamposBoleto, CodigoDoBancoUniprime) {
+  Boleto.Banco.AtribuiTipoCobranca(cobUniprime);
+  SoOPrimeiro();
+  EXPECT_EQ(Texto(lPadrao, "txtNumeroBanco2"), "099-X");
+}
+
 TEST_F(CamposBoleto, RotuloDoDocumentoDoPagador) {
   SoOPrimeiro();
   const struct {

@@ -1,0 +1,562 @@
+#include "boleto/banks/Cresol.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/EstiloBradesco.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+// The agency as a number of 4 digits; an agency that is no number is refused.
+std::string Agencia4(const TVEZuCedente& Cedente) {
+  const auto Numero = InteiroDoTexto(Cedente.Agencia());
+  if (!Numero || *Numero < 0)
+    throw EVEZuException("Agência \"" + Cedente.Agencia() +
+                         "\" inválida: informe somente os números da agência.");
+  return Utf8::Copia(ZerosEsquerda(*Numero, 4), 0, 4);
+}
+
+std::string CampoLivreCresol(TVEZuBancoClass&, const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& Cedente = Titulo.VEZuBoleto.Cedente;
+  const std::string Conta = Cedente.Conta();
+  const size_t Tamanho = Utf8::Tamanho(Conta);
+  return Agencia4(Cedente) + Titulo.Carteira() + Titulo.NossoNumero() +
+         PreencheEsquerda(Tamanho > 7 ? Utf8::Copia(Conta, Tamanho - 7) : Conta, 7) + "0";
+}
+
+// Document kinds of the detail; another kind is written as held.
+constexpr struct {
+  const char *Especie, *Codigo;
+} Especies[] = {{"CH", "01"},  {"DM", "02"}, {"DS", "04"}, {"DR", "06"}, {"LC", "07"},
+                {"NP", "12"},  {"RC", "17"}, {"ND", "19"}, {"WR", "26"}, {"DE", "27"},
+                {"DAM", "28"}, {"DU", "29"}, {"EC", "30"}, {"OU", "99"}};
+
+// Commands of the detail by remittance kind; another kind is "01".
+constexpr struct {
+  TVEZuTipoOcorrencia Tipo;
+  const char* Codigo;
+} Comandos[] = {
+    {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
+    {toRemessaCancelarInstrucaoProtesto, "11"},
+    {toRemessaAlterarNumeroControle, "08"},
+    {toRemessaOutrasOcorrencias, "31"},
+    {toRemessaAlterarControleParticipante, "07"},
+    {toRemessaTransferenciaCarteira, "23"},
+    {toRemessaDevTransferenciaCarteira, "24"},
+    {toRemessaProtestoFinsFalimentares, "03"},
+    {toRemessaAlterarValorTitulo, "20"},
+};
+
+// Commands of the CNAB 240 segments by remittance kind; another kind is "01".
+constexpr struct {
+  TVEZuTipoOcorrencia Tipo;
+  const char* Codigo;
+} Comandos240[] = {
+    {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
+    {toRemessaCancelarInstrucaoProtesto, "11"},
+};
+
+// Document kinds of segment P, compared exactly; another kind is "99".
+constexpr struct {
+  const char *Especie, *Codigo;
+} Especies240[] = {{"CH", "01"},  {"DM", "02"}, {"DMI", "02"}, {"DS", "04"},
+                   {"DSI", "04"}, {"DR", "06"}, {"LC", "07"},  {"NP", "12"},
+                   {"RC", "17"},  {"ND", "19"}, {"BDP", "32"}};
+
+// Command codes read back.
+constexpr struct {
+  int Codigo;
+  TVEZuTipoOcorrencia Tipo;
+} ComandosPorCodigo[] = {
+    {2, toRemessaBaixar},
+    {3, toRemessaProtestoFinsFalimentares},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {10, toRemessaCancelarInstrucaoProtestoBaixa},
+    {11, toRemessaCancelarInstrucaoProtesto},
+    {22, toRemessaTransfCessaoCreditoIDProd10},
+    {23, toRemessaTransferenciaCarteira},
+    {24, toRemessaDevTransferenciaCarteira},
+    {31, toRemessaOutrasOcorrencias},
+    {68, toRemessaAcertarRateioCredito},
+    {69, toRemessaCancelarRateioCredito},
+};
+
+// Occurrences whose first motive is always read, "00" included.
+constexpr int PrimeiroMotivoSempre[] = {2, 6, 9, 10, 15, 17};
+
+TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
+  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
+}
+
+std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+
+// A ddmmyyyy date when the condition holds and the date is set, else zeros.
+std::string Data8Se(bool Condicao, TDateTime Data) {
+  return Condicao && Data > 0 ? FormatDateTime("ddmmyyyy", Data) : Zeros(8);
+}
+
+// A ddmmyyyy date of a return at Posicao, unless it is all zeros.
+bool DataPreenchida240(const std::string& Linha, size_t Posicao, TDateTime& Data) {
+  const std::string Texto = CampoDaLinha(Linha, Posicao, 8);
+  if (Texto == "00000000") return false;
+  Data = DataDoTexto(Texto);
+  return true;
+}
+
+std::string Comando240(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& Linha : Comandos240)
+    if (Linha.Tipo == Tipo) return Linha.Codigo;
+  return "01";
+}
+
+std::string Especie240(const std::string& EspecieDoc) {
+  for (const auto& E : Especies240)
+    if (EspecieDoc == E.Especie) return E.Codigo;
+  return "99";
+}
+
+std::string Emissor240(TVEZuResponEmissao Responsavel) {
+  switch (Responsavel) {
+    case tbCliEmite:
+      return "2";
+    case tbBancoEmite:
+      return "1";
+    case tbBancoReemite:
+      return "3";
+    case tbBancoNaoReemite:
+      return "4";
+    default:
+      return " ";
+  }
+}
+
+// The interest code of a title with interest and none of its own.
+std::string CodigoMora240(const TVEZuTitulo& Titulo) {
+  if (!Titulo.CodigoMora().empty() || Titulo.ValorMoraJuros <= Currency(0))
+    return Titulo.CodigoMora();
+  if (Titulo.CodigoMoraJuros == cjValorDia) return "1";
+  if (Titulo.CodigoMoraJuros == cjTaxaMensal) return "2";
+  throw EVEZuException("Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !");
+}
+
+std::string ValorPositivo(Currency Valor, int Largura) {
+  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
+}
+
+std::string Sequencia(const std::vector<std::string>& Remessa, int Soma) {
+  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
+}
+
+std::string Especie(const std::string& EspecieDoc) {
+  const std::string Aparada = Utf8::Apara(EspecieDoc);
+  for (const auto& E : Especies)
+    if (Aparada == E.Especie) return E.Codigo;
+  return EspecieDoc;
+}
+
+std::string TipoPagador(TVEZuPessoa Pessoa) {
+  if (Pessoa == pFisica) return "01";
+  if (Pessoa == pJuridica) return "02";
+  return "99";
+}
+
+std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura) {
+  return PreencheDireita(Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : "", Largura);
+}
+
+}  // namespace
+
+constinit const LayoutBanco LayoutCresolSCRS{
+    .Numero = 237,
+    .Digito = 2,
+    .Nome = "Bradesco",
+    .NumeroCorrespondente = 133,
+    .TamanhoAgencia = 5,
+    .TamanhoCarteira = 2,
+    .TamanhoConta = 7,
+    .TamanhoMaximoNossoNum = 11,
+    .ModuloMultiplicadorFinal = 7,
+    .MontaCampoLivre = CampoLivreCresol,
+    .Cria = CriaLayout<TVEZuBancoCresolSCRS>,
+};
+
+constinit const LayoutBanco LayoutCresol{
+    .Numero = 133,
+    .Digito = 3,
+    .Nome = "Cresol",
+    .TamanhoAgencia = 5,
+    .TamanhoCarteira = 2,
+    .TamanhoConta = 7,
+    .TamanhoMaximoNossoNum = 11,
+    .CodigosMoraAceitos = "012",
+    .LayoutVersaoArquivo = 84,
+    .LayoutVersaoLote = 42,
+    .ModuloMultiplicadorFinal = 7,
+    .MontaCampoLivre = CampoLivreCresol,
+    .Cria = CriaLayout<TVEZuBancoCresol>,
+};
+
+std::string TVEZuBancoCresolSCRS::PegaDigitoNossoNumero() {
+  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
+}
+
+std::string TVEZuBancoCresolSCRS::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
+}
+
+std::string TVEZuBancoCresolSCRS::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
+  const TVEZuCedente& C = Cedente();
+  return Agencia4(C) + "-" + C.AgenciaDigito + "/" + C.Conta() + "-" + C.ContaDigito;
+}
+
+std::string TVEZuBancoCresol::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
+}
+
+std::string TVEZuBancoCresolSCRS::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo);
+}
+
+TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrencia(int Codigo) {
+  return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
+}
+
+std::string TVEZuBancoCresolSCRS::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
+}
+
+TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& Comando : ComandosPorCodigo)
+    if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}
+
+void TVEZuBancoCresolSCRS::MontaCabecalhoRemessa400(int NumeroRemessa,
+                                                    std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  Remessa.push_back(MaiusculasAscii(
+      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.Convenio, 20) +
+      PreencheEsquerda(Utf8::Copia(C.Nome, 0, 30), 30, U' ') + ZerosEsquerda(Numero, 3) +
+      PreencheDireita(Nome, 15) + Data6(Boleto().Relogio()) + Brancos(10) +
+      ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001"));
+}
+
+void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                                  std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  std::string Nosso = Titulo.NossoNumero(), Digito;
+  if (C.ResponEmissao == tbBancoEmite && NumeroOuZero(SoDigitos(Nosso)) == 0) {
+    Nosso = Zeros(11);
+    Digito = "0";
+  } else {
+    Digito = Nosso.empty() ? "0" : CalculaDigitoNossoNumero(Titulo);
+  }
+  std::string Comando = "01";
+  for (const auto& Linha : Comandos)
+    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) Comando = Linha.Codigo;
+  const int64_t Multa = std::llround(PercentualMultaDoTitulo(Titulo) * 100);
+  const std::string Carteira = ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3);
+  const std::string Agencia = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Agencia())), TamanhoAgencia);
+  const std::string Conta = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Conta())), TamanhoConta);
+  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
+  Remessa.push_back(MaiusculasAscii(
+      "1" + Brancos(19) + "0" + Carteira + Agencia + Conta + PreencheDireita(C.ContaDigito, 1) +
+      PreencheDireita(Titulo.SeuNumero, 25) + Brancos(3) +
+      (Titulo.PercentualMulta > 0 ? "2" : "0") + ZerosEsquerda(Multa, 4) +
+      PreencheEsquerda(Nosso, 11) + PreencheDireita(Digito, 1) + Brancos(10) +
+      (Titulo.EmissaoPeloBanco ? "1" : "2") + Brancos(12) + "2" + Brancos(2) + Comando +
+      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) +
+      PreencheDireita(Especie(Titulo.EspecieDoc), 2) + " " + Data6(Titulo.DataDocumento) +
+      Brancos(4) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
+      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoPagador(Sacado.Pessoa) +
+      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " +
+                          Sacado.Cidade + " " + Sacado.UF,
+                      40) +
+      Brancos(12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) + Mensagem(Titulo, 0, 60) +
+      Sequencia(Remessa, 1)));
+  if (Titulo.Mensagem.size() < 2) return;
+  Remessa.push_back(MaiusculasAscii(
+      "2" + Mensagem(Titulo, 1, 80) + Mensagem(Titulo, 2, 80) + Mensagem(Titulo, 3, 80) +
+      Mensagem(Titulo, 4, 80) + Zeros(6) + Zeros(13) + Zeros(6) + Zeros(13) + Brancos(7) +
+      Carteira + Agencia + Conta + PreencheDireita(C.ContaDigito, 1) + PreencheEsquerda(Nosso, 11) +
+      PreencheDireita(Digito, 1) + Sequencia(Remessa, 1)));
+}
+
+void TVEZuBancoCresolSCRS::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+  Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1));
+}
+
+std::string TVEZuBancoCresolSCRS::MontaDetalheRemessa240(const TVEZuTitulo&) {
+  throw EVEZuException("CNAB 240 não implementado para esse Banco!");
+}
+
+void TVEZuBancoCresolSCRS::LeRetorno400(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)
+    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+
+  const std::string CodigoEmpresa = CampoAparado(Cabecalho, 27, 20);
+  const std::string NomeEmpresa = CampoAparado(Cabecalho, 47, 30);
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 109, 5)));
+  B.DataArquivo = DataDoRetorno(Cabecalho, 95);
+  B.DataCreditoLanc = DataDoRetorno(Cabecalho, 380);
+
+  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
+  const std::string Agencia = CampoAparado(Detalhe, 25, static_cast<size_t>(TamanhoAgencia));
+  const std::string Conta = CampoAparado(Detalhe, 30, static_cast<size_t>(TamanhoConta));
+  const std::string DigitoConta = CampoDaLinha(Detalhe, 37, 1);
+  const int Inscricao = static_cast<int>(NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)));
+  const std::string Documento =
+      Inscricao == 11 ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
+  ValidaDadosRetorno(Agencia, Conta, false, "");
+  if (!B.LeCedenteRetorno && CodigoEmpresa != PreencheEsquerda(SoDigitos(C.Convenio), 20))
+    throw EVEZuException("Código da Empresa do arquivo inválido");
+  C.TipoInscricao = Inscricao == 11 ? pFisica : pJuridica;
+  if (B.LeCedenteRetorno) {
+    try {
+      C.AtribuiCNPJCPF(Documento);
+    } catch (const EVEZuException&) {
+      // A document the file holds wrongly leaves the beneficiary's own.
+    }
+    C.Nome = NomeEmpresa;
+    C.AtribuiAgencia(Agencia);
+    C.AgenciaDigito = "0";
+    C.AtribuiConta(Conta);
+    C.ContaDigito = DigitoConta;
+  }
+
+  B.ListadeBoletos.Limpa();
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (!Linha.starts_with('1')) continue;
+    TVEZuTitulo& T = B.CriaTituloNaLista();
+    T.AtribuiCarteira(CampoDaLinha(Linha, 22, 3));
+    T.SeuNumero = CampoDaLinha(Linha, 38, 25);
+    T.AtribuiNossoNumero(CampoDaLinha(Linha, 71, 11));
+    const int Ocorrencia = static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2)));
+    T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(Ocorrencia);
+    T.DataOcorrencia = DataDoRetorno(Linha, 111);
+    T.NumeroDocumento = CampoDaLinha(Linha, 117, 10);
+    if (CampoDaLinha(Linha, 147, 2) != "00") T.AtribuiVencimento(DataDoRetorno(Linha, 147));
+    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
+    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
+    T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
+    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
+    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
+    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
+    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
+    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
+    if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
+
+    if (Ocorrencia == 19) {
+      const std::string Resposta = CampoDaLinha(Linha, 295, 1);
+      T.MotivoRejeicaoComando.push_back(Resposta);
+      T.DescricaoMotivoRejeicaoComando.push_back(Resposta == "A" ? "A - Aceito" : "D - Desprezado");
+      continue;
+    }
+    const bool Sempre =
+        std::ranges::find(PrimeiroMotivoSempre, Ocorrencia) != std::end(PrimeiroMotivoSempre);
+    for (size_t I = 0; I < 5; ++I) {
+      std::string Motivo = CampoDaLinha(Linha, 319 + 2 * I, 2);
+      // A blank first code, as from a short line, reads as "00".
+      if (I == 0 && Utf8::Apara(Motivo).empty()) Motivo = "00";
+      if (I == 0 && Motivo == "00" && !Sempre) {
+        T.MotivoRejeicaoComando.push_back("00");
+        T.DescricaoMotivoRejeicaoComando.push_back("Sem Motivo");
+      } else if ((I == 0 && Sempre) || (Motivo != "00" && !Utf8::Apara(Motivo).empty())) {
+        T.MotivoRejeicaoComando.push_back(Motivo);
+        T.DescricaoMotivoRejeicaoComando.push_back(
+            DescreveMotivoRejeicaoTexto(T.Ocorrencia.Tipo, Motivo));
+      }
+    }
+  }
+}
+
+std::string TVEZuBancoCresol::PegaCodigoMulta(const TVEZuTitulo& Titulo) {
+  return Titulo.PercentualMulta > 0 ? "2" : "1";
+}
+
+int TVEZuBancoCresol::PegaPosicaoNossoNumeroRetorno() {
+  return Boleto().LayoutRemessa == c240 ? 38 : 71;
+}
+
+std::string TVEZuBancoCresol::MontaCabecalhoRemessa240(int NumeroRemessa) {
+  struct TRestauraNome {
+    std::string& Nome;
+    const std::string Antes;
+    ~TRestauraNome() { Nome = Antes; }
+  } Restaura{Nome, Nome};
+  Nome = "CRESOL CONFEDERAÇÃO";
+  return TVEZuBancoClass::MontaCabecalhoRemessa240(NumeroRemessa);
+}
+
+std::string TVEZuBancoCresol::MontaInicioSegmento(char Segmento, const std::string& Comando) {
+  ++QtdRegistrosLote;
+  return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(QtdRegistrosLote, 5) + Segmento +
+         " " + Comando;
+}
+
+std::string TVEZuBancoCresol::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  // The only check that refuses comes first: a refused title takes no number.
+  const std::string CodigoMora = CodigoMora240(Titulo);
+  const std::string Nosso = Titulo.NossoNumero();
+  const std::string NossoComDigito = Nosso.find_first_not_of('0') == std::string::npos
+                                         ? Nosso
+                                         : Nosso + CalculaDigitoNossoNumero(Titulo);
+  const std::string Comando = Comando240(Titulo.Ocorrencia.Tipo);
+  const std::string Documento = SoDigitos(Sacado.CNPJCPF);
+  const bool Juros = Titulo.ValorMoraJuros > Currency(0);
+  const bool Protesto = Titulo.DiasDeProtesto > 0;
+
+  std::string Segmentos =
+      MontaInicioSegmento('P', Comando) + PreencheEsquerda(SoDigitos(C.Agencia()), 5) + "0" +
+      PreencheEsquerda(SoDigitos(C.Conta()), 12) + PreencheEsquerda(C.ContaDigito, 1) + " " +
+      Zeros(8) + PreencheEsquerda(NossoComDigito, 12) + PreencheDireita(Titulo.Carteira(), 1) +
+      "0" + "0" + Emissor240(C.ResponEmissao) + (Titulo.EmissaoPeloBanco ? "1" : "2") +
+      PreencheDireita(Titulo.NumeroDocumento, 15) +
+      FormatDateTime("ddmmyyyy", Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + " " +
+      PreencheDireita(Especie240(Titulo.EspecieDoc), 2) + (Titulo.Aceite == acSim ? "A" : "N") +
+      FormatDateTime("ddmmyyyy", Titulo.DataDocumento) + PreencheDireita(CodigoMora, 1, U'0') +
+      Data8Se(Juros, Titulo.DataMoraJuros) + ValorEmCentavos(Titulo.ValorMoraJuros, 15) +
+      PreencheDireita(PegaCodigoTipoDesconto(Titulo.TipoDesconto), 1) +
+      Data8Se(Titulo.ValorDesconto > Currency(0), Titulo.DataDesconto) +
+      ValorPositivo(Titulo.ValorDesconto, 15) + ValorEmCentavos(Titulo.ValorIOF, 15) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 15) + PreencheDireita(Titulo.SeuNumero, 25) +
+      (Protesto ? "1" + ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "300") + "0" + Brancos(3) + "09" +
+      Zeros(11);
+
+  Segmentos +=
+      "\r\n" + MontaInicioSegmento('Q', Comando) + (Documento.size() > 11 ? "2" : "1") +
+      PreencheEsquerda(Documento, 15) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
+      PreencheDireita(Sacado.Bairro, 15) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
+      PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) + "0" + Zeros(15) +
+      Brancos(40) + "000" + Brancos(28);
+
+  if (Titulo.TipoDesconto2 == tdNaoConcederDesconto &&
+      Titulo.TipoDesconto3 == tdNaoConcederDesconto && Titulo.PercentualMulta <= 0)
+    return Segmentos;
+  const auto Desconto = [this](TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor) {
+    const bool Concede = Tipo != tdNaoConcederDesconto;
+    return PreencheDireita(PegaCodigoTipoDesconto(Tipo), 1) + Data8Se(Concede, Data) +
+           (Concede ? ValorPositivo(Valor, 15) : Zeros(15));
+  };
+  return Segmentos + "\r\n" + MontaInicioSegmento('R', Comando) +
+         Desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2) +
+         Desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3) +
+         PegaCodigoMulta(Titulo) + FormataDataMulta(Titulo, "ddmmyyyy") +
+         (Titulo.PercentualMulta > 0
+              ? ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 15)
+              : Zeros(15)) +
+         Brancos(10) + Brancos(40) + Brancos(40) + Brancos(20) + Zeros(8) + "000" + "00000" + " " +
+         Zeros(12) + " " + " " + "0" + Brancos(9);
+}
+
+void TVEZuBancoCresol::LeRetorno240(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3)).value_or(-1) != Numero)
+    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+
+  B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 144, 8));
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 158, 6)));
+  const std::string Documento = SoDigitos(CampoDaLinha(Cabecalho, 19, 14));
+  ValidaDadosRetorno("", "", false, Documento);
+  if (B.LeCedenteRetorno) {
+    C.Nome = CampoAparado(Cabecalho, 73, 30);
+    C.AtribuiCNPJCPF(Documento);
+    C.Convenio = CampoAparado(Cabecalho, 33, 20);
+    C.AtribuiAgencia(CampoAparado(Cabecalho, 53, 5));
+    C.AgenciaDigito = CampoAparado(Cabecalho, 58, 1);
+    if (!Utf8::Apara(PegaCodigoCedenteCabecalho240()).empty()) {
+      C.CodigoCedente = CampoAparado(Cabecalho, 59, 14);
+    } else {
+      C.AtribuiConta(CampoAparado(Cabecalho, 59, 12));
+      C.ContaDigito = CampoAparado(Cabecalho, 71, 1);
+    }
+    C.TipoInscricao = NumeroOuZero(CampoDaLinha(Cabecalho, 18, 1)) == 1 ? pFisica : pJuridica;
+  }
+
+  B.ListadeBoletos.Limpa();
+  TVEZuTitulo* Atual = nullptr;  // segments before the first T have no title
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (CampoDaLinha(Linha, 8, 1) != "3") continue;
+    if (CampoDaLinha(Linha, 14, 1) != "T") {
+      if (Atual) LeSegmentoU(Linha, *Atual);
+      continue;
+    }
+    const std::string Caracteristica = CampoDaLinha(Linha, 58, 1);
+    const std::optional<int64_t> Carac = InteiroDoTexto(Caracteristica);
+    if (!Carac)
+      throw EConvertError("Linha " + std::to_string(Indice + 1) + " do arquivo de retorno: \"" +
+                          Caracteristica + "\" na posição 58 não é um número válido.");
+    Atual = &B.CriaTituloNaLista();
+    LeSegmentoT(Linha, *Atual);
+    if (*Carac >= 1 && *Carac <= 5) Atual->CaracTitulo = static_cast<TVEZuCaracTitulo>(*Carac - 1);
+  }
+}
+
+void TVEZuBancoCresol::LeSegmentoT(const std::string& Linha, TVEZuTitulo& Titulo) {
+  Titulo.Ocorrencia.Tipo =
+      ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 16, 2))));
+  Titulo.AtribuiNossoNumero(ExtraiNossoNumeroRetorno400(Linha));
+  Titulo.AtribuiCarteira(CampoDaLinha(Linha, static_cast<size_t>(PegaPosicaoCarteiraRetorno()),
+                                      static_cast<size_t>(TamanhoCarteira)));
+  Titulo.NumeroDocumento = CampoDaLinha(Linha, 59, static_cast<size_t>(TamanhoNumeroDocumento));
+  if (TDateTime Vencimento; DataPreenchida240(Linha, 74, Vencimento))
+    Titulo.AtribuiVencimento(Vencimento);
+  Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 82, 15));
+  Titulo.SeuNumero = CampoDaLinha(Linha, 106, 25);
+  Titulo.ValorDespesaCobranca = ValorDoCampo(Linha, 199, 15);
+  for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
+    const std::string Motivo = CampoDaLinha(Linha, Posicao, 2);
+    if (Utf8::Apara(Motivo).empty() || Motivo == "00") continue;
+    Titulo.MotivoRejeicaoComando.push_back(Motivo);
+    Titulo.DescricaoMotivoRejeicaoComando.push_back(
+        DescreveMotivoRejeicaoTexto(Titulo.Ocorrencia.Tipo, Motivo));
+  }
+}
+
+void TVEZuBancoCresol::LeSegmentoU(const std::string& Linha, TVEZuTitulo& Titulo) {
+  Titulo.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
+  Titulo.ValorDesconto = ValorDoCampo(Linha, 33, 15);
+  Titulo.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
+  Titulo.ValorIOF = ValorDoCampo(Linha, 63, 15);
+  Titulo.ValorRecebido = ValorDoCampo(Linha, 78, 15);
+  Titulo.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
+  Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+  DataPreenchida240(Linha, 138, Titulo.DataOcorrencia);
+  DataPreenchida240(Linha, 146, Titulo.DataCredito);
+}

@@ -1,0 +1,447 @@
+#include "boleto/banks/Uniprime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/Bradesco.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+// Commands of the detail by remittance kind; another kind is "01".
+constexpr struct {
+  TVEZuTipoOcorrencia Tipo;
+  const char* Codigo;
+} Comandos[] = {
+    {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
+    {toRemessaCancelarInstrucaoProtesto, "19"},
+    {toRemessaAlterarNumeroControle, "08"},
+    {toRemessaOutrasOcorrencias, "31"},
+    {toRemessaAlterarControleParticipante, "07"},
+    {toRemessaTransferenciaCarteira, "23"},
+    {toRemessaDevTransferenciaCarteira, "24"},
+    {toRemessaProtestoFinsFalimentares, "03"},
+    {toRemessaAlterarValorTitulo, "20"},
+};
+
+// Command codes read back.
+constexpr struct {
+  int Codigo;
+  TVEZuTipoOcorrencia Tipo;
+} ComandosPorCodigo[] = {
+    {2, toRemessaBaixar},
+    {3, toRemessaProtestoFinsFalimentares},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {22, toRemessaTransfCessaoCreditoIDProd10},
+    {23, toRemessaTransferenciaCarteira},
+    {24, toRemessaDevTransferenciaCarteira},
+    {31, toRemessaOutrasOcorrencias},
+    {68, toRemessaAcertarRateioCredito},
+    {69, toRemessaCancelarRateioCredito},
+};
+
+// Document kinds of the detail; another kind is written as held.
+constexpr struct {
+  const char *Especie, *Codigo;
+} Especies[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},    {"REC", "05"},
+                {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"Outros", "99"}};
+
+// Occurrences whose first motive is always read, "00" included.
+constexpr int PrimeiroMotivoSempre[] = {2, 6, 9, 10, 15, 17};
+
+std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+
+TDateTime DataDoRetorno(const std::string& Linha, size_t Posicao) {
+  return DataDoTexto(CampoDaLinha(Linha, Posicao, 6));
+}
+
+// A ddmmyyyy date of a return at Posicao, unless it is all zeros.
+bool DataPreenchida240(const std::string& Linha, size_t Posicao, TDateTime& Data) {
+  const std::string Texto = CampoDaLinha(Linha, Posicao, 8);
+  if (Texto == "00000000") return false;
+  Data = DataDoTexto(Texto);
+  return true;
+}
+
+std::string Sequencia(const std::vector<std::string>& Remessa, int Soma) {
+  return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
+}
+
+std::string Mensagem(const TVEZuTitulo& Titulo, size_t Indice, int Largura) {
+  return PreencheDireita(Indice < Titulo.Mensagem.size() ? Titulo.Mensagem[Indice] : "", Largura);
+}
+
+// The fine as a percent of the value, also when it is an amount: "2" and
+// the percent with two decimals, or "0" and zeros.
+std::string Multa(const TVEZuTitulo& Titulo) {
+  return (Titulo.PercentualMulta > 0 ? "2" : "0") +
+         ZerosEsquerda(std::llround(PercentualMultaDoTitulo(Titulo) * 100), 4);
+}
+
+std::string Cep(const TVEZuSacado& Sacado) { return PreencheEsquerda(SoDigitos(Sacado.CEP), 8); }
+
+// Instruction code and days: the title's first instruction, or protest,
+// negativation or none ("03") when it has none.
+std::string Instrucao(const TVEZuTitulo& Titulo) {
+  int Codigo = static_cast<int>(NumeroOuZero(Utf8::Apara(Titulo.Instrucao1)));
+  if (Codigo == 0) {
+    if (Titulo.DiasDeProtesto > 0)
+      Codigo = Titulo.TipoDiasProtesto == tcdCorridos ? 1 : 2;
+    else
+      Codigo = Titulo.DiasDeNegativacao > 0 ? 7 : 3;
+  }
+  int Dias = 0;
+  if (Codigo == 1) {
+    Dias = DiasEntre(Titulo.DataProtesto, Titulo.Vencimento());
+  } else if (Codigo == 2) {
+    Dias = DiasUteisEntre(Titulo.Vencimento(), Titulo.DataProtesto);
+  } else if (Codigo == 7) {
+    Dias = DiasEntre(Titulo.DataNegativacao, Titulo.Vencimento());
+  } else if (Codigo != 3 && Codigo != 99) {
+    Codigo = 0;
+  }
+  if ((Codigo == 1 || Codigo == 2 || Codigo == 7) && (Dias < 5 || Dias > 55))
+    throw EVEZuException(
+        "O número de dias a protestar / negativar deve ser mínimo 05 a máximo 55 dias");
+  return ZerosEsquerda(Codigo, 2) + ZerosEsquerda(Dias, 2);
+}
+
+// Uniprime's instructions: protest days after the due date, "9999" for
+// command "31", or the title's two instructions.
+std::string InstrucoesUniprime(const TVEZuTitulo& Titulo, const std::string& Comando) {
+  if (Titulo.DataProtesto > 0 && Titulo.DataProtesto > Titulo.Vencimento())
+    return "06" + ZerosEsquerda(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2);
+  if (Comando == "31") return "9999";
+  return PreencheEsquerda(Utf8::Apara(Titulo.Instrucao1), 2) +
+         PreencheEsquerda(Utf8::Apara(Titulo.Instrucao2), 2);
+}
+
+std::string CampoLivreUniprime(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
+  return CampoLivreBradesco(Banco, Titulo, Titulo.NossoNumero());
+}
+
+constexpr LayoutBanco Uniprime(int Numero, int Digito, const char* Nome,
+                               std::unique_ptr<TVEZuBancoClass> (*Cria)(TVEZuBanco&,
+                                                                        const LayoutBanco&)) {
+  return LayoutBanco{.Numero = Numero,
+                     .Digito = Digito,
+                     .Nome = Nome,
+                     .TamanhoAgencia = 4,
+                     .TamanhoCarteira = 2,
+                     .TamanhoConta = 7,
+                     .TamanhoMaximoNossoNum = 11,
+                     .ModuloMultiplicadorFinal = 7,
+                     .MontaCampoLivre = CampoLivreUniprime,
+                     .Cria = Cria};
+}
+
+}  // namespace
+
+constinit const LayoutBanco LayoutUniprimeNortePR =
+    Uniprime(84, 1, "SISPRIME", CriaLayout<TVEZuUniprimeNortePR>);
+constinit const LayoutBanco LayoutUniprime =
+    Uniprime(99, 10, "Uniprime", CriaLayout<TVEZuUniprime>);
+
+std::string TVEZuUniprimeNortePR::PegaDigitoNossoNumero() {
+  return DigitoModulo11ComP(VEZuCalcDigito.Resto);
+}
+
+std::string TVEZuUniprimeNortePR::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
+}
+
+std::string TVEZuUniprimeNortePR::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo);
+}
+
+TVEZuTipoOcorrencia TVEZuUniprimeNortePR::ConverteCodigoParaOcorrencia(int Codigo) {
+  return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
+}
+
+std::string TVEZuUniprimeNortePR::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
+}
+
+std::string TVEZuUniprimeNortePR::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
+                                                         int CodigoMotivo) {
+  return DescreveMotivoBradesco(VarianteMotivos(), Tipo, CodigoMotivo);
+}
+
+TVEZuTipoOcorrencia TVEZuUniprimeNortePR::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& Comando : ComandosPorCodigo)
+    if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}
+
+TVEZuUniprimeNortePR::TDadosDetalhe TVEZuUniprimeNortePR::PegaDadosDetalhe(
+    const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Cedente();
+  TDadosDetalhe D;
+  const std::string Nosso = PreencheEsquerda(SoDigitos(Titulo.NossoNumero()), 11);
+  if (Titulo.NossoNumero().empty() ||
+      (C.ResponEmissao == tbBancoEmite && NumeroOuZero(Nosso) == 0)) {
+    D.NossoNumero = Zeros(11);
+    D.Digito = "0";
+  } else {
+    D.NossoNumero = PreencheEsquerda(Titulo.NossoNumero(), 11);
+    D.Digito = CalculaDigitoNossoNumero(Titulo);
+  }
+  D.Carteira = ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3);
+  D.Agencia = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Agencia())), 5);
+  D.Conta = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Conta())), 7);
+  D.Comando = "01";
+  for (const auto& Linha : Comandos)
+    if (Linha.Tipo == Titulo.Ocorrencia.Tipo) D.Comando = Linha.Codigo;
+  const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
+  D.Especie = PreencheDireita(Titulo.EspecieDoc, 2);
+  for (const auto& E : Especies)
+    if (Especie == E.Especie) D.Especie = E.Codigo;
+  const TVEZuPessoa Pessoa = Titulo.Sacado.Pessoa;
+  D.TipoPagador = Pessoa == pFisica ? "01" : Pessoa == pJuridica ? "02" : "99";
+  return D;
+}
+
+void TVEZuUniprimeNortePR::MontaCabecalhoRemessa400(int NumeroRemessa,
+                                                    std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  Remessa.push_back(MaiusculasAscii(
+      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoCedente, 20) +
+      PreencheDireita(C.Nome, 30) + ZerosEsquerda(Numero, 3) +
+      PreencheDireita(NomeCabecalho400(), 15) + Data6(Boleto().Relogio()) + Brancos(8) + "MX" +
+      ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001"));
+}
+
+void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                                  std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const TDadosDetalhe D = PegaDadosDetalhe(Titulo);
+  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
+  const std::string Registro =
+      "1" + Brancos(19) + "0" + D.Carteira + D.Agencia + D.Conta +
+      PreencheDireita(C.ContaDigito, 1) + PreencheDireita(Titulo.SeuNumero, 25) + "084" +
+      Multa(Titulo) + D.NossoNumero + PreencheDireita(D.Digito, 1) + Brancos(10) +
+      (Titulo.EmissaoPeloBanco ? "1" : "2") + Brancos(15) + D.Comando +
+      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) + PreencheDireita(D.Especie, 2) +
+      "N" + Data6(Titulo.DataDocumento) + Instrucao(Titulo) +
+      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
+      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + Brancos(13) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + D.TipoPagador +
+      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
+      Brancos(12) + Cep(Sacado) + PreencheDireita(Sacado.Bairro, 20) +
+      PreencheDireita(Sacado.Cidade, 38) + PreencheDireita(Sacado.UF, 2) + Sequencia(Remessa, 1);
+  Remessa.push_back(MaiusculasAscii(Registro));
+  if (Titulo.Mensagem.empty()) return;
+  Remessa.push_back(MaiusculasAscii("2" + Mensagem(Titulo, 0, 80) + Mensagem(Titulo, 1, 80) +
+                                    Mensagem(Titulo, 2, 80) + Mensagem(Titulo, 3, 80) +
+                                    Brancos(73) + Sequencia(Remessa, 1)));
+}
+
+void TVEZuUniprimeNortePR::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+  Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1));
+}
+
+void TVEZuUniprimeNortePR::LeRetorno400(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Numero)
+    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+
+  const std::string CodigoEmpresa = CampoAparado(Cabecalho, 27, 20);
+  const std::string NomeEmpresa = CampoAparado(Cabecalho, 47, 30);
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 109, 5)));
+  B.DataArquivo = DataDoRetorno(Cabecalho, 95);
+  B.DataCreditoLanc = DataDoRetorno(Cabecalho, 380);
+
+  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
+  const std::string Agencia = CampoAparado(Detalhe, 26, static_cast<size_t>(TamanhoAgencia));
+  const std::string Conta = CampoAparado(Detalhe, 30, static_cast<size_t>(TamanhoConta));
+  const std::string DigitoConta = CampoDaLinha(Detalhe, 37, 1);
+  const int Inscricao = static_cast<int>(NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)));
+  const std::string Documento =
+      Inscricao == 11 ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
+  ValidaDadosRetorno(Agencia, Conta, false, "");
+  if (!B.LeCedenteRetorno && CodigoEmpresa != PreencheEsquerda(C.CodigoCedente, 20))
+    throw EVEZuException("Código da Empresa do arquivo inválido");
+  C.TipoInscricao = Inscricao == 11 ? pFisica : pJuridica;
+  if (B.LeCedenteRetorno) {
+    try {
+      C.AtribuiCNPJCPF(Documento);
+    } catch (const EVEZuException&) {
+      // A document the file holds wrongly leaves the beneficiary's own.
+    }
+    C.CodigoCedente = CodigoEmpresa;
+    C.Nome = NomeEmpresa;
+    C.AtribuiAgencia(Agencia);
+    C.AgenciaDigito = "0";
+    C.AtribuiConta(Conta);
+    C.ContaDigito = DigitoConta;
+  }
+
+  B.ListadeBoletos.Limpa();
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (!Linha.starts_with('1')) continue;
+    const auto Numero = [&](size_t Posicao) {
+      const std::string Texto = CampoDaLinha(Linha, Posicao, 2);
+      // Blanks, as from a short line, read as 0.
+      if (Utf8::Apara(Texto).empty()) return 0;
+      const std::optional<int64_t> Valor = InteiroDoTexto(Texto);
+      if (!Valor)
+        throw EConvertError("Linha " + std::to_string(Indice + 1) + " do arquivo de retorno: \"" +
+                            Texto + "\" na posição " + std::to_string(Posicao) +
+                            " não é um número válido.");
+      return static_cast<int>(*Valor);
+    };
+    const int Ocorrencia = Numero(109);
+    TVEZuTitulo& T = B.CriaTituloNaLista();
+    T.AtribuiCarteira(CampoDaLinha(Linha, 22, 3));
+    T.SeuNumero = CampoDaLinha(Linha, 38, 25);
+    T.AtribuiNossoNumero(CampoDaLinha(Linha, 71, 11));
+    T.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(Ocorrencia);
+    T.DataOcorrencia = DataDoRetorno(Linha, 111);
+    T.NumeroDocumento = CampoDaLinha(Linha, 117, 10);
+    if (CampoDaLinha(Linha, 147, 2) != "00") T.AtribuiVencimento(DataDoRetorno(Linha, 147));
+    T.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
+    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
+    T.ValorOutrasDespesas = ValorDoCampo(Linha, 189, 13);
+    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
+    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
+    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
+    T.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
+    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
+    if (NumeroOuZero(CampoDaLinha(Linha, 296, 6)) != 0) T.DataCredito = DataDoRetorno(Linha, 296);
+
+    if (Ocorrencia == 19) {
+      const std::string Resposta = CampoDaLinha(Linha, 295, 1);
+      T.MotivoRejeicaoComando.push_back(Resposta);
+      T.DescricaoMotivoRejeicaoComando.push_back(Resposta == "A" ? "A - Aceito" : "D - Desprezado");
+      continue;
+    }
+    const bool Sempre =
+        std::ranges::find(PrimeiroMotivoSempre, Ocorrencia) != std::end(PrimeiroMotivoSempre);
+    for (size_t I = 0; I < 5; ++I) {
+      const size_t Posicao = 319 + 2 * I;
+      const int Motivo = Numero(Posicao);
+      if (I == 0 && Motivo == 0 && !Sempre) {
+        T.MotivoRejeicaoComando.push_back("00");
+        T.DescricaoMotivoRejeicaoComando.push_back("Sem Motivo");
+      } else if (Motivo != 0 || (I == 0 && Sempre)) {
+        T.MotivoRejeicaoComando.push_back(ZerosEsquerda(Motivo, 2));
+        T.DescricaoMotivoRejeicaoComando.push_back(
+            DescreveMotivoRejeicao(T.Ocorrencia.Tipo, Motivo));
+      }
+    }
+  }
+}
+
+void TVEZuUniprime::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                           std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const TDadosDetalhe D = PegaDadosDetalhe(Titulo);
+  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
+  const std::string Conta = D.Carteira + D.Agencia + D.Conta + PreencheDireita(C.ContaDigito, 1);
+  const std::string Registro =
+      "1" + Brancos(19) + "0" + Conta + PreencheDireita(Titulo.SeuNumero, 25) + "000" +
+      Multa(Titulo) + D.NossoNumero + PreencheDireita(D.Digito, 1) +
+      ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
+      (Titulo.EmissaoPeloBanco ? "1" : "2") + Brancos(12) + "2" + Brancos(2) + D.Comando +
+      PreencheDireita(Titulo.NumeroDocumento, 10) + Data6(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Zeros(8) + PreencheDireita(D.Especie, 2) +
+      "N" + Data6(Titulo.DataDocumento) + InstrucoesUniprime(Titulo, D.Comando) +
+      ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
+      (DescontoValido ? Data6(Titulo.DataDesconto) : Zeros(6)) +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + D.TipoPagador +
+      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Bairro + " " +
+                          Sacado.Cidade + " " + Sacado.UF,
+                      40) +
+      Brancos(12) + Cep(Sacado) + Mensagem(Titulo, 0, 60) + Sequencia(Remessa, 1);
+  Remessa.push_back(MaiusculasAscii(Registro));
+  if (Titulo.Mensagem.size() < 2) return;
+  Remessa.push_back(MaiusculasAscii("2" + Mensagem(Titulo, 1, 80) + Mensagem(Titulo, 2, 80) +
+                                    Mensagem(Titulo, 3, 80) + Mensagem(Titulo, 4, 80) +
+                                    Brancos(45) + Conta + D.NossoNumero +
+                                    PreencheDireita(D.Digito, 1) + Sequencia(Remessa, 1)));
+}
+
+void TVEZuUniprime::LeRetorno240(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 1, 3)).value_or(-1) != Numero)
+    throw EVEZuException(B.NomeArqRetorno + "não é um arquivo de retorno do " + Nome);
+
+  B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 144, 8));
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Cabecalho, 158, 6)));
+  const std::string Documento = SoDigitos(CampoDaLinha(Cabecalho, 19, 14));
+  if (!B.LeCedenteRetorno && Documento != SoDigitos(C.CNPJCPF()))
+    throw EVEZuException("CNPJ\\CPF do arquivo inválido");
+  if (B.LeCedenteRetorno) {
+    C.Nome = CampoAparado(Cabecalho, 73, 30);
+    C.AtribuiCNPJCPF(Documento);
+    C.Convenio = CampoAparado(Cabecalho, 33, 20);
+  }
+  C.TipoInscricao = NumeroOuZero(CampoDaLinha(Cabecalho, 18, 1)) == 1 ? pFisica : pJuridica;
+
+  B.ListadeBoletos.Limpa();
+  TVEZuTitulo* Atual = nullptr;  // segments before the first T have no title
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (CampoDaLinha(Linha, 8, 1) != "3") continue;
+    if (CampoDaLinha(Linha, 14, 1) == "T") {
+      Atual = &B.CriaTituloNaLista();
+      TVEZuTitulo& T = *Atual;
+      T.SeuNumero = CampoDaLinha(Linha, 106, 25);
+      T.NumeroDocumento = CampoDaLinha(Linha, 59, 15);
+      T.AtribuiCarteira(CampoDaLinha(Linha, 58, 1));
+      if (TDateTime Vencimento; DataPreenchida240(Linha, 74, Vencimento))
+        T.AtribuiVencimento(Vencimento);
+      T.AtribuiValorDocumento(ValorDoCampo(Linha, 82, 15));
+      T.AtribuiNossoNumero(CampoDaLinha(Linha, 38, 11));
+      T.ValorDespesaCobranca = ValorDoCampo(Linha, 199, 15);
+      T.Ocorrencia.Tipo =
+          ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 16, 2))));
+      for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
+        const std::string Motivo = CampoAparado(Linha, Posicao, 2);
+        if (Motivo.empty()) continue;
+        T.MotivoRejeicaoComando.push_back(Motivo);
+        T.DescricaoMotivoRejeicaoComando.push_back(
+            DescreveMotivoRejeicao(T.Ocorrencia.Tipo, static_cast<int>(NumeroOuZero(Motivo))));
+      }
+    } else if (Atual) {
+      TVEZuTitulo& T = *Atual;
+      T.ValorIOF = ValorDoCampo(Linha, 63, 15);
+      T.ValorAbatimento = ValorDoCampo(Linha, 48, 15);
+      T.ValorDesconto = ValorDoCampo(Linha, 33, 15);
+      T.ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
+      T.ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+      T.ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
+      T.ValorRecebido = ValorDoCampo(Linha, 78, 15);
+      DataPreenchida240(Linha, 138, T.DataOcorrencia);
+      DataPreenchida240(Linha, 146, T.DataCredito);
+    }
+  }
+}
