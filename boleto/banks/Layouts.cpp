@@ -22,6 +22,7 @@
 #include "boleto/banks/Rendimento.h"
 #include "boleto/banks/Safra.h"
 #include "boleto/banks/SafraBradesco.h"
+#include "boleto/banks/Unicred.h"
 #include "boleto/banks/Votorantim.h"
 
 namespace {
@@ -67,10 +68,10 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoDaAmazonia, LayoutAmazonia},
       {cobBancoDoBrasilSICOOB, LayoutBancoBrasilSICOOB},
       {cobUniprime, Pendente(99, 10, "Uniprime")},
-      {cobUnicredRS, Pendente(91, 4, "UNICRED")},
+      {cobUnicredRS, LayoutUnicredRS},
       {cobBanese, LayoutBanese},
       {cobCrediSIS, Pendente(97, 3, "CrediSIS")},
-      {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
+      {cobUnicredES, LayoutUnicredES},
       {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},
       {cobCitiBank, Pendente(745, 5, "CITIBANK")},
       {cobBancoABCBrasil, Pendente(246, 2, "ABC Brasil")},
@@ -78,7 +79,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobUniprimeNortePR, Pendente(84, 1, "SISPRIME")},
       {cobBancoPine, Pendente(643, 2, "Pine")},
       {cobBancoPineBradesco, Pendente(237, 2, "Bradesco", 643)},
-      {cobUnicredSC, Pendente(237, 2, "BRADESCO")},
+      {cobUnicredSC, LayoutUnicredSC},
       {cobBancoAlfa, Pendente(25, 2, "BANCO ALFA S.A.")},
       {cobBancoDoBrasilAPI, LayoutBancoBrasil},
       {cobBancoDoBrasilWS, LayoutBancoBrasil},

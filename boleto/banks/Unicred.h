@@ -1,0 +1,65 @@
+#pragma once
+// The Unicred family: Unicred RS (bank 091), Unicred SC (boletos issued
+// through Bradesco, bank 237) and Unicred ES (bank 136). Nosso número with a
+// modulo-11 digit whose remainders 0 and 1 give "0".
+#include <string>
+#include <vector>
+
+#include "boleto/BancoClass.h"
+
+extern const LayoutBanco LayoutUnicredRS;
+extern const LayoutBanco LayoutUnicredSC;
+extern const LayoutBanco LayoutUnicredES;
+
+class TVEZuBancoUnicredRS : public TVEZuBancoClass {
+public:
+  using TVEZuBancoClass::TVEZuBancoClass;
+
+  // Characters 2 and 3 of the carteira zero-filled to 3, then the nosso número.
+  std::string MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) override;
+  std::string PegaDigitoNossoNumero() override;
+  // Agency (4), account and its digit (10), nosso número (10) and its digit.
+  std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
+  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 09/0000000123-7
+  std::string PegaCodigoMora(const TVEZuTitulo& Titulo) override;
+  std::string PegaCodigoDesconto(const TVEZuTitulo& Titulo) override;
+  std::string PegaCodigoMulta(const TVEZuTitulo& Titulo) override;
+  int PegaTamanhoContaRetorno() override;
+  std::string PegaCodigoCedenteCabecalho240() override;
+  // The detail, then the base message record when the title has one.
+  void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                              std::vector<std::string>& Remessa) override;
+
+protected:
+  // The base message record numbered after the lines of Remessa, if any.
+  void AcrescentaMensagem400(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+  // Characters 2 and 3 of the carteira trimmed and zero-filled to 3.
+  static std::string CarteiraDoNossoNumero(const TVEZuTitulo& Titulo);
+};
+
+class TVEZuBancoUnicredSC : public TVEZuBancoUnicredRS {
+public:
+  using TVEZuBancoUnicredRS::TVEZuBancoUnicredRS;
+
+  // Bradesco's free field with characters 2 and 3 of the carteira.
+  std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
+  // The code of a known species; another text of two characters unchanged.
+  // Raises EVEZuException for any other text, which would shift the record.
+  std::string PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) override;
+  // Bradesco's arrangement; the first message line at 315-326.
+  void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                              std::vector<std::string>& Remessa) override;
+};
+
+class TVEZuBancoUnicredES : public TVEZuBancoUnicredRS {
+public:
+  using TVEZuBancoUnicredRS::TVEZuBancoUnicredRS;
+
+  std::string MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) override;  // nosso número
+  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 0000013871-1
+
+  // Codes of the CNAB 400 detail.
+  std::string PegaCodigoDesconto400(const TVEZuTitulo& Titulo);
+  std::string PegaCodigoMora400(const TVEZuTitulo& Titulo);  // "5" without an amount
+  std::string PegaCodigoMulta400(const TVEZuTitulo& Titulo);
+};
