@@ -26,6 +26,14 @@ public:
   std::string PegaCodigoMulta(const TVEZuTitulo& Titulo) override;
   int PegaTamanhoContaRetorno() override;
   std::string PegaCodigoCedenteCabecalho240() override;
+  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
+  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  // By LayoutRemessa; a code without a text of a listed kind reads
+  // "NN - Outros Motivos".
+  std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
+  std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
   // The detail, then the base message record when the title has one.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               std::vector<std::string>& Remessa) override;

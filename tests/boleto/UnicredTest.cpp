@@ -182,3 +182,61 @@ TEST(Unicred, EspecieDoDocumentoNoLeiauteDeSantaCatarina) {
     EXPECT_EQ(Mensagem == "(nada)" ? Codigo : Mensagem, C.Codigo);
   }
 }
+
+TEST(Unicred, TabelasDeOcorrenciasComandosEMotivos) {
+  TVEZuBoleto Boleto;
+  PreparaCedente(Boleto, cobUnicredRS);
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(21), toRetornoAcertoControleParticipante);
+  EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoAcertoControleParticipante), "21");
+  EXPECT_EQ(Banco.DescreveTipoOcorrencia(toRetornoAcertoControleParticipante),
+            "21-Confirma Recebimento de Instrução de Não Protestar");
+  EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(99), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(toRetornoOutrasOcorrencias), "02");
+  EXPECT_EQ(Banco.DescreveTipoOcorrencia(toRetornoOutrasOcorrencias), "");
+  EXPECT_EQ(Banco.DescreveTipoOcorrencia(toRetornoRegistroConfirmado), "02-Entrada Confirmada");
+
+  const struct {
+    int Codigo;
+    TVEZuTipoOcorrencia Lido;
+    TVEZuTipoOcorrencia Tipo;
+    const char* Cnab240;
+    const char* Cnab400;
+  } Comandos[] = {
+      {18, toRemessaCancelarInstrucaoProtestoBaixa, toRemessaCancelarInstrucaoProtestoBaixa, "25",
+       "18"},
+      {7, toRemessaAlterarControleParticipante, toRemessaAlterarControleParticipante, "22", "01"},
+      {45, toRemessaRegistrar, toRemessaPedidoDeNegativacao, "01", "45"},
+      {10, toRemessaRegistrar, toRemessaNaoProtestar, "01", "10"},
+      {2, toRemessaBaixar, toRemessaConcederDesconto, "01", "01"},
+  };
+  for (const auto& C : Comandos) {
+    SCOPED_TRACE(C.Codigo);
+    EXPECT_EQ(Banco.ConverteCodigoParaOcorrenciaRemessa(C.Codigo), C.Lido);
+    Boleto.LayoutRemessa = c240;
+    EXPECT_EQ(Banco.ConverteOcorrenciaRemessaParaCodigo(C.Tipo), C.Cnab240);
+    Boleto.LayoutRemessa = c400;
+    EXPECT_EQ(Banco.ConverteOcorrenciaRemessaParaCodigo(C.Tipo), C.Cnab400);
+  }
+
+  const struct {
+    TVEZuLayoutRemessa Layout;
+    TVEZuTipoOcorrencia Tipo;
+    int Codigo;
+    const char* Texto;
+  } Motivos[] = {
+      {c240, toRetornoRegistroRecusado, 1, "01 - Código do Banco Inválido"},
+      {c240, toRetornoRegistroRecusado, 123, "12 - Outros Motivos"},
+      {c240, toRetornoLiquidado, 0, ""},
+      {c400, toRetornoBaixaRejeitada, 77, "70-Transferencia para desconto nao permitido para a carteira"},
+      {c400, toRetornoBaixadoViaArquivo, 10, "10=Baixa comandada pelo cliente"},
+      {c400, toRetornoLiquidado, 15, "15-Titulo pago com cheque"},
+      {c400, toRetornoAbatimentoCancelado, 5, "05 - Outros Motivos"},
+      {c400, toRetornoRegistroRecusado, 7, "07-Agencia\\Conta\\Digito invalido"},
+  };
+  for (const auto& C : Motivos) {
+    SCOPED_TRACE(C.Texto);
+    Boleto.LayoutRemessa = C.Layout;
+    EXPECT_EQ(Banco.DescreveMotivoRejeicao(C.Tipo, C.Codigo), C.Texto);
+  }
+}
