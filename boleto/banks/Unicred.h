@@ -37,8 +37,14 @@ public:
   // The detail, then the base message record when the title has one.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               std::vector<std::string>& Remessa) override;
+  // Segments P, Q and, with a fine, R, numbered one after the other.
+  std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
 
 protected:
+  // Positions 1 to 17 of a CNAB 240 segment, which counts one more record.
+  std::string MontaInicioSegmento240(char Segmento, const TVEZuTitulo& Titulo);
+  // The fine of segment R: an amount for code "1", a percent for "2".
+  std::string ValorMultaSegmentoR(const TVEZuTitulo& Titulo);
   // The base message record numbered after the lines of Remessa, if any.
   void AcrescentaMensagem400(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
   // Characters 2 and 3 of the carteira trimmed and zero-filled to 3.

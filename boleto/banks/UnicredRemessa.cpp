@@ -15,6 +15,13 @@ std::string DataDescontoOuZeros(const TVEZuTitulo& Titulo) {
 // The postal code's digits, zero-filled on the left.
 std::string Cep(const TVEZuSacado& Sacado) { return PreencheEsquerda(SoDigitos(Sacado.CEP), 8); }
 
+std::string Data8(TDateTime Data) { return FormatDateTime("ddmmyyyy", Data); }
+
+// An amount in cents, or zeros when it is not above 0.
+std::string ValorPositivo(Currency Valor, int Largura) {
+  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
+}
+
 std::string PrimeiroCaractere(const std::string& Texto) {
   return PreencheDireita(Utf8::Copia(Texto, 0, 1), 1);
 }
@@ -91,4 +98,68 @@ void TVEZuBancoUnicredSC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Sacado.UF, 2) + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
   Remessa.push_back(Utf8::Maiusculas(Registro));
   AcrescentaMensagem400(Titulo, Remessa);
+}
+
+std::string TVEZuBancoUnicredRS::ValorMultaSegmentoR(const TVEZuTitulo& Titulo) {
+  const std::string Codigo = PegaCodigoMulta(Titulo);
+  const Currency Valor = Titulo.ValorDocumento();
+  if (Codigo == "1") {
+    // With MultaValorFixo the title holds the amount itself.
+    const Currency Multa = Titulo.MultaValorFixo
+                               ? Currency::DeReal(Titulo.PercentualMulta)
+                               : Currency::DeReal(Titulo.PercentualMulta * Valor.ParaReal() / 100);
+    return ValorEmCentavos(Multa, 15);
+  }
+  if (Codigo == "2")
+    return ZerosEsquerda(InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 2), 15);
+  return Zeros(15);
+}
+
+std::string TVEZuBancoUnicredRS::MontaInicioSegmento240(char Segmento, const TVEZuTitulo& Titulo) {
+  ++QtdRegistrosLote;
+  return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(QtdRegistrosLote, 5) + Segmento +
+         " " + PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
+}
+
+std::string TVEZuBancoUnicredRS::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
+  const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
+  const bool Protesta = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
+  const std::string Protesto = Protesta ? PegaCodigoTipoDiasProtesto(Titulo) : "3";
+  const bool TemDesconto = Titulo.ValorDesconto > Currency(0) && Titulo.DataDesconto > 0;
+  std::string Segmentos =
+      MontaInicioSegmento240('P', Titulo) + PreencheEsquerda(C.Agencia(), 5) +
+      PreencheDireita(C.AgenciaDigito, 1) + PreencheEsquerda(C.Conta(), 12) +
+      PreencheEsquerda(C.ContaDigito, 1) + "0" +
+      PreencheDireita(Nosso.NossoNumero + Nosso.Digito, 11, U'0') + Brancos(8) +
+      PreencheEsquerda(Titulo.Carteira(), 2) + Brancos(4) +
+      PreencheDireita(Titulo.NumeroDocumento, 15) + Data8(Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 15) + Brancos(6) + "N" + " " +
+      PreencheDireita(PegaAceiteAN(Titulo), 1) + Data8(Titulo.DataDocumento) +
+      PreencheDireita(PegaCodigoMora(Titulo), 1) + Brancos(8) +
+      ValorPositivo(Titulo.ValorMoraJuros, 15) + PreencheDireita(PegaCodigoDesconto(Titulo), 1) +
+      (TemDesconto ? FormataDataDesconto(Titulo, "ddmmyyyy") : Zeros(8)) +
+      ValorPositivo(Titulo.ValorDesconto, 15) + Brancos(15) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 15) + PreencheDireita(Titulo.SeuNumero, 25) +
+      PreencheDireita(Protesto, 1) +
+      (Protesto != "3" ? ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "00") + Brancos(4) + "09" +
+      Zeros(10) + " ";
+  const std::string TipoAvalista = Avalista.Pessoa == pJuridica ? "2"
+                                   : !Avalista.CNPJCPF.empty()  ? "1"
+                                                                : "0";
+  Segmentos +=
+      "\r\n" + MontaInicioSegmento240('Q', Titulo) + (Sacado.Pessoa == pJuridica ? "2" : "1") +
+      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
+      PreencheDireita(Sacado.Bairro, 15) + Cep(Sacado) + PreencheDireita(Sacado.Cidade, 15) +
+      PreencheDireita(Sacado.UF, 2) + TipoAvalista +
+      PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) +
+      PreencheDireita(Avalista.NomeAvalista, 40) + Brancos(31);
+  if (Titulo.PercentualMulta > 0)
+    Segmentos += "\r\n" + MontaInicioSegmento240('R', Titulo) + Brancos(48) +
+                 PreencheDireita(PegaCodigoMulta(Titulo), 1) + Brancos(8) +
+                 ValorMultaSegmentoR(Titulo) + Brancos(151);
+  return Segmentos;
 }
