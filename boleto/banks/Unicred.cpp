@@ -117,6 +117,14 @@ std::string TVEZuBancoUnicredRS::PegaCodigoCedenteCabecalho240() {
   return Cedente().CodigoCedente;
 }
 
+bool TVEZuBancoUnicredRS::ValidaDadosRetorno(const std::string& Agencia, const std::string& Conta,
+                                             bool ContaECodigoCedente, const std::string& Cnpj) {
+  const size_t Inicio = Conta.find_first_not_of('0');
+  return TVEZuBancoClass::ValidaDadosRetorno(
+      Agencia, Inicio == std::string::npos ? Conta : Conta.substr(Inicio), ContaECodigoCedente,
+      Cnpj);
+}
+
 std::string TVEZuBancoUnicredSC::MontaCampoLivre(const TVEZuTitulo& Titulo) {
   const std::string Carteira = PreencheEsquerda(Utf8::Copia(Titulo.Carteira(), 1, 2), 2);
   return CampoLivreBradesco(*this, Titulo, Carteira, Titulo.NossoNumero());

@@ -37,6 +37,9 @@ public:
   // The detail, then the base message record when the title has one.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               std::vector<std::string>& Remessa) override;
+  // The file's account is checked without its leading zeros.
+  bool ValidaDadosRetorno(const std::string& Agencia, const std::string& Conta,
+                          bool ContaECodigoCedente, const std::string& Cnpj) override;
   // Segments P, Q and, with a fine, R, numbered one after the other.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
 
