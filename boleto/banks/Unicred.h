@@ -74,6 +74,8 @@ public:
 
   std::string MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) override;  // nosso número
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 0000013871-1
+  // The base header; LayoutVersaoLote 944 names the bank "UNICRED" in it.
+  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
 
   // Codes of the CNAB 400 detail.
   std::string PegaCodigoDesconto400(const TVEZuTitulo& Titulo);

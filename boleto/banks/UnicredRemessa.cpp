@@ -163,3 +163,15 @@ std::string TVEZuBancoUnicredRS::MontaDetalheRemessa240(const TVEZuTitulo& Titul
                  ValorMultaSegmentoR(Titulo) + Brancos(151);
   return Segmentos;
 }
+
+void TVEZuBancoUnicredES::MontaCabecalhoRemessa400(int NumeroRemessa,
+                                                  std::vector<std::string>& Remessa) {
+  // The name goes back to what it was, whatever happens.
+  struct TRestauraNome {
+    std::string& Nome;
+    std::string Antes;
+    ~TRestauraNome() { Nome = Antes; }
+  } Restaura{Nome, Nome};
+  if (LayoutVersaoLote == 944) Nome = "UNICRED";
+  TVEZuBancoClass::MontaCabecalhoRemessa400(NumeroRemessa, Remessa);
+}

@@ -121,3 +121,21 @@ TEST(UnicredCnab400, EspecieQueDeslocariaORegistroERecusada) {
   EXPECT_EQ(MensagemDe([&] { RemessaDe(Boleto); }),
             "Espécie de documento inválida para o leiaute do banco: DMI");
 }
+
+TEST(UnicredCnab400, CabecalhoDoEspiritoSantoPelaVersaoDoLote) {
+  const struct {
+    int Versao;
+    const char* Nome;
+  } Casos[] = {{44, "UNICRED DO BRASIL"}, {944, "UNICRED"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Versao);
+    TVEZuBoleto Boleto;
+    PreparaCedente(Boleto, cobUnicredES);
+    Boleto.Banco.AtribuiLayoutVersaoLote(C.Versao);
+    std::vector<std::string> Remessa;
+    Boleto.Banco.BancoClass().MontaCabecalhoRemessa400(1, Remessa);
+    ASSERT_EQ(Remessa.size(), 1u);
+    ConfereTrechos(Remessa[0], {{77, 94, "136" + PreencheDireita(C.Nome, 15)}, {108, 110, "000"}});
+    EXPECT_EQ(Boleto.Banco.Nome(), "UNICRED DO BRASIL");
+  }
+}
