@@ -40,3 +40,9 @@ struct TMotivosDoTipo {
 // The text of a motive of a kind; none when the kind does not list it.
 const char* ProcuraMotivo(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo,
                           int Codigo);
+
+// A motive whose code is text ("A1", "C10").
+struct TMotivoTexto {
+  const char* Codigo;
+  const char* Descricao;
+};
