@@ -455,7 +455,6 @@ TEST(UnicredES, Retorno400) {
        Detalhe400("1", "02"), "retorno.ret não é um arquivo de retorno do UNICRED DO BRASIL"},
       {"outra empresa", Cabecalho400("00000004567891"), Detalhe400("1", "02"),
        "Código da Empresa do arquivo inválido"},
-      {"nosso número que não cabe", Cabecalho400(), Detalhe400("123456789012345678", "02"), ""},
   };
   for (const auto& E : Erros) {
     SCOPED_TRACE(E.Caso);
@@ -464,9 +463,7 @@ TEST(UnicredES, Retorno400) {
     const std::string Mensagem = MensagemDe([&] {
       Boleto.Banco.BancoClass().LeRetorno400({E.Cabecalho, E.Detalhe, "9"});
     });
-    if (*E.Mensagem) {
-      EXPECT_EQ(Mensagem, E.Mensagem);
-    }
+    EXPECT_EQ(Mensagem, E.Mensagem);
     EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
   }
   {
@@ -509,10 +506,20 @@ TEST(UnicredES, Retorno240) {
 
   TVEZuBoleto OutroDocumento;
   Prepara(OutroDocumento, c240);
-  EXPECT_NE(
+  EXPECT_EQ(
       MensagemDe([&] { OutroDocumento.Banco.BancoClass().LeRetorno240(Retorno240({}, Cpf)); }),
-      "(nada)");
+      "CNPJ\\CPF: 12345678909 do arquivo não corresponde aos dados do Cedente!");
   EXPECT_EQ(OutroDocumento.Banco.TamanhoMaximoNossoNum(), 10);
+
+  // A reading that fails halfway keeps the titles read; the maximum goes back.
+  const std::string Errado = Posicoes(SegmentoT("02", "2", "NF2"), 1, 57) + "X" +
+                             Posicoes(SegmentoT("02", "2", "NF2"), 59, 240);
+  EXPECT_THROW(Boleto.Banco.BancoClass().LeRetorno240(
+                   Retorno240({SegmentoT("02", "1234567890123456789", "NF1"), Errado}, Cpf)),
+               EConvertError);
+  ASSERT_GE(Boleto.ListadeBoletos.Quantidade(), 1u);
+  EXPECT_EQ(Boleto.ListadeBoletos.PegaTitulo(0).NumeroDocumento, "NF1");
+  EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
 }
 
 TEST(UnicredES, IdaEVolta) {
