@@ -139,7 +139,6 @@ void TVEZuBancoUnicredES::LeRetorno400(const std::vector<std::string>& Linhas) {
     T.ValorDespesaCobranca = ValorDoCampo(Linha, 182, 7);
     T.Liquidacao.Banco = static_cast<int>(InteiroDoTexto(CampoDaLinha(Linha, 166, 3)).value_or(-1));
     T.Liquidacao.Agencia = CampoDaLinha(Linha, 169, 4);
-    T.Liquidacao.Origem.clear();
     if (const TDateTime Data = DataDoRetorno(Linha, 176); Data > 0) T.DataCredito = Data;
   }
 }
