@@ -528,8 +528,13 @@ TEST(UnicredES, IdaEVolta) {
     PastaTemporaria Pasta;
     TVEZuBoleto Boleto;
     Prepara(Boleto, Leiaute);
-    NovoTitulo(Boleto, "123").PercentualMulta = 2;
-    NovoTitulo(Boleto, "124");
+    TVEZuTitulo& ComMulta = NovoTitulo(Boleto, "123");
+    ComMulta.PercentualMulta = 2;
+    ComMulta.Mensagem = {"Linha 1", "Linha 2"};
+    NovoTitulo(Boleto, "124").EmissaoPeloBanco = true;
+    TVEZuTitulo& ComAvalista = NovoTitulo(Boleto, "125");
+    ComAvalista.Sacado.SacadoAvalista.CNPJCPF = "123.456.789-09";
+    ComAvalista.Sacado.SacadoAvalista.NomeAvalista = "Avalista";
     std::vector<std::string> Remessa = RemessaDe(Boleto);
     const std::string ArquivoRemessa = Pasta.Arquivo("remessa.rem");
     GravaArquivoRemessa(ArquivoRemessa, Remessa);
@@ -538,7 +543,7 @@ TEST(UnicredES, IdaEVolta) {
 
     std::vector<std::string> Retorno;
     if (Leiaute == c400) {
-      ASSERT_EQ(Linhas.size(), 4u);
+      ASSERT_EQ(Linhas.size(), 5u);
       const auto Resposta = [&](const std::string& Detalhe, const char* Codigo,
                                 std::initializer_list<TCampoLinha> Campos) {
         std::string Linha = Detalhe400(Posicoes(Detalhe, 193, 202), Codigo, Campos);
@@ -546,14 +551,14 @@ TEST(UnicredES, IdaEVolta) {
       };
       Retorno = {Cabecalho400(), Resposta(Linhas[1], "02", {}),
                  Resposta(Linhas[1], "06", {{306, "0000000015075"}, {176, "210325"}}),
-                 Resposta(Linhas[2], "03", {{319, "0810"}}), "9"};
+                 Resposta(Linhas[3], "03", {{319, "0810"}}), "9"};
     } else {
-      ASSERT_EQ(Linhas.size(), 9u);
+      ASSERT_EQ(Linhas.size(), 11u);
       const auto T = [&](const std::string& P, const char* Codigo, const char* Motivo) {
         return SegmentoT(Codigo, "000000000" + Posicoes(P, 38, 47), Posicoes(P, 63, 77), Motivo);
       };
       Retorno = Retorno240({T(Linhas[2], "02", ""), SegmentoU("0", "000"), T(Linhas[2], "06", ""),
-                            SegmentoU("15075", "333", "21032025"), T(Linhas[5], "03", "08")},
+                            SegmentoU("15075", "333", "21032025"), T(Linhas[7], "03", "08")},
                            CabecalhoCnpj240());
     }
     const std::string ArquivoRetorno = Pasta.Arquivo("retorno.ret");
@@ -566,9 +571,9 @@ TEST(UnicredES, IdaEVolta) {
     else
       Leitura.Banco.BancoClass().LeRetorno400(LeArquivoRetorno(ArquivoRetorno));
     ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 3u);
-    const char* Nossos400[] = {"00000000000000123", "00000000000000123", "00000000000000124"};
-    const char* Nossos240[] = {"0000000000000000123", "0000000000000000123", "0000000000000000124"};
-    const char* Documentos[] = {"S123", "S123", "S124"};
+    const char* Nossos400[] = {"00000000000000123", "00000000000000123", "00000000000000125"};
+    const char* Nossos240[] = {"0000000000000000123", "0000000000000000123", "0000000000000000125"};
+    const char* Documentos[] = {"S123", "S123", "S125"};
     const TVEZuTipoOcorrencia Tipos[] = {toRetornoRegistroConfirmado, toRetornoLiquidado,
                                          toRetornoInstrucaoRejeitada};
     for (size_t I = 0; I < 3; ++I) {
