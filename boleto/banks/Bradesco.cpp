@@ -110,10 +110,15 @@ constexpr struct {
 
 std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo,
                                const std::string& Onze) {
+  return CampoLivreBradesco(Banco, Titulo, Titulo.Carteira(), Onze);
+}
+
+std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo,
+                               const std::string& Carteira, const std::string& Onze) {
   const TVEZuCedente& Cedente = Titulo.VEZuBoleto.Cedente;
   const std::string Conta = Cedente.Conta();
   const size_t Tamanho = Utf8::Tamanho(Conta);
-  return PreencheEsquerda(SoDigitos(Cedente.Agencia()), Banco.TamanhoAgencia) + Titulo.Carteira() +
+  return PreencheEsquerda(SoDigitos(Cedente.Agencia()), Banco.TamanhoAgencia) + Carteira +
          Onze + PreencheEsquerda(Tamanho > 7 ? Utf8::Copia(Conta, Tamanho - 7) : Conta, 7) + "0";
 }
 

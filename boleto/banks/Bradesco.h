@@ -17,6 +17,9 @@ extern const LayoutBanco LayoutAthenaBradesco;
 // 7, zero-filled) and "0".
 std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo,
                                const std::string& Onze);
+// The same with the two characters given for the carteira.
+std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo,
+                               const std::string& Carteira, const std::string& Onze);
 
 class TVEZuBancoBradesco : public TVEZuBancoClass {
 public:

@@ -25,6 +25,7 @@
 #include "boleto/banks/Rendimento.h"
 #include "boleto/banks/Safra.h"
 #include "boleto/banks/SafraBradesco.h"
+#include "boleto/banks/Unicred.h"
 #include "boleto/banks/Uniprime.h"
 #include "boleto/banks/Votorantim.h"
 
@@ -71,10 +72,10 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoDaAmazonia, LayoutAmazonia},
       {cobBancoDoBrasilSICOOB, LayoutBancoBrasilSICOOB},
       {cobUniprime, LayoutUniprime},
-      {cobUnicredRS, Pendente(91, 4, "UNICRED")},
+      {cobUnicredRS, LayoutUnicredRS},
       {cobBanese, LayoutBanese},
       {cobCrediSIS, Pendente(97, 3, "CrediSIS")},
-      {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
+      {cobUnicredES, LayoutUnicredES},
       {cobBancoCresolSCRS, LayoutCresolSCRS},
       {cobCitiBank, LayoutCitiBank},
       {cobBancoABCBrasil, Pendente(246, 2, "ABC Brasil")},
@@ -82,7 +83,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobUniprimeNortePR, LayoutUniprimeNortePR},
       {cobBancoPine, Pendente(643, 2, "Pine")},
       {cobBancoPineBradesco, Pendente(237, 2, "Bradesco", 643)},
-      {cobUnicredSC, Pendente(237, 2, "BRADESCO")},
+      {cobUnicredSC, LayoutUnicredSC},
       {cobBancoAlfa, LayoutAlfa},
       {cobBancoDoBrasilAPI, LayoutBancoBrasil},
       {cobBancoDoBrasilWS, LayoutBancoBrasil},
