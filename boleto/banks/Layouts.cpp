@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "boleto/banks/ABCBrasil.h"
 #include "boleto/banks/Amazonia.h"
 #include "boleto/banks/BRB.h"
 #include "boleto/banks/BS2.h"
@@ -13,6 +14,7 @@
 #include "boleto/banks/Bic.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/BradescoSICOOB.h"
+#include "boleto/banks/C6.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
@@ -73,7 +75,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
       {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},
       {cobCitiBank, Pendente(745, 5, "CITIBANK")},
-      {cobBancoABCBrasil, Pendente(246, 2, "ABC Brasil")},
+      {cobBancoABCBrasil, LayoutABCBrasil},
       {cobDaycoval, Pendente(707, 2, "Banco Daycoval")},
       {cobUniprimeNortePR, Pendente(84, 1, "SISPRIME")},
       {cobBancoPine, Pendente(643, 2, "Pine")},
@@ -84,7 +86,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoDoBrasilWS, LayoutBancoBrasil},
       {cobBancoCresol, Pendente(133, 3, "Cresol")},
       {cobMoneyPlus, Pendente(274, 7, "MONEYPLUS")},
-      {cobBancoC6, Pendente(336, 0, "C6BANK")},
+      {cobBancoC6, LayoutC6},
       {cobBancoRendimento, LayoutRendimento},
       {cobBancoInter, Pendente(77, 9, "INTER")},
       {cobBancoSofisaSantander, Pendente(33, 7, "Banco Sofisa", 637)},
