@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "boleto/banks/ABCBrasil.h"
+#include "boleto/banks/Alfa.h"
 #include "boleto/banks/Amazonia.h"
 #include "boleto/banks/BRB.h"
 #include "boleto/banks/BS2.h"
@@ -16,6 +17,7 @@
 #include "boleto/banks/BradescoSICOOB.h"
 #include "boleto/banks/C6.h"
 #include "boleto/banks/Cecred.h"
+#include "boleto/banks/CitiBank.h"
 #include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Itau.h"
@@ -74,14 +76,14 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobCrediSIS, Pendente(97, 3, "CrediSIS")},
       {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
       {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},
-      {cobCitiBank, Pendente(745, 5, "CITIBANK")},
+      {cobCitiBank, LayoutCitiBank},
       {cobBancoABCBrasil, LayoutABCBrasil},
       {cobDaycoval, Pendente(707, 2, "Banco Daycoval")},
       {cobUniprimeNortePR, Pendente(84, 1, "SISPRIME")},
       {cobBancoPine, Pendente(643, 2, "Pine")},
       {cobBancoPineBradesco, Pendente(237, 2, "Bradesco", 643)},
       {cobUnicredSC, Pendente(237, 2, "BRADESCO")},
-      {cobBancoAlfa, Pendente(25, 2, "BANCO ALFA S.A.")},
+      {cobBancoAlfa, LayoutAlfa},
       {cobBancoDoBrasilAPI, LayoutBancoBrasil},
       {cobBancoDoBrasilWS, LayoutBancoBrasil},
       {cobBancoCresol, Pendente(133, 3, "Cresol")},
