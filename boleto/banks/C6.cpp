@@ -312,6 +312,73 @@ constexpr TMotivosDoTipo Motivos[] = {
     {toRetornoTituloSustadoJudicialmente, Motivos289},
 };
 
+std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
+
+std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
+
+// A date of 2000 on, or the filler of its six positions.
+std::string DataDesde2000(TDateTime Data, const std::string& Vazia) {
+  return Data < EncodeDate(2000, 1, 1) ? Vazia : Data6(Data);
+}
+
+// The message lines trimmed and joined by single blanks.
+std::string TextoDaMensagem(const TVEZuTitulo& Titulo) {
+  std::string Texto;
+  for (const std::string& Linha : Titulo.Mensagem)
+    Texto += (Texto.empty() ? "" : " ") + Utf8::Apara(Linha);
+  return Texto;
+}
+
+// The mora per day by the kind of CodigoMoraJuros.
+Currency FiguraMora(const TVEZuTitulo& Titulo) {
+  const Currency Mora = Titulo.ValorMoraJuros;
+  if (Mora <= Currency(0)) return Currency(0);
+  switch (Titulo.CodigoMoraJuros) {
+    case cjTaxaMensal: return FracaoABNT(Titulo.ValorDocumento(), Mora, 3000);
+    case cjValorMensal: return FracaoABNT(Mora, Currency(1), 30);
+    case cjTaxaDiaria: return PercentualABNT(Titulo.ValorDocumento(), Mora);
+    default: return Mora;
+  }
+}
+
+// A limit of a partial payment: blanks without a value.
+std::string LimitePagamento(Currency Valor, Currency Percentual) {
+  if (Valor == Currency(0)) return Brancos(13);
+  return Valor > Currency(0) ? ValorEmCentavos(Valor, 13)
+                             : ZerosEsquerda(InteiroArredondado(Percentual, 2), 13);
+}
+
+TVEZuCaracTitulo CaracteristicaRetorno(int Codigo, TVEZuCaracTitulo Atual) {
+  switch (Codigo) {
+    case 1: return tcSimples;
+    case 2: return tcVinculada;
+    case 3: return tcCaucionada;
+    case 4: return tcDescontada;
+    default: return Atual;
+  }
+}
+
+std::string EspecieRetorno(int Codigo, const std::string& Atual) {
+  switch (Codigo) {
+    case 1: return "DM";
+    case 2: return "NP";
+    case 3: return "CH";
+    case 4: return "LC";
+    case 5: return "RC";
+    case 8: return "AS";
+    case 12: return "DS";
+    case 31: return "CC";
+    case 99: return "OUT";
+    default: return Atual;
+  }
+}
+
+// A beneficiary code by value: blanks and leading zeros do not count.
+std::string CodigoPorValor(const std::string& Codigo) {
+  const std::string Aparado = Utf8::Apara(Codigo);
+  const size_t Inicio = Aparado.find_first_not_of('0');
+  return Inicio == std::string::npos ? std::string() : Aparado.substr(Inicio);
+}
 
 }  // namespace
 
@@ -399,4 +466,177 @@ std::string TVEZuBancoC6::MontaCabecalhoRemessa240(int) {
 
 void TVEZuBancoC6::LeRetorno240(const std::vector<std::string>&) {
   throw EVEZuException("Não permitido para o layout deste banco.");
+}
+
+void TVEZuBancoC6::MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const std::string Conta =
+      C.Modalidade == "2" ? Zeros(12) : PreencheEsquerda(C.Conta() + C.ContaDigito, 12);
+  Remessa.push_back(Utf8::Maiusculas(
+      "01REMESSA01" + std::string("COBRANCA") + Brancos(7) + PreencheEsquerda(C.CodigoCedente, 12) +
+      Brancos(8) + Alfa(C.Nome, 30) + ZerosEsquerda(Numero, 3) + Brancos(15) +
+      Data6(Boleto().Relogio()) + Brancos(8) + Conta + Brancos(266) +
+      ZerosEsquerda(NumeroRemessa, 8) + "000001"));
+}
+
+void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                          std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& S = Titulo.Sacado;
+  const std::string SeuNumero =
+      Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero;
+  const std::string Documento =
+      Titulo.NumeroDocumento.empty() ? Titulo.SeuNumero : Titulo.NumeroDocumento;
+  const std::string Mensagem = TextoDaMensagem(Titulo);
+
+  const bool Parcial = Titulo.ValorMinPagamento != Currency(0) &&
+                       Titulo.ValorMaxPagamento != Currency(0);
+  const std::string Indicador =
+      !Parcial ? " " : Titulo.PercentualMinPagamento > Currency(0) ? "P" : "V";
+  const std::string Quantidade =
+      Titulo.QtdePagamentoParcial == 0 || Titulo.TipoPagamento == tpagNaoAceitaValorDivergente
+          ? Brancos(2)
+          : ZerosEsquerda(Titulo.QtdePagamentoParcial, 2);
+  // The fine as a whole percent, also when it is an amount.
+  const int64_t PercentualMulta =
+      InteiroArredondado(Currency::DeReal(PercentualMultaDoTitulo(Titulo)), 0);
+
+  const std::string Registro =
+      "10" + PegaTipoInscricaoCedente() + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) +
+      PreencheEsquerda(C.CodigoCedente, 12) + Brancos(8) + Alfa(SeuNumero, 25) + "0" +
+      Titulo.NossoNumero() + CalculaDigitoNossoNumero(Titulo) + Brancos(8) +
+      (NumeroOuZero(Titulo.Carteira()) == 20 ? "336" : "000") + Brancos(21) +
+      PreencheEsquerda(Titulo.Carteira(), 2) +
+      ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) + Alfa(Documento, 10) +
+      Data6(Titulo.Vencimento()) + ValorEmCentavos(Titulo.ValorDocumento(), 13) + Brancos(8) +
+      PegaCodigoEspecieDoc(Titulo) + "N" + Data6(Titulo.DataDocumento) +
+      MontaInstrucoes400(Titulo) + ValorEmCentavos(FiguraMora(Titulo), 13) +
+      DataDesde2000(Titulo.DataDesconto, "000000") + ValorEmCentavos(Titulo.ValorDesconto, 13) +
+      DataDesde2000(Titulo.DataMulta, "000000") + Brancos(7) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + PegaTipoInscricaoSacado(Titulo) +
+      PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + Alfa(S.NomeSacado, 40) +
+      Alfa(S.Logradouro + " " + S.Numero + " " + S.Complemento, 40) + Alfa(S.Bairro, 12) +
+      PreencheEsquerda(SoDigitos(S.CEP), 8) + Alfa(S.Cidade, 15) + Alfa(S.UF, 2) +
+      Alfa(Mensagem, 30) + (Titulo.PercentualMulta > 0 ? "2" : "0") +
+      ZerosEsquerda(PercentualMulta, 2) + " " + DataDesde2000(Titulo.DataMoraJuros, "000000") +
+      ZerosEsquerda(Titulo.DiasDeProtesto, 2) + " " +
+      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6) +
+      PreencheEsquerda(PegaTipoInscricaoCedente(), 2) +
+      PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Alfa(C.Nome, 40) +
+      Alfa(C.Logradouro + " " + C.NumeroRes + " " + C.Complemento, 40) + Alfa(C.Cidade, 15) +
+      Alfa(C.UF, 2) + Alfa(SoDigitos(C.CEP), 8) + Alfa(S.Email, 120) +
+      DataDesde2000(Titulo.DataDesconto2, Brancos(6)) +
+      (Titulo.ValorDesconto2 > Currency(0) ? ValorEmCentavos(Titulo.ValorDesconto2, 13)
+                                           : Brancos(13)) +
+      DataDesde2000(Titulo.DataDesconto3, Brancos(6)) +
+      (Titulo.ValorDesconto3 > Currency(0) ? ValorEmCentavos(Titulo.ValorDesconto3, 13)
+                                           : Brancos(13)) +
+      PegaCodigoTipoAutorizacao(Titulo.TipoPagamento) + Indicador +
+      LimitePagamento(Titulo.ValorMinPagamento, Titulo.PercentualMinPagamento) +
+      LimitePagamento(Titulo.ValorMaxPagamento, Titulo.PercentualMaxPagamento) + " " +
+      Quantidade;
+  Remessa.push_back(Utf8::Maiusculas(Registro));
+
+  const std::string Mensagem2 =
+      MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
+  if (!Mensagem2.empty()) Remessa.push_back(Mensagem2);
+}
+
+std::string TVEZuBancoC6::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
+  const std::string Resto = Utf8::Copia(TextoDaMensagem(Titulo), 30);
+  if (Resto.empty()) return {};
+  const std::string Documento =
+      Titulo.NumeroDocumento.empty() ? Titulo.SeuNumero : Titulo.NumeroDocumento;
+  return Utf8::Maiusculas("2" + Alfa(Resto, 320) + Brancos(44) + Alfa(Documento, 10) +
+                          Data6(Titulo.Vencimento()) +
+                          ValorEmCentavos(Titulo.ValorDocumento(), 13) +
+                          ZerosEsquerda(Sequencia + 1, 6));
+}
+
+void TVEZuBancoC6::LeRetorno400(const std::vector<std::string>& Linhas) {
+  LeRetorno400FormaC6(*this, Boleto(), Linhas,
+                      {.DataArquivo = 125,
+                       .DataArquivoSempre = false,
+                       .Carteira = 107,
+                       .TamanhoCarteira = 2,
+                       .ValorIOF = 0,
+                       .ValorOutrosCreditos = 280,
+                       .DataCredito = 296,
+                       .TiposComMotivos = {toRetornoBaixaRejeitada, toRetornoInstrucaoRejeitada,
+                                           toRetornoRegistroRecusado}});
+}
+
+void LeRetorno400FormaC6(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto,
+                         const std::vector<std::string>& Linhas,
+                         const TPosicoesRetornoC6& Posicoes) {
+  TVEZuCedente& C = Boleto.Cedente;
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  if (InteiroDoTexto(CampoDaLinha(Cabecalho, 77, 3)).value_or(-1) != Banco.Numero)
+    throw EVEZuException(Boleto.NomeArqRetorno + "não é um arquivo de retorno do " + Banco.Nome);
+
+  const std::string DataArquivo = CampoDaLinha(Cabecalho, Posicoes.DataArquivo, 6);
+  if (Posicoes.DataArquivoSempre || NumeroOuZero(DataArquivo) > 0)
+    Boleto.DataArquivo = DataDoTexto(DataArquivo);
+  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
+  const std::string CodigoArquivo = CampoDaLinha(Detalhe, 18, 20);
+  if (Boleto.LeCedenteRetorno) {
+    C.Nome = CampoAparado(Cabecalho, 47, 30);
+    try {
+      C.AtribuiCNPJCPF(CampoAparado(Detalhe, 4, 14));
+    } catch (const EVEZuException&) {
+      // The document of the file stays out; the rest is taken.
+    }
+    C.CodigoCedente = Utf8::Apara(CodigoArquivo);
+  }
+  if (CodigoPorValor(C.CodigoCedente) != CodigoPorValor(CodigoArquivo))
+    throw EVEZuException("O Código de cedente do arquivo " + CodigoArquivo +
+                         " não é o mesmo do componente " + C.CodigoCedente + ".");
+  C.TipoInscricao = NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)) == 1 ? pFisica : pJuridica;
+
+  Boleto.ListadeBoletos.Limpa();
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (!Linha.starts_with('1')) continue;
+    const std::string Caracteristica = CampoDaLinha(Linha, 108, 1);
+    if (Caracteristica[0] < '0' || Caracteristica[0] > '9')
+      throw EConvertError("Linha " + std::to_string(Indice + 1) + " do arquivo de retorno: \"" +
+                          Caracteristica + "\" na posição 108 não é um número válido.");
+    TVEZuTitulo& Titulo = Boleto.CriaTituloNaLista();
+    Titulo.SeuNumero = CampoDaLinha(Linha, 38, 25);
+    Titulo.AtribuiNossoNumero(CampoDaLinha(Linha, 63, Banco.TamanhoMaximoNossoNum));
+    Titulo.AtribuiCarteira(CampoDaLinha(Linha, Posicoes.Carteira, Posicoes.TamanhoCarteira));
+    Titulo.CaracTitulo = CaracteristicaRetorno(Caracteristica[0] - '0', Titulo.CaracTitulo);
+    Titulo.Ocorrencia.Tipo = Banco.ConverteCodigoParaOcorrencia(
+        static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2))));
+    Titulo.DataOcorrencia = DataDoTexto(CampoDaLinha(Linha, 111, 6));
+    Titulo.NumeroDocumento = CampoDaLinha(Linha, 117, 10);
+    if (const TDateTime Vencimento = DataPreenchida(CampoDaLinha(Linha, 147, 6)); Vencimento > 0)
+      Titulo.AtribuiVencimento(Vencimento);
+    Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 153, 13));
+    Titulo.EspecieDoc = EspecieRetorno(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 174, 2))),
+                                       Titulo.EspecieDoc);
+    Titulo.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
+    if (Posicoes.ValorIOF) Titulo.ValorIOF = ValorDoCampo(Linha, Posicoes.ValorIOF, 13);
+    Titulo.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
+    Titulo.ValorDesconto = ValorDoCampo(Linha, 241, 13);
+    Titulo.ValorRecebido = ValorDoCampo(Linha, 254, 13);
+    Titulo.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
+    if (Posicoes.ValorOutrosCreditos)
+      Titulo.ValorOutrosCreditos = ValorDoCampo(Linha, Posicoes.ValorOutrosCreditos, 13);
+    if (const TDateTime Credito = DataPreenchida(CampoDaLinha(Linha, Posicoes.DataCredito, 6));
+        Credito > 0)
+      Titulo.DataCredito = Credito;
+
+    bool ComMotivos = false;
+    for (const TVEZuTipoOcorrencia Tipo : Posicoes.TiposComMotivos)
+      ComMotivos = ComMotivos || Tipo == Titulo.Ocorrencia.Tipo;
+    if (!ComMotivos) continue;
+    for (size_t Posicao = 378; Posicao < 384; Posicao += 2) {
+      const std::string Motivo = CampoDaLinha(Linha, Posicao, 2);
+      if (Motivo == "00" || Utf8::Apara(Motivo).empty()) continue;
+      Titulo.MotivoRejeicaoComando.push_back(Motivo);
+      Titulo.DescricaoMotivoRejeicaoComando.push_back(
+          Banco.DescreveMotivoRejeicaoTexto(Titulo.Ocorrencia.Tipo, Motivo));
+    }
+  }
 }
