@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "boleto/Boleto.h"
+#include "boleto/banks/ABCBrasil.h"
 #include "boleto/banks/C6.h"
 #include "tests/boleto/Cnab.h"
 #include "boleto/FuncoesBoleto.h"
@@ -19,6 +20,18 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
   T.AtribuiValorDocumento(Currency::DeTexto("150.75"));
   return T;
 }
+
+// The ABC Brasil layout built on its own: the bank selector keeps it out
+// until its remittances and returns are written. The boleto's bank gives the
+// titles three-digit carteiras, as ABC Brasil's do.
+struct TBoletoABC {
+  TBoletoABC() {
+    PreparaCedente(Boleto, cobItau);
+    Banco = CriaLayoutBanco(Boleto.Banco, LayoutABCBrasil);
+  }
+  TVEZuBoleto Boleto;
+  std::unique_ptr<TVEZuBancoClass> Banco;
+};
 
 }  // namespace
 
@@ -119,9 +132,13 @@ TEST(ABCBrasil, Seletor) {
   EXPECT_EQ(Boleto.Banco.Numero(), 246);
   EXPECT_EQ(Boleto.Banco.Digito(), 2);
   EXPECT_EQ(Boleto.Banco.Nome(), "ABC Brasil");
-  EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
-  EXPECT_EQ(Boleto.Banco.PegaTamanhoConta(), 8);
-  EXPECT_EQ(Boleto.Banco.PegaLocalPagamento(),
+  TBoletoABC ABC;
+  EXPECT_EQ(ABC.Banco->Numero, 246);
+  EXPECT_EQ(ABC.Banco->Digito, 2);
+  EXPECT_EQ(ABC.Banco->Nome, "ABC Brasil");
+  EXPECT_EQ(ABC.Banco->TamanhoMaximoNossoNum, 10);
+  EXPECT_EQ(ABC.Banco->TamanhoConta, 8);
+  EXPECT_EQ(ABC.Banco->PegaLocalPagamento(),
             "Pagável preferencialmente na Rede Bradesco ou Bradesco Expresso");
 }
 
@@ -133,32 +150,93 @@ TEST(ABCBrasil, DigitoECamposImpressos) {
       {"0278", "110", "123", "2"},
       {"0000", "000", "19", "0"},  // 9x2 = 18 -> 9, + 1 = 10
   };
-  TVEZuBoleto Boleto;
-  PreparaCedente(Boleto, cobBancoABCBrasil);
+  TBoletoABC ABC;
+  TVEZuBoleto& Boleto = ABC.Boleto;
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Agencia) + "/" + C.NossoNumero);
     Boleto.Cedente.AtribuiAgencia(C.Agencia);
     const TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
-    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
+    EXPECT_EQ(ABC.Banco->CalculaDigitoNossoNumero(T), C.Digito);
   }
   Boleto.Cedente.AtribuiAgencia("0001");
   const TVEZuTitulo& T = NovoTitulo(Boleto, "110", "123");
-  EXPECT_EQ(Boleto.Banco.BancoClass().PegaNossoNumeroImpresso(T), "00015/110/0000000123-6");
+  EXPECT_EQ(ABC.Banco->PegaNossoNumeroImpresso(T), "00015/110/0000000123-6");
   Boleto.Cedente.AtribuiAgencia("0278");
-  EXPECT_EQ(Boleto.Banco.BancoClass().PegaAgenciaContaImpressa(T), "02785/4567890");
+  EXPECT_EQ(ABC.Banco->PegaAgenciaContaImpressa(T), "02785/4567890");
 }
 
 TEST(ABCBrasil, CampoLivreCodigoDeBarrasELinha) {
-  TVEZuBoleto Boleto;
-  PreparaCedente(Boleto, cobBancoABCBrasil);
-  Boleto.Cedente.AtribuiAgencia("0278");
-  Boleto.Cedente.Operacao = "1234567";
-  const TVEZuTitulo& T = NovoTitulo(Boleto, "110", "123");
-  EXPECT_EQ(Boleto.Banco.BancoClass().MontaCampoLivre(T), "0278110123456700000001232");
-  const std::string Barras = Boleto.Banco.MontaCodigoBarras(T);
+  TBoletoABC ABC;
+  ABC.Boleto.Cedente.AtribuiAgencia("0278");
+  ABC.Boleto.Cedente.Operacao = "1234567";
+  const TVEZuTitulo& T = NovoTitulo(ABC.Boleto, "110", "123");
+  EXPECT_EQ(ABC.Banco->MontaCampoLivre(T), "0278110123456700000001232");
+  const std::string Barras = ABC.Banco->MontaCodigoBarras(T);
   EXPECT_EQ(Barras, "24697101600000150750278110123456700000001232");
-  EXPECT_EQ(Boleto.Banco.BancoClass().MontaLinhaDigitavel(Barras, T),
+  EXPECT_EQ(ABC.Banco->MontaLinhaDigitavel(Barras, T),
             "24690.27813 10123.456708 00000.012328 7 10160000015075");
+}
+
+TEST(ABCBrasil, TabelasDeOcorrencias) {
+  TBoletoABC ABC;
+  TVEZuBancoClass& Banco = *ABC.Banco;
+  struct {
+    TVEZuLayoutRemessa Layout;
+    int Codigo;
+    TVEZuTipoOcorrencia Tipo;
+    std::string Texto;
+  } const Casos[] = {
+      {c400, 19, toRetornoRecebimentoInstrucaoProtestar,
+       "25-Protestado e Baixado (Baixa por Ter Sido Protestado)"},
+      {c240, 19, toRetornoRecebimentoInstrucaoProtestar,
+       "19-Confirmação Recebimento Instrução de Protesto"},
+      {c240, 22, toRetornoRetiradoDeCartorio, "24-Retirada de Cartório e Manutenção em Carteira"},
+      {c240, 37, toRetornoTituloDDARecusadoCIP, "53-Título DDA recusado pela CIP"},
+      {c400, 53, toRetornoTituloDDARecusadoCIP, "53-Título DDA recusado pela CIP"},
+      {c240, 53, toRetornoTituloDDARecusadoCIP, "53-Título DDA recusado pela CIP"},
+      {c240, 17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
+       "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+      {c400, 17, toRetornoLiquidadoEmCartorio,
+       "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+      {c400, 96, toRemessaAlterarSeuNumero,
+       "96-Confirma Recebimento de Instrução de Alteração do \u2018Seu Número\u2019"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Codigo);
+    ABC.Boleto.LayoutRemessa = Caso.Layout;
+    EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(Caso.Codigo), Caso.Tipo);
+    EXPECT_EQ(Banco.DescreveTipoOcorrencia(Caso.Tipo), Caso.Texto);
+  }
+  ABC.Boleto.LayoutRemessa = c400;
+  EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(22), toRetornoRetiradoDeCartorio);
+  EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(37), toRetornoOutrasOcorrencias);
+  EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(99), toRetornoOutrasOcorrencias);
+  for (const TVEZuTipoOcorrencia Tipo :
+       {toRetornoRetiradoDeCartorio, toRetornoBaixadoInstAgencia, toRetornoOutrasOcorrencias}) {
+    SCOPED_TRACE(static_cast<int>(Tipo));
+    EXPECT_EQ(MensagemDe([&] { Banco.DescreveTipoOcorrencia(Tipo); }),
+              "Tipo de Ocorrência de Retorno não suportada!");
+    EXPECT_EQ(MensagemDe([&] { Banco.DescreveMotivoRejeicaoTexto(Tipo, "01"); }),
+              "Tipo de Ocorrência de Retorno não suportada!");
+  }
+
+  struct {
+    TVEZuTipoOcorrencia Tipo;
+    std::string Motivo, Texto;
+  } const Motivos[] = {
+      {toRetornoDebitoTarifas, "99", "Tarifa Sobre Instruções de Protesto/Sustação \u2013 Mês anterior"},
+      {toRetornoRegistroConfirmado, "99", ""},
+      {toRetornoTituloEmSer, "99", "99 - Outros Motivos"},
+      {toRetornoRegistroRecusado, "AB", "SERVIÇO DE \"0\" OU \"5\" E BANCO COBRADOR <> ZEROS"},
+      {toRetornoRegistroRecusado, "ab", ""},
+      {toRetornoAlteracaoDadosRejeitados, "HD", "TÍTULO COM ACEITE"},
+      {toRetornoLiquidado, "15", "Título Excluído"},
+      {toRetornoBaixaAutomatica, "10", "Comandada Cliente Arquivo"},
+  };
+  for (const auto& Caso : Motivos) {
+    SCOPED_TRACE(Caso.Motivo);
+    EXPECT_EQ(Banco.DescreveMotivoRejeicaoTexto(Caso.Tipo, Caso.Motivo), Caso.Texto);
+  }
 }
 
 TEST(C6, TabelasDeOcorrencias) {
