@@ -2,6 +2,7 @@
 // Banco ABC Brasil (246): agency, carteira, operation and nosso número in the
 // free field with a modulo-10 digit over agency, carteira and nosso número.
 #include <string>
+#include <vector>
 
 #include "boleto/BancoClass.h"
 
@@ -25,4 +26,18 @@ public:
   // Rejection, tariff and liquidation motives by the kind's code.
   std::string DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
                                           const std::string& CodigoMotivo) override;
+
+  // CNAB 400: the header zeroes ValorTotalTitulos, each detail adds its
+  // title's value, the trailer writes it. A species outside the bank's table
+  // that is not two characters long is refused.
+  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                              std::vector<std::string>& Remessa) override;
+  // Raises EVEZuException when the last line does not end in its sequence number.
+  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+  void LeRetorno400(const std::vector<std::string>& Linhas) override;
+  // The guarantor, message and invoice records of a detail.
+  void MontaRegistroTipo5(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+  void MontaRegistroTipo2(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+  void MontaRegistroTipo4(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
 };

@@ -635,8 +635,13 @@ void LeRetorno400FormaC6(TVEZuBancoClass& Banco, TVEZuBoleto& Boleto,
       const std::string Motivo = CampoDaLinha(Linha, Posicao, 2);
       if (Motivo == "00" || Utf8::Apara(Motivo).empty()) continue;
       Titulo.MotivoRejeicaoComando.push_back(Motivo);
-      Titulo.DescricaoMotivoRejeicaoComando.push_back(
-          Banco.DescreveMotivoRejeicaoTexto(Titulo.Ocorrencia.Tipo, Motivo));
+      std::string Descricao;
+      try {
+        Descricao = Banco.DescreveMotivoRejeicaoTexto(Titulo.Ocorrencia.Tipo, Motivo);
+      } catch (const EVEZuException&) {
+        Descricao.clear();  // a kind the layout has no code for: the reading goes on
+      }
+      Titulo.DescricaoMotivoRejeicaoComando.push_back(Descricao);
     }
   }
 }

@@ -23,10 +23,11 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
 
 // The ABC Brasil layout built on its own: the bank selector keeps it out
 // until its remittances and returns are written. The boleto's bank gives the
-// titles three-digit carteiras, as ABC Brasil's do.
+// titles three-digit carteiras and ten-digit nosso números, as ABC Brasil's
+// do.
 struct TBoletoABC {
   TBoletoABC() {
-    PreparaCedente(Boleto, cobItau);
+    PreparaCedente(Boleto, cobBancoIndustrialBrasil);
     Banco = CriaLayoutBanco(Boleto.Banco, LayoutABCBrasil);
   }
   TVEZuBoleto Boleto;
