@@ -40,4 +40,24 @@ public:
   void MontaRegistroTipo5(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
   void MontaRegistroTipo2(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
   void MontaRegistroTipo4(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+
+  // CNAB 240: the header zeroes the counts, a detail that is returned
+  // counts its segments and its title by characteristic, the trailers write
+  // them. A detail leaves the title and the beneficiary as they are; titles
+  // of other characteristics than the four below are refused.
+  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
+  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  // The beneficiary is taken from the file only with LeCedenteRetorno; a
+  // segment U before any T is skipped.
+  void LeRetorno240(const std::vector<std::string>& Linhas) override;
+  // The first two message lines, 70 characters each.
+  std::string MontaMensagemSegmentoS(const TVEZuTitulo& Titulo);
+  // The occurrence and the motives of a segment T.
+  void LeMotivosSegmentoT(const std::string& Linha, TVEZuTitulo& Titulo);
+
+  int QtdTitulosSimples = 0, QtdTitulosVinculada = 0, QtdTitulosCaucionada = 0,
+      QtdTitulosDescontada = 0;
+  Currency ValorTitulosSimples, ValorTitulosVinculada, ValorTitulosCaucionada,
+      ValorTitulosDescontada;
 };

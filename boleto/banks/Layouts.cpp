@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "boleto/banks/ABCBrasil.h"
 #include "boleto/banks/Alfa.h"
 #include "boleto/banks/Amazonia.h"
 #include "boleto/banks/BRB.h"
@@ -76,7 +77,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
       {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},
       {cobCitiBank, LayoutCitiBank},
-      {cobBancoABCBrasil, Pendente(246, 2, "ABC Brasil")},
+      {cobBancoABCBrasil, LayoutABCBrasil},
       {cobDaycoval, Pendente(707, 2, "Banco Daycoval")},
       {cobUniprimeNortePR, Pendente(84, 1, "SISPRIME")},
       {cobBancoPine, Pendente(643, 2, "Pine")},

@@ -11,15 +11,12 @@
 
 namespace {
 
-// The layout built on its own (the bank selector keeps it out until its CNAB
-// 240 files are written); the boleto's bank gives the titles three-digit
-// carteiras and ten-digit nosso números, as ABC Brasil's do.
 class ABCBrasil400 : public ::testing::Test {
 protected:
   void SetUp() override {
-    PreparaCedente(Boleto, cobBancoIndustrialBrasil);
+    PreparaCedente(Boleto, cobBancoABCBrasil);
     Boleto.Cedente.CodigoTransmissao = "TRANSM0001";
-    Banco = CriaLayoutBanco(Boleto.Banco, LayoutABCBrasil);
+    Banco = &Boleto.Banco.BancoClass();
   }
 
   TVEZuTitulo& Titulo(const std::string& Carteira = "110", const char* Valor = "150") {
@@ -47,7 +44,7 @@ protected:
   }
 
   TVEZuBoleto Boleto;
-  std::unique_ptr<TVEZuBancoClass> Banco;
+  TVEZuBancoClass* Banco = nullptr;
 };
 
 std::string Cabecalho(const std::string& Banco = "246") {
@@ -277,8 +274,8 @@ TEST_F(ABCBrasil400, IdaEVolta) {
   GravaArquivoRemessa(ArquivoRetorno, Retorno);
 
   TVEZuBoleto Leitura;
-  PreparaCedente(Leitura, cobBancoIndustrialBrasil);
-  const std::unique_ptr<TVEZuBancoClass> Leitor = CriaLayoutBanco(Leitura.Banco, LayoutABCBrasil);
+  PreparaCedente(Leitura, cobBancoABCBrasil);
+  TVEZuBancoClass* Leitor = &Leitura.Banco.BancoClass();
   Leitor->LeRetorno400(LeArquivoRetorno(ArquivoRetorno));
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 3u);
   const TVEZuTipoOcorrencia Tipos[] = {toRetornoRegistroConfirmado, toRetornoLiquidado,

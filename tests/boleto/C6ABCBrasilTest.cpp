@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "boleto/Boleto.h"
-#include "boleto/banks/ABCBrasil.h"
 #include "boleto/banks/C6.h"
 #include "tests/boleto/Cnab.h"
 #include "boleto/FuncoesBoleto.h"
@@ -20,19 +19,6 @@ TVEZuTitulo& NovoTitulo(TVEZuBoleto& Boleto, const std::string& Carteira,
   T.AtribuiValorDocumento(Currency::DeTexto("150.75"));
   return T;
 }
-
-// The ABC Brasil layout built on its own: the bank selector keeps it out
-// until its remittances and returns are written. The boleto's bank gives the
-// titles three-digit carteiras and ten-digit nosso números, as ABC Brasil's
-// do.
-struct TBoletoABC {
-  TBoletoABC() {
-    PreparaCedente(Boleto, cobBancoIndustrialBrasil);
-    Banco = CriaLayoutBanco(Boleto.Banco, LayoutABCBrasil);
-  }
-  TVEZuBoleto Boleto;
-  std::unique_ptr<TVEZuBancoClass> Banco;
-};
 
 }  // namespace
 
@@ -133,13 +119,9 @@ TEST(ABCBrasil, Seletor) {
   EXPECT_EQ(Boleto.Banco.Numero(), 246);
   EXPECT_EQ(Boleto.Banco.Digito(), 2);
   EXPECT_EQ(Boleto.Banco.Nome(), "ABC Brasil");
-  TBoletoABC ABC;
-  EXPECT_EQ(ABC.Banco->Numero, 246);
-  EXPECT_EQ(ABC.Banco->Digito, 2);
-  EXPECT_EQ(ABC.Banco->Nome, "ABC Brasil");
-  EXPECT_EQ(ABC.Banco->TamanhoMaximoNossoNum, 10);
-  EXPECT_EQ(ABC.Banco->TamanhoConta, 8);
-  EXPECT_EQ(ABC.Banco->PegaLocalPagamento(),
+  EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
+  EXPECT_EQ(Boleto.Banco.PegaTamanhoConta(), 8);
+  EXPECT_EQ(Boleto.Banco.PegaLocalPagamento(),
             "Pagável preferencialmente na Rede Bradesco ou Bradesco Expresso");
 }
 
@@ -151,36 +133,38 @@ TEST(ABCBrasil, DigitoECamposImpressos) {
       {"0278", "110", "123", "2"},
       {"0000", "000", "19", "0"},  // 9x2 = 18 -> 9, + 1 = 10
   };
-  TBoletoABC ABC;
-  TVEZuBoleto& Boleto = ABC.Boleto;
+  TVEZuBoleto Boleto;
+  PreparaCedente(Boleto, cobBancoABCBrasil);
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::string(C.Agencia) + "/" + C.NossoNumero);
     Boleto.Cedente.AtribuiAgencia(C.Agencia);
     const TVEZuTitulo& T = NovoTitulo(Boleto, C.Carteira, C.NossoNumero);
-    EXPECT_EQ(ABC.Banco->CalculaDigitoNossoNumero(T), C.Digito);
+    EXPECT_EQ(Boleto.Banco.CalculaDigitoNossoNumero(T), C.Digito);
   }
   Boleto.Cedente.AtribuiAgencia("0001");
   const TVEZuTitulo& T = NovoTitulo(Boleto, "110", "123");
-  EXPECT_EQ(ABC.Banco->PegaNossoNumeroImpresso(T), "00015/110/0000000123-6");
+  EXPECT_EQ(Boleto.Banco.BancoClass().PegaNossoNumeroImpresso(T), "00015/110/0000000123-6");
   Boleto.Cedente.AtribuiAgencia("0278");
-  EXPECT_EQ(ABC.Banco->PegaAgenciaContaImpressa(T), "02785/4567890");
+  EXPECT_EQ(Boleto.Banco.BancoClass().PegaAgenciaContaImpressa(T), "02785/4567890");
 }
 
 TEST(ABCBrasil, CampoLivreCodigoDeBarrasELinha) {
-  TBoletoABC ABC;
-  ABC.Boleto.Cedente.AtribuiAgencia("0278");
-  ABC.Boleto.Cedente.Operacao = "1234567";
-  const TVEZuTitulo& T = NovoTitulo(ABC.Boleto, "110", "123");
-  EXPECT_EQ(ABC.Banco->MontaCampoLivre(T), "0278110123456700000001232");
-  const std::string Barras = ABC.Banco->MontaCodigoBarras(T);
+  TVEZuBoleto Boleto;
+  PreparaCedente(Boleto, cobBancoABCBrasil);
+  Boleto.Cedente.AtribuiAgencia("0278");
+  Boleto.Cedente.Operacao = "1234567";
+  const TVEZuTitulo& T = NovoTitulo(Boleto, "110", "123");
+  EXPECT_EQ(Boleto.Banco.BancoClass().MontaCampoLivre(T), "0278110123456700000001232");
+  const std::string Barras = Boleto.Banco.MontaCodigoBarras(T);
   EXPECT_EQ(Barras, "24697101600000150750278110123456700000001232");
-  EXPECT_EQ(ABC.Banco->MontaLinhaDigitavel(Barras, T),
+  EXPECT_EQ(Boleto.Banco.BancoClass().MontaLinhaDigitavel(Barras, T),
             "24690.27813 10123.456708 00000.012328 7 10160000015075");
 }
 
 TEST(ABCBrasil, TabelasDeOcorrencias) {
-  TBoletoABC ABC;
-  TVEZuBancoClass& Banco = *ABC.Banco;
+  TVEZuBoleto Boleto;
+  PreparaCedente(Boleto, cobBancoABCBrasil);
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   struct {
     TVEZuLayoutRemessa Layout;
     int Codigo;
@@ -204,11 +188,11 @@ TEST(ABCBrasil, TabelasDeOcorrencias) {
   };
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Codigo);
-    ABC.Boleto.LayoutRemessa = Caso.Layout;
+    Boleto.LayoutRemessa = Caso.Layout;
     EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(Caso.Codigo), Caso.Tipo);
     EXPECT_EQ(Banco.DescreveTipoOcorrencia(Caso.Tipo), Caso.Texto);
   }
-  ABC.Boleto.LayoutRemessa = c400;
+  Boleto.LayoutRemessa = c400;
   EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(22), toRetornoRetiradoDeCartorio);
   EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(37), toRetornoOutrasOcorrencias);
   EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(99), toRetornoOutrasOcorrencias);
