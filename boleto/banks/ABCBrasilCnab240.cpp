@@ -89,10 +89,26 @@ std::string TVEZuBancoABCBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titul
   Currency* Valor = nullptr;
   std::string Caracteristica;
   switch (Titulo.CaracTitulo) {
-    case tcSimples: Caracteristica = "1", Quantidade = &QtdTitulosSimples, Valor = &ValorTitulosSimples; break;
-    case tcVinculada: Caracteristica = "5", Quantidade = &QtdTitulosVinculada, Valor = &ValorTitulosVinculada; break;
-    case tcCaucionada: Caracteristica = "3", Quantidade = &QtdTitulosCaucionada, Valor = &ValorTitulosCaucionada; break;
-    case tcDescontada: Caracteristica = "4", Quantidade = &QtdTitulosDescontada, Valor = &ValorTitulosDescontada; break;
+    case tcSimples:
+      Caracteristica = "1";
+      Quantidade = &QtdTitulosSimples;
+      Valor = &ValorTitulosSimples;
+      break;
+    case tcVinculada:
+      Caracteristica = "5";
+      Quantidade = &QtdTitulosVinculada;
+      Valor = &ValorTitulosVinculada;
+      break;
+    case tcCaucionada:
+      Caracteristica = "3";
+      Quantidade = &QtdTitulosCaucionada;
+      Valor = &ValorTitulosCaucionada;
+      break;
+    case tcDescontada:
+      Caracteristica = "4";
+      Quantidade = &QtdTitulosDescontada;
+      Valor = &ValorTitulosDescontada;
+      break;
     default:
       throw EVEZuException("Característica de título " +
                            std::to_string(static_cast<int>(Titulo.CaracTitulo)) +
@@ -114,7 +130,8 @@ std::string TVEZuBancoABCBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titul
     if (Protesto != "0" && Protesto != "1" && Protesto != "2" && Protesto != "3" &&
         Protesto != "9")
       throw EVEZuException("Código de protesto informado incorretamente!");
-    DiasProtesto = Utf8::Copia(PreencheEsquerda(std::to_string(DiasEntre(Vencimento, Titulo.DataProtesto)), 2), 0, 2);
+    // More than 99 days keep their first two digits.
+    DiasProtesto = PreencheEsquerda(std::to_string(DiasEntre(Vencimento, Titulo.DataProtesto)), 2);
   } else {
     Protesto = "3";
   }
@@ -136,7 +153,8 @@ std::string TVEZuBancoABCBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titul
     return "24600013" + ZerosEsquerda(++Sequencia, 5) + Tipo + " " + Comando;
   };
   std::string Texto =
-      Segmento("P") + Alfa(C.Convenio, 20) + "5" + "000" + "00" + PreencheEsquerda(C.Modalidade, 3) +
+      Segmento("P") + Alfa(C.Convenio, 20) + "5" + "000" + "00" +
+      PreencheEsquerda(C.Modalidade, 3) +
       PreencheEsquerda(Titulo.NossoNumero(), 10) + Digito + Caracteristica + "1" + "2" + "2" +
       Distribuicao + Alfa(Utf8::Copia(Titulo.SeuNumero, 0, 15), 15) + Data8(Vencimento) +
       ValorEmCentavos(Titulo.ValorDocumento(), 15) + "00000" + "0" + "02" +
@@ -226,7 +244,8 @@ void TVEZuBancoABCBrasil::LeRetorno240(const std::vector<std::string>& Linhas) {
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
   if (CampoDaLinha(Cabecalho, 1, 3) != "246")
-    throw EVEZuException(B.NomeArqRetorno + " não é um arquivo de retorno do banco\r\nBanco ABC Brasil");
+    throw EVEZuException(B.NomeArqRetorno +
+                         " não é um arquivo de retorno do banco\r\nBanco ABC Brasil");
   const std::string Digitos = SoDigitos(CampoDaLinha(Cabecalho, 19, 14));
   const std::string Documento =
       Digitos.size() > 14 ? Digitos.substr(Digitos.size() - 14) : Digitos;
