@@ -104,6 +104,7 @@ public:
   std::string UsoBanco;
   std::string EspecieMod;  // the currency box; blank prints "R$"
   std::vector<std::string> Mensagem, Informativo;
+  std::vector<std::string> MensagemComplementar;  // a second message, preferred where a layout reads it
   std::vector<std::string> Detalhamento;
   TVEZuSacado Sacado;
   TVEZuTituloLiquidacao Liquidacao;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "boleto/banks/ABCBrasil.h"
 #include "boleto/banks/Alfa.h"
 #include "boleto/banks/Amazonia.h"
 #include "boleto/banks/BRB.h"
@@ -14,6 +15,7 @@
 #include "boleto/banks/Bic.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/BradescoSICOOB.h"
+#include "boleto/banks/C6.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/CitiBank.h"
 #include "boleto/banks/Cresol.h"
@@ -78,7 +80,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobUnicredES, LayoutUnicredES},
       {cobBancoCresolSCRS, LayoutCresolSCRS},
       {cobCitiBank, LayoutCitiBank},
-      {cobBancoABCBrasil, Pendente(246, 2, "ABC Brasil")},
+      {cobBancoABCBrasil, LayoutABCBrasil},
       {cobDaycoval, Pendente(707, 2, "Banco Daycoval")},
       {cobUniprimeNortePR, LayoutUniprimeNortePR},
       {cobBancoPine, Pendente(643, 2, "Pine")},
@@ -89,7 +91,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoDoBrasilWS, LayoutBancoBrasil},
       {cobBancoCresol, LayoutCresol},
       {cobMoneyPlus, Pendente(274, 7, "MONEYPLUS")},
-      {cobBancoC6, Pendente(336, 0, "C6BANK")},
+      {cobBancoC6, LayoutC6},
       {cobBancoRendimento, LayoutRendimento},
       {cobBancoInter, Pendente(77, 9, "INTER")},
       {cobBancoSofisaSantander, Pendente(33, 7, "Banco Sofisa", 637)},
