@@ -14,14 +14,17 @@
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/BradescoSICOOB.h"
 #include "boleto/banks/Cecred.h"
+#include "boleto/banks/Daycoval.h"
 #include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
+#include "boleto/banks/Inter.h"
 #include "boleto/banks/Itau.h"
 #include "boleto/banks/Nordeste.h"
 #include "boleto/banks/Pefisa.h"
 #include "boleto/banks/Rendimento.h"
 #include "boleto/banks/Safra.h"
 #include "boleto/banks/SafraBradesco.h"
+#include "boleto/banks/SofisaSantander.h"
 #include "boleto/banks/Votorantim.h"
 
 namespace {
@@ -74,7 +77,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},
       {cobCitiBank, Pendente(745, 5, "CITIBANK")},
       {cobBancoABCBrasil, Pendente(246, 2, "ABC Brasil")},
-      {cobDaycoval, Pendente(707, 2, "Banco Daycoval")},
+      {cobDaycoval, LayoutDaycoval},
       {cobUniprimeNortePR, Pendente(84, 1, "SISPRIME")},
       {cobBancoPine, Pendente(643, 2, "Pine")},
       {cobBancoPineBradesco, Pendente(237, 2, "Bradesco", 643)},
@@ -86,8 +89,8 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobMoneyPlus, Pendente(274, 7, "MONEYPLUS")},
       {cobBancoC6, Pendente(336, 0, "C6BANK")},
       {cobBancoRendimento, LayoutRendimento},
-      {cobBancoInter, Pendente(77, 9, "INTER")},
-      {cobBancoSofisaSantander, Pendente(33, 7, "Banco Sofisa", 637)},
+      {cobBancoInter, LayoutInter},
+      {cobBancoSofisaSantander, LayoutSofisaSantander},
       {cobBS2, LayoutBS2},
       {cobPenseBankAPI, LayoutPenseBank},
       {cobBTGPactual, LayoutBTGPactual},
