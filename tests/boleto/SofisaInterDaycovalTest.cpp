@@ -406,3 +406,106 @@ TEST_F(SofisaRemessa, CamposDoDetalhe) {
   EXPECT_TRUE(LargurasCorretas({ComChave}, 444));
   EXPECT_EQ(Posicoes(ComChave, 401, 444), "0000" + std::string(40, '3'));
 }
+
+namespace {
+
+class DaycovalRemessa : public ::testing::Test {
+ protected:
+  DaycovalRemessa() {
+    PreparaCedente(Boleto, cobDaycoval);
+    Boleto.Cedente.Operacao = "1234567";
+  }
+
+  TVEZuTitulo& Titulo() {
+    TVEZuTitulo& T =
+        NovoTitulo(Boleto, "112", "123", EncodeDate(2025, 3, 10), Currency::DeReal(150.75));
+    T.NumeroDocumento = "1001";
+    T.EspecieDoc = "dm";
+    T.DataDocumento = EncodeDate(2025, 3, 1);
+    T.Sacado.Pessoa = pJuridica;
+    T.Sacado.NomeSacado = "Pagadora Ltda";
+    return T;
+  }
+
+  std::vector<std::string> Registros(const TVEZuTitulo& T) {
+    std::vector<std::string> Remessa{"cabecalho"};
+    Boleto.Banco.BancoClass().MontaDetalheRemessa400(T, Remessa);
+    EXPECT_TRUE(LargurasCorretas(Remessa, [](const std::string& Linha) {
+      return Linha == "cabecalho" ? 9u : 400u;
+    }));
+    Remessa.erase(Remessa.begin());
+    return Remessa;
+  }
+
+  TVEZuBoleto Boleto;
+};
+
+}  // namespace
+
+TEST_F(DaycovalRemessa, CabecalhoEDetalhe) {
+  std::vector<std::string> Remessa;
+  Boleto.Banco.BancoClass().MontaCabecalhoRemessa400(1, Remessa);
+  ASSERT_TRUE(LargurasCorretas(Remessa, 400));
+  ConfereTrechos(Remessa[0], {{27, 46, "4567890             "}, {77, 94, "707BANCO DAYCOVAL "}});
+
+  TVEZuTitulo& T = Titulo();
+  struct {
+    int Versao;
+    std::string Modalidade, Complemento;
+  } const Versoes[] = {{4, "4", "0000000000123"}, {0, "6", Brancos(13)}, {6, "6", Brancos(13)}};
+  for (const auto& Caso : Versoes) {
+    SCOPED_TRACE(Caso.Versao);
+    Boleto.Banco.AtribuiLayoutVersaoLote(Caso.Versao);
+    ConfereTrechos(Registros(T)[0], {{63, 70, "00000123"},
+                                     {71, 83, Caso.Complemento},
+                                     {108, 110, Caso.Modalidade + "01"},
+                                     {148, 150, "01N"}});
+  }
+  T.EspecieDoc = "XY";
+  EXPECT_EQ(Posicoes(Registros(T)[0], 148, 149), "XY");
+
+  EXPECT_EQ(Registros(T).size(), 1u);
+  T.Mensagem = {"Um", "Dois", "Tres", "Quatro", "Cinco"};
+  const std::vector<std::string> ComMensagem = Registros(T);
+  ASSERT_EQ(ComMensagem.size(), 2u);
+  ConfereTrechos(ComMensagem[1], {{1, 2, "20"},
+                                  {3, 71, PreencheDireita("UM", 69)},
+                                  {210, 278, PreencheDireita("QUATRO", 69)},
+                                  {279, 394, Brancos(116)},
+                                  {395, 400, "000003"}});
+}
+
+TEST_F(DaycovalRemessa, RegistrosDeNotasFiscais) {
+  TVEZuTitulo& T = Titulo();
+  for (int N = 1; N <= 4; ++N)
+    T.ListaDadosNFe.push_back(TVEZuDadosNFe{.ChaveNFe = std::string(44, char('0' + N)),
+                                            .EmissaoNFe = EncodeDate(2025, 3, N),
+                                            .NumNFe = std::to_string(N),
+                                            .ValorNFe = Currency(N)});
+  const std::vector<std::string> R = Registros(T);
+  ASSERT_EQ(R.size(), 3u);
+  const std::string Vazia = Brancos(15) + Zeros(65);
+  ConfereTrechos(R[1], {{1, 1, "4"},
+                        {2, 81, PreencheDireita("1", 15) + "0000000000100" + "01032025" +
+                                    std::string(44, '1')},
+                        {162, 176, PreencheDireita("3", 15)},
+                        {395, 400, "000003"}});
+  ConfereTrechos(R[2], {{2, 16, PreencheDireita("4", 15)},
+                        {82, 161, Vazia},
+                        {162, 241, Vazia},
+                        {242, 394, Brancos(153)},
+                        {395, 400, "000004"}});
+}
+
+TEST_F(DaycovalRemessa, NomeDoArquivo) {
+  PastaTemporaria Pasta;
+  Boleto.DirArqRemessa = Pasta.Caminho().string();
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  EXPECT_EQ(Banco.MontaNomeArquivoRemessa(), Pasta.Arquivo("2HQ03031.txt"));
+  Pasta.Cria("2HQ03031.txt");
+  EXPECT_EQ(Banco.MontaNomeArquivoRemessa(), Pasta.Arquivo("2HQ03032.txt"));
+  Boleto.PrefixArqRemessa = "ABC";
+  EXPECT_EQ(Banco.MontaNomeArquivoRemessa(), Pasta.Arquivo("ABC03031.txt"));
+  Boleto.NomeArqRemessa = "2HQ03031.txt";
+  EXPECT_NE(MensagemDe([&] { Banco.MontaNomeArquivoRemessa(); }), "(nada)");
+}
