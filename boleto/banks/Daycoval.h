@@ -32,4 +32,20 @@ class TVEZuBancoDaycoval : public TVEZuBancoClass {
   // NomeArqRemessa when set; else the prefix ("2HQ" by default), the day and
   // month and the first number whose file does not exist, ".txt".
   std::string MontaNomeArquivoRemessa() override;
+
+  // Where the nosso número of a return line is, by LayoutVersaoArquivo;
+  // versions other than 3 and 4 are read as version 6.
+  int PegaPosicaoNossoNumeroRetorno() override;
+  int PegaTamanhoNossoNumeroRetorno() override;
+  // The motives at 378-385 of a CNAB 400 line; none in a CNAB 240 line.
+  void LeMotivosRejeicao240(const std::string& Linha, TVEZuTitulo& Titulo) override;
+  void LeRetorno400(const std::vector<std::string>& Linhas) override;
+
+  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
+  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  // A code the kind does not list gives the code and "-Motivo desconhecido".
+  std::string DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
+                                          const std::string& CodigoMotivo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
 };

@@ -4,6 +4,9 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/Itau.h"
+#include "boleto/banks/ItauMotivos.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 #include "fiscal/core/Auxiliar.h"
 #include "platform/base/Documentos.h"
 #include "platform/base/Erros.h"
@@ -55,6 +58,13 @@ std::string MensagemEmLinha(const std::vector<std::string>& Linhas) {
   for (const std::string& Linha : Linhas) Texto += (Texto.empty() ? "" : " ") + Linha;
   return Utf8::Copia(Texto, 0, 70);
 }
+
+constexpr TCodigoOcorrencia Ocorrencias[] = {
+    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {6, toRetornoLiquidado, "06-Liquidação Normal"},
+    {7, toRetornoBaixaSimples, "07-Baixa Simples"},
+};
 
 }  // namespace
 
@@ -167,4 +177,71 @@ void TVEZuBancoInter::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 void TVEZuBancoInter::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
   Remessa.push_back("9" + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) - 1, 6) +
                     Brancos(387) + Sequencia(Remessa));
+}
+
+void TVEZuBancoInter::LeRetorno400(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
+  const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);
+  B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 95, 6));
+
+  B.ListadeBoletos.Limpa();
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (!Linha.starts_with('1')) continue;
+    TVEZuTitulo& Titulo = B.CriaTituloNaLista();
+    if (B.LeCedenteRetorno) {
+      C.Nome = NomeCedente;
+      C.AtribuiAgencia(CampoDaLinha(Linha, 24, 4));
+      C.AtribuiConta(CampoDaLinha(Linha, 28, 10));
+    }
+    Titulo.SeuNumero = CampoDaLinha(Linha, 38, 25);
+    Titulo.AtribuiNossoNumero(CampoDaLinha(Linha, 71, 11));
+    Titulo.AtribuiCarteira(CampoDaLinha(Linha, 87, 3));
+    Titulo.Ocorrencia.Tipo =
+        ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 90, 2))));
+    Titulo.DataOcorrencia = DataDoTexto(CampoDaLinha(Linha, 92, 6));
+    Titulo.NumeroDocumento = CampoDaLinha(Linha, 98, 10);
+    if (const TDateTime Vencimento = DataPreenchida(CampoDaLinha(Linha, 119, 6)); Vencimento > 0)
+      Titulo.AtribuiVencimento(Vencimento);
+    Titulo.AtribuiValorDocumento(ValorDoCampo(Linha, 125, 13));
+    Titulo.ValorRecebido = ValorDoCampo(Linha, 160, 13);
+    if (const TDateTime Credito = DataPreenchida(CampoDaLinha(Linha, 173, 6)); Credito > 0)
+      Titulo.DataCredito = Credito;
+    Titulo.Sacado.NomeSacado = CampoDaLinha(Linha, 182, 40);
+    Titulo.Sacado.CNPJCPF = CampoAparado(Linha, 227, 14);
+    Titulo.EspecieDoc = "DM";
+    if (Titulo.Ocorrencia.Tipo == toRetornoRegistroRecusado)
+      Titulo.DescricaoMotivoRejeicaoComando.push_back(CampoDaLinha(Linha, 241, 140));
+  }
+}
+
+std::string TVEZuBancoInter::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  const int Codigo = static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo)));
+  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo, Codigo);
+}
+
+TVEZuTipoOcorrencia TVEZuBancoInter::ConverteCodigoParaOcorrencia(int Codigo) {
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  return Linha ? Linha->Tipo : toTipoOcorrenciaNenhum;
+}
+
+std::string TVEZuBancoInter::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  // Itaú's CNAB 400 codes, but a simple write-off is code 07.
+  if (Tipo == toRetornoBaixaSimples) return "07";
+  return CodigoOcorrenciaItau(c400, Tipo);
+}
+
+std::string TVEZuBancoInter::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
+  // Of Itaú's motives of a confirmed entry Inter lists the first only.
+  if (Tipo == toRetornoRegistroConfirmado && CodigoMotivo != 1) Tipo = toTipoOcorrenciaNenhum;
+  return DescreveMotivoItau(Tipo, CodigoMotivo);
+}
+
+TVEZuTipoOcorrencia TVEZuBancoInter::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  // Itaú's commands but 49 and 71.
+  if (Codigo == 49 || Codigo == 71) return toRemessaRegistrar;
+  return OcorrenciaRemessaItau(Codigo);
 }

@@ -26,4 +26,14 @@ class TVEZuBancoInter : public TVEZuBancoClass {
   // The count of details at 2-7.
   void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
+  // The file's beneficiary is taken only with LeCedenteRetorno; a rejected
+  // entry keeps the bank's text of 241-380 as its one motive text.
+  void LeRetorno400(const std::vector<std::string>& Linhas) override;
+
+  // Four return codes; Itaú's codes and motives otherwise.
+  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
+  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
 };

@@ -24,4 +24,18 @@ class TVEZuBancoSofisaSantander : public TVEZuBancoClass {
   // than 101, 102 and 201 are refused.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               std::vector<std::string>& Remessa) override;
+
+  // Return codes of CNAB 400 only: under c240 these raise.
+  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
+  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
+  // The motive texts of a rejected entry, write-off or instruction.
+  std::string DescreveMotivoOcorrencia(TVEZuTipoOcorrencia Tipo, const std::string& Codigo);
+
+  // Headers of bank 33 or 637; the beneficiary's data are taken from the
+  // file only with LeCedenteRetorno.
+  void LeRetorno400(const std::vector<std::string>& Linhas) override;
+  // Refused before anything is read.
+  void LeRetorno240(const std::vector<std::string>& Linhas) override;
 };

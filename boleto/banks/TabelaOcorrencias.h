@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "boleto/TipoOcorrencia.h"
 
@@ -40,3 +41,19 @@ struct TMotivosDoTipo {
 // The text of a motive of a kind; none when the kind does not list it.
 const char* ProcuraMotivo(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorrencia Tipo,
                           int Codigo);
+
+// Motives whose codes hold letters, keyed by the code's text.
+struct TMotivoTexto {
+  const char* Codigo;
+  const char* Descricao;
+};
+
+struct TMotivosTextoDoTipo {
+  TVEZuTipoOcorrencia Tipo;
+  std::span<const TMotivoTexto> Motivos;
+};
+
+// The text of a motive of a kind, the code compared whole and
+// case-sensitively; none when the kind does not list it.
+const char* ProcuraMotivoTexto(std::span<const TMotivosTextoDoTipo> Tabela,
+                               TVEZuTipoOcorrencia Tipo, std::string_view Codigo);
