@@ -41,12 +41,15 @@ const char* ProcuraMotivo(std::span<const TMotivosDoTipo> Tabela, TVEZuTipoOcorr
   return nullptr;
 }
 
+const char* ProcuraMotivoTexto(std::span<const TMotivoTexto> Motivos, std::string_view Codigo) {
+  for (const TMotivoTexto& Motivo : Motivos)
+    if (Codigo == Motivo.Codigo) return Motivo.Descricao;
+  return nullptr;
+}
+
 const char* ProcuraMotivoTexto(std::span<const TMotivosTextoDoTipo> Tabela,
                                TVEZuTipoOcorrencia Tipo, std::string_view Codigo) {
-  for (const TMotivosTextoDoTipo& DoTipo : Tabela) {
-    if (DoTipo.Tipo != Tipo) continue;
-    for (const TMotivoTexto& Motivo : DoTipo.Motivos)
-      if (Codigo == Motivo.Codigo) return Motivo.Descricao;
-  }
+  for (const TMotivosTextoDoTipo& DoTipo : Tabela)
+    if (DoTipo.Tipo == Tipo) return ProcuraMotivoTexto(DoTipo.Motivos, Codigo);
   return nullptr;
 }

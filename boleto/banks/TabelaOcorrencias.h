@@ -53,7 +53,9 @@ struct TMotivosTextoDoTipo {
   std::span<const TMotivoTexto> Motivos;
 };
 
-// The text of a motive of a kind, the code compared whole and
-// case-sensitively; none when the kind does not list it.
+// The text of a motive, the code compared whole and case-sensitively; none
+// when the list does not hold it.
+const char* ProcuraMotivoTexto(std::span<const TMotivoTexto> Motivos, std::string_view Codigo);
+// The same among the motives of a kind; none when the kind does not list it.
 const char* ProcuraMotivoTexto(std::span<const TMotivosTextoDoTipo> Tabela,
                                TVEZuTipoOcorrencia Tipo, std::string_view Codigo);
