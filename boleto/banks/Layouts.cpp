@@ -19,14 +19,17 @@
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/CitiBank.h"
 #include "boleto/banks/Cresol.h"
+#include "boleto/banks/Daycoval.h"
 #include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
+#include "boleto/banks/Inter.h"
 #include "boleto/banks/Itau.h"
 #include "boleto/banks/Nordeste.h"
 #include "boleto/banks/Pefisa.h"
 #include "boleto/banks/Rendimento.h"
 #include "boleto/banks/Safra.h"
 #include "boleto/banks/SafraBradesco.h"
+#include "boleto/banks/SofisaSantander.h"
 #include "boleto/banks/Unicred.h"
 #include "boleto/banks/Uniprime.h"
 #include "boleto/banks/Votorantim.h"
@@ -81,7 +84,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoCresolSCRS, LayoutCresolSCRS},
       {cobCitiBank, LayoutCitiBank},
       {cobBancoABCBrasil, LayoutABCBrasil},
-      {cobDaycoval, Pendente(707, 2, "Banco Daycoval")},
+      {cobDaycoval, LayoutDaycoval},
       {cobUniprimeNortePR, LayoutUniprimeNortePR},
       {cobBancoPine, Pendente(643, 2, "Pine")},
       {cobBancoPineBradesco, Pendente(237, 2, "Bradesco", 643)},
@@ -93,8 +96,8 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobMoneyPlus, Pendente(274, 7, "MONEYPLUS")},
       {cobBancoC6, LayoutC6},
       {cobBancoRendimento, LayoutRendimento},
-      {cobBancoInter, Pendente(77, 9, "INTER")},
-      {cobBancoSofisaSantander, Pendente(33, 7, "Banco Sofisa", 637)},
+      {cobBancoInter, LayoutInter},
+      {cobBancoSofisaSantander, LayoutSofisaSantander},
       {cobBS2, LayoutBS2},
       {cobPenseBankAPI, LayoutPenseBank},
       {cobBTGPactual, LayoutBTGPactual},
