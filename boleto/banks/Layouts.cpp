@@ -17,8 +17,10 @@
 #include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Itau.h"
+#include "boleto/banks/MoneyPlus.h"
 #include "boleto/banks/Nordeste.h"
 #include "boleto/banks/Pefisa.h"
+#include "boleto/banks/Pine.h"
 #include "boleto/banks/Rendimento.h"
 #include "boleto/banks/Safra.h"
 #include "boleto/banks/SafraBradesco.h"
@@ -76,14 +78,14 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoABCBrasil, Pendente(246, 2, "ABC Brasil")},
       {cobDaycoval, Pendente(707, 2, "Banco Daycoval")},
       {cobUniprimeNortePR, Pendente(84, 1, "SISPRIME")},
-      {cobBancoPine, Pendente(643, 2, "Pine")},
-      {cobBancoPineBradesco, Pendente(237, 2, "Bradesco", 643)},
+      {cobBancoPine, LayoutPine},
+      {cobBancoPineBradesco, LayoutPineBradesco},
       {cobUnicredSC, Pendente(237, 2, "BRADESCO")},
       {cobBancoAlfa, Pendente(25, 2, "BANCO ALFA S.A.")},
       {cobBancoDoBrasilAPI, LayoutBancoBrasil},
       {cobBancoDoBrasilWS, LayoutBancoBrasil},
       {cobBancoCresol, Pendente(133, 3, "Cresol")},
-      {cobMoneyPlus, Pendente(274, 7, "MONEYPLUS")},
+      {cobMoneyPlus, LayoutMoneyPlus},
       {cobBancoC6, Pendente(336, 0, "C6BANK")},
       {cobBancoRendimento, LayoutRendimento},
       {cobBancoInter, Pendente(77, 9, "INTER")},
