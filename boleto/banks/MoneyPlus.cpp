@@ -20,7 +20,7 @@ constinit const LayoutBanco LayoutMoneyPlus{
     .IdentificacaoSistema = "MX",
     .DensidadeGravacao = "06250",
     .MontaCampoLivre =
-        [](TVEZuBancoClass &Banco, const TVEZuTitulo &Titulo) {
+        [](TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) {
           return CampoLivreBradesco(Banco, Titulo, Titulo.NossoNumero());
         },
     .Cria = CriaLayout<TVEZuBancoBradescoMoneyPlus>,
@@ -30,29 +30,23 @@ std::string TVEZuBancoBradescoMoneyPlus::PegaDigitoNossoNumero() {
   return DigitoModulo11ComP(VEZuCalcDigito.Resto);
 }
 
-std::string TVEZuBancoBradescoMoneyPlus::PegaNossoNumeroImpresso(
-    const TVEZuTitulo &Titulo) {
-  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" +
-         CalculaDigitoNossoNumero(Titulo);
+std::string TVEZuBancoBradescoMoneyPlus::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
 }
 
-std::string
-TVEZuBancoBradescoMoneyPlus::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+std::string TVEZuBancoBradescoMoneyPlus::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
   return DescreveOcorrenciaBradesco(*this, Boleto().LayoutRemessa, Tipo);
 }
 
-TVEZuTipoOcorrencia
-TVEZuBancoBradescoMoneyPlus::ConverteCodigoParaOcorrencia(int Codigo) {
+TVEZuTipoOcorrencia TVEZuBancoBradescoMoneyPlus::ConverteCodigoParaOcorrencia(int Codigo) {
   return CodigoParaOcorrenciaBradesco(Boleto().LayoutRemessa, Codigo);
 }
 
-std::string TVEZuBancoBradescoMoneyPlus::ConverteOcorrenciaParaCodigo(
-    TVEZuTipoOcorrencia Tipo) {
+std::string TVEZuBancoBradescoMoneyPlus::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
   return OcorrenciaParaCodigoBradesco(Boleto().LayoutRemessa, Tipo);
 }
 
-std::string
-TVEZuBancoBradescoMoneyPlus::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
-                                                    int CodigoMotivo) {
+std::string TVEZuBancoBradescoMoneyPlus::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
+                                                                int CodigoMotivo) {
   return DescreveMotivoBradesco(vmCompleta, Tipo, CodigoMotivo);
 }

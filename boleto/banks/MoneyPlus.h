@@ -12,13 +12,11 @@ public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
   std::string PegaDigitoNossoNumero() override;
-  std::string PegaNossoNumeroImpresso(
-      const TVEZuTitulo &Titulo) override; // 09/00000000123-9
+  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 09/00000000123-9
 
   // Bradesco's code lists and motive texts, unchanged.
   std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
   std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
-  std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo,
-                                     int CodigoMotivo) override;
+  std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
 };
