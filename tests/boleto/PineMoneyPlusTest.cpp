@@ -432,3 +432,33 @@ TEST(PineMoneyPlus, RetornoPinePeloBradescoGuardaNossoNumeroDoCorrespondente) {
   EXPECT_EQ(T.NossoNumeroCorrespondente, "ABC 4567   ");
   EXPECT_EQ(T.Ocorrencia.Tipo, toRetornoLiquidado);
 }
+
+TEST(PineMoneyPlus, MoneyPlusUsaAsTabelasDoBradescoPorLeiaute) {
+  const struct {
+    TVEZuLayoutRemessa Layout;
+    TVEZuTipoOcorrencia Tipo;
+    const char* Texto;
+  } Casos[] = {
+      {c240, toRetornoBaixadoFrancoPagamento, "15-Franco de Pagamento"},
+      {c400, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    TVEZuBoleto Boleto;
+    PreparaCedente(Boleto, cobMoneyPlus, C.Layout);
+    TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+    EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(15), C.Tipo);
+    EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(C.Tipo), "15");
+    EXPECT_EQ(Banco.DescreveTipoOcorrencia(C.Tipo), C.Texto);
+  }
+}
+
+TEST(PineMoneyPlus, RetornoMoneyPlusDeOutroBanco) {
+  TVEZuBoleto Boleto;
+  PreparaCedente(Boleto, cobMoneyPlus);
+  Boleto.NomeArqRetorno = "ret.txt";
+  const std::vector<std::string> Linhas = {
+      MontaLinha(400, {{1, "02RETORNO01COBRANCA"}, {77, "237"}}), MontaLinha(400, {{1, "9"}})};
+  EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().LeRetorno400(Linhas); }),
+            "ret.txtnão é um arquivo de retorno do MONEYPLUS");
+}
