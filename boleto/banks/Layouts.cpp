@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "boleto/banks/Alfa.h"
 #include "boleto/banks/Amazonia.h"
 #include "boleto/banks/BRB.h"
 #include "boleto/banks/BS2.h"
@@ -14,6 +15,7 @@
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/BradescoSICOOB.h"
 #include "boleto/banks/Cecred.h"
+#include "boleto/banks/CitiBank.h"
 #include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Itau.h"
@@ -74,14 +76,14 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobCrediSIS, Pendente(97, 3, "CrediSIS")},
       {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
       {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},
-      {cobCitiBank, Pendente(745, 5, "CITIBANK")},
+      {cobCitiBank, LayoutCitiBank},
       {cobBancoABCBrasil, Pendente(246, 2, "ABC Brasil")},
       {cobDaycoval, Pendente(707, 2, "Banco Daycoval")},
       {cobUniprimeNortePR, Pendente(84, 1, "SISPRIME")},
       {cobBancoPine, LayoutPine},
       {cobBancoPineBradesco, LayoutPineBradesco},
       {cobUnicredSC, Pendente(237, 2, "BRADESCO")},
-      {cobBancoAlfa, Pendente(25, 2, "BANCO ALFA S.A.")},
+      {cobBancoAlfa, LayoutAlfa},
       {cobBancoDoBrasilAPI, LayoutBancoBrasil},
       {cobBancoDoBrasilWS, LayoutBancoBrasil},
       {cobBancoCresol, Pendente(133, 3, "Cresol")},
