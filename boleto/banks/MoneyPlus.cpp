@@ -102,10 +102,11 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo1(
          (Titulo.PercentualMulta > 0 ? "2" : "0") + ZerosEsquerda(Multa, 4) +
          PreencheEsquerda(Nosso.NossoNumero, 11) + PreencheEsquerda(Nosso.Digito, 1) +
          ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
-         (Versao2 ? " " : PreencheDireita(PegaCodigoEmissaoBoleto(Titulo), 1)) + " " +
-         Brancos(10) + " " + (Versao2 ? " 01" : "2  ") +
+         (Versao2 ? " " : PreencheDireita(PegaCodigoEmissaoBoleto(Titulo), 1)) + " " + Brancos(10) +
+         " " + (Versao2 ? " 01" : "2  ") +
          PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2) +
-         PreencheDireita(Titulo.NumeroDocumento, 10) + FormatDateTime("ddmmyy", Titulo.Vencimento()) +
+         PreencheDireita(Titulo.NumeroDocumento, 10) +
+         FormatDateTime("ddmmyy", Titulo.Vencimento()) +
          ValorEmCentavos(Titulo.ValorDocumento(), 13) + Zeros(8) +
          PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) + "N" +
          FormatDateTime("ddmmyy", Titulo.DataDocumento) +
@@ -161,7 +162,8 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaSegmentoP(const TVEZuTitulo& Titul
          Responsavel + PreencheDireita(Titulo.NumeroDocumento, 15) +
          FormatDateTime("ddmmyyyy", Vencimento) + ValorEmCentavos(Titulo.ValorDocumento(), 15) +
          "00000" + "0" + PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) +
-         PreencheDireita(PegaAceiteAN(Titulo), 1) + FormatDateTime("ddmmyyyy", Titulo.DataDocumento) +
+         PreencheDireita(PegaAceiteAN(Titulo), 1) +
+         FormatDateTime("ddmmyyyy", Titulo.DataDocumento) +
          PreencheDireita(PegaCodigoMora(Titulo), 1) + FormataDataMora(Titulo, "ddmmyyyy") +
          ValorPositivo(Titulo.ValorMoraJuros, 15) + PreencheDireita(PegaCodigoDesconto(Titulo), 1) +
          FormataDataDesconto(Titulo, "ddmmyyyy") + ValorPositivo(Titulo.ValorDesconto, 15) +
@@ -204,6 +206,6 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaDetalheRemessa240(const TVEZuTitul
     return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(3 * Indice + Ordem, 5) +
            Segmento + " " + Comando;
   };
-  return MontaSegmentoP(Titulo, Inicio(1, "P")) + "\r\n" +
-         MontaSegmentoQ(Titulo, Inicio(2, "Q")) + "\r\n" + MontaSegmentoR(Titulo, Inicio(3, "R"));
+  return MontaSegmentoP(Titulo, Inicio(1, "P")) + "\r\n" + MontaSegmentoQ(Titulo, Inicio(2, "Q")) +
+         "\r\n" + MontaSegmentoR(Titulo, Inicio(3, "R"));
 }

@@ -9,7 +9,7 @@
 extern const LayoutBanco LayoutMoneyPlus;
 
 class TVEZuBancoBradescoMoneyPlus : public TVEZuBancoClass {
-public:
+ public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
   std::string PegaDigitoNossoNumero() override;
@@ -34,7 +34,7 @@ public:
   // The fine as a percent of the document's value, also when it is an amount.
   double CalculaPercentualMulta(const TVEZuTitulo& Titulo);
 
-private:
+ private:
   std::string MontaRegistroTipo1(const TVEZuTitulo& Titulo,
                                  const std::vector<std::string>& Remessa);
   std::string MontaRegistroTipo7(const TVEZuTitulo& Titulo,

@@ -62,11 +62,25 @@ TEST(MoneyPlusRemessa, Cnab400CamposDoDetalhe) {
        [](TVEZuBoleto&, TVEZuTitulo&) {},
        {{1, 37, "1" + std::string(20, '0') + "009002780039232" + "7"},
         {38, 62, "PED-1" + std::string(20, ' ')},
-        {63, 82, "000" "0" "0000" "00000000123" "9"},
+        {63, 82,
+         "000"
+         "0"
+         "0000"
+         "00000000123"
+         "9"},
         {93, 110, "2" + std::string(12, ' ') + "2  01"},
-        {111, 156, "NF123     " "100524" "0000000010000" "00000000" "01" "N" "020424"},
+        {111, 156,
+         "NF123     "
+         "100524"
+         "0000000010000"
+         "00000000"
+         "01"
+         "N"
+         "020424"},
         {174, 179, "000000"},
-        {219, 234, "02" "11222333000181"},
+        {219, 234,
+         "02"
+         "11222333000181"},
         {275, 314, "RUA DAS FLORES 12 SALA 3" + std::string(16, ' ')},
         {327, 334, "01310100"}}},
       {"multa de valor fixo",
@@ -90,7 +104,9 @@ TEST(MoneyPlusRemessa, Cnab400CamposDoDetalhe) {
          T.DataDesconto = EncodeDate(2024, 5, 1);
          T.ValorDesconto = Currency(3);
        },
-       {{174, 192, "010524" "0000000000300"}}},
+       {{174, 192,
+         "010524"
+         "0000000000300"}}},
       {"versao 84 com mensagem e protesto",
        [](TVEZuBoleto&, TVEZuTitulo& T) {
          T.Mensagem = {"Primeira linha"};
@@ -108,7 +124,11 @@ TEST(MoneyPlusRemessa, Cnab400CamposDoDetalhe) {
          T.Mensagem = {"Primeira linha"};
          T.DataProtesto = EncodeDate(2024, 5, 15);
        },
-       {{63, 65, "274"}, {93, 93, " "}, {106, 108, " 01"}, {157, 160, "    "}, {335, 394, Brancos60}}},
+       {{63, 65, "274"},
+        {93, 93, " "},
+        {106, 108, " 01"},
+        {157, 160, "    "},
+        {335, 394, Brancos60}}},
       {"maiusculas so de a a z",
        [](TVEZuBoleto&, TVEZuTitulo& T) { T.Sacado.NomeSacado = "José da Silva"; },
        {{235, 274, "JOSé DA SILVA" + std::string(27, ' ')}}},
@@ -164,13 +184,24 @@ TEST(MoneyPlusRemessa, Cnab400MensagemEAvalistaPorVersao) {
     ConfereSequencias(Remessa);
     ConfereTrechos(Remessa[2], {{1, 21, "2LINHA DOIS          "},
                                 {82, 92, "LINHA TRES "},
-                                {382, 394, "7" "000000001239"}});
+                                {382, 394,
+                                 "7"
+                                 "000000001239"}});
     if (C.Versao != 2) continue;
-    ConfereTrechos(Remessa[3],
-                   {{1, 18, "7AV. PAULISTA 1000"},
-                    {47, 76, "01310100" "SãO PAULO           " "SP"},
-                    {77, 366, std::string(290, ' ')},
-                    {367, 400, "009" "00278" "0039232" "7" "00000000123" "9" "000004"}});
+    ConfereTrechos(Remessa[3], {{1, 18, "7AV. PAULISTA 1000"},
+                                {47, 76,
+                                 "01310100"
+                                 "SãO PAULO           "
+                                 "SP"},
+                                {77, 366, std::string(290, ' ')},
+                                {367, 400,
+                                 "009"
+                                 "00278"
+                                 "0039232"
+                                 "7"
+                                 "00000000123"
+                                 "9"
+                                 "000004"}});
   }
 }
 
@@ -237,24 +268,57 @@ TEST(MoneyPlusRemessa, Cnab240Segmentos) {
   ConfereTrechos(Linhas[1], {{14, 16, "042"}});
   for (size_t I = 0; I < 9; ++I) {
     SCOPED_TRACE(I);
-    EXPECT_EQ(Posicoes(Linhas[2 + I], 1, 17),
-              "27400013" + ZerosEsquerda(static_cast<int64_t>(I) + 1, 5) + "PQR"[I % 3] +
-                  (I / 3 == 1 ? " 07" : " 01"));
+    EXPECT_EQ(Posicoes(Linhas[2 + I], 1, 17), "27400013" +
+                                                  ZerosEsquerda(static_cast<int64_t>(I) + 1, 5) +
+                                                  "PQR"[I % 3] + (I / 3 == 1 ? " 07" : " 01"));
   }
   // The first title: dropped on its due date, no protest, no fine.
-  ConfereTrechos(Linhas[2], {{18, 62, "002785" "000000039232" "7" " " "009" "00000"
-                                      "00000000123" "9" "1" "1" "1" "22"},
-                             {221, 240, "300" "2000" "09" "0000000000" " "}});
-  ConfereTrechos(Linhas[4], {{66, 89, "0" "00000000" + std::string(15, '0')}, {231, 231, "3"}});
+  ConfereTrechos(Linhas[2], {{18, 62,
+                              "002785"
+                              "000000039232"
+                              "7"
+                              " "
+                              "009"
+                              "00000"
+                              "00000000123"
+                              "9"
+                              "1"
+                              "1"
+                              "1"
+                              "22"},
+                             {221, 240,
+                              "300"
+                              "2000"
+                              "09"
+                              "0000000000"
+                              " "}});
+  ConfereTrechos(Linhas[4], {{66, 89,
+                              "0"
+                              "00000000" +
+                                  std::string(15, '0')},
+                             {231, 231, "3"}});
   // The third: dropped 10 days after its due date, protested after 5 days, a fine of 2,5 %.
-  ConfereTrechos(Linhas[8], {{63, 100, "NF123          " "10052024" "000000000010000"},
+  ConfereTrechos(Linhas[8], {{63, 100,
+                              "NF123          "
+                              "10052024"
+                              "000000000010000"},
                              {221, 227, "1051010"}});
-  ConfereTrechos(Linhas[9], {{18, 33, "2" "011222333000181"},
+  ConfereTrechos(Linhas[9], {{18, 33,
+                              "2"
+                              "011222333000181"},
                              {34, 47, "Pagadora Ltda "},
                              {74, 113, "Rua das Flores 12 sala 3" + std::string(16, ' ')},
-                             {114, 153, "Centro         " "01310" "100" "Sao Paulo      " "SP"},
+                             {114, 153,
+                              "Centro         "
+                              "01310"
+                              "100"
+                              "Sao Paulo      "
+                              "SP"},
                              {154, 169, std::string(16, '0')}});
-  ConfereTrechos(Linhas[10], {{66, 89, "2" "11052024" "000000000000250"}, {231, 240, "3" +
-                                                                              std::string(9, ' ')}});
+  ConfereTrechos(Linhas[10], {{66, 89,
+                               "2"
+                               "11052024"
+                               "000000000000250"},
+                              {231, 240, "3" + std::string(9, ' ')}});
   ConfereTrechos(Linhas[11], {{18, 23, "000011"}});
 }

@@ -90,7 +90,8 @@ std::string DetalheRetornoPine(const std::string& Tipo1, const std::string& Noss
 }
 
 const std::string CabecalhoRetornoPine = MontaLinha(
-    400, {{1, "02RETORNO01COBRANCA"}, {27, "4567890"}, {77, "643"}, {95, "210325"}, {109, "00007"}});
+    400,
+    {{1, "02RETORNO01COBRANCA"}, {27, "4567890"}, {77, "643"}, {95, "210325"}, {109, "00007"}});
 
 struct TEsperado {
   const char *NossoNumero, *Correspondente, *Documento, *SeuNumero, *Valor, *Recebido;
@@ -144,23 +145,38 @@ TEST(PineMoneyPlusIdaEVolta, Pine400) {
   EXPECT_EQ(LinhasDoTipo(Linhas, '4').size(), 2u);
 
   const std::vector<std::string> Lidas = GravaRetornoELe(
-      Pasta, {CabecalhoRetornoPine,
-              DetalheRetornoPine(Tipo1[0], Posicoes(Tipo1[0], 63, 72), "06", "15000", "75",
-                                 "00000000210325"),
-              DetalheRetornoPine(Tipo1[1], Posicoes(Tipo1[1], 63, 72), "03", "0", "0",
-                                 "03AA000000"),
-              DetalheRetornoPine(Tipo1[2], Posicoes(Tipo1[2], 63, 72), "02", "0", "0",
-                                 "0000000000"),
-              MontaLinha(400, {{1, "9"}})});
+      Pasta,
+      {CabecalhoRetornoPine,
+       DetalheRetornoPine(Tipo1[0], Posicoes(Tipo1[0], 63, 72), "06", "15000", "75",
+                          "00000000210325"),
+       DetalheRetornoPine(Tipo1[1], Posicoes(Tipo1[1], 63, 72), "03", "0", "0", "03AA000000"),
+       DetalheRetornoPine(Tipo1[2], Posicoes(Tipo1[2], 63, 72), "02", "0", "0", "0000000000"),
+       MontaLinha(400, {{1, "9"}})});
   TVEZuBoleto Leitura;
   PreparaCedente(Leitura, cobBancoPine);
   Leitura.Banco.BancoClass().LeRetorno400(Lidas);
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 3u);
   const TEsperado Esperados[] = {
-      {"0000000123", "", "NF1", "SNF1", "150.75", "150.75", toRetornoLiquidado, {}, {},
+      {"0000000123",
+       "",
+       "NF1",
+       "SNF1",
+       "150.75",
+       "150.75",
+       toRetornoLiquidado,
+       {},
+       {},
        EncodeDate(2025, 3, 21)},
-      {"0000000124", "", "NF2", "SNF2", "20", "0", toRetornoRegistroRecusado,
-       {"03", "AA"}, {"03-CEP inválido – Não temos cobrador – Cobrador não Localizado ", ""}, 0},
+      {"0000000124",
+       "",
+       "NF2",
+       "SNF2",
+       "20",
+       "0",
+       toRetornoRegistroRecusado,
+       {"03", "AA"},
+       {"03-CEP inválido – Não temos cobrador – Cobrador não Localizado ", ""},
+       0},
       {"0000000125", "", "NF3", "SNF3", "30", "0", toRetornoRegistroConfirmado, {}, {}, 0},
   };
   for (size_t I = 0; I < 3; ++I) {
@@ -187,8 +203,16 @@ TEST(PineMoneyPlusIdaEVolta, PinePeloBradesco400) {
   Leitura.Banco.BancoClass().LeRetorno400(Lidas);
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 1u);
   ConfereTitulo(Leitura.ListadeBoletos.PegaTitulo(0),
-                {"00000000501", "00002125525", "NF1", "SNF1", "82.80", "0",
-                 toRetornoRegistroConfirmado, {}, {}, 0},
+                {"00000000501",
+                 "00002125525",
+                 "NF1",
+                 "SNF1",
+                 "82.80",
+                 "0",
+                 toRetornoRegistroConfirmado,
+                 {},
+                 {},
+                 0},
                 "09");
 }
 
@@ -219,10 +243,26 @@ TEST(PineMoneyPlusIdaEVolta, MoneyPlus400NasDuasVersoes) {
     // The base CNAB 400 reader describes motives by their text, which this
     // layout leaves to the base.
     const TEsperado Esperados[] = {
-        {"00000000123", "", "NF1", "SNF1", "150.75", "150.75", toRetornoLiquidado, {"00"}, {},
+        {"00000000123",
+         "",
+         "NF1",
+         "SNF1",
+         "150.75",
+         "150.75",
+         toRetornoLiquidado,
+         {"00"},
+         {},
          EncodeDate(2025, 3, 21)},
-        {"00000000124", "", "NF2", "SNF2", "20", "0", toRetornoRegistroRecusado, {"09", "10"},
-         {"Nosso numero duplicado", "Carteira invalida"}, 0},
+        {"00000000124",
+         "",
+         "NF2",
+         "SNF2",
+         "20",
+         "0",
+         toRetornoRegistroRecusado,
+         {"09", "10"},
+         {"Nosso numero duplicado", "Carteira invalida"},
+         0},
     };
     for (size_t I = 0; I < 2; ++I) {
       SCOPED_TRACE(I);
@@ -261,8 +301,8 @@ TEST(PineMoneyPlusIdaEVolta, MoneyPlus240) {
                                        {74, Posicoes(P, 78, 100)},
                                        {106, Posicoes(P, 196, 220)},
                                        {214, Motivos[I]}}));
-    Retorno.push_back(MontaLinha(240, {{1, "27400013"}, {14, "U"}, {78, Recebidos[I]},
-                                       {138, "21032025"}}));
+    Retorno.push_back(
+        MontaLinha(240, {{1, "27400013"}, {14, "U"}, {78, Recebidos[I]}, {138, "21032025"}}));
   }
   Retorno.push_back(MontaLinha(240, {{1, "27400015"}}));
   Retorno.push_back(MontaLinha(240, {{1, "27499999"}}));
@@ -273,8 +313,16 @@ TEST(PineMoneyPlusIdaEVolta, MoneyPlus240) {
   ASSERT_EQ(Leitura.ListadeBoletos.Quantidade(), 2u);
   const TEsperado Esperados[] = {
       {"00000000123", "", "NF1", "SNF1", "10.50", "10.50", toRetornoLiquidado, {}, {}, 0},
-      {"00000000124", "", "NF2", "SNF2", "20", "0", toRetornoRegistroRecusado, {"09", "10"},
-       {"Nosso numero duplicado", "Carteira invalida"}, 0},
+      {"00000000124",
+       "",
+       "NF2",
+       "SNF2",
+       "20",
+       "0",
+       toRetornoRegistroRecusado,
+       {"09", "10"},
+       {"Nosso numero duplicado", "Carteira invalida"},
+       0},
   };
   for (size_t I = 0; I < 2; ++I) {
     SCOPED_TRACE(I);
