@@ -122,6 +122,18 @@ std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo
          Onze + PreencheEsquerda(Tamanho > 7 ? Utf8::Copia(Conta, Tamanho - 7) : Conta, 7) + "0";
 }
 
+std::string CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
+  for (const TComandoRemessa& Comando : Comandos)
+    if (Comando.Tipo == Tipo) return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
+  return "01";
+}
+
+TVEZuTipoOcorrencia ComandoBradescoParaOcorrencia(int Codigo) {
+  for (const auto& Comando : ComandosPorCodigo)
+    if (Comando.Codigo == Codigo) return Comando.Tipo;
+  return toRemessaRegistrar;
+}
+
 constinit const LayoutBanco LayoutBradesco = FamiliaBradesco;
 constinit const LayoutBanco LayoutQITechSCD =
     MembroDaFamilia(329, "QI SCD", CriaLayout<TVEZuBancoQITechSCD>);
@@ -317,16 +329,11 @@ void TVEZuBancoBradesco::LeRegistroTipo4Retorno400(TVEZuTitulo& Titulo, const st
 }
 
 TVEZuTipoOcorrencia TVEZuBancoBradesco::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
-  for (const auto& Comando : ComandosPorCodigo)
-    if (Comando.Codigo == Codigo) return Comando.Tipo;
-  return toRemessaRegistrar;
+  return ComandoBradescoParaOcorrencia(Codigo);
 }
 
 std::string TVEZuBancoBradesco::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  for (const TComandoRemessa& Comando : Comandos)
-    if (Comando.Tipo == Tipo)
-      return Boleto().LayoutRemessa == c240 ? Comando.Cnab240 : Comando.Cnab400;
-  return "01";
+  return CodigoComandoBradesco(Boleto().LayoutRemessa, Tipo);
 }
 
 std::string TVEZuBancoQITechSCD::PegaLocalPagamento() {

@@ -21,6 +21,11 @@ std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo
 std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo,
                                const std::string& Carteira, const std::string& Onze);
 
+// Bradesco's remittance commands: the code of a kind under a layout ("01"
+// for a kind without one) and the kind of a code, the same in both layouts.
+std::string CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo);
+TVEZuTipoOcorrencia ComandoBradescoParaOcorrencia(int Codigo);
+
 class TVEZuBancoBradesco : public TVEZuBancoClass {
 public:
   using TVEZuBancoClass::TVEZuBancoClass;

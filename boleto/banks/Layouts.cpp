@@ -24,8 +24,10 @@
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Inter.h"
 #include "boleto/banks/Itau.h"
+#include "boleto/banks/MoneyPlus.h"
 #include "boleto/banks/Nordeste.h"
 #include "boleto/banks/Pefisa.h"
+#include "boleto/banks/Pine.h"
 #include "boleto/banks/Rendimento.h"
 #include "boleto/banks/Safra.h"
 #include "boleto/banks/SafraBradesco.h"
@@ -86,14 +88,14 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoABCBrasil, LayoutABCBrasil},
       {cobDaycoval, LayoutDaycoval},
       {cobUniprimeNortePR, LayoutUniprimeNortePR},
-      {cobBancoPine, Pendente(643, 2, "Pine")},
-      {cobBancoPineBradesco, Pendente(237, 2, "Bradesco", 643)},
+      {cobBancoPine, LayoutPine},
+      {cobBancoPineBradesco, LayoutPineBradesco},
       {cobUnicredSC, LayoutUnicredSC},
       {cobBancoAlfa, LayoutAlfa},
       {cobBancoDoBrasilAPI, LayoutBancoBrasil},
       {cobBancoDoBrasilWS, LayoutBancoBrasil},
       {cobBancoCresol, LayoutCresol},
-      {cobMoneyPlus, Pendente(274, 7, "MONEYPLUS")},
+      {cobMoneyPlus, LayoutMoneyPlus},
       {cobBancoC6, LayoutC6},
       {cobBancoRendimento, LayoutRendimento},
       {cobBancoInter, LayoutInter},
