@@ -13,6 +13,7 @@
 #include "boleto/banks/Bic.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/BradescoSICOOB.h"
+#include "boleto/banks/CaixaEconomica.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
@@ -47,7 +48,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobNenhum, LayoutBanco{}},
       {cobBancoDoBrasil, LayoutBancoBrasil},
       {cobSantander, Pendente(33, 7, "BANCO SANTANDER")},
-      {cobCaixaEconomica, Pendente(104, 0, "Caixa Economica Federal")},
+      {cobCaixaEconomica, LayoutCaixaEconomica},
       {cobCaixaSicob, Pendente(104, 0, "Caixa Economica Federal")},
       {cobBradesco, LayoutBradesco},
       {cobItau, LayoutItau},
