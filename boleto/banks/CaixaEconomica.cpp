@@ -64,7 +64,8 @@ std::string TVEZuCaixaEconomica::DigitoCaixa(const std::string& Texto) {
 }
 
 std::string TVEZuCaixaEconomica::FormataCodigoCedente() {
-  const bool Largo = LayoutVersaoArquivo == 7 || (LayoutVersaoArquivo == 107 && LayoutVersaoLote == 67);
+  const bool Largo =
+      LayoutVersaoArquivo == 7 || (LayoutVersaoArquivo == 107 && LayoutVersaoLote == 67);
   return PreencheEsquerda(Cedente().CodigoCedente, Largo ? 7 : 6);
 }
 

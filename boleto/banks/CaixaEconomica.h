@@ -5,6 +5,7 @@
 #include <string>
 
 #include "boleto/BancoClass.h"
+#include "boleto/banks/TabelaOcorrencias.h"
 
 extern const LayoutBanco LayoutCaixaEconomica;
 
@@ -23,7 +24,18 @@ public:
   std::string PegaAceiteSN(const TVEZuTitulo& Titulo) override;              // "A" or "N"
   void ValidaDigitoAgencia() override;                                        // none required
 
+  // The tables of the component's LayoutRemessa: c240 or else CNAB 400.
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
+  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
+  std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
+  std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  // The channel through which a title was paid; empty for an unknown code.
+  std::string DescreveCanalLiquidacao(int Codigo);
+
 private:
+  TTabelaOcorrencias TabelaAtual() const;
   // The Caixa digit: weights 9 down to 2 from the right, remainder 10 as "0".
   std::string DigitoCaixa(const std::string& Texto);
   // 7 characters for file version 7, or 107 with batch version 67; else 6.

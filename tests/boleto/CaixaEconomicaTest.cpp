@@ -170,3 +170,102 @@ TEST(CaixaEconomica, SeletorDoBanco) {
             "10497971200000150751234560000100040000001230");
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().ValidaDigitoAgencia(); }), "(nada)");
 }
+
+TEST(CaixaEconomica, TabelasDeOcorrencias) {
+  const struct {
+    TVEZuLayoutRemessa Layout;
+    int Codigo;
+    TVEZuTipoOcorrencia Tipo;
+    const char* Texto;
+  } Casos[] = {
+      {c240, 17, toRetornoLiquidadoAposBaixaOuNaoRegistro, ""},
+      {c240, 15, toTipoOcorrenciaNenhum, ""},
+      {c400, 24, toTipoOcorrenciaNenhum, ""},
+      {c240, 21, toTipoOcorrenciaNenhum, ""},
+      {c400, 21, toRetornoLiquidado, "21-Liquidação"},
+      {c240, 6, toRetornoLiquidado, "06-Liquidação"},
+      {c240, 2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+      {c400, 1, toRetornoRegistroConfirmado, "01-Entrada Confirmada"},
+      {c400, 99, toRetornoRegistroRecusado, "99-Rejeição do Título"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Layout) + " " + std::to_string(C.Codigo));
+    TVEZuBoleto Boleto;
+    Prepara(Boleto);
+    Boleto.LayoutRemessa = C.Layout;
+    TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+    EXPECT_EQ(Banco.ConverteCodigoParaOcorrencia(C.Codigo), C.Tipo);
+    EXPECT_EQ(Banco.DescreveTipoOcorrencia(C.Tipo), C.Texto);
+    if (*C.Texto) {
+      EXPECT_EQ(std::stoi(Banco.ConverteOcorrenciaParaCodigo(C.Tipo)), C.Codigo);
+    } else {
+      EXPECT_EQ(Banco.ConverteOcorrenciaParaCodigo(C.Tipo), "");
+    }
+  }
+}
+
+TEST(CaixaEconomica, MotivosECanais) {
+  const std::string Motivo60 =
+      "60-Movimento para Título Não Cadastrado. Erro genérico para as situações:\r\n"
+      "\"Cedente não cadastrado\" ou\r\n\"Agência Cedente não cadastrada ou desativada\"";
+  const struct {
+    TVEZuLayoutRemessa Layout;
+    TVEZuTipoOcorrencia Tipo;
+    int Motivo;
+    std::string Texto;
+  } Casos[] = {
+      {c240, toRetornoRegistroRecusado, 0, "00 - Outros Motivos"},
+      {c240, toRetornoRegistroRecusado, 123, "12 - Outros Motivos"},
+      {c240, toRetornoRegistroRecusado, 8, "08-Nosso Número Inválido"},
+      {c240, toRetornoInstrucaoRejeitada, 60, Motivo60},
+      {c240, toRetornoLiquidado, 3, "03-Agências CAIXA"},
+      {c240, toRetornoLiquidado, 1, "01 - Outros Motivos"},
+      {c240, toRetornoDebitoTarifas, 45, "45-Emissão de 2ª via de Bloqueto Cobrança Registrada"},
+      {c240, toRetornoTituloEmSer, 1, ""},
+      {c400, toRetornoRegistroRecusado, 0, ""},
+      {c400, toRetornoRegistroRecusado, 5, "Código da Remessa Inválido"},
+      {c400, toRetornoLiquidado, 5, "05 - Outros Motivos"},
+      {c400, toRetornoLiquidado, 7, "07-Correspondente CAIXAqui"},
+      {c400, toRetornoTarifaDeManutencaoDeTitulosVencidos, 13, ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Layout) + " " + std::to_string(C.Tipo) + " " +
+                 std::to_string(C.Motivo));
+    TVEZuBoleto Boleto;
+    Prepara(Boleto);
+    Boleto.LayoutRemessa = C.Layout;
+    EXPECT_EQ(Boleto.Banco.BancoClass().DescreveMotivoRejeicao(C.Tipo, C.Motivo), C.Texto);
+  }
+  TVEZuBoleto Boleto;
+  Prepara(Boleto);
+  auto& Caixa = dynamic_cast<TVEZuCaixaEconomica&>(Boleto.Banco.BancoClass());
+  EXPECT_EQ(Caixa.DescreveCanalLiquidacao(3), "Agências CAIXA");
+  EXPECT_EQ(Caixa.DescreveCanalLiquidacao(2), "Casa Lotérica");
+  EXPECT_EQ(Caixa.DescreveCanalLiquidacao(15), "");
+}
+
+TEST(CaixaEconomica, ComandosDeRemessa) {
+  const struct {
+    int Codigo;
+    TVEZuTipoOcorrencia Tipo;
+    const char* Volta;
+  } Casos[] = {
+      {48, toRemessaAlterarValorMinimo, "01"},
+      {1, toRemessaRegistrar, "01"},
+      {3, toRemessaRegistrar, "01"},
+      {2, toRemessaBaixar, "02"},
+      {12, toRemessaAlterarJurosEMora, "12"},
+      {47, toRemessaAlterarValorTitulo, "47"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    for (TVEZuLayoutRemessa Layout : {c240, c400}) {
+      TVEZuBoleto Boleto;
+      Prepara(Boleto);
+      Boleto.LayoutRemessa = Layout;
+      TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+      EXPECT_EQ(Banco.ConverteCodigoParaOcorrenciaRemessa(C.Codigo), C.Tipo);
+      EXPECT_EQ(Banco.ConverteOcorrenciaRemessaParaCodigo(C.Tipo), C.Volta);
+    }
+  }
+}
