@@ -166,6 +166,10 @@ TEST(CaixaEconomica, SeletorDoBanco) {
             "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
             "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
             "Ouvidoria: 0800 725 7474 - caixa.gov.br");
+  dynamic_cast<TVEZuCaixaEconomica&>(Boleto.Banco.BancoClass()).AtribuiSiteCaixa("caixa.br");
+  ASSERT_EQ(Boleto.Banco.OrientacoesBanco().size(), 1u);
+  EXPECT_TRUE(Boleto.Banco.OrientacoesBanco()[0].ends_with(
+      "\r\nOuvidoria: 0800 725 7474 - caixa.br"));
   EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(NovoTitulo(Boleto, "RG", "123")),
             "10497971200000150751234560000100040000001230");
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.BancoClass().ValidaDigitoAgencia(); }), "(nada)");
