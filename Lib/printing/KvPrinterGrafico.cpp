@@ -5,39 +5,27 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <strings.h>
 
 #include "Lib/printing/KvRave.h"
 #include "Lib/printing/KvRaveForm.h"
 #include "Lib/printing/SaidaDocumento.h"
+#include "platform/base/Erros.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldDef.h"
+#include "platform/ui/Cores.h"
 
 namespace {
 
-struct TCorNomeada {
-  const char* Nome;
-  Rel::TCor Cor;
-};
-constexpr TCorNomeada Cores[] = {
-    {"clBlack", 0x000000},  {"clMaroon", 0x800000}, {"clGreen", 0x008000},  {"clOlive", 0x808000},
-    {"clNavy", 0x000080},   {"clPurple", 0x800080}, {"clTeal", 0x008080},   {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0}, {"clRed", 0xFF0000},    {"clLime", 0x00FF00},   {"clYellow", 0xFFFF00},
-    {"clBlue", 0x0000FF},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF},  {"clWhite", 0xFFFFFF},
-};
-
-// A colour name ("clRed"), or a number in the colour's own order (blue in
-// the high byte), decimal or "$" and hexadecimal; empty or unknown: black.
-Rel::TCor CorDoTexto(std::string Texto) {
-  Texto.erase(Texto.find_last_not_of(' ') + 1);
-  for (const auto& C : Cores)
-    if (strcasecmp(C.Nome, Texto.c_str()) == 0) return C.Cor;
-  unsigned long Valor = 0;
-  const bool Hexa = !Texto.empty() && Texto[0] == '$';
-  const char* Inicio = Texto.data() + (Hexa ? 1 : 0);
-  if (std::from_chars(Inicio, Texto.data() + Texto.size(), Valor, Hexa ? 16 : 10).ec != std::errc()) return 0;
-  return Rel::Cor(static_cast<int>(Valor & 0xFF), static_cast<int>((Valor >> 8) & 0xFF),
-                  static_cast<int>((Valor >> 16) & 0xFF));
+// A colour as the forms write it (a name such as "clRed", or a number,
+// decimal or "$" and hexadecimal); empty or unreadable: black.
+Rel::TCor CorDoTexto(const std::string& Texto) {
+  TColor Cor = clBlack;
+  try {
+    Cor = ColorToRGB(TextoParaCor(Texto));
+  } catch (const EConvertError&) {
+  }
+  return Rel::Cor(static_cast<int>(Cor & 0xFF), static_cast<int>((Cor >> 8) & 0xFF),
+                  static_cast<int>((Cor >> 16) & 0xFF));
 }
 
 std::string Inteiro10(long long Valor) {

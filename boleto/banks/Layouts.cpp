@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "boleto/banks/Alfa.h"
 #include "boleto/banks/Amazonia.h"
 #include "boleto/banks/BRB.h"
 #include "boleto/banks/BS2.h"
@@ -15,6 +16,7 @@
 #include "boleto/banks/BradescoSICOOB.h"
 #include "boleto/banks/CaixaEconomica.h"
 #include "boleto/banks/Cecred.h"
+#include "boleto/banks/CitiBank.h"
 #include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Itau.h"
@@ -73,14 +75,14 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobCrediSIS, Pendente(97, 3, "CrediSIS")},
       {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
       {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},
-      {cobCitiBank, Pendente(745, 5, "CITIBANK")},
+      {cobCitiBank, LayoutCitiBank},
       {cobBancoABCBrasil, Pendente(246, 2, "ABC Brasil")},
       {cobDaycoval, Pendente(707, 2, "Banco Daycoval")},
       {cobUniprimeNortePR, Pendente(84, 1, "SISPRIME")},
       {cobBancoPine, Pendente(643, 2, "Pine")},
       {cobBancoPineBradesco, Pendente(237, 2, "Bradesco", 643)},
       {cobUnicredSC, Pendente(237, 2, "BRADESCO")},
-      {cobBancoAlfa, Pendente(25, 2, "BANCO ALFA S.A.")},
+      {cobBancoAlfa, LayoutAlfa},
       {cobBancoDoBrasilAPI, LayoutBancoBrasil},
       {cobBancoDoBrasilWS, LayoutBancoBrasil},
       {cobBancoCresol, Pendente(133, 3, "Cresol")},

@@ -1,0 +1,440 @@
+#include "boleto/banks/Alfa.h"
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/TabelaOcorrencias.h"
+#include "fiscal/core/Auxiliar.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+constexpr TCodigoOcorrencia Ocorrencias[] = {
+    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {6, toRetornoLiquidado, "06-Liquidação normal"},
+    {7, toRetornoLiquidadoPorConta, "07-Liquidação por conta"},
+    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
+    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
+    {11, toRetornoTituloEmSer, "11-Em Ser – Arquivo de títulos pendentes"},
+    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
+    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
+    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
+    {16, toRetornoTituloPagoEmCheque, "16-Título Pago em Cheque – Vinculado"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
+     "17-Liquidação após baixa ou Título não registrado"},
+    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
+    {19, toRetornoRecebimentoInstrucaoProtestar,
+     "19-Confirmação Recebimento Instrução de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
+    {22, toRetornoTituloPagamentoCancelado, "22-Título Com Pagamento Cancelado"},
+    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
+    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
+    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
+    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
+    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
+    {32, toRetornoInstrucaoRejeitada, "32-Instrução Rejeitada"},
+    {33, toRetornoRecebimentoInstrucaoAlterarDados,
+     "33-Confirmação Pedido Alteração Outros Dados"},
+    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
+    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
+    {68, toRetornoAcertoDadosRateioCredito, "68-Acerto dos dados do rateio de Crédito"},
+    {69, toRetornoCancelamentoDadosRateio, "69-Cancelamento dos dados do rateio"},
+};
+
+// The remittance command of a kind, read back the same way.
+constexpr struct {
+  TVEZuTipoOcorrencia Tipo;
+  int Codigo;
+} Comandos[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaAlterarExclusivoCliente, 7},
+    {toRemessaAlterarOutrosDados, 31},
+    {toRemessaAlterarNumeroDoTituloDoBeneficiario, 8},
+    {toRemessaSustarProtestoEBaixar, 18},
+    {toRemessaSustarProtestoEManterEmCarteira, 19},
+};
+
+constexpr TMotivoOcorrencia MotivosAlteracaoRejeitada[] = {
+    {1, "01- Código do Banco inválido"},
+    {4, "04- Código de ocorrência não permitido para a carteira"},
+    {5, "05- Código da ocorrência não numérico"},
+    {8, "08- Nosso número inválido"},
+    {15, "15- Característica da cobrança incompatível"},
+    {16, "16- Data de vencimento inválido"},
+    {17, "17- Data de vencimento anterior a data de emissão"},
+    {18, "18- Vencimento fora do prazo de operação"},
+    {24, "24- Data de emissão Inválida"},
+    {29, "29- Valor do desconto maior/igual ao valor do Título"},
+    {30, "30- Desconto a conceder não confere"},
+    {31, "31- Concessão de desconto já existente ( Desconto anterior )"},
+    {33, "33- Valor do abatimento inválido"},
+    {34, "34- Valor do abatimento maior/igual ao valor do Título"},
+    {38, "38- Prazo para protesto inválido"},
+    {39, "39- Pedido de protesto não permitido para o Título"},
+    {40, "40- Título com ordem de protesto emitido"},
+    {42, "42- Código para baixa/devolução inválido"},
+    {60, "60- Movimento para Título não cadastrado"},
+    {85, "85- Título com Pagamento Vinculado."},
+};
+
+constexpr TMotivoOcorrencia MotivosBaixaAgencia[] = {
+    {0, "00- Baixado conforme instrucoes na agencia"},
+    {14, "14- Titulo protestado"},
+    {15, "15- Titulo excluido"},
+    {16, "16- Titulo baixado pelo banco por decurso de prazo"},
+    {20, "20- Titulo baixado e transferido para desconto"},
+};
+
+constexpr TMotivoOcorrencia MotivosBaixaArquivo[] = {{10, "10- Baixa comandada pelo cliente"}};
+
+constexpr TMotivoOcorrencia MotivosBaixaRejeitada[] = {
+    {4, "04- Codigo de ocorrencia nao permitido para a carteira"},
+    {7, "07- Agencia\\Conta\\Digito invalidos"},
+    {8, "08- Nosso numero invalido"},
+    {10, "10- Carteira invalida"},
+    {15, "15- Carteira\\Agencia\\Conta\\NossoNumero invalidos"},
+    {40, "40- Titulo com ordem de protesto emitido"},
+    {42, "42- Codigo para baixa/devolucao via Telebradesco invalido"},
+    {60, "60- Movimento para titulo nao cadastrado"},
+    {77, "77- Transferencia para desconto nao permitido para a carteira"},
+    {85, "85- Titulo com pagamento vinculado"},
+};
+
+constexpr TMotivoOcorrencia MotivosTarifas[] = {
+    {3, "03- Tarifa de sustação"},
+    {4, "04- Tarifa de protesto"},
+    {8, "08- Custas de protesto"},
+};
+
+constexpr TMotivoOcorrencia MotivosDebitoAutomatico[] = {
+    {81, "81- Tentativas esgotadas, baixado"},
+    {82, "82- Tentativas esgotadas, pendente"},
+};
+
+constexpr TMotivoOcorrencia MotivosCep[] = {{48, "48- CEP invalido"}};
+
+constexpr TMotivoOcorrencia MotivosInstrucaoRejeitada[] = {
+    {1, "01- Código do Banco inválido"},
+    {2, "02- Código do registro detalhe inválido"},
+    {4, "04- Código de ocorrência não permitido para a carteira"},
+    {5, "05- Código de ocorrência não numérico"},
+    {7, "07- Agência/Conta/dígito inválidos"},
+    {8, "08- Nosso número inválido"},
+    {10, "10- Carteira inválida"},
+    {15, "15- Características da cobrança incompatíveis"},
+    {16, "16- Data de vencimento inválida"},
+    {17, "17- Data de vencimento anterior a data de emissão"},
+    {18, "18- Vencimento fora do prazo de operação"},
+    {20, "20- Valor do título inválido"},
+    {21, "21- Espécie do Título inválida"},
+    {22, "22- Espécie não permitida para a carteira"},
+    {24, "24- Data de emissão inválida"},
+    {28, "28- Código de desconto via Telebradesco inválido"},
+    {29, "29- Valor do desconto maior/igual ao valor do Título"},
+    {30, "30- Desconto a conceder não confere"},
+    {31, "31- Concessão de desconto - Já existe desconto anterior"},
+    {33, "33- Valor do abatimento inválido"},
+    {34, "34- Valor do abatimento maior/igual ao valor do Título"},
+    {36, "36- Concessão abatimento - Já existe abatimento anterior"},
+    {38, "38- Prazo para protesto inválido"},
+    {39, "39- Pedido de protesto não permitido para o Título"},
+    {40, "40- Título com ordem de protesto emitido"},
+    {41, "41- Pedido cancelamento/sustação para Título sem instrução de protesto"},
+    {42, "42- Código para baixa/devolução inválido"},
+    {45, "45- Nome do Sacado não informado"},
+    {46, "46- Tipo/número de inscrição do Sacado inválidos"},
+    {47, "47- Endereço do Sacado não informado"},
+    {48, "48- CEP Inválido"},
+    {50, "50- CEP referente a um Banco correspondente"},
+    {53, "53- Tipo de inscrição do sacador avalista inválidos"},
+    {60, "60- Movimento para Título não cadastrado"},
+    {77, "77- Transferência para desconto não permitido para a carteira"},
+    {85, "85- Título com pagamento vinculado"},
+    {86, "86- Seu número inválido"},
+};
+
+constexpr TMotivoOcorrencia MotivosLiquidado[] = {
+    {0, "00- Titulo pago com dinheiro"},
+    {15, "15- Titulo pago com cheque"},
+};
+
+constexpr TMotivoOcorrencia MotivosPagamento[] = {
+    {0, "00- Pago com dinheiro"},
+    {15, "15- Pago com cheque"},
+};
+
+constexpr TMotivoOcorrencia MotivosConfirmado[] = {
+    {0, "00-Ocorrencia aceita"},
+    {1, "01-Codigo de banco inválido"},
+    {4, "04-Cod. movimentacao nao permitido p/ a carteira"},
+    {15, "15-Caracteristicas de Cobranca Imcompativeis"},
+    {17, "17-Data de vencimento anterior a data de emissão"},
+    {21, "21-Espécie do Título inválido"},
+    {24, "24-Data da emissão inválida"},
+    {38, "38-Prazo para protesto inválido"},
+    {39, "39-Pedido para protesto não permitido para título"},
+    {43, "43-Prazo para baixa e devolução inválido"},
+    {45, "45-Nome do Sacado inválido"},
+    {46, "46-Tipo/num. de inscrição do Sacado inválidos"},
+    {47, "47-Endereço do Sacado não informado"},
+    {48, "48-CEP invalido"},
+    {50, "50-CEP referente a Banco correspondente"},
+    {53, "53-Nº de inscrição do Sacador/avalista inválidos (CPF/CNPJ)"},
+    {54, "54-Sacador/avalista não informado"},
+    {67, "67-Débito automático agendado"},
+    {68, "68-Débito não agendado - erro nos dados de remessa"},
+    {69, "69-Débito não agendado - Sacado não consta no cadastro de autorizante"},
+    {70, "70-Débito não agendado - Cedente não autorizado pelo Sacado"},
+    {71, "71-Débito não agendado - Cedente não participa da modalidade de débito automático"},
+    {72, "72-Débito não agendado - Código de moeda diferente de R$"},
+    {73, "73-Débito não agendado - Data de vencimento inválida"},
+    {75, "75-Débito não agendado - Tipo do número de inscrição do sacado debitado inválido"},
+    {76, "76-Pagador Eletrônico DDA (NOVO)- Esse motivo somente será disponibilizado no arquivo "
+         "retorno para as empresas cadastradas nessa condição"},
+    {86, "86-Seu número do documento inválido"},
+    {89, "89-Email sacado nao enviado - Titulo com debito automatico"},
+    {90, "90-Email sacado nao enviado - Titulo com cobranca sem registro"},
+};
+
+constexpr TMotivoOcorrencia MotivosRecusado[] = {
+    {2, "02– Código do registro detalhe inválido"},
+    {3, "03– Código da ocorrência inválida"},
+    {4, "04– Código de ocorrência não permitida para a carteira"},
+    {5, "05– Código de ocorrência não numérico"},
+    {7, "07– Agência/conta/Digito - |Inválido"},
+    {8, "08– Nosso número inválido"},
+    {9, "09– Nosso número duplicado"},
+    {10, "10– Carteira inválida"},
+    {16, "16– Data de vencimento inválida"},
+    {18, "18– Vencimento fora do prazo de operação"},
+    {20, "20– Valor do Título inválido"},
+    {21, "21– Espécie do Título inválida"},
+    {22, "22– Espécie não permitida para a carteira"},
+    {24, "24– Data de emissão inválida"},
+    {38, "38– Prazo para protesto inválido"},
+    {44, "44– Agência Cedente não prevista"},
+    {50, "50– CEP irregular - Banco Correspondente"},
+    {63, "63– Entrada para Título já cadastrado"},
+    {65, "65– Título rejeitado na operação - Cevar."},
+    {68, "68– Débito não agendado – erro nos dados de remessa"},
+    {69, "69– Débito não agendado – Sacado não consta no cadastro de autorizante"},
+    {70, "70– Débito não agendado – Cedente não autorizado pelo Sacado"},
+    {71, "71– Débito não agendado – Cedente não participa do débito Automático"},
+    {72, "72– Débito não agendado – Código de moeda diferente de R$"},
+    {73, "73– Débito não agendado – Data de vencimento inválida"},
+    {74, "74– Débito não agendado – Conforme seu pedido, Título não registrado"},
+    {75, "75– Débito não agendado – Tipo de número de inscrição do debitado inválido"},
+};
+
+constexpr TMotivosDoTipo Motivos[] = {
+    {toRetornoAlteracaoOutrosDadosRejeitada, MotivosAlteracaoRejeitada},
+    {toRetornoBaixadoInstAgencia, MotivosBaixaAgencia},
+    {toRetornoBaixadoViaArquivo, MotivosBaixaArquivo},
+    {toRetornoBaixaRejeitada, MotivosBaixaRejeitada},
+    {toRetornoDebitoTarifas, MotivosTarifas},
+    {toRetornoDesagendamentoDebitoAutomatico, MotivosDebitoAutomatico},
+    {toRetornoEntradaRejeitaCEPIrregular, MotivosCep},
+    {toRetornoInstrucaoRejeitada, MotivosInstrucaoRejeitada},
+    {toRetornoLiquidado, MotivosLiquidado},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, MotivosPagamento},
+    {toRetornoLiquidadoEmCartorio, MotivosPagamento},
+    {toRetornoRegistroConfirmado, MotivosConfirmado},
+    {toRetornoRegistroRecusado, MotivosRecusado},
+};
+
+constexpr const char* NaoPermitido = "Não permitido para o layout deste banco.";
+
+// The digits of a text as a 64-bit number; 0 without digits.
+int64_t NumeroDe(const std::string& Texto) { return NumeroDosDigitos(Texto); }
+
+// Letters a to z upper-cased; accented letters stay as they are.
+std::string MaiusculasAZ(std::string Texto) {
+  for (char& C : Texto)
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+  return Texto;
+}
+
+}  // namespace
+
+constinit const LayoutBanco LayoutAlfa{
+    .Numero = 25,
+    .Digito = 2,
+    .Nome = "BANCO ALFA S.A.",
+    .TamanhoAgencia = 5,
+    .TamanhoCarteira = 2,
+    .TamanhoConta = 7,
+    .TamanhoMaximoNossoNum = 11,
+    .ModuloMultiplicadorFinal = 7,
+    .IdentificacaoSistema = "32",
+    .Cria = CriaLayout<TVEZuBancoAlfa>,
+};
+
+std::string TVEZuBancoAlfa::PegaLocalPagamento() {
+  return "Pagável em qualquer Banco, mesmo após o vencimento.";
+}
+
+std::string TVEZuBancoAlfa::MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  const std::string Carteira = Titulo.Carteira();
+  const bool SemCarteira =
+      Carteira == "11" || Carteira == "21" || Carteira == "31" || Carteira == "41";
+  return (SemCarteira ? "00" : Carteira) +
+         PreencheEsquerda(Titulo.NossoNumero(), TamanhoMaximoNossoNum);
+}
+
+std::string TVEZuBancoAlfa::PegaDigitoNossoNumero() {
+  const int Resto = VEZuCalcDigito.Resto;
+  return Resto <= 1 ? "0" : std::to_string(11 - Resto);
+}
+
+TNossoNumeroRemessa TVEZuBancoAlfa::PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) {
+  if (Cedente().ResponEmissao == tbBancoEmite) {
+    const int Tamanho = CalculaTamanhoMaximoNossoNumero(Titulo.Carteira(), Titulo.NossoNumero(),
+                                                        Cedente().Convenio);
+    return {Zeros(Tamanho), "0"};
+  }
+  return {PreencheEsquerda(Titulo.NossoNumero(), 11), CalculaDigitoNossoNumero(Titulo)};
+}
+
+std::string TVEZuBancoAlfa::MontaCampoLivre(const TVEZuTitulo& Titulo) {
+  const TVEZuCedente& C = Cedente();
+  const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
+  const std::string Conta = C.Conta() + C.ContaDigito;
+  const std::string Conta7 = Conta.size() > 7 ? Conta.substr(Conta.size() - 7) : Conta;
+  return ZerosEsquerda(NumeroOuZero(C.Agencia()), 4) +
+         ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 2) +
+         ZerosEsquerda(NumeroOuZero(Nosso.NossoNumero), 10) + Nosso.Digito +
+         PreencheEsquerda(Conta7, 7) + "0";
+}
+
+std::string TVEZuBancoAlfa::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
+  return ZerosEsquerda(NumeroDe(Titulo.NossoNumero()), 10) + "-" +
+         CalculaDigitoNossoNumero(Titulo);
+}
+
+std::string TVEZuBancoAlfa::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
+  const TVEZuCedente& C = Cedente();
+  return ZerosEsquerda(NumeroOuZero(C.Agencia()), 4) + "/" +
+         ZerosEsquerda(NumeroDe(C.Conta()), 7) + C.ContaDigito;
+}
+
+std::string TVEZuBancoAlfa::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
+  constexpr struct {
+    const char *Especie, *Codigo;
+  } Especies[] = {{"DM", "01"}, {"NP", "02"}, {"RC", "03"}, {"NS", "04"}, {"CH", "05"}};
+  const std::string Especie = Utf8::Apara(Titulo.EspecieDoc);
+  for (const auto& E : Especies)
+    if (Especie == E.Especie) return E.Codigo;
+  return "99";
+}
+
+std::string TVEZuBancoAlfa::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
+  const std::vector<std::string>& Mensagem = Titulo.Mensagem;
+  if (Mensagem.size() < 2) return {};
+  const auto Linha = [&](size_t Indice) {
+    return PreencheDireita(Indice < Mensagem.size() ? RetiraAcentos(Mensagem[Indice]) : "", 80);
+  };
+  const TVEZuCedente& C = Cedente();
+  const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
+  return "2" + Linha(1) + Linha(2) + Linha(3) + Linha(4) + Brancos(45) +
+         ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3) +
+         ZerosEsquerda(NumeroDe(C.Agencia()), 5) + ZerosEsquerda(NumeroDe(C.Conta()), 7) +
+         ZerosEsquerda(NumeroDe(C.ContaDigito), 1) + PreencheEsquerda(Nosso.NossoNumero, 11) +
+         PreencheEsquerda(Nosso.Digito, 1) + ZerosEsquerda(Sequencia + 1, 6);
+}
+
+void TVEZuBancoAlfa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                                            std::vector<std::string>& Remessa) {
+  const TVEZuCedente& C = Cedente();
+  const TVEZuSacado& Sacado = Titulo.Sacado;
+  const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
+  const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
+  const std::string Detalhe =
+      "1" + Brancos(19) + "0" + ZerosEsquerda(NumeroOuZero(Utf8::Apara(Titulo.Carteira())), 3) +
+      ZerosEsquerda(NumeroDe(C.Agencia()), 5) + ZerosEsquerda(NumeroDe(C.Conta()), 7) +
+      PreencheEsquerda(Utf8::Apara(C.ContaDigito), 1) + PreencheDireita(Titulo.SeuNumero, 25) +
+      ZerosEsquerda(Numero, 3) + "00000" + PreencheEsquerda(Nosso.NossoNumero, 11) +
+      PreencheEsquerda(Nosso.Digito, 1) +
+      ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
+      PreencheEsquerda(PegaCodigoEmissaoBoleto(Titulo), 1) + " " +
+      PreencheDireita(C.Operacao, 10) + Brancos(4) +
+      PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2) +
+      PreencheDireita(Titulo.NumeroDocumento, 10) +
+      FormatDateTime("ddmmyy", Titulo.Vencimento()) +
+      ValorEmCentavos(Titulo.ValorDocumento(), 13) + "000" + "00000" +
+      PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) + PegaAceiteAN(Titulo) +
+      FormatDateTime("ddmmyy", Titulo.DataDocumento) + MontaInstrucoes400(Titulo) +
+      ValorEmCentavos(Titulo.ValorMoraJuros, 13) + FormataDataDesconto(Titulo, "ddmmyy") +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + PegaTipoInscricaoSacado(Titulo) +
+      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
+      PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
+      Brancos(12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
+      PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) + Brancos(2) +
+      PreencheDireita(Avalista.NomeAvalista, 43) +
+      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+  Remessa.push_back(MaiusculasAZ(Detalhe));
+  const std::string Mensagem =
+      MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
+  if (!Mensagem.empty()) Remessa.push_back(MaiusculasAZ(Mensagem));
+}
+
+std::string TVEZuBancoAlfa::MontaCabecalhoRemessa240(int) { throw EVEZuException(NaoPermitido); }
+
+std::string TVEZuBancoAlfa::MontaDetalheRemessa240(const TVEZuTitulo&) {
+  throw EVEZuException(NaoPermitido);
+}
+
+void TVEZuBancoAlfa::LeRetorno400(const std::vector<std::string>& Linhas) {
+  struct TAgencia5 {
+    int& Tamanho;
+    ~TAgencia5() { Tamanho = 5; }
+  } Restaura{TamanhoAgencia};
+  TamanhoAgencia = 4;
+  TVEZuBancoClass::LeRetorno400(Linhas);
+}
+
+std::string TVEZuBancoAlfa::DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) {
+  return TextoDoCodigoDoTipo({Ocorrencias}, Tipo,
+                             static_cast<int>(NumeroOuZero(ConverteOcorrenciaParaCodigo(Tipo))));
+}
+
+TVEZuTipoOcorrencia TVEZuBancoAlfa::ConverteCodigoParaOcorrencia(int Codigo) {
+  const TCodigoOcorrencia* Linha = ProcuraCodigoOcorrencia({Ocorrencias}, Codigo);
+  return Linha ? Linha->Tipo : toRetornoOutrasOcorrencias;
+}
+
+std::string TVEZuBancoAlfa::ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  const TCodigoOcorrencia* Linha = ProcuraTipoOcorrencia({Ocorrencias}, Tipo);
+  return Linha ? ZerosEsquerda(Linha->Codigo, 2) : "02";
+}
+
+std::string TVEZuBancoAlfa::DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) {
+  if (const char* Texto = ProcuraMotivo(Motivos, Tipo, CodigoMotivo)) return Texto;
+  return ZerosEsquerda(CodigoMotivo, 2) + " - Outros Motivos";
+}
+
+std::string TVEZuBancoAlfa::DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
+                                                        const std::string& CodigoMotivo) {
+  return DescreveMotivoRejeicao(Tipo, static_cast<int>(NumeroOuZero(CodigoMotivo)));
+}
+
+TVEZuTipoOcorrencia TVEZuBancoAlfa::ConverteCodigoParaOcorrenciaRemessa(int Codigo) {
+  for (const auto& C : Comandos)
+    if (C.Codigo == Codigo) return C.Tipo;
+  return toRemessaRegistrar;
+}
+
+std::string TVEZuBancoAlfa::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
+  for (const auto& C : Comandos)
+    if (C.Tipo == Tipo) return ZerosEsquerda(C.Codigo, 2);
+  return "01";
+}
