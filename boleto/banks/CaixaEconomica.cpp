@@ -63,10 +63,12 @@ std::string TVEZuCaixaEconomica::DigitoCaixa(const std::string& Texto) {
   return VEZuCalcDigito.Resto == 10 ? "0" : std::to_string(VEZuCalcDigito.Resto);
 }
 
+bool TVEZuCaixaEconomica::CodigoCedenteDeSeteDigitos() const {
+  return LayoutVersaoArquivo == 7 || (LayoutVersaoArquivo == 107 && LayoutVersaoLote == 67);
+}
+
 std::string TVEZuCaixaEconomica::FormataCodigoCedente() {
-  const bool Largo =
-      LayoutVersaoArquivo == 7 || (LayoutVersaoArquivo == 107 && LayoutVersaoLote == 67);
-  return PreencheEsquerda(Cedente().CodigoCedente, Largo ? 7 : 6);
+  return PreencheEsquerda(Cedente().CodigoCedente, CodigoCedenteDeSeteDigitos() ? 7 : 6);
 }
 
 std::string TVEZuCaixaEconomica::CalculaDigitoCodigoCedente() {
@@ -75,6 +77,33 @@ std::string TVEZuCaixaEconomica::CalculaDigitoCodigoCedente() {
 
 std::string TVEZuCaixaEconomica::PegaCodigoModalidade(const TVEZuTitulo& Titulo) {
   return DigitoCarteira(Titulo.Carteira()) + DigitoEmissao(Titulo);
+}
+
+int TVEZuCaixaEconomica::PegaNumeroModalidade(const std::string& Carteira,
+                                              const TVEZuTitulo& Titulo) {
+  return std::stoi(DigitoCarteira(Carteira) + DigitoEmissao(Titulo));
+}
+
+std::string TVEZuCaixaEconomica::ConverteModalidadeParaCarteira(int Codigo) {
+  switch (Codigo) {
+    case 11:
+    case 14: return "RG";
+    case 21:
+    case 24: return "SR";
+    default: throw EVEZuException("Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"");
+  }
+}
+
+std::string TVEZuCaixaEconomica::PegaCodigoEmissor() {
+  switch (Cedente().ResponEmissao) {
+    case tbCliEmite: return "20";
+    case tbBancoEmite: return "11";
+    case tbBancoReemite: return "41";
+    case tbBancoNaoReemite: return "50";
+    default:
+      throw EVEZuException(
+          "Emissão tbBancoPreEmite não é aceita pela Caixa Economica Federal");
+  }
 }
 
 std::string TVEZuCaixaEconomica::MontaNossoNumeroCompleto(const TVEZuTitulo& Titulo) {
