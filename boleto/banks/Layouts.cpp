@@ -16,6 +16,7 @@
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/BradescoSICOOB.h"
 #include "boleto/banks/C6.h"
+#include "boleto/banks/CaixaEconomica.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/CitiBank.h"
 #include "boleto/banks/Cresol.h"
@@ -59,7 +60,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobNenhum, LayoutBanco{}},
       {cobBancoDoBrasil, LayoutBancoBrasil},
       {cobSantander, Pendente(33, 7, "BANCO SANTANDER")},
-      {cobCaixaEconomica, Pendente(104, 0, "Caixa Economica Federal")},
+      {cobCaixaEconomica, LayoutCaixaEconomica},
       {cobCaixaSicob, Pendente(104, 0, "Caixa Economica Federal")},
       {cobBradesco, LayoutBradesco},
       {cobItau, LayoutItau},
