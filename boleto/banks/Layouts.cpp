@@ -16,6 +16,7 @@
 #include "boleto/banks/BradescoSICOOB.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/CitiBank.h"
+#include "boleto/banks/Credisis.h"
 #include "boleto/banks/HSBC.h"
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Itau.h"
@@ -71,7 +72,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobUniprime, Pendente(99, 10, "Uniprime")},
       {cobUnicredRS, Pendente(91, 4, "UNICRED")},
       {cobBanese, LayoutBanese},
-      {cobCrediSIS, Pendente(97, 3, "CrediSIS")},
+      {cobCrediSIS, LayoutCredisis},
       {cobUnicredES, Pendente(136, 8, "UNICRED DO BRASIL")},
       {cobBancoCresolSCRS, Pendente(237, 2, "Bradesco", 133)},
       {cobCitiBank, LayoutCitiBank},
