@@ -19,6 +19,7 @@
 #include "boleto/banks/CaixaEconomica.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/CitiBank.h"
+#include "boleto/banks/Credisis.h"
 #include "boleto/banks/Cresol.h"
 #include "boleto/banks/Daycoval.h"
 #include "boleto/banks/HSBC.h"
@@ -82,7 +83,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobUniprime, LayoutUniprime},
       {cobUnicredRS, LayoutUnicredRS},
       {cobBanese, LayoutBanese},
-      {cobCrediSIS, Pendente(97, 3, "CrediSIS")},
+      {cobCrediSIS, LayoutCredisis},
       {cobUnicredES, LayoutUnicredES},
       {cobBancoCresolSCRS, LayoutCresolSCRS},
       {cobCitiBank, LayoutCitiBank},
