@@ -112,7 +112,7 @@ struct DefinicaoBotao {
 };
 
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
-// Datasets: BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
+// Datasets (the master's and the items'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
 // AfterScroll; buttons: OnClick; toolbar buttons also BeforePost (the save's
 // check before the post); controls: OnExit.
 struct DefinicaoEvento {

@@ -307,6 +307,7 @@ void TTelaGenerica::CriaDetalhes(int& Topo, int& LarguraMaxima) {
     Item.Grupo = CriaEm<TKvGroupBoxDetalhe>(this, FPanelDados, "Gb" + D.Nome);
     Item.Grupo->SetCaption(D.Caption);
     Item.Barra = CriaEm<TKvToolBarDetalhe>(this, Item.Grupo, "Tb" + D.Nome);
+    Item.Barra->SetAlign(alNone);
     Item.Barra->SetBounds(8, 18, 190, 30);
     if (D.Vertical) Item.Barra->SetDesigning(tbVertical);
     CriaEm<TBtnGravaDetalhe>(this, Item.Barra, "BtnGrava" + D.Nome);

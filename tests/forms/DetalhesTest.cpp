@@ -69,7 +69,9 @@ TEST_F(Detalhes, GrupoComBarraCamposEGridDoItem) {
     EXPECT_FALSE(Barra->AceitaRepetidos());
     EXPECT_TRUE(Ordem->LeReadOnly());
     EXPECT_FALSE(Tipo->LeReadOnly());
-    // The fields under a horizontal toolbar, right of a vertical one; the grid under the fields.
+    // The toolbar under the caption, the fields under a horizontal toolbar or right of a
+    // vertical one, the grid under the fields.
+    EXPECT_GT(Barra->Top(), 0);
     if (Vertical) EXPECT_GE(Tipo->Parent()->Left(), Barra->Left() + Barra->Width());
     else EXPECT_GE(Tipo->Parent()->Top(), Barra->Top() + Barra->Height());
     EXPECT_GE(Grid->Top(), Tipo->Parent()->Top() + Tipo->Parent()->Height());
@@ -104,6 +106,14 @@ TEST_F(Detalhes, ItensSoChegamAoBancoComAGravacaoDoMestre) {
          T.Detalhe("Areas")->Barra->Botao(TB::bCancela)->Click();
        },
        true, {{"1", "1", "10"}, {"2", "2", "20"}, {"3", "5", "55"}, {"4", "6", "66"}}},
+      {"a altura do item novo dada pelo gancho",
+       [](TTelaGenerica& T, TRoteiroInteracao&) {
+         T.Detalhe("Areas")->Barra->Botao(TB::bInclue)->Click();
+         T.Detalhe("Areas")->DataSet.FieldByName("FK_TIPOAREARELATORIO").SetAsInteger(3);
+         T.Detalhe("Areas")->Barra->Botao(TB::bGrava)->Click();
+         T.Detalhe("Areas")->Barra->Botao(TB::bCancela)->Click();
+       },
+       true, {{"1", "1", "10"}, {"2", "2", "20"}, {"3", "3", "12"}}},
       {"o item 2 alterado",
        [](TTelaGenerica& T, TRoteiroInteracao&) {
          TKvClientDataSet& A = T.Detalhe("Areas")->DataSet;

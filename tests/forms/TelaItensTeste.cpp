@@ -1,5 +1,8 @@
 #include "tests/forms/TelaItensTeste.h"
 
+#include "forms/comum/TelaGenerica.h"
+#include "platform/data/Field.h"
+
 #include <string>
 #include <vector>
 
@@ -31,6 +34,8 @@ const DefinicaoTela& TelaItensTeste() {
                     .Colunas = {{.Campo = "Codigo", .Titulo = "Ordem", .Largura = 5, .SoLeitura = true},
                                 {.Campo = "Fk_TipoAreaRelatorio", .Titulo = "Tipo de área", .Largura = 12},
                                 {.Campo = "AlturaLinha", .Titulo = "Altura", .Largura = 8}}}},
+      .Eventos = {{"cdsAreas", "AfterInsert",
+                   [](TTelaGenerica& T) { T.DataSetPorNome("cdsAreas")->FieldByName("AlturaLinha").SetAsInteger(12); }}},
   };
   return Tela;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A screen with items for the tests: report layouts over the library
 // module, each layout's areas as items of its packet (numbered by CODIGO,
-// one of each area kind), edited through the detail toolbar.
+// one of each area kind, 12 the height of a new one), edited through the
+// detail toolbar.
 #include "forms/comum/DefinicaoTela.h"
 #include "tests/forms/SessaoTelas.h"
 
