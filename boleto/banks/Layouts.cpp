@@ -33,6 +33,7 @@
 #include "boleto/banks/Rendimento.h"
 #include "boleto/banks/Safra.h"
 #include "boleto/banks/SafraBradesco.h"
+#include "boleto/banks/Santander.h"
 #include "boleto/banks/SofisaSantander.h"
 #include "boleto/banks/Unicred.h"
 #include "boleto/banks/Uniprime.h"
@@ -60,7 +61,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
   static const TRegistroCobranca Tabela[] = {
       {cobNenhum, LayoutBanco{}},
       {cobBancoDoBrasil, LayoutBancoBrasil},
-      {cobSantander, Pendente(33, 7, "BANCO SANTANDER")},
+      {cobSantander, LayoutSantander},
       {cobCaixaEconomica, LayoutCaixaEconomica},
       {cobCaixaSicob, Pendente(104, 0, "Caixa Economica Federal")},
       {cobBradesco, LayoutBradesco},
