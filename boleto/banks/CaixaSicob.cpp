@@ -96,8 +96,8 @@ std::string TVEZuCaixaEconomicaSICOB::CalculaDVCodigoCedente(const TVEZuTitulo& 
 
 std::string TVEZuCaixaEconomicaSICOB::CalculaDVAgenciaCodigo(bool Longo) {
   const TVEZuCedente& C = Cedente();
-  return DigitoModulo11(VEZuCalcDigito,
-                        C.Agencia() + PreencheEsquerda(Ultimos(C.CodigoCedente, 8), Longo ? 12 : 8));
+  const std::string Codigo = PreencheEsquerda(Ultimos(C.CodigoCedente, 8), Longo ? 12 : 8);
+  return DigitoModulo11(VEZuCalcDigito, C.Agencia() + Codigo);
 }
 
 std::string TVEZuCaixaEconomicaSICOB::MontaCodigoBarras(const TVEZuTitulo& Titulo) {

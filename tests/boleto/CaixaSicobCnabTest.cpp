@@ -9,7 +9,8 @@
 namespace {
 
 // The tests' beneficiary with agency 01234, code 87000012345 and account 00039232.
-void Prepara(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout, const std::string& Convenio = "123456") {
+void Prepara(TVEZuBoleto& Boleto, TVEZuLayoutRemessa Layout,
+             const std::string& Convenio = "123456") {
   PreparaCedente(Boleto, cobCaixaSicob, Layout);
   Boleto.Cedente.CodigoCedente = "87000012345";
   Boleto.Cedente.AtribuiAgencia("1234");
