@@ -264,6 +264,7 @@ TEST(CaixaSicobCnab240, Segmentos) {
   TVEZuTitulo& B = NovoTitulo(Boleto, "CS", "1");
   B.SeuNumero = "  ";
   B.NumeroDocumento = "DOC2";
+  B.Sacado.Pessoa = pNenhum;
   B.Sacado.SacadoAvalista.Pessoa = pNenhum;
   B.DataMulta = EncodeDate(2024, 5, 20);
   B.PercentualMulta = 1;
@@ -289,7 +290,7 @@ TEST(CaixaSicobCnab240, Segmentos) {
                              {118, 126, "000000000"},
                              {196, 220, PreencheDireita("DOC2", 25)},
                              {221, 227, "3002000"}});
-  ConfereTrechos(Linhas[6], {{18, 18, "1"}, {154, 154, " "}});
+  ConfereTrechos(Linhas[6], {{18, 18, "0"}, {154, 154, " "}});
   ConfereTrechos(Linhas[7], {{66, 89, "220052024000000000000100"}});
   EXPECT_EQ(Posicoes(Linhas[8], 1, 23), "10400015         000008");
   EXPECT_EQ(Posicoes(Linhas[9], 1, 29), "10499999         000001000010");
