@@ -17,6 +17,7 @@
 #include "boleto/banks/BradescoSICOOB.h"
 #include "boleto/banks/C6.h"
 #include "boleto/banks/CaixaEconomica.h"
+#include "boleto/banks/CaixaSicob.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/CitiBank.h"
 #include "boleto/banks/Credisis.h"
@@ -26,6 +27,7 @@
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Inter.h"
 #include "boleto/banks/Itau.h"
+#include "boleto/banks/Mercantil.h"
 #include "boleto/banks/MoneyPlus.h"
 #include "boleto/banks/Nordeste.h"
 #include "boleto/banks/Pefisa.h"
@@ -63,10 +65,10 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoDoBrasil, LayoutBancoBrasil},
       {cobSantander, LayoutSantander},
       {cobCaixaEconomica, LayoutCaixaEconomica},
-      {cobCaixaSicob, Pendente(104, 0, "Caixa Economica Federal")},
+      {cobCaixaSicob, LayoutCaixaSicob},
       {cobBradesco, LayoutBradesco},
       {cobItau, LayoutItau},
-      {cobBancoMercantil, Pendente(389, 1, "Banco Mercantil")},
+      {cobBancoMercantil, LayoutMercantil},
       {cobSicred, Pendente(748, 10, "Sicredi")},
       {cobBancoob, LayoutBancoob},
       {cobBanrisul, Pendente(41, 8, "Banrisul")},
