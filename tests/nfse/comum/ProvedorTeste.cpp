@@ -12,7 +12,7 @@ public:
   using TNFSeWClass::TNFSeWClass;
   std::string NomeClasse() const override { return "TEscritorTeste"; }
   bool GeraXml() override {
-    Xml = RpsTeste(NFSe.IdentificacaoRps.Numero);
+    Documento = TArvoreXml::Le(RpsTeste(NFSe.IdentificacaoRps.Numero));
     if (NFSe.IdentificacaoRps.Numero.empty()) ListaDeAlertas.push_back("Numero vazio");
     return true;
   }
@@ -38,10 +38,10 @@ public:
   }
 };
 
-class TServicoWebTeste : public TVEZuNFSeXWebservice {
+class TServicoWebTeste : public TVEZuNFSeXWebserviceSoap11 {
 public:
   TServicoWebTeste(TVEZuNFSeX& Componente, TOperacaoNFSe Servico, TRoteiroTeste& Roteiro)
-      : TVEZuNFSeXWebservice(Componente, "text/xml", "POST", "http://127.0.0.1/", Servico),
+      : TVEZuNFSeXWebserviceSoap11(Componente, "text/xml", "POST", "http://127.0.0.1/", Servico),
         FRoteiro(Roteiro) {}
 
 #define OPERACAO(Nome)                                                               \
@@ -79,7 +79,8 @@ private:
 std::string RpsTeste(const std::string& Numero) {
   return "<Rps xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><InfDeclaracaoPrestacaoServico "
          "Id=\"rps" +
-         Numero + "\"><Numero>" + Numero + "</Numero></InfDeclaracaoPrestacaoServico></Rps>";
+         Numero + "\">" + (Numero.empty() ? "<Numero/>" : "<Numero>" + Numero + "</Numero>") +
+         "</InfDeclaracaoPrestacaoServico></Rps>";
 }
 
 const TPerfilProvedor PerfilTeste = [] {

@@ -388,7 +388,7 @@ TEST_F(ServicosProvedor, BasesQueOsLeiautesCompletam) {
       {[&] { TNFSeWClass(N).GeraXml(); }, "TNFSeWClass.GerarXml, não implementado"},
       {[&] { TNFSeRClass(N).LeXml(); }, "TNFSeRClass.LerXml, não implementado"},
       {[&] {
-         TVEZuNFSeXWebservice(*C, "text/xml", "POST", "", TOperacaoNFSe::opCancelarNFSe)
+         TVEZuNFSeXWebserviceSoap11(*C, "text/xml", "POST", "", TOperacaoNFSe::opCancelarNFSe)
              .Cancelar("", "<x/>");
        },
        "Serviço não implementado para este provedor."},
