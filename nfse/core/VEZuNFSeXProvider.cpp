@@ -8,7 +8,9 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 #include "nfse/tables/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/DataHora.h"
@@ -267,6 +269,16 @@ std::string TVEZuNFSeXProvider::PegaUrlServico(TOperacaoNFSe Servico) const {
                                     : FConfigWebServices->Producao;
   const std::string* Endereco = Info.Endereco(Servico);
   return Endereco ? *Endereco : std::string();
+}
+
+std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil(
+    TOperacaoNFSe Servico) {
+  const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
+  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  const TWebserviceInfo& Info = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2
+                                    ? FConfigWebServices->Homologacao
+                                    : FConfigWebServices->Producao;
+  return CriaServicoWebPorPerfil(FComponente, *Linha, PegaUrlServico(Servico), Info.SoapAction);
 }
 
 void TVEZuNFSeXProvider::DefineSchemas(const std::string& Nome) {

@@ -13,6 +13,7 @@
 #include "fiscal/core/DFeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/core/VEZuNFSeXWebservice.h"
+#include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/nfse/comum/ProvedorTeste.h"
@@ -44,6 +45,46 @@ bool TemCabecalho(const TRequisicaoRecebida& R, const std::string& Nome) {
   return false;
 }
 
+constexpr int CidadeDasLinhas = 9900002;
+
+// A provider whose web services are the rows of its profile.
+class TProvedorPorLinhas : public TProvedorTeste {
+public:
+  using TProvedorTeste::TProvedorTeste;
+  using TVEZuNFSeXProvider::CriaServicoWebDoPerfil;
+};
+
+const TPerfilProvedor& PerfilPorLinhas() {
+  static const TPerfilProvedor Perfil = [] {
+    TPerfilProvedor P = PerfilTeste;
+    TPerfilServicoWeb Recepcao;
+    Recepcao.Operacao = TOperacaoNFSe::opRecepcionar;
+    Recepcao.SoapAction = "RecepcionarLoteRps";
+    Recepcao.AcaoSobreBase = true;
+    Recepcao.Forma = TFormaMensagemWS::fmTextoEscapado;
+    Recepcao.ElementoOperacao = "nfse:RecepcionarLoteRps";
+    Recepcao.NamespaceOperacao = "http://nfse.teste";
+    Recepcao.ParametroCabecalho = "nfseCabecMsg";
+    Recepcao.ParametroMensagem = "nfseDadosMsg";
+    Recepcao.TagsRetorno = {"outputXML"};
+    TPerfilServicoWeb Lote;
+    Lote.Operacao = TOperacaoNFSe::opConsultarLote;
+    Lote.Transporte = TTransporteWS::twSoap12;
+    Lote.ContentType = "application/soap+xml";
+    Lote.SoapAction = "urn:ConsultarLote";
+    Lote.Forma = TFormaMensagemWS::fmCData;
+    Lote.ElementoOperacao = "ConsultarLote";
+    Lote.NamespaceOperacao = "http://nfse.teste";
+    Lote.ParametroMensagem = "xml";
+    Lote.Namespaces = {"xmlns:t=\"http://t\""};
+    Lote.TagsRetorno = {"return", "Resposta"};
+    Lote.Ajuste = TAjusteRetornoWS::arDesescapa;
+    P.ServicosWeb = {Recepcao, Lote};
+    return P;
+  }();
+  return Perfil;
+}
+
 // A component of a synthetic municipality whose web service is the fake
 // HTTPS service, with the client certificate of the tests and every secret
 // of the emitter set.
@@ -59,8 +100,13 @@ protected:
         T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()});
     std::ofstream(FPasta / "municipios.ini")
         << "[" << Cidade << "]\nNome=Cidade Falsa\nUF=MG\nProvedor=Betha\nVersao=1.00\n"
-        << "ProRecepcionar=" << Falso->Url("/nfse") << "\n";
+        << "ProRecepcionar=" << Falso->Url("/nfse") << "\n"
+        << "[" << CidadeDasLinhas << "]\nNome=Cidade das Linhas\nUF=MG\nProvedor=Tinus\n"
+        << "ProRecepcionar=" << Falso->Url("/rec") << "\nProConsultarLote="
+        << Falso->Url("/lote") << "\nProSoapAction=http://nfse.teste/\n";
     FRegistro.Registra(TnfseProvedor::proBetha, FabricaTeste<TProvedorTeste>(FRoteiro));
+    FRegistro.Registra(TnfseProvedor::proTinus,
+                       FabricaTeste<TProvedorPorLinhas>(FRoteiro, &PerfilPorLinhas()));
     C = std::make_unique<TVEZuNFSeX>(&FRegistro);
     TConfiguracoesNFSe& Conf = C->Configuracoes();
     Conf.ArquivoChave = (FPasta / "chave").string();
@@ -466,6 +512,56 @@ TEST_F(ServicoWeb, FormatosDeArquivoEPrefixoDeData) {
     ++Datados;
   }
   EXPECT_EQ(Datados, 4u);
+}
+
+TEST_F(ServicoWeb, LinhasDoPerfilDescrevemAsRequisicoes) {
+  Falso->Responde("POST", "/rec", "", TRespostaFalsa{200,
+      "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+      "<RecepcionarLoteRpsResponse><outputXML>&lt;Ret/&gt;</outputXML>"
+      "</RecepcionarLoteRpsResponse></s:Body></s:Envelope>", "text/xml; charset=utf-8"});
+  Falso->Responde("POST", "/lote", "", TRespostaFalsa{200,
+      "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body>"
+      "<ConsultarLoteResponse><return>&lt;Resposta&gt;&lt;ListaNfse&gt;ok&lt;/ListaNfse&gt;"
+      "&lt;/Resposta&gt;</return></ConsultarLoteResponse></s:Body></s:Envelope>",
+      "application/soap+xml; charset=utf-8"});
+  C->Configuracoes().Geral().AtribuiCodigoMunicipio(CidadeDasLinhas);
+  auto& P = dynamic_cast<TProvedorPorLinhas&>(C->ProvedorSelecionado());
+  const struct {
+    TOperacaoNFSe Operacao;
+    const char* Caminho;
+    const char* Corpo;
+    const char* Acao;
+    const char* MimeType;
+    const char* Resultado;
+  } Casos[] = {
+      {TOperacaoNFSe::opRecepcionar, "/rec",
+       "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+       "<soapenv:Header/><soapenv:Body><nfse:RecepcionarLoteRps xmlns:nfse=\"http://nfse.teste\">"
+       "<nfseCabecMsg>&lt;cab/&gt;</nfseCabecMsg><nfseDadosMsg>&lt;m a=\"1\"&gt;A &amp;amp; B"
+       "&lt;/m&gt;</nfseDadosMsg></nfse:RecepcionarLoteRps></soapenv:Body></soapenv:Envelope>",
+       "http://nfse.teste/RecepcionarLoteRps", "text/xml", "<outputXML>&lt;Ret/&gt;</outputXML>"},
+      {TOperacaoNFSe::opConsultarLote, "/lote",
+       "<soapenv:Envelope xmlns:soapenv=\"http://www.w3.org/2003/05/soap-envelope\" "
+       "xmlns:t=\"http://t\"><soapenv:Header/><soapenv:Body><ConsultarLote "
+       "xmlns=\"http://nfse.teste\"><xml><![CDATA[<m a=\"1\">A &amp; B</m>]]></xml>"
+       "</ConsultarLote></soapenv:Body></soapenv:Envelope>",
+       "urn:ConsultarLote", "application/soap+xml;action=\"urn:ConsultarLote\"",
+       "<Resposta><ListaNfse>ok</ListaNfse></Resposta>"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Caminho);
+    auto W = P.CriaServicoWebDoPerfil(Caso.Operacao);
+    const std::string Resultado = Caso.Operacao == TOperacaoNFSe::opRecepcionar
+                                      ? W->Recepcionar("<cab/>", "<m a=\"1\">A &amp; B</m>")
+                                      : W->ConsultarLote("<cab/>", "<m a=\"1\">A &amp; B</m>");
+    const TRequisicaoRecebida R = Falso->Recebidas().back();
+    EXPECT_EQ(R.Caminho, Caso.Caminho);
+    EXPECT_EQ(R.Corpo, Caso.Corpo);
+    EXPECT_EQ(R.SoapAction, Caso.Acao);
+    EXPECT_EQ(R.MimeType, Caso.MimeType);
+    EXPECT_EQ(Resultado, Caso.Resultado);
+  }
+  EXPECT_THROW(P.CriaServicoWebDoPerfil(TOperacaoNFSe::opCancelarNFSe), EVEZuDFeException);
 }
 
 TEST_F(ServicoWeb, HostDoEndereco) {
