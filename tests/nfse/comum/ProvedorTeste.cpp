@@ -9,13 +9,18 @@ namespace {
 
 class TEscritorTeste : public TNFSeWClass {
 public:
-  using TNFSeWClass::TNFSeWClass;
+  TEscritorTeste(TNFSe& NFSe, TRoteiroTeste& Roteiro) : TNFSeWClass(NFSe), FRoteiro(Roteiro) {}
+  ~TEscritorTeste() override { ++FRoteiro.EscritoresLiberados; }
   std::string NomeClasse() const override { return "TEscritorTeste"; }
   bool GeraXml() override {
+    if (FRoteiro.GeraXml) return FRoteiro.GeraXml(*this);
     Documento = TArvoreXml::Le(RpsTeste(NFSe.IdentificacaoRps.Numero));
     if (NFSe.IdentificacaoRps.Numero.empty()) ListaDeAlertas.push_back("Numero vazio");
     return true;
   }
+
+private:
+  TRoteiroTeste& FRoteiro;
 };
 
 // An NFS-e is "<Nfse><Numero>..</Numero></Nfse>", an event "<Evento>", anything else an RPS.
@@ -99,7 +104,7 @@ const TPerfilProvedor PerfilTeste = [] {
 }();
 
 std::unique_ptr<TNFSeWClass> TProvedorTeste::CriaEscritor(TNFSe& NFSe) {
-  return std::make_unique<TEscritorTeste>(NFSe);
+  return std::make_unique<TEscritorTeste>(NFSe, FRoteiro);
 }
 
 std::unique_ptr<TNFSeRClass> TProvedorTeste::CriaLeitor(TNFSe& NFSe) {
