@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -348,12 +349,10 @@ void TVEZuNFSeXWebservice::LevantaFalhaSoap(const TArvoreXml& Documento) {
 }
 
 void TVEZuNFSeXWebservice::VerificaCertificado() {
-  FComCertificado = FComponente.ProvedorSelecionado().PegaConfigGeral().UseCertificateHTTP;
-  if (!FComCertificado) return;
   TDFeSSL& SSL = FComponente.SSL();
-  if (!SSL.CertificadoConfigurado() ||
-      !FComponente.Configuracoes().Certificados().VerificarValidade)
-    return;
+  FComCertificado = FComponente.ProvedorSelecionado().PegaConfigGeral().UseCertificateHTTP &&
+                    SSL.CertificadoConfigurado();
+  if (!FComCertificado || !FComponente.Configuracoes().Certificados().VerificarValidade) return;
   const TDateTime Vencimento = SSL.DataVencimento();
   if (Now() > Vencimento)
     throw EVEZuNFSeException("Data de Validade do Certificado já expirou: " +
