@@ -95,7 +95,7 @@ std::string TipoPessoa240(TVEZuPessoa Pessoa, const char* Nenhum) {
 }  // namespace
 
 void TVEZuCaixaEconomicaSICOB::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                        std::vector<std::string>& Remessa) {
+                                                        TVEZuRemessa Remessa) {
   const std::string Codigo = SoDigitos(PegaAgenciaContaImpressa(PrimeiroTitulo()));
   Remessa.push_back(MaiusculasAscii(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(Codigo, 16) + Brancos(4) +
@@ -104,7 +104,7 @@ void TVEZuCaixaEconomicaSICOB::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                      std::vector<std::string>& Remessa) {
+                                                      TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const int Carteira = PegaCodigoCarteira(Titulo.Carteira());
@@ -152,7 +152,7 @@ void TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
 }
 
-void TVEZuCaixaEconomicaSICOB::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuCaixaEconomicaSICOB::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
@@ -263,7 +263,7 @@ std::string TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa240(const TVEZuTitulo& 
 }
 
 std::string TVEZuCaixaEconomicaSICOB::MontaRodapeRemessa240(
-    const std::vector<std::string>& Remessa) {
+    TVEZuRemessa Remessa) {
   const int64_t Entradas = static_cast<int64_t>(Remessa.size());
   const std::string Lote = "104" + std::string("0001") + "5" + Brancos(9) +
                            ZerosEsquerda(3 * Entradas - 1, 6) + "000000" + Zeros(17) + Brancos(6) +

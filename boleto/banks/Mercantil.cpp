@@ -102,7 +102,7 @@ TVEZuTipoOcorrencia TVEZuBancoMercantil::ConverteCodigoParaOcorrenciaRemessa(int
 }
 
 void TVEZuBancoMercantil::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                   std::vector<std::string>& Remessa) {
+                                                   TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(MaiusculasAscii(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheDireita(SoDigitos(C.Agencia()), 4) +
@@ -112,7 +112,7 @@ void TVEZuBancoMercantil::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuBancoMercantil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                 std::vector<std::string>& Remessa) {
+                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const TDateTime Vencimento = Titulo.Vencimento();
@@ -136,7 +136,7 @@ void TVEZuBancoMercantil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       "1" + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
 }
 
-void TVEZuBancoMercantil::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoMercantil::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
@@ -149,6 +149,6 @@ std::string TVEZuBancoMercantil::MontaDetalheRemessa240(const TVEZuTitulo&) {
   throw EVEZuException("CNAB 240 não implementado.");
 }
 
-std::string TVEZuBancoMercantil::MontaRodapeRemessa240(const std::vector<std::string>&) {
+std::string TVEZuBancoMercantil::MontaRodapeRemessa240(TVEZuRemessa) {
   throw EVEZuException("CNAB 240 não implementado.");
 }

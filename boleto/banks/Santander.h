@@ -45,12 +45,12 @@ public:
   std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
 
   // Zeroes ValorTotalRemessa.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The type-1 record and the type-2 record of the first three message lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // An empty remittance raises EVEZuException.
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // Headers of bank 33 or 353; the beneficiary is checked against the file,
   // or taken from it with LeCedenteRetorno.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
@@ -61,7 +61,7 @@ public:
   // beneficiary's PIX key) and S. Numbered on from QtdRegistrosLote.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   // Clears the batch counters, also when it fails.
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // Segments T, U and Y; TamanhoMaximoNossoNum is 12 after every line.
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
 

@@ -19,7 +19,7 @@ std::string Data6Desde2000(TDateTime Data) {
   return Data < EncodeDate(2000, 1, 1) ? "000000" : Data6(Data);
 }
 
-std::string Sequencia(const std::vector<std::string>& Remessa) {
+std::string Sequencia(TVEZuRemessa Remessa) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 }
 
@@ -42,7 +42,7 @@ std::string MultaEmCentesimos(double Percentual, int Largura) {
 
 }  // namespace
 
-void TVEZuBancoSantander::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoSantander::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalRemessa = Currency();
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(MaiusculasAscii(
@@ -52,7 +52,7 @@ void TVEZuBancoSantander::MontaCabecalhoRemessa400(int, std::vector<std::string>
 }
 
 void TVEZuBancoSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                 std::vector<std::string>& Remessa) {
+                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const int Carteira = static_cast<int>(NumeroOuZero(PegaCodigoCarteira(Titulo)));
@@ -100,7 +100,7 @@ void TVEZuBancoSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   Remessa.push_back(MaiusculasAscii(Tipo2));
 }
 
-void TVEZuBancoSantander::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoSantander::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   if (Remessa.empty())
     throw EVEZuException("Remessa sem registros: o rodapé vem depois do cabeçalho e dos títulos.");
   const std::string& Ultimo = Remessa.back();
@@ -261,7 +261,7 @@ std::string TVEZuBancoSantander::MontaDetalheRemessa240(const TVEZuTitulo& Titul
   return Texto;
 }
 
-std::string TVEZuBancoSantander::MontaRodapeRemessa240(const std::vector<std::string>&) {
+std::string TVEZuBancoSantander::MontaRodapeRemessa240(TVEZuRemessa) {
   struct TZeraContadores {
     TVEZuBancoSantander& Banco;
     ~TZeraContadores() {
