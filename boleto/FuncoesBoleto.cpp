@@ -108,6 +108,14 @@ std::string MaiusculasAscii(std::string_view Texto) {
   return R;
 }
 
+std::string CodigoTipoPessoa(TVEZuPessoa Pessoa, const char* Outra) {
+  switch (Pessoa) {
+    case pFisica: return "01";
+    case pJuridica: return "02";
+    default: return Outra;
+  }
+}
+
 std::string Trecho(std::string_view Texto, size_t Posicao, size_t Quantidade) {
   if (Posicao == 0) return {};
   // Plain ASCII up to the end of the piece, as most file lines are: a character is a byte.

@@ -9,6 +9,7 @@
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Documentos.h"
+#include "boleto/Enumerados.h"
 
 class TVEZuTitulo;
 
@@ -22,6 +23,9 @@ std::string Brancos(int Quantidade);
 std::string Zeros(int Quantidade);
 // Letters a to z made capitals; every other character as it is.
 std::string MaiusculasAscii(std::string_view Texto);
+// The payer's or guarantor's kind in the files: "01" a person, "02" a
+// company, Outra any other.
+std::string CodigoTipoPessoa(TVEZuPessoa Pessoa, const char* Outra);
 // Quantidade characters from the 1-based position; shorter at the end of the text.
 std::string Trecho(std::string_view Texto, size_t Posicao, size_t Quantidade);
 // The trimmed text as a whole number, or none.

@@ -241,14 +241,6 @@ std::string ZerosAte(const std::string& Texto, size_t Largura) {
 
 std::string Data8(TDateTime Data) { return Data > 0 ? FormatDateTime("ddmmyyyy", Data) : Zeros(8); }
 
-std::string TipoAvalista(TVEZuPessoa Pessoa) {
-  switch (Pessoa) {
-    case pFisica: return "01";
-    case pJuridica: return "02";
-    default: return "09";
-  }
-}
-
 constexpr TValorSegmentoU ValoresSegmentoU[] = {
     {&TVEZuTitulo::ValorMoraJuros, 18},       {&TVEZuTitulo::ValorDesconto, 33},
     {&TVEZuTitulo::ValorAbatimento, 48},      {&TVEZuTitulo::ValorRecebido, 63},
@@ -351,7 +343,7 @@ std::string TVEZuBancoBrasilSICOOB::MontaDetalheRemessa240(const TVEZuTitulo& Ti
   const std::string Q = Inicio(2, "Q") + (S.Pessoa == pFisica ? "01" : "02") +
                         Digitos(S.CNPJCPF, 14) + Direita(S.NomeSacado, 40) + Direita(Endereco, 40) +
                         Direita(S.Bairro, 15) + Digitos(S.CEP, 8) + Direita(S.Cidade, 15) +
-                        Direita(S.UF, 2) + TipoAvalista(A.Pessoa) + Digitos(A.CNPJCPF, 14) +
+                        Direita(S.UF, 2) + CodigoTipoPessoa(A.Pessoa, "09") + Digitos(A.CNPJCPF, 14) +
                         Alfa(A.NomeAvalista, 40) + Brancos(31);
   return P + "\r\n" + Q;
 }

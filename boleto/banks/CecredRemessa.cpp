@@ -90,14 +90,6 @@ std::string Caracteristica400(const TVEZuTitulo& Titulo) {
   }
 }
 
-std::string TipoInscricao400(TVEZuPessoa Pessoa) {
-  switch (Pessoa) {
-    case pFisica: return "01";
-    case pJuridica: return "02";
-    default: return "00";
-  }
-}
-
 std::string Aceite(const TVEZuTitulo& Titulo) { return Titulo.Aceite == acSim ? "A" : "N"; }
 
 std::string EmissaoDistribuicao(TVEZuResponEmissao Respon) {
@@ -167,7 +159,7 @@ void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       " " + Especie400(Titulo.EspecieDoc) + Aceite(Titulo) + Data("ddmmyy", Titulo.DataDocumento) +
       Instrucao + "00" + ValorEmCentavos(Titulo.ValorMoraJuros, 13) + Zeros(6) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoInscricao400(S.Pessoa) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(S.Pessoa, "00") +
       Digitos(S.CNPJCPF, 14) + Alfa(S.NomeSacado, 37) + Brancos(3) +
       Alfa(Utf8::Apara(S.Logradouro) + ", " + Utf8::Apara(S.Numero), 40) +
       Alfa(Utf8::Apara(S.Bairro), 12) + PreencheEsquerda(SoDigitos(S.CEP), 8, U' ') +

@@ -56,14 +56,6 @@ std::string CodigoEspecie(const std::string& EspecieDoc) {
   return EspecieDoc;
 }
 
-std::string TipoSacado(TVEZuPessoa Pessoa) {
-  switch (Pessoa) {
-    case pFisica: return "01";
-    case pJuridica: return "02";
-    default: return "03";
-  }
-}
-
 // An invoice entry of 80 characters.
 std::string EntradaNota(const TVEZuDadosNFe& Nota) {
   return Alfa(Nota.NumNFe, 15) + ValorEmCentavos(Nota.ValorNFe, 13) +
@@ -312,7 +304,7 @@ void TVEZuBancoDaycoval::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheEsquerda(CodigoEspecie(Titulo.EspecieDoc), 2, U' ') + "N" +
       Data6(Titulo.DataDocumento) + "0000" + Zeros(13) +
       (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000") +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(26) + TipoSacado(S.Pessoa) +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(26) + CodigoTipoPessoa(S.Pessoa, "03") +
       PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + Alfa(S.NomeSacado, 30) + Brancos(10) +
       Alfa(S.Logradouro + " " + S.Numero + " " + S.Complemento, 40) + Alfa(S.Bairro, 12) +
       PreencheDireita(SoDigitos(S.CEP), 8, U'0') + Alfa(S.Cidade, 15) + Alfa(S.UF, 2) +

@@ -35,14 +35,6 @@ std::string CodigoDesconto(TVEZuTipoDesconto Tipo) {
   }
 }
 
-std::string TipoSacado(TVEZuPessoa Pessoa) {
-  switch (Pessoa) {
-    case pFisica: return "01";
-    case pJuridica: return "02";
-    default: return "99";
-  }
-}
-
 // The parts joined by single blanks, without accents.
 std::string Endereco(const TVEZuSacado& S) {
   const std::string Junto = RetiraAcentos(S.Logradouro + " " + S.Numero + " " + S.Complemento +
@@ -168,7 +160,7 @@ void TVEZuBancoInter::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       (CodigoMora == "2" ? PreencheEsquerda(FiguraMora, 4) : Zeros(4)) +
       PreencheEsquerda(DataMora, 6) + CodigoDesconto(Titulo.TipoDesconto) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(4) + PreencheEsquerda(DataDesconto, 6) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoSacado(S.Pessoa) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(S.Pessoa, "99") +
       PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + Alfa(RetiraAcentos(S.NomeSacado), 40) +
       Alfa(Endereco(S), 40) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
       Alfa(MensagemEmLinha(Titulo.Mensagem), 70) + Sequencia(Remessa)));

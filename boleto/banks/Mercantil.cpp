@@ -35,14 +35,6 @@ std::string ComandoRemessa(TVEZuTipoOcorrencia Tipo) {
   }
 }
 
-std::string TipoSacado(TVEZuPessoa Pessoa) {
-  switch (Pessoa) {
-    case pFisica: return "01";
-    case pJuridica: return "02";
-    default: return "99";
-  }
-}
-
 }  // namespace
 
 TVEZuBancoMercantil::TVEZuBancoMercantil(TVEZuBanco& Banco, const LayoutBanco& Layout)
@@ -128,7 +120,7 @@ void TVEZuBancoMercantil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Titulo.Instrucao1, 2, U'0') + PreencheDireita(Titulo.Instrucao2, 2, U'0') +
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000") +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) + Zeros(13) + TipoSacado(S.Pessoa) +
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) + Zeros(13) + CodigoTipoPessoa(S.Pessoa, "99") +
       PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + PreencheDireita(S.NomeSacado, 40) +
       PreencheDireita(S.Logradouro + S.Numero, 40) + PreencheDireita(S.Bairro, 12) +
       PreencheEsquerda(SoDigitos(S.CEP), 8) + PreencheDireita(S.Cidade, 15) +

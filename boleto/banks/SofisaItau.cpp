@@ -51,14 +51,6 @@ std::string CodigoEspecie(const std::string& EspecieDoc) {
   return EspecieDoc;
 }
 
-std::string TipoSacado(TVEZuPessoa Pessoa) {
-  switch (Pessoa) {
-    case pFisica: return "01";
-    case pJuridica: return "02";
-    default: return "99";
-  }
-}
-
 // Days after the due date, when the date falls after it.
 std::string DiasAposVencimento(TDateTime Vencimento, TDateTime Data) {
   return Data > 0 && Data > Vencimento ? ZerosEsquerda(DiasEntre(Vencimento, Data), 2) : "00";
@@ -117,7 +109,7 @@ void TVEZuBancoSofisaItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? Zeros(6) : Data6(Titulo.DataDesconto)) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoSacado(Sacado.Pessoa) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(Sacado.Pessoa, "99") +
       PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + Alfa(Sacado.NomeSacado, 40) +
       Alfa(Sacado.Logradouro + " " + Sacado.Numero, 40) + Alfa(Sacado.Bairro, 12) +
       Alfa(SoDigitos(Sacado.CEP), 8) + Alfa(Sacado.Cidade, 15) + Alfa(Sacado.UF, 2) +

@@ -64,14 +64,6 @@ std::string CodigoEspecie(const std::string& EspecieDoc) {
   return EspecieDoc;
 }
 
-std::string TipoSacado(TVEZuPessoa Pessoa) {
-  switch (Pessoa) {
-    case pFisica: return "01";
-    case pJuridica: return "02";
-    default: return "99";
-  }
-}
-
 // Days after the due date, when the date falls after it.
 std::string DiasAposVencimento(TDateTime Vencimento, TDateTime Data) {
   return Data > 0 && Data > Vencimento ? ZerosEsquerda(DiasEntre(Vencimento, Data), 2) : "00";
@@ -389,7 +381,7 @@ void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (Titulo.DataDesconto < EncodeDate(2000, 1, 1) ? "000000" : Data6(Titulo.DataDesconto)) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + TipoSacado(S.Pessoa) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(S.Pessoa, "99") +
       PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + Alfa(S.NomeSacado, 40) +
       Alfa(S.Logradouro + " " + S.Numero, 40) + Alfa(S.Bairro, 12) + Alfa(SoDigitos(S.CEP), 8) +
       Alfa(S.Cidade, 15) + Alfa(S.UF, 2) + Alfa(S.NomeSacado, 30) + Brancos(10) + DiasProtesto +

@@ -205,14 +205,6 @@ std::string EspecieLida(const std::string& Codigo) {
   }
 }
 
-std::string CodigoPessoa(TVEZuPessoa Pessoa) {
-  switch (Pessoa) {
-    case pFisica: return "01";
-    case pJuridica: return "02";
-    default: return "03";
-  }
-}
-
 // A date of the file whose two first characters are not "00".
 TDateTime DataComDia(const std::string& Linha, size_t Posicao) {
   const std::string Texto = CampoDaLinha(Linha, Posicao, 6);
@@ -327,7 +319,7 @@ void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : Zeros(6)) +
       ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoPessoa(Sacado.Pessoa) +
+      ValorEmCentavos(Titulo.ValorAbatimento, 13) + CodigoTipoPessoa(Sacado.Pessoa, "03") +
       PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
       PreencheDireita(Utf8::Apara(Sacado.Logradouro) + " " + Utf8::Apara(Sacado.Numero), 37) +
       Brancos(3) + PreencheDireita(Sacado.Bairro, 12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
