@@ -1,0 +1,82 @@
+// Sicredi: a CNAB 400 remittance written to disk and read back, and the
+// return the bank would answer for its title read into the component.
+#include <gtest/gtest.h>
+
+#include "boleto/ArquivoCnab.h"
+#include "boleto/Boleto.h"
+#include "boleto/banks/Sicredi.h"
+#include "tests/boleto/Cnab.h"
+
+TEST(SicrediIdaEVolta, Cnab400) {
+  PastaTemporaria Pasta;
+  TVEZuBoleto Boleto;
+  PreparaCedente(Boleto, cobSicred, c400);
+  Boleto.Banco.AtribuiTamanhoMaximoNossoNum(LayoutSicredi.TamanhoMaximoNossoNum);
+  TVEZuBancoSicredi Layout(Boleto.Banco, LayoutSicredi);
+  Boleto.Cedente.AtribuiAgencia("0710");
+  Boleto.Cedente.AgenciaDigito = "03";
+  Boleto.Cedente.CodigoCedente = "12345";
+  Boleto.Cedente.PIX.Chave = "chave@pix.com.br";
+  TVEZuTitulo& T = Boleto.CriaTituloNaLista();
+  T.DataProcessamento = EncodeDate(2024, 1, 2);
+  T.AtribuiNossoNumero("00123");
+  T.AtribuiVencimento(EncodeDate(2024, 6, 10));
+  T.AtribuiValorDocumento(Currency::DeTexto("150.75"));
+  T.NumeroDocumento = "NF-77";
+  T.Mensagem = {"Pagar até o vencimento"};
+  T.Informativo = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  T.Sacado.NomeSacado = "Maria";
+  T.Sacado.CNPJCPF = "12345678909";
+  T.Sacado.SacadoAvalista = {pFisica, "Avalista", "12345678909", "Rua", "1", "", "B", "Canoas",
+                             "RS", "92000-000"};
+  T.ValorDesconto2 = Currency::DeTexto("2");
+  T.DataDesconto2 = EncodeDate(2024, 6, 1);
+  T.PegaQrCodePix().AtribuiEmv("00020101");
+  T.PegaQrCodePix().AtribuiTxId("TxId1");
+
+  std::vector<std::string> Remessa;
+  Layout.MontaCabecalhoRemessa400(1, Remessa);
+  Layout.MontaDetalheRemessa400(T, Remessa);
+  Layout.MontaRodapeRemessa400(Remessa);
+  const std::string Caminho = Pasta.Arquivo("remessa.crm");
+  GravaArquivoRemessa(Caminho, Remessa);
+  const std::vector<std::string> Gravadas = LeArquivoRetorno(Caminho);
+  ASSERT_EQ(Gravadas, Remessa);
+  EXPECT_TRUE(LargurasCorretas(Gravadas, 400));
+  ASSERT_EQ(Gravadas.size(), 9u);  // header, 1, 2, two 5E, 6, 7, 8, trailer
+
+  // The bank's answer: the title's nosso número and own number as sent.
+  const std::string& Enviado = Gravadas[1];
+  std::vector<std::string> Resposta = {
+      MontaLinha(400, {{1, "02RETORNO01COBRANCA"}, {27, "12345"}, {77, "748"},
+                       {95, "20250303"}, {111, "0000001"}}),
+      MontaLinha(400, {{1, "1"},
+                       {14, "A"},
+                       {48, Posicoes(Enviado, 48, 56)},
+                       {109, "02"},
+                       {111, "040325"},
+                       {117, Posicoes(Enviado, 111, 120)},
+                       {147, Posicoes(Enviado, 121, 126)},
+                       {153, Posicoes(Enviado, 127, 139)},
+                       {175, Posicoes(Enviado, 149, 149)},
+                       {319, "00"}}),
+      MontaLinha(400, {{1, "8"}, {21, "TxId1"}, {57, "url"}, {135, "00020101"}}),
+      MontaLinha(400, {{1, "9"}}),
+  };
+  GravaArquivoRemessa(Pasta.Arquivo("retorno.crt"), Resposta);
+  // The component's title setter pads to the length the reader sets.
+  Boleto.Banco.AtribuiTamanhoMaximoNossoNum(9);
+  Layout.LeRetorno400(LeArquivoRetorno(Pasta.Arquivo("retorno.crt")));
+  ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
+  TVEZuTitulo& Lido = Boleto.ListadeBoletos.PegaTitulo(0);
+  EXPECT_EQ(Lido.NossoNumero(), "242001232");
+  EXPECT_EQ(Lido.NumeroDocumento, "NF-77     ");
+  EXPECT_EQ(Lido.Vencimento(), EncodeDate(2024, 6, 10));
+  EXPECT_EQ(Lido.ValorDocumento(), Currency::DeTexto("150.75"));
+  EXPECT_EQ(Lido.EspecieDoc, "DMI");
+  EXPECT_EQ(Lido.Ocorrencia.Tipo, toRetornoRegistroConfirmado);
+  EXPECT_EQ(Lido.DescricaoMotivoRejeicaoComando,
+            (std::vector<std::string>{"00-Ocorrência aceita, entrada confirmada"}));
+  EXPECT_EQ(Lido.PegaQrCodePix().TxId(), "TxId1");
+  EXPECT_EQ(Layout.TamanhoMaximoNossoNum, 5);
+}
