@@ -50,10 +50,10 @@ public:
 
   // CNAB 400: header, the title's records 1, 2, 5E, 6, 7 and 8 as its data
   // asks, trailer; every record in capitals.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // NomeArqRemessa, or code, month ("1" to "9", "O", "N", "D") and day with
   // ".crm", then ".rm2" to ".rm9" and ".rm0": the first that does not exist.
   std::string MontaNomeArquivoRemessa() override;
@@ -62,7 +62,7 @@ public:
   // QtdTitulosLote for the trailers. Without a PIX key in capitals.
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // Returns: the beneficiary's data taken from the file only with
   // LeCedenteRetorno; TamanhoMaximoNossoNum is 9 while titles are read and
   // 5 again afterwards, also when the reading fails.

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Sequencia(const std::vector<std::string>& Remessa) {
+std::string Sequencia(TVEZuRemessa Remessa) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 }
 
@@ -62,7 +62,7 @@ std::string TVEZuBancoSicredi::PegaTipoCobrancaSicredi() {
 }
 
 void TVEZuBancoSicredi::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                 std::vector<std::string>& Remessa) {
+                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(MaiusculasAscii(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoCedente, 5) +
@@ -72,7 +72,7 @@ void TVEZuBancoSicredi::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                               std::vector<std::string>& Remessa) {
+                                               TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
@@ -174,7 +174,7 @@ void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
         Brancos(319) + Sequencia(Remessa)));
 }
 
-void TVEZuBancoSicredi::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoSicredi::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back(MaiusculasAscii("91748" + PreencheEsquerda(Cedente().CodigoCedente, 5) +
                                     Brancos(384) + Sequencia(Remessa)));
 }
@@ -335,7 +335,7 @@ std::string TVEZuBancoSicredi::MontaDetalheRemessa240(const TVEZuTitulo& Titulo)
          Brancos(47);
 }
 
-std::string TVEZuBancoSicredi::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+std::string TVEZuBancoSicredi::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = static_cast<int64_t>(Remessa.size()) - 1;
   return "74800015" + Brancos(9) + ZerosEsquerda(Titulos * QtdTitulosLote + 2, 6) + Zeros(92) +
          Brancos(125) + "\r\n" + "74899999" + Brancos(9) + "000001" +
