@@ -162,6 +162,29 @@ TEST(SicrediCnab400, DatasCodigosEEspecie) {
                                {149, 149, C.Letra},
                                {157, 160, C.Protesto},
                                {174, 179, C.Desconto}});
+    EXPECT_EQ(T.CodigoMora(), C.Mora);
+  }
+}
+
+TEST(SicrediCnab400, ComplementoSoComOutrosDados) {
+  const struct {
+    const char* Caso;
+    TVEZuTipoOcorrencia Tipo;
+    uint8_t Complemento;
+    const char* Esperado;  // complement at 71, command at 109-110
+  } Casos[] = {
+      {"alteracao de outros dados", toRemessaOutrasOcorrencias, 2, "C31"},
+      {"alteracao de outros dados, tipo 6", toRemessaOutrasOcorrencias, 6, "G31"},
+      {"baixa", toRemessaBaixar, 2, " 02"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Remessa400 R;
+    TVEZuTitulo& T = R.NovoTitulo();
+    T.Ocorrencia.Tipo = C.Tipo;
+    T.Ocorrencia.InstrucaoComplementar = C.Complemento;
+    const std::vector<std::string> Linhas = R.Monta();
+    EXPECT_EQ(Posicoes(Linhas[1], 71, 71) + Posicoes(Linhas[1], 109, 110), C.Esperado);
   }
 }
 
