@@ -174,3 +174,47 @@ TEST(SicrediRetorno, Cnab240) {
             "Agencia: 0710 \\ Conta: 54321 do arquivo não correspondem aos dados do Cedente!");
   EXPECT_EQ(R.Layout.TamanhoMaximoNossoNum, 5);
 }
+
+TEST(SicrediRetorno, CedenteDoArquivoSoQuandoPedido) {
+  const std::string Cabecalho240 =
+      MontaLinha(240, {{1, "74800000"}, {18, "2"}, {19, "11222333000181"}, {33, "12345"},
+                       {54, "0710"}, {58, "3"}, {59, "000000039232"}, {71, "7"},
+                       {73, "EMPRESA"}, {144, "03032025"}, {158, "000042"}});
+  std::string Cpf400 = Cabecalho400();
+  Cpf400.replace(31, 14, "00012345678909");
+  const struct {
+    const char* Caso;
+    TVEZuLayoutRemessa Layout;
+    std::vector<std::string> Linhas;
+    bool LeCedente;
+    const char* Nome;
+    const char* Agencia;
+    const char* AgenciaDigito;
+    TVEZuPessoa Tipo;
+  } Casos[] = {
+      {"400 sem ler", c400, {Cabecalho400(), "9"}, false, "Cooperado", "0710", "03", pFisica},
+      {"400 lendo CNPJ", c400, {Cabecalho400(), "9"}, true, "", "", "", pJuridica},
+      {"400 lendo CPF", c400, {Cpf400, "9"}, true, "", "", "", pFisica},
+      {"240 sem ler", c240, {Cabecalho240, "74899999"}, false, "Cooperado", "0710", "03", pJuridica},
+      {"240 lendo", c240, {Cabecalho240, "74899999"}, true, "EMPRESA", "0710", "3", pJuridica},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Retorno R(C.Layout);
+    TVEZuCedente& Cedente = R.Boleto.Cedente;
+    Cedente.Nome = "Cooperado";
+    // The CNAB 240 header is read by the configured kind of registration.
+    Cedente.TipoInscricao = C.Layout == c400 ? pFisica : pJuridica;
+    R.Boleto.LeCedenteRetorno = C.LeCedente;
+    if (C.Layout == c400)
+      R.Layout.LeRetorno400(C.Linhas);
+    else
+      R.Layout.LeRetorno240(C.Linhas);
+    EXPECT_EQ(Cedente.Nome, C.Nome);
+    EXPECT_EQ(Cedente.Agencia(), C.Agencia);
+    EXPECT_EQ(Cedente.AgenciaDigito, C.AgenciaDigito);
+    EXPECT_EQ(Cedente.CodigoCedente, "12345");
+    EXPECT_EQ(Cedente.TipoInscricao, C.Tipo);
+    EXPECT_EQ(R.Layout.TamanhoMaximoNossoNum, 5);
+  }
+}
