@@ -195,7 +195,8 @@ TEST(SicrediRetorno, CedenteDoArquivoSoQuandoPedido) {
       {"400 sem ler", c400, {Cabecalho400(), "9"}, false, "Cooperado", "0710", "03", pFisica},
       {"400 lendo CNPJ", c400, {Cabecalho400(), "9"}, true, "", "", "", pJuridica},
       {"400 lendo CPF", c400, {Cpf400, "9"}, true, "", "", "", pFisica},
-      {"240 sem ler", c240, {Cabecalho240, "74899999"}, false, "Cooperado", "0710", "03", pJuridica},
+      {"240 sem ler", c240, {Cabecalho240, "74899999"}, false, "Cooperado", "0710", "03",
+       pJuridica},
       {"240 lendo", c240, {Cabecalho240, "74899999"}, true, "EMPRESA", "0710", "3", pJuridica},
   };
   for (const auto& C : Casos) {
