@@ -148,6 +148,7 @@ TEST(SicrediCnab400, DatasCodigosEEspecie) {
       {"protesto dois dias", 2, EncodeDate(1999, 12, 31), "1", "DM", "0000", "000000", "A", "A"},
       {"protesto tres dias", 3, 0, "", "NP", "0603", "000000", "C", "A"},
       {"desconto datado", 0, EncodeDate(2024, 6, 1), "2", "XX", "0000", "010624", "A", "A"},
+      {"mora B", 0, 0, "B", "DR", "0000", "000000", "B", "B"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);

@@ -11,8 +11,7 @@ TEST(SicrediIdaEVolta, Cnab400) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobSicred, c400);
-  Boleto.Banco.AtribuiTamanhoMaximoNossoNum(LayoutSicredi.TamanhoMaximoNossoNum);
-  TVEZuBancoSicredi Layout(Boleto.Banco, LayoutSicredi);
+  auto& Layout = static_cast<TVEZuBancoSicredi&>(Boleto.Banco.BancoClass());
   Boleto.Cedente.AtribuiAgencia("0710");
   Boleto.Cedente.AgenciaDigito = "03";
   Boleto.Cedente.CodigoCedente = "12345";
@@ -64,8 +63,6 @@ TEST(SicrediIdaEVolta, Cnab400) {
       MontaLinha(400, {{1, "9"}}),
   };
   GravaArquivoRemessa(Pasta.Arquivo("retorno.crt"), Resposta);
-  // The component's title setter pads to the length the reader sets.
-  Boleto.Banco.AtribuiTamanhoMaximoNossoNum(9);
   Layout.LeRetorno400(LeArquivoRetorno(Pasta.Arquivo("retorno.crt")));
   ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
   TVEZuTitulo& Lido = Boleto.ListadeBoletos.PegaTitulo(0);
@@ -87,8 +84,7 @@ TEST(SicrediIdaEVolta, Cnab240) {
     PastaTemporaria Pasta;
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, cobSicred, c240);
-    Boleto.Banco.AtribuiTamanhoMaximoNossoNum(LayoutSicredi.TamanhoMaximoNossoNum);
-    TVEZuBancoSicredi Layout(Boleto.Banco, LayoutSicredi);
+    auto& Layout = static_cast<TVEZuBancoSicredi&>(Boleto.Banco.BancoClass());
     Boleto.Cedente.AtribuiAgencia("0710");
     Boleto.Cedente.AgenciaDigito = "03";
     Boleto.Cedente.CodigoCedente = "12345";
@@ -151,7 +147,6 @@ TEST(SicrediIdaEVolta, Cnab240) {
     }
     Resposta.push_back(MontaLinha(240, {{1, "74899999"}}));
     GravaArquivoRemessa(Pasta.Arquivo("retorno.ret"), Resposta);
-    Boleto.Banco.AtribuiTamanhoMaximoNossoNum(9);
     Boleto.LerNossoNumeroCompleto = true;
     Layout.LeRetorno240(LeArquivoRetorno(Pasta.Arquivo("retorno.ret")));
     EXPECT_EQ(Layout.TamanhoMaximoNossoNum, 5);

@@ -17,11 +17,16 @@ public:
     Boleto.Cedente.AgenciaDigito = "03";
     Boleto.Cedente.CodigoCedente = "12345";
     Boleto.NomeArqRetorno = "ret.crt";
-    // The component's title setter pads to the length the reader sets.
-    Boleto.Banco.AtribuiTamanhoMaximoNossoNum(9);
   }
   TVEZuBoleto Boleto;
-  TVEZuBancoSicredi Layout{Boleto.Banco, LayoutSicredi};
+  // The selector's layout: the titles it reads take the length it sets.
+  TVEZuBancoSicredi& Layout{Selecionado(Boleto)};
+
+private:
+  static TVEZuBancoSicredi& Selecionado(TVEZuBoleto& Boleto) {
+    Boleto.Banco.AtribuiTipoCobranca(cobSicred);
+    return static_cast<TVEZuBancoSicredi&>(Boleto.Banco.BancoClass());
+  }
 };
 
 std::string Cabecalho400(const char* Banco = "748", const char* Codigo = "12345") {

@@ -26,7 +26,6 @@ class Sicredi {
 public:
   explicit Sicredi(const TDadosSicredi& Dados = {}, TVEZuLayoutRemessa Layout = c400) {
     PreparaCedente(Boleto, cobSicred, Layout);
-    Boleto.Banco.AtribuiTamanhoMaximoNossoNum(LayoutSicredi.TamanhoMaximoNossoNum);
     Boleto.Cedente.AtribuiAgencia(Dados.Agencia);
     Boleto.Cedente.AgenciaDigito = Dados.AgenciaDigito;
     Boleto.Cedente.CodigoCedente = Dados.CodigoCedente;
@@ -124,6 +123,16 @@ TEST(Sicredi, AgenciaGuardadaComTresDigitos) {
   EXPECT_EQ(S.Layout.MontaTextoDigitoNossoNumero(T), "710031234524200123");
   EXPECT_EQ(S.Layout.PegaAgenciaContaImpressa(T), "710.03.12345");
   EXPECT_EQ(S.Layout.MontaCodigoBarras(T), "74898974300000150751124200123207100312345103");
+}
+
+TEST(Sicredi, PeloSeletorDeBancos) {
+  Sicredi S;
+  TVEZuBanco& Banco = S.Boleto.Banco;
+  EXPECT_EQ(Banco.Numero(), 748);
+  EXPECT_EQ(Banco.Nome(), "Sicredi");
+  EXPECT_EQ(Banco.Digito(), 10);
+  const TVEZuTitulo& T = S.NovoTitulo();
+  EXPECT_EQ(Banco.MontaCodigoBarras(T), "74898974300000150751124200123207100312345103");
 }
 
 TEST(Sicredi, NossoNumeroDeTituloEmitidoPeloBanco) {
