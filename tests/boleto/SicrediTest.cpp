@@ -43,7 +43,14 @@ public:
   }
 
   TVEZuBoleto Boleto;
-  TVEZuBancoSicredi Layout{Boleto.Banco, LayoutSicredi};
+  // The selector's layout object.
+  TVEZuBancoSicredi& Layout{Selecionado(Boleto)};
+
+private:
+  static TVEZuBancoSicredi& Selecionado(TVEZuBoleto& Boleto) {
+    Boleto.Banco.AtribuiTipoCobranca(cobSicred);
+    return static_cast<TVEZuBancoSicredi&>(Boleto.Banco.BancoClass());
+  }
 };
 
 }  // namespace
@@ -119,10 +126,12 @@ TEST(Sicredi, AgenciaGuardadaComTresDigitos) {
   S.Boleto.Cedente.AtribuiAgencia("710");
   S.Boleto.Banco.AtribuiTipoCobranca(cobSicred);
   ASSERT_EQ(S.Boleto.Cedente.Agencia(), "710");
+  // Changing the bank made a new layout object.
+  auto& Layout = static_cast<TVEZuBancoSicredi&>(S.Boleto.Banco.BancoClass());
   const TVEZuTitulo& T = S.NovoTitulo();
-  EXPECT_EQ(S.Layout.MontaTextoDigitoNossoNumero(T), "710031234524200123");
-  EXPECT_EQ(S.Layout.PegaAgenciaContaImpressa(T), "710.03.12345");
-  EXPECT_EQ(S.Layout.MontaCodigoBarras(T), "74898974300000150751124200123207100312345103");
+  EXPECT_EQ(Layout.MontaTextoDigitoNossoNumero(T), "710031234524200123");
+  EXPECT_EQ(Layout.PegaAgenciaContaImpressa(T), "710.03.12345");
+  EXPECT_EQ(Layout.MontaCodigoBarras(T), "74898974300000150751124200123207100312345103");
 }
 
 TEST(Sicredi, PeloSeletorDeBancos) {
@@ -158,6 +167,9 @@ TEST(Sicredi, NossoNumeroDeTituloEmitidoPeloBanco) {
   S.Boleto.Cedente.ResponEmissao = tbBancoEmite;
   const TVEZuTitulo& T = S.NovoTitulo({.NossoNumero = "00000"});
   EXPECT_EQ(S.Layout.MontaCodigoBarras(T).size(), 35u);
+  EXPECT_EQ(MensagemDe([&] { S.Boleto.Banco.MontaCodigoBarras(T); }),
+            "O código de barras montado pelo leiaute do banco Sicredi não tem 44 dígitos: confira "
+            "a carteira, a agência, a conta e o nosso número do título.");
 }
 
 TEST(Sicredi, DescontosEInstrucoesComplementares) {
@@ -210,6 +222,8 @@ TEST(Sicredi, DescontosEInstrucoesComplementares) {
     SCOPED_TRACE(C.Tipo);
     EXPECT_EQ(S.Layout.PegaCodigoInstrucaoComplementar(C.Tipo), C.Codigo);
     EXPECT_EQ(S.Layout.DescreveInstrucaoComplementar(C.Tipo), C.Texto);
+    EXPECT_EQ(S.Boleto.Banco.PegaCodigoInstrucaoComplementar(C.Tipo), C.Codigo);
+    EXPECT_EQ(S.Boleto.Banco.DescreveInstrucaoComplementar(C.Tipo), C.Texto);
   }
   EXPECT_EQ(S.Layout.PegaLocalPagamento(),
             "Pagável preferencialmente nas cooperativas de crédito do Sicredi");
