@@ -6,6 +6,7 @@
 #include "boleto/banks/Sicredi.h"
 #include "tests/boleto/Cnab.h"
 #include "tests/boleto/MensagemDe.h"
+#include "tests/boleto/SicrediDoSeletor.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ public:
   }
 
   TVEZuBoleto Boleto;
-  TVEZuBancoSicredi Layout{Boleto.Banco, LayoutSicredi};
+  TVEZuBancoSicredi& Layout{SicrediDoSeletor(Boleto)};
 };
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include "boleto/Boleto.h"
 #include "boleto/banks/Sicredi.h"
 #include "tests/boleto/Cnab.h"
+#include "tests/boleto/SicrediDoSeletor.h"
 
 TEST(SicrediIdaEVolta, Cnab400) {
   PastaTemporaria Pasta;
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobSicred, c400);
-  auto& Layout = static_cast<TVEZuBancoSicredi&>(Boleto.Banco.BancoClass());
+  auto& Layout = SicrediDoSeletor(Boleto);
   Boleto.Cedente.AtribuiAgencia("0710");
   Boleto.Cedente.AgenciaDigito = "03";
   Boleto.Cedente.CodigoCedente = "12345";
@@ -84,7 +85,7 @@ TEST(SicrediIdaEVolta, Cnab240) {
     PastaTemporaria Pasta;
     TVEZuBoleto Boleto;
     PreparaCedente(Boleto, cobSicred, c240);
-    auto& Layout = static_cast<TVEZuBancoSicredi&>(Boleto.Banco.BancoClass());
+    auto& Layout = SicrediDoSeletor(Boleto);
     Boleto.Cedente.AtribuiAgencia("0710");
     Boleto.Cedente.AgenciaDigito = "03";
     Boleto.Cedente.CodigoCedente = "12345";

@@ -5,6 +5,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/banks/Sicredi.h"
 #include "tests/boleto/Cnab.h"
+#include "tests/boleto/SicrediDoSeletor.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ class Tabelas {
 public:
   explicit Tabelas(TVEZuLayoutRemessa Layout) { PreparaCedente(Boleto, cobSicred, Layout); }
   TVEZuBoleto Boleto;
-  TVEZuBancoSicredi Layout{Boleto.Banco, LayoutSicredi};
+  TVEZuBancoSicredi& Layout{SicrediDoSeletor(Boleto)};
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "boleto/banks/Sicredi.h"
 #include "tests/boleto/Cnab.h"
 #include "tests/boleto/MensagemDe.h"
+#include "tests/boleto/SicrediDoSeletor.h"
 
 namespace {
 
@@ -20,13 +21,7 @@ public:
   }
   TVEZuBoleto Boleto;
   // The selector's layout: the titles it reads take the length it sets.
-  TVEZuBancoSicredi& Layout{Selecionado(Boleto)};
-
-private:
-  static TVEZuBancoSicredi& Selecionado(TVEZuBoleto& Boleto) {
-    Boleto.Banco.AtribuiTipoCobranca(cobSicred);
-    return static_cast<TVEZuBancoSicredi&>(Boleto.Banco.BancoClass());
-  }
+  TVEZuBancoSicredi& Layout{SicrediDoSeletor(Boleto)};
 };
 
 std::string Cabecalho400(const char* Banco = "748", const char* Codigo = "12345") {

@@ -6,6 +6,7 @@
 #include "boleto/banks/Sicredi.h"
 #include "tests/boleto/Cnab.h"
 #include "tests/boleto/MensagemDe.h"
+#include "tests/boleto/SicrediDoSeletor.h"
 
 namespace {
 
@@ -43,14 +44,7 @@ public:
   }
 
   TVEZuBoleto Boleto;
-  // The selector's layout object.
-  TVEZuBancoSicredi& Layout{Selecionado(Boleto)};
-
-private:
-  static TVEZuBancoSicredi& Selecionado(TVEZuBoleto& Boleto) {
-    Boleto.Banco.AtribuiTipoCobranca(cobSicred);
-    return static_cast<TVEZuBancoSicredi&>(Boleto.Banco.BancoClass());
-  }
+  TVEZuBancoSicredi& Layout{SicrediDoSeletor(Boleto)};
 };
 
 }  // namespace
@@ -127,7 +121,7 @@ TEST(Sicredi, AgenciaGuardadaComTresDigitos) {
   S.Boleto.Banco.AtribuiTipoCobranca(cobSicred);
   ASSERT_EQ(S.Boleto.Cedente.Agencia(), "710");
   // Changing the bank made a new layout object.
-  auto& Layout = static_cast<TVEZuBancoSicredi&>(S.Boleto.Banco.BancoClass());
+  auto& Layout = SicrediDoSeletor(S.Boleto);
   const TVEZuTitulo& T = S.NovoTitulo();
   EXPECT_EQ(Layout.MontaTextoDigitoNossoNumero(T), "710031234524200123");
   EXPECT_EQ(Layout.PegaAgenciaContaImpressa(T), "710.03.12345");
