@@ -45,27 +45,32 @@ TEST(SicrediIdaEVolta, Cnab400) {
   EXPECT_TRUE(LargurasCorretas(Gravadas, 400));
   ASSERT_EQ(Gravadas.size(), 9u);  // header, 1, 2, two 5E, 6, 7, 8, trailer
 
-  // The bank's answer: the title's nosso número and own number as sent.
+  // The bank's answers: the title's nosso número and own number as sent.
   const std::string& Enviado = Gravadas[1];
+  const auto Retorno = [&](const char* Codigo, const char* Motivo) {
+    return MontaLinha(400, {{1, "1"},
+                            {14, "A"},
+                            {48, Posicoes(Enviado, 48, 56)},
+                            {109, Codigo},
+                            {111, "040325"},
+                            {117, Posicoes(Enviado, 111, 120)},
+                            {147, Posicoes(Enviado, 121, 126)},
+                            {153, Posicoes(Enviado, 127, 139)},
+                            {175, Posicoes(Enviado, 149, 149)},
+                            {319, Motivo}});
+  };
   std::vector<std::string> Resposta = {
       MontaLinha(400, {{1, "02RETORNO01COBRANCA"}, {27, "12345"}, {77, "748"},
                        {95, "20250303"}, {111, "0000001"}}),
-      MontaLinha(400, {{1, "1"},
-                       {14, "A"},
-                       {48, Posicoes(Enviado, 48, 56)},
-                       {109, "02"},
-                       {111, "040325"},
-                       {117, Posicoes(Enviado, 111, 120)},
-                       {147, Posicoes(Enviado, 121, 126)},
-                       {153, Posicoes(Enviado, 127, 139)},
-                       {175, Posicoes(Enviado, 149, 149)},
-                       {319, "00"}}),
+      Retorno("02", "00"),
       MontaLinha(400, {{1, "8"}, {21, "TxId1"}, {57, "url"}, {135, "00020101"}}),
+      Retorno("06", "A8"),
+      Retorno("03", "A4"),
       MontaLinha(400, {{1, "9"}}),
   };
   GravaArquivoRemessa(Pasta.Arquivo("retorno.crt"), Resposta);
   Layout.LeRetorno400(LeArquivoRetorno(Pasta.Arquivo("retorno.crt")));
-  ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 1u);
+  ASSERT_EQ(Boleto.ListadeBoletos.Quantidade(), 3u);
   TVEZuTitulo& Lido = Boleto.ListadeBoletos.PegaTitulo(0);
   EXPECT_EQ(Lido.NossoNumero(), "242001232");
   EXPECT_EQ(Lido.NumeroDocumento, "NF-77     ");
@@ -76,6 +81,27 @@ TEST(SicrediIdaEVolta, Cnab400) {
   EXPECT_EQ(Lido.DescricaoMotivoRejeicaoComando,
             (std::vector<std::string>{"00-Ocorrência aceita, entrada confirmada"}));
   EXPECT_EQ(Lido.PegaQrCodePix().TxId(), "TxId1");
+  const struct {
+    TVEZuTipoOcorrencia Tipo;
+    const char* Motivo;
+    const char* Descricao;
+  } Seguintes[] = {
+      {toRetornoLiquidado, "A8",
+       "A8-Recebimento da liquidação fora da rede Sicredi - via compensação eletrônica"},
+      {toRetornoRegistroRecusado, "A4",
+       "A4-Beneficiário não cadastrado ou possui CNPJ/CPF inválido (Título emitido contendo "
+       "Sacado e Emitente iguais)"},
+  };
+  for (size_t I = 0; I < 2; ++I) {
+    SCOPED_TRACE(Seguintes[I].Motivo);
+    TVEZuTitulo& Seguinte = Boleto.ListadeBoletos.PegaTitulo(I + 1);
+    EXPECT_EQ(Seguinte.NossoNumero(), "242001232");
+    EXPECT_EQ(Seguinte.Ocorrencia.Tipo, Seguintes[I].Tipo);
+    EXPECT_EQ(Seguinte.MotivoRejeicaoComando, (std::vector<std::string>{Seguintes[I].Motivo}));
+    EXPECT_EQ(Seguinte.DescricaoMotivoRejeicaoComando,
+              (std::vector<std::string>{Seguintes[I].Descricao}));
+    EXPECT_TRUE(Seguinte.PegaQrCodePix().TxId().empty());
+  }
   EXPECT_EQ(Layout.TamanhoMaximoNossoNum, 5);
 }
 
