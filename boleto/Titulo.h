@@ -17,6 +17,7 @@ class TVEZuTitulo;
 struct TVEZuOcorrencia {
   explicit TVEZuOcorrencia(TVEZuTitulo& Dono) : Titulo(Dono) {}
   TVEZuTipoOcorrencia Tipo = toRemessaRegistrar;
+  uint8_t InstrucaoComplementar = 0;  // what a change of other data changes, 0 to 6
   TVEZuTitulo& Titulo;
 };
 

@@ -36,6 +36,7 @@
 #include "boleto/banks/Safra.h"
 #include "boleto/banks/SafraBradesco.h"
 #include "boleto/banks/Santander.h"
+#include "boleto/banks/Sicredi.h"
 #include "boleto/banks/SofisaSantander.h"
 #include "boleto/banks/Unicred.h"
 #include "boleto/banks/Uniprime.h"
@@ -69,7 +70,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBradesco, LayoutBradesco},
       {cobItau, LayoutItau},
       {cobBancoMercantil, LayoutMercantil},
-      {cobSicred, Pendente(748, 10, "Sicredi")},
+      {cobSicred, LayoutSicredi},
       {cobBancoob, LayoutBancoob},
       {cobBanrisul, Pendente(41, 8, "Banrisul")},
       {cobBanestes, Pendente(21, 3, "Banestes")},

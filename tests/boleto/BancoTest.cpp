@@ -17,7 +17,7 @@ TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
       {cobBancoDoBrasilWS, 1, 9, "Banco do Brasil", 0, 0},
       {cobBradesco, 237, 2, "BRADESCO", 0, 11},
       {cobItau, 341, 7, "BANCO ITAU SA", 0, 8},
-      {cobSicred, 748, 10, "Sicredi", 0, 10},
+      {cobSicred, 748, 10, "Sicredi", 0, 5},
       {cobBancoDaAmazonia, 3, 5, "Banco da Amazônia", 0, 16},
       {cobSafraBradesco, 237, 2, "Banco Safra", 422, 9},
       {cobBancoSofisaItau, 341, 7, "BANCO SOFISA SA", 637, 8},
@@ -42,12 +42,12 @@ TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
 
 TEST(Banco, LayoutAindaNaoDisponivelRecusaOCodigoDeBarras) {
   TVEZuBoleto Boleto;
-  Boleto.Banco.AtribuiTipoCobranca(cobSicred);
+  Boleto.Banco.AtribuiTipoCobranca(cobBanrisul);
   TVEZuTitulo& Titulo = Boleto.CriaTituloNaLista();
   Titulo.AtribuiVencimento(EncodeDate(2025, 3, 10));
   Titulo.AtribuiValorDocumento(Currency(100));
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(Titulo); }),
-            "Leiaute do banco ainda não disponível: Sicredi");
+            "Leiaute do banco ainda não disponível: Banrisul");
   // The fields that do not make a boleto still answer.
   EXPECT_EQ(Boleto.Banco.PegaCarteiraImpressa(Titulo), "");
   Boleto.Banco.AtribuiTipoCobranca(cobNenhum);
