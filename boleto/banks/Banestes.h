@@ -1,0 +1,28 @@
+#pragma once
+// Banestes (021): two nosso-número digits, a free field of nosso número,
+// account and modality with two check digits.
+#include <string>
+
+#include "boleto/BancoClass.h"
+
+extern const LayoutBanco LayoutBanestes;
+
+class TVEZuBancoBanestes : public TVEZuBancoClass {
+public:
+  using TVEZuBancoClass::TVEZuBancoClass;
+
+  std::string CampoLivre;  // of the last barcode
+
+  // Nosso número, account, modality ("4" when empty) and "021", then its
+  // modulo-10 and modulo-11 digits. EVEZuException for a key of other than
+  // 23 digits, EConvertError for one that is not all digits.
+  std::string MontaCampoLivreBanestes(const TVEZuTitulo& Titulo);
+
+  // Beneficiaries without agency or account digit are accepted.
+  void ValidaDigitoAgencia() override;
+  void ValidaDigitoConta() override;
+  std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) override;  // two digits
+  std::string MontaCodigoBarras(const TVEZuTitulo& Titulo) override;
+  std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 00000001-91
+  std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 123/00012345678
+};

@@ -1,0 +1,144 @@
+// Banestes: the two nosso-número digits, the free field and its digits, the
+// barcode, its typeable line and the printed fields.
+#include <gtest/gtest.h>
+
+#include "boleto/Banco.h"
+#include "boleto/Boleto.h"
+#include "boleto/banks/Banestes.h"
+#include "platform/base/Erros.h"
+#include "tests/boleto/LinhasCnab.h"
+
+namespace {
+
+// The component with this layout's lengths and beneficiary 123 /
+// 00012345678, and the layout object the tests call.
+struct TBanestes {
+  TVEZuBoleto Boleto;
+  TVEZuBancoBanestes Banco{Boleto.Banco, LayoutBanestes};
+
+  TBanestes() {
+    PreparaCedente(Boleto, cobBanestes);
+    TVEZuBancoClass& Selecionado = Boleto.Banco.BancoClass();
+    Selecionado.TamanhoAgencia = LayoutBanestes.TamanhoAgencia;
+    Selecionado.TamanhoConta = LayoutBanestes.TamanhoConta;
+    Selecionado.TamanhoCarteira = LayoutBanestes.TamanhoCarteira;
+    Selecionado.TamanhoMaximoNossoNum = LayoutBanestes.TamanhoMaximoNossoNum;
+    Boleto.Cedente.AtribuiAgencia("123");
+    Boleto.Cedente.AtribuiConta("12345678");
+  }
+
+  TVEZuTitulo& Titulo(const std::string& NossoNumero, TDateTime Vencimento = EncodeDate(2024, 5, 10),
+                      const char* Valor = "150.00") {
+    TVEZuTitulo& T = Boleto.CriaTituloNaLista();
+    T.AtribuiCarteira("1");
+    T.AtribuiNossoNumero(NossoNumero);
+    T.AtribuiVencimento(Vencimento);
+    T.AtribuiValorDocumento(Currency::DeTexto(Valor));
+    return T;
+  }
+};
+
+}  // namespace
+
+TEST(Banestes, Identidade) {
+  TBanestes B;
+  EXPECT_EQ(B.Banco.Numero, 21);
+  EXPECT_EQ(B.Banco.Digito, 3);
+  EXPECT_EQ(B.Banco.Nome, "Banestes");
+  EXPECT_EQ(B.Banco.CodigosMoraAceitos, "01239");
+  EXPECT_EQ(B.Banco.LayoutVersaoLote, 40);
+  EXPECT_EQ(B.Boleto.Cedente.Conta(), "00012345678");
+  B.Boleto.Cedente.AgenciaDigito.clear();
+  B.Boleto.Cedente.ContaDigito.clear();
+  EXPECT_NO_THROW(B.Banco.ValidaDigitoAgencia());
+  EXPECT_NO_THROW(B.Banco.ValidaDigitoConta());
+}
+
+TEST(Banestes, DigitosDoNossoNumero) {
+  const struct {
+    const char *NossoNumero, *Digitos;
+  } Casos[] = {
+      {"00000001", "91"}, {"00000000", "00"}, {"12345678", "90"}, {"00000040", "06"},
+      {"00000068", "07"}, {"00000006", "04"}, {"00000281", "00"}, {"00000023", "05"},
+      {"00000337", "90"}, {"00000484", "70"}, {"00000514", "20"}, {"00000565", "70"},
+      {"00000573", "80"}, {"00000603", "30"},
+  };
+  TBanestes B;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.NossoNumero);
+    const TVEZuTitulo& T = B.Titulo(C.NossoNumero);
+    EXPECT_EQ(B.Banco.CalculaDigitoNossoNumero(T), C.Digitos);
+    EXPECT_EQ(B.Banco.PegaNossoNumeroImpresso(T), std::string(C.NossoNumero) + "-" + C.Digitos);
+  }
+}
+
+TEST(Banestes, CampoLivre) {
+  const struct {
+    const char *NossoNumero, *Modalidade, *CampoLivre;
+  } Casos[] = {
+      {"00000001", "", "0000000100012345678402130"},
+      // The second digit's remainder 1: the first goes from 0 to 1.
+      {"00000004", "", "0000000400012345678402118"},
+      {"00000001", "4", "0000000100012345678402130"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.NossoNumero) + " " + C.Modalidade);
+    TBanestes B;
+    B.Boleto.Cedente.Modalidade = C.Modalidade;
+    EXPECT_EQ(B.Banco.MontaCampoLivreBanestes(B.Titulo(C.NossoNumero)), C.CampoLivre);
+  }
+  TBanestes B;
+  B.Boleto.Cedente.Modalidade = "2";
+  EXPECT_EQ(Posicoes(B.Banco.MontaCampoLivreBanestes(B.Titulo("1")), 20, 23), "2021");
+}
+
+TEST(Banestes, CodigoDeBarrasELinha) {
+  const struct {
+    const char *Conta, *NossoNumero;
+    TDateTime Vencimento;
+    const char *Valor, *Barras, *Linha;
+  } Casos[] = {
+      {"12345678", "00000001", EncodeDate(2024, 5, 10), "150.00",
+       "02197971200000150000000000100012345678402130",
+       "02190.00007 00100.012343 56784.021307 7 97120000015000"},
+      {"27201292", "00000032", EncodeDate(2016, 12, 26), "80.00",
+       "02191702000000080000000003200027201292402179", nullptr},
+      {"27201292", "00000033", EncodeDate(2016, 12, 16), "99.99",
+       "02199701000000099990000003300027201292402165", nullptr},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.NossoNumero);
+    TBanestes B;
+    B.Boleto.Cedente.AtribuiConta(C.Conta);
+    B.Boleto.Cedente.Modalidade = "4";
+    const TVEZuTitulo& T = B.Titulo(C.NossoNumero, C.Vencimento, C.Valor);
+    const std::string Barras = B.Banco.MontaCodigoBarras(T);
+    EXPECT_EQ(Barras, C.Barras);
+    EXPECT_EQ(B.Banco.CampoLivre, Posicoes(C.Barras, 20, 44));
+    if (C.Linha) {
+      EXPECT_EQ(B.Banco.MontaLinhaDigitavel(Barras, T), C.Linha);
+    }
+  }
+}
+
+TEST(Banestes, SemVencimentoEImpressos) {
+  TBanestes B;
+  const TVEZuTitulo& T = B.Titulo("1", 0);
+  EXPECT_EQ(Posicoes(B.Banco.MontaCodigoBarras(T), 6, 9), "0000");
+  EXPECT_EQ(B.Banco.PegaAgenciaContaImpressa(T), "123/00012345678");
+}
+
+TEST(Banestes, ChaveRecusada) {
+  TBanestes B;
+  const TVEZuTitulo& T = B.Titulo("1");
+  const std::string Anterior = B.Banco.MontaCodigoBarras(T).substr(19);
+
+  B.Boleto.Cedente.Modalidade = "12";
+  EXPECT_THROW(B.Banco.MontaCodigoBarras(T), EVEZuException);
+  B.Boleto.Cedente.Modalidade.clear();
+  B.Boleto.Cedente.AtribuiConta("1234-5678");
+  EXPECT_THROW(B.Banco.MontaCodigoBarras(T), EVEZuException);
+  B.Boleto.Cedente.AtribuiConta("1234-567890");
+  EXPECT_THROW(B.Banco.MontaCodigoBarras(T), EConvertError);
+  EXPECT_EQ(B.Banco.CampoLivre, Anterior);
+}
