@@ -22,6 +22,15 @@ public:
   void ValidaDigitoAgencia() override;
   void ValidaDigitoConta() override;
   std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) override;  // two digits
+  // One table of 36 codes, for both layouts.
+  TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
+  std::string ConverteOcorrenciaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  // Empty for a kind the table does not hold.
+  std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
+  // The commands of LayoutRemessa (c240, or else the CNAB 400 ones); "01" for
+  // a kind without one.
+  std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
   std::string MontaCodigoBarras(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 00000001-91
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 123/00012345678

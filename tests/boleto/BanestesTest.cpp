@@ -142,3 +142,77 @@ TEST(Banestes, ChaveRecusada) {
   EXPECT_THROW(B.Banco.MontaCodigoBarras(T), EConvertError);
   EXPECT_EQ(B.Banco.CampoLivre, Anterior);
 }
+
+TEST(Banestes, Ocorrencias) {
+  const struct {
+    int Codigo;
+    TVEZuTipoOcorrencia Tipo;
+    const char *CodigoDoTipo, *Texto;
+  } Casos[] = {
+      {2, toRetornoRegistroConfirmado, "02", "02-Entrada Confirmada"},
+      {6, toRetornoLiquidado, "06", "06-Liquidação"},
+      {29, toRetornoOcorrenciasDoSacado, "29", "29-Ocorrência do Sacado"},
+      {99, toRetornoRemessaRejeitada, "99", "99-Remessa Rejeitada"},
+      // Outside the table: "02" only by default, with no text.
+      {10, toRetornoOutrasOcorrencias, "02", ""},
+      {100, toRetornoOutrasOcorrencias, "02", ""},
+  };
+  for (const TVEZuLayoutRemessa Layout : {c240, c400}) {
+    TBanestes B;
+    B.Boleto.LayoutRemessa = Layout;
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(std::to_string(Layout) + " " + std::to_string(C.Codigo));
+      EXPECT_EQ(B.Banco.ConverteCodigoParaOcorrencia(C.Codigo), C.Tipo);
+      EXPECT_EQ(B.Banco.ConverteOcorrenciaParaCodigo(C.Tipo), C.CodigoDoTipo);
+      EXPECT_EQ(B.Banco.DescreveTipoOcorrencia(C.Tipo), C.Texto);
+    }
+  }
+}
+
+TEST(Banestes, ComandosDaRemessa) {
+  const struct {
+    TVEZuTipoOcorrencia Tipo;
+    const char *Cnab240, *Cnab400;
+  } Casos[] = {
+      {toRemessaRegistrar, "01", "01"},
+      {toRemessaConcederDesconto, "07", "12"},
+      {toRemessaAlterarOutrosDados, "31", "01"},
+      {toRemessaAlterarSeuNumero, "01", "08"},
+      {toRemessaAlterarVencimento, "06", "06"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Tipo);
+    TBanestes B;
+    B.Boleto.LayoutRemessa = c240;
+    EXPECT_EQ(B.Banco.ConverteOcorrenciaRemessaParaCodigo(C.Tipo), C.Cnab240);
+    B.Boleto.LayoutRemessa = c400;
+    EXPECT_EQ(B.Banco.ConverteOcorrenciaRemessaParaCodigo(C.Tipo), C.Cnab400);
+  }
+}
+
+TEST(Banestes, Motivos) {
+  const struct {
+    TVEZuTipoOcorrencia Tipo;
+    int Motivo;
+    const char* Texto;
+  } Casos[] = {
+      {toRetornoRegistroRecusado, 8, "NOSSO NUMERO INVALIDO"},
+      {toRetornoRegistroConfirmado, 92, "SACADO ELETRÔNICO - DDA"},
+      {toRetornoLiquidado, 8, "EM CARTÓRIO"},
+      {toRetornoBaixado, 15, "TITULO EXCLUIDO"},
+      {toRetornoDebitoTarifas, 8, "CUSTAS DE PROTESTO"},
+      {toRetornoTarifaOcorrencias, 20, "TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO"},
+      {toRetornoOutrasOcorrencias, 8, "CONTA CORRENTE DIFERENTE DO REGISTRO HEADER"},
+      {toRetornoOutrasOcorrencias, 99, "OUTROS MOTIVOS"},
+      {toRetornoRegistroRecusado, 87, "87 - Outros Motivos"},
+      {toRetornoInstrucaoRejeitada, 0, "00 - Outros Motivos"},
+      {toRetornoLiquidado, 16, "16 - Outros Motivos"},
+      {toRetornoOutrasOcorrencias, 20, ""},
+      {toRetornoBaixaPorProtesto, 8, ""},
+  };
+  TBanestes B;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Tipo) + " " + std::to_string(C.Motivo));
+    EXPECT_EQ(B.Banco.DescreveMotivoRejeicao(C.Tipo, C.Motivo), C.Texto);
+  }
+}
