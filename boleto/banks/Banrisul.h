@@ -2,6 +2,7 @@
 // Banrisul (041): a two-digit control number after the nosso número and the
 // free field, which only the barcode builds.
 #include <string>
+#include <vector>
 
 #include "boleto/BancoClass.h"
 
@@ -13,6 +14,8 @@ public:
 
   // The letters "AB" of a CNAB 240 return: a title to be credited.
   static constexpr int CodigoEmTransito = 999;
+
+  Currency ValorTotalRemessa;  // of the CNAB 400 remittance since its header
 
   // Weights 2, 1, 2, ... from the right, products above 9 less 9.
   // EConvertError for a character that is not a digit.
@@ -38,4 +41,10 @@ public:
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 00000001.83
   // From LayoutVersaoArquivo 103 the beneficiary code as the bank gives it.
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 1102/900015.0.00
+  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  // The instructions and mora code the bank asks for are computed for the
+  // record; the title keeps its own.
+  void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                              std::vector<std::string>& Remessa) override;
+  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
 };

@@ -6,7 +6,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/banks/Banrisul.h"
 #include "platform/base/Erros.h"
-#include "tests/boleto/LinhasCnab.h"
+#include "tests/boleto/Cnab.h"
 
 namespace {
 
@@ -23,6 +23,7 @@ struct TBanrisul {
     Selecionado.TamanhoConta = LayoutBanrisul.TamanhoConta;
     Selecionado.TamanhoCarteira = LayoutBanrisul.TamanhoCarteira;
     Selecionado.TamanhoMaximoNossoNum = LayoutBanrisul.TamanhoMaximoNossoNum;
+    Selecionado.CodigosMoraAceitos = LayoutBanrisul.CodigosMoraAceitos;
     Boleto.Cedente.AtribuiAgencia("1102");
     Boleto.Cedente.AgenciaDigito.clear();
     Boleto.Cedente.CodigoCedente = "9000150";
@@ -201,4 +202,114 @@ TEST(Banrisul, MotivosEComandos) {
   EXPECT_EQ(B.Banco.ConverteCodigoParaOcorrenciaRemessa(16), toRemessaAlterarNumeroDiasProtesto);
   EXPECT_EQ(B.Banco.ConverteCodigoParaOcorrenciaRemessa(2), toRemessaBaixar);
   EXPECT_EQ(B.Banco.ConverteCodigoParaOcorrenciaRemessa(3), toRemessaRegistrar);
+}
+
+namespace {
+
+TVEZuTitulo& TituloDaRemessa(TBanrisul& B, const char* Valor = "150.00") {
+  TVEZuTitulo& T = B.Titulo("1", EncodeDate(2025, 3, 20), Valor);
+  T.SeuNumero = "PED-1";
+  T.NumeroDocumento = "NF123";
+  T.DataProcessamento = EncodeDate(2025, 3, 3);
+  T.Sacado.NomeSacado = "Pagadora Ltda";
+  T.Sacado.Pessoa = pJuridica;
+  T.Sacado.CNPJCPF = "11.222.333/0001-81";
+  T.Sacado.Logradouro = "Rua A";
+  T.Sacado.Numero = "10";
+  T.Sacado.Cidade = "Porto Alegre";
+  T.Sacado.UF = "RS";
+  T.Sacado.CEP = "90010-150";
+  return T;
+}
+
+}  // namespace
+
+TEST(Banrisul, Remessa400) {
+  TBanrisul B;
+  TVEZuTitulo& T = TituloDaRemessa(B);
+  T.Instrucao1 = "10";
+  T.AtribuiCodigoMora("01");
+  std::vector<std::string> Remessa;
+  B.Banco.MontaCabecalhoRemessa400(1, Remessa);
+  B.Banco.MontaDetalheRemessa400(T, Remessa);
+  B.Banco.MontaRodapeRemessa400(Remessa);
+  ASSERT_EQ(Remessa.size(), 3u);
+  EXPECT_TRUE(LargurasCorretas(Remessa, 400));
+  ConfereTrechos(Remessa[0], {{1, 9, "01REMESSA"},
+                              {27, 39, "0011029000150"},
+                              {47, 76, "EMPRESA AçãO LTDA             "},
+                              {77, 87, "041BANRISUL"},
+                              {95, 100, "030325"},
+                              {395, 400, "000001"}});
+  ConfereTrechos(Remessa[1], {{18, 30, "0011029000150"},
+                              {38, 62, "PED-1" + Brancos(20)},
+                              {63, 72, "0000000183"},
+                              {108, 110, "101"},
+                              {111, 120, "NF123     "},
+                              {121, 139, "2003250000000015000"},
+                              {140, 142, "041"},
+                              {148, 156, "08N030325"},
+                              {157, 161, "23  0"},
+                              {219, 234, "0211222333000181"},
+                              {275, 314, PreencheDireita("RUA A 10", 40)},
+                              {322, 326, "   00"},
+                              {327, 351, "90010150PORTO ALEGRE   RS"},
+                              {370, 371, "  "},
+                              {395, 400, "000002"}});
+  ConfereTrechos(Remessa[2], {{1, 1, "9"}, {28, 40, "0000000015000"}, {395, 400, "000003"}});
+  // The title keeps what its caller set.
+  EXPECT_EQ(T.Instrucao1, "10");
+  EXPECT_EQ(T.CodigoMora(), "01");
+}
+
+TEST(Banrisul, Remessa400Instrucoes) {
+  const struct {
+    const char* Nome;
+    int DiasProtesto, DiasBaixa, DiasMora;
+    double Multa;
+    const char *Instrucao1, *Instrucoes, *Multa322, *Mora325, *Dias370;
+  } Casos[] = {
+      {"nenhuma", 0, 0, 0, 0, "10", "23  ", "   ", "00", "  "},
+      {"protesto", 10, 0, 0, 0, "", "09  ", "   ", "00", "10"},
+      {"protesto com instrução", 10, 30, 0, 0, "07", "07  ", "   ", "00", "10"},
+      {"baixa", 0, 30, 0, 0, "", "15  ", "   ", "00", "30"},
+      {"multa", 0, 0, 40, 2.5, "", "2318", "025", "40", "  "},
+      {"mora em 120 dias", 0, 0, 120, 0, "", "23  ", "   ", "12", "  "},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TBanrisul B;
+    TVEZuTitulo& T = TituloDaRemessa(B);
+    const TDateTime Vencimento = T.Vencimento();
+    if (C.DiasProtesto) T.DataProtesto = Vencimento + C.DiasProtesto;
+    if (C.DiasBaixa) T.DataBaixa = Vencimento + C.DiasBaixa;
+    if (C.DiasMora) T.DataMoraJuros = Vencimento + C.DiasMora;
+    T.PercentualMulta = C.Multa;
+    T.Instrucao1 = C.Instrucao1;
+    std::vector<std::string> Remessa;
+    B.Banco.MontaDetalheRemessa400(T, Remessa);
+    ConfereTrechos(Remessa[0], {{157, 160, C.Instrucoes},
+                                {322, 324, C.Multa322},
+                                {325, 326, C.Mora325},
+                                {370, 371, C.Dias370}});
+  }
+}
+
+TEST(Banrisul, Remessa400TotaisPorRemessa) {
+  TBanrisul B;
+  TBanrisul Outro;
+  std::vector<std::string> Primeira, Segunda;
+  B.Banco.MontaCabecalhoRemessa400(1, Primeira);
+  Outro.Banco.MontaCabecalhoRemessa400(1, Segunda);
+  B.Banco.MontaDetalheRemessa400(TituloDaRemessa(B, "150.00"), Primeira);
+  Outro.Banco.MontaDetalheRemessa400(TituloDaRemessa(Outro, "10.50"), Segunda);
+  B.Banco.MontaDetalheRemessa400(TituloDaRemessa(B, "0.25"), Primeira);
+  B.Banco.MontaRodapeRemessa400(Primeira);
+  Outro.Banco.MontaRodapeRemessa400(Segunda);
+  EXPECT_EQ(Posicoes(Primeira.back(), 28, 40), "0000000015025");
+  EXPECT_EQ(Posicoes(Segunda.back(), 28, 40), "0000000001050");
+
+  B.Banco.MontaCabecalhoRemessa400(2, Primeira);
+  B.Banco.MontaRodapeRemessa400(Primeira);
+  EXPECT_EQ(Posicoes(Primeira.back(), 28, 40), "0000000000000");
 }
