@@ -2,6 +2,7 @@
 // Banestes (021): two nosso-número digits, a free field of nosso número,
 // account and modality with two check digits.
 #include <string>
+#include <vector>
 
 #include "boleto/BancoClass.h"
 
@@ -17,6 +18,9 @@ public:
   // modulo-10 and modulo-11 digits. EVEZuException for a key of other than
   // 23 digits, EConvertError for one that is not all digits.
   std::string MontaCampoLivreBanestes(const TVEZuTitulo& Titulo);
+
+  // The account from its second character and its digit, 11 digits.
+  std::string MontaContaRemessa400();
 
   // Beneficiaries without agency or account digit are accepted.
   void ValidaDigitoAgencia() override;
@@ -34,4 +38,9 @@ public:
   std::string MontaCodigoBarras(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 00000001-91
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 123/00012345678
+  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  // EVEZuException for a boleto pre-issued by the bank.
+  void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
+                              std::vector<std::string>& Remessa) override;
+  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
 };

@@ -6,7 +6,7 @@
 #include "boleto/Boleto.h"
 #include "boleto/banks/Banestes.h"
 #include "platform/base/Erros.h"
-#include "tests/boleto/LinhasCnab.h"
+#include "tests/boleto/Cnab.h"
 
 namespace {
 
@@ -215,4 +215,88 @@ TEST(Banestes, Motivos) {
     SCOPED_TRACE(std::to_string(C.Tipo) + " " + std::to_string(C.Motivo));
     EXPECT_EQ(B.Banco.DescreveMotivoRejeicao(C.Tipo, C.Motivo), C.Texto);
   }
+}
+
+namespace {
+
+TVEZuTitulo& TituloDaRemessa(TBanestes& B, const std::string& NossoNumero = "00000001") {
+  TVEZuTitulo& T = B.Titulo(NossoNumero, EncodeDate(2024, 5, 10), "150.00");
+  T.SeuNumero = "PED-1";
+  T.NumeroDocumento = "NF123";
+  T.DataProcessamento = EncodeDate(2024, 5, 1);
+  T.Sacado.NomeSacado = "Pagadora Ltda";
+  T.Sacado.Pessoa = pJuridica;
+  T.Sacado.CNPJCPF = "11.222.333/0001-81";
+  T.Sacado.Logradouro = "RUA A";
+  T.Sacado.Numero = "10";
+  T.Sacado.Bairro = "Centro";
+  T.Sacado.CEP = "29010-100";
+  T.Sacado.Cidade = "Vitoria";
+  T.Sacado.UF = "ES";
+  return T;
+}
+
+}  // namespace
+
+TEST(Banestes, Remessa400) {
+  TBanestes B;
+  B.Boleto.Cedente.ContaDigito = "9";
+  std::vector<std::string> Remessa;
+  B.Banco.MontaCabecalhoRemessa400(1, Remessa);
+  B.Banco.MontaDetalheRemessa400(TituloDaRemessa(B), Remessa);
+  TVEZuTitulo& Segundo = TituloDaRemessa(B, "00000004");
+  Segundo.Instrucao1 = "1";
+  Segundo.Instrucao2 = "6";
+  Segundo.Mensagem = {"Não receber após o vencimento"};
+  Segundo.DataDesconto = EncodeDate(2024, 5, 5);
+  B.Banco.MontaDetalheRemessa400(Segundo, Remessa);
+  B.Banco.MontaRodapeRemessa400(Remessa);
+  ASSERT_EQ(Remessa.size(), 4u);
+  EXPECT_TRUE(LargurasCorretas(Remessa, 400));
+  ConfereTrechos(Remessa[0], {{1, 26, "01REMESSA01COBRANCA       "},
+                              {27, 37, "00123456789"},
+                              {77, 87, "021BANESTES"},
+                              {95, 100, "030325"},
+                              {395, 400, "000001"}});
+  ConfereTrechos(Remessa[1], {{1, 17, "10211222333000181"},
+                              {18, 28, "00123456789"},
+                              {63, 72, "0000000191"},
+                              {108, 110, "101"},
+                              {121, 149, "10052400000000150000210050101"},
+                              {157, 161, "00000"},
+                              {174, 179, "000000"},
+                              {275, 314, PreencheDireita("RUA A10", 40)},
+                              {327, 334, "29010100"},
+                              {352, 391, Brancos(40)},
+                              {392, 400, "000000002"}});
+  ConfereTrechos(Remessa[2], {{63, 72, "0000000434"},
+                              {157, 160, "0106"},
+                              {174, 179, "050524"},
+                              {352, 391, PreencheDireita("NãO RECEBER APóS O VENCIMENTO", 40)},
+                              {395, 400, "000003"}});
+  ConfereTrechos(Remessa[3], {{1, 1, "9"}, {2, 394, Brancos(393)}, {395, 400, "000004"}});
+}
+
+TEST(Banestes, Remessa400ProtestoEInscricao) {
+  TBanestes B;
+  B.Boleto.Cedente.TipoInscricao = pFisica;
+  B.Boleto.Cedente.AtribuiCNPJCPF("111.444.777-35");
+  TVEZuTitulo& T = TituloDaRemessa(B);
+  T.Instrucao1 = "01";
+  T.Instrucao2 = "06";
+  T.DataProtesto = T.Vencimento() + 10;
+  T.CodigoMoraJuros = cjTaxaMensal;
+  T.PercentualMulta = 2.5;
+  std::vector<std::string> Remessa;
+  B.Banco.MontaDetalheRemessa400(T, Remessa);
+  ConfereTrechos(Remessa[0], {{1, 17, "10100011144477735"},
+                              {73, 82, "1000000250"},
+                              {157, 161, "P6101"},
+                              {395, 400, "000001"}});
+
+  B.Boleto.Cedente.ResponEmissao = tbBancoPreEmite;
+  EXPECT_THROW(B.Banco.MontaDetalheRemessa400(T, Remessa), EVEZuException);
+  B.Boleto.Cedente.ResponEmissao = tbBancoEmite;
+  B.Banco.MontaDetalheRemessa400(T, Remessa);
+  EXPECT_EQ(Posicoes(Remessa[1], 143, 149), "0000021");
 }
