@@ -43,4 +43,6 @@ public:
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               std::vector<std::string>& Remessa) override;
   void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+  // The beneficiary is checked, and taken from the file only with LeCedenteRetorno.
+  void LeRetorno400(const std::vector<std::string>& Linhas) override;
 };

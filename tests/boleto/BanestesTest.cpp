@@ -6,7 +6,9 @@
 #include "boleto/Boleto.h"
 #include "boleto/banks/Banestes.h"
 #include "platform/base/Erros.h"
+#include "platform/base/Documentos.h"
 #include "tests/boleto/Cnab.h"
+#include "tests/boleto/MensagemDe.h"
 
 namespace {
 
@@ -299,4 +301,113 @@ TEST(Banestes, Remessa400ProtestoEInscricao) {
   B.Boleto.Cedente.ResponEmissao = tbBancoEmite;
   B.Banco.MontaDetalheRemessa400(T, Remessa);
   EXPECT_EQ(Posicoes(Remessa[1], 143, 149), "0000021");
+}
+
+namespace {
+
+std::string CabecalhoBanestes(const std::string& Banco = "021") {
+  return MontaLinha(400, {{1, "02RETORNO01COBRANCA"},
+                          {27, "00012345678"},
+                          {47, "EMPRESA ACAO LTDA"},
+                          {77, Banco},
+                          {95, "030325"}});
+}
+
+std::string DetalheBanestes(const std::string& Codigo, const std::string& Motivos,
+                            const std::string& DataOcorrencia, const std::string& Especie) {
+  return MontaLinha(400, {{1, "10211222333000181"},
+                          {38, "PED-1"},
+                          {63, "00000004"},
+                          {83, "03"},
+                          {108, "1"},
+                          {109, Codigo},
+                          {111, DataOcorrencia},
+                          {117, "NF123"},
+                          {147, "100524"},
+                          {156, "0000015000"},
+                          {174, Especie},
+                          {176, "0000000000250"},
+                          {254, "0000000015000"},
+                          {319, Motivos}});
+}
+
+}  // namespace
+
+TEST(Banestes, Retorno400) {
+  TBanestes B;
+  B.Banco.LeRetorno400({CabecalhoBanestes(),
+                        DetalheBanestes("06", "", "040325", "21"),
+                        DetalheBanestes("03", "0308", "000000", "39"),
+                        "2 a line that is not a detail",
+                        DetalheBanestes("02", "", "040325", "  "),
+                        "9"});
+  EXPECT_EQ(B.Boleto.DataArquivo, EncodeDate(2025, 3, 3));
+  ASSERT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 3u);
+  const TVEZuTitulo& Liquidado = B.Boleto.ListadeBoletos.PegaTitulo(0);
+  EXPECT_EQ(Liquidado.NossoNumero(), "00000004");
+  EXPECT_EQ(Liquidado.SeuNumero, PreencheDireita("PED-1", 25));
+  EXPECT_EQ(Liquidado.NumeroDocumento, PreencheDireita("NF123", 10));
+  EXPECT_EQ(Liquidado.Carteira(), "01");
+  EXPECT_EQ(Liquidado.Ocorrencia.Tipo, toRetornoLiquidado);
+  EXPECT_EQ(Liquidado.Vencimento(), EncodeDate(2024, 5, 10));
+  EXPECT_EQ(Liquidado.ValorDocumento(), Currency::DeTexto("150.00"));
+  EXPECT_EQ(Liquidado.ValorPago, Currency::DeTexto("150.00"));
+  EXPECT_EQ(Liquidado.ValorRecebido, Currency::DeTexto("147.50"));
+  EXPECT_EQ(Liquidado.DataCredito, EncodeDate(2025, 3, 4));
+  EXPECT_EQ(Liquidado.DataBaixa, EncodeDate(2025, 3, 4));
+  EXPECT_EQ(Liquidado.EspecieDoc, "DM");
+  EXPECT_EQ(Liquidado.MotivoLiquidacao, "03");
+  EXPECT_EQ(Liquidado.MotivoRejeicaoComando,
+            (std::vector<std::string>{"00", "00", "00", "00", "00"}));
+  EXPECT_TRUE(Liquidado.DescricaoMotivoRejeicaoComando.empty());
+
+  const TVEZuTitulo& Recusado = B.Boleto.ListadeBoletos.PegaTitulo(1);
+  EXPECT_EQ(Recusado.Ocorrencia.Tipo, toRetornoRegistroRecusado);
+  EXPECT_EQ(Recusado.MotivoRejeicaoComando,
+            (std::vector<std::string>{"03", "08", "00", "00", "00"}));
+  EXPECT_EQ(Recusado.DescricaoMotivoRejeicaoComando,
+            (std::vector<std::string>{"CODIGO DE SEGMENTO INVALIDO", "NOSSO NUMERO INVALIDO"}));
+  EXPECT_EQ(Recusado.DataCredito, 0);
+  EXPECT_EQ(Recusado.DataBaixa, 0);
+  EXPECT_EQ(Recusado.EspecieDoc, "DV");
+  EXPECT_EQ(B.Boleto.ListadeBoletos.PegaTitulo(2).EspecieDoc, "99");
+  // The beneficiary stays as the component holds it.
+  EXPECT_EQ(B.Boleto.Cedente.Conta(), "00012345678");
+  EXPECT_EQ(B.Boleto.Cedente.Nome, "Empresa Ação Ltda");
+}
+
+TEST(Banestes, Retorno400Recusado) {
+  const struct {
+    const char* Nome;
+    std::string Cabecalho, Detalhe, Mensagem;
+  } Casos[] = {
+      {"outro banco", CabecalhoBanestes("237"), DetalheBanestes("02", "", "040325", "01"),
+       "retorno.retnão é um arquivo de retorno do Banestes"},
+      {"outro CNPJ", CabecalhoBanestes(),
+       MontaLinha(400, {{1, "10299888777000166"}, {109, "02"}}), "CNPJ\\CPF do arquivo inválido"},
+      {"outra conta", MontaLinha(400, {{27, "00012345679"}, {77, "021"}}),
+       DetalheBanestes("02", "", "040325", "01"), "Agencia\\Conta do arquivo inválido"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TBanestes B;
+    B.Boleto.NomeArqRetorno = "retorno.ret";
+    TVEZuTitulo& Antigo = B.Titulo("1");
+    EXPECT_EQ(MensagemDe([&] { B.Banco.LeRetorno400({C.Cabecalho, C.Detalhe, "9"}); }),
+              C.Mensagem);
+    ASSERT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 1u);
+    EXPECT_EQ(&B.Boleto.ListadeBoletos.PegaTitulo(0), &Antigo);
+  }
+}
+
+TEST(Banestes, Retorno400LeCedente) {
+  TBanestes B;
+  B.Boleto.LeCedenteRetorno = true;
+  B.Banco.LeRetorno400({MontaLinha(400, {{27, "12345678"}, {47, "OUTRA EMPRESA"}, {77, "021"}}),
+                        MontaLinha(400, {{1, "101"}, {7, "11144477735"}, {109, "02"}}), "9"});
+  EXPECT_EQ(B.Boleto.Cedente.Conta(), "00012345678");
+  EXPECT_EQ(B.Boleto.Cedente.Nome, "OUTRA EMPRESA");
+  EXPECT_EQ(B.Boleto.Cedente.TipoInscricao, pFisica);
+  EXPECT_EQ(SoDigitos(B.Boleto.Cedente.CNPJCPF()), "11144477735");
+  EXPECT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 1u);
 }
