@@ -47,4 +47,12 @@ public:
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               std::vector<std::string>& Remessa) override;
   void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+  // The beneficiary is checked, and taken from the file only with
+  // LeCedenteRetorno; the nosso-número maximum is 8 again at the end.
+  void LeRetorno400(const std::vector<std::string>& Linhas) override;
+
+private:
+  // "<file>" não é um arquivo de retorno do(a) BANRISUL, also for a code
+  // that is no number.
+  void ConfereBancoRetornoBanrisul(const std::string& CodigoBanco) const;
 };

@@ -7,6 +7,7 @@
 #include "boleto/banks/Banrisul.h"
 #include "platform/base/Erros.h"
 #include "tests/boleto/Cnab.h"
+#include "tests/boleto/MensagemDe.h"
 
 namespace {
 
@@ -312,4 +313,98 @@ TEST(Banrisul, Remessa400TotaisPorRemessa) {
   B.Banco.MontaCabecalhoRemessa400(2, Primeira);
   B.Banco.MontaRodapeRemessa400(Primeira);
   EXPECT_EQ(Posicoes(Primeira.back(), 28, 40), "0000000000000");
+}
+
+namespace {
+
+std::string CabecalhoBanrisul(const std::string& AgenciaConta = "1102900015012",
+                              const std::string& Banco = "041") {
+  return MontaLinha(400, {{1, "02RETORNO01COBRANCA"},
+                          {27, AgenciaConta},
+                          {47, "OUTRA EMPRESA"},
+                          {77, Banco},
+                          {95, "030325"},
+                          {386, "000000007"}});
+}
+
+std::string DetalheBanrisul(const std::string& Codigo, const std::string& Motivos = "") {
+  return MontaLinha(400, {{1, "1"},
+                          {38, "PED-1"},
+                          {63, "0000000183"},
+                          {109, Codigo},
+                          {111, "040325"},
+                          {117, "NF123"},
+                          {147, "200325"},
+                          {153, "0000000015000"},
+                          {176, "0000000000250"},
+                          {254, "0000000014750"},
+                          {296, "050325"},
+                          {383, Motivos}});
+}
+
+}  // namespace
+
+TEST(Banrisul, Retorno400) {
+  TBanrisul B;
+  B.Boleto.Cedente.CodigoCedente = "900015012";
+  B.Banco.LeRetorno400({CabecalhoBanrisul(), DetalheBanrisul("06", "0102"),
+                        "2 a line that is not a detail", DetalheBanrisul("03", "99  08"),
+                        DetalheBanrisul("02"), "9"});
+  EXPECT_EQ(B.Boleto.NumeroArquivo, 7);
+  EXPECT_EQ(B.Boleto.DataArquivo, EncodeDate(2025, 3, 3));
+  ASSERT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 3u);
+  const TVEZuTitulo& Liquidado = B.Boleto.ListadeBoletos.PegaTitulo(0);
+  EXPECT_EQ(Liquidado.NossoNumero(), "0000000183");
+  EXPECT_EQ(Liquidado.SeuNumero, PreencheDireita("PED-1", 25));
+  EXPECT_EQ(Liquidado.NumeroDocumento, PreencheDireita("NF123", 10));
+  EXPECT_EQ(Liquidado.Ocorrencia.Tipo, toRetornoLiquidado);
+  EXPECT_EQ(Liquidado.Vencimento(), EncodeDate(2025, 3, 20));
+  EXPECT_EQ(Liquidado.DataOcorrencia, EncodeDate(2025, 3, 4));
+  EXPECT_EQ(Liquidado.DataCredito, EncodeDate(2025, 3, 5));
+  EXPECT_EQ(Liquidado.ValorDocumento(), Currency::DeTexto("150.00"));
+  EXPECT_EQ(Liquidado.ValorRecebido, Currency::DeTexto("147.50"));
+  EXPECT_EQ(Liquidado.ValorDespesaCobranca, Currency::DeTexto("2.50"));
+  EXPECT_TRUE(Liquidado.MotivoRejeicaoComando.empty());
+
+  const TVEZuTitulo& Recusado = B.Boleto.ListadeBoletos.PegaTitulo(1);
+  EXPECT_EQ(Recusado.Ocorrencia.Tipo, toRetornoRegistroRecusado);
+  EXPECT_EQ(Recusado.MotivoRejeicaoComando, (std::vector<std::string>{"99", "08"}));
+  EXPECT_EQ(Recusado.DescricaoMotivoRejeicaoComando,
+            (std::vector<std::string>{"99 - Outros Motivos", "08-Nosso Número inválido"}));
+  EXPECT_EQ(B.Boleto.Banco.TamanhoMaximoNossoNum(), 8);
+  EXPECT_EQ(B.Boleto.Cedente.Nome, "Empresa Ação Ltda");
+  EXPECT_EQ(B.Boleto.Cedente.CNPJCPF(), "11.222.333/0001-81");
+}
+
+TEST(Banrisul, Retorno400CabecalhoEBeneficiario) {
+  const struct {
+    const char* Nome;
+    std::string Cabecalho;
+    bool LeCedente;
+    const char *Mensagem, *Agencia, *Conta;
+  } Casos[] = {
+      {"outro banco", CabecalhoBanrisul("1102900015012", "237"), false,
+       "\"retorno.ret\" não é um arquivo de retorno do(a) BANRISUL", "1102", nullptr},
+      {"letras no banco", CabecalhoBanrisul("1102900015012", "04A"), false,
+       "\"retorno.ret\" não é um arquivo de retorno do(a) BANRISUL", "1102", nullptr},
+      {"outro código", CabecalhoBanrisul("1102900015013"), false,
+       "Agência\\Conta do arquivo inválido", "1102", nullptr},
+      {"agência de três dígitos", CabecalhoBanrisul("123123456789 "), true, "(nada)", "0123",
+       "000123456789"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TBanrisul B;
+    B.Boleto.NomeArqRetorno = "retorno.ret";
+    B.Boleto.Cedente.CodigoCedente = "900015012";
+    B.Boleto.LeCedenteRetorno = C.LeCedente;
+    EXPECT_EQ(MensagemDe([&] { B.Banco.LeRetorno400({C.Cabecalho, DetalheBanrisul("02"), "9"}); }),
+              C.Mensagem);
+    EXPECT_EQ(B.Boleto.Cedente.Agencia(), C.Agencia);
+    if (C.Conta) {
+      EXPECT_EQ(B.Boleto.Cedente.Conta(), C.Conta);
+      EXPECT_EQ(B.Boleto.Cedente.Nome, "OUTRA EMPRESA");
+    }
+    EXPECT_EQ(B.Boleto.Banco.TamanhoMaximoNossoNum(), 8);
+  }
 }
