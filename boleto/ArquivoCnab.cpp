@@ -1,9 +1,12 @@
 #include "boleto/ArquivoCnab.h"
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cassert>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
+#include <system_error>
 
 #include "boleto/Boleto.h"
 #include "fiscal/core/Auxiliar.h"
@@ -12,54 +15,123 @@
 
 namespace {
 
-// Every line of every entry holds a record.
-void ConfereLinhas(const std::vector<std::string>& Remessa) {
-  int Linha = 0;
-  for (const std::string& Entrada : Remessa) {
-    size_t Inicio = 0;
-    for (;;) {
-      const size_t Fim = Entrada.find("\r\n", Inicio);
-      ++Linha;
-      if ((Fim == std::string::npos ? Entrada.size() : Fim) == Inicio)
-        throw EVEZuException("A linha " + std::to_string(Linha) +
-                             " da remessa está vazia: o leiaute do banco não montou o registro.");
-      if (Fim == std::string::npos) break;
-      Inicio = Fim + 2;
-    }
+// Every line of the entry holds a record; Linha counts the lines of the
+// remittance up to the entry's last.
+void ConfereEntrada(const std::string& Entrada, size_t& Linha) {
+  size_t Inicio = 0;
+  for (;;) {
+    const size_t Fim = Entrada.find("\r\n", Inicio);
+    ++Linha;
+    if ((Fim == std::string::npos ? Entrada.size() : Fim) == Inicio)
+      throw EVEZuException("A linha " + std::to_string(Linha) +
+                           " da remessa está vazia: o leiaute do banco não montou o registro.");
+    if (Fim == std::string::npos) return;
+    Inicio = Fim + 2;
   }
 }
 
 // Bytes gathered before they are handed to the file.
 constexpr size_t TamanhoBloco = 1 << 16;
 
-// The entries through one buffer into the new file, each converted as it goes.
 void Grava(const std::string& Caminho, const std::vector<std::string>& Remessa, bool SemAcentos) {
-  ConfereLinhas(Remessa);
-  // "x": the file must be new.
-  const std::unique_ptr<FILE, int (*)(FILE*)> Arquivo(std::fopen(Caminho.c_str(), "wbx"),
-                                                      &std::fclose);
-  if (!Arquivo) throw EInOutError("Não foi possível criar o arquivo de remessa " + Caminho);
-  std::string Bloco;
-  Bloco.reserve(TamanhoBloco + 1024);
-  const auto Entrega = [&] {
-    if (std::fwrite(Bloco.data(), 1, Bloco.size(), Arquivo.get()) != Bloco.size())
-      throw EInOutError("Não foi possível gravar o arquivo de remessa " + Caminho);
-    Bloco.clear();
-  };
-  for (const std::string& Entrada : Remessa) {
-    if (SemAcentos)
-      AcrescentaWindows1252(Bloco, RetiraAcentos(Entrada));
-    else
-      AcrescentaWindows1252(Bloco, Entrada);
-    Bloco += "\r\n";
-    if (Bloco.size() >= TamanhoBloco) Entrega();
-  }
-  Entrega();
-  if (std::fflush(Arquivo.get()) != 0)
-    throw EInOutError("Não foi possível gravar o arquivo de remessa " + Caminho);
+  size_t Linha = 0;
+  for (const std::string& Entrada : Remessa) ConfereEntrada(Entrada, Linha);
+  TVEZuArquivoRemessa Arquivo(Caminho, SemAcentos);
+  for (const std::string& Entrada : Remessa) Arquivo.Acrescenta(Entrada);
+  Arquivo.Conclui();
 }
 
 }  // namespace
+
+// "x": the file must be new.
+TVEZuArquivoRemessa::TVEZuArquivoRemessa(const std::string& Caminho, bool SemAcentos)
+    : FCaminho(Caminho),
+      FSemAcentos(SemAcentos),
+      FArquivo(std::fopen(Caminho.c_str(), "wbx"), &std::fclose) {
+  if (!FArquivo) throw EInOutError("Não foi possível criar o arquivo de remessa " + Caminho);
+  // The blocks are already gathered here.
+  std::setvbuf(FArquivo.get(), nullptr, _IONBF, 0);
+  FBloco.reserve(TamanhoBloco + 1024);
+}
+
+TVEZuArquivoRemessa::TVEZuArquivoRemessa(const TVEZuBoleto& Boleto, const std::string& Caminho)
+    : TVEZuArquivoRemessa(Caminho, Boleto.RemoveAcentosArqRemessa) {}
+
+TVEZuArquivoRemessa::~TVEZuArquivoRemessa() {
+  if (!FArquivo) return;
+  FArquivo.reset();
+  std::error_code Erro;
+  std::filesystem::remove(FCaminho, Erro);
+}
+
+void TVEZuArquivoRemessa::Acrescenta(std::string Entrada) {
+  ConfereEntrada(Entrada, FLinhas);
+  if (FSemAcentos)
+    AcrescentaWindows1252(FBloco, RetiraAcentos(Entrada));
+  else
+    AcrescentaWindows1252(FBloco, Entrada);
+  FBloco += "\r\n";
+  ++FEntradas;
+  FUltima = std::move(Entrada);
+  if (FBloco.size() >= TamanhoBloco) Entrega();
+}
+
+void TVEZuArquivoRemessa::Recomeca() {
+  FBloco.clear();
+  FUltima.clear();
+  FEntradas = 0;
+  FLinhas = 0;
+  if (::ftruncate(::fileno(FArquivo.get()), 0) != 0 || std::fseek(FArquivo.get(), 0, SEEK_SET) != 0)
+    throw EInOutError("Não foi possível gravar o arquivo de remessa " + FCaminho);
+}
+
+void TVEZuArquivoRemessa::Entrega() {
+  if (std::fwrite(FBloco.data(), 1, FBloco.size(), FArquivo.get()) != FBloco.size())
+    throw EInOutError("Não foi possível gravar o arquivo de remessa " + FCaminho);
+  FBloco.clear();
+}
+
+void TVEZuArquivoRemessa::Conclui() {
+  Entrega();
+  if (std::fclose(FArquivo.release()) != 0) {
+    std::error_code Erro;
+    std::filesystem::remove(FCaminho, Erro);
+    throw EInOutError("Não foi possível gravar o arquivo de remessa " + FCaminho);
+  }
+}
+
+std::vector<std::string>& TVEZuRemessa::Alteravel() {
+  assert(FAlteravel);
+  // Made of a vector that is not const.
+  return const_cast<std::vector<std::string>&>(*FLinhas);
+}
+
+void TVEZuRemessa::push_back(std::string Entrada) {
+  if (FArquivo)
+    FArquivo->Acrescenta(std::move(Entrada));
+  else
+    Alteravel().push_back(std::move(Entrada));
+}
+
+void TVEZuRemessa::assign(size_t Quantidade, const std::string& Entrada) {
+  if (!FArquivo) {
+    Alteravel().assign(Quantidade, Entrada);
+    return;
+  }
+  FArquivo->Recomeca();
+  for (size_t I = 0; I < Quantidade; ++I) FArquivo->Acrescenta(Entrada);
+}
+
+size_t TVEZuRemessa::size() const {
+  if (FArquivo) return FArquivo->Entradas();
+  return FLinhas ? FLinhas->size() : FLista.size();
+}
+
+const std::string& TVEZuRemessa::back() const {
+  assert(!empty());
+  if (FArquivo) return FArquivo->Ultima();
+  return FLinhas ? FLinhas->back() : FLista.end()[-1];
+}
 
 void GravaArquivoRemessa(const std::string& Caminho, const std::vector<std::string>& Remessa) {
   Grava(Caminho, Remessa, false);

@@ -1,19 +1,86 @@
 #pragma once
 // CNAB remittance and return files on disk: Windows-1252, each line ended by
 // CR LF. In the program the lines are UTF-8, one character per position.
+#include <cstddef>
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TVEZuBoleto;
 
-// Writes the entries of a remittance (a CNAB 240 entry may hold several
-// lines) to a new file; an existing file is never overwritten. An empty line
-// (a record the layout did not build) is refused with EVEZuException before
-// the file is created. Raises EInOutError.
+// A remittance file being written: each entry (a CNAB 240 entry may hold
+// several lines) is converted and appended as it is given, through one
+// buffer, so the file is never whole in memory. The file must be new; it is
+// removed again unless Conclui completes it, so a failed remittance leaves
+// nothing under its name. With SemAcentos, accented letters are written
+// plain and other characters outside printable ASCII as blanks, so every
+// field keeps its width. Raises EInOutError; an empty line (a record the
+// layout did not build) is refused with EVEZuException.
+class TVEZuArquivoRemessa {
+public:
+  TVEZuArquivoRemessa(const std::string& Caminho, bool SemAcentos);
+  // SemAcentos from the component's RemoveAcentosArqRemessa.
+  TVEZuArquivoRemessa(const TVEZuBoleto& Boleto, const std::string& Caminho);
+  ~TVEZuArquivoRemessa();
+  TVEZuArquivoRemessa(const TVEZuArquivoRemessa&) = delete;
+  TVEZuArquivoRemessa& operator=(const TVEZuArquivoRemessa&) = delete;
+
+  void Acrescenta(std::string Entrada);
+  // Drops every entry given so far.
+  void Recomeca();
+  size_t Entradas() const { return FEntradas; }
+  const std::string& Ultima() const { return FUltima; }
+  // Writes what is left and closes the file.
+  void Conclui();
+
+private:
+  void Entrega();
+
+  std::string FCaminho;
+  bool FSemAcentos;
+  std::unique_ptr<FILE, int (*)(FILE*)> FArquivo;
+  std::string FBloco;
+  std::string FUltima;
+  size_t FEntradas = 0;
+  size_t FLinhas = 0;
+};
+
+// Where a layout puts the entries of a remittance, one per call of
+// push_back: the lines of a vector, or a file being written. Passed by value;
+// it refers to its destination. A default one is an empty remittance, one
+// made of a const vector or of a list is only read.
+class TVEZuRemessa {
+public:
+  TVEZuRemessa() = default;
+  TVEZuRemessa(std::vector<std::string>& Linhas) : FLinhas(&Linhas), FAlteravel(true) {}
+  TVEZuRemessa(const std::vector<std::string>& Linhas) : FLinhas(&Linhas) {}
+  TVEZuRemessa(std::initializer_list<std::string> Linhas) : FLista(Linhas) {}
+  TVEZuRemessa(TVEZuArquivoRemessa& Arquivo) : FArquivo(&Arquivo) {}
+
+  void push_back(std::string Entrada);
+  // The remittance replaced by Quantidade copies of Entrada.
+  void assign(size_t Quantidade, const std::string& Entrada);
+  size_t size() const;
+  bool empty() const { return size() == 0; }
+  // The last entry; the remittance must not be empty.
+  const std::string& back() const;
+
+private:
+  std::vector<std::string>& Alteravel();
+
+  const std::vector<std::string>* FLinhas = nullptr;
+  bool FAlteravel = false;
+  std::initializer_list<std::string> FLista;
+  TVEZuArquivoRemessa* FArquivo = nullptr;
+};
+
+// Writes the entries of a remittance to a new file; an existing file is
+// never overwritten. An empty line is refused with EVEZuException before the
+// file is created. Raises EInOutError.
 void GravaArquivoRemessa(const std::string& Caminho, const std::vector<std::string>& Remessa);
-// The same for a remittance of the component: with its
-// RemoveAcentosArqRemessa set, accented letters are written plain and other
-// characters outside printable ASCII as blanks, so every field keeps its width.
+// The same for a remittance of the component (see RemoveAcentosArqRemessa).
 void GravaArquivoRemessa(const TVEZuBoleto& Boleto, const std::string& Caminho,
                          const std::vector<std::string>& Remessa);
 // The lines of a return file without their ends (CR LF or LF). Raises EInOutError.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "boleto/ArquivoCnab.h"
 #include "boleto/Enumerados.h"
 #include "boleto/TipoOcorrencia.h"
 #include "fiscal/core/CalcDigito.h"
@@ -189,13 +190,14 @@ public:
   // the CNAB 240 operations return their lines joined by CR LF, none after
   // the last, and keep the batch's counts in QtdRegistrosLote,
   // QtdTitulosLote and ValorTotalTitulos until the trailer clears them.
-  virtual void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa);
+  // Remessa is a vector of lines or a file being written, entry by entry.
+  virtual void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa);
   virtual std::string MontaCabecalhoRemessa240(int NumeroRemessa);
-  virtual void MontaDetalheRemessa400(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+  virtual void MontaDetalheRemessa400(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
   virtual std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo);
-  virtual void MontaRodapeRemessa400(std::vector<std::string>& Remessa);
+  virtual void MontaRodapeRemessa400(TVEZuRemessa Remessa);
   // Remessa: one entry for the headers and one per title.
-  virtual std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa);
+  virtual std::string MontaRodapeRemessa240(TVEZuRemessa Remessa);
 
   // A return file, one entry per line, replaces the component's titles and
   // sets its file number and dates. Raises EVEZuException for a file of

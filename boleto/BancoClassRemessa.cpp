@@ -49,16 +49,16 @@ std::string TVEZuBancoClass::MontaLinhaCabecalho400(int NumeroRemessa,
 }
 
 void TVEZuBancoClass::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                               std::vector<std::string>& Remessa) {
+                                               TVEZuRemessa Remessa) {
   ConfereLayoutDisponivel();
   const TVEZuBoleto& B = Boleto();
   const TDateTime Data = B.DataArquivo > 0 ? B.DataArquivo : B.Relogio();
   Remessa.push_back(MontaLinhaCabecalho400(NumeroRemessa, ZerosEsquerda(Numero, 3), Nome, Data));
 }
 
-void TVEZuBancoClass::MontaDetalheRemessa400(const TVEZuTitulo&, std::vector<std::string>&) {}
+void TVEZuBancoClass::MontaDetalheRemessa400(const TVEZuTitulo&, TVEZuRemessa) {}
 
-void TVEZuBancoClass::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoClass::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   ConfereLayoutDisponivel();
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
@@ -99,7 +99,7 @@ std::string TVEZuBancoClass::MontaCabecalhoRemessa240(int NumeroRemessa) {
 
 std::string TVEZuBancoClass::MontaDetalheRemessa240(const TVEZuTitulo&) { return {}; }
 
-std::string TVEZuBancoClass::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+std::string TVEZuBancoClass::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   // The counters start again for the next remittance, whatever happens here.
   struct TZeraContadores {
     TVEZuBancoClass& Banco;

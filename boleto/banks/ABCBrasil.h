@@ -30,16 +30,16 @@ public:
   // CNAB 400: the header zeroes ValorTotalTitulos, each detail adds its
   // title's value, the trailer writes it. A species outside the bank's table
   // that is not two characters long is refused.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // Raises EVEZuException when the last line does not end in its sequence number.
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
   // The guarantor, message and invoice records of a detail.
-  void MontaRegistroTipo5(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
-  void MontaRegistroTipo2(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
-  void MontaRegistroTipo4(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+  void MontaRegistroTipo5(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
+  void MontaRegistroTipo2(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
+  void MontaRegistroTipo4(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
 
   // CNAB 240: the header zeroes the counts, a detail that is returned
   // counts its segments and its title by characteristic, the trailers write
@@ -47,7 +47,7 @@ public:
   // of other characteristics than the four below are refused.
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // The beneficiary is taken from the file only with LeCedenteRetorno; a
   // segment U before any T is skipped.
   void LeRetorno240(const std::vector<std::string>& Linhas) override;

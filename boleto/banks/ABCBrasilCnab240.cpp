@@ -201,7 +201,7 @@ std::string TVEZuBancoABCBrasil::MontaMensagemSegmentoS(const TVEZuTitulo& Titul
   return Alfa(M[0], 70) + Alfa(M.size() > 1 ? M[1] : std::string(), 70);
 }
 
-std::string TVEZuBancoABCBrasil::MontaRodapeRemessa240(const std::vector<std::string>&) {
+std::string TVEZuBancoABCBrasil::MontaRodapeRemessa240(TVEZuRemessa) {
   const std::string Lote =
       "24600015" + Brancos(9) + ZerosEsquerda(QtdRegistrosLote + 2, 6) +
       ZerosEsquerda(QtdTitulosSimples, 6) + ValorAte17(ValorTitulosSimples) +

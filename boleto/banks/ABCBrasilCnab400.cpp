@@ -19,7 +19,7 @@ std::string SemAcentos(const std::string& Texto, int Largura) {
   return PreencheDireita(RetiraAcentos(Texto), Largura);
 }
 
-std::string Sequencia(const std::vector<std::string>& Remessa) {
+std::string Sequencia(TVEZuRemessa Remessa) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 }
 
@@ -91,7 +91,7 @@ const std::vector<std::string>& MensagemEscolhida(const TVEZuTitulo& Titulo) {
 
 }  // namespace
 
-void TVEZuBancoABCBrasil::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoABCBrasil::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalTitulos = Currency(0);
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(MaiusculasAscii("01REMESSA01" + Alfa("COBRANCA", 15) +
@@ -101,7 +101,7 @@ void TVEZuBancoABCBrasil::MontaCabecalhoRemessa400(int, std::vector<std::string>
 }
 
 void TVEZuBancoABCBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                 std::vector<std::string>& Remessa) {
+                                                 TVEZuRemessa Remessa) {
   const std::string Especie = CodigoEspecie(Titulo.EspecieDoc);
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
@@ -151,7 +151,7 @@ void TVEZuBancoABCBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoABCBrasil::MontaRegistroTipo5(const TVEZuTitulo& Titulo,
-                                             std::vector<std::string>& Remessa) {
+                                             TVEZuRemessa Remessa) {
   const TVEZuSacadoAvalista& A = Titulo.Sacado.SacadoAvalista;
   if (A.CNPJCPF.empty()) return;
   Remessa.push_back(MaiusculasAscii(
@@ -162,7 +162,7 @@ void TVEZuBancoABCBrasil::MontaRegistroTipo5(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoABCBrasil::MontaRegistroTipo2(const TVEZuTitulo& Titulo,
-                                             std::vector<std::string>& Remessa) {
+                                             TVEZuRemessa Remessa) {
   const std::vector<std::string>& Mensagem = MensagemEscolhida(Titulo);
   if (std::all_of(Mensagem.begin(), Mensagem.end(),
                   [](const std::string& Linha) { return Linha.empty(); }))
@@ -174,7 +174,7 @@ void TVEZuBancoABCBrasil::MontaRegistroTipo2(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoABCBrasil::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
-                                             std::vector<std::string>& Remessa) {
+                                             TVEZuRemessa Remessa) {
   const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
   for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
     std::string Registro = "4";
@@ -184,7 +184,7 @@ void TVEZuBancoABCBrasil::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
   }
 }
 
-void TVEZuBancoABCBrasil::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoABCBrasil::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   const std::string Ultima = Remessa.empty() ? std::string() : Remessa.back();
   const std::string Final =
       Utf8::Tamanho(Ultima) < 6 ? std::string() : Utf8::Copia(Ultima, Utf8::Tamanho(Ultima) - 6);

@@ -352,7 +352,7 @@ std::string TVEZuBancoAlfa::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, 
 }
 
 void TVEZuBancoAlfa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                            std::vector<std::string>& Remessa) {
+                                            TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;

@@ -37,10 +37,10 @@ public:
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
 
   // No CNAB 400 remittance: each raises EVEZuException.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // The long variant for a convênio of more than 6 characters (blanks cut),
   // else the short one. TamanhoMaximoNossoNum is kept.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
@@ -54,7 +54,7 @@ public:
   // Segments P, Q and R numbered by the title's place in the list.
   // ResponEmissao tbBancoPreEmite raises EVEZuException.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // Segments T and U; the beneficiary's kind is always taken from the file.
   // TamanhoMaximoNossoNum is kept.
   void LeRetorno240(const std::vector<std::string>& Linhas) override;

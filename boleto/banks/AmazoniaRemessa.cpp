@@ -197,7 +197,7 @@ std::string TVEZuBancoAmazonia::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
   return P + "\r\n" + Q + "\r\n" + R;
 }
 
-std::string TVEZuBancoAmazonia::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+std::string TVEZuBancoAmazonia::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = static_cast<int64_t>(Remessa.size()) - 1;
   const std::string Lote = "003" + std::string("0001") + "5" + Brancos(9) +
                            ZerosEsquerda(3 * Titulos + 2, 6) + "000000" + Zeros(17) + "000000" +

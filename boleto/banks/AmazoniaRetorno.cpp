@@ -33,15 +33,15 @@ bool CodigoDeLiquidacao(int64_t Codigo) {
 
 }  // namespace
 
-void TVEZuBancoAmazonia::MontaCabecalhoRemessa400(int, std::vector<std::string>&) {
+void TVEZuBancoAmazonia::MontaCabecalhoRemessa400(int, TVEZuRemessa) {
   throw EVEZuException("CNAB 400 não implementado.");
 }
 
-void TVEZuBancoAmazonia::MontaDetalheRemessa400(const TVEZuTitulo&, std::vector<std::string>&) {
+void TVEZuBancoAmazonia::MontaDetalheRemessa400(const TVEZuTitulo&, TVEZuRemessa) {
   throw EVEZuException("CNAB 400 não implementado.");
 }
 
-void TVEZuBancoAmazonia::MontaRodapeRemessa400(std::vector<std::string>&) {
+void TVEZuBancoAmazonia::MontaRodapeRemessa400(TVEZuRemessa) {
   throw EVEZuException("CNAB 400 não implementado.");
 }
 

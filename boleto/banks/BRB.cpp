@@ -144,7 +144,7 @@ std::string TVEZuBancoBRB::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
          PreencheEsquerda(C.ContaDigito, 1);
 }
 
-void TVEZuBancoBRB::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoBRB::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TDateTime Agora = Boleto().Relogio();
   Remessa.push_back(MaiusculasAscii(
       "DCB001" + ZerosEsquerda(LayoutVersaoArquivo, 3) + ContaDoCedente(Cedente(), true) +
@@ -153,7 +153,7 @@ void TVEZuBancoBRB::MontaCabecalhoRemessa400(int, std::vector<std::string>& Reme
 }
 
 void TVEZuBancoBRB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                           std::vector<std::string>& Remessa) {
+                                           TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TDateTime Vencimento = Titulo.Vencimento();

@@ -35,10 +35,10 @@ public:
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   // "000-082.000.052-8"; EConvertError for an account that is no number.
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // Writes the instruction codes it computes back into the title.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // Neither reads nor checks the beneficiary.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 };

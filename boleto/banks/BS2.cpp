@@ -121,7 +121,7 @@ std::string TVEZuBancoBS2::MontaNomeArquivoRemessa() {
 }
 
 void TVEZuBancoBS2::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                             std::vector<std::string>& Remessa) {
+                                             TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA01" + Alfa("COBRANCA", 15) + Alfa(SoDigitos(C.CNPJCPF()), 14) + Brancos(6) +
@@ -177,7 +177,7 @@ std::string TVEZuBancoBS2::MontaRegistro2(const TVEZuTitulo& Titulo, size_t Quan
 }
 
 void TVEZuBancoBS2::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                           std::vector<std::string>& Remessa) {
+                                           TVEZuRemessa Remessa) {
   Remessa.push_back(Utf8::Maiusculas(MontaRegistro1(Titulo, Remessa.size())));
   if (Utf8::Apara(Titulo.Carteira()) != "41")
     Remessa.push_back(Utf8::Maiusculas(MontaRegistro2(Titulo, Remessa.size())));

@@ -25,10 +25,10 @@ public:
   // CNAB 240 is refused both ways.
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The record "1" and, but for carteira 41, the record "2".
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // NomeArqRemessa, or "BS2_REM_", the date, "_", a counter from 00 and
   // ".rem", in DirArqRemessa. Never a file that exists: raises
   // EVEZuException instead.

@@ -119,7 +119,7 @@ std::string TVEZuBancoBTGPactual::LeDataOcorrenciaRetorno240(const std::string& 
          CampoDaLinha(Linha, 162, 4);
 }
 
-void TVEZuBancoBTGPactual::MontaCabecalhoRemessa400(int, std::vector<std::string>&) {
+void TVEZuBancoBTGPactual::MontaCabecalhoRemessa400(int, TVEZuRemessa) {
   throw EVEZuException("Não permitido para o layout CNAB400 deste banco.");
 }
 
@@ -244,7 +244,7 @@ std::string TVEZuBancoBTGPactual::MontaDetalheRemessa240(const TVEZuTitulo& Titu
   return Segmentos;
 }
 
-std::string TVEZuBancoBTGPactual::MontaRodapeRemessa240(const std::vector<std::string>&) {
+std::string TVEZuBancoBTGPactual::MontaRodapeRemessa240(TVEZuRemessa) {
   const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Lote = Banco + "0001" + "5" + Brancos(9) +
                            ZerosEsquerda(QtdRegistrosLote + 2, 6) + "000000" +

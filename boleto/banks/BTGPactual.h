@@ -29,12 +29,12 @@ public:
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
 
   // CNAB 400 is refused both ways.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   // Segments P and Q; R with a fine or a message line; S with more than two lines.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
 
   // Message lines 1 and 2 (Parte 1, 80 characters) or 3 to 7 (Parte 2, 200
   // characters), 40 characters each; 80 blanks without lines.

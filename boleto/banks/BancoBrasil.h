@@ -36,13 +36,13 @@ class TVEZuBancoBrasil : public TVEZuBancoClass {
   // document-kind code and an empty interest code are the record's only: the
   // title keeps its own.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail (type "7" for a convênio of 7, else "1") and, for command
   // "01", the fine record of type "5". The title's Instrucao1 and Instrucao2
   // are written back normalised; equal ones raise EVEZuException.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
 
   // While a reader runs TamanhoMaximoNossoNum is 20 or 11; afterwards 10.
   void LeRetorno240(const std::vector<std::string>& Linhas) override;

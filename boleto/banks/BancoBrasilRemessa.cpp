@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -370,7 +371,7 @@ std::string TVEZuBancoBrasil::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   return P + "\r\n" + Q + "\r\n" + R;
 }
 
-std::string TVEZuBancoBrasil::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+std::string TVEZuBancoBrasil::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const std::string Banco = ZerosEsquerda(Numero, 3);
   const int64_t Titulos = std::max<int64_t>(static_cast<int64_t>(Remessa.size()) - 1, 0);
   const std::string Lote = Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(3 * Titulos + 2, 6) +
@@ -384,7 +385,7 @@ std::string TVEZuBancoBrasil::MontaRodapeRemessa240(const std::vector<std::strin
 // CNAB 400.
 
 void TVEZuBancoBrasil::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                std::vector<std::string>& Remessa) {
+                                                TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Convenio = Utf8::Apara(C.Convenio);
   const bool Convenio7 = Utf8::Tamanho(Convenio) > 6;
@@ -399,7 +400,7 @@ void TVEZuBancoBrasil::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                              std::vector<std::string>& Remessa) {
+                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Convenio = Utf8::Apara(C.Convenio);
   const bool Convenio7 = Utf8::Tamanho(Convenio) > 6;
@@ -472,5 +473,5 @@ void TVEZuBancoBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                       PercentualMulta(Titulo, 12) + Baixa + Brancos(369) +
                                       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 2, 6)));
   }
-  Remessa.insert(Remessa.end(), Linhas.begin(), Linhas.end());
+  for (std::string& Linha : Linhas) Remessa.push_back(std::move(Linha));
 }

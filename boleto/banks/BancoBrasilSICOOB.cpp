@@ -356,7 +356,7 @@ std::string TVEZuBancoBrasilSICOOB::MontaDetalheRemessa240(const TVEZuTitulo& Ti
   return P + "\r\n" + Q;
 }
 
-std::string TVEZuBancoBrasilSICOOB::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+std::string TVEZuBancoBrasilSICOOB::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const TListadeBoletos& Lista = Boleto().ListadeBoletos;
   Currency Total;
   for (size_t I = 0; I < Lista.Quantidade(); ++I) Total += Lista.PegaTitulo(I).ValorDocumento();

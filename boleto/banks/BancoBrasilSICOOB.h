@@ -33,7 +33,7 @@ class TVEZuBancoBrasilSICOOB : public TVEZuBancoClass {
   // Segments P and Q, numbered by the title's place in the list.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   // The lot trailer, with the total of every title in the list.
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // TamanhoMaximoNossoNum is 20 while titles are read, 7 again afterwards.
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
 

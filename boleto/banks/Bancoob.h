@@ -34,12 +34,12 @@ public:
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // An empty carteira raises EVEZuException; the line is upper-cased a to z
   // only.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // The beneficiary is taken from the file only with LeCedenteRetorno; no
   // motives.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
@@ -51,7 +51,7 @@ public:
   // EVEZuException.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   // Counted from the entries of the list: the header's and one per title.
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // Segments T, U and W; the beneficiary is checked against the file, or
   // taken from it with LeCedenteRetorno.
   void LeRetorno240(const std::vector<std::string>& Linhas) override;

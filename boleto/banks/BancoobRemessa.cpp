@@ -56,7 +56,7 @@ std::string CodigoPessoa(TVEZuPessoa Pessoa) {
 
 }  // namespace
 
-void TVEZuBancoob::MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) {
+void TVEZuBancoob::MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(MaiusculasAscii(
       "01REMESSA01" + PreencheDireita("COBRANÇA", 8) + Brancos(7) +
@@ -68,7 +68,7 @@ void TVEZuBancoob::MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::
 }
 
 void TVEZuBancoob::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                          std::vector<std::string>& Remessa) {
+                                          TVEZuRemessa Remessa) {
   if (Titulo.Carteira().empty()) throw EVEZuException("Carteira Inválida.\r\n");
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
@@ -105,7 +105,7 @@ void TVEZuBancoob::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   Remessa.push_back(MaiusculasAscii(Linha));
 }
 
-void TVEZuBancoob::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoob::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
@@ -317,7 +317,7 @@ std::string TVEZuBancoob::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   return Juntas({P, Q, R, S});
 }
 
-std::string TVEZuBancoob::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+std::string TVEZuBancoob::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = static_cast<int64_t>(Remessa.size()) - 1;
   const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Lote = Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(Titulos * 4 + 2, 6) +

@@ -116,7 +116,7 @@ std::string TVEZuBancoBanese::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
   return Codigo.substr(0, 4) + CalculaDigitoCodigoBarras(Codigo) + Codigo.substr(4);
 }
 
-void TVEZuBancoBanese::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoBanese::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + Conta11(C) + Brancos(9) +
@@ -125,7 +125,7 @@ void TVEZuBancoBanese::MontaCabecalhoRemessa400(int, std::vector<std::string>& R
 }
 
 void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                              std::vector<std::string>& Remessa) {
+                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
@@ -184,7 +184,7 @@ void TVEZuBancoBanese::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
 }
 
-void TVEZuBancoBanese::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoBanese::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }

@@ -36,15 +36,15 @@ public:
   std::string MontaCodigoBarras(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 123456782
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 12/012345678
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // EVEZuException for a boleto pre-issued by the bank.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   // EVEZuException for a title whose occurrence is not toRemessaRegistrar.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // The beneficiary is checked, and taken from the file only with LeCedenteRetorno.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
   // Segments T, U and W; EConvertError for a W motive that is no number.

@@ -121,7 +121,7 @@ std::string TVEZuBancoBanese::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
   return P + "\r\n" + Q + "\r\n" + R;
 }
 
-std::string TVEZuBancoBanese::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+std::string TVEZuBancoBanese::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const std::string Banco = ZerosEsquerda(VEZuBanco.Numero(), 3);
   const std::string Lote =
       Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(QtdRegistrosLote + 2, 6) +

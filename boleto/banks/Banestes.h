@@ -38,11 +38,11 @@ public:
   std::string MontaCodigoBarras(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 00000001-91
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 123/00012345678
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // EVEZuException for a boleto pre-issued by the bank.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // The beneficiary is checked, and taken from the file only with LeCedenteRetorno.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 };

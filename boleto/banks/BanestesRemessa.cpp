@@ -11,7 +11,7 @@ namespace {
 
 std::string Data6(TDateTime Data) { return Data > 0 ? FormatDateTime("ddmmyy", Data) : "000000"; }
 
-std::string Sequencia(const std::vector<std::string>& Remessa) {
+std::string Sequencia(const TVEZuRemessa& Remessa) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 }
 
@@ -23,7 +23,7 @@ std::string TVEZuBancoBanestes::MontaContaRemessa400() {
       SoDigitos(Utf8::Copia(Utf8::Apara(C.Conta()), 1, 11) + Utf8::Apara(C.ContaDigito)), 11);
 }
 
-void TVEZuBancoBanestes::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoBanestes::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   Remessa.push_back(MaiusculasAscii(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + MontaContaRemessa400() + Brancos(9) +
       PreencheDireita(Cedente().Nome, 30) + "021BANESTES" + Brancos(7) +
@@ -31,7 +31,7 @@ void TVEZuBancoBanestes::MontaCabecalhoRemessa400(int, std::vector<std::string>&
 }
 
 void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                std::vector<std::string>& Remessa) {
+                                                TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
@@ -92,6 +92,6 @@ void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Sequencia(Remessa)));
 }
 
-void TVEZuBancoBanestes::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoBanestes::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa));
 }

@@ -41,12 +41,12 @@ public:
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 00000001.83
   // From LayoutVersaoArquivo 103 the beneficiary code as the bank gives it.
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 1102/900015.0.00
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The instructions and mora code the bank asks for are computed for the
   // record; the title keeps its own.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // The beneficiary is checked, and taken from the file only with
   // LeCedenteRetorno; the nosso-número maximum is 8 again at the end.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;

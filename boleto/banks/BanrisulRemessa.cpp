@@ -20,7 +20,7 @@ std::string CentavosOuBrancos(Currency Valor, int Largura) {
   return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Brancos(Largura);
 }
 
-std::string Sequencia(const std::vector<std::string>& Remessa) {
+std::string Sequencia(const TVEZuRemessa& Remessa) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 }
 
@@ -41,7 +41,7 @@ bool Depois(TDateTime Data, TDateTime Vencimento) { return Data > 0 && Data > Ve
 
 }  // namespace
 
-void TVEZuBanrisul::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBanrisul::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalRemessa = Currency(0);
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(MaiusculasAscii("01REMESSA" + Brancos(17) + AgenciaCodigo13(C) + Brancos(7) +
@@ -50,7 +50,7 @@ void TVEZuBanrisul::MontaCabecalhoRemessa400(int, std::vector<std::string>& Reme
 }
 
 void TVEZuBanrisul::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                           std::vector<std::string>& Remessa) {
+                                           TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TDateTime Vencimento = Titulo.Vencimento();
@@ -114,7 +114,7 @@ void TVEZuBanrisul::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   ValorTotalRemessa += Titulo.ValorDocumento();
 }
 
-void TVEZuBanrisul::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBanrisul::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(26) + ValorEmCentavos(ValorTotalRemessa, 13) + Brancos(354) +
                     Sequencia(Remessa));
 }

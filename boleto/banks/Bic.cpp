@@ -161,7 +161,7 @@ TVEZuTipoOcorrencia TVEZuBancoBic::ConverteCodigoParaOcorrenciaRemessa(int Codig
 }
 
 void TVEZuBancoBic::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                             std::vector<std::string>& Remessa) {
+                                             TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA02" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoTransmissao, 10) +
@@ -171,7 +171,7 @@ void TVEZuBancoBic::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                           std::vector<std::string>& Remessa) {
+                                           TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   if (PreencheEsquerda(Utf8::Apara(Titulo.Carteira()), 2) != "09")
@@ -223,7 +223,7 @@ void TVEZuBancoBic::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
 }
 
-void TVEZuBancoBic::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoBic::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }

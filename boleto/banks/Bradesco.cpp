@@ -161,7 +161,7 @@ double TVEZuBancoBradesco::PegaPercentualMulta(const TVEZuTitulo& Titulo) {
 }
 
 std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
-                                                   const std::vector<std::string>& Remessa) {
+                                                   TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
@@ -219,7 +219,7 @@ std::string TVEZuBancoBradesco::MontaRegistroMensagem400(const TVEZuTitulo& Titu
 }
 
 std::string TVEZuBancoBradesco::MontaRegistroTipo7(const TVEZuTitulo& Titulo,
-                                                   const std::vector<std::string>& Remessa) {
+                                                   TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
@@ -235,7 +235,7 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo7(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                std::vector<std::string>& Remessa) {
+                                                TVEZuRemessa Remessa) {
   Remessa.push_back(MaiusculasAscii(MontaRegistroTipo1(Titulo, Remessa)));
   const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
   if (!Mensagem.empty()) Remessa.push_back(MaiusculasAscii(Mensagem));
@@ -341,13 +341,13 @@ std::string TVEZuBancoQITechSCD::PegaLocalPagamento() {
 }
 
 void TVEZuBancoAthenaBradesco::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                        std::vector<std::string>& Remessa) {
+                                                        TVEZuRemessa Remessa) {
   Remessa.push_back(
       MontaLinhaCabecalho400(NumeroRemessa, "000", "ATHENABANCO", Boleto().Relogio()));
 }
 
 void TVEZuBancoAthenaBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                      std::vector<std::string>& Remessa) {
+                                                      TVEZuRemessa Remessa) {
   const std::string Tipo1 = MontaRegistroTipo1(Titulo, Remessa);
   const std::string ChaveNFe =
       Titulo.ListaDadosNFe.empty() ? std::string() : Titulo.ListaDadosNFe.front().ChaveNFe;

@@ -38,7 +38,7 @@ public:
   // The type-1 record, then the type-2 (message lines 2 to 5) and type-7
   // (guarantor) records when the title has them.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // Segments P, Q and, with a second or third discount or a fine, R.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   // The PIX code of the title from the location and transaction id of the line.
@@ -55,13 +55,13 @@ public:
   // The CNAB 400 type-1 record of a title, numbered after the lines of
   // Remessa; 444 characters when the title has NF-e data.
   std::string MontaRegistroTipo1(const TVEZuTitulo& Titulo,
-                                 const std::vector<std::string>& Remessa);
+                                 TVEZuRemessa Remessa);
   // The fine as a percent of the document's value, also when it is an amount.
   double PegaPercentualMulta(const TVEZuTitulo& Titulo);
 
 private:
   std::string MontaRegistroTipo7(const TVEZuTitulo& Titulo,
-                                 const std::vector<std::string>& Remessa);
+                                 TVEZuRemessa Remessa);
   // Positions 1 to 17 of a CNAB 240 segment, which counts one more record.
   std::string MontaInicioSegmento(char Segmento, const TVEZuTitulo& Titulo);
   std::string MontaSegmentoP(const TVEZuTitulo& Titulo);
@@ -82,9 +82,9 @@ class TVEZuBancoAthenaBradesco : public TVEZuBancoBradesco {
 public:
   using TVEZuBancoBradesco::TVEZuBancoBradesco;
   // Bank "000", "ATHENABANCO", always today's date.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // One record of 444 characters per title: the type-1 record without the
   // beneficiary's account and with the NF-e key (or zeros) at the end.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
 };

@@ -232,7 +232,7 @@ constexpr int PrimeiroMotivoSempre[] = {2, 6, 9, 10, 15, 17};
 
 std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
 
-std::string Sequencia(const std::vector<std::string>& Remessa, int Soma) {
+std::string Sequencia(TVEZuRemessa Remessa, int Soma) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
 }
 
@@ -318,7 +318,7 @@ TVEZuTipoOcorrencia TVEZuBancoBradescoSICOOB::ConverteCodigoParaOcorrenciaRemess
 }
 
 void TVEZuBancoBradescoSICOOB::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                        std::vector<std::string>& Remessa) {
+                                                        TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) +
@@ -329,7 +329,7 @@ void TVEZuBancoBradescoSICOOB::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                      std::vector<std::string>& Remessa) {
+                                                      TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
@@ -375,7 +375,7 @@ void TVEZuBancoBradescoSICOOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Utf8::Maiusculas("2" + Linhas + Brancos(45) + Carteira + Zeros(25) + Sequencia(Remessa, 1)));
 }
 
-void TVEZuBancoBradescoSICOOB::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoBradescoSICOOB::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1));
 }
 

@@ -468,7 +468,7 @@ void TVEZuBancoC6::LeRetorno240(const std::vector<std::string>&) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
-void TVEZuBancoC6::MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) {
+void TVEZuBancoC6::MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Conta =
       C.Modalidade == "2" ? Zeros(12) : PreencheEsquerda(C.Conta() + C.ContaDigito, 12);
@@ -480,7 +480,7 @@ void TVEZuBancoC6::MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::
 }
 
 void TVEZuBancoC6::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                          std::vector<std::string>& Remessa) {
+                                          TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const std::string SeuNumero =

@@ -52,11 +52,11 @@ public:
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail of 710 characters and, for message text past its first 30
   // characters, the message record; the title keeps its message.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // The message text past the 30 characters the detail holds; empty when
   // there is none.
   std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) override;

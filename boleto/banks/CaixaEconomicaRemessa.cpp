@@ -72,7 +72,7 @@ std::string LinhaDaMensagem(const TVEZuTitulo& Titulo, size_t Indice) {
 }  // namespace
 
 void TVEZuCaixaEconomica::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                   std::vector<std::string>& Remessa) {
+                                                   TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(MaiusculasAscii(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + UltimosQuatro(C.Agencia()) +
@@ -97,7 +97,7 @@ std::string TVEZuCaixaEconomica::MontaRegistroMensagemTipo2(const TVEZuTitulo& T
 }
 
 void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                 std::vector<std::string>& Remessa) {
+                                                 TVEZuRemessa Remessa) {
   const std::string Modalidade = PegaCodigoModalidade(Titulo);
   const int NumeroModalidade = PegaNumeroModalidade(Titulo.Carteira(), Titulo);
   const std::string Emissor = PegaCodigoEmissor();
@@ -173,7 +173,7 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   if (!Mensagem.empty()) Remessa.push_back(MaiusculasAscii(Mensagem));
 }
 
-void TVEZuCaixaEconomica::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuCaixaEconomica::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
@@ -304,7 +304,7 @@ std::string TVEZuCaixaEconomica::MontaDetalheRemessa240(const TVEZuTitulo& Titul
   return Segmentos;
 }
 
-std::string TVEZuCaixaEconomica::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+std::string TVEZuCaixaEconomica::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Titulos = std::max<int64_t>(0, static_cast<int64_t>(Remessa.size()) - 1);
   const std::string Lote = "104" + std::string("0001") + "5" + Brancos(9) +
                            ZerosEsquerda(QuantidadeRegistrosLote + 2, 6) +

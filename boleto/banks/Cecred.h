@@ -40,19 +40,19 @@ class TVEZuBancoCecred : public TVEZuBancoClass {
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // Zeroes the batch's value, segment and segment-R counts.
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   // The type "7" record and, with a fine, the type "5" record, one entry
   // each. A carteira that is no number raises EConvertError.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // Segments P, Q and, with a fine, R, numbered on from the segments
   // written since the header. ResponEmissao tbBancoPreEmite raises
   // EVEZuException.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
 
   // TamanhoMaximoNossoNum is 17 after a reading. A motive that is no
   // number, where the code asks for one, raises EConvertError.

@@ -129,7 +129,7 @@ std::string TipoInscricaoCedente240(const TVEZuCedente& C) {
 }  // namespace
 
 void TVEZuBancoCecred::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                std::vector<std::string>& Remessa) {
+                                                TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(
       Utf8::Maiusculas("01REMESSA01COBRANCA" + Brancos(7) + NumeroDe(C.Agencia(), 4) +
@@ -140,7 +140,7 @@ void TVEZuBancoCecred::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                              std::vector<std::string>& Remessa) {
+                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const std::string Comando = CodigoComando(Titulo, c400);
@@ -184,7 +184,7 @@ void TVEZuBancoCecred::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
 }
 
-void TVEZuBancoCecred::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoCecred::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
@@ -277,7 +277,7 @@ std::string TVEZuBancoCecred::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) 
          Brancos(2) + "0" + Brancos(9);
 }
 
-std::string TVEZuBancoCecred::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+std::string TVEZuBancoCecred::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const std::string Banco = ZerosEsquerda(Numero, 3);
   const int64_t Titulos = Remessa.empty() ? 0 : static_cast<int64_t>(Remessa.size()) - 1;
   // The lot holds its header, the segments written and its trailer.

@@ -167,7 +167,7 @@ std::string TVEZuBancoCitiBank::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
   return P + "\r\n" + Q;
 }
 
-std::string TVEZuBancoCitiBank::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+std::string TVEZuBancoCitiBank::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const Currency Total = ValorTotalRemessa;
   ValorTotalRemessa = Currency(0);
   const int64_t Itens = static_cast<int64_t>(Remessa.size());
@@ -181,10 +181,10 @@ std::string TVEZuBancoCitiBank::MontaRodapeRemessa240(const std::vector<std::str
   return Lote + "\r\n" + Arquivo;
 }
 
-void TVEZuBancoCitiBank::MontaCabecalhoRemessa400(int, std::vector<std::string>&) {
+void TVEZuBancoCitiBank::MontaCabecalhoRemessa400(int, TVEZuRemessa) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
-void TVEZuBancoCitiBank::MontaDetalheRemessa400(const TVEZuTitulo&, std::vector<std::string>&) {
+void TVEZuBancoCitiBank::MontaDetalheRemessa400(const TVEZuTitulo&, TVEZuRemessa) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }

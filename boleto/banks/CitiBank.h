@@ -32,8 +32,8 @@ public:
   // Segments P and Q; an issuer other than the beneficiary or the bank is refused.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   // Lot and file trailers from the list's entry count; clears the total.
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
 };

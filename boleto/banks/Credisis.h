@@ -26,14 +26,14 @@ class TVEZuBancoCredisis : public TVEZuBancoClass {
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 0278-5/39232-7
   std::string PegaCarteiraImpressa(const TVEZuTitulo& Titulo) override;      // 18/019
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // Segments P, Q and R numbered by the title's place in the list.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // By the length of the convênio: up to six characters or more.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
   void LeRetorno240(const std::vector<std::string>& Linhas) override;

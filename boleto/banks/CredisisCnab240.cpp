@@ -158,7 +158,7 @@ std::string TVEZuBancoCredisis::MontaDetalheRemessa240(const TVEZuTitulo& Titulo
   return P + "\r\n" + Q + "\r\n" + R;
 }
 
-std::string TVEZuBancoCredisis::MontaRodapeRemessa240(const std::vector<std::string>& Remessa) {
+std::string TVEZuBancoCredisis::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
   const int64_t Entradas = static_cast<int64_t>(Remessa.size());
   const std::string Banco = ZerosEsquerda(Numero, 3);
   return Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(3 * Entradas - 1, 6) + Zeros(6) +

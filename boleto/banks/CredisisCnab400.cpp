@@ -75,7 +75,7 @@ struct TRestauraTamanho {
 }  // namespace
 
 void TVEZuBancoCredisis::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                  std::vector<std::string>& Remessa) {
+                                                  TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const std::string Convenio = Utf8::Apara(C.Convenio);
   const bool Longo = Utf8::Tamanho(Convenio) >= 7;
@@ -91,7 +91,7 @@ void TVEZuBancoCredisis::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                std::vector<std::string>& Remessa) {
+                                                TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const std::string Convenio = Utf8::Apara(C.Convenio);
@@ -164,7 +164,7 @@ void TVEZuBancoCredisis::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   Remessa.push_back(Utf8::Maiusculas(Multa));
 }
 
-void TVEZuBancoCredisis::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoCredisis::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) + Sequencia(static_cast<int64_t>(Remessa.size())));
 }
 

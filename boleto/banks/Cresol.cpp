@@ -162,7 +162,7 @@ std::string ValorPositivo(Currency Valor, int Largura) {
   return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
 }
 
-std::string Sequencia(const std::vector<std::string>& Remessa, int Soma) {
+std::string Sequencia(TVEZuRemessa Remessa, int Soma) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
 }
 
@@ -251,7 +251,7 @@ TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrenciaRemessa(in
 }
 
 void TVEZuBancoCresolSCRS::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                    std::vector<std::string>& Remessa) {
+                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(MaiusculasAscii(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.Convenio, 20) +
@@ -261,7 +261,7 @@ void TVEZuBancoCresolSCRS::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                  std::vector<std::string>& Remessa) {
+                                                  TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   std::string Nosso = Titulo.NossoNumero(), Digito;
@@ -306,7 +306,7 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Digito, 1) + Sequencia(Remessa, 1)));
 }
 
-void TVEZuBancoCresolSCRS::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoCresolSCRS::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1));
 }
 

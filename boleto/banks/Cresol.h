@@ -27,12 +27,12 @@ public:
   std::string DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
                                           const std::string& CodigoMotivo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail, with the first message line at 335-394, then the message
   // record (lines 2 to 5) when the title has two or more lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // CNAB 240 is refused.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;

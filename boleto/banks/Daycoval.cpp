@@ -18,7 +18,7 @@ std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
 
 std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
 
-std::string Sequencia(const std::vector<std::string>& Remessa) {
+std::string Sequencia(TVEZuRemessa Remessa) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 }
 
@@ -284,7 +284,7 @@ std::string TVEZuBancoDaycoval::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
   return C.Agencia() + "-" + C.AgenciaDigito + "/" + C.Conta() + "-" + C.ContaDigito;
 }
 
-void TVEZuBancoDaycoval::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoDaycoval::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +
                                      Alfa(C.CodigoCedente, 20) + Alfa(C.Nome, 30) + "707" +
@@ -293,7 +293,7 @@ void TVEZuBancoDaycoval::MontaCabecalhoRemessa400(int, std::vector<std::string>&
 }
 
 void TVEZuBancoDaycoval::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                std::vector<std::string>& Remessa) {
+                                                TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const std::string Modalidade =
@@ -334,7 +334,7 @@ std::string TVEZuBancoDaycoval::MontaRegistroMensagem400(const TVEZuTitulo& Titu
 }
 
 void TVEZuBancoDaycoval::MontaRegistrosNotasFiscais400(const TVEZuTitulo& Titulo,
-                                                       std::vector<std::string>& Remessa) {
+                                                       TVEZuRemessa Remessa) {
   const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
   for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
     std::string Registro = "4";

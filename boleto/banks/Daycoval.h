@@ -19,16 +19,16 @@ class TVEZuBancoDaycoval : public TVEZuBancoClass {
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail, then the message record and the invoice records when the
   // title has them.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // The first four message lines; empty without messages.
   std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) override;
   // One record of three invoice entries per three invoices, an entry past
   // the last invoice left empty.
-  void MontaRegistrosNotasFiscais400(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+  void MontaRegistrosNotasFiscais400(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
   // NomeArqRemessa when set; else the prefix ("2HQ" by default), the day and
   // month and the first number whose file does not exist, ".txt".
   std::string MontaNomeArquivoRemessa() override;

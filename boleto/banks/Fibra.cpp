@@ -150,7 +150,7 @@ std::string TVEZuBancoFibra::MontaRegistroMensagem400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoFibra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                             std::vector<std::string>& Remessa) {
+                                             TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const TDateTime Vencimento = Titulo.Vencimento();

@@ -229,7 +229,7 @@ std::string TVEZuBancoHSBC::PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) 
   return CarteiraCSB(Titulo) ? C.Agencia() + "-" + C.CodigoCedente : C.CodigoCedente;
 }
 
-void TVEZuBancoHSBC::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoHSBC::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) + "0" +
                                      ContaHSBC(C) + Brancos(2) + PreencheDireita(C.Nome, 30) +
@@ -239,7 +239,7 @@ void TVEZuBancoHSBC::MontaCabecalhoRemessa400(int, std::vector<std::string>& Rem
 }
 
 void TVEZuBancoHSBC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                            std::vector<std::string>& Remessa) {
+                                            TVEZuRemessa Remessa) {
   if (!CarteiraCSB(Titulo))
     throw EVEZuException("A remessa do HSBC leva só títulos da carteira CSB: o Nosso Número " +
                          Titulo.NossoNumero() + " é da carteira " + Titulo.Carteira() + ".");
@@ -275,7 +275,7 @@ void TVEZuBancoHSBC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       "9" + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
 }
 
-void TVEZuBancoHSBC::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoHSBC::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }

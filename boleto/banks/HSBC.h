@@ -34,11 +34,11 @@ public:
   std::string MontaCodigoBarras(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // CSB titles only: EVEZuException for a CNR title, whose number does not fit.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // A CNR file ("COBRANCA CNR" in the header) or a CSB file; the beneficiary
   // is checked, and taken from the file only with LeCedenteRetorno.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;

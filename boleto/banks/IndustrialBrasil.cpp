@@ -80,7 +80,7 @@ std::string TVEZuBancoFamiliaIndustrial::MontaLinhaCabecalho(const std::string& 
                           Data6(Boleto().Relogio()) + Brancos(294) + "000001");
 }
 
-void TVEZuBancoFamiliaIndustrial::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoFamiliaIndustrial::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   Remessa.push_back(MontaLinhaCabecalho(Cedente().CodigoCedente, Nome));
 }
 
@@ -89,7 +89,7 @@ std::string TVEZuBancoFamiliaIndustrial::MontaCabecalhoRemessa240(int) {
 }
 
 void TVEZuBancoFamiliaIndustrial::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
-                                                     std::vector<std::string>& Remessa) {
+                                                     TVEZuRemessa Remessa) {
   const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
   for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
     std::string Registro = "4";
@@ -109,7 +109,7 @@ void TVEZuBancoFamiliaIndustrial::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
 
 std::string TVEZuBancoFamiliaIndustrial::MontaRegistroTipo1(
     const TCamposTipo1& Campos, const TVEZuTitulo& Titulo,
-    const std::vector<std::string>& Remessa) {
+    TVEZuRemessa Remessa) {
   return Utf8::Maiusculas(
       "1" + PreencheDireita(Campos.Inscricao, 16) + PreencheDireita(Campos.Empresa, 20) +
       PreencheDireita(Campos.Controle, 25) + PreencheDireita(Campos.NossoNumero, 11) +
@@ -144,7 +144,7 @@ std::string TVEZuBancoFamiliaIndustrial::MontaPagador(const TVEZuTitulo& Titulo,
 std::string TVEZuBancoFamiliaIndustrial::MontaLinhaTipo5(const TVEZuTitulo& Titulo,
                                                          const std::string& TipoInscricao,
                                                          bool SemAcentos,
-                                                         const std::vector<std::string>& Remessa) {
+                                                         TVEZuRemessa Remessa) {
   const TVEZuSacadoAvalista& A = Titulo.Sacado.SacadoAvalista;
   const auto Texto = [SemAcentos](const std::string& Valor) {
     return SemAcentos ? Plano(Valor) : Valor;
@@ -214,7 +214,7 @@ int TVEZuBancoIndustrialBrasil::PegaDiasProtesto(const TVEZuTitulo& Titulo) cons
 }
 
 void TVEZuBancoIndustrialBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                        std::vector<std::string>& Remessa) {
+                                                        TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const TVEZuSacadoAvalista& A = S.SacadoAvalista;
@@ -275,7 +275,7 @@ void TVEZuBancoIndustrialBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titul
 }
 
 void TVEZuBancoIndustrialBrasil::MontaRegistroTipo5(const TVEZuTitulo& Titulo,
-                                                    std::vector<std::string>& Remessa) {
+                                                    TVEZuRemessa Remessa) {
   const TVEZuSacadoAvalista& A = Titulo.Sacado.SacadoAvalista;
   if (A.CNPJCPF.empty()) return;
   Remessa.push_back(MontaLinhaTipo5(Titulo, A.Pessoa == pFisica ? "03" : "04", true, Remessa));

@@ -27,11 +27,11 @@ class TVEZuBancoFamiliaIndustrial : public TVEZuBancoClass {
   // Agency (4), carteira code (3), operation (7), nosso número (10), digit.
   std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
   // Always today's date and no file number.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The family writes no CNAB 240 remittance: refused at its header.
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   // One record per three NF-e of the title, the last filled with blank blocks.
-  void MontaRegistroTipo4(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+  void MontaRegistroTipo4(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
 
  protected:
   // Accents removed and every other character outside printable ASCII
@@ -64,14 +64,14 @@ class TVEZuBancoFamiliaIndustrial : public TVEZuBancoClass {
     std::string DiasProtesto;  // 392-393
   };
   std::string MontaRegistroTipo1(const TCamposTipo1& Campos, const TVEZuTitulo& Titulo,
-                                 const std::vector<std::string>& Remessa);
+                                 TVEZuRemessa Remessa);
   // Positions 219 to 351: the payer's registration, name and address; with
   // SemAcentos its name, district, city and state made plain.
   std::string MontaPagador(const TVEZuTitulo& Titulo, const std::string& TipoInscricao,
                            const std::string& Endereco, bool SemAcentos);
   // The guarantor's record "5" with the registration kind given.
   std::string MontaLinhaTipo5(const TVEZuTitulo& Titulo, const std::string& TipoInscricao,
-                              bool SemAcentos, const std::vector<std::string>& Remessa);
+                              bool SemAcentos, TVEZuRemessa Remessa);
   // The record "20" of up to five lines (the others are dropped); Sequencia
   // is the count of lines before it.
   std::string MontaRegistro20(const std::vector<std::string>& Linhas, int Sequencia,
@@ -92,8 +92,8 @@ class TVEZuBancoIndustrialBrasil : public TVEZuBancoFamiliaIndustrial {
 
   // The type-1 record, then the guarantor's and the NF-e records.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRegistroTipo5(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+                              TVEZuRemessa Remessa) override;
+  void MontaRegistroTipo5(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
 
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;
@@ -126,11 +126,11 @@ class TVEZuBancoOriginal : public TVEZuBancoIndustrialBrasil {
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   // "090", agency (4), its digit and the operation (7).
   std::string MontaCodigoEmpresa();
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The type-1 record, then the record "20" of the title's Informativo.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRegistroInformativo(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+                              TVEZuRemessa Remessa) override;
+  void MontaRegistroInformativo(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
 
   // The beneficiary of the file is taken, not compared.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
@@ -161,7 +161,7 @@ class TVEZuBancoFibra : public TVEZuBancoFamiliaIndustrial {
   std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) override;
   // The type-1 record, the message, NF-e and guarantor records.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
 
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrencia(int Codigo) override;

@@ -18,7 +18,7 @@ std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
 
 std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
 
-std::string Sequencia(const std::vector<std::string>& Remessa) {
+std::string Sequencia(TVEZuRemessa Remessa) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 }
 
@@ -123,7 +123,7 @@ void TVEZuBancoInter::LeRetorno240(const std::vector<std::string>&) {
 }
 
 void TVEZuBancoInter::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                               std::vector<std::string>& Remessa) {
+                                               TVEZuRemessa Remessa) {
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA01" + Alfa("COBRANCA", 15) + Brancos(20) + Alfa(Cedente().Nome, 30) +
       ZerosEsquerda(Numero, 3) + Alfa(Nome, 15) + Data6(Boleto().Relogio()) + Brancos(10) +
@@ -131,7 +131,7 @@ void TVEZuBancoInter::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuBancoInter::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                             std::vector<std::string>& Remessa) {
+                                             TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const TDateTime Vencimento = Titulo.Vencimento();
@@ -174,7 +174,7 @@ void TVEZuBancoInter::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       Alfa(MensagemEmLinha(Titulo.Mensagem), 70) + Sequencia(Remessa)));
 }
 
-void TVEZuBancoInter::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoInter::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) - 1, 6) +
                     Brancos(387) + Sequencia(Remessa));
 }

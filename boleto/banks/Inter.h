@@ -20,11 +20,11 @@ class TVEZuBancoInter : public TVEZuBancoClass {
   // "CI400_001_" and the file number in seven digits, also kept in NomeArqRemessa.
   std::string MontaNomeArquivoRemessa() override;
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // The count of details at 2-7.
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
   // The file's beneficiary is taken only with LeCedenteRetorno; a rejected
   // entry keeps the bank's text of 241-380 as its one motive text.

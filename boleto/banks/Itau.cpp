@@ -284,7 +284,7 @@ std::string TVEZuBancoItau::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorren
 
 // CNAB 400.
 
-void TVEZuBancoItau::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoItau::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(
       Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) + SoDigitosZ(C.Agencia(), 4) + "00" +
@@ -379,7 +379,7 @@ std::string TVEZuBancoItau::MontaRegistroPix(const TVEZuTitulo& Titulo, size_t Q
 }
 
 void TVEZuBancoItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                            std::vector<std::string>& Remessa) {
+                                            TVEZuRemessa Remessa) {
   const size_t Quantidade = Remessa.size();
   MontaInstrucoes400(Titulo);
   AtribuiDadosProtesto(Titulo);

@@ -55,12 +55,12 @@ public:
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 175/12345678-6
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // Carteiras 102, 103, 107, 172, 173 and 196: records 6-1 and 6-2; any other
   // carteira: "1", then "2" with a fine and "5" with an e-mail or guarantor;
   // "3" last when the beneficiary has a PIX key.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // Segments P, Q and, for a new title with a second or third discount or a fine, R.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
   // A "3" line gives the title of the "1" line before it its PIX code.
@@ -101,11 +101,11 @@ public:
   using TVEZuBancoItau::TVEZuBancoItau;
 
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;  // refused
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // Carteira 109 only: a 444-character record "1" ending with the NF-e key,
   // and the message record when the title has message lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // The Itaú reader with the bank number 637 for the reading.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
   std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;

@@ -17,6 +17,7 @@
 #include "boleto/banks/BradescoSICOOB.h"
 #include "boleto/banks/C6.h"
 #include "boleto/banks/CaixaEconomica.h"
+#include "boleto/banks/CaixaSicob.h"
 #include "boleto/banks/Cecred.h"
 #include "boleto/banks/CitiBank.h"
 #include "boleto/banks/Credisis.h"
@@ -26,6 +27,7 @@
 #include "boleto/banks/IndustrialBrasil.h"
 #include "boleto/banks/Inter.h"
 #include "boleto/banks/Itau.h"
+#include "boleto/banks/Mercantil.h"
 #include "boleto/banks/MoneyPlus.h"
 #include "boleto/banks/Nordeste.h"
 #include "boleto/banks/Pefisa.h"
@@ -33,6 +35,7 @@
 #include "boleto/banks/Rendimento.h"
 #include "boleto/banks/Safra.h"
 #include "boleto/banks/SafraBradesco.h"
+#include "boleto/banks/Santander.h"
 #include "boleto/banks/SofisaSantander.h"
 #include "boleto/banks/Unicred.h"
 #include "boleto/banks/Uniprime.h"
@@ -60,12 +63,12 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
   static const TRegistroCobranca Tabela[] = {
       {cobNenhum, LayoutBanco{}},
       {cobBancoDoBrasil, LayoutBancoBrasil},
-      {cobSantander, Pendente(33, 7, "BANCO SANTANDER")},
+      {cobSantander, LayoutSantander},
       {cobCaixaEconomica, LayoutCaixaEconomica},
-      {cobCaixaSicob, Pendente(104, 0, "Caixa Economica Federal")},
+      {cobCaixaSicob, LayoutCaixaSicob},
       {cobBradesco, LayoutBradesco},
       {cobItau, LayoutItau},
-      {cobBancoMercantil, Pendente(389, 1, "Banco Mercantil")},
+      {cobBancoMercantil, LayoutMercantil},
       {cobSicred, Pendente(748, 10, "Sicredi")},
       {cobBancoob, LayoutBancoob},
       {cobBanrisul, Pendente(41, 8, "Banrisul")},

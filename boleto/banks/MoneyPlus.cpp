@@ -87,7 +87,7 @@ double TVEZuBancoBradescoMoneyPlus::CalculaPercentualMulta(const TVEZuTitulo& Ti
 }
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo1(
-    const TVEZuTitulo& Titulo, const std::vector<std::string>& Remessa) {
+    const TVEZuTitulo& Titulo, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
@@ -125,7 +125,7 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo1(
 }
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo7(
-    const TVEZuTitulo& Titulo, const std::vector<std::string>& Remessa) {
+    const TVEZuTitulo& Titulo, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
   return "7" + PreencheDireita(Avalista.Logradouro, 45) +
@@ -138,7 +138,7 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo7(
 }
 
 void TVEZuBancoBradescoMoneyPlus::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                         std::vector<std::string>& Remessa) {
+                                                         TVEZuRemessa Remessa) {
   Remessa.push_back(MaiusculasAscii(MontaRegistroTipo1(Titulo, Remessa)));
   const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
   if (!Mensagem.empty()) Remessa.push_back(MaiusculasAscii(Mensagem));

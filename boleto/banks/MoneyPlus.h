@@ -27,7 +27,7 @@ class TVEZuBancoBradescoMoneyPlus : public TVEZuBancoClass {
   // The type-1 record, the message record and, in file version 2 with a
   // guarantor, the type-7 record; all upper-cased from a to z only.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // Segments P, Q and R numbered by the title's place in the list.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
 
@@ -36,9 +36,9 @@ class TVEZuBancoBradescoMoneyPlus : public TVEZuBancoClass {
 
  private:
   std::string MontaRegistroTipo1(const TVEZuTitulo& Titulo,
-                                 const std::vector<std::string>& Remessa);
+                                 TVEZuRemessa Remessa);
   std::string MontaRegistroTipo7(const TVEZuTitulo& Titulo,
-                                 const std::vector<std::string>& Remessa);
+                                 TVEZuRemessa Remessa);
   std::string MontaSegmentoP(const TVEZuTitulo& Titulo, const std::string& Inicio);
   std::string MontaSegmentoQ(const TVEZuTitulo& Titulo, const std::string& Inicio);
   std::string MontaSegmentoR(const TVEZuTitulo& Titulo, const std::string& Inicio);

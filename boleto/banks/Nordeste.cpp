@@ -250,7 +250,7 @@ std::string TVEZuBancoNordeste::PegaCarteiraImpressa(const TVEZuTitulo& Titulo) 
   return PegaCodigoCarteira(Titulo.Carteira());
 }
 
-void TVEZuBancoNordeste::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoNordeste::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) +
@@ -261,7 +261,7 @@ void TVEZuBancoNordeste::MontaCabecalhoRemessa400(int, std::vector<std::string>&
 }
 
 void TVEZuBancoNordeste::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                std::vector<std::string>& Remessa) {
+                                                TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const int Multa = static_cast<int>(std::trunc(PercentualMultaDoTitulo(Titulo)));
@@ -297,7 +297,7 @@ void TVEZuBancoNordeste::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
 }
 
-void TVEZuBancoNordeste::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoNordeste::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }

@@ -34,10 +34,10 @@ public:
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 0000001-9
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 0016 / 0001193-2
   std::string PegaCarteiraImpressa(const TVEZuTitulo& Titulo) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // The beneficiary is checked, and taken from the file only with LeCedenteRetorno.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 };

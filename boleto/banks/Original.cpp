@@ -44,12 +44,12 @@ std::string TVEZuBancoOriginal::MontaCodigoEmpresa() {
          PreencheEsquerda(C.Operacao, 7);
 }
 
-void TVEZuBancoOriginal::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoOriginal::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   Remessa.push_back(MontaLinhaCabecalho(MontaCodigoEmpresa(), "BANCO ORIGINAL"));
 }
 
 void TVEZuBancoOriginal::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                std::vector<std::string>& Remessa) {
+                                                TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
 
@@ -96,7 +96,7 @@ void TVEZuBancoOriginal::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoOriginal::MontaRegistroInformativo(const TVEZuTitulo& Titulo,
-                                                  std::vector<std::string>& Remessa) {
+                                                  TVEZuRemessa Remessa) {
   if (Titulo.Informativo.empty()) return;
   Remessa.push_back(MontaRegistro20(Titulo.Informativo, static_cast<int>(Remessa.size()), true));
 }

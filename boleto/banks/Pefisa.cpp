@@ -178,7 +178,7 @@ std::string TVEZuBancoPefisa::MontaCabecalhoRemessa240(int) {
 }
 
 void TVEZuBancoPefisa::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                std::vector<std::string>& Remessa) {
+                                                TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(ParaArquivo(
       "01REMESSA01" + Alfa("COBRANCA", 8) + Brancos(7) + PreencheEsquerda(C.CodigoCedente, 12) +
@@ -201,7 +201,7 @@ std::string TVEZuBancoPefisa::PegaCodigoTipoPagamento(TVEZuTipoPagamento Tipo) {
 }
 
 void TVEZuBancoPefisa::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                              std::vector<std::string>& Remessa) {
+                                              TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Inscricao = PreencheEsquerda(PegaTipoInscricaoCedente(), 2);

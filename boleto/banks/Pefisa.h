@@ -21,11 +21,11 @@ class TVEZuBancoPefisa : public TVEZuBancoClass {
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail and, with two message lines or more, the message record;
   // both in capitals without accents.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
   std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) override;

@@ -104,7 +104,7 @@ std::string TVEZuBancoPineBradesco::PegaCodigoEmissaoRemessa(const TVEZuTitulo&)
 
 namespace {
 
-std::string Sequencia(const std::vector<std::string>& Remessa) {
+std::string Sequencia(TVEZuRemessa Remessa) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 }
 
@@ -181,7 +181,7 @@ std::string TVEZuBancoPine::MontaRegistroAvalista(const TVEZuTitulo& Titulo) {
 }
 
 void TVEZuBancoPine::MontaRegistrosNFe(const TVEZuTitulo& Titulo,
-                                       std::vector<std::string>& Remessa) {
+                                       TVEZuRemessa Remessa) {
   const TVEZuListadeNFes& Notas = Titulo.ListaDadosNFe;
   for (size_t Inicio = 0; Inicio < Notas.size(); Inicio += 3) {
     std::string Registro = "4";
@@ -198,7 +198,7 @@ void TVEZuBancoPine::MontaRegistrosNFe(const TVEZuTitulo& Titulo,
   }
 }
 
-void TVEZuBancoPine::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoPine::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.assign(
       1, Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
@@ -208,7 +208,7 @@ void TVEZuBancoPine::MontaCabecalhoRemessa400(int, std::vector<std::string>& Rem
 }
 
 void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                            std::vector<std::string>& Remessa) {
+                                            TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const bool UsaMensagem = Titulo.Instrucao1 == "94" || Titulo.Instrucao2 == "94";
@@ -259,6 +259,6 @@ void TVEZuBancoPine::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   MontaRegistrosNFe(Titulo, Remessa);
 }
 
-void TVEZuBancoPine::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoPine::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa));
 }

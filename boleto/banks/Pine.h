@@ -26,12 +26,12 @@ public:
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 0278/4567890
 
   // The header replaces whatever the list held.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The type-1 record, then the message ("20"), guarantor ("5") and invoice
   // ("4") records the title calls for.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
 
   // Codes 01 and 02 are both the entry confirmed; an unknown code is no kind.
   std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;
@@ -61,7 +61,7 @@ public:
   std::string MontaRegistroMensagem(const TVEZuTitulo& Titulo, bool UsaMensagem);
   std::string MontaRegistroAvalista(const TVEZuTitulo& Titulo);  // without the sequence
   // One record per three invoices, in the list's order.
-  void MontaRegistrosNFe(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+  void MontaRegistrosNFe(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
 };
 
 class TVEZuBancoPineBradesco : public TVEZuBancoPine {

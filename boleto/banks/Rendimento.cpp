@@ -160,7 +160,7 @@ constexpr struct {
 
 std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
 
-std::string Sequencia(const std::vector<std::string>& Remessa, int Soma, int Largura) {
+std::string Sequencia(TVEZuRemessa Remessa, int Soma, int Largura) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, Largura);
 }
 
@@ -251,7 +251,7 @@ TVEZuTipoOcorrencia TVEZuBancoRendimento::ConverteCodigoParaOcorrenciaRemessa(in
   return toRemessaRegistrar;
 }
 
-void TVEZuBancoRendimento::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoRendimento::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoCedente, 14) +
@@ -260,7 +260,7 @@ void TVEZuBancoRendimento::MontaCabecalhoRemessa400(int, std::vector<std::string
 }
 
 void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                  std::vector<std::string>& Remessa) {
+                                                  TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   std::string Comando = "01";
@@ -293,7 +293,7 @@ void TVEZuBancoRendimento::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 std::string TVEZuBancoRendimento::MontaMensagensRemessa400(
-    const TVEZuTitulo& Titulo, const std::vector<std::string>& Remessa) {
+    const TVEZuTitulo& Titulo, TVEZuRemessa Remessa) {
   if (Titulo.Mensagem.size() < 2) return {};
   std::string Linhas;
   for (size_t I = 1; I <= 4; ++I)
@@ -301,7 +301,7 @@ std::string TVEZuBancoRendimento::MontaMensagensRemessa400(
   return Utf8::Maiusculas("20" + Linhas + Brancos(72) + Sequencia(Remessa, 2, 6));
 }
 
-void TVEZuBancoRendimento::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoRendimento::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1, 6));
 }
 

@@ -29,15 +29,15 @@ public:
   std::string DescreveMotivoRejeicao(TVEZuTipoOcorrencia Tipo, int CodigoMotivo) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The type-1 record, then the type-2 record when the title has two or more
   // message lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   // Message lines 2 to 5, sequenced after the detail; empty for fewer than two lines.
   std::string MontaMensagensRemessa400(const TVEZuTitulo& Titulo,
-                                       const std::vector<std::string>& Remessa);
+                                       TVEZuRemessa Remessa);
   // The beneficiary's code is checked, and the beneficiary taken from the
   // file only with LeCedenteRetorno.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;

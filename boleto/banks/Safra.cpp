@@ -111,7 +111,7 @@ std::string TVEZuBancoSafra::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
   return AgenciaSafra(Cedente()) + " / " + ContaSafra(Cedente());
 }
 
-void TVEZuBancoSafra::MontaCabecalhoRemessa400(int Numero, std::vector<std::string>& Remessa) {
+void TVEZuBancoSafra::MontaCabecalhoRemessa400(int Numero, TVEZuRemessa Remessa) {
   QuantidadeTitulosRemessa = 0;
   ValorTotalRemessa = Currency(0);
   NumeroRemessa = Numero;
@@ -124,7 +124,7 @@ void TVEZuBancoSafra::MontaCabecalhoRemessa400(int Numero, std::vector<std::stri
 }
 
 void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                             std::vector<std::string>& Remessa) {
+                                             TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const std::string Comando = CodigoComando(Titulo.Ocorrencia.Tipo);
@@ -168,7 +168,7 @@ void TVEZuBancoSafra::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   ValorTotalRemessa += Titulo.ValorDocumento();
 }
 
-void TVEZuBancoSafra::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoSafra::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back(Utf8::Maiusculas(
       "9" + Brancos(367) + ZerosEsquerda(QuantidadeTitulosRemessa, 8) +
       ValorEmCentavos(ValorTotalRemessa, 15) + ZerosEsquerda(NumeroRemessa, 3) +

@@ -37,14 +37,14 @@ public:
   std::string MontaCampoLivre(const TVEZuTitulo& Titulo) override;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;   // 261730011
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;  // 01234 / 000123456
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   // Segment P; Q and R too for a new title. The title keeps its instructions.
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // The company code is checked unless LeCedenteRetorno.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
   // Segments T and U; the others are skipped.

@@ -169,7 +169,7 @@ std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
 
 std::string DataOuZeros(TDateTime Data) { return Data > 0 ? Data6(Data) : Zeros(6); }
 
-std::string Sequencia(const std::vector<std::string>& Remessa) {
+std::string Sequencia(TVEZuRemessa Remessa) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 }
 
@@ -256,7 +256,7 @@ TVEZuTipoOcorrencia TVEZuBancoSafraBradesco::ConverteCodigoParaOcorrenciaRemessa
 }
 
 void TVEZuBancoSafraBradesco::MontaCabecalhoRemessa400(int Arquivo,
-                                                       std::vector<std::string>& Remessa) {
+                                                       TVEZuRemessa Remessa) {
   NumeroRemessa = Arquivo;
   QuantidadeTitulosRemessa = 0;
   ValorTotalRemessa = Currency();
@@ -268,7 +268,7 @@ void TVEZuBancoSafraBradesco::MontaCabecalhoRemessa400(int Arquivo,
 }
 
 void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                     std::vector<std::string>& Remessa) {
+                                                     TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   std::string Comando = "01";
@@ -298,7 +298,7 @@ void TVEZuBancoSafraBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   ValorTotalRemessa += Titulo.ValorDocumento();
 }
 
-void TVEZuBancoSafraBradesco::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoSafraBradesco::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(367) + ZerosEsquerda(QuantidadeTitulosRemessa, 8) +
                     ValorEmCentavos(ValorTotalRemessa, 15) + ZerosEsquerda(NumeroRemessa, 3) +
                     Sequencia(Remessa));

@@ -184,7 +184,7 @@ std::string TVEZuBancoSafra::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   return Segmentos;
 }
 
-std::string TVEZuBancoSafra::MontaRodapeRemessa240(const std::vector<std::string>&) {
+std::string TVEZuBancoSafra::MontaRodapeRemessa240(TVEZuRemessa) {
   const std::string Banco = ZerosEsquerda(Numero, 3);
   const std::string Lote =
       Banco + "0001" + "5" + Brancos(9) + ZerosEsquerda(QtdRegistrosLote + 2, 6) +

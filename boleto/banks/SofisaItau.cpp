@@ -70,7 +70,7 @@ std::string TVEZuBancoSofisaItau::MontaCabecalhoRemessa240(int) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
-void TVEZuBancoSofisaItau::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoSofisaItau::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +
                                      Alfa(C.CodigoTransmissao, 20) + Alfa(C.Nome, 30) + "637" +
@@ -79,7 +79,7 @@ void TVEZuBancoSofisaItau::MontaCabecalhoRemessa400(int, std::vector<std::string
 }
 
 void TVEZuBancoSofisaItau::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                  std::vector<std::string>& Remessa) {
+                                                  TVEZuRemessa Remessa) {
   if (NumeroOuZero(Titulo.Carteira()) != 109)
     throw EVEZuException(
         "Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4).");

@@ -13,7 +13,7 @@ std::string Data6(TDateTime Data) { return FormatDateTime("ddmmyy", Data); }
 
 std::string Alfa(const std::string& Texto, int Largura) { return PreencheDireita(Texto, Largura); }
 
-std::string Sequencia(const std::vector<std::string>& Remessa) {
+std::string Sequencia(TVEZuRemessa Remessa) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
 }
 
@@ -339,7 +339,7 @@ std::string TVEZuBancoSofisaSantander::MontaCabecalhoRemessa240(int) {
   throw EVEZuException("Não permitido para o layout deste banco.");
 }
 
-void TVEZuBancoSofisaSantander::MontaCabecalhoRemessa400(int, std::vector<std::string>& Remessa) {
+void TVEZuBancoSofisaSantander::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(Utf8::Maiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +
                                      Alfa(C.CodigoTransmissao, 20) + Alfa(C.Nome, 30) + "637" +
@@ -348,7 +348,7 @@ void TVEZuBancoSofisaSantander::MontaCabecalhoRemessa400(int, std::vector<std::s
 }
 
 void TVEZuBancoSofisaSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                       std::vector<std::string>& Remessa) {
+                                                       TVEZuRemessa Remessa) {
   const int Carteira = CodigoCarteira(Titulo.Carteira());
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;

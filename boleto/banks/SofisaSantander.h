@@ -18,12 +18,12 @@ class TVEZuBancoSofisaSantander : public TVEZuBancoClass {
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail (with the invoice key past 400 when the title has invoices)
   // and, when the title has messages, the message record. Carteiras other
   // than 101, 102 and 201 are refused.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
 
   // Return codes of CNAB 400 only: under c240 these raise.
   std::string DescreveTipoOcorrencia(TVEZuTipoOcorrencia Tipo) override;

@@ -36,7 +36,7 @@ public:
   std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
   // The detail, then the base message record when the title has one.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // The file's account is checked without its leading zeros.
   bool ValidaDadosRetorno(const std::string& Agencia, const std::string& Conta,
                           bool ContaECodigoCedente, const std::string& Cnpj) override;
@@ -53,7 +53,7 @@ protected:
   virtual std::string ValorJurosSegmentoP(const TVEZuTitulo& Titulo);
   virtual std::string ProtestoSegmentoP(const TVEZuTitulo& Titulo);
   // The base message record numbered after the lines of Remessa, if any.
-  void AcrescentaMensagem400(const TVEZuTitulo& Titulo, std::vector<std::string>& Remessa);
+  void AcrescentaMensagem400(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa);
   // Characters 2 and 3 of the carteira trimmed and zero-filled to 3.
   static std::string CarteiraDoNossoNumero(const TVEZuTitulo& Titulo);
 };
@@ -69,7 +69,7 @@ public:
   std::string PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) override;
   // Bradesco's arrangement; the first message line at 315-326.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
 };
 
 class TVEZuBancoUnicredES : public TVEZuBancoUnicredRS {
@@ -79,7 +79,7 @@ public:
   std::string MontaTextoDigitoNossoNumero(const TVEZuTitulo& Titulo) override;  // nosso número
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;      // 0000013871-1
   // The base header; LayoutVersaoLote 944 names the bank "UNICRED" in it.
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
 
   int PegaPosicaoNossoNumeroRetorno() override;  // 39 in CNAB 240
   std::string ExtraiSeuNumeroRetorno240(const std::string& Linha) override;
@@ -102,7 +102,7 @@ public:
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   // The detail alone: no message record.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // Nosso números of 17 digits for the length of the reading.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
   // The base reader with nosso números of 19 digits for its length.

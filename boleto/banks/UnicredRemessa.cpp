@@ -38,7 +38,7 @@ int64_t MultaTruncadaEmCentavos(const TVEZuTitulo& Titulo) {
 }  // namespace
 
 void TVEZuBancoUnicredRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                 std::vector<std::string>& Remessa) {
+                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
@@ -70,13 +70,13 @@ void TVEZuBancoUnicredRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
 }
 
 void TVEZuBancoUnicredRS::AcrescentaMensagem400(const TVEZuTitulo& Titulo,
-                                                std::vector<std::string>& Remessa) {
+                                                TVEZuRemessa Remessa) {
   const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
   if (!Mensagem.empty()) Remessa.push_back(Utf8::Maiusculas(Mensagem));
 }
 
 void TVEZuBancoUnicredSC::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                 std::vector<std::string>& Remessa) {
+                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
@@ -185,7 +185,7 @@ std::string TVEZuBancoUnicredRS::MontaDetalheRemessa240(const TVEZuTitulo& Titul
 }
 
 void TVEZuBancoUnicredES::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                   std::vector<std::string>& Remessa) {
+                                                   TVEZuRemessa Remessa) {
   // The name goes back to what it was, whatever happens.
   struct TRestauraNome {
     std::string& Nome;
@@ -245,7 +245,7 @@ std::string TVEZuBancoUnicredES::MontaCabecalhoRemessa240(int NumeroRemessa) {
 }
 
 void TVEZuBancoUnicredES::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                 std::vector<std::string>& Remessa) {
+                                                 TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);

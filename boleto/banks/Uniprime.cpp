@@ -78,7 +78,7 @@ bool DataPreenchida240(const std::string& Linha, size_t Posicao, TDateTime& Data
   return true;
 }
 
-std::string Sequencia(const std::vector<std::string>& Remessa, int Soma) {
+std::string Sequencia(TVEZuRemessa Remessa, int Soma) {
   return ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + Soma, 6);
 }
 
@@ -217,7 +217,7 @@ TVEZuUniprimeNortePR::TDadosDetalhe TVEZuUniprimeNortePR::PegaDadosDetalhe(
 }
 
 void TVEZuUniprimeNortePR::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                    std::vector<std::string>& Remessa) {
+                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   Remessa.push_back(MaiusculasAscii(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoCedente, 20) +
@@ -227,7 +227,7 @@ void TVEZuUniprimeNortePR::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                  std::vector<std::string>& Remessa) {
+                                                  TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TDadosDetalhe D = PegaDadosDetalhe(Titulo);
@@ -255,7 +255,7 @@ void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                     Brancos(73) + Sequencia(Remessa, 1)));
 }
 
-void TVEZuUniprimeNortePR::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuUniprimeNortePR::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) + Sequencia(Remessa, 1));
 }
 
@@ -356,7 +356,7 @@ void TVEZuUniprimeNortePR::LeRetorno400(const std::vector<std::string>& Linhas) 
 }
 
 void TVEZuUniprime::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                           std::vector<std::string>& Remessa) {
+                                           TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TDadosDetalhe D = PegaDadosDetalhe(Titulo);

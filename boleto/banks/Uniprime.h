@@ -26,11 +26,11 @@ public:
   // A code without a kind is toRemessaRegistrar.
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail and, with messages, the message record of lines 1 to 4.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 
 protected:
@@ -53,7 +53,7 @@ public:
   // The detail with the first message line, then the message record of
   // lines 2 to 5 when the title has two or more lines.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
   // Segment T opens a title, the segments after it complete it.
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
 

@@ -298,7 +298,7 @@ std::string TVEZuBancoVotorantim::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 }
 
 void TVEZuBancoVotorantim::MontaCabecalhoRemessa400(int NumeroRemessa,
-                                                    std::vector<std::string>& Remessa) {
+                                                    TVEZuRemessa Remessa) {
   Remessa.push_back(
       Utf8::Maiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) + Brancos(20) +
                        PreencheDireita(Cedente().Nome, 30) + ZerosEsquerda(Numero, 3) +
@@ -307,7 +307,7 @@ void TVEZuBancoVotorantim::MontaCabecalhoRemessa400(int NumeroRemessa,
 }
 
 void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                                                  std::vector<std::string>& Remessa) {
+                                                  TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   std::string Comando = "01";
@@ -337,7 +337,7 @@ void TVEZuBancoVotorantim::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
 
-void TVEZuBancoVotorantim::MontaRodapeRemessa400(std::vector<std::string>& Remessa) {
+void TVEZuBancoVotorantim::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
@@ -346,7 +346,7 @@ std::string TVEZuBancoVotorantim::MontaCabecalhoRemessa240(int) { RecusaCnab240(
 
 std::string TVEZuBancoVotorantim::MontaDetalheRemessa240(const TVEZuTitulo&) { RecusaCnab240(); }
 
-std::string TVEZuBancoVotorantim::MontaRodapeRemessa240(const std::vector<std::string>&) {
+std::string TVEZuBancoVotorantim::MontaRodapeRemessa240(TVEZuRemessa) {
   RecusaCnab240();
 }
 

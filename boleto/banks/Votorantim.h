@@ -18,14 +18,14 @@ class TVEZuBancoVotorantim : public TVEZuBancoClass {
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;
   std::string PegaAgenciaContaImpressa(const TVEZuTitulo& Titulo) override;
 
-  void MontaCabecalhoRemessa400(int NumeroRemessa, std::vector<std::string>& Remessa) override;
+  void MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) override;
   // The detail keeps the letter case of the title's texts.
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
-                              std::vector<std::string>& Remessa) override;
-  void MontaRodapeRemessa400(std::vector<std::string>& Remessa) override;
+                              TVEZuRemessa Remessa) override;
+  void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
   std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
   std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
-  std::string MontaRodapeRemessa240(const std::vector<std::string>& Remessa) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
   void LeRetorno240(const std::vector<std::string>& Linhas) override;
 

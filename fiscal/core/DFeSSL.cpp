@@ -175,6 +175,26 @@ std::string TDFeSSL::Transmite(const std::string& Mensagem, const std::string& U
                                const std::string& SoapAction, const std::string& MimeType,
                                const std::string& Autorizacao, bool ConfereStatusHttp,
                                bool ComCertificado) {
+  PreparaCliente(ComCertificado);
+  try {
+    return FHttp->Envia(Mensagem, URL, SoapAction, MimeType, Autorizacao, ConfereStatusHttp);
+  } catch (const EHttp& E) {
+    throw EVEZuDFeException(E.what());
+  }
+}
+
+TRespostaHttp TDFeSSL::ExecutaRequisicao(const TRequisicaoHttp& Requisicao, bool ComCertificado) {
+  FDescricaoErroHttp.clear();
+  PreparaCliente(ComCertificado);
+  try {
+    return FHttp->Executa(Requisicao);
+  } catch (const EHttp& E) {
+    FDescricaoErroHttp = E.what();
+    throw EVEZuDFeException(E.what());
+  }
+}
+
+void TDFeSSL::PreparaCliente(bool ComCertificado) {
   ConfereBibliotecas(true, false);
   FHttp->CertificadoCliente.reset();
   if (ComCertificado) FHttp->CertificadoCliente = CarregaCertificado();
@@ -186,11 +206,6 @@ std::string TDFeSSL::Transmite(const std::string& Mensagem, const std::string& U
   FHttp->TimeOutPorThread = TimeOutPorThread;
   FHttp->ArquivoCA = ArquivoCA;
   FHttp->VersaoMinimaTls = SSLType == LT_TLSv1_3 ? TVersaoTls::Tls13 : TVersaoTls::Tls12;
-  try {
-    return FHttp->Envia(Mensagem, URL, SoapAction, MimeType, Autorizacao, ConfereStatusHttp);
-  } catch (const EHttp& E) {
-    throw EVEZuDFeException(E.what());
-  }
 }
 
 int TDFeSSL::HTTPResultCode() const { return FHttp->HTTPResultCode(); }

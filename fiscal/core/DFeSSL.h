@@ -18,6 +18,8 @@
 #include "platform/crypto/Resumo.h"
 
 class TClienteHttp;
+struct TRequisicaoHttp;
+struct TRespostaHttp;
 
 enum TSSLLib : uint8_t { libNone, libOpenSSL, libCapicom, libCapicomSoap, libWinCrypt, libCustom };
 enum TSSLCryptLib : uint8_t { cryNone, cryOpenSSL, cryCapicom, cryWinCrypt };
@@ -113,9 +115,17 @@ public:
                     const std::string& Autorizacao = "", bool ConfereStatusHttp = true);
   int HTTPResultCode() const;
   int InternalErrorCode() const;
+  // One request as given, with the client certificate only when
+  // ComCertificado; every HTTP status answers. A transport failure raises
+  // EVEZuDFeException with its description, which DescricaoErroHttp keeps
+  // (empty after an exchange without one), as HTTPResultCode and
+  // InternalErrorCode keep their codes.
+  TRespostaHttp ExecutaRequisicao(const TRequisicaoHttp& Requisicao, bool ComCertificado);
+  const std::string& DescricaoErroHttp() const { return FDescricaoErroHttp; }
 
 private:
   void ConfereBibliotecas(bool Http, bool Assinatura) const;
+  void PreparaCliente(bool ComCertificado);
   std::string Transmite(const std::string& Mensagem, const std::string& URL,
                         const std::string& SoapAction, const std::string& MimeType,
                         const std::string& Autorizacao, bool ConfereStatusHttp,
@@ -124,4 +134,5 @@ private:
   std::string FURLPFX, FArquivoPFX, FDadosPFX, FNumeroSerie, FSenha;
   std::optional<TCertificado> FCertificado;
   std::unique_ptr<TClienteHttp> FHttp;
+  std::string FDescricaoErroHttp;
 };

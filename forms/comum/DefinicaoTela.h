@@ -1,7 +1,7 @@
 #pragma once
 // A screen as data: its form, the module and provider of its master
 // dataset, the record toolbar's settings, the company scope, the fields laid
-// out in rows, pages and group boxes, detail grids, extra buttons and the
+// out in rows, pages and group boxes, the items' datasets, extra buttons and the
 // hooks of its behaviour. One generic screen (TelaGenerica.h) builds it.
 #include <functional>
 #include <string>
@@ -69,6 +69,26 @@ struct DefinicaoColuna {
   std::string Campo;
   std::string Titulo;
   int Largura = 0;  // characters; 0: the field's size
+  bool SoLeitura = false;  // the item's edit of the field shows it and takes no typing
+};
+
+// The items of the master's row, edited in memory through a detail toolbar
+// and saved with the master: the nested dataset field of the master's packet,
+// in a group box with the item's fields in rows and a grid of the items.
+// Components: Gb<Nome>, Tb<Nome>, BtnGrava<Nome>.., Grd<Nome>, and the
+// fields' default names with <Nome> after them (DBEDCodigoAreas).
+struct DefinicaoDetalhe {
+  std::string Nome;      // Areas
+  std::string Caption;   // "Áreas"
+  std::string DataSet;   // cdsAreas
+  std::string CampoAninhado;  // the master's dataset field (qAreasRelatorio)
+  std::string Generator;      // the key of a new item
+  std::string CampoNumeracao; // numbered 1, 2.. in the master's row
+  std::string CampoChave;     // the field whose repetition is refused
+  bool AceitaRepetidos = false;
+  bool Vertical = false;  // the toolbar's buttons one under another, left of the fields
+  std::vector<DefinicaoCampo> Campos;
+  std::vector<DefinicaoColuna> Colunas;
 };
 
 // The record toolbar's settings.
@@ -92,7 +112,7 @@ struct DefinicaoBotao {
 };
 
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
-// Datasets: BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
+// Datasets (the master's and the items'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
 // AfterScroll; buttons: OnClick; toolbar buttons also BeforePost (the save's
 // check before the post); controls: OnExit.
 struct DefinicaoEvento {
@@ -118,6 +138,7 @@ struct DefinicaoTela {
   std::vector<DefinicaoGrupo> Grupos;
   std::vector<DefinicaoPagina> Paginas;
   std::vector<DefinicaoColuna> Colunas;  // the grid view; none: the fields'
+  std::vector<DefinicaoDetalhe> Detalhes;  // under the pages
   // Values a new row receives (as text): {"UtilizaClientes", "S"}.
   std::vector<std::pair<std::string, std::string>> Padroes;
   std::vector<DefinicaoBotao> Botoes;

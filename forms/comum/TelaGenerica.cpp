@@ -11,10 +11,12 @@
 #include "Lib/controls/CLibCustomDbEditCnpjCpf.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibMemo.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Escopo.h"
@@ -30,6 +32,7 @@ namespace {
 
 constexpr int LarguraCaractere = 7;
 constexpr int AlturaBarra = 35;
+constexpr int AlturaGridItens = 120;
 
 int Largura(int Caracteres) { return Caracteres * LarguraCaractere + 8; }
 
@@ -116,6 +119,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
     int Topo = PoeCampos(*FPanelDados, Definicao.Campos, Direita);
     CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, Direita);
     CriaPaginas(Topo, Direita);
+    CriaDetalhes(Topo, Direita);
     CriaGrid();
     CriaBotoes();
     SetClientWidth(std::max(Direita + 16, 560));
@@ -170,8 +174,10 @@ void TTelaGenerica::CriaBarra() {
   FBarra->OnAfterModoEdicao = [this](TComponent*) { TravaNaAlteracao(); };
 }
 
-TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C) {
-  const std::string Nome = C.Nome.empty() ? Prefixo(C.Tipo) + C.Campo : C.Nome;
+TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Detalhe) {
+  std::string Nome = C.Nome;
+  if (Nome.empty()) Nome = Prefixo(C.Tipo) + C.Campo + (Detalhe ? Detalhe->Definicao.Nome : "");
+  TDataSource& Fonte = Detalhe ? Detalhe->Fonte : FFonte;
   TWinControl* Controle = nullptr;
   switch (C.Tipo) {
     case TTipoCampo::Texto: {
@@ -179,14 +185,14 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C) {
       if (C.Tamanho > 0) E->SetMaxLength(C.Tamanho);
       if (C.Maiusculas) E->SetCharCase(ecUpperCase);
       if (!C.Picture.empty()) E->AtribuiPicture(C.Picture);
-      Vincula(E, FFonte, C);
+      Vincula(E, Fonte, C);
       Controle = E;
       break;
     }
     case TTipoCampo::Numero: {
       auto* E = Cria<TKvDbEditNum>(this, Nome);
       E->AtribuiPicture(C.Digitos > 0 ? std::string(static_cast<size_t>(C.Digitos), '9') : C.Picture);
-      Vincula(E, FFonte, C);
+      Vincula(E, Fonte, C);
       Controle = E;
       break;
     }
@@ -194,7 +200,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C) {
       auto* E = Cria<TKvDbEditCnpjCpf>(this, Nome);
       E->SetTrocaCaption(false);
       E->AtribuiPermiteTroca(false);
-      E->AtribuiDataSource(&FFonte);
+      E->AtribuiDataSource(&Fonte);
       E->AtribuiDataFieldCnpj(C.Campo);
       E->Kovra()->SetObrigatorio(C.Obrigatorio);
       Controle = E;
@@ -205,20 +211,20 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C) {
       E->SetCaption(C.Caption);
       E->SetValueChecked("S");
       E->SetValueUnchecked("N");
-      Vincula(E, FFonte, C);
+      Vincula(E, Fonte, C);
       Controle = E;
       break;
     }
     case TTipoCampo::Lista: {
       auto* E = Cria<TKvDbComboBox>(this, Nome);
       E->AtribuiItems(LeItens(C.Itens));
-      Vincula(E, FFonte, C);
+      Vincula(E, Fonte, C);
       Controle = E;
       break;
     }
     case TTipoCampo::Memo: {
       auto* E = Cria<TKvDbMemo>(this, Nome);
-      Vincula(E, FFonte, C);
+      Vincula(E, Fonte, C);
       E->SetHeight(60);
       Controle = E;
       break;
@@ -226,7 +232,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C) {
     case TTipoCampo::Lookup: {
       auto* E = Cria<TKvDbLookupComboBox>(this, Nome);
       ConfiguraLookup(*E, ProcuraLookup(C.Lookup));
-      Vincula(E, FFonte, C);
+      Vincula(E, Fonte, C);
       Controle = E;
       break;
     }
@@ -234,16 +240,18 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C) {
   // A check box is as wide as its caption.
   Controle->SetWidth(Largura(C.Tipo == TTipoCampo::SimNao ? static_cast<int>(Utf8::Tamanho(C.Caption)) + 3
                                                           : Caracteres(C)));
+  if (Detalhe) return Detalhe->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   FCampos.push_back(&C);
   return FControles[Utf8::Maiusculas(C.Campo)] = Controle;
 }
 
-int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos, int& Direita) {
+int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos, int& Direita,
+                             TDetalhe* Detalhe) {
   if (Campos.empty()) return 0;
   TDisposicao Disposicao(Container, LarguraRotulos(Campos));
   for (const DefinicaoCampo& C : Campos) {
     if (!C.MesmaLinha) Disposicao.Linha();
-    TWinControl* Controle = CriaControle(C);
+    TWinControl* Controle = CriaControle(C, Detalhe);
     Disposicao.Campo(C.Tipo == TTipoCampo::SimNao ? std::string() : C.Caption, *Controle);
     TWinControl* Ultimo = Controle;
     if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) {
@@ -293,6 +301,67 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
   Topo += Altura + 34;
 }
 
+void TTelaGenerica::CriaDetalhes(int& Topo, int& LarguraMaxima) {
+  for (const DefinicaoDetalhe& D : FDefinicao.Detalhes) {
+    TDetalhe& Item = FDetalhes.emplace_back(D);
+    Item.Grupo = CriaEm<TKvGroupBoxDetalhe>(this, FPanelDados, "Gb" + D.Nome);
+    Item.Grupo->SetCaption(D.Caption);
+    Item.Barra = CriaEm<TKvToolBarDetalhe>(this, Item.Grupo, "Tb" + D.Nome);
+    Item.Barra->SetAlign(alNone);
+    Item.Barra->SetBounds(8, 18, 190, 30);
+    if (D.Vertical) Item.Barra->SetDesigning(tbVertical);
+    CriaEm<TBtnGravaDetalhe>(this, Item.Barra, "BtnGrava" + D.Nome);
+    CriaEm<TBtnCancelaDetalhe>(this, Item.Barra, "BtnCancela" + D.Nome);
+    CriaEm<TBtnInclueDetalhe>(this, Item.Barra, "BtnInclue" + D.Nome);
+    CriaEm<TBtnAlteraDetalhe>(this, Item.Barra, "BtnAltera" + D.Nome);
+    CriaEm<TBtnExclueDetalhe>(this, Item.Barra, "BtnExclue" + D.Nome);
+    CriaEm<TBtnPrimeiroDetalhe>(this, Item.Barra, "BtnPrimeiro" + D.Nome);
+    CriaEm<TBtnAnteriorDetalhe>(this, Item.Barra, "BtnAnterior" + D.Nome);
+    CriaEm<TBtnPosteriorDetalhe>(this, Item.Barra, "BtnPosterior" + D.Nome);
+    CriaEm<TBtnUltimoDetalhe>(this, Item.Barra, "BtnUltimo" + D.Nome);
+
+    // The fields under a horizontal toolbar or right of a vertical one, the grid under them.
+    const int Esquerda = D.Vertical ? 8 + Item.Barra->Width() + 6 : 8;
+    const int TopoCampos = D.Vertical ? 18 : 18 + Item.Barra->Height() + 4;
+    auto* Campos = CriaEm<TPanel>(this, Item.Grupo, "Pnl" + D.Nome);
+    int Direita = 0;
+    const int Altura = PoeCampos(*Campos, D.Campos, Direita, &Item);
+    Item.Grid = CriaEm<TKvDbGrid>(this, Item.Grupo, "Grd" + D.Nome);
+    Item.Grid->SetDataSource(&Item.Fonte);
+    int LarguraGrid = 24;
+    for (const DefinicaoColuna& C : D.Colunas) {
+      TColumn* Coluna = Item.Grid->AdicionaColuna(C.Campo);
+      Coluna->Title = C.Titulo;
+      Coluna->Width = Largura(std::max(C.Largura, static_cast<int>(Utf8::Tamanho(C.Titulo))));
+      LarguraGrid += Coluna->Width;
+      if (!C.SoLeitura) continue;
+      TWinControl* Controle = Item.Controles[Utf8::Maiusculas(C.Campo)];
+      if (auto* E = dynamic_cast<TKvDbEditNum*>(Controle)) E->AtribuiReadOnly(true);
+      if (auto* E = dynamic_cast<TKvDbEditChar*>(Controle)) E->AtribuiReadOnly(true);
+    }
+    const int LarguraItens = std::max({Direita + 8, LarguraGrid, D.Vertical ? 0 : Item.Barra->Width()});
+    Campos->SetBounds(Esquerda, TopoCampos, LarguraItens, Altura);
+    Item.Grid->SetBounds(Esquerda, TopoCampos + Altura + 4, LarguraItens, AlturaGridItens);
+    const int AlturaGrupo = std::max(TopoCampos + Altura + AlturaGridItens + 12, 18 + Item.Barra->Height() + 8);
+    Item.Grupo->SetBounds(8, Topo, Esquerda + LarguraItens + 8, AlturaGrupo);
+    Topo += AlturaGrupo + 6;
+    LarguraMaxima = std::max(LarguraMaxima, Esquerda + LarguraItens + 24);
+
+    Item.Barra->SetDataSet(&Item.DataSet);
+    Item.Barra->SetGenerator(D.Generator);
+    Item.Barra->SetFieldCodigoItem(D.CampoNumeracao);
+    Item.Barra->SetAceitaRepetidos(D.AceitaRepetidos);
+    Item.Barra->SetToolBarMaster(FBarra);
+    Item.Barra->SetGrid(Item.Grid);
+    if (!D.CampoChave.empty()) Item.Barra->SetCampoChave(Item.Controles.at(Utf8::Maiusculas(D.CampoChave)));
+  }
+}
+
+// Each master's reading makes the fields of its packet anew, the nested ones too.
+void TTelaGenerica::LigaDetalhes() {
+  for (TDetalhe& D : FDetalhes) D.DataSet.SetDataSetField(&FDataSet.FieldByName(D.Definicao.CampoAninhado));
+}
+
 void TTelaGenerica::CriaGrid() {
   std::string Nome = FDefinicao.DataSet;
   if (Nome.rfind("cds", 0) == 0) Nome = Nome.substr(3);
@@ -326,6 +395,7 @@ void TTelaGenerica::CriaBotoes() {
 void TTelaGenerica::LigaEventos() {
   FDataSet.BeforeOpen = [this](TClientDataSet& D) { AtribuiParamsEscopo(D.Params, FDefinicao.Escopo); };
   FDataSet.AfterInsert = [this](TClientDataSet&) { NovoRegistro(); };
+  if (!FDetalhes.empty()) FDataSet.AfterOpen = [this](TClientDataSet&) { LigaDetalhes(); };
   for (const DefinicaoEvento& E : FDefinicao.Eventos) LigaEvento(E);
 }
 
@@ -338,13 +408,13 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
       Fn(*this);
     };
   };
-  if (E.Componente == FDefinicao.DataSet) {
-    if (E.Evento == "BeforeOpen") return Encadeia(FDataSet.BeforeOpen);
-    if (E.Evento == "AfterOpen") return Encadeia(FDataSet.AfterOpen);
-    if (E.Evento == "AfterInsert") return Encadeia(FDataSet.AfterInsert);
-    if (E.Evento == "BeforePost") return Encadeia(FDataSet.BeforePost);
-    if (E.Evento == "AfterPost") return Encadeia(FDataSet.AfterPost);
-    if (E.Evento == "AfterScroll") return Encadeia(FDataSet.AfterScroll);
+  if (TKvClientDataSet* D = DataSetPorNome(E.Componente)) {
+    if (E.Evento == "BeforeOpen") return Encadeia(D->BeforeOpen);
+    if (E.Evento == "AfterOpen") return Encadeia(D->AfterOpen);
+    if (E.Evento == "AfterInsert") return Encadeia(D->AfterInsert);
+    if (E.Evento == "BeforePost") return Encadeia(D->BeforePost);
+    if (E.Evento == "AfterPost") return Encadeia(D->AfterPost);
+    if (E.Evento == "AfterScroll") return Encadeia(D->AfterScroll);
   } else if (auto* Controle = dynamic_cast<TControl*>(FindComponent(E.Componente))) {
     if (E.Evento == "OnClick") return Encadeia(Controle->OnClick);
     if (auto* Janela = dynamic_cast<TWinControl*>(Controle); Janela && E.Evento == "OnExit")
@@ -356,7 +426,16 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
 }
 
 TKvClientDataSet* TTelaGenerica::DataSetPorNome(const std::string& Nome) {
-  return Nome == FDefinicao.DataSet ? &FDataSet : nullptr;
+  if (Nome == FDefinicao.DataSet) return &FDataSet;
+  for (TDetalhe& D : FDetalhes)
+    if (D.Definicao.DataSet == Nome) return &D.DataSet;
+  return nullptr;
+}
+
+TTelaGenerica::TDetalhe* TTelaGenerica::Detalhe(const std::string& Nome) {
+  for (TDetalhe& D : FDetalhes)
+    if (D.Definicao.Nome == Nome) return &D;
+  return nullptr;
 }
 
 TWinControl* TTelaGenerica::ControleDoCampo(const std::string& Campo) const {

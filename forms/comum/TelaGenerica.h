@@ -3,6 +3,7 @@
 // toolbar with its buttons over the master dataset of the module's provider,
 // the data-aware controls in rows, group boxes and pages, the grid view, the
 // extra buttons and the hooks, each component named as the definition says.
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +15,9 @@
 #include "platform/ui/Forms.h"
 
 class TKvDbGrid;
+class TKvGroupBoxDetalhe;
 class TKvToolBar;
+class TKvToolBarDetalhe;
 
 class TTelaGenerica : public TForm {
 public:
@@ -32,10 +35,25 @@ public:
   TKvSharedConnection& Modulo() { return FModulo; }
   // The master dataset, also by its name.
   TKvClientDataSet& DataSet() { return FDataSet; }
+  // The master's or an item's dataset; null when none has the name.
   TKvClientDataSet* DataSetPorNome(const std::string& Nome);
   TDataSource& FonteDados() { return FFonte; }
   // The control bound to the data field; null when none.
   TWinControl* ControleDoCampo(const std::string& Campo) const;
+
+  // The items of a detail as built: its dataset (linked to the master's
+  // dataset field whenever the master opens), toolbar, grid and fields.
+  struct TDetalhe {
+    const DefinicaoDetalhe& Definicao;
+    TKvClientDataSet DataSet;
+    TDataSource Fonte{&DataSet};
+    TKvGroupBoxDetalhe* Grupo = nullptr;
+    TKvToolBarDetalhe* Barra = nullptr;
+    TKvDbGrid* Grid = nullptr;
+    std::map<std::string, TWinControl*> Controles;  // by data field, upper case
+  };
+  const std::deque<TDetalhe>& Detalhes() const { return FDetalhes; }
+  TDetalhe* Detalhe(const std::string& Nome);
 
   // Checks the access right (the user may cancel a supervisor's consent),
   // then reads the provider's parameters and opens by select kind 4 with
@@ -46,14 +64,18 @@ private:
   void CriaBarra();
   // Lays the fields out in rows in the container; answers the rows' height
   // and widens Direita to their right edge.
-  int PoeCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos, int& Direita);
+  int PoeCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos, int& Direita,
+                TDetalhe* Detalhe = nullptr);
   void CriaGrupos(TWinControl& Container, const std::vector<DefinicaoGrupo>& Grupos, int& Topo, int& Largura);
   void CriaPaginas(int& Topo, int& Largura);
+  void CriaDetalhes(int& Topo, int& Largura);
+  void LigaDetalhes();
   void CriaGrid();
   void CriaBotoes();
   void LigaEventos();
   void LigaEvento(const DefinicaoEvento& Evento);
-  TWinControl* CriaControle(const DefinicaoCampo& Campo);
+  // Bound to the master, or to the item's dataset of the detail.
+  TWinControl* CriaControle(const DefinicaoCampo& Campo, TDetalhe* Detalhe);
   void NovoRegistro();
   void ConfereCodigos();
   void TravaNaAlteracao();
@@ -68,7 +90,8 @@ private:
   TPanel* FPanelDados = nullptr;
   TKvDbGrid* FGrid = nullptr;
   std::map<std::string, TWinControl*> FControles;  // by data field, upper case
-  std::vector<const DefinicaoCampo*> FCampos;      // every field, in definition order
+  std::vector<const DefinicaoCampo*> FCampos;      // the master's fields, in definition order
+  std::deque<TDetalhe> FDetalhes;  // after the master dataset: they go first
 };
 
 // The open routine's work: the screen built, opened with the key and shown

@@ -1,61 +1,120 @@
 #pragma once
 // The writer of one note's RPS and the reader of one document into a note,
-// with what the provider gives them before they run. Each layout supplies
-// its own; these bases raise.
+// with what the provider gives them before they run. Each layout derives
+// its own and overrides GeraXml or LeXml, which raise here.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "fiscal/core/TabelaServicos.h"
 #include "nfse/core/NFSe.h"
-
-class TTabelaServicos;
+#include "nfse/core/VEZuXmlWriter.h"
 
 namespace NFSe {
 
-class TNFSeWClass {
+class IVEZuNFSeXProvider;
+
+class TNFSeWClass : public TVEZuXmlWriter {
 public:
-  explicit TNFSeWClass(TNFSe& NFSe) : NFSe(NFSe) {}
-  virtual ~TNFSeWClass() = default;
-  TNFSeWClass(const TNFSeWClass&) = delete;
-  TNFSeWClass& operator=(const TNFSeWClass&) = delete;
+  // The factory calls ConfiguraParametros once the writer exists.
+  explicit TNFSeWClass(TNFSe& NFSe, IVEZuNFSeXProvider* Provider = nullptr)
+      : NFSe(NFSe), Provider(Provider) {}
 
   TNFSe& NFSe;
+  TVersaoNFSe VersaoNFSe = TVersaoNFSe::ve100;
   int32_t Ambiente = 0;  // 0 production, 1 homologation
   int32_t CodMunEmit = 0;
-  std::string CNPJPrefeitura, Usuario, Senha, ChaveAcesso, ChaveAutoriz, FraseSecreta;
+  std::string Usuario, Senha, ChaveAcesso, ChaveAutoriz, FraseSecreta;
+  std::string CNPJPrefeitura;
   TnfseProvedor Provedor = TnfseProvedor::proNenhum;
-  TVersaoNFSe VersaoNFSe = TVersaoNFSe::ve100;
+  TipoCampoXml FormatoEmissao = tcxDataHora;
+  TipoCampoXml FormatoCompetencia = tcxDataHora;
+  int FormatoItemListaServico = 0;  // see FormataItemListaServico
+  TipoCampoXml FormatoAliq = tcxDecimal4;
+  bool DivAliq100 = false;
+  int TamMinExigibilidadeISS = 1, TamMaxExigibilidadeISS = 1;
+  int NrOcorrItemListaServico = 1;
+  bool IdentificarRps = false;
+  bool NamespaceNoRps = true;
   const TTabelaServicos* IniParams = nullptr;
-  std::string FormatoAlerta;
-  bool RetirarAcentos = true, RetirarEspacos = true, IdentarXML = false;
-
-  std::string ConteudoTxt;  // the document of a text layout
-  std::string Xml;          // the document written
-  std::vector<std::string> ListaDeAlertas;
+  IVEZuNFSeXProvider* Provider;
+  std::vector<std::string> TextoSaida;  // the output of a text layout
 
   virtual std::string NomeClasse() const { return "TNFSeWClass"; }
   virtual bool GeraXml();
+  // The digits of the identifier followed by ".xml".
+  virtual std::string NomeArquivoPadrao();
+  virtual void ConfiguraParametros();
+  virtual void DefineIdRps();
+  virtual void DefineIdDeclaracao();
+  virtual TElementoXml GeraCnpj(const std::string& Cnpj);
+  virtual TElementoXml GeraCpfCnpj(const std::string& CpfCnpj);
+
+  // Modes: 0 "14.01", 1 digits, 2 and 3 as 0 and 1 without a leading zero,
+  // 4 the code as given.
+  std::string FormataItemListaServico(const std::string& Item, int Formato) const;
+  double NormalizaAliquota(bool DivPor100, double Aliquota) const;
+  void LeUFNomeMunicipio(int32_t CodigoMunicipio, std::string& UF, std::string& Nome) const;
+  // The output: TextoSaida when filled, else the document.
+  std::string TextoGerado() const;
+
+protected:
+  std::unique_ptr<TVEZuXmlWriterOptions> CriaOpcoes() override;
 };
 
 // The kind of document a reader found.
 enum class TTipoXmlNFSe : uint8_t { txmlRPS, txmlNFSe, txmlEvento };
 
-class TNFSeRClass {
+class TVEZuXmlReader {
 public:
-  explicit TNFSeRClass(TNFSe& NFSe) : NFSe(NFSe) {}
-  virtual ~TNFSeRClass() = default;
-  TNFSeRClass(const TNFSeRClass&) = delete;
-  TNFSeRClass& operator=(const TNFSeRClass&) = delete;
+  TVEZuXmlReader() = default;
+  virtual ~TVEZuXmlReader() = default;
+  TVEZuXmlReader(const TVEZuXmlReader&) = delete;
+  TVEZuXmlReader& operator=(const TVEZuXmlReader&) = delete;
+
+  std::string Arquivo;  // the text read, as the reader leaves it
+  std::optional<TArvoreXml> Documento;
+
+  // A missing element reads as empty, 0, the zero date or false.
+  TValorCampoXml LeConteudo(TElementoXml No, TipoCampoXml Tipo) const;
+  // The child "CNPJ", or "CPF" when that is blank or missing; names exact.
+  std::string LeCnpjCpf(TElementoXml No) const;
+};
+
+class TNFSeRClass : public TVEZuXmlReader {
+public:
+  // The factory calls ConfiguraParametros once the reader exists.
+  explicit TNFSeRClass(TNFSe& NFSe, IVEZuNFSeXProvider* Provider = nullptr)
+      : NFSe(NFSe), Provider(Provider) {}
 
   TNFSe& NFSe;
-  std::string Arquivo;  // the text read, as the reader leaves it
-  int32_t Ambiente = 0;
   TnfseProvedor Provedor = TnfseProvedor::proNenhum;
-  const TTabelaServicos* IniParams = nullptr;
   TTipoXmlNFSe tpXML = TTipoXmlNFSe::txmlRPS;
+  int32_t Ambiente = 0;
+  const TTabelaServicos* IniParams = nullptr;
+  IVEZuNFSeXProvider* Provider;
+  std::string QuebradeLinha;
+  bool TabServicosCarregada = false;
 
   virtual std::string NomeClasse() const { return "TNFSeRClass"; }
   virtual bool LeXml();
+  virtual void ConfiguraParametros();
+  virtual bool EhNFSe(const std::string& Texto) const;
+  virtual std::string LimpaTexto(const std::string& Texto) const;
+
+  void CarregaTabelaServicos(bool SomenteUmaVez = true);
+  std::string DescricaoItemServico(const std::string& Codigo) const;
+  std::string FormataItemServico(const std::string& Codigo) const;
+  double NormalizaAliquota(double Aliquota) const;
+  void LeUFNomeMunicipio(int32_t CodigoMunicipio, std::string& UF, std::string& Nome) const;
+  void LeItensDiscriminacao();
+  void MontaLinkNFSe();
+
+private:
+  std::vector<std::string> FTabServicosTexto;
+  TTabelaServicos FTabServicos;
 };
 
 }  // namespace NFSe

@@ -89,6 +89,31 @@ struct TPerfilSchemas {
   std::optional<bool> Validar;
 };
 
+// How one operation's request travels: the transport, how the message is
+// wrapped inside the transport's body and where the answer is.
+enum class TTransporteWS : uint8_t {
+  twSoap11, twSoap12, twNoSoap, twRest, twRest2, twMulti1, twMulti2
+};
+// The message alone, or an operation element holding the header and the
+// message as child XML, as CDATA or as escaped text.
+enum class TFormaMensagemWS : uint8_t { fmSomente, fmFilhoXml, fmCData, fmTextoEscapado };
+enum class TAjusteRetornoWS : uint8_t { arNenhum, arDesescapa, arRemoveCData };
+
+struct TPerfilServicoWeb {
+  TOperacaoNFSe Operacao = TOperacaoNFSe::opRecepcionar;
+  TTransporteWS Transporte = TTransporteWS::twSoap11;
+  std::string ContentType = "text/xml";
+  std::string MetodoHttp = "POST";
+  std::string SoapAction;
+  bool AcaoSobreBase = false;  // SoapAction follows the environment's SoapAction base
+  TFormaMensagemWS Forma = TFormaMensagemWS::fmSomente;
+  std::string ElementoOperacao, NamespaceOperacao;  // the element may carry a prefix
+  std::string ParametroCabecalho, ParametroMensagem;  // no header parameter: no header
+  std::vector<std::string> Namespaces;  // declarations added to the envelope
+  std::vector<std::string> TagsRetorno;
+  TAjusteRetornoWS Ajuste = TAjusteRetornoWS::arNenhum;
+};
+
 struct TPerfilProvedor {
   TPerfilGeral Geral;
   TPerfilVersoes Versoes;
@@ -96,6 +121,14 @@ struct TPerfilProvedor {
   TPerfilAssinatura Assinatura;
   TPerfilSchemas Schemas;
   std::vector<std::pair<TTabelaConversao, TTabelaCodigos>> Conversoes;
+  std::vector<TPerfilServicoWeb> ServicosWeb;  // one row per operation
+
+  // The row of the operation; none when the profile has none.
+  const TPerfilServicoWeb* ServicoWeb(TOperacaoNFSe Operacao) const {
+    for (const TPerfilServicoWeb& Linha : ServicosWeb)
+      if (Linha.Operacao == Operacao) return &Linha;
+    return nullptr;
+  }
 };
 
 }  // namespace NFSe

@@ -18,7 +18,7 @@ const std::pair<std::string_view, std::string_view> Recursos[] = {
 #include "RecursosNFSe.inc"
 };
 
-std::vector<std::string> Linhas(const std::string& Texto) {
+std::vector<std::string> SeparaLinhas(const std::string& Texto) {
   std::vector<std::string> R;
   std::istringstream Fluxo(Texto);
   std::string Linha;
@@ -29,7 +29,7 @@ std::vector<std::string> Linhas(const std::string& Texto) {
   return R;
 }
 
-std::string LeTabela(const std::string& Arquivo, std::string_view Recurso) {
+std::string LeTexto(const std::string& Arquivo, std::string_view Recurso) {
   std::string Texto;
   if (!Arquivo.empty() && std::filesystem::is_regular_file(Arquivo)) {
     std::ifstream Entrada(Arquivo, std::ios::binary);
@@ -42,6 +42,10 @@ std::string LeTabela(const std::string& Arquivo, std::string_view Recurso) {
 }
 
 }  // namespace
+
+std::vector<std::string> LinhasTabela(const std::string& Arquivo, std::string_view Recurso) {
+  return SeparaLinhas(LeTexto(Arquivo, Recurso));
+}
 
 std::string_view RecursoNFSe(std::string_view Nome) {
   for (const auto& [N, Texto] : Recursos)
@@ -56,7 +60,7 @@ std::string BuscaDescricaoServico(std::string_view Codigo, bool TabServicosExt,
     if (C >= '0' && C <= '9') Secao += C;
   if (Secao.empty()) return {};
   TTabelaServicos Tabela;
-  Tabela.Carrega(Linhas(LeTabela(TabServicosExt ? IniTabServicos : "", "TabServicos")));
+  Tabela.Carrega(LinhasTabela(TabServicosExt ? IniTabServicos : "", "TabServicos"));
   return Tabela.LeTexto(Secao, "Descricao");
 }
 

@@ -4,11 +4,16 @@
 // descriptions of the service-list items), both INI text in UTF-8.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace NFSe {
 
 // Letter case aside; empty for a name the program does not carry.
 std::string_view RecursoNFSe(std::string_view Nome);
+
+// The lines of the file Arquivo when it exists and is not empty (read as
+// Windows-1252 when not valid UTF-8), else those of the built-in table.
+std::vector<std::string> LinhasTabela(const std::string& Arquivo, std::string_view Recurso);
 
 // The description of a service-list item ("01.01" is the section "0101"),
 // from the file IniTabServicos when TabServicosExt is on and the file exists

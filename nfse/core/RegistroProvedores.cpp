@@ -65,32 +65,33 @@ struct TServicoOferecido {
   bool TVEZuNFSeXServicosDispobilizados::*Oferecido;
   std::string TConfigSchemas::*Schema;
   const char* Nome;
+  TOperacaoNFSe Operacao;
 };
 
 using S = TVEZuNFSeXServicosDispobilizados;
 using C = TConfigSchemas;
 const TServicoOferecido ServicosOferecidos[] = {
-    {&S::EnviarLoteAssincrono, &C::Recepcionar, "EnviarLoteAssincrono"},
-    {&S::EnviarLoteSincrono, &C::RecepcionarSincrono, "EnviarLoteSincrono"},
-    {&S::EnviarUnitario, &C::GerarNFSe, "EnviarUnitario"},
-    {&S::ConsultarSituacao, &C::ConsultarSituacao, "ConsultarSituacao"},
-    {&S::ConsultarLote, &C::ConsultarLote, "ConsultarLote"},
-    {&S::ConsultarRps, &C::ConsultarNFSeRps, "ConsultarRps"},
-    {&S::ConsultarNfse, &C::ConsultarNFSe, "ConsultarNfse"},
-    {&S::ConsultarFaixaNfse, &C::ConsultarNFSePorFaixa, "ConsultarFaixaNfse"},
-    {&S::ConsultarServicoPrestado, &C::ConsultarNFSeServicoPrestado, "ConsultarServicoPrestado"},
-    {&S::ConsultarServicoTomado, &C::ConsultarNFSeServicoTomado, "ConsultarServicoTomado"},
-    {&S::CancelarNfse, &C::CancelarNFSe, "CancelarNfse"},
-    {&S::SubstituirNfse, &C::SubstituirNFSe, "SubstituirNfse"},
-    {&S::GerarToken, &C::GerarToken, "GerarToken"},
-    {&S::EnviarEvento, &C::EnviarEvento, "EnviarEvento"},
-    {&S::ConsultarEvento, &C::ConsultarEvento, "ConsultarEvento"},
-    {&S::ConsultarDFe, &C::ConsultarDFe, "ConsultarDFe"},
-    {&S::ConsultarParam, &C::ConsultarParam, "ConsultarParam"},
-    {&S::ConsultarSeqRps, &C::ConsultarSeqRps, "ConsultarSeqRps"},
-    {&S::ConsultarLinkNfse, &C::ConsultarLinkNFSe, "ConsultarLinkNfse"},
-    {&S::ConsultarNfseChave, &C::ConsultarNFSePorChave, "ConsultarNfseChave"},
-    {&S::TestarEnvio, &C::Teste, "TestarEnvio"},
+    {&S::EnviarLoteAssincrono, &C::Recepcionar, "EnviarLoteAssincrono", TOperacaoNFSe::opRecepcionar},
+    {&S::EnviarLoteSincrono, &C::RecepcionarSincrono, "EnviarLoteSincrono", TOperacaoNFSe::opRecepcionarSincrono},
+    {&S::EnviarUnitario, &C::GerarNFSe, "EnviarUnitario", TOperacaoNFSe::opGerarNFSe},
+    {&S::ConsultarSituacao, &C::ConsultarSituacao, "ConsultarSituacao", TOperacaoNFSe::opConsultarSituacao},
+    {&S::ConsultarLote, &C::ConsultarLote, "ConsultarLote", TOperacaoNFSe::opConsultarLote},
+    {&S::ConsultarRps, &C::ConsultarNFSeRps, "ConsultarRps", TOperacaoNFSe::opConsultarNFSeRps},
+    {&S::ConsultarNfse, &C::ConsultarNFSe, "ConsultarNfse", TOperacaoNFSe::opConsultarNFSe},
+    {&S::ConsultarFaixaNfse, &C::ConsultarNFSePorFaixa, "ConsultarFaixaNfse", TOperacaoNFSe::opConsultarNFSePorFaixa},
+    {&S::ConsultarServicoPrestado, &C::ConsultarNFSeServicoPrestado, "ConsultarServicoPrestado", TOperacaoNFSe::opConsultarNFSeServicoPrestado},
+    {&S::ConsultarServicoTomado, &C::ConsultarNFSeServicoTomado, "ConsultarServicoTomado", TOperacaoNFSe::opConsultarNFSeServicoTomado},
+    {&S::CancelarNfse, &C::CancelarNFSe, "CancelarNfse", TOperacaoNFSe::opCancelarNFSe},
+    {&S::SubstituirNfse, &C::SubstituirNFSe, "SubstituirNfse", TOperacaoNFSe::opSubstituirNFSe},
+    {&S::GerarToken, &C::GerarToken, "GerarToken", TOperacaoNFSe::opGerarToken},
+    {&S::EnviarEvento, &C::EnviarEvento, "EnviarEvento", TOperacaoNFSe::opEnviarEvento},
+    {&S::ConsultarEvento, &C::ConsultarEvento, "ConsultarEvento", TOperacaoNFSe::opConsultarEvento},
+    {&S::ConsultarDFe, &C::ConsultarDFe, "ConsultarDFe", TOperacaoNFSe::opConsultarDFe},
+    {&S::ConsultarParam, &C::ConsultarParam, "ConsultarParam", TOperacaoNFSe::opConsultarParam},
+    {&S::ConsultarSeqRps, &C::ConsultarSeqRps, "ConsultarSeqRps", TOperacaoNFSe::opConsultarSeqRps},
+    {&S::ConsultarLinkNfse, &C::ConsultarLinkNFSe, "ConsultarLinkNfse", TOperacaoNFSe::opConsultarLinkNFSe},
+    {&S::ConsultarNfseChave, &C::ConsultarNFSePorChave, "ConsultarNfseChave", TOperacaoNFSe::opConsultarNFSePorChave},
+    {&S::TestarEnvio, &C::Teste, "TestarEnvio", TOperacaoNFSe::opTesteEnvio},
 };
 
 std::set<std::string> ArquivosSchema(const std::string& Pasta) {
@@ -141,9 +142,16 @@ std::vector<std::string> ConfereRegistroProvedores(const TRegistroProvedores& Re
     }
     const TConfigGeral& Geral = Provedor->PegaConfigGeral();
     const TConfigSchemas& Schemas = Provedor->PegaConfigSchemas();
-    for (const TServicoOferecido& S : ServicosOferecidos)
-      if (Geral.ServicosDisponibilizados.*S.Oferecido && Schemas.*S.Schema == "***")
+    const TPerfilProvedor* Perfil = Provedor->Perfil();
+    // A profile that describes its web services as rows describes every one offered.
+    const bool PorLinhas = Perfil && !Perfil->ServicosWeb.empty();
+    for (const TServicoOferecido& S : ServicosOferecidos) {
+      if (!(Geral.ServicosDisponibilizados.*S.Oferecido)) continue;
+      if (Schemas.*S.Schema == "***")
         Problemas.push_back(Nome + ": serviço oferecido sem schema: " + S.Nome);
+      if (PorLinhas && !Perfil->ServicoWeb(S.Operacao))
+        Problemas.push_back(Nome + ": serviço oferecido sem linha de serviço web: " + S.Nome);
+    }
   }
   return Problemas;
 }

@@ -8,7 +8,9 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 #include "nfse/tables/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/DataHora.h"
@@ -269,6 +271,16 @@ std::string TVEZuNFSeXProvider::PegaUrlServico(TOperacaoNFSe Servico) const {
   return Endereco ? *Endereco : std::string();
 }
 
+std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil(
+    TOperacaoNFSe Servico) {
+  const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
+  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  const TWebserviceInfo& Info = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2
+                                    ? FConfigWebServices->Homologacao
+                                    : FConfigWebServices->Producao;
+  return CriaServicoWebPorPerfil(FComponente, *Linha, PegaUrlServico(Servico), Info.SoapAction);
+}
+
 void TVEZuNFSeXProvider::DefineSchemas(const std::string& Nome) {
   for (TOperacaoNFSe Servico : TodasOperacoes)
     if (std::string* Schema = FConfigSchemas->Schema(Servico)) *Schema = Nome;
@@ -347,7 +359,9 @@ TNotaFiscal& TVEZuNFSeXProvider::CarregaNotaXml(TNotaFiscal* Nota, const std::st
 bool TVEZuNFSeXProvider::GeraXmlRps(TNFSe& NFSe, std::string& Xml, std::string& Alertas) {
   TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
   const TEmitenteConfNFSe& Emitente = Conf.Geral().Emitente;
-  std::unique_ptr<TNFSeWClass> Escritor = CriaEscritor(NFSe);
+  const std::unique_ptr<TNFSeWClass> Escritor = CriaEscritor(NFSe);
+  Escritor->Provider = this;
+  Escritor->ConfiguraParametros();
   Escritor->Ambiente = FConfigGeral->Ambiente;
   Escritor->CodMunEmit = Conf.Geral().CodigoMunicipio();
   Escritor->CNPJPrefeitura = Conf.Geral().CNPJPrefeitura;
@@ -360,20 +374,22 @@ bool TVEZuNFSeXProvider::GeraXmlRps(TNFSe& NFSe, std::string& Xml, std::string& 
   Escritor->VersaoNFSe = FConfigGeral->Versao;
   Escritor->IniParams = &Conf.Geral().PIniParams();
   ObtemConfFusoHorario().Copia(Conf.WebServices().TimeZoneConf);
-  Escritor->FormatoAlerta = Conf.Geral().FormatoAlerta();
-  Escritor->RetirarAcentos = Conf.Geral().RetirarAcentos;
-  Escritor->RetirarEspacos = Conf.Geral().RetirarEspacos;
-  Escritor->IdentarXML = Conf.Geral().IdentarXML;
+  TVEZuXmlWriterOptions& Opcoes = Escritor->PegaOpcoes();
+  Opcoes.FormatoAlerta = Conf.Geral().FormatoAlerta();
+  Opcoes.RetirarAcentos = Conf.Geral().RetirarAcentos;
+  Opcoes.RetirarEspacos = Conf.Geral().RetirarEspacos;
+  Opcoes.IdentarXML = Conf.Geral().IdentarXML;
   const bool Ok = Escritor->GeraXml();
-  Xml = Escritor->ConteudoTxt.empty() ? Escritor->Xml : Escritor->ConteudoTxt;
-  Alertas.clear();
-  for (const std::string& Alerta : Escritor->ListaDeAlertas) Alertas += Alerta + "\n";
+  Xml = Escritor->TextoGerado();
+  Alertas = Escritor->TextoAlertas();
   return Ok;
 }
 
 bool TVEZuNFSeXProvider::LeXmlNota(const std::string& Xml, TNFSe& NFSe, std::string& XmlLido,
                                    TTipoXmlNFSe& Tipo) {
-  std::unique_ptr<TNFSeRClass> Leitor = CriaLeitor(NFSe);
+  const std::unique_ptr<TNFSeRClass> Leitor = CriaLeitor(NFSe);
+  Leitor->Provider = this;
+  Leitor->ConfiguraParametros();
   Leitor->Arquivo = Xml;
   Leitor->Ambiente = FConfigGeral->Ambiente;
   Leitor->Provedor = FConfigGeral->Provedor;

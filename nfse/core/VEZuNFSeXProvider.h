@@ -217,6 +217,9 @@ protected:
   virtual std::unique_ptr<TNFSeWClass> CriaEscritor(TNFSe& NFSe) = 0;
   virtual std::unique_ptr<TNFSeRClass> CriaLeitor(TNFSe& NFSe) = 0;
   virtual std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWeb(TOperacaoNFSe Servico) = 0;
+  // The web service of the profile's row for the service, at the service's
+  // address; raises "Serviço não implementado para este provedor." without a row.
+  std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWebDoPerfil(TOperacaoNFSe Servico);
 
   virtual void ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
   // The RPS text's root start tag made a bare Rps of PrefixoTS.

@@ -87,3 +87,28 @@ TValorCampoXml LeConteudoTipado(std::string_view Nome, std::string_view Conteudo
 // Tag, ignoring letter case and skipping tags whose name goes on.
 std::string ExtraiConteudoTagNFSe(std::string_view Xml, std::string_view Tag, bool ElementoInteiro,
                                   bool TentaComPrefixo);
+
+// The codes by the names the layouts use.
+inline constexpr TipoCampoXml tcxTexto = TipoCampoXml::Texto;
+inline constexpr TipoCampoXml tcxInteiro = TipoCampoXml::Inteiro;
+inline constexpr TipoCampoXml tcxInteiro64 = TipoCampoXml::Inteiro64;
+inline constexpr TipoCampoXml tcxData = TipoCampoXml::Data;
+inline constexpr TipoCampoXml tcxDataHora = TipoCampoXml::DataHora;
+inline constexpr TipoCampoXml tcxSoNumeros = TipoCampoXml::Texto2;
+inline constexpr TipoCampoXml tcxDecimal2 = TipoCampoXml::Decimal2;
+inline constexpr TipoCampoXml tcxDecimal3 = TipoCampoXml::Decimal3;
+inline constexpr TipoCampoXml tcxDecimal4 = TipoCampoXml::Decimal4;
+inline constexpr TipoCampoXml tcxDecimal5 = TipoCampoXml::Decimal5;
+inline constexpr TipoCampoXml tcxDecimal6 = TipoCampoXml::Decimal6;
+inline constexpr TipoCampoXml tcxDecimal7 = TipoCampoXml::Decimal7;
+inline constexpr TipoCampoXml tcxDecimal8 = TipoCampoXml::Decimal8;
+inline constexpr TipoCampoXml tcxDecimal10 = TipoCampoXml::Decimal10;
+inline constexpr TipoCampoXml tcxHora = TipoCampoXml::Hora;
+inline constexpr TipoCampoXml tcxDataCompacta = TipoCampoXml::Data2;
+inline constexpr TipoCampoXml tcxHoraCompacta = TipoCampoXml::HoraCompacta;
+inline constexpr TipoCampoXml tcxDataBR = TipoCampoXml::DataDiaPrimeiro;
+inline constexpr TipoCampoXml tcxOutraData = TipoCampoXml::Data3;
+inline constexpr TipoCampoXml tcxLogico = TipoCampoXml::BooleanoTexto;
+inline constexpr TipoCampoXml tcxTextoOriginal = TipoCampoXml::SoEscrita;
+inline constexpr TipoCampoXml tcxTextoNumerico = TipoCampoXml::SoEscrita2;
+inline constexpr TipoCampoXml tcxDataEUA = TipoCampoXml::DataMesPrimeiro;

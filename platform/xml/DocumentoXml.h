@@ -23,6 +23,8 @@ public:
   explicit TDocumentoXml(std::string_view Xml);
 
   _xmlDoc* Documento() const { return FDoc.get(); }
+  // Hands the tree over to the caller, who frees it.
+  _xmlDoc* Solta() { return FDoc.release(); }
   // The tree as UTF-8 text; the XML declaration only when the text read had one.
   std::string Texto() const;
 

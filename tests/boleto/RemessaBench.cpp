@@ -42,14 +42,24 @@ void CriaTitulos(TVEZuBoleto& Boleto) {
 // Quantidade detail records; past the 10,000 titles of the list they are
 // taken again from the first, so that the writer, not the memory of a
 // million titles, is measured.
-std::vector<std::string> MontaRemessa(TVEZuBoleto& Boleto, int64_t Quantidade = Titulos) {
+void MontaRemessa(TVEZuBoleto& Boleto, TVEZuRemessa Remessa, int64_t Quantidade = Titulos) {
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  std::vector<std::string> Remessa;
-  Remessa.reserve(static_cast<size_t>(Quantidade) + 2);
   Banco.MontaCabecalhoRemessa400(1, Remessa);
   for (int64_t I = 0; I < Quantidade; ++I)
     Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I % Titulos), Remessa);
   Banco.MontaRodapeRemessa400(Remessa);
+}
+
+// The remittance written entry by entry into a new file.
+void GravaRemessa(TVEZuBoleto& Boleto, const std::string& Caminho, int64_t Quantidade) {
+  TVEZuArquivoRemessa Arquivo(Boleto, Caminho);
+  MontaRemessa(Boleto, Arquivo, Quantidade);
+  Arquivo.Conclui();
+}
+
+std::vector<std::string> RemessaEmLinhas(TVEZuBoleto& Boleto) {
+  std::vector<std::string> Remessa;
+  MontaRemessa(Boleto, Remessa);
   return Remessa;
 }
 
@@ -68,19 +78,19 @@ void AjustaContadores(benchmark::State& Estado, int64_t Quantidade, size_t Bytes
   Estado.SetBytesProcessed(Estado.iterations() * static_cast<int64_t>(Bytes));
 }
 
-// The remittance built by the layout and written to a new file.
+// The remittance built by the layout and written, as it is built, to a new file.
 void BM_RemessaCnab400(benchmark::State& Estado) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBradesco);
   CriaTitulos(Boleto);
   const std::string Arquivo = ArquivoDoBench();
   for (auto _ : Estado) {
-    GravaArquivoRemessa(Boleto, Arquivo, MontaRemessa(Boleto, Estado.range(0)));
+    GravaRemessa(Boleto, Arquivo, Estado.range(0));
     Estado.PauseTiming();
     std::filesystem::remove(Arquivo);
     Estado.ResumeTiming();
   }
-  GravaArquivoRemessa(Boleto, Arquivo, MontaRemessa(Boleto, Estado.range(0)));
+  GravaRemessa(Boleto, Arquivo, Estado.range(0));
   AjustaContadores(Estado, Estado.range(0), std::filesystem::file_size(Arquivo));
   std::filesystem::remove(Arquivo);
 }
@@ -91,7 +101,7 @@ void BM_RemessaCnab400_Base(benchmark::State& Estado) {
   PreparaCedente(Boleto, cobBradesco);
   CriaTitulos(Boleto);
   const std::string Arquivo = ArquivoDoBench();
-  GravaArquivoRemessa(Boleto, Arquivo, MontaRemessa(Boleto, Estado.range(0)));
+  GravaRemessa(Boleto, Arquivo, Estado.range(0));
   const std::string Bytes = LeBytes(Arquivo);
   std::filesystem::remove(Arquivo);
   for (auto _ : Estado) {
@@ -127,7 +137,7 @@ void BM_RetornoCnab400(benchmark::State& Estado) {
   TVEZuBoleto Origem;
   PreparaCedente(Origem, cobBradesco);
   CriaTitulos(Origem);
-  const std::vector<std::string> Retorno = MontaRetorno(MontaRemessa(Origem));
+  const std::vector<std::string> Retorno = MontaRetorno(RemessaEmLinhas(Origem));
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBradesco);
   for (auto _ : Estado) {

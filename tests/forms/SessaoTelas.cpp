@@ -53,6 +53,11 @@ public:
   TMensagem Atende(const TMensagem& Pedido) override {
     if (Pedido.Tipo == TTipoMensagem::AbreModulo) Pedidos.push_back("AbreModulo " + Pedido.Valores.at(0).ComoTexto());
     if (Pedido.Tipo == TTipoMensagem::GetRecords) Pedidos.push_back("GetRecords " + Pedido.Valores.at(1).ComoTexto());
+    if (Pedido.Tipo == TTipoMensagem::ApplyUpdates)
+      Pedidos.push_back("ApplyUpdates " + Pedido.Valores.at(1).ComoTexto());
+    if (Pedido.Tipo == TTipoMensagem::DataRequest && Pedido.Valores.at(2).Tipo() == TTipoValor::Inteiro32)
+      Pedidos.push_back("DataRequest " + Pedido.Valores.at(1).ComoTexto() + " " +
+                        std::to_string(Pedido.Valores.at(2).ComoInteiro()));
     return FReal.Atende(Pedido);
   }
   bool Autenticada() const override { return FReal.Autenticada(); }

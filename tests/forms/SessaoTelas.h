@@ -29,8 +29,10 @@ public:
   void Executa(const std::vector<std::string>& Comandos);
   TLinhas Linhas(const std::string& Sql);
   bool PorTcp() const { return FTcp != nullptr; }
-  // In this process: the modules opened ("AbreModulo DMCadRegiao") and the
-  // providers read ("GetRecords dspCadRegiao"), in order.
+  // In this process: the modules opened ("AbreModulo DMCadRegiao"), the
+  // providers read ("GetRecords dspCadRegiao"), the changes applied
+  // ("ApplyUpdates dspCadRegiao") and the transactions' requests
+  // ("DataRequest dspCadRegiao 1": a transaction's start), in order.
   const std::vector<std::string>& Pedidos() const;
 
 private:

@@ -1,8 +1,10 @@
 // Every screen of every area's list, on a real database: it builds without a
-// window, every field it binds is in its provider's packet, its provider
-// gives the toolbar's key list, its open routine
+// window, every field it binds is in its provider's packet, every items'
+// field and grid column in its nested packet, its provider gives the
+// toolbar's key list, its open routine
 // in the catalogue opens it; every named lookup's select runs on the server;
 // every routine without a screen says so.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,13 +19,16 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
-#include "tests/forms/SessaoTelas.h"
+#include "tests/forms/TelaItensTeste.h"
 
 namespace {
 
 class TodasTelas : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { Sessao = new TSessaoTelas(); }
+  static void SetUpTestSuite() {
+    Sessao = new TSessaoTelas();
+    PreparaItens(*Sessao, 1);
+  }
   static void TearDownTestSuite() {
     delete Sessao;
     Sessao = nullptr;
@@ -48,6 +53,20 @@ std::vector<const DefinicaoCampo*> Campos(const DefinicaoTela& T) {
   return R;
 }
 
+// Every items' field and grid column is in the nested packet.
+void ConfereItens(const TTelaGenerica& Tela) {
+  for (const TTelaGenerica::TDetalhe& D : Tela.Detalhes()) {
+    SCOPED_TRACE(D.Definicao.Nome);
+    ASSERT_TRUE(D.DataSet.Active());
+    for (const DefinicaoCampo& C : D.Definicao.Campos) {
+      EXPECT_NE(D.DataSet.FindField(C.Campo), nullptr) << C.Campo;
+      EXPECT_TRUE(D.Controles.count(Utf8::Maiusculas(C.Campo))) << C.Campo;
+    }
+    for (const auto& Coluna : D.Grid->Columns())
+      EXPECT_NE(D.DataSet.FindField(Coluna->FieldName), nullptr) << Coluna->FieldName;
+  }
+}
+
 TEST_F(TodasTelas, ConstroemSemJanelaComOsCamposDoProvedor) {
   ASSERT_FALSE(TelasDasAreas().empty());
   for (const DefinicaoTela* T : TelasDasAreas()) {
@@ -63,11 +82,28 @@ TEST_F(TodasTelas, ConstroemSemJanelaComOsCamposDoProvedor) {
     for (const auto& [Campo, Valor] : T->Padroes) EXPECT_NE(Tela->DataSet().FindField(Campo), nullptr) << Campo;
     for (const auto& Coluna : Tela->Grid().Columns())
       EXPECT_NE(Tela->DataSet().FindField(Coluna->FieldName), nullptr) << Coluna->FieldName;
+    ConfereItens(*Tela);
     // The provider's select narrows to the toolbar's key list, which runs.
     EXPECT_NE(Utf8::Maiusculas(Tela->Barra().SqlListaPesquisa()).find(".PK"), std::string::npos);
     EXPECT_NO_THROW(Tela->Barra().CarregaListaPesquisa());
   }
   EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+// The items' check above on a screen with items, and on one whose column
+// is not in the nested packet.
+TEST_F(TodasTelas, ItensConferidosNoPacoteAninhado) {
+  {
+    TTelaGenerica Tela(nullptr, TelaItensTeste());
+    ASSERT_TRUE(Tela.Abre(1));
+    ASSERT_EQ(Tela.Detalhes().size(), 1u);
+    ConfereItens(Tela);
+  }
+  DefinicaoTela Errada = TelaItensTeste();
+  Errada.Detalhes[0].Colunas.push_back({.Campo = "NomeCampo", .Titulo = "Campo"});
+  TTelaGenerica Tela(nullptr, Errada);
+  ASSERT_TRUE(Tela.Abre(1));
+  EXPECT_NONFATAL_FAILURE(ConfereItens(Tela), "NomeCampo");
 }
 
 TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {

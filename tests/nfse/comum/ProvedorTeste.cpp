@@ -9,13 +9,18 @@ namespace {
 
 class TEscritorTeste : public TNFSeWClass {
 public:
-  using TNFSeWClass::TNFSeWClass;
+  TEscritorTeste(TNFSe& NFSe, TRoteiroTeste& Roteiro) : TNFSeWClass(NFSe), FRoteiro(Roteiro) {}
+  ~TEscritorTeste() override { ++FRoteiro.EscritoresLiberados; }
   std::string NomeClasse() const override { return "TEscritorTeste"; }
   bool GeraXml() override {
-    Xml = RpsTeste(NFSe.IdentificacaoRps.Numero);
+    if (FRoteiro.GeraXml) return FRoteiro.GeraXml(*this);
+    Documento = TArvoreXml::Le(RpsTeste(NFSe.IdentificacaoRps.Numero));
     if (NFSe.IdentificacaoRps.Numero.empty()) ListaDeAlertas.push_back("Numero vazio");
     return true;
   }
+
+private:
+  TRoteiroTeste& FRoteiro;
 };
 
 // An NFS-e is "<Nfse><Numero>..</Numero></Nfse>", an event "<Evento>", anything else an RPS.
@@ -38,10 +43,10 @@ public:
   }
 };
 
-class TServicoWebTeste : public TVEZuNFSeXWebservice {
+class TServicoWebTeste : public TVEZuNFSeXWebserviceSoap11 {
 public:
   TServicoWebTeste(TVEZuNFSeX& Componente, TOperacaoNFSe Servico, TRoteiroTeste& Roteiro)
-      : TVEZuNFSeXWebservice(Componente, "text/xml", "POST", "http://127.0.0.1/", Servico),
+      : TVEZuNFSeXWebserviceSoap11(Componente, "text/xml", "POST", "http://127.0.0.1/", Servico),
         FRoteiro(Roteiro) {}
 
 #define OPERACAO(Nome)                                                               \
@@ -79,7 +84,8 @@ private:
 std::string RpsTeste(const std::string& Numero) {
   return "<Rps xmlns=\"http://www.abrasf.org.br/nfse.xsd\"><InfDeclaracaoPrestacaoServico "
          "Id=\"rps" +
-         Numero + "\"><Numero>" + Numero + "</Numero></InfDeclaracaoPrestacaoServico></Rps>";
+         Numero + "\">" + (Numero.empty() ? "<Numero/>" : "<Numero>" + Numero + "</Numero>") +
+         "</InfDeclaracaoPrestacaoServico></Rps>";
 }
 
 const TPerfilProvedor PerfilTeste = [] {
@@ -98,7 +104,7 @@ const TPerfilProvedor PerfilTeste = [] {
 }();
 
 std::unique_ptr<TNFSeWClass> TProvedorTeste::CriaEscritor(TNFSe& NFSe) {
-  return std::make_unique<TEscritorTeste>(NFSe);
+  return std::make_unique<TEscritorTeste>(NFSe, FRoteiro);
 }
 
 std::unique_ptr<TNFSeRClass> TProvedorTeste::CriaLeitor(TNFSe& NFSe) {

@@ -24,6 +24,9 @@ struct TRoteiroTeste {
   std::vector<std::string> Prefixos;  // the file prefix of each call
   std::vector<TOperacaoNFSe> ServicosCriados;
   std::string EnvelopeEnvio = "<envelope/>";
+  // The test writer's work when set; the writers freed.
+  std::function<bool(TNFSeWClass&)> GeraXml;
+  int EscritoresLiberados = 0;
 
   // The steps; unset ones keep the family's behaviour (the prepare steps of
   // the queries then put a fixed request into XmlEnvio).

@@ -132,6 +132,24 @@ TEST_F(Provedores, ConferenciaDoRegistro) {
   ComFalta.Registra(TnfseProvedor::proAbaco, FabricaTeste<TProvedorTeste>(FRoteiro, &SemSchema));
   EXPECT_EQ(ConfereRegistroProvedores(ComFalta, *C, KV_ESQUEMAS_NFSE),
             std::vector<std::string>{"Abaco: schema inexistente: naoexiste.xsd"});
+
+  // Web services described as rows: each service offered has its row.
+  TPerfilProvedor PorLinhas = PerfilTeste;
+  TVEZuNFSeXServicosDispobilizados Oferecidos;
+  Oferecidos.EnviarLoteAssincrono = Oferecidos.ConsultarLote = true;
+  PorLinhas.Geral.ServicosDisponibilizados = Oferecidos;
+  TPerfilServicoWeb Recepcao;
+  Recepcao.Operacao = TOperacaoNFSe::opRecepcionar;
+  PorLinhas.ServicosWeb = {Recepcao};
+  TRegistroProvedores SemLinha;
+  SemLinha.Registra(TnfseProvedor::proAbaco, FabricaTeste<TProvedorTeste>(FRoteiro, &PorLinhas));
+  EXPECT_EQ(ConfereRegistroProvedores(SemLinha, *C, KV_ESQUEMAS_NFSE),
+            std::vector<std::string>{
+                "Abaco: serviço oferecido sem linha de serviço web: ConsultarLote"});
+  TPerfilServicoWeb Lote;
+  Lote.Operacao = TOperacaoNFSe::opConsultarLote;
+  PorLinhas.ServicosWeb.push_back(Lote);
+  EXPECT_EQ(ConfereRegistroProvedores(SemLinha, *C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
 TEST_F(Provedores, RegistroDoProgramaPassaNaConferencia) {

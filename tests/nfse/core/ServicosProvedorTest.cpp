@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -388,7 +389,7 @@ TEST_F(ServicosProvedor, BasesQueOsLeiautesCompletam) {
       {[&] { TNFSeWClass(N).GeraXml(); }, "TNFSeWClass.GerarXml, não implementado"},
       {[&] { TNFSeRClass(N).LeXml(); }, "TNFSeRClass.LerXml, não implementado"},
       {[&] {
-         TVEZuNFSeXWebservice(*C, "text/xml", "POST", "", TOperacaoNFSe::opCancelarNFSe)
+         TVEZuNFSeXWebserviceSoap11(*C, "text/xml", "POST", "", TOperacaoNFSe::opCancelarNFSe)
              .Cancelar("", "<x/>");
        },
        "Serviço não implementado para este provedor."},
@@ -414,6 +415,53 @@ TEST_F(ServicosProvedor, EscritorRecebeOQueOProvedorDa) {
   EXPECT_EQ(Nota.GeraXml(), RpsTeste(""));
   EXPECT_EQ(Nota.Alertas, "Numero vazio\n");
   EXPECT_EQ(ObtemConfFusoHorario().TimeZoneStr(), "-02:00");
+}
+
+TEST_F(ServicosProvedor, EscritorRecebeConfiguracaoECredenciais) {
+  TVEZuNFSeXProvider& P = Cidade(1000001);
+  TConfiguracoesNFSe& Conf = C->Configuracoes();
+  Conf.Geral().CNPJPrefeitura = "11222333000181";
+  TEmitenteConfNFSe& E = Conf.Geral().Emitente;
+  E.WSUser = "u";
+  E.WSSenha = "s";
+  E.WSChaveAcesso = "ca";
+  E.WSChaveAutoriz = "cz";
+  E.WSFraseSecr = "f";
+  Conf.Geral().RetirarAcentos = false;
+  std::string Recebido;
+  FRoteiro.GeraXml = [&](TNFSeWClass& W) {
+    Recebido = std::to_string(W.Ambiente) + "|" + std::to_string(W.CodMunEmit) + "|" +
+               W.CNPJPrefeitura + "|" + W.Usuario + W.Senha + W.ChaveAcesso + W.ChaveAutoriz +
+               W.FraseSecreta + "|" + NomeProvedor(W.Provedor) + "|" +
+               std::to_string(W.IniParams == &Conf.Geral().PIniParams()) + "|" +
+               std::to_string(W.PegaOpcoes().RetirarAcentos);
+    EXPECT_EQ(W.VersaoNFSe, P.PegaConfigGeral().Versao);
+    W.Documento = TArvoreXml::Le("<doc/>");
+    W.AdicionaAlerta("#1", "T", "D", "M");
+    return true;
+  };
+  std::string Xml, Alertas;
+  EXPECT_TRUE(P.GeraXmlRps(C->NotasFiscais().AdicionaNota().NFSe, Xml, Alertas));
+  EXPECT_EQ(Recebido, std::to_string(P.PegaConfigGeral().Ambiente) +
+                          "|1000001|11222333000181|uscaczf|Betha|1|0");
+  EXPECT_EQ(Xml, "<doc/>");
+  EXPECT_EQ(Alertas, "TAG:%TAGNIVEL% ID:#1/T(D) - M.\n");
+
+  // A text layout's lines win over the document.
+  FRoteiro.GeraXml = [](TNFSeWClass& W) {
+    W.Documento = TArvoreXml::Le("<doc/>");
+    W.TextoSaida = {"linha 1", "linha 2"};
+    return true;
+  };
+  P.GeraXmlRps(C->NotasFiscais().AdicionaNota().NFSe, Xml, Alertas);
+  EXPECT_EQ(Xml, "linha 1\nlinha 2\n");
+
+  // A writer that raises is freed all the same.
+  FRoteiro.GeraXml = [](TNFSeWClass&) -> bool { throw std::runtime_error("falhou"); };
+  const int Antes = FRoteiro.EscritoresLiberados;
+  EXPECT_THROW(P.GeraXmlRps(C->NotasFiscais().AdicionaNota().NFSe, Xml, Alertas),
+               std::runtime_error);
+  EXPECT_EQ(FRoteiro.EscritoresLiberados, Antes + 1);
 }
 
 TEST_F(ServicosProvedor, CarregaNotaXml) {

@@ -1,0 +1,137 @@
+// A remittance written entry by entry into its file, as the layouts build it:
+// the same bytes as the file written from the whole list of lines, and no
+// file left behind when the remittance fails.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "boleto/ArquivoCnab.h"
+#include "boleto/BancoClass.h"
+#include "boleto/Boleto.h"
+#include "platform/base/Erros.h"
+#include "tests/boleto/Cnab.h"
+#include "tests/boleto/MensagemDe.h"
+
+namespace {
+
+std::string Conteudo(const std::string& Caminho) {
+  std::ifstream Arquivo(Caminho, std::ios::binary);
+  return {std::istreambuf_iterator<char>(Arquivo), std::istreambuf_iterator<char>()};
+}
+
+void CriaTitulos(TVEZuBoleto& Boleto, const std::string& Carteira, int Quantidade) {
+  for (int I = 1; I <= Quantidade; ++I) {
+    TVEZuTitulo& T = Boleto.CriaTituloNaLista();
+    T.AtribuiCarteira(Carteira);
+    T.AtribuiNossoNumero(std::to_string(I));
+    T.NumeroDocumento = std::to_string(100000 + I);
+    T.SeuNumero = "PED-" + T.NumeroDocumento;
+    T.AtribuiVencimento(EncodeDate(2025, 3, 10) + I % 60);
+    T.AtribuiValorDocumento(Currency::DeUnidades(1000000 + I * 100));
+    T.Sacado.NomeSacado = "Pagador Número " + std::to_string(I);
+    T.Sacado.CNPJCPF = "123.456.789-09";
+    T.Sacado.Logradouro = "Avenida São João";
+    T.Sacado.Numero = std::to_string(I);
+    T.Sacado.CEP = "01310-100";
+    T.Mensagem = {"Não receber após 30 dias", "Multa de 2%", "Juros de 1% ao mês"};
+  }
+}
+
+// A line already there when the header comes: kept, or replaced by the
+// layouts whose header starts the remittance over.
+void MontaRemessa(TVEZuBoleto& Boleto, TVEZuRemessa Remessa) {
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  const TListadeBoletos& Lista = Boleto.ListadeBoletos;
+  Remessa.push_back("linha antiga");
+  if (Boleto.LayoutRemessa == c240) {
+    Remessa.push_back(Banco.MontaCabecalhoRemessa240(7));
+    for (size_t I = 0; I < Lista.Quantidade(); ++I)
+      Remessa.push_back(Banco.MontaDetalheRemessa240(Lista.PegaTitulo(I)));
+    Remessa.push_back(Banco.MontaRodapeRemessa240(Remessa));
+    return;
+  }
+  Banco.MontaCabecalhoRemessa400(7, Remessa);
+  for (size_t I = 0; I < Lista.Quantidade(); ++I)
+    Banco.MontaDetalheRemessa400(Lista.PegaTitulo(I), Remessa);
+  Banco.MontaRodapeRemessa400(Remessa);
+}
+
+TEST(RemessaEmArquivo, MesmosBytesQueAListaDeLinhas) {
+  const struct {
+    TVEZuTipoCobranca Tipo;
+    TVEZuLayoutRemessa Layout;
+    const char* Carteira;
+    bool RemoveAcentos;
+  } Casos[] = {
+      {cobBradesco, c400, "9", false},  // message records after each title
+      {cobBradesco, c400, "9", true},
+      {cobBancoPine, c400, "9", false},       // the header starts over
+      {cobBancoABCBrasil, c400, "9", false},  // the trailer reads the last line
+      {cobCaixaEconomica, c240, "RG", false},
+      {cobBancoob, c240, "1", false},
+  };
+  // Enough titles for the file to take several blocks.
+  constexpr int Titulos = 400;
+  for (const auto& C : Casos) {
+    TVEZuBoleto Boleto;
+    PreparaCedente(Boleto, C.Tipo, C.Layout);
+    Boleto.Cedente.Convenio = "1234567";
+    Boleto.RemoveAcentosArqRemessa = C.RemoveAcentos;
+    CriaTitulos(Boleto, C.Carteira, Titulos);
+    SCOPED_TRACE(Boleto.Banco.BancoClass().Nome + (C.Layout == c240 ? " 240" : " 400") +
+                 (C.RemoveAcentos ? " sem acentos" : ""));
+    const PastaTemporaria Pasta;
+
+    std::vector<std::string> Linhas;
+    MontaRemessa(Boleto, Linhas);
+    GravaArquivoRemessa(Boleto, Pasta.Arquivo("lista.rem"), Linhas);
+
+    TVEZuArquivoRemessa Arquivo(Boleto, Pasta.Arquivo("fluxo.rem"));
+    MontaRemessa(Boleto, Arquivo);
+    EXPECT_EQ(Arquivo.Entradas(), Linhas.size());
+    Arquivo.Conclui();
+
+    const std::string Esperado = Conteudo(Pasta.Arquivo("lista.rem"));
+    EXPECT_GT(Esperado.size(), 65536u);
+    EXPECT_EQ(Conteudo(Pasta.Arquivo("fluxo.rem")), Esperado);
+  }
+}
+
+// A remittance that fails, in the layout or in the writer, after blocks have
+// reached the disk leaves no file; a file already there is never touched.
+TEST(RemessaEmArquivo, FalhaNaoDeixaArquivo) {
+  const PastaTemporaria Pasta;
+  const std::string Caminho = Pasta.Arquivo("r.rem");
+  const std::string Linha(400, 'X');
+  const auto Preenche = [&](TVEZuArquivoRemessa& Arquivo) {
+    for (int I = 0; I < 1000; ++I) Arquivo.Acrescenta(Linha);
+    ASSERT_TRUE(std::filesystem::exists(Caminho));
+    EXPECT_GT(std::filesystem::file_size(Caminho), 0u);
+  };
+
+  EXPECT_THROW(
+      {
+        TVEZuArquivoRemessa Arquivo(Caminho, false);
+        Preenche(Arquivo);
+        throw std::runtime_error("leiaute");
+      },
+      std::runtime_error);
+  EXPECT_FALSE(std::filesystem::exists(Caminho));
+
+  EXPECT_EQ(MensagemDe([&] {
+              TVEZuArquivoRemessa Arquivo(Caminho, false);
+              Preenche(Arquivo);
+              Arquivo.Acrescenta("1\r\n");
+            }),
+            "A linha 1002 da remessa está vazia: o leiaute do banco não montou o registro.");
+  EXPECT_FALSE(std::filesystem::exists(Caminho));
+
+  Pasta.Cria("r.rem");
+  EXPECT_THROW(TVEZuArquivoRemessa(Caminho, false), EInOutError);
+  EXPECT_EQ(Conteudo(Caminho), "x");
+}
+
+}  // namespace
