@@ -16,6 +16,7 @@ public:
   static constexpr int CodigoEmTransito = 999;
 
   Currency ValorTotalRemessa;  // of the CNAB 400 remittance since its header
+  int QuantidadeSegmentosR = 0;  // CNAB 240 segments R since the last trailer
 
   // Weights 2, 1, 2, ... from the right, products above 9 less 9.
   // EConvertError for a character that is not a digit.
@@ -47,11 +48,22 @@ public:
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
+  // The CNAB 240 segments are numbered through the batch as they are built;
+  // the header starts the numbering and the batch total again.
+  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  // Segments P and Q, and R for a fine. EVEZuException for a second
+  // instruction other than "0", "1" or "2".
+  std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
+  // Remessa: the header entry and one entry per title.
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
   // The beneficiary is checked, and taken from the file only with
   // LeCedenteRetorno; the nosso-número maximum is 8 again at the end.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 
 private:
+  int SequenciaLote = 0;
+  Currency TotalLote;
+
   // "<file>" não é um arquivo de retorno do(a) BANRISUL, also for a code
   // that is no number.
   void ConfereBancoRetornoBanrisul(const std::string& CodigoBanco) const;

@@ -408,3 +408,96 @@ TEST(Banrisul, Retorno400CabecalhoEBeneficiario) {
     EXPECT_EQ(B.Boleto.Banco.TamanhoMaximoNossoNum(), 8);
   }
 }
+
+TEST(Banrisul, Remessa240) {
+  TBanrisul B;
+  B.Boleto.Cedente.TipoInscricao = pFisica;
+  B.Boleto.Cedente.AtribuiCNPJCPF("123.456.789-09");
+  TVEZuTitulo& Primeiro = TituloDaRemessa(B);
+  TVEZuTitulo& Segundo = TituloDaRemessa(B, "10.50");
+  Segundo.PercentualMulta = 2.5;
+  Segundo.Sacado.CEP = "01310-100";
+  std::vector<std::string> Remessa{B.Banco.MontaCabecalhoRemessa240(1),
+                                   B.Banco.MontaDetalheRemessa240(Primeiro),
+                                   B.Banco.MontaDetalheRemessa240(Segundo)};
+  EXPECT_EQ(B.Banco.QuantidadeSegmentosR, 1);
+  Remessa.push_back(B.Banco.MontaRodapeRemessa240(Remessa));
+  EXPECT_EQ(B.Banco.QuantidadeSegmentosR, 0);
+  const std::vector<std::string> Linhas = LinhasDaRemessa(Remessa);
+  ASSERT_EQ(Linhas.size(), 9u);
+  EXPECT_TRUE(LargurasCorretas(Linhas, 240));
+  ConfereTrechos(Linhas[0], {{1, 8, "04100000"}, {18, 32, "100012345678909"},
+                             {103, 132, PreencheDireita("BANRISUL", 30)},
+                             {144, 171, "03032025140509000001040" "00000"}});
+  ConfereTrechos(Linhas[1], {{1, 17, "0410001" "1R0100020 "}, {18, 33, "1000012345678909"},
+                             {184, 207, "00000001" "03032025" "00000000"}});
+  const char* Segmentos[] = {"00001P", "00002Q", "00003P", "00004Q", "00005R"};
+  for (size_t I = 0; I < 5; ++I) ConfereTrechos(Linhas[2 + I], {{9, 14, Segmentos[I]}});
+  ConfereTrechos(Linhas[2], {{16, 17, "01"},
+                             {38, 47, "0000000183"},
+                             {58, 62, "11020"},
+                             {86, 100, "000000000015000"},
+                             {221, 240, "000 " + Brancos(3) + "09" + std::string(10, '0') + " "}});
+  ConfereTrechos(Linhas[5], {{129, 136, "01310100"}});
+  ConfereTrechos(Linhas[6], {{66, 74, "221032025"}, {75, 89, "000000000000250"}});
+  ConfereTrechos(Linhas[7], {{1, 17, "04100015" + Brancos(9)},
+                             {18, 46, "000007000002" "00000000000016050"},
+                             {47, 124, std::string(77, '0') + " "}});
+  ConfereTrechos(Linhas[8], {{1, 35, "04199999" + Brancos(9) + "000001000009000000"}});
+}
+
+TEST(Banrisul, Remessa240Campos) {
+  const struct {
+    const char* Nome;
+    int Versao, DiasProtesto, DiasBaixa;
+    TVEZuCodigoProtestoNegativacao Protesto;
+    double Multa;
+    bool MultaFixa;
+    std::vector<TTrecho> Trechos;
+  } Casos[] = {
+      {"protesto em 10 dias", 40, 10, 0, cpnNenhum, 0, false, {{221, 227, "110    "}}},
+      {"não protestar na versão 103", 103, 10, 0, cpnNaoProtestar, 0, false,
+       {{60, 62, "122"}, {221, 223, "300"}, {230, 240, "00008050761"}}},
+      {"baixa em 30 dias", 40, 0, 30, cpnNenhum, 0, false, {{221, 227, "0001030"}}},
+      {"multa fixa", 40, 0, 0, cpnNenhum, 10, true, {{66, 66, "1"}, {75, 89, "000000000001000"}}},
+      {"multa de 2,25 %", 40, 0, 0, cpnNenhum, 2.25, false, {{75, 89, "000000000000225"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TBanrisul B;
+    B.Banco.LayoutVersaoArquivo = C.Versao;
+    TVEZuTitulo& T = TituloDaRemessa(B);
+    if (C.DiasProtesto) T.DataProtesto = T.Vencimento() + C.DiasProtesto;
+    if (C.DiasBaixa) T.DataBaixa = T.Vencimento() + C.DiasBaixa;
+    T.CodigoProtestoNegativacao = C.Protesto;
+    T.PercentualMulta = C.Multa;
+    T.MultaValorFixo = C.MultaFixa;
+    const std::vector<std::string> Linhas = LinhasDaRemessa({B.Banco.MontaDetalheRemessa240(T)});
+    EXPECT_TRUE(LargurasCorretas(Linhas, 240));
+    const std::string& Linha = C.Multa > 0 ? Linhas.back() : Linhas.front();
+    for (const TTrecho& Trecho : C.Trechos) ConfereTrechos(Linha, {Trecho});
+  }
+}
+
+TEST(Banrisul, Remessa240Versao103ELote60) {
+  TBanrisul B;
+  B.Banco.LayoutVersaoArquivo = 103;
+  B.Banco.LayoutVersaoLote = 60;
+  const std::vector<std::string> Linhas =
+      LinhasDaRemessa({B.Banco.MontaCabecalhoRemessa240(1), B.Banco.MontaRodapeRemessa240({""})});
+  EXPECT_TRUE(LargurasCorretas(Linhas, 240));
+  ConfereTrechos(Linhas[1], {{12, 13, "  "}, {200, 207, Brancos(8)}});
+  ConfereTrechos(Linhas[2], {{47, 116, std::string(69, '0') + " "}});
+}
+
+TEST(Banrisul, Remessa240SegundaInstrucao) {
+  TBanrisul B;
+  TVEZuTitulo& T = TituloDaRemessa(B);
+  const std::string Uma = B.Banco.MontaDetalheRemessa240(T);
+  EXPECT_EQ(Posicoes(Uma, 224, 224), " ");
+  B.Banco.MontaCabecalhoRemessa240(1);
+  EXPECT_EQ(B.Banco.MontaDetalheRemessa240(T), Uma);
+  T.Instrucao2 = "5";
+  EXPECT_EQ(MensagemDe([&] { B.Banco.MontaDetalheRemessa240(T); }),
+            "Código de Baixa/Devolução informado incorretamente!");
+}
