@@ -94,3 +94,90 @@ void TVEZuBanrisul::LeRetorno400(const std::vector<std::string>& Linhas) {
     }
   }
 }
+
+void TVEZuBanrisul::LeRetorno240(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Arquivo = Linhas.empty() ? std::string() : Linhas[0];
+  const std::string Lote = Linhas.size() > 1 ? Linhas[1] : std::string();
+  ConfereBancoRetornoBanrisul(CampoDaLinha(Arquivo, 1, 3));
+
+  const std::string NomeCedente = CampoAparado(Arquivo, 73, 30);
+  B.NumeroArquivo = static_cast<int>(NumeroOuZero(CampoDaLinha(Arquivo, 158, 6)));
+  B.DataArquivo = DataDoTexto(CampoDaLinha(Arquivo, 144, 8));
+  const std::string Convenio = CampoAparado(Lote, 34, 13);
+  const std::string Agencia = CampoAparado(Lote, 54, 5);
+  const std::string AgenciaDigito = CampoAparado(Lote, 59, 1);
+  const std::string Conta = CampoAparado(Lote, 60, 12);
+  const std::string ContaDigito = CampoAparado(Lote, 72, 1);
+  const std::string Documento = SoDigitos(CampoDaLinha(Lote, 20, 14));
+  B.DataCreditoLanc = DataDoTexto(CampoDaLinha(Lote, 200, 8));
+
+  try {
+    ValidaDadosRetorno(Agencia, Conta, false, Documento);
+    if (B.LeCedenteRetorno) {
+      C.Nome = NomeCedente;
+      C.AtribuiCNPJCPF(Documento);
+      C.TipoInscricao = NumeroOuZero(CampoDaLinha(Arquivo, 18, 1)) == 1 ? pFisica : pJuridica;
+      C.Convenio = Convenio;
+      C.AtribuiAgencia(Agencia);
+      C.AgenciaDigito = AgenciaDigito;
+      C.AtribuiConta(Conta);
+      C.ContaDigito = ContaDigito;
+    }
+    B.ListadeBoletos.Limpa();
+  } catch (const std::exception&) {
+    throw EVEZuException("Não foi possível realizar a leitura do arquivo de retorno \"" +
+                         B.NomeArqRetorno + "\" do(a) " + MaiusculasAscii(Nome));
+  }
+
+  std::string Falhas;
+  for (size_t Indice = 2; Indice + 3 < Linhas.size(); ++Indice) {
+    const std::string& T = Linhas[Indice];
+    if (CampoDaLinha(T, 14, 1) != "T") continue;
+    const std::string U = Linhas[Indice + 1];
+    TVEZuTitulo& Titulo = B.CriaTituloNaLista();
+    try {
+      const std::string Pessoa = CampoDaLinha(T, 133, 1);
+      Titulo.Sacado.Pessoa = Pessoa == "1" ? pFisica : Pessoa == "2" ? pJuridica : pOutras;
+      Titulo.Sacado.CNPJCPF = Pessoa == "1"   ? CampoDaLinha(T, 138, 11)
+                              : Pessoa == "2" ? CampoDaLinha(T, 135, 14)
+                                              : CampoDaLinha(T, 134, 15);
+      Titulo.Sacado.NomeSacado = CampoAparado(T, 149, 40);
+      Titulo.NumeroDocumento = CampoAparado(T, 59, 15);
+      const std::string SeuNumero = CampoDaLinha(T, 106, 25);
+      Titulo.SeuNumero = Utf8::Apara(SeuNumero).empty() ? Titulo.NumeroDocumento : SeuNumero;
+      Titulo.AtribuiCarteira(CampoDaLinha(T, 58, 1));
+      Titulo.AtribuiNossoNumero(CampoAparado(T, 38, TamanhoMaximoNossoNum));
+      Titulo.AtribuiVencimento(DataDoTexto(CampoDaLinha(T, 74, 8)));
+      Titulo.AtribuiValorDocumento(ValorDoCampo(T, 82, 15));
+      Titulo.ValorDespesaCobranca = ValorDoCampo(T, 199, 15);
+      Titulo.ValorMoraJuros = ValorDoCampo(U, 18, 15);
+      Titulo.ValorDesconto = ValorDoCampo(U, 33, 15);
+      Titulo.ValorAbatimento = ValorDoCampo(U, 48, 15);
+      Titulo.ValorIOF = ValorDoCampo(U, 63, 15);
+      Titulo.ValorPago = ValorDoCampo(U, 78, 15);
+      Titulo.ValorRecebido = ValorDoCampo(U, 93, 15);
+      Titulo.ValorOutrasDespesas = ValorDoCampo(U, 108, 15);
+      Titulo.ValorOutrosCreditos = ValorDoCampo(U, 123, 15);
+      Titulo.DataOcorrencia = DataDoTexto(CampoDaLinha(U, 138, 8));
+      Titulo.DataCredito = DataDoTexto(CampoDaLinha(U, 146, 8));
+      const std::string Codigo = CampoDaLinha(T, 16, 2);
+      Titulo.Ocorrencia.Tipo = ConverteCodigoParaOcorrencia(
+          Codigo == "AB" ? CodigoEmTransito : static_cast<int>(NumeroOuZero(Codigo)));
+      for (size_t Posicao = 214; Posicao <= 222; Posicao += 2) {
+        const std::string Motivo = CampoDaLinha(T, Posicao, 2);
+        if (Motivo == "  ") continue;
+        Titulo.MotivoRejeicaoComando.push_back(Motivo);
+        Titulo.DescricaoMotivoRejeicaoComando.push_back(
+            DescreveMotivoRejeicaoTexto(Titulo.Ocorrencia.Tipo, Utf8::Apara(Motivo)));
+      }
+    } catch (const std::exception&) {
+      Falhas += " - Linhas " + std::to_string(Indice) + " e " + std::to_string(Indice + 1) + "\n";
+    }
+  }
+  if (!Falhas.empty())
+    throw EVEZuException("No arquivo de retorno \"" + B.NomeArqRetorno +
+                         "\", não foi possível realizar a leitura do(s) seguinte(s) título(s):\n" +
+                         Falhas);
+}

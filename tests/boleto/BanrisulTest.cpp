@@ -501,3 +501,99 @@ TEST(Banrisul, Remessa240SegundaInstrucao) {
   EXPECT_EQ(MensagemDe([&] { B.Banco.MontaDetalheRemessa240(T); }),
             "Código de Baixa/Devolução informado incorretamente!");
 }
+
+namespace {
+
+std::vector<std::string> Retorno240Banrisul(const std::string& Conta,
+                                            std::initializer_list<std::string> Pares) {
+  std::vector<std::string> Linhas{
+      MontaLinha(240, {{1, "04100000"}, {18, "2"}, {73, "EMPRESA RETORNO"},
+                       {144, "04032025"}, {158, "000012"}}),
+      MontaLinha(240, {{1, "04100011T"}, {19, "011222333000181"}, {34, "0000009000150"},
+                       {54, "011025"}, {60, Conta}, {72, "7"}, {200, "05032025"}})};
+  Linhas.insert(Linhas.end(), Pares);
+  Linhas.push_back(MontaLinha(240, {{1, "04100015"}}));
+  Linhas.push_back(MontaLinha(240, {{1, "04199999"}}));
+  return Linhas;
+}
+
+std::string SegmentoT(const std::string& Codigo, const std::string& SeuNumero,
+                      const std::string& Motivos = "") {
+  return MontaLinha(240, {{1, "0410001300001T"}, {16, Codigo}, {38, "00000001"}, {58, "1"},
+                          {59, "NF123"}, {74, "20032025000000000015000"}, {106, SeuNumero},
+                          {133, "2011222333000181Pagadora Ltda"}, {199, "000000000000250"},
+                          {214, Motivos.empty() ? " " : Motivos}});
+}
+
+std::string SegmentoU() {
+  return MontaLinha(240, {{1, "0410001300002U"}, {78, "000000000014750000000000014750"},
+                          {138, "0403202505032025"}});
+}
+
+}  // namespace
+
+TEST(Banrisul, Retorno240) {
+  TBanrisul B;
+  B.Boleto.Cedente.AtribuiConta("39232");
+  B.Boleto.LayoutRemessa = c240;
+  B.Banco.LeRetorno240(Retorno240Banrisul(
+      "000000039232", {SegmentoT("06", "PED-1"), SegmentoU(), SegmentoT("AB", ""), SegmentoU(),
+                       SegmentoT("03", "PED-3", "99  08"), SegmentoU(), SegmentoT("02", "")}));
+  EXPECT_EQ(B.Boleto.NumeroArquivo, 12);
+  EXPECT_EQ(B.Boleto.DataArquivo, EncodeDate(2025, 3, 4));
+  EXPECT_EQ(B.Boleto.DataCreditoLanc, EncodeDate(2025, 3, 5));
+  ASSERT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 3u);
+  const TVEZuTitulo& Liquidado = B.Boleto.ListadeBoletos.PegaTitulo(0);
+  EXPECT_EQ(Liquidado.Ocorrencia.Tipo, toRetornoLiquidado);
+  EXPECT_EQ(Liquidado.NossoNumero(), "00000001");
+  EXPECT_EQ(Liquidado.SeuNumero, PreencheDireita("PED-1", 25));
+  EXPECT_EQ(Liquidado.NumeroDocumento, "NF123");
+  EXPECT_EQ(Liquidado.Sacado.CNPJCPF, "11222333000181");
+  EXPECT_EQ(Liquidado.Sacado.NomeSacado, "Pagadora Ltda");
+  EXPECT_EQ(Liquidado.Vencimento(), EncodeDate(2025, 3, 20));
+  EXPECT_EQ(Liquidado.ValorDocumento(), Currency::DeTexto("150.00"));
+  EXPECT_EQ(Liquidado.ValorDespesaCobranca, Currency::DeTexto("2.50"));
+  EXPECT_EQ(Liquidado.ValorPago, Currency::DeTexto("147.50"));
+  EXPECT_EQ(Liquidado.ValorRecebido, Currency::DeTexto("147.50"));
+  EXPECT_EQ(Liquidado.DataOcorrencia, EncodeDate(2025, 3, 4));
+  EXPECT_EQ(Liquidado.DataCredito, EncodeDate(2025, 3, 5));
+  const TVEZuTitulo& EmTransito = B.Boleto.ListadeBoletos.PegaTitulo(1);
+  EXPECT_EQ(EmTransito.Ocorrencia.Tipo, toRetornoEmTransito);
+  EXPECT_EQ(EmTransito.SeuNumero, "NF123");
+  const TVEZuTitulo& Recusado = B.Boleto.ListadeBoletos.PegaTitulo(2);
+  EXPECT_EQ(Recusado.MotivoRejeicaoComando, (std::vector<std::string>{"99", "08"}));
+  EXPECT_EQ(Recusado.DescricaoMotivoRejeicaoComando.size(), 2u);
+  EXPECT_EQ(B.Boleto.Cedente.Nome, "Empresa Ação Ltda");
+}
+
+TEST(Banrisul, Retorno240Beneficiario) {
+  const struct {
+    const char* Nome;
+    std::string Banco, Conta;
+    bool LeCedente;
+    const char* Mensagem;
+  } Casos[] = {
+      {"outro banco", "237", "000000039232", false,
+       "\"retorno.ret\" não é um arquivo de retorno do(a) BANRISUL"},
+      {"outra conta", "041", "000000011111", false,
+       "Não foi possível realizar a leitura do arquivo de retorno \"retorno.ret\" do(a) "
+       "BANRISUL"},
+      {"outra conta lida", "041", "000000011111", true, "(nada)"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TBanrisul B;
+    B.Boleto.Cedente.AtribuiConta("39232");
+    B.Boleto.NomeArqRetorno = "retorno.ret";
+    B.Boleto.LeCedenteRetorno = C.LeCedente;
+    std::vector<std::string> Linhas = Retorno240Banrisul(C.Conta, {SegmentoT("06", ""), SegmentoU()});
+    Linhas[0].replace(0, 3, C.Banco);
+    const std::string Mensagem = MensagemDe([&] { B.Banco.LeRetorno240(Linhas); });
+    EXPECT_EQ(Mensagem.empty() ? "(nada)" : Mensagem, C.Mensagem);
+    if (C.LeCedente) {
+      EXPECT_EQ(B.Boleto.Cedente.Nome, "EMPRESA RETORNO");
+      EXPECT_EQ(B.Boleto.Cedente.Conta(), "000000011111");
+      EXPECT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 1u);
+    }
+  }
+}
