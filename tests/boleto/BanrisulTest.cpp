@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "boleto/Banco.h"
+#include "boleto/ArquivoCnab.h"
 #include "boleto/Boleto.h"
 #include "boleto/banks/Banrisul.h"
 #include "platform/base/Erros.h"
@@ -596,4 +597,115 @@ TEST(Banrisul, Retorno240Beneficiario) {
       EXPECT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 1u);
     }
   }
+}
+
+TEST(Banrisul, IdaEVolta240) {
+  for (const int Versao : {40, 103}) {
+    SCOPED_TRACE(Versao);
+    TBanrisul B;
+    B.Banco.LayoutVersaoArquivo = Versao;
+    B.Boleto.Cedente.AtribuiConta("39232");
+    B.Boleto.LayoutRemessa = c240;
+    const char* Valores[] = {"150.00", "20.10", "3.05", "99.99"};
+    std::vector<std::string> Remessa{B.Banco.MontaCabecalhoRemessa240(1)};
+    for (int I = 0; I < 4; ++I) {
+      TVEZuTitulo& T = TituloDaRemessa(B, Valores[I]);
+      T.AtribuiNossoNumero(std::to_string(I + 1));
+      T.AtribuiVencimento(EncodeDate(2025, 3, 20 + I));
+      Remessa.push_back(B.Banco.MontaDetalheRemessa240(T));
+    }
+    Remessa.push_back(B.Banco.MontaRodapeRemessa240(Remessa));
+    PastaTemporaria Pasta;
+    GravaArquivoRemessa(Pasta.Arquivo("remessa.rem"), Remessa);
+    const std::vector<std::string> Lidas = LeArquivoRetorno(Pasta.Arquivo("remessa.rem"));
+    ASSERT_EQ(Lidas, LinhasDaRemessa(Remessa));
+
+    // The bank's answer to each segment P of the file.
+    const char* Codigos[] = {"02", "06", "AB", "03"};
+    std::vector<std::string> Retorno{Retorno240Banrisul("000000039232", {})};
+    const std::vector<std::string> Finais(Retorno.end() - 2, Retorno.end());
+    Retorno.resize(2);
+    int Titulo = 0;
+    for (const std::string& P : Lidas) {
+      if (Posicoes(P, 14, 14) != "P") continue;
+      const std::string Codigo = Codigos[Titulo++];
+      Retorno.push_back(MontaLinha(240, {{1, "0410001300001T"}, {16, Codigo},
+                                         {38, Posicoes(P, 38, 47)}, {58, "1"},
+                                         {59, Posicoes(P, 63, 77)}, {74, Posicoes(P, 78, 100)},
+                                         {106, Posicoes(P, 196, 220)},
+                                         {214, Codigo == "03" ? "08" : "  "}}));
+      Retorno.push_back(MontaLinha(240, {{1, "0410001300002U"}, {78, Posicoes(P, 86, 100)},
+                                         {138, "2103202521032025"}}));
+    }
+    Retorno.insert(Retorno.end(), Finais.begin(), Finais.end());
+    GravaArquivoRemessa(Pasta.Arquivo("retorno.ret"), Retorno);
+    B.Banco.LeRetorno240(LeArquivoRetorno(Pasta.Arquivo("retorno.ret")));
+
+    const TVEZuTipoOcorrencia Tipos[] = {toRetornoRegistroConfirmado, toRetornoLiquidado,
+                                         toRetornoEmTransito, toRetornoRegistroRecusado};
+    ASSERT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 4u);
+    for (int I = 0; I < 4; ++I) {
+      const TVEZuTitulo& T = B.Boleto.ListadeBoletos.PegaTitulo(I);
+      EXPECT_EQ(T.NossoNumero(), "0000000" + std::to_string(I + 1));
+      EXPECT_EQ(T.NumeroDocumento, "NF123");
+      EXPECT_EQ(T.SeuNumero, PreencheDireita("PED-1", 25));
+      EXPECT_EQ(T.Vencimento(), EncodeDate(2025, 3, 20 + I));
+      EXPECT_EQ(T.ValorDocumento(), Currency::DeTexto(Valores[I]));
+      EXPECT_EQ(T.ValorPago, Currency::DeTexto(Valores[I]));
+      EXPECT_EQ(T.DataCredito, EncodeDate(2025, 3, 21));
+      EXPECT_EQ(T.Ocorrencia.Tipo, Tipos[I]);
+    }
+    const TVEZuTitulo& Recusado = B.Boleto.ListadeBoletos.PegaTitulo(3);
+    EXPECT_EQ(Recusado.MotivoRejeicaoComando, std::vector<std::string>{"08"});
+    EXPECT_EQ(Recusado.DescricaoMotivoRejeicaoComando.size(), 1u);
+  }
+}
+
+TEST(Banrisul, IdaEVolta400) {
+  TBanrisul B;
+  B.Boleto.Cedente.CodigoCedente = "900015012";
+  const char* Valores[] = {"150.00", "20.10", "3.05"};
+  std::vector<std::string> Remessa;
+  B.Banco.MontaCabecalhoRemessa400(1, Remessa);
+  for (int I = 0; I < 3; ++I) {
+    TVEZuTitulo& T = TituloDaRemessa(B, Valores[I]);
+    T.AtribuiNossoNumero(std::to_string(I + 1));
+    B.Banco.MontaDetalheRemessa400(T, Remessa);
+  }
+  B.Banco.MontaRodapeRemessa400(Remessa);
+  PastaTemporaria Pasta;
+  GravaArquivoRemessa(Pasta.Arquivo("remessa.rem"), Remessa);
+  const std::vector<std::string> Lidas = LeArquivoRetorno(Pasta.Arquivo("remessa.rem"));
+  ASSERT_EQ(Lidas, Remessa);
+
+  const char* Codigos[] = {"02", "06", "03"};
+  std::vector<std::string> Retorno{CabecalhoBanrisul()};
+  for (int I = 0; I < 3; ++I) {
+    const std::string& D = Lidas[1 + I];
+    Retorno.push_back(MontaLinha(400, {{1, "1"}, {38, Posicoes(D, 38, 62)},
+                                       {63, Posicoes(D, 63, 72)}, {109, Codigos[I]},
+                                       {111, "210325"}, {117, Posicoes(D, 111, 120)},
+                                       {147, Posicoes(D, 121, 126)}, {153, Posicoes(D, 127, 139)},
+                                       {383, I == 2 ? "08" : "  "}}));
+  }
+  Retorno.push_back("9");
+  GravaArquivoRemessa(Pasta.Arquivo("retorno.ret"), Retorno);
+  B.Banco.LeRetorno400(LeArquivoRetorno(Pasta.Arquivo("retorno.ret")));
+
+  const TVEZuTipoOcorrencia Tipos[] = {toRetornoRegistroConfirmado, toRetornoLiquidado,
+                                       toRetornoRegistroRecusado};
+  ASSERT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 3u);
+  for (int I = 0; I < 3; ++I) {
+    SCOPED_TRACE(I);
+    const TVEZuTitulo& T = B.Boleto.ListadeBoletos.PegaTitulo(I);
+    const std::string Oito = "0000000" + std::to_string(I + 1);
+    EXPECT_EQ(T.NossoNumero(), Oito + TVEZuBanrisul::CalculaDuploDigito(Oito));
+    EXPECT_EQ(T.SeuNumero, PreencheDireita("PED-1", 25));
+    EXPECT_EQ(T.Vencimento(), EncodeDate(2025, 3, 20));
+    EXPECT_EQ(T.DataOcorrencia, EncodeDate(2025, 3, 21));
+    EXPECT_EQ(T.ValorDocumento(), Currency::DeTexto(Valores[I]));
+    EXPECT_EQ(T.Ocorrencia.Tipo, Tipos[I]);
+  }
+  EXPECT_EQ(B.Boleto.ListadeBoletos.PegaTitulo(2).MotivoRejeicaoComando,
+            std::vector<std::string>{"08"});
 }
