@@ -79,8 +79,9 @@ TEST(Banco, NovoLayoutDescartaOQueFoiEscritoNoAnterior) {
   Boleto.Banco.AtribuiTipoCobranca(cobNenhum);  // the same kind: nothing changes
   EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 17);
   Boleto.Banco.AtribuiTipoCobranca(cobBanrisul);
-  EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
-  EXPECT_TRUE(Boleto.Banco.OrientacoesBanco().empty());
+  EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 8);
+  ASSERT_EQ(Boleto.Banco.OrientacoesBanco().size(), 1u);
+  EXPECT_NE(Boleto.Banco.OrientacoesBanco()[0], "Linha 1");
   EXPECT_EQ(Boleto.Banco.CasasDecimaisMoraJuros(), 2);
   EXPECT_EQ(Boleto.Banco.CIP, "123");
 }

@@ -12,20 +12,18 @@
 
 namespace {
 
-// The component with this layout's lengths and beneficiary 1102 / 9000150,
-// and the layout object the tests call.
+// The component with the Banrisul layout and beneficiary 1102 / 9000150,
+// and the layout object the selector made.
+TVEZuBanrisul& LayoutSelecionado(TVEZuBoleto& Boleto) {
+  PreparaCedente(Boleto, cobBanrisul);
+  return dynamic_cast<TVEZuBanrisul&>(Boleto.Banco.BancoClass());
+}
+
 struct TBanrisul {
   TVEZuBoleto Boleto;
-  TVEZuBanrisul Banco{Boleto.Banco, LayoutBanrisul};
+  TVEZuBanrisul& Banco = LayoutSelecionado(Boleto);
 
   TBanrisul() {
-    PreparaCedente(Boleto, cobBanrisul);
-    TVEZuBancoClass& Selecionado = Boleto.Banco.BancoClass();
-    Selecionado.TamanhoAgencia = LayoutBanrisul.TamanhoAgencia;
-    Selecionado.TamanhoConta = LayoutBanrisul.TamanhoConta;
-    Selecionado.TamanhoCarteira = LayoutBanrisul.TamanhoCarteira;
-    Selecionado.TamanhoMaximoNossoNum = LayoutBanrisul.TamanhoMaximoNossoNum;
-    Selecionado.CodigosMoraAceitos = LayoutBanrisul.CodigosMoraAceitos;
     Boleto.Cedente.AtribuiAgencia("1102");
     Boleto.Cedente.AgenciaDigito.clear();
     Boleto.Cedente.CodigoCedente = "9000150";
@@ -708,4 +706,24 @@ TEST(Banrisul, IdaEVolta400) {
   }
   EXPECT_EQ(B.Boleto.ListadeBoletos.PegaTitulo(2).MotivoRejeicaoComando,
             std::vector<std::string>{"08"});
+}
+
+TEST(Banrisul, Seletor) {
+  TVEZuBoleto Boleto;
+  PreparaCedente(Boleto, cobBanrisul);
+  EXPECT_EQ(Boleto.Banco.Numero(), 41);
+  EXPECT_EQ(Boleto.Banco.Digito(), 8);
+  EXPECT_EQ(Boleto.Banco.Nome(), "Banrisul");
+  EXPECT_EQ(Boleto.Banco.OrientacoesBanco(),
+            std::vector<std::string>{
+                "SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"});
+  Boleto.Cedente.AtribuiAgencia("1102");
+  Boleto.Cedente.CodigoCedente = "9000150";
+  Boleto.Cedente.ResponEmissao = tbCliEmite;
+  TVEZuTitulo& T = Boleto.CriaTituloNaLista();
+  T.AtribuiCarteira("1");
+  T.AtribuiNossoNumero("22832563");
+  T.AtribuiVencimento(EncodeDate(2000, 7, 4));
+  T.AtribuiValorDocumento(Currency::DeTexto("550.00"));
+  EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(T), "04198100100000550002111029000150228325634059");
 }
