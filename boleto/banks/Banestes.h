@@ -43,6 +43,16 @@ public:
   void MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                               TVEZuRemessa Remessa) override;
   void MontaRodapeRemessa400(TVEZuRemessa Remessa) override;
+  // The CNAB 240 header starts the batch counters again; each detail adds
+  // its title and its four segments; the trailer only reads them.
+  std::string MontaCabecalhoRemessa240(int NumeroRemessa) override;
+  std::string MontaDetalheRemessa240(const TVEZuTitulo& Titulo) override;
+  std::string MontaRodapeRemessa240(TVEZuRemessa Remessa) override;
+
+  int QuantidadeRegistrosLote = 0;  // segments of the batch
+  int QuantidadeTitulosCarteira01 = 0, QuantidadeTitulosCarteira13 = 0,
+      QuantidadeTitulosOutrasCarteiras = 0;
+  Currency ValorTitulosCarteira01, ValorTitulosCarteira13, ValorTitulosOutrasCarteiras;
   // The beneficiary is checked, and taken from the file only with LeCedenteRetorno.
   void LeRetorno400(const std::vector<std::string>& Linhas) override;
 };

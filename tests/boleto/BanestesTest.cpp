@@ -25,6 +25,7 @@ struct TBanestes {
     Selecionado.TamanhoConta = LayoutBanestes.TamanhoConta;
     Selecionado.TamanhoCarteira = LayoutBanestes.TamanhoCarteira;
     Selecionado.TamanhoMaximoNossoNum = LayoutBanestes.TamanhoMaximoNossoNum;
+    Selecionado.CodigosMoraAceitos = LayoutBanestes.CodigosMoraAceitos;
     Boleto.Cedente.AtribuiAgencia("123");
     Boleto.Cedente.AtribuiConta("12345678");
   }
@@ -410,4 +411,60 @@ TEST(Banestes, Retorno400LeCedente) {
   EXPECT_EQ(B.Boleto.Cedente.TipoInscricao, pFisica);
   EXPECT_EQ(SoDigitos(B.Boleto.Cedente.CNPJCPF()), "11144477735");
   EXPECT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 1u);
+}
+
+TEST(Banestes, Remessa240) {
+  TBanestes B;
+  B.Boleto.LayoutRemessa = c240;
+  TVEZuTitulo& Primeiro = TituloDaRemessa(B);
+  Primeiro.AtribuiCarteira("01");
+  Primeiro.AtribuiCodigoMora("3");
+  Primeiro.DataMoraJuros = EncodeDate(2024, 5, 11);
+  Primeiro.DataBaixa = EncodeDate(2024, 6, 9);
+  TVEZuTitulo& Segundo = TituloDaRemessa(B, "00000004");
+  Segundo.AtribuiCarteira("17");
+  Segundo.AtribuiValorDocumento(Currency::DeTexto("10.50"));
+  Segundo.EspecieDoc = "dm";
+  Segundo.Mensagem = {"Não receber após o vencimento"};
+  std::vector<std::string> Remessa{B.Banco.MontaCabecalhoRemessa240(7),
+                                   B.Banco.MontaDetalheRemessa240(Primeiro),
+                                   B.Banco.MontaDetalheRemessa240(Segundo)};
+  const std::string Rodape = B.Banco.MontaRodapeRemessa240(Remessa);
+  EXPECT_EQ(B.Banco.MontaRodapeRemessa240(Remessa), Rodape);
+  Remessa.push_back(Rodape);
+  const std::vector<std::string> Linhas = LinhasDaRemessa(Remessa);
+  ASSERT_EQ(Linhas.size(), 12u);
+  EXPECT_TRUE(LargurasCorretas(Linhas, 240));
+  ConfereTrechos(Linhas[0], {{158, 178, "000007040" "00000REMESSA"}});
+  ConfereTrechos(Linhas[1], {{184, 191, "00000007"}});
+  const char* Segmentos[] = {"00001P", "00002Q", "00003R", "00004S",
+                             "00005P", "00006Q", "00007R", "00008S"};
+  for (size_t I = 0; I < 8; ++I) ConfereTrechos(Linhas[2 + I], {{9, 14, Segmentos[I]}});
+  ConfereTrechos(Linhas[2], {{58, 58, "1"}, {107, 108, "02"}, {118, 126, "300000000"},
+                             {224, 227, "1030"}});
+  ConfereTrechos(Linhas[6], {{107, 108, "99"}, {224, 227, "2000"}});
+  ConfereTrechos(Linhas[8], {{100, 179, PreencheDireita("Não receber após o vencimento", 80)}});
+  ConfereTrechos(Linhas[9], {{19, 98, PreencheDireita("Não receber após o vencimento", 80)}});
+  ConfereTrechos(Linhas[10], {{18, 46, "000010000001" "00000000000001050"},
+                              {76, 98, std::string(23, '0')},
+                              {102, 124, "000001" "00000000000015000"}});
+  ConfereTrechos(Linhas[11], {{1, 35, "02199999" + Brancos(9) + "000001000012000000"}});
+}
+
+TEST(Banestes, Remessa240Carteiras) {
+  const struct {
+    const char *Carteira, *Codigo58;
+    bool Grupo13;
+  } Casos[] = {{"03", "0", true}, {"13", "3", true}, {"11", "1", false}, {"02", "0", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Carteira);
+    TBanestes B;
+    B.Banco.MontaCabecalhoRemessa240(1);
+    TVEZuTitulo& T = TituloDaRemessa(B);
+    T.AtribuiCarteira(C.Carteira);
+    const std::vector<std::string> Linhas = LinhasDaRemessa(
+        {B.Banco.MontaDetalheRemessa240(T), B.Banco.MontaRodapeRemessa240({})});
+    ConfereTrechos(Linhas[0], {{58, 58, C.Codigo58}, {16, 17, "01"}});
+    ConfereTrechos(Linhas[4], {{76, 81, C.Grupo13 ? "000001" : "000000"}});
+  }
 }
