@@ -468,3 +468,90 @@ TEST(Banestes, Remessa240Carteiras) {
     ConfereTrechos(Linhas[4], {{76, 81, C.Grupo13 ? "000001" : "000000"}});
   }
 }
+
+namespace {
+
+std::vector<std::string> Retorno240Banestes(std::initializer_list<std::string> Detalhes,
+                                            const std::string& Banco = "021",
+                                            const std::string& Operacao = "T") {
+  std::vector<std::string> Linhas{
+      MontaLinha(240, {{1, Banco + "00000"}, {18, "2"}, {19, "11222333000181"},
+                       {59, "000012345678"}, {73, "EMPRESA RETORNO"}, {144, "03032025"}}),
+      MontaLinha(240, {{1, "02100011"}, {9, Operacao}})};
+  Linhas.insert(Linhas.end(), Detalhes);
+  Linhas.push_back(MontaLinha(240, {{1, "02100015"}}));
+  return Linhas;
+}
+
+std::string SegmentoT240(const std::string& Codigo, const std::string& Motivos,
+                         const std::string& Especie, const std::string& Vencimento = "20032025") {
+  return MontaLinha(240, {{1, "0210001300001T"}, {16, Codigo}, {38, "00000001"}, {58, "2"},
+                          {59, "NF123"}, {74, Vencimento + "000000000015000"},
+                          {106, "PED-1"}, {133, "2011222333000181Pagadora"},
+                          {199, "000000000000250"}, {214, Motivos.empty() ? " " : Motivos},
+                          {222, Especie}});
+}
+
+}  // namespace
+
+TEST(Banestes, Retorno240) {
+  TBanestes B;
+  B.Banco.LeRetorno240(Retorno240Banestes(
+      {MontaLinha(240, {{1, "0210001300001U"}, {78, "000000000099999"}}),
+       SegmentoT240("06", "", "32"),
+       MontaLinha(240, {{1, "0210001300002U"}, {78, "000000000014750"}, {138, "04032025"}}),
+       SegmentoT240("03", "0308", "25", "00000000"), std::string(400, ' ')}));
+  EXPECT_EQ(B.Boleto.DataArquivo, EncodeDate(2025, 3, 3));
+  ASSERT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 2u);
+  const TVEZuTitulo& Pago = B.Boleto.ListadeBoletos.PegaTitulo(0);
+  EXPECT_EQ(Pago.NossoNumero(), "00000001");
+  EXPECT_EQ(Pago.NumeroDocumento, PreencheDireita("NF123", 15));
+  EXPECT_EQ(Pago.Vencimento(), EncodeDate(2025, 3, 20));
+  EXPECT_EQ(Pago.ValorDocumento(), Currency::DeTexto("150.00"));
+  EXPECT_EQ(Pago.ValorPago, Currency::DeTexto("147.50"));
+  EXPECT_EQ(Pago.DataOcorrencia, EncodeDate(2025, 3, 4));
+  EXPECT_EQ(Pago.Sacado.CNPJCPF, "11222333000181");
+  EXPECT_EQ(Pago.EspecieDoc, "BDP");
+  EXPECT_TRUE(Pago.MotivoRejeicaoComando.empty());
+  const TVEZuTitulo& Recusado = B.Boleto.ListadeBoletos.PegaTitulo(1);
+  EXPECT_EQ(Recusado.Vencimento(), EncodeDate(2025, 3, 3));
+  EXPECT_EQ(Recusado.EspecieDoc, "");
+  EXPECT_EQ(Recusado.MotivoRejeicaoComando, (std::vector<std::string>{"03", "08"}));
+  EXPECT_EQ(Recusado.DescricaoMotivoRejeicaoComando,
+            (std::vector<std::string>{"CODIGO DE SEGMENTO INVALIDO", "NOSSO NUMERO INVALIDO"}));
+}
+
+TEST(Banestes, Retorno240Recusas) {
+  const struct {
+    const char* Nome;
+    std::vector<std::string> Linhas;
+    bool LeCedente;
+    const char* Mensagem;
+  } Casos[] = {
+      {"vazio", {}, false, "retorno.ret está vazio."},
+      {"outro banco", Retorno240Banestes({}, "237"), false,
+       "retorno.ret não é um arquivo do Banestes"},
+      {"remessa", Retorno240Banestes({}, "021", "R"), false,
+       "retorno.ret não é um arquivo de retorno."},
+      {"cnab 400", {std::string(400, '0')}, false, "(nada)"},
+      {"outro beneficiário lido", Retorno240Banestes({}), true, "(nada)"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TBanestes B;
+    B.Boleto.NomeArqRetorno = "retorno.ret";
+    B.Boleto.LeCedenteRetorno = C.LeCedente;
+    const std::string Mensagem = MensagemDe([&] { B.Banco.LeRetorno240(C.Linhas); });
+    EXPECT_EQ(Mensagem.empty() ? "(nada)" : Mensagem, C.Mensagem);
+  }
+  TBanestes B;
+  B.Boleto.Cedente.AtribuiConta("999");
+  EXPECT_EQ(MensagemDe([&] { B.Banco.LeRetorno240(Retorno240Banestes({})); }),
+            "Conta do arquivo inválida.");
+  B.Boleto.Cedente.AtribuiCNPJCPF("11.444.777/0001-61");
+  EXPECT_EQ(MensagemDe([&] { B.Banco.LeRetorno240(Retorno240Banestes({})); }),
+            "CNPJ\\CPF do arquivo inválido.");
+  B.Boleto.LeCedenteRetorno = true;
+  B.Banco.LeRetorno240(Retorno240Banestes({}));
+  EXPECT_EQ(B.Boleto.Cedente.Conta(), "00012345678");
+}
