@@ -9,6 +9,7 @@
 #include "boleto/banks/BS2.h"
 #include "boleto/banks/BTGPactual.h"
 #include "boleto/banks/Bancoob.h"
+#include "boleto/banks/Banrisul.h"
 #include "boleto/banks/BancoBrasil.h"
 #include "boleto/banks/BancoBrasilSICOOB.h"
 #include "boleto/banks/Banese.h"
@@ -72,7 +73,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobBancoMercantil, LayoutMercantil},
       {cobSicred, LayoutSicredi},
       {cobBancoob, LayoutBancoob},
-      {cobBanrisul, Pendente(41, 8, "Banrisul")},
+      {cobBanrisul, LayoutBanrisul},
       {cobBanestes, Pendente(21, 3, "Banestes")},
       {cobHSBC, LayoutHSBC},
       {cobBancoDoNordeste, LayoutNordeste},

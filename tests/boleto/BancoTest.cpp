@@ -42,12 +42,12 @@ TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
 
 TEST(Banco, LayoutAindaNaoDisponivelRecusaOCodigoDeBarras) {
   TVEZuBoleto Boleto;
-  Boleto.Banco.AtribuiTipoCobranca(cobBanrisul);
+  Boleto.Banco.AtribuiTipoCobranca(cobBanestes);
   TVEZuTitulo& Titulo = Boleto.CriaTituloNaLista();
   Titulo.AtribuiVencimento(EncodeDate(2025, 3, 10));
   Titulo.AtribuiValorDocumento(Currency(100));
   EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(Titulo); }),
-            "Leiaute do banco ainda não disponível: Banrisul");
+            "Leiaute do banco ainda não disponível: Banestes");
   // The fields that do not make a boleto still answer.
   EXPECT_EQ(Boleto.Banco.PegaCarteiraImpressa(Titulo), "");
   Boleto.Banco.AtribuiTipoCobranca(cobNenhum);
@@ -79,8 +79,9 @@ TEST(Banco, NovoLayoutDescartaOQueFoiEscritoNoAnterior) {
   Boleto.Banco.AtribuiTipoCobranca(cobNenhum);  // the same kind: nothing changes
   EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 17);
   Boleto.Banco.AtribuiTipoCobranca(cobBanrisul);
-  EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 10);
-  EXPECT_TRUE(Boleto.Banco.OrientacoesBanco().empty());
+  EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), 8);
+  ASSERT_EQ(Boleto.Banco.OrientacoesBanco().size(), 1u);
+  EXPECT_NE(Boleto.Banco.OrientacoesBanco()[0], "Linha 1");
   EXPECT_EQ(Boleto.Banco.CasasDecimaisMoraJuros(), 2);
   EXPECT_EQ(Boleto.Banco.CIP, "123");
 }

@@ -252,10 +252,10 @@ TEST_F(RemessaBase, ArquivoDeRemessaEmWindows1252SemSobrescrever) {
 
 TEST(RemessaLayoutPendente, RecusaRemessaERetorno) {
   TVEZuBoleto Boleto;
-  Boleto.Banco.AtribuiTipoCobranca(cobBanrisul);
+  Boleto.Banco.AtribuiTipoCobranca(cobBanestes);
   TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
   std::vector<std::string> Linhas;
-  const std::string Mensagem = "Leiaute do banco ainda não disponível: Banrisul";
+  const std::string Mensagem = "Leiaute do banco ainda não disponível: Banestes";
   EXPECT_EQ(MensagemDe([&] { Banco.MontaCabecalhoRemessa400(1, Linhas); }), Mensagem);
   EXPECT_EQ(MensagemDe([&] { Banco.MontaCabecalhoRemessa240(1); }), Mensagem);
   EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400(Linhas); }), Mensagem);

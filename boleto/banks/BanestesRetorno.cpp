@@ -1,0 +1,189 @@
+#include <cmath>
+#include <optional>
+
+#include "boleto/Boleto.h"
+#include "boleto/FuncoesBoleto.h"
+#include "boleto/banks/Banestes.h"
+#include "platform/base/Documentos.h"
+#include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+
+namespace {
+
+std::string EspecieDoRetorno(const std::string& Codigo) {
+  if (Utf8::Apara(Codigo).empty()) return "99";
+  switch (InteiroDoTexto(Codigo).value_or(-1)) {
+    case 1: case 21: return "DM";
+    case 2: case 22: return "NP";
+    case 3: case 23: return "NS";
+    case 4: case 24: return "CS";
+    case 5: case 25: return "RC";
+    case 10: case 30: return "LC";
+    case 11: case 31: return "DS";
+    default: return "DV";
+  }
+}
+
+}  // namespace
+
+void TVEZuBancoBanestes::LeRetorno400(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
+  ConfereBancoRetorno(CampoDaLinha(Cabecalho, 77, 3));
+
+  const std::string NomeCedente = CampoAparado(Cabecalho, 47, 30);
+  const std::string Conta = CampoAparado(Cabecalho, 27, 11);
+  B.DataArquivo = DataDoTexto(CampoDaLinha(Cabecalho, 95, 6));
+
+  const std::string Detalhe = Linhas.size() > 1 ? Linhas[1] : std::string();
+  const bool Pessoa = NumeroOuZero(CampoDaLinha(Detalhe, 2, 2)) == 1;
+  const std::string Documento =
+      Pessoa ? CampoDaLinha(Detalhe, 7, 11) : CampoDaLinha(Detalhe, 4, 14);
+  if (!B.LeCedenteRetorno) {
+    if (Documento != SoDigitos(C.CNPJCPF()))
+      throw EVEZuException("CNPJ\\CPF do arquivo inválido");
+    const std::string Digitos =
+        PreencheEsquerda(SoDigitos(C.Conta()), static_cast<int>(Conta.size()));
+    if (Conta != Digitos.substr(Digitos.size() - Conta.size()))
+      throw EVEZuException("Agencia\\Conta do arquivo inválido");
+  }
+  if (B.LeCedenteRetorno) {
+    C.TipoInscricao = Pessoa ? pFisica : pJuridica;
+    C.Nome = NomeCedente;
+    C.AtribuiCNPJCPF(Documento);
+    C.AtribuiConta(Conta);
+  }
+
+  B.ListadeBoletos.Limpa();
+  for (size_t Indice = 1; Indice + 1 < Linhas.size(); ++Indice) {
+    const std::string& Linha = Linhas[Indice];
+    if (!Linha.starts_with('1')) continue;
+    TVEZuTitulo& T = B.CriaTituloNaLista();
+    T.SeuNumero = CampoDaLinha(Linha, 38, 25);
+    T.NumeroDocumento = CampoDaLinha(Linha, 117, 10);
+    T.Ocorrencia.Tipo =
+        ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 109, 2))));
+    for (size_t Posicao = 319; Posicao <= 327; Posicao += 2) {
+      std::string Motivo = CampoDaLinha(Linha, Posicao, 2);
+      if (Motivo == "  ") Motivo = "00";
+      T.MotivoRejeicaoComando.push_back(Motivo);
+      if (Motivo != "00")
+        T.DescricaoMotivoRejeicaoComando.push_back(DescreveMotivoRejeicao(
+            T.Ocorrencia.Tipo, static_cast<int>(NumeroOuZero(Motivo))));
+    }
+    const std::string DataOcorrencia = CampoDaLinha(Linha, 111, 6);
+    T.DataOcorrencia = DataDoTexto(DataOcorrencia);
+    T.EspecieDoc = EspecieDoRetorno(CampoDaLinha(Linha, 174, 2));
+    T.AtribuiVencimento(DataDoTexto(CampoDaLinha(Linha, 147, 6)));
+    T.AtribuiValorDocumento(ValorDoCampo(Linha, 156, 10));
+    T.ValorIOF = ValorDoCampo(Linha, 215, 13);
+    T.ValorAbatimento = ValorDoCampo(Linha, 228, 13);
+    T.ValorDesconto = ValorDoCampo(Linha, 241, 13);
+    T.ValorPago = ValorDoCampo(Linha, 254, 13);
+    T.ValorMoraJuros = ValorDoCampo(Linha, 267, 13);
+    T.ValorOutrosCreditos = ValorDoCampo(Linha, 280, 13);
+    T.ValorDespesaCobranca = ValorDoCampo(Linha, 176, 13);
+    T.ValorRecebido = T.ValorPago - T.ValorDespesaCobranca;
+    T.AtribuiNossoNumero(CampoDaLinha(Linha, 63, 8));
+    T.AtribuiCarteira(CampoDaLinha(Linha, 108, 1));
+    if (NumeroOuZero(DataOcorrencia) != 0) {
+      T.DataCredito = T.DataOcorrencia;
+      T.DataBaixa = T.DataOcorrencia;
+    }
+    T.MotivoLiquidacao = CampoDaLinha(Linha, 83, 2);
+  }
+}
+
+namespace {
+
+std::string EspecieDoRetorno240(const std::string& Codigo) {
+  static const char* const Especies[] = {"CH", "DM",  "DMI", "DS", "DSI", "DR",  "LC", "NCC",
+                                         "NCE", "NCI", "NCR", "NP", "NPR", "TM",  "TS", "NS",
+                                         "RC", "FAT", "ND",  "AP", "ME",  "PC",  "NF", "DD"};
+  const int64_t Numero = InteiroDoTexto(Codigo).value_or(0);
+  if (Numero == 32) return "BDP";
+  return Numero >= 1 && Numero <= 24 ? Especies[Numero - 1] : "";
+}
+
+TDateTime DataOuPadrao(const std::string& Texto, TDateTime Padrao) {
+  const TDateTime Data = DataDoTexto(Texto);
+  return Data > 0 ? Data : Padrao;
+}
+
+}  // namespace
+
+void TVEZuBancoBanestes::LeRetorno240(const std::vector<std::string>& Linhas) {
+  TVEZuBoleto& B = Boleto();
+  TVEZuCedente& C = Cedente();
+  if (Linhas.empty()) throw EVEZuException(B.NomeArqRetorno + " está vazio.");
+  TVEZuTitulo* Atual = nullptr;
+  for (const std::string& Linha : Linhas) {
+    if (Utf8::ParaUtf32(Linha).size() != 240) continue;
+    const std::string Tipo = CampoDaLinha(Linha, 8, 1);
+    const std::string Segmento = CampoDaLinha(Linha, 14, 1);
+    if (Tipo == "0") {
+      if (InteiroDoTexto(CampoDaLinha(Linha, 1, 3)).value_or(-1) != 21)
+        throw EVEZuException(B.NomeArqRetorno + " não é um arquivo do " + Nome);
+      const int64_t Conta = NumeroOuZero(CampoDaLinha(Linha, 59, 12));
+      if (B.LeCedenteRetorno) {
+        C.AtribuiConta(std::to_string(Conta));
+        C.Nome = CampoDaLinha(Linha, 73, 30);
+        const bool Pessoa = CampoDaLinha(Linha, 18, 1) == "1";
+        C.TipoInscricao = Pessoa ? pFisica : pJuridica;
+        C.AtribuiCNPJCPF(Pessoa ? CampoDaLinha(Linha, 22, 11) : CampoDaLinha(Linha, 19, 14));
+      } else {
+        const auto Numero = [](const std::string& Texto) {
+          return Texto.empty() ? std::nullopt : InteiroDoTexto(Texto);
+        };
+        const auto Documento = InteiroDoTexto(CampoDaLinha(Linha, 19, 14));
+        if (!Documento || Documento != Numero(SoDigitos(C.CNPJCPF())))
+          throw EVEZuException("CNPJ\\CPF do arquivo inválido.");
+        if (Conta != Numero(SoDigitos(C.Conta())).value_or(-1))
+          throw EVEZuException("Conta do arquivo inválida.");
+      }
+      B.DataArquivo = DataOuPadrao(CampoDaLinha(Linha, 144, 8), std::floor(B.Relogio()));
+      B.ListadeBoletos.Limpa();
+      Atual = nullptr;
+    } else if (Tipo == "1") {
+      if (CampoDaLinha(Linha, 9, 1) != "T")
+        throw EVEZuException(B.NomeArqRetorno + " não é um arquivo de retorno.");
+    } else if (Tipo == "3" && Segmento == "T") {
+      TVEZuTitulo& T = B.CriaTituloNaLista();
+      Atual = &T;
+      T.Ocorrencia.Tipo =
+          ConverteCodigoParaOcorrencia(static_cast<int>(NumeroOuZero(CampoDaLinha(Linha, 16, 2))));
+      T.AtribuiNossoNumero(CampoDaLinha(Linha, 38, 8));
+      T.AtribuiCarteira(CampoDaLinha(Linha, 58, 1));
+      T.NumeroDocumento = CampoDaLinha(Linha, 59, 15);
+      T.AtribuiVencimento(DataOuPadrao(CampoDaLinha(Linha, 74, 8), B.DataArquivo));
+      T.AtribuiValorDocumento(ValorDoCampo(Linha, 82, 15));
+      T.SeuNumero = CampoDaLinha(Linha, 106, 25);
+      T.ValorDespesaCobranca = ValorDoCampo(Linha, 199, 15);
+      const std::string Pessoa = CampoDaLinha(Linha, 133, 1);
+      T.Sacado.Pessoa = Pessoa == "1" ? pFisica : Pessoa == "2" ? pJuridica : pOutras;
+      T.Sacado.CNPJCPF = Pessoa == "1"   ? CampoDaLinha(Linha, 138, 11)
+                         : Pessoa == "2" ? CampoDaLinha(Linha, 135, 14)
+                                         : CampoAparado(Linha, 134, 15);
+      T.Sacado.NomeSacado = CampoDaLinha(Linha, 149, 40);
+      for (size_t Posicao = 214; Posicao <= 220; Posicao += 2) {
+        const std::string Motivo = CampoDaLinha(Linha, Posicao, 2);
+        if (Utf8::Apara(Motivo).empty()) continue;
+        T.MotivoRejeicaoComando.push_back(Motivo);
+        T.DescricaoMotivoRejeicaoComando.push_back(DescreveMotivoRejeicao(
+            T.Ocorrencia.Tipo, static_cast<int>(NumeroOuZero(Motivo))));
+      }
+      T.EspecieDoc = EspecieDoRetorno240(CampoDaLinha(Linha, 222, 2));
+    } else if (Tipo == "3" && Segmento == "U" && Atual) {
+      Atual->ValorMoraJuros = ValorDoCampo(Linha, 18, 15);
+      Atual->ValorDesconto = ValorDoCampo(Linha, 33, 15);
+      Atual->ValorAbatimento = ValorDoCampo(Linha, 48, 15);
+      Atual->ValorIOF = ValorDoCampo(Linha, 63, 15);
+      Atual->ValorPago = ValorDoCampo(Linha, 78, 15);
+      Atual->ValorRecebido = ValorDoCampo(Linha, 93, 15);
+      Atual->ValorOutrasDespesas = ValorDoCampo(Linha, 108, 15);
+      Atual->ValorOutrosCreditos = ValorDoCampo(Linha, 123, 15);
+      Atual->DataOcorrencia = DataOuPadrao(CampoDaLinha(Linha, 138, 8), B.DataArquivo);
+    }
+  }
+}
