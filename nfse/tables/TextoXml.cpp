@@ -232,7 +232,8 @@ std::string DesescapaEntidades(std::string_view Texto) {
 }
 
 std::string EnvolveCData(std::string_view Texto) {
-  return "<![CDATA[" + std::string(Texto) + "]]>";
+  // A "]]>" of the text is split over two sections so it cannot end the first.
+  return "<![CDATA[" + Substitui(Texto, "]]>", "]]]]><![CDATA[>") + "]]>";
 }
 
 std::string RemoveCData(std::string_view Texto) {

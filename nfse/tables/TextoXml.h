@@ -21,6 +21,7 @@ std::string RemoveEspacosEntreTags(std::string_view Xml);
 std::string EscapaMenorMaior(std::string_view Texto);
 // "&lt;", "&gt;" and "&quot;" turned back; no other entity.
 std::string DesescapaEntidades(std::string_view Texto);
+// The text in a CDATA section; a "]]>" in it ends one section and opens the next.
 std::string EnvolveCData(std::string_view Texto);
 std::string RemoveCData(std::string_view Texto);
 // Each prefix (with its colon) removed after "<" and "</", in list order.

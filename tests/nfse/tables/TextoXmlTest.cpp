@@ -69,7 +69,7 @@ TEST(TextoXml, FuncoesDeTexto) {
       {"EscapaMenorMaior", EscapaMenorMaior, "<a>&amp;</a>", "&lt;a&gt;&amp;&lt;/a&gt;"},
       {"DesescapaEntidades", DesescapaEntidades, "&lt;a x=&quot;1&quot;&gt;&amp;&apos;",
        "<a x=\"1\">&amp;&apos;"},
-      {"EnvolveCData", EnvolveCData, "a]]>b", "<![CDATA[a]]>b]]>"},
+      {"EnvolveCData", EnvolveCData, "a]]>b", "<![CDATA[a]]]]><![CDATA[>b]]>"},
       {"EnvolveCData", EnvolveCData, "", "<![CDATA[]]>"},
       {"RemoveCData", RemoveCData, "<![CDATA[<x>1</x>]]>", "<x>1</x>"},
       {"RemovePrefixosPadrao", RemovePrefixosPadrao,
