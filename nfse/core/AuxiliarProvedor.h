@@ -1,8 +1,10 @@
 #pragma once
 // Small helpers shared by the provider bases, the note list and the configuration.
 #include <string>
+#include <string_view>
 
 #include "nfse/core/NFSeWebserviceResponse.h"
+#include "platform/base/Texto.h"
 
 namespace NFSe {
 
@@ -18,6 +20,20 @@ inline std::string SemDeclaracaoXml(const std::string& Xml) {
   if (Inicio == std::string::npos || Xml.compare(Inicio, 5, "<?xml") != 0) return Xml;
   const size_t Fim = Xml.find("?>", Inicio);
   return Fim == std::string::npos ? Xml : Xml.substr(Fim + 2);
+}
+
+// Fixed-width pieces of the layouts' texts, in characters: a longer text
+// keeps its first Largura characters, a shorter one is filled with
+// Caractere on the left or on the right.
+inline std::string CompletaEsquerda(std::string_view Texto, size_t Largura, char Caractere) {
+  const size_t Tamanho = Utf8::Tamanho(Texto);
+  if (Tamanho >= Largura) return Utf8::Copia(Texto, 0, Largura);
+  return std::string(Largura - Tamanho, Caractere) + std::string(Texto);
+}
+inline std::string CompletaDireita(std::string_view Texto, size_t Largura, char Caractere) {
+  const size_t Tamanho = Utf8::Tamanho(Texto);
+  if (Tamanho >= Largura) return Utf8::Copia(Texto, 0, Largura);
+  return std::string(Texto) + std::string(Largura - Tamanho, Caractere);
 }
 
 inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,

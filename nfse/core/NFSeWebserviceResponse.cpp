@@ -61,6 +61,14 @@ void TNFSeCancelaNFSeResponse::Limpa() {
   FRetCancelamento = std::make_unique<TRetCancelamento>();
 }
 
+void TNFSeConsultarSeqRpsResponse::Limpa() {
+  TNFSeWebserviceResponse::Limpa();
+  CodCid.clear();
+  IMPrestador.clear();
+  CPFCNPJRemetente.clear();
+  NroUltimoRps = 0;
+}
+
 void TNFSeGerarTokenResponse::Limpa() {
   TNFSeWebserviceResponse::Limpa();
   Token.clear();

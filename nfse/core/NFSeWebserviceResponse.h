@@ -231,7 +231,15 @@ public:
   void Limpa() override;
 };
 
-class TNFSeConsultarSeqRpsResponse : public TNFSeWebserviceResponse {};
+class TNFSeConsultarSeqRpsResponse : public TNFSeWebserviceResponse {
+public:
+  TNFSeConsultarSeqRpsResponse() { TNFSeConsultarSeqRpsResponse::Limpa(); }
+  // As the municipality answers them: city code, provider registration and
+  // sender document, and the last RPS number it holds.
+  std::string CodCid, IMPrestador, CPFCNPJRemetente;
+  int32_t NroUltimoRps = 0;
+  void Limpa() override;
+};
 
 // What a provider's prepare step hands to its message-building step.
 struct TNFSeParamsResponse {

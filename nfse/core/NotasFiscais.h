@@ -54,6 +54,9 @@ public:
   TNotasFiscais& operator=(const TNotasFiscais&) = delete;
 
   TNotaFiscal& AdicionaNota();
+  // The notes of a batch stand or fall together, for the layouts whose
+  // header carries it ("transacao").
+  bool Transacao = true;
   // Raises std::out_of_range outside the list.
   TNotaFiscal& PegaItem(size_t Indice) const { return *FItens.at(Indice); }
   size_t Count() const { return FItens.size(); }

@@ -49,6 +49,7 @@ struct TPerfilGeral {
   std::optional<bool> ConsultaSitLote, ConsultaLote, ConsultaNFSe;
   std::optional<bool> CancPreencherMotivo, CancPreencherSerieNfse, CancPreencherCodVerificacao;
   std::optional<bool> ConsultaPorFaixaPreencherNumNfseFinal;
+  std::optional<bool> DetalharServico;
   std::optional<TFormatoArq> FormatoArqEnvio, FormatoArqRetorno, FormatoArqEnvioSoap,
       FormatoArqRetornoSoap, FormatoArqRps, FormatoArqNFSe, FormatoArqEvento;
   std::optional<TVEZuNFSeXAutenticacao> Autenticacao;

@@ -105,11 +105,12 @@ std::set<std::string> ArquivosSchema(const std::string& Pasta) {
 
 }  // namespace
 
-std::vector<std::string> ConfereRegistroProvedores(const TRegistroProvedores& Registro,
-                                                   TVEZuNFSeX& Componente,
-                                                   const std::string& PastaSchemas) {
+std::vector<std::string> ConfereRegistroProvedores(
+    const TRegistroProvedores& Registro, TVEZuNFSeX& Componente, const std::string& PastaSchemas,
+    const std::vector<std::string>& SchemasDaInstalacao) {
   std::vector<std::string> Problemas;
-  const std::set<std::string> Arquivos = ArquivosSchema(PastaSchemas);
+  std::set<std::string> Arquivos = ArquivosSchema(PastaSchemas);
+  Arquivos.insert(SchemasDaInstalacao.begin(), SchemasDaInstalacao.end());
   std::set<TnfseProvedor> TodasVersoes, PorVersao, DuasFormas;
   for (const TLinhaProvedor& Linha : Registro.Linhas()) {
     const std::string Nome =

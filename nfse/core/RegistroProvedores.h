@@ -68,9 +68,10 @@ public:
 // The problems of the registry's rows: a row that does not create its
 // provider, a provider registered both for every version and by version, a
 // schema a profile names that is not among the files of PastaSchemas (or
-// its sub-folders) nor "***", and a service offered without a schema.
-std::vector<std::string> ConfereRegistroProvedores(const TRegistroProvedores& Registro,
-                                                   TVEZuNFSeX& Componente,
-                                                   const std::string& PastaSchemas);
+// its sub-folders) nor "***" nor one of the names the installation supplies,
+// and a service offered without a schema.
+std::vector<std::string> ConfereRegistroProvedores(
+    const TRegistroProvedores& Registro, TVEZuNFSeX& Componente, const std::string& PastaSchemas,
+    const std::vector<std::string>& SchemasDaInstalacao = {});
 
 }  // namespace NFSe

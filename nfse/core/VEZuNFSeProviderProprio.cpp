@@ -151,9 +151,8 @@ std::string TVEZuNFSeProviderProprio::PreparaRps(TNotaFiscal& Nota, bool Assinar
   return TrocaRaizRps(SemDeclaracaoXml(Nota.XmlRps));
 }
 
-void TVEZuNFSeProviderProprio::PreparaEmite(TNFSeEmiteResponse& Resposta) {
-  TNotasFiscais& Notas = Componente().NotasFiscais();
-  const size_t N = Notas.Count();
+bool TVEZuNFSeProviderProprio::ConfereQuantidadeRps(TNFSeEmiteResponse& Resposta) {
+  const size_t N = Componente().NotasFiscais().Count();
   const std::string Quantidade = std::to_string(N);
   if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
   if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
@@ -164,7 +163,13 @@ void TVEZuNFSeProviderProprio::PreparaEmite(TNFSeEmiteResponse& Resposta) {
     AdicionaErro(Resposta, "X005",
                  "Conjunto de RPS transmitidos (mínimo de " + std::to_string(Resposta.MinRps) +
                      " RPS). Quantidade atual: " + Quantidade);
-  if (Resposta.Erros.Count() > 0) return;
+  return Resposta.Erros.Count() == 0;
+}
+
+void TVEZuNFSeProviderProprio::PreparaEmite(TNFSeEmiteResponse& Resposta) {
+  if (!ConfereQuantidadeRps(Resposta)) return;
+  TNotasFiscais& Notas = Componente().NotasFiscais();
+  const size_t N = Notas.Count();
 
   const TConfigMsgDados& M = PegaConfigMsgDados();
   const TDocElement& Envio = ElementoDoLote(Resposta.ModoEnvio);

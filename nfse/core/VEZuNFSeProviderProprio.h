@@ -25,6 +25,9 @@ protected:
   // The batch: the checks, the namespaces, each note's RPS written, signed
   // and saved, then the parts handed to GeraMsgDadosEmite.
   void PreparaEmite(TNFSeEmiteResponse& Resposta) override;
+  // "X002", "X003" and "X005" for a batch of too few or too many notes;
+  // answers whether the count is right.
+  bool ConfereQuantidadeRps(TNFSeEmiteResponse& Resposta);
   // Whether a batch below the minimum of notes is refused in this mode.
   virtual bool ExigeMinimoRps(TModoEnvioNFSe Modo) const;
   // The message element of the batch in this mode.

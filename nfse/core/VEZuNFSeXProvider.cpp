@@ -195,6 +195,7 @@ void TVEZuNFSeXProvider::AplicaPerfil() {
   Aplica(G.CancPreencherSerieNfse, PG.CancPreencherSerieNfse);
   Aplica(G.CancPreencherCodVerificacao, PG.CancPreencherCodVerificacao);
   Aplica(G.ConsultaPorFaixaPreencherNumNfseFinal, PG.ConsultaPorFaixaPreencherNumNfseFinal);
+  Aplica(G.DetalharServico, PG.DetalharServico);
   Aplica(G.FormatoArqEnvio, PG.FormatoArqEnvio);
   Aplica(G.FormatoArqRetorno, PG.FormatoArqRetorno);
   Aplica(G.FormatoArqEnvioSoap, PG.FormatoArqEnvioSoap);

@@ -153,10 +153,24 @@ TEST_F(Provedores, ConferenciaDoRegistro) {
 }
 
 TEST_F(Provedores, RegistroDoProgramaPassaNaConferencia) {
+  // The municipalities' own schemas, which the installation supplies.
+  const std::vector<std::string> DaInstalacao = {
+      "ReqEnvioLoteRPS.xsd", "ReqConsultaLote.xsd",     "ReqConsultaNFSeRPS.xsd",
+      "ReqConsultaNotas.xsd", "ReqCancelamentoNFSe.xsd", "ConsultaSeqRps.xsd"};
   TRegistroProvedores Programa;
   RegistraProvedoresNFSe(Programa);
   auto C = NovoComponente();
-  EXPECT_EQ(ConfereRegistroProvedores(Programa, *C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
+  EXPECT_EQ(ConfereRegistroProvedores(Programa, *C, KV_ESQUEMAS_NFSE, DaInstalacao),
+            std::vector<std::string>());
+  TPerfilProvedor Municipal = PerfilTeste;
+  Municipal.Schemas.PorServico = {{&TConfigSchemas::ConsultarLote, "ReqConsultaLote.xsd"}};
+  TRegistroProvedores ComMunicipal;
+  ComMunicipal.Registra(TnfseProvedor::proAbaco,
+                        FabricaTeste<TProvedorTeste>(FRoteiro, &Municipal));
+  EXPECT_EQ(ConfereRegistroProvedores(ComMunicipal, *C, KV_ESQUEMAS_NFSE),
+            std::vector<std::string>{"Abaco: schema inexistente: ReqConsultaLote.xsd"});
+  EXPECT_EQ(ConfereRegistroProvedores(ComMunicipal, *C, KV_ESQUEMAS_NFSE, DaInstalacao),
+            std::vector<std::string>());
 }
 
 // Set-up.
