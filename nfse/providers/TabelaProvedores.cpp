@@ -1,8 +1,13 @@
 #include "nfse/providers/TabelaProvedores.h"
 
+#include "nfse/providers/ISSDSF/ISSDSF.h"
+
 namespace NFSe {
 
 // Each provider adds its rows here, in the order of the provider list.
-void RegistraProvedoresNFSe(TRegistroProvedores&) {}
+void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
+  Registro.Registra(TnfseProvedor::proISSDSF,
+                    FabricaDe<TVEZuNFSeProviderISSDSF>(&PerfilISSDSF()));
+}
 
 }  // namespace NFSe

@@ -1,0 +1,665 @@
+#include "nfse/providers/ISSDSF/ISSDSF.h"
+
+#include <exception>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/NFSeException.h"
+#include "nfse/core/VEZuNFSeX.h"
+#include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
+#include "nfse/providers/ISSDSF/ISSDSFLayout.h"
+#include "nfse/tables/Municipios.h"
+#include "nfse/tables/TextoXml.h"
+#include "platform/base/Codificacao.h"
+#include "platform/base/Texto.h"
+#include "platform/crypto/Resumo.h"
+
+namespace NFSe {
+
+namespace {
+
+// The layout's published texts.
+constexpr const char* NameSpaceLote = "http://localhost:8080/WsNFe2/lote";
+constexpr const char* NameSpaceTipos = "http://localhost:8080/WsNFe2/tp";
+constexpr const char* LocalSchemas = "http://localhost:8080/WsNFe2/xsd/";
+constexpr const char* PrefixoCorpo = "dsf";
+
+TPerfilServicoWeb Linha(TOperacaoNFSe Operacao, const char* Elemento,
+                        std::vector<std::string> TagsRetorno) {
+  TPerfilServicoWeb L;
+  L.Operacao = Operacao;
+  L.Forma = TFormaMensagemWS::fmCData;
+  L.ElementoOperacao = std::string(PrefixoCorpo) + ":" + Elemento;
+  L.ParametroMensagem = "mensagemXml";
+  L.TagsRetorno = std::move(TagsRetorno);
+  return L;
+}
+
+const TPerfilServicoWeb& LinhaISSDSF(TOperacaoNFSe Operacao) {
+  using enum TOperacaoNFSe;
+  static const TPerfilServicoWeb Linhas[] = {
+      Linha(opRecepcionar, "enviar", {"enviarReturn", "RetornoEnvioLoteRPS"}),
+      Linha(opRecepcionarSincrono, "enviarSincrono",
+            {"enviarSincronoReturn", "RetornoEnvioLoteRPS"}),
+      Linha(opTesteEnvio, "testeEnviar", {"testeEnviarReturn", "RetornoEnvioLoteRPS"}),
+      Linha(opConsultarLote, "consultarLote", {"consultarLoteReturn"}),
+      Linha(opConsultarNFSeRps, "consultarNFSeRps", {"consultarNFSeRpsReturn"}),
+      Linha(opConsultarNFSe, "consultarNota", {"consultarNotaReturn"}),
+      Linha(opCancelarNFSe, "cancelar", {"cancelarReturn"}),
+      Linha(opConsultarSeqRps, "consultarSequencialRps", {"consultarSequencialRpsReturn"}),
+  };
+  for (const TPerfilServicoWeb& L : Linhas)
+    if (L.Operacao == Operacao) return L;
+  throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+}
+
+std::string Elemento(const std::string& Nome, const std::string& Valor) {
+  return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
+}
+
+std::string Texto(TElementoXml Pai, const char* Nome) {
+  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
+}
+
+// The element itself when it has that name (or, with Cabecalho, holds a
+// header), else its child of that name; none otherwise.
+TElementoXml ElementoRetorno(TElementoXml Raiz, const char* Nome, bool AceitaCabecalho = false) {
+  if (Raiz.NomeLocal() == Nome || (AceitaCabecalho && Raiz.FilhoLocal("Cabecalho"))) return Raiz;
+  return Raiz.FilhoLocal(Nome);
+}
+
+bool SemMensagens(const TNFSeWebserviceResponse& Resposta) {
+  return Resposta.Erros.Count() == 0 && Resposta.Alertas.Count() == 0;
+}
+
+// "X201" for an empty answer; the answer's root otherwise.
+std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta) {
+  if (Resposta.XmlRetorno.empty()) {
+    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    Resposta.Sucesso = false;
+    return std::nullopt;
+  }
+  return TArvoreXml::Le(Resposta.XmlRetorno);
+}
+
+void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
+  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+  Resposta.Sucesso = false;
+}
+
+// The total with two decimals, a whole one without them.
+std::string Total(double Valor) {
+  std::string T = FormataDecimalXml(Valor, 2, '.');
+  const size_t P = T.find(".00");
+  if (P != std::string::npos) T.erase(P, 3);
+  return T;
+}
+
+// The entities decoded in one pass, so "&amp;lt;" becomes "&lt;".
+std::string DecodificaEntidades(std::string_view Texto) {
+  static const std::pair<std::string_view, std::string_view> Entidades[] = {
+      {"&amp;", "&"},     {"&lt;", "<"},      {"&gt;", ">"},      {"&quot;", "\""},
+      {"&#39;", "'"},     {"&#45;", "-"},     {"&apos;", "'"},    {"&aacute;", "á"},
+      {"&acirc;", "â"},   {"&atilde;", "ã"},  {"&agrave;", "à"},  {"&eacute;", "é"},
+      {"&ecirc;", "ê"},   {"&iacute;", "í"},  {"&oacute;", "ó"},  {"&otilde;", "õ"},
+      {"&ocirc;", "ô"},   {"&uacute;", "ú"},  {"&uuml;", "ü"},    {"&ccedil;", "ç"},
+      {"&Aacute;", "Á"},  {"&Acirc;", "Â"},   {"&Atilde;", "Ã"},  {"&Agrave;", "À"},
+      {"&Eacute;", "É"},  {"&Ecirc;", "Ê"},   {"&Iacute;", "Í"},  {"&Oacute;", "Ó"},
+      {"&Otilde;", "Õ"},  {"&Ocirc;", "Ô"},   {"&Uacute;", "Ú"},  {"&Uuml;", "Ü"},
+      {"&Ccedil;", "Ç"}};
+  std::string R;
+  R.reserve(Texto.size());
+  for (size_t I = 0; I < Texto.size();) {
+    bool Trocou = false;
+    if (Texto[I] == '&') {
+      for (const auto& [De, Para] : Entidades) {
+        if (Texto.substr(I, De.size()) != De) continue;
+        R += Para;
+        I += De.size();
+        Trocou = true;
+        break;
+      }
+    }
+    if (!Trocou) R += Texto[I++];
+  }
+  return R;
+}
+
+std::string SemDeclaracoes(std::string Texto) {
+  for (size_t P = Texto.find("<?xml"); P != std::string::npos; P = Texto.find("<?xml", P)) {
+    const size_t Fim = Texto.find("?>", P);
+    if (Fim == std::string::npos) break;
+    Texto.erase(P, Fim + 2 - P);
+  }
+  return Texto;
+}
+
+}  // namespace
+
+const TPerfilProvedor& PerfilISSDSF() {
+  static const TPerfilProvedor Perfil = [] {
+    TPerfilProvedor P;
+    P.Geral.QuebradeLinha = "<br >";
+    P.Geral.ModoEnvio = TModoEnvioNFSe::envLoteSincrono;
+    P.Geral.DetalharServico = true;
+    P.Geral.CancPreencherMotivo = true;
+    TVEZuNFSeXServicosDispobilizados S;
+    S.EnviarLoteAssincrono = S.EnviarLoteSincrono = S.ConsultarLote = S.ConsultarRps =
+        S.ConsultarNfse = S.CancelarNfse = S.ConsultarSeqRps = S.TestarEnvio = true;
+    P.Geral.ServicosDisponibilizados = S;
+    P.Versoes.VersaoDados = "1.00";
+    P.Versoes.VersaoAtrib = "1.00";
+    P.Mensagens.NameSpace = NameSpaceLote;
+    P.Mensagens.Prefixo = "ns1";
+    P.Mensagens.PrefixoTS = "tipos";
+    P.Mensagens.UsarNumLoteConsLote = true;
+    P.Mensagens.Elementos = {
+        {&TConfigMsgDados::XmlRps, NameSpaceTipos, "", "RPS"},
+        {&TConfigMsgDados::LoteRps, std::nullopt, "Lote", "ReqEnvioLoteRPS"},
+        {&TConfigMsgDados::LoteRpsSincrono, std::nullopt, "Lote", "ReqEnvioLoteRPS"},
+        {&TConfigMsgDados::ConsultarLote, std::nullopt, "", "ReqConsultaLote"},
+        {&TConfigMsgDados::ConsultarNFSeRps, std::nullopt, "Lote", "ReqConsultaNFSeRPS"},
+        {&TConfigMsgDados::ConsultarNFSe, std::nullopt, "Lote", "ReqConsultaNotas"},
+        {&TConfigMsgDados::CancelarNFSe, std::nullopt, "Lote", "ReqCancelamentoNFSe"},
+        {&TConfigMsgDados::ConsultarSeqRps, std::nullopt, "", "ConsultaSeqRps"},
+    };
+    P.Assinatura.Assina = {&TConfigAssinar::LoteRps, &TConfigAssinar::ConsultarNFSeRps,
+                           &TConfigAssinar::ConsultarNFSe, &TConfigAssinar::CancelarNFSe};
+    P.Assinatura.UsarIdentificador = true;
+    P.Schemas.Todos = "***";
+    P.Schemas.PorServico = {{&TConfigSchemas::Recepcionar, "ReqEnvioLoteRPS.xsd"},
+                            {&TConfigSchemas::RecepcionarSincrono, "ReqEnvioLoteRPS.xsd"},
+                            {&TConfigSchemas::Teste, "ReqEnvioLoteRPS.xsd"},
+                            {&TConfigSchemas::ConsultarLote, "ReqConsultaLote.xsd"},
+                            {&TConfigSchemas::ConsultarNFSeRps, "ReqConsultaNFSeRPS.xsd"},
+                            {&TConfigSchemas::ConsultarNFSe, "ReqConsultaNotas.xsd"},
+                            {&TConfigSchemas::CancelarNFSe, "ReqCancelamentoNFSe.xsd"},
+                            {&TConfigSchemas::ConsultarSeqRps, "ConsultaSeqRps.xsd"}};
+    P.Schemas.Validar = true;
+    return P;
+  }();
+  return Perfil;
+}
+
+// Writer, reader and web service.
+
+std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderISSDSF::CriaEscritor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeW_ISSDSF>(NFSe, this);
+}
+
+std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSDSF::CriaLeitor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeR_ISSDSF>(NFSe, this);
+}
+
+std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSDSF::CriaServicoWeb(
+    TOperacaoNFSe Servico) {
+  const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
+  const std::string URL = PegaUrlServico(Servico);
+  if (URL.empty())
+    throw EVEZuNFSeException(
+        Homologacao ? "Não informado a URL de Homologação, favor entrar em contato com a "
+                      "Prefeitura ou Provedor."
+                    : "Não informado a URL de Produção, favor entrar em contato com a "
+                      "Prefeitura ou Provedor.");
+  const TConfigWebServices& W = PegaConfigWebServices();
+  return CriaServicoWebNaUrl(Servico, URL,
+                             Homologacao ? W.Homologacao.NameSpace : W.Producao.NameSpace);
+}
+
+std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSDSF::CriaServicoWebNaUrl(
+    TOperacaoNFSe Servico, const std::string& URL, const std::string& NameSpace) {
+  return std::make_unique<TVEZuNFSeXWebserviceISSDSF>(Componente(), URL, Servico, NameSpace);
+}
+
+// Signature of a note.
+
+std::string TVEZuNFSeProviderISSDSF::TextoAssinaturaNota(const TNFSe& NFSe) {
+  const TValores& V = NFSe.Servico.Valores;
+  const auto Valor = [](double X) {
+    return CompletaEsquerda(SomenteDigitos(FormataDecimalXml(X, 2, '.')), 15, '0');
+  };
+  std::string Situacao;
+  if (NFSe.SituacaoNfse == TStatusNFSe::snNormal) Situacao = "N";
+  if (NFSe.SituacaoNfse == TStatusNFSe::snCancelado) Situacao = "C";
+  const std::string Tomador = SomenteDigitos(NFSe.Tomador.IdentificacaoTomador.CpfCnpj);
+  const std::string TipoTomador = Tomador.size() == 11 ? "1" : Tomador.size() == 14 ? "2" : "3";
+  return CompletaEsquerda(
+             Utf8::Apara(NFSe.Prestador.IdentificacaoPrestador.InscricaoMunicipal), 11, '0') +
+         CompletaDireita(NFSe.IdentificacaoRps.Serie, 5, ' ') +
+         CompletaEsquerda(NFSe.IdentificacaoRps.Numero, 12, '0') +
+         FormatDateTime("yyyymmdd", NFSe.DataEmissao) +
+         CompletaDireita(CodificaTipoTributacaoRPS(NFSe.TipoTributacaoRPS), 2, ' ') +
+         Situacao + (V.IssRetido == TnfseSituacaoTributaria::stRetencao ? "S" : "N") +
+         Valor(V.ValorServicos) + Valor(V.ValorDeducoes) +
+         CompletaEsquerda(SomenteDigitos(NFSe.Servico.CodigoCnae), 10, '0') + TipoTomador +
+         CompletaEsquerda(Tomador, 14, '0');
+}
+
+void TVEZuNFSeProviderISSDSF::GeraAssinaturaNota(TNFSe& NFSe) {
+  NFSe.Assinatura = Componente().SSL().CalculaHashAssinado(
+      Utf8ParaWindows1252(TextoAssinaturaNota(NFSe)), TSSLDgst::dgstSHA1);
+}
+
+// Requests.
+
+std::string TVEZuNFSeProviderISSDSF::Abertura(const TDocElement& Documento,
+                                              const std::string& Schema, std::string& Fim) {
+  const TConfigMsgDados& M = PegaConfigMsgDados();
+  std::string Prefixo, Declaracoes;
+  if (!Documento.xmlns.empty()) {
+    if (!M.Prefixo.empty()) {
+      Declaracoes = " xmlns:" + M.Prefixo + "=\"" + Documento.xmlns + "\"";
+      Prefixo = M.Prefixo + ":";
+    } else {
+      Declaracoes = " xmlns=\"" + Documento.xmlns + "\"";
+    }
+  }
+  const std::string& Tipos = M.XmlRps.xmlns;
+  if (!Tipos.empty() && Tipos != Documento.xmlns)
+    Declaracoes += M.PrefixoTS.empty() ? " xmlns=\"" + Tipos + "\""
+                                       : " xmlns:" + M.PrefixoTS + "=\"" + Tipos + "\"";
+  Declaracoes += " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"" +
+                 Documento.xmlns + " " + LocalSchemas + Schema + "\"";
+  Fim = "</" + Prefixo + Documento.DocElemento + ">";
+  return "<" + Prefixo + Documento.DocElemento + Declaracoes + ">";
+}
+
+std::string TVEZuNFSeProviderISSDSF::CodigoCidade() {
+  return ConverteMunicipioIbgeParaTom(Componente().Configuracoes().Geral().CodigoMunicipio());
+}
+
+void TVEZuNFSeProviderISSDSF::PreparaEmite(TNFSeEmiteResponse& Resposta) {
+  if (!ConfereQuantidadeRps(Resposta)) return;
+  TNotasFiscais& Notas = Componente().NotasFiscais();
+  std::string Lote;
+  TDateTime Inicio = 0, Fim = 0;
+  double TotalServicos = 0, TotalDeducoes = 0;
+  for (size_t I = 0; I < Notas.Count(); ++I) {
+    TNotaFiscal& Nota = Notas.PegaItem(I);
+    GeraAssinaturaNota(Nota.NFSe);
+    Nota.GeraXml();
+    Nota.XmlRps = TrocaQuebraDeLinha(ConverteXmlParaUtf8(Nota.XmlRps), "");
+    SalvaArquivoRps(Nota);
+    const TDateTime Data = Nota.NFSe.DataEmissao;
+    if (I == 0 || Data < Inicio) Inicio = Data;
+    if (I == 0 || Data > Fim) Fim = Data;
+    const TItemServicoCollection& Itens = Nota.NFSe.Servico.ItemServico;
+    for (size_t J = 0; J < Itens.Count(); ++J) {
+      TotalServicos += Itens.PegaItem(J).ValorTotal;
+      TotalDeducoes += Itens.PegaItem(J).ValorDeducoes;
+    }
+    Lote += SemDeclaracaoXml(Nota.XmlRps);
+  }
+  Lote = TrocaQuebraDeLinha(Lote, "");
+
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  std::string Final;
+  const std::string Inicial =
+      Abertura(ElementoDoLote(Resposta.ModoEnvio), "ReqEnvioLoteRPS.xsd", Final);
+  const std::string Cabecalho =
+      "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
+      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) +
+      Elemento("RazaoSocialRemetente", RetiraAcentos(Utf8::Apara(Emitente.RazSocial))) +
+      Elemento("transacao", Notas.Transacao ? "true" : "false") +
+      Elemento("dtInicio", FormatDateTime("yyyy-mm-dd", Inicio)) +
+      Elemento("dtFim", FormatDateTime("yyyy-mm-dd", Fim)) +
+      Elemento("QtdRPS", std::to_string(Notas.Count())) +
+      Elemento("ValorTotalServicos", Total(TotalServicos)) +
+      Elemento("ValorTotalDeducoes", Total(TotalDeducoes)) +
+      "<Versao>1</Versao><MetodoEnvio>WS</MetodoEnvio></Cabecalho>";
+  Resposta.XmlEnvio = Inicial + Cabecalho + "<Lote" + MontaAtributoIdLote(Resposta.NumeroLote) +
+                      ">" + Lote + "</Lote>" + Final;
+}
+
+void TVEZuNFSeProviderISSDSF::AssinaEmite(TNFSeEmiteResponse& Resposta) {
+  switch (Resposta.ModoEnvio) {
+    case TModoEnvioNFSe::envLoteAssincrono:
+    case TModoEnvioNFSe::envLoteSincrono:
+    case TModoEnvioNFSe::envTesteEnvio:
+      AssinaRequisicao(Resposta, PegaConfigAssinar().LoteRps,
+                       ElementoDoLote(Resposta.ModoEnvio));
+      break;
+    default:
+      TVEZuNFSeProviderProprio::AssinaEmite(Resposta);
+  }
+}
+
+void TVEZuNFSeProviderISSDSF::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
+  if (Resposta.NumeroLote.empty()) {
+    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    return;
+  }
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  std::string Final;
+  Resposta.XmlEnvio =
+      Abertura(PegaConfigMsgDados().ConsultarLote, "ReqConsultaLote.xsd", Final) +
+      "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
+      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) + "<Versao>1</Versao>" +
+      Elemento("NumeroLote", Resposta.Protocolo) + "</Cabecalho>" + Final;
+}
+
+void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  if (Resposta.NumeroRps.empty()) AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+  if (Resposta.SerieRps.empty()) AdicionaErro(Resposta, "X103", "Série do Rps não informada.");
+  if (Resposta.Erros.Count() > 0) return;
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  std::string Final;
+  Resposta.XmlEnvio =
+      Abertura(PegaConfigMsgDados().ConsultarNFSeRps, "ReqConsultaNFSeRPS.xsd", Final) +
+      "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
+      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) +
+      "<transacao>false</transacao><Versao>1</Versao></Cabecalho><Lote><RPSConsulta><RPS>" +
+      Elemento("InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun)) +
+      Elemento("NumeroRPS", Resposta.NumeroRps) + Elemento("SeriePrestacao", Resposta.SerieRps) +
+      "</RPS></RPSConsulta></Lote>" + Final;
+}
+
+void TVEZuNFSeProviderISSDSF::PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) {
+  const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
+  if (Info.DataInicial == 0) AdicionaErro(Resposta, "X115", "Data Inicial não informada.");
+  if (Info.DataFinal == 0) AdicionaErro(Resposta, "X116", "Data Final não informada.");
+  if (Resposta.Erros.Count() > 0) return;
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  std::string Final;
+  Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
+  Resposta.XmlEnvio =
+      Abertura(PegaConfigMsgDados().ConsultarNFSe, "ReqConsultaNotas.xsd", Final) +
+      "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
+      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) +
+      Elemento("InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun)) +
+      Elemento("dtInicio", FormatDateTime("yyyy-mm-dd", Info.DataInicial)) +
+      Elemento("dtFim", FormatDateTime("yyyy-mm-dd", Info.DataFinal)) +
+      "<Versao>1</Versao></Cabecalho>" + Final;
+}
+
+void TVEZuNFSeProviderISSDSF::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  const TInfCancelamento& Info = Resposta.InfCancelamento();
+  if (Info.NumeroNFSe.empty()) AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+  if (Info.CodigoVerificacao.empty())
+    AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+  if (Info.MotivoCancelamento.empty())
+    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+  if (Resposta.Erros.Count() > 0) return;
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  std::string Final;
+  Resposta.XmlEnvio =
+      Abertura(PegaConfigMsgDados().CancelarNFSe, "ReqCancelamentoNFSe.xsd", Final) +
+      "<Cabecalho>" + Elemento("CodCidade", CodigoCidade()) +
+      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) +
+      "<transacao>false</transacao><Versao>1</Versao></Cabecalho><Lote><Nota>" +
+      Elemento("InscricaoMunicipalPrestador", SomenteDigitos(Emitente.InscMun)) +
+      Elemento("NumeroNota", Info.NumeroNFSe) +
+      Elemento("CodigoVerificacao", Info.CodigoVerificacao) +
+      Elemento("MotivoCancelamento", Info.MotivoCancelamento) + "</Nota></Lote>" + Final;
+}
+
+void TVEZuNFSeProviderISSDSF::PreparaConsultaSeqRps(TNFSeConsultarSeqRpsResponse& Resposta) {
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  if (Emitente.InscMun.empty())
+    AdicionaErro(Resposta, "X129", "Emitente.InscMun não informada.");
+  if (Emitente.CNPJ.empty()) AdicionaErro(Resposta, "X130", "Emitente.CNPJ não informado.");
+  if (Resposta.Erros.Count() > 0) return;
+  std::string Final;
+  Resposta.XmlEnvio =
+      Abertura(PegaConfigMsgDados().ConsultarSeqRps, "ConsultaSeqRps.xsd", Final) +
+      "<Cabecalho>" + Elemento("CodCid", CodigoCidade()) +
+      Elemento("IMPrestador", Emitente.InscMun) +
+      Elemento("CPFCNPJRemetente", SomenteDigitos(Emitente.CNPJ)) +
+      "<Versao>1</Versao></Cabecalho>" + Final;
+}
+
+// Replies.
+
+void TVEZuNFSeProviderISSDSF::LeMensagensRetorno(TElementoXml Elemento,
+                                                 TNFSeWebserviceResponse& Resposta) {
+  if (!Elemento) return;
+  const auto Le = [&](const char* Lista, const char* Tag, TNFSeEventoCollection& Destino,
+                      bool ComCorrecao) {
+    const TElementoXml Grupo = Elemento.FilhoLocal(Lista);
+    for (const TElementoXml& Mensagem : (Grupo ? Grupo : Elemento).Filhos(Tag)) {
+      const std::string Codigo = Texto(Mensagem, "Codigo");
+      std::string Descricao = Texto(Mensagem, "Descricao");
+      if (Descricao.empty()) Descricao = Utf8::Apara(Mensagem.Texto());
+      if (Codigo.empty() && Descricao.empty()) continue;
+      TNFSeEventoCollectionItem& Item = Destino.AdicionaItem();
+      Item.Codigo = Codigo;
+      Item.Descricao = Descricao;
+      const TElementoXml Chave = Mensagem.FilhoLocal("ChaveRPS");
+      if (ComCorrecao && Chave) Item.Correcao = "RPS " + Texto(Chave, "NumeroRPS");
+    }
+  };
+  Le("Erros", "Erro", Resposta.Erros, true);
+  Le("Alertas", "Alerta", Resposta.Alertas, false);
+}
+
+std::string TVEZuNFSeProviderISSDSF::LeNumeroNFe(TElementoXml Nota) {
+  return Texto(Nota.FilhoLocal("ChaveNFe"), "NumeroNFe");
+}
+
+std::string TVEZuNFSeProviderISSDSF::LeNumeroRps(TElementoXml Nota) {
+  return Texto(Nota.FilhoLocal("ChaveRPS"), "NumeroRPS");
+}
+
+void TVEZuNFSeProviderISSDSF::CarregaNotas(TElementoXml Lista, TNFSeWebserviceResponse& Resposta,
+                                           bool SoChaves) {
+  const std::vector<TElementoXml> Notas = Lista.Filhos("Nota");
+  if (Notas.empty()) {
+    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  TNotasFiscais& Lidas = Componente().NotasFiscais();
+  for (const TElementoXml& No : Notas) {
+    std::string Rps = LeNumeroRps(No), NFSe = LeNumeroNFe(No);
+    if (!SoChaves && Rps.empty()) Rps = Texto(No, "NumeroRPS");
+    if (!SoChaves && NFSe.empty()) NFSe = Texto(No, "NumeroNota");
+    TNotaFiscal* Nota = Rps.empty() ? nullptr : Lidas.BuscaPorNumeroRps(Rps);
+    if (!Nota && !NFSe.empty()) Nota = Lidas.BuscaPorNumeroNFSe(NFSe);
+    SalvaArquivoNFSe(CarregaNotaXml(Nota, No.XmlExterno()));
+  }
+}
+
+void TVEZuNFSeProviderISSDSF::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Retorno = ElementoRetorno(Doc->Raiz(), "RetornoEnvioLoteRPS", true);
+    Resposta.Sucesso = false;
+    if (!Retorno) return;
+    LeMensagensRetorno(Retorno, Resposta);
+    if (const TElementoXml Cabecalho = Retorno.FilhoLocal("Cabecalho")) {
+      Resposta.Protocolo = Texto(Cabecalho, "NumeroLote");
+      LeMensagensRetorno(Cabecalho, Resposta);
+    }
+    Resposta.Sucesso = SemMensagens(Resposta);
+    const TElementoXml Chave = Retorno.FilhoLocal("ChavesNFSeRPS").FilhoLocal("ChaveNFSeRPS");
+    if (!Chave) return;
+    const TElementoXml Rps = Chave.FilhoLocal("ChaveRPS");
+    Resposta.NumeroRps = Texto(Rps, "NumeroRPS");
+    const TElementoXml NFe = Chave.FilhoLocal("ChaveNFe");
+    Resposta.NumeroNota = Texto(NFe, "NumeroNFe");
+    Resposta.CodigoVerificacao = Texto(NFe, "CodigoVerificacao");
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderISSDSF::TrataRetornoConsultaLoteRps(
+    TNFSeConsultaLoteRpsResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Retorno = ElementoRetorno(Doc->Raiz(), "RetornoConsultaLote");
+    Resposta.Sucesso = false;
+    if (!Retorno) {
+      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    LeMensagensRetorno(Retorno, Resposta);
+    if (const TElementoXml Cabecalho = Retorno.FilhoLocal("Cabecalho")) {
+      LeMensagensRetorno(Cabecalho, Resposta);
+      Resposta.Protocolo = Texto(Cabecalho, "NumeroLote");
+      const auto Data = LeConteudoTipado("DataEnvioLote", Texto(Cabecalho, "DataEnvioLote"),
+                                         tcxDataHora);
+      Resposta.Data = std::get<TDataHoraCampoXml>(Data).Valor;
+    }
+    Resposta.Sucesso = SemMensagens(Resposta);
+    const TElementoXml Lista = Retorno.FilhoLocal("ListaNFSe");
+    if (!Lista) return;
+    const std::vector<TElementoXml> Consultas = Lista.Filhos("ConsultaNFSe");
+    if (Consultas.empty()) {
+      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    for (const TElementoXml& No : Consultas) {
+      TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
+      Resumo.NumeroNota = Texto(No, "NumeroNFe");
+      Resumo.CodigoVerificacao = Texto(No, "CodigoVerificacao");
+      Resumo.NumeroRps = Texto(No, "NumeroRPS");
+      Resumo.SerieRps = Texto(No, "SerieRPS");
+      Resumo.Link = Texto(No, "URLNotaFiscal");
+      TrocaTodos(Resumo.Link, "&amp;", "&");
+      Resposta.NumeroNota = Resumo.NumeroNota;
+      Resposta.NumeroRps = Resumo.NumeroRps;
+    }
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderISSDSF::TrataRetornoConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Retorno = ElementoRetorno(Doc->Raiz(), "RetornoConsultaNFSeRPS");
+    Resposta.Sucesso = false;
+    if (!Retorno) return;
+    LeMensagensRetorno(Retorno, Resposta);
+    Resposta.Sucesso = SemMensagens(Resposta);
+    if (const TElementoXml Lista = Retorno.FilhoLocal("NotasConsultadas"))
+      CarregaNotas(Lista, Resposta, false);
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderISSDSF::TrataRetornoConsultaNFSeporPeriodo(
+    TNFSeConsultaNFSeResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Retorno = ElementoRetorno(Doc->Raiz(), "RetornoConsultaNotas");
+    Resposta.Sucesso = false;
+    if (!Retorno) return;
+    LeMensagensRetorno(Retorno, Resposta);
+    Resposta.Sucesso = SemMensagens(Resposta);
+    if (const TElementoXml Lista = Retorno.FilhoLocal("Notas")) CarregaNotas(Lista, Resposta, true);
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderISSDSF::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Retorno = ElementoRetorno(Doc->Raiz(), "RetornoCancelamentoNFSe");
+    Resposta.Sucesso = false;
+    if (!Retorno) return;
+    LeMensagensRetorno(Retorno, Resposta);
+    LeMensagensRetorno(Retorno.FilhoLocal("Cabecalho"), Resposta);
+    Resposta.Sucesso = SemMensagens(Resposta);
+    const TElementoXml Lista = Retorno.FilhoLocal("NotasCanceladas");
+    if (!Lista) return;
+    const std::vector<TElementoXml> Notas = Lista.Filhos("Nota");
+    if (Notas.empty()) {
+      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    TNotasFiscais& Lidas = Componente().NotasFiscais();
+    for (const TElementoXml& No : Notas) {
+      TNotaFiscal* Nota = No.FilhoLocal("NumeroNota")
+                              ? Lidas.BuscaPorNumeroNFSe(Texto(No, "NumeroNota"))
+                              : Lidas.BuscaPorNumeroRps(Texto(No, "NumeroRPS"));
+      SalvaArquivoNFSe(CarregaNotaXml(Nota, No.XmlExterno()));
+    }
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderISSDSF::TrataRetornoConsultaSeqRps(TNFSeConsultarSeqRpsResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Retorno = ElementoRetorno(Doc->Raiz(), "RetornoConsultaSeqRps");
+    Resposta.Sucesso = false;
+    if (!Retorno) return;
+    LeMensagensRetorno(Retorno, Resposta);
+    const TElementoXml Cabecalho = Retorno.FilhoLocal("Cabecalho");
+    LeMensagensRetorno(Cabecalho, Resposta);
+    Resposta.CodCid = Texto(Cabecalho, "CodCid");
+    Resposta.IMPrestador = Texto(Cabecalho, "IMPrestador");
+    Resposta.CPFCNPJRemetente = Texto(Cabecalho, "CPFCNPJRemetente");
+    Resposta.NroUltimoRps = std::get<int32_t>(
+        LeConteudoTipado("NroUltimoRps", Texto(Cabecalho, "NroUltimoRps"), tcxInteiro));
+    Resposta.Sucesso = SemMensagens(Resposta);
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+// Web service.
+
+std::string EnviaPelaLinha(TVEZuNFSeXWebservice& Servico, const TPerfilServicoWeb& Linha,
+                           const std::string& Mensagem, const std::string& NameSpace) {
+  Servico.MensagemOriginal = Mensagem;
+  const std::string Prefixo = Linha.ElementoOperacao.substr(0, Linha.ElementoOperacao.find(':'));
+  return Servico.ExecutaEnvio(Linha.SoapAction, "", EmbrulhaMensagemWS(Linha, "", Mensagem),
+                              Linha.TagsRetorno,
+                              {"xmlns:" + Prefixo + "=\"" + EscapaTextoXml(NameSpace) + "\""});
+}
+
+std::string AjustaRetornoISSDSF(const std::string& Corpo, bool SemPrefixos) {
+  std::string T = SemDeclaracoes(DecodificaEntidades(Corpo));
+  T = RemoveEspacosEntreTags(T);
+  for (const char* Quebra : {"\r", "\n", "\t", "&#xD;", "&#xd;", "&#13;", "&#10;", "&#xA;"})
+    TrocaTodos(T, Quebra, "");
+  return SemPrefixos ? RemovePrefixosPadrao(T) : T;
+}
+
+TVEZuNFSeXWebserviceISSDSF::TVEZuNFSeXWebserviceISSDSF(TVEZuNFSeX& Componente, std::string URL,
+                                                       TOperacaoNFSe Operacao,
+                                                       std::string NameSpace)
+    : TVEZuNFSeXWebserviceSoap11(Componente, "text/xml", "POST", std::move(URL), Operacao),
+      FNameSpace(std::move(NameSpace)) {}
+
+std::string TVEZuNFSeXWebserviceISSDSF::Envia(TOperacaoNFSe Operacao,
+                                              const std::string& Mensagem) {
+  return EnviaPelaLinha(*this, LinhaISSDSF(Operacao), Mensagem, FNameSpace);
+}
+
+#define OPERACAO_ISSDSF(Nome, Operacao)                                              \
+  std::string TVEZuNFSeXWebserviceISSDSF::Nome(const std::string&,                   \
+                                               const std::string& Mensagem) {        \
+    return Envia(TOperacaoNFSe::Operacao, Mensagem);                                 \
+  }
+OPERACAO_ISSDSF(Recepcionar, opRecepcionar)
+OPERACAO_ISSDSF(RecepcionarSincrono, opRecepcionarSincrono)
+OPERACAO_ISSDSF(TesteEnvio, opTesteEnvio)
+OPERACAO_ISSDSF(ConsultarLote, opConsultarLote)
+OPERACAO_ISSDSF(ConsultarNFSePorRps, opConsultarNFSeRps)
+OPERACAO_ISSDSF(ConsultarNFSe, opConsultarNFSe)
+OPERACAO_ISSDSF(Cancelar, opCancelarNFSe)
+OPERACAO_ISSDSF(ConsultarSeqRps, opConsultarSeqRps)
+#undef OPERACAO_ISSDSF
+
+std::string TVEZuNFSeXWebserviceISSDSF::AjustaXmlRetorno(const std::string& Retorno) {
+  return AjustaRetornoISSDSF(TVEZuNFSeXWebserviceSoap11::AjustaXmlRetorno(Retorno), true);
+}
+
+}  // namespace NFSe
