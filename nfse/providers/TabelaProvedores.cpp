@@ -1,6 +1,7 @@
 #include "nfse/providers/TabelaProvedores.h"
 
 #include "nfse/providers/ISSDSF/ISSDSF.h"
+#include "nfse/providers/Siat/Siat.h"
 
 namespace NFSe {
 
@@ -8,6 +9,7 @@ namespace NFSe {
 void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proISSDSF,
                     FabricaDe<TVEZuNFSeProviderISSDSF>(&PerfilISSDSF()));
+  Registro.Registra(TnfseProvedor::proSiat, FabricaDe<TVEZuNFSeProviderSiat>(&PerfilSiat()));
 }
 
 }  // namespace NFSe

@@ -359,7 +359,8 @@ TEST_F(ProvedorISSDSF, CidadesDaTabelaInterna) {
     TVersaoNFSe Versao;
   } Casos[] = {{2111300, false, TVersaoNFSe::ve101}, {2211001, false, TVersaoNFSe::ve100},
                {3170206, false, TVersaoNFSe::ve100}, {3303500, false, TVersaoNFSe::ve100},
-               {3509502, false, TVersaoNFSe::ve100}, {5002704, false, TVersaoNFSe::ve100}};
+               {3509502, false, TVersaoNFSe::ve100}, {5002704, false, TVersaoNFSe::ve100},
+               {1501402, true, TVersaoNFSe::ve100}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Cidade);
     Cidade(Caso.Cidade);
