@@ -177,7 +177,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
       return;
     }
     for (const TElementoXml& Comp : Notas) {
-      if (!CarregaNFSe(Comp.FilhoLocal("Nfse"), Comp, Resposta, tcxDataHora)) return;
+      if (!CarregaNFSe(Comp.FilhoLocal("Nfse"), Comp, Resposta, tcxDataHora, true)) return;
       Resposta.CodigoVerificacao =
           Resposta.Resumos.PegaItem(Resposta.Resumos.Count() - 1).CodigoVerificacao;
     }
@@ -189,18 +189,18 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
 
 bool TVEZuNFSeProviderABRASFv2::CarregaNFSeRetornada(TElementoXml Nfse, TElementoXml CompNfse,
                                                      TNFSeWebserviceResponse& Resposta) {
-  return CarregaNFSe(Nfse, CompNfse, Resposta, FormatoDataEmissao);
+  return CarregaNFSe(Nfse, CompNfse, Resposta, FormatoDataEmissao, false);
 }
 
 bool TVEZuNFSeProviderABRASFv2::CarregaNFSeRetornadaConsulta(TElementoXml Nfse,
                                                              TElementoXml CompNfse,
                                                              TNFSeConsultaNFSeResponse& Resposta) {
-  return CarregaNFSe(Nfse, CompNfse, Resposta, tcxDataHora);
+  return CarregaNFSe(Nfse, CompNfse, Resposta, tcxDataHora, false);
 }
 
 bool TVEZuNFSeProviderABRASFv2::CarregaNFSe(TElementoXml Nfse, TElementoXml CompNfse,
                                             TNFSeWebserviceResponse& Resposta,
-                                            TipoCampoXml FormatoData) {
+                                            TipoCampoXml FormatoData, bool PorRpsLido) {
   const TElementoXml Inf = Nfse ? Nfse.FilhoLocal("InfNfse") : TElementoXml();
   if (!Inf) return false;
   TElementoXml Declaracao = Inf.FilhoLocal("DeclaracaoPrestacaoServico");
@@ -221,9 +221,10 @@ bool TVEZuNFSeProviderABRASFv2::CarregaNFSe(TElementoXml Nfse, TElementoXml Comp
   Resposta.NumeroRps = Resumo.NumeroRps;
 
   TNotasFiscais& Notas = Componente().NotasFiscais();
-  TNotaFiscal* Nota = TentaLeInteiroEstrito(Resumo.NumeroRps).value_or(0) > 0
-                          ? Notas.BuscaPorNumeroRps(Resumo.NumeroRps)
-                          : Notas.BuscaPorNumeroNFSe(Resumo.NumeroNota);
+  const bool PorRps = PorRpsLido ? !Resumo.NumeroRps.empty()
+                                 : TentaLeInteiroEstrito(Resumo.NumeroRps).value_or(0) > 0;
+  TNotaFiscal* Nota = PorRps ? Notas.BuscaPorNumeroRps(Resumo.NumeroRps)
+                             : Notas.BuscaPorNumeroNFSe(Resumo.NumeroNota);
   TNotaFiscal& Carregada = CarregaNotaXml(Nota, CompNfse.XmlExterno());
   SalvaArquivoNFSe(Carregada);
   Resumo.NomeArq = Carregada.NomeArq;

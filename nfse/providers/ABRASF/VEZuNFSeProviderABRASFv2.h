@@ -39,8 +39,10 @@ protected:
   void TrataRetornoEmite(TNFSeEmiteResponse& Resposta) override;
 
 private:
+  // The note is sought by its RPS when the RPS number read is a number above
+  // 0, or with PorRpsLido (the emission) when it is not empty.
   bool CarregaNFSe(TElementoXml Nfse, TElementoXml CompNfse, TNFSeWebserviceResponse& Resposta,
-                   TipoCampoXml FormatoData);
+                   TipoCampoXml FormatoData, bool PorRpsLido);
 };
 
 }  // namespace NFSe

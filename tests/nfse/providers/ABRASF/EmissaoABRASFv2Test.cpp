@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 #include "platform/base/DataHora.h"
 #include "platform/crypto/AssinaturaXml.h"
 #include "tests/nfse/providers/ABRASF/ComponenteABRASF.h"
@@ -288,6 +291,47 @@ TEST_F(EmissaoABRASFv2, ServicosAindaNaoOferecidos) {
     EXPECT_EQ(C->Status(), 0);
     EXPECT_TRUE(Falso->Recebidas().empty());
   }
+}
+
+// A layout that sends the emitter's secrets: they reach the municipality
+// and no saved file.
+TEST_F(EmissaoABRASFv2, SegredosSoNaMensagem) {
+  TPerfilProvedor ComSegredos = PerfilA;
+  ComSegredos.Escritor = {{"NrOcorrToken", 0}, {"NrOcorrSenha", 0}, {"NrOcorrFraseSecreta", 0}};
+  FRegistro.Registra(TnfseProvedor::proTinus, {TVersaoNFSe::ve202},
+                     FabricaDe<TVEZuNFSeProviderABRASFv2>(&ComSegredos));
+  TConfiguracoesNFSe& Conf = C->Configuracoes();
+  Conf.Geral().Salvar = true;
+  TEmitenteConfNFSe& E = Conf.Geral().Emitente;
+  E.WSSenha = "senha-s3creta";
+  E.WSChaveAutoriz = "token-s3creto";
+  E.WSFraseSecr = "frase-s3creta";
+  std::ofstream(FPasta / "municipios.ini", std::ios::app)
+      << "[9900299]\nNome=Cidade Segredo\nUF=SP\nProvedor=Tinus\nVersao=2.02\nProRecepcionar="
+      << Falso->Url("/nfse") << "\n";
+  C->Configuracoes().Arquivos().AtribuiIniServicos((FPasta / "municipios.ini").string());
+  Cidade(9900299).PegaConfigSchemas().Validar = false;
+  NovaNota();
+  Responde("<EnviarLoteRpsResposta xmlns=\"" + NS + "\"><NumeroLote>1</NumeroLote>"
+           "<DataRecebimento>2024-03-15T10:30:00</DataRecebimento><Protocolo>P1</Protocolo>"
+           "</EnviarLoteRpsResposta>");
+  C->Emite("1", TModoEnvioNFSe::envLoteAssincrono, false);
+  ASSERT_EQ(Codigos(C->WebService().Emite.Erros), std::vector<std::string>());
+  const std::string Enviado = Falso->Recebidas().back().Corpo;
+  for (const char* Trecho : {"<Token>token-s3creto</Token>", "<Senha>senha-s3creta</Senha>",
+                             "<FraseSecreta>frase-s3creta</FraseSecreta>"})
+    EXPECT_NE(Enviado.find(Trecho), std::string::npos) << Trecho;
+  int Arquivos = 0;
+  for (const auto& Entrada : std::filesystem::recursive_directory_iterator(FPasta)) {
+    if (!Entrada.is_regular_file() || Entrada.path().extension() != ".xml") continue;
+    ++Arquivos;
+    std::ifstream Arquivo(Entrada.path());
+    const std::string Texto((std::istreambuf_iterator<char>(Arquivo)), {});
+    SCOPED_TRACE(Entrada.path().string());
+    for (const char* Segredo : {"senha-s3creta", "token-s3creto", "frase-s3creta"})
+      EXPECT_EQ(Texto.find(Segredo), std::string::npos) << Segredo;
+  }
+  EXPECT_GT(Arquivos, 1);
 }
 
 }  // namespace
