@@ -3,7 +3,8 @@
 // batch sent in its three modes and the test mode, and the answers read
 // into the response, with every returned NFS-e loaded into the notes. A
 // municipality that differs only in settings is a profile of this class.
-// The queries, the cancellation and the replacement are not offered yet.
+// Until the queries, the cancellation and the replacement are written, they
+// stop as services not implemented.
 #include <memory>
 #include <string>
 

@@ -334,4 +334,43 @@ TEST_F(EmissaoABRASFv2, SegredosSoNaMensagem) {
   EXPECT_GT(Arquivos, 1);
 }
 
+TEST_F(EmissaoABRASFv2, ArquivosSalvosPorModo) {
+  const struct {
+    TModoEnvioNFSe Modo;
+    std::string Resposta;
+    const char *Envio, *Retorno;
+  } Casos[] = {
+      {TModoEnvioNFSe::envLoteAssincrono,
+       "<EnviarLoteRpsResposta xmlns=\"" + NS + "\"><NumeroLote>7</NumeroLote><DataRecebimento>"
+       "2024-03-15T10:30:00</DataRecebimento><Protocolo>P7</Protocolo></EnviarLoteRpsResposta>",
+       "7-env-lot.xml", "7-rec.xml"},
+      {TModoEnvioNFSe::envLoteSincrono,
+       "<EnviarLoteRpsSincronoResposta xmlns=\"" + NS + "\"><ListaMensagemRetorno>"
+       "<MensagemRetorno><Codigo>E1</Codigo><Mensagem>Erro</Mensagem></MensagemRetorno>"
+       "</ListaMensagemRetorno></EnviarLoteRpsSincronoResposta>",
+       "7-env-lot-sinc.xml", "7-lista-nfse-sinc.xml"},
+      {TModoEnvioNFSe::envGerarNFSe,
+       "<GerarNfseResposta xmlns=\"" + NS + "\"><ListaMensagemRetorno><MensagemRetorno>"
+       "<Codigo>E1</Codigo><Mensagem>Erro</Mensagem></MensagemRetorno></ListaMensagemRetorno>"
+       "</GerarNfseResposta>",
+       "7-ger-nfse.xml", "7-lista-nfse-ger.xml"},
+  };
+  C->Configuracoes().Geral().Salvar = true;
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Envio);
+    C->NotasFiscais().Clear();
+    Cidade(CidadeA202);
+    NovaNota();
+    Responde(Caso.Resposta);
+    C->Emite("7", Caso.Modo, false);
+    bool Envio = false, Retorno = false;
+    for (const auto& Entrada : std::filesystem::recursive_directory_iterator(FPasta)) {
+      Envio = Envio || Entrada.path().filename() == Caso.Envio;
+      Retorno = Retorno || Entrada.path().filename() == Caso.Retorno;
+    }
+    EXPECT_TRUE(Envio);
+    EXPECT_TRUE(Retorno);
+  }
+}
+
 }  // namespace
