@@ -273,7 +273,8 @@ void TNFSeR_ABRASFv2::LeServico(TElementoXml No) {
   Servico.Discriminacao = RestauraQuebras(Texto(S, "Discriminacao"));
   LeItensDiscriminacao();
   Servico.CodigoMunicipio = Texto(S, "CodigoMunicipio");
-  if (Servico.CodigoMunicipio.empty()) Servico.CodigoMunicipio = Texto(S, "MunicipioPrestacaoServico");
+  if (Servico.CodigoMunicipio.empty())
+    Servico.CodigoMunicipio = Texto(S, "MunicipioPrestacaoServico");
   std::string UF, Nome;
   LeUFNomeMunicipio(Inteiro(S, "CodigoMunicipio") ? Inteiro(S, "CodigoMunicipio")
                                                   : Inteiro(S, "MunicipioPrestacaoServico"),

@@ -505,7 +505,8 @@ TElementoXml TNFSeW_ABRASFv2::GeraConstrucaoCivil() {
   const TDadosConstrucaoCivil& C = NFSe.ConstrucaoCivil;
   if (C.CodigoObra.empty()) return {};
   TElementoXml Grupo = CriaNo("ConstrucaoCivil");
-  Grupo.Adiciona(AdicionaNo(tcxTexto, "#51", "CodigoObra", 1, 15, 1, C.CodigoObra, "Código da Obra"));
+  Grupo.Adiciona(
+      AdicionaNo(tcxTexto, "#51", "CodigoObra", 1, 15, 1, C.CodigoObra, "Código da Obra"));
   Grupo.Adiciona(AdicionaNo(tcxTexto, "#52", "Art", 1, 15, 1, C.Art, "Arte"));
   return Grupo;
 }

@@ -24,8 +24,8 @@ std::string Texto(TElementoXml No, const char* Nome) {
 
 TDateTime Data(TElementoXml No, const char* Nome, TipoCampoXml Codigo) {
   const TElementoXml Filho = No ? No.FilhoLocal(Nome) : TElementoXml();
-  const TValorCampoXml V =
-      Filho ? LeConteudoTipado(Filho.Nome(), Filho.Texto(), Codigo) : LeConteudoTipado("", "", Codigo);
+  const TValorCampoXml V = Filho ? LeConteudoTipado(Filho.Nome(), Filho.Texto(), Codigo)
+                                 : LeConteudoTipado("", "", Codigo);
   const auto* D = std::get_if<TDataHoraCampoXml>(&V);
   return D ? D->Valor : 0;
 }

@@ -70,7 +70,8 @@ TEST_F(EmissaoABRASFv2, MensagensValidamNoEsquemaDaVersao) {
   } Modos[] = {
       {TModoEnvioNFSe::envLoteAssincrono,
        "<EnviarLoteRpsEnvio xmlns=\"" + NS + "\"><LoteRps Id=\"Lote_1\" versao=\"2.00\">"},
-      {TModoEnvioNFSe::envLoteSincrono, "<EnviarLoteRpsSincronoEnvio xmlns=\"" + NS + "\"><LoteRps"},
+      {TModoEnvioNFSe::envLoteSincrono,
+       "<EnviarLoteRpsSincronoEnvio xmlns=\"" + NS + "\"><LoteRps"},
       {TModoEnvioNFSe::envGerarNFSe,
        "<GerarNfseEnvio xmlns=\"" + NS + "\"><Rps><InfDeclaracaoPrestacaoServico"},
   };
@@ -176,8 +177,9 @@ TEST_F(EmissaoABRASFv2, EnvioERespostas) {
        {}, false,
        [this] {
          const TNFSeEmiteResponse& R = C->WebService().Emite;
-         EXPECT_EQ(R.Erros.PegaItem(0).Descricao,
-                   "Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: 51");
+         EXPECT_EQ(
+             R.Erros.PegaItem(0).Descricao,
+             "Conjunto de RPS transmitidos (máximo de 50 RPS) excedido. Quantidade atual: 51");
          EXPECT_EQ(R.XmlEnvio, "");
        }},
       {"unitário com duas notas", TModoEnvioNFSe::envGerarNFSe, 2, "<nada/>", false,

@@ -142,8 +142,10 @@ TEST_F(EscritorABRASFv2, CasosDoEscritor) {
     Caso.Prepara(Nota);
     std::string Alertas;
     const std::string Xml = Escreve(Nota, Caso.Cidade, Caso.Ajustes, Alertas);
-    for (const std::string& Trecho : Caso.Contem) EXPECT_NE(Xml.find(Trecho), std::string::npos) << Trecho << "\n" << Xml;
-    for (const std::string& Trecho : Caso.NaoContem) EXPECT_EQ(Xml.find(Trecho), std::string::npos) << Trecho << "\n" << Xml;
+    for (const std::string& Trecho : Caso.Contem)
+      EXPECT_NE(Xml.find(Trecho), std::string::npos) << Trecho << "\n" << Xml;
+    for (const std::string& Trecho : Caso.NaoContem)
+      EXPECT_EQ(Xml.find(Trecho), std::string::npos) << Trecho << "\n" << Xml;
     if (Caso.Alerta.empty())
       EXPECT_EQ(Alertas, "");
     else
@@ -159,7 +161,8 @@ TEST_F(EscritorABRASFv2, EscritaMudaANota) {
   const std::string Xml = Escreve(Nota, CidadeA202, {}, Alertas);
   EXPECT_EQ(Nota.InfID.ID, "Rps_123A");
   EXPECT_EQ(Nota.DataEmissaoRps, Nota.DataEmissao);
-  EXPECT_NE(Xml.find("<Rps xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"), std::string::npos) << Xml;
+  EXPECT_NE(Xml.find("<Rps xmlns=\"http://www.abrasf.org.br/nfse.xsd\">"), std::string::npos)
+      << Xml;
 
   TNFSe SemRps;
   PreencheNota(SemRps);

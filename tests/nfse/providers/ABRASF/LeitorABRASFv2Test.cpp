@@ -158,7 +158,8 @@ TEST_F(LeitorABRASFv2, CasosDoLeitor) {
        TTipoXmlNFSe::txmlRPS,
        [](const TNFSe& N) { EXPECT_DOUBLE_EQ(N.Servico.Valores.ValorTotalTributos, 13.45); }},
       {"total de tributos pelo nome longo",
-       Rps(Servico("<ValorServicos>100.00</ValorServicos><ValorTotTributos>3.10</ValorTotTributos>")),
+       Rps(Servico(
+           "<ValorServicos>100.00</ValorServicos><ValorTotTributos>3.10</ValorTotTributos>")),
        TTipoXmlNFSe::txmlRPS,
        [](const TNFSe& N) { EXPECT_DOUBLE_EQ(N.Servico.Valores.ValorTotalTributos, 3.1); }},
       {"cancelada",
