@@ -125,6 +125,10 @@ void TNFSeWClass::ConfiguraParametros() {
   NamespaceNoRps = true;
 }
 
+void TNFSeWClass::AplicaAjuste(const TAjusteEscritor& Ajuste) {
+  throw EVEZuNFSeException(NomeClasse() + ": ajuste de escritor desconhecido: " + Ajuste.Nome);
+}
+
 void TNFSeWClass::DefineIdRps() {
   NFSe.InfID.ID = "Rps_" + SomenteDigitos(NFSe.IdentificacaoRps.Numero) + NFSe.IdentificacaoRps.Serie;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "fiscal/core/TabelaServicos.h"
@@ -15,6 +16,14 @@
 namespace NFSe {
 
 class IVEZuNFSeXProvider;
+
+// One writer setting of a provider's profile, by the setting's name: an
+// occurrence, size or format code, a switch or a text.
+using TValorAjusteEscritor = std::variant<int32_t, bool, std::string>;
+struct TAjusteEscritor {
+  std::string Nome;
+  TValorAjusteEscritor Valor;
+};
 
 class TNFSeWClass : public TVEZuXmlWriter {
 public:
@@ -47,6 +56,9 @@ public:
   // The digits of the identifier followed by ".xml".
   virtual std::string NomeArquivoPadrao();
   virtual void ConfiguraParametros();
+  // Sets the setting named; raises for a name the layout does not have or a
+  // value of another kind.
+  virtual void AplicaAjuste(const TAjusteEscritor& Ajuste);
   virtual void DefineIdRps();
   virtual void DefineIdDeclaracao();
   virtual TElementoXml GeraCnpj(const std::string& Cnpj);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "nfse/core/ConfigProvedor.h"
+#include "nfse/core/NFSeEscritorLeitor.h"
 
 namespace NFSe {
 
@@ -90,6 +91,11 @@ struct TPerfilSchemas {
   std::optional<bool> Validar;
 };
 
+// How the provider reads the dates of its answers (value codes).
+struct TPerfilDatas {
+  std::optional<TipoCampoXml> FormatoDataRecebimento, FormatoDataEmissao, FormatoDataHora;
+};
+
 // How one operation's request travels: the transport, how the message is
 // wrapped inside the transport's body and where the answer is.
 enum class TTransporteWS : uint8_t {
@@ -123,6 +129,9 @@ struct TPerfilProvedor {
   TPerfilSchemas Schemas;
   std::vector<std::pair<TTabelaConversao, TTabelaCodigos>> Conversoes;
   std::vector<TPerfilServicoWeb> ServicosWeb;  // one row per operation
+  // Applied in order to each writer after its ConfiguraParametros.
+  std::vector<TAjusteEscritor> Escritor;
+  TPerfilDatas Datas;
 
   // The row of the operation; none when the profile has none.
   const TPerfilServicoWeb* ServicoWeb(TOperacaoNFSe Operacao) const {

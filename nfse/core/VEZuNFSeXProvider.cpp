@@ -239,6 +239,10 @@ void TVEZuNFSeXProvider::AplicaPerfil() {
   Aplica(FConfigSchemas->Validar, P.Schemas.Validar);
 
   for (const auto& [Tabela, Codigos] : P.Conversoes) FTabelas[static_cast<size_t>(Tabela)] = Codigos;
+
+  Aplica(FormatoDataRecebimento, P.Datas.FormatoDataRecebimento);
+  Aplica(FormatoDataEmissao, P.Datas.FormatoDataEmissao);
+  Aplica(FormatoDataHora, P.Datas.FormatoDataHora);
 }
 
 // Responses.
@@ -363,6 +367,8 @@ bool TVEZuNFSeXProvider::GeraXmlRps(TNFSe& NFSe, std::string& Xml, std::string& 
   const std::unique_ptr<TNFSeWClass> Escritor = CriaEscritor(NFSe);
   Escritor->Provider = this;
   Escritor->ConfiguraParametros();
+  if (FPerfil)
+    for (const TAjusteEscritor& Ajuste : FPerfil->Escritor) Escritor->AplicaAjuste(Ajuste);
   Escritor->Ambiente = FConfigGeral->Ambiente;
   Escritor->CodMunEmit = Conf.Geral().CodigoMunicipio();
   Escritor->CNPJPrefeitura = Conf.Geral().CNPJPrefeitura;

@@ -108,6 +108,12 @@ public:
   TConfigSchemas& PegaConfigSchemas() override { return *FConfigSchemas; }
   const TPerfilProvedor* Perfil() const { return FPerfil; }
 
+  // How the dates of the answers are read: "DataRecebimento" of a send,
+  // "DataEmissao" of a returned NFS-e and "DataHora" of a cancellation.
+  TipoCampoXml FormatoDataRecebimento = tcxDataHora;
+  TipoCampoXml FormatoDataEmissao = tcxDataHora;
+  TipoCampoXml FormatoDataHora = tcxDataHora;
+
   TNFSeEmiteResponse& PegaRespostaGeraLote();
   TNFSeEmiteResponse& PegaRespostaEmite();
   TNFSeConsultaSituacaoResponse& PegaRespostaConsultaSituacao();
