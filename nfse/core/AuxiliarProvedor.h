@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the provider bases, the note list and the configuration.
+#include <cctype>
 #include <string>
 
 #include "nfse/core/NFSeWebserviceResponse.h"
@@ -18,6 +19,14 @@ inline std::string SemDeclaracaoXml(const std::string& Xml) {
   if (Inicio == std::string::npos || Xml.compare(Inicio, 5, "<?xml") != 0) return Xml;
   const size_t Fim = Xml.find("?>", Inicio);
   return Fim == std::string::npos ? Xml : Xml.substr(Fim + 2);
+}
+
+// A file name built from outside data: letters, digits, "-" and "_" only.
+inline bool NomeArquivoSeguro(const std::string& Nome) {
+  if (Nome.empty()) return false;
+  for (unsigned char C : Nome)
+    if (!std::isalnum(C) && C != '-' && C != '_') return false;
+  return true;
 }
 
 inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,
