@@ -181,6 +181,29 @@ TEST_F(Emissao, SenhaDoCertificadoNaoVaiParaArquivosNemLog) {
     EXPECT_EQ(Linha.find(TCertificadosTeste::Senha), std::string::npos) << Linha;
 }
 
+TEST_F(Emissao, SemEnderecoDoServico) {
+  TConfigWebServices& W = C->ProvedorSelecionado().PegaConfigWebServices();
+  W.Homologacao.GerarNFSe.clear();
+  W.Producao.GerarNFSe.clear();
+  const struct {
+    TdfTipoAmbiente Ambiente;
+    const char* Mensagem;
+  } Casos[] = {
+      {taHomologacao, "Erro de Conexão: Não informado a URL de Homologação, favor entrar em "
+                      "contato com a Prefeitura ou Provedor."},
+      {taProducao, "Erro de Conexão: Não informado a URL de Produção, favor entrar em contato "
+                   "com a Prefeitura ou Provedor."},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Mensagem);
+    C->Configuracoes().WebServices().Ambiente = Caso.Ambiente;
+    const TNFSeEmiteResponse& R = Emite();
+    ASSERT_EQ(Codigos(R.Erros), std::vector<std::string>{"X999"});
+    EXPECT_EQ(R.Erros.PegaItem(0).Descricao, Caso.Mensagem);
+  }
+  EXPECT_TRUE(Recebidas().empty());
+}
+
 TEST_F(Emissao, RegimesEspeciais) {
   auto& P = dynamic_cast<TVEZuNFSeProviderPadraoNacional&>(C->ProvedorSelecionado());
   using R = TnfseRegimeEspecialTributacao;
