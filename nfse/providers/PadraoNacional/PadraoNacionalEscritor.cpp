@@ -73,9 +73,8 @@ TElementoXml TNFSeW_PadraoNacional::GeraInfDps() {
                      FormataDataHoraUtcPorUf(NFSe.Prestador.Endereco.UF, NFSe.DataEmissao),
                      "Data de emissão"));
   Inf.Adiciona(Texto("verAplic", 1, 20, 1, NFSe.verAplic));
-  Inf.Adiciona(AdicionaNo(tcxInteiro, "", "serie", 1, 5, 1,
-                          static_cast<int32_t>(
-                              TentaLeInteiroEstrito(Apara(NFSe.IdentificacaoRps.Serie)).value_or(0))));
+  const int64_t Serie = TentaLeInteiroEstrito(Apara(NFSe.IdentificacaoRps.Serie)).value_or(0);
+  Inf.Adiciona(AdicionaNo(tcxInteiro, "", "serie", 1, 5, 1, static_cast<int32_t>(Serie)));
   Inf.Adiciona(Texto("nDPS", 1, 15, 1, NFSe.IdentificacaoRps.Numero));
   Inf.Adiciona(AdicionaNo(tcxData, "", "dCompet", 10, 10, 1, TDataHoraCampoXml{NFSe.Competencia}));
   Inf.Adiciona(Texto("tpEmit", 1, 1, 1, ConverteTipoEmitenteParaCodigo(NFSe.tpEmit)));
@@ -116,7 +115,8 @@ void TNFSeW_PadraoNacional::GeraIdentificacao(TElementoXml Grupo,
   else if (!Apara(Identificacao.Nif).empty())
     Grupo.Adiciona(Texto("NIF", 1, 40, 1, Identificacao.Nif));
   else
-    Grupo.Adiciona(Texto("cNaoNIF", 1, 1, 1, ConverteMotivoNaoNifParaCodigo(Identificacao.cNaoNIF)));
+    Grupo.Adiciona(
+        Texto("cNaoNIF", 1, 1, 1, ConverteMotivoNaoNifParaCodigo(Identificacao.cNaoNIF)));
   Grupo.Adiciona(Texto("CAEPF", 1, 14, 0, Identificacao.CAEPF));
   Grupo.Adiciona(Texto("IM", 1, 15, 0, Identificacao.InscricaoMunicipal));
 }

@@ -465,7 +465,8 @@ void TNFSeR_PadraoNacional::LeValores(TElementoXml No) {
       X.pTotTribEst = LeDecimal(P, "pTotTribEst");
       X.pTotTribMun = LeDecimal(P, "pTotTribMun");
     }
-    X.indTotTrib = static_cast<int32_t>(ConverteCodigoParaIndicadorTributos(Ok, LeTexto(T, "indTotTrib")));
+    X.indTotTrib = static_cast<int32_t>(
+        ConverteCodigoParaIndicadorTributos(Ok, LeTexto(T, "indTotTrib")));
     X.pTotTribSN = LeDecimal(T, "pTotTribSN");
   }
 }

@@ -110,9 +110,9 @@ TEST_F(Consultas, NFSePorChave) {
 }
 
 TEST_F(Consultas, CaminhosDoDFe) {
-  Responde("GET", "/contribuintes/DFe/0", R"({"StatusProcessamento":"NENHUM_DOCUMENTO_LOCALIZADO"})");
-  Responde("GET", "/contribuintes/NFSe/" + K + "/Eventos",
-           R"({"StatusProcessamento":"NENHUM_DOCUMENTO_LOCALIZADO"})");
+  const std::string Nenhum = R"({"StatusProcessamento":"NENHUM_DOCUMENTO_LOCALIZADO"})";
+  Responde("GET", "/contribuintes/DFe/0", Nenhum);
+  Responde("GET", "/contribuintes/NFSe/" + K + "/Eventos", Nenhum);
   C->ConsultaDFePorNSU(0);
   EXPECT_EQ(UltimoAlvo(), "/contribuintes/DFe/0");
   TNFSeConsultarDFeResponse& R = C->WebService().ConsultarDFe;
@@ -170,19 +170,20 @@ TEST_F(Consultas, RespostasDoDFe) {
 
 TEST_F(Consultas, CaminhosDosParametros) {
   const std::string P = "/SefinNacional/parametros_municipais/3550308";
+  using G = TGrupoParametroMunicipal;
   const struct {
-    TGrupoParametroMunicipal Grupo;
+    G Grupo;
     const char* Servico;
     std::string Caminho;
   } Casos[] = {
-      {TGrupoParametroMunicipal::gpmAliquota, "01.07.01.000", P + "/01.07.01.000/03-15-2024/aliquota"},
-      {TGrupoParametroMunicipal::gpmAliquota, "010701000", P + "/01.07.01.000/03-15-2024/aliquota"},
-      {TGrupoParametroMunicipal::gpmHistoricoAliquota, "010701", P + "/01.07.01./historicoaliquotas"},
-      {TGrupoParametroMunicipal::gpmConvenio, "010701", P + "/convenio"},
-      {TGrupoParametroMunicipal::gpmRegimesEspeciais, "01.07", P + "/01.07../03-15-2024/regimes_especiais"},
-      {TGrupoParametroMunicipal::gpmRetencoes, "", P + "/03-15-2024/retencoes"},
-      {TGrupoParametroMunicipal::gpmBeneficios, "", P + "/12345678901234/03-15-2024/beneficio"},
-      {static_cast<TGrupoParametroMunicipal>(6), "010701", "/SefinNacional"},
+      {G::gpmAliquota, "01.07.01.000", P + "/01.07.01.000/03-15-2024/aliquota"},
+      {G::gpmAliquota, "010701000", P + "/01.07.01.000/03-15-2024/aliquota"},
+      {G::gpmHistoricoAliquota, "010701", P + "/01.07.01./historicoaliquotas"},
+      {G::gpmConvenio, "010701", P + "/convenio"},
+      {G::gpmRegimesEspeciais, "01.07", P + "/01.07../03-15-2024/regimes_especiais"},
+      {G::gpmRetencoes, "", P + "/03-15-2024/retencoes"},
+      {G::gpmBeneficios, "", P + "/12345678901234/03-15-2024/beneficio"},
+      {static_cast<G>(6), "010701", "/SefinNacional"},
   };
   for (const auto& Caso : Casos) Responde("GET", Caso.Caminho, R"({"mensagem":"ok"})");
   for (const auto& Caso : Casos) {

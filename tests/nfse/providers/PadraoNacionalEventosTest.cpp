@@ -220,7 +220,8 @@ TEST_F(Eventos, RespostaDaConsulta) {
   const TNFSeConsultarEventoResponse& R = Consulta(TTipoEventoNFSe::tevNenhum, 0);
   EXPECT_EQ(Codigos(R.Erros), std::vector<std::string>{"X203"});
   ASSERT_EQ(R.Resumos.Count(), 2u);
-  EXPECT_EQ(R.Resumos.PegaItem(0).TipoDocumento, "Evento de Cancelamento de NFS-e por Substituicao");
+  EXPECT_EQ(R.Resumos.PegaItem(0).TipoDocumento,
+            "Evento de Cancelamento de NFS-e por Substituicao");
   EXPECT_EQ(R.Resumos.PegaItem(1).TipoDocumento, "Evento de Cancelamento de NFS-e");
   EXPECT_EQ(R.Resumos.PegaItem(1).ChaveAcesso, K);
   EXPECT_EQ(R.idEvento, K + "105102001");

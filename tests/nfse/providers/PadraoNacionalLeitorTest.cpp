@@ -159,7 +159,8 @@ TEST_F(Leitor, DpsEscritaVoltaIgual) {
       {"Serie", N.IdentificacaoRps.Serie, Original.IdentificacaoRps.Serie},
       {"verAplic", N.verAplic, Original.verAplic},
       {"prestador", P.IdentificacaoPrestador.CpfCnpj, "12345678000195"},
-      {"IM", P.IdentificacaoPrestador.InscricaoMunicipal, PO.IdentificacaoPrestador.InscricaoMunicipal},
+      {"IM", P.IdentificacaoPrestador.InscricaoMunicipal,
+       PO.IdentificacaoPrestador.InscricaoMunicipal},
       {"xNome", P.RazaoSocial, PO.RazaoSocial},
       {"endereço do prestador", P.Endereco.Endereco + P.Endereco.Numero + P.Endereco.Bairro +
                                     P.Endereco.CEP + P.Endereco.CodigoMunicipio,

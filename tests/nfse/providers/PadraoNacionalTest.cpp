@@ -82,9 +82,9 @@ TEST_F(Emissao, EnviaDpsAssinadaCompactada) {
   const fs::path Arquivo = FPasta / "dps-enviada.xml";
   GravaArquivo(Arquivo, Dps);
   std::string Saida;
-  EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--trusted-pem", CertificadosTeste().CA().string(),
-                             "--id-attr:Id", "http://www.sped.fazenda.gov.br/nfse:infDPS",
-                             Arquivo.string()},
+  EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--trusted-pem",
+                             CertificadosTeste().CA().string(), "--id-attr:Id",
+                             "http://www.sped.fazenda.gov.br/nfse:infDPS", Arquivo.string()},
                             &Saida),
             0)
       << Saida;
