@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the provider bases, the note list and the configuration.
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,13 @@ inline std::string CompletaDireita(std::string_view Texto, size_t Largura, char 
   const size_t Tamanho = Utf8::Tamanho(Texto);
   if (Tamanho >= Largura) return Utf8::Copia(Texto, 0, Largura);
   return std::string(Texto) + std::string(Largura - Tamanho, Caractere);
+}
+// A file name built from outside data: letters, digits, "-" and "_" only.
+inline bool NomeArquivoSeguro(const std::string& Nome) {
+  if (Nome.empty()) return false;
+  for (unsigned char C : Nome)
+    if (!std::isalnum(C) && C != '-' && C != '_') return false;
+  return true;
 }
 
 inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,

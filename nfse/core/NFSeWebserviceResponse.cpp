@@ -91,6 +91,9 @@ void TNFSeConsultarParamResponse::Limpa() {
   TNFSeWebserviceResponse::Limpa();
   TipoParametro = TGrupoParametroMunicipal::gpmConvenio;
   CodigoMunicipio = 0;
+  CodigoServico.clear();
+  Competencia = 0;
+  NumeroBeneficio.clear();
   Parametros.clear();
 }
 

@@ -92,6 +92,7 @@ struct TInfConsultaNFSe {
   uint8_t tpConsulta = 0;  // the kind of query, which selects the operation
   uint8_t TipoRetorno = 0;  // 0 the structured answer, 1 a PDF document
   std::string NumeroIniNFSe, NumeroFinNFSe;
+  std::string ChaveNFSe;  // the access key, for the query by key
   TDateTime DataInicial = 0, DataFinal = 0;
   int32_t Pagina = 1;
 };
@@ -226,6 +227,9 @@ public:
 
   TGrupoParametroMunicipal TipoParametro = TGrupoParametroMunicipal::gpmConvenio;
   int32_t CodigoMunicipio = 0;
+  std::string CodigoServico;
+  TDateTime Competencia = 0;
+  std::string NumeroBeneficio;
   std::vector<std::string> Parametros;
 
   void Limpa() override;

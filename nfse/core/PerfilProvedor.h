@@ -89,6 +89,8 @@ struct TPerfilSchemas {
   std::optional<std::string> Todos;  // one name for every service
   std::vector<std::pair<std::string TConfigSchemas::*, std::string>> PorServico;
   std::optional<bool> Validar;
+  // The services whose requests the provider validates; none: every one.
+  std::optional<std::vector<TOperacaoNFSe>> Validados;
 };
 
 // How the provider reads the dates of its answers (value codes).

@@ -1,5 +1,6 @@
 #include "nfse/core/RegistroProvedores.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <set>
@@ -146,9 +147,15 @@ std::vector<std::string> ConfereRegistroProvedores(
     const TPerfilProvedor* Perfil = Provedor->Perfil();
     // A profile that describes its web services as rows describes every one offered.
     const bool PorLinhas = Perfil && !Perfil->ServicosWeb.empty();
+    // A service the provider never validates needs no schema.
+    const auto Valida = [Perfil](TOperacaoNFSe Operacao) {
+      if (!Perfil || !Perfil->Schemas.Validados) return true;
+      const std::vector<TOperacaoNFSe>& Lista = *Perfil->Schemas.Validados;
+      return std::find(Lista.begin(), Lista.end(), Operacao) != Lista.end();
+    };
     for (const TServicoOferecido& S : ServicosOferecidos) {
       if (!(Geral.ServicosDisponibilizados.*S.Oferecido)) continue;
-      if (Schemas.*S.Schema == "***")
+      if (Schemas.*S.Schema == "***" && Valida(S.Operacao))
         Problemas.push_back(Nome + ": serviço oferecido sem schema: " + S.Nome);
       if (PorLinhas && !Perfil->ServicoWeb(S.Operacao))
         Problemas.push_back(Nome + ": serviço oferecido sem linha de serviço web: " + S.Nome);

@@ -69,7 +69,8 @@ public:
 // provider, a provider registered both for every version and by version, a
 // schema a profile names that is not among the files of PastaSchemas (or
 // its sub-folders) nor "***" nor one of the names the installation supplies,
-// and a service offered without a schema.
+// and a service offered without a schema (among those the profile says it
+// validates, when it says so).
 std::vector<std::string> ConfereRegistroProvedores(
     const TRegistroProvedores& Registro, TVEZuNFSeX& Componente, const std::string& PastaSchemas,
     const std::vector<std::string>& SchemasDaInstalacao = {});

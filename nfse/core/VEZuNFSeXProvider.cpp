@@ -1,6 +1,5 @@
 #include "nfse/core/VEZuNFSeXProvider.h"
 
-#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -33,14 +32,6 @@ std::string Extensao(TFormatoArq Formato) {
 
 void TrocaExtensaoXml(std::string& Nome, const std::string& Nova) {
   TrocaTodos(Nome, ".xml", Nova);
-}
-
-// A name of letters, digits, "-" and "_" only.
-bool NomeSeguro(const std::string& Nome) {
-  if (Nome.empty()) return false;
-  for (unsigned char C : Nome)
-    if (!std::isalnum(C) && C != '-' && C != '_') return false;
-  return true;
 }
 
 int64_t InteiroOuZero(const std::string& Texto) {
@@ -478,7 +469,7 @@ void TVEZuNFSeXProvider::SalvaArquivoNFSe(TNotaFiscal& Nota) {
 }
 
 void TVEZuNFSeXProvider::SalvaPdfNFSe(const std::string& Nome, const std::string& Bytes) {
-  if (!NomeSeguro(Nome)) {
+  if (!NomeArquivoSeguro(Nome)) {
     bool Tratado = false;
     FComponente.DisparaGerarLog("PDF da NFS-e não salvo: nome de arquivo recusado: " + Nome,
                                 Tratado);
@@ -489,7 +480,7 @@ void TVEZuNFSeXProvider::SalvaPdfNFSe(const std::string& Nome, const std::string
 
 void TVEZuNFSeXProvider::SalvaArquivoEvento(const std::string& Nome, const std::string& Conteudo) {
   if (!FComponente.Configuracoes().Geral().Salvar) return;
-  if (!NomeSeguro(Nome)) {
+  if (!NomeArquivoSeguro(Nome)) {
     bool Tratado = false;
     FComponente.DisparaGerarLog("Evento não salvo: nome de arquivo recusado: " + Nome, Tratado);
     return;

@@ -398,7 +398,7 @@ void TVEZuNFSeXWebservice::ExecutaHttp(int& CodigoHttp, int& CodigoInterno) {
     }
     CodigoHttp = SSL.HTTPResultCode();
     CodigoInterno = SSL.InternalErrorCode();
-    RetornoWS = TextoDaResposta(Resposta, Resposta.Corpo);
+    RetornoWS = FRetornoBruto ? Resposta.Corpo : TextoDaResposta(Resposta, Resposta.Corpo);
     if (RetornoWS.empty()) throw EVEZuNFSeException("WebService retornou um XML vazio.");
     if (TemMarcacao(RetornoWS)) VerificaRespostaHttp();
   } catch (const std::exception& E) {

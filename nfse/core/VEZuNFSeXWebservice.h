@@ -118,6 +118,7 @@ protected:
 
   TVEZuNFSeX& FComponente;
   bool FCorpoWindows1252 = false;  // the body goes in the system code page
+  bool FRetornoBruto = false;      // the reply's bytes kept as received
   bool FComCertificado = false;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "nfse/providers/ISSDSF/ISSDSF.h"
 #include "nfse/providers/Siat/Siat.h"
+#include "nfse/providers/PadraoNacional/PadraoNacional.h"
 
 namespace NFSe {
 
@@ -10,6 +11,7 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proISSDSF,
                     FabricaDe<TVEZuNFSeProviderISSDSF>(&PerfilISSDSF()));
   Registro.Registra(TnfseProvedor::proSiat, FabricaDe<TVEZuNFSeProviderSiat>(&PerfilSiat()));
+  RegistraPadraoNacional(Registro);
 }
 
 }  // namespace NFSe

@@ -103,7 +103,6 @@ std::string MontaIdentificadorNFSe(int32_t CodigoUF, TDateTime DataEmissao,
 // The note model's enumerations; their codes belong to the provider layouts.
 
 enum class TnfseSimNao : uint8_t { snSim, snNao };
-// Nine further values come with the provider layouts that use them.
 enum class TnfseRegimeEspecialTributacao : uint8_t {
   retNenhum,
   retMicroempresaMunicipal,
@@ -119,7 +118,16 @@ enum class TnfseRegimeEspecialTributacao : uint8_t {
   retEmpresaIndividualRELI,
   retEmpresaPP,
   retMicroempresario,
-  retOutros
+  retOutros,
+  retMovimentoMensal,
+  retISSQNAutonomos,
+  retISSQNSociedade,
+  retNotarioRegistrador,
+  retTribFaturamentoVariavel,
+  retFixo,
+  retIsencao,
+  retExigibSuspensaJudicial,
+  retExigibSuspensaAdm
 };
 enum class TLogradouroLocalPrestacaoServico : uint8_t { llpTomador, llpPrestador };
 enum class TTipoTributacaoRPS : uint8_t {

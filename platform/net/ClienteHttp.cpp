@@ -193,6 +193,25 @@ std::string TextoDaResposta(const TRespostaHttp& Resposta, const std::string& By
   return EhUtf8 ? Bytes : Windows1252ParaUtf8(Bytes);
 }
 
+std::string CodificaParteUrl(std::string_view Valor) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  // A segment of dots alone would be taken as "this" or "the parent" folder.
+  if (Valor == "." || Valor == "..") return Valor == "." ? "%2E" : "%2E%2E";
+  std::string R;
+  for (const char C : Valor) {
+    const auto B = static_cast<unsigned char>(C);
+    if ((B >= 'A' && B <= 'Z') || (B >= 'a' && B <= 'z') || (B >= '0' && B <= '9') || B == '-' ||
+        B == '.' || B == '_' || B == '~') {
+      R += C;
+    } else {
+      R += '%';
+      R += Hex[B >> 4];
+      R += Hex[B & 0x0F];
+    }
+  }
+  return R;
+}
+
 TRespostaHttp TClienteHttp::Executa(const TRequisicaoHttp& Requisicao) {
   const std::lock_guard Guarda(FTrava);
   FHttpResultCode = FInternalErrorCode = 0;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/crypto/Certificado.h"
@@ -39,6 +40,11 @@ void ExigeStatus200(const TRespostaHttp& Resposta, const std::string& Url);
 // Bytes of the answer's body as UTF-8 text: kept when its Content-Type names
 // UTF-8, else read as Windows-1252.
 std::string TextoDaResposta(const TRespostaHttp& Resposta, const std::string& Bytes);
+
+// A path segment or query value made safe for a URL: letters, digits and
+// "-._~" kept, every other byte of its UTF-8 text as "%XX"; "." and ".."
+// alone are encoded too, so that no segment names a folder.
+std::string CodificaParteUrl(std::string_view Valor);
 
 class TClienteHttp {
 public:

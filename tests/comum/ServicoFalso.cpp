@@ -91,7 +91,8 @@ struct TServicoFalso::TImpl {
                                  R.get_header_value("Content-Type"),
                                  {R.headers.begin(), R.headers.end()},
                                  R.body,
-                                 NomeDoCliente(R)};
+                                 NomeDoCliente(R),
+                                 R.target};
     std::unique_lock Guarda(Trava);
     Recebidas.push_back(Recebida);
     TRespostaFalsa Resposta{404, "rota não configurada: " + R.path, "text/plain", 0};

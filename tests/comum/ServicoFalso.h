@@ -24,6 +24,7 @@ struct TRequisicaoRecebida {
   std::vector<std::pair<std::string, std::string>> Cabecalhos;
   std::string Corpo;
   std::string CertificadoCliente;  // the common name of the client's certificate, if any
+  std::string Alvo;  // the target as sent: path and query, not decoded
   std::string Cabecalho(const std::string& Nome) const;  // letter case aside; empty when absent
 };
 

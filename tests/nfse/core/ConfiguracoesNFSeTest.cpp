@@ -1,5 +1,6 @@
 #include "nfse/core/ConfiguracoesNFSe.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -215,16 +216,20 @@ TEST_F(ConfiguracoesNFSe, TabelaEmbutidaTemCadaMunicipio) {
   std::vector<std::string> Todas;
   size_t Secoes = 0;
   for (std::string Linha; std::getline(Linhas, Linha);) {
-    Secoes += Linha.starts_with('[');
+    if (Linha.size() > 1 && Linha[0] == '[' && std::isdigit(static_cast<unsigned char>(Linha[1])))
+      ++Secoes;
     Todas.push_back(Linha);
   }
-  // One section per row of the municipality list the table is generated from.
+  // One section per row of the municipality list the table is generated
+  // from, then the providers' sections.
   EXPECT_EQ(Secoes, 5571u);
   TTabelaServicos Tabela;
   Tabela.Carrega(Todas);
   EXPECT_EQ(Tabela.LeTexto("3550308", "Nome"), "São Paulo");
   EXPECT_EQ(Tabela.LeTexto("3550308", "UF"), "SP");
   EXPECT_TRUE(Tabela.ExisteSecao("5300108"));
+  EXPECT_EQ(Tabela.LeTexto("PadraoNacional", "ProRecepcionar"),
+            "https://sefin.nfse.gov.br/SefinNacional");
   EXPECT_EQ(RecursoNFSe("Outra"), "");
 }
 

@@ -156,3 +156,44 @@ TEST(ClienteHttp, PorThreadErroDeEnvioEResposta) {
         << E.what();
   }
 }
+
+TEST(ClienteHttp, CodificaParteUrl) {
+  const struct {
+    const char* Valor;
+    const char* Esperado;
+  } Casos[] = {
+      {"35503082123456780001950000100000000000042", "35503082123456780001950000100000000000042"},
+      {"01.07.01.000", "01.07.01.000"},
+      {"03-15-2024", "03-15-2024"},
+      {"a_b~c", "a_b~c"},
+      {"../x", "..%2Fx"},
+      {"a/b?c=d&e#f", "a%2Fb%3Fc%3Dd%26e%23f"},
+      {"São Paulo", "S%C3%A3o%20Paulo"},
+      {"100%", "100%25"},
+      {"..", "%2E%2E"},
+      {".", "%2E"},
+      {"", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Valor);
+    EXPECT_EQ(CodificaParteUrl(C.Valor), C.Esperado);
+  }
+}
+
+// The encoded value reaches the server as one path segment, as sent.
+TEST(ClienteHttp, ParteCodificadaChegaComoUmSegmento) {
+  TServicoFalso Falso(Autoridade());
+  TRespostaFalsa R;
+  R.Corpo = "{}";
+  R.MimeType = "application/json";
+  Falso.Responde("GET", "/nfse/../x/eventos", "", R);
+  TClienteHttp C;
+  Prepara(C);
+  TRequisicaoHttp Req;
+  Req.Metodo = "GET";
+  Req.Url = Falso.Url("/nfse/" + CodificaParteUrl("../x") + "/eventos");
+  C.Executa(Req);
+  const std::vector<TRequisicaoRecebida> Recebidas = Falso.Recebidas();
+  ASSERT_EQ(Recebidas.size(), 1u);
+  EXPECT_EQ(Recebidas[0].Alvo, "/nfse/..%2Fx/eventos");
+}
