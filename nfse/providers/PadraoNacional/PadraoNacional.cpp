@@ -73,9 +73,9 @@ std::string DataCurta(const json& Objeto, const char* Nome) {
   return FormatDateTime("dd/mm/yyyy", LeData(Texto(Objeto, Nome), tcxData));
 }
 
-std::string TresDigitos(int64_t Valor) {
+std::string ComZeros(int64_t Valor, int Largura) {
   char B[32];
-  std::snprintf(B, sizeof B, "%03lld", static_cast<long long>(Valor));
+  std::snprintf(B, sizeof B, "%0*lld", Largura, static_cast<long long>(Valor));
   return B;
 }
 
@@ -431,9 +431,13 @@ void TVEZuNFSeProviderPadraoNacional::PreparaEnviaEvento(TNFSeEnviarEventoRespon
                                 ? "<CNPJAutor>" + Documento + "</CNPJAutor>"
                                 : "<CPFAutor>" + Documento + "</CPFAutor>";
   const std::string Codigo = ConverteEventoNFSeParaCodigo(P.tpEvento);
-  P.Id = P.chNFSe + SomenteDigitos(Codigo) + TresDigitos(P.nPedRegEvento);
+  P.Id = P.chNFSe + SomenteDigitos(Codigo) + ComZeros(P.nPedRegEvento, 3);
 
-  const std::string Motivo = "<cMotivo>" + std::to_string(P.cMotivo) + "</cMotivo><xMotivo>" +
+  // The substitution's motive codes are two digits ("01" ... "05", "99").
+  const std::string CodigoMotivo = P.tpEvento == TTipoEventoNFSe::tevCancelamentoSubstituicao
+                                       ? ComZeros(P.cMotivo, 2)
+                                       : std::to_string(P.cMotivo);
+  const std::string Motivo = "<cMotivo>" + CodigoMotivo + "</cMotivo><xMotivo>" +
                              EscapaTextoXml(P.xMotivo) + "</xMotivo>";
   std::string Extra;
   switch (P.tpEvento) {
@@ -461,7 +465,7 @@ void TVEZuNFSeProviderPadraoNacional::PreparaEnviaEvento(TNFSeEnviarEventoRespon
       "</tpAmb><verAplic>" + EscapaTextoXml(P.verAplic) + "</verAplic><dhEvento>" +
       FormataDataHoraUtcPorUf(Conf.WebServices().UF(), P.dhEvento) + "</dhEvento>" + Autor +
       "<chNFSe>" + EscapaTextoXml(P.chNFSe) + "</chNFSe><nPedRegEvento>" +
-      TresDigitos(P.nPedRegEvento) + "</nPedRegEvento><" + Codigo + "><xDesc>" +
+      ComZeros(P.nPedRegEvento, 3) + "</nPedRegEvento><" + Codigo + "><xDesc>" +
       EscapaTextoXml(ConverteEventoNFSeParaDescricao(P.tpEvento)) + "</xDesc>" + Extra + "</" +
       Codigo + "></infPedReg></pedRegEvento>";
   Resposta.XmlEnvio = TrocaQuebraDeLinha(ConverteXmlParaUtf8(Xml), "");
@@ -497,7 +501,7 @@ void TVEZuNFSeProviderPadraoNacional::PreparaConsultaEvento(
   std::string Caminho = "/nfse/" + CodificaParteUrl(Resposta.ChaveNFSe) + "/eventos";
   if (Resposta.nSeqEvento != 0) {
     TipoConsultaEvento = 3;
-    Caminho += "/" + CodigoEvento(Resposta.tpEvento) + "/" + TresDigitos(Resposta.nSeqEvento);
+    Caminho += "/" + CodigoEvento(Resposta.tpEvento) + "/" + ComZeros(Resposta.nSeqEvento, 3);
   } else if (Resposta.tpEvento != TTipoEventoNFSe::tevNenhum) {
     TipoConsultaEvento = 2;
     Caminho += "/" + CodigoEvento(Resposta.tpEvento);

@@ -119,10 +119,10 @@ TEST_F(Eventos, PedidosPorTipoEAutor) {
          P.tpEvento = TTipoEventoNFSe::tevCancelamentoSubstituicao;
          P.chSubstituta = Segunda;
        },
-       {"<e105102><xDesc>Cancelamento de NFS-e por Substituicao</xDesc><cMotivo>1</cMotivo>"
+       {"<e105102><xDesc>Cancelamento de NFS-e por Substituicao</xDesc><cMotivo>01</cMotivo>"
         "<xMotivo>Erro na emissão da nota</xMotivo><chSubstituta>" + Segunda +
         "</chSubstituta></e105102>"},
-       {}, {"X800"}},
+       {}, {}},
       {"rejeição", "12345678000195",
        [](TpedRegEvento& P) { P.tpEvento = TTipoEventoNFSe::tevRejeicaoTomador; },
        {"<e203206><xDesc>Rejeição do Tomador</xDesc><infRej><cMotivo>1</cMotivo><xMotivo>"
