@@ -21,7 +21,8 @@ constexpr double Valor = 8;
 constexpr TAlinhamento Centro = TAlinhamento::Centro;
 constexpr TAlinhamento Direita = TAlinhamento::Direita;
 
-std::string Moeda(double Numero) { return FormataComMascara(Numero, "R$ ,0.00"); }
+// Currency: "R$ " ahead of the money mask.
+std::string Moeda(double Numero) { return "R$ " + Dinheiro(Numero); }
 
 // The first three parts of the heading split at ";".
 std::vector<std::string> LinhasPrefeitura(const std::string& Prefeitura) {
@@ -87,7 +88,7 @@ void TfrlXDANFSeRLISSnet::MontaPrestador() {
   Campo(B, "rllPrestCNPJ", 110, 86, 50, 140, "CPF/CNPJ:", FormataCnpjOuCpf(P.CNPJ));
   Campo(B, "rllPrestInscMunicipal", 300, 86, 30, 100, "I.M.:", P.InscricaoMunicipal);
   Campo(B, "rllPrestInscEstadual", 430, 86, 30, 100, "I.E.:", P.InscricaoEstadual);
-  Campo(B, "rllResponsavelRetencao", 110, 102, 110, 310, "Responsável pela Retenção", TextoResponsavelRetencao());
+  Campo(B, "rllResponsavelRetencao", 110, 102, 130, 290, "Responsável pela Retenção", TextoResponsavelRetencao());
   Texto(B, "", 4, 120, 170, 10, "Data de Geração da NFS-e", Legenda, true);
   Texto(B, "rllDataGeracao", 4, 132, 170, 12, FormatDateTime("dd/mm/yyyy hh:nn:ss", FNFSe.DataEmissao), Valor);
   Texto(B, "", 180, 120, 170, 10, "Data de Competência/Emissão", Legenda, true);
@@ -116,7 +117,7 @@ void TfrlXDANFSeRLISSnet::MontaDadosNota() {
       {4, 18, "rllNaturezaOperacao", "Natureza da Operação", TextoNaturezaOperacao()},
       {380, 18, "rllNumRps", "Número do RPS", FNFSe.IdentificacaoRps.Numero},
       {560, 18, "rllSerieRps", "Série do RPS", "RPS - Recibo Provisórios de Serviço"},
-      {4, 56, "rllDataRps", "Data de Emissão do RPS", FormatDateTime("dd/mm/yyyy", FNFSe.DataEmissaoRps)},
+      {4, 56, "rllDataRps", "Data de Emissão do RPS", FNFSe.DataEmissaoRps > 0 ? FormatDateTime("dd/mm/yyyy", FNFSe.DataEmissaoRps) : ""},
       {200, 56, "rllLocalServicos", "Local dos Serviços", S.MunicipioPrestacaoServico},
       {480, 56, "rllMunicipioIncidencia", "Município Incidência", S.xMunicipioIncidencia},
   };

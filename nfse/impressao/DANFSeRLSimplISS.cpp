@@ -184,20 +184,20 @@ void TfrlXDANFSeRLSimplISS::MontaValores() {
   constexpr double Coluna = Largura / 8;
   for (int I = 0; I < 16; ++I) {
     const double X = (I % 8) * Coluna;
-    const double Y = 2 + (I / 8) * 28;
-    Caixa(B, X, Y, Coluna, 28);
-    Texto(B, "", X + 2, Y + 2, Coluna - 4, 10, Celulas[I].Rotulo, 6, true);
-    Texto(B, Celulas[I].Nome, X + 2, Y + 14, Coluna - 4, 12, Celulas[I].Conteudo, Valor, false, Direita);
+    const double Y = 2 + (I / 8) * 34;
+    Caixa(B, X, Y, Coluna, 34);
+    Memo(B, "", X + 2, Y + 2, Coluna - 4, 18, Celulas[I].Rotulo, 6, true);
+    Texto(B, Celulas[I].Nome, X + 2, Y + 20, Coluna - 4, 12, Celulas[I].Conteudo, Valor, false, Direita);
   }
 
-  Campo(B, "rllCompetencia", 4, 62, 90, 90, "Mês de Competência:", Competencia(FNFSe.Competencia));
-  Campo(B, "rllNumRps", 190, 62, 40, 100, "Nº RPS:", FNFSe.IdentificacaoRps.Numero);
-  Campo(B, "rllSerieRps", 330, 62, 50, 50, "Série RPS:", "");
-  Campo(B, "rllNFSeSubstituida", 430, 62, 90, 90, "NFSe Substituída:", FNFSe.NfseSubstituida);
-  Campo(B, "rllMunicipioPrestacaoServico", 4, 76, 90, 400, "Local Recolhimento:", S.MunicipioPrestacaoServico);
+  Campo(B, "rllCompetencia", 4, 74, 95, 85, "Mês de Competência:", Competencia(FNFSe.Competencia));
+  Campo(B, "rllNumRps", 190, 74, 40, 100, "Nº RPS:", FNFSe.IdentificacaoRps.Numero);
+  Campo(B, "rllSerieRps", 330, 74, 50, 50, "Série RPS:", "");
+  Campo(B, "rllNFSeSubstituida", 430, 74, 90, 90, "NFSe Substituída:", FNFSe.NfseSubstituida);
+  Campo(B, "rllMunicipioPrestacaoServico", 4, 88, 95, 400, "Local Recolhimento:", S.MunicipioPrestacaoServico);
 
-  Texto(B, "", 4, 92, 360, 12, "ENQUADRAMENTO DO SERVIÇO", 8, true);
-  Rel::TMemo& Enquadramento = Memo(B, "rlmCodServico", 4, 105, 360, 24, "", Valor);
+  Texto(B, "", 4, 104, 360, 12, "ENQUADRAMENTO DO SERVIÇO", 8, true);
+  Rel::TMemo& Enquadramento = Memo(B, "rlmCodServico", 4, 117, 360, 24, "", Valor);
   if (!S.xItemListaServico.empty()) {
     std::vector<std::string> Linhas;
     if (!FDANFSe.Atividade.empty()) Linhas.push_back("Atividade: " + FDANFSe.Atividade);
@@ -209,26 +209,26 @@ void TfrlXDANFSeRLSimplISS::MontaValores() {
   }
 
   const double X = 380;
-  Texto(B, "", X, 92, 360, 12, "OUTRAS INFORMAÇÕES", 8, true);
+  Texto(B, "", X, 104, 360, 12, "OUTRAS INFORMAÇÕES", 8, true);
   const std::string Natureza = TextoNaturezaOperacao();
-  Campo(B, "rllNatOperacao", X, 105, 70, 290, "Nat.Operação:", Natureza);
+  Campo(B, "rllNatOperacao", X, 117, 70, 290, "Nat.Operação:", Natureza);
   B.Procura("rllNatOperacaoRotulo")->Visivel = !Natureza.empty();
-  Campo(B, "rllRegimeEspecial", X, 119, 70, 290, "Tributação:", TextoRegimeEspecial());
-  Campo(B, "rllOpcaoSimples", X, 133, 110, 250, "Opção Simples Nacional:", TextoSimNao(FNFSe.OptanteSimplesNacional));
-  Campo(B, "rllIncentivadorCultural", X, 147, 110, 250, "Incentivador Cultural:",
+  Campo(B, "rllRegimeEspecial", X, 131, 70, 290, "Tributação:", TextoRegimeEspecial());
+  Campo(B, "rllOpcaoSimples", X, 145, 110, 250, "Opção Simples Nacional:", TextoSimNao(FNFSe.OptanteSimplesNacional));
+  Campo(B, "rllIncentivadorCultural", X, 159, 110, 250, "Incentivador Cultural:",
         TextoSimNao(FNFSe.IncentivadorCultural));
-  Campo(B, "rllCodigoCnae", X, 161, 70, 290, "CNAE:", S.CodigoCnae);
-  Campo(B, "rllDataGeracao", X, 175, 70, 290, "Data Geração:", FormatDateTime("dd/mm/yyyy hh:nn", FNFSe.DataEmissao));
-  Campo(B, "rllRecolhimento", X, 189, 70, 290, "Recolhimento:", Recolhimento(V.IssRetido));
+  Campo(B, "rllCodigoCnae", X, 173, 70, 290, "CNAE:", S.CodigoCnae);
+  Campo(B, "rllDataGeracao", X, 187, 70, 290, "Data Geração:", FormatDateTime("dd/mm/yyyy hh:nn", FNFSe.DataEmissao));
+  Campo(B, "rllRecolhimento", X, 201, 70, 290, "Recolhimento:", Recolhimento(V.IssRetido));
 
   std::string Impresso = "Impresso em " + FormatDateTime("dd/mm/yyyy hh:nn", Now());
   if (!FDANFSe.Usuario.empty()) Impresso += "   USUÁRIO: " + FDANFSe.Usuario;
-  Texto(B, "rllDataHoraImpressao", 4, 220, 330, 10, Impresso, Legenda);
-  Texto(B, "rllSistema", 340, 220, 300, 10,
+  Texto(B, "rllDataHoraImpressao", 4, 224, 330, 10, Impresso, Legenda);
+  Texto(B, "rllSistema", 340, 224, 300, 10,
         FDANFSe.Sistema.empty() ? std::string() : "Desenvolvido por " + FDANFSe.Sistema + " " + FDANFSe.Site,
         Legenda, false, Direita);
-  Texto(B, "", 650, 220, 40, 10, "Página", Legenda, true);
-  auto& Pagina = B.Adiciona<Rel::TInfoSistema>("rllPageNumber", 690, 220, 57, 10);
+  Texto(B, "", 650, 224, 40, 10, "Página", Legenda, true);
+  auto& Pagina = B.Adiciona<Rel::TInfoSistema>("rllPageNumber", 690, 224, 57, 10);
   Pagina.Info = Rel::TTipoInfo::PaginaDeTotal;
   Pagina.Fonte.Tamanho = Legenda;
 
