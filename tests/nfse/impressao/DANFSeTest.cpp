@@ -178,6 +178,35 @@ TEST_F(DANFSe, TresNotasNumSoTrabalho) {
   }
 }
 
+TEST_F(DANFSe, EmiteImprimeSoAsNotasRecebidas) {
+  TConfiguracoesNFSe& Conf = C->Configuracoes();
+  Conf.ArquivoChave = Pasta / "chave";
+  Conf.Arquivos().AtribuiIniServicos(std::string(KV_PASTA_FIXTURES) + "/nfse/provedores.ini");
+  Conf.Arquivos().AtribuiPathSalvar(Pasta / "salvar");
+  Conf.Arquivos().PathGer = Pasta / "ger";
+  Conf.Geral().ConsultaLoteAposEnvio = false;
+  Conf.WebServices().Ambiente = taProducao;
+  Conf.Geral().AtribuiCodigoMunicipio(1000001);
+  dynamic_cast<TVEZuNFSeXProvider&>(C->ProvedorSelecionado()).PegaConfigSchemas().Validar = false;
+  for (const char* Rps : {"1", "2", "3"}) NovaNota(Rps).IdentificacaoRps.Numero = Rps;
+  C->NotasFiscais().PegaItem(1).NFSeRecebida = true;
+  TFilaFalsa Fila;
+  UsaServidor(Fila.Porta());
+  C->Emite("1", TModoEnvioNFSe::envLoteAssincrono, true);
+  cupsSetServer(nullptr);
+  std::vector<std::string> Documentos;
+  for (const auto& P : Fila.Pedidos())
+    if (P.Operacao == 0x0006) Documentos.push_back(P.Documento);
+  ASSERT_EQ(Documentos.size(), 1u);
+  const std::string Arquivo = Pasta / "emitida.pdf";
+  std::ofstream(Arquivo, std::ios::binary) << Documentos[0];
+  const std::vector<std::string> Textos = Paginas(Arquivo);
+  ASSERT_EQ(Textos.size(), 1u);
+  EXPECT_TRUE(Contem(Textos[0], "Num. RPS/Ser.: 2/A")) << Textos[0];
+  EXPECT_FALSE(Contem(Textos[0], "AMBIENTE DE HOMOLOGAÇÃO")) << Textos[0];
+  EXPECT_EQ(Impressao.Provedor, TnfseProvedor::proBetha);
+}
+
 TEST_F(DANFSe, UmPdfPorNota) {
   for (const char* Numero : {"1", "2", "3"}) NovaNota(Numero).SeriePrestacao = "B";
   Impressao.ImprimirDANFSePDF();
