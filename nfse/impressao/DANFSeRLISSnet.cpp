@@ -43,7 +43,6 @@ std::vector<std::string> LinhasPrefeitura(const std::string& Prefeitura) {
 TfrlXDANFSeRLISSnet::TfrlXDANFSeRLISSnet(const TNFSe& NFSe, const TVEZuNFSeXDANFSeClass& DANFSe)
     : TfrlXDANFSeRL(NFSe, DANFSe) {
   RLNFSe.Titulo = "NFS-e: " + FNFSe.Numero;
-  RLNFSe.Margens = {6, 8, 6, 8};
   TDFeReportFortes::ConfiguraMargens(RLNFSe, FDANFSe);
   MontaCabecalho();
   MontaPrestador();

@@ -27,7 +27,6 @@ constexpr TAlinhamento Direita = TAlinhamento::Direita;
 TfrlXDANFSeRLRetrato::TfrlXDANFSeRLRetrato(const TNFSe& NFSe, const TVEZuNFSeXDANFSeClass& DANFSe)
     : TfrlXDANFSeRL(NFSe, DANFSe) {
   RLNFSe.Titulo = "NFS-e: " + FNFSe.Numero;
-  RLNFSe.Margens = {6, 8, 5.1, 8};
   TDFeReportFortes::ConfiguraMargens(RLNFSe, FDANFSe);
   MontaCabecalho();
   MontaPrestador();

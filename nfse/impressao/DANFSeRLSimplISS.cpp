@@ -34,7 +34,6 @@ std::string Recolhimento(TnfseSituacaoTributaria Situacao) {
 TfrlXDANFSeRLSimplISS::TfrlXDANFSeRLSimplISS(const TNFSe& NFSe, const TVEZuNFSeXDANFSeClass& DANFSe)
     : TfrlXDANFSeRL(NFSe, DANFSe) {
   RLNFSe.Titulo = "NFS-e: " + FNFSe.Numero;
-  RLNFSe.Margens = {6, 8, 5.1, 8};
   TDFeReportFortes::ConfiguraMargens(RLNFSe, FDANFSe);
   MontaCabecalho();
   MontaPrestador();

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "nfse/core/NFSeException.h"
+#include "platform/report/Visualizacao.h"
 #include "tests/nfse/impressao/NotasDANFSe.h"
 #include "tests/platform/report/FilaFalsa.h"
 
@@ -248,6 +249,41 @@ TEST_F(DANFSe, FluxoAcrescentaAsNotas) {
     EXPECT_EQ(InfoPdf(Arquivo)["Title"], "NFSe - " + std::to_string(I + 1));
   }
   EXPECT_TRUE(Impressao.ArquivoPDF().empty());
+}
+
+TEST_F(DANFSe, PastaDatadaDaPrimeiraNota) {
+  TArquivosConfNFSe& Arquivos = C->Configuracoes().Arquivos();
+  Arquivos.SepararPorCNPJ = true;
+  Arquivos.SepararPorAno = true;
+  Arquivos.AtribuiSepararPorMes(true);
+  Arquivos.EmissaoPathNFSe = true;
+  Impressao.UsaSeparadorPathPDF = true;
+  const struct {
+    bool Literal;
+    const char* Pasta;
+  } Casos[] = {{false, "pdf/12345678000195/2024/05/"}, {true, "pdf/12345678000195/2024/05/NFSe/"}};
+  NovaNota("1");
+  TNFSe& Segunda = NovaNota("2");
+  Segunda.DataEmissao = EncodeDate(2023, 1, 9);
+  Segunda.Prestador.IdentificacaoPrestador.CpfCnpj = "11.444.777/0001-61";
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Pasta);
+    Arquivos.AdicionarLiteral = Caso.Literal;
+    Arquivos.OrdenacaoPath.Limpa();
+    EXPECT_EQ(Pdf(Segunda), Pasta / (std::string(Caso.Pasta) + "2-nfse.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(Impressao.ArquivoPDF()));
+  }
+}
+
+TEST_F(DANFSe, VisualizacaoDasNotasNumaJanela) {
+  for (const char* Numero : {"1", "2"}) NovaNota(Numero);
+  Impressao.MostraPreview = true;
+  std::vector<std::pair<std::string, int>> Janelas;
+  const Rel::TVisualizador Anterior = Rel::InstalaVisualizador(
+      [&](const Rel::TDocumento& D, const std::string& Titulo) { Janelas.emplace_back(Titulo, D.QuantidadePaginas()); });
+  Impressao.ImprimirDANFSe();
+  Rel::InstalaVisualizador(Anterior);
+  EXPECT_EQ(Janelas, (std::vector<std::pair<std::string, int>>{{"DANFSe", 2}}));
 }
 
 TEST_F(DANFSe, TituloEPalavrasChave) {
