@@ -4,8 +4,6 @@
 #include "fiscal/impressao/DFeReportFortes.h"
 #include "fiscal/impressao/DesenhoDFe.h"
 #include "nfse/core/VEZuNFSeXDANFSeClass.h"
-#include "platform/base/Texto.h"
-#include "platform/report/Unidades.h"
 
 namespace NFSe {
 
