@@ -74,9 +74,8 @@ TEST_F(DANFSe, LigacaoComOComponente) {
     EXPECT_EQ(Passageiro.DANFSE(), &Impressao);
   }
   EXPECT_EQ(Impressao.VEZuNFSe(), nullptr);
-  const TNFSe& N = NovaNota("1");
+  NovaNota("1");
   EXPECT_EQ(Falha([&] { C->NotasFiscais().PegaItem(0).Imprime(); }), "Componente DANFSE não associado.");
-  (void)N;
 }
 
 TEST_F(DANFSe, OperacoesQueLevantamSeuNome) {
