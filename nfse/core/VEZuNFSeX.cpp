@@ -12,33 +12,6 @@
 
 namespace NFSe {
 
-// The DANFSe link.
-
-TVEZuNFSeXDANFSeClass::~TVEZuNFSeXDANFSeClass() {
-  if (FVEZuNFSe && FVEZuNFSe->FDANFSE == this) FVEZuNFSe->FDANFSE = nullptr;
-}
-
-void TVEZuNFSeXDANFSeClass::AtribuiVEZuNFSe(TVEZuNFSeX* Componente) {
-  if (Componente == FVEZuNFSe) return;
-  TVEZuNFSeX* Anterior = FVEZuNFSe;
-  FVEZuNFSe = nullptr;
-  if (Anterior && Anterior->FDANFSE == this) Anterior->FDANFSE = nullptr;
-  if (Componente) Componente->AtribuiDANFSE(this);
-}
-
-void TVEZuNFSeXDANFSeClass::ImprimirDANFSe(const TNFSe*) {
-  throw EVEZuNFSeException("ImprimirDANFSe");
-}
-void TVEZuNFSeXDANFSeClass::ImprimirDANFSePDF(const TNFSe*) {
-  throw EVEZuNFSeException("ImprimirDANFSePDF");
-}
-void TVEZuNFSeXDANFSeClass::ImprimirDANFSeCancelado(const TNFSe*) {
-  throw EVEZuNFSeException("ImprimirDANFSeCancelado");
-}
-void TVEZuNFSeXDANFSeClass::ImprimirDANFSePDFCancelado(const TNFSe*) {
-  throw EVEZuNFSeException("ImprimirDANFSePDFCancelado");
-}
-
 // The component.
 
 TVEZuNFSeX::TVEZuNFSeX(const TRegistroProvedores* Registro)

@@ -11,37 +11,13 @@
 #include "nfse/core/ConfiguracoesNFSe.h"
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "nfse/core/NotasFiscais.h"
+#include "nfse/core/VEZuNFSeXDANFSeClass.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "platform/base/Espera.h"
 
 namespace NFSe {
 
 class TRegistroProvedores;
-class TVEZuNFSeX;
-
-// The printout of the notes; the layouts derive from it.
-class TVEZuNFSeXDANFSeClass {
-public:
-  TVEZuNFSeXDANFSeClass() = default;
-  virtual ~TVEZuNFSeXDANFSeClass();
-  TVEZuNFSeXDANFSeClass(const TVEZuNFSeXDANFSeClass&) = delete;
-  TVEZuNFSeXDANFSeClass& operator=(const TVEZuNFSeXDANFSeClass&) = delete;
-
-  TVEZuNFSeX* VEZuNFSe() const { return FVEZuNFSe; }
-  // Keeps the link both ways.
-  void AtribuiVEZuNFSe(TVEZuNFSeX* Componente);
-  TnfseProvedor Provedor = TnfseProvedor::proNenhum;
-  TnfseSimNao Producao = TnfseSimNao::snNao;
-
-  virtual void ImprimirDANFSe(const TNFSe* NFSe);
-  virtual void ImprimirDANFSePDF(const TNFSe* NFSe);
-  virtual void ImprimirDANFSeCancelado(const TNFSe* NFSe);
-  virtual void ImprimirDANFSePDFCancelado(const TNFSe* NFSe);
-
-private:
-  friend class TVEZuNFSeX;
-  TVEZuNFSeX* FVEZuNFSe = nullptr;
-};
 
 // Status values of the component.
 inline constexpr int StatusOcioso = 0, StatusEmitindo = 1, StatusConsultandoSituacao = 2,
