@@ -148,7 +148,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
       {"AbreCadOrcamentoReduzido", "TCadOrcamentoReduzido", "Orçamento Reduzido", "valores", {2}, {}},
       {"AbreCadOrdemProducao", "TCadOrdemProducao", "Ordem de Produção", "valores", {1}, {}},
-      {"AbreCadParametrosCodigosCadastros", "TCadParametrosCodigosCadastros", "Parametrização de Códigos dos Cadastros", "", {0}, {}},
       {"AbreCadPedidoCompra", "TCadPedidoCompra", "Pedido de Compra", "valores", {1}, {}},
       {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPedidoManutencao", "TCadPedidoManutencao", "Pedido de Manutenção", "valores", {1}, {}},

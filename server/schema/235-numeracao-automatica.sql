@@ -25,6 +25,9 @@
 
 alter table KV_SEQUENCIA drop constraint FK_KV_SEQUENCIA_EMPRESAS;
 
+/* The keys of new numbering parameters. */
+create sequence G_PARAMETRONUMERACAO;
+
 create table NUMERACAOAUTOMATICA (
   FK_TIPOCADASTRO integer not null,
   TABELA varchar(31) not null,

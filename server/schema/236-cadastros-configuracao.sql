@@ -1,0 +1,6 @@
+/* The rights rows of the configuration registrations' screens, after the
+   highest key in use. */
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Parametrização de Códigos dos Cadastros', 'CadParametrosCodigosCadastros'
+  from FORMS;
