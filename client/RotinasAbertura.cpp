@@ -105,7 +105,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadExpedicaoNotaFiscal", "TCadExpedicaoNotaFiscal", "Coleta/Expedição da Nota Fiscal", "", {0}, {}},
       {"AbreCadFasesProducao", "TCadFasesProducao", "Fases Produção", "valores", {1}, {}},
       {"AbreCadFechamentoInventario", "TCadFechamentoInventario", "Datas de Fechamento de Inventário", "valores", {1}, {}},
-      {"AbreCadFeriados", "TCadFeriados", "Feriados", "", {0}, {}},
       {"AbreCadFerramentas", "TCadFerramentas", "Cadastro de Ferramentas", "valores", {1}, {}},
       {"AbreCadFormacaoPrecoOrcamento", "TCadFormacaoPrecoOrcamento", "Formação de Preço - Orçamento", "valores", {2}, {}},
       {"AbreCadFormulas", "TCadFormulas", "Fórmulas", "valores", {1}, {}},

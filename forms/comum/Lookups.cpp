@@ -17,6 +17,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Regiao", "REGIAO", "CODREGIAO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadRegiao"},
       {"FormaConhecimento", "FORMACONHECIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadFormaConhecimento"},
+      {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // The invoice and RPS series counters (7, 76) and kind 49 take no numbering parameter.
       {"TipoCadastro", "TIPOCADASTRO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "TIPOCADASTRO.PK not in (7, 49, 76)"},
