@@ -217,4 +217,26 @@ TEST_F(ConfiguracaoLoja, CredenciaisGuardadasCifradasELidasEmClaro) {
   }
 }
 
+// With "CLIENTES/FORNECEDORES" numbered sequentially for the company, an
+// entity inserted without a code through the server comes back numbered.
+TEST_F(ConfiguracaoLoja, EntidadeSemCodigoVoltaNumerada) {
+  Executa(Banco.Banco, {"insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
+                        " select 1, 1, PK, 'S', 500 from TIPOCADASTRO where DESCRICAO = 'CLIENTES/FORNECEDORES'",
+                        "insert into ENTIDADES (PK, FK_EMPRESAS, CODIGO, NOME) values (1, 1, 500, 'JA EXISTE')"});
+  TKvSharedConnection Lib;
+  Lib.ParentConnection = Conexao.get();
+  Lib.ChildName = "DMLib";
+  TKvClientDataSet Inclui;
+  Inclui.RemoteServer = &Lib;
+  Inclui.ProviderName = "DSPGenericoKovra";
+  Inclui.CommandText = "insert into ENTIDADES (PK, FK_EMPRESAS, NOME) values (2, 1, 'NOVA')";
+  Inclui.Execute();
+  TKvClientDataSet Lida;
+  Lida.RemoteServer = &Lib;
+  Lida.ProviderName = "DSPGenericoKovra";
+  Lida.CommandText = "select CODIGO from ENTIDADES where PK = 2";
+  Lida.Abre();
+  EXPECT_EQ(Lida.FieldByName("CODIGO").AsInteger(), 501);
+}
+
 }  // namespace
