@@ -64,7 +64,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
       {"AbreApuraCustoProducaoProduto", "TApuraCustoProducaoProduto", "Apuração do Custo de Produção dos Produtos", "", {0}, {}},
-      {"AbreAtributosEntidades", "TAtributosEntidades", "Atribitos Entidades", "valores", {1}, {}},
       {"AbreAtualizaCodigoMunicipioEntidades", "TAtualizaCodigoMunicipioEntidades", "Atualiza Código Município - Entidades", "", {0}, {}},
       {"AbreAtualizaTabelaPreco", "TAtualizaTabelaPreco", "Atualiza Tabela Preço", "", {0}, {}},
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
