@@ -404,11 +404,13 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreVerificaStatusNFe", "TVerificaStatusNFe", "Verifica Status Servidor NF-e", "", {0}, {}},
       {"AbreZeramentoEstoque", "TZeramentoEstoque", "Zeramento do Estoque", "", {0}, {}},
   };
-  // A listed screen's entry comes from its definition: its routine takes the key.
+  // A listed screen's entry comes from its definition: its routine takes the
+  // key, which a routine without arguments may leave out.
   for (const DefinicaoTela* Tela : TelasDasAreas())
     Rotinas.push_back({Tela->Rotina.c_str(), Tela->Classe.c_str(), Tela->Caption.c_str(), Tela->Argumentos.c_str(),
-                       {1}, [Tela](TComponent* Dono, const TValoresAbertura& Valores) {
-                         AbreTela(*Tela, Dono, Valores.front().Inteiro);
+                       Tela->Argumentos.empty() ? std::vector<size_t>{0, 1} : std::vector<size_t>{1},
+                       [Tela](TComponent* Dono, const TValoresAbertura& Valores) {
+                         AbreTela(*Tela, Dono, Valores.empty() ? 0 : Valores.front().Inteiro);
                        }});
   const auto Liga = [&Rotinas](const char* Nome, TAbreForm Abre) {
     for (TRotinaAbertura& R : Rotinas)

@@ -7,6 +7,7 @@ extern const DefinicaoTela CadFeriados{
     .Classe = "TCadFeriados",
     .Caption = "Feriados",
     .Rotina = "AbreCadFeriados",
+    .Argumentos = "",
     .Modulo = "DMLib",
     .Provedor = "dspCadFeriados",
     .DataSet = "cdsCadFeriados",

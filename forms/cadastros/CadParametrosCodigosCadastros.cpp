@@ -7,6 +7,7 @@ extern const DefinicaoTela CadParametrosCodigosCadastros{
     .Classe = "TCadParametrosCodigosCadastros",
     .Caption = "Parametrização de Códigos dos Cadastros",
     .Rotina = "AbreCadParametrosCodigosCadastros",
+    .Argumentos = "",
     .Modulo = "DMCadParametrosCodigosCadastros",
     .Provedor = "dspParametrosCodigosCadastros",
     .DataSet = "cdsParametrosCodigosCadastros",
