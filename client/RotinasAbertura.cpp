@@ -64,7 +64,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
       {"AbreApuraCustoProducaoProduto", "TApuraCustoProducaoProduto", "Apuração do Custo de Produção dos Produtos", "", {0}, {}},
-      {"AbreAtributosEntidades", "TAtributosEntidades", "Atribitos Entidades", "valores", {1}, {}},
       {"AbreAtualizaCodigoMunicipioEntidades", "TAtualizaCodigoMunicipioEntidades", "Atualiza Código Município - Entidades", "", {0}, {}},
       {"AbreAtualizaTabelaPreco", "TAtualizaTabelaPreco", "Atualiza Tabela Preço", "", {0}, {}},
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
@@ -105,7 +104,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadExpedicaoNotaFiscal", "TCadExpedicaoNotaFiscal", "Coleta/Expedição da Nota Fiscal", "", {0}, {}},
       {"AbreCadFasesProducao", "TCadFasesProducao", "Fases Produção", "valores", {1}, {}},
       {"AbreCadFechamentoInventario", "TCadFechamentoInventario", "Datas de Fechamento de Inventário", "valores", {1}, {}},
-      {"AbreCadFeriados", "TCadFeriados", "Feriados", "", {0}, {}},
       {"AbreCadFerramentas", "TCadFerramentas", "Cadastro de Ferramentas", "valores", {1}, {}},
       {"AbreCadFormacaoPrecoOrcamento", "TCadFormacaoPrecoOrcamento", "Formação de Preço - Orçamento", "valores", {2}, {}},
       {"AbreCadFormulas", "TCadFormulas", "Fórmulas", "valores", {1}, {}},
@@ -148,7 +146,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
       {"AbreCadOrcamentoReduzido", "TCadOrcamentoReduzido", "Orçamento Reduzido", "valores", {2}, {}},
       {"AbreCadOrdemProducao", "TCadOrdemProducao", "Ordem de Produção", "valores", {1}, {}},
-      {"AbreCadParametrosCodigosCadastros", "TCadParametrosCodigosCadastros", "Parametrização de Códigos dos Cadastros", "", {0}, {}},
       {"AbreCadPedidoCompra", "TCadPedidoCompra", "Pedido de Compra", "valores", {1}, {}},
       {"AbreCadPedidoFaseExterna", "TCadPedidoFaseExterna", "Pedidos de Fase Externa", "valores", {1}, {}},
       {"AbreCadPedidoManutencao", "TCadPedidoManutencao", "Pedido de Manutenção", "valores", {1}, {}},
@@ -407,11 +404,13 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreVerificaStatusNFe", "TVerificaStatusNFe", "Verifica Status Servidor NF-e", "", {0}, {}},
       {"AbreZeramentoEstoque", "TZeramentoEstoque", "Zeramento do Estoque", "", {0}, {}},
   };
-  // A listed screen's entry comes from its definition: its routine takes the key.
+  // A listed screen's entry comes from its definition: its routine takes the
+  // key, which a routine without arguments may leave out.
   for (const DefinicaoTela* Tela : TelasDasAreas())
     Rotinas.push_back({Tela->Rotina.c_str(), Tela->Classe.c_str(), Tela->Caption.c_str(), Tela->Argumentos.c_str(),
-                       {1}, [Tela](TComponent* Dono, const TValoresAbertura& Valores) {
-                         AbreTela(*Tela, Dono, Valores.front().Inteiro);
+                       Tela->Argumentos.empty() ? std::vector<size_t>{0, 1} : std::vector<size_t>{1},
+                       [Tela](TComponent* Dono, const TValoresAbertura& Valores) {
+                         AbreTela(*Tela, Dono, Valores.empty() ? 0 : Valores.front().Inteiro);
                        }});
   const auto Liga = [&Rotinas](const char* Nome, TAbreForm Abre) {
     for (TRotinaAbertura& R : Rotinas)

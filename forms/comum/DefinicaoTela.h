@@ -114,7 +114,7 @@ struct DefinicaoBotao {
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
 // Datasets (the master's and the items'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
 // AfterScroll; buttons: OnClick; toolbar buttons also BeforePost (the save's
-// check before the post); controls: OnExit.
+// check before the post); controls: OnExit; the form (by its class name): OnShow.
 struct DefinicaoEvento {
   std::string Componente;
   std::string Evento;

@@ -17,6 +17,10 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Regiao", "REGIAO", "CODREGIAO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadRegiao"},
       {"FormaConhecimento", "FORMACONHECIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadFormaConhecimento"},
+      {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The invoice and RPS series counters (7, 76) and kind 49 take no numbering parameter.
+      {"TipoCadastro", "TIPOCADASTRO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "TIPOCADASTRO.PK not in (7, 49, 76)"},
   };
   return Lookups;
 }
@@ -31,6 +35,7 @@ std::string SqlLookup(const DefinicaoLookup& L) {
   const std::string T = L.Tabela + ".";
   std::string Sql = "select " + T + "PK, " + T + L.CampoCodigo + ", " + T + L.CampoDescricao + " from " + L.Tabela +
                     "\nwhere ClausulaLookup";
+  if (!L.Condicao.empty()) Sql += " and " + L.Condicao;
   switch (L.Escopo) {
     case TEscopoEmpresa::Nenhum: break;
     case TEscopoEmpresa::Empresa: Sql += " <<and " + T + "FK_EMPRESAS = :FK_EMPRESAS>>"; break;

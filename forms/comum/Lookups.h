@@ -16,6 +16,7 @@ struct DefinicaoLookup {
   std::string CampoDescricao;  // shown in the edit beside it
   TEscopoEmpresa Escopo = TEscopoEmpresa::Nenhum;
   std::string Rotina;          // the extra button's open routine
+  std::string Condicao;        // which rows of the table it lists (SQL over the table); empty: all
 };
 
 const std::vector<DefinicaoLookup>& CatalogoLookups();

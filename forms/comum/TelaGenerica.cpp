@@ -408,6 +408,8 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
       Fn(*this);
     };
   };
+  // The form's own: after the toolbar has shown its data in browse mode.
+  if (E.Componente == FDefinicao.Classe && E.Evento == "OnShow") return Encadeia(OnShow);
   if (TKvClientDataSet* D = DataSetPorNome(E.Componente)) {
     if (E.Evento == "BeforeOpen") return Encadeia(D->BeforeOpen);
     if (E.Evento == "AfterOpen") return Encadeia(D->AfterOpen);

@@ -178,6 +178,7 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
       TLinhaPacote Linha;
       for (int Lidas = 0; !D.Eof() && (Count < 0 || Lidas < Count); D.Next(), ++Lidas) {
         LeLinha(D, Campos, Detalhes, Linha);
+        if (AoLerLinha) AoLerLinha(Linha.Valores);
         Escrita.Adiciona(Linha);
       }
     }
@@ -194,7 +195,9 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
 
 std::vector<TErroAplicacao> TKvDataSetProvider::ApplyUpdates(std::string_view Delta, int MaxErrors) {
   TKvDataSet& D = DataSetObrigatorio();
-  return AplicaDelta(D, DecodificaDelta(Delta), MaxErrors);
+  TDelta Alteracoes = DecodificaDelta(Delta);
+  if (AoAplicar) AoAplicar(Alteracoes);
+  return AplicaDelta(D, Alteracoes, MaxErrors);
 }
 
 void TKvDataSetProvider::Execute(const std::string& CommandText, TParams& Params) {

@@ -7,6 +7,7 @@
 //
 // Deletes cascade: a deleted master carries no deletes of its nested details
 // (the database's cascading foreign keys remove them).
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,11 @@ public:
     FLendo = false;
   }
   unsigned Options = 0;  // TProviderOption flags
+  // Hooks of the module: each row of the dataset as it goes into a packet
+  // (its values in the order of the dataset's fields), and each delta
+  // before it is applied.
+  std::function<void(std::vector<TValor>& Valores)> AoLerLinha;
+  std::function<void(TDelta& Delta)> AoAplicar;
 
   // An encoded data packet of at most Count rows (-1 all). A first read
   // (Continuacao false) gives the client's parameters (when there are any)

@@ -3,6 +3,7 @@
 // statements, detail links, stored procedures and providers. One generic
 // module class (ModuloGenerico.h) builds the runtime objects from it.
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ struct DefinicaoAtualizacao {
   std::string Tabela;
   std::string Chave = "PK";
   std::string Insere, Altera, Apaga;
+  // Columns written when a row is inserted, never by a modify: other
+  // routines keep them, and a form's save must not restore an old value.
+  std::vector<std::string> SoNaInclusao;
 };
 
 struct DefinicaoQuery {
@@ -36,6 +40,10 @@ struct DefinicaoQuery {
   std::string Atualizacao;  // the update statements' name; empty: none
   std::string Mestre;       // the master query of a nested detail
   std::string FieldLink;    // the detail column that holds the master's key
+  // Secret columns ("TABELA.COLUNA"), kept encrypted with the installation's
+  // key: the query's provider hands them in clear to the logged-in session
+  // and encrypts what it writes; the generic providers answer them blank.
+  std::vector<std::string> Segredos;
 };
 
 struct DefinicaoProcedimento {
@@ -100,6 +108,8 @@ public:
   explicit TCatalogoModulos(std::vector<const DefinicaoModulo*> Definicoes) : FDefinicoes(std::move(Definicoes)) {}
   const DefinicaoModulo* Procura(std::string_view Classe) const;
   const std::vector<const DefinicaoModulo*>& Definicoes() const { return FDefinicoes; }
+  // The secret columns of every definition, "TABELA.COLUNA" in upper case.
+  std::set<std::string> Segredos() const;
 
 private:
   std::vector<const DefinicaoModulo*> FDefinicoes;

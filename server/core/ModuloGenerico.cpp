@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/base/Log.h"
 #include "platform/base/Texto.h"
+#include "platform/crypto/Segredos.h"
 #include "platform/db/DataBase.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/ErroBanco.h"
@@ -16,6 +18,59 @@ const DefinicaoModulo* TCatalogoModulos::Procura(std::string_view Classe) const 
   for (const DefinicaoModulo* D : FDefinicoes)
     if (Utf8::IguaisSemCaixa(D->Classe, Classe)) return D;
   return nullptr;
+}
+
+namespace {
+
+void JuntaSegredos(const DefinicaoModulo& Definicao, std::set<std::string>& R) {
+  for (const DefinicaoQuery& Q : Definicao.Queries)
+    for (const std::string& S : Q.Segredos) R.insert(Utf8::Maiusculas(S));
+  for (const DefinicaoModulo& D : Definicao.DataModules) JuntaSegredos(D, R);
+}
+
+std::string NomeSegredo(const TKvCampo& C) { return Utf8::Maiusculas(C.Tabela) + "." + Utf8::Maiusculas(C.Coluna); }
+
+bool EhSegredo(const TKvCampo& C, const std::set<std::string>& Segredos) {
+  return !C.Tabela.empty() && Segredos.contains(NomeSegredo(C));
+}
+
+// A value that does not open under the installation's key (another key, an
+// altered value) reads blank: the reason goes to the log, never the value.
+TValor Decifra(const TValor& Guardado, const std::string& Nome) {
+  if (Guardado.EhNulo() || Guardado.ComoTexto().empty()) return Guardado;
+  try {
+    return TValor::Texto(LeSegredo(Guardado.ComoTexto(), TChaveSegredos::Abre(ArquivoChaveSegredos())));
+  } catch (const ECriptografia& E) {
+    RegistraLog("Credencial ilegível em " + Nome + ": " + E.what());
+    return TValor::Texto("");
+  }
+}
+
+TValor Cifra(const TValor& Claro) {
+  if (Claro.EhNulo() || Claro.ComoTexto().empty()) return Claro;
+  return TValor::Texto(GravaSegredo(Claro.ComoTexto(), TChaveSegredos::Abre(ArquivoChaveSegredos())));
+}
+
+// The new values of the secret fields of the rows inserted or changed, at
+// any depth of the delta.
+void CifraLinhas(std::vector<TLinhaDelta>& Linhas, const std::vector<size_t>& Indices) {
+  for (TLinhaDelta& L : Linhas) {
+    if (L.Status != TUpdateStatus::usInserted && L.Status != TUpdateStatus::usModified) continue;
+    for (size_t I : Indices) {
+      if (I >= L.Novos.size()) continue;
+      const bool Mudou = L.Status == TUpdateStatus::usInserted || I >= L.Originais.size() ||
+                         !(L.Novos[I] == L.Originais[I]);
+      if (Mudou) L.Novos[I] = Cifra(L.Novos[I]);
+    }
+  }
+}
+
+}  // namespace
+
+std::set<std::string> TCatalogoModulos::Segredos() const {
+  std::set<std::string> R;
+  for (const DefinicaoModulo* D : FDefinicoes) JuntaSegredos(*D, R);
+  return R;
 }
 
 const DefinicaoProvedor* ProcuraProvedor(const DefinicaoModulo& Modulo, std::string_view Nome) {
@@ -108,9 +163,12 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
   for (const DefinicaoProvedor& D : Definicao.Provedores) {
     TKvDataSetProvider& P = Cria<TKvDataSetProvider>(D.Nome);
     P.SetDataSet(&Obrigatorio(ProcuraNome(DataSets, D.DataSet), Classe, D.DataSet));
+    for (const DefinicaoQuery& Q : Definicao.Queries)
+      if (Utf8::IguaisSemCaixa(Q.Nome, D.DataSet) && !Q.Segredos.empty()) GuardaSegredos(P, Q);
     if (!D.PermiteComando) continue;
     P.Options = poAllowCommandText;
     Genericos.push_back(P.DataSet());
+    FProvedoresGenericos.push_back(&P);
   }
   if (Proprio) {
     if (!Transacoes.empty()) Proprio->SetDefaultTransaction(Transacoes.front());
@@ -134,6 +192,39 @@ void NomesProvedores(const DefinicaoModulo& Definicao, std::vector<std::string>&
 
 }  // namespace
 
+void TModuloGenerico::GuardaSegredos(TKvDataSetProvider& Provedor, const DefinicaoQuery& Query) {
+  std::set<std::string> Segredos;
+  for (const std::string& S : Query.Segredos) Segredos.insert(Utf8::Maiusculas(S));
+  TKvDataSet& D = *Provedor.DataSet();
+  Provedor.AoLerLinha = [&D, Segredos](std::vector<TValor>& Valores) {
+    const std::vector<TKvCampo>& Campos = D.Fields();
+    for (size_t I = 0; I < Campos.size() && I < Valores.size(); ++I)
+      if (EhSegredo(Campos[I], Segredos)) Valores[I] = Decifra(Valores[I], NomeSegredo(Campos[I]));
+  };
+  Provedor.AoAplicar = [&D, Segredos](TDelta& Delta) {
+    D.Prepare();
+    std::vector<size_t> Indices;
+    for (const TKvCampo& C : D.Fields()) {
+      if (!EhSegredo(C, Segredos)) continue;
+      for (size_t I = 0; I < Delta.Campos.size(); ++I)
+        if (Utf8::IguaisSemCaixa(Delta.Campos[I].Name, C.Nome)) Indices.push_back(I);
+    }
+    CifraLinhas(Delta.Linhas, Indices);
+  };
+}
+
+void TModuloGenerico::OcultaSegredos(const std::set<std::string>& Segredos) {
+  if (Segredos.empty()) return;
+  for (TKvDataSetProvider* P : FProvedoresGenericos) {
+    TKvDataSet& D = *P->DataSet();
+    P->AoLerLinha = [&D, Segredos](std::vector<TValor>& Valores) {
+      const std::vector<TKvCampo>& Campos = D.Fields();
+      for (size_t I = 0; I < Campos.size() && I < Valores.size(); ++I)
+        if (EhSegredo(Campos[I], Segredos) && !Valores[I].EhNulo()) Valores[I] = TValor::Texto("");
+    };
+  }
+}
+
 void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco) {
   for (TKvDataSet* D : FGenericos) {
     D->SetDatabase(Banco);
@@ -144,6 +235,18 @@ void TModuloGenerico::AtribuiBancoGenerico(TKvDataBase* Banco) {
 std::vector<std::string> TModuloGenerico::ProviderNames() const {
   std::vector<std::string> R;
   NomesProvedores(FDefinicao, R);
+  return R;
+}
+
+std::set<std::string> TModuloGenerico::SegredosDaQuery(const std::string& Nome) const {
+  std::set<std::string> R;
+  const auto Junta = [&](const DefinicaoModulo& D, const auto& Proprio) -> void {
+    for (const DefinicaoQuery& Q : D.Queries)
+      if (Utf8::IguaisSemCaixa(Q.Nome, Nome))
+        for (const std::string& S : Q.Segredos) R.insert(Utf8::Maiusculas(S));
+    for (const DefinicaoModulo& M : D.DataModules) Proprio(M, Proprio);
+  };
+  Junta(FDefinicao, Junta);
   return R;
 }
 
@@ -159,17 +262,22 @@ void TModuloGenerico::GeraAtualizacoes() {
     const std::string Tabela = Utf8::Maiusculas(G.Definicao->Tabela);
     const std::string Chave = Utf8::Maiusculas(G.Definicao->Chave);
     TKvGeracaoPorLinha Geracao{.Tabela = Tabela, .Chave = Chave};
+    const DefinicaoAtualizacao& A = *G.Definicao;
+    const std::set<std::string> Segredos = SegredosDaQuery(Q->Name());
     std::string Colunas, Valores;
     for (const TKvCampo& C : Q->Fields()) {
       if (Utf8::Maiusculas(C.Tabela) != Tabela || C.Coluna.empty()) continue;
       const std::string Separador = Colunas.empty() ? "" : ", ";
       Colunas += Separador + C.Coluna;
       Valores += Separador + ":" + C.Nome;
-      const bool Compara = C.Tipo != TFieldType::ftMemo && C.Tipo != TFieldType::ftBlob;
+      const bool SoNaInclusao = std::any_of(A.SoNaInclusao.begin(), A.SoNaInclusao.end(),
+                                            [&](const std::string& N) { return Utf8::IguaisSemCaixa(N, C.Coluna); });
+      if (SoNaInclusao) continue;
+      // A secret is stored encrypted but read in clear: its old value finds nothing.
+      const bool Compara = C.Tipo != TFieldType::ftMemo && C.Tipo != TFieldType::ftBlob && !EhSegredo(C, Segredos);
       Geracao.Colunas.push_back({.Coluna = C.Coluna, .Campo = C.Nome, .Compara = Compara});
     }
     if (Colunas.empty()) throw EKvErroBanco(FDefinicao.Classe + ": " + Q->Name() + " não lê colunas de " + Tabela);
-    const DefinicaoAtualizacao& A = *G.Definicao;
     if (A.Insere.empty()) G.Componente->SetSQL(TUpdateKind::ukInsert, {"insert into " + Tabela + " (" + Colunas + ") values (" + Valores + ")"});
     G.Componente->SetGeracaoPorLinha(std::move(Geracao));
   }

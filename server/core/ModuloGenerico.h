@@ -1,6 +1,7 @@
 #pragma once
 // The base of the child modules and the one class that builds a child
 // module from its definition.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
   // The datasets of the generic providers on the client's database, with
   // their transactions (theirs alone), move to this connection.
   void AtribuiBancoGenerico(TKvDataBase* Banco);
+  // The generic providers answer these columns ("TABELA.COLUNA") blank,
+  // whatever text the client sends.
+  void OcultaSegredos(const std::set<std::string>& Segredos);
 
   // Prepares every query, procedure and update statement of the module on
   // its database: the client's, or a data module's own (generating the
@@ -48,6 +52,10 @@ private:
   };
   void GeraAtualizacoes();
   void CriaComponentes(const DefinicaoModulo& Definicao);
+  // The provider of a query with secret columns deciphers them as it reads
+  // and enciphers the new values it applies.
+  static void GuardaSegredos(TKvDataSetProvider& Provedor, const DefinicaoQuery& Query);
+  std::set<std::string> SegredosDaQuery(const std::string& Nome) const;
 
   const DefinicaoModulo& FDefinicao;
   std::vector<TAtualizacaoGerada> FAGerar;
@@ -56,4 +64,5 @@ private:
   std::vector<TKvDataSet*> FDataSetsBancoProprio;
   // The datasets of the generic providers, on the generic providers' connection.
   std::vector<TKvDataSet*> FGenericos;
+  std::vector<TKvDataSetProvider*> FProvedoresGenericos;
 };

@@ -33,5 +33,6 @@ std::unique_ptr<TModuloGenerico> TRDMKovraEmpresarial::CriaModuloFilho(std::stri
   auto Modulo = std::make_unique<TModuloGenerico>(*Definicao);
   Modulo->AtribuiBancoPadrao(&dbPadraoKovra);
   Modulo->AtribuiBancoGenerico(&dbGenericoKovra);
+  Modulo->OcultaSegredos(FCatalogo.Segredos());
   return Modulo;
 }

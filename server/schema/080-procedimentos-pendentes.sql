@@ -2078,19 +2078,6 @@ begin
     suspend;
 end^
 
-/* DMCadParametrosCodigosCadastros */
-create or alter procedure P_SEQUENCIAATUAL (
-  IFK_EMPRESAS integer,
-  IFK_GRUPOEMPRESAS integer,
-  IFK_TIPOCADASTRO integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadNotaSaida */
 create or alter procedure P_SETATITULOVENDEDORNF (
   IFK_NOTA integer)
