@@ -1,5 +1,6 @@
 #include "fiscal/sped/MascaraNumero.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -69,13 +70,17 @@ TMascaraNumero::TSecao TMascaraNumero::Analisa(std::string_view Secao) {
   S.Vazia = Secao.empty();
   int Inteiros = 0, PrimeiroZero = -1;
   bool Ponto = false, InteiraEscrita = false, FracaoEscrita = false;
+  const auto Literal = [&](char C) {
+    S.Pecas.push_back({TPeca::Literal, C});
+    ++S.Literais;
+  };
   const auto EscreveInteira = [&] {
     if (!InteiraEscrita) S.Pecas.push_back({TPeca::Inteira, 0});
     InteiraEscrita = true;
   };
-  PercorreMascara(Secao, [&](char C, bool Literal) {
-    if (Literal) {
-      S.Pecas.push_back({TPeca::Literal, C});
+  PercorreMascara(Secao, [&](char C, bool EntreAspas) {
+    if (EntreAspas) {
+      Literal(C);
     } else if (C == '0' || C == '#') {
       if (!Ponto) {
         if (C == '0' && PrimeiroZero < 0) PrimeiroZero = Inteiros;
@@ -95,7 +100,7 @@ TMascaraNumero::TSecao TMascaraNumero::Analisa(std::string_view Secao) {
     } else if (C == ',') {
       S.Milhar = true;
     } else {
-      S.Pecas.push_back({TPeca::Literal, C});
+      Literal(C);
     }
   });
   S.MinInteiros = PrimeiroZero < 0 ? 0 : Inteiros - PrimeiroZero;
@@ -122,32 +127,37 @@ void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::s
   while (Fracao.size() > static_cast<size_t>(S.MinDecimais) && Fracao.back() == '0')
     Fracao.remove_suffix(1);
 
+  // Written in place at the end of Destino, within a size made for the worst case.
+  const size_t Zeros = Inteira.size() < static_cast<size_t>(S.MinInteiros)
+                           ? S.MinInteiros - Inteira.size()
+                           : 0;
+  const size_t Total = Zeros + Inteira.size();
+  const size_t Antes = Destino.size();
+  Destino.resize(Antes + static_cast<size_t>(S.Literais) + 2 + Total + Total / 3 + Fracao.size());
+  char* Saida = Destino.data() + Antes;
   for (const TPeca& P : S.Pecas) {
     switch (P.Tipo) {
-      case TPeca::Literal: Destino += P.Caractere; break;
+      case TPeca::Literal: *Saida++ = P.Caractere; break;
       case TPeca::Virgula:
-        if (!Fracao.empty()) Destino += ',';
+        if (!Fracao.empty()) *Saida++ = ',';
         break;
-      case TPeca::Fracao: Destino += Fracao; break;
+      case TPeca::Fracao: Saida = std::copy(Fracao.begin(), Fracao.end(), Saida); break;
       case TPeca::Inteira: {
-        if (Sinal && Magnitude != 0) Destino += '-';
-        const size_t Zeros = Inteira.size() < static_cast<size_t>(S.MinInteiros)
-                                 ? S.MinInteiros - Inteira.size()
-                                 : 0;
+        if (Sinal && Magnitude != 0) *Saida++ = '-';
         if (!S.Milhar) {
-          Destino.append(Zeros, '0');
-          Destino += Inteira;
+          Saida = std::fill_n(Saida, Zeros, '0');
+          Saida = std::copy(Inteira.begin(), Inteira.end(), Saida);
           break;
         }
-        const size_t Total = Zeros + Inteira.size();
         for (size_t I = 0; I < Total; ++I) {
-          if (I > 0 && (Total - I) % 3 == 0) Destino += '.';
-          Destino += I < Zeros ? '0' : Inteira[I - Zeros];
+          if (I > 0 && (Total - I) % 3 == 0) *Saida++ = '.';
+          *Saida++ = I < Zeros ? '0' : Inteira[I - Zeros];
         }
         break;
       }
     }
   }
+  Destino.resize(static_cast<size_t>(Saida - Destino.data()));
 }
 
 void TMascaraNumero::Formata(Currency Valor, std::string& Destino) const {

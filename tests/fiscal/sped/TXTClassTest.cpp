@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/base/Codificacao.h"
 #include "tests/fiscal/sped/AuxiliarSPED.h"
 
 namespace {
@@ -188,6 +189,28 @@ TEST(TXTClass, LinhasBufferGravaAsLinhasAoAtingirOLimite) {
   T.GravaBuffer();
   EXPECT_EQ(LeBytes(T.NomeArquivo()), "|A|\r\n|B|\r\n|C|\r\n");
   std::remove(T.NomeArquivo().c_str());
+}
+
+// Long buffers reach the file in blocks; no character may be cut between two.
+TEST(TXTClass, GravaBufferConverteTextoLongoSemCortarCaracteres) {
+  for (const size_t Prefixo : {0u, 4u, 6u}) {
+    SCOPED_TRACE(Prefixo);
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    T.AtribuiNomeArquivo(ArquivoTemporario("longo.txt"));
+    std::string Esperado;
+    std::vector<std::string> Linhas;
+    for (int I = 0; I < 3000; ++I) {
+      const std::string Linha = "|" + std::string(Prefixo, 'x') + "Ação São João Peças Ltda|";
+      T.AdicionaLinha(Linha, false);
+      Linhas.push_back(Linha);
+      Esperado += Utf8ParaWindows1252(Linha) + "\r\n";
+    }
+    EXPECT_EQ(T.Linhas(), Linhas);
+    T.GravaBuffer();
+    EXPECT_EQ(LeBytes(T.NomeArquivo()), Esperado);
+    std::remove(T.NomeArquivo().c_str());
+  }
 }
 
 TEST(TXTClass, GravaBufferAcrescentaEApagaArquivoRecomeca) {
