@@ -29,7 +29,6 @@ private:
     int MinInteiros = 0;
     int MinDecimais = 0;
     int MaxDecimais = 0;
-    int Literais = 0;
     bool Milhar = false;
     bool Vazia = true;
     std::vector<TPeca> Pecas;
