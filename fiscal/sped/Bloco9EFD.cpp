@@ -42,17 +42,17 @@ void TBloco9EFD::LimpaBloco() {
 }
 
 void TBloco9EFD::Escreve9001() {
-  EscreveLinha(CampoTexto("9001") + CampoInteiro(F9001.IND_MOV), F9990.QTD_LIN_9);
+  EscreveLinha(CampoRegistro("9001") + CampoInteiro(F9001.IND_MOV), F9990.QTD_LIN_9);
 }
 
 void TBloco9EFD::Escreve9900() {
   for (const TRegistro9900& R : F9900)
-    AdicionaLinha(CampoTexto("9900") + CampoTexto(R.REG_BLC) + CampoInteiro(R.QTD_REG_BLC));
+    AdicionaLinha(CampoRegistro("9900") + CampoTexto(R.REG_BLC) + CampoInteiro(R.QTD_REG_BLC));
   F9990.QTD_LIN_9 += static_cast<int64_t>(F9900.Count()) + 2;
 }
 
 void TBloco9EFD::Escreve9990() {
-  AdicionaLinha(CampoTexto("9990") + CampoInteiro(F9990.QTD_LIN_9));
+  AdicionaLinha(CampoRegistro("9990") + CampoInteiro(F9990.QTD_LIN_9));
 }
 
-void TBloco9EFD::Escreve9999() { AdicionaLinha(CampoTexto("9999") + CampoInteiro(F9999.QTD_LIN)); }
+void TBloco9EFD::Escreve9999() { AdicionaLinha(CampoRegistro("9999") + CampoInteiro(F9999.QTD_LIN)); }

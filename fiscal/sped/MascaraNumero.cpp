@@ -1,6 +1,9 @@
 #include "fiscal/sped/MascaraNumero.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -43,19 +46,15 @@ std::vector<std::string_view> Secoes(std::string_view Mascara) {
   return Partes;
 }
 
-// The magnitude rounded half away from zero at Decimais, in units of 10^-Decimais.
-unsigned __int128 Arredonda(Currency Valor, int Decimais) {
+// The magnitude rounded half away from zero at Decimais (4 at most), in
+// units of 10^-Decimais.
+uint64_t Arredonda(Currency Valor, int Decimais) {
+  static constexpr uint64_t Divisores[] = {10000, 1000, 100, 10, 1};
   const int64_t Unidades = Valor.Unidades();
   const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
                                          : static_cast<uint64_t>(Unidades);
-  if (Decimais >= 4) {
-    unsigned __int128 Magnitude = Absoluto;
-    for (int Casas = 4; Casas < Decimais; ++Casas) Magnitude *= 10;
-    return Magnitude;
-  }
-  uint64_t Divisor = 1;
-  for (int Casas = Decimais; Casas < 4; ++Casas) Divisor *= 10;
-  return (Absoluto + Divisor / 2) / Divisor;
+  const uint64_t Divisor = Divisores[Decimais];
+  return Absoluto / Divisor + (Absoluto % Divisor >= (Divisor + 1) / 2);
 }
 
 }  // namespace
@@ -69,13 +68,14 @@ TMascaraNumero::TSecao TMascaraNumero::Analisa(std::string_view Secao) {
   S.Vazia = Secao.empty();
   int Inteiros = 0, PrimeiroZero = -1;
   bool Ponto = false, InteiraEscrita = false, FracaoEscrita = false;
+  const auto Literal = [&](char C) { S.Pecas.push_back({TPeca::Literal, C}); };
   const auto EscreveInteira = [&] {
     if (!InteiraEscrita) S.Pecas.push_back({TPeca::Inteira, 0});
     InteiraEscrita = true;
   };
-  PercorreMascara(Secao, [&](char C, bool Literal) {
-    if (Literal) {
-      S.Pecas.push_back({TPeca::Literal, C});
+  PercorreMascara(Secao, [&](char C, bool EntreAspas) {
+    if (EntreAspas) {
+      Literal(C);
     } else if (C == '0' || C == '#') {
       if (!Ponto) {
         if (C == '0' && PrimeiroZero < 0) PrimeiroZero = Inteiros;
@@ -95,7 +95,7 @@ TMascaraNumero::TSecao TMascaraNumero::Analisa(std::string_view Secao) {
     } else if (C == ',') {
       S.Milhar = true;
     } else {
-      S.Pecas.push_back({TPeca::Literal, C});
+      Literal(C);
     }
   });
   S.MinInteiros = PrimeiroZero < 0 ? 0 : Inteiros - PrimeiroZero;
@@ -105,35 +105,36 @@ TMascaraNumero::TSecao TMascaraNumero::Analisa(std::string_view Secao) {
 // The integer digits go where the first integer placeholder stands, the
 // decimals where the first decimal placeholder stands; literals stay put.
 void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::string& Destino) {
-  const unsigned __int128 Magnitude = Arredonda(Valor, S.MaxDecimais);
-  char Digitos[48];
-  char* const Fim = Digitos + sizeof Digitos;
-  char* Inicio = Fim;
-  if (Magnitude <= UINT64_MAX) {
-    for (uint64_t M = static_cast<uint64_t>(Magnitude); M > 0; M /= 10)
-      *--Inicio = static_cast<char>('0' + M % 10);
-  } else {
-    for (unsigned __int128 M = Magnitude; M > 0; M /= 10)
-      *--Inicio = static_cast<char>('0' + static_cast<int>(M % 10));
-  }
-  while (Fim - Inicio < S.MaxDecimais) *--Inicio = '0';
-  const std::string_view Inteira(Inicio, static_cast<size_t>(Fim - Inicio - S.MaxDecimais));
-  std::string_view Fracao(Fim - S.MaxDecimais, static_cast<size_t>(S.MaxDecimais));
-  while (Fracao.size() > static_cast<size_t>(S.MinDecimais) && Fracao.back() == '0')
+  // An amount has 4 decimals: further ones are zeros.
+  const int Casas = std::min(S.MaxDecimais, 4);
+  const uint64_t Magnitude = Arredonda(Valor, Casas);
+  // The significant digits, at least as many as the decimals (zeros before).
+  char Digitos[24];
+  char* Inicio = Digitos + Casas;
+  char* const Fim = Magnitude == 0 ? Inicio : std::to_chars(Inicio, std::end(Digitos), Magnitude).ptr;
+  for (int I = static_cast<int>(Fim - Inicio); I < Casas; ++I) *--Inicio = '0';
+  const std::string_view Inteira(Inicio, static_cast<size_t>(Fim - Inicio - Casas));
+  std::string_view Fracao(Fim - Casas, static_cast<size_t>(Casas));
+  const size_t ZerosFinais = static_cast<size_t>(std::max(S.MinDecimais - Casas, 0));
+  while (ZerosFinais == 0 && Fracao.size() > static_cast<size_t>(S.MinDecimais) &&
+         Fracao.back() == '0')
     Fracao.remove_suffix(1);
 
+  const size_t Zeros = Inteira.size() < static_cast<size_t>(S.MinInteiros)
+                           ? S.MinInteiros - Inteira.size()
+                           : 0;
   for (const TPeca& P : S.Pecas) {
     switch (P.Tipo) {
       case TPeca::Literal: Destino += P.Caractere; break;
       case TPeca::Virgula:
         if (!Fracao.empty()) Destino += ',';
         break;
-      case TPeca::Fracao: Destino += Fracao; break;
+      case TPeca::Fracao:
+        Destino += Fracao;
+        Destino.append(ZerosFinais, '0');
+        break;
       case TPeca::Inteira: {
         if (Sinal && Magnitude != 0) Destino += '-';
-        const size_t Zeros = Inteira.size() < static_cast<size_t>(S.MinInteiros)
-                                 ? S.MinInteiros - Inteira.size()
-                                 : 0;
         if (!S.Milhar) {
           Destino.append(Zeros, '0');
           Destino += Inteira;
@@ -158,7 +159,7 @@ void TMascaraNumero::Formata(Currency Valor, std::string& Destino) const {
     Secao = &FSecoes[1];
     Sinal = false;
   }
-  if (FSecoes.size() > 2 && !FSecoes[2].Vazia && Arredonda(Valor, Secao->MaxDecimais) == 0)
+  if (FSecoes.size() > 2 && !FSecoes[2].Vazia && Arredonda(Valor, std::min(Secao->MaxDecimais, 4)) == 0)
     return Escreve(FSecoes[2], Currency(), false, Destino);
   Escreve(*Secao, Valor, Sinal, Destino);
 }

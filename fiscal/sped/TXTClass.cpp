@@ -73,22 +73,47 @@ void TVEZuTXTClass::AtribuiNomeArquivo(const std::string& Valor) {
 }
 
 const TMascaraNumero& TVEZuTXTClass::MascaraLida(std::string_view Texto) const {
+  if (FUltimaMascara && FUltimaMascara->Texto() == Texto) return *FUltimaMascara;
   for (const auto& M : FMascaras)
-    if (M->Texto() == Texto) return *M;
-  return *FMascaras.emplace_back(std::make_unique<TMascaraNumero>(Texto));
+    if (M->Texto() == Texto) return *(FUltimaMascara = M.get());
+  return *(FUltimaMascara = FMascaras.emplace_back(std::make_unique<TMascaraNumero>(Texto)).get());
+}
+
+std::vector<std::string> TVEZuTXTClass::Linhas() const {
+  std::vector<std::string> Resultado;
+  Resultado.reserve(FFimLinhas.size());
+  size_t Inicio = 0;
+  for (const size_t Fim : FFimLinhas) {
+    Resultado.emplace_back(FLinhas, Inicio, Fim - Inicio);
+    Inicio = Fim + 2;
+  }
+  return Resultado;
+}
+
+void TVEZuTXTClass::LimpaLinhas() {
+  FLinhas.clear();
+  FFimLinhas.clear();
 }
 
 int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) {
   const std::string_view Conteudo = TrimString ? Aparado(Linha) : Linha;
   if (Conteudo.empty()) return -1;
-  std::string Texto;
-  Texto.reserve(Conteudo.size() + (FechaDelimitador ? Delimitador.size() : 0));
-  Texto += Conteudo;
-  if (FechaDelimitador) Texto += Delimitador;
-  FLinhas.push_back(std::move(Texto));
-  const int Indice = static_cast<int>(FLinhas.size()) - 1;
-  if (FLinhasBuffer > 0 && FLinhas.size() >= static_cast<size_t>(FLinhasBuffer)) GravaBuffer();
+  FLinhas += Conteudo;
+  if (FechaDelimitador) FLinhas += Delimitador;
+  FFimLinhas.push_back(FLinhas.size());
+  FLinhas += "\r\n";
+  const int Indice = static_cast<int>(FFimLinhas.size()) - 1;
+  if (FLinhasBuffer > 0 && FFimLinhas.size() >= static_cast<size_t>(FLinhasBuffer)) GravaBuffer();
   return Indice;
+}
+
+// Room for the fields of a long line, so that it grows without reallocating.
+std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
+  std::string Campo;
+  Campo.reserve(256);
+  Campo += Delimitador;
+  Campo += Registro;
+  return Campo;
 }
 
 std::string TVEZuTXTClass::CampoTexto(std::string_view Valor, int Tamanho, char Preenche,
@@ -214,24 +239,28 @@ void TVEZuTXTClass::GravaBuffer() {
     FSaida.clear();
   };
   FSaida.clear();
-  for (const std::string& Linha : FLinhas) {
-    AcrescentaWindows1252(FSaida, Linha);
-    FSaida += "\r\n";
-    if (FSaida.size() >= TamanhoBloco) Entrega();
+  const auto Continuacao = [&](size_t Pos) {
+    return (static_cast<unsigned char>(FLinhas[Pos]) & 0xC0) == 0x80;
+  };
+  // Blocks end where a character starts.
+  for (size_t Inicio = 0, Fim; Inicio < FLinhas.size(); Inicio = Fim) {
+    Fim = std::min(Inicio + TamanhoBloco, FLinhas.size());
+    while (Fim < FLinhas.size() && Inicio + TamanhoBloco - Fim < 3 && Continuacao(Fim)) --Fim;
+    AcrescentaWindows1252(FSaida, std::string_view(FLinhas).substr(Inicio, Fim - Inicio));
+    Entrega();
   }
-  Entrega();
   if (std::fflush(FArquivo.get()) != 0) {
     const int Erro = errno;
     FechaArquivo();
     FalhaArquivo("gravar", FNomeArquivo, Erro);
   }
-  if (FLinhasBuffer > 0) FLinhas.clear();
+  if (FLinhasBuffer > 0) LimpaLinhas();
 }
 
 void TVEZuTXTClass::FechaArquivo() { FArquivo.reset(); }
 
 void TVEZuTXTClass::ApagaArquivo() {
-  FLinhas.clear();
+  LimpaLinhas();
   FechaArquivo();
   if (!FNomeArquivo.empty() && std::remove(FNomeArquivo.c_str()) != 0 && errno != ENOENT)
     FalhaArquivo("apagar", FNomeArquivo);

@@ -49,13 +49,16 @@ public:
   int LinhasBuffer() const { return FLinhasBuffer; }
   void AtribuiLinhasBuffer(int Valor) { FLinhasBuffer = Valor < 0 ? 0 : Valor; }
 
-  const std::vector<std::string>& Linhas() const { return FLinhas; }
-  void LimpaLinhas() { FLinhas.clear(); }
+  // The lines in the buffer.
+  std::vector<std::string> Linhas() const;
+  void LimpaLinhas();
 
   // The line's index in the buffer, or -1 when it is empty and not added.
   int AdicionaLinha(std::string_view Linha, bool FechaDelimitador = true);
 
-  // Each field starts with the delimiter; a line is the concatenation of its fields.
+  // Each field starts with the delimiter; a line is the concatenation of its
+  // fields, the first one the register code.
+  std::string CampoRegistro(std::string_view Registro) const;
   std::string CampoTexto(std::string_view Valor, int Tamanho = 0, char Preenche = '0',
                          bool Nulo = false) const;
   std::string CampoInteiro(int64_t Valor, int Tamanho = 0, bool Nulo = false,
@@ -89,8 +92,12 @@ private:
 
   std::string FNomeArquivo;
   int FLinhasBuffer = 0;
-  std::vector<std::string> FLinhas;
+  // The buffer's lines in one text, each followed by CR LF; FFimLinhas holds
+  // where each line ends, before its CR LF.
+  std::string FLinhas;
+  std::vector<size_t> FFimLinhas;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> FArquivo{nullptr, &std::fclose};
   std::string FSaida;  // the buffer's bytes in the file's code page
   mutable std::vector<std::unique_ptr<TMascaraNumero>> FMascaras;
+  mutable const TMascaraNumero* FUltimaMascara = nullptr;
 };

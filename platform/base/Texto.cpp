@@ -95,7 +95,12 @@ bool Valido(std::string_view Texto) {
 
 size_t Tamanho(std::string_view Texto) {
   size_t N = 0;
-  for (size_t Pos = 0; Pos < Texto.size(); ++N) Decodifica(Texto, Pos);
+  for (size_t Pos = 0; Pos < Texto.size(); ++N) {
+    if (static_cast<unsigned char>(Texto[Pos]) < 0x80)
+      ++Pos;
+    else
+      Decodifica(Texto, Pos);
+  }
   return N;
 }
 

@@ -53,7 +53,7 @@ void TBloco_0::WriteRegistro0000() {
              "(0-0000) ENTIDADE: O código do município \"%s\" digitado é inválido!",
              {std::to_string(R.COD_MUN)});
   const std::string Recibo = R.TIPO_ESCRIT == teRetificadora ? R.NUM_REC_ANTERIOR : "";
-  Escreve(CampoTexto("0000") + CampoTexto(CodVerToStr(R.COD_VER)) +
+  Escreve(CampoRegistro("0000") + CampoTexto(CodVerToStr(R.COD_VER)) +
           CampoTexto(Codigo(TiposEscrit, R.TIPO_ESCRIT)) +
           CampoTexto(Codigo(IndicadoresSitEsp, R.IND_SIT_ESP)) + CampoTexto(Recibo) +
           CampoData(R.DT_INI) + CampoData(R.DT_FIN) + CampoTexto(R.NOME) + CampoTexto(R.CNPJ) +
@@ -83,7 +83,7 @@ void TBloco_0::WriteRegistro0100() {
                "(0-0100) CONTADOR %s: O código do município \"%s\" digitado é inválido!",
                {R.NOME, std::to_string(R.COD_MUN)});
     Confere(!R.NOME.empty(), "(0-0100) CONTADOR: O nome do contabilista/escritório é obrigatório!");
-    return CampoTexto("0100") + CampoTexto(R.NOME) + CampoTexto(R.CPF) + CampoTexto(R.CRC) +
+    return CampoRegistro("0100") + CampoTexto(R.NOME) + CampoTexto(R.CPF) + CampoTexto(R.CRC) +
            CampoTexto(R.CNPJ) + CampoTexto(R.CEP, 8) + CampoTexto(R.END) + CampoTexto(R.NUM) +
            CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO) + CampoTexto(R.FONE, 10) +
            CampoTexto(R.FAX, 10, '0', true) + CampoTexto(R.EMAIL) + CampoInteiro(R.COD_MUN, 7);
@@ -96,7 +96,7 @@ void TBloco_0::WriteRegistro0110() {
   const TRegistro0110& R = FAbertura.Registro0110;
   const bool Cumulativo = R.COD_INC_TRIB == citCumulativo;
   const bool SemAproCred = Cumulativo && F0000.COD_VER > vlVersao001;
-  std::string Linha = CampoTexto("0110") + CampoTexto(Codigo(IncidenciasTrib, R.COD_INC_TRIB)) +
+  std::string Linha = CampoRegistro("0110") + CampoTexto(Codigo(IncidenciasTrib, R.COD_INC_TRIB)) +
                       CampoTexto(SemAproCred ? "" : Codigo(AproCreds, R.IND_APRO_CRED)) +
                       CampoTexto(Codigo(TiposCont, R.COD_TIPO_CONT));
   if (F0000.COD_VER >= vlVersao003) {
@@ -109,7 +109,7 @@ void TBloco_0::WriteRegistro0110() {
   const bool NaoCumulativo = R.COD_INC_TRIB == citNaoCumulativo || R.COD_INC_TRIB == citAmbos;
   if (!NaoCumulativo || R.IND_APRO_CRED != iacRateioProporcional) return;
   const TRegistro0111& R0111 = R.Registro0111;
-  Escreve(CampoTexto("0111") + CampoValor(R0111.REC_BRU_NCUM_TRIB_MI) +
+  Escreve(CampoRegistro("0111") + CampoValor(R0111.REC_BRU_NCUM_TRIB_MI) +
           CampoValor(R0111.REC_BRU_NCUM_NT_MI) + CampoValor(R0111.REC_BRU_NCUM_EXP) +
           CampoValor(R0111.REC_BRU_CUM) + CampoValor(R0111.REC_BRU_TOTAL));
   FContadores["0111"] = 1;
@@ -119,7 +119,7 @@ void TBloco_0::WriteRegistro0140() {
   EscreveLista(
       "0140", FAbertura.Registro0140,
       [&](const TRegistro0140& R) {
-        return CampoTexto("0140") + CampoTexto(R.COD_EST) + CampoTexto(R.NOME) +
+        return CampoRegistro("0140") + CampoTexto(R.COD_EST) + CampoTexto(R.NOME) +
                CampoTexto(R.CNPJ) + CampoTexto(R.UF) + CampoTexto(R.IE) +
                CampoInteiro(R.COD_MUN, 7) + CampoTexto(R.IM) + CampoTexto(R.SUFRAMA);
       },
@@ -133,7 +133,7 @@ void TBloco_0::WriteRegistro0140() {
 
 void TBloco_0::WriteRegistro0145(const TRegistro0145& R) {
   if (R.COD_INC_TRIB.empty()) return;
-  Escreve(CampoTexto("0145") + CampoTexto(R.COD_INC_TRIB) + CampoValor(R.VL_REC_TOT) +
+  Escreve(CampoRegistro("0145") + CampoTexto(R.COD_INC_TRIB) + CampoValor(R.VL_REC_TOT) +
           CampoValor(R.VL_REC_ATIV) + CampoValor(R.VL_REC_DEMAIS_ATIV) + CampoTexto(R.INFO_COMPL));
   ++FContadores["0145"];
 }
@@ -148,7 +148,7 @@ void TBloco_0::WriteRegistro0150(const TRegistro0140& Estabelecimento) {
                  {R.COD_PART, R.NOME, R.CPF});
     Confere(!R.NOME.empty(), "(0-0150) O nome do participante é obrigatório!");
     const std::string Municipio = EhBrasil(R.COD_PAIS) ? CampoInteiro(R.COD_MUN, 7) : Delimitador;
-    return CampoTexto("0150") + CampoTexto(R.COD_PART) + CampoTexto(R.NOME) +
+    return CampoRegistro("0150") + CampoTexto(R.COD_PART) + CampoTexto(R.NOME) +
            CampoTexto(R.COD_PAIS) + CampoTexto(R.CNPJ) + CampoTexto(R.CPF) + CampoTexto(R.IE) +
            Municipio + CampoTexto(R.SUFRAMA) + CampoTexto(R.END) + CampoTexto(R.NUM) +
            CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO);
@@ -157,7 +157,7 @@ void TBloco_0::WriteRegistro0150(const TRegistro0140& Estabelecimento) {
 
 void TBloco_0::WriteRegistro0190(const TRegistro0140& Estabelecimento) {
   EscreveLista("0190", Estabelecimento.Registro0190, [&](const TRegistro0190& R) {
-    return CampoTexto("0190") + CampoTexto(R.UNID) + CampoTexto(R.DESCR);
+    return CampoRegistro("0190") + CampoTexto(R.UNID) + CampoTexto(R.DESCR);
   });
 }
 
@@ -168,7 +168,7 @@ void TBloco_0::WriteRegistro0200(const TRegistro0140& Estabelecimento) {
         if (!R.COD_GEN.empty())
           ConfereFmt(ConfereCodGenero(R.COD_GEN),
                      "(0-0200) O código do gênero \"%s\" digitado é inválido!", {R.COD_GEN});
-        return CampoTexto("0200") + CampoTexto(R.COD_ITEM) + CampoTexto(R.DESCR_ITEM) +
+        return CampoRegistro("0200") + CampoTexto(R.COD_ITEM) + CampoTexto(R.DESCR_ITEM) +
                CampoTexto(R.COD_BARRA) + CampoTexto(R.COD_ANT_ITEM) + CampoTexto(R.UNID_INV) +
                CampoTexto(Codigo(TiposItem, R.TIPO_ITEM)) + CampoTexto(R.COD_NCM) +
                CampoTexto(R.EX_IPI) + CampoTexto(R.COD_GEN) + CampoTexto(R.COD_LST) +
@@ -176,12 +176,12 @@ void TBloco_0::WriteRegistro0200(const TRegistro0140& Estabelecimento) {
       },
       [&](const TRegistro0200& R) {
         if (!Utf8::Apara(R.Registro0206.COD_COMB).empty()) {
-          Escreve(CampoTexto("0206") + CampoTexto(R.Registro0206.COD_COMB));
+          Escreve(CampoRegistro("0206") + CampoTexto(R.Registro0206.COD_COMB));
           ++FContadores["0206"];
         }
         const TRegistro0208& R0208 = R.Registro0208;
         if (R0208.COD_TAB == ctSemTabela) return;
-        Escreve(CampoTexto("0208") + CampoTexto(Codigo(Tabelas0208, R0208.COD_TAB)) +
+        Escreve(CampoRegistro("0208") + CampoTexto(Codigo(Tabelas0208, R0208.COD_TAB)) +
                 CampoTexto(R0208.COD_GRU) + CampoTexto(R0208.MARCA_COM));
         ++FContadores["0208"];
       });

@@ -64,13 +64,13 @@ void TBloco_1::GravaRegistro1010() {
   EscreveLista(
       "1010", FAbertura.Registro1010,
       [&](const TRegistro1010& R) {
-        return CampoTexto("1010") + CampoTexto(R.NUM_PROC) + CampoTexto(R.ID_SEC_JUD) +
+        return CampoRegistro("1010") + CampoTexto(R.NUM_PROC) + CampoTexto(R.ID_SEC_JUD) +
                CampoTexto(R.ID_VARA) + CampoInteiro(R.IND_NAT_ACAO, 2) +
                CampoTexto(R.DESC_DEC_JUD) + CampoData(R.DT_SENT_JUD);
       },
       [&](const TRegistro1010& R) {
         EscreveLista("1011", R.Registro1011, [&](const TRegistro1011& F) {
-          return CampoTexto("1011") + CampoTexto(F.REG_REF) + CampoTexto(F.CHAVE_DOC) +
+          return CampoRegistro("1011") + CampoTexto(F.REG_REF) + CampoTexto(F.CHAVE_DOC) +
                  CampoTexto(F.COD_PART) + CampoTexto(F.COD_ITEM) + CampoData(F.DT_OPER) +
                  CampoValor(F.VL_OPER) +
                  CamposTributo(*this, F.CST_PIS, F.VL_BC_PIS, F.ALIQ_PIS, F.VL_PIS) +
@@ -86,14 +86,14 @@ void TBloco_1::GravaRegistro1010() {
 
 void TBloco_1::GravaRegistro1020() {
   EscreveLista("1020", FAbertura.Registro1020, [&](const TRegistro1020& R) {
-    return CampoTexto("1020") + CampoTexto(R.NUM_PROC) + CampoInteiro(R.IND_NAT_ACAO, 2) +
+    return CampoRegistro("1020") + CampoTexto(R.NUM_PROC) + CampoInteiro(R.IND_NAT_ACAO, 2) +
            CampoData(R.DT_DEC_ADM);
   });
 }
 
 void TBloco_1::GravaRegistro1050() {
   EscreveLista("1050", FAbertura.Registro1050, [&](const TRegistro1050& R) {
-    return CampoTexto("1050") + CampoData(R.DT_REF) +
+    return CampoRegistro("1050") + CampoData(R.DT_REF) +
            CampoTexto(TabCodAjBaseCalcContribToStr(R.IND_AJ_BC)) + CampoTexto(R.CNPJ, 14) +
            CamposValor(*this, {R.VL_AJ_TOT, R.VL_AJ_CST01, R.VL_AJ_CST02, R.VL_AJ_CST03,
                                R.VL_AJ_CST04, R.VL_AJ_CST05, R.VL_AJ_CST06, R.VL_AJ_CST07,
@@ -119,7 +119,7 @@ void TBloco_1::GravaRegistro1100() {
             [&](const TRegistro1101& F) {
               if (!F.Registro1102 || !CreditoRateado(F.CST_PIS)) return;
               const TRegistro1102& C = *F.Registro1102;
-              Escreve(CampoTexto("1102") + CampoDecimalOpcional(C.VL_CRED_PIS_TRIB_MI, 2) +
+              Escreve(CampoRegistro("1102") + CampoDecimalOpcional(C.VL_CRED_PIS_TRIB_MI, 2) +
                       CampoDecimalOpcional(C.VL_CRED_PIS_NT_MI, 2) +
                       CampoDecimalOpcional(C.VL_CRED_PIS_EXP, 2));
               ++FContadores["1102"];
@@ -131,14 +131,14 @@ void TBloco_1::GravaRegistro1200() {
   EscreveLista(
       "1200", FAbertura.Registro1200,
       [&](const TRegistro1200& R) {
-        return CampoTexto("1200") + CampoInteiro(R.PER_APUR_ANT, 6) + CampoTexto(R.NAT_CONT_REC) +
+        return CampoRegistro("1200") + CampoInteiro(R.PER_APUR_ANT, 6) + CampoTexto(R.NAT_CONT_REC) +
                CamposValor(*this, {R.VL_CONT_APUR, R.VL_CRED_PIS_DESC, R.VL_CONT_DEV,
                                    R.VL_OUT_DED, R.VL_CONT_EXT, R.VL_MUL, R.VL_JUR}) +
                CampoData(R.DT_RECOL);
       },
       [&](const TRegistro1200& R) {
         EscreveLista("1210", R.Registro1210, [&](const TRegistro1210& F) {
-          return CampoTexto("1210") + CampoTexto(F.CNPJ) + CampoTexto(CstPisParaCodigo(F.CST_PIS)) +
+          return CampoRegistro("1210") + CampoTexto(F.CNPJ) + CampoTexto(CstPisParaCodigo(F.CST_PIS)) +
                  CampoTexto(F.COD_PART) + CampoData(F.DT_OPER) +
                  CamposValor(*this, {F.VL_OPER, F.VL_BC_PIS, F.ALIQ_PIS, F.VL_PIS}) +
                  CampoTexto(F.COD_CTA) + CampoTexto(F.DESC_COMPL);
@@ -170,7 +170,7 @@ void TBloco_1::GravaRegistro1500() {
             [&](const TRegistro1501& F) {
               if (!F.Registro1502 || !CreditoRateado(F.CST_COFINS)) return;
               const TRegistro1502& C = *F.Registro1502;
-              Escreve(CampoTexto("1502") + CampoDecimalOpcional(C.VL_CRED_COFINS_TRIB_MI, 2) +
+              Escreve(CampoRegistro("1502") + CampoDecimalOpcional(C.VL_CRED_COFINS_TRIB_MI, 2) +
                       CampoDecimalOpcional(C.VL_CRED_COFINS_NT_MI, 2) +
                       CampoDecimalOpcional(C.VL_CRED_COFINS_EXP, 2));
               ++FContadores["1502"];
@@ -182,14 +182,14 @@ void TBloco_1::GravaRegistro1600() {
   EscreveLista(
       "1600", FAbertura.Registro1600,
       [&](const TRegistro1600& R) {
-        return CampoTexto("1600") + CampoInteiro(R.PER_APUR_ANT, 6) + CampoTexto(R.NAT_CONT_REC) +
+        return CampoRegistro("1600") + CampoInteiro(R.PER_APUR_ANT, 6) + CampoTexto(R.NAT_CONT_REC) +
                CamposValor(*this, {R.VL_CONT_APUR, R.VL_CRED_COFINS_DESC, R.VL_CONT_DEV,
                                    R.VL_OUT_DED, R.VL_CONT_EXT, R.VL_MUL, R.VL_JUR}) +
                CampoData(R.DT_RECOL);
       },
       [&](const TRegistro1600& R) {
         EscreveLista("1610", R.Registro1610, [&](const TRegistro1610& F) {
-          return CampoTexto("1610") + CampoTexto(F.CNPJ) +
+          return CampoRegistro("1610") + CampoTexto(F.CNPJ) +
                  CampoTexto(CstCofinsParaCodigo(F.CST_COFINS)) + CampoTexto(F.COD_PART) +
                  CampoData(F.DT_OPER) + CampoValor(F.VL_OPER) + CampoDecimal(F.VL_BC_COFINS, 3) +
                  CampoDecimal(F.ALIQ_COFINS, 4) + CampoValor(F.VL_COFINS) +
@@ -210,14 +210,14 @@ void TBloco_1::GravaRegistro1800() {
   EscreveLista(
       "1800", FAbertura.Registro1800,
       [&](const TRegistro1800& R) {
-        return CampoTexto("1800") + CampoTexto(R.INC_IMOB) +
+        return CampoRegistro("1800") + CampoTexto(R.INC_IMOB) +
                CamposValor(*this, {R.REC_RECEB_RET, R.REC_FIN_RET, R.BC_FIN_RET, R.ALIQ_RET_FIN,
                                    R.VL_REC_UNI}) +
                CampoData(R.DT_REC_UNI) + CampoTexto(R.COD_REC);
       },
       [&](const TRegistro1800& R) {
         EscreveLista("1809", R.Registro1809, [&](const TRegistro1809& F) {
-          return CampoTexto("1809") + CampoTexto(F.NUM_PROC) +
+          return CampoRegistro("1809") + CampoTexto(F.NUM_PROC) +
                  CampoTexto(IndProcParaCodigo(F.IND_PROC));
         });
       });
@@ -225,7 +225,7 @@ void TBloco_1::GravaRegistro1800() {
 
 void TBloco_1::GravaRegistro1900() {
   EscreveLista("1900", FAbertura.Registro1900, [&](const TRegistro1900& R) {
-    return CampoTexto("1900") + CampoTexto(R.CNPJ) + CampoTexto(R.COD_MOD) + CampoTexto(R.SER) +
+    return CampoRegistro("1900") + CampoTexto(R.CNPJ) + CampoTexto(R.COD_MOD) + CampoTexto(R.SER) +
            CampoTexto(R.SUB_SER) + CampoTexto(CodSitFToStr(R.COD_SIT)) +
            CampoValor(R.VL_TOT_REC) + CampoInteiro(R.QUANT_DOC) +
            CampoTexto(CstPisParaCodigo(R.CST_PIS)) + CampoTexto(CstCofinsParaCodigo(R.CST_COFINS)) +
@@ -235,7 +235,7 @@ void TBloco_1::GravaRegistro1900() {
 
 std::string TBloco_1::LinhaControleCredito(std::string_view Registro,
                                            const TControleCredito& R) const {
-  return CampoTexto(Registro) + CampoInteiro(R.PER_APU_CRED, 6) + CampoInteiro(R.ORIG_CRED, 2) +
+  return CampoRegistro(Registro) + CampoInteiro(R.PER_APU_CRED, 6) + CampoInteiro(R.ORIG_CRED, 2) +
          CampoTexto(R.CNPJ_SUC) + CampoInteiro(R.COD_CRED, 3) +
          CamposValor(*this, {R.VL_CRED_APU, R.VL_CRED_EXT_APU, R.VL_TOT_CRED_APU,
                              R.VL_CRED_DESC_PA_ANT, R.VL_CRED_PER_PA_ANT, R.VL_CRED_DCOMP_PA_ANT,
@@ -247,7 +247,7 @@ std::string TBloco_1::LinhaControleCredito(std::string_view Registro,
 std::string TBloco_1::LinhaDocumentoCredito(std::string_view Registro,
                                             const TDocumentoCreditoExtemporaneo& R,
                                             const std::string& CamposContribuicao) const {
-  return CampoTexto(Registro) + CampoTexto(R.COD_PART) + CampoTexto(R.COD_ITEM) +
+  return CampoRegistro(Registro) + CampoTexto(R.COD_PART) + CampoTexto(R.COD_ITEM) +
          CampoTexto(R.COD_MOD) + CampoTexto(R.SER) + CampoTexto(R.SUB_SER) +
          CampoInteiro(R.NUM_DOC) + CampoData(R.DT_OPER) + CampoTexto(R.CHV_NFE) +
          CampoValor(R.VL_OPER) + CampoInteiro(R.CFOP, 4) + CampoTexto(R.NAT_BC_CRED) +
@@ -258,12 +258,12 @@ std::string TBloco_1::LinhaDocumentoCredito(std::string_view Registro,
 
 std::string TBloco_1::LinhaUtilizacaoCredito(std::string_view Registro,
                                              const TUtilizacaoCredito& R) const {
-  return CampoTexto(Registro) + CampoInteiro(R.PER_APU_CRED, 6) + CampoInteiro(R.ORIG_CRED, 2) +
+  return CampoRegistro(Registro) + CampoInteiro(R.PER_APU_CRED, 6) + CampoInteiro(R.ORIG_CRED, 2) +
          CampoInteiro(R.COD_CRED, 3) + CampoValor(R.VL_CRED);
 }
 
 std::string TBloco_1::LinhaRetencao(std::string_view Registro, const TRetencaoFonte& R) const {
-  return CampoTexto(Registro) + CampoInteiro(R.IND_NAT_RET, 2) + CampoInteiro(R.PR_REC_RET, 6) +
+  return CampoRegistro(Registro) + CampoInteiro(R.IND_NAT_RET, 2) + CampoInteiro(R.PR_REC_RET, 6) +
          CamposValor(*this, {R.VL_RET_APU, R.VL_RET_DED, R.VL_RET_PER, R.VL_RET_DCOMP, R.SLD_RET});
 }
 

@@ -36,7 +36,7 @@ void TBloco_A::GravaRegistroA010() {
   for (TRegistroA010& R : FAbertura.RegistroA010) {
     ConfereFmt(ConfereCNPJ(R.CNPJ), "(A-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!",
                {R.CNPJ});
-    Escreve(CampoTexto("A010") + CampoTexto(R.CNPJ, 14));
+    Escreve(CampoRegistro("A010") + CampoTexto(R.CNPJ, 14));
     for (TRegistroA100& Documento : R.RegistroA100) GravaRegistroA100(Documento);
     FContadores["A100"] += static_cast<int>(R.RegistroA100.Count());
     R.RegistroA100 = {};
@@ -53,7 +53,7 @@ void TBloco_A::GravaRegistroA100(TRegistroA100& R) {
     R.IND_PGTO = ipNenhum;
   }
   const auto Valor = [&](const TNumeroOpcional& V) { return CampoNumero(V, Cancelado); };
-  Escreve(CampoTexto("A100") + CampoTexto(Codigo(IndicadoresOper, R.IND_OPER)) +
+  Escreve(CampoRegistro("A100") + CampoTexto(Codigo(IndicadoresOper, R.IND_OPER)) +
           CampoTexto(Codigo(IndicadoresEmit, R.IND_EMIT)) + CampoTexto(R.COD_PART) +
           CampoInteiro(R.COD_SIT, 2) + CampoTexto(R.SER) + CampoTexto(R.SUB) +
           CampoTexto(R.NUM_DOC) + CampoTexto(R.CHV_NFSE) + CampoData(R.DT_DOC) +
@@ -73,20 +73,20 @@ std::string TBloco_A::CampoNumero(const TNumeroOpcional& Valor, bool VazioQuando
 
 void TBloco_A::GravaRegistroA110(const TRegistroA100& Documento) {
   EscreveLista("A110", Documento.RegistroA110, [&](const TRegistroA110& R) {
-    return CampoTexto("A110") + CampoTexto(R.COD_INF) + CampoTexto(R.TXT_COMPL);
+    return CampoRegistro("A110") + CampoTexto(R.COD_INF) + CampoTexto(R.TXT_COMPL);
   });
 }
 
 void TBloco_A::GravaRegistroA111(const TRegistroA100& Documento) {
   EscreveLista("A111", Documento.RegistroA111, [&](const TRegistroA111& R) {
-    return CampoTexto("A111") + CampoTexto(R.NUM_PROC) +
+    return CampoRegistro("A111") + CampoTexto(R.NUM_PROC) +
            CampoTexto(IndProcParaCodigo(R.IND_PROC));
   });
 }
 
 void TBloco_A::GravaRegistroA120(const TRegistroA100& Documento) {
   EscreveLista("A120", Documento.RegistroA120, [&](const TRegistroA120& R) {
-    return CampoTexto("A120") + CampoNumero(R.VL_TOT_SERV) +
+    return CampoRegistro("A120") + CampoNumero(R.VL_TOT_SERV) +
            CampoNumero(R.VL_BC_PIS) + CampoNumero(R.VL_PIS_IMP) +
            CampoData(R.DT_PAG_PIS) + CampoNumero(R.VL_BC_COFINS) +
            CampoNumero(R.VL_COFINS_IMP) + CampoData(R.DT_PAG_COFINS) +
@@ -96,7 +96,7 @@ void TBloco_A::GravaRegistroA120(const TRegistroA100& Documento) {
 
 void TBloco_A::GravaRegistroA170(const TRegistroA100& Documento) {
   EscreveLista("A170", Documento.RegistroA170, [&](const TRegistroA170& R) {
-    return CampoTexto("A170") + CampoInteiro(R.NUM_ITEM) + CampoTexto(R.COD_ITEM) +
+    return CampoRegistro("A170") + CampoInteiro(R.NUM_ITEM) + CampoTexto(R.COD_ITEM) +
            CampoTexto(R.DESCR_COMPL) + CampoNumero(R.VL_ITEM) +
            CampoNumero(R.VL_DESC) + CampoTexto(Codigo(NaturezasBcCred, R.NAT_BC_CRED)) +
            CampoTexto(Codigo(OrigensCred, R.IND_ORIG_CRED)) +

@@ -92,7 +92,7 @@ void TBloco_C::WriteRegistroC010() {
     TRegistroC010& R = Lista.Items(I);
     ConfereFmt(ConfereCNPJ(R.CNPJ), "(C-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!",
                {R.CNPJ});
-    Escreve(CampoTexto("C010") + CampoTexto(R.CNPJ, 14) +
+    Escreve(CampoRegistro("C010") + CampoTexto(R.CNPJ, 14) +
             CampoTexto(std::to_string(R.IND_ESCRI + 1)));
     WriteFilhosC010(R);
   }
@@ -109,20 +109,20 @@ void TBloco_C::WriteRegistroC180(TRegistroC010& Estabelecimento) {
   EscreveLista(
       "C180", Estabelecimento.RegistroC180,
       [&](const TRegistroC180& R) {
-        return CampoTexto("C180") + CampoTexto(R.COD_MOD, 2) + CampoData(R.DT_DOC_INI) +
+        return CampoRegistro("C180") + CampoTexto(R.COD_MOD, 2) + CampoData(R.DT_DOC_INI) +
                CampoData(R.DT_DOC_FIN) + CampoTexto(R.COD_ITEM) + CampoTexto(R.COD_NCM) +
                CampoTexto(R.EX_IPI) + CampoValor(R.VL_TOT_ITEM);
       },
       [&](const TRegistroC180& R) {
         EscreveLista("C181", R.RegistroC181, [&](const TRegistroC181& F) {
-          return CampoTexto("C181") +
+          return CampoRegistro("C181") +
                  CamposConsolidacao(*this, CstPisParaCodigo(F.CST_PIS), CampoTexto(F.CFOP, 4),
                                     F.VL_ITEM, F.VL_DESC, F.VL_BC_PIS, F.ALIQ_PIS, F.QUANT_BC_PIS,
                                     F.ALIQ_PIS_QUANT) +
                  CampoValorOpcional(F.VL_PIS) + CampoTexto(F.COD_CTA);
         });
         EscreveLista("C185", R.RegistroC185, [&](const TRegistroC185& F) {
-          return CampoTexto("C185") +
+          return CampoRegistro("C185") +
                  CamposConsolidacao(*this, CstCofinsParaCodigo(F.CST_COFINS), CampoTexto(F.CFOP, 4),
                                     F.VL_ITEM, F.VL_DESC, F.VL_BC_COFINS, F.ALIQ_COFINS,
                                     F.QUANT_BC_COFINS, F.ALIQ_COFINS_QUANT) +
@@ -136,27 +136,27 @@ void TBloco_C::WriteRegistroC190(TRegistroC010& Estabelecimento) {
   EscreveLista(
       "C190", Estabelecimento.RegistroC190,
       [&](const TRegistroC190& R) {
-        return CampoTexto("C190") + CampoTexto(R.COD_MOD, 2) + CampoData(R.DT_REF_INI) +
+        return CampoRegistro("C190") + CampoTexto(R.COD_MOD, 2) + CampoData(R.DT_REF_INI) +
                CampoData(R.DT_REF_FIN) + CampoTexto(R.COD_ITEM) + CampoTexto(R.COD_NCM) +
                CampoTexto(R.EX_IPI) + CampoValor(R.VL_TOT_ITEM);
       },
       [&](const TRegistroC190& R) {
         EscreveLista("C191", R.RegistroC191, [&](const TRegistroC191& F) {
-          return CampoTexto("C191") + CampoTexto(F.CNPJ_CPF_PART) +
+          return CampoRegistro("C191") + CampoTexto(F.CNPJ_CPF_PART) +
                  CamposConsolidacao(*this, CstPisParaCodigo(F.CST_PIS), CampoInteiro(F.CFOP, 4),
                                     F.VL_ITEM, F.VL_DESC, F.VL_BC_PIS, F.ALIQ_PIS, F.QUANT_BC_PIS,
                                     F.ALIQ_PIS_QUANT) +
                  CampoValorOpcional(F.VL_PIS) + CampoTexto(F.COD_CTA);
         });
         EscreveLista("C195", R.RegistroC195, [&](const TRegistroC195& F) {
-          return CampoTexto("C195") + CampoTexto(F.CNPJ_CPF_PART) +
+          return CampoRegistro("C195") + CampoTexto(F.CNPJ_CPF_PART) +
                  CamposConsolidacao(*this, CstCofinsParaCodigo(F.CST_COFINS),
                                     CampoInteiro(F.CFOP, 4), F.VL_ITEM, F.VL_DESC, F.VL_BC_COFINS,
                                     F.ALIQ_COFINS, F.QUANT_BC_COFINS, F.ALIQ_COFINS_QUANT) +
                  CampoValor(F.VL_COFINS) + CampoTexto(F.COD_CTA);
         });
         EscreveLista("C199", R.RegistroC199, [&](const TRegistroC199& F) {
-          return CampoTexto("C199") + CampoTexto(std::to_string(F.COD_DOC_IMP)) +
+          return CampoRegistro("C199") + CampoTexto(std::to_string(F.COD_DOC_IMP)) +
                  CampoTexto(F.NUM_DOC_IMP) + CampoValor(F.VL_PIS_IMP) +
                  CampoValor(F.VL_COFINS_IMP) + CampoTexto(F.NUM_ACDRAW);
         });
@@ -168,7 +168,7 @@ void TBloco_C::WriteRegistroC490(TRegistroC010& Estabelecimento) {
   EscreveLista(
       "C490", Estabelecimento.RegistroC490,
       [&](const TRegistroC490& R) {
-        return CampoTexto("C490") + CampoData(R.DT_DOC_INI) + CampoData(R.DT_DOC_FIN) +
+        return CampoRegistro("C490") + CampoData(R.DT_DOC_INI) + CampoData(R.DT_DOC_FIN) +
                CampoTexto(R.COD_MOD);
       },
       [&](const TRegistroC490& R) {
@@ -183,7 +183,7 @@ void TBloco_C::WriteRegistroC491(const TRegistroC490& Consolidacao) {
   for (TRegistroC491& R : Consolidacao.RegistroC491) {
     if (OnBeforeWriteRegistroC491)
       OnBeforeWriteRegistroC491(R, Nulos[0], Nulos[1], Nulos[2], Nulos[3], Nulos[4]);
-    Escreve(CampoTexto("C491") + CampoTexto(R.COD_ITEM) + CampoTexto(CstPisParaCodigo(R.CST_PIS)) +
+    Escreve(CampoRegistro("C491") + CampoTexto(R.COD_ITEM) + CampoTexto(CstPisParaCodigo(R.CST_PIS)) +
             CampoInteiro(R.CFOP, 4) + CampoValor(R.VL_ITEM) +
             CamposImpostoECF(*this, R.VL_BC_PIS, R.ALIQ_PIS, R.QUANT_BC_PIS, R.ALIQ_PIS_QUANT,
                              R.VL_PIS, OnBeforeWriteRegistroC491 ? Nulos : nullptr) +
@@ -197,7 +197,7 @@ void TBloco_C::WriteRegistroC495(const TRegistroC490& Consolidacao) {
   for (TRegistroC495& R : Consolidacao.RegistroC495) {
     if (OnBeforeWriteRegistroC495)
       OnBeforeWriteRegistroC495(R, Nulos[0], Nulos[1], Nulos[2], Nulos[3], Nulos[4]);
-    Escreve(CampoTexto("C495") + CampoTexto(R.COD_ITEM) +
+    Escreve(CampoRegistro("C495") + CampoTexto(R.COD_ITEM) +
             CampoTexto(CstCofinsParaCodigo(R.CST_COFINS)) + CampoInteiro(R.CFOP, 4) +
             CampoValor(R.VL_ITEM) +
             CamposImpostoECF(*this, R.VL_BC_COFINS, R.ALIQ_COFINS, R.QUANT_BC_COFINS,

@@ -8,7 +8,7 @@ void TBloco_M::WriteRegistroM001() {
   WriteContribuicao("M200", FAbertura.RegistroM200);
   const TRegistroM350& R = FAbertura.RegistroM350;
   if (R.VL_TOT_FOL > Currency()) {
-    Escreve(CampoTexto("M350") + CampoValor(R.VL_TOT_FOL) + CampoValor(R.VL_EXC_BC) +
+    Escreve(CampoRegistro("M350") + CampoValor(R.VL_TOT_FOL) + CampoValor(R.VL_EXC_BC) +
             CampoValor(R.VL_TOT_BC) + CampoValor(R.ALIQ_PIS_FOL) + CampoValor(R.VL_TOT_CONT_FOL));
     ++FContadores["M350"];
   }
@@ -16,7 +16,7 @@ void TBloco_M::WriteRegistroM001() {
 }
 
 void TBloco_M::WriteContribuicao(std::string_view Registro, const TContribuicaoConsolidada& R) {
-  Escreve(CampoTexto(Registro) + CampoValor(R.VL_TOT_CONT_NC_PER) + CampoValor(R.VL_TOT_CRED_DESC) +
+  Escreve(CampoRegistro(Registro) + CampoValor(R.VL_TOT_CONT_NC_PER) + CampoValor(R.VL_TOT_CRED_DESC) +
           CampoValor(R.VL_TOT_CRED_DESC_ANT) + CampoValor(R.VL_TOT_CONT_NC_DEV) +
           CampoValor(R.VL_RET_NC) + CampoValor(R.VL_OUT_DED_NC) + CampoValor(R.VL_CONT_NC_REC) +
           CampoValor(R.VL_TOT_CONT_CUM_PER) + CampoValor(R.VL_RET_CUM) +

@@ -49,7 +49,7 @@ void TBloco_0::WriteRegistro0000() {
   ConfereFmt(ConfereCodMunicipio(R.COD_MUN),
              "(0-0000) ENTIDADE: O código do município \"%s\" digitado é inválido!", {Municipio});
   const std::string Linha =
-      CampoTexto("0000") + CampoTexto(CodVerToStr(R.COD_VER)) + CampoInteiro(R.COD_FIN, 1) +
+      CampoRegistro("0000") + CampoTexto(CodVerToStr(R.COD_VER)) + CampoInteiro(R.COD_FIN, 1) +
       CampoData(R.DT_INI) + CampoData(R.DT_FIN) + CampoTexto(R.NOME) + CampoTexto(R.CNPJ) +
       CampoTexto(R.CPF) + CampoTexto(R.UF) + CampoTexto(R.IE) + CampoInteiro(R.COD_MUN, 7) +
       CampoTexto(R.IM) + CampoTexto(R.SUFRAMA) + CampoTexto(IndPerfilToStr(R.IND_PERFIL)) +
@@ -82,7 +82,7 @@ void TBloco_0::WriteRegistro0002() {
   Confere(!F0002.CLAS_ESTAB_IND.empty(),
           "(0-0002) Contribuinte Industrial ou equiparado a industrial deve ser informada a "
           "classificação do estabelecimento conforme tabela 4.5.5!");
-  Escreve(CampoTexto("0002") + CampoTexto(F0002.CLAS_ESTAB_IND));
+  Escreve(CampoRegistro("0002") + CampoTexto(F0002.CLAS_ESTAB_IND));
   FContadores["0002"] = 1;
 }
 
@@ -92,7 +92,7 @@ void TBloco_0::WriteRegistro0005() {
              "(0-0005) COMPLEMENTO DA ENTIDADE \"%s\": O CEP \"%s\" digitada é inválido para a "
              "unidade de federação \"%s\"!",
              {R.FANTASIA, R.CEP, F0000.UF});
-  Escreve(CampoTexto("0005") + CampoTexto(R.FANTASIA) + CampoTexto(R.CEP, 8) + CampoTexto(R.END) +
+  Escreve(CampoRegistro("0005") + CampoTexto(R.FANTASIA) + CampoTexto(R.CEP, 8) + CampoTexto(R.END) +
           CampoTexto(R.NUM) + CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO) + CampoTexto(R.FONE) +
           CampoTexto(R.FAX) + CampoTexto(R.EMAIL));
   FContadores["0005"] = 1;
@@ -108,7 +108,7 @@ void TBloco_0::WriteRegistro0100() {
              "(0-0100) CONTADOR: %s, o código do município \"%s\" digitado é inválido!",
              {R.NOME, std::to_string(R.COD_MUN)});
   Confere(!R.NOME.empty(), "(0-0100) CONTADOR: O nome do contabilista/escritório é obrigatório!");
-  Escreve(CampoTexto("0100") + CampoTexto(R.NOME) + CampoTexto(R.CPF) + CampoTexto(R.CRC) +
+  Escreve(CampoRegistro("0100") + CampoTexto(R.NOME) + CampoTexto(R.CPF) + CampoTexto(R.CRC) +
           CampoTexto(R.CNPJ) + CampoTexto(R.CEP, 8) + CampoTexto(R.END) + CampoTexto(R.NUM) +
           CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO) + CampoTexto(R.FONE) + CampoTexto(R.FAX) +
           CampoTexto(R.EMAIL) + CampoInteiro(R.COD_MUN, 7));
@@ -131,7 +131,7 @@ void TBloco_0::WriteRegistro0150() {
                {R.COD_PART, R.NOME, Documentos});
     const std::string Municipio =
         EhBrasil(R.COD_PAIS) ? CampoInteiro(R.COD_MUN, 7) : CampoTexto("9999999");
-    return CampoTexto("0150") + CampoTexto(R.COD_PART) + CampoTexto(R.NOME) +
+    return CampoRegistro("0150") + CampoTexto(R.COD_PART) + CampoTexto(R.NOME) +
            CampoTexto(R.COD_PAIS) + CampoTexto(R.CNPJ) + CampoTexto(R.CPF) + CampoTexto(R.IE) +
            Municipio + CampoTexto(R.SUFRAMA) + CampoTexto(R.END) + CampoTexto(R.NUM) +
            CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO);
@@ -140,7 +140,7 @@ void TBloco_0::WriteRegistro0150() {
 
 void TBloco_0::WriteRegistro0190() {
   EscreveLista("0190", FAbertura.Registro0190, [&](const TRegistro0190& R) {
-    return CampoTexto("0190") + CampoTexto(R.UNID) + CampoTexto(R.DESCR);
+    return CampoRegistro("0190") + CampoTexto(R.UNID) + CampoTexto(R.DESCR);
   });
 }
 
@@ -154,7 +154,7 @@ void TBloco_0::WriteRegistro0200() {
                  "(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s",
                  {R.COD_GEN, R.COD_BARRA, R.DESCR_ITEM});
     }
-    std::string Linha = CampoTexto("0200") + CampoTexto(R.COD_ITEM) + CampoTexto(R.DESCR_ITEM) +
+    std::string Linha = CampoRegistro("0200") + CampoTexto(R.COD_ITEM) + CampoTexto(R.DESCR_ITEM) +
                         CampoTexto(R.COD_BARRA) + CampoTexto(R.COD_ANT_ITEM) +
                         CampoTexto(R.UNID_INV) + CampoTexto(TipoItemToStr(R.TIPO_ITEM)) +
                         CampoTexto(R.COD_NCM) + CampoTexto(R.EX_IPI) + CampoTexto(R.COD_GEN) +
@@ -174,7 +174,7 @@ void TBloco_0::WriteRegistro0200() {
 void TBloco_0::WriteRegistro0220(const TRegistro0200& Item) {
   const bool ComCodBarra = F0000.COD_VER >= vlVersao016;
   EscreveLista("0220", Item.Registro0220, [&](const TRegistro0220& R) {
-    std::string Linha = CampoTexto("0220") + CampoTexto(R.UNID_CONV) + CampoDecimal(R.FAT_CONV, 6);
+    std::string Linha = CampoRegistro("0220") + CampoTexto(R.UNID_CONV) + CampoDecimal(R.FAT_CONV, 6);
     if (ComCodBarra) Linha += CampoTexto(R.COD_BARRA);
     return Linha;
   });
@@ -182,7 +182,7 @@ void TBloco_0::WriteRegistro0220(const TRegistro0200& Item) {
 
 void TBloco_0::WriteRegistro0400() {
   EscreveLista("0400", FAbertura.Registro0400, [&](const TRegistro0400& R) {
-    return CampoTexto("0400") + CampoTexto(R.COD_NAT) + CampoTexto(R.DESCR_NAT);
+    return CampoRegistro("0400") + CampoTexto(R.COD_NAT) + CampoTexto(R.DESCR_NAT);
   });
 }
 

@@ -18,7 +18,7 @@ void TBloco_1::WriteRegistro1001() {
   assert(Bloco_0);
   const TEFDCodVer Versao = Bloco_0->Registro0000().COD_VER;
   EscreveLista("1010", FAbertura.Registro1010, [&](const TRegistro1010& R) {
-    std::string Linha = CampoTexto("1010") + CampoTexto(R.IND_EXP) + CampoTexto(R.IND_CCRF) +
+    std::string Linha = CampoRegistro("1010") + CampoTexto(R.IND_EXP) + CampoTexto(R.IND_CCRF) +
                         CampoTexto(R.IND_COMB) + CampoTexto(R.IND_USINA) + CampoTexto(R.IND_VA) +
                         CampoTexto(R.IND_EE) + CampoTexto(R.IND_CART) + CampoTexto(R.IND_FORM) +
                         CampoTexto(R.IND_AER);

@@ -93,7 +93,7 @@ void TBloco_C::WriteRegistroC100() {
     const auto Valor = [&](Currency V) { return CampoValor(V, 0, 2, Cancelada); };
     const auto ValorST = [&](Currency V) { return CampoValor(V, 0, 2, NuloST); };
     const auto ValorOuVazio = [&](Currency V) { return CampoValor(V, 0, 2, true); };
-    AdicionaLinha(CampoTexto("C100") + CampoInteiro(R.IND_OPER) + CampoInteiro(R.IND_EMIT) +
+    AdicionaLinha(CampoRegistro("C100") + CampoInteiro(R.IND_OPER) + CampoInteiro(R.IND_EMIT) +
                   CampoTexto(R.COD_PART) + CampoTexto(R.COD_MOD) +
                   CampoTexto(CodSitToStr(R.COD_SIT)) + CampoTexto(R.SER) + CampoTexto(R.NUM_DOC) +
                   CampoTexto(R.CHV_NFE) + CampoData(R.DT_DOC) + CampoData(R.DT_E_S) +
@@ -115,7 +115,7 @@ void TBloco_C::WriteRegistroC100() {
 void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
   EscreveLista("C101", Nota.RegistroC101, [&](const TRegistroC101& R) {
-    return CampoTexto("C101") + CampoValor(R.VL_FCP_UF_DEST) + CampoValor(R.VL_ICMS_UF_DEST) +
+    return CampoRegistro("C101") + CampoValor(R.VL_FCP_UF_DEST) + CampoValor(R.VL_ICMS_UF_DEST) +
            CampoValor(R.VL_ICMS_UF_REM);
   });
   if (!Nota.RegistroC120.Vazia())
@@ -126,7 +126,7 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
   EscreveListaEventos(
       "C120", Nota.RegistroC120,
       [&](const TRegistroC120& R) {
-        return CampoTexto("C120") + CampoInteiro(R.COD_DOC_IMP) + CampoTexto(R.NUM_DOC_IMP) +
+        return CampoRegistro("C120") + CampoInteiro(R.COD_DOC_IMP) + CampoTexto(R.NUM_DOC_IMP) +
                CampoValor(R.PIS_IMP) + CampoValor(R.COFINS_IMP) + CampoTexto(R.NUM_ACDRAW);
       },
       Eventos.OnBeforeWriteRegistroC120, Eventos.OnWriteRegistroC120,
@@ -138,13 +138,13 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
                "conforme ATO COTEPE 09/08",
                {"PerfilA", "PerfilB"});
   EscreveLista("C160", Nota.RegistroC160, [&](const TRegistroC160& R) {
-    return CampoTexto("C160") + CampoTexto(R.COD_PART) + CampoTexto(R.VEIC_ID) +
+    return CampoRegistro("C160") + CampoTexto(R.COD_PART) + CampoTexto(R.VEIC_ID) +
            CampoInteiro(R.QTD_VOL) + CampoValor(R.PESO_BRT) + CampoValor(R.PESO_LIQ) +
            CampoTexto(R.UF_ID);
   });
   WriteRegistroC170(Nota);
   EscreveLista("C190", Nota.RegistroC190, [&](const TRegistroC190& R) {
-    return CampoTexto("C190") + CampoTexto(R.CST_ICMS, 3) + CampoTexto(R.CFOP, 4) +
+    return CampoRegistro("C190") + CampoTexto(R.CST_ICMS, 3) + CampoTexto(R.CFOP, 4) +
            CampoValor(R.ALIQ_ICMS, 6) + CampoValor(R.VL_OPR) + CampoValor(R.VL_BC_ICMS) +
            CampoValor(R.VL_ICMS) + CampoValor(R.VL_BC_ICMS_ST) + CampoValor(R.VL_ICMS_ST) +
            CampoValor(R.VL_RED_BC) + CampoValor(R.VL_IPI) + CampoTexto(R.COD_OBS);
@@ -155,13 +155,13 @@ void TBloco_C::WriteRegistroC140(const TRegistroC100& Nota) {
   EscreveLista(
       "C140", Nota.RegistroC140,
       [&](const TRegistroC140& R) {
-        return CampoTexto("C140") + CampoInteiro(R.IND_EMIT) +
+        return CampoRegistro("C140") + CampoInteiro(R.IND_EMIT) +
                CampoTexto(IndTituloToStr(R.IND_TIT)) + CampoTexto(R.DESC_TIT) +
                CampoTexto(R.NUM_TIT) + CampoInteiro(R.QTD_PARC, 2) + CampoValor(R.VL_TIT);
       },
       [&](const TRegistroC140& R) {
         EscreveLista("C141", R.RegistroC141, [&](const TRegistroC141& P) {
-          return CampoTexto("C141") + CampoTexto(P.NUM_PARC) + CampoData(P.DT_VCTO) +
+          return CampoRegistro("C141") + CampoTexto(P.NUM_PARC) + CampoData(P.DT_VCTO) +
                  CampoValor(P.VL_PARC);
         });
       });
@@ -184,7 +184,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
           return CampoValor(Currency::DeReal(V), 0, Decimais, true, '0', Mascara);
         };
         std::string Linha =
-            CampoTexto("C170") + CampoTexto(R.NUM_ITEM) + CampoTexto(R.COD_ITEM) +
+            CampoRegistro("C170") + CampoTexto(R.NUM_ITEM) + CampoTexto(R.COD_ITEM) +
             CampoTexto(R.DESCR_COMPL) +
             CampoValor(Currency::DeReal(R.QTD), 0, 4, false, '0', "#0.00000") +
             CampoTexto(R.UNID) + CampoValor(R.VL_ITEM) + CampoValor(R.VL_DESC) +
@@ -212,7 +212,7 @@ void TBloco_C::WriteRegistroC400() {
   EscreveLista(
       "C400", FAbertura.RegistroC400,
       [&](const TRegistroC400& R) {
-        return CampoTexto("C400") + CampoTexto(R.COD_MOD) + CampoTexto(R.ECF_MOD) +
+        return CampoRegistro("C400") + CampoTexto(R.COD_MOD) + CampoTexto(R.ECF_MOD) +
                CampoTexto(R.ECF_FAB) + CampoTexto(R.ECF_CX);
       },
       [&](const TRegistroC400& R) { WriteRegistroC405(R); });
@@ -225,7 +225,7 @@ void TBloco_C::WriteRegistroC405(const TRegistroC400& Equipamento) {
   EscreveLista(
       "C405", Equipamento.RegistroC405,
       [&](const TRegistroC405& R) {
-        return CampoTexto("C405") + CampoData(R.DT_DOC) + CampoInteiro(R.CRO, 3) +
+        return CampoRegistro("C405") + CampoData(R.DT_DOC) + CampoInteiro(R.CRO, 3) +
                CampoInteiro(R.CRZ, 6) + CampoInteiro(R.NUM_COO_FIN, DigitosNumero) +
                CampoValor(R.GT_FIN) + CampoValor(R.VL_BRT);
       },
@@ -233,7 +233,7 @@ void TBloco_C::WriteRegistroC405(const TRegistroC400& Equipamento) {
         WriteRegistroC420(R);
         WriteRegistroC460(R);
         EscreveLista("C490", R.RegistroC490, [&](const TRegistroC490& T) {
-          return CampoTexto("C490") + CampoTexto(T.CST_ICMS, 3) + CampoTexto(T.CFOP, 4) +
+          return CampoRegistro("C490") + CampoTexto(T.CST_ICMS, 3) + CampoTexto(T.CFOP, 4) +
                  CampoValor(T.ALIQ_ICMS, 6) + CampoValor(T.VL_OPR) + CampoValor(T.VL_BC_ICMS) +
                  CampoValor(T.VL_ICMS) + CampoTexto(T.COD_OBS);
         });
@@ -246,7 +246,7 @@ void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
   EscreveLista(
       "C420", Reducao.RegistroC420,
       [&](const TRegistroC420& R) {
-        return CampoTexto("C420") + CampoTexto(R.COD_TOT_PAR) + CampoValor(R.VLR_ACUM_TOT) +
+        return CampoRegistro("C420") + CampoTexto(R.COD_TOT_PAR) + CampoValor(R.VLR_ACUM_TOT) +
                CampoInteiro(R.NR_TOT, 2, true) + CampoTexto(R.DESCR_NR_TOT);
       },
       [&](const TRegistroC420& R) {
@@ -256,7 +256,7 @@ void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
           ConfereFmt(Itens.ExisteItem(I.COD_ITEM),
                      "(C-C425) ITENS: O código do item \"%s\" não existe no registro 0200!",
                      {I.COD_ITEM});
-          return CampoTexto("C425") + CampoTexto(I.COD_ITEM) + CampoDecimal(I.QTD, 3) +
+          return CampoRegistro("C425") + CampoTexto(I.COD_ITEM) + CampoDecimal(I.QTD, 3) +
                  CampoTexto(I.UNID) + CampoValor(I.VL_ITEM) + CampoValor(I.VL_PIS) +
                  CampoValor(I.VL_COFINS);
         });
@@ -273,7 +273,7 @@ void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
                "ATO COTEPE 09/08",
                {"PerfilB"});
   for (const TRegistroC460& R : Reducao.RegistroC460) {
-    AdicionaLinhaEvento(CampoTexto("C460") + CampoTexto(R.COD_MOD) +
+    AdicionaLinhaEvento(CampoRegistro("C460") + CampoTexto(R.COD_MOD) +
                             CampoTexto(CodSitToStr(R.COD_SIT)) +
                             CampoTexto(R.NUM_DOC, DigitosDocumento) + CampoData(R.DT_DOC) +
                             CampoValor(R.VL_DOC, 0, 2, true) + CampoValor(R.VL_PIS, 0, 2, true) +
@@ -289,7 +289,7 @@ void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
     EscreveListaEventos(
         "C470", R.RegistroC470,
         [&](const TRegistroC470& I) {
-          return CampoTexto("C470") + CampoTexto(I.COD_ITEM) + CampoDecimal(I.QTD, 3) +
+          return CampoRegistro("C470") + CampoTexto(I.COD_ITEM) + CampoDecimal(I.QTD, 3) +
                  CampoDecimal(I.QTD_CANC, 3) + CampoTexto(I.UNID) + CampoValor(I.VL_ITEM) +
                  CampoTexto(I.CST_ICMS, 3) + CampoTexto(I.CFOP, 4) + CampoValor(I.ALIQ_ICMS, 6) +
                  CampoValor(I.VL_PIS) + CampoValor(I.VL_COFINS);

@@ -68,7 +68,7 @@ template <class TLista>
 void TBloco_E::WriteObrigacoes(std::string_view Registro, const TLista& Lista, TEFDCodVer Versao) {
   if (Versao < vlVersao003) return;
   EscreveLista(Registro, Lista, [&](const TRegistroE116& R) {
-    std::string Linha = CampoTexto(Registro) + CampoTexto(R.COD_OR) + CampoValor(R.VL_OR) +
+    std::string Linha = CampoRegistro(Registro) + CampoTexto(R.COD_OR) + CampoValor(R.VL_OR) +
                         CampoData(R.DT_VCTO) + CampoTexto(R.COD_REC) + CampoTexto(R.NUM_PROC) +
                         CampoTexto(OrigemProcessoToStr(R.IND_PROC)) + CampoTexto(R.PROC) +
                         CampoTexto(R.TXT_COMPL);
@@ -79,9 +79,9 @@ void TBloco_E::WriteObrigacoes(std::string_view Registro, const TLista& Lista, T
 
 void TBloco_E::WriteRegistroE100(TEFDCodVer Versao) {
   for (const TRegistroE100& R : FAbertura.RegistroE100) {
-    Escreve(CampoTexto("E100") + CampoData(R.DT_INI) + CampoData(R.DT_FIN));
+    Escreve(CampoRegistro("E100") + CampoData(R.DT_INI) + CampoData(R.DT_FIN));
     const TRegistroE110& E110 = R.RegistroE110;
-    Escreve(CampoTexto("E110") +
+    Escreve(CampoRegistro("E110") +
             CamposValor({E110.VL_TOT_DEBITOS, E110.VL_AJ_DEBITOS, E110.VL_TOT_AJ_DEBITOS,
                          E110.VL_ESTORNOS_CRED, E110.VL_TOT_CREDITOS, E110.VL_AJ_CREDITOS,
                          E110.VL_TOT_AJ_CREDITOS, E110.VL_ESTORNOS_DEB, E110.VL_SLD_CREDOR_ANT,
@@ -95,9 +95,9 @@ void TBloco_E::WriteRegistroE100(TEFDCodVer Versao) {
 
 void TBloco_E::WriteRegistroE200(TEFDCodVer Versao) {
   for (const TRegistroE200& R : FAbertura.RegistroE200) {
-    Escreve(CampoTexto("E200") + CampoTexto(R.UF) + CampoData(R.DT_INI) + CampoData(R.DT_FIN));
+    Escreve(CampoRegistro("E200") + CampoTexto(R.UF) + CampoData(R.DT_INI) + CampoData(R.DT_FIN));
     for (const TRegistroE210& E210 : R.RegistroE210) {
-      Escreve(CampoTexto("E210") + CampoInteiro(E210.IND_MOV_ST) +
+      Escreve(CampoRegistro("E210") + CampoInteiro(E210.IND_MOV_ST) +
               CamposValor({E210.VL_SLD_CRED_ANT_ST, E210.VL_DEVOL_ST, E210.VL_RESSARC_ST,
                            E210.VL_OUT_CRED_ST, E210.VL_AJ_CREDITOS_ST, E210.VL_RETENCAO_ST,
                            E210.VL_OUT_DEB_ST, E210.VL_AJ_DEBITOS_ST, E210.VL_SLD_DEV_ANT_ST,
@@ -113,7 +113,7 @@ void TBloco_E::WriteRegistroE200(TEFDCodVer Versao) {
 void TBloco_E::WriteRegistroE300() {
   const bool Leiaute2017 = DT_FIN > EncodeDate(2016, 12, 31);
   for (const TRegistroE300& R : FAbertura.RegistroE300) {
-    Escreve(CampoTexto("E300") + CampoTexto(R.UF) + CampoData(R.DT_INI) + CampoData(R.DT_FIN));
+    Escreve(CampoRegistro("E300") + CampoTexto(R.UF) + CampoData(R.DT_INI) + CampoData(R.DT_FIN));
     for (const TRegistroE310& E : R.RegistroE310) {
       const std::string Valores =
           Leiaute2017
@@ -129,7 +129,7 @@ void TBloco_E::WriteRegistroE300() {
                              E.VL_TOT_DEB_FCP, E.VL_TOT_CREDITOS_DIFAL, E.VL_TOT_CRED_FCP,
                              E.VL_OUT_CRED_DIFAL, E.VL_SLD_DEV_ANT_DIFAL, E.VL_DEDUCOES_DIFAL,
                              E.VL_RECOL, E.VL_SLD_CRED_TRANSPORTAR, E.DEB_ESP_DIFAL});
-      Escreve(CampoTexto("E310") + CampoInteiro(E.IND_MOV_FCP_DIFAL) + Valores);
+      Escreve(CampoRegistro("E310") + CampoInteiro(E.IND_MOV_FCP_DIFAL) + Valores);
     }
     FContadores["E310"] += static_cast<int>(R.RegistroE310.Count());
   }
@@ -138,14 +138,14 @@ void TBloco_E::WriteRegistroE300() {
 
 void TBloco_E::WriteRegistroE500() {
   for (const TRegistroE500& R : FAbertura.RegistroE500) {
-    Escreve(CampoTexto("E500") + CampoInteiro(R.IND_APUR) + CampoData(R.DT_INI) +
+    Escreve(CampoRegistro("E500") + CampoInteiro(R.IND_APUR) + CampoData(R.DT_INI) +
             CampoData(R.DT_FIN));
     EscreveLista("E510", R.RegistroE510, [&](const TRegistroE510& E) {
-      return CampoTexto("E510") + CampoTexto(E.CFOP, 4) + CampoTexto(E.CST_IPI) +
+      return CampoRegistro("E510") + CampoTexto(E.CFOP, 4) + CampoTexto(E.CST_IPI) +
              CamposValor({E.VL_CONT_IPI, E.VL_BC_IPI, E.VL_IPI});
     });
     EscreveLista("E520", R.RegistroE520, [&](const TRegistroE520& E) {
-      return CampoTexto("E520") + CamposValor({E.VL_SD_ANT_IPI, E.VL_DEB_IPI, E.VL_CRED_IPI,
+      return CampoRegistro("E520") + CamposValor({E.VL_SD_ANT_IPI, E.VL_DEB_IPI, E.VL_CRED_IPI,
                                                 E.VL_OD_IPI, E.VL_OC_IPI, E.VL_SC_IPI,
                                                 E.VL_SD_IPI});
     });

@@ -28,7 +28,7 @@ void TBloco_H::WriteRegistroH005() {
   assert(Bloco_0);
   const TRegistro0000& R0000 = Bloco_0->Registro0000();
   for (const TRegistroH005& R : FAbertura.RegistroH005) {
-    std::string Linha = CampoTexto("H005") + CampoData(R.DT_INV) + CampoValor(R.VL_INV);
+    std::string Linha = CampoRegistro("H005") + CampoData(R.DT_INV) + CampoValor(R.VL_INV);
     if (R0000.COD_VER < vlVersao005) {
       if (R0000.IND_PERFIL == pfPerfilD) Linha += CampoTexto("05");
     } else if (DT_FIN >= EncodeDate(2012, 7, 1)) {
@@ -43,7 +43,7 @@ void TBloco_H::WriteRegistroH005() {
 void TBloco_H::WriteRegistroH010(const TRegistroH005& Inventario) {
   const bool ComValorIR = DT_INI >= EncodeDate(2015, 1, 1);
   EscreveLista("H010", Inventario.RegistroH010, [&](const TRegistroH010& R) {
-    std::string Linha = CampoTexto("H010") + CampoTexto(R.COD_ITEM) + CampoTexto(R.UNID) +
+    std::string Linha = CampoRegistro("H010") + CampoTexto(R.COD_ITEM) + CampoTexto(R.UNID) +
                         CampoDecimal(R.QTD, 3) + CampoDecimal(R.VL_UNIT, 6) +
                         CampoValor(R.VL_ITEM) + CampoInteiro(R.IND_PROP) +
                         CampoTexto(R.COD_PART) + CampoTexto(R.TXT_COMPL) + CampoTexto(R.COD_CTA);

@@ -53,7 +53,7 @@ void TBloco_K::WriteRegistroK001() {
   assert(Bloco_0);
   const TEFDCodVer Versao = Bloco_0->Registro0000().COD_VER;
   if (Versao >= vlVersao017) {
-    Escreve(CampoTexto("K010") + CampoInteiro(FAbertura.RegistroK010.IND_TP_LEIAUTE));
+    Escreve(CampoRegistro("K010") + CampoInteiro(FAbertura.RegistroK010.IND_TP_LEIAUTE));
     FContadores["K010"] = 1;
   }
   WriteRegistroK100(Versao);
@@ -69,7 +69,7 @@ void TBloco_K::WriteRegistroK100(TEFDCodVer Versao) {
       [&](const TRegistroK100& R) {
         Exige(NoPeriodo(R.DT_INI, Inicio, Fim), "A data inicial está fora do periodo do EFD!");
         Exige(NoPeriodo(R.DT_FIN, Inicio, Fim), "A data final está fora do periodo do EFD!");
-        return CampoTexto("K100") + CampoData(R.DT_INI) + CampoData(R.DT_FIN);
+        return CampoRegistro("K100") + CampoData(R.DT_INI) + CampoData(R.DT_FIN);
       },
       [&](const TRegistroK100& R) {
         WriteRegistroK200(R);
@@ -88,7 +88,7 @@ void TBloco_K::WriteRegistroK200(const TRegistroK100& Periodo) {
     Exige(!ComParticipante || !Utf8::Apara(R.COD_PART).empty(),
           "O campo COD_PART será obrigatório conforme informação do campo IND_EST");
     // The stock quantity keeps three decimals in every layout.
-    return CampoTexto("K200") + CampoData(R.DT_EST) + CampoTexto(R.COD_ITEM) +
+    return CampoRegistro("K200") + CampoData(R.DT_EST) + CampoTexto(R.COD_ITEM) +
            CampoDecimal(R.QTD, 3) + CampoInteiro(R.IND_EST) + CampoTexto(R.COD_PART);
   });
 }
@@ -104,7 +104,7 @@ void TBloco_K::WriteRegistroK230(const TRegistroK100& Periodo, bool Restrito, in
         Exige(!(R.DT_INI_OP != 0 || R.DT_FIN_OP != 0) || ComDocumento,
               "O campo COD_DOC_OP será obrigatório conforme informação do campo DT_INI_OS ou "
               "DT_FIN_OS");
-        return CampoTexto("K230") + CampoData(R.DT_INI_OP) + CampoData(R.DT_FIN_OP) +
+        return CampoRegistro("K230") + CampoData(R.DT_INI_OP) + CampoData(R.DT_FIN_OP) +
                CampoTexto(R.COD_DOC_OP) + CampoTexto(R.COD_ITEM) +
                CampoDecimal(R.QTD_ENC, Decimais);
       },
@@ -114,7 +114,7 @@ void TBloco_K::WriteRegistroK230(const TRegistroK100& Periodo, bool Restrito, in
           Exige(I.DT_SAIDA >= R.DT_INI_OP,
                 "A data de saída deve ser igual ou posterior ao início da produção, informado "
                 "em DT_INI_OP do Registro K230");
-          return CampoTexto("K235") + CampoData(I.DT_SAIDA) + CampoTexto(I.COD_ITEM) +
+          return CampoRegistro("K235") + CampoData(I.DT_SAIDA) + CampoTexto(I.COD_ITEM) +
                  CampoDecimal(I.QTD, Decimais) + CampoTexto(I.COD_INS_SUBST);
         });
       });
@@ -127,13 +127,13 @@ void TBloco_K::WriteRegistroK250(const TRegistroK100& Periodo, bool Restrito, in
         Exige(NoPeriodo(R.DT_PROD, Periodo.DT_INI, Periodo.DT_FIN),
               "A data deve estar compreendida no período informado nos campos DT_INI e DT_FIN "
               "do Registro K100");
-        return CampoTexto("K250") + CampoData(R.DT_PROD) + CampoTexto(R.COD_ITEM) +
+        return CampoRegistro("K250") + CampoData(R.DT_PROD) + CampoTexto(R.COD_ITEM) +
                CampoDecimal(R.QTD, Decimais);
       },
       [&](const TRegistroK250& R) {
         if (Restrito) return;
         EscreveLista("K255", R.RegistroK255, [&](const TRegistroK255& I) {
-          return CampoTexto("K255") + CampoData(I.DT_CONS) + CampoTexto(I.COD_ITEM) +
+          return CampoRegistro("K255") + CampoData(I.DT_CONS) + CampoTexto(I.COD_ITEM) +
                  CampoDecimal(I.QTD, Decimais) + CampoTexto(I.COD_INS_SUBST);
         });
       });

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/base/Codificacao.h"
 #include "tests/fiscal/sped/AuxiliarSPED.h"
 
 namespace {
@@ -108,6 +109,14 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
        "|1,23450"},
       {"amount 0.0000",
        [](auto& T) { return T.CampoValor(Valor("7"), 0, 2, false, '0', "0.0000"); }, "|7,0000"},
+      {"amount 0.000000",
+       [](auto& T) { return T.CampoValor(Valor("1.5"), 0, 2, false, '0', "0.000000"); },
+       "|1,500000"},
+      {"amount #0.00####",
+       [](auto& T) { return T.CampoValor(Valor("1.2346"), 0, 2, false, '0', "#0.00####"); },
+       "|1,2346"},
+      {"amount #0.00#### de 0",
+       [](auto& T) { return T.CampoValor(Valor("0"), 0, 2, false, '0', "#0.00####"); }, "|0,00"},
       {"meio arredonda para longe do zero", [](auto& T) { return T.CampoValor(Valor("1.235")); },
        "|1,24"},
       {"meio negativo", [](auto& T) { return T.CampoValor(Valor("-1.235")); }, "|-1,24"},
@@ -188,6 +197,28 @@ TEST(TXTClass, LinhasBufferGravaAsLinhasAoAtingirOLimite) {
   T.GravaBuffer();
   EXPECT_EQ(LeBytes(T.NomeArquivo()), "|A|\r\n|B|\r\n|C|\r\n");
   std::remove(T.NomeArquivo().c_str());
+}
+
+// Long buffers reach the file in blocks; no character may be cut between two.
+TEST(TXTClass, GravaBufferConverteTextoLongoSemCortarCaracteres) {
+  for (const size_t Prefixo : {0u, 4u, 6u}) {
+    SCOPED_TRACE(Prefixo);
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    T.AtribuiNomeArquivo(ArquivoTemporario("longo.txt"));
+    std::string Esperado;
+    std::vector<std::string> Linhas;
+    for (int I = 0; I < 3000; ++I) {
+      const std::string Linha = "|" + std::string(Prefixo, 'x') + "Ação São João Peças Ltda|";
+      T.AdicionaLinha(Linha, false);
+      Linhas.push_back(Linha);
+      Esperado += Utf8ParaWindows1252(Linha) + "\r\n";
+    }
+    EXPECT_EQ(T.Linhas(), Linhas);
+    T.GravaBuffer();
+    EXPECT_EQ(LeBytes(T.NomeArquivo()), Esperado);
+    std::remove(T.NomeArquivo().c_str());
+  }
 }
 
 TEST(TXTClass, GravaBufferAcrescentaEApagaArquivoRecomeca) {
