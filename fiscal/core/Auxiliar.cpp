@@ -85,8 +85,6 @@ constexpr TFaixa ItensListaServico[] = {
 constexpr int MunicipiosSemDigito[] = {2201919, 2202251, 2201988, 2611533, 3117836,
                                        3152131, 4305871, 5203939, 5203962};
 
-// Printable ASCII without characters to escape, doubled blanks or blanks
-// at the ends: text that the preparation leaves as it is.
 // A character of free text after RetiraAcentos.
 char SemAcento(char32_t C) {
   if (C >= 0xC0 && C <= 0xFF) return SemAcentoLatin1[C - 0xC0];
