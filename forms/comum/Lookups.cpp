@@ -17,6 +17,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Regiao", "REGIAO", "CODREGIAO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadRegiao"},
       {"FormaConhecimento", "FORMACONHECIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadFormaConhecimento"},
+      {"DriverImpressora", "DRIVERIMPRESSORA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
   };
   return Lookups;
 }
