@@ -1,5 +1,6 @@
 #include "Lib/printing/FVisualizacao.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

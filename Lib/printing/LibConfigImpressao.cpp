@@ -1,7 +1,5 @@
 #include "Lib/printing/LibConfigImpressao.h"
 
-#include <memory>
-
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/KvAmbiente.h"

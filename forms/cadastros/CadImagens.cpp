@@ -1,7 +1,6 @@
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
 
-#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/printing/KvImagens.h"

@@ -288,7 +288,10 @@ TEST(CadastrosSemDireito, AutorizacaoCanceladaNaoAbreNemLe) {
     ASSERT_EQ(Janelas.Mostrados().size(), Antes + 1);
     EXPECT_EQ(Janelas.Mostrados().back().Classe, "TLibMsgErroDireito");
     for (const std::string& Pedido : Sessao.Pedidos()) {
-      EXPECT_NE(Pedido, "AbreModulo " + T->Modulo);
+      // The rights themselves are read through the library module.
+      if (T->Modulo != "DMLib") {
+        EXPECT_NE(Pedido, "AbreModulo " + T->Modulo);
+      }
       EXPECT_NE(Pedido, "GetRecords " + T->Provedor);
     }
   }
