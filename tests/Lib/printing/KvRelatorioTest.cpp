@@ -380,7 +380,8 @@ TEST(TKvRelatorio, SomenteEmailGeraPdfNaPastaPrivadaSemDialogo) {
 
 TEST(TKvRelatorio, EmailDeArquivoDeRelatorioLevaOLeitor) {
   TAmbienteRelatorio Amb;
-  TIniFile(KvAmbiente().CaminhoArquivoIni()).WriteString("Client", "EnderecoKovraReader", "https://exemplo.com.br/leitor");
+  TIniFile Ini(KvAmbiente().CaminhoArquivoIni());
+  Ini.WriteString("Client", "EnderecoKovraReader", "https://exemplo.com.br/leitor");
   TEmailEnviado Email;
   InstalaEnviaEmail(Registra(Email));
   const std::string Arquivo = Amb.Filas / "Vendas.ndr";
@@ -404,6 +405,7 @@ TEST(TKvRelatorio, EmailDeArquivoDeRelatorioLevaOLeitor) {
   EXPECT_EQ(Email.Anexos, Arquivo);
   EXPECT_EQ(Email.Assunto, "Vendas do mês");
   EXPECT_EQ(Amb.Driver.Mostrados().back().Classe, "TFVisualizacao");
+  Ini.DeleteKey("Client", "EnderecoKovraReader");
 }
 
 }  // namespace

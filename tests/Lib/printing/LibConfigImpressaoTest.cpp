@@ -170,6 +170,8 @@ TEST_F(TipoImpressora, ConfirmadoDaAoDespachanteODriverMargemECorte) {
     if (!C.Saida.empty()) {
       EXPECT_EQ(Amb.Filas.Trabalho(), C.Saida);
     }
+    Ini.DeleteKey("FilasImpressao", "Matricial");
+    Ini.DeleteKey("FilasImpressao", "Laser");
   }
 }
 
