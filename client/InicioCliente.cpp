@@ -8,11 +8,13 @@
 #include "Lib/core/KvAmbiente.h"
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "Lib/core/LibFuncoesSistema.h"
+#include "Lib/printing/LibConfigImpressao.h"
 #include "client/LibSenhaEntrada.h"
 #include "client/LibSplashScreen.h"
 #include "client/MenuPrincipalKovraEmpresarial.h"
 #include "client/NumeroIP.h"
 #include "client/RotinasAbertura.h"
+#include "forms/cadastros/CadTipoImpressoras.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/os/Processo.h"
 #include "platform/os/Programa.h"
@@ -59,6 +61,7 @@ void IniciaUnidades() {
   TKvAmbiente& Ambiente = KvAmbiente();
   DefineDialogoServidor(AbreFNumeroIP);
   DefineAberturaRotinas(AbreRotinaPorNome);
+  InstalaAbreCadTipoImpressoras(AbreCadTipoImpressoras);
   if (SistemaJaAberto(NomeDoPrograma())) Ambiente.FinalizaSistema();
   Ambiente.NumeroSistema = 2;
   Ambiente.NomeSistema = "KovraEmpresarial";

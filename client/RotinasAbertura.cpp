@@ -116,7 +116,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
       {"AbreCadHistorico", "TCadHistorico", "Histórico ", "valores", {1}, {}},
       {"AbreCadHorarios", "TCadHorarios", "Cadastro de Horários", "valores", {1}, {}},
-      {"AbreCadImagens", "TCadImagens", "Imagens", "valores", {1}, {}},
       {"AbreCadInsumosConsumidosOP", "TCadInsumosConsumidosOP", "Insumos Consumidos na Ordem de Produção", "", {0}, {}},
       {"AbreCadInventario", "TCadInventario", "Lançamento de Inventário - ", "valores", {1}, {}},
       {"AbreCadInventarioTerceiros", "TCadInventarioTerceiros", "", "tipo", {1}, {}},

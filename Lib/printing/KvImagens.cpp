@@ -23,8 +23,15 @@ std::string LeArquivo(const std::string& Arquivo) {
   return {std::istreambuf_iterator<char>(Entrada), std::istreambuf_iterator<char>()};
 }
 
-// The decoded picture's pixels, opaque, 0xAARRGGBB.
-std::unique_ptr<TBitmap> BitmapDe(std::string Bytes) {
+std::string ExtensaoMaiuscula(const std::string& Arquivo) {
+  std::string E = std::filesystem::path(Arquivo).extension().string();
+  std::transform(E.begin(), E.end(), E.begin(), [](unsigned char C) { return std::toupper(C); });
+  return E;
+}
+
+}  // namespace
+
+std::unique_ptr<TBitmap> BitmapDeImagem(std::string Bytes) {
   const auto Dados = Rel::DecodificaImagem(std::move(Bytes));
   if (!Dados) return nullptr;
   cairo_surface_flush(Dados->Superficie);
@@ -38,14 +45,6 @@ std::unique_ptr<TBitmap> BitmapDe(std::string Bytes) {
   return Bitmap;
 }
 
-std::string ExtensaoMaiuscula(const std::string& Arquivo) {
-  std::string E = std::filesystem::path(Arquivo).extension().string();
-  std::transform(E.begin(), E.end(), E.begin(), [](unsigned char C) { return std::toupper(C); });
-  return E;
-}
-
-}  // namespace
-
 bool CarregaImagemBanco(int PkImagem, TBitmap& Grafico) {
   if (PkImagem != 0) {
     TKvClientDataSet Imagem;
@@ -56,7 +55,7 @@ bool CarregaImagemBanco(int PkImagem, TBitmap& Grafico) {
     if (Imagem.AbreAtivo() && !Imagem.IsEmpty()) {
       const TField* Campo = Imagem.FindField("Imagem");
       if (Campo && Campo->DataType() == TFieldType::ftBlob) {
-        if (auto Lida = BitmapDe(Campo->AsString())) {
+        if (auto Lida = BitmapDeImagem(Campo->AsString())) {
           Grafico = std::move(*Lida);
           return true;
         }
@@ -88,7 +87,7 @@ std::unique_ptr<TBitmap> BitmapDeJpeg(const std::string& Arquivo) {
   if (!std::filesystem::exists(Arquivo)) return nullptr;
   std::string Bytes = LeArquivo(Arquivo);
   if (Bytes.compare(0, 3, "\xFF\xD8\xFF") != 0) return nullptr;
-  return BitmapDe(std::move(Bytes));
+  return BitmapDeImagem(std::move(Bytes));
 }
 
 std::unique_ptr<TBitmap> CarregaBitmapArquivo(const std::string& Arquivo) {
@@ -98,7 +97,7 @@ std::unique_ptr<TBitmap> CarregaBitmapArquivo(const std::string& Arquivo) {
   if (Extensao != ".BMP") return nullptr;
   std::string Bytes = LeArquivo(Arquivo);
   if (Bytes.compare(0, 2, "BM") != 0) return nullptr;
-  return BitmapDe(std::move(Bytes));
+  return BitmapDeImagem(std::move(Bytes));
 }
 
 std::string ArquivoBmp(const TBitmap& Bitmap) {

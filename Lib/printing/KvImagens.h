@@ -12,6 +12,9 @@ class TBitmap;
 bool CarregaImagemBanco(int PkImagem, TBitmap& Grafico);
 // When the file exists, the icon of its type in the desktop's icon theme.
 void CarregaIconeArquivo(const std::string& Arquivo, TBitmap& Icone, bool Pequeno);
+// The pixels of a PNG, JPEG or BMP picture's bytes, opaque; null when the
+// bytes are no such picture.
+std::unique_ptr<TBitmap> BitmapDeImagem(std::string Bytes);
 // Null when the file is missing or is not a JPEG picture.
 std::unique_ptr<TBitmap> BitmapDeJpeg(const std::string& Arquivo);
 // By the extension: .jpg and .jpeg as JPEG, .bmp as a Windows bitmap; null

@@ -141,7 +141,10 @@ TEST_F(TodasTelas, RotinaSemTelaAvisa) {
 TEST_F(TodasTelas, OsLookupsLeemNoServidor) {
   for (const DefinicaoLookup& L : CatalogoLookups()) {
     SCOPED_TRACE(L.Nome);
-    if (!L.Rotina.empty()) EXPECT_NE(ProcuraRotinaAbertura(L.Rotina), nullptr);
+    // A lookup of a fixed table has no registration to open.
+    if (!L.Rotina.empty()) {
+      EXPECT_NE(ProcuraRotinaAbertura(L.Rotina), nullptr);
+    }
     std::string Sql = SqlLookup(L);
     Sql.replace(Sql.find("ClausulaLookup"), 14, L.Tabela + ".PK = :PK_Lookup");
     for (const char* Marca : {"<<", ">>"})

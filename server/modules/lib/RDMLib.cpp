@@ -74,7 +74,8 @@ extern const DefinicaoModulo RDMLib{
           .Atualizacoes = {{.Nome = "updImagens", .Tabela = "IMAGENS"},
                            {.Nome = "updLeImagemBanco", .Tabela = "IMAGENS"}},
           .Queries = {{.Nome = "QImagens",
-                       .Sql = TipoSelect("I.Pk, I.Codigo, I.Descricao, I.Imagem", "Imagens", "I"),
+                       .Sql = "select I.Pk, I.Codigo, I.Descricao, I.Imagem from Imagens I\n" +
+                              CondicaoTipoSelect("Imagens", "I", "Codigo", false),
                        .Transacao = "TrImagens",
                        .Atualizacao = "updImagens"},
                       {.Nome = "QLeImagemBanco",
@@ -169,10 +170,11 @@ extern const DefinicaoModulo RDMLib{
           .Transacoes = {{"trTipoImpressoras"}},
           .Atualizacoes = {{.Nome = "updTipoImpressoras", .Tabela = "TIPOIMPRESSORA"}},
           .Queries = {{.Nome = "QTipoImpressoras",
-                       .Sql = TipoSelect("T.Pk, T.Fk_DriverImpressora, T.Codigo, T.Nome, T.AvancoEsquerda, T.ComandoCorte,\n"
-                                         "  D.Descricao",
-                                         "TipoImpressora", "T",
-                                         "  left outer join DriverImpressora D on D.Pk = T.Fk_DriverImpressora"),
+                       .Sql = "select T.Pk, T.Fk_DriverImpressora, T.Codigo, T.Nome, T.AvancoEsquerda, T.ComandoCorte,\n"
+                              "  D.Descricao\n"
+                              "from TipoImpressora T\n"
+                              "  left outer join DriverImpressora D on D.Pk = T.Fk_DriverImpressora\n" +
+                              CondicaoTipoSelect("TipoImpressora", "T", "Codigo", false),
                        .Transacao = "trTipoImpressoras",
                        .Atualizacao = "updTipoImpressoras"},
                       {.Nome = "QConsultaTipoImpressora",

@@ -261,7 +261,7 @@ TEST_F(Biblioteca, ProvedoresDeImpressaoEConfiguracao) {
                       "insert into CONFIGURACAOETIQUETAS (PK, CODIGO, FK_PADRAOETIQUETA) values (2, 2, 3)",
                       "insert into CONFIGURACAOETIQUETAS (PK, CODIGO, FK_PADRAOETIQUETA) values (3, 3, 4)",
                       "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, CAMPO) values (1, 3, 'DESCRICAO')",
-                      "insert into DRIVERIMPRESSORA (PK, DESCRICAO) values (1, 'Térmica')",
+                      "update DRIVERIMPRESSORA set DESCRICAO = 'Térmica' where PK = 1",
                       "insert into TIPOIMPRESSORA (PK, FK_DRIVERIMPRESSORA, CODIGO, NOME) values (1, 1, 1, 'Zebra Loja')",
                       "insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO) values (5, 5, 'Clientes')",
                       "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO) values (50, 5, 1)",
