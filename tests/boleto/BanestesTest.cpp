@@ -469,6 +469,25 @@ TEST(Banestes, Remessa240Carteiras) {
   }
 }
 
+// The segments take their command from the table of LayoutRemessa.
+TEST(Banestes, Remessa240ComandoDoLayout) {
+  const struct {
+    TVEZuLayoutRemessa Layout;
+    const char* Comando;
+  } Casos[] = {{c240, "07"}, {c400, "12"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Layout);
+    TBanestes B;
+    B.Boleto.LayoutRemessa = C.Layout;
+    B.Banco.MontaCabecalhoRemessa240(1);
+    TVEZuTitulo& T = TituloDaRemessa(B);
+    T.Ocorrencia.Tipo = toRemessaConcederDesconto;
+    const std::vector<std::string> Segmentos = LinhasDaRemessa({B.Banco.MontaDetalheRemessa240(T)});
+    ASSERT_EQ(Segmentos.size(), 4u);
+    for (const std::string& Segmento : Segmentos) ConfereTrechos(Segmento, {{16, 17, C.Comando}});
+  }
+}
+
 namespace {
 
 std::vector<std::string> Retorno240Banestes(std::initializer_list<std::string> Detalhes,
@@ -554,4 +573,16 @@ TEST(Banestes, Retorno240Recusas) {
   B.Boleto.LeCedenteRetorno = true;
   B.Banco.LeRetorno240(Retorno240Banestes({}));
   EXPECT_EQ(B.Boleto.Cedente.Conta(), "00012345678");
+}
+
+// Numbers compare as values: the leading zeros of a CNPJ do not matter.
+TEST(Banestes, Retorno240CnpjComZerosAEsquerda) {
+  TBanestes B;
+  B.Boleto.Cedente.AtribuiCNPJCPF("00.360.305/0001-04");
+  std::vector<std::string> Linhas = Retorno240Banestes({SegmentoT240("02", "", "02")});
+  Linhas[0] = MontaLinha(240, {{1, "02100000"}, {18, "2"}, {19, "00360305000104"},
+                               {59, "000012345678"}, {144, "03032025"}});
+  B.Banco.LeRetorno240(Linhas);
+  EXPECT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 1u);
+  EXPECT_EQ(B.Boleto.Cedente.CNPJCPF(), "00.360.305/0001-04");
 }
