@@ -12,20 +12,18 @@
 
 namespace {
 
-// The component with this layout's lengths and beneficiary 123 /
-// 00012345678, and the layout object the tests call.
+// The component with the Banestes layout and beneficiary 123 /
+// 00012345678, and the layout object the selector made.
+TVEZuBancoBanestes& LayoutSelecionado(TVEZuBoleto& Boleto) {
+  PreparaCedente(Boleto, cobBanestes);
+  return dynamic_cast<TVEZuBancoBanestes&>(Boleto.Banco.BancoClass());
+}
+
 struct TBanestes {
   TVEZuBoleto Boleto;
-  TVEZuBancoBanestes Banco{Boleto.Banco, LayoutBanestes};
+  TVEZuBancoBanestes& Banco = LayoutSelecionado(Boleto);
 
   TBanestes() {
-    PreparaCedente(Boleto, cobBanestes);
-    TVEZuBancoClass& Selecionado = Boleto.Banco.BancoClass();
-    Selecionado.TamanhoAgencia = LayoutBanestes.TamanhoAgencia;
-    Selecionado.TamanhoConta = LayoutBanestes.TamanhoConta;
-    Selecionado.TamanhoCarteira = LayoutBanestes.TamanhoCarteira;
-    Selecionado.TamanhoMaximoNossoNum = LayoutBanestes.TamanhoMaximoNossoNum;
-    Selecionado.CodigosMoraAceitos = LayoutBanestes.CodigosMoraAceitos;
     Boleto.Cedente.AtribuiAgencia("123");
     Boleto.Cedente.AtribuiConta("12345678");
   }
