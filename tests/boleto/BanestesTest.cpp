@@ -730,3 +730,33 @@ TEST(Banestes, IdaEVolta240) {
   EXPECT_EQ(Pago.ValorRecebido, Currency::DeTexto("17.60"));
   EXPECT_EQ(Pago.ValorDespesaCobranca, Currency::DeTexto("2.50"));
 }
+
+TEST(Banestes, Seletor) {
+  const struct {
+    const char *Conta, *NossoNumero;
+    TDateTime Vencimento;
+    const char *Valor, *Barras;
+  } Casos[] = {
+      {"12345678", "00000001", EncodeDate(2024, 5, 10), "150.00",
+       "02197971200000150000000000100012345678402130"},
+      {"27201292", "00000032", EncodeDate(2016, 12, 26), "80.00",
+       "02191702000000080000000003200027201292402179"},
+      {"27201292", "00000033", EncodeDate(2016, 12, 16), "99.99",
+       "02199701000000099990000003300027201292402165"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.NossoNumero);
+    TVEZuBoleto Boleto;
+    PreparaCedente(Boleto, cobBanestes);
+    EXPECT_EQ(Boleto.Banco.Numero(), 21);
+    EXPECT_EQ(Boleto.Banco.Digito(), 3);
+    EXPECT_EQ(Boleto.Banco.Nome(), "Banestes");
+    Boleto.Cedente.AtribuiConta(C.Conta);
+    Boleto.Cedente.Modalidade = "4";
+    TVEZuTitulo& T = Boleto.CriaTituloNaLista();
+    T.AtribuiNossoNumero(C.NossoNumero);
+    T.AtribuiVencimento(C.Vencimento);
+    T.AtribuiValorDocumento(Currency::DeTexto(C.Valor));
+    EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(T), C.Barras);
+  }
+}
