@@ -73,16 +73,11 @@ TVEZuBancoClass::TVEZuBancoClass(TVEZuBanco& Banco, const LayoutBanco& Layout)
       ModuloMultiplicadorAtual(Layout.ModuloMultiplicadorAtual),
       IdentificacaoSistema(Layout.IdentificacaoSistema),
       DensidadeGravacao(Layout.DensidadeGravacao),
-      FPendente(Layout.Pendente),
       FMontaCampoLivre(Layout.MontaCampoLivre) {}
 
 TVEZuBoleto& TVEZuBancoClass::Boleto() const { return VEZuBanco.VEZuBoleto; }
 
 TVEZuCedente& TVEZuBancoClass::Cedente() const { return Boleto().Cedente; }
-
-void TVEZuBancoClass::ConfereLayoutDisponivel() const {
-  if (FPendente) throw EVEZuException("Leiaute do banco ainda não disponível: " + Nome);
-}
 
 std::string TVEZuBancoClass::PegaLocalPagamento() {
   return "Pagar preferencialmente nas agencias do " + Nome;
@@ -327,7 +322,6 @@ std::string TVEZuBancoClass::DescreveInstrucaoComplementar(uint8_t) { return {};
 std::string TVEZuBancoClass::PegaCodigoInstrucaoComplementar(uint8_t) { return {}; }
 
 std::string TVEZuBancoClass::MontaCodigoBarras(const TVEZuTitulo& Titulo) {
-  ConfereLayoutDisponivel();
   const std::string Codigo = ZerosEsquerda(Numero, 3) + "9" +
                              CalculaFatorVencimento(Titulo.Vencimento()) +
                              ZerosEsquerda(InteiroArredondado(Titulo.ValorDocumento(), 2), 10) +

@@ -40,10 +40,6 @@ struct LayoutBanco {
   int ModuloMultiplicadorInicial = 0, ModuloMultiplicadorFinal = 0, ModuloMultiplicadorAtual = 0;
   const char* IdentificacaoSistema = "";  // in the CNAB 400 header
   const char* DensidadeGravacao = "";     // in CNAB 240 headers
-  // A bank whose layout is not written yet: it has its identity only and
-  // refuses to build barcodes and remittances, which its bank would reject,
-  // and to read returns, whose codes it does not know.
-  bool Pendente = false;
 
   // The 25-digit free field of the barcode; none gives the base's empty field.
   std::string (*MontaCampoLivre)(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo) = nullptr;
@@ -226,14 +222,11 @@ protected:
   // name and the file's date given.
   std::string MontaLinhaCabecalho400(int NumeroRemessa, const std::string& CodigoBanco,
                                      const std::string& NomeBanco, TDateTime Data);
-  // Raises EVEZuException for a bank whose layout is not written yet.
-  void ConfereLayoutDisponivel() const;
   // Raises EVEZuException when a return's bank code is not this bank's.
   void ConfereBancoRetorno(const std::string& CodigoBanco) const;
   // A title from a CNAB 400 return detail line as the base reader fills it.
   void LeDetalheRetorno400(const std::string& Linha, TVEZuTitulo& Titulo);
 
 private:
-  bool FPendente;
   std::string (*FMontaCampoLivre)(TVEZuBancoClass&, const TVEZuTitulo&);
 };

@@ -50,7 +50,6 @@ std::string TVEZuBancoClass::MontaLinhaCabecalho400(int NumeroRemessa,
 
 void TVEZuBancoClass::MontaCabecalhoRemessa400(int NumeroRemessa,
                                                TVEZuRemessa Remessa) {
-  ConfereLayoutDisponivel();
   const TVEZuBoleto& B = Boleto();
   const TDateTime Data = B.DataArquivo > 0 ? B.DataArquivo : B.Relogio();
   Remessa.push_back(MontaLinhaCabecalho400(NumeroRemessa, ZerosEsquerda(Numero, 3), Nome, Data));
@@ -59,13 +58,11 @@ void TVEZuBancoClass::MontaCabecalhoRemessa400(int NumeroRemessa,
 void TVEZuBancoClass::MontaDetalheRemessa400(const TVEZuTitulo&, TVEZuRemessa) {}
 
 void TVEZuBancoClass::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  ConfereLayoutDisponivel();
   Remessa.push_back("9" + Brancos(393) +
                     ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
 
 std::string TVEZuBancoClass::MontaCabecalhoRemessa240(int NumeroRemessa) {
-  ConfereLayoutDisponivel();
   TVEZuCedente& C = Cedente();
   const size_t TamanhoDigitoConta = Utf8::Tamanho(C.ContaDigito);
   if (TamanhoDigitoConta > 1 && Utf8::Apara(C.DigitoVerificadorAgenciaConta).empty())
@@ -109,7 +106,6 @@ std::string TVEZuBancoClass::MontaRodapeRemessa240(TVEZuRemessa Remessa) {
       Banco.ValorTotalTitulos = Currency();
     }
   } ZeraContadores{*this};
-  ConfereLayoutDisponivel();
 
   // Untouched counters: three segments per title, after the headers' entry.
   if (QtdRegistrosLote == 0)

@@ -231,7 +231,6 @@ void TVEZuBancoClass::ConfereBancoRetorno(const std::string& CodigoBanco) const 
 }
 
 void TVEZuBancoClass::LeRetorno400(const std::vector<std::string>& Linhas) {
-  ConfereLayoutDisponivel();
   TVEZuBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];
@@ -286,7 +285,6 @@ void TVEZuBancoClass::LeRetorno400(const std::vector<std::string>& Linhas) {
 }
 
 void TVEZuBancoClass::LeRetorno240(const std::vector<std::string>& Linhas) {
-  ConfereLayoutDisponivel();
   TVEZuBoleto& B = Boleto();
   TVEZuCedente& C = Cedente();
   const std::string Cabecalho = Linhas.empty() ? std::string() : Linhas[0];

@@ -7,14 +7,21 @@
 #include <cstring>
 
 #include "boleto/Titulo.h"
+#include "platform/base/Codificacao.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
 bool Ascii(std::string_view Texto) {
-  for (char C : Texto)
-    if (static_cast<unsigned char>(C) >= 0x80) return false;
+  size_t I = 0;
+  // Eight bytes at a time: none may have its high bit.
+  for (uint64_t Oito; I + 8 <= Texto.size(); I += 8) {
+    std::memcpy(&Oito, Texto.data() + I, 8);
+    if (Oito & 0x8080808080808080u) return false;
+  }
+  for (; I < Texto.size(); ++I)
+    if (static_cast<unsigned char>(Texto[I]) >= 0x80) return false;
   return true;
 }
 
@@ -26,20 +33,46 @@ void Repete(std::string& Destino, char32_t Caractere, size_t Vezes) {
   for (size_t I = 0; I < Vezes; ++I) Utf8::Acrescenta(Destino, Caractere);
 }
 
-// Plain ASCII, as most fields are, counts a character per byte.
-std::string Preenche(std::string_view Texto, int Largura, char32_t Caractere, bool AEsquerda) {
-  if (Largura <= 0) return {};
+// Plain ASCII, as most fields are, counts a character per byte: only the
+// part that can fit is looked at.
+void AcrescentaPreenchido(std::string& Linha, std::string_view Texto, int Largura,
+                          char32_t Caractere, bool AEsquerda) {
+  if (Largura <= 0) return;
   const size_t Alvo = static_cast<size_t>(Largura);
-  const bool SoAscii = Ascii(Texto);
-  const size_t Tamanho = SoAscii ? Texto.size() : Utf8::Tamanho(Texto);
-  if (Tamanho >= Alvo)
-    return SoAscii ? std::string(Texto.substr(0, Alvo)) : Utf8::Copia(Texto, 0, Alvo);
+  if (Ascii(Texto.substr(0, Alvo))) {
+    if (Texto.size() >= Alvo) {
+      Linha.append(Texto.data(), Alvo);
+      return;
+    }
+  } else {
+    // One walk over the characters that fit.
+    size_t Pos = 0, Tamanho = 0;
+    for (; Tamanho < Alvo && Pos < Texto.size(); ++Tamanho) Utf8::Proximo(Texto, Pos);
+    if (Tamanho == Alvo) {
+      Linha.append(Texto.data(), Pos);
+      return;
+    }
+    if (!AEsquerda) Linha += Texto;
+    Repete(Linha, Caractere, Alvo - Tamanho);
+    if (AEsquerda) Linha += Texto;
+    return;
+  }
+  if (!AEsquerda) Linha += Texto;
+  Repete(Linha, Caractere, Alvo - Texto.size());
+  if (AEsquerda) Linha += Texto;
+}
+
+std::string Preenche(std::string_view Texto, int Largura, char32_t Caractere, bool AEsquerda) {
   std::string Resultado;
-  Resultado.reserve(Texto.size() + (Alvo - Tamanho) * (Caractere < 0x80 ? 1 : 4));
-  if (!AEsquerda) Resultado += Texto;
-  Repete(Resultado, Caractere, Alvo - Tamanho);
-  if (AEsquerda) Resultado += Texto;
+  if (Largura > 0) Resultado.reserve(static_cast<size_t>(Largura) + Texto.size());
+  AcrescentaPreenchido(Resultado, Texto, Largura, Caractere, AEsquerda);
   return Resultado;
+}
+
+// The decimal digits of Numero, "-" first when it is negative.
+std::string_view TextoDoNumero(int64_t Numero, char (&Texto)[24]) {
+  const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, Numero).ptr;
+  return std::string_view(Texto, static_cast<size_t>(Fim - Texto));
 }
 
 // Numerador / Denominador rounded to the nearest integer, an exact half to the even one.
@@ -75,8 +108,36 @@ std::string PreencheDireita(std::string_view Texto, int Largura, char32_t Caract
 
 std::string ZerosEsquerda(int64_t Numero, int Largura) {
   char Texto[24];
-  const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, Numero).ptr;
-  return PreencheEsquerda(std::string_view(Texto, static_cast<size_t>(Fim - Texto)), Largura);
+  return PreencheEsquerda(TextoDoNumero(Numero, Texto), Largura);
+}
+
+void AcrescentaEsquerda(std::string& Linha, std::string_view Texto, int Largura,
+                        char32_t Caractere) {
+  AcrescentaPreenchido(Linha, Texto, Largura, Caractere, true);
+}
+
+void AcrescentaDireita(std::string& Linha, std::string_view Texto, int Largura,
+                       char32_t Caractere) {
+  AcrescentaPreenchido(Linha, Texto, Largura, Caractere, false);
+}
+
+void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura) {
+  char Texto[24];
+  AcrescentaPreenchido(Linha, TextoDoNumero(Numero, Texto), Largura, U'0', true);
+}
+
+void AcrescentaCentavos(std::string& Linha, Currency Valor, int Largura) {
+  // InteiroArredondado(Valor, 2) on 64 bits: a cent is a whole number of units.
+  static_assert(Currency::Escala % 100 == 0);
+  constexpr uint64_t PorCentavo = Currency::Escala / 100;
+  const int64_t Unidades = Valor.Unidades();
+  const uint64_t Magnitude =
+      Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : static_cast<uint64_t>(Unidades);
+  uint64_t Centavos = Magnitude / PorCentavo;
+  const uint64_t Resto2 = Magnitude % PorCentavo * 2;
+  if (Resto2 > PorCentavo || (Resto2 == PorCentavo && Centavos % 2 != 0)) ++Centavos;
+  const int64_t Numero = static_cast<int64_t>(Centavos);
+  AcrescentaZeros(Linha, Unidades < 0 ? -Numero : Numero, Largura);
 }
 
 std::string Brancos(int Quantidade) {
@@ -87,25 +148,24 @@ std::string Zeros(int Quantidade) {
   return std::string(static_cast<size_t>(std::max(Quantidade, 0)), '0');
 }
 
-std::string MaiusculasAscii(std::string_view Texto) {
-  std::string R(Texto);
+std::string MaiusculasAscii(std::string Texto) {
   size_t I = 0;
   // Eight characters at a time: a byte of 'a' to 'z' loses its 0x20 bit. The
   // high bit is set in every byte first, so no subtraction borrows from the next.
   constexpr uint64_t Altos = 0x8080808080808080u;
   constexpr uint64_t Uns = 0x0101010101010101u;
-  for (uint64_t Oito; I + 8 <= R.size(); I += 8) {
-    std::memcpy(&Oito, R.data() + I, 8);
+  for (uint64_t Oito; I + 8 <= Texto.size(); I += 8) {
+    std::memcpy(&Oito, Texto.data() + I, 8);
     const uint64_t Marcado = Oito | Altos;
     const uint64_t DesdeA = Marcado - Uns * 'a';
     const uint64_t DepoisDeZ = Marcado - Uns * ('z' + 1);
     const uint64_t Minusculas = DesdeA & ~DepoisDeZ & ~Oito & Altos;
     Oito ^= Minusculas >> 2;
-    std::memcpy(R.data() + I, &Oito, 8);
+    std::memcpy(Texto.data() + I, &Oito, 8);
   }
-  for (; I < R.size(); ++I)
-    if (R[I] >= 'a' && R[I] <= 'z') R[I] = static_cast<char>(R[I] - ('a' - 'A'));
-  return R;
+  for (; I < Texto.size(); ++I)
+    if (Texto[I] >= 'a' && Texto[I] <= 'z') Texto[I] = static_cast<char>(Texto[I] - ('a' - 'A'));
+  return Texto;
 }
 
 std::string CodigoTipoPessoa(TVEZuPessoa Pessoa, const char* Outra) {
@@ -156,7 +216,9 @@ int64_t InteiroArredondado(Currency Valor, int Casas) {
 }
 
 std::string ValorEmCentavos(Currency Valor, int Largura) {
-  return ZerosEsquerda(InteiroArredondado(Valor, 2), Largura);
+  std::string Resultado;
+  AcrescentaCentavos(Resultado, Valor, Largura);
+  return Resultado;
 }
 
 std::string CampoDaLinha(std::string_view Linha, size_t Posicao, size_t Tamanho) {

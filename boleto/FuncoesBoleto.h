@@ -21,8 +21,18 @@ std::string ZerosEsquerda(int64_t Numero, int Largura);
 
 std::string Brancos(int Quantidade);
 std::string Zeros(int Quantidade);
-// Letters a to z made capitals; every other character as it is.
-std::string MaiusculasAscii(std::string_view Texto);
+
+// The same fields appended to a line being built, with no text made per field.
+void AcrescentaEsquerda(std::string& Linha, std::string_view Texto, int Largura,
+                        char32_t Caractere = U'0');
+void AcrescentaDireita(std::string& Linha, std::string_view Texto, int Largura,
+                       char32_t Caractere = U' ');
+void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura);
+void AcrescentaCentavos(std::string& Linha, Currency Valor, int Largura);
+
+// Letters a to z made capitals; every other character as it is. A text
+// given as a temporary is changed in place.
+std::string MaiusculasAscii(std::string Texto);
 // The payer's or guarantor's kind in the files: "01" a person, "02" a
 // company, Outra any other.
 std::string CodigoTipoPessoa(TVEZuPessoa Pessoa, const char* Outra);

@@ -166,34 +166,46 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
-  std::string Registro =
-      "1" + Zeros(19) + "0" + ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 3) +
-      ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 5) +
-      ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7) +
-      PreencheEsquerda(Utf8::Apara(C.ContaDigito), 1) + PreencheDireita(Titulo.SeuNumero, 25) +
-      "000" + (Titulo.PercentualMulta > 0 ? "2" : "0") +
-      PercentualEmCentesimos(PegaPercentualMulta(Titulo), 4) +
-      PreencheEsquerda(Nosso.NossoNumero, 11) + PreencheEsquerda(Nosso.Digito, 1) +
-      ValorEmCentavos(Titulo.ValorDescontoDiaAntecipacao, 10) +
-      PreencheDireita(PegaCodigoEmissaoBoleto(Titulo), 1) + " " + Brancos(10) + " " + "2" +
-      Brancos(2) +
-      PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2) +
-      PreencheDireita(Titulo.NumeroDocumento, 10) + DataNaMascara(Titulo.Vencimento(), "ddmmyy") +
-      ValorEmCentavos(Titulo.ValorDocumento(), 13) + Zeros(8) +
-      PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) + "N" +
-      DataNaMascara(Titulo.DataDocumento, "ddmmyy") +
-      PreencheDireita(MontaInstrucoes400(Titulo), 4) + ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
-      (DescontoValido ? DataNaMascara(Titulo.DataDesconto, "ddmmyy") : Zeros(6)) +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + ValorEmCentavos(Titulo.ValorIOF, 13) +
-      ValorEmCentavos(Titulo.ValorAbatimento, 13) +
-      PreencheDireita(PegaTipoInscricaoSacado(Titulo), 2) +
-      PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 14) + PreencheDireita(Sacado.NomeSacado, 40) +
-      PreencheDireita(Endereco(Sacado), 40) + PreencheDireita(Sacado.Mensagem, 12) +
-      PreencheEsquerda(SoDigitos(Sacado.CEP), 8) +
-      PreencheDireita(Titulo.Mensagem.empty() ? std::string() : Titulo.Mensagem[0], 60) +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+  // Field by field into the record itself.
+  std::string Registro;
+  Registro.reserve(444);
+  Registro.append("1").append(19, '0').append("0");
+  AcrescentaZeros(Registro, NumeroOuZero(Titulo.Carteira()), 3);
+  AcrescentaZeros(Registro, NumeroDosDigitos(C.Agencia()), 5);
+  AcrescentaZeros(Registro, NumeroDosDigitos(C.Conta()), 7);
+  AcrescentaEsquerda(Registro, Utf8::Apara(C.ContaDigito), 1);
+  AcrescentaDireita(Registro, Titulo.SeuNumero, 25);
+  Registro.append("000").append(Titulo.PercentualMulta > 0 ? "2" : "0");
+  Registro += PercentualEmCentesimos(PegaPercentualMulta(Titulo), 4);
+  AcrescentaEsquerda(Registro, Nosso.NossoNumero, 11);
+  AcrescentaEsquerda(Registro, Nosso.Digito, 1);
+  AcrescentaCentavos(Registro, Titulo.ValorDescontoDiaAntecipacao, 10);
+  AcrescentaDireita(Registro, PegaCodigoEmissaoBoleto(Titulo), 1);
+  Registro.append(12, ' ').append("2").append(2, ' ');
+  AcrescentaEsquerda(Registro, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
+  AcrescentaDireita(Registro, Titulo.NumeroDocumento, 10);
+  Registro += DataNaMascara(Titulo.Vencimento(), "ddmmyy");
+  AcrescentaCentavos(Registro, Titulo.ValorDocumento(), 13);
+  Registro.append(8, '0');
+  AcrescentaDireita(Registro, PegaCodigoEspecieDoc(Titulo), 2);
+  Registro += 'N';
+  Registro += DataNaMascara(Titulo.DataDocumento, "ddmmyy");
+  AcrescentaDireita(Registro, MontaInstrucoes400(Titulo), 4);
+  AcrescentaCentavos(Registro, Titulo.ValorMoraJuros, 13);
+  Registro += DescontoValido ? DataNaMascara(Titulo.DataDesconto, "ddmmyy") : Zeros(6);
+  AcrescentaCentavos(Registro, Titulo.ValorDesconto, 13);
+  AcrescentaCentavos(Registro, Titulo.ValorIOF, 13);
+  AcrescentaCentavos(Registro, Titulo.ValorAbatimento, 13);
+  AcrescentaDireita(Registro, PegaTipoInscricaoSacado(Titulo), 2);
+  AcrescentaEsquerda(Registro, SoDigitos(Sacado.CNPJCPF), 14);
+  AcrescentaDireita(Registro, Sacado.NomeSacado, 40);
+  AcrescentaDireita(Registro, Endereco(Sacado), 40);
+  AcrescentaDireita(Registro, Sacado.Mensagem, 12);
+  AcrescentaEsquerda(Registro, SoDigitos(Sacado.CEP), 8);
+  AcrescentaDireita(Registro, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0], 60);
+  AcrescentaZeros(Registro, static_cast<int64_t>(Remessa.size()) + 1, 6);
   if (!Titulo.ListaDadosNFe.empty())
-    Registro += PreencheEsquerda(Titulo.ListaDadosNFe.front().ChaveNFe, 44);
+    AcrescentaEsquerda(Registro, Titulo.ListaDadosNFe.front().ChaveNFe, 44);
   return Registro;
 }
 

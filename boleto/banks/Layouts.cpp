@@ -13,6 +13,7 @@
 #include "boleto/banks/BancoBrasil.h"
 #include "boleto/banks/BancoBrasilSICOOB.h"
 #include "boleto/banks/Banese.h"
+#include "boleto/banks/Banestes.h"
 #include "boleto/banks/Bic.h"
 #include "boleto/banks/Bradesco.h"
 #include "boleto/banks/BradescoSICOOB.h"
@@ -45,14 +46,6 @@
 
 namespace {
 
-// A bank whose layout is not written yet: its number, digit, name and
-// correspondent bank, nothing else.
-constexpr LayoutBanco Pendente(int Numero, int Digito, const char* Nome,
-                               int NumeroCorrespondente = 0) {
-  return LayoutBanco{.Numero = Numero, .Digito = Digito, .Nome = Nome,
-                     .NumeroCorrespondente = NumeroCorrespondente, .Pendente = true};
-}
-
 struct TRegistroCobranca {
   TVEZuTipoCobranca Tipo;
   LayoutBanco Layout;
@@ -61,7 +54,7 @@ struct TRegistroCobranca {
 }  // namespace
 
 const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
-  // One row per kind; a bank's file replaces its Pendente row by its own.
+  // One row per kind.
   static const TRegistroCobranca Tabela[] = {
       {cobNenhum, LayoutBanco{}},
       {cobBancoDoBrasil, LayoutBancoBrasil},
@@ -74,7 +67,7 @@ const LayoutBanco& LayoutDaCobranca(TVEZuTipoCobranca Tipo) {
       {cobSicred, LayoutSicredi},
       {cobBancoob, LayoutBancoob},
       {cobBanrisul, LayoutBanrisul},
-      {cobBanestes, Pendente(21, 3, "Banestes")},
+      {cobBanestes, LayoutBanestes},
       {cobHSBC, LayoutHSBC},
       {cobBancoDoNordeste, LayoutNordeste},
       {cobBRB, LayoutBRB},

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "boleto/Boleto.h"
-#include "tests/boleto/MensagemDe.h"
 
 TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
   const struct {
@@ -38,20 +37,6 @@ TEST(Banco, CadaTipoDeCobrancaTemAIdentidadeDoSeuBanco) {
     EXPECT_EQ(Boleto.Banco.NumeroCorrespondente(), C.NumeroCorrespondente);
     EXPECT_EQ(Boleto.Banco.TamanhoMaximoNossoNum(), C.TamanhoMaximoNossoNum);
   }
-}
-
-TEST(Banco, LayoutAindaNaoDisponivelRecusaOCodigoDeBarras) {
-  TVEZuBoleto Boleto;
-  Boleto.Banco.AtribuiTipoCobranca(cobBanestes);
-  TVEZuTitulo& Titulo = Boleto.CriaTituloNaLista();
-  Titulo.AtribuiVencimento(EncodeDate(2025, 3, 10));
-  Titulo.AtribuiValorDocumento(Currency(100));
-  EXPECT_EQ(MensagemDe([&] { Boleto.Banco.MontaCodigoBarras(Titulo); }),
-            "Leiaute do banco ainda não disponível: Banestes");
-  // The fields that do not make a boleto still answer.
-  EXPECT_EQ(Boleto.Banco.PegaCarteiraImpressa(Titulo), "");
-  Boleto.Banco.AtribuiTipoCobranca(cobNenhum);
-  EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(Titulo).size(), 19u);
 }
 
 TEST(Banco, TrocarOTipoDeCobrancaTrocaOLocalDePagamentoPadrao) {

@@ -12,20 +12,18 @@
 
 namespace {
 
-// The component with this layout's lengths and beneficiary 123 /
-// 00012345678, and the layout object the tests call.
+// The component with the Banestes layout and beneficiary 123 /
+// 00012345678, and the layout object the selector made.
+TVEZuBancoBanestes& LayoutSelecionado(TVEZuBoleto& Boleto) {
+  PreparaCedente(Boleto, cobBanestes);
+  return dynamic_cast<TVEZuBancoBanestes&>(Boleto.Banco.BancoClass());
+}
+
 struct TBanestes {
   TVEZuBoleto Boleto;
-  TVEZuBancoBanestes Banco{Boleto.Banco, LayoutBanestes};
+  TVEZuBancoBanestes& Banco = LayoutSelecionado(Boleto);
 
   TBanestes() {
-    PreparaCedente(Boleto, cobBanestes);
-    TVEZuBancoClass& Selecionado = Boleto.Banco.BancoClass();
-    Selecionado.TamanhoAgencia = LayoutBanestes.TamanhoAgencia;
-    Selecionado.TamanhoConta = LayoutBanestes.TamanhoConta;
-    Selecionado.TamanhoCarteira = LayoutBanestes.TamanhoCarteira;
-    Selecionado.TamanhoMaximoNossoNum = LayoutBanestes.TamanhoMaximoNossoNum;
-    Selecionado.CodigosMoraAceitos = LayoutBanestes.CodigosMoraAceitos;
     Boleto.Cedente.AtribuiAgencia("123");
     Boleto.Cedente.AtribuiConta("12345678");
   }
@@ -469,6 +467,25 @@ TEST(Banestes, Remessa240Carteiras) {
   }
 }
 
+// The segments take their command from the table of LayoutRemessa.
+TEST(Banestes, Remessa240ComandoDoLayout) {
+  const struct {
+    TVEZuLayoutRemessa Layout;
+    const char* Comando;
+  } Casos[] = {{c240, "07"}, {c400, "12"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Layout);
+    TBanestes B;
+    B.Boleto.LayoutRemessa = C.Layout;
+    B.Banco.MontaCabecalhoRemessa240(1);
+    TVEZuTitulo& T = TituloDaRemessa(B);
+    T.Ocorrencia.Tipo = toRemessaConcederDesconto;
+    const std::vector<std::string> Segmentos = LinhasDaRemessa({B.Banco.MontaDetalheRemessa240(T)});
+    ASSERT_EQ(Segmentos.size(), 4u);
+    for (const std::string& Segmento : Segmentos) ConfereTrechos(Segmento, {{16, 17, C.Comando}});
+  }
+}
+
 namespace {
 
 std::vector<std::string> Retorno240Banestes(std::initializer_list<std::string> Detalhes,
@@ -554,4 +571,192 @@ TEST(Banestes, Retorno240Recusas) {
   B.Boleto.LeCedenteRetorno = true;
   B.Banco.LeRetorno240(Retorno240Banestes({}));
   EXPECT_EQ(B.Boleto.Cedente.Conta(), "00012345678");
+}
+
+// Numbers compare as values: the leading zeros of a CNPJ do not matter.
+TEST(Banestes, Retorno240CnpjComZerosAEsquerda) {
+  TBanestes B;
+  B.Boleto.Cedente.AtribuiCNPJCPF("00.360.305/0001-04");
+  std::vector<std::string> Linhas = Retorno240Banestes({SegmentoT240("02", "", "02")});
+  Linhas[0] = MontaLinha(240, {{1, "02100000"}, {18, "2"}, {19, "00360305000104"},
+                               {59, "000012345678"}, {144, "03032025"}});
+  B.Banco.LeRetorno240(Linhas);
+  EXPECT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 1u);
+  EXPECT_EQ(B.Boleto.Cedente.CNPJCPF(), "00.360.305/0001-04");
+}
+
+namespace {
+
+// Three titles of the round trips: nosso número 1 to 3, due 20 to 22/03/2025.
+const char* const ValoresIdaEVolta[] = {"150.00", "20.10", "3.05"};
+
+std::vector<TVEZuTitulo*> TitulosIdaEVolta(TBanestes& B) {
+  std::vector<TVEZuTitulo*> Titulos;
+  for (int I = 0; I < 3; ++I) {
+    TVEZuTitulo& T = TituloDaRemessa(B, "0000000" + std::to_string(I + 1));
+    T.AtribuiVencimento(EncodeDate(2025, 3, 20 + I));
+    T.AtribuiValorDocumento(Currency::DeTexto(ValoresIdaEVolta[I]));
+    T.NumeroDocumento = "NF" + std::to_string(I + 1);
+    T.SeuNumero = "PED-" + std::to_string(I + 1);
+    Titulos.push_back(&T);
+  }
+  return Titulos;
+}
+
+// What the bank answers for each title: entry confirmed, liquidated
+// (compensação eletrônica), rejected (segmento and nosso número).
+struct TRespostaBanestes {
+  const char* Codigo;
+  const char* Motivos;
+  TVEZuTipoOcorrencia Tipo;
+  std::vector<std::string> Textos;
+};
+
+const TRespostaBanestes RespostasIdaEVolta[] = {
+    {"02", "", toRetornoRegistroConfirmado, {}},
+    {"06", "04", toRetornoLiquidado, {"COMPENSAÇÃO ELETRONICA"}},
+    {"03", "0308", toRetornoRegistroRecusado,
+     {"CODIGO DE SEGMENTO INVALIDO", "NOSSO NUMERO INVALIDO"}},
+};
+
+void ConfereTituloIdaEVolta(const TVEZuTitulo& T, int I) {
+  SCOPED_TRACE(I);
+  const TRespostaBanestes& R = RespostasIdaEVolta[I];
+  EXPECT_EQ(T.NossoNumero(), "0000000" + std::to_string(I + 1));
+  EXPECT_EQ(Utf8::Apara(T.NumeroDocumento), "NF" + std::to_string(I + 1));
+  EXPECT_EQ(Utf8::Apara(T.SeuNumero), "PED-" + std::to_string(I + 1));
+  EXPECT_EQ(T.Vencimento(), EncodeDate(2025, 3, 20 + I));
+  EXPECT_EQ(T.ValorDocumento(), Currency::DeTexto(ValoresIdaEVolta[I]));
+  EXPECT_EQ(T.Ocorrencia.Tipo, R.Tipo);
+  EXPECT_EQ(T.DescricaoMotivoRejeicaoComando, R.Textos);
+}
+
+}  // namespace
+
+TEST(Banestes, IdaEVolta400) {
+  TBanestes B;
+  std::vector<std::string> Remessa;
+  B.Banco.MontaCabecalhoRemessa400(1, Remessa);
+  for (TVEZuTitulo* T : TitulosIdaEVolta(B)) B.Banco.MontaDetalheRemessa400(*T, Remessa);
+  B.Banco.MontaRodapeRemessa400(Remessa);
+  PastaTemporaria Pasta;
+  const std::vector<std::string> Lidas = PeloDisco(Pasta, "remessa.rem", Remessa);
+  ASSERT_EQ(Lidas, Remessa);
+
+  // Each detail answered with its own fields; the liquidated one was paid
+  // in full less a charge of 2,50, on 21/03/2025.
+  std::vector<std::string> Retorno{CabecalhoBanestes()};
+  for (int I = 0; I < 3; ++I) {
+    const std::string& D = Lidas[1 + I];
+    const bool Pago = I == 1;
+    Retorno.push_back(MontaLinha(
+        400, {{1, Posicoes(D, 1, 17)}, {38, Posicoes(D, 38, 62)}, {63, Posicoes(D, 63, 72)},
+              {108, Posicoes(D, 108, 108) + RespostasIdaEVolta[I].Codigo + "210325"},
+              {117, Posicoes(D, 111, 120)}, {147, Posicoes(D, 121, 126)},
+              {156, Posicoes(D, 130, 139)}, {174, Posicoes(D, 148, 149)},
+              {176, Pago ? "0000000000250" : std::string(13, '0')},
+              {254, ZerosEsquerda(Pago ? NumeroOuZero(Posicoes(D, 130, 139)) : 0, 13)},
+              {319, RespostasIdaEVolta[I].Motivos}}));
+  }
+  Retorno.push_back("9" + Brancos(393) + "000005");
+  B.Banco.LeRetorno400(PeloDisco(Pasta, "retorno.ret", Retorno));
+
+  ASSERT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 3u);
+  for (int I = 0; I < 3; ++I) {
+    const TVEZuTitulo& T = B.Boleto.ListadeBoletos.PegaTitulo(I);
+    ConfereTituloIdaEVolta(T, I);
+    EXPECT_EQ(T.DataOcorrencia, EncodeDate(2025, 3, 21));
+    EXPECT_EQ(T.EspecieDoc, "DM");
+  }
+  const TVEZuTitulo& Pago = B.Boleto.ListadeBoletos.PegaTitulo(1);
+  EXPECT_EQ(Pago.ValorPago, Currency::DeTexto("20.10"));
+  EXPECT_EQ(Pago.ValorRecebido, Currency::DeTexto("17.60"));
+  EXPECT_EQ(Pago.DataCredito, EncodeDate(2025, 3, 21));
+  EXPECT_EQ(B.Boleto.ListadeBoletos.PegaTitulo(2).MotivoRejeicaoComando,
+            (std::vector<std::string>{"03", "08", "00", "00", "00"}));
+}
+
+TEST(Banestes, IdaEVolta240) {
+  TBanestes B;
+  B.Boleto.LayoutRemessa = c240;
+  std::vector<std::string> Remessa{B.Banco.MontaCabecalhoRemessa240(1)};
+  for (TVEZuTitulo* T : TitulosIdaEVolta(B)) Remessa.push_back(B.Banco.MontaDetalheRemessa240(*T));
+  Remessa.push_back(B.Banco.MontaRodapeRemessa240(Remessa));
+  PastaTemporaria Pasta;
+  const std::vector<std::string> Lidas = PeloDisco(Pasta, "remessa.rem", Remessa);
+  ASSERT_EQ(Lidas, LinhasDaRemessa(Remessa));
+
+  // A segment T and a U for each P and the Q after it; the liquidated
+  // title was paid in full on 21/03/2025, credited less a charge of 2,50.
+  std::vector<std::string> Detalhes;
+  int Titulo = 0;
+  for (size_t L = 0; L + 1 < Lidas.size(); ++L) {
+    const std::string& P = Lidas[L];
+    if (Posicoes(P, 14, 14) != "P") continue;
+    const std::string& Q = Lidas[L + 1];
+    const TRespostaBanestes& R = RespostasIdaEVolta[Titulo];
+    const bool Pago = Titulo++ == 1;
+    Detalhes.push_back(MontaLinha(
+        240, {{1, "0210001300001T"}, {16, R.Codigo}, {38, Posicoes(P, 38, 47)},
+              {58, Posicoes(P, 58, 58) + Posicoes(P, 63, 77) + Posicoes(P, 78, 100)},
+              {106, Posicoes(P, 196, 220)}, {133, Posicoes(Q, 18, 18) + Posicoes(Q, 19, 73)},
+              {199, Pago ? "000000000000250" : std::string(15, '0')},
+              {214, R.Motivos}, {222, Posicoes(P, 107, 108)}}));
+    const std::string Valor = Posicoes(P, 86, 100);
+    Detalhes.push_back(MontaLinha(
+        240, {{1, "0210001300002U"},
+              {78, Pago ? Valor + ZerosEsquerda(NumeroOuZero(Valor) - 250, 15)
+                        : std::string(30, '0')},
+              {138, "21032025"}}));
+  }
+  const std::vector<std::string> Retorno = Retorno240Banestes({});
+  std::vector<std::string> Arquivo(Retorno.begin(), Retorno.begin() + 2);
+  Arquivo.insert(Arquivo.end(), Detalhes.begin(), Detalhes.end());
+  Arquivo.push_back(Retorno.back());
+  B.Banco.LeRetorno240(PeloDisco(Pasta, "retorno.ret", Arquivo));
+
+  ASSERT_EQ(B.Boleto.ListadeBoletos.Quantidade(), 3u);
+  for (int I = 0; I < 3; ++I) {
+    const TVEZuTitulo& T = B.Boleto.ListadeBoletos.PegaTitulo(I);
+    ConfereTituloIdaEVolta(T, I);
+    EXPECT_EQ(T.MotivoRejeicaoComando.size(), RespostasIdaEVolta[I].Textos.size());
+    EXPECT_EQ(T.DataOcorrencia, EncodeDate(2025, 3, 21));
+    EXPECT_EQ(T.EspecieDoc, "DM");
+    EXPECT_EQ(T.Sacado.CNPJCPF, "11222333000181");
+    EXPECT_EQ(Utf8::Apara(T.Sacado.NomeSacado), "Pagadora Ltda");
+  }
+  const TVEZuTitulo& Pago = B.Boleto.ListadeBoletos.PegaTitulo(1);
+  EXPECT_EQ(Pago.ValorPago, Currency::DeTexto("20.10"));
+  EXPECT_EQ(Pago.ValorRecebido, Currency::DeTexto("17.60"));
+  EXPECT_EQ(Pago.ValorDespesaCobranca, Currency::DeTexto("2.50"));
+}
+
+TEST(Banestes, Seletor) {
+  const struct {
+    const char *Conta, *NossoNumero;
+    TDateTime Vencimento;
+    const char *Valor, *Barras;
+  } Casos[] = {
+      {"12345678", "00000001", EncodeDate(2024, 5, 10), "150.00",
+       "02197971200000150000000000100012345678402130"},
+      {"27201292", "00000032", EncodeDate(2016, 12, 26), "80.00",
+       "02191702000000080000000003200027201292402179"},
+      {"27201292", "00000033", EncodeDate(2016, 12, 16), "99.99",
+       "02199701000000099990000003300027201292402165"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.NossoNumero);
+    TVEZuBoleto Boleto;
+    PreparaCedente(Boleto, cobBanestes);
+    EXPECT_EQ(Boleto.Banco.Numero(), 21);
+    EXPECT_EQ(Boleto.Banco.Digito(), 3);
+    EXPECT_EQ(Boleto.Banco.Nome(), "Banestes");
+    Boleto.Cedente.AtribuiConta(C.Conta);
+    Boleto.Cedente.Modalidade = "4";
+    TVEZuTitulo& T = Boleto.CriaTituloNaLista();
+    T.AtribuiNossoNumero(C.NossoNumero);
+    T.AtribuiVencimento(C.Vencimento);
+    T.AtribuiValorDocumento(Currency::DeTexto(C.Valor));
+    EXPECT_EQ(Boleto.Banco.MontaCodigoBarras(T), C.Barras);
+  }
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "boleto/Banco.h"
-#include "boleto/ArquivoCnab.h"
 #include "boleto/Boleto.h"
 #include "boleto/banks/Banrisul.h"
 #include "platform/base/Erros.h"
@@ -614,8 +613,7 @@ TEST(Banrisul, IdaEVolta240) {
     }
     Remessa.push_back(B.Banco.MontaRodapeRemessa240(Remessa));
     PastaTemporaria Pasta;
-    GravaArquivoRemessa(Pasta.Arquivo("remessa.rem"), Remessa);
-    const std::vector<std::string> Lidas = LeArquivoRetorno(Pasta.Arquivo("remessa.rem"));
+    const std::vector<std::string> Lidas = PeloDisco(Pasta, "remessa.rem", Remessa);
     ASSERT_EQ(Lidas, LinhasDaRemessa(Remessa));
 
     // The bank's answer to each segment P of the file.
@@ -636,8 +634,7 @@ TEST(Banrisul, IdaEVolta240) {
                                          {138, "2103202521032025"}}));
     }
     Retorno.insert(Retorno.end(), Finais.begin(), Finais.end());
-    GravaArquivoRemessa(Pasta.Arquivo("retorno.ret"), Retorno);
-    B.Banco.LeRetorno240(LeArquivoRetorno(Pasta.Arquivo("retorno.ret")));
+    B.Banco.LeRetorno240(PeloDisco(Pasta, "retorno.ret", Retorno));
 
     const TVEZuTipoOcorrencia Tipos[] = {toRetornoRegistroConfirmado, toRetornoLiquidado,
                                          toRetornoEmTransito, toRetornoRegistroRecusado};
@@ -672,8 +669,7 @@ TEST(Banrisul, IdaEVolta400) {
   }
   B.Banco.MontaRodapeRemessa400(Remessa);
   PastaTemporaria Pasta;
-  GravaArquivoRemessa(Pasta.Arquivo("remessa.rem"), Remessa);
-  const std::vector<std::string> Lidas = LeArquivoRetorno(Pasta.Arquivo("remessa.rem"));
+  const std::vector<std::string> Lidas = PeloDisco(Pasta, "remessa.rem", Remessa);
   ASSERT_EQ(Lidas, Remessa);
 
   const char* Codigos[] = {"02", "06", "03"};
@@ -687,8 +683,7 @@ TEST(Banrisul, IdaEVolta400) {
                                        {383, I == 2 ? "08" : "  "}}));
   }
   Retorno.push_back("9");
-  GravaArquivoRemessa(Pasta.Arquivo("retorno.ret"), Retorno);
-  B.Banco.LeRetorno400(LeArquivoRetorno(Pasta.Arquivo("retorno.ret")));
+  B.Banco.LeRetorno400(PeloDisco(Pasta, "retorno.ret", Retorno));
 
   const TVEZuTipoOcorrencia Tipos[] = {toRetornoRegistroConfirmado, toRetornoLiquidado,
                                        toRetornoRegistroRecusado};

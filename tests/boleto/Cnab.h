@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "boleto/ArquivoCnab.h"
 #include "platform/base/Texto.h"
 #include "tests/boleto/LinhasCnab.h"
 
@@ -65,6 +66,14 @@ public:
 private:
   std::filesystem::path FCaminho;
 };
+
+// The lines after a trip through a new file of the folder: written as a
+// remittance (GravaArquivoRemessa) and read as a return (LeArquivoRetorno).
+inline std::vector<std::string> PeloDisco(const PastaTemporaria& Pasta, const std::string& Nome,
+                                          const std::vector<std::string>& Linhas) {
+  GravaArquivoRemessa(Pasta.Arquivo(Nome), Linhas);
+  return LeArquivoRetorno(Pasta.Arquivo(Nome));
+}
 
 // A file of tests/fixtures/boleto.
 inline std::string ArquivoDeTeste(const std::string& Nome) {

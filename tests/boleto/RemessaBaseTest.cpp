@@ -250,18 +250,6 @@ TEST_F(RemessaBase, ArquivoDeRemessaEmWindows1252SemSobrescrever) {
   EXPECT_EQ(LeArquivoRetorno(Caminho), LinhasDaRemessa(Remessa));
 }
 
-TEST(RemessaLayoutPendente, RecusaRemessaERetorno) {
-  TVEZuBoleto Boleto;
-  Boleto.Banco.AtribuiTipoCobranca(cobBanestes);
-  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
-  std::vector<std::string> Linhas;
-  const std::string Mensagem = "Leiaute do banco ainda não disponível: Banestes";
-  EXPECT_EQ(MensagemDe([&] { Banco.MontaCabecalhoRemessa400(1, Linhas); }), Mensagem);
-  EXPECT_EQ(MensagemDe([&] { Banco.MontaCabecalhoRemessa240(1); }), Mensagem);
-  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno400(Linhas); }), Mensagem);
-  EXPECT_EQ(MensagemDe([&] { Banco.LeRetorno240(Linhas); }), Mensagem);
-}
-
 // Banks without CNAB 240 records refuse the remittance at its header, and a
 // title whose detail the layout did not build never reaches the file.
 TEST(RemessaCnab240, SemDetalheNaoHaArquivo) {
