@@ -1,15 +1,19 @@
 #include "platform/crypto/Certificado.h"
 
 #include <openssl/err.h>
+#include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/provider.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/LibCriptografia.h"
@@ -93,7 +97,11 @@ struct TCertificado::TDados {
   EVP_PKEY* Chave = nullptr;
   std::string CertificadoBase64;
   std::string Cnpj;
+  // Signing contexts by digest name, made on first use.
+  mutable std::mutex TravaAssinatura;
+  mutable std::vector<std::pair<std::string, EVP_MD_CTX*>> Assinaturas;
   ~TDados() {
+    for (const auto& [Resumo, Contexto] : Assinaturas) EVP_MD_CTX_free(Contexto);
     X509_free(Certificado);
     EVP_PKEY_free(Chave);
   }
@@ -159,3 +167,21 @@ x509_st* TCertificado::Certificado() const { return FDados->Certificado; }
 evp_pkey_st* TCertificado::ChavePrivada() const { return FDados->Chave; }
 
 const std::string& TCertificado::CertificadoBase64() const { return FDados->CertificadoBase64; }
+
+bool TCertificado::PreparaAssinatura(EVP_MD_CTX* Contexto, const char* Resumo) const {
+  const std::lock_guard Trava(FDados->TravaAssinatura);
+  auto& Assinaturas = FDados->Assinaturas;
+  auto Achado = std::find_if(Assinaturas.begin(), Assinaturas.end(),
+                             [&](const auto& A) { return A.first == Resumo; });
+  if (Achado == Assinaturas.end()) {
+    EVP_MD_CTX* Novo = EVP_MD_CTX_new();
+    if (!Novo) return false;
+    if (EVP_DigestSignInit_ex(Novo, nullptr, Resumo, nullptr, nullptr, FDados->Chave, nullptr) != 1) {
+      EVP_MD_CTX_free(Novo);
+      return false;
+    }
+    Assinaturas.emplace_back(Resumo, Novo);
+    Achado = std::prev(Assinaturas.end());
+  }
+  return EVP_MD_CTX_copy_ex(Contexto, Achado->second) == 1;
+}

@@ -10,6 +10,7 @@
 
 struct x509_st;
 struct evp_pkey_st;
+struct evp_md_ctx_st;
 
 class TCertificado {
 public:
@@ -31,6 +32,10 @@ public:
   // carries it; made once when the file is read.
   const std::string& CertificadoBase64() const;
   evp_pkey_st* ChavePrivada() const;
+  // Readies Contexto to sign with the private key and the digest named Resumo
+  // (OpenSSL's name), copied from a context made once per digest and kept.
+  // False when OpenSSL cannot.
+  bool PreparaAssinatura(evp_md_ctx_st* Contexto, const char* Resumo) const;
 
 private:
   struct TDados;

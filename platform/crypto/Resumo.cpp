@@ -82,8 +82,7 @@ std::string TCalculoResumo::Final() {
 std::string AssinaResumo(std::string_view Dados, TSSLDgst Tipo, const TCertificado& Certificado) {
   const std::unique_ptr<EVP_MD_CTX, TLiberaContexto> Contexto(EVP_MD_CTX_new());
   const std::string Falha = std::string("Falha ao assinar o resumo ") + NomeResumo(Tipo) + ".";
-  if (!Contexto || EVP_DigestSignInit_ex(Contexto.get(), nullptr, NomeResumo(Tipo), nullptr,
-                                         nullptr, Certificado.ChavePrivada(), nullptr) != 1)
+  if (!Contexto || !Certificado.PreparaAssinatura(Contexto.get(), NomeResumo(Tipo)))
     throw ECriptografia(Falha);
   size_t Tamanho = 0;
   const auto* Bytes = reinterpret_cast<const unsigned char*>(Dados.data());
