@@ -84,7 +84,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadClassificacaoFiscalIPI", "TCadClassificacaoFiscalIPI", "Classificação Fiscal IPI", "valores", {1}, {}},
       {"AbreCadClientes", "TCadClientes", "Clientes", "valores", {1}, {}},
       {"AbreCadCondicaoPagamento", "TCadCondicaoPagamento", "Condições Pagamento", "valores", {1}, {}},
-      {"AbreCadConfigContasIntegracaoContabil", "TCadConfigContasIntegracaoContabil", "Configuração de Integrações", "", {0}, {}},
       {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
       {"AbreCadConfigFormulariosGrafica", "TCadConfigFormulariosGrafica", "Configuração de Formulários Gráfica", "tipo, chave", {2}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},

@@ -121,6 +121,14 @@ struct DefinicaoEvento {
   std::function<void(TTelaGenerica& Tela)> Executa;
 };
 
+// What the screen is. A registration runs on its record toolbar and opens in
+// "Consulta". A dialog has no toolbar and no grid: it opens in edit over the
+// single row of its company scope, appended with the generator's key
+// (Barra.Generator) when missing; "&Confirma" (BtnConfirma) saves the row in
+// one server transaction and closes, "C&ancela" (BtnCancela, also Esc)
+// discards it and closes.
+enum class TTipoTela { Cadastro, Dialogo };
+
 // A form of its own built from the definition (a screen that is mostly behaviour).
 using TFabricaTela = std::function<TTelaGenerica*(TComponent* Dono)>;
 
@@ -132,6 +140,7 @@ struct DefinicaoTela {
   std::string Modulo;   // DMCadRegiao
   std::string Provedor; // dspCadRegiao
   std::string DataSet;  // cdsRegiao
+  TTipoTela Tipo = TTipoTela::Cadastro;
   DefinicaoBarra Barra;
   TEscopoEmpresa Escopo = TEscopoEmpresa::Nenhum;
   std::vector<DefinicaoCampo> Campos;  // above the pages

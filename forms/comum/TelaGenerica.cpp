@@ -1,6 +1,8 @@
 #include "forms/comum/TelaGenerica.h"
 
 #include <algorithm>
+#include <cassert>
+#include <exception>
 #include <fstream>
 #include <stdexcept>
 
@@ -17,6 +19,8 @@
 #include "Lib/controls/CLibMemo.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/LibFuncoesSeguranca.h"
+#include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Escopo.h"
@@ -112,20 +116,26 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   FDataSet.RemoteServer = &FModulo;
   FDataSet.ProviderName = Definicao.Provedor;
   FDataSet.UsaSelectPrimeiro = Definicao.Barra.SelectPrimeiro;
+  // A dialog's items would have no toolbar to follow.
+  assert(!Dialogo() || Definicao.Detalhes.empty());
   try {
-    CriaBarra();
+    if (!Dialogo()) CriaBarra();
     FPanelDados = CriaEm<TPanel>(this, this, "PanelDados");
     int Direita = 0;
     int Topo = PoeCampos(*FPanelDados, Definicao.Campos, Direita);
     CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, Direita);
     CriaPaginas(Topo, Direita);
     CriaDetalhes(Topo, Direita);
-    CriaGrid();
-    CriaBotoes();
+    if (Dialogo()) {
+      CriaBotoesDialogo();
+    } else {
+      CriaGrid();
+      CriaBotoes();
+    }
     SetClientWidth(std::max(Direita + 16, 560));
     SetClientHeight(AlturaBarra + std::max(Topo, 120));
     FPanelDados->SetAlign(alClient);
-    FGrid->SetAlign(alClient);
+    if (FGrid) FGrid->SetAlign(alClient);
     AlinhaControles();
     LigaEventos();
     FinalizaCarga();
@@ -172,6 +182,27 @@ void TTelaGenerica::CriaBarra() {
   FBarra->SetCamposPesquisa(B.CamposPesquisa);
   Grava->OnBeforePost = [this](TComponent*) { ConfereCodigos(); };
   FBarra->OnAfterModoEdicao = [this](TComponent*) { TravaNaAlteracao(); };
+}
+
+// "&Confirma" and "C&ancela" at the foot, then the extra buttons.
+void TTelaGenerica::CriaBotoesDialogo() {
+  FPanelBotoes = CriaEm<TPanel>(this, this, "PanelBotoes");
+  FPanelBotoes->SetAlign(alBottom);
+  FPanelBotoes->SetHeight(AlturaBarra);
+  std::vector<DefinicaoBotao> Botoes{{"BtnConfirma", "&Confirma"}, {"BtnCancela", "C&ancela"}};
+  Botoes.insert(Botoes.end(), FDefinicao.Botoes.begin(), FDefinicao.Botoes.end());
+  int Esquerda = 8;
+  std::vector<TBitBtn*> Criados;
+  for (const DefinicaoBotao& B : Botoes) {
+    auto* Botao = Criados.emplace_back(CriaEm<TBitBtn>(this, FPanelBotoes, B.Nome));
+    Botao->SetCaption(B.Caption);
+    const int L = std::max(Largura(static_cast<int>(Utf8::Tamanho(B.Caption))), 80);
+    Botao->SetBounds(Esquerda, 2, L, 31);
+    Esquerda += L + 6;
+  }
+  Criados[0]->OnClick = [this](TComponent*) { Confirma(); };
+  Criados[1]->OnClick = [this](TComponent*) { Cancela(); };
+  Criados[1]->SetCancel(true);
 }
 
 TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Detalhe) {
@@ -434,6 +465,16 @@ TKvClientDataSet* TTelaGenerica::DataSetPorNome(const std::string& Nome) {
   return nullptr;
 }
 
+TKvToolBar& TTelaGenerica::Barra() const {
+  assert(FBarra);
+  return *FBarra;
+}
+
+TKvDbGrid& TTelaGenerica::Grid() const {
+  assert(FGrid);
+  return *FGrid;
+}
+
 TTelaGenerica::TDetalhe* TTelaGenerica::Detalhe(const std::string& Nome) {
   for (TDetalhe& D : FDetalhes)
     if (D.Definicao.Nome == Nome) return &D;
@@ -447,12 +488,44 @@ TWinControl* TTelaGenerica::ControleDoCampo(const std::string& Campo) const {
 
 bool TTelaGenerica::Abre(int Chave) {
   if (!FModulo.ParentConnection) throw std::logic_error("Sem conexão com o servidor");
+  if (Dialogo()) {
+    if (!VerificaDireito(Name(), TipoDireito::Acesso)) return false;
+    AbreDialogo();
+    return true;
+  }
   FBarra->CarregaDireitos();
   if (!FBarra->VerificaDireito(0)) return false;
   FDataSet.FetchParams();
   FBarra->AbreDataSet(4, Chave, true);
   FBarra->CarregaLayoutGrid();
   return true;
+}
+
+void TTelaGenerica::AbreDialogo() {
+  FDataSet.FetchParams();
+  FDataSet.Abre();
+  if (!FDataSet.IsEmpty()) return FDataSet.Edit();
+  FDataSet.Append();
+  FDataSet.FieldByName("Pk").SetAsInteger(LeGenerator(FDefinicao.Barra.Generator));
+}
+
+void TTelaGenerica::Confirma() {
+  if (!ValidaCamposObrigatorios(*FPanelDados)) return;
+  if (FDataSet.State() != TDataSetState::dsBrowse) FDataSet.Post();
+  bool Gravou = false;
+  try {
+    Gravou = FDataSet.GravaComTransacao();
+  } catch (const std::exception& E) {
+    Mensagem(E.what(), 1);
+  }
+  if (!Gravou) return FDataSet.Edit();
+  SetModalResult(mrOk);
+}
+
+void TTelaGenerica::Cancela() {
+  FDataSet.Cancel();
+  FDataSet.CancelUpdates();
+  SetModalResult(mrCancel);
 }
 
 void TTelaGenerica::NovoRegistro() {
@@ -492,5 +565,5 @@ int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave) {
                                                         : new TTelaGenerica(Dono, Definicao));
   if (!Tela->Abre(Chave)) return 0;
   Tela->ShowModal();
-  return Tela->Barra().PkRetorno;
+  return Tela->Dialogo() ? 0 : Tela->Barra().PkRetorno;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The one screen that a definition (DefinicaoTela.h) builds: the record
-// toolbar with its buttons over the master dataset of the module's provider,
-// the data-aware controls in rows, group boxes and pages, the grid view, the
-// extra buttons and the hooks, each component named as the definition says.
+// toolbar with its buttons over the master dataset of the module's provider
+// (a dialog's two buttons instead), the data-aware controls in rows, group
+// boxes and pages, the grid view, the extra buttons and the hooks, each
+// component named as the definition says.
 #include <deque>
 #include <map>
 #include <memory>
@@ -28,8 +29,10 @@ public:
   const TClasse& Classe() const override { return FClasse; }
   const DefinicaoTela& Definicao() const { return FDefinicao; }
 
-  TKvToolBar& Barra() const { return *FBarra; }
-  TKvDbGrid& Grid() const { return *FGrid; }
+  bool Dialogo() const { return FDefinicao.Tipo == TTipoTela::Dialogo; }
+  // A registration's; a dialog has neither.
+  TKvToolBar& Barra() const;
+  TKvDbGrid& Grid() const;
   TWinControl& PanelDados() const { return *FPanelDados; }
   // The server module of the datasets.
   TKvSharedConnection& Modulo() { return FModulo; }
@@ -57,11 +60,18 @@ public:
 
   // Checks the access right (the user may cancel a supervisor's consent),
   // then reads the provider's parameters and opens by select kind 4 with
-  // the key; false when there is no right: nothing was read.
+  // the key, or, a dialog, its row in edit; false when there is no right:
+  // nothing was read.
   bool Abre(int Chave);
 
 private:
   void CriaBarra();
+  void CriaBotoesDialogo();
+  void AbreDialogo();
+  // The dialog's row saved in one server transaction, the form closed; a
+  // failure leaves it in edit.
+  void Confirma();
+  void Cancela();
   // Lays the fields out in rows in the container; answers the rows' height
   // and widens Direita to their right edge.
   int PoeCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos, int& Direita,
@@ -87,6 +97,7 @@ private:
   TKvClientDataSet FDataSet;
   TDataSource FFonte{&FDataSet};
   TKvToolBar* FBarra = nullptr;
+  TPanel* FPanelBotoes = nullptr;  // a dialog's
   TPanel* FPanelDados = nullptr;
   TKvDbGrid* FGrid = nullptr;
   std::map<std::string, TWinControl*> FControles;  // by data field, upper case
@@ -95,6 +106,6 @@ private:
 };
 
 // The open routine's work: the screen built, opened with the key and shown
-// modally; the key picked with the return button (0 none). A user without
-// the access right gets no screen and 0.
+// modally; the key picked with the return button (0 none, and always for a
+// dialog). A user without the access right gets no screen and 0.
 int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave);

@@ -1,9 +1,10 @@
 // Every screen of every area's list, on a real database: it builds without a
 // window, every field it binds is in its provider's packet, every items'
 // field and grid column in its nested packet, its provider gives the
-// toolbar's key list, its open routine
-// in the catalogue opens it; every named lookup's select runs on the server;
-// every routine without a screen says so.
+// toolbar's key list, its open routine in the catalogue opens it as its
+// kind opens (a registration in "Consulta", a dialog in edit over its row);
+// every named lookup's select runs on the server; every routine without a
+// screen says so.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,19 @@ std::vector<const DefinicaoCampo*> Campos(const DefinicaoTela& T) {
   return R;
 }
 
+// A registration shows its toolbar's mode in its caption; a dialog, without
+// a toolbar, keeps its caption and has its row in edit or being appended.
+void ConfereModo(const DefinicaoTela& T, TTelaGenerica& Tela) {
+  if (T.Tipo == TTipoTela::Cadastro) {
+    EXPECT_EQ(Tela.Caption(), T.Caption + " - Consulta");
+    return;
+  }
+  EXPECT_EQ(Tela.Caption(), T.Caption);
+  EXPECT_EQ(Tela.FindComponent("KvToolBar"), nullptr);
+  const TDataSetState Estado = Tela.DataSet().State();
+  EXPECT_TRUE(Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert);
+}
+
 // Every items' field and grid column is in the nested packet.
 void ConfereItens(const TTelaGenerica& Tela) {
   for (const TTelaGenerica::TDetalhe& D : Tela.Detalhes()) {
@@ -80,9 +94,10 @@ TEST_F(TodasTelas, ConstroemSemJanelaComOsCamposDoProvedor) {
       EXPECT_NE(Tela->ControleDoCampo(C->Campo), nullptr) << C->Campo;
     }
     for (const auto& [Campo, Valor] : T->Padroes) EXPECT_NE(Tela->DataSet().FindField(Campo), nullptr) << Campo;
+    ConfereItens(*Tela);
+    if (Tela->Dialogo()) continue;
     for (const auto& Coluna : Tela->Grid().Columns())
       EXPECT_NE(Tela->DataSet().FindField(Coluna->FieldName), nullptr) << Coluna->FieldName;
-    ConfereItens(*Tela);
     // The provider's select narrows to the toolbar's key list, which runs.
     EXPECT_NE(Utf8::Maiusculas(Tela->Barra().SqlListaPesquisa()).find(".PK"), std::string::npos);
     EXPECT_NO_THROW(Tela->Barra().CarregaListaPesquisa());
@@ -116,12 +131,16 @@ TEST_F(TodasTelas, CadaRotinaAbreSuaTela) {
     EXPECT_EQ(R->Classe, T->Classe);
     EXPECT_EQ(R->Caption, T->Caption);
     ASSERT_TRUE(R->Abre);
-    Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    Janelas.QuandoAbrir([T](TCustomForm& F) {
+      auto* Tela = dynamic_cast<TTelaGenerica*>(&F);
+      ASSERT_NE(Tela, nullptr);
+      ConfereModo(*T, *Tela);
+      F.Close();
+    });
     const size_t Antes = Janelas.Mostrados().size();
     AbreRotina(T->Rotina, nullptr, {0});
     ASSERT_EQ(Janelas.Mostrados().size(), Antes + 1);
     EXPECT_EQ(Janelas.Mostrados().back().Classe, T->Classe);
-    EXPECT_EQ(Janelas.Mostrados().back().Caption, T->Caption + " - Consulta");
   }
   EXPECT_TRUE(Roteiro.Textos().empty());
 }
