@@ -15,12 +15,6 @@
 
 namespace {
 
-const DefinicaoTela& Definicao() {
-  for (const DefinicaoTela* T : TelasDasAreas())
-    if (T->Classe == "TAtributosEntidades") return *T;
-  throw std::logic_error("tela não listada");
-}
-
 // Entity 1 a customer with its customer row; entity 2 a supplier only.
 class AtributosEntidades : public ::testing::Test {
 protected:
@@ -35,7 +29,7 @@ protected:
     });
   }
   std::unique_ptr<TTelaGenerica> Abre(int Entidade) {
-    auto Tela = std::make_unique<TTelaGenerica>(nullptr, Definicao());
+    auto Tela = std::make_unique<TTelaGenerica>(nullptr, TelaDaClasse("TAtributosEntidades"));
     EXPECT_TRUE(Tela->Abre(Entidade));
     Tela->Show();
     return Tela;
@@ -51,10 +45,6 @@ protected:
     ASSERT_NE(B, nullptr);
     B->Click();
   }
-  std::string Valor(const std::string& Sql) {
-    const TLinhas L = Sessao.Linhas(Sql);
-    return L.empty() ? "nenhuma" : L[0][0];
-  }
 
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
@@ -66,8 +56,8 @@ TEST_F(AtributosEntidades, ClienteMarcadoFornecedorNaoGanhaOutraLinhaDeCliente) 
   Marca(*Tela, "Fornecedor");
   Confirma(*Tela);
   EXPECT_EQ(Tela->ModalResult(), mrOk);
-  EXPECT_EQ(Valor("select CLIENTE || FORNECEDOR from ENTIDADES where PK = 1"), "SS");
-  EXPECT_EQ(Valor("select count(*) from CLIENTES where FK_ENTIDADES = 1"), "1");
+  EXPECT_EQ(Sessao.Valor("select CLIENTE || FORNECEDOR from ENTIDADES where PK = 1"), "SS");
+  EXPECT_EQ(Sessao.Valor("select count(*) from CLIENTES where FK_ENTIDADES = 1"), "1");
 }
 
 TEST_F(AtributosEntidades, NovoClienteGanhaSuaLinhaOuNadaMuda) {
@@ -79,16 +69,16 @@ TEST_F(AtributosEntidades, NovoClienteGanhaSuaLinhaOuNadaMuda) {
     Confirma(*Tela);
     EXPECT_NE(Tela->ModalResult(), mrOk);
     EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsEdit);
-    EXPECT_EQ(Valor("select CLIENTE || FORNECEDOR from ENTIDADES where PK = 2"), "NS");
-    EXPECT_EQ(Valor("select count(*) from CLIENTES where FK_ENTIDADES = 2"), "0");
+    EXPECT_EQ(Sessao.Valor("select CLIENTE || FORNECEDOR from ENTIDADES where PK = 2"), "NS");
+    EXPECT_EQ(Sessao.Valor("select count(*) from CLIENTES where FK_ENTIDADES = 2"), "0");
   }
   Sessao.Executa({"insert into MOTIVOISENCAOICMS (PK, CODIGO, DESCRICAO) values (1, 1, 'NENHUM')"});
   auto Tela = Abre(2);
   Marca(*Tela, "Cliente");
   Confirma(*Tela);
   EXPECT_EQ(Tela->ModalResult(), mrOk);
-  EXPECT_EQ(Valor("select CLIENTE || FORNECEDOR from ENTIDADES where PK = 2"), "SS");
-  EXPECT_EQ(Valor("select FK_MOTIVOISENCAOICMS || ISENTOIPI || CONSUMIDORFINAL from CLIENTES where FK_ENTIDADES = 2"),
+  EXPECT_EQ(Sessao.Valor("select CLIENTE || FORNECEDOR from ENTIDADES where PK = 2"), "SS");
+  EXPECT_EQ(Sessao.Valor("select FK_MOTIVOISENCAOICMS || ISENTOIPI || CONSUMIDORFINAL from CLIENTES where FK_ENTIDADES = 2"),
             "1NN");
 }
 

@@ -18,12 +18,6 @@
 
 namespace {
 
-const DefinicaoTela& Definicao() {
-  for (const DefinicaoTela* T : TelasDasAreas())
-    if (T->Classe == "TCadConfigContasIntegracaoContabil") return *T;
-  throw std::logic_error("tela não listada");
-}
-
 const char* const SqlContas =
     "select PK, coalesce(FK_EMPRESAS, 0), coalesce(FK_GRUPOEMPRESAS, 0), CLIENTESSINTETICO, FORNECEDORESSINTETICO"
     " from CONTASINTEGRACAOCONTABIL order by PK";
@@ -46,7 +40,7 @@ protected:
     Sessao.Executa(C);
   }
   std::unique_ptr<TTelaGenerica> Abre() {
-    auto Tela = std::make_unique<TTelaGenerica>(nullptr, Definicao());
+    auto Tela = std::make_unique<TTelaGenerica>(nullptr, TelaDaClasse("TCadConfigContasIntegracaoContabil"));
     EXPECT_TRUE(Tela->Abre(0));
     Tela->Show();
     return Tela;

@@ -17,12 +17,6 @@
 
 namespace {
 
-const DefinicaoTela& Definicao() {
-  for (const DefinicaoTela* T : TelasDasAreas())
-    if (T->Classe == "TCadFeriados") return *T;
-  throw std::logic_error("tela não listada");
-}
-
 // Christmas, fixed and federal; Consciência Negra of São Paulo state.
 class Feriados : public ::testing::Test {
 protected:
@@ -33,7 +27,7 @@ protected:
         " values (2, '20/11', 'CONSCIENCIA NEGRA', 'S', 'E', 35)",
         "alter sequence G_FERIADOS restart with 100",
     });
-    Tela = std::make_unique<TTelaGenerica>(nullptr, Definicao());
+    Tela = std::make_unique<TTelaGenerica>(nullptr, TelaDaClasse("TCadFeriados"));
     ASSERT_TRUE(Tela->Abre(0));
     Tela->Show();
   }
@@ -43,10 +37,6 @@ protected:
     B->Click();
   }
   TField& Campo(const std::string& Nome) { return Tela->DataSet().FieldByName(Nome); }
-  std::string Valor(const std::string& Sql) {
-    const TLinhas L = Sessao.Linhas(Sql);
-    return L.empty() ? "nenhuma" : L[0][0];
-  }
 
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
@@ -71,7 +61,7 @@ TEST_F(Feriados, NatalFixoBloqueiaOutroFixoEDeQualquerAno) {
     Clica("BtnGrava");
     ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
     EXPECT_EQ(Roteiro.Textos().back(), "Feriado já cadastrado.");
-    EXPECT_EQ(Valor("select count(*) from FERIADOS where DIAMES = '25/12'"), "1");
+    EXPECT_EQ(Sessao.Valor("select count(*) from FERIADOS where DIAMES = '25/12'"), "1");
     Tela->DataSet().Cancel();
   }
 }
@@ -82,7 +72,7 @@ TEST_F(Feriados, EstadualQueViraFederalPerdeOEstado) {
   Clica("BtnAltera");
   Campo("TipoFeriado").SetAsString("F");
   Clica("BtnGrava");
-  EXPECT_EQ(Valor("select TIPOFERIADO || ' ' || coalesce(FK_ESTADOS, 'null') from FERIADOS where PK = 2"), "F null");
+  EXPECT_EQ(Sessao.Valor("select TIPOFERIADO || ' ' || coalesce(FK_ESTADOS, 'null') from FERIADOS where PK = 2"), "F null");
 }
 
 // The row saved takes its calendar key at once, and the list is kept in that order.
@@ -93,7 +83,7 @@ TEST_F(Feriados, GravadoNaInclusaoApareceNaOrdemDoCalendario) {
   Campo("DiaMes").SetAsString("07/09");
   Campo("Descricao").SetAsString("INDEPENDENCIA");
   Clica("BtnGrava");
-  EXPECT_EQ(Valor("select count(*) from FERIADOS where DIAMES = '07/09'"), "1");
+  EXPECT_EQ(Sessao.Valor("select count(*) from FERIADOS where DIAMES = '07/09'"), "1");
   // The next insert of the batch started: the saved row is the one before it.
   if (Tela->DataSet().State() == TDataSetState::dsInsert) Tela->DataSet().Cancel();
   bool Achou = false;

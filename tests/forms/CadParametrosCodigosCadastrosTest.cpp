@@ -17,12 +17,6 @@
 
 namespace {
 
-const DefinicaoTela& Definicao() {
-  for (const DefinicaoTela* T : TelasDasAreas())
-    if (T->Classe == "TCadParametrosCodigosCadastros") return *T;
-  throw std::logic_error("tela não listada");
-}
-
 std::string Tipo(const char* Descricao) {
   return std::string("(select PK from TIPOCADASTRO where DESCRICAO = '") + Descricao + "')";
 }
@@ -47,7 +41,7 @@ protected:
         "alter sequence G_PARAMETRONUMERACAO restart with 100",
         "insert into REGIAO (PK, FK_GRUPOEMPRESAS, DESCRICAO) values (1, 1, 'NORTE')",
     });
-    Tela = std::make_unique<TTelaGenerica>(nullptr, Definicao());
+    Tela = std::make_unique<TTelaGenerica>(nullptr, TelaDaClasse("TCadParametrosCodigosCadastros"));
     ASSERT_TRUE(Tela->Abre(0));
     Tela->Show();
   }
@@ -57,10 +51,6 @@ protected:
     B->Click();
   }
   TField& Campo(const std::string& Nome) { return Tela->DataSet().FieldByName(Nome); }
-  std::string Valor(const std::string& Sql) {
-    const TLinhas L = Sessao.Linhas(Sql);
-    return L.empty() ? "nenhuma" : L[0][0];
-  }
 
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
@@ -89,10 +79,10 @@ TEST_F(ParametrosCodigos, GravaDecideOEscopoERecusaRepetido) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Tipo);
     Clica("BtnInclue");
-    Campo("FK_TipoCadastro").SetAsInteger(std::stoi(Valor(std::string("select PK from TIPOCADASTRO where DESCRICAO = '") +
+    Campo("FK_TipoCadastro").SetAsInteger(std::stoi(Sessao.Valor(std::string("select PK from TIPOCADASTRO where DESCRICAO = '") +
                                                          C.Tipo + "'")));
     Clica("BtnGrava");
-    EXPECT_EQ(Valor(std::string("select coalesce(FK_EMPRESAS, 'null') || '/' || coalesce(FK_GRUPOEMPRESAS, 'null')"
+    EXPECT_EQ(Sessao.Valor(std::string("select coalesce(FK_EMPRESAS, 'null') || '/' || coalesce(FK_GRUPOEMPRESAS, 'null')"
                                 " || ' ' || SEQUENCIAL from PARAMETRONUMERACAO where PK >= 100 and FK_TIPOCADASTRO = ") +
                     Tipo(C.Tipo)),
               std::string(C.Escopo) + " S");
@@ -101,16 +91,16 @@ TEST_F(ParametrosCodigos, GravaDecideOEscopoERecusaRepetido) {
   // A second parameter of a kind the company sees, of its group here.
   const size_t Antes = Roteiro.Textos().size();
   Clica("BtnInclue");
-  Campo("FK_TipoCadastro").SetAsInteger(std::stoi(Valor("select PK from TIPOCADASTRO where DESCRICAO = 'REGIÃO'")));
+  Campo("FK_TipoCadastro").SetAsInteger(std::stoi(Sessao.Valor("select PK from TIPOCADASTRO where DESCRICAO = 'REGIÃO'")));
   Clica("BtnGrava");
   ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
   EXPECT_EQ(Roteiro.Textos().back(), "Código já existe");
-  EXPECT_EQ(Valor("select count(*) from PARAMETRONUMERACAO where FK_TIPOCADASTRO = " + Tipo("REGIÃO")), "1");
+  EXPECT_EQ(Sessao.Valor("select count(*) from PARAMETRONUMERACAO where FK_TIPOCADASTRO = " + Tipo("REGIÃO")), "1");
 }
 
 TEST_F(ParametrosCodigos, SemCodigoAutomaticoInicioZero) {
   Clica("BtnInclue");
-  Campo("FK_TipoCadastro").SetAsInteger(std::stoi(Valor("select PK from TIPOCADASTRO where DESCRICAO = 'MARCAS'")));
+  Campo("FK_TipoCadastro").SetAsInteger(std::stoi(Sessao.Valor("select PK from TIPOCADASTRO where DESCRICAO = 'MARCAS'")));
   Campo("UltimoNumero").SetAsInteger(50);
   auto* Sequencial = dynamic_cast<TCustomCheckBox*>(Tela->ControleDoCampo("Sequencial"));
   ASSERT_NE(Sequencial, nullptr);
@@ -119,7 +109,7 @@ TEST_F(ParametrosCodigos, SemCodigoAutomaticoInicioZero) {
   EXPECT_FALSE(Tela->ControleDoCampo("UltimoNumero")->Enabled());
   EXPECT_EQ(Campo("UltimoNumero").AsInteger(), 0);
   Clica("BtnGrava");
-  EXPECT_EQ(Valor("select SEQUENCIAL || ' ' || ULTIMONUMERO from PARAMETRONUMERACAO where FK_TIPOCADASTRO = " +
+  EXPECT_EQ(Sessao.Valor("select SEQUENCIAL || ' ' || ULTIMONUMERO from PARAMETRONUMERACAO where FK_TIPOCADASTRO = " +
                   Tipo("MARCAS")),
             "N 0");
 }

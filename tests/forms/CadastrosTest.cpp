@@ -18,17 +18,11 @@ namespace {
 
 using Driver = TDriverSemJanela;
 
-const DefinicaoTela& Definicao(const std::string& Classe) {
-  for (const DefinicaoTela* T : TelasDasAreas())
-    if (T->Classe == Classe) return *T;
-  throw std::logic_error("tela não listada: " + Classe);
-}
-
 class Cadastros : public ::testing::Test {
 protected:
   // The screen as its open routine leaves it, shown.
   std::unique_ptr<TTelaGenerica> Abre(const std::string& Classe, int Chave = 0) {
-    auto Tela = std::make_unique<TTelaGenerica>(nullptr, Definicao(Classe));
+    auto Tela = std::make_unique<TTelaGenerica>(nullptr, TelaDaClasse(Classe));
     EXPECT_TRUE(Tela->Abre(Chave));
     Tela->Show();
     return Tela;
@@ -40,10 +34,6 @@ protected:
     B->Click();
   }
   static TField& Campo(TTelaGenerica& Tela, const std::string& Nome) { return Tela.DataSet().FieldByName(Nome); }
-  std::string Valor(const std::string& Sql) {
-    const TLinhas L = Sessao.Linhas(Sql);
-    return L.empty() ? "nenhuma" : L[0][0];
-  }
 
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
@@ -81,10 +71,10 @@ TEST_F(Cadastros, IncluiAlteraGravaExcluiENavegaPelaBarra) {
     EXPECT_EQ(Tela->Barra().Modo(), 1);
     Roteiro.Responde("Sim");
     Clica(*Tela, "BtnCancela");
-    EXPECT_EQ(Valor("select count(*) from " + Tabela), "2");
-    EXPECT_EQ(Valor("select DESCRICAO from " + Tabela + " where " + C.Codigo + " = 7"), "NOVO 7");
+    EXPECT_EQ(Sessao.Valor("select count(*) from " + Tabela), "2");
+    EXPECT_EQ(Sessao.Valor("select DESCRICAO from " + Tabela + " where " + C.Codigo + " = 7"), "NOVO 7");
     for (const auto& [Nome, Texto] : C.Outros)
-      EXPECT_EQ(Valor(std::string("select ") + Nome + " from " + Tabela + " where " + C.Codigo + " = 7"), Texto);
+      EXPECT_EQ(Sessao.Valor(std::string("select ") + Nome + " from " + Tabela + " where " + C.Codigo + " = 7"), Texto);
 
     Clica(*Tela, "BtnPrimeiro");
     EXPECT_EQ(Campo(*Tela, C.Codigo).AsInteger(), 3);
@@ -95,11 +85,11 @@ TEST_F(Cadastros, IncluiAlteraGravaExcluiENavegaPelaBarra) {
     Campo(*Tela, C.Descricao).SetAsString("ALTERADO");
     Clica(*Tela, "BtnGrava");
     EXPECT_EQ(Tela->Barra().Modo(), 0);
-    EXPECT_EQ(Valor("select DESCRICAO from " + Tabela + " where " + C.Codigo + " = 7"), "ALTERADO");
+    EXPECT_EQ(Sessao.Valor("select DESCRICAO from " + Tabela + " where " + C.Codigo + " = 7"), "ALTERADO");
 
     Roteiro.Responde("Sim");
     Clica(*Tela, "BtnExclue");
-    EXPECT_EQ(Valor("select count(*) from " + Tabela + " where " + C.Codigo + " = 7"), "0");
+    EXPECT_EQ(Sessao.Valor("select count(*) from " + Tabela + " where " + C.Codigo + " = 7"), "0");
     EXPECT_EQ(Campo(*Tela, C.Codigo).AsInteger(), 3);
     const std::vector<std::string> Textos = Roteiro.Textos();
     EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Mensagens), Textos.end()),
@@ -128,7 +118,7 @@ TEST_F(Cadastros, CodigoDaRegiaoConferidoSemBrancosNoGrupo) {
     const size_t Antes = Roteiro.Textos().size();
     Clica(*Tela, "BtnGrava");
     const std::string Codigo = Utf8::Apara(C.Digitado);
-    EXPECT_EQ(Valor("select count(*) from REGIAO where DESCRICAO = 'NOVA' and CODREGIAO = " + Codigo),
+    EXPECT_EQ(Sessao.Valor("select count(*) from REGIAO where DESCRICAO = 'NOVA' and CODREGIAO = " + Codigo),
               C.Recusado ? "0" : "1");
     if (C.Recusado) {
       ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
@@ -137,7 +127,7 @@ TEST_F(Cadastros, CodigoDaRegiaoConferidoSemBrancosNoGrupo) {
     } else {
       EXPECT_EQ(Roteiro.Textos().size(), Antes);
       // A new region takes the group's key.
-      EXPECT_EQ(Valor("select coalesce(FK_EMPRESAS, 0) || '/' || FK_GRUPOEMPRESAS from REGIAO where CODREGIAO = " +
+      EXPECT_EQ(Sessao.Valor("select coalesce(FK_EMPRESAS, 0) || '/' || FK_GRUPOEMPRESAS from REGIAO where CODREGIAO = " +
                       Codigo + " and DESCRICAO = 'NOVA'"),
                 "0/1");
     }
@@ -177,9 +167,9 @@ TEST_F(Cadastros, IntegradorSoDaEmpresaComCodigoUnicoEntreTodas) {
     const size_t Antes = Roteiro.Textos().size();
     Clica(*Tela, "BtnGrava");
     EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Recusado ? 1 : 0));
-    EXPECT_EQ(Valor("select count(*) from INTEGRADORMARKETPLACE where DESCRICAO = 'NOVO'"), C.Recusado ? "0" : "1");
+    EXPECT_EQ(Sessao.Valor("select count(*) from INTEGRADORMARKETPLACE where DESCRICAO = 'NOVO'"), C.Recusado ? "0" : "1");
   }
-  EXPECT_EQ(Valor("select FK_EMPRESAS || PLATAFORMAPROPRIA from INTEGRADORMARKETPLACE where CODIGO = 6"), "1N");
+  EXPECT_EQ(Sessao.Valor("select FK_EMPRESAS || PLATAFORMAPROPRIA from INTEGRADORMARKETPLACE where CODIGO = 6"), "1N");
 }
 
 TEST_F(Cadastros, PaisSoMudaOCodigoBarueri) {
@@ -209,9 +199,9 @@ TEST_F(Cadastros, PaisSoMudaOCodigoBarueri) {
   }
   Lista->AtribuiText("242");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Valor("select CODIGOBARUERI || '/' || CODIGOBACEN || '/' || NOME from PAISES where PK = 2"),
+  EXPECT_EQ(Sessao.Valor("select CODIGOBARUERI || '/' || CODIGOBACEN || '/' || NOME from PAISES where PK = 2"),
             "242/6939/ZIMBABUE");
-  EXPECT_EQ(Valor("select count(*) from PAISES"), "2");
+  EXPECT_EQ(Sessao.Valor("select count(*) from PAISES"), "2");
 }
 
 TEST_F(Cadastros, NovoGrupoDeEntidadesUsaClientesEFornecedores) {
@@ -222,7 +212,7 @@ TEST_F(Cadastros, NovoGrupoDeEntidadesUsaClientesEFornecedores) {
   Campo(*Tela, "CODIGOGRUPO").SetAsInteger(1);
   Campo(*Tela, "DESCRICAO").SetAsString("ATACADO");
   Clica(*Tela, "BtnGrava");
-  EXPECT_EQ(Valor("select UTILIZACLIENTES || UTILIZAFORNECEDORES || FK_GRUPOEMPRESAS from GRUPOENTIDADES"), "SS1");
+  EXPECT_EQ(Sessao.Valor("select UTILIZACLIENTES || UTILIZAFORNECEDORES || FK_GRUPOEMPRESAS from GRUPOENTIDADES"), "SS1");
 }
 
 TEST_F(Cadastros, RotinaAbreNaChaveEDevolveAEscolhida) {
@@ -263,7 +253,7 @@ TEST(CadastrosPeloServidor, RegiaoIncluidaERecusadaPeloServidorReal) {
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
   ASSERT_TRUE(Sessao.PorTcp());
-  TTelaGenerica Tela(nullptr, Definicao("TCadRegiao"));
+  TTelaGenerica Tela(nullptr, TelaDaClasse("TCadRegiao"));
   ASSERT_TRUE(Tela.Abre(0));
   Tela.Show();
   for (const char* Descricao : {"PRIMEIRA", "REPETIDA"}) {

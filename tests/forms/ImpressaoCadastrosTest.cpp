@@ -34,10 +34,6 @@ protected:
   TSessaoTelas Sessao;
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
-  std::string Valor(const std::string& Sql) {
-    const TLinhas L = Sessao.Linhas(Sql);
-    return L.empty() ? "nenhuma" : L[0][0];
-  }
 };
 
 bool Habilitado(TTelaGenerica& Tela, const char* Campo) { return Tela.ControleDoCampo(Campo)->Enabled(); }
@@ -91,7 +87,7 @@ TEST_F(ImpressaoCadastros, DefineDriverAbreOTipoPeloNomeDoDriver) {
   EXPECT_EQ(Nova.Margem, (std::vector<bool>{false, true, false}));
   EXPECT_EQ(Nova.Corte, (std::vector<bool>{false, false, true}));
   EXPECT_EQ(Nova.Comando, "CHR(27) || \"m\"");
-  EXPECT_EQ(Valor("select COMANDOCORTE from TIPOIMPRESSORA where NOME = 'EPSON LX-300'"), "CHR(27) || \"m\"");
+  EXPECT_EQ(Sessao.Valor("select COMANDOCORTE from TIPOIMPRESSORA where NOME = 'EPSON LX-300'"), "CHR(27) || \"m\"");
   EXPECT_EQ(Config.LbDriver->Caption(), "Matricial Epson ESC/P");
 
   Janelas.QuandoAbrir([&Existente](TCustomForm& Form) {
@@ -109,12 +105,6 @@ TEST_F(ImpressaoCadastros, DefineDriverAbreOTipoPeloNomeDoDriver) {
   std::filesystem::remove_all(Pasta);
 }
 
-const DefinicaoTela& CadImagens() {
-  for (const DefinicaoTela* T : TelasDasAreas())
-    if (T->Classe == "TCadImagens") return *T;
-  throw std::logic_error("TCadImagens não listada");
-}
-
 TEST_F(ImpressaoCadastros, ImagensCarregadasDeArquivosEGravadas) {
   const std::filesystem::path Pasta = std::filesystem::temp_directory_path() / ("imagens-" + std::to_string(getpid()));
   std::filesystem::create_directories(Pasta);
@@ -128,7 +118,7 @@ TEST_F(ImpressaoCadastros, ImagensCarregadasDeArquivosEGravadas) {
   TKvRave::Termina(Nenhum);
   std::ofstream(Pasta / "texto.jpg") << "não é uma imagem";
 
-  std::unique_ptr<TTelaGenerica> Tela(CadImagens().Fabrica(nullptr));
+  std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadImagens").Fabrica(nullptr));
   ASSERT_TRUE(Tela->Abre(0));
   Tela->Show();
   const struct {
@@ -151,10 +141,10 @@ TEST_F(ImpressaoCadastros, ImagensCarregadasDeArquivosEGravadas) {
     Driver::Procura<TButton>(*Tela, "BtnCarregaImagem")->Click();
     Tela->Barra().BotaoGrava()->Click();
     const std::string Guardada =
-        Valor(std::string("select octet_length(IMAGEM) from IMAGENS where CODIGO = ") + C.Codigo);
+        Sessao.Valor(std::string("select octet_length(IMAGEM) from IMAGENS where CODIGO = ") + C.Codigo);
     if (C.Largura) {
       TBitmap Lida;
-      const std::string Pk = Valor(std::string("select PK from IMAGENS where CODIGO = ") + C.Codigo);
+      const std::string Pk = Sessao.Valor(std::string("select PK from IMAGENS where CODIGO = ") + C.Codigo);
       ASSERT_TRUE(CarregaImagemBanco(std::stoi(Pk), Lida));
       EXPECT_GE(Lida.Width(), C.Largura);
     } else {

@@ -112,3 +112,14 @@ const std::vector<std::string>& TSessaoTelas::Pedidos() const {
 }
 
 TLinhas TSessaoTelas::Linhas(const std::string& Sql) { return ::Linhas(FBanco->Banco, Sql); }
+
+std::string TSessaoTelas::Valor(const std::string& Sql) {
+  const TLinhas L = Linhas(Sql);
+  return L.empty() ? "nenhuma" : L[0][0];
+}
+
+const DefinicaoTela& TelaDaClasse(const std::string& Classe) {
+  for (const DefinicaoTela* T : TelasDasAreas())
+    if (T->Classe == Classe) return *T;
+  throw std::logic_error("tela não listada: " + Classe);
+}

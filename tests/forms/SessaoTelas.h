@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/comum/DefinicaoTela.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -28,6 +29,8 @@ public:
   // Statements run and committed on the server's database.
   void Executa(const std::vector<std::string>& Comandos);
   TLinhas Linhas(const std::string& Sql);
+  // The first value of the first row; "nenhuma" without rows.
+  std::string Valor(const std::string& Sql);
   bool PorTcp() const { return FTcp != nullptr; }
   // In this process: the modules opened ("AbreModulo DMCadRegiao"), the
   // providers read ("GetRecords dspCadRegiao"), the changes applied
@@ -42,3 +45,6 @@ private:
   std::unique_ptr<TServidorTeste> FTcp;
   std::unique_ptr<TBancoTeste> FBanco;
 };
+
+// The screen of that class among the areas' lists; raises when none is.
+const DefinicaoTela& TelaDaClasse(const std::string& Classe);

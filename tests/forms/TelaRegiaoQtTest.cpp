@@ -29,11 +29,6 @@ QWidget* Janela(const QString& Titulo) {
   return nullptr;
 }
 
-const DefinicaoTela& CadRegiao() {
-  for (const DefinicaoTela* T : TelasDasAreas())
-    if (T->Classe == "TCadRegiao") return *T;
-  throw std::logic_error("TCadRegiao não listada");
-}
 }  // namespace
 
 TEST(TelaRegiaoQt, VisaoFormEVisaoGridEmPng) {
@@ -46,7 +41,7 @@ TEST(TelaRegiaoQt, VisaoFormEVisaoGridEmPng) {
                       std::to_string(I) + ", 1, " + std::to_string(I * 10) + ", 'REGIÃO " + std::to_string(I) +
                       "', 'Observação da região')");
   Sessao.Executa(Regioes);
-  TTelaGenerica Tela(nullptr, CadRegiao());
+  TTelaGenerica Tela(nullptr, TelaDaClasse("TCadRegiao"));
   ASSERT_TRUE(Tela.Abre(0));
   Tela.Show();
 
