@@ -93,7 +93,9 @@ TEST(CitiBank, CampoLivreCodigoDeBarrasELinha) {
     EXPECT_EQ(Boleto.Banco.BancoClass().MontaCampoLivre(T), C.CampoLivre);
     const std::string Codigo = Boleto.Banco.MontaCodigoBarras(T);
     EXPECT_EQ(Codigo, C.CodigoBarras);
-    if (*C.Linha) EXPECT_EQ(Boleto.Banco.BancoClass().MontaLinhaDigitavel(Codigo, T), C.Linha);
+    if (*C.Linha) {
+      EXPECT_EQ(Boleto.Banco.BancoClass().MontaLinhaDigitavel(Codigo, T), C.Linha);
+    }
   }
 }
 

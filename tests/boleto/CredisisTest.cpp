@@ -301,8 +301,9 @@ TEST(CredisisCnab400, CamposDoDetalhe) {
     ConfereTrechos(Remessa[1], C.Trechos);
     if (std::string(C.Caso) == "convenio de sete")
       ConfereTrechos(Remessa[0], {{41, 46, "000000"}, {130, 136, "1234567"}});
-    if (std::string(C.Caso) == "multa")
+    if (std::string(C.Caso) == "multa") {
       EXPECT_EQ(Posicoes(Remessa[2], 1, 22), "5992110325000000000250");
+    }
   }
 }
 

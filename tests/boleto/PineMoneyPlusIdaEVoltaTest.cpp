@@ -115,7 +115,9 @@ void ConfereTitulo(const TVEZuTitulo& T, const TEsperado& E, const char* Carteir
   EXPECT_EQ(T.DataOcorrencia, DataOcorrencia);
   EXPECT_EQ(T.Ocorrencia.Tipo, E.Tipo);
   EXPECT_EQ(T.MotivoRejeicaoComando, E.Motivos);
-  if (ComTextos) EXPECT_EQ(T.DescricaoMotivoRejeicaoComando, E.Textos);
+  if (ComTextos) {
+    EXPECT_EQ(T.DescricaoMotivoRejeicaoComando, E.Textos);
+  }
   EXPECT_EQ(T.DataCredito, E.Credito);
 }
 
