@@ -27,8 +27,9 @@ public:
     });
     FServidor.set_keep_alive_max_count(1);  // no idle connection holds the server at its end
     FPorta = FServidor.bind_to_any_port("127.0.0.1");
-    // Bound and listening: requests wait in the backlog until the loop runs.
     FLinha = std::thread([this] { FServidor.listen_after_bind(); });
+    // A stop before the loop runs would be lost and the join would wait forever.
+    while (!FServidor.is_running()) std::this_thread::yield();
   }
   ~TFilaFalsa() {
     FServidor.stop();
