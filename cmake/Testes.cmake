@@ -18,7 +18,8 @@ function(kv_teste nome)
     KV_PASTA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set_target_properties(${nome} PROPERTIES
     CROSSCOMPILING_EMULATOR "/bin/sh;${PROJECT_SOURCE_DIR}/cmake/EmPastaPropria.sh")
-  set(Propriedades LABELS ${T_LABEL})
+  # A case that hangs fails after 15 minutes instead of holding the whole run.
+  set(Propriedades LABELS ${T_LABEL} TIMEOUT 900)
   if(T_ENVIRONMENT)
     list(APPEND Propriedades ENVIRONMENT "${T_ENVIRONMENT}")
   endif()
