@@ -121,7 +121,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadLancamentoEstoque", "TCadLancamentoEstoque", "Lançamento de Estoque", "valores", {1}, {}},
       {"AbreCadLctoEstoqueLote", "TCadLctoEstoqueLote", "Lançamento de Estoque em Lote", "valores", {4}, {}},
       {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
-      {"AbreCadLookups", "TCadLookups", "Cadastro de Lookups - Tipos de Cadastro", "", {0}, {}},
       {"AbreCadLoteProduto", "TCadLoteProduto", "Lote de Produto", "valores", {2}, {}},
       {"AbreCadMDF", "TCadMDF", "Manifesto de Documento Eletrônico", "valores", {1}, {}},
       {"AbreCadMarcas", "TCadMarcas", "Marcas", "valores", {1}, {}},

@@ -126,8 +126,14 @@ struct DefinicaoEvento {
 // single row of its company scope, appended with the generator's key
 // (Barra.Generator) when missing; "&Confirma" (BtnConfirma) saves the row in
 // one server transaction and closes, "C&ancela" (BtnCancela, also Esc)
-// discards it and closes.
-enum class TTipoTela { Cadastro, Dialogo };
+// discards it and closes. A list shows every row of the provider in a grid
+// under the row's fields and edits them in place through a detail toolbar
+// (KvToolBarDetalhe): its "Grava" saves the row, and "Exclue" the deletion,
+// in one server transaction, a failure keeping the row as typed; "Cancela"
+// discards the row's changes; Esc closes, or asks about the row being
+// edited. A new row takes the generator's key (Barra.Generator); Barra.Inclui
+// and Barra.Exclui keep their meaning.
+enum class TTipoTela { Cadastro, Dialogo, Lista };
 
 // A form of its own built from the definition (a screen that is mostly behaviour).
 using TFabricaTela = std::function<TTelaGenerica*(TComponent* Dono)>;

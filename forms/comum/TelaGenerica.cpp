@@ -37,6 +37,7 @@ namespace {
 constexpr int LarguraCaractere = 7;
 constexpr int AlturaBarra = 35;
 constexpr int AlturaGridItens = 120;
+constexpr int AlturaGridLista = 240;
 
 int Largura(int Caracteres) { return Caracteres * LarguraCaractere + 8; }
 
@@ -116,13 +117,14 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   FDataSet.RemoteServer = &FModulo;
   FDataSet.ProviderName = Definicao.Provedor;
   FDataSet.UsaSelectPrimeiro = Definicao.Barra.SelectPrimeiro;
-  // A dialog's items would have no toolbar to follow.
-  assert(!Dialogo() || Definicao.Detalhes.empty());
+  // Only a registration's toolbar has items to follow and room for buttons.
+  assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Detalhes.empty());
+  assert(!Lista() || Definicao.Botoes.empty());
   try {
-    if (!Dialogo()) CriaBarra();
+    if (Definicao.Tipo == TTipoTela::Cadastro) CriaBarra();
     FPanelDados = CriaEm<TPanel>(this, this, "PanelDados");
     int Direita = 0;
-    int Topo = PoeCampos(*FPanelDados, Definicao.Campos, Direita);
+    int Topo = Lista() ? CriaBarraLista(Direita) : PoeCampos(*FPanelDados, Definicao.Campos, Direita);
     CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, Direita);
     CriaPaginas(Topo, Direita);
     CriaDetalhes(Topo, Direita);
@@ -130,11 +132,18 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
       CriaBotoesDialogo();
     } else {
       CriaGrid();
-      CriaBotoes();
+      if (FBarra) CriaBotoes();
     }
     SetClientWidth(std::max(Direita + 16, 560));
-    SetClientHeight(AlturaBarra + std::max(Topo, 120));
-    FPanelDados->SetAlign(alClient);
+    if (Lista()) {
+      // The fields over the grid of the rows.
+      SetClientHeight(Topo + AlturaGridLista);
+      FPanelDados->SetAlign(alTop);
+      FPanelDados->SetHeight(Topo);
+    } else {
+      SetClientHeight(AlturaBarra + std::max(Topo, 120));
+      FPanelDados->SetAlign(alClient);
+    }
     if (FGrid) FGrid->SetAlign(alClient);
     AlinhaControles();
     LigaEventos();
@@ -181,7 +190,39 @@ void TTelaGenerica::CriaBarra() {
   FBarra->AtribuiTabelaNumeroAutomatica(B.Numeracao);
   FBarra->SetCamposPesquisa(B.CamposPesquisa);
   Grava->OnBeforePost = [this](TComponent*) { ConfereCodigos(); };
-  FBarra->OnAfterModoEdicao = [this](TComponent*) { TravaNaAlteracao(); };
+  FBarra->OnAfterModoEdicao = [this](TComponent*) { TravaNaAlteracao(FBarra->Modo()); };
+}
+
+int TTelaGenerica::CriaBarraLista(int& Direita) {
+  FBarraLista = CriaEm<TKvToolBarDetalhe>(this, FPanelDados, "KvToolBarDetalhe");
+  FBarraLista->SetBounds(8, 4, FBarraLista->Width(), FBarraLista->Height());
+  const DefinicaoBarra& B = FDefinicao.Barra;
+  CriaEm<TBtnGravaDetalhe>(this, FBarraLista, "BtnGrava")->OnClick = [this](TComponent*) { GravaLista(); };
+  CriaEm<TBtnCancelaDetalhe>(this, FBarraLista, "BtnCancela");
+  if (B.Inclui) CriaEm<TBtnInclueDetalhe>(this, FBarraLista, "BtnInclue");
+  CriaEm<TBtnAlteraDetalhe>(this, FBarraLista, "BtnAltera");
+  if (B.Exclui)
+    CriaEm<TBtnExclueDetalhe>(this, FBarraLista, "BtnExclue")->OnAfterClick = [this](TComponent*) {
+      // A deletion not saved comes back: nothing else is pending outside an edit.
+      if (FDataSet.ChangeCount() > 0 && !GravaNoServidor()) FDataSet.CancelUpdates();
+    };
+  CriaEm<TBtnPrimeiroDetalhe>(this, FBarraLista, "BtnPrimeiro");
+  CriaEm<TBtnAnteriorDetalhe>(this, FBarraLista, "BtnAnterior");
+  CriaEm<TBtnPosteriorDetalhe>(this, FBarraLista, "BtnPosterior");
+  CriaEm<TBtnUltimoDetalhe>(this, FBarraLista, "BtnUltimo");
+  FBarraLista->SetDataSet(&FDataSet);
+  FBarraLista->SetGenerator(B.Generator);
+  FBarraLista->OnAfterModoEdicao = [this](TComponent*) { TravaNaAlteracao(FBarraLista->Modo()); };
+
+  const int Topo = FBarraLista->Top() + FBarraLista->Height() + 4;
+  auto* Campos = CriaEm<TPanel>(this, FPanelDados, "PnlCampos");
+  const int Altura = PoeCampos(*Campos, FDefinicao.Campos, Direita);
+  Campos->SetBounds(0, Topo, Direita + 8, Altura);
+  Direita = std::max(Direita, FBarraLista->Left() + FBarraLista->Width());
+
+  SetKeyPreview(true);
+  OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) { TeclaLista(Key, Shift); };
+  return Topo + Altura;
 }
 
 // "&Confirma" and "C&ancela" at the foot, then the extra buttons.
@@ -407,6 +448,7 @@ void TTelaGenerica::CriaGrid() {
   if (FDefinicao.Colunas.empty())
     for (const DefinicaoCampo* C : FCampos)
       if (C->Tipo != TTipoCampo::Memo && C->Tipo != TTipoCampo::Lookup) Coluna(C->Campo, C->Caption, Caracteres(*C));
+  if (FBarraLista) return FBarraLista->SetGrid(FGrid);
   FBarra->SetPanelDados(FPanelDados);
   FBarra->SetGrid(FGrid);
   if (!FDefinicao.Barra.CampoChave.empty()) FBarra->SetCampoChave(ControleDoCampo(FDefinicao.Barra.CampoChave));
@@ -470,6 +512,11 @@ TKvToolBar& TTelaGenerica::Barra() const {
   return *FBarra;
 }
 
+TKvToolBarDetalhe& TTelaGenerica::BarraLista() const {
+  assert(FBarraLista);
+  return *FBarraLista;
+}
+
 TKvDbGrid& TTelaGenerica::Grid() const {
   assert(FGrid);
   return *FGrid;
@@ -488,9 +535,10 @@ TWinControl* TTelaGenerica::ControleDoCampo(const std::string& Campo) const {
 
 bool TTelaGenerica::Abre(int Chave) {
   if (!FModulo.ParentConnection) throw std::logic_error("Sem conexão com o servidor");
-  if (Dialogo()) {
+  if (FDefinicao.Tipo != TTipoTela::Cadastro) {
     if (!VerificaDireito(Name(), TipoDireito::Acesso)) return false;
-    AbreDialogo();
+    if (Dialogo()) AbreDialogo();
+    else AbreLista();
     return true;
   }
   FBarra->CarregaDireitos();
@@ -509,17 +557,43 @@ void TTelaGenerica::AbreDialogo() {
   FDataSet.FieldByName("Pk").SetAsInteger(LeGenerator(FDefinicao.Barra.Generator));
 }
 
-void TTelaGenerica::Confirma() {
-  if (!ValidaCamposObrigatorios(*FPanelDados)) return;
-  if (FDataSet.State() != TDataSetState::dsBrowse) FDataSet.Post();
-  bool Gravou = false;
+void TTelaGenerica::AbreLista() {
+  FDataSet.FetchParams();
+  FDataSet.Abre();
+  FBarraLista->ModoConsulta();
+}
+
+bool TTelaGenerica::GravaNoServidor() {
   try {
-    Gravou = FDataSet.GravaComTransacao();
+    return FDataSet.GravaComTransacao();
   } catch (const std::exception& E) {
     Mensagem(E.what(), 1);
   }
-  if (!Gravou) return FDataSet.Edit();
+  return false;
+}
+
+void TTelaGenerica::Confirma() {
+  if (!ValidaCamposObrigatorios(*FPanelDados)) return;
+  if (FDataSet.State() != TDataSetState::dsBrowse) FDataSet.Post();
+  if (!GravaNoServidor()) return FDataSet.Edit();
   SetModalResult(mrOk);
+}
+
+// Before the toolbar's own save, which then finds the row posted.
+void TTelaGenerica::GravaLista() {
+  TKvCustomButtonDetalhe* Grava = FBarraLista->BotaoGrava();
+  if (!ValidaCamposObrigatorios(*FPanelDados)) return Grava->InterrompeProcesso();
+  if (FDataSet.State() != TDataSetState::dsBrowse) FDataSet.Post();
+  if (FDataSet.ChangeCount() == 0 || GravaNoServidor()) return;
+  FDataSet.Edit();
+  Grava->InterrompeProcesso();
+}
+
+void TTelaGenerica::TeclaLista(uint16_t& Key, TShiftState Shift) {
+  if (Key != Teclas::VK_ESCAPE || Shift != 0) return;
+  Key = 0;
+  if (FBarraLista->EditandoItem()) FBarraLista->ConfirmaAlteracoesPendentes(true);
+  else Close();
 }
 
 void TTelaGenerica::Cancela() {
@@ -549,8 +623,8 @@ void TTelaGenerica::ConfereCodigos() {
   }
 }
 
-void TTelaGenerica::TravaNaAlteracao() {
-  if (FBarra->Modo() != 2) return;
+void TTelaGenerica::TravaNaAlteracao(int Modo) {
+  if (Modo != 2) return;
   for (const DefinicaoCampo* C : FCampos)
     if (TWinControl* Controle = ControleDoCampo(C->Campo); Controle && C->SoLeituraNaAlteracao) {
       if (ActiveControl() == Controle) MudaFoco(Controle, true);
@@ -565,5 +639,5 @@ int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave) {
                                                         : new TTelaGenerica(Dono, Definicao));
   if (!Tela->Abre(Chave)) return 0;
   Tela->ShowModal();
-  return Tela->Dialogo() ? 0 : Tela->Barra().PkRetorno;
+  return Definicao.Tipo == TTipoTela::Cadastro ? Tela->Barra().PkRetorno : 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The one screen that a definition (DefinicaoTela.h) builds: the record
 // toolbar with its buttons over the master dataset of the module's provider
-// (a dialog's two buttons instead), the data-aware controls in rows, group
-// boxes and pages, the grid view, the extra buttons and the hooks, each
-// component named as the definition says.
+// (a dialog's two buttons, a list's detail toolbar instead), the data-aware
+// controls in rows, group boxes and pages, the grid view, the extra buttons
+// and the hooks, each component named as the definition says.
 #include <deque>
 #include <map>
 #include <memory>
@@ -30,8 +30,12 @@ public:
   const DefinicaoTela& Definicao() const { return FDefinicao; }
 
   bool Dialogo() const { return FDefinicao.Tipo == TTipoTela::Dialogo; }
-  // A registration's; a dialog has neither.
+  bool Lista() const { return FDefinicao.Tipo == TTipoTela::Lista; }
+  // A registration's.
   TKvToolBar& Barra() const;
+  // A list's.
+  TKvToolBarDetalhe& BarraLista() const;
+  // A registration's or a list's.
   TKvDbGrid& Grid() const;
   TWinControl& PanelDados() const { return *FPanelDados; }
   // The server module of the datasets.
@@ -60,8 +64,8 @@ public:
 
   // Checks the access right (the user may cancel a supervisor's consent),
   // then reads the provider's parameters and opens by select kind 4 with
-  // the key, or, a dialog, its row in edit; false when there is no right:
-  // nothing was read.
+  // the key, or, a dialog, its row in edit, or, a list, its rows; false when
+  // there is no right: nothing was read.
   bool Abre(int Chave);
 
 private:
@@ -72,6 +76,17 @@ private:
   // failure leaves it in edit.
   void Confirma();
   void Cancela();
+  // The list's toolbar over the row's fields, in the data panel; answers
+  // their bottom and widens Direita to their right edge.
+  int CriaBarraLista(int& Direita);
+  void AbreLista();
+  // The row posted and saved; a failure leaves it in edit as typed and
+  // stops the toolbar's save.
+  void GravaLista();
+  // The dataset's changes in one server transaction; false, the error
+  // shown, when they were not saved.
+  bool GravaNoServidor();
+  void TeclaLista(uint16_t& Key, TShiftState Shift);
   // Lays the fields out in rows in the container; answers the rows' height
   // and widens Direita to their right edge.
   int PoeCampos(TWinControl& Container, const std::vector<DefinicaoCampo>& Campos, int& Direita,
@@ -88,7 +103,8 @@ private:
   TWinControl* CriaControle(const DefinicaoCampo& Campo, TDetalhe* Detalhe);
   void NovoRegistro();
   void ConfereCodigos();
-  void TravaNaAlteracao();
+  // The fields read only on a change, while the toolbar (of mode Modo) changes a row.
+  void TravaNaAlteracao(int Modo);
   void AbreRotinaImpressao();
 
   const DefinicaoTela& FDefinicao;
@@ -98,6 +114,7 @@ private:
   TDataSource FFonte{&FDataSet};
   TKvToolBar* FBarra = nullptr;
   TPanel* FPanelBotoes = nullptr;  // a dialog's
+  TKvToolBarDetalhe* FBarraLista = nullptr;
   TPanel* FPanelDados = nullptr;
   TKvDbGrid* FGrid = nullptr;
   std::map<std::string, TWinControl*> FControles;  // by data field, upper case
@@ -107,5 +124,5 @@ private:
 
 // The open routine's work: the screen built, opened with the key and shown
 // modally; the key picked with the return button (0 none, and always for a
-// dialog). A user without the access right gets no screen and 0.
+// dialog or a list). A user without the access right gets no screen and 0.
 int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave);

@@ -2,7 +2,8 @@
 // window, every field it binds is in its provider's packet, every items'
 // field and grid column in its nested packet, its provider gives the
 // toolbar's key list, its open routine in the catalogue opens it as its
-// kind opens (a registration in "Consulta", a dialog in edit over its row);
+// kind opens (a registration in "Consulta", a dialog in edit over its row, a
+// list with its rows in browse);
 // every named lookup's select runs on the server; every routine without a
 // screen says so.
 #include <gtest/gtest-spi.h>
@@ -12,6 +13,7 @@
 
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibServidor.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Lookups.h"
@@ -55,7 +57,8 @@ std::vector<const DefinicaoCampo*> Campos(const DefinicaoTela& T) {
 }
 
 // A registration shows its toolbar's mode in its caption; a dialog, without
-// a toolbar, keeps its caption and has its row in edit or being appended.
+// a toolbar, keeps its caption and has its row in edit or being appended; a
+// list keeps its caption and waits on its detail toolbar, its rows in browse.
 void ConfereModo(const DefinicaoTela& T, TTelaGenerica& Tela) {
   if (T.Tipo == TTipoTela::Cadastro) {
     EXPECT_EQ(Tela.Caption(), T.Caption + " - Consulta");
@@ -64,6 +67,13 @@ void ConfereModo(const DefinicaoTela& T, TTelaGenerica& Tela) {
   EXPECT_EQ(Tela.Caption(), T.Caption);
   EXPECT_EQ(Tela.FindComponent("KvToolBar"), nullptr);
   const TDataSetState Estado = Tela.DataSet().State();
+  if (T.Tipo == TTipoTela::Lista) {
+    EXPECT_EQ(Estado, TDataSetState::dsBrowse);
+    EXPECT_EQ(Tela.BarraLista().Modo(), 0);
+    EXPECT_TRUE(Tela.BarraLista().BotaoAltera()->Enabled());
+    EXPECT_FALSE(Tela.BarraLista().BotaoGrava()->Enabled());
+    return;
+  }
   EXPECT_TRUE(Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert);
 }
 
@@ -98,6 +108,7 @@ TEST_F(TodasTelas, ConstroemSemJanelaComOsCamposDoProvedor) {
     if (Tela->Dialogo()) continue;
     for (const auto& Coluna : Tela->Grid().Columns())
       EXPECT_NE(Tela->DataSet().FindField(Coluna->FieldName), nullptr) << Coluna->FieldName;
+    if (Tela->Lista()) continue;
     // The provider's select narrows to the toolbar's key list, which runs.
     EXPECT_NE(Utf8::Maiusculas(Tela->Barra().SqlListaPesquisa()).find(".PK"), std::string::npos);
     EXPECT_NO_THROW(Tela->Barra().CarregaListaPesquisa());
