@@ -24,12 +24,6 @@ namespace {
 
 using TB = TKvCustomToolBarDetalhe;
 
-const DefinicaoTela& Definicao() {
-  for (const DefinicaoTela* T : TelasDasAreas())
-    if (T->Classe == "TCadLookups") return *T;
-  throw std::logic_error("tela não listada");
-}
-
 const char* const SqlLookups = "select PK, NOMECADASTRO, MINIMOSELECT from LOOKUPS order by PK";
 const char* const Pergunta = "As informações  não foram salvas. Deseja salvá-las ?";
 
@@ -43,7 +37,7 @@ protected:
                     "alter sequence G_LOOKUPS restart with 99"});
   }
   std::unique_ptr<TTelaGenerica> Abre() {
-    auto Tela = std::make_unique<TTelaGenerica>(nullptr, Definicao());
+    auto Tela = std::make_unique<TTelaGenerica>(nullptr, TelaDaClasse("TCadLookups"));
     EXPECT_TRUE(Tela->Abre(0));
     Tela->Show();
     return Tela;
