@@ -70,14 +70,17 @@ class TNFSeConsultaSituacaoResponse : public TNFSeWebserviceResponse {};
 
 class TNFSeConsultaLoteRpsResponse : public TNFSeWebserviceResponse {};
 
-// Further fields come with the providers that fill them.
-struct TNFSeCancelamento {};
+// The cancellation of a note an answer returned.
+struct TNFSeCancelamento {
+  TDateTime DataHora = 0;
+};
 
 class TNFSeConsultaNFSeporRpsResponse : public TNFSeWebserviceResponse {
 public:
   TNFSeConsultaNFSeporRpsResponse() { TNFSeConsultaNFSeporRpsResponse::Limpa(); }
 
   std::string SerieRps, TipoRps;
+  std::string NumeroNotaSubstituidora;  // the note that replaced the one returned
   // Replaced by a new one on each Limpa.
   TNFSeCancelamento& Cancelamento() const { return *FCancelamento; }
 
@@ -94,6 +97,9 @@ struct TInfConsultaNFSe {
   std::string NumeroIniNFSe, NumeroFinNFSe;
   std::string ChaveNFSe;  // the access key, for the query by key
   TDateTime DataInicial = 0, DataFinal = 0;
+  // The documents and municipal registrations of the parties sought.
+  std::string CNPJPrestador, IMPrestador, CNPJTomador, IMTomador, CNPJIntermediario,
+      IMIntermediario;
   int32_t Pagina = 1;
 };
 

@@ -89,11 +89,12 @@ protected:
   // Sets the status to 0 and raises "Serviço não implementado para este provedor.".
   [[noreturn]] void NaoImplementado();
 
-private:
   // The namespace declarations of the request element and of the RPS
   // namespace; gives the prefixes their colons.
   std::string MontaNamespaces(const TDocElement& Envio, const TDocElement& Lote,
                               std::string& Prefixo, std::string& PrefixoTS);
+
+private:
   // One note's RPS written, signed when asked, saved, and made a list item.
   std::string PreparaRps(TNotaFiscal& Nota, bool Assinar, const std::string& PrefixoTS);
 };

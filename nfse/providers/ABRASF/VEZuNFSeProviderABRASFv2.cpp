@@ -1,6 +1,7 @@
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
 #include <exception>
+#include <functional>
 
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
@@ -10,6 +11,7 @@
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
 #include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/Texto.h"
 
 namespace NFSe {
 
@@ -47,6 +49,42 @@ void LeListaMensagens(TElementoXml Lista, const std::string& Mensagem,
     Item.Descricao = Descricao;
     Item.Correcao = Texto(E, "Correcao");
   }
+}
+
+std::string IdentificadorAssinatura(TVEZuNFSeXProvider& P) {
+  return P.PegaConfigAssinar().UsarIdentificador ? P.PegaConfigGeral().Identificador
+                                                 : std::string("ID");
+}
+
+// A reply step: Sucesso false until earned, the empty answer refused, the
+// root's messages read, then Passo; any exception is "X999".
+void TrataRetorno(TVEZuNFSeProviderABRASFv2& P, TNFSeWebserviceResponse& Resposta,
+                  const std::function<void(TElementoXml)>& Passo) {
+  Resposta.Sucesso = false;
+  try {
+    if (Resposta.XmlRetorno.empty()) {
+      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      return;
+    }
+    const TArvoreXml Documento = TArvoreXml::Le(Resposta.XmlRetorno);
+    const TElementoXml Raiz = Documento.Raiz();
+    if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
+    P.LeMensagensRetorno(Raiz, Resposta);
+    Passo(Raiz);
+  } catch (const std::exception& E) {
+    AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+  }
+}
+
+TElementoXml PrimeiroDe(TElementoXml No, std::initializer_list<const char*> Nomes) {
+  if (!No) return {};
+  for (const char* Nome : Nomes)
+    if (const TElementoXml Filho = No.FilhoLocal(Nome)) return Filho;
+  return {};
+}
+
+void NaoOferecido() {
+  throw EVEZuNFSeException("Serviço não implementado para este provedor.");
 }
 
 }  // namespace
@@ -229,6 +267,568 @@ bool TVEZuNFSeProviderABRASFv2::CarregaNFSe(TElementoXml Nfse, TElementoXml Comp
   SalvaArquivoNFSe(Carregada);
   Resumo.NomeArq = Carregada.NomeArq;
   return true;
+}
+
+
+// Common parts of the requests.
+
+TNFSeParamsResponse TVEZuNFSeProviderABRASFv2::ParametrosDe(const TDocElement& Elemento) {
+  const TConfigMsgDados& M = PegaConfigMsgDados();
+  TNFSeParamsResponse Params;
+  Params.Prefixo = M.Prefixo;
+  Params.Prefixo2 = M.PrefixoTS;
+  Params.NameSpace = MontaNamespaces(Elemento, Elemento, Params.Prefixo, Params.Prefixo2);
+  Params.TagEnvio = Elemento.DocElemento;
+  return Params;
+}
+
+std::string TVEZuNFSeProviderABRASFv2::Identificacao(const std::string& Documento,
+                                                     const std::string& Inscricao,
+                                                     const std::string& t) {
+  return "<" + t + "CpfCnpj>" + MontaTagCnpjCpf(Documento, t) + "</" + t + "CpfCnpj>" +
+         MontaTagInscricaoMunicipal(Inscricao, t);
+}
+
+std::string TVEZuNFSeProviderABRASFv2::PrestadorEmitente(const TNFSeParamsResponse& Params) {
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  return "<" + Params.Prefixo + "Prestador>" +
+         Identificacao(Emitente.CNPJ, Emitente.InscMun, Params.Prefixo2) + "</" +
+         Params.Prefixo + "Prestador>";
+}
+
+bool TVEZuNFSeProviderABRASFv2::CarregaPorNumero(TElementoXml CompNfse,
+                                                 TNFSeWebserviceResponse& Resposta,
+                                                 std::string& Numero) {
+  if (!CompNfse) {
+    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return false;
+  }
+  const TElementoXml Nfse = CompNfse.FilhoLocal("Nfse");
+  const TElementoXml Inf = Nfse ? Nfse.FilhoLocal("InfNfse") : TElementoXml();
+  Numero = Texto(Inf, "Numero");
+  TNotaFiscal* Nota = Numero.empty() ? nullptr
+                                     : Componente().NotasFiscais().BuscaPorNumeroNFSe(Numero);
+  TNotaFiscal& Carregada = CarregaNotaXml(Nota, CompNfse.XmlExterno());
+  SalvaArquivoNFSe(Carregada);
+  TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
+  Resumo.NumeroNota = Numero;
+  Resumo.CodigoVerificacao = Texto(Inf, "CodigoVerificacao");
+  Resumo.Data = Data(Inf, "DataEmissao", FormatoDataEmissao);
+  Resumo.NomeArq = Carregada.NomeArq;
+  return true;
+}
+
+// Query of a batch.
+
+void TVEZuNFSeProviderABRASFv2::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
+  if (Resposta.Protocolo.empty()) {
+    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    return;
+  }
+  TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarLote);
+  GeraMsgDadosConsultaLoteRps(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta,
+                                                            TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  const std::string& E = Params.TagEnvio;
+  std::string Xml = "<" + p + E + Params.NameSpace + ">" + PrestadorEmitente(Params) + "<" + p +
+                    "Protocolo>" + EscapaTextoXml(Resposta.Protocolo) + "</" + p + "Protocolo>";
+  if (PegaConfigMsgDados().UsarNumLoteConsLote)
+    Xml += "<" + p + "NumeroLote>" + EscapaTextoXml(Resposta.NumeroLote) + "</" + p +
+           "NumeroLote>";
+  Resposta.XmlEnvio = Xml + "</" + p + E + ">";
+}
+
+void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaLoteRps(
+    TNFSeConsultaLoteRpsResponse& Resposta) {
+  if (!Resposta.XmlRetorno.empty()) Resposta.Situacao = "3";
+  TrataRetorno(*this, Resposta, [&](TElementoXml Raiz) {
+    Resposta.Situacao = Texto(Raiz, "Situacao");
+    if (Resposta.Situacao.empty()) Resposta.Situacao = Texto(Raiz, "SituacaoLoteRps");
+    const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
+    if (!Lista) {
+      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      return;
+    }
+    LeMensagensRetorno(Lista, Resposta);
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+    const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
+    if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    for (const TElementoXml& Comp : Notas) {
+      if (!CarregaNFSeRetornada(Comp.FilhoLocal("Nfse"), Comp, Resposta)) {
+        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        return;
+      }
+      Resposta.Situacao = "4";
+    }
+  });
+}
+
+// Query of an NFS-e by its RPS.
+
+void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  if (Resposta.NumeroRps.empty()) {
+    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    return;
+  }
+  TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSeRps);
+  GeraMsgDadosConsultaNFSeporRps(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta, TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  const std::string& t = Params.Prefixo2;
+  const std::string& E = Params.TagEnvio;
+  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "IdentificacaoRps><" + t +
+                      "Numero>" + EscapaTextoXml(Resposta.NumeroRps) + "</" + t + "Numero><" +
+                      t + "Serie>" + EscapaTextoXml(Resposta.SerieRps) + "</" + t + "Serie><" +
+                      t + "Tipo>" + EscapaTextoXml(Resposta.TipoRps) + "</" + t + "Tipo></" + p +
+                      "IdentificacaoRps>" + PrestadorEmitente(Params) + "</" + p + E + ">";
+}
+
+void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  TrataRetorno(*this, Resposta, [&](TElementoXml Raiz) {
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+    const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
+    const TElementoXml Comp = (Lista ? Lista : Raiz).FilhoLocal("CompNfse");
+    if (!Comp) {
+      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    if (const TElementoXml Canc = Comp.FilhoLocal("NfseCancelamento")) {
+      const TElementoXml Confirmacao = PrimeiroDe(Canc, {"Confirmacao", "ConfirmacaoCancelamento"});
+      Resposta.Cancelamento().DataHora = Data(Confirmacao, "DataHora", FormatoDataHora);
+      Resposta.DescSituacao.clear();
+      if (Resposta.Cancelamento().DataHora > 0) Resposta.DescSituacao = "Nota Cancelada";
+    }
+    const TElementoXml Substituicao = PrimeiroDe(Comp, {"NfseSubstituicao"});
+    const TElementoXml SubstituicaoNfse = PrimeiroDe(Substituicao, {"SubstituicaoNfse"});
+    if (SubstituicaoNfse) {
+      Resposta.NumeroNotaSubstituidora = Texto(SubstituicaoNfse, "NfseSubstituidora");
+      if (!Resposta.NumeroNotaSubstituidora.empty()) Resposta.DescSituacao = "Nota Substituida";
+    }
+    const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
+    if (!Nfse) {
+      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    const TElementoXml Inf = Nfse.FilhoLocal("InfNfse");
+    if (!Inf) return;
+    Resposta.NumeroNota = Texto(Inf, "Numero");
+    TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
+    Resumo.NumeroNota = Resposta.NumeroNota;
+    Resumo.CodigoVerificacao = Texto(Inf, "CodigoVerificacao");
+    Resposta.Data = Resumo.Data = Data(Inf, "DataEmissao", FormatoDataEmissao);
+
+    TNotasFiscais& Notas = Componente().NotasFiscais();
+    TNotaFiscal* Nota = Notas.BuscaPorNumeroNFSe(Resposta.NumeroNota);
+    if (!Nota) {
+      const TElementoXml Declaracao = PrimeiroDe(Inf, {"DeclaracaoPrestacaoServico", "Rps"});
+      const TElementoXml InfDeclaracao =
+          PrimeiroDe(Declaracao, {"InfDeclaracaoPrestacaoServico"});
+      if (!InfDeclaracao) return;
+      if (const TElementoXml Rps = InfDeclaracao.FilhoLocal("Rps")) {
+        const TElementoXml Identificacao = Rps.FilhoLocal("IdentificacaoRps");
+        if (!Identificacao) return;
+        Nota = Notas.BuscaPorNumeroRps(Texto(Identificacao, "Numero"));
+      }
+    }
+    TNotaFiscal& Carregada = CarregaNotaXml(Nota, Comp.XmlExterno());
+    SalvaArquivoNFSe(Carregada);
+    Resumo.NomeArq = Carregada.NomeArq;
+  });
+}
+
+// NFS-e queries.
+
+void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  switch (Resposta.InfConsultaNFSe().tpConsulta) {
+    case 1:
+    case 2:
+      PreparaConsultaNFSeporFaixa(Resposta);
+      return;
+    case 3:
+      PreparaConsultaNFSeServicoPrestado(Resposta);
+      return;
+    case 4:
+      PreparaConsultaNFSeServicoTomado(Resposta);
+      return;
+    case 6:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorChave;
+      break;
+    default:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
+  }
+  AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+}
+
+void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta,
+                                                         TNFSeParamsResponse& Params) {
+  switch (Resposta.InfConsultaNFSe().tpConsulta) {
+    case 1:
+    case 2:
+      GeraMsgDadosConsultaNFSeporFaixa(Resposta, Params);
+      return;
+    case 3:
+      GeraMsgDadosConsultaNFSeServicoPrestado(Resposta, Params);
+      return;
+    case 4:
+      GeraMsgDadosConsultaNFSeServicoTomado(Resposta, Params);
+      return;
+    default:
+      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  }
+}
+
+void TVEZuNFSeProviderABRASFv2::AssinaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  const uint8_t Tipo = Resposta.InfConsultaNFSe().tpConsulta;
+  if (Tipo >= 1 && Tipo <= 4)
+    TVEZuNFSeXProvider::AssinaConsultaNFSe(Resposta);
+  else
+    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+}
+
+void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  switch (Resposta.InfConsultaNFSe().tpConsulta) {
+    case 1:
+    case 2:
+      TrataRetornoConsultaNFSeporFaixa(Resposta);
+      return;
+    case 3:
+      TrataRetornoConsultaNFSeServicoPrestado(Resposta);
+      return;
+    case 4:
+      TrataRetornoConsultaNFSeServicoTomado(Resposta);
+      return;
+    default:
+      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  }
+}
+
+void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) {
+  Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
+  TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSePorFaixa);
+  Params.TagEnvio = "ConsultarNfseFaixaEnvio";
+  const TInfConsultaNFSe& Filtro = Resposta.InfConsultaNFSe();
+  const std::string& p = Params.Prefixo;
+  const std::string& t = Params.Prefixo2;
+  const std::string Inicial = SomenteDigitos(Filtro.NumeroIniNFSe);
+  const std::string Final = SomenteDigitos(Filtro.NumeroFinNFSe);
+  Params.Xml = "<" + p + "Faixa><" + t + "NumeroNfseInicial>" + Inicial + "</" + t +
+               "NumeroNfseInicial>";
+  auto SemZeros = [](const std::string& Digitos) {
+    const size_t Inicio = Digitos.find_first_not_of('0');
+    return Inicio == std::string::npos ? std::string() : Digitos.substr(Inicio);
+  };
+  if (SemZeros(Inicial) != SemZeros(Final) ||
+      PegaConfigGeral().ConsultaPorFaixaPreencherNumNfseFinal)
+    Params.Xml += "<" + t + "NumeroNfseFinal>" + Final + "</" + t + "NumeroNfseFinal>";
+  Params.Xml += "</" + p + "Faixa>";
+  GeraMsgDadosConsultaNFSeporFaixa(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSeporFaixa(
+    TNFSeConsultaNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  const std::string& E = Params.TagEnvio;
+  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + PrestadorEmitente(Params) +
+                      Params.Xml + "<" + p + "Pagina>" +
+                      std::to_string(Resposta.InfConsultaNFSe().Pagina) + "</" + p +
+                      "Pagina></" + p + E + ">";
+}
+
+void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeporFaixa(
+    TNFSeConsultaNFSeResponse& Resposta) {
+  TrataRetornoConsultaNFSeLista(Resposta, false);
+}
+
+std::string TVEZuNFSeProviderABRASFv2::NumeroEPeriodo(const TInfConsultaNFSe& Filtro,
+                                                      const TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  const std::string& t = Params.Prefixo2;
+  std::string Xml;
+  const std::string Numero = SomenteDigitos(Filtro.NumeroIniNFSe);
+  if (!Numero.empty()) Xml += "<" + p + "NumeroNfse>" + Numero + "</" + p + "NumeroNfse>";
+  if (Filtro.DataInicial > 0 && Filtro.DataFinal > 0)
+    Xml += "<" + p + "PeriodoEmissao><" + t + "DataInicial>" +
+           FormatDateTime("yyyy-mm-dd", Filtro.DataInicial) + "</" + t + "DataInicial><" + t +
+           "DataFinal>" + FormatDateTime("yyyy-mm-dd", Filtro.DataFinal) + "</" + t +
+           "DataFinal></" + p + "PeriodoEmissao>";
+  return Xml;
+}
+
+namespace {
+
+// "<p Grupo>" with the party's identification, when its document is set.
+std::string GrupoParte(const std::string& Grupo, const std::string& Documento,
+                       const std::string& Inscricao, const TNFSeParamsResponse& Params) {
+  if (Documento.empty()) return {};
+  const std::string& p = Params.Prefixo;
+  const std::string& t = Params.Prefixo2;
+  return "<" + p + Grupo + "><" + t + "CpfCnpj>" +
+         TVEZuNFSeXProvider::MontaTagCnpjCpf(Documento, t) + "</" + t + "CpfCnpj>" +
+         TVEZuNFSeXProvider::MontaTagInscricaoMunicipal(Inscricao, t) + "</" + p + Grupo + ">";
+}
+
+}  // namespace
+
+void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeServicoPrestado(
+    TNFSeConsultaNFSeResponse& Resposta) {
+  Resposta.Metodo = TOperacaoNFSe::opConsultarNFSeServicoPrestado;
+  TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSeServicoPrestado);
+  Params.TagEnvio = "ConsultarNfseServicoPrestadoEnvio";
+  const TInfConsultaNFSe& F = Resposta.InfConsultaNFSe();
+  Params.Xml = NumeroEPeriodo(F, Params) +
+               GrupoParte("Tomador", F.CNPJTomador, F.IMTomador, Params) +
+               GrupoParte("Intermediario", F.CNPJIntermediario, F.IMIntermediario, Params);
+  GeraMsgDadosConsultaNFSeServicoPrestado(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSeServicoPrestado(
+    TNFSeConsultaNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
+  GeraMsgDadosConsultaNFSeporFaixa(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeServicoPrestado(
+    TNFSeConsultaNFSeResponse& Resposta) {
+  TrataRetornoConsultaNFSeLista(Resposta, false);
+}
+
+void TVEZuNFSeProviderABRASFv2::PreparaConsultaNFSeServicoTomado(
+    TNFSeConsultaNFSeResponse& Resposta) {
+  Resposta.Metodo = TOperacaoNFSe::opConsultarNFSeServicoTomado;
+  TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSeServicoTomado);
+  Params.TagEnvio = "ConsultarNfseServicoTomadoEnvio";
+  const TInfConsultaNFSe& F = Resposta.InfConsultaNFSe();
+  Params.Xml = NumeroEPeriodo(F, Params) +
+               GrupoParte("Prestador", F.CNPJPrestador, F.IMPrestador, Params) +
+               GrupoParte("Tomador", F.CNPJTomador, F.IMTomador, Params) +
+               GrupoParte("Intermediario", F.CNPJIntermediario, F.IMIntermediario, Params);
+  GeraMsgDadosConsultaNFSeServicoTomado(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaNFSeServicoTomado(
+    TNFSeConsultaNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  const std::string& E = Params.TagEnvio;
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "Consulente>" +
+                      Identificacao(Emitente.CNPJ, Emitente.InscMun, Params.Prefixo2) + "</" +
+                      p + "Consulente>" + Params.Xml + "<" + p + "Pagina>" +
+                      std::to_string(Resposta.InfConsultaNFSe().Pagina) + "</" + p +
+                      "Pagina></" + p + E + ">";
+}
+
+void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeServicoTomado(
+    TNFSeConsultaNFSeResponse& Resposta) {
+  TrataRetornoConsultaNFSeLista(Resposta, true);
+}
+
+void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeLista(TNFSeConsultaNFSeResponse& Resposta,
+                                                              bool ListaOpcional) {
+  Componente().NotasFiscais().Clear();
+  TrataRetorno(*this, Resposta, [&](TElementoXml Raiz) {
+    TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
+    if (!Lista && ListaOpcional) Lista = Raiz;
+    if (!Lista) {
+      AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+      return;
+    }
+    LeMensagensRetorno(Lista, Resposta);
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+    const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
+    if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    for (const TElementoXml& Comp : Notas) {
+      if (!CarregaNFSeRetornadaConsulta(Comp.FilhoLocal("Nfse"), Comp, Resposta)) {
+        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        return;
+      }
+    }
+  });
+}
+
+// Cancellation.
+
+void TVEZuNFSeProviderABRASFv2::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  const TInfCancelamento& Inf = Resposta.InfCancelamento();
+  if (Inf.NumeroNFSe.empty()) {
+    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    return;
+  }
+  if (Inf.CodigoCancelamento.empty()) {
+    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    return;
+  }
+  const TConfigMsgDados& M = PegaConfigMsgDados();
+  TNFSeParamsResponse Params;
+  Params.Prefixo = M.Prefixo;
+  std::string SemTipos;
+  Params.NameSpace2 = MontaNamespaces(M.CancelarNFSe, M.CancelarNFSe, Params.Prefixo, SemTipos);
+  Params.Prefixo = M.Prefixo;
+  Params.Prefixo2 = M.PrefixoTS;
+  Params.NameSpace = MontaNamespaces(M.CancelarNFSe, M.CancelarNFSe, Params.Prefixo,
+                                     Params.Prefixo2);
+  Params.TagEnvio = "CancelarNfseEnvio";
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  Params.IdAttr = MontaAtributoIdCancelamento(SomenteDigitos(Emitente.CNPJ),
+                                              SomenteDigitos(Emitente.InscMun), Inf.NumeroNFSe);
+  const std::string& p = Params.Prefixo;
+  const std::string& t = Params.Prefixo2;
+  const TConfigGeral& G = PegaConfigGeral();
+  if (G.CancPreencherSerieNfse) {
+    if (Inf.SerieNFSe.empty()) {
+      AdicionaErro(Resposta, "X112", "Série da NFSe não informada.");
+      return;
+    }
+    Params.Serie = "<" + t + "Serie>" + EscapaTextoXml(Utf8::Apara(Inf.SerieNFSe)) + "</" + t + "Serie>";
+  }
+  if (G.CancPreencherMotivo) {
+    if (Inf.MotivoCancelamento.empty()) {
+      AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+      return;
+    }
+    Params.Motivo = "<" + p + "MotivoCancelamento>" + EscapaTextoXml(Utf8::Apara(Inf.MotivoCancelamento)) +
+                    "</" + p + "MotivoCancelamento>";
+  }
+  if (G.CancPreencherCodVerificacao) {
+    if (Inf.CodigoVerificacao.empty()) {
+      AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+      return;
+    }
+    Params.CodigoVerificacao = "<" + p + "CodigoVerificacao>" +
+                               EscapaTextoXml(Utf8::Apara(Inf.CodigoVerificacao)) + "</" + p +
+                               "CodigoVerificacao>";
+  }
+  GeraMsgDadosCancelaNFSe(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv2::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta,
+                                                        TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  const std::string& t = Params.Prefixo2;
+  const TInfCancelamento& Inf = Resposta.InfCancelamento();
+  const TConfiguracoesNFSe& Conf = Componente().Configuracoes();
+  const TEmitenteConfNFSe& Emitente = Conf.Geral().Emitente;
+  Resposta.XmlEnvio =
+      "<" + p + "CancelarNfseEnvio" + Params.NameSpace + "><" + t + "Pedido><" + t +
+      "InfPedidoCancelamento" + Params.IdAttr + Params.NameSpace2 + "><" + t +
+      "IdentificacaoNfse><" + t + "Numero>" + EscapaTextoXml(Inf.NumeroNFSe) + "</" + t +
+      "Numero>" + Params.Serie + Identificacao(Emitente.CNPJ, Emitente.InscMun, t) + "<" + t +
+      "CodigoMunicipio>" + std::to_string(Conf.Geral().CodigoMunicipio()) + "</" + t +
+      "CodigoMunicipio>" + Params.CodigoVerificacao + "</" + t + "IdentificacaoNfse><" + t +
+      "CodigoCancelamento>" + EscapaTextoXml(Inf.CodigoCancelamento) + "</" + t +
+      "CodigoCancelamento>" + Params.Motivo + "</" + t + "InfPedidoCancelamento></" + t +
+      "Pedido></" + p + "CancelarNfseEnvio>";
+}
+
+void TVEZuNFSeProviderABRASFv2::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  TrataRetorno(*this, Resposta, [&](TElementoXml Raiz) {
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+    const TElementoXml Ret = PrimeiroDe(Raiz, {"RetCancelamento", "RetornoCancelamento"});
+    if (!Ret) {
+      AdicionaErro(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      return;
+    }
+    const TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
+    if (!Canc) {
+      AdicionaErro(Resposta, "X210", "Nfse do Cancelamento não encontrada.");
+      return;
+    }
+    TElementoXml Confirmacao = PrimeiroDe(Canc, {"Confirmacao", "ConfirmacaoCancelamento"});
+    if (!Confirmacao) Confirmacao = Canc;
+    TRetCancelamento& RetCanc = Resposta.RetCancelamento();
+    RetCanc.DataHora = Data(Confirmacao, "DataHora", FormatoDataHora);
+    TElementoXml Pedido = PrimeiroDe(Confirmacao, {"Pedido", "PedidoCancelamento"});
+    if (!Pedido) Pedido = Confirmacao;
+    const TElementoXml InfPedido = Pedido.FilhoLocal("InfPedidoCancelamento");
+    if (!InfPedido) return;
+    TPedidoCancelamento& P = RetCanc.Pedido;
+    P.InfID.ID = InfPedido.Atributo(IdentificadorAssinatura(*this));
+    P.CodigoCancelamento = Texto(InfPedido, "CodigoCancelamento");
+    const TElementoXml Identificacao = InfPedido.FilhoLocal("IdentificacaoNfse");
+    if (!Identificacao) return;
+    P.IdentificacaoNfse.Numero = Texto(Identificacao, "Numero");
+    const TElementoXml CpfCnpj = Identificacao.FilhoLocal("CpfCnpj");
+    P.IdentificacaoNfse.Cnpj = CpfCnpj ? Texto(CpfCnpj, "Cnpj") : Texto(Identificacao, "Cnpj");
+    if (CpfCnpj && P.IdentificacaoNfse.Cnpj.empty())
+      P.IdentificacaoNfse.Cnpj = Texto(CpfCnpj, "Cpf");
+    P.IdentificacaoNfse.InscricaoMunicipal = Texto(Identificacao, "InscricaoMunicipal");
+    P.IdentificacaoNfse.CodigoMunicipio = Texto(Identificacao, "CodigoMunicipio");
+  });
+}
+
+// Replacement.
+
+void TVEZuNFSeProviderABRASFv2::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
+  if (Resposta.PedCanc.empty())
+    AdicionaErro(Resposta, "X107", "Pedido de Cancelamento não informado.");
+  const size_t N = Componente().NotasFiscais().Count();
+  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (N > 1)
+    AdicionaErro(Resposta, "X003",
+                 "Conjunto de RPS transmitidos (máximo de 1 RPS) excedido. Quantidade atual: " +
+                     std::to_string(N));
+  if (Resposta.Erros.Count() > 0) return;
+  TVEZuNFSeProviderProprio::PreparaSubstituiNFSe(Resposta);
+}
+
+void TVEZuNFSeProviderABRASFv2::GeraMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta,
+                                                          TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  const std::string& E = Params.TagEnvio;
+  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + "><" + p + "SubstituicaoNfse" +
+                      Params.IdAttr + ">" + Resposta.PedCanc + Params.Xml + "</" + p +
+                      "SubstituicaoNfse></" + p + E + ">";
+}
+
+void TVEZuNFSeProviderABRASFv2::TrataRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
+  TrataRetorno(*this, Resposta, [&](TElementoXml Raiz) {
+    const TElementoXml Ret = Raiz.FilhoLocal("RetSubstituicao");
+    if (!Ret) {
+      AdicionaErro(Resposta, "X205", "Retorno da Substituição não encontrado.");
+      return;
+    }
+    LeMensagensRetorno(Ret, Resposta);
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+    const TElementoXml Substituida = Ret.FilhoLocal("NfseSubstituida");
+    if (!Substituida) {
+      AdicionaErro(Resposta, "X206", "Nfse Substituida não encontrada.");
+      return;
+    }
+    const TElementoXml Comp = Substituida.FilhoLocal("CompNfse");
+    if (!CarregaPorNumero(Comp, Resposta, Resposta.NumeroNFSeSubstituida)) {
+      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
+    const TElementoXml Inf = Nfse ? Nfse.FilhoLocal("InfNfse") : TElementoXml();
+    if (!Inf) return;
+    Resposta.Data = Data(Inf, "DataEmissao", FormatoDataEmissao);
+    const TElementoXml Substituidora = Ret.FilhoLocal("NfseSubstituidora");
+    if (!Substituidora) {
+      AdicionaErro(Resposta, "X207", "Nfse Substituidora não encontrada.");
+      return;
+    }
+    if (!CarregaPorNumero(Substituidora.FilhoLocal("CompNfse"), Resposta,
+                          Resposta.NumeroNFSeSubstituidora))
+      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+  });
+}
+
+// Services the family does not offer.
+
+void TVEZuNFSeProviderABRASFv2::GeraMsgDadosConsultaSituacao(TNFSeConsultaSituacaoResponse&,
+                                                             TNFSeParamsResponse&) {
+  NaoOferecido();
+}
+
+void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse&) {
+  NaoOferecido();
 }
 
 }  // namespace NFSe

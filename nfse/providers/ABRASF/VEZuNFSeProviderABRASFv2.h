@@ -3,8 +3,8 @@
 // batch sent in its three modes and the test mode, and the answers read
 // into the response, with every returned NFS-e loaded into the notes. A
 // municipality that differs only in settings is a profile of this class.
-// Until the queries, the cancellation and the replacement are written, they
-// stop as services not implemented.
+// After the emission it queries batches and notes, cancels and replaces;
+// the services the family does not offer stop as not implemented.
 #include <memory>
 #include <string>
 
@@ -39,7 +39,70 @@ protected:
   void GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta, TNFSeParamsResponse& Params) override;
   void TrataRetornoEmite(TNFSeEmiteResponse& Resposta) override;
 
+  void PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) override;
+  void GeraMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta,
+                                   TNFSeParamsResponse& Params) override;
+  void TrataRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) override;
+
+  void PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta) override;
+  void GeraMsgDadosConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta,
+                                      TNFSeParamsResponse& Params) override;
+  void TrataRetornoConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta) override;
+
+  // By range (kinds 1 and 2), of services rendered (3) and taken (4); any
+  // other kind is "X001" in every step.
+  void PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) override;
+  void GeraMsgDadosConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta,
+                                TNFSeParamsResponse& Params) override;
+  void AssinaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) override;
+  void TrataRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) override;
+  void PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) override;
+  void GeraMsgDadosConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta,
+                                        TNFSeParamsResponse& Params) override;
+  void TrataRetornoConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) override;
+  void PreparaConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& Resposta) override;
+  void GeraMsgDadosConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& Resposta,
+                                               TNFSeParamsResponse& Params) override;
+  void TrataRetornoConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& Resposta) override;
+  void PreparaConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& Resposta) override;
+  void GeraMsgDadosConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& Resposta,
+                                             TNFSeParamsResponse& Params) override;
+  void TrataRetornoConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& Resposta) override;
+
+  void PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) override;
+  void GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta,
+                               TNFSeParamsResponse& Params) override;
+  void TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) override;
+
+  void PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) override;
+  void GeraMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta,
+                                 TNFSeParamsResponse& Params) override;
+  void TrataRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) override;
+
+  // The situation query is not offered: its wrap and reply steps raise
+  // without touching the status.
+  void GeraMsgDadosConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta,
+                                    TNFSeParamsResponse& Params) override;
+  void TrataRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) override;
+
 private:
+  // The prefixes, namespaces and element of a service's request.
+  TNFSeParamsResponse ParametrosDe(const TDocElement& Elemento);
+  // The "CpfCnpj" group and municipal registration of a party, prefixed t.
+  static std::string Identificacao(const std::string& Documento, const std::string& Inscricao,
+                                   const std::string& t);
+  // The emitter's identification inside "<p Prestador>".
+  std::string PrestadorEmitente(const TNFSeParamsResponse& Params);
+  // The number and period parts shared by the services queries.
+  std::string NumeroEPeriodo(const TInfConsultaNFSe& Filtro, const TNFSeParamsResponse& Params);
+  // The reply of the three NFS-e queries; the list is required unless
+  // ListaOpcional.
+  void TrataRetornoConsultaNFSeLista(TNFSeConsultaNFSeResponse& Resposta, bool ListaOpcional);
+  // A returned NFS-e loaded into the note of its number (or a new one) and
+  // saved; false when the element is missing.
+  bool CarregaPorNumero(TElementoXml CompNfse, TNFSeWebserviceResponse& Resposta,
+                        std::string& Numero);
+
   // The note is sought by its RPS when the RPS number read is a number above
   // 0, or with PorRpsLido (the emission) when it is not empty.
   bool CarregaNFSe(TElementoXml Nfse, TElementoXml CompNfse, TNFSeWebserviceResponse& Resposta,

@@ -185,7 +185,10 @@ TVEZuNFSeXProvider& ComponenteABRASF::Cidade(int Codigo) {
   const TEsquemaVersao E = EsquemaDaVersao(P.PegaConfigGeral().Versao);
   Conf.Arquivos().AtribuiPathSchemas(E.Pasta);
   TConfigSchemas& S = P.PegaConfigSchemas();
-  for (std::string* Nome : {&S.Recepcionar, &S.RecepcionarSincrono, &S.GerarNFSe, &S.Teste})
+  for (std::string* Nome :
+       {&S.Recepcionar, &S.RecepcionarSincrono, &S.GerarNFSe, &S.Teste, &S.ConsultarLote,
+        &S.ConsultarNFSeRps, &S.ConsultarNFSePorFaixa, &S.ConsultarNFSeServicoPrestado,
+        &S.ConsultarNFSeServicoTomado, &S.CancelarNFSe, &S.SubstituirNFSe})
     *Nome = E.Arquivo;
   return P;
 }
@@ -200,13 +203,40 @@ void ComponenteABRASF::Responde(const std::string& Corpo, bool Envelope) {
   const std::string Caminho = "/nfse" + std::to_string(++FRotas);
   Falso->Responde("POST", Caminho, "", R);
   TWebserviceInfo& W = C->ProvedorSelecionado().PegaConfigWebServices().Producao;
-  W.Recepcionar = W.RecepcionarSincrono = W.GerarNFSe = W.TesteEnvio = Falso->Url(Caminho);
+  for (std::string* Endereco :
+       {&W.Recepcionar, &W.RecepcionarSincrono, &W.GerarNFSe, &W.TesteEnvio, &W.ConsultarLote,
+        &W.ConsultarNFSeRps, &W.ConsultarNFSePorFaixa, &W.ConsultarNFSeServicoPrestado,
+        &W.ConsultarNFSeServicoTomado, &W.CancelarNFSe, &W.SubstituirNFSe})
+    *Endereco = Falso->Url(Caminho);
 }
 
 TNotaFiscal& ComponenteABRASF::NovaNota() {
   TNotaFiscal& Nota = C->NotasFiscais().AdicionaNota();
   PreencheNota(Nota.NFSe);
   return Nota;
+}
+
+std::string ComponenteABRASF::CompNfse(const std::string& NumeroRps, const std::string& Numero) {
+  TNFSe Nota;
+  PreencheNota(Nota);
+  Nota.IdentificacaoRps.Numero = NumeroRps;
+  const std::string Rps = RpsDe(Nota);
+  const size_t Inicio = Rps.find("<InfDeclaracaoPrestacaoServico");
+  const size_t Fim = Rps.rfind("</Rps>");
+  return "<CompNfse><Nfse versao=\"2.02\"><InfNfse Id=\"nfse" + Numero + "\"><Numero>" + Numero +
+         "</Numero><CodigoVerificacao>ABC" + Numero +
+         "</CodigoVerificacao><DataEmissao>2024-03-15T10:21:00</DataEmissao><ValoresNfse>"
+         "<BaseCalculo>100.00</BaseCalculo><Aliquota>5.00</Aliquota><ValorIss>5.00</ValorIss>"
+         "<ValorLiquidoNfse>100.00</ValorLiquidoNfse></ValoresNfse><PrestadorServico>"
+         "<IdentificacaoPrestador><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
+         "<InscricaoMunicipal>12345</InscricaoMunicipal></IdentificacaoPrestador>"
+         "<RazaoSocial>Prestador &amp; Filhos</RazaoSocial><Endereco><Endereco>Av. Central"
+         "</Endereco><Numero>1</Numero><Bairro>Centro</Bairro><CodigoMunicipio>3550308"
+         "</CodigoMunicipio><Uf>SP</Uf><Cep>01001000</Cep></Endereco></PrestadorServico>"
+         "<OrgaoGerador><CodigoMunicipio>3550308</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador>"
+         "<DeclaracaoPrestacaoServico>" +
+         Rps.substr(Inicio, Fim - Inicio) +
+         "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
 }
 
 std::string ComponenteABRASF::RpsDe(TNFSe& NFSe, std::string* Alertas) {

@@ -47,6 +47,9 @@ protected:
   // without Envelope.
   void Responde(const std::string& Corpo, bool Envelope = true);
   TNotaFiscal& NovaNota();
+  // A returned NFS-e of the RPS: its number, "ABC" and the number as its
+  // code, and the declaration of the RPS the family writes for it.
+  std::string CompNfse(const std::string& NumeroRps, const std::string& Numero = "555");
   std::string RpsDe(TNFSe& NFSe, std::string* Alertas = nullptr);
   static std::vector<std::string> Codigos(const TNFSeEventoCollection& Lista);
 

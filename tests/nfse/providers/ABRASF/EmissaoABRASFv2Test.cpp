@@ -30,31 +30,6 @@ protected:
     C->ProvedorSelecionado().GeraLote();
     return R;
   }
-
-  // A returned NFS-e of the RPS: number 555 and the declaration of the RPS
-  // the family writes for it.
-  std::string CompNfse(const std::string& NumeroRps, const std::string& Numero = "555") {
-    TNFSe Nota;
-    PreencheNota(Nota);
-    Nota.IdentificacaoRps.Numero = NumeroRps;
-    const std::string Rps = RpsDe(Nota);
-    const size_t Inicio = Rps.find("<InfDeclaracaoPrestacaoServico");
-    const size_t Fim = Rps.rfind("</Rps>");
-    return "<CompNfse><Nfse versao=\"2.02\"><InfNfse Id=\"nfse" + Numero + "\"><Numero>" + Numero +
-           "</Numero><CodigoVerificacao>ABC" + Numero +
-           "</CodigoVerificacao><DataEmissao>2024-03-15T10:21:00</DataEmissao><ValoresNfse>"
-           "<BaseCalculo>100.00</BaseCalculo><Aliquota>5.00</Aliquota><ValorIss>5.00</ValorIss>"
-           "<ValorLiquidoNfse>100.00</ValorLiquidoNfse></ValoresNfse><PrestadorServico>"
-           "<IdentificacaoPrestador><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
-           "<InscricaoMunicipal>12345</InscricaoMunicipal></IdentificacaoPrestador>"
-           "<RazaoSocial>Prestador &amp; Filhos</RazaoSocial><Endereco><Endereco>Av. Central"
-           "</Endereco><Numero>1</Numero><Bairro>Centro</Bairro><CodigoMunicipio>3550308"
-           "</CodigoMunicipio><Uf>SP</Uf><Cep>01001000</Cep></Endereco></PrestadorServico>"
-           "<OrgaoGerador><CodigoMunicipio>3550308</CodigoMunicipio><Uf>SP</Uf></OrgaoGerador>"
-           "<DeclaracaoPrestacaoServico>" +
-           Rps.substr(Inicio, Fim - Inicio) +
-           "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
-  }
 };
 
 TEST_F(EmissaoABRASFv2, MensagensValidamNoEsquemaDaVersao) {
@@ -269,29 +244,6 @@ TEST_F(EmissaoABRASFv2, EnvioERespostas) {
     const bool Recusado = !Caso.Erros.empty() && Caso.Erros.back() == "X003";
     EXPECT_EQ(Falso->Recebidas().size(), Antes + (Recusado ? 0 : 1));
     if (Caso.Confere) Caso.Confere();
-  }
-}
-
-TEST_F(EmissaoABRASFv2, ServicosAindaNaoOferecidos) {
-  Cidade(CidadeA202);
-  IVEZuNFSeXProvider& P = C->ProvedorSelecionado();
-  const std::function<void()> Servicos[] = {
-      [&] { P.ConsultaLoteRps(); }, [&] { P.ConsultaNFSeporRps(); },
-      [&] { P.ConsultaNFSe(); },    [&] { P.CancelaNFSe(); },
-      [&] { P.SubstituiNFSe(); },
-  };
-  for (size_t I = 0; I < std::size(Servicos); ++I) {
-    SCOPED_TRACE(I);
-    std::vector<int> Status;
-    C->OnStatusChange = [&] { Status.push_back(C->Status()); };
-    try {
-      Servicos[I]();
-      ADD_FAILURE() << "não levantou";
-    } catch (const std::exception& E) {
-      EXPECT_EQ(std::string(E.what()), "Serviço não implementado para este provedor.");
-    }
-    EXPECT_EQ(C->Status(), 0);
-    EXPECT_TRUE(Falso->Recebidas().empty());
   }
 }
 
