@@ -220,6 +220,7 @@ TEST_F(CadLookups, GravacaoRecusadaMantemAsAlteracoes) {
   } Casos[] = {
       {"alteração de linha apagada", "delete from LOOKUPS where PK = 1",
        [](TTelaGenerica& T, TRoteiroInteracao&) {
+         VaiPara(T, 1);
          Clica(T, TB::bAltera);
          Minimo(T, 7);
          Clica(T, TB::bGrava);
@@ -235,6 +236,7 @@ TEST_F(CadLookups, GravacaoRecusadaMantemAsAlteracoes) {
        "Campo(s): PK já cadastrado.\rTabela: LOOKUPS", true},
       {"exclusão de linha já apagada", "delete from LOOKUPS where PK = 1",
        [](TTelaGenerica& T, TRoteiroInteracao& R) {
+         VaiPara(T, 1);
          R.Responde("Sim");
          Clica(T, TB::bExclue);
        },
