@@ -466,12 +466,24 @@ void TEscritaPacote::Adiciona(const TLinhaPacote& Linha) {
   ++FQuantidade;
 }
 
+void TEscritaPacote::Adiciona(const std::vector<TValor>& Valores) {
+  EscreveValores(FLinhas, FCampos, Valores);
+  ++FQuantidade;
+}
+
 std::string TEscritaPacote::Termina(bool Fim) {
   std::string Bytes = Cabecalho(TipoPacote, Fim ? BitFim : 0, FCampos);
   TEscrita(Bytes).Natural(FQuantidade);
   Bytes.reserve(Bytes.size() + FLinhas.size());
   Bytes.append(FLinhas);
   return Bytes;
+}
+
+std::string TEscritaPacote::TerminaNoLugar(bool Fim) {
+  std::string Inicio = Cabecalho(TipoPacote, Fim ? BitFim : 0, FCampos);
+  TEscrita(Inicio).Natural(FQuantidade);
+  FLinhas.insert(0, Inicio);
+  return std::move(FLinhas);
 }
 
 TPacoteDados DecodificaPacote(std::string_view Bytes) {

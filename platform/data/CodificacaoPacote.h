@@ -21,7 +21,12 @@ public:
     FLinhas.clear();
   }
   void Adiciona(const TLinhaPacote& Linha);
+  // A row of a packet without nested columns, straight from its values.
+  void Adiciona(const std::vector<TValor>& Valores);
   std::string Termina(bool Fim);
+  // The same packet made in Linhas itself, which it takes: a buffer too big
+  // to keep is not copied.
+  std::string TerminaNoLugar(bool Fim);
 
 private:
   const TFieldDefs& FCampos;

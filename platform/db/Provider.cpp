@@ -119,7 +119,7 @@ void LeLinha(TKvDataSet& D, const TFieldDefs& Defs, const std::vector<TKvCustomQ
 
 // Room for a packet's rows, kept by each thread for its next packet (up to
 // a limit): big reads then ask the system for their memory once, not on
-// every read.
+// every read. Past the limit the room becomes the packet itself.
 constexpr size_t LimiteLinhasGuardadas = 64u << 20;
 
 std::string& LinhasDaThread() {
@@ -175,8 +175,14 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
     TEscritaPacote Escrita(Campos, Linhas);
     if (FLendo) {
       const std::vector<TKvCustomQuery*> Detalhes = D.Detalhes();
+      // Without details or a hook to see them, the dataset's values are written as they are.
+      const bool Direto = Detalhes.empty() && !AoLerLinha;
       TLinhaPacote Linha;
       for (int Lidas = 0; !D.Eof() && (Count < 0 || Lidas < Count); D.Next(), ++Lidas) {
+        if (Direto) {
+          Escrita.Adiciona(D.Valores());
+          continue;
+        }
         LeLinha(D, Campos, Detalhes, Linha);
         if (AoLerLinha) AoLerLinha(Linha.Valores);
         Escrita.Adiciona(Linha);
@@ -184,9 +190,8 @@ std::string TKvDataSetProvider::GetRecords(int Count, bool Continuacao, const st
     }
     const bool Fim = !FLendo || D.Eof();
     if (Fim) FechaLeitura();
-    std::string Pacote = Escrita.Termina(Fim);
-    if (Linhas.capacity() > LimiteLinhasGuardadas) std::string().swap(Linhas);
-    return Pacote;
+    if (Linhas.capacity() > LimiteLinhasGuardadas) return Escrita.TerminaNoLugar(Fim);
+    return Escrita.Termina(Fim);
   } catch (...) {
     FechaLeitura();
     throw;

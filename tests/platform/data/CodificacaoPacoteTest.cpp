@@ -56,6 +56,11 @@ TEST(CodificacaoPacote, EscritaLinhaALinhaDaOsMesmosBytes) {
     TPacoteDados Esperado = Pacote;
     Esperado.Fim = Fim;
     EXPECT_EQ(Escrita.Termina(Fim), CodificaPacote(Esperado));
+    // From the values alone, finished in the rows' own buffer.
+    std::string Proprias = "restos de outro pacote";
+    TEscritaPacote NoLugar(Pacote.Campos, Proprias);
+    for (const TLinhaPacote& L : Pacote.Linhas) NoLugar.Adiciona(L.Valores);
+    EXPECT_EQ(NoLugar.TerminaNoLugar(Fim), CodificaPacote(Esperado));
   }
   TEscritaPacote Vazio(Pacote.Campos, Linhas);
   EXPECT_TRUE(DecodificaPacote(Vazio.Termina(true)).Linhas.empty());

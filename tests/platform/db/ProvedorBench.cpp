@@ -1,10 +1,10 @@
-// Reading 100,000 rows of a 10-column table through a provider into an
-// encoded data packet, beside a plain fetch of the same rows with the
-// client library's own interface and a read through a query alone (the
-// share of the dataset layer). Run by hand, in Release:
-//   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
-//   cmake --build build-release --target bench_platform_db
-//   build-release/tests/platform/db/bench_platform_db
+// A provider reading 10k, 100k and 1M rows of a 10-column table into an
+// encoded data packet (BM_Provedor), beside a plain fetch of the same rows
+// with the client library's own interface (BM_Provedor_Base); and the same
+// rows read through a query alone (BM_Query, the dataset layer's share,
+// beside the same plain fetch). The table is filled once per run in the
+// program's database, a copy in a temporary folder. Run by `make bench`, or
+// by hand pinned to one core: taskset -c 2 build/tests/platform/db/bench_platform_db
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 
@@ -15,9 +15,13 @@
 
 namespace {
 
-constexpr int Linhas = 100000;
-constexpr const char* Selecao =
-    "select PK, CODIGO, NOME, DESCRICAO, QUANTIDADE, PRECO, TAXA, CADASTRO, ALTERACAO, ATIVO from BENCH";
+constexpr int MaisLinhas = 1000000;
+
+// The first Linhas rows of the table as it stores them.
+std::string Selecao(int64_t Linhas) {
+  return "select PK, CODIGO, NOME, DESCRICAO, QUANTIDADE, PRECO, TAXA, CADASTRO, ALTERACAO, ATIVO from BENCH rows " +
+         std::to_string(Linhas);
+}
 
 // The table, filled once per program.
 const std::string& BancoComTabela() {
@@ -29,7 +33,7 @@ const std::string& BancoComTabela() {
     TKvQuery Q;
     Q.SetDatabase(&C.Banco);
     Q.SetParamCheck(false);
-    Q.SetSQLText("execute block as declare I integer = 0; begin while (I < " + std::to_string(Linhas) +
+    Q.SetSQLText("execute block as declare I integer = 0; begin while (I < " + std::to_string(MaisLinhas) +
                  ") do begin insert into BENCH values (:I, :I * 7, 'Cliente ' || :I, 'Descrição do produto número '"
                  " || :I, :I / 3.0, :I * 1.25, :I / 7.0, dateadd(mod(:I, 3000) day to date '2015-01-01'),"
                  " dateadd(:I second to timestamp '2020-01-01 08:00:00'), iif(mod(:I, 2) = 0, 'S', 'N'));"
@@ -43,9 +47,12 @@ const std::string& BancoComTabela() {
   return ArquivoBancoTemporario();
 }
 
+// Connected and prepared before the clock starts, as the datasets are; each
+// read runs in a transaction of its own, with the datasets' default options.
 void BuscaSimples(benchmark::State& Estado) {
   using namespace Firebird;
   const std::string Arquivo = BancoComTabela();
+  const int64_t Linhas = Estado.range(0);
   IMaster* Mestre = fb_get_master_interface();
   ThrowStatusWrapper St(Mestre->getStatus());
   IProvider* Provedor = Mestre->getDispatcher();
@@ -54,7 +61,8 @@ void BuscaSimples(benchmark::State& Estado) {
   Dpb->insertString(&St, isc_dpb_lc_ctype, "UTF8");
   IAttachment* Anexo = Provedor->attachDatabase(&St, Arquivo.c_str(), Dpb->getBufferLength(&St), Dpb->getBuffer(&St));
   ITransaction* Preparo = Anexo->startTransaction(&St, 0, nullptr);
-  IStatement* Comando = Anexo->prepare(&St, Preparo, 0, Selecao, 3, IStatement::PREPARE_PREFETCH_METADATA);
+  IStatement* Comando =
+      Anexo->prepare(&St, Preparo, 0, Selecao(Linhas).c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
   Preparo->commit(&St);
   IMessageMetadata* Saida = Comando->getOutputMetadata(&St);
   std::vector<unsigned char> Buffer(Saida->getMessageLength(&St));
@@ -62,7 +70,7 @@ void BuscaSimples(benchmark::State& Estado) {
   for (auto _ : Estado) {
     ITransaction* T = Anexo->startTransaction(&St, sizeof Tpb, Tpb);
     IResultSet* Cursor = Comando->openCursor(&St, T, nullptr, nullptr, Saida, 0);
-    int Lidas = 0;
+    int64_t Lidas = 0;
     while (Cursor->fetchNext(&St, Buffer.data()) == IStatus::RESULT_OK) ++Lidas;
     Cursor->close(&St);
     T->commit(&St);
@@ -77,32 +85,32 @@ void BuscaSimples(benchmark::State& Estado) {
   St.dispose();
   Estado.SetItemsProcessed(Estado.iterations() * Linhas);
 }
-BENCHMARK(BuscaSimples)->Unit(benchmark::kMillisecond);
 
-void LeituraPelaQuery(benchmark::State& Estado) {
+void BM_Query(benchmark::State& Estado) {
   BancoComTabela();
+  const int64_t Linhas = Estado.range(0);
   TConexaoTeste C;
   TKvQuery Q;
   Q.SetDatabase(&C.Banco);
-  Q.SetSQLText(Selecao);
-  Q.Prepare();  // connected and prepared before the clock starts, as the plain fetch is
+  Q.SetSQLText(Selecao(Linhas));
+  Q.Prepare();
   for (auto _ : Estado) {
-    int Lidas = 0;
+    int64_t Lidas = 0;
     for (Q.Open(); !Q.Eof(); Q.Next()) ++Lidas;
     Q.Close();
-    benchmark::DoNotOptimize(Lidas);
+    if (Lidas != Linhas) Estado.SkipWithError("linhas a menos");
   }
   Estado.SetItemsProcessed(Estado.iterations() * Linhas);
 }
-BENCHMARK(LeituraPelaQuery)->Unit(benchmark::kMillisecond);
 
-void PacotePeloProvedor(benchmark::State& Estado) {
+void BM_Provedor(benchmark::State& Estado) {
   BancoComTabela();
+  const int64_t Linhas = Estado.range(0);
   TConexaoTeste C;
   TRemoteDataModule M;
   auto& Q = M.Cria<TKvQuery>("QBench");
   Q.SetDatabase(&C.Banco);
-  Q.SetSQLText(Selecao);
+  Q.SetSQLText(Selecao(Linhas));
   M.Cria<TKvDataSetProvider>("dspBench").SetDataSet(&Q);
   Q.Prepare();
   const TParams SemParametros;
@@ -115,7 +123,15 @@ void PacotePeloProvedor(benchmark::State& Estado) {
   Estado.counters["bytes"] = static_cast<double>(Bytes);
   Estado.SetItemsProcessed(Estado.iterations() * Linhas);
 }
-BENCHMARK(PacotePeloProvedor)->Unit(benchmark::kMillisecond);
+
+void Tamanhos(benchmark::internal::Benchmark* B) {
+  B->Arg(10000)->Arg(100000)->Arg(MaisLinhas)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_Provedor)->Apply(Tamanhos);
+BENCHMARK(BuscaSimples)->Name("BM_Provedor_Base")->Apply(Tamanhos);
+BENCHMARK(BM_Query)->Apply(Tamanhos);
+BENCHMARK(BuscaSimples)->Name("BM_Query_Base")->Apply(Tamanhos);
 
 }  // namespace
 
