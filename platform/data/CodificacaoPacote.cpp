@@ -68,13 +68,19 @@ public:
     return B;
   }
   uint64_t Natural() {
+    const auto* P = reinterpret_cast<const uint8_t*>(FOrigem.data());
+    const size_t Disponiveis = FOrigem.size();
     uint64_t V = 0;
-    for (int Deslocamento = 0;; Deslocamento += 7) {
-      const uint8_t B = Byte();
+    for (size_t I = 0;; ++I) {
+      if (I == Disponiveis) Invalido();
+      const uint8_t B = P[I];
       // The tenth byte holds the 64th bit alone.
-      if (Deslocamento == 63 && B > 1) Invalido();
-      V |= static_cast<uint64_t>(B & 0x7F) << Deslocamento;
-      if (!(B & 0x80)) return V;
+      if (I == 9 && B > 1) Invalido();
+      V |= static_cast<uint64_t>(B & 0x7F) << (7 * I);
+      if (!(B & 0x80)) {
+        FOrigem.remove_prefix(I + 1);
+        return V;
+      }
     }
   }
   uint64_t Natural(uint64_t Maximo) {
@@ -289,40 +295,41 @@ void VerificaFim(std::string_view Origem) {
 }
 
 // A value read into a cell as LeValor reads it; a text's cell points into the bytes read.
-void LeCelula(TLeitura& L, TCelula& C) {
+TCelula LeCelula(TLeitura& L) {
   const auto Dia = [&L] { return L.Inteiro(INT32_MIN, INT32_MAX); };
   const auto Milissegundo = [&L] { return static_cast<int64_t>(L.Natural(86400000 - 1)); };
+  TCelula C{};
   const uint8_t Marca = L.Byte();
   switch (Marca) {
-    case eNulo: return;
-    case eFalso: C.Tipo = TTipoValor::Booleano; return;
+    case eNulo: return C;
+    case eFalso: C.Tipo = TTipoValor::Booleano; return C;
     case eVerdadeiro:
       C.Tipo = TTipoValor::Booleano;
       C.Inteiro = 1;
-      return;
+      return C;
     case eInteiro16:
       C.Tipo = TTipoValor::Inteiro16;
       C.Inteiro = L.Inteiro(INT16_MIN, INT16_MAX);
-      return;
+      return C;
     case eInteiro32:
       C.Tipo = TTipoValor::Inteiro32;
       C.Inteiro = L.Inteiro(INT32_MIN, INT32_MAX);
-      return;
+      return C;
     case eInteiro64:
       C.Tipo = TTipoValor::Inteiro64;
       C.Inteiro = L.Inteiro();
-      return;
+      return C;
     case eReal:
       C.Tipo = TTipoValor::Real;
       C.Real = L.Real();
-      return;
+      return C;
     case eDecimal: {
       const int Escala = L.Byte();
       if (Escala > TDecimal::EscalaMaxima) Invalido();
       C.Tipo = TTipoValor::Decimal;
       C.Escala = static_cast<int8_t>(Escala);
       C.Inteiro = L.Inteiro();
-      return;
+      return C;
     }
     case eTexto:
     case eBytes: {
@@ -330,21 +337,21 @@ void LeCelula(TLeitura& L, TCelula& C) {
       const std::string_view T = L.Trecho();
       C.Texto = T.data();
       C.Tamanho = static_cast<uint32_t>(T.size());
-      return;
+      return C;
     }
     case eData:
       C.Tipo = TTipoValor::Data;
       C.Real = static_cast<double>(Dia());
-      return;
+      return C;
     case eHora:
       C.Tipo = TTipoValor::Hora;
       C.Real = TValor::Hora(ComponheDataHora({0, Milissegundo()})).ComoDataHora();
-      return;
+      return C;
     case eDataHora: {
       const int64_t D = Dia();
       C.Tipo = TTipoValor::DataHora;
       C.Real = TValor::DataHora(ComponheDataHora({D, Milissegundo()})).ComoDataHora();
-      return;
+      return C;
     }
   }
   Invalido();
@@ -359,9 +366,12 @@ struct TLigacao {
 
 void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote, std::vector<uint32_t>& Indices,
                   std::vector<TLigacao>& Ligacoes) {
-  TLeitura L(Origem);
+  // Read through a copy of Origem that lives in registers, handed back around each nested level.
+  std::string_view Resto = Origem;
+  TLeitura L(Resto);
   const size_t N = L.Quantidade(Defs.size());
   if (Defs.size() > std::numeric_limits<uint16_t>::max()) Invalido();
+  if (Lote.Registros.size() + N >= std::numeric_limits<uint32_t>::max()) Invalido();
   Indices.reserve(N);
   // Nested levels are read once per master row: the room grows by doubling.
   if (auto& Rs = Lote.Registros; Rs.capacity() < Rs.size() + N) Rs.reserve(std::max(Rs.size() + N, 2 * Rs.capacity()));
@@ -371,29 +381,35 @@ void LeLinhasLote(std::string_view& Origem, const TFieldDefs& Defs, TLote& Lote,
   const size_t Bloco = Lote.Celulas.size();
   if (Bloco + N * Defs.size() > std::numeric_limits<uint32_t>::max()) Invalido();
   if (Plano) Lote.Celulas.resize(Bloco + N * Defs.size());
+  const uint32_t Passo = Plano ? static_cast<uint32_t>(N) : 1;
   for (size_t Linha = 0; Linha < N; ++Linha) {
     const size_t Indice = Lote.Registros.size(), Inicio = Plano ? Bloco + Linha : Lote.Celulas.size();
-    if (!Plano) Lote.Celulas.resize(Inicio + Defs.size());
-    if (Indice >= std::numeric_limits<uint32_t>::max() || Lote.Celulas.size() > std::numeric_limits<uint32_t>::max())
-      Invalido();
+    if (!Plano) {
+      Lote.Celulas.resize(Inicio + Defs.size());
+      if (Lote.Celulas.size() > std::numeric_limits<uint32_t>::max()) Invalido();
+    }
     TRegistro& R = Lote.Registros.emplace_back();
     R.Lote = &Lote;
     R.Inicio = static_cast<uint32_t>(Inicio);
-    R.Passo = Plano ? static_cast<uint32_t>(N) : 1;
+    R.Passo = Passo;
     R.Colunas = static_cast<uint16_t>(Defs.size());
-    for (size_t I = 0; I < Defs.size(); ++I) {
-      if (Aninhado(Defs[I])) continue;
-      LeCelula(L, Lote.Celulas[Inicio + I * R.Passo]);
+    TCelula* Celula = Lote.Celulas.data() + Inicio;
+    for (const TFieldDef& D : Defs) {
+      *Celula = Aninhado(D) ? TCelula{} : LeCelula(L);
+      Celula += Passo;
     }
     uint32_t Coluna = 0;
     for (const TFieldDef& D : Defs) {
       if (!Aninhado(D)) continue;
       TLigacao Ligacao{static_cast<uint32_t>(Indice), Coluna++, {}};
+      Origem = Resto;
       LeLinhasLote(Origem, D.ChildDefs, Lote, Ligacao.Filhos, Ligacoes);
+      Resto = Origem;
       Ligacoes.push_back(std::move(Ligacao));
     }
     Indices.push_back(static_cast<uint32_t>(Indice));
   }
+  Origem = Resto;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // few allocations whatever its size. A record takes values of its own (a
 // std::vector<TValor>) only when it is edited or calculated. Internal to platform/data.
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/Celula.h"
@@ -54,11 +56,32 @@ struct TRegistro {
   std::shared_ptr<TRegistro> Compartilhado();
 };
 
+// Leaves the elements a vector grows by unset: a batch's cells are written as
+// they are read, so setting them first would only cost.
+template <typename T>
+struct TAlocadorSemValor : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = TAlocadorSemValor<U>;
+  };
+  TAlocadorSemValor() = default;
+  template <typename U>
+  TAlocadorSemValor(const TAlocadorSemValor<U>&) noexcept {}
+  template <typename U>
+  void construct(U* P) noexcept {
+    ::new (static_cast<void*>(P)) U;
+  }
+  template <typename U, typename... TArgs>
+  void construct(U* P, TArgs&&... Args) {
+    ::new (static_cast<void*>(P)) U(std::forward<TArgs>(Args)...);
+  }
+};
+
 // The records of one packet (or one record made in memory), their cells and
 // the packet's bytes the cells read their texts from.
 struct TLote : std::enable_shared_from_this<TLote> {
   std::string Bytes;
-  std::vector<TCelula> Celulas;
+  std::vector<TCelula, TAlocadorSemValor<TCelula>> Celulas;
   std::vector<TRegistro> Registros;  // never grows once records are handed out
 };
 
