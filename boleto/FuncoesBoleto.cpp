@@ -148,26 +148,6 @@ std::string Zeros(int Quantidade) {
   return std::string(static_cast<size_t>(std::max(Quantidade, 0)), '0');
 }
 
-std::string MaiusculasAscii(std::string Texto) {
-  size_t I = 0;
-  // Eight characters at a time: a byte of 'a' to 'z' loses its 0x20 bit. The
-  // high bit is set in every byte first, so no subtraction borrows from the next.
-  constexpr uint64_t Altos = 0x8080808080808080u;
-  constexpr uint64_t Uns = 0x0101010101010101u;
-  for (uint64_t Oito; I + 8 <= Texto.size(); I += 8) {
-    std::memcpy(&Oito, Texto.data() + I, 8);
-    const uint64_t Marcado = Oito | Altos;
-    const uint64_t DesdeA = Marcado - Uns * 'a';
-    const uint64_t DepoisDeZ = Marcado - Uns * ('z' + 1);
-    const uint64_t Minusculas = DesdeA & ~DepoisDeZ & ~Oito & Altos;
-    Oito ^= Minusculas >> 2;
-    std::memcpy(Texto.data() + I, &Oito, 8);
-  }
-  for (; I < Texto.size(); ++I)
-    if (Texto[I] >= 'a' && Texto[I] <= 'z') Texto[I] = static_cast<char>(Texto[I] - ('a' - 'A'));
-  return Texto;
-}
-
 std::string CodigoTipoPessoa(TVEZuPessoa Pessoa, const char* Outra) {
   switch (Pessoa) {
     case pFisica: return "01";

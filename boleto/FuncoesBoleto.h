@@ -10,6 +10,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Documentos.h"
 #include "boleto/Enumerados.h"
+#include "fiscal/core/CaixaAscii.h"
 
 class TVEZuTitulo;
 
@@ -30,9 +31,6 @@ void AcrescentaDireita(std::string& Linha, std::string_view Texto, int Largura,
 void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura);
 void AcrescentaCentavos(std::string& Linha, Currency Valor, int Largura);
 
-// Letters a to z made capitals; every other character as it is. A text
-// given as a temporary is changed in place.
-std::string MaiusculasAscii(std::string Texto);
 // The payer's or guarantor's kind in the files: "01" a person, "02" a
 // company, Outra any other.
 std::string CodigoTipoPessoa(TVEZuPessoa Pessoa, const char* Outra);

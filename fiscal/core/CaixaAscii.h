@@ -4,12 +4,7 @@
 #include <string>
 #include <string_view>
 
-inline std::string MaiusculasAscii(std::string_view Texto) {
-  std::string R(Texto);
-  for (char& C : R)
-    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
-  return R;
-}
+std::string MaiusculasAscii(std::string_view Texto);
 
 inline std::string MinusculasAscii(std::string_view Texto) {
   std::string R(Texto);
