@@ -100,6 +100,7 @@ struct TInfConsultaNFSe {
   // The documents and municipal registrations of the parties sought.
   std::string CNPJPrestador, IMPrestador, CNPJTomador, IMTomador, CNPJIntermediario,
       IMIntermediario;
+  std::string RazaoIntermediario;  // the intermediary's name, for the layouts that ask it
   int32_t Pagina = 1;
 };
 

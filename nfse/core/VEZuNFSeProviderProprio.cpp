@@ -134,6 +134,16 @@ std::string TVEZuNFSeProviderProprio::MontaNamespaces(const TDocElement& Envio,
   return NameSpace;
 }
 
+TNFSeParamsResponse TVEZuNFSeProviderProprio::ParametrosDe(const TDocElement& Elemento) {
+  const TConfigMsgDados& M = PegaConfigMsgDados();
+  TNFSeParamsResponse Params;
+  Params.Prefixo = M.Prefixo;
+  Params.Prefixo2 = M.PrefixoTS;
+  Params.NameSpace = MontaNamespaces(Elemento, Elemento, Params.Prefixo, Params.Prefixo2);
+  Params.TagEnvio = Elemento.DocElemento;
+  return Params;
+}
+
 std::string TVEZuNFSeProviderProprio::PreparaRps(TNotaFiscal& Nota, bool Assinar,
                                                 const std::string& PrefixoTS) {
   Nota.GeraXml();

@@ -94,6 +94,9 @@ protected:
   std::string MontaNamespaces(const TDocElement& Envio, const TDocElement& Lote,
                               std::string& Prefixo, std::string& PrefixoTS);
 
+  // The prefixes, namespaces and element of a service's request.
+  TNFSeParamsResponse ParametrosDe(const TDocElement& Elemento);
+
 private:
   // One note's RPS written, signed when asked, saved, and made a list item.
   std::string PreparaRps(TNotaFiscal& Nota, bool Assinar, const std::string& PrefixoTS);

@@ -1,70 +1,29 @@
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
 
-#include <algorithm>
-#include <cctype>
-#include <type_traits>
-
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
+#include "nfse/providers/ABRASF/LeituraABRASF.h"
 
 namespace NFSe {
 
-namespace {
-
-double ComoDouble(const TValorCampoXml& Valor) {
-  return std::visit(
-      [](const auto& V) -> double {
-        using T = std::decay_t<decltype(V)>;
-        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool>)
-          return 0;
-        else if constexpr (std::is_same_v<T, TDataHoraCampoXml>)
-          return V.Valor;
-        else
-          return static_cast<double>(V);
-      },
-      Valor);
-}
-
-std::string ComoTexto(const TValorCampoXml& Valor) {
-  const std::string* T = std::get_if<std::string>(&Valor);
-  return T ? *T : std::string();
-}
-
-void TrocaSemCaixa(std::string& Texto, const std::string& De, const std::string& Para) {
-  if (De.empty()) return;
-  const auto Minusculo = [](std::string T) {
-    std::transform(T.begin(), T.end(), T.begin(),
-                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
-    return T;
-  };
-  const std::string Chave = Minusculo(De);
-  std::string Base = Minusculo(Texto);
-  for (size_t P = Base.find(Chave); P != std::string::npos; P = Base.find(Chave, P + Para.size())) {
-    Texto.replace(P, De.size(), Para);
-    Base.replace(P, De.size(), Para);
-  }
-}
-
-
-
-}  // namespace
+using LeituraABRASF::ComoDouble;
+using LeituraABRASF::TrocaSemCaixa;
 
 std::string TNFSeR_ABRASFv2::Texto(TElementoXml No, const char* Nome) const {
-  return ComoTexto(LeConteudo(No ? No.FilhoLocal(Nome) : TElementoXml(), tcxTexto));
+  return LeituraABRASF::TextoDe(*this, No, Nome);
 }
 
 double TNFSeR_ABRASFv2::Decimal(TElementoXml No, const char* Nome) const {
-  return ComoDouble(LeConteudo(No ? No.FilhoLocal(Nome) : TElementoXml(), tcxDecimal2));
+  return LeituraABRASF::NumeroDe(*this, No, Nome, tcxDecimal2);
 }
 
 int32_t TNFSeR_ABRASFv2::Inteiro(TElementoXml No, const char* Nome) const {
-  return static_cast<int32_t>(
-      ComoDouble(LeConteudo(No ? No.FilhoLocal(Nome) : TElementoXml(), tcxInteiro)));
+  return static_cast<int32_t>(LeituraABRASF::NumeroDe(*this, No, Nome, tcxInteiro));
 }
 
 TDateTime TNFSeR_ABRASFv2::DataDe(TElementoXml No, const char* Nome, TipoCampoXml Codigo) const {
-  return ComoDouble(LeConteudo(No ? No.FilhoLocal(Nome) : TElementoXml(), Codigo));
+  return LeituraABRASF::NumeroDe(*this, No, Nome, Codigo);
 }
 
 std::string TNFSeR_ABRASFv2::RestauraQuebras(std::string T) const {

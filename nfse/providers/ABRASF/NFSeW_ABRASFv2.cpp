@@ -1,9 +1,9 @@
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
 
 #include <charconv>
-#include <type_traits>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/providers/ABRASF/AjusteEscritor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "platform/base/Erros.h"
@@ -30,26 +30,6 @@ int TamanhoData(TipoCampoXml Codigo) {
 
 TDataHoraCampoXml Data(TDateTime D) { return TDataHoraCampoXml{D}; }
 
-template <class T>
-void Atribui(T& Campo, const TAjusteEscritor& Ajuste) {
-  const auto Erro = [&] {
-    return EVEZuNFSeException("ajuste de escritor com valor de outro tipo: " + Ajuste.Nome);
-  };
-  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
-    const T* V = std::get_if<T>(&Ajuste.Valor);
-    if (!V) throw Erro();
-    Campo = *V;
-  } else if constexpr (std::is_same_v<T, char>) {
-    const std::string* V = std::get_if<std::string>(&Ajuste.Valor);
-    if (!V || V->size() != 1) throw Erro();
-    Campo = V->front();
-  } else {
-    const int32_t* V = std::get_if<int32_t>(&Ajuste.Valor);
-    if (!V) throw Erro();
-    Campo = static_cast<T>(*V);
-  }
-}
-
 }  // namespace
 
 bool TNFSeW_ABRASFv2::ExisteAjuste(std::string_view Nome) {
@@ -67,13 +47,13 @@ bool TNFSeW_ABRASFv2::ExisteAjuste(std::string_view Nome) {
 
 void TNFSeW_ABRASFv2::AplicaAjuste(const TAjusteEscritor& Ajuste) {
 #define OCORRENCIA(Elemento, Padrao) \
-  if (Ajuste.Nome == "NrOcorr" #Elemento) return Atribui(NrOcorr##Elemento, Ajuste);
+  if (Ajuste.Nome == "NrOcorr" #Elemento) return AtribuiAjuste(NrOcorr##Elemento, Ajuste);
 #define CAMPO(Tipo, Campo, Padrao) \
-  if (Ajuste.Nome == #Campo) return Atribui(Campo, Ajuste);
+  if (Ajuste.Nome == #Campo) return AtribuiAjuste(Campo, Ajuste);
 #define CAMPO_BASE(Tipo, Campo) \
-  if (Ajuste.Nome == #Campo) return Atribui(Campo, Ajuste);
+  if (Ajuste.Nome == #Campo) return AtribuiAjuste(Campo, Ajuste);
 #define OPCAO(Tipo, Campo) \
-  if (Ajuste.Nome == #Campo) return Atribui(PegaOpcoes().Campo, Ajuste);
+  if (Ajuste.Nome == #Campo) return AtribuiAjuste(PegaOpcoes().Campo, Ajuste);
 #include "nfse/providers/ABRASF/AjustesEscritorABRASFv2.def"
   TNFSeWClass::AplicaAjuste(Ajuste);
 }

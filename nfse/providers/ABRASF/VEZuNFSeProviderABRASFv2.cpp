@@ -10,27 +10,21 @@
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
+#include "nfse/providers/ABRASF/RespostaABRASF.h"
 #include "nfse/tables/InteiroEstrito.h"
 #include "platform/base/Texto.h"
 
 namespace NFSe {
 
+using RespostaABRASF::Data;
+using RespostaABRASF::IdentificadorAssinatura;
+using RespostaABRASF::NaoOferecido;
+using RespostaABRASF::PrimeiroDe;
+using RespostaABRASF::Texto;
+
 namespace {
 
 constexpr const char* NameSpaceAbrasf = "http://www.abrasf.org.br/nfse.xsd";
-
-std::string Texto(TElementoXml No, const char* Nome) {
-  const TElementoXml Filho = No ? No.FilhoLocal(Nome) : TElementoXml();
-  return Filho ? std::string(Filho.Texto()) : std::string();
-}
-
-TDateTime Data(TElementoXml No, const char* Nome, TipoCampoXml Codigo) {
-  const TElementoXml Filho = No ? No.FilhoLocal(Nome) : TElementoXml();
-  const TValorCampoXml V = Filho ? LeConteudoTipado(Filho.Nome(), Filho.Texto(), Codigo)
-                                 : LeConteudoTipado("", "", Codigo);
-  const auto* D = std::get_if<TDataHoraCampoXml>(&V);
-  return D ? D->Valor : 0;
-}
 
 // The entries of a list: its children named Mensagem, or the list itself.
 void LeListaMensagens(TElementoXml Lista, const std::string& Mensagem,
@@ -51,40 +45,11 @@ void LeListaMensagens(TElementoXml Lista, const std::string& Mensagem,
   }
 }
 
-std::string IdentificadorAssinatura(TVEZuNFSeXProvider& P) {
-  return P.PegaConfigAssinar().UsarIdentificador ? P.PegaConfigGeral().Identificador
-                                                 : std::string("ID");
-}
-
-// A reply step: Sucesso false until earned, the empty answer refused, the
-// root's messages read, then Passo; any exception is "X999".
+// A reply step with the family's messages of the root.
 void TrataRetorno(TVEZuNFSeProviderABRASFv2& P, TNFSeWebserviceResponse& Resposta,
                   const std::function<void(TElementoXml)>& Passo) {
-  Resposta.Sucesso = false;
-  try {
-    if (Resposta.XmlRetorno.empty()) {
-      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
-      return;
-    }
-    const TArvoreXml Documento = TArvoreXml::Le(Resposta.XmlRetorno);
-    const TElementoXml Raiz = Documento.Raiz();
-    if (!Raiz) throw EVEZuNFSeException("Arquivo xml vazio.");
-    P.LeMensagensRetorno(Raiz, Resposta);
-    Passo(Raiz);
-  } catch (const std::exception& E) {
-    AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
-  }
-}
-
-TElementoXml PrimeiroDe(TElementoXml No, std::initializer_list<const char*> Nomes) {
-  if (!No) return {};
-  for (const char* Nome : Nomes)
-    if (const TElementoXml Filho = No.FilhoLocal(Nome)) return Filho;
-  return {};
-}
-
-void NaoOferecido() {
-  throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  RespostaABRASF::TrataRetorno(
+      Resposta, [&](TElementoXml Raiz) { P.LeMensagensRetorno(Raiz, Resposta); }, Passo);
 }
 
 }  // namespace
@@ -271,16 +236,6 @@ bool TVEZuNFSeProviderABRASFv2::CarregaNFSe(TElementoXml Nfse, TElementoXml Comp
 
 
 // Common parts of the requests.
-
-TNFSeParamsResponse TVEZuNFSeProviderABRASFv2::ParametrosDe(const TDocElement& Elemento) {
-  const TConfigMsgDados& M = PegaConfigMsgDados();
-  TNFSeParamsResponse Params;
-  Params.Prefixo = M.Prefixo;
-  Params.Prefixo2 = M.PrefixoTS;
-  Params.NameSpace = MontaNamespaces(Elemento, Elemento, Params.Prefixo, Params.Prefixo2);
-  Params.TagEnvio = Elemento.DocElemento;
-  return Params;
-}
 
 std::string TVEZuNFSeProviderABRASFv2::Identificacao(const std::string& Documento,
                                                      const std::string& Inscricao,

@@ -86,8 +86,6 @@ protected:
   void TrataRetornoConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) override;
 
 private:
-  // The prefixes, namespaces and element of a service's request.
-  TNFSeParamsResponse ParametrosDe(const TDocElement& Elemento);
   // The "CpfCnpj" group and municipal registration of a party, prefixed t.
   static std::string Identificacao(const std::string& Documento, const std::string& Inscricao,
                                    const std::string& t);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 #include "platform/base/DataHora.h"
 #include "platform/xml/EsquemaXml.h"
@@ -37,6 +38,9 @@ std::vector<TPerfilServicoWeb> LinhasAbrasf() {
        "ConsultarNfseServicoTomadoResposta"},
       {TOperacaoNFSe::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
       {TOperacaoNFSe::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
+      {TOperacaoNFSe::opConsultarSituacao, "ConsultarSituacaoLoteRps",
+       "ConsultarSituacaoLoteRpsResposta"},
+      {TOperacaoNFSe::opConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"},
   };
   std::vector<TPerfilServicoWeb> Linhas;
   for (const auto& O : Operacoes) {
@@ -84,9 +88,18 @@ const TPerfilProvedor PerfilB = [] {
   return P;
 }();
 
+const TPerfilProvedor PerfilC = [] {
+  TPerfilProvedor P;
+  P.ServicosWeb = LinhasAbrasf();
+  P.Geral.Identificador = "id";
+  return P;
+}();
+
 TEsquemaVersao EsquemaDaVersao(TVersaoNFSe Versao) {
   const std::string Raiz = std::string(KV_ESQUEMAS_NFSE) + "/ABRASF/";
   switch (Versao) {
+    case TVersaoNFSe::ve100:
+      return {Raiz + "1.00", "nfse.xsd"};
     case TVersaoNFSe::ve201:
       return {Raiz + "2.01", "nfse_v201.xsd"};
     case TVersaoNFSe::ve203:
@@ -146,7 +159,8 @@ void ComponenteABRASF::SetUp() {
                  {CidadeA202, "Betha", "2.02"},
                  {CidadeA203, "Betha", "2.03"},
                  {CidadeA204, "Betha", "2.04"},
-                 {CidadeB204, "Tinus", "2.04"}};
+                 {CidadeB204, "Tinus", "2.04"},
+                 {CidadeC100, "Thema", "1.00"}};
   for (const auto& Linha : Cidades)
     Ini << "[" << Linha.Cidade << "]\nNome=Cidade " << Linha.Cidade << "\nUF=SP\nProvedor="
         << Linha.Provedor << "\nVersao=" << Linha.Versao << "\nProRecepcionar="
@@ -155,6 +169,8 @@ void ComponenteABRASF::SetUp() {
   FRegistro.Registra(TnfseProvedor::proBetha, FabricaDe<TVEZuNFSeProviderABRASFv2>(&PerfilA));
   FRegistro.Registra(TnfseProvedor::proTinus, {TVersaoNFSe::ve204},
                      FabricaDe<TVEZuNFSeProviderABRASFv2>(&PerfilB));
+  FRegistro.Registra(TnfseProvedor::proThema, {TVersaoNFSe::ve100},
+                     FabricaDe<TVEZuNFSeProviderABRASFv1>(&PerfilC));
   C = std::make_unique<TVEZuNFSeX>(&FRegistro);
   TConfiguracoesNFSe& Conf = C->Configuracoes();
   Conf.ArquivoChave = (FPasta / "chave").string();
@@ -187,6 +203,7 @@ TVEZuNFSeXProvider& ComponenteABRASF::Cidade(int Codigo) {
   TConfigSchemas& S = P.PegaConfigSchemas();
   for (std::string* Nome :
        {&S.Recepcionar, &S.RecepcionarSincrono, &S.GerarNFSe, &S.Teste, &S.ConsultarLote,
+        &S.ConsultarSituacao, &S.ConsultarNFSe,
         &S.ConsultarNFSeRps, &S.ConsultarNFSePorFaixa, &S.ConsultarNFSeServicoPrestado,
         &S.ConsultarNFSeServicoTomado, &S.CancelarNFSe, &S.SubstituirNFSe})
     *Nome = E.Arquivo;
@@ -205,6 +222,7 @@ void ComponenteABRASF::Responde(const std::string& Corpo, bool Envelope) {
   TWebserviceInfo& W = C->ProvedorSelecionado().PegaConfigWebServices().Producao;
   for (std::string* Endereco :
        {&W.Recepcionar, &W.RecepcionarSincrono, &W.GerarNFSe, &W.TesteEnvio, &W.ConsultarLote,
+        &W.ConsultarSituacao, &W.ConsultarNFSe,
         &W.ConsultarNFSeRps, &W.ConsultarNFSePorFaixa, &W.ConsultarNFSeServicoPrestado,
         &W.ConsultarNFSeServicoTomado, &W.CancelarNFSe, &W.SubstituirNFSe})
     *Endereco = Falso->Url(Caminho);

@@ -1,8 +1,10 @@
 #pragma once
-// A component on synthetic municipalities of the ABRASF 2 family, whose web
-// services are the fake HTTPS service: profile "A" (the family's defaults)
-// registered for every version, profile "B" for a 2.04 municipality. The
-// profiles are data only, as a real municipality's would be.
+// A component on synthetic municipalities of the ABRASF families, whose web
+// services are the fake HTTPS service: profile "A" (the ABRASF 2 defaults)
+// registered for every version, profile "B" for a 2.04 municipality, profile
+// "C" for an ABRASF 1.00 municipality on the project's 1.00 schema (attribute
+// "id", operation natures 50 to 79). The profiles are data only, as a real
+// municipality's would be.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,10 +20,11 @@ namespace NFSe {
 
 // Cities of profile A by version, and of profile B.
 constexpr int CidadeA201 = 9900201, CidadeA202 = 9900202, CidadeA203 = 9900203,
-              CidadeA204 = 9900214, CidadeB204 = 9900204;
+              CidadeA204 = 9900214, CidadeB204 = 9900204, CidadeC100 = 9900100;
 
 extern const TPerfilProvedor PerfilA;
 extern const TPerfilProvedor PerfilB;
+extern const TPerfilProvedor PerfilC;
 
 // The schema of the version: its folder and file among the project's copies.
 struct TEsquemaVersao {

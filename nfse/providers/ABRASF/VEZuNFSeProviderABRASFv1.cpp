@@ -1,0 +1,493 @@
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/NFSeException.h"
+#include "nfse/core/NotasFiscais.h"
+#include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ABRASF/NFSeR_ABRASFv1.h"
+#include "nfse/providers/ABRASF/NFSeW_ABRASFv1.h"
+#include "nfse/providers/ABRASF/RespostaABRASF.h"
+#include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
+
+namespace NFSe {
+
+using RespostaABRASF::Data;
+using RespostaABRASF::IdentificadorAssinatura;
+using RespostaABRASF::PrimeiroDe;
+using RespostaABRASF::Texto;
+
+namespace {
+
+constexpr const char* NameSpaceAbrasf1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
+
+std::string Elemento(const std::string& Nome, const std::string& Valor) {
+  return "<" + Nome + ">" + Valor + "</" + Nome + ">";
+}
+
+}  // namespace
+
+void TVEZuNFSeProviderABRASFv1::ConfiguraProvedor() {
+  TVEZuNFSeXProvider::ConfiguraProvedor();
+  FormatoDataRecebimento = tcxDataHora;
+  FormatoDataEmissao = tcxDataHora;
+  FormatoDataHora = tcxDataHora;
+
+  TConfigGeral& Geral = PegaConfigGeral();
+  Geral.Layout = TLayout::loABRASF;
+  Geral.ModoEnvio = TModoEnvioNFSe::envLoteAssincrono;
+  Geral.ConsultaSitLote = true;
+  TVEZuNFSeXServicosDispobilizados& S = Geral.ServicosDisponibilizados;
+  S.EnviarLoteAssincrono = S.ConsultarSituacao = S.ConsultarLote = true;
+  S.ConsultarRps = S.ConsultarNfse = S.CancelarNfse = true;
+
+  DefineNamespaces(NameSpaceAbrasf1);
+
+  TConfigWebServices& WS = PegaConfigWebServices();
+  WS.VersaoDados = "1.00";
+  WS.VersaoAtrib = "1.00";
+
+  PegaConfigMsgDados().DadosCabecalho = MontaCabecalho();
+
+  AplicaPerfil();
+  if (const TPerfilProvedor* P = Perfil())
+    for (const TAjusteEscritor& Ajuste : P->Escritor)
+      if (!TNFSeW_ABRASFv1::ExisteAjuste(Ajuste.Nome))
+        throw EVEZuNFSeException("ajuste de escritor desconhecido: " + Ajuste.Nome);
+}
+
+std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderABRASFv1::CriaEscritor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeW_ABRASFv1>(NFSe, this);
+}
+
+std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderABRASFv1::CriaLeitor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeR_ABRASFv1>(NFSe, this);
+}
+
+std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderABRASFv1::CriaServicoWeb(
+    TOperacaoNFSe Servico) {
+  return CriaServicoWebDoPerfil(Servico);
+}
+
+// Common parts.
+
+std::string TVEZuNFSeProviderABRASFv1::CnpjEmitente(const std::string& t) {
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  return Elemento(t + "Cnpj", SomenteDigitos(Emitente.CNPJ)) +
+         MontaTagInscricaoMunicipal(Emitente.InscMun, t);
+}
+
+std::string TVEZuNFSeProviderABRASFv1::PrestadorEmitente(const TNFSeParamsResponse& Params) {
+  return Elemento(Params.Prefixo + "Prestador", CnpjEmitente(Params.Prefixo2));
+}
+
+void TVEZuNFSeProviderABRASFv1::TrataRetornoV1(TNFSeWebserviceResponse& Resposta,
+                                               const std::function<void(TElementoXml)>& Passo) {
+  RespostaABRASF::TrataRetorno(
+      Resposta, [&](TElementoXml Raiz) { LeMensagensRetorno(Raiz, Resposta); },
+      [&](TElementoXml Raiz) {
+        Resposta.Sucesso = Resposta.Erros.Count() == 0;
+        Passo(Raiz);
+      });
+}
+
+void TVEZuNFSeProviderABRASFv1::LeMensagensRetorno(TElementoXml Raiz,
+                                                   TNFSeWebserviceResponse& Resposta,
+                                                   const std::string& NomeItem,
+                                                   const std::string& NomeLista) {
+  TElementoXml Lista = Raiz.FilhoLocal(NomeLista);
+  if (!Lista) Lista = Raiz.FilhoLocal("ListaMensagemRetornoLote");
+  if (!Lista) Lista = Raiz.FilhoLocal("Listamensagemretorno");
+  if (!Lista) Lista = Raiz;
+  std::vector<TElementoXml> Itens = Lista.Filhos(NomeItem);
+  if (Itens.empty()) Itens = Lista.Filhos("tcMensagemRetorno");
+  for (const TElementoXml& Item : Itens) {
+    const std::string Mensagem = Texto(Item, "Mensagem");
+    if (Mensagem.empty()) continue;
+    TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
+    Erro.Codigo = Texto(Item, "Codigo");
+    Erro.Descricao = Mensagem;
+    Erro.Correcao = Texto(Item, "Correcao");
+  }
+}
+
+bool TVEZuNFSeProviderABRASFv1::CarregaNFSeRetornada(TElementoXml Nfse, TElementoXml Comp,
+                                                     TNFSeWebserviceResponse& Resposta) {
+  const TElementoXml Inf = Nfse ? Nfse.FilhoLocal("InfNfse") : TElementoXml();
+  if (!Inf) return false;
+  TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
+  Resumo.NumeroNota = Texto(Inf, "Numero");
+  Resumo.CodigoVerificacao = Texto(Inf, "CodigoVerificacao");
+  const TElementoXml Rps = Inf.FilhoLocal("IdentificacaoRps");
+  Resumo.NumeroRps = Texto(Rps, "Numero");
+  Resumo.SerieRps = Texto(Rps, "Serie");
+  Resposta.NumeroNota = Resumo.NumeroNota;
+  Resposta.NumeroRps = Resumo.NumeroRps;
+
+  TNotasFiscais& Notas = Componente().NotasFiscais();
+  TNotaFiscal* Nota = TentaLeInteiroEstrito(Resumo.NumeroRps).value_or(0) > 0
+                          ? Notas.BuscaPorNumeroRps(Resumo.NumeroRps)
+                          : Notas.BuscaPorNumeroNFSe(Resumo.NumeroNota);
+  TNotaFiscal& Carregada = CarregaNotaXml(Nota, Comp.XmlExterno());
+  SalvaArquivoNFSe(Carregada);
+  Resumo.NomeArq = Carregada.NomeArq;
+  return true;
+}
+
+void TVEZuNFSeProviderABRASFv1::LeListaNfse(TElementoXml Raiz, TNFSeWebserviceResponse& Resposta) {
+  const TElementoXml Lista = Raiz.FilhoLocal("ListaNfse");
+  if (!Lista) {
+    AdicionaErro(Resposta, "X202", "Lista de NFSe não encontrada! (ListaNfse)");
+    return;
+  }
+  std::vector<TElementoXml> Comps = Lista.Filhos("CompNfse");
+  if (Comps.empty()) Comps = Lista.Filhos("ComplNfse");
+  if (Comps.empty()) {
+    AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    return;
+  }
+  for (const TElementoXml& Comp : Comps) {
+    std::vector<TElementoXml> Notas = Comp.Filhos("tcCompNfse");
+    if (Notas.empty()) Notas.push_back(Comp);
+    for (const TElementoXml& Nota : Notas) {
+      if (!CarregaNFSeRetornada(Nota.FilhoLocal("Nfse"), Nota, Resposta)) {
+        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        return;
+      }
+      Resposta.Situacao = "4";
+    }
+  }
+}
+
+// Emission.
+
+bool TVEZuNFSeProviderABRASFv1::ExigeMinimoRps(TModoEnvioNFSe) const { return true; }
+
+void TVEZuNFSeProviderABRASFv1::PreparaEmite(TNFSeEmiteResponse& Resposta) {
+  const TModoEnvioNFSe Modo = Resposta.ModoEnvio;
+  if (Modo == TModoEnvioNFSe::envLoteSincrono || Modo == TModoEnvioNFSe::envGerarNFSe ||
+      Modo == TModoEnvioNFSe::envTesteEnvio)
+    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  if (!ConfereQuantidadeRps(Resposta) || Resposta.Erros.Count() > 0) return;
+  TVEZuNFSeProviderProprio::PreparaEmite(Resposta);
+}
+
+void TVEZuNFSeProviderABRASFv1::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
+                                                  TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  const std::string& t = Params.Prefixo2;
+  const std::string& E = Params.TagEnvio;
+  if (Resposta.ModoEnvio != TModoEnvioNFSe::envLoteAssincrono) {
+    Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + Params.Xml + "</" + p + E + ">";
+    return;
+  }
+  Resposta.XmlEnvio =
+      "<" + p + E + Params.NameSpace + "><" + p + "LoteRps" + Params.NameSpace2 + Params.IdAttr +
+      Params.Versao + ">" + Elemento(t + "NumeroLote", EscapaTextoXml(Resposta.NumeroLote)) +
+      CnpjEmitente(t) +
+      Elemento(t + "QuantidadeRps", std::to_string(Componente().NotasFiscais().Count())) +
+      Elemento(t + "ListaRps", Params.Xml) + "</" + p + "LoteRps></" + p + E + ">";
+}
+
+void TVEZuNFSeProviderABRASFv1::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
+  TrataRetornoV1(Resposta, [&](TElementoXml Raiz) {
+    Resposta.Data = Data(Raiz, "DataRecebimento", FormatoDataRecebimento);
+    Resposta.Protocolo = Texto(Raiz, "Protocolo");
+  });
+}
+
+// Situation and batch queries.
+
+void TVEZuNFSeProviderABRASFv1::PreparaConsultaSituacao(TNFSeConsultaSituacaoResponse& Resposta) {
+  if (Resposta.Protocolo.empty()) {
+    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    return;
+  }
+  TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarSituacao);
+  Params.TagEnvio.clear();
+  GeraMsgDadosConsultaSituacao(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaSituacao(
+    TNFSeConsultaSituacaoResponse& Resposta, TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  Resposta.XmlEnvio = "<" + p + "ConsultarSituacaoLoteRpsEnvio" + Params.NameSpace + ">" +
+                      PrestadorEmitente(Params) +
+                      Elemento(p + "Protocolo", EscapaTextoXml(Resposta.Protocolo)) + "</" + p +
+                      "ConsultarSituacaoLoteRpsEnvio>";
+}
+
+void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaSituacao(
+    TNFSeConsultaSituacaoResponse& Resposta) {
+  TrataRetornoV1(Resposta, [&](TElementoXml Raiz) {
+    Resposta.NumeroLote = Texto(Raiz, "NumeroLote");
+    Resposta.Situacao = Texto(Raiz, "Situacao");
+    if (!Resposta.Sucesso) Resposta.Situacao = "3";
+    bool Ok = false;
+    Resposta.DescSituacao = DescreveSituacaoLoteRps(DecodificaSituacaoLoteRps(Ok, Resposta.Situacao));
+  });
+}
+
+void TVEZuNFSeProviderABRASFv1::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
+  if (Resposta.Protocolo.empty()) {
+    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    return;
+  }
+  TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarLote);
+  Params.TagEnvio.clear();
+  GeraMsgDadosConsultaLoteRps(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta,
+                                                            TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  Resposta.XmlEnvio = "<" + p + "ConsultarLoteRpsEnvio" + Params.NameSpace + ">" +
+                      PrestadorEmitente(Params) +
+                      Elemento(p + "Protocolo", EscapaTextoXml(Resposta.Protocolo)) + "</" + p +
+                      "ConsultarLoteRpsEnvio>";
+}
+
+void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaLoteRps(
+    TNFSeConsultaLoteRpsResponse& Resposta) {
+  if (!Resposta.XmlRetorno.empty()) Resposta.Situacao = "3";
+  TrataRetornoV1(Resposta, [&](TElementoXml Raiz) {
+    if (!Resposta.Sucesso) return;
+    Resposta.Situacao = Texto(Raiz, "SituacaoLoteRps");
+    LeListaNfse(Raiz, Resposta);
+  });
+}
+
+// NFS-e by RPS.
+
+void TVEZuNFSeProviderABRASFv1::PreparaConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  if (Resposta.NumeroRps.empty()) {
+    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    return;
+  }
+  TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSeRps);
+  GeraMsgDadosConsultaNFSeporRps(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta, TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  const std::string& t = Params.Prefixo2;
+  const std::string& E = Params.TagEnvio;
+  Resposta.XmlEnvio =
+      "<" + p + E + Params.NameSpace + ">" +
+      Elemento(p + "IdentificacaoRps",
+               Elemento(t + "Numero", EscapaTextoXml(Resposta.NumeroRps)) +
+                   Elemento(t + "Serie", EscapaTextoXml(Resposta.SerieRps)) +
+                   Elemento(t + "Tipo", EscapaTextoXml(Resposta.TipoRps))) +
+      PrestadorEmitente(Params) + "</" + p + E + ">";
+}
+
+void TVEZuNFSeProviderABRASFv1::LeConfirmacaoCancelamento(
+    TElementoXml Comp, TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  const TElementoXml Cancelamento = Comp.FilhoLocal("NfseCancelamento");
+  if (!Cancelamento) return;
+  TElementoXml Confirmacao = Cancelamento.FilhoLocal("Confirmacao");
+  if (!Confirmacao) Confirmacao = Comp.FilhoLocal("ConfirmacaoCancelamento");
+  TDateTime& DataHora = Resposta.Cancelamento().DataHora;
+  if (Confirmacao) {
+    if (const TElementoXml Inf = Confirmacao.FilhoLocal("InfConfirmacaoCancelamento"))
+      DataHora = Data(Inf, "DataHora", FormatoDataHora);
+    if (DataHora == 0) DataHora = Data(Confirmacao, "DataHoraCancelamento", FormatoDataHora);
+    if (DataHora == 0) DataHora = Data(Confirmacao, "DataHora", FormatoDataHora);
+  }
+  Resposta.DescSituacao = DataHora > 0 ? "Nota Cancelada" : "";
+}
+
+void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  Componente().NotasFiscais().Clear();
+  TrataRetornoV1(Resposta, [&](TElementoXml Raiz) {
+    if (!Resposta.Sucesso) return;
+    TElementoXml Comp = PrimeiroDe(Raiz, {"CompNfse", "ComplNfse"});
+    if (!Comp) {
+      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    if (const TElementoXml Interno = Comp.FilhoLocal("tcCompNfse")) Comp = Interno;
+    LeConfirmacaoCancelamento(Comp, Resposta);
+    const TElementoXml Nfse = Comp.FilhoLocal("Nfse");
+    const TElementoXml Inf = Nfse ? Nfse.FilhoLocal("InfNfse") : TElementoXml();
+    if (!Inf) return;
+    Resposta.IdNota = Inf.Atributo("Id");
+    Resposta.NumeroNota = Texto(Inf, "Numero");
+    Resposta.Data = Data(Inf, "DataEmissao", FormatoDataEmissao);
+    TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
+    Resumo.NumeroNota = Resposta.NumeroNota;
+    Resumo.CodigoVerificacao = Texto(Inf, "CodigoVerificacao");
+    Resumo.Data = Resposta.Data;
+    TNotaFiscal& Carregada = CarregaNotaXml(
+        Componente().NotasFiscais().BuscaPorNumeroNFSe(Resposta.NumeroNota), Comp.XmlExterno());
+    SalvaArquivoNFSe(Carregada);
+    Resumo.NomeArq = Carregada.NomeArq;
+  });
+}
+
+// NFS-e query.
+
+void TVEZuNFSeProviderABRASFv1::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  const TInfConsultaNFSe& F = Resposta.InfConsultaNFSe();
+  switch (F.tpConsulta) {
+    case 1:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
+      break;
+    case 3:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSeServicoPrestado;
+      break;
+    case 4:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSeServicoTomado;
+      break;
+    case 6:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorChave;
+      break;
+    default:
+      Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
+  }
+  if (F.tpConsulta != 0 && F.tpConsulta != 2) {
+    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    return;
+  }
+  TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarNFSe);
+  const std::string& p = Params.Prefixo;
+  const std::string& t = Params.Prefixo2;
+  const auto Documento = [&](const std::string& CpfCnpj) {
+    return Elemento(t + "CpfCnpj", MontaTagCnpjCpf(CpfCnpj, t));
+  };
+  std::string& Xml = Params.Xml;
+  const std::string Numero = SomenteDigitos(F.NumeroIniNFSe);
+  if (!Numero.empty()) Xml += Elemento(p + "NumeroNfse", Numero);
+  if (F.DataInicial > 0 && F.DataFinal > 0)
+    Xml += Elemento(p + "PeriodoEmissao",
+                    Elemento(p + "DataInicial", FormatDateTime("yyyy-mm-dd", F.DataInicial)) +
+                        Elemento(p + "DataFinal", FormatDateTime("yyyy-mm-dd", F.DataFinal)));
+  if (!F.CNPJTomador.empty())
+    Xml += Elemento(p + "Tomador", Documento(F.CNPJTomador) +
+                                       MontaTagInscricaoMunicipal(F.IMTomador, t));
+  if (!F.CNPJIntermediario.empty()) {
+    std::string Intermediario;
+    if (!F.RazaoIntermediario.empty())
+      Intermediario = Elemento(t + "RazaoSocial", EscapaTextoXml(F.RazaoIntermediario));
+    Intermediario += Documento(F.CNPJIntermediario) +
+                     MontaTagInscricaoMunicipal(F.IMIntermediario, t);
+    Xml += Elemento(p + "IntermediarioServico", Intermediario);
+  }
+  GeraMsgDadosConsultaNFSe(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv1::GeraMsgDadosConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta,
+                                                         TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  const std::string& E = Params.TagEnvio;
+  Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + PrestadorEmitente(Params) +
+                      Params.Xml + "</" + p + E + ">";
+}
+
+void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  Componente().NotasFiscais().Clear();
+  TrataRetornoV1(Resposta, [&](TElementoXml Raiz) { LeListaNfse(Raiz, Resposta); });
+}
+
+// Cancellation.
+
+void TVEZuNFSeProviderABRASFv1::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  const TInfCancelamento& Inf = Resposta.InfCancelamento();
+  if (Inf.NumeroNFSe.empty()) {
+    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    return;
+  }
+  if (Inf.CodigoCancelamento.empty()) {
+    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    return;
+  }
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().CancelarNFSe);
+  Params.IdAttr = MontaAtributoIdCancelamento(SomenteDigitos(Emitente.CNPJ),
+                                              SomenteDigitos(Emitente.InscMun), Inf.NumeroNFSe);
+  if (PegaConfigGeral().CancPreencherMotivo) {
+    if (Inf.MotivoCancelamento.empty()) {
+      AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+      return;
+    }
+    Params.Motivo = Elemento(Params.Prefixo2 + "MotivoCancelamento",
+                             EscapaTextoXml(Utf8::Apara(Inf.MotivoCancelamento)));
+  }
+  GeraMsgDadosCancelaNFSe(Resposta, Params);
+}
+
+void TVEZuNFSeProviderABRASFv1::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta,
+                                                        TNFSeParamsResponse& Params) {
+  const std::string& p = Params.Prefixo;
+  const std::string& t = Params.Prefixo2;
+  const TInfCancelamento& Inf = Resposta.InfCancelamento();
+  const int Cidade = Componente().Configuracoes().Geral().CodigoMunicipio();
+  Resposta.XmlEnvio =
+      "<" + p + "CancelarNfseEnvio" + Params.NameSpace + "><" + p + "Pedido><" + t +
+      "InfPedidoCancelamento" + Params.IdAttr + ">" +
+      Elemento(t + "IdentificacaoNfse", Elemento(t + "Numero", EscapaTextoXml(Inf.NumeroNFSe)) +
+                                            CnpjEmitente(t) +
+                                            Elemento(t + "CodigoMunicipio", std::to_string(Cidade))) +
+      Elemento(t + "CodigoCancelamento", EscapaTextoXml(Inf.CodigoCancelamento)) + Params.Motivo +
+      "</" + t + "InfPedidoCancelamento></" + p + "Pedido></" + p + "CancelarNfseEnvio>";
+}
+
+void TVEZuNFSeProviderABRASFv1::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  TrataRetornoV1(Resposta, [&](TElementoXml Raiz) {
+    const TElementoXml Ret = PrimeiroDe(Raiz, {"Cancelamento", "RetCancelamento"});
+    if (!Ret) {
+      AdicionaErro(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      return;
+    }
+    TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
+    if (!Canc) Canc = Ret;
+    const TElementoXml Confirmacao = Canc.FilhoLocal("Confirmacao");
+    if (!Confirmacao) {
+      AdicionaErro(Resposta, "X204", "Confirmação do Cancelamento não encontrada.");
+      return;
+    }
+    TRetCancelamento& RetCanc = Resposta.RetCancelamento();
+    RetCanc.DataHora = Data(Confirmacao, "DataHoraCancelamento", FormatoDataHora);
+    if (RetCanc.DataHora == 0) RetCanc.DataHora = Data(Confirmacao, "DataHora", FormatoDataHora);
+    const TElementoXml Pedido = Confirmacao.FilhoLocal("Pedido");
+    const TElementoXml InfPedido = Pedido ? Pedido.FilhoLocal("InfPedidoCancelamento")
+                                          : TElementoXml();
+    if (!InfPedido) return;
+    TPedidoCancelamento& P = RetCanc.Pedido;
+    P.InfID.ID = InfPedido.Atributo(IdentificadorAssinatura(*this));
+    P.CodigoCancelamento = Texto(InfPedido, "CodigoCancelamento");
+    const TElementoXml Identificacao = InfPedido.FilhoLocal("IdentificacaoNfse");
+    if (!Identificacao) return;
+    P.IdentificacaoNfse.Numero = Texto(Identificacao, "Numero");
+    P.IdentificacaoNfse.Cnpj = Texto(Identificacao, "Cnpj");
+    P.IdentificacaoNfse.InscricaoMunicipal = Texto(Identificacao, "InscricaoMunicipal");
+    P.IdentificacaoNfse.CodigoMunicipio = Texto(Identificacao, "CodigoMunicipio");
+    if (const TElementoXml Inf = Confirmacao.FilhoLocal("InfConfirmacaoCancelamento")) {
+      RetCanc.Sucesso = Texto(Inf, "Sucesso");
+      RetCanc.DataHora = Data(Inf, "DataHora", FormatoDataHora);
+    }
+  });
+}
+
+// The replacement, not offered.
+
+void TVEZuNFSeProviderABRASFv1::PreparaSubstituiNFSe(TNFSeSubstituiNFSeResponse& Resposta) {
+  AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  NaoImplementado();
+}
+
+void TVEZuNFSeProviderABRASFv1::GeraMsgDadosSubstituiNFSe(TNFSeSubstituiNFSeResponse&,
+                                                          TNFSeParamsResponse&) {
+  RespostaABRASF::NaoOferecido();
+}
+
+void TVEZuNFSeProviderABRASFv1::TrataRetornoSubstituiNFSe(TNFSeSubstituiNFSeResponse&) {
+  RespostaABRASF::NaoOferecido();
+}
+
+}  // namespace NFSe
