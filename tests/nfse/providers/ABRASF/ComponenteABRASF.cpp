@@ -143,6 +143,33 @@ void PreencheNota(TNFSe& N) {
   N.Tomador.Endereco.CEP = "01001-000";
 }
 
+const std::string AssinaturaV1 =
+    "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+    "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+    "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"\"><DigestMethod "
+    "Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue>AA==</DigestValue>"
+    "</Reference></SignedInfo><SignatureValue>AA==</SignatureValue></Signature>";
+
+std::string NfseV1(const std::string& Numero, const std::string& NumeroRps,
+                   const std::string& Valores, const std::string& Cnpj, const std::string& Extra) {
+  const std::string Rps = NumeroRps.empty() ? std::string() :
+      "<IdentificacaoRps><Numero>" + NumeroRps + "</Numero><Serie>A</Serie><Tipo>1</Tipo>"
+      "</IdentificacaoRps><DataEmissaoRps>2024-03-15</DataEmissaoRps>";
+  return "<Nfse><InfNfse id=\"nfse" + Numero + "\"><Numero>" + Numero + "</Numero>" + Extra +
+         "<CodigoVerificacao>CV" + Numero + "</CodigoVerificacao><DataEmissao>"
+         "2024-03-15T10:21:00</DataEmissao>" + Rps + "<NaturezaOperacao>51</NaturezaOperacao>"
+         "<OptanteSimplesNacional>2</OptanteSimplesNacional><IncentivadorCultural>2"
+         "</IncentivadorCultural><Competencia>2024-03-01T00:00:00</Competencia><Servico><Valores>" +
+         Valores + "</Valores><ItemListaServico>01.01</ItemListaServico><Discriminacao>Suporte"
+         "</Discriminacao><CodigoMunicipio>3550308</CodigoMunicipio></Servico><PrestadorServico>"
+         "<IdentificacaoPrestador><Cnpj>" + Cnpj + "</Cnpj><InscricaoMunicipal>12345"
+         "</InscricaoMunicipal></IdentificacaoPrestador><RazaoSocial>Prestador &amp; Filhos"
+         "</RazaoSocial><Endereco><Endereco>Av. Central</Endereco><Numero>1</Numero><Bairro>Centro"
+         "</Bairro><CodigoMunicipio>3550308</CodigoMunicipio><Uf>SP</Uf><Cep>01001000</Cep>"
+         "</Endereco></PrestadorServico><OrgaoGerador><CodigoMunicipio>3550308</CodigoMunicipio>"
+         "<Uf>SP</Uf></OrgaoGerador></InfNfse>" + AssinaturaV1 + "</Nfse>";
+}
+
 void ComponenteABRASF::SetUp() {
   std::string Modelo = (fs::temp_directory_path() / "nfseabrasfXXXXXX").string();
   ASSERT_NE(mkdtemp(Modelo.data()), nullptr);

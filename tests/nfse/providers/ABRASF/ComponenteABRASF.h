@@ -38,6 +38,16 @@ std::string ErrosDeEsquema(const std::string& Xml, TVersaoNFSe Versao);
 // service, provider and taker.
 void PreencheNota(TNFSe& NFSe);
 
+// The placeholder signature an ABRASF 1.00 NFS-e must carry.
+extern const std::string AssinaturaV1;
+// An ABRASF 1.00 NFS-e ("Nfse"/"InfNfse", signed) of the RPS (none when
+// empty): number Numero, code "CV" + Numero, the values given, the provider
+// of the CNPJ, and Extra right after the number.
+std::string NfseV1(const std::string& Numero, const std::string& NumeroRps,
+                   const std::string& Valores = "<ValorServicos>100.00</ValorServicos>"
+                                                "<IssRetido>2</IssRetido>",
+                   const std::string& Cnpj = "11222333000181", const std::string& Extra = "");
+
 class ComponenteABRASF : public ::testing::Test {
 protected:
   void SetUp() override;
