@@ -173,7 +173,8 @@ void TNFSeR_ABRASFv1::LeServico(TElementoXml No) {
   Servico.CodigoMunicipio = Texto(S, "CodigoMunicipio");
   if (Servico.CodigoMunicipio.empty())
     Servico.CodigoMunicipio = Texto(S, "MunicipioPrestacaoServico");
-  const int32_t Cidade = static_cast<int32_t>(TentaLeInteiroEstrito(Servico.CodigoMunicipio).value_or(0));
+  const int32_t Cidade =
+      static_cast<int32_t>(TentaLeInteiroEstrito(Servico.CodigoMunicipio).value_or(0));
   std::string UF, Nome;
   LeUFNomeMunicipio(Cidade, UF, Nome);
   Servico.MunicipioPrestacaoServico = Nome + "/" + UF;
@@ -289,7 +290,8 @@ void TNFSeR_ABRASFv1::LeEndereco(TElementoXml No, TEndereco& End, bool ComPais) 
   End.UF = Texto(E, "Uf");
   if (End.UF.empty()) End.UF = Texto(E, "Estado");
   std::string UF;
-  LeUFNomeMunicipio(static_cast<int32_t>(TentaLeInteiroEstrito(End.CodigoMunicipio).value_or(0)), UF, End.xMunicipio);
+  LeUFNomeMunicipio(static_cast<int32_t>(TentaLeInteiroEstrito(End.CodigoMunicipio).value_or(0)),
+                    UF, End.xMunicipio);
   if (End.UF.empty()) End.UF = UF;
   if (ComPais) End.CodigoPais = static_cast<int32_t>(Decimal(E, "CodigoPais", tcxInteiro));
   End.CEP = Texto(E, "Cep");

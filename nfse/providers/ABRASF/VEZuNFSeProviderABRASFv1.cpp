@@ -226,7 +226,8 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoConsultaSituacao(
     Resposta.Situacao = Texto(Raiz, "Situacao");
     if (!Resposta.Sucesso) Resposta.Situacao = "3";
     bool Ok = false;
-    Resposta.DescSituacao = DescreveSituacaoLoteRps(DecodificaSituacaoLoteRps(Ok, Resposta.Situacao));
+    Resposta.DescSituacao =
+        DescreveSituacaoLoteRps(DecodificaSituacaoLoteRps(Ok, Resposta.Situacao));
   });
 }
 
@@ -430,9 +431,9 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse
   Resposta.XmlEnvio =
       "<" + p + "CancelarNfseEnvio" + Params.NameSpace + "><" + p + "Pedido><" + t +
       "InfPedidoCancelamento" + Params.IdAttr + ">" +
-      Elemento(t + "IdentificacaoNfse", Elemento(t + "Numero", EscapaTextoXml(Inf.NumeroNFSe)) +
-                                            CnpjEmitente(t) +
-                                            Elemento(t + "CodigoMunicipio", std::to_string(Cidade))) +
+      Elemento(t + "IdentificacaoNfse",
+               Elemento(t + "Numero", EscapaTextoXml(Inf.NumeroNFSe)) + CnpjEmitente(t) +
+                   Elemento(t + "CodigoMunicipio", std::to_string(Cidade))) +
       Elemento(t + "CodigoCancelamento", EscapaTextoXml(Inf.CodigoCancelamento)) + Params.Motivo +
       "</" + t + "InfPedidoCancelamento></" + p + "Pedido></" + p + "CancelarNfseEnvio>";
 }

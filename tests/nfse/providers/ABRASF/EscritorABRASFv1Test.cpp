@@ -140,8 +140,10 @@ TEST_F(EscritorABRASFv1, CasosDoEscritor) {
     Caso.Prepara(Nota);
     std::string Alertas;
     const std::string Xml = Escreve(Nota, Caso.Parametros, Caso.Quebra, Caso.Ajustes, Alertas);
-    for (const std::string& T : Caso.Contem) EXPECT_NE(Xml.find(T), std::string::npos) << T << "\n" << Xml;
-    for (const std::string& T : Caso.NaoContem) EXPECT_EQ(Xml.find(T), std::string::npos) << T << "\n" << Xml;
+    for (const std::string& T : Caso.Contem)
+      EXPECT_NE(Xml.find(T), std::string::npos) << T << "\n" << Xml;
+    for (const std::string& T : Caso.NaoContem)
+      EXPECT_EQ(Xml.find(T), std::string::npos) << T << "\n" << Xml;
     if (Caso.Alerta.empty())
       EXPECT_EQ(Alertas, "");
     else

@@ -398,8 +398,8 @@ TEST_F(ServicosABRASFv1, RespostasSemNotas) {
     std::string Corpo;
     std::vector<std::string> Codigos;
   } Casos[] = {
-      {"sem ListaNfse", Resposta("ConsultarLoteRpsResposta", "<SituacaoLoteRps>2</SituacaoLoteRps>"),
-       {"X202"}},
+      {"sem ListaNfse",
+       Resposta("ConsultarLoteRpsResposta", "<SituacaoLoteRps>2</SituacaoLoteRps>"), {"X202"}},
       {"lista vazia", Resposta("ConsultarLoteRpsResposta", "<ListaNfse/>"), {"X203"}},
       {"malformada", "<Resposta><Aberta>", {"X999"}},
   };
@@ -439,8 +439,7 @@ TEST_F(ServicosABRASFv1, ConsultaPorRps) {
            "</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>2</CodigoCancelamento>"
            "</InfPedidoCancelamento></Pedido><DataHoraCancelamento>2024-03-20T08:15:00"
            "</DataHoraCancelamento></Confirmacao>" +
-               AssinaturaV1 + "</NfseCancelamento>")
-          .substr(0));
+               AssinaturaV1 + "</NfseCancelamento>"));
   EXPECT_EQ(ErrosDeEsquema(Corpo, TVersaoNFSe::ve100), "");
   const TNFSeConsultaNFSeporRpsResponse& R = PorRps(Corpo);
   EXPECT_EQ(Primeiro(R), "");
