@@ -42,8 +42,6 @@ std::string TNFSeR_ABRASFv1::CpfOuCnpj(TElementoXml No) const {
   return CompletaCnpj(Documento);
 }
 
-void TNFSeR_ABRASFv1::ConfiguraParametros() { TNFSeRClass::ConfiguraParametros(); }
-
 bool TNFSeR_ABRASFv1::LeXml() {
   if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
   if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");

@@ -14,7 +14,6 @@ public:
 
   std::string NomeClasse() const override { return "TNFSeR_ABRASFv1"; }
   bool LeXml() override;
-  void ConfiguraParametros() override;
 
   // The dates, for municipal readers of other names or formats.
   virtual TDateTime LeDataHoraCancelamento(TElementoXml No);
