@@ -52,13 +52,12 @@ const TPerfilProvedor& PerfilISSCambe() {
     P.Schemas.Todos = "nfse-cambe-schema-v1_0.xsd";
     P.Schemas.Validar = false;
     using enum TTipoPessoa;
-    P.Conversoes.emplace_back(
-        TTabelaConversao::tcTipoPessoa,
-        TTabelaCodigos{{static_cast<int>(tpPJdoMunicipio), "1"},
-                       {static_cast<int>(tpPJforaMunicipio), "2"},
-                       {static_cast<int>(tpPF), "3"},
-                       {static_cast<int>(tpPFNaoIdentificada), "4"},
-                       {static_cast<int>(tpPJforaPais), "5"}});
+    P.Conversoes.emplace_back(TTabelaConversao::tcTipoPessoa,
+                              TTabelaCodigos{{static_cast<int>(tpPJdoMunicipio), "1"},
+                                             {static_cast<int>(tpPJforaMunicipio), "2"},
+                                             {static_cast<int>(tpPF), "3"},
+                                             {static_cast<int>(tpPFNaoIdentificada), "4"},
+                                             {static_cast<int>(tpPJforaPais), "5"}});
     using enum TSituacaoTrib;
     P.Conversoes.emplace_back(TTabelaConversao::tcSituacaoTrib,
                               TTabelaCodigos{{static_cast<int>(tsTributadaNoPrestador), "1"},
@@ -196,8 +195,7 @@ void TVEZuNFSeProviderISSCambe::TrataRetornoConsultaNFSeporFaixa(
 
 // Web service.
 
-TVEZuNFSeXWebserviceISSCambe::TVEZuNFSeXWebserviceISSCambe(TVEZuNFSeX& Componente,
-                                                           std::string URL,
+TVEZuNFSeXWebserviceISSCambe::TVEZuNFSeXWebserviceISSCambe(TVEZuNFSeX& Componente, std::string URL,
                                                            TOperacaoNFSe Operacao,
                                                            const std::string& Host)
     : TVEZuNFSeXWebserviceSoap11(Componente, "text/xml", "POST", std::move(URL), Operacao),
@@ -214,8 +212,7 @@ std::string TVEZuNFSeXWebserviceISSCambe::Autenticacao() const {
 std::string TVEZuNFSeXWebserviceISSCambe::Envia(const char* Nome, const std::string& Mensagem) {
   MensagemOriginal = Mensagem;
   const std::string Corpo = std::string("<") + Nome + " xmlns=\"" +
-                            EscapaTextoXml(FNameSpaceSchema) + "\">" + Mensagem + "</" + Nome +
-                            ">";
+                            EscapaTextoXml(FNameSpaceSchema) + "\">" + Mensagem + "</" + Nome + ">";
   return ExecutaEnvio("", Autenticacao(), Corpo, {});
 }
 

@@ -214,7 +214,8 @@ void TNFSeR_ISSCambe::LePrestador(TElementoXml No) {
 void TNFSeR_ISSCambe::LeTomador(TElementoXml No) {
   TDadosTomador& T = NFSe.Tomador;
   bool Ok = false;
-  if (Provider) T.IdentificacaoTomador.Tipo = Provider->DecodificaTipoPessoa(Ok, Texto(No, "tipoTomador"));
+  if (Provider)
+    T.IdentificacaoTomador.Tipo = Provider->DecodificaTipoPessoa(Ok, Texto(No, "tipoTomador"));
   T.IdentificacaoTomador.CpfCnpj = Texto(No, "tomadorCPFCNPJ");
   T.IdentificacaoTomador.InscricaoEstadual = Texto(No, "tomadorInscricaoEstadual");
   T.IdentificacaoTomador.InscricaoMunicipal = Texto(No, "tomadorCMC");

@@ -3,18 +3,18 @@
 // municipality table whose city answers at a fake HTTPS service that asks
 // for no client certificate, with the emitter's user, password and CNPJ set
 // and the clock fixed.
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "nfse/core/Relogio.h"
 #include "nfse/core/RegistroProvedores.h"
+#include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/TabelaProvedores.h"
 #include "platform/base/DataHora.h"

@@ -76,9 +76,8 @@ TEST_F(LayoutISSCambe, CamposConvertidos) {
        "ISSDevido", "5"},
       {"fora do municipio", [](TNFSe& N) { N.SituacaoTrib = TSituacaoTrib::tsOutroMunicipio; },
        "demaisDados", "ISSDevido", "4"},
-      {"pessoa fisica",
-       [](TNFSe& N) { N.Tomador.IdentificacaoTomador.Tipo = TTipoPessoa::tpPF; }, "dadosTomador",
-       "tipoTomador", "3"},
+      {"pessoa fisica", [](TNFSe& N) { N.Tomador.IdentificacaoTomador.Tipo = TTipoPessoa::tpPF; },
+       "dadosTomador", "tipoTomador", "3"},
       {"estrangeiro",
        [](TNFSe& N) { N.Tomador.IdentificacaoTomador.Tipo = TTipoPessoa::tpPJforaPais; },
        "dadosTomador", "tipoTomador", "5"},
@@ -105,8 +104,7 @@ TEST_F(LayoutISSCambe, DescricaoGuardaEspacosEQuebras) {
   Nota.GeraXml();
   EXPECT_NE(Nota.XmlRps.find("Dois  brancos"), std::string::npos) << Nota.XmlRps;
   const TArvoreXml Rps = TArvoreXml::Le(Nota.XmlRps);
-  EXPECT_EQ(Campo(Rps, "demaisDados", "servicoDiscriminacao"),
-            "Dois  brancos\r\nsegunda linha");
+  EXPECT_EQ(Campo(Rps, "demaisDados", "servicoDiscriminacao"), "Dois  brancos\r\nsegunda linha");
 }
 
 TEST_F(LayoutISSCambe, EspelhoDaNFSe) {

@@ -146,15 +146,18 @@ TEST_F(ProvedorISSCambe, ConsultaPorFaixa) {
   } Casos[] = {
       {"numeros", 1, "10", "20", 0, 0, "",
        "<servicosTomados>2</servicosTomados><faixaNumero><numeroInicial>10</numeroInicial>"
-       "<numeroFinal>20</numeroFinal><tipoFaixa>1</tipoFaixa></faixaNumero>" + P},
+       "<numeroFinal>20</numeroFinal><tipoFaixa>1</tipoFaixa></faixaNumero>" +
+           P},
       {"numero com marcacao", 1, "1<2", "20", 0, 0, "",
        "<servicosTomados>2</servicosTomados><faixaNumero><numeroInicial>1&lt;2</numeroInicial>"
-       "<numeroFinal>20</numeroFinal><tipoFaixa>1</tipoFaixa></faixaNumero>" + P},
+       "<numeroFinal>20</numeroFinal><tipoFaixa>1</tipoFaixa></faixaNumero>" +
+           P},
       {"sem numeros", 1, "", "", 0, 0, "X105", ""},
       {"sem final", 1, "10", "", 0, 0, "X106", ""},
       {"datas", 2, "", "", EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "",
        "<servicosTomados>2</servicosTomados><faixaData><dataInicial>2024-03-01</dataInicial>"
-       "<dataFinal>2024-03-31</dataFinal><tipoFaixa>1</tipoFaixa></faixaData>" + P},
+       "<dataFinal>2024-03-31</dataFinal><tipoFaixa>1</tipoFaixa></faixaData>" +
+           P},
       {"uma data", 2, "", "", EncodeDate(2024, 3, 1), 0, "",
        "<servicosTomados>2</servicosTomados>" + P},
   };
@@ -190,13 +193,25 @@ TEST_F(ProvedorISSCambe, Respostas) {
     const char* Link;
     const char* Tomador;  // of the last note
   } Casos[] = {
-      {"mensagens e nota", Envelope(Retorno("15", "l", Mensagem)), {"E10"}, 1, "l",
+      {"mensagens e nota",
+       Envelope(Retorno("15", "l", Mensagem)),
+       {"E10"},
+       1,
+       "l",
        "Tomadora Lida"},
-      {"e comercial cru", Envelope(Retorno("15", "https://a.teste/?x=1&amp;y=2")), {}, 1,
-       "https://a.teste/?x=1&y=2", "Tomadora Lida"},
+      {"e comercial cru",
+       Envelope(Retorno("15", "https://a.teste/?x=1&amp;y=2")),
+       {},
+       1,
+       "https://a.teste/?x=1&y=2",
+       "Tomadora Lida"},
       {"numero novo", Envelope(Retorno("999", "l")), {}, 2, "l", "Tomadora Lida"},
-      {"so mensagens", Envelope("<GeracaoNFSeResponse>" + Mensagem + "</GeracaoNFSeResponse>"),
-       {"E10"}, 1, "", "Tomadora & Filhos"},
+      {"so mensagens",
+       Envelope("<GeracaoNFSeResponse>" + Mensagem + "</GeracaoNFSeResponse>"),
+       {"E10"},
+       1,
+       "",
+       "Tomadora & Filhos"},
       {"nada", Envelope("<GeracaoNFSeResponse/>"), {"X203"}, 1, "", "Tomadora & Filhos"},
       {"vazia", Envelope(""), {"X201"}, 1, "", "Tomadora & Filhos"},
   };
