@@ -4,6 +4,7 @@
 #include "nfse/providers/Siat/Siat.h"
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
 #include "nfse/providers/ISSCambe/ISSCambe.h"
+#include "nfse/providers/ISSBarueri/ISSBarueri.h"
 
 namespace NFSe {
 
@@ -15,6 +16,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   RegistraPadraoNacional(Registro);
   Registro.Registra(TnfseProvedor::proISSCambe,
                     FabricaDe<TVEZuNFSeProviderISSCambe>(&PerfilISSCambe()));
+  Registro.Registra(TnfseProvedor::proISSBarueri,
+                    FabricaDe<TVEZuNFSeProviderISSBarueri>(&PerfilISSBarueri()));
 }
 
 }  // namespace NFSe
