@@ -44,6 +44,22 @@ inline bool NomeArquivoSeguro(const std::string& Nome) {
   return true;
 }
 
+// Each line-break marker of the text, letter case aside, made CR LF.
+inline std::string QuebrasDaMarca(const std::string& Texto, const std::string& Marca) {
+  if (Marca.empty()) return Texto;
+  const std::string Procurada = Utf8::Minusculas(Marca);
+  const std::string Minusculo = Utf8::Minusculas(Texto);
+  if (Minusculo.size() != Texto.size()) return Texto;
+  std::string R;
+  size_t Inicio = 0;
+  for (size_t P = Minusculo.find(Procurada); P != std::string::npos;
+       P = Minusculo.find(Procurada, Inicio)) {
+    R += Texto.substr(Inicio, P - Inicio) + "\r\n";
+    Inicio = P + Procurada.size();
+  }
+  return R + Texto.substr(Inicio);
+}
+
 inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,
                          const std::string& Descricao) {
   TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();

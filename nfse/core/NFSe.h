@@ -319,6 +319,7 @@ struct TDadosServico {
   TinfoCompl infoCompl;
   TImpostoCollection Imposto;
   std::string IdentifNaoExigibilidade, xMunicipioIncidencia;
+  bool PrestadoEmViasPublicas = false;
 };
 
 struct TParcelasCollectionItem {

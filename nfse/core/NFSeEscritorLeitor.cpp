@@ -188,7 +188,7 @@ void TNFSeWClass::LeUFNomeMunicipio(int32_t CodigoMunicipio, std::string& UF,
 std::string TNFSeWClass::TextoGerado() const {
   if (TextoSaida.empty()) return Documento.Texto(false);
   std::string R;
-  for (const std::string& Linha : TextoSaida) R += Linha + "\n";
+  for (const std::string& Linha : TextoSaida) R += Linha + QuebraSaida;
   return R;
 }
 

@@ -50,6 +50,7 @@ public:
   const TTabelaServicos* IniParams = nullptr;
   IVEZuNFSeXProvider* Provider;
   std::vector<std::string> TextoSaida;  // the output of a text layout
+  std::string QuebraSaida = "\n";       // after each line of TextoSaida
 
   virtual std::string NomeClasse() const { return "TNFSeWClass"; }
   virtual bool GeraXml();

@@ -68,7 +68,17 @@ public:
 
 class TNFSeConsultaSituacaoResponse : public TNFSeWebserviceResponse {};
 
-class TNFSeConsultaLoteRpsResponse : public TNFSeWebserviceResponse {};
+class TNFSeConsultaLoteRpsResponse : public TNFSeWebserviceResponse {
+public:
+  TNFSeConsultaLoteRpsResponse() { TNFSeConsultaLoteRpsResponse::Limpa(); }
+
+  std::string SerieRps;  // of the first RPS of a returned file
+
+  void Limpa() override {
+    TNFSeWebserviceResponse::Limpa();
+    SerieRps.clear();
+  }
+};
 
 // The cancellation of a note an answer returned.
 struct TNFSeCancelamento {

@@ -134,7 +134,9 @@ std::vector<std::string> ConfereRegistroProvedores(
       Problemas.push_back(Nome + ": não foi criado");
       continue;
     }
-    if (const TPerfilProvedor* Perfil = Provedor->Perfil()) {
+    const TConfigSchemas& Schemas = Provedor->PegaConfigSchemas();
+    // A profile that does not validate may name schemas the installation lacks.
+    if (const TPerfilProvedor* Perfil = Provedor->Perfil(); Perfil && Schemas.Validar) {
       std::vector<std::string> Nomeados;
       if (Perfil->Schemas.Todos) Nomeados.push_back(*Perfil->Schemas.Todos);
       for (const auto& Par : Perfil->Schemas.PorServico) Nomeados.push_back(Par.second);
@@ -143,12 +145,12 @@ std::vector<std::string> ConfereRegistroProvedores(
           Problemas.push_back(Nome + ": schema inexistente: " + Schema);
     }
     const TConfigGeral& Geral = Provedor->PegaConfigGeral();
-    const TConfigSchemas& Schemas = Provedor->PegaConfigSchemas();
     const TPerfilProvedor* Perfil = Provedor->Perfil();
     // A profile that describes its web services as rows describes every one offered.
     const bool PorLinhas = Perfil && !Perfil->ServicosWeb.empty();
     // A service the provider never validates needs no schema.
-    const auto Valida = [Perfil](TOperacaoNFSe Operacao) {
+    const auto Valida = [Perfil, &Schemas](TOperacaoNFSe Operacao) {
+      if (!Schemas.Validar) return false;
       if (!Perfil || !Perfil->Schemas.Validados) return true;
       const std::vector<TOperacaoNFSe>& Lista = *Perfil->Schemas.Validados;
       return std::find(Lista.begin(), Lista.end(), Operacao) != Lista.end();

@@ -509,7 +509,8 @@ std::string TVEZuNFSeXWebserviceSoap11::MontaEnvelope(const std::string& Mensage
                                                       const std::string& Cabecalho,
                                                       const std::vector<std::string>& Namespaces) {
   Http = TRequisicaoHttp();
-  Http.Cabecalhos.push_back("SOAPAction: " + Acao);
+  // "Name;" is how an empty header is sent.
+  Http.Cabecalhos.push_back(Acao.empty() ? "SOAPAction;" : "SOAPAction: " + Acao);
   return EnvelopeSoap(Soap11, Mensagem, Cabecalho, Namespaces);
 }
 

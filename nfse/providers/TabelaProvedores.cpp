@@ -3,6 +3,8 @@
 #include "nfse/providers/ISSDSF/ISSDSF.h"
 #include "nfse/providers/Siat/Siat.h"
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
+#include "nfse/providers/ISSCambe/ISSCambe.h"
+#include "nfse/providers/ISSBarueri/ISSBarueri.h"
 
 namespace NFSe {
 
@@ -12,6 +14,10 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderISSDSF>(&PerfilISSDSF()));
   Registro.Registra(TnfseProvedor::proSiat, FabricaDe<TVEZuNFSeProviderSiat>(&PerfilSiat()));
   RegistraPadraoNacional(Registro);
+  Registro.Registra(TnfseProvedor::proISSCambe,
+                    FabricaDe<TVEZuNFSeProviderISSCambe>(&PerfilISSCambe()));
+  Registro.Registra(TnfseProvedor::proISSBarueri,
+                    FabricaDe<TVEZuNFSeProviderISSBarueri>(&PerfilISSBarueri()));
 }
 
 }  // namespace NFSe

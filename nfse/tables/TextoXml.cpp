@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "fiscal/core/Auxiliar.h"
@@ -229,6 +230,35 @@ std::string EscapaMenorMaior(std::string_view Texto) {
 
 std::string DesescapaEntidades(std::string_view Texto) {
   return SubstituiEmOrdem(Texto, {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}});
+}
+
+std::string DecodificaEntidadesNFSe(std::string_view Texto) {
+  static const std::pair<std::string_view, std::string_view> Entidades[] = {
+      {"&amp;", "&"},     {"&lt;", "<"},      {"&gt;", ">"},      {"&quot;", "\""},
+      {"&#39;", "'"},     {"&#45;", "-"},     {"&apos;", "'"},    {"&aacute;", "á"},
+      {"&acirc;", "â"},   {"&atilde;", "ã"},  {"&agrave;", "à"},  {"&eacute;", "é"},
+      {"&ecirc;", "ê"},   {"&iacute;", "í"},  {"&oacute;", "ó"},  {"&otilde;", "õ"},
+      {"&ocirc;", "ô"},   {"&uacute;", "ú"},  {"&uuml;", "ü"},    {"&ccedil;", "ç"},
+      {"&Aacute;", "Á"},  {"&Acirc;", "Â"},   {"&Atilde;", "Ã"},  {"&Agrave;", "À"},
+      {"&Eacute;", "É"},  {"&Ecirc;", "Ê"},   {"&Iacute;", "Í"},  {"&Oacute;", "Ó"},
+      {"&Otilde;", "Õ"},  {"&Ocirc;", "Ô"},   {"&Uacute;", "Ú"},  {"&Uuml;", "Ü"},
+      {"&Ccedil;", "Ç"}};
+  std::string R;
+  R.reserve(Texto.size());
+  for (size_t I = 0; I < Texto.size();) {
+    bool Trocou = false;
+    if (Texto[I] == '&') {
+      for (const auto& [De, Para] : Entidades) {
+        if (Texto.substr(I, De.size()) != De) continue;
+        R += Para;
+        I += De.size();
+        Trocou = true;
+        break;
+      }
+    }
+    if (!Trocou) R += Texto[I++];
+  }
+  return R;
 }
 
 std::string EnvolveCData(std::string_view Texto) {

@@ -15,6 +15,10 @@
 std::string NormalizaTextoXml(bool ColapsaEspacos, std::string_view Texto, bool RemoveAcentos,
                               bool ConverteQuebras, std::string_view QuebraDeLinha);
 
+// The five XML entities, "&#39;", "&#45;" and the named entities of the
+// accented letters decoded in one pass, so "&amp;lt;" becomes "&lt;".
+std::string DecodificaEntidadesNFSe(std::string_view Texto);
+
 // Line breaks removed, then blanks before "<" and after ">" until none is left.
 std::string RemoveEspacosEntreTags(std::string_view Xml);
 // "<" and ">" escaped; "&" left alone.

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "fiscal/core/Auxiliar.h"
@@ -96,36 +95,6 @@ std::string Total(double Valor) {
   const size_t P = T.find(".00");
   if (P != std::string::npos) T.erase(P, 3);
   return T;
-}
-
-// The entities decoded in one pass, so "&amp;lt;" becomes "&lt;".
-std::string DecodificaEntidades(std::string_view Texto) {
-  static const std::pair<std::string_view, std::string_view> Entidades[] = {
-      {"&amp;", "&"},     {"&lt;", "<"},      {"&gt;", ">"},      {"&quot;", "\""},
-      {"&#39;", "'"},     {"&#45;", "-"},     {"&apos;", "'"},    {"&aacute;", "á"},
-      {"&acirc;", "â"},   {"&atilde;", "ã"},  {"&agrave;", "à"},  {"&eacute;", "é"},
-      {"&ecirc;", "ê"},   {"&iacute;", "í"},  {"&oacute;", "ó"},  {"&otilde;", "õ"},
-      {"&ocirc;", "ô"},   {"&uacute;", "ú"},  {"&uuml;", "ü"},    {"&ccedil;", "ç"},
-      {"&Aacute;", "Á"},  {"&Acirc;", "Â"},   {"&Atilde;", "Ã"},  {"&Agrave;", "À"},
-      {"&Eacute;", "É"},  {"&Ecirc;", "Ê"},   {"&Iacute;", "Í"},  {"&Oacute;", "Ó"},
-      {"&Otilde;", "Õ"},  {"&Ocirc;", "Ô"},   {"&Uacute;", "Ú"},  {"&Uuml;", "Ü"},
-      {"&Ccedil;", "Ç"}};
-  std::string R;
-  R.reserve(Texto.size());
-  for (size_t I = 0; I < Texto.size();) {
-    bool Trocou = false;
-    if (Texto[I] == '&') {
-      for (const auto& [De, Para] : Entidades) {
-        if (Texto.substr(I, De.size()) != De) continue;
-        R += Para;
-        I += De.size();
-        Trocou = true;
-        break;
-      }
-    }
-    if (!Trocou) R += Texto[I++];
-  }
-  return R;
 }
 
 std::string SemDeclaracoes(std::string Texto) {
@@ -625,7 +594,7 @@ std::string EnviaPelaLinha(TVEZuNFSeXWebservice& Servico, const TPerfilServicoWe
 }
 
 std::string AjustaRetornoISSDSF(const std::string& Corpo, bool SemPrefixos) {
-  std::string T = SemDeclaracoes(DecodificaEntidades(Corpo));
+  std::string T = SemDeclaracoes(DecodificaEntidadesNFSe(Corpo));
   T = RemoveEspacosEntreTags(T);
   for (const char* Quebra : {"\r", "\n", "\t", "&#xD;", "&#xd;", "&#13;", "&#10;", "&#xA;"})
     TrocaTodos(T, Quebra, "");

@@ -228,6 +228,7 @@ TEST_F(ConfiguracoesNFSe, TabelaEmbutidaTemCadaMunicipio) {
   EXPECT_EQ(Tabela.LeTexto("3550308", "Nome"), "São Paulo");
   EXPECT_EQ(Tabela.LeTexto("3550308", "UF"), "SP");
   EXPECT_TRUE(Tabela.ExisteSecao("5300108"));
+  EXPECT_EQ(Tabela.LeTexto("3505708", "Provedor"), "ISSBarueri");
   EXPECT_EQ(Tabela.LeTexto("PadraoNacional", "ProRecepcionar"),
             "https://sefin.nfse.gov.br/SefinNacional");
   EXPECT_EQ(RecursoNFSe("Outra"), "");

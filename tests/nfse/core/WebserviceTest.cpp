@@ -215,6 +215,15 @@ TEST_F(ServicoWeb, EnvelopesSoap) {
   }
 }
 
+TEST_F(ServicoWeb, AcaoVaziaVaiComoCabecalhoVazio) {
+  Responde("<r/>");
+  std::unique_ptr<TVEZuNFSeXWebservice> W = Novo<TVEZuNFSeXWebserviceSoap11>();
+  W->ExecutaEnvio("", "", "<m/>", {});
+  // "Name;" is libcurl's empty header; the fake service does not record one.
+  EXPECT_EQ(W->Http.Cabecalhos, std::vector<std::string>{"SOAPAction;"});
+  EXPECT_EQ(Falso->Recebidas().back().SoapAction, "");
+}
+
 TEST_F(ServicoWeb, MensagemSemEnvelope) {
   Responde("<r/>");
   const char* Mensagem = "<m>ação &amp; mais</m>";

@@ -1,0 +1,234 @@
+#include "nfse/providers/ISSCambe/ISSCambe.h"
+
+#include <exception>
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/NFSeException.h"
+#include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ISSCambe/ISSCambeLayout.h"
+#include "nfse/tables/TextoXml.h"
+#include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
+
+namespace NFSe {
+
+namespace {
+
+// The paths of the municipality's two namespaces; the host is the
+// environment's "NameSpace" of the municipality table.
+constexpr const char* CaminhoSchema = "/nfse-ws/xmlschema/v1_0";
+constexpr const char* CaminhoSeguranca = "/nfse-ws/security";
+
+std::string Elemento(const std::string& Nome, const std::string& Valor) {
+  return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
+}
+
+std::string Texto(TElementoXml Pai, const char* Nome) {
+  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
+}
+
+std::string SemBarraFinal(std::string Host) {
+  while (!Host.empty() && Host.back() == '/') Host.pop_back();
+  return Host;
+}
+
+}  // namespace
+
+const TPerfilProvedor& PerfilISSCambe() {
+  static const TPerfilProvedor Perfil = [] {
+    TPerfilProvedor P;
+    P.Geral.Identificador = "";
+    P.Geral.UseCertificateHTTP = false;
+    P.Geral.ModoEnvio = TModoEnvioNFSe::envGerarNFSe;
+    P.Geral.ConsultaNFSe = false;
+    TVEZuNFSeXAutenticacao A;
+    A.RequerCertificado = false;
+    A.RequerLogin = true;
+    P.Geral.Autenticacao = A;
+    TVEZuNFSeXServicosDispobilizados S;
+    S.EnviarUnitario = S.ConsultarFaixaNfse = true;
+    P.Geral.ServicosDisponibilizados = S;
+    P.Schemas.Todos = "nfse-cambe-schema-v1_0.xsd";
+    P.Schemas.Validar = false;
+    using enum TTipoPessoa;
+    P.Conversoes.emplace_back(TTabelaConversao::tcTipoPessoa,
+                              TTabelaCodigos{{static_cast<int>(tpPJdoMunicipio), "1"},
+                                             {static_cast<int>(tpPJforaMunicipio), "2"},
+                                             {static_cast<int>(tpPF), "3"},
+                                             {static_cast<int>(tpPFNaoIdentificada), "4"},
+                                             {static_cast<int>(tpPJforaPais), "5"}});
+    using enum TSituacaoTrib;
+    P.Conversoes.emplace_back(TTabelaConversao::tcSituacaoTrib,
+                              TTabelaCodigos{{static_cast<int>(tsTributadaNoPrestador), "1"},
+                                             {static_cast<int>(tsFixo), "2"},
+                                             {static_cast<int>(tsTibutadaNoTomador), "3"},
+                                             {static_cast<int>(tsOutroMunicipio), "4"},
+                                             {static_cast<int>(tsIsenta), "5"},
+                                             {static_cast<int>(tsImune), "5"},
+                                             {static_cast<int>(tsNaoTributada), "6"}});
+    return P;
+  }();
+  return Perfil;
+}
+
+std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderISSCambe::CriaEscritor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeW_ISSCambe>(NFSe, this);
+}
+
+std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSCambe::CriaLeitor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeR_ISSCambe>(NFSe, this);
+}
+
+std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSCambe::CriaServicoWeb(
+    TOperacaoNFSe Servico) {
+  const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
+  const std::string URL = PegaUrlServico(Servico);
+  if (URL.empty())
+    throw EVEZuNFSeException(
+        Homologacao ? "Não informado a URL de Homologação, favor entrar em contato com a "
+                      "Prefeitura ou Provedor."
+                    : "Não informado a URL de Produção, favor entrar em contato com a "
+                      "Prefeitura ou Provedor.");
+  const TConfigWebServices& W = PegaConfigWebServices();
+  return std::make_unique<TVEZuNFSeXWebserviceISSCambe>(
+      Componente(), URL, Servico, Homologacao ? W.Homologacao.NameSpace : W.Producao.NameSpace);
+}
+
+void TVEZuNFSeProviderISSCambe::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
+                                                  TNFSeParamsResponse& Params) {
+  Resposta.XmlEnvio = Params.Xml;
+}
+
+void TVEZuNFSeProviderISSCambe::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) {
+  const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
+  const std::string Prestador =
+      "<dadosPrestador>" +
+      Elemento("prestadorCMC",
+               SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun)) +
+      "</dadosPrestador>";
+  const std::string Inicio = "<servicosTomados>2</servicosTomados>";
+  if (Info.tpConsulta == 1) {
+    if (Info.NumeroIniNFSe.empty()) {
+      AdicionaErro(Resposta, "X105", "Número Inicial da NFSe não informado.");
+      return;
+    }
+    if (Info.NumeroFinNFSe.empty()) {
+      AdicionaErro(Resposta, "X106", "Número Final da NFSe não informado.");
+      return;
+    }
+    Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
+    Resposta.XmlEnvio = Inicio + "<faixaNumero>" + Elemento("numeroInicial", Info.NumeroIniNFSe) +
+                        Elemento("numeroFinal", Info.NumeroFinNFSe) +
+                        "<tipoFaixa>1</tipoFaixa></faixaNumero>" + Prestador;
+    return;
+  }
+  Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
+  const auto Data = [](TDateTime D) {
+    return D > 0 ? FormatDateTime("yyyy-mm-dd", D) : std::string();
+  };
+  const std::string Primeira = Data(Info.DataInicial), Ultima = Data(Info.DataFinal);
+  std::string Faixa;
+  if (!Primeira.empty() && !Ultima.empty())
+    Faixa = "<faixaData>" + Elemento("dataInicial", Primeira) + Elemento("dataFinal", Ultima) +
+            "<tipoFaixa>1</tipoFaixa></faixaData>";
+  Resposta.XmlEnvio = Inicio + Faixa + Prestador;
+}
+
+void TVEZuNFSeProviderISSCambe::LeMensagensRetorno(TElementoXml Raiz,
+                                                   TNFSeWebserviceResponse& Resposta) {
+  const TElementoXml Lista = Raiz.FilhoLocal("ListaMensagemRetorno");
+  if (!Lista) return;
+  for (const TElementoXml& Mensagem : Lista.Filhos("MensagemRetorno")) {
+    const std::string Descricao = Texto(Mensagem, "Mensagem");
+    if (Descricao.empty()) continue;
+    TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
+    Erro.Codigo = Texto(Mensagem, "Codigo");
+    Erro.Descricao = Descricao;
+    Erro.Correcao = Texto(Mensagem, "Correcao");
+  }
+}
+
+void TVEZuNFSeProviderISSCambe::TrataRetorno(TNFSeWebserviceResponse& Resposta) {
+  if (Resposta.XmlRetorno.empty()) {
+    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    Resposta.Sucesso = false;
+    return;
+  }
+  try {
+    TrocaTodos(Resposta.XmlRetorno, "&", "&amp;");
+    const TArvoreXml Doc = TArvoreXml::Le(Resposta.XmlRetorno);
+    const TElementoXml Raiz = Doc.Raiz();
+    LeMensagensRetorno(Raiz, Resposta);
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+    TElementoXml No = Raiz;
+    for (const char* Nivel :
+         {"ListaDadosNFSeInfo", "DadosNFSe", "EspelhoXML", "NFSe", "identificacaoNFSe"})
+      if (No) No = No.FilhoLocal(Nivel);
+    if (!No) {
+      // An answer with neither messages nor a note is no success.
+      if (Resposta.Erros.Count() == 0) {
+        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        Resposta.Sucesso = false;
+      }
+      return;
+    }
+    Resposta.NumeroNota = Texto(No, "numero");
+    Resposta.Link = Texto(No, "linkImpressao");
+    TrocaTodos(Resposta.Link, "&amp;", "&");
+    TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroNFSe(Resposta.NumeroNota);
+    SalvaArquivoNFSe(CarregaNotaXml(Nota, Raiz.XmlExterno()));
+  } catch (const std::exception& E) {
+    AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+    Resposta.Sucesso = false;
+  }
+}
+
+void TVEZuNFSeProviderISSCambe::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
+  TrataRetorno(Resposta);
+}
+
+void TVEZuNFSeProviderISSCambe::TrataRetornoConsultaNFSeporFaixa(
+    TNFSeConsultaNFSeResponse& Resposta) {
+  TrataRetorno(Resposta);
+}
+
+// Web service.
+
+TVEZuNFSeXWebserviceISSCambe::TVEZuNFSeXWebserviceISSCambe(TVEZuNFSeX& Componente, std::string URL,
+                                                           TOperacaoNFSe Operacao,
+                                                           const std::string& Host)
+    : TVEZuNFSeXWebserviceSoap11(Componente, "text/xml", "POST", std::move(URL), Operacao),
+      FNameSpaceSchema(SemBarraFinal(Host) + CaminhoSchema),
+      FNameSpaceSeguranca(SemBarraFinal(Host) + CaminhoSeguranca) {}
+
+std::string TVEZuNFSeXWebserviceISSCambe::Autenticacao() const {
+  const TEmitenteConfNFSe& E = FComponente.Configuracoes().Geral().Emitente;
+  return "<auth:authentication xmlns:auth=\"" + EscapaTextoXml(FNameSpaceSeguranca) + "\">" +
+         Elemento("auth:username", E.WSUser) + Elemento("auth:password", E.WSSenha) +
+         Elemento("auth:CNPJ", SomenteDigitos(E.CNPJ)) + "</auth:authentication>";
+}
+
+std::string TVEZuNFSeXWebserviceISSCambe::Envia(const char* Nome, const std::string& Mensagem) {
+  MensagemOriginal = Mensagem;
+  const std::string Corpo = std::string("<") + Nome + " xmlns=\"" +
+                            EscapaTextoXml(FNameSpaceSchema) + "\">" + Mensagem + "</" + Nome + ">";
+  return ExecutaEnvio("", Autenticacao(), Corpo, {});
+}
+
+std::string TVEZuNFSeXWebserviceISSCambe::GerarNFSe(const std::string&,
+                                                    const std::string& Mensagem) {
+  return Envia("GeracaoNFSeRequest", Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceISSCambe::ConsultarNFSePorFaixa(const std::string&,
+                                                                const std::string& Mensagem) {
+  return Envia("ConsultarNFSeRequest", Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceISSCambe::AjustaXmlRetorno(const std::string& Retorno) {
+  return RemovePrefixosPadrao(
+      DecodificaEntidadesNFSe(TVEZuNFSeXWebserviceSoap11::AjustaXmlRetorno(Retorno)));
+}
+
+}  // namespace NFSe
