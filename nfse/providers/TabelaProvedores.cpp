@@ -3,6 +3,7 @@
 #include "nfse/providers/ISSDSF/ISSDSF.h"
 #include "nfse/providers/Siat/Siat.h"
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
+#include "nfse/providers/ISSSaoPaulo/ISSSaoPaulo.h"
 
 namespace NFSe {
 
@@ -12,6 +13,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderISSDSF>(&PerfilISSDSF()));
   Registro.Registra(TnfseProvedor::proSiat, FabricaDe<TVEZuNFSeProviderSiat>(&PerfilSiat()));
   RegistraPadraoNacional(Registro);
+  Registro.Registra(TnfseProvedor::proISSSaoPaulo,
+                    FabricaDe<TVEZuNFSeProviderISSSaoPaulo>(&PerfilISSSaoPaulo()));
 }
 
 }  // namespace NFSe

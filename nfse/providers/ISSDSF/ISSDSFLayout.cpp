@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
@@ -271,18 +272,7 @@ double TNFSeR_ISSDSF::Decimal(TElementoXml Raiz, const char* Nome) const {
 }
 
 std::string TNFSeR_ISSDSF::ComQuebras(const std::string& Texto) const {
-  if (QuebradeLinha.empty()) return Texto;
-  const std::string Marca = Utf8::Minusculas(QuebradeLinha);
-  const std::string Minusculo = Utf8::Minusculas(Texto);
-  if (Minusculo.size() != Texto.size()) return Texto;
-  std::string R;
-  size_t Inicio = 0;
-  for (size_t P = Minusculo.find(Marca); P != std::string::npos;
-       P = Minusculo.find(Marca, Inicio)) {
-    R += Texto.substr(Inicio, P - Inicio) + "\r\n";
-    Inicio = P + Marca.size();
-  }
-  return R + Texto.substr(Inicio);
+  return TrocaMarcaPorQuebra(Texto, QuebradeLinha);
 }
 
 bool TNFSeR_ISSDSF::LeXml() {
