@@ -4,6 +4,7 @@
 #include "nfse/providers/Siat/Siat.h"
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
 #include "nfse/providers/ISSSaoPaulo/ISSSaoPaulo.h"
+#include "nfse/providers/ISSLencois/ISSLencois.h"
 
 namespace NFSe {
 
@@ -15,6 +16,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   RegistraPadraoNacional(Registro);
   Registro.Registra(TnfseProvedor::proISSSaoPaulo,
                     FabricaDe<TVEZuNFSeProviderISSSaoPaulo>(&PerfilISSSaoPaulo()));
+  Registro.Registra(TnfseProvedor::proISSLencois,
+                    FabricaDe<TVEZuNFSeProviderISSLencois>(&PerfilISSLencois()));
 }
 
 }  // namespace NFSe

@@ -159,7 +159,8 @@ TEST_F(Provedores, RegistroDoProgramaPassaNaConferencia) {
       "ReqConsultaNotas.xsd", "ReqCancelamentoNFSe.xsd", "ConsultaSeqRps.xsd",
       "PedidoEnvioLoteRPS_v01.xsd", "PedidoEnvioRPS_v01.xsd", "PedidoInformacoesLote_v01.xsd",
       "PedidoConsultaLote_v01.xsd", "PedidoConsultaNFe_v01.xsd",
-      "PedidoConsultaNFePeriodo_v01.xsd", "PedidoCancelamentoNFe_v01.xsd"};
+      "PedidoConsultaNFePeriodo_v01.xsd", "PedidoCancelamentoNFe_v01.xsd",
+      "NotaFiscal-Geracao.xsd", "NotaFiscal-Cancelamento.xsd"};
   TRegistroProvedores Programa;
   RegistraProvedoresNFSe(Programa);
   auto C = NovoComponente();
