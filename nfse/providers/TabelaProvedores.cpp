@@ -5,6 +5,7 @@
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
 #include "nfse/providers/ISSSaoPaulo/ISSSaoPaulo.h"
 #include "nfse/providers/ISSLencois/ISSLencois.h"
+#include "nfse/providers/Prescon/Prescon.h"
 
 namespace NFSe {
 
@@ -18,6 +19,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderISSSaoPaulo>(&PerfilISSSaoPaulo()));
   Registro.Registra(TnfseProvedor::proISSLencois,
                     FabricaDe<TVEZuNFSeProviderISSLencois>(&PerfilISSLencois()));
+  Registro.Registra(TnfseProvedor::proPrescon,
+                    FabricaDe<TVEZuNFSeProviderPrescon>(&PerfilPrescon()));
 }
 
 }  // namespace NFSe
