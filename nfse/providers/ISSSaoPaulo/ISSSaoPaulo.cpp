@@ -10,7 +10,6 @@
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ISSSaoPaulo/ISSSaoPauloLayout.h"
-#include "nfse/tables/TextoXml.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
 

@@ -1,14 +1,14 @@
 #include "nfse/providers/Prescon/Prescon.h"
 
 #include <exception>
-#include <vector>
+#include <initializer_list>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
-#include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/Prescon/PresconLayout.h"
 #include "nfse/tables/InteiroEstrito.h"
