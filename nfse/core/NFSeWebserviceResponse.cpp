@@ -40,6 +40,7 @@ void TNFSeConsultaNFSeporRpsResponse::Limpa() {
   TNFSeWebserviceResponse::Limpa();
   SerieRps.clear();
   TipoRps.clear();
+  CodigoVerificacao.clear();
   NumeroNotaSubstituidora.clear();
   FCancelamento = std::make_unique<TNFSeCancelamento>();
 }

@@ -90,6 +90,7 @@ public:
   TNFSeConsultaNFSeporRpsResponse() { TNFSeConsultaNFSeporRpsResponse::Limpa(); }
 
   std::string SerieRps, TipoRps;
+  std::string CodigoVerificacao;  // of the note sought, for the layouts that seek by it
   std::string NumeroNotaSubstituidora;  // the note that replaced the one returned
   // Replaced by a new one on each Limpa.
   TNFSeCancelamento& Cancelamento() const { return *FCancelamento; }

@@ -1,28 +1,16 @@
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/tables/TextoXml.h"
 
 namespace NFSe {
 
 namespace {
 
-std::string EscapaTexto(const std::string& Valor) {
-  std::string R;
-  for (char C : Valor) {
-    switch (C) {
-      case '&': R += "&amp;"; break;
-      case '<': R += "&lt;"; break;
-      case '>': R += "&gt;"; break;
-      default: R += C;
-    }
-  }
-  return R;
-}
-
 std::string Parametro(const std::string& Nome, const std::string& Valor, TFormaMensagemWS Forma) {
   std::string Conteudo = Valor;
   if (Forma == TFormaMensagemWS::fmCData) Conteudo = EnvolveCData(Valor);
-  if (Forma == TFormaMensagemWS::fmTextoEscapado) Conteudo = EscapaTexto(Valor);
+  if (Forma == TFormaMensagemWS::fmTextoEscapado) Conteudo = EscapaConteudoXml(Valor);
   return "<" + Nome + ">" + Conteudo + "</" + Nome + ">";
 }
 

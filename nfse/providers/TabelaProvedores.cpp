@@ -5,6 +5,9 @@
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
 #include "nfse/providers/ISSCambe/ISSCambe.h"
 #include "nfse/providers/ISSBarueri/ISSBarueri.h"
+#include "nfse/providers/ISSSaoPaulo/ISSSaoPaulo.h"
+#include "nfse/providers/ISSLencois/ISSLencois.h"
+#include "nfse/providers/Prescon/Prescon.h"
 
 namespace NFSe {
 
@@ -18,6 +21,12 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderISSCambe>(&PerfilISSCambe()));
   Registro.Registra(TnfseProvedor::proISSBarueri,
                     FabricaDe<TVEZuNFSeProviderISSBarueri>(&PerfilISSBarueri()));
+  Registro.Registra(TnfseProvedor::proISSSaoPaulo,
+                    FabricaDe<TVEZuNFSeProviderISSSaoPaulo>(&PerfilISSSaoPaulo()));
+  Registro.Registra(TnfseProvedor::proISSLencois,
+                    FabricaDe<TVEZuNFSeProviderISSLencois>(&PerfilISSLencois()));
+  Registro.Registra(TnfseProvedor::proPrescon,
+                    FabricaDe<TVEZuNFSeProviderPrescon>(&PerfilPrescon()));
 }
 
 }  // namespace NFSe

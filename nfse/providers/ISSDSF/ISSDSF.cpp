@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -89,23 +90,6 @@ void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
   Resposta.Sucesso = false;
 }
 
-// The total with two decimals, a whole one without them.
-std::string Total(double Valor) {
-  std::string T = FormataDecimalXml(Valor, 2, '.');
-  const size_t P = T.find(".00");
-  if (P != std::string::npos) T.erase(P, 3);
-  return T;
-}
-
-std::string SemDeclaracoes(std::string Texto) {
-  for (size_t P = Texto.find("<?xml"); P != std::string::npos; P = Texto.find("<?xml", P)) {
-    const size_t Fim = Texto.find("?>", P);
-    if (Fim == std::string::npos) break;
-    Texto.erase(P, Fim + 2 - P);
-  }
-  return Texto;
-}
-
 }  // namespace
 
 const TPerfilProvedor& PerfilISSDSF() {
@@ -166,13 +150,7 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSDSF::CriaLeitor(TNFSe& NFSe) {
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSDSF::CriaServicoWeb(
     TOperacaoNFSe Servico) {
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
-  const std::string URL = PegaUrlServico(Servico);
-  if (URL.empty())
-    throw EVEZuNFSeException(
-        Homologacao ? "Não informado a URL de Homologação, favor entrar em contato com a "
-                      "Prefeitura ou Provedor."
-                    : "Não informado a URL de Produção, favor entrar em contato com a "
-                      "Prefeitura ou Provedor.");
+  const std::string URL = ExigeUrlServico(PegaUrlServico(Servico), Homologacao);
   const TConfigWebServices& W = PegaConfigWebServices();
   return CriaServicoWebNaUrl(Servico, URL,
                              Homologacao ? W.Homologacao.NameSpace : W.Producao.NameSpace);
@@ -276,8 +254,8 @@ void TVEZuNFSeProviderISSDSF::PreparaEmite(TNFSeEmiteResponse& Resposta) {
       Elemento("dtInicio", FormatDateTime("yyyy-mm-dd", Inicio)) +
       Elemento("dtFim", FormatDateTime("yyyy-mm-dd", Fim)) +
       Elemento("QtdRPS", std::to_string(Notas.Count())) +
-      Elemento("ValorTotalServicos", Total(TotalServicos)) +
-      Elemento("ValorTotalDeducoes", Total(TotalDeducoes)) +
+      Elemento("ValorTotalServicos", TotalSemCentavosZerados(TotalServicos)) +
+      Elemento("ValorTotalDeducoes", TotalSemCentavosZerados(TotalDeducoes)) +
       "<Versao>1</Versao><MetodoEnvio>WS</MetodoEnvio></Cabecalho>";
   Resposta.XmlEnvio = Inicial + Cabecalho + "<Lote" + MontaAtributoIdLote(Resposta.NumeroLote) +
                       ">" + Lote + "</Lote>" + Final;
@@ -594,7 +572,7 @@ std::string EnviaPelaLinha(TVEZuNFSeXWebservice& Servico, const TPerfilServicoWe
 }
 
 std::string AjustaRetornoISSDSF(const std::string& Corpo, bool SemPrefixos) {
-  std::string T = SemDeclaracoes(DecodificaEntidadesNFSe(Corpo));
+  std::string T = SemDeclaracoesXml(DecodificaEntidadesNFSe(Corpo));
   T = RemoveEspacosEntreTags(T);
   for (const char* Quebra : {"\r", "\n", "\t", "&#xD;", "&#xd;", "&#13;", "&#10;", "&#xA;"})
     TrocaTodos(T, Quebra, "");

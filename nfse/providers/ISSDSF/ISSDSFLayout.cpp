@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeXProvider.h"

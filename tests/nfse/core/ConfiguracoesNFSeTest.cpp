@@ -86,7 +86,7 @@ TEST_F(ConfiguracoesNFSe, CarregaMunicipio) {
   using enum TnfseProvedor;
   using enum TVersaoNFSe;
   const std::string SemProvedor =
-      "CodIBGE/Município: [3550308/São Paulo] não está associado a nenhum Provedor.";
+      "CodIBGE/Município: [3304557/Rio de Janeiro] não está associado a nenhum Provedor.";
   const struct {
     const char* Caso;
     const char* Arquivo;
@@ -99,7 +99,7 @@ TEST_F(ConfiguracoesNFSe, CarregaMunicipio) {
   } Casos[] = {
       {"desconhecido", "", TLayoutNFSe::lnfsProvedor, 9999999,
        "Código do Município [9999999] não Encontrado.", "", "", proNenhum, ve100, 0},
-      {"sem provedor", "", TLayoutNFSe::lnfsProvedor, 3550308, SemProvedor, "São Paulo", "",
+      {"sem provedor", "", TLayoutNFSe::lnfsProvedor, 3304557, SemProvedor, "Rio de Janeiro", "",
        proNenhum, ve100, 0},
       {"padrao nacional", "", TLayoutNFSe::lnfsPadraoNacionalv1, 3550308, "", "São Paulo",
        "PadraoNacional", proPadraoNacional, ve100, 1},

@@ -159,7 +159,11 @@ TEST_F(Provedores, RegistroDoProgramaPassaNaConferencia) {
   // The municipalities' own schemas, which the installation supplies.
   const std::vector<std::string> DaInstalacao = {
       "ReqEnvioLoteRPS.xsd", "ReqConsultaLote.xsd",     "ReqConsultaNFSeRPS.xsd",
-      "ReqConsultaNotas.xsd", "ReqCancelamentoNFSe.xsd", "ConsultaSeqRps.xsd"};
+      "ReqConsultaNotas.xsd", "ReqCancelamentoNFSe.xsd", "ConsultaSeqRps.xsd",
+      "PedidoEnvioLoteRPS_v01.xsd", "PedidoEnvioRPS_v01.xsd", "PedidoInformacoesLote_v01.xsd",
+      "PedidoConsultaLote_v01.xsd", "PedidoConsultaNFe_v01.xsd",
+      "PedidoConsultaNFePeriodo_v01.xsd", "PedidoCancelamentoNFe_v01.xsd",
+      "NotaFiscal-Geracao.xsd", "NotaFiscal-Cancelamento.xsd"};
   TRegistroProvedores Programa;
   RegistraProvedoresNFSe(Programa);
   auto C = NovoComponente();

@@ -1,8 +1,8 @@
 #pragma once
-// The ISSDSF and Siat tests: a component of the program's provider rows on
-// a municipality table whose cities answer at a fake HTTPS service, with
-// the test client certificate, the emitter set and minimal schemas of the
-// municipal names in a folder of the test.
+// The tests of the providers with layouts of their own: a component of the
+// program's provider rows on a municipality table whose cities answer at a
+// fake HTTPS service, with the test client certificate, the emitter set and
+// minimal schemas of the municipal names in a folder of the test.
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +23,11 @@
 
 namespace NFSe {
 
-inline constexpr int Campinas = 3509502, SaoLuis = 2111300, Belem = 1501402;
+inline constexpr int Campinas = 3509502, SaoLuis = 2111300, Belem = 1501402,
+                     SaoPaulo = 3550308, Lencois = 3526803, CidadePrescon = 3106200;
 inline const std::string NameSpaceCampinas = "http://dsf.campinas.teste/ws";
 inline const std::string NameSpaceBelem = "http://siat.belem.teste/ws";
+inline const std::string NameSpaceSaoPaulo = "http://www.prefeitura.sp.gov.br/nfe";
 
 class AmbienteISSDSF : public ::testing::Test {
 protected:
@@ -37,6 +39,8 @@ protected:
     const TCertificadosTeste& T = CertificadosTeste();
     Falso = std::make_unique<TServicoFalso>(TServicoFalso::TTls{
         T.ServidorCertificado().string(), T.ServidorChave().string(), T.CA().string()});
+    SemCliente = std::make_unique<TServicoFalso>(TServicoFalso::TTls{
+        T.ServidorCertificado().string(), T.ServidorChave().string(), ""});
     std::ofstream(Pasta / "municipios.ini")
         << "[" << Campinas << "]\nNome=Campinas\nUF=SP\nProvedor=ISSDSF\n"
         << "ProRecepcionar=" << Falso->Url("/campinas") << "\nProNameSpace=" << NameSpaceCampinas
@@ -44,16 +48,22 @@ protected:
         << "ProRecepcionar=" << Falso->Url("/saoluis") << "\nProNameSpace=http://sl.teste\n"
         << "[" << Belem << "]\nNome=Belém\nUF=PA\nProvedor=Siat\n"
         << "ProRecepcionar=" << Falso->Url("/belem") << "\nProNameSpace=" << NameSpaceBelem
-        << "\n";
+        << "\n[" << SaoPaulo << "]\nNome=São Paulo\nUF=SP\nProvedor=ISSSaoPaulo\n"
+        << "ProRecepcionar=" << Falso->Url("/saopaulo") << "\n[" << Lencois
+        << "]\nNome=Lençóis Paulista\nUF=SP\nProvedor=ISSLencois\nProRecepcionar="
+        << SemCliente->Url("/lencois") << "\n[" << CidadePrescon
+        << "]\nNome=Belo Horizonte\nUF=MG\nProvedor=Prescon\nProRecepcionar="
+        << SemCliente->Url("/prescon") << "\n";
+    const std::string Lote = "http://localhost:8080/WsNFe2/lote";
     for (const char* Raiz : {"ReqEnvioLoteRPS", "ReqConsultaLote", "ReqConsultaNFSeRPS",
                              "ReqConsultaNotas", "ReqCancelamentoNFSe", "ConsultaSeqRps"})
-      std::ofstream(Pasta / "schemas" / (std::string(Raiz) + ".xsd"))
-          << "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-             "targetNamespace=\"http://localhost:8080/WsNFe2/lote\"><xs:element name=\""
-          << Raiz
-          << "\"><xs:complexType><xs:sequence><xs:any namespace=\"##any\" "
-             "processContents=\"skip\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
-             "</xs:sequence></xs:complexType></xs:element></xs:schema>";
+      Schema(std::string(Raiz) + ".xsd", Lote, Raiz);
+    for (const char* Raiz : {"PedidoEnvioLoteRPS", "PedidoEnvioRPS", "PedidoInformacoesLote",
+                             "PedidoConsultaLote", "PedidoConsultaNFe",
+                             "PedidoConsultaNFePeriodo", "PedidoCancelamentoNFe"})
+      Schema(std::string(Raiz) + "_v01.xsd", NameSpaceSaoPaulo, Raiz);
+    for (const char* NameSpace : {"NotaFiscal-Geracao.xsd", "NotaFiscal-Cancelamento.xsd"})
+      Schema(NameSpace, NameSpace, "Nota");
     RegistraProvedoresNFSe(Registro);
     C = std::make_unique<TVEZuNFSeX>(&Registro);
     TConfiguracoesNFSe& Conf = C->Configuracoes();
@@ -79,7 +89,18 @@ protected:
   void TearDown() override {
     C.reset();
     Falso.reset();
+    SemCliente.reset();
     fs::remove_all(Pasta);
+  }
+
+  // A schema whose root element of that namespace holds anything.
+  void Schema(const std::string& Arquivo, const std::string& NameSpace, const std::string& Raiz) {
+    std::ofstream(Pasta / "schemas" / Arquivo)
+        << "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\""
+        << NameSpace << "\"><xs:element name=\"" << Raiz
+        << "\"><xs:complexType><xs:sequence><xs:any namespace=\"##any\" "
+           "processContents=\"skip\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
+           "</xs:sequence></xs:complexType></xs:element></xs:schema>";
   }
 
   void Cidade(int Codigo) { C->Configuracoes().Geral().AtribuiCodigoMunicipio(Codigo); }
@@ -140,6 +161,7 @@ protected:
 
   fs::path Pasta;
   std::unique_ptr<TServicoFalso> Falso;
+  std::unique_ptr<TServicoFalso> SemCliente;  // asks no client certificate
   TRegistroProvedores Registro;
   std::unique_ptr<TVEZuNFSeX> C;
   std::vector<std::string> Log;

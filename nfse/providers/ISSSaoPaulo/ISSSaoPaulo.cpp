@@ -1,0 +1,440 @@
+#include "nfse/providers/ISSSaoPaulo/ISSSaoPaulo.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
+#include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/NFSeException.h"
+#include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ISSSaoPaulo/ISSSaoPauloLayout.h"
+#include "nfse/tables/TextoXml.h"
+#include "platform/base/Codificacao.h"
+#include "platform/base/Texto.h"
+
+namespace NFSe {
+
+namespace {
+
+// The municipality's published namespace.
+constexpr const char* NameSpaceSP = "http://www.prefeitura.sp.gov.br/nfe";
+
+TPerfilServicoWeb Linha(TOperacaoNFSe Operacao, const char* Requisicao, const char* Caminho,
+                        const char* Retorno) {
+  TPerfilServicoWeb L;
+  L.Operacao = Operacao;
+  L.SoapAction = std::string(NameSpaceSP) + Caminho;
+  L.Forma = TFormaMensagemWS::fmTextoEscapado;
+  L.ElementoOperacao = std::string("nfe:") + Requisicao;
+  L.ParametroCabecalho = "nfe:VersaoSchema";
+  L.ParametroMensagem = "nfe:MensagemXML";
+  L.Namespaces = {std::string("xmlns:nfe=\"") + NameSpaceSP + "\""};
+  L.TagsRetorno = {"RetornoXML", Retorno};
+  return L;
+}
+
+std::string Elemento(const std::string& Nome, const std::string& Valor) {
+  return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
+}
+
+std::string Texto(TElementoXml Pai, const char* Nome) {
+  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
+}
+
+// CNPJ for exactly 14 digits, CPF otherwise, as given.
+std::string CpfOuCnpj(const std::string& Documento) {
+  const std::string Digitos = SomenteDigitos(Documento);
+  return Elemento(Digitos.size() == 14 ? "CNPJ" : "CPF", Digitos);
+}
+
+// What lies between the root's tags of an element's text.
+std::string ConteudoDaRaiz(const std::string& Xml) {
+  const size_t Inicio = Xml.find('>', Xml.find('<'));
+  const size_t Fim = Xml.rfind("</");
+  if (Inicio == std::string::npos || Fim == std::string::npos || Fim <= Inicio) return {};
+  return Xml.substr(Inicio + 1, Fim - Inicio - 1);
+}
+
+void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
+  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+  Resposta.Sucesso = false;
+}
+
+}  // namespace
+
+const TPerfilProvedor& PerfilISSSaoPaulo() {
+  static const TPerfilProvedor Perfil = [] {
+    using enum TOperacaoNFSe;
+    TPerfilProvedor P;
+    P.Geral.Identificador = "";
+    P.Geral.QuebradeLinha = "|";
+    P.Geral.ModoEnvio = TModoEnvioNFSe::envLoteAssincrono;
+    TVEZuNFSeXServicosDispobilizados S;
+    S.EnviarLoteAssincrono = S.EnviarUnitario = S.TestarEnvio = S.ConsultarSituacao =
+        S.ConsultarLote = S.ConsultarRps = S.ConsultarNfse = S.ConsultarServicoTomado =
+            S.CancelarNfse = true;
+    P.Geral.ServicosDisponibilizados = S;
+    P.Mensagens.NameSpace = NameSpaceSP;
+    P.Mensagens.Elementos = {
+        {&TConfigMsgDados::XmlRps, std::nullopt, "RPS", "PedidoEnvioLoteRPS"},
+        {&TConfigMsgDados::LoteRps, std::nullopt, "", "PedidoEnvioLoteRPS"},
+        {&TConfigMsgDados::GerarNFSe, std::nullopt, "", "PedidoEnvioRPS"},
+        {&TConfigMsgDados::ConsultarSituacao, std::nullopt, "", "PedidoInformacoesLote"},
+        {&TConfigMsgDados::ConsultarLote, std::nullopt, "", "PedidoConsultaLote"},
+        {&TConfigMsgDados::ConsultarNFSeRps, std::nullopt, "", "PedidoConsultaNFe"},
+        {&TConfigMsgDados::ConsultarNFSe, std::nullopt, "", "PedidoConsultaNFe"},
+        {&TConfigMsgDados::ConsultarNFSeServicoTomado, std::nullopt, "",
+         "PedidoConsultaNFePeriodo"},
+        {&TConfigMsgDados::CancelarNFSe, std::nullopt, "", "PedidoCancelamentoNFe"},
+    };
+    P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
+    P.Mensagens.TextoCabecalho = "1";
+    P.Assinatura.Assina = {&TConfigAssinar::LoteRps,
+                           &TConfigAssinar::LoteGerarNFSe,
+                           &TConfigAssinar::ConsultarSituacao,
+                           &TConfigAssinar::ConsultarLote,
+                           &TConfigAssinar::ConsultarNFSeRps,
+                           &TConfigAssinar::ConsultarNFSe,
+                           &TConfigAssinar::ConsultarNFSeServicoTomado,
+                           &TConfigAssinar::CancelarNFSe};
+    P.Assinatura.UsarIdentificador = false;
+    P.Schemas.Todos = "***";
+    P.Schemas.PorServico = {
+        {&TConfigSchemas::Recepcionar, "PedidoEnvioLoteRPS_v01.xsd"},
+        {&TConfigSchemas::Teste, "PedidoEnvioLoteRPS_v01.xsd"},
+        {&TConfigSchemas::GerarNFSe, "PedidoEnvioRPS_v01.xsd"},
+        {&TConfigSchemas::ConsultarSituacao, "PedidoInformacoesLote_v01.xsd"},
+        {&TConfigSchemas::ConsultarLote, "PedidoConsultaLote_v01.xsd"},
+        {&TConfigSchemas::ConsultarNFSeRps, "PedidoConsultaNFe_v01.xsd"},
+        {&TConfigSchemas::ConsultarNFSe, "PedidoConsultaNFe_v01.xsd"},
+        {&TConfigSchemas::ConsultarNFSeServicoTomado, "PedidoConsultaNFePeriodo_v01.xsd"},
+        {&TConfigSchemas::CancelarNFSe, "PedidoCancelamentoNFe_v01.xsd"}};
+    P.Schemas.Validar = true;
+    P.Conversoes = {{TTabelaConversao::tcSituacaoLoteRps, {{3, "true"}, {2, "false"}}}};
+    P.ServicosWeb = {
+        Linha(opRecepcionar, "EnvioLoteRPSRequest", "/ws/envioLoteRPS", "RetornoEnvioLoteRPS"),
+        Linha(opGerarNFSe, "EnvioRPSRequest", "/ws/envioRPS", "RetornoEnvioRPS"),
+        Linha(opTesteEnvio, "TesteEnvioLoteRPSRequest", "/ws/testeenvio",
+              "RetornoEnvioLoteRPS"),
+        Linha(opConsultarSituacao, "ConsultaInformacoesLoteRequest",
+              "/ws/consultaInformacoesLote", "RetornoInformacoesLote"),
+        Linha(opConsultarLote, "ConsultaLoteRequest", "/ws/consultaLote", "RetornoConsulta"),
+        Linha(opConsultarNFSeRps, "ConsultaNFeRequest", "/ws/consultaNFe", "RetornoConsulta"),
+        Linha(opConsultarNFSe, "ConsultaNFeRequest", "/ws/consultaNFe", "RetornoConsulta"),
+        Linha(opConsultarNFSeServicoTomado, "ConsultaNFeRecebidasRequest",
+              "/ws/consultaNFeRecebidas", "RetornoConsulta"),
+        Linha(opCancelarNFSe, "CancelamentoNFeRequest", "/ws/cancelamentoNFe",
+              "RetornoCancelamentoNFe"),
+    };
+    return P;
+  }();
+  return Perfil;
+}
+
+// Writer, reader and web service.
+
+std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderISSSaoPaulo::CriaEscritor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeW_ISSSaoPaulo>(NFSe, this);
+}
+
+std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSSaoPaulo::CriaLeitor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeR_ISSSaoPaulo>(NFSe, this);
+}
+
+std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSSaoPaulo::CriaServicoWeb(
+    TOperacaoNFSe Servico) {
+  const TPerfilServicoWeb* Linha = PerfilISSSaoPaulo().ServicoWeb(Servico);
+  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+  const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
+  return std::make_unique<TVEZuNFSeXWebserviceISSSaoPaulo>(
+      Componente(), *Linha, ExigeUrlServico(PegaUrlServico(Servico), Homologacao),
+      Linha->SoapAction);
+}
+
+std::string TVEZuNFSeXWebserviceISSSaoPaulo::AjustaXmlRetorno(const std::string& Retorno) {
+  return Utf8::Apara(SemDeclaracoesXml(
+      DecodificaEntidadesNFSe(TVEZuNFSeXWebserviceSoap11::AjustaXmlRetorno(Retorno))));
+}
+
+// Signature of a note.
+
+void TVEZuNFSeProviderISSSaoPaulo::CalculaAssinaturaRps(TNFSe& NFSe) {
+  const std::string Texto =
+      TextoAssinaturaRpsISSSaoPaulo(NFSe, CodificaTipoTributacaoRPS(NFSe.TipoTributacaoRPS));
+  NFSe.Assinatura =
+      Componente().SSL().CalculaHashAssinado(Utf8ParaWindows1252(Texto), TSSLDgst::dgstSHA1);
+}
+
+// Requests.
+
+std::string TVEZuNFSeProviderISSSaoPaulo::Remetente() const {
+  return "<CPFCNPJRemetente>" + CpfOuCnpj(Componente().Configuracoes().Geral().Emitente.CNPJ) +
+         "</CPFCNPJRemetente>";
+}
+
+std::string TVEZuNFSeProviderISSSaoPaulo::MontaPedido(const TDocElement& Elemento,
+                                                      const std::string& Campos,
+                                                      const std::string& Resto) const {
+  const std::string NameSpace =
+      Elemento.xmlns.empty() ? std::string() : " xmlns=\"" + EscapaTextoXml(Elemento.xmlns) + "\"";
+  return "<" + Elemento.DocElemento + NameSpace + "><Cabecalho xmlns=\"\" Versao=\"1\">" +
+         Remetente() + Campos + "</Cabecalho>" + Resto + "</" + Elemento.DocElemento + ">";
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::PreparaEmite(TNFSeEmiteResponse& Resposta) {
+  if (Resposta.ModoEnvio == TModoEnvioNFSe::envLoteSincrono) {
+    AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+    return;
+  }
+  TNotasFiscais& Notas = Componente().NotasFiscais();
+  const size_t N = Notas.Count();
+  if (N == 0) AdicionaErro(Resposta, "X002", "Nenhum RPS adicionado ao componente.");
+  if (static_cast<size_t>(std::max(Resposta.MaxRps, 0)) < N)
+    AdicionaErro(Resposta, "X003",
+                 "Conjunto de RPS transmitidos (máximo de " + std::to_string(Resposta.MaxRps) +
+                     " RPS) excedido. Quantidade atual: " + std::to_string(N));
+  if (Resposta.Erros.Count() > 0) return;
+
+  std::string Lista;
+  TDateTime Inicio = 0, Fim = 0;
+  double TotalServicos = 0, TotalDeducoes = 0;
+  for (size_t I = 0; I < N; ++I) {
+    TNotaFiscal& Nota = Notas.PegaItem(I);
+    CalculaAssinaturaRps(Nota.NFSe);
+    Nota.GeraXml();
+    Nota.XmlRps = TrocaQuebraDeLinha(ConverteXmlParaUtf8(Nota.XmlRps), "");
+    SalvaArquivoRps(Nota);
+    const TDateTime Data = Nota.NFSe.DataEmissao;
+    if (I == 0 || Data < Inicio) Inicio = Data;
+    if (I == 0 || Data > Fim) Fim = Data;
+    TotalServicos += Nota.NFSe.Servico.Valores.ValorServicos;
+    TotalDeducoes += Nota.NFSe.Servico.Valores.ValorDeducoes;
+    Lista += "<RPS xmlns=\"\">" + ConteudoDaRaiz(SemDeclaracaoXml(Nota.XmlRps)) + "</RPS>";
+  }
+
+  const TConfigMsgDados& M = PegaConfigMsgDados();
+  if (Resposta.ModoEnvio == TModoEnvioNFSe::envGerarNFSe) {
+    Resposta.XmlEnvio = MontaPedido(M.GerarNFSe, "", Lista);
+    return;
+  }
+  const std::string Campos =
+      Elemento("transacao", Notas.Transacao ? "true" : "false") +
+      Elemento("dtInicio", FormatDateTime("yyyy-mm-dd", Inicio)) +
+      Elemento("dtFim", FormatDateTime("yyyy-mm-dd", Fim)) +
+      Elemento("QtdRPS", std::to_string(N)) +
+      Elemento("ValorTotalServicos", TotalSemCentavosZerados(TotalServicos)) +
+      Elemento("ValorTotalDeducoes", TotalSemCentavosZerados(TotalDeducoes));
+  Resposta.XmlEnvio = MontaPedido(M.LoteRps, Campos, Lista);
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaSituacao(
+    TNFSeConsultaSituacaoResponse& Resposta) {
+  if (Resposta.NumeroLote.empty()) {
+    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    return;
+  }
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  Resposta.XmlEnvio =
+      MontaPedido(PegaConfigMsgDados().ConsultarSituacao,
+                  Elemento("NumeroLote", Resposta.NumeroLote) +
+                      Elemento("InscricaoPrestador", SomenteDigitos(Emitente.InscMun)));
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
+  if (Resposta.NumeroLote.empty()) {
+    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    return;
+  }
+  Resposta.XmlEnvio = MontaPedido(PegaConfigMsgDados().ConsultarLote,
+                                  Elemento("NumeroLote", Resposta.NumeroLote));
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  if (Resposta.NumeroRps.empty()) AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+  if (Resposta.SerieRps.empty()) AdicionaErro(Resposta, "X103", "Série do Rps não informada.");
+  if (Resposta.Erros.Count() > 0) return;
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  Resposta.XmlEnvio = MontaPedido(
+      PegaConfigMsgDados().ConsultarNFSeRps, "",
+      "<Detalhe xmlns=\"\"><ChaveRPS>" +
+          Elemento("InscricaoPrestador", SomenteDigitos(Emitente.InscMun)) +
+          Elemento("SerieRPS", Resposta.SerieRps) + Elemento("NumeroRPS", Resposta.NumeroRps) +
+          "</ChaveRPS></Detalhe>");
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
+  if (Info.tpConsulta == 4) {
+    PreparaConsultaNFSeServicoTomado(Resposta);
+    return;
+  }
+  if (Info.NumeroIniNFSe.empty()) {
+    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    return;
+  }
+  Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  Resposta.XmlEnvio = MontaPedido(
+      PegaConfigMsgDados().ConsultarNFSe, "",
+      "<Detalhe xmlns=\"\"><ChaveNFe>" +
+          Elemento("InscricaoPrestador", SomenteDigitos(Emitente.InscMun)) +
+          Elemento("NumeroNFe", Info.NumeroIniNFSe) + "</ChaveNFe></Detalhe>");
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::PreparaConsultaNFSeServicoTomado(
+    TNFSeConsultaNFSeResponse& Resposta) {
+  const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
+  if (Info.CNPJTomador.empty()) AdicionaErro(Resposta, "X127", "CNPJ do Tomador não informado.");
+  if (Info.DataInicial == 0) AdicionaErro(Resposta, "X115", "Data Inicial não informada.");
+  if (Info.DataFinal == 0) AdicionaErro(Resposta, "X116", "Data Final não informada.");
+  if (Resposta.Erros.Count() > 0) return;
+  Resposta.Metodo = TOperacaoNFSe::opConsultarNFSeServicoTomado;
+  Resposta.XmlEnvio = MontaPedido(
+      PegaConfigMsgDados().ConsultarNFSeServicoTomado,
+      "<CPFCNPJ>" + CpfOuCnpj(Info.CNPJTomador) + "</CPFCNPJ>" +
+          Elemento("dtInicio", FormatDateTime("yyyy-mm-dd", Info.DataInicial)) +
+          Elemento("dtFim", FormatDateTime("yyyy-mm-dd", Info.DataFinal)) +
+          Elemento("NumeroPagina", std::to_string(Info.Pagina)));
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  const TInfCancelamento& Info = Resposta.InfCancelamento();
+  if (Info.NumeroNFSe.empty()) {
+    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    return;
+  }
+  const std::string InscMun =
+      SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun);
+  const std::string Numero = SomenteDigitos(Info.NumeroNFSe);
+  const std::string Assinatura = Componente().SSL().CalculaHashAssinado(
+      Utf8ParaWindows1252(CompletaEsquerda(InscMun, 8, '0') + CompletaEsquerda(Numero, 12, '0')),
+      TSSLDgst::dgstSHA1);
+  Resposta.XmlEnvio =
+      MontaPedido(PegaConfigMsgDados().CancelarNFSe, "<transacao>false</transacao>",
+                  "<Detalhe xmlns=\"\"><ChaveNFe>" + Elemento("InscricaoPrestador", InscMun) +
+                      Elemento("NumeroNFe", Numero) + "</ChaveNFe>" +
+                      Elemento("AssinaturaCancelamento", Assinatura) + "</Detalhe>");
+}
+
+// Replies.
+
+void TVEZuNFSeProviderISSSaoPaulo::LeMensagensRetorno(TElementoXml Raiz,
+                                                      TNFSeWebserviceResponse& Resposta,
+                                                      const std::string& Elemento) {
+  for (const TElementoXml& Erro : Raiz.Filhos(Elemento)) {
+    TNFSeEventoCollectionItem& Item = Resposta.Erros.AdicionaItem();
+    Item.Codigo = Texto(Erro, "Codigo");
+    Item.Descricao = Texto(Erro, "Descricao");
+    if (const TElementoXml Chave = Erro.FilhoLocal("ChaveRPS"))
+      Item.Correcao =
+          "Numero/Série Rps: " + Texto(Chave, "NumeroRPS") + "/" + Texto(Chave, "SerieRPS");
+  }
+  for (const TElementoXml& Alerta : Raiz.Filhos("Alerta")) {
+    const std::string Descricao = Texto(Alerta, "Descricao");
+    if (Descricao.empty()) continue;
+    TNFSeEventoCollectionItem& Item = Resposta.Alertas.AdicionaItem();
+    Item.Codigo = Texto(Alerta, "Codigo");
+    Item.Descricao = Descricao;
+  }
+}
+
+std::optional<TArvoreXml> TVEZuNFSeProviderISSSaoPaulo::LeRetorno(
+    TNFSeWebserviceResponse& Resposta) {
+  if (Resposta.XmlRetorno.empty()) {
+    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    Resposta.Sucesso = false;
+    return std::nullopt;
+  }
+  TArvoreXml Doc = TArvoreXml::Le(Resposta.XmlRetorno);
+  LeMensagensRetorno(Doc.Raiz(), Resposta, "Erro");
+  Resposta.Sucesso = Resposta.Erros.Count() == 0;
+  Resposta.Situacao = Texto(Doc.Raiz().FilhoLocal("Cabecalho"), "Sucesso");
+  return Doc;
+}
+
+std::string TVEZuNFSeProviderISSSaoPaulo::PegaNumeroNFe(TElementoXml NFe) {
+  return Texto(NFe.FilhoLocal("ChaveNFe"), "NumeroNFe");
+}
+
+std::string TVEZuNFSeProviderISSSaoPaulo::PegaNumeroRps(TElementoXml NFe) {
+  return Texto(NFe.FilhoLocal("ChaveRPS"), "NumeroRPS");
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Raiz = Doc->Raiz();
+    Resposta.NumeroLote =
+        Texto(Raiz.FilhoLocal("Cabecalho").FilhoLocal("InformacoesLote"), "NumeroLote");
+    const TElementoXml Chaves = Raiz.FilhoLocal("ChaveNFeRPS");
+    Resposta.NumeroRps = Texto(Chaves.FilhoLocal("ChaveRPS"), "NumeroRPS");
+    Resposta.NumeroNota = Texto(Chaves.FilhoLocal("ChaveNFe"), "NumeroNFe");
+    Resposta.CodigoVerificacao = Texto(Chaves.FilhoLocal("ChaveNFe"), "CodigoVerificacao");
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::TrataRetornoConsultaSituacao(
+    TNFSeConsultaSituacaoResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    bool Ok = false;
+    Resposta.DescSituacao =
+        DescreveSituacaoLoteRps(DecodificaSituacaoLoteRps(Ok, Resposta.Situacao));
+    Resposta.NumeroLote = Texto(
+        Doc->Raiz().FilhoLocal("Cabecalho").FilhoLocal("InformacoesLote"), "NumeroLote");
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::CarregaNotas(TNFSeWebserviceResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const std::vector<TElementoXml> Lidas = Doc->Raiz().Filhos("NFe");
+    if (Lidas.empty()) {
+      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    TNotasFiscais& Notas = Componente().NotasFiscais();
+    for (const TElementoXml& NFe : Lidas) {
+      const std::string Rps = PegaNumeroRps(NFe), Numero = PegaNumeroNFe(NFe);
+      TNotaFiscal* Nota = Rps.empty() ? nullptr : Notas.BuscaPorNumeroRps(Rps);
+      if (!Nota && !Numero.empty()) Nota = Notas.BuscaPorNumeroNFSe(Numero);
+      SalvaArquivoNFSe(CarregaNotaXml(Nota, NFe.XmlExterno()));
+    }
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::TrataRetornoConsultaLoteRps(
+    TNFSeConsultaLoteRpsResponse& Resposta) {
+  CarregaNotas(Resposta);
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::TrataRetornoConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  CarregaNotas(Resposta);
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  CarregaNotas(Resposta);
+}
+
+void TVEZuNFSeProviderISSSaoPaulo::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  try {
+    LeRetorno(Resposta);
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+}  // namespace NFSe
