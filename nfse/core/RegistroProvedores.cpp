@@ -134,7 +134,10 @@ std::vector<std::string> ConfereRegistroProvedores(
       Problemas.push_back(Nome + ": não foi criado");
       continue;
     }
-    if (const TPerfilProvedor* Perfil = Provedor->Perfil()) {
+    const TConfigSchemas& Schemas = Provedor->PegaConfigSchemas();
+    // A provider that validates nothing needs no schema files.
+    const bool ValidaSchemas = Schemas.Validar;
+    if (const TPerfilProvedor* Perfil = Provedor->Perfil(); Perfil && ValidaSchemas) {
       std::vector<std::string> Nomeados;
       if (Perfil->Schemas.Todos) Nomeados.push_back(*Perfil->Schemas.Todos);
       for (const auto& Par : Perfil->Schemas.PorServico) Nomeados.push_back(Par.second);
@@ -143,7 +146,6 @@ std::vector<std::string> ConfereRegistroProvedores(
           Problemas.push_back(Nome + ": schema inexistente: " + Schema);
     }
     const TConfigGeral& Geral = Provedor->PegaConfigGeral();
-    const TConfigSchemas& Schemas = Provedor->PegaConfigSchemas();
     const TPerfilProvedor* Perfil = Provedor->Perfil();
     // A profile that describes its web services as rows describes every one offered.
     const bool PorLinhas = Perfil && !Perfil->ServicosWeb.empty();
@@ -155,7 +157,7 @@ std::vector<std::string> ConfereRegistroProvedores(
     };
     for (const TServicoOferecido& S : ServicosOferecidos) {
       if (!(Geral.ServicosDisponibilizados.*S.Oferecido)) continue;
-      if (Schemas.*S.Schema == "***" && Valida(S.Operacao))
+      if (ValidaSchemas && Schemas.*S.Schema == "***" && Valida(S.Operacao))
         Problemas.push_back(Nome + ": serviço oferecido sem schema: " + S.Nome);
       if (PorLinhas && !Perfil->ServicoWeb(S.Operacao))
         Problemas.push_back(Nome + ": serviço oferecido sem linha de serviço web: " + S.Nome);

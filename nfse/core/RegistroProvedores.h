@@ -66,11 +66,12 @@ public:
 };
 
 // The problems of the registry's rows: a row that does not create its
-// provider, a provider registered both for every version and by version, a
-// schema a profile names that is not among the files of PastaSchemas (or
-// its sub-folders) nor "***" nor one of the names the installation supplies,
-// and a service offered without a schema (among those the profile says it
-// validates, when it says so).
+// provider, a provider registered both for every version and by version,
+// and, for a provider that validates its requests, a schema a profile
+// names that is not among the files of PastaSchemas (or its sub-folders)
+// nor "***" nor one of the names the installation supplies, and a service
+// offered without a schema (among those the profile says it validates,
+// when it says so).
 std::vector<std::string> ConfereRegistroProvedores(
     const TRegistroProvedores& Registro, TVEZuNFSeX& Componente, const std::string& PastaSchemas,
     const std::vector<std::string>& SchemasDaInstalacao = {});

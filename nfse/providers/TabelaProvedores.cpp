@@ -3,6 +3,7 @@
 #include "nfse/providers/ISSDSF/ISSDSF.h"
 #include "nfse/providers/Siat/Siat.h"
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
+#include "nfse/providers/WebFisco/WebFisco.h"
 
 namespace NFSe {
 
@@ -12,6 +13,9 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderISSDSF>(&PerfilISSDSF()));
   Registro.Registra(TnfseProvedor::proSiat, FabricaDe<TVEZuNFSeProviderSiat>(&PerfilSiat()));
   RegistraPadraoNacional(Registro);
+  Registro.Registra(TnfseProvedor::proWebFisco,
+                    FabricaDe<TVEZuNFSeProviderWebFisco>(&PerfilWebFisco()));
+  Registro.Registra(TnfseProvedor::proPriMax, FabricaDe<TVEZuNFSeProviderPriMax>(&PerfilPriMax()));
 }
 
 }  // namespace NFSe

@@ -132,6 +132,10 @@ TEST_F(Provedores, ConferenciaDoRegistro) {
   ComFalta.Registra(TnfseProvedor::proAbaco, FabricaTeste<TProvedorTeste>(FRoteiro, &SemSchema));
   EXPECT_EQ(ConfereRegistroProvedores(ComFalta, *C, KV_ESQUEMAS_NFSE),
             std::vector<std::string>{"Abaco: schema inexistente: naoexiste.xsd"});
+  // A provider that validates nothing names no schema it needs.
+  SemSchema.Schemas.Validar = false;
+  SemSchema.Schemas.Todos = "***";
+  EXPECT_EQ(ConfereRegistroProvedores(ComFalta, *C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 
   // Web services described as rows: each service offered has its row.
   TPerfilProvedor PorLinhas = PerfilTeste;
