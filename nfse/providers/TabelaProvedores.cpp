@@ -4,6 +4,7 @@
 #include "nfse/providers/Siat/Siat.h"
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
 #include "nfse/providers/WebFisco/WebFisco.h"
+#include "nfse/providers/SoftPlan/SoftPlan.h"
 
 namespace NFSe {
 
@@ -16,6 +17,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proWebFisco,
                     FabricaDe<TVEZuNFSeProviderWebFisco>(&PerfilWebFisco()));
   Registro.Registra(TnfseProvedor::proPriMax, FabricaDe<TVEZuNFSeProviderPriMax>(&PerfilPriMax()));
+  Registro.Registra(TnfseProvedor::proSoftPlan,
+                    FabricaDe<TVEZuNFSeProviderSoftPlan>(&PerfilSoftPlan()));
 }
 
 }  // namespace NFSe
