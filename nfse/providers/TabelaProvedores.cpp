@@ -5,6 +5,7 @@
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
 #include "nfse/providers/WebFisco/WebFisco.h"
 #include "nfse/providers/SoftPlan/SoftPlan.h"
+#include "nfse/providers/Simple/Simple.h"
 
 namespace NFSe {
 
@@ -19,6 +20,7 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proPriMax, FabricaDe<TVEZuNFSeProviderPriMax>(&PerfilPriMax()));
   Registro.Registra(TnfseProvedor::proSoftPlan,
                     FabricaDe<TVEZuNFSeProviderSoftPlan>(&PerfilSoftPlan()));
+  Registro.Registra(TnfseProvedor::proSimple, FabricaDe<TVEZuNFSeProviderSimple>(&PerfilSimple()));
 }
 
 }  // namespace NFSe
