@@ -66,6 +66,8 @@ protected:
     Conf.Certificados().AtribuiSenha(TCertificadosTeste::Senha);
     Conf.Certificados().AtribuiArquivoCA(T.CA().string());
     Conf.WebServices().Ambiente = taProducao;
+    // A machine busy with other tests may take a while to answer.
+    Conf.WebServices().AtribuiTimeOut(30000);
     Conf.Geral().Salvar = false;
     Conf.Geral().CNPJPrefeitura = "11.222.333/0001-81";
     TEmitenteConfNFSe& E = Conf.Geral().Emitente;
