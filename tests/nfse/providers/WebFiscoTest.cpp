@@ -475,3 +475,23 @@ TEST_F(ProvedorWebFisco, SenhaNuncaGravadaNemRegistrada) {
 }
 
 }  // namespace
+
+namespace {
+
+// A service that demands a client certificate: WebFisco never presents one.
+class ProvedorWebFiscoComServicoExigente : public ProvedorWebFisco {
+protected:
+  ProvedorWebFiscoComServicoExigente() { ExigeCertificadoCliente = true; }
+};
+
+TEST_F(ProvedorWebFiscoComServicoExigente, NaoApresentaCertificadoDoCliente) {
+  Responde("POST", "/webfisco", Resposta("<okk>OK</okk>"));
+  NovaNota();
+  const TNFSeEmiteResponse& R = Emite();
+  EXPECT_FALSE(R.Sucesso);
+  ASSERT_EQ(R.Erros.Count(), 1u);
+  EXPECT_EQ(R.Erros.PegaItem(0).Codigo, "X999");
+  EXPECT_TRUE(Recebidas().empty());
+}
+
+}  // namespace
