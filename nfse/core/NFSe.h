@@ -75,6 +75,10 @@ struct TDadosPrestador {
   double ValorReceitaBruta = 0;
   std::string Anexo;
   TDateTime DataInicioAtividade = 0;
+  // Simples Nacional: gross revenue, annex and start date.
+  double ReceitaBrutaSimples = 0;
+  std::string AnexoSimples;
+  TDateTime InicioSimples = 0;
 };
 
 struct TDadosTomador {
@@ -121,6 +125,7 @@ struct TDadosProfissionalParceiro {
 struct TItemServicoCollectionItem {
   // The service's own code, its code in the national list and the list item.
   std::string CodServ, CodLCServ, ItemListaServico;
+  std::string CodigoItem;  // the line's own tax code
   std::string xItemListaServico, Descricao;
   std::string Unidade = "UN";
   TUnidade TipoUnidade = TUnidade::tuHora;
@@ -299,6 +304,7 @@ struct TDadosServico {
   int32_t CodigoPais = 0;
   TnfseExigibilidadeISS ExigibilidadeISS = TnfseExigibilidadeISS::exiExigivel;
   int32_t MunicipioIncidencia = 0;  // IBGE code
+  std::string CFPS;                  // fiscal code of the provision, 4 digits
   std::string NumeroProcesso, xItemListaServico;
   TItemServicoCollection ItemServico;
   TnfseResponsavelRetencao ResponsavelRetencao = TnfseResponsavelRetencao::rtTomador;

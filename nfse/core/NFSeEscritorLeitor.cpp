@@ -11,6 +11,7 @@
 #include "nfse/core/RecursosNFSe.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
+#include "platform/base/Texto.h"
 
 namespace NFSe {
 
@@ -127,6 +128,16 @@ void TNFSeWClass::ConfiguraParametros() {
 
 void TNFSeWClass::AplicaAjuste(const TAjusteEscritor& Ajuste) {
   throw EVEZuNFSeException(NomeClasse() + ": ajuste de escritor desconhecido: " + Ajuste.Nome);
+}
+
+void TNFSeWClass::AdicionaAlerta(const std::string& ID, const std::string& Tag,
+                                 const std::string& Descricao, const std::string& Alerta) {
+  std::string Texto = Alerta;
+  for (const std::string* Segredo : {&Senha, &FraseSecreta, &ChaveAcesso, &ChaveAutoriz}) {
+    const std::string S = Apara(*Segredo);
+    if (!S.empty()) Substitui(Texto, S, "********");
+  }
+  TVEZuXmlWriter::AdicionaAlerta(ID, Tag, Descricao, Texto);
 }
 
 void TNFSeWClass::DefineIdRps() {
@@ -352,6 +363,21 @@ void TNFSeRClass::MontaLinkNFSe() {
     Link = NFSe.MontaLink(&Param);
   }
   NFSe.Link = Apara(Link);
+}
+
+std::string TNFSeRClass::RestauraQuebras(const std::string& Texto) const {
+  if (QuebradeLinha.empty()) return Texto;
+  const std::string Marca = Utf8::Minusculas(QuebradeLinha);
+  const std::string Minusculo = Utf8::Minusculas(Texto);
+  if (Minusculo.size() != Texto.size()) return Texto;
+  std::string R;
+  size_t Inicio = 0;
+  for (size_t P = Minusculo.find(Marca); P != std::string::npos;
+       P = Minusculo.find(Marca, Inicio)) {
+    R += Texto.substr(Inicio, P - Inicio) + "\r\n";
+    Inicio = P + Marca.size();
+  }
+  return R + Texto.substr(Inicio);
 }
 
 }  // namespace NFSe

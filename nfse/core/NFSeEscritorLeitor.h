@@ -63,6 +63,9 @@ public:
   virtual void DefineIdRps();
   virtual void DefineIdDeclaracao();
   virtual TElementoXml GeraCnpj(const std::string& Cnpj);
+  // Every secret of the emitter in the alert shown as asterisks.
+  void AdicionaAlerta(const std::string& ID, const std::string& Tag, const std::string& Descricao,
+                      const std::string& Alerta) override;
   virtual TElementoXml GeraCpfCnpj(const std::string& CpfCnpj);
 
   // Modes: 0 "14.01", 1 digits, 2 and 3 as 0 and 1 without a leading zero,
@@ -124,6 +127,8 @@ public:
   void LeUFNomeMunicipio(int32_t CodigoMunicipio, std::string& UF, std::string& Nome) const;
   void LeItensDiscriminacao();
   void MontaLinkNFSe();
+  // QuebradeLinha, letter case aside, made CR LF.
+  std::string RestauraQuebras(const std::string& Texto) const;
 
 private:
   std::vector<std::string> FTabServicosTexto;

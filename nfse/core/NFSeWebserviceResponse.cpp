@@ -9,6 +9,7 @@ void TNFSeWebserviceResponse::Limpa() {
   Sucesso = false;
   NumeroNota.clear();
   SerieNota.clear();
+  CodigoVerificacao.clear();
   Data = 0;
   IdNota.clear();
   Link.clear();
@@ -32,7 +33,6 @@ void TNFSeEmiteResponse::Limpa() {
   MaxRps = 0;
   MinRps = 0;
   ModoEnvio = TModoEnvioNFSe::envLoteAssincrono;
-  CodigoVerificacao.clear();
   NomeArq.clear();
 }
 
@@ -40,7 +40,6 @@ void TNFSeConsultaNFSeporRpsResponse::Limpa() {
   TNFSeWebserviceResponse::Limpa();
   SerieRps.clear();
   TipoRps.clear();
-  CodigoVerificacao.clear();
   NumeroNotaSubstituidora.clear();
   FCancelamento = std::make_unique<TNFSeCancelamento>();
 }

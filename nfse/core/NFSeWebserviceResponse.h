@@ -40,7 +40,7 @@ public:
 
   std::string Situacao, DescSituacao, NumeroLote;
   bool Sucesso = false;
-  std::string NumeroNota, SerieNota;
+  std::string NumeroNota, SerieNota, CodigoVerificacao;
   TDateTime Data = 0;
   TDateTime DataCanc = 0;  // kept by Limpa
   std::string IdNota, Link, Protocolo, NumeroRps, idEvento;
@@ -61,7 +61,7 @@ public:
 
   int32_t MaxRps = 0, MinRps = 0;  // the most and fewest notes of one batch
   TModoEnvioNFSe ModoEnvio = TModoEnvioNFSe::envLoteAssincrono;
-  std::string CodigoVerificacao, NomeArq;
+  std::string NomeArq;
 
   void Limpa() override;
 };
@@ -90,7 +90,6 @@ public:
   TNFSeConsultaNFSeporRpsResponse() { TNFSeConsultaNFSeporRpsResponse::Limpa(); }
 
   std::string SerieRps, TipoRps;
-  std::string CodigoVerificacao;  // of the note sought, for the layouts that seek by it
   std::string NumeroNotaSubstituidora;  // the note that replaced the one returned
   // Replaced by a new one on each Limpa.
   TNFSeCancelamento& Cancelamento() const { return *FCancelamento; }

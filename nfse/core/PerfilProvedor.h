@@ -78,6 +78,9 @@ struct TPerfilMensagens {
   std::optional<bool> GerarNSLoteRps, GerarPrestadorLoteRps, UsarNumLoteConsLote;
   std::optional<TFormaCabecalho> FormaCabecalho;
   std::string TextoCabecalho;  // for fcTexto
+  // The fixed start of every SOAP action, for a family whose operations
+  // append their own tails to it.
+  std::string BaseAcaoSoap;
 };
 
 struct TPerfilAssinatura {

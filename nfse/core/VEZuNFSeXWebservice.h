@@ -110,7 +110,7 @@ protected:
   virtual void VerificaRespostaHttp();
 
   // The text with each configured secret of the emitter as asterisks.
-  std::string OcultaSegredos(std::string Texto) const;
+  virtual std::string OcultaSegredos(std::string Texto) const;
   // The emitter's user and password, raising when either is blank.
   void ExigeUsuarioSenha(std::string& Usuario, std::string& Senha);
   // The file name of a multipart body: prefix, "-", request part, ".xml".

@@ -51,8 +51,8 @@ public:
   TElementoXml GeraCnpjCpf(const std::string& IdCnpj, const std::string& IdCpf,
                            const std::string& Documento, bool Obrigatorio = true,
                            bool PreencheZeros = true);
-  void AdicionaAlerta(const std::string& ID, const std::string& Tag, const std::string& Descricao,
-                      const std::string& Alerta);
+  virtual void AdicionaAlerta(const std::string& ID, const std::string& Tag,
+                              const std::string& Descricao, const std::string& Alerta);
   // The alerts one per line.
   std::string TextoAlertas() const;
 

@@ -8,6 +8,9 @@
 #include "nfse/providers/ISSSaoPaulo/ISSSaoPaulo.h"
 #include "nfse/providers/ISSLencois/ISSLencois.h"
 #include "nfse/providers/Prescon/Prescon.h"
+#include "nfse/providers/WebFisco/WebFisco.h"
+#include "nfse/providers/SoftPlan/SoftPlan.h"
+#include "nfse/providers/Simple/Simple.h"
 
 namespace NFSe {
 
@@ -27,6 +30,12 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderISSLencois>(&PerfilISSLencois()));
   Registro.Registra(TnfseProvedor::proPrescon,
                     FabricaDe<TVEZuNFSeProviderPrescon>(&PerfilPrescon()));
+  Registro.Registra(TnfseProvedor::proWebFisco,
+                    FabricaDe<TVEZuNFSeProviderWebFisco>(&PerfilWebFisco()));
+  Registro.Registra(TnfseProvedor::proPriMax, FabricaDe<TVEZuNFSeProviderPriMax>(&PerfilPriMax()));
+  Registro.Registra(TnfseProvedor::proSoftPlan,
+                    FabricaDe<TVEZuNFSeProviderSoftPlan>(&PerfilSoftPlan()));
+  Registro.Registra(TnfseProvedor::proSimple, FabricaDe<TVEZuNFSeProviderSimple>(&PerfilSimple()));
 }
 
 }  // namespace NFSe
