@@ -103,6 +103,14 @@ std::unique_ptr<TVEZuXmlWriterOptions> TNFSeWClass::CriaOpcoes() {
   return std::make_unique<TXmlWriterOptions>();
 }
 
+std::string TNFSeWClass::OcultaSegredos(std::string Texto) const {
+  for (const std::string* Segredo : {&Senha, &ChaveAcesso, &ChaveAutoriz, &FraseSecreta}) {
+    const std::string Aparado = Apara(*Segredo);
+    if (!Aparado.empty()) Substitui(Texto, Aparado, "********");
+  }
+  return Texto;
+}
+
 std::string TNFSeWClass::NomeArquivoPadrao() { return SomenteDigitos(NFSe.InfID.ID) + ".xml"; }
 
 void TNFSeWClass::ConfiguraParametros() {

@@ -74,6 +74,8 @@ public:
 
 protected:
   std::unique_ptr<TVEZuXmlWriterOptions> CriaOpcoes() override;
+  // Senha, ChaveAcesso, ChaveAutoriz and FraseSecreta as asterisks.
+  std::string OcultaSegredos(std::string Texto) const override;
 };
 
 // The kind of document a reader found.

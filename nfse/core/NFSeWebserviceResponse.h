@@ -142,6 +142,7 @@ struct TInfCancelamento {
   int32_t NumeroRps = 0;  // for layouts that cancel by RPS
   std::string CodigoVerificacao;
   std::string NumeroNFSeSubst, SerieNFSeSubst;  // the replacing note
+  std::string email;  // where the municipality sends the cancellation notice
 };
 
 // The result of a cancellation.

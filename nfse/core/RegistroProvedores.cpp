@@ -134,7 +134,9 @@ std::vector<std::string> ConfereRegistroProvedores(
       Problemas.push_back(Nome + ": não foi criado");
       continue;
     }
-    if (const TPerfilProvedor* Perfil = Provedor->Perfil()) {
+    // A provider that validates nothing names no schema that must exist.
+    const bool Validacao = Provedor->PegaConfigSchemas().Validar;
+    if (const TPerfilProvedor* Perfil = Provedor->Perfil(); Perfil && Validacao) {
       std::vector<std::string> Nomeados;
       if (Perfil->Schemas.Todos) Nomeados.push_back(*Perfil->Schemas.Todos);
       for (const auto& Par : Perfil->Schemas.PorServico) Nomeados.push_back(Par.second);
@@ -155,7 +157,7 @@ std::vector<std::string> ConfereRegistroProvedores(
     };
     for (const TServicoOferecido& S : ServicosOferecidos) {
       if (!(Geral.ServicosDisponibilizados.*S.Oferecido)) continue;
-      if (Schemas.*S.Schema == "***" && Valida(S.Operacao))
+      if (Validacao && Schemas.*S.Schema == "***" && Valida(S.Operacao))
         Problemas.push_back(Nome + ": serviço oferecido sem schema: " + S.Nome);
       if (PorLinhas && !Perfil->ServicoWeb(S.Operacao))
         Problemas.push_back(Nome + ": serviço oferecido sem linha de serviço web: " + S.Nome);

@@ -70,7 +70,8 @@ public:
 // schema a profile names that is not among the files of PastaSchemas (or
 // its sub-folders) nor "***" nor one of the names the installation supplies,
 // and a service offered without a schema (among those the profile says it
-// validates, when it says so).
+// validates, when it says so); a provider with validation off is not
+// checked for schemas.
 std::vector<std::string> ConfereRegistroProvedores(
     const TRegistroProvedores& Registro, TVEZuNFSeX& Componente, const std::string& PastaSchemas,
     const std::vector<std::string>& SchemasDaInstalacao = {});

@@ -58,6 +58,8 @@ public:
 
 protected:
   virtual std::unique_ptr<TVEZuXmlWriterOptions> CriaOpcoes() = 0;
+  // An alert's text as it is kept: the secrets a writer knows blanked.
+  virtual std::string OcultaSegredos(std::string Texto) const { return Texto; }
 
 private:
   std::unique_ptr<TVEZuXmlWriterOptions> FOpcoes;

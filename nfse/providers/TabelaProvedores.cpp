@@ -3,6 +3,7 @@
 #include "nfse/providers/ISSDSF/ISSDSF.h"
 #include "nfse/providers/Siat/Siat.h"
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
+#include "nfse/providers/SigISSWeb/SigISSWeb.h"
 
 namespace NFSe {
 
@@ -12,6 +13,7 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderISSDSF>(&PerfilISSDSF()));
   Registro.Registra(TnfseProvedor::proSiat, FabricaDe<TVEZuNFSeProviderSiat>(&PerfilSiat()));
   RegistraPadraoNacional(Registro);
+  RegistraSigISSWeb(Registro);
 }
 
 }  // namespace NFSe
