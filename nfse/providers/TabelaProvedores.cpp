@@ -4,6 +4,7 @@
 #include "nfse/providers/Siat/Siat.h"
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
 #include "nfse/providers/SigISSWeb/SigISSWeb.h"
+#include "nfse/providers/SigISS/SigISS.h"
 
 namespace NFSe {
 
@@ -14,6 +15,7 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proSiat, FabricaDe<TVEZuNFSeProviderSiat>(&PerfilSiat()));
   RegistraPadraoNacional(Registro);
   RegistraSigISSWeb(Registro);
+  RegistraSigISS(Registro);
 }
 
 }  // namespace NFSe
