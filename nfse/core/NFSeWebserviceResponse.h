@@ -101,6 +101,7 @@ struct TInfConsultaNFSe {
   std::string CNPJPrestador, IMPrestador, CNPJTomador, IMTomador, CNPJIntermediario,
       IMIntermediario;
   int32_t Pagina = 1;
+  std::string CodServico, CodVerificacao;  // the service code and verification code sought
 };
 
 class TNFSeConsultaNFSeResponse : public TNFSeWebserviceResponse {
@@ -143,6 +144,7 @@ struct TInfCancelamento {
   std::string CodigoVerificacao;
   std::string NumeroNFSeSubst, SerieNFSeSubst;  // the replacing note
   std::string email;  // where the municipality sends the cancellation notice
+  std::string CodServico;  // the note's service code
 };
 
 // The result of a cancellation.
@@ -182,6 +184,7 @@ public:
   TNFSeGerarTokenResponse() { TNFSeGerarTokenResponse::Limpa(); }
 
   std::string Token;
+  TDateTime DataExpiracao = 0;
 
   void Limpa() override;
 };

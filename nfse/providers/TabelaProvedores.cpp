@@ -5,6 +5,7 @@
 #include "nfse/providers/PadraoNacional/PadraoNacional.h"
 #include "nfse/providers/SigISSWeb/SigISSWeb.h"
 #include "nfse/providers/SigISS/SigISS.h"
+#include "nfse/providers/Siappa/Siappa.h"
 
 namespace NFSe {
 
@@ -16,6 +17,7 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   RegistraPadraoNacional(Registro);
   RegistraSigISSWeb(Registro);
   RegistraSigISS(Registro);
+  RegistraSiappa(Registro);
 }
 
 }  // namespace NFSe
