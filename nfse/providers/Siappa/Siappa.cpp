@@ -200,7 +200,8 @@ void TNFSeR_Siappa::LeXmlNFSe(TElementoXml Raiz) {
   N.Numero = Texto(R, "NFS_E_NRO");
   N.SeriePrestacao = Texto(R, "NFS_E_SERIE");
   N.CodigoVerificacao = Texto(R, "NFS_E_COD_VALIDACAO");
-  N.SituacaoNfse = Texto(R, "NFS_E_STATUS") == "C" ? TStatusNFSe::snCancelado : TStatusNFSe::snNormal;
+  N.SituacaoNfse =
+      Texto(R, "NFS_E_STATUS") == "C" ? TStatusNFSe::snCancelado : TStatusNFSe::snNormal;
   LeTomadorSiappa(R);
   N.Servico.Discriminacao = Quebras(Texto(R, "NFS_E_DES_DET"));
   LeItensDiscriminacao();
@@ -244,7 +245,8 @@ OPERACAO_SIAPPA(GerarToken)
 #undef OPERACAO_SIAPPA
 
 std::string TVEZuNFSeXWebserviceSiappa::AjustaXmlRetorno(const std::string& Retorno) {
-  return LimpaQuebrasDeLinha(RemoveEspacosEntreTags(TVEZuNFSeXWebserviceSoap11::AjustaXmlRetorno(Retorno)));
+  return LimpaQuebrasDeLinha(
+      RemoveEspacosEntreTags(TVEZuNFSeXWebserviceSoap11::AjustaXmlRetorno(Retorno)));
 }
 
 std::string TVEZuNFSeXWebserviceSiappa::SemToken(const std::string& Retorno) const {
@@ -443,8 +445,9 @@ void TVEZuNFSeProviderSiappa::TrataRetornoConsultaNFSeporPeriodo(
 
 void TVEZuNFSeProviderSiappa::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
   const TInfCancelamento& Inf = Resposta.InfCancelamento();
-  if (!ConfereEntradas(Resposta, Inf.DataEmissaoNFSe, "X122", "Data Emissão da NFSe não informada.",
-                       Inf.NumeroNFSe, Inf.CodServico, Inf.CodigoVerificacao))
+  if (!ConfereEntradas(Resposta, Inf.DataEmissaoNFSe, "X122",
+                       "Data Emissão da NFSe não informada.", Inf.NumeroNFSe, Inf.CodServico,
+                       Inf.CodigoVerificacao))
     return;
   const TDataDecomposta D = DecodeDate(Inf.DataEmissaoNFSe);
   Resposta.XmlEnvio = "<Sdt_ws_002_in_canc_nfse_token>" + Credenciais("ws_002", true) +

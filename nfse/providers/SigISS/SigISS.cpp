@@ -1,7 +1,6 @@
 #include "nfse/providers/SigISS/SigISS.h"
 
 #include <exception>
-#include <vector>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeException.h"

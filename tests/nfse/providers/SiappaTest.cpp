@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "nfse/core/RelogioNFSe.h"
-#include "nfse/providers/Siappa/Siappa.h"
 #include "tests/nfse/providers/AmbienteProprios.h"
 
 using namespace NFSe;
@@ -154,7 +153,8 @@ TEST_F(ProvedorSiappa, QuebrasDeLinhaChegamComoReferencia) {
       {"quebra", "Linha 1\r\nLinha 2"},
       {"ja escrita", "Linha 1&#10;Linha 2"},
   };
-  for (const auto& Caso : Casos) RespondeSiappa(Resposta("ws_gera_nfse_token", SaidaEmissao));
+  for (size_t I = 0; I < std::size(Casos); ++I)
+    RespondeSiappa(Resposta("ws_gera_nfse_token", SaidaEmissao));
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Caso);
     C->NotasFiscais().Clear();
@@ -259,6 +259,10 @@ TEST_F(ProvedorSiappa, RespostasDoTokenEMensagens) {
                           "<Sdt_ws_002_out_canc_nfse_token><ws_002_out_codigo_retorno>17"
                           "</ws_002_out_codigo_retorno><ws_002_out_msg_retorno>Negado"
                           "</ws_002_out_msg_retorno></Sdt_ws_002_out_canc_nfse_token>"));
+  RespondeSiappa(Resposta("ws_cancela_nfse_token",
+                          "<Sdt_ws_002_out_canc_nfse_token><ws_002_out_status_retorno>S"
+                          "</ws_002_out_status_retorno><ws_002_out_msg_retorno>Cancelada"
+                          "</ws_002_out_msg_retorno></Sdt_ws_002_out_canc_nfse_token>"));
   Provedor().GeraToken();
   TNFSeGerarTokenResponse& T = C->WebService().GerarToken;
   EXPECT_TRUE(T.Sucesso);
@@ -275,6 +279,15 @@ TEST_F(ProvedorSiappa, RespostasDoTokenEMensagens) {
   ASSERT_EQ(K.Erros.Count(), 1u) << K.XmlRetorno;
   EXPECT_EQ(K.Erros.PegaItem(0).Codigo, "17");
   EXPECT_EQ(K.Erros.PegaItem(0).Descricao, "Negado");
+  EXPECT_EQ(K.RetCancelamento().DataHora, 0);
+
+  AtribuiRelogioNFSe([] { return EncodeDate(2024, 6, 1); });
+  TNFSeCancelaNFSeResponse& Aceito = Cancelamento();
+  Provedor().CancelaNFSe();
+  EXPECT_TRUE(Aceito.Sucesso);
+  EXPECT_EQ(Aceito.RetCancelamento().Mensagem, "Cancelada");
+  EXPECT_EQ(Aceito.RetCancelamento().DataHora, EncodeDate(2024, 6, 1));
+  AtribuiRelogioNFSe(nullptr);
 }
 
 TEST_F(ProvedorSiappa, SegredosForaDosArquivosELog) {

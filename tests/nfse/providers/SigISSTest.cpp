@@ -142,7 +142,8 @@ TEST_F(ProvedorSigISS, EscritorPorTipoDeRpsEValores) {
   const struct {
     TTipoRps Tipo;
     bool DataServico;
-  } Tipos[] = {{TTipoRps::trRPS, false}, {TTipoRps::trNFConjugada, true}, {TTipoRps::trCupom, false}};
+  } Tipos[] = {
+      {TTipoRps::trRPS, false}, {TTipoRps::trNFConjugada, true}, {TTipoRps::trCupom, false}};
   for (const auto& Caso : Tipos) {
     SCOPED_TRACE(static_cast<int>(Caso.Tipo));
     C->NotasFiscais().Clear();
@@ -153,7 +154,9 @@ TEST_F(ProvedorSigISS, EscritorPorTipoDeRpsEValores) {
       EXPECT_EQ(Elemento(Xml, Tag) != "<ausente>", Caso.DataServico) << Tag;
     for (const char* Tag : {"rps_num", "rps_serie", "rps_tipo", "rps_dia", "rps_mes", "rps_ano"})
       EXPECT_EQ(Elemento(Xml, Tag) != "<ausente>", !Caso.DataServico) << Tag;
-    if (Caso.DataServico) EXPECT_EQ(Elemento(Xml, "ano_prest_servico"), "2024");
+    if (Caso.DataServico) {
+      EXPECT_EQ(Elemento(Xml, "ano_prest_servico"), "2024");
+    }
   }
   C->NotasFiscais().Clear();
   TNotaFiscal& Nota = NovaNota("123456789012345678");
@@ -183,7 +186,8 @@ TEST_F(ProvedorSigISS, DuasNotasNaoEnviam) {
 
 TEST_F(ProvedorSigISS, EmissaoNoEnvelopeDoServico) {
   RespondeSoap("/londrina",
-               Resposta("GerarNota", RetornoNota("1") + Erros(Item("0", "Nota gerada", "Sem erros"))));
+               Resposta("GerarNota",
+                        RetornoNota("1") + Erros(Item("0", "Nota gerada", "Sem erros"))));
   NovaNota();
   const TNFSeEmiteResponse& R = Emite();
   ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;

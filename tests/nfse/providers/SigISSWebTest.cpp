@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "nfse/providers/SigISSWeb/SigISSWeb.h"
 #include "platform/base/Codificacao.h"
 #include "tests/nfse/providers/AmbienteProprios.h"
 
@@ -183,7 +182,9 @@ TEST_F(ProvedorSigISSWeb, RespostasDoLogin) {
     EXPECT_EQ(R.Sucesso, Caso.Sucesso);
     EXPECT_EQ(R.Token, Caso.Token);
     ASSERT_EQ(R.Erros.Count(), Caso.Erro.empty() ? 0u : 1u);
-    if (!Caso.Erro.empty()) EXPECT_EQ(R.Erros.PegaItem(0).Descricao, Caso.Erro);
+    if (!Caso.Erro.empty()) {
+      EXPECT_EQ(R.Erros.PegaItem(0).Descricao, Caso.Erro);
+    }
   }
   // The failed login's description replaced the token: the emission sends it.
   Responde("POST", "/uberlandia/rest/nfes", RetornoEmissao);
