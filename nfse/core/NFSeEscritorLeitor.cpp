@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RecursosNFSe.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
@@ -104,6 +105,14 @@ std::unique_ptr<TVEZuXmlWriterOptions> TNFSeWClass::CriaOpcoes() {
   return std::make_unique<TXmlWriterOptions>();
 }
 
+std::string TNFSeWClass::OcultaSegredos(std::string Texto) const {
+  for (const std::string* Segredo : {&Senha, &ChaveAcesso, &ChaveAutoriz, &FraseSecreta}) {
+    const std::string Aparado = Apara(*Segredo);
+    if (!Aparado.empty()) Substitui(Texto, Aparado, "********");
+  }
+  return Texto;
+}
+
 std::string TNFSeWClass::NomeArquivoPadrao() { return SomenteDigitos(NFSe.InfID.ID) + ".xml"; }
 
 void TNFSeWClass::ConfiguraParametros() {
@@ -128,16 +137,6 @@ void TNFSeWClass::ConfiguraParametros() {
 
 void TNFSeWClass::AplicaAjuste(const TAjusteEscritor& Ajuste) {
   throw EVEZuNFSeException(NomeClasse() + ": ajuste de escritor desconhecido: " + Ajuste.Nome);
-}
-
-void TNFSeWClass::AdicionaAlerta(const std::string& ID, const std::string& Tag,
-                                 const std::string& Descricao, const std::string& Alerta) {
-  std::string Texto = Alerta;
-  for (const std::string* Segredo : {&Senha, &FraseSecreta, &ChaveAcesso, &ChaveAutoriz}) {
-    const std::string S = Apara(*Segredo);
-    if (!S.empty()) Substitui(Texto, S, "********");
-  }
-  TVEZuXmlWriter::AdicionaAlerta(ID, Tag, Descricao, Texto);
 }
 
 void TNFSeWClass::DefineIdRps() {
@@ -366,18 +365,7 @@ void TNFSeRClass::MontaLinkNFSe() {
 }
 
 std::string TNFSeRClass::RestauraQuebras(const std::string& Texto) const {
-  if (QuebradeLinha.empty()) return Texto;
-  const std::string Marca = Utf8::Minusculas(QuebradeLinha);
-  const std::string Minusculo = Utf8::Minusculas(Texto);
-  if (Minusculo.size() != Texto.size()) return Texto;
-  std::string R;
-  size_t Inicio = 0;
-  for (size_t P = Minusculo.find(Marca); P != std::string::npos;
-       P = Minusculo.find(Marca, Inicio)) {
-    R += Texto.substr(Inicio, P - Inicio) + "\r\n";
-    Inicio = P + Marca.size();
-  }
-  return R + Texto.substr(Inicio);
+  return QuebrasDaMarca(Texto, QuebradeLinha);
 }
 
 }  // namespace NFSe

@@ -63,9 +63,6 @@ public:
   virtual void DefineIdRps();
   virtual void DefineIdDeclaracao();
   virtual TElementoXml GeraCnpj(const std::string& Cnpj);
-  // Every secret of the emitter in the alert shown as asterisks.
-  void AdicionaAlerta(const std::string& ID, const std::string& Tag, const std::string& Descricao,
-                      const std::string& Alerta) override;
   virtual TElementoXml GeraCpfCnpj(const std::string& CpfCnpj);
 
   // Modes: 0 "14.01", 1 digits, 2 and 3 as 0 and 1 without a leading zero,
@@ -78,6 +75,8 @@ public:
 
 protected:
   std::unique_ptr<TVEZuXmlWriterOptions> CriaOpcoes() override;
+  // Senha, ChaveAcesso, ChaveAutoriz and FraseSecreta as asterisks.
+  std::string OcultaSegredos(std::string Texto) const override;
 };
 
 // The kind of document a reader found.

@@ -73,6 +73,7 @@ void TNFSeConsultarSeqRpsResponse::Limpa() {
 void TNFSeGerarTokenResponse::Limpa() {
   TNFSeWebserviceResponse::Limpa();
   Token.clear();
+  DataExpiracao = 0;
 }
 
 void TNFSeConsultarEventoResponse::Limpa() {

@@ -112,6 +112,7 @@ struct TInfConsultaNFSe {
       IMIntermediario;
   std::string RazaoIntermediario;  // the intermediary's name, for the layouts that ask it
   int32_t Pagina = 1;
+  std::string CodServico, CodVerificacao;  // the service code and verification code sought
 };
 
 class TNFSeConsultaNFSeResponse : public TNFSeWebserviceResponse {
@@ -153,6 +154,8 @@ struct TInfCancelamento {
   int32_t NumeroRps = 0;  // for layouts that cancel by RPS
   std::string CodigoVerificacao;
   std::string NumeroNFSeSubst, SerieNFSeSubst;  // the replacing note
+  std::string email;  // where the municipality sends the cancellation notice
+  std::string CodServico;  // the note's service code
 };
 
 // The result of a cancellation.
@@ -192,6 +195,7 @@ public:
   TNFSeGerarTokenResponse() { TNFSeGerarTokenResponse::Limpa(); }
 
   std::string Token;
+  TDateTime DataExpiracao = 0;
 
   void Limpa() override;
 };

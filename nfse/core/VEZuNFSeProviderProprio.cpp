@@ -147,7 +147,7 @@ TNFSeParamsResponse TVEZuNFSeProviderProprio::ParametrosDe(const TDocElement& El
 std::string TVEZuNFSeProviderProprio::PreparaRps(TNotaFiscal& Nota, bool Assinar,
                                                 const std::string& PrefixoTS) {
   Nota.GeraXml();
-  std::string Xml = TrocaQuebraDeLinha(ConverteXmlParaUtf8(Nota.XmlRps), "");
+  std::string Xml = TrataQuebraLinhaRps(ConverteXmlParaUtf8(Nota.XmlRps), "");
   if (Assinar) {
     const TDocElement& Rps = PegaConfigMsgDados().XmlRps;
     const std::string IdAttr = PegaConfigAssinar().UsarIdentificador
@@ -195,7 +195,7 @@ void TVEZuNFSeProviderProprio::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   for (size_t I = 0; I < N; ++I) Lista += PreparaRps(Notas.PegaItem(I), Assinar, PrefixoTS);
 
   TNFSeParamsResponse Params;
-  Params.Xml = TrocaQuebraDeLinha(Lista, "");
+  Params.Xml = TrataQuebraLinhaRps(Lista, "");
   Params.TagEnvio = Envio.DocElemento;
   Params.Prefixo = Prefixo;
   Params.Prefixo2 = PrefixoTS;

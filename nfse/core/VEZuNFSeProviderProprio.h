@@ -18,6 +18,11 @@ public:
   // CR LF and CR made LF, then every LF made Troca (an empty one removes
   // the breaks); a blank text comes back unchanged.
   static std::string TrocaQuebraDeLinha(const std::string& Texto, const std::string& Troca);
+  // What the batch does with the line breaks of each RPS and of the whole:
+  // TrocaQuebraDeLinha, unless the provider keeps them its own way.
+  virtual std::string TrataQuebraLinhaRps(const std::string& Texto, const std::string& Troca) {
+    return TrocaQuebraDeLinha(Texto, Troca);
+  }
 
 protected:
   void ConfiguraProvedor() override;

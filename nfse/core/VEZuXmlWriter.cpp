@@ -341,7 +341,7 @@ void TVEZuXmlWriter::AdicionaAlerta(const std::string& ID, const std::string& Ta
   Substitui(T, "%ID%", ID);
   Substitui(T, "%MSG%", Alerta);
   Substitui(T, "%DESCRICAO%", Apara(Descricao));
-  ListaDeAlertas.push_back(T);
+  ListaDeAlertas.push_back(OcultaSegredos(std::move(T)));
 }
 
 std::string TVEZuXmlWriter::TextoAlertas() const {

@@ -51,13 +51,15 @@ public:
   TElementoXml GeraCnpjCpf(const std::string& IdCnpj, const std::string& IdCpf,
                            const std::string& Documento, bool Obrigatorio = true,
                            bool PreencheZeros = true);
-  virtual void AdicionaAlerta(const std::string& ID, const std::string& Tag,
-                              const std::string& Descricao, const std::string& Alerta);
+  void AdicionaAlerta(const std::string& ID, const std::string& Tag, const std::string& Descricao,
+                      const std::string& Alerta);
   // The alerts one per line.
   std::string TextoAlertas() const;
 
 protected:
   virtual std::unique_ptr<TVEZuXmlWriterOptions> CriaOpcoes() = 0;
+  // An alert's text as it is kept: the secrets a writer knows blanked.
+  virtual std::string OcultaSegredos(std::string Texto) const { return Texto; }
 
 private:
   std::unique_ptr<TVEZuXmlWriterOptions> FOpcoes;

@@ -11,6 +11,9 @@
 #include "nfse/providers/WebFisco/WebFisco.h"
 #include "nfse/providers/SoftPlan/SoftPlan.h"
 #include "nfse/providers/Simple/Simple.h"
+#include "nfse/providers/SigISSWeb/SigISSWeb.h"
+#include "nfse/providers/SigISS/SigISS.h"
+#include "nfse/providers/Siappa/Siappa.h"
 
 namespace NFSe {
 
@@ -36,6 +39,9 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proSoftPlan,
                     FabricaDe<TVEZuNFSeProviderSoftPlan>(&PerfilSoftPlan()));
   Registro.Registra(TnfseProvedor::proSimple, FabricaDe<TVEZuNFSeProviderSimple>(&PerfilSimple()));
+  RegistraSigISSWeb(Registro);
+  RegistraSigISS(Registro);
+  RegistraSiappa(Registro);
 }
 
 }  // namespace NFSe

@@ -31,11 +31,6 @@ double TNFSeR_ABRASFv1::Decimal(TElementoXml No, const char* Nome, TipoCampoXml 
   return LeituraABRASF::NumeroDe(*this, No, Nome, Codigo);
 }
 
-std::string TNFSeR_ABRASFv1::RestauraQuebras(std::string T) const {
-  TrocaSemCaixa(T, QuebradeLinha, "\r\n");
-  return T;
-}
-
 std::string TNFSeR_ABRASFv1::CpfOuCnpj(TElementoXml No) const {
   std::string Documento = Texto(No, "Cpf");
   if (Documento.empty()) Documento = Texto(No, "Cnpj");

@@ -47,7 +47,6 @@ public:
 private:
   std::string Texto(TElementoXml No, const char* Nome) const;
   double Decimal(TElementoXml No, const char* Nome, TipoCampoXml Codigo = tcxDecimal2) const;
-  std::string RestauraQuebras(std::string Texto) const;
   // The document of a "CpfCnpj" group: "Cpf", else "Cnpj".
   std::string CpfOuCnpj(TElementoXml No) const;
   // An address into the party's, the country code only for the provider.

@@ -26,11 +26,6 @@ TDateTime TNFSeR_ABRASFv2::DataDe(TElementoXml No, const char* Nome, TipoCampoXm
   return LeituraABRASF::NumeroDe(*this, No, Nome, Codigo);
 }
 
-std::string TNFSeR_ABRASFv2::RestauraQuebras(std::string T) const {
-  TrocaSemCaixa(T, QuebradeLinha, "\r\n");
-  return T;
-}
-
 bool TNFSeR_ABRASFv2::LeXml() {
   QuebradeLinha = Provider ? Provider->PegaConfigGeral().QuebradeLinha : QuebradeLinha;
   if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");

@@ -55,7 +55,6 @@ private:
   double Decimal(TElementoXml No, const char* Nome) const;
   int32_t Inteiro(TElementoXml No, const char* Nome) const;
   TDateTime DataDe(TElementoXml No, const char* Nome, TipoCampoXml Codigo) const;
-  std::string RestauraQuebras(std::string Texto) const;
   void CalculaDerivados();
 
   bool FOk = false;  // the decoders' answer, unused: unknown codes read as defaults

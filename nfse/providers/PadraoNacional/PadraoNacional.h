@@ -82,8 +82,6 @@ private:
   double LeDecimal(TElementoXml No, const char* Nome) const;
   int32_t LeInteiro(TElementoXml No, const char* Nome) const;
   TDateTime LeData(TElementoXml No, const char* Nome, TipoCampoXml Tipo) const;
-  // ";" in any letter case made CR LF.
-  std::string RestauraQuebras(const std::string& Texto) const;
 };
 
 class TVEZuNFSeXWebservicePadraoNacional : public TVEZuNFSeXWebserviceRest {

@@ -59,22 +59,6 @@ TDateTime TNFSeR_PadraoNacional::LeData(TElementoXml No, const char* Nome,
   return 0;
 }
 
-std::string TNFSeR_PadraoNacional::RestauraQuebras(const std::string& Texto) const {
-  if (QuebradeLinha.empty()) return Texto;
-  const auto Minusculas = [](std::string T) {
-    for (char& C : T) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
-    return T;
-  };
-  const std::string Procura = Minusculas(Texto), Marca = Minusculas(QuebradeLinha);
-  std::string R;
-  size_t Inicio = 0;
-  for (size_t P = Procura.find(Marca); P != std::string::npos; P = Procura.find(Marca, Inicio)) {
-    R += Texto.substr(Inicio, P - Inicio) + "\r\n";
-    Inicio = P + Marca.size();
-  }
-  return R + Texto.substr(Inicio);
-}
-
 bool TNFSeR_PadraoNacional::LeXml() {
   if (Vazio(Arquivo)) throw EVEZuNFSeException("Arquivo xml não carregado.");
   CarregaTabelaServicos();
