@@ -26,6 +26,14 @@ insert into TIPOCAMPORESUMO (PK, CODIGO, DESCRICAO) values (3, 3, 'Média');
 alter table ACUMULADORESRELATORIO add constraint FK_ACUMULADORES_TIPOCAMPORESUMO
   foreign key (FK_TIPOCAMPORESUMO) references TIPOCAMPORESUMO (PK);
 
+/* Built-in layouts keep their keys in every database they are imported
+   into: their keys lie above those of the users' own layouts. */
+alter sequence G_KV_LAYOUTSCUSTOMIZADOS restart with 1000000000;
+alter sequence G_KV_AREASRELATORIO restart with 1000000000;
+alter sequence G_KV_CAMPOSRELATORIO restart with 1000000000;
+alter sequence G_KV_ORDEMRELATORIO restart with 1000000000;
+alter sequence G_KV_ACUMULADORESRELATORIO restart with 1000000000;
+
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'S', 'Configuração de Relatorios', 'CadConfigRelatorios' from FORMS;
 

@@ -46,6 +46,10 @@ std::string TabelaAninhada(const std::string& Coluna) {
   return {};
 }
 
+bool FlagSistema(const std::vector<TValor>& Valores, size_t I) {
+  return I < Valores.size() && !Valores[I].EhNulo() && Utf8::Apara(Valores[I].ComoTexto()) == "S";
+}
+
 bool DoSistema(TKvDataBase& Banco, const std::string& Tabela, const TValor& Chave) {
   const char* Sql = SqlPorChave(Tabela);
   if (!Sql || Chave.EhNulo()) return false;
@@ -54,13 +58,9 @@ bool DoSistema(TKvDataBase& Banco, const std::string& Tabela, const TValor& Chav
   Q.SetSQLText(Sql);
   Q.Params()[0].AsInteger(static_cast<int>(Chave.ComoInteiro()));
   Q.Open();
-  const bool Sistema = !Q.Eof() && Utf8::Apara(Q.Valores()[0].ComoTexto()) == "S";
+  const bool Sistema = !Q.Eof() && FlagSistema(Q.Valores(), 0);
   Q.Close();
   return Sistema;
-}
-
-bool FlagSistema(const std::vector<TValor>& Valores, size_t I) {
-  return I < Valores.size() && !Valores[I].EhNulo() && Utf8::Apara(Valores[I].ComoTexto()) == "S";
 }
 
 void ConfereLinhas(const std::vector<TFieldDef>& Campos, const std::vector<TLinhaDelta>& Linhas,

@@ -13,12 +13,13 @@
 
 namespace {
 
-// A built-in layout 1 (sort entry 11, area 21 with an item) and a user layout 2 (area 22).
+// A built-in layout 1 (sort entry 11, area 21 with an item) and a user
+// layout 2 without a flag (area 22).
 void PreparaLayoutsSistema(TSessaoGerador& Sessao) {
   TLayoutTeste Sistema{.Sql = SqlVendas, .Sistema = "S"};
   Sistema.Ordens = {{.Pk = 11, .Ordem = 1, .NomeCampo = "VENDEDOR", .Quebra = "S"}};
   Sistema.Areas = {{.Pk = 21, .Codigo = 1, .Tipo = 4, .Campos = {{.NomeCampo = "VENDEDOR"}}}};
-  TLayoutTeste Usuario{.Pk = 2, .Sql = SqlVendas};
+  TLayoutTeste Usuario{.Pk = 2, .Sql = SqlVendas, .Sistema = ""};
   Usuario.Ordens = {{.Pk = 12, .Ordem = 1, .NomeCampo = "VENDEDOR", .Quebra = "S"}};
   Usuario.Areas = {{.Pk = 22, .Codigo = 1, .Tipo = 3, .Ordem = 12, .Campos = {{.NomeCampo = "VENDEDOR"}}}};
   Sessao.Executa(Comandos(Sistema));

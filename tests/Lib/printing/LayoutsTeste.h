@@ -37,7 +37,7 @@ struct TAcumuladorTeste {
 struct TLayoutTeste {
   int Pk = 1;
   std::string Sql;
-  std::string Paisagem = "N", Compactado = "N", Sistema = "N";
+  std::string Paisagem = "N", Compactado = "N", Sistema = "N";  // Sistema empty: null
   int Finalidade = 0;
   std::vector<TOrdemTeste> Ordens;
   std::vector<TAreaTeste> Areas;
@@ -52,8 +52,8 @@ inline std::vector<std::string> Comandos(const TLayoutTeste& L) {
       "insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL, FK_FINALIDADECAMPOSMD) values (" + Pk + ", " +
           Pk + ", 'Vendas', " + Aspas(L.Sql) + ", " + (L.Finalidade ? std::to_string(L.Finalidade) : "null") + ")",
       "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, LINHASPORPOLEGADA, FLAGSISTEMA,"
-      " IMPRIMECOMPACTADO, PAISAGEM) values (" + Pk + ", " + Pk + ", " + Pk + ", 'Vendas por vendedor', 6, '" +
-          L.Sistema + "', '" + L.Compactado + "', '" + L.Paisagem + "')"};
+      " IMPRIMECOMPACTADO, PAISAGEM) values (" + Pk + ", " + Pk + ", " + Pk + ", 'Vendas por vendedor', 6, " +
+          Valor(L.Sistema) + ", '" + L.Compactado + "', '" + L.Paisagem + "')"};
   for (const TOrdemTeste& O : L.Ordens)
     C.push_back("insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE,"
                 " CALCULADO) values (" + std::to_string(O.Pk) + ", " + Pk + ", " + std::to_string(O.Ordem) + ", " +
