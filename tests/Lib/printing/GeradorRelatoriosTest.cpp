@@ -462,3 +462,40 @@ TEST(GeradorRelatorios, ExportacaoSemCabecalhoPadrao) {
   ImprimeLayoutCustomizado(nullptr, 1, "Vendas", {"iPk=0"}, false, true);
   EXPECT_EQ(LeArquivo(Arquivo), "Vendas\r\nX\r\nY");
 }
+
+// The page header and page footer areas print on every page, around the
+// rows, and every row prints once.
+TEST(GeradorRelatorios, CabecalhoERodapeDePagina) {
+  TSessaoGerador Sessao;
+  TAmbienteRelatorio Amb;
+  TLayoutTeste L{.Sql = SqlVendas};
+  L.Ordens = {{.Pk = 11, .Ordem = 1, .NomeCampo = "PK"}};
+  L.Areas = {{.Pk = 21, .Codigo = 1, .Tipo = 2, .Campos = {{.TextoFixo = "Cabecalho"}}},
+             {.Pk = 22, .Codigo = 2, .Tipo = 4, .Campos = {{.NomeCampo = "PK", .Inteiros = 3}}},
+             {.Pk = 23, .Codigo = 3, .Tipo = 6, .Campos = {{.TextoFixo = "Rodape"}}}};
+  std::vector<std::vector<std::string>> Linhas;
+  for (int I = 1; I <= 130; ++I) Linhas.push_back({std::to_string(I), "'A'", "'X'", "1", "null", "null", "null"});
+  Sessao.Executa(Comandos(L));
+  Sessao.Executa(Vendas(Linhas));
+  const std::string Saida = Imprime(Amb, 1);
+  std::vector<std::string> Paginas;
+  for (size_t Inicio = 0, Fim; (Fim = Saida.find('\f', Inicio)) != std::string::npos; Inicio = Fim + 1)
+    Paginas.push_back(Saida.substr(Inicio, Fim - Inicio));
+  ASSERT_EQ(Paginas.size(), 3u);
+  int Proxima = 1;
+  for (const std::string& Pagina : Paginas) {
+    SCOPED_TRACE(Proxima);
+    std::vector<std::string> Corpo;
+    for (size_t Inicio = 0, Fim;; Inicio = Fim + 2) {
+      Fim = Pagina.find("\r\n", Inicio);
+      Corpo.push_back(Pagina.substr(Inicio, Fim == std::string::npos ? std::string::npos : Fim - Inicio));
+      if (Fim == std::string::npos) break;
+    }
+    EXPECT_EQ(std::count(Corpo.begin(), Corpo.end(), "Cabecalho"), 1);
+    EXPECT_EQ(Corpo.back(), "Rodape");
+    for (const std::string& Linha : Corpo)
+      if (!Linha.empty() && Linha.find_first_not_of(" 0123456789") == std::string::npos)
+        EXPECT_EQ(std::stoi(Linha), Proxima++);
+  }
+  EXPECT_EQ(Proxima, 131);
+}
