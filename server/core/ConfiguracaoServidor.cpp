@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/base/Texto.h"
 #include "platform/db/DataBase.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
@@ -77,6 +78,10 @@ TLimitesConexoes LimitesConexoes(const std::string& ArquivoIni) {
   L.OciosoAntesLogin = LeSegundos(Ini, "TempoOciosoAntesLogin", L.OciosoAntesLogin);
   L.OciosoAposLogin = LeSegundos(Ini, "TempoOciosoAposLogin", L.OciosoAposLogin);
   return L;
+}
+
+std::string UsuarioMantenedor(const std::string& ArquivoIni) {
+  return Utf8::Apara(TIniFile(ArquivoIni).ReadString("Server", "UsuarioMantenedor", ""));
 }
 
 void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao, const char* UsuarioBanco) {

@@ -36,6 +36,10 @@ bool GaranteCertificadoServidor(const std::filesystem::path& ArquivoIni);
 // the defaults of TLimitesConexoes where a key is missing or not positive.
 TLimitesConexoes LimitesConexoes(const std::string& ArquivoIni);
 
+// The system maintainer's user name, "UsuarioMantenedor" of section
+// "Server" (trimmed); empty when there is none.
+std::string UsuarioMantenedor(const std::string& ArquivoIni);
+
 // The server's default database login: an installation setting, never part
 // of the program. Read from the environment (KOVRA_BANCO_USUARIO and
 // KOVRA_BANCO_SENHA) or else from "LoginBanco.ini" beside the program

@@ -10,6 +10,9 @@
 
 #include "platform/db/Transaction.h"
 
+struct TDelta;
+class TKvDataBase;
+
 struct DefinicaoTransacao {
   std::string Nome;  // standard: read_committed, rec_version, nowait; rollback by default
   TTransactionAction AcaoPadrao = TTransactionAction::TARollback;
@@ -66,11 +69,19 @@ enum class TPapelProvedor {
   UsuarioDaSessao,
 };
 
+// Raises, with the message the client gets, to refuse a whole delta.
+using TConfereDelta = void (*)(const TDelta& Delta, TKvDataBase& Banco);
+
 struct DefinicaoProvedor {
   std::string Nome;
   std::string DataSet;           // a query or stored procedure of the module
   bool PermiteComando = false;   // the client's SQL text replaces the query's
   TPapelProvedor Papel = TPapelProvedor::Comum;
+  // The parameter that holds "S" in the system maintainer's session and "N"
+  // in any other, whatever the client sent.
+  std::string ParamMantenedor;
+  // Checks each delta of a session that is not the system maintainer's.
+  TConfereDelta ConfereDeltaNaoMantenedor = nullptr;
 };
 
 // A database of a data module's own, configured from a section of the

@@ -5,9 +5,12 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
+#include "platform/data/CodificacaoPacote.h"
 #include "platform/db/ErroBanco.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
+#include "platform/os/Programa.h"
+#include "server/core/ConfiguracaoServidor.h"
 #include "server/core/FalhasLogin.h"
 #include "server/core/ModuloGenerico.h"
 #include "server/core/RDMKovraEmpresarial.h"
@@ -75,9 +78,10 @@ TMensagem Erro(const std::string& Texto, int SQLCode) {
 
 TMensagem Resposta(std::vector<TValor> Valores = {}) { return {TTipoMensagem::Resposta, std::move(Valores)}; }
 
+TPapelProvedor Papel(const DefinicaoProvedor* P) { return P ? P->Papel : TPapelProvedor::Comum; }
+
 TPapelProvedor Papel(const TModuloGenerico& Modulo, const std::string& Provedor) {
-  const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
-  return P ? P->Papel : TPapelProvedor::Comum;
+  return Papel(ProcuraProvedor(Modulo.Definicao(), Provedor));
 }
 
 bool TemLogin(const DefinicaoModulo& Definicao) {
@@ -189,7 +193,7 @@ TMensagem TSessaoServidor::Login(const TMensagem& Pedido) {
   if (!ConfereUsuario(Usuario, Senha)) return Resposta({TValor::Booleano(false)});
   // A user without the right to any system gets no session.
   const int PkUsuario = ChaveComAlgumSistema(FPrincipal->dbPadraoKovra, Usuario);
-  if (PkUsuario != 0) Entra(PkUsuario, 0);
+  if (PkUsuario != 0) Entra(PkUsuario, 0, Usuario);
   return Resposta({TValor::Booleano(PkUsuario != 0)});
 }
 
@@ -221,10 +225,17 @@ bool TSessaoServidor::ConfereUsuario(const std::string& Usuario, const std::stri
   return false;
 }
 
-void TSessaoServidor::Entra(int PkUsuario, int PkSistema) {
+void TSessaoServidor::Entra(int PkUsuario, int PkSistema, const std::string& Usuario) {
   FPkUsuario = PkUsuario;
   FPkSistema = PkSistema;
+  FUsuario = Utf8::Apara(Usuario);
   FEstado = TEstado::Autenticado;
+}
+
+bool TSessaoServidor::Mantenedor() const {
+  if (FEstado != TEstado::Autenticado) return false;
+  const std::string Nome = UsuarioMantenedor(PastaDoPrograma() + PegaArquivoIniServidor());
+  return !Nome.empty() && Utf8::IguaisSemCaixa(Nome, FUsuario);
 }
 
 TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
@@ -280,6 +291,9 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       const std::string Delta = L.Bytes();
       const int MaxErros = L.Inteiro();
       L.Fim();
+      const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
+      if (P && P->ConfereDeltaNaoMantenedor && !Mantenedor())
+        P->ConfereDeltaNaoMantenedor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
       std::vector<TErroAplicacao> Erros = Modulo.AS_ApplyUpdates(Provedor, Delta, MaxErros);
       for (TErroAplicacao& E : Erros) E.Mensagem = MensagemSemLocal(E.Mensagem);
       std::vector<TValor> V;
@@ -295,7 +309,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       const std::string Comando = L.Texto();
       TParams Params = L.Params();
       L.Fim();
-      FixaUsuarioDaSessao(Papel(Modulo, Provedor), Params);
+      FixaUsuarioDaSessao(ProcuraProvedor(Modulo.Definicao(), Provedor), Params);
       Modulo.AS_Execute(Provedor, Comando, Params);
       std::vector<TValor> V;
       AdicionaParams(V, Params);
@@ -305,8 +319,14 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
   }
 }
 
-void TSessaoServidor::FixaUsuarioDaSessao(TPapelProvedor Tipo, TParams& Params) const {
+void TSessaoServidor::FixaUsuarioDaSessao(const DefinicaoProvedor* Provedor, TParams& Params) const {
+  const TPapelProvedor Tipo = Papel(Provedor);
   if (Tipo == TPapelProvedor::Login || Tipo == TPapelProvedor::Autorizante) return;
+  if (Provedor && !Provedor->ParamMantenedor.empty()) {
+    TParam* P = Params.FindParam(Provedor->ParamMantenedor);
+    if (!P) P = &Params.CreateParam(TFieldType::ftString, Provedor->ParamMantenedor);
+    P->Value = TValor::Texto(Mantenedor() ? "S" : "N");
+  }
   for (const char* Nome : {"iPkUsuario", "PKUsuario"}) AtribuiInteiro(Params, Nome, FPkUsuario);
   if (Tipo == TPapelProvedor::UsuarioDaSessao && FPkSistema != 0) AtribuiInteiro(Params, "iPkSistema", FPkSistema);
 }
@@ -317,7 +337,8 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
   const std::string Comando = L.Texto();
   TParams Params = L.Params();
   L.Fim();
-  const TPapelProvedor Tipo = Papel(Modulo, Provedor);
+  const DefinicaoProvedor* Definicao = ProcuraProvedor(Modulo.Definicao(), Provedor);
+  const TPapelProvedor Tipo = Papel(Definicao);
   if (Tipo == TPapelProvedor::Login || Tipo == TPapelProvedor::Autorizante) {
     const std::string Usuario = TextoParam(Params, "cNomeUsuario");
     if (!ConfereUsuario(Usuario, TextoParam(Params, "cSenha"))) return Erro(MensagemLoginRecusado, 0);
@@ -327,10 +348,10 @@ TMensagem TSessaoServidor::LeRegistros(TModuloGenerico& Modulo, const std::strin
       const TParam* Sistema = Params.FindParam("iPkSistema");
       const int PkSistema = Sistema && !Sistema->Value.EhNulo() ? static_cast<int>(Sistema->Value.ComoInteiro()) : 0;
       if (const int PkUsuario = ChaveComDireitoSistema(FPrincipal->dbPadraoKovra, PkSistema, Usuario))
-        Entra(PkUsuario, PkSistema);
+        Entra(PkUsuario, PkSistema, Usuario);
     }
   } else {
-    FixaUsuarioDaSessao(Tipo, Params);
+    FixaUsuarioDaSessao(Definicao, Params);
   }
   return Resposta({TValor::Bytes(Modulo.AS_GetRecords(Provedor, Quantidade, Continuacao, Comando, Params))});
 }

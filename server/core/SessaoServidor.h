@@ -57,11 +57,14 @@ private:
   // Whether the name and password are a user's; a failure is counted and
   // waited for before the caller answers.
   bool ConfereUsuario(const std::string& Usuario, const std::string& Senha);
-  void Entra(int PkUsuario, int PkSistema);
+  void Entra(int PkUsuario, int PkSistema, const std::string& Usuario);
+  // Whether the session's user is the system maintainer of the server's settings.
+  bool Mantenedor() const;
   // The parameters that name the user's key take the session's user,
   // whatever the client sent, in every provider but the login's and the
   // authorising user's, which name their user.
-  void FixaUsuarioDaSessao(TPapelProvedor Tipo, TParams& Params) const;
+  // The maintainer's parameter of the provider takes the session's answer.
+  void FixaUsuarioDaSessao(const DefinicaoProvedor* Provedor, TParams& Params) const;
 
   const TCatalogoModulos& FCatalogo;
   TVerificaLogin FVerificaLogin;
@@ -74,4 +77,5 @@ private:
   int FFalhas = 0;      // failed logins of this connection
   int FPkUsuario = 0;   // the logged-in user
   int FPkSistema = 0;   // the system of a login through a provider; 0 otherwise
+  std::string FUsuario;  // the name the user logged in with
 };

@@ -122,18 +122,6 @@ begin
     suspend;
 end^
 
-/* DMLib */
-create or alter procedure PROC_COPIACONFIGRELATORIO (
-  IPKCONFIGRELATORIO integer,
-  CFLAGSISTEMA varchar(1))
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadPedidoCompra */
 create or alter procedure PROC_COTACOESPEDIDOCOMPRA (
   IPKPEDIDOCOMPRA integer)

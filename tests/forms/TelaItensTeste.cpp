@@ -46,7 +46,7 @@ void PreparaItens(TSessaoTelas& Sessao, int Areas) {
       "insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO) values (1, 1, 'Layout')",
   };
   for (int I = 1; I <= 9; ++I)
-    C.push_back("insert into TIPOAREARELATORIO (PK, DESCRICAO) values (" + std::to_string(I) + ", 'Tipo')");
+    C.push_back("update or insert into TIPOAREARELATORIO (PK, DESCRICAO) values (" + std::to_string(I) + ", 'Tipo')");
   for (int I = 1; I <= Areas; ++I) {
     const std::string N = std::to_string(I);
     C.push_back("insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA)"

@@ -1,5 +1,6 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
+#include "server/modules/lib/LayoutsSistema.h"
 
 // The library module: the generic provider that runs the client's SQL text
 // (its parameters bound) on the main database, and the data modules of the
@@ -247,11 +248,27 @@ extern const DefinicaoModulo RDMLib{
                        .Atualizacao = "updAreasRelatorioAuxDelecao"},
                       {.Nome = "QCopiaConfigRelatorio",
                        .Sql = "select IRESULT from PROC_COPIACONFIGRELATORIO(:IPKCONFIGRELATORIO, :CFLAGSISTEMA)",
-                       .Transacao = "TrCopiaConfigRelatorio"}},
-          .Provedores = {{.Nome = "dspCadConfigRelatorios", .DataSet = "QConfigRelatorios"},
-                         {.Nome = "dspAreasRelatorioAuxiliar", .DataSet = "qAreasRelatorioAuxiliar"},
-                         {.Nome = "dspAreasRelatorioAuxDelecao", .DataSet = "qAreasRelatorioAuxDelecao"},
-                         {.Nome = "dspCopiaConfigRelatorios", .DataSet = "QCopiaConfigRelatorio"}}},
+                       .Transacao = "TrCopiaConfigRelatorio"},
+                      {.Nome = "QUsuarioMantenedor",
+                       .Sql = "select cast(:CMANTENEDOR as varchar(1)) as MANTENEDOR from RDB$DATABASE",
+                       .Transacao = "trConfigRelatorios"}},
+          // Built-in layouts are the system maintainer's: the server refuses
+          // other sessions' changes to them, and only the maintainer's copies are built-in.
+          .Provedores = {{.Nome = "dspCadConfigRelatorios",
+                          .DataSet = "QConfigRelatorios",
+                          .ConfereDeltaNaoMantenedor = RecusaLayoutsSistema},
+                         {.Nome = "dspAreasRelatorioAuxiliar",
+                          .DataSet = "qAreasRelatorioAuxiliar",
+                          .ConfereDeltaNaoMantenedor = RecusaAreasLayoutsSistema},
+                         {.Nome = "dspAreasRelatorioAuxDelecao",
+                          .DataSet = "qAreasRelatorioAuxDelecao",
+                          .ConfereDeltaNaoMantenedor = RecusaAreasLayoutsSistema},
+                         {.Nome = "dspCopiaConfigRelatorios",
+                          .DataSet = "QCopiaConfigRelatorio",
+                          .ParamMantenedor = "CFLAGSISTEMA"},
+                         {.Nome = "dspUsuarioMantenedor",
+                          .DataSet = "QUsuarioMantenedor",
+                          .ParamMantenedor = "CMANTENEDOR"}}},
          {.Classe = "TDMConsultaConfigRelatorios",
           .Transacoes = {{"trConsultaConfigRelatorios"}},
           .Queries = {{.Nome = "qLayOutsCustomizados",

@@ -140,10 +140,11 @@ struct TTelaLayouts {
 inline void PreparaLayouts(TServidorRegiao& Servidor) {
   std::vector<std::string> Tipos;
   for (int I = 1; I <= 9; ++I)
-    Tipos.push_back("insert into TIPOAREARELATORIO (PK, DESCRICAO) values (" + std::to_string(I) + ", 'Tipo')");
+    Tipos.push_back("update or insert into TIPOAREARELATORIO (PK, DESCRICAO) values (" + std::to_string(I) + ", 'Tipo')");
   Servidor.Executa(Tipos);
   Servidor.Executa({
-      "insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (31, 2, 'CadConfigRelatorios')",
+      "update or insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (31, 2, 'CadConfigRelatorios')"
+      " matching (NOMEINTERNO)",
       "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
       " values (320, 31, 110, 'S', 'S', 'S', 'S', 'S')",
       "insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO) values (1, 1, 'Layout')",

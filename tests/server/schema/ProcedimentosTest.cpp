@@ -259,3 +259,60 @@ TEST(CepEProdutosReferencia, RespondemAsColunasQueOsChamadoresLeem) {
     EXPECT_EQ(Linhas(T.Banco, C.Sql, {TValor::Texto(C.Parametro)}), C.Esperado);
   }
 }
+
+// A layout copied with its rows: the copy's break links and restart areas
+// point at its own rows; the flag is the second argument; a missing layout
+// gives no row.
+TEST(ProcedimentosKv, CopiaConfiguracaoDeRelatorio) {
+  TBancoTeste T(BancoModelo());
+  Executa(T.Banco,
+          {"insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO, FLAGSISTEMA, PAISAGEM, LINHASPORPOLEGADA)"
+           " values (60, 60, 'Vendas', 'S', 'S', 8)",
+           "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA) values (61, 60, 1, 'A', 'S')",
+           "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA) values (62, 60, 2, 'B', 'S')",
+           "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, FK_ORDEMRELATORIO)"
+           " values (63, 60, 1, 3, 62)",
+           "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO) values (64, 60, 2, 4)",
+           "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, FK_ORDEMRELATORIO)"
+           " values (65, 60, 3, 5, 62)",
+           "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, NOMECAMPO, LINHA, COLUNA) values (66, 64, 'A', 1, 1)",
+           "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, TEXTOFIXO, LINHA, COLUNA) values (67, 65, 'Total', 1, 1)",
+           // Restarted by the break start, summed by the detail.
+           "insert into ACUMULADORESRELATORIO (PK, FK_AREASRELATORIO, FK_AREAAREINICIALIZAR, FK_TIPOCAMPORESUMO, NOME,"
+           " EXPRESSAOAACUMULAR) values (68, 64, 63, 1, 'TOTAL', 'B')",
+           "insert into ACUMULADORESRELATORIO (PK, FK_AREASRELATORIO, FK_AREAAREINICIALIZAR, FK_TIPOCAMPORESUMO, NOME)"
+           " values (69, 63, 65, 2, 'GRUPOS')"});
+  const struct {
+    const char* Flag;
+    const char* Esperado;
+    const char* Sequencia;
+  } Casos[] = {{"N", "N", "G_LAYOUTSCUSTOMIZADOS"}, {"S", "S", "G_KV_LAYOUTSCUSTOMIZADOS"}, {"X", "N", "G_LAYOUTSCUSTOMIZADOS"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Flag);
+    const std::string Copia =
+        Linhas(T.Banco, std::string("select IRESULT from PROC_COPIACONFIGRELATORIO(60, '") + C.Flag + "')").at(0).at(0);
+    EXPECT_EQ(Copia, Linhas(T.Banco, std::string("select gen_id(") + C.Sequencia + ", 0) from RDB$DATABASE").at(0).at(0));
+    EXPECT_EQ(Linhas(T.Banco, "select DESCRICAO, FLAGSISTEMA, PAISAGEM, LINHASPORPOLEGADA, iif(CODIGO > 60, 'S', 'N') from"
+                              " LAYOUTSCUSTOMIZADOS where PK = " + Copia),
+              (TLinhas{{"Vendas", C.Esperado, "S", "8", "S"}}));
+    EXPECT_EQ(Quantos(T.Banco, "select count(*) from ORDEMRELATORIO where FK_LAYOUTSCUSTOMIZADOS = " + Copia), 2);
+    // Each copied area and accumulator, with the order and area it points at, by their codes.
+    EXPECT_EQ(Linhas(T.Banco, "select A.CODIGO, A.FK_TIPOAREARELATORIO, O.NOMECAMPO from AREASRELATORIO A"
+                              " left join ORDEMRELATORIO O on O.PK = A.FK_ORDEMRELATORIO"
+                              " and O.FK_LAYOUTSCUSTOMIZADOS = A.FK_LAYOUTSCUSTOMIZADOS"
+                              " where A.FK_LAYOUTSCUSTOMIZADOS = " + Copia + " order by A.CODIGO"),
+              (TLinhas{{"1", "3", "B"}, {"2", "4", "null"}, {"3", "5", "B"}}));
+    EXPECT_EQ(Linhas(T.Banco, "select C.NOME, A.CODIGO, R.CODIGO from ACUMULADORESRELATORIO C"
+                              " join AREASRELATORIO A on A.PK = C.FK_AREASRELATORIO"
+                              " join AREASRELATORIO R on R.PK = C.FK_AREAAREINICIALIZAR"
+                              " and R.FK_LAYOUTSCUSTOMIZADOS = A.FK_LAYOUTSCUSTOMIZADOS"
+                              " where A.FK_LAYOUTSCUSTOMIZADOS = " + Copia + " order by C.NOME"),
+              (TLinhas{{"GRUPOS", "1", "3"}, {"TOTAL", "2", "1"}}));
+    EXPECT_EQ(Linhas(T.Banco, "select C.NOMECAMPO, C.TEXTOFIXO from CAMPOSRELATORIO C"
+                              " join AREASRELATORIO A on A.PK = C.FK_AREASRELATORIO"
+                              " where A.FK_LAYOUTSCUSTOMIZADOS = " + Copia + " order by A.CODIGO"),
+              (TLinhas{{"A", "null"}, {"null", "Total"}}));
+  }
+  EXPECT_TRUE(Linhas(T.Banco, "select IRESULT from PROC_COPIACONFIGRELATORIO(999, 'N')").empty());
+  EXPECT_EQ(Quantos(T.Banco, "select count(*) from LAYOUTSCUSTOMIZADOS"), 4);
+}

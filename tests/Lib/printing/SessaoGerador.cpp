@@ -1,0 +1,80 @@
+#include "SessaoGerador.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
+#include "platform/net/Protocolo.h"
+#include "platform/os/Programa.h"
+#include "server/core/SenhaUsuario.h"
+
+class TSessaoGerador::TSessaoGravada : public ISessaoProtocolo {
+public:
+  explicit TSessaoGravada(ISessaoProtocolo& Real) : FReal(Real) {}
+  TMensagem Atende(const TMensagem& Pedido) override {
+    if (Pedido.Tipo == TTipoMensagem::GetRecords && Pedido.Valores.at(1).ComoTexto() == "DSPGenericoKovra") {
+      TLeitorMensagem L(Pedido);
+      L.Inteiro();
+      L.Texto();
+      L.Inteiro();
+      const bool Continuacao = L.Booleano();
+      TSelectRecebido S;
+      S.Sql = L.Texto();
+      const TParams Params = L.Params();
+      for (int I = 0; I < Params.Count(); ++I) S.Parametros.emplace_back(Params[I].Name, Params[I].Value);
+      if (!Continuacao) Selects.push_back(std::move(S));
+    }
+    return FReal.Atende(Pedido);
+  }
+  bool Autenticada() const override { return FReal.Autenticada(); }
+  std::vector<TSelectRecebido> Selects;
+
+private:
+  ISessaoProtocolo& FReal;
+};
+
+TSessaoGerador::TSessaoGerador(const std::string& Usuario) {
+  TKvAmbiente& Ambiente = KvAmbiente();
+  Ambiente.ArquivoIni = "SessaoGeradorTeste.ini";
+  Ambiente.NumeroSistema = 2;
+  FLocal = std::make_unique<TServidorLocal>();
+  FBanco = std::make_unique<TBancoTeste>(FLocal->Arquivo());
+  FGravada = std::make_unique<TSessaoGravada>(FLocal->Sessao());
+  ConectaSessaoLocal(*FGravada);
+  Executa({"insert into USUARIOS (PK, CODIGOUSUARIO, NOME, SENHA, SUPERVISORGERAL) values (10, 110, 'COMUM', '" +
+               HashSenhaUsuario(SenhaComum, 1000) + "', 'N')",
+           "insert into USUARIOSPORSISTEMA (PK, FK_SISTEMA, FK_USUARIOS, ACESSO) values (110, 2, 10, 'S')",
+           "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1010, 1, 10)",
+           "create table VENDASTESTE (PK integer not null primary key, VENDEDOR varchar(20), CLIENTE varchar(20),"
+           " VALOR numeric(15,2), DATA date, MOMENTO timestamp, OBS varchar(20))",
+           "create table VENDASTESTEMD (PK integer not null primary key, FK_CAMPOSMD integer,"
+           " FK_VENDASTESTE integer, CARACTER varchar(100), NUMERICO numeric(15,2), DATA date)",
+           "grant select on VENDASTESTE to KOVRA_GENERICO", "grant select on VENDASTESTEMD to KOVRA_GENERICO"});
+  const bool Administrador = Usuario == "ADMINISTRADOR";
+  if (!DMClient()->SCGeralLoja.Login(Usuario, Administrador ? SenhaAdministradorTeste : SenhaComum))
+    throw std::runtime_error("login de teste recusado");
+  Ambiente.iPkUsuario = Administrador ? 1 : 10;
+  Ambiente.NomeUsuario = Usuario;
+  Ambiente.SupervisorGeral = Administrador;
+  Ambiente.SelecionaEmpresa(1);
+  Ambiente.CarregaEmpresa();
+}
+
+TSessaoGerador::~TSessaoGerador() {
+  DMClient()->SCGeralLoja.Close();
+  KvAmbiente().RemoteServer = nullptr;
+  std::remove(KvAmbiente().CaminhoArquivoIni().c_str());
+}
+
+void TSessaoGerador::Executa(const std::vector<std::string>& Comandos) { ::Executa(FBanco->Banco, Comandos); }
+
+TLinhas TSessaoGerador::Linhas(const std::string& Sql) { return ::Linhas(FBanco->Banco, Sql); }
+
+void TSessaoGerador::DefineMantenedor(const std::string& Usuario) {
+  std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini")
+      << "[Server]\nServerName=" << FLocal->Arquivo() << "\nUsuarioMantenedor=" << Usuario << "\n";
+}
+
+const std::vector<TSelectRecebido>& TSessaoGerador::Selects() const { return FGravada->Selects; }
