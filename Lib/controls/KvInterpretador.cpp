@@ -9,6 +9,8 @@
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 
 namespace KvFormula {
 
@@ -390,4 +392,25 @@ std::string TKvInterpretador::ConverteParaNumero(const std::string& Token) {
   if (T.empty()) return "0";
   if (!EhNumeroValido(T, ".")) Falha("Erro de Cast para numérico:" + Token);
   return T;
+}
+
+bool ValorCampoParaFormula(const std::string& Nome, const TClientDataSet& DataSet, std::string& Resposta) {
+  const TField* Campo = DataSet.FindField(Nome);
+  if (!Campo) return false;
+  switch (Campo->DataType()) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+    case TFieldType::ftBCD: Resposta = FloatToTextoPonto(Campo->IsNull() ? 0 : Campo->AsFloat()); break;
+    case TFieldType::ftString:
+    case TFieldType::ftMemo:
+    case TFieldType::ftBlob:
+    case TFieldType::ftDate:
+    case TFieldType::ftTime:
+    case TFieldType::ftDateTime: Resposta = "\"" + Campo->DisplayText() + "\""; break;
+    default: break;
+  }
+  return true;
 }

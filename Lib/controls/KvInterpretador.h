@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class TClientDataSet;
+
 // Every failure of an evaluation: "Interpretador - Erro em:", the formula,
 // CR LF and the reason.
 struct EKvInterpretador : std::runtime_error {
@@ -44,3 +46,9 @@ public:
   // written; raises "Erro de Cast para numérico:" + token otherwise.
   static std::string ConverteParaNumero(const std::string& Token);
 };
+
+// Answers a field of the dataset's current record as a formula value: numbers
+// in the number form (null as 0), texts, memos, blobs, dates and times as
+// their display text in double quotes. False, answer untouched, when the
+// dataset has no such field; other kinds leave the answer untouched.
+bool ValorCampoParaFormula(const std::string& Nome, const TClientDataSet& DataSet, std::string& Resposta);

@@ -6,6 +6,8 @@
 #include <regex>
 
 #include "platform/base/DataHora.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 
 namespace {
@@ -420,4 +422,49 @@ TEST(KvInterpretador, FormasDosValores) {
   EXPECT_EQ(TKvInterpretador::ConverteParaNumero("\" 12.50 \""), "12.50");
   EXPECT_EQ(TKvInterpretador::ConverteParaNumero(" "), "0");
   EXPECT_THROW(TKvInterpretador::ConverteParaNumero("1,5"), EKvInterpretador);
+}
+
+TEST(KvInterpretador, ValorCampoParaFormulaPeloTipoDoCampo) {
+  TClientDataSet Dados;
+  Dados.FieldDefs = {{.Name = "Qtde", .DataType = TFieldType::ftInteger},
+                     {.Name = "Preco", .DataType = TFieldType::ftBCD, .Size = 2},
+                     {.Name = "Nome", .DataType = TFieldType::ftString, .Size = 20},
+                     {.Name = "Emissao", .DataType = TFieldType::ftDate},
+                     {.Name = "Hora", .DataType = TFieldType::ftTime},
+                     {.Name = "Ativo", .DataType = TFieldType::ftBoolean}};
+  Dados.CreateDataSet();
+  Dados.Append();
+  Dados.FieldByName("Preco").SetAsFloat(12.5);
+  Dados.FieldByName("Nome").SetAsString("Caneta azul");
+  Dados.FieldByName("Emissao").SetAsDateTime(EncodeDate(2023, 2, 1));
+  Dados.FieldByName("Hora").SetAsDateTime(EncodeTime(8, 30, 0, 0));
+  Dados.FieldByName("Ativo").SetAsBoolean(true);
+  Dados.Post();
+  const struct {
+    const char* Nome;
+    bool Achou;
+    std::string Resposta;
+  } Casos[] = {
+      {"qtde", true, "0"},  // null number, name in any case
+      {"PRECO", true, "12.5"},
+      {"Nome", true, "\"Caneta azul\""},
+      {"Emissao", true, "\"01/02/2023\""},
+      {"Hora", true, "\"08:30:00\""},
+      {"Ativo", true, "antes"},
+      {"Desconto", false, "antes"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    std::string Resposta = "antes";
+    EXPECT_EQ(ValorCampoParaFormula(C.Nome, Dados, Resposta), C.Achou);
+    EXPECT_EQ(Resposta, C.Resposta);
+  }
+  // As a resolver: a field answers, any other name is reported.
+  const TMacroMetodo Resolve = [&](const std::string& N) {
+    std::string R;
+    ValorCampoParaFormula(N, Dados, R);
+    return R;
+  };
+  EXPECT_EQ(Avalia("Preco * 2", Resolve), "25");
+  EXPECT_EQ(Erro("Preco + Desconto", Resolve), "Impossível identificar: Desconto");
 }
