@@ -67,11 +67,11 @@ void TKvPrinter::AdicionaObjetoGrafico(int APagina, int Tipo, const TField* Camp
   ObjetosGraficos.push_back(std::move(Objeto));
 }
 
-void TKvPrinter::AdicionaObjetosPagina(int APagina) {
+void TKvPrinter::AdicionaObjetosPagina(int APagina, int Chave) {
   if (Modo > 1) return;
   for (const auto& O : ObjetosGraficos) {
     const std::string& L = O.Linha;
-    if (static_cast<int>(Numero(L, 0)) != APagina) continue;
+    if (static_cast<int>(Numero(L, 0)) != Chave) continue;
     const int Tipo = static_cast<int>(Numero(L, 10));
     const double X = Numero(L, 20), Y = Numero(L, 30), W = Numero(L, 40), H = Numero(L, 50);
     if (Modo == 0) {
@@ -96,9 +96,9 @@ void TKvPrinter::AdicionaObjetosPagina(int APagina) {
   }
 }
 
-void TKvPrinter::NovaPaginaGrafica(int APagina, bool Retrato, double Esquerda, double Topo) {
+void TKvPrinter::NovaPaginaGrafica(int APagina, int Chave, bool Retrato, double Esquerda, double Topo) {
   TKvRaveForm::Obtem().CriaPagina(APagina, Retrato, Esquerda, Topo);
-  AdicionaObjetosPagina(APagina);
+  AdicionaObjetosPagina(APagina, Chave);
 }
 
 void TKvPrinter::ConfiguraPaisagemGrafica(double Esquerda, double Topo) {

@@ -1,0 +1,328 @@
+// Printing documents on form layouts over a real server: invoices and
+// orders inserted by the test, layouts as rows, the text jobs of a folder
+// queue compared byte for byte with the expected files.
+#include "Lib/printing/FuncoesImpressaoFormulario.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibAguardeProcessando.h"
+#include "Lib/printing/KvPrinter.h"
+#include "platform/data/Field.h"
+#include "platform/os/IniFile.h"
+#include "Relatorios.h"
+#include "tests/Lib/core/SessaoCliente.h"
+
+namespace {
+
+// A placed field; Catalogo names the catalogue field by its NOMEINTERNO.
+struct TCampo {
+  std::string Catalogo;
+  double Linha = 1, Coluna = 1;
+  int Tamanho = 0;
+  std::string Extra;  // more "COLUNA=valor" pairs, ", " between them
+  std::string TextoFixo;
+};
+
+std::string Aspas(const std::string& T) { return T.empty() ? "null" : "'" + T + "'"; }
+
+class ImpressaoFormularios : public ::testing::Test {
+protected:
+  // A layout of a 66-line form, the CAT sentence on line 64 and the sheet
+  // number on line 65.
+  void Layout(int Pk, int Tipo, const std::string& Extra = {}) {
+    std::string Colunas = "PK, FK_EMPRESAS, FK_FINALIDADEFORMULARIO, CODIGO, TAMANHOFORMULARIO, LINHASPORPOLEGADA,"
+                          " LINHAPORTCAT, COLUNAPORTCAT, LINHAFOLHA, COLUNAFOLHA, NFSPRENUMERADA, LOOPVARIAVEL,"
+                          " EJECTNOFINAL, GRAFICO, RETRATO";
+    std::string Valores = std::to_string(Pk) + ", 1, " + std::to_string(Tipo) + ", " + std::to_string(Pk) +
+                          ", 66, 6, 64, 1, 65, 60, 'N', 'N', 'N', 'N', 'S'";
+    Sessao.Executa({"insert into CONFIGURACAOFORMULARIOS (" + Colunas + ") values (" + Valores + ")"});
+    if (!Extra.empty()) Sessao.Executa({"update CONFIGURACAOFORMULARIOS set " + Extra + " where PK = " + std::to_string(Pk)});
+  }
+
+  void Area(int Pk, int Layout, int TipoLoop, int Inicial = 0, int Final = 0) {
+    Sessao.Executa({"insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL,"
+                    " LINHAFINAL, QUANTIDADELINHAS) values (" +
+                    std::to_string(Pk) + ", " + std::to_string(Layout) + ", " + std::to_string(TipoLoop) + ", " +
+                    std::to_string(Inicial) + ", " + std::to_string(Final) + ", " +
+                    std::to_string(Final - Inicial + 1) + ")"});
+  }
+
+  void Campo(int Area, const TCampo& C) {
+    const std::string Catalogo =
+        C.Catalogo.empty() ? "null"
+                           : "(select PK from CAMPOSFORMULARIODISPONIVEIS where FK_TABELASDISPONIVEIS < 100 and NOMEINTERNO = '" + C.Catalogo + "')";
+    Sessao.Executa({"insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS,"
+                    " TEXTOFIXO, LINHA, COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE,"
+                    " INTEIROS, DECIMAIS, SEPARADORMILHAR, OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO)"
+                    " values (" +
+                    std::to_string(++FCampos) + ", " + std::to_string(Area) + ", " + Catalogo + ", " +
+                    Aspas(C.TextoFixo) + ", " + std::to_string(C.Linha) + ", " + std::to_string(C.Coluna) + ", " +
+                    std::to_string(C.Tamanho) + ", 'N', 'N', 'N', 'N', 'N', 0, 0, 'N', 1, 1, 1)"});
+    if (!C.Extra.empty())
+      Sessao.Executa({"update CAMPOSFORMULARIOSELECIONADOS set " + C.Extra + " where PK = " + std::to_string(FCampos)});
+  }
+
+  // An invoice with Itens products: item i is "PRODUTO i" worth i * 10.
+  void Nota(int Pk, int Itens, const std::string& Cliente = "CLIENTE TESTE") {
+    Sessao.Executa({"insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, CODIGONOTA, NOMECLIENTE, TOTALNOTASAIDA,"
+                    " DATAEMISSAO, NOTAEMITIDA) values (" +
+                    std::to_string(Pk) + ", 1, " + std::to_string(Pk + 1000) + ", '" + Cliente + "', " +
+                    std::to_string(Itens * 10) + ", '2026-03-15', 'N')"});
+    for (int I = 1; I <= Itens; ++I)
+      Sessao.Executa({"insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, CODIGOPRODUTO,"
+                      " DESCRICAOPRODUTO, QUANTIDADEITEM, VALORTOTAL) values (" +
+                      std::to_string(Pk * 1000 + I) + ", " + std::to_string(Pk) + ", " + std::to_string(I) +
+                      ", 'P" + std::to_string(I) + "', 'PRODUTO " + std::to_string(I) + "', 1, " +
+                      std::to_string(I * 10) + ")"});
+  }
+
+  // The invoice layout of most cases: the number and the customer on every
+  // form, the total as a footer field, code and description per item.
+  void LayoutNota(int Pk, int Final = 49, const std::string& Extra = {}) {
+    Layout(Pk, 4, Extra);
+    Area(Pk * 10 + 1, Pk, 1);
+    Area(Pk * 10 + 2, Pk, 2, 20, Final);
+    Campo(Pk * 10 + 1, {.Catalogo = "N.CODIGONOTA", .Linha = 2, .Coluna = 60, .Extra = "INTEIROS = 6"});
+    Campo(Pk * 10 + 1, {.Catalogo = "N.NOMECLIENTE", .Linha = 10, .Coluna = 5, .Tamanho = 30});
+    Campo(Pk * 10 + 1, {.Catalogo = "N.TOTALNOTASAIDA",
+                        .Linha = 55,
+                        .Coluna = 50,
+                        .Extra = "INTEIROS = 8, DECIMAIS = 2, SEPARADORMILHAR = 'S', CAMPORODAPE = 'S'"});
+    Campo(Pk * 10 + 2, {.Catalogo = "I.CODIGOPRODUTO", .Linha = 1, .Coluna = 2, .Tamanho = 6});
+    Campo(Pk * 10 + 2, {.Catalogo = "I.DESCRICAOPRODUTO", .Linha = 1, .Coluna = 10, .Tamanho = 20});
+  }
+
+  std::string Esperado(const std::string& Nome) {
+    return LeArquivo(std::string(KV_PASTA_FIXTURES) + "/impressao-formularios/" + Nome);
+  }
+
+  void Imprime(int Documento, int Configuracao) {
+    ImprimeFormularioDocumento(nullptr, "Nota", Documento, Configuracao, 1, false, false, false, nullptr, false, true);
+  }
+
+  TSessaoCliente Sessao;
+  TAmbienteRelatorio Amb;
+  int FCampos = 0;
+};
+
+TEST_F(ImpressaoFormularios, NotaDeTresFormularios) {
+  LayoutNota(1);
+  Nota(7, 75);
+  Imprime(7, 1);
+  EXPECT_EQ(Amb.Filas.Trabalho(), Esperado("NotaDeTresFormularios.prn"));
+  EXPECT_EQ(Sessao.Linhas("select NOTAEMITIDA from NOTAFISCALSAIDA where PK = 7"), TLinhas{{"S"}});
+  EXPECT_TRUE(Amb.Mensagens().empty());
+}
+
+TEST_F(ImpressaoFormularios, NotaDeUmFormularioSemFolhaNemCat) {
+  LayoutNota(1);
+  Nota(7, 3);
+  Imprime(7, 1);
+  const std::string T = Amb.Filas.Trabalho();
+  EXPECT_EQ(T, Esperado("NotaDeUmFormulario.prn"));
+  EXPECT_EQ(T.find("Folha"), std::string::npos);
+  EXPECT_EQ(T.find("CAT"), std::string::npos);
+  EXPECT_EQ(T.find('\f'), std::string::npos);
+}
+
+TEST_F(ImpressaoFormularios, EjetaNoFinalQuandoImprimeDireto) {
+  LayoutNota(1, 49, "EJECTNOFINAL = 'S'");
+  Nota(7, 3);
+  Imprime(7, 1);
+  EXPECT_EQ(Amb.Filas.Trabalho(), Esperado("NotaDeUmFormulario.prn") + "\f");
+}
+
+TEST_F(ImpressaoFormularios, DuasCopiasImprimemAListaDuasVezes) {
+  LayoutNota(1);
+  Nota(7, 2);
+  Nota(8, 2);
+  ImprimeFormularios(nullptr, "Notas", {"7", "8"}, 1, 2, false, false, true, nullptr, false, true);
+  const std::string T = Amb.Filas.Trabalho();
+  std::string Ordem;
+  for (size_t P = T.find("  100"); P != std::string::npos; P = T.find("  100", P + 1)) Ordem += T.substr(P + 5, 1) + " ";
+  EXPECT_EQ(Ordem, "7 8 7 8 ");
+}
+
+TEST_F(ImpressaoFormularios, ConfiguracaoAusente) {
+  Nota(7, 3);
+  Imprime(7, 99);
+  EXPECT_EQ(Amb.Mensagens(), std::vector<std::string>{"Configuração de Formulario não localizada."});
+  EXPECT_EQ(Amb.Filas.Trabalho(), "");
+  EXPECT_EQ(Sessao.Linhas("select NOTAEMITIDA from NOTAFISCALSAIDA where PK = 7"), TLinhas{{"N"}});
+}
+
+TEST_F(ImpressaoFormularios, ListaVaziaNaoImprimeNemPergunta) {
+  LayoutNota(1);
+  ImprimeFormularios(nullptr, "Notas", {}, 1, 1, false, false, false, nullptr, false, false);
+  EXPECT_EQ(Amb.Filas.Trabalho(), "");
+  EXPECT_TRUE(Amb.Mensagens().empty());
+}
+
+TEST_F(ImpressaoFormularios, ListaDeTresNotasMarcaAsTres) {
+  LayoutNota(1);
+  for (int Pk : {7, 8, 9}) Nota(Pk, 2, "CLIENTE " + std::to_string(Pk));
+  Sessao.Executa({"insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA, AVANCOESQUERDA, COMANDOCORTE)"
+                  " values (1, 1, 'epson lx-300', 1, 0, 'CHR(27) || \"m\"')"});
+  TIniFile(KvAmbiente().CaminhoArquivoIni()).WriteString("FilasImpressao", "Texto", Amb.Filas / "fila|EPSON LX-300");
+  Amb.Configura();
+  ImprimeFormularios(nullptr, "Notas", {"7", "8", "9"}, 1, 1, false, false, false, nullptr, false, false);
+  const std::string T = Amb.Filas.Trabalho();
+  EXPECT_EQ(T, Esperado("ListaDeTresNotas.prn"));
+  for (const char* Cliente : {"CLIENTE 7", "CLIENTE 8", "CLIENTE 9"}) EXPECT_NE(T.find(Cliente), std::string::npos);
+  // One cut after each invoice, one more when the job closes.
+  size_t Cortes = 0;
+  for (size_t P = T.find("\x1Bm"); P != std::string::npos; P = T.find("\x1Bm", P + 1)) ++Cortes;
+  EXPECT_EQ(Cortes, 4u);
+  EXPECT_EQ(Sessao.Linhas("select count(*) from NOTAFISCALSAIDA where NOTAEMITIDA = 'S'"), TLinhas{{"3"}});
+}
+
+// The pieces of the last document, as "form:line:column:text".
+std::vector<std::string> Pecas(const TDMImpressaoFormularios& M) {
+  std::vector<std::string> R;
+  for (const TPecaFormulario& P : M.cdsBufferDefinitivo)
+    R.push_back(std::to_string(P.NumeroFormulario) + ":" + std::to_string(static_cast<int>(P.Linha)) + ":" +
+                std::to_string(static_cast<int>(P.Coluna)) + ":" + P.Expressao);
+  std::sort(R.begin(), R.end());
+  return R;
+}
+
+std::vector<std::string> Monta(int Configuracao, int Documento) {
+  TDMImpressaoFormularios M(nullptr);
+  M.PkConfiguracao = Configuracao;
+  EXPECT_TRUE(M.CarregaConfiguracao());
+  EXPECT_TRUE(M.MontaFormularios(Documento));
+  return Pecas(M);
+}
+
+TEST_F(ImpressaoFormularios, ValoresDosCampos) {
+  Layout(1, 4);
+  Area(11, 1, 1);
+  Nota(7, 0);
+  Sessao.Executa({"update NOTAFISCALSAIDA set TOTALNOTASAIDA = 1234.5, VALORFRETE = 2, VALORSEGURO = 0 where PK = 7"});
+  const struct {
+    TCampo Campo;
+    const char* Texto;
+  } Casos[] = {
+      {{"N.VALORSEGURO", 1, 1, 0, "SUPRIMEVALORZERO = 'S', CAMPORODAPE = 'S'"}, ""},
+      {{"N.TOTALNOTASAIDA", 2, 1, 0, "SEPARADORMILHAR = 'S'"}, "      1.234,5"},
+      {{"N.VALORFRETE", 3, 1, 0, "SEPARADORMILHAR = 'S'"}, "            2"},
+      {{"N.DATAEMISSAO", 4, 1, 0, "ANO4DIGITOS = 'S'"}, "15/03/2026"},
+      {{"N.DATAEMISSAO", 5, 1, 0, ""}, "15/03/26"},
+      {{"N.NOMECLIENTE", 6, 1, 0, "POSICAOINICIAL = 3, POSICAOFINAL = 5"}, "IEN"},
+      {{"N.VALORFRETE", 7, 1, 0, "INTEIROS = 4, DECIMAIS = 2, ZEROSAESQUERDA = 'S'"}, "0002,00"},
+  };
+  for (const auto& C : Casos) Campo(11, C.Campo);
+  const std::vector<std::string> P = Monta(1, 7);
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Campo.Catalogo + " " + C.Campo.Extra);
+    const std::string Procura = "1:" + std::to_string(static_cast<int>(C.Campo.Linha)) + ":1:";
+    const auto Achada = std::find_if(P.begin(), P.end(), [&](const std::string& S) { return S.rfind(Procura, 0) == 0; });
+    ASSERT_NE(Achada, P.end());
+    EXPECT_EQ(Achada->substr(Procura.size()), C.Texto);
+  }
+}
+
+TEST_F(ImpressaoFormularios, DescricaoEmTresLinhasECampoNaUltima) {
+  Layout(1, 4);
+  Area(11, 1, 2, 20, 49);
+  Campo(11, {.Catalogo = "I.DESCRICAOPRODUTO", .Linha = 1, .Coluna = 10, .Tamanho = 10, .Extra = "QUEBRALINHA = 'S'"});
+  Campo(11, {.Catalogo = "I.CODIGOPRODUTO", .Linha = 999, .Coluna = 2});
+  Nota(7, 2);
+  Sessao.Executa({"update ITENSNOTAFISCALSAIDA set DESCRICAOPRODUTO = 'AAAA BBBB CCCC DDDD EEEE' where PK = 7001"});
+  // The wrapped lines are justified; the code on line 999 takes the third.
+  EXPECT_EQ(Monta(1, 7), (std::vector<std::string>{"1:20:10:AAAA  BBBB", "1:21:10:CCCC  DDDD", "1:22:10:EEEE",
+                                                    "1:22:2:P1", "1:23:10:PRODUTO 2", "1:23:2:P2"}));
+}
+
+TEST_F(ImpressaoFormularios, TextoDoCabecalhoSobeSobreOsItens) {
+  LayoutNota(1, 62);
+  Campo(11, {.Catalogo = "N.MENSAGEMADICIONAL",
+             .Linha = 60,
+             .Coluna = 1,
+             .Tamanho = 10,
+             .Extra = "QUEBRALINHA = 'S', FK_AREALOOPIMPRIMIR = 2"});
+  Nota(7, 40);
+  Sessao.Executa({"update NOTAFISCALSAIDA set MENSAGEMADICIONAL = 'LINHA UM LINHA DOIS LINHA TRES LINHA 4' where PK = 7"});
+  const std::vector<std::string> P = Monta(1, 7);
+  const auto Tem = [&](const std::string& S) { return std::find(P.begin(), P.end(), S) != P.end(); };
+  std::vector<std::string> Fluxo;
+  for (const std::string& S : P)
+    if (S.rfind("1:", 0) == 0 && S.find(":LINHA") != std::string::npos) Fluxo.push_back(S);
+  EXPECT_EQ(Fluxo, (std::vector<std::string>{"1:57:1:LINHA   UM", "1:58:1:LINHA DOIS ", "1:59:1:LINHA TRES ",
+                                             "1:60:1:LINHA 4"}));
+  // Items on lines 20 to 55: 36 on the first form.
+  EXPECT_TRUE(Tem("1:55:2:P36"));
+  EXPECT_TRUE(Tem("2:20:2:P37"));
+}
+
+TEST_F(ImpressaoFormularios, FormularioVariavel) {
+  LayoutNota(1, 49, "LOOPVARIAVEL = 'S'");
+  Nota(7, 40);
+  Imprime(7, 1);
+  const std::string T = Amb.Filas.Trabalho();
+  EXPECT_EQ(T, Esperado("FormularioVariavel.prn"));
+  EXPECT_EQ(T.find("Folha"), std::string::npos);
+  EXPECT_EQ(T.find('*'), std::string::npos);
+}
+
+TEST_F(ImpressaoFormularios, DesmembraNotaPreNumerada) {
+  LayoutNota(1, 49, "NFSPRENUMERADA = 'S'");
+  LayoutNota(2);
+  Nota(7, 75);
+  Nota(8, 3);
+  std::string Codigos, Chaves;
+  EXPECT_FALSE(DesmembraNotaFiscalFormulario(nullptr, 2, 7, Codigos, Chaves));
+  EXPECT_FALSE(DesmembraNotaFiscalFormulario(nullptr, 1, 8, Codigos, Chaves));
+  EXPECT_EQ(Sessao.Linhas("select count(*) from NOTAFISCALSAIDA"), TLinhas{{"2"}});
+  {
+    TDMImpressaoFormularios M(nullptr);
+    M.PkConfiguracao = 1;
+    ASSERT_TRUE(M.CarregaConfiguracao());
+    ASSERT_TRUE(M.MontaFormularios(7));
+    EXPECT_EQ(M.ListaItensQuebra(), "31;61");
+  }
+  Sessao.Executa({"update NOTAFISCALSAIDA set MENSAGEMADICIONAL = 'Total [[TOTAL]]', MENSAGEMFISCAL = 'sem marca'"
+                  " where PK = 7"});
+  int Expandidas = 0;
+  InstalaExpandeMacrosMensagemNota([&](const std::string& M, TClientDataSet& Nota, int, const std::string&) {
+    ++Expandidas;
+    std::string R = M;
+    const size_t P = R.find("[[TOTAL]]");
+    if (P != std::string::npos) R.replace(P, 9, Nota.FieldByName("TOTALMERCADORIAS").AsString());
+    return R;
+  });
+  std::string Janela;
+  Amb.Driver.QuandoAbrir([&Janela](TCustomForm& Form) {
+    auto& J = dynamic_cast<TLibAguardeProcessando&>(Form);
+    Janela = J.LblMsg->Caption();
+    J.Timer->Dispara();
+  });
+  ASSERT_TRUE(DesmembraNotaFiscalFormulario(nullptr, 1, 7, Codigos, Chaves));
+  EXPECT_EQ(Janela, "Quebrando Nota Fiscal");
+  InstalaExpandeMacrosMensagemNota(nullptr);
+  EXPECT_EQ(Codigos, "1;2");
+  const TLinhas Novas = Sessao.Linhas("select PK from NOTAFISCALSAIDA where PK not in (7, 8) order by CODIGONOTA");
+  ASSERT_EQ(Novas.size(), 2u);
+  EXPECT_EQ(Chaves, Novas[0][0] + ";" + Novas[1][0]);
+  const struct {
+    std::string Nota, Itens, Mensagem;
+  } Casos[] = {
+      {"7", "30", "Total [[TOTAL]]"},
+      {Novas[0][0], "30", "Total 13650"},
+      {Novas[1][0], "15", "Total 10200"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nota);
+    EXPECT_EQ(Sessao.Linhas("select count(*) from ITENSNOTAFISCALSAIDA where FK_NOTAFISCALSAIDA = " + C.Nota),
+              TLinhas{{C.Itens}});
+    EXPECT_EQ(Sessao.Linhas("select MENSAGEMADICIONAL, MENSAGEMFISCAL from NOTAFISCALSAIDA where PK = " + C.Nota),
+              (TLinhas{{C.Mensagem, "sem marca"}}));
+  }
+  // Only the two generated invoices had a mark to expand: three messages each.
+  EXPECT_EQ(Expandidas, 6);
+}
+
+}  // namespace
