@@ -402,9 +402,9 @@ void TDMImpressaoFormularios::ProximaConfiguracao(int Documento, std::set<int>& 
     if (!FAvisouRepeticao) {
       FAvisouRepeticao = true;
       const TValor Codigo = ValorCampoPorPk("CONFIGURACAOFORMULARIOS", "CODIGO", Proxima);
-      Mensagem("O formulário seguinte de código " +
+      Mensagem("Formulário de código " +
                    (Codigo.EhInteiro() ? std::to_string(Codigo.ComoInteiro()) : std::to_string(Proxima)) +
-                   " já foi impresso para este documento; a sequência de formulários termina nele.",
+                   " já impresso para este documento: a sequência de formulários foi interrompida.",
                2);
     }
     return;

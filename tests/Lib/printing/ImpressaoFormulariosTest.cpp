@@ -52,8 +52,12 @@ protected:
 
   void Campo(int Area, const TCampo& C) {
     const std::string Catalogo =
-        C.Catalogo.empty() ? "null"
-                           : "(select PK from CAMPOSFORMULARIODISPONIVEIS where FK_TABELASDISPONIVEIS < 100 and NOMEINTERNO = '" + C.Catalogo + "')";
+        C.Catalogo.empty()
+            ? "null"
+            : "(select D.PK from CAMPOSFORMULARIODISPONIVEIS D join TABELASDISPONIVEIS T on T.PK = D.FK_TABELASDISPONIVEIS"
+              " join CONFIGURACAOFORMULARIOS C on C.FK_FINALIDADEFORMULARIO = T.FK_FINALIDADEFORMULARIO"
+              " join LOOPFORMULARIOS L on L.FK_CONFIGURACAOFORMULARIOS = C.PK"
+              " where L.PK = " + std::to_string(Area) + " and D.NOMEINTERNO = '" + C.Catalogo + "')";
     Sessao.Executa({"insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, FK_CAMPOSFORMULARIODISPONIVEIS,"
                     " TEXTOFIXO, LINHA, COLUNA, TAMANHO, QUEBRALINHA, COMPACTADO, EXPANDIDO, NEGRITO, CAMPORODAPE,"
                     " INTEIROS, DECIMAIS, SEPARADORMILHAR, OCORRENCIA, FK_AREALOOPIMPRIMIR, FK_FORMATOIMPRESSAOCAMPO)"
@@ -189,9 +193,10 @@ std::vector<std::string> Pecas(const TDMImpressaoFormularios& M) {
   return R;
 }
 
-std::vector<std::string> Monta(int Configuracao, int Documento) {
+std::vector<std::string> Monta(int Configuracao, int Documento, bool Encadeia = false) {
   TDMImpressaoFormularios M(nullptr);
   M.PkConfiguracao = Configuracao;
+  M.Encadeia = Encadeia;
   EXPECT_TRUE(M.CarregaConfiguracao());
   EXPECT_TRUE(M.MontaFormularios(Documento));
   return Pecas(M);
@@ -223,6 +228,97 @@ TEST_F(ImpressaoFormularios, ValoresDosCampos) {
     ASSERT_NE(Achada, P.end());
     EXPECT_EQ(Achada->substr(Procura.size()), C.Texto);
   }
+}
+
+// The lines of the pieces of form 1, by line.
+std::map<int, std::string> PorLinha(const std::vector<std::string>& Pecas) {
+  std::map<int, std::string> R;
+  for (const std::string& P : Pecas) {
+    const size_t A = P.find(':'), B = P.find(':', A + 1), C = P.find(':', B + 1);
+    if (P.substr(0, A) == "1") R[std::stoi(P.substr(A + 1, B - A - 1))] = P.substr(C + 1);
+  }
+  return R;
+}
+
+TEST_F(ImpressaoFormularios, TabelasDoCatalogo) {
+  Layout(1, 4);
+  Area(11, 1, 1);
+  Nota(7, 0);
+  Sessao.Executa({"update EMPRESAS set NOME = 'EMPRESA DA NOTA' where PK = 1",
+                  "insert into TITULOPAGARRECEBER (PK, FK_NOTAFISCALSAIDA) values (70, 7)",
+                  "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DATAVENCIMENTO,"
+                  " VALORPARCELA) values (71, 70, 1, '2026-04-01', 10)",
+                  "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DATAVENCIMENTO,"
+                  " VALORPARCELA) values (72, 70, 2, '2026-05-01', 20)",
+                  "insert into PARCPAGARRECEBER (PK, FK_TITULOPAGARRECEBER, NUMERODAPARCELA, DATAVENCIMENTO,"
+                  " VALORPARCELA) values (73, 70, 3, '2026-06-01', 30)",
+                  "insert into FILTROSLOOPFORMULARIOS (PK, FK_LOOPFORMULARIOS, FK_TABELASDISPONIVEIS, FILTRO)"
+                  " values (1, 11, 7, 'VALORPARCELA > 15')"});
+  const struct {
+    TCampo Campo;
+    const char* Texto;  // nullptr: nothing printed
+  } Casos[] = {
+      // The invoice's own table places nothing and still gives the company its key.
+      {{"E.NOME", 1, 1, 20}, "EMPRESA DA NOTA"},
+      // No carrier: its table is skipped.
+      {{"T.NOME", 2, 1, 20}, nullptr},
+      // The filter drops the installment of 10: the others move up.
+      {{"P.VALORPARCELA", 3, 1, 0, "INTEIROS = 4"}, "  20"},
+      {{"P.VALORPARCELA", 4, 1, 0, "INTEIROS = 4, OCORRENCIA = 2"}, "  30"},
+      {{"P.VALORPARCELA", 5, 1, 0, "INTEIROS = 4, OCORRENCIA = 3"}, nullptr},
+  };
+  for (const auto& C : Casos) Campo(11, C.Campo);
+  const std::map<int, std::string> Linhas = PorLinha(Monta(1, 7));
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Campo.Catalogo + " " + C.Campo.Extra);
+    const auto Achada = Linhas.find(static_cast<int>(C.Campo.Linha));
+    if (!C.Texto) {
+      EXPECT_EQ(Achada, Linhas.end());
+      continue;
+    }
+    ASSERT_NE(Achada, Linhas.end());
+    EXPECT_EQ(Achada->second, C.Texto);
+  }
+}
+
+// An order whose items have a user-defined field, read through its sub-select.
+TEST_F(ImpressaoFormularios, CampoDefinidoPeloUsuario) {
+  Sessao.Executa({"insert into PEDIDOVENDA (PK, FK_EMPRESAS, NUMEROPEDIDOVENDA) values (5, 1, 55)",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM) values (51, 5, 1)",
+                  "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, CODIGOITEM) values (52, 5, 2)",
+                  "insert into FINALIDADECAMPOSMD (PK, NOMETABELAMD, NOMETABELAPAI, NOMEFKPAI)"
+                  " values (900, 'MD_ITENSPEDIDOVENDA', 'ITENSPEDIDOVENDA', 'FK_ITENSPEDIDOVENDA')",
+                  "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, FK_TIPOCAMPO, NOMECAMPO, TAMANHOCARACTER, CRIA)"
+                  " values (900, 900, 1, 'OBSENTREGA', 20, 'S')",
+                  "insert into MD_ITENSPEDIDOVENDA (PK, FK_CAMPOSMD, FK_ITENSPEDIDOVENDA, CARACTER)"
+                  " values (1, 900, 51, 'ENTREGAR CEDO')",
+                  "insert into TABELASDISPONIVEIS (PK, CODIGO, FK_FINALIDADEFORMULARIO, FK_TABELAPAI, LOOP, NOMEINTERNO,"
+                  " FK_FINALIDADECAMPOSMD, SELECTBASICO) values (160, 160, 5, 150, 'N', 'MDITENS', 900,"
+                  " 'select <Campos> from ITENSPEDIDOVENDA where ITENSPEDIDOVENDA.PK = :PK')"});
+  Layout(1, 5);
+  Area(11, 1, 2, 20, 40);
+  Campo(11, {.Catalogo = "I.CODIGOITEM", .Linha = 1, .Coluna = 1, .Extra = "INTEIROS = 3"});
+  Campo(11, {.Linha = 1, .Coluna = 10, .Extra = "FK_CAMPOSMD = 900"});
+  EXPECT_EQ(Monta(1, 5), (std::vector<std::string>{"1:20:10:ENTREGAR CEDO", "1:20:1:  1", "1:21:10:", "1:21:1:  2"}));
+}
+
+TEST_F(ImpressaoFormularios, FormulariosSeguintes) {
+  for (int L : {1, 2, 3}) {
+    Layout(L, 4);
+    Area(L * 10 + 1, L, 1);
+    Campo(L * 10 + 1, {.Linha = 1, .Coluna = 1, .TextoFixo = "LAYOUT " + std::to_string(L)});
+  }
+  Nota(7, 0);
+  Sessao.Executa({"update CONFIGURACAOFORMULARIOS set FK_CONFIGURACAOFORMULARIOS = 2 where PK = 1",
+                  "update CONFIGURACAOFORMULARIOS set FK_CONFIGURACAOFORMULARIOS = 1 where PK = 2",
+                  "update CONFIGURACAOFORMULARIOS set CODIGO = 41 where PK = 1"});
+  EXPECT_EQ(Monta(3, 7, true), std::vector<std::string>{"1:1:1:LAYOUT 3"});
+  EXPECT_EQ(Monta(1, 7), std::vector<std::string>{"1:1:1:LAYOUT 1"});
+  EXPECT_TRUE(Amb.Mensagens().empty());
+  // Layout 2 leads back to layout 1: the chain stops there, and says so.
+  EXPECT_EQ(Monta(1, 7, true), (std::vector<std::string>{"1:1:1:LAYOUT 1", "2:1:1:LAYOUT 2"}));
+  EXPECT_EQ(Amb.Mensagens(), std::vector<std::string>{"Formulário de código 41 já impresso para este documento: a"
+                                                      " sequência de formulários foi interrompida."});
 }
 
 TEST_F(ImpressaoFormularios, DescricaoEmTresLinhasECampoNaUltima) {
