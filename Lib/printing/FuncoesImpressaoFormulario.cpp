@@ -11,6 +11,7 @@
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/printing/KvPrinter.h"
+#include "Lib/printing/KvRaveForm.h"
 #include "Lib/printing/KvRelatorio.h"
 #include "platform/base/Log.h"
 #include "platform/base/Texto.h"
@@ -18,6 +19,8 @@
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/report/LayoutTexto.h"
+#include "platform/report/Unidades.h"
 
 KV_DEFINE_CLASSE(TDMImpressaoFormularios, TComponent, )
 
@@ -63,12 +66,18 @@ std::string Inicio(const std::string& Texto, size_t Quantidade) {
   return Utf8::Tamanho(Texto) > Quantidade ? Utf8::Copia(Texto, 0, Quantidade) : Texto;
 }
 
-// A text wrapped at Largura characters; at least one line, so an empty text
-// takes one line as a one-line text does.
-std::vector<std::string> QuebraTexto(const std::string& Texto, int Largura) {
+bool ModoGrafico() { return ObtemImpressora().Modo == 1; }
+
+// A field's text wrapped as its printing draws it: at Tamanho characters on
+// a text page, at Tamanho pixels in its font on a graphic form. At least one
+// line, so an empty text takes one line as a one-line text does.
+std::vector<std::string> QuebraTexto(const std::string& Texto, const TAtributosCampo& A) {
+  if (ModoGrafico())
+    return QuebraTextoPorFonte(Texto, A.Tamanho, A.NomeFonte, A.FonteSublinhado == "S", A.FonteItalico == "S",
+                               A.FonteNegrito == "S", A.TamanhoFonte);
   std::vector<std::string> Linhas;
-  if (Largura > 0) Linhas = QuebraTextoEmLinhas(Texto, static_cast<uint16_t>(Largura));
-  if (Linhas.empty()) Linhas.push_back(Largura > 0 ? std::string() : Texto);
+  if (A.Tamanho > 0) Linhas = QuebraTextoEmLinhas(Texto, static_cast<uint16_t>(A.Tamanho));
+  if (Linhas.empty()) Linhas.push_back(A.Tamanho > 0 ? std::string() : Texto);
   return Linhas;
 }
 
@@ -579,7 +588,7 @@ void TDMImpressaoFormularios::AdicionaTextosFixos(const TAreaLayout& Area, int I
 }
 
 double TDMImpressaoFormularios::LinhaInicioFluxo(const TCampoLayout& Campo, const std::string& Valor) const {
-  const size_t Linhas = QuebraTexto(Valor, Campo.Atributos.Tamanho).size();
+  const size_t Linhas = QuebraTexto(Valor, Campo.Atributos).size();
   return Campo.Linha - static_cast<double>(Linhas - 1);
 }
 
@@ -604,7 +613,8 @@ void TDMImpressaoFormularios::PaginaFormularios() {
                    [](const TAreaLayout* A, const TAreaLayout* B) { return A->FK_TipoLoop < B->FK_TipoLoop; });
   for (const TAreaLayout* A : Itens) {
     const double B = InicioAreaFluxo(A->FK_TipoLoop);
-    const double E = B == 0 ? A->LinhaFinal : B - 2;
+    const double E = ModoGrafico() ? (B == 0 ? A->LinhaInicial + A->QuantidadeLinhas : B - 10)
+                                   : (B == 0 ? A->LinhaFinal : B - 2);
     int Ultimo = S;
     DistribuiItens(*A, E - A->LinhaInicial + 1, Ultimo, M);
     T = std::max(T, Ultimo);
@@ -616,6 +626,7 @@ void TDMImpressaoFormularios::PaginaFormularios() {
 
 void TDMImpressaoFormularios::DistribuiItens(const TAreaLayout& Area, double N, int& Formulario, double& Maior) {
   const bool Variavel = ValorConfiguracao("LOOPVARIAVEL") == "S";
+  const bool Grafico = ModoGrafico();
   std::vector<const TLinhaBuffer*> Linhas;
   for (const TLinhaBuffer& L : cdsBuffer)
     if (L.PkLoopFormularios == Area.Pk) Linhas.push_back(&L);
@@ -636,16 +647,17 @@ void TDMImpressaoFormularios::DistribuiItens(const TAreaLayout& Area, double N, 
     for (size_t L = Primeira; L < Fim;) {
       const double Linha = Linhas[L]->Linha;
       double P = 0;
-      Q = Linha == 999 ? std::max(Q, 1.0) : std::max(Linha, Q);
+      Q = Linha != 999 ? std::max(Linha, Q) : Grafico ? Q : std::max(Q, 1.0);
       for (; L < Fim && Linhas[L]->Linha == Linha; ++L) {
-        const double Y = Linha == 999 ? std::max(P, 1.0) : Linha;
-        P = std::max(P, QuebraCampoItem(*Linhas[L], Y + R));
+        const double Y = Linha != 999 ? Linha : Grafico ? P : std::max(P, 1.0);
+        P = std::max(P, QuebraCampoItem(*Linhas[L], Y + R, Area.DistanciaEntreLinhas));
       }
       R += P;
     }
     if (!Variavel && C + Q + R > I + N - 1) {
       C = I - 1;
       ++F;
+      if (Grafico) ++ContadorFormularios;
     }
     for (TPecaFormulario& Peca : cdsBufferItem) {
       Peca.NumeroFormulario = F;
@@ -656,23 +668,25 @@ void TDMImpressaoFormularios::DistribuiItens(const TAreaLayout& Area, double N, 
       cdsBufferDefinitivo.push_back(std::move(Peca));
     }
     cdsBufferItem.clear();
-    C += Q + R;
+    C += Grafico ? Area.AlturaBanda + R + 1 : Q + R;
     Primeira = Fim;
   }
   Formulario = F;
   Maior = M;
 }
 
-double TDMImpressaoFormularios::QuebraCampoItem(const TLinhaBuffer& Linha, double Y) {
+double TDMImpressaoFormularios::QuebraCampoItem(const TLinhaBuffer& Linha, double Y, double Distancia) {
   const int T = Linha.Atributos.Tamanho;
+  const double Passo = ModoGrafico() ? Distancia : 1;
   if (Linha.Atributos.QuebraLinha == "S") {
-    const std::vector<std::string> Partes = QuebraTexto(Linha.Expressao, T);
+    const std::vector<std::string> Partes = QuebraTexto(Linha.Expressao, Linha.Atributos);
     for (size_t K = 0; K < Partes.size(); ++K)
-      cdsBufferItem.push_back(Peca(Linha.Atributos, 0, Y + static_cast<double>(K), Linha.Coluna, Partes[K],
+      cdsBufferItem.push_back(Peca(Linha.Atributos, 0, Y + static_cast<double>(K) * Passo, Linha.Coluna, Partes[K],
                                    Linha.CodItemNFS));
-    return static_cast<double>(Partes.size() - 1);
+    return static_cast<double>(Partes.size() - 1) * Passo;
   }
-  const std::string Texto = T != 0 ? Inicio(Linha.Expressao, static_cast<size_t>(T)) : Linha.Expressao;
+  std::string Texto = Linha.Expressao;
+  if (T != 0) Texto = ModoGrafico() ? QuebraTexto(Texto, Linha.Atributos).front() : Inicio(Texto, static_cast<size_t>(T));
   cdsBufferItem.push_back(Peca(Linha.Atributos, 0, Y, Linha.Coluna, Texto, Linha.CodItemNFS));
   return 0;
 }
@@ -723,10 +737,12 @@ void TDMImpressaoFormularios::QuebraCampoCabecalho(const TLinhaBuffer& Linha, co
                                                    int Formulario) {
   const int T = Linha.Atributos.Tamanho;
   if (Linha.Atributos.QuebraLinha == "S") {
-    const std::vector<std::string> Partes = QuebraTexto(Texto, T);
-    const double Primeira = Linha.LinhaInicioAreaLoop != 0 ? Y - static_cast<double>(Partes.size() - 1) : Y;
+    const std::vector<std::string> Partes = QuebraTexto(Texto, Linha.Atributos);
+    const double Passo = ModoGrafico() ? Linha.Atributos.Altura : 1;
+    const double Primeira =
+        Linha.LinhaInicioAreaLoop != 0 ? Y - static_cast<double>(Partes.size() - 1) * Passo : Y;
     for (size_t K = 0; K < Partes.size(); ++K)
-      cdsBufferDefinitivo.push_back(Peca(Linha.Atributos, Formulario, Primeira + static_cast<double>(K),
+      cdsBufferDefinitivo.push_back(Peca(Linha.Atributos, Formulario, Primeira + static_cast<double>(K) * Passo,
                                          Linha.Coluna, Partes[K], 0));
     return;
   }
@@ -750,6 +766,12 @@ TPecaFormulario TDMImpressaoFormularios::Peca(const TAtributosCampo& Atributos, 
 
 void TDMImpressaoFormularios::ImprimeDocumento(int Documento) {
   TKvPrinter& P = ObtemImpressora();
+  if (ModoGrafico()) {
+    PosicionaRegiao();
+    ImprimeGrafico();
+    if (FinalidadeFormulario() == 4) MarcaNotaEmitida(Documento);
+    return;
+  }
   P.Posiciona(0, 0, false);
   P.IniciaImpressora();
   if (NumeroConfiguracao("LINHASPORPOLEGADA") == 6)
@@ -758,6 +780,69 @@ void TDMImpressaoFormularios::ImprimeDocumento(int Documento) {
     P.OitoLinhasPorPolegada();
   ImprimeTexto();
   if (FinalidadeFormulario() == 4) MarcaNotaEmitida(Documento);
+}
+
+void TDMImpressaoFormularios::PosicionaRegiao() {
+  TKvRaveForm& Form = TKvRaveForm::Obtem();
+  if (!Form.Pagina(1)) throw EKvImpressao("Página não localizada.");
+  TRegiaoForm* Regiao = Form.Regiao(1);
+  if (!Regiao) throw EKvImpressao("Região não localizada.");
+  // The host's regions stand in millimetres, as the layout's margins.
+  Regiao->Topo = NumeroConfiguracao("MARGEMSUPERIOR");
+  Regiao->Esquerda = NumeroConfiguracao("MARGEMESQUERDA");
+}
+
+void TDMImpressaoFormularios::ImprimeGrafico() {
+  TKvPrinter& P = ObtemImpressora();
+  const double Esquerda = NumeroConfiguracao("MARGEMESQUERDA"), Topo = NumeroConfiguracao("MARGEMSUPERIOR");
+  if (ValorConfiguracao("RETRATO") != "S") P.ConfiguraPaisagemGrafica(Esquerda, Topo);
+  std::vector<const TPecaFormulario*> Pecas;
+  for (const TPecaFormulario& Peca : cdsBufferDefinitivo) Pecas.push_back(&Peca);
+  if (Pecas.empty()) return;
+  std::stable_sort(Pecas.begin(), Pecas.end(), [](const TPecaFormulario* A, const TPecaFormulario* B) {
+    return std::tie(A->NumeroFormulario, A->Linha, A->Coluna) < std::tie(B->NumeroFormulario, B->Linha, B->Coluna);
+  });
+  TKvRaveForm& Form = TKvRaveForm::Obtem();
+  const auto NovaPagina = [&](const TPecaFormulario& Peca) {
+    P.NovaPaginaGrafica(Peca.NumeroFormulario, Peca.FK_ConfigFormularios, Peca.Retrato == "S", Esquerda, Topo);
+  };
+  int Pagina = Pecas.front()->NumeroFormulario;
+  if (Pagina != 1) NovaPagina(*Pecas.front());
+  for (const TPecaFormulario* Peca : Pecas) {
+    if (Peca->NumeroFormulario != Pagina) {
+      Pagina = Peca->NumeroFormulario;
+      NovaPagina(*Peca);
+    }
+    const TAtributosCampo& A = Peca->Atributos;
+    if (A.FK_TipoCampo == 4) {
+      P.AdicionaImagemArquivo(Pagina, Peca->Expressao, Peca->Coluna, Peca->Linha, A.Comprimento, A.Altura);
+      continue;
+    }
+    Rel::TFonte Fonte;
+    if (!A.NomeFonte.empty()) Fonte.Nome = A.NomeFonte;
+    if (A.TamanhoFonte > 0) Fonte.Tamanho = A.TamanhoFonte;
+    Fonte.Negrito = A.FonteNegrito == "S";
+    Fonte.Italico = A.FonteItalico == "S";
+    Fonte.Sublinhado = A.FonteSublinhado == "S";
+    Fonte.Cor = CorDoTexto(A.CorFonte);
+    static const Rel::TTipoCodigoBarras Barras[] = {
+        Rel::TTipoCodigoBarras::Ean13, Rel::TTipoCodigoBarras::UpcA, Rel::TTipoCodigoBarras::Code39,
+        Rel::TTipoCodigoBarras::Code128, Rel::TTipoCodigoBarras::Interleaved2de5, Rel::TTipoCodigoBarras::PostNet};
+    const int Formato = A.FK_FormatoImpressaoCampo;
+    if (Formato == 1) {
+      const std::string Texto =
+          A.Comprimento != 0 ? Rel::CortaLinhas(Fonte, Peca->Expressao, Rel::UnidadesDeMm(A.Comprimento))
+                             : Peca->Expressao;
+      Form.AdicionaTexto(Pagina, "", Fonte, A.Alinhamento, A.Rotacao, Peca->Coluna, Peca->Linha, A.Comprimento, 20,
+                         Texto);
+    } else if (Formato == 8) {
+      Form.AdicionaMemo(Pagina, "", Fonte, A.Alinhamento, Peca->Coluna, Peca->Linha, A.Comprimento, A.Altura,
+                        Peca->Expressao);
+    } else if (Formato >= 2 && Formato <= 7) {
+      Form.AdicionaCodigoBarras(Pagina, A.Rotacao, Barras[Formato - 2], A.Alinhamento, "", Peca->Coluna, Peca->Linha,
+                                A.Altura, A.Comprimento, Peca->Expressao);
+    }
+  }
 }
 
 void TDMImpressaoFormularios::ImprimeTexto() {

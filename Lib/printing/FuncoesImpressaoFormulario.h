@@ -2,7 +2,8 @@
 // Printing of business documents on form layouts: each document's data is
 // read through the catalogue tables of its kind into the field buffer,
 // distributed over forms into the final buffer, and sent to the text
-// printer through the dispatcher; the print job is a TKvRelatorio. The same
+// printer or the graphic form host through the dispatcher; the print job is
+// a TKvRelatorio. The same
 // module finds where an outgoing invoice breaks on pre-numbered forms and
 // splits it.
 #include <cstdint>
@@ -156,6 +157,8 @@ public:
   void PreencheAreas(int Documento);
   void PaginaFormularios();
   void ImprimeTexto();
+  void PosicionaRegiao();
+  void ImprimeGrafico();
 
   // The layout loaded.
   int FinalidadeFormulario() const;
@@ -175,7 +178,7 @@ private:
   double LinhaInicioFluxo(const TCampoLayout& Campo, const std::string& Valor) const;
   double InicioAreaFluxo(int TipoLoop) const;
   void DistribuiItens(const TAreaLayout& Area, double N, int& Formulario, double& Maior);
-  double QuebraCampoItem(const TLinhaBuffer& Linha, double Y);
+  double QuebraCampoItem(const TLinhaBuffer& Linha, double Y, double Distancia);
   void DistribuiCabecalho(const TAreaLayout& Area, int S, int T, double M);
   void QuebraCampoCabecalho(const TLinhaBuffer& Linha, const std::string& Texto, double Y, int Formulario);
   void ProximaConfiguracao(int Documento, std::set<int>& Visitadas);

@@ -16,18 +16,6 @@
 
 namespace {
 
-// A colour as the forms write it (a name such as "clRed", or a number,
-// decimal or "$" and hexadecimal); empty or unreadable: black.
-Rel::TCor CorDoTexto(const std::string& Texto) {
-  TColor Cor = clBlack;
-  try {
-    Cor = ColorToRGB(TextoParaCor(Texto));
-  } catch (const EConvertError&) {
-  }
-  return Rel::Cor(static_cast<int>(Cor & 0xFF), static_cast<int>((Cor >> 8) & 0xFF),
-                  static_cast<int>((Cor >> 16) & 0xFF));
-}
-
 std::string Inteiro10(long long Valor) {
   char T[32];
   std::snprintf(T, sizeof T, "%010lld", Valor);
@@ -55,6 +43,16 @@ double Numero(const std::string& Linha, size_t Inicio) {
 }
 
 }  // namespace
+
+Rel::TCor CorDoTexto(const std::string& Texto) {
+  TColor Cor = clBlack;
+  try {
+    Cor = ColorToRGB(TextoParaCor(Texto));
+  } catch (const EConvertError&) {
+  }
+  return Rel::Cor(static_cast<int>(Cor & 0xFF), static_cast<int>((Cor >> 8) & 0xFF),
+                  static_cast<int>((Cor >> 16) & 0xFF));
+}
 
 void TKvPrinter::AdicionaObjetoGrafico(int APagina, int Tipo, const TField* Campo, const std::string& Cor,
                                        const std::string& CorBorda, int LarguraLinha, double Esquerda, double Topo,

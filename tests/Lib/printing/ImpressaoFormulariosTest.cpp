@@ -12,7 +12,11 @@
 #include "Lib/printing/KvPrinter.h"
 #include "platform/data/Field.h"
 #include "platform/os/IniFile.h"
+#include "Ferramentas.h"
+#include "Lib/controls/CLibCadConfigPadraoForms.h"
+#include "Lib/printing/KvRaveForm.h"
 #include "Relatorios.h"
+#include "platform/report/Unidades.h"
 #include "tests/Lib/core/SessaoCliente.h"
 
 namespace {
@@ -419,6 +423,170 @@ TEST_F(ImpressaoFormularios, DesmembraNotaPreNumerada) {
   }
   // Only the two generated invoices had a mark to expand: three messages each.
   EXPECT_EQ(Expandidas, 6);
+}
+
+// The documents of a graphic layout drawn by the module's print routine
+// into a PDF, as a job of the dispatcher does; Antes looks at the pages
+// before they are written.
+void ImprimeGraficoEmPdf(TAmbienteRelatorio& Amb, int Configuracao, std::vector<std::string> Documentos,
+                         const std::string& Pdf, const std::function<void(const Rel::TDocumento&)>& Antes = {}) {
+  TDMImpressaoFormularios M(nullptr);
+  M.PkConfiguracao = Configuracao;
+  ASSERT_TRUE(M.CarregaConfiguracao());
+  M.ListaDocumentos = std::move(Documentos);
+  M.ComLista = true;
+  TKvPrinter& P = ObtemImpressora();
+  P.Modo = 1;
+  P.ParaArquivo = true;
+  P.ArquivoSaida = Pdf;
+  P.Copias = 1;
+  M.RegistraImagens();
+  ASSERT_TRUE(P.IniciaDocumento("Formulário"));
+  M.ImprimeDocumentos();
+  if (Antes) Antes(TKvRaveForm::Obtem().Prepara());
+  Amb.Driver.QuandoAbrir([](TCustomForm& Form) { TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara(); });
+  std::string Arquivos;
+  P.FinalizaDocumento(Arquivos);
+  P.Modo = 0;
+  P.ParaArquivo = false;
+  P.LimpaObjetosGraficos();
+}
+
+class FormularioGrafico : public ImpressaoFormularios {
+protected:
+  void SetUp() override {
+    Layout(1, 4, "GRAFICO = 'S', MARGEMSUPERIOR = 0, MARGEMESQUERDA = 0, LINHAFOLHA = 280, COLUNAFOLHA = 150,"
+                 " LINHAPORTCAT = 285, COLUNAPORTCAT = 10, TAMANHOFONTEFOLHA = 8, TAMANHOFONTEPCAT = 8");
+    Area(11, 1, 1);
+    Sessao.Executa({"insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL,"
+                    " QUANTIDADELINHAS, ALTURABANDA, DISTANCIAENTRELINHAS) values (12, 1, 2, 150, 60, 5, 4)",
+                    "insert into IMAGENSFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOIMAGEM, TOPO, ESQUERDA,"
+                    " ALTURA, LARGURA, ESPESSURALINHA, COR, CORBORDA) values (1, 1, 6, 5, 5, 10, 10, 1, 'clBlue', 'clBlue')"});
+    const std::string Fonte = "NOMEFONTE = 'Arial', TAMANHOFONTE = 12, CORFONTE = 'clRed', ALINHAMENTO = 'E'";
+    Campo(11, {.Catalogo = "N.NOMECLIENTE", .Linha = 30, .Coluna = 20, .Extra = Fonte + ", COMPRIMENTO = 100"});
+    Campo(11, {.Catalogo = "N.MENSAGEMADICIONAL",
+               .Linha = 45,
+               .Coluna = 120,
+               .Extra = Fonte + ", COMPRIMENTO = 60, ALTURA = 20, FK_FORMATOIMPRESSAOCAMPO = 8"});
+    const struct {
+      int Formato;
+      const char* Valor;
+    } Barras[] = {{2, "7891234567895"}, {4, "KOVRA-39"}, {5, "ABC-123"}, {6, "12345678"}};
+    double Topo = 70;
+    for (const auto& B : Barras) {
+      Campo(11, {.Linha = Topo, .Coluna = 20, .Extra = "ALTURA = 12, COMPRIMENTO = 0.4, ALINHAMENTO = 'E',"
+                                                        " FK_FORMATOIMPRESSAOCAMPO = " + std::to_string(B.Formato),
+                 .TextoFixo = B.Valor});
+      Topo += 18;
+    }
+    Campo(12, {.Catalogo = "I.DESCRICAOPRODUTO",
+               .Linha = 0,
+               .Coluna = 30,
+               .Tamanho = 150,
+               .Extra = "QUEBRALINHA = 'S', NOMEFONTE = 'Arial', TAMANHOFONTE = 10"});
+    Nota(7, 12);
+    Sessao.Executa({"update NOTAFISCALSAIDA set MENSAGEMADICIONAL = 'Memo da nota' where PK = 7",
+                    "update ITENSNOTAFISCALSAIDA set DESCRICAOPRODUTO = 'Uma descricao longa que nao cabe na largura"
+                    " do campo e quebra em linhas' where PK = 7001"});
+  }
+  TPastaTemporaria Pasta;
+};
+
+TEST_F(FormularioGrafico, CamposNasPosicoesFontesECores) {
+  std::uint32_t CorTexto = 0;
+  std::vector<std::uint32_t> Retangulos;
+  ImprimeGraficoEmPdf(Amb, 1, {"7"}, Pasta / "Nota.pdf", [&](const Rel::TDocumento& D) {
+    const Rel::TImagemPagina Pagina1 = Rel::ImagemPagina(D, 0, 150);
+    CorTexto = CorEm(Pagina1, 150, 21, 32);
+    for (int Pagina : {0, 1}) Retangulos.push_back(CorEm(Rel::ImagemPagina(D, Pagina, 50), 50, 10, 10));
+  });
+  const std::vector<TPalavra> W = Palavras(Pasta / "Nota.pdf");
+  const struct {
+    const char* Texto;
+    int Pagina;
+    double X, Y;
+  } Textos[] = {{"CLIENTE", 1, 20, 30}, {"Memo", 1, 120, 45}, {"Folha:", 1, 150, 280}, {"Emissao", 1, 10, 285}};
+  for (const auto& T : Textos) {
+    SCOPED_TRACE(T.Texto);
+    const TPalavra& Palavra = Procura(W, T.Texto);
+    EXPECT_EQ(Palavra.Pagina, T.Pagina);
+    EXPECT_NEAR(Palavra.X0, T.X, 0.5);
+    EXPECT_NEAR(Palavra.Y0, T.Y, 1.0);
+  }
+  EXPECT_EQ(InfoPdf(Pasta / "Nota.pdf").at("Pages"), "2");
+  EXPECT_NE(TextoDaPagina(W, 2).find("Folha: 2/2"), std::string::npos);
+  EXPECT_EQ((CorTexto >> 16) & 0xFF, 0xFFu) << std::hex << CorTexto;
+  EXPECT_EQ(Retangulos, (std::vector<std::uint32_t>{0x0000FF, 0x0000FF}));
+  std::vector<std::string> Codigos = LeCodigos(Pasta / "Nota.pdf");
+  std::sort(Codigos.begin(), Codigos.end());
+  EXPECT_EQ(Codigos, (std::vector<std::string>{"CODE-128:ABC-123", "CODE-39:KOVRA-39", "EAN-13:7891234567895",
+                                               "I2/5:12345678"}));
+}
+
+// The wrapped description breaks where QuebraTextoPorFonte says, each line
+// within the field's width, one line 4 mm below the other.
+TEST_F(FormularioGrafico, QuebraComoAFonteDesenha) {
+  ImprimeGraficoEmPdf(Amb, 1, {"7"}, Pasta / "Nota.pdf");
+  const std::vector<TPalavra> W = Palavras(Pasta / "Nota.pdf");
+  const std::vector<std::string> Linhas = QuebraTextoPorFonte(
+      "Uma descricao longa que nao cabe na largura do campo e quebra em linhas", 150, "Arial", false, false, false, 10);
+  ASSERT_GE(Linhas.size(), 2u);
+  std::map<double, std::pair<std::string, double>> PorLinha;  // top: text and right edge
+  for (const TPalavra& P : W)
+    if (P.Pagina == 1 && P.Y0 > 148 && P.Y0 < 148 + 4.0 * static_cast<double>(Linhas.size()) && P.X0 >= 29) {
+      auto& [Texto, Direita] = PorLinha[std::round(P.Y0)];
+      Texto += (Texto.empty() ? "" : " ") + P.Texto;
+      Direita = std::max(Direita, P.X1);
+    }
+  ASSERT_EQ(PorLinha.size(), Linhas.size());
+  size_t I = 0;
+  for (const auto& [Topo, Linha] : PorLinha) {
+    SCOPED_TRACE(Linhas[I]);
+    std::string Esperada = Linhas[I++];
+    while (!Esperada.empty() && Esperada.back() == ' ') Esperada.pop_back();
+    EXPECT_EQ(Linha.first, Esperada);
+    EXPECT_LE(Linha.second - 30, Rel::MmDeUnidades(150));
+  }
+}
+
+TEST_F(FormularioGrafico, ServicosComecamOndeOsProdutosTerminaram) {
+  Sessao.Executa({"insert into LOOPFORMULARIOS (PK, FK_CONFIGURACAOFORMULARIOS, FK_TIPOLOOP, LINHAINICIAL,"
+                  " QUANTIDADELINHAS, ALTURABANDA, DISTANCIAENTRELINHAS) values (13, 1, 3, 220, 20, 5, 4)"});
+  Campo(13, {.Catalogo = "S.DESCRICAOPRODUTO", .Linha = 0, .Coluna = 30});
+  for (int I = 1; I <= 5; ++I)
+    Sessao.Executa({"insert into ITENSNOTAFISCALSAIDA (PK, FK_NOTAFISCALSAIDA, CODITEM, CODIGOSERVICO, DESCRICAOPRODUTO)"
+                    " values (" + std::to_string(7100 + I) + ", 7, " + std::to_string(100 + I) + ", 1, 'SERVICO" +
+                    std::to_string(I) + "')"});
+  ImprimeGraficoEmPdf(Amb, 1, {"7"}, Pasta / "Nota.pdf");
+  const std::vector<TPalavra> W = Palavras(Pasta / "Nota.pdf");
+  // Four services fit the area: they start on page 2, where the products ended.
+  const struct {
+    const char* Texto;
+    int Pagina;
+  } Casos[] = {{"PRODUTO", 1}, {"SERVICO1", 2}, {"SERVICO4", 2}, {"SERVICO5", 3}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(Procura(W, C.Texto).Pagina, C.Pagina);
+  }
+  EXPECT_NE(TextoDaPagina(W, 3).find("Folha: 3/3"), std::string::npos);
+}
+
+TEST_F(FormularioGrafico, Paisagem) {
+  Sessao.Executa({"update CONFIGURACAOFORMULARIOS set RETRATO = 'N' where PK = 1"});
+  ImprimeGraficoEmPdf(Amb, 1, {"7"}, Pasta / "Nota.pdf");
+  const std::string Tamanho = InfoPdf(Pasta / "Nota.pdf").at("Page size");
+  double Largura = 0, Altura = 0;
+  ASSERT_EQ(std::sscanf(Tamanho.c_str(), "%lf x %lf", &Largura, &Altura), 2) << Tamanho;
+  EXPECT_GT(Largura, Altura);
+  EXPECT_NEAR(Procura(Palavras(Pasta / "Nota.pdf"), "CLIENTE").X0, 20, 0.5);
+}
+
+TEST_F(FormularioGrafico, DuasNotasNumTrabalhoSeguemAsPaginas) {
+  Nota(8, 2, "SEGUNDO CLIENTE");
+  ImprimeGraficoEmPdf(Amb, 1, {"7", "8"}, Pasta / "Notas.pdf");
+  const std::vector<TPalavra> W = Palavras(Pasta / "Notas.pdf");
+  EXPECT_EQ(InfoPdf(Pasta / "Notas.pdf").at("Pages"), "3");
+  EXPECT_EQ(Procura(W, "SEGUNDO").Pagina, 3);
 }
 
 }  // namespace
