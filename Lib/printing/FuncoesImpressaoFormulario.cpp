@@ -453,6 +453,19 @@ void TDMImpressaoFormularios::PreencheAreas(int Documento) {
   }
 }
 
+// A table that places no field of the area, adds no fixed texts and feeds
+// no child table would be read for nothing.
+bool TDMImpressaoFormularios::TemEfeito(const TTabelaCatalogo& T, const TAreaLayout& Area) const {
+  if (T.Loop == "S") return true;
+  for (const TTabelaCatalogo& Filha : FTabelas)
+    if (Filha.FK_TabelaPai == T.Pk) return true;
+  for (const TCampoLayout& C : Area.Campos)
+    if (T.FK_FinalidadeCamposMD != 0 ? C.FK_CamposMD != 0 && C.FK_FinalidadeCamposMD == T.FK_FinalidadeCamposMD
+                                     : C.PkTabela == T.Pk)
+      return true;
+  return false;
+}
+
 std::string TDMImpressaoFormularios::MontaSelectTabela(const TTabelaCatalogo& T, const TAreaLayout& Area) const {
   std::string Lista;
   for (const TCampoLayout& C : Area.Campos) {
@@ -477,7 +490,7 @@ std::string TDMImpressaoFormularios::MontaSelectTabela(const TTabelaCatalogo& T,
 void TDMImpressaoFormularios::ProcessaTabela(int PkTabela, const TAreaLayout& Area,
                                              const TParametrosTabela& Parametros, int Raiz) {
   const TTabelaCatalogo* T = Tabela(PkTabela);
-  if (!T) return;
+  if (!T || !TemEfeito(*T, Area)) return;
   std::unique_ptr<TKvClientDataSet> Linhas;
   try {
     std::string Sql = T->SelectBasico;

@@ -169,6 +169,7 @@ private:
   double NumeroConfiguracao(const std::string& Campo) const;
   void LeAreas();
   const TTabelaCatalogo* Tabela(int Pk) const;
+  bool TemEfeito(const TTabelaCatalogo& T, const TAreaLayout& Area) const;
   void ProcessaTabela(int PkTabela, const TAreaLayout& Area, const TParametrosTabela& Parametros, int Raiz);
   std::string MontaSelectTabela(const TTabelaCatalogo& T, const TAreaLayout& Area) const;
   void AplicaFiltros(TClientDataSet& Linhas, const TTabelaCatalogo& T, const TAreaLayout& Area);
