@@ -162,6 +162,15 @@ TEST_F(ImpressaoFormularios, ConfiguracaoAusente) {
   EXPECT_EQ(Sessao.Linhas("select NOTAEMITIDA from NOTAFISCALSAIDA where PK = 7"), TLinhas{{"N"}});
 }
 
+TEST_F(ImpressaoFormularios, FormularioDaSerie) {
+  LayoutNota(1);
+  Sessao.Executa({"insert into SERIENOTA (PK, FK_EMPRESAS, FK_CONFIGURACAOFORMULARIOS) values (3, 1, 1)",
+                  "insert into SERIENOTA (PK, FK_EMPRESAS) values (4, 1)"});
+  EXPECT_EQ(LeFormularioDaSerie(nullptr, 3), 1);
+  EXPECT_EQ(LeFormularioDaSerie(nullptr, 4), 0);
+  EXPECT_EQ(LeFormularioDaSerie(nullptr, 5), 0);
+}
+
 TEST_F(ImpressaoFormularios, ListaVaziaNaoImprimeNemPergunta) {
   LayoutNota(1);
   ImprimeFormularios(nullptr, "Notas", {}, 1, 1, false, false, false, nullptr, false, false);
