@@ -116,6 +116,25 @@ protected:
   int FCampos = 0;
 };
 
+// The pieces of the last document, as "form:line:column:text".
+std::vector<std::string> Pecas(const TDMImpressaoFormularios& M) {
+  std::vector<std::string> R;
+  for (const TPecaFormulario& P : M.cdsBufferDefinitivo)
+    R.push_back(std::to_string(P.NumeroFormulario) + ":" + std::to_string(static_cast<int>(P.Linha)) + ":" +
+                std::to_string(static_cast<int>(P.Coluna)) + ":" + P.Expressao);
+  std::sort(R.begin(), R.end());
+  return R;
+}
+
+std::vector<std::string> Monta(int Configuracao, int Documento, bool Encadeia = false) {
+  TDMImpressaoFormularios M(nullptr);
+  M.PkConfiguracao = Configuracao;
+  M.Encadeia = Encadeia;
+  EXPECT_TRUE(M.CarregaConfiguracao());
+  EXPECT_TRUE(M.MontaFormularios(Documento));
+  return Pecas(M);
+}
+
 TEST_F(ImpressaoFormularios, NotaDeTresFormularios) {
   LayoutNota(1);
   Nota(7, 75);
@@ -123,6 +142,37 @@ TEST_F(ImpressaoFormularios, NotaDeTresFormularios) {
   EXPECT_EQ(Amb.Filas.Trabalho(), Esperado("NotaDeTresFormularios.prn"));
   EXPECT_EQ(Sessao.Linhas("select NOTAEMITIDA from NOTAFISCALSAIDA where PK = 7"), TLinhas{{"S"}});
   EXPECT_TRUE(Amb.Mensagens().empty());
+}
+
+// A footer field cut to a Tamanho smaller than its natural size stands as
+// that many asterisks on the forms before the last.
+TEST_F(ImpressaoFormularios, AsteriscosDoTamanhoMenor) {
+  LayoutNota(1);
+  Campo(11, {.Catalogo = "N.TOTALNOTASAIDA",
+             .Linha = 56,
+             .Coluna = 50,
+             .Tamanho = 5,
+             .Extra = "INTEIROS = 8, DECIMAIS = 2, SEPARADORMILHAR = 'S', CAMPORODAPE = 'S'"});
+  Nota(7, 40);
+  const std::vector<std::string> P = Monta(1, 7);
+  const auto Tem = [&](const std::string& S) { return std::find(P.begin(), P.end(), S) != P.end(); };
+  EXPECT_TRUE(Tem("1:55:50:*************"));
+  EXPECT_TRUE(Tem("1:56:50:*****"));
+  EXPECT_TRUE(Tem("2:55:50:       400,00"));
+  EXPECT_TRUE(Tem("2:56:50:     "));
+}
+
+// Control characters of the data reach the printer as blanks.
+TEST_F(ImpressaoFormularios, DadosNaoViramComandos) {
+  LayoutNota(1);
+  Nota(7, 1);
+  Sessao.Executa({"update NOTAFISCALSAIDA set NOMECLIENTE = 'CLIENTE' || ascii_char(27) || 'E' || ascii_char(12)"
+                  " where PK = 7"});
+  Imprime(7, 1);
+  const std::string T = Amb.Filas.Trabalho();
+  EXPECT_NE(T.find("    CLIENTE E \r\n"), std::string::npos);
+  EXPECT_EQ(T.find("\x1B" "E"), std::string::npos);
+  EXPECT_EQ(T.find('\f'), std::string::npos);
 }
 
 TEST_F(ImpressaoFormularios, NotaDeUmFormularioSemFolhaNemCat) {
@@ -194,25 +244,6 @@ TEST_F(ImpressaoFormularios, ListaDeTresNotasMarcaAsTres) {
   for (size_t P = T.find("\x1Bm"); P != std::string::npos; P = T.find("\x1Bm", P + 1)) ++Cortes;
   EXPECT_EQ(Cortes, 4u);
   EXPECT_EQ(Sessao.Linhas("select count(*) from NOTAFISCALSAIDA where NOTAEMITIDA = 'S'"), TLinhas{{"3"}});
-}
-
-// The pieces of the last document, as "form:line:column:text".
-std::vector<std::string> Pecas(const TDMImpressaoFormularios& M) {
-  std::vector<std::string> R;
-  for (const TPecaFormulario& P : M.cdsBufferDefinitivo)
-    R.push_back(std::to_string(P.NumeroFormulario) + ":" + std::to_string(static_cast<int>(P.Linha)) + ":" +
-                std::to_string(static_cast<int>(P.Coluna)) + ":" + P.Expressao);
-  std::sort(R.begin(), R.end());
-  return R;
-}
-
-std::vector<std::string> Monta(int Configuracao, int Documento, bool Encadeia = false) {
-  TDMImpressaoFormularios M(nullptr);
-  M.PkConfiguracao = Configuracao;
-  M.Encadeia = Encadeia;
-  EXPECT_TRUE(M.CarregaConfiguracao());
-  EXPECT_TRUE(M.MontaFormularios(Documento));
-  return Pecas(M);
 }
 
 TEST_F(ImpressaoFormularios, ValoresDosCampos) {
