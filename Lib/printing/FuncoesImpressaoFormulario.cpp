@@ -345,6 +345,7 @@ void TDMImpressaoFormularios::RegistraImagens() {
 void TDMImpressaoFormularios::ExecutaRelatorio(
     const std::string& Titulo, std::uint16_t Copias, bool ImpressaoObrigatoria, bool PermiteCopias,
     bool SomenteEmail, bool SemConfiguracao, std::function<void(std::string&, std::string&, std::string&)> OnInputEmail) {
+  FAvisouRepeticao = false;
   TKvRelatorio& R = *RelFormularios;
   R.OnInputEmail = std::move(OnInputEmail);
   R.SomenteEmail = SomenteEmail;
@@ -360,7 +361,8 @@ void TDMImpressaoFormularios::ExecutaRelatorio(
 
 void TDMImpressaoFormularios::ImprimeDocumentos() {
   TKvPrinter& P = ObtemImpressora();
-  P.AdicionaObjetosPagina(1, PkConfiguracao);
+  // A text layout's pictures go only on pages the report engine renders.
+  if (P.Modo == 1 || P.UsaMotorRelatorio()) P.AdicionaObjetosPagina(1, PkConfiguracao);
   if (!ComLista) {
     if (MontaFormularios(PkDocumento)) ImprimeDocumento(PkDocumento);
     return;
