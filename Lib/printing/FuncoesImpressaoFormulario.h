@@ -160,9 +160,8 @@ public:
   void PosicionaRegiao();
   void ImprimeGrafico();
 
-  // The layout loaded.
+  // The document kind of the layout loaded.
   int FinalidadeFormulario() const;
-  const std::vector<TAreaLayout>& Areas() const { return FAreas; }
 
 private:
   std::string ValorConfiguracao(const std::string& Campo) const;
