@@ -14,6 +14,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesData.h"
+#include "platform/report/LayoutTexto.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -92,6 +93,25 @@ std::string JustificaLinha(std::string_view Linha, uint16_t Largura) {
     L.insert(Vaos[I], static_cast<size_t>(Mais), U' ');
   }
   return Utf8::DeUtf32(L);
+}
+
+std::vector<std::string> QuebraTextoPorFonte(std::string_view Texto, double Largura, const std::string& NomeFonte,
+                                             bool Sublinhado, bool Italico, bool Negrito, int TamanhoFonte) {
+  Rel::TFonte Fonte;
+  Fonte.Nome = NomeFonte;
+  Fonte.Tamanho = TamanhoFonte;
+  Fonte.Negrito = Negrito;
+  Fonte.Italico = Italico;
+  Fonte.Sublinhado = Sublinhado;
+  const Rel::TLayoutTexto Layout(Fonte, Texto, Largura);
+  const std::string_view Disposto = pango_layout_get_text(Layout.Layout());
+  std::vector<std::string> Linhas;
+  for (GSList* L = pango_layout_get_lines_readonly(Layout.Layout()); L; L = L->next) {
+    const auto* Linha = static_cast<const PangoLayoutLine*>(L->data);
+    Linhas.emplace_back(Disposto.substr(static_cast<size_t>(Linha->start_index), static_cast<size_t>(Linha->length)));
+  }
+  if (Linhas.empty()) Linhas.emplace_back();
+  return Linhas;
 }
 
 std::vector<std::string> QuebraTextoEmLinhas(std::string_view Texto, uint16_t Largura) {

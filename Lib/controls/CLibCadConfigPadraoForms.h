@@ -22,6 +22,11 @@ class TWinControl;
 std::vector<std::string> QuebraTextoEmLinhas(std::string_view Texto, uint16_t Largura);
 // Widens the gaps of the trimmed line until it fills the width.
 std::string JustificaLinha(std::string_view Linha, uint16_t Largura);
+// The lines of a text as the report layer wraps it in that font at Largura
+// pixels of 1/96 inch (the width the graphic forms draw it in); a text that
+// gives no line gives one empty line.
+std::vector<std::string> QuebraTextoPorFonte(std::string_view Texto, double Largura, const std::string& NomeFonte,
+                                             bool Sublinhado, bool Italico, bool Negrito, int TamanhoFonte);
 
 struct tComponentePropriedade {
   TWinControl* Componente = nullptr;

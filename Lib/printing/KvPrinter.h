@@ -135,9 +135,15 @@ public:
                              const std::string& CorBorda, int LarguraLinha, double Esquerda, double Topo,
                              double Largura, double Altura);
   // Places the items of that page on the graphic form (mode 1); in mode 0
-  // only the pictures, on the text host's pages.
-  void AdicionaObjetosPagina(int APagina);
-  void NovaPaginaGrafica(int APagina, bool Retrato, double Esquerda, double Topo);
+  // only the pictures, on the text host's pages. With a key: the items
+  // recorded with that key in the page column (a form layout's, placed on
+  // every page of the layout).
+  void AdicionaObjetosPagina(int APagina) { AdicionaObjetosPagina(APagina, APagina); }
+  void AdicionaObjetosPagina(int APagina, int Chave);
+  void NovaPaginaGrafica(int APagina, bool Retrato, double Esquerda, double Topo) {
+    NovaPaginaGrafica(APagina, APagina, Retrato, Esquerda, Topo);
+  }
+  void NovaPaginaGrafica(int APagina, int Chave, bool Retrato, double Esquerda, double Topo);
   void ConfiguraPaisagemGrafica(double Esquerda, double Topo);
   // A .bmp, .jpg or .jpeg file that exists, on that page of the form.
   void AdicionaImagemArquivo(int APagina, const std::string& Arquivo, double Esquerda, double Topo, double Largura,

@@ -16,18 +16,6 @@
 
 namespace {
 
-// A colour as the forms write it (a name such as "clRed", or a number,
-// decimal or "$" and hexadecimal); empty or unreadable: black.
-Rel::TCor CorDoTexto(const std::string& Texto) {
-  TColor Cor = clBlack;
-  try {
-    Cor = ColorToRGB(TextoParaCor(Texto));
-  } catch (const EConvertError&) {
-  }
-  return Rel::Cor(static_cast<int>(Cor & 0xFF), static_cast<int>((Cor >> 8) & 0xFF),
-                  static_cast<int>((Cor >> 16) & 0xFF));
-}
-
 std::string Inteiro10(long long Valor) {
   char T[32];
   std::snprintf(T, sizeof T, "%010lld", Valor);
@@ -56,6 +44,16 @@ double Numero(const std::string& Linha, size_t Inicio) {
 
 }  // namespace
 
+Rel::TCor CorDoTexto(const std::string& Texto) {
+  TColor Cor = clBlack;
+  try {
+    Cor = ColorToRGB(TextoParaCor(Texto));
+  } catch (const EConvertError&) {
+  }
+  return Rel::Cor(static_cast<int>(Cor & 0xFF), static_cast<int>((Cor >> 8) & 0xFF),
+                  static_cast<int>((Cor >> 16) & 0xFF));
+}
+
 void TKvPrinter::AdicionaObjetoGrafico(int APagina, int Tipo, const TField* Campo, const std::string& Cor,
                                        const std::string& CorBorda, int LarguraLinha, double Esquerda, double Topo,
                                        double Largura, double Altura) {
@@ -67,11 +65,11 @@ void TKvPrinter::AdicionaObjetoGrafico(int APagina, int Tipo, const TField* Camp
   ObjetosGraficos.push_back(std::move(Objeto));
 }
 
-void TKvPrinter::AdicionaObjetosPagina(int APagina) {
+void TKvPrinter::AdicionaObjetosPagina(int APagina, int Chave) {
   if (Modo > 1) return;
   for (const auto& O : ObjetosGraficos) {
     const std::string& L = O.Linha;
-    if (static_cast<int>(Numero(L, 0)) != APagina) continue;
+    if (static_cast<int>(Numero(L, 0)) != Chave) continue;
     const int Tipo = static_cast<int>(Numero(L, 10));
     const double X = Numero(L, 20), Y = Numero(L, 30), W = Numero(L, 40), H = Numero(L, 50);
     if (Modo == 0) {
@@ -96,9 +94,9 @@ void TKvPrinter::AdicionaObjetosPagina(int APagina) {
   }
 }
 
-void TKvPrinter::NovaPaginaGrafica(int APagina, bool Retrato, double Esquerda, double Topo) {
+void TKvPrinter::NovaPaginaGrafica(int APagina, int Chave, bool Retrato, double Esquerda, double Topo) {
   TKvRaveForm::Obtem().CriaPagina(APagina, Retrato, Esquerda, Topo);
-  AdicionaObjetosPagina(APagina);
+  AdicionaObjetosPagina(APagina, Chave);
 }
 
 void TKvPrinter::ConfiguraPaisagemGrafica(double Esquerda, double Topo) {

@@ -17,6 +17,10 @@ class TDocumento;
 class TRelatorio;
 }  // namespace Rel
 
+// A colour as the forms write it (a name such as "clRed", or a number,
+// decimal or "$" and hexadecimal); empty or unreadable: black.
+Rel::TCor CorDoTexto(const std::string& Texto);
+
 // A page's region: where its band stands on the sheet (millimetres).
 struct TRegiaoForm {
   std::string Nome;

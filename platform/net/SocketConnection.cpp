@@ -91,6 +91,7 @@ TMensagem TKvSocketConnection::Transporta(const TMensagem& Pedido) {
 
 TMensagem TKvSocketConnection::Chama(const TMensagem& Pedido) {
   std::lock_guard Trava(FTrava);
+  ++FPedidos;
   TMensagem Resposta = Transporta(Pedido);
   if (Resposta.Tipo == TTipoMensagem::Erro) {
     TLeitorMensagem L(Resposta);

@@ -3,6 +3,8 @@
 // reaches the server object named by ServerName (or ServerGUID) on Host (or
 // Address) and Port; a shared connection is one module of that object, by
 // the property name ChildName, and the provider interface of that module.
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -55,6 +57,8 @@ public:
   std::function<void()> RefazLogin;
   // Counts the connections made: a module belongs to the one it was opened on.
   unsigned Geracao() const;
+  // Counts the requests sent, for the measures of how many a task needs.
+  std::uint64_t Pedidos() const { return FPedidos; }
 
 private:
   // The request's answer, through the socket or the local session.
@@ -62,6 +66,7 @@ private:
   mutable std::mutex FTrava;
   TSoquete FSoquete;
   unsigned FGeracao = 0;
+  std::atomic<std::uint64_t> FPedidos = 0;
   bool FRefazendoLogin = false;
   bool FLocalAberta = false;
 };

@@ -13,6 +13,7 @@ extern const DefinicaoModulo DMCadTipoCampoDinamico;
 extern const DefinicaoModulo DMCadTipoContato;
 extern const DefinicaoModulo DMConfiguracaoLoja;
 extern const DefinicaoModulo DMDataFaturamento;
+extern const DefinicaoModulo DMImpressaoFormularios;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
 extern const DefinicaoModulo DMProcedures;
 extern const DefinicaoModulo DMTabelasEstaticas;
@@ -23,7 +24,8 @@ const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
       {&DMCadCamposMD, &DMCadEmpresas, &DMCadFornecedores, &DMCadFormaConhecimento, &DMCadGrupoEntidade,
        &DMCadIntegradorMarketplace, &DMCadPaises, &DMCadParametrosCodigosCadastros, &DMCadRegiao,
-       &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMConfiguracaoLoja, &DMDataFaturamento, &DMLimpaMovimentoBase,
+       &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMConfiguracaoLoja, &DMDataFaturamento, &DMImpressaoFormularios,
+       &DMLimpaMovimentoBase,
        &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib});
   return Catalogo;
 }

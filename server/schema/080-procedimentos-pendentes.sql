@@ -149,19 +149,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMImpressaoFormularios */
-create or alter procedure PROC_DESMEMBRANOTAFISCALSAIDA (
-  IPKNOTAFISCALSAIDA integer,
-  CITEMQUEBRA varchar(10))
-returns (
-  CCODIGONOTASGERADAS varchar(8000),
-  CPKNOTASGERADAS varchar(8000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadProdutos */
 create or alter procedure PROC_DUPLICAPRODUTO (
   IPKPRODUTO integer,

@@ -1,0 +1,211 @@
+#include "server/modules/Modulos.h"
+
+// The printing of documents on form layouts: the layout with its areas,
+// fields, filters and pictures, the catalogue of tables, the few writes of
+// printing (the printed mark, the digital authentication, the invoice split
+// and its recalculated messages) in the unit of work of TrDesmembraNF, the
+// e-mail addresses of an entity, and the range lists the selection forms
+// offer.
+namespace {
+
+// A range list: the keys and numbers of one kind of document of a company
+// between two numbers.
+struct ListaFaixa {
+  const char* Provedor;
+  const char* Query;
+  const char* Tabela;
+  const char* Numero;
+  const char* Condicao;  // further condition, "" for none
+};
+
+const ListaFaixa ListasFaixa[] = {
+    {"dspNotasSelecionadas", "qNotasSelecionadas", "NotaFiscalSaida", "CodigoNota",
+     "\n  and FK_SERIENOTA = :FK_SERIENOTA"},
+    {"dspPedSaidaSelecionados", "qPedSaidaSelecionados", "PedidoVenda", "NumeroPedidoVenda", ""},
+    {"dspPedEntradaSelecionados", "qPedEntradaSelecionados", "PedidoCompra", "CodigoPedido", ""},
+    {"dspOrcamentosSelecionados", "qOrcamentosSelecionados", "Orcamento", "Codigo", ""},
+    {"dspCotacoesSelecionadas", "qCotacoesSelecionadas", "Cotacao", "Codigo", ""},
+    {"dspOrcManutencaoSelecionados", "QOrcManutencaoSelecionados", "OrcamentoManutencao", "Codigo", ""},
+    {"dspOrdemProducaoSelecionados", "qOrdemProducaoSelecionados", "OrdemProducao", "Codigo", ""},
+    {"dspComprovDevolSelecionados", "qComprovDevolSelecionados", "DevolucaoVenda", "Codigo", ""},
+    {"dspPedFaseExternaSelecionadas", "QPedFaseExternaSelecionadas", "PedidoFaseExterna", "Codigo", ""},
+    {"dspRequisicoesSelecionadas", "QRequisicoesSelecionadas", "Requisicao", "Codigo", ""},
+    {"dspOrdemPagtoSelecionadas", "QOrdemPagtoSelecionadas", "OrdemPagamento", "Codigo", ""},
+};
+
+const char* const SqlConfiguracao =
+    "select PK, FK_FINALIDADEFORMULARIO, FK_CONFIGURACAOFORMULARIOS, TAMANHOFORMULARIO, LINHASPORPOLEGADA,\n"
+    "  LINHAPORTCAT, COLUNAPORTCAT, LINHAFOLHA, COLUNAFOLHA, NFSPRENUMERADA, LOOPVARIAVEL, EjectNoFinal, GRAFICO,\n"
+    "  NOMEFONTEFOLHA, CORFONTEFOLHA, TAMANHOFONTEFOLHA, FONTENEGRITOFOLHA, FONTEITALICOFOLHA, FONTESUBLINHADOFOLHA,\n"
+    "  NOMEFONTEPCAT, CORFONTEPCAT, TAMANHOFONTEPCAT, FONTENEGRITOPCAT, FONTEITALICOPCAT, FONTESUBLINHADOPCAT,\n"
+    "  RETRATO, MARGEMSUPERIOR, MARGEMESQUERDA\n"
+    "from ConfiguracaoFormularios\n"
+    "where PK = :PK";
+
+const char* const SqlLoops =
+    "select L.PK, L.FK_CONFIGURACAOFORMULARIOS, L.FK_TIPOLOOP, L.LINHAINICIAL, L.LINHAFINAL, L.QUANTIDADELINHAS,\n"
+    "  L.DISTANCIAENTRELINHAS, L.ALTURABANDA, T.DESCRICAO as TIPOLOOP\n"
+    "from LoopFormularios L\n"
+    "  join TipoLoop T on T.Pk = L.FK_TIPOLOOP\n"
+    "where L.FK_CONFIGURACAOFORMULARIOS = :PK\n"
+    "order by L.FK_TIPOLOOP, L.PK";
+
+// The user-defined field and its purpose join only a field whose Cria is "S".
+const char* const SqlCampos =
+    "select C.PK, C.FK_LOOPFORMULARIOS, C.Linha, C.Coluna, C.PosicaoInicial, C.PosicaoFinal, C.Tamanho,\n"
+    "  C.QuebraLinha, C.Compactado, C.Expandido, C.Negrito, C.TextoFixo, C.Inteiros, C.Decimais, C.ZerosAEsquerda,\n"
+    "  C.SeparadorMilhar, C.Ano4Digitos, C.Ocorrencia, C.CampoRodape, C.Diferenciador, C.NomeFonte, C.CorFonte,\n"
+    "  C.TamanhoFonte, C.FonteNegrito, C.FonteItalico, C.FonteSublinhado, C.Altura, C.Comprimento, C.Alinhamento,\n"
+    "  C.Rotacao, C.FK_AreaLoopImprimir, C.FK_FormatoImpressaoCampo, C.SuprimeValorZero, C.FK_CamposMD,\n"
+    "  D.FK_TIPOCAMPO, D.NOMEINTERNO as NOMECAMPO, D.FK_TABELASDISPONIVEIS as PKTABELA,\n"
+    "  M.FK_FinalidadeCamposMD, M.FK_TipoCampo as FK_TipoCampoMD, M.NomeCampo as NomeCampoMD,\n"
+    "  M.TamanhoCaracter as TamanhoCaracterMD,\n"
+    "  F.NomeTabelaMD, F.NomeTabelaPai as NomeTabelaPaiMD, F.NomeFKPai as NomeFKPaiMD\n"
+    "from CamposFormularioSelecionados C\n"
+    "  left outer join CamposFormularioDisponiveis D on D.Pk = C.FK_CAMPOSFORMULARIODISPONIVEIS\n"
+    "  left outer join CamposMD M on M.Pk = C.FK_CamposMD and M.Cria = 'S'\n"
+    "  left outer join FinalidadeCamposMD F on F.Pk = M.FK_FinalidadeCamposMD\n"
+    "where C.FK_LOOPFORMULARIOS = :PK\n"
+    "order by C.PK";
+
+const char* const SqlFiltros =
+    "select F.Pk, F.Fk_LoopFormularios, F.Fk_TabelasDisponiveis, F.Filtro, T.Caminho\n"
+    "from FiltrosLoopFormularios F\n"
+    "  left outer join TabelasDisponiveis T on T.Pk = F.Fk_TabelasDisponiveis\n"
+    "where F.Fk_LoopFormularios = :PK\n"
+    "order by F.Pk";
+
+const char* const SqlImagens =
+    "select I.Pk, I.FK_CONFIGURACAOFORMULARIOS, I.Fk_Imagens, I.Topo, I.Esquerda, I.Altura, I.Largura,\n"
+    "  I.FK_TIPOIMAGEM, I.ESPESSURALINHA, I.COR, I.CORBORDA, G.Imagem\n"
+    "from ImagensFormularios I\n"
+    "  left outer join Imagens G on G.Pk = I.Fk_Imagens\n"
+    "where I.FK_CONFIGURACAOFORMULARIOS = :PK\n"
+    "order by I.Pk";
+
+const char* const SqlCalculaMensagens =
+    "select N.Pk, N.MensagemAdicional, N.MensagemFiscal, N.MensagemCalculada, N.TotalMercadorias, N.ValorIcmsZFM,\n"
+    "  N.ValorPisRetido, N.ValorCofinsRetido, N.ValorPisMercadorias, N.ValorCofinsMercadorias, N.ValorPisServico,\n"
+    "  N.ValorCofinsServico, N.AliquotaIcmsSimples, N.ValorIcmsSimples, N.ValorIcmsInterestUFDestino,\n"
+    "  N.ValorIcmsInterestUFRemetente, N.ValorFCPUFDestino,\n"
+    "  (select first 1 E.UF from EnderecosNFSaida E\n"
+    "   where E.FK_NotaFiscalSaida = N.Pk and E.FK_TipoEndereco = 2 order by E.Pk) as UFDestinatario,\n"
+    "  (select first 1 C.FK_MotivoIsencaoIcms from Clientes C\n"
+    "   where C.FK_Entidades = N.FK_Entidades order by C.Pk) as FK_MotivoIsencaoIcms\n"
+    "from NotaFiscalSaida N\n"
+    "where N.Pk in (select IITEM from PROC_KV_STRINGTOARRAYINTEGER(:sPksNota))\n"
+    "  and (position('[[' in N.MensagemAdicional) > 0 or position('[[' in N.MensagemCalculada) > 0\n"
+    "       or position('[[' in N.MensagemFiscal) > 0)";
+
+const char* const SqlEmailEntidades =
+    "select I.EnderecoInternet from EntidadesInternet I\n"
+    "where I.FK_Entidades = :iPkEntidade and I.FK_TipoEnderecoInternet = 1\n"
+    "  and not exists(select 1 from EntidadesContato C\n"
+    "                 where C.Pk = :iPkContato and C.FK_Entidades = :iPkEntidade and coalesce(C.Email, '') <> '')\n"
+    "union\n"
+    "select cast(C.Email as varchar(200)) from EntidadesContato C\n"
+    "where C.Pk = :iPkContato and C.FK_Entidades = :iPkEntidade and coalesce(C.Email, '') <> ''";
+
+const char* const SqlSolicOrcamentos =
+    "select F.Pk, C.Codigo, cast(E.Nome as varchar(60)) as Nome, F.FK_Entidades\n"
+    "from Cotacao C\n"
+    "  join FornecedorCotacao F on F.FK_Cotacao = C.Pk\n"
+    "  join Entidades E on E.Pk = F.FK_Entidades\n"
+    "where C.Pk = :iFK_Cotacao and C.FK_Empresas = :iFK_Empresas\n"
+    "  and F.FK_Entidades = coalesce(nullif(:iFK_Entidades, 0), F.FK_Entidades)\n"
+    "order by C.Codigo";
+
+const char* const SqlPreNotas =
+    "select P.Pk, P.Codigo\n"
+    "from PreNota P\n"
+    "  left outer join TituloPagarReceber T on T.FK_PreNota = P.Pk\n"
+    "where P.Fk_Empresas = :Fk_Empresas and P.Codigo between :CodigoInicial and :codigoFinal\n"
+    "  and P.Data >= coalesce(nullif(:dEmissaInicial, date '1899-12-30'), P.Data)\n"
+    "  and P.Data <= coalesce(nullif(:dEmissaoFinal, date '1899-12-30'), P.Data)\n"
+    "  and (coalesce(:iFk_TipoPagto, 0) = 0 or T.FK_TipoPagamentoRecebimento = :iFk_TipoPagto)\n"
+    "order by P.Codigo";
+
+DefinicaoModulo Definicao() {
+  DefinicaoModulo D{
+      .Classe = "TRDMImpressaoFormularios",
+      .Transacoes = {{"trImpressaoFormularios"}, {"TrDesmembraNF"}},
+      .Atualizacoes = {{.Nome = "updMarcaNotaEmitida", .Tabela = "NOTAFISCALSAIDA"},
+                       {.Nome = "updCertificacaoDigital", .Tabela = "NOTAFISCALSAIDA"},
+                       {.Nome = "updCalculaMensagens", .Tabela = "NOTAFISCALSAIDA"}},
+      .Queries =
+          {{.Nome = "QConfiguracaoFormularios", .Sql = SqlConfiguracao, .Transacao = "trImpressaoFormularios"},
+           {.Nome = "QLoopFormularios",
+            .Sql = SqlLoops,
+            .Transacao = "trImpressaoFormularios",
+            .Mestre = "QConfiguracaoFormularios",
+            .FieldLink = "FK_CONFIGURACAOFORMULARIOS"},
+           {.Nome = "QCamposFormularioSelecionados",
+            .Sql = SqlCampos,
+            .Transacao = "trImpressaoFormularios",
+            .Mestre = "QLoopFormularios",
+            .FieldLink = "FK_LOOPFORMULARIOS"},
+           {.Nome = "qFiltrosLoopFormularios",
+            .Sql = SqlFiltros,
+            .Transacao = "trImpressaoFormularios",
+            .Mestre = "QLoopFormularios",
+            .FieldLink = "FK_LOOPFORMULARIOS"},
+           {.Nome = "QImagensFormularios",
+            .Sql = SqlImagens,
+            .Transacao = "trImpressaoFormularios",
+            .Mestre = "QConfiguracaoFormularios",
+            .FieldLink = "FK_CONFIGURACAOFORMULARIOS"},
+           {.Nome = "QTabelasDisponiveis",
+            .Sql = "select Pk, Codigo, NomeInterno, FK_TabelaPai, SelectBasico, Loop, FK_FinalidadeCamposMD\n"
+                   "from TabelasDisponiveis\n"
+                   "where FK_FinalidadeFormulario = :FK_FinalidadeFormulario\n"
+                   "order by Pk",
+            .Transacao = "trImpressaoFormularios"},
+           {.Nome = "qTipoLoop", .Sql = "select Pk, Codigo, Descricao from TipoLoop", .Transacao = "trImpressaoFormularios"},
+           {.Nome = "qConfiguracaoDaSerieNota",
+            .Sql = "select FK_CONFIGURACAOFORMULARIOS from SerieNota where PK = :PK",
+            .Transacao = "trImpressaoFormularios"},
+           {.Nome = "qMarcaNotaEmitida",
+            .Sql = "select PK, NOTAEMITIDA from NotaFiscalSaida where PK = :PK",
+            .Transacao = "trImpressaoFormularios",
+            .Atualizacao = "updMarcaNotaEmitida"},
+           {.Nome = "qProc_DesmembraNFS",
+            .Sql = "select cCodigoNotasGeradas, cPkNotasGeradas\n"
+                   "from Proc_DesmembraNotaFiscalSaida(:iPkNotaFiscalSaida, :cItemQuebra)",
+            .Transacao = "TrDesmembraNF"},
+           {.Nome = "QCertificacaoDigital",
+            .Sql = "select PK, CNPJ, CPF, CodigoNota, TotalNotaSaida, BaseIcms, TotalIcms, AutenticacaoDigital\n"
+                   "from NotaFiscalSaida where PK = :PK",
+            .Transacao = "TrDesmembraNF",
+            .Atualizacao = "updCertificacaoDigital"},
+           {.Nome = "QCalculaMensagens",
+            .Sql = SqlCalculaMensagens,
+            .Transacao = "TrDesmembraNF",
+            .Atualizacao = "updCalculaMensagens"},
+           {.Nome = "QEmailEntidades", .Sql = SqlEmailEntidades},
+           {.Nome = "qSolicOrcamentosSelecionados", .Sql = SqlSolicOrcamentos},
+           {.Nome = "qPreNotasSelecionadas", .Sql = SqlPreNotas}},
+      .Provedores = {{.Nome = "dspImpressaoFormularios", .DataSet = "QConfiguracaoFormularios"},
+                     {.Nome = "dspTabelasDisponiveis", .DataSet = "QTabelasDisponiveis"},
+                     {.Nome = "dspTipoLoop", .DataSet = "qTipoLoop"},
+                     {.Nome = "dspConfiguracaoDaSerieNota", .DataSet = "qConfiguracaoDaSerieNota"},
+                     {.Nome = "dspMarcaNotaEmitida", .DataSet = "qMarcaNotaEmitida"},
+                     {.Nome = "dspProc_DesmembraNFS", .DataSet = "qProc_DesmembraNFS"},
+                     {.Nome = "dspCertificacaoDigital", .DataSet = "QCertificacaoDigital"},
+                     {.Nome = "dspCalculaMensagens", .DataSet = "QCalculaMensagens"},
+                     {.Nome = "dspEmailEntidades", .DataSet = "QEmailEntidades"},
+                     {.Nome = "dspSolicOrcamentosSelecionados", .DataSet = "qSolicOrcamentosSelecionados"},
+                     {.Nome = "dspPreNotasSelecionadas", .DataSet = "qPreNotasSelecionadas"}},
+  };
+  for (const ListaFaixa& L : ListasFaixa) {
+    D.Queries.push_back({.Nome = L.Query,
+                         .Sql = std::string("select Pk, ") + L.Numero + "\nfrom " + L.Tabela +
+                                "\nwhere FK_EMPRESAS = :FK_EMPRESAS and " + L.Numero +
+                                " between :CODIGOINICIAL and :CODIGOFINAL" + L.Condicao + "\norder by " + L.Numero});
+    D.Provedores.push_back({.Nome = L.Provedor, .DataSet = L.Query});
+  }
+  return D;
+}
+
+}  // namespace
+
+extern const DefinicaoModulo DMImpressaoFormularios = Definicao();
