@@ -1,11 +1,14 @@
 #pragma once
 // Small helpers shared by the provider bases, the note list and the configuration.
 #include <cctype>
+#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "nfse/core/NFSeWebserviceResponse.h"
 #include "platform/base/Texto.h"
+#include "platform/xml/ArvoreXml.h"
 
 namespace NFSe {
 
@@ -65,6 +68,22 @@ inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& C
   TNFSeEventoCollectionItem& Erro = Resposta.Erros.AdicionaItem();
   Erro.Codigo = Codigo;
   Erro.Descricao = Descricao;
+}
+
+// "X999" for an exchange or an answer that failed, and no success.
+inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
+  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+  Resposta.Sucesso = false;
+}
+
+// "X201" and no success for an empty answer; the answer's document otherwise.
+inline std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta) {
+  if (Resposta.XmlRetorno.empty()) {
+    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+    Resposta.Sucesso = false;
+    return std::nullopt;
+  }
+  return TArvoreXml::Le(Resposta.XmlRetorno);
 }
 
 }  // namespace NFSe

@@ -6,6 +6,7 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeUtil.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/Relogio.h"
@@ -76,11 +77,6 @@ std::vector<std::string> CodigosDeErro(const std::string& Linha) {
 std::string Identificacao(const std::string& Linha) {
   const size_t Marca = Linha.find("PMB002");
   return Marca == std::string::npos ? std::string() : Utf8::Apara(Linha.substr(Marca + 6));
-}
-
-void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
-  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
-  Resposta.Sucesso = false;
 }
 
 }  // namespace
@@ -176,14 +172,7 @@ std::string TVEZuNFSeProviderISSBarueri::NameSpace() {
 
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSBarueri::CriaServicoWeb(
     TOperacaoNFSe Servico) {
-  const std::string URL = PegaUrlServico(Servico);
-  if (URL.empty())
-    throw EVEZuNFSeException(
-        Componente().Configuracoes().WebServices().AmbienteCodigo() == 2
-            ? "Não informado a URL de Homologação, favor entrar em contato com a Prefeitura ou "
-              "Provedor."
-            : "Não informado a URL de Produção, favor entrar em contato com a Prefeitura ou "
-              "Provedor.");
+  const std::string URL = ExigeUrlServico(PegaUrlServico(Servico), Componente().Configuracoes().WebServices().AmbienteCodigo() == 2);
   return std::make_unique<TVEZuNFSeXWebserviceISSBarueri>(Componente(), URL, Servico, NameSpace());
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -83,13 +84,7 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSCambe::CriaLeitor(TNFSe& NFSe) 
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderISSCambe::CriaServicoWeb(
     TOperacaoNFSe Servico) {
   const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
-  const std::string URL = PegaUrlServico(Servico);
-  if (URL.empty())
-    throw EVEZuNFSeException(
-        Homologacao ? "Não informado a URL de Homologação, favor entrar em contato com a "
-                      "Prefeitura ou Provedor."
-                    : "Não informado a URL de Produção, favor entrar em contato com a "
-                      "Prefeitura ou Provedor.");
+  const std::string URL = ExigeUrlServico(PegaUrlServico(Servico), Homologacao);
   const TConfigWebServices& W = PegaConfigWebServices();
   return std::make_unique<TVEZuNFSeXWebserviceISSCambe>(
       Componente(), URL, Servico, Homologacao ? W.Homologacao.NameSpace : W.Producao.NameSpace);

@@ -75,21 +75,6 @@ bool SemMensagens(const TNFSeWebserviceResponse& Resposta) {
   return Resposta.Erros.Count() == 0 && Resposta.Alertas.Count() == 0;
 }
 
-// "X201" for an empty answer; the answer's root otherwise.
-std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta) {
-  if (Resposta.XmlRetorno.empty()) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
-    Resposta.Sucesso = false;
-    return std::nullopt;
-  }
-  return TArvoreXml::Le(Resposta.XmlRetorno);
-}
-
-void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
-  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
-  Resposta.Sucesso = false;
-}
-
 }  // namespace
 
 const TPerfilProvedor& PerfilISSDSF() {

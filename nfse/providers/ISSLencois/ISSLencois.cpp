@@ -67,11 +67,6 @@ std::string SoLetrasEDigitos(const std::string& Texto) {
   return R;
 }
 
-void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
-  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
-  Resposta.Sucesso = false;
-}
-
 void RetornoVazio(TNFSeWebserviceResponse& Resposta) {
   AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
   Resposta.Sucesso = false;

@@ -57,11 +57,6 @@ std::string ConteudoDaRaiz(const std::string& Xml) {
   return Xml.substr(Inicio + 1, Fim - Inicio - 1);
 }
 
-void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
-  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
-  Resposta.Sucesso = false;
-}
-
 }  // namespace
 
 const TPerfilProvedor& PerfilISSSaoPaulo() {

@@ -54,11 +54,6 @@ bool EhToken(const std::string& Texto) {
   return Utf8::Tamanho(Texto) == 32 && Texto.find(' ') == std::string::npos;
 }
 
-void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
-  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
-  Resposta.Sucesso = false;
-}
-
 }  // namespace
 
 const TPerfilProvedor& PerfilPrescon() {

@@ -6,6 +6,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeException.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/Relogio.h"
@@ -286,14 +287,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderSiappa::CriaServicoWeb(
     TOperacaoNFSe Servico) {
   const TPerfilServicoWeb* Linha = Perfil() ? Perfil()->ServicoWeb(Servico) : nullptr;
   if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
-  const std::string URL = PegaUrlServico(Servico);
-  if (URL.empty())
-    throw EVEZuDFeException(
-        PegaConfigGeral().Ambiente == 1
-            ? "Não informado a URL de Homologação, favor entrar em contato com a Prefeitura ou "
-              "Provedor."
-            : "Não informado a URL de Produção, favor entrar em contato com a Prefeitura ou "
-              "Provedor.");
+  const std::string URL = ExigeUrlServico(PegaUrlServico(Servico), PegaConfigGeral().Ambiente == 1);
   return std::make_unique<TVEZuNFSeXWebserviceSiappa>(Componente(), *Linha, URL);
 }
 

@@ -5,6 +5,7 @@
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeUtil.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
@@ -133,14 +134,7 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderSigISS::CriaLeitor(TNFSe& NFSe) {
 
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderSigISS::CriaServicoWeb(
     TOperacaoNFSe Servico) {
-  const std::string URL = PegaUrlServico(Servico);
-  if (URL.empty())
-    throw EVEZuDFeException(
-        PegaConfigGeral().Ambiente == 1
-            ? "Não informado a URL de Homologação, favor entrar em contato com a Prefeitura ou "
-              "Provedor."
-            : "Não informado a URL de Produção, favor entrar em contato com a Prefeitura ou "
-              "Provedor.");
+  const std::string URL = ExigeUrlServico(PegaUrlServico(Servico), PegaConfigGeral().Ambiente == 1);
   return std::make_unique<TVEZuNFSeXWebserviceSigISS>(Componente(), URL, Servico,
                                                       PegaNamespaceSigISS());
 }

@@ -68,11 +68,6 @@ TDateTime Data(TElementoXml Raiz, const char* Nome, TipoCampoXml Tipo) {
   }
 }
 
-void Erro999(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
-  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
-  Resposta.Sucesso = false;
-}
-
 bool TemCaractereDeControle(const std::string& T) {
   for (unsigned char C : T)
     if (C < 32 || C == 127) return true;
@@ -416,7 +411,7 @@ std::optional<TArvoreXml> TVEZuNFSeProviderSigISSWeb::LeRetorno(
   try {
     return TArvoreXml::Le(Resposta.XmlRetorno);
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    ErroLeitura(Resposta, E);
     return std::nullopt;
   }
 }
@@ -462,7 +457,7 @@ void TVEZuNFSeProviderSigISSWeb::TrataRetornoEmite(TNFSeEmiteResponse& Resposta)
     TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroRps(Resposta.NumeroRps);
     SalvaArquivoNFSe(CarregaNotaXml(Nota, Raiz.XmlExterno()));
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    ErroLeitura(Resposta, E);
   }
 }
 
@@ -493,7 +488,7 @@ void TVEZuNFSeProviderSigISSWeb::TrataRetornoGeraToken(TNFSeGerarTokenResponse& 
       return;
     }
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    ErroLeitura(Resposta, E);
     return;
   }
   const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
@@ -535,7 +530,7 @@ void TVEZuNFSeProviderSigISSWeb::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeRespons
     LeMensagensRetorno(Raiz, Resposta);
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
   } catch (const std::exception& E) {
-    Erro999(Resposta, E);
+    ErroLeitura(Resposta, E);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -81,21 +82,6 @@ TDateTime Data(TElementoXml Pai, const char* Nome) {
 
 std::string Elemento(const std::string& Nome, const std::string& Valor) {
   return "<" + Nome + ">" + EscapaTextoXml(Valor) + "</" + Nome + ">";
-}
-
-// "X201" for an empty answer; the answer's document otherwise.
-std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta) {
-  if (Resposta.XmlRetorno.empty()) {
-    AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
-    Resposta.Sucesso = false;
-    return std::nullopt;
-  }
-  return TArvoreXml::Le(Resposta.XmlRetorno);
-}
-
-void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
-  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
-  Resposta.Sucesso = false;
 }
 
 }  // namespace
@@ -354,14 +340,7 @@ std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderSimple::CriaLeitor(TNFSe& NFSe) {
 
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderSimple::CriaServicoWeb(
     TOperacaoNFSe Servico) {
-  const std::string URL = PegaUrlServico(Servico);
-  if (URL.empty())
-    throw EVEZuNFSeException(
-        Componente().Configuracoes().WebServices().AmbienteCodigo() == 2
-            ? "Não informado a URL de Homologação, favor entrar em contato com a Prefeitura ou "
-              "Provedor."
-            : "Não informado a URL de Produção, favor entrar em contato com a Prefeitura ou "
-              "Provedor.");
+  const std::string URL = ExigeUrlServico(PegaUrlServico(Servico), Componente().Configuracoes().WebServices().AmbienteCodigo() == 2);
   return std::make_unique<TVEZuNFSeXWebserviceSimple>(Componente(), URL, Servico, *Perfil());
 }
 

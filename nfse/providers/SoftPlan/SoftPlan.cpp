@@ -38,11 +38,6 @@ std::string TextoJson(const json& Objeto, const char* Nome) {
   return It->is_string() ? It->get<std::string>() : It->dump();
 }
 
-void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
-  AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
-  Resposta.Sucesso = false;
-}
-
 bool Vazio(const std::string& Texto) {
   return Texto.find_first_not_of(" \t\r\n") == std::string::npos;
 }
