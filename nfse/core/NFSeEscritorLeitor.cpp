@@ -364,6 +364,20 @@ void TNFSeRClass::MontaLinkNFSe() {
   NFSe.Link = Apara(Link);
 }
 
+TElementoXml TNFSeRClass::AbreDocumento() {
+  if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
+  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
+  CarregaTabelaServicos();
+  Arquivo = LimpaTexto(Arquivo);
+  Documento = TArvoreXml::Le(Arquivo);
+  const TElementoXml Raiz = Documento->Raiz();
+  if (!Raiz) {
+    Documento.reset();
+    throw EVEZuNFSeException("Arquivo xml vazio.");
+  }
+  return Raiz;
+}
+
 std::string TNFSeRClass::RestauraQuebras(const std::string& Texto) const {
   return QuebrasDaMarca(Texto, QuebradeLinha);
 }

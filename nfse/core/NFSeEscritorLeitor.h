@@ -128,6 +128,10 @@ public:
   void MontaLinkNFSe();
   // QuebradeLinha, letter case aside, made CR LF.
   std::string RestauraQuebras(const std::string& Texto) const;
+  // The start of a reading: the provider's line-break mark, the service
+  // table, Arquivo cleaned and read into Documento; its root, or the refusal
+  // of a missing or empty file.
+  TElementoXml AbreDocumento();
 
 private:
   std::vector<std::string> FTabServicosTexto;

@@ -276,16 +276,7 @@ std::string TNFSeR_ISSDSF::ComQuebras(const std::string& Texto) const {
 }
 
 bool TNFSeR_ISSDSF::LeXml() {
-  if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
-  CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
-  const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) {
-    Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
-  }
+  const TElementoXml Raiz = AbreDocumento();
   // An RPS stays an RPS whatever its description says.
   const bool EhNota = Raiz.NomeLocal() != "RPS" &&
                       (Arquivo.find("NumeroNota") != std::string::npos ||

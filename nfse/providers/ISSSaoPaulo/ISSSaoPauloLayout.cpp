@@ -237,16 +237,7 @@ TTipoTributacaoRPS TNFSeR_ISSSaoPaulo::Tributacao(const std::string& Letra) cons
 }
 
 bool TNFSeR_ISSSaoPaulo::LeXml() {
-  if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
-  CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
-  const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) {
-    Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
-  }
+  const TElementoXml Raiz = AbreDocumento();
   // An RPS stays an RPS whatever its description says.
   const bool EhNota = Raiz.NomeLocal() != "RPS" && Arquivo.find("NFe") != std::string::npos;
   tpXML = EhNota ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;

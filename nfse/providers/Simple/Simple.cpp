@@ -189,16 +189,7 @@ bool TNFSeW_Simple::GeraXml() {
 // Reader.
 
 bool TNFSeR_Simple::LeXml() {
-  if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
-  CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
-  const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) {
-    Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
-  }
+  const TElementoXml Raiz = AbreDocumento();
   if (Arquivo.find("Nota") != std::string::npos) {
     tpXML = TTipoXmlNFSe::txmlNFSe;
     LeXmlNFSe(Raiz);

@@ -135,16 +135,7 @@ bool TNFSeW_SoftPlan::GeraXml() {
 // Reader.
 
 bool TNFSeR_SoftPlan::LeXml() {
-  if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
-  CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
-  const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) {
-    Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
-  }
+  const TElementoXml Raiz = AbreDocumento();
   const bool EhNota = Arquivo.find("xmlNfpse") != std::string::npos;
   tpXML = EhNota ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
   if (EhNota)

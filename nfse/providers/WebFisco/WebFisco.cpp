@@ -213,16 +213,7 @@ bool TNFSeW_WebFisco::GeraXml() {
 // Reader.
 
 bool TNFSeR_WebFisco::LeXml() {
-  if (Provider) QuebradeLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  if (Arquivo.empty()) throw EVEZuNFSeException("Arquivo xml não carregado.");
-  CarregaTabelaServicos();
-  Arquivo = LimpaTexto(Arquivo);
-  Documento = TArvoreXml::Le(Arquivo);
-  const TElementoXml Raiz = Documento->Raiz();
-  if (!Raiz) {
-    Documento.reset();
-    throw EVEZuNFSeException("Arquivo xml vazio.");
-  }
+  const TElementoXml Raiz = AbreDocumento();
   // Every request holds "Nfe" in its root's name: the root tells it apart.
   const bool EhNota = Raiz.NomeLocal() != "EnvNfe" && Arquivo.find("Nfe") != std::string::npos;
   tpXML = EhNota ? TTipoXmlNFSe::txmlNFSe : TTipoXmlNFSe::txmlRPS;
