@@ -1057,7 +1057,7 @@ begin
     suspend;
 end^
 
-/* DMCadProdutos */
+/* DMCadProdutos; written with the FCI calculation, whose values P_DADOSPRODUTOSFCI reads back */
 create or alter procedure P_CALCULAVALORESFCI (
   IFK_EMPRESAS integer,
   IFK_GRUPOEMPRESAS integer,

@@ -9,7 +9,7 @@ namespace {
 std::string FiltroLote() {
   return "where P.Ativo = 'S' and " + EscopoEmpresa("P") + "\n"
          "  and trim(trailing from P.CodigoProduto) not like '%.'\n"
-         "  and P.CodigoProduto starting with coalesce(cast(:sCodigoFamiliaProduto as varchar(60)), '')\n"
+         "  and P.CodigoProduto starting with trim(coalesce(cast(:sCodigoFamiliaProduto as varchar(60)), ''))\n"
          "  and (cast(:iPkTipoProduto as integer) = 0 or P.FK_TipoProduto = :iPkTipoProduto)\n"
          "  and (cast(:iPkOrigemMaterial as integer) = 0 or P.Fk_OrigemMercadoria = :iPkOrigemMaterial)\n";
 }

@@ -355,6 +355,8 @@ TEST_F(CadProdutos, FiltrosDaAlteracaoEmLote) {
       {"outra marca", {{"sSoNaoInformadoMarca", TValor::Texto("X")}}, ""},
       {"descrição sem caixa", {{"sDescricaoProduto", TValor::Texto("Porc")}}, "3;"},
       {"família", {{"sCodigoFamiliaProduto", TValor::Texto("000")}}, "1;1;2;3;"},
+      {"família com brancos", {{"sCodigoFamiliaProduto", TValor::Texto("0003  ")}}, "3;"},
+      {"outra família", {{"sCodigoFamiliaProduto", TValor::Texto("01")}}, ""},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
