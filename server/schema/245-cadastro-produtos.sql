@@ -1,7 +1,8 @@
 /* The product record as its registration keeps it: the reference rows a
    new product points to, the two code tables products already refer to,
    the keys the database gives to rows that arrive without one, the parent
-   level of every code, and the two code procedures. */
+   level of every code, the two code procedures, and the rights row of the
+   registration. */
 
 /* A unit conversion factor keeps 8 decimals (0.5 box per unit). */
 alter table CONVERSAOUNIDADEPRODUTO add FATORNOVO numeric(18,8);
@@ -361,3 +362,6 @@ begin
 end^
 
 set term ; ^
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Produtos', 'CadProdutos' from FORMS;

@@ -1,0 +1,153 @@
+// The product registration: how it opens (the store's other product
+// screens in its place, the product's or the grid item's key answered, one
+// form per owner chain), the code mask as the code's picture.
+#include "forms/produtos/CadProdutos.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+// Company 1 (group 1) with its settings rows; products 1 and 2 with their
+// items 11 and 21.
+class CadProdutos : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)",
+        "insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1)",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA)"
+        " values (1, 1, '0001', 'Parafuso', 'Parafuso')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA)"
+        " values (2, 1, '0002', 'Arame', 'Arame')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (11, 1, '0001', 'Parafuso')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (21, 2, '0002', 'Arame')",
+    });
+    RecarregaConfiguracaoLoja();
+  }
+  // A setting of that table of company 1, the store's settings read again.
+  void Configura(const std::string& Tabela, const std::string& Atribuicao) {
+    Sessao.Executa({"update " + Tabela + " set " + Atribuicao + " where FK_EMPRESAS = 1"});
+    RecarregaConfiguracaoLoja();
+  }
+  bool ModuloAberto() const {
+    const auto& P = Sessao.Pedidos();
+    return std::find(P.begin(), P.end(), "AbreModulo DMCadProdutos") != P.end();
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(CadProdutos, TipoDeTelaDaLojaAbreAOutraTelaComOsMesmosValores) {
+  struct Chamada {
+    std::string Rotina;
+    std::vector<int> Valores;
+  };
+  std::vector<Chamada> Chamadas;
+  DefineAberturaRotinas([&Chamadas](const std::string& Rotina, TComponent*, const std::vector<int>& Valores) {
+    if (Rotina != "AbreCadProdutosReduzido" && Rotina != "AbreCadProdutosECF") throw std::logic_error(Rotina);
+    Chamadas.push_back({Rotina, Valores});
+    return 77;
+  });
+  const struct {
+    const char* Tipo;
+    const char* Rotina;
+    int Chave;
+    bool RetornaGrade;
+  } Casos[] = {{"R", "AbreCadProdutosReduzido", 1, true}, {"E", "AbreCadProdutosECF", 2, false},
+               {"E", "AbreCadProdutosECF", 0, true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Tipo) + " " + std::to_string(C.Chave));
+    Configura("CONFIGURACAOGERAL", std::string("TIPOTELAPRODUTO = '") + C.Tipo + "'");
+    Chamadas.clear();
+    EXPECT_EQ(AbreCadProdutos(nullptr, C.Chave, C.RetornaGrade), 77);
+    // The catalogue's entry routes the same way.
+    AbreRotina("AbreCadProdutos", nullptr, {C.Chave, C.RetornaGrade ? 1 : 0});
+    ASSERT_EQ(Chamadas.size(), 2u);
+    for (const Chamada& Ch : Chamadas) {
+      EXPECT_EQ(Ch.Rotina, C.Rotina);
+      EXPECT_EQ(Ch.Valores, (std::vector<int>{C.Chave, C.RetornaGrade ? 1 : 0}));
+    }
+  }
+  EXPECT_TRUE(Janelas.Mostrados().empty());
+  if (!Sessao.PorTcp()) EXPECT_FALSE(ModuloAberto());
+  DefineAberturaRotinas(AbreRotinaPorNome);
+}
+
+TEST_F(CadProdutos, RespondeOProdutoOuOItemDaGrade) {
+  const struct {
+    int Chave;
+    bool RetornaGrade;
+    bool Retorna;
+    int Resposta;
+  } Casos[] = {{1, false, true, 1}, {1, true, true, 11}, {2, true, true, 21}, {2, true, false, 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Chave) + (C.RetornaGrade ? " grade" : "") + (C.Retorna ? " retorna" : ""));
+    std::string Mostrado;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Tela = dynamic_cast<TTelaGenerica&>(F);
+      Mostrado = Tela.DataSet().FieldByName("CodigoProduto").AsString();
+      if (C.Retorna) TDriverSemJanela::Procura<TCustomButton>(F, "BtnRetornaRegistro")->Click();
+      else F.Close();
+    });
+    EXPECT_EQ(AbreCadProdutos(nullptr, C.Chave, C.RetornaGrade), C.Resposta);
+    EXPECT_EQ(Mostrado, C.Chave == 1 ? "0001" : "0002");
+  }
+  if (!Sessao.PorTcp()) EXPECT_TRUE(ModuloAberto());
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+TEST_F(CadProdutos, SegundaTelaNaCadeiaDeDonosRecusada) {
+  int Segunda = -1;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Segunda = AbreCadProdutos(&F, 2, false);
+    F.Close();
+  });
+  EXPECT_EQ(AbreCadProdutos(nullptr, 1, false), 0);
+  EXPECT_EQ(Segunda, 0);
+  ASSERT_EQ(Janelas.Mostrados().size(), 1u);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Tela já encontra-se aberta."});
+}
+
+TEST_F(CadProdutos, MascaraDaEmpresaEOPictureDoCodigo) {
+  std::string Picture;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Picture = dynamic_cast<TKvCustomEditChar&>(*dynamic_cast<TTelaGenerica&>(F).ControleDoCampo("CodigoProduto"))
+                  .Picture();
+    F.Close();
+  });
+  AbreCadProdutos(nullptr, 1, false);
+  EXPECT_EQ(Picture, std::string(20, 'N'));
+  Sessao.Executa({
+      "insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL) values (1, 1, 'N')",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (1, 1, 1, 3, 'S')",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (2, 1, 2, 4, 'N')",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (3, 1, 3, 4, 'N')",
+  });
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Picture = dynamic_cast<TKvCustomEditChar&>(*dynamic_cast<TTelaGenerica&>(F).ControleDoCampo("CodigoProduto"))
+                  .Picture();
+    F.Close();
+  });
+  AbreCadProdutos(nullptr, 1, false);
+  EXPECT_EQ(Picture, "XX.999.9999");
+}
+
+}  // namespace
