@@ -1,8 +1,17 @@
+#include "forms/produtos/CadProdutos.h"
+
 #include <vector>
 
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/DefinicaoTela.h"
-#include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosRegras.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "platform/ui/Controles.h"
 
 namespace R = RegrasCadProdutos;
 
@@ -39,6 +48,8 @@ extern const DefinicaoTela CadProdutos{
                             {.Campo = "CodigoBarra", .Caption = "Código de Barras", .Tipo = TTipoCampo::Numero,
                              .Digitos = 14},
                             {.Campo = "Referencia", .Caption = "Referência", .Tamanho = 20, .MesmaLinha = true},
+                            {.Campo = "FK_TipoProduto", .Caption = "Tipo do Produto", .Tipo = TTipoCampo::Lookup,
+                             .Obrigatorio = true, .Lookup = "TipoProduto"},
                             {.Campo = "CodigoServico", .Caption = "Código do Serviço", .Tipo = TTipoCampo::Numero,
                              .Digitos = 4},
                             {.Campo = "Dimensao", .Caption = "Dimensão", .Tamanho = 50, .MesmaLinha = true},
@@ -57,8 +68,78 @@ extern const DefinicaoTela CadProdutos{
                 {.Campo = "AliquotaIpi", .Titulo = "% Ipi", .Largura = 6},
                 {.Campo = "Ativo", .Titulo = "Ativo", .Largura = 5},
                 {.Campo = "DescricaoMarca", .Titulo = "Marca", .Largura = 20}},
-    .Eventos = {{"cdsProdutos", "BeforeOpen", R::AtribuiParametros}},
+    .Eventos = {{"cdsProdutos", "BeforeOpen", R::AtribuiParametros},
+                {"TCadProdutos", "OnShow", R::AplicaConfiguracoes},
+                {"DbECCodigoProduto", "OnExit", R::SaiDoCodigo},
+                {"DBLCFK_TipoProduto", "OnExit", R::HabilitaPaginasProduto}},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadProdutos(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadProdutos(Dono, Valores.empty() ? 0 : Valores[0], Valores.size() > 1 && Valores[1] != 0);
     },
 };
+
+namespace {
+// The company's and its group's keys, as the code procedures take them.
+void AtribuiEmpresa(TParams& Params) {
+  const TKvAmbiente& A = KvAmbiente();
+  Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(A.PkEmpresa());
+  Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
+}
+}  // namespace
+
+TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) {
+  const auto Liga = [this](TKvClientDataSet& D, const char* Provedor) {
+    D.RemoteServer = &Modulo();
+    D.ProviderName = Provedor;
+  };
+  Liga(cdsProximoCodigoProduto, "dspProximoCodigoProduto");
+  Liga(cdsPaiProdutoCodigo, "dspPaiCodigoProduto");
+  Liga(cdsConfigCodigoBarra, "dspConfigCodigoBarra");
+  cdsProximoCodigoProduto.BeforeOpen = [](TClientDataSet& D) { AtribuiEmpresa(D.Params); };
+  cdsPaiProdutoCodigo.BeforeOpen = [this](TClientDataSet& D) {
+    AtribuiEmpresa(D.Params);
+    D.Params.ParamByName("CodigoProduto").Value = TValor::Texto(DataSet().FieldByName("CodigoProduto").AsString());
+  };
+  cdsConfigCodigoBarra.BeforeOpen = [](TClientDataSet& D) {
+    D.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  };
+  for (TKvClientDataSet* D : {&cdsProximoCodigoProduto, &cdsPaiProdutoCodigo, &cdsConfigCodigoBarra})
+    D->FetchParams();
+
+  TWinControl* Codigo = ControleDoCampo("CodigoProduto");
+  BtnListaNiveis = new TSpeedButton(this);
+  BtnListaNiveis->SetName("BtnListaNiveis");
+  BtnListaNiveis->SetParent(Codigo->Parent());
+  BtnListaNiveis->SetBounds(Codigo->Left() + Codigo->Width() + 2, Codigo->Top(), 23, Codigo->Height());
+  BtnListaNiveis->SetHint("Lista de Níveis - [Ctrl + Seta para Baixo]");
+  BtnListaNiveis->SetEnabled(false);
+  BtnListaNiveis->OnClick = [this](TComponent*) { RegrasCadProdutos::ListaNiveis(*this); };
+  auto Tecla = Codigo->OnKeyDown;
+  Codigo->OnKeyDown = [this, Tecla](TComponent* Sender, uint16_t& Key, TShiftState Shift) {
+    if (Tecla) Tecla(Sender, Key, Shift);
+    RegrasCadProdutos::TeclaNoCodigo(*this, Key, Shift);
+  };
+
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    BtnListaNiveis->SetEnabled(true);
+    RegrasCadProdutos::HabilitaPaginasProduto(*this);
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    BtnListaNiveis->SetEnabled(false);
+  };
+}
+
+void TCadProdutos::Prepara(bool RetornaGradeProduto) {
+  RecarregaConfiguracaoLoja();
+  cdsConfigCodigoBarra.Reabre();
+  CarregaMascaraProduto(TamanhoVariavel, Mascara);
+  NiveisMascara = 0;
+  if (Mascara != std::string(20, 'N'))
+    for (char C : "." + Mascara) NiveisMascara += C == '.';
+  if (auto* Codigo = dynamic_cast<TKvCustomEditChar*>(ControleDoCampo("CodigoProduto"))) Codigo->AtribuiPicture(Mascara);
+  RetornaGrade = RetornaGradeProduto;
+}

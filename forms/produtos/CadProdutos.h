@@ -1,6 +1,31 @@
 #pragma once
-// The product registration (CadProdutos.cpp) as the rest of the system opens it.
-class TComponent;
+// The full product registration (CadProdutos.cpp): the screen of its
+// definition with what it keeps while open.
+#include <string>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+
+class TSpeedButton;
+
+class TCadProdutos : public TTelaGenerica {
+public:
+  explicit TCadProdutos(TComponent* Dono);
+
+  // What opening reads after the data: the store's settings again and the
+  // code mask, made the code's picture.
+  void Prepara(bool RetornaGradeProduto);
+
+  // The code mask: its picture, its levels, and whether its last level may be shorter.
+  std::string Mascara;
+  int NiveisMascara = 0;
+  bool TamanhoVariavel = false;
+  bool RetornaGrade = false;
+  TSpeedButton* BtnListaNiveis = nullptr;
+  TKvClientDataSet cdsProximoCodigoProduto;
+  TKvClientDataSet cdsPaiProdutoCodigo;
+  TKvClientDataSet cdsConfigCodigoBarra;
+};
 
 // Opens the product registration on the product of that key (0: the default
 // record) and answers the key the user returned: the product's, or with

@@ -1,9 +1,24 @@
 #pragma once
 // The behaviour of TCadProdutos (CadProdutos.cpp).
+#include <cstdint>
+
 class TTelaGenerica;
 
 namespace RegrasCadProdutos {
 // The product query's parameters: the company and its group, and the price
 // table whose price the list shows.
 void AtribuiParametros(TTelaGenerica& Tela);
+// The settings read on showing: the required reference and the code's hint.
+void AplicaConfiguracoes(TTelaGenerica& Tela);
+// The fields a product, a family code or a service may edit.
+void HabilitaPaginasProduto(TTelaGenerica& Tela);
+// Leaving the code while editing: its checks (the focus stays on a
+// refusal), the next code of a family, and the layout it calls for.
+void SaiDoCodigo(TTelaGenerica& Tela);
+// The next free code of the family typed, when the code is incomplete.
+void BuscaProximoCodigo(TTelaGenerica& Tela);
+// F3: the automatic code of a one-level variable mask; Ctrl/Alt+Down: the level list.
+void TeclaNoCodigo(TTelaGenerica& Tela, uint16_t& Key, uint8_t Shift);
+// The level list: a family chosen replaces the code.
+void ListaNiveis(TTelaGenerica& Tela);
 }  // namespace RegrasCadProdutos

@@ -1,6 +1,8 @@
 // The product registration: how it opens (the store's other product
 // screens in its place, the product's or the grid item's key answered, one
-// form per owner chain), the code mask as the code's picture.
+// form per owner chain), the code mask as the code's picture, and the entry
+// of the code: the automatic code, the next code of a family, the checks
+// that keep the focus, and the product, family and service layouts.
 #include "forms/produtos/CadProdutos.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
@@ -148,6 +151,127 @@ TEST_F(CadProdutos, MascaraDaEmpresaEOPictureDoCodigo) {
   });
   AbreCadProdutos(nullptr, 1, false);
   EXPECT_EQ(Picture, "XX.999.9999");
+}
+
+// The mask XX.999.9999 of company 1 with its family and product codes.
+class CodigoProduto : public CadProdutos {
+protected:
+  void SetUp() override {
+    CadProdutos::SetUp();
+    Sessao.Executa({
+        "insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL) values (1, 1, 'N')",
+        "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (1, 1, 1, 3, 'S')",
+        "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (2, 1, 2, 4, 'N')",
+        "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (3, 1, 3, 4, 'N')",
+    });
+    int Chave = 100;
+    for (const char* Codigo : {"01.", "01.002.", "01.002.0001", "01.002.0003", "01.005."})
+      Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (" +
+                      std::to_string(++Chave) + ", 1, '" + Codigo + "', 'Nível " + Codigo + "')"});
+  }
+  // The screen shown in insert mode, the focus on the code.
+  void Inclui() {
+    Tela = std::make_unique<TCadProdutos>(nullptr);
+    ASSERT_TRUE(Tela->Abre(0));
+    Tela->Prepara(false);
+    Tela->Show();
+    TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnInclue")->Click();
+    Tela->FocusControl(Tela->ControleDoCampo("CodigoProduto"));
+  }
+  // The code typed and left for the description; whether the focus left it.
+  bool Digita(const std::string& Codigo) {
+    Tela->FocusControl(Tela->ControleDoCampo("CodigoProduto"));
+    Campo("CodigoProduto").SetAsString(Codigo);
+    Tela->FocusControl(Tela->ControleDoCampo("Descricao"));
+    return Tela->ActiveControl() != Tela->ControleDoCampo("CodigoProduto");
+  }
+  TField& Campo(const char* Nome) { return Tela->DataSet().FieldByName(Nome); }
+  // A lookup's own edit tells (the combo stays enabled for its buttons).
+  bool Habilitado(const char* Campo) {
+    TWinControl* Controle = Tela->ControleDoCampo(Campo);
+    if (auto* Combo = dynamic_cast<TKvCustomComboBox1*>(Controle)) return Combo->Edit()->Enabled();
+    return Controle->Enabled();
+  }
+
+  std::unique_ptr<TCadProdutos> Tela;
+};
+
+TEST_F(CodigoProduto, FamiliaRecebeOProximoCodigoETravaAsPaginas) {
+  Inclui();
+  ASSERT_TRUE(Digita("01."));
+  EXPECT_EQ(Campo("CodigoProduto").AsString(), "01.006.");
+  for (const char* C : {"DescricaoAlternativa", "CodigoBarra", "Referencia", "Descricao", "DataCadastro"}) {
+    SCOPED_TRACE(C);
+    EXPECT_TRUE(Habilitado(C));
+  }
+  for (const char* C : {"Dimensao", "FK_TipoProduto", "CodigoServico", "TributadoInss", "UsaModelagemDinamica"}) {
+    SCOPED_TRACE(C);
+    EXPECT_FALSE(Habilitado(C));
+  }
+  EXPECT_TRUE(Habilitado("FabricacaoPropria"));
+  ASSERT_TRUE(Digita("01.002.0009"));
+  EXPECT_EQ(Campo("CodigoProduto").AsString(), "01.002.0009");
+  for (const char* C : {"Dimensao", "FK_TipoProduto", "UsaModelagemDinamica", "FabricacaoPropria"}) {
+    SCOPED_TRACE(C);
+    EXPECT_TRUE(Habilitado(C));
+  }
+  EXPECT_FALSE(Habilitado("CodigoServico"));
+  EXPECT_EQ(Campo("TributadoInss").AsString(), "N");
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+TEST_F(CodigoProduto, ServicoTemOLayoutDeServico) {
+  Inclui();
+  ASSERT_TRUE(Digita("01.002.0009"));
+  Campo("FK_TipoProduto").SetAsInteger(10);
+  Tela->FocusControl(Tela->ControleDoCampo("FK_TipoProduto"));
+  Tela->FocusControl(Tela->ControleDoCampo("Descricao"));
+  for (const char* C : {"CodigoServico", "TributadoInss", "FK_TipoProduto", "DescricaoAlternativa", "Referencia"}) {
+    SCOPED_TRACE(C);
+    EXPECT_TRUE(Habilitado(C));
+  }
+  for (const char* C : {"Dimensao", "FabricacaoPropria"}) {
+    SCOPED_TRACE(C);
+    EXPECT_FALSE(Habilitado(C));
+  }
+}
+
+TEST_F(CodigoProduto, CodigoRecusadoMantemOFoco) {
+  Inclui();
+  const struct {
+    const char* Codigo;
+    const char* Mensagem;
+  } Casos[] = {{"01.0 2.0001", "Codigo inválido para o Produto."},
+               {"01.002.0001", "Código já existe"},
+               {"02.001.0001", "Erro na configuração da Familia do Produto. Nível anterior não cadastrado."}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    const size_t Antes = Roteiro.Textos().size();
+    EXPECT_FALSE(Digita(C.Codigo));
+    ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+    EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
+  }
+  EXPECT_TRUE(Digita("01.002.0004"));
+}
+
+TEST_F(CadProdutos, F3CriaOCodigoAutomaticoDaMascaraDeUmNivelVariavel) {
+  Sessao.Executa({
+      "insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL) values (1, 1, 'S')",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (1, 1, 1, 7, 'S')",
+      "set generator G_CODIGOPRODUTO to 41",
+  });
+  TCadProdutos Tela(nullptr);
+  ASSERT_TRUE(Tela.Abre(0));
+  Tela.Prepara(false);
+  Tela.Show();
+  TWinControl* Codigo = Tela.ControleDoCampo("CodigoProduto");
+  EXPECT_EQ(Codigo->Hint(), "Código do Produto - ou Tecle F3 para que o sistema crie um número automaticamente.");
+  TDriverSemJanela::Procura<TCustomButton>(Tela, "BtnInclue")->Click();
+  Tela.FocusControl(Codigo);
+  uint16_t F3 = Teclas::VK_F1 + 2;
+  Codigo->KeyDown(F3, 0);
+  EXPECT_EQ(Tela.DataSet().FieldByName("CodigoProduto").AsString(), "A000042");
+  EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("Descricao"));
 }
 
 }  // namespace
