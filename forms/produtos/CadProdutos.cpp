@@ -103,8 +103,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
   cdsConfigCodigoBarra.BeforeOpen = [](TClientDataSet& D) {
     D.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   };
-  for (TKvClientDataSet* D : {&cdsProximoCodigoProduto, &cdsPaiProdutoCodigo, &cdsConfigCodigoBarra})
-    D->FetchParams();
 
   TWinControl* Codigo = ControleDoCampo("CodigoProduto");
   BtnListaNiveis = new TSpeedButton(this);
@@ -134,6 +132,8 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
 }
 
 void TCadProdutos::Prepara(bool RetornaGradeProduto) {
+  for (TKvClientDataSet* D : {&cdsProximoCodigoProduto, &cdsPaiProdutoCodigo, &cdsConfigCodigoBarra})
+    if (D->Params.Count() == 0) D->FetchParams();
   RecarregaConfiguracaoLoja();
   cdsConfigCodigoBarra.Reabre();
   CarregaMascaraProduto(TamanhoVariavel, Mascara);
