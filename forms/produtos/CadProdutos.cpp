@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -57,7 +58,21 @@ extern const DefinicaoTela CadProdutos{
                             {.Campo = "FabricacaoPropria", .Caption = "Fabricação Própria",
                              .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
                             {.Campo = "UsaModelagemDinamica", .Caption = "Usa Caracteristicas",
-                             .Tipo = TTipoCampo::SimNao, .MesmaLinha = true}}}},
+                             .Tipo = TTipoCampo::SimNao, .MesmaLinha = true}}},
+                {.Nome = "TabEstoque",
+                 .Caption = "Estoque",
+                 .Campos = {{.Campo = "MinimoEstoque", .Caption = "Mínimo Estoque", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999.999,9999"},
+                            {.Campo = "MaximoEstoque", .Caption = "Máximo Estoque", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999.999,9999", .MesmaLinha = true},
+                            {.Campo = "PesoLiquidoKg", .Caption = "Peso Unitário", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999,9999"},
+                            {.Campo = "PesoBrutoKg", .Caption = "Peso Bruto", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999,9999", .MesmaLinha = true}}},
+                {.Nome = "TabBeneficiamento",
+                 .Caption = "Beneficiamento",
+                 .Campos = {{.Campo = "PercentualDesmembro", .Caption = "% MP Beneficiamento",
+                             .Tipo = TTipoCampo::Numero, .Picture = "999,99"}}}},
     .Colunas = {{.Campo = "CodigoProduto", .Titulo = "Código", .Largura = 20},
                 {.Campo = "Descricao", .Titulo = "Descrição ", .Largura = 40},
                 {.Campo = "DescricaoAlternativa", .Titulo = "Denominação", .Largura = 30},
@@ -71,7 +86,15 @@ extern const DefinicaoTela CadProdutos{
     .Eventos = {{"cdsProdutos", "BeforeOpen", R::AtribuiParametros},
                 {"TCadProdutos", "OnShow", R::AplicaConfiguracoes},
                 {"DbECCodigoProduto", "OnExit", R::SaiDoCodigo},
-                {"DBLCFK_TipoProduto", "OnExit", R::HabilitaPaginasProduto}},
+                {"DBLCFK_TipoProduto", "OnExit", R::HabilitaPaginasProduto},
+                {"DbECDescricaoProduto", "OnExit", R::SaiDaDescricao},
+                {"DBEDReferencia", "OnExit", R::ConfereReferencia},
+                {"DBEDDimensao", "OnExit", R::ConfereReferencia},
+                {"DBEDPesoBrutoKg", "OnExit", R::ConferePesos},
+                {"DBEDMaximoEstoque", "OnExit", R::ConfereEstoqueMinimo},
+                {"DBEDPercentualDesmembro", "OnExit", R::ConferePercentualDesmembro},
+                {"BtnGrava", "BeforePost", R::AntesDeGravar},
+                {"cdsProdutos", "BeforePost", R::RevisitaPrecos}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadProdutos(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadProdutos(Dono, Valores.empty() ? 0 : Valores[0], Valores.size() > 1 && Valores[1] != 0);
@@ -118,10 +141,34 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     RegrasCadProdutos::TeclaNoCodigo(*this, Key, Shift);
   };
 
+  StbProdutos = new TKvStatusBar(this);
+  StbProdutos->SetName("StbProdutos");
+  StbProdutos->SetParent(this);
+  StbProdutos->SetAlign(alBottom);
+  const auto GuardaEntrada = [this](const char* Nome, std::string& Entrada) {
+    TWinControl* Controle = ControleDoCampo(Nome);
+    auto Entra = Controle->OnEnter;
+    Controle->OnEnter = [this, Entra, Nome, &Entrada](TComponent* Sender) {
+      if (Entra) Entra(Sender);
+      Entrada = DataSet().FieldByName(Nome).AsString();
+    };
+  };
+  GuardaEntrada("Referencia", ReferenciaEntrada);
+  GuardaEntrada("Descricao", DescricaoEntrada);
+  auto Abertura = DataSet().AfterOpen;
+  DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
+    if (Abertura) Abertura(D);
+    cdsGradeProduto.SetDataSetField(&D.FieldByName("QGradeProduto"));
+    cdsPrecoVenda.SetDataSetField(&D.FieldByName("QPrecoVenda"));
+    cdsGrupoPorProduto.SetDataSetField(&D.FieldByName("QGrupoPorProduto"));
+    cdsFornecedorProduto.SetDataSetField(&D.FieldByName("QFornecedorProduto"));
+  };
+
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
     BtnListaNiveis->SetEnabled(true);
+    ReferenciaAceita = Barra().Modo() == 2;
     RegrasCadProdutos::HabilitaPaginasProduto(*this);
   };
   auto Consulta = Barra().OnAfterModoConsulta;

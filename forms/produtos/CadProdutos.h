@@ -6,6 +6,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
 
+class TKvStatusBar;
 class TSpeedButton;
 
 class TCadProdutos : public TTelaGenerica {
@@ -21,7 +22,19 @@ public:
   int NiveisMascara = 0;
   bool TamanhoVariavel = false;
   bool RetornaGrade = false;
+  // The reference as it was on entering its field, and whether another
+  // product's reference was accepted (an altered product's counts as accepted).
+  std::string ReferenciaEntrada;
+  bool ReferenciaAceita = false;
+  // The description as it was on entering its field.
+  std::string DescricaoEntrada;
   TSpeedButton* BtnListaNiveis = nullptr;
+  TKvStatusBar* StbProdutos = nullptr;
+  // The product's items, prices, groups and suppliers, in its packet.
+  TKvClientDataSet cdsGradeProduto;
+  TKvClientDataSet cdsPrecoVenda;
+  TKvClientDataSet cdsGrupoPorProduto;
+  TKvClientDataSet cdsFornecedorProduto;
   TKvClientDataSet cdsProximoCodigoProduto;
   TKvClientDataSet cdsPaiProdutoCodigo;
   TKvClientDataSet cdsConfigCodigoBarra;

@@ -6,7 +6,9 @@
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibKovraProp.h"
+#include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
@@ -16,17 +18,18 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/NiveisProdutos.h"
+#include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "regras/produtos/CodigoProduto.h"
+#include "regras/produtos/PadroesProduto.h"
 
 namespace {
 
-// The product type of services.
-constexpr int TipoProdutoServico = 10;
 constexpr uint16_t VK_F3 = Teclas::VK_F1 + 2;
 
 TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
@@ -179,6 +182,177 @@ void ListaNiveis(TTelaGenerica& Tela) {
   const size_t Branco = Edit->Text().find(' ');
   if (Branco == std::string::npos) Edit->SelectAll();
   else Edit->SetSelStart(static_cast<int>(Branco));
+}
+
+namespace {
+// The description in one line of 60 characters.
+std::string Reduzida(std::string Descricao) {
+  for (const char* Quebra : {"\r\n", "\n", "\r"})
+    for (size_t P = Descricao.find(Quebra); P != std::string::npos; P = Descricao.find(Quebra, P + 1))
+      Descricao.replace(P, std::string(Quebra).size(), " ");
+  return Utf8::Copia(Descricao, 0, 60);
+}
+}  // namespace
+
+void SaiDaDescricao(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  const std::string Nova = Reduzida(Campo(Tela, "Descricao").AsString());
+  TField& Campo = Tela.DataSet().FieldByName("DescricaoAlternativa");
+  const std::string Atual = Utf8::Apara(Campo.AsString());
+  // The reduced description follows while the user has not written one of its own.
+  if (Atual.empty() || Atual == Utf8::Apara(Reduzida(Produtos(Tela).DescricaoEntrada)) || Atual == Utf8::Apara(Nova))
+    Campo.SetAsString(Nova);
+}
+
+void ConfereReferencia(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  TCadProdutos& T = Produtos(Tela);
+  const std::string Referencia = Campo(Tela, "Referencia").AsString();
+  if (Utf8::Apara(Referencia).empty()) return;
+  if (Referencia != T.ReferenciaEntrada) T.ReferenciaAceita = false;
+  T.ReferenciaEntrada = Referencia;
+  if (T.ReferenciaAceita) return;
+  auto Q = DataSetAdHoc(
+      "select first 1 P.CODIGOPRODUTO, P.DESCRICAO from PRODUTOS P\n"
+      "where P.REFERENCIA = :REFERENCIA and P.PK <> :PK\n"
+      "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)");
+  const TKvAmbiente& A = KvAmbiente();
+  Q->Params.ParamByName("REFERENCIA").Value = TValor::Texto(Referencia);
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Tela.DataSet().Pk());
+  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(A.PkEmpresa());
+  Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
+  Q->Abre();
+  if (Q->IsEmpty()) return;
+  const std::string Texto = "Referência já informada para outro produto. \r" +
+                            Q->FieldByName("CODIGOPRODUTO").AsString() + " - " +
+                            Q->FieldByName("DESCRICAO").AsString() + "\rAceita esta Referência ?";
+  if (Mensagem(Texto, 3, bmNao) == mrYes) T.ReferenciaAceita = true;
+  else Recusa(Tela);
+}
+
+namespace {
+// A refusal in the status bar, the focus kept.
+void RecusaNaBarra(TTelaGenerica& Tela, const char* Texto) {
+  MostraMensagemStatus(Texto, Tela.ControleDoCampo("CodigoProduto"));
+  Recusa(Tela);
+}
+}  // namespace
+
+void ConferePesos(TTelaGenerica& Tela) {
+  if (Editando(Tela) && Campo(Tela, "PesoLiquidoKg").AsFloat() > Campo(Tela, "PesoBrutoKg").AsFloat())
+    RecusaNaBarra(Tela, "Peso unitário não pode ser maior que peso bruto");
+}
+
+void ConfereEstoqueMinimo(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  const double Maximo = Campo(Tela, "MaximoEstoque").AsFloat();
+  if (Maximo != 0 && Campo(Tela, "MinimoEstoque").AsFloat() >= Maximo)
+    RecusaNaBarra(Tela, "Quantidade mínima não pode ser maior que quantidade máxima");
+}
+
+void ConferePercentualDesmembro(TTelaGenerica& Tela) {
+  if (Editando(Tela) && Campo(Tela, "PercentualDesmembro").AsFloat() >= 100)
+    RecusaNaBarra(Tela, "Parcelamento inválido, percentual deve ser inferior a 100%");
+}
+
+namespace {
+
+void InterrompeGravacao(TTelaGenerica& Tela) {
+  dynamic_cast<TBtnGrava&>(*Tela.Barra().BotaoGrava()).InterrompeProcesso();
+}
+
+void MostraPagina(TTelaGenerica& Tela, const char* Nome) {
+  auto* Paginas = dynamic_cast<TPageControl*>(Tela.FindComponent("PageControl"));
+  auto* Pagina = dynamic_cast<TTabSheet*>(Tela.FindComponent(Nome));
+  if (Paginas && Pagina) Paginas->SetActivePage(Pagina);
+}
+
+bool TemGrupoTotalizador(TKvClientDataSet& Grupos) {
+  for (Grupos.First(); !Grupos.Eof(); Grupos.Next())
+    if (Grupos.FieldByName("TOTALIZADOR").AsString() == "S") return true;
+  return false;
+}
+
+// The item's barcode from the product's: for a type other than 1 its check
+// digit computed again, for type 1 "000" appended when the company uses grids.
+std::string CodigoBarraItem(TTelaGenerica& Tela, bool UsaGrade) {
+  const std::string Barra = Campo(Tela, "CodigoBarra").AsString();
+  if (Barra.empty() || Barra == "0") return {};
+  auto Tipo = DataSetAdHoc("select CODIGO from TIPOCODIGOBARRAS where PK = :PK");
+  Tipo->Params.ParamByName("PK").Value = TValor::Inteiro32(Campo(Tela, "FK_TipoCodigoBarras").AsInteger());
+  Tipo->Abre();
+  const int Codigo = Tipo->IsEmpty() ? 1 : Tipo->FieldByName("CODIGO").AsInteger();
+  if (Codigo == 1) return UsaGrade ? Barra + "000" : Barra;
+  return CompletaCodigoBarras(Codigo, Barra.substr(0, Barra.size() - 1));
+}
+
+void CopiaProduto(TTelaGenerica& Tela, TKvClientDataSet& Item, bool UsaGrade) {
+  Item.FieldByName("CodigoProduto").SetAsString(Campo(Tela, "CodigoProduto").AsString());
+  const std::string Barra = CodigoBarraItem(Tela, UsaGrade);
+  if (Barra.empty()) Item.FieldByName("CodigoBarra").Clear();
+  else Item.FieldByName("CodigoBarra").SetAsString(Barra);
+  for (const char* C : {"Descricao", "DescricaoAlternativa", "Referencia"})
+    Item.FieldByName(C).SetAsString(Campo(Tela, C).AsString());
+}
+
+}  // namespace
+
+void GravaGradeUnica(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  if (Utf8::Apara(Campo(Tela, "CodigoProduto").AsString()).empty()) BuscaProximoCodigo(Tela);
+  const bool UsaGrade = CampoConfiguracaoLoja("GradeProduto").AsString() == "S";
+  TKvClientDataSet& Itens = T.cdsGradeProduto;
+  if (Itens.IsEmpty()) {
+    Itens.Append();
+    Itens.FieldByName("Pk").SetAsInteger(LeGenerator("G_GRADEPRODUTO"));
+    Itens.FieldByName("FK_Produtos").SetAsInteger(Tela.DataSet().Pk());
+  } else if (!UsaGrade) {
+    Itens.First();
+    Itens.Edit();
+  } else {
+    return;
+  }
+  CopiaProduto(Tela, Itens, UsaGrade);
+  Itens.Post();
+}
+
+void AntesDeGravar(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  const bool Produto = !CodigoFamilia(Codigo(Tela));
+  if (Produto && CampoConfiguracaoLoja("RequerTotalizadorGrupoProdutos").AsString() == "S" &&
+      !TemGrupoTotalizador(T.cdsGrupoPorProduto)) {
+    Mensagem("Nenhum Grupo de Produtos para totalização foi informado.", 1);
+    MostraPagina(Tela, "TabGrupos");
+    return InterrompeGravacao(Tela);
+  }
+  if (Produto && Campo(Tela, "FK_TipoProduto").AsInteger() != TipoProdutoServico &&
+      CampoConfiguracaoLoja("ForncedorProdutoObrigatorio").AsString() == "S" && T.cdsFornecedorProduto.IsEmpty()) {
+    Mensagem("Não existe fornecedor para o produto", 1);
+    MostraPagina(Tela, "TabFornecedores");
+    return InterrompeGravacao(Tela);
+  }
+  if (Produto) GravaGradeUnica(Tela);
+}
+
+void RevisitaPrecos(TTelaGenerica& Tela) {
+  TKvClientDataSet& Precos = Produtos(Tela).cdsPrecoVenda;
+  for (Precos.First(); !Precos.Eof(); Precos.Next()) {
+    TField& Valor = Precos.FieldByName("Valor");
+    const TValor Antes = Valor.OldValue();
+    const bool Novo = Precos.UpdateStatus() == TUpdateStatus::usInserted;
+    if (!Novo && ValorParaTexto(Antes) == Valor.AsString()) {
+      if (Precos.UpdateStatus() != TUpdateStatus::usModified) continue;
+      Precos.Edit();
+      Precos.FieldByName("TipoAtualizacao").SetValue(Precos.FieldByName("TipoAtualizacao").OldValue());
+      Precos.FieldByName("DataAtualizacao").SetValue(Precos.FieldByName("DataAtualizacao").OldValue());
+      Precos.Post();
+      continue;
+    }
+    Precos.Edit();
+    Precos.FieldByName("TipoAtualizacao").SetAsString("M");
+    Precos.FieldByName("DataAtualizacao").SetAsDateTime(Date());
+    Precos.Post();
+  }
 }
 
 }  // namespace RegrasCadProdutos

@@ -21,4 +21,22 @@ void BuscaProximoCodigo(TTelaGenerica& Tela);
 void TeclaNoCodigo(TTelaGenerica& Tela, uint16_t& Key, uint8_t Shift);
 // The level list: a family chosen replaces the code.
 void ListaNiveis(TTelaGenerica& Tela);
+// The reduced description follows the description (line breaks as blanks, 60 characters).
+void SaiDaDescricao(TTelaGenerica& Tela);
+// Another product's reference passes only when the user accepts it.
+void ConfereReferencia(TTelaGenerica& Tela);
+// The checks of the status bar: the weights, the stock limits, the share of
+// the processing inputs; a refused value keeps the focus.
+void ConferePesos(TTelaGenerica& Tela);
+void ConfereEstoqueMinimo(TTelaGenerica& Tela);
+void ConferePercentualDesmembro(TTelaGenerica& Tela);
+// On "Grava": the totalizer group and the supplier the company requires,
+// and the product's single grid item.
+void AntesDeGravar(TTelaGenerica& Tela);
+// The single grid item of a product code: created when it has none, kept
+// equal to the product when the company does not use grids.
+void GravaGradeUnica(TTelaGenerica& Tela);
+// Before the product row is posted: a price whose value changed gets "M"
+// and today; the others keep their update kind and date.
+void RevisitaPrecos(TTelaGenerica& Tela);
 }  // namespace RegrasCadProdutos

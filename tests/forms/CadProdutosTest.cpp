@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibStatusBar.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
@@ -252,6 +254,181 @@ TEST_F(CodigoProduto, CodigoRecusadoMantemOFoco) {
     EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
   }
   EXPECT_TRUE(Digita("01.002.0004"));
+}
+
+// Products 1 and 2 of the fixture, without a mask.
+class EdicaoProduto : public CodigoProduto {
+protected:
+  void SetUp() override {
+    CadProdutos::SetUp();
+    Sessao.Executa({
+        "update PRODUTOS set REFERENCIA = 'REF1', FK_TIPOPRODUTO = 1 where PK = 1",
+        "update PRODUTOS set FK_TIPOPRODUTO = 1 where PK = 2",
+    });
+  }
+  // The product shown and altered.
+  void Altera(int Chave) {
+    Tela = std::make_unique<TCadProdutos>(nullptr);
+    ASSERT_TRUE(Tela->Abre(Chave));
+    Tela->Prepara(false);
+    Tela->Show();
+    TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnAltera")->Click();
+  }
+  // The field's value left for the description (the description's for the
+  // dimension); whether the focus left it.
+  bool Sai(const char* Nome, const std::string& Valor) {
+    Tela->FocusControl(Tela->ControleDoCampo(Nome));
+    Campo(Nome).SetAsString(Valor);
+    Tela->FocusControl(Tela->ControleDoCampo(std::string(Nome) == "Descricao" ? "Dimensao" : "Descricao"));
+    return Tela->ActiveControl() != Tela->ControleDoCampo(Nome);
+  }
+  void Grava() { TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnGrava")->Click(); }
+};
+
+TEST_F(EdicaoProduto, ReferenciaDeOutroProdutoSoPassaComSim) {
+  Altera(2);
+  const std::string Pergunta =
+      "Referência já informada para outro produto. \r0001 - Parafuso\rAceita esta Referência ?";
+  Roteiro.Responde("Não");
+  EXPECT_FALSE(Sai("Referencia", "REF1"));
+  ASSERT_EQ(Roteiro.Textos(), std::vector<std::string>{Pergunta});
+  Roteiro.Responde("Sim");
+  EXPECT_TRUE(Sai("Referencia", "REF1"));
+  EXPECT_EQ(Roteiro.Textos().size(), 2u);
+  // Accepted while it stays; asked again after a change.
+  EXPECT_TRUE(Sai("Referencia", "REF1"));
+  EXPECT_TRUE(Sai("Dimensao", "10x20"));
+  EXPECT_EQ(Roteiro.Textos().size(), 2u);
+  EXPECT_TRUE(Sai("Referencia", "REF2"));
+  EXPECT_EQ(Roteiro.Textos().size(), 2u);
+  Roteiro.Responde("Sim");
+  EXPECT_TRUE(Sai("Referencia", "REF1"));
+  EXPECT_EQ(Roteiro.Textos().size(), 3u);
+}
+
+TEST_F(EdicaoProduto, DescricaoReduzidaSegueADescricao) {
+  Altera(2);
+  const std::string Longa = "Arame galvanizado\r\nrolo de 1 kg para cerca e amarrações diversas em obra";
+  EXPECT_TRUE(Sai("Descricao", Longa));
+  EXPECT_EQ(Campo("DescricaoAlternativa").AsString(),
+            "Arame galvanizado rolo de 1 kg para cerca e amarrações diver");
+  Campo("DescricaoAlternativa").SetAsString("Arame");
+  EXPECT_TRUE(Sai("Descricao", "Arame recozido"));
+  EXPECT_EQ(Campo("DescricaoAlternativa").AsString(), "Arame");
+}
+
+TEST_F(EdicaoProduto, ValoresRecusadosNaBarraDeStatus) {
+  Altera(2);
+  const struct {
+    const char* Saida;
+    std::vector<std::pair<const char*, const char*>> Valores;
+    bool Recusa;
+  } Casos[] = {
+      {"PesoBrutoKg", {{"PesoLiquidoKg", "2"}, {"PesoBrutoKg", "1"}}, true},
+      {"PesoBrutoKg", {{"PesoLiquidoKg", "1"}, {"PesoBrutoKg", "1"}}, false},
+      {"MaximoEstoque", {{"MinimoEstoque", "5"}, {"MaximoEstoque", "0"}}, false},
+      {"MaximoEstoque", {{"MinimoEstoque", "5"}, {"MaximoEstoque", "5"}}, true},
+      {"MaximoEstoque", {{"MinimoEstoque", "5"}, {"MaximoEstoque", "6"}}, false},
+      {"PercentualDesmembro", {{"PercentualDesmembro", "100"}}, true},
+      {"PercentualDesmembro", {{"PercentualDesmembro", "99,99"}}, false},
+  };
+  const std::map<std::string, std::string> Mensagens{
+      {"PesoBrutoKg", "Peso unitário não pode ser maior que peso bruto"},
+      {"MaximoEstoque", "Quantidade mínima não pode ser maior que quantidade máxima"},
+      {"PercentualDesmembro", "Parcelamento inválido, percentual deve ser inferior a 100%"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Saida) + " " + C.Valores.back().second);
+    Tela->StbProdutos->SetMensagem("");
+    for (const auto& [Nome, Valor] : C.Valores) Campo(Nome).SetAsString(Valor);
+    const bool Saiu = Sai(C.Saida, C.Valores.back().second);
+    EXPECT_EQ(Saiu, !C.Recusa);
+    EXPECT_EQ(Tela->StbProdutos->Mensagem() == Mensagens.at(C.Saida), C.Recusa);
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+TEST_F(EdicaoProduto, ProdutoSemItemGanhaUmIgualAEle) {
+  const struct {
+    const char* Grade;
+    int Tipo;
+    const char* Barra;
+    const char* BarraItem;
+  } Casos[] = {{"N", 2, "7891000100100", "7891000100103"}, {"S", 1, "1234", "1234000"}, {"N", 1, "1234", "1234"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Grade) + " " + C.Barra);
+    Configura("CONFIGURACAOLOJA", std::string("GRADEPRODUTO = '") + C.Grade + "'");
+    Sessao.Executa({"delete from GRADEPRODUTO where FK_PRODUTOS = 2",
+                    "update PRODUTOS set CODIGOBARRA = " + std::string(C.Barra) +
+                        ", FK_TIPOCODIGOBARRAS = " + std::to_string(C.Tipo) + " where PK = 2"});
+    Altera(2);
+    Campo("Referencia").SetAsString("ARA-1");
+    Grava();
+    EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Sessao.Valor("select count(*) from GRADEPRODUTO where FK_PRODUTOS = 2"), "1");
+    EXPECT_EQ(Sessao.Valor("select CODIGOPRODUTO || ' ' || DESCRICAO || ' ' || DESCRICAOALTERNATIVA || ' ' ||"
+                           " REFERENCIA || ' ' || CODIGOBARRA from GRADEPRODUTO where FK_PRODUTOS = 2"),
+              std::string("0002 Arame Arame ARA-1 ") + C.BarraItem);
+  }
+  // Without grids the single item follows the product.
+  Altera(2);
+  Campo("Descricao").SetAsString("Arame recozido");
+  Campo("DescricaoAlternativa").SetAsString("Arame recozido");
+  Grava();
+  EXPECT_EQ(Sessao.Valor("select DESCRICAO || ' ' || count(*) over () from GRADEPRODUTO where FK_PRODUTOS = 2"),
+            "Arame recozido 1");
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+TEST_F(EdicaoProduto, GravacaoExigeGrupoTotalizadorEFornecedor) {
+  const struct {
+    const char* Configuracao;
+    int Tipo;
+    const char* Mensagem;
+  } Casos[] = {{"REQUERTOTALIZADORGRUPOPRODUTOS = 'S'", 1, "Nenhum Grupo de Produtos para totalização foi informado."},
+               {"FORNCEDORPRODUTOOBRIGATORIO = 'S'", 1, "Não existe fornecedor para o produto"},
+               {"FORNCEDORPRODUTOOBRIGATORIO = 'S'", 10, ""}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Configuracao + std::string(" ") + std::to_string(C.Tipo));
+    Configura("CONFIGURACAOLOJA", "REQUERTOTALIZADORGRUPOPRODUTOS = 'N', FORNCEDORPRODUTOOBRIGATORIO = 'N'");
+    Configura("CONFIGURACAOLOJA", C.Configuracao);
+    Altera(2);
+    Campo("FK_TipoProduto").SetAsInteger(C.Tipo);
+    Campo("Dimensao").SetAsString(std::string("D") + std::to_string(C.Tipo));
+    const size_t Antes = Roteiro.Textos().size();
+    Grava();
+    const bool Gravou = std::string(C.Mensagem).empty();
+    EXPECT_EQ(Roteiro.Textos().size(), Antes + (Gravou ? 0 : 1));
+    if (!Gravou) EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
+    EXPECT_EQ(Sessao.Valor("select coalesce(DIMENSAO, '') from PRODUTOS where PK = 2"),
+              Gravou ? std::string("D") + std::to_string(C.Tipo) : "");
+  }
+}
+
+TEST_F(EdicaoProduto, PrecoAlteradoGanhaMEAData) {
+  Sessao.Executa({
+      "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO) values (1, 1, 1, 'Varejo')",
+      "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO) values (2, 1, 2, 'Atacado')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO, TIPOATUALIZACAO,"
+      " DATAATUALIZACAO) values (1, 2, 1, 10, 1, 'A', '2020-01-02')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO, TIPOATUALIZACAO,"
+      " DATAATUALIZACAO) values (2, 2, 2, 8, 1, 'A', '2020-01-02')",
+  });
+  Altera(2);
+  TKvClientDataSet& Precos = Tela->cdsPrecoVenda;
+  for (Precos.First(); !Precos.Eof(); Precos.Next()) {
+    Precos.Edit();
+    if (Precos.FieldByName("Pk").AsInteger() == 1) Precos.FieldByName("Valor").SetAsFloat(11);
+    else Precos.FieldByName("PercentualComissao").SetAsFloat(2);
+    Precos.FieldByName("TipoAtualizacao").SetAsString("X");
+    Precos.Post();
+  }
+  Grava();
+  EXPECT_EQ(Sessao.Valor("select TIPOATUALIZACAO || ' ' || iif(DATAATUALIZACAO = current_date, 'hoje', DATAATUALIZACAO)"
+                         " from PRECOVENDA where PK = 1"),
+            "M hoje");
+  EXPECT_EQ(Sessao.Valor("select TIPOATUALIZACAO || ' ' || DATAATUALIZACAO || ' ' || PERCENTUALCOMISSAO"
+                         " from PRECOVENDA where PK = 2"),
+            "A 2020-01-02 2.0000");
 }
 
 TEST_F(CadProdutos, F3CriaOCodigoAutomaticoDaMascaraDeUmNivelVariavel) {
