@@ -84,6 +84,7 @@ extern const DefinicaoTela CadProdutos{
                 {.Campo = "Ativo", .Titulo = "Ativo", .Largura = 5},
                 {.Campo = "DescricaoMarca", .Titulo = "Marca", .Largura = 20}},
     .Eventos = {{"cdsProdutos", "BeforeOpen", R::AtribuiParametros},
+                {"cdsProdutos", "AfterInsert", R::AplicaPadroes},
                 {"TCadProdutos", "OnShow", R::AplicaConfiguracoes},
                 {"DbECCodigoProduto", "OnExit", R::SaiDoCodigo},
                 {"DBLCFK_TipoProduto", "OnExit", R::HabilitaPaginasProduto},
@@ -145,6 +146,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
   StbProdutos->SetName("StbProdutos");
   StbProdutos->SetParent(this);
   StbProdutos->SetAlign(alBottom);
+  SetClientHeight(ClientHeight() + StbProdutos->Height());
   const auto GuardaEntrada = [this](const char* Nome, std::string& Entrada) {
     TWinControl* Controle = ControleDoCampo(Nome);
     auto Entra = Controle->OnEnter;
@@ -187,6 +189,11 @@ void TCadProdutos::Prepara(bool RetornaGradeProduto) {
   NiveisMascara = 0;
   if (Mascara != std::string(20, 'N'))
     for (char C : "." + Mascara) NiveisMascara += C == '.';
-  if (auto* Codigo = dynamic_cast<TKvCustomEditChar*>(ControleDoCampo("CodigoProduto"))) Codigo->AtribuiPicture(Mascara);
+  if (auto* Codigo = dynamic_cast<TKvCustomEditChar*>(ControleDoCampo("CodigoProduto"))) {
+    Codigo->AtribuiPicture(Mascara);
+    // The picture blanks the edit: the controls show the row again.
+    DataSet().DisableControls();
+    DataSet().EnableControls();
+  }
   RetornaGrade = RetornaGradeProduto;
 }

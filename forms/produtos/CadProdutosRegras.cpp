@@ -87,6 +87,21 @@ void AtribuiParametros(TTelaGenerica& Tela) {
       TValor::Inteiro32(CampoConfiguracaoLoja("FK_TabelaPrecoVenda1").AsInteger());
 }
 
+void AplicaPadroes(TTelaGenerica& Tela) {
+  auto Empresa = DataSetAdHoc("select TIPOEMPRESA, SIMPLESNACIONAL from EMPRESAS where PK = :PK");
+  Empresa->Params.ParamByName("PK").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Empresa->Abre();
+  const TConfigNovoProduto Config{
+      .TipoEmpresa = Empresa->FieldByName("TIPOEMPRESA").AsString(),
+      .SimplesNacional = Empresa->FieldByName("SIMPLESNACIONAL").AsString(),
+      .AliquotaPis = CampoConfiguracaoLoja("AliquotaPis").Value(),
+      .AliquotaCofins = CampoConfiguracaoLoja("AliquotaCofins").Value(),
+      .AliquotaIcmsPadrao = CampoConfiguracaoLoja("AliquotaIcmsPadrao").Value(),
+      .UnidadeMedidaDefault = CampoConfiguracaoLoja("FK_UnidadeMedidaDefault").AsInteger(),
+      .TipoCodigoBarras = CampoConfiguracaoLoja("FK_TipoCodigoBarras").AsInteger()};
+  for (const auto& [Nome, Valor] : PadroesNovoProduto(Config, Date())) Campo(Tela, Nome.c_str()).SetValue(Valor);
+}
+
 void AplicaConfiguracoes(TTelaGenerica& Tela) {
   TCadProdutos& T = Produtos(Tela);
   if (auto* Referencia = dynamic_cast<TKvDbEditChar*>(Tela.ControleDoCampo("Referencia")))

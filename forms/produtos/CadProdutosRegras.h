@@ -8,6 +8,8 @@ namespace RegrasCadProdutos {
 // The product query's parameters: the company and its group, and the price
 // table whose price the list shows.
 void AtribuiParametros(TTelaGenerica& Tela);
+// A new product's values, from the company and its settings.
+void AplicaPadroes(TTelaGenerica& Tela);
 // The settings read on showing: the required reference and the code's hint.
 void AplicaConfiguracoes(TTelaGenerica& Tela);
 // The fields a product, a family code or a service may edit.

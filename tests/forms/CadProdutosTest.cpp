@@ -431,6 +431,25 @@ TEST_F(EdicaoProduto, PrecoAlteradoGanhaMEAData) {
             "A 2020-01-02 2.0000");
 }
 
+// A new product starts with the defaults of the company (industry, not in
+// the Simples) and of its settings.
+TEST_F(EdicaoProduto, NovoProdutoComOsPadroesDaEmpresa) {
+  Sessao.Executa({"update EMPRESAS set TIPOEMPRESA = 'I', SIMPLESNACIONAL = 'N' where PK = 1",
+                  "update CONFIGURACAOGERAL set ALIQUOTAPIS = 1.65, FK_TIPOCODIGOBARRAS = 2 where FK_EMPRESAS = 1"});
+  RecarregaConfiguracaoLoja();
+  Tela = std::make_unique<TCadProdutos>(nullptr);
+  ASSERT_TRUE(Tela->Abre(0));
+  Tela->Prepara(false);
+  Tela->Show();
+  TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnInclue")->Click();
+  EXPECT_EQ(Campo("FK_TipoProduto").AsInteger(), 5);
+  EXPECT_EQ(Campo("FK_SituacaoTributariaIpi").AsInteger(), 1);
+  EXPECT_EQ(Campo("AliquotaPis").AsFloat(), 1.65);
+  EXPECT_EQ(Campo("FK_TipoCodigoBarras").AsInteger(), 2);
+  EXPECT_EQ(Campo("Ativo").AsString(), "S");
+  EXPECT_EQ(Campo("FK_GrupoEmpresas").AsInteger(), 1);
+}
+
 TEST_F(CadProdutos, F3CriaOCodigoAutomaticoDaMascaraDeUmNivelVariavel) {
   Sessao.Executa({
       "insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL) values (1, 1, 'S')",
