@@ -83,7 +83,10 @@ extern const DefinicaoTela CadProdutos{
                 {.Campo = "AliquotaIpi", .Titulo = "% Ipi", .Largura = 6},
                 {.Campo = "Ativo", .Titulo = "Ativo", .Largura = 5},
                 {.Campo = "DescricaoMarca", .Titulo = "Marca", .Largura = 20}},
+    .Botoes = {{"BtnEtiquetas", "Eti&quetas"}, {"BtnMovimentoEstoque", "Movimento Estoque"}},
     .Eventos = {{"cdsProdutos", "BeforeOpen", R::AtribuiParametros},
+                {"BtnEtiquetas", "OnClick", R::Etiquetas},
+                {"BtnMovimentoEstoque", "OnClick", R::MovimentoEstoque},
                 {"cdsProdutos", "AfterInsert", R::AplicaPadroes},
                 {"TCadProdutos", "OnShow", R::AplicaConfiguracoes},
                 {"DbECCodigoProduto", "OnExit", R::SaiDoCodigo},
@@ -170,6 +173,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
     BtnListaNiveis->SetEnabled(true);
+    HabilitaBotoes(false);
     ReferenciaAceita = Barra().Modo() == 2;
     RegrasCadProdutos::HabilitaPaginasProduto(*this);
   };
@@ -177,7 +181,13 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
     BtnListaNiveis->SetEnabled(false);
+    HabilitaBotoes(true);
   };
+}
+
+void TCadProdutos::HabilitaBotoes(bool Habilitados) {
+  for (const char* Nome : {"BtnEtiquetas", "BtnMovimentoEstoque"})
+    if (auto* Botao = dynamic_cast<TControl*>(FindComponent(Nome))) Botao->SetEnabled(Habilitados);
 }
 
 void TCadProdutos::Prepara(bool RetornaGradeProduto) {

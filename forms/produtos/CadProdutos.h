@@ -16,6 +16,8 @@ public:
   // What opening reads after the data: the store's settings again and the
   // code mask, made the code's picture.
   void Prepara(bool RetornaGradeProduto);
+  // The buttons beside the toolbar, usable only while browsing.
+  void HabilitaBotoes(bool Habilitados);
 
   // The code mask: its picture, its levels, and whether its last level may be shorter.
   std::string Mascara;

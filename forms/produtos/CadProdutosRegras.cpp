@@ -349,6 +349,15 @@ void AntesDeGravar(TTelaGenerica& Tela) {
   if (Produto) GravaGradeUnica(Tela);
 }
 
+void Etiquetas(TTelaGenerica& Tela) {
+  if (Tela.DataSet().Pk() != 0 && !CodigoFamilia(Codigo(Tela)))
+    AbreRotinaNomeada("AbreSelImpEtiquetaProdutos", &Tela, Tela.DataSet().Pk());
+}
+
+void MovimentoEstoque(TTelaGenerica& Tela) {
+  AbreRotinaNomeada("AbreSelConMovtoEstoque", &Tela, Tela.DataSet().Pk());
+}
+
 void RevisitaPrecos(TTelaGenerica& Tela) {
   TKvClientDataSet& Precos = Produtos(Tela).cdsPrecoVenda;
   for (Precos.First(); !Precos.Eof(); Precos.Next()) {

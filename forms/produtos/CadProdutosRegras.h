@@ -38,6 +38,10 @@ void AntesDeGravar(TTelaGenerica& Tela);
 // The single grid item of a product code: created when it has none, kept
 // equal to the product when the company does not use grids.
 void GravaGradeUnica(TTelaGenerica& Tela);
+// "Eti&quetas": the label selection for a product code; "Movimento
+// Estoque": the product's stock movement query.
+void Etiquetas(TTelaGenerica& Tela);
+void MovimentoEstoque(TTelaGenerica& Tela);
 // Before the product row is posted: a price whose value changed gets "M"
 // and today; the others keep their update kind and date.
 void RevisitaPrecos(TTelaGenerica& Tela);

@@ -431,6 +431,37 @@ TEST_F(EdicaoProduto, PrecoAlteradoGanhaMEAData) {
             "A 2020-01-02 2.0000");
 }
 
+TEST_F(EdicaoProduto, BotoesAbremSuasRotinasComOProduto) {
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA,"
+                  " FK_TIPOPRODUTO) values (3, 1, '01.', 'Família', 'Família', 1)"});
+  std::vector<std::string> Chamadas;
+  DefineAberturaRotinas([&Chamadas](const std::string& Rotina, TComponent*, const std::vector<int>& Valores) {
+    Chamadas.push_back(Rotina + " " + std::to_string(Valores.at(0)));
+    return 0;
+  });
+  for (const int Chave : {1, 3}) {
+    Tela = std::make_unique<TCadProdutos>(nullptr);
+    ASSERT_TRUE(Tela->Abre(Chave));
+    Tela->Prepara(false);
+    Tela->Show();
+    for (const char* Botao : {"BtnEtiquetas", "BtnMovimentoEstoque"})
+      TDriverSemJanela::Procura<TBitBtn>(*Tela, Botao)->Click();
+  }
+  // No labels for a family code.
+  EXPECT_EQ(Chamadas, (std::vector<std::string>{"AbreSelImpEtiquetaProdutos 1", "AbreSelConMovtoEstoque 1",
+                                                "AbreSelConMovtoEstoque 3"}));
+  TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnAltera")->Click();
+  for (const char* Botao : {"BtnEtiquetas", "BtnMovimentoEstoque"}) {
+    SCOPED_TRACE(Botao);
+    EXPECT_FALSE(TDriverSemJanela::Procura<TBitBtn>(*Tela, Botao)->Enabled());
+  }
+  Roteiro.Responde("Sim");
+  TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnCancela")->Click();
+  EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsBrowse);
+  EXPECT_TRUE(TDriverSemJanela::Procura<TBitBtn>(*Tela, "BtnEtiquetas")->Enabled());
+  DefineAberturaRotinas(AbreRotinaPorNome);
+}
+
 // A new product starts with the defaults of the company (industry, not in
 // the Simples) and of its settings.
 TEST_F(EdicaoProduto, NovoProdutoComOsPadroesDaEmpresa) {
