@@ -93,6 +93,7 @@ extern const DefinicaoTela CadProdutos{
                 {"DBLCFK_TipoProduto", "OnExit", R::HabilitaPaginasProduto},
                 {"DbECDescricaoProduto", "OnExit", R::SaiDaDescricao},
                 {"DBEDReferencia", "OnExit", R::ConfereReferencia},
+                {"DBEDDescricaoAlternativa", "OnExit", R::SaiDaDescricaoReduzida},
                 {"DBEDDimensao", "OnExit", R::ConfereReferencia},
                 {"DBEDPesoBrutoKg", "OnExit", R::ConferePesos},
                 {"DBEDMaximoEstoque", "OnExit", R::ConfereEstoqueMinimo},
@@ -175,6 +176,9 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     BtnListaNiveis->SetEnabled(true);
     HabilitaBotoes(false);
     ReferenciaAceita = Barra().Modo() == 2;
+    ValoresItens.clear();
+    for (const char* Nome : {"CodigoProduto", "Descricao", "DescricaoAlternativa", "Referencia"})
+      ValoresItens[Nome] = DataSet().FieldByName(Nome).AsString();
     RegrasCadProdutos::HabilitaPaginasProduto(*this);
   };
   auto Consulta = Barra().OnAfterModoConsulta;

@@ -1,6 +1,7 @@
 #pragma once
 // The full product registration (CadProdutos.cpp): the screen of its
 // definition with what it keeps while open.
+#include <map>
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
@@ -30,6 +31,9 @@ public:
   bool ReferenciaAceita = false;
   // The description as it was on entering its field.
   std::string DescricaoEntrada;
+  // The code, descriptions and reference as the grid items last received
+  // them, by field; read when editing starts.
+  std::map<std::string, std::string> ValoresItens;
   TSpeedButton* BtnListaNiveis = nullptr;
   TKvStatusBar* StbProdutos = nullptr;
   // The product's items, prices, groups and suppliers, in its packet.

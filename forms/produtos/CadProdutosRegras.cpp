@@ -172,6 +172,7 @@ void SaiDoCodigo(TTelaGenerica& Tela) {
   }
   if (T.NiveisMascara > 1 && !ValidaNivelAnteriorProduto(T.cdsPaiProdutoCodigo, Texto)) return Recusa(Tela);
   HabilitaPaginasProduto(Tela);
+  AtualizaGradesDoProduto(Tela, "CodigoProduto");
 }
 
 void TeclaNoCodigo(TTelaGenerica& Tela, uint16_t& Key, uint8_t Shift) {
@@ -209,8 +210,32 @@ std::string Reduzida(std::string Descricao) {
 }
 }  // namespace
 
+void AtualizaGradesDoProduto(TTelaGenerica& Tela, const char* Nome) {
+  TCadProdutos& T = Produtos(Tela);
+  const auto Anterior = T.ValoresItens.find(Nome);
+  if (!Editando(Tela) || Anterior == T.ValoresItens.end()) return;
+  const std::string Antigo = Anterior->second, Novo = Campo(Tela, Nome).AsString();
+  if (Antigo == Novo) return;
+  Anterior->second = Novo;
+  TKvClientDataSet& Itens = T.cdsGradeProduto;
+  if (!Itens.Active()) return;
+  const std::string Ordem = Itens.IndexFieldNames();
+  Itens.SetIndexFieldNames({});
+  for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+    const std::string Valor = Itens.FieldByName(Nome).AsString();
+    if (Valor.rfind(Antigo, 0) != 0) continue;
+    Itens.Edit();
+    Itens.FieldByName(Nome).SetAsString(Novo + Valor.substr(Antigo.size()));
+    Itens.Post();
+  }
+  Itens.SetIndexFieldNames(Ordem);
+}
+
+void SaiDaDescricaoReduzida(TTelaGenerica& Tela) { AtualizaGradesDoProduto(Tela, "DescricaoAlternativa"); }
+
 void SaiDaDescricao(TTelaGenerica& Tela) {
   if (!Editando(Tela)) return;
+  AtualizaGradesDoProduto(Tela, "Descricao");
   const std::string Nova = Reduzida(Campo(Tela, "Descricao").AsString());
   TField& Campo = Tela.DataSet().FieldByName("DescricaoAlternativa");
   const std::string Atual = Utf8::Apara(Campo.AsString());
@@ -223,10 +248,10 @@ void ConfereReferencia(TTelaGenerica& Tela) {
   if (!Editando(Tela)) return;
   TCadProdutos& T = Produtos(Tela);
   const std::string Referencia = Campo(Tela, "Referencia").AsString();
-  if (Utf8::Apara(Referencia).empty()) return;
+  if (Utf8::Apara(Referencia).empty()) return AtualizaGradesDoProduto(Tela, "Referencia");
   if (Referencia != T.ReferenciaEntrada) T.ReferenciaAceita = false;
   T.ReferenciaEntrada = Referencia;
-  if (T.ReferenciaAceita) return;
+  if (T.ReferenciaAceita) return AtualizaGradesDoProduto(Tela, "Referencia");
   auto Q = DataSetAdHoc(
       "select first 1 P.CODIGOPRODUTO, P.DESCRICAO from PRODUTOS P\n"
       "where P.REFERENCIA = :REFERENCIA and P.PK <> :PK\n"
@@ -237,12 +262,13 @@ void ConfereReferencia(TTelaGenerica& Tela) {
   Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(A.PkEmpresa());
   Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
   Q->Abre();
-  if (Q->IsEmpty()) return;
+  if (Q->IsEmpty()) return AtualizaGradesDoProduto(Tela, "Referencia");
   const std::string Texto = "Referência já informada para outro produto. \r" +
                             Q->FieldByName("CODIGOPRODUTO").AsString() + " - " +
                             Q->FieldByName("DESCRICAO").AsString() + "\rAceita esta Referência ?";
-  if (Mensagem(Texto, 3, bmNao) == mrYes) T.ReferenciaAceita = true;
-  else Recusa(Tela);
+  if (Mensagem(Texto, 3, bmNao) != mrYes) return Recusa(Tela);
+  T.ReferenciaAceita = true;
+  AtualizaGradesDoProduto(Tela, "Referencia");
 }
 
 namespace {

@@ -25,6 +25,12 @@ void TeclaNoCodigo(TTelaGenerica& Tela, uint16_t& Key, uint8_t Shift);
 void ListaNiveis(TTelaGenerica& Tela);
 // The reduced description follows the description (line breaks as blanks, 60 characters).
 void SaiDaDescricao(TTelaGenerica& Tela);
+// A changed reduced description reaches the grid items.
+void SaiDaDescricaoReduzida(TTelaGenerica& Tela);
+// The field's change since the items last received it, carried to every
+// item whose value starts with the former value: the new value followed by
+// the rest of the item's own.
+void AtualizaGradesDoProduto(TTelaGenerica& Tela, const char* Nome);
 // Another product's reference passes only when the user accepts it.
 void ConfereReferencia(TTelaGenerica& Tela);
 // The checks of the status bar: the weights, the stock limits, the share of

@@ -431,6 +431,32 @@ TEST_F(EdicaoProduto, PrecoAlteradoGanhaMEAData) {
             "A 2020-01-02 2.0000");
 }
 
+// Items 21 (the product's own values) and 22 (its own suffixes), and 23
+// whose values do not start with the product's.
+TEST_F(EdicaoProduto, MudancasChegamAosItensQueComecamComOValorAntigo) {
+  Sessao.Executa({
+      "update PRODUTOS set REFERENCIA = 'AR' where PK = 2",
+      "update GRADEPRODUTO set DESCRICAOALTERNATIVA = 'Arame', REFERENCIA = 'AR' where PK = 21",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, REFERENCIA)"
+      " values (22, 2, '0002-10', 'Arame 10 m', 'Arame 10', 'AR-10')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, REFERENCIA)"
+      " values (23, 2, 'X0002', 'Outro', 'Outro', 'X')",
+  });
+  Configura("CONFIGURACAOLOJA", "GRADEPRODUTO = 'S'");
+  Altera(2);
+  EXPECT_TRUE(Sai("Descricao", "Fio"));
+  EXPECT_TRUE(Sai("DescricaoAlternativa", "Fio"));
+  EXPECT_TRUE(Sai("Referencia", "FI"));
+  // A second change starts from the value the items received.
+  EXPECT_TRUE(Sai("Referencia", "FIO"));
+  Grava();
+  EXPECT_EQ(Sessao.Linhas("select CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, REFERENCIA from GRADEPRODUTO"
+                          " where FK_PRODUTOS = 2 order by PK"),
+            (TLinhas{{"0002", "Fio", "Fio", "FIO"},
+                     {"0002-10", "Fio 10 m", "Fio 10", "FIO-10"},
+                     {"X0002", "Outro", "Outro", "X"}}));
+}
+
 TEST_F(EdicaoProduto, BotoesAbremSuasRotinasComOProduto) {
   Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA,"
                   " FK_TIPOPRODUTO) values (3, 1, '01.', 'Família', 'Família', 1)"});
