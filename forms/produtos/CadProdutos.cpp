@@ -94,6 +94,7 @@ extern const DefinicaoTela CadProdutos{
                 {"DbECDescricaoProduto", "OnExit", R::SaiDaDescricao},
                 {"DBEDReferencia", "OnExit", R::ConfereReferencia},
                 {"DBEDDescricaoAlternativa", "OnExit", R::SaiDaDescricaoReduzida},
+                {"DBCKAtivo", "OnClick", R::AplicaAtivo},
                 {"DBEDDimensao", "OnExit", R::ConfereReferencia},
                 {"DBEDPesoBrutoKg", "OnExit", R::ConferePesos},
                 {"DBEDMaximoEstoque", "OnExit", R::ConfereEstoqueMinimo},

@@ -231,6 +231,19 @@ void AtualizaGradesDoProduto(TTelaGenerica& Tela, const char* Nome) {
   Itens.SetIndexFieldNames(Ordem);
 }
 
+void AplicaAtivo(TTelaGenerica& Tela) {
+  auto* Marca = dynamic_cast<TCustomCheckBox*>(Tela.ControleDoCampo("Ativo"));
+  if (!Marca || Tela.DataSet().State() != TDataSetState::dsEdit) return;
+  const std::string Ativo = Marca->Checked() ? "S" : "N";
+  Campo(Tela, "Ativo").SetAsString(Ativo);
+  TKvClientDataSet& Itens = Produtos(Tela).cdsGradeProduto;
+  if (Itens.IsEmpty() || CampoConfiguracaoLoja("GradeProduto").AsString() == "S") return;
+  Itens.First();
+  Itens.Edit();
+  Itens.FieldByName("Ativo").SetAsString(Ativo);
+  Itens.Post();
+}
+
 void SaiDaDescricaoReduzida(TTelaGenerica& Tela) { AtualizaGradesDoProduto(Tela, "DescricaoAlternativa"); }
 
 void SaiDaDescricao(TTelaGenerica& Tela) {

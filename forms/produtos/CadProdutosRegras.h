@@ -25,6 +25,8 @@ void TeclaNoCodigo(TTelaGenerica& Tela, uint16_t& Key, uint8_t Shift);
 void ListaNiveis(TTelaGenerica& Tela);
 // The reduced description follows the description (line breaks as blanks, 60 characters).
 void SaiDaDescricao(TTelaGenerica& Tela);
+// Without grids, an altered product's single item follows its active flag.
+void AplicaAtivo(TTelaGenerica& Tela);
 // A changed reduced description reaches the grid items.
 void SaiDaDescricaoReduzida(TTelaGenerica& Tela);
 // The field's change since the items last received it, carried to every

@@ -457,6 +457,19 @@ TEST_F(EdicaoProduto, MudancasChegamAosItensQueComecamComOValorAntigo) {
                      {"X0002", "Outro", "Outro", "X"}}));
 }
 
+TEST_F(EdicaoProduto, AtivoDoProdutoSemGradeChegaAoItem) {
+  for (const char* Grade : {"N", "S"}) {
+    SCOPED_TRACE(Grade);
+    Sessao.Executa({"update PRODUTOS set ATIVO = 'S' where PK = 2", "update GRADEPRODUTO set ATIVO = 'S' where PK = 21"});
+    Configura("CONFIGURACAOLOJA", std::string("GRADEPRODUTO = '") + Grade + "'");
+    Altera(2);
+    dynamic_cast<TCustomCheckBox&>(*Tela->ControleDoCampo("Ativo")).Click();
+    EXPECT_EQ(Campo("Ativo").AsString(), "N");
+    Grava();
+    EXPECT_EQ(Sessao.Valor("select ATIVO from GRADEPRODUTO where PK = 21"), Grade == std::string("N") ? "N" : "S");
+  }
+}
+
 TEST_F(EdicaoProduto, BotoesAbremSuasRotinasComOProduto) {
   Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA,"
                   " FK_TIPOPRODUTO) values (3, 1, '01.', 'Família', 'Família', 1)"});
