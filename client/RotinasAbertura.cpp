@@ -45,18 +45,34 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 
 #define TELA(Nome) extern const DefinicaoTela Nome;
 #include "forms/cadastros/Telas.def"
+#include "forms/produtos/Telas.def"
 #undef TELA
 
 const std::vector<const DefinicaoTela*>& TelasDasAreas() {
   static const std::vector<const DefinicaoTela*> Telas{
 #define TELA(Nome) &Nome,
 #include "forms/cadastros/Telas.def"
+#include "forms/produtos/Telas.def"
 #undef TELA
   };
   return Telas;
 }
 
 namespace {
+
+std::vector<size_t> QuantidadesDaTela(const DefinicaoTela& Tela) {
+  if (Tela.Argumentos.empty()) return {0, 1};
+  if (!Tela.Abertura) return {1};
+  std::vector<size_t> Quantidades{1};
+  for (char C : Tela.Argumentos)
+    if (C == ',') Quantidades.push_back(Quantidades.back() + 1);
+  return Quantidades;
+}
+
+int AbreTelaListada(const DefinicaoTela& Tela, TComponent* Dono, const std::vector<int>& Valores) {
+  if (Tela.Abertura) return Tela.Abertura(Dono, Valores);
+  return AbreTela(Tela, Dono, Valores.empty() ? 0 : Valores.front());
+}
 
 std::vector<TRotinaAbertura> CriaRotinas() {
   std::vector<TRotinaAbertura> Rotinas{
@@ -152,7 +168,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},
       {"AbreCadPrioridadeExecucao", "TCadPrioridadeExecucao", "", "valores", {1}, {}},
       {"AbreCadProducaoEfetuada", "TCadProducaoEfetuada", "Apontamento da Produção", "valores", {3}, {}},
-      {"AbreCadProdutos", "TCadProdutos", "Produtos", "valores", {2}, {}},
+      {"AbreCadProdutosECF", "TCadProdutosECF", "Produtos", "chave, RetornaGrade", {2}, {}},
+      {"AbreCadProdutosReduzido", "TCadProdutosReduzido", "Produtos", "chave, RetornaGrade", {2}, {}},
       {"AbreCadProgramacaoEntrega", "TCadProgramacaoEntrega", "Programação Entregas", "valores", {1}, {}},
       {"AbreCadQualificacaoProfissonal", "TCadQualificacaoProfissonal", "Cadastro de Qualificação Profissional", "valores", {1}, {}},
       {"AbreCadRateioAreasEmpresa", "TCadRateioAreasEmpresa", "Rateio Áreas Empresa", "valores", {1}, {}},
@@ -402,12 +419,14 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreZeramentoEstoque", "TZeramentoEstoque", "Zeramento do Estoque", "", {0}, {}},
   };
   // A listed screen's entry comes from its definition: its routine takes the
-  // key, which a routine without arguments may leave out.
+  // key, which a routine without arguments may leave out; one with an opener
+  // of its own takes the key and, optionally, the values its arguments name after it.
   for (const DefinicaoTela* Tela : TelasDasAreas())
     Rotinas.push_back({Tela->Rotina.c_str(), Tela->Classe.c_str(), Tela->Caption.c_str(), Tela->Argumentos.c_str(),
-                       Tela->Argumentos.empty() ? std::vector<size_t>{0, 1} : std::vector<size_t>{1},
-                       [Tela](TComponent* Dono, const TValoresAbertura& Valores) {
-                         AbreTela(*Tela, Dono, Valores.empty() ? 0 : Valores.front().Inteiro);
+                       QuantidadesDaTela(*Tela), [Tela](TComponent* Dono, const TValoresAbertura& Valores) {
+                         std::vector<int> Inteiros;
+                         for (const TValorAbertura& V : Valores) Inteiros.push_back(V.Inteiro);
+                         AbreTelaListada(*Tela, Dono, Inteiros);
                        }});
   const auto Liga = [&Rotinas](const char* Nome, TAbreForm Abre) {
     for (TRotinaAbertura& R : Rotinas)
@@ -446,13 +465,17 @@ std::string TextoTelaIndisponivel(const TRotinaAbertura& Rotina) {
   return std::string("A tela \"") + Rotina.Caption + "\" ainda não está disponível nesta versão do sistema.";
 }
 
-int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, int Chave) {
+int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<int>& Valores) {
   for (const DefinicaoTela* Tela : TelasDasAreas())
-    if (Tela->Rotina == Nome) return AbreTela(*Tela, Dono, Chave);
+    if (Tela->Rotina == Nome) return AbreTelaListada(*Tela, Dono, Valores);
   const TRotinaAbertura* R = ProcuraRotinaAbertura(Nome);
   if (!R) throw std::logic_error("Rotina de abertura desconhecida: " + Nome);
+  if (Valores.size() > 1) {
+    AbreRotina(Nome, Dono, TValoresAbertura(Valores.begin(), Valores.end()));
+    return 0;
+  }
   const bool ComChave = std::find(R->Quantidades.begin(), R->Quantidades.end(), 1u) != R->Quantidades.end();
-  AbreRotina(Nome, Dono, ComChave ? TValoresAbertura{Chave} : TValoresAbertura{});
+  AbreRotina(Nome, Dono, ComChave ? TValoresAbertura{Valores.empty() ? 0 : Valores.front()} : TValoresAbertura{});
   return 0;
 }
 

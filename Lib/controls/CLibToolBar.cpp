@@ -542,8 +542,13 @@ void TKvToolBar::CarregaListaPesquisa() {
   FLista.Close();
   FLista.RemoteServer = KvAmbiente().RemoteServer;
   FLista.ProviderName = "DSPGenericoKovra";
-  FLista.Params = FDataSet->Params;
   FLista.CommandText = SqlListaPesquisa();
+  // Only the parameters the narrowed select still names: a join left out
+  // takes its parameters with it.
+  FLista.Params = TParams();
+  for (const std::string& Nome : ParametrosDoSql(FLista.CommandText))
+    if (const TParam* P = FDataSet->Params.FindParam(Nome); P && !FLista.Params.FindParam(Nome))
+      FLista.Params.CreateParam(P->DataType, P->Name).Value = P->Value;
   if (TParam* P = FLista.Params.FindParam("TipoSelect")) P->Value = TValor::Inteiro32(4);
   if (TParam* P = FLista.Params.FindParam("Pk")) P->Value = TValor::Inteiro32(0);
   FTipoSelect = 3;

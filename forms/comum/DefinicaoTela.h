@@ -93,6 +93,7 @@ struct DefinicaoDetalhe {
 
 // The record toolbar's settings.
 struct DefinicaoBarra {
+  std::string Nome = "KvToolBar";  // the toolbar's component
   std::string Tabela;     // the table of the code check
   std::string Generator;  // the key of a new row
   std::string Numeracao;  // the numbering register (TabelaNumeroAutomatica)
@@ -138,6 +139,11 @@ enum class TTipoTela { Cadastro, Dialogo, Lista };
 // A form of its own built from the definition (a screen that is mostly behaviour).
 using TFabricaTela = std::function<TTelaGenerica*(TComponent* Dono)>;
 
+// The open routine's own work when it takes more than the key: the values
+// after the owner (Argumentos names them; those left out are 0), and the key
+// it answers.
+using TAberturaTela = std::function<int(TComponent* Dono, const std::vector<int>& Valores)>;
+
 struct DefinicaoTela {
   std::string Classe;   // TCadRegiao
   std::string Caption;  // "Região"
@@ -159,4 +165,5 @@ struct DefinicaoTela {
   std::vector<DefinicaoBotao> Botoes;
   std::vector<DefinicaoEvento> Eventos;
   TFabricaTela Fabrica;
+  TAberturaTela Abertura;
 };

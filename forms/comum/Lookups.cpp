@@ -18,6 +18,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"FormaConhecimento", "FORMACONHECIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadFormaConhecimento"},
       {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoProduto", "TIPOPRODUTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"DriverImpressora", "DRIVERIMPRESSORA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // The invoice and RPS series counters (7, 76) and kind 49 take no numbering parameter.
       {"TipoCadastro", "TIPOCADASTRO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, "",

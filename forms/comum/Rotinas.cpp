@@ -10,5 +10,9 @@ TAbreRotinaNomeada& Abertura() {
 void DefineAberturaRotinas(TAbreRotinaNomeada Abre) { Abertura() = std::move(Abre); }
 
 int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, int Chave) {
-  return Abertura() ? Abertura()(Rotina, Dono, Chave) : 0;
+  return AbreRotinaNomeada(Rotina, Dono, std::vector<int>{Chave});
+}
+
+int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, const std::vector<int>& Valores) {
+  return Abertura() ? Abertura()(Rotina, Dono, Valores) : 0;
 }

@@ -7,8 +7,13 @@
 
 class TComponent;
 
-// Opens the routine with the key (0 none); answers the key picked (0 none).
-using TAbreRotinaNomeada = std::function<int(const std::string& Rotina, TComponent* Dono, int Chave)>;
+#include <vector>
+
+// Opens the routine with its values after the owner (the key first, 0
+// none); answers the key picked (0 none).
+using TAbreRotinaNomeada =
+    std::function<int(const std::string& Rotina, TComponent* Dono, const std::vector<int>& Valores)>;
 
 void DefineAberturaRotinas(TAbreRotinaNomeada Abre);
 int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, int Chave);
+int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, const std::vector<int>& Valores);

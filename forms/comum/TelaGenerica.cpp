@@ -161,7 +161,7 @@ TTelaGenerica::~TTelaGenerica() {
 }
 
 void TTelaGenerica::CriaBarra() {
-  FBarra = CriaEm<TKvToolBar>(this, this, "KvToolBar");
+  FBarra = CriaEm<TKvToolBar>(this, this, FDefinicao.Barra.Nome);
   FBarra->SetAlign(alTop);
   const DefinicaoBarra& B = FDefinicao.Barra;
   auto* Grava = CriaEm<TBtnGrava>(this, FBarra, "BtnGrava");

@@ -135,7 +135,12 @@ void TCustomForm::SetActiveControl(TWinControl* Valor) {
 void TCustomForm::FocusControl(TWinControl* Controle) {
   if (Controle == FActiveControl) return;
   if (TWinControl* Anterior = FActiveControl) {
+    FFocoMantido = false;
     Anterior->DoExit();
+    if (FFocoMantido) {
+      FFocoMantido = false;
+      return;
+    }
     if (FActiveControl != Anterior) return;  // the exit moved the focus itself
   }
   FActiveControl = Controle;

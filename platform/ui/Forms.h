@@ -134,6 +134,8 @@ public:
 
   // Moves the focus: exit of the old control, enter of the new one.
   void FocusControl(TWinControl* Controle);
+  // Called by the exit handler of the control being left: the focus stays there.
+  void MantemFoco() { FFocoMantido = true; }
   // The same move made by a mouse click on the control.
   void FocusControlPorClique(TWinControl* Controle);
   bool FocoPorClique() const { return FFocoPorClique; }
@@ -160,6 +162,7 @@ private:
   void FocoInicial(TWinControl* Inicial);
   TWinControl* FActiveControl = nullptr;
   bool FFocoPorClique = false;
+  bool FFocoMantido = false;
   bool FKeyPreview = false, FModal = false;
   int FModalResult = mrNone;
   TBorderStyle FBorderStyle = bsSizeable;

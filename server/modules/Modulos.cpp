@@ -7,6 +7,7 @@ extern const DefinicaoModulo DMCadFormaConhecimento;
 extern const DefinicaoModulo DMCadGrupoEntidade;
 extern const DefinicaoModulo DMCadIntegradorMarketplace;
 extern const DefinicaoModulo DMCadPaises;
+extern const DefinicaoModulo DMCadProdutos;
 extern const DefinicaoModulo DMCadParametrosCodigosCadastros;
 extern const DefinicaoModulo DMCadRegiao;
 extern const DefinicaoModulo DMCadTipoCampoDinamico;
@@ -23,7 +24,7 @@ extern const DefinicaoModulo RDMLib;
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
       {&DMCadCamposMD, &DMCadEmpresas, &DMCadFornecedores, &DMCadFormaConhecimento, &DMCadGrupoEntidade,
-       &DMCadIntegradorMarketplace, &DMCadPaises, &DMCadParametrosCodigosCadastros, &DMCadRegiao,
+       &DMCadIntegradorMarketplace, &DMCadPaises, &DMCadProdutos, &DMCadParametrosCodigosCadastros, &DMCadRegiao,
        &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMConfiguracaoLoja, &DMDataFaturamento, &DMImpressaoFormularios,
        &DMLimpaMovimentoBase,
        &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib});

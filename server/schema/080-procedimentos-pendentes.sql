@@ -481,19 +481,6 @@ begin
     suspend;
 end^
 
-/* DMCadProdutos */
-create or alter procedure PROC_PAICODIGOPRODUTO (
-  CODIGOPRODUTO varchar(60),
-  FK_EMPRESAS integer,
-  FK_GRUPOEMPRESAS integer)
-returns (
-  RESULT varchar(60))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadOrcamento, DMVendaRemota */
 create or alter procedure PROC_PEDIDOSORCAMENTO (
   IPKORCAMENTO integer)
@@ -675,19 +662,6 @@ create or alter procedure PROC_PROXCODIGONATUREZAFISCAL (
   CCODNATUREZA varchar(10))
 returns (
   CRESULT varchar(10))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadProdutos */
-create or alter procedure PROC_PROXIMOCODIGOPRODUTO (
-  FK_EMPRESAS integer,
-  FK_GRUPOEMPRESAS integer,
-  CCODIGONIVELPRODUTO varchar(60))
-returns (
-  CRESULT varchar(60))
 as
 begin
   if (false) then
@@ -1058,7 +1032,7 @@ begin
     suspend;
 end^
 
-/* DMCadProdutos */
+/* DMCadProdutos; written with the FCI calculation, whose values P_DADOSPRODUTOSFCI reads back */
 create or alter procedure P_CALCULAVALORESFCI (
   IFK_EMPRESAS integer,
   IFK_GRUPOEMPRESAS integer,

@@ -216,7 +216,7 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
   });
   const auto Aviso = [](const char* Rotina) { return "|" + TextoTelaIndisponivel(*ProcuraRotinaAbertura(Rotina)); };
   EXPECT_EQ(V.Notas, (std::vector<std::string>{
-                         "SBProdutos|1" + Aviso("AbreCadProdutos"),
+                         "SBProdutos|1|Deseja Cancelar a operação",
                          "SBEstoqueDisponivel|1" + Aviso("AbreConProdutosDisponivelVendas"),
                          "SBTransportadoras|1" + Aviso("AbreCadTransportadoras"),
                          "SBFornecedores|1" + Aviso("AbreCadFornecedores"),

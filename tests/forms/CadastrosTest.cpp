@@ -229,7 +229,7 @@ TEST_F(Cadastros, RotinaAbreNaChaveEDevolveAEscolhida) {
       if (C.Escolhe) Driver::Procura<TCustomButton>(Form, "BtnRetornaRegistro")->Click();
       else Form.Close();
     });
-    EXPECT_EQ(AbreRotinaPorNome("AbreCadTipoContato", nullptr, C.Chave), C.Devolvida);
+    EXPECT_EQ(AbreRotinaPorNome("AbreCadTipoContato", nullptr, {C.Chave}), C.Devolvida);
   }
 }
 

@@ -7,7 +7,9 @@
 
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMClient.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/os/Programa.h"
@@ -94,11 +96,14 @@ TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte) {
   Ambiente.SupervisorGeral = Administrador;
   Ambiente.SelecionaEmpresa(1);
   Ambiente.CarregaEmpresa();
+  CriaDMKovraLoja();
+  RecarregaConfiguracaoLoja();
   DefineAberturaRotinas(AbreRotinaPorNome);
 }
 
 TSessaoTelas::~TSessaoTelas() {
   DefineAberturaRotinas(nullptr);
+  LiberaDMKovraLoja();
   DMClient()->SCGeralLoja.Close();
   KvAmbiente().RemoteServer = nullptr;
   std::remove(KvAmbiente().CaminhoArquivoIni().c_str());

@@ -3,8 +3,8 @@
 // program's start-up leaves it, for the screen tests: the server's session
 // runs in this process (no TCP, no thread), or, with the environment
 // variable KV_TELAS_TCP set or TCP asked for, a real server on 127.0.0.1.
-// The screens' open routines are installed and the Barueri country codes
-// lie beside the program.
+// The store data module holds the company's settings, the screens' open
+// routines are installed and the Barueri country codes lie beside the program.
 #include <memory>
 #include <string>
 #include <vector>

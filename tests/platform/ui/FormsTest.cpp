@@ -339,3 +339,25 @@ TEST(Formularios, KeyPreviewVeAntesDoControle) {
   Form.ShowModal();
   EXPECT_EQ(Vistas, (std::vector<std::string>{"form", "form", "edit"}));
 }
+
+// An exit handler that refuses keeps the focus on its control, once: the next
+// move goes through when the handler lets it.
+TEST(Componentes, SaidaRecusadaMantemOFoco) {
+  TForm Form(nullptr);
+  auto* Codigo = Cria<TEdit>(&Form, &Form, "EdtCodigo");
+  auto* Nome = Cria<TEdit>(&Form, &Form, "EdtNome");
+  bool Recusa = true;
+  int Entradas = 0;
+  Codigo->OnExit = [&](TComponent*) {
+    if (Recusa) Form.MantemFoco();
+  };
+  Nome->OnEnter = [&](TComponent*) { ++Entradas; };
+  Form.FocusControl(Codigo);
+  Form.FocusControl(Nome);
+  EXPECT_EQ(Form.ActiveControl(), Codigo);
+  EXPECT_EQ(Entradas, 0);
+  Recusa = false;
+  Form.FocusControl(Nome);
+  EXPECT_EQ(Form.ActiveControl(), Nome);
+  EXPECT_EQ(Entradas, 1);
+}

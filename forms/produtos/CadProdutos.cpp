@@ -1,0 +1,214 @@
+#include "forms/produtos/CadProdutos.h"
+
+#include <vector>
+
+#include "Lib/controls/CLibStatusBar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/DefinicaoTela.h"
+#include "forms/produtos/CadProdutosRegras.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "platform/ui/Controles.h"
+
+namespace R = RegrasCadProdutos;
+
+extern const DefinicaoTela CadProdutos{
+    .Classe = "TCadProdutos",
+    .Caption = "Produtos",
+    .Rotina = "AbreCadProdutos",
+    .Argumentos = "chave, RetornaGrade",
+    .Modulo = "DMCadProdutos",
+    .Provedor = "dspCadProdutos",
+    .DataSet = "cdsProdutos",
+    .Barra = {.Nome = "TBarProdutos",
+              .Tabela = "PRODUTOS",
+              .Generator = "G_PRODUTOS",
+              .CampoChave = "CodigoProduto",
+              .RotinaImpressao = "AbreSelRelProdutos",
+              .CamposPesquisa = "CODIGOPRODUTO|Código Produto;CODIGOBARRA|Código de Barra;DESCRICAO|Descrição;"
+                                "DESCRICAOALTERNATIVA|Descrição Alternativa;REFERENCIA|Referência;"
+                                "DATACADASTRO|Data de Cadastro;DescricaoMarca|Marca;"
+                                "ClassificaoFiscal|Classificação Fiscal;ALIQUOTAICMS|Aliquota ICMS;"
+                                "ALIQUOTAIPI|Aliquota IPI;Localizacao|Localização;ATIVO|Ativo;"
+                                "PrecoVenda1|Preço de Venda;QtdeEmbalagem|Qtd.Embalagem;"},
+    .Escopo = TEscopoEmpresa::Grupo,
+    .Campos = {{.Campo = "CodigoProduto", .Caption = "Código", .Nome = "DbECCodigoProduto", .Tamanho = 60,
+                .TamanhoDigitado = 20},
+               {.Campo = "Descricao", .Caption = "Descrição", .Tipo = TTipoCampo::Memo,
+                .Nome = "DbECDescricaoProduto", .Tamanho = 500, .Obrigatorio = true},
+               {.Campo = "Ativo", .Caption = "Ativo", .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
+               {.Campo = "DataCadastro", .Caption = "Cadastro", .Tamanho = 10, .MesmaLinha = true}},
+    .Paginas = {{.Nome = "TabPrincipal",
+                 .Caption = "Principal",
+                 .Campos = {{.Campo = "DescricaoAlternativa", .Caption = "Descrição Reduzida", .Tamanho = 60,
+                             .Obrigatorio = true},
+                            {.Campo = "CodigoBarra", .Caption = "Código de Barras", .Tipo = TTipoCampo::Numero,
+                             .Digitos = 14},
+                            {.Campo = "Referencia", .Caption = "Referência", .Tamanho = 20, .MesmaLinha = true},
+                            {.Campo = "FK_TipoProduto", .Caption = "Tipo do Produto", .Tipo = TTipoCampo::Lookup,
+                             .Obrigatorio = true, .Lookup = "TipoProduto"},
+                            {.Campo = "CodigoServico", .Caption = "Código do Serviço", .Tipo = TTipoCampo::Numero,
+                             .Digitos = 4},
+                            {.Campo = "Dimensao", .Caption = "Dimensão", .Tamanho = 50, .MesmaLinha = true},
+                            {.Campo = "TributadoInss", .Caption = "Base p/ Inss", .Tipo = TTipoCampo::SimNao},
+                            {.Campo = "FabricacaoPropria", .Caption = "Fabricação Própria",
+                             .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
+                            {.Campo = "UsaModelagemDinamica", .Caption = "Usa Caracteristicas",
+                             .Tipo = TTipoCampo::SimNao, .MesmaLinha = true}}},
+                {.Nome = "TabEstoque",
+                 .Caption = "Estoque",
+                 .Campos = {{.Campo = "MinimoEstoque", .Caption = "Mínimo Estoque", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999.999,9999"},
+                            {.Campo = "MaximoEstoque", .Caption = "Máximo Estoque", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999.999,9999", .MesmaLinha = true},
+                            {.Campo = "PesoLiquidoKg", .Caption = "Peso Unitário", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999,9999"},
+                            {.Campo = "PesoBrutoKg", .Caption = "Peso Bruto", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999,9999", .MesmaLinha = true}}},
+                {.Nome = "TabBeneficiamento",
+                 .Caption = "Beneficiamento",
+                 .Campos = {{.Campo = "PercentualDesmembro", .Caption = "% MP Beneficiamento",
+                             .Tipo = TTipoCampo::Numero, .Picture = "999,99"}}}},
+    .Colunas = {{.Campo = "CodigoProduto", .Titulo = "Código", .Largura = 20},
+                {.Campo = "Descricao", .Titulo = "Descrição ", .Largura = 40},
+                {.Campo = "DescricaoAlternativa", .Titulo = "Denominação", .Largura = 30},
+                {.Campo = "Referencia", .Titulo = "Referência"},
+                {.Campo = "CodigoBarra", .Titulo = "Código Barra", .Largura = 14},
+                {.Campo = "DataCadastro", .Titulo = "Data Cadastro", .Largura = 10},
+                {.Campo = "AliquotaIcms", .Titulo = "% Icms", .Largura = 6},
+                {.Campo = "AliquotaIpi", .Titulo = "% Ipi", .Largura = 6},
+                {.Campo = "Ativo", .Titulo = "Ativo", .Largura = 5},
+                {.Campo = "DescricaoMarca", .Titulo = "Marca", .Largura = 20}},
+    .Botoes = {{"BtnEtiquetas", "Eti&quetas"}, {"BtnMovimentoEstoque", "Movimento Estoque"}},
+    .Eventos = {{"cdsProdutos", "BeforeOpen", R::AtribuiParametros},
+                {"BtnEtiquetas", "OnClick", R::Etiquetas},
+                {"BtnMovimentoEstoque", "OnClick", R::MovimentoEstoque},
+                {"cdsProdutos", "AfterInsert", R::AplicaPadroes},
+                {"TCadProdutos", "OnShow", R::AplicaConfiguracoes},
+                {"DbECCodigoProduto", "OnExit", R::SaiDoCodigo},
+                {"DBLCFK_TipoProduto", "OnExit", R::HabilitaPaginasProduto},
+                {"DbECDescricaoProduto", "OnExit", R::SaiDaDescricao},
+                {"DBEDReferencia", "OnExit", R::ConfereReferencia},
+                {"DBEDDescricaoAlternativa", "OnExit", R::SaiDaDescricaoReduzida},
+                {"DBCKAtivo", "OnClick", R::AplicaAtivo},
+                {"DBEDDimensao", "OnExit", R::ConfereReferencia},
+                {"DBEDPesoBrutoKg", "OnExit", R::ConferePesos},
+                {"DBEDMaximoEstoque", "OnExit", R::ConfereEstoqueMinimo},
+                {"DBEDPercentualDesmembro", "OnExit", R::ConferePercentualDesmembro},
+                {"BtnGrava", "BeforePost", R::AntesDeGravar},
+                {"cdsProdutos", "BeforePost", R::RevisitaPrecos}},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadProdutos(Dono); },
+    .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
+      return AbreCadProdutos(Dono, Valores.empty() ? 0 : Valores[0], Valores.size() > 1 && Valores[1] != 0);
+    },
+};
+
+namespace {
+// The company's and its group's keys, as the code procedures take them.
+void AtribuiEmpresa(TParams& Params) {
+  const TKvAmbiente& A = KvAmbiente();
+  Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(A.PkEmpresa());
+  Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
+}
+}  // namespace
+
+TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) {
+  const auto Liga = [this](TKvClientDataSet& D, const char* Provedor) {
+    D.RemoteServer = &Modulo();
+    D.ProviderName = Provedor;
+  };
+  Liga(cdsProximoCodigoProduto, "dspProximoCodigoProduto");
+  Liga(cdsPaiProdutoCodigo, "dspPaiCodigoProduto");
+  Liga(cdsConfigCodigoBarra, "dspConfigCodigoBarra");
+  cdsProximoCodigoProduto.BeforeOpen = [](TClientDataSet& D) { AtribuiEmpresa(D.Params); };
+  cdsPaiProdutoCodigo.BeforeOpen = [this](TClientDataSet& D) {
+    AtribuiEmpresa(D.Params);
+    D.Params.ParamByName("CodigoProduto").Value = TValor::Texto(DataSet().FieldByName("CodigoProduto").AsString());
+  };
+  cdsConfigCodigoBarra.BeforeOpen = [](TClientDataSet& D) {
+    D.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  };
+
+  TWinControl* Codigo = ControleDoCampo("CodigoProduto");
+  BtnListaNiveis = new TSpeedButton(this);
+  BtnListaNiveis->SetName("BtnListaNiveis");
+  BtnListaNiveis->SetParent(Codigo->Parent());
+  BtnListaNiveis->SetBounds(Codigo->Left() + Codigo->Width() + 2, Codigo->Top(), 23, Codigo->Height());
+  BtnListaNiveis->SetHint("Lista de Níveis - [Ctrl + Seta para Baixo]");
+  BtnListaNiveis->SetEnabled(false);
+  BtnListaNiveis->OnClick = [this](TComponent*) { RegrasCadProdutos::ListaNiveis(*this); };
+  auto Tecla = Codigo->OnKeyDown;
+  Codigo->OnKeyDown = [this, Tecla](TComponent* Sender, uint16_t& Key, TShiftState Shift) {
+    if (Tecla) Tecla(Sender, Key, Shift);
+    RegrasCadProdutos::TeclaNoCodigo(*this, Key, Shift);
+  };
+
+  StbProdutos = new TKvStatusBar(this);
+  StbProdutos->SetName("StbProdutos");
+  StbProdutos->SetParent(this);
+  StbProdutos->SetAlign(alBottom);
+  SetClientHeight(ClientHeight() + StbProdutos->Height());
+  const auto GuardaEntrada = [this](const char* Nome, std::string& Entrada) {
+    TWinControl* Controle = ControleDoCampo(Nome);
+    auto Entra = Controle->OnEnter;
+    Controle->OnEnter = [this, Entra, Nome, &Entrada](TComponent* Sender) {
+      if (Entra) Entra(Sender);
+      Entrada = DataSet().FieldByName(Nome).AsString();
+    };
+  };
+  GuardaEntrada("Referencia", ReferenciaEntrada);
+  GuardaEntrada("Descricao", DescricaoEntrada);
+  auto Abertura = DataSet().AfterOpen;
+  DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
+    if (Abertura) Abertura(D);
+    cdsGradeProduto.SetDataSetField(&D.FieldByName("QGradeProduto"));
+    cdsPrecoVenda.SetDataSetField(&D.FieldByName("QPrecoVenda"));
+    cdsGrupoPorProduto.SetDataSetField(&D.FieldByName("QGrupoPorProduto"));
+    cdsFornecedorProduto.SetDataSetField(&D.FieldByName("QFornecedorProduto"));
+  };
+
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    BtnListaNiveis->SetEnabled(true);
+    HabilitaBotoes(false);
+    ReferenciaAceita = Barra().Modo() == 2;
+    ValoresItens.clear();
+    for (const char* Nome : {"CodigoProduto", "Descricao", "DescricaoAlternativa", "Referencia"})
+      ValoresItens[Nome] = DataSet().FieldByName(Nome).AsString();
+    RegrasCadProdutos::HabilitaPaginasProduto(*this);
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    BtnListaNiveis->SetEnabled(false);
+    HabilitaBotoes(true);
+  };
+}
+
+void TCadProdutos::HabilitaBotoes(bool Habilitados) {
+  for (const char* Nome : {"BtnEtiquetas", "BtnMovimentoEstoque"})
+    if (auto* Botao = dynamic_cast<TControl*>(FindComponent(Nome))) Botao->SetEnabled(Habilitados);
+}
+
+void TCadProdutos::Prepara(bool RetornaGradeProduto) {
+  for (TKvClientDataSet* D : {&cdsProximoCodigoProduto, &cdsPaiProdutoCodigo, &cdsConfigCodigoBarra})
+    if (D->Params.Count() == 0) D->FetchParams();
+  RecarregaConfiguracaoLoja();
+  cdsConfigCodigoBarra.Reabre();
+  CarregaMascaraProduto(TamanhoVariavel, Mascara);
+  NiveisMascara = 0;
+  if (Mascara != std::string(20, 'N'))
+    for (char C : "." + Mascara) NiveisMascara += C == '.';
+  if (auto* Codigo = dynamic_cast<TKvCustomEditChar*>(ControleDoCampo("CodigoProduto"))) {
+    Codigo->AtribuiPicture(Mascara);
+    // The picture blanks the edit: the controls show the row again.
+    DataSet().DisableControls();
+    DataSet().EnableControls();
+  }
+  RetornaGrade = RetornaGradeProduto;
+}

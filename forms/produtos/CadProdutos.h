@@ -1,0 +1,54 @@
+#pragma once
+// The full product registration (CadProdutos.cpp): the screen of its
+// definition with what it keeps while open.
+#include <map>
+#include <string>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+
+class TKvStatusBar;
+class TSpeedButton;
+
+class TCadProdutos : public TTelaGenerica {
+public:
+  explicit TCadProdutos(TComponent* Dono);
+
+  // What opening reads after the data: the store's settings again and the
+  // code mask, made the code's picture.
+  void Prepara(bool RetornaGradeProduto);
+  // The buttons beside the toolbar, usable only while browsing.
+  void HabilitaBotoes(bool Habilitados);
+
+  // The code mask: its picture, its levels, and whether its last level may be shorter.
+  std::string Mascara;
+  int NiveisMascara = 0;
+  bool TamanhoVariavel = false;
+  bool RetornaGrade = false;
+  // The reference as it was on entering its field, and whether another
+  // product's reference was accepted (an altered product's counts as accepted).
+  std::string ReferenciaEntrada;
+  bool ReferenciaAceita = false;
+  // The description as it was on entering its field.
+  std::string DescricaoEntrada;
+  // The code, descriptions and reference as the grid items last received
+  // them, by field; read when editing starts.
+  std::map<std::string, std::string> ValoresItens;
+  TSpeedButton* BtnListaNiveis = nullptr;
+  TKvStatusBar* StbProdutos = nullptr;
+  // The product's items, prices, groups and suppliers, in its packet.
+  TKvClientDataSet cdsGradeProduto;
+  TKvClientDataSet cdsPrecoVenda;
+  TKvClientDataSet cdsGrupoPorProduto;
+  TKvClientDataSet cdsFornecedorProduto;
+  TKvClientDataSet cdsProximoCodigoProduto;
+  TKvClientDataSet cdsPaiProdutoCodigo;
+  TKvClientDataSet cdsConfigCodigoBarra;
+};
+
+// Opens the product registration on the product of that key (0: the default
+// record) and answers the key the user returned: the product's, or with
+// RetornaGrade the current grid item's; 0 when none. The store's setting
+// TipoTelaProduto "R" or "E" hands the call, with the same values, to the
+// reduced or the counter-sale screen.
+int AbreCadProdutos(TComponent* Dono, int Chave, bool RetornaGrade);

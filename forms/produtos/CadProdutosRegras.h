@@ -1,0 +1,56 @@
+#pragma once
+// The behaviour of TCadProdutos (CadProdutos.cpp).
+#include <cstdint>
+
+class TTelaGenerica;
+
+namespace RegrasCadProdutos {
+// The product query's parameters: the company and its group, and the price
+// table whose price the list shows.
+void AtribuiParametros(TTelaGenerica& Tela);
+// A new product's values, from the company and its settings.
+void AplicaPadroes(TTelaGenerica& Tela);
+// The settings read on showing: the required reference and the code's hint.
+void AplicaConfiguracoes(TTelaGenerica& Tela);
+// The fields a product, a family code or a service may edit.
+void HabilitaPaginasProduto(TTelaGenerica& Tela);
+// Leaving the code while editing: its checks (the focus stays on a
+// refusal), the next code of a family, and the layout it calls for.
+void SaiDoCodigo(TTelaGenerica& Tela);
+// The next free code of the family typed, when the code is incomplete.
+void BuscaProximoCodigo(TTelaGenerica& Tela);
+// F3: the automatic code of a one-level variable mask; Ctrl/Alt+Down: the level list.
+void TeclaNoCodigo(TTelaGenerica& Tela, uint16_t& Key, uint8_t Shift);
+// The level list: a family chosen replaces the code.
+void ListaNiveis(TTelaGenerica& Tela);
+// The reduced description follows the description (line breaks as blanks, 60 characters).
+void SaiDaDescricao(TTelaGenerica& Tela);
+// Without grids, an altered product's single item follows its active flag.
+void AplicaAtivo(TTelaGenerica& Tela);
+// A changed reduced description reaches the grid items.
+void SaiDaDescricaoReduzida(TTelaGenerica& Tela);
+// The field's change since the items last received it, carried to every
+// item whose value starts with the former value: the new value followed by
+// the rest of the item's own.
+void AtualizaGradesDoProduto(TTelaGenerica& Tela, const char* Nome);
+// Another product's reference passes only when the user accepts it.
+void ConfereReferencia(TTelaGenerica& Tela);
+// The checks of the status bar: the weights, the stock limits, the share of
+// the processing inputs; a refused value keeps the focus.
+void ConferePesos(TTelaGenerica& Tela);
+void ConfereEstoqueMinimo(TTelaGenerica& Tela);
+void ConferePercentualDesmembro(TTelaGenerica& Tela);
+// On "Grava": the totalizer group and the supplier the company requires,
+// and the product's single grid item.
+void AntesDeGravar(TTelaGenerica& Tela);
+// The single grid item of a product code: created when it has none, kept
+// equal to the product when the company does not use grids.
+void GravaGradeUnica(TTelaGenerica& Tela);
+// "Eti&quetas": the label selection for a product code; "Movimento
+// Estoque": the product's stock movement query.
+void Etiquetas(TTelaGenerica& Tela);
+void MovimentoEstoque(TTelaGenerica& Tela);
+// Before the product row is posted: a price whose value changed gets "M"
+// and today; the others keep their update kind and date.
+void RevisitaPrecos(TTelaGenerica& Tela);
+}  // namespace RegrasCadProdutos

@@ -1,0 +1,56 @@
+#pragma once
+// The levels of the product code tree (the family codes of the company or
+// of its group), to pick the family a code is completed under.
+#include <string>
+
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "platform/net/SocketConnection.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/TreeView.h"
+
+class TNiveisProdutos : public TForm {
+  KV_CLASSE
+public:
+  // Codigo: the text of the caller's code field, whose level is preselected.
+  TNiveisProdutos(TComponent* AOwner, std::string Codigo);
+
+  TTreeView* TVNiveis;
+  TPanel* PPesquisa;
+  TLabel* LbPesquisa;
+  TKvEditChar* ECPesquisa;
+  TSpeedButton* BtnPesquisa;
+  TSpeedButton* BtnLimpa;
+  TButton* BtnConfirma;
+  TButton* BtnCancela;
+  TKvSharedConnection ShCProdutos;
+  TKvClientDataSet cdsListaNiveisProdutos;
+
+  // The levels of the company scope, in the order of their parent's code and their own.
+  void CarregaNiveis();
+  // The tree of the levels, expanded and sorted, with the level of the code given selected.
+  void MontaArvore();
+  // The chosen level's code with its final "."; empty when none was confirmed.
+  std::string NivelEscolhido() const;
+
+  void TVNiveisChange(TComponent* Sender, TTreeNode* Node);
+  void BtnPesquisaClick(TComponent* Sender);
+  void BtnLimpaClick(TComponent* Sender);
+  void BtnConfirmaClick(TComponent* Sender);
+  void BtnCancelaClick(TComponent* Sender);
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
+
+private:
+  void AdicionaFilhos(const std::string& Pai, TTreeNode* NoPai, TTreeNode*& Lembrado);
+  std::string FCodigo;
+  bool FConfirmado = false;
+  // No search yet counts as a changed text.
+  bool FPesquisaAlterada = true;
+};
+
+// A level's code as the tree shows it: without surrounding blanks, cut
+// before its first blank and without its final "." (01.02. shows as 01.02).
+std::string CodigoNivelMostrado(const std::string& Codigo);
+
+// The chosen level's full code (with its final "."); empty when cancelled.
+std::string AbreNiveisProdutos(TComponent* Dono, const std::string& Codigo);
