@@ -9,27 +9,10 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
-#include "platform/ui/LibImagens.h"
 
-KV_DEFINE_CLASSE(TNiveisProdutos, TForm, )
+KV_DEFINE_CLASSE(TNiveisProdutos, TSelecaoArvore, )
 
 namespace {
-
-template <class T>
-T* Cria(TForm& Form, TWinControl* Pai, const char* Nome, int Left, int Top, int Width, int Height) {
-  auto* C = new T(&Form);
-  C->SetName(Nome);
-  C->SetParent(Pai);
-  C->SetBounds(Left, Top, Width, Height);
-  return C;
-}
-
-TSpeedButton* CriaBotaoFigura(TForm& Form, TWinControl* Pai, const char* Nome, const char* Figura, int Left) {
-  auto* Botao = Cria<TSpeedButton>(Form, Pai, Nome, Left, 7, 23, 22);
-  Botao->SetNumGlyphs(2);
-  *Botao->Glyph() = *ImagemPadrao(IndiceImagemPadrao(Figura)).Imagem;
-  return Botao;
-}
 
 int ComparaNos(const TTreeNode& A, const TTreeNode& B) { return ComparaTextoOrdem(A.Text(), B.Text()); }
 
@@ -46,44 +29,12 @@ std::string CodigoNivelMostrado(const std::string& Codigo) {
 }
 
 TNiveisProdutos::TNiveisProdutos(TComponent* AOwner, std::string Codigo)
-    : TForm(AOwner), FCodigo(Utf8::Apara(Codigo)) {
-  SetName("NiveisProdutos");
-  SetCaption("Níveis de Produtos");
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetKeyPreview(true);
-  SetClientWidth(420);
-  SetClientHeight(420);
-
-  TVNiveis = Cria<TTreeView>(*this, this, "TVNiveis", 8, 8, 404, 320);
-  TVNiveis->OnChange = [this](TComponent* Sender, TTreeNode* Node) { TVNiveisChange(Sender, Node); };
-  TVNiveis->OnDblClick = [this](TComponent* Sender) { BtnConfirmaClick(Sender); };
-
-  PPesquisa = Cria<TPanel>(*this, this, "PPesquisa", 8, 334, 404, 36);
-  LbPesquisa = Cria<TLabel>(*this, PPesquisa, "LbPesquisa", 8, 11, 50, 13);
-  LbPesquisa->SetCaption("Pesquisa");
-  ECPesquisa = Cria<TKvEditChar>(*this, PPesquisa, "ECPesquisa", 64, 7, 268, 21);
-  ECPesquisa->OnChange = [this](TComponent*) { FPesquisaAlterada = true; };
-  LbPesquisa->SetFocusControl(ECPesquisa);
-  ECPesquisa->Kovra()->AtribuiLabelAssociado(LbPesquisa);
-  BtnPesquisa = CriaBotaoFigura(*this, PPesquisa, "BtnPesquisa", "PESQUISA", 340);
-  BtnPesquisa->OnClick = [this](TComponent* Sender) { BtnPesquisaClick(Sender); };
-  BtnLimpa = CriaBotaoFigura(*this, PPesquisa, "BtnLimpa", "CANCELA", 368);
-  BtnLimpa->OnClick = [this](TComponent* Sender) { BtnLimpaClick(Sender); };
-
-  BtnConfirma = Cria<TButton>(*this, this, "BtnConfirma", 124, 382, 80, 25);
-  BtnConfirma->SetCaption("Confirma");
-  BtnConfirma->OnClick = [this](TComponent* Sender) { BtnConfirmaClick(Sender); };
-  BtnCancela = Cria<TButton>(*this, this, "BtnCancela", 216, 382, 80, 25);
-  BtnCancela->SetCaption("Cancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent* Sender) { BtnCancelaClick(Sender); };
-
+    : TSelecaoArvore(AOwner, "NiveisProdutos", "Níveis de Produtos", "TVNiveis", 420),
+      FCodigo(Utf8::Apara(Codigo)) {
   ShCProdutos.ChildName = "DMCadProdutos";
   if (TDMClient* Cliente = DMClient()) ShCProdutos.ParentConnection = &Cliente->SCGeralLoja;
   cdsListaNiveisProdutos.RemoteServer = &ShCProdutos;
   cdsListaNiveisProdutos.ProviderName = "dspListaNiveisProdutos";
-  SetActiveControl(TVNiveis);
   FinalizaCarga();
 }
 
@@ -131,45 +82,17 @@ void TNiveisProdutos::AdicionaFilhos(const std::string& Pai, TTreeNode* NoPai, T
 }
 
 std::string TNiveisProdutos::NivelEscolhido() const {
-  if (!FConfirmado || !TVNiveis->Selected() || !cdsListaNiveisProdutos.Active()) return "";
+  if (!Confirmado() || !TVNiveis->Selected() || !cdsListaNiveisProdutos.Active()) return "";
   return Utf8::Apara(cdsListaNiveisProdutos.FieldByName("CodigoProduto").AsString());
 }
 
-void TNiveisProdutos::TVNiveisChange(TComponent*, TTreeNode* Node) {
-  if (!Node || !cdsListaNiveisProdutos.Active()) return;
-  const std::string Codigo = CodigoDoNo(*Node);
+void TNiveisProdutos::ArvoreMudou(TTreeNode* No) {
+  if (!No || !cdsListaNiveisProdutos.Active()) return;
+  const std::string Codigo = CodigoDoNo(*No);
   TKvClientDataSet& D = cdsListaNiveisProdutos;
   for (D.First(); !D.Eof(); D.Next())
     if (D.FieldByName("CodigoProduto").AsString().compare(0, Codigo.size(), Codigo) == 0) return;
   D.First();
-}
-
-void TNiveisProdutos::BtnPesquisaClick(TComponent*) {
-  ProcuraNoArvore(*TVNiveis, ECPesquisa->Text(), !FPesquisaAlterada);
-  FPesquisaAlterada = false;
-  if (TVNiveis->CanFocus()) TVNiveis->SetFocus();
-}
-
-void TNiveisProdutos::BtnLimpaClick(TComponent*) { ECPesquisa->SetText(""); }
-
-void TNiveisProdutos::BtnConfirmaClick(TComponent*) {
-  FConfirmado = true;
-  SetModalResult(mrOk);
-}
-
-void TNiveisProdutos::BtnCancelaClick(TComponent*) { Close(); }
-
-// Enter in the tree confirms; in the search field it searches.
-void TNiveisProdutos::KeyDown(uint16_t& Key, TShiftState Shift) {
-  TForm::KeyDown(Key, Shift);
-  if (Key != Teclas::VK_RETURN || Shift != 0) return;
-  if (ActiveControl() == TVNiveis) {
-    Key = 0;
-    BtnConfirmaClick(this);
-  } else if (ActiveControl() == ECPesquisa) {
-    Key = 0;
-    BtnPesquisaClick(this);
-  }
 }
 
 std::string AbreNiveisProdutos(TComponent* Dono, const std::string& Codigo) {

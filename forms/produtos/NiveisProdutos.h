@@ -3,26 +3,17 @@
 // of its group), to pick the family a code is completed under.
 #include <string>
 
-#include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/forms/SelecaoArvore.h"
 #include "platform/net/SocketConnection.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/TreeView.h"
 
-class TNiveisProdutos : public TForm {
+class TNiveisProdutos : public TSelecaoArvore {
   KV_CLASSE
 public:
   // Codigo: the text of the caller's code field, whose level is preselected.
   TNiveisProdutos(TComponent* AOwner, std::string Codigo);
 
-  TTreeView* TVNiveis;
-  TPanel* PPesquisa;
-  TLabel* LbPesquisa;
-  TKvEditChar* ECPesquisa;
-  TSpeedButton* BtnPesquisa;
-  TSpeedButton* BtnLimpa;
-  TButton* BtnConfirma;
-  TButton* BtnCancela;
+  TTreeView* const TVNiveis = Arvore;
   TKvSharedConnection ShCProdutos;
   TKvClientDataSet cdsListaNiveisProdutos;
 
@@ -33,19 +24,12 @@ public:
   // The chosen level's code with its final "."; empty when none was confirmed.
   std::string NivelEscolhido() const;
 
-  void TVNiveisChange(TComponent* Sender, TTreeNode* Node);
-  void BtnPesquisaClick(TComponent* Sender);
-  void BtnLimpaClick(TComponent* Sender);
-  void BtnConfirmaClick(TComponent* Sender);
-  void BtnCancelaClick(TComponent* Sender);
-  void KeyDown(uint16_t& Key, TShiftState Shift) override;
+protected:
+  void ArvoreMudou(TTreeNode* No) override;
 
 private:
   void AdicionaFilhos(const std::string& Pai, TTreeNode* NoPai, TTreeNode*& Lembrado);
   std::string FCodigo;
-  bool FConfirmado = false;
-  // No search yet counts as a changed text.
-  bool FPesquisaAlterada = true;
 };
 
 // A level's code as the tree shows it: without surrounding blanks, cut
