@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -124,6 +125,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
   Liga(cdsProximoCodigoProduto, "dspProximoCodigoProduto");
   Liga(cdsPaiProdutoCodigo, "dspPaiCodigoProduto");
   Liga(cdsConfigCodigoBarra, "dspConfigCodigoBarra");
+  Liga(cdsComposicaoGradeProdutoAux, "dspComposicaoGradeProduto");
   cdsProximoCodigoProduto.BeforeOpen = [](TClientDataSet& D) { AtribuiEmpresa(D.Params); };
   cdsPaiProdutoCodigo.BeforeOpen = [this](TClientDataSet& D) {
     AtribuiEmpresa(D.Params);
@@ -176,6 +178,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     if (Edicao) Edicao(Sender);
     BtnListaNiveis->SetEnabled(true);
     HabilitaBotoes(false);
+    cdsComposicaoGradeProdutoAux.Reabre();
     ReferenciaAceita = Barra().Modo() == 2;
     ValoresItens.clear();
     for (const char* Nome : {"CodigoProduto", "Descricao", "DescricaoAlternativa", "Referencia"})
@@ -187,6 +190,15 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     if (Consulta) Consulta(Sender);
     BtnListaNiveis->SetEnabled(false);
     HabilitaBotoes(true);
+    cdsComposicaoGradeProdutoAux.Close();
+  };
+  auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
+  auto Confirma = Grava.BeforeCommit;
+  Grava.BeforeCommit = [this, &Grava, Confirma](TComponent* Sender) {
+    if (Confirma) Confirma(Sender);
+    if (cdsComposicaoGradeProdutoAux.Active() && cdsComposicaoGradeProdutoAux.ChangeCount() > 0 &&
+        cdsComposicaoGradeProdutoAux.ApplyUpdates(0) != 0)
+      Grava.InterrompeProcesso();
   };
 }
 

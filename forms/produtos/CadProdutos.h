@@ -44,6 +44,9 @@ public:
   TKvClientDataSet cdsProximoCodigoProduto;
   TKvClientDataSet cdsPaiProdutoCodigo;
   TKvClientDataSet cdsConfigCodigoBarra;
+  // The attribute links of the grid compositions, applied in the save's
+  // transaction before its commit; open while editing.
+  TKvClientDataSet cdsComposicaoGradeProdutoAux;
 };
 
 // Opens the product registration on the product of that key (0: the default

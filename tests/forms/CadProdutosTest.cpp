@@ -457,6 +457,46 @@ TEST_F(EdicaoProduto, MudancasChegamAosItensQueComecamComOValorAntigo) {
                      {"X0002", "Outro", "Outro", "X"}}));
 }
 
+// A composition row of the packet gets its attribute from the companion
+// row in the save's transaction; a companion that fails undoes the save.
+TEST_F(EdicaoProduto, ComposicaoDaGradeLigadaAntesDaConfirmacao) {
+  Sessao.Executa({
+      "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO) values (1, 1, 'Cor')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO) values (1, 1, 1, 'Azul')",
+      "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (1, 2, 1)",
+      "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO)"
+      " values (1, 1, 1)",
+  });
+  const struct {
+    int Composicao, Atributo;
+    const char *Dimensao, *Ligacao;
+  } Casos[] = {{500, 1, "D500", "1/21"}, {501, 99, "D500", ""}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Composicao);
+    Altera(2);
+    ASSERT_TRUE(Tela->cdsComposicaoGradeProdutoAux.Active());
+    Campo("Dimensao").SetAsString("D" + std::to_string(C.Composicao));
+    TKvClientDataSet Composicao;
+    Composicao.SetDataSetField(&Tela->cdsGradeProduto.FieldByName("QComposicaoGradeProduto"));
+    Composicao.Append();
+    Composicao.FieldByName("PK").SetAsInteger(C.Composicao);
+    Composicao.Post();
+    TKvClientDataSet& Aux = Tela->cdsComposicaoGradeProdutoAux;
+    Aux.Append();
+    Aux.FieldByName("PK").SetAsInteger(C.Composicao);
+    Aux.FieldByName("FK_ATRIBUTOSGRADEPOSSIVEISPRODU").SetAsInteger(C.Atributo);
+    Aux.Post();
+    Grava();
+    const bool Gravou = std::string(C.Ligacao) != "";
+    EXPECT_EQ(Tela->DataSet().State(), Gravou ? TDataSetState::dsBrowse : TDataSetState::dsEdit);
+    EXPECT_EQ(Tela->cdsComposicaoGradeProdutoAux.Active(), !Gravou);
+    EXPECT_EQ(Sessao.Valor("select coalesce(DIMENSAO, '') from PRODUTOS where PK = 2"), C.Dimensao);
+    EXPECT_EQ(Sessao.Valor("select coalesce(max(FK_ATRIBUTOSGRADEPOSSIVEISPRODU || '/' || FK_GRADEPRODUTO), '')"
+                           " from COMPOSICAOGRADEPRODUTO where PK = " + std::to_string(C.Composicao)),
+              C.Ligacao);
+  }
+}
+
 TEST_F(EdicaoProduto, AtivoDoProdutoSemGradeChegaAoItem) {
   for (const char* Grade : {"N", "S"}) {
     SCOPED_TRACE(Grade);
