@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibKovraProp.h"
@@ -74,6 +75,26 @@ bool SempreEditavel(const std::string& Nome) {
   return false;
 }
 
+// The three units are required except for a service.
+void ExigeUnidades(TTelaGenerica& Tela, bool Exige) {
+  for (const char* C : {"FK_UnidadeCompra", "FK_UnidadeEstoque", "FK_UnidadeSaida"})
+    if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo(C)))
+      Lookup->Kovra()->SetObrigatorio(Exige);
+}
+
+// A package unit other than the stock unit.
+bool EmbalagemPropria(TTelaGenerica& Tela) {
+  const int Embalagem = Campo(Tela, "FK_UnidadeEmbalagem").AsInteger();
+  return Embalagem != 0 && Embalagem != Campo(Tela, "FK_UnidadeEstoque").AsInteger();
+}
+
+// The package quantity, barcode and barcode type follow the package unit.
+void HabilitaEmbalagem(TTelaGenerica& Tela) {
+  const bool Habilitado = EmbalagemPropria(Tela);
+  for (const char* C : {"QtdeEmbalagem", "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem"})
+    Habilita(Tela, C, Habilitado);
+}
+
 }  // namespace
 
 namespace RegrasCadProdutos {
@@ -118,16 +139,20 @@ void HabilitaPaginasProduto(TTelaGenerica& Tela) {
   const bool Servico = Campo(Tela, "FK_TipoProduto").AsInteger() == TipoProdutoServico;
   const bool Familia = CodigoFamilia(Codigo(Tela));
   const bool Edita = Editando(Tela);
+  ExigeUnidades(Tela, !Servico);
   for (const DefinicaoPagina& P : Tela.Definicao().Paginas)
     for (const DefinicaoCampo& C : P.Campos) Habilita(Tela, C.Campo, !Familia && !Servico || SempreEditavel(C.Campo));
   if (!Familia && !Servico) {
     Habilita(Tela, "CodigoServico", !Edita);
     Habilita(Tela, "TributadoInss", !Edita);
     if (Edita) Campo(Tela, "TributadoInss").SetAsString("N");
+    HabilitaEmbalagem(Tela);
     return;
   }
   if (Servico) {
-    for (const char* C : {"TributadoInss", "CodigoServico", "FK_TipoProduto"}) Habilita(Tela, C, true);
+    for (const char* C : {"TributadoInss", "CodigoServico", "FK_TipoProduto", "FK_UnidadeCompra", "FK_UnidadeEstoque",
+                          "FK_UnidadeSaida"})
+      Habilita(Tela, C, true);
     Habilita(Tela, "FabricacaoPropria", false);
     // A service code (not a family) keeps the characteristics.
     Habilita(Tela, "UsaModelagemDinamica", !Familia);
@@ -295,6 +320,20 @@ void RecusaNaBarra(TTelaGenerica& Tela, const char* Texto) {
 void ConferePesos(TTelaGenerica& Tela) {
   if (Editando(Tela) && Campo(Tela, "PesoLiquidoKg").AsFloat() > Campo(Tela, "PesoBrutoKg").AsFloat())
     RecusaNaBarra(Tela, "Peso unitário não pode ser maior que peso bruto");
+}
+
+void SaiDaUnidadeCompra(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  const TValor Compra = Campo(Tela, "FK_UnidadeCompra").Value();
+  for (const char* C : {"FK_UnidadeEstoque", "FK_UnidadeSaida"})
+    if (Campo(Tela, C).AsInteger() == 0) Campo(Tela, C).SetValue(Compra);
+}
+
+void SaiDaUnidadeEmbalagem(TTelaGenerica& Tela) {
+  if (Tela.DataSet().State() != TDataSetState::dsEdit) return;
+  if (!EmbalagemPropria(Tela))
+    for (const char* C : {"QtdeEmbalagem", "CodigoBarraEmbalagem"}) Campo(Tela, C).SetAsInteger(0);
+  HabilitaEmbalagem(Tela);
 }
 
 void ConfereEstoqueMinimo(TTelaGenerica& Tela) {

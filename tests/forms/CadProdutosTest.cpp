@@ -497,6 +497,49 @@ TEST_F(EdicaoProduto, ComposicaoDaGradeLigadaAntesDaConfirmacao) {
   }
 }
 
+TEST_F(EdicaoProduto, UnidadesSeguemADeCompraEAEmbalagemHabilitaSuaQuantidade) {
+  Sessao.Executa({
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (1, 1, 'UN', 'Unidade', 'N')",
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (2, 1, 'CX', 'Caixa', 'S')",
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (3, 1, 'KG', 'Quilo', 'S')",
+      "update PRODUTOS set FK_UNIDADEESTOQUE = 3, QTDEEMBALAGEM = 12, CODIGOBARRAEMBALAGEM = 17891000100100"
+      " where PK = 2",
+  });
+  Altera(2);
+  // Only the empty units take the purchase unit.
+  Campo("FK_UnidadeCompra").SetAsInteger(1);
+  Tela->FocusControl(Tela->ControleDoCampo("FK_UnidadeCompra"));
+  Tela->FocusControl(Tela->ControleDoCampo("Descricao"));
+  EXPECT_EQ(Campo("FK_UnidadeEstoque").AsInteger(), 3);
+  EXPECT_EQ(Campo("FK_UnidadeSaida").AsInteger(), 1);
+  const struct {
+    int Embalagem;
+    bool Propria;
+    const char* Quantidade;
+  } Casos[] = {{2, true, "12"}, {3, false, "0"}, {0, false, "0"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Embalagem);
+    if (C.Embalagem == 0) Campo("FK_UnidadeEmbalagem").Clear();
+    else Campo("FK_UnidadeEmbalagem").SetAsInteger(C.Embalagem);
+    Tela->FocusControl(Tela->ControleDoCampo("FK_UnidadeEmbalagem"));
+    Tela->FocusControl(Tela->ControleDoCampo("Descricao"));
+    for (const char* Nome : {"QtdeEmbalagem", "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem"}) {
+      SCOPED_TRACE(Nome);
+      EXPECT_EQ(Habilitado(Nome), C.Propria);
+    }
+    EXPECT_EQ(Campo("QtdeEmbalagem").AsString(), C.Quantidade);
+  }
+  // Editing starts with the package fields as the saved units allow.
+  Campo("FK_UnidadeEmbalagem").SetAsInteger(2);
+  Campo("QtdeEmbalagem").SetAsInteger(6);
+  Grava();
+  EXPECT_EQ(Sessao.Valor("select FK_UNIDADECOMPRA || FK_UNIDADEESTOQUE || FK_UNIDADESAIDA || FK_UNIDADEEMBALAGEM || ' '"
+                         " || QTDEEMBALAGEM || ' ' || CODIGOBARRAEMBALAGEM from PRODUTOS where PK = 2"),
+            "1312 6.000000 0");
+  Altera(2);
+  EXPECT_TRUE(Habilitado("QtdeEmbalagem"));
+}
+
 TEST_F(EdicaoProduto, AtivoDoProdutoSemGradeChegaAoItem) {
   for (const char* Grade : {"N", "S"}) {
     SCOPED_TRACE(Grade);
