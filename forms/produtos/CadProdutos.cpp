@@ -5,11 +5,13 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "forms/produtos/CadProdutosRegras.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "Lib/controls/CLibCustomEditChar.h"
@@ -86,6 +88,7 @@ extern const DefinicaoTela CadProdutos{
                              .Picture = "999.999,9999"},
                             {.Campo = "PesoBrutoKg", .Caption = "Peso Bruto", .Tipo = TTipoCampo::Numero,
                              .Picture = "999.999,9999", .MesmaLinha = true}}},
+                {.Nome = "TabCaracteristicas", .Caption = "Características"},
                 {.Nome = "TabBeneficiamento",
                  .Caption = "Beneficiamento",
                  .Campos = {{.Campo = "PercentualDesmembro", .Caption = "% MP Beneficiamento",
@@ -189,6 +192,34 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     cdsPrecoVenda.SetDataSetField(&D.FieldByName("QPrecoVenda"));
     cdsGrupoPorProduto.SetDataSetField(&D.FieldByName("QGrupoPorProduto"));
     cdsFornecedorProduto.SetDataSetField(&D.FieldByName("QFornecedorProduto"));
+    cdsMD_Produtos.SetDataSetField(&D.FieldByName("QMD_Produtos"));
+  };
+  auto Rolagem = DataSet().AfterScroll;
+  DataSet().AfterScroll = [this, Rolagem](TClientDataSet& D) {
+    if (Rolagem) Rolagem(D);
+    KvMDProdutos->CarregaValores();
+  };
+
+  KvMDProdutos = new TKvModelagemDinamica(this);
+  KvMDProdutos->SetName("KvMDProdutos");
+  KvMDProdutos->SetFinalidade(5);
+  KvMDProdutos->SetParentCampos(dynamic_cast<TWinControl*>(FindComponent("TabCaracteristicas")));
+  KvMDProdutos->SetDataSetMD(&cdsMD_Produtos);
+  Barra().SetModelagemDinamica(KvMDProdutos);
+  auto Mostra = OnShow;
+  OnShow = [this, Mostra](TComponent* Sender) {
+    if (Mostra) Mostra(Sender);
+    KvMDProdutos->CriaCampos(0);
+    const bool TemCampos = KvMDProdutos->TemCampos();
+    if (auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabCaracteristicas"))) Pagina->SetTabVisible(TemCampos);
+    KvMDProdutos->CarregaValores();
+    for (TControl* C : KvMDProdutos->ParentCampos()->Controls()) C->SetEnabled(false);
+  };
+  auto Usa = ControleDoCampo("UsaModelagemDinamica")->OnClick;
+  ControleDoCampo("UsaModelagemDinamica")->OnClick = [this, Usa](TComponent* Sender) {
+    if (Usa) Usa(Sender);
+    if (DataSet().State() == TDataSetState::dsEdit || DataSet().State() == TDataSetState::dsInsert)
+      HabilitaCaracteristicas(true);
   };
 
   auto Edicao = Barra().OnAfterModoEdicao;
@@ -201,6 +232,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     ValoresItens.clear();
     for (const char* Nome : {"CodigoProduto", "Descricao", "DescricaoAlternativa", "Referencia"})
       ValoresItens[Nome] = DataSet().FieldByName(Nome).AsString();
+    KvMDProdutos->CarregaValores();
     RegrasCadProdutos::HabilitaPaginasProduto(*this);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
@@ -218,6 +250,15 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
         cdsComposicaoGradeProdutoAux.ApplyUpdates(0) != 0)
       Grava.InterrompeProcesso();
   };
+}
+
+void TCadProdutos::HabilitaCaracteristicas(bool Limpa) {
+  const std::string Codigo = Utf8::Apara(DataSet().FieldByName("CodigoProduto").AsString());
+  const bool Familia = !Codigo.empty() && Codigo.back() == '.';
+  const auto* Marca = dynamic_cast<TCustomCheckBox*>(ControleDoCampo("UsaModelagemDinamica"));
+  const bool Usa = !Familia && Marca && Marca->Checked() && KvMDProdutos->TemCampos();
+  if (!Usa && Limpa) KvMDProdutos->LimpaValores();
+  for (TControl* C : KvMDProdutos->ParentCampos()->Controls()) C->SetEnabled(Usa);
 }
 
 void TCadProdutos::HabilitaBotoes(bool Habilitados) {

@@ -11,6 +11,7 @@
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -95,6 +96,35 @@ void HabilitaEmbalagem(TTelaGenerica& Tela) {
     Habilita(Tela, C, Habilitado);
 }
 
+// The product, family or service layout of the pages' fields.
+void AplicaLayout(TTelaGenerica& Tela) {
+  const bool Servico = Campo(Tela, "FK_TipoProduto").AsInteger() == TipoProdutoServico;
+  const bool Familia = CodigoFamilia(Codigo(Tela));
+  const bool Edita = Editando(Tela);
+  ExigeUnidades(Tela, !Servico);
+  for (const DefinicaoPagina& P : Tela.Definicao().Paginas)
+    for (const DefinicaoCampo& C : P.Campos) Habilita(Tela, C.Campo, !Familia && !Servico || SempreEditavel(C.Campo));
+  if (!Familia && !Servico) {
+    Habilita(Tela, "CodigoServico", !Edita);
+    Habilita(Tela, "TributadoInss", !Edita);
+    if (Edita) Campo(Tela, "TributadoInss").SetAsString("N");
+    HabilitaEmbalagem(Tela);
+    return;
+  }
+  if (Servico) {
+    for (const char* C : {"TributadoInss", "CodigoServico", "FK_TipoProduto", "FK_UnidadeCompra", "FK_UnidadeEstoque",
+                          "FK_UnidadeSaida"})
+      Habilita(Tela, C, true);
+    Habilita(Tela, "FabricacaoPropria", false);
+    // A service code (not a family) keeps the characteristics.
+    Habilita(Tela, "UsaModelagemDinamica", !Familia);
+    if (!Familia) HabilitaEmbalagem(Tela);
+    return;
+  }
+  if (Edita) Campo(Tela, "TributadoInss").SetAsString("N");
+  Habilita(Tela, "FabricacaoPropria", true);
+}
+
 }  // namespace
 
 namespace RegrasCadProdutos {
@@ -136,30 +166,8 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
 
 void HabilitaPaginasProduto(TTelaGenerica& Tela) {
   if (!Tela.DataSet().Active()) return;
-  const bool Servico = Campo(Tela, "FK_TipoProduto").AsInteger() == TipoProdutoServico;
-  const bool Familia = CodigoFamilia(Codigo(Tela));
-  const bool Edita = Editando(Tela);
-  ExigeUnidades(Tela, !Servico);
-  for (const DefinicaoPagina& P : Tela.Definicao().Paginas)
-    for (const DefinicaoCampo& C : P.Campos) Habilita(Tela, C.Campo, !Familia && !Servico || SempreEditavel(C.Campo));
-  if (!Familia && !Servico) {
-    Habilita(Tela, "CodigoServico", !Edita);
-    Habilita(Tela, "TributadoInss", !Edita);
-    if (Edita) Campo(Tela, "TributadoInss").SetAsString("N");
-    HabilitaEmbalagem(Tela);
-    return;
-  }
-  if (Servico) {
-    for (const char* C : {"TributadoInss", "CodigoServico", "FK_TipoProduto", "FK_UnidadeCompra", "FK_UnidadeEstoque",
-                          "FK_UnidadeSaida"})
-      Habilita(Tela, C, true);
-    Habilita(Tela, "FabricacaoPropria", false);
-    // A service code (not a family) keeps the characteristics.
-    Habilita(Tela, "UsaModelagemDinamica", !Familia);
-    return;
-  }
-  if (Edita) Campo(Tela, "TributadoInss").SetAsString("N");
-  Habilita(Tela, "FabricacaoPropria", true);
+  AplicaLayout(Tela);
+  if (Editando(Tela)) Produtos(Tela).HabilitaCaracteristicas(false);
 }
 
 void BuscaProximoCodigo(TTelaGenerica& Tela) {
@@ -424,6 +432,7 @@ void AntesDeGravar(TTelaGenerica& Tela) {
     MostraPagina(Tela, "TabFornecedores");
     return InterrompeGravacao(Tela);
   }
+  T.KvMDProdutos->GravaValores();
   if (Produto) GravaGradeUnica(Tela);
 }
 

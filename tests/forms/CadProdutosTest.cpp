@@ -540,6 +540,48 @@ TEST_F(EdicaoProduto, UnidadesSeguemADeCompraEAEmbalagemHabilitaSuaQuantidade) {
   EXPECT_TRUE(Habilitado("QtdeEmbalagem"));
 }
 
+TEST_F(EdicaoProduto, CaracteristicasSemCamposEscondemAPagina) {
+  Altera(2);
+  EXPECT_FALSE(TDriverSemJanela::Procura<TTabSheet>(*Tela, "TabCaracteristicas")->TabVisible());
+  Grava();
+  EXPECT_EQ(Sessao.Valor("select count(*) from MD_PRODUTOS"), "0");
+}
+
+// The product's colour as a characteristic: shown, edited while the product
+// uses characteristics, cleared when it stops using them.
+TEST_F(EdicaoProduto, CaracteristicasGravadasComOProduto) {
+  Sessao.Executa({
+      "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, NOMECAMPO, DESCRICAO, FK_TIPOCAMPO, TABORDER, CRIA,"
+      " EDITA, CAMPO, LABEL, TOPO, ESQUERDA, TAMANHO, TAMANHOCARACTER, OBRIGATORIO)"
+      " values (70, 5, 70, 'COR', 'Cor', 1, 1, 'S', 'S', 'MODELAGEMDINAMICA', 'Cor', 10, 20, 90, 20, 'N')",
+      "update PRODUTOS set USAMODELAGEMDINAMICA = 'S' where PK = 2",
+      "insert into MD_PRODUTOS (PK, FK_CAMPOSMD, FK_PRODUTOS, CARACTER) values (1, 70, 2, 'Azul')",
+  });
+  Tela = std::make_unique<TCadProdutos>(nullptr);
+  ASSERT_TRUE(Tela->Abre(2));
+  Tela->Prepara(false);
+  Tela->Show();
+  EXPECT_TRUE(TDriverSemJanela::Procura<TTabSheet>(*Tela, "TabCaracteristicas")->TabVisible());
+  auto* Cor = TDriverSemJanela::Procura<TKvEditChar>(*Tela, "EditCOR");
+  ASSERT_NE(Cor, nullptr);
+  EXPECT_EQ(Cor->Text(), "Azul");
+  EXPECT_FALSE(Cor->Enabled());
+  TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnAltera")->Click();
+  EXPECT_TRUE(Cor->Enabled());
+  Cor->SetText("Verde");
+  Grava();
+  EXPECT_EQ(Sessao.Linhas("select FK_CAMPOSMD, CARACTER from MD_PRODUTOS where FK_PRODUTOS = 2"),
+            (TLinhas{{"70", "Verde"}}));
+  EXPECT_FALSE(Cor->Enabled());
+
+  TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnAltera")->Click();
+  dynamic_cast<TCustomCheckBox&>(*Tela->ControleDoCampo("UsaModelagemDinamica")).Click();
+  EXPECT_FALSE(Cor->Enabled());
+  EXPECT_EQ(Cor->Text(), "");
+  Grava();
+  EXPECT_EQ(Sessao.Valor("select count(*) from MD_PRODUTOS"), "0");
+}
+
 TEST_F(EdicaoProduto, AtivoDoProdutoSemGradeChegaAoItem) {
   for (const char* Grade : {"N", "S"}) {
     SCOPED_TRACE(Grade);
