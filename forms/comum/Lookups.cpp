@@ -19,6 +19,10 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadFormaConhecimento"},
       {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoProduto", "TIPOPRODUTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"UnidadeMedida", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica"},
+      {"UnidadeEmbalagem", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadUnidadeFisica", "UNIDADEMEDIDA.EMBALAGEM = 'S'"},
+      {"TipoCodigoBarras", "TIPOCODIGOBARRAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"DriverImpressora", "DRIVERIMPRESSORA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // The invoice and RPS series counters (7, 76) and kind 49 take no numbering parameter.
       {"TipoCadastro", "TIPOCADASTRO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, "",

@@ -2,13 +2,16 @@
 
 #include <vector>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "forms/produtos/CadProdutosRegras.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "Lib/controls/CLibCustomEditChar.h"
@@ -54,6 +57,22 @@ extern const DefinicaoTela CadProdutos{
                             {.Campo = "CodigoServico", .Caption = "Código do Serviço", .Tipo = TTipoCampo::Numero,
                              .Digitos = 4},
                             {.Campo = "Dimensao", .Caption = "Dimensão", .Tamanho = 50, .MesmaLinha = true},
+                            {.Campo = "FK_UnidadeCompra", .Caption = "Unidade Medida Compras",
+                             .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = "UnidadeMedida"},
+                            {.Campo = "FK_UnidadeEstoque", .Caption = "Unidade Medida Estoque",
+                             .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = "UnidadeMedida"},
+                            {.Campo = "FK_UnidadeSaida", .Caption = "Unidade Medida Faturamento",
+                             .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = "UnidadeMedida"},
+                            {.Campo = "FK_UnidadeEmbalagem", .Caption = "Unidade da Embalagem",
+                             .Tipo = TTipoCampo::Lookup, .Lookup = "UnidadeEmbalagem"},
+                            {.Campo = "QtdeEmbalagem", .Caption = "Qtde. por Embalagem", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999,999999", .MesmaLinha = true},
+                            {.Campo = "FK_UnidadePedido", .Caption = "Unidade Para Pedido de Venda",
+                             .Tipo = TTipoCampo::Lookup, .Lookup = "UnidadeMedida"},
+                            {.Campo = "CodigoBarraEmbalagem", .Caption = "Código de Barras da Embalagem",
+                             .Tipo = TTipoCampo::Numero, .Digitos = 14},
+                            {.Campo = "Fk_TipoCodigoBarrasEmbalagem", .Caption = "Tipo Cód.Barras",
+                             .Tipo = TTipoCampo::Lookup, .Lookup = "TipoCodigoBarras", .MesmaLinha = true},
                             {.Campo = "TributadoInss", .Caption = "Base p/ Inss", .Tipo = TTipoCampo::SimNao},
                             {.Campo = "FabricacaoPropria", .Caption = "Fabricação Própria",
                              .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
@@ -69,6 +88,7 @@ extern const DefinicaoTela CadProdutos{
                              .Picture = "999.999,9999"},
                             {.Campo = "PesoBrutoKg", .Caption = "Peso Bruto", .Tipo = TTipoCampo::Numero,
                              .Picture = "999.999,9999", .MesmaLinha = true}}},
+                {.Nome = "TabCaracteristicas", .Caption = "Características"},
                 {.Nome = "TabBeneficiamento",
                  .Caption = "Beneficiamento",
                  .Campos = {{.Campo = "PercentualDesmembro", .Caption = "% MP Beneficiamento",
@@ -96,6 +116,8 @@ extern const DefinicaoTela CadProdutos{
                 {"DBEDDescricaoAlternativa", "OnExit", R::SaiDaDescricaoReduzida},
                 {"DBCKAtivo", "OnClick", R::AplicaAtivo},
                 {"DBEDDimensao", "OnExit", R::ConfereReferencia},
+                {"DBLCFK_UnidadeCompra", "OnExit", R::SaiDaUnidadeCompra},
+                {"DBLCFK_UnidadeEmbalagem", "OnExit", R::SaiDaUnidadeEmbalagem},
                 {"DBEDPesoBrutoKg", "OnExit", R::ConferePesos},
                 {"DBEDMaximoEstoque", "OnExit", R::ConfereEstoqueMinimo},
                 {"DBEDPercentualDesmembro", "OnExit", R::ConferePercentualDesmembro},
@@ -124,6 +146,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
   Liga(cdsProximoCodigoProduto, "dspProximoCodigoProduto");
   Liga(cdsPaiProdutoCodigo, "dspPaiCodigoProduto");
   Liga(cdsConfigCodigoBarra, "dspConfigCodigoBarra");
+  Liga(cdsComposicaoGradeProdutoAux, "dspComposicaoGradeProduto");
   cdsProximoCodigoProduto.BeforeOpen = [](TClientDataSet& D) { AtribuiEmpresa(D.Params); };
   cdsPaiProdutoCodigo.BeforeOpen = [this](TClientDataSet& D) {
     AtribuiEmpresa(D.Params);
@@ -169,6 +192,34 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     cdsPrecoVenda.SetDataSetField(&D.FieldByName("QPrecoVenda"));
     cdsGrupoPorProduto.SetDataSetField(&D.FieldByName("QGrupoPorProduto"));
     cdsFornecedorProduto.SetDataSetField(&D.FieldByName("QFornecedorProduto"));
+    cdsMD_Produtos.SetDataSetField(&D.FieldByName("QMD_Produtos"));
+  };
+  auto Rolagem = DataSet().AfterScroll;
+  DataSet().AfterScroll = [this, Rolagem](TClientDataSet& D) {
+    if (Rolagem) Rolagem(D);
+    KvMDProdutos->CarregaValores();
+  };
+
+  KvMDProdutos = new TKvModelagemDinamica(this);
+  KvMDProdutos->SetName("KvMDProdutos");
+  KvMDProdutos->SetFinalidade(5);
+  KvMDProdutos->SetParentCampos(dynamic_cast<TWinControl*>(FindComponent("TabCaracteristicas")));
+  KvMDProdutos->SetDataSetMD(&cdsMD_Produtos);
+  Barra().SetModelagemDinamica(KvMDProdutos);
+  auto Mostra = OnShow;
+  OnShow = [this, Mostra](TComponent* Sender) {
+    if (Mostra) Mostra(Sender);
+    KvMDProdutos->CriaCampos(0);
+    const bool TemCampos = KvMDProdutos->TemCampos();
+    if (auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabCaracteristicas"))) Pagina->SetTabVisible(TemCampos);
+    KvMDProdutos->CarregaValores();
+    for (TControl* C : KvMDProdutos->ParentCampos()->Controls()) C->SetEnabled(false);
+  };
+  auto Usa = ControleDoCampo("UsaModelagemDinamica")->OnClick;
+  ControleDoCampo("UsaModelagemDinamica")->OnClick = [this, Usa](TComponent* Sender) {
+    if (Usa) Usa(Sender);
+    if (DataSet().State() == TDataSetState::dsEdit || DataSet().State() == TDataSetState::dsInsert)
+      HabilitaCaracteristicas(true);
   };
 
   auto Edicao = Barra().OnAfterModoEdicao;
@@ -176,10 +227,12 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     if (Edicao) Edicao(Sender);
     BtnListaNiveis->SetEnabled(true);
     HabilitaBotoes(false);
+    cdsComposicaoGradeProdutoAux.Reabre();
     ReferenciaAceita = Barra().Modo() == 2;
     ValoresItens.clear();
     for (const char* Nome : {"CodigoProduto", "Descricao", "DescricaoAlternativa", "Referencia"})
       ValoresItens[Nome] = DataSet().FieldByName(Nome).AsString();
+    KvMDProdutos->CarregaValores();
     RegrasCadProdutos::HabilitaPaginasProduto(*this);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
@@ -187,7 +240,25 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     if (Consulta) Consulta(Sender);
     BtnListaNiveis->SetEnabled(false);
     HabilitaBotoes(true);
+    cdsComposicaoGradeProdutoAux.Close();
   };
+  auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
+  auto Confirma = Grava.BeforeCommit;
+  Grava.BeforeCommit = [this, &Grava, Confirma](TComponent* Sender) {
+    if (Confirma) Confirma(Sender);
+    if (cdsComposicaoGradeProdutoAux.Active() && cdsComposicaoGradeProdutoAux.ChangeCount() > 0 &&
+        cdsComposicaoGradeProdutoAux.ApplyUpdates(0) != 0)
+      Grava.InterrompeProcesso();
+  };
+}
+
+void TCadProdutos::HabilitaCaracteristicas(bool Limpa) {
+  const std::string Codigo = Utf8::Apara(DataSet().FieldByName("CodigoProduto").AsString());
+  const bool Familia = !Codigo.empty() && Codigo.back() == '.';
+  const auto* Marca = dynamic_cast<TCustomCheckBox*>(ControleDoCampo("UsaModelagemDinamica"));
+  const bool Usa = !Familia && Marca && Marca->Checked() && KvMDProdutos->TemCampos();
+  if (!Usa && Limpa) KvMDProdutos->LimpaValores();
+  for (TControl* C : KvMDProdutos->ParentCampos()->Controls()) C->SetEnabled(Usa);
 }
 
 void TCadProdutos::HabilitaBotoes(bool Habilitados) {

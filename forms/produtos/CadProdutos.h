@@ -7,6 +7,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
 
+class TKvModelagemDinamica;
 class TKvStatusBar;
 class TSpeedButton;
 
@@ -44,6 +45,17 @@ public:
   TKvClientDataSet cdsProximoCodigoProduto;
   TKvClientDataSet cdsPaiProdutoCodigo;
   TKvClientDataSet cdsConfigCodigoBarra;
+  // The characteristics: user-defined fields of products, their values in
+  // the packet.
+  TKvModelagemDinamica* KvMDProdutos = nullptr;
+  TKvClientDataSet cdsMD_Produtos;
+  // The characteristic edits usable when the product uses them (and the
+  // purpose has fields) and the code is no family's; with Limpa, edits not
+  // usable lose their values.
+  void HabilitaCaracteristicas(bool Limpa);
+  // The attribute links of the grid compositions, applied in the save's
+  // transaction before its commit; open while editing.
+  TKvClientDataSet cdsComposicaoGradeProdutoAux;
 };
 
 // Opens the product registration on the product of that key (0: the default

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibStatusBar.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -74,6 +76,55 @@ bool SempreEditavel(const std::string& Nome) {
   return false;
 }
 
+// The three units are required except for a service.
+void ExigeUnidades(TTelaGenerica& Tela, bool Exige) {
+  for (const char* C : {"FK_UnidadeCompra", "FK_UnidadeEstoque", "FK_UnidadeSaida"})
+    if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo(C)))
+      Lookup->Kovra()->SetObrigatorio(Exige);
+}
+
+// A package unit other than the stock unit.
+bool EmbalagemPropria(TTelaGenerica& Tela) {
+  const int Embalagem = Campo(Tela, "FK_UnidadeEmbalagem").AsInteger();
+  return Embalagem != 0 && Embalagem != Campo(Tela, "FK_UnidadeEstoque").AsInteger();
+}
+
+// The package quantity, barcode and barcode type follow the package unit.
+void HabilitaEmbalagem(TTelaGenerica& Tela) {
+  const bool Habilitado = EmbalagemPropria(Tela);
+  for (const char* C : {"QtdeEmbalagem", "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem"})
+    Habilita(Tela, C, Habilitado);
+}
+
+// The product, family or service layout of the pages' fields.
+void AplicaLayout(TTelaGenerica& Tela) {
+  const bool Servico = Campo(Tela, "FK_TipoProduto").AsInteger() == TipoProdutoServico;
+  const bool Familia = CodigoFamilia(Codigo(Tela));
+  const bool Edita = Editando(Tela);
+  ExigeUnidades(Tela, !Servico);
+  for (const DefinicaoPagina& P : Tela.Definicao().Paginas)
+    for (const DefinicaoCampo& C : P.Campos) Habilita(Tela, C.Campo, !Familia && !Servico || SempreEditavel(C.Campo));
+  if (!Familia && !Servico) {
+    Habilita(Tela, "CodigoServico", !Edita);
+    Habilita(Tela, "TributadoInss", !Edita);
+    if (Edita) Campo(Tela, "TributadoInss").SetAsString("N");
+    HabilitaEmbalagem(Tela);
+    return;
+  }
+  if (Servico) {
+    for (const char* C : {"TributadoInss", "CodigoServico", "FK_TipoProduto", "FK_UnidadeCompra", "FK_UnidadeEstoque",
+                          "FK_UnidadeSaida"})
+      Habilita(Tela, C, true);
+    Habilita(Tela, "FabricacaoPropria", false);
+    // A service code (not a family) keeps the characteristics.
+    Habilita(Tela, "UsaModelagemDinamica", !Familia);
+    if (!Familia) HabilitaEmbalagem(Tela);
+    return;
+  }
+  if (Edita) Campo(Tela, "TributadoInss").SetAsString("N");
+  Habilita(Tela, "FabricacaoPropria", true);
+}
+
 }  // namespace
 
 namespace RegrasCadProdutos {
@@ -115,26 +166,8 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
 
 void HabilitaPaginasProduto(TTelaGenerica& Tela) {
   if (!Tela.DataSet().Active()) return;
-  const bool Servico = Campo(Tela, "FK_TipoProduto").AsInteger() == TipoProdutoServico;
-  const bool Familia = CodigoFamilia(Codigo(Tela));
-  const bool Edita = Editando(Tela);
-  for (const DefinicaoPagina& P : Tela.Definicao().Paginas)
-    for (const DefinicaoCampo& C : P.Campos) Habilita(Tela, C.Campo, !Familia && !Servico || SempreEditavel(C.Campo));
-  if (!Familia && !Servico) {
-    Habilita(Tela, "CodigoServico", !Edita);
-    Habilita(Tela, "TributadoInss", !Edita);
-    if (Edita) Campo(Tela, "TributadoInss").SetAsString("N");
-    return;
-  }
-  if (Servico) {
-    for (const char* C : {"TributadoInss", "CodigoServico", "FK_TipoProduto"}) Habilita(Tela, C, true);
-    Habilita(Tela, "FabricacaoPropria", false);
-    // A service code (not a family) keeps the characteristics.
-    Habilita(Tela, "UsaModelagemDinamica", !Familia);
-    return;
-  }
-  if (Edita) Campo(Tela, "TributadoInss").SetAsString("N");
-  Habilita(Tela, "FabricacaoPropria", true);
+  AplicaLayout(Tela);
+  if (Editando(Tela)) Produtos(Tela).HabilitaCaracteristicas(false);
 }
 
 void BuscaProximoCodigo(TTelaGenerica& Tela) {
@@ -297,6 +330,20 @@ void ConferePesos(TTelaGenerica& Tela) {
     RecusaNaBarra(Tela, "Peso unitário não pode ser maior que peso bruto");
 }
 
+void SaiDaUnidadeCompra(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  const TValor Compra = Campo(Tela, "FK_UnidadeCompra").Value();
+  for (const char* C : {"FK_UnidadeEstoque", "FK_UnidadeSaida"})
+    if (Campo(Tela, C).AsInteger() == 0) Campo(Tela, C).SetValue(Compra);
+}
+
+void SaiDaUnidadeEmbalagem(TTelaGenerica& Tela) {
+  if (Tela.DataSet().State() != TDataSetState::dsEdit) return;
+  if (!EmbalagemPropria(Tela))
+    for (const char* C : {"QtdeEmbalagem", "CodigoBarraEmbalagem"}) Campo(Tela, C).SetAsInteger(0);
+  HabilitaEmbalagem(Tela);
+}
+
 void ConfereEstoqueMinimo(TTelaGenerica& Tela) {
   if (!Editando(Tela)) return;
   const double Maximo = Campo(Tela, "MaximoEstoque").AsFloat();
@@ -385,6 +432,7 @@ void AntesDeGravar(TTelaGenerica& Tela) {
     MostraPagina(Tela, "TabFornecedores");
     return InterrompeGravacao(Tela);
   }
+  T.KvMDProdutos->GravaValores();
   if (Produto) GravaGradeUnica(Tela);
 }
 

@@ -33,6 +33,12 @@ void SaiDaDescricaoReduzida(TTelaGenerica& Tela);
 // item whose value starts with the former value: the new value followed by
 // the rest of the item's own.
 void AtualizaGradesDoProduto(TTelaGenerica& Tela, const char* Nome);
+// Leaving the purchase unit: the empty stock and invoicing units take it.
+void SaiDaUnidadeCompra(TTelaGenerica& Tela);
+// Leaving the package unit of a saved product: without a package unit
+// other than the stock unit, the quantity per package and the package
+// barcode become 0.
+void SaiDaUnidadeEmbalagem(TTelaGenerica& Tela);
 // Another product's reference passes only when the user accepts it.
 void ConfereReferencia(TTelaGenerica& Tela);
 // The checks of the status bar: the weights, the stock limits, the share of

@@ -457,6 +457,131 @@ TEST_F(EdicaoProduto, MudancasChegamAosItensQueComecamComOValorAntigo) {
                      {"X0002", "Outro", "Outro", "X"}}));
 }
 
+// A composition row of the packet gets its attribute from the companion
+// row in the save's transaction; a companion that fails undoes the save.
+TEST_F(EdicaoProduto, ComposicaoDaGradeLigadaAntesDaConfirmacao) {
+  Sessao.Executa({
+      "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO) values (1, 1, 'Cor')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO) values (1, 1, 1, 'Azul')",
+      "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (1, 2, 1)",
+      "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO)"
+      " values (1, 1, 1)",
+  });
+  const struct {
+    int Composicao, Atributo;
+    const char *Dimensao, *Ligacao;
+  } Casos[] = {{500, 1, "D500", "1/21"}, {501, 99, "D500", ""}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Composicao);
+    Altera(2);
+    ASSERT_TRUE(Tela->cdsComposicaoGradeProdutoAux.Active());
+    Campo("Dimensao").SetAsString("D" + std::to_string(C.Composicao));
+    TKvClientDataSet Composicao;
+    Composicao.SetDataSetField(&Tela->cdsGradeProduto.FieldByName("QComposicaoGradeProduto"));
+    Composicao.Append();
+    Composicao.FieldByName("PK").SetAsInteger(C.Composicao);
+    Composicao.Post();
+    TKvClientDataSet& Aux = Tela->cdsComposicaoGradeProdutoAux;
+    Aux.Append();
+    Aux.FieldByName("PK").SetAsInteger(C.Composicao);
+    Aux.FieldByName("FK_ATRIBUTOSGRADEPOSSIVEISPRODU").SetAsInteger(C.Atributo);
+    Aux.Post();
+    Grava();
+    const bool Gravou = std::string(C.Ligacao) != "";
+    EXPECT_EQ(Tela->DataSet().State(), Gravou ? TDataSetState::dsBrowse : TDataSetState::dsEdit);
+    EXPECT_EQ(Tela->cdsComposicaoGradeProdutoAux.Active(), !Gravou);
+    EXPECT_EQ(Sessao.Valor("select coalesce(DIMENSAO, '') from PRODUTOS where PK = 2"), C.Dimensao);
+    EXPECT_EQ(Sessao.Valor("select coalesce(max(FK_ATRIBUTOSGRADEPOSSIVEISPRODU || '/' || FK_GRADEPRODUTO), '')"
+                           " from COMPOSICAOGRADEPRODUTO where PK = " + std::to_string(C.Composicao)),
+              C.Ligacao);
+  }
+}
+
+TEST_F(EdicaoProduto, UnidadesSeguemADeCompraEAEmbalagemHabilitaSuaQuantidade) {
+  Sessao.Executa({
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (1, 1, 'UN', 'Unidade', 'N')",
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (2, 1, 'CX', 'Caixa', 'S')",
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (3, 1, 'KG', 'Quilo', 'S')",
+      "update PRODUTOS set FK_UNIDADEESTOQUE = 3, QTDEEMBALAGEM = 12, CODIGOBARRAEMBALAGEM = 17891000100100"
+      " where PK = 2",
+  });
+  Altera(2);
+  // Only the empty units take the purchase unit.
+  Campo("FK_UnidadeCompra").SetAsInteger(1);
+  Tela->FocusControl(Tela->ControleDoCampo("FK_UnidadeCompra"));
+  Tela->FocusControl(Tela->ControleDoCampo("Descricao"));
+  EXPECT_EQ(Campo("FK_UnidadeEstoque").AsInteger(), 3);
+  EXPECT_EQ(Campo("FK_UnidadeSaida").AsInteger(), 1);
+  const struct {
+    int Embalagem;
+    bool Propria;
+    const char* Quantidade;
+  } Casos[] = {{2, true, "12"}, {3, false, "0"}, {0, false, "0"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Embalagem);
+    if (C.Embalagem == 0) Campo("FK_UnidadeEmbalagem").Clear();
+    else Campo("FK_UnidadeEmbalagem").SetAsInteger(C.Embalagem);
+    Tela->FocusControl(Tela->ControleDoCampo("FK_UnidadeEmbalagem"));
+    Tela->FocusControl(Tela->ControleDoCampo("Descricao"));
+    for (const char* Nome : {"QtdeEmbalagem", "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem"}) {
+      SCOPED_TRACE(Nome);
+      EXPECT_EQ(Habilitado(Nome), C.Propria);
+    }
+    EXPECT_EQ(Campo("QtdeEmbalagem").AsString(), C.Quantidade);
+  }
+  // Editing starts with the package fields as the saved units allow.
+  Campo("FK_UnidadeEmbalagem").SetAsInteger(2);
+  Campo("QtdeEmbalagem").SetAsInteger(6);
+  Grava();
+  EXPECT_EQ(Sessao.Valor("select FK_UNIDADECOMPRA || FK_UNIDADEESTOQUE || FK_UNIDADESAIDA || FK_UNIDADEEMBALAGEM || ' '"
+                         " || QTDEEMBALAGEM || ' ' || CODIGOBARRAEMBALAGEM from PRODUTOS where PK = 2"),
+            "1312 6.000000 0");
+  Altera(2);
+  EXPECT_TRUE(Habilitado("QtdeEmbalagem"));
+}
+
+TEST_F(EdicaoProduto, CaracteristicasSemCamposEscondemAPagina) {
+  Altera(2);
+  EXPECT_FALSE(TDriverSemJanela::Procura<TTabSheet>(*Tela, "TabCaracteristicas")->TabVisible());
+  Grava();
+  EXPECT_EQ(Sessao.Valor("select count(*) from MD_PRODUTOS"), "0");
+}
+
+// The product's colour as a characteristic: shown, edited while the product
+// uses characteristics, cleared when it stops using them.
+TEST_F(EdicaoProduto, CaracteristicasGravadasComOProduto) {
+  Sessao.Executa({
+      "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, NOMECAMPO, DESCRICAO, FK_TIPOCAMPO, TABORDER, CRIA,"
+      " EDITA, CAMPO, LABEL, TOPO, ESQUERDA, TAMANHO, TAMANHOCARACTER, OBRIGATORIO)"
+      " values (70, 5, 70, 'COR', 'Cor', 1, 1, 'S', 'S', 'MODELAGEMDINAMICA', 'Cor', 10, 20, 90, 20, 'N')",
+      "update PRODUTOS set USAMODELAGEMDINAMICA = 'S' where PK = 2",
+      "insert into MD_PRODUTOS (PK, FK_CAMPOSMD, FK_PRODUTOS, CARACTER) values (1, 70, 2, 'Azul')",
+  });
+  Tela = std::make_unique<TCadProdutos>(nullptr);
+  ASSERT_TRUE(Tela->Abre(2));
+  Tela->Prepara(false);
+  Tela->Show();
+  EXPECT_TRUE(TDriverSemJanela::Procura<TTabSheet>(*Tela, "TabCaracteristicas")->TabVisible());
+  auto* Cor = TDriverSemJanela::Procura<TKvEditChar>(*Tela, "EditCOR");
+  ASSERT_NE(Cor, nullptr);
+  EXPECT_EQ(Cor->Text(), "Azul");
+  EXPECT_FALSE(Cor->Enabled());
+  TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnAltera")->Click();
+  EXPECT_TRUE(Cor->Enabled());
+  Cor->SetText("Verde");
+  Grava();
+  EXPECT_EQ(Sessao.Linhas("select FK_CAMPOSMD, CARACTER from MD_PRODUTOS where FK_PRODUTOS = 2"),
+            (TLinhas{{"70", "Verde"}}));
+  EXPECT_FALSE(Cor->Enabled());
+
+  TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnAltera")->Click();
+  dynamic_cast<TCustomCheckBox&>(*Tela->ControleDoCampo("UsaModelagemDinamica")).Click();
+  EXPECT_FALSE(Cor->Enabled());
+  EXPECT_EQ(Cor->Text(), "");
+  Grava();
+  EXPECT_EQ(Sessao.Valor("select count(*) from MD_PRODUTOS"), "0");
+}
+
 TEST_F(EdicaoProduto, AtivoDoProdutoSemGradeChegaAoItem) {
   for (const char* Grade : {"N", "S"}) {
     SCOPED_TRACE(Grade);
