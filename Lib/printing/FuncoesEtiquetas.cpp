@@ -98,3 +98,38 @@ std::vector<int> LinhasIniciaisEtiquetas(int LinhasPorPagina, int MargemSuperior
   for (int L = MargemSuperior + 1; LinhasPorPagina - MargemInferior >= L + Altura - 1; L += Altura) Linhas.push_back(L);
   return Linhas;
 }
+
+std::vector<std::vector<TEntradaTexto>> PaginasEtiquetasTexto(
+    const TPaginaEtiquetasTexto& P, const std::vector<std::pair<int, int>>& Posicoes, int& EtiquetasSaltar, int Total,
+    const std::function<std::string(int Etiqueta, int Campo)>& Valor) {
+  std::vector<std::vector<TEntradaTexto>> Paginas;
+  const std::vector<int> Linhas = LinhasIniciaisEtiquetas(P.LinhasPorPagina, P.MargemSuperior, P.MargemInferior, P.Altura);
+  if (Linhas.empty() || P.Colunas < 1) return Paginas;
+  const auto Limpo = [](const std::string& Texto) {
+    std::string R = Utf8::SemAcentos(Texto);
+    for (char& C : R)
+      if (static_cast<unsigned char>(C) < 32 || C == 127) C = ' ';
+    return R;
+  };
+  int Proxima = 0;
+  while (Proxima < Total) {
+    std::vector<TEntradaTexto> Entradas;
+    for (const int L : Linhas) {
+      for (int C = 1; C <= P.Colunas && Proxima < Total; ++C) {
+        const bool Branca = EtiquetasSaltar > 0;
+        --EtiquetasSaltar;
+        for (size_t F = 0; F < Posicoes.size(); ++F)
+          Entradas.push_back({L + Posicoes[F].first - 1, (C - 1) * P.Largura + Posicoes[F].second,
+                              Branca ? std::string() : Limpo(Valor(Proxima, static_cast<int>(F)))});
+        Entradas.push_back({L + P.Altura - 1, 0, std::string()});
+        if (!Branca) ++Proxima;
+      }
+      if (Proxima >= Total) break;
+    }
+    std::stable_sort(Entradas.begin(), Entradas.end(), [](const TEntradaTexto& A, const TEntradaTexto& B) {
+      return A.Linha != B.Linha ? A.Linha < B.Linha : A.Coluna < B.Coluna;
+    });
+    Paginas.push_back(std::move(Entradas));
+  }
+  return Paginas;
+}

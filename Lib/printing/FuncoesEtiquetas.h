@@ -2,6 +2,7 @@
 // Rules of the label generator that need no dataset: the select list cut to
 // the columns a layout uses, the number and position formats of a field, and
 // the label rows of a text page.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,3 +43,27 @@ std::string MontaSqlEtiqueta(const std::string& Sql, const std::vector<std::stri
 
 // First lines of the label rows of a text page; empty when none fits.
 std::vector<int> LinhasIniciaisEtiquetas(int LinhasPorPagina, int MargemSuperior, int MargemInferior, int Altura);
+
+struct TPaginaEtiquetasTexto {
+  int LinhasPorPagina = 66;
+  int MargemSuperior = 0;
+  int MargemInferior = 0;
+  int Altura = 1;   // lines of a label
+  int Largura = 0;  // columns of a label
+  int Colunas = 1;
+};
+
+struct TEntradaTexto {
+  int Linha = 0;
+  int Coluna = 0;
+  std::string Texto;
+};
+
+// The text pages of Total labels, each in line and column order. Posicoes are
+// the fields' LINHA and COLUNA inside a label; Valor answers a label's field
+// (both 0-based). The first EtiquetasSaltar positions stay blank, consuming
+// the count. Accents go out plain and control characters as blanks. Nothing
+// when no label row fits or there are no columns.
+std::vector<std::vector<TEntradaTexto>> PaginasEtiquetasTexto(
+    const TPaginaEtiquetasTexto& Pagina, const std::vector<std::pair<int, int>>& Posicoes, int& EtiquetasSaltar,
+    int Total, const std::function<std::string(int Etiqueta, int Campo)>& Valor);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -83,6 +84,37 @@ TEST(FuncoesEtiquetas, LinhasDasEtiquetasNaPaginaDeTexto) {
   EXPECT_EQ(LinhasIniciaisEtiquetas(66, 2, 1, 8), (std::vector<int>{3, 11, 19, 27, 35, 43, 51}));
   EXPECT_TRUE(LinhasIniciaisEtiquetas(10, 5, 0, 6).empty());
   EXPECT_TRUE(LinhasIniciaisEtiquetas(66, 0, 0, 0).empty());
+}
+
+TEST(FuncoesEtiquetas, PaginasDeEtiquetasDeTexto) {
+  TPaginaEtiquetasTexto P;
+  P.LinhasPorPagina = 20;
+  P.MargemSuperior = 2;
+  P.Altura = 8;
+  P.Largura = 30;
+  P.Colunas = 3;
+  const std::vector<std::pair<int, int>> Posicoes = {{1, 2}, {3, 5}};
+  const auto Valor = [](int Etiqueta, int Campo) {
+    return Campo == 0 ? "AÇÃO " + std::to_string(Etiqueta) : std::string("A\tB");
+  };
+  int Saltar = 2;
+  const auto Paginas = PaginasEtiquetasTexto(P, Posicoes, Saltar, 5, Valor);
+  ASSERT_EQ(Paginas.size(), 2u);
+  std::vector<std::tuple<int, int, std::string>> Primeira;
+  for (const TEntradaTexto& E : Paginas[0]) Primeira.emplace_back(E.Linha, E.Coluna, E.Texto);
+  const std::vector<std::tuple<int, int, std::string>> Esperada = {
+      {3, 2, ""},   {3, 32, ""},  {3, 62, "ACAO 0"}, {5, 5, ""},   {5, 35, ""},  {5, 65, "A B"},
+      {10, 0, ""},  {10, 0, ""},  {10, 0, ""},       {11, 2, "ACAO 1"}, {11, 32, "ACAO 2"}, {11, 62, "ACAO 3"},
+      {13, 5, "A B"}, {13, 35, "A B"}, {13, 65, "A B"}, {18, 0, ""},  {18, 0, ""},  {18, 0, ""}};
+  EXPECT_EQ(Primeira, Esperada);
+  ASSERT_EQ(Paginas[1].size(), 3u);
+  EXPECT_EQ(Paginas[1][0].Linha, 3);
+  EXPECT_EQ(Paginas[1][0].Texto, "ACAO 4");
+  EXPECT_EQ(Saltar, -5);
+  int SemSaltar = 0;
+  EXPECT_TRUE(PaginasEtiquetasTexto(P, Posicoes, SemSaltar, 0, Valor).empty());
+  P.Colunas = 0;
+  EXPECT_TRUE(PaginasEtiquetasTexto(P, Posicoes, SemSaltar, 3, Valor).empty());
 }
 
 }  // namespace
