@@ -133,3 +133,30 @@ std::vector<std::vector<TEntradaTexto>> PaginasEtiquetasTexto(
   }
   return Paginas;
 }
+
+TFolhaEtiquetasGrafica FolhaEtiquetasGrafica(double Altura, double Largura, int Colunas, double MargemSuperior,
+                                             double MargemEsquerda, bool PapelCarta, bool DriverEtiquetas,
+                                             bool ComArquivoSaida) {
+  TFolhaEtiquetasGrafica F;
+  F.Rolo = DriverEtiquetas && !ComArquivoSaida;
+  if (F.Rolo) {
+    F.AlturaPagina = Altura;
+    F.LarguraPagina = 105;
+  } else if (DriverEtiquetas) {
+    F.AlturaPagina = 297;
+    F.LarguraPagina = 105;
+  } else if (PapelCarta) {
+    F.AlturaPagina = 279.4;
+    F.LarguraPagina = 215.9;
+  } else {
+    F.AlturaPagina = 297;
+    F.LarguraPagina = 210;
+  }
+  F.AlturaImpressao = F.AlturaPagina - 2 * MargemSuperior;
+  F.LarguraImpressao = F.LarguraPagina - 2 * MargemEsquerda;
+  if (F.Rolo)
+    F.LarguraBanda = Largura;
+  else if (Colunas >= 2 && Largura * Colunas < F.LarguraImpressao)
+    F.EspacoColunas = (F.LarguraImpressao - Largura * Colunas) / (Colunas - 1);
+  return F;
+}

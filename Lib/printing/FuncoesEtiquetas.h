@@ -67,3 +67,17 @@ struct TEntradaTexto {
 std::vector<std::vector<TEntradaTexto>> PaginasEtiquetasTexto(
     const TPaginaEtiquetasTexto& Pagina, const std::vector<std::pair<int, int>>& Posicoes, int& EtiquetasSaltar,
     int Total, const std::function<std::string(int Etiqueta, int Campo)>& Valor);
+
+// The sheet of graphic labels, in millimetres. Roll mode: the label printer
+// driver with no output file; its pages are one label high and 105 wide.
+struct TFolhaEtiquetasGrafica {
+  bool Rolo = false;
+  double AlturaPagina = 0, LarguraPagina = 0;
+  double AlturaImpressao = 0, LarguraImpressao = 0;
+  double LarguraBanda = 0;   // set only in roll mode
+  double EspacoColunas = 0;  // the spare width spread between the columns
+};
+
+TFolhaEtiquetasGrafica FolhaEtiquetasGrafica(double Altura, double Largura, int Colunas, double MargemSuperior,
+                                             double MargemEsquerda, bool PapelCarta, bool DriverEtiquetas,
+                                             bool ComArquivoSaida);

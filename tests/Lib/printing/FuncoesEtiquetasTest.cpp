@@ -117,4 +117,31 @@ TEST(FuncoesEtiquetas, PaginasDeEtiquetasDeTexto) {
   EXPECT_TRUE(PaginasEtiquetasTexto(P, Posicoes, SemSaltar, 3, Valor).empty());
 }
 
+TEST(FuncoesEtiquetas, FolhaDasEtiquetasGraficas) {
+  struct Caso {
+    const char* Nome;
+    int Colunas;
+    bool Carta, Driver, Arquivo;
+    TFolhaEtiquetasGrafica Esperada;
+  };
+  const Caso Casos[] = {
+      {"A4, três colunas de 60", 3, false, false, false, {false, 297, 210, 293, 200, 0, 10}},
+      {"uma coluna sem espaço", 1, false, false, false, {false, 297, 210, 293, 200, 0, 0}},
+      {"carta", 2, true, false, false, {false, 279.4, 215.9, 275.4, 205.9, 0, 85.9}},
+      {"rolo: uma etiqueta por página", 3, false, true, false, {true, 25, 105, 21, 95, 60, 0}},
+      {"impressora de etiquetas para arquivo", 3, false, true, true, {false, 297, 105, 293, 95, 0, 0}},
+  };
+  for (const Caso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const TFolhaEtiquetasGrafica F = FolhaEtiquetasGrafica(25, 60, C.Colunas, 2, 5, C.Carta, C.Driver, C.Arquivo);
+    EXPECT_EQ(F.Rolo, C.Esperada.Rolo);
+    EXPECT_DOUBLE_EQ(F.AlturaPagina, C.Esperada.AlturaPagina);
+    EXPECT_DOUBLE_EQ(F.LarguraPagina, C.Esperada.LarguraPagina);
+    EXPECT_DOUBLE_EQ(F.AlturaImpressao, C.Esperada.AlturaImpressao);
+    EXPECT_DOUBLE_EQ(F.LarguraImpressao, C.Esperada.LarguraImpressao);
+    EXPECT_DOUBLE_EQ(F.LarguraBanda, C.Esperada.LarguraBanda);
+    EXPECT_NEAR(F.EspacoColunas, C.Esperada.EspacoColunas, 1e-9);
+  }
+}
+
 }  // namespace
