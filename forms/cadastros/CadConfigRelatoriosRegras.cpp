@@ -1,0 +1,60 @@
+#include "forms/cadastros/CadConfigRelatoriosRegras.h"
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
+
+namespace RegrasConfigRelatorios {
+
+namespace {
+
+// The server answers "S" only to the maintainer's session.
+bool Mantenedor(TTelaGenerica& Tela) {
+  TKvClientDataSet Quem;
+  Quem.RemoteServer = &Tela.Modulo();
+  Quem.ProviderName = "dspUsuarioMantenedor";
+  Quem.FetchParams();
+  Quem.Params.ParamByName("CMANTENEDOR").Value = TValor::Texto("S");
+  Quem.Abre();
+  return Quem.FieldByName("MANTENEDOR").AsString() == "S";
+}
+
+bool DoSistema(TTelaGenerica& Tela) {
+  return !Tela.DataSet().IsEmpty() && Tela.DataSet().FieldByName("FlagSistema").AsString() == "S";
+}
+
+void Recusa(TTelaGenerica& Tela, TCustomButton* Botao, const char* Texto) {
+  if (!DoSistema(Tela) || Mantenedor(Tela)) return;
+  Mensagem(Texto, 1);
+  Botao->InterrompeProcesso();
+}
+
+}  // namespace
+
+// The maintainer's keys come from the system's generators, and the
+// maintainer types the code.
+void LeMantenedor(TTelaGenerica& Tela) {
+  if (!Mantenedor(Tela)) return;
+  Tela.Barra().SetGenerator("G_KV_LAYOUTSCUSTOMIZADOS");
+  Tela.Barra().AtribuiTabelaNumeroAutomatica("");
+  for (const TTelaGenerica::TDetalhe& D : Tela.Detalhes())
+    D.Barra->SetGenerator("G_KV_" + D.Definicao.Generator.substr(2));
+}
+
+void RecusaAlteracao(TTelaGenerica& Tela) {
+  Recusa(Tela, Tela.Barra().BotaoAltera(), "Configuração de Relatório do Sistema não pode ser alterada.");
+}
+
+void RecusaExclusao(TTelaGenerica& Tela) {
+  Recusa(Tela, Tela.Barra().BotaoExclue(), "Configuração de Relatório do Sistema não pode ser excluída.");
+}
+
+void NovoLayout(TTelaGenerica& Tela) {
+  Tela.DataSet().FieldByName("FlagSistema").SetAsString(Mantenedor(Tela) ? "S" : "N");
+}
+
+}  // namespace RegrasConfigRelatorios

@@ -1,0 +1,16 @@
+#pragma once
+// The report layout editor's behaviour.
+class TTelaGenerica;
+
+namespace RegrasConfigRelatorios {
+
+// Whether the session's user is the system maintainer, asked of the server
+// when the form opens.
+void LeMantenedor(TTelaGenerica& Tela);
+// Built-in layouts are only the maintainer's to change or delete.
+void RecusaAlteracao(TTelaGenerica& Tela);
+void RecusaExclusao(TTelaGenerica& Tela);
+// A new layout is built-in when the maintainer makes it.
+void NovoLayout(TTelaGenerica& Tela);
+
+}  // namespace RegrasConfigRelatorios

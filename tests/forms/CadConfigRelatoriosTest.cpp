@@ -1,0 +1,104 @@
+// The report layout editor over a real database: built-in layouts are the
+// system maintainer's, whose new layouts and rows are built-in and take the
+// system's keys.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/os/Programa.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+// Layout 1 built-in, layout 2 the users'.
+void PreparaLayouts(TSessaoTelas& Sessao) {
+  Sessao.Executa({"insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO, FLAGSISTEMA) values (1, 1, 'Do sistema', 'S')",
+                  "insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO, FLAGSISTEMA) values (2, 2, 'Do usuário', 'N')"});
+}
+
+TEST(CadConfigRelatorios, LayoutsDoSistemaSaoDoMantenedor) {
+  const struct {
+    const char* Usuario;
+    int Layout;
+    const char* Botao;
+    const char* Recusa;  // empty: the toolbar goes on
+  } Casos[] = {
+      {"COMUM", 1, "BtnAltera", "Configuração de Relatório do Sistema não pode ser alterada."},
+      {"COMUM", 1, "BtnExclue", "Configuração de Relatório do Sistema não pode ser excluída."},
+      {"COMUM", 2, "BtnAltera", ""},
+      {"COMUM", 2, "BtnExclue", ""},
+      {"ADMINISTRADOR", 1, "BtnAltera", ""},
+      {"ADMINISTRADOR", 1, "BtnExclue", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Usuario) + " " + std::to_string(C.Layout) + " " + C.Botao);
+    TSessaoTelas Sessao(C.Usuario);
+    std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app) << "UsuarioMantenedor=ADMINISTRADOR\n";
+    PreparaLayouts(Sessao);
+    TDriverSemJanela Janelas;
+    TRoteiroInteracao Roteiro;
+    TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfigRelatorios"));
+    ASSERT_TRUE(Tela.Abre(C.Layout));
+    Tela.Show();
+    ASSERT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), C.Layout);
+    const bool Exclui = std::string(C.Botao) == "BtnExclue";
+    // The deletion's confirmation comes only after the form's check.
+    if (Exclui && !*C.Recusa) Roteiro.Responde("Sim");
+    TDriverSemJanela::Procura<TCustomButton>(Tela, C.Botao)->Click();
+    const std::string Resta =
+        Sessao.Valor("select count(*) from LAYOUTSCUSTOMIZADOS where PK = " + std::to_string(C.Layout));
+    if (*C.Recusa) {
+      EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{C.Recusa});
+      EXPECT_EQ(Tela.Barra().Modo(), 0);
+      EXPECT_EQ(Resta, "1");
+      continue;
+    }
+    EXPECT_EQ(Roteiro.RespostasPendentes(), 0u);
+    if (Exclui) EXPECT_EQ(Resta, "0");
+    else EXPECT_EQ(Tela.Barra().Modo(), 2);
+  }
+}
+
+TEST(CadConfigRelatorios, NovosDoMantenedorSaoDoSistema) {
+  const struct {
+    const char* Usuario;
+    const char* Flag;
+    const char* Prefixo;
+    std::string Numeracao;
+  } Casos[] = {
+      {"COMUM", "N", "G_", "CONFIGURAÇÃO DE RELATÓRIOS"},
+      {"ADMINISTRADOR", "S", "G_KV_", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Usuario);
+    TSessaoTelas Sessao(C.Usuario);
+    std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app) << "UsuarioMantenedor=ADMINISTRADOR\n";
+    TDriverSemJanela Janelas;
+    TRoteiroInteracao Roteiro;
+    TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfigRelatorios"));
+    ASSERT_TRUE(Tela.Abre(0));
+    Tela.Show();
+    EXPECT_EQ(Tela.Barra().Generator(), std::string(C.Prefixo) + "LAYOUTSCUSTOMIZADOS");
+    EXPECT_EQ(Tela.Barra().TabelaNumeroAutomatica(), C.Numeracao);
+    for (const char* Detalhe : {"ORDEMRELATORIO", "AREASRELATORIO", "CAMPOSRELATORIO", "ACUMULADORESRELATORIO"}) {
+      bool Achou = false;
+      for (const TTelaGenerica::TDetalhe& D : Tela.Detalhes())
+        Achou = Achou || D.Barra->Generator() == std::string(C.Prefixo) + Detalhe;
+      EXPECT_TRUE(Achou) << Detalhe;
+    }
+    Tela.Barra().BotaoInclue()->Click();
+    ASSERT_EQ(Tela.Barra().Modo(), 1);
+    EXPECT_EQ(Tela.DataSet().FieldByName("FLAGSISTEMA").AsString(), C.Flag);
+    EXPECT_EQ(Tela.DataSet().FieldByName("LINHASPORPOLEGADA").AsInteger(), 6);
+    EXPECT_TRUE(Roteiro.Textos().empty());
+  }
+}
+
+}  // namespace
