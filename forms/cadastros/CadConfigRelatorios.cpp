@@ -119,5 +119,6 @@ extern const DefinicaoTela CadConfigRelatorios{
     .Eventos = {{"TCadConfigRelatorios", "OnShow", R::LeMantenedor},
                 {"cdsCadConfigRelatorios", "AfterInsert", R::NovoLayout},
                 {"BtnAltera", "OnClick", R::RecusaAlteracao},
-                {"BtnExclue", "OnClick", R::RecusaExclusao}},
+                {"BtnExclue", "OnClick", R::RecusaExclusao},
+                {"DBEDFk_OrdemRelatorioAreas", "OnExit", R::ConfereQuebra}},
 };

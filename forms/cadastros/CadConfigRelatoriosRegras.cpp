@@ -57,4 +57,30 @@ void NovoLayout(TTelaGenerica& Tela) {
   Tela.DataSet().FieldByName("FlagSistema").SetAsString(Mantenedor(Tela) ? "S" : "N");
 }
 
+void ConfereQuebra(TTelaGenerica& Tela) {
+  TKvClientDataSet& Areas = *Tela.DataSetPorNome("cdsAreasRelatorio");
+  if (Areas.State() == TDataSetState::dsBrowse) return;
+  const int Tipo = Areas.FieldByName("Fk_TipoAreaRelatorio").AsInteger();
+  TField& Quebra = Areas.FieldByName("Fk_OrdemRelatorio");
+  const bool Vazia = Quebra.IsNull() || Quebra.AsInteger() == 0;
+  if (Tipo != 3 && Tipo != 5) {
+    if (Vazia) return;
+    Mensagem("Campo Quebra desnecessário se Tipo da Área não for Inicio/Fim de Quebra.", 1);
+    Quebra.Clear();
+    return Tela.MantemFoco();
+  }
+  if (Vazia) {
+    Mensagem("Campo Quebra obrigatório se Tipo=Inicio/Fim de Quebra.", 1);
+    return Tela.MantemFoco();
+  }
+  TKvClientDataSet& Ordens = *Tela.DataSetPorNome("cdsOrdemRelatorio");
+  const int Atual = Ordens.RecNo();
+  const bool DeQuebra = Ordens.Locate("PK", {TValor::Inteiro32(Quebra.AsInteger())}, 0) &&
+                        Ordens.FieldByName("Quebra").AsString() == "S";
+  if (!Ordens.IsEmpty()) Ordens.SetRecNo(Atual);
+  if (DeQuebra) return;
+  Mensagem("Somente serão aceitos campos definidos como \"Quebra\"", 1);
+  Tela.MantemFoco();
+}
+
 }  // namespace RegrasConfigRelatorios

@@ -12,5 +12,9 @@ void RecusaAlteracao(TTelaGenerica& Tela);
 void RecusaExclusao(TTelaGenerica& Tela);
 // A new layout is built-in when the maintainer makes it.
 void NovoLayout(TTelaGenerica& Tela);
+// On leaving an area's break entry: required by the break kinds (3 and 5),
+// and then one of the layout's break sort entries; refused, and emptied, for
+// any other kind.
+void ConfereQuebra(TTelaGenerica& Tela);
 
 }  // namespace RegrasConfigRelatorios

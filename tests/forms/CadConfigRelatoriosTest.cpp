@@ -101,4 +101,53 @@ TEST(CadConfigRelatorios, NovosDoMantenedorSaoDoSistema) {
   }
 }
 
+// An area's break entry on leaving it, by the area's kind: break entries
+// (sort entry 11 a break, 12 not) only for the break kinds 3 and 5.
+TEST(CadConfigRelatorios, QuebraDaAreaConformeOTipo) {
+  const struct {
+    int Tipo;
+    int Quebra;  // 0: empty
+    const char* Mensagem;  // empty: accepted
+    int Fica;  // the entry afterwards
+  } Casos[] = {
+      {4, 11, "Campo Quebra desnecessário se Tipo da Área não for Inicio/Fim de Quebra.", 0},
+      {3, 0, "Campo Quebra obrigatório se Tipo=Inicio/Fim de Quebra.", 0},
+      {5, 12, "Somente serão aceitos campos definidos como \"Quebra\"", 12},
+      {3, 11, "", 11},
+      {4, 0, "", 0},
+  };
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa({"insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)"
+                  " values (11, 2, 1, 'VENDEDOR', 'S', 'N')",
+                  "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)"
+                  " values (12, 2, 2, 'CLIENTE', 'N', 'N')",
+                  "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA)"
+                  " values (21, 2, 1, 4, 1)"});
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfigRelatorios"));
+  ASSERT_TRUE(Tela.Abre(2));
+  Tela.Show();
+  Tela.Barra().BotaoAltera()->Click();
+  TTelaGenerica::TDetalhe& Areas = *Tela.Detalhe("Areas");
+  Areas.Barra->Botao(TKvCustomToolBarDetalhe::bAltera)->Click();
+  TWinControl* Quebra = Areas.Controles.at("FK_ORDEMRELATORIO");
+  TWinControl* Altura = Areas.Controles.at("ALTURALINHA");
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Tipo) + " " + std::to_string(C.Quebra));
+    const size_t Antes = Roteiro.Textos().size();
+    Areas.DataSet.FieldByName("FK_TIPOAREARELATORIO").SetAsInteger(C.Tipo);
+    Tela.FocusControl(Quebra);
+    if (C.Quebra) Areas.DataSet.FieldByName("FK_ORDEMRELATORIO").SetAsInteger(C.Quebra);
+    else Areas.DataSet.FieldByName("FK_ORDEMRELATORIO").Clear();
+    Tela.FocusControl(Altura);
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    const std::vector<std::string> Novos(Textos.begin() + static_cast<long>(Antes), Textos.end());
+    EXPECT_EQ(Novos, *C.Mensagem ? std::vector<std::string>{C.Mensagem} : std::vector<std::string>{});
+    EXPECT_EQ(Tela.ActiveControl() == Quebra, *C.Mensagem != 0);
+    EXPECT_EQ(Areas.DataSet.FieldByName("FK_ORDEMRELATORIO").AsInteger(), C.Fica);
+  }
+}
+
 }  // namespace
