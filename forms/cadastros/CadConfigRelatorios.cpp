@@ -116,9 +116,11 @@ extern const DefinicaoTela CadConfigRelatorios{
                   .Colunas = {{.Campo = "Nome", .Titulo = "Nome", .Largura = 20},
                               {.Campo = "ExpressaoAAcumular", .Titulo = "Expressão", .Largura = 30}}}},
     .Padroes = {{"LinhasPorPolegada", "6"}, {"Paisagem", "N"}, {"ImprimeCompactado", "S"}},
+    .Botoes = {{"BtnReposiciona", "Reposiciona"}},
     .Eventos = {{"TCadConfigRelatorios", "OnShow", R::LeMantenedor},
                 {"cdsCadConfigRelatorios", "AfterInsert", R::NovoLayout},
                 {"BtnAltera", "OnClick", R::RecusaAlteracao},
                 {"BtnExclue", "OnClick", R::RecusaExclusao},
-                {"DBEDFk_OrdemRelatorioAreas", "OnExit", R::ConfereQuebra}},
+                {"DBEDFk_OrdemRelatorioAreas", "OnExit", R::ConfereQuebra},
+                {"BtnReposiciona", "OnClick", R::Reposiciona}},
 };

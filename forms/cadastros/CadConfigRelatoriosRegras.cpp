@@ -4,6 +4,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/printing/LibReposicionaLinhaColuna.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
@@ -81,6 +82,29 @@ void ConfereQuebra(TTelaGenerica& Tela) {
   if (DeQuebra) return;
   Mensagem("Somente serão aceitos campos definidos como \"Quebra\"", 1);
   Tela.MantemFoco();
+}
+
+void Reposiciona(TTelaGenerica& Tela) {
+  TTelaGenerica::TDetalhe& Itens = *Tela.Detalhe("Campos");
+  if (Tela.Barra().Modo() == 0 || Itens.Barra->EditandoItem()) return;
+  bool Linhas = true;
+  int Quantidade = 0, LinhaDe = 0, LinhaAte = 0, ColunaDe = 0, ColunaAte = 0;
+  if (!AbreLibReposicionaLinhaColuna2(&Tela, Linhas, Quantidade, LinhaDe, LinhaAte, ColunaDe, ColunaAte)) return;
+  TKvClientDataSet& D = Itens.DataSet;
+  if (D.IsEmpty()) return;
+  const int Atual = D.RecNo();
+  for (int I = 1; I <= D.RecordCount(); ++I) {
+    D.SetRecNo(I);
+    const int Linha = D.FieldByName("Linha").AsInteger();
+    const int Coluna = D.FieldByName("Coluna").AsInteger();
+    if (Linha < LinhaDe || Linha > LinhaAte || Coluna < ColunaDe || Coluna > ColunaAte) continue;
+    if (Linhas && Linha == 999) continue;
+    D.Edit();
+    if (Linhas) D.FieldByName("Linha").SetAsInteger(Linha + Quantidade);
+    else D.FieldByName("Coluna").SetAsInteger(Coluna + Quantidade);
+    D.Post();
+  }
+  D.SetRecNo(Atual);
 }
 
 }  // namespace RegrasConfigRelatorios

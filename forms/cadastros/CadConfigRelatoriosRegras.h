@@ -16,5 +16,9 @@ void NovoLayout(TTelaGenerica& Tela);
 // and then one of the layout's break sort entries; refused, and emptied, for
 // any other kind.
 void ConfereQuebra(TTelaGenerica& Tela);
+// "Reposiciona": the shown area's items within the line and column ranges
+// asked are moved by the lines (an item on line 999 stays) or columns asked,
+// while the layout is being edited.
+void Reposiciona(TTelaGenerica& Tela);
 
 }  // namespace RegrasConfigRelatorios

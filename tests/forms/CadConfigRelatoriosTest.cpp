@@ -7,7 +7,9 @@
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/printing/LibReposicionaLinhaColuna.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -147,6 +149,54 @@ TEST(CadConfigRelatorios, QuebraDaAreaConformeOTipo) {
     EXPECT_EQ(Novos, *C.Mensagem ? std::vector<std::string>{C.Mensagem} : std::vector<std::string>{});
     EXPECT_EQ(Tela.ActiveControl() == Quebra, *C.Mensagem != 0);
     EXPECT_EQ(Areas.DataSet.FieldByName("FK_ORDEMRELATORIO").AsInteger(), C.Fica);
+  }
+}
+
+// The items of the area shown moved by "Reposiciona" and saved with the
+// layout: lines by +2 (the item on line 999 stays), or columns by -3 on
+// every line; the other area's item stays.
+TEST(CadConfigRelatorios, ReposicionaItensDaArea) {
+  const struct {
+    const char* Nome;
+    bool Linhas;
+    int Quantidade;
+    TLinhas Depois;  // (PK, LINHA, COLUNA)
+  } Casos[] = {
+      {"linhas +2", true, 2, {{"31", "3", "10"}, {"32", "4", "20"}, {"33", "999", "30"}, {"34", "1", "5"}}},
+      {"colunas -3", false, -3, {{"31", "1", "7"}, {"32", "2", "17"}, {"33", "999", "27"}, {"34", "1", "5"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TSessaoTelas Sessao;
+    PreparaLayouts(Sessao);
+    Sessao.Executa({"insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA)"
+                    " values (21, 2, 1, 4, 3)",
+                    "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA)"
+                    " values (22, 2, 2, 4, 1)",
+                    "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, LINHA, COLUNA) values (31, 21, 1, 10)",
+                    "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, LINHA, COLUNA) values (32, 21, 2, 20)",
+                    "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, LINHA, COLUNA) values (33, 21, 999, 30)",
+                    "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, LINHA, COLUNA) values (34, 22, 1, 5)"});
+    TDriverSemJanela Janelas;
+    TRoteiroInteracao Roteiro;
+    TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfigRelatorios"));
+    ASSERT_TRUE(Tela.Abre(2));
+    Tela.Show();
+    Tela.Barra().BotaoAltera()->Click();
+    ASSERT_TRUE(Tela.Detalhe("Areas")->DataSet.Locate("PK", {TValor::Inteiro32(21)}, 0));
+    Janelas.QuandoAbrir([&C](TCustomForm& Form) {
+      auto& D = dynamic_cast<TLibReposicionaLinhaColuna&>(Form);
+      // Lines and "Acrescer" come chosen.
+      if (!C.Linhas) TDriverSemJanela::Clica(*D.RBHorizontal);
+      if (C.Quantidade < 0) TDriverSemJanela::Clica(*D.RBReduzir);
+      D.EDQuantidade->AtribuiAsInteger(C.Quantidade < 0 ? -C.Quantidade : C.Quantidade);
+      TDriverSemJanela::Clica(*D.BtnConfirma);
+    });
+    TDriverSemJanela::Procura<TBitBtn>(Tela, "BtnReposiciona")->Click();
+    Tela.Barra().BotaoGrava()->Click();
+    EXPECT_EQ(Tela.Barra().Modo(), 0);
+    EXPECT_EQ(Sessao.Linhas("select PK, LINHA, COLUNA from CAMPOSRELATORIO order by PK"), C.Depois);
+    EXPECT_TRUE(Roteiro.Textos().empty());
   }
 }
 
