@@ -75,6 +75,9 @@ struct DefinicaoColuna {
 // The items of the master's row, edited in memory through a detail toolbar
 // and saved with the master: the nested dataset field of the master's packet,
 // in a group box with the item's fields in rows and a grid of the items.
+// An item may have items of its own: a detail whose Mestre names an earlier
+// detail holds the nested field of that detail's current item, and its
+// toolbar follows that detail's toolbar.
 // Components: Gb<Nome>, Tb<Nome>, BtnGrava<Nome>.., Grd<Nome>, and the
 // fields' default names with <Nome> after them (DBEDCodigoAreas).
 struct DefinicaoDetalhe {
@@ -82,6 +85,7 @@ struct DefinicaoDetalhe {
   std::string Caption;   // "Áreas"
   std::string DataSet;   // cdsAreas
   std::string CampoAninhado;  // the master's dataset field (qAreasRelatorio)
+  std::string Mestre;         // the detail (Nome) whose items hold these; empty: the master's row
   std::string Generator;      // the key of a new item
   std::string CampoNumeracao; // numbered 1, 2.. in the master's row
   std::string CampoChave;     // the field whose repetition is refused

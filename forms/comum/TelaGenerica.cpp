@@ -423,15 +423,22 @@ void TTelaGenerica::CriaDetalhes(int& Topo, int& LarguraMaxima) {
     Item.Barra->SetGenerator(D.Generator);
     Item.Barra->SetFieldCodigoItem(D.CampoNumeracao);
     Item.Barra->SetAceitaRepetidos(D.AceitaRepetidos);
-    Item.Barra->SetToolBarMaster(FBarra);
+    TDetalhe* Mestre = D.Mestre.empty() ? nullptr : Detalhe(D.Mestre);
+    if (!D.Mestre.empty() && !Mestre)
+      throw std::logic_error(FDefinicao.Classe + ": detalhe mestre " + D.Mestre + " desconhecido");
+    Item.Barra->SetToolBarMaster(Mestre ? static_cast<TKvCustomToolBar*>(Mestre->Barra) : FBarra);
     Item.Barra->SetGrid(Item.Grid);
     if (!D.CampoChave.empty()) Item.Barra->SetCampoChave(Item.Controles.at(Utf8::Maiusculas(D.CampoChave)));
   }
 }
 
-// Each master's reading makes the fields of its packet anew, the nested ones too.
+// Each master's reading makes the fields of its packet anew, the nested ones
+// too; an item's items after the items that hold them.
 void TTelaGenerica::LigaDetalhes() {
-  for (TDetalhe& D : FDetalhes) D.DataSet.SetDataSetField(&FDataSet.FieldByName(D.Definicao.CampoAninhado));
+  for (TDetalhe& D : FDetalhes) {
+    TKvClientDataSet& Mestre = D.Definicao.Mestre.empty() ? FDataSet : Detalhe(D.Definicao.Mestre)->DataSet;
+    D.DataSet.SetDataSetField(&Mestre.FieldByName(D.Definicao.CampoAninhado));
+  }
 }
 
 void TTelaGenerica::CriaGrid() {

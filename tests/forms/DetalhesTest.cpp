@@ -180,4 +180,66 @@ TEST_F(Detalhes, ItensSoChegamAoBancoComAGravacaoDoMestre) {
   }
 }
 
+// The items of an area (its fields) under the areas: they follow the area
+// being shown, take typing only while that area is edited, and reach the
+// database with the master's save under the area that holds them.
+TEST_F(Detalhes, ItensDeUmItem) {
+  PreparaItens(Sessao, 2);
+  Sessao.Executa({"insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, LINHA, COLUNA, TEXTOFIXO)"
+                  " values (201, 102, 1, 7, 'Total')"});
+  DefinicaoTela Definicao = TelaItensTeste();
+  Definicao.Detalhes.push_back({.Nome = "Campos",
+                                .Caption = "Campos",
+                                .DataSet = "cdsCampos",
+                                .CampoAninhado = "qCamposRelatorio",
+                                .Mestre = "Areas",
+                                .Generator = "G_CAMPOSRELATORIO",
+                                .AceitaRepetidos = true,
+                                .Campos = {{.Campo = "Linha", .Caption = "Linha", .Tipo = TTipoCampo::Numero, .Digitos = 3},
+                                           {.Campo = "Coluna", .Caption = "Coluna", .Tipo = TTipoCampo::Numero,
+                                            .Digitos = 3, .MesmaLinha = true},
+                                           {.Campo = "TextoFixo", .Caption = "Texto", .Tamanho = 30}},
+                                .Colunas = {{.Campo = "Linha", .Titulo = "Linha", .Largura = 5},
+                                            {.Campo = "Coluna", .Titulo = "Coluna", .Largura = 6},
+                                            {.Campo = "TextoFixo", .Titulo = "Texto", .Largura = 30}}});
+  TTelaGenerica Tela(nullptr, Definicao);
+  ASSERT_TRUE(Tela.Abre(1));
+  Tela.Show();
+  TTelaGenerica::TDetalhe& Areas = *Tela.Detalhe("Areas");
+  TTelaGenerica::TDetalhe& Campos = *Tela.Detalhe("Campos");
+  EXPECT_EQ(Campos.Barra->ToolBarMaster(), Areas.Barra);
+  ASSERT_EQ(Tela.DataSetPorNome("cdsCampos"), &Campos.DataSet);
+  for (const auto& [Area, Textos] : std::initializer_list<std::pair<int, std::vector<std::string>>>{
+           {1, {}}, {2, {"Total"}}, {1, {}}}) {
+    SCOPED_TRACE(Area);
+    ASSERT_TRUE(Areas.DataSet.Locate("CODIGO", {TValor::Inteiro32(Area)}, 0));
+    std::vector<std::string> Lidos;
+    for (Campos.DataSet.First(); !Campos.DataSet.Eof(); Campos.DataSet.Next())
+      Lidos.push_back(Campos.DataSet.FieldByName("TEXTOFIXO").AsString());
+    EXPECT_EQ(Lidos, Textos);
+  }
+
+  const size_t Inicio = Sessao.Pedidos().size();
+  Tela.Barra().BotaoAltera()->Click();
+  EXPECT_FALSE(Campos.Barra->Botao(TB::bInclue)->Enabled());
+  Areas.Barra->Botao(TB::bAltera)->Click();
+  ASSERT_TRUE(Campos.Barra->Botao(TB::bInclue)->Enabled());
+  Campos.Barra->Botao(TB::bInclue)->Click();
+  Campos.DataSet.FieldByName("LINHA").SetAsInteger(2);
+  Campos.DataSet.FieldByName("COLUNA").SetAsInteger(40);
+  Campos.DataSet.FieldByName("TEXTOFIXO").SetAsString("Subtotal");
+  Campos.Barra->Botao(TB::bGrava)->Click();
+  Campos.Barra->Botao(TB::bCancela)->Click();
+  Areas.Barra->Botao(TB::bGrava)->Click();
+  const std::string Sql = "select FK_AREASRELATORIO, LINHA, COLUNA, TEXTOFIXO from CAMPOSRELATORIO order by TEXTOFIXO";
+  EXPECT_EQ(Sessao.Linhas(Sql), (TLinhas{{"102", "1", "7", "Total"}}));
+  Tela.Barra().BotaoGrava()->Click();
+  EXPECT_EQ(Tela.Barra().Modo(), 0);
+  EXPECT_EQ(std::count_if(Sessao.Pedidos().begin() + static_cast<long>(Inicio), Sessao.Pedidos().end(),
+                          [](const std::string& P) { return P.rfind("ApplyUpdates", 0) == 0; }),
+            1);
+  EXPECT_EQ(Sessao.Linhas(Sql), (TLinhas{{"101", "2", "40", "Subtotal"}, {"102", "1", "7", "Total"}}));
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
 }  // namespace

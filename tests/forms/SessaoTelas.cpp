@@ -18,7 +18,8 @@
 namespace {
 
 const char* const Registros[] = {"CadGrupoEntidades", "CadPaises", "CadTipoContato",
-                                 "CadRegiao", "CadFormaConhecimento", "CadIntegradorMarketplace"};
+                                 "CadRegiao", "CadFormaConhecimento", "CadIntegradorMarketplace",
+                                 "CadConfigRelatorios"};
 
 std::vector<std::string> Usuarios() {
   const std::string Hash = HashSenhaUsuario(SenhaUsuarioTeste, 1000);

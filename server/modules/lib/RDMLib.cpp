@@ -204,10 +204,11 @@ extern const DefinicaoModulo RDMLib{
                             .Apaga = "delete from AREASRELATORIO where PK = :OLD_PK"},
                            {.Nome = "updAreasRelatorioAuxDelecao", .Tabela = "AREASRELATORIO"}},
           .Queries = {{.Nome = "QConfigRelatorios",
-                       .Sql = TipoSelect(std::string(ColunasLayout) +
-                                             ", S.Codigo as CodigoSelect, S.Descricao as DescricaoSelect",
-                                         "LayoutsCustomizados", "L",
-                                         "  left outer join SelectsRelatorios S on S.Pk = L.Fk_SelectsRelatorios"),
+                       .Sql = std::string("select ") + ColunasLayout +
+                              ", S.Codigo as CodigoSelect, S.Descricao as DescricaoSelect\n"
+                              "from LayoutsCustomizados L\n"
+                              "  left outer join SelectsRelatorios S on S.Pk = L.Fk_SelectsRelatorios\n" +
+                              CondicaoTipoSelect("LayoutsCustomizados", "L", "Codigo", false),
                        .Transacao = "trConfigRelatorios",
                        .Atualizacao = "updConfigRelatorios"},
                       {.Nome = "qOrdemRelatorio",
