@@ -506,6 +506,8 @@ void TRadioButton::SetChecked(bool Valor) {
   TCustomCheckBox::SetChecked(Valor);
 }
 
+void TRadioButton::Click() { SetChecked(true); }
+
 // Lists
 
 KV_DEFINE_CLASSE(TComboBox, TWinControl, Inteiro("ItemIndex", &TComboBox::ItemIndex, &TComboBox::SetItemIndex),

@@ -390,6 +390,8 @@ public:
   using TCustomCheckBox::TCustomCheckBox;
   // Checking one unchecks its checked siblings.
   void SetChecked(bool Valor) override;
+  // Checks it: a click never unchecks a radio button.
+  void Click() override;
 };
 
 class TComboBox : public TWinControl {

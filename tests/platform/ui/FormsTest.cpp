@@ -361,3 +361,28 @@ TEST(Componentes, SaidaRecusadaMantemOFoco) {
   EXPECT_EQ(Form.ActiveControl(), Nome);
   EXPECT_EQ(Entradas, 1);
 }
+
+// A click or the space bar on a radio button checks it and unchecks its
+// siblings; on a checked one it changes nothing. A check box toggles.
+TEST(Componentes, RadioMarcadoContinuaMarcado) {
+  TForm Form(nullptr);
+  auto* Linhas = Cria<TRadioButton>(&Form, &Form, "RBLinhas");
+  auto* Colunas = Cria<TRadioButton>(&Form, &Form, "RBColunas");
+  auto* Marca = Cria<TCheckBox>(&Form, &Form, "CBMarca");
+  int Cliques = 0;
+  Linhas->OnClick = [&](TComponent*) { ++Cliques; };
+  Linhas->SetChecked(true);
+  Linhas->Click();
+  char32_t Espaco = Teclas::VK_SPACE;
+  Linhas->KeyPress(Espaco);
+  EXPECT_TRUE(Linhas->Checked());
+  EXPECT_FALSE(Colunas->Checked());
+  EXPECT_EQ(Cliques, 1);
+  Colunas->Click();
+  EXPECT_TRUE(Colunas->Checked());
+  EXPECT_FALSE(Linhas->Checked());
+  Marca->Click();
+  EXPECT_TRUE(Marca->Checked());
+  Marca->Click();
+  EXPECT_FALSE(Marca->Checked());
+}
