@@ -1,5 +1,5 @@
-/* Human resources: generators for the tables that lacked one, and keys for
-   the rows inserted without one. */
+/* Human resources: generators for the tables that lacked one, keys for the
+   rows inserted without one, and the forms of the simple tables. */
 create sequence G_SINDICATOS;
 create sequence G_HORARIOS;
 create sequence G_BENEFICIOS;
@@ -13,6 +13,18 @@ create sequence G_AFASTAMENTOSFUNCIONARIO;
 create sequence G_BENEFICIOSFUNCIONARIOS;
 create sequence G_ATRIBUTOSCARGO;
 create sequence G_QUALIFICACOESCARGO;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Sindicatos', 'CadSindicatos' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Horários', 'CadHorarios' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Qualificação Profissional', 'CadQualificacaoProfissonal' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Benefícios', 'CadBeneficios' from FORMS;
 
 set term ^ ;
 
