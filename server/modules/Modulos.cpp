@@ -1,17 +1,24 @@
 #include "server/modules/Modulos.h"
 
+extern const DefinicaoModulo DMCadBeneficios;
 extern const DefinicaoModulo DMCadCamposMD;
+extern const DefinicaoModulo DMCadCargos;
 extern const DefinicaoModulo DMCadEmpresas;
 extern const DefinicaoModulo DMCadFornecedores;
+extern const DefinicaoModulo DMCadFuncionarios;
 extern const DefinicaoModulo DMCadFormaConhecimento;
 extern const DefinicaoModulo DMCadGrupoEntidade;
+extern const DefinicaoModulo DMCadHorarios;
 extern const DefinicaoModulo DMCadIntegradorMarketplace;
 extern const DefinicaoModulo DMCadPaises;
 extern const DefinicaoModulo DMCadProdutos;
 extern const DefinicaoModulo DMCadParametrosCodigosCadastros;
+extern const DefinicaoModulo DMCadQualificacaoProfissional;
 extern const DefinicaoModulo DMCadRegiao;
+extern const DefinicaoModulo DMCadSindicatos;
 extern const DefinicaoModulo DMCadTipoCampoDinamico;
 extern const DefinicaoModulo DMCadTipoContato;
+extern const DefinicaoModulo DMCadTreinamentos;
 extern const DefinicaoModulo DMConfiguracaoLoja;
 extern const DefinicaoModulo DMDataFaturamento;
 extern const DefinicaoModulo DMImpressaoFormularios;
@@ -26,7 +33,8 @@ const TCatalogoModulos& CatalogoModulos() {
       {&DMCadCamposMD, &DMCadEmpresas, &DMCadFornecedores, &DMCadFormaConhecimento, &DMCadGrupoEntidade,
        &DMCadIntegradorMarketplace, &DMCadPaises, &DMCadProdutos, &DMCadParametrosCodigosCadastros, &DMCadRegiao,
        &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMConfiguracaoLoja, &DMDataFaturamento, &DMImpressaoFormularios,
-       &DMLimpaMovimentoBase,
+       &DMLimpaMovimentoBase, &DMCadBeneficios, &DMCadCargos, &DMCadFuncionarios, &DMCadHorarios,
+       &DMCadQualificacaoProfissional, &DMCadSindicatos, &DMCadTreinamentos,
        &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib});
   return Catalogo;
 }

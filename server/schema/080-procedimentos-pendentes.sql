@@ -2138,19 +2138,6 @@ begin
     suspend;
 end^
 
-/* DMCadFuncionarios */
-create or alter procedure P_TRANSFEREFUNCIONARIO (
-  IPKFUNCORI integer,
-  IFK_EMPRESAS integer,
-  DTRANSFERENCIA date)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMApuraCustoProduto */
 create or alter procedure P_ULTIMAFASEPRODUCAO (
   IPKORDEMPRODUCAO integer)

@@ -54,6 +54,10 @@ TEST_F(Cadastros, IncluiAlteraGravaExcluiENavegaPelaBarra) {
       {"TCadFormaConhecimento", "FORMACONHECIMENTO", "CODIGO", "DESCRICAO", {}},
       {"TCadIntegradorMarketplace", "INTEGRADORMARKETPLACE", "CODIGO", "DESCRICAO",
        {{"CNPJ", "11.222.333/0001-81"}, {"IDENTIFICADOR", "loja-1"}}},
+      {"TCadSindicatos", "SINDICATOS", "CODIGO", "DESCRICAO", {{"SIGLA", "SIND"}}},
+      {"TCadHorarios", "HORARIOS", "CODIGO", "DESCRICAO", {}},
+      {"TCadQualificacaoProfissonal", "QUALIFICACAOPROFISSIONAL", "CODIGO", "DESCRICAO", {}},
+      {"TCadBeneficios", "BENEFICIOS", "CODIGO", "DESCRICAO", {{"OBSERVACAO", "Desconto em folha."}}},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Classe);
@@ -213,6 +217,45 @@ TEST_F(Cadastros, NovoGrupoDeEntidadesUsaClientesEFornecedores) {
   Campo(*Tela, "DESCRICAO").SetAsString("ATACADO");
   Clica(*Tela, "BtnGrava");
   EXPECT_EQ(Sessao.Valor("select UTILIZACLIENTES || UTILIZAFORNECEDORES || FK_GRUPOEMPRESAS from GRUPOENTIDADES"), "SS1");
+}
+
+// The human-resources tables: a code used by any row of the table refused,
+// a new row keyed by the table's generator; a new benefit discounts nothing
+// per dependant.
+TEST_F(Cadastros, TabelasDeRecursosHumanosCodigoUnicoEChaveDoGerador) {
+  const struct {
+    const char* Classe;
+    const char* Tabela;
+    std::vector<std::pair<const char*, const char*>> Outros;
+  } Casos[] = {
+      {"TCadSindicatos", "SINDICATOS", {{"SIGLA", "SIND"}}},
+      {"TCadHorarios", "HORARIOS", {}},
+      {"TCadQualificacaoProfissonal", "QUALIFICACAOPROFISSIONAL", {}},
+      {"TCadBeneficios", "BENEFICIOS", {}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Classe);
+    const std::string Tabela = C.Tabela;
+    Sessao.Executa({"insert into " + Tabela + " (PK, CODIGO, DESCRICAO) values (900, 5, 'EXISTENTE')",
+                    "alter sequence G_" + Tabela + " restart with 40"});
+    auto Tela = Abre(C.Classe);
+    const size_t Antes = Roteiro.Textos().size();
+    for (const char* Codigo : {"5", "6"}) {
+      if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
+      Campo(*Tela, "CODIGO").SetAsString(Codigo);
+      Campo(*Tela, "DESCRICAO").SetAsString("NOVA");
+      for (const auto& [Nome, Texto] : C.Outros) Campo(*Tela, Nome).SetAsString(Texto);
+      Clica(*Tela, "BtnGrava");
+    }
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()),
+              std::vector<std::string>{"Código já existe"});
+    Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnCancela");
+    EXPECT_EQ(Sessao.Valor("select list(PK || ':' || CODIGO, ' ') from (select * from " + Tabela + " order by PK)"),
+              "41:6 900:5");
+  }
+  EXPECT_EQ(Sessao.Valor("select DESCONTADEPENDENTE from BENEFICIOS where PK = 41"), "N");
 }
 
 TEST_F(Cadastros, RotinaAbreNaChaveEDevolveAEscolhida) {
