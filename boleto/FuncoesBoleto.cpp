@@ -47,7 +47,12 @@ void AcrescentaPreenchido(std::string& Linha, std::string_view Texto, int Largur
   } else {
     // One walk over the characters that fit.
     size_t Pos = 0, Tamanho = 0;
-    for (; Tamanho < Alvo && Pos < Texto.size(); ++Tamanho) Utf8::Proximo(Texto, Pos);
+    for (; Tamanho < Alvo && Pos < Texto.size(); ++Tamanho) {
+      if (static_cast<unsigned char>(Texto[Pos]) < 0x80)
+        ++Pos;
+      else
+        Utf8::Proximo(Texto, Pos);
+    }
     if (Tamanho == Alvo) {
       Linha.append(Texto.data(), Pos);
       return;

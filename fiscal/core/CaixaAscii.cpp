@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
-std::string MaiusculasAscii(std::string_view Texto) {
-  std::string R(Texto);
+namespace {
+
+void Maiusculas(std::string& R) {
   size_t I = 0;
   // Eight characters at a time: a byte of 'a' to 'z' loses its 0x20 bit. The
   // high bit is set in every byte first, so no subtraction borrows from the next.
@@ -21,5 +23,17 @@ std::string MaiusculasAscii(std::string_view Texto) {
   }
   for (; I < R.size(); ++I)
     if (R[I] >= 'a' && R[I] <= 'z') R[I] = static_cast<char>(R[I] - ('a' - 'A'));
+}
+
+}  // namespace
+
+std::string MaiusculasAscii(std::string_view Texto) {
+  std::string R(Texto);
+  Maiusculas(R);
   return R;
+}
+
+std::string MaiusculasAscii(std::string&& Texto) {
+  Maiusculas(Texto);
+  return std::move(Texto);
 }

@@ -5,6 +5,11 @@
 #include <string_view>
 
 std::string MaiusculasAscii(std::string_view Texto);
+// The same, in the text's own storage.
+std::string MaiusculasAscii(std::string&& Texto);
+inline std::string MaiusculasAscii(const char* Texto) {
+  return MaiusculasAscii(std::string_view(Texto));
+}
 
 inline std::string MinusculasAscii(std::string_view Texto) {
   std::string R(Texto);
