@@ -17,7 +17,7 @@ KV_DEFINE_CLASSE(TKvCustomDbLookupComboBox1, TKvCustomDbLookupComboBox,
                  Texto("SQL", &TKvCustomDbLookupComboBox1::SQL, &TKvCustomDbLookupComboBox1::AtribuiSQL),
                  Texto("ProviderName", &TKvCustomDbLookupComboBox1::ProviderName,
                        &TKvCustomDbLookupComboBox1::AtribuiProviderName))
-KV_DEFINE_CLASSE(TKvDbLookupComboBox, TKvCustomDbLookupComboBox1)
+KV_DEFINE_CLASSE(TKvDbLookupComboBox, TKvCustomDbLookupComboBox1, Objeto("Kovra", &TKvDbLookupComboBox::Kovra))
 
 namespace {
 constexpr const char* MensagemDicaTeclado = "Ctrl-Seta para Baixo: Pesquisa Rápida";
@@ -52,8 +52,12 @@ void TKvCustomDbLookupComboBox1::AtribuiSQL(const std::string& Valor) {
   FSQL = Valor;
   if (!FSQL.empty() && FSQL.back() != '\n') FSQL += '\n';
   if (!ParamCheck) return;
+  const TParams Anteriores = Params;
   Params = TParams();
-  for (const std::string& Nome : ParametrosDoSql(FSQL)) Params.CreateParam(TFieldType::ftUnknown, Nome);
+  for (const std::string& Nome : ParametrosDoSql(FSQL)) {
+    TParam& Param = Params.CreateParam(TFieldType::ftUnknown, Nome);
+    if (const TParam* Valor = Anteriores.FindParam(Nome)) Param = *Valor;
+  }
 }
 
 void TKvCustomDbLookupComboBox1::AtribuiBotaoAdicional(bool Valor) {

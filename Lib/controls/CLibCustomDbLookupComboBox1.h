@@ -43,7 +43,8 @@ public:
   int MinimoParaSelect() const { return FMinimoParaSelect; }
   void AtribuiMinimoParaSelect(int Valor) { FMinimoParaSelect = Valor < 0 ? 0 : Valor; }
   const std::string& SQL() const { return FSQL; }
-  // Rebuilds Params from the text when ParamCheck is set.
+  // Rebuilds Params from the text when ParamCheck is set; a parameter that
+  // stays keeps its value.
   void AtribuiSQL(const std::string& Valor);
   TKvClientDataSet* CDSExplicito() const { return FCDSExplicito; }
   // The dataset must outlive the control, or be cleared from it first.

@@ -19,10 +19,13 @@
 
 namespace {
 
-// Layout 1 built-in, layout 2 the users'.
+// Layout 1 built-in, layout 2 the users', both of report type 1.
 void PreparaLayouts(TSessaoTelas& Sessao) {
-  Sessao.Executa({"insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO, FLAGSISTEMA) values (1, 1, 'Do sistema', 'S')",
-                  "insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO, FLAGSISTEMA) values (2, 2, 'Do usuário', 'N')"});
+  Sessao.Executa({"insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO) values (1, 1, 'Pedidos')",
+                  "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, FLAGSISTEMA)"
+                  " values (1, 1, 1, 'Do sistema', 'S')",
+                  "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, FLAGSISTEMA)"
+                  " values (2, 1, 2, 'Do usuário', 'N')"});
 }
 
 TEST(CadConfigRelatorios, LayoutsDoSistemaSaoDoMantenedor) {

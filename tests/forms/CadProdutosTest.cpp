@@ -256,12 +256,14 @@ TEST_F(CodigoProduto, CodigoRecusadoMantemOFoco) {
   EXPECT_TRUE(Digita("01.002.0004"));
 }
 
-// Products 1 and 2 of the fixture, without a mask.
+// Products 1 and 2 of the fixture, without a mask, in the unit "PC".
 class EdicaoProduto : public CodigoProduto {
 protected:
   void SetUp() override {
     CadProdutos::SetUp();
     Sessao.Executa({
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (9, 1, 'PC', 'Peça', 'N')",
+        "update PRODUTOS set FK_UNIDADECOMPRA = 9, FK_UNIDADEESTOQUE = 9, FK_UNIDADESAIDA = 9",
         "update PRODUTOS set REFERENCIA = 'REF1', FK_TIPOPRODUTO = 1 where PK = 1",
         "update PRODUTOS set FK_TIPOPRODUTO = 1 where PK = 2",
     });
@@ -502,8 +504,8 @@ TEST_F(EdicaoProduto, UnidadesSeguemADeCompraEAEmbalagemHabilitaSuaQuantidade) {
       "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (1, 1, 'UN', 'Unidade', 'N')",
       "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (2, 1, 'CX', 'Caixa', 'S')",
       "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (3, 1, 'KG', 'Quilo', 'S')",
-      "update PRODUTOS set FK_UNIDADEESTOQUE = 3, QTDEEMBALAGEM = 12, CODIGOBARRAEMBALAGEM = 17891000100100"
-      " where PK = 2",
+      "update PRODUTOS set FK_UNIDADECOMPRA = null, FK_UNIDADEESTOQUE = 3, FK_UNIDADESAIDA = null, QTDEEMBALAGEM = 12,"
+      " CODIGOBARRAEMBALAGEM = 17891000100100 where PK = 2",
   });
   Altera(2);
   // Only the empty units take the purchase unit.
@@ -538,6 +540,40 @@ TEST_F(EdicaoProduto, UnidadesSeguemADeCompraEAEmbalagemHabilitaSuaQuantidade) {
             "1312 6.000000 0");
   Altera(2);
   EXPECT_TRUE(Habilitado("QtdeEmbalagem"));
+}
+
+// The units a product requires are refused whichever page is showing; a
+// service saves without them.
+TEST_F(EdicaoProduto, UnidadesExigidasEmQualquerPagina) {
+  const struct {
+    const char* Pagina;
+    int Tipo;
+    bool Grava;
+  } Casos[] = {{"TabPrincipal", 1, false}, {"TabEstoque", 1, false}, {"TabBeneficiamento", 1, false},
+               {"TabEstoque", 10, true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Pagina) + " " + std::to_string(C.Tipo));
+    Sessao.Executa({"update PRODUTOS set FK_UNIDADECOMPRA = null, FK_UNIDADEESTOQUE = null, FK_UNIDADESAIDA = null"});
+    Altera(2);
+    Campo("FK_TipoProduto").SetAsInteger(C.Tipo);
+    Tela->FocusControl(Tela->ControleDoCampo("FK_TipoProduto"));
+    Tela->FocusControl(Tela->ControleDoCampo("Descricao"));
+    Campo("Dimensao").SetAsString(C.Pagina);
+    auto* Paginas = TDriverSemJanela::Procura<TPageControl>(*Tela, "PageControl");
+    Paginas->SetActivePage(TDriverSemJanela::Procura<TTabSheet>(*Tela, C.Pagina));
+    const size_t Antes = Roteiro.Textos().size();
+    Grava();
+    EXPECT_EQ(Sessao.Valor("select coalesce(DIMENSAO, '') from PRODUTOS where PK = 2"), C.Grava ? C.Pagina : "");
+    if (C.Grava) {
+      EXPECT_EQ(Roteiro.Textos().size(), Antes);
+      continue;
+    }
+    ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+    EXPECT_EQ(Roteiro.Textos().back(), "Campo de preenchimento Obrigatório.");
+    EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsEdit);
+    EXPECT_EQ(Paginas->ActivePage(), TDriverSemJanela::Procura<TTabSheet>(*Tela, "TabPrincipal"));
+    TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnCancela")->Click();
+  }
 }
 
 TEST_F(EdicaoProduto, CaracteristicasSemCamposEscondemAPagina) {

@@ -205,6 +205,34 @@ TEST_F(LookupServidor, ChaveCortaOsBlocosProtegidosETextoOsMantem) {
   EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 3);
 }
 
+// The values of the SQL's own parameters survive every read: the read by
+// key, which leaves the protected block out, and the typed texts after it.
+TEST_F(LookupServidor, ParametrosDoSqlValemEmTodasAsLeituras) {
+  Lookup->AtribuiSQL(
+      "select MARCAS.PK, MARCAS.CODIGO, MARCAS.DESCRICAO from MARCAS\n"
+      "where ClausulaLookup <<and MARCAS.PK <> :Excluida>>");
+  Lookup->Params.ParamByName("Excluida").Value = TValor::Inteiro32(3);
+  Vincula();
+  Vinculado.Edit();
+  Lookup->AtribuiValorChave(TValor::Inteiro32(1));
+  EXPECT_EQ(Lookup->LeText(), "10");
+  const struct {
+    const char* Digitado;
+    bool Aceito;
+    int Chave;
+  } Casos[] = {{"40", true, 4}, {"30", false, 4}, {"12", true, 2}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitado);
+    ComFormAberto(Form, [&] {
+      DigitaESai(C.Digitado);
+      EXPECT_EQ(Form.ActiveControl() == Seguinte, C.Aceito);
+    });
+    EXPECT_EQ(Gravado.Parametro("Excluida"), "3");
+    EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), C.Chave);
+  }
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Valor inválido para o campo."});
+}
+
 TEST_F(LookupServidor, RecusaOQueNaoEstaNaLista) {
   Vincula();
   for (const char* Digitado : {"99", "12A"}) {
