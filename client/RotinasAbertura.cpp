@@ -214,6 +214,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConsultaSituacaoCaixa", "TConsultaSituacaoCaixa", "Consulta da Situação de Momento dos Caixas", "", {0}, {}},
       {"AbreDataFaturamento", "TDataFaturamento", "Data de Faturamento", "liberação (1) ou estorno (0)", {1}, {}},
       {"AbreDesfazVendaCaixa", "TDesfazVendaCaixa", "Desfaz Venda Caixa", "", {0}, {}},
+      {"AbreDuplicaProduto", "TDuplicaProduto", "Duplica Produto", "chave, máscara, tamanho variável", {3}, {}},
       {"AbreEliminaOrcamentos", "TEliminaOrcamentos", "Elimina Orçamentos", "", {0}, {}},
       {"AbreEliminaPedidosCancelados", "TEliminaPedidosCancelados", "Renumera Pedidos Venda", "", {0}, {}},
       {"AbreEmissaoEtiquetasNotaFiscal", "TEmissaoEtiquetasNotaFiscal", "Emissão de Etiquetas da Nota Fiscal por ítens", "", {0}, {}},
@@ -244,6 +245,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreICMSPorEstado", "TICMSPorEstado", "ICMS por Estado", "valores", {1}, {}},
       {"AbreImportaFCI", "TImportaFCI", "Importa FCI", "", {0}, {}},
       {"AbreImportaLoteLctoEstoque", "TImportaLoteLctoEstoque", "Importação de Lote de Lançamento de Estoque", "", {0}, {}},
+      {"AbreImportaProdutosPeloXML", "TImportaProdutosPeloXML", "Importa Produtos pelo XML", "", {0}, {}},
       {"AbreImportaProdutosXLS", "TImportaProdutosXLS", "Importação de Produtos via arquivo CSV", "", {0}, {}},
       {"AbreImportaTabelaIBPT", "TImportaTabelaIBPT", "Importação da Tabela de Total Impostos por NCM / Estado - IBPT", "", {0}, {}},
       {"AbreInutilizaNFe", "TInutilizaNFe", "Inutilização de  NF-e", "série, número inicial, número final", {3}, {}},
@@ -460,17 +462,29 @@ std::string TextoTelaIndisponivel(const TRotinaAbertura& Rotina) {
   return std::string("A tela \"") + Rotina.Caption + "\" ainda não está disponível nesta versão do sistema.";
 }
 
-int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<int>& Valores) {
-  for (const DefinicaoTela* Tela : TelasDasAreas())
-    if (Tela->Rotina == Nome) return AbreTelaListada(*Tela, Dono, Valores);
+int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
+  for (const DefinicaoTela* Tela : TelasDasAreas()) {
+    if (Tela->Rotina != Nome) continue;
+    std::vector<int> Inteiros;
+    for (const TValorRotina& V : Valores) {
+      if (!std::holds_alternative<int>(V)) throw std::logic_error(Nome + ": texto não aceito");
+      Inteiros.push_back(std::get<int>(V));
+    }
+    return AbreTelaListada(*Tela, Dono, Inteiros);
+  }
   const TRotinaAbertura* R = ProcuraRotinaAbertura(Nome);
   if (!R) throw std::logic_error("Rotina de abertura desconhecida: " + Nome);
-  if (Valores.size() > 1) {
-    AbreRotina(Nome, Dono, TValoresAbertura(Valores.begin(), Valores.end()));
+  if (Valores.size() > 1 || (Valores.size() == 1 && !std::holds_alternative<int>(Valores.front()))) {
+    TValoresAbertura Abertura;
+    for (const TValorRotina& V : Valores)
+      Abertura.push_back(std::holds_alternative<int>(V) ? TValorAbertura(std::get<int>(V))
+                                                        : TValorAbertura::DeTexto(std::get<std::string>(V)));
+    AbreRotina(Nome, Dono, Abertura);
     return 0;
   }
   const bool ComChave = std::find(R->Quantidades.begin(), R->Quantidades.end(), 1u) != R->Quantidades.end();
-  AbreRotina(Nome, Dono, ComChave ? TValoresAbertura{Valores.empty() ? 0 : Valores.front()} : TValoresAbertura{});
+  AbreRotina(Nome, Dono, ComChave ? TValoresAbertura{Valores.empty() ? 0 : std::get<int>(Valores.front())}
+                                  : TValoresAbertura{});
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/comum/Rotinas.h"
 #include "platform/base/DataHora.h"
 
 class TComponent;
@@ -55,7 +56,7 @@ std::string TextoTelaIndisponivel(const TRotinaAbertura& Rotina);
 // unknown routine or a wrong count of values raises std::logic_error.
 void AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura& Valores);
 // The routine as the screens reach it by name (forms/comum/Rotinas.h): a
-// listed screen opened with the key (and its other values) answers the key
-// picked; another routine gets the key when it takes one value, or the
-// values when it takes more, and answers 0.
-int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<int>& Valores);
+// listed screen opened with the key (and its other values, integers only)
+// answers the key picked; another routine gets the key when it takes one
+// value, or the values (texts among them) when it takes more, and answers 0.
+int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<TValorRotina>& Valores);

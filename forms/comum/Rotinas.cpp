@@ -10,9 +10,9 @@ TAbreRotinaNomeada& Abertura() {
 void DefineAberturaRotinas(TAbreRotinaNomeada Abre) { Abertura() = std::move(Abre); }
 
 int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, int Chave) {
-  return AbreRotinaNomeada(Rotina, Dono, std::vector<int>{Chave});
+  return AbreRotinaNomeada(Rotina, Dono, std::vector<TValorRotina>{Chave});
 }
 
-int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, const std::vector<int>& Valores) {
+int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
   return Abertura() ? Abertura()(Rotina, Dono, Valores) : 0;
 }

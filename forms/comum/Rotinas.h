@@ -4,16 +4,19 @@
 // catalogue's; without one nothing opens.
 #include <functional>
 #include <string>
+#include <variant>
+#include <vector>
 
 class TComponent;
 
-#include <vector>
+// A value passed to a routine: an integer (a key, a flag) or a text (a code picture).
+using TValorRotina = std::variant<int, std::string>;
 
 // Opens the routine with its values after the owner (the key first, 0
 // none); answers the key picked (0 none).
 using TAbreRotinaNomeada =
-    std::function<int(const std::string& Rotina, TComponent* Dono, const std::vector<int>& Valores)>;
+    std::function<int(const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& Valores)>;
 
 void DefineAberturaRotinas(TAbreRotinaNomeada Abre);
 int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, int Chave);
-int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, const std::vector<int>& Valores);
+int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& Valores);

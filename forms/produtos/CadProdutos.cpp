@@ -8,6 +8,7 @@
 #include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "forms/produtos/CadProdutosRegras.h"
@@ -16,6 +17,7 @@
 #include "platform/data/Params.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
 
 namespace R = RegrasCadProdutos;
 
@@ -103,7 +105,9 @@ extern const DefinicaoTela CadProdutos{
                 {.Campo = "AliquotaIpi", .Titulo = "% Ipi", .Largura = 6},
                 {.Campo = "Ativo", .Titulo = "Ativo", .Largura = 5},
                 {.Campo = "DescricaoMarca", .Titulo = "Marca", .Largura = 20}},
-    .Botoes = {{"BtnEtiquetas", "Eti&quetas"}, {"BtnMovimentoEstoque", "Movimento Estoque"}},
+    .Botoes = {{"BtnCriaProduto", "Cria Produto"},
+               {"BtnEtiquetas", "Eti&quetas"},
+               {"BtnMovimentoEstoque", "Movimento Estoque"}},
     .Eventos = {{"cdsProdutos", "BeforeOpen", R::AtribuiParametros},
                 {"BtnEtiquetas", "OnClick", R::Etiquetas},
                 {"BtnMovimentoEstoque", "OnClick", R::MovimentoEstoque},
@@ -169,6 +173,20 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     if (Tecla) Tecla(Sender, Key, Shift);
     RegrasCadProdutos::TeclaNoCodigo(*this, Key, Shift);
   };
+
+  PmCriaProduto = new TPopupMenu(this);
+  PmCriaProduto->SetName("PmCriaProduto");
+  const auto Item = [this](const char* Nome, const char* Caption, void (*Acao)(TTelaGenerica&)) {
+    auto* I = new TMenuItem(this);
+    I->SetName(Nome);
+    I->SetCaption(Caption);
+    I->OnClick = [this, Acao](TComponent*) { Acao(*this); };
+    PmCriaProduto->Items()->Add(I);
+  };
+  Item("imDuplicaProduto", "Duplica Produto", RegrasCadProdutos::DuplicaProduto);
+  Item("imCriaProdutoPeloXML", "Pelo XML", RegrasCadProdutos::CriaPeloXML);
+  if (auto* Cria = dynamic_cast<TControl*>(FindComponent("BtnCriaProduto")))
+    Cria->OnClick = [this, Cria](TComponent*) { MostraMenuBotao(Cria, PmCriaProduto); };
 
   StbProdutos = new TKvStatusBar(this);
   StbProdutos->SetName("StbProdutos");
@@ -262,7 +280,7 @@ void TCadProdutos::HabilitaCaracteristicas(bool Limpa) {
 }
 
 void TCadProdutos::HabilitaBotoes(bool Habilitados) {
-  for (const char* Nome : {"BtnEtiquetas", "BtnMovimentoEstoque"})
+  for (const char* Nome : {"BtnCriaProduto", "BtnEtiquetas", "BtnMovimentoEstoque"})
     if (auto* Botao = dynamic_cast<TControl*>(FindComponent(Nome))) Botao->SetEnabled(Habilitados);
 }
 

@@ -8,6 +8,7 @@
 #include "forms/comum/TelaGenerica.h"
 
 class TKvModelagemDinamica;
+class TPopupMenu;
 class TKvStatusBar;
 class TSpeedButton;
 
@@ -36,6 +37,8 @@ public:
   // them, by field; read when editing starts.
   std::map<std::string, std::string> ValoresItens;
   TSpeedButton* BtnListaNiveis = nullptr;
+  // The menu of "Cria Produto".
+  TPopupMenu* PmCriaProduto = nullptr;
   TKvStatusBar* StbProdutos = nullptr;
   // The product's items, prices, groups and suppliers, in its packet.
   TKvClientDataSet cdsGradeProduto;

@@ -445,6 +445,19 @@ void MovimentoEstoque(TTelaGenerica& Tela) {
   AbreRotinaNomeada("AbreSelConMovtoEstoque", &Tela, Tela.DataSet().Pk());
 }
 
+void DuplicaProduto(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  TKvToolBar& Barra = Tela.Barra();
+  Barra.AtualizaRegistroAtual();
+  const int Nova = AbreRotinaNomeada("AbreDuplicaProduto", &Tela,
+                                     {Tela.DataSet().Pk(), T.Mascara, T.TamanhoVariavel ? 1 : 0});
+  if (Nova == 0) return;
+  Barra.VaiParaRegistro(Nova, true);
+  if (!Tela.DataSet().IsEmpty()) Barra.BotaoAltera()->Click();
+}
+
+void CriaPeloXML(TTelaGenerica& Tela) { AbreRotinaNomeada("AbreImportaProdutosPeloXML", &Tela, std::vector<TValorRotina>{}); }
+
 void RevisitaPrecos(TTelaGenerica& Tela) {
   TKvClientDataSet& Precos = Produtos(Tela).cdsPrecoVenda;
   for (Precos.First(); !Precos.Eof(); Precos.Next()) {
@@ -485,7 +498,7 @@ int AbreCadProdutos(TComponent* Dono, int Chave, bool RetornaGrade) {
   const std::string Tipo = CampoConfiguracaoLoja("TipoTelaProduto").AsString();
   if (Tipo == "R" || Tipo == "E")
     return AbreRotinaNomeada(Tipo == "R" ? "AbreCadProdutosReduzido" : "AbreCadProdutosECF", Dono,
-                             std::vector<int>{Chave, RetornaGrade ? 1 : 0});
+                             {Chave, RetornaGrade ? 1 : 0});
   auto Tela = std::make_unique<TCadProdutos>(Dono);
   if (!Tela->Abre(Chave)) return 0;
   Tela->Prepara(RetornaGrade);

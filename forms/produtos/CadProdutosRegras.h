@@ -56,6 +56,11 @@ void GravaGradeUnica(TTelaGenerica& Tela);
 // Estoque": the product's stock movement query.
 void Etiquetas(TTelaGenerica& Tela);
 void MovimentoEstoque(TTelaGenerica& Tela);
+// "Duplica Produto": the copy of the current product, made by the duplicate
+// dialog with the code's picture, shown and altered; "Pelo XML": the
+// products imported from an NF-e file.
+void DuplicaProduto(TTelaGenerica& Tela);
+void CriaPeloXML(TTelaGenerica& Tela);
 // Before the product row is posted: a price whose value changed gets "M"
 // and today; the others keep their update kind and date.
 void RevisitaPrecos(TTelaGenerica& Tela);

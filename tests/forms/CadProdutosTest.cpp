@@ -23,6 +23,7 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -63,10 +64,10 @@ protected:
 TEST_F(CadProdutos, TipoDeTelaDaLojaAbreAOutraTelaComOsMesmosValores) {
   struct Chamada {
     std::string Rotina;
-    std::vector<int> Valores;
+    std::vector<TValorRotina> Valores;
   };
   std::vector<Chamada> Chamadas;
-  DefineAberturaRotinas([&Chamadas](const std::string& Rotina, TComponent*, const std::vector<int>& Valores) {
+  DefineAberturaRotinas([&Chamadas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
     if (Rotina != "AbreCadProdutosReduzido" && Rotina != "AbreCadProdutosECF") throw std::logic_error(Rotina);
     Chamadas.push_back({Rotina, Valores});
     return 77;
@@ -88,7 +89,7 @@ TEST_F(CadProdutos, TipoDeTelaDaLojaAbreAOutraTelaComOsMesmosValores) {
     ASSERT_EQ(Chamadas.size(), 2u);
     for (const Chamada& Ch : Chamadas) {
       EXPECT_EQ(Ch.Rotina, C.Rotina);
-      EXPECT_EQ(Ch.Valores, (std::vector<int>{C.Chave, C.RetornaGrade ? 1 : 0}));
+      EXPECT_EQ(Ch.Valores, (std::vector<TValorRotina>{C.Chave, C.RetornaGrade ? 1 : 0}));
     }
   }
   EXPECT_TRUE(Janelas.Mostrados().empty());
@@ -254,6 +255,45 @@ TEST_F(CodigoProduto, CodigoRecusadoMantemOFoco) {
     EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
   }
   EXPECT_TRUE(Digita("01.002.0004"));
+}
+
+// "Duplica Produto" hands the dialog the product, the code's picture and the
+// mask's variable flag, then shows the copy being altered; "Pelo XML" opens
+// the import. Through the catalogue the picture reaches the dialog's routine.
+TEST_F(CodigoProduto, CriaProdutoDuplicaOuImportaPeloXml) {
+  std::vector<std::pair<std::string, std::vector<TValorRotina>>> Chamadas;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    Chamadas.emplace_back(Rotina, Valores);
+    if (Rotina != "AbreDuplicaProduto") return 0;
+    Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA)"
+                    " values (3, 1, '01.002.0004', 'Parafuso longo', 'Parafuso longo')"});
+    return 3;
+  });
+  Tela = std::make_unique<TCadProdutos>(nullptr);
+  ASSERT_TRUE(Tela->Abre(1));
+  Tela->Prepara(false);
+  Tela->Show();
+  TDriverSemJanela::Procura<TMenuItem>(*Tela, "imDuplicaProduto")->Click();
+  EXPECT_EQ(Chamadas, (std::vector<std::pair<std::string, std::vector<TValorRotina>>>{
+                          {"AbreDuplicaProduto", {1, std::string("XX.999.9999"), 0}}}));
+  EXPECT_EQ(Campo("CodigoProduto").AsString(), "01.002.0004");
+  EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsEdit);
+  EXPECT_FALSE(TDriverSemJanela::Procura<TBitBtn>(*Tela, "BtnCriaProduto")->Enabled());
+  Roteiro.Responde("Sim");
+  TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnCancela")->Click();
+  Chamadas.clear();
+  TDriverSemJanela::Procura<TMenuItem>(*Tela, "imCriaProdutoPeloXML")->Click();
+  EXPECT_EQ(Chamadas, (std::vector<std::pair<std::string, std::vector<TValorRotina>>>{
+                          {"AbreImportaProdutosPeloXML", {}}}));
+
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  const size_t Antes = Roteiro.Textos().size();
+  TDriverSemJanela::Procura<TMenuItem>(*Tela, "imDuplicaProduto")->Click();
+  ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+  EXPECT_EQ(Roteiro.Textos().back(),
+            "A tela \"Duplica Produto\" ainda não está disponível nesta versão do sistema.");
+  EXPECT_EQ(Campo("CodigoProduto").AsString(), "01.002.0004");
+  EXPECT_THROW(AbreRotinaPorNome("AbreCadProdutos", nullptr, {1, std::string("XX")}), std::logic_error);
 }
 
 // Products 1 and 2 of the fixture, without a mask, in the unit "PC".
@@ -635,8 +675,8 @@ TEST_F(EdicaoProduto, BotoesAbremSuasRotinasComOProduto) {
   Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA,"
                   " FK_TIPOPRODUTO) values (3, 1, '01.', 'Família', 'Família', 1)"});
   std::vector<std::string> Chamadas;
-  DefineAberturaRotinas([&Chamadas](const std::string& Rotina, TComponent*, const std::vector<int>& Valores) {
-    Chamadas.push_back(Rotina + " " + std::to_string(Valores.at(0)));
+  DefineAberturaRotinas([&Chamadas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    Chamadas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(0))));
     return 0;
   });
   for (const int Chave : {1, 3}) {
