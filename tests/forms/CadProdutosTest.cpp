@@ -14,8 +14,10 @@
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomComboBox1.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibStatusBar.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "client/RotinasAbertura.h"
 #include "forms/comum/Rotinas.h"
@@ -221,6 +223,38 @@ TEST_F(CodigoProduto, FamiliaRecebeOProximoCodigoETravaAsPaginas) {
   EXPECT_FALSE(Habilitado("CodigoServico"));
   EXPECT_EQ(Campo("TributadoInss").AsString(), "N");
   EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+// "Cancela" needs no layout of its own: browsing disables every field, and
+// the next edit lays the pages out for the record it edits (a product after
+// a service family was cancelled).
+TEST_F(CodigoProduto, CancelaVoltaAoLayoutDeProduto) {
+  const char* const Campos[] = {"Dimensao", "FK_TipoProduto", "UsaModelagemDinamica", "FK_UnidadeCompra",
+                                "MinimoEstoque"};
+  Inclui();
+  ASSERT_TRUE(Digita("01."));
+  Campo("FK_TipoProduto").SetAsInteger(10);
+  Tela->FocusControl(Tela->ControleDoCampo("FK_TipoProduto"));
+  Tela->FocusControl(Tela->ControleDoCampo("Descricao"));
+  ASSERT_FALSE(Habilitado("Dimensao"));
+  Roteiro.Responde("Sim");
+  TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnCancela")->Click();
+  EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsBrowse);
+  for (const char* C : Campos) {
+    SCOPED_TRACE(C);
+    EXPECT_FALSE(Habilitado(C));
+  }
+  Tela->Barra().VaiParaRegistro(1, true);
+  ASSERT_EQ(Campo("CodigoProduto").AsString(), "0001");
+  TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnAltera")->Click();
+  for (const char* C : Campos) {
+    SCOPED_TRACE(C);
+    EXPECT_TRUE(Habilitado(C));
+  }
+  for (const char* C : {"FK_UnidadeCompra", "FK_UnidadeEstoque", "FK_UnidadeSaida"}) {
+    SCOPED_TRACE(C);
+    EXPECT_TRUE(dynamic_cast<TKvDbLookupComboBox&>(*Tela->ControleDoCampo(C)).Kovra()->Obrigatorio());
+  }
 }
 
 TEST_F(CodigoProduto, ServicoTemOLayoutDeServico) {
