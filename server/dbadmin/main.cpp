@@ -1,4 +1,6 @@
 // kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO
+// kovra-dbadmin demonstracao CAMINHO: the demonstration data (a product code
+// mask and a few products), added where missing.
 // kovra-dbadmin certificado ARQUIVO_INI: the server's TLS certificate and key
 // beside its settings file, made when there are none; shows its fingerprint.
 // kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE: the value, read from
@@ -12,6 +14,7 @@
 #include "platform/db/ErroBanco.h"
 #include "server/core/ConfiguracaoServidor.h"
 #include "server/dbadmin/AdministraBanco.h"
+#include "server/dbadmin/DadosDemonstracao.h"
 #include "server/dbadmin/SegredoIni.h"
 #include "server/dbadmin/SenhaAdministrador.h"
 
@@ -51,16 +54,32 @@ int Segredo(int argc, char** argv) {
   return 0;
 }
 
+int Demonstracao(const std::string& Caminho) {
+  try {
+    CarregaDadosDemonstracao(Caminho);
+  } catch (const EAdministraBanco& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  } catch (const EKvErroBanco& E) {
+    std::cerr << E.what() << '\n';
+    return 1;
+  }
+  std::cout << "Dados de demonstração em " << Caminho << ".\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "segredo") return Segredo(argc, argv);
   const std::string Acao = argc >= 3 ? argv[1] : "";
   if (Acao == "certificado" && argc == 3) return Certificado(argv[2]);
+  if (Acao == "demonstracao" && argc == 3) return Demonstracao(argv[2]);
   std::string ArquivoSenha;
   if (argc == 5 && std::string(argv[2]) == "--senha-admin-arquivo") ArquivoSenha = argv[3];
   if ((Acao != "create" && Acao != "upgrade") || (argc != 3 && ArquivoSenha.empty()) || argc > 5) {
     std::cerr << "Uso: kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO\n"
+                 "     kovra-dbadmin demonstracao CAMINHO\n"
                  "     kovra-dbadmin certificado ARQUIVO_INI\n"
                  "     kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE\n";
     return 2;

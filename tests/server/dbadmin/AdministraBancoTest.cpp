@@ -175,6 +175,39 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   EXPECT_TRUE(ConfereSenhaUsuario("PRIMEIRA SENHA", SenhaGuardadaDoAdministrador(T.Banco)));
 }
 
+// The demonstration data: the mask XX.999.9999 and two families with their
+// products, each product with its grid item, the families linked by the
+// code; a second run adds nothing; the code services work on them.
+TEST(KovraDbAdmin, DemonstracaoComMascaraEProdutosUmaVezSo) {
+  const Pasta P;
+  const std::string Banco = CopiaBancoModelo();
+  for (int Vez = 1; Vez <= 2; ++Vez) {
+    SCOPED_TRACE(Vez);
+    ASSERT_EQ(Roda({KOVRA_DBADMIN, "demonstracao", Banco}, P / "demo.txt"), 0) << Le(P / "demo.txt");
+    EXPECT_EQ(Le(P / "demo.txt"), "Dados de demonstração em " + Banco + ".\n");
+    TBancoTeste T(Banco);
+    EXPECT_EQ(Linhas(T.Banco, "select N.CODIGO, N.TAMANHO, N.ALFANUMERICO from NIVELMASCARAPRODUTO N\n"
+                              "  join MASCARAPRODUTO M on M.PK = N.FK_MASCARAPRODUTO\n"
+                              "where M.FK_EMPRESAS = 1 order by N.CODIGO"),
+              (TLinhas{{"1", "3", "S"}, {"2", "4", "N"}, {"3", "4", "N"}}));
+    EXPECT_EQ(Linhas(T.Banco, "select P.CODIGOPRODUTO, coalesce(F.CODIGOPRODUTO, '-'), count(G.PK) from PRODUTOS P\n"
+                              "  left join PRODUTOS F on F.PK = P.FK_PRODUTONIVELPAI\n"
+                              "  left join GRADEPRODUTO G on G.FK_PRODUTOS = P.PK\n"
+                              "group by 1, 2 order by 1"),
+              (TLinhas{{"01.", "-", "0"},
+                       {"01.001.", "01.", "0"},
+                       {"01.001.0001", "01.001.", "1"},
+                       {"01.001.0002", "01.001.", "1"},
+                       {"01.002.", "01.", "0"},
+                       {"01.002.0001", "01.002.", "1"}}));
+    EXPECT_EQ(Linhas(T.Banco, "select CRESULT from PROC_PROXIMOCODIGOPRODUTO(1, 1, '01.001.')"),
+              (TLinhas{{"01.001.0003"}}));
+    EXPECT_EQ(Numero(T.Banco, "select count(*) from UNIDADEMEDIDA"), 1);
+  }
+  EXPECT_EQ(Roda({KOVRA_DBADMIN, "demonstracao", P / "nenhum.fdb"}, P / "nenhum.txt"), 1);
+  EXPECT_EQ(Le(P / "nenhum.txt"), "O arquivo " + P / "nenhum.fdb" + " não foi encontrado.\n");
+}
+
 // The database holds the password hashes: its owner's alone, whatever the umask.
 TEST(KovraDbAdmin, BancoCriadoSoDoDonoEmQualquerUmask) {
   BancoModelo();
