@@ -456,7 +456,9 @@ void DuplicaProduto(TTelaGenerica& Tela) {
   if (!Tela.DataSet().IsEmpty()) Barra.BotaoAltera()->Click();
 }
 
-void CriaPeloXML(TTelaGenerica& Tela) { AbreRotinaNomeada("AbreImportaProdutosPeloXML", &Tela, std::vector<TValorRotina>{}); }
+void CriaPeloXML(TTelaGenerica& Tela) {
+  AbreRotinaNomeada("AbreImportaProdutosPeloXML", &Tela, std::vector<TValorRotina>{});
+}
 
 void RevisitaPrecos(TTelaGenerica& Tela) {
   TKvClientDataSet& Precos = Produtos(Tela).cdsPrecoVenda;

@@ -336,7 +336,8 @@ protected:
   void SetUp() override {
     CadProdutos::SetUp();
     Sessao.Executa({
-        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (9, 1, 'PC', 'Peça', 'N')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM)"
+        " values (9, 1, 'PC', 'Peça', 'N')",
         "update PRODUTOS set FK_UNIDADECOMPRA = 9, FK_UNIDADEESTOQUE = 9, FK_UNIDADESAIDA = 9",
         "update PRODUTOS set REFERENCIA = 'REF1', FK_TIPOPRODUTO = 1 where PK = 1",
         "update PRODUTOS set FK_TIPOPRODUTO = 1 where PK = 2",
