@@ -10,10 +10,12 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
-#include "forms/comum/TelaGenerica.h"
+#include "forms/cadastros/CadConfigRelatorios.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/os/Programa.h"
+#include "Lib/controls/CLibCustomDbComboBox1.h"
+#include "platform/base/Texto.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -46,7 +48,7 @@ TEST(CadConfigRelatorios, LayoutsDoSistemaSaoDoMantenedor) {
     PreparaLayouts(Sessao);
     TDriverSemJanela Janelas;
     TRoteiroInteracao Roteiro;
-    TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfigRelatorios"));
+    TCadConfigRelatorios Tela(nullptr);
     ASSERT_TRUE(Tela.Abre(C.Layout));
     Tela.Show();
     ASSERT_EQ(Tela.DataSet().FieldByName("PK").AsInteger(), C.Layout);
@@ -84,7 +86,7 @@ TEST(CadConfigRelatorios, NovosDoMantenedorSaoDoSistema) {
     std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app) << "UsuarioMantenedor=ADMINISTRADOR\n";
     TDriverSemJanela Janelas;
     TRoteiroInteracao Roteiro;
-    TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfigRelatorios"));
+    TCadConfigRelatorios Tela(nullptr);
     ASSERT_TRUE(Tela.Abre(0));
     Tela.Show();
     EXPECT_EQ(Tela.Barra().Generator(), std::string(C.Prefixo) + "LAYOUTSCUSTOMIZADOS");
@@ -128,7 +130,7 @@ TEST(CadConfigRelatorios, QuebraDaAreaConformeOTipo) {
                   " values (21, 2, 1, 4, 1)"});
   TDriverSemJanela Janelas;
   TRoteiroInteracao Roteiro;
-  TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfigRelatorios"));
+  TCadConfigRelatorios Tela(nullptr);
   ASSERT_TRUE(Tela.Abre(2));
   Tela.Show();
   Tela.Barra().BotaoAltera()->Click();
@@ -179,7 +181,7 @@ TEST(CadConfigRelatorios, ReposicionaItensDaArea) {
                     "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, LINHA, COLUNA) values (34, 22, 1, 5)"});
     TDriverSemJanela Janelas;
     TRoteiroInteracao Roteiro;
-    TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfigRelatorios"));
+    TCadConfigRelatorios Tela(nullptr);
     ASSERT_TRUE(Tela.Abre(2));
     Tela.Show();
     Tela.Barra().BotaoAltera()->Click();
@@ -200,4 +202,132 @@ TEST(CadConfigRelatorios, ReposicionaItensDaArea) {
   }
 }
 
+// Report type 95 offers its select's names and its purpose's active user
+// field; type 96 has no purpose. Layout 2 is of type 95, with area 21 (two
+// lines, accumulator TotalVendas) and sort entries 11 (a break, used by
+// area 22) and 12.
+void PreparaTipos(TSessaoTelas& Sessao) {
+  Sessao.Executa(
+      {"insert into FINALIDADECAMPOSMD (PK, NOMETABELAMD, NOMETABELAPAI, NOMEFKPAI) values (97, 'MDCLIENTES', 'CLIENTES',"
+       " 'FK_CLIENTES')",
+       "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, NOMECAMPO, CRIA, FK_TIPOCAMPO) values (91, 97, 'Cor', 'S', 1)",
+       "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, NOMECAMPO, CRIA, FK_TIPOCAMPO) values (92, 97, 'Peso', 'N', 2)",
+       "insert into SELECTSRELATORIOS (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, TEXTOSQL) values (95, 97, 1, 'Vendas',"
+       " 'select V.Nome as Vendedor, C.Nome Cliente, Valor from Vendas V join Clientes C on C.Pk = V.Fk_Clientes')",
+       "insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL) values (96, 2, 'Outro', 'select Codigo from Regiao')",
+       "update LAYOUTSCUSTOMIZADOS set FK_SELECTSRELATORIOS = 95",
+       "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)"
+       " values (11, 2, 1, 'VENDEDOR', 'S', 'N')",
+       "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)"
+       " values (12, 2, 2, 'CLIENTE', 'N', 'N')",
+       "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA)"
+       " values (21, 2, 1, 4, 2)",
+       "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, FK_ORDEMRELATORIO,"
+       " ALTURALINHA) values (22, 2, 2, 3, 11, 1)",
+       "insert into ACUMULADORESRELATORIO (PK, FK_AREASRELATORIO, NOME, EXPRESSAOAACUMULAR, FK_TIPOCAMPORESUMO)"
+       " values (41, 22, 'TotalVendas', 'VALOR', 1)"});
+}
+
+std::vector<std::string> Escolhas(TTelaGenerica& Tela, const char* Nome) {
+  return TDriverSemJanela::Procura<TKvDbComboBox>(Tela, Nome)->Items();
+}
+
+TEST(CadConfigRelatorios, TipoDeRelatorioOfereceSeusCampos) {
+  const struct {
+    int Tipo;  // 0: as the layout opens in edit
+    std::vector<std::string> Campos;
+  } Casos[] = {
+      {0, {"VENDEDOR", "CLIENTE", "VALOR", "MD_COR"}},
+      {96, {"CODIGO"}},
+      {95, {"VENDEDOR", "CLIENTE", "VALOR", "MD_COR"}},
+  };
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  PreparaTipos(Sessao);
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  TCadConfigRelatorios Tela(nullptr);
+  ASSERT_TRUE(Tela.Abre(2));
+  Tela.Show();
+  Tela.Barra().BotaoAltera()->Click();
+  TWinControl* Tipo = Tela.ControleDoCampo("Fk_SelectsRelatorios");
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Tipo);
+    if (C.Tipo) {
+      Tela.FocusControl(Tipo);
+      Tela.DataSet().FieldByName("FK_SELECTSRELATORIOS").SetAsInteger(C.Tipo);
+      Tela.FocusControl(Tela.ControleDoCampo("Descricao"));
+    }
+    EXPECT_EQ(Escolhas(Tela, "DBCBNomeCampoOrdem"), C.Campos);
+    EXPECT_EQ(Escolhas(Tela, "DBCBNomeCampoCampos"), C.Campos);
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+// Each row edits a new row of its detail, leaves the field and answers
+// the question it may ask.
+TEST(CadConfigRelatorios, FormulasEOrdenacaoConferidas) {
+  const struct {
+    const char* Nome;
+    const char* Detalhe;
+    std::vector<std::pair<const char*, const char*>> Valores;  // the last one's control is left
+    const char* Resposta;  // empty: none asked
+    const char* Mensagem;  // empty: none
+    bool Fica;             // the focus stays
+    std::vector<std::pair<const char*, const char*>> Depois;
+  } Casos[] = {
+      {"item de campos e acumulador", "Campos", {{"CalculadoNumerico", "Valor * 2 + totalvendas + MD_COR"}}, "", "",
+       false, {}},
+      {"item com nome desconhecido", "Campos", {{"CalculadoNumerico", "PRECO * 2"}}, "", "Expressão Inválida.", true,
+       {}},
+      {"acumulador de acumulador", "Acumuladores", {{"ExpressaoAAcumular", "TOTALVENDAS / 2"}}, "", "", false, {}},
+      {"ordenação só de campos", "Ordem", {{"Calculado", "TOTALVENDAS"}}, "", "Expressão Inválida.", true, {}},
+      {"campo elimina calculada", "Ordem", {{"Calculado", "VALOR"}, {"NomeCampo", "CLIENTE"}}, "Sim",
+       "\"Campo de Ordenação\" e \"Ordenação Calculada\" são mutuamente exclusivos.\r"
+       "Gostaria de eliminar \"Ordenação Calculada\"?",
+       false, {{"NomeCampo", "CLIENTE"}, {"Calculado", ""}}},
+      {"campo mantém calculada", "Ordem", {{"Calculado", "VALOR"}, {"NomeCampo", "CLIENTE"}}, "Não",
+       "\"Campo de Ordenação\" e \"Ordenação Calculada\" são mutuamente exclusivos.\r"
+       "Gostaria de eliminar \"Ordenação Calculada\"?",
+       true, {{"NomeCampo", "CLIENTE"}, {"Calculado", "VALOR"}}},
+      {"calculada elimina campo", "Ordem", {{"NomeCampo", "CLIENTE"}, {"Calculado", "VALOR"}}, "Sim",
+       "\"Campo de Ordenação\" e \"Ordenação Calculada\" são mutuamente exclusivos.\r"
+       "Gostaria de eliminar \"Campo de Ordenação\"?",
+       false, {{"NomeCampo", ""}, {"Calculado", "VALOR"}}},
+      {"linha além da altura", "Campos", {{"Linha", "3"}}, "", "Linha maior que a altura em linhas da area.", true, {}},
+      {"linha na altura", "Campos", {{"Linha", "2"}}, "", "", false, {}},
+  };
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  PreparaTipos(Sessao);
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  TCadConfigRelatorios Tela(nullptr);
+  ASSERT_TRUE(Tela.Abre(2));
+  Tela.Show();
+  Tela.Barra().BotaoAltera()->Click();
+  ASSERT_TRUE(Tela.Detalhe("Areas")->DataSet.Locate("PK", {TValor::Inteiro32(21)}, 0));
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TTelaGenerica::TDetalhe& D = *Tela.Detalhe(C.Detalhe);
+    D.Barra->Botao(TKvCustomToolBarDetalhe::bInclue)->Click();
+    const size_t Antes = Roteiro.Textos().size();
+    if (*C.Resposta) Roteiro.Responde(C.Resposta);
+    TWinControl* Controle = nullptr;
+    for (const auto& [Campo, Valor] : C.Valores) {
+      Controle = D.Controles.at(Utf8::Maiusculas(Campo));
+      Tela.FocusControl(Controle);
+      D.DataSet.FieldByName(Campo).SetAsString(Valor);
+    }
+    Tela.FocusControl(D.Barra->Botao(TKvCustomToolBarDetalhe::bCancela));
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()),
+              *C.Mensagem ? std::vector<std::string>{C.Mensagem} : std::vector<std::string>{});
+    EXPECT_EQ(Roteiro.RespostasPendentes(), 0u);
+    EXPECT_EQ(Tela.ActiveControl() == Controle, C.Fica);
+    for (const auto& [Campo, Valor] : C.Depois) EXPECT_EQ(D.DataSet.FieldByName(Campo).AsString(), Valor) << Campo;
+    D.DataSet.Cancel();
+    D.Barra->ModoConsulta();
+  }
+}
 }  // namespace

@@ -191,16 +191,25 @@ extern const DefinicaoModulo RDMLib{
           .Transacoes = {{"trConfigRelatorios"}, {"TrCopiaConfigRelatorio"}},
           .Atualizacoes = {{.Nome = "updConfigRelatorios", .Tabela = "LAYOUTSCUSTOMIZADOS"},
                            {.Nome = "updOrdemRelatorio", .Tabela = "ORDEMRELATORIO"},
-                           {.Nome = "updAreasRelatorio", .Tabela = "AREASRELATORIO"},
+                           // Every column but the break link, which the save's second
+                           // step writes once the layout's sort entries exist.
+                           {.Nome = "updAreasRelatorio",
+                            .Tabela = "AREASRELATORIO",
+                            .Insere = "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, FK_TIPOAREARELATORIO,\n"
+                                      "  ALTURALINHA, CODIGO, INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA)\n"
+                                      "values (:PK, :FK_LAYOUTSCUSTOMIZADOS, :FK_TIPOAREARELATORIO, :ALTURALINHA, :CODIGO,\n"
+                                      "  :INIBESECAMPOSVAZIOS, :INICIAAREAEMNOVALINHA)",
+                            .Altera = "update AREASRELATORIO set FK_TIPOAREARELATORIO = :FK_TIPOAREARELATORIO,\n"
+                                      "  ALTURALINHA = :ALTURALINHA, CODIGO = :CODIGO, INIBESECAMPOSVAZIOS = :INIBESECAMPOSVAZIOS,\n"
+                                      "  INICIAAREAEMNOVALINHA = :INICIAAREAEMNOVALINHA\n"
+                                      "where PK = :OLD_PK"},
                            {.Nome = "updCamposRelatorio", .Tabela = "CAMPOSRELATORIO"},
                            {.Nome = "updAcumuladoresRelatorio", .Tabela = "ACUMULADORESRELATORIO"},
-                           // Moves an area: its key and order row, found by the key it had.
+                           // The break link of the area of that key, whether the row comes as new or changed.
                            {.Nome = "updAreasRelatorioAuxiliar",
                             .Tabela = "AREASRELATORIO",
-                            .Insere = "update AREASRELATORIO set PK = :PK, FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO\n"
-                                      "where PK = :OLD_PK",
-                            .Altera = "update AREASRELATORIO set PK = :PK, FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO\n"
-                                      "where PK = :OLD_PK",
+                            .Insere = "update AREASRELATORIO set FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO where PK = :PK",
+                            .Altera = "update AREASRELATORIO set FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO where PK = :PK",
                             .Apaga = "delete from AREASRELATORIO where PK = :OLD_PK"},
                            {.Nome = "updAreasRelatorioAuxDelecao", .Tabela = "AREASRELATORIO"}},
           .Queries = {{.Nome = "QConfigRelatorios",

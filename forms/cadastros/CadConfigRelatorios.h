@@ -1,0 +1,30 @@
+#pragma once
+// The report layout editor (CadConfigRelatorios.cpp): the screen of its
+// definition with the working lists it keeps while open and the datasets of
+// its save, deletion and copy.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "forms/comum/TelaGenerica.h"
+
+class TEdit;
+
+class TCadConfigRelatorios : public TTelaGenerica {
+public:
+  explicit TCadConfigRelatorios(TComponent* Dono);
+
+  // The names of the report type's select, and "MD_" + the name of each
+  // active user field of its purpose; upper case.
+  std::vector<std::string> CamposSelect;
+  // The layout's accumulators (key, name), whatever area holds them.
+  std::vector<std::pair<int, std::string>> Acumuladores;
+  // The page width that the orientation and compression give; read only.
+  TEdit* EDColunas = nullptr;
+  // The areas' break links, written in the save's transaction.
+  TKvClientDataSet cdsAreasRelatorioAuxiliar;
+  // The layout's areas, whose break links are cleared before its deletion.
+  TKvClientDataSet cdsAreasRelatorioAuxDelecao;
+  TKvClientDataSet cdsCopiaConfigRelatorios;
+};
