@@ -226,7 +226,9 @@ void ConfereLinha(TTelaGenerica& Tela) {
 void ExclueOrdem(TTelaGenerica& Tela) {
   TKvClientDataSet& Ordens = Dados(Tela, "cdsOrdemRelatorio");
   TKvClientDataSet& Areas = Dados(Tela, "cdsAreasRelatorio");
-  if (Ordens.IsEmpty() || Areas.State() != TDataSetState::dsBrowse) return;
+  if (Ordens.IsEmpty()) return;
+  // An item's edit leaves its area in edit.
+  Areas.CheckBrowseMode();
   const int Pk = Ordens.Pk();
   bool Usada = false;
   for (int I = 1; I <= Areas.RecordCount() && !Usada; ++I)

@@ -330,4 +330,133 @@ TEST(CadConfigRelatorios, FormulasEOrdenacaoConferidas) {
     D.Barra->ModoConsulta();
   }
 }
+// New rows' defaults, and the sort entry an area breaks on kept.
+TEST(CadConfigRelatorios, NovasLinhasEOrdemDeQuebra) {
+  const struct {
+    const char* Detalhe;
+    std::vector<std::pair<const char*, const char*>> Padroes;
+  } Casos[] = {
+      {"Ordem", {{"Ordem", "3"}, {"Quebra", "N"}, {"Descendente", "N"}}},
+      {"Areas", {{"Codigo", "3"}, {"AlturaLinha", "1"}, {"InibeSeCamposVazios", "S"}, {"IniciaAreaEmNovaLinha", "S"}}},
+      {"Campos",
+       {{"SeparadorMilhar", "N"}, {"ZerosAEsquerda", "N"}, {"Ano4Digitos", "N"}, {"Fk_TipoCampo", "2"}}},
+  };
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  PreparaTipos(Sessao);
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  TCadConfigRelatorios Tela(nullptr);
+  ASSERT_TRUE(Tela.Abre(2));
+  Tela.Show();
+  Tela.Barra().BotaoAltera()->Click();
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Detalhe);
+    TTelaGenerica::TDetalhe& D = *Tela.Detalhe(C.Detalhe);
+    D.Barra->Botao(TKvCustomToolBarDetalhe::bInclue)->Click();
+    for (const auto& [Campo, Valor] : C.Padroes) EXPECT_EQ(D.DataSet.FieldByName(Campo).AsString(), Valor) << Campo;
+    D.DataSet.Cancel();
+    D.Barra->ModoConsulta();
+  }
+  TTelaGenerica::TDetalhe& Ordem = *Tela.Detalhe("Ordem");
+  for (const int Pk : {11, 12}) {
+    SCOPED_TRACE(Pk);
+    ASSERT_TRUE(Ordem.DataSet.Locate("PK", {TValor::Inteiro32(Pk)}, 0));
+    const size_t Antes = Roteiro.Textos().size();
+    if (Pk == 12) Roteiro.Responde("Sim");
+    Ordem.Barra->Botao(TKvCustomToolBarDetalhe::bExclue)->Click();
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()),
+              std::vector<std::string>{Pk == 11 ? "Ordem já possui área de quebra cadastrada." : "Confirma Exclusão ?"});
+    EXPECT_EQ(Ordem.DataSet.Locate("PK", {TValor::Inteiro32(Pk)}, 0), Pk == 11);
+  }
+}
+
+// A new break sort entry and the area breaking on it, saved together: the
+// area's link is written by the save's second step in its transaction;
+// deleting the layout clears the links first.
+TEST(CadConfigRelatorios, QuebrasGravadasELimpasAntesDaExclusao) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  PreparaTipos(Sessao);
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  TCadConfigRelatorios Tela(nullptr);
+  ASSERT_TRUE(Tela.Abre(2));
+  Tela.Show();
+  Tela.Barra().BotaoAltera()->Click();
+  TTelaGenerica::TDetalhe& Ordem = *Tela.Detalhe("Ordem");
+  Ordem.Barra->Botao(TKvCustomToolBarDetalhe::bInclue)->Click();
+  Ordem.DataSet.FieldByName("NomeCampo").SetAsString("CLIENTE");
+  Ordem.DataSet.FieldByName("Quebra").SetAsString("S");
+  const int Nova = Ordem.DataSet.Pk();
+  Ordem.Barra->Botao(TKvCustomToolBarDetalhe::bGrava)->Click();
+  // The toolbar goes on to another new row.
+  Ordem.DataSet.Cancel();
+  Ordem.Barra->ModoConsulta();
+  TTelaGenerica::TDetalhe& Areas = *Tela.Detalhe("Areas");
+  Areas.Barra->Botao(TKvCustomToolBarDetalhe::bInclue)->Click();
+  Areas.DataSet.FieldByName("Fk_TipoAreaRelatorio").SetAsInteger(5);
+  Areas.DataSet.FieldByName("Fk_OrdemRelatorio").SetAsInteger(Nova);
+  const int Area = Areas.DataSet.Pk();
+  Areas.Barra->Botao(TKvCustomToolBarDetalhe::bGrava)->Click();
+  Areas.DataSet.Cancel();
+  Areas.Barra->ModoConsulta();
+  const size_t Pedidos = Sessao.Pedidos().size();
+  Tela.Barra().BotaoGrava()->Click();
+  ASSERT_EQ(Tela.Barra().Modo(), 0);
+  EXPECT_TRUE(Roteiro.Textos().empty());
+  EXPECT_EQ(Sessao.Linhas("select PK, FK_ORDEMRELATORIO from AREASRELATORIO where PK not in (21, 22)"),
+            (TLinhas{{std::to_string(Area), std::to_string(Nova)}}));
+  EXPECT_EQ(Sessao.Valor("select FK_ORDEMRELATORIO from AREASRELATORIO where PK = 22"), "11");
+  std::vector<std::string> Gravacao(Sessao.Pedidos().begin() + static_cast<long>(Pedidos), Sessao.Pedidos().end());
+  std::erase_if(Gravacao, [](const std::string& P) {
+    return P.rfind("ApplyUpdates", 0) != 0 && P.rfind("DataRequest dspCadConfigRelatorios 1", 0) != 0 &&
+           P.rfind("DataRequest dspCadConfigRelatorios 2", 0) != 0;
+  });
+  EXPECT_EQ(Gravacao, (std::vector<std::string>{"DataRequest dspCadConfigRelatorios 1", "ApplyUpdates dspCadConfigRelatorios",
+                                                "ApplyUpdates dspAreasRelatorioAuxiliar",
+                                                "DataRequest dspCadConfigRelatorios 2"}));
+
+  const size_t AntesExclusao = Sessao.Pedidos().size();
+  Roteiro.Responde("Sim");
+  Tela.Barra().BotaoExclue()->Click();
+  EXPECT_EQ(Sessao.Valor("select count(*) from LAYOUTSCUSTOMIZADOS where PK = 2"), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from AREASRELATORIO"), "0");
+  std::vector<std::string> Exclusao(Sessao.Pedidos().begin() + static_cast<long>(AntesExclusao), Sessao.Pedidos().end());
+  std::erase_if(Exclusao, [](const std::string& P) { return P.rfind("ApplyUpdates", 0) != 0; });
+  EXPECT_EQ(Exclusao, (std::vector<std::string>{"ApplyUpdates dspAreasRelatorioAuxDelecao",
+                                                "ApplyUpdates dspCadConfigRelatorios"}));
+}
+
+// "Duplica Configuração": a normal user's copy of a built-in layout is the
+// user's, the maintainer's is built-in; the copy is shown.
+TEST(CadConfigRelatorios, DuplicaConfiguracao) {
+  for (const auto& [Usuario, Flag] : {std::pair{"COMUM", "N"}, std::pair{"ADMINISTRADOR", "S"}}) {
+    SCOPED_TRACE(Usuario);
+    TSessaoTelas Sessao(Usuario);
+    std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app) << "UsuarioMantenedor=ADMINISTRADOR\n";
+    PreparaLayouts(Sessao);
+    PreparaTipos(Sessao);
+    Sessao.Executa({"update LAYOUTSCUSTOMIZADOS set FLAGSISTEMA = 'S' where PK = 2"});
+    for (const char* Tabela : {"LAYOUTSCUSTOMIZADOS", "ORDEMRELATORIO", "AREASRELATORIO", "CAMPOSRELATORIO",
+                               "ACUMULADORESRELATORIO"})
+      Sessao.Executa({std::string("set generator G_") + Tabela + " to 100",
+                      std::string("set generator G_KV_") + Tabela + " to 200"});
+    TDriverSemJanela Janelas;
+    TRoteiroInteracao Roteiro;
+    TCadConfigRelatorios Tela(nullptr);
+    ASSERT_TRUE(Tela.Abre(2));
+    Tela.Show();
+    Roteiro.Responde("Sim");
+    TDriverSemJanela::Procura<TBitBtn>(Tela, "BtnDuplica")->Click();
+    EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Confirma Duplicação de Configuração?"});
+    const int Copia = Tela.DataSet().Pk();
+    EXPECT_NE(Copia, 2);
+    EXPECT_EQ(Tela.DataSet().FieldByName("FLAGSISTEMA").AsString(), Flag);
+    EXPECT_EQ(Sessao.Valor("select count(*) from AREASRELATORIO where FK_LAYOUTSCUSTOMIZADOS = " + std::to_string(Copia)),
+              "2");
+    EXPECT_EQ(Tela.Detalhe("Areas")->DataSet.RecordCount(), 2);
+  }
+}
 }  // namespace
