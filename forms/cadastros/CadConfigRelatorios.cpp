@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "forms/cadastros/CadConfigRelatoriosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
+#include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/ui/Controles.h"
 
@@ -24,8 +25,8 @@ extern const DefinicaoTela CadConfigRelatorios{
               .Generator = "G_LAYOUTSCUSTOMIZADOS",
               .Numeracao = "CONFIGURAÇÃO DE RELATÓRIOS",
               .CampoChave = "Codigo",
-              .CamposPesquisa = "Codigo|Código;Descricao|Descrição;CodigoSelect|Código Tipo Relatório;"
-                                "DescricaoSelect|Tipo Relatório;"},
+              .CamposPesquisa = "Codigo|Código;Descricao|Descrição;CodigoTipoRelatorio|Código Tipo Relatório;"
+                                "DescricaoTipoRelatorio|Tipo Relatório;"},
     .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 6,
                 .MensagemCodigoExiste = "Código já existe"},
                {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 50, .Obrigatorio = true},
@@ -37,7 +38,7 @@ extern const DefinicaoTela CadConfigRelatorios{
                 .MesmaLinha = true}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},
-                {.Campo = "DescricaoSelect", .Titulo = "Tipo Relatório", .Largura = 30}},
+                {.Campo = "DescricaoTipoRelatorio", .Titulo = "Tipo Relatório", .Largura = 30}},
     .Detalhes = {{.Nome = "Ordem",
                   .Caption = "Ordenação",
                   .DataSet = "cdsOrdemRelatorio",
@@ -126,7 +127,10 @@ extern const DefinicaoTela CadConfigRelatorios{
                   .Colunas = {{.Campo = "Nome", .Titulo = "Nome", .Largura = 20},
                               {.Campo = "ExpressaoAAcumular", .Titulo = "Expressão", .Largura = 30}}}},
     .Padroes = {{"LinhasPorPolegada", "6"}, {"Paisagem", "N"}, {"ImprimeCompactado", "S"}},
-    .Botoes = {{"BtnReposiciona", "Reposiciona"}, {"BtnDuplica", "Duplica Configuração"}},
+    .Botoes = {{"BtnReposiciona", "Reposiciona"},
+               {"BtnDuplica", "Duplica Configuração"},
+               {"BtnExporta", "E&xporta"},
+               {"BtnImporta", "Importa"}},
     .Eventos = {{"TCadConfigRelatorios", "OnShow", R::LeMantenedor},
                 {"cdsCadConfigRelatorios", "AfterInsert", R::NovoLayout},
                 {"cdsOrdemRelatorio", "AfterInsert", R::NovaOrdem},
@@ -146,7 +150,9 @@ extern const DefinicaoTela CadConfigRelatorios{
                 {"DBEDCalculadoNumericoCampos", "OnExit", R::ConfereCalculadoItem},
                 {"DBEDExpressaoAAcumularAcumuladores", "OnExit", R::ConfereExpressaoAcumulador},
                 {"BtnReposiciona", "OnClick", R::Reposiciona},
-                {"BtnDuplica", "OnClick", R::Duplica}},
+                {"BtnDuplica", "OnClick", R::Duplica},
+                {"BtnExporta", "OnClick", R::Exporta},
+                {"BtnImporta", "OnClick", R::Importa}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadConfigRelatorios(Dono); },
 };
 
@@ -181,18 +187,19 @@ TCadConfigRelatorios::TCadConfigRelatorios(TComponent* Dono) : TTelaGenerica(Don
   EDColunas->SetTabStop(false);
   RegrasConfigRelatorios::MostraColunas(*this);
 
+  HabilitaBotoesConsulta(true);
   // Editing starts with the report type's names and the layout's accumulators.
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
     RegrasConfigRelatorios::CarregaCamposSelect(*this);
     RegrasConfigRelatorios::CarregaAcumuladores(*this);
-    dynamic_cast<TControl&>(*FindComponent("BtnDuplica")).SetEnabled(false);
+    HabilitaBotoesConsulta(false);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
-    dynamic_cast<TControl&>(*FindComponent("BtnDuplica")).SetEnabled(true);
+    HabilitaBotoesConsulta(true);
   };
   TKvClientDataSet& Acumuladores = Detalhe("Acumuladores")->DataSet;
   auto Exclusao = Acumuladores.BeforeDelete;
@@ -200,6 +207,24 @@ TCadConfigRelatorios::TCadConfigRelatorios(TComponent* Dono) : TTelaGenerica(Don
     if (Exclusao) Exclusao(D);
     const int Pk = static_cast<TKvClientDataSet&>(D).Pk();
     std::erase_if(this->Acumuladores, [Pk](const auto& A) { return A.first == Pk; });
+  };
+  // The links of an imported layout's rows.
+  TKvClientDataSet& Areas = Detalhe("Areas")->DataSet;
+  auto GravaArea = Areas.BeforePost;
+  Areas.BeforePost = [this, GravaArea](TClientDataSet& D) {
+    if (GravaArea) GravaArea(D);
+    if (!ImportandoDoUsuario || D.FieldByName("FK_ORDEMRELATORIO").IsNull()) return;
+    AreasSemQuebra.push_back(D.FieldByName("CODIGO").AsString());
+    D.FieldByName("FK_ORDEMRELATORIO").Clear();
+  };
+  auto GravaAcumulador = Acumuladores.BeforePost;
+  Acumuladores.BeforePost = [this, GravaAcumulador](TClientDataSet& D) {
+    if (GravaAcumulador) GravaAcumulador(D);
+    TField& Reinicio = D.FieldByName("FK_AREAAREINICIALIZAR");
+    if (!Importando || Reinicio.IsNull()) return;
+    if (ImportandoDoUsuario) AcumuladoresSemReinicio.push_back(D.FieldByName("NOME").AsString());
+    else ReiniciosImportados.emplace_back(D.FieldByName("PK").AsInteger(), Reinicio.AsInteger());
+    Reinicio.Clear();
   };
   auto ExclusaoLayout = DataSet().BeforeDelete;
   DataSet().BeforeDelete = [this, ExclusaoLayout](TClientDataSet& D) {
@@ -212,4 +237,9 @@ TCadConfigRelatorios::TCadConfigRelatorios(TComponent* Dono) : TTelaGenerica(Don
     if (Confirma) Confirma(Sender);
     RegrasConfigRelatorios::GravaQuebras(*this);
   };
+}
+
+void TCadConfigRelatorios::HabilitaBotoesConsulta(bool Habilitados) {
+  for (const char* Nome : {"BtnDuplica", "BtnExporta", "BtnImporta"})
+    dynamic_cast<TControl&>(*FindComponent(Nome)).SetEnabled(Habilitados);
 }

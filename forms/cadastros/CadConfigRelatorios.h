@@ -14,6 +14,8 @@ class TEdit;
 class TCadConfigRelatorios : public TTelaGenerica {
 public:
   explicit TCadConfigRelatorios(TComponent* Dono);
+  // The copy, export and import buttons, usable only while browsing.
+  void HabilitaBotoesConsulta(bool Habilitados);
 
   // The names of the report type's select, and "MD_" + the name of each
   // active user field of its purpose; upper case.
@@ -27,4 +29,12 @@ public:
   // The layout's areas, whose break links are cleared before its deletion.
   TKvClientDataSet cdsAreasRelatorioAuxDelecao;
   TKvClientDataSet cdsCopiaConfigRelatorios;
+  // While a layout is imported its restart areas wait until its areas
+  // exist: a built-in layout's (accumulator and area keys) are written
+  // afterwards. A user layout's links name rows of the exported layout, so
+  // they are cleared, and the areas (by code) and accumulators (by name)
+  // that had them are kept to be told.
+  bool Importando = false, ImportandoDoUsuario = false;
+  std::vector<std::pair<int, int>> ReiniciosImportados;
+  std::vector<std::string> AreasSemQuebra, AcumuladoresSemReinicio;
 };

@@ -1,6 +1,10 @@
 #include "forms/cadastros/CadConfigRelatoriosRegras.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,12 +16,16 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/KvInterpretador.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibConfiguracaoTexto.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
+#include "Lib/printing/LibSalvaArquivo.h"
 #include "forms/cadastros/CadConfigRelatorios.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 
@@ -82,6 +90,74 @@ std::string PerguntaExclusivos(const char* Elimina) {
   return std::string("\"Campo de Ordenação\" e \"Ordenação Calculada\" são mutuamente exclusivos.\r"
                      "Gostaria de eliminar \"") +
          Elimina + "\"?";
+}
+
+const char* const FiltroTexto = "Documento de Texto (TXT)|*.txt";
+
+// Every area's key and break link, applied through the auxiliary dataset;
+// false when the server refused them.
+bool AplicaQuebras(TTelaGenerica& Tela) {
+  TKvClientDataSet& Auxiliar = Editor(Tela).cdsAreasRelatorioAuxiliar;
+  TKvClientDataSet& Areas = Dados(Tela, "cdsAreasRelatorio");
+  Auxiliar.Close();
+  Auxiliar.Abre();
+  for (int I = 1; I <= Areas.RecordCount(); ++I)
+    Areas.LeRegistro(I, [&] {
+      Auxiliar.Append();
+      Auxiliar.FieldByName("PK").SetAsInteger(Areas.Pk());
+      if (const TField& Quebra = Areas.FieldByName("FK_ORDEMRELATORIO"); !Quebra.IsNull())
+        Auxiliar.FieldByName("FK_ORDEMRELATORIO").SetAsInteger(Quebra.AsInteger());
+      Auxiliar.Post();
+    });
+  return Auxiliar.ChangeCount() == 0 || Auxiliar.ApplyUpdates(0) == 0;
+}
+
+// The restart areas of a built-in layout's imported accumulators, now that
+// its areas exist; false when the save failed.
+bool AplicaReinicios(TTelaGenerica& Tela) {
+  const auto& Reinicios = Editor(Tela).ReiniciosImportados;
+  if (Reinicios.empty()) return true;
+  TKvClientDataSet& Areas = Dados(Tela, "cdsAreasRelatorio");
+  TKvClientDataSet& Acumuladores = Dados(Tela, "cdsAcumuladoresRelatorio");
+  for (Areas.First(); !Areas.Eof(); Areas.Next())
+    for (const auto& [Acumulador, Area] : Reinicios)
+      if (Acumuladores.Locate("PK", {TValor::Inteiro32(Acumulador)}, 0)) {
+        Acumuladores.Edit();
+        Acumuladores.FieldByName("FK_AREAAREINICIALIZAR").SetAsInteger(Area);
+        Acumuladores.Post();
+      }
+  return AplicaComTransacao(Tela.DataSet());
+}
+
+std::string TextoExportacao(TTelaGenerica& Tela) {
+  const bool Sistema = DoSistema(Tela);
+  std::string Texto;
+  const auto Secao = [&](TClientDataSet& D, const char* Nome, const std::vector<std::string>& Vazios,
+                         const char* Generator, bool SoAtual, const char* Mestre, const char* Ligacao) {
+    if (Sistema) ExportaDataSetTexto(D, Nome, {}, "", SoAtual, "", "", Texto);
+    else ExportaDataSetTexto(D, Nome, Vazios, Generator, SoAtual, Mestre, Ligacao, Texto);
+  };
+  Secao(Tela.DataSet(), "cdsCadConfigRelatorios", {"Pk", "Codigo"}, "G_LayoutsCustomizados", true, "", "");
+  Secao(Dados(Tela, "cdsOrdemRelatorio"), "cdsOrdemRelatorio", {"Pk"}, "G_OrdemRelatorio", false,
+        "cdsCadConfigRelatorios", "Fk_LayOutsCustomizados");
+  TKvClientDataSet& Areas = Dados(Tela, "cdsAreasRelatorio");
+  const int Atual = Areas.IsEmpty() ? 0 : Areas.RecNo();
+  for (Areas.First(); !Areas.Eof(); Areas.Next()) {
+    Secao(Areas, "cdsAreasRelatorio", {"Pk", "NomeTipoAreaRelatorio", "NomeCampoQuebra"}, "G_AreasRelatorio", true,
+          "cdsCadConfigRelatorios", "Fk_LayOutsCustomizados");
+    Secao(Dados(Tela, "cdsCamposRelatorios"), "cdsCamposRelatorios", {"Pk"}, "G_CamposRelatorio", false,
+          "cdsAreasRelatorio", "Fk_AreasRelatorio");
+    Secao(Dados(Tela, "cdsAcumuladoresRelatorio"), "cdsAcumuladoresRelatorio", {"Pk"}, "G_AcumuladoresRelatorio", false,
+          "cdsAreasRelatorio", "Fk_AreasRelatorio");
+  }
+  if (Atual) Areas.SetRecNo(Atual);
+  return Texto;
+}
+
+std::string Juntos(const std::vector<std::string>& Nomes) {
+  std::string Texto;
+  for (const std::string& Nome : Nomes) Texto += (Texto.empty() ? "" : ", ") + Nome;
+  return Texto;
 }
 
 }  // namespace
@@ -307,21 +383,71 @@ void Duplica(TTelaGenerica& Tela) {
   Tela.Barra().VaiParaRegistro(Nova, true);
 }
 
-void GravaQuebras(TTelaGenerica& Tela) {
-  TKvClientDataSet& Auxiliar = Editor(Tela).cdsAreasRelatorioAuxiliar;
-  TKvClientDataSet& Areas = Dados(Tela, "cdsAreasRelatorio");
-  auto& Grava = dynamic_cast<TBtnGrava&>(*Tela.Barra().BotaoGrava());
-  Auxiliar.Close();
-  Auxiliar.Abre();
-  for (int I = 1; I <= Areas.RecordCount(); ++I)
-    Areas.LeRegistro(I, [&] {
-      Auxiliar.Append();
-      Auxiliar.FieldByName("PK").SetAsInteger(Areas.Pk());
-      if (const TField& Quebra = Areas.FieldByName("FK_ORDEMRELATORIO"); !Quebra.IsNull())
-        Auxiliar.FieldByName("FK_ORDEMRELATORIO").SetAsInteger(Quebra.AsInteger());
-      Auxiliar.Post();
+void Exporta(TTelaGenerica& Tela) {
+  if (Tela.DataSet().IsEmpty() || Tela.Barra().Modo() != 0 || !Tela.Barra().AtualizaRegistroAtual()) return;
+  TLibSalvaArquivo Dialogo(&Tela, "Exportar no arquivo:", FiltroTexto, 1, "txt",
+                           "Configuração de Relatório " + LimpaNomeArquivo(Texto(Tela.DataSet(), "Codigo")));
+  std::string Arquivo;
+  if (!SalvaArquivoSobrepondo(Dialogo, Arquivo)) return;
+  const std::string Conteudo = TextoExportacao(Tela);
+  std::ofstream Saida(Arquivo, std::ios::binary);
+  if (!(Saida << Conteudo) || !Saida.flush()) Mensagem(Arquivo + " não pode ser criado.", 1);
+}
+
+void Importa(TTelaGenerica& Tela) {
+  if (Tela.Barra().Modo() != 0) return;
+  TLibSalvaArquivo Dialogo(&Tela, "Importar do arquivo:", FiltroTexto, 1, "txt", "Configuração de Relatório");
+  Dialogo.BtnSalvar->SetCaption("&Abrir");
+  if (ExibeModal(Dialogo) != mrOk || Dialogo.EDNome->Text().empty()) return;
+  const std::string Arquivo = Dialogo.Arquivo();
+  if (!std::filesystem::exists(Arquivo)) throw std::runtime_error(Arquivo + " não localizado.");
+  std::ifstream Entrada(Arquivo, std::ios::binary);
+  std::ostringstream Conteudo;
+  if (!(Conteudo << Entrada.rdbuf())) throw std::runtime_error(Arquivo + " não pode ser importado.");
+  const std::string Texto = Conteudo.str();
+
+  TCadConfigRelatorios& E = Editor(Tela);
+  TKvClientDataSet& Layout = Tela.DataSet();
+  E.AreasSemQuebra.clear();
+  E.AcumuladoresSemReinicio.clear();
+  E.ReiniciosImportados.clear();
+  // A built-in layout's file carries its keys and no generator.
+  const bool DoUsuario = Texto.find("@@@cdsCadConfigRelatorios-..@@@") == std::string::npos;
+  E.ImportandoDoUsuario = DoUsuario;
+  E.Importando = true;
+  try {
+    Tela.Barra().ComControlesDesabilitados([&] {
+      ImportaConfiguracaoTexto(Texto, [&Tela](const std::string& Nome) -> std::optional<TKvClientDataSet*> {
+        if (TKvClientDataSet* D = Tela.DataSetPorNome(Nome)) return D;
+        if (Tela.FindComponent(Nome)) return nullptr;
+        return std::nullopt;
+      });
     });
-  if (Auxiliar.ChangeCount() > 0 && Auxiliar.ApplyUpdates(0) != 0) Grava.InterrompeProcesso();
+  } catch (...) {
+    E.Importando = false;
+    Layout.Cancel();
+    Layout.CancelUpdates();
+    throw;
+  }
+  E.Importando = false;
+  // The apply was refused (and told).
+  if (Layout.ChangeCount() > 0) {
+    Layout.CancelUpdates();
+    return Tela.Barra().ReabrePadrao();
+  }
+  const int Nova = Layout.Pk();
+  if (!DoUsuario && (!AplicaQuebras(Tela) || !AplicaReinicios(Tela))) Mensagem("Erro ao Gravar AreasRelatorio.", 1);
+  Tela.Barra().VaiParaRegistro(Nova, true);
+  if (E.AreasSemQuebra.empty() && E.AcumuladoresSemReinicio.empty()) return;
+  std::string Aviso = "Configuração importada sem as ligações com a configuração exportada.";
+  if (!E.AreasSemQuebra.empty()) Aviso += "\rEscolha o Campo Quebra das áreas: " + Juntos(E.AreasSemQuebra) + ".";
+  if (!E.AcumuladoresSemReinicio.empty())
+    Aviso += "\rEscolha a Área a Reinicializar dos acumuladores: " + Juntos(E.AcumuladoresSemReinicio) + ".";
+  Mensagem(Aviso, 2);
+}
+
+void GravaQuebras(TTelaGenerica& Tela) {
+  if (!AplicaQuebras(Tela)) dynamic_cast<TBtnGrava&>(*Tela.Barra().BotaoGrava()).InterrompeProcesso();
 }
 
 void LimpaQuebras(TTelaGenerica& Tela) {

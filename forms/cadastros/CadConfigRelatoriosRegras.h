@@ -48,6 +48,13 @@ void Reposiciona(TTelaGenerica& Tela);
 // "Duplica Configuração": a copy of the layout, built-in when the
 // maintainer makes it, then shown.
 void Duplica(TTelaGenerica& Tela);
+// "E&xporta": the layout, its sort entries and each area with its items
+// and accumulators written to a transfer text; a user layout's keys left
+// for the import's generators, a built-in layout's kept.
+void Exporta(TTelaGenerica& Tela);
+// "Importa": a transfer text read as a new layout; a built-in layout's
+// break links written after it, a user layout's links cleared and told.
+void Importa(TTelaGenerica& Tela);
 // The save's second step, in its transaction: every area's break link.
 void GravaQuebras(TTelaGenerica& Tela);
 // Before a layout's deletion: its areas' break links cleared.

@@ -3,13 +3,16 @@
 // system's keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
+#include "Lib/printing/LibSalvaArquivo.h"
 #include "forms/cadastros/CadConfigRelatorios.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -457,6 +460,125 @@ TEST(CadConfigRelatorios, DuplicaConfiguracao) {
     EXPECT_EQ(Sessao.Valor("select count(*) from AREASRELATORIO where FK_LAYOUTSCUSTOMIZADOS = " + std::to_string(Copia)),
               "2");
     EXPECT_EQ(Tela.Detalhe("Areas")->DataSet.RecordCount(), 2);
+  }
+}
+std::string Bloco(const std::string& Cabecalho, const std::vector<std::vector<std::pair<std::string, std::string>>>& Registros) {
+  std::string Texto = "\r\n@@@" + Cabecalho + "@@@";
+  for (const auto& Registro : Registros) {
+    Texto += "\r\n";
+    for (const auto& [Campo, Valor] : Registro) Texto += Campo + "=" + Valor + "\r\n";
+    Texto += "$$$";
+  }
+  return Texto;
+}
+
+// Layout 2 exported by the maintainer and imported back: a user layout's
+// file leaves keys and display columns empty, the import gives new keys, no
+// code, the file's flag, and no link into the exported layout (told); a
+// built-in layout's file keeps every value, and, imported where the layout
+// is missing, its keys and links.
+TEST(CadConfigRelatorios, ExportaEImporta) {
+  const std::string Usuario =
+      Bloco("cdsCadConfigRelatorios-G_LayoutsCustomizados..",
+            {{{"PK", ""}, {"FK_SELECTSRELATORIOS", "95"}, {"CODIGO", ""}, {"DESCRICAO", "Do usuário"},
+              {"LINHASPORPOLEGADA", "6"}, {"FLAGSISTEMA", "N"}, {"IMPRIMECOMPACTADO", "S"}, {"CODIGOTIPORELATORIO", "1"},
+              {"DESCRICAOTIPORELATORIO", "Vendas"}, {"PAISAGEM", "N"}}}) +
+      Bloco("cdsOrdemRelatorio-G_OrdemRelatorio.cdsCadConfigRelatorios.Fk_LayOutsCustomizados",
+            {{{"PK", ""}, {"FK_LAYOUTSCUSTOMIZADOS", "2"}, {"ORDEM", "1"}, {"NOMECAMPO", "VENDEDOR"}, {"QUEBRA", "S"},
+              {"CALCULADO", ""}, {"DESCENDENTE", "N"}},
+             {{"PK", ""}, {"FK_LAYOUTSCUSTOMIZADOS", "2"}, {"ORDEM", "2"}, {"NOMECAMPO", "CLIENTE"}, {"QUEBRA", "N"},
+              {"CALCULADO", ""}, {"DESCENDENTE", "N"}}}) +
+      Bloco("cdsAreasRelatorio-G_AreasRelatorio.cdsCadConfigRelatorios.Fk_LayOutsCustomizados",
+            {{{"PK", ""}, {"CODIGO", "1"}, {"FK_LAYOUTSCUSTOMIZADOS", "2"}, {"FK_TIPOAREARELATORIO", "4"},
+              {"FK_ORDEMRELATORIO", ""}, {"ALTURALINHA", "2"}, {"NOMETIPOAREARELATORIO", ""}, {"NOMECAMPOQUEBRA", ""},
+              {"INIBESECAMPOSVAZIOS", "S"}, {"INICIAAREAEMNOVALINHA", "S"}}}) +
+      Bloco("cdsCamposRelatorios-G_CamposRelatorio.cdsAreasRelatorio.Fk_AreasRelatorio",
+            {{{"PK", ""}, {"FK_AREASRELATORIO", "21"}, {"NOMECAMPO", "VENDEDOR"}, {"TEXTOFIXO", ""}, {"COLUNA", "5"},
+              {"POSICAOINICIAL", ""}, {"POSICAOFINAL", ""}, {"DECIMAIS", ""}, {"INTEIROS", ""}, {"SEPARADORMILHAR", "N"},
+              {"ANO4DIGITOS", "N"}, {"CALCULADONUMERICO", ""}, {"LINHA", "1"}, {"ZEROSAESQUERDA", "N"},
+              {"FK_TIPOCAMPO", "2"}}}) +
+      Bloco("cdsAcumuladoresRelatorio-G_AcumuladoresRelatorio.cdsAreasRelatorio.Fk_AreasRelatorio", {}) +
+      Bloco("cdsAreasRelatorio-G_AreasRelatorio.cdsCadConfigRelatorios.Fk_LayOutsCustomizados",
+            {{{"PK", ""}, {"CODIGO", "2"}, {"FK_LAYOUTSCUSTOMIZADOS", "2"}, {"FK_TIPOAREARELATORIO", "3"},
+              {"FK_ORDEMRELATORIO", "11"}, {"ALTURALINHA", "1"}, {"NOMETIPOAREARELATORIO", ""},
+              {"NOMECAMPOQUEBRA", ""}, {"INIBESECAMPOSVAZIOS", "S"}, {"INICIAAREAEMNOVALINHA", "S"}}}) +
+      Bloco("cdsCamposRelatorios-G_CamposRelatorio.cdsAreasRelatorio.Fk_AreasRelatorio", {}) +
+      Bloco("cdsAcumuladoresRelatorio-G_AcumuladoresRelatorio.cdsAreasRelatorio.Fk_AreasRelatorio",
+            {{{"PK", ""}, {"FK_AREASRELATORIO", "22"}, {"FK_TIPOCAMPORESUMO", "1"}, {"FK_AREAAREINICIALIZAR", "21"},
+              {"NOME", "TotalVendas"}, {"EXPRESSAOAACUMULAR", "VALOR"}}});
+  for (const bool Sistema : {false, true}) {
+    SCOPED_TRACE(Sistema ? "do sistema" : "do usuário");
+    TSessaoTelas Sessao;
+    std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini", std::ios::app) << "UsuarioMantenedor=ADMINISTRADOR\n";
+    PreparaLayouts(Sessao);
+    PreparaTipos(Sessao);
+    Sessao.Executa({"update LAYOUTSCUSTOMIZADOS set LINHASPORPOLEGADA = 6, IMPRIMECOMPACTADO = 'S', PAISAGEM = 'N',"
+                    " FLAGSISTEMA = '" + std::string(Sistema ? "S" : "N") + "' where PK = 2",
+                    "update AREASRELATORIO set INIBESECAMPOSVAZIOS = 'S', INICIAAREAEMNOVALINHA = 'S'",
+                    "update ACUMULADORESRELATORIO set FK_AREAAREINICIALIZAR = 21",
+                    "insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, NOMECAMPO, LINHA, COLUNA, SEPARADORMILHAR,"
+                    " ANO4DIGITOS, ZEROSAESQUERDA, FK_TIPOCAMPO) values (31, 21, 'VENDEDOR', 1, 5, 'N', 'N', 'N', 2)"});
+    for (const char* Tabela : {"LAYOUTSCUSTOMIZADOS", "ORDEMRELATORIO", "AREASRELATORIO", "CAMPOSRELATORIO",
+                               "ACUMULADORESRELATORIO"})
+      Sessao.Executa({std::string("set generator G_") + Tabela + " to 100"});
+    const std::string Arquivo = PastaDoPrograma() + "layout.txt";
+    std::filesystem::remove(Arquivo);
+    TDriverSemJanela Janelas;
+    TRoteiroInteracao Roteiro;
+    auto Nome = [&](const char* Titulo, const char* Proposto) {
+      Janelas.QuandoAbrir([=](TCustomForm& Form) {
+        auto& Dialogo = dynamic_cast<TLibSalvaArquivo&>(Form);
+        EXPECT_EQ(Dialogo.Caption(), Titulo);
+        EXPECT_EQ(Dialogo.EDNome->Text(), Proposto);
+        Dialogo.EDNome->SetText(Arquivo);
+        TDriverSemJanela::Clica(*Dialogo.BtnSalvar);
+      });
+    };
+    {
+      TCadConfigRelatorios Tela(nullptr);
+      ASSERT_TRUE(Tela.Abre(2));
+      Tela.Show();
+      Nome("Exportar no arquivo:", "Configuração de Relatório 2");
+      TDriverSemJanela::Procura<TBitBtn>(Tela, "BtnExporta")->Click();
+    }
+    std::ifstream Entrada(Arquivo, std::ios::binary);
+    const std::string Exportado{std::istreambuf_iterator<char>(Entrada), std::istreambuf_iterator<char>()};
+    if (!Sistema) {
+      EXPECT_EQ(Exportado, Usuario);
+    } else {
+      EXPECT_EQ(Exportado.rfind("\r\n@@@cdsCadConfigRelatorios-..@@@\r\nPK=2\r\nFK_SELECTSRELATORIOS=95\r\nCODIGO=2\r\n", 0), 0u);
+      EXPECT_NE(Exportado.find("@@@cdsAreasRelatorio-..@@@\r\nPK=22\r\nCODIGO=2\r\nFK_LAYOUTSCUSTOMIZADOS=2\r\n"
+                               "FK_TIPOAREARELATORIO=3\r\nFK_ORDEMRELATORIO=11\r\nALTURALINHA=1\r\n"
+                               "NOMETIPOAREARELATORIO=Início de Quebra\r\nNOMECAMPOQUEBRA=VENDEDOR\r\n"),
+                std::string::npos);
+      // Imported where the layout is missing.
+      Sessao.Executa({"delete from ACUMULADORESRELATORIO", "delete from CAMPOSRELATORIO",
+                      "update AREASRELATORIO set FK_ORDEMRELATORIO = null", "delete from AREASRELATORIO",
+                      "delete from ORDEMRELATORIO", "delete from LAYOUTSCUSTOMIZADOS where PK = 2"});
+    }
+    TCadConfigRelatorios Tela(nullptr);
+    ASSERT_TRUE(Tela.Abre(1));
+    Tela.Show();
+    Nome("Importar do arquivo:", "Configuração de Relatório");
+    TDriverSemJanela::Procura<TBitBtn>(Tela, "BtnImporta")->Click();
+    const int Layout = Tela.DataSet().Pk();
+    EXPECT_EQ(Layout, Sistema ? 2 : 101);
+    const std::string De = " where FK_LAYOUTSCUSTOMIZADOS = " + std::to_string(Layout);
+    EXPECT_EQ(Sessao.Linhas("select CODIGO, FLAGSISTEMA, DESCRICAO from LAYOUTSCUSTOMIZADOS where PK = " +
+                            std::to_string(Layout)),
+              (TLinhas{{Sistema ? "2" : "null", Sistema ? "S" : "N", "Do usuário"}}));
+    EXPECT_EQ(Sessao.Linhas("select A.PK, A.CODIGO, A.FK_ORDEMRELATORIO, AC.FK_AREAAREINICIALIZAR from AREASRELATORIO A"
+                            " left join ACUMULADORESRELATORIO AC on AC.FK_AREASRELATORIO = A.PK" + De +
+                            " order by A.CODIGO"),
+              (Sistema ? TLinhas{{"21", "1", "null", "null"}, {"22", "2", "11", "21"}}
+                       : TLinhas{{"101", "1", "null", "null"}, {"102", "2", "null", "null"}}));
+    EXPECT_EQ(Sessao.Valor("select count(*) from ORDEMRELATORIO" + De), "2");
+    EXPECT_EQ(Roteiro.Textos(),
+              (Sistema ? std::vector<std::string>{}
+                       : std::vector<std::string>{"Configuração importada sem as ligações com a configuração exportada.\r"
+                                                  "Escolha o Campo Quebra das áreas: 2.\r"
+                                                  "Escolha a Área a Reinicializar dos acumuladores: TotalVendas."}));
+    std::filesystem::remove(Arquivo);
   }
 }
 }  // namespace
