@@ -2,6 +2,7 @@
 // each area's items and accumulators.
 #include "forms/cadastros/CadConfigRelatorios.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -137,6 +138,7 @@ extern const DefinicaoTela CadConfigRelatorios{
                 {"cdsAreasRelatorio", "AfterInsert", R::NovaArea},
                 {"cdsCamposRelatorios", "AfterInsert", R::NovoItem},
                 {"cdsAcumuladoresRelatorio", "AfterPost", R::AcumuladorGravado},
+                {"cdsCadConfigRelatorios", "AfterScroll", R::CarregaCamposSelect},
                 {"BtnAltera", "OnClick", R::RecusaAlteracao},
                 {"BtnExclue", "OnClick", R::RecusaExclusao},
                 {"DBLCFk_SelectsRelatorios", "OnExit", R::CarregaCamposSelect},
@@ -188,6 +190,9 @@ TCadConfigRelatorios::TCadConfigRelatorios(TComponent* Dono) : TTelaGenerica(Don
   RegrasConfigRelatorios::MostraColunas(*this);
 
   HabilitaBotoesConsulta(true);
+  // The buttons beside the toolbar in sight.
+  const auto* Importa = dynamic_cast<TControl*>(FindComponent("BtnImporta"));
+  SetClientWidth(std::max(ClientWidth(), Importa->Left() + Importa->Width() + 8));
   // Editing starts with the report type's names and the layout's accumulators.
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {

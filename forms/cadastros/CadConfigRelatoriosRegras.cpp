@@ -224,8 +224,14 @@ void CarregaCamposSelect(TTelaGenerica& Tela) {
       }
     }
   }
-  for (const char* Nome : {"DBCBNomeCampoOrdem", "DBCBNomeCampoCampos"})
-    if (auto* Escolha = dynamic_cast<TKvCustomDbComboBox1*>(Tela.FindComponent(Nome))) Escolha->AtribuiItems(Nomes);
+  // The column of the row shown, among the new choices.
+  for (const auto& [Nome, DataSet] : {std::pair{"DBCBNomeCampoOrdem", "cdsOrdemRelatorio"},
+                                      std::pair{"DBCBNomeCampoCampos", "cdsCamposRelatorios"}}) {
+    auto* Escolha = dynamic_cast<TKvCustomDbComboBox1*>(Tela.FindComponent(Nome));
+    Escolha->AtribuiItems(Nomes);
+    TKvClientDataSet& D = Dados(Tela, DataSet);
+    if (D.Active() && !D.IsEmpty()) Escolha->AtribuiText(D.FieldByName("NomeCampo").AsString());
+  }
 }
 
 void CarregaAcumuladores(TTelaGenerica& Tela) {

@@ -581,4 +581,31 @@ TEST(CadConfigRelatorios, ExportaEImporta) {
     std::filesystem::remove(Arquivo);
   }
 }
+// The read-only page width follows the orientation and compression shown.
+TEST(CadConfigRelatorios, ColunasDaPagina) {
+  const struct {
+    const char* Clica;  // empty: as the layout opens
+    const char* Colunas;
+  } Casos[] = {
+      {"", "79"},
+      {"DBCKPaisagem", "111"},
+      {"DBCKImprimeCompactado", "191"},
+      {"DBCKPaisagem", "131"},
+  };
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa({"update LAYOUTSCUSTOMIZADOS set PAISAGEM = 'N', IMPRIMECOMPACTADO = 'N'"});
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  TCadConfigRelatorios Tela(nullptr);
+  ASSERT_TRUE(Tela.Abre(2));
+  Tela.Show();
+  Tela.Barra().BotaoAltera()->Click();
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Clica);
+    if (*C.Clica) TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TCustomCheckBox>(Tela, C.Clica));
+    EXPECT_EQ(Tela.EDColunas->Text(), C.Colunas);
+    EXPECT_TRUE(Tela.EDColunas->ReadOnly());
+  }
+}
 }  // namespace
