@@ -1,7 +1,17 @@
 // The report layout editor: the layout with its sort entries and areas, and
 // each area's items and accumulators.
+#include "forms/cadastros/CadConfigRelatorios.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "forms/cadastros/CadConfigRelatoriosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/ui/Controles.h"
 
 namespace R = RegrasConfigRelatorios;
 
@@ -16,8 +26,8 @@ extern const DefinicaoTela CadConfigRelatorios{
               .Generator = "G_LAYOUTSCUSTOMIZADOS",
               .Numeracao = "CONFIGURAÇÃO DE RELATÓRIOS",
               .CampoChave = "Codigo",
-              .CamposPesquisa = "Codigo|Código;Descricao|Descrição;CodigoSelect|Código Tipo Relatório;"
-                                "DescricaoSelect|Tipo Relatório;"},
+              .CamposPesquisa = "Codigo|Código;Descricao|Descrição;CodigoTipoRelatorio|Código Tipo Relatório;"
+                                "DescricaoTipoRelatorio|Tipo Relatório;"},
     .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 6,
                 .MensagemCodigoExiste = "Código já existe"},
                {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 50, .Obrigatorio = true},
@@ -29,7 +39,7 @@ extern const DefinicaoTela CadConfigRelatorios{
                 .MesmaLinha = true}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},
-                {.Campo = "DescricaoSelect", .Titulo = "Tipo Relatório", .Largura = 30}},
+                {.Campo = "DescricaoTipoRelatorio", .Titulo = "Tipo Relatório", .Largura = 30}},
     .Detalhes = {{.Nome = "Ordem",
                   .Caption = "Ordenação",
                   .DataSet = "cdsOrdemRelatorio",
@@ -37,7 +47,8 @@ extern const DefinicaoTela CadConfigRelatorios{
                   .Generator = "G_ORDEMRELATORIO",
                   .CampoNumeracao = "Ordem",
                   .Campos = {{.Campo = "Ordem", .Caption = "Ordem", .Tipo = TTipoCampo::Numero, .Digitos = 3},
-                             {.Campo = "NomeCampo", .Caption = "Campo Ordenação", .Tamanho = 60, .TamanhoDigitado = 30},
+                             {.Campo = "NomeCampo", .Caption = "Campo Ordenação", .Tipo = TTipoCampo::Lista, .Tamanho = 50,
+                              .TamanhoDigitado = 30},
                              {.Campo = "Calculado", .Caption = "Ordenação Calculada", .Tamanho = 200,
                               .TamanhoDigitado = 40},
                              {.Campo = "Quebra", .Caption = "Quebra", .Tipo = TTipoCampo::SimNao},
@@ -77,7 +88,8 @@ extern const DefinicaoTela CadConfigRelatorios{
                   .Campos = {{.Campo = "Linha", .Caption = "Linha", .Tipo = TTipoCampo::Numero, .Digitos = 3},
                              {.Campo = "Coluna", .Caption = "Coluna", .Tipo = TTipoCampo::Numero, .Digitos = 3,
                               .MesmaLinha = true},
-                             {.Campo = "NomeCampo", .Caption = "Campo", .Tamanho = 60, .TamanhoDigitado = 30},
+                             {.Campo = "NomeCampo", .Caption = "Campo", .Tipo = TTipoCampo::Lista, .Tamanho = 50,
+                              .TamanhoDigitado = 30},
                              {.Campo = "TextoFixo", .Caption = "Texto Fixo", .Tamanho = 200, .TamanhoDigitado = 40},
                              {.Campo = "CalculadoNumerico", .Caption = "Calculado", .Tamanho = 200,
                               .TamanhoDigitado = 40},
@@ -116,11 +128,123 @@ extern const DefinicaoTela CadConfigRelatorios{
                   .Colunas = {{.Campo = "Nome", .Titulo = "Nome", .Largura = 20},
                               {.Campo = "ExpressaoAAcumular", .Titulo = "Expressão", .Largura = 30}}}},
     .Padroes = {{"LinhasPorPolegada", "6"}, {"Paisagem", "N"}, {"ImprimeCompactado", "S"}},
-    .Botoes = {{"BtnReposiciona", "Reposiciona"}},
+    .Botoes = {{"BtnReposiciona", "Reposiciona"},
+               {"BtnDuplica", "Duplica Configuração"},
+               {"BtnExporta", "E&xporta"},
+               {"BtnImporta", "Importa"}},
     .Eventos = {{"TCadConfigRelatorios", "OnShow", R::LeMantenedor},
                 {"cdsCadConfigRelatorios", "AfterInsert", R::NovoLayout},
+                {"cdsOrdemRelatorio", "AfterInsert", R::NovaOrdem},
+                {"cdsAreasRelatorio", "AfterInsert", R::NovaArea},
+                {"cdsCamposRelatorios", "AfterInsert", R::NovoItem},
+                {"cdsAcumuladoresRelatorio", "AfterPost", R::AcumuladorGravado},
+                {"cdsCadConfigRelatorios", "AfterScroll", R::CarregaCamposSelect},
                 {"BtnAltera", "OnClick", R::RecusaAlteracao},
                 {"BtnExclue", "OnClick", R::RecusaExclusao},
+                {"DBLCFk_SelectsRelatorios", "OnExit", R::CarregaCamposSelect},
+                {"DBCKPaisagem", "OnClick", R::MostraColunas},
+                {"DBCKImprimeCompactado", "OnClick", R::MostraColunas},
+                {"DBCBNomeCampoOrdem", "OnExit", R::ConfereCampoOrdenacao},
+                {"DBEDCalculadoOrdem", "OnExit", R::ConfereOrdenacaoCalculada},
+                {"BtnExclueOrdem", "OnClick", R::ExclueOrdem},
                 {"DBEDFk_OrdemRelatorioAreas", "OnExit", R::ConfereQuebra},
-                {"BtnReposiciona", "OnClick", R::Reposiciona}},
+                {"DBEDLinhaCampos", "OnExit", R::ConfereLinha},
+                {"DBEDCalculadoNumericoCampos", "OnExit", R::ConfereCalculadoItem},
+                {"DBEDExpressaoAAcumularAcumuladores", "OnExit", R::ConfereExpressaoAcumulador},
+                {"BtnReposiciona", "OnClick", R::Reposiciona},
+                {"BtnDuplica", "OnClick", R::Duplica},
+                {"BtnExporta", "OnClick", R::Exporta},
+                {"BtnImporta", "OnClick", R::Importa}},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadConfigRelatorios(Dono); },
 };
+
+TCadConfigRelatorios::TCadConfigRelatorios(TComponent* Dono) : TTelaGenerica(Dono, CadConfigRelatorios) {
+  const auto Liga = [this](TKvClientDataSet& D, const char* Provedor) {
+    D.RemoteServer = &Modulo();
+    D.ProviderName = Provedor;
+  };
+  Liga(cdsAreasRelatorioAuxiliar, "dspAreasRelatorioAuxiliar");
+  Liga(cdsAreasRelatorioAuxDelecao, "dspAreasRelatorioAuxDelecao");
+  Liga(cdsCopiaConfigRelatorios, "dspCopiaConfigRelatorios");
+  cdsAreasRelatorioAuxDelecao.Params.CreateParam(TFieldType::ftInteger, "FK_LAYOUTSCUSTOMIZADOS");
+  cdsCopiaConfigRelatorios.Params.CreateParam(TFieldType::ftInteger, "IPKCONFIGRELATORIO");
+  cdsCopiaConfigRelatorios.Params.CreateParam(TFieldType::ftString, "CFLAGSISTEMA");
+
+  // The nested rows in the order of their position.
+  Detalhe("Ordem")->DataSet.SetIndexFieldNames("Ordem");
+  Detalhe("Areas")->DataSet.SetIndexFieldNames("Codigo");
+  Detalhe("Campos")->DataSet.SetIndexFieldNames("Linha;Coluna");
+
+  TWinControl* Compactado = ControleDoCampo("ImprimeCompactado");
+  auto* Rotulo = new TLabel(this);
+  Rotulo->SetName("LbColunas");
+  Rotulo->SetParent(Compactado->Parent());
+  Rotulo->SetCaption("Colunas");
+  Rotulo->SetBounds(Compactado->Left() + Compactado->Width() + 12, Compactado->Top() + 3, 48, 17);
+  EDColunas = new TEdit(this);
+  EDColunas->SetName("EDColunas");
+  EDColunas->SetParent(Compactado->Parent());
+  EDColunas->SetBounds(Rotulo->Left() + Rotulo->Width() + 4, Compactado->Top(), 40, Compactado->Height());
+  EDColunas->SetReadOnly(true);
+  EDColunas->SetTabStop(false);
+  RegrasConfigRelatorios::MostraColunas(*this);
+
+  HabilitaBotoesConsulta(true);
+  // The buttons beside the toolbar in sight.
+  const auto* Importa = dynamic_cast<TControl*>(FindComponent("BtnImporta"));
+  SetClientWidth(std::max(ClientWidth(), Importa->Left() + Importa->Width() + 8));
+  // Editing starts with the report type's names and the layout's accumulators.
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    RegrasConfigRelatorios::CarregaCamposSelect(*this);
+    RegrasConfigRelatorios::CarregaAcumuladores(*this);
+    HabilitaBotoesConsulta(false);
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    HabilitaBotoesConsulta(true);
+  };
+  TKvClientDataSet& Acumuladores = Detalhe("Acumuladores")->DataSet;
+  auto Exclusao = Acumuladores.BeforeDelete;
+  Acumuladores.BeforeDelete = [this, Exclusao](TClientDataSet& D) {
+    if (Exclusao) Exclusao(D);
+    const int Pk = static_cast<TKvClientDataSet&>(D).Pk();
+    std::erase_if(this->Acumuladores, [Pk](const auto& A) { return A.first == Pk; });
+  };
+  // The links of an imported layout's rows.
+  TKvClientDataSet& Areas = Detalhe("Areas")->DataSet;
+  auto GravaArea = Areas.BeforePost;
+  Areas.BeforePost = [this, GravaArea](TClientDataSet& D) {
+    if (GravaArea) GravaArea(D);
+    if (!ImportandoDoUsuario || D.FieldByName("FK_ORDEMRELATORIO").IsNull()) return;
+    AreasSemQuebra.push_back(D.FieldByName("CODIGO").AsString());
+    D.FieldByName("FK_ORDEMRELATORIO").Clear();
+  };
+  auto GravaAcumulador = Acumuladores.BeforePost;
+  Acumuladores.BeforePost = [this, GravaAcumulador](TClientDataSet& D) {
+    if (GravaAcumulador) GravaAcumulador(D);
+    TField& Reinicio = D.FieldByName("FK_AREAAREINICIALIZAR");
+    if (!Importando || Reinicio.IsNull()) return;
+    if (ImportandoDoUsuario) AcumuladoresSemReinicio.push_back(D.FieldByName("NOME").AsString());
+    else ReiniciosImportados.emplace_back(D.FieldByName("PK").AsInteger(), Reinicio.AsInteger());
+    Reinicio.Clear();
+  };
+  auto ExclusaoLayout = DataSet().BeforeDelete;
+  DataSet().BeforeDelete = [this, ExclusaoLayout](TClientDataSet& D) {
+    if (ExclusaoLayout) ExclusaoLayout(D);
+    RegrasConfigRelatorios::LimpaQuebras(*this);
+  };
+  auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
+  auto Confirma = Grava.BeforeCommit;
+  Grava.BeforeCommit = [this, Confirma](TComponent* Sender) {
+    if (Confirma) Confirma(Sender);
+    RegrasConfigRelatorios::GravaQuebras(*this);
+  };
+}
+
+void TCadConfigRelatorios::HabilitaBotoesConsulta(bool Habilitados) {
+  for (const char* Nome : {"BtnDuplica", "BtnExporta", "BtnImporta"})
+    dynamic_cast<TControl&>(*FindComponent(Nome)).SetEnabled(Habilitados);
+}

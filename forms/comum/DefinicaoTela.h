@@ -42,7 +42,7 @@ struct DefinicaoCampo {
   // the code typed (trimmed); empty: no check.
   std::string MensagemCodigoExiste;
   std::string Lookup;       // the named lookup of a Lookup field
-  std::string Itens;        // the data file of a Lista field, beside the program
+  std::string Itens;        // the data file of a Lista field, beside the program; empty: items given later
   bool SoLeituraNaAlteracao = false;
   bool MesmaLinha = false;  // beside the field before it, not under it
 };

@@ -289,7 +289,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
     }
     case TTipoCampo::Lista: {
       auto* E = Cria<TKvDbComboBox>(this, Nome);
-      E->AtribuiItems(LeItens(C.Itens));
+      if (!C.Itens.empty()) E->AtribuiItems(LeItens(C.Itens));
       Vincula(E, Fonte, C);
       Controle = E;
       break;

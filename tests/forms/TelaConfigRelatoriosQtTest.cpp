@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <set>
 
-#include "forms/comum/TelaGenerica.h"
+#include "forms/cadastros/CadConfigRelatorios.h"
 #include "platform/ui/qt/RenderizadorQt.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -40,7 +40,7 @@ TEST(TelaConfigRelatoriosQt, LayoutComAreaItensEAcumuladoresEmPng) {
       "insert into ACUMULADORESRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPORESUMO, NOME, EXPRESSAOAACUMULAR)"
       " values (1, 1, 1, 'TOTAL', 'VALOR')",
   });
-  TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfigRelatorios"));
+  TCadConfigRelatorios Tela(nullptr);
   ASSERT_TRUE(Tela.Abre(1));
   Tela.Show();
 

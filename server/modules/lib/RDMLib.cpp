@@ -10,9 +10,6 @@
 // per-form defaults.
 namespace {
 
-const char* const ColunasLayout =
-    "L.Pk, L.Fk_SelectsRelatorios, L.Codigo, L.Descricao, L.Emitir132Colunas, L.FlagSistema, L.ImprimeCompactado,\n"
-    "  L.LinhasPorPolegada, L.Paisagem";
 const char* const SqlOrdemRelatorio =
     "select Pk, Fk_LayoutsCustomizados, Calculado, Descendente, NomeCampo, Ordem, Quebra from OrdemRelatorio\n"
     "where Fk_LayoutsCustomizados = :Pk";
@@ -191,49 +188,69 @@ extern const DefinicaoModulo RDMLib{
           .Transacoes = {{"trConfigRelatorios"}, {"TrCopiaConfigRelatorio"}},
           .Atualizacoes = {{.Nome = "updConfigRelatorios", .Tabela = "LAYOUTSCUSTOMIZADOS"},
                            {.Nome = "updOrdemRelatorio", .Tabela = "ORDEMRELATORIO"},
-                           {.Nome = "updAreasRelatorio", .Tabela = "AREASRELATORIO"},
+                           // Every column but the break link, which the save's second
+                           // step writes once the layout's sort entries exist.
+                           {.Nome = "updAreasRelatorio",
+                            .Tabela = "AREASRELATORIO",
+                            .Insere = "insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, FK_TIPOAREARELATORIO,\n"
+                                      "  ALTURALINHA, CODIGO, INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA)\n"
+                                      "values (:PK, :FK_LAYOUTSCUSTOMIZADOS, :FK_TIPOAREARELATORIO, :ALTURALINHA, :CODIGO,\n"
+                                      "  :INIBESECAMPOSVAZIOS, :INICIAAREAEMNOVALINHA)",
+                            .Altera = "update AREASRELATORIO set FK_TIPOAREARELATORIO = :FK_TIPOAREARELATORIO,\n"
+                                      "  ALTURALINHA = :ALTURALINHA, CODIGO = :CODIGO, INIBESECAMPOSVAZIOS = :INIBESECAMPOSVAZIOS,\n"
+                                      "  INICIAAREAEMNOVALINHA = :INICIAAREAEMNOVALINHA\n"
+                                      "where PK = :OLD_PK"},
                            {.Nome = "updCamposRelatorio", .Tabela = "CAMPOSRELATORIO"},
                            {.Nome = "updAcumuladoresRelatorio", .Tabela = "ACUMULADORESRELATORIO"},
-                           // Moves an area: its key and order row, found by the key it had.
+                           // The break link of the area of that key, whether the row comes as new or changed.
                            {.Nome = "updAreasRelatorioAuxiliar",
                             .Tabela = "AREASRELATORIO",
-                            .Insere = "update AREASRELATORIO set PK = :PK, FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO\n"
-                                      "where PK = :OLD_PK",
-                            .Altera = "update AREASRELATORIO set PK = :PK, FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO\n"
-                                      "where PK = :OLD_PK",
+                            .Insere = "update AREASRELATORIO set FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO where PK = :PK",
+                            .Altera = "update AREASRELATORIO set FK_ORDEMRELATORIO = :FK_ORDEMRELATORIO where PK = :PK",
                             .Apaga = "delete from AREASRELATORIO where PK = :OLD_PK"},
                            {.Nome = "updAreasRelatorioAuxDelecao", .Tabela = "AREASRELATORIO"}},
           .Queries = {{.Nome = "QConfigRelatorios",
-                       .Sql = std::string("select ") + ColunasLayout +
-                              ", S.Codigo as CodigoSelect, S.Descricao as DescricaoSelect\n"
-                              "from LayoutsCustomizados L\n"
-                              "  left outer join SelectsRelatorios S on S.Pk = L.Fk_SelectsRelatorios\n" +
+                       .Sql = std::string("select L.Pk, L.Fk_SelectsRelatorios, L.Codigo, L.Descricao, "
+                                          "L.LinhasPorPolegada, L.FlagSistema,\n"
+                                          "  L.ImprimeCompactado, S.Codigo as CodigoTipoRelatorio, "
+                                          "S.Descricao as DescricaoTipoRelatorio, L.Paisagem\n"
+                                          "from LayoutsCustomizados L\n"
+                                          "  left outer join SelectsRelatorios S on S.Pk = L.Fk_SelectsRelatorios\n") +
                               CondicaoTipoSelect("LayoutsCustomizados", "L", "Codigo", false),
                        .Transacao = "trConfigRelatorios",
                        .Atualizacao = "updConfigRelatorios"},
                       {.Nome = "qOrdemRelatorio",
-                       .Sql = SqlOrdemRelatorio,
+                       .Sql = "select Pk, Fk_LayoutsCustomizados, Ordem, NomeCampo, Quebra, Calculado, Descendente\n"
+                              "from OrdemRelatorio where Fk_LayoutsCustomizados = :Pk",
                        .Transacao = "trConfigRelatorios",
                        .Atualizacao = "updOrdemRelatorio",
                        .Mestre = "QConfigRelatorios",
                        .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
                       {.Nome = "qAreasRelatorio",
-                       .Sql = "select Pk, Fk_LayoutsCustomizados, Fk_OrdemRelatorio, Fk_TipoAreaRelatorio, AlturaLinha,\n"
-                              "  Codigo, InibeSeCamposVazios, IniciaAreaEmNovaLinha\n"
-                              "from AreasRelatorio where Fk_LayoutsCustomizados = :Pk",
+                       .Sql = "select A.Pk, A.Codigo, A.Fk_LayoutsCustomizados, A.Fk_TipoAreaRelatorio, A.Fk_OrdemRelatorio,\n"
+                              "  A.AlturaLinha, T.Descricao as NomeTipoAreaRelatorio, O.NomeCampo as NomeCampoQuebra,\n"
+                              "  A.InibeSeCamposVazios, A.IniciaAreaEmNovaLinha\n"
+                              "from AreasRelatorio A\n"
+                              "  left outer join TipoAreaRelatorio T on T.Pk = A.Fk_TipoAreaRelatorio\n"
+                              "  left outer join OrdemRelatorio O on O.Pk = A.Fk_OrdemRelatorio\n"
+                              "where A.Fk_LayoutsCustomizados = :Pk",
                        .Transacao = "trConfigRelatorios",
                        .Atualizacao = "updAreasRelatorio",
                        .Mestre = "QConfigRelatorios",
                        .FieldLink = "FK_LAYOUTSCUSTOMIZADOS"},
                       {.Nome = "qCamposRelatorio",
-                       .Sql = SqlCamposRelatorio,
+                       .Sql = "select Pk, Fk_AreasRelatorio, NomeCampo, TextoFixo, Coluna, PosicaoInicial, PosicaoFinal,\n"
+                              "  Decimais, Inteiros, SeparadorMilhar, Ano4Digitos, CalculadoNumerico, Linha, ZerosAEsquerda,\n"
+                              "  Fk_TipoCampo\n"
+                              "from CamposRelatorio where Fk_AreasRelatorio = :Pk",
                        .Transacao = "trConfigRelatorios",
                        .Atualizacao = "updCamposRelatorio",
                        .Mestre = "qAreasRelatorio",
                        .FieldLink = "FK_AREASRELATORIO"},
                       {.Nome = "qAcumuladoresRelatorio",
-                       .Sql = std::string("select ") + ColunasAcumuladores +
-                              "\nfrom AcumuladoresRelatorio AC where AC.Fk_AreasRelatorio = :Pk",
+                       .Sql = "select Pk, Fk_AreasRelatorio, Fk_TipoCampoResumo, Fk_AreaAReinicializar, Nome,\n"
+                              "  ExpressaoAAcumular\n"
+                              "from AcumuladoresRelatorio where Fk_AreasRelatorio = :Pk",
                        .Transacao = "trConfigRelatorios",
                        .Atualizacao = "updAcumuladoresRelatorio",
                        .Mestre = "qAreasRelatorio",
