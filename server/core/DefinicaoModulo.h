@@ -82,6 +82,8 @@ struct DefinicaoProvedor {
   std::string ParamMantenedor;
   // Checks each delta of a session that is not the system maintainer's.
   TConfereDelta ConfereDeltaNaoMantenedor = nullptr;
+  // Checks each delta of a session whose user is not a general supervisor.
+  TConfereDelta ConfereDeltaNaoSupervisor = nullptr;
 };
 
 // A database of a data module's own, configured from a section of the

@@ -238,6 +238,18 @@ bool TSessaoServidor::Mantenedor() const {
   return !Nome.empty() && Utf8::IguaisSemCaixa(Nome, FUsuario);
 }
 
+bool TSessaoServidor::Supervisor() const {
+  if (FEstado != TEstado::Autenticado) return false;
+  TKvQuery Q;
+  Q.SetDatabase(&FPrincipal->dbPadraoKovra);
+  Q.SetSQLText("select 1 from USUARIOS where PK = :PK and SUPERVISORGERAL = 'S'");
+  Q.Params()[0].AsInteger(FPkUsuario);
+  Q.Open();
+  const bool Sim = !Q.Eof();
+  Q.Close();
+  return Sim;
+}
+
 TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
   TLeitorMensagem L(Pedido);
   if (Pedido.Tipo == TTipoMensagem::AbreModulo) {
@@ -294,6 +306,8 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
       const DefinicaoProvedor* P = ProcuraProvedor(Modulo.Definicao(), Provedor);
       if (P && P->ConfereDeltaNaoMantenedor && !Mantenedor())
         P->ConfereDeltaNaoMantenedor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
+      if (P && P->ConfereDeltaNaoSupervisor && !Supervisor())
+        P->ConfereDeltaNaoSupervisor(DecodificaDelta(Delta), FPrincipal->dbPadraoKovra);
       std::vector<TErroAplicacao> Erros = Modulo.AS_ApplyUpdates(Provedor, Delta, MaxErros);
       for (TErroAplicacao& E : Erros) E.Mensagem = MensagemSemLocal(E.Mensagem);
       std::vector<TValor> V;

@@ -60,6 +60,8 @@ private:
   void Entra(int PkUsuario, int PkSistema, const std::string& Usuario);
   // Whether the session's user is the system maintainer of the server's settings.
   bool Mantenedor() const;
+  // Whether the session's user is a general supervisor.
+  bool Supervisor() const;
   // The parameters that name the user's key take the session's user,
   // whatever the client sent, in every provider but the login's and the
   // authorising user's, which name their user.

@@ -3,6 +3,7 @@
 extern const DefinicaoModulo DMCadBeneficios;
 extern const DefinicaoModulo DMCadCamposMD;
 extern const DefinicaoModulo DMCadCargos;
+extern const DefinicaoModulo DMCadConfiguracaoFormularios;
 extern const DefinicaoModulo DMCadEmpresas;
 extern const DefinicaoModulo DMCadFornecedores;
 extern const DefinicaoModulo DMCadFuncionarios;
@@ -34,7 +35,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadIntegradorMarketplace, &DMCadPaises, &DMCadProdutos, &DMCadParametrosCodigosCadastros, &DMCadRegiao,
        &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMConfiguracaoLoja, &DMDataFaturamento, &DMImpressaoFormularios,
        &DMLimpaMovimentoBase, &DMCadBeneficios, &DMCadCargos, &DMCadFuncionarios, &DMCadHorarios,
-       &DMCadQualificacaoProfissional, &DMCadSindicatos, &DMCadTreinamentos,
+       &DMCadQualificacaoProfissional, &DMCadSindicatos, &DMCadTreinamentos, &DMCadConfiguracaoFormularios,
        &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib});
   return Catalogo;
 }

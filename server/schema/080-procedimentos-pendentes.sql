@@ -110,18 +110,6 @@ begin
     suspend;
 end^
 
-/* DMCadConfiguracaoFormularios */
-create or alter procedure PROC_COPIACONFIGFORMULARIOS (
-  IPKCONFIGFORMULARIO integer,
-  IPKEMPRESADESTINO integer)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadPedidoCompra */
 create or alter procedure PROC_COTACOESPEDIDOCOMPRA (
   IPKPEDIDOCOMPRA integer)
