@@ -114,7 +114,9 @@ struct DefinicaoBarra {
   bool SelectPrimeiro = false;
   bool Inclui = true, Exclui = true;
   std::string RotinaImpressao;  // the open routine of the print button
-  std::string CamposPesquisa;   // "Caption=FIELD;..." offered by the search form
+  // "FIELD|Caption;..." offered by the search form of the search button
+  // (BtnPesquisa, made when there are any).
+  std::string CamposPesquisa;
 };
 
 // A button of the form beside the toolbar.

@@ -182,6 +182,7 @@ void TTelaGenerica::CriaBarra() {
   CriaEm<TBtnUltimo>(this, FBarra, "BtnUltimo");
   if (!B.RotinaImpressao.empty())
     CriaEm<TBtnImprime>(this, FBarra, "BtnImprime")->OnClick = [this](TComponent*) { AbreRotinaImpressao(); };
+  if (!B.CamposPesquisa.empty()) CriaEm<TBtnPesquisa>(this, FBarra, "BtnPesquisa");
   CriaEm<TBtnEdit>(this, FBarra, "BtnEdit");
   CriaEm<TBtnGrid>(this, FBarra, "BtnGrid");
   CriaEm<TBtnAtualiza>(this, FBarra, "BtnAtualiza");

@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibListBox.h"
+#include "Lib/controls/CLibPesquisa.h"
+#include "Lib/controls/CLibRadioGroup.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "client/RotinasAbertura.h"
@@ -136,6 +139,49 @@ TEST_F(RecursosHumanos, TreinamentoComTresParticipantes) {
   P.SetIndexFieldNames("FK_FUNCIONARIOS");
   EXPECT_EQ(P.RecordCount(), 3);
   EXPECT_EQ(Coluna(P, "NOME"), "ANA|BRUNO|CARLA");
+}
+
+// The search of each table finds a code or a description by its exact value.
+TEST_F(RecursosHumanos, PesquisaExataPorCodigoEDescricao) {
+  const struct {
+    const char* Classe;
+    const char* Tabela;
+  } Casos[] = {{"TCadSindicatos", "SINDICATOS"}, {"TCadHorarios", "HORARIOS"},
+               {"TCadQualificacaoProfissonal", "QUALIFICACAOPROFISSIONAL"}, {"TCadBeneficios", "BENEFICIOS"},
+               {"TCadCargos", "CARGOS"}, {"TCadTreinamentos", "TREINAMENTOS"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Classe);
+    const std::string Tabela = C.Tabela;
+    const std::string Sigla = Tabela == "SINDICATOS" ? ", SIGLA" : "";
+    const std::string Valor = Tabela == "SINDICATOS" ? ", 'S'" : "";
+    Sessao.Executa({"insert into " + Tabela + " (PK, CODIGO, DESCRICAO" + Sigla + ") values (801, 1, 'SOLDA'" + Valor + ")",
+                    "insert into " + Tabela + " (PK, CODIGO, DESCRICAO" + Sigla + ") values (802, 12, 'SOLDA II'" + Valor +
+                        ")"});
+    auto Tela = Abre(C.Classe);
+    const struct {
+      int Campo;  // in the search's list: 0 the code, 1 the description
+      const char* Valor;
+      const char* Chaves;
+    } Pesquisas[] = {{1, "SOLDA", "801"}, {0, "1", "801"}, {0, "12", "802"}, {1, "SOLDA I", ""}};
+    for (const auto& P : Pesquisas) {
+      SCOPED_TRACE(P.Valor);
+      std::string Chaves = "-";
+      int Modo = -1;
+      Janelas.QuandoAbrir([&](TCustomForm& F) {
+        auto& Dialogo = dynamic_cast<TLibPesquisa&>(F);
+        Modo = Dialogo.RGModoPesquisa->ItemIndex();
+        Dialogo.LBCampos->SetItemIndex(P.Campo);
+        Dialogo.ECPesquisa->SetText(P.Valor);
+        Dialogo.BtnPesquisa->Click();
+        Chaves = Coluna(Dialogo.cdsPesquisa, "PK");
+        Dialogo.BtnCancelar->Click();
+      });
+      Clica(*Tela, "BtnPesquisa");
+      EXPECT_EQ(Modo, 0);
+      EXPECT_EQ(Chaves, P.Chaves);
+    }
+    Sessao.Executa({"delete from " + Tabela});
+  }
 }
 
 // Company 2 of the same group, 3 of another; the static types the details name.
