@@ -43,6 +43,10 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Treinamentos", "TREINAMENTOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadTreinamentos"},
       {"Areas", "AREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadAreas"},
       {"Bancos", "BANCOS", "CODIGOBANCO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadBancos"},
+      {"FinalidadeCamposMD", "FINALIDADECAMPOSMD", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoCampo", "TIPOCAMPO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // A parent is a field without a parent of its own.
+      {"CamposMDPai", "CAMPOSMD", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "", "CAMPOSMD.FK_CAMPOSMD is null"},
       // The extra button opens the employee with the CPF locked.
       {"Funcionarios", "FUNCIONARIOS", "CODIGO", "NOME", TEscopoEmpresa::Empresa, "AbreCadFuncionarios"},
       // The invoice and RPS series counters (7, 76) and kind 49 take no numbering parameter.

@@ -1,9 +1,12 @@
-/* The form of the user-defined field types; keys for the values of a type
-   inserted without one. */
+/* The forms of the user-defined fields and of their types; keys for the
+   values of a type inserted without one. */
 create sequence G_VALORESTIPOCAMPODINAMICO;
 
 insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
   select coalesce(max(PK), 0) + 1, 2, 'S', 'Tipo de Campos Dinâmicos', 'CadTipoCamposDinamico' from FORMS;
+
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Campos Modelagem Dinâmica', 'CadCampoMD' from FORMS;
 
 set term ^ ;
 
