@@ -16,7 +16,9 @@ DefinicaoCampo Texto(const char* Campo, const char* Caption, int Tamanho, bool M
 }
 DefinicaoCampo Mascara(const char* Campo, const char* Caption, int Tamanho, const char* Picture,
                        bool MesmaLinha = false) {
-  return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .Picture = Picture, .MesmaLinha = MesmaLinha};
+  // The mask's characters shown whole.
+  return {.Campo = Campo, .Caption = Caption, .Tamanho = Tamanho, .TamanhoDigitado = Tamanho + 2, .Picture = Picture,
+          .MesmaLinha = MesmaLinha};
 }
 DefinicaoCampo Data(const char* Campo, const char* Caption, bool MesmaLinha = false) {
   return {.Campo = Campo, .Caption = Caption, .Tipo = T::Data, .MesmaLinha = MesmaLinha};
