@@ -4,11 +4,13 @@
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesDocumentos.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/core/forms/SelAreaEmpresa.h"
 #include "forms/cadastros/SelTransfereFuncionario.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
@@ -120,6 +122,13 @@ void TipoOcorrencia(TTelaGenerica& Tela) {
   }
   Habilita(O, "QUANTIDADEHORAS", Horas);
   Habilita(O, "QUANTIDADEDIAS", Dias);
+}
+
+void LigaPesquisaArea(TTelaGenerica& Tela) {
+  auto& Area = dynamic_cast<TKvDbLookupComboBox&>(*Tela.ControleDoCampo("FK_AREAS"));
+  Area.OnClickBtnConsulta = [&Tela](TComponent*, int& Chave) {
+    Chave = AbreSelAreaEmpresa(&Tela, Tela.DataSet().FieldByName("FK_AREAS").AsInteger());
+  };
 }
 
 void TransfereFuncionario(TTelaGenerica& Tela) {

@@ -27,6 +27,8 @@ void TipoAfastamento(TTelaGenerica& Tela);
 // An occurrence of type codes 1 and 2 takes hours, of 3 and 4 days; the
 // others have them cleared.
 void TipoOcorrencia(TTelaGenerica& Tela);
+// The area's search button chooses from the tree of the company's areas.
+void LigaPesquisaArea(TTelaGenerica& Tela);
 // The transfer dialog; the new employee opened in edit.
 void TransfereFuncionario(TTelaGenerica& Tela);
 

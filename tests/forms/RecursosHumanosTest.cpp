@@ -10,6 +10,8 @@
 #include "Lib/controls/CLibRadioGroup.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/forms/SelAreaEmpresa.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/SelTransfereFuncionario.h"
 #include "forms/comum/TelaGenerica.h"
@@ -318,6 +320,26 @@ TEST_F(RecursosHumanos, TiposDeAfastamentoEOcorrencia) {
     EXPECT_EQ(D.DataSet.FieldByName(C.Campo).AsString(), C.Depois);
     EXPECT_EQ(D.Controles.at(C.Campo)->Enabled(), C.Habilitado);
   }
+}
+
+// The area's search button picks from the tree of the company's areas.
+TEST_F(RecursosHumanos, AreaEscolhidaNaArvore) {
+  Sessao.Executa({"insert into FUNCIONARIOS (PK, FK_EMPRESAS, CODIGO, NOME) values (22, 1, 6, 'DA MATRIZ')",
+                  "insert into AREAS (PK, FK_GRUPOEMPRESAS, ATIVO, CODIGO, DESCRICAO) values (5, 1, 'S', 1, 'Vendas')"});
+  auto Tela = Abre("TCadFuncionariosCompleto", 22);
+  Clica(*Tela, "BtnAltera");
+  auto* Paginas = dynamic_cast<TPageControl*>(Tela->FindComponent("PageControl"));
+  Paginas->SetActivePage(dynamic_cast<TTabSheet*>(Tela->FindComponent("TabFolha")));
+  std::string Arvore;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Selecao = dynamic_cast<TSelAreaEmpresa&>(F);
+    Selecao.TVAreasEmpresa->SetSelected(Selecao.TVAreasEmpresa->Items().GetFirstNode());
+    Arvore = Selecao.TVAreasEmpresa->Selected()->Text();
+    Driver::Clica(*Selecao.BtnConfirma);
+  });
+  dynamic_cast<TKvDbLookupComboBox&>(*Tela->ControleDoCampo("FK_AREAS")).ClickBtnConsulta();
+  EXPECT_EQ(Arvore, "Vendas");
+  EXPECT_EQ(Tela->DataSet().FieldByName("FK_AREAS").AsInteger(), 5);
 }
 
 // An employee of the other company of the group transferred on its
