@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
-#include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
-#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesDocumentos.h"
 #include "Lib/core/LibFuncoesLoja.h"

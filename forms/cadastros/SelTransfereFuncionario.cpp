@@ -1,6 +1,7 @@
 #include "forms/cadastros/SelTransfereFuncionario.h"
 
 #include <exception>
+#include <memory>
 
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"

@@ -3,7 +3,6 @@
 // current company: the origin company, its employee still employed and the
 // transfer date (the admission in the current company), run by the
 // server's transfer procedure in one transaction.
-#include <memory>
 #include <vector>
 
 #include "Lib/controls/CLibComboBox.h"

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibListBox.h"
 #include "Lib/controls/CLibPesquisa.h"
 #include "Lib/controls/CLibRadioGroup.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
-#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/forms/SelAreaEmpresa.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/SelTransfereFuncionario.h"
