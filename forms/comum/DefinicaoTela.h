@@ -23,6 +23,8 @@ enum class TTipoCampo {
   Lista,     // TKvDbComboBox of "number - name" items read from a data file
   Memo,      // TDBMemo
   Lookup,    // TKvDbLookupComboBox of a named lookup
+  Data,      // TKvDbEditDate
+  Opcoes,    // TKvDbRadioGroup of the options
 };
 
 struct DefinicaoCampo {
@@ -30,7 +32,8 @@ struct DefinicaoCampo {
   std::string Caption;  // the label beside it; empty: none
   TTipoCampo Tipo = TTipoCampo::Texto;
   // The component's name; empty: the kind's prefix and the field
-  // ("DBED" edits, "DBCK" check boxes, "DBCB" lists, "DBMM" memos, "DBLC" lookups).
+  // ("DBED" edits, "DBCK" check boxes, "DBCB" lists, "DBMM" memos, "DBLC" lookups,
+  // "DBRG" options).
   std::string Nome;
   int Tamanho = 0;          // characters the field holds
   int TamanhoDigitado = 0;  // characters the edit shows; 0: Tamanho
@@ -41,8 +44,11 @@ struct DefinicaoCampo {
   // The unique-code check: the message when another row of the scope has
   // the code typed (trimmed); empty: no check.
   std::string MensagemCodigoExiste;
+  bool CodigoNaEmpresa = false;  // the check within the current company's rows only
   std::string Lookup;       // the named lookup of a Lookup field
   std::string Itens;        // the data file of a Lista field, beside the program; empty: items given later
+  // The buttons of an Opcoes field: caption and the value stored.
+  std::vector<std::pair<std::string, std::string>> Opcoes;
   bool SoLeituraNaAlteracao = false;
   bool MesmaLinha = false;  // beside the field before it, not under it
 };
@@ -86,6 +92,7 @@ struct DefinicaoDetalhe {
   std::string DataSet;   // cdsAreas
   std::string CampoAninhado;  // the master's dataset field (qAreasRelatorio)
   std::string Mestre;         // the detail (Nome) whose items hold these; empty: the master's row
+  std::string Pagina;         // the page (Nome) whose sheet holds the group; empty: under the pages
   std::string Generator;      // the key of a new item
   std::string CampoNumeracao; // numbered 1, 2.. in the master's row
   std::string CampoChave;     // the field whose repetition is refused
@@ -107,7 +114,9 @@ struct DefinicaoBarra {
   bool SelectPrimeiro = false;
   bool Inclui = true, Exclui = true;
   std::string RotinaImpressao;  // the open routine of the print button
-  std::string CamposPesquisa;   // "Caption=FIELD;..." offered by the search form
+  // "FIELD|Caption;..." offered by the search form of the search button
+  // (BtnPesquisa, made when there are any).
+  std::string CamposPesquisa;
 };
 
 // A button of the form beside the toolbar.
@@ -119,7 +128,7 @@ struct DefinicaoBotao {
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
 // Datasets (the master's and the items'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
 // AfterScroll; buttons: OnClick; toolbar buttons also BeforePost (the save's
-// check before the post); controls: OnExit; the form (by its class name): OnShow.
+// check before the post); controls: OnEnter, OnExit; the form (by its class name): OnShow.
 struct DefinicaoEvento {
   std::string Componente;
   std::string Evento;

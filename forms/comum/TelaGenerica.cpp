@@ -11,17 +11,20 @@
 #include "Lib/controls/CLibCustomDbComboBox1.h"
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditCnpjCpf.h"
+#include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibDbRadioGroup.h"
 #include "Lib/controls/CLibMemo.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
@@ -47,6 +50,7 @@ const char* Prefixo(TTipoCampo Tipo) {
     case TTipoCampo::Lista: return "DBCB";
     case TTipoCampo::Memo: return "DBMM";
     case TTipoCampo::Lookup: return "DBLC";
+    case TTipoCampo::Opcoes: return "DBRG";
     default: return "DBED";
   }
 }
@@ -54,6 +58,7 @@ const char* Prefixo(TTipoCampo Tipo) {
 // Characters the edit shows.
 int Caracteres(const DefinicaoCampo& C) {
   if (C.TamanhoDigitado > 0) return C.TamanhoDigitado;
+  if (C.Tipo == TTipoCampo::Data) return 10;
   if (C.Digitos > 0) return C.Digitos + 1;
   if (C.Tamanho > 0) return std::min(C.Tamanho, 60);
   return 10;
@@ -127,7 +132,9 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
     int Topo = Lista() ? CriaBarraLista(Direita) : PoeCampos(*FPanelDados, Definicao.Campos, Direita);
     CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, Direita);
     CriaPaginas(Topo, Direita);
-    CriaDetalhes(Topo, Direita);
+    CriaDetalhes(*FPanelDados, "", Topo, Direita);
+    if (FDetalhes.size() != Definicao.Detalhes.size())
+      throw std::logic_error(Definicao.Classe + ": detalhe numa página desconhecida");
     if (Dialogo()) {
       CriaBotoesDialogo();
     } else {
@@ -175,6 +182,7 @@ void TTelaGenerica::CriaBarra() {
   CriaEm<TBtnUltimo>(this, FBarra, "BtnUltimo");
   if (!B.RotinaImpressao.empty())
     CriaEm<TBtnImprime>(this, FBarra, "BtnImprime")->OnClick = [this](TComponent*) { AbreRotinaImpressao(); };
+  if (!B.CamposPesquisa.empty()) CriaEm<TBtnPesquisa>(this, FBarra, "BtnPesquisa");
   CriaEm<TBtnEdit>(this, FBarra, "BtnEdit");
   CriaEm<TBtnGrid>(this, FBarra, "BtnGrid");
   CriaEm<TBtnAtualiza>(this, FBarra, "BtnAtualiza");
@@ -308,10 +316,36 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
       Controle = E;
       break;
     }
+    case TTipoCampo::Data: {
+      auto* E = Cria<TKvDbEditDate>(this, Nome);
+      Vincula(E, Fonte, C);
+      Controle = E;
+      break;
+    }
+    case TTipoCampo::Opcoes: {
+      auto* E = Cria<TKvDbRadioGroup>(this, Nome);
+      std::vector<std::string> Itens, Valores;
+      for (const auto& [Texto, Valor] : C.Opcoes) {
+        Itens.push_back(Texto);
+        Valores.push_back(Valor);
+      }
+      E->SetItems(Itens);
+      E->SetValues(Valores);
+      E->SetColumns(static_cast<int>(Itens.size()));
+      E->SetHeight(36);
+      Vincula(E, Fonte, C);
+      Controle = E;
+      break;
+    }
   }
-  // A check box is as wide as its caption.
-  Controle->SetWidth(Largura(C.Tipo == TTipoCampo::SimNao ? static_cast<int>(Utf8::Tamanho(C.Caption)) + 3
-                                                          : Caracteres(C)));
+  // A check box is as wide as its caption, options as theirs.
+  int Largo = Caracteres(C);
+  if (C.Tipo == TTipoCampo::SimNao) Largo = static_cast<int>(Utf8::Tamanho(C.Caption)) + 3;
+  if (C.Tipo == TTipoCampo::Opcoes) {
+    Largo = 0;
+    for (const auto& O : C.Opcoes) Largo += static_cast<int>(Utf8::Tamanho(O.first)) + 5;
+  }
+  Controle->SetWidth(Largura(Largo));
   if (Detalhe) return Detalhe->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   FCampos.push_back(&C);
   return FControles[Utf8::Maiusculas(C.Campo)] = Controle;
@@ -365,6 +399,7 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
     int Direita = 0;
     int TopoFolha = PoeCampos(*Folha, P.Campos, Direita);
     CriaGrupos(*Folha, P.Grupos, TopoFolha, Direita);
+    CriaDetalhes(*Folha, P.Nome, TopoFolha, Direita);
     Altura = std::max(Altura, TopoFolha);
     LarguraMaxima = std::max(LarguraMaxima, Direita + 16);
   }
@@ -373,10 +408,12 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
   Topo += Altura + 34;
 }
 
-void TTelaGenerica::CriaDetalhes(int& Topo, int& LarguraMaxima) {
+void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagina, int& Topo,
+                                 int& LarguraMaxima) {
   for (const DefinicaoDetalhe& D : FDefinicao.Detalhes) {
+    if (D.Pagina != Pagina) continue;
     TDetalhe& Item = FDetalhes.emplace_back(D);
-    Item.Grupo = CriaEm<TKvGroupBoxDetalhe>(this, FPanelDados, "Gb" + D.Nome);
+    Item.Grupo = CriaEm<TKvGroupBoxDetalhe>(this, &Container, "Gb" + D.Nome);
     Item.Grupo->SetCaption(D.Caption);
     Item.Barra = CriaEm<TKvToolBarDetalhe>(this, Item.Grupo, "Tb" + D.Nome);
     Item.Barra->SetAlign(alNone);
@@ -501,6 +538,8 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
     if (E.Evento == "OnClick") return Encadeia(Controle->OnClick);
     if (auto* Janela = dynamic_cast<TWinControl*>(Controle); Janela && E.Evento == "OnExit")
       return Encadeia(Janela->OnExit);
+    if (auto* Janela = dynamic_cast<TWinControl*>(Controle); Janela && E.Evento == "OnEnter")
+      return Encadeia(Janela->OnEnter);
     if (auto* Grava = dynamic_cast<TBtnGrava*>(Controle); Grava && E.Evento == "BeforePost")
       return Encadeia(Grava->OnBeforePost);
   }
@@ -622,6 +661,7 @@ void TTelaGenerica::ConfereCodigos() {
     if (Codigo.empty()) continue;
     std::string Condicao = "PK <> " + std::to_string(FDataSet.Pk());
     if (const std::string Escopo = CondicaoEscopo(FDefinicao.Escopo); !Escopo.empty()) Condicao += " and " + Escopo;
+    if (C->CodigoNaEmpresa) Condicao += " and FK_EMPRESAS = " + std::to_string(KvAmbiente().PkEmpresa());
     if (!ExisteCodigo(FDefinicao.Barra.Tabela, C->Campo, Codigo, Condicao, "", nullptr, false)) continue;
     Mensagem(C->MensagemCodigoExiste, 1);
     if (TWinControl* Controle = ControleDoCampo(C->Campo); Controle && Controle->CanFocus()) FocusControl(Controle);

@@ -93,7 +93,8 @@ private:
                 TDetalhe* Detalhe = nullptr);
   void CriaGrupos(TWinControl& Container, const std::vector<DefinicaoGrupo>& Grupos, int& Topo, int& Largura);
   void CriaPaginas(int& Topo, int& Largura);
-  void CriaDetalhes(int& Topo, int& Largura);
+  // The details of that page (empty: those under the pages) in the container.
+  void CriaDetalhes(TWinControl& Container, const std::string& Pagina, int& Topo, int& Largura);
   void LigaDetalhes();
   void CriaGrid();
   void CriaBotoes();

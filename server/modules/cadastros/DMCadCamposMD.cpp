@@ -6,8 +6,9 @@
 namespace {
 
 const char* const ColunasCampos =
-    "Pk, FK_FinalidadeCamposMD, FK_CamposMD, Codigo, NomeCampo, Descricao, Campo, Formula, Cria, Edita, Label,\n"
-    "  Topo, Esquerda, Tamanho, FK_TipoCampo, Obrigatorio, Picture, TabOrder, TamanhoCaracter";
+    "C.Pk, C.FK_FinalidadeCamposMD, C.FK_CamposMD, C.Codigo, C.NomeCampo, C.Descricao, C.Campo, C.Formula,\n"
+    "  C.Cria, C.Edita, C.Label, C.Topo, C.Esquerda, C.Tamanho, C.FK_TipoCampo, C.Obrigatorio, C.Picture,\n"
+    "  C.TabOrder, C.TamanhoCaracter";
 
 }  // namespace
 
@@ -17,8 +18,8 @@ extern const DefinicaoModulo DMCadCamposMD{
     .Atualizacoes = {{.Nome = "updCampos", .Tabela = "CAMPOSMD"}},
     .Queries = {{.Nome = "QCampos",
                  .Sql = std::string("select ") + ColunasCampos + "\n"
-                        "from CamposMD\n"
-                        "where Pk = coalesce(nullif(:Pk, 0), Pk)",
+                        "from CamposMD C\n"
+                        "where C.Pk = coalesce(nullif(:Pk, 0), C.Pk)",
                  .Transacao = "TrCamposMD",
                  .Atualizacao = "updCampos"},
                 // Written with the statements generated from its table.
@@ -36,8 +37,8 @@ extern const DefinicaoModulo DMCadCamposMD{
                 {.Nome = "QDuplicaCampoPai", .Sql = "select iNovaPk from P_DuplicaCamposMDPai(:iPkCampoPai)"},
                 {.Nome = "QListaCamposMD",
                  .Sql = std::string("select ") + ColunasCampos + "\n"
-                        "from CamposMD\n"
-                        "where FK_FinalidadeCamposMD = :iFK_FinalidadeCamposMD"}},
+                        "from CamposMD C\n"
+                        "where C.FK_FinalidadeCamposMD = :iFK_FinalidadeCamposMD"}},
     .Provedores = {{.Nome = "dspCampos", .DataSet = "QCampos"},
                    {.Nome = "dspCamposDisponiveis", .DataSet = "QCamposDisponiveis"},
                    {.Nome = "dspDuplicaCampoPai", .DataSet = "QDuplicaCampoPai"},

@@ -26,8 +26,9 @@ extern const DefinicaoModulo DMCadCargos{
                      {.Nome = "updConhecimentos", .Tabela = "ATRIBUTOSCARGO"},
                      {.Nome = "updQualificacoesCargo", .Tabela = "QUALIFICACOESCARGO"}},
     .Queries = {{.Nome = "QCargos",
-                 .Sql = "select Pk, Codigo, Descricao, CBO, SalarioBase, Observacao, Fk_GrauInstrucao from Cargos\n"
-                        "where Pk = coalesce(nullif(:Pk, 0), Pk)",
+                 .Sql = "select C.Pk, C.Codigo, C.Descricao, C.CBO, C.SalarioBase, C.Observacao, C.Fk_GrauInstrucao\n"
+                        "from Cargos C\n"
+                        "where C.Pk = coalesce(nullif(:Pk, 0), C.Pk)",
                  .Transacao = "TrCargos",
                  .Atualizacao = "updCargos"},
                 Atributos("QCompetencias", "updCompetencias", 1),

@@ -28,7 +28,18 @@ extern const DefinicaoModulo DMCadFuncionarios{
                      {.Nome = "updAfastamentos", .Tabela = "AFASTAMENTOSFUNCIONARIO"},
                      {.Nome = "updBeneficios", .Tabela = "BENEFICIOSFUNCIONARIOS"}},
     .Queries = {{.Nome = "QFuncionarios",
-                 .Sql = "select F.* from Funcionarios F\n"
+                 .Sql = "select F.PK, F.FK_AREAS, F.FK_BANCOS, F.FK_CARGOS, F.FK_EMPRESAS, F.FK_ESTADOCIVIL,\n"
+                        "  F.FK_GRAUINSTRUCAO, F.FK_HORARIOS, F.FK_NACIONALIDADE, F.FK_SINDICATOS, F.FK_TIPOSALARIO,\n"
+                        "  F.AGENCIA, F.BAIRRO, F.CATEGORIACNH, F.CATEGORIADOCTOMILITAR, F.CELULAR, F.CEP, F.CIDADE,\n"
+                        "  F.CIDADENATAL, F.CIDADEVOTACAO, F.CNH, F.CODIGO, F.COMPLEMENTO, F.CONTACORRENTE, F.CPF,\n"
+                        "  F.CRACHA, F.CTPS, F.DATAADMISSAO, F.DATADCTOMILITAR, F.DATADEMISSAO, F.DATAEMISSAOCNH,\n"
+                        "  F.DATAEMISSAORG, F.DATANASCIMENTO, F.DIASEXPERIENCIA1, F.DIASEXPERIENCIA2, F.EMAIL,\n"
+                        "  F.EMISSAOPASSAPORTE, F.ENDERECO, F.FOTO, F.NOME, F.NOMEMAE, F.NOMEPAI, F.NUMERO,\n"
+                        "  F.NUMERODOCTOMILITAR, F.OBSERVACAO, F.ORGAOEXPEDIDORRG, F.PASSAPORTE, F.PERCADTOSALARIO,\n"
+                        "  F.PIS, F.PRIMEIROEMPREGO, F.RG, F.SALARIO, F.SECAOTITULOELEITOR, F.SERIECTPS, F.SEXO,\n"
+                        "  F.TELEFONE1, F.TELEFONE2, F.TITULOELEITOR, F.UF, F.UFCTPS, F.UFNATAL, F.UFRG,\n"
+                        "  F.VALIDADEPASSAPORTE, F.VALORCUSTOHORA, F.VALORVTDIARIO, F.ZONATITULOELEITOR\n"
+                        "from Funcionarios F\n"
                         "where F.Pk = coalesce(nullif(:Pk, 0), F.Pk)\n"
                         "  and F.Fk_Empresas = :FK_Empresas",
                  .Transacao = "TrFuncionarios",

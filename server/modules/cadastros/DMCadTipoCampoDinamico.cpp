@@ -8,7 +8,9 @@ extern const DefinicaoModulo DMCadTipoCampoDinamico{
     .Atualizacoes = {{.Nome = "updTipoCampoDinamico", .Tabela = "TIPOCAMPODINAMICO"},
                      {.Nome = "updValoresTipoCampo", .Tabela = "VALORESTIPOCAMPODINAMICO"}},
     .Queries = {{.Nome = "QTipoCampoDinamico",
-                 .Sql = TipoSelect("T.Pk, T.Codigo, T.Descricao", "TipoCampoDinamico", "T"),
+                 .Sql = "select T.Pk, T.Codigo, T.Descricao\n"
+                        "from TipoCampoDinamico T\n" +
+                        CondicaoTipoSelect("TipoCampoDinamico", "T", "Codigo", false),
                  .Transacao = "TrTipoCampoDinamico",
                  .Atualizacao = "updTipoCampoDinamico"},
                 {.Nome = "QValoresTipoCampo",

@@ -7,10 +7,10 @@ extern const DefinicaoModulo DMCadTreinamentos{
     .Atualizacoes = {{.Nome = "updTreinamentos", .Tabela = "TREINAMENTOS"},
                      {.Nome = "updAtributosCargo", .Tabela = "TREINAMENTOSFUNCIONARIO"}},
     .Queries = {{.Nome = "QTreinamentos",
-                 .Sql = "select Pk, Codigo, Descricao, DataInicio, Datatermino, Escopo, GestaoQualidade, Instrutor,\n"
-                        "  Interno, Realizado, TotalHoras\n"
-                        "from Treinamentos\n"
-                        "where Pk = coalesce(nullif(:Pk, 0), Pk)",
+                 .Sql = "select T.Pk, T.Codigo, T.Descricao, T.DataInicio, T.Datatermino, T.Escopo, T.GestaoQualidade,\n"
+                        "  T.Instrutor, T.Interno, T.Realizado, T.TotalHoras\n"
+                        "from Treinamentos T\n"
+                        "where T.Pk = coalesce(nullif(:Pk, 0), T.Pk)",
                  .Transacao = "TrTreinamentos",
                  .Atualizacao = "updTreinamentos"},
                 {.Nome = "QFuncionarios",

@@ -1,0 +1,73 @@
+// A user-defined field definition: the purpose it belongs to, what it feeds,
+// its name in formulas, its edit on the document and its formula.
+#include "forms/cadastros/CadCampoMDRegras.h"
+#include "forms/comum/DefinicaoTela.h"
+
+namespace R = RegrasCampoMD;
+
+namespace {
+
+using T = TTipoCampo;
+
+DefinicaoCampo Numero(const char* Campo, const char* Caption, bool MesmaLinha = true) {
+  return {.Campo = Campo, .Caption = Caption, .Tipo = T::Numero, .Digitos = 6, .MesmaLinha = MesmaLinha};
+}
+DefinicaoCampo SimNao(const char* Campo, const char* Caption, bool MesmaLinha = true) {
+  return {.Campo = Campo, .Caption = Caption, .Tipo = T::SimNao, .MesmaLinha = MesmaLinha};
+}
+
+}  // namespace
+
+extern const DefinicaoTela CadCampoMD{
+    .Classe = "TCadCampoMD",
+    .Caption = "Campos Modelagem Dinâmica",
+    .Rotina = "AbreCadCampoMD",
+    .Argumentos = "chave, finalidade",
+    .Modulo = "DMCadCamposMD",
+    .Provedor = "dspCampos",
+    .DataSet = "cdsCampos",
+    .Barra = {.Tabela = "CAMPOSMD",
+              .Generator = "G_CAMPOSMD",
+              .CampoChave = "Codigo",
+              .SelectPrimeiro = true,
+              .CamposPesquisa = "Codigo|Código;Descricao|Descrição;NomeCampo|Nome do Campo;"},
+    .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = T::Numero, .Digitos = 6,
+                .MensagemCodigoExiste = "Código já existe"},
+               {.Campo = "FK_FinalidadeCamposMD", .Caption = "Finalidade", .Tipo = T::Lookup, .Obrigatorio = true,
+                .Lookup = "FinalidadeCamposMD"},
+               {.Campo = "FK_CamposMD", .Caption = "Campo Pai", .Tipo = T::Lookup, .Lookup = "CamposMDPai"},
+               {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 200, .TamanhoDigitado = 50,
+                .Obrigatorio = true},
+               {.Campo = "Campo", .Caption = "Campo", .Tipo = T::Lista, .TamanhoDigitado = 30, .Obrigatorio = true},
+               {.Campo = "NomeCampo", .Caption = "Nome Campo", .Tamanho = 200, .TamanhoDigitado = 30,
+                .Maiusculas = true, .Obrigatorio = true},
+               {.Campo = "FK_TipoCampo", .Caption = "Tipo Campo", .Tipo = T::Lookup, .Lookup = "TipoCampo"},
+               {.Campo = "Picture", .Caption = "Máscara", .Tamanho = 200, .TamanhoDigitado = 20},
+               Numero("TamanhoCaracter", "Tam.Máx."),
+               {.Campo = "Label", .Caption = "Título Campo", .Tamanho = 30},
+               Numero("TabOrder", "Ordem"),
+               Numero("Topo", "Topo", false), Numero("Esquerda", "Esquerda"), Numero("Tamanho", "Tam.Edit"),
+               SimNao("Cria", "Cria", false), SimNao("Edita", "Edita"), SimNao("Obrigatorio", "Obrigatório"),
+               {.Campo = "Formula", .Caption = "Fórmula", .Tipo = T::Memo, .Tamanho = 2048, .TamanhoDigitado = 60}},
+    .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
+                {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},
+                {.Campo = "NomeCampo", .Titulo = "Nome Campo", .Largura = 20}},
+    .Padroes = {{"Cria", "S"}, {"Edita", "S"}, {"Obrigatorio", "N"}, {"Campo", "MODELAGEMDINAMICA"},
+                {"FK_TipoCampo", "1"}},
+    .Botoes = {{"BtnValidaFormula", "Valida Fórmula"}, {"BtnDuplicaCampoPai", "Duplica Campo Pai"}},
+    .Eventos = {{"cdsCampos", "AfterInsert", R::NovaDefinicao},
+                {"cdsCampos", "AfterScroll", R::MostraDefinicao},
+                {"cdsCampos", "AfterOpen", R::MostraDefinicao},
+                {"DBLCFK_FinalidadeCamposMD", "OnEnter", R::GuardaFinalidade},
+                {"DBLCFK_FinalidadeCamposMD", "OnExit", R::MudaFinalidade},
+                {"DBCBCampo", "OnExit", R::MudaCampo},
+                {"DBEDDescricao", "OnEnter", R::GuardaDescricao},
+                {"DBEDDescricao", "OnExit", R::MudaDescricao},
+                {"DBEDNomeCampo", "OnExit", R::ConfereNomeCampo},
+                {"DBLCFK_TipoCampo", "OnExit", R::MudaTipoCampo},
+                {"DBMMFormula", "OnExit", R::ConfereFormula},
+                {"BtnValidaFormula", "OnClick", R::ValidaFormula},
+                {"BtnGrava", "BeforePost", R::ConfereGravacao},
+                {"BtnDuplicaCampoPai", "OnClick", R::DuplicaCampoPai}},
+    .Abertura = R::AbreCadCampoMD,
+};

@@ -1,0 +1,51 @@
+// The trainings with their participants, one row per employee of the
+// current company, each with its employee's name.
+#include "forms/cadastros/RecursosHumanosRegras.h"
+#include "forms/comum/DefinicaoTela.h"
+
+namespace R = RegrasRecursosHumanos;
+
+extern const DefinicaoTela CadTreinamentos{
+    .Classe = "TCadTreinamentos",
+    .Caption = "Cadastro de Treinamentos",
+    .Rotina = "AbreCadTreinamentos",
+    .Modulo = "DMCadTreinamentos",
+    .Provedor = "dspTreinamentos",
+    .DataSet = "cdsTreinamentos",
+    .Barra = {.Tabela = "TREINAMENTOS", .Generator = "G_TREINAMENTOS", .CampoChave = "Codigo", .SelectPrimeiro = true,
+              .CamposPesquisa = "Codigo|Código;Descricao|Descrição;"},
+    .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 6,
+                .MensagemCodigoExiste = "Código já existe"},
+               {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 200, .TamanhoDigitado = 60,
+                .Obrigatorio = true},
+               {.Campo = "DataInicio", .Caption = "Ínicio", .Tipo = TTipoCampo::Data},
+               {.Campo = "DataTermino", .Caption = "Término", .Tipo = TTipoCampo::Data, .MesmaLinha = true},
+               {.Campo = "TotalHoras", .Caption = "Horas", .Tipo = TTipoCampo::Numero, .Picture = "9999",
+                .MesmaLinha = true},
+               {.Campo = "Instrutor", .Caption = "Instrutor", .Tamanho = 50},
+               {.Campo = "Interno", .Caption = "Tipo do Treinamento", .Tipo = TTipoCampo::Opcoes,
+                .Opcoes = {{"Interno", "S"}, {"Externo", "N"}}},
+               {.Campo = "GestaoQualidade", .Caption = "Gestão de Qualidade", .Tipo = TTipoCampo::SimNao},
+               {.Campo = "Realizado", .Caption = "Treinamento Realizado", .Tipo = TTipoCampo::SimNao,
+                .MesmaLinha = true},
+               {.Campo = "Escopo", .Caption = "Escopo", .Tipo = TTipoCampo::Memo, .TamanhoDigitado = 60}},
+    .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
+                {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},
+                {.Campo = "DataInicio", .Titulo = "Ínicio", .Largura = 10},
+                {.Campo = "DataTermino", .Titulo = "Término", .Largura = 10}},
+    .Detalhes = {{.Nome = "Participantes",
+                  .Caption = "Participantes",
+                  .DataSet = "cdsParticipantes",
+                  .CampoAninhado = "QFuncionarios",
+                  .Generator = "G_TREINAMENTOSFUNCIONARIO",
+                  .Campos = {{.Campo = "FK_Funcionarios", .Caption = "Funcionário", .Tipo = TTipoCampo::Lookup,
+                              .Obrigatorio = true, .Lookup = "Funcionarios"},
+                             {.Campo = "DataInicio", .Caption = "Ínicio", .Tipo = TTipoCampo::Data},
+                             {.Campo = "DataTermino", .Caption = "Término", .Tipo = TTipoCampo::Data,
+                              .MesmaLinha = true}},
+                  .Colunas = {{.Campo = "Nome", .Titulo = "Nome", .Largura = 40},
+                              {.Campo = "DataInicio", .Titulo = "Ínicio", .Largura = 10},
+                              {.Campo = "DataTermino", .Titulo = "Término", .Largura = 10}}}},
+    .Padroes = {{"GestaoQualidade", "N"}, {"Realizado", "N"}, {"Interno", "S"}},
+    .Eventos = {R::CopiaDescricao("cdsParticipantes", "FK_Funcionarios", "FUNCIONARIOS", "NOME", "Nome")},
+};

@@ -1,0 +1,152 @@
+#include "forms/cadastros/SelTransfereFuncionario.h"
+
+#include <exception>
+#include <memory>
+
+#include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/DMClient.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesData.h"
+#include "Lib/core/LibServidor.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
+
+KV_DEFINE_CLASSE(TSelTransfereFuncionario, TForm, )
+
+namespace {
+
+TLabel* Rotulo(TForm& Form, const char* Nome, const char* Caption, int Left, int Top) {
+  auto* R = new TLabel(&Form);
+  R->SetName(Nome);
+  R->SetParent(&Form);
+  R->SetCaption(Caption);
+  R->SetLeft(Left);
+  R->SetTop(Top);
+  return R;
+}
+
+template <class T>
+T* Controle(TForm& Form, const char* Nome, int Left, int Top, int Largura) {
+  auto* C = new T(&Form);
+  C->SetName(Nome);
+  C->SetParent(&Form);
+  C->SetBounds(Left, Top, Largura, 21);
+  C->Kovra()->SetObrigatorio(true);
+  return C;
+}
+
+TButton* Botao(TForm& Form, const char* Nome, const char* Caption, int Left) {
+  auto* B = new TButton(&Form);
+  B->SetName(Nome);
+  B->SetParent(&Form);
+  B->SetCaption(Caption);
+  B->SetBounds(Left, 120, 90, 25);
+  return B;
+}
+
+}  // namespace
+
+TSelTransfereFuncionario::TSelTransfereFuncionario(TComponent* AOwner) : TForm(AOwner) {
+  SetName("SelTransfereFuncionario");
+  SetCaption("Transfere Funcionário");
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetKeyPreview(true);
+  SetClientWidth(430);
+  SetClientHeight(155);
+  ShCFuncionarios.ParentConnection = &DMClient()->SCGeralLoja;
+  ShCFuncionarios.ChildName = "DMCadFuncionarios";
+  cdsTransfereFuncionario.RemoteServer = &ShCFuncionarios;
+  cdsTransfereFuncionario.ProviderName = "dspTransfereFuncionario";
+
+  Rotulo(*this, "LbEmpresaOrigem", "Empresa Origem", 12, 15);
+  CBEmpresaOrigem = Controle<TKvComboBox>(*this, "CBEmpresaOrigem", 110, 12, 300);
+  CBEmpresaOrigem->OnChange = [this](TComponent*) { CarregaFuncionarios(); };
+  Rotulo(*this, "LbFuncionario", "Funcionário", 12, 47);
+  CBFuncionario = Controle<TKvComboBox>(*this, "CBFuncionario", 110, 44, 300);
+  Rotulo(*this, "LbTransferencia", "Transferência", 12, 79);
+  EDTransferencia = Controle<TKvEditDate>(*this, "EDTransferencia", 110, 76, 90);
+  Rotulo(*this, "LbAdmissao", " (Admissão na Empresa nova)", 205, 79);
+  BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma", 110);
+  BtnConfirma->OnClick = [this](TComponent* Sender) { BtnConfirmaClick(Sender); };
+  BtnCancela = Botao(*this, "BtnCancela", "C&ancela", 210);
+  BtnCancela->SetCancel(true);
+  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
+  SetActiveControl(CBEmpresaOrigem);
+}
+
+void TSelTransfereFuncionario::CarregaEmpresas() {
+  const TKvAmbiente& A = KvAmbiente();
+  auto Q = DataSetAdHoc("select PK, CODIGO, NOMEREDUZ from EMPRESAS where FK_GRUPOEMPRESAS = :GRUPO and PK <> :EMPRESA"
+                        " order by CODIGO");
+  Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
+  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(A.PkEmpresa());
+  Q->Abre();
+  FEmpresas.clear();
+  CBEmpresaOrigem->Items().clear();
+  for (Q->First(); !Q->Eof(); Q->Next()) {
+    FEmpresas.push_back(Q->FieldByName("PK").AsInteger());
+    CBEmpresaOrigem->Items().push_back(Q->FieldByName("CODIGO").AsString() + " - " +
+                                       Q->FieldByName("NOMEREDUZ").AsString());
+  }
+  CBEmpresaOrigem->SetItemIndex(-1);
+  CarregaFuncionarios();
+}
+
+void TSelTransfereFuncionario::CarregaFuncionarios() {
+  FFuncionarios.clear();
+  CBFuncionario->Items().clear();
+  CBFuncionario->SetItemIndex(-1);
+  const int Indice = CBEmpresaOrigem->ItemIndex();
+  if (Indice < 0) return;
+  auto Q = DataSetAdHoc("select PK, CODIGO, NOME, DATAADMISSAO from FUNCIONARIOS"
+                        " where FK_EMPRESAS = :EMPRESA and DATADEMISSAO is null order by NOME");
+  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(FEmpresas[static_cast<size_t>(Indice)]);
+  Q->Abre();
+  for (Q->First(); !Q->Eof(); Q->Next()) {
+    const TDateTime Admissao = Q->FieldByName("DATAADMISSAO").AsDateTime();
+    FFuncionarios.push_back({Q->FieldByName("PK").AsInteger(), Admissao});
+    CBFuncionario->Items().push_back(Q->FieldByName("CODIGO").AsString() + " - " + Q->FieldByName("NOME").AsString() +
+                                     " (Admissão: " + DataParaTexto(true, Admissao) + ")");
+  }
+}
+
+void TSelTransfereFuncionario::BtnConfirmaClick(TComponent*) {
+  if (!ValidaCamposObrigatorios(*this)) return;
+  const TFuncionario& F = FFuncionarios.at(static_cast<size_t>(CBFuncionario->ItemIndex()));
+  const TDateTime Data = EDTransferencia->LeValorData();
+  if (Data < F.Admissao) {
+    Mensagem("A Data de Demissão não pode ser menor que a Data de Admissão", 1);
+    if (EDTransferencia->CanFocus()) FocusControl(EDTransferencia);
+    return;
+  }
+  cdsTransfereFuncionario.Close();
+  cdsTransfereFuncionario.FetchParams();
+  cdsTransfereFuncionario.Params.ParamByName("iPkFuncOri").Value = TValor::Inteiro32(F.Pk);
+  cdsTransfereFuncionario.Params.ParamByName("IFK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  cdsTransfereFuncionario.Params.ParamByName("dTransferencia").Value = TValor::Data(Data);
+  try {
+    cdsTransfereFuncionario.Abre();
+    if (!cdsTransfereFuncionario.GravaComTransacao()) {
+      cdsTransfereFuncionario.Close();
+      return;
+    }
+  } catch (const std::exception& E) {
+    cdsTransfereFuncionario.Close();
+    Mensagem(E.what(), 1);
+    return;
+  }
+  SetModalResult(mrOk);
+}
+
+int TSelTransfereFuncionario::Resultado() {
+  if (!cdsTransfereFuncionario.Active() || cdsTransfereFuncionario.IsEmpty()) return 0;
+  return cdsTransfereFuncionario.FieldByName("IRESULT").AsInteger();
+}
+
+int AbreSelTransfereFuncionario(TComponent* Dono) {
+  std::unique_ptr<TSelTransfereFuncionario> Dialogo(new TSelTransfereFuncionario(Dono));
+  Dialogo->CarregaEmpresas();
+  Dialogo->ShowModal();
+  return Dialogo->ModalResult() == mrOk ? Dialogo->Resultado() : 0;
+}
