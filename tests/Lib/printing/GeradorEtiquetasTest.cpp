@@ -413,6 +413,48 @@ TEST(GeradorEtiquetas, CodigosDeBarrasGraficos) {
   EXPECT_EQ(LePdf417(Pasta / "Barras.pdf", Pasta), std::vector<std::string>{"Cliente Ana"});
 }
 
+// The copy request of the layout editors: a new layout with the next code,
+// its fields and items, that prints as the original; an unknown layout gives
+// no row.
+TEST(GeradorEtiquetas, CopiaDaConfiguracao) {
+  TGerador T({{.Pk = 5, .Padrao = 3, .Altura = 184, .Largura = 272, .Colunas = 2, .Espaco = 24,
+               .Campos = {{.Pk = 51, .Linha = 10, .Coluna = 15, .Expressao = "CLIENTE"},
+                          {.Pk = 52, .Linha = 40, .Coluna = 15, .Expressao = "VENDEDOR", .Formato = 4, .Altura = 50,
+                           .LarguraBarraLarga = 3, .LarguraBarraFina = 1}},
+               .Itens = {{.Pk = 53, .Tipo = 6, .Topo = 5, .Esquerda = 5, .Largura = 200, .Altura = 100}}}});
+  const auto Copia = [](int Pk) {
+    TKvClientDataSet C;
+    C.RemoteServer = KvAmbiente().RemoteServer;
+    C.ProviderName = "dspCopiaConfigEtiquetas";
+    C.FetchParams();
+    C.Params.FindParam("IPKCONFIGETIQUETA")->Value = TValor::Inteiro32(Pk);
+    C.Params.FindParam("CFLAGSISTEMA")->Value = TValor::Texto("N");
+    C.Open();
+    return C.IsEmpty() ? 0 : C.FieldByName("IRESULT").AsInteger();
+  };
+  EXPECT_EQ(Copia(99), 0);
+  const int Nova = Copia(5);
+  ASSERT_NE(Nova, 0);
+  ASSERT_NE(Nova, 5);
+  const std::string K = std::to_string(Nova);
+  EXPECT_EQ(T.Sessao.Linhas("select CODIGO, DESCRICAO, FK_PADRAOETIQUETA, COLUNAS from CONFIGURACAOETIQUETAS"
+                            " where PK = " + K),
+            (TLinhas{{"6", "Etiqueta 5", "3", "2"}}));
+  EXPECT_EQ(T.Sessao.Linhas("select count(*) from CAMPOSETIQUETA where FK_CONFIGURACAOETIQUETAS = " + K), TLinhas{{"2"}});
+
+  std::vector<std::string> Impressos;
+  for (const int Layout : {5, Nova}) {
+    SCOPED_TRACE(Layout);
+    T.G.SelecionaConfiguracao(Layout);
+    T.G.AdicionaEtiqueta(1, 3);
+    if (Layout == 5) ParaFila(T.Amb, "Matricial");
+    EXPECT_TRUE(T.G.ImprimeEtiquetas(true));
+    Impressos.push_back(T.Amb.Filas.Trabalho(static_cast<int>(Impressos.size()) + 1));
+  }
+  EXPECT_FALSE(Impressos[0].empty());
+  EXPECT_EQ(Impressos[1], Impressos[0]);
+}
+
 // Selecting a text layout gives back the report settings a thermal
 // selection changed and clears the set-up skip its print left; a skip set
 // by the caller stays.
