@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "LayoutsTeste.h"
 #include "Lib/core/KvAmbiente.h"
@@ -119,7 +120,8 @@ std::string Mensagem(const std::function<void()>& Faz) {
   return {};
 }
 
-// The next print goes raw to the folder queue of a dot-matrix printer.
+// The next print goes to the folder queue of a printer: "Matricial", a
+// dot-matrix one taking raw text, or "Etiquetas", a label printer.
 void ParaFila(TAmbienteRelatorio& Amb, const std::string& Impressora) {
   Amb.Configura([Impressora](TLibConfigImpressao& C) {
     const auto& Nomes = C.CBImpressoras->Items();
@@ -137,9 +139,11 @@ struct TGerador {
     Sessao.Executa(TiposEtiqueta());
     for (const TEtiquetaTeste& L : Layouts) Sessao.Executa(Comandos(L));
     Sessao.Executa(VendasEtiquetas());
-    Sessao.Executa({"insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA) values (1, 1, 'epson lx-300', 1)"});
+    Sessao.Executa({"insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA) values (1, 1, 'epson lx-300', 1)",
+                    "insert into TIPOIMPRESSORA (PK, CODIGO, NOME, FK_DRIVERIMPRESSORA) values (2, 2, 'rolo', 8)"});
     TIniFile Ini(KvAmbiente().CaminhoArquivoIni());
     Ini.WriteString("FilasImpressao", "Matricial", Amb.Filas / "fila|EPSON LX-300");
+    Ini.WriteString("FilasImpressao", "Etiquetas", Amb.Filas / "fila|ROLO");
     G.CamposOrdenacao.clear();
     G.ParametrosSql.clear();
     G.EtiquetasSaltar = 0;
@@ -388,6 +392,33 @@ TEST(GeradorEtiquetas, EtiquetasGraficasPorColuna) {
       EXPECT_NEAR(P.Y0, Posicao.second, 2.0);
     }
   }
+}
+
+// On the label printer with no output file the pages are a roll: one label
+// high, 105 mm wide, a label each, and the skip count is ignored.
+TEST(GeradorEtiquetas, EtiquetasGraficasEmRolo) {
+  TGerador T({{.Pk = 8, .Padrao = 2, .Altura = 30, .Largura = 100, .Colunas = 1, .MargemEsquerda = 2, .Campos = {{.Pk = 81, .Linha = 2, .Coluna = 2, .Campo = "CLIENTE", .Altura = 6,
+                                                .Comprimento = 50}}}});
+  TPastaTemporaria Pasta;
+  T.G.SelecionaConfiguracao(8);
+  T.G.EtiquetasSaltar = 2;
+  T.G.AdicionaEtiqueta(1, 1);
+  T.G.AdicionaEtiqueta(2, 1);
+  ParaFila(T.Amb, "Etiquetas");
+  T.Amb.Driver.QuandoAbrir([](TCustomForm& Form) { TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara(); });
+  EXPECT_TRUE(T.G.ImprimeEtiquetas(true));
+  const std::string Pdf = Pasta / "Rolo.pdf";
+  // The label printer takes the pages as a PDF through the print service.
+  std::string Documento;
+  for (const auto& P : T.Amb.Cups.Pedidos())
+    if (!P.Documento.empty()) Documento = P.Documento;
+  std::ofstream(Pdf, std::ios::binary) << Documento;
+  const auto Info = InfoPdf(Pdf);
+  EXPECT_EQ(Info.at("Pages"), "2");
+  EXPECT_NE(Info.at("Page size").find("297.638 x 85.0394 pts"), std::string::npos) << Info.at("Page size");
+  const auto W = Palavras(Pdf);
+  EXPECT_EQ(Procura(W, "Ana").Pagina, 1);
+  EXPECT_EQ(Procura(W, "Bia").Pagina, 2);
 }
 
 // Barcode fields read back to their values: EAN-13, Code 39, Code 128 and
