@@ -329,14 +329,11 @@ extern const DefinicaoModulo RDMLib{
                            {.Nome = "updCamposEtiquetas", .Tabela = "CAMPOSETIQUETA"},
                            {.Nome = "updImagensEtiquetas", .Tabela = "IMAGENSETIQUETAS"}},
           .Queries = {{.Nome = "qConfiguracaoEtiquetas",
-                       .Sql = std::string("with P as (select cast(:Pk as integer) as Pk, cast(:iFK_PadraoEtiqueta as integer)\n"
-                                          "  as Padrao from rdb$database)\n"
-                                          "select ") +
-                              ColunasEtiqueta +
-                              "\nfrom P\n"
-                              "  join ConfiguracaoEtiquetas E on (P.Pk = 0 or E.Pk = P.Pk)\n"
-                              "    and (E.Fk_PadraoEtiqueta = P.Padrao\n"
-                              "         or (P.Padrao in (3, 4) and E.Fk_PadraoEtiqueta in (3, 4)))",
+                       .Sql = std::string("select ") + ColunasEtiqueta +
+                              "\nfrom ConfiguracaoEtiquetas E\n"
+                              "where (cast(:Pk as integer) = 0 or E.Pk = :Pk)\n"
+                              "  and (E.Fk_PadraoEtiqueta = cast(:iFK_PadraoEtiqueta as integer)\n"
+                              "       or (:iFK_PadraoEtiqueta in (3, 4) and E.Fk_PadraoEtiqueta in (3, 4)))",
                        .Transacao = "trCadConfigEtiquetas",
                        .Atualizacao = "updConfiguracaoEtiquetas"},
                       {.Nome = "qCamposEtiquetas",
