@@ -76,6 +76,7 @@ extern const DefinicaoTela CadConfiguracaoEtiquetas{
     .Padroes = {{"Fk_PadraoEtiqueta", "1"}, {"Compactado", "S"}, {"LinhasPorPagina", "66"}, {"LinhasPorPolegada", "6"}},
     .Botoes = {{"BtnReposiciona", "R"}, {"BtnDuplica", "Duplica Configuração"}},
     .Eventos = {{"cdsConfiguracaoEtiquetas", "BeforeOpen", R::SoEtiquetasDeTexto},
+                {"BtnInclueCampos", "OnClick", R::ConfereTipoEtiqueta},
                 {"cdsCamposEtiqueta", "AfterInsert", R::NovoCampo},
                 {"DBEDAltura", "OnExit", R::ConfereAltura},
                 {"DBEDLargura", "OnExit", R::ConfereLargura},

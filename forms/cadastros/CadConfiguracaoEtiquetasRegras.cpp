@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/KvInterpretador.h"
@@ -81,6 +82,13 @@ std::string FlagSistema(TTelaGenerica& Tela) {
 
 void SoEtiquetasDeTexto(TTelaGenerica& Tela) {
   if (TParam* P = Tela.DataSet().Params.FindParam("iFK_PadraoEtiqueta")) P->Value = TValor::Inteiro32(PadraoTexto);
+}
+
+void ConfereTipoEtiqueta(TTelaGenerica& Tela) {
+  if (Inteiro(Tela.DataSet(), "FK_TIPOETIQUETA") != 0) return;
+  Mensagem("Tipo da Etiqueta não definido.", 1);
+  Tela.Detalhe("Campos")->Barra->Botao(TKvCustomToolBarDetalhe::bInclue)->InterrompeProcesso();
+  if (TWinControl* Tipo = Tela.ControleDoCampo("FK_TIPOETIQUETA")) Tela.FocusControl(Tipo);
 }
 
 void NovoCampo(TTelaGenerica& Tela) {

@@ -6,6 +6,9 @@ namespace RegrasConfiguracaoEtiquetas {
 
 // Only the layouts of text labels are read.
 void SoEtiquetasDeTexto(TTelaGenerica& Tela);
+// Adding a field needs the label type: without it the adding stops and the
+// type gets the focus.
+void ConfereTipoEtiqueta(TTelaGenerica& Tela);
 // A new field is a column of the record, of characters, with the number
 // settings reset.
 void NovoCampo(TTelaGenerica& Tela);

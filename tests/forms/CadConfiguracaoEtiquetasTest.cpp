@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
@@ -120,5 +121,38 @@ TEST(CadConfiguracaoEtiquetas, ReposicionaEDuplica) {
   EXPECT_NE(Copia, 101);
   EXPECT_EQ(Tela.DataSet().FieldByName("CODIGO").AsInteger(), 3);
   EXPECT_EQ(Tela.Detalhe("Campos")->DataSet.RecordCount(), 4);
+}
+
+// A field is added only to a layout with a label type: without one the
+// adding stops and the type gets the focus; with one the field starts as a
+// column of characters with the number settings reset.
+TEST(CadConfiguracaoEtiquetas, CampoNovoPedeOTipoDaEtiqueta) {
+  TSessaoTelas Sessao;
+  PreparaEtiquetas(Sessao);
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfiguracaoEtiquetas"));
+  ASSERT_TRUE(Tela.Abre(101));
+  Tela.Show();
+  Tela.Barra().BotaoAltera()->Click();
+  TTelaGenerica::TDetalhe& Campos = *Tela.Detalhe("Campos");
+  TKvCustomButtonDetalhe* Inclui = Campos.Barra->Botao(TKvCustomToolBarDetalhe::bInclue);
+  Tela.DataSet().FieldByName("FK_TIPOETIQUETA").Clear();
+  Inclui->Click();
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Tipo da Etiqueta não definido."});
+  EXPECT_FALSE(Campos.Barra->EditandoItem());
+  EXPECT_EQ(Campos.DataSet.RecordCount(), 4);
+  EXPECT_EQ(Tela.ActiveControl(), Tela.ControleDoCampo("FK_TIPOETIQUETA"));
+
+  Tela.DataSet().FieldByName("FK_TIPOETIQUETA").SetAsInteger(1);
+  Inclui->Click();
+  EXPECT_TRUE(Campos.Barra->EditandoItem());
+  EXPECT_EQ(Roteiro.Textos().size(), 1u);
+  for (const auto& [Coluna, Valor] : std::vector<std::pair<const char*, const char*>>{
+           {"SEPARADORMILHAR", "S"}, {"ZEROSAESQUERDA", "N"}, {"ANO4DIGITOS", "N"}, {"FK_TIPOCAMPO", "1"},
+           {"FK_FORMATOIMPRESSAOCAMPO", "1"}, {"INTEIROS", "0"}, {"POSICAOFINAL", "0"}}) {
+    SCOPED_TRACE(Coluna);
+    EXPECT_EQ(Campos.DataSet.FieldByName(Coluna).AsString(), Valor);
+  }
 
 }
