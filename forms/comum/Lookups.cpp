@@ -26,6 +26,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"DriverImpressora", "DRIVERIMPRESSORA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SelectsRelatorios", "SELECTSRELATORIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoAreaRelatorio", "TIPOAREARELATORIO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoEtiqueta", "TIPOETIQUETA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoCampoResumo", "TIPOCAMPORESUMO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"GrauInstrucao", "GRAUINSTRUCAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"QualificacaoProfissional", "QUALIFICACAOPROFISSIONAL", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,

@@ -68,7 +68,7 @@ bool Bidimensional(TTipoCodigoBarras Tipo) {
 
 }  // namespace
 
-std::vector<TRetangulo> BarrasCodigo(const TCodigoBarras& Codigo, const TRetangulo& Caixa) {
+std::vector<TRetangulo> BarrasCodigo(const TCodigoBarras& Codigo, const TRetangulo& Caixa, int ColunasMinimas) {
   if (Codigo.Texto.empty()) return {};
   std::unique_ptr<zint_symbol, TApagaSimbolo> S(ZBarcode_Create());
   S->symbology = Simbologia(Codigo.Tipo);
@@ -76,8 +76,17 @@ std::vector<TRetangulo> BarrasCodigo(const TCodigoBarras& Codigo, const TRetangu
   S->input_mode = DATA_MODE;
   if (Codigo.Tipo == TTipoCodigoBarras::QRCode) S->option_1 = Codigo.NivelCorrecao > 0 ? Codigo.NivelCorrecao : 2;
   if (Codigo.Tipo == TTipoCodigoBarras::Pdf417) S->option_1 = Codigo.NivelCorrecao > 0 ? Codigo.NivelCorrecao : -1;
-  const int Erro = ZBarcode_Encode_and_Buffer_Vector(
-      S.get(), reinterpret_cast<const unsigned char*>(Codigo.Texto.data()), static_cast<int>(Codigo.Texto.size()), 0);
+  const auto Codifica = [&Codigo](zint_symbol* Simbolo) {
+    return ZBarcode_Encode_and_Buffer_Vector(Simbolo, reinterpret_cast<const unsigned char*>(Codigo.Texto.data()),
+                                             static_cast<int>(Codigo.Texto.size()), 0);
+  };
+  int Erro = Codifica(S.get());
+  // A PDF417 row is 17 modules a data column plus 69 of start, stop and row indicators and 1 of the last bar.
+  if (Erro < ZINT_ERROR && Codigo.Tipo == TTipoCodigoBarras::Pdf417 && (S->width - 70) / 17 < ColunasMinimas) {
+    ZBarcode_Clear(S.get());
+    S->option_2 = ColunasMinimas;
+    Erro = Codifica(S.get());
+  }
   if (Erro >= ZINT_ERROR)
     throw ERelatorio(std::string("Código de barras ") + NomeTipo(Codigo.Tipo) + " inválido: \"" + Codigo.Texto +
                      "\" (" + S->errtxt + ").");

@@ -7,7 +7,8 @@
 namespace Rel {
 
 // The bars of the code placed in Caixa; none for an empty text. Raises
-// ERelatorio when the text cannot be encoded.
-std::vector<TRetangulo> BarrasCodigo(const TCodigoBarras& Codigo, const TRetangulo& Caixa);
+// ERelatorio when the text cannot be encoded. A PDF417 code gets at least
+// ColunasMinimas data columns (0: as many as zint chooses).
+std::vector<TRetangulo> BarrasCodigo(const TCodigoBarras& Codigo, const TRetangulo& Caixa, int ColunasMinimas = 0);
 
 }  // namespace Rel

@@ -341,19 +341,16 @@ extern const DefinicaoModulo RDMLib{
                          {.Nome = "dspCamposMDRelatorio", .DataSet = "QCamposMD"}}},
          // The label standards 3 and 4 count as one.
          {.Classe = "TDMCadConfigEtiquetas",
-          .Transacoes = {{"trCadConfigEtiquetas"}},
+          .Transacoes = {{"trCadConfigEtiquetas"}, {"trCopiaConfigEtiquetas"}},
           .Atualizacoes = {{.Nome = "updConfiguracaoEtiquetas", .Tabela = "CONFIGURACAOETIQUETAS"},
                            {.Nome = "updCamposEtiquetas", .Tabela = "CAMPOSETIQUETA"},
                            {.Nome = "updImagensEtiquetas", .Tabela = "IMAGENSETIQUETAS"}},
           .Queries = {{.Nome = "qConfiguracaoEtiquetas",
-                       .Sql = std::string("with P as (select cast(:Pk as integer) as Pk, cast(:iFK_PadraoEtiqueta as integer)\n"
-                                          "  as Padrao from rdb$database)\n"
-                                          "select ") +
-                              ColunasEtiqueta +
-                              "\nfrom P\n"
-                              "  join ConfiguracaoEtiquetas E on (P.Pk = 0 or E.Pk = P.Pk)\n"
-                              "    and (E.Fk_PadraoEtiqueta = P.Padrao\n"
-                              "         or (P.Padrao in (3, 4) and E.Fk_PadraoEtiqueta in (3, 4)))",
+                       .Sql = std::string("select ") + ColunasEtiqueta +
+                              "\nfrom ConfiguracaoEtiquetas E\n"
+                              "where (cast(:Pk as integer) = 0 or E.Pk = :Pk)\n"
+                              "  and (E.Fk_PadraoEtiqueta = cast(:iFK_PadraoEtiqueta as integer)\n"
+                              "       or (:iFK_PadraoEtiqueta in (3, 4) and E.Fk_PadraoEtiqueta in (3, 4)))",
                        .Transacao = "trCadConfigEtiquetas",
                        .Atualizacao = "updConfiguracaoEtiquetas"},
                       {.Nome = "qCamposEtiquetas",
@@ -368,8 +365,12 @@ extern const DefinicaoModulo RDMLib{
                        .Transacao = "trCadConfigEtiquetas",
                        .Atualizacao = "updImagensEtiquetas",
                        .Mestre = "qConfiguracaoEtiquetas",
-                       .FieldLink = "FK_CONFIGURACAOETIQUETAS"}},
-          .Provedores = {{.Nome = "dspCadConfigEtiquetas", .DataSet = "qConfiguracaoEtiquetas"}}},
+                       .FieldLink = "FK_CONFIGURACAOETIQUETAS"},
+                      {.Nome = "QCopiaConfigEtiquetas",
+                       .Sql = "select IRESULT from PROC_COPIACONFIGETIQUETAS(:IPKCONFIGETIQUETA, :CFLAGSISTEMA)",
+                       .Transacao = "trCopiaConfigEtiquetas"}},
+          .Provedores = {{.Nome = "dspCadConfigEtiquetas", .DataSet = "qConfiguracaoEtiquetas"},
+                         {.Nome = "dspCopiaConfigEtiquetas", .DataSet = "QCopiaConfigEtiquetas"}}},
          {.Classe = "TDMConsultaConfigEtiquetas",
           .Transacoes = {{"trConsultaConfigEtiquetas"}},
           .Queries = {{.Nome = "qConfigEtiquetas",

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "Ferramentas.h"
+#include "platform/report/Barras.h"
 #include "platform/report/Paginas.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Saida.h"
@@ -125,6 +127,27 @@ TEST(CodigoBarras, LarguraDoModuloEAlinhamento) {
   const int L = LarguraEscura(450, 600), H = LarguraEscura(620, 770);
   EXPECT_NEAR(L, 25 * 2, 2);  // version 2
   EXPECT_GT(H, L);
+}
+
+// A PDF417 code asked for at least some data columns is as wide as they
+// make it (17 modules a column, 69 of start, stop and row indicators, 1 of
+// the last bar); a code that has more keeps them.
+TEST(CodigoBarras, Pdf417ComColunasMinimas) {
+  TCodigoBarras C;
+  C.Tipo = TTipoCodigoBarras::Pdf417;
+  C.LarguraModulo = 1;
+  const auto Largura = [&C](const std::string& Texto, int Colunas) {
+    C.Texto = Texto;
+    const auto Barras = BarrasCodigo(C, {0, 0, 2000, 2000}, Colunas);
+    double Esquerda = 2000, Direita = 0;
+    for (const TRetangulo& B : Barras) Esquerda = std::min(Esquerda, B.X), Direita = std::max(Direita, B.Direita());
+    return static_cast<int>(std::lround(Direita - Esquerda));
+  };
+  const std::string Longo(200, 'x');
+  EXPECT_LT(Largura("1", 0), 120);
+  EXPECT_EQ(Largura("1", 3), 120);
+  EXPECT_EQ(Largura("1", 5), 154);
+  EXPECT_EQ(Largura(Longo, 3), Largura(Longo, 0));
 }
 
 TEST(CodigoBarras, TextoQueNaoSeCodificaFalha) {

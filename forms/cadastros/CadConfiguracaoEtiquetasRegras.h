@@ -1,0 +1,34 @@
+#pragma once
+// The text label layout editor's behaviour.
+class TTelaGenerica;
+
+namespace RegrasConfiguracaoEtiquetas {
+
+// Only the layouts of text labels are read.
+void SoEtiquetasDeTexto(TTelaGenerica& Tela);
+// Adding a field needs the label type: without it the adding stops and the
+// type gets the focus.
+void ConfereTipoEtiqueta(TTelaGenerica& Tela);
+// A new field is a column of the record, of characters, with the number
+// settings reset.
+void NovoCampo(TTelaGenerica& Tela);
+// On leaving each value: refused (message and focus kept) when the page or
+// the label has no room for it.
+void ConfereAltura(TTelaGenerica& Tela);
+void ConfereLargura(TTelaGenerica& Tela);
+void ConfereMargemSuperior(TTelaGenerica& Tela);
+void ConfereMargemInferior(TTelaGenerica& Tela);
+void ConfereLinha(TTelaGenerica& Tela);
+void ConfereColuna(TTelaGenerica& Tela);
+void ConferePosicaoFinal(TTelaGenerica& Tela);
+// Every name of the formula a column of the label type's select, a user
+// field of its purpose ("MD_" and the name), TOTALETIQUETAS or NUMEROETIQUETA.
+void ConfereExpressao(TTelaGenerica& Tela);
+// "R": the fields within the line and column ranges asked move, each once,
+// by the lines (a field on line 999 stays) or columns asked.
+void Reposiciona(TTelaGenerica& Tela);
+// "Duplica Configuração": the server copies the layout, and the toolbar
+// goes to the copy.
+void Duplica(TTelaGenerica& Tela);
+
+}  // namespace RegrasConfiguracaoEtiquetas
