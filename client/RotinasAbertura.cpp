@@ -7,6 +7,7 @@
 #include "Lib/core/forms/DataFaturamento.h"
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/LibConfigLocais.h"
+#include "forms/cadastros/LimpaMovimentoAntigoBase.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -111,7 +112,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadControleRequisicao", "TCadControleRequisicao", "Controle de Requisição", "", {0}, {}},
       {"AbreCadCotacao", "TCadCotacao", "Cadastro de Cotação", "valores", {1}, {}},
       {"AbreCadDevolucaoVenda", "TCadDevolucaoVenda", "Devolução de Venda", "valores", {2}, {}},
-      {"AbreCadEmpresa", "TCadEmpresa", "Empresa", "chave da empresa", {1}, {}},
       {"AbreCadEstoques", "TCadEstoques", "Estoques", "valores", {1}, {}},
       {"AbreCadEventosCRM", "TCadEventosCRM", "Cadastro de Eventos (CRM)", "valores", {1}, {}},
       {"AbreCadExpedicaoNotaFiscal", "TCadExpedicaoNotaFiscal", "Coleta/Expedição da Nota Fiscal", "", {0}, {}},
@@ -124,7 +124,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadFuncionarios", "TCadFuncionarios", "Funcionários", "valores", {2}, {}},
       {"AbreCadFuncionariosCompleto", "TCadFuncionariosCompleto", "Funcionários", "valores", {1}, {}},
       {"AbreCadGNRE", "TCadGNRE", "GNRE", "", {0}, {}},
-      {"AbreCadGrupoEmpresas", "TCadGrupoEmpresas", "Grupo de Empresas", "chave do grupo", {1}, {}},
       {"AbreCadGrupoProdutos", "TCadGrupoProdutos", "Tabela de Grupo de Produtos", "valores", {1}, {}},
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
       {"AbreCadHistorico", "TCadHistorico", "Histórico ", "valores", {1}, {}},
@@ -428,6 +427,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       if (std::string(R.Nome) == Nome) R.Abre = std::move(Abre);
   };
   Liga("AbreLibSobre", [](TComponent* Dono, const TValoresAbertura&) { AbreLibSobre(Dono); });
+  Liga("AbreLimpaMovimentoAntigoBase",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreLimpaMovimentoAntigoBase(Dono); });
   Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });
   Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);

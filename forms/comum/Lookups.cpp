@@ -11,12 +11,17 @@
 const std::vector<DefinicaoLookup>& CatalogoLookups() {
   static const std::vector<DefinicaoLookup> Lookups{
       {"GrupoEmpresas", "GRUPOEMPRESAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadGrupoEmpresas"},
+      // The companies that may join the group :FK_GRUPO.
+      {"EmpresasDoGrupo", "EMPRESAS", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, "",
+       "(EMPRESAS.FK_GRUPOEMPRESAS is null or EMPRESAS.FK_GRUPOEMPRESAS = :FK_GRUPO)"},
       {"GrupoEntidades", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoEntidades"},
       {"Paises", "PAISES", "CODIGOBACEN", "NOME", TEscopoEmpresa::Nenhum, "AbreCadPaises"},
       {"TipoContato", "TIPOCONTATOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadTipoContato"},
       {"Regiao", "REGIAO", "CODREGIAO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadRegiao"},
       {"FormaConhecimento", "FORMACONHECIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadFormaConhecimento"},
+      {"Imagens", "IMAGENS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadImagens"},
+      {"TipoEnderecoInternet", "TIPOENDERECOINTERNET", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoProduto", "TIPOPRODUTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"UnidadeMedida", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica"},

@@ -82,6 +82,10 @@ struct DefinicaoProvedor {
   std::string ParamMantenedor;
   // Checks each delta of a session that is not the system maintainer's.
   TConfereDelta ConfereDeltaNaoMantenedor = nullptr;
+  // Read or run only after the installation's purge password was verified
+  // on this module (a data request with the typed text); the module's
+  // closing ends that.
+  bool ExigeSenhaFixa = false;
 };
 
 // A database of a data module's own, configured from a section of the

@@ -164,7 +164,7 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   std::string Saida = Le(P / "isql.txt");
   for (const char* Esperado : {"UMALINHA                        1", "HOJE                            0",
                                "SIGLAESTADOS                    SP", "CODIGOIBGE                      35",
-                               "GERADORES                       174", "PROXIMO                         1",
+                               "GERADORES                       176", "PROXIMO                         1",
                                "TELEFONES                       4", "NOME                            ADMINISTRADOR",
                                "HASH                            <true>", "DIALETO                         3",
                                "CARACTERES                      UTF8"})
@@ -231,6 +231,29 @@ TEST(KovraDbAdmin, SegredoGravadoCifradoNaConfiguracao) {
   EXPECT_EQ(Roda({KOVRA_DBADMIN, "segredo", "Correio"}, P / "uso.txt"), 2);
 }
 
+TEST(KovraDbAdmin, SenhaDeLimpezaGuardadaComoHash) {
+  const struct {
+    const char* Entrada;
+    int Codigo;
+  } Casos[] = {{"Limpa Tudo\n", 0}, {"  \n", 1}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Entrada);
+    const Pasta P;
+    const std::string Ini = P / "ServerKovraEmpresarial.ini";
+    std::ofstream(P / "entrada.txt") << C.Entrada;
+    ASSERT_EQ(Roda({KOVRA_DBADMIN, "senha-limpeza", "--ini", Ini}, P / "saida.txt", {}, P / "entrada.txt"), C.Codigo)
+        << Le(P / "saida.txt");
+    const std::string Guardado = HashSenhaFixa(Ini);
+    if (C.Codigo != 0) {
+      EXPECT_EQ(Guardado, "");
+      continue;
+    }
+    EXPECT_EQ(Le(Ini).find("Limpa Tudo"), std::string::npos);
+    EXPECT_TRUE(ConfereSenhaUsuario("limpa tudo", Guardado));
+    EXPECT_FALSE(ConfereSenhaUsuario("limpa", Guardado));
+  }
+}
+
 // The password comes from the file, else from the environment; with neither
 // (and no terminal) nothing is created.
 TEST(KovraDbAdmin, SenhaDoAdministradorDoAmbienteOuNenhumBanco) {
@@ -265,7 +288,7 @@ TEST(AdministraBanco, EsquemaComTabelasDeCodigoGeradoresENomes) {
   TBancoTeste T(BancoModelo());
   EXPECT_EQ(VersaoDoBanco(T.Banco), ScriptsDoEsquema().back().Versao);
   EXPECT_EQ(Numero(T.Banco, "select count(*) from ESTADOS"), 27);
-  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 174);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 176);
   for (const char* Tabela : {"ESTADOCIVIL", "ESTADOS", "GRAUINSTRUCAO", "NACIONALIDADE", "PARENTESCO",
                              "SITUACAOENTIDADES", "STATUSEVENTOCRM", "TIPOAFASTAMENTO", "TIPOBLOQUEIOENTIDADES",
                              "TIPOCADASTRO", "TIPOCALCULOICMS", "TIPOCONCEITOENTIDADES", "TIPOENDERECO",
