@@ -8,6 +8,7 @@
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/LibConfigLocais.h"
 #include "forms/cadastros/LimpaMovimentoAntigoBase.h"
+#include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -257,6 +258,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreLibConfigLocais", "TLibConfigLocais", "Configurações Locais", "", {0}, {}},
       {"AbreLibSelecaoEmpresas", "TLibSelecaoEmpresas", "Seleção de Empresas", "apenas seleciona", {1}, {}},
       {"AbreLibSobre", "TLibSobre", "Sobre o Sistema", "", {0}, {}},
+      {"AbreImpressaoEmpresas", "TImpressaoEmpresas", "Impressão Empresas", "", {0}, {}},
       {"AbreLimpaMovimentoAntigoBase", "TLimpaMovimentoAntigoBase", "Limpa Movimento Antigo", "", {0}, {}},
       {"AbreManCobrancaServicos", "TManCobrancaServicos", "Atributos Entidades", "", {0}, {}},
       {"AbreManComissaoNota", "TManComissaoNota", "Manutenção da Comissão da Nota", "", {0}, {}},
@@ -399,6 +401,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioCuponsFiscais", "TSelRelatorioCuponsFiscais", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
       {"AbreSelRelatorioDuplicatas", "TSelRelatorioDuplicatas", "Seleção para Impressão de Duplicatas", "valores", {2}, {}},
       {"AbreSelRelatorioFaturamento", "TSelRelatorioFaturamento", "Seleção para Relatório de Faturamento", "valores", {1}, {}},
+      {"AbreSelRelatorioGrupoEmpresas", "TSelRelatorioGrupoEmpresas",
+       "Seleção para Impressão das Tabelas Grupos Empresas", "", {0}, {}},
       {"AbreSelRelatorioGrupoEntidades", "TSelRelatorioGrupoEntidades", "Seleção para Grupo Entidades", "", {0}, {}},
       {"AbreSelRelatorioNotasSaida", "TSelRelatorioNotasSaida", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
       {"AbreSelRelatorioRegiao", "TSelRelatorioRegiao", "Seleção para Relatório Tabela Região", "", {0}, {}},
@@ -429,6 +433,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreLibSobre", [](TComponent* Dono, const TValoresAbertura&) { AbreLibSobre(Dono); });
   Liga("AbreLimpaMovimentoAntigoBase",
        [](TComponent* Dono, const TValoresAbertura&) { AbreLimpaMovimentoAntigoBase(Dono); });
+  Liga("AbreImpressaoEmpresas", [](TComponent* Dono, const TValoresAbertura&) { AbreImpressaoEmpresas(Dono); });
+  Liga("AbreSelRelatorioGrupoEmpresas",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoEmpresas(Dono); });
   Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });
   Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);

@@ -130,6 +130,7 @@ extern const DefinicaoTela CadEmpresa{
     .Barra = {.Tabela = "EMPRESAS",
               .Generator = "G_EMPRESAS",
               .CampoChave = "Codigo",
+              .RotinaImpressao = "AbreImpressaoEmpresas",
               .CamposPesquisa = "Codigo|Código;Nome|Nome;NomeReduz|Nome Reduzido;Cnpj|CNPJ;Cpf|CPF;"
                                 "InscrEstad|Inscrição Estadual;TipoEmpresa|Tipo de Empresa;"},
     .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 6,

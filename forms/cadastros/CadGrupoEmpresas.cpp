@@ -43,6 +43,7 @@ extern const DefinicaoTela CadGrupoEmpresas{
     .Barra = {.Tabela = "GRUPOEMPRESAS",
               .Generator = "G_GRUPOEMPRESAS",
               .CampoChave = "Codigo",
+              .RotinaImpressao = "AbreSelRelatorioGrupoEmpresas",
               .CamposPesquisa = "Codigo|Código;Descricao|Descrição;"},
     .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 4,
                 .MensagemCodigoExiste = "Código já existe"},

@@ -20,6 +20,14 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Regiao", "REGIAO", "CODREGIAO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadRegiao"},
       {"FormaConhecimento", "FORMACONHECIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadFormaConhecimento"},
+      {"Empresas", "EMPRESAS", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, ""},
+      // The layouts the session's user may print: of the company list (report selection 3), or any.
+      {"LayoutsEmpresas", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 3 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"LayoutsRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "(select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
       {"Imagens", "IMAGENS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadImagens"},
       {"TipoEnderecoInternet", "TIPOENDERECOINTERNET", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},

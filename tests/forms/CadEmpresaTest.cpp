@@ -11,6 +11,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
+#include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -118,6 +119,48 @@ TEST_F(CadEmpresa, ExclusaoDeEmpresaReferidaMostraORelacionamento) {
   EXPECT_EQ(Roteiro.Textos().back(),
             "Exclusão não realizada.\r\rExistem registros na Tabela de \"REGIAO\", \rrelacionados a este registro da "
             "Tabela de \"EMPRESAS\"");
+}
+
+TEST_F(CadEmpresa, ListagensEntregamTituloEFaixaAoGerador) {
+  Sessao.Executa({
+      "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ) values (12, 12, 'Doze', 'DOZE')",
+      "insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO) values (3, 3, 'Empresas')",
+      "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO) values (50, 3, 7, 'Lista')",
+  });
+  const struct {
+    void (*Abre)(TComponent*);
+    const char *Inicial, *Final;
+    const char* Titulo;
+    std::vector<std::string> Parametros;
+  } Casos[] = {
+      {AbreImpressaoEmpresas, "1", "12", "Listagem de Empresas - Codigos de:000001 ate:000012",
+       {"CodigoInicial=1", "CodigoFinal=12"}},
+      {AbreSelRelatorioGrupoEmpresas, "", "2", "Listagem de Grupos de Empresas - Codigos de:000000 ate:000002",
+       {"CodigoInicial=0", "CodigoFinal=2"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Titulo);
+    int Layout = 0;
+    std::string Titulo;
+    std::vector<std::string> Parametros;
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& F = dynamic_cast<TSelecaoImpressaoCadastro&>(Form);
+      F.Imprime = [&](TComponent*, int Pk, const std::string& T, const std::vector<std::string>& P) {
+        Layout = Pk;
+        Titulo = T;
+        Parametros = P;
+      };
+      F.DBLCInicial->AtribuiText(C.Inicial);
+      F.DBLCFinal->AtribuiText(C.Final);
+      F.DBLCConfiguracao->AtribuiText("7");
+      F.BtnImprime->Click();
+      F.BtnCancela->Click();
+    });
+    C.Abre(nullptr);
+    EXPECT_EQ(Layout, 50);
+    EXPECT_EQ(Titulo, C.Titulo);
+    EXPECT_EQ(Parametros, C.Parametros);
+  }
 }
 
 class CadEmpresaSemDireito : public CadEmpresa {

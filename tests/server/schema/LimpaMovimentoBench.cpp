@@ -6,27 +6,32 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/db/Query.h"
 #include "tests/server/comum/BancoTeste.h"
 
 namespace {
 
 void PreparaPedidos(TBancoTeste& B, int Pedidos) {
-  Executa(B.Banco, {"execute block as\n"
-                    "declare variable I integer = 1;\n"
-                    "declare variable J integer;\n"
-                    "begin\n"
-                    "  while (I <= " + std::to_string(Pedidos) + ") do\n"
-                    "  begin\n"
-                    "    insert into PEDIDOVENDA (PK, FK_EMPRESAS, DATAEMISSAO) values (:I, 1, '2024-01-10');\n"
-                    "    J = 1;\n"
-                    "    while (J <= 5) do\n"
-                    "    begin\n"
-                    "      insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA) values (:I * 5 + :J, :I);\n"
-                    "      J = J + 1;\n"
-                    "    end\n"
-                    "    I = I + 1;\n"
-                    "  end\n"
-                    "end"});
+  TKvQuery Q;
+  Q.SetDatabase(&B.Banco);
+  Q.SetParamCheck(false);  // the block's own variables
+  Q.SetSQLText("execute block as\n"
+               "declare variable I integer = 1;\n"
+               "declare variable J integer;\n"
+               "begin\n"
+               "  while (I <= " + std::to_string(Pedidos) + ") do\n"
+               "  begin\n"
+               "    insert into PEDIDOVENDA (PK, FK_EMPRESAS, DATAEMISSAO) values (:I, 1, '2024-01-10');\n"
+               "    J = 1;\n"
+               "    while (J <= 5) do\n"
+               "    begin\n"
+               "      insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA) values (:I * 5 + :J, :I);\n"
+               "      J = J + 1;\n"
+               "    end\n"
+               "    I = I + 1;\n"
+               "  end\n"
+               "end");
+  Q.ExecutaSQL();
 }
 
 void Limpa(benchmark::State& Estado, const std::string& Comando) {
