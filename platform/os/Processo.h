@@ -8,6 +8,10 @@
 // without waiting for it; answers whether it started.
 bool IniciaPrograma(const std::vector<std::string>& Argumentos);
 
+// Runs the program (looked up in PATH as above) and waits for its end:
+// its exit status, or -1 when it could not start or did not exit.
+int ExecutaEAguarda(const std::vector<std::string>& Argumentos);
+
 // Whether the address begins with "http://", "https://" or "mailto:", in any case.
 bool EhEnderecoWeb(const std::string& Endereco);
 
