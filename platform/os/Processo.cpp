@@ -54,6 +54,11 @@ bool AbreComProgramaDoSistema(const std::string& Alvo) {
   if (EhEnderecoWeb(Alvo)) return IniciaPrograma({"xdg-open", Alvo});
   std::error_code Erro;
   if (Alvo.empty() || !std::filesystem::is_regular_file(Alvo, Erro)) return false;
+  // A program or a desktop launcher would run, not open.
+  const auto Permissoes = std::filesystem::status(Alvo, Erro).permissions();
+  using std::filesystem::perms;
+  if ((Permissoes & (perms::owner_exec | perms::group_exec | perms::others_exec)) != perms::none) return false;
+  if (Utf8::IguaisSemCaixa(std::filesystem::path(Alvo).extension().string(), ".desktop")) return false;
   // An absolute path cannot be taken for an option or an address.
   return IniciaPrograma({"xdg-open", std::filesystem::absolute(Alvo, Erro).string()});
 }

@@ -15,6 +15,7 @@ int ExecutaEAguarda(const std::vector<std::string>& Argumentos);
 // Whether the address begins with "http://", "https://" or "mailto:", in any case.
 bool EhEnderecoWeb(const std::string& Endereco);
 
-// Hands such an address, or an existing regular file, to the desktop's
-// opener (xdg-open). Anything else is refused with false.
+// Hands such an address, or an existing regular file that is neither
+// executable nor a ".desktop" launcher, to the desktop's opener (xdg-open).
+// Anything else is refused with false.
 bool AbreComProgramaDoSistema(const std::string& Alvo);
