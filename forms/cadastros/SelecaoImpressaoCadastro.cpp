@@ -1,6 +1,7 @@
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
