@@ -7,6 +7,8 @@
 #include "Lib/core/forms/DataFaturamento.h"
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/LibConfigLocais.h"
+#include "forms/cadastros/LimpaMovimentoAntigoBase.h"
+#include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -109,7 +111,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadControleRequisicao", "TCadControleRequisicao", "Controle de Requisição", "", {0}, {}},
       {"AbreCadCotacao", "TCadCotacao", "Cadastro de Cotação", "valores", {1}, {}},
       {"AbreCadDevolucaoVenda", "TCadDevolucaoVenda", "Devolução de Venda", "valores", {2}, {}},
-      {"AbreCadEmpresa", "TCadEmpresa", "Empresa", "chave da empresa", {1}, {}},
       {"AbreCadEstoques", "TCadEstoques", "Estoques", "valores", {1}, {}},
       {"AbreCadEventosCRM", "TCadEventosCRM", "Cadastro de Eventos (CRM)", "valores", {1}, {}},
       {"AbreCadExpedicaoNotaFiscal", "TCadExpedicaoNotaFiscal", "Coleta/Expedição da Nota Fiscal", "", {0}, {}},
@@ -120,7 +121,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadFormulas", "TCadFormulas", "Fórmulas", "valores", {1}, {}},
       {"AbreCadFornecedores", "TCadFornecedores", "Fornecedores", "valores", {1}, {}},
       {"AbreCadGNRE", "TCadGNRE", "GNRE", "", {0}, {}},
-      {"AbreCadGrupoEmpresas", "TCadGrupoEmpresas", "Grupo de Empresas", "chave do grupo", {1}, {}},
       {"AbreCadGrupoProdutos", "TCadGrupoProdutos", "Tabela de Grupo de Produtos", "valores", {1}, {}},
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
       {"AbreCadHistorico", "TCadHistorico", "Histórico ", "valores", {1}, {}},
@@ -254,6 +254,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreLibConfigLocais", "TLibConfigLocais", "Configurações Locais", "", {0}, {}},
       {"AbreLibSelecaoEmpresas", "TLibSelecaoEmpresas", "Seleção de Empresas", "apenas seleciona", {1}, {}},
       {"AbreLibSobre", "TLibSobre", "Sobre o Sistema", "", {0}, {}},
+      {"AbreImpressaoEmpresas", "TImpressaoEmpresas", "Impressão Empresas", "", {0}, {}},
       {"AbreLimpaMovimentoAntigoBase", "TLimpaMovimentoAntigoBase", "Limpa Movimento Antigo", "", {0}, {}},
       {"AbreManCobrancaServicos", "TManCobrancaServicos", "Atributos Entidades", "", {0}, {}},
       {"AbreManComissaoNota", "TManComissaoNota", "Manutenção da Comissão da Nota", "", {0}, {}},
@@ -396,6 +397,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioCuponsFiscais", "TSelRelatorioCuponsFiscais", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
       {"AbreSelRelatorioDuplicatas", "TSelRelatorioDuplicatas", "Seleção para Impressão de Duplicatas", "valores", {2}, {}},
       {"AbreSelRelatorioFaturamento", "TSelRelatorioFaturamento", "Seleção para Relatório de Faturamento", "valores", {1}, {}},
+      {"AbreSelRelatorioGrupoEmpresas", "TSelRelatorioGrupoEmpresas",
+       "Seleção para Impressão das Tabelas Grupos Empresas", "", {0}, {}},
       {"AbreSelRelatorioGrupoEntidades", "TSelRelatorioGrupoEntidades", "Seleção para Grupo Entidades", "", {0}, {}},
       {"AbreSelRelatorioNotasSaida", "TSelRelatorioNotasSaida", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
       {"AbreSelRelatorioRegiao", "TSelRelatorioRegiao", "Seleção para Relatório Tabela Região", "", {0}, {}},
@@ -424,6 +427,11 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       if (std::string(R.Nome) == Nome) R.Abre = std::move(Abre);
   };
   Liga("AbreLibSobre", [](TComponent* Dono, const TValoresAbertura&) { AbreLibSobre(Dono); });
+  Liga("AbreLimpaMovimentoAntigoBase",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreLimpaMovimentoAntigoBase(Dono); });
+  Liga("AbreImpressaoEmpresas", [](TComponent* Dono, const TValoresAbertura&) { AbreImpressaoEmpresas(Dono); });
+  Liga("AbreSelRelatorioGrupoEmpresas",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoEmpresas(Dono); });
   Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });
   Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);

@@ -11,12 +11,25 @@
 const std::vector<DefinicaoLookup>& CatalogoLookups() {
   static const std::vector<DefinicaoLookup> Lookups{
       {"GrupoEmpresas", "GRUPOEMPRESAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadGrupoEmpresas"},
+      // The companies that may join the group :FK_GRUPO.
+      {"EmpresasDoGrupo", "EMPRESAS", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, "",
+       "(EMPRESAS.FK_GRUPOEMPRESAS is null or EMPRESAS.FK_GRUPOEMPRESAS = :FK_GRUPO)"},
       {"GrupoEntidades", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoEntidades"},
       {"Paises", "PAISES", "CODIGOBACEN", "NOME", TEscopoEmpresa::Nenhum, "AbreCadPaises"},
       {"TipoContato", "TIPOCONTATOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadTipoContato"},
       {"Regiao", "REGIAO", "CODREGIAO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadRegiao"},
       {"FormaConhecimento", "FORMACONHECIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadFormaConhecimento"},
+      {"Empresas", "EMPRESAS", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, ""},
+      // The layouts the session's user may print: of the company list (report selection 3), or any.
+      {"LayoutsEmpresas", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 3 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"LayoutsRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "(select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"Imagens", "IMAGENS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadImagens"},
+      {"TipoEnderecoInternet", "TIPOENDERECOINTERNET", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoProduto", "TIPOPRODUTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"UnidadeMedida", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica"},

@@ -108,9 +108,8 @@ std::string ParteTexto(const std::string& Tipo, const std::string& Texto) {
          QuebraBase64(Texto);
 }
 
-bool Loopback(const std::string& Host) {
-  return Host == "localhost" || Host == "::1" || Host.starts_with("127.");
-}
+// The only servers reached in plain text.
+bool Loopback(const std::string& Host) { return Host == "localhost" || Host == "127.0.0.1" || Host == "::1"; }
 
 struct TLeitura {
   const std::string* Dados;
@@ -215,7 +214,8 @@ std::string TVEZuMail::MontaMensagem() const {
     M += "--" + Fronteira + "\r\n";
     M += "Content-Type: " + TipoDoAnexo(A.Nome) + "; name=\"" + Nome + "\"\r\n";
     M += "Content-Transfer-Encoding: base64\r\n";
-    M += "Content-Disposition: attachment; filename=\"" + Nome + "\"\r\n\r\n";
+    M += std::string("Content-Disposition: ") + (AnexosEmLinha ? "inline" : "attachment") + "; filename=\"" + Nome +
+         "\"\r\n\r\n";
     M += QuebraBase64(A.Dados);
   }
   return M + "--" + Fronteira + "--\r\n";

@@ -1,8 +1,8 @@
 #pragma once
 // The mail component: one message (recipients, subject, HTML body with its
 // plain-text alternative, attachments) sent by SMTP. The connection is
-// encrypted (SSL from the start, or STARTTLS) unless the server is on this
-// machine; the password never appears in an error.
+// encrypted (SSL from the start, or STARTTLS) unless the server is
+// "localhost", 127.0.0.1 or ::1; the password never appears in an error.
 #include <functional>
 #include <istream>
 #include <stdexcept>
@@ -48,6 +48,8 @@ public:
   void LimpaAnexos();
   void AnexaArquivo(const std::string& Caminho);
   void AnexaFluxo(std::istream& Fluxo, const std::string& Nome);
+  // The attachments go with the disposition "inline" rather than "attachment".
+  bool AnexosEmLinha = false;
 
   // The message as it goes on the wire (RFC 5322 with MIME parts).
   std::string MontaMensagem() const;

@@ -84,6 +84,14 @@ std::string UsuarioMantenedor(const std::string& ArquivoIni) {
   return Utf8::Apara(TIniFile(ArquivoIni).ReadString("Server", "UsuarioMantenedor", ""));
 }
 
+std::string HashSenhaFixa(const std::string& ArquivoIni) {
+  return Utf8::Apara(TIniFile(ArquivoIni).ReadString("Server", "SenhaLimpaMovimento", ""));
+}
+
+void GravaHashSenhaFixa(const std::string& ArquivoIni, const std::string& Hash) {
+  TIniFile(ArquivoIni).WriteString("Server", "SenhaLimpaMovimento", Hash);
+}
+
 void ConfiguraBancoDados(const std::string& Secao, TKvDataBase& Banco, bool LoginDaSecao, const char* UsuarioBanco) {
   const std::string Caminho = PastaDoPrograma() + PegaArquivoIniServidor();
   struct stat Info {};

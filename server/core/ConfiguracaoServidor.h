@@ -40,6 +40,11 @@ TLimitesConexoes LimitesConexoes(const std::string& ArquivoIni);
 // "Server" (trimmed); empty when there is none.
 std::string UsuarioMantenedor(const std::string& ArquivoIni);
 
+// The hash of the purge password (server/core/SenhaUsuario.h), key
+// "SenhaLimpaMovimento" of section "Server"; empty when none is set.
+std::string HashSenhaFixa(const std::string& ArquivoIni);
+void GravaHashSenhaFixa(const std::string& ArquivoIni, const std::string& Hash);
+
 // The server's default database login: an installation setting, never part
 // of the program. Read from the environment (KOVRA_BANCO_USUARIO and
 // KOVRA_BANCO_SENHA) or else from "LoginBanco.ini" beside the program

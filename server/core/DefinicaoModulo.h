@@ -84,6 +84,10 @@ struct DefinicaoProvedor {
   TConfereDelta ConfereDeltaNaoMantenedor = nullptr;
   // Checks each delta of a session whose user is not a general supervisor.
   TConfereDelta ConfereDeltaNaoSupervisor = nullptr;
+  // Read or run only after the installation's purge password was verified
+  // on this module (a data request with the typed text); the module's
+  // closing ends that.
+  bool ExigeSenhaFixa = false;
 };
 
 // A database of a data module's own, configured from a section of the

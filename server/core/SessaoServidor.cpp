@@ -232,6 +232,14 @@ void TSessaoServidor::Entra(int PkUsuario, int PkSistema, const std::string& Usu
   FEstado = TEstado::Autenticado;
 }
 
+bool TSessaoServidor::ConfereSenhaFixa(const std::string& Senha) const {
+  const std::string Hash = HashSenhaFixa(PastaDoPrograma() + PegaArquivoIniServidor());
+  if (Hash.empty()) throw std::runtime_error(MensagemSenhaFixaAusente);
+  const bool Conferida = ConfereSenhaUsuario(Senha, Hash);
+  if (!Conferida) RegistraLog("Senha de limpeza recusada para o usuário " + FUsuario);
+  return Conferida;
+}
+
 bool TSessaoServidor::Mantenedor() const {
   if (FEstado != TEstado::Autenticado) return false;
   const std::string Nome = UsuarioMantenedor(PastaDoPrograma() + PegaArquivoIniServidor());
@@ -267,6 +275,7 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
   TModuloGenerico& Modulo = *It->second;
   if (Pedido.Tipo == TTipoMensagem::FechaModulo) {
     L.Fim();
+    FSenhaFixaConferida.erase(Numero);
     FModulos.erase(It);
     return Resposta();
   }
@@ -285,6 +294,24 @@ TMensagem TSessaoServidor::ChamaModulo(const TMensagem& Pedido) {
   const std::string Provedor = L.Texto();
   if (FEstado != TEstado::Autenticado && Papel(Modulo, Provedor) != TPapelProvedor::Login)
     return Erro(MensagemSemLogin, 0);
+  const DefinicaoProvedor* Definicao = ProcuraProvedor(Modulo.Definicao(), Provedor);
+  if (Definicao && Definicao->ExigeSenhaFixa) {
+    if (Pedido.Tipo == TTipoMensagem::DataRequest) {
+      TLeitorMensagem Copia(Pedido);
+      Copia.Inteiro();
+      Copia.Texto();
+      const TValor Dado = Copia.Valor();
+      if (Dado.Tipo() == TTipoValor::Texto) {
+        const bool Conferida = ConfereSenhaFixa(Dado.ComoTexto());
+        if (Conferida) FSenhaFixaConferida.insert(Numero);
+        else FSenhaFixaConferida.erase(Numero);
+        return Resposta({TValor::Booleano(Conferida)});
+      }
+    } else if ((Pedido.Tipo == TTipoMensagem::Execute || Pedido.Tipo == TTipoMensagem::GetRecords) &&
+               !FSenhaFixaConferida.count(Numero)) {
+      return Erro(MensagemSenhaFixaNaoConferida, 0);
+    }
+  }
   switch (Pedido.Tipo) {
     case TTipoMensagem::GetParams: {
       L.Fim();
@@ -342,6 +369,8 @@ void TSessaoServidor::FixaUsuarioDaSessao(const DefinicaoProvedor* Provedor, TPa
     P->Value = TValor::Texto(Mantenedor() ? "S" : "N");
   }
   for (const char* Nome : {"iPkUsuario", "PKUsuario"}) AtribuiInteiro(Params, Nome, FPkUsuario);
+  // 0 when the session logged in without naming its system.
+  AtribuiInteiro(Params, "PkSistema", FPkSistema);
   if (Tipo == TPapelProvedor::UsuarioDaSessao && FPkSistema != 0) AtribuiInteiro(Params, "iPkSistema", FPkSistema);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/net/ServidorTcp.h"
@@ -27,6 +28,12 @@ bool ConfereLoginUsuario(TKvDataBase& Banco, const std::string& Usuario, const s
 inline constexpr const char* MensagemLoginRecusado = "Usuário/Senha não cadastrado";
 // The refusal of any other request before a login.
 inline constexpr const char* MensagemSemLogin = "Acesso negado: faça o login no sistema.";
+
+// The purge providers refused before the purge password was verified, and
+// the verification refused on a server where none is set.
+inline constexpr const char* MensagemSenhaFixaNaoConferida = "Senha de limpeza do movimento não conferida.";
+inline constexpr const char* MensagemSenhaFixaAusente =
+    "Senha de limpeza do movimento não configurada no servidor (kovra-dbadmin senha-limpeza).";
 
 // The database's message without the lines that place an error in a
 // procedure or trigger ("At procedure ..."), so that clients can compare its end.
@@ -58,13 +65,16 @@ private:
   // waited for before the caller answers.
   bool ConfereUsuario(const std::string& Usuario, const std::string& Senha);
   void Entra(int PkUsuario, int PkSistema, const std::string& Usuario);
+  // Whether the text is the installation's purge password; raises when none is set.
+  bool ConfereSenhaFixa(const std::string& Senha) const;
   // Whether the session's user is the system maintainer of the server's settings.
   bool Mantenedor() const;
   // Whether the session's user is a general supervisor.
   bool Supervisor() const;
   // The parameters that name the user's key take the session's user,
   // whatever the client sent, in every provider but the login's and the
-  // authorising user's, which name their user.
+  // authorising user's, which name their user; PkSistema takes the
+  // session's system.
   // The maintainer's parameter of the provider takes the session's answer.
   void FixaUsuarioDaSessao(const DefinicaoProvedor* Provedor, TParams& Params) const;
 
@@ -76,6 +86,7 @@ private:
   // Freed before the main object: they use its connection.
   std::map<int, std::unique_ptr<TModuloGenerico>> FModulos;
   int FUltimoModulo = 0;
+  std::set<int> FSenhaFixaConferida;  // the modules whose purge password was verified
   int FFalhas = 0;      // failed logins of this connection
   int FPkUsuario = 0;   // the logged-in user
   int FPkSistema = 0;   // the system of a login through a provider; 0 otherwise

@@ -6,13 +6,17 @@
 // kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE: the value, read from
 // standard input, written encrypted into the settings file
 // (ServerKovraEmpresarial.ini of the current folder unless named).
+// kovra-dbadmin senha-limpeza [--ini ARQUIVO]: the purge password, read from
+// standard input, kept in the settings file as its salted hash.
 #include <iostream>
 #include <string>
 
 #include "platform/crypto/CertificadoServidor.h"
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/db/ErroBanco.h"
+#include "platform/base/Texto.h"
 #include "server/core/ConfiguracaoServidor.h"
+#include "server/core/SenhaUsuario.h"
 #include "server/dbadmin/AdministraBanco.h"
 #include "server/dbadmin/DadosDemonstracao.h"
 #include "server/dbadmin/SegredoIni.h"
@@ -68,10 +72,28 @@ int Demonstracao(const std::string& Caminho) {
   return 0;
 }
 
+int SenhaLimpeza(int argc, char** argv) {
+  std::string ArquivoIni = "ServerKovraEmpresarial.ini";
+  if (argc == 4 && std::string(argv[2]) == "--ini") ArquivoIni = argv[3];
+  else if (argc != 2) {
+    std::cerr << "Uso: kovra-dbadmin senha-limpeza [--ini ARQUIVO] (a senha pela entrada padrão)\n";
+    return 2;
+  }
+  const std::string Senha = LeSegredoDaEntrada();
+  if (Utf8::Apara(Senha).empty()) {
+    std::cerr << "A senha de limpeza não pode ser vazia.\n";
+    return 1;
+  }
+  GravaHashSenhaFixa(ArquivoIni, HashSenhaUsuario(Senha));
+  std::cout << "Senha de limpeza gravada em " << ArquivoIni << ".\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "segredo") return Segredo(argc, argv);
+  if (argc >= 2 && std::string(argv[1]) == "senha-limpeza") return SenhaLimpeza(argc, argv);
   const std::string Acao = argc >= 3 ? argv[1] : "";
   if (Acao == "certificado" && argc == 3) return Certificado(argv[2]);
   if (Acao == "demonstracao" && argc == 3) return Demonstracao(argv[2]);
@@ -81,7 +103,8 @@ int main(int argc, char** argv) {
     std::cerr << "Uso: kovra-dbadmin create|upgrade [--senha-admin-arquivo ARQUIVO] CAMINHO\n"
                  "     kovra-dbadmin demonstracao CAMINHO\n"
                  "     kovra-dbadmin certificado ARQUIVO_INI\n"
-                 "     kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE\n";
+                 "     kovra-dbadmin segredo [--ini ARQUIVO] SECAO CHAVE\n"
+                 "     kovra-dbadmin senha-limpeza [--ini ARQUIVO]\n";
     return 2;
   }
   const std::string Caminho = argv[argc - 1];

@@ -8,6 +8,7 @@ extern const DefinicaoModulo DMCadEmpresas;
 extern const DefinicaoModulo DMCadFornecedores;
 extern const DefinicaoModulo DMCadFuncionarios;
 extern const DefinicaoModulo DMCadFormaConhecimento;
+extern const DefinicaoModulo DMCadGrupoEmpresas;
 extern const DefinicaoModulo DMCadGrupoEntidade;
 extern const DefinicaoModulo DMCadHorarios;
 extern const DefinicaoModulo DMCadIntegradorMarketplace;
@@ -31,7 +32,8 @@ extern const DefinicaoModulo RDMLib;
 
 const TCatalogoModulos& CatalogoModulos() {
   static const TCatalogoModulos Catalogo(
-      {&DMCadCamposMD, &DMCadEmpresas, &DMCadFornecedores, &DMCadFormaConhecimento, &DMCadGrupoEntidade,
+      {&DMCadCamposMD, &DMCadEmpresas, &DMCadFornecedores, &DMCadFormaConhecimento, &DMCadGrupoEmpresas,
+       &DMCadGrupoEntidade,
        &DMCadIntegradorMarketplace, &DMCadPaises, &DMCadProdutos, &DMCadParametrosCodigosCadastros, &DMCadRegiao,
        &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMConfiguracaoLoja, &DMDataFaturamento, &DMImpressaoFormularios,
        &DMLimpaMovimentoBase, &DMCadBeneficios, &DMCadCargos, &DMCadFuncionarios, &DMCadHorarios,

@@ -289,88 +289,6 @@ begin
     suspend;
 end^
 
-/* DMLimpaMovimentoBase */
-create or alter procedure PROC_LIMPACOTACAO (
-  DATALIMITE date,
-  IFK_EMPRESAS integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMLimpaMovimentoBase */
-create or alter procedure PROC_LIMPAFINANCEIRO (
-  DATALIMITE date,
-  IFK_EMPRESAS integer,
-  CLIMPACONTROLES varchar(1))
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMLimpaMovimentoBase */
-create or alter procedure PROC_LIMPALANCAMENTOESTOQUE (
-  DATALIMITE date,
-  IFK_EMPRESAS integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMLimpaMovimentoBase */
-create or alter procedure PROC_LIMPANOTAENTRADA (
-  DATALIMITE date,
-  IFK_EMPRESAS integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMLimpaMovimentoBase */
-create or alter procedure PROC_LIMPANOTASAIDA (
-  DATALIMITE date,
-  IFK_EMPRESAS integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMLimpaMovimentoBase */
-create or alter procedure PROC_LIMPAORCAMENTO (
-  DATALIMITE date,
-  IFK_EMPRESAS integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMLimpaMovimentoBase */
-create or alter procedure PROC_LIMPAPEDIDOCOMPRA (
-  DATALIMITE date,
-  IFK_EMPRESAS integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMLimpaMovimentoBase */
-create or alter procedure PROC_LIMPAPEDIDOVENDA (
-  DATALIMITE date,
-  IFK_EMPRESAS integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
-/* DMLimpaMovimentoBase */
-create or alter procedure PROC_LIMPAREQUISICAO (
-  DATALIMITE date,
-  IFK_EMPRESAS integer)
-as
-begin
-  exception E_PROCEDIMENTOPENDENTE;
-end^
-
 /* DMCadPedidoVenda */
 create or alter procedure PROC_MUDASITUACAOORCAMENTO (
   IFK_ORCAMENTO integer)
@@ -800,17 +718,6 @@ returns (
   NSALDOCOMEMPENHO numeric(18,6),
   NPRECOMEDIO numeric(18,6),
   CUNIDADE varchar(6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCaixaExpresso, DMConLimiteCredito, DMLancamentoCaixa, DMPerfilCliente */
-create or alter procedure PROC_STATUSATUALCHEQUE (
-  IPKCHEQUE integer)
-returns (
-  IPKSTATUS integer)
 as
 begin
   if (false) then

@@ -99,17 +99,18 @@ struct TSmtpFalso::TImpl {
   }
 };
 
-TSmtpFalso::TSmtpFalso() : FImpl(std::make_unique<TImpl>()) {
+TSmtpFalso::TSmtpFalso(const std::string& Endereco) : FImpl(std::make_unique<TImpl>()) {
+  sockaddr_in Local{};
+  Local.sin_family = AF_INET;
+  if (inet_pton(AF_INET, Endereco.c_str(), &Local.sin_addr) != 1)
+    throw std::runtime_error("SMTP falso: endereço inválido " + Endereco);
   FImpl->Escuta = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in Endereco{};
-  Endereco.sin_family = AF_INET;
-  Endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t Tamanho = sizeof Endereco;
-  if (FImpl->Escuta < 0 || bind(FImpl->Escuta, reinterpret_cast<sockaddr*>(&Endereco), Tamanho) ||
+  socklen_t Tamanho = sizeof Local;
+  if (FImpl->Escuta < 0 || bind(FImpl->Escuta, reinterpret_cast<sockaddr*>(&Local), Tamanho) ||
       listen(FImpl->Escuta, 4) ||
-      getsockname(FImpl->Escuta, reinterpret_cast<sockaddr*>(&Endereco), &Tamanho))
+      getsockname(FImpl->Escuta, reinterpret_cast<sockaddr*>(&Local), &Tamanho))
     throw std::runtime_error("SMTP falso: não abriu a porta");
-  FImpl->Porta = ntohs(Endereco.sin_port);
+  FImpl->Porta = ntohs(Local.sin_port);
   FImpl->Execucao = std::thread([this] { FImpl->Executa(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A local fake SMTP server on 127.0.0.1 for the tests of mail sending: it
+// A local fake SMTP server on a loopback address (127.0.0.1 unless named)
+// for the tests of mail sending: it
 // speaks plain SMTP (no TLS, no login), records the envelope and the data of
 // each message, and can refuse the data of the first messages with 451.
 #include <memory>
@@ -14,7 +15,7 @@ struct TMensagemSmtp {
 
 class TSmtpFalso {
 public:
-  TSmtpFalso();
+  explicit TSmtpFalso(const std::string& Endereco = "127.0.0.1");
   ~TSmtpFalso();
   TSmtpFalso(const TSmtpFalso&) = delete;
   TSmtpFalso& operator=(const TSmtpFalso&) = delete;

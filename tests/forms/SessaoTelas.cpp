@@ -19,7 +19,7 @@ namespace {
 
 const char* const Registros[] = {"CadGrupoEntidades", "CadPaises", "CadTipoContato",
                                  "CadRegiao", "CadFormaConhecimento", "CadIntegradorMarketplace",
-                                 "CadConfigRelatorios"};
+                                 "CadConfigRelatorios", "CadEmpresa"};
 
 std::vector<std::string> Usuarios() {
   const std::string Hash = HashSenhaUsuario(SenhaUsuarioTeste, 1000);

@@ -1,7 +1,8 @@
 #include "server/modules/Modulos.h"
 
 // The purge of old movements: one stored procedure per provider, executed by
-// the client with the limit date and the company.
+// the client with the limit date and the company once the installation's
+// purge password was verified on the module.
 extern const DefinicaoModulo DMLimpaMovimentoBase{
     .Classe = "TRDMLimpaMovimentoBase",
     .Transacoes = {{"TrLimpaMovimentoBase"}},
@@ -14,13 +15,13 @@ extern const DefinicaoModulo DMLimpaMovimentoBase{
                       {"SPLimpaCotacao", "PROC_LIMPACOTACAO", "TrLimpaMovimentoBase"},
                       {"SPLimpaRequisicao", "PROC_LIMPAREQUISICAO", "TrLimpaMovimentoBase"},
                       {"SPLimpaOrcamentos", "PROC_LIMPAORCAMENTO", "TrLimpaMovimentoBase"}},
-    .Provedores = {{"dspLimpaFinanceiro", "SPLimpaFinanceiro"},
-                   {"dspLimpaMovtoEstoque", "SPLimpaMovtoEstoque"},
-                   {"dspLimpaNotaSaida", "SPLimpaNotaSaida"},
-                   {"dspLimpaNotaEntrada", "SPLimpaNotaEntrada"},
-                   {"dspLimpaPedidoCompra", "SPLimpaPedidoCompra"},
-                   {"dspLimpaPedidoVenda", "SPLimpaPedidoVenda"},
-                   {"dspLimpaCotacao", "SPLimpaCotacao"},
-                   {"dspLimpaRequisicao", "SPLimpaRequisicao"},
-                   {"dspLimpaOrcamentos", "SPLimpaOrcamentos"}},
+    .Provedores = {{.Nome = "dspLimpaFinanceiro", .DataSet = "SPLimpaFinanceiro", .ExigeSenhaFixa = true},
+                   {.Nome = "dspLimpaMovtoEstoque", .DataSet = "SPLimpaMovtoEstoque", .ExigeSenhaFixa = true},
+                   {.Nome = "dspLimpaNotaSaida", .DataSet = "SPLimpaNotaSaida", .ExigeSenhaFixa = true},
+                   {.Nome = "dspLimpaNotaEntrada", .DataSet = "SPLimpaNotaEntrada", .ExigeSenhaFixa = true},
+                   {.Nome = "dspLimpaPedidoCompra", .DataSet = "SPLimpaPedidoCompra", .ExigeSenhaFixa = true},
+                   {.Nome = "dspLimpaPedidoVenda", .DataSet = "SPLimpaPedidoVenda", .ExigeSenhaFixa = true},
+                   {.Nome = "dspLimpaCotacao", .DataSet = "SPLimpaCotacao", .ExigeSenhaFixa = true},
+                   {.Nome = "dspLimpaRequisicao", .DataSet = "SPLimpaRequisicao", .ExigeSenhaFixa = true},
+                   {.Nome = "dspLimpaOrcamentos", .DataSet = "SPLimpaOrcamentos", .ExigeSenhaFixa = true}},
 };

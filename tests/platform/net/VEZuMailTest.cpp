@@ -167,6 +167,38 @@ TEST_F(VEZuMailTest, RecusaAntesDeConectar) {
   EXPECT_TRUE(Smtp.Recebidas().empty());
 }
 
+// Plain SMTP only to "localhost", 127.0.0.1 or ::1: another loopback address
+// without STARTTLS is refused with the reason, and nothing is sent.
+TEST(VEZuMail, TextoClaroSoNoProprioComputador) {
+  TSmtpFalso Outro("127.0.0.2");
+  TVEZuMail M;
+  M.Host = "127.0.0.2";
+  M.Port = Outro.Porta();
+  M.Tentativas = 1;
+  M.De = "nfe@empresa.com.br";
+  M.AdicionaDestinatario("cliente@exemplo.com");
+  try {
+    M.Envia();
+    ADD_FAILURE() << "enviado sem TLS";
+  } catch (const EVEZuMail& E) {
+    EXPECT_NE(std::string(E.what()).find("Falha ao enviar e-mail: "), std::string::npos) << E.what();
+  }
+  EXPECT_TRUE(Outro.Recebidas().empty());
+}
+
+TEST(VEZuMail, AnexosEmLinha) {
+  for (const bool EmLinha : {false, true}) {
+    SCOPED_TRACE(EmLinha);
+    TVEZuMail M;
+    M.De = "nfe@empresa.com.br";
+    M.AnexosEmLinha = EmLinha;
+    std::istringstream Xml("<NFe/>");
+    M.AnexaFluxo(Xml, "nota.xml");
+    const std::string Disposicao = Cabecalho(M.MontaMensagem(), "Content-Disposition");
+    EXPECT_EQ(Disposicao, std::string(EmLinha ? "inline" : "attachment") + "; filename=\"nota.xml\"");
+  }
+}
+
 TEST(VEZuMail, AvisaQuemOLigaAoSerLiberado) {
   int Avisos = 0;
   const int Dono = 0, Outro = 0;

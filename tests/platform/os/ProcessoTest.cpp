@@ -44,6 +44,34 @@ TEST(AbreComProgramaDoSistema, ArquivoVaiComCaminhoAbsoluto) {
   EXPECT_EQ(Abridor.Recebido(), "1\n" + (Abridor.Pasta() / "-nota.pdf").string() + "\n");
 }
 
+TEST(AbreComProgramaDoSistema, RecusaProgramasELancadores) {
+  TAbridorFalso Abridor;
+  const struct {
+    const char* Nome;
+    std::filesystem::perms Permissoes;
+    bool Aberto;
+  } Casos[] = {
+      {"nota.pdf", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, true},
+      {"nota.sh", std::filesystem::perms::owner_all, false},
+      {"grupo.pdf", std::filesystem::perms::owner_read | std::filesystem::perms::group_exec, false},
+      {"atalho.DESKTOP", std::filesystem::perms::owner_read, false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const auto Arquivo = Abridor.Pasta() / C.Nome;
+    std::ofstream(Arquivo) << "conteúdo";
+    std::filesystem::permissions(Arquivo, C.Permissoes);
+    EXPECT_EQ(AbreComProgramaDoSistema(Arquivo.string()), C.Aberto);
+  }
+}
+
+TEST(ExecutaEAguarda, StatusDoPrograma) {
+  EXPECT_EQ(ExecutaEAguarda({"sh", "-c", "exit 5"}), 5);
+  EXPECT_EQ(ExecutaEAguarda({"true"}), 0);
+  EXPECT_EQ(ExecutaEAguarda({"programa-que-nao-existe-kovra"}), -1);
+  EXPECT_EQ(ExecutaEAguarda({}), -1);
+}
+
 TEST(IniciaPrograma, ProgramaInexistente) {
   EXPECT_FALSE(IniciaPrograma({"programa-que-nao-existe-kovra"}));
   EXPECT_FALSE(IniciaPrograma({}));

@@ -264,6 +264,29 @@ TEST(KovraDbAdmin, SegredoGravadoCifradoNaConfiguracao) {
   EXPECT_EQ(Roda({KOVRA_DBADMIN, "segredo", "Correio"}, P / "uso.txt"), 2);
 }
 
+TEST(KovraDbAdmin, SenhaDeLimpezaGuardadaComoHash) {
+  const struct {
+    const char* Entrada;
+    int Codigo;
+  } Casos[] = {{"Limpa Tudo\n", 0}, {"  \n", 1}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Entrada);
+    const Pasta P;
+    const std::string Ini = P / "ServerKovraEmpresarial.ini";
+    std::ofstream(P / "entrada.txt") << C.Entrada;
+    ASSERT_EQ(Roda({KOVRA_DBADMIN, "senha-limpeza", "--ini", Ini}, P / "saida.txt", {}, P / "entrada.txt"), C.Codigo)
+        << Le(P / "saida.txt");
+    const std::string Guardado = HashSenhaFixa(Ini);
+    if (C.Codigo != 0) {
+      EXPECT_EQ(Guardado, "");
+      continue;
+    }
+    EXPECT_EQ(Le(Ini).find("Limpa Tudo"), std::string::npos);
+    EXPECT_TRUE(ConfereSenhaUsuario("limpa tudo", Guardado));
+    EXPECT_FALSE(ConfereSenhaUsuario("limpa", Guardado));
+  }
+}
+
 // The password comes from the file, else from the environment; with neither
 // (and no terminal) nothing is created.
 TEST(KovraDbAdmin, SenhaDoAdministradorDoAmbienteOuNenhumBanco) {

@@ -13,6 +13,10 @@
 #include "platform/data/ErrosDados.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/os/Programa.h"
+#include "server/core/ConfiguracaoServidor.h"
+#include "server/core/SenhaUsuario.h"
+#include "server/core/SessaoServidor.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -292,6 +296,8 @@ TEST_F(ClienteServidor, PropriedadesDoObjetoServidor) {
 }
 
 TEST_F(ClienteServidor, ProcedimentoExecutadoPeloProvedor) {
+  ExecutaNoBanco({"create or alter procedure PROC_LIMPAFINANCEIRO (DATALIMITE date, IFK_EMPRESAS integer,"
+                  " CLIMPACONTROLES varchar(1)) as begin exception E_PROCEDIMENTOPENDENTE; end"});
   ShEmpresas.ParentConnection = Conexao.get();
   ShEmpresas.ChildName = "DMLimpaMovimentoBase";
   TKvClientDataSet Limpa;
@@ -304,8 +310,18 @@ TEST_F(ClienteServidor, ProcedimentoExecutadoPeloProvedor) {
   Limpa.Params.ParamByName("DATALIMITE").Value = TValor::Data(EncodeDate(2020, 1, 31));
   Limpa.Params.ParamByName("IFK_EMPRESAS").Value = TValor::Inteiro32(1);
   Limpa.Params.ParamByName("CLIMPACONTROLES").Value = TValor::Texto("N");
-  // The procedure's body is still to be written: its exception comes back
-  // without the line that places it in the procedure.
+  // Refused until the purge password is verified on the module.
+  try {
+    Limpa.Execute();
+    ADD_FAILURE() << "sem senha";
+  } catch (const EErroServidor& E) {
+    EXPECT_STREQ(E.what(), MensagemSenhaFixaNaoConferida);
+  }
+  const std::string Ini = PastaDoPrograma() + PegaArquivoIniServidor();
+  GravaHashSenhaFixa(Ini, HashSenhaUsuario("Limpa2024", 1000));
+  EXPECT_TRUE(Limpa.DataRequest(TValor::Texto("limpa2024")).ComoBooleano());
+  GravaHashSenhaFixa(Ini, "");
+  // The procedure's exception comes back without the line that places it in the procedure.
   try {
     Limpa.Execute();
     ADD_FAILURE() << "sem erro";

@@ -1,0 +1,124 @@
+#include "forms/cadastros/SelecaoImpressaoCadastro.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/printing/DMGeradorRelatorios.h"
+#include "forms/comum/Lookups.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+
+struct DefinicaoSelecaoImpressao {
+  const char* Classe;
+  const char* Nome;      // the form's component name, the rights' internal name
+  const char* Caption;
+  const char* Lookup;    // of the initial and final records
+  const char* CaptionInicial;
+  const char* CaptionFinal;
+  const char* LookupConfiguracao;
+  const char* Titulo;    // before the codes
+  // The range is required; otherwise an empty end is every record ("TODOS"),
+  // from code 0 or up to code 9999.
+  bool Obrigatorio;
+};
+
+namespace {
+
+const DefinicaoSelecaoImpressao ImpressaoEmpresas{
+    "TImpressaoEmpresas", "ImpressaoEmpresas", "Impressão Empresas", "Empresas", "Empresa Inicial",
+    "Empresa Final", "LayoutsEmpresas", "Listagem de Empresas - Codigos de:", true};
+
+const DefinicaoSelecaoImpressao SelRelatorioGrupoEmpresas{
+    "TSelRelatorioGrupoEmpresas", "SelRelatorioGrupoEmpresas", "Seleção para Impressão das Tabelas Grupos Empresas",
+    "GrupoEmpresas", "Grupo Inicial", "Grupo Final", "LayoutsRelatorio",
+    "Listagem de Grupos de Empresas - Codigos de:", false};
+
+std::string SeisDigitos(const std::string& Codigo) {
+  char Texto[32];
+  std::snprintf(Texto, sizeof Texto, "%06lld", std::atoll(Codigo.c_str()));
+  return Texto;
+}
+
+}  // namespace
+
+TSelecaoImpressaoCadastro::TSelecaoImpressaoCadastro(TComponent* Dono, const DefinicaoSelecaoImpressao& Definicao)
+    : TForm(Dono), FDefinicao(Definicao), FClasse(Definicao.Classe, &TForm::ClasseEstatica()) {
+  SetName(Definicao.Nome);
+  SetCaption(Definicao.Caption);
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetKeyPreview(true);
+  SetClientWidth(420);
+  SetClientHeight(150);
+  Imprime = [](TComponent* Dono, int PkLayout, const std::string& Titulo, const std::vector<std::string>& Parametros) {
+    ImprimeLayoutCustomizado(Dono, PkLayout, Titulo, Parametros);
+  };
+
+  int Topo = 12;
+  auto Linha = [this, &Topo](const char* Nome, const std::string& Caption, const char* Lookup) {
+    auto* Rotulo = new TLabel(this);
+    Rotulo->SetName(std::string("Lb") + (Nome + 4));
+    Rotulo->SetParent(this);
+    Rotulo->SetCaption(Caption);
+    Rotulo->SetLeft(16);
+    Rotulo->SetTop(Topo + 4);
+    auto* Combo = new TKvDbLookupComboBox(this);
+    Combo->SetName(Nome);
+    Combo->SetParent(this);
+    Combo->SetBounds(130, Topo, 270, 21);
+    ConfiguraLookup(*Combo, ProcuraLookup(Lookup));
+    Topo += 28;
+    return Combo;
+  };
+  DBLCInicial = Linha("DBLCInicial", Definicao.CaptionInicial, Definicao.Lookup);
+  DBLCFinal = Linha("DBLCFinal", Definicao.CaptionFinal, Definicao.Lookup);
+  DBLCConfiguracao = Linha("DBLCConfiguracao", "Configuração", Definicao.LookupConfiguracao);
+  DBLCConfiguracao->Kovra()->SetObrigatorio(true);
+  if (Definicao.Obrigatorio) {
+    DBLCInicial->AbreTabelaEofBof = atBof;
+    DBLCFinal->AbreTabelaEofBof = atEof;
+    DBLCInicial->Kovra()->SetObrigatorio(true);
+    DBLCFinal->Kovra()->SetObrigatorio(true);
+  }
+
+  BtnImprime = new TButton(this);
+  BtnImprime->SetName("BtnImprime");
+  BtnImprime->SetParent(this);
+  BtnImprime->SetCaption("&Imprime");
+  BtnImprime->SetBounds(16, Topo + 8, 90, 25);
+  BtnImprime->OnClick = [this](TComponent*) { ImprimeSelecao(); };
+  BtnCancela = new TButton(this);
+  BtnCancela->SetName("BtnCancela");
+  BtnCancela->SetParent(this);
+  BtnCancela->SetCaption("C&ancela");
+  BtnCancela->SetBounds(124, Topo + 8, 90, 25);
+  BtnCancela->SetCancel(true);
+  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
+}
+
+void TSelecaoImpressaoCadastro::ImprimeSelecao() {
+  if (!ValidaCamposObrigatorios(*this) || !DBLCConfiguracao->ValidaConteudo()) return;
+  std::string Inicial = Utf8::Apara(DBLCInicial->LeText());
+  std::string Final = Utf8::Apara(DBLCFinal->LeText());
+  if (!FDefinicao.Obrigatorio) {
+    if (Inicial.empty()) Inicial = "0";
+    if (Final.empty()) Final = "9999";
+  }
+  const int Layout = DBLCConfiguracao->Dados().FieldByName("PK").AsInteger();
+  Imprime(this, Layout, FDefinicao.Titulo + SeisDigitos(Inicial) + " ate:" + SeisDigitos(Final),
+          {"CodigoInicial=" + Inicial, "CodigoFinal=" + Final});
+}
+
+void AbreImpressaoEmpresas(TComponent* Dono) {
+  std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, ImpressaoEmpresas));
+  ExibeModal(*Form);
+}
+
+void AbreSelRelatorioGrupoEmpresas(TComponent* Dono) {
+  std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, SelRelatorioGrupoEmpresas));
+  ExibeModal(*Form);
+}

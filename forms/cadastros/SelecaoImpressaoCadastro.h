@@ -1,0 +1,42 @@
+#pragma once
+// The print forms of the registrations that print a range of codes with a
+// layout of the configurable report generator: the initial and final record
+// (lookups), the layout, "&Imprime" and "C&ancela". Each form is a row of
+// settings (SelecaoImpressaoCadastro.cpp).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Forms.h"
+
+class TKvDbLookupComboBox;
+
+// The report generator's entry (Lib/printing/DMGeradorRelatorios.h).
+using TImprimeLayout = std::function<void(TComponent* Dono, int PkLayout, const std::string& Titulo,
+                                          const std::vector<std::string>& Parametros)>;
+
+struct DefinicaoSelecaoImpressao;
+
+class TSelecaoImpressaoCadastro : public TForm {
+public:
+  TSelecaoImpressaoCadastro(TComponent* Dono, const DefinicaoSelecaoImpressao& Definicao);
+
+  const TClasse& Classe() const override { return FClasse; }
+
+  TKvDbLookupComboBox* DBLCInicial;
+  TKvDbLookupComboBox* DBLCFinal;
+  TKvDbLookupComboBox* DBLCConfiguracao;
+  TButton* BtnImprime;
+  TButton* BtnCancela;
+  // Where "&Imprime" hands the layout; the report generator by default.
+  TImprimeLayout Imprime;
+
+private:
+  void ImprimeSelecao();
+  const DefinicaoSelecaoImpressao& FDefinicao;
+  TClasse FClasse;
+};
+
+// The company list ("Impressão Empresas") and the company group list.
+void AbreImpressaoEmpresas(TComponent* Dono);
+void AbreSelRelatorioGrupoEmpresas(TComponent* Dono);
