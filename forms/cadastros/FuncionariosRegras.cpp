@@ -7,9 +7,12 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesDocumentos.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/forms/SelAreaEmpresa.h"
+#include "Lib/printing/KvImagens.h"
+#include "Lib/printing/LibSalvaArquivo.h"
 #include "forms/cadastros/SelTransfereFuncionario.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
@@ -140,6 +143,22 @@ void TransfereFuncionario(TTelaGenerica& Tela) {
     return;
   }
   Tela.Barra().BotaoAltera()->Click();
+}
+
+void CarregaFoto(TTelaGenerica& Tela) {
+  if (!Editando(Tela.DataSet())) return;
+  // The save dialog stands for the open dialog the platform lacks.
+  TLibSalvaArquivo Dialogo(&Tela, "Carrega Imagem",
+                           "Imagens (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg)|*.jpg;*jpeg|Bitmap (*.bmp)|*.bmp",
+                           1, "", "");
+  Dialogo.BtnSalvar->SetCaption("&Abrir");
+  if (ExibeModal(Dialogo) != mrOk || Dialogo.EDNome->Text().empty()) return;
+  const std::unique_ptr<TBitmap> Bitmap = CarregaBitmapArquivo(Dialogo.EDNome->Text());
+  TField& Foto = Tela.DataSet().FieldByName("FOTO");
+  if (Bitmap)
+    Foto.SetAsString(ArquivoBmp(*Bitmap));
+  else
+    Foto.Clear();
 }
 
 }  // namespace RegrasFuncionarios

@@ -31,5 +31,8 @@ void TipoOcorrencia(TTelaGenerica& Tela);
 void LigaPesquisaArea(TTelaGenerica& Tela);
 // The transfer dialog; the new employee opened in edit.
 void TransfereFuncionario(TTelaGenerica& Tela);
+// While editing, the photo from a chosen ".bmp", or a ".jpg"/".jpeg" turned
+// into a bitmap; a file that is no picture leaves the photo empty.
+void CarregaFoto(TTelaGenerica& Tela);
 
 }  // namespace RegrasFuncionarios

@@ -2,6 +2,10 @@
 // component names through their toolbars.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -12,6 +16,8 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/forms/SelAreaEmpresa.h"
+#include "Lib/printing/KvImagens.h"
+#include "Lib/printing/LibSalvaArquivo.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/SelTransfereFuncionario.h"
 #include "forms/comum/TelaGenerica.h"
@@ -414,6 +420,55 @@ TEST_F(RecursosHumanos, TransferenciaRecusadaNadaMuda) {
     EXPECT_EQ(Sessao.Valor(Estado), Depois);
     EXPECT_EQ(Sessao.Valor("select count(*) from FUNCIONARIOS where FK_EMPRESAS = 1"), "0");
   }
+}
+
+// The photo comes from the chosen file while editing: a bitmap is stored
+// whole, a file that is no picture leaves the single blank; browsing opens
+// no dialog.
+TEST_F(RecursosHumanos, FotoCarregadaDeArquivo) {
+  const std::filesystem::path Pasta = std::filesystem::temp_directory_path() / ("fotos-" + std::to_string(getpid()));
+  std::filesystem::create_directories(Pasta);
+  std::ofstream(Pasta / "rosto.bmp", std::ios::binary) << ArquivoBmp(TBitmap(4, 5, 0xFF3366CCu));
+  std::ofstream(Pasta / "texto.jpg") << "não é uma imagem";
+  auto Tela = Abre("TCadFuncionariosCompleto");
+  const struct {
+    const char* Arquivo;
+    const char* Codigo;
+    bool Imagem;
+  } Casos[] = {{"rosto.bmp", "11", true}, {"texto.jpg", "12", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Arquivo);
+    if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
+    TKvClientDataSet& F = Tela->DataSet();
+    F.FieldByName("CODIGO").SetAsString(C.Codigo);
+    F.FieldByName("NOME").SetAsString(std::string("FOTO ") + C.Codigo);
+    F.FieldByName("DATAADMISSAO").SetAsString("01/02/2024");
+    const std::string Arquivo = (Pasta / C.Arquivo).string();
+    std::string Botao;
+    Janelas.QuandoAbrir([&](TCustomForm& Form) {
+      auto& Dialogo = dynamic_cast<TLibSalvaArquivo&>(Form);
+      Botao = Dialogo.Caption() + " " + Dialogo.BtnSalvar->Caption();
+      Dialogo.EDNome->SetText(Arquivo);
+      Driver::Clica(*Dialogo.BtnSalvar);
+    });
+    Driver::Procura<TButton>(*Tela, "BtnCarregaFoto")->Click();
+    EXPECT_EQ(Botao, "Carrega Imagem &Abrir");
+    Clica(*Tela, "BtnGrava");
+    const std::string Onde = std::string(" from FUNCIONARIOS where FK_EMPRESAS = 1 and CODIGO = ") + C.Codigo;
+    if (C.Imagem) {
+      EXPECT_EQ(Sessao.Valor("select octet_length(FOTO) || ':' || substring(FOTO from 1 for 2)" + Onde),
+                std::to_string(ArquivoBmp(*CarregaBitmapArquivo(Arquivo)).size()) + ":BM");
+    } else {
+      EXPECT_EQ(Sessao.Valor("select '[' || cast(FOTO as varchar(10)) || ']'" + Onde), "[ ]");
+    }
+  }
+  Roteiro.Responde("Sim");
+  if (Tela->Barra().Modo() == 1) Clica(*Tela, "BtnCancela");
+  int Dialogos = 0;
+  Janelas.QuandoAbrir([&Dialogos](TCustomForm&) { ++Dialogos; });
+  Driver::Procura<TButton>(*Tela, "BtnCarregaFoto")->Click();
+  EXPECT_EQ(Dialogos, 0);
+  std::filesystem::remove_all(Pasta);
 }
 
 }  // namespace

@@ -412,10 +412,11 @@ extern const DefinicaoModulo RDMLib{
           .Transacoes = {{"trCadConfigDocumentos"}},
           .Atualizacoes = {{.Nome = "updConfiguracaoDocumentos", .Tabela = "CONFIGURACAODOCUMENTOS"}},
           .Queries = {{.Nome = "qConfiguracaoDocumentos",
-                       .Sql = TipoSelect("C.Pk, C.Fk_SelectsRelatorios, C.Codigo, C.Descricao, C.Compactado, C.FlagSistema,\n"
-                                         "  C.Largura, C.LinhasPorPolegada, C.TextoDocumento, S.Descricao as DescricaoSelect",
-                                         "ConfiguracaoDocumentos", "C",
-                                         "  left outer join SelectsRelatorios S on S.Pk = C.Fk_SelectsRelatorios"),
+                       .Sql = "select C.Pk, C.Fk_SelectsRelatorios, C.Codigo, C.Descricao, C.Compactado, C.FlagSistema,\n"
+                              "  C.Largura, C.LinhasPorPolegada, C.TextoDocumento, S.Descricao as DescricaoSelect\n"
+                              "from ConfiguracaoDocumentos C\n"
+                              "  left outer join SelectsRelatorios S on S.Pk = C.Fk_SelectsRelatorios\n" +
+                              CondicaoTipoSelect("ConfiguracaoDocumentos", "C", "Codigo", false),
                        .Transacao = "trCadConfigDocumentos",
                        .Atualizacao = "updConfiguracaoDocumentos"}},
           .Provedores = {{.Nome = "dspCadConfigDocumentos", .DataSet = "qConfiguracaoDocumentos"}}},

@@ -1,0 +1,3 @@
+/* The form of the document templates. */
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Configuração de Documentos', 'CadConfiguracaoDocumentos' from FORMS;
