@@ -1,5 +1,7 @@
 #include "boleto/banks/Bradesco.h"
 
+#include <algorithm>
+
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "platform/base/Texto.h"
@@ -146,7 +148,9 @@ std::string TVEZuBancoBradesco::PegaDigitoNossoNumero() {
 
 TNossoNumeroRemessa TVEZuBancoBradesco::PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) {
   const std::string& Nosso = Titulo.NossoNumero();
-  const bool TemNumero = !Nosso.empty() && Nosso != Zeros(TamanhoMaximoNossoNum);
+  const bool TemNumero =
+      !Nosso.empty() && (Nosso.size() != static_cast<size_t>(std::max(TamanhoMaximoNossoNum, 0)) ||
+                         Nosso.find_first_not_of('0') != std::string::npos);
   if (Cedente().ResponEmissao == tbBancoEmite && TemNumero)
     return {Nosso, CalculaDigitoNossoNumero(Titulo)};
   return TVEZuBancoClass::PegaNossoNumeroRemessa(Titulo);
@@ -167,7 +171,7 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   // Field by field into the record itself.
-  std::string Registro;
+  std::string Registro = Remessa.NovaEntrada();
   Registro.reserve(444);
   Registro.append("1").append(19, '0').append("0");
   AcrescentaZeros(Registro, NumeroOuZero(Titulo.Carteira()), 3);
@@ -197,11 +201,11 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
   AcrescentaCentavos(Registro, Titulo.ValorIOF, 13);
   AcrescentaCentavos(Registro, Titulo.ValorAbatimento, 13);
   AcrescentaDireita(Registro, PegaTipoInscricaoSacado(Titulo), 2);
-  AcrescentaEsquerda(Registro, SoDigitos(Sacado.CNPJCPF), 14);
+  AcrescentaDigitos(Registro, Sacado.CNPJCPF, 14);
   AcrescentaDireita(Registro, Sacado.NomeSacado, 40);
   AcrescentaDireita(Registro, Endereco(Sacado), 40);
   AcrescentaDireita(Registro, Sacado.Mensagem, 12);
-  AcrescentaEsquerda(Registro, SoDigitos(Sacado.CEP), 8);
+  AcrescentaDigitos(Registro, Sacado.CEP, 8);
   AcrescentaDireita(Registro, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0], 60);
   AcrescentaZeros(Registro, static_cast<int64_t>(Remessa.size()) + 1, 6);
   if (!Titulo.ListaDadosNFe.empty())
@@ -212,22 +216,32 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
 std::string TVEZuBancoBradesco::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.size() < 2) return {};
-  const auto Linha = [&](size_t Indice) {
-    return PreencheDireita(Indice < Mensagem.size() ? Mensagem[Indice] : std::string(), 80);
-  };
-  const auto Desconto = [](TDateTime Data, Currency Valor) {
-    return (Data > 0 ? DataNaMascara(Data, "ddmmyy") : Zeros(6)) + ValorEmCentavos(Valor, 13);
-  };
   const TVEZuCedente& C = Cedente();
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
-  return "2" + Linha(1) + Linha(2) + Linha(3) + Linha(4) +
-         Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2) +
-         Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3) + Brancos(7) +
-         ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 3) +
-         ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 5) +
-         ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7) + PreencheDireita(C.ContaDigito, 1) +
-         PreencheEsquerda(Nosso.NossoNumero, 11) + PreencheEsquerda(Nosso.Digito, 1) +
-         ZerosEsquerda(Sequencia + 1, 6);
+  std::string Registro;
+  Registro.reserve(404);
+  Registro += '2';
+  for (size_t Indice = 1; Indice <= 4; ++Indice)
+    AcrescentaDireita(Registro, Indice < Mensagem.size() ? Mensagem[Indice] : std::string_view(),
+                      80);
+  const auto Desconto = [&Registro](TDateTime Data, Currency Valor) {
+    if (Data > 0)
+      Registro += DataNaMascara(Data, "ddmmyy");
+    else
+      Registro.append(6, '0');
+    AcrescentaCentavos(Registro, Valor, 13);
+  };
+  Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2);
+  Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3);
+  Registro.append(7, ' ');
+  AcrescentaZeros(Registro, NumeroOuZero(Titulo.Carteira()), 3);
+  AcrescentaZeros(Registro, NumeroDosDigitos(C.Agencia()), 5);
+  AcrescentaZeros(Registro, NumeroDosDigitos(C.Conta()), 7);
+  AcrescentaDireita(Registro, C.ContaDigito, 1);
+  AcrescentaEsquerda(Registro, Nosso.NossoNumero, 11);
+  AcrescentaEsquerda(Registro, Nosso.Digito, 1);
+  AcrescentaZeros(Registro, Sequencia + 1, 6);
+  return Registro;
 }
 
 std::string TVEZuBancoBradesco::MontaRegistroTipo7(const TVEZuTitulo& Titulo,
@@ -235,24 +249,33 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo7(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
-  return "7" +
-         PreencheDireita(
-             Utf8::Apara(Avalista.Logradouro + " " + Avalista.Numero + " " + Avalista.Bairro), 45) +
-         PreencheDireita(SoDigitos(Avalista.CEP), 8, U'0') + PreencheDireita(Avalista.Cidade, 20) +
-         PreencheDireita(Avalista.UF, 2) + Brancos(290) + PreencheEsquerda(Titulo.Carteira(), 3) +
-         PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PreencheEsquerda(C.Conta(), 7) +
-         PreencheEsquerda(C.ContaDigito, 1, U' ') + PreencheEsquerda(Nosso.NossoNumero, 11) +
-         PreencheEsquerda(Nosso.Digito, 1, U' ') +
-         ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+  std::string Registro = Remessa.NovaEntrada();
+  Registro.reserve(404);
+  Registro += '7';
+  AcrescentaDireita(
+      Registro, Utf8::Apara(Avalista.Logradouro + " " + Avalista.Numero + " " + Avalista.Bairro),
+      45);
+  AcrescentaDireita(Registro, SoDigitos(Avalista.CEP), 8, U'0');
+  AcrescentaDireita(Registro, Avalista.Cidade, 20);
+  AcrescentaDireita(Registro, Avalista.UF, 2);
+  Registro.append(290, ' ');
+  AcrescentaEsquerda(Registro, Titulo.Carteira(), 3);
+  AcrescentaDigitos(Registro, C.Agencia(), 5);
+  AcrescentaEsquerda(Registro, C.Conta(), 7);
+  AcrescentaEsquerda(Registro, C.ContaDigito, 1, U' ');
+  AcrescentaEsquerda(Registro, Nosso.NossoNumero, 11);
+  AcrescentaEsquerda(Registro, Nosso.Digito, 1, U' ');
+  AcrescentaZeros(Registro, static_cast<int64_t>(Remessa.size()) + 1, 6);
+  return Registro;
 }
 
 void TVEZuBancoBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                                 TVEZuRemessa Remessa) {
-  Remessa.push_back(MaiusculasAscii(MontaRegistroTipo1(Titulo, Remessa)));
+  Remessa.AcrescentaMaiusculas(MontaRegistroTipo1(Titulo, Remessa));
   const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
-  if (!Mensagem.empty()) Remessa.push_back(MaiusculasAscii(Mensagem));
+  if (!Mensagem.empty()) Remessa.AcrescentaMaiusculas(Mensagem);
   if (!Titulo.Sacado.SacadoAvalista.NomeAvalista.empty())
-    Remessa.push_back(MaiusculasAscii(MontaRegistroTipo7(Titulo, Remessa)));
+    Remessa.AcrescentaMaiusculas(MontaRegistroTipo7(Titulo, Remessa));
 }
 
 std::string TVEZuBancoBradesco::MontaInicioSegmento(char Segmento, const TVEZuTitulo& Titulo) {
@@ -363,6 +386,6 @@ void TVEZuBancoAthenaBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Tipo1 = MontaRegistroTipo1(Titulo, Remessa);
   const std::string ChaveNFe =
       Titulo.ListaDadosNFe.empty() ? std::string() : Titulo.ListaDadosNFe.front().ChaveNFe;
-  Remessa.push_back(MaiusculasAscii(Trecho(Tipo1, 1, 20) + Zeros(17) + Trecho(Tipo1, 38, 363) +
-                                    PreencheEsquerda(ChaveNFe, 44)));
+  Remessa.AcrescentaMaiusculas(Trecho(Tipo1, 1, 20) + Zeros(17) + Trecho(Tipo1, 38, 363) +
+                               PreencheEsquerda(ChaveNFe, 44));
 }
