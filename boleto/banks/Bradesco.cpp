@@ -12,11 +12,6 @@ std::string DataNaMascara(TDateTime Data, const char* Mascara) {
   return FormatDateTime(Mascara, Data);
 }
 
-// An amount in cents, or zeros when it is not above 0.
-std::string ValorPositivo(Currency Valor, int Largura) {
-  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
-}
-
 // A percent written with two implied decimals (5% is 500).
 std::string PercentualEmCentesimos(double Percentual, int Largura) {
   return ZerosEsquerda(InteiroArredondado(Currency::DeReal(Percentual), 2), Largura);
@@ -278,80 +273,142 @@ void TVEZuBancoBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     Remessa.AcrescentaMaiusculas(MontaRegistroTipo7(Titulo, Remessa));
 }
 
-std::string TVEZuBancoBradesco::MontaInicioSegmento(char Segmento, const TVEZuTitulo& Titulo) {
+void TVEZuBancoBradesco::AcrescentaInicioSegmento(std::string& Linhas, char Segmento,
+                                                  const TVEZuTitulo& Titulo) {
   ++QtdRegistrosLote;
-  return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(QtdRegistrosLote, 5) + Segmento +
-         " " + PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
+  AcrescentaZeros(Linhas, Numero, 3);
+  Linhas += "00013";
+  AcrescentaZeros(Linhas, QtdRegistrosLote, 5);
+  Linhas += Segmento;
+  Linhas += ' ';
+  AcrescentaEsquerda(Linhas, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
 }
 
-std::string TVEZuBancoBradesco::MontaSegmentoP(const TVEZuTitulo& Titulo) {
-  const std::string Inicio = MontaInicioSegmento('P', Titulo);
+void TVEZuBancoBradesco::AcrescentaSegmentoP(std::string& Linhas, const TVEZuTitulo& Titulo) {
+  AcrescentaInicioSegmento(Linhas, 'P', Titulo);
   const TVEZuCedente& C = Cedente();
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool Protesto = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
-  const std::string Responsavel = PreencheDireita(PegaCodigoResponsavelEmissao(), 1);
-  return Inicio + PreencheEsquerda(SoDigitos(C.Agencia()), 5) +
-         PreencheDireita(C.AgenciaDigito, 1, U'0') + PreencheEsquerda(C.Conta(), 12) +
-         PreencheEsquerda(C.ContaDigito, 1) + " " + PreencheEsquerda(Titulo.Carteira(), 3) +
-         "00000" + PreencheEsquerda(Titulo.NossoNumero(), 11) +
-         PreencheEsquerda(CalculaDigitoNossoNumero(Titulo), 1) +
-         PreencheDireita(PegaCodigoCaracteristicaTitulo(Titulo), 1) + "1" + "1" + Responsavel +
-         Responsavel + PreencheDireita(Titulo.NumeroDocumento, 15) +
-         DataNaMascara(Vencimento, "ddmmyyyy") + ValorEmCentavos(Titulo.ValorDocumento(), 15) +
-         "00000" + "0" + PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) +
-         PreencheDireita(PegaAceiteAN(Titulo), 1) +
-         DataNaMascara(Titulo.DataDocumento, "ddmmyyyy") +
-         PreencheDireita(PegaCodigoMora(Titulo), 1) + FormataDataMora(Titulo, "ddmmyyyy") +
-         ValorPositivo(Titulo.ValorMoraJuros, 15) + PreencheDireita(PegaCodigoDesconto(Titulo), 1) +
-         FormataDataDesconto(Titulo, "ddmmyyyy") + ValorPositivo(Titulo.ValorDesconto, 15) +
-         ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
-         PreencheDireita(Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25) +
-         (Protesto ? PreencheDireita(PegaCodigoTipoDiasProtesto(Titulo), 1) : "3") +
-         (Protesto ? ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "00") + (Baixa ? "1" : "2") +
-         (Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "000") + "09" +
-         Zeros(10) + " ";
+  const std::string Responsavel = PegaCodigoResponsavelEmissao();
+  const auto Positivo = [&Linhas](Currency Valor, int Largura) {
+    if (Valor > Currency(0))
+      AcrescentaCentavos(Linhas, Valor, Largura);
+    else
+      Linhas.append(static_cast<size_t>(Largura), '0');
+  };
+  AcrescentaDigitos(Linhas, C.Agencia(), 5);
+  AcrescentaDireita(Linhas, C.AgenciaDigito, 1, U'0');
+  AcrescentaEsquerda(Linhas, C.Conta(), 12);
+  AcrescentaEsquerda(Linhas, C.ContaDigito, 1);
+  Linhas += ' ';
+  AcrescentaEsquerda(Linhas, Titulo.Carteira(), 3);
+  Linhas += "00000";
+  AcrescentaEsquerda(Linhas, Titulo.NossoNumero(), 11);
+  AcrescentaEsquerda(Linhas, CalculaDigitoNossoNumero(Titulo), 1);
+  AcrescentaDireita(Linhas, PegaCodigoCaracteristicaTitulo(Titulo), 1);
+  Linhas += "11";
+  AcrescentaDireita(Linhas, Responsavel, 1);
+  AcrescentaDireita(Linhas, Responsavel, 1);
+  AcrescentaDireita(Linhas, Titulo.NumeroDocumento, 15);
+  Linhas += DataNaMascara(Vencimento, "ddmmyyyy");
+  AcrescentaCentavos(Linhas, Titulo.ValorDocumento(), 15);
+  Linhas += "000000";
+  AcrescentaDireita(Linhas, PegaCodigoEspecieDoc(Titulo), 2);
+  AcrescentaDireita(Linhas, PegaAceiteAN(Titulo), 1);
+  Linhas += DataNaMascara(Titulo.DataDocumento, "ddmmyyyy");
+  AcrescentaDireita(Linhas, PegaCodigoMora(Titulo), 1);
+  Linhas += FormataDataMora(Titulo, "ddmmyyyy");
+  Positivo(Titulo.ValorMoraJuros, 15);
+  AcrescentaDireita(Linhas, PegaCodigoDesconto(Titulo), 1);
+  Linhas += FormataDataDesconto(Titulo, "ddmmyyyy");
+  Positivo(Titulo.ValorDesconto, 15);
+  AcrescentaCentavos(Linhas, Titulo.ValorIOF, 15);
+  AcrescentaCentavos(Linhas, Titulo.ValorAbatimento, 15);
+  AcrescentaDireita(Linhas, Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero,
+                    25);
+  if (Protesto) {
+    AcrescentaDireita(Linhas, PegaCodigoTipoDiasProtesto(Titulo), 1);
+    AcrescentaZeros(Linhas, Titulo.DiasDeProtesto, 2);
+  } else {
+    Linhas += "300";
+  }
+  if (Baixa) {
+    Linhas += '1';
+    AcrescentaZeros(Linhas, DiasEntre(Vencimento, Titulo.DataBaixa), 3);
+  } else {
+    Linhas += "2000";
+  }
+  Linhas += "09";
+  Linhas.append(10, '0');
+  Linhas += ' ';
 }
 
-std::string TVEZuBancoBradesco::MontaSegmentoQ(const TVEZuTitulo& Titulo) {
-  const std::string Inicio = MontaInicioSegmento('Q', Titulo);
+void TVEZuBancoBradesco::AcrescentaSegmentoQ(std::string& Linhas, const TVEZuTitulo& Titulo) {
+  AcrescentaInicioSegmento(Linhas, 'Q', Titulo);
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   const std::string Cep = SoDigitos(Sacado.CEP);
-  return Inicio + (Sacado.Pessoa == pJuridica ? "2" : "1") +
-         PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) + PreencheDireita(Sacado.NomeSacado, 40) +
-         PreencheDireita(Endereco(Sacado), 40) + PreencheDireita(Sacado.Bairro, 15) +
-         PreencheEsquerda(Cep.substr(0, 5), 5) +
-         PreencheDireita(Cep.size() > 3 ? Cep.substr(Cep.size() - 3) : Cep, 3) +
-         PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) + "0" +
-         PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) +
-         PreencheDireita(Avalista.NomeAvalista, 40) + "000" + Brancos(20) + Brancos(8);
+  Linhas += Sacado.Pessoa == pJuridica ? '2' : '1';
+  AcrescentaDigitos(Linhas, Sacado.CNPJCPF, 15);
+  AcrescentaDireita(Linhas, Sacado.NomeSacado, 40);
+  AcrescentaDireita(Linhas, Endereco(Sacado), 40);
+  AcrescentaDireita(Linhas, Sacado.Bairro, 15);
+  AcrescentaEsquerda(Linhas, std::string_view(Cep).substr(0, 5), 5);
+  AcrescentaDireita(Linhas, Cep.size() > 3 ? std::string_view(Cep).substr(Cep.size() - 3) : Cep, 3);
+  AcrescentaDireita(Linhas, Sacado.Cidade, 15);
+  AcrescentaDireita(Linhas, Sacado.UF, 2);
+  Linhas += '0';
+  AcrescentaDigitos(Linhas, Avalista.CNPJCPF, 15);
+  AcrescentaDireita(Linhas, Avalista.NomeAvalista, 40);
+  Linhas += "000";
+  Linhas.append(28, ' ');
 }
 
-std::string TVEZuBancoBradesco::MontaSegmentoR(const TVEZuTitulo& Titulo) {
-  const std::string Inicio = MontaInicioSegmento('R', Titulo);
-  const auto Desconto = [this](TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor) {
+void TVEZuBancoBradesco::AcrescentaSegmentoR(std::string& Linhas, const TVEZuTitulo& Titulo) {
+  AcrescentaInicioSegmento(Linhas, 'R', Titulo);
+  const auto Desconto = [&](TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor) {
     const bool Concede = Tipo != tdNaoConcederDesconto;
-    return PreencheDireita(PegaCodigoTipoDesconto(Tipo), 1) +
-           (Concede && Data > 0 ? DataNaMascara(Data, "ddmmyyyy") : Zeros(8)) +
-           (Concede ? ValorPositivo(Valor, 15) : Zeros(15));
+    AcrescentaDireita(Linhas, PegaCodigoTipoDesconto(Tipo), 1);
+    if (Concede && Data > 0)
+      Linhas += DataNaMascara(Data, "ddmmyyyy");
+    else
+      Linhas.append(8, '0');
+    if (Concede && Valor > Currency(0))
+      AcrescentaCentavos(Linhas, Valor, 15);
+    else
+      Linhas.append(15, '0');
   };
-  return Inicio + Desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2) +
-         Desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3) +
-         PreencheDireita(PegaCodigoMulta(Titulo), 1) + FormataDataMulta(Titulo, "ddmmyyyy") +
-         (Titulo.PercentualMulta > 0 ? PercentualEmCentesimos(Titulo.PercentualMulta, 15)
-                                     : Zeros(15)) +
-         Brancos(10) + Brancos(28) + Zeros(8) + Brancos(4) + Brancos(40) + Brancos(20) + Zeros(8) +
-         Zeros(3) + Zeros(5) + " " + Zeros(12) + " " + " " + "3" + Brancos(9);
+  Desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2);
+  Desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3);
+  AcrescentaDireita(Linhas, PegaCodigoMulta(Titulo), 1);
+  Linhas += FormataDataMulta(Titulo, "ddmmyyyy");
+  if (Titulo.PercentualMulta > 0)
+    Linhas += PercentualEmCentesimos(Titulo.PercentualMulta, 15);
+  else
+    Linhas.append(15, '0');
+  Linhas.append(38, ' ');
+  Linhas.append(8, '0');
+  Linhas.append(64, ' ');
+  Linhas.append(16, '0');
+  Linhas += ' ';
+  Linhas.append(12, '0');
+  Linhas += "  3";
+  Linhas.append(9, ' ');
 }
 
 std::string TVEZuBancoBradesco::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   // One segment after the other: each takes the next sequence number.
-  std::string Segmentos = MontaSegmentoP(Titulo);
-  Segmentos += "\r\n" + MontaSegmentoQ(Titulo);
+  std::string Segmentos;
+  Segmentos.reserve(3 * 242);
+  AcrescentaSegmentoP(Segmentos, Titulo);
+  Segmentos += "\r\n";
+  AcrescentaSegmentoQ(Segmentos, Titulo);
   if (Titulo.TipoDesconto2 != tdNaoConcederDesconto ||
-      Titulo.TipoDesconto3 != tdNaoConcederDesconto || Titulo.PercentualMulta > 0)
-    Segmentos += "\r\n" + MontaSegmentoR(Titulo);
+      Titulo.TipoDesconto3 != tdNaoConcederDesconto || Titulo.PercentualMulta > 0) {
+    Segmentos += "\r\n";
+    AcrescentaSegmentoR(Segmentos, Titulo);
+  }
   return Segmentos;
 }
 
