@@ -10,6 +10,7 @@
 
 #include "boleto/Boleto.h"
 #include "fiscal/core/Auxiliar.h"
+#include "fiscal/core/CaixaAscii.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
 
@@ -70,15 +71,52 @@ void TVEZuArquivoRemessa::Acrescenta(std::string Entrada) {
     AcrescentaWindows1252(FBloco, RetiraAcentos(Entrada));
   else
     AcrescentaWindows1252(FBloco, Entrada);
+  Guarda(std::move(Entrada), false);
+}
+
+void TVEZuArquivoRemessa::AcrescentaMaiusculas(std::string Entrada) {
+  // Without accents the capitals come first, as the accents are taken off
+  // what the layout gave.
+  if (FSemAcentos) {
+    Acrescenta(MaiusculasAscii(std::move(Entrada)));
+    return;
+  }
+  ConfereEntrada(Entrada, FLinhas);
+  const size_t Inicio = FBloco.size();
+  AcrescentaWindows1252(FBloco, Entrada);
+  // Windows-1252 keeps ASCII as it is and writes every other character
+  // outside it, or as "?": the letters to change are the same.
+  MaiusculasAscii(FBloco.data() + Inicio, FBloco.size() - Inicio);
+  Guarda(std::move(Entrada), true);
+}
+
+void TVEZuArquivoRemessa::Guarda(std::string&& Entrada, bool Maiusculas) {
   FBloco += "\r\n";
   ++FEntradas;
+  FReserva = std::move(FUltima);
   FUltima = std::move(Entrada);
+  FUltimaMaiusculas = Maiusculas;
   if (FBloco.size() >= TamanhoBloco) Entrega();
+}
+
+std::string TVEZuArquivoRemessa::NovaEntrada() {
+  std::string Entrada = std::move(FReserva);
+  Entrada.clear();
+  return Entrada;
+}
+
+const std::string& TVEZuArquivoRemessa::Ultima() const {
+  if (FUltimaMaiusculas) {
+    MaiusculasAscii(FUltima.data(), FUltima.size());
+    FUltimaMaiusculas = false;
+  }
+  return FUltima;
 }
 
 void TVEZuArquivoRemessa::Recomeca() {
   FBloco.clear();
   FUltima.clear();
+  FUltimaMaiusculas = false;
   FEntradas = 0;
   FLinhas = 0;
   if (::ftruncate(::fileno(FArquivo.get()), 0) != 0 || std::fseek(FArquivo.get(), 0, SEEK_SET) != 0)
@@ -111,6 +149,17 @@ void TVEZuRemessa::push_back(std::string Entrada) {
     FArquivo->Acrescenta(std::move(Entrada));
   else
     Alteravel().push_back(std::move(Entrada));
+}
+
+void TVEZuRemessa::AcrescentaMaiusculas(std::string Entrada) {
+  if (FArquivo)
+    FArquivo->AcrescentaMaiusculas(std::move(Entrada));
+  else
+    Alteravel().push_back(MaiusculasAscii(std::move(Entrada)));
+}
+
+std::string TVEZuRemessa::NovaEntrada() {
+  return FArquivo ? FArquivo->NovaEntrada() : std::string();
 }
 
 void TVEZuRemessa::assign(size_t Quantidade, const std::string& Entrada) {

@@ -28,21 +28,29 @@ public:
   TVEZuArquivoRemessa& operator=(const TVEZuArquivoRemessa&) = delete;
 
   void Acrescenta(std::string Entrada);
+  // The entry with its ASCII letters in capitals, made so as it is converted.
+  void AcrescentaMaiusculas(std::string Entrada);
+  // An empty text in the storage of an entry already written, for the next.
+  std::string NovaEntrada();
   // Drops every entry given so far.
   void Recomeca();
   size_t Entradas() const { return FEntradas; }
-  const std::string& Ultima() const { return FUltima; }
+  const std::string& Ultima() const;
   // Writes what is left and closes the file.
   void Conclui();
 
 private:
   void Entrega();
+  void Guarda(std::string&& Entrada, bool Maiusculas);
 
   std::string FCaminho;
   bool FSemAcentos;
   std::unique_ptr<FILE, int (*)(FILE*)> FArquivo;
   std::string FBloco;
-  std::string FUltima;
+  // The last entry as given: its capitals are made when it is read.
+  mutable std::string FUltima;
+  mutable bool FUltimaMaiusculas = false;
+  std::string FReserva;
   size_t FEntradas = 0;
   size_t FLinhas = 0;
 };
@@ -60,6 +68,11 @@ public:
   TVEZuRemessa(TVEZuArquivoRemessa& Arquivo) : FArquivo(&Arquivo) {}
 
   void push_back(std::string Entrada);
+  // push_back(MaiusculasAscii(Entrada)), the capitals made as the file converts it.
+  void AcrescentaMaiusculas(std::string Entrada);
+  // An empty text to build the next entry in; a file lends the storage of
+  // an entry it has written.
+  std::string NovaEntrada();
   // The remittance replaced by Quantidade copies of Entrada.
   void assign(size_t Quantidade, const std::string& Entrada);
   size_t size() const;

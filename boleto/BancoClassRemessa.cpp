@@ -24,16 +24,24 @@ bool Existe(const std::filesystem::path& Caminho) {
 std::string TVEZuBancoClass::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.size() < 2) return {};
-  const auto Linha = [&](size_t Indice) {
-    return PreencheDireita(Indice < Mensagem.size() ? RetiraAcentos(Mensagem[Indice]) : "", 80);
-  };
   const TVEZuCedente& C = Cedente();
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
-  return "2" + Linha(1) + Linha(2) + Linha(3) + Linha(4) + Zeros(6) + Zeros(13) + Zeros(6) +
-         Zeros(13) + Brancos(7) + ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 3) +
-         ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 5) +
-         ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7) + PreencheDireita(C.ContaDigito, 1) +
-         PreencheEsquerda(Nosso.NossoNumero + Nosso.Digito, 12) + ZerosEsquerda(Sequencia + 1, 6);
+  std::string Registro;
+  Registro.reserve(404);
+  Registro += '2';
+  for (size_t Indice = 1; Indice <= 4; ++Indice)
+    AcrescentaDireita(Registro, Indice < Mensagem.size() ? RetiraAcentos(Mensagem[Indice]) : "",
+                      80);
+  // Two discounts, date and amount, left empty.
+  Registro.append(38, '0');
+  Registro.append(7, ' ');
+  AcrescentaZeros(Registro, NumeroOuZero(Titulo.Carteira()), 3);
+  AcrescentaZeros(Registro, NumeroDosDigitos(C.Agencia()), 5);
+  AcrescentaZeros(Registro, NumeroDosDigitos(C.Conta()), 7);
+  AcrescentaDireita(Registro, C.ContaDigito, 1);
+  AcrescentaEsquerda(Registro, Nosso.NossoNumero + Nosso.Digito, 12);
+  AcrescentaZeros(Registro, Sequencia + 1, 6);
+  return Registro;
 }
 
 std::string TVEZuBancoClass::MontaLinhaCabecalho400(int NumeroRemessa,

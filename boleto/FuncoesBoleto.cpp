@@ -39,7 +39,20 @@ void AcrescentaPreenchido(std::string& Linha, std::string_view Texto, int Largur
                           char32_t Caractere, bool AEsquerda) {
   if (Largura <= 0) return;
   const size_t Alvo = static_cast<size_t>(Largura);
-  if (Ascii(Texto.substr(0, Alvo))) {
+  const std::string_view Cabe = Texto.substr(0, Alvo);
+  if (Ascii(Cabe)) {
+    if (Caractere < 0x80) {
+      // The field's bytes written once, in place.
+      const size_t Falta = Alvo - Cabe.size();
+      const size_t Inicio = Linha.size();
+      Linha.resize(Inicio + Alvo);
+      char* Campo = Linha.data() + Inicio;
+      if (AEsquerda) Campo += Falta;
+      std::memcpy(Campo, Cabe.data(), Cabe.size());
+      std::memset(AEsquerda ? Linha.data() + Inicio : Campo + Cabe.size(),
+                  static_cast<char>(Caractere), Falta);
+      return;
+    }
     if (Texto.size() >= Alvo) {
       Linha.append(Texto.data(), Alvo);
       return;
@@ -131,6 +144,21 @@ void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura) {
   AcrescentaPreenchido(Linha, TextoDoNumero(Numero, Texto), Largura, U'0', true);
 }
 
+void AcrescentaDigitos(std::string& Linha, std::string_view Texto, int Largura) {
+  if (Largura <= 0) return;
+  const auto Digito = [](char C) { return C >= '0' && C <= '9'; };
+  const size_t Alvo = static_cast<size_t>(Largura);
+  const size_t Quantos = static_cast<size_t>(std::count_if(Texto.begin(), Texto.end(), Digito));
+  const size_t Inicio = Linha.size();
+  Linha.resize(Inicio + Alvo, '0');
+  char* Campo = Linha.data() + Inicio + (Quantos < Alvo ? Alvo - Quantos : 0);
+  const char* const Fim = Linha.data() + Inicio + Alvo;
+  for (const char C : Texto) {
+    if (Campo == Fim) break;
+    if (Digito(C)) *Campo++ = C;
+  }
+}
+
 void AcrescentaCentavos(std::string& Linha, Currency Valor, int Largura) {
   // InteiroArredondado(Valor, 2) on 64 bits: a cent is a whole number of units.
   static_assert(Currency::Escala % 100 == 0);
@@ -178,7 +206,16 @@ std::optional<int64_t> InteiroDoTexto(std::string_view Texto) {
 
 int64_t NumeroOuZero(std::string_view Texto) { return InteiroDoTexto(Texto).value_or(0); }
 
-int64_t NumeroDosDigitos(std::string_view Texto) { return NumeroOuZero(SoDigitos(Texto)); }
+int64_t NumeroDosDigitos(std::string_view Texto) {
+  int64_t Numero = 0;
+  for (const char C : Texto) {
+    if (C < '0' || C > '9') continue;
+    const int Digito = C - '0';
+    if (Numero > (INT64_MAX - Digito) / 10) return 0;
+    Numero = Numero * 10 + Digito;
+  }
+  return Numero;
+}
 
 Currency ArredondaABNT(Currency Valor) {
   return Currency::DeUnidades(static_cast<int64_t>(DivideParaPar(Valor.Unidades(), 100) * 100));

@@ -29,6 +29,9 @@ void AcrescentaEsquerda(std::string& Linha, std::string_view Texto, int Largura,
 void AcrescentaDireita(std::string& Linha, std::string_view Texto, int Largura,
                        char32_t Caractere = U' ');
 void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura);
+// The digits of the text, the other characters dropped, as AcrescentaEsquerda
+// with zeros would write them.
+void AcrescentaDigitos(std::string& Linha, std::string_view Texto, int Largura);
 void AcrescentaCentavos(std::string& Linha, Currency Valor, int Largura);
 
 // The payer's or guarantor's kind in the files: "01" a person, "02" a

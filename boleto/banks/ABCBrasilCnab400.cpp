@@ -94,10 +94,10 @@ const std::vector<std::string>& MensagemEscolhida(const TVEZuTitulo& Titulo) {
 void TVEZuBancoABCBrasil::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalTitulos = Currency(0);
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(MaiusculasAscii("01REMESSA01" + Alfa("COBRANCA", 15) +
-                                    Alfa(C.CodigoTransmissao, 20) + Alfa(C.Nome, 30) +
-                                    ZerosEsquerda(Numero, 3) + Alfa(Nome, 15) +
-                                    Data6(Boleto().Relogio()) + Brancos(294) + "000001"));
+  Remessa.AcrescentaMaiusculas("01REMESSA01" + Alfa("COBRANCA", 15) +
+                               Alfa(C.CodigoTransmissao, 20) + Alfa(C.Nome, 30) +
+                               ZerosEsquerda(Numero, 3) + Alfa(Nome, 15) +
+                               Data6(Boleto().Relogio()) + Brancos(294) + "000001");
 }
 
 void TVEZuBancoABCBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -142,7 +142,7 @@ void TVEZuBancoABCBrasil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       SemAcentos(S.Cidade, 15) + SemAcentos(S.UF, 2) +
       PreencheEsquerda(Utf8::Copia(Avalista.NomeAvalista, 0, 30), 30, U' ') + Brancos(10) +
       (DiasProtesto > 0 ? ZerosEsquerda(DiasProtesto, 2) : "00") + "0" + Sequencia(Remessa);
-  Remessa.push_back(MaiusculasAscii(Registro));
+  Remessa.AcrescentaMaiusculas(Registro);
   ValorTotalTitulos += Titulo.ValorDocumento();
 
   if (ComAvalista) MontaRegistroTipo5(Titulo, Remessa);
@@ -154,11 +154,11 @@ void TVEZuBancoABCBrasil::MontaRegistroTipo5(const TVEZuTitulo& Titulo,
                                              TVEZuRemessa Remessa) {
   const TVEZuSacadoAvalista& A = Titulo.Sacado.SacadoAvalista;
   if (A.CNPJCPF.empty()) return;
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "5" + Brancos(120) + InscricaoAvalista(A) + PreencheEsquerda(SoDigitos(A.CNPJCPF), 14) +
       Alfa(RetiraAcentos(A.Logradouro) + " " + A.Numero + " " + A.Complemento, 40) +
-      SemAcentos(A.Bairro, 12) + PreencheEsquerda(SoDigitos(A.CEP), 8) +
-      SemAcentos(A.Cidade, 15) + SemAcentos(A.UF, 2) + Brancos(180) + Sequencia(Remessa)));
+      SemAcentos(A.Bairro, 12) + PreencheEsquerda(SoDigitos(A.CEP), 8) + SemAcentos(A.Cidade, 15) +
+      SemAcentos(A.UF, 2) + Brancos(180) + Sequencia(Remessa));
 }
 
 void TVEZuBancoABCBrasil::MontaRegistroTipo2(const TVEZuTitulo& Titulo,
@@ -170,7 +170,7 @@ void TVEZuBancoABCBrasil::MontaRegistroTipo2(const TVEZuTitulo& Titulo,
   std::string Linhas;
   for (size_t I = 0; I < 5; ++I)
     Linhas += SemAcentos(I < Mensagem.size() ? Mensagem[I] : std::string(), 69);
-  Remessa.push_back(MaiusculasAscii("20" + Linhas + Brancos(47) + Sequencia(Remessa)));
+  Remessa.AcrescentaMaiusculas("20" + Linhas + Brancos(47) + Sequencia(Remessa));
 }
 
 void TVEZuBancoABCBrasil::MontaRegistroTipo4(const TVEZuTitulo& Titulo,
@@ -191,10 +191,9 @@ void TVEZuBancoABCBrasil::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   if (Final.size() != 6 || SoDigitos(Final) != Final)
     throw EVEZuException(
         "A última linha da remessa não termina com o seu número de sequência de seis dígitos.");
-  Remessa.push_back(MaiusculasAscii(
-      "9" + ZerosEsquerda(NumeroOuZero(Final) + 1, 6) +
-      ZerosEsquerda(InteiroArredondado(ValorTotalTitulos, 2), 13) + Zeros(374) +
-      Sequencia(Remessa)));
+  Remessa.AcrescentaMaiusculas("9" + ZerosEsquerda(NumeroOuZero(Final) + 1, 6) +
+                               ZerosEsquerda(InteiroArredondado(ValorTotalTitulos, 2), 13) +
+                               Zeros(374) + Sequencia(Remessa));
 }
 
 void TVEZuBancoABCBrasil::LeRetorno400(const std::vector<std::string>& Linhas) {

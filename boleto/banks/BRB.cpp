@@ -146,10 +146,10 @@ std::string TVEZuBancoBRB::PegaAgenciaContaImpressa(const TVEZuTitulo&) {
 
 void TVEZuBancoBRB::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   const TDateTime Agora = Boleto().Relogio();
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "DCB001" + ZerosEsquerda(LayoutVersaoArquivo, 3) + ContaDoCedente(Cedente(), true) +
       FormatDateTime("yyyymmdd", Agora) + FormatDateTime("hhnnss", Agora) +
-      ZerosEsquerda(static_cast<int64_t>(Boleto().ListadeBoletos.Quantidade()) + 1, 6)));
+      ZerosEsquerda(static_cast<int64_t>(Boleto().ListadeBoletos.Quantidade()) + 1, 6));
 }
 
 void TVEZuBancoBRB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,

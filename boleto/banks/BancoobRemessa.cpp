@@ -58,13 +58,13 @@ std::string CodigoPessoa(TVEZuPessoa Pessoa) {
 
 void TVEZuBancoob::MontaCabecalhoRemessa400(int NumeroRemessa, TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(MaiusculasAscii(
-      "01REMESSA01" + PreencheDireita("COBRANÇA", 8) + Brancos(7) +
-      PreencheEsquerda(SoDigitos(C.Agencia()), 4, U' ') +
-      PreencheEsquerda(C.AgenciaDigito, 1, U' ') +
-      PreencheEsquerda(Utf8::Apara(C.CodigoCedente), 9) + Brancos(6) +
-      PreencheEsquerda(C.Nome, 30, U' ') + PreencheDireita("756BANCOOBCED", 18) +
-      Data6(Boleto().Relogio()) + ZerosEsquerda(NumeroRemessa, 7) + Brancos(287) + "000001"));
+  Remessa.AcrescentaMaiusculas("01REMESSA01" + PreencheDireita("COBRANÇA", 8) + Brancos(7) +
+                               PreencheEsquerda(SoDigitos(C.Agencia()), 4, U' ') +
+                               PreencheEsquerda(C.AgenciaDigito, 1, U' ') +
+                               PreencheEsquerda(Utf8::Apara(C.CodigoCedente), 9) + Brancos(6) +
+                               PreencheEsquerda(C.Nome, 30, U' ') +
+                               PreencheDireita("756BANCOOBCED", 18) + Data6(Boleto().Relogio()) +
+                               ZerosEsquerda(NumeroRemessa, 7) + Brancos(287) + "000001");
 }
 
 void TVEZuBancoob::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -102,7 +102,7 @@ void TVEZuBancoob::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) +
       TextoMensagem400(Titulo.Mensagem) + ZerosEsquerda(Titulo.DiasDeProtesto, 2) + " " +
       ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
-  Remessa.push_back(MaiusculasAscii(Linha));
+  Remessa.AcrescentaMaiusculas(Linha);
 }
 
 void TVEZuBancoob::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

@@ -24,10 +24,10 @@ std::string TVEZuBancoBanestes::MontaContaRemessa400() {
 }
 
 void TVEZuBancoBanestes::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
-  Remessa.push_back(MaiusculasAscii(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + MontaContaRemessa400() + Brancos(9) +
-      PreencheDireita(Cedente().Nome, 30) + "021BANESTES" + Brancos(7) +
-      Data6(Boleto().Relogio()) + Brancos(294) + "000001"));
+  Remessa.AcrescentaMaiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
+                               MontaContaRemessa400() + Brancos(9) +
+                               PreencheDireita(Cedente().Nome, 30) + "021BANESTES" + Brancos(7) +
+                               Data6(Boleto().Relogio()) + Brancos(294) + "000001");
 }
 
 void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -64,7 +64,7 @@ void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Nosso = Utf8::Copia(Titulo.NossoNumero(), 0, 8) + CalculaDigitoNossoNumero(Titulo);
   const int64_t Carteira = NumeroOuZero(Titulo.Carteira());
 
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "1" + std::string(C.TipoInscricao == pFisica ? "01" : "02") +
       PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + MontaContaRemessa400() + Brancos(9) +
       PreencheDireita(Titulo.SeuNumero, 25) + PreencheDireita(Nosso, 10, U'0') +
@@ -89,7 +89,7 @@ void TVEZuBancoBanestes::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheEsquerda(SoDigitos(Sacado.CEP), 8) + PreencheDireita(Sacado.Cidade, 15) +
       PreencheDireita(Sacado.UF, 2) +
       PreencheDireita(Titulo.Mensagem.empty() ? "" : Titulo.Mensagem.front(), 40) + "000" +
-      Sequencia(Remessa)));
+      Sequencia(Remessa));
 }
 
 void TVEZuBancoBanestes::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

@@ -45,9 +45,9 @@ bool Depois(TDateTime Data, TDateTime Vencimento) { return Data > 0 && Data > Ve
 void TVEZuBanrisul::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalRemessa = Currency(0);
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(MaiusculasAscii("01REMESSA" + Brancos(17) + AgenciaCodigo13(C) + Brancos(7) +
-                                    PreencheDireita(C.Nome, 30) + "041BANRISUL" + Brancos(7) +
-                                    Data6(Boleto().Relogio()) + Brancos(294) + "000001"));
+  Remessa.AcrescentaMaiusculas("01REMESSA" + Brancos(17) + AgenciaCodigo13(C) + Brancos(7) +
+                               PreencheDireita(C.Nome, 30) + "041BANRISUL" + Brancos(7) +
+                               Data6(Boleto().Relogio()) + Brancos(294) + "000001");
 }
 
 void TVEZuBanrisul::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -83,7 +83,7 @@ void TVEZuBanrisul::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       : Baixa  ? PreencheEsquerda(std::to_string(DiasEntre(Vencimento, Titulo.DataBaixa)), 2)
                : Brancos(2);
 
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "1" + Brancos(16) + AgenciaCodigo13(C) + Brancos(7) + PreencheDireita(Titulo.SeuNumero, 25) +
       Nosso + CalculaDuploDigito(Nosso) +
       PreencheDireita(Titulo.Mensagem.empty() ? "" : Titulo.Mensagem.front(), 32) + Brancos(3) +
@@ -111,7 +111,7 @@ void TVEZuBanrisul::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
            ? PreencheEsquerda(std::to_string(DiasEntre(Vencimento, Titulo.DataMoraJuros)), 2)
            : "00") +
       PreencheDireita(SoDigitos(Sacado.CEP), 8, U'0') + PreencheDireita(Sacado.Cidade, 15) +
-      PreencheDireita(Sacado.UF, 2) + Brancos(18) + Dias + Brancos(23) + Sequencia(Remessa)));
+      PreencheDireita(Sacado.UF, 2) + Brancos(18) + Dias + Brancos(23) + Sequencia(Remessa));
   ValorTotalRemessa += Titulo.ValorDocumento();
 }
 

@@ -1,5 +1,7 @@
 #include "boleto/banks/Bradesco.h"
 
+#include <algorithm>
+
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
 #include "platform/base/Texto.h"
@@ -8,11 +10,6 @@ namespace {
 
 std::string DataNaMascara(TDateTime Data, const char* Mascara) {
   return FormatDateTime(Mascara, Data);
-}
-
-// An amount in cents, or zeros when it is not above 0.
-std::string ValorPositivo(Currency Valor, int Largura) {
-  return Valor > Currency(0) ? ValorEmCentavos(Valor, Largura) : Zeros(Largura);
 }
 
 // A percent written with two implied decimals (5% is 500).
@@ -146,7 +143,9 @@ std::string TVEZuBancoBradesco::PegaDigitoNossoNumero() {
 
 TNossoNumeroRemessa TVEZuBancoBradesco::PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) {
   const std::string& Nosso = Titulo.NossoNumero();
-  const bool TemNumero = !Nosso.empty() && Nosso != Zeros(TamanhoMaximoNossoNum);
+  const bool TemNumero =
+      !Nosso.empty() && (Nosso.size() != static_cast<size_t>(std::max(TamanhoMaximoNossoNum, 0)) ||
+                         Nosso.find_first_not_of('0') != std::string::npos);
   if (Cedente().ResponEmissao == tbBancoEmite && TemNumero)
     return {Nosso, CalculaDigitoNossoNumero(Titulo)};
   return TVEZuBancoClass::PegaNossoNumeroRemessa(Titulo);
@@ -167,7 +166,7 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
   // Field by field into the record itself.
-  std::string Registro;
+  std::string Registro = Remessa.NovaEntrada();
   Registro.reserve(444);
   Registro.append("1").append(19, '0').append("0");
   AcrescentaZeros(Registro, NumeroOuZero(Titulo.Carteira()), 3);
@@ -197,11 +196,11 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
   AcrescentaCentavos(Registro, Titulo.ValorIOF, 13);
   AcrescentaCentavos(Registro, Titulo.ValorAbatimento, 13);
   AcrescentaDireita(Registro, PegaTipoInscricaoSacado(Titulo), 2);
-  AcrescentaEsquerda(Registro, SoDigitos(Sacado.CNPJCPF), 14);
+  AcrescentaDigitos(Registro, Sacado.CNPJCPF, 14);
   AcrescentaDireita(Registro, Sacado.NomeSacado, 40);
   AcrescentaDireita(Registro, Endereco(Sacado), 40);
   AcrescentaDireita(Registro, Sacado.Mensagem, 12);
-  AcrescentaEsquerda(Registro, SoDigitos(Sacado.CEP), 8);
+  AcrescentaDigitos(Registro, Sacado.CEP, 8);
   AcrescentaDireita(Registro, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0], 60);
   AcrescentaZeros(Registro, static_cast<int64_t>(Remessa.size()) + 1, 6);
   if (!Titulo.ListaDadosNFe.empty())
@@ -212,22 +211,32 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
 std::string TVEZuBancoBradesco::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.size() < 2) return {};
-  const auto Linha = [&](size_t Indice) {
-    return PreencheDireita(Indice < Mensagem.size() ? Mensagem[Indice] : std::string(), 80);
-  };
-  const auto Desconto = [](TDateTime Data, Currency Valor) {
-    return (Data > 0 ? DataNaMascara(Data, "ddmmyy") : Zeros(6)) + ValorEmCentavos(Valor, 13);
-  };
   const TVEZuCedente& C = Cedente();
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
-  return "2" + Linha(1) + Linha(2) + Linha(3) + Linha(4) +
-         Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2) +
-         Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3) + Brancos(7) +
-         ZerosEsquerda(NumeroOuZero(Titulo.Carteira()), 3) +
-         ZerosEsquerda(NumeroDosDigitos(C.Agencia()), 5) +
-         ZerosEsquerda(NumeroDosDigitos(C.Conta()), 7) + PreencheDireita(C.ContaDigito, 1) +
-         PreencheEsquerda(Nosso.NossoNumero, 11) + PreencheEsquerda(Nosso.Digito, 1) +
-         ZerosEsquerda(Sequencia + 1, 6);
+  std::string Registro;
+  Registro.reserve(404);
+  Registro += '2';
+  for (size_t Indice = 1; Indice <= 4; ++Indice)
+    AcrescentaDireita(Registro, Indice < Mensagem.size() ? Mensagem[Indice] : std::string_view(),
+                      80);
+  const auto Desconto = [&Registro](TDateTime Data, Currency Valor) {
+    if (Data > 0)
+      Registro += DataNaMascara(Data, "ddmmyy");
+    else
+      Registro.append(6, '0');
+    AcrescentaCentavos(Registro, Valor, 13);
+  };
+  Desconto(Titulo.DataDesconto2, Titulo.ValorDesconto2);
+  Desconto(Titulo.DataDesconto3, Titulo.ValorDesconto3);
+  Registro.append(7, ' ');
+  AcrescentaZeros(Registro, NumeroOuZero(Titulo.Carteira()), 3);
+  AcrescentaZeros(Registro, NumeroDosDigitos(C.Agencia()), 5);
+  AcrescentaZeros(Registro, NumeroDosDigitos(C.Conta()), 7);
+  AcrescentaDireita(Registro, C.ContaDigito, 1);
+  AcrescentaEsquerda(Registro, Nosso.NossoNumero, 11);
+  AcrescentaEsquerda(Registro, Nosso.Digito, 1);
+  AcrescentaZeros(Registro, Sequencia + 1, 6);
+  return Registro;
 }
 
 std::string TVEZuBancoBradesco::MontaRegistroTipo7(const TVEZuTitulo& Titulo,
@@ -235,100 +244,171 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo7(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
-  return "7" +
-         PreencheDireita(
-             Utf8::Apara(Avalista.Logradouro + " " + Avalista.Numero + " " + Avalista.Bairro), 45) +
-         PreencheDireita(SoDigitos(Avalista.CEP), 8, U'0') + PreencheDireita(Avalista.Cidade, 20) +
-         PreencheDireita(Avalista.UF, 2) + Brancos(290) + PreencheEsquerda(Titulo.Carteira(), 3) +
-         PreencheEsquerda(SoDigitos(C.Agencia()), 5) + PreencheEsquerda(C.Conta(), 7) +
-         PreencheEsquerda(C.ContaDigito, 1, U' ') + PreencheEsquerda(Nosso.NossoNumero, 11) +
-         PreencheEsquerda(Nosso.Digito, 1, U' ') +
-         ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6);
+  std::string Registro = Remessa.NovaEntrada();
+  Registro.reserve(404);
+  Registro += '7';
+  AcrescentaDireita(
+      Registro, Utf8::Apara(Avalista.Logradouro + " " + Avalista.Numero + " " + Avalista.Bairro),
+      45);
+  AcrescentaDireita(Registro, SoDigitos(Avalista.CEP), 8, U'0');
+  AcrescentaDireita(Registro, Avalista.Cidade, 20);
+  AcrescentaDireita(Registro, Avalista.UF, 2);
+  Registro.append(290, ' ');
+  AcrescentaEsquerda(Registro, Titulo.Carteira(), 3);
+  AcrescentaDigitos(Registro, C.Agencia(), 5);
+  AcrescentaEsquerda(Registro, C.Conta(), 7);
+  AcrescentaEsquerda(Registro, C.ContaDigito, 1, U' ');
+  AcrescentaEsquerda(Registro, Nosso.NossoNumero, 11);
+  AcrescentaEsquerda(Registro, Nosso.Digito, 1, U' ');
+  AcrescentaZeros(Registro, static_cast<int64_t>(Remessa.size()) + 1, 6);
+  return Registro;
 }
 
 void TVEZuBancoBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                                 TVEZuRemessa Remessa) {
-  Remessa.push_back(MaiusculasAscii(MontaRegistroTipo1(Titulo, Remessa)));
+  Remessa.AcrescentaMaiusculas(MontaRegistroTipo1(Titulo, Remessa));
   const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
-  if (!Mensagem.empty()) Remessa.push_back(MaiusculasAscii(Mensagem));
+  if (!Mensagem.empty()) Remessa.AcrescentaMaiusculas(Mensagem);
   if (!Titulo.Sacado.SacadoAvalista.NomeAvalista.empty())
-    Remessa.push_back(MaiusculasAscii(MontaRegistroTipo7(Titulo, Remessa)));
+    Remessa.AcrescentaMaiusculas(MontaRegistroTipo7(Titulo, Remessa));
 }
 
-std::string TVEZuBancoBradesco::MontaInicioSegmento(char Segmento, const TVEZuTitulo& Titulo) {
+void TVEZuBancoBradesco::AcrescentaInicioSegmento(std::string& Linhas, char Segmento,
+                                                  const TVEZuTitulo& Titulo) {
   ++QtdRegistrosLote;
-  return ZerosEsquerda(Numero, 3) + "0001" + "3" + ZerosEsquerda(QtdRegistrosLote, 5) + Segmento +
-         " " + PreencheEsquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
+  AcrescentaZeros(Linhas, Numero, 3);
+  Linhas += "00013";
+  AcrescentaZeros(Linhas, QtdRegistrosLote, 5);
+  Linhas += Segmento;
+  Linhas += ' ';
+  AcrescentaEsquerda(Linhas, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
 }
 
-std::string TVEZuBancoBradesco::MontaSegmentoP(const TVEZuTitulo& Titulo) {
-  const std::string Inicio = MontaInicioSegmento('P', Titulo);
+void TVEZuBancoBradesco::AcrescentaSegmentoP(std::string& Linhas, const TVEZuTitulo& Titulo) {
+  AcrescentaInicioSegmento(Linhas, 'P', Titulo);
   const TVEZuCedente& C = Cedente();
   const TDateTime Vencimento = Titulo.Vencimento();
   const bool Protesto = Titulo.DataProtesto > 0 && Titulo.DiasDeProtesto > 0;
   const bool Baixa = Titulo.DataBaixa > 0 && Titulo.DataBaixa > Vencimento;
-  const std::string Responsavel = PreencheDireita(PegaCodigoResponsavelEmissao(), 1);
-  return Inicio + PreencheEsquerda(SoDigitos(C.Agencia()), 5) +
-         PreencheDireita(C.AgenciaDigito, 1, U'0') + PreencheEsquerda(C.Conta(), 12) +
-         PreencheEsquerda(C.ContaDigito, 1) + " " + PreencheEsquerda(Titulo.Carteira(), 3) +
-         "00000" + PreencheEsquerda(Titulo.NossoNumero(), 11) +
-         PreencheEsquerda(CalculaDigitoNossoNumero(Titulo), 1) +
-         PreencheDireita(PegaCodigoCaracteristicaTitulo(Titulo), 1) + "1" + "1" + Responsavel +
-         Responsavel + PreencheDireita(Titulo.NumeroDocumento, 15) +
-         DataNaMascara(Vencimento, "ddmmyyyy") + ValorEmCentavos(Titulo.ValorDocumento(), 15) +
-         "00000" + "0" + PreencheDireita(PegaCodigoEspecieDoc(Titulo), 2) +
-         PreencheDireita(PegaAceiteAN(Titulo), 1) +
-         DataNaMascara(Titulo.DataDocumento, "ddmmyyyy") +
-         PreencheDireita(PegaCodigoMora(Titulo), 1) + FormataDataMora(Titulo, "ddmmyyyy") +
-         ValorPositivo(Titulo.ValorMoraJuros, 15) + PreencheDireita(PegaCodigoDesconto(Titulo), 1) +
-         FormataDataDesconto(Titulo, "ddmmyyyy") + ValorPositivo(Titulo.ValorDesconto, 15) +
-         ValorEmCentavos(Titulo.ValorIOF, 15) + ValorEmCentavos(Titulo.ValorAbatimento, 15) +
-         PreencheDireita(Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero, 25) +
-         (Protesto ? PreencheDireita(PegaCodigoTipoDiasProtesto(Titulo), 1) : "3") +
-         (Protesto ? ZerosEsquerda(Titulo.DiasDeProtesto, 2) : "00") + (Baixa ? "1" : "2") +
-         (Baixa ? ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 3) : "000") + "09" +
-         Zeros(10) + " ";
+  const std::string Responsavel = PegaCodigoResponsavelEmissao();
+  const auto Positivo = [&Linhas](Currency Valor, int Largura) {
+    if (Valor > Currency(0))
+      AcrescentaCentavos(Linhas, Valor, Largura);
+    else
+      Linhas.append(static_cast<size_t>(Largura), '0');
+  };
+  AcrescentaDigitos(Linhas, C.Agencia(), 5);
+  AcrescentaDireita(Linhas, C.AgenciaDigito, 1, U'0');
+  AcrescentaEsquerda(Linhas, C.Conta(), 12);
+  AcrescentaEsquerda(Linhas, C.ContaDigito, 1);
+  Linhas += ' ';
+  AcrescentaEsquerda(Linhas, Titulo.Carteira(), 3);
+  Linhas += "00000";
+  AcrescentaEsquerda(Linhas, Titulo.NossoNumero(), 11);
+  AcrescentaEsquerda(Linhas, CalculaDigitoNossoNumero(Titulo), 1);
+  AcrescentaDireita(Linhas, PegaCodigoCaracteristicaTitulo(Titulo), 1);
+  Linhas += "11";
+  AcrescentaDireita(Linhas, Responsavel, 1);
+  AcrescentaDireita(Linhas, Responsavel, 1);
+  AcrescentaDireita(Linhas, Titulo.NumeroDocumento, 15);
+  Linhas += DataNaMascara(Vencimento, "ddmmyyyy");
+  AcrescentaCentavos(Linhas, Titulo.ValorDocumento(), 15);
+  Linhas += "000000";
+  AcrescentaDireita(Linhas, PegaCodigoEspecieDoc(Titulo), 2);
+  AcrescentaDireita(Linhas, PegaAceiteAN(Titulo), 1);
+  Linhas += DataNaMascara(Titulo.DataDocumento, "ddmmyyyy");
+  AcrescentaDireita(Linhas, PegaCodigoMora(Titulo), 1);
+  Linhas += FormataDataMora(Titulo, "ddmmyyyy");
+  Positivo(Titulo.ValorMoraJuros, 15);
+  AcrescentaDireita(Linhas, PegaCodigoDesconto(Titulo), 1);
+  Linhas += FormataDataDesconto(Titulo, "ddmmyyyy");
+  Positivo(Titulo.ValorDesconto, 15);
+  AcrescentaCentavos(Linhas, Titulo.ValorIOF, 15);
+  AcrescentaCentavos(Linhas, Titulo.ValorAbatimento, 15);
+  AcrescentaDireita(Linhas, Titulo.SeuNumero.empty() ? Titulo.NumeroDocumento : Titulo.SeuNumero,
+                    25);
+  if (Protesto) {
+    AcrescentaDireita(Linhas, PegaCodigoTipoDiasProtesto(Titulo), 1);
+    AcrescentaZeros(Linhas, Titulo.DiasDeProtesto, 2);
+  } else {
+    Linhas += "300";
+  }
+  if (Baixa) {
+    Linhas += '1';
+    AcrescentaZeros(Linhas, DiasEntre(Vencimento, Titulo.DataBaixa), 3);
+  } else {
+    Linhas += "2000";
+  }
+  Linhas += "09";
+  Linhas.append(10, '0');
+  Linhas += ' ';
 }
 
-std::string TVEZuBancoBradesco::MontaSegmentoQ(const TVEZuTitulo& Titulo) {
-  const std::string Inicio = MontaInicioSegmento('Q', Titulo);
+void TVEZuBancoBradesco::AcrescentaSegmentoQ(std::string& Linhas, const TVEZuTitulo& Titulo) {
+  AcrescentaInicioSegmento(Linhas, 'Q', Titulo);
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TVEZuSacadoAvalista& Avalista = Sacado.SacadoAvalista;
   const std::string Cep = SoDigitos(Sacado.CEP);
-  return Inicio + (Sacado.Pessoa == pJuridica ? "2" : "1") +
-         PreencheEsquerda(SoDigitos(Sacado.CNPJCPF), 15) + PreencheDireita(Sacado.NomeSacado, 40) +
-         PreencheDireita(Endereco(Sacado), 40) + PreencheDireita(Sacado.Bairro, 15) +
-         PreencheEsquerda(Cep.substr(0, 5), 5) +
-         PreencheDireita(Cep.size() > 3 ? Cep.substr(Cep.size() - 3) : Cep, 3) +
-         PreencheDireita(Sacado.Cidade, 15) + PreencheDireita(Sacado.UF, 2) + "0" +
-         PreencheEsquerda(SoDigitos(Avalista.CNPJCPF), 15) +
-         PreencheDireita(Avalista.NomeAvalista, 40) + "000" + Brancos(20) + Brancos(8);
+  Linhas += Sacado.Pessoa == pJuridica ? '2' : '1';
+  AcrescentaDigitos(Linhas, Sacado.CNPJCPF, 15);
+  AcrescentaDireita(Linhas, Sacado.NomeSacado, 40);
+  AcrescentaDireita(Linhas, Endereco(Sacado), 40);
+  AcrescentaDireita(Linhas, Sacado.Bairro, 15);
+  AcrescentaEsquerda(Linhas, std::string_view(Cep).substr(0, 5), 5);
+  AcrescentaDireita(Linhas, Cep.size() > 3 ? std::string_view(Cep).substr(Cep.size() - 3) : Cep, 3);
+  AcrescentaDireita(Linhas, Sacado.Cidade, 15);
+  AcrescentaDireita(Linhas, Sacado.UF, 2);
+  Linhas += '0';
+  AcrescentaDigitos(Linhas, Avalista.CNPJCPF, 15);
+  AcrescentaDireita(Linhas, Avalista.NomeAvalista, 40);
+  Linhas += "000";
+  Linhas.append(28, ' ');
 }
 
-std::string TVEZuBancoBradesco::MontaSegmentoR(const TVEZuTitulo& Titulo) {
-  const std::string Inicio = MontaInicioSegmento('R', Titulo);
-  const auto Desconto = [this](TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor) {
+void TVEZuBancoBradesco::AcrescentaSegmentoR(std::string& Linhas, const TVEZuTitulo& Titulo) {
+  AcrescentaInicioSegmento(Linhas, 'R', Titulo);
+  const auto Desconto = [&](TVEZuTipoDesconto Tipo, TDateTime Data, Currency Valor) {
     const bool Concede = Tipo != tdNaoConcederDesconto;
-    return PreencheDireita(PegaCodigoTipoDesconto(Tipo), 1) +
-           (Concede && Data > 0 ? DataNaMascara(Data, "ddmmyyyy") : Zeros(8)) +
-           (Concede ? ValorPositivo(Valor, 15) : Zeros(15));
+    AcrescentaDireita(Linhas, PegaCodigoTipoDesconto(Tipo), 1);
+    if (Concede && Data > 0)
+      Linhas += DataNaMascara(Data, "ddmmyyyy");
+    else
+      Linhas.append(8, '0');
+    if (Concede && Valor > Currency(0))
+      AcrescentaCentavos(Linhas, Valor, 15);
+    else
+      Linhas.append(15, '0');
   };
-  return Inicio + Desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2) +
-         Desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3) +
-         PreencheDireita(PegaCodigoMulta(Titulo), 1) + FormataDataMulta(Titulo, "ddmmyyyy") +
-         (Titulo.PercentualMulta > 0 ? PercentualEmCentesimos(Titulo.PercentualMulta, 15)
-                                     : Zeros(15)) +
-         Brancos(10) + Brancos(28) + Zeros(8) + Brancos(4) + Brancos(40) + Brancos(20) + Zeros(8) +
-         Zeros(3) + Zeros(5) + " " + Zeros(12) + " " + " " + "3" + Brancos(9);
+  Desconto(Titulo.TipoDesconto2, Titulo.DataDesconto2, Titulo.ValorDesconto2);
+  Desconto(Titulo.TipoDesconto3, Titulo.DataDesconto3, Titulo.ValorDesconto3);
+  AcrescentaDireita(Linhas, PegaCodigoMulta(Titulo), 1);
+  Linhas += FormataDataMulta(Titulo, "ddmmyyyy");
+  if (Titulo.PercentualMulta > 0)
+    Linhas += PercentualEmCentesimos(Titulo.PercentualMulta, 15);
+  else
+    Linhas.append(15, '0');
+  Linhas.append(38, ' ');
+  Linhas.append(8, '0');
+  Linhas.append(64, ' ');
+  Linhas.append(16, '0');
+  Linhas += ' ';
+  Linhas.append(12, '0');
+  Linhas += "  3";
+  Linhas.append(9, ' ');
 }
 
 std::string TVEZuBancoBradesco::MontaDetalheRemessa240(const TVEZuTitulo& Titulo) {
   // One segment after the other: each takes the next sequence number.
-  std::string Segmentos = MontaSegmentoP(Titulo);
-  Segmentos += "\r\n" + MontaSegmentoQ(Titulo);
+  std::string Segmentos;
+  Segmentos.reserve(3 * 242);
+  AcrescentaSegmentoP(Segmentos, Titulo);
+  Segmentos += "\r\n";
+  AcrescentaSegmentoQ(Segmentos, Titulo);
   if (Titulo.TipoDesconto2 != tdNaoConcederDesconto ||
-      Titulo.TipoDesconto3 != tdNaoConcederDesconto || Titulo.PercentualMulta > 0)
-    Segmentos += "\r\n" + MontaSegmentoR(Titulo);
+      Titulo.TipoDesconto3 != tdNaoConcederDesconto || Titulo.PercentualMulta > 0) {
+    Segmentos += "\r\n";
+    AcrescentaSegmentoR(Segmentos, Titulo);
+  }
   return Segmentos;
 }
 
@@ -363,6 +443,6 @@ void TVEZuBancoAthenaBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Tipo1 = MontaRegistroTipo1(Titulo, Remessa);
   const std::string ChaveNFe =
       Titulo.ListaDadosNFe.empty() ? std::string() : Titulo.ListaDadosNFe.front().ChaveNFe;
-  Remessa.push_back(MaiusculasAscii(Trecho(Tipo1, 1, 20) + Zeros(17) + Trecho(Tipo1, 38, 363) +
-                                    PreencheEsquerda(ChaveNFe, 44)));
+  Remessa.AcrescentaMaiusculas(Trecho(Tipo1, 1, 20) + Zeros(17) + Trecho(Tipo1, 38, 363) +
+                               PreencheEsquerda(ChaveNFe, 44));
 }

@@ -63,10 +63,10 @@ private:
   std::string MontaRegistroTipo7(const TVEZuTitulo& Titulo,
                                  TVEZuRemessa Remessa);
   // Positions 1 to 17 of a CNAB 240 segment, which counts one more record.
-  std::string MontaInicioSegmento(char Segmento, const TVEZuTitulo& Titulo);
-  std::string MontaSegmentoP(const TVEZuTitulo& Titulo);
-  std::string MontaSegmentoQ(const TVEZuTitulo& Titulo);
-  std::string MontaSegmentoR(const TVEZuTitulo& Titulo);
+  void AcrescentaInicioSegmento(std::string& Linhas, char Segmento, const TVEZuTitulo& Titulo);
+  void AcrescentaSegmentoP(std::string& Linhas, const TVEZuTitulo& Titulo);
+  void AcrescentaSegmentoQ(std::string& Linhas, const TVEZuTitulo& Titulo);
+  void AcrescentaSegmentoR(std::string& Linhas, const TVEZuTitulo& Titulo);
 };
 
 class TVEZuBancoQITechSCD : public TVEZuBancoBradesco {

@@ -74,12 +74,12 @@ std::string LinhaDaMensagem(const TVEZuTitulo& Titulo, size_t Indice) {
 void TVEZuCaixaEconomica::MontaCabecalhoRemessa400(int NumeroRemessa,
                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + UltimosQuatro(C.Agencia()) +
       PreencheDireita(FormataCodigoCedente(), 7) + Brancos(9) + PreencheDireita(C.Nome, 30) +
       "104" + PreencheDireita("C ECON FEDERAL", 15) + Data6(Boleto().Relogio()) +
       (CodigoCedenteDeSeteDigitos() ? "007" : Brancos(3)) + Brancos(286) +
-      ZerosEsquerda(NumeroRemessa, 5) + "000001"));
+      ZerosEsquerda(NumeroRemessa, 5) + "000001");
 }
 
 std::string TVEZuCaixaEconomica::MontaRegistroMensagemTipo2(const TVEZuTitulo& Titulo,
@@ -169,8 +169,8 @@ void TVEZuCaixaEconomica::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   std::string Mensagem;
   if (!Titulo.Mensagem.empty())
     Mensagem = MontaRegistroMensagemTipo2(Titulo, Modalidade, NossoNumero, Linhas + 2);
-  Remessa.push_back(MaiusculasAscii(Detalhe));
-  if (!Mensagem.empty()) Remessa.push_back(MaiusculasAscii(Mensagem));
+  Remessa.AcrescentaMaiusculas(Detalhe);
+  if (!Mensagem.empty()) Remessa.AcrescentaMaiusculas(Mensagem);
 }
 
 void TVEZuCaixaEconomica::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

@@ -97,10 +97,10 @@ std::string TipoPessoa240(TVEZuPessoa Pessoa, const char* Nenhum) {
 void TVEZuCaixaEconomicaSICOB::MontaCabecalhoRemessa400(int NumeroRemessa,
                                                         TVEZuRemessa Remessa) {
   const std::string Codigo = SoDigitos(PegaAgenciaContaImpressa(PrimeiroTitulo()));
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(Codigo, 16) + Brancos(4) +
       PreencheDireita(Cedente().Nome, 30) + "104" + PreencheDireita("C ECON FEDERAL", 15) +
-      Data6(Boleto().Relogio()) + Brancos(289) + ZerosEsquerda(NumeroRemessa, 5) + "000001"));
+      Data6(Boleto().Relogio()) + Brancos(289) + ZerosEsquerda(NumeroRemessa, 5) + "000001");
 }
 
 void TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -127,7 +127,7 @@ void TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const Currency Multa = Titulo.ValorDocumento() * Currency::DeReal(Titulo.PercentualMulta) /
                          Currency::DeReal(100);
   const std::string Convenio = Utf8::Apara(C.Convenio);
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       std::string(Utf8::Tamanho(Convenio) > 6 ? "7" : "1") +
       (C.TipoInscricao == pFisica ? "01" : "02") + PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) +
       PreencheEsquerda(SoDigitos(PegaAgenciaContaImpressa(Titulo)), 16) + Brancos(2) + "00" +
@@ -149,7 +149,7 @@ void TVEZuCaixaEconomicaSICOB::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Utf8::Apara(S.Cidade), 15) + PreencheDireita(S.UF, 2) + DataJuros +
       ZerosEsquerda(InteiroArredondado(Multa, 0), 10) + PreencheDireita(S.NomeSacado, 22) + "00" +
       (Protesto ? Dias(DiasEntre(Titulo.Vencimento(), Titulo.DataProtesto), 2) : "00") + "1" +
-      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
+      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
 
 void TVEZuCaixaEconomicaSICOB::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

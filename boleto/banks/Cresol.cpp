@@ -253,11 +253,11 @@ TVEZuTipoOcorrencia TVEZuBancoCresolSCRS::ConverteCodigoParaOcorrenciaRemessa(in
 void TVEZuBancoCresolSCRS::MontaCabecalhoRemessa400(int NumeroRemessa,
                                                     TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.Convenio, 20) +
       PreencheEsquerda(Utf8::Copia(C.Nome, 0, 30), 30, U' ') + ZerosEsquerda(Numero, 3) +
       PreencheDireita(Nome, 15) + Data6(Boleto().Relogio()) + Brancos(10) +
-      ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001"));
+      ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001");
 }
 
 void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -279,7 +279,7 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const std::string Agencia = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Agencia())), TamanhoAgencia);
   const std::string Conta = ZerosEsquerda(NumeroOuZero(SoDigitos(C.Conta())), TamanhoConta);
   const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "1" + Brancos(19) + "0" + Carteira + Agencia + Conta + PreencheDireita(C.ContaDigito, 1) +
       PreencheDireita(Titulo.SeuNumero, 25) + Brancos(3) +
       (Titulo.PercentualMulta > 0 ? "2" : "0") + ZerosEsquerda(Multa, 4) +
@@ -297,13 +297,13 @@ void TVEZuBancoCresolSCRS::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                           Sacado.Cidade + " " + Sacado.UF,
                       40) +
       Brancos(12) + PreencheEsquerda(SoDigitos(Sacado.CEP), 8) + Mensagem(Titulo, 0, 60) +
-      Sequencia(Remessa, 1)));
+      Sequencia(Remessa, 1));
   if (Titulo.Mensagem.size() < 2) return;
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "2" + Mensagem(Titulo, 1, 80) + Mensagem(Titulo, 2, 80) + Mensagem(Titulo, 3, 80) +
       Mensagem(Titulo, 4, 80) + Zeros(6) + Zeros(13) + Zeros(6) + Zeros(13) + Brancos(7) +
       Carteira + Agencia + Conta + PreencheDireita(C.ContaDigito, 1) + PreencheEsquerda(Nosso, 11) +
-      PreencheDireita(Digito, 1) + Sequencia(Remessa, 1)));
+      PreencheDireita(Digito, 1) + Sequencia(Remessa, 1));
 }
 
 void TVEZuBancoCresolSCRS::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

@@ -96,11 +96,11 @@ TVEZuTipoOcorrencia TVEZuBancoMercantil::ConverteCodigoParaOcorrenciaRemessa(int
 void TVEZuBancoMercantil::MontaCabecalhoRemessa400(int NumeroRemessa,
                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheDireita(SoDigitos(C.Agencia()), 4) +
       PreencheEsquerda(SoDigitos(C.CNPJCPF()), 15) + " " + PreencheDireita(C.Nome, 30) + "389" +
       "BANCO MERCANTIL" + Data6(Boleto().Relogio()) + Brancos(281) + "01600" + Brancos(3) +
-      ZerosEsquerda(NumeroRemessa, 5) + "000001"));
+      ZerosEsquerda(NumeroRemessa, 5) + "000001");
 }
 
 void TVEZuBancoMercantil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -108,7 +108,7 @@ void TVEZuBancoMercantil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& S = Titulo.Sacado;
   const TDateTime Vencimento = Titulo.Vencimento();
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "1" + std::string(Titulo.PercentualMulta > 0 ? "092" : "000") +
       ZerosEsquerda(InteiroArredondado(Currency::DeReal(Titulo.PercentualMulta), 2), 13) +
       Data6(Vencimento + 1) + Brancos(5) + PreencheEsquerda(C.CodigoCedente, 9) +
@@ -120,12 +120,13 @@ void TVEZuBancoMercantil::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Titulo.Instrucao1, 2, U'0') + PreencheDireita(Titulo.Instrucao2, 2, U'0') +
       ValorEmCentavos(Titulo.ValorMoraJuros, 13) +
       (Titulo.DataDesconto > 0 ? Data6(Titulo.DataDesconto) : "000000") +
-      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) + Zeros(13) + CodigoTipoPessoa(S.Pessoa, "99") +
-      PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) + PreencheDireita(S.NomeSacado, 40) +
-      PreencheDireita(S.Logradouro + S.Numero, 40) + PreencheDireita(S.Bairro, 12) +
-      PreencheEsquerda(SoDigitos(S.CEP), 8) + PreencheDireita(S.Cidade, 15) +
-      PreencheDireita(S.UF, 2) + PreencheDireita(S.SacadoAvalista.NomeAvalista, 30) + Brancos(12) +
-      "1" + ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6)));
+      ValorEmCentavos(Titulo.ValorDesconto, 13) + Zeros(13) + Zeros(13) +
+      CodigoTipoPessoa(S.Pessoa, "99") + PreencheEsquerda(SoDigitos(S.CNPJCPF), 14) +
+      PreencheDireita(S.NomeSacado, 40) + PreencheDireita(S.Logradouro + S.Numero, 40) +
+      PreencheDireita(S.Bairro, 12) + PreencheEsquerda(SoDigitos(S.CEP), 8) +
+      PreencheDireita(S.Cidade, 15) + PreencheDireita(S.UF, 2) +
+      PreencheDireita(S.SacadoAvalista.NomeAvalista, 30) + Brancos(12) + "1" +
+      ZerosEsquerda(static_cast<int64_t>(Remessa.size()) + 1, 6));
 }
 
 void TVEZuBancoMercantil::MontaRodapeRemessa400(TVEZuRemessa Remessa) {

@@ -139,11 +139,11 @@ std::string TVEZuBancoBradescoMoneyPlus::MontaRegistroTipo7(
 
 void TVEZuBancoBradescoMoneyPlus::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                                          TVEZuRemessa Remessa) {
-  Remessa.push_back(MaiusculasAscii(MontaRegistroTipo1(Titulo, Remessa)));
+  Remessa.AcrescentaMaiusculas(MontaRegistroTipo1(Titulo, Remessa));
   const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
-  if (!Mensagem.empty()) Remessa.push_back(MaiusculasAscii(Mensagem));
+  if (!Mensagem.empty()) Remessa.AcrescentaMaiusculas(Mensagem);
   if (LayoutVersaoArquivo == 2 && !Titulo.Sacado.SacadoAvalista.NomeAvalista.empty())
-    Remessa.push_back(MaiusculasAscii(MontaRegistroTipo7(Titulo, Remessa)));
+    Remessa.AcrescentaMaiusculas(MontaRegistroTipo7(Titulo, Remessa));
 }
 
 std::string TVEZuBancoBradescoMoneyPlus::MontaSegmentoP(const TVEZuTitulo& Titulo,

@@ -45,10 +45,10 @@ std::string MultaEmCentesimos(double Percentual, int Largura) {
 void TVEZuBancoSantander::MontaCabecalhoRemessa400(int, TVEZuRemessa Remessa) {
   ValorTotalRemessa = Currency();
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoTransmissao, 20) +
       PreencheDireita(C.Nome, 30) + ZerosEsquerda(Numero, 3) + PreencheDireita("SANTANDER", 15) +
-      Data6(Boleto().Relogio()) + Zeros(16) + Brancos(275) + "000" + "000001"));
+      Data6(Boleto().Relogio()) + Zeros(16) + Brancos(275) + "000" + "000001");
 }
 
 void TVEZuBancoSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -88,7 +88,7 @@ void TVEZuBancoSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheEsquerda(UltimoCaractere(C.Conta()), 1, U' ') +
       PreencheEsquerda(C.ContaDigito, 1, U' ') + Brancos(6) + Instrucoes.Campo + " " +
       Sequencia(Remessa);
-  Remessa.push_back(MaiusculasAscii(Tipo1));
+  Remessa.AcrescentaMaiusculas(Tipo1);
 
   const std::string Tipo2 =
       "2" + Brancos(16) + PreencheEsquerda(C.CodigoTransmissao, 20) + Brancos(10) + "01" +
@@ -97,7 +97,7 @@ void TVEZuBancoSantander::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(RetiraAcentos(LinhaDaMensagem(Titulo, 2)), 50) + Brancos(179) + "I" +
       PreencheEsquerda(UltimoCaractere(C.Conta()), 1) + PreencheEsquerda(C.ContaDigito, 1) +
       Brancos(9) + Sequencia(Remessa);
-  Remessa.push_back(MaiusculasAscii(Tipo2));
+  Remessa.AcrescentaMaiusculas(Tipo2);
 }
 
 void TVEZuBancoSantander::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
@@ -107,9 +107,9 @@ void TVEZuBancoSantander::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
   const auto Registros = InteiroDoTexto(Utf8::Copia(Ultimo, 394, 6));
   if (!Registros)
     throw EVEZuException("O último registro da remessa não termina com a sua sequência.");
-  Remessa.push_back(MaiusculasAscii("9" + ZerosEsquerda(*Registros + 1, 6) +
-                                    ValorEmCentavos(ValorTotalRemessa, 13) + Zeros(374) +
-                                    Sequencia(Remessa)));
+  Remessa.AcrescentaMaiusculas("9" + ZerosEsquerda(*Registros + 1, 6) +
+                               ValorEmCentavos(ValorTotalRemessa, 13) + Zeros(374) +
+                               Sequencia(Remessa));
 }
 
 std::string TVEZuBancoSantander::PegaCodigoFormaCadastramento(const TVEZuTitulo&) {

@@ -64,11 +64,11 @@ std::string TVEZuBancoSicredi::PegaTipoCobrancaSicredi() {
 void TVEZuBancoSicredi::MontaCabecalhoRemessa400(int NumeroRemessa,
                                                  TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(MaiusculasAscii(
+  Remessa.AcrescentaMaiusculas(
       "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoCedente, 5) +
       PreencheEsquerda(SoDigitos(C.CNPJCPF()), 14) + Brancos(31) + "748" +
-      PreencheDireita("SICREDI", 15) + FormatDateTime("yyyymmdd", Boleto().Relogio()) +
-      Brancos(8) + ZerosEsquerda(NumeroRemessa, 7) + Brancos(273) + "2.00" + "000001"));
+      PreencheDireita("SICREDI", 15) + FormatDateTime("yyyymmdd", Boleto().Relogio()) + Brancos(8) +
+      ZerosEsquerda(NumeroRemessa, 7) + Brancos(273) + "2.00" + "000001");
 }
 
 void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -128,14 +128,14 @@ void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     Registro += SemAcentos(S.Logradouro + "," + S.Numero + "," + S.Bairro, 40) + "00000" +
                 "000000" + " " + PreencheDireita(SoDigitos(S.CEP), 8) + SemAcentos(S.Cidade, 25) +
                 PreencheDireita(S.UF, 2) + "00000" + Brancos(28);
-  Remessa.push_back(MaiusculasAscii(Registro + Sequencia(Remessa)));
+  Remessa.AcrescentaMaiusculas(Registro + Sequencia(Remessa));
 
   if (!Titulo.Mensagem.empty() && Titulo.Ocorrencia.Tipo != toRemessaBaixar) {
     std::string Mensagens;
     for (size_t I = 0; I < 4; ++I)
       Mensagens += PreencheDireita(I < Titulo.Mensagem.size() ? Titulo.Mensagem[I] : "", 80);
-    Remessa.push_back(MaiusculasAscii("2" + Brancos(11) + PreencheEsquerda(NossoNumero, 9) +
-                                      Mensagens + SeuNumero + Brancos(43) + Sequencia(Remessa)));
+    Remessa.AcrescentaMaiusculas("2" + Brancos(11) + PreencheEsquerda(NossoNumero, 9) + Mensagens +
+                                 SeuNumero + Brancos(43) + Sequencia(Remessa));
   }
 
   const std::vector<std::string>& Informativo = Titulo.Informativo;
@@ -144,39 +144,39 @@ void TVEZuBancoSicredi::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
     for (size_t I = Primeira; I < Primeira + 4; ++I)
       Linhas += ZerosEsquerda(static_cast<int64_t>(I) + 1, 2) +
                 PreencheDireita(I < Informativo.size() ? Informativo[I] : "", 80);
-    Remessa.push_back(MaiusculasAscii(
-        "5E" + PreencheEsquerda(C.CodigoCedente, 5) +
-        (Simples ? SeuNumero : PreencheEsquerda(NossoNumero, 10)) + " " +
-        (Primeira == 0 ? Cobranca : "A") + Linhas + Brancos(47) + Sequencia(Remessa)));
+    Remessa.AcrescentaMaiusculas("5E" + PreencheEsquerda(C.CodigoCedente, 5) +
+                                 (Simples ? SeuNumero : PreencheEsquerda(NossoNumero, 10)) + " " +
+                                 (Primeira == 0 ? Cobranca : "A") + Linhas + Brancos(47) +
+                                 Sequencia(Remessa));
   }
 
   const auto Preenchido = [](const std::string& Texto) { return !Utf8::Apara(Texto).empty(); };
   if (Preenchido(A.NomeAvalista) && Preenchido(A.CNPJCPF) && Preenchido(A.Logradouro) &&
       Preenchido(A.CEP) && Preenchido(A.UF) && Preenchido(A.Cidade))
-    Remessa.push_back(MaiusculasAscii(
+    Remessa.AcrescentaMaiusculas(
         "6" + PreencheEsquerda(NossoNumero, 15, U' ') + SeuNumero + "00000" +
         PreencheEsquerda(DocumentoAvalista, 14) + SemAcentos(A.NomeAvalista, 41) +
         SemAcentos(A.Logradouro + "," + A.Numero + "," + A.Bairro + "," + A.Complemento, 45) +
         SemAcentos(A.Cidade, 20) + PreencheEsquerda(SoDigitos(A.CEP), 8) +
-        PreencheDireita(A.UF, 2) + Brancos(233) + Sequencia(Remessa)));
+        PreencheDireita(A.UF, 2) + Brancos(233) + Sequencia(Remessa));
 
   if (Titulo.ValorDesconto2 > Currency(0) && Titulo.DataDesconto2 > 0)
-    Remessa.push_back(MaiusculasAscii(
-        "7" + PreencheEsquerda(NossoNumero, 15, U' ') + SeuNumero + DocumentoSacado +
-        PreencheEsquerda(DocumentoAvalista, 14) + DataOuZeros(Titulo.DataDesconto2) +
-        ValorEmCentavos(Titulo.ValorDesconto2, 13) + "000000" + Zeros(13) + Brancos(302) +
-        Sequencia(Remessa)));
+    Remessa.AcrescentaMaiusculas("7" + PreencheEsquerda(NossoNumero, 15, U' ') + SeuNumero +
+                                 DocumentoSacado + PreencheEsquerda(DocumentoAvalista, 14) +
+                                 DataOuZeros(Titulo.DataDesconto2) +
+                                 ValorEmCentavos(Titulo.ValorDesconto2, 13) + "000000" + Zeros(13) +
+                                 Brancos(302) + Sequencia(Remessa));
 
   if (ComPix)
-    Remessa.push_back(MaiusculasAscii(
+    Remessa.AcrescentaMaiusculas(
         "8" + PreencheDireita(NossoNumero, 15) + " H" + Brancos(12) + SeuNumero +
         PreencheEsquerda(const_cast<TVEZuTitulo&>(Titulo).PegaQrCodePix().TxId(), 35, U' ') +
-        Brancos(319) + Sequencia(Remessa)));
+        Brancos(319) + Sequencia(Remessa));
 }
 
 void TVEZuBancoSicredi::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
-  Remessa.push_back(MaiusculasAscii("91748" + PreencheEsquerda(Cedente().CodigoCedente, 5) +
-                                    Brancos(384) + Sequencia(Remessa)));
+  Remessa.AcrescentaMaiusculas("91748" + PreencheEsquerda(Cedente().CodigoCedente, 5) +
+                               Brancos(384) + Sequencia(Remessa));
 }
 
 std::string TVEZuBancoSicredi::MontaNomeArquivoRemessa() {

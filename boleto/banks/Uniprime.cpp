@@ -219,11 +219,11 @@ TVEZuUniprimeNortePR::TDadosDetalhe TVEZuUniprimeNortePR::PegaDadosDetalhe(
 void TVEZuUniprimeNortePR::MontaCabecalhoRemessa400(int NumeroRemessa,
                                                     TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
-  Remessa.push_back(MaiusculasAscii(
-      "01REMESSA01" + PreencheDireita("COBRANCA", 15) + PreencheEsquerda(C.CodigoCedente, 20) +
-      PreencheDireita(C.Nome, 30) + ZerosEsquerda(Numero, 3) +
-      PreencheDireita(NomeCabecalho400(), 15) + Data6(Boleto().Relogio()) + Brancos(8) + "MX" +
-      ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001"));
+  Remessa.AcrescentaMaiusculas("01REMESSA01" + PreencheDireita("COBRANCA", 15) +
+                               PreencheEsquerda(C.CodigoCedente, 20) + PreencheDireita(C.Nome, 30) +
+                               ZerosEsquerda(Numero, 3) + PreencheDireita(NomeCabecalho400(), 15) +
+                               Data6(Boleto().Relogio()) + Brancos(8) + "MX" +
+                               ZerosEsquerda(NumeroRemessa, 7) + Brancos(277) + "000001");
 }
 
 void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
@@ -248,11 +248,11 @@ void TVEZuUniprimeNortePR::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
       PreencheDireita(Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento, 40) +
       Brancos(12) + Cep(Sacado) + PreencheDireita(Sacado.Bairro, 20) +
       PreencheDireita(Sacado.Cidade, 38) + PreencheDireita(Sacado.UF, 2) + Sequencia(Remessa, 1);
-  Remessa.push_back(MaiusculasAscii(Registro));
+  Remessa.AcrescentaMaiusculas(Registro);
   if (Titulo.Mensagem.empty()) return;
-  Remessa.push_back(MaiusculasAscii("2" + Mensagem(Titulo, 0, 80) + Mensagem(Titulo, 1, 80) +
-                                    Mensagem(Titulo, 2, 80) + Mensagem(Titulo, 3, 80) +
-                                    Brancos(73) + Sequencia(Remessa, 1)));
+  Remessa.AcrescentaMaiusculas("2" + Mensagem(Titulo, 0, 80) + Mensagem(Titulo, 1, 80) +
+                               Mensagem(Titulo, 2, 80) + Mensagem(Titulo, 3, 80) + Brancos(73) +
+                               Sequencia(Remessa, 1));
 }
 
 void TVEZuUniprimeNortePR::MontaRodapeRemessa400(TVEZuRemessa Remessa) {
@@ -379,12 +379,12 @@ void TVEZuUniprime::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                           Sacado.Cidade + " " + Sacado.UF,
                       40) +
       Brancos(12) + Cep(Sacado) + Mensagem(Titulo, 0, 60) + Sequencia(Remessa, 1);
-  Remessa.push_back(MaiusculasAscii(Registro));
+  Remessa.AcrescentaMaiusculas(Registro);
   if (Titulo.Mensagem.size() < 2) return;
-  Remessa.push_back(MaiusculasAscii("2" + Mensagem(Titulo, 1, 80) + Mensagem(Titulo, 2, 80) +
-                                    Mensagem(Titulo, 3, 80) + Mensagem(Titulo, 4, 80) +
-                                    Brancos(45) + Conta + D.NossoNumero +
-                                    PreencheDireita(D.Digito, 1) + Sequencia(Remessa, 1)));
+  Remessa.AcrescentaMaiusculas("2" + Mensagem(Titulo, 1, 80) + Mensagem(Titulo, 2, 80) +
+                               Mensagem(Titulo, 3, 80) + Mensagem(Titulo, 4, 80) + Brancos(45) +
+                               Conta + D.NossoNumero + PreencheDireita(D.Digito, 1) +
+                               Sequencia(Remessa, 1));
 }
 
 void TVEZuUniprime::LeRetorno240(const std::vector<std::string>& Linhas) {

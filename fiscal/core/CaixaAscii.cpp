@@ -6,22 +6,22 @@
 
 namespace {
 
-void Maiusculas(std::string& R) {
+void Maiusculas(char* R, size_t Tamanho) {
   size_t I = 0;
   // Eight characters at a time: a byte of 'a' to 'z' loses its 0x20 bit. The
   // high bit is set in every byte first, so no subtraction borrows from the next.
   constexpr uint64_t Altos = 0x8080808080808080u;
   constexpr uint64_t Uns = 0x0101010101010101u;
-  for (uint64_t Oito; I + 8 <= R.size(); I += 8) {
-    std::memcpy(&Oito, R.data() + I, 8);
+  for (uint64_t Oito; I + 8 <= Tamanho; I += 8) {
+    std::memcpy(&Oito, R + I, 8);
     const uint64_t Marcado = Oito | Altos;
     const uint64_t DesdeA = Marcado - Uns * 'a';
     const uint64_t DepoisDeZ = Marcado - Uns * ('z' + 1);
     const uint64_t Minusculas = DesdeA & ~DepoisDeZ & ~Oito & Altos;
     Oito ^= Minusculas >> 2;
-    std::memcpy(R.data() + I, &Oito, 8);
+    std::memcpy(R + I, &Oito, 8);
   }
-  for (; I < R.size(); ++I)
+  for (; I < Tamanho; ++I)
     if (R[I] >= 'a' && R[I] <= 'z') R[I] = static_cast<char>(R[I] - ('a' - 'A'));
 }
 
@@ -29,11 +29,13 @@ void Maiusculas(std::string& R) {
 
 std::string MaiusculasAscii(std::string_view Texto) {
   std::string R(Texto);
-  Maiusculas(R);
+  Maiusculas(R.data(), R.size());
   return R;
 }
 
 std::string MaiusculasAscii(std::string&& Texto) {
-  Maiusculas(Texto);
+  Maiusculas(Texto.data(), Texto.size());
   return std::move(Texto);
 }
+
+void MaiusculasAscii(char* Texto, size_t Tamanho) { Maiusculas(Texto, Tamanho); }

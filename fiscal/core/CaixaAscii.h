@@ -1,12 +1,15 @@
 #pragma once
 // Letter case of ASCII letters only, so that every byte keeps its position:
 // searches in the changed copy point into the original text.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 std::string MaiusculasAscii(std::string_view Texto);
 // The same, in the text's own storage.
 std::string MaiusculasAscii(std::string&& Texto);
+// The same over Tamanho bytes in place.
+void MaiusculasAscii(char* Texto, size_t Tamanho);
 inline std::string MaiusculasAscii(const char* Texto) {
   return MaiusculasAscii(std::string_view(Texto));
 }

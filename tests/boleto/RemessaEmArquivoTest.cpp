@@ -37,6 +37,17 @@ void CriaTitulos(TVEZuBoleto& Boleto, const std::string& Carteira, int Quantidad
     T.Sacado.Numero = std::to_string(I);
     T.Sacado.CEP = "01310-100";
     T.Mensagem = {"Não receber após 30 dias", "Multa de 2%", "Juros de 1% ao mês"};
+    // A guarantor on some titles: a record of its own in some layouts.
+    if (I % 3 == 0) {
+      TVEZuSacadoAvalista& Avalista = T.Sacado.SacadoAvalista;
+      Avalista.NomeAvalista = "Avalista Ltda";
+      Avalista.CNPJCPF = "11.222.333/0001-81";
+      Avalista.Logradouro = "Rua da Conceição";
+      Avalista.Numero = "12";
+      Avalista.CEP = "20040-002";
+      Avalista.Cidade = "Niterói";
+      Avalista.UF = "rj";
+    }
   }
 }
 
@@ -70,6 +81,7 @@ TEST(RemessaEmArquivo, MesmosBytesQueAListaDeLinhas) {
       {cobBradesco, c400, "9", true},
       {cobBancoPine, c400, "9", false},       // the header starts over
       {cobBancoABCBrasil, c400, "9", false},  // the trailer reads the last line
+      {cobSantander, c400, "101", false},     // the same, made capitals
       {cobCaixaEconomica, c240, "RG", false},
       {cobBancoob, c240, "1", false},
   };
