@@ -105,7 +105,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadConfiguracaoDocumentos", "TCadConfiguracaoDocumentos", "Configuração de Documentos", "valores", {1}, {}},
       {"AbreCadConfiguracaoEtiquetas", "TCadConfiguracaoEtiquetas", "Configuração de Etiquetas", "valores", {1}, {}},
       {"AbreCadConfiguracaoEtiquetasGrafica", "TCadConfiguracaoEtiquetasGrafica", "Configuração de Etiquetas - Gráfica", "valores", {1}, {}},
-      {"AbreCadConfiguracaoFormularios", "TCadConfiguracaoFormularios", "Configuração de Formularios", "tipo, chave", {2}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
       {"AbreCadControleQualidade", "TCadControleQualidade", "Controle de Qualidade", "valores", {1}, {}},
       {"AbreCadControleRequisicao", "TCadControleRequisicao", "Controle de Requisição", "", {0}, {}},

@@ -26,6 +26,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"DriverImpressora", "DRIVERIMPRESSORA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SelectsRelatorios", "SELECTSRELATORIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoAreaRelatorio", "TIPOAREARELATORIO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoLoop", "TIPOLOOP", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TabelasDisponiveis", "TABELASDISPONIVEIS", "CODIGO", "CAMINHO", TEscopoEmpresa::Nenhum, ""},
+      {"Imagens", "IMAGENS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadImagens"},
       {"TipoCampoResumo", "TIPOCAMPORESUMO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // The invoice and RPS series counters (7, 76) and kind 49 take no numbering parameter.
       {"TipoCadastro", "TIPOCADASTRO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, "",

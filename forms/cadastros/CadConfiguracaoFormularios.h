@@ -1,0 +1,26 @@
+#pragma once
+// The text form layout editor (CadConfiguracaoFormularios.cpp): the screen of
+// its definition with the document kind it edits.
+#include <string>
+
+#include "forms/comum/TelaGenerica.h"
+
+class TComponent;
+
+class TCadConfiguracaoFormularios : public TTelaGenerica {
+public:
+  explicit TCadConfiguracaoFormularios(TComponent* Dono);
+  // The document kind (0 to 13): its layouts carry the kind + 1, its title
+  // completes the caption and the invoice kind (3) shows its own group.
+  void AtribuiTipo(int Tipo);
+  int Tipo() const { return FTipo; }
+
+private:
+  int FTipo = 0;
+};
+
+// The kind's title; empty for a kind without one.
+std::string TituloFormulario(int Tipo);
+// The editor of the kind's layouts opened on the key; the key returned with
+// the toolbar's return button, or 0.
+int AbreCadConfiguracaoFormularios(TComponent* Dono, int Tipo, int Chave);
