@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "forms/cadastros/CadConfiguracaoFormulariosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
+#include "platform/data/Field.h"
 #include "platform/ui/Controles.h"
 
 namespace R = RegrasConfiguracaoFormularios;
@@ -145,6 +146,7 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                 {"EjectNoFinal", "N"},
                 {"Grafico", "N"},
                 {"NumeroDeVias", "1"}},
+    .Botoes = {{"BtnReposiciona", "R"}, {"BtnCompacta", "C"}},
     .Eventos = {{"cdsConfiguracaoFormularios", "BeforeOpen", R::ParametrosLayouts},
                 {"cdsConfiguracaoFormularios", "AfterInsert", R::NovoLayout},
                 {"cdsCamposFormularioSelecionados", "AfterInsert", R::NovoCampo},
@@ -158,7 +160,10 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                 {"DBEDLinhaCampos", "OnExit", R::ConfereLinhaCampo},
                 {"DBCKQuebraLinhaCampos", "OnExit", R::ConfereQuebraLinha},
                 {"DBEDPosicaoFinalCampos", "OnExit", R::ConferePosicaoFinal},
-                {"DBEDOcorrenciaCampos", "OnExit", R::ConfereOcorrencia}},
+                {"DBEDOcorrenciaCampos", "OnExit", R::ConfereOcorrencia},
+                {"DBLCFK_TipoLoopLoops", "OnExit", R::ConfereTipoLoop},
+                {"BtnReposiciona", "OnClick", R::Reposiciona},
+                {"BtnCompacta", "OnClick", R::CompactaCampos}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadConfiguracaoFormularios(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadConfiguracaoFormularios(Dono, Valores.empty() ? 0 : Valores[0],
@@ -172,6 +177,13 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono)
   Detalhe("Loops")->Barra->SetCamposValidacao("FK_TIPOLOOP");
   Detalhe("Filtros")->Barra->SetCamposValidacao("FK_TABELASDISPONIVEIS");
   Detalhe("Imagens")->Barra->SetCamposValidacao("FK_IMAGENS");
+  TWinControl* TipoLoop = Detalhe("Loops")->Controles.at("FK_TIPOLOOP");
+  auto Entra = TipoLoop->OnEnter;
+  TipoLoop->OnEnter = [this, Entra](TComponent* Sender) {
+    if (Entra) Entra(Sender);
+    const TField& F = Detalhe("Loops")->DataSet.FieldByName("FK_TIPOLOOP");
+    FTipoLoopAnterior = F.IsNull() ? 0 : F.AsInteger();
+  };
   // The invoice's copies come from its series, not from the layout.
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {

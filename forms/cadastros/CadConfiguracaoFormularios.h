@@ -14,9 +14,12 @@ public:
   // completes the caption and the invoice kind (3) shows its own group.
   void AtribuiTipo(int Tipo);
   int Tipo() const { return FTipo; }
+  // The area kind shown when its lookup was entered; 0 none.
+  int TipoLoopAnterior() const { return FTipoLoopAnterior; }
 
 private:
   int FTipo = 0;
+  int FTipoLoopAnterior = 0;
 };
 
 // The kind's title; empty for a kind without one.

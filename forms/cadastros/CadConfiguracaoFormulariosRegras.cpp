@@ -1,13 +1,20 @@
 #include "forms/cadastros/CadConfiguracaoFormulariosRegras.h"
 
+#include <functional>
+#include <vector>
+
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/printing/LibCompactaCampos.h"
+#include "Lib/printing/LibReposicionaLinhaColuna.h"
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
 
 namespace RegrasConfiguracaoFormularios {
 
@@ -49,6 +56,32 @@ void ConfereLinha999(TTelaGenerica& Tela) {
           Inteiro(Areas(Tela), "FK_TIPOLOOP") >= 2 && Inteiro(C, "LINHA") == 999 &&
               C.FieldByName("QUEBRALINHA").AsString() == "S",
           "Linha 999 não podem ser utilizados para campos com quebra de linha.");
+}
+
+// Changes the area's fields that Muda picks, each once, keeping the current one.
+void MudaCampos(TTelaGenerica& Tela, const std::function<bool(TClientDataSet& Campo)>& Escolhe,
+                const std::function<void(TClientDataSet& Campo)>& Muda) {
+  TKvClientDataSet& C = Campos(Tela);
+  if (C.IsEmpty()) return;
+  const int Atual = C.Pk();
+  std::vector<int> Escolhidos;
+  for (int I = 1; I <= C.RecordCount(); ++I)
+    C.LeRegistro(I, [&] {
+      if (Escolhe(C)) Escolhidos.push_back(C.Pk());
+    });
+  for (const int Pk : Escolhidos) {
+    C.Locate("PK", {TValor::Inteiro32(Pk)}, 0);
+    C.Edit();
+    Muda(C);
+    C.Post();
+  }
+  C.Locate("PK", {TValor::Inteiro32(Atual)}, 0);
+}
+
+// Only while the layout is edited and neither its area nor a field is.
+bool PodeMudarCampos(TTelaGenerica& Tela) {
+  return Tela.Barra().Modo() != 0 && !Tela.Detalhe("Campos")->Barra->EditandoItem() &&
+         !Tela.Detalhe("Loops")->Barra->EditandoItem() && !Areas(Tela).IsEmpty();
 }
 
 }  // namespace
@@ -132,6 +165,64 @@ void ConferePosicaoFinal(TTelaGenerica& Tela) {
 void ConfereOcorrencia(TTelaGenerica& Tela) {
   TKvClientDataSet& C = Campos(Tela);
   Confere(Tela, C, Inteiro(C, "OCORRENCIA") < 1, "Valor minimo = 1.");
+}
+
+void ConfereTipoLoop(TTelaGenerica& Tela) {
+  auto& Editor = dynamic_cast<TCadConfiguracaoFormularios&>(Tela);
+  TKvClientDataSet& A = Areas(Tela);
+  if (A.State() == TDataSetState::dsBrowse || A.FieldByName("FK_TIPOLOOP").IsNull()) return;
+  TTelaGenerica::TDetalhe& D = *Tela.Detalhe("Loops");
+  TWinControl* Inicial = D.Controles.at("LINHAINICIAL");
+  TWinControl* Final = D.Controles.at("LINHAFINAL");
+  if (Inteiro(A, "FK_TIPOLOOP") >= 2) {
+    Inicial->SetEnabled(true);
+    Final->SetEnabled(Layout(Tela).FieldByName("LOOPVARIAVEL").AsString() != "S");
+    return;
+  }
+  if (Inteiro(A, "LINHAINICIAL") != 0 || Inteiro(A, "LINHAFINAL") != 0) {
+    if (Mensagem("Eliminacao de Linha Inicial e Final de Loop ?", 3) != mrYes) {
+      const int Anterior = Editor.TipoLoopAnterior();
+      if (Anterior) A.FieldByName("FK_TIPOLOOP").SetAsInteger(Anterior);
+      else A.FieldByName("FK_TIPOLOOP").Clear();
+      Tela.MantemFoco();
+      return;
+    }
+    A.FieldByName("LINHAINICIAL").SetAsInteger(0);
+    A.FieldByName("LINHAFINAL").SetAsInteger(0);
+  }
+  Inicial->SetEnabled(false);
+  Final->SetEnabled(false);
+}
+
+void Reposiciona(TTelaGenerica& Tela) {
+  if (!PodeMudarCampos(Tela)) return;
+  bool Linhas = true;
+  int Quantidade = 0, LinhaDe = 0, LinhaAte = 0, ColunaDe = 0, ColunaAte = 0;
+  if (!AbreLibReposicionaLinhaColuna2(&Tela, Linhas, Quantidade, LinhaDe, LinhaAte, ColunaDe, ColunaAte)) return;
+  const char* Coluna = Linhas ? "LINHA" : "COLUNA";
+  MudaCampos(
+      Tela,
+      [&](TClientDataSet& C) {
+        const int Linha = Inteiro(C, "LINHA"), Col = Inteiro(C, "COLUNA");
+        return Linha >= LinhaDe && Linha <= LinhaAte && Col >= ColunaDe && Col <= ColunaAte &&
+               (!Linhas || Linha != 999);
+      },
+      [&](TClientDataSet& C) { C.FieldByName(Coluna).SetAsInteger(Inteiro(C, Coluna) + Quantidade); });
+}
+
+void CompactaCampos(TTelaGenerica& Tela) {
+  if (!PodeMudarCampos(Tela)) return;
+  bool Compacta = true, Recalcula = false;
+  if (!AbreLibCompactaCampos(&Tela, Compacta, Recalcula)) return;
+  // 1.65 as a fraction, so that whole columns convert exactly.
+  const auto Converte = [Compacta](int Valor) { return Compacta ? Valor * 165 / 100 : Valor * 100 / 165; };
+  MudaCampos(
+      Tela, [&](TClientDataSet& C) { return C.FieldByName("COMPACTADO").AsString() != (Compacta ? "S" : "N"); },
+      [&](TClientDataSet& C) {
+        C.FieldByName("COMPACTADO").SetAsString(Compacta ? "S" : "N");
+        C.FieldByName("COLUNA").SetAsInteger(Converte(Inteiro(C, "COLUNA")));
+        if (Recalcula && Inteiro(C, "TAMANHO") != 0) C.FieldByName("TAMANHO").SetAsInteger(Converte(Inteiro(C, "TAMANHO")));
+      });
 }
 
 }  // namespace RegrasConfiguracaoFormularios

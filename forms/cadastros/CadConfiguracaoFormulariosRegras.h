@@ -27,4 +27,15 @@ void ConfereQuebraLinha(TTelaGenerica& Tela);
 void ConferePosicaoFinal(TTelaGenerica& Tela);
 void ConfereOcorrencia(TTelaGenerica& Tela);
 
+// On leaving the area kind: a header kind has no lines (asked before they
+// are dropped, the previous kind back on Não), an item kind has them, the
+// last one unless the layout's loop is variable.
+void ConfereTipoLoop(TTelaGenerica& Tela);
+// "R": the area's fields within the line and column ranges asked moved by
+// the lines or columns asked, each once; a field on line 999 keeps its line.
+void Reposiciona(TTelaGenerica& Tela);
+// "C": the area's fields brought to the compressed pitch (columns and,
+// when asked, sizes × 1.65) or back (÷ 1.65); fields already there stay.
+void CompactaCampos(TTelaGenerica& Tela);
+
 }  // namespace RegrasConfiguracaoFormularios

@@ -7,9 +7,12 @@
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/printing/LibCompactaCampos.h"
+#include "Lib/printing/LibReposicionaLinhaColuna.h"
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -212,4 +215,134 @@ TEST(CadConfiguracaoFormularios, AlteraEExclueSoSupervisores) {
   KvAmbiente().SupervisorGeral = true;
   EXPECT_EQ(E.Roteiro.Textos(), (std::vector<std::string>(2, "Apenas Usuários Supervisores podem executar esta operação")));
   EXPECT_EQ(Sessao.Valor("select count(*) from CONFIGURACAOFORMULARIOS where PK = 101"), "1");
+}
+
+namespace {
+
+// Fields 41 to 43 of the item area 22 on lines 20, 21 and 999; field 41 on
+// column 10 of size 12 in normal pitch, the others already compressed.
+void PreparaCamposDeItens(TSessaoTelas& Sessao) {
+  PreparaLayouts(Sessao);
+  Sessao.Executa(
+      {"delete from CAMPOSFORMULARIOSELECIONADOS where PK = 32",
+       "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, LINHA, COLUNA, TAMANHO, COMPACTADO,"
+       " OCORRENCIA, FK_AREALOOPIMPRIMIR) values (41, 22, 20, 10, 12, 'N', 1, 2)",
+       "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, LINHA, COLUNA, TAMANHO, COMPACTADO,"
+       " OCORRENCIA, FK_AREALOOPIMPRIMIR) values (42, 22, 21, 30, 0, 'S', 1, 2)",
+       "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, LINHA, COLUNA, TAMANHO, COMPACTADO,"
+       " OCORRENCIA, FK_AREALOOPIMPRIMIR) values (43, 22, 999, 40, 5, 'S', 1, 2)"});
+}
+
+const char* const SqlCamposDeItens =
+    "select PK, cast(LINHA as integer), cast(COLUNA as integer), TAMANHO, COMPACTADO"
+    " from CAMPOSFORMULARIOSELECIONADOS where FK_LOOPFORMULARIOS = 22 order by PK";
+
+}  // namespace
+
+// "C" over the item area, saved each time: compressing (sizes recalculated)
+// converts only the field in normal pitch, again changes nothing, and
+// decompressing (sizes kept) brings every field back to normal pitch.
+TEST(CadConfiguracaoFormularios, CompactaEDescompacta) {
+  const struct {
+    bool Compacta, Recalcula;
+    TLinhas Depois;
+  } Casos[] = {
+      {true, true, {{"41", "20", "16", "19", "S"}, {"42", "21", "30", "0", "S"}, {"43", "999", "40", "5", "S"}}},
+      {true, true, {{"41", "20", "16", "19", "S"}, {"42", "21", "30", "0", "S"}, {"43", "999", "40", "5", "S"}}},
+      {false, false, {{"41", "20", "9", "19", "N"}, {"42", "21", "18", "0", "N"}, {"43", "999", "24", "5", "N"}}},
+  };
+  TSessaoTelas Sessao;
+  PreparaCamposDeItens(Sessao);
+  TEditor E(3, 101);
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Compacta ? "Compacta" : "Descompacta") + (C.Recalcula ? " recalculando" : ""));
+    E.Tela.Barra().BotaoAltera()->Click();
+    E.Areas().DataSet.Last();
+    E.Janelas.QuandoAbrir([&C](TCustomForm& Form) {
+      auto& D = dynamic_cast<TLibCompactaCampos&>(Form);
+      EXPECT_TRUE(D.RBCompacta->Checked());
+      TDriverSemJanela::Clica(C.Compacta ? *D.RBCompacta : *D.RBDescompacta);
+      D.CKRecalculaTamanho->SetChecked(C.Recalcula);
+      TDriverSemJanela::Clica(*D.BtnConfirma);
+    });
+    TDriverSemJanela::Procura<TBitBtn>(E.Tela, "BtnCompacta")->Click();
+    E.Tela.Barra().BotaoGrava()->Click();
+    ASSERT_EQ(E.Tela.Barra().Modo(), 0);
+    EXPECT_EQ(Sessao.Linhas(SqlCamposDeItens), C.Depois);
+  }
+}
+
+// "R" moving lines by +2 over lines 10 to 20: the field on line 20 goes to
+// 22, the one on line 21 and the one on 999 stay; columns by -5 over columns
+// 0 to 30 move the first two fields only.
+TEST(CadConfiguracaoFormularios, ReposicionaCamposDaArea) {
+  TSessaoTelas Sessao;
+  PreparaCamposDeItens(Sessao);
+  TEditor E(3, 101);
+  E.Tela.Barra().BotaoAltera()->Click();
+  E.Areas().DataSet.Last();
+  E.Janelas.QuandoAbrir([](TCustomForm& Form) {
+    auto& D = dynamic_cast<TLibReposicionaLinhaColuna&>(Form);
+    D.EDQuantidade->AtribuiAsInteger(2);
+    D.EDVerticalDe->AtribuiAsInteger(10);
+    D.EDVerticalAte->AtribuiAsInteger(20);
+    TDriverSemJanela::Clica(*D.BtnConfirma);
+  });
+  TDriverSemJanela::Procura<TBitBtn>(E.Tela, "BtnReposiciona")->Click();
+  E.Janelas.QuandoAbrir([](TCustomForm& Form) {
+    auto& D = dynamic_cast<TLibReposicionaLinhaColuna&>(Form);
+    TDriverSemJanela::Clica(*D.RBReduzir);
+    TDriverSemJanela::Clica(*D.RBHorizontal);
+    D.EDQuantidade->AtribuiAsInteger(5);
+    D.EDHorizontalAte->AtribuiAsInteger(30);
+    TDriverSemJanela::Clica(*D.BtnConfirma);
+  });
+  TDriverSemJanela::Procura<TBitBtn>(E.Tela, "BtnReposiciona")->Click();
+  E.Tela.Barra().BotaoGrava()->Click();
+  ASSERT_EQ(E.Tela.Barra().Modo(), 0);
+  EXPECT_EQ(Sessao.Linhas(SqlCamposDeItens),
+            (TLinhas{{"41", "22", "5", "12", "N"}, {"42", "21", "25", "0", "S"}, {"43", "999", "40", "5", "S"}}));
+}
+
+// A header kind for an area with lines asks before dropping them: Não puts
+// the item kind back, Sim clears and disables both lines; an item kind
+// enables them again, the last one only without a variable loop.
+TEST(CadConfiguracaoFormularios, TipoLoopDeCabecalhoSemLinhas) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  TEditor E(3, 101);
+  E.Tela.Barra().BotaoAltera()->Click();
+  E.Areas().DataSet.Last();
+  TEditor::Clica(E.Areas(), TKvCustomToolBarDetalhe::bAltera);
+  TKvClientDataSet& A = E.Areas().DataSet;
+  TWinControl* Tipo = E.Areas().Controles.at("FK_TIPOLOOP");
+  TWinControl* Inicial = E.Areas().Controles.at("LINHAINICIAL");
+  TWinControl* Final = E.Areas().Controles.at("LINHAFINAL");
+  const auto Escolhe = [&](int Valor) {
+    E.Tela.FocusControl(Tipo);
+    A.FieldByName("FK_TIPOLOOP").SetAsInteger(Valor);
+    E.Tela.FocusControl(Inicial);
+  };
+  E.Roteiro.Responde("Não");
+  Escolhe(1);
+  EXPECT_EQ(E.Roteiro.Textos(), std::vector<std::string>{"Eliminacao de Linha Inicial e Final de Loop ?"});
+  EXPECT_EQ(A.FieldByName("FK_TIPOLOOP").AsInteger(), 2);
+  EXPECT_EQ(A.FieldByName("LINHAINICIAL").AsInteger(), 20);
+  EXPECT_EQ(E.Tela.ActiveControl(), Tipo);
+
+  E.Roteiro.Responde("Sim");
+  Escolhe(1);
+  EXPECT_EQ(E.Roteiro.Textos().size(), 2u);
+  EXPECT_EQ(A.FieldByName("LINHAINICIAL").AsInteger(), 0);
+  EXPECT_EQ(A.FieldByName("LINHAFINAL").AsInteger(), 0);
+  EXPECT_FALSE(Inicial->Enabled());
+  EXPECT_FALSE(Final->Enabled());
+
+  E.Tela.DataSet().FieldByName("LOOPVARIAVEL").SetAsString("S");
+  E.Tela.FocusControl(Tipo);
+  A.FieldByName("FK_TIPOLOOP").SetAsInteger(2);
+  E.Tela.FocusControl(E.Tela.ControleDoCampo("DESCRICAO"));
+  EXPECT_EQ(E.Roteiro.Textos().size(), 2u);
+  EXPECT_TRUE(Inicial->Enabled());
+  EXPECT_FALSE(Final->Enabled());
 }
