@@ -146,7 +146,7 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                 {"EjectNoFinal", "N"},
                 {"Grafico", "N"},
                 {"NumeroDeVias", "1"}},
-    .Botoes = {{"BtnReposiciona", "R"}, {"BtnCompacta", "C"}},
+    .Botoes = {{"BtnReposiciona", "R"}, {"BtnCompacta", "C"}, {"BtnDuplica", "Duplica Config."}},
     .Eventos = {{"cdsConfiguracaoFormularios", "BeforeOpen", R::ParametrosLayouts},
                 {"cdsConfiguracaoFormularios", "AfterInsert", R::NovoLayout},
                 {"cdsCamposFormularioSelecionados", "AfterInsert", R::NovoCampo},
@@ -163,7 +163,8 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                 {"DBEDOcorrenciaCampos", "OnExit", R::ConfereOcorrencia},
                 {"DBLCFK_TipoLoopLoops", "OnExit", R::ConfereTipoLoop},
                 {"BtnReposiciona", "OnClick", R::Reposiciona},
-                {"BtnCompacta", "OnClick", R::CompactaCampos}},
+                {"BtnCompacta", "OnClick", R::CompactaCampos},
+                {"BtnDuplica", "OnClick", R::Duplica}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadConfiguracaoFormularios(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadConfiguracaoFormularios(Dono, Valores.empty() ? 0 : Valores[0],
@@ -177,6 +178,8 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono)
   Detalhe("Loops")->Barra->SetCamposValidacao("FK_TIPOLOOP");
   Detalhe("Filtros")->Barra->SetCamposValidacao("FK_TABELASDISPONIVEIS");
   Detalhe("Imagens")->Barra->SetCamposValidacao("FK_IMAGENS");
+  cdsCopiaConfigFormularios.RemoteServer = &Modulo();
+  cdsCopiaConfigFormularios.ProviderName = "dspCopiaConfigFormularios";
   TWinControl* TipoLoop = Detalhe("Loops")->Controles.at("FK_TIPOLOOP");
   auto Entra = TipoLoop->OnEnter;
   TipoLoop->OnEnter = [this, Entra](TComponent* Sender) {

@@ -3,6 +3,7 @@
 // its definition with the document kind it edits.
 #include <string>
 
+#include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/TelaGenerica.h"
 
 class TComponent;
@@ -16,6 +17,8 @@ public:
   int Tipo() const { return FTipo; }
   // The area kind shown when its lookup was entered; 0 none.
   int TipoLoopAnterior() const { return FTipoLoopAnterior; }
+  // The copy of a layout into a company, answering the copy's key.
+  TKvClientDataSet cdsCopiaConfigFormularios;
 
 private:
   int FTipo = 0;

@@ -8,6 +8,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "Lib/printing/LibCompactaCampos.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
@@ -223,6 +224,21 @@ void CompactaCampos(TTelaGenerica& Tela) {
         C.FieldByName("COLUNA").SetAsInteger(Converte(Inteiro(C, "COLUNA")));
         if (Recalcula && Inteiro(C, "TAMANHO") != 0) C.FieldByName("TAMANHO").SetAsInteger(Converte(Inteiro(C, "TAMANHO")));
       });
+}
+
+void Duplica(TTelaGenerica& Tela) {
+  if (Layout(Tela).IsEmpty() || Tela.Barra().Modo() != 0) return;
+  const int Empresa = AbreLibSelecaoEmpresas(&Tela, true);
+  if (Empresa == 0 || !Tela.Barra().AtualizaRegistroAtual()) return;
+  TKvClientDataSet& Copia = dynamic_cast<TCadConfiguracaoFormularios&>(Tela).cdsCopiaConfigFormularios;
+  Copia.Close();
+  Copia.FetchParams();
+  Copia.Params.ParamByName("IPKCONFIGFORMULARIO").Value = TValor::Inteiro32(Layout(Tela).Pk());
+  Copia.Params.ParamByName("IPKEMPRESADESTINO").Value = TValor::Inteiro32(Empresa);
+  Copia.Abre();
+  const int Nova = Copia.IsEmpty() ? 0 : Copia.FieldByName("IRESULT").AsInteger();
+  Copia.Close();
+  if (Nova != 0 && Empresa == KvAmbiente().PkEmpresa()) Tela.Barra().VaiParaRegistro(Nova, true);
 }
 
 }  // namespace RegrasConfiguracaoFormularios

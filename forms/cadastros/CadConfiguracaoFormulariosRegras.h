@@ -38,4 +38,8 @@ void Reposiciona(TTelaGenerica& Tela);
 // when asked, sizes × 1.65) or back (÷ 1.65); fields already there stay.
 void CompactaCampos(TTelaGenerica& Tela);
 
+// "Duplica Config.": the layout, refreshed, copied into the company chosen;
+// a copy in the current company is then shown.
+void Duplica(TTelaGenerica& Tela);
+
 }  // namespace RegrasConfiguracaoFormularios

@@ -11,6 +11,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "Lib/printing/LibCompactaCampos.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
@@ -345,4 +346,38 @@ TEST(CadConfiguracaoFormularios, TipoLoopDeCabecalhoSemLinhas) {
   EXPECT_EQ(E.Roteiro.Textos().size(), 2u);
   EXPECT_TRUE(Inicial->Enabled());
   EXPECT_FALSE(Final->Enabled());
+}
+
+// "Duplica Config." into the current company shows the copy; into company 2
+// it creates there a copy with the areas and fields, the form staying.
+TEST(CadConfiguracaoFormularios, DuplicaParaAEmpresa) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa({"insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS, SIMPLESNACIONAL)"
+                  " values (2, 2, 'Filial', 'Filial', 1, 'N')"});
+  TEditor E(3, 101);
+  const auto Duplica = [&E](int Empresa) {
+    E.Janelas.QuandoAbrir([Empresa](TCustomForm& Form) {
+      auto& D = dynamic_cast<TLibSelecaoEmpresas&>(Form);
+      ASSERT_TRUE(D.cdsEmpresas.Locate("PK", {TValor::Inteiro32(Empresa)}, 0));
+      TDriverSemJanela::Clica(*D.BtnConfirma);
+    });
+    TDriverSemJanela::Procura<TBitBtn>(E.Tela, "BtnDuplica")->Click();
+  };
+  Duplica(1);
+  const int Copia = E.Tela.DataSet().Pk();
+  EXPECT_NE(Copia, 101);
+  EXPECT_EQ(Sessao.Valor("select count(*) from CONFIGURACAOFORMULARIOS where FK_EMPRESAS = 1 and PK = " +
+                         std::to_string(Copia)),
+            "1");
+  EXPECT_EQ(E.Areas().DataSet.RecordCount(), 2);
+
+  Duplica(2);
+  EXPECT_EQ(E.Tela.DataSet().Pk(), Copia);
+  EXPECT_EQ(Sessao.Linhas("select C.DESCRICAO, count(distinct L.PK), count(F.PK) from CONFIGURACAOFORMULARIOS C"
+                          " join LOOPFORMULARIOS L on L.FK_CONFIGURACAOFORMULARIOS = C.PK"
+                          " left join CAMPOSFORMULARIOSELECIONADOS F on F.FK_LOOPFORMULARIOS = L.PK"
+                          " where C.FK_EMPRESAS = 2 group by C.DESCRICAO"),
+            (TLinhas{{"Nota", "2", "2"}}));
+  EXPECT_TRUE(E.Roteiro.Textos().empty());
 }
