@@ -40,6 +40,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"SelectsRelatorios", "SELECTSRELATORIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoAreaRelatorio", "TIPOAREARELATORIO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoEtiqueta", "TIPOETIQUETA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoLoop", "TIPOLOOP", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TabelasDisponiveis", "TABELASDISPONIVEIS", "CODIGO", "CAMINHO", TEscopoEmpresa::Nenhum, ""},
       {"TipoCampoResumo", "TIPOCAMPORESUMO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"GrauInstrucao", "GRAUINSTRUCAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"QualificacaoProfissional", "QUALIFICACAOPROFISSIONAL", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,

@@ -16,6 +16,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibServidor.h"
 #include "client/RotinasAbertura.h"
+#include "forms/cadastros/CadConfiguracaoFormularios.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
@@ -59,9 +60,13 @@ std::vector<const DefinicaoCampo*> Campos(const DefinicaoTela& T) {
 // A registration shows its toolbar's mode in its caption; a dialog, without
 // a toolbar, keeps its caption and has its row in edit or being appended; a
 // list keeps its caption and waits on its detail toolbar, its rows in browse.
+// The form layout editor's caption names the document kind it was opened
+// for (0 here).
 void ConfereModo(const DefinicaoTela& T, TTelaGenerica& Tela) {
   if (T.Tipo == TTipoTela::Cadastro) {
-    EXPECT_EQ(Tela.Caption(), T.Caption + " - Consulta");
+    const std::string Caption =
+        T.Rotina == "AbreCadConfiguracaoFormularios" ? "Configuração de " + TituloFormulario(0) : T.Caption;
+    EXPECT_EQ(Tela.Caption(), Caption + " - Consulta");
     return;
   }
   EXPECT_EQ(Tela.Caption(), T.Caption);

@@ -1,0 +1,228 @@
+// The text form layout editor: the layouts of a document kind with their
+// areas, each area's fields and filters, and the layout's pictures.
+#include "forms/cadastros/CadConfiguracaoFormularios.h"
+
+#include <memory>
+
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "forms/cadastros/CadConfiguracaoFormulariosRegras.h"
+#include "forms/comum/DefinicaoTela.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Controles.h"
+
+namespace R = RegrasConfiguracaoFormularios;
+
+extern const DefinicaoTela CadConfiguracaoFormularios{
+    .Classe = "TCadConfiguracaoFormularios",
+    .Caption = "Configuração de Formularios",
+    .Rotina = "AbreCadConfiguracaoFormularios",
+    .Argumentos = "tipo, chave",
+    .Modulo = "DMCadConfiguracaoFormularios",
+    .Provedor = "dspCadConfiguracaoFormularios",
+    .DataSet = "cdsConfiguracaoFormularios",
+    .Barra = {.Nome = "TBarConfiguracaoFormularios",
+              .Tabela = "CONFIGURACAOFORMULARIOS",
+              .Generator = "G_CONFIGURACAOFORMULARIOS",
+              .CampoChave = "Codigo",
+              .CamposPesquisa = "CODIGO|Código;DESCRICAO|Descrição;"},
+    .Escopo = TEscopoEmpresa::Empresa,
+    .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 6},
+               {.Campo = "TamanhoFormulario", .Caption = "Linhas Formulario", .Tipo = TTipoCampo::Numero,
+                .Digitos = 6, .MesmaLinha = true},
+               {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 40, .Obrigatorio = true},
+               {.Campo = "NumeroDeVias", .Caption = "N.Vias", .Tipo = TTipoCampo::Numero, .Digitos = 2,
+                .MesmaLinha = true},
+               {.Campo = "LinhasPorPolegada", .Caption = "Salto de Linha", .Tipo = TTipoCampo::Numero, .Digitos = 1},
+               {.Campo = "LoopVariavel", .Caption = "Loop Variável", .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
+               {.Campo = "EjectNoFinal", .Caption = "Eject no Final", .Tipo = TTipoCampo::SimNao, .MesmaLinha = true}},
+    .Grupos = {{.Nome = "GrpFolha",
+                .Caption = " Folha NN/TT: ",
+                .Campos = {{.Campo = "LinhaFolha", .Caption = "Linha", .Tipo = TTipoCampo::Numero, .Digitos = 3},
+                           {.Campo = "ColunaFolha", .Caption = "Coluna", .Tipo = TTipoCampo::Numero, .Digitos = 3,
+                            .MesmaLinha = true}}},
+               {.Nome = "GrpNotaSaida",
+                .Caption = " Nota de Saída: ",
+                .Campos = {{.Campo = "LinhaPortCat", .Caption = "Linha", .Tipo = TTipoCampo::Numero, .Digitos = 3},
+                           {.Campo = "ColunaPortCat", .Caption = "Coluna", .Tipo = TTipoCampo::Numero, .Digitos = 3,
+                            .MesmaLinha = true},
+                           {.Campo = "NfsPrenumerada", .Caption = "Pré Numerada", .Tipo = TTipoCampo::SimNao,
+                            .MesmaLinha = true}}}},
+    .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
+                {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},
+                {.Campo = "TamanhoFormulario", .Titulo = "Qtd Linhas Formulario", .Largura = 8},
+                {.Campo = "LinhasPorPolegada", .Titulo = "Linhas Por Polegada", .Largura = 8}},
+    .Detalhes = {{.Nome = "Loops",
+                  .Caption = "Loops",
+                  .DataSet = "cdsLoopFormularios",
+                  .CampoAninhado = "QLoopFormularios",
+                  .Generator = "G_LOOPFORMULARIOS",
+                  .Campos = {{.Campo = "FK_TipoLoop", .Caption = "Tipo Loop", .Tipo = TTipoCampo::Lookup,
+                              .Obrigatorio = true, .Lookup = "TipoLoop"},
+                             {.Campo = "LinhaInicial", .Caption = "Linha Inicial", .Tipo = TTipoCampo::Numero,
+                              .Digitos = 3},
+                             {.Campo = "LinhaFinal", .Caption = "Linha Final", .Tipo = TTipoCampo::Numero,
+                              .Digitos = 3, .MesmaLinha = true}},
+                  .Colunas = {{.Campo = "FK_TipoLoop", .Titulo = "Tipo Loop", .Largura = 6},
+                              {.Campo = "LinhaInicial", .Titulo = "Linha Inicial", .Largura = 6},
+                              {.Campo = "LinhaFinal", .Titulo = "Linha Final", .Largura = 6}}},
+                 {.Nome = "Campos",
+                  .Caption = "Campos",
+                  .DataSet = "cdsCamposFormularioSelecionados",
+                  .CampoAninhado = "QCamposFormularioSelecionados",
+                  .Mestre = "Loops",
+                  .Generator = "G_CAMPOSFORMULARIOSELECIONADOS",
+                  .AceitaRepetidos = true,
+                  .Vertical = true,
+                  .Campos = {{.Campo = "Linha", .Caption = "Linha", .Tipo = TTipoCampo::Numero, .Digitos = 3},
+                             {.Campo = "Coluna", .Caption = "Coluna", .Tipo = TTipoCampo::Numero, .Digitos = 3,
+                              .MesmaLinha = true},
+                             {.Campo = "Compactado", .Caption = "Compactado", .Tipo = TTipoCampo::SimNao,
+                              .MesmaLinha = true},
+                             {.Campo = "Expandido", .Caption = "Expandido", .Tipo = TTipoCampo::SimNao,
+                              .MesmaLinha = true},
+                             {.Campo = "Negrito", .Caption = "Negrito", .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
+                             {.Campo = "CampoRodape", .Caption = "Campo Rodapé", .Tipo = TTipoCampo::SimNao,
+                              .MesmaLinha = true},
+                             {.Campo = "PosicaoInicial", .Caption = "Pos.Inicial", .Tipo = TTipoCampo::Numero,
+                              .Digitos = 3},
+                             {.Campo = "PosicaoFinal", .Caption = "Pos.Final", .Tipo = TTipoCampo::Numero,
+                              .Digitos = 3, .MesmaLinha = true},
+                             {.Campo = "Ocorrencia", .Caption = "Ocorr.", .Tipo = TTipoCampo::Numero, .Digitos = 3,
+                              .MesmaLinha = true},
+                             {.Campo = "FK_AreaLoopImprimir", .Caption = "Área para Impressão",
+                              .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = "TipoLoop"},
+                             {.Campo = "Tamanho", .Caption = "Tamanho", .Tipo = TTipoCampo::Numero, .Digitos = 3},
+                             {.Campo = "QuebraLinha", .Caption = "Quebra", .Tipo = TTipoCampo::SimNao,
+                              .MesmaLinha = true},
+                             {.Campo = "Inteiros", .Caption = "Int.", .Tipo = TTipoCampo::Numero, .Digitos = 2},
+                             {.Campo = "Decimais", .Caption = "Dec.", .Tipo = TTipoCampo::Numero, .Digitos = 2,
+                              .MesmaLinha = true},
+                             {.Campo = "SeparadorMilhar", .Caption = "Separador de milhar",
+                              .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
+                             {.Campo = "ZerosAEsquerda", .Caption = "Zeros à esquerda", .Tipo = TTipoCampo::SimNao,
+                              .MesmaLinha = true},
+                             {.Campo = "SuprimeValorZero", .Caption = "Suprime valor zero",
+                              .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
+                             {.Campo = "Ano4Digitos", .Caption = "Ano 4 digitos", .Tipo = TTipoCampo::SimNao,
+                              .MesmaLinha = true},
+                             {.Campo = "TextoFixo", .Caption = "Texto Fixo", .Tamanho = 100, .TamanhoDigitado = 40}},
+                  .Colunas = {{.Campo = "Linha", .Titulo = "Linha", .Largura = 5},
+                              {.Campo = "Coluna", .Titulo = "Coluna", .Largura = 6},
+                              {.Campo = "NomeExterno", .Titulo = "Campo", .Largura = 20, .SoLeitura = true},
+                              {.Campo = "TextoFixo", .Titulo = "Texto Fixo", .Largura = 20}}},
+                 {.Nome = "Filtros",
+                  .Caption = "Filtros",
+                  .DataSet = "cdsFiltrosLoopFormularios",
+                  .CampoAninhado = "qFiltrosLoopFormularios",
+                  .Mestre = "Loops",
+                  .Generator = "G_FILTROSLOOPFORMULARIOS",
+                  .Campos = {{.Campo = "Fk_TabelasDisponiveis", .Caption = "Tab.Disp.", .Tipo = TTipoCampo::Lookup,
+                              .Lookup = "TabelasDisponiveis"},
+                             {.Campo = "Filtro", .Caption = "Filtro", .Tamanho = 200, .TamanhoDigitado = 40}},
+                  .Colunas = {{.Campo = "Caminho", .Titulo = "Caminho", .Largura = 30, .SoLeitura = true},
+                              {.Campo = "Filtro", .Titulo = "Filtro", .Largura = 30}}},
+                 {.Nome = "Imagens",
+                  .Caption = "Imagens",
+                  .DataSet = "cdsImagensFormularios",
+                  .CampoAninhado = "QImagemFormularios",
+                  .Generator = "G_IMAGENSFORMULARIOS",
+                  .Campos = {{.Campo = "Topo", .Caption = "Topo", .Tipo = TTipoCampo::Numero, .Digitos = 4},
+                             {.Campo = "Esquerda", .Caption = "Esquerda", .Tipo = TTipoCampo::Numero, .Digitos = 4,
+                              .MesmaLinha = true},
+                             {.Campo = "Altura", .Caption = "Altura", .Tipo = TTipoCampo::Numero, .Digitos = 4,
+                              .MesmaLinha = true},
+                             {.Campo = "Largura", .Caption = "Largura", .Tipo = TTipoCampo::Numero, .Digitos = 4,
+                              .MesmaLinha = true},
+                             {.Campo = "FK_Imagens", .Caption = "Imagem", .Tipo = TTipoCampo::Lookup,
+                              .Lookup = "Imagens"}},
+                  .Colunas = {{.Campo = "Descricao", .Titulo = "Imagem", .Largura = 30, .SoLeitura = true},
+                              {.Campo = "Topo", .Titulo = "Topo", .Largura = 6},
+                              {.Campo = "Esquerda", .Titulo = "Esquerda", .Largura = 6}}}},
+    .Padroes = {{"TamanhoFormulario", "66"},
+                {"LinhasPorPolegada", "6"},
+                {"NfsPrenumerada", "N"},
+                {"LoopVariavel", "N"},
+                {"EjectNoFinal", "N"},
+                {"Grafico", "N"},
+                {"NumeroDeVias", "1"}},
+    .Botoes = {{"BtnReposiciona", "R"}, {"BtnCompacta", "C"}, {"BtnDuplica", "Duplica Config."}},
+    .Eventos = {{"cdsConfiguracaoFormularios", "BeforeOpen", R::ParametrosLayouts},
+                {"cdsConfiguracaoFormularios", "AfterInsert", R::NovoLayout},
+                {"cdsCamposFormularioSelecionados", "AfterInsert", R::NovoCampo},
+                {"cdsLoopFormularios", "BeforePost", R::GravaArea},
+                {"BtnAltera", "OnClick", R::RecusaAlteracao},
+                {"BtnExclue", "OnClick", R::RecusaExclusao},
+                {"DBEDLinhaPortCat", "OnExit", R::ConfereLinhaPortCat},
+                {"DBEDLinhaFolha", "OnExit", R::ConfereLinhaFolha},
+                {"DBEDLinhaInicialLoops", "OnExit", R::ConfereLinhaInicial},
+                {"DBEDLinhaFinalLoops", "OnExit", R::ConfereLinhaFinal},
+                {"DBEDLinhaCampos", "OnExit", R::ConfereLinhaCampo},
+                {"DBCKQuebraLinhaCampos", "OnExit", R::ConfereQuebraLinha},
+                {"DBEDPosicaoFinalCampos", "OnExit", R::ConferePosicaoFinal},
+                {"DBEDOcorrenciaCampos", "OnExit", R::ConfereOcorrencia},
+                {"DBLCFK_TipoLoopLoops", "OnExit", R::ConfereTipoLoop},
+                {"BtnReposiciona", "OnClick", R::Reposiciona},
+                {"BtnCompacta", "OnClick", R::CompactaCampos},
+                {"BtnDuplica", "OnClick", R::Duplica}},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadConfiguracaoFormularios(Dono); },
+    .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
+      return AbreCadConfiguracaoFormularios(Dono, Valores.empty() ? 0 : Valores[0],
+                                            Valores.size() > 1 ? Valores[1] : 0);
+    },
+};
+
+TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono)
+    : TTelaGenerica(Dono, CadConfiguracaoFormularios) {
+  // One area per kind, one filter per table, one row per picture.
+  Detalhe("Loops")->Barra->SetCamposValidacao("FK_TIPOLOOP");
+  Detalhe("Filtros")->Barra->SetCamposValidacao("FK_TABELASDISPONIVEIS");
+  Detalhe("Imagens")->Barra->SetCamposValidacao("FK_IMAGENS");
+  cdsCopiaConfigFormularios.RemoteServer = &Modulo();
+  cdsCopiaConfigFormularios.ProviderName = "dspCopiaConfigFormularios";
+  TWinControl* TipoLoop = Detalhe("Loops")->Controles.at("FK_TIPOLOOP");
+  auto Entra = TipoLoop->OnEnter;
+  TipoLoop->OnEnter = [this, Entra](TComponent* Sender) {
+    if (Entra) Entra(Sender);
+    const TField& F = Detalhe("Loops")->DataSet.FieldByName("FK_TIPOLOOP");
+    FTipoLoopAnterior = F.IsNull() ? 0 : F.AsInteger();
+  };
+  // The invoice's copies come from its series, not from the layout.
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    ControleDoCampo("NumeroDeVias")->SetEnabled(FTipo != 3);
+  };
+}
+
+void TCadConfiguracaoFormularios::AtribuiTipo(int Tipo) {
+  FTipo = Tipo;
+  SetCaption("Configuração de " + TituloFormulario(Tipo));
+  dynamic_cast<TControl&>(*FindComponent("GrpNotaSaida")).SetVisible(Tipo == 3);
+}
+
+std::string TituloFormulario(int Tipo) {
+  static const char* const Titulos[] = {"Pedidos de Entrada",
+                                        "Solicitação de Orçamento",
+                                        "Requisições",
+                                        "Notas de Saída",
+                                        "Pedido de Saída",
+                                        "Orçamento",
+                                        "Cotações",
+                                        "Orçamento de Manutenção",
+                                        "Comprovante de Devolução",
+                                        "Ordem de Produção",
+                                        "Ordem de Produção por Fases",
+                                        "Pré-Nota",
+                                        "",
+                                        "Ordem de Pagamento"};
+  return Tipo >= 0 && Tipo < 14 ? Titulos[Tipo] : "";
+}
+
+int AbreCadConfiguracaoFormularios(TComponent* Dono, int Tipo, int Chave) {
+  auto Tela = std::make_unique<TCadConfiguracaoFormularios>(Dono);
+  Tela->AtribuiTipo(Tipo);
+  if (!Tela->Abre(Chave)) return 0;
+  Tela->ShowModal();
+  return Tela->Barra().PkRetorno;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The text form layout editor's behaviour.
+class TTelaGenerica;
+
+namespace RegrasConfiguracaoFormularios {
+
+// "Altera" and "Exclue" are the supervisors'.
+void RecusaAlteracao(TTelaGenerica& Tela);
+void RecusaExclusao(TTelaGenerica& Tela);
+// The kind's layouts of the current company in text mode.
+void ParametrosLayouts(TTelaGenerica& Tela);
+// The kind of a new layout.
+void NovoLayout(TTelaGenerica& Tela);
+// The defaults of a new field placed in an area.
+void NovoCampo(TTelaGenerica& Tela);
+// A field's source and print settings back to their defaults.
+void PadroesCampo(TTelaGenerica& Tela);
+// The area's line count stored with it.
+void GravaArea(TTelaGenerica& Tela);
+// The checks of lines and positions, each refusing the value with its message.
+void ConfereLinhaPortCat(TTelaGenerica& Tela);
+void ConfereLinhaFolha(TTelaGenerica& Tela);
+void ConfereLinhaInicial(TTelaGenerica& Tela);
+void ConfereLinhaFinal(TTelaGenerica& Tela);
+void ConfereLinhaCampo(TTelaGenerica& Tela);
+void ConfereQuebraLinha(TTelaGenerica& Tela);
+void ConferePosicaoFinal(TTelaGenerica& Tela);
+void ConfereOcorrencia(TTelaGenerica& Tela);
+
+// On leaving the area kind: a header kind has no lines (asked before they
+// are dropped, the previous kind back on Não), an item kind has them, the
+// last one unless the layout's loop is variable.
+void ConfereTipoLoop(TTelaGenerica& Tela);
+// "R": the area's fields within the line and column ranges asked moved by
+// the lines or columns asked, each once; a field on line 999 keeps its line.
+void Reposiciona(TTelaGenerica& Tela);
+// "C": the area's fields brought to the compressed pitch (columns and,
+// when asked, sizes × 1.65) or back (÷ 1.65); fields already there stay.
+void CompactaCampos(TTelaGenerica& Tela);
+
+// "Duplica Config.": the layout, refreshed, copied into the company chosen;
+// a copy in the current company is then shown.
+void Duplica(TTelaGenerica& Tela);
+
+}  // namespace RegrasConfiguracaoFormularios
