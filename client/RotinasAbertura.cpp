@@ -253,7 +253,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreLancamentoPrecoProduto", "TLancamentoPrecoProduto", "Lançamento Preço por produto", "", {0}, {}},
       {"AbreLeAprovacaoCCe", "TLeAprovacaoCCe", "Le Aprovação da CC-e", "", {0}, {}},
       {"AbreLeAprovacaoNFe", "TLeAprovacaoNFe", "Le Aprovação da NF-e", "", {0}, {}},
-      {"AbreLibCadConfigEtiquetasCodBarras", "TLibCadConfigEtiquetasCodBarras", "Configuração de Etiquetas de Código de Barras", "valores", {1}, {}},
       {"AbreLibConfigLocais", "TLibConfigLocais", "Configurações Locais", "", {0}, {}},
       {"AbreLibSelecaoEmpresas", "TLibSelecaoEmpresas", "Seleção de Empresas", "apenas seleciona", {1}, {}},
       {"AbreLibSobre", "TLibSobre", "Sobre o Sistema", "", {0}, {}},

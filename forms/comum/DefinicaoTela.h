@@ -43,6 +43,7 @@ struct DefinicaoCampo {
   std::string MensagemCodigoExiste;
   std::string Lookup;       // the named lookup of a Lookup field
   std::string Itens;        // the data file of a Lista field, beside the program
+  std::vector<std::string> ItensFixos;  // else its "number - name" items
   bool SoLeituraNaAlteracao = false;
   bool MesmaLinha = false;  // beside the field before it, not under it
 };
@@ -119,7 +120,8 @@ struct DefinicaoBotao {
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
 // Datasets (the master's and the items'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
 // AfterScroll; buttons: OnClick; toolbar buttons also BeforePost (the save's
-// check before the post); controls: OnExit; the form (by its class name): OnShow.
+// check before the post); controls: OnExit; an item's toolbar (Tb<Nome>):
+// AfterModoEdicao (its item editable); the form (by its class name): OnShow.
 struct DefinicaoEvento {
   std::string Componente;
   std::string Evento;

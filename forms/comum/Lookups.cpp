@@ -27,6 +27,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"SelectsRelatorios", "SELECTSRELATORIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoAreaRelatorio", "TIPOAREARELATORIO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoEtiqueta", "TIPOETIQUETA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"FormatoImpressaoCampo", "FORMATOIMPRESSAOCAMPO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoImagemTermica", "TIPOIMAGEM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "TIPOIMAGEM.CODIGO in (1, 3, 4, 5, 6)"},
       {"TipoCampoResumo", "TIPOCAMPORESUMO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // The invoice and RPS series counters (7, 76) and kind 49 take no numbering parameter.
       {"TipoCadastro", "TIPOCADASTRO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, "",

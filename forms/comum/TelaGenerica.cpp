@@ -289,7 +289,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
     }
     case TTipoCampo::Lista: {
       auto* E = Cria<TKvDbComboBox>(this, Nome);
-      E->AtribuiItems(LeItens(C.Itens));
+      E->AtribuiItems(C.ItensFixos.empty() ? LeItens(C.Itens) : C.ItensFixos);
       Vincula(E, Fonte, C);
       Controle = E;
       break;
@@ -503,6 +503,8 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
       return Encadeia(Janela->OnExit);
     if (auto* Grava = dynamic_cast<TBtnGrava*>(Controle); Grava && E.Evento == "BeforePost")
       return Encadeia(Grava->OnBeforePost);
+    if (auto* Barra = dynamic_cast<TKvCustomToolBarDetalhe*>(Controle); Barra && E.Evento == "AfterModoEdicao")
+      return Encadeia(Barra->OnAfterModoEdicao);
   }
   throw std::logic_error(FDefinicao.Classe + ": evento " + E.Componente + "." + E.Evento + " desconhecido");
 }
