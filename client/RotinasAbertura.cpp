@@ -103,7 +103,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadConfigFormulariosGrafica", "TCadConfigFormulariosGrafica", "Configuração de Formulários Gráfica", "tipo, chave", {2}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadConfiguracaoDocumentos", "TCadConfiguracaoDocumentos", "Configuração de Documentos", "valores", {1}, {}},
-      {"AbreCadConfiguracaoEtiquetasGrafica", "TCadConfiguracaoEtiquetasGrafica", "Configuração de Etiquetas - Gráfica", "valores", {1}, {}},
       {"AbreCadConfiguracaoFormularios", "TCadConfiguracaoFormularios", "Configuração de Formularios", "tipo, chave", {2}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
       {"AbreCadControleQualidade", "TCadControleQualidade", "Controle de Qualidade", "valores", {1}, {}},
