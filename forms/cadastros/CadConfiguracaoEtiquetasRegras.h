@@ -31,4 +31,11 @@ void Reposiciona(TTelaGenerica& Tela);
 // goes to the copy.
 void Duplica(TTelaGenerica& Tela);
 
+// "E&xporta": the layout read again, with its fields and items, written to
+// the file asked as the transfer text, without its key and code.
+void Exporta(TTelaGenerica& Tela);
+// "Importa": a transfer text of any of the label editors read as a new
+// layout, saved, and shown.
+void Importa(TTelaGenerica& Tela);
+
 }  // namespace RegrasConfiguracaoEtiquetas

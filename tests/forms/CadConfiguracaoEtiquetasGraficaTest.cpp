@@ -3,6 +3,8 @@
 // margin saved as the top one, the item kinds and the decimal reposition.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibCustomComboBox1.h"
@@ -10,6 +12,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
+#include "Lib/printing/LibSalvaArquivo.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -175,4 +178,51 @@ TEST(CadConfiguracaoEtiquetasGrafica, ReposicionaEmMilimetros) {
   E.Tela.Barra().BotaoGrava()->Click();
   EXPECT_EQ(E.Sessao.Linhas("select PK, LINHA from CAMPOSETIQUETA order by PK"),
             (TLinhas{{"31", "4.0"}, {"32", "6.5"}, {"33", "999.0"}}));
+}
+
+// A thermal layout exported from its editor imports in the graphic one as
+// a new layout of its own standard, without a code, its item without a
+// picture, listed only in the thermal editor.
+TEST(CadConfiguracaoEtiquetasGrafica, ImportaOExportadoPeloEditorTermico) {
+  TEditor E;
+  E.Sessao.Executa(
+      {"insert into IMAGENS (PK, CODIGO, DESCRICAO) values (1, 1, 'Logo')",
+       "insert into CONFIGURACAOETIQUETAS (PK, CODIGO, DESCRICAO, FK_TIPOETIQUETA, FK_PADRAOETIQUETA, TEMPERATURA,"
+       " COLUNAS, LARGURA) values (201, 7, 'Eltron', 1, 3, 9, 3, 272)",
+       "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, FK_FORMATOIMPRESSAOCAMPO, LINHA, COLUNA, EXPRESSAO)"
+       " values (21, 201, 2, 10, 15, 'DESCRICAO')",
+       "insert into IMAGENSETIQUETAS (PK, FK_CONFIGURACAOETIQUETAS, FK_TIPOIMAGEM, FK_IMAGENS, TOPO, NOMEARQUIVO)"
+       " values (22, 201, 1, 1, 5, 'LOGO')"});
+  const std::string Arquivo = (std::filesystem::current_path() / "etiqueta.txt").string();
+  std::filesystem::remove(Arquivo);
+  auto Responde = [&E, &Arquivo](const std::string& Proposto) {
+    E.Janelas.QuandoAbrir([Arquivo, Proposto](TCustomForm& Form) {
+      auto& Dialogo = dynamic_cast<TLibSalvaArquivo&>(Form);
+      EXPECT_EQ(Dialogo.EDNome->Text(), Proposto);
+      Dialogo.EDNome->SetText(Arquivo);
+      TDriverSemJanela::Clica(*Dialogo.BtnSalvar);
+    });
+  };
+  {
+    TTelaGenerica Termico(nullptr, TelaDaClasse("TLibCadConfigEtiquetasCodBarras"));
+    ASSERT_TRUE(Termico.Abre(201));
+    Termico.Show();
+    Responde("Configuração de Etiquetas Eltron");
+    TDriverSemJanela::Procura<TBitBtn>(Termico, "BtnExporta")->Click();
+    Termico.Close();
+  }
+  ASSERT_TRUE(std::filesystem::exists(Arquivo));
+  ASSERT_TRUE(E.Tela.Abre(301));
+  E.Tela.Show();
+  Responde("Configuração de Etiquetas");
+  TDriverSemJanela::Procura<TBitBtn>(E.Tela, "BtnImporta")->Click();
+  EXPECT_TRUE(E.Roteiro.Textos().empty());
+  EXPECT_EQ(E.Sessao.Linhas("select C.FK_PADRAOETIQUETA, C.CODIGO, C.TEMPERATURA, F.EXPRESSAO, I.NOMEARQUIVO,"
+                            " I.FK_IMAGENS from CONFIGURACAOETIQUETAS C join CAMPOSETIQUETA F on"
+                            " F.FK_CONFIGURACAOETIQUETAS = C.PK join IMAGENSETIQUETAS I on"
+                            " I.FK_CONFIGURACAOETIQUETAS = C.PK where C.PK not in (201, 301, 302)"),
+            (TLinhas{{"3", "null", "9", "DESCRICAO", "LOGO", "null"}}));
+  E.Tela.Barra().BotaoUltimo()->Click();
+  EXPECT_EQ(E.Tela.DataSet().FieldByName("PK").AsInteger(), 301);
+  std::filesystem::remove(Arquivo);
 }
