@@ -218,6 +218,29 @@ std::string TextoExportacao(TTelaGenerica& Tela) {
 
 }  // namespace
 
+void HabilitaPeloTipoDado(TTelaGenerica& Tela) {
+  TTelaGenerica::TDetalhe& Itens = *Tela.Detalhe("Campos");
+  if (!Itens.Barra->EditandoItem()) return;
+  const int Tipo = Inteiro(Itens.DataSet, "FK_TIPOCAMPO");
+  for (const char* Campo : {"INTEIROS", "DECIMAIS", "SEPARADORMILHAR", "ZEROSAESQUERDA"})
+    Itens.Controles.at(Campo)->SetEnabled(Tipo == 2);
+  Itens.Controles.at("ANO4DIGITOS")->SetEnabled(Tipo == 3);
+}
+
+void MudaTipoDado(TTelaGenerica& Tela) {
+  TKvClientDataSet& C = Campos(Tela);
+  if (C.State() == TDataSetState::dsBrowse) return;
+  const int Tipo = Inteiro(C, "FK_TIPOCAMPO");
+  if (Tipo != 2) {
+    C.FieldByName("INTEIROS").SetAsInteger(0);
+    C.FieldByName("DECIMAIS").SetAsInteger(0);
+    C.FieldByName("SEPARADORMILHAR").SetAsString("S");
+    C.FieldByName("ZEROSAESQUERDA").SetAsString("N");
+  }
+  if (Tipo != 3) C.FieldByName("ANO4DIGITOS").SetAsString("N");
+  HabilitaPeloTipoDado(Tela);
+}
+
 void Exporta(TTelaGenerica& Tela) {
   if (Tela.DataSet().IsEmpty() || Tela.Barra().Modo() != 0 || !Tela.Barra().AtualizaRegistroAtual()) return;
   TLibSalvaArquivo Dialogo(&Tela, "Exportar no arquivo:", FiltroTexto, 1, "txt",
