@@ -1,6 +1,11 @@
 #include "forms/cadastros/CadConfiguracaoEtiquetasRegras.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,15 +14,20 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/KvInterpretador.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibConfiguracaoTexto.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesSql.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
+#include "Lib/printing/LibSalvaArquivo.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
 
 namespace RegrasConfiguracaoEtiquetas {
 
@@ -185,6 +195,98 @@ void Duplica(TTelaGenerica& Tela) {
   Copia.Params.ParamByName("CFLAGSISTEMA").Value = TValor::Texto(FlagSistema(Tela));
   Copia.Abre();
   if (!Copia.IsEmpty()) Tela.Barra().VaiParaRegistro(Copia.FieldByName("IRESULT").AsInteger(), true);
+}
+
+namespace {
+
+const char* const FiltroTexto = "Documento de Texto (TXT)|*.txt";
+
+std::string TextoExportacao(TTelaGenerica& Tela) {
+  std::string Texto;
+  const bool Termica = Tela.Definicao().Classe == "TLibCadConfigEtiquetasCodBarras";
+  const std::vector<std::string> VaziosLayout =
+      Termica ? std::vector<std::string>{"Pk", "Codigo"} : std::vector<std::string>{"Pk", "Codigo", "DescricaoTipoEtiqueta"};
+  ExportaDataSetTexto(Tela.DataSet(), "cdsConfiguracaoEtiquetas", VaziosLayout, "G_ConfiguracaoEtiquetas", true, "", "",
+                      Texto);
+  ExportaDataSetTexto(Campos(Tela), "cdsCamposEtiqueta", {"Pk"}, "G_CamposEtiqueta", false, "cdsConfiguracaoEtiquetas",
+                      "Fk_ConfiguracaoEtiquetas", Texto);
+  if (TTelaGenerica::TDetalhe* Itens = Tela.Detalhe("Imagens"))
+    ExportaDataSetTexto(Itens->DataSet, "cdsImagensEtiqueta", {"Pk", "FK_Imagens", "Imagem"}, "G_ImagensEtiquetas",
+                        false, "cdsConfiguracaoEtiquetas", "Fk_ConfiguracaoEtiquetas", Texto);
+  return Texto;
+}
+
+}  // namespace
+
+void HabilitaPeloTipoDado(TTelaGenerica& Tela) {
+  TTelaGenerica::TDetalhe& Itens = *Tela.Detalhe("Campos");
+  if (!Itens.Barra->EditandoItem()) return;
+  const int Tipo = Inteiro(Itens.DataSet, "FK_TIPOCAMPO");
+  for (const char* Campo : {"INTEIROS", "DECIMAIS", "SEPARADORMILHAR", "ZEROSAESQUERDA"})
+    Itens.Controles.at(Campo)->SetEnabled(Tipo == 2);
+  Itens.Controles.at("ANO4DIGITOS")->SetEnabled(Tipo == 3);
+}
+
+void MudaTipoDado(TTelaGenerica& Tela) {
+  TKvClientDataSet& C = Campos(Tela);
+  if (C.State() == TDataSetState::dsBrowse) return;
+  const int Tipo = Inteiro(C, "FK_TIPOCAMPO");
+  if (Tipo != 2) {
+    C.FieldByName("INTEIROS").SetAsInteger(0);
+    C.FieldByName("DECIMAIS").SetAsInteger(0);
+    C.FieldByName("SEPARADORMILHAR").SetAsString("S");
+    C.FieldByName("ZEROSAESQUERDA").SetAsString("N");
+  }
+  if (Tipo != 3) C.FieldByName("ANO4DIGITOS").SetAsString("N");
+  HabilitaPeloTipoDado(Tela);
+}
+
+void Exporta(TTelaGenerica& Tela) {
+  if (Tela.DataSet().IsEmpty() || Tela.Barra().Modo() != 0 || !Tela.Barra().AtualizaRegistroAtual()) return;
+  TLibSalvaArquivo Dialogo(&Tela, "Exportar no arquivo:", FiltroTexto, 1, "txt",
+                           "Configuração de Etiquetas " +
+                               LimpaNomeArquivo(Tela.DataSet().FieldByName("DESCRICAO").AsString()));
+  std::string Arquivo;
+  if (!SalvaArquivoSobrepondo(Dialogo, Arquivo)) return;
+  const std::string Conteudo = TextoExportacao(Tela);
+  std::ofstream Saida(Arquivo, std::ios::binary);
+  if (!(Saida << Conteudo) || !Saida.flush()) Mensagem(Arquivo + " não pode ser criado.", 1);
+}
+
+void Importa(TTelaGenerica& Tela) {
+  if (Tela.Barra().Modo() != 0) return;
+  // The platform has no open dialog: the save dialog, captioned to open.
+  const bool Termica = Tela.Definicao().Classe == "TLibCadConfigEtiquetasCodBarras";
+  TLibSalvaArquivo Dialogo(&Tela, "Importar do arquivo:", FiltroTexto, 1, "txt",
+                           Termica ? "" : "Configuração de Etiquetas");
+  Dialogo.BtnSalvar->SetCaption("&Abrir");
+  if (ExibeModal(Dialogo) != mrOk || Dialogo.EDNome->Text().empty()) return;
+  const std::string Arquivo = Dialogo.Arquivo();
+  if (!std::filesystem::exists(Arquivo)) throw std::runtime_error(Arquivo + " não localizado.");
+  std::ifstream Entrada(Arquivo, std::ios::binary);
+  std::ostringstream Conteudo;
+  if (!(Conteudo << Entrada.rdbuf())) throw std::runtime_error(Arquivo + " não pode ser importado.");
+  TKvClientDataSet& Layout = Tela.DataSet();
+  try {
+    Tela.Barra().ComControlesDesabilitados([&] {
+      ImportaConfiguracaoTexto(Conteudo.str(), [&Tela](const std::string& Nome) -> std::optional<TKvClientDataSet*> {
+        if (TKvClientDataSet* D = Tela.DataSetPorNome(Nome)) return D;
+        if (Tela.FindComponent(Nome)) return nullptr;
+        return std::nullopt;
+      });
+    });
+  } catch (...) {
+    Layout.Cancel();
+    Layout.CancelUpdates();
+    throw;
+  }
+  // The apply was refused (and told).
+  if (Layout.ChangeCount() > 0) {
+    Layout.CancelUpdates();
+    Tela.Barra().ReabrePadrao();
+    return;
+  }
+  Tela.Barra().VaiParaRegistro(Layout.FieldByName("PK").AsInteger(), true);
 }
 
 }  // namespace RegrasConfiguracaoEtiquetas

@@ -31,4 +31,16 @@ void Reposiciona(TTelaGenerica& Tela);
 // goes to the copy.
 void Duplica(TTelaGenerica& Tela);
 
+// "Tipo Dado:" while a field is edited: characters take neither the number
+// nor the date settings, numbers not the year's, dates not the number's;
+// those not taken are reset and disabled.
+void HabilitaPeloTipoDado(TTelaGenerica& Tela);
+void MudaTipoDado(TTelaGenerica& Tela);
+// "E&xporta": the layout read again, with its fields and items, written to
+// the file asked as the transfer text, without its key and code.
+void Exporta(TTelaGenerica& Tela);
+// "Importa": a transfer text of any of the label editors read as a new
+// layout, saved, and shown.
+void Importa(TTelaGenerica& Tela);
+
 }  // namespace RegrasConfiguracaoEtiquetas

@@ -46,7 +46,8 @@ struct DefinicaoCampo {
   std::string MensagemCodigoExiste;
   bool CodigoNaEmpresa = false;  // the check within the current company's rows only
   std::string Lookup;       // the named lookup of a Lookup field
-  std::string Itens;        // the data file of a Lista field, beside the program; empty: items given later
+  std::string Itens;        // the data file of a Lista field, beside the program
+  std::vector<std::string> ItensFixos;  // else its "number - name" items; neither: items given later
   // The buttons of an Opcoes field: caption and the value stored.
   std::vector<std::pair<std::string, std::string>> Opcoes;
   bool SoLeituraNaAlteracao = false;
@@ -128,7 +129,8 @@ struct DefinicaoBotao {
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
 // Datasets (the master's and the items'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
 // AfterScroll; buttons: OnClick; toolbar buttons also BeforePost (the save's
-// check before the post); controls: OnEnter, OnExit; the form (by its class name): OnShow.
+// check before the post); controls: OnEnter, OnExit; an item's toolbar (Tb<Nome>):
+// AfterModoEdicao (its item editable); the form (by its class name): OnShow.
 struct DefinicaoEvento {
   std::string Componente;
   std::string Evento;

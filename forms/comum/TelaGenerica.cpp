@@ -297,7 +297,8 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
     }
     case TTipoCampo::Lista: {
       auto* E = Cria<TKvDbComboBox>(this, Nome);
-      if (!C.Itens.empty()) E->AtribuiItems(LeItens(C.Itens));
+      if (!C.ItensFixos.empty()) E->AtribuiItems(C.ItensFixos);
+      else if (!C.Itens.empty()) E->AtribuiItems(LeItens(C.Itens));
       Vincula(E, Fonte, C);
       Controle = E;
       break;
@@ -542,6 +543,8 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
       return Encadeia(Janela->OnEnter);
     if (auto* Grava = dynamic_cast<TBtnGrava*>(Controle); Grava && E.Evento == "BeforePost")
       return Encadeia(Grava->OnBeforePost);
+    if (auto* Barra = dynamic_cast<TKvCustomToolBarDetalhe*>(Controle); Barra && E.Evento == "AfterModoEdicao")
+      return Encadeia(Barra->OnAfterModoEdicao);
   }
   throw std::logic_error(FDefinicao.Classe + ": evento " + E.Componente + "." + E.Evento + " desconhecido");
 }

@@ -156,3 +156,41 @@ TEST(CadConfiguracaoEtiquetas, CampoNovoPedeOTipoDaEtiqueta) {
   }
 
 }
+
+// "Tipo Dado:" keeps only its own settings: leaving it as characters resets
+// the number settings and the year, as numbers the year, as a date the
+// number settings; only the kind's own settings are enabled.
+TEST(CadConfiguracaoEtiquetas, TipoDadoReiniciaOsOutros) {
+  const struct {
+    int Tipo;
+    const char* Inteiros;
+    const char* Milhar;
+    const char* Ano4;
+  } Casos[] = {{1, "0", "S", "N"}, {2, "6", "N", "N"}, {3, "0", "S", "S"}};
+  TSessaoTelas Sessao;
+  PreparaEtiquetas(Sessao);
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfiguracaoEtiquetas"));
+  ASSERT_TRUE(Tela.Abre(101));
+  Tela.Show();
+  Tela.Barra().BotaoAltera()->Click();
+  TTelaGenerica::TDetalhe& Campos = *Tela.Detalhe("Campos");
+  Campos.Barra->Botao(TKvCustomToolBarDetalhe::bAltera)->Click();
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Tipo);
+    TKvClientDataSet& D = Campos.DataSet;
+    D.FieldByName("INTEIROS").SetAsInteger(6);
+    D.FieldByName("SEPARADORMILHAR").SetAsString("N");
+    D.FieldByName("ANO4DIGITOS").SetAsString("S");
+    Tela.FocusControl(Campos.Controles.at("FK_TIPOCAMPO"));
+    D.FieldByName("FK_TIPOCAMPO").SetAsInteger(C.Tipo);
+    Tela.FocusControl(Campos.Controles.at("LINHA"));
+    EXPECT_EQ(D.FieldByName("INTEIROS").AsString(), C.Inteiros);
+    EXPECT_EQ(D.FieldByName("SEPARADORMILHAR").AsString(), C.Milhar);
+    EXPECT_EQ(D.FieldByName("ANO4DIGITOS").AsString(), C.Ano4);
+    EXPECT_EQ(Campos.Controles.at("INTEIROS")->Enabled(), C.Tipo == 2);
+    EXPECT_EQ(Campos.Controles.at("ANO4DIGITOS")->Enabled(), C.Tipo == 3);
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}

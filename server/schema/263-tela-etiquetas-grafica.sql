@@ -1,0 +1,3 @@
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Configuração de Etiquetas - Gráfica', 'CadConfiguracaoEtiquetasGrafica'
+  from FORMS;
