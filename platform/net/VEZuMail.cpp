@@ -124,6 +124,16 @@ size_t LeMensagem(char* Destino, size_t Tamanho, size_t Quantidade, void* Origem
   return N;
 }
 
+// The server's last answer line, as libcurl's debug callback sees it come in.
+int GuardaResposta(CURL*, curl_infotype Tipo, char* Dados, size_t Tamanho, void* Destino) {
+  if (Tipo == CURLINFO_HEADER_IN) {
+    std::string Linha(Dados, Tamanho);
+    while (!Linha.empty() && (Linha.back() == '\n' || Linha.back() == '\r')) Linha.pop_back();
+    *static_cast<std::string*>(Destino) = Linha;
+  }
+  return 0;
+}
+
 struct TLiberaCurl {
   void operator()(CURL* C) const { curl_easy_cleanup(C); }
 };
@@ -245,6 +255,7 @@ void TVEZuMail::Envia() {
     const std::string Remetente = "<" + De + ">";
     TLeitura Leitura{&Mensagem};
     char Erro[CURL_ERROR_SIZE] = {};
+    std::string Resposta;
     curl_easy_setopt(C, CURLOPT_URL, Url.c_str());
     curl_easy_setopt(C, CURLOPT_MAIL_FROM, Remetente.c_str());
     curl_easy_setopt(C, CURLOPT_MAIL_RCPT, Destinos.get());
@@ -254,6 +265,9 @@ void TVEZuMail::Envia() {
     curl_easy_setopt(C, CURLOPT_ERRORBUFFER, Erro);
     curl_easy_setopt(C, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(C, CURLOPT_TIMEOUT, TimeOutSegundos);
+    curl_easy_setopt(C, CURLOPT_DEBUGFUNCTION, GuardaResposta);
+    curl_easy_setopt(C, CURLOPT_DEBUGDATA, &Resposta);
+    curl_easy_setopt(C, CURLOPT_VERBOSE, 1L);
     if (!SetSSL && (SetTLS || !Loopback(Host)))
       curl_easy_setopt(C, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     if (!ArquivoCA.empty()) curl_easy_setopt(C, CURLOPT_CAINFO, ArquivoCA.c_str());
@@ -264,6 +278,7 @@ void TVEZuMail::Envia() {
     const CURLcode Codigo = curl_easy_perform(C);
     if (Codigo == CURLE_OK) return;
     Falha = Erro[0] ? Erro : curl_easy_strerror(Codigo);
+    if (Resposta.starts_with('4') || Resposta.starts_with('5')) Falha += " (" + Resposta + ")";
   }
   throw EVEZuMail("Falha ao enviar e-mail: " + Falha);
 }
