@@ -234,6 +234,58 @@ TEST(VEZuMail, CaminhosAteOServidor) {
   }
 }
 
+// The steps reach the caller in the conversation's order; the lists without
+// addresses and the login without a user are skipped; a refused attempt
+// starts again from the start of the sends.
+TEST(VEZuMail, PassosDaConversa) {
+  using P = TPassoEnvio;
+  struct TCaso {
+    const char* Nome;
+    bool Completo;
+    int Recusas;
+    std::vector<P> Passos;
+  };
+  const std::vector<TCaso> Casos = {
+      {"login e todas as listas", true, 0,
+       {P::InicioProcesso, P::InicioEnvio, P::Cabecalhos, P::Login, P::ListaPara, P::ListaCC, P::ListaBCC,
+        P::ListaResponderPara, P::Dados, P::Logout, P::Fim}},
+      {"só cópia oculta, sem login", false, 0,
+       {P::InicioProcesso, P::InicioEnvio, P::Cabecalhos, P::ListaBCC, P::Dados, P::Logout, P::Fim}},
+      {"recusada uma vez", false, 1,
+       {P::InicioProcesso, P::InicioEnvio, P::Cabecalhos, P::ListaBCC, P::Dados, P::Logout, P::InicioEnvio,
+        P::Cabecalhos, P::ListaBCC, P::Dados, P::Logout, P::Fim}},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TSmtpFalso Servidor("127.0.0.1", C.Completo ? TSegurancaSmtp::StartTls : TSegurancaSmtp::Nenhuma);
+    Servidor.RecusaProximas(C.Recusas);
+    TVEZuMail M;
+    M.Port = Servidor.Porta();
+    M.De = "nfe@empresa.com.br";
+    M.Corpo = "texto";
+    if (C.Completo) {
+      Servidor.ExigeLogin("conta", "senha");
+      M.SetTLS = true;
+      M.ArquivoCA = CertificadosTeste().CA().string();
+      M.Usuario = "conta";
+      M.Senha = "senha";
+      M.AdicionaDestinatario("a@exemplo.com");
+      M.AdicionaDestinatario("b@exemplo.com");
+      M.AdicionaCopia("c@exemplo.com");
+      M.AdicionaCopiaOculta("d@exemplo.com");
+      M.AdicionaCopiaOculta("e@exemplo.com");
+      M.AdicionaResponderPara("f@exemplo.com");
+    } else {
+      M.AdicionaCopiaOculta("d@exemplo.com");
+    }
+    std::vector<P> Passos;
+    M.AoAvancar = [&](P Passo) { Passos.push_back(Passo); };
+    M.Envia();
+    EXPECT_EQ(Passos, C.Passos);
+    EXPECT_EQ(Servidor.Recebidas().size(), 1u);
+  }
+}
+
 TEST(VEZuMail, AnexosEmLinha) {
   for (const bool EmLinha : {false, true}) {
     SCOPED_TRACE(EmLinha);
