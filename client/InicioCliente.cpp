@@ -6,8 +6,10 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibEmail.h"
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "Lib/core/LibFuncoesSistema.h"
+#include "Lib/printing/KvRelatorio.h"
 #include "Lib/printing/LibConfigImpressao.h"
 #include "client/LibSenhaEntrada.h"
 #include "client/LibSplashScreen.h"
@@ -15,6 +17,7 @@
 #include "client/NumeroIP.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/CadTipoImpressoras.h"
+#include "forms/cadastros/LibEmailDireto.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/os/Processo.h"
 #include "platform/os/Programa.h"
@@ -62,6 +65,11 @@ void IniciaUnidades() {
   DefineDialogoServidor(AbreFNumeroIP);
   DefineAberturaRotinas(AbreRotinaPorNome);
   InstalaAbreCadTipoImpressoras(AbreCadTipoImpressoras);
+  InstalaRotinaEnviaEmail(EnviaEmail);
+  InstalaEnviaEmail([](const std::string& Para, const std::string& CC, const std::string& CCO, bool Silencioso,
+                       const std::string& Anexos, const std::string& Corpo, const std::string& Assunto) {
+    EnviaEmail(Para, CC, CCO, Assunto, Corpo, Anexos, Silencioso);
+  });
   if (SistemaJaAberto(NomeDoPrograma())) Ambiente.FinalizaSistema();
   Ambiente.NumeroSistema = 2;
   Ambiente.NomeSistema = "KovraEmpresarial";

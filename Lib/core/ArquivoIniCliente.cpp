@@ -38,6 +38,8 @@ constexpr TChaveIni Chaves[] = {
     {"Login", "Usuario", ""},
     {"Login", "Senha", ""},
     {"eMail", "EnviaEMailDireto", "N"},
+    {"eMail", "ContasSemResposta", ""},
+    {"eMail", "EmailSuporte", ""},
     {"NF-e", "GravaXMLTemp", "N"},
     {"Diretorios", "SPEDFiscal", ""},
     {"CRM", "FormaConhecimento", "0"},

@@ -5,9 +5,11 @@
 #include <system_error>
 #include <vector>
 
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoes.h"
 #include "platform/funcoes/LibFuncoesArquivo.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
@@ -93,6 +95,17 @@ TLibSobre::TLibSobre(TComponent* AOwner) : TForm(AOwner) {
   BtnEditaIni->SetCaption("Edita .INI");
   BtnEditaIni->SetBounds(16, 380, 90, 25);
   BtnEditaIni->OnClick = [this](TComponent* Sender) { BtnEditaIniClick(Sender); };
+
+  BtnEmail = new TButton(this);
+  BtnEmail->SetName("BtnEmail");
+  BtnEmail->SetParent(this);
+  BtnEmail->SetCaption("Email");
+  BtnEmail->SetBounds(116, 380, 90, 25);
+  BtnEmail->SetEnabled(!LeIniCliente("eMail", "EmailSuporte").empty());
+  BtnEmail->OnClick = [this](TComponent*) {
+    ChamaEnviaEmail(LeIniCliente("eMail", "EmailSuporte"), "", "", "Dados Estação.", REInformacoes->Text(), "",
+                    false);
+  };
 
   BtnFechar = new TButton(this);
   BtnFechar->SetName("BtnFechar");

@@ -1,7 +1,9 @@
 #pragma once
 // The About box: the system's name and a panel of facts about the program
 // file, the server connection and the database, the workstation and the
-// files the program relies on; "Edita .INI" asks for the server again.
+// files the program relies on; "Edita .INI" asks for the server again,
+// "Email" sends the panel's text to the support address (EmailSuporte of
+// section eMail; the button is disabled while it is empty).
 #include <cstdint>
 #include <string>
 
@@ -18,6 +20,7 @@ public:
   TRichEdit* REInformacoes;
   TButton* BtnFechar;
   TButton* BtnEditaIni;
+  TButton* BtnEmail;
 
   // Fills the panel again, reading the database's facts.
   void MostraInformacoes();

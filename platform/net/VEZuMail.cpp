@@ -124,6 +124,48 @@ size_t LeMensagem(char* Destino, size_t Tamanho, size_t Quantidade, void* Origem
   return N;
 }
 
+// What libcurl's debug callback sees of one attempt: the steps as the
+// commands go out, and the server's last answer line.
+struct TConversa {
+  const std::function<void(TPassoEnvio)>* AoAvancar;
+  size_t Para, Copias, CopiasOcultas;
+  bool ResponderPara;
+  size_t Destinatarios = 0;
+  std::string Resposta;
+
+  void Avanca(TPassoEnvio Passo) const {
+    if (*AoAvancar) (*AoAvancar)(Passo);
+  }
+
+  void Comando(const std::string& Linha) {
+    if (Linha.starts_with("AUTH")) {
+      Avanca(TPassoEnvio::Login);
+    } else if (Linha.starts_with("RCPT")) {
+      const size_t N = Destinatarios++;
+      if (N == 0 && Para > 0) Avanca(TPassoEnvio::ListaPara);
+      if (N == Para && Copias > 0) Avanca(TPassoEnvio::ListaCC);
+      if (N == Para + Copias && CopiasOcultas > 0) Avanca(TPassoEnvio::ListaBCC);
+    } else if (Linha.starts_with("DATA")) {
+      if (ResponderPara) Avanca(TPassoEnvio::ListaResponderPara);
+      Avanca(TPassoEnvio::Dados);
+    } else if (Linha.starts_with("QUIT")) {
+      Avanca(TPassoEnvio::Logout);
+    }
+  }
+};
+
+int Acompanha(CURL*, curl_infotype Tipo, char* Dados, size_t Tamanho, void* Destino) {
+  auto* C = static_cast<TConversa*>(Destino);
+  if (Tipo == CURLINFO_HEADER_OUT) {
+    C->Comando(std::string(Dados, Tamanho));
+  } else if (Tipo == CURLINFO_HEADER_IN) {
+    std::string Linha(Dados, Tamanho);
+    while (!Linha.empty() && (Linha.back() == '\n' || Linha.back() == '\r')) Linha.pop_back();
+    C->Resposta = Linha;
+  }
+  return 0;
+}
+
 struct TLiberaCurl {
   void operator()(CURL* C) const { curl_easy_cleanup(C); }
 };
@@ -226,6 +268,7 @@ void TVEZuMail::Envia() {
     throw EVEZuMail("Nenhum destinatário informado para o e-mail.");
   if (Port < 1 || Port > 65535) throw EVEZuMail("Porta SMTP inválida: " + std::to_string(Port));
   ConfereLinha(Host, "Servidor");
+  if (AoAvancar) AoAvancar(TPassoEnvio::InicioProcesso);
   const std::string Mensagem = MontaMensagem();
 
   static std::once_flag Iniciado;
@@ -245,6 +288,8 @@ void TVEZuMail::Envia() {
     const std::string Remetente = "<" + De + ">";
     TLeitura Leitura{&Mensagem};
     char Erro[CURL_ERROR_SIZE] = {};
+    TConversa Conversa{&AoAvancar, FPara.size(), FCopias.size(), FCopiasOcultas.size(),
+                       !FResponderPara.empty()};
     curl_easy_setopt(C, CURLOPT_URL, Url.c_str());
     curl_easy_setopt(C, CURLOPT_MAIL_FROM, Remetente.c_str());
     curl_easy_setopt(C, CURLOPT_MAIL_RCPT, Destinos.get());
@@ -254,6 +299,11 @@ void TVEZuMail::Envia() {
     curl_easy_setopt(C, CURLOPT_ERRORBUFFER, Erro);
     curl_easy_setopt(C, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(C, CURLOPT_TIMEOUT, TimeOutSegundos);
+    curl_easy_setopt(C, CURLOPT_DEBUGFUNCTION, Acompanha);
+    curl_easy_setopt(C, CURLOPT_DEBUGDATA, &Conversa);
+    curl_easy_setopt(C, CURLOPT_VERBOSE, 1L);
+    // QUIT goes out within the transfer, where the steps are followed.
+    curl_easy_setopt(C, CURLOPT_FORBID_REUSE, 1L);
     if (!SetSSL && (SetTLS || !Loopback(Host)))
       curl_easy_setopt(C, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     if (!ArquivoCA.empty()) curl_easy_setopt(C, CURLOPT_CAINFO, ArquivoCA.c_str());
@@ -261,9 +311,16 @@ void TVEZuMail::Envia() {
       curl_easy_setopt(C, CURLOPT_USERNAME, Usuario.c_str());
       curl_easy_setopt(C, CURLOPT_PASSWORD, Senha.c_str());
     }
+    Conversa.Avanca(TPassoEnvio::InicioEnvio);
+    Conversa.Avanca(TPassoEnvio::Cabecalhos);
     const CURLcode Codigo = curl_easy_perform(C);
-    if (Codigo == CURLE_OK) return;
+    if (Codigo == CURLE_OK) {
+      Conversa.Avanca(TPassoEnvio::Fim);
+      return;
+    }
     Falha = Erro[0] ? Erro : curl_easy_strerror(Codigo);
+    const std::string& Resposta = Conversa.Resposta;
+    if (Resposta.starts_with('4') || Resposta.starts_with('5')) Falha += " (" + Resposta + ")";
   }
   throw EVEZuMail("Falha ao enviar e-mail: " + Falha);
 }

@@ -14,6 +14,22 @@ struct EVEZuMail : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The steps of a send, 1 to 11, those of the conversation as its commands go
+// out to the server.
+enum class TPassoEnvio {
+  InicioProcesso = 1,
+  InicioEnvio,
+  Cabecalhos,
+  Login,
+  ListaPara,
+  ListaCC,
+  ListaBCC,
+  ListaResponderPara,
+  Dados,
+  Logout,
+  Fim,
+};
+
 class TVEZuMail {
 public:
   TVEZuMail() = default;
@@ -55,6 +71,9 @@ public:
   std::string MontaMensagem() const;
   // Sends it, trying again up to Tentativas times; raises EVEZuMail.
   void Envia();
+  // Told of each step of Envia, on the calling thread; every attempt starts
+  // again from InicioEnvio.
+  std::function<void(TPassoEnvio)> AoAvancar;
 
   // Who links to this component is told when it is destroyed.
   void RegistraAviso(const void* Dono, std::function<void()> Aviso);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibEmail.h"
+#include "platform/interacao/Interacao.h"
 #include "platform/base/Texto.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/Lib/core/SessaoCliente.h"
@@ -62,6 +65,51 @@ TEST(LibSobre, PainelDeInformacoesEEditaIni) {
   EXPECT_EQ(DepoisCancela, Antes);
   EXPECT_TRUE(Contem(DepoisConfirma, "IP: 10.1.2.3\nNome: SERVIDOR\nPorta: 3050\n"));
   EXPECT_EQ(Driver.Mostrados().size(), 1u);
+}
+
+// "Email" sends the panel's text to the support address through the
+// installed routine; disabled without an address, and without a routine it
+// says that e-mail is not available.
+TEST(LibSobre, EmailParaOSuporte) {
+  KvAmbiente().ArquivoIni = "ClienteTeste.ini";
+  const struct {
+    const char* Caso;
+    const char* Suporte;
+    bool Rotina;
+    bool Habilitado;
+    size_t Enviados;
+    std::vector<std::string> Mensagens;
+  } Casos[] = {
+      {"sem endereço", "", true, false, 0, {}},
+      {"com endereço", "suporte@kovra.com.br", true, true, 1, {}},
+      {"sem rotina instalada", "suporte@kovra.com.br", false, true, 0,
+       {"O envio de e-mail ainda não está disponível."}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    GravaIniCliente("eMail", "EmailSuporte", C.Suporte);
+    std::vector<std::vector<std::string>> Enviados;
+    if (C.Rotina)
+      InstalaRotinaEnviaEmail([&](const std::string& Para, const std::string& CC, const std::string& CCO,
+                                  const std::string& Assunto, const std::string& Corpo, const std::string& Anexos,
+                                  bool Silencioso) {
+        Enviados.push_back({Para, CC, CCO, Assunto, Corpo, Anexos, Silencioso ? "S" : "N"});
+      });
+    TRoteiroInteracao Roteiro;
+    TLibSobre Sobre(nullptr);
+    Sobre.REInformacoes->SetText("Informações Locais\nSistema: Linux\n");
+    EXPECT_EQ(Sobre.BtnEmail->Caption(), "Email");
+    EXPECT_EQ(Sobre.BtnEmail->Enabled(), C.Habilitado);
+    if (C.Habilitado) Sobre.BtnEmail->Click();
+    InstalaRotinaEnviaEmail({});
+    ASSERT_EQ(Enviados.size(), C.Enviados);
+    if (C.Enviados) {
+      EXPECT_EQ(Enviados[0], (std::vector<std::string>{"suporte@kovra.com.br", "", "", "Dados Estação.",
+                                                       "Informações Locais\nSistema: Linux\n", "", "N"}));
+    }
+    EXPECT_EQ(Roteiro.Textos(), C.Mensagens);
+  }
+  GravaIniCliente("eMail", "EmailSuporte", "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/crypto/Base64.h"
+#include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/SmtpFalso.h"
 
 namespace {
@@ -167,23 +168,122 @@ TEST_F(VEZuMailTest, RecusaAntesDeConectar) {
   EXPECT_TRUE(Smtp.Recebidas().empty());
 }
 
-// Plain SMTP only to "localhost", 127.0.0.1 or ::1: another loopback address
-// without STARTTLS is refused with the reason, and nothing is sent.
-TEST(VEZuMail, TextoClaroSoNoProprioComputador) {
-  TSmtpFalso Outro("127.0.0.2");
-  TVEZuMail M;
-  M.Host = "127.0.0.2";
-  M.Port = Outro.Porta();
-  M.Tentativas = 1;
-  M.De = "nfe@empresa.com.br";
-  M.AdicionaDestinatario("cliente@exemplo.com");
-  try {
-    M.Envia();
-    ADD_FAILURE() << "enviado sem TLS";
-  } catch (const EVEZuMail& E) {
-    EXPECT_NE(std::string(E.what()).find("Falha ao enviar e-mail: "), std::string::npos) << E.what();
+// The roads to the server: STARTTLS, TLS from the first byte, plain only to
+// 127.0.0.1. Refused: another loopback address without STARTTLS, a
+// certificate of another CA, a wrong password (the server's answer shown,
+// never the password); nothing is sent then.
+TEST(VEZuMail, CaminhosAteOServidor) {
+  const auto& Certificados = CertificadosTeste();
+  struct TCaso {
+    const char* Nome;
+    std::string Endereco;
+    TSegurancaSmtp Seguranca;
+    bool CertificadoEstranho;
+    bool SSL, TLS;
+    std::string Senha;
+    const char* Falha;  // part of the error, null when delivered
+  };
+  const std::vector<TCaso> Casos = {
+      {"TLS", "127.0.0.1", TSegurancaSmtp::StartTls, false, false, true, "s3nh@ certa", nullptr},
+      {"SSL", "127.0.0.1", TSegurancaSmtp::TlsImplicito, false, true, false, "s3nh@ certa", nullptr},
+      {"texto claro em 127.0.0.1", "127.0.0.1", TSegurancaSmtp::Nenhuma, false, false, false, "", nullptr},
+      {"sem STARTTLS em 127.0.0.2", "127.0.0.2", TSegurancaSmtp::Nenhuma, false, false, false, "",
+       "Falha ao enviar e-mail: "},
+      {"certificado de outra AC", "127.0.0.1", TSegurancaSmtp::StartTls, true, false, true, "s3nh@ certa",
+       "Falha ao enviar e-mail: "},
+      {"senha errada", "127.0.0.1", TSegurancaSmtp::StartTls, false, false, true, "s3nh@ errada",
+       "535 5.7.8 usuario ou senha incorretos"},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TSmtpFalso Servidor(C.Endereco, C.Seguranca,
+                        C.CertificadoEstranho ? Certificados.EstranhoCertificado() : fs::path(),
+                        C.CertificadoEstranho ? Certificados.EstranhoChave() : fs::path());
+    if (!C.Senha.empty()) Servidor.ExigeLogin("conta@empresa.com.br", "s3nh@ certa");
+    TVEZuMail M;
+    M.Host = C.Endereco;
+    M.Port = Servidor.Porta();
+    M.SetSSL = C.SSL;
+    M.SetTLS = C.TLS;
+    M.ArquivoCA = Certificados.CA().string();
+    if (!C.Senha.empty()) {
+      M.Usuario = "conta@empresa.com.br";
+      M.Senha = C.Senha;
+    }
+    M.Tentativas = 1;
+    M.De = "nfe@empresa.com.br";
+    M.AdicionaDestinatario("cliente@exemplo.com");
+    M.Corpo = "texto";
+    try {
+      M.Envia();
+      EXPECT_EQ(C.Falha, nullptr) << "enviado";
+    } catch (const EVEZuMail& E) {
+      ASSERT_NE(C.Falha, nullptr) << E.what();
+      EXPECT_NE(std::string(E.what()).find(C.Falha), std::string::npos) << E.what();
+      EXPECT_EQ(std::string(E.what()).find("s3nh@"), std::string::npos) << E.what();
+    }
+    const auto Recebidas = Servidor.Recebidas();
+    if (C.Falha) {
+      EXPECT_TRUE(Recebidas.empty());
+      continue;
+    }
+    ASSERT_EQ(Recebidas.size(), 1u);
+    EXPECT_EQ(Recebidas[0].Cifrada, C.Seguranca != TSegurancaSmtp::Nenhuma);
+    EXPECT_EQ(Recebidas[0].Usuario, C.Senha.empty() ? "" : "conta@empresa.com.br");
+    EXPECT_EQ(Recebidas[0].Para, std::vector<std::string>{"cliente@exemplo.com"});
   }
-  EXPECT_TRUE(Outro.Recebidas().empty());
+}
+
+// The steps reach the caller in the conversation's order; the lists without
+// addresses and the login without a user are skipped; a refused attempt
+// starts again from the start of the sends.
+TEST(VEZuMail, PassosDaConversa) {
+  using P = TPassoEnvio;
+  struct TCaso {
+    const char* Nome;
+    bool Completo;
+    int Recusas;
+    std::vector<P> Passos;
+  };
+  const std::vector<TCaso> Casos = {
+      {"login e todas as listas", true, 0,
+       {P::InicioProcesso, P::InicioEnvio, P::Cabecalhos, P::Login, P::ListaPara, P::ListaCC, P::ListaBCC,
+        P::ListaResponderPara, P::Dados, P::Logout, P::Fim}},
+      {"só cópia oculta, sem login", false, 0,
+       {P::InicioProcesso, P::InicioEnvio, P::Cabecalhos, P::ListaBCC, P::Dados, P::Logout, P::Fim}},
+      {"recusada uma vez", false, 1,
+       {P::InicioProcesso, P::InicioEnvio, P::Cabecalhos, P::ListaBCC, P::Dados, P::Logout, P::InicioEnvio,
+        P::Cabecalhos, P::ListaBCC, P::Dados, P::Logout, P::Fim}},
+  };
+  for (const TCaso& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TSmtpFalso Servidor("127.0.0.1", C.Completo ? TSegurancaSmtp::StartTls : TSegurancaSmtp::Nenhuma);
+    Servidor.RecusaProximas(C.Recusas);
+    TVEZuMail M;
+    M.Port = Servidor.Porta();
+    M.De = "nfe@empresa.com.br";
+    M.Corpo = "texto";
+    if (C.Completo) {
+      Servidor.ExigeLogin("conta", "senha");
+      M.SetTLS = true;
+      M.ArquivoCA = CertificadosTeste().CA().string();
+      M.Usuario = "conta";
+      M.Senha = "senha";
+      M.AdicionaDestinatario("a@exemplo.com");
+      M.AdicionaDestinatario("b@exemplo.com");
+      M.AdicionaCopia("c@exemplo.com");
+      M.AdicionaCopiaOculta("d@exemplo.com");
+      M.AdicionaCopiaOculta("e@exemplo.com");
+      M.AdicionaResponderPara("f@exemplo.com");
+    } else {
+      M.AdicionaCopiaOculta("d@exemplo.com");
+    }
+    std::vector<P> Passos;
+    M.AoAvancar = [&](P Passo) { Passos.push_back(Passo); };
+    M.Envia();
+    EXPECT_EQ(Passos, C.Passos);
+    EXPECT_EQ(Servidor.Recebidas().size(), 1u);
+  }
 }
 
 TEST(VEZuMail, AnexosEmLinha) {
