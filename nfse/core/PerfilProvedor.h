@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/ConfigProvedor.h"
 #include "nfse/core/NFSeEscritorLeitor.h"
 
@@ -144,6 +145,9 @@ struct TPerfilProvedor {
       if (Linha.Operacao == Operacao) return &Linha;
     return nullptr;
   }
+
+  // Applied in order to every answer after the base adjustment.
+  TAjusteRetorno AjusteRetorno;
 };
 
 }  // namespace NFSe
