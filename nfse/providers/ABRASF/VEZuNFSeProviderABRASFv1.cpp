@@ -442,14 +442,14 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
   TrataRetornoV1(Resposta, [&](TElementoXml Raiz) {
     const TElementoXml Ret = PrimeiroDe(Raiz, {"Cancelamento", "RetCancelamento"});
     if (!Ret) {
-      AdicionaErro(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
       return;
     }
     TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
     if (!Canc) Canc = Ret;
     const TElementoXml Confirmacao = Canc.FilhoLocal("Confirmacao");
     if (!Confirmacao) {
-      AdicionaErro(Resposta, "X204", "Confirmação do Cancelamento não encontrada.");
+      CancelamentoNaoConfirmado(Resposta, "X204", "Confirmação do Cancelamento não encontrada.");
       return;
     }
     TRetCancelamento& RetCanc = Resposta.RetCancelamento();

@@ -686,12 +686,12 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const TElementoXml Ret = PrimeiroDe(Raiz, {"RetCancelamento", "RetornoCancelamento"});
     if (!Ret) {
-      AdicionaErro(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
       return;
     }
     const TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
     if (!Canc) {
-      AdicionaErro(Resposta, "X210", "Nfse do Cancelamento não encontrada.");
+      CancelamentoNaoConfirmado(Resposta, "X210", "Nfse do Cancelamento não encontrada.");
       return;
     }
     TElementoXml Confirmacao = PrimeiroDe(Canc, {"Confirmacao", "ConfirmacaoCancelamento"});
