@@ -13,7 +13,9 @@
 
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/ConfigProvedor.h"
+#include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/NFSeEscritorLeitor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 
 namespace NFSe {
 
@@ -148,6 +150,10 @@ struct TPerfilProvedor {
 
   // Applied in order to every answer after the base adjustment.
   TAjusteRetorno AjusteRetorno;
+  // The answers' messages read by this rule in place of the family's.
+  std::optional<TRegraMensagens> LeituraMensagens;
+  // Applied in order to the requests around their validation.
+  TReescritas Reescritas;
 };
 
 }  // namespace NFSe

@@ -227,7 +227,11 @@ protected:
   // address; raises "Serviço não implementado para este provedor." without a row.
   std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWebDoPerfil(TOperacaoNFSe Servico);
 
+  // The profile's rewrites of the service before and after ValidaNoSchema.
   virtual void ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
+  // The request against the service's schema when validation is on: "X001"
+  // for a schema "***", "X800" for an invalid request.
+  void ValidaNoSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
   // The RPS text's root start tag made a bare Rps of PrefixoTS.
   virtual std::string TrocaRaizRps(const std::string& Xml);
   virtual std::string MontaAtributoIdLote(const std::string& Lote);

@@ -2,6 +2,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -97,6 +98,10 @@ void TVEZuNFSeProviderABRASFv1::LeMensagensRetorno(TElementoXml Raiz,
                                                    TNFSeWebserviceResponse& Resposta,
                                                    const std::string& NomeItem,
                                                    const std::string& NomeLista) {
+  if (Perfil() && Perfil()->LeituraMensagens) {
+    LeMensagensPorRegra(*Perfil()->LeituraMensagens, Raiz, Resposta);
+    return;
+  }
   TElementoXml Lista = Raiz.FilhoLocal(NomeLista);
   if (!Lista) Lista = Raiz.FilhoLocal("ListaMensagemRetornoLote");
   if (!Lista) Lista = Raiz.FilhoLocal("Listamensagemretorno");

@@ -5,6 +5,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -131,6 +132,10 @@ void TVEZuNFSeProviderABRASFv2::LeMensagensRetorno(TElementoXml No,
                                                    TNFSeWebserviceResponse& Resposta,
                                                    const std::string& ListaNome,
                                                    const std::string& MensagemNome) {
+  if (Perfil() && Perfil()->LeituraMensagens) {
+    LeMensagensPorRegra(*Perfil()->LeituraMensagens, No, Resposta);
+    return;
+  }
   TElementoXml Lista = No.FilhoLocal(ListaNome);
   if (!Lista) Lista = No.FilhoLocal("MensagemRetorno");
   LeListaMensagens(Lista, MensagemNome, Resposta);
