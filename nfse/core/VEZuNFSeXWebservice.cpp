@@ -341,12 +341,12 @@ void TVEZuNFSeXWebservice::LevantaFalhaSoap(const TArvoreXml& Documento) {
   const TElementoXml Texto = Falha.FilhoLocal(TagFaultString);
   if (Codigo || Texto) {
     const std::string C = Apara(Codigo.Texto()), T = Apara(Texto.Texto());
-    throw EVEZuNFSeException((C.empty() ? "999" : C) + " - " +
-                             (T.empty() ? "Erro Desconhecido." : T));
+    throw EVEZuNFSeException(OcultaSegredos((C.empty() ? "999" : C) + " - " +
+                                            (T.empty() ? "Erro Desconhecido." : T)));
   }
-  throw EVEZuNFSeException(Apara(Falha.FilhoLocal("Code").Texto()) + " - " +
-                           Apara(Falha.FilhoLocal("Reason").Texto()) + " - " +
-                           Apara(Falha.FilhoLocal("Detail").Texto()));
+  throw EVEZuNFSeException(OcultaSegredos(Apara(Falha.FilhoLocal("Code").Texto()) + " - " +
+                                          Apara(Falha.FilhoLocal("Reason").Texto()) + " - " +
+                                          Apara(Falha.FilhoLocal("Detail").Texto())));
 }
 
 void TVEZuNFSeXWebservice::VerificaCertificado() {

@@ -391,6 +391,22 @@ TEST_F(ServicoWeb, FalhasSoapEErrosHttp) {
   EXPECT_EQ(Recusada.substr(0, 14), "Erro Interno: ");
 }
 
+TEST_F(ServicoWeb, FalhaSoapNaoMostraSegredos) {
+  C->Configuracoes().Geral().Emitente.WSSenha = "s&nh@";
+  const std::string Falha =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
+      "<faultcode>s&amp;nh@</faultcode><faultstring>senha s&amp;nh@ recusada</faultstring>"
+      "</s:Fault></s:Body></s:Envelope>";
+  for (const int Status : {200, 500}) {
+    SCOPED_TRACE(Status);
+    Responde(Falha, Status);
+    const std::string Texto =
+        Erro([&] { Novo<TVEZuNFSeXWebserviceSoap11>()->Executa("", "<m/>", {"x"}); });
+    EXPECT_EQ(Texto.find("s&nh@"), std::string::npos) << Texto;
+    EXPECT_NE(Texto.find("******** - senha ******** recusada"), std::string::npos) << Texto;
+  }
+}
+
 TEST_F(ServicoWeb, TransmissaoDaAplicacaoERetentativa) {
   std::vector<std::string> Enviados;
   int CodigoInterno = 0;
