@@ -1,0 +1,11 @@
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+
+namespace NFSe {
+
+void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
+  RegistraWebISS(Registro);
+  RegistraTiplan(Registro);
+  RegistraSilTecnologia(Registro);
+}
+
+}  // namespace NFSe
