@@ -77,6 +77,8 @@ enum class TFormaCabecalho : uint8_t { fcVazio, fcAbrasf, fcTexto };
 
 struct TPerfilMensagens {
   std::optional<std::string> NameSpace;  // given to DefineNamespaces
+  // A URI role given to DefineNamespaces instead, when the table has it.
+  std::string PapelNameSpace;
   std::optional<std::string> Prefixo, PrefixoTS;
   std::vector<TPerfilElemento> Elementos;
   std::optional<bool> GerarNSLoteRps, GerarPrestadorLoteRps, UsarNumLoteConsLote;

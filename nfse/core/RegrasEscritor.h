@@ -28,6 +28,10 @@ struct TRegraPorNota {
 
 // "Aliquota" always written for a note of the Simples Nacional.
 extern const TRegraPorNota AliquotaSempreNoSimples;
+// "ResponsavelRetencao" never written for a note without ISS retention.
+extern const TRegraPorNota ResponsavelRetencaoSoComRetencao;
+// The taker's "CodigoPais" written exactly for a taker abroad ("9999999").
+extern const TRegraPorNota CodigoPaisDoTomadorNoExterior;
 
 struct TRegrasEscritor {
   std::vector<TAjustePorParametro> PorParametro;

@@ -28,15 +28,21 @@ std::string Valor(const TPapelUri& Papel, const TContextoUris& C) {
 
 }  // namespace
 
-std::string ResolveUri(const std::vector<TPapelUri>& Papeis, const std::string& Nome,
-                       const TContextoUris& Contexto) {
+std::string ValorUri(const std::vector<TPapelUri>& Papeis, const std::string& Nome,
+                     const TContextoUris& Contexto) {
   for (const TPapelUri& Papel : Papeis) {
     if (Papel.Nome != Nome) continue;
     std::string Uri = Valor(Papel, Contexto);
     if (Uri.empty() && Papel.Fonte != TFonteUri::fuConstante) Uri = Papel.Valor;
-    if (Uri.empty()) break;
-    return Uri + Papel.Sufixo;
+    return Uri.empty() ? Uri : Uri + Papel.Sufixo;
   }
+  return {};
+}
+
+std::string ResolveUri(const std::vector<TPapelUri>& Papeis, const std::string& Nome,
+                       const TContextoUris& Contexto) {
+  std::string Uri = ValorUri(Papeis, Nome, Contexto);
+  if (!Uri.empty()) return Uri;
   throw EVEZuNFSeException("Não informado o namespace " + Nome + " do provedor " +
                            Contexto.Provedor +
                            ", favor entrar em contato com a Prefeitura ou Provedor.");

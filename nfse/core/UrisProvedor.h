@@ -54,6 +54,9 @@ struct TContextoUris {
   std::string Provedor;  // the provider's name, for the message
 };
 
+// The value of the role with its path; empty when the role is unknown or empty.
+std::string ValorUri(const std::vector<TPapelUri>& Papeis, const std::string& Nome,
+                     const TContextoUris& Contexto);
 // The value of the role with its path; raises "Não informado o namespace
 // <role> do provedor <name>, ..." when the role is unknown or empty.
 std::string ResolveUri(const std::vector<TPapelUri>& Papeis, const std::string& Nome,

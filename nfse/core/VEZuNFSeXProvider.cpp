@@ -205,6 +205,9 @@ void TVEZuNFSeXProvider::AplicaPerfil() {
   const TPerfilMensagens& PM = P.Mensagens;
   TConfigMsgDados& M = *FConfigMsgDados;
   if (PM.NameSpace) DefineNamespaces(*PM.NameSpace);
+  if (!PM.PapelNameSpace.empty())
+    if (const std::string Uri = ValorUri(P.Uris, PM.PapelNameSpace, ContextoUris()); !Uri.empty())
+      DefineNamespaces(Uri);
   Aplica(M.Prefixo, PM.Prefixo);
   Aplica(M.PrefixoTS, PM.PrefixoTS);
   for (const TPerfilElemento& E : PM.Elementos) {

@@ -3,6 +3,7 @@
 namespace NFSe {
 
 void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
+  RegistraBetha(Registro);
   RegistraWebISS(Registro);
   RegistraTiplan(Registro);
   RegistraSilTecnologia(Registro);

@@ -8,6 +8,7 @@ namespace NFSe {
 void RegistraProvedoresABRASF(TRegistroProvedores& Registro);
 
 // The rows of each unit.
+void RegistraBetha(TRegistroProvedores& Registro);
 void RegistraWebISS(TRegistroProvedores& Registro);
 void RegistraTiplan(TRegistroProvedores& Registro);
 void RegistraSilTecnologia(TRegistroProvedores& Registro);

@@ -129,6 +129,7 @@ void TBancadaABRASF::Municipio(const std::string& NomeProvedor,
     Conf.Arquivos().AtribuiIniServicos((FPasta / "municipios.ini").string());
     Conf.WebServices().CarregaServicos();
     Conf.Geral().AtribuiCodigoMunicipio(Cidade);
+    C->CriaProvedor();
   };
   Grava();
   // The provider's section, once, with every role its profile reads from it.
@@ -137,11 +138,17 @@ void TBancadaABRASF::Municipio(const std::string& NomeProvedor,
     if (const TPerfilProvedor* Perfil = Provedor().Perfil()) {
       FTabela += Cabeca;
       for (const TPapelUri& Papel : Perfil->Uris) {
+        // A role whose path the profile appends is given without the last "/".
+        const auto Valor = [&](bool Homologacao) {
+          std::string V = ValorPapel(Papel.Nome, Homologacao);
+          if (Papel.Sufixo.starts_with("/")) V.pop_back();
+          return V;
+        };
         if (Papel.Fonte == TFonteUri::fuSecao)
-          FTabela += "Uri" + Papel.Nome + "=" + ValorPapel(Papel.Nome, false) + "\n";
+          FTabela += "Uri" + Papel.Nome + "=" + Valor(false) + "\n";
         if (Papel.Fonte == TFonteUri::fuSecaoPorAmbiente)
-          FTabela += "ProUri" + Papel.Nome + "=" + ValorPapel(Papel.Nome, false) + "\nHomUri" +
-                     Papel.Nome + "=" + ValorPapel(Papel.Nome, true) + "\n";
+          FTabela += "ProUri" + Papel.Nome + "=" + Valor(false) + "\nHomUri" + Papel.Nome + "=" +
+                     Valor(true) + "\n";
       }
       Grava();
     }
