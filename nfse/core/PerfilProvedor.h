@@ -13,9 +13,12 @@
 
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/ConfigProvedor.h"
+#include "nfse/core/FormaRequisicao.h"
+#include "nfse/core/IdentificadoresProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/NFSeEscritorLeitor.h"
 #include "nfse/core/ReescritaRequisicao.h"
+#include "nfse/core/RegrasEscritor.h"
 
 namespace NFSe {
 
@@ -76,6 +79,8 @@ enum class TFormaCabecalho : uint8_t { fcVazio, fcAbrasf, fcTexto };
 
 struct TPerfilMensagens {
   std::optional<std::string> NameSpace;  // given to DefineNamespaces
+  // A URI role given to DefineNamespaces instead, when the table has it.
+  std::string PapelNameSpace;
   std::optional<std::string> Prefixo, PrefixoTS;
   std::vector<TPerfilElemento> Elementos;
   std::optional<bool> GerarNSLoteRps, GerarPrestadorLoteRps, UsarNumLoteConsLote;
@@ -97,6 +102,9 @@ struct TPerfilSchemas {
   std::optional<bool> Validar;
   // The services whose requests the provider validates; none: every one.
   std::optional<std::vector<TOperacaoNFSe>> Validados;
+  // The files named are the provider's own, which the installation
+  // supplies: a missing one lets the request go unvalidated, with an alert.
+  bool DaInstalacao = false;
 };
 
 // How the provider reads the dates of its answers (value codes).
@@ -104,15 +112,12 @@ struct TPerfilDatas {
   std::optional<TipoCampoXml> FormatoDataRecebimento, FormatoDataEmissao, FormatoDataHora;
 };
 
-// How one operation's request travels: the transport, how the message is
-// wrapped inside the transport's body and where the answer is.
-enum class TTransporteWS : uint8_t {
-  twSoap11, twSoap12, twNoSoap, twRest, twRest2, twMulti1, twMulti2
-};
+// How one operation's request travels, for the providers whose profile
+// gives a row per operation: the transport, how the message is wrapped
+// inside the transport's body and where the answer is.
 // The message alone, or an operation element holding the header and the
 // message as child XML, as CDATA or as escaped text.
 enum class TFormaMensagemWS : uint8_t { fmSomente, fmFilhoXml, fmCData, fmTextoEscapado };
-enum class TAjusteRetornoWS : uint8_t { arNenhum, arDesescapa, arRemoveCData };
 
 struct TPerfilServicoWeb {
   TOperacaoNFSe Operacao = TOperacaoNFSe::opRecepcionar;
@@ -140,6 +145,12 @@ struct TPerfilProvedor {
   // Applied in order to each writer after its ConfiguraParametros.
   std::vector<TAjusteEscritor> Escritor;
   TPerfilDatas Datas;
+  // The URI roles the requests name, and the provider's requests: one
+  // shape and a row per operation.
+  std::vector<TPapelUri> Uris;
+  TOperacoesPerfil Operacoes;
+  TRegrasEscritor RegrasEscritor;
+  TIdentificadores Identificadores;
 
   // The row of the operation; none when the profile has none.
   const TPerfilServicoWeb* ServicoWeb(TOperacaoNFSe Operacao) const {

@@ -9,6 +9,7 @@
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 #include "nfse/tables/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
@@ -204,6 +205,9 @@ void TVEZuNFSeXProvider::AplicaPerfil() {
   const TPerfilMensagens& PM = P.Mensagens;
   TConfigMsgDados& M = *FConfigMsgDados;
   if (PM.NameSpace) DefineNamespaces(*PM.NameSpace);
+  if (!PM.PapelNameSpace.empty())
+    if (const std::string Uri = ValorUri(P.Uris, PM.PapelNameSpace, ContextoUris()); !Uri.empty())
+      DefineNamespaces(Uri);
   Aplica(M.Prefixo, PM.Prefixo);
   Aplica(M.PrefixoTS, PM.PrefixoTS);
   for (const TPerfilElemento& E : PM.Elementos) {
@@ -269,12 +273,36 @@ std::string TVEZuNFSeXProvider::PegaUrlServico(TOperacaoNFSe Servico) const {
 
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil(
     TOperacaoNFSe Servico) {
-  const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
-  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
-  const TWebserviceInfo& Info = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2
-                                    ? FConfigWebServices->Homologacao
-                                    : FConfigWebServices->Producao;
-  return CriaServicoWebPorPerfil(FComponente, *Linha, PegaUrlServico(Servico), Info.SoapAction);
+  const bool Homologacao = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2;
+  const TWebserviceInfo& Info =
+      Homologacao ? FConfigWebServices->Homologacao : FConfigWebServices->Producao;
+  const TLinhaOperacao* Operacao = FPerfil ? FPerfil->Operacoes.Linha(Servico) : nullptr;
+  if (!Operacao) {
+    const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
+    if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+    return CriaServicoWebPorPerfil(FComponente, *Linha, PegaUrlServico(Servico), Info.SoapAction);
+  }
+  const std::string URL = PegaUrlServico(Servico);
+  if (URL.empty())
+    throw EVEZuNFSeException(Homologacao ? "Não informado a URL de Homologação, favor entrar em "
+                                           "contato com a Prefeitura ou Provedor."
+                                         : "Não informado a URL de Produção, favor entrar em "
+                                           "contato com a Prefeitura ou Provedor.");
+  TRequisicaoOperacao Requisicao = ResolveRequisicao(
+      FPerfil->Operacoes, *Operacao, FPerfil->Uris, ContextoUris(), FConfigGeral->Params);
+  Requisicao.Passos = FPerfil->AjusteRetorno;
+  return CriaServicoWebPorRequisicao(FComponente, std::move(Requisicao), URL);
+}
+
+TContextoUris TVEZuNFSeXProvider::ContextoUris() const {
+  const bool Homologacao = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2;
+  TGeralConfNFSe& Geral = FComponente.Configuracoes().Geral();
+  return {Homologacao ? FConfigWebServices->Homologacao : FConfigWebServices->Producao,
+          Homologacao, Geral.PIniParams(), Geral.xProvedor(), Geral.xProvedor()};
+}
+
+std::string TVEZuNFSeXProvider::Uri(const std::string& Papel) const {
+  return ResolveUri(FPerfil ? FPerfil->Uris : std::vector<TPapelUri>(), Papel, ContextoUris());
 }
 
 void TVEZuNFSeXProvider::DefineSchemas(const std::string& Nome) {
@@ -319,8 +347,24 @@ std::string TVEZuNFSeXProvider::TrocaRaizRps(const std::string& Xml) {
   return "<" + (P.empty() ? std::string() : P + ":") + "Rps>" + Xml.substr(Fim + 1);
 }
 
+TValoresId TVEZuNFSeXProvider::ValoresId(const std::string& Numero, TNFSe* NFSe) {
+  TValoresId V;
+  V.Numero = Numero;
+  V.DocEmitente = FComponente.Configuracoes().Geral().Emitente.CNPJ;
+  V.Ano = DecodeDate(Agora()).Ano;
+  if (NFSe) {
+    V.NumeroRps = NFSe->IdentificacaoRps.Numero;
+    V.SerieRps = NFSe->IdentificacaoRps.Serie;
+    V.TipoRps = CodificaTipoRps(NFSe->IdentificacaoRps.Tipo);
+    V.DocPrestador = NFSe->Prestador.IdentificacaoPrestador.CpfCnpj;
+  }
+  return V;
+}
+
 std::string TVEZuNFSeXProvider::MontaAtributoIdLote(const std::string& Lote) {
   const std::string& Id = FConfigGeral->Identificador;
+  if (FPerfil && FPerfil->Identificadores.Lote)
+    return AtributoId(*FPerfil->Identificadores.Lote, Id, ValoresId(Lote));
   if (Id.empty()) return {};
   return " " + Id + "=\"Lote_" + EscapaTextoXml(Lote) + "\"";
 }
@@ -329,6 +373,11 @@ std::string TVEZuNFSeXProvider::MontaAtributoIdCancelamento(const std::string& A
                                                             const std::string& B,
                                                             const std::string& C) {
   const std::string& Id = FConfigGeral->Identificador;
+  if (FPerfil && FPerfil->Identificadores.Cancelamento) {
+    TValoresId V = ValoresId(C);
+    V.DocEmitente = A;
+    return AtributoId(*FPerfil->Identificadores.Cancelamento, Id, V);
+  }
   if (Id.empty()) return {};
   return " " + Id + "=\"Canc_" + EscapaTextoXml(A + B + C) + "\"";
 }
@@ -358,8 +407,17 @@ bool TVEZuNFSeXProvider::GeraXmlRps(TNFSe& NFSe, std::string& Xml, std::string& 
   const std::unique_ptr<TNFSeWClass> Escritor = CriaEscritor(NFSe);
   Escritor->Provider = this;
   Escritor->ConfiguraParametros();
-  if (FPerfil)
+  if (FPerfil) {
     for (const TAjusteEscritor& Ajuste : FPerfil->Escritor) Escritor->AplicaAjuste(Ajuste);
+    const TRegrasEscritor& Regras = FPerfil->RegrasEscritor;
+    AplicaRegrasEscritor(Regras, FConfigGeral->Params, NFSe, *Escritor);
+    if (!Regras.NamespaceDeclaracao.empty())
+      Escritor->XmlnsDeclaracao = Uri(Regras.NamespaceDeclaracao);
+    const TIdentificadores& Ids = FPerfil->Identificadores;
+    if (Ids.Rps) Escritor->IdRpsPerfil = MontaId(*Ids.Rps, ValoresId(NFSe.Numero, &NFSe));
+    if (Ids.Declaracao)
+      Escritor->IdDeclaracaoPerfil = MontaId(*Ids.Declaracao, ValoresId(NFSe.Numero, &NFSe));
+  }
   Escritor->Ambiente = FConfigGeral->Ambiente;
   Escritor->CodMunEmit = Conf.Geral().CodigoMunicipio();
   Escritor->CNPJPrefeitura = Conf.Geral().CNPJPrefeitura;
@@ -514,6 +572,11 @@ void TVEZuNFSeXProvider::ValidaNoSchema(TNFSeWebserviceResponse& Resposta,
       (Conf.Geral().MontarPathSchema ? MontaPathSchema()
                                      : ComDelimitador(Conf.Arquivos().PathSchemas())) +
       Nome;
+  if (FPerfil && FPerfil->Schemas.DaInstalacao && !std::filesystem::exists(Arquivo)) {
+    TNFSeEventoCollectionItem& Alerta = Resposta.Alertas.AdicionaItem();
+    Alerta.Descricao = "Schema não encontrado, requisição enviada sem validação: " + Arquivo;
+    return;
+  }
   std::string Mensagens;
   if (!FComponente.SSL().Valida(Resposta.XmlEnvio, Arquivo, Mensagens))
     AdicionaErro(Resposta, "X800", "Erro de Validação: " + Mensagens);

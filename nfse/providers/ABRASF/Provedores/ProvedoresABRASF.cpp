@@ -1,0 +1,12 @@
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+
+namespace NFSe {
+
+void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
+  RegistraBetha(Registro);
+  RegistraWebISS(Registro);
+  RegistraTiplan(Registro);
+  RegistraSilTecnologia(Registro);
+}
+
+}  // namespace NFSe
