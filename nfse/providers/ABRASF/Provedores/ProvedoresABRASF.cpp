@@ -7,6 +7,8 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraWebISS(Registro);
   RegistraTiplan(Registro);
   RegistraSilTecnologia(Registro);
+  RegistraMetropolisWeb(Registro);
+  RegistraLexsom(Registro);
 }
 
 }  // namespace NFSe

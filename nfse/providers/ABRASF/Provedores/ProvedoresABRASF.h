@@ -12,5 +12,7 @@ void RegistraBetha(TRegistroProvedores& Registro);
 void RegistraWebISS(TRegistroProvedores& Registro);
 void RegistraTiplan(TRegistroProvedores& Registro);
 void RegistraSilTecnologia(TRegistroProvedores& Registro);
+void RegistraMetropolisWeb(TRegistroProvedores& Registro);
+void RegistraLexsom(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
