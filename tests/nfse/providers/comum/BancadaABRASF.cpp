@@ -98,7 +98,8 @@ void TBancadaABRASF::TearDown() {
 
 std::string TBancadaABRASF::ValorPapel(const std::string& Papel, bool Homologacao) {
   std::string Nome;
-  for (char Letra : Papel) Nome += static_cast<char>(std::tolower(static_cast<unsigned char>(Letra)));
+  for (char Letra : Papel)
+    Nome += static_cast<char>(std::tolower(static_cast<unsigned char>(Letra)));
   return "http://" + Nome + (Homologacao ? ".hom" : "") + ".teste/";
 }
 

@@ -2,9 +2,10 @@
 // The bench of the ABRASF providers: a component over a synthetic
 // municipality table written per test, whose service addresses are routes of
 // the fake HTTPS service on 127.0.0.1 (server certificate of the test CA; the
-// client certificate of the tests where the provider sends one), whose provider section gives every URI
-// role of the profile a test value, with the providers of the program's
-// registry, fixture notes built in code and the clock fixed.
+// client certificate of the tests where the provider sends one), whose
+// provider section gives every URI role of the profile a test value, with
+// the providers of the program's registry, fixture notes built in code and
+// the clock fixed.
 #include <filesystem>
 #include <functional>
 #include <memory>
