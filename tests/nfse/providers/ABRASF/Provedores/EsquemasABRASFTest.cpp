@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace {
 
 class EsquemasABRASF : public TBancadaABRASF {};
 
-std::string TrocaTodos(std::string Texto, const std::string& De, const std::string& Para) {
+std::string Substitui(std::string Texto, const std::string& De, const std::string& Para) {
   for (size_t P = Texto.find(De); P != std::string::npos; P = Texto.find(De, P + Para.size()))
     Texto.replace(P, De.size(), Para);
   return Texto;
@@ -59,7 +60,7 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
       std::string Xml = R.XmlEnvio;
       if (!Caso.NamespaceProprio.empty())
-        Xml = TrocaTodos(Xml, "\"" + Caso.NamespaceProprio + "\"",
+        Xml = Substitui(Xml, "\"" + Caso.NamespaceProprio + "\"",
                          "\"http://www.abrasf.org.br/nfse.xsd\"");
       std::string Mensagens;
       EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Caso.Esquema, Mensagens)) << Mensagens << "\n" << Xml;
@@ -89,5 +90,49 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
             << N << ": " << Saida;
       }
     }
+  }
+}
+
+// The batches of the ABRASF 1 providers against the project's 1.00 copy, with
+// the two adaptations the copy needs made here: the operation natures 1 to 6
+// of the published text added to its 50 to 79, and the identifying attribute
+// "Id" renamed to the schema's "id". WebISS's own namespace (the ABRASF path
+// "/nfse") is mapped to the 1.00 one.
+TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
+  const fs::path Pasta = FPasta / "esquema100";
+  fs::create_directories(Pasta);
+  const std::string Origem = std::string(KV_ESQUEMAS_NFSE) + "/ABRASF/1.00/";
+  fs::copy_file(Origem + "xmldsig-core-schema20020212.xsd",
+                Pasta / "xmldsig-core-schema20020212.xsd");
+  std::ifstream Entrada(Origem + "nfse.xsd", std::ios::binary);
+  std::stringstream Texto;
+  Texto << Entrada.rdbuf();
+  const std::string Naturezas = "<xsd:pattern value=\"50|51|";
+  ASSERT_NE(Texto.str().find(Naturezas), std::string::npos);
+  std::ofstream(Pasta / "nfse.xsd", std::ios::binary)
+      << Substitui(Texto.str(), Naturezas, "<xsd:pattern value=\"1|2|3|4|5|6|50|51|");
+
+  const struct {
+    const char* Provedor;
+    std::string NamespaceProprio;
+  } Casos[] = {{"WebISS", "http://www.abrasf.org.br/nfse"}, {"Tiplan", ""}, {"SilTecnologia", ""}};
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Provedor);
+    C->NotasFiscais().Clear();
+    Municipio(Caso.Provedor, "1.00");
+    Provedor().PegaConfigSchemas().Validar = false;
+    NovaNota();
+    TNFSeEmiteResponse& R = C->WebService().GerarLote;
+    R.ModoEnvio = TModoEnvioNFSe::envLoteAssincrono;
+    R.NumeroLote = "15";
+    C->ProvedorSelecionado().GeraLote();
+    ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
+    std::string Xml = Substitui(R.XmlEnvio, " Id=\"", " id=\"");
+    if (!Caso.NamespaceProprio.empty())
+      Xml = Substitui(Xml, "\"" + Caso.NamespaceProprio + "\"",
+                       "\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\"");
+    std::string Mensagens;
+    EXPECT_TRUE(ValidaXmlPorEsquema(Xml, (Pasta / "nfse.xsd").string(), Mensagens))
+        << Mensagens << "\n" << Xml;
   }
 }
