@@ -231,6 +231,9 @@ protected:
   // What the profile's URI roles are resolved against now, and a role's value.
   TContextoUris ContextoUris() const;
   std::string Uri(const std::string& Papel) const;
+  // The text with each "{Uri:role}" made the role's value (escaped; empty
+  // when the table lacks it).
+  std::string ComUris(std::string Texto) const;
 
   virtual void ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
   // The RPS text's root start tag made a bare Rps of PrefixoTS.

@@ -141,6 +141,8 @@ void TBancadaABRASF::Municipio(const std::string& NomeProvedor,
       for (const TPapelUri& Papel : Perfil->Uris) {
         // A role whose path the profile appends is given without the last "/".
         const auto Valor = [&](bool Homologacao) {
+          if (const auto Dado = ValoresPapeis.find(Papel.Nome); Dado != ValoresPapeis.end())
+            return Dado->second;
           std::string V = ValorPapel(Papel.Nome, Homologacao);
           if (Papel.Sufixo.starts_with("/")) V.pop_back();
           return V;

@@ -8,6 +8,7 @@
 // the clock fixed.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ protected:
   TRegistroProvedores FRegistro;
   std::unique_ptr<TVEZuNFSeX> C;
   std::vector<std::string> Log;
+  // The table's value of a role, in both environments, instead of ValorPapel's.
+  std::map<std::string, std::string> ValoresPapeis;
 
 private:
   int FCidades = 0, FRotas = 0;
