@@ -71,6 +71,8 @@ struct TPerfilVersoes {
 struct TPerfilElemento {
   TDocElement TConfigMsgDados::*Elemento;
   std::optional<std::string> xmlns, InfElemento, DocElemento;
+  // A URI role the xmlns is appended to as a path, when the table has it.
+  std::string PapelXmlns;
 };
 
 // How DadosCabecalho is formed: left empty, the ABRASF header of the
@@ -85,7 +87,7 @@ struct TPerfilMensagens {
   std::vector<TPerfilElemento> Elementos;
   std::optional<bool> GerarNSLoteRps, GerarPrestadorLoteRps, UsarNumLoteConsLote;
   std::optional<TFormaCabecalho> FormaCabecalho;
-  std::string TextoCabecalho;  // for fcTexto
+  std::string TextoCabecalho;  // for fcTexto; "{Uri:role}" is the role's value
   // The fixed start of every SOAP action, for a family whose operations
   // append their own tails to it.
   std::string BaseAcaoSoap;

@@ -212,7 +212,12 @@ void TVEZuNFSeXProvider::AplicaPerfil() {
   Aplica(M.PrefixoTS, PM.PrefixoTS);
   for (const TPerfilElemento& E : PM.Elementos) {
     TDocElement& Elemento = M.*E.Elemento;
-    Aplica(Elemento.xmlns, E.xmlns);
+    if (E.PapelXmlns.empty()) {
+      Aplica(Elemento.xmlns, E.xmlns);
+    } else if (const std::string Uri = ValorUri(P.Uris, E.PapelXmlns, ContextoUris());
+               !Uri.empty()) {
+      Elemento.xmlns = Uri + E.xmlns.value_or("");
+    }
     Aplica(Elemento.InfElemento, E.InfElemento);
     Aplica(Elemento.DocElemento, E.DocElemento);
   }
@@ -222,7 +227,7 @@ void TVEZuNFSeXProvider::AplicaPerfil() {
   if (PM.FormaCabecalho == TFormaCabecalho::fcAbrasf)
     M.DadosCabecalho = MontaCabecalho(PM.NameSpace.value_or(""));
   else if (PM.FormaCabecalho == TFormaCabecalho::fcTexto)
-    M.DadosCabecalho = PM.TextoCabecalho;
+    M.DadosCabecalho = ComUris(PM.TextoCabecalho);
   else if (PM.FormaCabecalho == TFormaCabecalho::fcVazio)
     M.DadosCabecalho.clear();
 
@@ -299,6 +304,20 @@ TContextoUris TVEZuNFSeXProvider::ContextoUris() const {
   TGeralConfNFSe& Geral = FComponente.Configuracoes().Geral();
   return {Homologacao ? FConfigWebServices->Homologacao : FConfigWebServices->Producao,
           Homologacao, Geral.PIniParams(), Geral.xProvedor(), Geral.xProvedor()};
+}
+
+std::string TVEZuNFSeXProvider::ComUris(std::string Texto) const {
+  const std::vector<TPapelUri> Nenhum;
+  const std::vector<TPapelUri>& Papeis = FPerfil ? FPerfil->Uris : Nenhum;
+  for (size_t P = Texto.find("{Uri:"); P != std::string::npos; P = Texto.find("{Uri:", P)) {
+    const size_t Fim = Texto.find('}', P);
+    if (Fim == std::string::npos) break;
+    const std::string Valor =
+        EscapaTextoXml(ValorUri(Papeis, Texto.substr(P + 5, Fim - P - 5), ContextoUris()));
+    Texto.replace(P, Fim - P + 1, Valor);
+    P += Valor.size();
+  }
+  return Texto;
 }
 
 std::string TVEZuNFSeXProvider::Uri(const std::string& Papel) const {

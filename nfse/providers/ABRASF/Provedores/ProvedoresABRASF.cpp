@@ -4,6 +4,7 @@ namespace NFSe {
 
 void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraBetha(Registro);
+  RegistraGinfes(Registro);
   RegistraWebISS(Registro);
   RegistraTiplan(Registro);
   RegistraSilTecnologia(Registro);

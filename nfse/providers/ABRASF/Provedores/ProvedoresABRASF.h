@@ -9,6 +9,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro);
 
 // The rows of each unit.
 void RegistraBetha(TRegistroProvedores& Registro);
+void RegistraGinfes(TRegistroProvedores& Registro);
 void RegistraWebISS(TRegistroProvedores& Registro);
 void RegistraTiplan(TRegistroProvedores& Registro);
 void RegistraSilTecnologia(TRegistroProvedores& Registro);

@@ -90,7 +90,8 @@ void TVEZuNFSeProviderSilTecnologia203::TrataRetornoEmite(TNFSeEmiteResponse& Re
   if (Resposta.Sucesso || Retorno.find("<return>") == std::string::npos) return;
   // The first "return" element, of any prefix and letter case.
   static const std::regex Elemento(
-      "<(?:[A-Za-z_][\\w.-]*:)?return(?:\\s[^>]*)?>([\\s\\S]*?)</(?:[A-Za-z_][\\w.-]*:)?return\\s*>",
+      "<(?:[A-Za-z_][\\w.-]*:)?return(?:\\s[^>]*)?>([\\s\\S]*?)"
+      "</(?:[A-Za-z_][\\w.-]*:)?return\\s*>",
       std::regex::icase);
   std::smatch Achado;
   if (!std::regex_search(Retorno, Achado, Elemento)) return;

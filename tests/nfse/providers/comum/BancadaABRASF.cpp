@@ -98,7 +98,8 @@ void TBancadaABRASF::TearDown() {
 
 std::string TBancadaABRASF::ValorPapel(const std::string& Papel, bool Homologacao) {
   std::string Nome;
-  for (char Letra : Papel) Nome += static_cast<char>(std::tolower(static_cast<unsigned char>(Letra)));
+  for (char Letra : Papel)
+    Nome += static_cast<char>(std::tolower(static_cast<unsigned char>(Letra)));
   return "http://" + Nome + (Homologacao ? ".hom" : "") + ".teste/";
 }
 
@@ -140,6 +141,8 @@ void TBancadaABRASF::Municipio(const std::string& NomeProvedor,
       for (const TPapelUri& Papel : Perfil->Uris) {
         // A role whose path the profile appends is given without the last "/".
         const auto Valor = [&](bool Homologacao) {
+          if (const auto Dado = ValoresPapeis.find(Papel.Nome); Dado != ValoresPapeis.end())
+            return Dado->second;
           std::string V = ValorPapel(Papel.Nome, Homologacao);
           if (Papel.Sufixo.starts_with("/")) V.pop_back();
           return V;

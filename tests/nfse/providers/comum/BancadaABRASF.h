@@ -2,11 +2,13 @@
 // The bench of the ABRASF providers: a component over a synthetic
 // municipality table written per test, whose service addresses are routes of
 // the fake HTTPS service on 127.0.0.1 (server certificate of the test CA; the
-// client certificate of the tests where the provider sends one), whose provider section gives every URI
-// role of the profile a test value, with the providers of the program's
-// registry, fixture notes built in code and the clock fixed.
+// client certificate of the tests where the provider sends one), whose
+// provider section gives every URI role of the profile a test value, with
+// the providers of the program's registry, fixture notes built in code and
+// the clock fixed.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +75,8 @@ protected:
   TRegistroProvedores FRegistro;
   std::unique_ptr<TVEZuNFSeX> C;
   std::vector<std::string> Log;
+  // The table's value of a role, in both environments, instead of ValorPapel's.
+  std::map<std::string, std::string> ValoresPapeis;
 
 private:
   int FCidades = 0, FRotas = 0;

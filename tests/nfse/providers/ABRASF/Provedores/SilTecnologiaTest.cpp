@@ -19,6 +19,18 @@ struct TAcessoSil : TVEZuNFSeProviderSilTecnologia203 {
 
 }  // namespace
 
+TEST_F(SilTecnologia, LinhasDoRegistro) {
+  const struct {
+    const char* Versao;
+    bool Cria;
+  } Casos[] = {{"1.00", true}, {"2.03", true}, {"2.02", false}};
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Versao);
+    Municipio("SilTecnologia", Caso.Versao);
+    EXPECT_EQ(C->Provider() != nullptr, Caso.Cria);
+  }
+}
+
 TEST_F(SilTecnologia, EnvelopesEResposta) {
   using O = TOperacaoNFSe;
   ConfereEnvelopes(
