@@ -115,7 +115,8 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
   const struct {
     const char* Provedor;
     std::string NamespaceProprio;
-  } Casos[] = {{"WebISS", "http://www.abrasf.org.br/nfse"}, {"Tiplan", ""}, {"SilTecnologia", ""}};
+  } Casos[] = {{"WebISS", "http://www.abrasf.org.br/nfse"}, {"Tiplan", ""}, {"SilTecnologia", ""},
+               {"MetropolisWeb", ""}, {"Lexsom", ""}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Provedor);
     C->NotasFiscais().Clear();
