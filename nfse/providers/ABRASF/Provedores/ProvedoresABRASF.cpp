@@ -10,6 +10,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraSilTecnologia(Registro);
   RegistraMetropolisWeb(Registro);
   RegistraLexsom(Registro);
+  RegistraISSSJP(Registro);
 }
 
 }  // namespace NFSe

@@ -15,5 +15,6 @@ void RegistraTiplan(TRegistroProvedores& Registro);
 void RegistraSilTecnologia(TRegistroProvedores& Registro);
 void RegistraMetropolisWeb(TRegistroProvedores& Registro);
 void RegistraLexsom(TRegistroProvedores& Registro);
+void RegistraISSSJP(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
