@@ -11,6 +11,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraMetropolisWeb(Registro);
   RegistraLexsom(Registro);
   RegistraISSSJP(Registro);
+  RegistraISSFortaleza(Registro);
 }
 
 }  // namespace NFSe

@@ -16,5 +16,6 @@ void RegistraSilTecnologia(TRegistroProvedores& Registro);
 void RegistraMetropolisWeb(TRegistroProvedores& Registro);
 void RegistraLexsom(TRegistroProvedores& Registro);
 void RegistraISSSJP(TRegistroProvedores& Registro);
+void RegistraISSFortaleza(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
