@@ -140,11 +140,16 @@ void TNFSeWClass::AplicaAjuste(const TAjusteEscritor& Ajuste) {
 }
 
 void TNFSeWClass::DefineIdRps() {
-  NFSe.InfID.ID = "Rps_" + SomenteDigitos(NFSe.IdentificacaoRps.Numero) + NFSe.IdentificacaoRps.Serie;
+  NFSe.InfID.ID = !IdRpsPerfil.empty() ? IdRpsPerfil
+                                       : "Rps_" + SomenteDigitos(NFSe.IdentificacaoRps.Numero) +
+                                             NFSe.IdentificacaoRps.Serie;
 }
 
 void TNFSeWClass::DefineIdDeclaracao() {
-  NFSe.InfID.ID = "Dec_" + SomenteDigitos(NFSe.IdentificacaoRps.Numero) + NFSe.IdentificacaoRps.Serie;
+  NFSe.InfID.ID = !IdDeclaracaoPerfil.empty()
+                      ? IdDeclaracaoPerfil
+                      : "Dec_" + SomenteDigitos(NFSe.IdentificacaoRps.Numero) +
+                            NFSe.IdentificacaoRps.Serie;
 }
 
 TElementoXml TNFSeWClass::GeraCnpj(const std::string& Cnpj) {

@@ -51,6 +51,9 @@ public:
   IVEZuNFSeXProvider* Provider;
   std::vector<std::string> TextoSaida;  // the output of a text layout
   std::string QuebraSaida = "\n";       // after each line of TextoSaida
+  // Given by the provider's profile: the RPS and declaration Ids (none: the
+  // writer's own) and the default namespace of the declaration.
+  std::string IdRpsPerfil, IdDeclaracaoPerfil, XmlnsDeclaracao;
 
   virtual std::string NomeClasse() const { return "TNFSeWClass"; }
   virtual bool GeraXml();

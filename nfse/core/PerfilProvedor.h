@@ -11,8 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/ConfigProvedor.h"
+#include "nfse/core/FormaRequisicao.h"
+#include "nfse/core/IdentificadoresProvedor.h"
+#include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/NFSeEscritorLeitor.h"
+#include "nfse/core/ReescritaRequisicao.h"
+#include "nfse/core/RegrasEscritor.h"
 
 namespace NFSe {
 
@@ -65,6 +71,8 @@ struct TPerfilVersoes {
 struct TPerfilElemento {
   TDocElement TConfigMsgDados::*Elemento;
   std::optional<std::string> xmlns, InfElemento, DocElemento;
+  // A URI role the xmlns is appended to as a path, when the table has it.
+  std::string PapelXmlns;
 };
 
 // How DadosCabecalho is formed: left empty, the ABRASF header of the
@@ -73,11 +81,13 @@ enum class TFormaCabecalho : uint8_t { fcVazio, fcAbrasf, fcTexto };
 
 struct TPerfilMensagens {
   std::optional<std::string> NameSpace;  // given to DefineNamespaces
+  // A URI role given to DefineNamespaces instead, when the table has it.
+  std::string PapelNameSpace;
   std::optional<std::string> Prefixo, PrefixoTS;
   std::vector<TPerfilElemento> Elementos;
   std::optional<bool> GerarNSLoteRps, GerarPrestadorLoteRps, UsarNumLoteConsLote;
   std::optional<TFormaCabecalho> FormaCabecalho;
-  std::string TextoCabecalho;  // for fcTexto
+  std::string TextoCabecalho;  // for fcTexto; "{Uri:role}" is the role's value
   // The fixed start of every SOAP action, for a family whose operations
   // append their own tails to it.
   std::string BaseAcaoSoap;
@@ -94,6 +104,9 @@ struct TPerfilSchemas {
   std::optional<bool> Validar;
   // The services whose requests the provider validates; none: every one.
   std::optional<std::vector<TOperacaoNFSe>> Validados;
+  // The files named are the provider's own, which the installation
+  // supplies: a missing one lets the request go unvalidated, with an alert.
+  bool DaInstalacao = false;
 };
 
 // How the provider reads the dates of its answers (value codes).
@@ -101,15 +114,12 @@ struct TPerfilDatas {
   std::optional<TipoCampoXml> FormatoDataRecebimento, FormatoDataEmissao, FormatoDataHora;
 };
 
-// How one operation's request travels: the transport, how the message is
-// wrapped inside the transport's body and where the answer is.
-enum class TTransporteWS : uint8_t {
-  twSoap11, twSoap12, twNoSoap, twRest, twRest2, twMulti1, twMulti2
-};
+// How one operation's request travels, for the providers whose profile
+// gives a row per operation: the transport, how the message is wrapped
+// inside the transport's body and where the answer is.
 // The message alone, or an operation element holding the header and the
 // message as child XML, as CDATA or as escaped text.
 enum class TFormaMensagemWS : uint8_t { fmSomente, fmFilhoXml, fmCData, fmTextoEscapado };
-enum class TAjusteRetornoWS : uint8_t { arNenhum, arDesescapa, arRemoveCData };
 
 struct TPerfilServicoWeb {
   TOperacaoNFSe Operacao = TOperacaoNFSe::opRecepcionar;
@@ -137,6 +147,12 @@ struct TPerfilProvedor {
   // Applied in order to each writer after its ConfiguraParametros.
   std::vector<TAjusteEscritor> Escritor;
   TPerfilDatas Datas;
+  // The URI roles the requests name, and the provider's requests: one
+  // shape and a row per operation.
+  std::vector<TPapelUri> Uris;
+  TOperacoesPerfil Operacoes;
+  TRegrasEscritor RegrasEscritor;
+  TIdentificadores Identificadores;
 
   // The row of the operation; none when the profile has none.
   const TPerfilServicoWeb* ServicoWeb(TOperacaoNFSe Operacao) const {
@@ -144,6 +160,13 @@ struct TPerfilProvedor {
       if (Linha.Operacao == Operacao) return &Linha;
     return nullptr;
   }
+
+  // Applied in order to every answer after the base adjustment.
+  TAjusteRetorno AjusteRetorno;
+  // The answers' messages read by this rule in place of the family's.
+  std::optional<TRegraMensagens> LeituraMensagens;
+  // Applied in order to the requests around their validation.
+  TReescritas Reescritas;
 };
 
 }  // namespace NFSe

@@ -104,6 +104,19 @@ std::set<std::string> ArquivosSchema(const std::string& Pasta) {
   return Nomes;
 }
 
+// The URI roles a profile's requests name.
+std::set<std::string> PapeisUsados(const TPerfilProvedor& Perfil) {
+  std::set<std::string> Papeis;
+  const TOperacoesPerfil& O = Perfil.Operacoes;
+  for (const TEnvoltorio& E : O.Forma.Envoltorios)
+    if (!E.Namespace.empty()) Papeis.insert(E.Namespace);
+  for (const auto& Par : O.Namespaces) Papeis.insert(Par.second);
+  if (O.Acao.Origem == TOrigemAcao::oaPapel) Papeis.insert(O.Acao.Texto);
+  if (!Perfil.RegrasEscritor.NamespaceDeclaracao.empty())
+    Papeis.insert(Perfil.RegrasEscritor.NamespaceDeclaracao);
+  return Papeis;
+}
+
 }  // namespace
 
 std::vector<std::string> ConfereRegistroProvedores(
@@ -135,8 +148,10 @@ std::vector<std::string> ConfereRegistroProvedores(
       continue;
     }
     const TConfigSchemas& Schemas = Provedor->PegaConfigSchemas();
-    // A profile that does not validate may name schemas the installation lacks.
-    if (const TPerfilProvedor* Perfil = Provedor->Perfil(); Perfil && Schemas.Validar) {
+    // A profile that does not validate, or whose files the installation
+    // supplies, may name schemas the project lacks.
+    if (const TPerfilProvedor* Perfil = Provedor->Perfil();
+        Perfil && Schemas.Validar && !Perfil->Schemas.DaInstalacao) {
       std::vector<std::string> Nomeados;
       if (Perfil->Schemas.Todos) Nomeados.push_back(*Perfil->Schemas.Todos);
       for (const auto& Par : Perfil->Schemas.PorServico) Nomeados.push_back(Par.second);
@@ -155,13 +170,32 @@ std::vector<std::string> ConfereRegistroProvedores(
       const std::vector<TOperacaoNFSe>& Lista = *Perfil->Schemas.Validados;
       return std::find(Lista.begin(), Lista.end(), Operacao) != Lista.end();
     };
+    // A profile with an operation table offers exactly its operations.
+    const bool PorOperacoes = Perfil && !Perfil->Operacoes.Linhas.empty();
     for (const TServicoOferecido& S : ServicosOferecidos) {
-      if (!(Geral.ServicosDisponibilizados.*S.Oferecido)) continue;
+      const bool Oferecido = Geral.ServicosDisponibilizados.*S.Oferecido;
+      if (PorOperacoes && !Oferecido && Perfil->Operacoes.Linha(S.Operacao) &&
+          Schemas.*S.Schema != "***")
+        Problemas.push_back(Nome + ": operação de serviço não oferecido: " + S.Nome);
+      if (!Oferecido) continue;
       if (Schemas.*S.Schema == "***" && Valida(S.Operacao))
         Problemas.push_back(Nome + ": serviço oferecido sem schema: " + S.Nome);
       if (PorLinhas && !Perfil->ServicoWeb(S.Operacao))
         Problemas.push_back(Nome + ": serviço oferecido sem linha de serviço web: " + S.Nome);
+      if (PorOperacoes && !Perfil->Operacoes.Linha(S.Operacao))
+        Problemas.push_back(Nome + ": serviço oferecido sem operação: " + S.Nome);
     }
+    if (Perfil)
+      for (const std::string& Papel : PapeisUsados(*Perfil))
+        if (std::none_of(Perfil->Uris.begin(), Perfil->Uris.end(),
+                         [&](const TPapelUri& U) { return U.Nome == Papel; }))
+          Problemas.push_back(Nome + ": papel de URI sem fonte: " + Papel);
+    if (Perfil)
+      for (const TPassoAjusteRetorno& Passo : Perfil->AjusteRetorno)
+        if (!Passo.Aplica) Problemas.push_back(Nome + ": passo de ajuste do retorno vazio");
+    if (Perfil)
+      for (const TRegraPorNota& Regra : Perfil->RegrasEscritor.PorNota)
+        if (!Regra.Aplica) Problemas.push_back(Nome + ": regra de escritor vazia: " + Regra.Nome);
   }
   return Problemas;
 }

@@ -71,7 +71,10 @@ public:
 // its sub-folders) nor "***" nor one of the names the installation supplies,
 // and a service offered without a schema (among those the profile says it
 // validates, when it says so); a provider that does not validate is spared
-// both schema rules.
+// both schema rules. For a profile with an operation table, also: a service
+// offered without an operation, an operation of a service not offered (unless
+// its schema is "***"), a URI role its requests name without a source, and
+// an empty reply-adjustment step or writer rule.
 std::vector<std::string> ConfereRegistroProvedores(
     const TRegistroProvedores& Registro, TVEZuNFSeX& Componente, const std::string& PastaSchemas,
     const std::vector<std::string>& SchemasDaInstalacao = {});

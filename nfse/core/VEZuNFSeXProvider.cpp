@@ -9,6 +9,7 @@
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 #include "nfse/tables/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
@@ -204,11 +205,19 @@ void TVEZuNFSeXProvider::AplicaPerfil() {
   const TPerfilMensagens& PM = P.Mensagens;
   TConfigMsgDados& M = *FConfigMsgDados;
   if (PM.NameSpace) DefineNamespaces(*PM.NameSpace);
+  if (!PM.PapelNameSpace.empty())
+    if (const std::string Uri = ValorUri(P.Uris, PM.PapelNameSpace, ContextoUris()); !Uri.empty())
+      DefineNamespaces(Uri);
   Aplica(M.Prefixo, PM.Prefixo);
   Aplica(M.PrefixoTS, PM.PrefixoTS);
   for (const TPerfilElemento& E : PM.Elementos) {
     TDocElement& Elemento = M.*E.Elemento;
-    Aplica(Elemento.xmlns, E.xmlns);
+    if (E.PapelXmlns.empty()) {
+      Aplica(Elemento.xmlns, E.xmlns);
+    } else if (const std::string Uri = ValorUri(P.Uris, E.PapelXmlns, ContextoUris());
+               !Uri.empty()) {
+      Elemento.xmlns = Uri + E.xmlns.value_or("");
+    }
     Aplica(Elemento.InfElemento, E.InfElemento);
     Aplica(Elemento.DocElemento, E.DocElemento);
   }
@@ -218,7 +227,7 @@ void TVEZuNFSeXProvider::AplicaPerfil() {
   if (PM.FormaCabecalho == TFormaCabecalho::fcAbrasf)
     M.DadosCabecalho = MontaCabecalho(PM.NameSpace.value_or(""));
   else if (PM.FormaCabecalho == TFormaCabecalho::fcTexto)
-    M.DadosCabecalho = PM.TextoCabecalho;
+    M.DadosCabecalho = ComUris(PM.TextoCabecalho);
   else if (PM.FormaCabecalho == TFormaCabecalho::fcVazio)
     M.DadosCabecalho.clear();
 
@@ -269,12 +278,50 @@ std::string TVEZuNFSeXProvider::PegaUrlServico(TOperacaoNFSe Servico) const {
 
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil(
     TOperacaoNFSe Servico) {
-  const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
-  if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
-  const TWebserviceInfo& Info = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2
-                                    ? FConfigWebServices->Homologacao
-                                    : FConfigWebServices->Producao;
-  return CriaServicoWebPorPerfil(FComponente, *Linha, PegaUrlServico(Servico), Info.SoapAction);
+  const bool Homologacao = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2;
+  const TWebserviceInfo& Info =
+      Homologacao ? FConfigWebServices->Homologacao : FConfigWebServices->Producao;
+  const TLinhaOperacao* Operacao = FPerfil ? FPerfil->Operacoes.Linha(Servico) : nullptr;
+  if (!Operacao) {
+    const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
+    if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+    return CriaServicoWebPorPerfil(FComponente, *Linha, PegaUrlServico(Servico), Info.SoapAction);
+  }
+  const std::string URL = PegaUrlServico(Servico);
+  if (URL.empty())
+    throw EVEZuNFSeException(Homologacao ? "Não informado a URL de Homologação, favor entrar em "
+                                           "contato com a Prefeitura ou Provedor."
+                                         : "Não informado a URL de Produção, favor entrar em "
+                                           "contato com a Prefeitura ou Provedor.");
+  TRequisicaoOperacao Requisicao = ResolveRequisicao(
+      FPerfil->Operacoes, *Operacao, FPerfil->Uris, ContextoUris(), FConfigGeral->Params);
+  Requisicao.Passos = FPerfil->AjusteRetorno;
+  return CriaServicoWebPorRequisicao(FComponente, std::move(Requisicao), URL);
+}
+
+TContextoUris TVEZuNFSeXProvider::ContextoUris() const {
+  const bool Homologacao = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2;
+  TGeralConfNFSe& Geral = FComponente.Configuracoes().Geral();
+  return {Homologacao ? FConfigWebServices->Homologacao : FConfigWebServices->Producao,
+          Homologacao, Geral.PIniParams(), Geral.xProvedor(), Geral.xProvedor()};
+}
+
+std::string TVEZuNFSeXProvider::ComUris(std::string Texto) const {
+  const std::vector<TPapelUri> Nenhum;
+  const std::vector<TPapelUri>& Papeis = FPerfil ? FPerfil->Uris : Nenhum;
+  for (size_t P = Texto.find("{Uri:"); P != std::string::npos; P = Texto.find("{Uri:", P)) {
+    const size_t Fim = Texto.find('}', P);
+    if (Fim == std::string::npos) break;
+    const std::string Valor =
+        EscapaTextoXml(ValorUri(Papeis, Texto.substr(P + 5, Fim - P - 5), ContextoUris()));
+    Texto.replace(P, Fim - P + 1, Valor);
+    P += Valor.size();
+  }
+  return Texto;
+}
+
+std::string TVEZuNFSeXProvider::Uri(const std::string& Papel) const {
+  return ResolveUri(FPerfil ? FPerfil->Uris : std::vector<TPapelUri>(), Papel, ContextoUris());
 }
 
 void TVEZuNFSeXProvider::DefineSchemas(const std::string& Nome) {
@@ -319,8 +366,24 @@ std::string TVEZuNFSeXProvider::TrocaRaizRps(const std::string& Xml) {
   return "<" + (P.empty() ? std::string() : P + ":") + "Rps>" + Xml.substr(Fim + 1);
 }
 
+TValoresId TVEZuNFSeXProvider::ValoresId(const std::string& Numero, TNFSe* NFSe) {
+  TValoresId V;
+  V.Numero = Numero;
+  V.DocEmitente = FComponente.Configuracoes().Geral().Emitente.CNPJ;
+  V.Ano = DecodeDate(Agora()).Ano;
+  if (NFSe) {
+    V.NumeroRps = NFSe->IdentificacaoRps.Numero;
+    V.SerieRps = NFSe->IdentificacaoRps.Serie;
+    V.TipoRps = CodificaTipoRps(NFSe->IdentificacaoRps.Tipo);
+    V.DocPrestador = NFSe->Prestador.IdentificacaoPrestador.CpfCnpj;
+  }
+  return V;
+}
+
 std::string TVEZuNFSeXProvider::MontaAtributoIdLote(const std::string& Lote) {
   const std::string& Id = FConfigGeral->Identificador;
+  if (FPerfil && FPerfil->Identificadores.Lote)
+    return AtributoId(*FPerfil->Identificadores.Lote, Id, ValoresId(Lote));
   if (Id.empty()) return {};
   return " " + Id + "=\"Lote_" + EscapaTextoXml(Lote) + "\"";
 }
@@ -329,6 +392,11 @@ std::string TVEZuNFSeXProvider::MontaAtributoIdCancelamento(const std::string& A
                                                             const std::string& B,
                                                             const std::string& C) {
   const std::string& Id = FConfigGeral->Identificador;
+  if (FPerfil && FPerfil->Identificadores.Cancelamento) {
+    TValoresId V = ValoresId(C);
+    V.DocEmitente = A;
+    return AtributoId(*FPerfil->Identificadores.Cancelamento, Id, V);
+  }
   if (Id.empty()) return {};
   return " " + Id + "=\"Canc_" + EscapaTextoXml(A + B + C) + "\"";
 }
@@ -358,8 +426,17 @@ bool TVEZuNFSeXProvider::GeraXmlRps(TNFSe& NFSe, std::string& Xml, std::string& 
   const std::unique_ptr<TNFSeWClass> Escritor = CriaEscritor(NFSe);
   Escritor->Provider = this;
   Escritor->ConfiguraParametros();
-  if (FPerfil)
+  if (FPerfil) {
     for (const TAjusteEscritor& Ajuste : FPerfil->Escritor) Escritor->AplicaAjuste(Ajuste);
+    const TRegrasEscritor& Regras = FPerfil->RegrasEscritor;
+    AplicaRegrasEscritor(Regras, FConfigGeral->Params, NFSe, *Escritor);
+    if (!Regras.NamespaceDeclaracao.empty())
+      Escritor->XmlnsDeclaracao = Uri(Regras.NamespaceDeclaracao);
+    const TIdentificadores& Ids = FPerfil->Identificadores;
+    if (Ids.Rps) Escritor->IdRpsPerfil = MontaId(*Ids.Rps, ValoresId(NFSe.Numero, &NFSe));
+    if (Ids.Declaracao)
+      Escritor->IdDeclaracaoPerfil = MontaId(*Ids.Declaracao, ValoresId(NFSe.Numero, &NFSe));
+  }
   Escritor->Ambiente = FConfigGeral->Ambiente;
   Escritor->CodMunEmit = Conf.Geral().CodigoMunicipio();
   Escritor->CNPJPrefeitura = Conf.Geral().CNPJPrefeitura;
@@ -493,6 +570,15 @@ void TVEZuNFSeXProvider::SalvaArquivoEvento(const std::string& Nome, const std::
 // Validation and signing.
 
 void TVEZuNFSeXProvider::ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico) {
+  if (FPerfil)
+    Resposta.XmlEnvio = AplicaReescritas(FPerfil->Reescritas, Servico, true, Resposta.XmlEnvio);
+  ValidaNoSchema(Resposta, Servico);
+  if (FPerfil)
+    Resposta.XmlEnvio = AplicaReescritas(FPerfil->Reescritas, Servico, false, Resposta.XmlEnvio);
+}
+
+void TVEZuNFSeXProvider::ValidaNoSchema(TNFSeWebserviceResponse& Resposta,
+                                        TOperacaoNFSe Servico) {
   if (!FConfigSchemas->Validar) return;
   const std::string* Schema = FConfigSchemas->Schema(Servico);
   const std::string Nome = Schema ? *Schema : FConfigSchemas->Teste;
@@ -505,6 +591,11 @@ void TVEZuNFSeXProvider::ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperac
       (Conf.Geral().MontarPathSchema ? MontaPathSchema()
                                      : ComDelimitador(Conf.Arquivos().PathSchemas())) +
       Nome;
+  if (FPerfil && FPerfil->Schemas.DaInstalacao && !std::filesystem::exists(Arquivo)) {
+    TNFSeEventoCollectionItem& Alerta = Resposta.Alertas.AdicionaItem();
+    Alerta.Descricao = "Schema não encontrado, requisição enviada sem validação: " + Arquivo;
+    return;
+  }
   std::string Mensagens;
   if (!FComponente.SSL().Valida(Resposta.XmlEnvio, Arquivo, Mensagens))
     AdicionaErro(Resposta, "X800", "Erro de Validação: " + Mensagens);

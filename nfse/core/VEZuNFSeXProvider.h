@@ -223,13 +223,29 @@ protected:
   virtual std::unique_ptr<TNFSeWClass> CriaEscritor(TNFSe& NFSe) = 0;
   virtual std::unique_ptr<TNFSeRClass> CriaLeitor(TNFSe& NFSe) = 0;
   virtual std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWeb(TOperacaoNFSe Servico) = 0;
-  // The web service of the profile's row for the service, at the service's
-  // address; raises "Serviço não implementado para este provedor." without a row.
+  // The web service of the profile's operation (else its landed row) for the
+  // service, at the service's address; raises "Serviço não implementado para
+  // este provedor." without either, and for an operation without an address
+  // the "Não informado a URL" message of the environment.
   std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWebDoPerfil(TOperacaoNFSe Servico);
+  // What the profile's URI roles are resolved against now, and a role's value.
+  TContextoUris ContextoUris() const;
+  std::string Uri(const std::string& Papel) const;
+  // The text with each "{Uri:role}" made the role's value (escaped; empty
+  // when the table lacks it).
+  std::string ComUris(std::string Texto) const;
 
+  // The profile's rewrites of the service before and after ValidaNoSchema.
   virtual void ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
+  // The request against the service's schema when validation is on: "X001"
+  // for a schema "***", "X800" for an invalid request.
+  void ValidaNoSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
   // The RPS text's root start tag made a bare Rps of PrefixoTS.
   virtual std::string TrocaRaizRps(const std::string& Xml);
+  // The values of the profile's identifier templates: the batch or note
+  // number, and the note's RPS when given.
+  TValoresId ValoresId(const std::string& Numero, TNFSe* NFSe = nullptr);
+  // The profile's template when it has one, else "Lote_" + the batch.
   virtual std::string MontaAtributoIdLote(const std::string& Lote);
   virtual std::string MontaAtributoIdCancelamento(const std::string& A, const std::string& B,
                                                   const std::string& C);

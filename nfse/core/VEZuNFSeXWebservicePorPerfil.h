@@ -1,35 +1,45 @@
 #pragma once
-// The web service of a provider that describes its operations as rows of
-// its profile: the transport comes from the row, and every operation wraps
-// the message, sends it with the row's action and cuts the answer by the
-// row's path.
+// The web service of a provider that describes its operations as data: the
+// transport comes from the request, and every operation wraps the message
+// by the request's shape, sends it with the request's action and cuts the
+// answer by its path. The landed rows of one operation each are turned into
+// such a request, so both go through one wrapping.
 #include <memory>
 #include <string>
 
+#include "nfse/core/FormaRequisicao.h"
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/VEZuNFSeXWebservice.h"
 
 namespace NFSe {
 
+// The request of a landed row; BaseAcao is the environment's SoapAction base.
+TRequisicaoOperacao RequisicaoDaLinha(const TPerfilServicoWeb& Linha,
+                                      const std::string& BaseAcao = "");
 // The request of a row: the message wrapped as the row says.
 std::string EmbrulhaMensagemWS(const TPerfilServicoWeb& Linha, const std::string& Cabecalho,
                                const std::string& Mensagem);
-// The answer adjusted as the row says.
-std::string AjustaRetornoWS(const TPerfilServicoWeb& Linha, const std::string& Retorno);
+// The answer adjusted as the landed way says.
+std::string AjustaRetornoWS(TAjusteRetornoWS Ajuste, const std::string& Retorno);
 
 template <class TTransporte>
 class TVEZuNFSeXWebservicePorPerfil : public TTransporte {
 public:
+  TVEZuNFSeXWebservicePorPerfil(TVEZuNFSeX& Componente, TRequisicaoOperacao Requisicao,
+                                std::string URL)
+      : TTransporte(Componente, Requisicao.ContentType, Requisicao.MetodoHttp, std::move(URL),
+                    Requisicao.Operacao),
+        FRequisicao(std::move(Requisicao)) {
+    this->ExtrairComoXml = !FRequisicao.RetornoComoTexto;
+  }
   TVEZuNFSeXWebservicePorPerfil(TVEZuNFSeX& Componente, const TPerfilServicoWeb& Linha,
                                 std::string URL, std::string Acao)
-      : TTransporte(Componente, Linha.ContentType, Linha.MetodoHttp, std::move(URL),
-                    Linha.Operacao),
-        FLinha(Linha),
-        FAcao(std::move(Acao)) {}
+      : TVEZuNFSeXWebservicePorPerfil(Componente, ComAcao(RequisicaoDaLinha(Linha), Acao),
+                                      std::move(URL)) {}
 
 #define OPERACAO_DA_LINHA(Nome)                                                       \
   std::string Nome(const std::string& Cabecalho, const std::string& Mensagem) override { \
-    return PelaLinha(Cabecalho, Mensagem);                                            \
+    return PelaRequisicao(Cabecalho, Mensagem);                                       \
   }
   OPERACAO_DA_LINHA(Recepcionar)
   OPERACAO_DA_LINHA(ConsultarLote)
@@ -58,23 +68,37 @@ public:
 
 protected:
   std::string AjustaXmlRetorno(const std::string& Retorno) override {
-    return TTransporte::AjustaXmlRetorno(AjustaRetornoWS(FLinha, Retorno));
+    const std::string Ajustado = AjustaRetornoWS(FRequisicao.Ajuste, Retorno);
+    return AplicaAjusteRetorno(FRequisicao.Passos, Ajustado, [this](const std::string& Texto) {
+      return TTransporte::AjustaXmlRetorno(Texto);
+    });
   }
+
+  const TRequisicaoOperacao& Requisicao() const { return FRequisicao; }
 
 private:
-  std::string PelaLinha(const std::string& Cabecalho, const std::string& Mensagem) {
-    this->MensagemOriginal = Mensagem;
-    const bool Embrulha = FLinha.Forma != TFormaMensagemWS::fmSomente;
-    return this->ExecutaEnvio(FAcao, Embrulha ? std::string() : Cabecalho,
-                              EmbrulhaMensagemWS(FLinha, Cabecalho, Mensagem),
-                              FLinha.TagsRetorno, FLinha.Namespaces);
+  static TRequisicaoOperacao ComAcao(TRequisicaoOperacao R, std::string Acao) {
+    R.Acao = std::move(Acao);
+    return R;
   }
 
-  const TPerfilServicoWeb& FLinha;
-  std::string FAcao;
+  std::string PelaRequisicao(const std::string& Cabecalho, const std::string& Mensagem) {
+    this->MensagemOriginal = Mensagem;
+    const TFormaRequisicao& Forma = FRequisicao.Forma;
+    return this->ExecutaEnvio(FRequisicao.Acao,
+                              Forma.CabecalhoSoap ? Forma.CabecalhoSoap(Cabecalho) : std::string(),
+                              MontaCorpo(Forma, Cabecalho, Mensagem), FRequisicao.TagsRetorno,
+                              NamespacesEnvelope(FRequisicao));
+  }
+
+  TRequisicaoOperacao FRequisicao;
 };
 
-// The object of the row's transport. BaseAcao is the environment's SoapAction base.
+// The object of the request's transport.
+std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWebPorRequisicao(TVEZuNFSeX& Componente,
+                                                                  TRequisicaoOperacao Requisicao,
+                                                                  const std::string& URL);
+// The object of the landed row's transport. BaseAcao is the environment's SoapAction base.
 std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWebPorPerfil(TVEZuNFSeX& Componente,
                                                               const TPerfilServicoWeb& Linha,
                                                               const std::string& URL,

@@ -14,6 +14,7 @@
 #include "nfse/providers/SigISSWeb/SigISSWeb.h"
 #include "nfse/providers/SigISS/SigISS.h"
 #include "nfse/providers/Siappa/Siappa.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
 
@@ -42,6 +43,7 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   RegistraSigISSWeb(Registro);
   RegistraSigISS(Registro);
   RegistraSiappa(Registro);
+  RegistraProvedoresABRASF(Registro);
 }
 
 }  // namespace NFSe

@@ -207,6 +207,88 @@ std::optional<std::string> ProcuraElemento(std::string_view Xml, std::string_vie
   return std::string(Xml.substr(Inicio, Fecha - 1 - Inicio));
 }
 
+// The named entities of the Latin-1 letters, U+00C0 to U+00FF without the
+// multiplication and division signs.
+struct TEntidadeLetra {
+  std::string_view Nome;
+  char32_t Caractere;
+};
+constexpr TEntidadeLetra EntidadesLetras[] = {
+    {"Agrave", 0xC0}, {"Aacute", 0xC1}, {"Acirc", 0xC2},  {"Atilde", 0xC3}, {"Auml", 0xC4},
+    {"Aring", 0xC5},  {"AElig", 0xC6},  {"Ccedil", 0xC7}, {"Egrave", 0xC8}, {"Eacute", 0xC9},
+    {"Ecirc", 0xCA},  {"Euml", 0xCB},   {"Igrave", 0xCC}, {"Iacute", 0xCD}, {"Icirc", 0xCE},
+    {"Iuml", 0xCF},   {"ETH", 0xD0},    {"Ntilde", 0xD1}, {"Ograve", 0xD2}, {"Oacute", 0xD3},
+    {"Ocirc", 0xD4},  {"Otilde", 0xD5}, {"Ouml", 0xD6},   {"Oslash", 0xD8}, {"Ugrave", 0xD9},
+    {"Uacute", 0xDA}, {"Ucirc", 0xDB},  {"Uuml", 0xDC},   {"Yacute", 0xDD}, {"THORN", 0xDE},
+    {"szlig", 0xDF},  {"agrave", 0xE0}, {"aacute", 0xE1}, {"acirc", 0xE2},  {"atilde", 0xE3},
+    {"auml", 0xE4},   {"aring", 0xE5},  {"aelig", 0xE6},  {"ccedil", 0xE7}, {"egrave", 0xE8},
+    {"eacute", 0xE9}, {"ecirc", 0xEA},  {"euml", 0xEB},   {"igrave", 0xEC}, {"iacute", 0xED},
+    {"icirc", 0xEE},  {"iuml", 0xEF},   {"eth", 0xF0},    {"ntilde", 0xF1}, {"ograve", 0xF2},
+    {"oacute", 0xF3}, {"ocirc", 0xF4},  {"otilde", 0xF5}, {"ouml", 0xF6},   {"oslash", 0xF8},
+    {"ugrave", 0xF9}, {"uacute", 0xFA}, {"ucirc", 0xFB},  {"uuml", 0xFC},   {"yacute", 0xFD},
+    {"thorn", 0xFE},  {"yuml", 0xFF}};
+
+constexpr std::pair<std::string_view, std::string_view> EntidadesXml[] = {
+    {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}};
+
+// A character an XML document may hold.
+bool CaractereXml(char32_t C) {
+  return C == 0x9 || C == 0xA || C == 0xD || (C >= 0x20 && C <= 0xD7FF) ||
+         (C >= 0xE000 && C <= 0xFFFD) || (C >= 0x10000 && C <= 0x10FFFF);
+}
+
+// The character of a numeric reference's body ("#39", "#x2D"); none when it
+// is no number or no XML character.
+std::optional<char32_t> CaractereNumerico(std::string_view Corpo) {
+  if (Corpo.size() < 2 || Corpo[0] != '#') return std::nullopt;
+  const bool Hexa = Corpo[1] == 'x' || Corpo[1] == 'X';
+  const std::string_view Digitos = Corpo.substr(Hexa ? 2 : 1);
+  if (Digitos.empty() || Digitos.size() > 8) return std::nullopt;
+  char32_t Valor = 0;
+  for (char C : Digitos) {
+    int D;
+    if (C >= '0' && C <= '9') D = C - '0';
+    else if (Hexa && C >= 'a' && C <= 'f') D = C - 'a' + 10;
+    else if (Hexa && C >= 'A' && C <= 'F') D = C - 'A' + 10;
+    else return std::nullopt;
+    Valor = Valor * (Hexa ? 16 : 10) + static_cast<char32_t>(D);
+  }
+  if (!CaractereXml(Valor)) return std::nullopt;
+  return Valor;
+}
+
+// The text of an entity's body ("amp", "ccedil", "#39"); none when unknown.
+std::optional<std::string> TextoDaEntidade(std::string_view Corpo) {
+  for (const auto& [Nome, Texto] : EntidadesXml)
+    if (Corpo == Nome) return std::string(Texto);
+  std::string Texto;
+  if (const auto C = CaractereNumerico(Corpo)) {
+    Utf8::Acrescenta(Texto, *C);
+    return Texto;
+  }
+  for (const auto& E : EntidadesLetras) {
+    if (Corpo != E.Nome) continue;
+    Utf8::Acrescenta(Texto, E.Caractere);
+    return Texto;
+  }
+  return std::nullopt;
+}
+
+// The text's bytes in Windows-1252 when those bytes are UTF-8 holding a
+// multi-byte sequence; none when a character does not fit or they are not.
+std::optional<std::string> BytesComoUtf8(std::string_view Texto) {
+  std::string Bytes;
+  bool MultiByte = false;
+  for (size_t Pos = 0; Pos < Texto.size();) {
+    const int Byte = ByteWindows1252(Utf8::Proximo(Texto, Pos));
+    if (Byte < 0) return std::nullopt;
+    MultiByte = MultiByte || Byte >= 0x80;
+    Bytes += static_cast<char>(Byte);
+  }
+  if (!MultiByte || !Utf8::Valido(Bytes)) return std::nullopt;
+  return Bytes;
+}
+
 }  // namespace
 
 std::string NormalizaTextoXml(bool ColapsaEspacos, std::string_view Texto, bool RemoveAcentos,
@@ -259,6 +341,58 @@ std::string DecodificaEntidadesNFSe(std::string_view Texto) {
     if (!Trocou) R += Texto[I++];
   }
   return R;
+}
+
+std::string DecodificaEntidadesHtml(std::string_view Texto, bool LeComoUtf8) {
+  std::optional<std::string> Lido;
+  if (LeComoUtf8) Lido = BytesComoUtf8(Texto);
+  const std::string_view Origem = Lido ? std::string_view(*Lido) : Texto;
+  std::string R;
+  R.reserve(Origem.size());
+  for (size_t I = 0; I < Origem.size();) {
+    const size_t Fim = Origem[I] == '&' ? Origem.find(';', I) : std::string_view::npos;
+    const auto Decodificado =
+        Fim == std::string_view::npos ? std::nullopt
+                                      : TextoDaEntidade(Origem.substr(I + 1, Fim - I - 1));
+    if (!Decodificado) {
+      R += Origem[I++];
+      continue;
+    }
+    R += *Decodificado;
+    I = Fim + 1;
+  }
+  return R;
+}
+
+std::string CodificaEntidadesHtml(std::string_view Texto) {
+  std::string R;
+  R.reserve(Texto.size());
+  for (size_t Pos = 0; Pos < Texto.size();) {
+    const size_t Inicio = Pos;
+    const char32_t C = Utf8::Proximo(Texto, Pos);
+    const auto Xml = std::find_if(std::begin(EntidadesXml), std::end(EntidadesXml),
+                                  [&](const auto& E) { return E.second[0] == C; });
+    const auto Letra = std::find_if(std::begin(EntidadesLetras), std::end(EntidadesLetras),
+                                    [&](const TEntidadeLetra& E) { return E.Caractere == C; });
+    if (Xml != std::end(EntidadesXml))
+      R += "&" + std::string(Xml->first) + ";";
+    else if (C == '\'')
+      R += "&#39;";
+    else if (Letra != std::end(EntidadesLetras))
+      R += "&" + std::string(Letra->Nome) + ";";
+    else
+      R.append(Texto, Inicio, Pos - Inicio);
+  }
+  return R;
+}
+
+std::string RemoveDeclaracaoXml(std::string_view Texto, bool Todas) {
+  const size_t Inicio = Texto.find("<?xml");
+  const size_t Fim = Inicio == std::string_view::npos ? Inicio : Texto.find("?>", Inicio);
+  if (Fim == std::string_view::npos) return std::string(Texto);
+  const std::string_view Declaracao = Texto.substr(Inicio, Fim + 2 - Inicio);
+  if (Todas) return Substitui(Texto, Declaracao, "");
+  return std::string(Texto.substr(0, Inicio)) + std::string(Texto.substr(Fim + 2));
 }
 
 std::string EnvolveCData(std::string_view Texto) {

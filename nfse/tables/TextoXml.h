@@ -19,6 +19,19 @@ std::string NormalizaTextoXml(bool ColapsaEspacos, std::string_view Texto, bool 
 // accented letters decoded in one pass, so "&amp;lt;" becomes "&lt;".
 std::string DecodificaEntidadesNFSe(std::string_view Texto);
 
+// "&amp;", "&lt;", "&gt;", "&quot;", "&#39;", "&#45;", the named entities of
+// the Latin-1 letters and decimal or hexadecimal character references decoded
+// in one left-to-right pass; any other text kept. With LeComoUtf8, a text
+// whose characters all fit Windows-1252 and whose bytes there are UTF-8 with
+// a multi-byte sequence is read as that UTF-8 first.
+std::string DecodificaEntidadesHtml(std::string_view Texto, bool LeComoUtf8 = false);
+// "&", "<", ">", '"', "'" and the Latin-1 letters as the entities
+// DecodificaEntidadesHtml reads.
+std::string CodificaEntidadesHtml(std::string_view Texto);
+// The first XML declaration ("<?xml" to "?>") removed; with Todas, every
+// occurrence of that declaration's text.
+std::string RemoveDeclaracaoXml(std::string_view Texto, bool Todas);
+
 // Line breaks removed, then blanks before "<" and after ">" until none is left.
 std::string RemoveEspacosEntreTags(std::string_view Xml);
 // "<" and ">" escaped; "&" left alone.

@@ -100,7 +100,7 @@ bool TNFSeW_ABRASFv2::GeraXml() {
   return true;
 }
 
-void TNFSeW_ABRASFv2::NamespaceDeclaracao(std::string& Namespace) { Namespace.clear(); }
+void TNFSeW_ABRASFv2::NamespaceDeclaracao(std::string& Namespace) { Namespace = XmlnsDeclaracao; }
 
 TElementoXml TNFSeW_ABRASFv2::GeraInfDeclaracaoPrestacaoServico() {
   std::string NameSpace;

@@ -155,6 +155,49 @@ TEST_F(Provedores, ConferenciaDoRegistro) {
   EXPECT_EQ(ConfereRegistroProvedores(SemLinha, *C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
+TEST_F(Provedores, ConferenciaDaTabelaDeOperacoes) {
+  auto C = NovoComponente();
+  TVEZuNFSeXServicosDispobilizados Oferecidos;
+  Oferecidos.EnviarLoteAssincrono = Oferecidos.ConsultarLote = true;
+  const TLinhaOperacao Recepcao{TOperacaoNFSe::opRecepcionar, "RecepcionarLoteRps"};
+  const TLinhaOperacao Lote{TOperacaoNFSe::opConsultarLote, "ConsultarLoteRps"};
+  const TLinhaOperacao Cancela{TOperacaoNFSe::opCancelarNFSe, "CancelarNfse"};
+  const struct {
+    const char* Nome;
+    std::vector<TLinhaOperacao> Linhas;
+    std::vector<std::pair<std::string TConfigSchemas::*, std::string>> Schemas;
+    std::vector<TPapelUri> Uris;
+    TAjusteRetorno Ajuste;
+    std::vector<std::string> Problemas;
+  } Casos[] = {
+      {"completo", {Recepcao, Lote}, {}, {{"Ops", TFonteUri::fuSecao}}, {}, {}},
+      {"oferecido sem operação", {Recepcao}, {}, {{"Ops", TFonteUri::fuSecao}}, {},
+       {"Abaco: serviço oferecido sem operação: ConsultarLote"}},
+      {"operação não oferecida", {Recepcao, Lote, Cancela}, {}, {{"Ops", TFonteUri::fuSecao}},
+       {},
+       {"Abaco: operação de serviço não oferecido: CancelarNfse"}},
+      {"operação não oferecida de schema ***", {Recepcao, Lote, Cancela},
+       {{&TConfigSchemas::CancelarNFSe, "***"}}, {{"Ops", TFonteUri::fuSecao}}, {}, {}},
+      {"papel sem fonte", {Recepcao, Lote}, {}, {}, {},
+       {"Abaco: papel de URI sem fonte: Ops"}},
+      {"passo vazio", {Recepcao, Lote}, {}, {{"Ops", TFonteUri::fuSecao}},
+       {TPassoAjusteRetorno{}}, {"Abaco: passo de ajuste do retorno vazio"}},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    TPerfilProvedor Perfil = PerfilTeste;
+    Perfil.Geral.ServicosDisponibilizados = Oferecidos;
+    Perfil.Schemas.PorServico = Caso.Schemas;
+    Perfil.Uris = Caso.Uris;
+    Perfil.AjusteRetorno = Caso.Ajuste;
+    Perfil.Operacoes.Forma.Envoltorios = {{"{Op}", "", "Ops", TLocalNamespace::lnNoElemento}};
+    Perfil.Operacoes.Linhas = Caso.Linhas;
+    TRegistroProvedores Registro;
+    Registro.Registra(TnfseProvedor::proAbaco, FabricaTeste<TProvedorTeste>(FRoteiro, &Perfil));
+    EXPECT_EQ(ConfereRegistroProvedores(Registro, *C, KV_ESQUEMAS_NFSE), Caso.Problemas);
+  }
+}
+
 TEST_F(Provedores, RegistroDoProgramaPassaNaConferencia) {
   // The municipalities' own schemas, which the installation supplies.
   const std::vector<std::string> DaInstalacao = {

@@ -228,3 +228,69 @@ TEST(ExtraiConteudoTagNFSe, ConteudoOuElementoComOuSemPrefixo) {
     EXPECT_EQ(ExtraiConteudoTagNFSe(C.Xml, C.Tag, C.Inteiro, C.Tenta), C.Esperado);
   }
 }
+
+TEST(TextoXml, DecodificaEntidadesHtmlNumaPassagem) {
+  const struct {
+    const char* Texto;
+    bool LeComoUtf8;
+    const char* Esperado;
+  } Casos[] = {
+      {"&amp;lt;b&amp;gt;", false, "&lt;b&gt;"},
+      {"&ccedil;&atilde;o", false, "ção"},
+      {"&#39;x&#45;&quot;", false, "'x-\""},
+      {"&AElig;&Ntilde;&yuml;&szlig;", false, "ÆÑÿß"},
+      {"&#65;&#x42;&#X43;&#231;", false, "ABCç"},
+      {"&nbsp;&apos;&times;&foo;", false, "&nbsp;&apos;&times;&foo;"},
+      {"&#0;&#xD800;&#x110000;&#;&#x;&#1a;", false, "&#0;&#xD800;&#x110000;&#;&#x;&#1a;"},
+      {"P & Q &amp R &lt;", false, "P & Q &amp R <"},
+      {"aÃ§Ã£o", false, "aÃ§Ã£o"},
+      {"aÃ§Ã£o", true, "ação"},
+      {"ação", true, "ação"},
+      {"Ã§", true, "ç"},
+      {"Ã§ e €", true, "Ã§ e €"},  // the bytes of "€" end no UTF-8 sequence
+      {"Ã§ e ✓", true, "Ã§ e ✓"},  // "✓" has no Windows-1252 byte
+      {"aÃ§Ã£o &amp;lt;", true, "ação &lt;"},
+      {"abc &#39;", true, "abc '"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Texto) + (C.LeComoUtf8 ? " (UTF-8)" : ""));
+    EXPECT_EQ(DecodificaEntidadesHtml(C.Texto, C.LeComoUtf8), C.Esperado);
+  }
+}
+
+TEST(TextoXml, CodificaEntidadesHtmlVoltaPeloDecodificador) {
+  const struct {
+    const char* Texto;
+    const char* Esperado;
+  } Casos[] = {
+      {"<a x=\"1\">P & 'Q'</a>", "&lt;a x=&quot;1&quot;&gt;P &amp; &#39;Q&#39;&lt;/a&gt;"},
+      {"Ação É ÿ", "A&ccedil;&atilde;o &Eacute; &yuml;"},
+      {"× € ✓ abc", "× € ✓ abc"},
+      {"&amp;", "&amp;amp;"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(CodificaEntidadesHtml(C.Texto), C.Esperado);
+    EXPECT_EQ(DecodificaEntidadesHtml(CodificaEntidadesHtml(C.Texto)), C.Texto);
+  }
+}
+
+TEST(TextoXml, RemoveDeclaracaoXmlPrimeiraOuTodas) {
+  const std::string D = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  const struct {
+    std::string Texto;
+    bool Todas;
+    std::string Esperado;
+  } Casos[] = {
+      {D + "<a/>", false, "<a/>"},
+      {" " + D + "<a>" + D + "</a>", false, " <a>" + D + "</a>"},
+      {D + "<a>" + D + "</a>", true, "<a></a>"},
+      {D + "<a><?xml version=\"1.0\"?></a>", true, "<a><?xml version=\"1.0\"?></a>"},
+      {"<a/>", true, "<a/>"},
+      {"<?xml version=\"1.0\"<a/>", true, "<?xml version=\"1.0\"<a/>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto + (C.Todas ? " (todas)" : ""));
+    EXPECT_EQ(RemoveDeclaracaoXml(C.Texto, C.Todas), C.Esperado);
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The steps a provider's profile applies, in its order, to every answer after
+// the web service's base adjustment (which takes the SOAP body).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace NFSe {
+
+struct TPassoAjusteRetorno {
+  std::function<std::string(std::string_view)> Aplica;
+  // Takes the base's place for an answer that is plain text, and its result
+  // is then final; an XML answer skips the step.
+  bool EmVezDaBase = false;
+};
+using TAjusteRetorno = std::vector<TPassoAjusteRetorno>;
+
+// The answer through the base (or a step that takes its place) and the
+// steps in order.
+std::string AplicaAjusteRetorno(const TAjusteRetorno& Passos, const std::string& Retorno,
+                                const std::function<std::string(const std::string&)>& Base);
+
+// The steps' own text operations.
+std::string SubstituiTexto(std::string_view Texto, std::string_view De, std::string_view Para);
+// SubstituiTexto only when the text holds Contem.
+std::string SubstituiSeContem(std::string_view Texto, std::string_view Contem,
+                              std::string_view De, std::string_view Para);
+// A plain-text answer as the one-message list under the root "a": empty
+// code, the answer's text (entities decoded, escaped once) as the message.
+std::string RetornoTextoComoMensagem(std::string_view Texto);
+
+TPassoAjusteRetorno PassoDecodificaEntidadesHtml(bool LeComoUtf8 = false);
+TPassoAjusteRetorno PassoRemoveDeclaracaoXml(bool Todas = true);
+TPassoAjusteRetorno PassoRemoveEspacosEntreTags();
+TPassoAjusteRetorno PassoLimpaQuebrasDeLinha();
+TPassoAjusteRetorno PassoRemovePrefixosPadrao();
+TPassoAjusteRetorno PassoDesescapaEntidades();
+TPassoAjusteRetorno PassoRemoveCData();
+TPassoAjusteRetorno PassoApara();
+TPassoAjusteRetorno PassoSubstitui(std::string De, std::string Para);
+TPassoAjusteRetorno PassoSubstituiSeContem(std::string Contem, std::string De, std::string Para);
+TPassoAjusteRetorno PassoRetornoTexto();
+
+}  // namespace NFSe

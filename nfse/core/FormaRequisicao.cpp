@@ -1,0 +1,111 @@
+#include "nfse/core/FormaRequisicao.h"
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
+#include "nfse/core/ConfigProvedor.h"
+#include "nfse/tables/TextoXml.h"
+
+namespace NFSe {
+
+namespace {
+
+std::string Substitui(std::string Texto, const std::string& De, const std::string& Para) {
+  for (size_t P = Texto.find(De); P != std::string::npos; P = Texto.find(De, P + Para.size()))
+    Texto.replace(P, De.size(), Para);
+  return Texto;
+}
+
+std::string Declaracao(const std::string& Prefixo, const std::string& Uri) {
+  return (Prefixo.empty() ? "xmlns" : "xmlns:" + Prefixo) + "=\"" + EscapaTextoXml(Uri) + "\"";
+}
+
+std::string Qualificado(const TEnvoltorio& E) {
+  return E.Prefixo.empty() ? E.Nome : E.Prefixo + ":" + E.Nome;
+}
+
+std::string Parte(const TParteRequisicao& P, const std::string& Texto) {
+  std::string Conteudo = Texto;
+  if (P.Conteudo == TConteudoParte::cpEscapado) Conteudo = EscapaConteudoXml(Texto);
+  if (P.Conteudo == TConteudoParte::cpCData) Conteudo = EnvolveCData(Texto);
+  if (P.Elemento.empty()) return Conteudo;
+  return "<" + P.Elemento + ">" + Conteudo + "</" + P.Elemento + ">";
+}
+
+}  // namespace
+
+std::string CabecalhoSoapDadosCabecalho(const std::string& DadosCabecalho) {
+  return DadosCabecalho;
+}
+
+TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
+                                      const TLinhaOperacao& Linha,
+                                      const std::vector<TPapelUri>& Papeis,
+                                      const TContextoUris& Contexto,
+                                      const TVEZuNFSeXConfigParams& Params) {
+  TRequisicaoOperacao R;
+  R.Operacao = Linha.Servico;
+  R.Transporte = Operacoes.Transporte;
+  R.ContentType = Operacoes.ContentType;
+  R.RetornoComoTexto = Operacoes.RetornoComoTexto;
+
+  R.Forma = Operacoes.Forma;
+  for (TEnvoltorio& E : R.Forma.Envoltorios) {
+    E.Nome = Substitui(E.Nome, "{Op}", Linha.Op);
+    if (Linha.Local) E.Local = *Linha.Local;
+    if (E.Local == TLocalNamespace::lnNenhum) E.Namespace.clear();
+    else E.Namespace = ResolveUri(Papeis, E.Namespace, Contexto);
+  }
+  if (Linha.SemCabecalho) R.Forma.Cabecalho.Elemento.clear();
+  if (!Linha.Dados.empty()) R.Forma.Dados.Elemento = Linha.Dados;
+  if (Linha.Conteudo) R.Forma.Cabecalho.Conteudo = R.Forma.Dados.Conteudo = *Linha.Conteudo;
+
+  for (const auto& [Prefixo, Papel] : Operacoes.Namespaces)
+    R.Namespaces.push_back(Declaracao(Prefixo, ResolveUri(Papeis, Papel, Contexto)));
+
+  const TAcaoSoap& A = Operacoes.Acao;
+  switch (A.Origem) {
+    case TOrigemAcao::oaTabela: R.Acao = Contexto.Ambiente.SoapAction; break;
+    case TOrigemAcao::oaLiteral: R.Acao = A.Texto; break;
+    case TOrigemAcao::oaPapel: R.Acao = ResolveUri(Papeis, A.Texto, Contexto); break;
+  }
+  if (A.ComPalavra) R.Acao += A.Separador + (Linha.Acao.empty() ? Linha.Op : Linha.Acao);
+  R.Acao += Contexto.Homologacao ? A.SufixoHomologacao : A.SufixoProducao;
+
+  for (const std::string& Modelo : Operacoes.Caminho) {
+    std::string Tag = Substitui(Substitui(Modelo, "{Op}", Linha.Op), "{Resposta}", Linha.Resposta);
+    const size_t Inicio = Tag.find("{Param:");
+    if (Inicio != std::string::npos) {
+      const size_t Fim = Tag.find('}', Inicio);
+      const std::string Nome = Tag.substr(Inicio + 7, Fim - Inicio - 7);
+      Tag.replace(Inicio, Fim - Inicio + 1, Params.LeValor(Nome));
+    }
+    if (!Tag.empty()) R.TagsRetorno.push_back(Tag);
+  }
+  return R;
+}
+
+std::string MontaCorpo(const TFormaRequisicao& Forma, const std::string& Cabecalho,
+                       const std::string& Mensagem,
+                       const std::vector<std::string>& BlocosFinais) {
+  std::string Corpo;
+  if (!Forma.Cabecalho.Elemento.empty()) Corpo += Parte(Forma.Cabecalho, Cabecalho);
+  Corpo += Parte(Forma.Dados, Mensagem);
+  for (const std::string& Bloco : BlocosFinais) Corpo += Bloco;
+  for (auto E = Forma.Envoltorios.rbegin(); E != Forma.Envoltorios.rend(); ++E) {
+    std::string Abertura = "<" + Qualificado(*E);
+    if (E->Local == TLocalNamespace::lnNoElemento)
+      Abertura += " " + Declaracao(E->Prefixo, E->Namespace);
+    for (const std::string& Atributo : E->Atributos) Abertura += " " + Atributo;
+    Corpo = Abertura + ">" + Corpo + "</" + Qualificado(*E) + ">";
+  }
+  return Corpo;
+}
+
+std::vector<std::string> NamespacesEnvelope(const TRequisicaoOperacao& Requisicao) {
+  std::vector<std::string> R = Requisicao.Namespaces;
+  for (const TEnvoltorio& E : Requisicao.Forma.Envoltorios)
+    if (E.Local == TLocalNamespace::lnNoEnvelope) R.push_back(Declaracao(E.Prefixo, E.Namespace));
+  return R;
+}
+
+}  // namespace NFSe

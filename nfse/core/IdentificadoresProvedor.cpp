@@ -1,0 +1,53 @@
+#include "nfse/core/IdentificadoresProvedor.h"
+
+#include "fiscal/core/Auxiliar.h"
+
+namespace NFSe {
+
+namespace {
+
+std::string Digitos(const std::string& Texto) {
+  std::string R;
+  for (char C : Texto)
+    if (C >= '0' && C <= '9') R += C;
+  return R;
+}
+
+std::string Valor(TParteId Parte, const TValoresId& V) {
+  switch (Parte) {
+    case TParteId::piDigitosRps: return Digitos(V.NumeroRps);
+    case TParteId::piNumeroRps: return V.NumeroRps;
+    case TParteId::piSerieRps: return V.SerieRps;
+    case TParteId::piTipoRps: return V.TipoRps;
+    case TParteId::piDocEmitente: return Digitos(V.DocEmitente);
+    case TParteId::piDocPrestador: return Digitos(V.DocPrestador);
+    case TParteId::piDigitosNumero: return Digitos(V.Numero);
+    case TParteId::piAno: return std::to_string(V.Ano);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string MontaId(const TModeloId& Modelo, const TValoresId& Valores) {
+  std::string Id = Modelo.Prefixo;
+  for (const TParteModeloId& P : Modelo.Partes) {
+    std::string Texto = Valor(P.Parte, Valores);
+    const size_t Largura = P.Largura > 0 ? static_cast<size_t>(P.Largura) : 0;
+    if (P.Ajuste == TLarguraId::llZeros && Texto.size() < Largura)
+      Texto.insert(0, Largura - Texto.size(), '0');
+    if (P.Ajuste == TLarguraId::llCorta && Texto.size() > Largura) Texto.resize(Largura);
+    Id += Texto;
+  }
+  return Id;
+}
+
+std::string AtributoId(const TModeloId& Modelo, const std::string& Identificador,
+                       const TValoresId& Valores) {
+  const std::string Nome =
+      Identificador.empty() && Modelo.SemIdentificador ? std::string("Id") : Identificador;
+  if (Nome.empty()) return {};
+  return " " + Nome + "=\"" + EscapaTextoXml(MontaId(Modelo, Valores)) + "\"";
+}
+
+}  // namespace NFSe

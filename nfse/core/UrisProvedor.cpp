@@ -1,0 +1,51 @@
+#include "nfse/core/UrisProvedor.h"
+
+#include "fiscal/core/TabelaServicos.h"
+#include "nfse/core/ConfigProvedor.h"
+#include "nfse/core/NFSeException.h"
+
+namespace NFSe {
+
+namespace {
+
+std::string Valor(const TPapelUri& Papel, const TContextoUris& C) {
+  switch (Papel.Fonte) {
+    case TFonteUri::fuConstante:
+      return Papel.Valor;
+    case TFonteUri::fuNameSpace:
+      return C.Ambiente.NameSpace;
+    case TFonteUri::fuXMLNameSpace:
+      return C.Ambiente.XMLNameSpace;
+    case TFonteUri::fuSoapAction:
+      return C.Ambiente.SoapAction;
+    case TFonteUri::fuSecao:
+      return C.Tabela.LeTexto(C.Secao, "Uri" + Papel.Nome);
+    case TFonteUri::fuSecaoPorAmbiente:
+      return C.Tabela.LeTexto(C.Secao, (C.Homologacao ? "HomUri" : "ProUri") + Papel.Nome);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string ValorUri(const std::vector<TPapelUri>& Papeis, const std::string& Nome,
+                     const TContextoUris& Contexto) {
+  for (const TPapelUri& Papel : Papeis) {
+    if (Papel.Nome != Nome) continue;
+    std::string Uri = Valor(Papel, Contexto);
+    if (Uri.empty() && Papel.Fonte != TFonteUri::fuConstante) Uri = Papel.Valor;
+    return Uri.empty() ? Uri : Uri + Papel.Sufixo;
+  }
+  return {};
+}
+
+std::string ResolveUri(const std::vector<TPapelUri>& Papeis, const std::string& Nome,
+                       const TContextoUris& Contexto) {
+  std::string Uri = ValorUri(Papeis, Nome, Contexto);
+  if (!Uri.empty()) return Uri;
+  throw EVEZuNFSeException("Não informado o namespace " + Nome + " do provedor " +
+                           Contexto.Provedor +
+                           ", favor entrar em contato com a Prefeitura ou Provedor.");
+}
+
+}  // namespace NFSe

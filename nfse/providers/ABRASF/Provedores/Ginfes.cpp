@@ -1,0 +1,128 @@
+// Ginfes: "ns3" messages of "ns4" types on the version 3 schemas, sent to
+// the "V3" operations of the environment's service namespace.
+#include "nfse/providers/ABRASF/Provedores/Ginfes.h"
+
+#include <cstdio>
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+#include "nfse/tables/InteiroEstrito.h"
+
+namespace NFSe {
+
+namespace {
+
+using O = TOperacaoNFSe;
+using A = TConfigAssinar;
+using E = TConfigSchemas;
+using M = TConfigMsgDados;
+
+// The schema base of the messages and types, a provider setting of the table.
+constexpr const char* Base = "EsquemaGinfes";
+
+const TPerfilProvedor PerfilGinfes = [] {
+  TPerfilProvedor P;
+  P.Geral.QuebradeLinha = "\\n";
+  P.Mensagens.Prefixo = "ns3";
+  P.Mensagens.PrefixoTS = "ns4";
+  P.Mensagens.FormaCabecalho = TFormaCabecalho::fcTexto;
+  P.Mensagens.TextoCabecalho =
+      "<ns2:cabecalho versao=\"3\" xmlns:ns2=\"{Uri:EsquemaGinfes}/cabecalho_v03.xsd\">"
+      "<versaoDados>3</versaoDados></ns2:cabecalho>";
+  P.Mensagens.Elementos = {
+      {&M::XmlRps, "/tipos_v03.xsd", {}, {}, Base},
+      {&M::LoteRps, "/servico_enviar_lote_rps_envio_v03.xsd", {}, {}, Base},
+      {&M::ConsultarSituacao, "/servico_consultar_situacao_lote_rps_envio_v03.xsd", {}, {}, Base},
+      {&M::ConsultarLote, "/servico_consultar_lote_rps_envio_v03.xsd", {}, {}, Base},
+      {&M::ConsultarNFSeRps, "/servico_consultar_nfse_rps_envio_v03.xsd", {}, {}, Base},
+      {&M::ConsultarNFSe, "/servico_consultar_nfse_envio_v03.xsd", {}, {}, Base},
+      {&M::CancelarNFSe, "/servico_cancelar_nfse_envio_v03.xsd", {}, {}, Base},
+  };
+  P.Assinatura.Assina = {&A::LoteRps,          &A::ConsultarSituacao, &A::ConsultarLote,
+                         &A::ConsultarNFSeRps, &A::ConsultarNFSe,     &A::CancelarNFSe};
+  P.Schemas.Todos = "***";
+  P.Schemas.PorServico = {
+      {&E::Recepcionar, "servico_enviar_lote_rps_envio_v03.xsd"},
+      {&E::ConsultarSituacao, "servico_consultar_situacao_lote_rps_envio_v03.xsd"},
+      {&E::ConsultarLote, "servico_consultar_lote_rps_envio_v03.xsd"},
+      {&E::ConsultarNFSeRps, "servico_consultar_nfse_rps_envio_v03.xsd"},
+      {&E::ConsultarNFSe, "servico_consultar_nfse_envio_v03.xsd"},
+      {&E::CancelarNFSe, "servico_cancelar_nfse_envio_v03.xsd"}};
+  P.Schemas.Validar = false;
+  P.Schemas.DaInstalacao = true;
+  P.Escritor = {{"NrOcorrAliquota", 0},   {"NrOcorrValorPis", 1}, {"NrOcorrValorCofins", 1},
+                {"NrOcorrValorInss", 1},  {"NrOcorrValorIr", 1},  {"NrOcorrValorCsll", 1},
+                {"NrOcorrValorIss", 1},   {"DivAliq100", true},
+                {"PrefixoPadrao", std::string("ns4")}};
+  P.RegrasEscritor.PorNota = {AliquotaSempreNoSimples};
+  P.Uris = {{Base, TFonteUri::fuSecao}, {"ServicoGinfes", TFonteUri::fuSecaoPorAmbiente}};
+  TOperacoesPerfil& Op = P.Operacoes;
+  Op.Forma.Envoltorios = {{"{Op}", "ns1", "ServicoGinfes", TLocalNamespace::lnNoElemento}};
+  Op.Forma.Cabecalho = {"arg0", TConteudoParte::cpEscapado};
+  Op.Forma.Dados = {"arg1", TConteudoParte::cpEscapado};
+  Op.Acao = {TOrigemAcao::oaLiteral, "", "", false};
+  Op.Caminho = {"return", "{Resposta}"};
+  Op.Linhas = {
+      {O::opRecepcionar, "RecepcionarLoteRpsV3", "EnviarLoteRpsResposta"},
+      {O::opConsultarLote, "ConsultarLoteRpsV3", "ConsultarLoteRpsResposta"},
+      {O::opConsultarSituacao, "ConsultarSituacaoLoteRpsV3", "ConsultarSituacaoLoteRpsResposta"},
+      {O::opConsultarNFSeRps, "ConsultarNfsePorRpsV3", "ConsultarNfseRpsResposta"},
+      {O::opConsultarNFSe, "ConsultarNfseV3", "ConsultarNfseResposta"},
+      {O::opCancelarNFSe, "CancelarNfseV3", "CancelarNfseResposta", "", "", {}, false,
+       TLocalNamespace::lnNoEnvelope},
+  };
+  P.AjusteRetorno = {PassoLimpaQuebrasDeLinha(), PassoDecodificaEntidadesHtml(),
+                     PassoRemoveDeclaracaoXml(),
+                     PassoSubstituiSeContem("ns1:ConsultarNfsePorRpsV3Response",
+                                            "ns3:ConsultarNfseResposta",
+                                            "ns3:ConsultarNfseRpsResposta"),
+                     PassoRemovePrefixosPadrao()};
+  return P;
+}();
+
+}  // namespace
+
+std::string TVEZuNFSeProviderGinfes::MontaAtributoIdCancelamento(const std::string&,
+                                                                const std::string&,
+                                                                const std::string&) {
+  return {};
+}
+
+void TVEZuNFSeProviderGinfes::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  TConfigMsgDados& Msg = PegaConfigMsgDados();
+  Msg.Prefixo.clear();
+  Msg.PrefixoTS.clear();
+  TVEZuNFSeProviderABRASFv1::PreparaCancelaNFSe(Resposta);
+  Msg.Prefixo = "ns3";
+  Msg.PrefixoTS = "ns4";
+}
+
+void TVEZuNFSeProviderGinfes::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta,
+                                                      TNFSeParamsResponse& Params) {
+  const TInfCancelamento& Inf = Resposta.InfCancelamento();
+  const int64_t Numero = TentaLeInteiroEstrito(Inf.CodigoCancelamento).value_or(1);
+  char Codigo[24];
+  std::snprintf(Codigo, sizeof Codigo, "%04lld", static_cast<long long>(Numero));
+  const std::string Esquema = EscapaTextoXml(Uri(Base));
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  Params.NameSpace = " xmlns=\"" + Esquema + "/servico_cancelar_nfse_envio_v03.xsd\" xmlns:xsd=\"" +
+                     Uris::XmlSchema + "\" xmlns:xsi=\"" + Uris::XmlSchemaInstancia + "\"";
+  Resposta.XmlEnvio =
+      "<CancelarNfseEnvio" + Params.NameSpace +
+      "><Pedido xmlns=\"\"><InfPedidoCancelamento xmlns=\"" + Esquema +
+      "/tipos_v03.xsd\"><IdentificacaoNfse><Numero>" +
+      EscapaTextoXml(Inf.NumeroNFSe) + "</Numero><Cnpj>" + SomenteDigitos(Emitente.CNPJ) +
+      "</Cnpj>" + MontaTagInscricaoMunicipal(Emitente.InscMun, Params.Prefixo2) +
+      "<CodigoMunicipio>" + EscapaTextoXml(PegaConfigGeral().CodIBGE) +
+      "</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>" + Codigo +
+      "</CodigoCancelamento>" + Params.Motivo +
+      "</InfPedidoCancelamento></Pedido></CancelarNfseEnvio>";
+}
+
+void RegistraGinfes(TRegistroProvedores& Registro) {
+  Registro.Registra(TnfseProvedor::proGinfes, FabricaDe<TVEZuNFSeProviderGinfes>(&PerfilGinfes));
+}
+
+}  // namespace NFSe

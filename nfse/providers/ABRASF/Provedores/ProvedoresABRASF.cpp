@@ -1,0 +1,17 @@
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+
+namespace NFSe {
+
+void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
+  RegistraBetha(Registro);
+  RegistraGinfes(Registro);
+  RegistraWebISS(Registro);
+  RegistraTiplan(Registro);
+  RegistraSilTecnologia(Registro);
+  RegistraMetropolisWeb(Registro);
+  RegistraLexsom(Registro);
+  RegistraISSSJP(Registro);
+  RegistraISSFortaleza(Registro);
+}
+
+}  // namespace NFSe

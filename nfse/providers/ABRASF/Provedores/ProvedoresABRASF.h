@@ -1,0 +1,21 @@
+#pragma once
+// The providers of the ABRASF layouts written as profiles of the families:
+// one source per provider name, each adding its rows to the registry.
+#include "nfse/core/RegistroProvedores.h"
+
+namespace NFSe {
+
+void RegistraProvedoresABRASF(TRegistroProvedores& Registro);
+
+// The rows of each unit.
+void RegistraBetha(TRegistroProvedores& Registro);
+void RegistraGinfes(TRegistroProvedores& Registro);
+void RegistraWebISS(TRegistroProvedores& Registro);
+void RegistraTiplan(TRegistroProvedores& Registro);
+void RegistraSilTecnologia(TRegistroProvedores& Registro);
+void RegistraMetropolisWeb(TRegistroProvedores& Registro);
+void RegistraLexsom(TRegistroProvedores& Registro);
+void RegistraISSSJP(TRegistroProvedores& Registro);
+void RegistraISSFortaleza(TRegistroProvedores& Registro);
+
+}  // namespace NFSe
