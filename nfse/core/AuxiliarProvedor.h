@@ -70,6 +70,14 @@ inline void AdicionaErro(TNFSeWebserviceResponse& Resposta, const std::string& C
   Erro.Descricao = Descricao;
 }
 
+// A cancellation the answer does not confirm ("X204", "X209", "X210"): the
+// error, and no success whatever the answer's messages said.
+inline void CancelamentoNaoConfirmado(TNFSeWebserviceResponse& Resposta, const std::string& Codigo,
+                                      const std::string& Descricao) {
+  AdicionaErro(Resposta, Codigo, Descricao);
+  Resposta.Sucesso = false;
+}
+
 // "X999" for an exchange or an answer that failed, and no success.
 inline void ErroLeitura(TNFSeWebserviceResponse& Resposta, const std::exception& E) {
   AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());

@@ -15,7 +15,9 @@
 #include "nfse/core/ConfigProvedor.h"
 #include "nfse/core/FormaRequisicao.h"
 #include "nfse/core/IdentificadoresProvedor.h"
+#include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/NFSeEscritorLeitor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/core/RegrasEscritor.h"
 
 namespace NFSe {
@@ -161,6 +163,10 @@ struct TPerfilProvedor {
 
   // Applied in order to every answer after the base adjustment.
   TAjusteRetorno AjusteRetorno;
+  // The answers' messages read by this rule in place of the family's.
+  std::optional<TRegraMensagens> LeituraMensagens;
+  // Applied in order to the requests around their validation.
+  TReescritas Reescritas;
 };
 
 }  // namespace NFSe

@@ -570,6 +570,15 @@ void TVEZuNFSeXProvider::SalvaArquivoEvento(const std::string& Nome, const std::
 // Validation and signing.
 
 void TVEZuNFSeXProvider::ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico) {
+  if (FPerfil)
+    Resposta.XmlEnvio = AplicaReescritas(FPerfil->Reescritas, Servico, true, Resposta.XmlEnvio);
+  ValidaNoSchema(Resposta, Servico);
+  if (FPerfil)
+    Resposta.XmlEnvio = AplicaReescritas(FPerfil->Reescritas, Servico, false, Resposta.XmlEnvio);
+}
+
+void TVEZuNFSeXProvider::ValidaNoSchema(TNFSeWebserviceResponse& Resposta,
+                                        TOperacaoNFSe Servico) {
   if (!FConfigSchemas->Validar) return;
   const std::string* Schema = FConfigSchemas->Schema(Servico);
   const std::string Nome = Schema ? *Schema : FConfigSchemas->Teste;

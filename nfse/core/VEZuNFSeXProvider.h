@@ -235,7 +235,11 @@ protected:
   // when the table lacks it).
   std::string ComUris(std::string Texto) const;
 
+  // The profile's rewrites of the service before and after ValidaNoSchema.
   virtual void ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
+  // The request against the service's schema when validation is on: "X001"
+  // for a schema "***", "X800" for an invalid request.
+  void ValidaNoSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
   // The RPS text's root start tag made a bare Rps of PrefixoTS.
   virtual std::string TrocaRaizRps(const std::string& Xml);
   // The values of the profile's identifier templates: the batch or note

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fiscal/core/DFeException.h"
+#include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -431,7 +432,21 @@ void TVEZuNFSeXWebservice::VerificaRespostaHttp() {
   LevantaFalhaSoap(*Doc);
 }
 
+std::string TVEZuNFSeXWebservice::BlocoCredenciais(const TBlocoCredenciais& Bloco) {
+  const TConfigGeral& Geral = FComponente.ProvedorSelecionado().PegaConfigGeral();
+  ExigeHttpsParaCredenciais(URL, NomeProvedor(Geral.Provedor));
+  const TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
+  const bool Homologacao = Conf.WebServices().AmbienteCodigo() == 2;
+  TBlocoMontado Montado = MontaBlocoCredenciais(
+      Bloco, {Conf.Geral().Emitente, Conf.Geral().CodigoMunicipio(), Homologacao, Geral.Params});
+  for (std::string& Forma : Montado.Segredos) FSegredos.push_back(std::move(Forma));
+  std::stable_sort(FSegredos.begin(), FSegredos.end(),
+                   [](const std::string& A, const std::string& B) { return A.size() > B.size(); });
+  return Montado.Xml;
+}
+
 std::string TVEZuNFSeXWebservice::OcultaSegredos(std::string Texto) const {
+  for (const std::string& Forma : FSegredos) Substitui(Texto, Forma, "********");
   const TEmitenteConfNFSe& E = FComponente.Configuracoes().Geral().Emitente;
   for (const std::string* Segredo : {&E.WSSenha, &E.WSFraseSecr, &E.WSChaveAcesso, &E.WSChaveAutoriz}) {
     if (Segredo->empty()) continue;

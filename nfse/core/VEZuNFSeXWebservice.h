@@ -18,6 +18,7 @@ class TArvoreXml;
 namespace NFSe {
 
 class TVEZuNFSeX;
+struct TBlocoCredenciais;
 
 class TVEZuNFSeXWebservice {
 public:
@@ -51,6 +52,9 @@ public:
   std::string ExecutaEnvio(const std::string& Acao, const std::string& Cabecalho,
                            const std::string& Mensagem, const std::vector<std::string>& TagsRetorno,
                            const std::vector<std::string>& Namespaces = {});
+  // The profile's credential block for the component's settings; an address
+  // that is not "https://" raises first. Its secrets are blanked from then on.
+  std::string BlocoCredenciais(const TBlocoCredenciais& Bloco);
   // Scheme and host of URL with the "/" after them.
   std::string PegaHostUrl() const;
   bool SalvaArquivo(const std::string& Nome, const std::string& Conteudo,
@@ -122,6 +126,7 @@ protected:
   bool FComCertificado = false;
 
 private:
+  std::vector<std::string> FSegredos;  // forms of the secrets the requests carry
   bool SalvaCopia(const std::string& Nome, const std::string& Conteudo, bool Xml);
 };
 

@@ -2,6 +2,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -97,6 +98,10 @@ void TVEZuNFSeProviderABRASFv1::LeMensagensRetorno(TElementoXml Raiz,
                                                    TNFSeWebserviceResponse& Resposta,
                                                    const std::string& NomeItem,
                                                    const std::string& NomeLista) {
+  if (Perfil() && Perfil()->LeituraMensagens) {
+    LeMensagensPorRegra(*Perfil()->LeituraMensagens, Raiz, Resposta);
+    return;
+  }
   TElementoXml Lista = Raiz.FilhoLocal(NomeLista);
   if (!Lista) Lista = Raiz.FilhoLocal("ListaMensagemRetornoLote");
   if (!Lista) Lista = Raiz.FilhoLocal("Listamensagemretorno");
@@ -442,14 +447,14 @@ void TVEZuNFSeProviderABRASFv1::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
   TrataRetornoV1(Resposta, [&](TElementoXml Raiz) {
     const TElementoXml Ret = PrimeiroDe(Raiz, {"Cancelamento", "RetCancelamento"});
     if (!Ret) {
-      AdicionaErro(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
       return;
     }
     TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
     if (!Canc) Canc = Ret;
     const TElementoXml Confirmacao = Canc.FilhoLocal("Confirmacao");
     if (!Confirmacao) {
-      AdicionaErro(Resposta, "X204", "Confirmação do Cancelamento não encontrada.");
+      CancelamentoNaoConfirmado(Resposta, "X204", "Confirmação do Cancelamento não encontrada.");
       return;
     }
     TRetCancelamento& RetCanc = Resposta.RetCancelamento();

@@ -5,6 +5,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -131,6 +132,10 @@ void TVEZuNFSeProviderABRASFv2::LeMensagensRetorno(TElementoXml No,
                                                    TNFSeWebserviceResponse& Resposta,
                                                    const std::string& ListaNome,
                                                    const std::string& MensagemNome) {
+  if (Perfil() && Perfil()->LeituraMensagens) {
+    LeMensagensPorRegra(*Perfil()->LeituraMensagens, No, Resposta);
+    return;
+  }
   TElementoXml Lista = No.FilhoLocal(ListaNome);
   if (!Lista) Lista = No.FilhoLocal("MensagemRetorno");
   LeListaMensagens(Lista, MensagemNome, Resposta);
@@ -686,12 +691,12 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const TElementoXml Ret = PrimeiroDe(Raiz, {"RetCancelamento", "RetornoCancelamento"});
     if (!Ret) {
-      AdicionaErro(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
       return;
     }
     const TElementoXml Canc = Ret.FilhoLocal("NfseCancelamento");
     if (!Canc) {
-      AdicionaErro(Resposta, "X210", "Nfse do Cancelamento não encontrada.");
+      CancelamentoNaoConfirmado(Resposta, "X210", "Nfse do Cancelamento não encontrada.");
       return;
     }
     TElementoXml Confirmacao = PrimeiroDe(Canc, {"Confirmacao", "ConfirmacaoCancelamento"});

@@ -244,7 +244,7 @@ void TVEZuNFSeProviderISSLencois::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeRespon
     Ret.Pedido.IdentificacaoNfse.Numero = Resposta.NumeroNota;
     const TElementoXml Cancelamento = Lida.FilhoLocal("Cancelamento");
     if (!Cancelamento) {
-      AdicionaErro(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
     } else if (const TElementoXml Pas = Cancelamento.FilhoLocal("PAS")) {
       Resposta.Data = ComoData(LeConteudoTipado("DataGeracao", Texto(Pas, "DataGeracao"), tcxData));
       Resposta.DataCanc = Resposta.Data;

@@ -263,7 +263,7 @@ void TVEZuNFSeProviderPrescon::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse&
     if (!Doc) return;
     const TElementoXml Resp = Doc->Raiz().FilhoLocal("setCancelNfeOnlyResponse");
     if (!Resp) {
-      AdicionaErro(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
+      CancelamentoNaoConfirmado(Resposta, "X209", "Retorno do Cancelamento não encontrado.");
       return;
     }
     if (Resposta.Sucesso) Resposta.RetCancelamento().Situacao = Texto(Resp, "retorno");

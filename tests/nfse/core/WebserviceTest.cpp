@@ -11,9 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "fiscal/core/DFeException.h"
+#include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/core/VEZuNFSeXWebservice.h"
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
+#include "platform/xml/ArvoreXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/comum/ServicoFalso.h"
 #include "tests/nfse/comum/ProvedorTeste.h"
@@ -586,3 +588,87 @@ TEST_F(ServicoWeb, HostDoEndereco) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row's web service whose batch request closes its data with a credential block.
+template <class TTransporte>
+class TServicoComCredenciais : public TVEZuNFSeXWebservicePorPerfil<TTransporte> {
+public:
+  using TVEZuNFSeXWebservicePorPerfil<TTransporte>::TVEZuNFSeXWebservicePorPerfil;
+  std::string Recepcionar(const std::string& Cabecalho, const std::string& Mensagem) override {
+    const TBlocoCredenciais Bloco{
+        "Credenciais",
+        {{"Usuario", TFonteCredencial::fcWSUser}, {"Senha", TFonteCredencial::fcWSSenha}}};
+    return TVEZuNFSeXWebservicePorPerfil<TTransporte>::Recepcionar(
+        Cabecalho, Mensagem + this->BlocoCredenciais(Bloco));
+  }
+};
+
+}  // namespace
+
+TEST_F(ServicoWeb, CredenciaisEscapadasUmaVezEOcultasNasCopias) {
+  const std::string SenhaBloco = "p&<ss>";
+  C->Configuracoes().Geral().Emitente.WSSenha = SenhaBloco;
+  C->Configuracoes().Geral().Salvar = true;
+  C->Configuracoes().WebServices().Salvar = true;
+  const std::vector<std::string> Formas = {SenhaBloco, "p&amp;&lt;ss&gt;",
+                                           "p&amp;amp;&amp;lt;ss&amp;gt;"};
+  const struct {
+    const char* Nome;
+    TFormaMensagemWS Forma;
+    const char* NoFio;  // the password's bytes in the body
+  } Casos[] = {
+      {"filho XML", TFormaMensagemWS::fmFilhoXml, "<Senha>p&amp;&lt;ss&gt;</Senha>"},
+      {"texto escapado", TFormaMensagemWS::fmTextoEscapado,
+       "&lt;Senha&gt;p&amp;amp;&amp;lt;ss&amp;gt;&lt;/Senha&gt;"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    TPerfilServicoWeb Linha;
+    Linha.Forma = Caso.Forma;
+    Linha.ElementoOperacao = "RecepcionarLoteRps";
+    Linha.ParametroMensagem = "nfseDadosMsg";
+    Linha.TagsRetorno = {"outputXML"};
+    Responde("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+             "<outputXML>eco p&amp;&lt;ss&gt;</outputXML></s:Body></s:Envelope>");
+    TServicoComCredenciais<TVEZuNFSeXWebserviceSoap11> W(*C, Linha, Url, "");
+    W.PastaSalvar = (FPasta / "salvar").string();
+    W.PrefixoArquivo = std::to_string(static_cast<int>(Caso.Forma));
+    EXPECT_EQ(W.Recepcionar("", "<Lote>1</Lote>"), "<outputXML>eco p&amp;&lt;ss&gt;</outputXML>");
+
+    const std::string Corpo = Falso->Recebidas().back().Corpo;
+    EXPECT_NE(Corpo.find(Caso.NoFio), std::string::npos) << Corpo;
+    const TArvoreXml Envelope = TArvoreXml::Le(Corpo);
+    const TElementoXml Dados = Envelope.Raiz().LocalizaLocal("nfseDadosMsg");
+    ASSERT_TRUE(Dados);
+    const std::string Interno =
+        Caso.Forma == TFormaMensagemWS::fmFilhoXml ? Dados.XmlInterno() : Dados.Texto();
+    const TArvoreXml Documento = TArvoreXml::Le("<r>" + Interno + "</r>");
+    EXPECT_EQ(Documento.Raiz().LocalizaLocal("Senha").Texto(), SenhaBloco) << Interno;
+  }
+  size_t Arquivos = 0;
+  for (const auto& Entrada : fs::directory_iterator(FPasta / "salvar")) {
+    ++Arquivos;
+    const std::string Conteudo = LeArquivo(Entrada.path());
+    EXPECT_NE(Conteudo.find("********"), std::string::npos) << Entrada.path();
+    for (const std::string& Forma : Formas)
+      EXPECT_EQ(Conteudo.find(Forma), std::string::npos) << Entrada.path() << " " << Forma;
+  }
+  EXPECT_EQ(Arquivos, 8u);
+  for (const std::string& Linha : Log)
+    for (const std::string& Forma : Formas) EXPECT_EQ(Linha.find(Forma), std::string::npos) << Linha;
+}
+
+TEST_F(ServicoWeb, CredenciaisSoPorHttps) {
+  TServicoFalso Aberto;
+  Aberto.Responde("POST", "/ws", "", TRespostaFalsa{200, "<outputXML/>"});
+  TPerfilServicoWeb Linha;
+  Linha.Forma = TFormaMensagemWS::fmFilhoXml;
+  Linha.ElementoOperacao = "RecepcionarLoteRps";
+  Linha.ParametroMensagem = "nfseDadosMsg";
+  TServicoComCredenciais<TVEZuNFSeXWebserviceSoap11> W(*C, Linha, Aberto.Url("/ws"), "");
+  EXPECT_EQ(Erro([&] { W.Recepcionar("", "<Lote>1</Lote>"); }),
+            "O provedor Betha envia credenciais e exige endereço HTTPS.");
+  EXPECT_TRUE(Aberto.Recebidas().empty());
+}

@@ -319,6 +319,7 @@ TEST_F(ProvedorISSLencois, CancelamentoEnviadoERespostas) {
   ASSERT_EQ(Sem.Erros.Count(), 1u);
   EXPECT_EQ(Sem.Erros.PegaItem(0).Codigo, "X209");
   EXPECT_EQ(Sem.Erros.PegaItem(0).Descricao, "Retorno do Cancelamento não encontrado.");
+  EXPECT_FALSE(Sem.Sucesso);
   EXPECT_EQ(Primeira.NFSe.SituacaoNfse, TStatusNFSe::snCancelado);
   EXPECT_EQ(Primeira.NFSe.NfseCancelamento.DataHora, 0);
 }

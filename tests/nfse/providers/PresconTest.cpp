@@ -322,6 +322,7 @@ TEST_F(ProvedorPrescon, TokenELeituraDasMensagens) {
 TEST_F(ProvedorPrescon, ProximoNumeroECancelamento) {
   Responde(Resposta("getNextInvoice", "124"));
   Responde(Resposta("setCancelNfeOnly", "Notas canceladas com sucesso"));
+  Responde(Resposta("setOutro", "Sucesso"));
   TNFSeConsultaNFSeResponse& Q = C->WebService().ConsultaNFSe;
   Q.Limpa();
   Q.InfConsultaNFSe().tpConsulta = 1;
@@ -351,6 +352,15 @@ TEST_F(ProvedorPrescon, ProximoNumeroECancelamento) {
                 Pedido.Raiz().LocalizaLocal("strJsonCancelInvoice").Texto()),
             nlohmann::ordered_json::parse(
                 R"([{"im":"12345","numeroNota":"124","motivoCancelamento":"Erro \"grave\""}])"));
+
+  // An answer without the cancellation's element is no success.
+  R.Limpa();
+  R.InfCancelamento().NumeroNFSe = "124";
+  R.InfCancelamento().MotivoCancelamento = "Erro";
+  Provedor().CancelaNFSe();
+  ASSERT_EQ(R.Erros.Count(), 1u);
+  EXPECT_EQ(R.Erros.PegaItem(0).Codigo, "X209");
+  EXPECT_FALSE(R.Sucesso);
 }
 
 TEST_F(ProvedorPrescon, NotaEmitidaPeloCodigo) {

@@ -544,8 +544,8 @@ TEST_F(ConsultasABRASFv2, RespostasDoCancelamentoEDaSubstituicao) {
     const TNFSeCancelaNFSeResponse& R = Cancela(Caso.Corpo);
     EXPECT_EQ(Codigos(R.Erros), Caso.Erros);
     EXPECT_EQ(C->NotasFiscais().Count(), 0u);
+    EXPECT_EQ(R.Sucesso, Caso.Erros.empty());
     if (!Caso.Erros.empty()) continue;
-    EXPECT_TRUE(R.Sucesso);
     const TRetCancelamento& Ret = R.RetCancelamento();
     EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", Ret.DataHora), "2024-03-20 08:15");
     EXPECT_EQ(Ret.Pedido.InfID.ID, "Canc_1122233300018112345555");

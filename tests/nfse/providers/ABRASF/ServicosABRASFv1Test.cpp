@@ -472,16 +472,16 @@ TEST_F(ServicosABRASFv1, Cancelamento) {
   EXPECT_EQ(Ret.Pedido.IdentificacaoNfse.Numero, "7");
   EXPECT_EQ(Ret.Pedido.IdentificacaoNfse.CodigoMunicipio, "9900100");
 
-  // The answer's messages decide Sucesso before the groups are sought.
+  // An answer without the confirmed cancellation is no success.
   const struct {
     const char* Nome;
     std::string Corpo;
     std::vector<std::string> Codigos;
     bool Sucesso;
   } Falhas[] = {
-      {"sem Cancelamento", Resposta("CancelarNfseResposta", "<Outro/>"), {"X209"}, true},
+      {"sem Cancelamento", Resposta("CancelarNfseResposta", "<Outro/>"), {"X209"}, false},
       {"sem Confirmacao", Resposta("CancelarNfseResposta", "<RetCancelamento/>"), {"X204"},
-       true},
+       false},
       {"recusado", Resposta("CancelarNfseResposta", Mensagem("E79", "Nota já cancelada")),
        {"E79", "X209"}, false},
   };

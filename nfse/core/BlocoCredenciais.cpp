@@ -1,0 +1,110 @@
+#include "nfse/core/BlocoCredenciais.h"
+
+#include <algorithm>
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
+#include "nfse/core/ConfigProvedor.h"
+#include "nfse/core/ConfiguracoesNFSe.h"
+#include "nfse/core/NFSeException.h"
+#include "platform/base/Texto.h"
+#include "platform/crypto/Base64.h"
+
+namespace NFSe {
+
+namespace {
+
+std::string SoDigitos(std::string_view Texto) {
+  std::string R;
+  for (char C : Texto)
+    if (C >= '0' && C <= '9') R += C;
+  return R;
+}
+
+std::string ValorDaFonte(const TElementoCredencial& E, const TOrigemCredenciais& O) {
+  switch (E.Fonte) {
+    case TFonteCredencial::fcWSUser:
+      return O.Emitente.WSUser;
+    case TFonteCredencial::fcWSSenha:
+      return O.Emitente.WSSenha;
+    case TFonteCredencial::fcWSChaveAcesso:
+      return O.Emitente.WSChaveAcesso;
+    case TFonteCredencial::fcWSChaveAutoriz:
+      return O.Emitente.WSChaveAutoriz;
+    case TFonteCredencial::fcWSFraseSecr:
+      return O.Emitente.WSFraseSecr;
+    case TFonteCredencial::fcCnpjEmitente:
+      return SoDigitos(O.Emitente.CNPJ);
+    case TFonteCredencial::fcInscricaoMunicipal:
+      return O.Emitente.InscMun;
+    case TFonteCredencial::fcCodigoMunicipio:
+      return std::to_string(O.CodigoMunicipio);
+    case TFonteCredencial::fcAmbiente:
+      return O.Homologacao ? E.TextoHomologacao : E.Texto;
+    case TFonteCredencial::fcParametro:
+      return O.Params.LeValor(E.Texto);
+    case TFonteCredencial::fcLiteral:
+      break;
+  }
+  return E.Texto;
+}
+
+std::string Transforma(std::string_view Valor, TTransformacaoCredencial T) {
+  switch (T) {
+    case TTransformacaoCredencial::tcApara:
+      return Utf8::Apara(Valor);
+    case TTransformacaoCredencial::tcMinusculas:
+      return Utf8::Minusculas(Valor);
+    case TTransformacaoCredencial::tcBase64:
+      return CodificaBase64(Valor);
+    case TTransformacaoCredencial::tcNenhuma:
+      break;
+  }
+  return std::string(Valor);
+}
+
+}  // namespace
+
+bool FonteSecreta(TFonteCredencial Fonte) {
+  return Fonte == TFonteCredencial::fcWSSenha || Fonte == TFonteCredencial::fcWSChaveAcesso ||
+         Fonte == TFonteCredencial::fcWSChaveAutoriz || Fonte == TFonteCredencial::fcWSFraseSecr;
+}
+
+std::vector<std::string> FormasDoSegredo(std::string_view Segredo) {
+  if (Segredo.empty()) return {};
+  const std::string Escapado = EscapaTextoXml(Segredo);
+  std::vector<std::string> Formas = {std::string(Segredo), Escapado, EscapaConteudoXml(Segredo),
+                                     EscapaConteudoXml(Escapado)};
+  std::sort(Formas.begin(), Formas.end(),
+            [](const std::string& A, const std::string& B) {
+              return A.size() != B.size() ? A.size() > B.size() : A < B;
+            });
+  Formas.erase(std::unique(Formas.begin(), Formas.end()), Formas.end());
+  return Formas;
+}
+
+TBlocoMontado MontaBlocoCredenciais(const TBlocoCredenciais& Bloco,
+                                    const TOrigemCredenciais& Origem) {
+  TBlocoMontado R;
+  for (const TElementoCredencial& E : Bloco.Elementos) {
+    const std::string Fonte = ValorDaFonte(E, Origem);
+    const std::string Valor = Transforma(Fonte, E.Transformacao);
+    if (FonteSecreta(E.Fonte)) {
+      for (std::string& F : FormasDoSegredo(Fonte)) R.Segredos.push_back(std::move(F));
+      if (Valor != Fonte)
+        for (std::string& F : FormasDoSegredo(Valor)) R.Segredos.push_back(std::move(F));
+    }
+    R.Xml += "<" + E.Nome + E.Atributos + ">" + EscapaTextoXml(Valor) + "</" + E.Nome + ">";
+  }
+  if (!Bloco.Envoltorio.empty())
+    R.Xml = "<" + Bloco.Envoltorio + ">" + R.Xml + "</" + Bloco.Envoltorio + ">";
+  return R;
+}
+
+void ExigeHttpsParaCredenciais(std::string_view Url, std::string_view NomeProvedor) {
+  if (Utf8::Minusculas(Url.substr(0, 8)) == "https://") return;
+  throw EVEZuNFSeException("O provedor " + std::string(NomeProvedor) +
+                           " envia credenciais e exige endereço HTTPS.");
+}
+
+}  // namespace NFSe

@@ -1,0 +1,67 @@
+#pragma once
+// The credential blocks a profile adds to its requests: elements filled from
+// the emitter's settings, the municipality or literals. Every value is
+// XML-escaped once; the secrets are reported in every form in which they
+// leave, so the web service blanks them from its saved copies and logs.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace NFSe {
+
+struct TEmitenteConfNFSe;
+class TVEZuNFSeXConfigParams;
+
+enum class TFonteCredencial : uint8_t {
+  fcWSUser,
+  fcWSSenha,
+  fcWSChaveAcesso,
+  fcWSChaveAutoriz,
+  fcWSFraseSecr,
+  fcCnpjEmitente,  // its digits
+  fcInscricaoMunicipal,
+  fcCodigoMunicipio,
+  fcAmbiente,   // Texto in production, TextoHomologacao in homologation
+  fcParametro,  // the municipality parameter named Texto
+  fcLiteral     // Texto
+};
+
+enum class TTransformacaoCredencial : uint8_t { tcNenhuma, tcApara, tcMinusculas, tcBase64 };
+
+struct TElementoCredencial {
+  std::string Nome;  // with its prefix, if any
+  TFonteCredencial Fonte = TFonteCredencial::fcLiteral;
+  std::string Texto, TextoHomologacao;
+  TTransformacaoCredencial Transformacao = TTransformacaoCredencial::tcNenhuma;
+  std::string Atributos;  // written as they stand after the name
+};
+
+struct TBlocoCredenciais {
+  std::string Envoltorio;  // the element around the block; none when empty
+  std::vector<TElementoCredencial> Elementos;
+};
+
+// What the sources read.
+struct TOrigemCredenciais {
+  const TEmitenteConfNFSe& Emitente;
+  int32_t CodigoMunicipio;
+  bool Homologacao;
+  const TVEZuNFSeXConfigParams& Params;
+};
+
+struct TBlocoMontado {
+  std::string Xml;
+  std::vector<std::string> Segredos;  // every form in which a secret leaves
+};
+
+bool FonteSecreta(TFonteCredencial Fonte);
+TBlocoMontado MontaBlocoCredenciais(const TBlocoCredenciais& Bloco,
+                                    const TOrigemCredenciais& Origem);
+// A secret as it stands, escaped once as XML and escaped again as the text of
+// an element, the longest first.
+std::vector<std::string> FormasDoSegredo(std::string_view Segredo);
+// Raises when Url is not an "https://" address.
+void ExigeHttpsParaCredenciais(std::string_view Url, std::string_view NomeProvedor);
+
+}  // namespace NFSe

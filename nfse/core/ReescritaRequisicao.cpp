@@ -1,0 +1,118 @@
+#include "nfse/core/ReescritaRequisicao.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "nfse/core/AjusteRetorno.h"
+
+namespace NFSe {
+
+namespace {
+
+bool FimDeNome(char C) { return C == ' ' || C == '>' || C == '/' || C == '\t' || C == '\r' || C == '\n'; }
+
+// The position of the first opening tag of that whole name; npos when none.
+size_t AberturaDe(std::string_view Texto, std::string_view Nome) {
+  const std::string Abre = "<" + std::string(Nome);
+  for (size_t P = Texto.find(Abre); P != std::string_view::npos; P = Texto.find(Abre, P + 1)) {
+    const size_t Depois = P + Abre.size();
+    if (Depois < Texto.size() && FimDeNome(Texto[Depois])) return P;
+  }
+  return std::string_view::npos;
+}
+
+// The start of the root's opening tag: the first "<" that opens no
+// declaration, instruction or comment.
+size_t InicioDaRaiz(std::string_view Texto) {
+  for (size_t P = Texto.find('<'); P != std::string_view::npos; P = Texto.find('<', P + 1)) {
+    if (P + 1 < Texto.size() && Texto[P + 1] != '?' && Texto[P + 1] != '!') return P;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+std::string AplicaReescritas(const TReescritas& Reescritas, TOperacaoNFSe Servico,
+                             bool AntesDaValidacao, std::string Texto) {
+  for (const TReescrita& R : Reescritas) {
+    if (R.AntesDaValidacao != AntesDaValidacao) continue;
+    if (!R.Servicos.empty() &&
+        std::find(R.Servicos.begin(), R.Servicos.end(), Servico) == R.Servicos.end())
+      continue;
+    Texto = R.Aplica(Texto);
+  }
+  return Texto;
+}
+
+std::string RemoveNamespacePadrao(std::string_view Texto, std::string_view Uri, bool Todas) {
+  const std::string Declaracao = " xmlns=\"" + std::string(Uri) + "\"";
+  if (Todas) return SubstituiTexto(Texto, Declaracao, "");
+  std::string R(Texto);
+  if (const size_t P = R.find(Declaracao); P != std::string::npos) R.erase(P, Declaracao.size());
+  return R;
+}
+
+std::string TrocaRaiz(std::string_view Texto, std::string_view Nome, std::string_view Declaracoes,
+                      std::string_view Antes, std::string_view Depois) {
+  const size_t Inicio = InicioDaRaiz(Texto);
+  if (Inicio == std::string_view::npos) return std::string(Texto);
+  const size_t FimAbertura = Texto.find('>', Inicio);
+  if (FimAbertura == std::string_view::npos) return std::string(Texto);
+  size_t FimNome = Inicio + 1;
+  while (FimNome < FimAbertura && !FimDeNome(Texto[FimNome])) ++FimNome;
+  const std::string_view Antigo = Texto.substr(Inicio + 1, FimNome - Inicio - 1);
+  std::string_view Conteudo;
+  if (Texto[FimAbertura - 1] != '/') {
+    const size_t Fecha = Texto.rfind("</" + std::string(Antigo));
+    if (Fecha == std::string_view::npos || Fecha < FimAbertura) return std::string(Texto);
+    Conteudo = Texto.substr(FimAbertura + 1, Fecha - FimAbertura - 1);
+  }
+  const std::string N(Nome);
+  return std::string(Texto.substr(0, Inicio)) + "<" + N + std::string(Declaracoes) + ">" +
+         std::string(Antes) + std::string(Conteudo) + std::string(Depois) + "</" + N + ">";
+}
+
+std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::string_view Bloco) {
+  const size_t P = Tag.empty() ? Texto.rfind("</") : AberturaDe(Texto, Tag);
+  if (P == std::string_view::npos) return std::string(Texto);
+  return std::string(Texto.substr(0, P)) + std::string(Bloco) + std::string(Texto.substr(P));
+}
+
+std::string RemoveTrecho(std::string_view Texto, std::string_view De, std::string_view Ate) {
+  const size_t Inicio = Texto.find(De);
+  if (Inicio == std::string_view::npos) return std::string(Texto);
+  const size_t Fim = Texto.find(Ate, Inicio + De.size());
+  if (Fim == std::string_view::npos) return std::string(Texto);
+  return std::string(Texto.substr(0, Inicio)) + std::string(Texto.substr(Fim + Ate.size()));
+}
+
+TReescrita ReescritaRemoveNamespacePadrao(std::string Uri, bool Todas) {
+  return {[Uri = std::move(Uri), Todas](std::string_view T) {
+    return RemoveNamespacePadrao(T, Uri, Todas);
+  }};
+}
+
+TReescrita ReescritaTrocaRaiz(std::string Nome, std::string Declaracoes, std::string Antes,
+                              std::string Depois) {
+  return {[=](std::string_view T) { return TrocaRaiz(T, Nome, Declaracoes, Antes, Depois); }};
+}
+
+TReescrita ReescritaInsereAntesDaTag(std::string Tag, std::string Bloco) {
+  return {[Tag = std::move(Tag), Bloco = std::move(Bloco)](std::string_view T) {
+    return InsereAntesDaTag(T, Tag, Bloco);
+  }};
+}
+
+TReescrita ReescritaRemoveTrecho(std::string De, std::string Ate) {
+  return {[De = std::move(De), Ate = std::move(Ate)](std::string_view T) {
+    return RemoveTrecho(T, De, Ate);
+  }};
+}
+
+TReescrita ReescritaSubstitui(std::string De, std::string Para) {
+  return {[De = std::move(De), Para = std::move(Para)](std::string_view T) {
+    return SubstituiTexto(T, De, Para);
+  }};
+}
+
+}  // namespace NFSe

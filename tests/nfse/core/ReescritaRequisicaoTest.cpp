@@ -1,0 +1,70 @@
+#include "nfse/core/ReescritaRequisicao.h"
+
+#include <gtest/gtest.h>
+
+using namespace NFSe;
+
+TEST(ReescritaRequisicao, CadaTipoNoTexto) {
+  const std::string Ns = "http://www.abrasf.org.br/nfse.xsd";
+  const std::string Pedido = "<?xml version=\"1.0\"?><nfse:Envio xmlns:nfse=\"" + Ns +
+                             "\"><Lote xmlns=\"" + Ns + "\"><Rps xmlns=\"" + Ns +
+                             "\">1</Rps></Lote></nfse:Envio>";
+  const struct {
+    const char* Nome;
+    TReescrita Reescrita;
+    std::string Texto;
+    std::string Esperado;
+  } Casos[] = {
+      {"namespace padrão, o primeiro", ReescritaRemoveNamespacePadrao(Ns, false), Pedido,
+       "<?xml version=\"1.0\"?><nfse:Envio xmlns:nfse=\"" + Ns + "\"><Lote><Rps xmlns=\"" + Ns +
+           "\">1</Rps></Lote></nfse:Envio>"},
+      {"namespace padrão, todos", ReescritaRemoveNamespacePadrao(Ns, true), Pedido,
+       "<?xml version=\"1.0\"?><nfse:Envio xmlns:nfse=\"" + Ns +
+           "\"><Lote><Rps>1</Rps></Lote></nfse:Envio>"},
+      {"namespace de outra URI", ReescritaRemoveNamespacePadrao("http://outra", true), Pedido,
+       Pedido},
+      {"troca a raiz", ReescritaTrocaRaiz("sis:Envio", " xmlns:sis=\"urn:sis\""), Pedido,
+       "<?xml version=\"1.0\"?><sis:Envio xmlns:sis=\"urn:sis\"><Lote xmlns=\"" + Ns +
+           "\"><Rps xmlns=\"" + Ns + "\">1</Rps></Lote></sis:Envio>"},
+      {"troca a raiz com blocos", ReescritaTrocaRaiz("e", "", "<a/>", "<z/>"),
+       "<r x=\"1\"><m>2</m><r>3</r></r>", "<e><a/><m>2</m><r>3</r><z/></e>"},
+      {"troca a raiz vazia", ReescritaTrocaRaiz("e", "", "<a/>"), "<r/>", "<e><a/></e>"},
+      {"sem raiz", ReescritaTrocaRaiz("e", ""), "texto", "texto"},
+      {"insere antes da tag", ReescritaInsereAntesDaTag("Rps", "<Senha>s</Senha>"),
+       "<Lote><RpsLista/><Rps>1</Rps><Rps>2</Rps></Lote>",
+       "<Lote><RpsLista/><Senha>s</Senha><Rps>1</Rps><Rps>2</Rps></Lote>"},
+      {"insere antes do fim da raiz", ReescritaInsereAntesDaTag("", "<S/>"),
+       "<Lote><Rps>1</Rps></Lote>", "<Lote><Rps>1</Rps><S/></Lote>"},
+      {"tag ausente", ReescritaInsereAntesDaTag("Nada", "<S/>"), "<Lote/>", "<Lote/>"},
+      {"remove trecho", ReescritaRemoveTrecho("<Signature", "</Signature>"),
+       "<a><b/><Signature x=\"1\"><c/></Signature><d/></a>", "<a><b/><d/></a>"},
+      {"trecho sem fim", ReescritaRemoveTrecho("<Signature", "</Signature>"),
+       "<a><Signature/></a>", "<a><Signature/></a>"},
+      {"substitui", ReescritaSubstitui("<Rps>", "<tc:Rps>"), "<Rps><Rps>", "<tc:Rps><tc:Rps>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    EXPECT_EQ(C.Reescrita.Aplica(C.Texto), C.Esperado);
+  }
+}
+
+TEST(ReescritaRequisicao, PorServicoEMomento) {
+  TReescrita SoRecepcao = ReescritaSubstitui("a", "b");
+  SoRecepcao.Servicos = {TOperacaoNFSe::opRecepcionar};
+  TReescrita Antes = ReescritaSubstitui("b", "c");
+  Antes.AntesDaValidacao = true;
+  const TReescritas Reescritas = {SoRecepcao, ReescritaSubstitui("b", "d"), Antes};
+  const struct {
+    TOperacaoNFSe Servico;
+    bool AntesDaValidacao;
+    const char* Esperado;
+  } Casos[] = {
+      {TOperacaoNFSe::opRecepcionar, false, "ddd"},
+      {TOperacaoNFSe::opCancelarNFSe, false, "add"},
+      {TOperacaoNFSe::opRecepcionar, true, "acc"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(C.Servico)) + (C.AntesDaValidacao ? " antes" : ""));
+    EXPECT_EQ(AplicaReescritas(Reescritas, C.Servico, C.AntesDaValidacao, "abb"), C.Esperado);
+  }
+}
