@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "nfse/core/AjusteRetorno.h"
+#include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
 
@@ -56,6 +57,10 @@ struct TFormaRequisicao {
   std::vector<TEnvoltorio> Envoltorios;  // outermost first, at most two
   TParteRequisicao Cabecalho, Dados;
   TCabecalhoSoap CabecalhoSoap;  // none: an empty SOAP header
+  // The trailing blocks: after the parts as child XML, or closing the
+  // message inside the data part, carried as the data is.
+  std::vector<TBlocoCredenciais> Credenciais;
+  bool CredenciaisNosDados = false;
 };
 
 // The SOAP action: the table's SoapAction, a literal or a URI role, then

@@ -282,19 +282,21 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
   const TWebserviceInfo& Info =
       Homologacao ? FConfigWebServices->Homologacao : FConfigWebServices->Producao;
   const TLinhaOperacao* Operacao = FPerfil ? FPerfil->Operacoes.Linha(Servico) : nullptr;
-  if (!Operacao) {
+  const std::string URL = PegaUrlServico(Servico);
+  TRequisicaoOperacao Requisicao;
+  if (Operacao) {
+    if (URL.empty())
+      throw EVEZuNFSeException(Homologacao ? "Não informado a URL de Homologação, favor entrar em "
+                                             "contato com a Prefeitura ou Provedor."
+                                           : "Não informado a URL de Produção, favor entrar em "
+                                             "contato com a Prefeitura ou Provedor.");
+    Requisicao = ResolveRequisicao(FPerfil->Operacoes, *Operacao, FPerfil->Uris, ContextoUris(),
+                                   FConfigGeral->Params);
+  } else {
     const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
     if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
-    return CriaServicoWebPorPerfil(FComponente, *Linha, PegaUrlServico(Servico), Info.SoapAction);
+    Requisicao = RequisicaoDaLinha(*Linha, Info.SoapAction);
   }
-  const std::string URL = PegaUrlServico(Servico);
-  if (URL.empty())
-    throw EVEZuNFSeException(Homologacao ? "Não informado a URL de Homologação, favor entrar em "
-                                           "contato com a Prefeitura ou Provedor."
-                                         : "Não informado a URL de Produção, favor entrar em "
-                                           "contato com a Prefeitura ou Provedor.");
-  TRequisicaoOperacao Requisicao = ResolveRequisicao(
-      FPerfil->Operacoes, *Operacao, FPerfil->Uris, ContextoUris(), FConfigGeral->Params);
   Requisicao.Passos = FPerfil->AjusteRetorno;
   return CriaServicoWebPorRequisicao(FComponente, std::move(Requisicao), URL);
 }

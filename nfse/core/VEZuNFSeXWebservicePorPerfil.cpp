@@ -93,11 +93,4 @@ std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWebPorRequisicao(TVEZuNFSeX& Co
   }
 }
 
-std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWebPorPerfil(TVEZuNFSeX& Componente,
-                                                              const TPerfilServicoWeb& Linha,
-                                                              const std::string& URL,
-                                                              const std::string& BaseAcao) {
-  return CriaServicoWebPorRequisicao(Componente, RequisicaoDaLinha(Linha, BaseAcao), URL);
-}
-
 }  // namespace NFSe

@@ -6,6 +6,7 @@
 // such a request, so both go through one wrapping.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "nfse/core/FormaRequisicao.h"
 #include "nfse/core/PerfilProvedor.h"
@@ -83,11 +84,19 @@ private:
   }
 
   std::string PelaRequisicao(const std::string& Cabecalho, const std::string& Mensagem) {
-    this->MensagemOriginal = Mensagem;
     const TFormaRequisicao& Forma = FRequisicao.Forma;
+    std::vector<std::string> Blocos;
+    for (const TBlocoCredenciais& Bloco : Forma.Credenciais)
+      Blocos.push_back(this->BlocoCredenciais(Bloco));
+    std::string Dados = Mensagem;
+    if (Forma.CredenciaisNosDados) {
+      for (const std::string& Bloco : Blocos) Dados += Bloco;
+      Blocos.clear();
+    }
+    this->MensagemOriginal = Dados;
     return this->ExecutaEnvio(FRequisicao.Acao,
                               Forma.CabecalhoSoap ? Forma.CabecalhoSoap(Cabecalho) : std::string(),
-                              MontaCorpo(Forma, Cabecalho, Mensagem), FRequisicao.TagsRetorno,
+                              MontaCorpo(Forma, Cabecalho, Dados, Blocos), FRequisicao.TagsRetorno,
                               NamespacesEnvelope(FRequisicao));
   }
 
@@ -98,10 +107,5 @@ private:
 std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWebPorRequisicao(TVEZuNFSeX& Componente,
                                                                   TRequisicaoOperacao Requisicao,
                                                                   const std::string& URL);
-// The object of the landed row's transport. BaseAcao is the environment's SoapAction base.
-std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWebPorPerfil(TVEZuNFSeX& Componente,
-                                                              const TPerfilServicoWeb& Linha,
-                                                              const std::string& URL,
-                                                              const std::string& BaseAcao);
 
 }  // namespace NFSe

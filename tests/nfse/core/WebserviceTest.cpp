@@ -82,6 +82,7 @@ const TPerfilProvedor& PerfilPorLinhas() {
     Lote.TagsRetorno = {"return", "Resposta"};
     Lote.Ajuste = TAjusteRetornoWS::arDesescapa;
     P.ServicosWeb = {Recepcao, Lote};
+    P.AjusteRetorno = {PassoSubstitui("Antigo", "Novo")};
     return P;
   }();
   return Perfil;
@@ -591,6 +592,16 @@ TEST_F(ServicoWeb, LinhasDoPerfilDescrevemAsRequisicoes) {
   EXPECT_THROW(P.CriaServicoWebDoPerfil(TOperacaoNFSe::opCancelarNFSe), EVEZuDFeException);
 }
 
+TEST_F(ServicoWeb, LinhasDoPerfilPassamPelosAjustesDoRetorno) {
+  Falso->Responde("POST", "/rec", "", TRespostaFalsa{200,
+      "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+      "<outputXML>Antigo</outputXML></s:Body></s:Envelope>", "text/xml; charset=utf-8"});
+  C->Configuracoes().Geral().AtribuiCodigoMunicipio(CidadeDasLinhas);
+  auto& P = dynamic_cast<TProvedorPorLinhas&>(C->ProvedorSelecionado());
+  EXPECT_EQ(P.CriaServicoWebDoPerfil(TOperacaoNFSe::opRecepcionar)->Recepcionar("<cab/>", "<m/>"),
+            "<outputXML>Novo</outputXML>");
+}
+
 TEST_F(ServicoWeb, HostDoEndereco) {
   const struct {
     const char* Url;
@@ -607,19 +618,15 @@ TEST_F(ServicoWeb, HostDoEndereco) {
 
 namespace {
 
-// A row's web service whose batch request closes its data with a credential block.
-template <class TTransporte>
-class TServicoComCredenciais : public TVEZuNFSeXWebservicePorPerfil<TTransporte> {
-public:
-  using TVEZuNFSeXWebservicePorPerfil<TTransporte>::TVEZuNFSeXWebservicePorPerfil;
-  std::string Recepcionar(const std::string& Cabecalho, const std::string& Mensagem) override {
-    const TBlocoCredenciais Bloco{
-        "Credenciais",
-        {{"Usuario", TFonteCredencial::fcWSUser}, {"Senha", TFonteCredencial::fcWSSenha}}};
-    return TVEZuNFSeXWebservicePorPerfil<TTransporte>::Recepcionar(
-        Cabecalho, Mensagem + this->BlocoCredenciais(Bloco));
-  }
-};
+// The request of the row whose message closes with the user and password block.
+TRequisicaoOperacao ComCredenciais(const TPerfilServicoWeb& Linha) {
+  TRequisicaoOperacao R = RequisicaoDaLinha(Linha);
+  R.Forma.Credenciais = {TBlocoCredenciais{
+      "Credenciais",
+      {{"Usuario", TFonteCredencial::fcWSUser}, {"Senha", TFonteCredencial::fcWSSenha}}}};
+  R.Forma.CredenciaisNosDados = true;
+  return R;
+}
 
 }  // namespace
 
@@ -648,7 +655,7 @@ TEST_F(ServicoWeb, CredenciaisEscapadasUmaVezEOcultasNasCopias) {
     Linha.TagsRetorno = {"outputXML"};
     Responde("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
              "<outputXML>eco p&amp;&lt;ss&gt;</outputXML></s:Body></s:Envelope>");
-    TServicoComCredenciais<TVEZuNFSeXWebserviceSoap11> W(*C, Linha, Url, "");
+    TVEZuNFSeXWebservicePorPerfil<TVEZuNFSeXWebserviceSoap11> W(*C, ComCredenciais(Linha), Url);
     W.PastaSalvar = (FPasta / "salvar").string();
     W.PrefixoArquivo = std::to_string(static_cast<int>(Caso.Forma));
     EXPECT_EQ(W.Recepcionar("", "<Lote>1</Lote>"), "<outputXML>eco p&amp;&lt;ss&gt;</outputXML>");
@@ -683,7 +690,8 @@ TEST_F(ServicoWeb, CredenciaisSoPorHttps) {
   Linha.Forma = TFormaMensagemWS::fmFilhoXml;
   Linha.ElementoOperacao = "RecepcionarLoteRps";
   Linha.ParametroMensagem = "nfseDadosMsg";
-  TServicoComCredenciais<TVEZuNFSeXWebserviceSoap11> W(*C, Linha, Aberto.Url("/ws"), "");
+  TVEZuNFSeXWebservicePorPerfil<TVEZuNFSeXWebserviceSoap11> W(*C, ComCredenciais(Linha),
+                                                             Aberto.Url("/ws"));
   EXPECT_EQ(Erro([&] { W.Recepcionar("", "<Lote>1</Lote>"); }),
             "O provedor Betha envia credenciais e exige endereço HTTPS.");
   EXPECT_TRUE(Aberto.Recebidas().empty());
