@@ -26,7 +26,8 @@ namespace {
 
 // Layout 1 built-in, layout 2 the users', both of report type 1.
 void PreparaLayouts(TSessaoTelas& Sessao) {
-  Sessao.Executa({"insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO) values (1, 1, 'Pedidos')",
+  Sessao.Executa({"insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL)"
+                  " values (1, 90, 'Pedidos', 'select Codigo, Descricao from Regiao')",
                   "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, FLAGSISTEMA)"
                   " values (1, 1, 1, 'Do sistema', 'S')",
                   "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, FLAGSISTEMA)"

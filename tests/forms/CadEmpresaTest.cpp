@@ -31,6 +31,8 @@ protected:
         "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (2, 2, 'Filial', 'FILIAL', 1)",
         "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ) values (3, 3, 'Sem grupo', 'SEM GRUPO')",
         "insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS) values (4, 4, 'Alheia', 'ALHEIA', 2)",
+        // The state is a required field of the form.
+        "update EMPRESAS set FK_ESTADOS = (select min(PK) from ESTADOS) where FK_ESTADOS is null",
     });
   }
   std::unique_ptr<TTelaGenerica> Abre(const std::string& Classe, int Chave) {
