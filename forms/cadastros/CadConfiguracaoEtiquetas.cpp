@@ -1,5 +1,6 @@
 // The text label layout editor: the layout's label and page in lines and
 // columns, and its fields.
+#include "forms/cadastros/CamposDadoEtiqueta.h"
 #include "forms/cadastros/CadConfiguracaoEtiquetasRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 
@@ -49,27 +50,9 @@ extern const DefinicaoTela CadConfiguracaoEtiquetas{
                   .CampoAninhado = "qCamposEtiquetas",
                   .Generator = "G_CAMPOSETIQUETA",
                   .AceitaRepetidos = true,
-                  .Campos = {{.Campo = "Linha", .Caption = "Linha", .Tipo = TTipoCampo::Numero, .Digitos = 3},
+                  .Campos = ComDadoEtiqueta({{.Campo = "Linha", .Caption = "Linha", .Tipo = TTipoCampo::Numero, .Digitos = 3},
                              {.Campo = "Coluna", .Caption = "Coluna", .Tipo = TTipoCampo::Numero, .Digitos = 3,
-                              .MesmaLinha = true},
-                             {.Campo = "Campo", .Caption = "Campo", .Tamanho = 50, .Maiusculas = true},
-                             {.Campo = "TextoFixo", .Caption = "Texto Fixo", .Tamanho = 500, .TamanhoDigitado = 40},
-                             {.Campo = "Expressao", .Caption = "Expressão a Interpretar", .Tamanho = 500,
-                              .TamanhoDigitado = 40},
-                             {.Campo = "Fk_TipoCampo", .Caption = "Tipo Dado:", .Tipo = TTipoCampo::Lista,
-                              .ItensFixos = {"1 - Caracter", "2 - Numerico", "3 - Data"}},
-                             {.Campo = "Inteiros", .Caption = "Inteiros", .Tipo = TTipoCampo::Numero, .Digitos = 2},
-                             {.Campo = "Decimais", .Caption = "Decimais", .Tipo = TTipoCampo::Numero, .Digitos = 2,
-                              .MesmaLinha = true},
-                             {.Campo = "SeparadorMilhar", .Caption = "Sep.de Milhar", .Tipo = TTipoCampo::SimNao,
-                              .MesmaLinha = true},
-                             {.Campo = "ZerosAEsquerda", .Caption = "Zeros Esquerda", .Tipo = TTipoCampo::SimNao,
-                              .MesmaLinha = true},
-                             {.Campo = "Ano4Digitos", .Caption = "Ano 4 digitos", .Tipo = TTipoCampo::SimNao},
-                             {.Campo = "PosicaoInicial", .Caption = "Pos.Inicio", .Tipo = TTipoCampo::Numero,
-                              .Digitos = 3},
-                             {.Campo = "PosicaoFinal", .Caption = "Pos.Fim", .Tipo = TTipoCampo::Numero,
-                              .Digitos = 3, .MesmaLinha = true}},
+                              .MesmaLinha = true}}),
                   .Colunas = {{.Campo = "Linha", .Titulo = "Linha", .Largura = 5},
                               {.Campo = "Coluna", .Titulo = "Coluna", .Largura = 6},
                               {.Campo = "Campo", .Titulo = "Campo", .Largura = 20},

@@ -1,6 +1,7 @@
 // The graphic label layout editor: layouts in millimetres on A4 or letter
 // sheets, their fields with font, alignment, print format and rotation, and
 // the items.
+#include "forms/cadastros/CamposDadoEtiqueta.h"
 #include "forms/cadastros/CadConfiguracaoEtiquetasGraficaRegras.h"
 #include "forms/cadastros/CadConfiguracaoEtiquetasRegras.h"
 #include "forms/comum/DefinicaoTela.h"
@@ -47,7 +48,7 @@ extern const DefinicaoTela CadConfiguracaoEtiquetasGrafica{
                   .CampoAninhado = "qCamposEtiquetas",
                   .Generator = "G_CAMPOSETIQUETA",
                   .AceitaRepetidos = true,
-                  .Campos = {{.Campo = "Linha", .Caption = "Linha", .Tipo = TTipoCampo::Numero, .Picture = "9.999,9"},
+                  .Campos = ComDadoEtiqueta({{.Campo = "Linha", .Caption = "Linha", .Tipo = TTipoCampo::Numero, .Picture = "9.999,9"},
                              {.Campo = "Coluna", .Caption = "Coluna", .Tipo = TTipoCampo::Numero, .Picture = "9.999,9", .MesmaLinha = true},
                              {.Campo = "Altura", .Caption = "Altura", .Tipo = TTipoCampo::Numero, .Picture = "9.999,9", .MesmaLinha = true},
                              {.Campo = "Comprimento", .Caption = "Comprimento", .Tipo = TTipoCampo::Numero, .Picture = "9.999,999",
@@ -66,25 +67,7 @@ extern const DefinicaoTela CadConfiguracaoEtiquetasGrafica{
                              {.Campo = "FonteSublinhado", .Caption = "Sublinhado", .Tipo = TTipoCampo::SimNao,
                               .MesmaLinha = true},
                              {.Campo = "Fk_FormatoImpressaoCampo", .Caption = "Formato de Impressão do Campo",
-                              .Tipo = TTipoCampo::Lookup, .Lookup = "FormatoImpressaoCampo"},
-                             {.Campo = "Campo", .Caption = "Campo", .Tamanho = 50, .Maiusculas = true},
-                             {.Campo = "TextoFixo", .Caption = "Texto Fixo", .Tamanho = 500, .TamanhoDigitado = 40},
-                             {.Campo = "Expressao", .Caption = "Expressão a Interpretar", .Tamanho = 500,
-                              .TamanhoDigitado = 40},
-                             {.Campo = "Fk_TipoCampo", .Caption = "Tipo Dado:", .Tipo = TTipoCampo::Lista,
-                              .ItensFixos = {"1 - Caracter", "2 - Numerico", "3 - Data"}},
-                             {.Campo = "Inteiros", .Caption = "Inteiros", .Tipo = TTipoCampo::Numero, .Digitos = 2},
-                             {.Campo = "Decimais", .Caption = "Decimais", .Tipo = TTipoCampo::Numero, .Digitos = 2,
-                              .MesmaLinha = true},
-                             {.Campo = "SeparadorMilhar", .Caption = "Sep.de Milhar", .Tipo = TTipoCampo::SimNao,
-                              .MesmaLinha = true},
-                             {.Campo = "ZerosAEsquerda", .Caption = "Zeros Esquerda", .Tipo = TTipoCampo::SimNao,
-                              .MesmaLinha = true},
-                             {.Campo = "Ano4Digitos", .Caption = "Ano 4 digitos", .Tipo = TTipoCampo::SimNao},
-                             {.Campo = "PosicaoInicial", .Caption = "Pos.Inicio", .Tipo = TTipoCampo::Numero,
-                              .Digitos = 3},
-                             {.Campo = "PosicaoFinal", .Caption = "Pos.Fim", .Tipo = TTipoCampo::Numero,
-                              .Digitos = 3, .MesmaLinha = true}},
+                              .Tipo = TTipoCampo::Lookup, .Lookup = "FormatoImpressaoCampo"}}),
                   .Colunas = {{.Campo = "Linha", .Titulo = "Linha", .Largura = 6},
                               {.Campo = "Coluna", .Titulo = "Coluna", .Largura = 6},
                               {.Campo = "Campo", .Titulo = "Campo", .Largura = 20},

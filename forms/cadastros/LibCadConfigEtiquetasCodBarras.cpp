@@ -1,5 +1,6 @@
 // The thermal label layout editor: Eltron and Datamax layouts in the
 // printer's own measures, their fields with print formats, and the items.
+#include "forms/cadastros/CamposDadoEtiqueta.h"
 #include "forms/cadastros/CadConfiguracaoEtiquetasRegras.h"
 #include "forms/cadastros/LibCadConfigEtiquetasCodBarrasRegras.h"
 #include "forms/comum/DefinicaoTela.h"
@@ -58,7 +59,7 @@ extern const DefinicaoTela LibCadConfigEtiquetasCodBarras{
                   .CampoAninhado = "qCamposEtiquetas",
                   .Generator = "G_CAMPOSETIQUETA",
                   .AceitaRepetidos = true,
-                  .Campos = {{.Campo = "Linha", .Caption = "Topo", .Tipo = TTipoCampo::Numero, .Digitos = 4},
+                  .Campos = ComDadoEtiqueta({{.Campo = "Linha", .Caption = "Topo", .Tipo = TTipoCampo::Numero, .Digitos = 4},
                              {.Campo = "Coluna", .Caption = "Esquerda", .Tipo = TTipoCampo::Numero, .Digitos = 4,
                               .MesmaLinha = true},
                              {.Campo = "Fonte", .Caption = "Fonte", .Tipo = TTipoCampo::Numero, .Digitos = 2,
@@ -78,25 +79,7 @@ extern const DefinicaoTela LibCadConfigEtiquetasCodBarras{
                              {.Campo = "LarguraBarraFina", .Caption = "Fina", .Tipo = TTipoCampo::Numero,
                               .Digitos = 2, .MesmaLinha = true},
                              {.Campo = "CodBarrasVisivel", .Caption = "Imprime Número do Código de Barras",
-                              .Tipo = TTipoCampo::SimNao},
-                             {.Campo = "Campo", .Caption = "Campo", .Tamanho = 50, .Maiusculas = true},
-                             {.Campo = "TextoFixo", .Caption = "Texto Fixo", .Tamanho = 500, .TamanhoDigitado = 40},
-                             {.Campo = "Expressao", .Caption = "Expressão a Interpretar", .Tamanho = 500,
-                              .TamanhoDigitado = 40},
-                             {.Campo = "Fk_TipoCampo", .Caption = "Tipo Dado:", .Tipo = TTipoCampo::Lista,
-                              .ItensFixos = {"1 - Caracter", "2 - Numerico", "3 - Data"}},
-                             {.Campo = "Inteiros", .Caption = "Inteiros", .Tipo = TTipoCampo::Numero, .Digitos = 2},
-                             {.Campo = "Decimais", .Caption = "Decimais", .Tipo = TTipoCampo::Numero, .Digitos = 2,
-                              .MesmaLinha = true},
-                             {.Campo = "SeparadorMilhar", .Caption = "Sep.de Milhar", .Tipo = TTipoCampo::SimNao,
-                              .MesmaLinha = true},
-                             {.Campo = "ZerosAEsquerda", .Caption = "Zeros Esquerda", .Tipo = TTipoCampo::SimNao,
-                              .MesmaLinha = true},
-                             {.Campo = "Ano4Digitos", .Caption = "Ano 4 digitos", .Tipo = TTipoCampo::SimNao},
-                             {.Campo = "PosicaoInicial", .Caption = "Pos.Inicio", .Tipo = TTipoCampo::Numero,
-                              .Digitos = 3},
-                             {.Campo = "PosicaoFinal", .Caption = "Pos.Fim", .Tipo = TTipoCampo::Numero,
-                              .Digitos = 3, .MesmaLinha = true}},
+                              .Tipo = TTipoCampo::SimNao}}),
                   .Colunas = {{.Campo = "Linha", .Titulo = "Topo", .Largura = 5},
                               {.Campo = "Coluna", .Titulo = "Esquerda", .Largura = 6},
                               {.Campo = "Fonte", .Titulo = "Fonte", .Largura = 4},
