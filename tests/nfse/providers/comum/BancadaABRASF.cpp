@@ -214,9 +214,12 @@ void TBancadaABRASF::ConfereEnvelopes(const std::string& Provedor, const std::st
     for (char Letra : Resposta)
       Escapada += Letra == '<' ? "&lt;" : Letra == '>' ? "&gt;" : std::string(1, Letra);
     Responde([&](TOperacaoNFSe) {
-      return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><" +
-             Caso.Op + "Response><" + Elemento + ">" + Escapada + "</" + Elemento + "></" +
-             Caso.Op + "Response></s:Body></s:Envelope>";
+      const std::string Corpo = Elemento.empty()
+                                    ? Resposta
+                                    : "<" + Caso.Op + "Response><" + Elemento + ">" + Escapada +
+                                          "</" + Elemento + "></" + Caso.Op + "Response>";
+      return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" +
+             Corpo + "</s:Body></s:Envelope>";
     });
     const auto W = ServicoWeb(Caso.Servico);
     EXPECT_EQ(Chama(*W, Caso.Servico, "<cabecalho versao=\"1\">x</cabecalho>", "<m>á</m>"),

@@ -61,8 +61,8 @@ protected:
   // For each operation: the request with the header text
   // '<cabecalho versao="1">x</cabecalho>' and the message '<m>á</m>' equal to
   // its golden file, and the answer '<Resposta><ok/></Resposta>', escaped
-  // inside the element Resultado ("{Op}" replaced) of "{Op}Response", read
-  // back as Esperado.
+  // inside the element Resultado ("{Op}" replaced) of "{Op}Response" (no
+  // Resultado: as markup directly in the SOAP body), read back as Esperado.
   void ConfereEnvelopes(const std::string& Provedor, const std::string& Versao,
                         const std::string& Resultado, const std::vector<TCasoEnvelope>& Casos);
   TNotaFiscal& NovaNota();
