@@ -26,6 +26,7 @@ struct TAcessoBetha : TVEZuNFSeProviderBetha {
   static auto Lote() { return &TAcessoBetha::PreparaConsultaLoteRps; }
   static auto PorRps() { return &TAcessoBetha::PreparaConsultaNFSeporRps; }
   static auto PorNumero() { return &TAcessoBetha::PreparaConsultaNFSe; }
+  static auto AssinaLote() { return &TAcessoBetha::AssinaEmite; }
   static auto Cancela() { return &TAcessoBetha::PreparaCancelaNFSe; }
   static auto AssinaCancela() { return &TAcessoBetha::AssinaCancelaNFSe; }
 };
@@ -322,6 +323,10 @@ TEST_F(Betha, EmissaoECancelamentoNoMesmoProvedor) {
   Emite.MaxRps = 50;
   (P.*TAcessoBetha::PreparaLote())(Emite);
   ASSERT_EQ(P.PegaConfigMsgDados().Prefixo, "ns3");
+  (P.*TAcessoBetha::AssinaLote())(Emite);
+  ASSERT_EQ(Emite.Erros.Count(), 0u) << Emite.Erros.PegaItem(0).Descricao;
+  EXPECT_NE(Emite.XmlEnvio.find("</Signature></ns3:EnviarLoteRpsEnvio>"), std::string::npos)
+      << Emite.XmlEnvio;
 
   TNFSeCancelaNFSeResponse Cancela;
   Cancela.InfCancelamento().NumeroNFSe = "77";
