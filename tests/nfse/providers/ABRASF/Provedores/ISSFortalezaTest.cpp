@@ -157,3 +157,16 @@ TEST_F(ISSFortaleza, RespostaComAcentos) {
             "<ConsultarNfseResposta><Discriminacao>a\xC3\xA7\xC3\xA3o</Discriminacao>"
             "</ConsultarNfseResposta>");
 }
+
+// Its line-break mark is ";" itself: the RPS keeps it, and a reading makes
+// it a line break.
+TEST_F(ISSFortaleza, QuebraDeLinha) {
+  Municipio("ISSFortaleza", "1.00");
+  TNotaFiscal& Nota = NovaNota();
+  Nota.NFSe.Servico.Discriminacao = "A;B";
+  const std::string Xml = Rps(Nota.NFSe);
+  EXPECT_NE(Xml.find("<ns4:Discriminacao>A;B</ns4:Discriminacao>"), std::string::npos) << Xml;
+  C->NotasFiscais().Clear();
+  ASSERT_TRUE(C->NotasFiscais().CarregaXml(Xml));
+  EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Servico.Discriminacao, "A\r\nB");
+}
