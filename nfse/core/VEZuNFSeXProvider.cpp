@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/AuxiliarProvedor.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -285,16 +286,13 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
   const std::string URL = PegaUrlServico(Servico);
   TRequisicaoOperacao Requisicao;
   if (Operacao) {
-    if (URL.empty())
-      throw EVEZuNFSeException(Homologacao ? "Não informado a URL de Homologação, favor entrar em "
-                                             "contato com a Prefeitura ou Provedor."
-                                           : "Não informado a URL de Produção, favor entrar em "
-                                             "contato com a Prefeitura ou Provedor.");
+    ExigeUrlServico(URL, Homologacao);
     Requisicao = ResolveRequisicao(FPerfil->Operacoes, *Operacao, FPerfil->Uris, ContextoUris(),
                                    FConfigGeral->Params);
   } else {
     const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
     if (!Linha) throw EVEZuNFSeException("Serviço não implementado para este provedor.");
+    ExigeUrlServico(URL, Homologacao);
     Requisicao = RequisicaoDaLinha(*Linha, Info.SoapAction);
   }
   Requisicao.Passos = FPerfil->AjusteRetorno;

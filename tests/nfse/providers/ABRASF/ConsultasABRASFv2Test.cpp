@@ -646,3 +646,32 @@ TEST_F(ConsultasABRASFv2, ServicosNaoOferecidos) {
 }
 
 }  // namespace
+
+// A profile of per-operation rows refuses a service without an address of
+// the environment before its envelope is built.
+TEST_F(ConsultasABRASFv2, SemEnderecoDoServico) {
+  const struct {
+    TdfTipoAmbiente Ambiente;
+    const char* Mensagem;
+  } Casos[] = {
+      {taProducao, "Erro de Conexão: Não informado a URL de Produção, favor entrar em contato "
+                   "com a Prefeitura ou Provedor."},
+      {taHomologacao, "Erro de Conexão: Não informado a URL de Homologação, favor entrar em "
+                      "contato com a Prefeitura ou Provedor."},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Mensagem);
+    C->Configuracoes().WebServices().Ambiente = Caso.Ambiente;
+    Cidade(CidadeA202).PegaConfigWebServices().Producao.ConsultarLote.clear();
+    ASSERT_NE(PerfilA.ServicoWeb(TOperacaoNFSe::opConsultarLote), nullptr);
+    TNFSeConsultaLoteRpsResponse& R = C->WebService().ConsultaLoteRps;
+    R.Limpa();
+    R.Protocolo = "PROT77";
+    R.NumeroLote = "12";
+    P().ConsultaLoteRps();
+    ASSERT_EQ(Codigos(R.Erros), std::vector<std::string>{"X999"});
+    EXPECT_EQ(R.Erros.PegaItem(0).Descricao, Caso.Mensagem);
+    EXPECT_EQ(R.EnvelopeEnvio, "");
+  }
+  EXPECT_TRUE(Falso->Recebidas().empty());
+}
