@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,10 +18,46 @@ namespace {
 
 class EsquemasABRASF : public TBancadaABRASF {};
 
+// Gives the test the request steps of any provider.
+struct TAcesso : TVEZuNFSeXProvider {
+  static auto Situacao() { return &TAcesso::PreparaConsultaSituacao; }
+  static auto Lote() { return &TAcesso::PreparaConsultaLoteRps; }
+  static auto PorRps() { return &TAcesso::PreparaConsultaNFSeporRps; }
+  static auto PorNumero() { return &TAcesso::PreparaConsultaNFSe; }
+  static auto Cancela() { return &TAcesso::PreparaCancelaNFSe; }
+  static auto AssinaCancela() { return &TAcesso::AssinaCancelaNFSe; }
+};
+
 std::string Substitui(std::string Texto, const std::string& De, const std::string& Para) {
   for (size_t P = Texto.find(De); P != std::string::npos; P = Texto.find(De, P + Para.size()))
     Texto.replace(P, De.size(), Para);
   return Texto;
+}
+
+// The project's 1.00 copy in the folder, adapted: the operation natures 1 to
+// 6 of the published text added to its 50 to 79, and the optional signature
+// of "Pedido" that the ABRASF 1 family writes inside it (the copy declares it
+// only after "Pedido", in "CancelarNfseEnvio"). Its path, or empty when the
+// copy no longer has what is adapted.
+std::string CopiaEsquema100(const fs::path& Pasta) {
+  fs::create_directories(Pasta);
+  const std::string Origem = std::string(KV_ESQUEMAS_NFSE) + "/ABRASF/1.00/";
+  fs::copy_file(Origem + "xmldsig-core-schema20020212.xsd",
+                Pasta / "xmldsig-core-schema20020212.xsd");
+  std::ifstream Entrada(Origem + "nfse.xsd", std::ios::binary);
+  std::stringstream Texto;
+  Texto << Entrada.rdbuf();
+  const std::string Naturezas = "<xsd:pattern value=\"50|51|";
+  const std::string Pedido =
+      "<xsd:element name=\"InfPedidoCancelamento\" type=\"tcInfPedidoCancelamento\" "
+      "minOccurs=\"1\" maxOccurs=\"1\"/>";
+  if (Texto.str().find(Naturezas) == std::string::npos ||
+      Texto.str().find(Pedido) == std::string::npos)
+    return {};
+  std::ofstream(Pasta / "nfse.xsd", std::ios::binary) << Substitui(
+      Substitui(Texto.str(), Naturezas, "<xsd:pattern value=\"1|2|3|4|5|6|50|51|"), Pedido,
+      Pedido + "<xsd:element ref=\"dsig:Signature\" minOccurs=\"0\" maxOccurs=\"1\"/>");
+  return (Pasta / "nfse.xsd").string();
 }
 
 }  // namespace
@@ -93,24 +130,12 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
   }
 }
 
-// The batches of the ABRASF 1 providers against the project's 1.00 copy, with
-// the two adaptations the copy needs made here: the operation natures 1 to 6
-// of the published text added to its 50 to 79, and the identifying attribute
-// "Id" renamed to the schema's "id". WebISS's own namespace (the ABRASF path
+// The batches of the ABRASF 1 providers against the project's 1.00 copy,
+// adapted, with the identifying attribute "Id" renamed to the schema's "id". WebISS's own namespace (the ABRASF path
 // "/nfse") is mapped to the 1.00 one.
 TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
-  const fs::path Pasta = FPasta / "esquema100";
-  fs::create_directories(Pasta);
-  const std::string Origem = std::string(KV_ESQUEMAS_NFSE) + "/ABRASF/1.00/";
-  fs::copy_file(Origem + "xmldsig-core-schema20020212.xsd",
-                Pasta / "xmldsig-core-schema20020212.xsd");
-  std::ifstream Entrada(Origem + "nfse.xsd", std::ios::binary);
-  std::stringstream Texto;
-  Texto << Entrada.rdbuf();
-  const std::string Naturezas = "<xsd:pattern value=\"50|51|";
-  ASSERT_NE(Texto.str().find(Naturezas), std::string::npos);
-  std::ofstream(Pasta / "nfse.xsd", std::ios::binary)
-      << Substitui(Texto.str(), Naturezas, "<xsd:pattern value=\"1|2|3|4|5|6|50|51|");
+  const std::string Esquema100 = CopiaEsquema100(FPasta / "esquema100");
+  ASSERT_FALSE(Esquema100.empty());
 
   const struct {
     const char* Provedor;
@@ -133,7 +158,121 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
       Xml = Substitui(Xml, "\"" + Caso.NamespaceProprio + "\"",
                        "\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\"");
     std::string Mensagens;
-    EXPECT_TRUE(ValidaXmlPorEsquema(Xml, (Pasta / "nfse.xsd").string(), Mensagens))
+    EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Esquema100, Mensagens))
         << Mensagens << "\n" << Xml;
+  }
+}
+
+// The queries and the cancellation of every provider and version, built from
+// fixture values and signed as the provider signs them, against the
+// project's ABRASF schema of the version: every namespace declared in the
+// message other than XML-DSig mapped to the ABRASF one (prefixes kept), the
+// identifying attribute renamed to the schema's, the 1.00 copy adapted. Each
+// signature is verified by xmlsec1 with the test CA.
+TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
+  const std::string Esquema100 = CopiaEsquema100(FPasta / "esquema100");
+  ASSERT_FALSE(Esquema100.empty());
+  const std::string Raiz = std::string(KV_ESQUEMAS_NFSE) + "/ABRASF/";
+  const std::string Abrasf1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
+  const std::string Abrasf2 = "http://www.abrasf.org.br/nfse.xsd";
+
+  enum TMensagem { Situacao, Lote, PorRps, PorNumero, Cancelamento };
+  const char* const Nomes[] = {"situação", "lote", "por RPS", "NFS-e", "cancelamento"};
+  const struct {
+    const char* Provedor;
+    const char* Versao;
+    std::vector<TMensagem> Mensagens;
+    std::string Esquema;
+  } Casos[] = {
+      // Not Betha 1.x: its messages are its own schema's, the installation's
+      // (the root alone in the Betha namespace, every child unqualified; the
+      // query by RPS under the root "ConsultarNfsePorRpsEnvio").
+      {"Betha", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
+      {"WebISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"WebISS", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
+      {"Tiplan", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"Tiplan", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      {"SilTecnologia", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"SilTecnologia", "2.03", {Lote, PorRps, PorNumero, Cancelamento},
+       Raiz + "2.03/nfse_v203.xsd"},
+      // Ginfes's cancellation is its own message (an unqualified "Pedido").
+      {"Ginfes", "1.00", {Situacao, Lote, PorRps, PorNumero}, ""},
+      // ISSFortaleza's cancellation is its own version-2 message.
+      {"ISSFortaleza", "1.00", {Situacao, Lote, PorRps, PorNumero}, ""},
+      {"MetropolisWeb", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"Lexsom", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"ISSSJP", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+  };
+  const std::regex Declaracao("xmlns(:[A-Za-z0-9_]+)?=\"([^\"]*)\"");
+  for (const auto& Caso : Casos) {
+    const bool V1 = std::string(Caso.Versao) == "1.00";
+    const std::string Esquema = V1 ? Esquema100 : Caso.Esquema;
+    for (const TMensagem Mensagem : Caso.Mensagens) {
+      SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao + " " + Nomes[Mensagem]);
+      Municipio(Caso.Provedor, Caso.Versao);
+      TVEZuNFSeXProvider& P = Provedor();
+      P.PegaConfigSchemas().Validar = false;
+      TNFSeConsultaSituacaoResponse RSituacao;
+      RSituacao.Protocolo = "99";
+      RSituacao.NumeroLote = "15";
+      TNFSeConsultaLoteRpsResponse RLote;
+      RLote.Protocolo = "99";
+      RLote.NumeroLote = "15";
+      TNFSeConsultaNFSeporRpsResponse RPorRps;
+      RPorRps.NumeroRps = "123";
+      RPorRps.SerieRps = "A";
+      RPorRps.TipoRps = "1";
+      TNFSeConsultaNFSeResponse RNumero;
+      if (!V1) RNumero.InfConsultaNFSe().tpConsulta = 1;
+      RNumero.InfConsultaNFSe().NumeroIniNFSe = "5";
+      RNumero.InfConsultaNFSe().NumeroFinNFSe = "9";
+      TNFSeCancelaNFSeResponse RCancela;
+      RCancela.InfCancelamento().NumeroNFSe = "77";
+      RCancela.InfCancelamento().CodigoCancelamento = "1";
+      RCancela.InfCancelamento().MotivoCancelamento = "Erro";
+      TNFSeWebserviceResponse* const Respostas[] = {&RSituacao, &RLote, &RPorRps, &RNumero,
+                                                    &RCancela};
+      switch (Mensagem) {
+        case Situacao: (P.*TAcesso::Situacao())(RSituacao); break;
+        case Lote: (P.*TAcesso::Lote())(RLote); break;
+        case PorRps: (P.*TAcesso::PorRps())(RPorRps); break;
+        case PorNumero: (P.*TAcesso::PorNumero())(RNumero); break;
+        case Cancelamento:
+          (P.*TAcesso::Cancela())(RCancela);
+          (P.*TAcesso::AssinaCancela())(RCancela);
+          break;
+      }
+      const TNFSeWebserviceResponse& R = *Respostas[Mensagem];
+      if (R.Erros.Count() != 0) {
+        ADD_FAILURE() << R.Erros.PegaItem(0).Descricao;
+        continue;
+      }
+      std::string Xml;
+      size_t Desde = 0;
+      for (std::sregex_iterator I(R.XmlEnvio.begin(), R.XmlEnvio.end(), Declaracao), Fim;
+           I != Fim; ++I) {
+        const std::smatch& M = *I;
+        Xml += R.XmlEnvio.substr(Desde, M.position() - Desde);
+        Xml += M[2] == "http://www.w3.org/2000/09/xmldsig#" || M[2].length() == 0
+                   ? M.str()
+                   : "xmlns" + M[1].str() + "=\"" + (V1 ? Abrasf1 : Abrasf2) + "\"";
+        Desde = M.position() + M.length();
+      }
+      Xml += R.XmlEnvio.substr(Desde);
+      Xml = V1 ? Substitui(Xml, " Id=\"", " id=\"") : Substitui(Xml, " id=\"", " Id=\"");
+      std::string Erros;
+      EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Esquema, Erros)) << Erros << "\n" << R.XmlEnvio;
+      if (R.XmlEnvio.find("<Signature") == std::string::npos) continue;
+      const fs::path Arquivo = FPasta / "assinado.xml";
+      std::ofstream(Arquivo, std::ios::binary) << R.XmlEnvio;
+      std::string Saida;
+      EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id",
+                                 "InfPedidoCancelamento", "--id-attr:id", "InfPedidoCancelamento",
+                                 "--trusted-pem", CertificadosTeste().CA().string(),
+                                 Arquivo.string()},
+                                &Saida),
+                0)
+          << Saida;
+    }
   }
 }
