@@ -49,6 +49,19 @@ bool SemResposta(const std::string& Remetente) {
   return false;
 }
 
+TContaEmail LeConta(TKvClientDataSet& Dados) {
+  TContaEmail C;
+  if (Dados.IsEmpty()) return C;
+  C.Conta = Dados.FieldByName("ENVIOEMAILCONTA").AsString();
+  C.Host = Dados.FieldByName("ENVIOEMAILHOST").AsString();
+  C.Usuario = Dados.FieldByName("ENVIOEMAILUSUARIO").AsString();
+  C.Senha = Utf8::Apara(Dados.FieldByName("ENVIOEMAILSENHA").AsString());
+  C.Porta = Dados.FieldByName("ENVIOEMAILPORTA").AsInteger();
+  C.UsaSSL = Dados.FieldByName("ENVIOEMAILUSASSL").AsString();
+  C.UsaTLS = Dados.FieldByName("ENVIOEMAILUSATLS").AsString();
+  return C;
+}
+
 TContaEmail ContaComum() {
   TKvSharedConnection Conexao;
   Conexao.ParentConnection = &DMClient()->SCGeralLoja;
@@ -57,16 +70,18 @@ TContaEmail ContaComum() {
   Dados.RemoteServer = &Conexao;
   Dados.ProviderName = "dspConfiguracaoCiomum";
   Dados.Open();
-  TContaEmail C;
-  if (Dados.IsEmpty()) return C;
-  C.Conta = Dados.FieldByName("ENVIOEMAILCONTA").AsString();
-  C.Host = Dados.FieldByName("ENVIOEMAILHOST").AsString();
-  C.Usuario = Dados.FieldByName("ENVIOEMAILUSUARIO").AsString();
-  C.Senha = Dados.FieldByName("ENVIOEMAILSENHA").AsString();
-  C.Porta = Dados.FieldByName("ENVIOEMAILPORTA").AsInteger();
-  C.UsaSSL = Dados.FieldByName("ENVIOEMAILUSASSL").AsString();
-  C.UsaTLS = Dados.FieldByName("ENVIOEMAILUSATLS").AsString();
-  return C;
+  return LeConta(Dados);
+}
+
+// The logged-in user's own account when it is complete, else the common one.
+TContaEmail ContaDeEnvio() {
+  TKvClientDataSet Dados;
+  Dados.RemoteServer = KvAmbiente().RemoteServer;
+  Dados.ProviderName = "dspContaEmailUsuario";
+  Dados.FetchParams();
+  Dados.Open();
+  const TContaEmail Usuario = LeConta(Dados);
+  return Usuario.Completa() ? Usuario : ContaComum();
 }
 
 const char* TextoDoPasso(TPassoEnvio Passo) {
@@ -233,12 +248,12 @@ void TLibEmailDireto::Envia() {
     ~TEscondeGauge() { Gauge->SetVisible(false); }
   } Esconde{GGEnvio};
   try {
-    const TContaEmail Conta = ContaComum();
+    const TContaEmail Conta = ContaDeEnvio();
     TVEZuMail Mail;
     Mail.Host = Conta.Host;
     Mail.Port = Conta.Porta;
     Mail.Usuario = Conta.Usuario;
-    Mail.Senha = Utf8::Apara(Conta.Senha);
+    Mail.Senha = Conta.Senha;
     Mail.SetSSL = Conta.UsaSSL == "S";
     Mail.SetTLS = Conta.UsaTLS == "S";
     Mail.De = Conta.Conta;

@@ -47,6 +47,9 @@ struct DefinicaoQuery {
   // key: the query's provider hands them in clear to the logged-in session
   // and encrypts what it writes; the generic providers answer them blank.
   std::vector<std::string> Segredos;
+  // The secrets' earlier stored form is the clear text: a value without the
+  // encrypted form's prefix is answered as stored.
+  bool SegredosAntesEmClaro = false;
 };
 
 struct DefinicaoProcedimento {

@@ -196,10 +196,14 @@ void TModuloGenerico::GuardaSegredos(TKvDataSetProvider& Provedor, const Definic
   std::set<std::string> Segredos;
   for (const std::string& S : Query.Segredos) Segredos.insert(Utf8::Maiusculas(S));
   TKvDataSet& D = *Provedor.DataSet();
-  Provedor.AoLerLinha = [&D, Segredos](std::vector<TValor>& Valores) {
+  const bool AntesEmClaro = Query.SegredosAntesEmClaro;
+  Provedor.AoLerLinha = [&D, Segredos, AntesEmClaro](std::vector<TValor>& Valores) {
     const std::vector<TKvCampo>& Campos = D.Fields();
-    for (size_t I = 0; I < Campos.size() && I < Valores.size(); ++I)
-      if (EhSegredo(Campos[I], Segredos)) Valores[I] = Decifra(Valores[I], NomeSegredo(Campos[I]));
+    for (size_t I = 0; I < Campos.size() && I < Valores.size(); ++I) {
+      if (!EhSegredo(Campos[I], Segredos)) continue;
+      if (AntesEmClaro && !Valores[I].EhNulo() && !EhSegredoCifrado(Valores[I].ComoTexto())) continue;
+      Valores[I] = Decifra(Valores[I], NomeSegredo(Campos[I]));
+    }
   };
   Provedor.AoAplicar = [&D, Segredos](TDelta& Delta) {
     D.Prepare();

@@ -13,6 +13,7 @@
 #include "Lib/core/ArquivoIniCliente.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/LibCriptografia.h"
+#include "platform/crypto/Segredos.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/comum/SmtpFalso.h"
@@ -133,6 +134,54 @@ TEST_F(LibEmailDireto, MensagemRecebida) {
           << P[I + 2].Cabecalhos;
       EXPECT_EQ(P[I + 2].Conteudo, Anexos[I].second);
     }
+  }
+}
+
+// The logged-in user's own account when account, host, user name and
+// password are filled and the port is not 0, else the common account.
+TEST_F(LibEmailDireto, ContaDoUsuario) {
+  const std::string Porta = std::to_string(Smtp.Porta());
+  const struct {
+    const char* Caso;
+    std::string Conta, Host, Usuario, Senha, Porta;
+    bool DoUsuario;
+  } Casos[] = {
+      {"completa", "eu@empresa.com.br", "127.0.0.1", "eu", "segredo", Porta, true},
+      {"sem conta", "", "127.0.0.1", "eu", "segredo", Porta, false},
+      {"sem host", "eu@empresa.com.br", "", "eu", "segredo", Porta, false},
+      {"sem usuário", "eu@empresa.com.br", "127.0.0.1", "", "segredo", Porta, false},
+      {"senha em branco", "eu@empresa.com.br", "127.0.0.1", "eu", "   ", Porta, false},
+      {"porta 0", "eu@empresa.com.br", "127.0.0.1", "eu", "segredo", "0", false},
+      {"porta nula", "eu@empresa.com.br", "127.0.0.1", "eu", "segredo", "null", false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Sessao.Executa({"update USUARIOS set ENVIOEMAILCONTA = '" + C.Conta + "', ENVIOEMAILHOST = '" + C.Host +
+                    "', ENVIOEMAILUSUARIO = '" + C.Usuario + "', ENVIOEMAILSENHA = '" + C.Senha +
+                    "', ENVIOEMAILPORTA = " + C.Porta + ", ENVIOEMAILUSASSL = 'N', ENVIOEMAILUSATLS = 'N'"
+                    " where NOME = 'ADMINISTRADOR'"});
+    const size_t Antes = Smtp.Recebidas().size();
+    Envia("ana@exemplo.com", "", "", "Assunto", "Corpo", "");
+    const auto Recebidas = Smtp.Recebidas();
+    ASSERT_EQ(Recebidas.size(), Antes + 1);
+    EXPECT_EQ(Recebidas.back().De, C.DoUsuario ? "eu@empresa.com.br" : "conta@empresa.com.br");
+  }
+}
+
+// The user's password in its earlier clear form or encrypted, blanks trimmed.
+TEST_F(LibEmailDireto, SenhaDaContaDoUsuario) {
+  Smtp.ExigeLogin("eu", "segredo");
+  const std::string Formas[] = {" segredo ", GravaSegredo("segredo ", TChaveSegredos::Abre(ArquivoChaveSegredos()))};
+  for (const std::string& Guardada : Formas) {
+    SCOPED_TRACE(Guardada);
+    Sessao.Executa({"update USUARIOS set ENVIOEMAILCONTA = 'eu@empresa.com.br', ENVIOEMAILHOST = '127.0.0.1',"
+                    " ENVIOEMAILUSUARIO = 'eu', ENVIOEMAILSENHA = '" + Guardada + "', ENVIOEMAILPORTA = " +
+                    std::to_string(Smtp.Porta()) + " where NOME = 'ADMINISTRADOR'"});
+    const size_t Antes = Smtp.Recebidas().size(), MensagensAntes = Roteiro.Textos().size();
+    Envia("ana@exemplo.com", "", "", "Assunto", "Corpo", "");
+    ASSERT_EQ(Smtp.Recebidas().size(), Antes + 1) << (Roteiro.Textos().empty() ? "" : Roteiro.Textos().back());
+    EXPECT_EQ(Smtp.Recebidas().back().Usuario, "eu");
+    EXPECT_EQ(Roteiro.Textos().size(), MensagensAntes);
   }
 }
 

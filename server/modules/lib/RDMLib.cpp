@@ -128,6 +128,15 @@ extern const DefinicaoModulo RDMLib{
                {.Nome = "qDireitoEmpresa",
                 .Sql = "select cResult from Proc_DireitoEmpresa(:iPkSistema, :iPkUsuario, :iPkEmpresa)",
                 .Transacao = "TrDireitosUsusarios"},
+               // The session user's own mail account, read only.
+               {.Nome = "qContaEmailUsuario",
+                .Sql = "select U.EnvioEmailConta, U.EnvioEmailHost, U.EnvioEmailNome, U.EnvioEmailPorta,\n"
+                       "  U.EnvioEmailSenha, U.EnvioEmailUsaSSL, U.EnvioEmailUsaTLS, U.EnvioEmailUsuario\n"
+                       "from Usuarios U\n"
+                       "where U.Pk = :iPkUsuario",
+                .Transacao = "TrDireitosUsusarios",
+                .Segredos = {"USUARIOS.ENVIOEMAILSENHA"},
+                .SegredosAntesEmClaro = true},
                {.Nome = "qDireitoAutorizante",
                 .Sql = "select iPkUsuario, cDireito\n"
                        "from Proc_DireitoAutorizante(:iPkSistema, :cNomeUsuario, :cSenha, :sNomeInternoForm,\n"
@@ -146,6 +155,9 @@ extern const DefinicaoModulo RDMLib{
                           .Papel = TPapelProvedor::UsuarioDaSessao},
                          {.Nome = "dspDireitoEmpresa",
                           .DataSet = "qDireitoEmpresa",
+                          .Papel = TPapelProvedor::UsuarioDaSessao},
+                         {.Nome = "dspContaEmailUsuario",
+                          .DataSet = "qContaEmailUsuario",
                           .Papel = TPapelProvedor::UsuarioDaSessao},
                          {.Nome = "dspDireitoAutorizante",
                           .DataSet = "qDireitoAutorizante",

@@ -12,6 +12,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesDocumentos.h"
 #include "platform/data/Field.h"
+#include "platform/crypto/Segredos.h"
 #include "platform/os/Programa.h"
 #include "server/core/FalhasLogin.h"
 #include "server/core/SenhaUsuario.h"
@@ -183,6 +184,40 @@ TEST_F(Biblioteca, DireitosSaoDoUsuarioDaSessao) {
                     {{"iPkSistema", TValor::Inteiro32(2)}, {"iPkUsuario", TValor::Inteiro32(1)},
                      {"iPkEmpresa", TValor::Inteiro32(1)}});
   EXPECT_EQ(Empresa->FieldByName("cResult").AsString(), "N");
+}
+
+// The session user's own mail account, whatever key the client sends; the
+// password in its earlier clear form or encrypted; blank to the generic provider.
+TEST_F(Biblioteca, ContaEmailSoDoUsuarioDaSessao) {
+  const std::string Cifrada = GravaSegredo("Cifrada-2", TChaveSegredos::Abre(ArquivoChaveSegredos()));
+  const struct {
+    const char* Caso;
+    std::string Guardada;
+    const char* Lida;
+  } Casos[] = {{"em claro", " Clara-1 ", " Clara-1 "}, {"cifrada", Cifrada, "Cifrada-2"}};
+  Entra("COMUM", "COMUM1");
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TBancoTeste B(Servidor.Arquivo());
+    Executa(B.Banco, {"update USUARIOS set ENVIOEMAILCONTA = 'comum@empresa.com.br', ENVIOEMAILPORTA = 587,"
+                      " ENVIOEMAILSENHA = '" + C.Guardada + "' where PK = 10",
+                      "update USUARIOS set ENVIOEMAILCONTA = 'chefe@empresa.com.br', ENVIOEMAILSENHA = 'Chefe-3'"
+                      " where PK = 11"});
+    for (const int Pedido : {10, 11, 0}) {
+      SCOPED_TRACE(Pedido);
+      auto Conta = Le(ShCLib, "dspContaEmailUsuario", {{"iPkUsuario", TValor::Inteiro32(Pedido)}});
+      ASSERT_EQ(Conta->RecordCount(), 1);
+      EXPECT_EQ(Conta->FieldByName("ENVIOEMAILCONTA").AsString(), "comum@empresa.com.br");
+      EXPECT_EQ(Conta->FieldByName("ENVIOEMAILPORTA").AsInteger(), 587);
+      EXPECT_EQ(Conta->FieldByName("ENVIOEMAILSENHA").AsString(), C.Lida);
+    }
+    TKvClientDataSet G;
+    G.RemoteServer = &ShCLib;
+    G.ProviderName = "DSPGenericoKovra";
+    G.CommandText = "select ENVIOEMAILSENHA from USUARIOS where PK = 10";
+    G.Abre();
+    EXPECT_EQ(G.FieldByName("ENVIOEMAILSENHA").AsString(), "");
+  }
 }
 
 TEST_F(Biblioteca, OutroUsuarioAutorizaUmaOperacao) {
