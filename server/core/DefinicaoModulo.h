@@ -91,6 +91,8 @@ struct DefinicaoProvedor {
   // on this module (a data request with the typed text); the module's
   // closing ends that.
   bool ExigeSenhaFixa = false;
+  // Answers reads only: a delta is refused whole.
+  bool SomenteLeitura = false;
 };
 
 // A database of a data module's own, configured from a section of the

@@ -165,6 +165,8 @@ void TModuloGenerico::CriaComponentes(const DefinicaoModulo& Definicao) {
     P.SetDataSet(&Obrigatorio(ProcuraNome(DataSets, D.DataSet), Classe, D.DataSet));
     for (const DefinicaoQuery& Q : Definicao.Queries)
       if (Utf8::IguaisSemCaixa(Q.Nome, D.DataSet) && !Q.Segredos.empty()) GuardaSegredos(P, Q);
+    if (D.SomenteLeitura)
+      P.AoAplicar = [Nome = D.Nome](TDelta&) { throw EKvErroBanco(Nome + ": provedor somente de leitura"); };
     if (!D.PermiteComando) continue;
     P.Options = poAllowCommandText;
     Genericos.push_back(P.DataSet());

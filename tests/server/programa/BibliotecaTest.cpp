@@ -218,6 +218,16 @@ TEST_F(Biblioteca, ContaEmailSoDoUsuarioDaSessao) {
     G.Abre();
     EXPECT_EQ(G.FieldByName("ENVIOEMAILSENHA").AsString(), "");
   }
+  // The account is never written through its provider.
+  TBancoTeste B(Servidor.Arquivo());
+  Executa(B.Banco, {"update USUARIOS set ENVIOEMAILSENHA = 'Clara-1' where PK = 10"});
+  auto Conta = Le(ShCLib, "dspContaEmailUsuario", {});
+  Conta->Edit();
+  Conta->FieldByName("ENVIOEMAILCONTA").SetAsString("outra@empresa.com.br");
+  Conta->Post();
+  EXPECT_THROW(Conta->ApplyUpdates(0), std::exception);
+  EXPECT_EQ(Linhas(B.Banco, "select ENVIOEMAILCONTA from USUARIOS where PK = 10"),
+            (TLinhas{{"comum@empresa.com.br"}}));
 }
 
 TEST_F(Biblioteca, OutroUsuarioAutorizaUmaOperacao) {
