@@ -13,6 +13,7 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Cores.h"
+#include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TLimpaMovimentoAntigoBase, TForm, )
 
@@ -31,13 +32,10 @@ constexpr TEtapa Etapas[TLimpaMovimentoAntigoBase::QuantidadeEtapas] = {
     {"Requisições", "dspLimpaRequisicao"},
 };
 
-TLabel* Rotulo(TForm& Form, const std::string& Nome, const std::string& Caption, int Left, int Top) {
+TLabel* Rotulo(TForm& Form, const std::string& Nome, const std::string& Caption) {
   auto* R = new TLabel(&Form);
   R->SetName(Nome);
-  R->SetParent(&Form);
   R->SetCaption(Caption);
-  R->SetLeft(Left);
-  R->SetTop(Top);
   return R;
 }
 
@@ -55,7 +53,6 @@ TLimpaMovimentoAntigoBase::TLimpaMovimentoAntigoBase(TComponent* AOwner) : TForm
   SetPosition(poScreenCenter);
   SetKeyPreview(true);
   SetClientWidth(520);
-  SetClientHeight(390);
 
   ShCLimpaMovimentoBase.ParentConnection = &DMClient()->SCGeralLoja;
   ShCLimpaMovimentoBase.ChildName = "DMLimpaMovimentoBase";
@@ -63,42 +60,41 @@ TLimpaMovimentoAntigoBase::TLimpaMovimentoAntigoBase(TComponent* AOwner) : TForm
 
   LbAtencao = Rotulo(*this, "LbAtencao",
                      "ATENÇÃO !!!  Ao executar esta rotina as informações de sua base de dados serão eliminadas. "
-                     "É importante que  seja  feito  uma  cópia  de  segurança  antes  da execução desta rotina.",
-                     16, 12);
+                     "É importante que  seja  feito  uma  cópia  de  segurança  antes  da execução desta rotina.");
   LbAtencao->Font()->SetColor(clRed);
   LbRecomendacao = Rotulo(*this, "LbRecomendacao",
                           "Recomendamos também que esta operação seja realizada com outras estações inativas, para "
-                          "evitar lentidão nos demais processos e colisão de alterações.",
-                          16, 48);
-  LbDataLimite = Rotulo(*this, "LbDataLimite", "Eliminar informações até", 16, 90);
+                          "evitar lentidão nos demais processos e colisão de alterações.");
   EDDataLimite = new TKvEditDate(this);
   EDDataLimite->SetName("EDDataLimite");
-  EDDataLimite->SetParent(this);
-  EDDataLimite->SetBounds(180, 86, 90, 21);
   EDDataLimite->Kovra()->SetObrigatorio(true);
   CkLimpaControles = new TCheckBox(this);
   CkLimpaControles->SetName("CkLimpaControles");
-  CkLimpaControles->SetParent(this);
   CkLimpaControles->SetCaption("Limpar Controle de Cheques e Cartão");
-  CkLimpaControles->SetBounds(16, 116, 260, 17);
   CkLimpaControles->SetChecked(true);
   for (size_t I = 0; I < QuantidadeEtapas; ++I)
-    LbEtapas[I] = Rotulo(*this, "LbEtapa" + std::to_string(I + 1), Etapas[I].Caption, 32,
-                         144 + 20 * static_cast<int>(I));
+    LbEtapas[I] = Rotulo(*this, "LbEtapa" + std::to_string(I + 1), Etapas[I].Caption);
 
   BtnConfirma = new TButton(this);
   BtnConfirma->SetName("BtnConfirma");
-  BtnConfirma->SetParent(this);
   BtnConfirma->SetCaption("&Confirma");
-  BtnConfirma->SetBounds(16, 350, 90, 25);
   BtnConfirma->OnClick = [this](TComponent*) { Confirma(); };
   BtnCancela = new TButton(this);
   BtnCancela->SetName("BtnCancela");
-  BtnCancela->SetParent(this);
   BtnCancela->SetCaption("C&ancela");
-  BtnCancela->SetBounds(124, 350, 90, 25);
   BtnCancela->SetCancel(true);
   BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
+
+  TDisposicao Disposicao(*this, 164, 16);
+  Disposicao.Campo("", *LbAtencao);
+  Disposicao.Linha().Campo("", *LbRecomendacao);
+  LbDataLimite = Disposicao.Linha().Campo("Eliminar informações até", *EDDataLimite, 90);
+  LbDataLimite->SetName("LbDataLimite");
+  Disposicao.Linha().Campo("", *CkLimpaControles, 260);
+  for (TLabel* Etapa : LbEtapas) Disposicao.Linha().Campo("", *Etapa);
+  Disposicao.Linha().Campo("", *BtnConfirma, 90);
+  Disposicao.Campo("", *BtnCancela, 90);
+  SetClientHeight(Disposicao.Altura());
   SetActiveControl(EDDataLimite);
 }
 

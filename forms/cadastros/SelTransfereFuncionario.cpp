@@ -10,37 +10,27 @@
 #include "Lib/core/LibServidor.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelTransfereFuncionario, TForm, )
 
 namespace {
 
-TLabel* Rotulo(TForm& Form, const char* Nome, const char* Caption, int Left, int Top) {
-  auto* R = new TLabel(&Form);
-  R->SetName(Nome);
-  R->SetParent(&Form);
-  R->SetCaption(Caption);
-  R->SetLeft(Left);
-  R->SetTop(Top);
-  return R;
-}
-
+// A required field of the row, captioned by a label of the given name.
 template <class T>
-T* Controle(TForm& Form, const char* Nome, int Left, int Top, int Largura) {
+T* Controle(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* Rotulo, const char* Caption,
+            int Largura) {
   auto* C = new T(&Form);
   C->SetName(Nome);
-  C->SetParent(&Form);
-  C->SetBounds(Left, Top, Largura, 21);
   C->Kovra()->SetObrigatorio(true);
+  Disposicao.Campo(Caption, *C, Largura)->SetName(Rotulo);
   return C;
 }
 
-TButton* Botao(TForm& Form, const char* Nome, const char* Caption, int Left) {
+TButton* Botao(TForm& Form, const char* Nome, const char* Caption) {
   auto* B = new TButton(&Form);
   B->SetName(Nome);
-  B->SetParent(&Form);
   B->SetCaption(Caption);
-  B->SetBounds(Left, 120, 90, 25);
   return B;
 }
 
@@ -53,23 +43,30 @@ TSelTransfereFuncionario::TSelTransfereFuncionario(TComponent* AOwner) : TForm(A
   SetPosition(poScreenCenter);
   SetKeyPreview(true);
   SetClientWidth(430);
-  SetClientHeight(155);
   ShCFuncionarios.ParentConnection = &DMClient()->SCGeralLoja;
   ShCFuncionarios.ChildName = "DMCadFuncionarios";
   cdsTransfereFuncionario.RemoteServer = &ShCFuncionarios;
   cdsTransfereFuncionario.ProviderName = "dspTransfereFuncionario";
 
-  Rotulo(*this, "LbEmpresaOrigem", "Empresa Origem", 12, 15);
-  CBEmpresaOrigem = Controle<TKvComboBox>(*this, "CBEmpresaOrigem", 110, 12, 300);
+  TDisposicao Disposicao(*this, 98, 12);
+  CBEmpresaOrigem =
+      Controle<TKvComboBox>(*this, Disposicao, "CBEmpresaOrigem", "LbEmpresaOrigem", "Empresa Origem", 300);
   CBEmpresaOrigem->OnChange = [this](TComponent*) { CarregaFuncionarios(); };
-  Rotulo(*this, "LbFuncionario", "Funcionário", 12, 47);
-  CBFuncionario = Controle<TKvComboBox>(*this, "CBFuncionario", 110, 44, 300);
-  Rotulo(*this, "LbTransferencia", "Transferência", 12, 79);
-  EDTransferencia = Controle<TKvEditDate>(*this, "EDTransferencia", 110, 76, 90);
-  Rotulo(*this, "LbAdmissao", " (Admissão na Empresa nova)", 205, 79);
-  BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma", 110);
+  Disposicao.Linha();
+  CBFuncionario = Controle<TKvComboBox>(*this, Disposicao, "CBFuncionario", "LbFuncionario", "Funcionário", 300);
+  Disposicao.Linha();
+  EDTransferencia =
+      Controle<TKvEditDate>(*this, Disposicao, "EDTransferencia", "LbTransferencia", "Transferência", 90);
+  auto* Admissao = new TLabel(this);
+  Admissao->SetName("LbAdmissao");
+  Admissao->SetCaption(" (Admissão na Empresa nova)");
+  Disposicao.Campo("", *Admissao);
+  BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma");
   BtnConfirma->OnClick = [this](TComponent* Sender) { BtnConfirmaClick(Sender); };
-  BtnCancela = Botao(*this, "BtnCancela", "C&ancela", 210);
+  BtnCancela = Botao(*this, "BtnCancela", "C&ancela");
+  Disposicao.Linha().Campo("", *BtnConfirma, 90);
+  Disposicao.Campo("", *BtnCancela, 90);
+  SetClientHeight(Disposicao.Altura());
   BtnCancela->SetCancel(true);
   BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
   SetActiveControl(CBEmpresaOrigem);

@@ -11,6 +11,7 @@
 #include "forms/comum/Lookups.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Disposicao.h"
 
 struct DefinicaoSelecaoImpressao {
   const char* Classe;
@@ -53,25 +54,16 @@ TSelecaoImpressaoCadastro::TSelecaoImpressaoCadastro(TComponent* Dono, const Def
   SetPosition(poScreenCenter);
   SetKeyPreview(true);
   SetClientWidth(420);
-  SetClientHeight(150);
   Imprime = [](TComponent* Dono, int PkLayout, const std::string& Titulo, const std::vector<std::string>& Parametros) {
     ImprimeLayoutCustomizado(Dono, PkLayout, Titulo, Parametros);
   };
 
-  int Topo = 12;
-  auto Linha = [this, &Topo](const char* Nome, const std::string& Caption, const char* Lookup) {
-    auto* Rotulo = new TLabel(this);
-    Rotulo->SetName(std::string("Lb") + (Nome + 4));
-    Rotulo->SetParent(this);
-    Rotulo->SetCaption(Caption);
-    Rotulo->SetLeft(16);
-    Rotulo->SetTop(Topo + 4);
+  TDisposicao Disposicao(*this, 114, 16);
+  auto Linha = [this, &Disposicao](const char* Nome, const std::string& Caption, const char* Lookup) {
     auto* Combo = new TKvDbLookupComboBox(this);
     Combo->SetName(Nome);
-    Combo->SetParent(this);
-    Combo->SetBounds(130, Topo, 270, 21);
+    Disposicao.Linha().Campo(Caption, *Combo, 270)->SetName(std::string("Lb") + (Nome + 4));
     ConfiguraLookup(*Combo, ProcuraLookup(Lookup));
-    Topo += 28;
     return Combo;
   };
   DBLCInicial = Linha("DBLCInicial", Definicao.CaptionInicial, Definicao.Lookup);
@@ -87,17 +79,16 @@ TSelecaoImpressaoCadastro::TSelecaoImpressaoCadastro(TComponent* Dono, const Def
 
   BtnImprime = new TButton(this);
   BtnImprime->SetName("BtnImprime");
-  BtnImprime->SetParent(this);
   BtnImprime->SetCaption("&Imprime");
-  BtnImprime->SetBounds(16, Topo + 8, 90, 25);
   BtnImprime->OnClick = [this](TComponent*) { ImprimeSelecao(); };
   BtnCancela = new TButton(this);
   BtnCancela->SetName("BtnCancela");
-  BtnCancela->SetParent(this);
   BtnCancela->SetCaption("C&ancela");
-  BtnCancela->SetBounds(124, Topo + 8, 90, 25);
   BtnCancela->SetCancel(true);
   BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
+  Disposicao.Linha().Campo("", *BtnImprime, 90);
+  Disposicao.Campo("", *BtnCancela, 90);
+  SetClientHeight(Disposicao.Altura());
 }
 
 void TSelecaoImpressaoCadastro::ImprimeSelecao() {

@@ -4,6 +4,7 @@
 
 #include "Lib/core/LibFuncoes.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TLibSenhaFixa, TForm, )
 
@@ -14,34 +15,28 @@ TLibSenhaFixa::TLibSenhaFixa(TComponent* AOwner, TConfereSenhaFixa Confere)
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetClientWidth(230);
-  SetClientHeight(100);
 
-  LbSenha = new TLabel(this);
-  LbSenha->SetName("LbSenha");
-  LbSenha->SetParent(this);
-  LbSenha->SetCaption("Senha");
-  LbSenha->SetLeft(16);
-  LbSenha->SetTop(12);
   EDSenha = new TEdit(this);
   EDSenha->SetName("EDSenha");
-  EDSenha->SetParent(this);
-  EDSenha->SetBounds(16, 30, 198, 21);
   EDSenha->SetPasswordChar(U'*');
 
   BtnConfirma = new TButton(this);
   BtnConfirma->SetName("BtnConfirma");
-  BtnConfirma->SetParent(this);
   BtnConfirma->SetCaption("&Confirma");
-  BtnConfirma->SetBounds(16, 64, 90, 25);
   BtnConfirma->SetDefault(true);
   BtnConfirma->OnClick = [this](TComponent*) { Confirma(); };
   BtnCancela = new TButton(this);
   BtnCancela->SetName("BtnCancela");
-  BtnCancela->SetParent(this);
   BtnCancela->SetCaption("C&ancela");
-  BtnCancela->SetBounds(124, 64, 90, 25);
   BtnCancela->SetCancel(true);
   BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
+
+  TDisposicao Disposicao(*this, 50, 16);
+  LbSenha = Disposicao.Campo("Senha", *EDSenha, 148);
+  LbSenha->SetName("LbSenha");
+  Disposicao.Linha().Campo("", *BtnConfirma, 90);
+  Disposicao.Campo("", *BtnCancela, 90);
+  SetClientHeight(Disposicao.Altura());
   SetActiveControl(EDSenha);
 }
 
