@@ -13,20 +13,6 @@ create exception E_PROCEDIMENTOPENDENTE 'Procedimento ainda não disponível nes
 set term ^ ;
 
 /* DMProcedures */
-create or alter procedure PROC_ALIQUOTAICMSOPERACAO (
-  FK_EMPRESAS integer,
-  FK_OPNOTAPRODUTO integer,
-  FK_CLIFOR integer,
-  FK_GRADEPRODUTO integer)
-returns (
-  NRESULT numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMProcedures */
 create or alter procedure PROC_ALTERADADOSORCAMENTO (
   IFK_ORCAMENTO integer,
   IFK_ENTIDADES integer,
@@ -1480,21 +1466,6 @@ begin
     suspend;
 end^
 
-/* DMProcedures */
-create or alter procedure P_NATUREZAFISCALPRODUTO (
-  IPKEMPRESA integer,
-  IPKENTIDADE integer,
-  IPKGRADEPRODUTO integer,
-  IPKOPNOTA integer,
-  IPKSITUACAOTRIBUTARIAICMS integer)
-returns (
-  IFK_NATUREZAFISCAL integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadOrdemProducao, DMConCustoProducao, DMConFasesOrdemProducao, DMConProducaoPorFase, DMLctoProducaoEfetuada */
 create or alter procedure P_NOMESFUNCIONARIOSAPONTAMENTO (
   IPKAPONTAMENTO integer)
@@ -1927,25 +1898,6 @@ create or alter procedure P_SETATITULOVENDEDORNF (
   IFK_NOTA integer)
 returns (
   IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadNotaSaida, DMCadOrcamento, DMCadPedidoVenda, DMCaixaExpresso, DMGeraNFSaidaPeloXML, DMProcedures and 1 more modules */
-create or alter procedure P_SITTRIBUTICMSPORESTADO (
-  IPKEMPRESA integer,
-  IPKOPNOTAFISCAL integer,
-  IPKENTIDADE integer,
-  IPKGRADEPRODUTO integer)
-returns (
-  NALIQUOTAICMS numeric(9,4),
-  NREDUCAOICMS numeric(9,4),
-  ISITUACAOTRIBUTARIAICMS integer,
-  NIVASUBSTTRIB numeric(9,4),
-  NREDUCAOICMSST numeric(9,4),
-  NALIQUOTAICMSST numeric(9,4))
 as
 begin
   if (false) then

@@ -1,0 +1,217 @@
+// The procedures module over the protocol on a small fixture: companies in
+// SP, BA and SP (Simples), entities in SP, BA, PR and abroad, a product with
+// a CEST and an imported one of the same NCM, the ICMS rates of the pairs
+// of states and the NCM's lines per pair, an operation with every nature.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Lib/core/KvClientDataSet.h"
+#include "platform/base/DataHora.h"
+#include "platform/data/Field.h"
+#include "tests/server/comum/BancoTeste.h"
+#include "tests/server/comum/ServidorTeste.h"
+
+namespace {
+
+// Companies 1 (SP), 2 (BA) and 3 (SP, Simples) of group 1; entities 10
+// (SP, commercial address), 11 (BA, residential), 12 (PR, supplier) and 13
+// (abroad); product 1 (grid 101, CEST 1234567, national, 18%, CST 00,
+// margin 40, ST reduction 5) and product 2 (grid 201, no CEST, imported
+// directly) of NCM 1; operation 1 an exit with natures 51 to 57 (local,
+// interstate, ST inside and between states, abroad, SUFRAMA, consumer) and
+// product 2's own 61 and 62 (local, interstate), 2 an entry; entities 14
+// (AM, SUFRAMA) and 15 (SP, final consumer).
+const std::vector<std::string> Cadastro = {
+    "update EMPRESAS set FK_ESTADOS = 35, SIMPLESNACIONAL = 'N' where PK = 1",
+    "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS, FK_ESTADOS, SIMPLESNACIONAL)"
+    " values (2, 2, 'FILIAL BA', 1, 29, 'N')",
+    "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS, FK_ESTADOS, SIMPLESNACIONAL)"
+    " values (3, 3, 'SIMPLES', 1, 35, 'S')",
+    "update or insert into PAISES (PK, CODIGOBACEN, NOME) values (1, 1058, 'BRASIL') matching (PK)",
+    "update or insert into PAISES (PK, CODIGOBACEN, NOME) values (2, 2496, 'ESTADOS UNIDOS') matching (PK)",
+    "insert into ENTIDADES (PK, CODIGO, NOME, FK_PAISES, CLIENTE) values (10, 10, 'CLIENTE SP', 1, 'S')",
+    "insert into ENTIDADES (PK, CODIGO, NOME, FK_PAISES, CLIENTE) values (11, 11, 'CLIENTE BA', 1, 'S')",
+    "insert into ENTIDADES (PK, CODIGO, NOME, FK_PAISES, FORNECEDOR) values (12, 12, 'FORNECEDOR PR', 1, 'S')",
+    "insert into ENTIDADES (PK, CODIGO, NOME, FK_PAISES, CLIENTE) values (13, 13, 'CLIENTE EUA', 2, 'S')",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (1, 10, 2, 35, 'SAO PAULO')",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (2, 11, 4, 35, 'ENTREGA')",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (3, 11, 1, 29, 'SALVADOR')",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (4, 12, 2, 41, 'CURITIBA')",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (5, 13, 2, 35, 'MIAMI')",
+    "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO) values (1, 'UN', 'UNIDADE')",
+    "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO) values (2, 'CX', 'CAIXA')",
+    "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO) values (3, 'DZ', 'DUZIA')",
+    "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (1, '38151210', 'CATALISADORES')",
+    "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_CLASSIFICACAOFISCALIPI, CEST, FK_ORIGEMMERCADORIA,"
+    " ALIQUOTAICMS, FK_SITUACAOTRIBUTARIAICMS, REDUCAOICMS, MARGEMSUBSTRIBUTARIA, REDUCAOICMSST,"
+    " FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, PESOBRUTOKG, PESOLIQUIDOKG)"
+    " values (1, 'P1', 'PRODUTO UM', 1, '1234567', 1, 18, 1, null, 40, 5, 1, 2, 0.5, 0.4)",
+    "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_CLASSIFICACAOFISCALIPI, FK_ORIGEMMERCADORIA,"
+    " ALIQUOTAICMS, FK_SITUACAOTRIBUTARIAICMS, MARGEMSUBSTRIBUTARIA, FK_UNIDADEESTOQUE)"
+    " values (2, 'P2', 'PRODUTO DOIS', 1, 2, 12, 1, 30, 1)",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (101, 1, 'P1-A', 'PRODUTO UM AZUL', 'S')",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (201, 2, 'P2', 'PRODUTO DOIS', 'S')",
+    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (1, 35, 35, 18)",
+    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (2, 35, 29, 7)",
+    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (3, 35, 41, 12)",
+    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (4, 29, 35, 12)",
+    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (5, 29, 29, 20.5)",
+    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (6, 41, 41, 19.5)",
+    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (7, 41, 35, 12)",
+    "insert into SITUACAOTRIBUTARIAICMSPORESTADO (PK, FK_CLASSIFICACAOFISCALIPI, FK_ESTADOSORIGEM, FK_ESTADOSDESTINO,"
+    " FK_SITUACAOTRIBUTARIAICMS, REDUCAOICMSINTERNA, REDUCAOICMSST, IVASUBSTTRIB, IVAIMPORTADOS, IVASIMPLESNACIONAL, CEST)"
+    " values (1, 1, 35, 29, 4, 20, 4, 55, 75, 65, null)",
+    "insert into SITUACAOTRIBUTARIAICMSPORESTADO (PK, FK_CLASSIFICACAOFISCALIPI, FK_ESTADOSORIGEM, FK_ESTADOSDESTINO,"
+    " FK_SITUACAOTRIBUTARIAICMS, REDUCAOICMSINTERNA, REDUCAOICMSST, IVASUBSTTRIB, IVAIMPORTADOS, IVASIMPLESNACIONAL, CEST)"
+    " values (2, 1, 35, 29, 2, 10, 3, 50, 70, 60, '1234567')",
+    "insert into SITUACAOTRIBUTARIAICMSPORESTADO (PK, FK_CLASSIFICACAOFISCALIPI, FK_ESTADOSORIGEM, FK_ESTADOSDESTINO,"
+    " FK_SITUACAOTRIBUTARIAICMS, REDUCAOICMSINTERNA, IVASUBSTTRIB)"
+    " values (3, 1, 41, 35, 3, 30, 45)",
+    "insert into ENTIDADES (PK, CODIGO, NOME, FK_PAISES, CLIENTE) values (14, 14, 'CLIENTE ZFM', 1, 'S')",
+    "insert into ENTIDADES (PK, CODIGO, NOME, FK_PAISES, CLIENTE) values (15, 15, 'CONSUMIDOR', 1, 'S')",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (6, 14, 2, 13, 'MANAUS')",
+    "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (7, 15, 1, 35, 'CAMPINAS')",
+    "insert into CLIENTES (PK, FK_ENTIDADES, INSCRICAOSUFRAMA, CONSUMIDORFINAL) values (1, 14, 123456789, 'N')",
+    "insert into CLIENTES (PK, FK_ENTIDADES, CONSUMIDORFINAL) values (2, 15, 'S')",
+    "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO, PERMITENEGATPRIMEIRO,"
+    " PERMITENEGATSEGUNDO) values (1, 1, 'SAIDA', 'S', 'N', 'S')",
+    "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO, FK_OPFISICAESTOQUE, INCORPORANOTOTAL, LANCAMATPRIMABENEF,"
+    " GERAFINANCEIRO) values (51, '5102', 'VENDA', 1, 'S', 'N', 'S')",
+    "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO) values (52, '6102', 'VENDA FORA')",
+    "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO) values (53, '5403', 'VENDA ST')",
+    "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO) values (54, '6403', 'VENDA ST FORA')",
+    "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO) values (55, '7102', 'EXPORTACAO')",
+    "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO) values (56, '6109', 'ZONA FRANCA')",
+    "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO) values (57, '5102C', 'CONSUMIDOR')",
+    "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO) values (61, '5101', 'VENDA PRODUCAO')",
+    "insert into NATUREZAFISCAL (PK, CODIGONATUREZA, DESCRICAO) values (62, '6101', 'VENDA PRODUCAO FORA')",
+    "insert into OPNOTAFISCAL (PK, FK_EMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO, FK_NATUREZALOCAL, FK_NATUREZAINTERESTADUAL,"
+    " FK_NATUREZAESTADUALSTRIB, FK_NATUREZAINTERESTADUALSTRIB, FK_NATUREZAINTERNACIONAL, FK_NATUREZAZFM,"
+    " FK_NATUREZACONSUMIDOR) values (1, 1, 1, 'VENDA', 'S', 51, 52, 53, 54, 55, 56, 57)",
+    "insert into OPNOTAFISCAL (PK, FK_EMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO) values (2, 1, 2, 'COMPRA', 'E')",
+    "insert into OPNOTAPRODUTO (PK, FK_OPNOTAFISCAL, FK_PRODUTOS) values (1, 2, 1)",
+    "insert into OPNOTAPRODUTO (PK, FK_OPNOTAFISCAL, FK_PRODUTOS, FK_NATUREZALOCAL, FK_NATUREZAINTERESTADUAL)"
+    " values (2, 1, 2, 61, 62)",
+};
+
+using TParametros = std::vector<std::pair<std::string, TValor>>;
+
+TValor I(int Valor) { return TValor::Inteiro32(Valor); }
+
+class Procedimentos : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Executa(Banco.Banco, Cadastro);
+    EntraComoAdministrador(*Conexao);
+    Sh.ParentConnection = Conexao.get();
+    Sh.ChildName = "DMProcedures";
+  }
+
+  std::unique_ptr<TKvClientDataSet> Abre(const std::string& Provedor, const TParametros& Valores) {
+    auto D = std::make_unique<TKvClientDataSet>();
+    D->RemoteServer = &Sh;
+    D->ProviderName = Provedor;
+    D->FetchParams();
+    for (const auto& [Nome, Valor] : Valores) D->Params.ParamByName(Nome).Value = Valor;
+    D->Abre();
+    return D;
+  }
+
+  // The rows answered, each the values of its columns separated by spaces,
+  // rows separated by "|".
+  std::string Resposta(const std::string& Provedor, const TParametros& Valores) {
+    auto D = Abre(Provedor, Valores);
+    std::string Texto;
+    for (D->First(); !D->Eof(); D->Next()) {
+      if (!Texto.empty()) Texto += "|";
+      for (int C = 0; C < D->FieldCount(); ++C) Texto += (C ? " " : "") + D->Fields(C).AsString();
+    }
+    return Texto;
+  }
+
+  TServidorTeste Servidor;
+  TBancoTeste Banco{Servidor.Arquivo()};
+  std::unique_ptr<TKvSocketConnection> Conexao = Servidor.Conecta();
+  TKvSharedConnection Sh;
+};
+
+// Columns: situation, reduction, rate, IVA, ST reduction, ST rate.
+TEST_F(Procedimentos, IcmsPorEstado) {
+  const struct {
+    const char* Caso;
+    int Empresa, Operacao, Entidade, Grade;
+    const char* Esperado;
+  } Casos[] = {
+      {"inside SP: the product's values", 1, 1, 10, 101, "1 0 18 40 5 18"},
+      {"SP to BA: the line with the product's CEST", 1, 1, 11, 101, "2 10 7 50 3 20,5"},
+      {"SP to BA, imported without CEST: the plain line, its imported IVA", 1, 1, 11, 201, "4 20 7 75 4 20,5"},
+      {"SP to PR: no line, the pair's rate", 1, 1, 12, 101, "1 0 12 40 5 19,5"},
+      {"BA to SP", 2, 1, 10, 101, "1 0 12 40 5 18"},
+      {"a Simples company: the Simples IVA", 3, 1, 11, 101, "2 10 7 60 3 20,5"},
+      {"an entry from PR: the PR to SP line, empties 0", 1, 2, 12, 101, "3 30 12 45 0 18"},
+      {"abroad: the product's values, no ST rate", 1, 1, 13, 101, "1 0 18 40 5 0"},
+      {"unknown grid item: no row", 1, 1, 10, 999, ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(Resposta("dspSitTribIcmsProduto", {{"iPkEmpresa", I(C.Empresa)},
+                                                 {"iPkOpNotaFiscal", I(C.Operacao)},
+                                                 {"iPkEntidade", I(C.Entidade)},
+                                                 {"iPkGradeProduto", I(C.Grade)}}),
+              C.Esperado);
+  }
+  const struct {
+    int OpNotaProduto, Entidade;
+    const char* Esperado;
+  } Operacoes[] = {{1, 11, "12"}, {1, 10, "18"}, {9, 10, ""}};
+  for (const auto& C : Operacoes) {
+    SCOPED_TRACE(C.OpNotaProduto);
+    EXPECT_EQ(Resposta("dspAliquotaIcmsOperacao", {{"FK_EMPRESAS", I(1)},
+                                                   {"FK_OPNOTAPRODUTO", I(C.OpNotaProduto)},
+                                                   {"FK_CLIFOR", I(C.Entidade)},
+                                                   {"FK_GRADEPRODUTO", I(101)}}),
+              C.Esperado);
+  }
+}
+
+TEST_F(Procedimentos, NaturezaFiscalDoProduto) {
+  const struct {
+    const char* Caso;
+    int Entidade, Grade, Situacao, Operacao;
+    const char* Esperado;
+  } Casos[] = {
+      {"inside the state", 10, 101, 0, 1, "51"},
+      {"between states", 12, 101, 0, 1, "52"},
+      {"the ICMS rule's ST situation between states", 11, 101, 0, 1, "54"},
+      {"an ST situation given inside the state", 10, 101, 9, 1, "53"},
+      {"abroad", 13, 101, 0, 1, "55"},
+      {"SUFRAMA", 14, 101, 0, 1, "56"},
+      {"final consumer", 15, 101, 0, 1, "57"},
+      {"the product's own, inside", 10, 201, 0, 1, "61"},
+      {"the product's own, between states", 12, 201, 0, 1, "62"},
+      {"the product's own abroad left empty: its interstate", 13, 201, 0, 1, "62"},
+      {"an operation without natures", 10, 101, 0, 2, ""},
+      {"unknown operation", 10, 101, 0, 9, "no row"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    auto D = Abre("dspNaturezaFiscalProduto", {{"iPkEmpresa", I(1)},
+                                               {"iPkEntidade", I(C.Entidade)},
+                                               {"iPkGradeProduto", I(C.Grade)},
+                                               {"iPkOpNota", I(C.Operacao)},
+                                               {"iPkSituacaoTributariaIcms", I(C.Situacao)}});
+    EXPECT_EQ(D->IsEmpty() ? "no row" : D->FieldByName("IFK_NATUREZAFISCAL").AsString(), C.Esperado);
+  }
+  EXPECT_EQ(Resposta("dspNaturezaFiscalProduto", {{"iPkEmpresa", I(1)},
+                                                  {"iPkEntidade", I(10)},
+                                                  {"iPkGradeProduto", I(101)},
+                                                  {"iPkOpNota", I(1)},
+                                                  {"iPkSituacaoTributariaIcms", I(0)}}),
+            "51 5102 VENDA 1  S N S N S ");
+}
+
+}  // namespace
