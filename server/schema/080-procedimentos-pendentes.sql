@@ -648,26 +648,6 @@ begin
     suspend;
 end^
 
-/* DMCadProdutos, DMConDisponivelVendas */
-create or alter procedure PROC_SALDODISPONIVELVENDASGRADE (
-  IFK_EMPRESA integer,
-  IFK_PRODUTOS integer,
-  IFK_TABELAPRECOVENDA integer,
-  SEMPENHADO varchar(1),
-  SCONSOLIDAGRUPO varchar(1))
-returns (
-  IPK_GRADEPRODUTO integer,
-  SALDODISPONIVELVENDAS numeric(18,6),
-  CODIGOPRODUTO varchar(60),
-  CODIGOBARRA varchar(14),
-  DESCRICAOALTERNATIVA varchar(500),
-  PRECODEFAULT numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmRecalculoSaldoEstoque */
 create or alter procedure PROC_SALDOESTOQUEPRODUTO (
   IFK_ESTOQUE integer,
@@ -1527,24 +1507,6 @@ begin
     suspend;
 end^
 
-/* DMCadConfigExportacaoProdutos, DMCadProdutos, DMConPrecosPrduto, DMImpressaoEtiquetas, DMManPrazoEntraga, DMProcedures and 1 more modules */
-create or alter procedure P_PRECOVENDAPRODUTO (
-  FK_EMPRESAS integer,
-  FK_GRADEPRODUTO integer,
-  FK_TABELAPRECOVENDA integer,
-  FK_CLIENTES integer,
-  DDATABASE date)
-returns (
-  PRECOPRODUTO numeric(18,6),
-  PRECOPRODUTOMOEDA numeric(18,6),
-  DATAATUALIZACAO date,
-  PERCCOMISSAO numeric(18,4))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmConPrevisaoEstoque */
 create or alter procedure P_PREVISAOESTOQUE (
   IPKEMPRESA integer,
@@ -1835,25 +1797,6 @@ create or alter procedure P_SALDOCREDITOSENTIDADES (
   STIPO varchar(1))
 returns (
   NSALDO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMConNecessidadeCompra, DMConProdutoPorEstoque, DMExportaSintegra, DMLctoInventario, DMProcedures */
-create or alter procedure P_SALDOESTOQUEPRODUTO (
-  FK_ESTOQUE integer,
-  FK_EMPRESAS integer,
-  FK_GRADEPRODUTO integer,
-  DATALANCAMENTO date,
-  EMPENHADO varchar(1),
-  CONSOLIDAGRUPO varchar(1))
-returns (
-  NSALDOATUALFISICO numeric(18,6),
-  NPRECOMEDIO numeric(18,6),
-  NVALORTOTALESTOQUE numeric(18,6),
-  NSALDOINCLUINDOEMPENHO numeric(18,6))
 as
 begin
   if (false) then

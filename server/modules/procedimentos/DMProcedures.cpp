@@ -3,9 +3,11 @@
 
 #include "server/modules/Modulos.h"
 
-// The procedures that forms call while a document is typed: the ICMS of a
-// product, the fiscal nature of a line and the system alerts of the main
-// window. Each provider selects its procedure's outputs under
+// The procedures that forms call while a document is typed: the tax data,
+// price and stock of a product, the fiscal nature of a line, unit
+// conversion, the Simples rates, earlier service retentions, an entity's
+// addresses, CEST codes, the quotation header change and the system alerts
+// of the main window. Each provider selects its procedure's outputs under
 // the names the forms read; the rules live beside the procedures in the
 // schema.
 namespace {
@@ -37,9 +39,18 @@ extern const DefinicaoModulo DMProcedures{
                   "from P_NATUREZAFISCALPRODUTO(:iPkEmpresa, :iPkEntidade, :iPkGradeProduto, :iPkOpNota,\n"
                   "  :iPkSituacaoTributariaIcms) P\n"
                   "left join NATUREZAFISCAL N on N.PK = P.IFK_NATUREZAFISCAL\n"
-                  "left join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE")},
+                  "left join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE"),
+         Consulta("QPrecoVendaProduto",
+                  "select PRECOPRODUTO, PRECOPRODUTOMOEDA, PERCCOMISSAO\n"
+                  "from P_PRECOVENDAPRODUTO(:FK_EMPRESAS, :FK_GRADEPRODUTO, :FK_TABELAPRECOVENDA, :FK_CLIENTES, :DDATABASE)"),
+         Consulta("QSaldoEstoqueProduto",
+                  "select NSALDOINCLUINDOEMPENHO as SALDOESTOQUE, NSALDOATUALFISICO as SALDOFISICO, NPRECOMEDIO as PRECOMEDIO\n"
+                  "from P_SALDOESTOQUEPRODUTO(:FK_ESTOQUE, :FK_EMPRESAS, :FK_GRADEPRODUTO, :DATALANCAMENTO, :EMPENHADO,\n"
+                  "  :CONSOLIDAGRUPO)")},
     .Provedores = {{.Nome = "dspAlertasSistema", .DataSet = "QAlertasSistema"},
                    {.Nome = "dspSitTribIcmsProduto", .DataSet = "QSitTribIcmsProduto"},
                    {.Nome = "dspAliquotaIcmsOperacao", .DataSet = "QAliquotaIcmsOperacao"},
-                   {.Nome = "dspNaturezaFiscalProduto", .DataSet = "QNaturezaFiscalProduto"}},
+                   {.Nome = "dspNaturezaFiscalProduto", .DataSet = "QNaturezaFiscalProduto"},
+                   {.Nome = "dspPrecoVendaProduto", .DataSet = "QPrecoVendaProduto"},
+                   {.Nome = "dspSaldoEstoqueProduto", .DataSet = "QSaldoEstoqueProduto"}},
 };

@@ -101,6 +101,13 @@ const std::vector<std::string> Cadastro = {
 using TParametros = std::vector<std::pair<std::string, TValor>>;
 
 TValor I(int Valor) { return TValor::Inteiro32(Valor); }
+TValor T(const char* Texto) { return TValor::Texto(Texto); }
+TValor N(const char* Texto) { return TValor::Decimal(TDecimal::DeTexto(Texto)); }
+// A date written as yyyy-mm-dd.
+TValor D(const std::string& Data) {
+  return TValor::Data(
+      EncodeDate(std::stoi(Data.substr(0, 4)), std::stoi(Data.substr(5, 2)), std::stoi(Data.substr(8, 2))));
+}
 
 class Procedimentos : public ::testing::Test {
 protected:
@@ -212,6 +219,158 @@ TEST_F(Procedimentos, NaturezaFiscalDoProduto) {
                                                   {"iPkOpNota", I(1)},
                                                   {"iPkSituacaoTributariaIcms", I(0)}}),
             "51 5102 VENDA 1  S N S N S ");
+}
+
+// Tables 1 (plain), 2 (by grid), 3 (a daily dollar), 4 (a monthly dollar)
+// and 5 (no prices); product 1 at 100 (5%) in tables 1 and 2, its grid
+// item 101 at 110 (6%) in table 2, at 10 dollars (2%) in tables 3 and 4;
+// product 2 at 90 (3%), on promotion at 80 in March 2024; customer 10
+// agreed 95 for product 1 in company 1.
+TEST_F(Procedimentos, PrecoDeVenda) {
+  Executa(Banco.Banco, {
+      "insert into MOEDAS (PK, CODIGO, ABREVIACAO, DESCRICAO, VALORMENSAL) values (1, 1, 'US$', 'DOLAR', 'N')",
+      "insert into MOEDAS (PK, CODIGO, ABREVIACAO, DESCRICAO, VALORMENSAL) values (2, 2, 'US$M', 'DOLAR MENSAL', 'S')",
+      "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (1, 1, '2024-03-01', 5)",
+      "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (2, 1, '2024-03-10', 5.2)",
+      "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (3, 2, '2024-02-01', 4.8)",
+      "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (4, 2, '2024-03-01', 5.1)",
+      "insert into VALORESMOEDA (PK, FK_MOEDAS, DATA, VALOR) values (5, 2, '2024-04-01', 6)",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, ATUALIZAPORGRADE) values (1, 1, 'VAREJO', 'N')",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, ATUALIZAPORGRADE) values (2, 2, 'GRADE', 'S')",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_MOEDAS) values (3, 3, 'DOLAR', 1)",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_MOEDAS) values (4, 4, 'DOLAR MES', 2)",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO) values (5, 5, 'VAZIA')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (1, 1, 1, 100, 5)",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (2, 1, 2, 100, 5)",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (3, 1, 3, 10, 2)",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (4, 1, 4, 10, 2)",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO) values (5, 2, 1, 90, 3)",
+      "insert into PRECOVENDAGRADE (PK, FK_GRADEPRODUTO, FK_TABELAPRECOVENDA, VALOR, PERCENTUALCOMISSAO)"
+      " values (1, 101, 2, 110, 6)",
+      "update PRODUTOS set PRECOPROMOCIONAL = 80, INICIOPROMOCAO = '2024-03-01', TERMINOPROMOCAO = '2024-03-31' where PK = 2",
+      "insert into CLIENTEPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS, CODIGOPRODUTOCLIENTE) values (1, 10, 1, 'C-1')",
+      "insert into PRECOVENDAPORCLIENTE (PK, FK_CLIENTEPRODUTO, FK_EMPRESAS, PRECOVENDA) values (1, 1, 1, 95)",
+  });
+  // Columns: price, price in the table's currency, commission.
+  const struct {
+    const char* Caso;
+    int Empresa, Grade, Tabela, Cliente;
+    const char* Data;
+    const char* Esperado;
+  } Casos[] = {
+      {"the product's row", 1, 101, 1, 11, "2024-03-15", "100 100 5"},
+      {"the grid row on a table by grid", 1, 101, 2, 11, "2024-03-15", "110 110 6"},
+      {"the customer's price over the grid row", 1, 101, 2, 10, "2024-03-15", "95 95 6"},
+      {"the customer's price over the product row", 1, 101, 1, 10, "2024-03-15", "95 95 5"},
+      {"the customer's price of another company", 2, 101, 2, 10, "2024-03-15", "110 110 6"},
+      {"promotion, first day", 1, 201, 1, 11, "2024-03-01", "80 80 3"},
+      {"promotion, last day", 1, 201, 1, 11, "2024-03-31", "80 80 3"},
+      {"promotion over, the day after", 1, 201, 1, 11, "2024-04-01", "90 90 3"},
+      {"daily dollar, the latest value", 1, 101, 3, 11, "2024-03-15", "52 10 2"},
+      {"daily dollar, an earlier value", 1, 101, 3, 11, "2024-03-05", "50 10 2"},
+      {"daily dollar without a value yet", 1, 101, 3, 11, "2024-02-05", "0 10 2"},
+      {"monthly dollar", 1, 101, 4, 11, "2024-03-15", "51 10 2"},
+      {"monthly dollar, February", 1, 101, 4, 11, "2024-02-20", "48 10 2"},
+      {"monthly dollar, a month without value", 1, 101, 4, 11, "2024-05-10", "0 10 2"},
+      {"no price", 1, 101, 5, 11, "2024-03-15", "0 0 0"},
+      {"unknown grid item", 1, 999, 1, 11, "2024-03-15", "0 0 0"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(Resposta("dspPrecoVendaProduto", {{"FK_EMPRESAS", I(C.Empresa)},
+                                                {"FK_GRADEPRODUTO", I(C.Grade)},
+                                                {"FK_TABELAPRECOVENDA", I(C.Tabela)},
+                                                {"FK_CLIENTES", I(C.Cliente)},
+                                                {"DDATABASE", D(C.Data)}}),
+              C.Esperado);
+  }
+}
+
+// Stocks 1 (company 1, for sale), 2 (company 1, not for sale) and 3
+// (company 2 of the same group, for sale); grid item 101 posted in each,
+// one posting after the limit; sales orders of 15 (company 1, reserved), 7
+// (company 1, open) and 5 (company 2, reserved); grid item 102 with 8 and
+// 103 inactive.
+TEST_F(Procedimentos, SaldoEstoque) {
+  Executa(Banco.Banco, {
+      "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+      "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (2, 1, 2, 'AVARIAS', 'N')",
+      "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (3, 2, 1, 'FILIAL', 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAOALTERNATIVA, CODIGOBARRA, ATIVO)"
+      " values (102, 1, 'P1-B', 'UM BRANCO', 7891234567895, 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, ATIVO) values (103, 1, 'P1-C', 'N')",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, ATUALIZAPORGRADE) values (1, 1, 'VAREJO', 'N')",
+      "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values (1, 1, 1, 100)",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 101, '2024-01-10', 1, 'E', 100, 2, 200)",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (2, 1, 1, 101, '2024-02-10', 2, 'S', 30, 2.1, 147)",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (7, 1, 1, 101, '2024-02-10', 1, 'E', 0, 1.9, 140)",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (3, 1, 2, 101, '2024-02-15', 1, 'E', 50, 3, 150)",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (4, 2, 3, 101, '2024-01-20', 1, 'E', 40, 4, 160)",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (5, 1, 1, 101, '2024-03-10', 1, 'E', 10, 2.5, 200)",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (6, 1, 1, 102, '2024-01-05', 1, 'E', 8, 1, 8)",
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_SITUACAOPEDIDO, DATAEMISSAO) values (1, 1, 4, '2024-02-01')",
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_SITUACAOPEDIDO, DATAEMISSAO) values (2, 1, 1, '2024-02-01')",
+      "insert into PEDIDOVENDA (PK, FK_EMPRESAS, FK_SITUACAOPEDIDO, DATAEMISSAO) values (3, 2, 4, '2024-02-01')",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_GRADEPRODUTOS, QUANTIDADE) values (1, 1, 101, 15)",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_GRADEPRODUTOS, QUANTIDADE) values (2, 2, 101, 7)",
+      "insert into ITENSPEDIDOVENDA (PK, FK_PEDIDOVENDA, FK_GRADEPRODUTOS, QUANTIDADE) values (3, 3, 101, 5)",
+  });
+  // Columns: balance including commitments, physical balance, average price.
+  const struct {
+    const char* Caso;
+    int Estoque, Grade;
+    const char* Data;
+    const char* Empenhado;
+    const char* Consolida;
+    const char* Esperado;
+  } Casos[] = {
+      {"one stock up to the date, the last posting's price by order", 1, 101, "2024-02-28", "N", "N", "70 70 2,1"},
+      {"a later date takes the later posting", 1, 101, "2024-03-31", "N", "N", "80 80 2,5"},
+      {"the day before the first posting", 1, 101, "2024-01-09", "N", "N", "0 0 0"},
+      {"every stock of the company", 0, 101, "2024-02-28", "N", "N", "120 120 3"},
+      {"the group consolidated", 0, 101, "2024-02-28", "N", "S", "160 160 3"},
+      {"less the company's reserved orders", 0, 101, "2024-02-28", "S", "N", "105 120 3"},
+      {"less the group's reserved orders", 0, 101, "2024-02-28", "S", "S", "140 160 3"},
+      {"unknown grid item", 0, 999, "2024-02-28", "S", "N", "0 0 0"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    EXPECT_EQ(Resposta("dspSaldoEstoqueProduto", {{"FK_ESTOQUE", I(C.Estoque)},
+                                                  {"FK_EMPRESAS", I(1)},
+                                                  {"FK_GRADEPRODUTO", I(C.Grade)},
+                                                  {"DATALANCAMENTO", D(C.Data)},
+                                                  {"EMPENHADO", T(C.Empenhado)},
+                                                  {"CONSOLIDAGRUPO", T(C.Consolida)}}),
+              C.Esperado);
+  }
+
+  // Per active grid item: key, balance in the stocks for sale, code,
+  // barcode, reduced description, default price.
+  const struct {
+    const char* Empenhado;
+    const char* Consolida;
+    TLinhas Esperado;
+  } Disponiveis[] = {
+      {"N", "N", {{"101", "80.000000", "P1-A", "null", "null", "100.000000"},
+                  {"102", "8.000000", "P1-B", "7891234567895", "UM BRANCO", "100.000000"}}},
+      {"S", "N", {{"101", "65.000000", "P1-A", "null", "null", "100.000000"},
+                  {"102", "8.000000", "P1-B", "7891234567895", "UM BRANCO", "100.000000"}}},
+      {"S", "S", {{"101", "100.000000", "P1-A", "null", "null", "100.000000"},
+                  {"102", "8.000000", "P1-B", "7891234567895", "UM BRANCO", "100.000000"}}},
+  };
+  for (const auto& C : Disponiveis) {
+    SCOPED_TRACE(std::string(C.Empenhado) + C.Consolida);
+    EXPECT_EQ(Linhas(Banco.Banco, std::string("select * from PROC_SALDODISPONIVELVENDASGRADE(1, 1, 1, '") +
+                                      C.Empenhado + "', '" + C.Consolida + "')"),
+              C.Esperado);
+  }
 }
 
 }  // namespace
