@@ -12,23 +12,6 @@ create exception E_PROCEDIMENTOPENDENTE 'Procedimento ainda não disponível nes
 
 set term ^ ;
 
-/* DMProcedures */
-create or alter procedure PROC_ALTERADADOSORCAMENTO (
-  IFK_ORCAMENTO integer,
-  IFK_ENTIDADES integer,
-  IFK_TABELAPRECO integer,
-  IFK_VENDEDOR integer,
-  SREFERENCIA varchar(100),
-  SLOCALEXPEDICAO varchar(100),
-  SOBSERVACAO varchar(8192) character set WIN1252)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMAtualizaTabelaPreco */
 create or alter procedure PROC_ATUALIZATABELAPRECO (
   IFK_TABELAPRECOORIGEM integer,
@@ -807,21 +790,6 @@ begin
     suspend;
 end^
 
-/* DMProcedures */
-create or alter procedure P_ALIQUOTASSIMPLES (
-  IFK_EMPRESAS integer,
-  DDATA date)
-returns (
-  ALIQTOTALSERVICOS numeric(9,4),
-  ALIQTOTALFABRICACAO numeric(9,4),
-  ALIQTOTALREVENDA numeric(9,4),
-  ALIQUOTAICMS numeric(9,4))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmConProducaoDosPedidos */
 create or alter procedure P_ARVORECOMPOSICAOOP (
   IPKORDEMPRODUCAO integer)
@@ -867,19 +835,6 @@ begin
     suspend;
 end^
 
-/* DMProcedures */
-create or alter procedure P_BUSCACEST (
-  SNCM varchar(10))
-returns (
-  IPKCEST integer,
-  SCODIGOCEST varchar(9),
-  SDESCRICAOCEST varchar(500))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadProdutos */
 create or alter procedure P_BUSCAPRECOVENDA (
   IPKEMPRESA integer,
@@ -900,23 +855,6 @@ create or alter procedure P_CALCULAVALORESFCI (
   DPROCESSAMENTO date)
 returns (
   CRESULT varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadOrdemProducao, DMConPosicaoCompras, DMProcedures, DmConPrevisaoEstoque */
-create or alter procedure P_CONVERTEUNIDADEESTOQUE (
-  IPKUNIDADEORIGEM integer,
-  IPKGRADEPRODUTO integer,
-  NQUANTIDADE numeric(18,6),
-  NVALORUNITARIO numeric(18,6))
-returns (
-  NQUANTIDADECONVERTIDA numeric(18,6),
-  NVALORUNITARIOCONVERTIDO numeric(18,6),
-  NPESOLIQUIDO numeric(18,6),
-  NPESOBRUTO numeric(18,6))
 as
 begin
   if (false) then
@@ -1749,25 +1687,6 @@ returns (
   NVALORCSLL numeric(18,6),
   NVALORSIMPLES numeric(18,6),
   NVALORINSS numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMProcedures */
-create or alter procedure P_RETENCOESANTERIORESNFSERVICO (
-  DEMISSAOLIMITE date,
-  INOTALIMITE integer,
-  IFK_SERIE integer,
-  IFK_CLIENTE integer,
-  IPKNOTAATUAL integer)
-returns (
-  NBASEANTERIOR numeric(18,6),
-  NVALORPISRETIDO numeric(18,6),
-  NVALORCOFINSRETIDO numeric(18,6),
-  NVALORCSLLRETIDO numeric(18,6),
-  NVALORIRRETIDO numeric(18,6))
 as
 begin
   if (false) then

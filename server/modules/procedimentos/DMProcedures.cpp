@@ -16,6 +16,15 @@ DefinicaoQuery Consulta(std::string Nome, std::string Sql) {
   return {.Nome = std::move(Nome), .Sql = std::move(Sql), .Transacao = "TrProcedures"};
 }
 
+// One row of an entity's addresses of the given types, the first by key.
+std::string EnderecoEntidade(const std::string& Tipos) {
+  return "select * from (select first 1 E.FK_TIPOENDERECOS, E.ENDERECO, E.NUMERO, E.COMPLEMENTO, E.BAIRRO, E.CIDADE,\n"
+         "  E.CEP, E.CODIGOMUNICIPIO, E.CNPJ, S.SIGLAESTADOS\n"
+         "  from ENTIDADESENDERECOS E left join ESTADOS S on S.PK = E.FK_ESTADOS\n"
+         "  where E.FK_ENTIDADES = :iFK_Entidades and E.FK_TIPOENDERECOS in (" +
+         Tipos + ") order by E.PK)";
+}
+
 }  // namespace
 
 extern const DefinicaoModulo DMProcedures{
@@ -40,17 +49,60 @@ extern const DefinicaoModulo DMProcedures{
                   "  :iPkSituacaoTributariaIcms) P\n"
                   "left join NATUREZAFISCAL N on N.PK = P.IFK_NATUREZAFISCAL\n"
                   "left join OPFISICAESTOQUE O on O.PK = N.FK_OPFISICAESTOQUE"),
+         Consulta("QDadosProdutoLcto",
+                  "select P.CODIGOPRODUTO, P.FK_UNIDADECOMPRA, P.FK_UNIDADESAIDA, P.ALIQUOTAIPI, P.REDUCAOICMS,\n"
+                  "  P.ALIQUOTAICMS, P.PESOBRUTOKG, P.PESOLIQUIDOKG, P.FK_TIPOPRODUTO, P.PRECOCUSTO, P.MULTIPLOPARAVENDA,\n"
+                  "  P.TRIBUTADOINSS, P.PERCDESCONTOMAXIMO, P.MARGEMSUBSTRIBUTARIA, P.MINIMOPARAPRODUCAO,\n"
+                  "  P.FK_ORIGEMMERCADORIA, P.FK_SITUACAOTRIBUTARIAICMS, P.FK_SITUACAOTRIBUTARIAIPI,\n"
+                  "  P.FK_SITUACAOTRIBUTARIAPIS, P.FK_SITUACAOTRIBUTARIACOFINS, P.ALIQUOTAPIS, P.ALIQUOTACOFINS,\n"
+                  "  P.ALIQUOTAII, P.CODIGOSERVICO, C.CODIGO as CLASSIFICACAOFISCAL,\n"
+                  "  (select first 1 GP.PK from GRADESPOSSIVEISPRODUTO GP where GP.FK_PRODUTO = P.PK order by GP.PK)\n"
+                  "    as PKGRADESPOSSIVEISPRODUTO\n"
+                  "from GRADEPRODUTO G\n"
+                  "join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
+                  "left join CLASSIFICACAOFISCALIPI C on C.PK = P.FK_CLASSIFICACAOFISCALIPI\n"
+                  "where G.PK = :PkGradeProduto"),
          Consulta("QPrecoVendaProduto",
                   "select PRECOPRODUTO, PRECOPRODUTOMOEDA, PERCCOMISSAO\n"
                   "from P_PRECOVENDAPRODUTO(:FK_EMPRESAS, :FK_GRADEPRODUTO, :FK_TABELAPRECOVENDA, :FK_CLIENTES, :DDATABASE)"),
          Consulta("QSaldoEstoqueProduto",
                   "select NSALDOINCLUINDOEMPENHO as SALDOESTOQUE, NSALDOATUALFISICO as SALDOFISICO, NPRECOMEDIO as PRECOMEDIO\n"
                   "from P_SALDOESTOQUEPRODUTO(:FK_ESTOQUE, :FK_EMPRESAS, :FK_GRADEPRODUTO, :DATALANCAMENTO, :EMPENHADO,\n"
-                  "  :CONSOLIDAGRUPO)")},
+                  "  :CONSOLIDAGRUPO)"),
+         Consulta("QConverteUnidadeEstoque",
+                  "select NQUANTIDADECONVERTIDA, NVALORUNITARIOCONVERTIDO, NPESOLIQUIDO, NPESOBRUTO\n"
+                  "from P_CONVERTEUNIDADEESTOQUE(:iPkUnidadeOrigem, :iPkGradeProduto, :nQuantidade, :nValorUnitario)"),
+         Consulta("QRetencoesAnterioresNFS",
+                  "select NBASEANTERIOR, NVALORPISRETIDO, NVALORCOFINSRETIDO, NVALORCSLLRETIDO, NVALORIRRETIDO\n"
+                  "from P_RETENCOESANTERIORESNFSERVICO(:dEmissaoLimite, :iNotaLimite, :iFk_Serie, :iFk_Cliente,\n"
+                  "  :iPkNotaAtual)"),
+         // The earlier base of the invoicing of cancelled maintenance
+         // quotations: the same sums, no current invoice to leave out.
+         Consulta("QBaseRetencaoPisCofins",
+                  "select NBASEANTERIOR, NVALORPISRETIDO, NVALORCOFINSRETIDO, NVALORCSLLRETIDO\n"
+                  "from P_RETENCOESANTERIORESNFSERVICO(:dEmissaoLimite, :iNotaLimite, :iFk_Serie, :iFk_Cliente, 0)"),
+         Consulta("QAlteraDadosOrcamento",
+                  "select IRESULT\n"
+                  "from PROC_ALTERADADOSORCAMENTO(:IFK_ORCAMENTO, :IFK_ENTIDADES, :IFK_TABELAPRECO, :IFK_VENDEDOR,\n"
+                  "  :SREFERENCIA, :SLOCALEXPEDICAO, :SOBSERVACAO)"),
+         Consulta("QAliquotaIcmsSimples",
+                  "select ALIQTOTALSERVICOS, ALIQTOTALFABRICACAO, ALIQTOTALREVENDA, ALIQUOTAICMS\n"
+                  "from P_ALIQUOTASSIMPLES(:iFK_Empresas, :dData)"),
+         Consulta("QLeEnderecosEntidade", EnderecoEntidade("1, 2") + "\nunion all\n" + EnderecoEntidade("4, 5") +
+                                              "\nunion all\n" + EnderecoEntidade("6")),
+         Consulta("QBuscaCEST", "select IPKCEST, SCODIGOCEST, SDESCRICAOCEST from P_BUSCACEST(:sNCM)")},
     .Provedores = {{.Nome = "dspAlertasSistema", .DataSet = "QAlertasSistema"},
                    {.Nome = "dspSitTribIcmsProduto", .DataSet = "QSitTribIcmsProduto"},
                    {.Nome = "dspAliquotaIcmsOperacao", .DataSet = "QAliquotaIcmsOperacao"},
                    {.Nome = "dspNaturezaFiscalProduto", .DataSet = "QNaturezaFiscalProduto"},
+                   {.Nome = "dspDadosProdutoLcto", .DataSet = "QDadosProdutoLcto"},
                    {.Nome = "dspPrecoVendaProduto", .DataSet = "QPrecoVendaProduto"},
-                   {.Nome = "dspSaldoEstoqueProduto", .DataSet = "QSaldoEstoqueProduto"}},
+                   {.Nome = "dspSaldoEstoqueProduto", .DataSet = "QSaldoEstoqueProduto"},
+                   {.Nome = "dspConverteUnidadeEstoque", .DataSet = "QConverteUnidadeEstoque"},
+                   {.Nome = "dspRetencoesAnterioresNFS", .DataSet = "QRetencoesAnterioresNFS"},
+                   {.Nome = "dspBaseRetencaoPisCofins", .DataSet = "QBaseRetencaoPisCofins"},
+                   {.Nome = "dspAlteraDadosOrcamento", .DataSet = "QAlteraDadosOrcamento"},
+                   {.Nome = "dspAliquotaIcmsSimples", .DataSet = "QAliquotaIcmsSimples"},
+                   {.Nome = "dspLeEnderecosEntidade", .DataSet = "QLeEnderecosEntidade"},
+                   {.Nome = "dspBuscaCEST", .DataSet = "QBuscaCEST"}},
 };

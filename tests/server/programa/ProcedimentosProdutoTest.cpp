@@ -4,6 +4,7 @@
 // of states and the NCM's lines per pair, an operation with every nature.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -371,6 +372,209 @@ TEST_F(Procedimentos, SaldoEstoque) {
                                       C.Empenhado + "', '" + C.Consolida + "')"),
               C.Esperado);
   }
+}
+
+// Product 1 (stock unit UN, 0,5 kg gross and 0,4 kg net per unit) sold in
+// boxes of 12 (CX, "M") and in quarters (PC, "D" 4); product 3 kept in
+// dozens (1,2 kg per dozen); a dozen is 12 units.
+TEST_F(Procedimentos, ConversaoParaUnidadeDeEstoque) {
+  Executa(Banco.Banco, {
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO) values (4, 'PC', 'PECA')",
+      "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+      " values (1, 1, 2, 12, 'M')",
+      "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+      " values (2, 1, 4, 4, 'D')",
+      "insert into CONVERSAOUNIDADEMEDIDA (PK, FK_UNIDADEACRESCIDA, FK_UNIDADEREDUZIDA, FATOR) values (1, 3, 1, 12)",
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, DESCRICAO, FK_UNIDADEESTOQUE, PESOBRUTOKG, PESOLIQUIDOKG)"
+      " values (3, 'P3', 'PRODUTO TRES', 3, 1.2, 1.2)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (301, 3, 'P3')",
+  });
+  // Columns: quantity, unit value, net and gross weight in the stock unit.
+  const struct {
+    const char* Caso;
+    int Unidade, Grade;
+    const char* Quantidade;
+    const char* Valor;
+    const char* Esperado;
+  } Casos[] = {
+      {"two boxes of 12", 2, 101, "2", "24", "24 2 9,6 12"},
+      {"the product's division", 4, 101, "8", "1,5", "2 6 0,8 1"},
+      {"dozens into units", 3, 101, "3", "12", "36 1 14,4 18"},
+      {"units into dozens", 1, 301, "24", "1", "2 12 2,4 2,4"},
+      {"in the stock unit", 1, 101, "5", "3", "5 3 2 2,5"},
+      {"no conversion", 2, 201, "3", "5", "3 5 0 0"},
+      {"unknown grid item", 2, 999, "3", "5", ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::string Quantidade(C.Quantidade), Valor(C.Valor);
+    std::replace(Quantidade.begin(), Quantidade.end(), ',', '.');
+    std::replace(Valor.begin(), Valor.end(), ',', '.');
+    EXPECT_EQ(Resposta("dspConverteUnidadeEstoque", {{"iPkUnidadeOrigem", I(C.Unidade)},
+                                                     {"iPkGradeProduto", I(C.Grade)},
+                                                     {"nQuantidade", N(Quantidade.c_str())},
+                                                     {"nValorUnitario", N(Valor.c_str())}}),
+              C.Esperado);
+  }
+}
+
+TEST_F(Procedimentos, AliquotasSimplesECest) {
+  Executa(Banco.Banco, {
+      "insert into ALIQUOTASSIMPLES (PK, FK_EMPRESAS, DATA, ALIQTOTALSERVICOS, ALIQTOTALFABRICACAO, ALIQTOTALREVENDA,"
+      " ALIQUOTAICMS) values (1, 3, '2024-01-01', 4, 5, 6, 1.25)",
+      "insert into ALIQUOTASSIMPLES (PK, FK_EMPRESAS, DATA, ALIQTOTALSERVICOS, ALIQTOTALFABRICACAO, ALIQTOTALREVENDA,"
+      " ALIQUOTAICMS) values (2, 3, '2024-03-01', 4.5, 5.5, 6.5, 1.5)",
+      "insert into CEST (PK, CODIGO, DESCRICAO, NCM) values (1, '0100100', 'ADITIVOS', '3815.12.10 3815.12.90')",
+      "insert into CEST (PK, CODIGO, DESCRICAO, NCM) values (2, '0107500', 'PECAS', '8708')",
+      "insert into CEST (PK, CODIGO, DESCRICAO, NCM) values (3, '0100050', 'OUTROS', '3815.19.00;3816')",
+  });
+  const struct {
+    int Empresa;
+    const char* Data;
+    const char* Esperado;
+  } Simples[] = {
+      {3, "2024-02-15", "4 5 6 1,25"}, {3, "2024-03-01", "4,5 5,5 6,5 1,5"}, {3, "2023-12-31", ""}, {1, "2024-03-01", ""},
+  };
+  for (const auto& C : Simples) {
+    SCOPED_TRACE(std::to_string(C.Empresa) + " " + C.Data);
+    EXPECT_EQ(Resposta("dspAliquotaIcmsSimples", {{"iFK_Empresas", I(C.Empresa)}, {"dData", D(C.Data)}}), C.Esperado);
+  }
+  const struct {
+    const char* Ncm;
+    const char* Esperado;
+  } Cest[] = {
+      {"3815.12.10", "1 0100100 ADITIVOS"}, {"38151290", "1 0100100 ADITIVOS"},
+      {"8708.29.99", "2 0107500 PECAS"},    {"3816.00.11", "3 0100050 OUTROS"},
+      {"3815.19.00", "3 0100050 OUTROS"},   {"3815.11.00", ""},
+      {"9999.99.99", ""},
+  };
+  for (const auto& C : Cest) {
+    SCOPED_TRACE(C.Ncm);
+    EXPECT_EQ(Resposta("dspBuscaCEST", {{"sNCM", T(C.Ncm)}}), C.Esperado);
+  }
+  EXPECT_EQ(Linhas(Banco.Banco, "select IPKCEST from P_BUSCACEST('8708') union all "
+                                "select IPKCEST from P_BUSCACEST('38')"),
+            TLinhas{{"2"}});
+}
+
+// Customer 10's outgoing invoices around the limit 20/03/2024, number 50 of
+// series 1: each with a service value of its own power of two and PIS 1%,
+// COFINS 3%, CSLL 10% and IR 1,5% of it.
+TEST_F(Procedimentos, RetencoesAnteriores) {
+  std::vector<std::string> Notas = {
+      "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO) values (1, 1, 'UM')",
+      "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO) values (2, 2, 'DOIS')",
+  };
+  const struct {
+    int Pk, Entidade, Serie, Numero;
+    const char* Data;
+    const char* Status;
+    int Valor;
+  } Linhas_[] = {
+      {1, 10, 1, 10, "2024-03-05", "N", 1000},  // counted
+      {2, 10, 1, 40, "2024-03-20", "N", 200},   // counted: the same day, a lower number
+      {3, 10, 1, 60, "2024-03-20", "N", 4},     // the same day, a higher number
+      {4, 10, 2, 10, "2024-03-20", "N", 8},     // the same day, another series
+      {5, 10, 1, 5, "2024-03-25", "N", 16},     // later
+      {6, 10, 1, 5, "2024-02-28", "N", 32},     // another month
+      {7, 10, 1, 11, "2024-03-06", "C", 64},    // cancelled
+      {8, 10, 1, 12, "2024-03-07", "D", 128},   // denied
+      {9, 10, 1, 13, "2024-03-08", "N", 256},   // the current one
+      {10, 11, 1, 14, "2024-03-09", "N", 512},  // another customer
+  };
+  for (const auto& L : Linhas_) {
+    const std::string V = std::to_string(L.Valor);
+    Notas.push_back("insert into NOTAFISCALSAIDA (PK, FK_EMPRESAS, FK_ENTIDADES, FK_SERIENOTA, CODIGONOTA, DATAEMISSAO,"
+                    " STATUSNOTA, VALORSERVICO, VALORPISRETIDO, VALORCOFINSRETIDO, VALORCSLL, VALORIRRETIDO) values (" +
+                    std::to_string(L.Pk) + ", 1, " + std::to_string(L.Entidade) + ", " + std::to_string(L.Serie) + ", " +
+                    std::to_string(L.Numero) + ", '" + L.Data + "', '" + L.Status + "', " + V + ", " + V + " * 0.01, " +
+                    V + " * 0.03, " + V + " * 0.1, " + V + " * 0.015)");
+  }
+  Executa(Banco.Banco, Notas);
+  EXPECT_EQ(Resposta("dspRetencoesAnterioresNFS", {{"dEmissaoLimite", D("2024-03-20")},
+                                                   {"iNotaLimite", I(50)},
+                                                   {"iFk_Serie", I(1)},
+                                                   {"iFk_Cliente", I(10)},
+                                                   {"iPkNotaAtual", I(9)}}),
+            "1200 12 36 120 18");
+  // The cancelled-quotation invoicing's call: every number of the day, no
+  // current invoice.
+  EXPECT_EQ(Resposta("dspBaseRetencaoPisCofins", {{"dEmissaoLimite", D("2024-03-20")},
+                                                  {"iNotaLimite", I(999999999)},
+                                                  {"iFk_Serie", I(1)},
+                                                  {"iFk_Cliente", I(10)}}),
+            "1460 14,6 43,8 146");
+  EXPECT_EQ(Resposta("dspRetencoesAnterioresNFS", {{"dEmissaoLimite", D("2024-03-20")},
+                                                   {"iNotaLimite", I(50)},
+                                                   {"iFk_Serie", I(1)},
+                                                   {"iFk_Cliente", I(12)},
+                                                   {"iPkNotaAtual", I(0)}}),
+            "0 0 0 0 0");
+}
+
+TEST_F(Procedimentos, AlteraDadosOrcamento) {
+  Executa(Banco.Banco, {
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO) values (1, 1, 'VAREJO')",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO) values (2, 2, 'ATACADO')",
+      "insert into VENDEDOR (PK, FK_ENTIDADES) values (1, 12)",
+      "insert into ORCAMENTO (PK, FK_EMPRESAS, FK_ENTIDADES, FK_TABELAPRECO, CODIGO, REFERENCIA, DATAEMISSAO)"
+      " values (1, 1, 10, 1, 1, 'ANTIGA', '2024-03-01')",
+      "insert into ITENSORCAMENTO (PK, FK_ORCAMENTO, FK_GRADEPRODUTO, VALORUNITARIO) values (1, 1, 101, 50)",
+  });
+  const auto Altera = [&](int Orcamento) {
+    return Resposta("dspAlteraDadosOrcamento", {{"IFK_ORCAMENTO", I(Orcamento)},
+                                                {"IFK_ENTIDADES", I(11)},
+                                                {"IFK_TABELAPRECO", I(2)},
+                                                {"IFK_VENDEDOR", I(1)},
+                                                {"SREFERENCIA", T("NOVA")},
+                                                {"SLOCALEXPEDICAO", T("DOCA 2")},
+                                                {"SOBSERVACAO", T("ENTREGAR PELA MANHA")}});
+  };
+  EXPECT_EQ(Altera(1), "1");
+  EXPECT_EQ(Altera(2), "0");
+  EXPECT_EQ(Linhas(Banco.Banco, "select O.FK_ENTIDADES, O.FK_TABELAPRECO, O.FK_VENDEDORES, O.REFERENCIA,"
+                                " O.LOCALEXPEDICAO, O.OBSERVACAO, I.VALORUNITARIO"
+                                " from ORCAMENTO O join ITENSORCAMENTO I on I.FK_ORCAMENTO = O.PK"),
+            (TLinhas{{"11", "2", "1", "NOVA", "DOCA 2", "ENTREGAR PELA MANHA", "50.000000"}}));
+}
+
+TEST_F(Procedimentos, EnderecosEntidadeEDadosProduto) {
+  Executa(Banco.Banco, {
+      "insert into ENTIDADES (PK, CODIGO, NOME) values (20, 20, 'SO COMERCIAL')",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (20, 20, 2, 35, 'SANTOS')",
+      "insert into ENTIDADES (PK, CODIGO, NOME) values (21, 21, 'TODOS')",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (21, 21, 1, 35, 'CASA')",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (22, 21, 2, 33, 'LOJA')",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (23, 21, 5, 33, 'COLETA')",
+      "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, FK_ESTADOS, CIDADE) values (24, 21, 6, 29, 'OBRA')",
+      "insert into ENTIDADES (PK, CODIGO, NOME) values (22, 22, 'SEM ENDERECOS')",
+  });
+  const struct {
+    int Entidade;
+    const char* Esperado;  // type, city and state of each row
+  } Casos[] = {
+      {20, "2 SANTOS SP"},
+      {21, "1 CASA SP|5 COLETA RJ|6 OBRA BA"},
+      {22, ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Entidade);
+    auto D = Abre("dspLeEnderecosEntidade", {{"iFK_Entidades", I(C.Entidade)}});
+    std::string Texto;
+    for (D->First(); !D->Eof(); D->Next())
+      Texto += (Texto.empty() ? "" : "|") + D->FieldByName("FK_TIPOENDERECOS").AsString() + " " +
+               D->FieldByName("CIDADE").AsString() + " " + D->FieldByName("SIGLAESTADOS").AsString();
+    EXPECT_EQ(Texto, C.Esperado);
+  }
+
+  Executa(Banco.Banco, {"insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO) values (7, 1)",
+                        "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO) values (8, 1)"});
+  auto D = Abre("dspDadosProdutoLcto", {{"PkGradeProduto", I(101)}});
+  EXPECT_EQ(D->FieldByName("CODIGOPRODUTO").AsString() + " " + D->FieldByName("ALIQUOTAICMS").AsString() + " " +
+                D->FieldByName("CLASSIFICACAOFISCAL").AsString() + " " +
+                D->FieldByName("PKGRADESPOSSIVEISPRODUTO").AsString(),
+            "P1 18 38151210 7");
+  EXPECT_TRUE(Abre("dspDadosProdutoLcto", {{"PkGradeProduto", I(999)}})->IsEmpty());
 }
 
 }  // namespace
