@@ -50,14 +50,40 @@ begin
   suspend;
 end^
 
+/* PROC_LINHAICMSPRODUTO: the key of the SITUACAOTRIBUTARIAICMSPORESTADO line
+   of the grid item's NCM for the pair of states with the product's CEST,
+   else of the one without CEST (the first by key); null without a line or
+   without states. */
+create or alter procedure PROC_LINHAICMSPRODUTO (
+  IPKGRADEPRODUTO integer,
+  IESTADOORIGEM integer,
+  IESTADODESTINO integer)
+returns (
+  IPKLINHA integer)
+as
+declare variable NCM integer;
+declare variable CEST varchar(9);
+begin
+  select P.FK_CLASSIFICACAOFISCALIPI, nullif(trim(P.CEST), '')
+  from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS
+  where G.PK = :IPKGRADEPRODUTO
+  into :NCM, :CEST;
+  select first 1 PK from SITUACAOTRIBUTARIAICMSPORESTADO
+  where FK_CLASSIFICACAOFISCALIPI = :NCM
+    and FK_ESTADOSORIGEM = :IESTADOORIGEM and FK_ESTADOSDESTINO = :IESTADODESTINO
+    and (nullif(trim(CEST), '') is null or trim(CEST) = :CEST)
+  order by case when nullif(trim(CEST), '') is null then 1 else 0 end, PK
+  into :IPKLINHA;
+  suspend;
+end^
+
 /* P_SITTRIBUTICMSPORESTADO: the ICMS of the grid item IPKGRADEPRODUTO when
    the company IPKEMPRESA deals with the entity IPKENTIDADE under the
    operation IPKOPNOTAFISCAL.
    - States: those of PROC_ESTADOSOPERACAO. An entity abroad has no
      destination state: no line, the product's own values, ST rate 0.
-   - Line: the SITUACAOTRIBUTARIAICMSPORESTADO row of the product's NCM for
-     the pair of states with the product's CEST, else the one without CEST.
-     It replaces the product's situation (kept when the line has none),
+   - Line: that of PROC_LINHAICMSPRODUTO for the pair of states. It
+     replaces the product's situation (kept when the line has none),
      reduction (REDUCAOICMSINTERNA), IVA and ST reduction.
    - Own-operation rate: inside the state the product's ALIQUOTAICMS;
      between states the ALIQUOTASICMSPORESTADO rate of the pair.
@@ -81,8 +107,6 @@ returns (
   NREDUCAOICMSST numeric(9,4),
   NALIQUOTAICMSST numeric(9,4))
 as
-declare variable NCM integer;
-declare variable CEST varchar(9);
 declare variable ORIGEM integer;
 declare variable ALIQUOTAPRODUTO numeric(9,4);
 declare variable SIMPLES varchar(1);
@@ -96,13 +120,13 @@ declare variable IVAIMPORTADOS numeric(9,4);
 declare variable IVASIMPLES numeric(9,4);
 declare variable IVA numeric(9,4);
 begin
-  select P.FK_CLASSIFICACAOFISCALIPI, nullif(trim(P.CEST), ''), O.CODIGO, P.ALIQUOTAICMS,
+  select O.CODIGO, P.ALIQUOTAICMS,
          P.FK_SITUACAOTRIBUTARIAICMS, P.REDUCAOICMS, P.MARGEMSUBSTRIBUTARIA, P.REDUCAOICMSST
   from GRADEPRODUTO G
   join PRODUTOS P on P.PK = G.FK_PRODUTOS
   left join ORIGEMMERCADORIA O on O.PK = P.FK_ORIGEMMERCADORIA
   where G.PK = :IPKGRADEPRODUTO
-  into :NCM, :CEST, :ORIGEM, :ALIQUOTAPRODUTO,
+  into :ORIGEM, :ALIQUOTAPRODUTO,
        :ISITUACAOTRIBUTARIAICMS, :NREDUCAOICMS, :NIVASUBSTTRIB, :NREDUCAOICMSST;
   if (row_count = 0) then
     exit;
@@ -116,14 +140,10 @@ begin
   NALIQUOTAICMSST = 0;
   if (EXTERIOR = 'N') then
   begin
-    select first 1 PK, FK_SITUACAOTRIBUTARIAICMS, REDUCAOICMSINTERNA, REDUCAOICMSST,
-           IVAIMPORTADOS, IVASIMPLESNACIONAL, IVASUBSTTRIB
-    from SITUACAOTRIBUTARIAICMSPORESTADO
-    where FK_CLASSIFICACAOFISCALIPI = :NCM
-      and FK_ESTADOSORIGEM = :ESTADOORIGEM and FK_ESTADOSDESTINO = :ESTADODESTINO
-      and (nullif(trim(CEST), '') is null or trim(CEST) = :CEST)
-    order by case when nullif(trim(CEST), '') is null then 1 else 0 end, PK
-    into :LINHA, :SITUACAOLINHA, :NREDUCAOICMS, :NREDUCAOICMSST, :IVAIMPORTADOS, :IVASIMPLES, :IVA;
+    select IPKLINHA from PROC_LINHAICMSPRODUTO(:IPKGRADEPRODUTO, :ESTADOORIGEM, :ESTADODESTINO) into :LINHA;
+    select FK_SITUACAOTRIBUTARIAICMS, REDUCAOICMSINTERNA, REDUCAOICMSST, IVAIMPORTADOS, IVASIMPLESNACIONAL, IVASUBSTTRIB
+    from SITUACAOTRIBUTARIAICMSPORESTADO where PK = :LINHA
+    into :SITUACAOLINHA, :NREDUCAOICMS, :NREDUCAOICMSST, :IVAIMPORTADOS, :IVASIMPLES, :IVA;
     if (LINHA is not null) then
     begin
       ISITUACAOTRIBUTARIAICMS = coalesce(SITUACAOLINHA, ISITUACAOTRIBUTARIAICMS);

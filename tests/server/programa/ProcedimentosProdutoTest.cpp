@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <utility>
@@ -575,6 +576,171 @@ TEST_F(Procedimentos, EnderecosEntidadeEDadosProduto) {
                 D->FieldByName("PKGRADESPOSSIVEISPRODUTO").AsString(),
             "P1 18 38151210 7");
   EXPECT_TRUE(Abre("dspDadosProdutoLcto", {{"PkGradeProduto", I(999)}})->IsEmpty());
+}
+
+// The column names of the sales and the purchase line's data, in order.
+const char* const ColunasNF[] = {
+    "sDescricaoProduto", "sCodigoProdutoCliente", "nPesoBrutoUnidEstoque", "nPesoLiquidoUnidEstoque", "nPesoBruto",
+    "nPesoLiquido", "nMultiploParaVenda", "sTributadoInss", "nPercDescontoMaximo", "iFK_TipoProduto", "iCodigoServico",
+    "iFK_UnidadeEstoque", "iFK_UnidadeSaida", "sInformacoesTecnicas", "cClassificacaoFiscalIpi",
+    "nPercentualTotalImpostos", "iFK_OrigemMercadoria", "nAliquotaII", "sCEST", "iFK_SituacaoTributariaIpi",
+    "iFK_EnquadramentoIpi", "nAliquotaIpi", "iFK_SituacaoTributariaSimples", "iFK_SituacaoTributariaIcms",
+    "nReducaoIcms", "nAliquotaIcms", "sCalculaSTPorCargaMedia", "nIVASubstTrib", "nReducaoIcmsST", "nAliquotaIcmsST",
+    "nAliquotaIcmsOpPropria", "nReducaoIcmsOpPropria", "nBaseIcmsSTAnterior", "nPercIcmsSTAnterior",
+    "nValorIcmsSTAnterior", "nBaseFCPSTAnterior", "nPercFCPSTAnterior", "nValorFCPSTAnterior", "nValorIcmsSubstituto",
+    "nAliquotaFCP", "nAliquotaIcmsInterestadual", "nAliquotaIcmsUFDestino", "nPercIcmsDiferido",
+    "iFK_TipoCalculoPisCofins", "iFK_SituacaoTributariaPis", "nAliquotaPis", "nValorUnitarioPis",
+    "iFK_SituacaoTributariaCofins", "nAliquotaCofins", "nValorUnitarioCofins", "iFK_NaturezaFiscal",
+    "sIncorporaNoTotal", "sLancaMatPrimaBenef", "sGeraFinanceiro", "iFK_MensagemNatureza", "iFK_TipoMensagemNatureza",
+    "iFK_MensagemProduto", "sReferenciaMensagemProduto", "sFaturamento", "sDestacaDadosFCINF",
+    "iPkGradesPossiveisProduto", "iFK_ProdutosFCI", "nConteudoImportacao", "sCodigoFCI", "sPrimeiroLancamento",
+    "iFK_EstoqueLcto1", "sPermiteNegatPrimeiro", "sPermiteNegatSegundo", "sCalculaComissao"};
+const char* const ColunasCompra[] = {
+    "nPesoBruto", "nPesoLiquido", "iFK_TipoProduto", "iFK_UnidadeCompra", "cClassificacaoFiscalIpi",
+    "iFK_OrigemMercadoria", "iFK_SituacaoTributariaIcms", "nAliquotaIcms", "nIvaSubstTrib", "nReducaoIcmsST",
+    "nAliquotaIcmsST", "nAliquotaIcmsOpPropria", "iFK_SituacaoTributariaIpi", "iFK_EnquadramentoIpi", "nAliquotaIpi",
+    "iFK_SituacaoTributariaPis", "nAliquotaPis", "iFK_SituacaoTributariaCofins", "nAliquotaCofins",
+    "iFK_NaturezaFiscal", "sIncorporaNoTotal", "sGeraFinanceiro", "nPrecoUltimaCompra", "sPrimeiroLancamento",
+    "iFK_EstoqueLcto1"};
+
+std::string Maiusculas(std::string Texto) {
+  for (char& C : Texto) C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+  return Texto;
+}
+
+// Product 1 sold in boxes of 12 and bought in them, with customer codes,
+// earlier ST of two companies, FCI rows of two companies and dates, the
+// tax shares of its NCM in SP (and of an EX of it) and BA, a message of its own and one on the
+// SP to BA line, which also carries FCP and the average-load flag; the
+// interstate ST nature 54 with a message and the stock operation 1.
+const std::vector<std::string> DadosProduto = {
+    "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO) values (1, 1, 1, 'LOJA')",
+    "update OPFISICAESTOQUE set FK_ESTOQUELCTO1 = 1 where PK = 1",
+    "insert into MENSAGEMPADRAO (PK, CODIGOMENSAGEM, DESCRICAO, REFERENCIA, FK_TIPOMENSAGEM) values (3, 3, 'ST', 'LEI-1', 2)",
+    "insert into MENSAGEMPADRAO (PK, CODIGOMENSAGEM, DESCRICAO, REFERENCIA) values (4, 4, 'PRODUTO', 'PROD')",
+    "insert into MENSAGEMPADRAO (PK, CODIGOMENSAGEM, DESCRICAO, FK_TIPOMENSAGEM) values (5, 5, 'NATUREZA', 7)",
+    "update NATUREZAFISCAL set FK_MENSAGEMPADRAO = 5, FATURAMENTO = 'S', DESTACADADOSFCINF = 'S', FK_OPFISICAESTOQUE = 1,"
+    " INCORPORANOTOTAL = 'S', LANCAMATPRIMABENEF = 'N', GERAFINANCEIRO = 'S' where PK = 54",
+    "update SITUACAOTRIBUTARIAICMSPORESTADO set FK_MENSAGEMPADRAO = 3, ALIQUOTAFCP = 2, CALCULASTPORCARGAMEDIA = 'S'"
+    " where PK = 2",
+    "update PRODUTOS set FK_MENSAGEMPADRAO = 4, FK_UNIDADECOMPRA = 2, ALIQUOTAPIS = 1.65, ALIQUOTACOFINS = 7.6,"
+    " ALIQUOTAIPI = 10, CALCULACOMISSAO = 'S' where PK = 1",
+    "update PRODUTOS set FK_SITUACAOTRIBUTARIAICMS = 5 where PK = 2",
+    "insert into CONVERSAOUNIDADEPRODUTO (PK, FK_PRODUTOS, FK_UNIDADEMEDIDA, FATOR, MULTIPLICACAODIVISAO)"
+    " values (1, 1, 2, 12, 'M')",
+    "insert into CLIENTEPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS, CODIGOPRODUTOCLIENTE) values (1, 10, 1, 'C-10')",
+    "insert into CLIENTEPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS, CODIGOPRODUTOCLIENTE) values (2, 11, 1, 'CLI-77')",
+    "insert into DADOSPRODUTOEMPRESA (PK, FK_EMPRESAS, FK_PRODUTOS, BASEICMSSTANTERIOR, PERCICMSSTANTERIOR,"
+    " VALORICMSSTANTERIOR, VALORICMSSUBSTITUTO) values (1, 2, 1, 99, 20, 19.8, 5)",
+    "insert into DADOSPRODUTOEMPRESA (PK, FK_EMPRESAS, FK_PRODUTOS, BASEICMSSTANTERIOR, PERCICMSSTANTERIOR,"
+    " VALORICMSSTANTERIOR, VALORICMSSUBSTITUTO) values (2, 1, 1, 10, 18, 1.8, 0.9)",
+    "insert into PRODUTOSFCI (PK, FK_EMPRESAS, FK_PRODUTOS, DATA, CODIGOFCI, CONTEUDOIMPORTACAO)"
+    " values (1, 1, 1, '2024-01-10', 'FCI-A', 35)",
+    "insert into PRODUTOSFCI (PK, FK_EMPRESAS, FK_PRODUTOS, DATA, CODIGOFCI, CONTEUDOIMPORTACAO)"
+    " values (2, 1, 1, '2024-03-01', 'FCI-B', 45)",
+    "insert into PRODUTOSFCI (PK, FK_EMPRESAS, FK_PRODUTOS, DATA, CONTEUDOIMPORTACAO) values (3, 1, 1, '2024-02-01', 50)",
+    "insert into PRODUTOSFCI (PK, FK_EMPRESAS, FK_PRODUTOS, DATA, CODIGOFCI, CONTEUDOIMPORTACAO)"
+    " values (4, 2, 1, '2024-02-15', 'FCI-X', 60)",
+    "insert into NCM (PK, CODIGO, DESCRICAO) values (1, '3815.12.10', 'CATALISADORES')",
+    "insert into NCM (PK, CODIGO, DESCRICAO, EX) values (2, '3815.12.10', 'CATALISADORES EX', '01')",
+    "insert into TOTALTRIBUTOSPORESTADO (PK, FK_NCM, FK_ESTADO, PERCFEDERALNACIONAL, PERCFEDERALIMPORTADO, PERCESTADUAL,"
+    " PERCMUNICIPAL) values (3, 2, 35, 1, 1, 1, 1)",
+    "insert into TOTALTRIBUTOSPORESTADO (PK, FK_NCM, FK_ESTADO, PERCFEDERALNACIONAL, PERCFEDERALIMPORTADO, PERCESTADUAL,"
+    " PERCMUNICIPAL) values (1, 1, 35, 13.45, 20, 18, 0.5)",
+    "insert into TOTALTRIBUTOSPORESTADO (PK, FK_NCM, FK_ESTADO, PERCFEDERALNACIONAL, PERCFEDERALIMPORTADO, PERCESTADUAL,"
+    " PERCMUNICIPAL) values (2, 1, 29, 13.45, 20, 20.5, 0)",
+    "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO) values (7, 1)",
+    "insert into FORNECEDORPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS, ALIQUOTAIPI, PRECOULTIMACOMPRA) values (1, 12, 1, 5, 7.5)",
+    "insert into FORNECEDORPRODUTO (PK, FK_ENTIDADES, FK_PRODUTOS, FK_SITUACAOTRIBUTARIAICMS, IVASUBSTTRIB)"
+    " values (2, 10, 1, 9, 33)",
+};
+
+TEST_F(Procedimentos, InformacoesProdutoNF) {
+  Executa(Banco.Banco, DadosProduto);
+  const auto Le = [&](int Entidade, int Grade) {
+    return Abre("dspInformacoesProdutoNF", {{"iFK_Empresa", I(1)},
+                                            {"iFK_OpNotaFiscal", I(1)},
+                                            {"iFK_Entidade", I(Entidade)},
+                                            {"iFK_GradeProduto", I(Grade)},
+                                            {"dEmissao", D("2024-02-20")}});
+  };
+  auto D = Le(11, 101);
+  ASSERT_EQ(D->FieldCount(), 69);
+  for (int C = 0; C < D->FieldCount(); ++C) EXPECT_EQ(D->Fields(C).FieldName(), Maiusculas(ColunasNF[C]));
+
+  const struct {
+    int Entidade, Grade;
+    std::vector<std::pair<const char*, const char*>> Valores;
+  } Casos[] = {
+      {11, 101, {{"sDescricaoProduto", "PRODUTO UM AZUL"}, {"sCodigoProdutoCliente", "CLI-77"},
+                 {"nPesoBrutoUnidEstoque", "0,5"}, {"nPesoLiquidoUnidEstoque", "0,4"}, {"nPesoBruto", "6"},
+                 {"nPesoLiquido", "4,8"}, {"cClassificacaoFiscalIpi", "38151210"},
+                 {"nPercentualTotalImpostos", "31,95"}, {"sCEST", "1234567"},
+                 {"iFK_SituacaoTributariaIcms", "2"}, {"iFK_SituacaoTributariaSimples", "202"},
+                 {"nReducaoIcms", "10"}, {"nAliquotaIcms", "7"}, {"nAliquotaIcmsOpPropria", "7"},
+                 {"nReducaoIcmsOpPropria", "10"}, {"nIVASubstTrib", "50"}, {"nAliquotaIcmsST", "20,5"},
+                 {"nAliquotaIcmsInterestadual", "7"}, {"nAliquotaIcmsUFDestino", "20,5"}, {"nAliquotaFCP", "2"},
+                 {"sCalculaSTPorCargaMedia", "S"}, {"nBaseIcmsSTAnterior", "10"}, {"nPercIcmsSTAnterior", "18"},
+                 {"nValorIcmsSTAnterior", "1,8"}, {"nValorIcmsSubstituto", "0,9"}, {"iFK_ProdutosFCI", "1"},
+                 {"nConteudoImportacao", "35"}, {"sCodigoFCI", "FCI-A"}, {"iFK_NaturezaFiscal", "54"},
+                 {"sIncorporaNoTotal", "S"}, {"sLancaMatPrimaBenef", "N"}, {"sGeraFinanceiro", "S"},
+                 {"iFK_MensagemNatureza", "5"}, {"iFK_TipoMensagemNatureza", "7"}, {"iFK_MensagemProduto", "3"},
+                 {"sReferenciaMensagemProduto", "LEI-1"}, {"sFaturamento", "S"}, {"sDestacaDadosFCINF", "S"},
+                 {"iPkGradesPossiveisProduto", "7"}, {"sPrimeiroLancamento", "S"}, {"iFK_EstoqueLcto1", "1"},
+                 {"sPermiteNegatPrimeiro", "N"}, {"sPermiteNegatSegundo", "S"}, {"nAliquotaPis", "1,65"},
+                 {"nAliquotaCofins", "7,6"}, {"nAliquotaIpi", "10"}, {"sCalculaComissao", "S"}}},
+      // Inside the state: no line, the product's message, no interstate rates.
+      {10, 101, {{"sCodigoProdutoCliente", "C-10"}, {"iFK_SituacaoTributariaIcms", "1"},
+                 {"iFK_SituacaoTributariaSimples", "102"}, {"nAliquotaIcms", "18"},
+                 {"nAliquotaIcmsInterestadual", "0"}, {"nAliquotaIcmsUFDestino", "0"}, {"nAliquotaFCP", "0"},
+                 {"sCalculaSTPorCargaMedia", "N"}, {"iFK_MensagemProduto", "4"},
+                 {"sReferenciaMensagemProduto", "PROD"}, {"iFK_NaturezaFiscal", "51"}}},
+      // An exempt situation carries no rate; the own operation's stays.
+      {10, 201, {{"iFK_SituacaoTributariaIcms", "5"}, {"iFK_SituacaoTributariaSimples", "400"},
+                 {"nAliquotaIcms", "0"}, {"nAliquotaIcmsOpPropria", "12"}, {"sCodigoProdutoCliente", ""},
+                 {"nPercentualTotalImpostos", "38,5"}}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Entidade) + " " + std::to_string(C.Grade));
+    auto L = Le(C.Entidade, C.Grade);
+    for (const auto& [Coluna, Valor] : C.Valores) EXPECT_EQ(L->FieldByName(Coluna).AsString(), Valor) << Coluna;
+  }
+  EXPECT_TRUE(Le(11, 999)->IsEmpty());
+}
+
+TEST_F(Procedimentos, InformacoesProdutoCompra) {
+  Executa(Banco.Banco, DadosProduto);
+  const auto Le = [&](int Entidade, int Grade) {
+    return Abre("dspInformacoesProdutoCompra", {{"IFk_Empresa", I(1)},
+                                                {"IFk_OpNotaFiscal", I(2)},
+                                                {"IFk_Entidade", I(Entidade)},
+                                                {"IFK_GradeProduto", I(Grade)}});
+  };
+  auto D = Le(12, 101);
+  ASSERT_EQ(D->FieldCount(), 25);
+  for (int C = 0; C < D->FieldCount(); ++C) EXPECT_EQ(D->Fields(C).FieldName(), Maiusculas(ColunasCompra[C]));
+
+  // Columns: weights, purchase unit, ICMS situation, rate, IVA, ST rate,
+  // own rate, IPI rate, last purchase price.
+  const char* const Lidas[] = {"nPesoBruto",     "nPesoLiquido",           "iFK_UnidadeCompra",
+                               "iFK_SituacaoTributariaIcms", "nAliquotaIcms", "nIvaSubstTrib",
+                               "nAliquotaIcmsST", "nAliquotaIcmsOpPropria", "nAliquotaIpi", "nPrecoUltimaCompra"};
+  const struct {
+    const char* Caso;
+    int Entidade;
+    const char* Esperado;
+  } Casos[] = {
+      {"from PR: the line, the supplier's IPI rate and last price", 12, "6 4,8 2 3 12 45 18 12 5 7,5"},
+      {"from SP: the supplier's situation and IVA", 10, "6 4,8 2 9 18 33 18 18 10 "},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    auto L = Le(C.Entidade, 101);
+    std::string Texto;
+    for (const char* Coluna : Lidas) Texto += (Texto.empty() ? "" : " ") + L->FieldByName(Coluna).AsString();
+    EXPECT_EQ(Texto, C.Esperado);
+  }
+  EXPECT_TRUE(Le(12, 999)->IsEmpty());
 }
 
 }  // namespace
