@@ -757,7 +757,10 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMProcedures */
+/* DMProcedures. The alerts of the main window, one kind per area, each
+   added by its area's work: invoices to check, NF-e number gaps, RPS to
+   send, correction letters, currency values, sales orders due and rentals
+   ending. */
 create or alter procedure P_ALERTASSISTEMA (
   IPKSISTEMA integer,
   IPKUSUARIO integer)
