@@ -111,7 +111,6 @@ declare variable ORIGEM integer;
 declare variable ALIQUOTAPRODUTO numeric(9,4);
 declare variable SIMPLES varchar(1);
 declare variable EXTERIOR varchar(1);
-declare variable ENTRADA varchar(1);
 declare variable ESTADOORIGEM integer;
 declare variable ESTADODESTINO integer;
 declare variable LINHA integer;
@@ -132,9 +131,9 @@ begin
     exit;
 
   select SIMPLESNACIONAL from EMPRESAS where PK = :IPKEMPRESA into :SIMPLES;
-  select IESTADOORIGEM, IESTADODESTINO, SEXTERIOR, SENTRADA
+  select IESTADOORIGEM, IESTADODESTINO, SEXTERIOR
   from PROC_ESTADOSOPERACAO(:IPKEMPRESA, :IPKOPNOTAFISCAL, :IPKENTIDADE)
-  into :ESTADOORIGEM, :ESTADODESTINO, :EXTERIOR, :ENTRADA;
+  into :ESTADOORIGEM, :ESTADODESTINO, :EXTERIOR;
 
   NALIQUOTAICMS = ALIQUOTAPRODUTO;
   NALIQUOTAICMSST = 0;

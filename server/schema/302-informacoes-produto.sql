@@ -158,7 +158,6 @@ declare variable ESTADOEMPRESA integer;
 declare variable ORIGEM integer;
 declare variable DESTINO integer;
 declare variable EXTERIOR varchar(1);
-declare variable ENTRADA varchar(1);
 declare variable LINHA integer;
 declare variable OPFISICA integer;
 begin
@@ -206,9 +205,9 @@ begin
   select FK_SITUACAOTRIBUTARIASIMPLES from SITUACAOTRIBUTARIAICMS where PK = :IFK_SITUACAOTRIBUTARIAICMS
   into :IFK_SITUACAOTRIBUTARIASIMPLES;
 
-  select IESTADOORIGEM, IESTADODESTINO, SEXTERIOR, SENTRADA
+  select IESTADOORIGEM, IESTADODESTINO, SEXTERIOR
   from PROC_ESTADOSOPERACAO(:IFK_EMPRESA, :IFK_OPNOTAFISCAL, :IFK_ENTIDADE)
-  into :ORIGEM, :DESTINO, :EXTERIOR, :ENTRADA;
+  into :ORIGEM, :DESTINO, :EXTERIOR;
   if (EXTERIOR = 'N' and ORIGEM is distinct from DESTINO) then
   begin
     NALIQUOTAICMSINTERESTADUAL = NALIQUOTAICMSOPPROPRIA;
