@@ -137,6 +137,8 @@ uint16_t TeclaVirtual(const QKeyEvent& Evento) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return Teclas::VK_RETURN;
     case Qt::Key_Escape: return Teclas::VK_ESCAPE;
+    case Qt::Key_Shift: return Teclas::VK_SHIFT;
+    case Qt::Key_Alt: return Teclas::VK_MENU;
     case Qt::Key_Backspace: return Teclas::VK_BACK;
     case Qt::Key_Space: return Teclas::VK_SPACE;
     case Qt::Key_Left: return Teclas::VK_LEFT;
