@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -890,6 +891,12 @@ void TRenderizadorQt::MostraPopup(TPopupMenu& Menu, int X, int Y) {
   QMenu Q;
   FImpl->ItensPopup(Menu.Items(), &Q);
   Q.exec(QPoint(X, Y));
+}
+
+std::vector<std::string> TRenderizadorQt::Fontes() {
+  std::vector<std::string> Nomes;
+  for (const QString& Familia : QFontDatabase::families()) Nomes.push_back(Familia.toStdString());
+  return Nomes;
 }
 
 void TRenderizadorQt::MedeTexto(const TFont& F, const std::string& Texto, int LarguraMaxima, int& Largura,
