@@ -213,7 +213,8 @@ private:
     Exibidor().MedeTexto(*REDTextoDocumento->Font(), "Ag", 0, W, Altura);
     int L = REDTextoDocumento->Left() + std::min(Largura + 4, REDTextoDocumento->Width() - 40);
     int T = REDTextoDocumento->Top() + std::min((Linha + 1) * Altura + 4, REDTextoDocumento->Height() - 20);
-    for (const TWinControl* P = REDTextoDocumento->Parent(); P && P != this; P = P->Parent()) L += P->Left(), T += P->Top();
+    for (const TWinControl* P = REDTextoDocumento->Parent(); P && P != this; P = P->Parent())
+      L += P->Left(), T += P->Top();
     L += Left();
     T += Top();
     if (BorderStyle() != bsNone) {
@@ -225,7 +226,8 @@ private:
 
   std::vector<std::string> ColunasSelecao() {
     const TField& Select = DataSet().FieldByName("FK_SELECTSRELATORIOS");
-    const TValor Sql = Select.IsNull() ? TValor() : ValorCampoPorPk("SELECTSRELATORIOS", "TEXTOSQL", Select.AsInteger());
+    const TValor Sql =
+        Select.IsNull() ? TValor() : ValorCampoPorPk("SELECTSRELATORIOS", "TEXTOSQL", Select.AsInteger());
     return R::ColunasDoSelect(Sql.EhNulo() ? "" : Sql.ComoTexto());
   }
 
