@@ -458,10 +458,9 @@ void TCadConfigKovraLoja::PoeControles() {
     AlturaMaxima = std::max(AlturaMaxima, Altura);
   }
   // The sub-tabs take the sheets' room inside their tab.
-  for (TPageControl* Abas : {PageControl})
-    for (int I = 0; I < Abas->PageCount(); ++I)
-      for (TControl* C : Abas->Pages(I)->Controls())
-        if (auto* Sub = dynamic_cast<TPageControl*>(C)) Sub->SetBounds(4, 4, LarguraMaxima, AlturaMaxima + AlturaAbas);
+  for (int I = 0; I < PageControl->PageCount(); ++I)
+    for (TControl* C : PageControl->Pages(I)->Controls())
+      if (auto* Sub = dynamic_cast<TPageControl*>(C)) Sub->SetBounds(4, 4, LarguraMaxima, AlturaMaxima + AlturaAbas);
   PageControl->SetBounds(4, 4, LarguraMaxima + 16, AlturaMaxima + 2 * AlturaAbas + 12);
 }
 
