@@ -18,7 +18,6 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
-#include "Lib/printing/LibSalvaArquivo.h"
 #include "forms/cadastros/ConfiguracoesEmpresa.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -723,10 +722,11 @@ void TCadConfigKovraLoja::EscolhePasta(const std::string& Coluna) {
 }
 
 void TCadConfigKovraLoja::EscolheLogo() {
-  TLibSalvaArquivo Dialogo(this, "Arquivo de Logo", "Arquivo JPEG (JPG)|*.JPG;*.jpg|Todos os Arquivos|*.*", 1, "", "");
-  Dialogo.BtnSalvar->SetCaption("&Abrir");
-  if (ExibeModal(Dialogo) != mrOk || Dialogo.EDNome->Text().empty()) return;
-  AtribuiColuna("ArquivoLogoNFe", Dialogo.Arquivo());
+  TOpenDialog Dialogo(this);
+  Dialogo.Title = "Arquivo de Logo para a DF-e";
+  Dialogo.Filter = "Arquivo JPEG (JPG)|*.JPG|Todos os Arquivos|*.*";
+  Dialogo.FileName = Valor("ArquivoLogoNFe");
+  if (Dialogo.Execute()) AtribuiColuna("ArquivoLogoNFe", Dialogo.FileName);
 }
 
 void TCadConfigKovraLoja::Confirma() {

@@ -327,6 +327,23 @@ TEST_F(CadConfigKovraLoja, ContaPreDefinidaSoOServidorEOsModos) {
             "smtp.exemplo.com.br:465SN");
 }
 
+TEST_F(CadConfigKovraLoja, LogoEscolhidoNoDialogo) {
+  auto Form = Mostra();
+  TField& Logo = Form->cdsConfiguracaoFaturamento.FieldByName("ARQUIVOLOGONFE");
+  const struct {
+    const char* Escolhido;  // empty: the dialog cancelled
+    const char* Fica;
+  } Casos[] = {{"/srv/logos/empresa.jpg", "/srv/logos/empresa.jpg"}, {"", "/srv/logos/empresa.jpg"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Escolhido);
+    Janelas.RespondeArquivo(C.Escolhido);
+    Form->BtnLogo->Click();
+    EXPECT_EQ(Logo.AsString(), C.Fica);
+    EXPECT_EQ(Janelas.Mostrados().back().Textos,
+              std::vector<std::string>{"Arquivo JPEG (JPG)|*.JPG|Todos os Arquivos|*.*"});
+  }
+}
+
 TEST_F(CadConfigKovraLoja, GravacaoRecusadaDeixaTudoEmEdicao) {
   auto Form = Mostra();
   Caixa(*Form, "PrazoEntregaSaida").Click();
