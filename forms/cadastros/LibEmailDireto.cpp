@@ -245,6 +245,8 @@ void TLibEmailDireto::AbreAnexo() {
 void TLibEmailDireto::MostraPasso(TPassoEnvio Passo) {
   GGEnvio->SetProgress(static_cast<int>(Passo));
   LbStatus->SetCaption(TextoDoPasso(Passo));
+  // The send runs on this thread: the window repaints at each step.
+  Exibidor().ProcessaMensagens();
 }
 
 void TLibEmailDireto::Envia() {

@@ -4,10 +4,12 @@
 // mail presets and the save of the eleven rows in one transaction.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibDbCheckBox.h"
+#include "Lib/core/DirectoryDialog.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/data/Field.h"
@@ -341,6 +343,33 @@ TEST_F(CadConfigKovraLoja, LogoEscolhidoNoDialogo) {
     EXPECT_EQ(Logo.AsString(), C.Fica);
     EXPECT_EQ(Janelas.Mostrados().back().Textos,
               std::vector<std::string>{"Arquivo JPEG (JPG)|*.JPG|Todos os Arquivos|*.*"});
+  }
+}
+
+TEST_F(CadConfigKovraLoja, PastasEscolhidasNoSeletor) {
+  const std::string Pasta = std::filesystem::temp_directory_path().string();
+  auto Form = Mostra();
+  const struct {
+    const char* Coluna;
+    TKvClientDataSet* DataSet;
+    bool Escolhe;  // else cancelled
+  } Casos[] = {
+      {"DiretorioSchemas", &Form->cdsConfiguracaoComum, true},
+      {"DiretorioNFeArquivosXML", &Form->cdsConfiguracaoFaturamento, true},
+      {"DiretorioArquivosXMLEntrada", &Form->cdsConfiguracaoCompras, false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Coluna);
+    std::string Inicial = "?";
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Seletor = dynamic_cast<TDirectoryDialog&>(F);
+      Inicial = Seletor.Diretorio();
+      Seletor.EDiretorio->SetText(Pasta);
+      (C.Escolhe ? Seletor.BtnSelecionar : Seletor.BtnCancelar)->Click();
+    });
+    Driver::Procura<TButton>(*Form, std::string("BtnPasta") + C.Coluna)->Click();
+    EXPECT_EQ(Inicial, "/");
+    EXPECT_EQ(C.DataSet->FieldByName(C.Coluna).AsString(), C.Escolhe ? Pasta : "");
   }
 }
 

@@ -241,6 +241,30 @@ TEST_F(LibEmailDireto, PainelDeAnexos) {
   EXPECT_EQ(Dialogo.PAnexos->Width(), 0);
 }
 
+// The status text each time the dialog lets the window repaint.
+class TDriverComStatus : public TDriverSemJanela {
+public:
+  std::vector<std::string> Textos;
+  void ProcessaMensagens() override {
+    if (auto* Dialogo = dynamic_cast<TLibEmailDireto*>(Screen().ActiveForm()))
+      Textos.push_back(Dialogo->LbStatus->Caption());
+  }
+};
+
+TEST_F(LibEmailDireto, TextosDoEnvioEmOrdem) {
+  Smtp.ExigeLogin("conta", "senha");
+  TDriverComStatus Status;
+  Status.QuandoAbrir([](TCustomForm& Form) { dynamic_cast<TLibEmailDireto&>(Form).BtnEnviar->Click(); });
+  EnviaEmail("ana@exemplo.com", "cc@exemplo.com", "oculto@exemplo.com", "Assunto", "Corpo", "", false);
+  EXPECT_EQ(Status.Textos,
+            (std::vector<std::string>{"Iniciando envio.", "Iniciando envio.", "Configurando o e-mail.",
+                                      "Logando no servidor de e-mail.", "Processando lista de destinatários.",
+                                      "Processando lista CC.", "Processando lista BCC.", "Enviando dados.",
+                                      "Fazendo Logout no servidor de e-mail.", "Terminando e limpando."}));
+  ASSERT_EQ(Smtp.Recebidas().size(), 1u);
+  EXPECT_EQ(Smtp.Recebidas().back().Usuario, "conta");
+}
+
 TEST_F(LibEmailDireto, AnexosEscolhidosNoDialogo) {
   const std::string Nota = Arquivo("nota.xml", "x"), Boleto = Arquivo("boleto.pdf", "y");
   TLibEmailDireto Dialogo(nullptr);
