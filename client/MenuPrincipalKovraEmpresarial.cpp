@@ -378,6 +378,7 @@ void TFMenuPrincipalKovarLoja::DepoisDaAbertura(const std::string& Rotina) {
   } else if (Rotina == "AbreCadGrupoEmpresas") {
     KvAmbiente().CarregaEmpresa();
   } else if (Rotina == "AbreCadConfigKovraLoja") {
+    RecarregaConfiguracaoLoja();
     ConfiguraMenuEmpresa();
   }
 }

@@ -7,6 +7,7 @@
 #include "Lib/core/forms/DataFaturamento.h"
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/LibConfigLocais.h"
+#include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/cadastros/LimpaMovimentoAntigoBase.h"
 #include "forms/cadastros/SelCamposMD.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
@@ -424,6 +425,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       if (std::string(R.Nome) == Nome) R.Abre = std::move(Abre);
   };
   Liga("AbreLibSobre", [](TComponent* Dono, const TValoresAbertura&) { AbreLibSobre(Dono); });
+  Liga("AbreCadConfigKovraLoja", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreCadConfigKovraLoja(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
+  });
   Liga("AbreLimpaMovimentoAntigoBase",
        [](TComponent* Dono, const TValoresAbertura&) { AbreLimpaMovimentoAntigoBase(Dono); });
   Liga("AbreSelCamposMD", [](TComponent* Dono, const TValoresAbertura&) { AbreSelCamposMD(Dono); });

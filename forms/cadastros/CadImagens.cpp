@@ -72,12 +72,12 @@ private:
   void CarregaImagem() {
     TKvClientDataSet& D = DataSet();
     if (D.State() != TDataSetState::dsInsert && D.State() != TDataSetState::dsEdit) return;
-    TLibSalvaArquivo Dialogo(this, "Carrega Imagem",
-                             "Imagens (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg)|*.jpg;*jpeg|Bitmap (*.bmp)|*.bmp",
-                             1, "", "");
-    Dialogo.BtnSalvar->SetCaption("&Abrir");
-    if (ExibeModal(Dialogo) != mrOk || Dialogo.EDNome->Text().empty()) return;
-    const std::unique_ptr<TBitmap> Bitmap = CarregaBitmapArquivo(Dialogo.EDNome->Text());
+    TOpenDialog Dialogo(this);
+    Dialogo.Title = "Carrega Imagem";
+    Dialogo.Filter =
+        "Imagens (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg)|*.jpg;*jpeg|Bitmap (*.bmp)|*.bmp";
+    if (!Dialogo.Execute()) return;
+    const std::unique_ptr<TBitmap> Bitmap = CarregaBitmapArquivo(Dialogo.FileName);
     TField& Campo = D.FieldByName("IMAGEM");
     if (Bitmap)
       Campo.SetAsString(ArquivoBmp(*Bitmap));

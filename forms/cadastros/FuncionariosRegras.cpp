@@ -12,7 +12,6 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/core/forms/SelAreaEmpresa.h"
 #include "Lib/printing/KvImagens.h"
-#include "Lib/printing/LibSalvaArquivo.h"
 #include "forms/cadastros/SelTransfereFuncionario.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/Texto.h"
@@ -147,13 +146,12 @@ void TransfereFuncionario(TTelaGenerica& Tela) {
 
 void CarregaFoto(TTelaGenerica& Tela) {
   if (!Editando(Tela.DataSet())) return;
-  // The save dialog stands for the open dialog the platform lacks.
-  TLibSalvaArquivo Dialogo(&Tela, "Carrega Imagem",
-                           "Imagens (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg)|*.jpg;*jpeg|Bitmap (*.bmp)|*.bmp",
-                           1, "", "");
-  Dialogo.BtnSalvar->SetCaption("&Abrir");
-  if (ExibeModal(Dialogo) != mrOk || Dialogo.EDNome->Text().empty()) return;
-  const std::unique_ptr<TBitmap> Bitmap = CarregaBitmapArquivo(Dialogo.EDNome->Text());
+  TOpenDialog Dialogo(&Tela);
+  Dialogo.Title = "Carrega Imagem";
+  Dialogo.Filter =
+      "Imagens (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG (*.jpg)|*.jpg;*jpeg|Bitmap (*.bmp)|*.bmp";
+  if (!Dialogo.Execute()) return;
+  const std::unique_ptr<TBitmap> Bitmap = CarregaBitmapArquivo(Dialogo.FileName);
   TField& Foto = Tela.DataSet().FieldByName("FOTO");
   if (Bitmap)
     Foto.SetAsString(ArquivoBmp(*Bitmap));

@@ -176,6 +176,7 @@ TLibEmailDireto::TLibEmailDireto(TComponent* AOwner) : TForm(AOwner) {
     const char* Caption;
     void (TLibEmailDireto::*Acao)();
   } Itens[] = {{"MIAbrir", "Abrir", &TLibEmailDireto::AbreAnexo},
+               {"MIAdicionar", "Adicionar", &TLibEmailDireto::EscolheAnexo},
                {"MIRemover", "Remover", &TLibEmailDireto::RemoveAnexo}};
   for (const auto& I : Itens) {
     auto* Item = new TMenuItem(this);
@@ -189,6 +190,7 @@ TLibEmailDireto::TLibEmailDireto(TComponent* AOwner) : TForm(AOwner) {
   ListaNomeAnexos->OnDblClick = [this](TComponent*) { AbreAnexo(); };
   ListaNomeAnexos->OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
     if (Key == Teclas::VK_RETURN) AbreAnexo();
+    if (Key == Teclas::VK_INSERT) EscolheAnexo();
     if (Key == Teclas::VK_DELETE) RemoveAnexo();
   };
 
@@ -199,6 +201,9 @@ TLibEmailDireto::TLibEmailDireto(TComponent* AOwner) : TForm(AOwner) {
   GGEnvio->SetMaxValue(static_cast<int>(TPassoEnvio::Fim));
   GGEnvio->SetVisible(false);
   LbStatus = Cria<TLabel>(this, "LbStatus", 320, 410, 300, 13);
+  BtnAnexar = Cria<TButton>(this, "BtnAnexar", 660, 404, 90, 25);
+  BtnAnexar->SetCaption("Anexar");
+  BtnAnexar->OnClick = [this](TComponent*) { EscolheAnexo(); };
   LbStatus->SetCaption("");
   SetActiveControl(ECEmail);
 }
@@ -214,6 +219,13 @@ void TLibEmailDireto::AdicionaAnexo(const std::string& Caminho, bool Repete) {
   FCaminhosAnexos.push_back(Caminho);
   ListaNomeAnexos->Items().push_back(std::filesystem::path(Caminho).filename().string());
   AjustaPainelAnexos();
+}
+
+void TLibEmailDireto::EscolheAnexo() {
+  TOpenDialog Dialogo(this);
+  Dialogo.Title = "Anexar";
+  Dialogo.Filter = "Todos os Arquivos|*.*";
+  if (Dialogo.Execute()) AdicionaAnexo(Dialogo.FileName, false);
 }
 
 void TLibEmailDireto::RemoveAnexo() {
@@ -233,6 +245,8 @@ void TLibEmailDireto::AbreAnexo() {
 void TLibEmailDireto::MostraPasso(TPassoEnvio Passo) {
   GGEnvio->SetProgress(static_cast<int>(Passo));
   LbStatus->SetCaption(TextoDoPasso(Passo));
+  // The send runs on this thread: the window repaints at each step.
+  Exibidor().ProcessaMensagens();
 }
 
 void TLibEmailDireto::Envia() {

@@ -35,6 +35,7 @@ public:
   TPanel* PAnexos;
   TListBox* ListaNomeAnexos;
   TButton* BtnEnviar;
+  TButton* BtnAnexar;
   TGauge* GGEnvio;
   TLabel* LbStatus;
   TPopupMenu* PMAnexos;
@@ -43,6 +44,8 @@ public:
   // Repete: a path the caller gives twice goes twice).
   void AdicionaAnexo(const std::string& Caminho, bool Repete);
   void RemoveAnexo();
+  // A file chosen in the open dialog, listed once.
+  void EscolheAnexo();
   void AbreAnexo();
   const std::vector<std::string>& CaminhosAnexos() const { return FCaminhosAnexos; }
 

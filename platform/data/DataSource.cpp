@@ -51,7 +51,9 @@ TField* TFieldDataLink::Field() const {
 
 bool TFieldDataLink::CanModify() const {
   const TField* Campo = Field();
-  return !ReadOnly && Campo && !Campo->ReadOnly && Campo->FieldKind() == TFieldKind::fkData;
+  // An internal calculated field is the record's own, typed like a column.
+  return !ReadOnly && Campo && !Campo->ReadOnly &&
+         (Campo->FieldKind() == TFieldKind::fkData || Campo->FieldKind() == TFieldKind::fkInternalCalc);
 }
 
 bool TFieldDataLink::Edit() {

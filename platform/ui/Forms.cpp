@@ -36,6 +36,9 @@ void TMenuItem::Click() {
 KV_DEFINE_CLASSE(TMenu, TComponent, )
 KV_DEFINE_CLASSE(TMainMenu, TMenu, )
 KV_DEFINE_CLASSE(TPopupMenu, TMenu, )
+KV_DEFINE_CLASSE(TOpenDialog, TComponent, )
+
+bool TOpenDialog::Execute() { return Exibidor().EscolheArquivo(*this); }
 
 TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this)) {}
 

@@ -66,6 +66,18 @@ private:
   int FPopupX = 0, FPopupY = 0;
 };
 
+// The chooser of a file to open, shown by the back end. Filter as
+// "Descrição|*.ext;*.ext2|Todos os Arquivos|*.*"; FilterIndex counts from 1.
+class TOpenDialog : public TComponent {
+  KV_CLASSE
+public:
+  using TComponent::TComponent;
+  std::string Title, Filter, InitialDir, FileName;
+  int FilterIndex = 1;
+  // True, with FileName the file chosen, unless the user cancelled.
+  bool Execute();
+};
+
 class TTimer : public TComponent {
   KV_CLASSE
 public:
@@ -186,6 +198,8 @@ public:
   virtual void Mostra(TCustomForm& Form) { (void)Form; }
   virtual void Esconde(TCustomForm& Form) { (void)Form; }
   virtual void MostraPopup(TPopupMenu& Menu, int X, int Y) { (void)Menu, (void)X, (void)Y; }
+  // Without a window no file is chosen.
+  virtual bool EscolheArquivo(TOpenDialog& Dialogo) { return (void)Dialogo, false; }
   virtual void TimerMudou(TTimer& Timer) { (void)Timer; }
   // The size of a text in the font: one line, or wrapped at LarguraMaxima (> 0).
   virtual void MedeTexto(const TFont& Fonte, const std::string& Texto, int LarguraMaxima,

@@ -58,6 +58,16 @@ void TDriverSemJanela::ExecutaModal(TCustomForm& Form) {
   if (!Form.FimModal()) throw EInvalidOperation("A janela " + Form.Name() + " recusou fechar");
 }
 
+bool TDriverSemJanela::EscolheArquivo(TOpenDialog& Dialogo) {
+  FMostrados.push_back({"TOpenDialog", Dialogo.Title, {Dialogo.Filter}});
+  if (FArquivos.empty()) return false;
+  const std::string Arquivo = std::move(FArquivos.front());
+  FArquivos.pop_front();
+  if (Arquivo.empty()) return false;
+  Dialogo.FileName = Arquivo;
+  return true;
+}
+
 void TDriverSemJanela::VerificaModal() {
   auto* Driver = dynamic_cast<TDriverSemJanela*>(&Exibidor());
   TCustomForm* Form = Screen().ActiveForm();

@@ -23,7 +23,12 @@ public:
   // Presses the button of that caption (without "&") in the next form.
   void Responde(const std::string& Caption);
 
-  // Every form shown modally, with the texts of its labels.
+  // The file chosen in the next open dialog; empty: the user cancels it.
+  // Without an answer queued the dialog is cancelled.
+  void RespondeArquivo(const std::string& Arquivo) { FArquivos.push_back(Arquivo); }
+
+  // Every form shown modally, with the texts of its labels; an open dialog
+  // as the class TOpenDialog with its title, and its filter as the text.
   struct TFormMostrado {
     std::string Classe, Caption;
     std::vector<std::string> Textos;
@@ -35,6 +40,7 @@ public:
 
   void ExecutaModal(TCustomForm& Form) override;
   void MostraPopup(TPopupMenu& Menu, int X, int Y) override;
+  bool EscolheArquivo(TOpenDialog& Dialogo) override;
 
   // A component by name among the components owned at any depth; null when none.
   static TComponent* Procura(const TComponent& Raiz, const std::string& Nome);
@@ -60,6 +66,7 @@ private:
   std::vector<TCustomForm*> FEncerrados;
   std::deque<std::function<void(TCustomForm&)>> FAcoes;
   std::vector<TFormMostrado> FMostrados;
+  std::deque<std::string> FArquivos;
   TPopupMenu* FUltimoPopup = nullptr;
   int FPopupX = 0, FPopupY = 0;
   TExibidor* FAnterior;

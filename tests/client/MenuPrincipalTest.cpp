@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
@@ -21,6 +23,7 @@
 #include "platform/data/Field.h"
 #include "client/MenuPrincipalKovraEmpresarial.h"
 #include "client/RotinasAbertura.h"
+#include "forms/cadastros/CadConfigKovraLoja.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Programa.h"
 #include "server/core/SenhaUsuario.h"
@@ -44,6 +47,10 @@ std::string Efeito(const std::vector<std::string>& Forms, const std::vector<std:
   return E;
 }
 
+// The screens that ask before closing unconfirmed, and their question.
+const std::map<std::string, std::string> PerguntasAoFechar{
+    {"AbreCadConfigKovraLoja", "Deseja Cancelar Operação ?"}};
+
 // Chooses every named item of the table in order; Sair is refused with Não
 // and the logoff's login is cancelled last.
 void PercorreMenu(TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro, TCustomForm& Principal) {
@@ -52,6 +59,7 @@ void PercorreMenu(TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro, TCustom
     const size_t Forms = Janelas.Mostrados().size(), Mensagens = Roteiro.Textos().size();
     if (Item.Acao == amSair) Roteiro.Responde("Não");
     if (Item.Acao == amAbre && RotinaDisponivel(Item.Rotina)) Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
+    if (PerguntasAoFechar.count(Item.Rotina)) Roteiro.Responde("Sim");
     const bool Escolhido = Driver::EscolheMenu(Principal, Item.Nome);
     std::vector<std::string> NovosForms, NovasMensagens;
     for (size_t I = Forms; I < Janelas.Mostrados().size(); ++I) NovosForms.push_back(Janelas.Mostrados()[I].Classe);
@@ -66,7 +74,10 @@ std::string EfeitoEsperado(const TItemMenuPrincipal& Item) {
   switch (Item.Acao) {
     case amAbre: {
       const TRotinaAbertura* R = ProcuraRotinaAbertura(Item.Rotina);
-      return R->Abre ? Efeito({R->Classe}, {}) : Efeito({}, {TextoTelaIndisponivel(*R)});
+      if (!R->Abre) return Efeito({}, {TextoTelaIndisponivel(*R)});
+      const auto Pergunta = PerguntasAoFechar.find(Item.Rotina);
+      return Efeito({R->Classe}, Pergunta == PerguntasAoFechar.end() ? std::vector<std::string>{}
+                                                                     : std::vector<std::string>{Pergunta->second});
     }
     case amSair: return Efeito({}, {PerguntaSaida});
     default: return "";
@@ -237,6 +248,27 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
                          "SBNotaServico|1" + Aviso("AbreCadNotaFiscalServico"),
                          "SBOrdemProducao|1" + Aviso("AbreCadOrdemProducao"),
                      }));
+}
+
+TEST_F(MenuPrincipal, ConfiguracaoConfirmadaReaplicadaAoMenu) {
+  const TVisto V = ExecutaPrograma([](TDriverComTimers& Janelas, TRoteiroInteracao& Roteiro) {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TentaLogin(Form, "ADMINISTRADOR", SenhaAdministradorTeste); });
+    Janelas.QuandoAbrir([&Janelas](TCustomForm& Principal) {
+      auto* Caixa = Driver::Procura<TSpeedButton>(Principal, "SBCaixa");
+      AnotaNoFilho(std::string("antes|") + (Caixa->Enabled() ? "1" : "0") + CampoConfiguracaoLoja("USACAIXA").AsString());
+      Janelas.QuandoAbrir([](TCustomForm& F) {
+        auto& Form = dynamic_cast<TCadConfigKovraLoja&>(F);
+        Form.PageControl->SetActivePage(Form.Folha("Caixa"));
+        Driver::Clica(*Form.ControleDaColuna("UsaCaixa"));
+        Driver::Clica(*Form.BtnConfirma);
+      });
+      Driver::EscolheMenu(Principal, "imConfiguracaoSistema");
+      AnotaNoFilho(std::string("depois|") + (Caixa->Enabled() ? "1" : "0") + CampoConfiguracaoLoja("USACAIXA").AsString());
+      Driver::Pressiona(Teclas::VK_ESCAPE);
+    });
+    Roteiro.Responde("Sim");
+  });
+  EXPECT_EQ(V.Notas, (std::vector<std::string>{"antes|0N", "depois|1S"}));
 }
 
 TEST_F(MenuPrincipal, SemFiguraDaEmpresaNaoHaCaixaDoLogo) {

@@ -132,13 +132,10 @@ TEST_F(ImpressaoCadastros, ImagensCarregadasDeArquivosEGravadas) {
     Tela->DataSet().FieldByName("CODIGO").SetAsString(C.Codigo);
     Tela->DataSet().FieldByName("DESCRICAO").SetAsString(std::string("LOGO: ") + C.Arquivo);
     const std::string Arquivo = (Pasta / C.Arquivo).string();
-    Janelas.QuandoAbrir([Arquivo](TCustomForm& Form) {
-      auto& Dialogo = dynamic_cast<TLibSalvaArquivo&>(Form);
-      EXPECT_EQ(Dialogo.Caption(), "Carrega Imagem");
-      Dialogo.EDNome->SetText(Arquivo);
-      Driver::Clica(*Dialogo.BtnSalvar);
-    });
+    Janelas.RespondeArquivo(Arquivo);
     Driver::Procura<TButton>(*Tela, "BtnCarregaImagem")->Click();
+    EXPECT_EQ(Janelas.Mostrados().back().Classe + " " + Janelas.Mostrados().back().Caption,
+              "TOpenDialog Carrega Imagem");
     Tela->Barra().BotaoGrava()->Click();
     const std::string Guardada =
         Sessao.Valor(std::string("select octet_length(IMAGEM) from IMAGENS where CODIGO = ") + C.Codigo);

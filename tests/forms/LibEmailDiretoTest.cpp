@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Driver = TDriverSemJanela;
+
 struct TParte {
   std::string Cabecalhos, Conteudo;
 };
@@ -239,6 +241,63 @@ TEST_F(LibEmailDireto, PainelDeAnexos) {
   EXPECT_EQ(Dialogo.PAnexos->Width(), 0);
 }
 
+// The status text each time the dialog lets the window repaint.
+class TDriverComStatus : public TDriverSemJanela {
+public:
+  std::vector<std::string> Textos;
+  void ProcessaMensagens() override {
+    if (auto* Dialogo = dynamic_cast<TLibEmailDireto*>(Screen().ActiveForm()))
+      Textos.push_back(Dialogo->LbStatus->Caption());
+  }
+};
+
+TEST_F(LibEmailDireto, TextosDoEnvioEmOrdem) {
+  Smtp.ExigeLogin("conta", "senha");
+  TDriverComStatus Status;
+  Status.QuandoAbrir([](TCustomForm& Form) { dynamic_cast<TLibEmailDireto&>(Form).BtnEnviar->Click(); });
+  EnviaEmail("ana@exemplo.com", "cc@exemplo.com", "oculto@exemplo.com", "Assunto", "Corpo", "", false);
+  EXPECT_EQ(Status.Textos,
+            (std::vector<std::string>{"Iniciando envio.", "Iniciando envio.", "Configurando o e-mail.",
+                                      "Logando no servidor de e-mail.", "Processando lista de destinatários.",
+                                      "Processando lista CC.", "Processando lista BCC.", "Enviando dados.",
+                                      "Fazendo Logout no servidor de e-mail.", "Terminando e limpando."}));
+  ASSERT_EQ(Smtp.Recebidas().size(), 1u);
+  EXPECT_EQ(Smtp.Recebidas().back().Usuario, "conta");
+}
+
+TEST_F(LibEmailDireto, AnexosEscolhidosNoDialogo) {
+  const std::string Nota = Arquivo("nota.xml", "x"), Boleto = Arquivo("boleto.pdf", "y");
+  TLibEmailDireto Dialogo(nullptr);
+  const auto Insert = [&Dialogo] {
+    uint16_t Tecla = Teclas::VK_INSERT;
+    Dialogo.ListaNomeAnexos->OnKeyDown(Dialogo.ListaNomeAnexos, Tecla, {});
+  };
+  const struct {
+    const char* Caso;
+    std::string Escolhido;  // empty: the dialog cancelled
+    std::function<void()> Abre;
+    std::vector<std::string> Lista;
+  } Casos[] = {
+      {"Anexar", Nota, [&] { Dialogo.BtnAnexar->Click(); }, {"nota.xml"}},
+      {"o mesmo outra vez", Nota, [&] { Dialogo.BtnAnexar->Click(); }, {"nota.xml"}},
+      {"Adicionar", Boleto, [&] { ASSERT_TRUE(Driver::EscolheMenu(Dialogo, "MIAdicionar")); }, {"nota.xml", "boleto.pdf"}},
+      {"Insert cancelado", "", Insert, {"nota.xml", "boleto.pdf"}},
+      {"Insert de um que falta", (Pasta / "falta.txt").string(), Insert, {"nota.xml", "boleto.pdf"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Janelas.RespondeArquivo(C.Escolhido);
+    const size_t Antes = Janelas.Mostrados().size();
+    C.Abre();
+    ASSERT_EQ(Janelas.Mostrados().size(), Antes + 1);
+    EXPECT_EQ(Janelas.Mostrados().back().Classe, "TOpenDialog");
+    EXPECT_EQ(Janelas.Mostrados().back().Caption, "Anexar");
+    EXPECT_EQ(Dialogo.ListaNomeAnexos->Items(), C.Lista);
+  }
+  EXPECT_EQ(Dialogo.CaminhosAnexos(), (std::vector<std::string>{Nota, Boleto}));
+  EXPECT_EQ(Dialogo.PAnexos->Width(), 230);
+}
+
 // EnviaEMailDireto absent: the user's mail program gets the message.
 TEST(EnviaEmail, ProgramaDeEmailSemConfiguracao) {
   const fs::path Pasta = fs::temp_directory_path() / ("EnviaEmail-" + std::to_string(getpid()));
@@ -263,6 +322,40 @@ TEST(EnviaEmail, ProgramaDeEmailSemConfiguracao) {
                                                   "--attach", (Pasta / "b.xml").string(), "ana@exemplo.com",
                                                   "bia@exemplo.com"}));
   EXPECT_TRUE(Roteiro.Textos().empty());
+  fs::remove_all(Pasta);
+}
+
+// Each exit status of the mail program gives its text; no program on PATH gives -1.
+TEST(EnviaEmail, StatusDoProgramaDeEmail) {
+  const fs::path Pasta = fs::temp_directory_path() / ("EnviaEmailStatus-" + std::to_string(getpid()));
+  fs::create_directories(Pasta);
+  const std::string Anterior = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", Pasta.c_str(), 1);
+  std::ofstream(Pasta / "a.pdf") << "a";
+  const struct {
+    int Status;  // -1: no program
+    const char* Texto;  // null: none
+  } Casos[] = {
+      {0, nullptr},
+      {1, "Envio de e-mail abortado pelo usuário"},
+      {2, "Anexo especificado não existe"},
+      {3, "Erro no envio do e-mail(-1)."},
+      {4, "Erro no envio do e-mail(4)."},
+      {5, "Anexo especificado não pôde ser aberto"},
+      {-1, "Erro no envio do e-mail(-1)."},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Status);
+    fs::remove(Pasta / "xdg-email");
+    if (C.Status >= 0) {
+      std::ofstream(Pasta / "xdg-email") << "#!/bin/sh\nexit " << C.Status << "\n";
+      fs::permissions(Pasta / "xdg-email", fs::perms::owner_all);
+    }
+    TRoteiroInteracao Roteiro;
+    EnviaEmail("ana@exemplo.com", "", "", "Assunto", "Corpo", (Pasta / "a.pdf").string(), false);
+    EXPECT_EQ(Roteiro.Textos(), C.Texto ? std::vector<std::string>{C.Texto} : std::vector<std::string>{});
+  }
+  setenv("PATH", Anterior.c_str(), 1);
   fs::remove_all(Pasta);
 }
 

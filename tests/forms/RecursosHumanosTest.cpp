@@ -17,7 +17,6 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/forms/SelAreaEmpresa.h"
 #include "Lib/printing/KvImagens.h"
-#include "Lib/printing/LibSalvaArquivo.h"
 #include "client/RotinasAbertura.h"
 #include "forms/cadastros/SelTransfereFuncionario.h"
 #include "forms/comum/TelaGenerica.h"
@@ -444,15 +443,10 @@ TEST_F(RecursosHumanos, FotoCarregadaDeArquivo) {
     F.FieldByName("NOME").SetAsString(std::string("FOTO ") + C.Codigo);
     F.FieldByName("DATAADMISSAO").SetAsString("01/02/2024");
     const std::string Arquivo = (Pasta / C.Arquivo).string();
-    std::string Botao;
-    Janelas.QuandoAbrir([&](TCustomForm& Form) {
-      auto& Dialogo = dynamic_cast<TLibSalvaArquivo&>(Form);
-      Botao = Dialogo.Caption() + " " + Dialogo.BtnSalvar->Caption();
-      Dialogo.EDNome->SetText(Arquivo);
-      Driver::Clica(*Dialogo.BtnSalvar);
-    });
+    Janelas.RespondeArquivo(Arquivo);
     Driver::Procura<TButton>(*Tela, "BtnCarregaFoto")->Click();
-    EXPECT_EQ(Botao, "Carrega Imagem &Abrir");
+    EXPECT_EQ(Janelas.Mostrados().back().Classe + " " + Janelas.Mostrados().back().Caption,
+              "TOpenDialog Carrega Imagem");
     Clica(*Tela, "BtnGrava");
     const std::string Onde = std::string(" from FUNCIONARIOS where FK_EMPRESAS = 1 and CODIGO = ") + C.Codigo;
     if (C.Imagem) {
@@ -464,10 +458,9 @@ TEST_F(RecursosHumanos, FotoCarregadaDeArquivo) {
   }
   Roteiro.Responde("Sim");
   if (Tela->Barra().Modo() == 1) Clica(*Tela, "BtnCancela");
-  int Dialogos = 0;
-  Janelas.QuandoAbrir([&Dialogos](TCustomForm&) { ++Dialogos; });
+  const size_t Dialogos = Janelas.Mostrados().size();
   Driver::Procura<TButton>(*Tela, "BtnCarregaFoto")->Click();
-  EXPECT_EQ(Dialogos, 0);
+  EXPECT_EQ(Janelas.Mostrados().size(), Dialogos);
   std::filesystem::remove_all(Pasta);
 }
 

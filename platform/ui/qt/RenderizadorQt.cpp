@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -897,6 +899,41 @@ std::vector<std::string> TRenderizadorQt::Fontes() {
   std::vector<std::string> Nomes;
   for (const QString& Familia : QFontDatabase::families()) Nomes.push_back(Familia.toStdString());
   return Nomes;
+}
+
+namespace {
+
+// "Descrição|*.a;*.b|Todos|*.*" as Qt's "Descrição (*.a *.b);;Todos (*)"; the
+// patterns match without regard to case.
+QStringList FiltrosQt(const std::string& Filtro) {
+  QStringList Filtros;
+  const QStringList Partes = QString::fromStdString(Filtro).split('|');
+  for (qsizetype I = 0; I + 1 < Partes.size(); I += 2) {
+    QStringList Padroes = Partes[I + 1].split(';', Qt::SkipEmptyParts);
+    for (QString& P : Padroes)
+      if (P.trimmed() == "*.*") P = "*";
+    Filtros << Partes[I] + " (" + Padroes.join(' ') + ")";
+  }
+  return Filtros;
+}
+
+}  // namespace
+
+bool TRenderizadorQt::EscolheArquivo(TOpenDialog& Dialogo) {
+  QFileDialog Q(QApplication::activeWindow(), QString::fromStdString(Dialogo.Title),
+                QString::fromStdString(Dialogo.InitialDir));
+  Q.setFileMode(QFileDialog::ExistingFile);
+  Q.setAcceptMode(QFileDialog::AcceptOpen);
+  Q.setFilter(Q.filter() & ~QDir::CaseSensitive);
+  const QStringList Filtros = FiltrosQt(Dialogo.Filter);
+  if (!Filtros.isEmpty()) {
+    Q.setNameFilters(Filtros);
+    Q.selectNameFilter(Filtros.value(Dialogo.FilterIndex - 1, Filtros.front()));
+  }
+  if (!Dialogo.FileName.empty()) Q.selectFile(QString::fromStdString(Dialogo.FileName));
+  if (Q.exec() != QDialog::Accepted || Q.selectedFiles().isEmpty()) return false;
+  Dialogo.FileName = Q.selectedFiles().front().toStdString();
+  return true;
 }
 
 void TRenderizadorQt::MedeTexto(const TFont& F, const std::string& Texto, int LarguraMaxima, int& Largura,

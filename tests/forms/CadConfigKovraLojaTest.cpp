@@ -1,0 +1,409 @@
+// The configuration form over the server in this process: the rows created
+// by the first confirmation only, the dependent controls, the checks of
+// decimal places, formulas and series, the grid description examples, the
+// mail presets and the save of the eleven rows in one transaction.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibDbCheckBox.h"
+#include "Lib/core/DirectoryDialog.h"
+#include "forms/cadastros/CadConfigKovraLoja.h"
+#include "platform/crypto/LibCriptografia.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+using Driver = TDriverSemJanela;
+
+constexpr const char* Contagem =
+    "select (select count(*) from CONFIGURACAOLOJA where FK_EMPRESAS = 2) || '/' ||"
+    " (select count(*) from CONFIGURACAOGERAL where FK_EMPRESAS = 2) || '/' ||"
+    " (select count(*) from CONFIGURACAOPCP where FK_EMPRESAS = 2) || '/' ||"
+    " (select count(*) from CONFIGURACAOVENDAS where FK_EMPRESAS = 2) || '/' ||"
+    " (select count(*) from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 2) || '/' ||"
+    " (select count(*) from CONFIGURACAOCONTRATOS where FK_EMPRESAS = 2) || '/' ||"
+    " (select count(*) from CONFIGURACAOECF where FK_EMPRESAS = 2) || '/' ||"
+    " (select count(*) from CONFIGURACAOESTOQUE where FK_EMPRESAS = 2) || '/' ||"
+    " (select count(*) from CONFIGURACAOSPED where FK_EMPRESAS = 2) || '/' ||"
+    " (select count(*) from CONFIGURACAOCOMPRAS where FK_EMPRESAS = 2) || '/' ||"
+    " (select count(*) from CONFIGURACAOCOMUM) from KVDUAL";
+
+class CadConfigKovraLoja : public ::testing::Test {
+protected:
+  CadConfigKovraLoja() {
+    Sessao.Executa({"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'Filial')",
+                    "delete from CONFIGURACAOCOMUM"});
+  }
+
+  // The form of company 2, shown.
+  std::unique_ptr<TCadConfigKovraLoja> Mostra() {
+    auto Form = std::make_unique<TCadConfigKovraLoja>(nullptr);
+    Form->Abre(2);
+    Form->Show();
+    return Form;
+  }
+  static TKvDbCheckBox& Caixa(TCadConfigKovraLoja& Form, const std::string& Coluna) {
+    return dynamic_cast<TKvDbCheckBox&>(*Form.ControleDaColuna(Coluna));
+  }
+  // The control of the column left for the next one: answers whether the focus stayed.
+  static bool Sai(TCadConfigKovraLoja& Form, const std::string& Coluna, const std::string& Proxima) {
+    TWinControl* Controle = Form.ControleDaColuna(Coluna);
+    Form.FocusControl(Form.ControleDaColuna(Proxima));
+    return Form.ActiveControl() == Controle;
+  }
+  static void Digita(TCadConfigKovraLoja& Form, const std::string& Coluna, const std::string& Texto) {
+    Form.FocusControl(Form.ControleDaColuna(Coluna));
+    dynamic_cast<TCustomEdit&>(*Form.ControleDaColuna(Coluna)).SelectAll();
+    Driver::Digita(Texto);
+  }
+  static std::string Campo(TCadConfigKovraLoja& Form, const std::string& Coluna) {
+    for (TKvClientDataSet* D : Form.DataSets())
+      if (TField* F = D->FindField(Coluna)) return F->AsString();
+    return "ausente";
+  }
+  std::vector<std::string> TextosDesde(size_t Antes) const {
+    const std::vector<std::string> T = Roteiro.Textos();
+    return {T.begin() + static_cast<long>(Antes), T.end()};
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(CadConfigKovraLoja, SoAConfirmacaoCriaAsLinhas) {
+  const struct {
+    const char* Caso;
+    std::vector<std::string> Respostas;  // to "Deseja Cancelar Operação ?"
+    bool Confirma;
+    const char* Linhas;
+  } Casos[] = {
+      {"Cancela com Não e depois Sim", {"Não", "Sim"}, false, "0/0/0/0/0/0/0/0/0/0/0"},
+      {"Confirma", {}, true, "1/1/1/1/1/1/1/1/1/1/1"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    for (const std::string& R : C.Respostas) Roteiro.Responde(R);
+    const size_t Antes = Roteiro.Textos().size();
+    bool Vazia = false, FicouAberta = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Form = dynamic_cast<TCadConfigKovraLoja&>(F);
+      Vazia = Form.cdsConfiguracaoKovraLoja.State() == TDataSetState::dsInsert &&
+              Form.cdsConfiguracaoKovraLoja.FieldByName("GRADEPRODUTO").IsNull() &&
+              Form.cdsConfiguracaoComum.State() == TDataSetState::dsInsert;
+      if (C.Confirma) return Form.BtnConfirma->Click();
+      Form.BtnCancela->Click();
+      FicouAberta = !Form.FimModal();
+    });
+    AbreCadConfigKovraLoja(nullptr, 2);
+    EXPECT_TRUE(Vazia);
+    EXPECT_EQ(FicouAberta, !C.Respostas.empty());
+    std::vector<std::string> Perguntas(C.Respostas.size(), "Deseja Cancelar Operação ?");
+    EXPECT_EQ(TextosDesde(Antes), Perguntas);
+    EXPECT_EQ(Sessao.Valor(Contagem), C.Linhas);
+  }
+  EXPECT_EQ(Sessao.Valor("select PK || CALCULAPARTILHAICMS || ENVIOEMAILUSASSL || ENVIOEMAILUSATLS"
+                         " from CONFIGURACAOCOMUM"),
+            "1SNN");
+}
+
+TEST_F(CadConfigKovraLoja, CasasDecimaisAteSeis) {
+  const struct {
+    const char* Digitado;
+    bool Recusado;
+    const char* Fica;
+  } Casos[] = {{"7", true, "6"}, {"6", false, "6"}, {"2", false, "2"}};
+  auto Form = Mostra();
+  for (const char* Coluna : {"CasasDecimaisValores", "CasasDecimaisQtdeEntrada", "CasasDecimaisQtdeSaida"})
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(std::string(Coluna) + " " + C.Digitado);
+      const size_t Antes = Roteiro.Textos().size();
+      Digita(*Form, Coluna, C.Digitado);
+      EXPECT_EQ(Sai(*Form, Coluna, "PesqListaSaldoEstoqInicioExpr"), C.Recusado);
+      EXPECT_EQ(Form->cdsConfiguracaoKovraLoja.FieldByName(Coluna).AsString(), C.Fica);
+      EXPECT_EQ(TextosDesde(Antes),
+                C.Recusado ? std::vector<std::string>{"Quantidade máxima de casas decimais não pode ser superior a 6 casas."}
+                           : std::vector<std::string>{});
+      Form->FocusControl(Form->ControleDaColuna("PesqListaSaldoEstoqInicioExpr"));
+    }
+}
+
+TEST_F(CadConfigKovraLoja, DependentesSoComOMestreMarcado) {
+  const struct {
+    const char* Mestre;
+    std::vector<const char*> Dependentes;
+    const char* Desligado;  // the value a dependent takes when the master goes off
+  } Casos[] = {
+      {"PrazoEntregaSaida", {"SabadoUtilEntrega", "DomingoUtilEntrega", "UsaConfirmacaoEntrega"}, "N"},
+      {"PrazoEntregaEntrada", {"SabadoUtilRecebimento", "DomingoUtilRecebimento"}, "N"},
+      {"ReativarClientesAutomaticamente", {"ReativarClientesOrcamento"}, "N"},
+      {"ApropEstoqueCentroCusto", {"ApropEstoquePorItemCompra"}, "N"},
+      {"LimitaPrecoVendaPeloCusto", {"AcrescimoSobrePrecoCusto"}, "0"},
+      {"LancarProdutoRepetidoNotaPedido", {"AgrupaProdutoRepetidoNotaPedido", "PedidoCompraNaNFe"}, "N"},
+      {"UsaAcrescimoNoCaixa", {"PercAcrescimoPadraoNoCaixa"}, "0"},
+  };
+  auto Form = Mostra();
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mestre);
+    TKvDbCheckBox& Mestre = Caixa(*Form, C.Mestre);
+    if (!Mestre.Checked()) Mestre.Click();
+    ASSERT_TRUE(Mestre.Checked());
+    for (const char* D : C.Dependentes) {
+      EXPECT_TRUE(Form->ControleDaColuna(D)->Enabled()) << D;
+      if (auto* Dependente = dynamic_cast<TKvDbCheckBox*>(Form->ControleDaColuna(D))) Dependente->Click();
+      else Digita(*Form, D, "5");
+      Form->FocusControl(Form->ControleDaColuna("PesqListaSaldoEstoqInicioExpr"));
+    }
+    Mestre.Click();
+    for (const char* D : C.Dependentes) {
+      SCOPED_TRACE(D);
+      TWinControl* Controle = Form->ControleDaColuna(D);
+      EXPECT_FALSE(Controle->Enabled());
+      EXPECT_EQ(Campo(*Form, D), C.Desligado);
+    }
+    Mestre.Click();
+    for (const char* D : C.Dependentes) {
+      SCOPED_TRACE(D);
+      EXPECT_TRUE(Form->ControleDaColuna(D)->Enabled());
+      EXPECT_EQ(Campo(*Form, D), C.Desligado);
+    }
+  }
+}
+
+TEST_F(CadConfigKovraLoja, SerieDeFormularioSoComConfiguracao) {
+  Sessao.Executa({
+      "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
+      " values (1, 1, 'Nota contínua', 2, 4)",
+      "insert into SERIENOTA (PK, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL) values (31, 2, 1)",
+      "insert into SERIENOTA (PK, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, FK_CONFIGURACAOFORMULARIOS)"
+      " values (32, 2, 1, 1)",
+      "insert into SERIENOTA (PK, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL) values (33, 2, 26)",
+  });
+  const struct {
+    const char* Caso;
+    const char* Serie;
+    bool Recusada;
+  } Casos[] = {
+      {"modelo 1 sem formulário", "31", true},
+      {"modelo 1 com formulário", "32", false},
+      {"modelo 55", "33", false},
+  };
+  auto Form = Mostra();
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    const size_t Antes = Roteiro.Textos().size();
+    Digita(*Form, "FK_SerieNotaCaixa", C.Serie);
+    EXPECT_EQ(Sai(*Form, "FK_SerieNotaCaixa", "PesqListaSaldoEstoqInicioExpr"), C.Recusada);
+    EXPECT_EQ(TextosDesde(Antes),
+              C.Recusada ? std::vector<std::string>{"Configuração de formulário de Nota Fiscal de Saída não definida "
+                                                    "para esta Série de Nota."}
+                         : std::vector<std::string>{});
+  }
+}
+
+TEST_F(CadConfigKovraLoja, FormulasSoComOsNomesDoProduto) {
+  auto Form = Mostra();
+  const struct {
+    const char* Coluna;
+    const char* Formula;
+    bool Valida;
+  } Casos[] = {
+      {"FormulaDescricaoProduto", "VALORFRETE", false},
+      {"FormulaDescricaoProduto", "CodigoProduto || \" - \" || descricaoproduto", true},
+      {"MsgFimCupomFiscal", "If(ValorFrete = 0, \"\", \"x\")", false},
+      {"MsgFimCupomFiscal", "If(ValorTotalImpostos = 0, \"\", \"Obrigado\")", true},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Formula);
+    Form->FocusControl(Form->ControleDaColuna(C.Coluna));
+    dynamic_cast<TCustomEdit&>(*Form->ControleDaColuna(C.Coluna)).SetText(C.Formula);
+    const size_t Antes = Roteiro.Textos().size();
+    EXPECT_EQ(Sai(*Form, C.Coluna, "PesqListaSaldoEstoqInicioExpr"), !C.Valida);
+    EXPECT_EQ(TextosDesde(Antes), C.Valida ? std::vector<std::string>{} : std::vector<std::string>{"Expressão Inválida."});
+    Form->FocusControl(Form->ControleDaColuna("PesqListaSaldoEstoqInicioExpr"));
+  }
+
+  // Every line of the popup menu appends a formula the check accepts.
+  Form->FocusControl(Form->ControleDaColuna("FormulaDescricaoProduto"));
+  dynamic_cast<TCustomEdit&>(*Form->ControleDaColuna("FormulaDescricaoProduto")).SetText("");
+  Form->FocusControl(Form->ControleDaColuna("PesqListaSaldoEstoqInicioExpr"));
+  std::vector<std::string> Linhas;
+  for (TMenuItem* Item : Form->PmFormula->Items()->Items()) {
+    Item->Click();
+    Linhas.push_back(Item->Caption());
+  }
+  EXPECT_EQ(Linhas, (std::vector<std::string>{"Mensagem Total de Impostos", "Mensagem Dados da FCI", "Lote dos Produtos",
+                                              "Número de Série dos Produtos", "ICMS ST Retido Anteriormente",
+                                              "Mensagem FCP-ST"}));
+  const std::string Formula = Form->cdsConfiguracaoFaturamento.FieldByName("FormulaDescricaoProduto").AsString();
+  EXPECT_EQ(Formula.substr(0, Formula.find("\r\n")),
+            "If(ValorTotalImpostos = 0, \"\", \"Valor Aproximado dos Impostos R$ \" || StrCurrency(ValorTotalImpostos) "
+            "|| \" (\" || StrCurrency(PercentualTotalImpostos) || \"%). Fonte IBPT.\")");
+  EXPECT_EQ(Formula.substr(Formula.rfind("\r\n") + 2),
+            "If(ValorFCPST = 0, \"\", \"Valor FCP-ST R$ \"|| StrCurrency(ValorFCPST) || \".\")");
+  const size_t Antes = Roteiro.Textos().size();
+  Form->BtnValidaFormula->Click();
+  EXPECT_EQ(TextosDesde(Antes), std::vector<std::string>{});
+  EXPECT_EQ(Form->ActiveControl(), Form->ControleDaColuna("FormulaDescricaoProduto"));
+}
+
+TEST_F(CadConfigKovraLoja, ExemplosDaGrade) {
+  auto Form = Mostra();
+  EXPECT_FALSE(Form->Folha("Geral / Configuração Grade")->TabVisible());
+  Caixa(*Form, "GradeProduto").Click();
+  EXPECT_TRUE(Form->Folha("Geral / Configuração Grade")->TabVisible());
+  const char* const Caixas[] = {"DescrTipoAtributoGrade", "TipoAtributoGradeUsaReduzida", "DescrAtributoGrade",
+                                "AtributoGradeUsaReduzida"};
+  const char* const Descricoes[] = {
+      "PRODUTO EXEMPLO MODELO 1234",       "PRODUTO EXEMPLO MODELO 1234 TAMANHO",
+      "PRODUTO EXEMPLO MODELO 1234",       "PRODUTO EXEMPLO MODELO 1234 TAM",
+      "PRODUTO EXEMPLO MODELO 1234 MEDIO", "PRODUTO EXEMPLO MODELO 1234 TAMANHO MEDIO",
+      "PRODUTO EXEMPLO MODELO 1234 MEDIO", "PRODUTO EXEMPLO MODELO 1234 TAM MEDIO",
+      "PRODUTO EXEMPLO MODELO 1234",       "PRODUTO EXEMPLO MODELO 1234 TAMANHO",
+      "PRODUTO EXEMPLO MODELO 1234",       "PRODUTO EXEMPLO MODELO 1234 TAM",
+      "PRODUTO EXEMPLO MODELO 1234 M",     "PRODUTO EXEMPLO MODELO 1234 TAMANHO M",
+      "PRODUTO EXEMPLO MODELO 1234 M",     "PRODUTO EXEMPLO MODELO 1234 TAM M",
+  };
+  // Bit I of the row's number: box I checked.
+  for (int Linha = 0; Linha < 16; ++Linha) {
+    SCOPED_TRACE(Linha);
+    for (int I = 0; I < 4; ++I) {
+      TKvDbCheckBox& C = Caixa(*Form, Caixas[I]);
+      if (C.Checked() != ((Linha >> I) & 1)) C.Click();
+    }
+    EXPECT_EQ(Form->LbExemploDescricaoGrade->Caption(), Descricoes[Linha]);
+  }
+  const char* const Denominacoes[] = {"PRODUTO EXEMPLO MOD.1234", "PRODUTO EXEMPLO MOD.1234 TAM",
+                                      "PRODUTO EXEMPLO MOD.1234 M", "PRODUTO EXEMPLO MOD.1234 TAM M"};
+  for (int Linha = 0; Linha < 4; ++Linha) {
+    SCOPED_TRACE(Linha);
+    for (int I = 0; I < 2; ++I) {
+      TKvDbCheckBox& C = Caixa(*Form, I == 0 ? "DescrTipoAtributoGradeReduzida" : "DescrAtributoGradeReduzida");
+      if (C.Checked() != ((Linha >> I) & 1)) C.Click();
+    }
+    EXPECT_EQ(Form->LbExemploDenominacaoGrade->Caption(), Denominacoes[Linha]);
+  }
+}
+
+TEST_F(CadConfigKovraLoja, ContaPreDefinidaSoOServidorEOsModos) {
+  Sessao.Executa({"insert into CONFIGURACAOCOMUM (PK, ENVIOEMAILCONTA, ENVIOEMAILHOST, ENVIOEMAILPORTA,"
+                  " ENVIOEMAILUSASSL, ENVIOEMAILUSATLS, ENVIOEMAILSENHA) values (1, 'loja@exemplo.com.br',"
+                  " 'smtp.exemplo.com.br', 465, 'S', 'N', '" +
+                  CriptografaTexto(" Segredo-1 ", ConjuntoChavesSenhas) + "')"});
+  const struct {
+    const char* Item;
+    const char* Host;
+    const char* SSL;
+    const char* TLS;
+  } Casos[] = {
+      {"MiEmailOutlook", "smtp.office365.com", "N", "S"},
+      {"MiEmailGmail", "smtp.gmail.com", "N", "S"},
+      {"MiEmailSendinBlue", "smtp-relay.sendinblue.com", "N", "N"},
+      {"MiEmailAolEmpresarial", "smtp.aol.com", "S", "S"},
+      {"MiEmailYahooCFe", "smtp.mail.yahoo.com", "S", "S"},
+      {"MiEmailYandexEmpresarial", "smtp.yandex.com", "S", "S"},
+  };
+  auto Form = Mostra();
+  TKvClientDataSet& Comum = Form->cdsConfiguracaoComum;
+  EXPECT_EQ(Comum.FieldByName("CalcEnvioEmailSenha").AsString(), "Segredo-1");
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Item);
+    ASSERT_TRUE(Driver::EscolheMenu(*Form, C.Item));
+    EXPECT_EQ(Comum.FieldByName("ENVIOEMAILHOST").AsString(), C.Host);
+    EXPECT_EQ(Comum.FieldByName("ENVIOEMAILPORTA").AsString(), "587");
+    EXPECT_EQ(Comum.FieldByName("ENVIOEMAILUSASSL").AsString(), C.SSL);
+    EXPECT_EQ(Comum.FieldByName("ENVIOEMAILUSATLS").AsString(), C.TLS);
+    EXPECT_EQ(Comum.FieldByName("ENVIOEMAILCONTA").AsString(), "loja@exemplo.com.br");
+    EXPECT_EQ(Comum.FieldByName("CalcEnvioEmailSenha").AsString(), "Segredo-1");
+  }
+  Roteiro.Responde("Sim");
+  Form->Close();
+  EXPECT_EQ(Sessao.Valor("select ENVIOEMAILHOST || ':' || ENVIOEMAILPORTA || ENVIOEMAILUSASSL || ENVIOEMAILUSATLS"
+                         " from CONFIGURACAOCOMUM"),
+            "smtp.exemplo.com.br:465SN");
+}
+
+TEST_F(CadConfigKovraLoja, LogoEscolhidoNoDialogo) {
+  auto Form = Mostra();
+  TField& Logo = Form->cdsConfiguracaoFaturamento.FieldByName("ARQUIVOLOGONFE");
+  const struct {
+    const char* Escolhido;  // empty: the dialog cancelled
+    const char* Fica;
+  } Casos[] = {{"/srv/logos/empresa.jpg", "/srv/logos/empresa.jpg"}, {"", "/srv/logos/empresa.jpg"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Escolhido);
+    Janelas.RespondeArquivo(C.Escolhido);
+    Form->BtnLogo->Click();
+    EXPECT_EQ(Logo.AsString(), C.Fica);
+    EXPECT_EQ(Janelas.Mostrados().back().Textos,
+              std::vector<std::string>{"Arquivo JPEG (JPG)|*.JPG|Todos os Arquivos|*.*"});
+  }
+}
+
+TEST_F(CadConfigKovraLoja, PastasEscolhidasNoSeletor) {
+  const std::string Pasta = std::filesystem::temp_directory_path().string();
+  auto Form = Mostra();
+  const struct {
+    const char* Coluna;
+    TKvClientDataSet* DataSet;
+    bool Escolhe;  // else cancelled
+  } Casos[] = {
+      {"DiretorioSchemas", &Form->cdsConfiguracaoComum, true},
+      {"DiretorioNFeArquivosXML", &Form->cdsConfiguracaoFaturamento, true},
+      {"DiretorioArquivosXMLEntrada", &Form->cdsConfiguracaoCompras, false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Coluna);
+    std::string Inicial = "?";
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Seletor = dynamic_cast<TDirectoryDialog&>(F);
+      Inicial = Seletor.Diretorio();
+      Seletor.EDiretorio->SetText(Pasta);
+      (C.Escolhe ? Seletor.BtnSelecionar : Seletor.BtnCancelar)->Click();
+    });
+    Driver::Procura<TButton>(*Form, std::string("BtnPasta") + C.Coluna)->Click();
+    EXPECT_EQ(Inicial, "/");
+    EXPECT_EQ(C.DataSet->FieldByName(C.Coluna).AsString(), C.Escolhe ? Pasta : "");
+  }
+}
+
+TEST_F(CadConfigKovraLoja, GravacaoRecusadaDeixaTudoEmEdicao) {
+  auto Form = Mostra();
+  Caixa(*Form, "PrazoEntregaSaida").Click();
+  Digita(*Form, "CasasDecimaisValores", "3");
+  Form->FocusControl(Form->ControleDaColuna("PesqListaSaldoEstoqInicioExpr"));
+  Form->PageControl->SetActivePage(Form->Folha("Comum"));
+  Digita(*Form, "CalcEnvioEmailSenha", "Nova-Senha");
+  Form->FocusControl(Form->ControleDaColuna("CalculaPartilhaIcms"));
+  // Another station confirmed the company's first configuration meanwhile.
+  Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (900, 2)"});
+  Roteiro.Responde(TRespostaMensagem::Enter);
+  Form->BtnConfirma->Click();
+  EXPECT_FALSE(Form->Confirmado());
+  EXPECT_EQ(Roteiro.Textos().back(), "Campo(s): FK_EMPRESAS já cadastrado.\rTabela: CONFIGURACAOLOJA");
+  for (TKvClientDataSet* D : Form->DataSets())
+    EXPECT_TRUE(D->State() == TDataSetState::dsEdit || D->State() == TDataSetState::dsInsert);
+  EXPECT_EQ(Form->cdsConfiguracaoKovraLoja.FieldByName("PRAZOENTREGASAIDA").AsString(), "S");
+  EXPECT_EQ(Form->cdsConfiguracaoKovraLoja.FieldByName("CASASDECIMAISVALORES").AsString(), "3");
+  EXPECT_EQ(Form->cdsConfiguracaoComum.FieldByName("CalcEnvioEmailSenha").AsString(), "Nova-Senha");
+  EXPECT_EQ(Sessao.Valor(Contagem), "1/0/0/0/0/0/0/0/0/0/0");
+
+  // The other row gone, the same changes are saved.
+  Sessao.Executa({"delete from CONFIGURACAOLOJA where PK = 900"});
+  Form->BtnConfirma->Click();
+  EXPECT_TRUE(Form->Confirmado());
+  EXPECT_EQ(Sessao.Valor(Contagem), "1/1/1/1/1/1/1/1/1/1/1");
+  EXPECT_EQ(Sessao.Valor("select PRAZOENTREGASAIDA || CASASDECIMAISVALORES from CONFIGURACAOLOJA where FK_EMPRESAS = 2"),
+            "S3");
+  // Kept encrypted by the server, edited in clear.
+  EXPECT_NE(Sessao.Valor("select ENVIOEMAILSENHA from CONFIGURACAOCOMUM"), "Nova-Senha");
+  EXPECT_EQ(Mostra()->cdsConfiguracaoComum.FieldByName("CalcEnvioEmailSenha").AsString(), "Nova-Senha");
+}
+
+}  // namespace
