@@ -237,6 +237,7 @@ extern const DefinicaoTela CadClientes{
                 {"DBEDNome", "OnEnter", R::GuardaNome},
                 {"DBEDNome", "OnExit", R::NomeFantasia},
                 {"DBEDCPF", "OnExit", R::ConfereCpf},
+                {"DBEDCNPJ", "OnExit", R::ConfereCnpj},
                 {"DBLCFk_Paises", "OnExit", R::TravaPorRegistro},
                 {"DBLCFk_TipoBloqueio", "OnExit", R::TravaPorRegistro},
                 {"cdsClienteEnderecoInternet", "AfterInsert", R::NovoEnderecoInternet},

@@ -25,6 +25,8 @@ constexpr int Brasil = 1;
 constexpr size_t TamanhoNomeReduzido = 30;
 
 std::string FNomeNaEntrada;
+// The CNPJ the user confirmed for this record (or found on starting an alteration).
+std::string FCnpjAceito;
 
 bool Editando(const TClientDataSet& D) { return D.State() != TDataSetState::dsBrowse; }
 
@@ -91,8 +93,10 @@ void TravaPorRegistro(TTelaGenerica& Tela) {
 
 void LigaBarra(TTelaGenerica& Tela) {
   TKvToolBar& Barra = Tela.Barra();
-  Barra.OnAfterModoEdicao = [&Tela, Anterior = Barra.OnAfterModoEdicao](TComponent* Sender) {
+  Barra.OnAfterModoEdicao = [&Tela, &Barra, Anterior = Barra.OnAfterModoEdicao](TComponent* Sender) {
     if (Anterior) Anterior(Sender);
+    if (Barra.Modo() == 1) FCnpjAceito.clear();
+    if (Barra.Modo() == 2) FCnpjAceito = Tela.DataSet().FieldByName("CNPJ").AsString();
     TravaPorRegistro(Tela);
   };
   TravaPorRegistro(Tela);
@@ -127,6 +131,26 @@ void ConfereCpf(TTelaGenerica& Tela) {
                     "CODIGO;NOME", &Outro, true))
     return;
   Mensagem("Já existe um Clientes com este CPF. " + Outro.at(0) + " - " + Outro.at(1), 1);
+  Tela.MantemFoco();
+}
+
+void ConfereCnpj(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (!Editando(D)) return;
+  const std::string Cnpj = D.FieldByName("CNPJ").AsString();
+  if (Cnpj.find_first_of("0123456789") == std::string::npos || Cnpj == FCnpjAceito) return;
+  std::vector<std::string> Outro;
+  if (!ExisteCodigo("ENTIDADES", "CNPJ", Cnpj,
+                    "PK <> " + std::to_string(D.FieldByName("Pk").AsInteger()) + " and CLIENTE = 'S' and " +
+                        CondicaoEscopo(),
+                    "CODIGO;NOME", &Outro, true))
+    return;
+  if (Mensagem("Já existe um Cliente/Fornecedor/Transportadora com este CNPJ. \n" + Outro.at(0) + " - " +
+                   Outro.at(1) + "\nConfirma este CNPJ ?",
+               3, bmNao) == mrYes) {
+    FCnpjAceito = Cnpj;
+    return;
+  }
   Tela.MantemFoco();
 }
 

@@ -21,6 +21,9 @@ void GuardaNome(TTelaGenerica& Tela);
 void NomeFantasia(TTelaGenerica& Tela);
 // On leaving a CPF: check digits, then no other entity of the scope with it.
 void ConfereCpf(TTelaGenerica& Tela);
+// On leaving a CNPJ that another customer of the scope has: asks; Sim
+// accepts it for this record until it changes, Não refuses it.
+void ConfereCnpj(TTelaGenerica& Tela);
 void NovoEnderecoInternet(TTelaGenerica& Tela);
 void NovoContato(TTelaGenerica& Tela);
 void NovaContaCorrente(TTelaGenerica& Tela);

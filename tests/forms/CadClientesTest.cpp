@@ -266,3 +266,32 @@ TEST_F(CadClientes, CodigoDeOutraEntidadeDoEscopo) {
               C.Existe ? "0" : "1");
   }
 }
+
+TEST_F(CadClientes, CnpjDeOutroClientePerguntaUmaVez) {
+  Sessao.Executa({"update ENTIDADES set CNPJ = '11.222.333/0001-81' where PK = 50",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS, CNPJ)"
+                  " values (80, 80, 'CLIENTE DO GRUPO', 'CLI', 'S', 'S', 1, '45.997.418/0001-53')"});
+  const char* const Pergunta =
+      "Já existe um Cliente/Fornecedor/Transportadora com este CNPJ. \n80 - CLIENTE DO GRUPO\nConfirma este CNPJ ?";
+  const struct {
+    const char* Cnpj;
+    const char* Resposta;  // empty: no question
+  } Casos[] = {
+      // Only a supplier has it.
+      {"11.222.333/0001-81", ""},
+      {"45.997.418/0001-53", "Não"},
+      {"45.997.418/0001-53", "Sim"},
+      // Accepted for the record.
+      {"45.997.418/0001-53", ""},
+  };
+  auto Tela = NovoCliente("EMPRESA");
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Cnpj) + " " + C.Resposta);
+    const size_t Antes = Roteiro.Textos().size();
+    if (*C.Resposta) Roteiro.Responde(C.Resposta);
+    Digita(*Tela, "CNPJ", C.Cnpj);
+    const auto Textos = Roteiro.Textos();
+    ASSERT_EQ(Textos.size(), Antes + (*C.Resposta ? 1 : 0));
+    if (*C.Resposta) EXPECT_EQ(Textos.back(), Pergunta);
+  }
+}
