@@ -100,7 +100,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadCentroCusto", "TCadCentroCusto", "Centro de Custo", "valores", {1}, {}},
       {"AbreCadClassFinanceira", "TCadClassFinanceira", "Classificação Financeira", "valores", {1}, {}},
       {"AbreCadClassificacaoFiscalIPI", "TCadClassificacaoFiscalIPI", "Classificação Fiscal IPI", "valores", {1}, {}},
-      {"AbreCadClientes", "TCadClientes", "Clientes", "valores", {1}, {}},
       {"AbreCadCondicaoPagamento", "TCadCondicaoPagamento", "Condições Pagamento", "valores", {1}, {}},
       {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
       {"AbreCadConfigFormulariosGrafica", "TCadConfigFormulariosGrafica", "Configuração de Formulários Gráfica", "tipo, chave", {2}, {}},

@@ -72,6 +72,23 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The invoice and RPS series counters (7, 76) and kind 49 take no numbering parameter.
       {"TipoCadastro", "TIPOCADASTRO", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "TIPOCADASTRO.PK not in (7, 49, 76)"},
+      {"SituacaoEntidades", "SITUACAOENTIDADES", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoConceitoEntidades", "TIPOCONCEITOENTIDADES", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoBloqueioEntidades", "TIPOBLOQUEIOENTIDADES", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"GrupoClientes", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoEntidades",
+       "GRUPOENTIDADES.UTILIZACLIENTES = 'S'"},
+      {"TipoEndereco", "TIPOENDERECO", "CODIGOTIPOENDERECO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoTelefone", "TIPOTELEFONE", "CODIGOTIPOTELEFONE", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TabelaPrecoVenda", "TABELAPRECOVENDA", "CODIGOTABELAPRECO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadTabelaPrecoVenda"},
+      {"CondicaoPagamentoReceber", "CONDICAOPAGAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadCondicaoPagamento", "CONDICAOPAGAMENTO.UTILIZATITULOSRECEBER = 'S'"},
+      {"Transportadoras", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTransportadoras",
+       "ENTIDADES.TRANSPORTADORA = 'S'"},
+      {"Vendedores", "VENDEDOR", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadVendedores"},
+      // Products of type 10 are never offered to a customer.
+      {"ProdutosCliente", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
+       "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},
   };
   return Lookups;
 }

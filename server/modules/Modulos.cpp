@@ -3,6 +3,7 @@
 extern const DefinicaoModulo DMCadBeneficios;
 extern const DefinicaoModulo DMCadCamposMD;
 extern const DefinicaoModulo DMCadCargos;
+extern const DefinicaoModulo DMCadClientes;
 extern const DefinicaoModulo DMCadConfiguracaoFormularios;
 extern const DefinicaoModulo DMCadEmpresas;
 extern const DefinicaoModulo DMCadFornecedores;
@@ -25,6 +26,10 @@ extern const DefinicaoModulo DMConfiguracaoLoja;
 extern const DefinicaoModulo DMDataFaturamento;
 extern const DefinicaoModulo DMImpressaoFormularios;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
+extern const DefinicaoModulo DMManEndEntrega;
+extern const DefinicaoModulo DMManEnderecosEntidade;
+extern const DefinicaoModulo DMPerfilCliente;
+extern const DefinicaoModulo DMPesqEntidadeCnpjCpf;
 extern const DefinicaoModulo DMProcedures;
 extern const DefinicaoModulo DMTabelasEstaticas;
 extern const DefinicaoModulo DmCadContasIntegracaoContabil;
@@ -38,6 +43,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMConfiguracaoLoja, &DMDataFaturamento, &DMImpressaoFormularios,
        &DMLimpaMovimentoBase, &DMCadBeneficios, &DMCadCargos, &DMCadFuncionarios, &DMCadHorarios,
        &DMCadQualificacaoProfissional, &DMCadSindicatos, &DMCadTreinamentos, &DMCadConfiguracaoFormularios,
-       &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib});
+       &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib,
+       &DMCadClientes, &DMPerfilCliente, &DMManEnderecosEntidade, &DMManEndEntrega, &DMPesqEntidadeCnpjCpf});
   return Catalogo;
 }

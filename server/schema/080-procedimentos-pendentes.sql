@@ -171,28 +171,6 @@ begin
     suspend;
 end^
 
-/* DMCadClientes, DMCadPedidoVenda, DMExportaREDF, DMExportaSPED, DMOperacoesDFe, DMVendaRemota and 2 more modules */
-create or alter procedure PROC_ENDERECOENTIDADE (
-  IPKENTIDADE integer,
-  ITIPOENDERECO integer,
-  ITIPOENDERECOALTERNATIVO integer)
-returns (
-  ENDERECO varchar(40),
-  ENDERECOCOMPLETO varchar(100),
-  BAIRRO varchar(20),
-  CIDADE varchar(20),
-  CEP varchar(9),
-  SIGLAESTADO varchar(20),
-  FK_ESTADOS integer,
-  CODIGOMUNICIPIO integer,
-  NUMERO varchar(6),
-  COMPLEMENTO varchar(20))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmCadProgramacaoEntrega */
 create or alter procedure PROC_ENDERECOENTREGAENTIDADE (
   IPKENDERECO integer)
