@@ -47,6 +47,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 
 #define TELA(Nome) extern const DefinicaoTela Nome;
 #include "forms/cadastros/Telas.def"
+#include "forms/faturamento/Telas.def"
 #include "forms/produtos/Telas.def"
 #undef TELA
 
@@ -54,6 +55,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
   static const std::vector<const DefinicaoTela*> Telas{
 #define TELA(Nome) &Nome,
 #include "forms/cadastros/Telas.def"
+#include "forms/faturamento/Telas.def"
 #include "forms/produtos/Telas.def"
 #undef TELA
   };
@@ -189,7 +191,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCancelamentoPrazoEntrega", "TCancelamentoPrazoEntrega", "Cancelamento de Confirmação dos Prazos de Entrega", "", {0}, {}},
       {"AbreComposicaoProduto", "TComposicaoProduto", "Composição do Produto", "", {0}, {}},
       {"AbreConCartaCorrecao", "TConCartaCorrecao", "Consulta de Cartas de Correção", "", {0}, {}},
-      {"AbreConCupomFiscal", "TConCupomFiscal", "Cupons Fiscais", "valores", {1}, {}},
       {"AbreConEstoqueDisponivelVendas", "TConEstoqueDisponivelVendas", "Estoque Disponível Para Vendas", "valores", {3}, {}},
       {"AbreConNFeInutilizadas", "TConNFeInutilizadas", "Consulta de Sequência de Numeração da NF-e Inutilizada", "", {0}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
