@@ -10,6 +10,7 @@
 #include "forms/cadastros/LimpaMovimentoAntigoBase.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/ConCartaCorrecao.h"
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -430,6 +431,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreImpressaoEmpresas", [](TComponent* Dono, const TValoresAbertura&) { AbreImpressaoEmpresas(Dono); });
   Liga("AbreSelRelatorioGrupoEmpresas",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoEmpresas(Dono); });
+  Liga("AbreConCartaCorrecao", [](TComponent* Dono, const TValoresAbertura&) { AbreConCartaCorrecao(Dono); });
   Liga("AbreConsultaSituacaoCaixa",
        [](TComponent* Dono, const TValoresAbertura&) { AbreConsultaSituacaoCaixa(Dono); });
   Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });

@@ -1,42 +1,17 @@
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
 
 #include <memory>
-#include <tuple>
 
-#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/faturamento/ComponentesConsulta.h"
 #include "forms/faturamento/ResumoRecbtoCaixa.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TConsultaSituacaoCaixa, TForm, )
-
-namespace {
-
-TKvDbGrid* Grade(TForm& Form, const char* Nome, TDataSource& Fonte,
-                 std::initializer_list<std::tuple<const char*, const char*, int>> Colunas) {
-  auto* G = new TKvDbGrid(&Form);
-  G->SetName(Nome);
-  G->SetDataSource(&Fonte);
-  for (const auto& [Campo, Titulo, Largura] : Colunas) {
-    TColumn* C = G->AdicionaColuna(Campo);
-    C->Title = Titulo;
-    C->Width = Largura;
-  }
-  return G;
-}
-
-TButton* Botao(TForm& Form, const char* Nome, const char* Caption) {
-  auto* B = new TButton(&Form);
-  B->SetName(Nome);
-  B->SetCaption(Caption);
-  return B;
-}
-
-}  // namespace
 
 TConsultaSituacaoCaixa::TConsultaSituacaoCaixa(TComponent* AOwner) : TForm(AOwner) {
   SetName("ConsultaSituacaoCaixa");

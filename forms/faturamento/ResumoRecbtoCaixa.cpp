@@ -1,10 +1,9 @@
 #include "forms/faturamento/ResumoRecbtoCaixa.h"
 
 #include <memory>
-#include <tuple>
 
-#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoes.h"
+#include "forms/faturamento/ComponentesConsulta.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Disposicao.h"
 
@@ -27,23 +26,14 @@ TResumoRecbtoCaixa::TResumoRecbtoCaixa(TComponent* AOwner) : TForm(AOwner) {
   cdsResumoCaixa.FieldByName("CalcValorTotal").DisplayFormat = "#,##0.00";
   cdsResumoCaixa.SetIndexFieldNames("CalcFK_TipoPagamento");
 
-  GrdResumoCaixa = new TKvDbGrid(this);
-  GrdResumoCaixa->SetName("GrdResumoCaixa");
-  GrdResumoCaixa->SetDataSource(&dsResumoCaixa);
-  for (const auto& [Campo, Titulo, Largura] : {std::tuple{"CalcTipoRecebto", "Forma de Recebimento", 240},
-                                               std::tuple{"CalcValorTotal", "Valor em Caixa", 120}}) {
-    TColumn* C = GrdResumoCaixa->AdicionaColuna(Campo);
-    C->Title = Titulo;
-    C->Width = Largura;
-  }
+  GrdResumoCaixa = Grade(*this, "GrdResumoCaixa", dsResumoCaixa,
+                         {{"CalcTipoRecebto", "Forma de Recebimento", 240}, {"CalcValorTotal", "Valor em Caixa", 120}});
   EDTotalGeral = new TKvEditNum(this);
   EDTotalGeral->SetName("EDTotalGeral");
   EDTotalGeral->SetAceitaNegativos(true);
   EDTotalGeral->AtribuiPicture("999.999.999,99");
   EDTotalGeral->SetReadOnly(true);
-  BtnFechar = new TButton(this);
-  BtnFechar->SetName("BtnFechar");
-  BtnFechar->SetCaption("&Fechar");
+  BtnFechar = Botao(*this, "BtnFechar", "&Fechar");
   BtnFechar->SetCancel(true);
   BtnFechar->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
