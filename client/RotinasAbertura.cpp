@@ -12,6 +12,8 @@
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
+#include "forms/faturamento/SelRelMovimentoCaixa.h"
+#include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "platform/interacao/LibMensagem.h"
 
 TValorAbertura TValorAbertura::DeTexto(std::string Valor) {
@@ -434,6 +436,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreConCartaCorrecao", [](TComponent* Dono, const TValoresAbertura&) { AbreConCartaCorrecao(Dono); });
   Liga("AbreConsultaSituacaoCaixa",
        [](TComponent* Dono, const TValoresAbertura&) { AbreConsultaSituacaoCaixa(Dono); });
+  Liga("AbreSelRelatorioCuponsFiscais",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioCuponsFiscais(Dono); });
+  Liga("AbreSelRelMovimentoCaixa", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelMovimentoCaixa(Dono); });
   Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });
   Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);
