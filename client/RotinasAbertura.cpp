@@ -12,6 +12,10 @@
 #include "forms/cadastros/SelCamposMD.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/ConCartaCorrecao.h"
+#include "forms/faturamento/ConsultaSituacaoCaixa.h"
+#include "forms/faturamento/SelRelMovimentoCaixa.h"
+#include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "platform/interacao/LibMensagem.h"
 
 TValorAbertura TValorAbertura::DeTexto(std::string Valor) {
@@ -49,6 +53,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 
 #define TELA(Nome) extern const DefinicaoTela Nome;
 #include "forms/cadastros/Telas.def"
+#include "forms/faturamento/Telas.def"
 #include "forms/produtos/Telas.def"
 #undef TELA
 
@@ -56,6 +61,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
   static const std::vector<const DefinicaoTela*> Telas{
 #define TELA(Nome) &Nome,
 #include "forms/cadastros/Telas.def"
+#include "forms/faturamento/Telas.def"
 #include "forms/produtos/Telas.def"
 #undef TELA
   };
@@ -190,7 +196,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCancelamentoPrazoEntrega", "TCancelamentoPrazoEntrega", "Cancelamento de Confirmação dos Prazos de Entrega", "", {0}, {}},
       {"AbreComposicaoProduto", "TComposicaoProduto", "Composição do Produto", "", {0}, {}},
       {"AbreConCartaCorrecao", "TConCartaCorrecao", "Consulta de Cartas de Correção", "", {0}, {}},
-      {"AbreConCupomFiscal", "TConCupomFiscal", "Cupons Fiscais", "valores", {1}, {}},
       {"AbreConEstoqueDisponivelVendas", "TConEstoqueDisponivelVendas", "Estoque Disponível Para Vendas", "valores", {3}, {}},
       {"AbreConNFeInutilizadas", "TConNFeInutilizadas", "Consulta de Sequência de Numeração da NF-e Inutilizada", "", {0}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
@@ -433,6 +438,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreImpressaoEmpresas", [](TComponent* Dono, const TValoresAbertura&) { AbreImpressaoEmpresas(Dono); });
   Liga("AbreSelRelatorioGrupoEmpresas",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoEmpresas(Dono); });
+  Liga("AbreConCartaCorrecao", [](TComponent* Dono, const TValoresAbertura&) { AbreConCartaCorrecao(Dono); });
+  Liga("AbreConsultaSituacaoCaixa",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreConsultaSituacaoCaixa(Dono); });
+  Liga("AbreSelRelatorioCuponsFiscais",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioCuponsFiscais(Dono); });
+  Liga("AbreSelRelMovimentoCaixa", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelMovimentoCaixa(Dono); });
   Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });
   Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);

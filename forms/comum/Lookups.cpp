@@ -28,10 +28,23 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"LayoutsRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "(select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The layouts the user may print of the report types of group :FK_GRUPOSRELATORIOS.
+      {"LayoutsGrupoRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS in (select SELECTSRELATORIOS.PK from SELECTSRELATORIOS"
+       " where SELECTSRELATORIOS.FK_GRUPOSRELATORIOS = :FK_GRUPOSRELATORIOS) and (select CRESULT from"
+       " PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"Vendedores", "VENDEDOR", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadVendedores"},
+      {"Caixas", "CAIXA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa, ""},
+      {"TipoMovimentoCaixa", "TIPOMOVIMENTOCAIXA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoPagamentoRecebimento", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"Usuarios", "USUARIOS", "CODIGOUSUARIO", "NOME", TEscopoEmpresa::Nenhum, ""},
       {"Imagens", "IMAGENS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadImagens"},
       {"TipoEnderecoInternet", "TIPOENDERECOINTERNET", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoProduto", "TIPOPRODUTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"Clientes", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadClientes", "ENTIDADES.CLIENTE = 'S'"},
+      {"GradeProdutos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"UnidadeMedida", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica"},
       {"UnidadeEmbalagem", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadUnidadeFisica", "UNIDADEMEDIDA.EMBALAGEM = 'S'"},
@@ -85,7 +98,6 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadCondicaoPagamento", "CONDICAOPAGAMENTO.UTILIZATITULOSRECEBER = 'S'"},
       {"Transportadoras", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTransportadoras",
        "ENTIDADES.TRANSPORTADORA = 'S'"},
-      {"Vendedores", "VENDEDOR", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadVendedores"},
       // Products of type 10 are never offered to a customer.
       {"ProdutosCliente", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
        "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},

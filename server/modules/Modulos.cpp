@@ -22,6 +22,14 @@ extern const DefinicaoModulo DMCadSindicatos;
 extern const DefinicaoModulo DMCadTipoCampoDinamico;
 extern const DefinicaoModulo DMCadTipoContato;
 extern const DefinicaoModulo DMCadTreinamentos;
+extern const DefinicaoModulo DMConClientesPorProduto;
+extern const DefinicaoModulo DMConCupomFiscal;
+extern const DefinicaoModulo DMConMetasVendedor;
+extern const DefinicaoModulo DMConNotaSaida;
+extern const DefinicaoModulo DMConProdutosPorCliente;
+extern const DefinicaoModulo DMConProdutosPorVendedor;
+extern const DefinicaoModulo DMConResumoImpostos;
+extern const DefinicaoModulo DMConSituacaoCaixa;
 extern const DefinicaoModulo DMConfiguracaoLoja;
 extern const DefinicaoModulo DMDataFaturamento;
 extern const DefinicaoModulo DMImpressaoFormularios;
@@ -44,6 +52,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMLimpaMovimentoBase, &DMCadBeneficios, &DMCadCargos, &DMCadFuncionarios, &DMCadHorarios,
        &DMCadQualificacaoProfissional, &DMCadSindicatos, &DMCadTreinamentos, &DMCadConfiguracaoFormularios,
        &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib,
-       &DMCadClientes, &DMPerfilCliente, &DMManEnderecosEntidade, &DMManEndEntrega, &DMPesqEntidadeCnpjCpf});
+       &DMCadClientes, &DMPerfilCliente, &DMManEnderecosEntidade, &DMManEndEntrega, &DMPesqEntidadeCnpjCpf,
+       &DMConClientesPorProduto, &DMConCupomFiscal, &DMConMetasVendedor, &DMConNotaSaida, &DMConProdutosPorCliente,
+       &DMConProdutosPorVendedor, &DMConResumoImpostos, &DMConSituacaoCaixa});
   return Catalogo;
 }

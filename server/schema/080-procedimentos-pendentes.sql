@@ -827,26 +827,6 @@ begin
     suspend;
 end^
 
-/* DMConMetasVendedor */
-create or alter procedure P_COTAVENDEDOR (
-  DDATAINI date,
-  DDATAFIM date,
-  IFK_VENDEDOR integer,
-  SPEDIDONOTA varchar(1),
-  SCONSOLIDADO varchar(1),
-  IFK_EMPRESA integer)
-returns (
-  PERIODOINICIAL date,
-  PERIODOFINAL date,
-  COTAPREVISTA numeric(18,2),
-  VALORVENDIDO numeric(18,2),
-  SALDO numeric(18,2))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMEnvioRPS */
 create or alter procedure P_DADOSPEDIDOCLIENTENFE (
   IPKITEMNOTA integer)
@@ -1508,30 +1488,6 @@ create or alter procedure P_REPROCESSAQUANTIDADEESTOQUE (
   DFINAL date)
 returns (
   IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMConResumoImpostos */
-create or alter procedure P_RESUMOIMPOSTOS (
-  IFK_EMPRESAS integer,
-  DINICIAL date,
-  DFINAL date)
-returns (
-  NVALORFATURADO numeric(18,6),
-  NVALORICMSENTRADA numeric(18,6),
-  NVALORICMSSAIDA numeric(18,6),
-  NVALORIPIENTRADA numeric(18,6),
-  NVALORIPISAIDA numeric(18,6),
-  NVALORISS numeric(18,6),
-  NVALORPIS numeric(18,6),
-  NVALORCOFINS numeric(18,6),
-  NVALORIR numeric(18,6),
-  NVALORCSLL numeric(18,6),
-  NVALORSIMPLES numeric(18,6),
-  NVALORINSS numeric(18,6))
 as
 begin
   if (false) then
