@@ -406,4 +406,45 @@ TEST_F(CadConfigKovraLoja, GravacaoRecusadaDeixaTudoEmEdicao) {
   EXPECT_EQ(Mostra()->cdsConfiguracaoComum.FieldByName("CalcEnvioEmailSenha").AsString(), "Nova-Senha");
 }
 
+TEST_F(CadConfigKovraLoja, CepDoContadorPreencheOEndereco) {
+  Sessao.ConfiguraCorreio({
+      "create table CEP (CEP varchar(8), TIPO varchar(20), LOGRADOURO varchar(100), BAIRRO varchar(60),"
+      " CIDADE varchar(60), IBGE integer, UF varchar(2))",
+      "insert into CEP values ('01310100', 'Avenida', 'Paulista', 'Bela Vista', 'São Paulo', 3550308, 'SP')",
+      "insert into CEP values ('20040020', 'Rua', 'da Assembleia', 'Centro', 'Rio de Janeiro', 3304557, 'RJ')",
+      "create procedure P_PESQUISARCEP (SCEP varchar(20)) returns (STIPO varchar(20), SLOGRADOURO varchar(100),"
+      " SBAIRRO varchar(60), SCIDADE varchar(60), ICODIGOIBGE integer, SUF varchar(2)) as begin"
+      " for select TIPO, LOGRADOURO, BAIRRO, CIDADE, IBGE, UF from CEP where CEP = :SCEP"
+      " into :STIPO, :SLOGRADOURO, :SBAIRRO, :SCIDADE, :ICODIGOIBGE, :SUF do suspend; end",
+  });
+  const struct {
+    const char* Caso;
+    const char* Digitado;  // null: the edit entered and left unchanged
+    std::vector<std::string> Respostas;  // to "Endereço já informado. Refaz Pesquisa ?"
+    const char* Endereco;
+  } Casos[] = {
+      {"Cep novo com o endereço vazio", "01310100", {}, "Avenida Paulista/Bela Vista/3550308"},
+      {"Cep igual ao da entrada", nullptr, {}, "Avenida Paulista/Bela Vista/3550308"},
+      {"Cep trocado, nova pesquisa recusada", "20040020", {"Não"}, "Avenida Paulista/Bela Vista/3550308"},
+      {"Cep trocado, nova pesquisa aceita", "01310100", {"Sim"}, "Avenida Paulista/Bela Vista/3550308"},
+      {"Cep de outro endereço", "20040020", {"Sim"}, "Rua da Assembleia/Centro/3304557"},
+      {"Cep sem endereço na tabela", "99999999", {"Sim"}, "Rua da Assembleia/Centro/3304557"},
+  };
+  auto Form = Mostra();
+  Form->PageControl->SetActivePage(Form->Folha("SPED"));
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    for (const std::string& R : C.Respostas) Roteiro.Responde(R);
+    const size_t Antes = Roteiro.Textos().size();
+    if (C.Digitado) Digita(*Form, "CEPContador", C.Digitado);
+    else Form->FocusControl(Form->ControleDaColuna("CEPContador"));
+    EXPECT_FALSE(Sai(*Form, "CEPContador", "CRCContador"));
+    EXPECT_EQ(Campo(*Form, "EnderecoContador") + "/" + Campo(*Form, "BairroContador") + "/" +
+                  Campo(*Form, "CodigoMunicipioContador"),
+              C.Endereco);
+    EXPECT_EQ(TextosDesde(Antes),
+              std::vector<std::string>(C.Respostas.size(), "Endereço já informado. Refaz Pesquisa ?"));
+  }
+}
+
 }  // namespace
