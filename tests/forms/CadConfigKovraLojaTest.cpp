@@ -447,4 +447,44 @@ TEST_F(CadConfigKovraLoja, CepDoContadorPreencheOEndereco) {
   }
 }
 
+TEST_F(CadConfigKovraLoja, ContaTrocadaPedeACarteiraDeNovo) {
+  Sessao.Executa({"insert into CONTACORRENTE (PK, FK_EMPRESAS) values (7, 2)",
+                  "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (8, 2)",
+                  "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE) values (70, 7)",
+                  "insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, FK_CARTEIRACONTACORRENTE) values (901, 2, 70)"});
+  const struct {
+    const char* Caso;
+    const char* Conta;  // typed; null: the edit entered and left unchanged
+    bool SemCarteira;
+    bool Avisa;
+  } Casos[] = {
+      {"Conta de entrada mantida", nullptr, false, false},
+      {"Conta trocada com carteira escolhida", "8", false, true},
+      {"Conta digitada igual", "8", false, false},
+      {"Conta trocada sem carteira", "7", true, false},
+  };
+  auto Form = Mostra();
+  EXPECT_EQ(Campo(*Form, "FK_CONTACORRENTE"), "7");
+  Form->PageControl->SetActivePage(Form->Folha("Faturamento"));
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    if (C.SemCarteira) Form->cdsConfiguracaoFaturamento.FieldByName("FK_CARTEIRACONTACORRENTE").Clear();
+    const size_t Antes = Roteiro.Textos().size();
+    if (C.Conta) Digita(*Form, "Fk_ContaCorrente", C.Conta);
+    else Form->FocusControl(Form->ControleDaColuna("Fk_ContaCorrente"));
+    EXPECT_FALSE(Sai(*Form, "Fk_ContaCorrente", "FK_CarteiraContaCorrente"));
+    EXPECT_EQ(TextosDesde(Antes), C.Avisa ? std::vector<std::string>{"Informe o Código da Carteira novamente."}
+                                          : std::vector<std::string>{});
+    if (C.Avisa) EXPECT_EQ(Roteiro.Mostradas().back().Titulo, "Atenção");
+  }
+  // Only the wallet is stored; the account follows it when read again.
+  Digita(*Form, "Fk_ContaCorrente", "8");
+  Digita(*Form, "FK_CarteiraContaCorrente", "70");
+  Form->FocusControl(Form->ControleDaColuna("Fk_ContaCorrente"));
+  Form->BtnConfirma->Click();
+  EXPECT_TRUE(Form->Confirmado());
+  EXPECT_EQ(Sessao.Valor("select FK_CARTEIRACONTACORRENTE from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 2"), "70");
+  EXPECT_EQ(Campo(*Mostra(), "FK_CONTACORRENTE"), "7");
+}
+
 }  // namespace
