@@ -569,6 +569,15 @@ void TCadConfigKovraLoja::LigaRegras() {
     PreencheEnderecoCep(Novo, cdsConfiguracaoSPED, "EnderecoContador", "BairroContador", "",
                         "CodigoMunicipioContador", nullptr);
   };
+  // The wallet's account is not stored: it chooses which wallets are listed.
+  TWinControl* Conta = ControleDaColuna("Fk_ContaCorrente");
+  Conta->SetEnabled(true);
+  Conta->OnEnter = [this](TComponent*) { FValorAoEntrar = Valor("Fk_ContaCorrente"); };
+  Conta->OnExit = [this](TComponent*) {
+    const std::string Carteira = Utf8::Apara(Valor("FK_CarteiraContaCorrente"));
+    if (Valor("Fk_ContaCorrente") != FValorAoEntrar && !Carteira.empty() && Carteira != "0")
+      Mensagem("Informe o Código da Carteira novamente.", 2);
+  };
   BtnLogo->OnClick = [this](TComponent*) { EscolheLogo(); };
 }
 

@@ -406,4 +406,85 @@ TEST_F(CadConfigKovraLoja, GravacaoRecusadaDeixaTudoEmEdicao) {
   EXPECT_EQ(Mostra()->cdsConfiguracaoComum.FieldByName("CalcEnvioEmailSenha").AsString(), "Nova-Senha");
 }
 
+TEST_F(CadConfigKovraLoja, CepDoContadorPreencheOEndereco) {
+  Sessao.ConfiguraCorreio({
+      "create table CEP (CEP varchar(8), TIPO varchar(20), LOGRADOURO varchar(100), BAIRRO varchar(60),"
+      " CIDADE varchar(60), IBGE integer, UF varchar(2))",
+      "insert into CEP values ('01310100', 'Avenida', 'Paulista', 'Bela Vista', 'São Paulo', 3550308, 'SP')",
+      "insert into CEP values ('20040020', 'Rua', 'da Assembleia', 'Centro', 'Rio de Janeiro', 3304557, 'RJ')",
+      "create procedure P_PESQUISARCEP (SCEP varchar(20)) returns (STIPO varchar(20), SLOGRADOURO varchar(100),"
+      " SBAIRRO varchar(60), SCIDADE varchar(60), ICODIGOIBGE integer, SUF varchar(2)) as begin"
+      " for select TIPO, LOGRADOURO, BAIRRO, CIDADE, IBGE, UF from CEP where CEP = :SCEP"
+      " into :STIPO, :SLOGRADOURO, :SBAIRRO, :SCIDADE, :ICODIGOIBGE, :SUF do suspend; end",
+  });
+  const struct {
+    const char* Caso;
+    const char* Digitado;  // null: the edit entered and left unchanged
+    std::vector<std::string> Respostas;  // to "Endereço já informado. Refaz Pesquisa ?"
+    const char* Endereco;
+  } Casos[] = {
+      {"Cep novo com o endereço vazio", "01310100", {}, "Avenida Paulista/Bela Vista/3550308"},
+      {"Cep igual ao da entrada", nullptr, {}, "Avenida Paulista/Bela Vista/3550308"},
+      {"Cep trocado, nova pesquisa recusada", "20040020", {"Não"}, "Avenida Paulista/Bela Vista/3550308"},
+      {"Cep trocado, nova pesquisa aceita", "01310100", {"Sim"}, "Avenida Paulista/Bela Vista/3550308"},
+      {"Cep de outro endereço", "20040020", {"Sim"}, "Rua da Assembleia/Centro/3304557"},
+      {"Cep sem endereço na tabela", "99999999", {"Sim"}, "Rua da Assembleia/Centro/3304557"},
+  };
+  auto Form = Mostra();
+  Form->PageControl->SetActivePage(Form->Folha("SPED"));
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    for (const std::string& R : C.Respostas) Roteiro.Responde(R);
+    const size_t Antes = Roteiro.Textos().size();
+    if (C.Digitado) Digita(*Form, "CEPContador", C.Digitado);
+    else Form->FocusControl(Form->ControleDaColuna("CEPContador"));
+    EXPECT_FALSE(Sai(*Form, "CEPContador", "CRCContador"));
+    EXPECT_EQ(Campo(*Form, "EnderecoContador") + "/" + Campo(*Form, "BairroContador") + "/" +
+                  Campo(*Form, "CodigoMunicipioContador"),
+              C.Endereco);
+    EXPECT_EQ(TextosDesde(Antes),
+              std::vector<std::string>(C.Respostas.size(), "Endereço já informado. Refaz Pesquisa ?"));
+  }
+}
+
+TEST_F(CadConfigKovraLoja, ContaTrocadaPedeACarteiraDeNovo) {
+  Sessao.Executa({"insert into CONTACORRENTE (PK, FK_EMPRESAS) values (7, 2)",
+                  "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (8, 2)",
+                  "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE) values (70, 7)",
+                  "insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, FK_CARTEIRACONTACORRENTE) values (901, 2, 70)"});
+  const struct {
+    const char* Caso;
+    const char* Conta;  // typed; null: the edit entered and left unchanged
+    bool SemCarteira;
+    bool Avisa;
+  } Casos[] = {
+      {"Conta de entrada mantida", nullptr, false, false},
+      {"Conta trocada com carteira escolhida", "8", false, true},
+      {"Conta digitada igual", "8", false, false},
+      {"Conta trocada sem carteira", "7", true, false},
+  };
+  auto Form = Mostra();
+  EXPECT_EQ(Campo(*Form, "FK_CONTACORRENTE"), "7");
+  Form->PageControl->SetActivePage(Form->Folha("Faturamento"));
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    if (C.SemCarteira) Form->cdsConfiguracaoFaturamento.FieldByName("FK_CARTEIRACONTACORRENTE").Clear();
+    const size_t Antes = Roteiro.Textos().size();
+    if (C.Conta) Digita(*Form, "Fk_ContaCorrente", C.Conta);
+    else Form->FocusControl(Form->ControleDaColuna("Fk_ContaCorrente"));
+    EXPECT_FALSE(Sai(*Form, "Fk_ContaCorrente", "FK_CarteiraContaCorrente"));
+    EXPECT_EQ(TextosDesde(Antes), C.Avisa ? std::vector<std::string>{"Informe o Código da Carteira novamente."}
+                                          : std::vector<std::string>{});
+    if (C.Avisa) EXPECT_EQ(Roteiro.Mostradas().back().Titulo, "Atenção");
+  }
+  // Only the wallet is stored; the account follows it when read again.
+  Digita(*Form, "Fk_ContaCorrente", "8");
+  Digita(*Form, "FK_CarteiraContaCorrente", "70");
+  Form->FocusControl(Form->ControleDaColuna("Fk_ContaCorrente"));
+  Form->BtnConfirma->Click();
+  EXPECT_TRUE(Form->Confirmado());
+  EXPECT_EQ(Sessao.Valor("select FK_CARTEIRACONTACORRENTE from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 2"), "70");
+  EXPECT_EQ(Campo(*Mostra(), "FK_CONTACORRENTE"), "7");
+}
+
 }  // namespace

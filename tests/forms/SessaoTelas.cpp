@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "Lib/core/ArquivoIniCliente.h"
@@ -111,6 +112,14 @@ TSessaoTelas::~TSessaoTelas() {
 }
 
 void TSessaoTelas::Executa(const std::vector<std::string>& Comandos) { ::Executa(FBanco->Banco, Comandos); }
+
+void TSessaoTelas::ConfiguraCorreio(const std::vector<std::string>& Comandos) {
+  const std::string& Principal = FLocal ? FLocal->Arquivo() : FTcp->Arquivo();
+  const std::string Correio = CriaBancoFixo(Principal, "correio", Comandos);
+  std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini")
+      << "[Server]\nServerName=" << Principal << "\n[Correio]\nServerName=" << Correio << "\n";
+  DMClient()->ShCLib.Close();
+}
 
 const std::vector<std::string>& TSessaoTelas::Pedidos() const {
   static const std::vector<std::string> Nenhum;

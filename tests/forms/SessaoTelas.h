@@ -32,6 +32,8 @@ public:
   // The first value of the first row; "nenhuma" without rows.
   std::string Valor(const std::string& Sql);
   bool PorTcp() const { return FTcp != nullptr; }
+  // The server's postal-code database made by the statements.
+  void ConfiguraCorreio(const std::vector<std::string>& Comandos);
   // In this process: the modules opened ("AbreModulo DMCadRegiao"), the
   // providers read ("GetRecords dspCadRegiao"), the changes applied
   // ("ApplyUpdates dspCadRegiao") and the transactions' requests
