@@ -217,7 +217,8 @@ extern const DefinicaoTela CadConfigFormulariosGrafica{
                 {"DBEDOcorrenciaCampos", "OnExit", R::ConfereOcorrencia},
                 {"DBLCFK_FormatoImpressaoCampoCampos", "OnExit", G::MudaFormato},
                 {"TbImagens", "AfterModoEdicao", G::HabilitaPeloTipoImagem},
-                {"DBLCFK_TipoImagemImagens", "OnExit", G::HabilitaPeloTipoImagem},
+                {"DBLCFK_TipoImagemImagens", "OnExit", G::EscolheTipoImagem},
+                {"DBLCFk_TabelasDisponiveisFiltros", "OnExit", R::EscolheTabelaFiltro},
                 // The same shift in millimetres as the graphic label editor's.
                 {"BtnReposiciona", "OnClick", RegrasConfiguracaoEtiquetasGrafica::Reposiciona},
                 {"BtnDuplica", "OnClick", R::Duplica},

@@ -110,6 +110,11 @@ void MudaFormato(TTelaGenerica& Tela) {
   Controle.SetTag(Formato);
 }
 
+void EscolheTipoImagem(TTelaGenerica& Tela) {
+  RegrasConfiguracaoFormularios::CopiaDescricao(Tela, "Imagens", "FK_TIPOIMAGEM", "DESCRICAOTIPOIMAGEM");
+  HabilitaPeloTipoImagem(Tela);
+}
+
 void HabilitaPeloTipoImagem(TTelaGenerica& Tela) {
   TTelaGenerica::TDetalhe& Itens = *Tela.Detalhe("Imagens");
   if (!Itens.Barra->EditandoItem()) return;

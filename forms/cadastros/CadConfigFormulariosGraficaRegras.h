@@ -24,4 +24,7 @@ void MudaFormato(TTelaGenerica& Tela);
 // While a picture or shape is edited: the inputs its kind (1 to 8) uses.
 void HabilitaPeloTipoImagem(TTelaGenerica& Tela);
 
+// A kind chosen: its description shown in the grid, then the inputs it uses.
+void EscolheTipoImagem(TTelaGenerica& Tela);
+
 }  // namespace RegrasConfigFormulariosGrafica

@@ -167,6 +167,7 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                 {"DBEDPosicaoFinalCampos", "OnExit", R::ConferePosicaoFinal},
                 {"DBEDOcorrenciaCampos", "OnExit", R::ConfereOcorrencia},
                 {"DBLCFK_TipoLoopLoops", "OnExit", R::ConfereTipoLoop},
+                {"DBLCFk_TabelasDisponiveisFiltros", "OnExit", R::EscolheTabelaFiltro},
                 {"BtnReposiciona", "OnClick", R::Reposiciona},
                 {"BtnCompacta", "OnClick", R::CompactaCampos},
                 {"BtnDuplica", "OnClick", R::Duplica},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
@@ -292,6 +293,19 @@ void Duplica(TTelaGenerica& Tela) {
   Copia.Close();
   if (Nova != 0 && Empresa == KvAmbiente().PkEmpresa()) Tela.Barra().VaiParaRegistro(Nova, true);
 }
+
+void CopiaDescricao(TTelaGenerica& Tela, const char* Detalhe, const char* Campo, const char* Destino) {
+  TTelaGenerica::TDetalhe& D = *Tela.Detalhe(Detalhe);
+  if (D.DataSet.State() == TDataSetState::dsBrowse) return;
+  auto& Combo = dynamic_cast<TKvDbLookupComboBox&>(*D.Controles.at(Campo));
+  TKvClientDataSet& Lido = Combo.Dados();
+  const TField& Chave = D.DataSet.FieldByName(Campo);
+  if (Chave.IsNull()) return D.DataSet.FieldByName(Destino).Clear();
+  if (Lido.Active() && !Lido.IsEmpty() && Lido.FieldByName("PK").AsInteger() == Chave.AsInteger())
+    D.DataSet.FieldByName(Destino).SetAsString(Lido.FieldByName(Combo.KeyFieldAssociado).AsString());
+}
+
+void EscolheTabelaFiltro(TTelaGenerica& Tela) { CopiaDescricao(Tela, "Filtros", "FK_TABELASDISPONIVEIS", "CAMINHO"); }
 
 void Exporta(TTelaGenerica& Tela) {
   if (Layout(Tela).IsEmpty() || Tela.Barra().Modo() != 0 || !Tela.Barra().AtualizaRegistroAtual()) return;

@@ -46,6 +46,12 @@ void CompactaCampos(TTelaGenerica& Tela);
 // a copy in the current company is then shown.
 void Duplica(TTelaGenerica& Tela);
 
+// While the detail's row is edited, the description of the lookup's row
+// chosen in Campo copied into Destino (shown in the grid; not saved).
+void CopiaDescricao(TTelaGenerica& Tela, const char* Detalhe, const char* Campo, const char* Destino);
+// A filter's table chosen: its path shown in the filters' grid.
+void EscolheTabelaFiltro(TTelaGenerica& Tela);
+
 // "E&xporta": the layout, refreshed, written to a transfer text: the
 // layout, its pictures and each area with its fields (no filters, picture
 // links, follow-on layout, keys or code). "Importa": such a text read as a

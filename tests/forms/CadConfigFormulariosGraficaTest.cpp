@@ -273,16 +273,22 @@ TEST(CadConfigFormulariosGrafica, AreaFixaSemCoordenadas) {
   EXPECT_TRUE(Areas.Controles.at("LINHAINICIAL")->Enabled());
 }
 
-// Each picture kind enables the inputs it draws with.
+// Each picture kind enables the inputs it draws with and shows its
+// description in the grid.
 TEST(CadConfigFormulariosGrafica, TiposDeImagem) {
   const struct {
     int Tipo;
     bool Altura, Largura, Imagem, Espessura, Cor, CorBorda;
+    const char* Descricao;
   } Casos[] = {
-      {1, true, true, true, false, false, false}, {2, true, true, false, true, true, false},
-      {3, false, true, false, true, true, false}, {4, true, false, false, true, true, false},
-      {5, true, false, false, true, true, true},  {6, true, true, false, true, true, true},
-      {7, true, false, false, true, true, true},  {8, true, true, false, true, true, true},
+      {1, true, true, true, false, false, false, "Imagem"},
+      {2, true, true, false, true, true, false, "Linha"},
+      {3, false, true, false, true, true, false, "Linha Horizontal"},
+      {4, true, false, false, true, true, false, "Linha Vertical"},
+      {5, true, false, false, true, true, true, "Quadrado"},
+      {6, true, true, false, true, true, true, "Retângulo"},
+      {7, true, false, false, true, true, true, "Círculo"},
+      {8, true, true, false, true, true, true, "Elipse"},
   };
   TSessaoTelas Sessao;
   PreparaLayouts(Sessao);
@@ -301,7 +307,43 @@ TEST(CadConfigFormulariosGrafica, TiposDeImagem) {
     EXPECT_EQ(Itens.Controles.at("ESPESSURALINHA")->Enabled(), C.Espessura);
     EXPECT_EQ(Itens.Controles.at("COR")->Enabled(), C.Cor);
     EXPECT_EQ(Itens.Controles.at("CORBORDA")->Enabled(), C.CorBorda);
+    EXPECT_EQ(Itens.DataSet.FieldByName("DESCRICAOTIPOIMAGEM").AsString(), C.Descricao);
   }
+}
+
+// Shapes have no picture: a rectangle is saved beside the line.
+TEST(CadConfigFormulariosGrafica, FormasSemImagemEImagemRepetida) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  TEditor E(3, 201);
+  E.Tela.Barra().BotaoAltera()->Click();
+  TTelaGenerica::TDetalhe& Itens = E.Detalhe("Imagens");
+  TEditor::Clica(Itens, TKvCustomToolBarDetalhe::bInclue);
+  for (const auto& [Campo, Valor] : std::vector<std::pair<const char*, const char*>>{
+           {"FK_TIPOIMAGEM", "6"}, {"ALTURA", "10"}, {"LARGURA", "20"}, {"ESPESSURALINHA", "1"}})
+    Itens.DataSet.FieldByName(Campo).SetAsString(Valor);
+  TEditor::Clica(Itens, TKvCustomToolBarDetalhe::bGrava);
+  EXPECT_TRUE(E.Roteiro.Textos().empty()) << ::testing::PrintToString(E.Roteiro.Textos());
+  Itens.DataSet.Cancel();
+  Itens.Barra->ModoConsulta();
+  E.Tela.Barra().BotaoGrava()->Click();
+  ASSERT_EQ(E.Tela.Barra().Modo(), 0);
+  EXPECT_EQ(Sessao.Valor("select count(*) from IMAGENSFORMULARIOS where FK_IMAGENS is null"), "2");
+}
+
+// A filter's table shows its path in the grid.
+TEST(CadConfigFormulariosGrafica, TabelaDoFiltro) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa({"insert into TABELASDISPONIVEIS (PK, CODIGO, CAMINHO, FK_FINALIDADEFORMULARIO)"
+                  " values (902, 902, 'Notas.Itens', 4)"});
+  TEditor E(3, 201);
+  E.Tela.Barra().BotaoAltera()->Click();
+  TTelaGenerica::TDetalhe& Filtros = E.Detalhe("Filtros");
+  TEditor::Clica(Filtros, TKvCustomToolBarDetalhe::bInclue);
+  E.Digita(Filtros, "FK_TABELASDISPONIVEIS", "902", "FILTRO");
+  EXPECT_EQ(Filtros.DataSet.FieldByName("CAMINHO").AsString(), "Notas.Itens");
+  EXPECT_TRUE(E.Roteiro.Textos().empty()) << ::testing::PrintToString(E.Roteiro.Textos());
 }
 
 // "R" by +5.0 on the top over the dialog's ranges moves every field of the
