@@ -211,6 +211,8 @@ extern const DefinicaoTela CadConfigFormulariosGrafica{
                 {"BtnExclue", "OnClick", R::RecusaExclusao},
                 {"DBLCFK_TipoLoopLoops", "OnExit", G::ConfereTipoLoop},
                 {"TbCampos", "AfterModoEdicao", G::EditaCampo},
+                {"TbCampos", "AfterModoEdicao", R::HabilitaReposiciona},
+                {"TbCampos", "AfterModoConsulta", R::HabilitaReposiciona},
                 {"DBEDLinhaCampos", "OnExit", R::ConfereQuebraLinha},
                 {"DBRGQuebraLinhaCampos", "OnExit", R::ConfereQuebraLinha},
                 {"DBEDPosicaoFinalCampos", "OnExit", R::ConferePosicaoFinal},

@@ -164,6 +164,8 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                 {"DBEDLinhaCampos", "OnExit", R::ConfereLinhaCampo},
                 {"DBCKQuebraLinhaCampos", "OnExit", R::ConfereQuebraLinha},
                 {"TbCampos", "AfterModoEdicao", R::HabilitaAreaImpressao},
+                {"TbCampos", "AfterModoEdicao", R::HabilitaReposiciona},
+                {"TbCampos", "AfterModoConsulta", R::HabilitaReposiciona},
                 {"DBEDPosicaoFinalCampos", "OnExit", R::ConferePosicaoFinal},
                 {"DBEDOcorrenciaCampos", "OnExit", R::ConfereOcorrencia},
                 {"DBLCFK_TipoLoopLoops", "OnExit", R::ConfereTipoLoop},

@@ -206,6 +206,11 @@ void ConfereQuebraLinha(TTelaGenerica& Tela) {
   HabilitaAreaImpressao(Tela);
 }
 
+void HabilitaReposiciona(TTelaGenerica& Tela) {
+  dynamic_cast<TControl&>(*Tela.FindComponent("BtnReposiciona"))
+      .SetEnabled(!Tela.Detalhe("Campos")->Barra->EditandoItem());
+}
+
 void HabilitaAreaImpressao(TTelaGenerica& Tela) {
   Tela.Detalhe("Campos")->Controles.at("FK_AREALOOPIMPRIMIR")->SetEnabled(EscolheAreaImpressao(Tela));
 }

@@ -26,6 +26,8 @@ void ConfereLinhaCampo(TTelaGenerica& Tela);
 // The wrap: line 999 refused with it in an item area; the print area is
 // the field's own area unless it wraps in the header area.
 void ConfereQuebraLinha(TTelaGenerica& Tela);
+// "R" only while no field is edited.
+void HabilitaReposiciona(TTelaGenerica& Tela);
 // "Área para Impressão" enabled only for a field that wraps in the header area.
 void HabilitaAreaImpressao(TTelaGenerica& Tela);
 void ConferePosicaoFinal(TTelaGenerica& Tela);

@@ -219,7 +219,8 @@ TEST(CadConfigFormulariosGrafica, ConferenciasDoCampo) {
 }
 
 // "Área para Impressão" is chosen only for a field that wraps in the fixed
-// area; truncating brings it back to the field's own area.
+// area; truncating brings it back to the field's own area. "R" waits while
+// the field is edited.
 TEST(CadConfigFormulariosGrafica, AreaParaImpressao) {
   TSessaoTelas Sessao;
   PreparaLayouts(Sessao);
@@ -230,12 +231,16 @@ TEST(CadConfigFormulariosGrafica, AreaParaImpressao) {
   TWinControl* Area = dynamic_cast<TKvCustomComboBox1&>(*Campos.Controles.at("FK_AREALOOPIMPRIMIR")).Edit();
   TEditor::Clica(Campos, TKvCustomToolBarDetalhe::bInclue);
   EXPECT_FALSE(Area->Enabled());
+  auto* Reposiciona = TDriverSemJanela::Procura<TBitBtn>(E.Tela, "BtnReposiciona");
+  EXPECT_FALSE(Reposiciona->Enabled());
   E.Digita(Campos, "QUEBRALINHA", "S", "COLUNA");
   EXPECT_TRUE(Area->Enabled());
   Campos.DataSet.FieldByName("FK_AREALOOPIMPRIMIR").SetAsInteger(2);
   E.Digita(Campos, "QUEBRALINHA", "N", "COLUNA");
   EXPECT_FALSE(Area->Enabled());
   EXPECT_EQ(Campos.DataSet.FieldByName("FK_AREALOOPIMPRIMIR").AsInteger(), 1);
+  TEditor::Clica(Campos, TKvCustomToolBarDetalhe::bCancela);
+  EXPECT_TRUE(Reposiciona->Enabled());
   EXPECT_TRUE(E.Roteiro.Textos().empty()) << ::testing::PrintToString(E.Roteiro.Textos());
 }
 
