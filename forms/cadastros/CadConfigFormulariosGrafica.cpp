@@ -3,14 +3,20 @@
 // the pictures and shapes, and the fonts of the sheet number and CAT texts.
 #include "forms/cadastros/CadConfigFormulariosGrafica.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "forms/cadastros/CadConfigFormulariosGraficaRegras.h"
 #include "forms/cadastros/CadConfiguracaoEtiquetasGraficaRegras.h"
 #include "forms/cadastros/CadConfiguracaoFormulariosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
+#include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/ui/Controles.h"
 
@@ -234,7 +240,46 @@ extern const DefinicaoTela CadConfigFormulariosGrafica{
 };
 
 TCadConfigFormulariosGrafica::TCadConfigFormulariosGrafica(TComponent* Dono)
-    : TCadConfiguracaoFormularios(Dono, CadConfigFormulariosGrafica) {}
+    : TCadConfiguracaoFormularios(Dono, CadConfigFormulariosGrafica), FAmostras(*this) {
+  TDetalhe& Campos = *Detalhe("Campos");
+  TWinControl& PainelCampos = *Campos.Controles.at("TAMANHOFONTE")->Parent();
+  FAmostras.Fonte(FAmostras.PainelADireita(PainelCampos, {&PainelCampos, Campos.Grid, Campos.Grupo}, "PnFonte", 230),
+                  Campos.Fonte, "");
+  const std::pair<const char*, const char*> Textos[] = {{"GrpFolha", "Folha"}, {"GrpPortCat", "PCat"}};
+  for (const auto& [Nome, Sufixo] : Textos) {
+    auto& Grupo = dynamic_cast<TWinControl&>(*FindComponent(Nome));
+    TPanel& Painel = FAmostras.PainelADireita(Grupo, {&Grupo}, ("PnFonte" + std::string(Sufixo)).c_str(), 450);
+    Painel.SetTop(16);
+    Painel.SetHeight(std::max(Painel.Height() - 18, 56));
+    FAmostras.Fonte(Painel, FonteDados(), Sufixo, true);
+  }
+
+  TDetalhe& Imagens = *Detalhe("Imagens");
+  TWinControl& PainelImagens = *Imagens.Controles.at("COR")->Parent();
+  TPanel& Cores =
+      FAmostras.PainelADireita(PainelImagens, {&PainelImagens, Imagens.Grid, Imagens.Grupo}, "PnCores", 230);
+  const auto Cor = [this, &Imagens](const char* Campo) {
+    return [this, &Imagens, Campo] { FAmostras.EscolheCor(Imagens.Fonte, Campo, Imagens.Controles.at(Campo)); };
+  };
+  FAmostras.Rotulo(Cores, "LbCorImagem", "Cor", 0, 6);
+  FAmostras.Cor(Cores, Imagens.Fonte, "COR", "PnCor", 60, 2);
+  FAmostras.Botao(Cores, "BtnCor", 124, 2, Cor("COR"));
+  FAmostras.Rotulo(Cores, "LbCorBordaImagem", "Cor Borda", 0, 34);
+  FAmostras.Cor(Cores, Imagens.Fonte, "CORBORDA", "PnCorBorda", 60, 30);
+  FAmostras.Botao(Cores, "BtnCorBorda", 124, 30, Cor("CORBORDA"));
+  PnImagem = FAmostras.Amostra(Cores, "PnImagem", 0, 58);
+  PnImagem->SetBounds(0, 58, 220, std::max(Cores.Height() - 62, 60));
+  ImImagem = new TImage(this);
+  ImImagem->SetName("ImImagem");
+  ImImagem->SetParent(PnImagem);
+  FAmostras.Segue(Imagens.Fonte, "FK_IMAGENS", [this] { MostraImagem(); });
+}
+
+void TCadConfigFormulariosGrafica::MostraImagem() {
+  TClientDataSet& D = Detalhe("Imagens")->DataSet;
+  const bool Figura = D.Active() && !D.IsEmpty() && !D.FieldByName("FK_IMAGENS").IsNull();
+  FAmostras.MostraImagem(*PnImagem, *ImImagem, Figura ? D.FieldByName("FK_IMAGENS").AsInteger() : 0);
+}
 
 void TCadConfigFormulariosGrafica::AtribuiTipo(int Tipo) {
   FTipo = Tipo;

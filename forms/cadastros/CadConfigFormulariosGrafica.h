@@ -1,6 +1,7 @@
 #pragma once
 // The graphic form layout editor: the text editor's datasets and toolbars
 // on layouts measured in millimetres, with fonts, pictures and shapes.
+#include "forms/cadastros/AmostrasLayout.h"
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
 
 class TCadConfigFormulariosGrafica : public TCadConfiguracaoFormularios {
@@ -10,6 +11,17 @@ public:
   // (3) shows its page "Informações Nota Fiscal".
   void AtribuiTipo(int Tipo) override;
   const char* Grafico() const override { return "S"; }
+
+  // The picture box of the images page.
+  TPanel* PnImagem;
+  TImage* ImImagem;
+
+private:
+  void MostraImagem();
+
+  // The samples of the field's, the sheet number's and the CAT text's fonts
+  // and the swatches of the pictures' colours.
+  TAmostrasLayout FAmostras;
 };
 
 // The editor of the kind's graphic layouts opened on the key; the key

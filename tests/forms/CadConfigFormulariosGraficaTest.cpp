@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "forms/cadastros/CadConfigFormulariosGrafica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -460,4 +462,75 @@ TEST(CadConfigFormulariosGrafica, ExportaEImportaNoutraEmpresa) {
   EXPECT_EQ(Sessao.Valor("select count(*) from CAMPOSFORMULARIOSELECIONADOS where PK in (31, 32, 33)"), "3");
   EXPECT_EQ(Sessao.Valor("select count(*) from FILTROSLOOPFORMULARIOS"), "1");
   std::filesystem::remove(Arquivo);
+}
+
+// The sheet number's font on its sample, chosen through the font dialog;
+// a picture's colour stored by name when it has one, else as its number.
+TEST(CadConfigFormulariosGrafica, FontesECores) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  TEditor E(3, 201);
+  const auto Componente = [&E](const char* Nome) -> TControl& {
+    auto* C = dynamic_cast<TControl*>(E.Tela.FindComponent(Nome));
+    EXPECT_NE(C, nullptr) << Nome;
+    return *C;
+  };
+  TFont& Exemplo = *dynamic_cast<TLabel&>(Componente("LbExemploFolha")).Font();
+  EXPECT_EQ(Exemplo.Name() + " " + std::to_string(Exemplo.Size()), "Arial 8");
+  EXPECT_EQ(Componente("PnCorFonteFolha").Color(), clRed);
+
+  const size_t Fechado = E.Janelas.Mostrados().size();
+  dynamic_cast<TButton&>(Componente("BtnFonteFolha")).Click();
+  EXPECT_EQ(E.Janelas.Mostrados().size(), Fechado) << "no dialog while browsing";
+
+  E.Tela.Barra().BotaoAltera()->Click();
+  E.Janelas.QuandoAbrir([](TCustomForm& Form) {
+    auto& F = dynamic_cast<TFormFonte&>(Form);
+    F.CBNome->SetText("Verdana");
+    F.EDTamanho->SetText("10");
+    F.CBCor->SetText("Azul");
+    F.CKNegrito->Click();
+    F.BtnOk->Click();
+  });
+  dynamic_cast<TButton&>(Componente("BtnFonteFolha")).Click();
+  std::string Folha;
+  for (const char* C : {"NOMEFONTEFOLHA", "CORFONTEFOLHA", "TAMANHOFONTEFOLHA", "FONTENEGRITOFOLHA",
+                        "FONTEITALICOFOLHA", "FONTESUBLINHADOFOLHA", "NOMEFONTEPCAT"})
+    Folha += E.Tela.DataSet().FieldByName(C).AsString() + " ";
+  EXPECT_EQ(Folha, "Verdana clBlue 10 S N N  ");
+  EXPECT_EQ(Exemplo.Name() + " " + std::to_string(Exemplo.Size()), "Verdana 10");
+  EXPECT_EQ(Exemplo.Style(), fsBold);
+  EXPECT_EQ(Componente("PnCorFonteFolha").Color(), clBlue);
+  E.Tela.DataSet().FieldByName("FONTEITALICOFOLHA").SetAsString("S");
+  EXPECT_EQ(Exemplo.Style(), fsBold | fsItalic) << "the sample follows a style ticked";
+
+  TTelaGenerica::TDetalhe& Itens = E.Detalhe("Imagens");
+  ASSERT_TRUE(Itens.DataSet.Locate("PK", {TValor::Inteiro32(42)}, 0));
+  EXPECT_EQ(Componente("PnCor").Color(), clBlue);
+  TEditor::Clica(Itens, TKvCustomToolBarDetalhe::bAltera);
+  const struct {
+    const char* Botao;
+    const char* Campo;
+    std::function<void(TFormCor&)> Escolhe;
+    const char* Gravado;
+    TColor Amostra;
+    const char* Painel;
+  } Cores[] = {
+      {"BtnCor", "COR", [](TFormCor& F) { F.CBCor->SetText("Vermelho"); }, "clRed", clRed, "PnCor"},
+      {"BtnCor", "COR", [](TFormCor& F) { F.EDVerde->SetText("128"); }, "$000080FF", 0x0080FF, "PnCor"},
+      {"BtnCorBorda", "CORBORDA", nullptr, "clBlack", clBlack, "PnCorBorda"},
+  };
+  for (const auto& C : Cores) {
+    SCOPED_TRACE(C.Gravado);
+    const size_t Antes = E.Janelas.Mostrados().size();
+    if (C.Escolhe) E.Janelas.QuandoAbrir([&C](TCustomForm& Form) {
+      auto& F = dynamic_cast<TFormCor&>(Form);
+      C.Escolhe(F);
+      F.BtnOk->Click();
+    });
+    Componente(C.Botao).Click();
+    EXPECT_EQ(E.Janelas.Mostrados().size() - Antes, C.Escolhe ? 1u : 0u) << "no dialog for a disabled colour";
+    EXPECT_EQ(Itens.DataSet.FieldByName(C.Campo).AsString(), C.Gravado);
+    EXPECT_EQ(Componente(C.Painel).Color(), C.Amostra);
+  }
 }
