@@ -109,9 +109,11 @@ TPanel& TAmostrasLayout::PainelADireita(TWinControl& Campos, const std::vector<T
   Painel->SetBounds(Direita + 8, 0, Largura, Campos.Height());
   if (const int Falta = Direita + 8 + Largura + 4 - Campos.Width(); Falta > 0) {
     for (TControl* C : Alargar) C->SetWidth(C->Width() + Falta);
-    int Fim = Campos.Width();
-    for (const TControl* C = &Campos; C && C != &FTela; C = C->Parent()) Fim += C->Left();
-    FTela.SetClientWidth(std::max(FTela.ClientWidth(), Fim + 16));
+    // What holds the widened controls widens to hold them, up to the window.
+    TControl* C = Alargar.empty() ? &Campos : Alargar.back();
+    for (TWinControl* Pai = C->Parent(); Pai && Pai != &FTela; C = Pai, Pai = Pai->Parent())
+      Pai->SetWidth(std::max(Pai->Width(), C->Left() + C->Width() + 8));
+    FTela.SetClientWidth(std::max(FTela.ClientWidth(), C->Left() + C->Width() + 8));
   }
   return *Painel;
 }

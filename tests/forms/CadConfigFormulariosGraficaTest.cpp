@@ -534,3 +534,39 @@ TEST(CadConfigFormulariosGrafica, FontesECores) {
     EXPECT_EQ(Componente(C.Painel).Color(), C.Amostra);
   }
 }
+
+// The picture box shows the row's registered picture, another one chosen
+// while editing, and nothing for a shape.
+TEST(CadConfigFormulariosGrafica, QuadroDaImagem) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa({"update IMAGENS set IMAGEM = x'" + BitmapHexadecimal(300, 20) + "' where PK = 1",
+                  "insert into IMAGENS (PK, CODIGO, DESCRICAO, IMAGEM) values (2, 2, 'Selo', x'" +
+                      BitmapHexadecimal(100, 10) + "')"});
+  TEditor E(3, 201);
+  TTelaGenerica::TDetalhe& Itens = E.Detalhe("Imagens");
+  const TControl& Quadro = *E.Tela.PnImagem;
+  const TImage& Figura = *E.Tela.ImImagem;
+  const auto Confere = [&](int Largura, int LarguraImagem) {
+    EXPECT_EQ(Figura.Picture()->Width(), Largura);
+    EXPECT_EQ(Figura.Width(), LarguraImagem);
+    EXPECT_EQ(Figura.Height(), Quadro.ClientHeight() - 4);
+  };
+  const struct {
+    int Pk;
+    const char* Escolhida;
+    int Largura, LarguraImagem;
+  } Casos[] = {{41, nullptr, 300, 300},
+               {42, nullptr, 0, Quadro.ClientWidth() - 4},
+               {41, "2", 100, Quadro.ClientWidth() - 4}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Pk);
+    ASSERT_TRUE(Itens.DataSet.Locate("PK", {TValor::Inteiro32(C.Pk)}, 0));
+    if (C.Escolhida) {
+      E.Tela.Barra().BotaoAltera()->Click();
+      TEditor::Clica(Itens, TKvCustomToolBarDetalhe::bAltera);
+      E.Digita(Itens, "FK_IMAGENS", C.Escolhida, "TOPO");
+    }
+    Confere(C.Largura, C.LarguraImagem);
+  }
+}
