@@ -108,7 +108,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadClassificacaoFiscalIPI", "TCadClassificacaoFiscalIPI", "Classificação Fiscal IPI", "valores", {1}, {}},
       {"AbreCadCondicaoPagamento", "TCadCondicaoPagamento", "Condições Pagamento", "valores", {1}, {}},
       {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
-      {"AbreCadConfigFormulariosGrafica", "TCadConfigFormulariosGrafica", "Configuração de Formulários Gráfica", "tipo, chave", {2}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
       {"AbreCadContratos", "TCadContratos", "Contratos", "valores", {1}, {}},
       {"AbreCadControleQualidade", "TCadControleQualidade", "Controle de Qualidade", "valores", {1}, {}},

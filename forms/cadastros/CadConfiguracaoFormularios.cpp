@@ -146,7 +146,11 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                 {"EjectNoFinal", "N"},
                 {"Grafico", "N"},
                 {"NumeroDeVias", "1"}},
-    .Botoes = {{"BtnReposiciona", "R"}, {"BtnCompacta", "C"}, {"BtnDuplica", "Duplica Config."}},
+    .Botoes = {{"BtnReposiciona", "R"},
+               {"BtnCompacta", "C"},
+               {"BtnDuplica", "Duplica Config."},
+               {"BtnExporta", "E&xporta"},
+               {"BtnImporta", "Importa"}},
     .Eventos = {{"cdsConfiguracaoFormularios", "BeforeOpen", R::ParametrosLayouts},
                 {"cdsConfiguracaoFormularios", "AfterInsert", R::NovoLayout},
                 {"cdsCamposFormularioSelecionados", "AfterInsert", R::NovoCampo},
@@ -159,12 +163,18 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                 {"DBEDLinhaFinalLoops", "OnExit", R::ConfereLinhaFinal},
                 {"DBEDLinhaCampos", "OnExit", R::ConfereLinhaCampo},
                 {"DBCKQuebraLinhaCampos", "OnExit", R::ConfereQuebraLinha},
+                {"TbCampos", "AfterModoEdicao", R::HabilitaAreaImpressao},
+                {"TbCampos", "AfterModoEdicao", R::HabilitaReposiciona},
+                {"TbCampos", "AfterModoConsulta", R::HabilitaReposiciona},
                 {"DBEDPosicaoFinalCampos", "OnExit", R::ConferePosicaoFinal},
                 {"DBEDOcorrenciaCampos", "OnExit", R::ConfereOcorrencia},
                 {"DBLCFK_TipoLoopLoops", "OnExit", R::ConfereTipoLoop},
+                {"DBLCFk_TabelasDisponiveisFiltros", "OnExit", R::EscolheTabelaFiltro},
                 {"BtnReposiciona", "OnClick", R::Reposiciona},
                 {"BtnCompacta", "OnClick", R::CompactaCampos},
-                {"BtnDuplica", "OnClick", R::Duplica}},
+                {"BtnDuplica", "OnClick", R::Duplica},
+                {"BtnExporta", "OnClick", R::Exporta},
+                {"BtnImporta", "OnClick", R::Importa}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadConfiguracaoFormularios(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadConfiguracaoFormularios(Dono, Valores.empty() ? 0 : Valores[0],
@@ -172,8 +182,8 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
     },
 };
 
-TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono)
-    : TTelaGenerica(Dono, CadConfiguracaoFormularios) {
+TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono, const DefinicaoTela& Definicao)
+    : TTelaGenerica(Dono, Definicao) {
   // One area per kind, one filter per table, one row per picture.
   Detalhe("Loops")->Barra->SetCamposValidacao("FK_TIPOLOOP");
   Detalhe("Filtros")->Barra->SetCamposValidacao("FK_TABELASDISPONIVEIS");
@@ -187,7 +197,10 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono)
     const TField& F = Detalhe("Loops")->DataSet.FieldByName("FK_TIPOLOOP");
     FTipoLoopAnterior = F.IsNull() ? 0 : F.AsInteger();
   };
-  // The invoice's copies come from its series, not from the layout.
+}
+
+TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono)
+    : TCadConfiguracaoFormularios(Dono, CadConfiguracaoFormularios) {  // The invoice's copies come from its series, not from the layout.
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);

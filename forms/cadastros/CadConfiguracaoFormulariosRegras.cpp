@@ -1,21 +1,33 @@
 #include "forms/cadastros/CadConfiguracaoFormulariosRegras.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibConfiguracaoTexto.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "Lib/printing/LibCompactaCampos.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
+#include "Lib/printing/LibSalvaArquivo.h"
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
 
 namespace RegrasConfiguracaoFormularios {
 
@@ -79,6 +91,37 @@ void MudaCampos(TTelaGenerica& Tela, const std::function<bool(TClientDataSet& Ca
   C.Locate("PK", {TValor::Inteiro32(Atual)}, 0);
 }
 
+const char* const FiltroTexto = "Documento de Texto (TXT)|*.txt";
+
+// The layout, its pictures, then each area followed by its fields; no filters.
+std::string TextoExportacao(TTelaGenerica& Tela) {
+  std::string Texto;
+  const std::string Mestre = "cdsConfiguracaoFormularios", Ligacao = "Fk_ConfiguracaoFormularios";
+  ExportaDataSetTexto(Layout(Tela), Mestre, {"Pk", "Codigo", "Fk_Empresas", "FK_ConfiguracaoFormularios"},
+                      "G_ConfiguracaoFormularios", true, "", "", Texto);
+  ExportaDataSetTexto(Tela.Detalhe("Imagens")->DataSet, "cdsImagensFormularios",
+                      {"Pk", "Fk_Imagens", "Descricao", "Imagem", "DescricaoTipoImagem"}, "G_ImagensFormularios", false,
+                      Mestre, Ligacao, Texto);
+  // Each area current in turn, so that its fields are the nested ones.
+  TKvClientDataSet& A = Areas(Tela);
+  const int Atual = A.RecNo();
+  for (A.First(); !A.Eof(); A.Next()) {
+    ExportaDataSetTexto(A, "cdsLoopFormularios", {"Pk"}, "G_LoopFormularios", true, Mestre, Ligacao, Texto);
+    ExportaDataSetTexto(Campos(Tela), "cdsCamposFormularioSelecionados",
+                        {"Pk", "Fk_BaseUsuario", "NomeExterno", "FK_FinalidadeCamposMD", "NomeExternoMD"},
+                        "G_CamposFormularioSelecionados", false, "cdsLoopFormularios", "Fk_LoopFormularios", Texto);
+  }
+  if (Atual > 0) A.SetRecNo(Atual);
+  return Texto;
+}
+
+// The print area is chosen only for a field edited that wraps in the
+// header area (kind 1); others print in their own area.
+bool EscolheAreaImpressao(TTelaGenerica& Tela) {
+  return Tela.Detalhe("Campos")->Barra->EditandoItem() && Campos(Tela).FieldByName("QUEBRALINHA").AsString() == "S" &&
+         Inteiro(Areas(Tela), "FK_TIPOLOOP") == 1;
+}
+
 // Only while the layout is edited and neither its area nor a field is.
 bool PodeMudarCampos(TTelaGenerica& Tela) {
   return Tela.Barra().Modo() != 0 && !Tela.Detalhe("Campos")->Barra->EditandoItem() &&
@@ -93,9 +136,9 @@ void RecusaExclusao(TTelaGenerica& Tela) { SoSupervisor(Tela.Barra().BotaoExclue
 
 void ParametrosLayouts(TTelaGenerica& Tela) {
   TParams& P = Layout(Tela).Params;
-  const int Tipo = dynamic_cast<TCadConfiguracaoFormularios&>(Tela).Tipo();
-  P.ParamByName("FK_FINALIDADEFORMULARIO").Value = TValor::Inteiro32(Tipo + 1);
-  P.ParamByName("FormularioGrafico").Value = TValor::Texto("N");
+  const auto& Editor = dynamic_cast<TCadConfiguracaoFormularios&>(Tela);
+  P.ParamByName("FK_FINALIDADEFORMULARIO").Value = TValor::Inteiro32(Editor.Tipo() + 1);
+  P.ParamByName("FormularioGrafico").Value = TValor::Texto(Editor.Grafico());
 }
 
 void NovoLayout(TTelaGenerica& Tela) {
@@ -155,7 +198,22 @@ void ConfereLinhaCampo(TTelaGenerica& Tela) {
   ConfereLinha999(Tela);
 }
 
-void ConfereQuebraLinha(TTelaGenerica& Tela) { ConfereLinha999(Tela); }
+void ConfereQuebraLinha(TTelaGenerica& Tela) {
+  TKvClientDataSet& C = Campos(Tela);
+  if (C.State() == TDataSetState::dsBrowse) return;
+  ConfereLinha999(Tela);
+  if (!EscolheAreaImpressao(Tela)) C.FieldByName("FK_AREALOOPIMPRIMIR").SetAsInteger(Inteiro(Areas(Tela), "FK_TIPOLOOP"));
+  HabilitaAreaImpressao(Tela);
+}
+
+void HabilitaReposiciona(TTelaGenerica& Tela) {
+  dynamic_cast<TControl&>(*Tela.FindComponent("BtnReposiciona"))
+      .SetEnabled(!Tela.Detalhe("Campos")->Barra->EditandoItem());
+}
+
+void HabilitaAreaImpressao(TTelaGenerica& Tela) {
+  Tela.Detalhe("Campos")->Controles.at("FK_AREALOOPIMPRIMIR")->SetEnabled(EscolheAreaImpressao(Tela));
+}
 
 void ConferePosicaoFinal(TTelaGenerica& Tela) {
   TKvClientDataSet& C = Campos(Tela);
@@ -239,6 +297,67 @@ void Duplica(TTelaGenerica& Tela) {
   const int Nova = Copia.IsEmpty() ? 0 : Copia.FieldByName("IRESULT").AsInteger();
   Copia.Close();
   if (Nova != 0 && Empresa == KvAmbiente().PkEmpresa()) Tela.Barra().VaiParaRegistro(Nova, true);
+}
+
+void CopiaDescricao(TTelaGenerica& Tela, const char* Detalhe, const char* Campo, const char* Destino) {
+  TTelaGenerica::TDetalhe& D = *Tela.Detalhe(Detalhe);
+  if (D.DataSet.State() == TDataSetState::dsBrowse) return;
+  auto& Combo = dynamic_cast<TKvDbLookupComboBox&>(*D.Controles.at(Campo));
+  TKvClientDataSet& Lido = Combo.Dados();
+  const TField& Chave = D.DataSet.FieldByName(Campo);
+  if (Chave.IsNull()) return D.DataSet.FieldByName(Destino).Clear();
+  if (Lido.Active() && !Lido.IsEmpty() && Lido.FieldByName("PK").AsInteger() == Chave.AsInteger())
+    D.DataSet.FieldByName(Destino).SetAsString(Lido.FieldByName(Combo.KeyFieldAssociado).AsString());
+}
+
+void EscolheTabelaFiltro(TTelaGenerica& Tela) { CopiaDescricao(Tela, "Filtros", "FK_TABELASDISPONIVEIS", "CAMINHO"); }
+
+void Exporta(TTelaGenerica& Tela) {
+  if (Layout(Tela).IsEmpty() || Tela.Barra().Modo() != 0 || !Tela.Barra().AtualizaRegistroAtual()) return;
+  TLibSalvaArquivo Dialogo(&Tela, "Exportar no arquivo:", FiltroTexto, 1, "txt",
+                           "Config. " + LimpaNomeArquivo(Layout(Tela).FieldByName("DESCRICAO").AsString()));
+  std::string Arquivo;
+  if (!SalvaArquivoSobrepondo(Dialogo, Arquivo)) return;
+  const std::string Conteudo = TextoExportacao(Tela);
+  std::ofstream Saida(Arquivo, std::ios::binary);
+  if (!(Saida << Conteudo) || !Saida.flush()) Mensagem(Arquivo + " não pode ser criado.", 1);
+}
+
+void Importa(TTelaGenerica& Tela) {
+  if (Tela.Barra().Modo() != 0) return;
+  // The platform has no open dialog: the save dialog, captioned to open.
+  const int Tipo = dynamic_cast<TCadConfiguracaoFormularios&>(Tela).Tipo();
+  TLibSalvaArquivo Dialogo(&Tela, "Importar do arquivo:", FiltroTexto, 1, "txt",
+                           "Configuração " + TituloFormulario(Tipo));
+  Dialogo.BtnSalvar->SetCaption("&Abrir");
+  if (ExibeModal(Dialogo) != mrOk || Dialogo.EDNome->Text().empty()) return;
+  const std::string Arquivo = Dialogo.Arquivo();
+  if (!std::filesystem::exists(Arquivo)) throw std::runtime_error(Arquivo + " não localizado.");
+  std::ifstream Entrada(Arquivo, std::ios::binary);
+  std::ostringstream Conteudo;
+  if (!(Conteudo << Entrada.rdbuf())) throw std::runtime_error(Arquivo + " não pode ser importado.");
+  TKvClientDataSet& L = Layout(Tela);
+  try {
+    Tela.Barra().ComControlesDesabilitados([&] {
+      ImportaConfiguracaoTexto(Conteudo.str(), [&Tela](const std::string& Nome) -> std::optional<TKvClientDataSet*> {
+        if (TKvClientDataSet* D = Tela.DataSetPorNome(Nome)) return D;
+        if (Tela.FindComponent(Nome)) return nullptr;
+        return std::nullopt;
+      });
+    });
+  } catch (...) {
+    // The rows of a failed import are dropped.
+    L.Cancel();
+    L.CancelUpdates();
+    throw;
+  }
+  // The apply was refused (and told).
+  if (L.ChangeCount() > 0) {
+    L.CancelUpdates();
+    Tela.Barra().ReabrePadrao();
+    return;
+  }
+  Tela.Barra().VaiParaRegistro(L.FieldByName("PK").AsInteger(), true);
 }
 
 }  // namespace RegrasConfiguracaoFormularios

@@ -23,7 +23,13 @@ void ConfereLinhaFolha(TTelaGenerica& Tela);
 void ConfereLinhaInicial(TTelaGenerica& Tela);
 void ConfereLinhaFinal(TTelaGenerica& Tela);
 void ConfereLinhaCampo(TTelaGenerica& Tela);
+// The wrap: line 999 refused with it in an item area; the print area is
+// the field's own area unless it wraps in the header area.
 void ConfereQuebraLinha(TTelaGenerica& Tela);
+// "R" only while no field is edited.
+void HabilitaReposiciona(TTelaGenerica& Tela);
+// "Área para Impressão" enabled only for a field that wraps in the header area.
+void HabilitaAreaImpressao(TTelaGenerica& Tela);
 void ConferePosicaoFinal(TTelaGenerica& Tela);
 void ConfereOcorrencia(TTelaGenerica& Tela);
 
@@ -41,5 +47,18 @@ void CompactaCampos(TTelaGenerica& Tela);
 // "Duplica Config.": the layout, refreshed, copied into the company chosen;
 // a copy in the current company is then shown.
 void Duplica(TTelaGenerica& Tela);
+
+// While the detail's row is edited, the description of the lookup's row
+// chosen in Campo copied into Destino (shown in the grid; not saved).
+void CopiaDescricao(TTelaGenerica& Tela, const char* Detalhe, const char* Campo, const char* Destino);
+// A filter's table chosen: its path shown in the filters' grid.
+void EscolheTabelaFiltro(TTelaGenerica& Tela);
+
+// "E&xporta": the layout, refreshed, written to a transfer text: the
+// layout, its pictures and each area with its fields (no filters, picture
+// links, follow-on layout, keys or code). "Importa": such a text read as a
+// new layout of the current company, saved in one transaction.
+void Exporta(TTelaGenerica& Tela);
+void Importa(TTelaGenerica& Tela);
 
 }  // namespace RegrasConfiguracaoFormularios

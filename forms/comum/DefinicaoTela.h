@@ -132,7 +132,8 @@ struct DefinicaoBotao {
 // Datasets (the master's and the items'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
 // AfterScroll; buttons: OnClick; toolbar buttons also BeforePost (the save's
 // check before the post); controls: OnEnter, OnExit; an item's toolbar (Tb<Nome>):
-// AfterModoEdicao (its item editable); the form (by its class name): OnShow.
+// AfterModoEdicao (its item editable), AfterModoConsulta (browsing again); the
+// form (by its class name): OnShow.
 struct DefinicaoEvento {
   std::string Componente;
   std::string Evento;

@@ -54,6 +54,10 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"TipoAreaRelatorio", "TIPOAREARELATORIO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoEtiqueta", "TIPOETIQUETA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoLoop", "TIPOLOOP", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The company's graphic layouts of the document kind :FK_FINALIDADEFORMULARIO.
+      {"ConfiguracaoFormulariosGrafica", "CONFIGURACAOFORMULARIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa, "",
+       "CONFIGURACAOFORMULARIOS.GRAFICO = 'S' and CONFIGURACAOFORMULARIOS.FK_FINALIDADEFORMULARIO = "
+       ":FK_FINALIDADEFORMULARIO"},
       {"TabelasDisponiveis", "TABELASDISPONIVEIS", "CODIGO", "CAMINHO", TEscopoEmpresa::Nenhum, ""},
       {"FormatoImpressaoCampo", "FORMATOIMPRESSAOCAMPO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoImagemTermica", "TIPOIMAGEM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",

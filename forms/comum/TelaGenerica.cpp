@@ -559,6 +559,8 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
       return Encadeia(Grava->OnBeforePost);
     if (auto* Barra = dynamic_cast<TKvCustomToolBarDetalhe*>(Controle); Barra && E.Evento == "AfterModoEdicao")
       return Encadeia(Barra->OnAfterModoEdicao);
+    if (auto* Barra = dynamic_cast<TKvCustomToolBarDetalhe*>(Controle); Barra && E.Evento == "AfterModoConsulta")
+      return Encadeia(Barra->OnAfterModoConsulta);
   }
   throw std::logic_error(FDefinicao.Classe + ": evento " + E.Componente + "." + E.Evento + " desconhecido");
 }

@@ -4,8 +4,6 @@
 // the fonts, colours and pictures of its window.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -233,21 +231,6 @@ TEST(CadConfiguracaoEtiquetasGrafica, ImportaOExportadoPeloEditorTermico) {
 }
 
 namespace {
-
-// A W x H picture of one colour as a 24-bit Windows bitmap, in hexadecimal.
-std::string BitmapHexadecimal(int W, int H) {
-  auto Le32 = [](uint32_t V) { return std::string{char(V), char(V >> 8), char(V >> 16), char(V >> 24)}; };
-  const int Linha = (W * 3 + 3) & ~3;
-  std::string B = "BM" + Le32(static_cast<uint32_t>(54 + Linha * H)) + Le32(0) + Le32(54) + Le32(40) +
-                  Le32(static_cast<uint32_t>(W)) + Le32(static_cast<uint32_t>(H));
-  B += std::string("\1\0\x18\0", 4) + Le32(0) + Le32(static_cast<uint32_t>(Linha * H)) + Le32(2835) + Le32(2835) +
-       Le32(0) + Le32(0);
-  B += std::string(static_cast<size_t>(Linha * H), '\x40');
-  std::string Hexa;
-  char C[3];
-  for (unsigned char Byte : B) std::snprintf(C, sizeof C, "%02X", Byte), Hexa += C;
-  return Hexa;
-}
 
 std::string Descreve(const TFont& F) {
   return F.Name() + " " + std::to_string(F.Size()) + " " + ColorToString(F.Color()) + " " + std::to_string(F.Style());

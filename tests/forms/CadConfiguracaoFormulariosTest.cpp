@@ -1,8 +1,10 @@
 // The text form layout editor over a real database: the kind's layouts and
 // caption, the checks of lines and positions, the defaults of new layouts,
-// areas and fields, and the supervisors' "Altera" and "Exclue".
+// areas and fields, the supervisors' "Altera" and "Exclue", "R", "C",
+// duplicating, exporting and importing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -14,6 +16,7 @@
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "Lib/printing/LibCompactaCampos.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
+#include "Lib/printing/LibSalvaArquivo.h"
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -380,4 +383,41 @@ TEST(CadConfiguracaoFormularios, DuplicaParaAEmpresa) {
                           " where C.FK_EMPRESAS = 2 group by C.DESCRICAO"),
             (TLinhas{{"Nota", "2", "2"}}));
   EXPECT_TRUE(E.Roteiro.Textos().empty());
+}
+
+// A text layout exported and imported while company 2 is selected: a layout
+// of company 2 with its areas and fields, no code, in text mode; the
+// original stays.
+TEST(CadConfiguracaoFormularios, ExportaEImportaNoutraEmpresa) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa({"insert into EMPRESAS (PK, CODIGO, NOME, NOMEREDUZ, FK_GRUPOEMPRESAS, SIMPLESNACIONAL)"
+                  " values (2, 2, 'Filial', 'Filial', 1, 'N')"});
+  const std::string Arquivo = (std::filesystem::current_path() / "formulario.txt").string();
+  std::filesystem::remove(Arquivo);
+  TEditor E(3, 101);
+  const auto Responde = [&E, &Arquivo](const std::string& Proposto) {
+    E.Janelas.QuandoAbrir([Arquivo, Proposto](TCustomForm& Form) {
+      auto& Dialogo = dynamic_cast<TLibSalvaArquivo&>(Form);
+      EXPECT_EQ(Dialogo.EDNome->Text(), Proposto);
+      Dialogo.EDNome->SetText(Arquivo);
+      TDriverSemJanela::Clica(*Dialogo.BtnSalvar);
+    });
+  };
+  Responde("Config. Nota");
+  TDriverSemJanela::Procura<TBitBtn>(E.Tela, "BtnExporta")->Click();
+  ASSERT_TRUE(std::filesystem::exists(Arquivo));
+  KvAmbiente().SelecionaEmpresa(2);
+  Responde("Configuração Notas de Saída");
+  TDriverSemJanela::Procura<TBitBtn>(E.Tela, "BtnImporta")->Click();
+  KvAmbiente().SelecionaEmpresa(1);
+  EXPECT_TRUE(E.Roteiro.Textos().empty()) << ::testing::PrintToString(E.Roteiro.Textos());
+  EXPECT_EQ(Sessao.Linhas("select C.DESCRICAO, C.CODIGO, C.GRAFICO, C.TAMANHOFORMULARIO, count(distinct L.PK),"
+                          " count(F.PK) from CONFIGURACAOFORMULARIOS C"
+                          " join LOOPFORMULARIOS L on L.FK_CONFIGURACAOFORMULARIOS = C.PK"
+                          " left join CAMPOSFORMULARIOSELECIONADOS F on F.FK_LOOPFORMULARIOS = L.PK"
+                          " where C.FK_EMPRESAS = 2 group by C.DESCRICAO, C.CODIGO, C.GRAFICO, C.TAMANHOFORMULARIO"),
+            (TLinhas{{"Nota", "null", "N", "66.0", "2", "2"}}));
+  EXPECT_EQ(Sessao.Valor("select count(*) from CONFIGURACAOFORMULARIOS where FK_EMPRESAS = 1"), "2");
+  std::filesystem::remove(Arquivo);
 }

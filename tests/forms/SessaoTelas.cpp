@@ -1,5 +1,6 @@
 #include "tests/forms/SessaoTelas.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -137,4 +138,18 @@ const DefinicaoTela& TelaDaClasse(const std::string& Classe) {
   for (const DefinicaoTela* T : TelasDasAreas())
     if (T->Classe == Classe) return *T;
   throw std::logic_error("tela não listada: " + Classe);
+}
+
+std::string BitmapHexadecimal(int W, int H) {
+  auto Le32 = [](uint32_t V) { return std::string{char(V), char(V >> 8), char(V >> 16), char(V >> 24)}; };
+  const int Linha = (W * 3 + 3) & ~3;
+  std::string B = "BM" + Le32(static_cast<uint32_t>(54 + Linha * H)) + Le32(0) + Le32(54) + Le32(40) +
+                  Le32(static_cast<uint32_t>(W)) + Le32(static_cast<uint32_t>(H));
+  B += std::string("\1\0\x18\0", 4) + Le32(0) + Le32(static_cast<uint32_t>(Linha * H)) + Le32(2835) + Le32(2835) +
+       Le32(0) + Le32(0);
+  B += std::string(static_cast<size_t>(Linha * H), '\x40');
+  std::string Hexa;
+  char C[3];
+  for (unsigned char Byte : B) std::snprintf(C, sizeof C, "%02X", Byte), Hexa += C;
+  return Hexa;
 }

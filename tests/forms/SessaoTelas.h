@@ -50,3 +50,6 @@ private:
 
 // The screen of that class among the areas' lists; raises when none is.
 const DefinicaoTela& TelaDaClasse(const std::string& Classe);
+
+// A W x H picture of one colour as a 24-bit Windows bitmap, in hexadecimal.
+std::string BitmapHexadecimal(int W, int H);

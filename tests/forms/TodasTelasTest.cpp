@@ -60,12 +60,13 @@ std::vector<const DefinicaoCampo*> Campos(const DefinicaoTela& T) {
 // A registration shows its toolbar's mode in its caption; a dialog, without
 // a toolbar, keeps its caption and has its row in edit or being appended; a
 // list keeps its caption and waits on its detail toolbar, its rows in browse.
-// The form layout editor's caption names the document kind it was opened
+// The form layout editors' captions name the document kind they were opened
 // for (0 here).
 void ConfereModo(const DefinicaoTela& T, TTelaGenerica& Tela) {
   if (T.Tipo == TTipoTela::Cadastro) {
-    const std::string Caption =
-        T.Rotina == "AbreCadConfiguracaoFormularios" ? "Configuração de " + TituloFormulario(0) : T.Caption;
+    std::string Caption = T.Caption;
+    if (T.Rotina == "AbreCadConfiguracaoFormularios") Caption = "Configuração de " + TituloFormulario(0);
+    if (T.Rotina == "AbreCadConfigFormulariosGrafica") Caption = "Configuração de " + TituloFormulario(0) + " Gráfica";
     EXPECT_EQ(Tela.Caption(), Caption + " - Consulta");
     return;
   }

@@ -1,0 +1,2 @@
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'Configuração de Formulários Gráfica', 'CadConfigFormulariosGrafica' from FORMS;
