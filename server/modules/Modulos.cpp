@@ -1,6 +1,14 @@
 #include "server/modules/Modulos.h"
 
 extern const DefinicaoModulo DMCadBeneficios;
+extern const DefinicaoModulo DMCadAliquotaIcms;
+extern const DefinicaoModulo DMCadAliquotasSIMPLES;
+extern const DefinicaoModulo DMCadCEST;
+extern const DefinicaoModulo DMCadClassificacaoFiscalIPI;
+extern const DefinicaoModulo DMCadMensagemPadrao;
+extern const DefinicaoModulo DMCadNaturezaFiscal;
+extern const DefinicaoModulo DMCadOpNotaFiscal;
+extern const DefinicaoModulo DMSituacaoTributaria;
 extern const DefinicaoModulo DMCadCamposMD;
 extern const DefinicaoModulo DMCadCargos;
 extern const DefinicaoModulo DMCadConfiguracaoFormularios;
@@ -38,6 +46,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMConfiguracaoLoja, &DMDataFaturamento, &DMImpressaoFormularios,
        &DMLimpaMovimentoBase, &DMCadBeneficios, &DMCadCargos, &DMCadFuncionarios, &DMCadHorarios,
        &DMCadQualificacaoProfissional, &DMCadSindicatos, &DMCadTreinamentos, &DMCadConfiguracaoFormularios,
-       &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib});
+       &DMProcedures, &DMTabelasEstaticas,
+       &DMCadAliquotaIcms, &DMCadAliquotasSIMPLES, &DMCadCEST, &DMCadClassificacaoFiscalIPI, &DMCadMensagemPadrao, &DMCadNaturezaFiscal, &DMCadOpNotaFiscal, &DMSituacaoTributaria, &DmCadContasIntegracaoContabil, &RDMLib});
   return Catalogo;
 }
