@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int TipoModelo = 2;
+constexpr int TipoProduto = 1, TipoModelo = 2, TipoFiscal = 3;
 
 std::string SemAtalho(const std::string& Caption) {
   std::string R;
@@ -52,4 +52,14 @@ void AplicaModeloMensagem(TMensagemDigitada& Mensagem, const TModeloMensagem& Mo
   if (!Mensagem.Descricao.empty() && Mensagem.Descricao.back() != '\n') Mensagem.Descricao += "\r\n";
   Mensagem.Descricao += Modelo.Texto;
   Mensagem.TipoMensagem = TipoModelo;
+  AplicaTipoMensagem(Mensagem);
+}
+
+bool PermiteEditarHabilitado(int TipoMensagem) { return TipoMensagem == TipoProduto; }
+
+bool ReferenciaHabilitada(int TipoMensagem) { return TipoMensagem == TipoFiscal; }
+
+void AplicaTipoMensagem(TMensagemDigitada& Mensagem) {
+  if (!PermiteEditarHabilitado(Mensagem.TipoMensagem)) Mensagem.PermiteEditar = "N";
+  if (!ReferenciaHabilitada(Mensagem.TipoMensagem)) Mensagem.Referencia.clear();
 }

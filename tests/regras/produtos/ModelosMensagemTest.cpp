@@ -62,9 +62,9 @@ TEST(ModelosMensagem, DoisModelosSeguidos) {
     TMensagemDigitada Antes;
     std::string Descricao, Texto;
   } Casos[] = {
-      {"empty message", {"", "", 1}, "Mensagem de Total de Impostos",
+      {"empty message", {"", "", 1, "", "S"}, "Mensagem de Total de Impostos",
        Modelos[2].Texto + "\r\n" + Modelos[3].Texto},
-      {"typed description and text", {"MINHA", "Obs.", 3}, "MINHA",
+      {"typed description and text", {"MINHA", "Obs.", 3, "LEI-1", "N"}, "MINHA",
        "Obs.\r\n" + Modelos[2].Texto + "\r\n" + Modelos[3].Texto},
   };
   for (const auto& C : Casos) {
@@ -75,6 +75,34 @@ TEST(ModelosMensagem, DoisModelosSeguidos) {
     EXPECT_EQ(M.DescricaoReduzida, C.Descricao);
     EXPECT_EQ(M.Descricao, C.Texto);
     EXPECT_EQ(M.TipoMensagem, 2);
+    EXPECT_EQ(M.Referencia, "");
+    EXPECT_EQ(M.PermiteEditar, "N");
+  }
+}
+
+// A kind changed: what it does not allow is cleared, what it allows kept.
+TEST(ModelosMensagem, RegraDoTipo) {
+  const struct {
+    const char* Caso;
+    TMensagemDigitada Antes;
+    int Tipo;
+    const char *Referencia, *PermiteEditar;
+  } Casos[] = {
+      {"fiscal to product empties the reference", {"D", "M", 3, "LEI-1", "N"}, 1, "", "N"},
+      {"product that allowed editing made fiscal", {"D", "M", 1, "", "S"}, 3, "", "N"},
+      {"product keeps its editing", {"D", "M", 1, "", "S"}, 1, "", "S"},
+      {"fiscal keeps its reference", {"D", "M", 3, "LEI-1", "N"}, 3, "LEI-1", "N"},
+      {"invoice kind allows neither", {"D", "M", 1, "X", "S"}, 2, "", "N"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    TMensagemDigitada M = C.Antes;
+    M.TipoMensagem = C.Tipo;
+    AplicaTipoMensagem(M);
+    EXPECT_EQ(M.Referencia, C.Referencia);
+    EXPECT_EQ(M.PermiteEditar, C.PermiteEditar);
+    EXPECT_EQ(PermiteEditarHabilitado(C.Tipo), C.Tipo == 1);
+    EXPECT_EQ(ReferenciaHabilitada(C.Tipo), C.Tipo == 3);
   }
 }
 
