@@ -1,6 +1,14 @@
 #include "server/modules/Modulos.h"
 
 extern const DefinicaoModulo DMCadBeneficios;
+extern const DefinicaoModulo DMCadAliquotaIcms;
+extern const DefinicaoModulo DMCadAliquotasSIMPLES;
+extern const DefinicaoModulo DMCadCEST;
+extern const DefinicaoModulo DMCadClassificacaoFiscalIPI;
+extern const DefinicaoModulo DMCadMensagemPadrao;
+extern const DefinicaoModulo DMCadNaturezaFiscal;
+extern const DefinicaoModulo DMCadOpNotaFiscal;
+extern const DefinicaoModulo DMSituacaoTributaria;
 extern const DefinicaoModulo DMCadCamposMD;
 extern const DefinicaoModulo DMCadCargos;
 extern const DefinicaoModulo DMCadClientes;
@@ -54,6 +62,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib,
        &DMCadClientes, &DMPerfilCliente, &DMManEnderecosEntidade, &DMManEndEntrega, &DMPesqEntidadeCnpjCpf,
        &DMConClientesPorProduto, &DMConCupomFiscal, &DMConMetasVendedor, &DMConNotaSaida, &DMConProdutosPorCliente,
-       &DMConProdutosPorVendedor, &DMConResumoImpostos, &DMConSituacaoCaixa});
+       &DMConProdutosPorVendedor, &DMConResumoImpostos, &DMConSituacaoCaixa,
+       &DMCadAliquotaIcms, &DMCadAliquotasSIMPLES, &DMCadCEST, &DMCadClassificacaoFiscalIPI, &DMCadMensagemPadrao,
+       &DMCadNaturezaFiscal, &DMCadOpNotaFiscal, &DMSituacaoTributaria});
   return Catalogo;
 }

@@ -493,19 +493,6 @@ begin
     suspend;
 end^
 
-/* DMCadNaturezaFiscal */
-create or alter procedure PROC_PROXCODIGONATUREZAFISCAL (
-  FK_EMPRESAS integer,
-  FK_GRUPOEMPRESAS integer,
-  CCODNATUREZA varchar(10))
-returns (
-  CRESULT varchar(10))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadNotaEntrada, DMCadNotaSaida, DMGeraNFEntradaPeloXML, DMGeraNFSaidaPeloXML */
 create or alter procedure PROC_QTDEFATURADAPEDIDO (
   IPKITEMPEDIDO integer,

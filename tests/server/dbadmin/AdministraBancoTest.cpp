@@ -456,6 +456,8 @@ TEST(BancoTeste, CopiaDoModeloParaTestesQueMudamDados) {
     TBancoTeste T(Copia);
     TKvQuery Q;
     Q.SetDatabase(&T.Banco);
+    Q.SetSQLText("delete from ALIQUOTASICMSPORESTADO");
+    Q.ExecutaSQL();
     Q.SetSQLText("delete from ESTADOS where PK not in (select FK_ESTADOS from EMPRESAS where FK_ESTADOS is not null)");
     Q.ExecutaSQL();
     EXPECT_EQ(Numero(T.Banco, "select count(*) from ESTADOS"), 0);

@@ -57,13 +57,13 @@ const std::vector<std::string> Cadastro = {
     " values (2, 'P2', 'PRODUTO DOIS', 1, 2, 12, 1, 30, 1)",
     "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (101, 1, 'P1-A', 'PRODUTO UM AZUL', 'S')",
     "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (201, 2, 'P2', 'PRODUTO DOIS', 'S')",
-    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (1, 35, 35, 18)",
-    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (2, 35, 29, 7)",
-    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (3, 35, 41, 12)",
-    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (4, 29, 35, 12)",
-    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (5, 29, 29, 20.5)",
-    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (6, 41, 41, 19.5)",
-    "insert into ALIQUOTASICMSPORESTADO (PK, FK_ESTADOORIGEM, FK_ESTADODESTINO, ALIQUOTA) values (7, 41, 35, 12)",
+    "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 18 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 35",
+    "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 7 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 29",
+    "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 12 where FK_ESTADOORIGEM = 35 and FK_ESTADODESTINO = 41",
+    "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 12 where FK_ESTADOORIGEM = 29 and FK_ESTADODESTINO = 35",
+    "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 20.5 where FK_ESTADOORIGEM = 29 and FK_ESTADODESTINO = 29",
+    "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 19.5 where FK_ESTADOORIGEM = 41 and FK_ESTADODESTINO = 41",
+    "update ALIQUOTASICMSPORESTADO set ALIQUOTA = 12 where FK_ESTADOORIGEM = 41 and FK_ESTADODESTINO = 35",
     "insert into SITUACAOTRIBUTARIAICMSPORESTADO (PK, FK_CLASSIFICACAOFISCALIPI, FK_ESTADOSORIGEM, FK_ESTADOSDESTINO,"
     " FK_SITUACAOTRIBUTARIAICMS, REDUCAOICMSINTERNA, REDUCAOICMSST, IVASUBSTTRIB, IVAIMPORTADOS, IVASIMPLESNACIONAL, CEST)"
     " values (1, 1, 35, 29, 4, 20, 4, 55, 75, 65, null)",
@@ -618,7 +618,7 @@ const std::vector<std::string> DadosProduto = {
     "update OPFISICAESTOQUE set FK_ESTOQUELCTO1 = 1 where PK = 1",
     "insert into MENSAGEMPADRAO (PK, CODIGOMENSAGEM, DESCRICAO, REFERENCIA, FK_TIPOMENSAGEM) values (3, 3, 'ST', 'LEI-1', 2)",
     "insert into MENSAGEMPADRAO (PK, CODIGOMENSAGEM, DESCRICAO, REFERENCIA) values (4, 4, 'PRODUTO', 'PROD')",
-    "insert into MENSAGEMPADRAO (PK, CODIGOMENSAGEM, DESCRICAO, FK_TIPOMENSAGEM) values (5, 5, 'NATUREZA', 7)",
+    "insert into MENSAGEMPADRAO (PK, CODIGOMENSAGEM, DESCRICAO, FK_TIPOMENSAGEM) values (5, 5, 'NATUREZA', 1)",
     "update NATUREZAFISCAL set FK_MENSAGEMPADRAO = 5, FATURAMENTO = 'S', DESTACADADOSFCINF = 'S', FK_OPFISICAESTOQUE = 1,"
     " INCORPORANOTOTAL = 'S', LANCAMATPRIMABENEF = 'N', GERAFINANCEIRO = 'S' where PK = 54",
     "update SITUACAOTRIBUTARIAICMSPORESTADO set FK_MENSAGEMPADRAO = 3, ALIQUOTAFCP = 2, CALCULASTPORCARGAMEDIA = 'S'"
@@ -684,7 +684,7 @@ TEST_F(Procedimentos, InformacoesProdutoNF) {
                  {"nValorIcmsSTAnterior", "1,8"}, {"nValorIcmsSubstituto", "0,9"}, {"iFK_ProdutosFCI", "1"},
                  {"nConteudoImportacao", "35"}, {"sCodigoFCI", "FCI-A"}, {"iFK_NaturezaFiscal", "54"},
                  {"sIncorporaNoTotal", "S"}, {"sLancaMatPrimaBenef", "N"}, {"sGeraFinanceiro", "S"},
-                 {"iFK_MensagemNatureza", "5"}, {"iFK_TipoMensagemNatureza", "7"}, {"iFK_MensagemProduto", "3"},
+                 {"iFK_MensagemNatureza", "5"}, {"iFK_TipoMensagemNatureza", "1"}, {"iFK_MensagemProduto", "3"},
                  {"sReferenciaMensagemProduto", "LEI-1"}, {"sFaturamento", "S"}, {"sDestacaDadosFCINF", "S"},
                  {"iPkGradesPossiveisProduto", "7"}, {"sPrimeiroLancamento", "S"}, {"iFK_EstoqueLcto1", "1"},
                  {"sPermiteNegatPrimeiro", "N"}, {"sPermiteNegatSegundo", "S"}, {"nAliquotaPis", "1,65"},

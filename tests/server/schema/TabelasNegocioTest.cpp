@@ -193,4 +193,62 @@ TEST_F(TabelasNegocio, LinhasDasTabelasDeCodigo) {
   }
 }
 
+// Every pair of states has its ICMS rate: the lower rate from the South and
+// Southeast (but Espírito Santo) to the other regions and to Espírito Santo,
+// the internal rates left at 0 for the installation.
+TEST_F(TabelasNegocio, AliquotasIcmsDeTodosOsParesDeEstados) {
+  EXPECT_EQ(Linhas(Banco(), "select count(*), count(distinct FK_ESTADOORIGEM * 100 + FK_ESTADODESTINO)"
+                            " from ALIQUOTASICMSPORESTADO"),
+            (TLinhas{{"729", "729"}}));
+  const struct {
+    const char *Origem, *Destino, *Aliquota;
+  } Casos[] = {
+      {"SP", "BA", "7.00"},  {"SP", "ES", "7.00"},  {"BA", "SP", "12.00"}, {"ES", "BA", "12.00"},
+      {"RJ", "MG", "12.00"}, {"PR", "SC", "12.00"}, {"RS", "AM", "7.00"},  {"MG", "DF", "7.00"},
+      {"GO", "MT", "12.00"}, {"SP", "SP", "0.00"},  {"BA", "BA", "0.00"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Origem) + " -> " + C.Destino);
+    EXPECT_EQ(Linhas(Banco(),
+                     "select A.ALIQUOTA from ALIQUOTASICMSPORESTADO A"
+                     " join ESTADOS O on O.PK = A.FK_ESTADOORIGEM join ESTADOS D on D.PK = A.FK_ESTADODESTINO"
+                     " where O.SIGLAESTADOS = :ORIGEM and D.SIGLAESTADOS = :DESTINO",
+                     {TValor::Texto(C.Origem), TValor::Texto(C.Destino)}),
+              TLinhas{{C.Aliquota}});
+  }
+  EXPECT_EQ(Linhas(Banco(), "select list(PK || '=' || CODIGO, ' ') from (select PK, CODIGO from TIPOMENSAGEM order by PK)"),
+            TLinhas{{"1=1 2=2 3=3"}});
+  EXPECT_EQ(Linhas(Banco(), "select DESCRICAO from TIPOMENSAGEM where PK = 1"), TLinhas{{"Mensagem do Produto"}});
+  EXPECT_NE(CodigoDoErro("insert into MENSAGEMPADRAO (PK, CODIGOMENSAGEM, FK_TIPOMENSAGEM) values (1, 1, 4)"), 0);
+}
+
+// The next code of a CFOP with its sub-code left blank: the highest
+// sub-code of the company or group plus one.
+TEST_F(TabelasNegocio, ProximoCodigoDaNaturezaFiscal) {
+  Executa(Banco(),
+          {"insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (2, 2, 'Outro Grupo')",
+           "insert into EMPRESAS (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (2, 2, 'OUTRA', 2)",
+           "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO) values (1, 1, '5.102.01', 'VENDA')",
+           "insert into NATUREZAFISCAL (PK, FK_EMPRESAS, CODIGONATUREZA, DESCRICAO) values (2, 1, '5.102.02', 'VENDA')",
+           "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO) values (3, 1, '5.102', 'SEM SUB')",
+           "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO) values (4, 2, '5.102.07', 'VENDA')",
+           "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO) values (5, 1, '6.102.09', 'FORA')",
+           "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO) values (6, 1, '1.102.99', 'COMPRA')",
+           "insert into NATUREZAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGONATUREZA, DESCRICAO) values (7, 1, '1.102.AB', 'COMPRA')"});
+  const struct {
+    int Empresa, Grupo;
+    const char *Digitado, *Proximo;
+  } Casos[] = {
+      {1, 1, "5.102.", "5.102.03"},   {1, 1, "5.102.  ", "5.102.03"}, {1, 0, "5.102.", "5.102.03"},
+      {0, 1, "5.102.", "5.102.02"},   {2, 2, "5.102.", "5.102.08"},   {1, 1, "6.102.", "6.102.10"},
+      {1, 1, "5.405.", "5.405.01"},   {1, 1, "1.102.", ""},           {2, 2, "6.102.", "6.102.01"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Digitado) + " in company " + std::to_string(C.Empresa));
+    EXPECT_EQ(Linhas(Banco(), "select CRESULT from PROC_PROXCODIGONATUREZAFISCAL(:EMPRESA, :GRUPO, :DIGITADO)",
+                     {TValor::Inteiro32(C.Empresa), TValor::Inteiro32(C.Grupo), TValor::Texto(C.Digitado)}),
+              TLinhas{{C.Proximo}});
+  }
+}
+
 }  // namespace

@@ -1,0 +1,16 @@
+#include "server/modules/Modulos.h"
+
+// The Simples Nacional rates of one company by date.
+extern const DefinicaoModulo DMCadAliquotasSIMPLES{
+    .Classe = "TRDMCadAliquotasSIMPLES",
+    .Transacoes = {{"TrAliquotasSIMPLES"}},
+    .Atualizacoes = {{.Nome = "updAliquotasSIMPLES", .Tabela = "ALIQUOTASSIMPLES"}},
+    .Queries = {{.Nome = "qAliquotasSIMPLES",
+                 .Sql = "select A.Pk, A.Fk_Empresas, A.Data, A.AliquotaICMS, A.AliqTotalServicos,\n"
+                        "  A.AliqTotalFabricacao, A.AliqTotalRevenda\n"
+                        "from AliquotasSIMPLES A\n"
+                        "where (cast(:Pk as integer) = 0 or A.Pk = :Pk) and A.Fk_Empresas = :Fk_Empresas",
+                 .Transacao = "TrAliquotasSIMPLES",
+                 .Atualizacao = "updAliquotasSIMPLES"}},
+    .Provedores = {{.Nome = "dspAliquotasSIMPLES", .DataSet = "qAliquotasSIMPLES"}},
+};
