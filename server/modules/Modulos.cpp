@@ -28,6 +28,20 @@ extern const DefinicaoModulo DMLimpaMovimentoBase;
 extern const DefinicaoModulo DMProcedures;
 extern const DefinicaoModulo DMTabelasEstaticas;
 extern const DefinicaoModulo DmCadContasIntegracaoContabil;
+extern const DefinicaoModulo DMCadEstoques;
+extern const DefinicaoModulo DMCadFasesProducao;
+extern const DefinicaoModulo DMCadFasesProducaoProdutos;
+extern const DefinicaoModulo DMCadFerramentas;
+extern const DefinicaoModulo DMCadGrupoProdutos;
+extern const DefinicaoModulo DMCadMarcas;
+extern const DefinicaoModulo DMCadMedidas;
+extern const DefinicaoModulo DMCadOpFisicaEstoque;
+extern const DefinicaoModulo DMCadTiposGrade;
+extern const DefinicaoModulo DMCadTiposGrupoProduto;
+extern const DefinicaoModulo DMCadUnidadeFisica;
+extern const DefinicaoModulo DMLctoInventario;
+extern const DefinicaoModulo DMSelecaoAtributosGrade;
+extern const DefinicaoModulo DMSelecaoGruposProduto;
 extern const DefinicaoModulo RDMLib;
 
 const TCatalogoModulos& CatalogoModulos() {
@@ -38,6 +52,9 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMConfiguracaoLoja, &DMDataFaturamento, &DMImpressaoFormularios,
        &DMLimpaMovimentoBase, &DMCadBeneficios, &DMCadCargos, &DMCadFuncionarios, &DMCadHorarios,
        &DMCadQualificacaoProfissional, &DMCadSindicatos, &DMCadTreinamentos, &DMCadConfiguracaoFormularios,
-       &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib});
+       &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib,
+       &DMCadEstoques, &DMCadFasesProducao, &DMCadFasesProducaoProdutos, &DMCadFerramentas, &DMCadGrupoProdutos,
+       &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
+       &DMCadUnidadeFisica, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto});
   return Catalogo;
 }
