@@ -129,7 +129,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
       {"AbreCadLoteProduto", "TCadLoteProduto", "Lote de Produto", "valores", {2}, {}},
       {"AbreCadMDF", "TCadMDF", "Manifesto de Documento Eletrônico", "valores", {1}, {}},
-      {"AbreCadMarcas", "TCadMarcas", "Marcas", "valores", {1}, {}},
       {"AbreCadMascaraProdutos", "TCadMascaraProdutos", "Configuração da Mascara do Produto", "", {0}, {}},
       {"AbreCadMedidas", "TCadMedidas", "Medidas", "valores", {1}, {}},
       {"AbreCadMensagemPadrao", "TCadMensagemPadrao", "Mensagem Padrão", "valores", {1}, {}},
