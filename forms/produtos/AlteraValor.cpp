@@ -61,7 +61,8 @@ bool TAlteraValor::ConfereMaximo() {
     return true;
   }
   if (FSaindo || EdValor->Text() != FTextoRecusado)
-    Mensagem(LbValor->Caption() + " não pode ser maior que " + Utf8::Apara(StrPicture(20, FDecimais, FMaximo)) + ".", 1);
+    Mensagem(LbValor->Caption() + " não pode ser maior que " + Utf8::Apara(StrPicture(20, FDecimais, FMaximo)) + ".",
+             1);
   FTextoRecusado = EdValor->Text();
   if (FSaindo)
     MantemFoco();
