@@ -58,4 +58,22 @@ TEST_F(ClassificacaoProdutos, CodigoDaMarcaUnicoEmTodasAsEmpresas) {
             "41:6:NV 900:5:EXI");
 }
 
+// A measure needs its description and instrument; a new one is keyed by the
+// measures' generator.
+TEST_F(ClassificacaoProdutos, MedidaComInstrumentoEChaveDoGerador) {
+  Sessao.Executa({"alter sequence G_MEDIDAS restart with 70"});
+  auto Tela = Abre("TCadMedidas");
+  Clica(*Tela, "BtnInclue");
+  Tela->DataSet().FieldByName("CODIGO").SetAsString("3");
+  Tela->DataSet().FieldByName("DESCRICAO").SetAsString("DIÂMETRO");
+  Tela->DataSet().FieldByName("MEDIDOEM").SetAsString("MM");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select count(*) from MEDIDAS"), "0");
+  ASSERT_EQ(Roteiro.Textos().size(), 1u);
+  Tela->DataSet().FieldByName("INSTRUMENTOMEDICAO").SetAsString("PAQUÍMETRO");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select PK || ':' || CODIGO || ':' || MEDIDOEM || ':' || INSTRUMENTOMEDICAO from MEDIDAS"),
+            "71:3:MM:PAQUÍMETRO");
+}
+
 }  // namespace
