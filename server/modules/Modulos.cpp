@@ -49,6 +49,20 @@ extern const DefinicaoModulo DMPesqEntidadeCnpjCpf;
 extern const DefinicaoModulo DMProcedures;
 extern const DefinicaoModulo DMTabelasEstaticas;
 extern const DefinicaoModulo DmCadContasIntegracaoContabil;
+extern const DefinicaoModulo DMCadEstoques;
+extern const DefinicaoModulo DMCadFasesProducao;
+extern const DefinicaoModulo DMCadFasesProducaoProdutos;
+extern const DefinicaoModulo DMCadFerramentas;
+extern const DefinicaoModulo DMCadGrupoProdutos;
+extern const DefinicaoModulo DMCadMarcas;
+extern const DefinicaoModulo DMCadMedidas;
+extern const DefinicaoModulo DMCadOpFisicaEstoque;
+extern const DefinicaoModulo DMCadTiposGrade;
+extern const DefinicaoModulo DMCadTiposGrupoProduto;
+extern const DefinicaoModulo DMCadUnidadeFisica;
+extern const DefinicaoModulo DMLctoInventario;
+extern const DefinicaoModulo DMSelecaoAtributosGrade;
+extern const DefinicaoModulo DMSelecaoGruposProduto;
 extern const DefinicaoModulo RDMLib;
 
 const TCatalogoModulos& CatalogoModulos() {
@@ -64,6 +78,9 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConClientesPorProduto, &DMConCupomFiscal, &DMConMetasVendedor, &DMConNotaSaida, &DMConProdutosPorCliente,
        &DMConProdutosPorVendedor, &DMConResumoImpostos, &DMConSituacaoCaixa,
        &DMCadAliquotaIcms, &DMCadAliquotasSIMPLES, &DMCadCEST, &DMCadClassificacaoFiscalIPI, &DMCadMensagemPadrao,
-       &DMCadNaturezaFiscal, &DMCadOpNotaFiscal, &DMSituacaoTributaria});
+       &DMCadNaturezaFiscal, &DMCadOpNotaFiscal, &DMSituacaoTributaria,
+       &DMCadEstoques, &DMCadFasesProducao, &DMCadFasesProducaoProdutos, &DMCadFerramentas, &DMCadGrupoProdutos,
+       &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
+       &DMCadUnidadeFisica, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto});
   return Catalogo;
 }

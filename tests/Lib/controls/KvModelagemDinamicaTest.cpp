@@ -16,40 +16,10 @@
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Cores.h"
 #include "platform/ui/Forms.h"
-#include "server/modules/Modulos.h"
 #include "tests/Lib/controls/Teclado.h"
 #include "tests/Lib/core/SessaoCliente.h"
 
 namespace {
-
-// The tools with their user-field values nested, as the tools form reads them.
-const DefinicaoModulo DMFerramentasTeste{
-    .Classe = "TRDMCadFerramentas",
-    .Transacoes = {{"trFerramentas"}},
-    .Atualizacoes = {{.Nome = "updFerramentas", .Tabela = "FERRAMENTAS"},
-                     {.Nome = "updMD_Ferramentas", .Tabela = "MD_FERRAMENTAS"}},
-    .Queries = {{.Nome = "QFerramentas",
-                 .Sql = "select Pk, Codigo, Descricao from Ferramentas where Pk = :Pk",
-                 .Transacao = "trFerramentas",
-                 .Atualizacao = "updFerramentas"},
-                {.Nome = "QMD_Ferramentas",
-                 .Sql = "select Pk, FK_CamposMD, FK_Ferramentas, Caracter, Data, Numerico from MD_Ferramentas\n"
-                        "where FK_Ferramentas = :Pk",
-                 .Transacao = "trFerramentas",
-                 .Atualizacao = "updMD_Ferramentas",
-                 .Mestre = "QFerramentas",
-                 .FieldLink = "FK_FERRAMENTAS"}},
-    .Provedores = {{.Nome = "dspFerramentas", .DataSet = "QFerramentas"}},
-};
-
-const TCatalogoModulos& CatalogoTeste() {
-  static const TCatalogoModulos Catalogo = [] {
-    std::vector<const DefinicaoModulo*> Definicoes = CatalogoModulos().Definicoes();
-    Definicoes.push_back(&DMFerramentasTeste);
-    return TCatalogoModulos(Definicoes);
-  }();
-  return Catalogo;
-}
 
 std::string Definicao(int Pk, int Finalidade, const char* Nome, int Tipo, const char* Formula, int TabOrder,
                       const char* Cria = "S", const char* Edita = "S", const char* Campo = "MODELAGEMDINAMICA") {
@@ -92,7 +62,7 @@ struct TFormCampos {
 class ModelagemDinamica : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    Sessao = std::make_unique<TSessaoCliente>(CatalogoTeste());
+    Sessao = std::make_unique<TSessaoCliente>();
     Sessao->Executa({
         Definicao(101, 3, "B", 2, nullptr, 1),
         Definicao(102, 3, "A", 2, "B * 2", 2, "S", "N"),
@@ -114,7 +84,7 @@ protected:
         " values (601, 6, 600, 2, 'FILHO1', 2, 'PAI * 3', 'S')",
         "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, FK_CAMPOSMD, CODIGO, NOMECAMPO, FK_TIPOCAMPO, CRIA)"
         " values (602, 6, 600, 3, 'FILHO2', 1, 'N')",
-        "insert into FERRAMENTAS (PK, CODIGO, DESCRICAO) values (1, 1, 'Torno')",
+        "insert into FERRAMENTAS (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (1, 1, 'Torno', 1)",
         "insert into MD_FERRAMENTAS (FK_FERRAMENTAS, FK_CAMPOSMD, NUMERICO) values (1, 101, 3.25)",
         "insert into MD_FERRAMENTAS (FK_FERRAMENTAS, FK_CAMPOSMD, DATA) values (1, 103, '2023-02-01')",
         "insert into MD_FERRAMENTAS (FK_FERRAMENTAS, FK_CAMPOSMD, CARACTER) values (1, 107, 'JOÃO')",
@@ -300,7 +270,10 @@ TEST_F(ModelagemDinamica, ValoresCarregadosEGravadosComOMestre) {
   Ferramentas.RemoteServer = &Modulo;
   Ferramentas.ProviderName = "dspFerramentas";
   Ferramentas.FetchParams();
+  Ferramentas.Params.ParamByName("TipoSelect").Value = TValor::Inteiro32(3);
   Ferramentas.Params.ParamByName("Pk").Value = TValor::Inteiro32(1);
+  Ferramentas.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(1);
+  Ferramentas.Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(1);
   Ferramentas.Abre();
   Valores.SetDataSetField(&Ferramentas.FieldByName("QMD_Ferramentas"));
 

@@ -164,7 +164,7 @@ TEST(KovraDbAdmin, CreateNumaPastaVaziaFazUmBancoQueOIsqlAbre) {
   std::string Saida = Le(P / "isql.txt");
   for (const char* Esperado : {"UMALINHA                        1", "HOJE                            0",
                                "SIGLAESTADOS                    SP", "CODIGOIBGE                      35",
-                               "GERADORES                       188", "PROXIMO                         1",
+                               "GERADORES                       189", "PROXIMO                         1",
                                "TELEFONES                       4", "NOME                            ADMINISTRADOR",
                                "HASH                            <true>", "DIALETO                         3",
                                "CARACTERES                      UTF8"})
@@ -321,7 +321,7 @@ TEST(AdministraBanco, EsquemaComTabelasDeCodigoGeradoresENomes) {
   TBancoTeste T(BancoModelo());
   EXPECT_EQ(VersaoDoBanco(T.Banco), ScriptsDoEsquema().back().Versao);
   EXPECT_EQ(Numero(T.Banco, "select count(*) from ESTADOS"), 27);
-  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 188);
+  EXPECT_EQ(Numero(T.Banco, "select count(*) from rdb$generators where rdb$system_flag = 0"), 189);
   for (const char* Tabela : {"ESTADOCIVIL", "ESTADOS", "GRAUINSTRUCAO", "NACIONALIDADE", "PARENTESCO",
                              "SITUACAOENTIDADES", "STATUSEVENTOCRM", "TIPOAFASTAMENTO", "TIPOBLOQUEIOENTIDADES",
                              "TIPOCADASTRO", "TIPOCALCULOICMS", "TIPOCONCEITOENTIDADES", "TIPOENDERECO",
@@ -426,6 +426,41 @@ TEST(AdministraBanco, AtualizacaoTiraAsSenhasDeUsuarios) {
   }
   EXPECT_THROW(Executa(Generico->Banco, {"update USUARIOS set SUPERVISORGERAL = 'S'"}), EKvErroBanco);
   EXPECT_EQ(Linhas(Generico->Banco, "select NOME from USUARIOS where PK = 30"), (TLinhas{{"VELHO"}}));
+}
+
+// A database from before the unit conversion factor had its decimals keeps
+// its factors through the upgrade, then holds eight decimals, and the stock
+// unit conversion reads them as before.
+TEST(AdministraBanco, FatorDaConversaoDeUnidadeGanhaDecimais) {
+  const Pasta P;
+  const std::string Arquivo = P / "antigo.fdb";
+  const std::vector<TScriptEsquema>& Todos = ScriptsDoEsquema();
+  const auto Fator = std::find_if(Todos.begin(), Todos.end(), [](const TScriptEsquema& S) {
+    return S.Nome == "306-fator-conversao-unidade.sql";
+  });
+  ASSERT_NE(Fator, Todos.end());
+  CriaBancoDados(Arquivo, [] { return std::string("Antes1"); },
+                 std::vector<TScriptEsquema>(Todos.begin(), Fator));
+  const std::vector<std::string> Unidades = {
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (1, 'UN')",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE) values (2, 'CX')",
+      "insert into PRODUTOS (PK, CODIGOPRODUTO, FK_UNIDADEESTOQUE) values (1, '0001', 1)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO) values (1, 1, '0001')"};
+  {
+    TBancoTeste T(Arquivo);
+    Executa(T.Banco, Unidades);
+    Executa(T.Banco, {"insert into CONVERSAOUNIDADEMEDIDA (PK, FK_UNIDADEACRESCIDA, FK_UNIDADEREDUZIDA, FATOR)"
+                      " values (1, 2, 1, 12)"});
+  }
+  EXPECT_EQ(AtualizaBancoDados(Arquivo, NaoPergunta(), std::vector<TScriptEsquema>(Todos.begin(), Fator + 1)),
+            Fator->Versao);
+  TBancoTeste T(Arquivo);
+  EXPECT_EQ(Linhas(T.Banco, "select PK, FATOR from CONVERSAOUNIDADEMEDIDA"), (TLinhas{{"1", "12.00000000"}}));
+  Executa(T.Banco, {"insert into CONVERSAOUNIDADEMEDIDA (PK, FK_UNIDADEACRESCIDA, FK_UNIDADEREDUZIDA, FATOR)"
+                    " values (2, 1, 2, 12345.12345678)"});
+  EXPECT_EQ(Linhas(T.Banco, "select FATOR from CONVERSAOUNIDADEMEDIDA where PK = 2"), (TLinhas{{"12345.12345678"}}));
+  EXPECT_EQ(Linhas(T.Banco, "select NQUANTIDADECONVERTIDA from P_CONVERTEUNIDADEESTOQUE(2, 1, 3, 0)"),
+            (TLinhas{{"36.000000"}}));
 }
 
 TEST(AdministraBanco, FalhasDizemOScriptEOComando) {
