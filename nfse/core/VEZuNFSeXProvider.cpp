@@ -360,6 +360,7 @@ std::string TVEZuNFSeXProvider::MontaTagInscricaoMunicipal(const std::string& Va
 }
 
 std::string TVEZuNFSeXProvider::TrocaRaizRps(const std::string& Xml) {
+  if (FPerfil && FPerfil->Mensagens.MantemRaizRps) return Xml;
   const size_t Fim = Xml.find('>');
   if (Fim == std::string::npos) return Xml;
   const std::string& P = FConfigMsgDados->PrefixoTS;

@@ -12,6 +12,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraLexsom(Registro);
   RegistraISSSJP(Registro);
   RegistraISSFortaleza(Registro);
+  RegistraSimplISS(Registro);
 }
 
 }  // namespace NFSe

@@ -17,5 +17,6 @@ void RegistraMetropolisWeb(TRegistroProvedores& Registro);
 void RegistraLexsom(TRegistroProvedores& Registro);
 void RegistraISSSJP(TRegistroProvedores& Registro);
 void RegistraISSFortaleza(TRegistroProvedores& Registro);
+void RegistraSimplISS(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
