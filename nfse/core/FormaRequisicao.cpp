@@ -71,7 +71,7 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
   if (A.ComPalavra) R.Acao += A.Separador + (Linha.Acao.empty() ? Linha.Op : Linha.Acao);
   R.Acao += Contexto.Homologacao ? A.SufixoHomologacao : A.SufixoProducao;
 
-  for (const std::string& Modelo : Operacoes.Caminho) {
+  for (const std::string& Modelo : Linha.Caminho.empty() ? Operacoes.Caminho : Linha.Caminho) {
     std::string Tag = Substitui(Substitui(Modelo, "{Op}", Linha.Op), "{Resposta}", Linha.Resposta);
     const size_t Inicio = Tag.find("{Param:");
     if (Inicio != std::string::npos) {

@@ -83,6 +83,7 @@ struct TLinhaOperacao {
   std::optional<TConteudoParte> Conteudo;
   bool SemCabecalho = false;
   std::optional<TLocalNamespace> Local;
+  std::vector<std::string> Caminho;  // the row's own answer path, in place of the shape's
 };
 
 struct TOperacoesPerfil {

@@ -13,6 +13,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSSJP(Registro);
   RegistraISSFortaleza(Registro);
   RegistraSimplISS(Registro);
+  RegistraPronim(Registro);
 }
 
 }  // namespace NFSe

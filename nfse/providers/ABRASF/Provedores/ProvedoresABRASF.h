@@ -18,5 +18,6 @@ void RegistraLexsom(TRegistroProvedores& Registro);
 void RegistraISSSJP(TRegistroProvedores& Registro);
 void RegistraISSFortaleza(TRegistroProvedores& Registro);
 void RegistraSimplISS(TRegistroProvedores& Registro);
+void RegistraPronim(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

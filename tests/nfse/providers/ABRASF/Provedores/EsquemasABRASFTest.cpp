@@ -26,7 +26,18 @@ struct TAcesso : TVEZuNFSeXProvider {
   static auto PorNumero() { return &TAcesso::PreparaConsultaNFSe; }
   static auto Cancela() { return &TAcesso::PreparaCancelaNFSe; }
   static auto AssinaCancela() { return &TAcesso::AssinaCancelaNFSe; }
+  static auto PreparaLote() { return &TAcesso::PreparaEmite; }
+  static auto AssinaLote() { return &TAcesso::AssinaEmite; }
 };
+
+// The batch of the component's notes as the provider signs it, before the
+// rewrites that follow its validation.
+void LoteAssinado(TVEZuNFSeXProvider& P, TNFSeEmiteResponse& R) {
+  R.MaxRps = R.ModoEnvio == TModoEnvioNFSe::envGerarNFSe ? P.PegaConfigGeral().NumMaxRpsGerar
+                                                         : P.PegaConfigGeral().NumMaxRpsEnviar;
+  (P.*TAcesso::PreparaLote())(R);
+  if (R.Erros.Count() == 0) (P.*TAcesso::AssinaLote())(R);
+}
 
 std::string Substitui(std::string Texto, const std::string& De, const std::string& Para) {
   for (size_t P = Texto.find(De); P != std::string::npos; P = Texto.find(De, P + Para.size()))
@@ -75,11 +86,17 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
     const char* Versao;
     std::string Esquema;
     std::string NamespaceProprio;  // mapped to the ABRASF 2 namespace
+    // Texts the provider writes that the schema refuses, undone.
+    std::vector<std::pair<std::string, std::string>> Desfeitos = {};
   } Casos[] = {
       {"WebISS", "2.02", Raiz + "2.02/nfse_v202.xsd", ""},
       {"Tiplan", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
       {"SilTecnologia", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
       {"Betha", "2.02", Raiz + "2.02/nfse_v202.xsd", "http://betha.teste/e-nota-contribuinte-ws"},
+      {"SimplISS", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
+      // Pronim's version attribute ("202", "203") is outside tsVersao.
+      {"Pronim", "2.02", Raiz + "2.02/nfse_v202.xsd", "", {{"versao=\"202\"", "versao=\"2.02\""}}},
+      {"Pronim", "2.03", Raiz + "2.03/nfse_v203.xsd", "", {{"versao=\"203\"", "versao=\"2.03\""}}},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
                                   TModoEnvioNFSe::envLoteSincrono, TModoEnvioNFSe::envGerarNFSe};
@@ -90,15 +107,16 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       Municipio(Caso.Provedor, Caso.Versao);
       Provedor().PegaConfigSchemas().Validar = false;
       NovaNota();
-      TNFSeEmiteResponse& R = C->WebService().GerarLote;
+      TNFSeEmiteResponse R;
       R.ModoEnvio = Modo;
       R.NumeroLote = "15";
-      C->ProvedorSelecionado().GeraLote();
+      LoteAssinado(Provedor(), R);
       ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
       std::string Xml = R.XmlEnvio;
       if (!Caso.NamespaceProprio.empty())
         Xml = Substitui(Xml, "\"" + Caso.NamespaceProprio + "\"",
                          "\"http://www.abrasf.org.br/nfse.xsd\"");
+      for (const auto& [De, Para] : Caso.Desfeitos) Xml = Substitui(Xml, De, Para);
       std::string Mensagens;
       EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Caso.Esquema, Mensagens)) << Mensagens << "\n" << Xml;
       // Every signature of the message, each on its own.
@@ -141,17 +159,21 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
     const char* Provedor;
     std::string NamespaceProprio;
   } Casos[] = {{"WebISS", "http://www.abrasf.org.br/nfse"}, {"Tiplan", ""}, {"SilTecnologia", ""},
-               {"MetropolisWeb", ""}, {"Lexsom", ""}};
+               {"MetropolisWeb", ""}, {"Lexsom", ""},
+               {"SimplISS", "http://simpliss.teste/Nfse/arquivos/nfse_3.xsd"},
+               // Without a retained ISS: Pronim writes "ValorIssRetido" after
+               // "ValorLiquidoNfse", outside the 1.00 order.
+               {"Pronim", ""}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Provedor);
     C->NotasFiscais().Clear();
     Municipio(Caso.Provedor, "1.00");
     Provedor().PegaConfigSchemas().Validar = false;
     NovaNota();
-    TNFSeEmiteResponse& R = C->WebService().GerarLote;
+    TNFSeEmiteResponse R;
     R.ModoEnvio = TModoEnvioNFSe::envLoteAssincrono;
     R.NumeroLote = "15";
-    C->ProvedorSelecionado().GeraLote();
+    LoteAssinado(Provedor(), R);
     ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
     std::string Xml = Substitui(R.XmlEnvio, " Id=\"", " id=\"");
     if (!Caso.NamespaceProprio.empty())
@@ -202,6 +224,11 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"MetropolisWeb", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"Lexsom", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"ISSSJP", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      {"Pronim", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"Pronim", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
+      {"Pronim", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
   };
   const std::regex Declaracao("xmlns(:[A-Za-z0-9_]+)?=\"([^\"]*)\"");
   for (const auto& Caso : Casos) {
