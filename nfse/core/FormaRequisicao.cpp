@@ -24,9 +24,9 @@ std::string Qualificado(const TEnvoltorio& E) {
 }
 
 std::string Parte(const TParteRequisicao& P, const std::string& Texto) {
-  std::string Conteudo = Texto;
-  if (P.Conteudo == TConteudoParte::cpEscapado) Conteudo = EscapaConteudoXml(Texto);
-  if (P.Conteudo == TConteudoParte::cpCData) Conteudo = EnvolveCData(Texto);
+  std::string Conteudo = P.Antes + Texto;
+  if (P.Conteudo == TConteudoParte::cpEscapado) Conteudo = EscapaConteudoXml(Conteudo);
+  if (P.Conteudo == TConteudoParte::cpCData) Conteudo = EnvolveCData(Conteudo);
   if (P.Elemento.empty()) return Conteudo;
   return "<" + P.Elemento + ">" + Conteudo + "</" + P.Elemento + ">";
 }

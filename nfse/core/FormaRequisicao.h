@@ -46,6 +46,7 @@ struct TParteRequisicao {
   // the message goes in directly.
   std::string Elemento;
   TConteudoParte Conteudo = TConteudoParte::cpFilhoXml;
+  std::string Antes;  // put before the text, carried as the text is
 };
 
 // The SOAP header of a request, from the provider's header text.

@@ -14,6 +14,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSFortaleza(Registro);
   RegistraSimplISS(Registro);
   RegistraPronim(Registro);
+  RegistraISSNet(Registro);
 }
 
 }  // namespace NFSe

@@ -19,5 +19,6 @@ void RegistraISSSJP(TRegistroProvedores& Registro);
 void RegistraISSFortaleza(TRegistroProvedores& Registro);
 void RegistraSimplISS(TRegistroProvedores& Registro);
 void RegistraPronim(TRegistroProvedores& Registro);
+void RegistraISSNet(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -226,6 +226,7 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"ISSSJP", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
       {"Pronim", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"Pronim", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
       {"Pronim", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},

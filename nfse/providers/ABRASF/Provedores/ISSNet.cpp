@@ -1,0 +1,212 @@
+// ISSNet 1.x: the ABRASF 1 family on the ISSNet schema set, every request
+// escaped with its XML declaration inside "xml" under the operation element
+// of the ISSNet web-service namespace.
+#include "nfse/providers/ABRASF/Provedores/ISSNet.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+#include "nfse/tables/TextoXml.h"
+
+namespace NFSe {
+
+namespace {
+
+using O = TOperacaoNFSe;
+using A = TConfigAssinar;
+using E = TConfigSchemas;
+using M = TConfigMsgDados;
+
+// The schema base of the messages, a provider setting of the table.
+constexpr const char* Base = "ISSNet";
+constexpr const char* Servico = "ISSNetServico";
+
+std::string Elemento(const std::string& Nome, const std::string& Valor) {
+  return "<" + Nome + ">" + Valor + "</" + Nome + ">";
+}
+
+std::string Minusculas(std::string_view Texto) {
+  std::string R(Texto);
+  std::transform(R.begin(), R.end(), R.begin(),
+                 [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+  return R;
+}
+
+// The opening tag Nome ("<Nome>" or "<Nome " ...) from De on.
+size_t Abertura(std::string_view Texto, const std::string& Nome, size_t De = 0) {
+  for (size_t P = Texto.find("<" + Nome, De); P != std::string_view::npos;
+       P = Texto.find("<" + Nome, P + 1)) {
+    const size_t Depois = P + 1 + Nome.size();
+    if (Depois < Texto.size() && (Texto[Depois] == '>' || Texto[Depois] == '/' ||
+                                  std::isspace(static_cast<unsigned char>(Texto[Depois]))))
+      return P;
+  }
+  return std::string_view::npos;
+}
+
+const TPerfilProvedor PerfilISSNet = [] {
+  TPerfilProvedor P;
+  P.Geral.Identificador = "";
+  P.Mensagens.PrefixoTS = "tc";
+  P.Mensagens.Elementos = {
+      {&M::XmlRps, "/tipos_complexos.xsd", {}, {}, Base},
+      {&M::LoteRps, "/servico_enviar_lote_rps_envio.xsd", {}, {}, Base},
+      {&M::ConsultarSituacao, "/servico_consultar_situacao_lote_rps_envio.xsd", {}, {}, Base},
+      {&M::ConsultarLote, "/servico_consultar_lote_rps_envio.xsd", {}, {}, Base},
+      {&M::ConsultarNFSeRps, "/servico_consultar_nfse_rps_envio.xsd", {}, {}, Base},
+      {&M::ConsultarNFSe, "/servico_consultar_nfse_envio.xsd", {}, {}, Base},
+      {&M::CancelarNFSe, "/servico_cancelar_nfse_envio.xsd", {}, {}, Base},
+      {&M::ConsultarLinkNFSe, "/servico_consultar_url_visualizacao_nfse_serie_envio.xsd", {}, {},
+       Base},
+  };
+  P.Assinatura.Assina = {&A::LoteRps, &A::CancelarNFSe};
+  P.Schemas.Todos = "***";
+  P.Schemas.PorServico = {
+      {&E::Recepcionar, "servico_enviar_lote_rps_envio.xsd"},
+      {&E::ConsultarSituacao, "servico_consultar_situacao_lote_rps_envio.xsd"},
+      {&E::ConsultarLote, "servico_consultar_lote_rps_envio.xsd"},
+      {&E::ConsultarNFSeRps, "servico_consultar_nfse_rps_envio.xsd"},
+      {&E::ConsultarNFSe, "servico_consultar_nfse_envio.xsd"},
+      {&E::CancelarNFSe, "servico_cancelar_nfse_envio.xsd"},
+      {&E::ConsultarLinkNFSe, "servico_consultar_url_visualizacao_nfse_serie_envio.xsd"}};
+  P.Schemas.DaInstalacao = true;
+  P.Escritor = {{"FormatoItemListaServico", 3}, {"DivAliq100", true},
+                {"NrOcorrValorPis", 1},         {"NrOcorrValorCofins", 1},
+                {"NrOcorrValorInss", 1},        {"NrOcorrValorIr", 1},
+                {"NrOcorrValorCsll", 1},        {"NrOcorrValorIss", 1},
+                {"NrOcorrAliquota", 1},         {"PrefixoPadrao", std::string("tc")}};
+  P.RegrasEscritor.PorParametro = {{"NaoFormatarItemServico", "", {"FormatoItemListaServico", 4}},
+                                   {"NaoDividir100", "", {"DivAliq100", false}}};
+  P.Uris = {{Base, TFonteUri::fuSecao, "", "/webserviceabrasf/vsd"},
+            {Servico, TFonteUri::fuSecao, "", "/webservice/nfd"}};
+  TOperacoesPerfil& Op = P.Operacoes;
+  Op.Forma.Envoltorios = {{"{Op}", "", Servico, TLocalNamespace::lnNoElemento}};
+  Op.Forma.Dados = {"xml", TConteudoParte::cpEscapado,
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"};
+  Op.Acao = {TOrigemAcao::oaPapel, Servico, "/"};
+  Op.Caminho = {"{Op}Result", "{Resposta}"};
+  Op.Linhas = {
+      {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
+      {O::opConsultarSituacao, "ConsultaSituacaoLoteRPS", "ConsultarSituacaoLoteRpsResposta"},
+      {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
+      {O::opConsultarNFSeRps, "ConsultarNFSePorRPS", "ConsultarNfseRpsResposta"},
+      {O::opConsultarNFSe, "ConsultarNfse", "ConsultarNfseResposta"},
+      {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
+  };
+  P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml(),
+                     PassoRemoveEspacosEntreTags(), PassoRemovePrefixosPadrao(),
+                     PassoLimpaQuebrasDeLinha()};
+  return P;
+}();
+
+}  // namespace
+
+std::string LimpaTextoISSNet(std::string_view Texto) {
+  return LimpaQuebrasDeLinha(RemovePrefixosPadrao(Texto));
+}
+
+std::string EnvolveCpfCnpjISSNet(std::string_view Texto) {
+  size_t Inicio = std::string_view::npos;
+  std::string Tag;
+  for (const char* Nome : {"tc:Cnpj", "tc:Cpf"})
+    if (const size_t P = Texto.find("<" + std::string(Nome) + ">"); P < Inicio) {
+      Inicio = P;
+      Tag = Nome;
+    }
+  if (Inicio == std::string_view::npos) return std::string(Texto);
+  constexpr std::string_view Grupo = "<tc:CpfCnpj>";
+  if (Inicio >= Grupo.size() && Texto.substr(Inicio - Grupo.size(), Grupo.size()) == Grupo)
+    return std::string(Texto);
+  if (std::min(Abertura(Texto, "tc:Rps"), Abertura(Texto, "Rps")) < Inicio)
+    return std::string(Texto);
+  const std::string Fecha = "</" + Tag + ">";
+  const size_t Fim = Texto.find(Fecha, Inicio);
+  if (Fim == std::string_view::npos) return std::string(Texto);
+  const size_t Ate = Fim + Fecha.size();
+  return std::string(Texto.substr(0, Inicio)) + std::string(Grupo) +
+         std::string(Texto.substr(Inicio, Ate - Inicio)) + "</tc:CpfCnpj>" +
+         std::string(Texto.substr(Ate));
+}
+
+TElementoXml TNFSeW_ISSNet::GeraPrestador() {
+  const TIdentificacao& I = NFSe.Prestador.IdentificacaoPrestador;
+  TElementoXml Prestador = CriaNo("Prestador");
+  Prestador.Adiciona(GeraCpfCnpj(I.CpfCnpj));
+  Prestador.Adiciona(AdicionaNo(tcxTexto, "#35", "InscricaoMunicipal", 1, 15, 0,
+                                I.InscricaoMunicipal, "Inscrição Municipal"));
+  return Prestador;
+}
+
+TElementoXml TNFSeW_ISSNet::GeraCodigoMunicipioServico() {
+  return AdicionaNo(tcxTexto, "#33", "MunicipioPrestacaoServico", 1, 7, 1,
+                    SomenteDigitos(NFSe.Servico.CodigoMunicipio), "Código do Município");
+}
+
+void TNFSeW_ISSNet::GeraCodigoMunicipioTomador(std::vector<TElementoXml>& Nos) {
+  const TEndereco& E = NFSe.Tomador.Endereco;
+  Nos = {AdicionaNo(tcxTexto, "#43", "Cidade", 7, 7, 0, SomenteDigitos(E.CodigoMunicipio),
+                    "Código do Município"),
+         AdicionaNo(tcxTexto, "#44", "Estado", 2, 2, 0, E.UF, "Sigla da UF")};
+}
+
+std::string TNFSeR_ISSNet::LimpaTexto(const std::string& Texto) const {
+  return LimpaTextoISSNet(TNFSeR_ABRASFv1::LimpaTexto(Texto));
+}
+
+std::string TVEZuNFSeProviderISSNet::NamespacesCancelamento() const {
+  const std::string B = EscapaTextoXml(Uri(Base));
+  return " xmlns:ts=\"" + B + "/tipos_simples.xsd\" xmlns:tc=\"" + B +
+         "/tipos_complexos.xsd\" xmlns:p1=\"" + B + "/servico_cancelar_nfse_envio.xsd\"";
+}
+
+std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderISSNet::CriaEscritor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeW_ISSNet>(NFSe, this);
+}
+
+std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSNet::CriaLeitor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeR_ISSNet>(NFSe, this);
+}
+
+void TVEZuNFSeProviderISSNet::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta,
+                                                      TNFSeParamsResponse& Params) {
+  Params.NameSpace = NamespacesCancelamento();
+  const std::string& t = Params.Prefixo2;
+  const TInfCancelamento& Inf = Resposta.InfCancelamento();
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  const int Cidade = Componente().Configuracoes().Geral().CodigoMunicipio();
+  Resposta.XmlEnvio =
+      "<Pedido" + Params.NameSpace + "><" + t + "InfPedidoCancelamento" + Params.IdAttr + ">" +
+      Elemento(t + "IdentificacaoNfse",
+               Elemento(t + "Numero", EscapaTextoXml(Inf.NumeroNFSe)) +
+                   Elemento(t + "Cnpj", SomenteDigitos(Emitente.CNPJ)) +
+                   MontaTagInscricaoMunicipal(Emitente.InscMun, t) +
+                   Elemento(t + "CodigoMunicipio", std::to_string(Cidade))) +
+      Elemento(t + "CodigoCancelamento", EscapaTextoXml(Inf.CodigoCancelamento)) + Params.Motivo +
+      "</" + t + "InfPedidoCancelamento></Pedido>";
+}
+
+void TVEZuNFSeProviderISSNet::ValidaSchema(TNFSeWebserviceResponse& Resposta,
+                                           TOperacaoNFSe Servico) {
+  if (Servico != TOperacaoNFSe::opCancelarNFSe) {
+    Resposta.XmlEnvio = EnvolveCpfCnpjISSNet(Resposta.XmlEnvio);
+    TVEZuNFSeProviderABRASFv1::ValidaSchema(Resposta, Servico);
+    return;
+  }
+  const std::string Declaracoes = NamespacesCancelamento();
+  std::string Pedido = Resposta.XmlEnvio;
+  if (const size_t P = Minusculas(Pedido).find(Minusculas(Declaracoes)); P != std::string::npos)
+    Pedido.erase(P, Declaracoes.size());
+  Resposta.XmlEnvio =
+      "<p1:CancelarNfseEnvio" + Declaracoes + ">" + Pedido + "</p1:CancelarNfseEnvio>";
+}
+
+void RegistraISSNet(TRegistroProvedores& Registro) {
+  Registro.Registra(TnfseProvedor::proISSNet, {TVersaoNFSe::ve100},
+                    FabricaDe<TVEZuNFSeProviderISSNet>(&PerfilISSNet));
+}
+
+}  // namespace NFSe

@@ -1,0 +1,63 @@
+#pragma once
+// ISSNet 1.x: the ABRASF 1 family on the ISSNet schema set, its RPS under
+// "tc", the provider's document in "CpfCnpj" and the cancellation under
+// "p1:CancelarNfseEnvio".
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nfse/providers/ABRASF/NFSeR_ABRASFv1.h"
+#include "nfse/providers/ABRASF/NFSeW_ABRASFv1.h"
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
+
+namespace NFSe {
+
+// An ISSNet answer cleaned as the family does, then without the standard
+// prefixes and line breaks; shared by the readers of both layouts.
+std::string LimpaTextoISSNet(std::string_view Texto);
+
+// The request's first "tc:Cnpj" (or "tc:Cpf") inside "tc:CpfCnpj", unless
+// it is already there or belongs to an RPS.
+std::string EnvolveCpfCnpjISSNet(std::string_view Texto);
+
+class TNFSeW_ISSNet : public TNFSeW_ABRASFv1 {
+public:
+  using TNFSeW_ABRASFv1::TNFSeW_ABRASFv1;
+
+  std::string NomeClasse() const override { return "TNFSeW_ISSNet"; }
+  TElementoXml GeraPrestador() override;
+  // "MunicipioPrestacaoServico" in place of "CodigoMunicipio".
+  TElementoXml GeraCodigoMunicipioServico() override;
+  // "Cidade" and "Estado", never a country.
+  void GeraCodigoMunicipioTomador(std::vector<TElementoXml>& Nos) override;
+};
+
+class TNFSeR_ISSNet : public TNFSeR_ABRASFv1 {
+public:
+  using TNFSeR_ABRASFv1::TNFSeR_ABRASFv1;
+
+  std::string NomeClasse() const override { return "TNFSeR_ISSNet"; }
+  std::string LimpaTexto(const std::string& Texto) const override;
+};
+
+class TVEZuNFSeProviderISSNet : public TVEZuNFSeProviderABRASFv1 {
+public:
+  using TVEZuNFSeProviderABRASFv1::TVEZuNFSeProviderABRASFv1;
+
+  // The declarations the cancellation carries.
+  std::string NamespacesCancelamento() const;
+
+protected:
+  std::unique_ptr<TNFSeWClass> CriaEscritor(TNFSe& NFSe) override;
+  std::unique_ptr<TNFSeRClass> CriaLeitor(TNFSe& NFSe) override;
+
+  // The bare "Pedido" carrying the cancellation's declarations.
+  void GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta,
+                               TNFSeParamsResponse& Params) override;
+  // The cancellation wrapped in "p1:CancelarNfseEnvio", unvalidated; every
+  // other request with its provider document in "tc:CpfCnpj", validated.
+  void ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico) override;
+};
+
+}  // namespace NFSe
