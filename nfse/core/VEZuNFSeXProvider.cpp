@@ -287,7 +287,9 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
   TRequisicaoOperacao Requisicao;
   if (Operacao) {
     ExigeUrlServico(URL, Homologacao);
-    Requisicao = ResolveRequisicao(FPerfil->Operacoes, *Operacao, FPerfil->Uris, ContextoUris(),
+    TContextoUris Contexto = ContextoUris();
+    Contexto.UrlServico = URL;
+    Requisicao = ResolveRequisicao(FPerfil->Operacoes, *Operacao, FPerfil->Uris, Contexto,
                                    FConfigGeral->Params);
   } else {
     const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;

@@ -15,6 +15,8 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraSimplISS(Registro);
   RegistraPronim(Registro);
   RegistraISSNet(Registro);
+  RegistraDBSeller(Registro);
+  RegistraContass(Registro);
 }
 
 }  // namespace NFSe

@@ -20,5 +20,7 @@ void RegistraISSFortaleza(TRegistroProvedores& Registro);
 void RegistraSimplISS(TRegistroProvedores& Registro);
 void RegistraPronim(TRegistroProvedores& Registro);
 void RegistraISSNet(TRegistroProvedores& Registro);
+void RegistraDBSeller(TRegistroProvedores& Registro);
+void RegistraContass(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
