@@ -47,6 +47,7 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
   R.Transporte = Operacoes.Transporte;
   R.ContentType = Operacoes.ContentType;
   R.RetornoComoTexto = Operacoes.RetornoComoTexto;
+  R.VerificaStatusHttp = Operacoes.VerificaStatusHttp;
 
   R.Forma = Operacoes.Forma;
   for (TEnvoltorio& E : R.Forma.Envoltorios) {

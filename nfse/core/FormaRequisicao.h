@@ -98,6 +98,8 @@ struct TOperacoesPerfil {
   // municipality parameter) are replaced; a step that comes out empty is left out.
   std::vector<std::string> Caminho;
   bool RetornoComoTexto = false;
+  // Off: an answer is never refused for its HTTP status.
+  bool VerificaStatusHttp = true;
   std::vector<TLinhaOperacao> Linhas;
 
   const TLinhaOperacao* Linha(TOperacaoNFSe Servico) const {
@@ -120,6 +122,7 @@ struct TRequisicaoOperacao {
   std::vector<std::string> Namespaces;  // whole declarations of the envelope
   std::vector<std::string> TagsRetorno;
   bool RetornoComoTexto = false;
+  bool VerificaStatusHttp = true;
   TAjusteRetornoWS Ajuste = TAjusteRetornoWS::arNenhum;
   TAjusteRetorno Passos;
 };

@@ -17,6 +17,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSNet(Registro);
   RegistraDBSeller(Registro);
   RegistraContass(Registro);
+  RegistraCIGA(Registro);
 }
 
 }  // namespace NFSe

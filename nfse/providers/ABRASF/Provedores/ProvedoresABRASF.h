@@ -22,5 +22,6 @@ void RegistraPronim(TRegistroProvedores& Registro);
 void RegistraISSNet(TRegistroProvedores& Registro);
 void RegistraDBSeller(TRegistroProvedores& Registro);
 void RegistraContass(TRegistroProvedores& Registro);
+void RegistraCIGA(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
