@@ -18,6 +18,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraDBSeller(Registro);
   RegistraContass(Registro);
   RegistraCIGA(Registro);
+  RegistraAbaco(Registro);
 }
 
 }  // namespace NFSe

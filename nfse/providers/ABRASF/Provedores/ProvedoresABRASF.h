@@ -23,5 +23,6 @@ void RegistraISSNet(TRegistroProvedores& Registro);
 void RegistraDBSeller(TRegistroProvedores& Registro);
 void RegistraContass(TRegistroProvedores& Registro);
 void RegistraCIGA(TRegistroProvedores& Registro);
+void RegistraAbaco(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
