@@ -19,6 +19,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraContass(Registro);
   RegistraCIGA(Registro);
   RegistraAbaco(Registro);
+  RegistraDSF(Registro);
 }
 
 }  // namespace NFSe

@@ -24,5 +24,6 @@ void RegistraDBSeller(TRegistroProvedores& Registro);
 void RegistraContass(TRegistroProvedores& Registro);
 void RegistraCIGA(TRegistroProvedores& Registro);
 void RegistraAbaco(TRegistroProvedores& Registro);
+void RegistraDSF(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "nfse/core/NotasFiscais.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "platform/xml/EsquemaXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
@@ -88,6 +89,7 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
     std::string NamespaceProprio;  // mapped to the ABRASF 2 namespace
     // Texts the provider writes that the schema refuses, undone.
     std::vector<std::pair<std::string, std::string>> Desfeitos = {};
+    bool SoLotes = false;  // the batches only
   } Casos[] = {
       {"WebISS", "2.02", Raiz + "2.02/nfse_v202.xsd", ""},
       {"Tiplan", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
@@ -97,11 +99,18 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       // Pronim's version attribute ("202", "203") is outside tsVersao.
       {"Pronim", "2.02", Raiz + "2.02/nfse_v202.xsd", "", {{"versao=\"202\"", "versao=\"2.02\""}}},
       {"Pronim", "2.03", Raiz + "2.03/nfse_v203.xsd", "", {{"versao=\"203\"", "versao=\"2.03\""}}},
+      // DBSeller 2.04 leaves the version out of "LoteRps" and writes the
+      // ABRASF 1 namespace; Abaco 2.04 writes the version "201001".
+      {"DBSeller", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd",
+       {{"<LoteRps>", "<LoteRps versao=\"2.04\">"}}, true},
+      {"Abaco", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "", {{"versao=\"201001\"", "versao=\"2.04\""}},
+       true},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
                                   TModoEnvioNFSe::envLoteSincrono, TModoEnvioNFSe::envGerarNFSe};
   for (const auto& Caso : Casos) {
     for (const TModoEnvioNFSe Modo : Modos) {
+      if (Caso.SoLotes && Modo == TModoEnvioNFSe::envGerarNFSe) continue;
       SCOPED_TRACE(std::string(Caso.Provedor) + " " + std::to_string(static_cast<int>(Modo)));
       C->NotasFiscais().Clear();
       Municipio(Caso.Provedor, Caso.Versao);
@@ -155,19 +164,32 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
   const std::string Esquema100 = CopiaEsquema100(FPasta / "esquema100");
   ASSERT_FALSE(Esquema100.empty());
 
+  const std::string Abrasf1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
   const struct {
     const char* Provedor;
     std::string NamespaceProprio;
+    const char* Versao = "1.00";
+    // Texts the provider writes that the schema refuses, undone.
+    std::vector<std::pair<std::string, std::string>> Desfeitos = {};
   } Casos[] = {{"WebISS", "http://www.abrasf.org.br/nfse"}, {"Tiplan", ""}, {"SilTecnologia", ""},
                {"MetropolisWeb", ""}, {"Lexsom", ""},
                {"SimplISS", "http://simpliss.teste/Nfse/arquivos/nfse_3.xsd"},
                // Without a retained ISS: Pronim writes "ValorIssRetido" after
                // "ValorLiquidoNfse", outside the 1.00 order.
-               {"Pronim", ""}};
+               {"Pronim", ""},
+               {"DBSeller", ""},
+               {"Contass", ""},
+               // CIGA and DSF write the ABRASF 2 namespace and a version on "LoteRps".
+               {"CIGA", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
+               {"DSF", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
+               {"Abaco", "http://abaco.teste/"},
+               // Abaco 1.01 writes no namespace at all.
+               {"Abaco", "", "1.01",
+                {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf1 + "\">"}}}};
   for (const auto& Caso : Casos) {
-    SCOPED_TRACE(Caso.Provedor);
+    SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
-    Municipio(Caso.Provedor, "1.00");
+    Municipio(Caso.Provedor, Caso.Versao);
     Provedor().PegaConfigSchemas().Validar = false;
     NovaNota();
     TNFSeEmiteResponse R;
@@ -179,6 +201,7 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
     if (!Caso.NamespaceProprio.empty())
       Xml = Substitui(Xml, "\"" + Caso.NamespaceProprio + "\"",
                        "\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\"");
+    for (const auto& [De, Para] : Caso.Desfeitos) Xml = Substitui(Xml, De, Para);
     std::string Mensagens;
     EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Esquema100, Mensagens))
         << Mensagens << "\n" << Xml;
@@ -303,4 +326,12 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
           << Saida;
     }
   }
+}
+
+// Every profile of the ABRASF providers passes the registry's check.
+TEST(RegistroABRASF, PerfisPassamNaConferencia) {
+  TRegistroProvedores Registro;
+  RegistraProvedoresABRASF(Registro);
+  TVEZuNFSeX C(&Registro);
+  EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
