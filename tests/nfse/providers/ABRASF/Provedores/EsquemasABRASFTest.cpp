@@ -82,6 +82,7 @@ std::string CopiaEsquema100(const fs::path& Pasta) {
 // installation's.
 TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
   const std::string Raiz = std::string(KV_ESQUEMAS_NFSE) + "/ABRASF/";
+  const std::string Abrasf2 = "http://www.abrasf.org.br/nfse.xsd";
   const struct {
     const char* Provedor;
     const char* Versao;
@@ -105,6 +106,11 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
        {{"<LoteRps>", "<LoteRps versao=\"2.04\">"}}, true},
       {"Abaco", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "", {{"versao=\"201001\"", "versao=\"2.04\""}},
        true},
+      // DSF 2.03 writes no namespace at all.
+      {"DSF", "2.03", Raiz + "2.03/nfse_v203.xsd", "",
+       {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf2 + "\">"},
+        {"<EnviarLoteRpsSincronoEnvio>", "<EnviarLoteRpsSincronoEnvio xmlns=\"" + Abrasf2 + "\">"},
+        {"<GerarNfseEnvio>", "<GerarNfseEnvio xmlns=\"" + Abrasf2 + "\">"}}},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
                                   TModoEnvioNFSe::envLoteSincrono, TModoEnvioNFSe::envGerarNFSe};
