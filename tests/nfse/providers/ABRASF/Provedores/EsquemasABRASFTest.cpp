@@ -234,6 +234,7 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
     const char* Versao;
     std::vector<TMensagem> Mensagens;
     std::string Esquema;
+    bool SemNamespace = false;  // the ABRASF namespace supplied on the root
   } Casos[] = {
       // Not Betha 1.x: its messages are its own schema's, the installation's
       // (the root alone in the Betha namespace, every child unqualified; the
@@ -259,6 +260,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"Pronim", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"Pronim", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
       {"Pronim", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      // DSF 2.03 writes no namespace at all.
+      {"DSF", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd", true},
   };
   const std::regex Declaracao("xmlns(:[A-Za-z0-9_]+)?=\"([^\"]*)\"");
   for (const auto& Caso : Casos) {
@@ -316,6 +319,11 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
         Desde = M.position() + M.length();
       }
       Xml += R.XmlEnvio.substr(Desde);
+      if (Caso.SemNamespace) {
+        EXPECT_EQ(R.XmlEnvio.find(Abrasf2), std::string::npos) << R.XmlEnvio;
+        Xml.insert(Xml.find_first_of(" >", Xml.find('<', Xml.find("?>") + 1)),
+                   " xmlns=\"" + Abrasf2 + "\"");
+      }
       Xml = V1 ? Substitui(Xml, " Id=\"", " id=\"") : Substitui(Xml, " id=\"", " Id=\"");
       std::string Erros;
       EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Esquema, Erros)) << Erros << "\n" << R.XmlEnvio;
