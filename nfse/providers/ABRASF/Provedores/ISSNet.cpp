@@ -1,6 +1,7 @@
 // ISSNet 1.x: the ABRASF 1 family on the ISSNet schema set, every request
 // escaped with its XML declaration inside "xml" under the operation element
-// of the ISSNet web-service namespace.
+// of the ISSNet web-service namespace. ISSNet 2.04: the ABRASF 2 messages
+// as XML under "nfse:" + operation, queries and cancellation of its own.
 #include "nfse/providers/ABRASF/Provedores/ISSNet.h"
 
 #include <algorithm>
@@ -100,6 +101,78 @@ const TPerfilProvedor PerfilISSNet = [] {
   P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml(),
                      PassoRemoveEspacosEntreTags(), PassoRemovePrefixosPadrao(),
                      PassoLimpaQuebrasDeLinha()};
+  return P;
+}();
+
+// "CodigoPais" of the service written for a taker abroad.
+void PaisDoServicoNoExterior(const TNFSe& NFSe, TNFSeWClass& Escritor) {
+  const TEndereco& E = NFSe.Tomador.Endereco;
+  if (E.CodigoMunicipio == "9999999" || E.UF == "EX")
+    Escritor.AplicaAjuste({"NrOcorrCodigoPaisServico", 1});
+}
+
+// "ValorIss" and "Aliquota" always written for the Simples Nacional and the MEI.
+void IssNoSimplesOuMei(const TNFSe& NFSe, TNFSeWClass& Escritor) {
+  if (NFSe.OptanteSimplesNacional == TnfseSimNao::snSim ||
+      NFSe.RegimeEspecialTributacao == TnfseRegimeEspecialTributacao::retMicroempresarioIndividual) {
+    Escritor.AplicaAjuste({"NrOcorrValorIss", 1});
+    Escritor.AplicaAjuste({"NrOcorrAliquota", 1});
+  }
+}
+
+const TPerfilProvedor PerfilISSNet204 = [] {
+  TPerfilProvedor P;
+  P.Geral.ConsultaPorFaixaPreencherNumNfseFinal = true;
+  P.Assinatura.Assina = {&A::Rps,
+                         &A::LoteRps,
+                         &A::ConsultarNFSeRps,
+                         &A::ConsultarNFSePorFaixa,
+                         &A::ConsultarNFSeServicoPrestado,
+                         &A::ConsultarNFSeServicoTomado,
+                         &A::ConsultarLinkNFSe,
+                         &A::CancelarNFSe,
+                         &A::RpsGerarNFSe,
+                         &A::SubstituirNFSe};
+  P.Assinatura.UsarIdentificador = false;
+  P.Versoes = {"2.04", "1.00"};
+  P.Mensagens.FormaCabecalho = TFormaCabecalho::fcAbrasf;
+  P.Mensagens.GerarPrestadorLoteRps = true;
+  P.Escritor = {{"FormatoAliq", static_cast<int32_t>(tcxDecimal2)},
+                {"NrOcorrCodigoTributacaoMunicipio", 0},
+                {"NrOcorrCodigoNbs", 0},
+                {"NrOcorrInformacoesComplementares", 0},
+                {"NrOcorrDiscriminacao", -1},
+                {"NrOcorrCodigoMunicipio", -1},
+                {"NrOcorrDiscriminacao2", 1},
+                {"NrOcorrCodigoMunicipio2", 1},
+                {"NrOcorrCodigoPaisServico", -1},
+                {"NrOcorrCodigoPaisTomador", -1},
+                {"TagTomador", std::string("TomadorServico")}};
+  P.RegrasEscritor.PorNota = {{"PaisDoServicoNoExterior", PaisDoServicoNoExterior},
+                              {"IssNoSimplesOuMei", IssNoSimplesOuMei}};
+  P.Uris = {{"WebService", TFonteUri::fuConstante, Uris::AbrasfWebService}};
+  TOperacoesPerfil& Op = P.Operacoes;
+  Op.Forma.Envoltorios = {{"{Op}", "nfse", "WebService", TLocalNamespace::lnNoEnvelope}};
+  Op.Forma.Cabecalho = {"nfseCabecMsg", TConteudoParte::cpFilhoXml};
+  Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpFilhoXml};
+  Op.Acao = {TOrigemAcao::oaPapel, "WebService", "/"};
+  Op.Caminho = {"{Resposta}"};
+  Op.Linhas = {
+      {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
+      {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
+      {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
+      {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
+      {O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"},
+      {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
+      {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
+       "ConsultarNfseServicoPrestadoResposta"},
+      {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
+       "ConsultarNfseServicoTomadoResposta"},
+      {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
+      {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResult"},
+  };
+  P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoSubstitui("&", "&amp;"),
+                     PassoRemoveEspacosEntreTags(), PassoLimpaQuebrasDeLinha()};
   return P;
 }();
 
@@ -204,9 +277,105 @@ void TVEZuNFSeProviderISSNet::ValidaSchema(TNFSeWebserviceResponse& Resposta,
       "<p1:CancelarNfseEnvio" + Declaracoes + ">" + Pedido + "</p1:CancelarNfseEnvio>";
 }
 
+std::string TNFSeR_ISSNet204::LimpaTexto(const std::string& Texto) const {
+  return LimpaTextoISSNet(TNFSeR_ABRASFv2::LimpaTexto(Texto));
+}
+
+std::string TVEZuNFSeProviderISSNet204::DescreveNaturezaOperacao(TnfseNaturezaOperacao Valor) {
+  using N = TnfseNaturezaOperacao;
+  switch (Valor) {
+    case N::no1: return "1 - Exigível";
+    case N::no2: return "2 - Não Incidência";
+    case N::no4: return "4 - Exportação";
+    case N::no5: return "5 - Imunidade";
+    case N::no6: return "6 - Exigibilidade Suspensa por Decisão Judicial";
+    case N::no7: return "7 - Exigibilidade Suspensa por Processo Administrativo";
+    default: return TVEZuNFSeProviderABRASFv2::DescreveNaturezaOperacao(Valor);
+  }
+}
+
+std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderISSNet204::CriaLeitor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeR_ISSNet204>(NFSe, this);
+}
+
+std::string TVEZuNFSeProviderISSNet204::GrupoEmitente(const std::string& Grupo) {
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  return "<" + Grupo + "><CpfCnpj>" + MontaTagCnpjCpf(Emitente.CNPJ, "") + "</CpfCnpj>" +
+         MontaTagInscricaoMunicipal(Emitente.InscMun, "") + "</" + Grupo + ">";
+}
+
+void TVEZuNFSeProviderISSNet204::GeraMsgDadosConsultaLoteRps(
+    TNFSeConsultaLoteRpsResponse& Resposta, TNFSeParamsResponse& Params) {
+  const std::string& E = Params.TagEnvio;
+  std::string Xml = "<" + E + Params.NameSpace + ">" + GrupoEmitente("Prestador") +
+                    Elemento("Protocolo", EscapaTextoXml(Resposta.Protocolo));
+  if (PegaConfigMsgDados().UsarNumLoteConsLote)
+    Xml += Elemento("NumeroLote", EscapaTextoXml(Resposta.NumeroLote));
+  Resposta.XmlEnvio = Xml + "</" + E + ">";
+}
+
+void TVEZuNFSeProviderISSNet204::GeraMsgDadosConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta, TNFSeParamsResponse& Params) {
+  const std::string& E = Params.TagEnvio;
+  Resposta.XmlEnvio =
+      "<" + E + Params.NameSpace + "><Pedido>" +
+      Elemento("IdentificacaoRps", Elemento("Numero", EscapaTextoXml(Resposta.NumeroRps)) +
+                                       Elemento("Serie", EscapaTextoXml(Resposta.SerieRps)) +
+                                       Elemento("Tipo", EscapaTextoXml(Resposta.TipoRps))) +
+      GrupoEmitente("Prestador") + "</Pedido></" + E + ">";
+}
+
+void TVEZuNFSeProviderISSNet204::ConsultaComPedido(TNFSeConsultaNFSeResponse& Resposta,
+                                                   const TNFSeParamsResponse& Params,
+                                                   const std::string& Raiz,
+                                                   const std::string& Grupo) {
+  Resposta.XmlEnvio = "<" + Raiz + Params.NameSpace + "><Pedido>" + GrupoEmitente(Grupo) +
+                      Params.Xml +
+                      Elemento("Pagina", std::to_string(Resposta.InfConsultaNFSe().Pagina)) +
+                      "</Pedido></" + Raiz + ">";
+}
+
+void TVEZuNFSeProviderISSNet204::GeraMsgDadosConsultaNFSeporFaixa(
+    TNFSeConsultaNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
+  ConsultaComPedido(Resposta, Params, "ConsultarNfseFaixaEnvio", "Prestador");
+}
+
+void TVEZuNFSeProviderISSNet204::GeraMsgDadosConsultaNFSeServicoPrestado(
+    TNFSeConsultaNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
+  ConsultaComPedido(Resposta, Params, "ConsultarNfseServicoPrestadoEnvio", "Prestador");
+}
+
+void TVEZuNFSeProviderISSNet204::GeraMsgDadosConsultaNFSeServicoTomado(
+    TNFSeConsultaNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
+  ConsultaComPedido(Resposta, Params, "ConsultarNfseServicoTomadoEnvio", "Consulente");
+}
+
+void TVEZuNFSeProviderISSNet204::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta,
+                                                         TNFSeParamsResponse& Params) {
+  const TInfCancelamento& Inf = Resposta.InfCancelamento();
+  const TConfiguracoesNFSe& Conf = Componente().Configuracoes();
+  const TEmitenteConfNFSe& Emitente = Conf.Geral().Emitente;
+  // Outside production the service takes only its own test municipality.
+  const std::string Municipio = Conf.WebServices().AmbienteCodigo() == 1
+                                    ? std::to_string(Conf.Geral().CodigoMunicipio())
+                                    : "5002704";
+  Resposta.XmlEnvio =
+      "<CancelarNfseEnvio" + Params.NameSpace + "><Pedido><InfPedidoCancelamento" +
+      Params.IdAttr + Params.NameSpace2 + ">" +
+      Elemento("IdentificacaoNfse",
+               Elemento("Numero", EscapaTextoXml(Inf.NumeroNFSe)) + Params.Serie +
+                   Elemento("CpfCnpj", MontaTagCnpjCpf(Emitente.CNPJ, "")) +
+                   MontaTagInscricaoMunicipal(Emitente.InscMun, "") +
+                   Elemento("CodigoMunicipio", Municipio) + Params.CodigoVerificacao) +
+      Elemento("CodigoCancelamento", EscapaTextoXml(Inf.CodigoCancelamento)) + Params.Motivo +
+      "</InfPedidoCancelamento></Pedido></CancelarNfseEnvio>";
+}
+
 void RegistraISSNet(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proISSNet, {TVersaoNFSe::ve100},
                     FabricaDe<TVEZuNFSeProviderISSNet>(&PerfilISSNet));
+  Registro.Registra(TnfseProvedor::proISSNet, {TVersaoNFSe::ve204},
+                    FabricaDe<TVEZuNFSeProviderISSNet204>(&PerfilISSNet204));
 }
 
 }  // namespace NFSe

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "nfse/providers/ABRASF/NFSeR_ABRASFv1.h"
+#include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
 #include "nfse/providers/ABRASF/NFSeW_ABRASFv1.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv1.h"
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
 namespace NFSe {
 
@@ -58,6 +60,46 @@ protected:
   // The cancellation wrapped in "p1:CancelarNfseEnvio", unvalidated; every
   // other request with its provider document in "tc:CpfCnpj", validated.
   void ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico) override;
+};
+
+// ISSNet 2.04: queries and cancellation without prefixes, their criteria
+// inside "Pedido", the cancellation's municipality fixed outside production.
+class TNFSeR_ISSNet204 : public TNFSeR_ABRASFv2 {
+public:
+  using TNFSeR_ABRASFv2::TNFSeR_ABRASFv2;
+
+  std::string NomeClasse() const override { return "TNFSeR_ISSNet204"; }
+  std::string LimpaTexto(const std::string& Texto) const override;
+};
+
+class TVEZuNFSeProviderISSNet204 : public TVEZuNFSeProviderABRASFv2 {
+public:
+  using TVEZuNFSeProviderABRASFv2::TVEZuNFSeProviderABRASFv2;
+
+  std::string DescreveNaturezaOperacao(TnfseNaturezaOperacao Valor) override;
+
+protected:
+  std::unique_ptr<TNFSeRClass> CriaLeitor(TNFSe& NFSe) override;
+
+  void GeraMsgDadosConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta,
+                                   TNFSeParamsResponse& Params) override;
+  void GeraMsgDadosConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta,
+                                      TNFSeParamsResponse& Params) override;
+  void GeraMsgDadosConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta,
+                                        TNFSeParamsResponse& Params) override;
+  void GeraMsgDadosConsultaNFSeServicoPrestado(TNFSeConsultaNFSeResponse& Resposta,
+                                               TNFSeParamsResponse& Params) override;
+  void GeraMsgDadosConsultaNFSeServicoTomado(TNFSeConsultaNFSeResponse& Resposta,
+                                             TNFSeParamsResponse& Params) override;
+  void GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta,
+                               TNFSeParamsResponse& Params) override;
+
+private:
+  // The emitter's "CpfCnpj" and registration inside the element Grupo.
+  std::string GrupoEmitente(const std::string& Grupo);
+  // Root inside "Pedido": the provider group, the content and the page.
+  void ConsultaComPedido(TNFSeConsultaNFSeResponse& Resposta, const TNFSeParamsResponse& Params,
+                         const std::string& Raiz, const std::string& Grupo);
 };
 
 }  // namespace NFSe

@@ -91,6 +91,10 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
     // Texts the provider writes that the schema refuses, undone.
     std::vector<std::pair<std::string, std::string>> Desfeitos = {};
     bool SoLotes = false;  // the batches only
+    // Signs without an identifier: the signatures of its RPS cover each RPS
+    // as a document of its own and are not checked inside the message;
+    // the root's covers the message.
+    bool RpsSemIdentificador = false;
   } Casos[] = {
       {"WebISS", "2.02", Raiz + "2.02/nfse_v202.xsd", ""},
       {"Tiplan", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
@@ -106,6 +110,7 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
        {{"<LoteRps>", "<LoteRps versao=\"2.04\">"}}, true},
       {"Abaco", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "", {{"versao=\"201001\"", "versao=\"2.04\""}},
        true},
+      {"ISSNet", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "", {}, false, true},
       // DSF 2.03 writes no namespace at all.
       {"DSF", "2.03", Raiz + "2.03/nfse_v203.xsd", "",
        {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf2 + "\">"},
@@ -138,9 +143,16 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       const fs::path Arquivo = FPasta / "assinado.xml";
       std::ofstream(Arquivo, std::ios::binary) << R.XmlEnvio;
       int Assinaturas = 0;
+      std::vector<bool> DeRpsSemId;  // a whole-document signature not of the root
       for (size_t P = R.XmlEnvio.find("<Signature"); P != std::string::npos;
            P = R.XmlEnvio.find("<Signature", P + 1))
-        if (const char Depois = R.XmlEnvio[P + 10]; Depois == ' ' || Depois == '>') ++Assinaturas;
+        if (const char Depois = R.XmlEnvio[P + 10]; Depois == ' ' || Depois == '>') {
+          ++Assinaturas;
+          const size_t Fim = R.XmlEnvio.find("</Signature>", P);
+          const bool DaRaiz = R.XmlEnvio.find('<', Fim + 12) == R.XmlEnvio.rfind("</");
+          DeRpsSemId.push_back(
+              !DaRaiz && R.XmlEnvio.substr(P, Fim - P).find("URI=\"\"") != std::string::npos);
+        }
       EXPECT_GT(Assinaturas, 0);
       // SilTecnologia signs without an identifier, so the signature of a
       // GerarNfse RPS covers the RPS as a document of its own and no longer
@@ -149,6 +161,7 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       if (std::string(Caso.Provedor) == "SilTecnologia" && Modo == TModoEnvioNFSe::envGerarNFSe)
         continue;
       for (int N = 1; N <= Assinaturas; ++N) {
+        if (Caso.RpsSemIdentificador && DeRpsSemId[N - 1]) continue;
         std::string Saida;
         EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "LoteRps",
                                    "--id-attr:Id", "InfDeclaracaoPrestacaoServico", "--node-xpath",
@@ -260,6 +273,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"Pronim", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"Pronim", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
       {"Pronim", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      // ISSNet 2.04's queries are its own ("Pedido" around the criteria).
+      {"ISSNet", "2.04", {Cancelamento}, Raiz + "2.04/nfse_v2_04.xsd"},
       // DSF 2.03 writes no namespace at all.
       {"DSF", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd", true},
   };

@@ -22,6 +22,16 @@ struct TAcessoISSNet : TVEZuNFSeProviderISSNet {
   static auto Assina() { return &TAcessoISSNet::AssinaCancelaNFSe; }
 };
 
+// The request steps of any provider.
+struct TAcesso : TVEZuNFSeXProvider {
+  static auto Cancela() { return &TAcesso::PreparaCancelaNFSe; }
+  static auto Lote() { return &TAcesso::PreparaConsultaLoteRps; }
+  static auto PorRps() { return &TAcesso::PreparaConsultaNFSeporRps; }
+  static auto Consulta() { return &TAcesso::PreparaConsultaNFSe; }
+};
+
+const std::string Abrasf2 = "http://www.abrasf.org.br/nfse.xsd";
+
 const std::string Base = "http://issnet.teste/webserviceabrasf/vsd";
 
 size_t Ocorrencias(const std::string& Texto, const std::string& Trecho) {
@@ -36,7 +46,7 @@ TEST_F(ISSNet, LinhasDoRegistro) {
   const struct {
     const char* Versao;
     bool Cria;
-  } Casos[] = {{"1.00", true}, {"2.03", false}};
+  } Casos[] = {{"1.00", true}, {"2.04", true}, {"2.03", false}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Versao);
     Municipio("ISSNet", Caso.Versao);
@@ -205,4 +215,230 @@ TEST_F(ISSNet, RespostaSemPrefixosNemQuebras) {
   ASSERT_TRUE(Provedor().LeXmlNota(Xml, Nota, Lido, Tipo));
   EXPECT_EQ(Nota.Numero, "42");
   EXPECT_EQ(Nota.CodigoVerificacao, "ABC");
+}
+
+TEST_F(ISSNet, Envelopes204EResposta) {
+  using O = TOperacaoNFSe;
+  ConfereEnvelopes(
+      "ISSNet", "2.04", "",
+      {{O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
+       {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
+       {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
+       {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
+       {O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"},
+       {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
+       {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
+        "ConsultarNfseServicoPrestadoResposta"},
+       {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
+        "ConsultarNfseServicoTomadoResposta"},
+       {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
+       {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResult"}});
+}
+
+// The replacement answer is taken under "SubstituirNfseResult" only: an
+// ABRASF response element is not sought.
+TEST_F(ISSNet, Substituicao204SobResult) {
+  const struct {
+    const char *Corpo, *Lido;
+  } Casos[] = {
+      {"<SubstituirNfseResponse><SubstituirNfseResult><a/></SubstituirNfseResult>"
+       "</SubstituirNfseResponse>",
+       "<SubstituirNfseResult><a/></SubstituirNfseResult>"},
+      {"<SubstituirNfseResponse><SubstituirNfseResposta><a/></SubstituirNfseResposta>"
+       "</SubstituirNfseResponse>",
+       "<SubstituirNfseResponse><SubstituirNfseResposta><a/></SubstituirNfseResposta>"
+       "</SubstituirNfseResponse>"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Corpo);
+    Municipio("ISSNet", "2.04");
+    const std::string Corpo = Caso.Corpo;
+    Responde([&](TOperacaoNFSe) {
+      return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" +
+             Corpo + "</s:Body></s:Envelope>";
+    });
+    const auto W = ServicoWeb(TOperacaoNFSe::opSubstituirNFSe);
+    EXPECT_EQ(Chama(*W, TOperacaoNFSe::opSubstituirNFSe, "<c/>", "<m/>"), Caso.Lido);
+  }
+}
+
+// The cancellation's municipality is the configured one in production and
+// the service's test one elsewhere, in a message without prefixes.
+TEST_F(ISSNet, Cancelamento204PorAmbiente) {
+  for (const bool Homologacao : {true, false}) {
+    SCOPED_TRACE(Homologacao);
+    Municipio("ISSNet", "2.04", Homologacao);
+    const std::string Configurado = std::to_string(C->Configuracoes().Geral().CodigoMunicipio());
+    ASSERT_NE(Configurado, "5002704");
+    TNFSeCancelaNFSeResponse R;
+    R.InfCancelamento().NumeroNFSe = "77";
+    R.InfCancelamento().CodigoCancelamento = "1";
+    (Provedor().*TAcesso::Cancela())(R);
+    ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
+    EXPECT_EQ(R.XmlEnvio,
+              "<CancelarNfseEnvio xmlns=\"" + Abrasf2 +
+                  "\"><Pedido><InfPedidoCancelamento Id=\"Canc_112223330001811234577\" xmlns=\"" +
+                  Abrasf2 + "\"><IdentificacaoNfse><Numero>77</Numero>"
+                  "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345"
+                  "</InscricaoMunicipal><CodigoMunicipio>" +
+                  (Homologacao ? std::string("5002704") : Configurado) +
+                  "</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>1"
+                  "</CodigoCancelamento></InfPedidoCancelamento></Pedido></CancelarNfseEnvio>");
+  }
+}
+
+// The queries without prefixes, their criteria inside "Pedido" (the batch
+// query excepted), the services taken asked by the "Consulente".
+TEST_F(ISSNet, Consultas204ComPedido) {
+  const std::string Ns = " xmlns=\"" + Abrasf2 + "\"";
+  const std::string Emitente =
+      "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345"
+      "</InscricaoMunicipal>";
+  const struct {
+    const char* Nome;
+    int Tipo;  // 0 batch, -1 by RPS, else the kind of NFS-e query
+    std::string Esperado;
+  } Casos[] = {
+      {"lote", 0,
+       "<ConsultarLoteRpsEnvio" + Ns + "><Prestador>" + Emitente +
+           "</Prestador><Protocolo>9&amp;9</Protocolo></ConsultarLoteRpsEnvio>"},
+      {"por RPS", -1,
+       "<ConsultarNfseRpsEnvio" + Ns + "><Pedido><IdentificacaoRps><Numero>123</Numero><Serie>A"
+           "</Serie><Tipo>1</Tipo></IdentificacaoRps><Prestador>" + Emitente +
+           "</Prestador></Pedido></ConsultarNfseRpsEnvio>"},
+      {"faixa", 1,
+       "<ConsultarNfseFaixaEnvio" + Ns + "><Pedido><Prestador>" + Emitente +
+           "</Prestador><Faixa><NumeroNfseInicial>5</NumeroNfseInicial><NumeroNfseFinal>9"
+           "</NumeroNfseFinal></Faixa><Pagina>2</Pagina></Pedido></ConsultarNfseFaixaEnvio>"},
+      {"prestados", 3,
+       "<ConsultarNfseServicoPrestadoEnvio" + Ns + "><Pedido><Prestador>" + Emitente +
+           "</Prestador><NumeroNfse>5</NumeroNfse><Pagina>2</Pagina></Pedido>"
+           "</ConsultarNfseServicoPrestadoEnvio>"},
+      {"tomados", 4,
+       "<ConsultarNfseServicoTomadoEnvio" + Ns + "><Pedido><Consulente>" + Emitente +
+           "</Consulente><NumeroNfse>5</NumeroNfse><Pagina>2</Pagina></Pedido>"
+           "</ConsultarNfseServicoTomadoEnvio>"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    Municipio("ISSNet", "2.04");
+    TVEZuNFSeXProvider& P = Provedor();
+    std::string Xml;
+    if (Caso.Tipo == 0) {
+      TNFSeConsultaLoteRpsResponse R;
+      R.Protocolo = "9&9";
+      R.NumeroLote = "15";
+      (P.*TAcesso::Lote())(R);
+      Xml = R.XmlEnvio;
+    } else if (Caso.Tipo < 0) {
+      TNFSeConsultaNFSeporRpsResponse R;
+      R.NumeroRps = "123";
+      R.SerieRps = "A";
+      R.TipoRps = "1";
+      (P.*TAcesso::PorRps())(R);
+      Xml = R.XmlEnvio;
+    } else {
+      TNFSeConsultaNFSeResponse R;
+      R.InfConsultaNFSe().tpConsulta = static_cast<uint8_t>(Caso.Tipo);
+      R.InfConsultaNFSe().NumeroIniNFSe = "5";
+      R.InfConsultaNFSe().NumeroFinNFSe = "9";
+      R.InfConsultaNFSe().Pagina = 2;
+      (P.*TAcesso::Consulta())(R);
+      ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
+      Xml = R.XmlEnvio;
+    }
+    EXPECT_EQ(Xml, Caso.Esperado);
+  }
+}
+
+TEST_F(ISSNet, EscritaDo204PorNota) {
+  const struct {
+    const char* Nome;
+    TnfseSimNao Simples;
+    TnfseRegimeEspecialTributacao Regime;
+    const char *MunicipioTomador, *UF;
+    bool Iss, Pais;
+  } Casos[] = {
+      {"comum", TnfseSimNao::snNao, TnfseRegimeEspecialTributacao::retNenhum, "3550308", "SP",
+       false, false},
+      {"simples", TnfseSimNao::snSim, TnfseRegimeEspecialTributacao::retNenhum, "3550308", "SP",
+       true, false},
+      {"MEI", TnfseSimNao::snNao, TnfseRegimeEspecialTributacao::retMicroempresarioIndividual,
+       "3550308", "SP", true, false},
+      {"tomador em 9999999", TnfseSimNao::snNao, TnfseRegimeEspecialTributacao::retNenhum,
+       "9999999", "SP", false, true},
+      {"tomador em EX", TnfseSimNao::snNao, TnfseRegimeEspecialTributacao::retNenhum, "3550308",
+       "EX", false, true},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    Municipio("ISSNet", "2.04");
+    TNotaFiscal& Nota = NovaNota();
+    Nota.NFSe.OptanteSimplesNacional = Caso.Simples;
+    Nota.NFSe.RegimeEspecialTributacao = Caso.Regime;
+    Nota.NFSe.Tomador.Endereco.CodigoMunicipio = Caso.MunicipioTomador;
+    Nota.NFSe.Tomador.Endereco.UF = Caso.UF;
+    Nota.NFSe.Tomador.Endereco.CodigoPais = 1058;
+    Nota.NFSe.Servico.CodigoPais = 1058;
+    // No rate and no ISS: written only when always required.
+    const std::string Xml = Rps(Nota.NFSe);
+    EXPECT_EQ(Xml.find("<ValorIss>0.00</ValorIss>") != std::string::npos, Caso.Iss) << Xml;
+    EXPECT_EQ(Xml.find("<Aliquota>0.00</Aliquota>") != std::string::npos, Caso.Iss) << Xml;
+    // The service's country after its municipality, never the taker's own
+    // element (a foreign address group carries its country by itself).
+    const size_t Fim = Xml.find("</Servico>");
+    ASSERT_NE(Fim, std::string::npos) << Xml;
+    const std::string Servico = Xml.substr(0, Fim);
+    EXPECT_EQ(Servico.find("</CodigoMunicipio><CodigoPais>1058</CodigoPais><ExigibilidadeISS>") !=
+                  std::string::npos,
+              Caso.Pais)
+        << Xml;
+    EXPECT_EQ(Ocorrencias(Servico, "<CodigoPais>"), Caso.Pais ? 1u : 0u) << Xml;
+    EXPECT_EQ(Xml.find("</Cep><CodigoPais>"), std::string::npos) << Xml;
+    EXPECT_NE(Xml.find("<TomadorServico>"), std::string::npos) << Xml;
+    EXPECT_NE(Xml.find("</ItemListaServico><Discriminacao>"), std::string::npos) << Xml;
+  }
+}
+
+TEST_F(ISSNet, Resposta204Decodificada) {
+  const struct {
+    const char *Resposta, *Lido;
+  } Casos[] = {{"<GerarNfseResposta>\r\n <M>&lt;b/&gt;</M></GerarNfseResposta>",
+                "<GerarNfseResposta><M><b/></M></GerarNfseResposta>"},
+               {"<GerarNfseResposta><M>x &amp; y</M></GerarNfseResposta>",
+                "<GerarNfseResposta><M>x &amp; y</M></GerarNfseResposta>"}};
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Resposta);
+    Municipio("ISSNet", "2.04");
+    const std::string Resposta = Caso.Resposta;
+    Responde([&](TOperacaoNFSe) {
+      return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" +
+             Resposta + "</s:Body></s:Envelope>";
+    });
+    const auto W = ServicoWeb(TOperacaoNFSe::opGerarNFSe);
+    EXPECT_EQ(Chama(*W, TOperacaoNFSe::opGerarNFSe, "", "<m/>"), Caso.Lido);
+  }
+}
+
+TEST_F(ISSNet, NaturezasDo204) {
+  Municipio("ISSNet", "2.04");
+  using N = TnfseNaturezaOperacao;
+  const struct {
+    N Valor;
+    const char* Texto;
+  } Casos[] = {{N::no1, "1 - Exigível"},
+               {N::no2, "2 - Não Incidência"},
+               {N::no4, "4 - Exportação"},
+               {N::no5, "5 - Imunidade"},
+               {N::no6, "6 - Exigibilidade Suspensa por Decisão Judicial"},
+               {N::no7, "7 - Exigibilidade Suspensa por Processo Administrativo"}};
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Texto);
+    EXPECT_EQ(Provedor().DescreveNaturezaOperacao(Caso.Valor), Caso.Texto);
+  }
+  // Any other nature keeps the framework's description.
+  Municipio("ISSNet", "1.00");
+  const std::string Comum = Provedor().DescreveNaturezaOperacao(N::no3);
+  Municipio("ISSNet", "2.04");
+  EXPECT_EQ(Provedor().DescreveNaturezaOperacao(N::no3), Comum);
 }
