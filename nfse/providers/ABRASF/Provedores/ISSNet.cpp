@@ -9,9 +9,12 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+#include "nfse/providers/ABRASF/RespostaABRASF.h"
 #include "nfse/tables/TextoXml.h"
+#include "platform/base/Texto.h"
 
 namespace NFSe {
 
@@ -123,6 +126,12 @@ void IssNoSimplesOuMei(const TNFSe& NFSe, TNFSeWClass& Escritor) {
 const TPerfilProvedor PerfilISSNet204 = [] {
   TPerfilProvedor P;
   P.Geral.ConsultaPorFaixaPreencherNumNfseFinal = true;
+  TVEZuNFSeXServicosDispobilizados S;
+  S.EnviarLoteAssincrono = S.EnviarLoteSincrono = S.EnviarUnitario = true;
+  S.ConsultarLote = S.ConsultarRps = S.ConsultarFaixaNfse = true;
+  S.ConsultarServicoPrestado = S.ConsultarServicoTomado = true;
+  S.CancelarNfse = S.SubstituirNfse = S.ConsultarLinkNfse = true;
+  P.Geral.ServicosDisponibilizados = S;
   P.Assinatura.Assina = {&A::Rps,
                          &A::LoteRps,
                          &A::ConsultarNFSeRps,
@@ -168,6 +177,7 @@ const TPerfilProvedor PerfilISSNet204 = [] {
        "ConsultarNfseServicoPrestadoResposta"},
       {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
        "ConsultarNfseServicoTomadoResposta"},
+      {O::opConsultarLinkNFSe, "ConsultarUrlNfse", "ConsultarUrlNfseResposta"},
       {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
       {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResult"},
   };
@@ -369,6 +379,94 @@ void TVEZuNFSeProviderISSNet204::GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeRespons
                    Elemento("CodigoMunicipio", Municipio) + Params.CodigoVerificacao) +
       Elemento("CodigoCancelamento", EscapaTextoXml(Inf.CodigoCancelamento)) + Params.Motivo +
       "</InfPedidoCancelamento></Pedido></CancelarNfseEnvio>";
+}
+
+void TVEZuNFSeProviderISSNet204::PreparaConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& Resposta) {
+  const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+  const TInfConsultaLinkNFSe& Inf = Resposta.InfConsultaLinkNFSe();
+  const auto Falha = [&](const char* Codigo, const char* Descricao) {
+    AdicionaErro(Resposta, Codigo, Descricao);
+  };
+  if (Emitente.CNPJ.empty()) return Falha("X130", "Emitente.CNPJ não informado.");
+  if (Emitente.InscMun.empty()) return Falha("X129", "Emitente.InscMun não informada.");
+  if (Inf.NumeroNFSe.empty()) {
+    if (Inf.NumeroRps == 0 && Inf.Competencia == 0 && Inf.DtEmissao == 0)
+      return Falha("X108", "Número da NFSe não informado.");
+    if (Inf.NumeroRps != 0 && Inf.SerieRps.empty())
+      return Falha("X103", "Série do Rps não informada.");
+    if (Inf.NumeroRps != 0 && Inf.TipoRps.empty())
+      return Falha("X104", "Tipo do Rps não informado.");
+  }
+  if (Inf.NumeroPagina == 0)
+    return Falha("X132", "Página de retorno da consulta não informada.");
+  TNFSeParamsResponse Params = ParametrosDe(PegaConfigMsgDados().ConsultarLinkNFSe);
+  Params.Prefixo2.clear();
+  GeraMsgDadosConsultaLinkNFSe(Resposta, Params);
+}
+
+void TVEZuNFSeProviderISSNet204::GeraMsgDadosConsultaLinkNFSe(
+    TNFSeConsultaLinkNFSeResponse& Resposta, TNFSeParamsResponse& Params) {
+  const TInfConsultaLinkNFSe& Inf = Resposta.InfConsultaLinkNFSe();
+  const auto Periodo = [](const std::string& Nome, TDateTime Inicio, TDateTime Fim) {
+    return Elemento(Nome, Elemento("DataInicial", FormatDateTime("yyyy-mm-dd", Inicio)) +
+                              Elemento("DataFinal", FormatDateTime("yyyy-mm-dd", Fim)));
+  };
+  std::string Criterio;
+  if (!Inf.NumeroNFSe.empty()) {
+    Criterio = Elemento("NumeroNfse", EscapaTextoXml(Inf.NumeroNFSe));
+  } else if (Inf.NumeroRps != 0) {
+    Criterio = Elemento("IdentificacaoRps", Elemento("Numero", std::to_string(Inf.NumeroRps)) +
+                                                Elemento("Serie", EscapaTextoXml(Inf.SerieRps)) +
+                                                Elemento("Tipo", EscapaTextoXml(Inf.TipoRps)));
+  } else if (Inf.DtEmissao != 0) {
+    Criterio = Periodo("PeriodoEmissao", Inf.DtEmissao, Inf.DtEmissao);
+  } else if (Inf.Competencia != 0) {
+    const TDataDecomposta D = DecodeDate(Inf.Competencia);
+    const TDateTime Hoje = static_cast<TDateTime>(static_cast<int64_t>(Agora()));
+    const TDateTime Fim = std::min(EncodeDate(D.Ano, D.Mes, DiasNoMes(D.Ano, D.Mes)), Hoje);
+    Criterio = Periodo("PeriodoCompetencia", EncodeDate(D.Ano, D.Mes, 1), Fim);
+  }
+  Resposta.XmlEnvio = "<ConsultarUrlNfseEnvio" + Params.NameSpace + "><Pedido>" +
+                      GrupoEmitente("Prestador") + Criterio +
+                      Elemento("Pagina", std::to_string(Inf.NumeroPagina)) +
+                      "</Pedido></ConsultarUrlNfseEnvio>";
+}
+
+void TVEZuNFSeProviderISSNet204::TrataRetornoConsultaLinkNFSe(
+    TNFSeConsultaLinkNFSeResponse& Resposta) {
+  using RespostaABRASF::Texto;
+  const auto Aparado = [](TElementoXml No, const char* Nome) { return Utf8::Apara(Texto(No, Nome)); };
+  RespostaABRASF::TrataRetorno(
+      Resposta, [](TElementoXml) {},
+      [&](TElementoXml Raiz) {
+        const TElementoXml Lista = Raiz.FilhoLocal("ListaLinks");
+        Resposta.Sucesso = static_cast<bool>(Lista);
+        if (!Lista) {
+          LeMensagensRetorno(Raiz, Resposta);
+          return;
+        }
+        const std::vector<TElementoXml> Links = Lista.Filhos("Links");
+        if (Links.empty()) {
+          AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+          return;
+        }
+        for (const TElementoXml& Link : Links) {
+          const TElementoXml Nfse = Link.FilhoLocal("IdentificacaoNfse");
+          if (!Nfse) return;
+          const TElementoXml Rps = Link.FilhoLocal("IdentificacaoRps");
+          TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
+          Resumo.NumeroNota = Aparado(Nfse, "Numero");
+          Resumo.NumeroRps = Aparado(Rps, "Numero");
+          Resumo.SerieRps = Aparado(Rps, "Serie");
+          Resumo.Link = Aparado(Link, "UrlVisualizacaoNfse");
+          if (Resposta.Link.empty()) {
+            Resposta.NumeroNota = Resumo.NumeroNota;
+            Resposta.NumeroRps = Resumo.NumeroRps;
+            Resposta.SerieRps = Resumo.SerieRps;
+            Resposta.Link = Resumo.Link;
+          }
+        }
+      });
 }
 
 void RegistraISSNet(TRegistroProvedores& Registro) {

@@ -94,6 +94,13 @@ protected:
   void GeraMsgDadosCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta,
                                TNFSeParamsResponse& Params) override;
 
+  // The link query: the first failed check reported, else the message with
+  // the first criterion given; each link returned a summary.
+  void PreparaConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& Resposta) override;
+  void GeraMsgDadosConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& Resposta,
+                                    TNFSeParamsResponse& Params) override;
+  void TrataRetornoConsultaLinkNFSe(TNFSeConsultaLinkNFSeResponse& Resposta) override;
+
 private:
   // The emitter's "CpfCnpj" and registration inside the element Grupo.
   std::string GrupoEmitente(const std::string& Grupo);

@@ -1,10 +1,12 @@
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "nfse/core/NotasFiscais.h"
+#include "nfse/core/Relogio.h"
 #include "nfse/providers/ABRASF/Provedores/ISSNet.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
@@ -28,6 +30,8 @@ struct TAcesso : TVEZuNFSeXProvider {
   static auto Lote() { return &TAcesso::PreparaConsultaLoteRps; }
   static auto PorRps() { return &TAcesso::PreparaConsultaNFSeporRps; }
   static auto Consulta() { return &TAcesso::PreparaConsultaNFSe; }
+  static auto Link() { return &TAcesso::PreparaConsultaLinkNFSe; }
+  static auto RetornoLink() { return &TAcesso::TrataRetornoConsultaLinkNFSe; }
 };
 
 const std::string Abrasf2 = "http://www.abrasf.org.br/nfse.xsd";
@@ -231,6 +235,7 @@ TEST_F(ISSNet, Envelopes204EResposta) {
         "ConsultarNfseServicoPrestadoResposta"},
        {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
         "ConsultarNfseServicoTomadoResposta"},
+       {O::opConsultarLinkNFSe, "ConsultarUrlNfse", "ConsultarUrlNfseResposta"},
        {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
        {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResult"}});
 }
@@ -441,4 +446,125 @@ TEST_F(ISSNet, NaturezasDo204) {
   const std::string Comum = Provedor().DescreveNaturezaOperacao(N::no3);
   Municipio("ISSNet", "2.04");
   EXPECT_EQ(Provedor().DescreveNaturezaOperacao(N::no3), Comum);
+}
+
+// The link query's checks, in order, the first failure alone, and the
+// first criterion given; the current month's competence ends today.
+TEST_F(ISSNet, ConsultaLink204) {
+  RelogioNFSe() = [] { return EncodeDate(2024, 6, 12) + EncodeTime(15, 0, 0, 0); };
+  const std::string Inicio =
+      "<ConsultarUrlNfseEnvio xmlns=\"" + Abrasf2 +
+      "\"><Pedido><Prestador><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
+      "<InscricaoMunicipal>12345</InscricaoMunicipal></Prestador>";
+  const std::string Fim = "<Pagina>1</Pagina></Pedido></ConsultarUrlNfseEnvio>";
+  const struct {
+    const char* Nome;
+    std::function<void(TInfConsultaLinkNFSe&, TEmitenteConfNFSe&)> Preenche;
+    std::string Erro, Criterio;
+  } Casos[] = {
+      {"sem CNPJ nem página", [](auto& I, auto& E) { E.CNPJ.clear(); I.NumeroPagina = 0; },
+       "X130", ""},
+      {"sem inscrição", [](auto&, auto& E) { E.InscMun.clear(); }, "X129", ""},
+      {"sem critério", [](auto& I, auto&) { I.NumeroNFSe.clear(); }, "X108", ""},
+      {"RPS sem série", [](auto& I, auto&) { I.NumeroNFSe.clear(); I.NumeroRps = 5; I.SerieRps.clear(); },
+       "X103", ""},
+      {"RPS sem tipo", [](auto& I, auto&) { I.NumeroNFSe.clear(); I.NumeroRps = 5; I.TipoRps.clear(); },
+       "X104", ""},
+      {"página 0 com critério", [](auto& I, auto&) { I.NumeroPagina = 0; }, "X132", ""},
+      {"nota e RPS", [](auto& I, auto&) { I.NumeroRps = 5; }, "", "<NumeroNfse>42</NumeroNfse>"},
+      {"RPS", [](auto& I, auto&) { I.NumeroNFSe.clear(); I.NumeroRps = 5; }, "",
+       "<IdentificacaoRps><Numero>5</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps>"},
+      {"emissão e competência",
+       [](auto& I, auto&) {
+         I.NumeroNFSe.clear();
+         I.DtEmissao = EncodeDate(2024, 2, 29) + EncodeTime(10, 0, 0, 0);
+         I.Competencia = EncodeDate(2024, 1, 1);
+       },
+       "",
+       "<PeriodoEmissao><DataInicial>2024-02-29</DataInicial><DataFinal>2024-02-29</DataFinal>"
+       "</PeriodoEmissao>"},
+      {"competência passada",
+       [](auto& I, auto&) { I.NumeroNFSe.clear(); I.Competencia = EncodeDate(2024, 2, 10); }, "",
+       "<PeriodoCompetencia><DataInicial>2024-02-01</DataInicial><DataFinal>2024-02-29"
+       "</DataFinal></PeriodoCompetencia>"},
+      {"competência do mês",
+       [](auto& I, auto&) { I.NumeroNFSe.clear(); I.Competencia = EncodeDate(2024, 6, 1); }, "",
+       "<PeriodoCompetencia><DataInicial>2024-06-01</DataInicial><DataFinal>2024-06-12"
+       "</DataFinal></PeriodoCompetencia>"},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    Municipio("ISSNet", "2.04");
+    TEmitenteConfNFSe& Emitente = C->Configuracoes().Geral().Emitente;
+    const TEmitenteConfNFSe Configurado = Emitente;
+    TNFSeConsultaLinkNFSeResponse R;
+    TInfConsultaLinkNFSe& I = R.InfConsultaLinkNFSe();
+    I.NumeroNFSe = "42";
+    I.SerieRps = "A";
+    I.TipoRps = "1";
+    I.NumeroPagina = 1;
+    Caso.Preenche(I, Emitente);
+    (Provedor().*TAcesso::Link())(R);
+    Emitente = Configurado;
+    if (Caso.Erro.empty()) {
+      ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
+      EXPECT_EQ(R.XmlEnvio, Inicio + Caso.Criterio + Fim);
+    } else {
+      ASSERT_EQ(R.Erros.Count(), 1u);
+      EXPECT_EQ(R.Erros.PegaItem(0).Codigo, Caso.Erro);
+      EXPECT_EQ(R.XmlEnvio, "");
+    }
+  }
+  RelogioNFSe() = nullptr;
+}
+
+TEST_F(ISSNet, RetornoLink204) {
+  const struct {
+    const char* Nome;
+    std::string Xml;
+    bool Sucesso;
+    std::vector<std::string> Notas, Erros;
+    const char *Link, *Serie;
+  } Casos[] = {
+      {"três links, o segundo sem nota",
+       "<ConsultarUrlNfseResposta><ListaLinks><Links><IdentificacaoNfse><Numero> 10 </Numero>"
+       "</IdentificacaoNfse><IdentificacaoRps><Numero>5</Numero><Serie>A</Serie>"
+       "</IdentificacaoRps><UrlVisualizacaoNfse>http://a/10</UrlVisualizacaoNfse></Links>"
+       "<Links><IdentificacaoRps><Numero>6</Numero></IdentificacaoRps></Links><Links>"
+       "<IdentificacaoNfse><Numero>12</Numero></IdentificacaoNfse></Links></ListaLinks>"
+       "</ConsultarUrlNfseResposta>",
+       true, {"10"}, {}, "http://a/10", "A"},
+      {"nota sem RPS",
+       "<ConsultarUrlNfseResposta><ListaLinks><Links><IdentificacaoNfse><Numero>10</Numero>"
+       "</IdentificacaoNfse><UrlVisualizacaoNfse>http://a/10</UrlVisualizacaoNfse></Links>"
+       "</ListaLinks></ConsultarUrlNfseResposta>",
+       true, {"10"}, {}, "http://a/10", ""},
+      {"mensagens",
+       "<ConsultarUrlNfseResposta><ListaMensagemRetorno><MensagemRetorno><Codigo>E1</Codigo>"
+       "<Mensagem>Falhou</Mensagem></MensagemRetorno></ListaMensagemRetorno>"
+       "</ConsultarUrlNfseResposta>",
+       false, {}, {"E1"}, "", ""},
+      {"lista sem links", "<ConsultarUrlNfseResposta><ListaLinks/></ConsultarUrlNfseResposta>",
+       true, {}, {"X203"}, "", ""},
+      {"vazia", "", false, {}, {"X201"}, "", ""},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    Municipio("ISSNet", "2.04");
+    TNFSeConsultaLinkNFSeResponse R;
+    R.XmlRetorno = Caso.Xml;
+    (Provedor().*TAcesso::RetornoLink())(R);
+    EXPECT_EQ(R.Sucesso, Caso.Sucesso);
+    std::vector<std::string> Notas, Erros;
+    for (size_t N = 0; N < R.Resumos.Count(); ++N) Notas.push_back(R.Resumos.PegaItem(N).NumeroNota);
+    for (size_t N = 0; N < R.Erros.Count(); ++N) Erros.push_back(R.Erros.PegaItem(N).Codigo);
+    EXPECT_EQ(Notas, Caso.Notas);
+    EXPECT_EQ(Erros, Caso.Erros);
+    EXPECT_EQ(R.Link, Caso.Link);
+    EXPECT_EQ(R.SerieRps, Caso.Serie);
+    if (!Caso.Notas.empty()) {
+      EXPECT_EQ(R.NumeroNota, Caso.Notas[0]);
+      EXPECT_EQ(R.Resumos.PegaItem(0).Link, Caso.Link);
+    }
+  }
 }
