@@ -1,5 +1,6 @@
 #include "nfse/core/AjusteRetorno.h"
 
+#include <cctype>
 #include <utility>
 
 #include "fiscal/core/Auxiliar.h"
@@ -23,9 +24,10 @@ TPassoAjusteRetorno PassoDe() {
 
 std::string AplicaAjusteRetorno(const TAjusteRetorno& Passos, const std::string& Retorno,
                                 const std::function<std::string(const std::string&)>& Base) {
-  if (TextoSimples(Retorno))
-    for (const TPassoAjusteRetorno& Passo : Passos)
-      if (Passo.EmVezDaBase) return Passo.Aplica(Retorno);
+  for (const TPassoAjusteRetorno& Passo : Passos)
+    if (Passo.EmVezDaBase && (Passo.Contem.empty() ? TextoSimples(Retorno)
+                                                   : Retorno.find(Passo.Contem) != std::string::npos))
+      return Passo.Aplica(Retorno);
   std::string Texto = Base(Retorno);
   for (const TPassoAjusteRetorno& Passo : Passos)
     if (!Passo.EmVezDaBase) Texto = Passo.Aplica(Texto);
@@ -80,5 +82,44 @@ TPassoAjusteRetorno PassoSubstituiSeContem(std::string Contem, std::string De, s
 }
 
 TPassoAjusteRetorno PassoRetornoTexto() { return {RetornoTextoComoMensagem, true}; }
+
+std::string RetornoHtmlComoMensagem(std::string_view Pagina) {
+  const auto Entre = [&](std::string_view Abre, std::string_view Fecha) -> std::string {
+    size_t Inicio = Pagina.find(Abre);
+    if (Inicio == std::string_view::npos) return {};
+    Inicio = Pagina.find('>', Inicio + Abre.size() - 1);
+    if (Inicio == std::string_view::npos) return {};
+    const size_t Fim = Pagina.find(Fecha, Inicio + 1);
+    return std::string(Pagina.substr(Inicio + 1, Fim == std::string_view::npos
+                                                     ? std::string_view::npos
+                                                     : Fim - Inicio - 1));
+  };
+  std::string Texto = Entre("<div class=\"error\"", "</div>");
+  if (Texto.empty()) Texto = Entre("<title", "</title>");
+  if (Texto.empty()) {
+    bool Marca = false, Branco = false;
+    for (char Letra : Pagina) {
+      if (Letra == '<') Marca = true;
+      if (Marca) {
+        Marca = Letra != '>';
+        Branco = Branco || !Texto.empty();
+        continue;
+      }
+      if (std::isspace(static_cast<unsigned char>(Letra))) {
+        Branco = !Texto.empty();
+        continue;
+      }
+      if (Branco) Texto += ' ';
+      Branco = false;
+      Texto += Letra;
+    }
+    Texto = Utf8::Copia(Texto, 0, 255);
+  }
+  return RetornoTextoComoMensagem(LimpaQuebrasDeLinha(Texto));
+}
+
+TPassoAjusteRetorno PassoRetornoHtml() {
+  return {RetornoHtmlComoMensagem, true, "<!DOCTYPE html>"};
+}
 
 }  // namespace NFSe

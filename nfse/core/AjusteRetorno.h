@@ -10,9 +10,11 @@ namespace NFSe {
 
 struct TPassoAjusteRetorno {
   std::function<std::string(std::string_view)> Aplica;
-  // Takes the base's place for an answer that is plain text, and its result
-  // is then final; an XML answer skips the step.
+  // Takes the base's place for an answer that is plain text (or, with
+  // Contem, that holds Contem), and its result is then final; any other
+  // answer skips the step.
   bool EmVezDaBase = false;
+  std::string Contem;
 };
 using TAjusteRetorno = std::vector<TPassoAjusteRetorno>;
 
@@ -29,6 +31,10 @@ std::string SubstituiSeContem(std::string_view Texto, std::string_view Contem,
 // A plain-text answer as the one-message list under the root "a": empty
 // code, the answer's text (entities decoded, escaped once) as the message.
 std::string RetornoTextoComoMensagem(std::string_view Texto);
+// An HTML page as that list: the text of its division of class "error",
+// else its title, else its text without tags, blanks collapsed, cut at 255
+// characters; line breaks removed.
+std::string RetornoHtmlComoMensagem(std::string_view Pagina);
 
 TPassoAjusteRetorno PassoDecodificaEntidadesHtml(bool LeComoUtf8 = false);
 TPassoAjusteRetorno PassoRemoveDeclaracaoXml(bool Todas = true);
@@ -41,5 +47,7 @@ TPassoAjusteRetorno PassoApara();
 TPassoAjusteRetorno PassoSubstitui(std::string De, std::string Para);
 TPassoAjusteRetorno PassoSubstituiSeContem(std::string Contem, std::string De, std::string Para);
 TPassoAjusteRetorno PassoRetornoTexto();
+// RetornoHtmlComoMensagem for an answer holding "<!DOCTYPE html>".
+TPassoAjusteRetorno PassoRetornoHtml();
 
 }  // namespace NFSe

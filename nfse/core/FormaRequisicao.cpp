@@ -24,9 +24,9 @@ std::string Qualificado(const TEnvoltorio& E) {
 }
 
 std::string Parte(const TParteRequisicao& P, const std::string& Texto) {
-  std::string Conteudo = Texto;
-  if (P.Conteudo == TConteudoParte::cpEscapado) Conteudo = EscapaConteudoXml(Texto);
-  if (P.Conteudo == TConteudoParte::cpCData) Conteudo = EnvolveCData(Texto);
+  std::string Conteudo = P.Antes + Texto;
+  if (P.Conteudo == TConteudoParte::cpEscapado) Conteudo = EscapaConteudoXml(Conteudo);
+  if (P.Conteudo == TConteudoParte::cpCData) Conteudo = EnvolveCData(Conteudo);
   if (P.Elemento.empty()) return Conteudo;
   return "<" + P.Elemento + ">" + Conteudo + "</" + P.Elemento + ">";
 }
@@ -47,6 +47,7 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
   R.Transporte = Operacoes.Transporte;
   R.ContentType = Operacoes.ContentType;
   R.RetornoComoTexto = Operacoes.RetornoComoTexto;
+  R.VerificaStatusHttp = Operacoes.VerificaStatusHttp;
 
   R.Forma = Operacoes.Forma;
   for (TEnvoltorio& E : R.Forma.Envoltorios) {
@@ -71,7 +72,7 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
   if (A.ComPalavra) R.Acao += A.Separador + (Linha.Acao.empty() ? Linha.Op : Linha.Acao);
   R.Acao += Contexto.Homologacao ? A.SufixoHomologacao : A.SufixoProducao;
 
-  for (const std::string& Modelo : Operacoes.Caminho) {
+  for (const std::string& Modelo : Linha.Caminho.empty() ? Operacoes.Caminho : Linha.Caminho) {
     std::string Tag = Substitui(Substitui(Modelo, "{Op}", Linha.Op), "{Resposta}", Linha.Resposta);
     const size_t Inicio = Tag.find("{Param:");
     if (Inicio != std::string::npos) {

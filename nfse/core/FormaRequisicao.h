@@ -46,6 +46,7 @@ struct TParteRequisicao {
   // the message goes in directly.
   std::string Elemento;
   TConteudoParte Conteudo = TConteudoParte::cpFilhoXml;
+  std::string Antes;  // put before the text, carried as the text is
 };
 
 // The SOAP header of a request, from the provider's header text.
@@ -83,6 +84,7 @@ struct TLinhaOperacao {
   std::optional<TConteudoParte> Conteudo;
   bool SemCabecalho = false;
   std::optional<TLocalNamespace> Local;
+  std::vector<std::string> Caminho;  // the row's own answer path, in place of the shape's
 };
 
 struct TOperacoesPerfil {
@@ -96,6 +98,8 @@ struct TOperacoesPerfil {
   // municipality parameter) are replaced; a step that comes out empty is left out.
   std::vector<std::string> Caminho;
   bool RetornoComoTexto = false;
+  // Off: an answer is never refused for its HTTP status.
+  bool VerificaStatusHttp = true;
   std::vector<TLinhaOperacao> Linhas;
 
   const TLinhaOperacao* Linha(TOperacaoNFSe Servico) const {
@@ -118,6 +122,7 @@ struct TRequisicaoOperacao {
   std::vector<std::string> Namespaces;  // whole declarations of the envelope
   std::vector<std::string> TagsRetorno;
   bool RetornoComoTexto = false;
+  bool VerificaStatusHttp = true;
   TAjusteRetornoWS Ajuste = TAjusteRetornoWS::arNenhum;
   TAjusteRetorno Passos;
 };

@@ -53,6 +53,7 @@ void TNFSeConsultaNFSeResponse::Limpa() {
 void TNFSeConsultaLinkNFSeResponse::Limpa() {
   TNFSeWebserviceResponse::Limpa();
   Metodo = TOperacaoNFSe::opConsultarLinkNFSe;
+  SerieRps.clear();
   FInfConsultaLinkNFSe = std::make_unique<TInfConsultaLinkNFSe>();
 }
 

@@ -130,13 +130,22 @@ private:
 };
 
 // The filter of a link query; its fields come with the providers that use it.
-struct TInfConsultaLinkNFSe {};
+// The link query's criteria and page.
+struct TInfConsultaLinkNFSe {
+  TDateTime Competencia = 0;
+  std::string NumeroNFSe, SerieNFSe;
+  int32_t NumeroRps = 0;
+  std::string SerieRps, TipoRps;
+  TDateTime DtEmissao = 0;
+  int32_t NumeroPagina = 0;
+};
 
 class TNFSeConsultaLinkNFSeResponse : public TNFSeWebserviceResponse {
 public:
   TNFSeConsultaLinkNFSeResponse() { TNFSeConsultaLinkNFSeResponse::Limpa(); }
 
   TOperacaoNFSe Metodo = TOperacaoNFSe::opConsultarLinkNFSe;
+  std::string SerieRps;  // of the first note returned
   // Replaced by a new one on each Limpa.
   TInfConsultaLinkNFSe& InfConsultaLinkNFSe() const { return *FInfConsultaLinkNFSe; }
 

@@ -91,6 +91,8 @@ struct TPerfilMensagens {
   // The fixed start of every SOAP action, for a family whose operations
   // append their own tails to it.
   std::string BaseAcaoSoap;
+  // The RPS of a batch keeps its root as written.
+  bool MantemRaizRps = false;
 };
 
 struct TPerfilAssinatura {

@@ -21,6 +21,11 @@ void PaisDoTomadorNoExterior(const TNFSe& NFSe, TNFSeWClass& Escritor) {
   Escritor.AplicaAjuste({"NrOcorrCodigoPaisTomador", Exterior ? 1 : -1});
 }
 
+void ResponsavelSoComIssRetido(const TNFSe& NFSe, TNFSeWClass& Escritor) {
+  if (NFSe.Servico.Valores.IssRetido != TnfseSituacaoTributaria::stRetencao)
+    Escritor.AplicaAjuste({"NrOcorrResponsavelRetencao", -1});
+}
+
 }  // namespace
 
 const TRegraPorNota AliquotaSempreNoSimples{"AliquotaSempreNoSimples", AliquotaNoSimples};
@@ -28,6 +33,8 @@ const TRegraPorNota ResponsavelRetencaoSoComRetencao{"ResponsavelRetencaoSoComRe
                                                      ResponsavelSoComRetencao};
 const TRegraPorNota CodigoPaisDoTomadorNoExterior{"CodigoPaisDoTomadorNoExterior",
                                                   PaisDoTomadorNoExterior};
+const TRegraPorNota ResponsavelRetencaoSoComIssRetido{"ResponsavelRetencaoSoComIssRetido",
+                                                      ResponsavelSoComIssRetido};
 
 void AplicaRegrasEscritor(const TRegrasEscritor& Regras, const TVEZuNFSeXConfigParams& Params,
                           const TNFSe& NFSe, TNFSeWClass& Escritor) {

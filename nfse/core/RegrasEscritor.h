@@ -32,6 +32,8 @@ extern const TRegraPorNota AliquotaSempreNoSimples;
 extern const TRegraPorNota ResponsavelRetencaoSoComRetencao;
 // The taker's "CodigoPais" written exactly for a taker abroad ("9999999").
 extern const TRegraPorNota CodigoPaisDoTomadorNoExterior;
+// "ResponsavelRetencao" never written unless the ISS is retained (code "1").
+extern const TRegraPorNota ResponsavelRetencaoSoComIssRetido;
 
 struct TRegrasEscritor {
   std::vector<TAjustePorParametro> PorParametro;

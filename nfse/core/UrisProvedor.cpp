@@ -22,6 +22,8 @@ std::string Valor(const TPapelUri& Papel, const TContextoUris& C) {
       return C.Tabela.LeTexto(C.Secao, "Uri" + Papel.Nome);
     case TFonteUri::fuSecaoPorAmbiente:
       return C.Tabela.LeTexto(C.Secao, (C.Homologacao ? "HomUri" : "ProUri") + Papel.Nome);
+    case TFonteUri::fuHostServico:
+      return HostDaUrl(C.UrlServico);
   }
   return {};
 }
@@ -34,9 +36,19 @@ std::string ValorUri(const std::vector<TPapelUri>& Papeis, const std::string& No
     if (Papel.Nome != Nome) continue;
     std::string Uri = Valor(Papel, Contexto);
     if (Uri.empty() && Papel.Fonte != TFonteUri::fuConstante) Uri = Papel.Valor;
-    return Uri.empty() ? Uri : Uri + Papel.Sufixo;
+    if (Uri.empty()) return Uri;
+    return Uri + (Contexto.Homologacao && !Papel.SufixoHomologacao.empty()
+                      ? Papel.SufixoHomologacao
+                      : Papel.Sufixo);
   }
   return {};
+}
+
+std::string HostDaUrl(const std::string& Url) {
+  if (Url.empty()) return {};
+  const size_t Barras = Url.find("//");
+  const size_t Barra = Url.find('/', Barras == std::string::npos ? 0 : Barras + 2);
+  return Barra == std::string::npos ? Url : Url.substr(0, Barra + 1);
 }
 
 std::string ResolveUri(const std::vector<TPapelUri>& Papeis, const std::string& Nome,

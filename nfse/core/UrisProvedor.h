@@ -33,7 +33,8 @@ enum class TFonteUri : uint8_t {
   fuXMLNameSpace,    // its XMLNameSpace
   fuSoapAction,      // its SoapAction
   fuSecao,           // the provider's section, key "Uri" + role
-  fuSecaoPorAmbiente // the provider's section, key "ProUri" or "HomUri" + role
+  fuSecaoPorAmbiente, // the provider's section, key "ProUri" or "HomUri" + role
+  fuHostServico       // HostDaUrl of the address of the request's service
 };
 
 struct TPapelUri {
@@ -41,8 +42,9 @@ struct TPapelUri {
   TFonteUri Fonte = TFonteUri::fuConstante;
   // The constant; for a role of the table, the value when the table has none.
   std::string Valor;
-  // The path the profile appends to the value.
-  std::string Sufixo;
+  // The path the profile appends to the value; in homologation the second
+  // one, when given.
+  std::string Sufixo, SufixoHomologacao;
 };
 
 // What a role is resolved against.
@@ -52,7 +54,12 @@ struct TContextoUris {
   const TTabelaServicos& Tabela;
   std::string Secao;     // the provider's section
   std::string Provedor;  // the provider's name, for the message
+  std::string UrlServico;  // the address of the request's service
 };
+
+// The scheme and host of the address with the "/" that follows the host;
+// the whole address when no "/" follows it.
+std::string HostDaUrl(const std::string& Url);
 
 // The value of the role with its path; empty when the role is unknown or empty.
 std::string ValorUri(const std::vector<TPapelUri>& Papeis, const std::string& Nome,

@@ -287,7 +287,9 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
   TRequisicaoOperacao Requisicao;
   if (Operacao) {
     ExigeUrlServico(URL, Homologacao);
-    Requisicao = ResolveRequisicao(FPerfil->Operacoes, *Operacao, FPerfil->Uris, ContextoUris(),
+    TContextoUris Contexto = ContextoUris();
+    Contexto.UrlServico = URL;
+    Requisicao = ResolveRequisicao(FPerfil->Operacoes, *Operacao, FPerfil->Uris, Contexto,
                                    FConfigGeral->Params);
   } else {
     const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
@@ -360,6 +362,7 @@ std::string TVEZuNFSeXProvider::MontaTagInscricaoMunicipal(const std::string& Va
 }
 
 std::string TVEZuNFSeXProvider::TrocaRaizRps(const std::string& Xml) {
+  if (FPerfil && FPerfil->Mensagens.MantemRaizRps) return Xml;
   const size_t Fim = Xml.find('>');
   if (Fim == std::string::npos) return Xml;
   const std::string& P = FConfigMsgDados->PrefixoTS;

@@ -204,12 +204,7 @@ std::string TVEZuNFSeXWebservice::ExecutaEnvio(const std::string& Acao,
   return Resultado;
 }
 
-std::string TVEZuNFSeXWebservice::PegaHostUrl() const {
-  if (URL.empty()) return {};
-  const size_t Barras = URL.find("//");
-  const size_t Barra = URL.find('/', Barras == std::string::npos ? 0 : Barras + 2);
-  return Barra == std::string::npos ? URL : URL.substr(0, Barra + 1);
-}
+std::string TVEZuNFSeXWebservice::PegaHostUrl() const { return HostDaUrl(URL); }
 
 void TVEZuNFSeXWebservice::RegistraLog(const std::string& Texto, bool) {
   if (Texto.empty()) return;

@@ -75,6 +75,10 @@ protected:
     });
   }
 
+  void VerificaRespostaHttp() override {
+    if (FRequisicao.VerificaStatusHttp) TTransporte::VerificaRespostaHttp();
+  }
+
   const TRequisicaoOperacao& Requisicao() const { return FRequisicao; }
 
 private:

@@ -12,6 +12,14 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraLexsom(Registro);
   RegistraISSSJP(Registro);
   RegistraISSFortaleza(Registro);
+  RegistraSimplISS(Registro);
+  RegistraPronim(Registro);
+  RegistraISSNet(Registro);
+  RegistraDBSeller(Registro);
+  RegistraContass(Registro);
+  RegistraCIGA(Registro);
+  RegistraAbaco(Registro);
+  RegistraDSF(Registro);
 }
 
 }  // namespace NFSe

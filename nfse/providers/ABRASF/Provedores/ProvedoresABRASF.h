@@ -17,5 +17,13 @@ void RegistraMetropolisWeb(TRegistroProvedores& Registro);
 void RegistraLexsom(TRegistroProvedores& Registro);
 void RegistraISSSJP(TRegistroProvedores& Registro);
 void RegistraISSFortaleza(TRegistroProvedores& Registro);
+void RegistraSimplISS(TRegistroProvedores& Registro);
+void RegistraPronim(TRegistroProvedores& Registro);
+void RegistraISSNet(TRegistroProvedores& Registro);
+void RegistraDBSeller(TRegistroProvedores& Registro);
+void RegistraContass(TRegistroProvedores& Registro);
+void RegistraCIGA(TRegistroProvedores& Registro);
+void RegistraAbaco(TRegistroProvedores& Registro);
+void RegistraDSF(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

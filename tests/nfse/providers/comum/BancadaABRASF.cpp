@@ -34,6 +34,7 @@ const TServicoDaTabela Servicos[] = {
     {TOperacaoNFSe::opConsultarNFSePorFaixa, "ConsultarNFSePorFaixa"},
     {TOperacaoNFSe::opConsultarNFSeServicoPrestado, "ConsultarNFSeServicoPrestado"},
     {TOperacaoNFSe::opConsultarNFSeServicoTomado, "ConsultarNFSeServicoTomado"},
+    {TOperacaoNFSe::opConsultarLinkNFSe, "ConsultarLinkNFSe"},
 };
 
 // Gives the bench access to the provider's factory of web services.
@@ -57,6 +58,7 @@ TOperacaoWS OperacaoDe(TOperacaoNFSe Servico) {
     case TOperacaoNFSe::opConsultarNFSePorFaixa: return &W::ConsultarNFSePorFaixa;
     case TOperacaoNFSe::opConsultarNFSeServicoPrestado: return &W::ConsultarNFSeServicoPrestado;
     case TOperacaoNFSe::opConsultarNFSeServicoTomado: return &W::ConsultarNFSeServicoTomado;
+    case TOperacaoNFSe::opConsultarLinkNFSe: return &W::ConsultarLinkNFSe;
     default: return &W::TesteEnvio;
   }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "nfse/core/NotasFiscais.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "platform/xml/EsquemaXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
@@ -26,7 +27,18 @@ struct TAcesso : TVEZuNFSeXProvider {
   static auto PorNumero() { return &TAcesso::PreparaConsultaNFSe; }
   static auto Cancela() { return &TAcesso::PreparaCancelaNFSe; }
   static auto AssinaCancela() { return &TAcesso::AssinaCancelaNFSe; }
+  static auto PreparaLote() { return &TAcesso::PreparaEmite; }
+  static auto AssinaLote() { return &TAcesso::AssinaEmite; }
 };
+
+// The batch of the component's notes as the provider signs it, before the
+// rewrites that follow its validation.
+void LoteAssinado(TVEZuNFSeXProvider& P, TNFSeEmiteResponse& R) {
+  R.MaxRps = R.ModoEnvio == TModoEnvioNFSe::envGerarNFSe ? P.PegaConfigGeral().NumMaxRpsGerar
+                                                         : P.PegaConfigGeral().NumMaxRpsEnviar;
+  (P.*TAcesso::PreparaLote())(R);
+  if (R.Erros.Count() == 0) (P.*TAcesso::AssinaLote())(R);
+}
 
 std::string Substitui(std::string Texto, const std::string& De, const std::string& Para) {
   for (size_t P = Texto.find(De); P != std::string::npos; P = Texto.find(De, P + Para.size()))
@@ -70,44 +82,77 @@ std::string CopiaEsquema100(const fs::path& Pasta) {
 // installation's.
 TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
   const std::string Raiz = std::string(KV_ESQUEMAS_NFSE) + "/ABRASF/";
+  const std::string Abrasf2 = "http://www.abrasf.org.br/nfse.xsd";
   const struct {
     const char* Provedor;
     const char* Versao;
     std::string Esquema;
     std::string NamespaceProprio;  // mapped to the ABRASF 2 namespace
+    // Texts the provider writes that the schema refuses, undone.
+    std::vector<std::pair<std::string, std::string>> Desfeitos = {};
+    bool SoLotes = false;  // the batches only
+    // Signs without an identifier: the signatures of its RPS cover each RPS
+    // as a document of its own and are not checked inside the message;
+    // the root's covers the message.
+    bool RpsSemIdentificador = false;
   } Casos[] = {
       {"WebISS", "2.02", Raiz + "2.02/nfse_v202.xsd", ""},
       {"Tiplan", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
       {"SilTecnologia", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
       {"Betha", "2.02", Raiz + "2.02/nfse_v202.xsd", "http://betha.teste/e-nota-contribuinte-ws"},
+      {"SimplISS", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
+      // Pronim's version attribute ("202", "203") is outside tsVersao.
+      {"Pronim", "2.02", Raiz + "2.02/nfse_v202.xsd", "", {{"versao=\"202\"", "versao=\"2.02\""}}},
+      {"Pronim", "2.03", Raiz + "2.03/nfse_v203.xsd", "", {{"versao=\"203\"", "versao=\"2.03\""}}},
+      // DBSeller 2.04 leaves the version out of "LoteRps" and writes the
+      // ABRASF 1 namespace; Abaco 2.04 writes the version "201001".
+      {"DBSeller", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd",
+       {{"<LoteRps>", "<LoteRps versao=\"2.04\">"}}, true},
+      {"Abaco", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "", {{"versao=\"201001\"", "versao=\"2.04\""}},
+       true},
+      {"ISSNet", "2.04", Raiz + "2.04/nfse_v2_04.xsd", "", {}, false, true},
+      // DSF 2.03 writes no namespace at all.
+      {"DSF", "2.03", Raiz + "2.03/nfse_v203.xsd", "",
+       {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf2 + "\">"},
+        {"<EnviarLoteRpsSincronoEnvio>", "<EnviarLoteRpsSincronoEnvio xmlns=\"" + Abrasf2 + "\">"},
+        {"<GerarNfseEnvio>", "<GerarNfseEnvio xmlns=\"" + Abrasf2 + "\">"}}},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
                                   TModoEnvioNFSe::envLoteSincrono, TModoEnvioNFSe::envGerarNFSe};
   for (const auto& Caso : Casos) {
     for (const TModoEnvioNFSe Modo : Modos) {
+      if (Caso.SoLotes && Modo == TModoEnvioNFSe::envGerarNFSe) continue;
       SCOPED_TRACE(std::string(Caso.Provedor) + " " + std::to_string(static_cast<int>(Modo)));
       C->NotasFiscais().Clear();
       Municipio(Caso.Provedor, Caso.Versao);
       Provedor().PegaConfigSchemas().Validar = false;
       NovaNota();
-      TNFSeEmiteResponse& R = C->WebService().GerarLote;
+      TNFSeEmiteResponse R;
       R.ModoEnvio = Modo;
       R.NumeroLote = "15";
-      C->ProvedorSelecionado().GeraLote();
+      LoteAssinado(Provedor(), R);
       ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
       std::string Xml = R.XmlEnvio;
       if (!Caso.NamespaceProprio.empty())
         Xml = Substitui(Xml, "\"" + Caso.NamespaceProprio + "\"",
                          "\"http://www.abrasf.org.br/nfse.xsd\"");
+      for (const auto& [De, Para] : Caso.Desfeitos) Xml = Substitui(Xml, De, Para);
       std::string Mensagens;
       EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Caso.Esquema, Mensagens)) << Mensagens << "\n" << Xml;
       // Every signature of the message, each on its own.
       const fs::path Arquivo = FPasta / "assinado.xml";
       std::ofstream(Arquivo, std::ios::binary) << R.XmlEnvio;
       int Assinaturas = 0;
+      std::vector<bool> DeRpsSemId;  // a whole-document signature not of the root
       for (size_t P = R.XmlEnvio.find("<Signature"); P != std::string::npos;
            P = R.XmlEnvio.find("<Signature", P + 1))
-        if (const char Depois = R.XmlEnvio[P + 10]; Depois == ' ' || Depois == '>') ++Assinaturas;
+        if (const char Depois = R.XmlEnvio[P + 10]; Depois == ' ' || Depois == '>') {
+          ++Assinaturas;
+          const size_t Fim = R.XmlEnvio.find("</Signature>", P);
+          const bool DaRaiz = R.XmlEnvio.find('<', Fim + 12) == R.XmlEnvio.rfind("</");
+          DeRpsSemId.push_back(
+              !DaRaiz && R.XmlEnvio.substr(P, Fim - P).find("URI=\"\"") != std::string::npos);
+        }
       EXPECT_GT(Assinaturas, 0);
       // SilTecnologia signs without an identifier, so the signature of a
       // GerarNfse RPS covers the RPS as a document of its own and no longer
@@ -116,6 +161,7 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       if (std::string(Caso.Provedor) == "SilTecnologia" && Modo == TModoEnvioNFSe::envGerarNFSe)
         continue;
       for (int N = 1; N <= Assinaturas; ++N) {
+        if (Caso.RpsSemIdentificador && DeRpsSemId[N - 1]) continue;
         std::string Saida;
         EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "LoteRps",
                                    "--id-attr:Id", "InfDeclaracaoPrestacaoServico", "--node-xpath",
@@ -137,26 +183,44 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
   const std::string Esquema100 = CopiaEsquema100(FPasta / "esquema100");
   ASSERT_FALSE(Esquema100.empty());
 
+  const std::string Abrasf1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
   const struct {
     const char* Provedor;
     std::string NamespaceProprio;
+    const char* Versao = "1.00";
+    // Texts the provider writes that the schema refuses, undone.
+    std::vector<std::pair<std::string, std::string>> Desfeitos = {};
   } Casos[] = {{"WebISS", "http://www.abrasf.org.br/nfse"}, {"Tiplan", ""}, {"SilTecnologia", ""},
-               {"MetropolisWeb", ""}, {"Lexsom", ""}};
+               {"MetropolisWeb", ""}, {"Lexsom", ""},
+               {"SimplISS", "http://simpliss.teste/Nfse/arquivos/nfse_3.xsd"},
+               // Without a retained ISS: Pronim writes "ValorIssRetido" after
+               // "ValorLiquidoNfse", outside the 1.00 order.
+               {"Pronim", ""},
+               {"DBSeller", ""},
+               {"Contass", ""},
+               // CIGA and DSF write the ABRASF 2 namespace and a version on "LoteRps".
+               {"CIGA", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
+               {"DSF", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
+               {"Abaco", "http://abaco.teste/"},
+               // Abaco 1.01 writes no namespace at all.
+               {"Abaco", "", "1.01",
+                {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf1 + "\">"}}}};
   for (const auto& Caso : Casos) {
-    SCOPED_TRACE(Caso.Provedor);
+    SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
-    Municipio(Caso.Provedor, "1.00");
+    Municipio(Caso.Provedor, Caso.Versao);
     Provedor().PegaConfigSchemas().Validar = false;
     NovaNota();
-    TNFSeEmiteResponse& R = C->WebService().GerarLote;
+    TNFSeEmiteResponse R;
     R.ModoEnvio = TModoEnvioNFSe::envLoteAssincrono;
     R.NumeroLote = "15";
-    C->ProvedorSelecionado().GeraLote();
+    LoteAssinado(Provedor(), R);
     ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
     std::string Xml = Substitui(R.XmlEnvio, " Id=\"", " id=\"");
     if (!Caso.NamespaceProprio.empty())
       Xml = Substitui(Xml, "\"" + Caso.NamespaceProprio + "\"",
                        "\"http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd\"");
+    for (const auto& [De, Para] : Caso.Desfeitos) Xml = Substitui(Xml, De, Para);
     std::string Mensagens;
     EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Esquema100, Mensagens))
         << Mensagens << "\n" << Xml;
@@ -183,6 +247,7 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
     const char* Versao;
     std::vector<TMensagem> Mensagens;
     std::string Esquema;
+    bool SemNamespace = false;  // the ABRASF namespace supplied on the root
   } Casos[] = {
       // Not Betha 1.x: its messages are its own schema's, the installation's
       // (the root alone in the Betha namespace, every child unqualified; the
@@ -202,6 +267,16 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"MetropolisWeb", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"Lexsom", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"ISSSJP", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
+      {"Pronim", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"Pronim", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
+      {"Pronim", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      // ISSNet 2.04's queries are its own ("Pedido" around the criteria).
+      {"ISSNet", "2.04", {Cancelamento}, Raiz + "2.04/nfse_v2_04.xsd"},
+      // DSF 2.03 writes no namespace at all.
+      {"DSF", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd", true},
   };
   const std::regex Declaracao("xmlns(:[A-Za-z0-9_]+)?=\"([^\"]*)\"");
   for (const auto& Caso : Casos) {
@@ -259,6 +334,11 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
         Desde = M.position() + M.length();
       }
       Xml += R.XmlEnvio.substr(Desde);
+      if (Caso.SemNamespace) {
+        EXPECT_EQ(R.XmlEnvio.find(Abrasf2), std::string::npos) << R.XmlEnvio;
+        Xml.insert(Xml.find_first_of(" >", Xml.find('<', Xml.find("?>") + 1)),
+                   " xmlns=\"" + Abrasf2 + "\"");
+      }
       Xml = V1 ? Substitui(Xml, " Id=\"", " id=\"") : Substitui(Xml, " id=\"", " Id=\"");
       std::string Erros;
       EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Esquema, Erros)) << Erros << "\n" << R.XmlEnvio;
@@ -275,4 +355,12 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
           << Saida;
     }
   }
+}
+
+// Every profile of the ABRASF providers passes the registry's check.
+TEST(RegistroABRASF, PerfisPassamNaConferencia) {
+  TRegistroProvedores Registro;
+  RegistraProvedoresABRASF(Registro);
+  TVEZuNFSeX C(&Registro);
+  EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
