@@ -238,6 +238,7 @@ extern const DefinicaoTela CadClientes{
                 {"DBEDNome", "OnExit", R::NomeFantasia},
                 {"DBEDCPF", "OnExit", R::ConfereCpf},
                 {"DBEDCNPJ", "OnExit", R::ConfereCnpj},
+                {"DBRGPessoa", "OnExit", R::TrocaPessoa},
                 {"DBLCFk_Paises", "OnExit", R::TravaPorRegistro},
                 {"DBLCFk_TipoBloqueio", "OnExit", R::TravaPorRegistro},
                 {"cdsClienteEnderecoInternet", "AfterInsert", R::NovoEnderecoInternet},

@@ -25,6 +25,8 @@ constexpr int Brasil = 1;
 constexpr size_t TamanhoNomeReduzido = 30;
 
 std::string FNomeNaEntrada;
+// The person kind the record had before the user changed it.
+std::string FPessoaAnterior;
 // The CNPJ the user confirmed for this record (or found on starting an alteration).
 std::string FCnpjAceito;
 
@@ -49,6 +51,25 @@ std::string CondicaoEscopo() {
          std::to_string(A.PkGrupoEmpresas) + ")";
 }
 
+// A text holds data when something but blanks and mask punctuation is in
+// it, a number or key when not 0, a date when set.
+bool TemDado(const TField& Campo) {
+  if (Campo.IsNull()) return false;
+  switch (Campo.DataType()) {
+    case TFieldType::ftString:
+    case TFieldType::ftMemo: return Campo.AsString().find_first_not_of(" .-/()") != std::string::npos;
+    case TFieldType::ftDate:
+    case TFieldType::ftDateTime: return true;
+    default: return Campo.AsFloat() != 0;
+  }
+}
+
+// The complement's columns a company does not keep.
+constexpr const char* ComplementoPessoa[] = {
+    "FK_EstadoCivil", "ValorAluguel", "Sexo",         "NomePai",        "NomeMae",       "Empresa",
+    "Cargo",          "DataAdmissao", "Salario",      "Conjuge",        "Carteira",      "DataNascimento",
+    "DataEmissaoRG",  "Observacoes",  "OrgaoEmissorRG", "FK_EstadoEmissaoRG"};
+
 void GravaDetalheInterrompido(TTelaGenerica& Tela, const std::string& Detalhe) {
   if (auto* B = Tela.Detalhe(Detalhe)->Barra->BotaoGrava()) B->InterrompeProcesso();
 }
@@ -71,6 +92,7 @@ void TravaPorRegistro(TTelaGenerica& Tela) {
   TKvClientDataSet& D = Tela.DataSet();
   if (!D.Active()) return;
   const bool Edita = Editando(D);
+  if (!Edita) FPessoaAnterior = D.FieldByName("PessoaJuridica").AsString();
   const bool Juridica = D.FieldByName("PessoaJuridica").AsString() == "S";
   for (const char* Campo : {"CNPJ", "InscricaoEstadual", "InscricaoCCM"}) Habilita(Tela.ControleDoCampo(Campo), Edita && Juridica);
   for (const char* Campo : {"CPF", "RG"}) Habilita(Tela.ControleDoCampo(Campo), Edita && !Juridica);
@@ -97,6 +119,7 @@ void LigaBarra(TTelaGenerica& Tela) {
     if (Anterior) Anterior(Sender);
     if (Barra.Modo() == 1) FCnpjAceito.clear();
     if (Barra.Modo() == 2) FCnpjAceito = Tela.DataSet().FieldByName("CNPJ").AsString();
+    FPessoaAnterior = Tela.DataSet().FieldByName("PessoaJuridica").AsString();
     TravaPorRegistro(Tela);
   };
   TravaPorRegistro(Tela);
@@ -152,6 +175,54 @@ void ConfereCnpj(TTelaGenerica& Tela) {
     return;
   }
   Tela.MantemFoco();
+}
+
+void TrocaPessoa(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (!Editando(D)) return;
+  TField& Pessoa = D.FieldByName("PessoaJuridica");
+  const std::string Nova = Pessoa.AsString();
+  if (Nova == FPessoaAnterior || (Nova != "S" && Nova != "N")) return;
+  const bool Juridica = Nova == "S";
+  TKvClientDataSet Complemento;
+  Complemento.SetDataSetField(&D.FieldByName("QComplementoCliente"));
+  bool TemDadosDoOutro = false;
+  for (const char* Campo : Juridica ? std::vector<const char*>{"CPF", "RG"}
+                                    : std::vector<const char*>{"CNPJ", "InscricaoEstadual", "InscricaoCCM"})
+    TemDadosDoOutro = TemDadosDoOutro || TemDado(D.FieldByName(Campo));
+  if (Juridica)
+    for (Complemento.First(); !Complemento.Eof() && !TemDadosDoOutro; Complemento.Next())
+      for (const char* Campo : ComplementoPessoa) TemDadosDoOutro = TemDadosDoOutro || TemDado(Complemento.FieldByName(Campo));
+  const char* NomeNova = Juridica ? "Jurídica" : "Física";
+  const char* NomeAnterior = Juridica ? "Física" : "Jurídica";
+  if (TemDadosDoOutro && Mensagem(std::string("Caso seja alterado o tipo de Empresa para Pessoa ") + NomeNova +
+                                      ", os dados da Palheta Adicional Pessoa " + NomeAnterior +
+                                      " serão perdidos. Confirma a troca",
+                                  3) != mrYes) {
+    Pessoa.SetAsString(FPessoaAnterior);
+    return TravaPorRegistro(Tela);
+  }
+  FPessoaAnterior = Nova;
+  if (Juridica) {
+    for (const char* Campo : {"CPF", "RG"})
+      if (!D.FieldByName(Campo).IsNull()) D.FieldByName(Campo).Clear();
+    for (Complemento.First(); !Complemento.Eof(); Complemento.Next()) {
+      Complemento.Edit();
+      for (const char* Campo : ComplementoPessoa) Complemento.FieldByName(Campo).Clear();
+      Complemento.Post();
+    }
+  } else {
+    for (const char* Campo : {"CNPJ", "InscricaoEstadual", "InscricaoCCM"})
+      if (!D.FieldByName(Campo).IsNull()) D.FieldByName(Campo).Clear();
+  }
+  TKvClientDataSet Cliente;
+  Cliente.SetDataSetField(&D.FieldByName("QClientes"));
+  for (Cliente.First(); !Cliente.Eof(); Cliente.Next()) {
+    Cliente.Edit();
+    Cliente.FieldByName("ContribuinteIcms").SetAsString(Juridica ? "S" : "N");
+    Cliente.Post();
+  }
+  TravaPorRegistro(Tela);
 }
 
 void NovoEnderecoInternet(TTelaGenerica& Tela) {

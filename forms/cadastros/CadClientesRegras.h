@@ -24,6 +24,11 @@ void ConfereCpf(TTelaGenerica& Tela);
 // On leaving a CNPJ that another customer of the scope has: asks; Sim
 // accepts it for this record until it changes, Não refuses it.
 void ConfereCnpj(TTelaGenerica& Tela);
+// On leaving the person kind with another kind: data of the former kind
+// asks first (Não brings the kind back); a company loses the CPF, the R.G.
+// and the personal complement but its own residence and becomes an ICMS
+// contributor, a person loses the company documents and is not one.
+void TrocaPessoa(TTelaGenerica& Tela);
 void NovoEnderecoInternet(TTelaGenerica& Tela);
 void NovoContato(TTelaGenerica& Tela);
 void NovaContaCorrente(TTelaGenerica& Tela);

@@ -9,6 +9,7 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
@@ -293,5 +294,65 @@ TEST_F(CadClientes, CnpjDeOutroClientePerguntaUmaVez) {
     const auto Textos = Roteiro.Textos();
     ASSERT_EQ(Textos.size(), Antes + (*C.Resposta ? 1 : 0));
     if (*C.Resposta) EXPECT_EQ(Textos.back(), Pergunta);
+  }
+}
+
+TEST_F(CadClientes, TrocaDePessoaPerguntaELimpaOsDadosDoOutroTipo) {
+  const struct {
+    const char* Nome;
+    const char* Pessoa;  // the kind before
+    const char* Documentos;
+    const char* Complemento;  // NOMEMAE or null
+    const char* Resposta;     // empty: no question
+    // The complement's mother and own residence after the change, before the save.
+    const char* Complementado;
+    // Saved: kind, CPF, CNPJ, complement rows, ICMS contributor.
+    const char* Depois;
+  } Casos[] = {
+      {"PESSOA QUE FICA", "N", "CPF = '111.444.777-35'", "'JOANA'", "Não", "JOANA|S", "N|111.444.777-35|-|1|N"},
+      {"PESSOA COM MAE", "N", "CPF = '111.444.777-35'", "'JOANA'", "Sim", "|S", "S|-|-|0|S"},
+      {"PESSOA SO DA MAE", "N", "CPF = null", "'JOANA'", "Sim", "|S", "S|-|-|0|S"},
+      {"PESSOA SEM DADOS", "N", "CPF = null", "null", "", "|S", "S|-|-|0|S"},
+      {"EMPRESA", "S", "CNPJ = '45.997.418/0001-53'", "null", "Sim", "|S", "N|-|-|1|N"},
+      {"EMPRESA SEM DADOS", "S", "CNPJ = null", "null", "", "|S", "N|-|-|1|N"},
+  };
+  int Pk = 100;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    ++Pk;
+    const std::string Chave = std::to_string(Pk);
+    Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                    " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (" + Chave + ", " + Chave + ", '" + C.Nome +
+                        "', 'X', 'S', '" + C.Pessoa + "', 1, 1, 1, 1)",
+                    std::string("update ENTIDADES set ") + C.Documentos + " where PK = " + Chave,
+                    "insert into COMPLEMENTOENTIDADES (FK_ENTIDADES, NOMEMAE, RESIDENCIAPROPRIA) values (" + Chave +
+                        ", " + C.Complemento + ", 'S')",
+                    "insert into CLIENTES (FK_ENTIDADES, CONTRIBUINTEICMS) values (" + Chave + ", '" +
+                        (*C.Pessoa == 'S' ? "S" : "N") + "')"});
+    auto Tela = Abre(Pk);
+    Clica(*Tela, "BtnAltera");
+    const size_t Antes = Roteiro.Textos().size();
+    if (*C.Resposta) Roteiro.Responde(C.Resposta);
+    Digita(*Tela, "PessoaJuridica", *C.Pessoa == 'S' ? "N" : "S");
+    const auto Textos = Roteiro.Textos();
+    ASSERT_EQ(Textos.size(), Antes + (*C.Resposta ? 1 : 0));
+    if (*C.Resposta)
+      EXPECT_EQ(Textos.back(), *C.Pessoa == 'S' ? "Caso seja alterado o tipo de Empresa para Pessoa Física, os dados da "
+                                                  "Palheta Adicional Pessoa Jurídica serão perdidos. Confirma a troca"
+                                                : "Caso seja alterado o tipo de Empresa para Pessoa Jurídica, os dados "
+                                                  "da Palheta Adicional Pessoa Física serão perdidos. Confirma a troca");
+    {
+      TKvClientDataSet Complemento;
+      Complemento.SetDataSetField(&Campo(*Tela, "QComplementoCliente"));
+      EXPECT_EQ(Complemento.FieldByName("NomeMae").AsString() + "|" +
+                    Complemento.FieldByName("ResidenciaPropria").AsString().substr(0, 1),
+                C.Complementado);
+    }
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Sessao.Valor("select E.PESSOAJURIDICA || '|' || coalesce(E.CPF, '-') || '|' || coalesce(E.CNPJ, '-') ||"
+                           " '|' || (select count(*) from COMPLEMENTOENTIDADES C where C.FK_ENTIDADES = E.PK) || '|' ||"
+                           " K.CONTRIBUINTEICMS from ENTIDADES E join CLIENTES K on K.FK_ENTIDADES = E.PK"
+                           " where E.PK = " + Chave),
+              C.Depois);
   }
 }
