@@ -1,5 +1,6 @@
 #include "forms/cadastros/CadClientesRegras.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ constexpr int Brasil = 1;
 constexpr size_t TamanhoNomeReduzido = 30;
 
 std::string FNomeNaEntrada;
+// The address chain: on, the last type saved, and the continued insert to skip.
+bool FCadeiaEnderecos = false;
+int FUltimoTipoEndereco = 0;
+bool FEncerraCadeia = false;
 // The person kind the record had before the user changed it.
 std::string FPessoaAnterior;
 // The CNPJ the user confirmed for this record (or found on starting an alteration).
@@ -69,6 +74,14 @@ constexpr const char* ComplementoPessoa[] = {
     "FK_EstadoCivil", "ValorAluguel", "Sexo",         "NomePai",        "NomeMae",       "Empresa",
     "Cargo",          "DataAdmissao", "Salario",      "Conjuge",        "Carteira",      "DataNascimento",
     "DataEmissaoRG",  "Observacoes",  "OrgaoEmissorRG", "FK_EstadoEmissaoRG"};
+
+int TipoPrincipal(TTelaGenerica& Tela) {
+  return Tela.DataSet().FieldByName("PessoaJuridica").AsString() == "S" ? 2 : 1;
+}
+
+void FocaTelefones(TTelaGenerica& Tela) {
+  if (auto* Inclue = Tela.Detalhe("ClienteTelefone")->Barra->BotaoInclue()) Inclue->SetFocus();
+}
 
 void GravaDetalheInterrompido(TTelaGenerica& Tela, const std::string& Detalhe) {
   if (auto* B = Tela.Detalhe(Detalhe)->Barra->BotaoGrava()) B->InterrompeProcesso();
@@ -120,6 +133,11 @@ void LigaBarra(TTelaGenerica& Tela) {
     if (Barra.Modo() == 1) FCnpjAceito.clear();
     if (Barra.Modo() == 2) FCnpjAceito = Tela.DataSet().FieldByName("CNPJ").AsString();
     FPessoaAnterior = Tela.DataSet().FieldByName("PessoaJuridica").AsString();
+    if (Barra.Modo() == 1 || Barra.Modo() == 2) {
+      FCadeiaEnderecos = Tela.Detalhe("ClienteEndereco")->DataSet.IsEmpty();
+      FUltimoTipoEndereco = 0;
+      FEncerraCadeia = false;
+    }
     TravaPorRegistro(Tela);
   };
   TravaPorRegistro(Tela);
@@ -223,6 +241,59 @@ void TrocaPessoa(TTelaGenerica& Tela) {
     Cliente.Post();
   }
   TravaPorRegistro(Tela);
+}
+
+void NovoEndereco(TTelaGenerica& Tela) {
+  if (!FCadeiaEnderecos) return;
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("ClienteEndereco");
+  const int Tipo = std::min(4, std::max(TipoPrincipal(Tela), FUltimoTipoEndereco + 1));
+  Enderecos.DataSet.FieldByName("FK_TipoEnderecos").SetAsInteger(Tipo);
+  Enderecos.Controles.at("CEP")->SetFocus();
+}
+
+void EnderecoGravado(TTelaGenerica& Tela) {
+  if (!FCadeiaEnderecos) return;
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("ClienteEndereco");
+  FUltimoTipoEndereco = Enderecos.DataSet.FieldByName("FK_TipoEnderecos").AsInteger();
+  if (FUltimoTipoEndereco < 4 && !(CampoConfiguracaoLoja("EnderecoReduzidoCliente").AsString() == "S" &&
+                                   FUltimoTipoEndereco == TipoPrincipal(Tela)))
+    return;
+  FCadeiaEnderecos = false;
+  if (Enderecos.Barra->InclusaoContinua()) FEncerraCadeia = true;
+  else FocaTelefones(Tela);
+}
+
+void InclusaoEndereco(TTelaGenerica& Tela) {
+  if (!FEncerraCadeia) return;
+  FEncerraCadeia = false;
+  Tela.Detalhe("ClienteEndereco")->Barra->BotaoInclue()->InterrompeProcesso();
+  FocaTelefones(Tela);
+}
+
+void ConfereCep(TTelaGenerica& Tela) {
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("ClienteEndereco");
+  TKvClientDataSet& E = Enderecos.DataSet;
+  if (!Editando(E)) return;
+  size_t Digitos = 0;
+  for (char C : E.FieldByName("CEP").AsString())
+    if (C >= '0' && C <= '9') ++Digitos;
+  if (Digitos > 0) {
+    if (Digitos < 8 && Tela.DataSet().FieldByName("Fk_Paises").AsInteger() == Brasil) {
+      Mensagem("CEP incompleto para País = BRASIL", 1);
+      Tela.MantemFoco();
+    }
+    return;
+  }
+  const int Principal = TipoPrincipal(Tela);
+  if (E.FieldByName("FK_TipoEnderecos").AsInteger() == Principal) return;
+  TKvClientDataSet Gravados;
+  Gravados.SetDataSetField(&Tela.DataSet().FieldByName("QEnderecos"));
+  for (Gravados.First(); !Gravados.Eof(); Gravados.Next())
+    if (Gravados.FieldByName("FK_TipoEnderecos").AsInteger() == Principal) {
+      for (const char* Campo : {"Endereco", "Numero", "Complemento", "Bairro", "Cidade", "FK_Estados", "CodigoMunicipio"})
+        E.FieldByName(Campo).SetValue(Gravados.FieldByName(Campo).Value());
+      return;
+    }
 }
 
 void NovoEnderecoInternet(TTelaGenerica& Tela) {

@@ -356,3 +356,81 @@ TEST_F(CadClientes, TrocaDePessoaPerguntaELimpaOsDadosDoOutroTipo) {
               C.Depois);
   }
 }
+
+TEST_F(CadClientes, CadeiaDeEnderecosPorTipoDePessoa) {
+  const struct {
+    const char* Pessoa;
+    const char* Reduzido;
+    const char* Tipos;
+  } Casos[] = {{"N", "N", "1234"}, {"S", "N", "234"}, {"N", "S", "1"}, {"S", "S", "2"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Pessoa) + C.Reduzido);
+    Configura(std::string("ENDERECOREDUZIDOCLIENTE = '") + C.Reduzido + "'");
+    auto Tela = NovoCliente("CADEIA");
+    Digita(*Tela, "PessoaJuridica", C.Pessoa);
+    TTelaGenerica::TDetalhe& Enderecos = *Tela->Detalhe("ClienteEndereco");
+    Enderecos.Barra->Botao(TB::bInclue)->Click();
+    std::string Tipos;
+    for (int Vez = 0; Vez < 6 && Enderecos.Barra->EditandoItem(); ++Vez) {
+      Tipos += Enderecos.DataSet.FieldByName("FK_TipoEnderecos").AsString();
+      Enderecos.DataSet.FieldByName("CEP").SetAsString("01001-000");
+      Enderecos.DataSet.FieldByName("Endereco").SetAsString("RUA " + std::to_string(Vez));
+      Enderecos.Barra->Botao(TB::bGrava)->Click();
+    }
+    EXPECT_EQ(Tipos, C.Tipos);
+    EXPECT_FALSE(Enderecos.Barra->EditandoItem());
+    Clica(*Tela, "BtnCancela");
+  }
+}
+
+TEST_F(CadClientes, CepDoEndereco) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM PRINCIPAL', 'X', 'S', 'N', 1, 1, 1, 1)",
+                  "insert into ENTIDADESENDERECOS (FK_ENTIDADES, FK_TIPOENDERECOS, CEP, ENDERECO, NUMERO, COMPLEMENTO,"
+                  " BAIRRO, CIDADE, FK_ESTADOS, CODIGOMUNICIPIO) values (90, 1, '01001-000', 'PRACA DA SE', '10',"
+                  " 'SALA 2', 'SE', 'SAO PAULO', 25, 3550308)",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (91, 91, 'SEM PRINCIPAL', 'X', 'S', 'N', 1, 1, 1, 1)",
+                  "insert into ENTIDADESENDERECOS (FK_ENTIDADES, FK_TIPOENDERECOS, CEP, ENDERECO) values (91, 3,"
+                  " '01001-000', 'RUA DE COBRANCA')"});
+  const char* const Copia = "PRACA DA SE|10|SALA 2|SE|SAO PAULO|25|3550308";
+  const char* const Nada = "||||||";
+  const struct {
+    const char* Caso;
+    int Pk;
+    int Pais;
+    int Tipo;
+    const char* Cep;
+    const char* Mensagem;
+    const char* Endereco;  // the row's street to IBGE code after leaving the postal code
+  } Casos[] = {
+      {"secundario copia o principal", 90, 1, 2, "", "", Copia},
+      {"o principal nao copia", 90, 1, 1, "", "", Nada},
+      {"sem principal nada copiado", 91, 1, 2, "", "", Nada},
+      {"incompleto no Brasil", 90, 1, 2, "01001-00", "CEP incompleto para País = BRASIL", Nada},
+      {"completo no Brasil", 90, 1, 2, "01001-000", "", Nada},
+      {"incompleto no estrangeiro", 90, 2, 2, "0100", "", Nada},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    auto Tela = Abre(C.Pk);
+    Clica(*Tela, "BtnAltera");
+    Campo(*Tela, "Fk_Paises").SetAsInteger(C.Pais);
+    TTelaGenerica::TDetalhe& Enderecos = *Tela->Detalhe("ClienteEndereco");
+    Enderecos.Barra->Botao(TB::bInclue)->Click();
+    TKvClientDataSet& E = Enderecos.DataSet;
+    E.FieldByName("FK_TipoEnderecos").SetAsInteger(C.Tipo);
+    TWinControl* Cep = Enderecos.Controles.at("CEP");
+    const size_t Antes = Roteiro.Textos().size();
+    E.FieldByName("CEP").SetAsString(C.Cep);
+    Cep->OnExit(Cep);
+    const auto Textos = Roteiro.Textos();
+    ASSERT_EQ(Textos.size(), Antes + (*C.Mensagem ? 1 : 0));
+    if (*C.Mensagem) EXPECT_EQ(Textos.back(), C.Mensagem);
+    std::string Endereco;
+    for (const char* Nome : {"Endereco", "Numero", "Complemento", "Bairro", "Cidade", "FK_Estados", "CodigoMunicipio"})
+      Endereco += (Endereco.empty() && std::string(Nome) == "Endereco" ? "" : "|") + E.FieldByName(Nome).AsString();
+    EXPECT_EQ(Endereco, C.Endereco);
+    Clica(*Tela, "BtnCancela");
+  }
+}
