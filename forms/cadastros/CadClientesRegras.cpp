@@ -1,5 +1,6 @@
 #include "forms/cadastros/CadClientesRegras.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ constexpr int Brasil = 1;
 constexpr size_t TamanhoNomeReduzido = 30;
 
 std::string FNomeNaEntrada;
+// The address chain: on, the last type saved, and the continued insert to skip.
+bool FCadeiaEnderecos = false;
+int FUltimoTipoEndereco = 0;
+bool FEncerraCadeia = false;
+// The person kind the record had before the user changed it.
+std::string FPessoaAnterior;
 // The CNPJ the user confirmed for this record (or found on starting an alteration).
 std::string FCnpjAceito;
 
@@ -49,6 +56,33 @@ std::string CondicaoEscopo() {
          std::to_string(A.PkGrupoEmpresas) + ")";
 }
 
+// A text holds data when something but blanks and mask punctuation is in
+// it, a number or key when not 0, a date when set.
+bool TemDado(const TField& Campo) {
+  if (Campo.IsNull()) return false;
+  switch (Campo.DataType()) {
+    case TFieldType::ftString:
+    case TFieldType::ftMemo: return Campo.AsString().find_first_not_of(" .-/()") != std::string::npos;
+    case TFieldType::ftDate:
+    case TFieldType::ftDateTime: return true;
+    default: return Campo.AsFloat() != 0;
+  }
+}
+
+// The complement's columns a company does not keep.
+constexpr const char* ComplementoPessoa[] = {
+    "FK_EstadoCivil", "ValorAluguel", "Sexo",         "NomePai",        "NomeMae",       "Empresa",
+    "Cargo",          "DataAdmissao", "Salario",      "Conjuge",        "Carteira",      "DataNascimento",
+    "DataEmissaoRG",  "Observacoes",  "OrgaoEmissorRG", "FK_EstadoEmissaoRG"};
+
+int TipoPrincipal(TTelaGenerica& Tela) {
+  return Tela.DataSet().FieldByName("PessoaJuridica").AsString() == "S" ? 2 : 1;
+}
+
+void FocaTelefones(TTelaGenerica& Tela) {
+  if (auto* Inclue = Tela.Detalhe("ClienteTelefone")->Barra->BotaoInclue()) Inclue->SetFocus();
+}
+
 void GravaDetalheInterrompido(TTelaGenerica& Tela, const std::string& Detalhe) {
   if (auto* B = Tela.Detalhe(Detalhe)->Barra->BotaoGrava()) B->InterrompeProcesso();
 }
@@ -71,6 +105,7 @@ void TravaPorRegistro(TTelaGenerica& Tela) {
   TKvClientDataSet& D = Tela.DataSet();
   if (!D.Active()) return;
   const bool Edita = Editando(D);
+  if (!Edita) FPessoaAnterior = D.FieldByName("PessoaJuridica").AsString();
   const bool Juridica = D.FieldByName("PessoaJuridica").AsString() == "S";
   for (const char* Campo : {"CNPJ", "InscricaoEstadual", "InscricaoCCM"}) Habilita(Tela.ControleDoCampo(Campo), Edita && Juridica);
   for (const char* Campo : {"CPF", "RG"}) Habilita(Tela.ControleDoCampo(Campo), Edita && !Juridica);
@@ -97,6 +132,12 @@ void LigaBarra(TTelaGenerica& Tela) {
     if (Anterior) Anterior(Sender);
     if (Barra.Modo() == 1) FCnpjAceito.clear();
     if (Barra.Modo() == 2) FCnpjAceito = Tela.DataSet().FieldByName("CNPJ").AsString();
+    FPessoaAnterior = Tela.DataSet().FieldByName("PessoaJuridica").AsString();
+    if (Barra.Modo() == 1 || Barra.Modo() == 2) {
+      FCadeiaEnderecos = Tela.Detalhe("ClienteEndereco")->DataSet.IsEmpty();
+      FUltimoTipoEndereco = 0;
+      FEncerraCadeia = false;
+    }
     TravaPorRegistro(Tela);
   };
   TravaPorRegistro(Tela);
@@ -152,6 +193,107 @@ void ConfereCnpj(TTelaGenerica& Tela) {
     return;
   }
   Tela.MantemFoco();
+}
+
+void TrocaPessoa(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (!Editando(D)) return;
+  TField& Pessoa = D.FieldByName("PessoaJuridica");
+  const std::string Nova = Pessoa.AsString();
+  if (Nova == FPessoaAnterior || (Nova != "S" && Nova != "N")) return;
+  const bool Juridica = Nova == "S";
+  TKvClientDataSet Complemento;
+  Complemento.SetDataSetField(&D.FieldByName("QComplementoCliente"));
+  bool TemDadosDoOutro = false;
+  for (const char* Campo : Juridica ? std::vector<const char*>{"CPF", "RG"}
+                                    : std::vector<const char*>{"CNPJ", "InscricaoEstadual", "InscricaoCCM"})
+    TemDadosDoOutro = TemDadosDoOutro || TemDado(D.FieldByName(Campo));
+  if (Juridica)
+    for (Complemento.First(); !Complemento.Eof() && !TemDadosDoOutro; Complemento.Next())
+      for (const char* Campo : ComplementoPessoa) TemDadosDoOutro = TemDadosDoOutro || TemDado(Complemento.FieldByName(Campo));
+  const char* NomeNova = Juridica ? "Jurídica" : "Física";
+  const char* NomeAnterior = Juridica ? "Física" : "Jurídica";
+  if (TemDadosDoOutro && Mensagem(std::string("Caso seja alterado o tipo de Empresa para Pessoa ") + NomeNova +
+                                      ", os dados da Palheta Adicional Pessoa " + NomeAnterior +
+                                      " serão perdidos. Confirma a troca",
+                                  3) != mrYes) {
+    Pessoa.SetAsString(FPessoaAnterior);
+    return TravaPorRegistro(Tela);
+  }
+  FPessoaAnterior = Nova;
+  if (Juridica) {
+    for (const char* Campo : {"CPF", "RG"})
+      if (!D.FieldByName(Campo).IsNull()) D.FieldByName(Campo).Clear();
+    for (Complemento.First(); !Complemento.Eof(); Complemento.Next()) {
+      Complemento.Edit();
+      for (const char* Campo : ComplementoPessoa) Complemento.FieldByName(Campo).Clear();
+      Complemento.Post();
+    }
+  } else {
+    for (const char* Campo : {"CNPJ", "InscricaoEstadual", "InscricaoCCM"})
+      if (!D.FieldByName(Campo).IsNull()) D.FieldByName(Campo).Clear();
+  }
+  TKvClientDataSet Cliente;
+  Cliente.SetDataSetField(&D.FieldByName("QClientes"));
+  for (Cliente.First(); !Cliente.Eof(); Cliente.Next()) {
+    Cliente.Edit();
+    Cliente.FieldByName("ContribuinteIcms").SetAsString(Juridica ? "S" : "N");
+    Cliente.Post();
+  }
+  TravaPorRegistro(Tela);
+}
+
+void NovoEndereco(TTelaGenerica& Tela) {
+  if (!FCadeiaEnderecos) return;
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("ClienteEndereco");
+  const int Tipo = std::min(4, std::max(TipoPrincipal(Tela), FUltimoTipoEndereco + 1));
+  Enderecos.DataSet.FieldByName("FK_TipoEnderecos").SetAsInteger(Tipo);
+  Enderecos.Controles.at("CEP")->SetFocus();
+}
+
+void EnderecoGravado(TTelaGenerica& Tela) {
+  if (!FCadeiaEnderecos) return;
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("ClienteEndereco");
+  FUltimoTipoEndereco = Enderecos.DataSet.FieldByName("FK_TipoEnderecos").AsInteger();
+  if (FUltimoTipoEndereco < 4 && !(CampoConfiguracaoLoja("EnderecoReduzidoCliente").AsString() == "S" &&
+                                   FUltimoTipoEndereco == TipoPrincipal(Tela)))
+    return;
+  FCadeiaEnderecos = false;
+  if (Enderecos.Barra->InclusaoContinua()) FEncerraCadeia = true;
+  else FocaTelefones(Tela);
+}
+
+void InclusaoEndereco(TTelaGenerica& Tela) {
+  if (!FEncerraCadeia) return;
+  FEncerraCadeia = false;
+  Tela.Detalhe("ClienteEndereco")->Barra->BotaoInclue()->InterrompeProcesso();
+  FocaTelefones(Tela);
+}
+
+void ConfereCep(TTelaGenerica& Tela) {
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("ClienteEndereco");
+  TKvClientDataSet& E = Enderecos.DataSet;
+  if (!Editando(E)) return;
+  size_t Digitos = 0;
+  for (char C : E.FieldByName("CEP").AsString())
+    if (C >= '0' && C <= '9') ++Digitos;
+  if (Digitos > 0) {
+    if (Digitos < 8 && Tela.DataSet().FieldByName("Fk_Paises").AsInteger() == Brasil) {
+      Mensagem("CEP incompleto para País = BRASIL", 1);
+      Tela.MantemFoco();
+    }
+    return;
+  }
+  const int Principal = TipoPrincipal(Tela);
+  if (E.FieldByName("FK_TipoEnderecos").AsInteger() == Principal) return;
+  TKvClientDataSet Gravados;
+  Gravados.SetDataSetField(&Tela.DataSet().FieldByName("QEnderecos"));
+  for (Gravados.First(); !Gravados.Eof(); Gravados.Next())
+    if (Gravados.FieldByName("FK_TipoEnderecos").AsInteger() == Principal) {
+      for (const char* Campo : {"Endereco", "Numero", "Complemento", "Bairro", "Cidade", "FK_Estados", "CodigoMunicipio"})
+        E.FieldByName(Campo).SetValue(Gravados.FieldByName(Campo).Value());
+      return;
+    }
 }
 
 void NovoEnderecoInternet(TTelaGenerica& Tela) {

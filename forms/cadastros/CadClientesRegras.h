@@ -24,6 +24,24 @@ void ConfereCpf(TTelaGenerica& Tela);
 // On leaving a CNPJ that another customer of the scope has: asks; Sim
 // accepts it for this record until it changes, Não refuses it.
 void ConfereCnpj(TTelaGenerica& Tela);
+// On leaving the person kind with another kind: data of the former kind
+// asks first (Não brings the kind back); a company loses the CPF, the R.G.
+// and the personal complement but its own residence and becomes an ICMS
+// contributor, a person loses the company documents and is not one.
+void TrocaPessoa(TTelaGenerica& Tela);
+// The address chain of a customer that had no address when its editing
+// began: each new address takes the type after the last one saved (1 to 4
+// for a person, 2 to 4 for a company); it stops at type 4, or with the
+// store's reduced address after the principal one (1 for a person, 2 for a
+// company), and the focus goes to the phones.
+void NovoEndereco(TTelaGenerica& Tela);
+void EnderecoGravado(TTelaGenerica& Tela);
+void InclusaoEndereco(TTelaGenerica& Tela);
+// On leaving an address's postal code: a partial one is refused for Brazil;
+// an empty one on an address other than the principal copies the
+// principal's street, number, complement, district, municipality, state and
+// IBGE code (nothing when there is no principal address).
+void ConfereCep(TTelaGenerica& Tela);
 void NovoEnderecoInternet(TTelaGenerica& Tela);
 void NovoContato(TTelaGenerica& Tela);
 void NovaContaCorrente(TTelaGenerica& Tela);

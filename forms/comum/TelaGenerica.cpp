@@ -557,6 +557,8 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
       return Encadeia(Janela->OnEnter);
     if (auto* Grava = dynamic_cast<TBtnGrava*>(Controle); Grava && E.Evento == "BeforePost")
       return Encadeia(Grava->OnBeforePost);
+    if (auto* Grava = dynamic_cast<TBtnGravaDetalhe*>(Controle); Grava && E.Evento == "OnAfterClick")
+      return Encadeia(Grava->OnAfterClick);
     if (auto* Barra = dynamic_cast<TKvCustomToolBarDetalhe*>(Controle); Barra && E.Evento == "AfterModoEdicao")
       return Encadeia(Barra->OnAfterModoEdicao);
     if (auto* Barra = dynamic_cast<TKvCustomToolBarDetalhe*>(Controle); Barra && E.Evento == "AfterModoConsulta")

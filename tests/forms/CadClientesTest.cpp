@@ -9,6 +9,7 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
@@ -293,5 +294,143 @@ TEST_F(CadClientes, CnpjDeOutroClientePerguntaUmaVez) {
     const auto Textos = Roteiro.Textos();
     ASSERT_EQ(Textos.size(), Antes + (*C.Resposta ? 1 : 0));
     if (*C.Resposta) EXPECT_EQ(Textos.back(), Pergunta);
+  }
+}
+
+TEST_F(CadClientes, TrocaDePessoaPerguntaELimpaOsDadosDoOutroTipo) {
+  const struct {
+    const char* Nome;
+    const char* Pessoa;  // the kind before
+    const char* Documentos;
+    const char* Complemento;  // NOMEMAE or null
+    const char* Resposta;     // empty: no question
+    // The complement's mother and own residence after the change, before the save.
+    const char* Complementado;
+    // Saved: kind, CPF, CNPJ, complement rows, ICMS contributor.
+    const char* Depois;
+  } Casos[] = {
+      {"PESSOA QUE FICA", "N", "CPF = '111.444.777-35'", "'JOANA'", "Não", "JOANA|S", "N|111.444.777-35|-|1|N"},
+      {"PESSOA COM MAE", "N", "CPF = '111.444.777-35'", "'JOANA'", "Sim", "|S", "S|-|-|0|S"},
+      {"PESSOA SO DA MAE", "N", "CPF = null", "'JOANA'", "Sim", "|S", "S|-|-|0|S"},
+      {"PESSOA SEM DADOS", "N", "CPF = null", "null", "", "|S", "S|-|-|0|S"},
+      {"EMPRESA", "S", "CNPJ = '45.997.418/0001-53'", "null", "Sim", "|S", "N|-|-|1|N"},
+      {"EMPRESA SEM DADOS", "S", "CNPJ = null", "null", "", "|S", "N|-|-|1|N"},
+  };
+  int Pk = 100;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    ++Pk;
+    const std::string Chave = std::to_string(Pk);
+    Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                    " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (" + Chave + ", " + Chave + ", '" + C.Nome +
+                        "', 'X', 'S', '" + C.Pessoa + "', 1, 1, 1, 1)",
+                    std::string("update ENTIDADES set ") + C.Documentos + " where PK = " + Chave,
+                    "insert into COMPLEMENTOENTIDADES (FK_ENTIDADES, NOMEMAE, RESIDENCIAPROPRIA) values (" + Chave +
+                        ", " + C.Complemento + ", 'S')",
+                    "insert into CLIENTES (FK_ENTIDADES, CONTRIBUINTEICMS) values (" + Chave + ", '" +
+                        (*C.Pessoa == 'S' ? "S" : "N") + "')"});
+    auto Tela = Abre(Pk);
+    Clica(*Tela, "BtnAltera");
+    const size_t Antes = Roteiro.Textos().size();
+    if (*C.Resposta) Roteiro.Responde(C.Resposta);
+    Digita(*Tela, "PessoaJuridica", *C.Pessoa == 'S' ? "N" : "S");
+    const auto Textos = Roteiro.Textos();
+    ASSERT_EQ(Textos.size(), Antes + (*C.Resposta ? 1 : 0));
+    if (*C.Resposta)
+      EXPECT_EQ(Textos.back(), *C.Pessoa == 'S' ? "Caso seja alterado o tipo de Empresa para Pessoa Física, os dados da "
+                                                  "Palheta Adicional Pessoa Jurídica serão perdidos. Confirma a troca"
+                                                : "Caso seja alterado o tipo de Empresa para Pessoa Jurídica, os dados "
+                                                  "da Palheta Adicional Pessoa Física serão perdidos. Confirma a troca");
+    {
+      TKvClientDataSet Complemento;
+      Complemento.SetDataSetField(&Campo(*Tela, "QComplementoCliente"));
+      EXPECT_EQ(Complemento.FieldByName("NomeMae").AsString() + "|" +
+                    Complemento.FieldByName("ResidenciaPropria").AsString().substr(0, 1),
+                C.Complementado);
+    }
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Sessao.Valor("select E.PESSOAJURIDICA || '|' || coalesce(E.CPF, '-') || '|' || coalesce(E.CNPJ, '-') ||"
+                           " '|' || (select count(*) from COMPLEMENTOENTIDADES C where C.FK_ENTIDADES = E.PK) || '|' ||"
+                           " K.CONTRIBUINTEICMS from ENTIDADES E join CLIENTES K on K.FK_ENTIDADES = E.PK"
+                           " where E.PK = " + Chave),
+              C.Depois);
+  }
+}
+
+TEST_F(CadClientes, CadeiaDeEnderecosPorTipoDePessoa) {
+  const struct {
+    const char* Pessoa;
+    const char* Reduzido;
+    const char* Tipos;
+  } Casos[] = {{"N", "N", "1234"}, {"S", "N", "234"}, {"N", "S", "1"}, {"S", "S", "2"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Pessoa) + C.Reduzido);
+    Configura(std::string("ENDERECOREDUZIDOCLIENTE = '") + C.Reduzido + "'");
+    auto Tela = NovoCliente("CADEIA");
+    Digita(*Tela, "PessoaJuridica", C.Pessoa);
+    TTelaGenerica::TDetalhe& Enderecos = *Tela->Detalhe("ClienteEndereco");
+    Enderecos.Barra->Botao(TB::bInclue)->Click();
+    std::string Tipos;
+    for (int Vez = 0; Vez < 6 && Enderecos.Barra->EditandoItem(); ++Vez) {
+      Tipos += Enderecos.DataSet.FieldByName("FK_TipoEnderecos").AsString();
+      Enderecos.DataSet.FieldByName("CEP").SetAsString("01001-000");
+      Enderecos.DataSet.FieldByName("Endereco").SetAsString("RUA " + std::to_string(Vez));
+      Enderecos.Barra->Botao(TB::bGrava)->Click();
+    }
+    EXPECT_EQ(Tipos, C.Tipos);
+    EXPECT_FALSE(Enderecos.Barra->EditandoItem());
+    Clica(*Tela, "BtnCancela");
+  }
+}
+
+TEST_F(CadClientes, CepDoEndereco) {
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM PRINCIPAL', 'X', 'S', 'N', 1, 1, 1, 1)",
+                  "insert into ENTIDADESENDERECOS (FK_ENTIDADES, FK_TIPOENDERECOS, CEP, ENDERECO, NUMERO, COMPLEMENTO,"
+                  " BAIRRO, CIDADE, FK_ESTADOS, CODIGOMUNICIPIO) values (90, 1, '01001-000', 'PRACA DA SE', '10',"
+                  " 'SALA 2', 'SE', 'SAO PAULO', 25, 3550308)",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (91, 91, 'SEM PRINCIPAL', 'X', 'S', 'N', 1, 1, 1, 1)",
+                  "insert into ENTIDADESENDERECOS (FK_ENTIDADES, FK_TIPOENDERECOS, CEP, ENDERECO) values (91, 3,"
+                  " '01001-000', 'RUA DE COBRANCA')"});
+  const char* const Copia = "PRACA DA SE|10|SALA 2|SE|SAO PAULO|25|3550308";
+  const char* const Nada = "||||||";
+  const struct {
+    const char* Caso;
+    int Pk;
+    int Pais;
+    int Tipo;
+    const char* Cep;
+    const char* Mensagem;
+    const char* Endereco;  // the row's street to IBGE code after leaving the postal code
+  } Casos[] = {
+      {"secundario copia o principal", 90, 1, 2, "", "", Copia},
+      {"o principal nao copia", 90, 1, 1, "", "", Nada},
+      {"sem principal nada copiado", 91, 1, 2, "", "", Nada},
+      {"incompleto no Brasil", 90, 1, 2, "01001-00", "CEP incompleto para País = BRASIL", Nada},
+      {"completo no Brasil", 90, 1, 2, "01001-000", "", Nada},
+      {"incompleto no estrangeiro", 90, 2, 2, "0100", "", Nada},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    auto Tela = Abre(C.Pk);
+    Clica(*Tela, "BtnAltera");
+    Campo(*Tela, "Fk_Paises").SetAsInteger(C.Pais);
+    TTelaGenerica::TDetalhe& Enderecos = *Tela->Detalhe("ClienteEndereco");
+    Enderecos.Barra->Botao(TB::bInclue)->Click();
+    TKvClientDataSet& E = Enderecos.DataSet;
+    E.FieldByName("FK_TipoEnderecos").SetAsInteger(C.Tipo);
+    TWinControl* Cep = Enderecos.Controles.at("CEP");
+    const size_t Antes = Roteiro.Textos().size();
+    E.FieldByName("CEP").SetAsString(C.Cep);
+    Cep->OnExit(Cep);
+    const auto Textos = Roteiro.Textos();
+    ASSERT_EQ(Textos.size(), Antes + (*C.Mensagem ? 1 : 0));
+    if (*C.Mensagem) EXPECT_EQ(Textos.back(), C.Mensagem);
+    std::string Endereco;
+    for (const char* Nome : {"Endereco", "Numero", "Complemento", "Bairro", "Cidade", "FK_Estados", "CodigoMunicipio"})
+      Endereco += (Endereco.empty() && std::string(Nome) == "Endereco" ? "" : "|") + E.FieldByName(Nome).AsString();
+    EXPECT_EQ(Endereco, C.Endereco);
+    Clica(*Tela, "BtnCancela");
   }
 }
