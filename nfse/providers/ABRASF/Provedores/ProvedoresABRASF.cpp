@@ -20,6 +20,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraCIGA(Registro);
   RegistraAbaco(Registro);
   RegistraDSF(Registro);
+  RegistraSpeedGov(Registro);
 }
 
 }  // namespace NFSe

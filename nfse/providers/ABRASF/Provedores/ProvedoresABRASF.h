@@ -25,5 +25,6 @@ void RegistraContass(TRegistroProvedores& Registro);
 void RegistraCIGA(TRegistroProvedores& Registro);
 void RegistraAbaco(TRegistroProvedores& Registro);
 void RegistraDSF(TRegistroProvedores& Registro);
+void RegistraSpeedGov(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
