@@ -21,6 +21,8 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraAbaco(Registro);
   RegistraDSF(Registro);
   RegistraSpeedGov(Registro);
+  RegistraGovBr(Registro);
+  RegistrageNFe(Registro);
 }
 
 }  // namespace NFSe

@@ -26,5 +26,7 @@ void RegistraCIGA(TRegistroProvedores& Registro);
 void RegistraAbaco(TRegistroProvedores& Registro);
 void RegistraDSF(TRegistroProvedores& Registro);
 void RegistraSpeedGov(TRegistroProvedores& Registro);
+void RegistraGovBr(TRegistroProvedores& Registro);
+void RegistrageNFe(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -208,7 +208,11 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                // SpeedGov's messages and types have a namespace each.
                {"SpeedGov", "", "1.00",
                 {{"http://esquemaspeedgov.teste//enviar_lote_rps_envio_v1.xsd", Abrasf1},
-                 {"http://esquemaspeedgov.teste//tipos_v1.xsd", Abrasf1}}}};
+                 {"http://esquemaspeedgov.teste//tipos_v1.xsd", Abrasf1}}},
+               // Without a retained ISS: GovBr writes "ValorIssRetido" after
+               // "ValorLiquidoNfse", outside the 1.00 order.
+               {"GovBR", ""},
+               {"geNFe", ""}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -272,6 +276,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"Lexsom", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"ISSSJP", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SpeedGov", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"GovBR", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"geNFe", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
