@@ -23,6 +23,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraSpeedGov(Registro);
   RegistraGovBr(Registro);
   RegistrageNFe(Registro);
+  RegistraISSCuritiba(Registro);
 }
 
 }  // namespace NFSe

@@ -28,5 +28,6 @@ void RegistraDSF(TRegistroProvedores& Registro);
 void RegistraSpeedGov(TRegistroProvedores& Registro);
 void RegistraGovBr(TRegistroProvedores& Registro);
 void RegistrageNFe(TRegistroProvedores& Registro);
+void RegistraISSCuritiba(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
