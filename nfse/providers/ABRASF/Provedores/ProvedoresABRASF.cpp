@@ -24,6 +24,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraGovBr(Registro);
   RegistrageNFe(Registro);
   RegistraISSCuritiba(Registro);
+  RegistraISSNatal(Registro);
 }
 
 }  // namespace NFSe

@@ -29,5 +29,6 @@ void RegistraSpeedGov(TRegistroProvedores& Registro);
 void RegistraGovBr(TRegistroProvedores& Registro);
 void RegistrageNFe(TRegistroProvedores& Registro);
 void RegistraISSCuritiba(TRegistroProvedores& Registro);
+void RegistraISSNatal(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

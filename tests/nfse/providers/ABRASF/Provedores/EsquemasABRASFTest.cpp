@@ -213,7 +213,8 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                // "ValorLiquidoNfse", outside the 1.00 order.
                {"GovBR", ""},
                {"geNFe", ""},
-               {"ISSCuritiba", "http://leiauteisscuritiba.teste/"}};
+               {"ISSCuritiba", "http://leiauteisscuritiba.teste/"},
+               {"ISSNatal", ""}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -280,6 +281,7 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"GovBR", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"geNFe", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"ISSCuritiba", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"ISSNatal", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
