@@ -20,6 +20,11 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraCIGA(Registro);
   RegistraAbaco(Registro);
   RegistraDSF(Registro);
+  RegistraSpeedGov(Registro);
+  RegistraGovBr(Registro);
+  RegistrageNFe(Registro);
+  RegistraISSCuritiba(Registro);
+  RegistraISSNatal(Registro);
 }
 
 }  // namespace NFSe

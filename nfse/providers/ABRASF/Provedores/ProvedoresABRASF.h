@@ -25,5 +25,10 @@ void RegistraContass(TRegistroProvedores& Registro);
 void RegistraCIGA(TRegistroProvedores& Registro);
 void RegistraAbaco(TRegistroProvedores& Registro);
 void RegistraDSF(TRegistroProvedores& Registro);
+void RegistraSpeedGov(TRegistroProvedores& Registro);
+void RegistraGovBr(TRegistroProvedores& Registro);
+void RegistrageNFe(TRegistroProvedores& Registro);
+void RegistraISSCuritiba(TRegistroProvedores& Registro);
+void RegistraISSNatal(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -204,7 +204,17 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                {"Abaco", "http://abaco.teste/"},
                // Abaco 1.01 writes no namespace at all.
                {"Abaco", "", "1.01",
-                {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf1 + "\">"}}}};
+                {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf1 + "\">"}}},
+               // SpeedGov's messages and types have a namespace each.
+               {"SpeedGov", "", "1.00",
+                {{"http://esquemaspeedgov.teste//enviar_lote_rps_envio_v1.xsd", Abrasf1},
+                 {"http://esquemaspeedgov.teste//tipos_v1.xsd", Abrasf1}}},
+               // Without a retained ISS: GovBr writes "ValorIssRetido" after
+               // "ValorLiquidoNfse", outside the 1.00 order.
+               {"GovBR", ""},
+               {"geNFe", ""},
+               {"ISSCuritiba", "http://leiauteisscuritiba.teste/"},
+               {"ISSNatal", ""}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -267,6 +277,11 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"MetropolisWeb", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"Lexsom", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"ISSSJP", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"SpeedGov", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"GovBR", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"geNFe", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"ISSCuritiba", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"ISSNatal", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
