@@ -156,7 +156,7 @@ extern const DefinicaoTela CadConfigFormulariosGrafica{
                            .Opcoes = {{"0", "0"}, {"90", "90"}, {"180", "180"}, {"270", "270"}}}}),
                   .Colunas = {{.Campo = "Linha", .Titulo = "Topo", .Largura = 6},
                               {.Campo = "Coluna", .Titulo = "Esquerda", .Largura = 6},
-                              {.Campo = "NomeExterno", .Titulo = "Campo", .Largura = 20, .SoLeitura = true},
+                              {.Campo = "CalcNomeCampo", .Titulo = "Campo", .Largura = 20},
                               {.Campo = "TextoFixo", .Titulo = "Texto Fixo", .Largura = 20}}},
                  {.Nome = "Filtros",
                   .Caption = "Filtros",

@@ -109,7 +109,7 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                              {.Campo = "TextoFixo", .Caption = "Texto Fixo", .Tamanho = 100, .TamanhoDigitado = 40}},
                   .Colunas = {{.Campo = "Linha", .Titulo = "Linha", .Largura = 5},
                               {.Campo = "Coluna", .Titulo = "Coluna", .Largura = 6},
-                              {.Campo = "NomeExterno", .Titulo = "Campo", .Largura = 20, .SoLeitura = true},
+                              {.Campo = "CalcNomeCampo", .Titulo = "Campo", .Largura = 20},
                               {.Campo = "TextoFixo", .Titulo = "Texto Fixo", .Largura = 20}}},
                  {.Nome = "Filtros",
                   .Caption = "Filtros",
@@ -188,6 +188,10 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono, const
   Detalhe("Loops")->Barra->SetCamposValidacao("FK_TIPOLOOP");
   Detalhe("Filtros")->Barra->SetCamposValidacao("FK_TABELASDISPONIVEIS");
   Detalhe("Imagens")->Barra->SetCamposValidacao("FK_IMAGENS");
+  TClientDataSet& Campos = Detalhe("Campos")->DataSet;
+  Campos.CriaCampo("CalcNomeCampo", TFieldType::ftString, TFieldKind::fkCalculated, 100);
+  Campos.CriaCampo("CalcTipoCampo", TFieldType::ftString, TFieldKind::fkCalculated, 100);
+  Campos.OnCalcFields = [](TClientDataSet& D) { R::CalculaNomeTipoCampo(D); };
   cdsCopiaConfigFormularios.RemoteServer = &Modulo();
   cdsCopiaConfigFormularios.ProviderName = "dspCopiaConfigFormularios";
   TWinControl* TipoLoop = Detalhe("Loops")->Controles.at("FK_TIPOLOOP");

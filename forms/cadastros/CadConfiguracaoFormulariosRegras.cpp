@@ -169,6 +169,24 @@ void PadroesCampo(TTelaGenerica& Tela) {
   C.FieldByName("SEPARADORMILHAR").SetAsString("S");
 }
 
+std::string NomeTipoCampo(int Tipo) {
+  switch (Tipo) {
+    case 1: return "Caracter";
+    case 2: return "Numérico";
+    case 3: return "Data";
+    default: return "";
+  }
+}
+
+void CalculaNomeTipoCampo(TClientDataSet& Campos) {
+  const bool Catalogo = !Campos.FieldByName("FK_CAMPOSFORMULARIODISPONIVEIS").IsNull();
+  const bool Usuario = !Catalogo && !Campos.FieldByName("FK_CAMPOSMD").IsNull();
+  const TField* Nome = Catalogo ? &Campos.FieldByName("NOMEEXTERNO") : Usuario ? &Campos.FieldByName("NOMEEXTERNOMD") : nullptr;
+  const TField* Tipo = Catalogo ? &Campos.FieldByName("FK_TIPOCAMPO") : Usuario ? &Campos.FieldByName("FK_TIPOCAMPOMD") : nullptr;
+  Campos.FieldByName("CalcNomeCampo").SetAsString(Nome ? Nome->AsString() : "");
+  Campos.FieldByName("CalcTipoCampo").SetAsString(NomeTipoCampo(Tipo && !Tipo->IsNull() ? Tipo->AsInteger() : 0));
+}
+
 void GravaArea(TTelaGenerica& Tela) {
   TKvClientDataSet& A = Areas(Tela);
   A.FieldByName("QUANTIDADELINHAS").SetAsInteger(Inteiro(A, "LINHAFINAL") - Inteiro(A, "LINHAINICIAL") + 1);

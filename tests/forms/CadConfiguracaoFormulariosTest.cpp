@@ -421,3 +421,39 @@ TEST(CadConfiguracaoFormularios, ExportaEImportaNoutraEmpresa) {
   EXPECT_EQ(Sessao.Valor("select count(*) from CONFIGURACAOFORMULARIOS where FK_EMPRESAS = 1"), "2");
   std::filesystem::remove(Arquivo);
 }
+
+// The grid's "Campo" and the field's type read from its catalogue field,
+// else from its user-defined field, and empty for a fixed text.
+TEST(CadConfiguracaoFormularios, NomeETipoDoCampo) {
+  const struct {
+    int Pk;
+    const char* Fonte;  // the source columns and their values
+    const char* Nome;
+    const char* Tipo;
+  } Casos[] = {
+      {41, "FK_CAMPOSFORMULARIODISPONIVEIS) values (41, 22, 90011", "Valor", "Numérico"},
+      {42, "FK_CAMPOSFORMULARIODISPONIVEIS) values (42, 22, 90012", "Emissão", "Data"},
+      {43, "FK_CAMPOSFORMULARIODISPONIVEIS) values (43, 22, 90013", "Marca", ""},
+      {44, "FK_CAMPOSMD) values (44, 22, 90021", "Obs", "Caracter"},
+      {45, "FK_CAMPOSMD, TEXTOFIXO) values (45, 22, null, 'Item'", "", ""},
+  };
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa({"insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90011, 2, 'Valor')",
+                  "insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90012, 3, 'Emissão')",
+                  "insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90013, 7, 'Marca')",
+                  "insert into CAMPOSMD (PK, FK_TIPOCAMPO, CODIGO, DESCRICAO) values (90021, 1, 90021, 'Obs')",
+                  "delete from CAMPOSFORMULARIOSELECIONADOS where PK = 32"});
+  for (const auto& C : Casos)
+    Sessao.Executa({std::string("insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, ") + C.Fonte + ")"});
+  TEditor E(3, 101);
+  E.Areas().DataSet.Last();
+  TClientDataSet& Campos = E.Campos().DataSet;
+  ASSERT_EQ(Campos.RecordCount(), 5);
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Pk);
+    ASSERT_TRUE(Campos.Locate("PK", {TValor::Inteiro32(C.Pk)}, {}));
+    EXPECT_EQ(Campos.FieldByName("CalcNomeCampo").AsString(), C.Nome);
+    EXPECT_EQ(Campos.FieldByName("CalcTipoCampo").AsString(), C.Tipo);
+  }
+}
