@@ -147,8 +147,7 @@ extern const DefinicaoTela CadConfigFormulariosGrafica{
                            .MesmaLinha = true},
                           {.Campo = "SuprimeValorZero", .Caption = "Suprime valor zero", .Tipo = TTipoCampo::SimNao,
                            .MesmaLinha = true},
-                          {.Campo = "Ano4Digitos", .Caption = "Ano 4 digitos", .Tipo = TTipoCampo::SimNao,
-                           .MesmaLinha = true},
+                          {.Campo = "Ano4Digitos", .Caption = "Ano 4 digitos", .Tipo = TTipoCampo::SimNao},
                           {.Campo = "TextoFixo", .Caption = "Texto Fixo", .Tamanho = 100, .TamanhoDigitado = 40},
                           {.Campo = "FK_FormatoImpressaoCampo", .Caption = "Formato de Impressão do Campo",
                            .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = "FormatoImpressaoCampo"},
@@ -280,6 +279,8 @@ void TCadConfigFormulariosGrafica::MostraImagem() {
   const bool Figura = D.Active() && !D.IsEmpty() && !D.FieldByName("FK_IMAGENS").IsNull();
   FAmostras.MostraImagem(*PnImagem, *ImImagem, Figura ? D.FieldByName("FK_IMAGENS").AsInteger() : 0);
 }
+
+void TCadConfigFormulariosGrafica::RestauraFormato() { G::PadroesCampo(*this); }
 
 void TCadConfigFormulariosGrafica::AtribuiTipo(int Tipo) {
   FTipo = Tipo;

@@ -16,6 +16,10 @@ public:
   TPanel* PnImagem;
   TImage* ImImagem;
 
+protected:
+  // The text editor's format reset, and black Arial 9 without styles.
+  void RestauraFormato() override;
+
 private:
   void MostraImagem();
 

@@ -42,8 +42,11 @@ void TSeletorTipoCampo::Mostra(int Tipo) {
   FMostrando = true;
   Botoes[static_cast<size_t>(Tipo)]->SetChecked(true);
   FMostrando = false;
+  // Pages may share controls: the others hidden first.
   for (size_t P = 0; P < Paginas.size(); ++P)
-    for (TControl* C : Paginas[P]) C->SetVisible(static_cast<int>(P) == Tipo);
+    if (static_cast<int>(P) != Tipo)
+      for (TControl* C : Paginas[P]) C->SetVisible(false);
+  for (TControl* C : Paginas[static_cast<size_t>(Tipo)]) C->SetVisible(true);
 }
 
 std::vector<TControl*> LinhaDe(TWinControl& Controle) {
