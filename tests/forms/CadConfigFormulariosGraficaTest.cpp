@@ -570,3 +570,32 @@ TEST(CadConfigFormulariosGrafica, QuadroDaImagem) {
     Confere(C.Largura, C.LarguraImagem);
   }
 }
+
+// A field with data turned into a fixed text on Sim loses its source and
+// gets the graphic format back (black Arial 9 without styles).
+TEST(CadConfigFormulariosGrafica, CampoParaTextoFixo) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa({"insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90011, 2, 'Valor')",
+                  "update CAMPOSFORMULARIOSELECIONADOS set TEXTOFIXO = null, FK_CAMPOSFORMULARIODISPONIVEIS = 90011,"
+                  " INTEIROS = 7, NOMEFONTE = 'Courier', CORFONTE = 'clRed', FONTENEGRITO = 'S' where PK = 31"});
+  TEditor E(3, 201);
+  E.Tela.Barra().BotaoAltera()->Click();
+  TClientDataSet& Campos = E.Detalhe("Campos").DataSet;
+  ASSERT_TRUE(Campos.Locate("PK", {TValor::Inteiro32(31)}, {}));
+  ASSERT_EQ(E.Tela.TipoCampo(), TCadConfiguracaoFormularios::tcCampo);
+  TEditor::Clica(E.Detalhe("Campos"), TKvCustomToolBarDetalhe::bAltera);
+  E.Roteiro.Responde("Sim");
+  E.Tela.SeletorTipoCampo().Botoes[TCadConfiguracaoFormularios::tcTextoFixo]->Click();
+  EXPECT_EQ(E.Roteiro.Textos(), std::vector<std::string>{"Confirma eliminacao de Dados do Campo ?"});
+  EXPECT_EQ(E.Tela.TipoCampo(), TCadConfiguracaoFormularios::tcTextoFixo);
+  const struct {
+    const char* Campo;
+    const char* Valor;
+  } Valores[] = {{"FK_CAMPOSFORMULARIODISPONIVEIS", ""}, {"INTEIROS", "0"}, {"NOMEFONTE", "Arial"},
+                 {"CORFONTE", "clBlack"}, {"FONTENEGRITO", "N"}, {"TAMANHOFONTE", "9"}};
+  for (const auto& V : Valores) {
+    SCOPED_TRACE(V.Campo);
+    EXPECT_EQ(Campos.FieldByName(V.Campo).AsString(), V.Valor);
+  }
+}
