@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
@@ -241,6 +242,18 @@ extern const DefinicaoTela CadConfigFormulariosGrafica{
 TCadConfigFormulariosGrafica::TCadConfigFormulariosGrafica(TComponent* Dono)
     : TCadConfiguracaoFormularios(Dono, CadConfigFormulariosGrafica), FAmostras(*this) {
   TDetalhe& Campos = *Detalhe("Campos");
+  // The note between the print format and the rotation.
+  const std::vector<TControl*> Formato = LinhaDe(*Campos.Controles.at("FK_FORMATOIMPRESSAOCAMPO"));
+  TWinControl& Rotacao = *Campos.Controles.at("ROTACAO");
+  const int TopoRotacao = TopoDe(LinhaDe(Rotacao));
+  DeslocaCampos(*this, Campos, TopoRotacao, 22);
+  LbNotaComprimento = new TLabel(this);
+  LbNotaComprimento->SetName("LbNotaComprimento");
+  LbNotaComprimento->SetParent(Rotacao.Parent());
+  LbNotaComprimento->SetCaption("Para Código de Barras o campo \"Comprimento\" faz referência a expessura da Barra");
+  int Esquerda = Formato.front()->Left();
+  for (const TControl* C : Formato) Esquerda = std::min(Esquerda, C->Left());
+  LbNotaComprimento->SetBounds(Esquerda, TopoRotacao + 2, 520, 16);
   TWinControl& PainelCampos = *Campos.Controles.at("TAMANHOFONTE")->Parent();
   FAmostras.Fonte(FAmostras.PainelADireita(PainelCampos, {&PainelCampos, Campos.Grid, Campos.Grupo}, "PnFonte", 230),
                   Campos.Fonte, "");

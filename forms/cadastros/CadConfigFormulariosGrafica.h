@@ -12,6 +12,8 @@ public:
   void AtribuiTipo(int Tipo) override;
   const char* Grafico() const override { return "S"; }
 
+  // "Comprimento" is the bar's width for barcodes.
+  TLabel* LbNotaComprimento;
   // The picture box of the images page.
   TPanel* PnImagem;
   TImage* ImImagem;
