@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
@@ -147,8 +148,7 @@ extern const DefinicaoTela CadConfigFormulariosGrafica{
                            .MesmaLinha = true},
                           {.Campo = "SuprimeValorZero", .Caption = "Suprime valor zero", .Tipo = TTipoCampo::SimNao,
                            .MesmaLinha = true},
-                          {.Campo = "Ano4Digitos", .Caption = "Ano 4 digitos", .Tipo = TTipoCampo::SimNao,
-                           .MesmaLinha = true},
+                          {.Campo = "Ano4Digitos", .Caption = "Ano 4 digitos", .Tipo = TTipoCampo::SimNao},
                           {.Campo = "TextoFixo", .Caption = "Texto Fixo", .Tamanho = 100, .TamanhoDigitado = 40},
                           {.Campo = "FK_FormatoImpressaoCampo", .Caption = "Formato de Impressão do Campo",
                            .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = "FormatoImpressaoCampo"},
@@ -156,7 +156,7 @@ extern const DefinicaoTela CadConfigFormulariosGrafica{
                            .Opcoes = {{"0", "0"}, {"90", "90"}, {"180", "180"}, {"270", "270"}}}}),
                   .Colunas = {{.Campo = "Linha", .Titulo = "Topo", .Largura = 6},
                               {.Campo = "Coluna", .Titulo = "Esquerda", .Largura = 6},
-                              {.Campo = "NomeExterno", .Titulo = "Campo", .Largura = 20, .SoLeitura = true},
+                              {.Campo = "CalcNomeCampo", .Titulo = "Campo", .Largura = 20},
                               {.Campo = "TextoFixo", .Titulo = "Texto Fixo", .Largura = 20}}},
                  {.Nome = "Filtros",
                   .Caption = "Filtros",
@@ -242,6 +242,18 @@ extern const DefinicaoTela CadConfigFormulariosGrafica{
 TCadConfigFormulariosGrafica::TCadConfigFormulariosGrafica(TComponent* Dono)
     : TCadConfiguracaoFormularios(Dono, CadConfigFormulariosGrafica), FAmostras(*this) {
   TDetalhe& Campos = *Detalhe("Campos");
+  // The note between the print format and the rotation.
+  const std::vector<TControl*> Formato = LinhaDe(*Campos.Controles.at("FK_FORMATOIMPRESSAOCAMPO"));
+  TWinControl& Rotacao = *Campos.Controles.at("ROTACAO");
+  const int TopoRotacao = TopoDe(LinhaDe(Rotacao));
+  DeslocaCampos(*this, Campos, TopoRotacao, 22);
+  LbNotaComprimento = new TLabel(this);
+  LbNotaComprimento->SetName("LbNotaComprimento");
+  LbNotaComprimento->SetParent(Rotacao.Parent());
+  LbNotaComprimento->SetCaption("Para Código de Barras o campo \"Comprimento\" faz referência a expessura da Barra");
+  int Esquerda = Formato.front()->Left();
+  for (const TControl* C : Formato) Esquerda = std::min(Esquerda, C->Left());
+  LbNotaComprimento->SetBounds(Esquerda, TopoRotacao + 2, 520, 16);
   TWinControl& PainelCampos = *Campos.Controles.at("TAMANHOFONTE")->Parent();
   FAmostras.Fonte(FAmostras.PainelADireita(PainelCampos, {&PainelCampos, Campos.Grid, Campos.Grupo}, "PnFonte", 230),
                   Campos.Fonte, "");
@@ -280,6 +292,8 @@ void TCadConfigFormulariosGrafica::MostraImagem() {
   const bool Figura = D.Active() && !D.IsEmpty() && !D.FieldByName("FK_IMAGENS").IsNull();
   FAmostras.MostraImagem(*PnImagem, *ImImagem, Figura ? D.FieldByName("FK_IMAGENS").AsInteger() : 0);
 }
+
+void TCadConfigFormulariosGrafica::RestauraFormato() { G::PadroesCampo(*this); }
 
 void TCadConfigFormulariosGrafica::AtribuiTipo(int Tipo) {
   FTipo = Tipo;

@@ -12,9 +12,15 @@ public:
   void AtribuiTipo(int Tipo) override;
   const char* Grafico() const override { return "S"; }
 
+  // "Comprimento" is the bar's width for barcodes.
+  TLabel* LbNotaComprimento;
   // The picture box of the images page.
   TPanel* PnImagem;
   TImage* ImImagem;
+
+protected:
+  // The text editor's format reset, and black Arial 9 without styles.
+  void RestauraFormato() override;
 
 private:
   void MostraImagem();

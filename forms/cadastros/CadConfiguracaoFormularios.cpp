@@ -2,16 +2,34 @@
 // areas, each area's fields and filters, and the layout's pictures.
 #include "forms/cadastros/CadConfiguracaoFormularios.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "forms/cadastros/CadConfiguracaoFormulariosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 
 namespace R = RegrasConfiguracaoFormularios;
+
+namespace {
+
+bool Editando(const TClientDataSet& D) {
+  return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
+}
+
+bool Vazio(const TField& F) { return Utf8::Apara(F.AsString()).empty(); }
+
+// The sources of a catalogue field and of a user-defined field.
+const char* const FonteCampo[] = {"FK_CAMPOSFORMULARIODISPONIVEIS", "FK_BASEUSUARIO"};
+const char* const FonteCampoMD[] = {"FK_CAMPOSMD", "FK_FINALIDADECAMPOSMD"};
+
+}  // namespace
 
 extern const DefinicaoTela CadConfiguracaoFormularios{
     .Classe = "TCadConfiguracaoFormularios",
@@ -104,12 +122,11 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                               .MesmaLinha = true},
                              {.Campo = "SuprimeValorZero", .Caption = "Suprime valor zero",
                               .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
-                             {.Campo = "Ano4Digitos", .Caption = "Ano 4 digitos", .Tipo = TTipoCampo::SimNao,
-                              .MesmaLinha = true},
+                             {.Campo = "Ano4Digitos", .Caption = "Ano 4 digitos", .Tipo = TTipoCampo::SimNao},
                              {.Campo = "TextoFixo", .Caption = "Texto Fixo", .Tamanho = 100, .TamanhoDigitado = 40}},
                   .Colunas = {{.Campo = "Linha", .Titulo = "Linha", .Largura = 5},
                               {.Campo = "Coluna", .Titulo = "Coluna", .Largura = 6},
-                              {.Campo = "NomeExterno", .Titulo = "Campo", .Largura = 20, .SoLeitura = true},
+                              {.Campo = "CalcNomeCampo", .Titulo = "Campo", .Largura = 20},
                               {.Campo = "TextoFixo", .Titulo = "Texto Fixo", .Largura = 20}}},
                  {.Nome = "Filtros",
                   .Caption = "Filtros",
@@ -188,6 +205,10 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono, const
   Detalhe("Loops")->Barra->SetCamposValidacao("FK_TIPOLOOP");
   Detalhe("Filtros")->Barra->SetCamposValidacao("FK_TABELASDISPONIVEIS");
   Detalhe("Imagens")->Barra->SetCamposValidacao("FK_IMAGENS");
+  TClientDataSet& Campos = Detalhe("Campos")->DataSet;
+  Campos.CriaCampo("CalcNomeCampo", TFieldType::ftString, TFieldKind::fkCalculated, 100);
+  Campos.CriaCampo("CalcTipoCampo", TFieldType::ftString, TFieldKind::fkCalculated, 100);
+  Campos.OnCalcFields = [](TClientDataSet& D) { R::CalculaNomeTipoCampo(D); };
   cdsCopiaConfigFormularios.RemoteServer = &Modulo();
   cdsCopiaConfigFormularios.ProviderName = "dspCopiaConfigFormularios";
   TWinControl* TipoLoop = Detalhe("Loops")->Controles.at("FK_TIPOLOOP");
@@ -197,6 +218,133 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono, const
     const TField& F = Detalhe("Loops")->DataSet.FieldByName("FK_TIPOLOOP");
     FTipoLoopAnterior = F.IsNull() ? 0 : F.AsInteger();
   };
+
+  // The data-type pages in one place under the source, the fixed text over
+  // the source, and " Tipo Campo: " above them.
+  TDetalhe& D = *Detalhe("Campos");
+  const auto Linha = [&D](const char* Campo) { return LinhaDe(*D.Controles.at(Campo)); };
+  std::vector<TControl*> Fonte = Linha("POSICAOINICIAL");
+  for (TControl* C : Linha("FK_AREALOOPIMPRIMIR")) Fonte.push_back(C);
+  FPaginasTipo[0] = Linha("TAMANHO");
+  FPaginasTipo[1] = Linha("INTEIROS");
+  FPaginasTipo[2] = Linha("ANO4DIGITOS");
+  std::vector<TControl*> Texto = Linha("TEXTOFIXO");
+  const int TopoFonte = TopoDe(Fonte), TopoCaracter = TopoDe(FPaginasTipo[0]), TopoNumerico = TopoDe(FPaginasTipo[1]),
+            TopoData = TopoDe(FPaginasTipo[2]), TopoTexto = TopoDe(Texto);
+  TWinControl& TextoFixo = *D.Controles.at("TEXTOFIXO");
+  int Abaixo = TopoTexto + (TopoData - TopoNumerico);
+  for (const TControl* C : TextoFixo.Parent()->Controls())
+    if (C->Top() >= TextoFixo.Top() + TextoFixo.Height()) Abaixo = std::min(Abaixo, C->Top());
+  for (int P = 1; P < 3; ++P)
+    for (TControl* C : FPaginasTipo[P]) C->SetTop(C->Top() - (P == 1 ? TopoNumerico : TopoData) + TopoCaracter);
+  for (TControl* C : Texto) C->SetTop(C->Top() - TopoTexto + TopoFonte);
+  DeslocaCampos(*this, D, TopoTexto, -(Abaixo - TopoNumerico));
+  const int AlturaSeletor = 24;
+  DeslocaCampos(*this, D, TopoFonte, AlturaSeletor);
+  FSeletor = std::make_unique<TSeletorTipoCampo>(
+      *this, *TextoFixo.Parent(), " Tipo Campo: ",
+      std::vector<TSeletorTipoCampo::TBotao>{
+          {"RBCampo", "Campo", 84}, {"RBCampoMD", "Campo MD", 154}, {"RBTextoFixo", "Texto Fixo", 254}});
+  FSeletor->Painel->SetBounds(Fonte.front()->Left(), TopoFonte, 350, AlturaSeletor - 2);
+  for (const TControl* C : Fonte) FSeletor->Painel->SetLeft(std::min(FSeletor->Painel->Left(), C->Left()));
+  FSeletor->Paginas[tcCampo] = Fonte;
+  FSeletor->Paginas[tcCampoMD] = Fonte;
+  FSeletor->Paginas[tcTextoFixo] = Texto;
+  FSeletor->AoEscolher = [this](int Tipo) { MudaTipoCampo(static_cast<TTipoCampoFormulario>(Tipo)); };
+
+  auto& Ligacao = FLigacoes.emplace_back(std::make_unique<TFieldDataLink>());
+  Ligacao->SetDataSource(&D.Fonte);
+  Ligacao->SetFieldName("TEXTOFIXO");
+  Ligacao->OnDataChange = [this] { MostraCampoAtual(); };
+  const auto Edicao = D.Barra->OnAfterModoEdicao;
+  D.Barra->OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    FSeletor->Painel->SetEnabled(true);
+  };
+  const auto Consulta = D.Barra->OnAfterModoConsulta;
+  D.Barra->OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    FSeletor->Painel->SetEnabled(false);
+    MostraCampoAtual();
+  };
+  MostraTipoCampo(tcCampo);
+}
+
+TCadConfiguracaoFormularios::~TCadConfiguracaoFormularios() {
+  for (auto& L : FLigacoes) L->SetDataSource(nullptr);
+}
+
+void TCadConfiguracaoFormularios::RestauraFormato() { R::PadroesCampo(*this); }
+
+TCadConfiguracaoFormularios::TTipoCampoFormulario TCadConfiguracaoFormularios::TipoDoCampo() const {
+  const TClientDataSet& D = const_cast<TCadConfiguracaoFormularios&>(*this).Detalhe("Campos")->DataSet;
+  return !Vazio(D.FieldByName("TEXTOFIXO"))     ? tcTextoFixo
+         : !D.FieldByName("FK_CAMPOSMD").IsNull() ? tcCampoMD
+                                                  : tcCampo;
+}
+
+void TCadConfiguracaoFormularios::MostraTipoCampo(TTipoCampoFormulario Tipo) {
+  FSeletor->Mostra(Tipo);
+  TClientDataSet& D = Detalhe("Campos")->DataSet;
+  const char* Campo = Tipo == tcCampo ? "FK_TIPOCAMPO" : "FK_TIPOCAMPOMD";
+  const TField* TipoDado = Tipo != tcTextoFixo && D.Active() && !D.IsEmpty() ? &D.FieldByName(Campo) : nullptr;
+  const int Dado = TipoDado && !TipoDado->IsNull() ? TipoDado->AsInteger() : 0;
+  for (int P = 0; P < 3; ++P)
+    for (TControl* C : FPaginasTipo[P]) C->SetVisible(P + 1 == Dado);
+}
+
+void TCadConfiguracaoFormularios::AtivaAbaTipo(int Tipo) {
+  for (int P = 0; P < 3; ++P)
+    for (TControl* C : FPaginasTipo[P]) C->SetVisible(P + 1 == Tipo);
+  TClientDataSet& D = Detalhe("Campos")->DataSet;
+  if (Tipo < 1 || Tipo > 3 || !Editando(D)) return;
+  R::LimpaTipos(D, Tipo != 1, Tipo != 2, Tipo != 3);
+}
+
+void TCadConfiguracaoFormularios::MostraCampoAtual() {
+  TClientDataSet& D = Detalhe("Campos")->DataSet;
+  const bool Inclusao = D.Active() && D.State() == TDataSetState::dsInsert;
+  const bool NovaInclusao = Inclusao && !FIncluindo;
+  FIncluindo = Inclusao;
+  if (!D.Active() || D.State() == TDataSetState::dsEdit || (Inclusao && !NovaInclusao)) return;
+  if (NovaInclusao) {
+    // A new field: a catalogue field of characters.
+    MostraTipoCampo(tcCampo);
+    return AtivaAbaTipo(1);
+  }
+  MostraTipoCampo(D.IsEmpty() ? tcCampo : TipoDoCampo());
+}
+
+void TCadConfiguracaoFormularios::MudaTipoCampo(TTipoCampoFormulario Novo) {
+  TClientDataSet& D = Detalhe("Campos")->DataSet;
+  const TTipoCampoFormulario Atual = TipoCampo();
+  if (Novo == Atual || !Editando(D)) return MostraTipoCampo(Atual);
+  const auto Confirma = [](const char* Texto) { return Mensagem(Texto, 3, bmNao) == mrYes; };
+  if (Novo == tcTextoFixo) {
+    if (!R::CampoVazio(D)) {
+      if (!Confirma("Confirma eliminacao de Dados do Campo ?")) return MostraTipoCampo(TipoDoCampo());
+      RestauraFormato();
+      R::LimpaTipos(D, true, true, true);
+      for (const auto* Fonte : {FonteCampo, FonteCampoMD})
+        for (int I = 0; I < 2; ++I) D.FieldByName(Fonte[I]).Clear();
+    }
+    return MostraTipoCampo(tcTextoFixo);
+  }
+  if (!Vazio(D.FieldByName("TEXTOFIXO"))) {
+    if (!Confirma("Confirma eliminacao de Texto Fixo ?")) return MostraTipoCampo(tcTextoFixo);
+    D.FieldByName("TEXTOFIXO").Clear();
+  }
+  const char* const* Outra = Novo == tcCampo ? FonteCampoMD : FonteCampo;
+  for (int I = 0; I < 2; ++I) D.FieldByName(Outra[I]).Clear();
+  MostraTipoCampo(Novo);
+}
+
+void TCadConfiguracaoFormularios::MostraPosicao() {
+  TDetalhe& D = *Detalhe("Campos");
+  const TField* Coluna = D.DataSet.Active() ? D.DataSet.FindField("COLUNA") : nullptr;
+  const int Inicio = !Coluna || Coluna->IsNull() ? 0 : static_cast<int>(Coluna->AsFloat());
+  LbPosicao->SetCaption("Posição: " +
+                        std::to_string(Inicio + dynamic_cast<TEdit&>(*D.Controles.at("TEXTOFIXO")).SelStart()));
 }
 
 TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono)
@@ -205,6 +353,28 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono)
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
     ControleDoCampo("NumeroDeVias")->SetEnabled(FTipo != 3);
+  };
+  // The printed column of the fixed text's caret beside it.
+  auto& Texto = dynamic_cast<TEdit&>(*Detalhe("Campos")->Controles.at("TEXTOFIXO"));
+  LbPosicao = new TLabel(this);
+  LbPosicao->SetName("LbPosicao");
+  LbPosicao->SetParent(Texto.Parent());
+  LbPosicao->SetCaption("Posição: ");
+  LbPosicao->SetBounds(Texto.Left() + Texto.Width() + 8, Texto.Top() + 3, 90, 16);
+  SeletorTipoCampo().Paginas[tcTextoFixo].push_back(LbPosicao);
+  LbPosicao->SetVisible(Texto.Visible());
+  const auto Segue = [this](TNotifyEvent& Evento) {
+    Evento = [this, Antes = Evento](TComponent* Sender) {
+      if (Antes) Antes(Sender);
+      MostraPosicao();
+    };
+  };
+  Segue(Texto.OnEnter);
+  Segue(Texto.OnClick);
+  Segue(Texto.OnChange);
+  Texto.OnKeyUp = [this, Antes = Texto.OnKeyUp](TComponent* Sender, uint16_t& Key, TShiftState Shift) {
+    if (Antes) Antes(Sender, Key, Shift);
+    MostraPosicao();
   };
 }
 

@@ -169,6 +169,51 @@ void PadroesCampo(TTelaGenerica& Tela) {
   C.FieldByName("SEPARADORMILHAR").SetAsString("S");
 }
 
+std::string NomeTipoCampo(int Tipo) {
+  switch (Tipo) {
+    case 1: return "Caracter";
+    case 2: return "Numérico";
+    case 3: return "Data";
+    default: return "";
+  }
+}
+
+void CalculaNomeTipoCampo(TClientDataSet& Campos) {
+  const bool Catalogo = !Campos.FieldByName("FK_CAMPOSFORMULARIODISPONIVEIS").IsNull();
+  const bool Usuario = !Catalogo && !Campos.FieldByName("FK_CAMPOSMD").IsNull();
+  const TField* Nome = Catalogo ? &Campos.FieldByName("NOMEEXTERNO") : Usuario ? &Campos.FieldByName("NOMEEXTERNOMD") : nullptr;
+  const TField* Tipo = Catalogo ? &Campos.FieldByName("FK_TIPOCAMPO") : Usuario ? &Campos.FieldByName("FK_TIPOCAMPOMD") : nullptr;
+  Campos.FieldByName("CalcNomeCampo").SetAsString(Nome ? Nome->AsString() : "");
+  Campos.FieldByName("CalcTipoCampo").SetAsString(NomeTipoCampo(Tipo && !Tipo->IsNull() ? Tipo->AsInteger() : 0));
+}
+
+bool CampoVazio(const TClientDataSet& Campos) {
+  const auto Numero = [&Campos](const char* Nome) {
+    const TField& F = Campos.FieldByName(Nome);
+    return F.IsNull() ? 0.0 : F.AsFloat();
+  };
+  for (const char* Fonte : {"FK_CAMPOSFORMULARIODISPONIVEIS", "FK_CAMPOSMD"})
+    if (!Campos.FieldByName(Fonte).IsNull()) return false;
+  for (const char* Zero : {"POSICAOINICIAL", "POSICAOFINAL", "TAMANHO", "INTEIROS", "DECIMAIS"})
+    if (Numero(Zero) != 0) return false;
+  return Numero("OCORRENCIA") == 1;
+}
+
+void LimpaTipos(TClientDataSet& Campos, bool Caracter, bool Numerico, bool Data) {
+  if (Caracter) {
+    Campos.FieldByName("TAMANHO").SetAsInteger(0);
+    Campos.FieldByName("QUEBRALINHA").SetAsString("N");
+  }
+  if (Numerico) {
+    Campos.FieldByName("INTEIROS").SetAsInteger(0);
+    Campos.FieldByName("DECIMAIS").SetAsInteger(0);
+    Campos.FieldByName("SEPARADORMILHAR").SetAsString("S");
+    Campos.FieldByName("ZEROSAESQUERDA").SetAsString("N");
+    Campos.FieldByName("SUPRIMEVALORZERO").SetAsString("N");
+  }
+  if (Data) Campos.FieldByName("ANO4DIGITOS").SetAsString("N");
+}
+
 void GravaArea(TTelaGenerica& Tela) {
   TKvClientDataSet& A = Areas(Tela);
   A.FieldByName("QUANTIDADELINHAS").SetAsInteger(Inteiro(A, "LINHAFINAL") - Inteiro(A, "LINHAINICIAL") + 1);

@@ -1,5 +1,8 @@
 #pragma once
 // The text form layout editor's behaviour.
+#include <string>
+
+class TClientDataSet;
 class TTelaGenerica;
 
 namespace RegrasConfiguracaoFormularios {
@@ -15,6 +18,17 @@ void NovoLayout(TTelaGenerica& Tela);
 void NovoCampo(TTelaGenerica& Tela);
 // A field's source and print settings back to their defaults.
 void PadroesCampo(TTelaGenerica& Tela);
+// "Caracter", "Numérico" or "Data" for the field types 1, 2 and 3; empty otherwise.
+std::string NomeTipoCampo(int Tipo);
+// A placed field's CalcNomeCampo and CalcTipoCampo: its catalogue field's
+// name and type, else its user-defined field's; empty for a fixed text.
+void CalculaNomeTipoCampo(TClientDataSet& Campos);
+// A field without a catalogue or user-defined field and without data:
+// positions, size and digits 0 and occurrence 1.
+bool CampoVazio(const TClientDataSet& Campos);
+// The settings of the character (size, wrap), numeric and date types, each
+// cleared when asked.
+void LimpaTipos(TClientDataSet& Campos, bool Caracter, bool Numerico, bool Data);
 // The area's line count stored with it.
 void GravaArea(TTelaGenerica& Tela);
 // The checks of lines and positions, each refusing the value with its message.

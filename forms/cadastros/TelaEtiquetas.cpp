@@ -93,49 +93,27 @@ TTelaEtiquetas::TTelaEtiquetas(TComponent* Dono, const DefinicaoTela& Definicao)
   }
 
   // The three rows become pages in one place, under the choice of the kind.
-  FPaginas[tcCampo] = LinhaDe(Campo);
-  FPaginas[tcTextoFixo] = LinhaDe(Texto);
-  FPaginas[tcExpressao] = LinhaDe(Expressao);
-  const auto Topo = [](const std::vector<TControl*>& Linha) {
-    int T = Linha.front()->Top();
-    for (const TControl* C : Linha) T = std::min(T, C->Top());
-    return T;
-  };
-  const int T1 = Topo(FPaginas[tcCampo]), T2 = Topo(FPaginas[tcTextoFixo]), T3 = Topo(FPaginas[tcExpressao]);
+  std::vector<TControl*> Paginas[] = {LinhaDe(Campo), LinhaDe(Texto), LinhaDe(Expressao)};
+  const int T1 = TopoDe(Paginas[tcCampo]), T2 = TopoDe(Paginas[tcTextoFixo]), T3 = TopoDe(Paginas[tcExpressao]);
   int T4 = Campos.Height();
   for (const TControl* C : Campos.Controls())
     if (C->Top() >= Expressao.Top() + Expressao.Height()) T4 = std::min(T4, C->Top());
-  for (TControl* C : FPaginas[tcCampo]) C->SetTop(C->Top() + T2 - T1);
-  for (TControl* C : FPaginas[tcExpressao]) C->SetTop(C->Top() - (T3 - T2));
-  PnTipoCampo = CriaEm<TPanel>(*this, Campos, "PnTipoCampo");
-  PnTipoCampo->SetBevelOuter(bvNone);
+  for (TControl* C : Paginas[tcCampo]) C->SetTop(C->Top() + T2 - T1);
+  for (TControl* C : Paginas[tcExpressao]) C->SetTop(C->Top() - (T3 - T2));
+  FSeletor = std::make_unique<TSeletorTipoCampo>(
+      *this, Campos, "Tipo Campo",
+      std::vector<TSeletorTipoCampo::TBotao>{
+          {"RBCampo", "Campo", 80}, {"RBTextoFixo", "Texto Fixo", 150}, {"RBExpressao", "Expressão", 240}});
+  PnTipoCampo = FSeletor->Painel;
+  RBCampo = FSeletor->Botoes[tcCampo];
+  RBTextoFixo = FSeletor->Botoes[tcTextoFixo];
+  RBExpressao = FSeletor->Botoes[tcExpressao];
   int Esquerda = Campo.Left();
-  for (const TControl* C : FPaginas[tcCampo]) Esquerda = std::min(Esquerda, C->Left());
+  for (const TControl* C : Paginas[tcCampo]) Esquerda = std::min(Esquerda, C->Left());
   PnTipoCampo->SetBounds(Esquerda, T1, 330, T2 - T1);
-  auto* LbTipoCampo = CriaEm<TLabel>(*this, *PnTipoCampo, "LbTipoCampo");
-  LbTipoCampo->SetCaption("Tipo Campo");
-  LbTipoCampo->SetBounds(0, 4, 70, 16);
-  const struct {
-    TRadioButton*& Botao;
-    const char* Nome;
-    const char* Caption;
-    TTipoCampoEtiqueta Tipo;
-    int Left;
-  } Botoes[] = {{RBCampo, "RBCampo", "Campo", tcCampo, 80},
-                {RBTextoFixo, "RBTextoFixo", "Texto Fixo", tcTextoFixo, 150},
-                {RBExpressao, "RBExpressao", "Expressão", tcExpressao, 240}};
-  for (const auto& B : Botoes) {
-    B.Botao = CriaEm<TRadioButton>(*this, *PnTipoCampo, B.Nome);
-    B.Botao->SetCaption(B.Caption);
-    B.Botao->SetBounds(B.Left, 2, 86, 18);
-    TRadioButton* Botao = B.Botao;
-    const TTipoCampoEtiqueta Tipo = B.Tipo;
-    Botao->OnClick = [this, Botao, Tipo](TComponent*) {
-      if (!FMostrando && Botao->Checked()) MudaTipoCampo(Tipo);
-    };
-  }
-  Desloca(D, T4, -(T4 - T3));
-  PnTipoCampo->SetEnabled(false);
+  for (int P = tcCampo; P <= tcExpressao; ++P) FSeletor->Paginas[P] = Paginas[P];
+  FSeletor->AoEscolher = [this](int Tipo) { MudaTipoCampo(static_cast<TTipoCampoEtiqueta>(Tipo)); };
+  DeslocaCampos(*this, D, T4, -(T4 - T3));
 
   const auto Segue = [this](TDataSource& Fonte, const char* Nome, std::function<void()> Muda) {
     auto& Ligacao = FLigacoes.emplace_back(std::make_unique<TFieldDataLink>());
@@ -169,35 +147,8 @@ TTelaEtiquetas::~TTelaEtiquetas() {
   for (auto& L : FLigacoes) L->SetDataSource(nullptr);
 }
 
-std::vector<TControl*> TTelaEtiquetas::LinhaDe(TWinControl& Controle) {
-  std::vector<TControl*> Linha;
-  for (TControl* C : Controle.Parent()->Controls()) {
-    const int Meio = C->Top() + C->Height() / 2;
-    if (Meio >= Controle.Top() && Meio < Controle.Top() + Controle.Height()) Linha.push_back(C);
-  }
-  return Linha;
-}
-
-void TTelaEtiquetas::Desloca(TDetalhe& D, int Topo, int Deslocamento) {
-  auto& Campos = dynamic_cast<TWinControl&>(*FindComponent("Pnl" + D.Definicao.Nome));
-  for (TControl* C : Campos.Controls())
-    if (C->Top() >= Topo) C->SetTop(C->Top() + Deslocamento);
-  Campos.SetHeight(Campos.Height() + Deslocamento);
-  D.Grid->SetTop(D.Grid->Top() + Deslocamento);
-  const int TopoGrupo = D.Grupo->Top();
-  D.Grupo->SetHeight(D.Grupo->Height() + Deslocamento);
-  for (TControl* C : D.Grupo->Parent()->Controls())
-    if (C != D.Grupo && C->Top() > TopoGrupo) C->SetTop(C->Top() + Deslocamento);
-  SetClientHeight(ClientHeight() + Deslocamento);
-}
-
 void TTelaEtiquetas::MostraTipoCampo(TTipoCampoEtiqueta Tipo) {
-  FTipoCampo = Tipo;
-  FMostrando = true;
-  (Tipo == tcCampo ? RBCampo : Tipo == tcTextoFixo ? RBTextoFixo : RBExpressao)->SetChecked(true);
-  FMostrando = false;
-  for (int P = tcCampo; P <= tcExpressao; ++P)
-    for (TControl* C : FPaginas[P]) C->SetVisible(P == Tipo);
+  FSeletor->Mostra(Tipo);
   MostraTipoInterno();
 }
 
@@ -219,23 +170,24 @@ void TTelaEtiquetas::MostraCampoAtual() {
 
 void TTelaEtiquetas::MudaTipoCampo(TTipoCampoEtiqueta Novo) {
   TClientDataSet& D = Detalhe("Campos")->DataSet;
-  if (Novo == FTipoCampo || !Editando(D)) return MostraTipoCampo(FTipoCampo);
+  const TTipoCampoEtiqueta Atual = TipoCampo();
+  if (Novo == Atual || !Editando(D)) return MostraTipoCampo(Atual);
   const auto Pergunta = [](const char* Texto) { return Mensagem(Texto, 3, bmNao) == mrYes; };
-  switch (FTipoCampo) {
+  switch (Atual) {
     case tcTextoFixo:
       if (!Vazio(D.FieldByName("TEXTOFIXO")) && !Pergunta("Confirma eliminacao de Texto Fixo ?"))
-        return MostraTipoCampo(FTipoCampo);
+        return MostraTipoCampo(Atual);
       D.FieldByName("TEXTOFIXO").Clear();
       break;
     case tcCampo:
     case tcExpressao: {
-      const char* Valor = FTipoCampo == tcCampo ? "CAMPO" : "EXPRESSAO";
+      const char* Valor = Atual == tcCampo ? "CAMPO" : "EXPRESSAO";
       const bool Silencioso = Vazio(D.FieldByName(Valor)) && Inteiro(D, "POSICAOINICIAL") == 0 &&
                               Inteiro(D, "POSICAOFINAL") == 0 && Inteiro(D, "INTEIROS") == 0 &&
                               Inteiro(D, "DECIMAIS") == 0;
-      if (!Silencioso && !Pergunta(FTipoCampo == tcCampo ? "Confirma eliminacao de Dados do Campo ?"
+      if (!Silencioso && !Pergunta(Atual == tcCampo ? "Confirma eliminacao de Dados do Campo ?"
                                                          : "Confirma eliminacao de Dados da Expressão Interpretada ?"))
-        return MostraTipoCampo(FTipoCampo);
+        return MostraTipoCampo(Atual);
       D.FieldByName(Valor).Clear();
       ZeraNumero(D);
       break;
@@ -249,7 +201,7 @@ void TTelaEtiquetas::MostraTipoInterno() {
   const TField* Campo = D.Active() ? D.FindField("CAMPO") : nullptr;
   const std::string Nome = Campo && !D.IsEmpty() ? Utf8::Maiusculas(Utf8::Apara(Campo->AsString())) : "";
   std::string Tipo;
-  if (FTipoCampo == tcCampo && !Nome.empty()) {
+  if (TipoCampo() == tcCampo && !Nome.empty()) {
     if (!cdsTesteSql.Active()) {
       const TField& TipoEtiqueta = DataSet().FieldByName("FK_TIPOETIQUETA");
       const TValor Sql = TipoEtiqueta.IsNull() ? TValor()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/cadastros/SeletorTipoCampo.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/DataSource.h"
 
@@ -30,13 +31,8 @@ public:
 
   // The kind shown; switching while a field is edited clears the old kind's
   // value (after a question when there is one); "Não" keeps the old kind.
-  TTipoCampoEtiqueta TipoCampo() const { return FTipoCampo; }
+  TTipoCampoEtiqueta TipoCampo() const { return static_cast<TTipoCampoEtiqueta>(FSeletor->Tipo()); }
   void MudaTipoCampo(TTipoCampoEtiqueta Novo);
-
-protected:
-  // Moves the controls of the items' panel at or under Topo by Deslocamento,
-  // the panel, its grid, its group and what lies under the group following.
-  void Desloca(TDetalhe& D, int Topo, int Deslocamento);
 
 private:
   void MostraTipoCampo(TTipoCampoEtiqueta Tipo);
@@ -44,13 +40,10 @@ private:
   void MostraCampoAtual();
   void MostraTipoInterno();
   void CarregaNomes();
-  std::vector<TControl*> LinhaDe(TWinControl& Controle);
 
   std::vector<std::unique_ptr<TFieldDataLink>> FLigacoes;
-  TTipoCampoEtiqueta FTipoCampo = tcCampo;
-  bool FMostrando = false;  // the radios set by the window, not the user
+  std::unique_ptr<TSeletorTipoCampo> FSeletor;
   int FTipoEtiquetaCarregado = -1;
-  std::vector<TControl*> FPaginas[3];
 };
 
 TTelaGenerica* CriaCadConfiguracaoEtiquetas(TComponent* Dono);

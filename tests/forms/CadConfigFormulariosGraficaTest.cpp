@@ -13,6 +13,7 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibCustomComboBox1.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -569,4 +570,82 @@ TEST(CadConfigFormulariosGrafica, QuadroDaImagem) {
     }
     Confere(C.Largura, C.LarguraImagem);
   }
+}
+
+// A field with data turned into a fixed text on Sim loses its source and
+// gets the graphic format back (black Arial 9 without styles).
+TEST(CadConfigFormulariosGrafica, CampoParaTextoFixo) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa({"insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90011, 2, 'Valor')",
+                  "update CAMPOSFORMULARIOSELECIONADOS set TEXTOFIXO = null, FK_CAMPOSFORMULARIODISPONIVEIS = 90011,"
+                  " INTEIROS = 7, NOMEFONTE = 'Courier', CORFONTE = 'clRed', FONTENEGRITO = 'S' where PK = 31"});
+  TEditor E(3, 201);
+  E.Tela.Barra().BotaoAltera()->Click();
+  TClientDataSet& Campos = E.Detalhe("Campos").DataSet;
+  ASSERT_TRUE(Campos.Locate("PK", {TValor::Inteiro32(31)}, {}));
+  ASSERT_EQ(E.Tela.TipoCampo(), TCadConfiguracaoFormularios::tcCampo);
+  TEditor::Clica(E.Detalhe("Campos"), TKvCustomToolBarDetalhe::bAltera);
+  E.Roteiro.Responde("Sim");
+  E.Tela.SeletorTipoCampo().Botoes[TCadConfiguracaoFormularios::tcTextoFixo]->Click();
+  EXPECT_EQ(E.Roteiro.Textos(), std::vector<std::string>{"Confirma eliminacao de Dados do Campo ?"});
+  EXPECT_EQ(E.Tela.TipoCampo(), TCadConfiguracaoFormularios::tcTextoFixo);
+  const struct {
+    const char* Campo;
+    const char* Valor;
+  } Valores[] = {{"FK_CAMPOSFORMULARIODISPONIVEIS", ""}, {"INTEIROS", "0"}, {"NOMEFONTE", "Arial"},
+                 {"CORFONTE", "clBlack"}, {"FONTENEGRITO", "N"}, {"TAMANHOFONTE", "9"}};
+  for (const auto& V : Valores) {
+    SCOPED_TRACE(V.Campo);
+    EXPECT_EQ(Campos.FieldByName(V.Campo).AsString(), V.Valor);
+  }
+}
+
+// The picture's extra button opens the pictures' registration on the row's
+// picture and puts the one returned into the row; closing keeps the row's.
+TEST(CadConfigFormulariosGrafica, ImagemPeloCadastroDeImagens) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa({"insert into IMAGENS (PK, CODIGO, DESCRICAO) values (2, 2, 'Selo')"});
+  TEditor E(3, 201);
+  dynamic_cast<TPageControl&>(*E.Tela.FindComponent("PageControl"))
+      .SetActivePage(dynamic_cast<TTabSheet*>(E.Tela.FindComponent("TabImagens")));
+  E.Tela.Barra().BotaoAltera()->Click();
+  TTelaGenerica::TDetalhe& Itens = E.Detalhe("Imagens");
+  ASSERT_TRUE(Itens.DataSet.Locate("PK", {TValor::Inteiro32(41)}, {}));
+  TEditor::Clica(Itens, TKvCustomToolBarDetalhe::bAltera);
+  auto& Imagem = dynamic_cast<TKvCustomDbLookupComboBox1&>(*Itens.Controles.at("FK_IMAGENS"));
+  const struct {
+    bool Escolhe;
+    int Aberta;  // the picture the registration shows
+    int Final;
+  } Casos[] = {{false, 1, 1}, {true, 1, 2}, {true, 2, 2}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Aberta) + (C.Escolhe ? " escolhe" : " fecha"));
+    int Aberta = 0;
+    E.Janelas.QuandoAbrir([&C, &Aberta](TCustomForm& Form) {
+      auto& Cadastro = dynamic_cast<TTelaGenerica&>(Form);
+      Aberta = Cadastro.DataSet().FieldByName("PK").AsInteger();
+      if (!C.Escolhe) return Form.Close();
+      Cadastro.Barra().BotaoUltimo()->Click();
+      Cadastro.Barra().BotaoRetornaRegistro()->Click();
+    });
+    Imagem.ClickBtnAdicional();
+    EXPECT_EQ(Aberta, C.Aberta);
+    EXPECT_EQ(Itens.DataSet.FieldByName("FK_IMAGENS").AsInteger(), C.Final);
+  }
+}
+
+// The barcode note lies between the print format and the rotation.
+TEST(CadConfigFormulariosGrafica, NotaDoComprimento) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  TEditor E(3, 201);
+  const TLabel& Nota = *E.Tela.LbNotaComprimento;
+  EXPECT_EQ(Nota.Caption(), "Para Código de Barras o campo \"Comprimento\" faz referência a expessura da Barra");
+  EXPECT_TRUE(Nota.Visible());
+  const TControl& Formato = *E.Detalhe("Campos").Controles.at("FK_FORMATOIMPRESSAOCAMPO");
+  const TControl& Rotacao = *E.Detalhe("Campos").Controles.at("ROTACAO");
+  EXPECT_GE(Nota.Top(), Formato.Top() + Formato.Height());
+  EXPECT_LE(Nota.Top() + Nota.Height(), Rotacao.Top());
 }

@@ -421,3 +421,134 @@ TEST(CadConfiguracaoFormularios, ExportaEImportaNoutraEmpresa) {
   EXPECT_EQ(Sessao.Valor("select count(*) from CONFIGURACAOFORMULARIOS where FK_EMPRESAS = 1"), "2");
   std::filesystem::remove(Arquivo);
 }
+
+// The grid's "Campo" and the field's type read from its catalogue field,
+// else from its user-defined field, and empty for a fixed text.
+TEST(CadConfiguracaoFormularios, NomeETipoDoCampo) {
+  const struct {
+    int Pk;
+    const char* Fonte;  // the source columns and their values
+    const char* Nome;
+    const char* Tipo;
+  } Casos[] = {
+      {41, "FK_CAMPOSFORMULARIODISPONIVEIS) values (41, 22, 90011", "Valor", "Numérico"},
+      {42, "FK_CAMPOSFORMULARIODISPONIVEIS) values (42, 22, 90012", "Emissão", "Data"},
+      {43, "FK_CAMPOSFORMULARIODISPONIVEIS) values (43, 22, 90013", "Marca", ""},
+      {44, "FK_CAMPOSMD) values (44, 22, 90021", "Obs", "Caracter"},
+      {45, "FK_CAMPOSMD, TEXTOFIXO) values (45, 22, null, 'Item'", "", ""},
+  };
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa({"insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90011, 2, 'Valor')",
+                  "insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90012, 3, 'Emissão')",
+                  "insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90013, 7, 'Marca')",
+                  "insert into CAMPOSMD (PK, FK_TIPOCAMPO, CODIGO, DESCRICAO) values (90021, 1, 90021, 'Obs')",
+                  "delete from CAMPOSFORMULARIOSELECIONADOS where PK = 32"});
+  for (const auto& C : Casos)
+    Sessao.Executa({std::string("insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, ") + C.Fonte + ")"});
+  TEditor E(3, 101);
+  E.Areas().DataSet.Last();
+  TClientDataSet& Campos = E.Campos().DataSet;
+  ASSERT_EQ(Campos.RecordCount(), 5);
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Pk);
+    ASSERT_TRUE(Campos.Locate("PK", {TValor::Inteiro32(C.Pk)}, {}));
+    EXPECT_EQ(Campos.FieldByName("CalcNomeCampo").AsString(), C.Nome);
+    EXPECT_EQ(Campos.FieldByName("CalcTipoCampo").AsString(), C.Tipo);
+  }
+}
+
+// " Tipo Campo: " while a field is edited: leaving a field with data or a
+// fixed text is asked first, Não keeping the kind its data shows; browsing
+// shows the kind and the data-type page of the field.
+TEST(CadConfiguracaoFormularios, TipoCampoEPaginas) {
+  using T = TCadConfiguracaoFormularios;
+  const struct {
+    int Pk;
+    T::TTipoCampoFormulario Mostrado;  // on browsing
+    const char* Pagina;                // the data-type page's control shown; empty: none
+    T::TTipoCampoFormulario Escolhido;
+    const char* Resposta;  // empty: no question
+    const char* Pergunta;
+    T::TTipoCampoFormulario Final;
+    const char* Depois;  // "COLUMN=value" after the click
+  } Casos[] = {
+      {41, T::tcCampo, "INTEIROS", T::tcTextoFixo, "Não", "Confirma eliminacao de Dados do Campo ?", T::tcCampo,
+       "FK_CAMPOSFORMULARIODISPONIVEIS=90011"},
+      {41, T::tcCampo, "INTEIROS", T::tcTextoFixo, "Sim", "Confirma eliminacao de Dados do Campo ?", T::tcTextoFixo,
+       "FK_CAMPOSFORMULARIODISPONIVEIS="},
+      {41, T::tcCampo, "INTEIROS", T::tcTextoFixo, "Sim", "Confirma eliminacao de Dados do Campo ?", T::tcTextoFixo,
+       "INTEIROS=0"},
+      {42, T::tcCampoMD, "TAMANHO", T::tcTextoFixo, "Não", "Confirma eliminacao de Dados do Campo ?", T::tcCampoMD,
+       "FK_CAMPOSMD=90021"},
+      {42, T::tcCampoMD, "TAMANHO", T::tcCampo, "", "", T::tcCampo, "FK_CAMPOSMD="},
+      {43, T::tcCampo, "", T::tcTextoFixo, "", "", T::tcTextoFixo, "OCORRENCIA=1"},
+      {44, T::tcTextoFixo, "", T::tcCampo, "Não", "Confirma eliminacao de Texto Fixo ?", T::tcTextoFixo,
+       "TEXTOFIXO=Item"},
+      {44, T::tcTextoFixo, "", T::tcCampoMD, "Sim", "Confirma eliminacao de Texto Fixo ?", T::tcCampoMD, "TEXTOFIXO="},
+  };
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  Sessao.Executa(
+      {"insert into CAMPOSFORMULARIODISPONIVEIS (PK, FK_TIPOCAMPO, NOMEEXTERNO) values (90011, 2, 'Valor')",
+       "insert into CAMPOSMD (PK, FK_TIPOCAMPO, CODIGO, DESCRICAO) values (90021, 1, 90021, 'Obs')",
+       "delete from CAMPOSFORMULARIOSELECIONADOS where PK = 32",
+       "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, LINHA, FK_CAMPOSFORMULARIODISPONIVEIS,"
+       " INTEIROS, OCORRENCIA) values (41, 22, 1, 90011, 5, 1)",
+       "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, LINHA, FK_CAMPOSMD, TAMANHO, OCORRENCIA)"
+       " values (42, 22, 2, 90021, 10, 1)",
+       "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, LINHA, POSICAOINICIAL, POSICAOFINAL,"
+       " TAMANHO, INTEIROS, DECIMAIS, OCORRENCIA) values (43, 22, 3, 0, 0, 0, 0, 0, 1)",
+       "insert into CAMPOSFORMULARIOSELECIONADOS (PK, FK_LOOPFORMULARIOS, LINHA, TEXTOFIXO, OCORRENCIA)"
+       " values (44, 22, 4, 'Item', 1)"});
+  TEditor E(3, 101);
+  E.Tela.Barra().BotaoAltera()->Click();
+  ASSERT_EQ(E.Tela.Barra().Modo(), 2);
+  E.Areas().DataSet.Last();
+  TClientDataSet& Campos = E.Campos().DataSet;
+  TSeletorTipoCampo& Seletor = E.Tela.SeletorTipoCampo();
+  const auto Visivel = [&E](const char* Campo) { return E.Campos().Controles.at(Campo)->Visible(); };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Pk) + " " + C.Resposta + " " + C.Depois);
+    ASSERT_TRUE(Campos.Locate("PK", {TValor::Inteiro32(C.Pk)}, {}));
+    EXPECT_EQ(E.Tela.TipoCampo(), C.Mostrado);
+    EXPECT_TRUE(Seletor.Botoes[C.Mostrado]->Checked());
+    EXPECT_EQ(Visivel("TEXTOFIXO"), C.Mostrado == T::tcTextoFixo);
+    EXPECT_EQ(Visivel("POSICAOINICIAL"), C.Mostrado != T::tcTextoFixo);
+    for (const char* Pagina : {"TAMANHO", "INTEIROS", "ANO4DIGITOS"})
+      EXPECT_EQ(Visivel(Pagina), std::string(Pagina) == C.Pagina) << Pagina;
+    EXPECT_FALSE(Seletor.Painel->Enabled());
+    TEditor::Clica(E.Campos(), TKvCustomToolBarDetalhe::bAltera);
+    EXPECT_TRUE(Seletor.Painel->Enabled());
+    const size_t Antes = E.Roteiro.Textos().size();
+    if (*C.Resposta) E.Roteiro.Responde(C.Resposta);
+    Seletor.Botoes[C.Escolhido]->Click();
+    const std::vector<std::string> Textos = E.Roteiro.Textos();
+    const std::vector<std::string> Perguntas(Textos.begin() + static_cast<long>(Antes), Textos.end());
+    EXPECT_EQ(Perguntas, *C.Pergunta ? std::vector<std::string>{C.Pergunta} : std::vector<std::string>{});
+    EXPECT_EQ(E.Tela.TipoCampo(), C.Final);
+    EXPECT_TRUE(Seletor.Botoes[C.Final]->Checked());
+    EXPECT_EQ(Visivel("TEXTOFIXO"), C.Final == T::tcTextoFixo);
+    const std::string Depois = C.Depois;
+    const size_t Igual = Depois.find('=');
+    EXPECT_EQ(Campos.FieldByName(Depois.substr(0, Igual)).AsString(), Depois.substr(Igual + 1));
+    TEditor::Desiste(E.Campos());
+  }
+
+  // A new field shows the character page; the fixed text's caret column.
+  TEditor::Clica(E.Campos(), TKvCustomToolBarDetalhe::bInclue);
+  EXPECT_EQ(E.Tela.TipoCampo(), T::tcCampo);
+  EXPECT_TRUE(Visivel("TAMANHO"));
+  EXPECT_FALSE(Visivel("INTEIROS"));
+  Seletor.Botoes[T::tcTextoFixo]->Click();
+  ASSERT_EQ(E.Tela.TipoCampo(), T::tcTextoFixo);
+  Campos.FieldByName("COLUNA").SetAsInteger(10);
+  Campos.FieldByName("TEXTOFIXO").SetAsString("Total");
+  auto& Texto = dynamic_cast<TEdit&>(*E.Campos().Controles.at("TEXTOFIXO"));
+  Texto.SetSelStart(3);
+  uint16_t Tecla = 0;
+  Texto.OnKeyUp(&Texto, Tecla, {});
+  EXPECT_EQ(E.Tela.LbPosicao->Caption(), "Posição: 13");
+  EXPECT_TRUE(E.Tela.LbPosicao->Visible());
+  TEditor::Desiste(E.Campos());
+}
