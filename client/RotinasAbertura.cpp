@@ -132,7 +132,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadMarcas", "TCadMarcas", "Marcas", "valores", {1}, {}},
       {"AbreCadMascaraProdutos", "TCadMascaraProdutos", "Configuração da Mascara do Produto", "", {0}, {}},
       {"AbreCadMedidas", "TCadMedidas", "Medidas", "valores", {1}, {}},
-      {"AbreCadMensagemPadrao", "TCadMensagemPadrao", "Mensagem Padrão", "valores", {1}, {}},
       {"AbreCadMoedas", "TCadMoedas", "Moedas", "valores", {1}, {}},
       {"AbreCadMotivoCancelamentoVenda", "TCadMotivoCancelamentoVenda", "Cadastro de Motivo de Cancelamento de Venda", "valores", {1}, {}},
       {"AbreCadMotivoParadaProducao", "TCadMotivoParadaProducao", "Motivo de Parada da Produção", "valores", {1}, {}},
