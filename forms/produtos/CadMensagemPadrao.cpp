@@ -57,7 +57,9 @@ extern const DefinicaoTela CadMensagemPadrao{
                {.Campo = "DescricaoReduzida", .Caption = "Descrição", .Tamanho = 60, .Obrigatorio = true},
                {.Campo = "FK_TipoMensagem", .Caption = "Tipo", .Tipo = TTipoCampo::Lookup, .Obrigatorio = true,
                 .Lookup = "TipoMensagem"},
-               {.Campo = "Referencia", .Caption = "Referência", .Tamanho = 10, .MensagemCodigoExiste = "Referência já existe"},
+               // Required only while enabled, for kind 3.
+               {.Campo = "Referencia", .Caption = "Referência", .Tamanho = 10, .Obrigatorio = true,
+                .MensagemCodigoExiste = "Referência já existe"},
                {.Campo = "PermiteEditar", .Caption = "Permite Editar a Mensagem", .Tipo = TTipoCampo::SimNao,
                 .MesmaLinha = true},
                {.Campo = "Descricao", .Caption = "Mensagem", .Tipo = TTipoCampo::Memo, .Tamanho = 8192,

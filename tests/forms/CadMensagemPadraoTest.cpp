@@ -120,30 +120,31 @@ TEST_F(CadMensagemPadrao, DoisModelosSeguidosSomamOsTextos) {
             "2 N 1");
 }
 
-// Codes and references are unique in the group; another group's code is free.
+// Codes and references are unique in the group, another group's code is
+// free; kind 3 requires its reference.
 TEST_F(CadMensagemPadrao, CodigoEReferenciaUnicosNoGrupo) {
   const struct {
     int Codigo, Tipo;
     const char* Referencia;
-    const char* Mensagem;  // empty: saved
+    bool Grava;
+    const char* Mensagem;  // the refusal shown; empty: none checked
   } Casos[] = {
-      {1, 1, "", "Código já existe"},
-      {8, 3, "NCM1", "Referência já existe"},
-      {5, 3, "NCM5", ""},
+      {1, 1, "", false, "Código já existe"},
+      {8, 3, "NCM1", false, "Referência já existe"},
+      {9, 3, "", false, ""},
+      {5, 3, "NCM5", true, ""},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Codigo);
-    const std::string Antes = Sessao.Valor("select count(*) from MENSAGEMPADRAO");
     const size_t Mensagens = Inclui(C.Codigo, C.Tipo, C.Referencia);
+    EXPECT_EQ(Sessao.Valor("select count(*) from MENSAGEMPADRAO where FK_GRUPOEMPRESAS = 1 and CODIGOMENSAGEM = " +
+                           std::to_string(C.Codigo)),
+              (C.Grava || C.Codigo == 1) ? "1" : "0");
     if (*C.Mensagem) {
       ASSERT_EQ(Mensagens, 1u);
       EXPECT_EQ(Roteiro.Textos().back(), C.Mensagem);
-      EXPECT_EQ(Sessao.Valor("select count(*) from MENSAGEMPADRAO"), Antes);
-    } else {
-      EXPECT_EQ(Mensagens, 0u);
-      EXPECT_EQ(Sessao.Valor("select count(*) from MENSAGEMPADRAO where CODIGOMENSAGEM = 5 and FK_GRUPOEMPRESAS = 1"),
-                "1");
     }
+    if (C.Grava) EXPECT_EQ(Mensagens, 0u);
     Tela->DataSet().Cancel();
   }
 }
