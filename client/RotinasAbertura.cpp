@@ -136,7 +136,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadLoteProduto", "TCadLoteProduto", "Lote de Produto", "valores", {2}, {}},
       {"AbreCadMDF", "TCadMDF", "Manifesto de Documento Eletrônico", "valores", {1}, {}},
       {"AbreCadMascaraProdutos", "TCadMascaraProdutos", "Configuração da Mascara do Produto", "", {0}, {}},
-      {"AbreCadMensagemPadrao", "TCadMensagemPadrao", "Mensagem Padrão", "valores", {1}, {}},
       {"AbreCadMoedas", "TCadMoedas", "Moedas", "valores", {1}, {}},
       {"AbreCadMotivoCancelamentoVenda", "TCadMotivoCancelamentoVenda", "Cadastro de Motivo de Cancelamento de Venda", "valores", {1}, {}},
       {"AbreCadMotivoParadaProducao", "TCadMotivoParadaProducao", "Motivo de Parada da Produção", "valores", {1}, {}},

@@ -116,6 +116,9 @@ struct DefinicaoBarra {
   // the provider's select kinds.
   bool SelectPrimeiro = false;
   bool Inclui = true, Exclui = true;
+  // Without it there is no "Altera", and with no insert either the save and
+  // cancel buttons are hidden: a browse-only registration.
+  bool Altera = true;
   std::string RotinaImpressao;  // the open routine of the print button
   // "FIELD|Caption;..." offered by the search form of the search button
   // (BtnPesquisa, made when there are any).

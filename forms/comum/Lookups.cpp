@@ -48,6 +48,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"UnidadeMedida", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica"},
       {"UnidadeEmbalagem", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadUnidadeFisica", "UNIDADEMEDIDA.EMBALAGEM = 'S'"},
+      {"TipoMensagem", "TIPOMENSAGEM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoCodigoBarras", "TIPOCODIGOBARRAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"DriverImpressora", "DRIVERIMPRESSORA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SelectsRelatorios", "SELECTSRELATORIOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},

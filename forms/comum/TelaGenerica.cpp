@@ -172,9 +172,13 @@ void TTelaGenerica::CriaBarra() {
   FBarra->SetAlign(alTop);
   const DefinicaoBarra& B = FDefinicao.Barra;
   auto* Grava = CriaEm<TBtnGrava>(this, FBarra, "BtnGrava");
-  CriaEm<TBtnCancela>(this, FBarra, "BtnCancela");
+  auto* Cancela = CriaEm<TBtnCancela>(this, FBarra, "BtnCancela");
+  if (!B.Inclui && !B.Altera) {
+    Grava->SetVisible(false);
+    Cancela->SetVisible(false);
+  }
   if (B.Inclui) CriaEm<TBtnInclue>(this, FBarra, "BtnInclue");
-  CriaEm<TBtnAltera>(this, FBarra, "BtnAltera");
+  if (B.Altera) CriaEm<TBtnAltera>(this, FBarra, "BtnAltera");
   if (B.Exclui) CriaEm<TBtnExclue>(this, FBarra, "BtnExclue");
   CriaEm<TBtnPrimeiro>(this, FBarra, "BtnPrimeiro");
   CriaEm<TBtnAnterior>(this, FBarra, "BtnAnterior");
@@ -190,6 +194,7 @@ void TTelaGenerica::CriaBarra() {
   CriaEm<TBtnFiltro>(this, FBarra, "BtnFiltro");
   int Esquerda = 2;
   for (TControl* C : FBarra->Controls()) {
+    if (!C->Visible()) continue;
     C->SetBounds(Esquerda, 2, 31, 31);
     Esquerda += 33;
   }

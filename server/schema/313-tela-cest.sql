@@ -1,0 +1,3 @@
+/* The CEST codes' form. */
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'S', 'CEST', 'CadCEST' from FORMS;
