@@ -32,6 +32,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"TipoEnderecoInternet", "TIPOENDERECOINTERNET", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Estados", "ESTADOS", "SIGLAESTADOS", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoProduto", "TIPOPRODUTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TiposGrupoProduto", "TIPOSGRUPOPRODUTO", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTiposGrupoProdutos"},
       {"UnidadeMedida", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica"},
       {"UnidadeEmbalagem", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadUnidadeFisica", "UNIDADEMEDIDA.EMBALAGEM = 'S'"},

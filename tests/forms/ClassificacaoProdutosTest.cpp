@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
@@ -74,6 +75,70 @@ TEST_F(ClassificacaoProdutos, MedidaComInstrumentoEChaveDoGerador) {
   Clica(*Tela, "BtnGrava");
   EXPECT_EQ(Sessao.Valor("select PK || ':' || CODIGO || ':' || MEDIDOEM || ':' || INSTRUMENTOMEDICAO from MEDIDAS"),
             "71:3:MM:PAQUÍMETRO");
+}
+
+// Group types and groups keep their codes unique within the company or its
+// group: another group's code is free, and a new row belongs to the group.
+TEST_F(ClassificacaoProdutos, CodigoDoGrupoUnicoNaEmpresaOuGrupo) {
+  Sessao.Executa({"insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (2, 2, 'Outro grupo')",
+                  "insert into TIPOSGRUPOPRODUTO (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (901, 1, 12, 'DO GRUPO')",
+                  "insert into TIPOSGRUPOPRODUTO (PK, FK_EMPRESAS, CODIGO, NOME) values (902, 1, 15, 'DA EMPRESA')",
+                  "insert into TIPOSGRUPOPRODUTO (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (903, 2, 14, 'ALHEIO')",
+                  "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, FK_TIPOSGRUPOPRODUTOS, CODIGO, DESCRICAO,"
+                  " TOTALIZADOR) values (901, 1, 901, 12, 'DO GRUPO', 'N')",
+                  "insert into GRUPOPRODUTOS (PK, FK_EMPRESAS, FK_TIPOSGRUPOPRODUTOS, CODIGO, DESCRICAO,"
+                  " TOTALIZADOR) values (902, 1, 901, 15, 'DA EMPRESA', 'N')",
+                  "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, FK_TIPOSGRUPOPRODUTOS, CODIGO, DESCRICAO,"
+                  " TOTALIZADOR) values (903, 2, 903, 14, 'ALHEIO', 'N')",
+                  "alter sequence G_TIPOSGRUPOPRODUTO restart with 50",
+                  "alter sequence G_GRUPOPRODUTOS restart with 60"});
+  const struct {
+    const char *Classe, *Tabela, *Descricao;
+  } Telas[] = {{"TCadTiposGrupoProdutos", "TIPOSGRUPOPRODUTO", "NOME"},
+               {"TCadGrupoProdutos", "GRUPOPRODUTOS", "DESCRICAO"}};
+  const struct {
+    const char* Codigo;
+    bool Recusado;
+  } Casos[] = {{"12", true}, {"15", true}, {"14", false}};
+  for (const auto& T : Telas) {
+    SCOPED_TRACE(T.Classe);
+    auto Tela = Abre(T.Classe);
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Codigo);
+      if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
+      Tela->DataSet().FieldByName("CODIGO").SetAsString(C.Codigo);
+      Tela->DataSet().FieldByName(T.Descricao).SetAsString("NOVO");
+      if (std::string(T.Tabela) == "GRUPOPRODUTOS")
+        Tela->DataSet().FieldByName("FK_TIPOSGRUPOPRODUTOS").SetAsInteger(901);
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(*Tela, "BtnGrava");
+      EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Recusado ? 1 : 0));
+      if (C.Recusado) {
+        EXPECT_EQ(Roteiro.Textos().back(), "Código já existe");
+      }
+    }
+    EXPECT_EQ(Sessao.Valor(std::string("select list(PK || ':' || coalesce(FK_EMPRESAS, 0) || '/' || FK_GRUPOEMPRESAS, ' ')"
+                                       " from ") + T.Tabela + " where " + T.Descricao + " = 'NOVO'"),
+              std::string(T.Tabela) == "GRUPOPRODUTOS" ? "61:0/1" : "51:0/1");
+  }
+}
+
+// A new group is not a totalizer; its type is chosen by code among the
+// types of the company's group.
+TEST_F(ClassificacaoProdutos, GrupoNovoComTipoDoGrupoDeEmpresas) {
+  Sessao.Executa({"insert into TIPOSGRUPOPRODUTO (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (901, 1, 7, 'LINHA')",
+                  "insert into TIPOSGRUPOPRODUTO (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (902, 1, 8, 'COR')"});
+  auto Tela = Abre("TCadGrupoProdutos");
+  Clica(*Tela, "BtnInclue");
+  EXPECT_EQ(Tela->DataSet().FieldByName("TOTALIZADOR").AsString(), "N");
+  Tela->DataSet().FieldByName("CODIGO").SetAsString("1");
+  Tela->DataSet().FieldByName("DESCRICAO").SetAsString("AZUL");
+  auto* Tipo = Driver::Procura<TKvDbLookupComboBox>(*Tela, "DBLCFK_TiposGrupoProdutos");
+  ASSERT_NE(Tipo, nullptr);
+  Tipo->AtribuiText("8");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Valor("select FK_TIPOSGRUPOPRODUTOS || ':' || TOTALIZADOR from GRUPOPRODUTOS"), "902:N");
 }
 
 }  // namespace
