@@ -173,7 +173,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadTipoOrcamento", "TCadTipoOrcamento", "Tipo Orçamento", "valores", {1}, {}},
       {"AbreCadTiposGrade", "TCadTiposGrade", "Tipos de Grade", "valores", {1}, {}},
       {"AbreCadTransportadoras", "TCadTransportadoras", "Transportadoras", "valores", {1}, {}},
-      {"AbreCadUnidadeFisica", "TCadUnidadeFisica", "Unidade Física", "valores", {1}, {}},
       {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
       {"AbreCadValorizacaoEstoque", "TCadValorizacaoEstoque", "Valorização de Estoque", "valores", {1}, {}},
       {"AbreCadVeiculos", "TCadVeiculos", "Veículos", "valores", {1}, {}},

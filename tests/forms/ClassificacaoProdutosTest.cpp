@@ -7,6 +7,7 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -139,6 +140,80 @@ TEST_F(ClassificacaoProdutos, GrupoNovoComTipoDoGrupoDeEmpresas) {
   Clica(*Tela, "BtnGrava");
   EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
   EXPECT_EQ(Sessao.Valor("select FK_TIPOSGRUPOPRODUTOS || ':' || TOTALIZADOR from GRUPOPRODUTOS"), "902:N");
+}
+
+// A conversion typed in the larger unit's "Reduzidas" is the smaller unit's
+// "Acrescidas" with the same factor, the eight decimals kept; a second
+// conversion to the same unit is refused by the detail toolbar.
+TEST_F(ClassificacaoProdutos, ConversaoVistaDosDoisLadosComOitoDecimais) {
+  using TB = TKvCustomToolBarDetalhe;
+  const struct {
+    const char *Unidade, *Fator;
+  } Casos[] = {{"UN", "0,00000001"}, {"PC", "12345,12345678"}};
+  std::vector<std::string> Comandos{"insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO,"
+                                    " EMBALAGEM) values (10, 1, 'CX', 'CAIXA', 'S')"};
+  for (int I = 0; I < 2; ++I)
+    Comandos.push_back("insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (" +
+                       std::to_string(11 + I) + ", 1, '" + Casos[I].Unidade + "', 'MENOR " + Casos[I].Unidade +
+                       "', 'N')");
+  Sessao.Executa(Comandos);
+  {
+    auto Tela = Abre("TCadUnidadeFisica", 10);
+    Clica(*Tela, "BtnAltera");
+    auto& Reduzidas = *Tela->Detalhe("Reduzidas");
+    Reduzidas.Barra->Botao(TB::bInclue)->Click();
+    for (int I = 0; I < 3; ++I) {
+      Reduzidas.DataSet.FieldByName("FK_UNIDADEREDUZIDA").SetAsInteger(11 + I % 2);
+      Reduzidas.DataSet.FieldByName("FATOR").SetAsString(Casos[I % 2].Fator);
+      Reduzidas.Barra->Botao(TB::bGrava)->Click();
+    }
+    EXPECT_EQ(Roteiro.Textos().size(), 1u);
+    if (Reduzidas.DataSet.State() != TDataSetState::dsBrowse) Reduzidas.Barra->Botao(TB::bCancela)->Click();
+    Clica(*Tela, "BtnGrava");
+  }
+  EXPECT_EQ(Sessao.Valor("select list(FK_UNIDADEACRESCIDA || '>' || FK_UNIDADEREDUZIDA || ':' || FATOR, ' ')"
+                         " from (select * from CONVERSAOUNIDADEMEDIDA order by FK_UNIDADEREDUZIDA)"),
+            "10>11:0.00000001 10>12:12345.12345678");
+  for (int I = 0; I < 2; ++I) {
+    SCOPED_TRACE(Casos[I].Unidade);
+    auto Tela = Abre("TCadUnidadeFisica", 11 + I);
+    TClientDataSet& Acrescidas = Tela->Detalhe("Acrescidas")->DataSet;
+    ASSERT_EQ(Acrescidas.RecordCount(), 1);
+    EXPECT_EQ(Acrescidas.FieldByName("CODIGOUNIDADE").AsString(), "CX");
+    EXPECT_EQ(Acrescidas.FieldByName("FATOR").AsString(), Casos[I].Fator);
+    EXPECT_EQ(Tela->Detalhe("Reduzidas")->DataSet.RecordCount(), 0);
+  }
+}
+
+// A unit code is unique within the company's group, while a company outside
+// it may keep the same code; a new unit is not a packaging unit.
+TEST_F(ClassificacaoProdutos, CodigoDaUnidadeNoGrupoEUnidadeNovaSemEmbalagem) {
+  Sessao.Executa({"insert into EMPRESAS (PK, CODIGO, NOME) values (3, 3, 'Avulsa')",
+                  "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (20, 1, 'LT',"
+                  " 'LITRO')",
+                  "insert into UNIDADEMEDIDA (PK, FK_EMPRESAS, CODIGOUNIDADE, DESCRICAO) values (21, 3, 'KG', 'QUILO')",
+                  "alter sequence G_UNIDADEMEDIDA restart with 30"});
+  const struct {
+    const char* Codigo;
+    bool Recusado;
+  } Casos[] = {{"LT", true}, {"KG", false}};
+  auto Tela = Abre("TCadUnidadeFisica");
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
+    EXPECT_EQ(Tela->DataSet().FieldByName("EMBALAGEM").AsString(), "N");
+    Tela->DataSet().FieldByName("CODIGOUNIDADE").SetAsString(C.Codigo);
+    Tela->DataSet().FieldByName("DESCRICAO").SetAsString("NOVA");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Recusado ? 1 : 0));
+    if (C.Recusado) {
+      EXPECT_EQ(Roteiro.Textos().back(), "Código já existe");
+    }
+  }
+  EXPECT_EQ(Sessao.Valor("select list(PK || ':' || CODIGOUNIDADE || ':' || FK_GRUPOEMPRESAS || ':' || EMBALAGEM)"
+                         " from UNIDADEMEDIDA where DESCRICAO = 'NOVA'"),
+            "31:KG:1:N");
 }
 
 }  // namespace
