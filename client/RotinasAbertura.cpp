@@ -108,7 +108,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadControleRequisicao", "TCadControleRequisicao", "Controle de Requisição", "", {0}, {}},
       {"AbreCadCotacao", "TCadCotacao", "Cadastro de Cotação", "valores", {1}, {}},
       {"AbreCadDevolucaoVenda", "TCadDevolucaoVenda", "Devolução de Venda", "valores", {2}, {}},
-      {"AbreCadEstoques", "TCadEstoques", "Estoques", "valores", {1}, {}},
       {"AbreCadEventosCRM", "TCadEventosCRM", "Cadastro de Eventos (CRM)", "valores", {1}, {}},
       {"AbreCadExpedicaoNotaFiscal", "TCadExpedicaoNotaFiscal", "Coleta/Expedição da Nota Fiscal", "", {0}, {}},
       {"AbreCadFasesProducao", "TCadFasesProducao", "Fases Produção", "valores", {1}, {}},

@@ -216,4 +216,32 @@ TEST_F(ClassificacaoProdutos, CodigoDaUnidadeNoGrupoEUnidadeNovaSemEmbalagem) {
             "31:KG:1:N");
 }
 
+// A new stock is valued at 100 % of the average price, of the normal type,
+// neither for sale nor productive; its key comes from the stocks' generator.
+TEST_F(ClassificacaoProdutos, EstoqueNovoComValorizacaoETipoPadrao) {
+  Sessao.Executa({"insert into ESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO) values (900, 1, 1, 'GERAL')",
+                  "alter sequence G_ESTOQUE restart with 10"});
+  auto Tela = Abre("TCadEstoques");
+  const struct {
+    const char* Codigo;
+    bool Recusado;
+  } Casos[] = {{"1", true}, {"2", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
+    Tela->DataSet().FieldByName("CODIGOESTOQUE").SetAsString(C.Codigo);
+    Tela->DataSet().FieldByName("DESCRICAO").SetAsString("NOVO");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Recusado ? 1 : 0));
+    if (C.Recusado) {
+      EXPECT_EQ(Roteiro.Textos().back(), "Código já existe");
+    }
+  }
+  EXPECT_EQ(Sessao.Linhas("select PK, CODIGOESTOQUE, FK_GRUPOEMPRESAS, PERCENTUALVALORIZACAOESTOQUE,"
+                          " TIPOVALORIZACAOESTOQUE, FK_TIPOESTOQUE, DISPONIVELVENDAS, ESTOQUEPRODUTIVO"
+                          " from ESTOQUE where DESCRICAO = 'NOVO'"),
+            (TLinhas{{"11", "2", "1", "100.0000", "M", "1", "N", "N"}}));
+}
+
 }  // namespace
