@@ -9,6 +9,8 @@
 #include "platform/interacao/LibMensagem.h"
 
 KV_DEFINE_CLASSE(TKvCustomDbLookupComboBox1, TKvCustomDbLookupComboBox,
+                 Texto("DataField", &TKvCustomDbLookupComboBox1::DataField,
+                       &TKvCustomDbLookupComboBox1::AtribuiDataField),
                  Texto("KeyField", &TKvCustomDbLookupComboBox1::KeyField, &TKvCustomDbLookupComboBox1::AtribuiKeyField),
                  Texto("KeyFieldDisplay", &TKvCustomDbLookupComboBox1::KeyFieldDisplay,
                        &TKvCustomDbLookupComboBox1::AtribuiKeyFieldDisplay),

@@ -45,6 +45,7 @@ struct DefinicaoCampo {
   // the code typed (trimmed); empty: no check.
   std::string MensagemCodigoExiste;
   bool CodigoNaEmpresa = false;  // the check within the current company's rows only
+  bool CodigoAlfanumerico = false;  // the check also for a code without digits
   std::string Lookup;       // the named lookup of a Lookup field
   std::string Itens;        // the data file of a Lista field, beside the program
   std::vector<std::string> ItensFixos;  // else its "number - name" items; neither: items given later

@@ -45,7 +45,11 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"TipoProduto", "TIPOPRODUTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Clientes", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadClientes", "ENTIDADES.CLIENTE = 'S'"},
       {"GradeProdutos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TiposGrupoProduto", "TIPOSGRUPOPRODUTO", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTiposGrupoProdutos"},
       {"UnidadeMedida", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadUnidadeFisica"},
+      // The other unit of a conversion.
+      {"UnidadeConversao", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo, ""},
+      {"UnidadeMedidaFCI", "UNIDADEMEDIDAFCI", "ABREVIATURA", "SIMBOLO", TEscopoEmpresa::Nenhum, ""},
       {"UnidadeEmbalagem", "UNIDADEMEDIDA", "CODIGOUNIDADE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadUnidadeFisica", "UNIDADEMEDIDA.EMBALAGEM = 'S'"},
       {"TipoMensagem", "TIPOMENSAGEM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},

@@ -688,7 +688,8 @@ void TTelaGenerica::ConfereCodigos() {
     std::string Condicao = "PK <> " + std::to_string(FDataSet.Pk());
     if (const std::string Escopo = CondicaoEscopo(FDefinicao.Escopo); !Escopo.empty()) Condicao += " and " + Escopo;
     if (C->CodigoNaEmpresa) Condicao += " and FK_EMPRESAS = " + std::to_string(KvAmbiente().PkEmpresa());
-    if (!ExisteCodigo(FDefinicao.Barra.Tabela, C->Campo, Codigo, Condicao, "", nullptr, false)) continue;
+    if (!ExisteCodigo(FDefinicao.Barra.Tabela, C->Campo, Codigo, Condicao, "", nullptr, C->CodigoAlfanumerico))
+      continue;
     Mensagem(C->MensagemCodigoExiste, 1);
     if (TWinControl* Controle = ControleDoCampo(C->Campo); Controle && Controle->CanFocus()) FocusControl(Controle);
     Grava->InterrompeProcesso();

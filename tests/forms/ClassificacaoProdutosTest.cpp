@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -74,6 +76,172 @@ TEST_F(ClassificacaoProdutos, MedidaComInstrumentoEChaveDoGerador) {
   Clica(*Tela, "BtnGrava");
   EXPECT_EQ(Sessao.Valor("select PK || ':' || CODIGO || ':' || MEDIDOEM || ':' || INSTRUMENTOMEDICAO from MEDIDAS"),
             "71:3:MM:PAQUÍMETRO");
+}
+
+// Group types and groups keep their codes unique within the company or its
+// group: another group's code is free, and a new row belongs to the group.
+TEST_F(ClassificacaoProdutos, CodigoDoGrupoUnicoNaEmpresaOuGrupo) {
+  Sessao.Executa({"insert into GRUPOEMPRESAS (PK, CODIGO, DESCRICAO) values (2, 2, 'Outro grupo')",
+                  "insert into TIPOSGRUPOPRODUTO (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (901, 1, 12, 'DO GRUPO')",
+                  "insert into TIPOSGRUPOPRODUTO (PK, FK_EMPRESAS, CODIGO, NOME) values (902, 1, 15, 'DA EMPRESA')",
+                  "insert into TIPOSGRUPOPRODUTO (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (903, 2, 14, 'ALHEIO')",
+                  "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, FK_TIPOSGRUPOPRODUTOS, CODIGO, DESCRICAO,"
+                  " TOTALIZADOR) values (901, 1, 901, 12, 'DO GRUPO', 'N')",
+                  "insert into GRUPOPRODUTOS (PK, FK_EMPRESAS, FK_TIPOSGRUPOPRODUTOS, CODIGO, DESCRICAO,"
+                  " TOTALIZADOR) values (902, 1, 901, 15, 'DA EMPRESA', 'N')",
+                  "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, FK_TIPOSGRUPOPRODUTOS, CODIGO, DESCRICAO,"
+                  " TOTALIZADOR) values (903, 2, 903, 14, 'ALHEIO', 'N')",
+                  "alter sequence G_TIPOSGRUPOPRODUTO restart with 50",
+                  "alter sequence G_GRUPOPRODUTOS restart with 60"});
+  const struct {
+    const char *Classe, *Tabela, *Descricao;
+  } Telas[] = {{"TCadTiposGrupoProdutos", "TIPOSGRUPOPRODUTO", "NOME"},
+               {"TCadGrupoProdutos", "GRUPOPRODUTOS", "DESCRICAO"}};
+  const struct {
+    const char* Codigo;
+    bool Recusado;
+  } Casos[] = {{"12", true}, {"15", true}, {"14", false}};
+  for (const auto& T : Telas) {
+    SCOPED_TRACE(T.Classe);
+    auto Tela = Abre(T.Classe);
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Codigo);
+      if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
+      Tela->DataSet().FieldByName("CODIGO").SetAsString(C.Codigo);
+      Tela->DataSet().FieldByName(T.Descricao).SetAsString("NOVO");
+      if (std::string(T.Tabela) == "GRUPOPRODUTOS")
+        Tela->DataSet().FieldByName("FK_TIPOSGRUPOPRODUTOS").SetAsInteger(901);
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(*Tela, "BtnGrava");
+      EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Recusado ? 1 : 0));
+      if (C.Recusado) {
+        EXPECT_EQ(Roteiro.Textos().back(), "Código já existe");
+      }
+    }
+    EXPECT_EQ(Sessao.Valor(std::string("select list(PK || ':' || coalesce(FK_EMPRESAS, 0) || '/' || FK_GRUPOEMPRESAS, ' ')"
+                                       " from ") + T.Tabela + " where " + T.Descricao + " = 'NOVO'"),
+              std::string(T.Tabela) == "GRUPOPRODUTOS" ? "61:0/1" : "51:0/1");
+  }
+}
+
+// A new group is not a totalizer; its type is chosen by code among the
+// types of the company's group.
+TEST_F(ClassificacaoProdutos, GrupoNovoComTipoDoGrupoDeEmpresas) {
+  Sessao.Executa({"insert into TIPOSGRUPOPRODUTO (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (901, 1, 7, 'LINHA')",
+                  "insert into TIPOSGRUPOPRODUTO (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (902, 1, 8, 'COR')"});
+  auto Tela = Abre("TCadGrupoProdutos");
+  Clica(*Tela, "BtnInclue");
+  EXPECT_EQ(Tela->DataSet().FieldByName("TOTALIZADOR").AsString(), "N");
+  Tela->DataSet().FieldByName("CODIGO").SetAsString("1");
+  Tela->DataSet().FieldByName("DESCRICAO").SetAsString("AZUL");
+  auto* Tipo = Driver::Procura<TKvDbLookupComboBox>(*Tela, "DBLCFK_TiposGrupoProdutos");
+  ASSERT_NE(Tipo, nullptr);
+  Tipo->AtribuiText("8");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Valor("select FK_TIPOSGRUPOPRODUTOS || ':' || TOTALIZADOR from GRUPOPRODUTOS"), "902:N");
+}
+
+// A conversion typed in the larger unit's "Reduzidas" is the smaller unit's
+// "Acrescidas" with the same factor, the eight decimals kept; a second
+// conversion to the same unit is refused by the detail toolbar.
+TEST_F(ClassificacaoProdutos, ConversaoVistaDosDoisLadosComOitoDecimais) {
+  using TB = TKvCustomToolBarDetalhe;
+  const struct {
+    const char *Unidade, *Fator;
+  } Casos[] = {{"UN", "0,00000001"}, {"PC", "12345,12345678"}};
+  std::vector<std::string> Comandos{"insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO,"
+                                    " EMBALAGEM) values (10, 1, 'CX', 'CAIXA', 'S')"};
+  for (int I = 0; I < 2; ++I)
+    Comandos.push_back("insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (" +
+                       std::to_string(11 + I) + ", 1, '" + Casos[I].Unidade + "', 'MENOR " + Casos[I].Unidade +
+                       "', 'N')");
+  Sessao.Executa(Comandos);
+  {
+    auto Tela = Abre("TCadUnidadeFisica", 10);
+    Clica(*Tela, "BtnAltera");
+    auto& Reduzidas = *Tela->Detalhe("Reduzidas");
+    Reduzidas.Barra->Botao(TB::bInclue)->Click();
+    for (int I = 0; I < 3; ++I) {
+      Reduzidas.DataSet.FieldByName("FK_UNIDADEREDUZIDA").SetAsInteger(11 + I % 2);
+      Reduzidas.DataSet.FieldByName("FATOR").SetAsString(Casos[I % 2].Fator);
+      Reduzidas.Barra->Botao(TB::bGrava)->Click();
+    }
+    EXPECT_EQ(Roteiro.Textos().size(), 1u);
+    if (Reduzidas.DataSet.State() != TDataSetState::dsBrowse) Reduzidas.Barra->Botao(TB::bCancela)->Click();
+    Clica(*Tela, "BtnGrava");
+  }
+  EXPECT_EQ(Sessao.Valor("select list(FK_UNIDADEACRESCIDA || '>' || FK_UNIDADEREDUZIDA || ':' || FATOR, ' ')"
+                         " from (select * from CONVERSAOUNIDADEMEDIDA order by FK_UNIDADEREDUZIDA)"),
+            "10>11:0.00000001 10>12:12345.12345678");
+  for (int I = 0; I < 2; ++I) {
+    SCOPED_TRACE(Casos[I].Unidade);
+    auto Tela = Abre("TCadUnidadeFisica", 11 + I);
+    TClientDataSet& Acrescidas = Tela->Detalhe("Acrescidas")->DataSet;
+    ASSERT_EQ(Acrescidas.RecordCount(), 1);
+    EXPECT_EQ(Acrescidas.FieldByName("CODIGOUNIDADE").AsString(), "CX");
+    EXPECT_EQ(Acrescidas.FieldByName("FATOR").AsString(), Casos[I].Fator);
+    EXPECT_EQ(Tela->Detalhe("Reduzidas")->DataSet.RecordCount(), 0);
+  }
+}
+
+// A unit code is unique within the company's group, while a company outside
+// it may keep the same code; a new unit is not a packaging unit.
+TEST_F(ClassificacaoProdutos, CodigoDaUnidadeNoGrupoEUnidadeNovaSemEmbalagem) {
+  Sessao.Executa({"insert into EMPRESAS (PK, CODIGO, NOME) values (3, 3, 'Avulsa')",
+                  "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (20, 1, 'LT',"
+                  " 'LITRO')",
+                  "insert into UNIDADEMEDIDA (PK, FK_EMPRESAS, CODIGOUNIDADE, DESCRICAO) values (21, 3, 'KG', 'QUILO')",
+                  "alter sequence G_UNIDADEMEDIDA restart with 30"});
+  const struct {
+    const char* Codigo;
+    bool Recusado;
+  } Casos[] = {{"LT", true}, {"KG", false}};
+  auto Tela = Abre("TCadUnidadeFisica");
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
+    EXPECT_EQ(Tela->DataSet().FieldByName("EMBALAGEM").AsString(), "N");
+    Tela->DataSet().FieldByName("CODIGOUNIDADE").SetAsString(C.Codigo);
+    Tela->DataSet().FieldByName("DESCRICAO").SetAsString("NOVA");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Recusado ? 1 : 0));
+    if (C.Recusado) {
+      EXPECT_EQ(Roteiro.Textos().back(), "Código já existe");
+    }
+  }
+  EXPECT_EQ(Sessao.Valor("select list(PK || ':' || CODIGOUNIDADE || ':' || FK_GRUPOEMPRESAS || ':' || EMBALAGEM)"
+                         " from UNIDADEMEDIDA where DESCRICAO = 'NOVA'"),
+            "31:KG:1:N");
+}
+
+// A new stock is valued at 100 % of the average price, of the normal type,
+// neither for sale nor productive; its key comes from the stocks' generator.
+TEST_F(ClassificacaoProdutos, EstoqueNovoComValorizacaoETipoPadrao) {
+  Sessao.Executa({"insert into ESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOESTOQUE, DESCRICAO) values (900, 1, 1, 'GERAL')",
+                  "alter sequence G_ESTOQUE restart with 10"});
+  auto Tela = Abre("TCadEstoques");
+  const struct {
+    const char* Codigo;
+    bool Recusado;
+  } Casos[] = {{"1", true}, {"2", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
+    Tela->DataSet().FieldByName("CODIGOESTOQUE").SetAsString(C.Codigo);
+    Tela->DataSet().FieldByName("DESCRICAO").SetAsString("NOVO");
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Recusado ? 1 : 0));
+    if (C.Recusado) {
+      EXPECT_EQ(Roteiro.Textos().back(), "Código já existe");
+    }
+  }
+  EXPECT_EQ(Sessao.Linhas("select PK, CODIGOESTOQUE, FK_GRUPOEMPRESAS, PERCENTUALVALORIZACAOESTOQUE,"
+                          " TIPOVALORIZACAOESTOQUE, FK_TIPOESTOQUE, DISPONIVELVENDAS, ESTOQUEPRODUTIVO"
+                          " from ESTOQUE where DESCRICAO = 'NOVO'"),
+            (TLinhas{{"11", "2", "1", "100.0000", "M", "1", "N", "N"}}));
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "forms/comum/DefinicaoTela.h"
+
+// The stocks (warehouses) of the company or its group.
+extern const DefinicaoTela CadEstoques{
+    .Classe = "TCadEstoques",
+    .Caption = "Estoques",
+    .Rotina = "AbreCadEstoques",
+    .Modulo = "DMCadEstoques",
+    .Provedor = "dspCadEstoques",
+    .DataSet = "cdsEstoques",
+    .Barra = {.Tabela = "ESTOQUE",
+              .Generator = "G_ESTOQUE",
+              .Numeracao = "ESTOQUE",
+              .CampoChave = "CodigoEstoque",
+              .RotinaImpressao = "AbreSelRelatorioEstoque",
+              .CamposPesquisa = "CodigoEstoque|Código;Descricao|Descrição;DisponivelVendas|Disponível para Vendas;"
+                                "EstoqueProdutivo|Estoque Produtivo;"},
+    .Escopo = TEscopoEmpresa::Grupo,
+    .Campos = {{.Campo = "CodigoEstoque", .Caption = "Código", .Tipo = TTipoCampo::Numero, .Digitos = 3,
+                .MensagemCodigoExiste = "Código já existe"},
+               {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 30, .Obrigatorio = true},
+               {.Campo = "DisponivelVendas", .Caption = "Disponível para Vendas", .Tipo = TTipoCampo::SimNao},
+               {.Campo = "EstoqueProdutivo", .Caption = "Estoque Produtivo", .Tipo = TTipoCampo::SimNao},
+               {.Campo = "PercentualValorizacaoEstoque", .Caption = "% Valorização", .Tipo = TTipoCampo::Numero,
+                .TamanhoDigitado = 9, .Picture = "999,9999"},
+               {.Campo = "TipoValorizacaoEstoque", .Caption = "Tipo Valorização", .Tipo = TTipoCampo::Opcoes,
+                .Opcoes = {{"Preço Médio", "M"}, {"Preço de Venda", "V"}}},
+               {.Campo = "Fk_TipoEstoque", .Caption = "Tipo Estoque", .Tipo = TTipoCampo::Opcoes,
+                .Opcoes = {{"Normal", "1"}, {"De Terceiros", "2"}, {"Com Terceiros", "3"}}},
+               {.Campo = "ContaContabil", .Caption = "Conta Contábil", .Tamanho = 20}},
+    .Padroes = {{"DisponivelVendas", "N"},
+                {"EstoqueProdutivo", "N"},
+                {"PercentualValorizacaoEstoque", "100"},
+                {"TipoValorizacaoEstoque", "M"},
+                {"Fk_TipoEstoque", "1"}},
+};
