@@ -9,8 +9,13 @@
 #include "client/LibConfigLocais.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/cadastros/LimpaMovimentoAntigoBase.h"
+#include "forms/cadastros/SelCamposMD.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/faturamento/ConCartaCorrecao.h"
+#include "forms/faturamento/ConsultaSituacaoCaixa.h"
+#include "forms/faturamento/SelRelMovimentoCaixa.h"
+#include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "platform/interacao/LibMensagem.h"
 
 TValorAbertura TValorAbertura::DeTexto(std::string Valor) {
@@ -48,6 +53,7 @@ TValorAbertura TValorAbertura::ConfiguracaoInteira(std::string Coluna) {
 
 #define TELA(Nome) extern const DefinicaoTela Nome;
 #include "forms/cadastros/Telas.def"
+#include "forms/faturamento/Telas.def"
 #include "forms/produtos/Telas.def"
 #undef TELA
 
@@ -55,6 +61,7 @@ const std::vector<const DefinicaoTela*>& TelasDasAreas() {
   static const std::vector<const DefinicaoTela*> Telas{
 #define TELA(Nome) &Nome,
 #include "forms/cadastros/Telas.def"
+#include "forms/faturamento/Telas.def"
 #include "forms/produtos/Telas.def"
 #undef TELA
   };
@@ -99,7 +106,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadCentroCusto", "TCadCentroCusto", "Centro de Custo", "valores", {1}, {}},
       {"AbreCadClassFinanceira", "TCadClassFinanceira", "Classificação Financeira", "valores", {1}, {}},
       {"AbreCadClassificacaoFiscalIPI", "TCadClassificacaoFiscalIPI", "Classificação Fiscal IPI", "valores", {1}, {}},
-      {"AbreCadClientes", "TCadClientes", "Clientes", "valores", {1}, {}},
       {"AbreCadCondicaoPagamento", "TCadCondicaoPagamento", "Condições Pagamento", "valores", {1}, {}},
       {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
       {"AbreCadConfigFormulariosGrafica", "TCadConfigFormulariosGrafica", "Configuração de Formulários Gráfica", "tipo, chave", {2}, {}},
@@ -190,7 +196,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCancelamentoPrazoEntrega", "TCancelamentoPrazoEntrega", "Cancelamento de Confirmação dos Prazos de Entrega", "", {0}, {}},
       {"AbreComposicaoProduto", "TComposicaoProduto", "Composição do Produto", "", {0}, {}},
       {"AbreConCartaCorrecao", "TConCartaCorrecao", "Consulta de Cartas de Correção", "", {0}, {}},
-      {"AbreConCupomFiscal", "TConCupomFiscal", "Cupons Fiscais", "valores", {1}, {}},
       {"AbreConEstoqueDisponivelVendas", "TConEstoqueDisponivelVendas", "Estoque Disponível Para Vendas", "valores", {3}, {}},
       {"AbreConNFeInutilizadas", "TConNFeInutilizadas", "Consulta de Sequência de Numeração da NF-e Inutilizada", "", {0}, {}},
       {"AbreConNotasSaida", "TConNotasSaida", "Consulta de Notas de Saída", "dezesseis valores de filtro", {16}, {}},
@@ -429,9 +434,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreLimpaMovimentoAntigoBase",
        [](TComponent* Dono, const TValoresAbertura&) { AbreLimpaMovimentoAntigoBase(Dono); });
+  Liga("AbreSelCamposMD", [](TComponent* Dono, const TValoresAbertura&) { AbreSelCamposMD(Dono); });
   Liga("AbreImpressaoEmpresas", [](TComponent* Dono, const TValoresAbertura&) { AbreImpressaoEmpresas(Dono); });
   Liga("AbreSelRelatorioGrupoEmpresas",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoEmpresas(Dono); });
+  Liga("AbreConCartaCorrecao", [](TComponent* Dono, const TValoresAbertura&) { AbreConCartaCorrecao(Dono); });
+  Liga("AbreConsultaSituacaoCaixa",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreConsultaSituacaoCaixa(Dono); });
+  Liga("AbreSelRelatorioCuponsFiscais",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioCuponsFiscais(Dono); });
+  Liga("AbreSelRelMovimentoCaixa", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelMovimentoCaixa(Dono); });
   Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });
   Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);

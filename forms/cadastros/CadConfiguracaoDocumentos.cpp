@@ -52,7 +52,20 @@ public:
     if (Tamanho == 0) SetSelColor(NaFormula ? clBlue : clBlack);
   }
 
+  // Shift+Alt, whichever of the two comes last.
+  std::function<void()> OnListaCampos;
+
+  // A name typed at the caret, in the colour there.
+  void InsereNome(const std::string& Nome) {
+    for (char32_t C : Utf8::ParaUtf32(Nome)) TKvRichEdit::KeyPress(C);
+  }
+
   void KeyDown(uint16_t& Key, TShiftState Shift) override {
+    if ((Key == Teclas::VK_MENU && (Shift & ssShift)) || (Key == Teclas::VK_SHIFT && (Shift & ssAlt))) {
+      Key = 0;
+      if (OnListaCampos) OnListaCampos();
+      return;
+    }
     const bool Muda = (Key == Teclas::VK_DELETE && TocaColchete(false)) || (Key == Teclas::VK_INSERT && Shift == ssShift);
     TKvRichEdit::KeyDown(Key, Shift);
     if (Muda) RecoloreNoCaret();
@@ -113,6 +126,10 @@ public:
         else REDTextoDocumento->AlternaSublinhado();
       };
     REDTextoDocumento->OnExit = [this](TComponent*) { ConfereTexto(); };
+    REDTextoDocumento->OnListaCampos = [this] { AbreListaCampos(); };
+    Selecao.SetDataSource(&FonteDados());
+    Selecao.SetFieldName("FK_SELECTSRELATORIOS");
+    Selecao.OnDataChange = [this] { CopiaDescricaoSelect(); };
     Encadeia(Barra().OnAfterModoConsulta, [this] {
       HabilitaEstilos(false);
       MostraTexto();
@@ -138,10 +155,95 @@ public:
     if (auto* B = dynamic_cast<TControl*>(FindComponent("BtnImporta"))) B->OnClick = [this](TComponent*) { Importa(); };
   }
 
+  ~TCadConfiguracaoDocumentos() override { Selecao.SetDataSource(nullptr); }
+
   TSpeedButton* Estilos[3];
   TEditorDocumento* REDTextoDocumento;
+  // The selection's column names, shown at the caret.
+  TForm* FrmListaCampos = nullptr;
+  TListBox* LBCampos = nullptr;
 
 private:
+  // The selection's columns while editing, sorted, under the caret's line.
+  void AbreListaCampos() {
+    if (DataSet().State() == TDataSetState::dsBrowse) return;
+    std::vector<std::string> Colunas = ColunasSelecao();
+    std::sort(Colunas.begin(), Colunas.end());
+    if (!FrmListaCampos) {
+      FrmListaCampos = new TForm(this);
+      FrmListaCampos->SetName("FrmListaCampos");
+      FrmListaCampos->SetBorderStyle(bsNone);
+      FrmListaCampos->OnDeactivate = [this](TComponent*) { FechaListaCampos(false); };
+      LBCampos = new TListBox(FrmListaCampos);
+      LBCampos->SetName("LBCampos");
+      LBCampos->SetParent(FrmListaCampos);
+      LBCampos->SetAlign(alClient);
+      LBCampos->OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
+        if (Key != Teclas::VK_RETURN && Key != Teclas::VK_ESCAPE) return;
+        FechaListaCampos(Key == Teclas::VK_RETURN);
+        Key = 0;
+      };
+      LBCampos->OnDblClick = [this](TComponent*) { FechaListaCampos(true); };
+    }
+    LBCampos->Items() = Colunas;
+    LBCampos->SetItemIndex(Colunas.empty() ? -1 : 0);
+    PosicionaListaCampos();
+    FrmListaCampos->Show();
+    FrmListaCampos->SetActiveControl(LBCampos);
+  }
+
+  void FechaListaCampos(bool Insere) {
+    if (!FrmListaCampos->Visible()) return;
+    const int Indice = LBCampos->ItemIndex();
+    FrmListaCampos->Close();
+    if (Insere && Indice >= 0) REDTextoDocumento->InsereNome(LBCampos->Items()[static_cast<size_t>(Indice)]);
+    if (REDTextoDocumento->CanFocus()) FocusControl(REDTextoDocumento);
+  }
+
+  // Under the caret: the caret's line measured in the editor's font.
+  void PosicionaListaCampos() {
+    const std::u32string Texto = Utf8::ParaUtf32(REDTextoDocumento->Text());
+    const size_t Caret = std::min(Texto.size(), static_cast<size_t>(std::max(0, REDTextoDocumento->SelStart())));
+    const size_t InicioLinha = Texto.rfind(U'\n', Caret == 0 ? 0 : Caret - 1);
+    const size_t Inicio = InicioLinha == std::u32string::npos || Caret == 0 ? 0 : InicioLinha + 1;
+    const int Linha = static_cast<int>(std::count(Texto.begin(), Texto.begin() + static_cast<long>(Caret), U'\n'));
+    int Largura = 0, Altura = 0, W = 0;
+    Exibidor().MedeTexto(*REDTextoDocumento->Font(), Utf8::DeUtf32(Texto.substr(Inicio, Caret - Inicio)), 0, Largura,
+                         Altura);
+    Exibidor().MedeTexto(*REDTextoDocumento->Font(), "Ag", 0, W, Altura);
+    int L = REDTextoDocumento->Left() + std::min(Largura + 4, REDTextoDocumento->Width() - 40);
+    int T = REDTextoDocumento->Top() + std::min((Linha + 1) * Altura + 4, REDTextoDocumento->Height() - 20);
+    for (const TWinControl* P = REDTextoDocumento->Parent(); P && P != this; P = P->Parent())
+      L += P->Left(), T += P->Top();
+    L += Left();
+    T += Top();
+    if (BorderStyle() != bsNone) {
+      L += LarguraMoldura() / 2 + 3;
+      T += AlturaMoldura() - LarguraMoldura() / 2;
+    }
+    FrmListaCampos->SetBounds(L, T, 180, 120);
+  }
+
+  std::vector<std::string> ColunasSelecao() {
+    const TField& Select = DataSet().FieldByName("FK_SELECTSRELATORIOS");
+    const TValor Sql =
+        Select.IsNull() ? TValor() : ValorCampoPorPk("SELECTSRELATORIOS", "TEXTOSQL", Select.AsInteger());
+    return R::ColunasDoSelect(Sql.EhNulo() ? "" : Sql.ComoTexto());
+  }
+
+  // The selection chosen while editing gives its description.
+  void CopiaDescricaoSelect() {
+    if (DataSet().State() == TDataSetState::dsBrowse || !Selecao.Field()) return;
+    const TField& Select = *Selecao.Field();
+    const TValor Descricao =
+        Select.IsNull() ? TValor() : ValorCampoPorPk("SELECTSRELATORIOS", "DESCRICAO", Select.AsInteger());
+    TField& Destino = DataSet().FieldByName("DESCRICAOSELECT");
+    if (Descricao.EhNulo()) Destino.Clear();
+    else Destino.SetAsString(Descricao.ComoTexto());
+  }
+
+  TFieldDataLink Selecao;
+
   static void Encadeia(TNotifyEvent& Evento, std::function<void()> Depois) {
     const auto Antes = Evento;
     Evento = [Antes, Depois](TComponent* Sender) {
@@ -164,9 +266,7 @@ private:
   // The formulas name only the chosen selection's columns.
   void ConfereTexto() {
     if (DataSet().State() == TDataSetState::dsBrowse) return;
-    const TField& Select = DataSet().FieldByName("FK_SELECTSRELATORIOS");
-    const TValor Sql = Select.IsNull() ? TValor() : ValorCampoPorPk("SELECTSRELATORIOS", "TEXTOSQL", Select.AsInteger());
-    const std::vector<std::string> Colunas = R::ColunasDoSelect(Sql.EhNulo() ? "" : Sql.ComoTexto());
+    const std::vector<std::string> Colunas = ColunasSelecao();
     const R::TErroFormula Erro = R::ConfereFormulas(Utf8::ParaUtf32(REDTextoDocumento->Text()), Colunas);
     if (Erro.Posicao < 0) return;
     if (Erro.Vazia) Mensagem("Macro vazia.", 1);

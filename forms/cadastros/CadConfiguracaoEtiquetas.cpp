@@ -2,6 +2,7 @@
 // columns, and its fields.
 #include "forms/cadastros/CamposDadoEtiqueta.h"
 #include "forms/cadastros/CadConfiguracaoEtiquetasRegras.h"
+#include "forms/cadastros/TelaEtiquetas.h"
 #include "forms/comum/DefinicaoTela.h"
 
 namespace R = RegrasConfiguracaoEtiquetas;
@@ -80,4 +81,5 @@ extern const DefinicaoTela CadConfiguracaoEtiquetas{
                 {"BtnDuplica", "OnClick", R::Duplica},
                 {"BtnExporta", "OnClick", R::Exporta},
                 {"BtnImporta", "OnClick", R::Importa}},
+    .Fabrica = CriaCadConfiguracaoEtiquetas,
 };

@@ -9,6 +9,9 @@
 namespace R = RegrasConfiguracaoEtiquetas;
 namespace G = RegrasConfiguracaoEtiquetasGrafica;
 
+// The window with the font, colour and picture controls (TelaEtiquetasGrafica.cpp).
+TTelaGenerica* CriaCadConfiguracaoEtiquetasGrafica(TComponent* Dono);
+
 extern const DefinicaoTela CadConfiguracaoEtiquetasGrafica{
     .Classe = "TCadConfiguracaoEtiquetasGrafica",
     .Caption = "Configuração de Etiquetas - Gráfica",
@@ -126,4 +129,5 @@ extern const DefinicaoTela CadConfiguracaoEtiquetasGrafica{
                 {"BtnDuplica", "OnClick", R::Duplica},
                 {"BtnExporta", "OnClick", R::Exporta},
                 {"BtnImporta", "OnClick", R::Importa}},
+    .Fabrica = CriaCadConfiguracaoEtiquetasGrafica,
 };

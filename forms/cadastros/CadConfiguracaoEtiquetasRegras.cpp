@@ -54,8 +54,19 @@ void ConfereMargem(TTelaGenerica& Tela, const char* Campo) {
   Confere(Tela, L, Inteiro(L, Campo) > Inteiro(L, "LINHASPORPAGINA"), "Valor maior que Quantidade Linhas da Página.");
 }
 
-// The names a formula may use: the select list of the label type's select
-// and the user fields of its purpose.
+// The server answers "S" only to the system maintainer's session.
+std::string FlagSistema(TTelaGenerica& Tela) {
+  TKvClientDataSet Quem;
+  Quem.RemoteServer = &Tela.Modulo();
+  Quem.ProviderName = "dspUsuarioMantenedor";
+  Quem.FetchParams();
+  Quem.Params.ParamByName("CMANTENEDOR").Value = TValor::Texto("S");
+  Quem.Abre();
+  return Quem.FieldByName("MANTENEDOR").AsString() == "S" ? "S" : "N";
+}
+
+}  // namespace
+
 std::vector<std::string> NomesDoTipo(int TipoEtiqueta) {
   std::vector<std::string> Nomes;
   auto Tipo = DataSetAdHoc("select TEXTOSQL, FK_FINALIDADECAMPOSMD from TIPOETIQUETA where PK = :PK");
@@ -76,19 +87,6 @@ std::vector<std::string> NomesDoTipo(int TipoEtiqueta) {
   }
   return Nomes;
 }
-
-// The server answers "S" only to the system maintainer's session.
-std::string FlagSistema(TTelaGenerica& Tela) {
-  TKvClientDataSet Quem;
-  Quem.RemoteServer = &Tela.Modulo();
-  Quem.ProviderName = "dspUsuarioMantenedor";
-  Quem.FetchParams();
-  Quem.Params.ParamByName("CMANTENEDOR").Value = TValor::Texto("S");
-  Quem.Abre();
-  return Quem.FieldByName("MANTENEDOR").AsString() == "S" ? "S" : "N";
-}
-
-}  // namespace
 
 void SoEtiquetasDeTexto(TTelaGenerica& Tela) {
   if (TParam* P = Tela.DataSet().Params.FindParam("iFK_PadraoEtiqueta")) P->Value = TValor::Inteiro32(PadraoTexto);

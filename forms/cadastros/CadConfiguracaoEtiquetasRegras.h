@@ -1,8 +1,15 @@
 #pragma once
 // The text label layout editor's behaviour.
+#include <string>
+#include <vector>
+
 class TTelaGenerica;
 
 namespace RegrasConfiguracaoEtiquetas {
+
+// The names a formula may use: the select list of the label type's select
+// and "MD_" with the name of each user field offered for its purpose.
+std::vector<std::string> NomesDoTipo(int TipoEtiqueta);
 
 // Only the layouts of text labels are read.
 void SoEtiquetasDeTexto(TTelaGenerica& Tela);

@@ -9,7 +9,7 @@
 inline std::vector<DefinicaoCampo> ComDadoEtiqueta(std::vector<DefinicaoCampo> Proprios) {
   using T = TTipoCampo;
   const std::vector<DefinicaoCampo> Dado{
-      {.Campo = "Campo", .Caption = "Campo", .Tamanho = 50, .Maiusculas = true},
+      {.Campo = "Campo", .Caption = "Campo", .Tipo = T::Lista, .Tamanho = 50, .TamanhoDigitado = 30},
       {.Campo = "TextoFixo", .Caption = "Texto Fixo", .Tamanho = 500, .TamanhoDigitado = 40},
       {.Campo = "Expressao", .Caption = "Expressão a Interpretar", .Tamanho = 500, .TamanhoDigitado = 40},
       {.Campo = "Fk_TipoCampo", .Caption = "Tipo Dado:", .Tipo = T::Lista,

@@ -3,10 +3,15 @@
 #include "forms/cadastros/CamposDadoEtiqueta.h"
 #include "forms/cadastros/CadConfiguracaoEtiquetasRegras.h"
 #include "forms/cadastros/LibCadConfigEtiquetasCodBarrasRegras.h"
+#include "forms/cadastros/TelaEtiquetas.h"
 #include "forms/comum/DefinicaoTela.h"
 
 namespace R = RegrasConfiguracaoEtiquetas;
 namespace T = RegrasConfigEtiquetasCodBarras;
+
+namespace {
+const char* const DicaTemperatura = "Grau de Escuridão 0-15 - Cuidado com temperaturas muito altas - Padrão = 7";
+}  // namespace
 
 extern const DefinicaoTela LibCadConfigEtiquetasCodBarras{
     .Classe = "TLibCadConfigEtiquetasCodBarras",
@@ -31,26 +36,35 @@ extern const DefinicaoTela LibCadConfigEtiquetasCodBarras{
                 .Campos = {{.Campo = "MargemEsquerda", .Caption = "Margem Esquerda", .Tipo = TTipoCampo::Numero,
                             .Nome = "DBEDMargemEsquerdaEltron", .Digitos = 4},
                            {.Campo = "Temperatura", .Caption = "Escuridão (**)", .Tipo = TTipoCampo::Numero,
-                            .Nome = "DBEDTemperaturaEltron", .Digitos = 2, .MesmaLinha = true},
+                            .Nome = "DBEDTemperaturaEltron", .Digitos = 2, .MesmaLinha = true,
+                            .Dica = DicaTemperatura},
                            {.Campo = "Colunas", .Caption = "Colunas", .Tipo = TTipoCampo::Numero,
                             .Nome = "DBEDColunasEltron", .Digitos = 2, .MesmaLinha = true},
                            {.Campo = "Altura", .Caption = "Altura", .Tipo = TTipoCampo::Numero, .Digitos = 4},
                            {.Campo = "EspacoEntreCarreiras", .Caption = "Linhas entre Etiquetas",
                             .Tipo = TTipoCampo::Numero, .Digitos = 4, .MesmaLinha = true},
                            {.Campo = "Largura", .Caption = "Largura", .Tipo = TTipoCampo::Numero,
-                            .Nome = "DBEDLarguraEltron", .Digitos = 4, .MesmaLinha = true}}},
+                            .Nome = "DBEDLarguraEltron", .Digitos = 4, .MesmaLinha = true}},
+                .Notas = {"(**) Escuridão controlada através da temperatura.",
+                          "EVITE temperaturas elevadas sem necessidade.", "Consulte o manual de seu equipamento para ",
+                          "confirmar estes valores:", "Eltron - Padrão Temperatura = 7 - Valores entre 0 e 15"}},
                {.Nome = "GrpDatamax",
                 .Caption = "Medidas em milímetros (10 = 1mm)",
                 .Campos = {{.Campo = "MargemEsquerda", .Caption = "Margem Esquerda", .Tipo = TTipoCampo::Numero,
                             .Nome = "DBEDMargemEsquerdaDatamax", .Digitos = 4},
                            {.Campo = "Temperatura", .Caption = "Escuridão (**)", .Tipo = TTipoCampo::Numero,
-                            .Nome = "DBEDTemperaturaDatamax", .Digitos = 2, .MesmaLinha = true},
+                            .Nome = "DBEDTemperaturaDatamax", .Digitos = 2, .MesmaLinha = true,
+                            .Dica = DicaTemperatura},
                            {.Campo = "Colunas", .Caption = "Colunas", .Tipo = TTipoCampo::Numero,
                             .Nome = "DBEDColunasDatamax", .Digitos = 2, .MesmaLinha = true},
                            {.Campo = "Largura", .Caption = "Largura", .Tipo = TTipoCampo::Numero,
                             .Nome = "DBEDLarguraDatamax", .Digitos = 4},
                            {.Campo = "MargemInferior", .Caption = "Avanço", .Tipo = TTipoCampo::Numero,
-                            .Digitos = 4, .MesmaLinha = true}}}},
+                            .Digitos = 4, .MesmaLinha = true}},
+                .Notas = {"(**) Escuridão controlada através da temperatura",
+                          "Consulte o manual de seu equipamento para confirmar estes valores:",
+                          "DataMax - Padrão = 10 - Valores entre 0 e 20 - Máximo Recomendável = 16",
+                          "EVITE temperaturas elevadas sem necessidade."}}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40}},
     .Detalhes = {{.Nome = "Campos",
@@ -139,4 +153,5 @@ extern const DefinicaoTela LibCadConfigEtiquetasCodBarras{
                 {"BtnDuplica", "OnClick", R::Duplica},
                 {"BtnExporta", "OnClick", R::Exporta},
                 {"BtnImporta", "OnClick", R::Importa}},
+    .Fabrica = CriaLibCadConfigEtiquetasCodBarras,
 };

@@ -52,6 +52,7 @@ struct DefinicaoCampo {
   std::vector<std::pair<std::string, std::string>> Opcoes;
   bool SoLeituraNaAlteracao = false;
   bool MesmaLinha = false;  // beside the field before it, not under it
+  std::string Dica;         // the hint shown over the control
 };
 
 // A condition read when the screen is built (a company setting, a right).
@@ -61,6 +62,7 @@ struct DefinicaoGrupo {
   std::string Nome;  // GrpEndereco
   std::string Caption;
   std::vector<DefinicaoCampo> Campos;
+  std::vector<std::string> Notas;  // lines under the fields (LbNota<Nome>1..)
   TCondicaoTela Visivel;  // none: always
 };
 

@@ -339,6 +339,10 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
       break;
     }
   }
+  if (!C.Dica.empty()) {
+    Controle->SetHint(C.Dica);
+    Controle->SetShowHint(true);
+  }
   // A check box is as wide as its caption, options as theirs.
   int Largo = Caracteres(C);
   if (C.Tipo == TTipoCampo::SimNao) Largo = static_cast<int>(Utf8::Tamanho(C.Caption)) + 3;
@@ -381,7 +385,17 @@ void TTelaGenerica::CriaGrupos(TWinControl& Container, const std::vector<Definic
     auto* Grupo = CriaEm<TGroupBox>(this, &Container, G.Nome);
     Grupo->SetCaption(G.Caption);
     int Direita = 0;
-    const int Altura = PoeCampos(*Grupo, G.Campos, Direita);
+    int Altura = PoeCampos(*Grupo, G.Campos, Direita);
+    for (size_t I = 0; I < G.Notas.size(); ++I) {
+      auto* Nota = CriaEm<TLabel>(this, Grupo, "LbNota" + G.Nome + std::to_string(I + 1));
+      Nota->SetCaption(G.Notas[I]);
+      int LarguraNota = 0, AlturaNota = 0;
+      Exibidor().MedeTexto(*Nota->Font(), G.Notas[I], 0, LarguraNota, AlturaNota);
+      Nota->SetBounds(8, Altura, LarguraNota, AlturaNota);
+      Altura += AlturaNota + 2;
+      Direita = std::max(Direita, 8 + LarguraNota);
+    }
+    if (!G.Notas.empty()) Altura += 6;
     Grupo->SetBounds(8, Topo, Direita + 8, Altura);
     Topo += Altura + 6;
     LarguraMaxima = std::max(LarguraMaxima, Direita + 16);

@@ -297,6 +297,10 @@ TExibidor& Exibidor() { return ExibidorAtual ? *ExibidorAtual : Nenhum; }
 
 // Without a screen: fixed metrics near those of the default font, 8 pt giving
 // characters 6 pixels wide (7 in bold) and lines 13 pixels high.
+std::vector<std::string> TExibidor::Fontes() {
+  return {"Arial", "Courier New", "MS Sans Serif", "Tahoma", "Times New Roman", "Verdana"};
+}
+
 void TExibidor::MedeTexto(const TFont& Fonte, const std::string& Texto, int LarguraMaxima, int& Largura,
                           int& Altura) {
   const int Caractere = (Fonte.Size() * 6 + 4) / 8 + (Fonte.Bold() ? 1 : 0);

@@ -204,6 +204,8 @@ public:
   // The size of a text in the font: one line, or wrapped at LarguraMaxima (> 0).
   virtual void MedeTexto(const TFont& Fonte, const std::string& Texto, int LarguraMaxima,
                          int& Largura, int& Altura);
+  // The font families the font dialog offers, sorted.
+  virtual std::vector<std::string> Fontes();
   virtual void ProcessaMensagens() {}
 };
 

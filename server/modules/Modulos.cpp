@@ -3,6 +3,7 @@
 extern const DefinicaoModulo DMCadBeneficios;
 extern const DefinicaoModulo DMCadCamposMD;
 extern const DefinicaoModulo DMCadCargos;
+extern const DefinicaoModulo DMCadClientes;
 extern const DefinicaoModulo DMCadConfiguracaoFormularios;
 extern const DefinicaoModulo DMCadEmpresas;
 extern const DefinicaoModulo DMCadFornecedores;
@@ -21,10 +22,22 @@ extern const DefinicaoModulo DMCadSindicatos;
 extern const DefinicaoModulo DMCadTipoCampoDinamico;
 extern const DefinicaoModulo DMCadTipoContato;
 extern const DefinicaoModulo DMCadTreinamentos;
+extern const DefinicaoModulo DMConClientesPorProduto;
+extern const DefinicaoModulo DMConCupomFiscal;
+extern const DefinicaoModulo DMConMetasVendedor;
+extern const DefinicaoModulo DMConNotaSaida;
+extern const DefinicaoModulo DMConProdutosPorCliente;
+extern const DefinicaoModulo DMConProdutosPorVendedor;
+extern const DefinicaoModulo DMConResumoImpostos;
+extern const DefinicaoModulo DMConSituacaoCaixa;
 extern const DefinicaoModulo DMConfiguracaoLoja;
 extern const DefinicaoModulo DMDataFaturamento;
 extern const DefinicaoModulo DMImpressaoFormularios;
 extern const DefinicaoModulo DMLimpaMovimentoBase;
+extern const DefinicaoModulo DMManEndEntrega;
+extern const DefinicaoModulo DMManEnderecosEntidade;
+extern const DefinicaoModulo DMPerfilCliente;
+extern const DefinicaoModulo DMPesqEntidadeCnpjCpf;
 extern const DefinicaoModulo DMProcedures;
 extern const DefinicaoModulo DMTabelasEstaticas;
 extern const DefinicaoModulo DmCadContasIntegracaoContabil;
@@ -38,6 +51,9 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadTipoCampoDinamico, &DMCadTipoContato, &DMConfiguracaoLoja, &DMDataFaturamento, &DMImpressaoFormularios,
        &DMLimpaMovimentoBase, &DMCadBeneficios, &DMCadCargos, &DMCadFuncionarios, &DMCadHorarios,
        &DMCadQualificacaoProfissional, &DMCadSindicatos, &DMCadTreinamentos, &DMCadConfiguracaoFormularios,
-       &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib});
+       &DMProcedures, &DMTabelasEstaticas, &DmCadContasIntegracaoContabil, &RDMLib,
+       &DMCadClientes, &DMPerfilCliente, &DMManEnderecosEntidade, &DMManEndEntrega, &DMPesqEntidadeCnpjCpf,
+       &DMConClientesPorProduto, &DMConCupomFiscal, &DMConMetasVendedor, &DMConNotaSaida, &DMConProdutosPorCliente,
+       &DMConProdutosPorVendedor, &DMConResumoImpostos, &DMConSituacaoCaixa});
   return Catalogo;
 }

@@ -12,37 +12,6 @@ create exception E_PROCEDIMENTOPENDENTE 'Procedimento ainda não disponível nes
 
 set term ^ ;
 
-/* DMProcedures */
-create or alter procedure PROC_ALIQUOTAICMSOPERACAO (
-  FK_EMPRESAS integer,
-  FK_OPNOTAPRODUTO integer,
-  FK_CLIFOR integer,
-  FK_GRADEPRODUTO integer)
-returns (
-  NRESULT numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMProcedures */
-create or alter procedure PROC_ALTERADADOSORCAMENTO (
-  IFK_ORCAMENTO integer,
-  IFK_ENTIDADES integer,
-  IFK_TABELAPRECO integer,
-  IFK_VENDEDOR integer,
-  SREFERENCIA varchar(100),
-  SLOCALEXPEDICAO varchar(100),
-  SOBSERVACAO varchar(8192) character set WIN1252)
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMAtualizaTabelaPreco */
 create or alter procedure PROC_ATUALIZATABELAPRECO (
   IFK_TABELAPRECOORIGEM integer,
@@ -196,28 +165,6 @@ returns (
   CEP varchar(9),
   CIDADE varchar(20),
   SIGLAESTADO varchar(3))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadClientes, DMCadPedidoVenda, DMExportaREDF, DMExportaSPED, DMOperacoesDFe, DMVendaRemota and 2 more modules */
-create or alter procedure PROC_ENDERECOENTIDADE (
-  IPKENTIDADE integer,
-  ITIPOENDERECO integer,
-  ITIPOENDERECOALTERNATIVO integer)
-returns (
-  ENDERECO varchar(40),
-  ENDERECOCOMPLETO varchar(100),
-  BAIRRO varchar(20),
-  CIDADE varchar(20),
-  CEP varchar(9),
-  SIGLAESTADO varchar(20),
-  FK_ESTADOS integer,
-  CODIGOMUNICIPIO integer,
-  NUMERO varchar(6),
-  COMPLEMENTO varchar(20))
 as
 begin
   if (false) then
@@ -392,21 +339,6 @@ create or alter procedure PROC_PEDIDOSORCAMENTO (
   IPKORCAMENTO integer)
 returns (
   CRESULT varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadConfigExportacaoProdutos */
-create or alter procedure PROC_PERCTOTAISIMPOSTOS (
-  IPKPRODUTO integer,
-  IFK_ESTADOS integer)
-returns (
-  NPERCFEDERAL numeric(9,4),
-  NPERCESTADUAL numeric(9,4),
-  NPERCMUNICIPAL numeric(9,4),
-  NPERCTOTAL numeric(9,4))
 as
 begin
   if (false) then
@@ -662,26 +594,6 @@ begin
     suspend;
 end^
 
-/* DMCadProdutos, DMConDisponivelVendas */
-create or alter procedure PROC_SALDODISPONIVELVENDASGRADE (
-  IFK_EMPRESA integer,
-  IFK_PRODUTOS integer,
-  IFK_TABELAPRECOVENDA integer,
-  SEMPENHADO varchar(1),
-  SCONSOLIDAGRUPO varchar(1))
-returns (
-  IPK_GRADEPRODUTO integer,
-  SALDODISPONIVELVENDAS numeric(18,6),
-  CODIGOPRODUTO varchar(60),
-  CODIGOBARRA varchar(14),
-  DESCRICAOALTERNATIVA varchar(500),
-  PRECODEFAULT numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DmRecalculoSaldoEstoque */
 create or alter procedure PROC_SALDOESTOQUEPRODUTO (
   IFK_ESTOQUE integer,
@@ -823,7 +735,10 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMProcedures */
+/* DMProcedures. The alerts of the main window, one kind per area, each
+   added by its area's work: invoices to check, NF-e number gaps, RPS to
+   send, correction letters, currency values, sales orders due and rentals
+   ending. */
 create or alter procedure P_ALERTASSISTEMA (
   IPKSISTEMA integer,
   IPKUSUARIO integer)
@@ -835,21 +750,6 @@ returns (
   IRETORNOAUX integer,
   DRETORNOAUX date,
   SRETORNOAUX varchar(200))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMProcedures */
-create or alter procedure P_ALIQUOTASSIMPLES (
-  IFK_EMPRESAS integer,
-  DDATA date)
-returns (
-  ALIQTOTALSERVICOS numeric(9,4),
-  ALIQTOTALFABRICACAO numeric(9,4),
-  ALIQTOTALREVENDA numeric(9,4),
-  ALIQUOTAICMS numeric(9,4))
 as
 begin
   if (false) then
@@ -901,19 +801,6 @@ begin
     suspend;
 end^
 
-/* DMProcedures */
-create or alter procedure P_BUSCACEST (
-  SNCM varchar(10))
-returns (
-  IPKCEST integer,
-  SCODIGOCEST varchar(9),
-  SDESCRICAOCEST varchar(500))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadProdutos */
 create or alter procedure P_BUSCAPRECOVENDA (
   IPKEMPRESA integer,
@@ -934,43 +821,6 @@ create or alter procedure P_CALCULAVALORESFCI (
   DPROCESSAMENTO date)
 returns (
   CRESULT varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadOrdemProducao, DMConPosicaoCompras, DMProcedures, DmConPrevisaoEstoque */
-create or alter procedure P_CONVERTEUNIDADEESTOQUE (
-  IPKUNIDADEORIGEM integer,
-  IPKGRADEPRODUTO integer,
-  NQUANTIDADE numeric(18,6),
-  NVALORUNITARIO numeric(18,6))
-returns (
-  NQUANTIDADECONVERTIDA numeric(18,6),
-  NVALORUNITARIOCONVERTIDO numeric(18,6),
-  NPESOLIQUIDO numeric(18,6),
-  NPESOBRUTO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMConMetasVendedor */
-create or alter procedure P_COTAVENDEDOR (
-  DDATAINI date,
-  DDATAFIM date,
-  IFK_VENDEDOR integer,
-  SPEDIDONOTA varchar(1),
-  SCONSOLIDADO varchar(1),
-  IFK_EMPRESA integer)
-returns (
-  PERIODOINICIAL date,
-  PERIODOFINAL date,
-  COTAPREVISTA numeric(18,2),
-  VALORVENDIDO numeric(18,2),
-  SALDO numeric(18,2))
 as
 begin
   if (false) then
@@ -1235,127 +1085,6 @@ begin
     suspend;
 end^
 
-/* DMProcedures */
-create or alter procedure P_INFORMACOESPRODUTOCOMPRA (
-  IFK_EMPRESA integer,
-  IFK_OPNOTAFISCAL integer,
-  IFK_ENTIDADE integer,
-  IFK_GRADEPRODUTO integer)
-returns (
-  NPESOBRUTO numeric(18,6),
-  NPESOLIQUIDO numeric(18,6),
-  IFK_TIPOPRODUTO integer,
-  IFK_UNIDADECOMPRA integer,
-  CCLASSIFICACAOFISCALIPI varchar(10),
-  IFK_ORIGEMMERCADORIA integer,
-  IFK_SITUACAOTRIBUTARIAICMS integer,
-  NALIQUOTAICMS numeric(9,4),
-  NIVASUBSTTRIB numeric(9,4),
-  NREDUCAOICMSST numeric(9,4),
-  NALIQUOTAICMSST numeric(9,4),
-  NALIQUOTAICMSOPPROPRIA numeric(9,4),
-  IFK_SITUACAOTRIBUTARIAIPI integer,
-  IFK_ENQUADRAMENTOIPI integer,
-  NALIQUOTAIPI numeric(9,4),
-  IFK_SITUACAOTRIBUTARIAPIS integer,
-  NALIQUOTAPIS numeric(9,4),
-  IFK_SITUACAOTRIBUTARIACOFINS integer,
-  NALIQUOTACOFINS numeric(9,4),
-  IFK_NATUREZAFISCAL integer,
-  SINCORPORANOTOTAL varchar(1),
-  SGERAFINANCEIRO varchar(1),
-  NPRECOULTIMACOMPRA numeric(18,6),
-  SPRIMEIROLANCAMENTO varchar(1),
-  IFK_ESTOQUELCTO1 integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMProcedures */
-create or alter procedure P_INFORMACOESPRODUTONF (
-  IFK_EMPRESA integer,
-  IFK_OPNOTAFISCAL integer,
-  IFK_ENTIDADE integer,
-  IFK_GRADEPRODUTO integer,
-  DEMISSAO date)
-returns (
-  SDESCRICAOPRODUTO varchar(500),
-  SCODIGOPRODUTOCLIENTE varchar(60),
-  NPESOBRUTOUNIDESTOQUE numeric(18,6),
-  NPESOLIQUIDOUNIDESTOQUE numeric(18,6),
-  NPESOBRUTO numeric(18,6),
-  NPESOLIQUIDO numeric(18,6),
-  NMULTIPLOPARAVENDA numeric(18,6),
-  STRIBUTADOINSS varchar(1),
-  NPERCDESCONTOMAXIMO numeric(9,4),
-  IFK_TIPOPRODUTO integer,
-  ICODIGOSERVICO integer,
-  IFK_UNIDADEESTOQUE integer,
-  IFK_UNIDADESAIDA integer,
-  SINFORMACOESTECNICAS varchar(8192) character set WIN1252,
-  CCLASSIFICACAOFISCALIPI varchar(10),
-  NPERCENTUALTOTALIMPOSTOS numeric(9,4),
-  IFK_ORIGEMMERCADORIA integer,
-  NALIQUOTAII numeric(9,4),
-  SCEST varchar(9),
-  IFK_SITUACAOTRIBUTARIAIPI integer,
-  IFK_ENQUADRAMENTOIPI integer,
-  NALIQUOTAIPI numeric(9,4),
-  IFK_SITUACAOTRIBUTARIASIMPLES integer,
-  IFK_SITUACAOTRIBUTARIAICMS integer,
-  NREDUCAOICMS numeric(9,4),
-  NALIQUOTAICMS numeric(9,4),
-  SCALCULASTPORCARGAMEDIA varchar(1),
-  NIVASUBSTTRIB numeric(9,4),
-  NREDUCAOICMSST numeric(9,4),
-  NALIQUOTAICMSST numeric(9,4),
-  NALIQUOTAICMSOPPROPRIA numeric(9,4),
-  NREDUCAOICMSOPPROPRIA numeric(9,4),
-  NBASEICMSSTANTERIOR numeric(18,6),
-  NPERCICMSSTANTERIOR numeric(9,4),
-  NVALORICMSSTANTERIOR numeric(18,6),
-  NBASEFCPSTANTERIOR numeric(18,6),
-  NPERCFCPSTANTERIOR numeric(9,4),
-  NVALORFCPSTANTERIOR numeric(18,6),
-  NVALORICMSSUBSTITUTO numeric(18,6),
-  NALIQUOTAFCP numeric(9,4),
-  NALIQUOTAICMSINTERESTADUAL numeric(9,4),
-  NALIQUOTAICMSUFDESTINO numeric(9,4),
-  NPERCICMSDIFERIDO numeric(9,4),
-  IFK_TIPOCALCULOPISCOFINS integer,
-  IFK_SITUACAOTRIBUTARIAPIS integer,
-  NALIQUOTAPIS numeric(9,4),
-  NVALORUNITARIOPIS numeric(18,6),
-  IFK_SITUACAOTRIBUTARIACOFINS integer,
-  NALIQUOTACOFINS numeric(9,4),
-  NVALORUNITARIOCOFINS numeric(18,6),
-  IFK_NATUREZAFISCAL integer,
-  SINCORPORANOTOTAL varchar(1),
-  SLANCAMATPRIMABENEF varchar(1),
-  SGERAFINANCEIRO varchar(1),
-  IFK_MENSAGEMNATUREZA integer,
-  IFK_TIPOMENSAGEMNATUREZA integer,
-  IFK_MENSAGEMPRODUTO integer,
-  SREFERENCIAMENSAGEMPRODUTO varchar(10),
-  SFATURAMENTO varchar(1),
-  SDESTACADADOSFCINF varchar(1),
-  IPKGRADESPOSSIVEISPRODUTO integer,
-  IFK_PRODUTOSFCI integer,
-  NCONTEUDOIMPORTACAO numeric(18,6),
-  SCODIGOFCI varchar(36),
-  SPRIMEIROLANCAMENTO varchar(1),
-  IFK_ESTOQUELCTO1 integer,
-  SPERMITENEGATPRIMEIRO varchar(1),
-  SPERMITENEGATSEGUNDO varchar(1),
-  SCALCULACOMISSAO varchar(1))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMLctoInventario */
 create or alter procedure P_INSERELCTOINVENTARIO (
   IFK_OPFISICAENTRADA integer,
@@ -1480,21 +1209,6 @@ begin
     suspend;
 end^
 
-/* DMProcedures */
-create or alter procedure P_NATUREZAFISCALPRODUTO (
-  IPKEMPRESA integer,
-  IPKENTIDADE integer,
-  IPKGRADEPRODUTO integer,
-  IPKOPNOTA integer,
-  IPKSITUACAOTRIBUTARIAICMS integer)
-returns (
-  IFK_NATUREZAFISCAL integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMCadOrdemProducao, DMConCustoProducao, DMConFasesOrdemProducao, DMConProducaoPorFase, DMLctoProducaoEfetuada */
 create or alter procedure P_NOMESFUNCIONARIOSAPONTAMENTO (
   IPKAPONTAMENTO integer)
@@ -1550,24 +1264,6 @@ create or alter procedure P_PEDIDOSNOTAFISCAL (
   CENTRADASAIDA varchar(1))
 returns (
   CRESULT varchar(1000))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadConfigExportacaoProdutos, DMCadProdutos, DMConPrecosPrduto, DMImpressaoEtiquetas, DMManPrazoEntraga, DMProcedures and 1 more modules */
-create or alter procedure P_PRECOVENDAPRODUTO (
-  FK_EMPRESAS integer,
-  FK_GRADEPRODUTO integer,
-  FK_TABELAPRECOVENDA integer,
-  FK_CLIENTES integer,
-  DDATABASE date)
-returns (
-  PRECOPRODUTO numeric(18,6),
-  PRECOPRODUTOMOEDA numeric(18,6),
-  DATAATUALIZACAO date,
-  PERCCOMISSAO numeric(18,4))
 as
 begin
   if (false) then
@@ -1798,49 +1494,6 @@ begin
     suspend;
 end^
 
-/* DMConResumoImpostos */
-create or alter procedure P_RESUMOIMPOSTOS (
-  IFK_EMPRESAS integer,
-  DINICIAL date,
-  DFINAL date)
-returns (
-  NVALORFATURADO numeric(18,6),
-  NVALORICMSENTRADA numeric(18,6),
-  NVALORICMSSAIDA numeric(18,6),
-  NVALORIPIENTRADA numeric(18,6),
-  NVALORIPISAIDA numeric(18,6),
-  NVALORISS numeric(18,6),
-  NVALORPIS numeric(18,6),
-  NVALORCOFINS numeric(18,6),
-  NVALORIR numeric(18,6),
-  NVALORCSLL numeric(18,6),
-  NVALORSIMPLES numeric(18,6),
-  NVALORINSS numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMProcedures */
-create or alter procedure P_RETENCOESANTERIORESNFSERVICO (
-  DEMISSAOLIMITE date,
-  INOTALIMITE integer,
-  IFK_SERIE integer,
-  IFK_CLIENTE integer,
-  IPKNOTAATUAL integer)
-returns (
-  NBASEANTERIOR numeric(18,6),
-  NVALORPISRETIDO numeric(18,6),
-  NVALORCOFINSRETIDO numeric(18,6),
-  NVALORCSLLRETIDO numeric(18,6),
-  NVALORIRRETIDO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMConPosicaoCompras */
 create or alter procedure P_SALDOCARTEIRACOMPRAPRODUTO (
   IPKEMPRESA integer,
@@ -1864,25 +1517,6 @@ create or alter procedure P_SALDOCREDITOSENTIDADES (
   STIPO varchar(1))
 returns (
   NSALDO numeric(18,6))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMConNecessidadeCompra, DMConProdutoPorEstoque, DMExportaSintegra, DMLctoInventario, DMProcedures */
-create or alter procedure P_SALDOESTOQUEPRODUTO (
-  FK_ESTOQUE integer,
-  FK_EMPRESAS integer,
-  FK_GRADEPRODUTO integer,
-  DATALANCAMENTO date,
-  EMPENHADO varchar(1),
-  CONSOLIDAGRUPO varchar(1))
-returns (
-  NSALDOATUALFISICO numeric(18,6),
-  NPRECOMEDIO numeric(18,6),
-  NVALORTOTALESTOQUE numeric(18,6),
-  NSALDOINCLUINDOEMPENHO numeric(18,6))
 as
 begin
   if (false) then
@@ -1927,25 +1561,6 @@ create or alter procedure P_SETATITULOVENDEDORNF (
   IFK_NOTA integer)
 returns (
   IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadNotaSaida, DMCadOrcamento, DMCadPedidoVenda, DMCaixaExpresso, DMGeraNFSaidaPeloXML, DMProcedures and 1 more modules */
-create or alter procedure P_SITTRIBUTICMSPORESTADO (
-  IPKEMPRESA integer,
-  IPKOPNOTAFISCAL integer,
-  IPKENTIDADE integer,
-  IPKGRADEPRODUTO integer)
-returns (
-  NALIQUOTAICMS numeric(9,4),
-  NREDUCAOICMS numeric(9,4),
-  ISITUACAOTRIBUTARIAICMS integer,
-  NIVASUBSTTRIB numeric(9,4),
-  NREDUCAOICMSST numeric(9,4),
-  NALIQUOTAICMSST numeric(9,4))
 as
 begin
   if (false) then

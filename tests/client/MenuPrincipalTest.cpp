@@ -229,6 +229,9 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
       }
       Driver::Pressiona(Teclas::VK_ESCAPE);
     });
+    // The products' form as by default; the customers' form closed as it opened.
+    Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
+    Janelas.QuandoAbrir([](TCustomForm&) {});
     Roteiro.Responde("Sim");
   });
   const auto Aviso = [](const char* Rotina) { return "|" + TextoTelaIndisponivel(*ProcuraRotinaAbertura(Rotina)); };
@@ -240,7 +243,7 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
                          "SBCotacao|1" + Aviso("AbreCadCotacao"),
                          "SBPedidoCompra|1" + Aviso("AbreCadPedidoCompra"),
                          "SBNotaEntrada|1" + Aviso("AbreCadNotaFiscalEntrada"),
-                         "SBClientes|1" + Aviso("AbreCadClientes"),
+                         "SBClientes|1",
                          "SBOrcamento|1" + Aviso("AbreCadOrcamento"),
                          "SBPedidoVenda|1" + Aviso("AbreCadPedidoVenda"),
                          "SBCaixa|0",

@@ -1,9 +1,13 @@
 // The graphic label layout editor over a real database: field places in
 // millimetres, the barcode length set once from a text format, the bottom
-// margin saved as the top one, the item kinds and the decimal reposition.
+// margin saved as the top one, the item kinds and the decimal reposition;
+// the fonts, colours and pictures of its window.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
@@ -16,6 +20,7 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -225,4 +230,171 @@ TEST(CadConfiguracaoEtiquetasGrafica, ImportaOExportadoPeloEditorTermico) {
   E.Tela.Barra().BotaoUltimo()->Click();
   EXPECT_EQ(E.Tela.DataSet().FieldByName("PK").AsInteger(), 301);
   std::filesystem::remove(Arquivo);
+}
+
+namespace {
+
+// A W x H picture of one colour as a 24-bit Windows bitmap, in hexadecimal.
+std::string BitmapHexadecimal(int W, int H) {
+  auto Le32 = [](uint32_t V) { return std::string{char(V), char(V >> 8), char(V >> 16), char(V >> 24)}; };
+  const int Linha = (W * 3 + 3) & ~3;
+  std::string B = "BM" + Le32(static_cast<uint32_t>(54 + Linha * H)) + Le32(0) + Le32(54) + Le32(40) +
+                  Le32(static_cast<uint32_t>(W)) + Le32(static_cast<uint32_t>(H));
+  B += std::string("\1\0\x18\0", 4) + Le32(0) + Le32(static_cast<uint32_t>(Linha * H)) + Le32(2835) + Le32(2835) +
+       Le32(0) + Le32(0);
+  B += std::string(static_cast<size_t>(Linha * H), '\x40');
+  std::string Hexa;
+  char C[3];
+  for (unsigned char Byte : B) std::snprintf(C, sizeof C, "%02X", Byte), Hexa += C;
+  return Hexa;
+}
+
+std::string Descreve(const TFont& F) {
+  return F.Name() + " " + std::to_string(F.Size()) + " " + ColorToString(F.Color()) + " " + std::to_string(F.Style());
+}
+
+}  // namespace
+
+// The window of the editor: each field's sample in its font with its colour
+// panel, the note on "Comprimento" for barcodes only; the items' colour
+// panels and the registered picture of a kind-1 item; while editing, the
+// font and colour dialogs write the field as names or numbers, and leaving
+// a changed size opens the font dialog.
+TEST(CadConfiguracaoEtiquetasGrafica, FonteCoresEImagemNaJanela) {
+  TEditor E;
+  E.Sessao.Executa(
+      {"update CAMPOSETIQUETA set NOMEFONTE = 'Courier New', CORFONTE = 'clRed', TAMANHOFONTE = 12,"
+       " FONTENEGRITO = 'S', FONTEITALICO = 'N', FONTESUBLINHADO = 'N' where PK = 31",
+       "update CAMPOSETIQUETA set FK_FORMATOIMPRESSAOCAMPO = 4, NOMEFONTE = 'Arial', CORFONTE = '$00008000',"
+       " TAMANHOFONTE = 9, FONTENEGRITO = 'N', FONTEITALICO = 'S', FONTESUBLINHADO = 'S' where PK = 32",
+       "insert into IMAGENS (PK, CODIGO, DESCRICAO, IMAGEM) values (9, 9, 'LOGO', x'" + BitmapHexadecimal(300, 20) +
+           "')",
+       "insert into IMAGENSETIQUETAS (PK, FK_CONFIGURACAOETIQUETAS, FK_TIPOIMAGEM, FK_IMAGENS, COR, CORBORDA, ORDEM)"
+       " values (41, 301, 1, 9, 'clBlue', '255', 1)",
+       "insert into IMAGENSETIQUETAS (PK, FK_CONFIGURACAOETIQUETAS, FK_TIPOIMAGEM, COR, CORBORDA, ORDEM)"
+       " values (42, 301, 6, 'clYellow', 'clGreen', 2)"});
+  std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadConfiguracaoEtiquetasGrafica").Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(301));
+  Tela->Show();
+  const auto Componente = [&Tela](const char* Nome) -> TControl& {
+    auto* C = dynamic_cast<TControl*>(Tela->FindComponent(Nome));
+    EXPECT_NE(C, nullptr) << Nome;
+    return *C;
+  };
+  auto& Exemplo = dynamic_cast<TLabel&>(Componente("LbExemplo"));
+  TTelaGenerica::TDetalhe& Campos = *Tela->Detalhe("Campos");
+  const struct {
+    int Pk;
+    const char* Fonte;
+    TColor Painel;
+    bool Nota;
+  } Vistos[] = {{31, "Courier New 12 clRed 1", clRed, false}, {32, "Arial 9 clGreen 6", clGreen, true}};
+  for (const auto& V : Vistos) {
+    SCOPED_TRACE(V.Pk);
+    ASSERT_TRUE(Campos.DataSet.Locate("PK", {TValor::Inteiro32(V.Pk)}, 0));
+    EXPECT_EQ(Descreve(*Exemplo.Font()), V.Fonte);
+    EXPECT_EQ(Componente("PnCorFonte").Color(), V.Painel);
+    EXPECT_EQ(Componente("LbNotaComprimento").Visible(), V.Nota);
+  }
+  EXPECT_EQ(Componente("LbNotaComprimento").Caption(),
+            "Para Código de Barras o campo \"Comprimento\" faz referência a expessura da Barra");
+
+  TTelaGenerica::TDetalhe& Itens = *Tela->Detalhe("Imagens");
+  auto& Figura = dynamic_cast<TImage&>(Componente("ImImagem"));
+  const TControl& Moldura = Componente("PnImagem");
+  const struct {
+    int Pk;
+    TColor Cor, CorBorda;
+    int Largura, LarguraImagem, AlturaImagem;
+  } Figuras[] = {{41, clBlue, clRed, 300, 300, Moldura.ClientHeight() - 4},
+                {42, clYellow, clGreen, 0, Moldura.ClientWidth() - 4, Moldura.ClientHeight() - 4}};
+  for (const auto& I : Figuras) {
+    SCOPED_TRACE(I.Pk);
+    ASSERT_TRUE(Itens.DataSet.Locate("PK", {TValor::Inteiro32(I.Pk)}, 0));
+    EXPECT_EQ(Componente("PnCor").Color(), I.Cor);
+    EXPECT_EQ(Componente("PnCorBorda").Color(), I.CorBorda);
+    EXPECT_EQ(Figura.Picture()->Width(), I.Largura);
+    EXPECT_EQ(Figura.Width(), I.LarguraImagem);
+    EXPECT_EQ(Figura.Height(), I.AlturaImagem);
+  }
+
+  Tela->Barra().BotaoAltera()->Click();
+  ASSERT_TRUE(Campos.DataSet.Locate("PK", {TValor::Inteiro32(31)}, 0));
+  Campos.Barra->Botao(TKvCustomToolBarDetalhe::bAltera)->Click();
+  std::string Inicial;
+  E.Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TFormFonte&>(Form);
+    Inicial = F.CBNome->Text() + " " + F.EDTamanho->Text() + " " + F.CBCor->Text() +
+              (F.CKNegrito->Checked() ? " N" : "");
+    F.CBNome->SetText("Verdana");
+    F.EDTamanho->SetText("10");
+    F.CBCor->SetText("Azul");
+    F.CKNegrito->Click();
+    F.CKItalico->Click();
+    F.BtnOk->Click();
+  });
+  dynamic_cast<TButton&>(Componente("BtnFonte")).Click();
+  EXPECT_EQ(Inicial, "Courier New 12 Vermelho N");
+  const auto Valores = [&Campos] {
+    std::string T;
+    for (const char* C : {"NOMEFONTE", "CORFONTE", "TAMANHOFONTE", "FONTENEGRITO", "FONTEITALICO", "FONTESUBLINHADO"})
+      T += Campos.DataSet.FieldByName(C).AsString() + " ";
+    return T;
+  };
+  EXPECT_EQ(Valores(), "Verdana clBlue 10 N S N ");
+  EXPECT_EQ(Descreve(*Exemplo.Font()), "Verdana 10 clBlue 2");
+  E.Janelas.QuandoAbrir([](TCustomForm& Form) {
+    auto& F = dynamic_cast<TFormCor&>(Form);
+    F.EDVerde->SetText("128");
+    F.BtnOk->Click();
+  });
+  dynamic_cast<TButton&>(Componente("BtnCorFonte")).Click();
+  EXPECT_EQ(Campos.DataSet.FieldByName("CORFONTE").AsString(), "$00FF8000");
+  EXPECT_EQ(Componente("PnCorFonte").Color(), 0xFF8000);
+  Campos.DataSet.FieldByName("FONTESUBLINHADO").SetAsString("S");
+  EXPECT_EQ(Exemplo.Font()->Style(), fsItalic | fsUnderline) << "the sample follows a style ticked";
+
+  TWinControl& Tamanho = *Campos.Controles.at("TAMANHOFONTE");
+  const struct {
+    const char* Tamanho;
+    size_t Dialogos;
+  } Saidas[] = {{"10", 0}, {"14", 1}};
+  for (const auto& S : Saidas) {
+    SCOPED_TRACE(S.Tamanho);
+    const size_t Antes = E.Janelas.Mostrados().size();
+    if (S.Dialogos) E.Janelas.QuandoAbrir([](TCustomForm& Form) {
+      EXPECT_EQ(dynamic_cast<TFormFonte&>(Form).EDTamanho->Text(), "14");
+      dynamic_cast<TFormFonte&>(Form).BtnCancela->Click();
+    });
+    Tamanho.OnEnter(&Tamanho);
+    Campos.DataSet.FieldByName("TAMANHOFONTE").SetAsString(S.Tamanho);
+    Tamanho.OnExit(&Tamanho);
+    EXPECT_EQ(E.Janelas.Mostrados().size() - Antes, S.Dialogos);
+  }
+
+  Campos.Barra->Botao(TKvCustomToolBarDetalhe::bGrava)->Click();
+  const struct {
+    int Pk;
+    const char* Botao;
+    const char* Campo;
+    const char* Escolha;
+    const char* Gravado;
+  } Cores[] = {{42, "PnCor", "COR", "Vermelho", "clRed"},
+               {42, "BtnCorBorda", "CORBORDA", "Branco", "clWhite"},
+               {41, "BtnCor", "COR", nullptr, "clBlue"}};
+  for (const auto& C : Cores) {
+    SCOPED_TRACE(C.Botao);
+    ASSERT_TRUE(Itens.DataSet.Locate("PK", {TValor::Inteiro32(C.Pk)}, 0));
+    Itens.Barra->Botao(TKvCustomToolBarDetalhe::bAltera)->Click();
+    const size_t Antes = E.Janelas.Mostrados().size();
+    if (C.Escolha) E.Janelas.QuandoAbrir([&C](TCustomForm& Form) {
+      auto& F = dynamic_cast<TFormCor&>(Form);
+      F.CBCor->SetText(C.Escolha);
+      F.BtnOk->Click();
+    });
+    Componente(C.Botao).Click();
+    EXPECT_EQ(E.Janelas.Mostrados().size() - Antes, C.Escolha ? 1u : 0u);
+    EXPECT_EQ(Itens.DataSet.FieldByName(C.Campo).AsString(), C.Gravado);
+    Itens.Barra->Botao(TKvCustomToolBarDetalhe::bGrava)->Click();
+  }
 }

@@ -1,14 +1,18 @@
 // The text label layout editor over a real database: its checks of the
 // label and page sizes, field places and formulas, the moving of fields and
-// the copy of a layout.
+// the copy of a layout; what a field prints chosen by "Tipo Campo".
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
+#include "Lib/controls/CLibCustomDbComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/printing/LibReposicionaLinhaColuna.h"
+#include "forms/cadastros/TelaEtiquetas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -193,4 +197,122 @@ TEST(CadConfiguracaoEtiquetas, TipoDadoReiniciaOsOutros) {
     EXPECT_EQ(Campos.Controles.at("ANO4DIGITOS")->Enabled(), C.Tipo == 3);
   }
   EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+namespace {
+
+// Type 2 reads employees and offers the user field COR of purpose 5; layout
+// 103 prints its fields 21 (a text column), 22 (a fixed text), 23 (a
+// formula), 24 (a date column) and 25 (a number column).
+void PreparaTipoCampo(TSessaoTelas& Sessao) {
+  Sessao.Executa(
+      {"insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL, FK_FINALIDADECAMPOSMD) values (2, 2, 'Crachás',"
+       " 'select F.PK, F.NOME, F.CODIGO as MATRICULA, F.DATAADMISSAO as ADMISSAO from FUNCIONARIOS F"
+       " where F.FK_EMPRESAS = :iEmpresa and F.PK = :iPk', 5)",
+       "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO, CRIA)"
+       " values (701, 5, 70, 'Cor', 'MODELAGEMDINAMICA', 'cor', 1, 'S')",
+       "insert into CONFIGURACAOETIQUETAS (PK, CODIGO, DESCRICAO, FK_TIPOETIQUETA, FK_PADRAOETIQUETA, ALTURA, LARGURA,"
+       " COLUNAS, LINHASPORPAGINA) values (103, 3, 'Cracha', 2, 1, 8, 40, 1, 66)",
+       "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO, INTEIROS) values"
+       " (21, 103, 1, 0, 'NOME', 3)",
+       "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, TEXTOFIXO) values (22, 103, 2, 0, 'R$')",
+       "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, EXPRESSAO) values (23, 103, 3, 0, 'NOME')",
+       "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO) values (24, 103, 4, 0, 'ADMISSAO')",
+       "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO) values"
+       " (25, 103, 5, 0, 'matricula')"});
+}
+
+}  // namespace
+
+// "Tipo Campo" shows the page of what each field prints and, for a column,
+// its kind in the type's select, read with every parameter -1; the column
+// drop-down holds the type's names; switching while editing asks before
+// clearing a value (a field still empty switches silently) and "Não" keeps
+// the kind; browsing cannot switch.
+TEST(CadConfiguracaoEtiquetas, TipoCampoComPaginasETipoInterno) {
+  TSessaoTelas Sessao;
+  PreparaEtiquetas(Sessao);
+  PreparaTipoCampo(Sessao);
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  std::unique_ptr<TTelaGenerica> Criada(TelaDaClasse("TCadConfiguracaoEtiquetas").Fabrica(nullptr));
+  auto& Tela = dynamic_cast<TTelaEtiquetas&>(*Criada);
+  ASSERT_TRUE(Tela.Abre(103));
+  Tela.Show();
+  TTelaGenerica::TDetalhe& Campos = *Tela.Detalhe("Campos");
+  const auto Visivel = [&Campos](const char* Campo) { return Campos.Controles.at(Campo)->Visible(); };
+  EXPECT_EQ(dynamic_cast<TKvDbComboBox&>(*Campos.Controles.at("CAMPO")).Items(),
+            (std::vector<std::string>{"ADMISSAO", "MATRICULA", "MD_COR", "NOME", "PK"}));
+  const struct {
+    int Pk;
+    TTelaEtiquetas::TTipoCampoEtiqueta Tipo;
+    const char* Pagina;
+    const char* TipoInterno;
+  } Vistos[] = {{21, TTelaEtiquetas::tcCampo, "CAMPO", "Caracter"},
+                {22, TTelaEtiquetas::tcTextoFixo, "TEXTOFIXO", ""},
+                {23, TTelaEtiquetas::tcExpressao, "EXPRESSAO", ""},
+                {24, TTelaEtiquetas::tcCampo, "CAMPO", "Data"},
+                {25, TTelaEtiquetas::tcCampo, "CAMPO", "Numérico"}};
+  for (const auto& V : Vistos) {
+    SCOPED_TRACE(V.Pk);
+    ASSERT_TRUE(Campos.DataSet.Locate("PK", {TValor::Inteiro32(V.Pk)}, 0));
+    EXPECT_EQ(Tela.TipoCampo(), V.Tipo);
+    for (const char* Pagina : {"CAMPO", "TEXTOFIXO", "EXPRESSAO"})
+      EXPECT_EQ(Visivel(Pagina), std::string(Pagina) == V.Pagina) << Pagina;
+    EXPECT_EQ(Tela.EDTipoInterno->Visible(), V.Tipo == TTelaEtiquetas::tcCampo);
+    EXPECT_EQ(Tela.EDTipoInterno->Text(), V.TipoInterno);
+  }
+  for (int I = 0; I < Tela.cdsTesteSql.Params.Count(); ++I)
+    EXPECT_EQ(Tela.cdsTesteSql.Params[I].Value.ComoInteiro(), -1) << Tela.cdsTesteSql.Params[I].Name;
+  EXPECT_EQ(Tela.cdsTesteSql.Params.Count(), 2);
+  Tela.RBTextoFixo->Click();
+  EXPECT_EQ(Tela.TipoCampo(), TTelaEtiquetas::tcCampo) << "browsing";
+  EXPECT_EQ(Campos.DataSet.FieldByName("CAMPO").AsString(), "matricula");
+
+  Tela.Barra().BotaoAltera()->Click();
+  const struct {
+    int Pk;  // 0: a new field
+    TRadioButton* Botao;
+    const char* Resposta;  // null: no question
+    const char* Pergunta;
+    TTelaEtiquetas::TTipoCampoEtiqueta Depois;
+    const char* Valores;  // CAMPO, TEXTOFIXO, EXPRESSAO, INTEIROS, SEPARADORMILHAR afterwards
+  } Casos[] = {
+      {22, Tela.RBCampo, "Não", "Confirma eliminacao de Texto Fixo ?", TTelaEtiquetas::tcTextoFixo, "|R$|||"},
+      {22, Tela.RBCampo, "Sim", "Confirma eliminacao de Texto Fixo ?", TTelaEtiquetas::tcCampo, "||||"},
+      {21, Tela.RBExpressao, "Sim", "Confirma eliminacao de Dados do Campo ?", TTelaEtiquetas::tcExpressao,
+       "|||0|S"},
+      {23, Tela.RBTextoFixo, "Não", "Confirma eliminacao de Dados da Expressão Interpretada ?",
+       TTelaEtiquetas::tcExpressao, "||NOME||"},
+      {0, Tela.RBTextoFixo, nullptr, "", TTelaEtiquetas::tcTextoFixo, "|||0|S"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Pk) + " " + C.Botao->Caption());
+    if (C.Pk) {
+      ASSERT_TRUE(Campos.DataSet.Locate("PK", {TValor::Inteiro32(C.Pk)}, 0));
+      Campos.Barra->Botao(TKvCustomToolBarDetalhe::bAltera)->Click();
+    } else {
+      Campos.Barra->Botao(TKvCustomToolBarDetalhe::bInclue)->Click();
+      EXPECT_EQ(Tela.TipoCampo(), TTelaEtiquetas::tcCampo);
+    }
+    if (C.Resposta) Roteiro.Responde(C.Resposta);
+    const size_t Antes = Roteiro.Textos().size();
+    C.Botao->Click();
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()),
+              C.Resposta ? std::vector<std::string>{C.Pergunta} : std::vector<std::string>{});
+    EXPECT_EQ(Tela.TipoCampo(), C.Depois);
+    EXPECT_EQ(Tela.RBCampo->Checked(), C.Depois == TTelaEtiquetas::tcCampo);
+    EXPECT_EQ(Tela.RBTextoFixo->Checked(), C.Depois == TTelaEtiquetas::tcTextoFixo);
+    std::string Valores;
+    for (const char* Campo : {"CAMPO", "TEXTOFIXO", "EXPRESSAO", "INTEIROS"})
+      Valores += Campos.DataSet.FieldByName(Campo).AsString() + "|";
+    Valores += Campos.DataSet.FieldByName("SEPARADORMILHAR").AsString();
+    EXPECT_EQ(Valores, C.Valores);
+    Campos.Barra->Botao(TKvCustomToolBarDetalhe::bCancela)->Click();
+  }
+  EXPECT_TRUE(Tela.cdsTesteSql.Active());
+  Roteiro.Responde("Sim");
+  Tela.Barra().BotaoCancela()->Click();
+  EXPECT_FALSE(Tela.cdsTesteSql.Active()) << "closed when the layout is browsed again";
 }

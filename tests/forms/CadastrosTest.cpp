@@ -177,7 +177,7 @@ TEST_F(Cadastros, IntegradorSoDaEmpresaComCodigoUnicoEntreTodas) {
 }
 
 TEST_F(Cadastros, PaisSoMudaOCodigoBarueri) {
-  Sessao.Executa({"insert into PAISES (PK, CODIGOBACEN, NOME) values (1, 1058, 'BRASIL')",
+  Sessao.Executa({"delete from PAISES", "insert into PAISES (PK, CODIGOBACEN, NOME) values (1, 1058, 'BRASIL')",
                   "insert into PAISES (PK, CODIGOBACEN, NOME) values (2, 6939, 'ZIMBABUE')"});
   auto Tela = Abre("TCadPaises", 2);
   EXPECT_EQ(Driver::Procura(*Tela, "BtnInclue"), nullptr);

@@ -1,11 +1,14 @@
 // The user-defined field definitions and types over a real database.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "client/RotinasAbertura.h"
+#include "forms/cadastros/SelCamposMD.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -209,6 +212,89 @@ TEST_F(CampoMD, DuplicaSoOPaiDaComposicao) {
   EXPECT_EQ(Sessao.Valor("select list(PK || ':' || coalesce(FK_CAMPOSMD, 0) || ':' || NOMECAMPO, ' ') from"
                          " (select * from CAMPOSMD where PK > 900 order by PK)"),
             "901:0:PAI 902:901:FILHO");
+}
+
+// The list by purpose: the purpose required, the definitions of the purpose
+// with their type letters and formula; "Cadastro" opens the registration on
+// the row with the list's purpose, and the list comes back read anew, on the
+// same definition or, when it is gone, on the first; Esc leaves the list,
+// then the form.
+TEST_F(CampoMD, ListaPorFinalidade) {
+  Tela.reset();
+  Sessao.Executa({"insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO,"
+                  " PICTURE, TABORDER, FORMULA, LABEL, TOPO, ESQUERDA, TAMANHO) values (803, 1, 3, 'Entrega',"
+                  " 'MODELAGEMDINAMICA', 'ENTREGA', 3, '99/99/9999', 2, 'MARGEM', 'Entrega', 10, 10, 80)",
+                  "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, CAMPO, NOMECAMPO, FK_TIPOCAMPO,"
+                  " TABORDER) values (804, 1, 4, 'Obs', 'MODELAGEMDINAMICA', 'OBS', 1, 3)"});
+  struct TVisto {
+    int Pk = -1, Finalidade = -1;
+  };
+  std::vector<TVisto> Vistos;
+  std::vector<std::string> Descricoes, Tipos;
+  int PkNaVolta = 0;
+  bool ListaHabilitada = true;
+  Janelas.QuandoAbrir([&](TCustomForm& Form) {
+    auto& F = dynamic_cast<TSelCamposMD&>(Form);
+    F.BtnPesquisa->Click();
+    ListaHabilitada = F.PnLista->Enabled() || F.cdsListaCamposMD.Active();
+    F.DBLCFinalidade->AtribuiText("1");
+    F.BtnPesquisa->Click();
+    EXPECT_FALSE(F.PnFinalidade->Enabled());
+    EXPECT_TRUE(F.PnLista->Enabled());
+    TKvClientDataSet& L = F.cdsListaCamposMD;
+    for (L.First(); !L.Eof(); L.Next()) {
+      Descricoes.push_back(L.FieldByName("DESCRICAO").AsString());
+      Tipos.push_back(L.FieldByName("CalcTipo").AsString());
+    }
+    ASSERT_TRUE(L.Locate("PK", {TValor::Inteiro32(803)}, 0));
+    EXPECT_EQ(F.DBMMFormula->Text(), "MARGEM");
+    EXPECT_TRUE(F.DBMMFormula->ReadOnly());
+    // The description changed and saved, then a new one offered with the purpose.
+    Janelas.QuandoAbrir([&](TCustomForm& Cadastro) {
+      auto& T = dynamic_cast<TTelaGenerica&>(Cadastro);
+      Vistos.push_back({T.DataSet().FieldByName("PK").AsInteger(), -1});
+      T.Barra().BotaoAltera()->Click();
+      T.DataSet().FieldByName("DESCRICAO").SetAsString("Entrega Prevista");
+      T.Barra().BotaoGrava()->Click();
+      T.Barra().BotaoInclue()->Click();
+      Vistos.back().Finalidade = T.DataSet().FieldByName("FK_FINALIDADECAMPOSMD").AsInteger();
+      Roteiro.Responde("Sim");
+      T.Barra().BotaoCancela()->Click();
+      T.Close();
+    });
+    F.BtnCadastro->Click();
+    PkNaVolta = L.FieldByName("PK").AsInteger();
+    Descricoes.push_back(L.FieldByName("DESCRICAO").AsString());
+    // The definition removed meanwhile: back on the first row.
+    Janelas.QuandoAbrir([&](TCustomForm& Cadastro) {
+      auto& T = dynamic_cast<TTelaGenerica&>(Cadastro);
+      Vistos.push_back({T.DataSet().FieldByName("PK").AsInteger(), -1});
+      Sessao.Executa({"delete from CAMPOSMD where PK = 803"});
+      T.Close();
+    });
+    F.BtnCadastro->Click();
+    EXPECT_EQ(L.RecordCount(), 2);
+    EXPECT_EQ(L.RecNo(), 1);
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_FALSE(L.Active());
+    EXPECT_TRUE(F.PnFinalidade->Enabled());
+    EXPECT_FALSE(F.PnLista->Enabled());
+    EXPECT_EQ(F.ModalResult(), mrNone);
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_NE(F.ModalResult(), mrNone);
+  });
+  AbreRotinaPorNome("AbreSelCamposMD", nullptr, {});
+  EXPECT_FALSE(ListaHabilitada) << "no purpose, no list";
+  EXPECT_EQ(Roteiro.Textos().front(), "Campo de preenchimento Obrigatório.");
+  std::sort(Descricoes.begin(), Descricoes.end() - 1);
+  std::sort(Tipos.begin(), Tipos.end());
+  EXPECT_EQ(Descricoes, (std::vector<std::string>{"Entrega", "Margem", "Obs", "Entrega Prevista"}));
+  EXPECT_EQ(Tipos, (std::vector<std::string>{"C", "D", "N"}));
+  ASSERT_EQ(Vistos.size(), 2u);
+  EXPECT_EQ(Vistos[0].Pk, 803);
+  EXPECT_EQ(Vistos[0].Finalidade, 1);
+  EXPECT_EQ(Vistos[1].Pk, 803);
+  EXPECT_EQ(PkNaVolta, 803);
 }
 
 }  // namespace

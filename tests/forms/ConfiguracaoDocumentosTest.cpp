@@ -150,6 +150,62 @@ TEST_F(ConfiguracaoDocumentos, FormulasColoridasAoDigitar) {
   Clica(*Tela, "BtnCancela");
 }
 
+// The selection chosen while editing gives its description; Shift+Alt
+// lists its columns sorted at the caret, Enter types the chosen one there
+// in the formula's colour, Esc types nothing; browsing lists nothing.
+TEST_F(ConfiguracaoDocumentos, ColunasDaSelecaoNoShiftAlt) {
+  TSessaoTelas Sessao;
+  Sessao.Executa({Selecao, "insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL) values (6, 2,"
+                           " 'PRODUTOS', 'select P.Descricao, P.Codigo as Referencia, P.Unidade from Produtos P')"});
+  auto Tela = Abre();
+  Inclui(*Tela, "3");
+  TField& Descricao = Tela->DataSet().FieldByName("DESCRICAOSELECT");
+  EXPECT_EQ(Descricao.AsString(), "CLIENTES");
+  Tela->DataSet().FieldByName("FK_SELECTSRELATORIOS").SetAsInteger(6);
+  EXPECT_EQ(Descricao.AsString(), "PRODUTOS");
+  TKvRichEdit& E = Editor(*Tela);
+  Driver::Clica(E);
+  const struct {
+    const char* Antes;
+    uint16_t Tecla;
+    TShiftState Estado;
+    std::vector<uint16_t> NaLista;
+    const char* Texto;
+  } Casos[] = {
+      {"Item [[", Teclas::VK_MENU, ssShift | ssAlt, {Teclas::VK_DOWN, Teclas::VK_DOWN, Teclas::VK_RETURN},
+       "Item [[UNIDADE"},
+      {"]] [[", Teclas::VK_SHIFT, ssShift | ssAlt, {Teclas::VK_ESCAPE}, "Item [[UNIDADE]] [["},
+      {"", Teclas::VK_SHIFT, ssAlt, {Teclas::VK_RETURN}, "Item [[UNIDADE]] [[DESCRICAO"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    Driver::Digita(C.Antes);
+    Driver::Pressiona(C.Tecla, C.Estado);
+    auto* Lista = Driver::Procura<TListBox>(*Tela, "LBCampos");
+    ASSERT_NE(Lista, nullptr);
+    ASSERT_TRUE(GetParentForm(Lista)->Visible());
+    EXPECT_EQ(Lista->Items(), (std::vector<std::string>{"DESCRICAO", "REFERENCIA", "UNIDADE"}));
+    for (uint16_t Tecla : C.NaLista) Driver::Pressiona(Tecla);
+    EXPECT_FALSE(GetParentForm(Lista)->Visible());
+    EXPECT_EQ(E.Text(), C.Texto);
+    EXPECT_EQ(Tela->ActiveControl(), &E);
+  }
+  Driver::Digita("]]");
+  EXPECT_EQ(Cores(E), ".....AAAAAAAAAAA.AAAAAAAAAAAAA");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select FK_SELECTSRELATORIOS || ':' || TEXTODOCUMENTO from CONFIGURACAODOCUMENTOS"
+                         " where CODIGO = 3"),
+            "6:Item [[UNIDADE]] [[DESCRICAO]]");
+  if (Tela->Barra().Modo() != 0) {
+    Roteiro.Responde("Sim");  // the next insert given up
+    Clica(*Tela, "BtnCancela");
+  }
+  ASSERT_EQ(Tela->DataSet().State(), TDataSetState::dsBrowse);
+  Driver::Clica(E);
+  Driver::Pressiona(Teclas::VK_MENU, ssShift | ssAlt);
+  EXPECT_FALSE(GetParentForm(Driver::Procura<TListBox>(*Tela, "LBCampos"))->Visible()) << "browsing";
+}
+
 // A template of several lines with bold runs exported from one database
 // and imported into another comes back whole, with a new key and the
 // file's code.

@@ -75,6 +75,47 @@ TEST(LibCadConfigEtiquetasCodBarras, ListaEltronEDatamaxComOPainelDoPadrao) {
   }
 }
 
+// Each standard's panel carries its notes under its values, inside the
+// panel; both temperatures tell their range as a hint.
+TEST(LibCadConfigEtiquetasCodBarras, NotasDosPaineisEDicaDaTemperatura) {
+  TEditor E;
+  const struct {
+    const char* Grupo;
+    const char* Temperatura;
+    std::vector<std::string> Notas;
+  } Paineis[] = {
+      {"GrpEltron", "DBEDTemperaturaEltron",
+       {"(**) Escuridão controlada através da temperatura.", "EVITE temperaturas elevadas sem necessidade.",
+        "Consulte o manual de seu equipamento para ", "confirmar estes valores:",
+        "Eltron - Padrão Temperatura = 7 - Valores entre 0 e 15"}},
+      {"GrpDatamax", "DBEDTemperaturaDatamax",
+       {"(**) Escuridão controlada através da temperatura",
+        "Consulte o manual de seu equipamento para confirmar estes valores:",
+        "DataMax - Padrão = 10 - Valores entre 0 e 20 - Máximo Recomendável = 16",
+        "EVITE temperaturas elevadas sem necessidade."}},
+  };
+  for (const auto& P : Paineis) {
+    SCOPED_TRACE(P.Grupo);
+    auto& Grupo = dynamic_cast<TWinControl&>(E.Componente(P.Grupo));
+    auto& Temperatura = E.Componente(P.Temperatura);
+    EXPECT_TRUE(Temperatura.ShowHint());
+    EXPECT_EQ(Temperatura.Hint(), "Grau de Escuridão 0-15 - Cuidado com temperaturas muito altas - Padrão = 7");
+    std::vector<std::string> Notas;
+    int Abaixo = 0;
+    for (size_t I = 1; auto* Nota = dynamic_cast<TLabel*>(E.Tela.FindComponent("LbNota" + std::string(P.Grupo) +
+                                                                               std::to_string(I)));
+         ++I) {
+      Notas.push_back(Nota->Caption());
+      EXPECT_EQ(Nota->Parent(), &Grupo);
+      EXPECT_GE(Nota->Top(), std::max(Abaixo, Temperatura.Top() + Temperatura.Height()));
+      EXPECT_LE(Nota->Top() + Nota->Height(), Grupo.Height());
+      EXPECT_LE(Nota->Left() + Nota->Width(), Grupo.Width());
+      Abaixo = Nota->Top() + Nota->Height();
+    }
+    EXPECT_EQ(Notas, P.Notas);
+  }
+}
+
 // A temperature of 16 (or -1) is refused on either panel, 15 taken; a text
 // field made a barcode gets height 32 and the standard's bar widths, and
 // back to text loses them.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "forms/comum/TelaGenerica.h"
@@ -34,7 +35,8 @@ TEST(TelaConfiguracaoEtiquetasQt, LayoutDeTextoComCamposEmPng) {
       "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, CAMPO) values (11, 1, 1, 0, 'DESCRICAO')",
       "insert into CAMPOSETIQUETA (PK, FK_CONFIGURACAOETIQUETAS, LINHA, COLUNA, TEXTOFIXO) values (12, 1, 3, 0, 'Preço')",
   });
-  TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfiguracaoEtiquetas"));
+  std::unique_ptr<TTelaGenerica> Janela(TelaDaClasse("TCadConfiguracaoEtiquetas").Fabrica(nullptr));
+  TTelaGenerica& Tela = *Janela;
   ASSERT_TRUE(Tela.Abre(1));
   Tela.Show();
 
@@ -72,7 +74,8 @@ TEST(TelaConfiguracaoEtiquetasQt, LayoutTermicoComPainelEltronEmPng) {
       "insert into IMAGENSETIQUETAS (PK, FK_CONFIGURACAOETIQUETAS, FK_TIPOIMAGEM, TOPO, ESQUERDA, LARGURA,"
       " ESPESSURALINHA) values (21, 1, 3, 5, 0, 200, 2)",
   });
-  TTelaGenerica Tela(nullptr, TelaDaClasse("TLibCadConfigEtiquetasCodBarras"));
+  std::unique_ptr<TTelaGenerica> Janela(TelaDaClasse("TLibCadConfigEtiquetasCodBarras").Fabrica(nullptr));
+  TTelaGenerica& Tela = *Janela;
   ASSERT_TRUE(Tela.Abre(1));
   Tela.Show();
 
@@ -84,7 +87,8 @@ TEST(TelaConfiguracaoEtiquetasQt, LayoutTermicoComPainelEltronEmPng) {
   for (QLabel* L : W->findChildren<QLabel*>())
     if (L->isVisible()) Rotulos.insert(L->text());
   for (const char* Caption : {"Padrãop da Impressora: ", "Escuridão (**)", "Linhas entre Etiquetas", "Topo",
-                              "Formato de Impressão do Campo", "Nome Arquivo Imagem"}) {
+                              "Formato de Impressão do Campo", "Nome Arquivo Imagem", "Tipo Campo",
+                              "EVITE temperaturas elevadas sem necessidade."}) {
     SCOPED_TRACE(Caption);
     EXPECT_TRUE(Rotulos.count(QString::fromUtf8(Caption)));
   }
@@ -111,7 +115,8 @@ TEST(TelaConfiguracaoEtiquetasQt, LayoutGraficoEmPng) {
       "insert into IMAGENSETIQUETAS (PK, FK_CONFIGURACAOETIQUETAS, FK_TIPOIMAGEM, TOPO, ESQUERDA, ALTURA, LARGURA,"
       " ESPESSURALINHA, COR, CORBORDA, ORDEM) values (21, 1, 6, 0.5, 0.5, 24, 62, 0.3, 'clBlack', 'clBlack', 1)",
   });
-  TTelaGenerica Tela(nullptr, TelaDaClasse("TCadConfiguracaoEtiquetasGrafica"));
+  std::unique_ptr<TTelaGenerica> Janela(TelaDaClasse("TCadConfiguracaoEtiquetasGrafica").Fabrica(nullptr));
+  TTelaGenerica& Tela = *Janela;
   ASSERT_TRUE(Tela.Abre(1));
   Tela.Show();
 
@@ -121,7 +126,8 @@ TEST(TelaConfiguracaoEtiquetasQt, LayoutGraficoEmPng) {
   ASSERT_NE(W, nullptr);
   std::set<QString> Rotulos;
   for (QLabel* L : W->findChildren<QLabel*>()) Rotulos.insert(L->text());
-  for (const char* Caption : {"Carreiras por Página", "Papel", "Alinhamento", "Comprimento", "Cor Borda", "Ordem"}) {
+  for (const char* Caption : {"Carreiras por Página", "Papel", "Alinhamento", "Comprimento", "Cor Borda", "Ordem",
+                              "Exemplo", "AaBbYyZz", "Tipo Interno"}) {
     SCOPED_TRACE(Caption);
     EXPECT_TRUE(Rotulos.count(QString::fromUtf8(Caption)));
   }

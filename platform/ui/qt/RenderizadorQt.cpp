@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -139,6 +140,8 @@ uint16_t TeclaVirtual(const QKeyEvent& Evento) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return Teclas::VK_RETURN;
     case Qt::Key_Escape: return Teclas::VK_ESCAPE;
+    case Qt::Key_Shift: return Teclas::VK_SHIFT;
+    case Qt::Key_Alt: return Teclas::VK_MENU;
     case Qt::Key_Backspace: return Teclas::VK_BACK;
     case Qt::Key_Space: return Teclas::VK_SPACE;
     case Qt::Key_Left: return Teclas::VK_LEFT;
@@ -890,6 +893,12 @@ void TRenderizadorQt::MostraPopup(TPopupMenu& Menu, int X, int Y) {
   QMenu Q;
   FImpl->ItensPopup(Menu.Items(), &Q);
   Q.exec(QPoint(X, Y));
+}
+
+std::vector<std::string> TRenderizadorQt::Fontes() {
+  std::vector<std::string> Nomes;
+  for (const QString& Familia : QFontDatabase::families()) Nomes.push_back(Familia.toStdString());
+  return Nomes;
 }
 
 namespace {

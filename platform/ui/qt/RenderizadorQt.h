@@ -4,6 +4,7 @@
 // which decides what the widgets show.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Forms.h"
 
@@ -23,6 +24,7 @@ public:
   bool EscolheArquivo(TOpenDialog& Dialogo) override;
   void MedeTexto(const TFont& Fonte, const std::string& Texto, int LarguraMaxima, int& Largura,
                  int& Altura) override;
+  std::vector<std::string> Fontes() override;
   void ProcessaMensagens() override;
   // Draws the form as it shows and writes it as a PNG picture; false on failure.
   bool GravaImagem(TCustomForm& Form, const std::string& Arquivo);

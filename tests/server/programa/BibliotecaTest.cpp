@@ -42,6 +42,7 @@ protected:
         "insert into GRUPOS (PK, CODIGO, NOME) values (20, 20, 'VENDAS')",
         "insert into GRUPOSSISTEMA (PK, FK_GRUPOS, FK_SISTEMAS, ACESSO) values (200, 20, 2, 'S')",
         "insert into USUARIOSPORGRUPO (PK, FK_GRUPO, FK_USUARIOS) values (100, 20, 10)",
+        "delete from FORMS where NOMEINTERNO = 'CadClientes'",
         "insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (30, 2, 'CadClientes')",
         "insert into FORMSGRUPO (PK, FK_FORMS, FK_GRUPOSSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE, IMPRIME)"
         " values (300, 30, 200, 'S', 'S', 'S', 'S', 'S')",

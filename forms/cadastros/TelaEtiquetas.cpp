@@ -1,0 +1,298 @@
+#include "forms/cadastros/TelaEtiquetas.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "Lib/controls/CLibCustomDbComboBox1.h"
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesSql.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/cadastros/CadConfiguracaoEtiquetasRegras.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+
+namespace {
+
+bool Editando(const TClientDataSet& D) {
+  return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
+}
+
+bool Vazio(const TField& F) { return Utf8::Apara(F.AsString()).empty(); }
+
+int Inteiro(const TClientDataSet& D, const char* Campo) {
+  const TField& F = D.FieldByName(Campo);
+  return F.IsNull() ? 0 : static_cast<int>(F.AsFloat());
+}
+
+// The number settings of a field as a new field has them.
+void ZeraNumero(TClientDataSet& D) {
+  for (const char* Campo : {"POSICAOINICIAL", "POSICAOFINAL", "INTEIROS", "DECIMAIS"})
+    D.FieldByName(Campo).SetAsInteger(0);
+  D.FieldByName("SEPARADORMILHAR").SetAsString("S");
+  D.FieldByName("ZEROSAESQUERDA").SetAsString("N");
+  D.FieldByName("ANO4DIGITOS").SetAsString("N");
+}
+
+// "Caracter", "Numérico" or "Data" by the column's kind; blank for others.
+std::string TipoInterno(TFieldType Tipo) {
+  switch (Tipo) {
+    case TFieldType::ftString:
+    case TFieldType::ftMemo:
+    case TFieldType::ftBlob:
+    case TFieldType::ftDateTime:
+    case TFieldType::ftTime: return "Caracter";
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+    case TFieldType::ftFloat:
+    case TFieldType::ftCurrency:
+    case TFieldType::ftBCD: return "Numérico";
+    case TFieldType::ftDate: return "Data";
+    default: return "";
+  }
+}
+
+template <class T>
+T* CriaEm(TComponent& Dono, TWinControl& Pai, const char* Nome) {
+  auto* C = new T(&Dono);
+  C->SetName(Nome);
+  C->SetParent(&Pai);
+  return C;
+}
+
+}  // namespace
+
+TTelaEtiquetas::TTelaEtiquetas(TComponent* Dono, const DefinicaoTela& Definicao) : TTelaGenerica(Dono, Definicao) {
+  cdsTesteSql.ProviderName = "DSPGenericoKovra";
+  TDetalhe& D = *Detalhe("Campos");
+  auto& Campos = dynamic_cast<TWinControl&>(*FindComponent("PnlCampos"));
+  TWinControl& Campo = *D.Controles.at("CAMPO");
+  TWinControl& Texto = *D.Controles.at("TEXTOFIXO");
+  TWinControl& Expressao = *D.Controles.at("EXPRESSAO");
+
+  // "Tipo Interno" beside the column's name.
+  LbTipoInterno = CriaEm<TLabel>(*this, Campos, "LbTipoInterno");
+  LbTipoInterno->SetCaption("Tipo Interno");
+  LbTipoInterno->SetBounds(Campo.Left() + Campo.Width() + 12, Campo.Top() + 3, 70, 16);
+  EDTipoInterno = CriaEm<TEdit>(*this, Campos, "EDTipoInterno");
+  EDTipoInterno->SetReadOnly(true);
+  EDTipoInterno->SetTabStop(false);
+  EDTipoInterno->SetBounds(LbTipoInterno->Left() + 74, Campo.Top(), 80, Campo.Height());
+  if (const int Falta = EDTipoInterno->Left() + EDTipoInterno->Width() + 8 - Campos.Width(); Falta > 0) {
+    for (TControl* C : {static_cast<TControl*>(&Campos), static_cast<TControl*>(D.Grid),
+                        static_cast<TControl*>(D.Grupo)})
+      C->SetWidth(C->Width() + Falta);
+    SetClientWidth(std::max(ClientWidth(), D.Grupo->Left() + D.Grupo->Width() + 8));
+  }
+
+  // The three rows become pages in one place, under the choice of the kind.
+  FPaginas[tcCampo] = LinhaDe(Campo);
+  FPaginas[tcTextoFixo] = LinhaDe(Texto);
+  FPaginas[tcExpressao] = LinhaDe(Expressao);
+  const auto Topo = [](const std::vector<TControl*>& Linha) {
+    int T = Linha.front()->Top();
+    for (const TControl* C : Linha) T = std::min(T, C->Top());
+    return T;
+  };
+  const int T1 = Topo(FPaginas[tcCampo]), T2 = Topo(FPaginas[tcTextoFixo]), T3 = Topo(FPaginas[tcExpressao]);
+  int T4 = Campos.Height();
+  for (const TControl* C : Campos.Controls())
+    if (C->Top() >= Expressao.Top() + Expressao.Height()) T4 = std::min(T4, C->Top());
+  for (TControl* C : FPaginas[tcCampo]) C->SetTop(C->Top() + T2 - T1);
+  for (TControl* C : FPaginas[tcExpressao]) C->SetTop(C->Top() - (T3 - T2));
+  PnTipoCampo = CriaEm<TPanel>(*this, Campos, "PnTipoCampo");
+  PnTipoCampo->SetBevelOuter(bvNone);
+  int Esquerda = Campo.Left();
+  for (const TControl* C : FPaginas[tcCampo]) Esquerda = std::min(Esquerda, C->Left());
+  PnTipoCampo->SetBounds(Esquerda, T1, 330, T2 - T1);
+  auto* LbTipoCampo = CriaEm<TLabel>(*this, *PnTipoCampo, "LbTipoCampo");
+  LbTipoCampo->SetCaption("Tipo Campo");
+  LbTipoCampo->SetBounds(0, 4, 70, 16);
+  const struct {
+    TRadioButton*& Botao;
+    const char* Nome;
+    const char* Caption;
+    TTipoCampoEtiqueta Tipo;
+    int Left;
+  } Botoes[] = {{RBCampo, "RBCampo", "Campo", tcCampo, 80},
+                {RBTextoFixo, "RBTextoFixo", "Texto Fixo", tcTextoFixo, 150},
+                {RBExpressao, "RBExpressao", "Expressão", tcExpressao, 240}};
+  for (const auto& B : Botoes) {
+    B.Botao = CriaEm<TRadioButton>(*this, *PnTipoCampo, B.Nome);
+    B.Botao->SetCaption(B.Caption);
+    B.Botao->SetBounds(B.Left, 2, 86, 18);
+    TRadioButton* Botao = B.Botao;
+    const TTipoCampoEtiqueta Tipo = B.Tipo;
+    Botao->OnClick = [this, Botao, Tipo](TComponent*) {
+      if (!FMostrando && Botao->Checked()) MudaTipoCampo(Tipo);
+    };
+  }
+  Desloca(D, T4, -(T4 - T3));
+  PnTipoCampo->SetEnabled(false);
+
+  const auto Segue = [this](TDataSource& Fonte, const char* Nome, std::function<void()> Muda) {
+    auto& Ligacao = FLigacoes.emplace_back(std::make_unique<TFieldDataLink>());
+    Ligacao->SetDataSource(&Fonte);
+    Ligacao->SetFieldName(Nome);
+    Ligacao->OnDataChange = std::move(Muda);
+  };
+  Segue(D.Fonte, "TEXTOFIXO", [this] { MostraCampoAtual(); });
+  Segue(D.Fonte, "CAMPO", [this] { MostraTipoInterno(); });
+  Segue(FonteDados(), "FK_TIPOETIQUETA", [this] { CarregaNomes(); });
+  const auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    cdsTesteSql.Close();
+  };
+  const auto Edicao = D.Barra->OnAfterModoEdicao;
+  D.Barra->OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    PnTipoCampo->SetEnabled(true);
+  };
+  const auto ConsultaItens = D.Barra->OnAfterModoConsulta;
+  D.Barra->OnAfterModoConsulta = [this, ConsultaItens](TComponent* Sender) {
+    if (ConsultaItens) ConsultaItens(Sender);
+    PnTipoCampo->SetEnabled(false);
+    MostraCampoAtual();
+  };
+  MostraTipoCampo(tcCampo);
+}
+
+TTelaEtiquetas::~TTelaEtiquetas() {
+  for (auto& L : FLigacoes) L->SetDataSource(nullptr);
+}
+
+std::vector<TControl*> TTelaEtiquetas::LinhaDe(TWinControl& Controle) {
+  std::vector<TControl*> Linha;
+  for (TControl* C : Controle.Parent()->Controls()) {
+    const int Meio = C->Top() + C->Height() / 2;
+    if (Meio >= Controle.Top() && Meio < Controle.Top() + Controle.Height()) Linha.push_back(C);
+  }
+  return Linha;
+}
+
+void TTelaEtiquetas::Desloca(TDetalhe& D, int Topo, int Deslocamento) {
+  auto& Campos = dynamic_cast<TWinControl&>(*FindComponent("Pnl" + D.Definicao.Nome));
+  for (TControl* C : Campos.Controls())
+    if (C->Top() >= Topo) C->SetTop(C->Top() + Deslocamento);
+  Campos.SetHeight(Campos.Height() + Deslocamento);
+  D.Grid->SetTop(D.Grid->Top() + Deslocamento);
+  const int TopoGrupo = D.Grupo->Top();
+  D.Grupo->SetHeight(D.Grupo->Height() + Deslocamento);
+  for (TControl* C : D.Grupo->Parent()->Controls())
+    if (C != D.Grupo && C->Top() > TopoGrupo) C->SetTop(C->Top() + Deslocamento);
+  SetClientHeight(ClientHeight() + Deslocamento);
+}
+
+void TTelaEtiquetas::MostraTipoCampo(TTipoCampoEtiqueta Tipo) {
+  FTipoCampo = Tipo;
+  FMostrando = true;
+  (Tipo == tcCampo ? RBCampo : Tipo == tcTextoFixo ? RBTextoFixo : RBExpressao)->SetChecked(true);
+  FMostrando = false;
+  for (int P = tcCampo; P <= tcExpressao; ++P)
+    for (TControl* C : FPaginas[P]) C->SetVisible(P == Tipo);
+  MostraTipoInterno();
+}
+
+void TTelaEtiquetas::MostraCampoAtual() {
+  TClientDataSet& D = Detalhe("Campos")->DataSet;
+  if (!D.Active() || !D.FindField("TEXTOFIXO")) return;
+  if (D.State() == TDataSetState::dsEdit) return;
+  const bool Nenhum = Vazio(D.FieldByName("TEXTOFIXO")) && Vazio(D.FieldByName("CAMPO")) &&
+                      Vazio(D.FieldByName("EXPRESSAO"));
+  if (D.State() == TDataSetState::dsInsert) {
+    if (Nenhum) MostraTipoCampo(tcCampo);
+    return;
+  }
+  if (D.IsEmpty()) return MostraTipoCampo(tcCampo);
+  MostraTipoCampo(!Vazio(D.FieldByName("TEXTOFIXO")) ? tcTextoFixo
+                  : !Vazio(D.FieldByName("CAMPO"))   ? tcCampo
+                                                     : tcExpressao);
+}
+
+void TTelaEtiquetas::MudaTipoCampo(TTipoCampoEtiqueta Novo) {
+  TClientDataSet& D = Detalhe("Campos")->DataSet;
+  if (Novo == FTipoCampo || !Editando(D)) return MostraTipoCampo(FTipoCampo);
+  const auto Pergunta = [](const char* Texto) { return Mensagem(Texto, 3, bmNao) == mrYes; };
+  switch (FTipoCampo) {
+    case tcTextoFixo:
+      if (!Vazio(D.FieldByName("TEXTOFIXO")) && !Pergunta("Confirma eliminacao de Texto Fixo ?"))
+        return MostraTipoCampo(FTipoCampo);
+      D.FieldByName("TEXTOFIXO").Clear();
+      break;
+    case tcCampo:
+    case tcExpressao: {
+      const char* Valor = FTipoCampo == tcCampo ? "CAMPO" : "EXPRESSAO";
+      const bool Silencioso = Vazio(D.FieldByName(Valor)) && Inteiro(D, "POSICAOINICIAL") == 0 &&
+                              Inteiro(D, "POSICAOFINAL") == 0 && Inteiro(D, "INTEIROS") == 0 &&
+                              Inteiro(D, "DECIMAIS") == 0;
+      if (!Silencioso && !Pergunta(FTipoCampo == tcCampo ? "Confirma eliminacao de Dados do Campo ?"
+                                                         : "Confirma eliminacao de Dados da Expressão Interpretada ?"))
+        return MostraTipoCampo(FTipoCampo);
+      D.FieldByName(Valor).Clear();
+      ZeraNumero(D);
+      break;
+    }
+  }
+  MostraTipoCampo(Novo);
+}
+
+void TTelaEtiquetas::MostraTipoInterno() {
+  TClientDataSet& D = Detalhe("Campos")->DataSet;
+  const TField* Campo = D.Active() ? D.FindField("CAMPO") : nullptr;
+  const std::string Nome = Campo && !D.IsEmpty() ? Utf8::Maiusculas(Utf8::Apara(Campo->AsString())) : "";
+  std::string Tipo;
+  if (FTipoCampo == tcCampo && !Nome.empty()) {
+    if (!cdsTesteSql.Active()) {
+      const TField& TipoEtiqueta = DataSet().FieldByName("FK_TIPOETIQUETA");
+      const TValor Sql = TipoEtiqueta.IsNull() ? TValor()
+                                               : ValorCampoPorPk("TIPOETIQUETA", "TEXTOSQL", TipoEtiqueta.AsInteger());
+      if (!Sql.EhNulo() && !Utf8::Apara(Sql.ComoTexto()).empty()) {
+        cdsTesteSql.RemoteServer = KvAmbiente().RemoteServer;
+        cdsTesteSql.CommandText = Sql.ComoTexto();
+        cdsTesteSql.Params = TParams();
+        for (const std::string& P : ParametrosDoSql(Sql.ComoTexto()))
+          if (!cdsTesteSql.Params.FindParam(P))
+            cdsTesteSql.Params.CreateParam(TFieldType::ftInteger, P).Value = TValor::Inteiro32(-1);
+        try {
+          cdsTesteSql.Abre();
+        } catch (const std::exception& E) {
+          cdsTesteSql.Close();
+          Mensagem(E.what(), 1);
+        }
+      }
+    }
+    if (const TField* Coluna = cdsTesteSql.Active() ? cdsTesteSql.FindField(Nome) : nullptr)
+      Tipo = TipoInterno(Coluna->DataType());
+  }
+  EDTipoInterno->SetText(Tipo);
+}
+
+void TTelaEtiquetas::CarregaNomes() {
+  const TField* Tipo = DataSet().Active() ? DataSet().FindField("FK_TIPOETIQUETA") : nullptr;
+  const int Chave = Tipo && !Tipo->IsNull() ? Tipo->AsInteger() : 0;
+  if (Chave == FTipoEtiquetaCarregado) return;
+  FTipoEtiquetaCarregado = Chave;
+  cdsTesteSql.Close();
+  std::vector<std::string> Nomes = Chave ? RegrasConfiguracaoEtiquetas::NomesDoTipo(Chave) : std::vector<std::string>{};
+  std::sort(Nomes.begin(), Nomes.end());
+  dynamic_cast<TKvDbComboBox&>(*Detalhe("Campos")->Controles.at("CAMPO")).AtribuiItems(Nomes);
+  MostraTipoInterno();
+}
+
+TTelaGenerica* CriaCadConfiguracaoEtiquetas(TComponent* Dono) {
+  extern const DefinicaoTela CadConfiguracaoEtiquetas;
+  return new TTelaEtiquetas(Dono, CadConfiguracaoEtiquetas);
+}
+
+TTelaGenerica* CriaLibCadConfigEtiquetasCodBarras(TComponent* Dono) {
+  extern const DefinicaoTela LibCadConfigEtiquetasCodBarras;
+  return new TTelaEtiquetas(Dono, LibCadConfigEtiquetasCodBarras);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What the report selections share: the lookup boxes and date edits placed
+// in rows, and the parameter lines of the report generator, each value
+// written as the generator reads it.
+#include <string>
+
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditDate.h"
+#include "platform/ui/Disposicao.h"
+#include "platform/ui/Forms.h"
+
+// A lookup box of the catalogue in the current row.
+TKvDbLookupComboBox* CaixaLookup(TForm& Form, TDisposicao& Disposicao, const std::string& Nome,
+                                 const std::string& Caption, const std::string& Lookup, int Largura = 260);
+// The "Configuração" box, required, of the layouts of a report group.
+TKvDbLookupComboBox* CaixaConfiguracao(TForm& Form, TDisposicao& Disposicao, int Grupo);
+TKvEditDate* EditData(TForm& Form, TDisposicao& Disposicao, const std::string& Nome, const std::string& Caption);
+
+// The key of the box's row, 0 when the box is empty.
+int ChaveDaCaixa(TKvDbLookupComboBox& Caixa);
+// "Nome=" and the key in decimal, 0 for an empty box.
+std::string LinhaChave(const std::string& Nome, TKvDbLookupComboBox& Caixa);
+// "Nome=" and the date as 'dd.mm.yyyy', the empty date for an empty edit.
+std::string LinhaData(const std::string& Nome, const TKvCustomEditDate& Edit);
+// A text as an SQL literal, its single quotes doubled.
+std::string TextoSql(const std::string& Texto);

@@ -1,0 +1,50 @@
+#pragma once
+// The filters the sales and cash queries share, as SQL conditions over
+// bound parameters.
+#include <string>
+
+// The empty date (30/12/1899) or a null in :Inicio or :Fim leaves that side
+// of the period on the column open.
+inline std::string Periodo(const std::string& Coluna, const std::string& Inicio, const std::string& Fim) {
+  auto Lado = [&](const std::string& P, const char* Operador) {
+    return "(coalesce(cast(:" + P + " as date), date '1899-12-30') = date '1899-12-30' or " + Coluna + " " +
+           Operador + " :" + P + ")";
+  };
+  return Lado(Inicio, ">=") + "\n  and " + Lado(Fim, "<=");
+}
+
+// The condition, unless the key :Parametro is 0.
+inline std::string SenaoZero(const std::string& Parametro, const std::string& Condicao) {
+  return "(cast(:" + Parametro + " as integer) = 0 or " + Condicao + ")";
+}
+
+// The customer, its group and its concept over the customer alias E.
+inline std::string FiltrosCliente(const std::string& E) {
+  return SenaoZero("iFK_Entidades", E + ".Pk = :iFK_Entidades") + "\n  and " +
+         SenaoZero("iFK_GrupoClientes", E + ".FK_GrupoEntidadesCliente = :iFK_GrupoClientes") + "\n  and " +
+         SenaoZero("iFK_TipoConceito", E + ".FK_TipoConceito = :iFK_TipoConceito");
+}
+
+// The product group :Parametro over the product key column.
+inline std::string FiltroGrupoProduto(const std::string& Parametro, const std::string& Produto) {
+  return SenaoZero(Parametro, "exists(select 1 from GrupoPorProduto GP where GP.FK_Produtos = " + Produto +
+                                  " and GP.FK_GrupoProdutos = :" + Parametro + ")");
+}
+
+// The supplier :iFK_Fornecedor over the product key column.
+inline std::string FiltroFornecedor(const std::string& Produto) {
+  return SenaoZero("iFK_Fornecedor", "exists(select 1 from FornecedorProduto FP where FP.FK_Produtos = " +
+                                         Produto + " and FP.FK_Entidades = :iFK_Fornecedor)");
+}
+
+// Every product filter over the invoice item I and its product P: grid
+// item, brand, product type, product group and supplier.
+inline std::string FiltrosProduto(const std::string& I, const std::string& P) {
+  return SenaoZero("iFK_GradeProdutos", I + ".FK_GradeProdutos = :iFK_GradeProdutos") + "\n  and " +
+         SenaoZero("iFK_Marcas", P + ".FK_Marcas = :iFK_Marcas") + "\n  and " +
+         SenaoZero("iFK_TipoProduto", P + ".FK_TipoProduto = :iFK_TipoProduto") + "\n  and " +
+         FiltroGrupoProduto("iFK_Grupo", P + ".Pk") + "\n  and " + FiltroFornecedor(P + ".Pk");
+}
+
+// Statuses of outgoing invoices: cancelled and denied ones count for no sale.
+inline constexpr const char* NotaValida = "coalesce(N.StatusNota, '') not in ('C', 'D')";
