@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibDbRadioGroup.h"
@@ -19,6 +20,7 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/cadastros/ConfiguracoesEmpresa.h"
+#include "forms/comum/Lookups.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
@@ -108,6 +110,35 @@ constexpr const char* ColunasPasta[] = {
     "DiretorioArquivosXMLEntrada", "DiretorioSchemas",      "DiretorioTabelas",
     "PrefixoDiretorioDFe",
 };
+
+// The key settings chosen in a named lookup.
+struct TLookupChave {
+  const char* Coluna;
+  const char* Lookup;
+};
+
+constexpr TLookupChave LookupsChave[] = {
+    {"FK_TabelaPrecoVenda1", "TabelaPrecoVenda"},
+    {"FK_TabelaPrecoVenda2", "TabelaPrecoVenda"},
+    {"FK_TabelaPrecoECF", "TabelaPrecoVenda"},
+    {"FK_CondicaoPagamento", "CondicaoPagamentoReceber"},
+    {"FK_ClienteDefaultVenda", "Clientes"},
+    {"Fk_UnidadeMedidaDefault", "UnidadeMedida"},
+    {"FK_EstoquePadrao", "Estoques"},
+    {"FK_MoedaReajuste", "Moedas"},
+    {"FK_MoedaCobranca", "Moedas"},
+    {"FK_TipoGrade1", "TiposGrade"},
+    {"FK_TipoGrade2", "TiposGrade"},
+    {"FK_FaseProducaoUnica", "FasesProducao"},
+    {"FK_ImagensLogoSAT", "Imagens"},
+    {"FK_TipoCodigoBarras", "TipoCodigoBarras"},
+};
+
+const char* LookupDaColuna(const std::string& Coluna) {
+  for (const TLookupChave& L : LookupsChave)
+    if (Coluna == L.Coluna) return L.Lookup;
+  return nullptr;
+}
 
 constexpr const char* ColunasCasasDecimais[] = {"CasasDecimaisValores", "CasasDecimaisQtdeEntrada",
                                                 "CasasDecimaisQtdeSaida"};
@@ -341,6 +372,13 @@ TWinControl* TCadConfigKovraLoja::CriaControle(const TConfiguracaoEmpresa& C) {
     E->AtribuiDataField(Coluna);
     E->SetHeight(80);
     Caracteres = 70;
+    Controle = E;
+  } else if (const char* Lookup = LookupDaColuna(Coluna)) {
+    auto* E = Cria<TKvDbLookupComboBox>(this, "DBLC" + Coluna);
+    ConfiguraLookup(*E, ProcuraLookup(Lookup));
+    E->AtribuiDataSource(&Fonte);
+    E->AtribuiDataField(Coluna);
+    Caracteres = 40;
     Controle = E;
   } else if (C.Tipo == TTipoConfiguracao::Texto) {
     auto* E = Cria<TKvDbEditChar>(this, "DBED" + Coluna);

@@ -101,6 +101,10 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // Products of type 10 are never offered to a customer.
       {"ProdutosCliente", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
        "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},
+      {"Estoques", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques"},
+      {"Moedas", "MOEDAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMoedas"},
+      {"TiposGrade", "TIPOSGRADE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTiposGrade"},
+      {"FasesProducao", "FASESPRODUCAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadFasesProducao"},
   };
   return Lookups;
 }

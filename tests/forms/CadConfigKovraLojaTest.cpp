@@ -2,15 +2,19 @@
 // by the first confirmation only, the dependent controls, the checks of
 // decimal places, formulas and series, the grid description examples, the
 // mail presets and the save of the eleven rows in one transaction.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/core/DirectoryDialog.h"
+#include "client/RotinasAbertura.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
+#include "forms/comum/Rotinas.h"
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -485,6 +489,86 @@ TEST_F(CadConfigKovraLoja, ContaTrocadaPedeACarteiraDeNovo) {
   EXPECT_TRUE(Form->Confirmado());
   EXPECT_EQ(Sessao.Valor("select FK_CARTEIRACONTACORRENTE from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 2"), "70");
   EXPECT_EQ(Campo(*Mostra(), "FK_CONTACORRENTE"), "7");
+}
+
+// Each key setting's lookup lists the rows of its filter (the current
+// company's group, not the edited company) and its extra button opens the
+// registration with the key shown, taking back the key picked there.
+TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
+  Sessao.Executa({
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (901, 91, 'Do grupo', 1)",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_EMPRESAS) values (902, 92, 'Da filial', 2)",
+      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZATITULOSRECEBER)"
+      " values (911, 91, 'A receber', 1, 'S')",
+      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZATITULOSRECEBER)"
+      " values (912, 92, 'Só a pagar', 1, 'N')",
+      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_EMPRESAS, UTILIZATITULOSRECEBER)"
+      " values (913, 93, 'Da filial', 2, 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FK_GRUPOEMPRESAS, CLIENTE) values (921, 91, 'Cliente', 1, 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FK_GRUPOEMPRESAS, CLIENTE) values (922, 92, 'Fornecedor', 1, 'N')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FK_EMPRESAS, CLIENTE) values (923, 93, 'Da filial', 2, 'S')",
+      "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (931, 91, 'Do grupo', 1)",
+      "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_EMPRESAS) values (932, 92, 'Da filial', 2)",
+      "insert into MOEDAS (PK, CODIGO, DESCRICAO) values (941, 91, 'IGPM')",
+      "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (951, 91, 'Do grupo', 1)",
+      "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (952, 92, 'Da filial', 2)",
+      "insert into FASESPRODUCAO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (961, 91, 'Do grupo', 1)",
+      "insert into FASESPRODUCAO (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (962, 92, 'Da filial', 2)",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_GRUPOEMPRESAS) values (971, 'G91', 'Do grupo', 1)",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_EMPRESAS) values (972, 'F92', 'Da filial', 2)",
+  });
+  const struct {
+    const char* Coluna;
+    std::vector<std::string> Oferecidos, Recusados;
+    const char* Rotina;  // of the extra button; empty: none
+    int Escolhida;       // the key the registration answers
+  } Casos[] = {
+      {"FK_TabelaPrecoVenda1", {"91"}, {"92"}, "AbreCadTabelaPrecoVenda", 901},
+      {"FK_TabelaPrecoVenda2", {"91"}, {"92"}, "AbreCadTabelaPrecoVenda", 901},
+      {"FK_TabelaPrecoECF", {"91"}, {"92"}, "AbreCadTabelaPrecoVenda", 901},
+      {"FK_CondicaoPagamento", {"91"}, {"92", "93"}, "AbreCadCondicaoPagamento", 911},
+      {"FK_ClienteDefaultVenda", {"91"}, {"92", "93"}, "AbreCadClientes", 921},
+      {"FK_EstoquePadrao", {"91"}, {"92"}, "AbreCadEstoques", 931},
+      {"FK_MoedaReajuste", {"91"}, {}, "AbreCadMoedas", 941},
+      {"FK_MoedaCobranca", {"91"}, {}, "AbreCadMoedas", 941},
+      {"FK_TipoGrade1", {"91"}, {"92"}, "AbreCadTiposGrade", 951},
+      {"FK_TipoGrade2", {"91"}, {"92"}, "AbreCadTiposGrade", 951},
+      {"FK_FaseProducaoUnica", {"91"}, {"92"}, "AbreCadFasesProducao", 961},
+      {"Fk_UnidadeMedidaDefault", {"G91"}, {"F92"}, "AbreCadUnidadeFisica", 971},
+      {"FK_TipoCodigoBarras", {}, {}, "", 0},
+  };
+  std::vector<std::pair<std::string, int>> Chamadas;
+  int Resposta = 0;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    Chamadas.emplace_back(Rotina, std::get<int>(Valores.at(0)));
+    return Resposta;
+  });
+  auto Form = Mostra();
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Coluna);
+    auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Form->ControleDaColuna(C.Coluna));
+    ASSERT_NE(Lookup, nullptr);
+    for (TWinControl* P = Lookup->Parent(); P; P = P->Parent())
+      if (auto* Folha = dynamic_cast<TTabSheet*>(P)) Folha->PageControl()->SetActivePage(Folha);
+    Form->FocusControl(Lookup->Edit());
+    Driver::Clica(*Lookup->BotaoConsulta());
+    std::vector<std::string> Codigos;
+    const std::string Codigo = Lookup->KeyFieldDisplay();
+    for (Lookup->Dados().First(); !Lookup->Dados().Eof(); Lookup->Dados().Next())
+      Codigos.push_back(Lookup->Dados().FieldByName(Codigo).AsString());
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+    for (const std::string& O : C.Oferecidos) EXPECT_THAT(Codigos, ::testing::Contains(O));
+    for (const std::string& R : C.Recusados) EXPECT_THAT(Codigos, ::testing::Not(::testing::Contains(R)));
+
+    EXPECT_EQ(Lookup->BotaoAdicional(), *C.Rotina != 0);
+    if (!*C.Rotina) continue;
+    Chamadas.clear();
+    Resposta = C.Escolhida;
+    Lookup->ClickBtnAdicional();
+    EXPECT_EQ(Chamadas, (std::vector<std::pair<std::string, int>>{{C.Rotina, 0}}));
+    EXPECT_EQ(Campo(*Form, C.Coluna), std::to_string(C.Escolhida));
+  }
+  DefineAberturaRotinas(AbreRotinaPorNome);
 }
 
 }  // namespace
