@@ -516,6 +516,20 @@ TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
       "insert into FASESPRODUCAO (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (962, 92, 'Da filial', 2)",
       "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_GRUPOEMPRESAS) values (971, 'G91', 'Do grupo', 1)",
       "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_EMPRESAS) values (972, 'F92', 'Da filial', 2)",
+      // Invoice operations: 81-86 by kind and classification, 87 of the branch.
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, FK_GRUPOEMPRESAS, TIPO, FK_CLASSIFICACAOOPNOTA)"
+      " select 980 + C, C, 'Operação', 1, iif(C > 3, 'E', 'S'), mod(C - 1, 3) + 1 from (select 1 as C from KVDUAL"
+      " union all select 2 from KVDUAL union all select 3 from KVDUAL union all select 4 from KVDUAL"
+      " union all select 5 from KVDUAL union all select 6 from KVDUAL)",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, FK_EMPRESAS, TIPO, FK_CLASSIFICACAOOPNOTA)"
+      " values (987, 7, 'Da filial', 2, 'S', 3)",
+      // Stock operations: 1 out, 2 in, 3 out of the branch.
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS, PRIMEIROLANCAMENTO)"
+      " values (991, 1, 'Saída', 1, 'S')",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS, PRIMEIROLANCAMENTO)"
+      " values (992, 2, 'Entrada', 1, 'E')",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_EMPRESAS, PRIMEIROLANCAMENTO)"
+      " values (993, 3, 'Da filial', 2, 'S')",
   });
   const struct {
     const char* Coluna;
@@ -536,6 +550,24 @@ TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
       {"FK_FaseProducaoUnica", {"91"}, {"92"}, "AbreCadFasesProducao", 961},
       {"Fk_UnidadeMedidaDefault", {"G91"}, {"F92"}, "AbreCadUnidadeFisica", 971},
       {"FK_TipoCodigoBarras", {}, {}, "", 0},
+      {"FK_OpNotaFiscalOrcamento", {"1", "3"}, {"2", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 981},
+      {"FK_OpNotaFiscalRemessa", {"1", "3"}, {"2", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 981},
+      {"FK_OpNotaFiscalDevolucao", {"1", "3"}, {"2", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 981},
+      {"FK_OpNotaFiscalRemessaLocacao", {"1", "3"}, {"2", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 983},
+      {"FK_OpNotaFiscalRetornoLocacao", {"4", "6"}, {"1", "2", "3", "5", "7"}, "AbreCadOpNotaFiscal", 984},
+      {"FK_OpNotaFiscalLocacao", {"2", "3"}, {"1", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 982},
+      {"Fk_OpNotaFiscalServico", {"2", "3"}, {"1", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 982},
+      {"FK_OpNotaFiscalEntradaOrcamento", {"2", "3"}, {"1", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 983},
+      {"Fk_OpFisEstSaidaMP", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 991},
+      {"Fk_OpFisEstEntradaMP", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 992},
+      {"Fk_OpFisEstEntradaProdAcabado", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 992},
+      {"FK_OpFisEstEntradaResiduos", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 992},
+      {"FK_OpFisEstSaidaMP3os", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 991},
+      {"FK_OpFisEstEntradaMP3os", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 992},
+      {"FK_OpFisicaEstoqueECF", {"1"}, {"2", "3"}, "AbreCadOpFisicaEstoque", 991},
+      {"FK_OpFisicaEstoqueRequisicao", {"1"}, {"2", "3"}, "AbreCadOpFisicaEstoque", 991},
+      {"FK_OpFisicaEstoqDevolucaoVenda", {"2"}, {"1", "3"}, "AbreCadOpFisicaEstoque", 992},
+      {"FK_OpFisicaEstoqDevolDefeito", {"2"}, {"1", "3"}, "AbreCadOpFisicaEstoque", 992},
   };
   std::vector<std::pair<std::string, int>> Chamadas;
   int Resposta = 0;
