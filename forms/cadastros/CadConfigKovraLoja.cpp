@@ -150,6 +150,8 @@ constexpr TLookupChave LookupsChave[] = {
     {"FK_OpFisicaEstoqueRequisicao", "OpFisicaEstoqueSaida"},
     {"FK_OpFisicaEstoqDevolucaoVenda", "OpFisicaEstoqueEntrada"},
     {"FK_OpFisicaEstoqDevolDefeito", "OpFisicaEstoqueEntrada"},
+    {"Fk_OpFisicaEstoqueSaida", "OpFisicaEstoqueSaidaDoEstoque"},
+    {"FK_OpFisicaEstoqueEntrada", "OpFisicaEstoqueEntradaDoEstoque"},
 };
 
 const char* LookupDaColuna(const std::string& Coluna) {
@@ -565,6 +567,21 @@ void TCadConfigKovraLoja::CriaBotoes() {
   };
 }
 
+// The default stock's lookup first takes what was typed in it; its stock
+// then filters the stock operations.
+void TCadConfigKovraLoja::LigaOperacoesDoEstoque() {
+  auto& Estoque = static_cast<TKvDbLookupComboBox&>(*ControleDaColuna("FK_EstoquePadrao"));
+  for (const char* Coluna : {"Fk_OpFisicaEstoqueSaida", "FK_OpFisicaEstoqueEntrada"}) {
+    auto& Operacao = static_cast<TKvDbLookupComboBox&>(*ControleDaColuna(Coluna));
+    Operacao.OnBeforeAtivaSelect = [this, &Estoque, &Operacao](TComponent*) {
+      Estoque.AtualizaRegistro();
+      const TField* Chave = cdsConfiguracaoEstoque.FindField("FK_EstoquePadrao");
+      Operacao.Params.ParamByName("FK_ESTOQUE").Value =
+          !Chave || Chave->IsNull() ? TValor() : TValor::Inteiro32(Chave->AsInteger());
+    };
+  }
+}
+
 void TCadConfigKovraLoja::LigaRegras() {
   for (TKvClientDataSet* D : DataSets())
     D->AfterInsert = [this, D](TClientDataSet&) { NovaLinha(*D); };
@@ -574,6 +591,7 @@ void TCadConfigKovraLoja::LigaRegras() {
     Caixa->OnClick = [Regra = std::move(Regra)](TComponent*) { Regra(); };
   };
   NoClique("GradeProduto", [this] { AplicaDependencias(); });
+  LigaOperacoesDoEstoque();
   NoClique("LimitaPrecoVendaPeloCusto", [this] { AplicaDependentes("LimitaPrecoVendaPeloCusto", {"AcrescimoSobrePrecoCusto"}); });
   NoClique("PrazoEntregaSaida", [this] {
     AplicaDependentes("PrazoEntregaSaida", {"SabadoUtilEntrega", "DomingoUtilEntrega", "UsaConfirmacaoEntrega"});

@@ -119,6 +119,13 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadOpFisicaEstoque", "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'S'"},
       {"OpFisicaEstoqueEntrada", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpFisicaEstoque", "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E'"},
+      // The parameter FK_ESTOQUE gives the stock of the first posting.
+      {"OpFisicaEstoqueSaidaDoEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'S' and OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
+      {"OpFisicaEstoqueEntradaDoEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E' and OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
   };
   return Lookups;
 }

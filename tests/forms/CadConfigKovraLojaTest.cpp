@@ -603,4 +603,49 @@ TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
   DefineAberturaRotinas(AbreRotinaPorNome);
 }
 
+// The stock operations of the "Estoque" tab list those whose first posting
+// is of the stock typed in the default-stock lookup, even before it is left.
+TEST_F(CadConfigKovraLoja, OperacoesDoEstoqueEscolhido) {
+  Sessao.Executa({
+      "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (931, 91, 'Loja', 1)",
+      "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (932, 92, 'Depósito', 1)",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS, PRIMEIROLANCAMENTO,"
+      " FK_ESTOQUELCTO1) values (991, 1, 'Saída da loja', 1, 'S', 931)",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS, PRIMEIROLANCAMENTO,"
+      " FK_ESTOQUELCTO1) values (992, 2, 'Entrada na loja', 1, 'E', 931)",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS, PRIMEIROLANCAMENTO,"
+      " FK_ESTOQUELCTO1) values (993, 3, 'Saída do depósito', 1, 'S', 932)",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_EMPRESAS, PRIMEIROLANCAMENTO,"
+      " FK_ESTOQUELCTO1) values (994, 4, 'Saída da filial', 2, 'S', 931)",
+  });
+  const struct {
+    const char* Estoque;  // typed
+    const char* Coluna;
+    std::vector<std::string> Oferecidas;
+  } Casos[] = {
+      {"91", "Fk_OpFisicaEstoqueSaida", {"1"}},
+      {"91", "FK_OpFisicaEstoqueEntrada", {"2"}},
+      {"92", "Fk_OpFisicaEstoqueSaida", {"3"}},
+      {"92", "FK_OpFisicaEstoqueEntrada", {}},
+      {"", "Fk_OpFisicaEstoqueSaida", {}},
+  };
+  auto Form = Mostra();
+  Form->PageControl->SetActivePage(Form->Folha("Estoque"));
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Estoque) + " " + C.Coluna);
+    auto& Estoque = dynamic_cast<TKvDbLookupComboBox&>(*Form->ControleDaColuna("FK_EstoquePadrao"));
+    auto& Operacao = dynamic_cast<TKvDbLookupComboBox&>(*Form->ControleDaColuna(C.Coluna));
+    Form->FocusControl(Estoque.Edit());
+    Estoque.SelecionaTexto();
+    if (*C.Estoque) Driver::Digita(C.Estoque);
+    else Driver::Pressiona(Teclas::VK_DELETE);
+    Operacao.ClickBtnConsulta();
+    std::vector<std::string> Codigos;
+    for (Operacao.Dados().First(); !Operacao.Dados().Eof(); Operacao.Dados().Next())
+      Codigos.push_back(Operacao.Dados().FieldByName("CODIGOOPFISICAESTOQUE").AsString());
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_EQ(Codigos, C.Oferecidas);
+  }
+}
+
 }  // namespace
