@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibDbRadioGroup.h"
@@ -19,6 +20,7 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/cadastros/ConfiguracoesEmpresa.h"
+#include "forms/comum/Lookups.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
@@ -108,6 +110,55 @@ constexpr const char* ColunasPasta[] = {
     "DiretorioArquivosXMLEntrada", "DiretorioSchemas",      "DiretorioTabelas",
     "PrefixoDiretorioDFe",
 };
+
+// The key settings chosen in a named lookup.
+struct TLookupChave {
+  const char* Coluna;
+  const char* Lookup;
+};
+
+constexpr TLookupChave LookupsChave[] = {
+    {"FK_TabelaPrecoVenda1", "TabelaPrecoVenda"},
+    {"FK_TabelaPrecoVenda2", "TabelaPrecoVenda"},
+    {"FK_TabelaPrecoECF", "TabelaPrecoVenda"},
+    {"FK_CondicaoPagamento", "CondicaoPagamentoReceber"},
+    {"FK_ClienteDefaultVenda", "Clientes"},
+    {"Fk_UnidadeMedidaDefault", "UnidadeMedida"},
+    {"FK_EstoquePadrao", "Estoques"},
+    {"FK_MoedaReajuste", "Moedas"},
+    {"FK_MoedaCobranca", "Moedas"},
+    {"FK_TipoGrade1", "TiposGrade"},
+    {"FK_TipoGrade2", "TiposGrade"},
+    {"FK_FaseProducaoUnica", "FasesProducao"},
+    {"FK_ImagensLogoSAT", "Imagens"},
+    {"FK_TipoCodigoBarras", "TipoCodigoBarras"},
+    {"FK_OpNotaFiscalOrcamento", "OpNotaSaidaProdutos"},
+    {"FK_OpNotaFiscalRemessa", "OpNotaSaidaProdutos"},
+    {"FK_OpNotaFiscalDevolucao", "OpNotaSaidaProdutos"},
+    {"FK_OpNotaFiscalRemessaLocacao", "OpNotaSaidaProdutos"},
+    {"FK_OpNotaFiscalRetornoLocacao", "OpNotaEntradaProdutos"},
+    {"FK_OpNotaFiscalLocacao", "OpNotaSaidaServicos"},
+    {"Fk_OpNotaFiscalServico", "OpNotaSaidaServicos"},
+    {"FK_OpNotaFiscalEntradaOrcamento", "OpNotaSaidaServicos"},
+    {"Fk_OpFisEstSaidaMP", "OpFisicaEstoque"},
+    {"Fk_OpFisEstEntradaMP", "OpFisicaEstoque"},
+    {"Fk_OpFisEstEntradaProdAcabado", "OpFisicaEstoque"},
+    {"FK_OpFisEstEntradaResiduos", "OpFisicaEstoque"},
+    {"FK_OpFisEstSaidaMP3os", "OpFisicaEstoque"},
+    {"FK_OpFisEstEntradaMP3os", "OpFisicaEstoque"},
+    {"FK_OpFisicaEstoqueECF", "OpFisicaEstoqueSaida"},
+    {"FK_OpFisicaEstoqueRequisicao", "OpFisicaEstoqueSaida"},
+    {"FK_OpFisicaEstoqDevolucaoVenda", "OpFisicaEstoqueEntrada"},
+    {"FK_OpFisicaEstoqDevolDefeito", "OpFisicaEstoqueEntrada"},
+    {"Fk_OpFisicaEstoqueSaida", "OpFisicaEstoqueSaidaDoEstoque"},
+    {"FK_OpFisicaEstoqueEntrada", "OpFisicaEstoqueEntradaDoEstoque"},
+};
+
+const char* LookupDaColuna(const std::string& Coluna) {
+  for (const TLookupChave& L : LookupsChave)
+    if (Coluna == L.Coluna) return L.Lookup;
+  return nullptr;
+}
 
 constexpr const char* ColunasCasasDecimais[] = {"CasasDecimaisValores", "CasasDecimaisQtdeEntrada",
                                                 "CasasDecimaisQtdeSaida"};
@@ -342,6 +393,13 @@ TWinControl* TCadConfigKovraLoja::CriaControle(const TConfiguracaoEmpresa& C) {
     E->SetHeight(80);
     Caracteres = 70;
     Controle = E;
+  } else if (const char* Lookup = LookupDaColuna(Coluna)) {
+    auto* E = Cria<TKvDbLookupComboBox>(this, "DBLC" + Coluna);
+    ConfiguraLookup(*E, ProcuraLookup(Lookup));
+    E->AtribuiDataSource(&Fonte);
+    E->AtribuiDataField(Coluna);
+    Caracteres = 40;
+    Controle = E;
   } else if (C.Tipo == TTipoConfiguracao::Texto) {
     auto* E = Cria<TKvDbEditChar>(this, "DBED" + Coluna);
     const int Tamanho = C.Credencial ? TamanhoMaximoCredencial
@@ -509,6 +567,21 @@ void TCadConfigKovraLoja::CriaBotoes() {
   };
 }
 
+// The default stock's lookup first takes what was typed in it; its stock
+// then filters the stock operations.
+void TCadConfigKovraLoja::LigaOperacoesDoEstoque() {
+  auto& Estoque = static_cast<TKvDbLookupComboBox&>(*ControleDaColuna("FK_EstoquePadrao"));
+  for (const char* Coluna : {"Fk_OpFisicaEstoqueSaida", "FK_OpFisicaEstoqueEntrada"}) {
+    auto& Operacao = static_cast<TKvDbLookupComboBox&>(*ControleDaColuna(Coluna));
+    Operacao.OnBeforeAtivaSelect = [this, &Estoque, &Operacao](TComponent*) {
+      Estoque.AtualizaRegistro();
+      const TField* Chave = cdsConfiguracaoEstoque.FindField("FK_EstoquePadrao");
+      Operacao.Params.ParamByName("FK_ESTOQUE").Value =
+          !Chave || Chave->IsNull() ? TValor() : TValor::Inteiro32(Chave->AsInteger());
+    };
+  }
+}
+
 void TCadConfigKovraLoja::LigaRegras() {
   for (TKvClientDataSet* D : DataSets())
     D->AfterInsert = [this, D](TClientDataSet&) { NovaLinha(*D); };
@@ -518,6 +591,7 @@ void TCadConfigKovraLoja::LigaRegras() {
     Caixa->OnClick = [Regra = std::move(Regra)](TComponent*) { Regra(); };
   };
   NoClique("GradeProduto", [this] { AplicaDependencias(); });
+  LigaOperacoesDoEstoque();
   NoClique("LimitaPrecoVendaPeloCusto", [this] { AplicaDependentes("LimitaPrecoVendaPeloCusto", {"AcrescimoSobrePrecoCusto"}); });
   NoClique("PrazoEntregaSaida", [this] {
     AplicaDependentes("PrazoEntregaSaida", {"SabadoUtilEntrega", "DomingoUtilEntrega", "UsaConfirmacaoEntrega"});

@@ -63,6 +63,7 @@ private:
   void PoeControles();
   void CriaBotoes();
   void LigaRegras();
+  void LigaOperacoesDoEstoque();
   void NovaLinha(TKvClientDataSet& DataSet);
   void EmEdicao();
 

@@ -110,6 +110,31 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // Products of type 10 are never offered to a customer.
       {"ProdutosCliente", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
        "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},
+      {"Estoques", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques"},
+      {"Moedas", "MOEDAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMoedas"},
+      {"TiposGrade", "TIPOSGRADE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTiposGrade"},
+      {"FasesProducao", "FASESPRODUCAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadFasesProducao"},
+      // Outgoing operations of products (classification 1) or of both (3).
+      {"OpNotaSaidaProdutos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (1, 3)"},
+      // Outgoing operations of services (classification 2) or of both.
+      {"OpNotaSaidaServicos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)"},
+      {"OpNotaEntradaProdutos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpNotaFiscal", "OPNOTAFISCAL.TIPO = 'E' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (1, 3)"},
+      {"OpFisicaEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque"},
+      {"OpFisicaEstoqueSaida", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque", "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'S'"},
+      {"OpFisicaEstoqueEntrada", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque", "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E'"},
+      // The parameter FK_ESTOQUE gives the stock of the first posting.
+      {"OpFisicaEstoqueSaidaDoEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'S' and OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
+      {"OpFisicaEstoqueEntradaDoEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E' and OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
   };
   return Lookups;
 }

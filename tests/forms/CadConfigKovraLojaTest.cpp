@@ -2,15 +2,19 @@
 // by the first confirmation only, the dependent controls, the checks of
 // decimal places, formulas and series, the grid description examples, the
 // mail presets and the save of the eleven rows in one transaction.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/core/DirectoryDialog.h"
+#include "client/RotinasAbertura.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
+#include "forms/comum/Rotinas.h"
 #include "platform/crypto/LibCriptografia.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -485,6 +489,163 @@ TEST_F(CadConfigKovraLoja, ContaTrocadaPedeACarteiraDeNovo) {
   EXPECT_TRUE(Form->Confirmado());
   EXPECT_EQ(Sessao.Valor("select FK_CARTEIRACONTACORRENTE from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 2"), "70");
   EXPECT_EQ(Campo(*Mostra(), "FK_CONTACORRENTE"), "7");
+}
+
+// Each key setting's lookup lists the rows of its filter (the current
+// company's group, not the edited company) and its extra button opens the
+// registration with the key shown, taking back the key picked there.
+TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
+  Sessao.Executa({
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_GRUPOEMPRESAS) values (901, 91, 'Do grupo', 1)",
+      "insert into TABELAPRECOVENDA (PK, CODIGOTABELAPRECO, DESCRICAO, FK_EMPRESAS) values (902, 92, 'Da filial', 2)",
+      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZATITULOSRECEBER)"
+      " values (911, 91, 'A receber', 1, 'S')",
+      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZATITULOSRECEBER)"
+      " values (912, 92, 'Só a pagar', 1, 'N')",
+      "insert into CONDICAOPAGAMENTO (PK, CODIGO, DESCRICAO, FK_EMPRESAS, UTILIZATITULOSRECEBER)"
+      " values (913, 93, 'Da filial', 2, 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FK_GRUPOEMPRESAS, CLIENTE) values (921, 91, 'Cliente', 1, 'S')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FK_GRUPOEMPRESAS, CLIENTE) values (922, 92, 'Fornecedor', 1, 'N')",
+      "insert into ENTIDADES (PK, CODIGO, NOME, FK_EMPRESAS, CLIENTE) values (923, 93, 'Da filial', 2, 'S')",
+      "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (931, 91, 'Do grupo', 1)",
+      "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_EMPRESAS) values (932, 92, 'Da filial', 2)",
+      "insert into MOEDAS (PK, CODIGO, DESCRICAO) values (941, 91, 'IGPM')",
+      "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (951, 91, 'Do grupo', 1)",
+      "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (952, 92, 'Da filial', 2)",
+      "insert into FASESPRODUCAO (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (961, 91, 'Do grupo', 1)",
+      "insert into FASESPRODUCAO (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (962, 92, 'Da filial', 2)",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_GRUPOEMPRESAS) values (971, 'G91', 'Do grupo', 1)",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_EMPRESAS) values (972, 'F92', 'Da filial', 2)",
+      // Invoice operations: 81-86 by kind and classification, 87 of the branch.
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, FK_GRUPOEMPRESAS, TIPO, FK_CLASSIFICACAOOPNOTA)"
+      " select 980 + C, C, 'Operação', 1, iif(C > 3, 'E', 'S'), mod(C - 1, 3) + 1 from (select 1 as C from KVDUAL"
+      " union all select 2 from KVDUAL union all select 3 from KVDUAL union all select 4 from KVDUAL"
+      " union all select 5 from KVDUAL union all select 6 from KVDUAL)",
+      "insert into OPNOTAFISCAL (PK, CODIGOOPNOTA, DESCRICAO, FK_EMPRESAS, TIPO, FK_CLASSIFICACAOOPNOTA)"
+      " values (987, 7, 'Da filial', 2, 'S', 3)",
+      // Stock operations: 1 out, 2 in, 3 out of the branch.
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS, PRIMEIROLANCAMENTO)"
+      " values (991, 1, 'Saída', 1, 'S')",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS, PRIMEIROLANCAMENTO)"
+      " values (992, 2, 'Entrada', 1, 'E')",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_EMPRESAS, PRIMEIROLANCAMENTO)"
+      " values (993, 3, 'Da filial', 2, 'S')",
+  });
+  const struct {
+    const char* Coluna;
+    std::vector<std::string> Oferecidos, Recusados;
+    const char* Rotina;  // of the extra button; empty: none
+    int Escolhida;       // the key the registration answers
+  } Casos[] = {
+      {"FK_TabelaPrecoVenda1", {"91"}, {"92"}, "AbreCadTabelaPrecoVenda", 901},
+      {"FK_TabelaPrecoVenda2", {"91"}, {"92"}, "AbreCadTabelaPrecoVenda", 901},
+      {"FK_TabelaPrecoECF", {"91"}, {"92"}, "AbreCadTabelaPrecoVenda", 901},
+      {"FK_CondicaoPagamento", {"91"}, {"92", "93"}, "AbreCadCondicaoPagamento", 911},
+      {"FK_ClienteDefaultVenda", {"91"}, {"92", "93"}, "AbreCadClientes", 921},
+      {"FK_EstoquePadrao", {"91"}, {"92"}, "AbreCadEstoques", 931},
+      {"FK_MoedaReajuste", {"91"}, {}, "AbreCadMoedas", 941},
+      {"FK_MoedaCobranca", {"91"}, {}, "AbreCadMoedas", 941},
+      {"FK_TipoGrade1", {"91"}, {"92"}, "AbreCadTiposGrade", 951},
+      {"FK_TipoGrade2", {"91"}, {"92"}, "AbreCadTiposGrade", 951},
+      {"FK_FaseProducaoUnica", {"91"}, {"92"}, "AbreCadFasesProducao", 961},
+      {"Fk_UnidadeMedidaDefault", {"G91"}, {"F92"}, "AbreCadUnidadeFisica", 971},
+      {"FK_TipoCodigoBarras", {}, {}, "", 0},
+      {"FK_OpNotaFiscalOrcamento", {"1", "3"}, {"2", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 981},
+      {"FK_OpNotaFiscalRemessa", {"1", "3"}, {"2", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 981},
+      {"FK_OpNotaFiscalDevolucao", {"1", "3"}, {"2", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 981},
+      {"FK_OpNotaFiscalRemessaLocacao", {"1", "3"}, {"2", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 983},
+      {"FK_OpNotaFiscalRetornoLocacao", {"4", "6"}, {"1", "2", "3", "5", "7"}, "AbreCadOpNotaFiscal", 984},
+      {"FK_OpNotaFiscalLocacao", {"2", "3"}, {"1", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 982},
+      {"Fk_OpNotaFiscalServico", {"2", "3"}, {"1", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 982},
+      {"FK_OpNotaFiscalEntradaOrcamento", {"2", "3"}, {"1", "4", "5", "6", "7"}, "AbreCadOpNotaFiscal", 983},
+      {"Fk_OpFisEstSaidaMP", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 991},
+      {"Fk_OpFisEstEntradaMP", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 992},
+      {"Fk_OpFisEstEntradaProdAcabado", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 992},
+      {"FK_OpFisEstEntradaResiduos", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 992},
+      {"FK_OpFisEstSaidaMP3os", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 991},
+      {"FK_OpFisEstEntradaMP3os", {"1", "2"}, {"3"}, "AbreCadOpFisicaEstoque", 992},
+      {"FK_OpFisicaEstoqueECF", {"1"}, {"2", "3"}, "AbreCadOpFisicaEstoque", 991},
+      {"FK_OpFisicaEstoqueRequisicao", {"1"}, {"2", "3"}, "AbreCadOpFisicaEstoque", 991},
+      {"FK_OpFisicaEstoqDevolucaoVenda", {"2"}, {"1", "3"}, "AbreCadOpFisicaEstoque", 992},
+      {"FK_OpFisicaEstoqDevolDefeito", {"2"}, {"1", "3"}, "AbreCadOpFisicaEstoque", 992},
+  };
+  std::vector<std::pair<std::string, int>> Chamadas;
+  int Resposta = 0;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    Chamadas.emplace_back(Rotina, std::get<int>(Valores.at(0)));
+    return Resposta;
+  });
+  auto Form = Mostra();
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Coluna);
+    auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Form->ControleDaColuna(C.Coluna));
+    ASSERT_NE(Lookup, nullptr);
+    for (TWinControl* P = Lookup->Parent(); P; P = P->Parent())
+      if (auto* Folha = dynamic_cast<TTabSheet*>(P)) Folha->PageControl()->SetActivePage(Folha);
+    Form->FocusControl(Lookup->Edit());
+    Driver::Clica(*Lookup->BotaoConsulta());
+    std::vector<std::string> Codigos;
+    const std::string Codigo = Lookup->KeyFieldDisplay();
+    for (Lookup->Dados().First(); !Lookup->Dados().Eof(); Lookup->Dados().Next())
+      Codigos.push_back(Lookup->Dados().FieldByName(Codigo).AsString());
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+    for (const std::string& O : C.Oferecidos) EXPECT_THAT(Codigos, ::testing::Contains(O));
+    for (const std::string& R : C.Recusados) EXPECT_THAT(Codigos, ::testing::Not(::testing::Contains(R)));
+
+    EXPECT_EQ(Lookup->BotaoAdicional(), *C.Rotina != 0);
+    if (!*C.Rotina) continue;
+    Chamadas.clear();
+    Resposta = C.Escolhida;
+    Lookup->ClickBtnAdicional();
+    EXPECT_EQ(Chamadas, (std::vector<std::pair<std::string, int>>{{C.Rotina, 0}}));
+    EXPECT_EQ(Campo(*Form, C.Coluna), std::to_string(C.Escolhida));
+  }
+  DefineAberturaRotinas(AbreRotinaPorNome);
+}
+
+// The stock operations of the "Estoque" tab list those whose first posting
+// is of the stock typed in the default-stock lookup, even before it is left.
+TEST_F(CadConfigKovraLoja, OperacoesDoEstoqueEscolhido) {
+  Sessao.Executa({
+      "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (931, 91, 'Loja', 1)",
+      "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (932, 92, 'Depósito', 1)",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS, PRIMEIROLANCAMENTO,"
+      " FK_ESTOQUELCTO1) values (991, 1, 'Saída da loja', 1, 'S', 931)",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS, PRIMEIROLANCAMENTO,"
+      " FK_ESTOQUELCTO1) values (992, 2, 'Entrada na loja', 1, 'E', 931)",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS, PRIMEIROLANCAMENTO,"
+      " FK_ESTOQUELCTO1) values (993, 3, 'Saída do depósito', 1, 'S', 932)",
+      "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_EMPRESAS, PRIMEIROLANCAMENTO,"
+      " FK_ESTOQUELCTO1) values (994, 4, 'Saída da filial', 2, 'S', 931)",
+  });
+  const struct {
+    const char* Estoque;  // typed
+    const char* Coluna;
+    std::vector<std::string> Oferecidas;
+  } Casos[] = {
+      {"91", "Fk_OpFisicaEstoqueSaida", {"1"}},
+      {"91", "FK_OpFisicaEstoqueEntrada", {"2"}},
+      {"92", "Fk_OpFisicaEstoqueSaida", {"3"}},
+      {"92", "FK_OpFisicaEstoqueEntrada", {}},
+      {"", "Fk_OpFisicaEstoqueSaida", {}},
+  };
+  auto Form = Mostra();
+  Form->PageControl->SetActivePage(Form->Folha("Estoque"));
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Estoque) + " " + C.Coluna);
+    auto& Estoque = dynamic_cast<TKvDbLookupComboBox&>(*Form->ControleDaColuna("FK_EstoquePadrao"));
+    auto& Operacao = dynamic_cast<TKvDbLookupComboBox&>(*Form->ControleDaColuna(C.Coluna));
+    Form->FocusControl(Estoque.Edit());
+    Estoque.SelecionaTexto();
+    if (*C.Estoque) Driver::Digita(C.Estoque);
+    else Driver::Pressiona(Teclas::VK_DELETE);
+    Operacao.ClickBtnConsulta();
+    std::vector<std::string> Codigos;
+    for (Operacao.Dados().First(); !Operacao.Dados().Eof(); Operacao.Dados().Next())
+      Codigos.push_back(Operacao.Dados().FieldByName("CODIGOOPFISICAESTOQUE").AsString());
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+    EXPECT_EQ(Codigos, C.Oferecidas);
+  }
 }
 
 }  // namespace
