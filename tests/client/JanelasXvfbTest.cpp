@@ -32,6 +32,7 @@
 #include "platform/ui/JanelasMensagem.h"
 #include "platform/ui/qt/RenderizadorQt.h"
 #include "tests/client/ProgramaTeste.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/server/comum/BancoTeste.h"
 #include "tests/server/comum/ServidorTeste.h"
 
@@ -39,10 +40,6 @@ namespace fs = std::filesystem;
 using Driver = TDriverSemJanela;
 
 namespace {
-
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
 
 // An X server on a free display with a 1366 x 768 screen, ready once it
 // has written its display's number.
@@ -193,7 +190,7 @@ TEST(JanelasNaTela, LoginPrincipalESobreComoAsJanelasMostram) {
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   const TVisto V = ExecutaPrograma([](TDriverComTimers&, TRoteiroInteracao&) {},
                                    [] {
-                                     TRenderizadorQt Renderizador(Argc, Argv);
+                                     TRenderizadorQtTeste Renderizador;
                                      TInteracaoJanelas Janelas;
                                      TPassos Passos;
                                      Passos.Agenda();

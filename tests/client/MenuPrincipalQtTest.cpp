@@ -15,18 +15,11 @@
 
 #include "client/MenuPrincipalKovraEmpresarial.h"
 #include "platform/ui/qt/RenderizadorQt.h"
-
-namespace {
-
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
-}  // namespace
+#include "tests/comum/RenderizadorQtTeste.h"
 
 TEST(MenuPrincipalQt, AtalhosComIconesDoTema) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt R(Argc, Argv);
+  TRenderizadorQtTeste R;
   TFMenuPrincipalKovarLoja Principal(nullptr);
   R.Mostra(Principal);
   QWidget* Janela = nullptr;

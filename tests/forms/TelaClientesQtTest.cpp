@@ -13,24 +13,12 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/forms/SessaoTelas.h"
-
-namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
-QWidget* Janela(const QString& Titulo) {
-  for (QWidget* W : QApplication::topLevelWidgets())
-    if (W->isVisible() && W->windowTitle() == Titulo) return W;
-  return nullptr;
-}
-
-}  // namespace
 
 TEST(TelaClientesQt, PaginaPrincipalEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)",
                   "insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, UTILIZACODIGOPRODUTOCLIENTE) values (1, 1, 'S')",
@@ -48,7 +36,7 @@ TEST(TelaClientesQt, PaginaPrincipalEmPng) {
   TTelaGenerica Tela(nullptr, TelaDaClasse("TCadClientes"));
   ASSERT_TRUE(Tela.Abre(30));
   Tela.Show();
-  QWidget* W = Janela("Clientes - Consulta");
+  QWidget* W = JanelaVisivel("Clientes - Consulta");
   ASSERT_NE(W, nullptr);
   std::map<QString, bool> Pessoa;
   for (QRadioButton* B : W->findChildren<QRadioButton*>()) Pessoa[B->text()] = B->isChecked();

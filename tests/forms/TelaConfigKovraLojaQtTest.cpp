@@ -12,17 +12,12 @@
 
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/forms/SessaoTelas.h"
-
-namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-}  // namespace
 
 TEST(TelaConfigKovraLojaQt, AbasEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   TCadConfigKovraLoja Tela(nullptr);
   Tela.Abre(0);

@@ -12,17 +12,12 @@
 
 #include "forms/cadastros/CadConfigRelatorios.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/forms/SessaoTelas.h"
-
-namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-}  // namespace
 
 TEST(TelaConfigRelatoriosQt, LayoutComAreaItensEAcumuladoresEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   Sessao.Executa({
       "insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL) values (1, 1, 'Vendas por vendedor',"

@@ -15,17 +15,12 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/forms/SessaoTelas.h"
-
-namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-}  // namespace
 
 TEST(TelaConfiguracaoDocumentosQt, TextoEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   Sessao.Executa({"insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL) values (5, 1, 'CLIENTES',"
                   " 'select E.Codigo from Entidades E')",
@@ -53,7 +48,7 @@ TEST(TelaConfiguracaoDocumentosQt, TextoEmPng) {
 // reaches the text and opens the selection's column list.
 TEST(TelaConfiguracaoDocumentosQt, ShiftAltAbreColunas) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   Sessao.Executa({"insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL) values (5, 1, 'CLIENTES',"
                   " 'select E.Codigo, E.Fantasia from Entidades E')",

@@ -14,17 +14,12 @@
 
 #include "forms/comum/TelaGenerica.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/forms/SessaoTelas.h"
-
-namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-}  // namespace
 
 TEST(TelaConfiguracaoEtiquetasQt, LayoutDeTextoComCamposEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   Sessao.Executa({
       "insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL) values (1, 1, 'Produtos',"
@@ -61,7 +56,7 @@ TEST(TelaConfiguracaoEtiquetasQt, LayoutDeTextoComCamposEmPng) {
 
 TEST(TelaConfiguracaoEtiquetasQt, LayoutTermicoComPainelEltronEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   Sessao.Executa({
       "insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL) values (1, 1, 'Produtos',"
@@ -102,7 +97,7 @@ TEST(TelaConfiguracaoEtiquetasQt, LayoutTermicoComPainelEltronEmPng) {
 
 TEST(TelaConfiguracaoEtiquetasQt, LayoutGraficoEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   Sessao.Executa({
       "insert into TIPOETIQUETA (PK, CODIGO, DESCRICAO, TEXTOSQL) values (1, 1, 'Produtos',"

@@ -10,24 +10,12 @@
 
 #include "forms/comum/TelaGenerica.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/forms/SessaoTelas.h"
-
-namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
-QWidget* Janela(const QString& Titulo) {
-  for (QWidget* W : QApplication::topLevelWidgets())
-    if (W->isVisible() && W->windowTitle() == Titulo) return W;
-  return nullptr;
-}
-
-}  // namespace
 
 TEST(TelaCupomFiscalQt, CupomComItensEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   Sessao.Executa({
       "insert into ENTIDADES (PK, CODIGO, NOME, CLIENTE, FK_EMPRESAS) values (500, 500, 'JOÃO DA SILVA', 'S', 1)",
@@ -43,7 +31,7 @@ TEST(TelaCupomFiscalQt, CupomComItensEmPng) {
   std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TConCupomFiscal").Fabrica(nullptr));
   ASSERT_TRUE(Tela->Abre(1));
   Tela->Show();
-  QWidget* W = Janela("Cupons Fiscais - Consulta");
+  QWidget* W = JanelaVisivel("Cupons Fiscais - Consulta");
   ASSERT_NE(W, nullptr);
   const std::string Arquivo = std::string(PASTA_SAIDA) + "/TelaCupomFiscal.png";
   std::filesystem::remove(Arquivo);

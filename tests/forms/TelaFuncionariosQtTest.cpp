@@ -12,24 +12,12 @@
 
 #include "forms/comum/TelaGenerica.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/forms/SessaoTelas.h"
-
-namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
-QWidget* Janela(const QString& Titulo) {
-  for (QWidget* W : QApplication::topLevelWidgets())
-    if (W->isVisible() && W->windowTitle() == Titulo) return W;
-  return nullptr;
-}
-
-}  // namespace
 
 TEST(TelaFuncionariosQt, PaginasGeralEFolhaEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   Sessao.Executa({"insert into PARENTESCO (PK, CODIGO, DESCRICAO) values (1, 1, 'FILHO')",
                   "insert into FUNCIONARIOS (PK, FK_EMPRESAS, CODIGO, NOME, SEXO, CPF, PIS, CEP, ENDERECO, CIDADE, UF,"
@@ -39,7 +27,7 @@ TEST(TelaFuncionariosQt, PaginasGeralEFolhaEmPng) {
   TTelaGenerica Tela(nullptr, TelaDaClasse("TCadFuncionariosCompleto"));
   ASSERT_TRUE(Tela.Abre(22));
   Tela.Show();
-  QWidget* W = Janela(QString::fromUtf8("Funcionários - Consulta"));
+  QWidget* W = JanelaVisivel(QString::fromUtf8("Funcionários - Consulta"));
   ASSERT_NE(W, nullptr);
   std::map<QString, bool> Sexo;
   for (QRadioButton* B : W->findChildren<QRadioButton*>()) Sexo[B->text()] = B->isChecked();

@@ -16,17 +16,12 @@
 #include "forms/comum/TelaGenerica.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/forms/TelaItensTeste.h"
-
-namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-}  // namespace
 
 TEST(TelaItensQt, ItensEmEdicaoEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   PreparaItens(Sessao, 3);
   TTelaGenerica Tela(nullptr, TelaItensTeste());

@@ -14,17 +14,12 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/produtos/CadProdutos.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/forms/SessaoTelas.h"
-
-namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-}  // namespace
 
 TEST(TelaProdutosQt, PaginaPrincipalEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   Sessao.Executa({
       "insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL) values (1, 1, 'N')",

@@ -16,24 +16,12 @@
 #include "client/RotinasAbertura.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/forms/SessaoTelas.h"
-
-namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
-QWidget* Janela(const QString& Titulo) {
-  for (QWidget* W : QApplication::topLevelWidgets())
-    if (W->isVisible() && W->windowTitle() == Titulo) return W;
-  return nullptr;
-}
-
-}  // namespace
 
 TEST(TelaRegiaoQt, VisaoFormEVisaoGridEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TSessaoTelas Sessao;
   std::vector<std::string> Regioes;
   for (int I = 1; I <= 12; ++I)
@@ -45,7 +33,7 @@ TEST(TelaRegiaoQt, VisaoFormEVisaoGridEmPng) {
   ASSERT_TRUE(Tela.Abre(0));
   Tela.Show();
 
-  QWidget* W = Janela("Região - Consulta");
+  QWidget* W = JanelaVisivel("Região - Consulta");
   ASSERT_NE(W, nullptr);
   std::map<QString, QLabel*> Rotulos;
   for (QLabel* L : W->findChildren<QLabel*>()) Rotulos[L->text()] = L;

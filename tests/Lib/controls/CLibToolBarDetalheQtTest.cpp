@@ -12,12 +12,9 @@
 #include "Lib/controls/KvModelagemDinamica.h"
 #include "platform/ui/qt/RenderizadorQt.h"
 #include "tests/Lib/controls/TelaLayoutsTeste.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 
 namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
 std::string Definicao(int Pk, const char* Nome, int Tipo, int Esquerda, int Tamanho) {
   return "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, NOMECAMPO, DESCRICAO, FK_TIPOCAMPO, TABORDER,"
          " CRIA, EDITA, CAMPO, LABEL, TOPO, ESQUERDA, TAMANHO, TAMANHOCARACTER) values (" +
@@ -29,7 +26,7 @@ std::string Definicao(int Pk, const char* Nome, int Tipo, int Esquerda, int Tama
 
 TEST(BarraDetalheQt, ItensBarrasNasDuasOrientacoesECamposDoUsuarioEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TServidorRegiao Servidor;
   PreparaLayouts(Servidor);
   CriaAreas(Servidor, 3);

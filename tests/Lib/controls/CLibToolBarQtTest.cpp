@@ -16,22 +16,11 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "platform/ui/qt/RenderizadorQt.h"
 #include "tests/Lib/controls/TelaRegiaoTeste.h"
-
-namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
-QWidget* Janela(const QString& Titulo) {
-  for (QWidget* W : QApplication::topLevelWidgets())
-    if (W->isVisible() && W->windowTitle() == Titulo) return W;
-  return nullptr;
-}
-}  // namespace
+#include "tests/comum/RenderizadorQtTeste.h"
 
 TEST(BarraRegistroQt, VisaoFormEVisaoGridEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TServidorRegiao Servidor;
   Servidor.CriaRegioes(12);
   TTelaRegiao Tela(Servidor);
@@ -39,7 +28,7 @@ TEST(BarraRegistroQt, VisaoFormEVisaoGridEmPng) {
   ASSERT_TRUE(Tela.Barra->AbreDados(4, 0, false));
   Tela.Form.Show();
 
-  QWidget* W = Janela("Região - Consulta");
+  QWidget* W = JanelaVisivel("Região - Consulta");
   ASSERT_NE(W, nullptr);
   int Botoes = 0;
   for (QPushButton* B : W->findChildren<QPushButton*>()) {
@@ -77,7 +66,7 @@ TEST(BarraRegistroQt, VisaoFormEVisaoGridEmPng) {
 
 TEST(BarraRegistroQt, PesquisaComResultadoEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TServidorRegiao Servidor;
   Servidor.CriaRegioes(12);
   TTelaRegiao Tela(Servidor);

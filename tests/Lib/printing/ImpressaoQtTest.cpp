@@ -14,12 +14,9 @@
 #include "Lib/printing/KvRave.h"
 #include "Lib/printing/LibConfigImpressao.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 
 namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
 void Grava(TRenderizadorQt& Renderizador, TCustomForm& Form, const char* Nome) {
   const std::string Arquivo = std::string(PASTA_SAIDA) + "/" + Nome;
   std::filesystem::remove(Arquivo);
@@ -30,7 +27,7 @@ void Grava(TRenderizadorQt& Renderizador, TCustomForm& Form, const char* Nome) {
 
 TEST(ImpressaoQt, DialogoDeConfiguracaoEVisualizadorEmPng) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TFilasTeste Filas;
   TLibConfigImpressao Config(nullptr, ObtemImpressora());
   Config.CarregaImpressoras();

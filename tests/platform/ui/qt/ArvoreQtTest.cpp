@@ -11,12 +11,9 @@
 
 #include "platform/ui/TreeView.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 
 namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
 QTreeWidget* Vista() {
   for (QWidget* W : QApplication::topLevelWidgets())
     if (auto* V = W->findChild<QTreeWidget*>(); V && W->isVisible()) return V;
@@ -26,7 +23,7 @@ QTreeWidget* Vista() {
 
 TEST(ArvoreQt, VistaSegueOModeloEDevolveOsCliques) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TForm Form(nullptr);
   Form.SetName("Arvore");
   Form.SetCaption("Árvore");

@@ -17,12 +17,9 @@
 #include "Lib/controls/CLibRadioGroup.h"
 #include "Lib/controls/CLibRichEdit.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 
 namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
 template <class T>
 T* Cria(TForm& Form, TWinControl& Pai, const std::string& Nome, int Esquerda, int Topo, int Largura, int Altura) {
   auto* C = new T(&Form);
@@ -52,7 +49,7 @@ TLabel* Rotulo(TForm& Form, TWinControl& Pai, const std::string& Texto, int Esqu
 
 TEST(ControlesQt, FormularioComTodosOsControles) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TForm Form(nullptr);
   Form.SetName("CadControles");
   Form.SetCaption("Controles de Entrada");

@@ -15,12 +15,9 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/ui/qt/RenderizadorQt.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 
 namespace {
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
 QColor Rgb(TColor C) {
   const TColor V = ColorToRGB(C);
   return QColor(V & 0xFF, (V >> 8) & 0xFF, (V >> 16) & 0xFF);
@@ -35,7 +32,7 @@ QTableView* Vista() {
 
 TEST(GradeQt, ModeloMostraAsLinhasDaGrade) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  TRenderizadorQt Renderizador(Argc, Argv);
+  TRenderizadorQtTeste Renderizador;
   TClientDataSet Dados;
   Dados.FieldDefs = {{.Name = "Nome", .DataType = TFieldType::ftString, .Size = 20},
                      {.Name = "Codigo", .DataType = TFieldType::ftInteger}};

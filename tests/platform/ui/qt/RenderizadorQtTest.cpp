@@ -33,6 +33,7 @@
 #include "Lib/controls/CLibStatusBar.h"
 #include "platform/ui/LibImagens.h"
 #include "platform/ui/RichEdit.h"
+#include "tests/comum/RenderizadorQtTeste.h"
 
 namespace {
 
@@ -51,16 +52,12 @@ T* Cria(TComponent* Dono, TWinControl* Pai, const std::string& Nome) {
   return C;
 }
 
-int Argc = 1;
-char NomePrograma[] = "teste";
-char* Argv[] = {NomePrograma, nullptr};
-
 // One Qt application for the program, ended before main returns.
 class RenderizadorQt : public testing::Test {
 protected:
   static void SetUpTestSuite() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    Renderizador = new TRenderizadorQt(Argc, Argv);
+    Renderizador = new TRenderizadorQtTeste;
   }
   static void TearDownTestSuite() {
     delete Renderizador;
@@ -249,12 +246,6 @@ TEST_F(RenderizadorQt, ColagemEInsertNoEditComPicture) {
 }
 
 namespace {
-
-QWidget* JanelaVisivel(const QString& Titulo) {
-  for (QWidget* W : QApplication::topLevelWidgets())
-    if (W->isVisible() && W->windowTitle() == Titulo) return W;
-  return nullptr;
-}
 
 // Runs Depois once Pronto holds, looking again every 10 ms for up to 10 s (a
 // busy machine may take a while to place and size the windows); runs it
