@@ -16,6 +16,7 @@
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
 #include "forms/faturamento/SelRelMovimentoCaixa.h"
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
+#include "forms/produtos/SelCEST.h"
 #include "platform/interacao/LibMensagem.h"
 
 TValorAbertura TValorAbertura::DeTexto(std::string Valor) {
@@ -275,6 +276,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreReprocessaLancamentoEstoque", "TReprocessaLancamentoEstoque", "Reprocessa Lançamento Estoque", "tipo", {1}, {}},
       {"AbreSelAlteracaoProdutosLote", "TSelAlteracaoProdutosLote", "Seleção para Alteração de Produtos em Lote", "", {0}, {}},
       {"AbreSelApontamentoProducaoPorFuncionario", "TSelApontamentoProducaoPorFuncionario", "Apontamento de Produção por Funcionário", "", {0}, {}},
+      {"AbreSelCEST", "TSelCEST", "Selação CEST", "NCM, CEST, automático", {3}, {}},
       {"AbreSelCamposMD", "TSelCamposMD", "Campos de Modelagem Dinâminca", "", {0}, {}},
       {"AbreSelCompactaArquivoNFe", "TSelCompactaArquivoNFe", "Compacta Arquivos NF-e", "", {0}, {}},
       {"AbreSelCompactaArquivoNFeCliente", "TSelCompactaArquivoNFeCliente", "Compacta Arquivos NF-e por Cliente", "", {0}, {}},
@@ -439,6 +441,10 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });
   Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);
+  });
+  Liga("AbreSelCEST", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    std::string Escolhido;
+    AbreSelCEST(Dono, Valores.at(0).Texto, Valores.at(1).Texto, Escolhido, Valores.at(2).Inteiro == 1);
   });
   Liga("AbreLibSelecaoEmpresas", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreLibSelecaoEmpresas(Dono, Valores.at(0).Inteiro == 1);
