@@ -25,6 +25,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistrageNFe(Registro);
   RegistraISSCuritiba(Registro);
   RegistraISSNatal(Registro);
+  RegistraISSIntel(Registro);
 }
 
 }  // namespace NFSe

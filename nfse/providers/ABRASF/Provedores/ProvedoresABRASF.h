@@ -30,5 +30,6 @@ void RegistraGovBr(TRegistroProvedores& Registro);
 void RegistrageNFe(TRegistroProvedores& Registro);
 void RegistraISSCuritiba(TRegistroProvedores& Registro);
 void RegistraISSNatal(TRegistroProvedores& Registro);
+void RegistraISSIntel(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

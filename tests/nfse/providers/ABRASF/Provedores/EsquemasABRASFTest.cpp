@@ -214,7 +214,8 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                {"GovBR", ""},
                {"geNFe", ""},
                {"ISSCuritiba", "http://leiauteisscuritiba.teste/"},
-               {"ISSNatal", ""}};
+               {"ISSNatal", ""},
+               {"ISSIntel", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -282,6 +283,7 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"geNFe", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"ISSCuritiba", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"ISSNatal", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"ISSIntel", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
