@@ -244,4 +244,31 @@ TEST_F(ClassificacaoProdutos, EstoqueNovoComValorizacaoETipoPadrao) {
             (TLinhas{{"11", "2", "1", "100.0000", "M", "1", "N", "N"}}));
 }
 
+// A phase's code is refused within the company group; the key comes from
+// the phases' generator and the hourly cost keeps its decimals.
+TEST_F(ClassificacaoProdutos, CodigoDaFaseNoGrupoECustoHora) {
+  Sessao.Executa({"insert into FASESPRODUCAO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (900, 1, 1, 'CORTE')",
+                  "alter sequence G_FASESPRODUCAO restart with 20"});
+  auto Tela = Abre("TCadFasesProducao");
+  const struct {
+    const char* Codigo;
+    bool Recusado;
+  } Casos[] = {{"1", true}, {"2", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
+    Tela->DataSet().FieldByName("CODIGO").SetAsString(C.Codigo);
+    Tela->DataSet().FieldByName("DESCRICAO").SetAsString("SOLDA");
+    Tela->DataSet().FieldByName("CUSTOHORA").SetAsFloat(1234.56);
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Recusado ? 1 : 0));
+    if (C.Recusado) {
+      EXPECT_EQ(Roteiro.Textos().back(), "Código já existe");
+    }
+  }
+  EXPECT_EQ(Sessao.Linhas("select PK, CODIGO, FK_GRUPOEMPRESAS, CUSTOHORA from FASESPRODUCAO where DESCRICAO = 'SOLDA'"),
+            (TLinhas{{"21", "2", "1", "1234.560000"}}));
+}
+
 }  // namespace
