@@ -111,7 +111,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadEventosCRM", "TCadEventosCRM", "Cadastro de Eventos (CRM)", "valores", {1}, {}},
       {"AbreCadExpedicaoNotaFiscal", "TCadExpedicaoNotaFiscal", "Coleta/Expedição da Nota Fiscal", "", {0}, {}},
       {"AbreCadFechamentoInventario", "TCadFechamentoInventario", "Datas de Fechamento de Inventário", "valores", {1}, {}},
-      {"AbreCadFerramentas", "TCadFerramentas", "Cadastro de Ferramentas", "valores", {1}, {}},
       {"AbreCadFormacaoPrecoOrcamento", "TCadFormacaoPrecoOrcamento", "Formação de Preço - Orçamento", "valores", {2}, {}},
       {"AbreCadFormulas", "TCadFormulas", "Fórmulas", "valores", {1}, {}},
       {"AbreCadFornecedores", "TCadFornecedores", "Fornecedores", "valores", {1}, {}},
