@@ -6,11 +6,13 @@
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -242,6 +244,72 @@ TEST_F(ClassificacaoProdutos, EstoqueNovoComValorizacaoETipoPadrao) {
                           " TIPOVALORIZACAOESTOQUE, FK_TIPOESTOQUE, DISPONIVELVENDAS, ESTOQUEPRODUTIVO"
                           " from ESTOQUE where DESCRICAO = 'NOVO'"),
             (TLinhas{{"11", "2", "1", "100.0000", "M", "1", "N", "N"}}));
+}
+
+// A phase's code is refused within the company group; the key comes from
+// the phases' generator and the hourly cost keeps its decimals.
+TEST_F(ClassificacaoProdutos, CodigoDaFaseNoGrupoECustoHora) {
+  Sessao.Executa({"insert into FASESPRODUCAO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (900, 1, 1, 'CORTE')",
+                  "alter sequence G_FASESPRODUCAO restart with 20"});
+  auto Tela = Abre("TCadFasesProducao");
+  const struct {
+    const char* Codigo;
+    bool Recusado;
+  } Casos[] = {{"1", true}, {"2", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Codigo);
+    if (Tela->Barra().Modo() != 1) Clica(*Tela, "BtnInclue");
+    Tela->DataSet().FieldByName("CODIGO").SetAsString(C.Codigo);
+    Tela->DataSet().FieldByName("DESCRICAO").SetAsString("SOLDA");
+    Tela->DataSet().FieldByName("CUSTOHORA").SetAsFloat(1234.56);
+    const size_t Antes = Roteiro.Textos().size();
+    Clica(*Tela, "BtnGrava");
+    EXPECT_EQ(Roteiro.Textos().size(), Antes + (C.Recusado ? 1 : 0));
+    if (C.Recusado) {
+      EXPECT_EQ(Roteiro.Textos().back(), "Código já existe");
+    }
+  }
+  EXPECT_EQ(Sessao.Linhas("select PK, CODIGO, FK_GRUPOEMPRESAS, CUSTOHORA from FASESPRODUCAO where DESCRICAO = 'SOLDA'"),
+            (TLinhas{{"21", "2", "1", "1234.560000"}}));
+}
+
+// Tools without user-defined fields hide their characteristics; a typed
+// value is written on "Grava" and shown again when the tool is scrolled back to.
+TEST_F(ClassificacaoProdutos, CaracteristicasDaFerramenta) {
+  Sessao.Executa({"insert into FERRAMENTAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (900, 1, 1, 'PRENSA')",
+                  "insert into FERRAMENTAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (901, 1, 2, 'TORNO')"});
+  const auto AbreFerramentas = [] {
+    std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadFerramentas").Fabrica(nullptr));
+    EXPECT_TRUE(Tela->Abre(900));
+    Tela->Show();
+    return Tela;
+  };
+  EXPECT_FALSE(Driver::Procura<TTabSheet>(*AbreFerramentas(), "TabCaracteristicas")->TabVisible());
+
+  Sessao.Executa({"insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, NOMECAMPO, DESCRICAO, FK_TIPOCAMPO,"
+                  " TABORDER, CRIA, EDITA, CAMPO, LABEL, TOPO, ESQUERDA, TAMANHO, TAMANHOCARACTER, OBRIGATORIO)"
+                  " values (70, 3, 70, 'DIAMETRO', 'Diâmetro', 1, 1, 'S', 'S', 'MODELAGEMDINAMICA', 'Diâmetro',"
+                  " 10, 20, 90, 20, 'N')"});
+  auto Tela = AbreFerramentas();
+  EXPECT_TRUE(Driver::Procura<TTabSheet>(*Tela, "TabCaracteristicas")->TabVisible());
+  auto* Diametro = Driver::Procura<TKvEditChar>(*Tela, "EditDIAMETRO");
+  ASSERT_NE(Diametro, nullptr);
+  Clica(*Tela, "BtnAltera");
+  Diametro->SetText("12 mm");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Linhas("select FK_CAMPOSMD, CARACTER from MD_FERRAMENTAS where FK_FERRAMENTAS = 900"),
+            (TLinhas{{"70", "12 mm"}}));
+  const struct {
+    const char* Botao;
+    const char* Codigo;
+    const char* Valor;
+  } Rolagens[] = {{"BtnUltimo", "2", ""}, {"BtnPrimeiro", "1", "12 mm"}};
+  for (const auto& R : Rolagens) {
+    SCOPED_TRACE(R.Botao);
+    Clica(*Tela, R.Botao);
+    EXPECT_EQ(Tela->DataSet().FieldByName("CODIGO").AsString(), R.Codigo);
+    EXPECT_EQ(Diametro->Text(), R.Valor);
+  }
 }
 
 }  // namespace
