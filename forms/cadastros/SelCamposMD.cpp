@@ -68,13 +68,14 @@ TSelCamposMD::TSelCamposMD(TComponent* AOwner) : TForm(AOwner) {
   DBLCFinalidade->Kovra()->SetObrigatorio(true);
   BtnPesquisa = Botao(*this, "BtnPesquisa", "Pesquisa", [this](TComponent* S) { BtnPesquisaClick(S); });
   Finalidade.Campo("", *BtnPesquisa, 90);
-  PnFinalidade->SetBounds(0, 0, ClientWidth(), Finalidade.Altura());
+  PnFinalidade->SetHeight(Finalidade.Altura());
 
   PnLista = Painel(*this, "PnLista");
+  TDisposicao Lista(*PnLista);
   DBGCampos = new TKvDbGrid(this);
   DBGCampos->SetName("DBGCampos");
-  DBGCampos->SetParent(PnLista);
-  DBGCampos->SetBounds(8, 8, ClientWidth() - 16, 240);
+  DBGCampos->SetHeight(240);
+  Lista.Campo("", *DBGCampos, ClientWidth() - 16);
   DBGCampos->SetDataSource(&dsListaCamposMD);
   const struct {
     const char* Campo;
@@ -92,20 +93,22 @@ TSelCamposMD::TSelCamposMD(TComponent* AOwner) : TForm(AOwner) {
   DBGCampos->OnDblClick = [this](TComponent* S) { BtnCadastroClick(S); };
   DBMMFormula = new TDBMemo(this);
   DBMMFormula->SetName("DBMMFormula");
-  DBMMFormula->SetParent(PnLista);
-  DBMMFormula->SetBounds(8, 256, ClientWidth() - 16, 60);
+  DBMMFormula->SetHeight(60);
+  Lista.Linha().Campo("", *DBMMFormula, ClientWidth() - 16);
   DBMMFormula->AtribuiDataSource(&dsListaCamposMD);
   DBMMFormula->AtribuiDataField("FORMULA");
   DBMMFormula->AtribuiReadOnly(true);
   BtnCadastro = Botao(*this, "BtnCadastro", "Cadastro", [this](TComponent* S) { BtnCadastroClick(S); });
-  BtnCadastro->SetParent(PnLista);
-  BtnCadastro->SetBounds(ClientWidth() - 196, 324, 90, 25);
+  Lista.Linha().Campo("", *BtnCadastro, 90);
   BtnSair = Botao(*this, "BtnSair", "Sair", [this](TComponent* S) { BtnSairClick(S); });
-  BtnSair->SetParent(PnLista);
-  BtnSair->SetBounds(ClientWidth() - 98, 324, 90, 25);
-  PnLista->SetBounds(0, PnFinalidade->Height(), ClientWidth(), 357);
+  Lista.Campo("", *BtnSair, 90);
+  PnLista->SetHeight(Lista.Altura());
+  // The purpose above the list, both as wide as the window.
+  TDisposicao Janela(*this, 0, 0, 0);
+  Janela.Campo("", *PnFinalidade, ClientWidth());
+  Janela.Linha().Campo("", *PnLista, ClientWidth());
   PnLista->SetEnabled(false);
-  SetClientHeight(PnFinalidade->Height() + PnLista->Height());
+  SetClientHeight(Janela.Altura());
   SetActiveControl(DBLCFinalidade);
 }
 
