@@ -8,6 +8,7 @@
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/LibConfigLocais.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
+#include "forms/cadastros/CadValoresMoedas.h"
 #include "forms/cadastros/LimpaMovimentoAntigoBase.h"
 #include "forms/cadastros/SelCamposMD.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
@@ -394,7 +395,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioGrupoEmpresas", "TSelRelatorioGrupoEmpresas",
        "Seleção para Impressão das Tabelas Grupos Empresas", "", {0}, {}},
       {"AbreSelRelatorioGrupoEntidades", "TSelRelatorioGrupoEntidades", "Seleção para Grupo Entidades", "", {0}, {}},
+      {"AbreSelRelatorioHistorico", "TSelRelatorioHistorico", "Seleção para Impressão Tabela Históricos", "", {0}, {}},
       {"AbreSelRelatorioNotasSaida", "TSelRelatorioNotasSaida", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
+      {"AbreSelRelatorioOperacaoNota", "TSelRelatorioOperacaoNota", "Seleção para Impressão das Operações de Notas", "", {0}, {}},
       {"AbreSelRelatorioRegiao", "TSelRelatorioRegiao", "Seleção para Relatório Tabela Região", "", {0}, {}},
       {"AbreSelecaoCaixaEmUso", "TSelecaoCaixaEmUso", "Selação de Caixa", "", {0}, {}},
       {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
@@ -430,6 +433,11 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreImpressaoEmpresas", [](TComponent* Dono, const TValoresAbertura&) { AbreImpressaoEmpresas(Dono); });
   Liga("AbreSelRelatorioGrupoEmpresas",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoEmpresas(Dono); });
+  Liga("AbreSelRelatorioOperacaoNota",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioOperacaoNota(Dono); });
+  Liga("AbreCadValoresMoedas", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreCadValoresMoedas(Dono, Valores.at(0).Inteiro, Valores.at(1).Data);
+  });
   Liga("AbreConCartaCorrecao", [](TComponent* Dono, const TValoresAbertura&) { AbreConCartaCorrecao(Dono); });
   Liga("AbreConsultaSituacaoCaixa",
        [](TComponent* Dono, const TValoresAbertura&) { AbreConsultaSituacaoCaixa(Dono); });

@@ -6,6 +6,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/ValidaCampos.h"
+#include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/printing/DMGeradorRelatorios.h"
 #include "forms/comum/Lookups.h"
@@ -25,6 +26,10 @@ struct DefinicaoSelecaoImpressao {
   // The range is required; otherwise an empty end is every record ("TODOS"),
   // from code 0 or up to code 9999.
   bool Obrigatorio;
+  // The company's and group's keys lead the parameters.
+  bool ComEmpresa = false;
+  // Check boxes shown checked, not passed to the report.
+  std::vector<const char*> Marcas;
 };
 
 namespace {
@@ -37,6 +42,12 @@ const DefinicaoSelecaoImpressao SelRelatorioGrupoEmpresas{
     "TSelRelatorioGrupoEmpresas", "SelRelatorioGrupoEmpresas", "Seleção para Impressão das Tabelas Grupos Empresas",
     "GrupoEmpresas", "Grupo Inicial", "Grupo Final", "LayoutsRelatorio",
     "Listagem de Grupos de Empresas - Codigos de:", false};
+
+const DefinicaoSelecaoImpressao SelRelatorioOperacaoNota{
+    "TSelRelatorioOperacaoNota", "SelRelatorioOperacaoNota", "Seleção para Impressão das Operações de Notas",
+    "OperacoesNota", "Operação Inicial", "Operação Final", "LayoutsOperacaoNota",
+    "Relação de Operação de Nota - Codigos de:", false, true,
+    {"Entradas", "Saidas", "Inventário", "Produto", "Serviço", "Outros", "Conjugada"}};
 
 std::string SeisDigitos(const std::string& Codigo) {
   char Texto[32];
@@ -68,6 +79,14 @@ TSelecaoImpressaoCadastro::TSelecaoImpressaoCadastro(TComponent* Dono, const Def
   };
   DBLCInicial = Linha("DBLCInicial", Definicao.CaptionInicial, Definicao.Lookup);
   DBLCFinal = Linha("DBLCFinal", Definicao.CaptionFinal, Definicao.Lookup);
+  Disposicao.Linha();
+  for (const char* Marca : Definicao.Marcas) {
+    auto* Caixa = new TCheckBox(this);
+    Caixa->SetName(std::string("CkB") + Utf8::SemAcentos(Marca));
+    Caixa->SetCaption(Marca);
+    Caixa->SetChecked(true);
+    Disposicao.Campo("", *Caixa, 100);
+  }
   DBLCConfiguracao = Linha("DBLCConfiguracao", "Configuração", Definicao.LookupConfiguracao);
   DBLCConfiguracao->Kovra()->SetObrigatorio(true);
   if (Definicao.Obrigatorio) {
@@ -100,12 +119,24 @@ void TSelecaoImpressaoCadastro::ImprimeSelecao() {
     if (Final.empty()) Final = "9999";
   }
   const int Layout = DBLCConfiguracao->Dados().FieldByName("PK").AsInteger();
-  Imprime(this, Layout, FDefinicao.Titulo + SeisDigitos(Inicial) + " ate:" + SeisDigitos(Final),
-          {"CodigoInicial=" + Inicial, "CodigoFinal=" + Final});
+  std::vector<std::string> Parametros;
+  if (FDefinicao.ComEmpresa) {
+    const TKvAmbiente& A = KvAmbiente();
+    Parametros = {"FK_Empresas=" + std::to_string(A.PkEmpresa()),
+                  "FK_GrupoEmpresas=" + std::to_string(A.PkGrupoEmpresas)};
+  }
+  Parametros.push_back("CodigoInicial=" + Inicial);
+  Parametros.push_back("CodigoFinal=" + Final);
+  Imprime(this, Layout, FDefinicao.Titulo + SeisDigitos(Inicial) + " ate:" + SeisDigitos(Final), Parametros);
 }
 
 void AbreImpressaoEmpresas(TComponent* Dono) {
   std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, ImpressaoEmpresas));
+  ExibeModal(*Form);
+}
+
+void AbreSelRelatorioOperacaoNota(TComponent* Dono) {
+  std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, SelRelatorioOperacaoNota));
   ExibeModal(*Form);
 }
 

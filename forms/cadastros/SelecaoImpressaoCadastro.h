@@ -37,6 +37,8 @@ private:
   TClasse FClasse;
 };
 
-// The company list ("Impressão Empresas") and the company group list.
+// The company list ("Impressão Empresas"), the company group list and the
+// invoice operations' list.
 void AbreImpressaoEmpresas(TComponent* Dono);
 void AbreSelRelatorioGrupoEmpresas(TComponent* Dono);
+void AbreSelRelatorioOperacaoNota(TComponent* Dono);

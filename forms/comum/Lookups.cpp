@@ -122,6 +122,65 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)"},
       {"OpNotaEntradaProdutos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpNotaFiscal", "OPNOTAFISCAL.TIPO = 'E' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (1, 3)"},
+      // The operations of a report's range.
+      {"OperacoesNota", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, ""},
+      // The service operation paired with an operation (:iPkAtual, never listed): outgoing, of
+      // services or of both; the scope and kind are kept out of the search by key.
+      {"OpNotaServicoConjugada", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "",
+       "OPNOTAFISCAL.PK is distinct from :iPkAtual <<and OPNOTAFISCAL.TIPO = 'S' and"
+       " OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)>>"},
+      {"ClassificacaoOpNota", "CLASSIFICACAOOPNOTA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"SituacaoTributariaIss", "SITUACAOTRIBUTARIAISS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"FinalidadeEmissaoNF", "FINALIDADEEMISSAONF", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The history texts of receivable titles for an outgoing operation (:sEntradaSaida "S"),
+      // of payable ones for an incoming one ("E"); any by key.
+      {"HistoricosOperacao", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico",
+       "1 = 1 <<and ((:sEntradaSaida = 'S' and HISTORICO.UTILIZACONTASRECEBER = 'S') or"
+       " (:sEntradaSaida = 'E' and HISTORICO.UTILIZACONTASPAGAR = 'S'))>>"},
+      // The natures an operation of type :EntradaSaida takes by the destination of the goods:
+      // the CFOP's first digit, its third character (goods under tax substitution, x.4xx) or
+      // its first five characters; the search by key shows any nature of the scope.
+      {"NaturezasFiscaisLocal", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal",
+       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '1', '5')>>"},
+      {"NaturezasFiscaisInterestadual", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal",
+       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '2', '6')>>"},
+      {"NaturezasFiscaisInternacional", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal",
+       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '3', '7')>>"},
+      {"NaturezasFiscaisConsumidor", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal",
+       "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 5) in ('5.102', '6.107', '6.108')"},
+      {"NaturezasFiscaisZFM", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal",
+       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 5) in"
+       " (iif(:EntradaSaida = 'E', '2.203', '6.109'), iif(:EntradaSaida = 'E', '2.204', '6.110'))>>"},
+      {"NaturezasFiscaisEstadualSTrib", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal",
+       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '1', '5') and"
+       " substring(NATUREZAFISCAL.CODIGONATUREZA from 3 for 1) = '4'>>"},
+      {"NaturezasFiscaisInterestadualSTrib", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO",
+       TEscopoEmpresa::Grupo, "AbreCadNaturezaFiscal",
+       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '2', '6') and"
+       " substring(NATUREZAFISCAL.CODIGONATUREZA from 3 for 1) = '4'>>"},
+      // The layouts of the operations' list (report selection 6) the user may print.
+      {"LayoutsOperacaoNota", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 6 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The cost centres' and history texts' own.
+      {"ClassFinanceira", "CLASSFINANCEIRA", "CODIGOCLASSIFICACAO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadClassFinanceira"},
+      // Active areas, the inactive one kept shown by key.
+      {"AreasAtivas", "AREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadAreas",
+       "1 = 1 <<and AREAS.ATIVO = 'S'>>"},
+      {"RateioAreasEmpresa", "RATEIOAREASEMPRESA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadRateioAreasEmpresa"},
+      {"CentroCustoAtivos", "CENTROCUSTO", "CODIGOCENTROCUSTO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadCentroCusto", "1 = 1 <<and CENTROCUSTO.ATIVO = 'S'>>"},
+      {"RateioCentroCusto", "RATEIOCENTROCUSTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadRateioCentroCusto"},
       {"OpFisicaEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpFisicaEstoque"},
       {"OpFisicaEstoqueSaida", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,

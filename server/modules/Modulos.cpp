@@ -8,6 +8,9 @@ extern const DefinicaoModulo DMCadClassificacaoFiscalIPI;
 extern const DefinicaoModulo DMCadMensagemPadrao;
 extern const DefinicaoModulo DMCadNaturezaFiscal;
 extern const DefinicaoModulo DMCadOpNotaFiscal;
+extern const DefinicaoModulo DMCadCentroCustos;
+extern const DefinicaoModulo DMCadHistoricos;
+extern const DefinicaoModulo DMCadMoedas;
 extern const DefinicaoModulo DMSituacaoTributaria;
 extern const DefinicaoModulo DMCadCamposMD;
 extern const DefinicaoModulo DMCadCargos;
@@ -78,7 +81,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConClientesPorProduto, &DMConCupomFiscal, &DMConMetasVendedor, &DMConNotaSaida, &DMConProdutosPorCliente,
        &DMConProdutosPorVendedor, &DMConResumoImpostos, &DMConSituacaoCaixa,
        &DMCadAliquotaIcms, &DMCadAliquotasSIMPLES, &DMCadCEST, &DMCadClassificacaoFiscalIPI, &DMCadMensagemPadrao,
-       &DMCadNaturezaFiscal, &DMCadOpNotaFiscal, &DMSituacaoTributaria,
+       &DMCadNaturezaFiscal, &DMCadOpNotaFiscal, &DMSituacaoTributaria, &DMCadCentroCustos, &DMCadHistoricos,
+       &DMCadMoedas,
        &DMCadEstoques, &DMCadFasesProducao, &DMCadFasesProducaoProdutos, &DMCadFerramentas, &DMCadGrupoProdutos,
        &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
        &DMCadUnidadeFisica, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto});
