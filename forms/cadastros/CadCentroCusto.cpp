@@ -8,12 +8,17 @@ namespace R = RegrasCentroCusto;
 
 namespace {
 
-// The customer's check on leaving it, when the customer line is offered.
+// The customer line only for a company that apportions by cost centre,
+// checked on leaving it.
 class TCadCentroCusto : public TTelaGenerica {
 public:
   TCadCentroCusto(TComponent* Dono, const DefinicaoTela& Definicao) : TTelaGenerica(Dono, Definicao) {
+    if (!R::UtilizaRateioCentroCusto()) {
+      auto& Grupo = dynamic_cast<TWinControl&>(*FindComponent("GrpCliente"));
+      Grupo.SetVisible(false);
+      SetClientHeight(ClientHeight() - Grupo.Height() - 6);
+    }
     TWinControl* Cliente = ControleDoCampo("FK_Entidades");
-    if (!Cliente) return;
     Cliente->OnExit = [this, Anterior = Cliente->OnExit](TComponent* Sender) {
       if (Anterior) Anterior(Sender);
       R::ConfereCliente(*this);
@@ -45,8 +50,7 @@ extern const DefinicaoTela CadCentroCusto{
                 .TamanhoDigitado = 60}},
     .Grupos = {{.Nome = "GrpCliente",
                 .Campos = {{.Campo = "FK_Entidades", .Caption = "Cliente", .Tipo = TTipoCampo::Lookup,
-                            .Nome = "DbLCBCliente", .Lookup = "Clientes"}},
-                .Visivel = R::UtilizaRateioCentroCusto}},
+                            .Nome = "DbLCBCliente", .Lookup = "Clientes"}}}},
     .Colunas = {{.Campo = "CodigoCentroCusto", .Titulo = "Codigo", .Largura = 6},
                 {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 50}},
     .Padroes = {{"Ativo", "S"}},

@@ -76,9 +76,10 @@ public:
   TKvClientDataSet cdsContaContabil;
 
 private:
+  // Offered only with the accounting integration: otherwise the group is
+  // hidden and the form shortened by its height.
   void CriaConta() {
     auto* Grupo = dynamic_cast<TWinControl*>(FindComponent("GrpIntegracaoContabil"));
-    if (!Grupo) return;
     TWinControl* Provisao = ControleDoCampo("IntegraProvisao");
     auto* Rotulo = new TLabel(this);
     Rotulo->SetName("LbContaContabil");
@@ -95,6 +96,10 @@ private:
     FConta->SetBounds(Esquerda + 94, Provisao->Top(), 170, Provisao->Height());
     Grupo->SetWidth(std::max(Grupo->Width(), FConta->Left() + FConta->Width() + 8));
     SetClientWidth(std::max(ClientWidth(), Grupo->Left() + Grupo->Width() + 16));
+    if (Configuracao("IntegraComContabilidade")) return;
+    Grupo->SetVisible(false);
+    SetClientHeight(ClientHeight() - Grupo->Height() - 6);
+    FConta = nullptr;
   }
 
   TEdit* FConta = nullptr;
@@ -145,8 +150,7 @@ extern const DefinicaoTela CadHistorico{
                             .Tipo = TTipoCampo::SimNao, .MesmaLinha = true}}},
                {.Nome = "GrpIntegracaoContabil",
                 .Caption = "Integração Contábil",
-                .Campos = {{.Campo = "IntegraProvisao", .Caption = "Integra Provisões", .Tipo = TTipoCampo::SimNao}},
-                .Visivel = [] { return Configuracao("IntegraComContabilidade"); }}},
+                .Campos = {{.Campo = "IntegraProvisao", .Caption = "Integra Provisões", .Tipo = TTipoCampo::SimNao}}}},
     .Colunas = {{.Campo = "CodigoHistorico", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},
                 {.Campo = "CodigoClassificacao", .Titulo = "Cód. Classificação", .Largura = 9},

@@ -65,7 +65,10 @@ bool LocalizaConta(TKvClientDataSet& Contas) {
 }
 
 // The account's edit; null when the accounting integration is not offered.
-TEdit* EditConta(TTelaGenerica& Tela) { return dynamic_cast<TEdit*>(Tela.FindComponent("DbECalcContaContabil")); }
+TEdit* EditConta(TTelaGenerica& Tela) {
+  auto* Edit = dynamic_cast<TEdit*>(Tela.FindComponent("DbECalcContaContabil"));
+  return Edit && Edit->Parent()->Visible() ? Edit : nullptr;
+}
 
 }  // namespace
 

@@ -46,6 +46,13 @@ const std::vector<const char*> CamposServico{"CodigoServico",      "FK_SituacaoT
                                              "CodigoTributacaoMunicipio"};
 const std::vector<const char*> OpcoesServico{"RetemIss", "AbateEquiptosVTRetencaoInss"};
 
+// A lookup is enabled through its edit.
+bool Habilitado(TTelaGenerica& Tela, const char* Campo) {
+  TWinControl* Controle = Tela.ControleDoCampo(Campo);
+  if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(Controle)) return L->Edit()->Enabled();
+  return Controle->Enabled();
+}
+
 TKvDbLookupComboBox& Lookup(TTelaGenerica& Tela, const char* Campo) {
   return dynamic_cast<TKvDbLookupComboBox&>(*Tela.ControleDoCampo(Campo));
 }
@@ -97,7 +104,7 @@ void AplicaClassificacao(TTelaGenerica& Tela) {
 }
 
 void AplicaSituacaoIss(TTelaGenerica& Tela) {
-  if (!Editando(Tela) || !Tela.ControleDoCampo("FK_SituacaoTributariaIss")->Enabled()) return;
+  if (!Editando(Tela) || !Habilitado(Tela, "FK_SituacaoTributariaIss")) return;
   const bool Tributada = Codigo(Tela, "FK_SituacaoTributariaIss", "SITUACAOTRIBUTARIAISS") == 1;
   Tela.ControleDoCampo("PercentualIss")->SetEnabled(Tributada);
   TField& Iss = Tela.DataSet().FieldByName("PercentualIss");
@@ -131,11 +138,11 @@ void LigaParametrosLookups(TTelaGenerica& Tela) {
   const auto Liga = [&Tela](const char* Campo, const char* Parametro, const char* Origem) {
     TKvDbLookupComboBox& Combo = Lookup(Tela, Campo);
     Combo.OnBeforeAtivaSelect = [&Tela, &Combo, Parametro, Origem](TComponent*) {
-      const TField& F = Tela.DataSet().FieldByName(Origem);
-      // A name repeated in the SQL is a parameter each time.
+      // The record may be closing; a name repeated in the SQL is a parameter each time.
+      const TField* F = Tela.DataSet().Active() ? Tela.DataSet().FindField(Origem) : nullptr;
+      const TValor Valor = F && !F->IsNull() ? F->Value() : TValor();
       for (int I = 0; I < Combo.Params.Count(); ++I)
-        if (Utf8::Maiusculas(Combo.Params[I].Name) == Utf8::Maiusculas(Parametro))
-          Combo.Params[I].Value = F.IsNull() ? TValor() : F.Value();
+        if (Utf8::Maiusculas(Combo.Params[I].Name) == Utf8::Maiusculas(Parametro)) Combo.Params[I].Value = Valor;
     };
   };
   Liga("FK_Historico", "sEntradaSaida", "Tipo");

@@ -127,43 +127,43 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The service operation paired with an operation (:iPkAtual, never listed): outgoing, of
       // services or of both; the scope and kind are kept out of the search by key.
       {"OpNotaServicoConjugada", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "",
-       "OPNOTAFISCAL.PK is distinct from :iPkAtual <<and OPNOTAFISCAL.TIPO = 'S' and"
-       " OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)>>"},
+       "OPNOTAFISCAL.PK is distinct from :iPkAtual",
+       "OPNOTAFISCAL.TIPO = 'S' and OPNOTAFISCAL.FK_CLASSIFICACAOOPNOTA in (2, 3)"},
       {"ClassificacaoOpNota", "CLASSIFICACAOOPNOTA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SituacaoTributariaIss", "SITUACAOTRIBUTARIAISS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"FinalidadeEmissaoNF", "FINALIDADEEMISSAONF", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // The history texts of receivable titles for an outgoing operation (:sEntradaSaida "S"),
       // of payable ones for an incoming one ("E"); any by key.
       {"HistoricosOperacao", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico",
-       "1 = 1 <<and ((:sEntradaSaida = 'S' and HISTORICO.UTILIZACONTASRECEBER = 'S') or"
-       " (:sEntradaSaida = 'E' and HISTORICO.UTILIZACONTASPAGAR = 'S'))>>"},
+       "", "((:sEntradaSaida = 'S' and HISTORICO.UTILIZACONTASRECEBER = 'S') or"
+       " (:sEntradaSaida = 'E' and HISTORICO.UTILIZACONTASPAGAR = 'S'))"},
       // The natures an operation of type :EntradaSaida takes by the destination of the goods:
       // the CFOP's first digit, its third character (goods under tax substitution, x.4xx) or
       // its first five characters; the search by key shows any nature of the scope.
       {"NaturezasFiscaisLocal", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal",
-       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '1', '5')>>"},
+       "", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '1', '5')"},
       {"NaturezasFiscaisInterestadual", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal",
-       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '2', '6')>>"},
+       "", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '2', '6')"},
       {"NaturezasFiscaisInternacional", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal",
-       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '3', '7')>>"},
+       "", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '3', '7')"},
       {"NaturezasFiscaisConsumidor", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal",
        "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 5) in ('5.102', '6.107', '6.108')"},
       {"NaturezasFiscaisZFM", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal",
-       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 5) in"
-       " (iif(:EntradaSaida = 'E', '2.203', '6.109'), iif(:EntradaSaida = 'E', '2.204', '6.110'))>>"},
+       "", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 5) in"
+       " (iif(:EntradaSaida = 'E', '2.203', '6.109'), iif(:EntradaSaida = 'E', '2.204', '6.110'))"},
       {"NaturezasFiscaisEstadualSTrib", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadNaturezaFiscal",
-       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '1', '5') and"
-       " substring(NATUREZAFISCAL.CODIGONATUREZA from 3 for 1) = '4'>>"},
+       "", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '1', '5') and"
+       " substring(NATUREZAFISCAL.CODIGONATUREZA from 3 for 1) = '4'"},
       {"NaturezasFiscaisInterestadualSTrib", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO",
        TEscopoEmpresa::Grupo, "AbreCadNaturezaFiscal",
-       "1 = 1 <<and substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '2', '6') and"
-       " substring(NATUREZAFISCAL.CODIGONATUREZA from 3 for 1) = '4'>>"},
+       "", "substring(NATUREZAFISCAL.CODIGONATUREZA from 1 for 1) = iif(:EntradaSaida = 'E', '2', '6') and"
+       " substring(NATUREZAFISCAL.CODIGONATUREZA from 3 for 1) = '4'"},
       // The layouts of the operations' list (report selection 6) the user may print.
       {"LayoutsOperacaoNota", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
@@ -174,11 +174,11 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadClassFinanceira"},
       // Active areas, the inactive one kept shown by key.
       {"AreasAtivas", "AREAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadAreas",
-       "1 = 1 <<and AREAS.ATIVO = 'S'>>"},
+       "", "AREAS.ATIVO = 'S'"},
       {"RateioAreasEmpresa", "RATEIOAREASEMPRESA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadRateioAreasEmpresa"},
       {"CentroCustoAtivos", "CENTROCUSTO", "CODIGOCENTROCUSTO", "DESCRICAO", TEscopoEmpresa::Grupo,
-       "AbreCadCentroCusto", "1 = 1 <<and CENTROCUSTO.ATIVO = 'S'>>"},
+       "AbreCadCentroCusto", "", "CENTROCUSTO.ATIVO = 'S'"},
       {"RateioCentroCusto", "RATEIOCENTROCUSTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadRateioCentroCusto"},
       {"OpFisicaEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
@@ -209,13 +209,16 @@ std::string SqlLookup(const DefinicaoLookup& L) {
   std::string Sql = "select " + T + "PK, " + T + L.CampoCodigo + ", " + T + L.CampoDescricao + " from " + L.Tabela +
                     "\nwhere ClausulaLookup";
   if (!L.Condicao.empty()) Sql += " and " + L.Condicao;
+  std::string Protegida;
   switch (L.Escopo) {
     case TEscopoEmpresa::Nenhum: break;
-    case TEscopoEmpresa::Empresa: Sql += " <<and " + T + "FK_EMPRESAS = :FK_EMPRESAS>>"; break;
+    case TEscopoEmpresa::Empresa: Protegida = " and " + T + "FK_EMPRESAS = :FK_EMPRESAS"; break;
     case TEscopoEmpresa::Grupo:
-      Sql += " <<and (" + T + "FK_EMPRESAS = :FK_EMPRESAS or " + T + "FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)>>";
+      Protegida = " and (" + T + "FK_EMPRESAS = :FK_EMPRESAS or " + T + "FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS)";
       break;
   }
+  if (!L.CondicaoLista.empty()) Protegida += " and (" + L.CondicaoLista + ")";
+  if (!Protegida.empty()) Sql += " <<" + Protegida.substr(1) + ">>";
   return Sql;
 }
 

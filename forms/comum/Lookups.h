@@ -17,6 +17,9 @@ struct DefinicaoLookup {
   TEscopoEmpresa Escopo = TEscopoEmpresa::Nenhum;
   std::string Rotina;          // the extra button's open routine
   std::string Condicao;        // which rows of the table it lists (SQL over the table); empty: all
+  // Rows only the list offers: with the scope, left out of the search by
+  // key, so that a value already chosen is always shown.
+  std::string CondicaoLista;
 };
 
 const std::vector<DefinicaoLookup>& CatalogoLookups();

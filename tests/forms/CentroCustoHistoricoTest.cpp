@@ -65,8 +65,11 @@ protected:
     B->Click();
   }
   static TField& Campo(TTelaGenerica& Tela, const std::string& Nome) { return Tela.DataSet().FieldByName(Nome); }
+  // A lookup through its edit.
   static bool Habilitado(TTelaGenerica& Tela, const std::string& Nome) {
-    return Tela.ControleDoCampo(Nome)->Enabled();
+    TWinControl* Controle = Tela.ControleDoCampo(Nome);
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(Controle)) return L->Edit()->Enabled();
+    return Controle->Enabled();
   }
   // A new cost centre of the customer (0 none), saved; the messages shown.
   size_t NovoCentro(TTelaGenerica& Tela, int Codigo, int Cliente) {
@@ -86,7 +89,7 @@ protected:
 
 TEST_F(CentroCustoHistorico, ClienteDoCentroSoComRateioPorCentro) {
   auto Tela = Abre("TCadCentroCusto");
-  EXPECT_EQ(Tela->ControleDoCampo("FK_Entidades"), nullptr);
+  EXPECT_FALSE(Tela->ControleDoCampo("FK_Entidades")->Parent()->Visible());
   EXPECT_EQ(NovoCentro(*Tela, 2, 0), 0u);
   EXPECT_EQ(Sessao.Valor("select ATIVO || ' ' || FK_GRUPOEMPRESAS || ' ' || coalesce(FK_ENTIDADES, 0)"
                          " from CENTROCUSTO where CODIGOCENTROCUSTO = 2"),
@@ -94,7 +97,7 @@ TEST_F(CentroCustoHistorico, ClienteDoCentroSoComRateioPorCentro) {
 
   Configura("UTILIZARATEIOCENTROCUSTO = 'S'");
   Tela = Abre("TCadCentroCusto");
-  ASSERT_NE(Tela->ControleDoCampo("FK_Entidades"), nullptr);
+  EXPECT_TRUE(Tela->ControleDoCampo("FK_Entidades")->Parent()->Visible());
   // Company 3's cost centre of the same customer is outside the group.
   EXPECT_EQ(NovoCentro(*Tela, 3, 50), 0u);
   EXPECT_EQ(Sessao.Valor("select FK_ENTIDADES from CENTROCUSTO where CODIGOCENTROCUSTO = 3"), "50");
@@ -164,7 +167,10 @@ TEST_F(CentroCustoHistorico, ContaContabilComoLinhaAninhada) {
 
   Configura("INTEGRACOMCONTABILIDADE = 'N'");
   Tela = Abre("TCadHistorico", 1);
-  EXPECT_EQ(Driver::Procura<TEdit>(*Tela, "DbECalcContaContabil"), nullptr);
+  EXPECT_FALSE(Driver::Procura<TEdit>(*Tela, "DbECalcContaContabil")->Parent()->Visible());
+  Clica(*Tela, "BtnAltera");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select count(*) from CONTACONTABILANALITICA"), "1");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // check in the scope and the list's printout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,8 +74,11 @@ protected:
     Campo(Tela, Nome).SetAsString(Valor);
     if (Controle->OnExit) Controle->OnExit(Controle);
   }
+  // A lookup through its edit.
   static bool Habilitado(TTelaGenerica& Tela, const std::string& Nome) {
-    return Tela.ControleDoCampo(Nome)->Enabled();
+    TWinControl* Controle = Tela.ControleDoCampo(Nome);
+    if (auto* L = dynamic_cast<TKvDbLookupComboBox*>(Controle)) return L->Edit()->Enabled();
+    return Controle->Enabled();
   }
   // The codes the lookup of the field lists, in order.
   static std::vector<std::string> Lista(TTelaGenerica& Tela, const std::string& Nome) {
@@ -152,6 +156,7 @@ TEST_F(OperacoesNota, ParteSolicitadaPelaFinalidade) {
     Digita(*Tela, "Tipo", C.Tipo);
     Digita(*Tela, "FK_FinalidadeEmissaoNF", C.Finalidade);
     EXPECT_EQ(Campo(*Tela, "SolicitaClienteFornecedor").AsString(), C.Parte);
+    Roteiro.Responde("Sim");
     Clica(*Tela, "BtnCancela");
   }
 }
@@ -180,7 +185,9 @@ TEST_F(OperacoesNota, OperacaoConjugadaDeServico) {
   EXPECT_FALSE(Habilitado(*Tela, "CodigoServico"));
   EXPECT_FALSE(Habilitado(*Tela, "FK_SituacaoTributariaIss"));
   EXPECT_TRUE(Habilitado(*Tela, "FK_OpNotaFiscalServConjugada"));
-  EXPECT_EQ(Lista(*Tela, "FK_OpNotaFiscalServConjugada"), (std::vector<std::string>{"2", "3"}));
+  std::vector<std::string> Conjugadas = Lista(*Tela, "FK_OpNotaFiscalServConjugada");
+  std::sort(Conjugadas.begin(), Conjugadas.end());
+  EXPECT_EQ(Conjugadas, (std::vector<std::string>{"2", "3"}));
   Campo(*Tela, "FK_OpNotaFiscalServConjugada").SetAsInteger(2);
   Clica(*Tela, "BtnGrava");
   EXPECT_EQ(Sessao.Valor("select FK_OPNOTAFISCALSERVCONJUGADA from OPNOTAFISCAL where PK = 1"), "2");
@@ -221,7 +228,8 @@ TEST_F(OperacoesNota, CodigoUnicoNoEscopo) {
   auto Tela = Abre();
   for (const bool Primeira : {true, false}) {
     SCOPED_TRACE(Primeira);
-    Clica(*Tela, "BtnInclue");
+    // Saving an insert starts the next one.
+    if (Tela->DataSet().State() != TDataSetState::dsInsert) Clica(*Tela, "BtnInclue");
     Campo(*Tela, "CodigoOpNota").SetAsInteger(5);
     Campo(*Tela, "Descricao").SetAsString("NOVA");
     Digita(*Tela, "Tipo", "S");

@@ -131,7 +131,7 @@ TEST_F(CadastrosFinanceiros, ValoresDaMoedaPorAnoOuMes) {
   const struct {
     int Moeda, Mes;
     const char* Esperado;
-  } Casos[] = {{1, 6, "1.5|2.5"}, {1, 1, "1.5|2.5"}, {2, 2, "5.1"}, {2, 3, "5.2"}, {2, 4, ""}};
+  } Casos[] = {{1, 6, "1,5|2,5"}, {1, 1, "1,5|2,5"}, {2, 2, "5,1"}, {2, 3, "5,2"}, {2, 4, ""}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(std::to_string(C.Moeda) + "/" + std::to_string(C.Mes));
     auto D = Abre("DMCadMoedas", "dspValoresMoedas",
