@@ -26,6 +26,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSCuritiba(Registro);
   RegistraISSNatal(Registro);
   RegistraISSIntel(Registro);
+  RegistraThema(Registro);
 }
 
 }  // namespace NFSe

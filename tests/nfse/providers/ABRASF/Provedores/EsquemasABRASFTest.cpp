@@ -215,7 +215,8 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                {"geNFe", ""},
                {"ISSCuritiba", "http://leiauteisscuritiba.teste/"},
                {"ISSNatal", ""},
-               {"ISSIntel", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}}};
+               {"ISSIntel", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
+               {"Thema", ""}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -284,6 +285,7 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"ISSCuritiba", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"ISSNatal", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"ISSIntel", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"Thema", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
