@@ -68,9 +68,27 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
     case TOrigemAcao::oaTabela: R.Acao = Contexto.Ambiente.SoapAction; break;
     case TOrigemAcao::oaLiteral: R.Acao = A.Texto; break;
     case TOrigemAcao::oaPapel: R.Acao = ResolveUri(Papeis, A.Texto, Contexto); break;
+    case TOrigemAcao::oaPapelProducao: {
+      TContextoUris Producao = Contexto;
+      Producao.Homologacao = false;
+      R.Acao = ResolveUri(Papeis, A.Texto, Producao);
+      break;
+    }
   }
   if (A.ComPalavra) R.Acao += A.Separador + (Linha.Acao.empty() ? Linha.Op : Linha.Acao);
   R.Acao += Contexto.Homologacao ? A.SufixoHomologacao : A.SufixoProducao;
+
+  for (auto [De, Para] : Linha.TrocasDados) {
+    for (size_t P = Para.find("{Uri:"); P != std::string::npos; P = Para.find("{Uri:", P)) {
+      const size_t Fim = Para.find('}', P);
+      if (Fim == std::string::npos) break;
+      const std::string Valor =
+          EscapaTextoXml(ResolveUri(Papeis, Para.substr(P + 5, Fim - P - 5), Contexto));
+      Para.replace(P, Fim - P + 1, Valor);
+      P += Valor.size();
+    }
+    R.TrocasDados.emplace_back(De, Para);
+  }
 
   for (const std::string& Modelo : Linha.Caminho.empty() ? Operacoes.Caminho : Linha.Caminho) {
     std::string Tag = Substitui(Substitui(Modelo, "{Op}", Linha.Op), "{Resposta}", Linha.Resposta);

@@ -4,10 +4,12 @@
 // answer is) and a table of operations that gives only names and the
 // exceptions to the shape. A request is resolved from them for each call,
 // with the URI roles of the configured environment.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nfse/core/AjusteRetorno.h"
@@ -64,9 +66,10 @@ struct TFormaRequisicao {
   bool CredenciaisNosDados = false;
 };
 
-// The SOAP action: the table's SoapAction, a literal or a URI role, then
-// the separator and the row's action word, then the environment's suffix.
-enum class TOrigemAcao : uint8_t { oaTabela, oaLiteral, oaPapel };
+// The SOAP action: the table's SoapAction, a literal or a URI role (or its
+// production value in both environments), then the separator and the row's
+// action word, then the environment's suffix.
+enum class TOrigemAcao : uint8_t { oaTabela, oaLiteral, oaPapel, oaPapelProducao };
 struct TAcaoSoap {
   TOrigemAcao Origem = TOrigemAcao::oaTabela;
   std::string Texto;  // the literal, or the role
@@ -85,6 +88,9 @@ struct TLinhaOperacao {
   bool SemCabecalho = false;
   std::optional<TLocalNamespace> Local;
   std::vector<std::string> Caminho;  // the row's own answer path, in place of the shape's
+  // Replacements made in the message before it is wrapped (the kept
+  // message unchanged); "{Uri:role}" in a new text is the role's value.
+  std::vector<std::pair<std::string, std::string>> TrocasDados;
 };
 
 struct TOperacoesPerfil {
@@ -101,6 +107,9 @@ struct TOperacoesPerfil {
   // Off: an answer is never refused for its HTTP status.
   bool VerificaStatusHttp = true;
   std::vector<TLinhaOperacao> Linhas;
+  // Changes a row for the request made now, by the count of the
+  // component's notes.
+  std::function<void(TLinhaOperacao&, size_t Notas)> RegraLinha;
 
   const TLinhaOperacao* Linha(TOperacaoNFSe Servico) const {
     for (const TLinhaOperacao& L : Linhas)
@@ -125,6 +134,7 @@ struct TRequisicaoOperacao {
   bool VerificaStatusHttp = true;
   TAjusteRetornoWS Ajuste = TAjusteRetornoWS::arNenhum;
   TAjusteRetorno Passos;
+  std::vector<std::pair<std::string, std::string>> TrocasDados;  // roles resolved
 };
 
 // The request of the row under the profile's shape; Params are the

@@ -14,6 +14,7 @@
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/ConfigProvedor.h"
 #include "nfse/core/FormaRequisicao.h"
+#include "nfse/core/GerarNfseV1.h"
 #include "nfse/core/IdentificadoresProvedor.h"
 #include "nfse/core/LeituraMensagens.h"
 #include "nfse/core/NFSeEscritorLeitor.h"
@@ -169,6 +170,8 @@ struct TPerfilProvedor {
   std::optional<TRegraMensagens> LeituraMensagens;
   // Applied in order to the requests around their validation.
   TReescritas Reescritas;
+  // The emission modes an ABRASF 1 provider serves through GerarNfse.
+  std::optional<TGerarNfseV1> GerarNfseV1;
 };
 
 }  // namespace NFSe

@@ -24,6 +24,11 @@ std::string Valor(const TPapelUri& Papel, const TContextoUris& C) {
       return C.Tabela.LeTexto(C.Secao, (C.Homologacao ? "HomUri" : "ProUri") + Papel.Nome);
     case TFonteUri::fuHostServico:
       return HostDaUrl(C.UrlServico);
+    case TFonteUri::fuAliasDominio: {
+      const std::string Dominio = C.Tabela.LeTexto(C.Secao, "Uri" + Papel.Nome);
+      if (Dominio.empty()) return {};
+      return "http://" + (C.Homologacao ? std::string("teste") : C.AliasCidade) + "." + Dominio;
+    }
   }
   return {};
 }

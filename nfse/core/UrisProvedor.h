@@ -34,7 +34,11 @@ enum class TFonteUri : uint8_t {
   fuSoapAction,      // its SoapAction
   fuSecao,           // the provider's section, key "Uri" + role
   fuSecaoPorAmbiente, // the provider's section, key "ProUri" or "HomUri" + role
-  fuHostServico       // HostDaUrl of the address of the request's service
+  fuHostServico,      // HostDaUrl of the address of the request's service
+  // "http://", the city's alias ("teste" in homologation, else the
+  // municipality's parameter AliasCidade), "." and the provider's section
+  // key "Uri" + role, a domain; empty without the domain
+  fuAliasDominio
 };
 
 struct TPapelUri {
@@ -55,6 +59,7 @@ struct TContextoUris {
   std::string Secao;     // the provider's section
   std::string Provedor;  // the provider's name, for the message
   std::string UrlServico;  // the address of the request's service
+  std::string AliasCidade;  // the municipality's parameter
 };
 
 // The scheme and host of the address with the "/" that follows the host;

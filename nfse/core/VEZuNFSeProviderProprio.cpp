@@ -105,6 +105,13 @@ const TDocElement& TVEZuNFSeProviderProprio::ElementoDoLote(TModoEnvioNFSe Modo)
   }
 }
 
+bool TVEZuNFSeProviderProprio::AssinaRpsDoLote(TModoEnvioNFSe Modo) {
+  const TConfigAssinar& A = PegaConfigAssinar();
+  return (A.Rps && (Modo == TModoEnvioNFSe::envLoteAssincrono ||
+                    Modo == TModoEnvioNFSe::envLoteSincrono)) ||
+         (A.RpsGerarNFSe && Modo == TModoEnvioNFSe::envGerarNFSe);
+}
+
 std::string TVEZuNFSeProviderProprio::MontaNamespaces(const TDocElement& Envio,
                                                       const TDocElement& Lote,
                                                       std::string& Prefixo,
@@ -186,11 +193,7 @@ void TVEZuNFSeProviderProprio::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   std::string Prefixo = M.Prefixo, PrefixoTS = M.PrefixoTS;
   const std::string NameSpace = MontaNamespaces(Envio, M.LoteRps, Prefixo, PrefixoTS);
 
-  const TConfigAssinar& A = PegaConfigAssinar();
-  const TModoEnvioNFSe Modo = Resposta.ModoEnvio;
-  const bool Assinar = (A.Rps && (Modo == TModoEnvioNFSe::envLoteAssincrono ||
-                                  Modo == TModoEnvioNFSe::envLoteSincrono)) ||
-                       (A.RpsGerarNFSe && Modo == TModoEnvioNFSe::envGerarNFSe);
+  const bool Assinar = AssinaRpsDoLote(Resposta.ModoEnvio);
   std::string Lista;
   for (size_t I = 0; I < N; ++I) Lista += PreparaRps(Notas.PegaItem(I), Assinar, PrefixoTS);
 

@@ -37,6 +37,8 @@ protected:
   virtual bool ExigeMinimoRps(TModoEnvioNFSe Modo) const;
   // The message element of the batch in this mode.
   virtual const TDocElement& ElementoDoLote(TModoEnvioNFSe Modo);
+  // Whether each RPS of the batch is signed in this mode.
+  virtual bool AssinaRpsDoLote(TModoEnvioNFSe Modo);
   void GeraMsgDadosEmite(TNFSeEmiteResponse&, TNFSeParamsResponse&) override {}
   void TrataRetornoEmite(TNFSeEmiteResponse&) override {}
 

@@ -289,7 +289,10 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
     ExigeUrlServico(URL, Homologacao);
     TContextoUris Contexto = ContextoUris();
     Contexto.UrlServico = URL;
-    Requisicao = ResolveRequisicao(FPerfil->Operacoes, *Operacao, FPerfil->Uris, Contexto,
+    TLinhaOperacao Linha = *Operacao;
+    if (FPerfil->Operacoes.RegraLinha)
+      FPerfil->Operacoes.RegraLinha(Linha, FComponente.NotasFiscais().Count());
+    Requisicao = ResolveRequisicao(FPerfil->Operacoes, Linha, FPerfil->Uris, Contexto,
                                    FConfigGeral->Params);
   } else {
     const TPerfilServicoWeb* Linha = FPerfil ? FPerfil->ServicoWeb(Servico) : nullptr;
@@ -305,7 +308,12 @@ TContextoUris TVEZuNFSeXProvider::ContextoUris() const {
   const bool Homologacao = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2;
   TGeralConfNFSe& Geral = FComponente.Configuracoes().Geral();
   return {Homologacao ? FConfigWebServices->Homologacao : FConfigWebServices->Producao,
-          Homologacao, Geral.PIniParams(), Geral.xProvedor(), Geral.xProvedor()};
+          Homologacao,
+          Geral.PIniParams(),
+          Geral.xProvedor(),
+          Geral.xProvedor(),
+          "",
+          FConfigGeral->Params.LeValor("AliasCidade")};
 }
 
 std::string TVEZuNFSeXProvider::ComUris(std::string Texto) const {
@@ -320,6 +328,12 @@ std::string TVEZuNFSeXProvider::ComUris(std::string Texto) const {
     P += Valor.size();
   }
   return Texto;
+}
+
+std::string TVEZuNFSeXProvider::UriProducao(const std::string& Papel) const {
+  TContextoUris Producao = ContextoUris();
+  Producao.Homologacao = false;
+  return ValorUri(FPerfil ? FPerfil->Uris : std::vector<TPapelUri>(), Papel, Producao);
 }
 
 std::string TVEZuNFSeXProvider::Uri(const std::string& Papel) const {

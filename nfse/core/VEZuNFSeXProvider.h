@@ -231,6 +231,8 @@ protected:
   // What the profile's URI roles are resolved against now, and a role's value.
   TContextoUris ContextoUris() const;
   std::string Uri(const std::string& Papel) const;
+  // The role's value as in production, whatever the environment.
+  std::string UriProducao(const std::string& Papel) const;
   // The text with each "{Uri:role}" made the role's value (escaped; empty
   // when the table lacks it).
   std::string ComUris(std::string Texto) const;

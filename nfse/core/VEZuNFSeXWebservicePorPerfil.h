@@ -98,6 +98,7 @@ private:
       Blocos.clear();
     }
     this->MensagemOriginal = Dados;
+    for (const auto& [De, Para] : FRequisicao.TrocasDados) Dados = SubstituiTexto(Dados, De, Para);
     return this->ExecutaEnvio(FRequisicao.Acao,
                               Forma.CabecalhoSoap ? Forma.CabecalhoSoap(Cabecalho) : std::string(),
                               MontaCorpo(Forma, Cabecalho, Dados, Blocos), FRequisicao.TagsRetorno,

@@ -16,6 +16,7 @@ bool TNFSeW_ABRASFv1::ExisteAjuste(std::string_view Nome) {
   static constexpr std::string_view Nomes[] = {
 #define OCORRENCIA(Elemento, Padrao) "NrOcorr" #Elemento,
 #define CAMPO_BASE(Tipo, Nome) #Nome,
+#define OPCAO(Tipo, Nome) #Nome,
 #include "nfse/providers/ABRASF/AjustesEscritorABRASFv1.def"
   };
   for (std::string_view N : Nomes)
@@ -28,6 +29,8 @@ void TNFSeW_ABRASFv1::AplicaAjuste(const TAjusteEscritor& Ajuste) {
   if (Ajuste.Nome == "NrOcorr" #Elemento) return AtribuiAjuste(NrOcorr##Elemento, Ajuste);
 #define CAMPO_BASE(Tipo, Campo) \
   if (Ajuste.Nome == #Campo) return AtribuiAjuste(Campo, Ajuste);
+#define OPCAO(Tipo, Campo) \
+  if (Ajuste.Nome == #Campo) return AtribuiAjuste(PegaOpcoes().Campo, Ajuste);
 #include "nfse/providers/ABRASF/AjustesEscritorABRASFv1.def"
   TNFSeWClass::AplicaAjuste(Ajuste);
 }

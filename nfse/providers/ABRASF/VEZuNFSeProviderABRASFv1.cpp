@@ -168,12 +168,30 @@ void TVEZuNFSeProviderABRASFv1::LeListaNfse(TElementoXml Raiz, TNFSeWebserviceRe
 
 // Emission.
 
-bool TVEZuNFSeProviderABRASFv1::ExigeMinimoRps(TModoEnvioNFSe) const { return true; }
+const TGerarNfseV1* TVEZuNFSeProviderABRASFv1::GerarNfseDoModo(TModoEnvioNFSe Modo) const {
+  const TPerfilProvedor* P = Perfil();
+  return P && P->GerarNfseV1 && P->GerarNfseV1->Serve(Modo) ? &*P->GerarNfseV1 : nullptr;
+}
+
+bool TVEZuNFSeProviderABRASFv1::ExigeMinimoRps(TModoEnvioNFSe Modo) const {
+  return !GerarNfseDoModo(Modo);
+}
+
+const TDocElement& TVEZuNFSeProviderABRASFv1::ElementoDoLote(TModoEnvioNFSe Modo) {
+  const TGerarNfseV1* G = GerarNfseDoModo(Modo);
+  if (G && G->Envelope == TEnvelopeGerarNfse::egLote) return PegaConfigMsgDados().LoteRpsSincrono;
+  return TVEZuNFSeProviderProprio::ElementoDoLote(Modo);
+}
+
+bool TVEZuNFSeProviderABRASFv1::AssinaRpsDoLote(TModoEnvioNFSe Modo) {
+  const TGerarNfseV1* G = GerarNfseDoModo(Modo);
+  if (!G) return TVEZuNFSeProviderProprio::AssinaRpsDoLote(Modo);
+  return G->AssinaRpsDoLote ? PegaConfigAssinar().Rps : PegaConfigAssinar().RpsGerarNFSe;
+}
 
 void TVEZuNFSeProviderABRASFv1::PreparaEmite(TNFSeEmiteResponse& Resposta) {
   const TModoEnvioNFSe Modo = Resposta.ModoEnvio;
-  if (Modo == TModoEnvioNFSe::envLoteSincrono || Modo == TModoEnvioNFSe::envGerarNFSe ||
-      Modo == TModoEnvioNFSe::envTesteEnvio)
+  if (Modo != TModoEnvioNFSe::envLoteAssincrono && !GerarNfseDoModo(Modo))
     AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
   if (!ConfereQuantidadeRps(Resposta) || Resposta.Erros.Count() > 0) return;
   TVEZuNFSeProviderProprio::PreparaEmite(Resposta);
@@ -184,7 +202,22 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
   const std::string& p = Params.Prefixo;
   const std::string& t = Params.Prefixo2;
   const std::string& E = Params.TagEnvio;
-  if (Resposta.ModoEnvio != TModoEnvioNFSe::envLoteAssincrono) {
+  const TGerarNfseV1* G = GerarNfseDoModo(Resposta.ModoEnvio);
+  if (G && G->Envelope != TEnvelopeGerarNfse::egLote) {
+    const TEmitenteConfNFSe& Emitente = Componente().Configuracoes().Geral().Emitente;
+    TLoteGerarNfse Lote;
+    Lote.Numero = Resposta.NumeroLote;
+    Lote.Cnpj = SomenteDigitos(Emitente.CNPJ);
+    Lote.InscricaoMunicipal = SomenteDigitos(Emitente.InscMun);
+    Lote.Quantidade = Componente().NotasFiscais().Count();
+    Lote.Atributos = Params.NameSpace2 +
+                     (PegaConfigAssinar().UsarIdentificador ? Params.IdAttr : std::string()) +
+                     Params.Versao;
+    Resposta.XmlEnvio = MontaGerarNfseEnvio(G->Envelope, PegaConfigMsgDados().GerarNFSe.xmlns,
+                                            Params.Xml, Lote);
+    return;
+  }
+  if (!G && Resposta.ModoEnvio != TModoEnvioNFSe::envLoteAssincrono) {
     Resposta.XmlEnvio = "<" + p + E + Params.NameSpace + ">" + Params.Xml + "</" + p + E + ">";
     return;
   }
@@ -197,6 +230,13 @@ void TVEZuNFSeProviderABRASFv1::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
 }
 
 void TVEZuNFSeProviderABRASFv1::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
+  if (const TGerarNfseV1* G = GerarNfseDoModo(Resposta.ModoEnvio)) {
+    LeRetornoGerarNfse(*G, *this, Componente().NotasFiscais(), Resposta,
+                       [&](TElementoXml Raiz, const std::string& Lista) {
+                         LeMensagensRetorno(Raiz, Resposta, "MensagemRetorno", Lista);
+                       });
+    return;
+  }
   TrataRetornoV1(Resposta, [&](TElementoXml Raiz) {
     Resposta.Data = Data(Raiz, "DataRecebimento", FormatoDataRecebimento);
     Resposta.Protocolo = Texto(Raiz, "Protocolo");

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "nfse/core/GerarNfseV1.h"
 #include "nfse/core/VEZuNFSeProviderProprio.h"
 
 namespace NFSe {
@@ -36,8 +37,14 @@ protected:
   std::unique_ptr<TNFSeRClass> CriaLeitor(TNFSe& NFSe) override;
   std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWeb(TOperacaoNFSe Servico) override;
 
+  // The asynchronous batch, and the modes the profile serves through
+  // GerarNfse; the other modes are "X001".
   void PreparaEmite(TNFSeEmiteResponse& Resposta) override;
   bool ExigeMinimoRps(TModoEnvioNFSe Modo) const override;
+  const TDocElement& ElementoDoLote(TModoEnvioNFSe Modo) override;
+  bool AssinaRpsDoLote(TModoEnvioNFSe Modo) override;
+  // The profile's GerarNfse when it serves the mode; none otherwise.
+  const TGerarNfseV1* GerarNfseDoModo(TModoEnvioNFSe Modo) const;
   void GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta, TNFSeParamsResponse& Params) override;
   void TrataRetornoEmite(TNFSeEmiteResponse& Resposta) override;
 

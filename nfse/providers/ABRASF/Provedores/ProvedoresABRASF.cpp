@@ -26,6 +26,15 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSCuritiba(Registro);
   RegistraISSNatal(Registro);
   RegistraISSIntel(Registro);
+  RegistraThema(Registro);
+  RegistraPublica(Registro);
+  RegistraISSSalvador(Registro);
+  RegistraISSRio(Registro);
+  RegistraISSRecife(Registro);
+  RegistraBHISS(Registro);
+  RegistraHorus(Registro);
+  RegistraFISSLex(Registro);
+  RegistraTinus(Registro);
 }
 
 }  // namespace NFSe

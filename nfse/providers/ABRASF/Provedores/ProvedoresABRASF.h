@@ -31,5 +31,14 @@ void RegistrageNFe(TRegistroProvedores& Registro);
 void RegistraISSCuritiba(TRegistroProvedores& Registro);
 void RegistraISSNatal(TRegistroProvedores& Registro);
 void RegistraISSIntel(TRegistroProvedores& Registro);
+void RegistraThema(TRegistroProvedores& Registro);
+void RegistraPublica(TRegistroProvedores& Registro);
+void RegistraISSSalvador(TRegistroProvedores& Registro);
+void RegistraISSRio(TRegistroProvedores& Registro);
+void RegistraISSRecife(TRegistroProvedores& Registro);
+void RegistraBHISS(TRegistroProvedores& Registro);
+void RegistraHorus(TRegistroProvedores& Registro);
+void RegistraFISSLex(TRegistroProvedores& Registro);
+void RegistraTinus(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -149,7 +149,7 @@ void TBancadaABRASF::Municipio(const std::string& NomeProvedor,
           if (Papel.Sufixo.starts_with("/")) V.pop_back();
           return V;
         };
-        if (Papel.Fonte == TFonteUri::fuSecao)
+        if (Papel.Fonte == TFonteUri::fuSecao || Papel.Fonte == TFonteUri::fuAliasDominio)
           FTabela += "Uri" + Papel.Nome + "=" + Valor(false) + "\n";
         if (Papel.Fonte == TFonteUri::fuSecaoPorAmbiente)
           FTabela += "ProUri" + Papel.Nome + "=" + Valor(false) + "\nHomUri" + Papel.Nome + "=" +
@@ -204,10 +204,11 @@ std::string TBancadaABRASF::Golden(const std::string& Provedor, const std::strin
 
 void TBancadaABRASF::ConfereEnvelopes(const std::string& Provedor, const std::string& Versao,
                                       const std::string& Resultado,
-                                      const std::vector<TCasoEnvelope>& Casos) {
+                                      const std::vector<TCasoEnvelope>& Casos,
+                                      const std::string& Params) {
   for (const TCasoEnvelope& Caso : Casos) {
     SCOPED_TRACE(Provedor + " " + Versao + " " + Caso.Op);
-    Municipio(Provedor, Versao);
+    Municipio(Provedor, Versao, false, true, Params);
     std::string Elemento = Resultado;
     if (const size_t P = Elemento.find("{Op}"); P != std::string::npos)
       Elemento.replace(P, 4, Caso.Op);

@@ -62,9 +62,11 @@ protected:
   // '<cabecalho versao="1">x</cabecalho>' and the message '<m>á</m>' equal to
   // its golden file, and the answer '<Resposta><ok/></Resposta>', escaped
   // inside the element Resultado ("{Op}" replaced) of "{Op}Response" (no
-  // Resultado: as markup directly in the SOAP body), read back as Esperado.
+  // Resultado: as markup directly in the SOAP body), read back as Esperado;
+  // Params are the municipality's parameters.
   void ConfereEnvelopes(const std::string& Provedor, const std::string& Versao,
-                        const std::string& Resultado, const std::vector<TCasoEnvelope>& Casos);
+                        const std::string& Resultado, const std::vector<TCasoEnvelope>& Casos,
+                        const std::string& Params = "");
   TNotaFiscal& NovaNota();
   // The RPS the provider writes for the note, expected to succeed.
   std::string Rps(TNFSe& NFSe);
