@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
@@ -39,6 +40,12 @@ std::string DoisDigitos(int N) {
   char Texto[8];
   std::snprintf(Texto, sizeof Texto, "%02d", N);
   return Texto;
+}
+
+// The period of the date: its year for a monthly currency, else "mm/aaaa".
+std::string TextoPeriodo(bool Mensal, TDateTime Data) {
+  const TDataDecomposta D = DecodeDate(Data);
+  return Mensal ? std::to_string(D.Ano) : DoisDigitos(D.Mes) + "/" + std::to_string(D.Ano);
 }
 
 // The edits of a panel in rows of Colunas, each under its caption.
@@ -103,9 +110,10 @@ TCadValoresMoedas::TCadValoresMoedas(TComponent* AOwner) : TForm(AOwner) {
   CkBValorMensal->SetCaption("Valor Mensal");
   CkBValorMensal->SetEnabled(false);
   Filtro.Campo("", *CkBValorMensal, 110);
-  EdPeriodo = new TEdit(this);
+  EdPeriodo = new TKvEditChar(this);
   EdPeriodo->SetName("EdPeriodo");
   EdPeriodo->SetMaxLength(7);
+  EdPeriodo->Kovra()->SetObrigatorio(true);
   Filtro.Linha().Campo("Período", *EdPeriodo, 80)->SetName("LbPeriodo");
   BtnPesquisa = Botao(*this, "BtnPesquisa", "&Pesquisa");
   BtnPesquisa->OnClick = [this](TComponent*) { Pesquisa(); };
@@ -143,8 +151,7 @@ void TCadValoresMoedas::AbreComMoeda(int PkMoeda, TDateTime Data) {
   FFechaAoTerminar = true;
   DBLCMoeda->AtribuiValorChave(TValor::Inteiro32(PkMoeda));
   EscolheMoeda();
-  const TDataDecomposta D = DecodeDate(Data);
-  EdPeriodo->SetText(Mensal() ? std::to_string(D.Ano) : DoisDigitos(D.Mes) + "/" + std::to_string(D.Ano));
+  EdPeriodo->SetText(TextoPeriodo(Mensal(), Data));
   Pesquisa();
 }
 
@@ -157,9 +164,8 @@ void TCadValoresMoedas::EscolheMoeda() {
   if (Pk == 0) return;
   const TValor Mensal = ValorCampoPorPk("MOEDAS", "VALORMENSAL", Pk);
   CkBValorMensal->SetChecked(!Mensal.EhNulo() && Mensal.ComoTexto() == "S");
-  const TDataDecomposta Hoje = DecodeDate(Date());
   EdPeriodo->SetMaxLength(this->Mensal() ? 4 : 7);
-  EdPeriodo->SetText(this->Mensal() ? std::to_string(Hoje.Ano) : DoisDigitos(Hoje.Mes) + "/" + std::to_string(Hoje.Ano));
+  EdPeriodo->SetText(TextoPeriodo(this->Mensal(), Date()));
 }
 
 TDateTime TCadValoresMoedas::DataDoValor(int Indice) const {
@@ -169,17 +175,16 @@ TDateTime TCadValoresMoedas::DataDoValor(int Indice) const {
 }
 
 bool TCadValoresMoedas::Pesquisa() {
+  if (!ValidaCamposObrigatorios(*PanelFiltro)) return false;
   EscolheMoeda();
-  if (FPkMoeda == 0) {
-    Mensagem("Moeda deve ser informada.", 1);
-    return false;
-  }
+  // A currency not in the list: the lookup has refused it.
+  if (FPkMoeda == 0) return false;
   const std::string Periodo = Utf8::Apara(EdPeriodo->Text());
   int Ano = 0, Mes = 1;
   const bool Lido = Mensal() ? std::sscanf(Periodo.c_str(), "%4d", &Ano) == 1
                              : std::sscanf(Periodo.c_str(), "%2d/%4d", &Mes, &Ano) == 2;
   if (!Lido || !EhDataValida(Ano, Mes, 1)) {
-    Mensagem("Período deve ser informado.", 1);
+    Mensagem("Período inválido.", 1);
     if (EdPeriodo->CanFocus()) FocusControl(EdPeriodo);
     return false;
   }

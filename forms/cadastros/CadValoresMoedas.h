@@ -6,6 +6,7 @@
 #include <array>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/base/DataHora.h"
@@ -27,7 +28,7 @@ public:
   TPanel* PanelFiltro;
   TKvDbLookupComboBox* DBLCMoeda;
   TCheckBox* CkBValorMensal;
-  TEdit* EdPeriodo;  // "mm/aaaa" for a daily currency, "aaaa" for a monthly one
+  TKvEditChar* EdPeriodo;  // "mm/aaaa" for a daily currency, "aaaa" for a monthly one
   TButton* BtnPesquisa;
   TPanel* PanelMensal;
   TPanel* PanelDiario;

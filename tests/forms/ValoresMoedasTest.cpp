@@ -48,6 +48,18 @@ protected:
   std::unique_ptr<TCadValoresMoedas> Form;
 };
 
+// A period left empty or not a month is refused before the search.
+TEST_F(ValoresMoedas, PeriodoObrigatorio) {
+  for (const char* Periodo : {"", "13/2024"}) {
+    SCOPED_TRACE(Periodo);
+    const size_t Antes = Roteiro.Textos().size();
+    Pesquisa("2", Periodo);
+    EXPECT_EQ(Roteiro.Textos().size(), Antes + 1);
+    EXPECT_FALSE(Form->PanelDiario->Visible());
+    EXPECT_TRUE(Form->PanelFiltro->Enabled());
+  }
+}
+
 TEST_F(ValoresMoedas, DiasValidosDoMes) {
   const struct {
     const char* Periodo;
