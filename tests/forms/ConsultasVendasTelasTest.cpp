@@ -18,6 +18,7 @@
 #include "forms/faturamento/ConProdutosPorCliente.h"
 #include "forms/faturamento/ConProdutosVendedor.h"
 #include "forms/faturamento/ConResumoImpostos.h"
+#include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -339,6 +340,39 @@ TEST_F(ConsultasVendasTelas, NotasSaidaSemSituacaoNaoAchaNada) {
   F.BtnConsulta->Click();
   EXPECT_EQ(Notas, "");
   EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+}
+
+// A component right of the user hides the control on opening, here and on
+// the coupon report selection; without one "Consolidado" shows for a
+// company of a group.
+TEST(DireitosConsultas, ComponenteEscondidoPeloDireito) {
+  TSessaoTelas Sessao("COMUM");
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  const std::string Sistema = Sessao.Valor("select PK from USUARIOSPORSISTEMA where FK_USUARIOS = 10 and FK_SISTEMA = 2");
+  int Pk = 9900;
+  for (const auto& [Form, Componente] : {std::pair{"SelConsultaMetasVendedor", "CKConsolidado"},
+                                         std::pair{"SelRelatorioCuponsFiscais", "DBLCVendedor"}}) {
+    const std::string F = std::to_string(++Pk), C = std::to_string(++Pk);
+    Sessao.Executa({"insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
+                    " IMPRIME) select " + F + ", PK, " + Sistema + ", 'S', 'S', 'S', 'S', 'S' from FORMS"
+                    " where NOMEINTERNO = '" + Form + "'",
+                    "insert into COMPONENTES (PK, NOMEINTERNO) values (" + C + ", '" + Componente + "')",
+                    "insert into COMPONENTESUSUARIOS (PK, FK_COMPONENTES, FK_FORMSUSUARIO, HABILITADO, VISIVEL)"
+                    " values (" + C + ", " + C + ", " + F + ", 'S', 'N')"});
+  }
+  bool Consolidado = true, Vendedor = true, Cliente = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) { Consolidado = dynamic_cast<TSelConsultaMetasVendedor&>(F).CKConsolidado->Visible(); });
+  AbreSelConsultaMetasVendedor(nullptr);
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& S = dynamic_cast<TSelRelatorioCuponsFiscais&>(F);
+    Vendedor = S.DBLCVendedor->Visible();
+    Cliente = S.DBLCCliente->Visible();
+  });
+  AbreSelRelatorioCuponsFiscais(nullptr);
+  EXPECT_FALSE(Consolidado);
+  EXPECT_FALSE(Vendedor);
+  EXPECT_TRUE(Cliente);
 }
 
 // Entries: ICMS 70 and IPI 12,5 in March; invoice 2000 billed 1.000 with
