@@ -21,6 +21,7 @@
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
 #include "forms/faturamento/SelRelMovimentoCaixa.h"
 #include "forms/faturamento/SelRelatoriosNotas.h"
+#include "forms/faturamento/SelRelatoriosVendas.h"
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "forms/produtos/SelCEST.h"
 #include "platform/interacao/LibMensagem.h"
@@ -459,6 +460,13 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelComissaoSobreNotas(Dono); });
   Liga("AbreSelRelatorioNotasSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelRelatorioNotasSaida(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
+  });
+  Liga("AbreSelRelPositivacaoClientes",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelPositivacaoClientes(Dono); });
+  Liga("AbreSelRelClientesSemPedidoPeriodo",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelClientesSemPedidoPeriodo(Dono); });
+  Liga("AbreSelRelDemonstrativoDeVendas", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelDemonstrativoDeVendas(Dono, Valores.empty() ? "N" : Valores[0].Texto);
   });
   Liga("AbreSelConResumoImpostos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConResumoImpostos(Dono); });
   Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });

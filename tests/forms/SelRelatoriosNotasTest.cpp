@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/faturamento/SelRelatoriosNotas.h"
+#include "forms/faturamento/SelRelatoriosVendas.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -15,13 +16,15 @@
 namespace {
 
 // A report type and one layout (the same code) for each of the screens:
-// group 16 (billing), types 128 and 65, group 3 (invoice list); type 1602
-// of group 2 is offered by none.
+// group 16 (billing), types 128 and 65, group 3 (invoice list), group 23
+// (coverage), type 169 (customers without orders), groups 18 and 20 (sales
+// statements); type 1602 of group 2 is offered by none.
 class SelRelatoriosNotas : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (const auto& [Tipo, Grupo] : {std::pair{1601, 16}, std::pair{128, 0}, std::pair{65, 0}, std::pair{301, 3},
-                                      std::pair{1602, 2}}) {
+    for (const auto& [Tipo, Grupo] :
+         {std::pair{1601, 16}, std::pair{128, 0}, std::pair{65, 0}, std::pair{301, 3}, std::pair{1602, 2},
+          std::pair{2301, 23}, std::pair{169, 0}, std::pair{1801, 18}, std::pair{2001, 20}}) {
       const std::string T = std::to_string(Tipo);
       Sessao.Executa({"insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL) values (" +
                           T + ", " + (Grupo ? std::to_string(Grupo) : "null") + ", " + T + ", 'TIPO " + T +
@@ -172,6 +175,59 @@ TEST_F(SelRelatoriosNotas, LayoutEDatasObrigatorios) {
   EXPECT_FALSE(Lista(*G.DBLCConfiguracao, "301"));
   EXPECT_FALSE(Lista(*G.DBLCConfiguracao, "1602"));
   EXPECT_TRUE(Lista(*G.DBLCConfiguracao, "1601"));
+}
+
+TEST_F(SelRelatoriosNotas, AnaliseDeVendas) {
+  {
+    SCOPED_TRACE("positivação");
+    TSelRelPositivacaoClientes F(nullptr);
+    F.AplicaDireitos();
+    F.EDInicial->SetText("01/03/2026");
+    F.EDFinal->SetText("31/03/2026");
+    F.DBLCCliente->AtribuiText("41");
+    F.DBLCVendedor->AtribuiText("12");
+    F.CKConsolidado->SetChecked(true);
+    F.DBLCConfiguracao->AtribuiText("2301");
+    const TChamada C = Imprime(F);
+    EXPECT_EQ(C.Layout, 2301);
+    EXPECT_EQ(C.Titulo, "Positivação de Clientes por Produtos - 01/03/2026 a 31/03/2026");
+    EXPECT_EQ(C.Linhas, (std::vector<std::string>{"iFK_Empresas=1", "iFK_GrupoEmpresas=1",
+                                                  "dEmissaoInicial='01.03.2026'", "dEmissaoFinal='31.03.2026'",
+                                                  "iFK_Entidades=41", "iFK_Vendedor=51", "iFK_OpNotaFiscal=0",
+                                                  "iFK_GradeProduto=0", "sConsolidado='S'", "iFK_GrupoClientes=0",
+                                                  "iFK_Marcas=0", "iFK_GrupoProdutos=0"}));
+  }
+  {
+    SCOPED_TRACE("clientes sem pedido");
+    TSelRelClientesSemPedidoPeriodo F(nullptr);
+    F.DBLCConfiguracao->AtribuiText("169");
+    EXPECT_EQ(Imprime(F).Titulo, "nenhuma");
+    EXPECT_EQ(F.ActiveControl(), F.EDInicial);
+    F.EDInicial->SetText("01/03/2026");
+    F.RGSituacao->AtribuiItemIndex(1);
+    const TChamada C = Imprime(F);
+    EXPECT_EQ(C.Titulo, "Clientes sem Pedido desde 01/03/2026 - Todas as Situações");
+    EXPECT_EQ(C.Linhas, (std::vector<std::string>{"iFK_Empresas=1", "iFK_GrupoEmpresas=1", "dInicial='01.03.2026'",
+                                                  "iFK_Entidades=0", "iFK_GrupoEntidades=0", "iFK_TipoConceito=0",
+                                                  "iFK_Vendedor=0", "sTodasSituacoes='S'"}));
+    F.RGSituacao->AtribuiItemIndex(0);
+    EXPECT_EQ(Imprime(F).Linhas.back(), "sTodasSituacoes='N'");
+  }
+  {
+    SCOPED_TRACE("demonstrativo de notas");
+    TSelRelDemonstrativoDeVendas F(nullptr, "N");
+    EXPECT_FALSE(Lista(*F.DBLCConfiguracao, "1801"));
+    EXPECT_TRUE(Lista(*F.DBLCConfiguracao, "2001"));
+    F.DBLCTipoComissao->AtribuiText("93");
+    F.EDInicial->SetText("01/03/2026");
+    F.EDFinal->SetText("31/03/2026");
+    const TChamada C = Imprime(F);
+    EXPECT_EQ(C.Layout, 2001);
+    EXPECT_EQ(C.Titulo, "Demonstrativo de Vendas - Notas - 01/03/2026 a 31/03/2026");
+    EXPECT_EQ(C.Linhas, (std::vector<std::string>{"iFK_Empresas=1", "iFK_GrupoEmpresas=1", "iFK_Vendedor=0",
+                                                  "dInicial='01.03.2026'", "dFinal='31.03.2026'",
+                                                  "iFK_TipoComissao=93"}));
+  }
 }
 
 }  // namespace
