@@ -14,8 +14,15 @@
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
+#include "forms/faturamento/ConMetasVendedor.h"
+#include "forms/faturamento/ConNotasSaida.h"
+#include "forms/faturamento/ConProdutosPorCliente.h"
+#include "forms/faturamento/ConProdutosVendedor.h"
+#include "forms/faturamento/ConResumoImpostos.h"
 #include "forms/faturamento/ConsultaSituacaoCaixa.h"
 #include "forms/faturamento/SelRelMovimentoCaixa.h"
+#include "forms/faturamento/SelRelatoriosNotas.h"
+#include "forms/faturamento/SelRelatoriosVendas.h"
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "forms/produtos/SelCEST.h"
 #include "platform/interacao/LibMensagem.h"
@@ -441,6 +448,32 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelatorioCuponsFiscais",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioCuponsFiscais(Dono); });
   Liga("AbreSelRelMovimentoCaixa", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelMovimentoCaixa(Dono); });
+  Liga("AbreSelConsultaMetasVendedor",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaMetasVendedor(Dono); });
+  Liga("AbreSelConsultaProdutosVendedor",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaProdutosVendedor(Dono); });
+  Liga("AbreSelConProdutosPorCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelConProdutosPorCliente(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
+  });
+  Liga("AbreSelConsultaNotasSaida",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaNotasSaida(Dono); });
+  Liga("AbreSelRelatorioFaturamento",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioFaturamento(Dono); });
+  Liga("AbreSelRelFaturamentoProdutosXClientes",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelFaturamentoProdutosXClientes(Dono); });
+  Liga("AbreSelRelComissaoSobreNotas",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelComissaoSobreNotas(Dono); });
+  Liga("AbreSelRelatorioNotasSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelatorioNotasSaida(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
+  });
+  Liga("AbreSelRelPositivacaoClientes",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelPositivacaoClientes(Dono); });
+  Liga("AbreSelRelClientesSemPedidoPeriodo",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelClientesSemPedidoPeriodo(Dono); });
+  Liga("AbreSelRelDemonstrativoDeVendas", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelRelDemonstrativoDeVendas(Dono, Valores.empty() ? "N" : Valores[0].Texto);
+  });
+  Liga("AbreSelConResumoImpostos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConResumoImpostos(Dono); });
   Liga("AbreLibConfigLocais", [](TComponent* Dono, const TValoresAbertura&) { AbreLibConfigLocais(Dono); });
   Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);

@@ -181,6 +181,23 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadCentroCusto", "", "CENTROCUSTO.ATIVO = 'S'"},
       {"RateioCentroCusto", "RATEIOCENTROCUSTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadRateioCentroCusto"},
+      // Outgoing operations, or operations issued on the company's own invoice.
+      {"OpNotaSaidaPropria", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "(OPNOTAFISCAL.TIPO = 'S' or OPNOTAFISCAL.EMISSAOEMNOTAPROPRIA = 'S')"},
+      {"SeriesNota", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, ""},
+      {"OpNotaSaida", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",
+       "OPNOTAFISCAL.TIPO = 'S'"},
+      {"GradeProdutosAtivos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "GRADEPRODUTO.ATIVO = 'S'"},
+      // The layouts the user may print of the report type :FK_SELECTSRELATORIOS.
+      {"LayoutsTipoRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = :FK_SELECTSRELATORIOS and (select CRESULT from"
+       " PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"Marcas", "MARCAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMarcas"},
+      {"GrupoProdutos", "GRUPOPRODUTOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoProdutos"},
+      {"TipoComissao", "TIPOCOMISSAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"Fornecedores", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadFornecedores",
+       "ENTIDADES.FORNECEDOR = 'S'"},
       {"OpFisicaEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpFisicaEstoque"},
       {"OpFisicaEstoqueSaida", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,

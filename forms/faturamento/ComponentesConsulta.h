@@ -1,10 +1,15 @@
 #pragma once
-// The grids and buttons of the consultation forms, made on the form.
+// The grids and buttons of the consultation forms, made on the form, and
+// the filters they pass to their providers.
 #include <initializer_list>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/ui/Forms.h"
 
 // A grid over the source with its columns: field, title and width in pixels.
@@ -26,4 +31,20 @@ inline TButton* Botao(TForm& Form, const char* Nome, const char* Caption) {
   B->SetName(Nome);
   B->SetCaption(Caption);
   return B;
+}
+
+// The values of the provider's parameters that it has, by name (the
+// parameters read from the server the first time); others are passed over.
+inline void AtribuiParametros(TKvClientDataSet& DataSet,
+                              std::initializer_list<std::pair<const char*, TValor>> Valores) {
+  if (DataSet.Params.Count() == 0) DataSet.FetchParams();
+  for (const auto& [Nome, Valor] : Valores)
+    if (TParam* P = DataSet.Params.FindParam(Nome)) P->Value = Valor;
+}
+
+// The display formats of the dataset's fields that it has.
+inline void FormataCampos(TClientDataSet& DataSet,
+                          std::initializer_list<std::pair<const char*, std::string>> Formatos) {
+  for (const auto& [Campo, Formato] : Formatos)
+    if (TField* F = DataSet.FindField(Campo)) F->DisplayFormat = Formato;
 }

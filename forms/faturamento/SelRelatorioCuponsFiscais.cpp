@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
@@ -20,6 +21,7 @@ TSelRelatorioCuponsFiscais::TSelRelatorioCuponsFiscais(TComponent* AOwner) : TFo
   SetPosition(poScreenCenter);
   SetKeyPreview(true);
   SetClientWidth(420);
+  Seguranca = new TKvSeguranca(this);
   Imprime = [](TComponent* Dono, int PkLayout, const std::string& Titulo, const std::vector<std::string>& Parametros) {
     ImprimeLayoutCustomizado(Dono, PkLayout, Titulo, Parametros);
   };
@@ -63,5 +65,6 @@ void TSelRelatorioCuponsFiscais::ImprimeSelecao() {
 
 void AbreSelRelatorioCuponsFiscais(TComponent* Dono) {
   std::unique_ptr<TSelRelatorioCuponsFiscais> Form(new TSelRelatorioCuponsFiscais(Dono));
+  Form->Seguranca->AplicaDireitos();
   ExibeModal(*Form);
 }

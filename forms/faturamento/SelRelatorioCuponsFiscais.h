@@ -12,10 +12,15 @@
 using TImprimeLayout = std::function<void(TComponent* Dono, int PkLayout, const std::string& Titulo,
                                           const std::vector<std::string>& Parametros)>;
 
+class TKvSeguranca;
+
 class TSelRelatorioCuponsFiscais : public TForm {
   KV_CLASSE
 public:
   explicit TSelRelatorioCuponsFiscais(TComponent* AOwner);
+
+  // The user's component rights, applied on opening.
+  TKvSeguranca* Seguranca;
 
   TKvEditDate* EDInicial;
   TKvEditDate* EDFinal;

@@ -1,5 +1,6 @@
 #include "forms/faturamento/SelecaoRelatorio.h"
 
+#include "Lib/core/KvAmbiente.h"
 #include "forms/comum/Lookups.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -21,6 +22,37 @@ TKvDbLookupComboBox* CaixaConfiguracao(TForm& Form, TDisposicao& Disposicao, int
   return Caixa;
 }
 
+TKvDbLookupComboBox* CaixaConfiguracaoTipo(TForm& Form, TDisposicao& Disposicao, int Tipo) {
+  TKvDbLookupComboBox* Caixa =
+      CaixaLookup(Form, Disposicao, "DBLCConfiguracao", "Configuração", "LayoutsTipoRelatorio");
+  Caixa->Params.ParamByName("FK_SELECTSRELATORIOS").Value = TValor::Inteiro32(Tipo);
+  Caixa->Kovra()->SetObrigatorio(true);
+  return Caixa;
+}
+
+TKvDbLookupComboBox* CaixaNotaFiscal(TForm& Form, TDisposicao& Disposicao, TKvDbLookupComboBox& Serie) {
+  auto* Caixa = new TKvDbLookupComboBox(&Form);
+  Caixa->SetName("DBLCNota");
+  Disposicao.Linha().Campo("Nota Fiscal", *Caixa, 260)->SetName("LbNota");
+  Caixa->ListNomeTabelas = "NOTAFISCALSAIDA;";
+  Caixa->AtribuiSQL(
+      "select NOTAFISCALSAIDA.PK, NOTAFISCALSAIDA.CODIGONOTA, NOTAFISCALSAIDA.DATAEMISSAO, NOTAFISCALSAIDA.NOMECLIENTE\n"
+      "from NOTAFISCALSAIDA\n"
+      "where ClausulaLookup and NOTAFISCALSAIDA.FK_EMPRESAS = :IFK_EMPRESAS"
+      " and (:IFK_SERIENOTA = 0 or NOTAFISCALSAIDA.FK_SERIENOTA = :IFK_SERIENOTA)");
+  Caixa->AtribuiKeyField("PK");
+  Caixa->AtribuiKeyFieldDisplay("CODIGONOTA");
+  Caixa->KeyFieldAssociado = "NOMECLIENTE";
+  Caixa->ListField = "CODIGONOTA;DATAEMISSAO;NOMECLIENTE;";
+  Caixa->ListFieldDisplay = "Nota;Emissão;Cliente;";
+  Caixa->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  Caixa->OnBeforeAtivaSelect = [Caixa, &Serie](TComponent*) {
+    Caixa->Params.ParamByName("IFK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+    Caixa->Params.ParamByName("IFK_SERIENOTA").Value = TValor::Inteiro32(ChaveDaCaixa(Serie));
+  };
+  return Caixa;
+}
+
 TKvEditDate* EditData(TForm& Form, TDisposicao& Disposicao, const std::string& Nome, const std::string& Caption) {
   auto* Edit = new TKvEditDate(&Form);
   Edit->SetName(Nome);
@@ -32,6 +64,12 @@ TKvEditDate* EditData(TForm& Form, TDisposicao& Disposicao, const std::string& N
 int ChaveDaCaixa(TKvDbLookupComboBox& Caixa) {
   if (Utf8::Apara(Caixa.LeText()).empty() || !Caixa.ValidaConteudo()) return 0;
   return Caixa.Dados().FieldByName("PK").AsInteger();
+}
+
+int CodigoDigitado(TKvDbLookupComboBox& Caixa) {
+  const std::string Texto = Utf8::Apara(Caixa.LeText());
+  if (Texto.empty() || Texto.size() > 9 || Texto.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stoi(Texto);
 }
 
 std::string LinhaChave(const std::string& Nome, TKvDbLookupComboBox& Caixa) {

@@ -14,10 +14,17 @@ TKvDbLookupComboBox* CaixaLookup(TForm& Form, TDisposicao& Disposicao, const std
                                  const std::string& Caption, const std::string& Lookup, int Largura = 260);
 // The "Configuração" box, required, of the layouts of a report group.
 TKvDbLookupComboBox* CaixaConfiguracao(TForm& Form, TDisposicao& Disposicao, int Grupo);
+// The "Configuração" box, required, of the layouts of one report type.
+TKvDbLookupComboBox* CaixaConfiguracaoTipo(TForm& Form, TDisposicao& Disposicao, int Tipo);
+// The "Nota Fiscal" box: the company's outgoing invoices of the series of
+// the box Serie, of every series while it is empty.
+TKvDbLookupComboBox* CaixaNotaFiscal(TForm& Form, TDisposicao& Disposicao, TKvDbLookupComboBox& Serie);
 TKvEditDate* EditData(TForm& Form, TDisposicao& Disposicao, const std::string& Nome, const std::string& Caption);
 
 // The key of the box's row, 0 when the box is empty.
 int ChaveDaCaixa(TKvDbLookupComboBox& Caixa);
+// The whole number the box's text holds; 0 when empty or not a number.
+int CodigoDigitado(TKvDbLookupComboBox& Caixa);
 // "Nome=" and the key in decimal, 0 for an empty box.
 std::string LinhaChave(const std::string& Nome, TKvDbLookupComboBox& Caixa);
 // "Nome=" and the date as 'dd.mm.yyyy', the empty date for an empty edit.

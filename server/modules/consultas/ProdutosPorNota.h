@@ -6,7 +6,7 @@
 // The items of :iFK_GradeProdutos in the invoices of :iFK_Entidades by the
 // company :iFK_Empresas in the period, cancelled and denied ones left out.
 inline std::string SqlProdutosPorNota() {
-  return "select I.Pk, N.CodigoNota, N.DataEmissao, S.CodSerieNota, I.QuantidadeItem, I.ValorUnitario,\n"
+  return "select I.Pk, N.Pk as FK_NotaFiscalSaida, N.CodigoNota, N.DataEmissao, S.CodSerieNota, I.QuantidadeItem, I.ValorUnitario,\n"
          "  I.AliquotaIcms, I.AliquotaIpi, I.ValorIcms, I.ValorIpi, I.ValorTotal\n"
          "from NotaFiscalSaida N\n"
          "  join ItensNotaFiscalSaida I on I.FK_NotaFiscalSaida = N.Pk\n"
