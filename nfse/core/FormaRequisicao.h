@@ -62,6 +62,10 @@ struct TFormaRequisicao {
   // message inside the data part, carried as the data is.
   std::vector<TBlocoCredenciais> Credenciais;
   bool CredenciaisNosDados = false;
+  // The header text goes before the data as it stands, with no element.
+  bool CabecalhoSemElemento = false;
+  // The trailing blocks close the header text inside its root instead.
+  bool CredenciaisNoCabecalho = false;
 };
 
 // The SOAP action: the table's SoapAction, a literal or a URI role, then
@@ -85,6 +89,10 @@ struct TLinhaOperacao {
   bool SemCabecalho = false;
   std::optional<TLocalNamespace> Local;
   std::vector<std::string> Caminho;  // the row's own answer path, in place of the shape's
+  // The name and action word in homologation, when they differ.
+  std::string OpHomologacao, AcaoHomologacao;
+  // The URI role of the wrappers' namespace, in place of the shape's.
+  std::string Namespace;
 };
 
 struct TOperacoesPerfil {
@@ -101,6 +109,8 @@ struct TOperacoesPerfil {
   // Off: an answer is never refused for its HTTP status.
   bool VerificaStatusHttp = true;
   std::vector<TLinhaOperacao> Linhas;
+  // An answer that is a SOAP fault is raised even when the path is empty.
+  bool FalhaSemCaminho = false;
 
   const TLinhaOperacao* Linha(TOperacaoNFSe Servico) const {
     for (const TLinhaOperacao& L : Linhas)
@@ -125,6 +135,7 @@ struct TRequisicaoOperacao {
   bool VerificaStatusHttp = true;
   TAjusteRetornoWS Ajuste = TAjusteRetornoWS::arNenhum;
   TAjusteRetorno Passos;
+  bool FalhaSemCaminho = false;
 };
 
 // The request of the row under the profile's shape; Params are the

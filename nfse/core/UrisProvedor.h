@@ -10,6 +10,8 @@ class TTabelaServicos;
 
 namespace NFSe {
 
+class TVEZuNFSeXConfigParams;
+
 struct TWebserviceInfo;
 
 // The published URIs the project holds.
@@ -34,7 +36,8 @@ enum class TFonteUri : uint8_t {
   fuSoapAction,      // its SoapAction
   fuSecao,           // the provider's section, key "Uri" + role
   fuSecaoPorAmbiente, // the provider's section, key "ProUri" or "HomUri" + role
-  fuHostServico       // HostDaUrl of the address of the request's service
+  fuHostServico,      // HostDaUrl of the address of the request's service
+  fuParametro         // the municipality parameter named Valor; the path follows even an empty one
 };
 
 struct TPapelUri {
@@ -55,6 +58,7 @@ struct TContextoUris {
   std::string Secao;     // the provider's section
   std::string Provedor;  // the provider's name, for the message
   std::string UrlServico;  // the address of the request's service
+  const TVEZuNFSeXConfigParams* Params = nullptr;  // the municipality's parameters
 };
 
 // The scheme and host of the address with the "/" that follows the host;

@@ -304,8 +304,11 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
 TContextoUris TVEZuNFSeXProvider::ContextoUris() const {
   const bool Homologacao = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2;
   TGeralConfNFSe& Geral = FComponente.Configuracoes().Geral();
-  return {Homologacao ? FConfigWebServices->Homologacao : FConfigWebServices->Producao,
-          Homologacao, Geral.PIniParams(), Geral.xProvedor(), Geral.xProvedor()};
+  TContextoUris Contexto{Homologacao ? FConfigWebServices->Homologacao
+                                     : FConfigWebServices->Producao,
+                         Homologacao, Geral.PIniParams(), Geral.xProvedor(), Geral.xProvedor()};
+  Contexto.Params = &FConfigGeral->Params;
+  return Contexto;
 }
 
 std::string TVEZuNFSeXProvider::ComUris(std::string Texto) const {

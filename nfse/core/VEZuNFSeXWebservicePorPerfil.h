@@ -32,6 +32,7 @@ public:
                     Requisicao.Operacao),
         FRequisicao(std::move(Requisicao)) {
     this->ExtrairComoXml = !FRequisicao.RetornoComoTexto;
+    this->FalhaSemCaminho = FRequisicao.FalhaSemCaminho;
   }
   TVEZuNFSeXWebservicePorPerfil(TVEZuNFSeX& Componente, const TPerfilServicoWeb& Linha,
                                 std::string URL, std::string Acao)
@@ -93,14 +94,23 @@ private:
     for (const TBlocoCredenciais& Bloco : Forma.Credenciais)
       Blocos.push_back(this->BlocoCredenciais(Bloco));
     std::string Dados = Mensagem;
+    std::string TextoCabecalho = Cabecalho;
+    if (Forma.CredenciaisNoCabecalho) {
+      std::string Juntos;
+      for (const std::string& Bloco : Blocos) Juntos += Bloco;
+      const size_t Fecho = TextoCabecalho.rfind("</");
+      TextoCabecalho.insert(Fecho == std::string::npos ? TextoCabecalho.size() : Fecho, Juntos);
+      Blocos.clear();
+    }
     if (Forma.CredenciaisNosDados) {
       for (const std::string& Bloco : Blocos) Dados += Bloco;
       Blocos.clear();
     }
     this->MensagemOriginal = Dados;
     return this->ExecutaEnvio(FRequisicao.Acao,
-                              Forma.CabecalhoSoap ? Forma.CabecalhoSoap(Cabecalho) : std::string(),
-                              MontaCorpo(Forma, Cabecalho, Dados, Blocos), FRequisicao.TagsRetorno,
+                              Forma.CabecalhoSoap ? Forma.CabecalhoSoap(TextoCabecalho)
+                                                  : std::string(),
+                              MontaCorpo(Forma, TextoCabecalho, Dados, Blocos), FRequisicao.TagsRetorno,
                               NamespacesEnvelope(FRequisicao));
   }
 
