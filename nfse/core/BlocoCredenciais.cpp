@@ -45,6 +45,8 @@ std::string ValorDaFonte(const TElementoCredencial& E, const TOrigemCredenciais&
       return O.Params.LeValor(E.Texto);
     case TFonteCredencial::fcLiteral:
       break;
+    case TFonteCredencial::fcCodigoMunicipioProducao:
+      return O.Homologacao ? E.TextoHomologacao : std::to_string(O.CodigoMunicipio);
   }
   return E.Texto;
 }

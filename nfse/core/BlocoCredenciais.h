@@ -24,7 +24,8 @@ enum class TFonteCredencial : uint8_t {
   fcCodigoMunicipio,
   fcAmbiente,   // Texto in production, TextoHomologacao in homologation
   fcParametro,  // the municipality parameter named Texto
-  fcLiteral     // Texto
+  fcLiteral,    // Texto
+  fcCodigoMunicipioProducao  // the municipality code in production, TextoHomologacao otherwise
 };
 
 enum class TTransformacaoCredencial : uint8_t { tcNenhuma, tcApara, tcMinusculas, tcBase64 };

@@ -48,10 +48,14 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
   R.ContentType = Operacoes.ContentType;
   R.RetornoComoTexto = Operacoes.RetornoComoTexto;
   R.VerificaStatusHttp = Operacoes.VerificaStatusHttp;
+  R.FalhaSemCaminho = Operacoes.FalhaSemCaminho;
+  const std::string& Op =
+      Contexto.Homologacao && !Linha.OpHomologacao.empty() ? Linha.OpHomologacao : Linha.Op;
 
   R.Forma = Operacoes.Forma;
   for (TEnvoltorio& E : R.Forma.Envoltorios) {
-    E.Nome = Substitui(E.Nome, "{Op}", Linha.Op);
+    E.Nome = Substitui(E.Nome, "{Op}", Op);
+    if (!Linha.Namespace.empty()) E.Namespace = Linha.Namespace;
     if (Linha.Local) E.Local = *Linha.Local;
     if (E.Local == TLocalNamespace::lnNenhum) E.Namespace.clear();
     else E.Namespace = ResolveUri(Papeis, E.Namespace, Contexto);
@@ -75,7 +79,10 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
       break;
     }
   }
-  if (A.ComPalavra) R.Acao += A.Separador + (Linha.Acao.empty() ? Linha.Op : Linha.Acao);
+  if (A.ComPalavra)
+    R.Acao += A.Separador + (Contexto.Homologacao && !Linha.AcaoHomologacao.empty()
+                                 ? Linha.AcaoHomologacao
+                                 : Linha.Acao.empty() ? Op : Linha.Acao);
   R.Acao += Contexto.Homologacao ? A.SufixoHomologacao : A.SufixoProducao;
 
   for (auto [De, Para] : Linha.TrocasDados) {
@@ -91,7 +98,7 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
   }
 
   for (const std::string& Modelo : Linha.Caminho.empty() ? Operacoes.Caminho : Linha.Caminho) {
-    std::string Tag = Substitui(Substitui(Modelo, "{Op}", Linha.Op), "{Resposta}", Linha.Resposta);
+    std::string Tag = Substitui(Substitui(Modelo, "{Op}", Op), "{Resposta}", Linha.Resposta);
     const size_t Inicio = Tag.find("{Param:");
     if (Inicio != std::string::npos) {
       const size_t Fim = Tag.find('}', Inicio);
@@ -107,7 +114,8 @@ std::string MontaCorpo(const TFormaRequisicao& Forma, const std::string& Cabecal
                        const std::string& Mensagem,
                        const std::vector<std::string>& BlocosFinais) {
   std::string Corpo;
-  if (!Forma.Cabecalho.Elemento.empty()) Corpo += Parte(Forma.Cabecalho, Cabecalho);
+  if (!Forma.Cabecalho.Elemento.empty() || Forma.CabecalhoSemElemento)
+    Corpo += Parte(Forma.Cabecalho, Cabecalho);
   Corpo += Parte(Forma.Dados, Mensagem);
   for (const std::string& Bloco : BlocosFinais) Corpo += Bloco;
   for (auto E = Forma.Envoltorios.rbegin(); E != Forma.Envoltorios.rend(); ++E) {

@@ -64,6 +64,10 @@ struct TFormaRequisicao {
   // message inside the data part, carried as the data is.
   std::vector<TBlocoCredenciais> Credenciais;
   bool CredenciaisNosDados = false;
+  // The header text goes before the data as it stands, with no element.
+  bool CabecalhoSemElemento = false;
+  // The trailing blocks close the header text inside its root instead.
+  bool CredenciaisNoCabecalho = false;
 };
 
 // The SOAP action: the table's SoapAction, a literal or a URI role (or its
@@ -91,6 +95,10 @@ struct TLinhaOperacao {
   // Replacements made in the message before it is wrapped (the kept
   // message unchanged); "{Uri:role}" in a new text is the role's value.
   std::vector<std::pair<std::string, std::string>> TrocasDados;
+  // The name and action word in homologation, when they differ.
+  std::string OpHomologacao, AcaoHomologacao;
+  // The URI role of the wrappers' namespace, in place of the shape's.
+  std::string Namespace;
 };
 
 struct TOperacoesPerfil {
@@ -110,6 +118,8 @@ struct TOperacoesPerfil {
   // Changes a row for the request made now, by the count of the
   // component's notes.
   std::function<void(TLinhaOperacao&, size_t Notas)> RegraLinha;
+  // An answer that is a SOAP fault is raised even when the path is empty.
+  bool FalhaSemCaminho = false;
 
   const TLinhaOperacao* Linha(TOperacaoNFSe Servico) const {
     for (const TLinhaOperacao& L : Linhas)
@@ -135,6 +145,7 @@ struct TRequisicaoOperacao {
   TAjusteRetornoWS Ajuste = TAjusteRetornoWS::arNenhum;
   TAjusteRetorno Passos;
   std::vector<std::pair<std::string, std::string>> TrocasDados;  // roles resolved
+  bool FalhaSemCaminho = false;
 };
 
 // The request of the row under the profile's shape; Params are the

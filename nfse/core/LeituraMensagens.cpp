@@ -27,9 +27,12 @@ bool EAlerta(const TRegraMensagens& Regra, const std::string& Codigo) {
 
 void LeLista(const TRegraMensagens& Regra, TElementoXml Lista, bool SoAlertas,
              TNFSeWebserviceResponse& Resposta) {
-  for (const TElementoXml& Item : Itens(Lista, Regra.Item)) {
+  std::vector<TElementoXml> Lidos = Itens(Lista, Regra.Item);
+  const bool SoALista = Lidos.empty() && Regra.ListaComoItem;
+  if (SoALista) Lidos.push_back(Lista);
+  for (const TElementoXml& Item : Lidos) {
     const std::string Descricao = TextoDe(Item, Regra.Descricao);
-    if (Descricao.empty() && !Regra.MensagemVazia) continue;
+    if (Descricao.empty() && (SoALista || !Regra.MensagemVazia)) continue;
     const std::string Codigo = TextoDe(Item, Regra.Codigo);
     TNFSeEventoCollectionItem& M = SoAlertas || EAlerta(Regra, Codigo)
                                        ? Resposta.Alertas.AdicionaItem()

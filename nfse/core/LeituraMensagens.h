@@ -22,6 +22,8 @@ struct TRegraMensagens {
   TNomeElemento Item{"MensagemRetorno", ""};
   TNomeElemento Codigo{"Codigo", ""}, Descricao{"Mensagem", ""}, Correcao{"Correcao", ""};
   bool MensagemVazia = false;  // an item without description still counts
+  // A list without items read as one item itself, when its description is filled.
+  bool ListaComoItem = false;
   // A message is an alert when its code contains AlertaCodigoContem, equals
   // AlertaCodigoIgual (either when set) or comes from the ListaAlertas child.
   std::string AlertaCodigoContem, AlertaCodigoIgual, ListaAlertas;

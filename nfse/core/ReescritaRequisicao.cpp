@@ -86,6 +86,14 @@ std::string RemoveTrecho(std::string_view Texto, std::string_view De, std::strin
   return std::string(Texto.substr(0, Inicio)) + std::string(Texto.substr(Fim + Ate.size()));
 }
 
+std::string RemoveTrechoAte(std::string_view Texto, std::string_view De, std::string_view Ate) {
+  const size_t Inicio = Texto.find(De);
+  if (Inicio == std::string_view::npos) return std::string(Texto);
+  const size_t Fim = Texto.find(Ate, Inicio + De.size());
+  if (Fim == std::string_view::npos) return std::string(Texto);
+  return std::string(Texto.substr(0, Inicio)) + std::string(Texto.substr(Fim));
+}
+
 TReescrita ReescritaRemoveNamespacePadrao(std::string Uri, bool Todas) {
   return {[Uri = std::move(Uri), Todas](std::string_view T) {
     return RemoveNamespacePadrao(T, Uri, Todas);
@@ -106,6 +114,12 @@ TReescrita ReescritaInsereAntesDaTag(std::string Tag, std::string Bloco) {
 TReescrita ReescritaRemoveTrecho(std::string De, std::string Ate) {
   return {[De = std::move(De), Ate = std::move(Ate)](std::string_view T) {
     return RemoveTrecho(T, De, Ate);
+  }};
+}
+
+TReescrita ReescritaRemoveTrechoAte(std::string De, std::string Ate) {
+  return {[De = std::move(De), Ate = std::move(Ate)](std::string_view T) {
+    return RemoveTrechoAte(T, De, Ate);
   }};
 }
 

@@ -40,6 +40,10 @@ TReescrita ReescritaTrocaRaiz(std::string Nome, std::string Declaracoes, std::st
                               std::string Depois = "");
 TReescrita ReescritaInsereAntesDaTag(std::string Tag, std::string Bloco);
 TReescrita ReescritaRemoveTrecho(std::string De, std::string Ate);
+// The text from the first De up to the first Ate after it, Ate kept; the
+// text is kept when either is missing.
+std::string RemoveTrechoAte(std::string_view Texto, std::string_view De, std::string_view Ate);
+TReescrita ReescritaRemoveTrechoAte(std::string De, std::string Ate);
 TReescrita ReescritaSubstitui(std::string De, std::string Para);
 
 }  // namespace NFSe

@@ -29,6 +29,8 @@ std::string Valor(const TPapelUri& Papel, const TContextoUris& C) {
       if (Dominio.empty()) return {};
       return "http://" + (C.Homologacao ? std::string("teste") : C.AliasCidade) + "." + Dominio;
     }
+    case TFonteUri::fuParametro:
+      return C.Params ? C.Params->LeValor(Papel.Valor) : std::string();
   }
   return {};
 }
@@ -40,6 +42,7 @@ std::string ValorUri(const std::vector<TPapelUri>& Papeis, const std::string& No
   for (const TPapelUri& Papel : Papeis) {
     if (Papel.Nome != Nome) continue;
     std::string Uri = Valor(Papel, Contexto);
+    if (Papel.Fonte == TFonteUri::fuParametro) return Uri + Papel.Sufixo;
     if (Uri.empty() && Papel.Fonte != TFonteUri::fuConstante) Uri = Papel.Valor;
     if (Uri.empty()) return Uri;
     return Uri + (Contexto.Homologacao && !Papel.SufixoHomologacao.empty()

@@ -10,6 +10,8 @@ class TTabelaServicos;
 
 namespace NFSe {
 
+class TVEZuNFSeXConfigParams;
+
 struct TWebserviceInfo;
 
 // The published URIs the project holds.
@@ -38,7 +40,8 @@ enum class TFonteUri : uint8_t {
   // "http://", the city's alias ("teste" in homologation, else the
   // municipality's parameter AliasCidade), "." and the provider's section
   // key "Uri" + role, a domain; empty without the domain
-  fuAliasDominio
+  fuAliasDominio,
+  fuParametro         // the municipality parameter named Valor; the path follows even an empty one
 };
 
 struct TPapelUri {
@@ -60,6 +63,7 @@ struct TContextoUris {
   std::string Provedor;  // the provider's name, for the message
   std::string UrlServico;  // the address of the request's service
   std::string AliasCidade;  // the municipality's parameter
+  const TVEZuNFSeXConfigParams* Params = nullptr;  // the municipality's parameters
 };
 
 // The scheme and host of the address with the "/" that follows the host;

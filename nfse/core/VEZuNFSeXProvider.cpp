@@ -307,13 +307,12 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
 TContextoUris TVEZuNFSeXProvider::ContextoUris() const {
   const bool Homologacao = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2;
   TGeralConfNFSe& Geral = FComponente.Configuracoes().Geral();
-  return {Homologacao ? FConfigWebServices->Homologacao : FConfigWebServices->Producao,
-          Homologacao,
-          Geral.PIniParams(),
-          Geral.xProvedor(),
-          Geral.xProvedor(),
-          "",
-          FConfigGeral->Params.LeValor("AliasCidade")};
+  TContextoUris Contexto{Homologacao ? FConfigWebServices->Homologacao
+                                     : FConfigWebServices->Producao,
+                         Homologacao, Geral.PIniParams(), Geral.xProvedor(), Geral.xProvedor()};
+  Contexto.AliasCidade = FConfigGeral->Params.LeValor("AliasCidade");
+  Contexto.Params = &FConfigGeral->Params;
+  return Contexto;
 }
 
 std::string TVEZuNFSeXProvider::ComUris(std::string Texto) const {

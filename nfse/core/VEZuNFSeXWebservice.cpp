@@ -311,7 +311,14 @@ std::string TVEZuNFSeXWebservice::ExtraiRetorno(const std::string& Retorno,
                                                 const std::vector<std::string>& Tags) {
   const std::string Texto = AjustaXmlRetorno(Retorno);
   if (Texto.empty()) return {};
-  if (!TemMarcacao(Texto) || Tags.empty()) return Texto;
+  if (!TemMarcacao(Texto)) return Texto;
+  if (Tags.empty()) {
+    if (FalhaSemCaminho) try {
+        LevantaFalhaSoap(TArvoreXml::Le(Texto));
+      } catch (const EXmlInvalido&) {
+      }
+    return Texto;
+  }
   const TArvoreXml Doc = TArvoreXml::Le(Texto);
   LevantaFalhaSoap(Doc);
   const TElementoXml Raiz = Doc.Raiz();

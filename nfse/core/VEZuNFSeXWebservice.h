@@ -40,6 +40,8 @@ public:
   std::string RetornoWS;  // the reply as received
   std::string PrefixoEnvio, PrefixoRetorno;
   bool ExtrairComoXml = true;
+  // An answer that is a SOAP fault is raised even when there is no path.
+  bool FalhaSemCaminho = false;
   std::string MensagemOriginal;
   std::string Boundary;
   TOperacaoNFSe Operacao;

@@ -32,6 +32,7 @@ public:
                     Requisicao.Operacao),
         FRequisicao(std::move(Requisicao)) {
     this->ExtrairComoXml = !FRequisicao.RetornoComoTexto;
+    this->FalhaSemCaminho = FRequisicao.FalhaSemCaminho;
   }
   TVEZuNFSeXWebservicePorPerfil(TVEZuNFSeX& Componente, const TPerfilServicoWeb& Linha,
                                 std::string URL, std::string Acao)
@@ -93,6 +94,14 @@ private:
     for (const TBlocoCredenciais& Bloco : Forma.Credenciais)
       Blocos.push_back(this->BlocoCredenciais(Bloco));
     std::string Dados = Mensagem;
+    std::string TextoCabecalho = Cabecalho;
+    if (Forma.CredenciaisNoCabecalho) {
+      std::string Juntos;
+      for (const std::string& Bloco : Blocos) Juntos += Bloco;
+      const size_t Fecho = TextoCabecalho.rfind("</");
+      TextoCabecalho.insert(Fecho == std::string::npos ? TextoCabecalho.size() : Fecho, Juntos);
+      Blocos.clear();
+    }
     if (Forma.CredenciaisNosDados) {
       for (const std::string& Bloco : Blocos) Dados += Bloco;
       Blocos.clear();
@@ -100,8 +109,9 @@ private:
     this->MensagemOriginal = Dados;
     for (const auto& [De, Para] : FRequisicao.TrocasDados) Dados = SubstituiTexto(Dados, De, Para);
     return this->ExecutaEnvio(FRequisicao.Acao,
-                              Forma.CabecalhoSoap ? Forma.CabecalhoSoap(Cabecalho) : std::string(),
-                              MontaCorpo(Forma, Cabecalho, Dados, Blocos), FRequisicao.TagsRetorno,
+                              Forma.CabecalhoSoap ? Forma.CabecalhoSoap(TextoCabecalho)
+                                                  : std::string(),
+                              MontaCorpo(Forma, TextoCabecalho, Dados, Blocos), FRequisicao.TagsRetorno,
                               NamespacesEnvelope(FRequisicao));
   }
 

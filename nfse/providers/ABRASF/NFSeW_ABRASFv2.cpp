@@ -198,7 +198,7 @@ TElementoXml TNFSeW_ABRASFv2::GeraRps() {
                           Data(AjustaDataHoraPorCodigoUf(CodMunEmit / 100000,
                                                          NFSe.DataEmissaoRps)),
                           "Data de emissão"));
-  Rps.Adiciona(GeraStatus());
+  if (EscreveStatus) Rps.Adiciona(GeraStatus());
   Rps.Adiciona(GeraRpsSubstituido());
   return Rps;
 }
@@ -382,7 +382,7 @@ TElementoXml TNFSeW_ABRASFv2::GeraTomador() {
                               "Razão Social ou Nome"));
   Tomador.Adiciona(Layout204 && T.Endereco.UF == "EX" ? GeraEnderecoExteriorTomador()
                                                       : GeraEnderecoTomador());
-  Tomador.Adiciona(GeraContatoTomador());
+  if (EscreveContatoTomador) Tomador.Adiciona(GeraContatoTomador());
   Tomador.Adiciona(AdicionaNo(tcxTexto, "#38", "InscricaoEstadual", 1, 20, NrOcorrInscEstTomador,
                               T.IdentificacaoTomador.InscricaoEstadual, "Inscrição Estadual"));
   Tomador.Adiciona(AdicionaNo(tcxTexto, "#", "AtualizaTomador", 1, 1, NrOcorrAtualizaTomador,

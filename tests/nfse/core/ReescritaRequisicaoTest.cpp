@@ -41,6 +41,11 @@ TEST(ReescritaRequisicao, CadaTipoNoTexto) {
       {"trecho sem fim", ReescritaRemoveTrecho("<Signature", "</Signature>"),
        "<a><Signature/></a>", "<a><Signature/></a>"},
       {"substitui", ReescritaSubstitui("<Rps>", "<tc:Rps>"), "<Rps><Rps>", "<tc:Rps><tc:Rps>"},
+      {"remove até a tag", ReescritaRemoveTrechoAte("<Serie>", "</IdentificacaoRps>"),
+       "<IdentificacaoRps><Numero>10</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps>",
+       "<IdentificacaoRps><Numero>10</Numero></IdentificacaoRps>"},
+      {"até a tag ausente", ReescritaRemoveTrechoAte("<Serie>", "</IdentificacaoRps>"),
+       "<Numero>10</Numero><Serie>A</Serie>", "<Numero>10</Numero><Serie>A</Serie>"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);

@@ -35,6 +35,25 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraHorus(Registro);
   RegistraFISSLex(Registro);
   RegistraTinus(Registro);
+  RegistraVirtual(Registro);
+  RegistraTcheInfo(Registro);
+  RegistraSysISS(Registro);
+  RegistraSystemPro(Registro);
+  RegistraSudoeste(Registro);
+  RegistraSistemas4R(Registro);
+  RegistraSisPMJP(Registro);
+  RegistraSintese(Registro);
+  RegistraSiapSistemas(Registro);
+  RegistraSiapNet(Registro);
+  RegistraSiam(Registro);
+  RegistraSH3(Registro);
+  RegistraProdata(Registro);
+  RegistraNotaInteligente(Registro);
+  RegistraNEAInformatica(Registro);
+  RegistraModernizacaoPublica(Registro);
+  RegistraMitra(Registro);
+  RegistraMegaSoft(Registro);
+  RegistraLink3(Registro);
 }
 
 }  // namespace NFSe

@@ -40,5 +40,24 @@ void RegistraBHISS(TRegistroProvedores& Registro);
 void RegistraHorus(TRegistroProvedores& Registro);
 void RegistraFISSLex(TRegistroProvedores& Registro);
 void RegistraTinus(TRegistroProvedores& Registro);
+void RegistraVirtual(TRegistroProvedores& Registro);
+void RegistraTcheInfo(TRegistroProvedores& Registro);
+void RegistraSysISS(TRegistroProvedores& Registro);
+void RegistraSystemPro(TRegistroProvedores& Registro);
+void RegistraSudoeste(TRegistroProvedores& Registro);
+void RegistraSistemas4R(TRegistroProvedores& Registro);
+void RegistraSisPMJP(TRegistroProvedores& Registro);
+void RegistraSintese(TRegistroProvedores& Registro);
+void RegistraSiapSistemas(TRegistroProvedores& Registro);
+void RegistraSiapNet(TRegistroProvedores& Registro);
+void RegistraSiam(TRegistroProvedores& Registro);
+void RegistraSH3(TRegistroProvedores& Registro);
+void RegistraProdata(TRegistroProvedores& Registro);
+void RegistraNotaInteligente(TRegistroProvedores& Registro);
+void RegistraNEAInformatica(TRegistroProvedores& Registro);
+void RegistraModernizacaoPublica(TRegistroProvedores& Registro);
+void RegistraMitra(TRegistroProvedores& Registro);
+void RegistraMegaSoft(TRegistroProvedores& Registro);
+void RegistraLink3(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

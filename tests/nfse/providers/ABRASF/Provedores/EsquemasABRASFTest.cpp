@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -95,6 +96,9 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
     // as a document of its own and are not checked inside the message;
     // the root's covers the message.
     bool RpsSemIdentificador = false;
+    const char* Params = "";  // the municipality's parameters
+    bool SoGerarNFSe = false;  // the GerarNfse message only
+    std::vector<TModoEnvioNFSe> SemAssinatura = {};  // the modes the provider signs nothing in
   } Casos[] = {
       {"WebISS", "2.02", Raiz + "2.02/nfse_v202.xsd", ""},
       {"Tiplan", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
@@ -116,15 +120,35 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
        {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf2 + "\">"},
         {"<EnviarLoteRpsSincronoEnvio>", "<EnviarLoteRpsSincronoEnvio xmlns=\"" + Abrasf2 + "\">"},
         {"<GerarNfseEnvio>", "<GerarNfseEnvio xmlns=\"" + Abrasf2 + "\">"}}},
+      // Virtual signs nothing; its identifier is the same for every RPS.
+      {.Provedor = "Virtual", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+       .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
+                         TModoEnvioNFSe::envGerarNFSe}},
+      {.Provedor = "SysISS", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+       .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
+      {.Provedor = "SisPMJP", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+       .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
+      {.Provedor = "ModernizacaoPublica", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd"},
+      // SystemPro without and with the inner Rps group.
+      {.Provedor = "SystemPro", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
+      {.Provedor = "SystemPro", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
+       .Params = "GerarGrupoRps:1"},
+      {.Provedor = "Prodata", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
+      {.Provedor = "Sintese", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd"},
+      // TcheInfo sends GerarNfse only, signed without identifiers.
+      {.Provedor = "TcheInfo", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+       .RpsSemIdentificador = true, .SoGerarNFSe = true},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
                                   TModoEnvioNFSe::envLoteSincrono, TModoEnvioNFSe::envGerarNFSe};
   for (const auto& Caso : Casos) {
     for (const TModoEnvioNFSe Modo : Modos) {
       if (Caso.SoLotes && Modo == TModoEnvioNFSe::envGerarNFSe) continue;
-      SCOPED_TRACE(std::string(Caso.Provedor) + " " + std::to_string(static_cast<int>(Modo)));
+      if (Caso.SoGerarNFSe && Modo != TModoEnvioNFSe::envGerarNFSe) continue;
+      SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Params + " " +
+                   std::to_string(static_cast<int>(Modo)));
       C->NotasFiscais().Clear();
-      Municipio(Caso.Provedor, Caso.Versao);
+      Municipio(Caso.Provedor, Caso.Versao, false, true, Caso.Params);
       Provedor().PegaConfigSchemas().Validar = false;
       NovaNota();
       TNFSeEmiteResponse R;
@@ -153,7 +177,9 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
           DeRpsSemId.push_back(
               !DaRaiz && R.XmlEnvio.substr(P, Fim - P).find("URI=\"\"") != std::string::npos);
         }
-      EXPECT_GT(Assinaturas, 0);
+      if (std::find(Caso.SemAssinatura.begin(), Caso.SemAssinatura.end(), Modo) ==
+          Caso.SemAssinatura.end())
+        EXPECT_GT(Assinaturas, 0);
       // SilTecnologia signs without an identifier, so the signature of a
       // GerarNfse RPS covers the RPS as a document of its own and no longer
       // verifies once the RPS is inside the message; the settings are the
@@ -366,6 +392,17 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"ISSNet", "2.04", {Cancelamento}, Raiz + "2.04/nfse_v2_04.xsd"},
       // DSF 2.03 writes no namespace at all.
       {"DSF", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd", true},
+      {"Virtual", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
+      {"SysISS", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
+      {"SisPMJP", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
+      // ModernizacaoPublica's cancellation carries the reason it requires,
+      // which the 2.02 schema lacks.
+      {"ModernizacaoPublica", "2.02", {Lote, PorRps, PorNumero}, Raiz + "2.02/nfse_v202.xsd"},
+      // SystemPro queries notes by range only.
+      {"SystemPro", "2.01", {PorNumero, Cancelamento}, Raiz + "2.01/nfse_v201.xsd"},
+      {"Prodata", "2.01", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.01/nfse_v201.xsd"},
+      {"Sintese", "2.04", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.04/nfse_v2_04.xsd"},
+      {"TcheInfo", "2.04", {PorRps, Cancelamento}, Raiz + "2.04/nfse_v2_04.xsd"},
   };
   const std::regex Declaracao("xmlns(:[A-Za-z0-9_]+)?=\"([^\"]*)\"");
   for (const auto& Caso : Casos) {
