@@ -26,6 +26,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSCuritiba(Registro);
   RegistraISSNatal(Registro);
   RegistraISSIntel(Registro);
+  RegistraSafeWeb(Registro);
 }
 
 }  // namespace NFSe

@@ -31,5 +31,6 @@ void RegistrageNFe(TRegistroProvedores& Registro);
 void RegistraISSCuritiba(TRegistroProvedores& Registro);
 void RegistraISSNatal(TRegistroProvedores& Registro);
 void RegistraISSIntel(TRegistroProvedores& Registro);
+void RegistraSafeWeb(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
