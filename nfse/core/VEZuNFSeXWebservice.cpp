@@ -13,7 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "fiscal/core/DFeException.h"
+#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/BlocoCredenciais.h"
+#include "nfse/core/CabecalhoSeguranca.h"
+#include "nfse/core/Relogio.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -434,6 +437,27 @@ std::string TVEZuNFSeXWebservice::BlocoCredenciais(const TBlocoCredenciais& Bloc
   const bool Homologacao = Conf.WebServices().AmbienteCodigo() == 2;
   TBlocoMontado Montado = MontaBlocoCredenciais(
       Bloco, {Conf.Geral().Emitente, Conf.Geral().CodigoMunicipio(), Homologacao, Geral.Params});
+  for (std::string& Forma : Montado.Segredos) FSegredos.push_back(std::move(Forma));
+  std::stable_sort(FSegredos.begin(), FSegredos.end(),
+                   [](const std::string& A, const std::string& B) { return A.size() > B.size(); });
+  return Montado.Xml;
+}
+
+std::string TVEZuNFSeXWebservice::CabecalhoSeguranca(TCabecalhoSeguranca Tipo) {
+  const TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
+  const TEmitenteConfNFSe& Emitente = Conf.Geral().Emitente;
+  if (Tipo == TCabecalhoSeguranca::csDigest) {
+    const TDateTime Instante = Agora();
+    ObtemConfFusoHorario().Copia(Conf.WebServices().TimeZoneConf);
+    const TTokenDigest Token =
+        CalculaTokenDigest(Emitente.CNPJ, Sorteia(99999999), Instante,
+                           ObtemFusoHorario(Conf.WebServices().UF(), Instante));
+    return MontaCabecalhoDigest(Emitente.WSUser, Token);
+  }
+  if (Tipo != TCabecalhoSeguranca::csUsuarioSenha) return {};
+  ExigeHttpsParaCredenciais(
+      URL, NomeProvedor(FComponente.ProvedorSelecionado().PegaConfigGeral().Provedor));
+  TCabecalhoSegurancaMontado Montado = MontaCabecalhoUsuarioSenha(Emitente);
   for (std::string& Forma : Montado.Segredos) FSegredos.push_back(std::move(Forma));
   std::stable_sort(FSegredos.begin(), FSegredos.end(),
                    [](const std::string& A, const std::string& B) { return A.size() > B.size(); });

@@ -98,8 +98,10 @@ private:
       Blocos.clear();
     }
     this->MensagemOriginal = Dados;
-    return this->ExecutaEnvio(FRequisicao.Acao,
-                              Forma.CabecalhoSoap ? Forma.CabecalhoSoap(Cabecalho) : std::string(),
+    std::string Soap = Forma.CabecalhoSoap ? Forma.CabecalhoSoap(Cabecalho) : std::string();
+    if (Forma.Seguranca != TCabecalhoSeguranca::csNenhum)
+      Soap = this->CabecalhoSeguranca(Forma.Seguranca);
+    return this->ExecutaEnvio(FRequisicao.Acao, Soap,
                               MontaCorpo(Forma, Cabecalho, Dados, Blocos), FRequisicao.TagsRetorno,
                               NamespacesEnvelope(FRequisicao));
   }

@@ -27,6 +27,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSNatal(Registro);
   RegistraISSIntel(Registro);
   RegistraSafeWeb(Registro);
+  RegistraSaatri(Registro);
 }
 
 }  // namespace NFSe

@@ -32,5 +32,6 @@ void RegistraISSCuritiba(TRegistroProvedores& Registro);
 void RegistraISSNatal(TRegistroProvedores& Registro);
 void RegistraISSIntel(TRegistroProvedores& Registro);
 void RegistraSafeWeb(TRegistroProvedores& Registro);
+void RegistraSaatri(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -116,6 +116,8 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
        {{"<EnviarLoteRpsEnvio>", "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf2 + "\">"},
         {"<EnviarLoteRpsSincronoEnvio>", "<EnviarLoteRpsSincronoEnvio xmlns=\"" + Abrasf2 + "\">"},
         {"<GerarNfseEnvio>", "<GerarNfseEnvio xmlns=\"" + Abrasf2 + "\">"}}},
+      {"Saatri", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
+      {"Saatri", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
                                   TModoEnvioNFSe::envLoteSincrono, TModoEnvioNFSe::envGerarNFSe};
@@ -294,6 +296,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"ISSNet", "2.04", {Cancelamento}, Raiz + "2.04/nfse_v2_04.xsd"},
       // DSF 2.03 writes no namespace at all.
       {"DSF", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd", true},
+      {"Saatri", "2.01", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.01/nfse_v201.xsd"},
+      {"Saatri", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
   };
   const std::regex Declaracao("xmlns(:[A-Za-z0-9_]+)?=\"([^\"]*)\"");
   for (const auto& Caso : Casos) {
