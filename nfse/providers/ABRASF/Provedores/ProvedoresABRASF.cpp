@@ -28,6 +28,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSIntel(Registro);
   RegistraSafeWeb(Registro);
   RegistraSaatri(Registro);
+  RegistraSSInformatica(Registro);
 }
 
 }  // namespace NFSe

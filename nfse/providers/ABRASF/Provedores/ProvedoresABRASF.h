@@ -33,5 +33,6 @@ void RegistraISSNatal(TRegistroProvedores& Registro);
 void RegistraISSIntel(TRegistroProvedores& Registro);
 void RegistraSafeWeb(TRegistroProvedores& Registro);
 void RegistraSaatri(TRegistroProvedores& Registro);
+void RegistraSSInformatica(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -118,6 +118,8 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
         {"<GerarNfseEnvio>", "<GerarNfseEnvio xmlns=\"" + Abrasf2 + "\">"}}},
       {"Saatri", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
       {"Saatri", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
+      // SSInformatica signs the RPS of batches only.
+      {"SSInformatica", "2.03", Raiz + "2.03/nfse_v203.xsd", "", {}, true},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
                                   TModoEnvioNFSe::envLoteSincrono, TModoEnvioNFSe::envGerarNFSe};
@@ -298,6 +300,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"DSF", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd", true},
       {"Saatri", "2.01", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.01/nfse_v201.xsd"},
       {"Saatri", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      {"SSInformatica", "2.03", {Lote, PorRps, PorNumero, Cancelamento},
+       Raiz + "2.03/nfse_v203.xsd"},
   };
   const std::regex Declaracao("xmlns(:[A-Za-z0-9_]+)?=\"([^\"]*)\"");
   for (const auto& Caso : Casos) {
