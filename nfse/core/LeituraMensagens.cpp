@@ -31,6 +31,7 @@ void LeLista(const TRegraMensagens& Regra, TElementoXml Lista, bool SoAlertas,
     const std::string Descricao = TextoDe(Item, Regra.Descricao);
     if (Descricao.empty() && !Regra.MensagemVazia) continue;
     const std::string Codigo = TextoDe(Item, Regra.Codigo);
+    if (!Regra.CodigoSucesso.empty() && Codigo == Regra.CodigoSucesso) continue;
     TNFSeEventoCollectionItem& M = SoAlertas || EAlerta(Regra, Codigo)
                                        ? Resposta.Alertas.AdicionaItem()
                                        : Resposta.Erros.AdicionaItem();

@@ -22,6 +22,8 @@ struct TRegraMensagens {
   TNomeElemento Item{"MensagemRetorno", ""};
   TNomeElemento Codigo{"Codigo", ""}, Descricao{"Mensagem", ""}, Correcao{"Correcao", ""};
   bool MensagemVazia = false;  // an item without description still counts
+  // An item whose code equals it marks success and is no message (when set).
+  std::string CodigoSucesso;
   // A message is an alert when its code contains AlertaCodigoContem, equals
   // AlertaCodigoIgual (either when set) or comes from the ListaAlertas child.
   std::string AlertaCodigoContem, AlertaCodigoIgual, ListaAlertas;

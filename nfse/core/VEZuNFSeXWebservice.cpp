@@ -471,6 +471,7 @@ std::string TVEZuNFSeXWebservice::OcultaSegredos(std::string Texto) const {
     if (Segredo->empty()) continue;
     const std::string Json = JsonTexto(*Segredo);
     Substitui(Texto, Json.substr(1, Json.size() - 2), "********");
+    for (const std::string& Forma : FormasDoSegredo(*Segredo)) Substitui(Texto, Forma, "********");
     Substitui(Texto, EscapaXml(*Segredo), "********");
     Substitui(Texto, *Segredo, "********");
   }

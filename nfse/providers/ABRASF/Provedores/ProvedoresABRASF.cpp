@@ -29,6 +29,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraSafeWeb(Registro);
   RegistraSaatri(Registro);
   RegistraSSInformatica(Registro);
+  RegistraRLZ(Registro);
 }
 
 }  // namespace NFSe

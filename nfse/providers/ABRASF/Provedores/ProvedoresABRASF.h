@@ -34,5 +34,6 @@ void RegistraISSIntel(TRegistroProvedores& Registro);
 void RegistraSafeWeb(TRegistroProvedores& Registro);
 void RegistraSaatri(TRegistroProvedores& Registro);
 void RegistraSSInformatica(TRegistroProvedores& Registro);
+void RegistraRLZ(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -300,6 +300,7 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"DSF", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd", true},
       {"Saatri", "2.01", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.01/nfse_v201.xsd"},
       {"Saatri", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      {"RLZ", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       {"SSInformatica", "2.03", {Lote, PorRps, PorNumero, Cancelamento},
        Raiz + "2.03/nfse_v203.xsd"},
   };
