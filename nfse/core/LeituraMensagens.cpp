@@ -8,6 +8,7 @@ namespace NFSe {
 namespace {
 
 std::string TextoDe(TElementoXml Item, const TNomeElemento& Nome) {
+  if (Nome.Nome.empty()) return {};
   TElementoXml Filho = Item.FilhoLocal(Nome.Nome);
   if (!Filho && !Nome.Alternativo.empty()) Filho = Item.FilhoLocal(Nome.Alternativo);
   return Filho ? Utf8::Apara(Filho.Texto()) : std::string();
@@ -28,7 +29,8 @@ bool EAlerta(const TRegraMensagens& Regra, const std::string& Codigo) {
 void LeLista(const TRegraMensagens& Regra, TElementoXml Lista, bool SoAlertas,
              TNFSeWebserviceResponse& Resposta) {
   for (const TElementoXml& Item : Itens(Lista, Regra.Item)) {
-    const std::string Descricao = TextoDe(Item, Regra.Descricao);
+    const std::string Descricao =
+        Regra.DescricaoNoItem ? Utf8::Apara(Item.Texto()) : TextoDe(Item, Regra.Descricao);
     if (Descricao.empty() && !Regra.MensagemVazia) continue;
     const std::string Codigo = TextoDe(Item, Regra.Codigo);
     if (!Regra.CodigoSucesso.empty() && Codigo == Regra.CodigoSucesso) continue;

@@ -24,6 +24,8 @@ struct TRegraMensagens {
   bool MensagemVazia = false;  // an item without description still counts
   // An item whose code equals it marks success and is no message (when set).
   std::string CodigoSucesso;
+  // The item's own text is the description.
+  bool DescricaoNoItem = false;
   // A message is an alert when its code contains AlertaCodigoContem, equals
   // AlertaCodigoIgual (either when set) or comes from the ListaAlertas child.
   std::string AlertaCodigoContem, AlertaCodigoIgual, ListaAlertas;

@@ -30,6 +30,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraSaatri(Registro);
   RegistraSSInformatica(Registro);
   RegistraRLZ(Registro);
+  RegistraNFSeBrasil(Registro);
 }
 
 }  // namespace NFSe

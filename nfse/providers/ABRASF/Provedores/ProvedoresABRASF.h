@@ -35,5 +35,6 @@ void RegistraSafeWeb(TRegistroProvedores& Registro);
 void RegistraSaatri(TRegistroProvedores& Registro);
 void RegistraSSInformatica(TRegistroProvedores& Registro);
 void RegistraRLZ(TRegistroProvedores& Registro);
+void RegistraNFSeBrasil(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
