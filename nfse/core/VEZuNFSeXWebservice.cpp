@@ -606,11 +606,15 @@ TVEZuNFSeXWebserviceRest2::TVEZuNFSeXWebserviceRest2(TVEZuNFSeX& Componente,
 }
 
 std::string TVEZuNFSeXWebserviceRest2::MontaEnvelope(const std::string& Mensagem,
-                                                     const std::string&, const std::string&,
+                                                     const std::string& Acao, const std::string&,
                                                      const std::vector<std::string>&) {
   Http = TRequisicaoHttp();
+  // An action goes as the plain-XML transport sends it.
+  if (!Acao.empty()) Http.Cabecalhos.push_back("SOAPAction: " + Acao);
   std::string Usuario, Senha;
   ExigeUsuarioSenha(Usuario, Senha);
+  ExigeHttpsParaCredenciais(
+      URL, NomeProvedor(FComponente.ProvedorSelecionado().PegaConfigGeral().Provedor));
   std::string Xml = Mensagem;
   Substitui(Xml, "\n", "");
   Substitui(Xml, "\r", "");

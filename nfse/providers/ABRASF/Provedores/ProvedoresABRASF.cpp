@@ -31,6 +31,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraSSInformatica(Registro);
   RegistraRLZ(Registro);
   RegistraNFSeBrasil(Registro);
+  RegistraCenti(Registro);
 }
 
 }  // namespace NFSe

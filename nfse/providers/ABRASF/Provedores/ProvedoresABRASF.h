@@ -36,5 +36,6 @@ void RegistraSaatri(TRegistroProvedores& Registro);
 void RegistraSSInformatica(TRegistroProvedores& Registro);
 void RegistraRLZ(TRegistroProvedores& Registro);
 void RegistraNFSeBrasil(TRegistroProvedores& Registro);
+void RegistraCenti(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
