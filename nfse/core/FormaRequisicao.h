@@ -14,6 +14,7 @@
 
 #include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/BlocoCredenciais.h"
+#include "nfse/core/CabecalhoSeguranca.h"
 #include "nfse/core/UrisProvedor.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
 
@@ -60,6 +61,8 @@ struct TFormaRequisicao {
   std::vector<TEnvoltorio> Envoltorios;  // outermost first, at most two
   TParteRequisicao Cabecalho, Dados;
   TCabecalhoSoap CabecalhoSoap;  // none: an empty SOAP header
+  // A WS-Security header built for each request, in place of CabecalhoSoap.
+  TCabecalhoSeguranca Seguranca = TCabecalhoSeguranca::csNenhum;
   // The trailing blocks: after the parts as child XML, or closing the
   // message inside the data part, carried as the data is.
   std::vector<TBlocoCredenciais> Credenciais;

@@ -8,6 +8,7 @@ namespace NFSe {
 namespace {
 
 std::string TextoDe(TElementoXml Item, const TNomeElemento& Nome) {
+  if (Nome.Nome.empty()) return {};
   TElementoXml Filho = Item.FilhoLocal(Nome.Nome);
   if (!Filho && !Nome.Alternativo.empty()) Filho = Item.FilhoLocal(Nome.Alternativo);
   return Filho ? Utf8::Apara(Filho.Texto()) : std::string();
@@ -31,9 +32,11 @@ void LeLista(const TRegraMensagens& Regra, TElementoXml Lista, bool SoAlertas,
   const bool SoALista = Lidos.empty() && Regra.ListaComoItem;
   if (SoALista) Lidos.push_back(Lista);
   for (const TElementoXml& Item : Lidos) {
-    const std::string Descricao = TextoDe(Item, Regra.Descricao);
+    const std::string Descricao =
+        Regra.DescricaoNoItem ? Utf8::Apara(Item.Texto()) : TextoDe(Item, Regra.Descricao);
     if (Descricao.empty() && (SoALista || !Regra.MensagemVazia)) continue;
     const std::string Codigo = TextoDe(Item, Regra.Codigo);
+    if (!Regra.CodigoSucesso.empty() && Codigo == Regra.CodigoSucesso) continue;
     TNFSeEventoCollectionItem& M = SoAlertas || EAlerta(Regra, Codigo)
                                        ? Resposta.Alertas.AdicionaItem()
                                        : Resposta.Erros.AdicionaItem();

@@ -24,6 +24,10 @@ struct TRegraMensagens {
   bool MensagemVazia = false;  // an item without description still counts
   // A list without items read as one item itself, when its description is filled.
   bool ListaComoItem = false;
+  // An item whose code equals it marks success and is no message (when set).
+  std::string CodigoSucesso;
+  // The item's own text is the description.
+  bool DescricaoNoItem = false;
   // A message is an alert when its code contains AlertaCodigoContem, equals
   // AlertaCodigoIgual (either when set) or comes from the ListaAlertas child.
   std::string AlertaCodigoContem, AlertaCodigoIgual, ListaAlertas;

@@ -13,7 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "fiscal/core/DFeException.h"
+#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/BlocoCredenciais.h"
+#include "nfse/core/CabecalhoSeguranca.h"
+#include "nfse/core/Relogio.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeX.h"
@@ -447,6 +450,27 @@ std::string TVEZuNFSeXWebservice::BlocoCredenciais(const TBlocoCredenciais& Bloc
   return Montado.Xml;
 }
 
+std::string TVEZuNFSeXWebservice::CabecalhoSeguranca(TCabecalhoSeguranca Tipo) {
+  const TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
+  const TEmitenteConfNFSe& Emitente = Conf.Geral().Emitente;
+  if (Tipo == TCabecalhoSeguranca::csDigest) {
+    const TDateTime Instante = Agora();
+    ObtemConfFusoHorario().Copia(Conf.WebServices().TimeZoneConf);
+    const TTokenDigest Token =
+        CalculaTokenDigest(Emitente.CNPJ, Sorteia(99999999), Instante,
+                           ObtemFusoHorario(Conf.WebServices().UF(), Instante));
+    return MontaCabecalhoDigest(Emitente.WSUser, Token);
+  }
+  if (Tipo != TCabecalhoSeguranca::csUsuarioSenha) return {};
+  ExigeHttpsParaCredenciais(
+      URL, NomeProvedor(FComponente.ProvedorSelecionado().PegaConfigGeral().Provedor));
+  TCabecalhoSegurancaMontado Montado = MontaCabecalhoUsuarioSenha(Emitente);
+  for (std::string& Forma : Montado.Segredos) FSegredos.push_back(std::move(Forma));
+  std::stable_sort(FSegredos.begin(), FSegredos.end(),
+                   [](const std::string& A, const std::string& B) { return A.size() > B.size(); });
+  return Montado.Xml;
+}
+
 std::string TVEZuNFSeXWebservice::OcultaSegredos(std::string Texto) const {
   for (const std::string& Forma : FSegredos) Substitui(Texto, Forma, "********");
   const TEmitenteConfNFSe& E = FComponente.Configuracoes().Geral().Emitente;
@@ -454,6 +478,7 @@ std::string TVEZuNFSeXWebservice::OcultaSegredos(std::string Texto) const {
     if (Segredo->empty()) continue;
     const std::string Json = JsonTexto(*Segredo);
     Substitui(Texto, Json.substr(1, Json.size() - 2), "********");
+    for (const std::string& Forma : FormasDoSegredo(*Segredo)) Substitui(Texto, Forma, "********");
     Substitui(Texto, EscapaXml(*Segredo), "********");
     Substitui(Texto, *Segredo, "********");
   }
@@ -588,11 +613,15 @@ TVEZuNFSeXWebserviceRest2::TVEZuNFSeXWebserviceRest2(TVEZuNFSeX& Componente,
 }
 
 std::string TVEZuNFSeXWebserviceRest2::MontaEnvelope(const std::string& Mensagem,
-                                                     const std::string&, const std::string&,
+                                                     const std::string& Acao, const std::string&,
                                                      const std::vector<std::string>&) {
   Http = TRequisicaoHttp();
+  // An action goes as the plain-XML transport sends it.
+  if (!Acao.empty()) Http.Cabecalhos.push_back("SOAPAction: " + Acao);
   std::string Usuario, Senha;
   ExigeUsuarioSenha(Usuario, Senha);
+  ExigeHttpsParaCredenciais(
+      URL, NomeProvedor(FComponente.ProvedorSelecionado().PegaConfigGeral().Provedor));
   std::string Xml = Mensagem;
   Substitui(Xml, "\n", "");
   Substitui(Xml, "\r", "");

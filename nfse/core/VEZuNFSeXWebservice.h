@@ -19,6 +19,7 @@ namespace NFSe {
 
 class TVEZuNFSeX;
 struct TBlocoCredenciais;
+enum class TCabecalhoSeguranca : uint8_t;
 
 class TVEZuNFSeXWebservice {
 public:
@@ -57,6 +58,10 @@ public:
   // The profile's credential block for the component's settings; an address
   // that is not "https://" raises first. Its secrets are blanked from then on.
   std::string BlocoCredenciais(const TBlocoCredenciais& Bloco);
+  // The WS-Security header of this request for the component's settings; a
+  // header holding a secret raises first for an address that is not
+  // "https://", and its secret is blanked from then on.
+  std::string CabecalhoSeguranca(TCabecalhoSeguranca Tipo);
   // Scheme and host of URL with the "/" after them.
   std::string PegaHostUrl() const;
   bool SalvaArquivo(const std::string& Nome, const std::string& Conteudo,

@@ -108,9 +108,10 @@ private:
     }
     this->MensagemOriginal = Dados;
     for (const auto& [De, Para] : FRequisicao.TrocasDados) Dados = SubstituiTexto(Dados, De, Para);
-    return this->ExecutaEnvio(FRequisicao.Acao,
-                              Forma.CabecalhoSoap ? Forma.CabecalhoSoap(TextoCabecalho)
-                                                  : std::string(),
+    std::string Soap = Forma.CabecalhoSoap ? Forma.CabecalhoSoap(TextoCabecalho) : std::string();
+    if (Forma.Seguranca != TCabecalhoSeguranca::csNenhum)
+      Soap = this->CabecalhoSeguranca(Forma.Seguranca);
+    return this->ExecutaEnvio(FRequisicao.Acao, Soap,
                               MontaCorpo(Forma, TextoCabecalho, Dados, Blocos), FRequisicao.TagsRetorno,
                               NamespacesEnvelope(FRequisicao));
   }

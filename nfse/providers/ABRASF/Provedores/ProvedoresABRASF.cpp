@@ -54,6 +54,12 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraMitra(Registro);
   RegistraMegaSoft(Registro);
   RegistraLink3(Registro);
+  RegistraSafeWeb(Registro);
+  RegistraSaatri(Registro);
+  RegistraSSInformatica(Registro);
+  RegistraRLZ(Registro);
+  RegistraNFSeBrasil(Registro);
+  RegistraCenti(Registro);
 }
 
 }  // namespace NFSe

@@ -59,5 +59,11 @@ void RegistraModernizacaoPublica(TRegistroProvedores& Registro);
 void RegistraMitra(TRegistroProvedores& Registro);
 void RegistraMegaSoft(TRegistroProvedores& Registro);
 void RegistraLink3(TRegistroProvedores& Registro);
+void RegistraSafeWeb(TRegistroProvedores& Registro);
+void RegistraSaatri(TRegistroProvedores& Registro);
+void RegistraSSInformatica(TRegistroProvedores& Registro);
+void RegistraRLZ(TRegistroProvedores& Registro);
+void RegistraNFSeBrasil(TRegistroProvedores& Registro);
+void RegistraCenti(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -138,6 +138,10 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       // TcheInfo sends GerarNfse only, signed without identifiers.
       {.Provedor = "TcheInfo", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
        .RpsSemIdentificador = true, .SoGerarNFSe = true},
+      {"Saatri", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
+      {"Saatri", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
+      // SSInformatica signs the RPS of batches only.
+      {"SSInformatica", "2.03", Raiz + "2.03/nfse_v203.xsd", "", {}, true},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
                                   TModoEnvioNFSe::envLoteSincrono, TModoEnvioNFSe::envGerarNFSe};
@@ -403,6 +407,11 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"Prodata", "2.01", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.01/nfse_v201.xsd"},
       {"Sintese", "2.04", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.04/nfse_v2_04.xsd"},
       {"TcheInfo", "2.04", {PorRps, Cancelamento}, Raiz + "2.04/nfse_v2_04.xsd"},
+      {"Saatri", "2.01", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.01/nfse_v201.xsd"},
+      {"Saatri", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      {"RLZ", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      {"SSInformatica", "2.03", {Lote, PorRps, PorNumero, Cancelamento},
+       Raiz + "2.03/nfse_v203.xsd"},
   };
   const std::regex Declaracao("xmlns(:[A-Za-z0-9_]+)?=\"([^\"]*)\"");
   for (const auto& Caso : Casos) {

@@ -1,0 +1,202 @@
+// RLZ: its own "nota" layout on 1.00, one note per request in "params" of
+// the two operations of its service, the access key in the note and in the
+// month's query; ABRASF 2.03 in the ABRASF web-service requests without a
+// SOAP header.
+#include <exception>
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/NotasFiscais.h"
+#include "nfse/core/PerfilProvedor.h"
+#include "nfse/core/VEZuNFSeProviderProprio.h"
+#include "nfse/core/VEZuNFSeX.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+#include "nfse/providers/ABRASF/Provedores/RLZLayout.h"
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
+#include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
+
+namespace NFSe {
+
+namespace {
+
+using O = TOperacaoNFSe;
+
+const TPerfilProvedor PerfilRLZ203 = [] {
+  TPerfilProvedor P;
+  P.Geral.UseCertificateHTTP = false;
+  P.Versoes = {"2.03", "2.03"};
+  P.Mensagens.FormaCabecalho = TFormaCabecalho::fcAbrasf;
+  P.Escritor = {{"FormatoAliq", static_cast<int32_t>(tcxDecimal2)}};
+  P.Uris = {{"WebService", TFonteUri::fuConstante, Uris::AbrasfWebService}};
+  TOperacoesPerfil& Op = P.Operacoes;
+  Op.Forma.Envoltorios = {{"{Op}Request", "nfse", "WebService", TLocalNamespace::lnNoEnvelope}};
+  Op.Forma.Cabecalho = {"nfseCabecMsg", TConteudoParte::cpEscapado};
+  Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpEscapado};
+  Op.Acao = {TOrigemAcao::oaPapel, "WebService", "/"};
+  Op.Caminho = {"outputXML", "{Resposta}"};
+  Op.Linhas = {
+      {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
+      {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
+      {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
+      {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
+      {O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"},
+      {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
+      {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
+       "ConsultarNfseServicoPrestadoResposta"},
+      {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
+       "ConsultarNfseServicoTomadoResposta"},
+      {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
+      {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
+  };
+  P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml(false)};
+  return P;
+}();
+
+const TPerfilProvedor PerfilRLZ = [] {
+  TPerfilProvedor P;
+  P.Geral.Identificador = "";
+  P.Geral.QuebradeLinha = "|";
+  P.Geral.ModoEnvio = TModoEnvioNFSe::envGerarNFSe;
+  P.Geral.DetalharServico = true;
+  TVEZuNFSeXAutenticacao Au;
+  Au.RequerChaveAcesso = true;
+  P.Geral.Autenticacao = Au;
+  TVEZuNFSeXServicosDispobilizados S;
+  S.EnviarUnitario = S.ConsultarNfse = true;
+  P.Geral.ServicosDisponibilizados = S;
+  P.Schemas.Validar = false;
+  P.Uris = {{"Issqn", TFonteUri::fuConstante, "urn:server.issqn"}};
+  TOperacoesPerfil& Op = P.Operacoes;
+  Op.Forma.Envoltorios = {{"{Op}", "urn", "Issqn", TLocalNamespace::lnNoEnvelope}};
+  Op.Forma.Dados = {"params", TConteudoParte::cpEscapado};
+  Op.Acao = {TOrigemAcao::oaPapel, "Issqn", "#"};
+  Op.Caminho = {"return"};
+  Op.Linhas = {{O::opGerarNFSe, "gravaNotaXML"}, {O::opConsultarNFSe, "listarNotasXML"}};
+  P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml(false)};
+  TRegraMensagens M;
+  M.Item = {"nota", ""};
+  M.Codigo = {"codigo", ""};
+  M.Descricao = {"mensagem", ""};
+  M.MensagemVazia = true;
+  M.CodigoSucesso = "1";
+  P.LeituraMensagens = M;
+  return P;
+}();
+
+std::string Texto(TElementoXml Pai, const char* Nome) {
+  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
+}
+
+class TVEZuNFSeProviderRLZ : public TVEZuNFSeProviderProprio {
+public:
+  using TVEZuNFSeProviderProprio::TVEZuNFSeProviderProprio;
+
+protected:
+  std::unique_ptr<TNFSeWClass> CriaEscritor(TNFSe& NFSe) override {
+    return std::make_unique<TNFSeW_RLZ>(NFSe, this);
+  }
+  std::unique_ptr<TNFSeRClass> CriaLeitor(TNFSe& NFSe) override {
+    return std::make_unique<TNFSeR_RLZ>(NFSe, this);
+  }
+  std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWeb(TOperacaoNFSe Servico) override {
+    return CriaServicoWebDoPerfil(Servico);
+  }
+  // The notes go as written, without an envelope element.
+  std::string TrocaRaizRps(const std::string& Xml) override { return Xml; }
+  void GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta, TNFSeParamsResponse& Params) override {
+    Resposta.XmlEnvio = Params.Xml;
+  }
+
+  void TrataRetornoEmite(TNFSeEmiteResponse& Resposta) override {
+    if (Resposta.XmlRetorno.empty()) {
+      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      Resposta.Sucesso = false;
+      return;
+    }
+    try {
+      const TArvoreXml Doc = TArvoreXml::Le(Resposta.XmlRetorno);
+      const TElementoXml Raiz = Doc.Raiz();
+      LeMensagensPorRegra(*Perfil()->LeituraMensagens, Raiz, Resposta);
+      Resposta.Sucesso = Resposta.Erros.Count() == 0;
+      TElementoXml Nota = Raiz.FilhoLocal("nota");
+      if (!Nota) Nota = Raiz;
+      Resposta.NumeroNota = Texto(Nota, "numero");
+      Resposta.Protocolo = Texto(Nota, "guia");
+      Resposta.CodigoVerificacao = Texto(Nota, "codigoverificacao");
+      Resposta.Link = Texto(Nota, "url");
+      TrocaTodos(Resposta.Link, "&amp;", "&");
+      Resposta.Situacao = Texto(Nota, "situacao");
+      if (Resposta.NumeroNota.empty()) {
+        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+        Resposta.Sucesso = false;
+        return;
+      }
+      TNotaFiscal* Existente = Componente().NotasFiscais().BuscaPorNumeroNFSe(Resposta.NumeroNota);
+      SalvaArquivoNFSe(CarregaNotaXml(Existente, Nota.XmlExterno()));
+    } catch (const std::exception& E) {
+      AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+      Resposta.Sucesso = false;
+    }
+  }
+
+  // The notes of the month of DataInicial.
+  void PreparaConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) override {
+    const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
+    if (Info.DataInicial == 0) {
+      AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+      return;
+    }
+    const TDataDecomposta Data = DecodeDate(Info.DataInicial);
+    const TEmitenteConfNFSe& E = Componente().Configuracoes().Geral().Emitente;
+    Resposta.XmlEnvio = "<notas><ano>" + std::to_string(Data.Ano) + "</ano><mes>" +
+                        std::to_string(Data.Mes) + "</mes><cpfcnpj>" + SomenteDigitos(E.CNPJ) +
+                        "</cpfcnpj><inscricao>" + SomenteDigitos(E.InscMun) +
+                        "</inscricao><chave>" + EscapaTextoXml(E.WSChaveAcesso) +
+                        "</chave></notas>";
+  }
+
+  void TrataRetornoConsultaNFSeporPeriodo(TNFSeConsultaNFSeResponse& Resposta) override {
+    if (Resposta.XmlRetorno.empty()) {
+      AdicionaErro(Resposta, "X201", "WebService retornou um XML vazio.");
+      Resposta.Sucesso = false;
+      return;
+    }
+    try {
+      const TArvoreXml Doc = TArvoreXml::Le(Resposta.XmlRetorno);
+      const TElementoXml Lista = Doc.Raiz().FilhoLocal("notas");
+      if (Lista) LeMensagensPorRegra(*Perfil()->LeituraMensagens, Lista, Resposta);
+      Resposta.Sucesso = Resposta.Erros.Count() == 0;
+      const std::vector<TElementoXml> Notas =
+          Lista ? Lista.Filhos("nota") : std::vector<TElementoXml>();
+      if (Notas.empty()) {
+        if (Resposta.Sucesso) {
+          AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+          Resposta.Sucesso = false;
+        }
+        return;
+      }
+      for (const TElementoXml& Nota : Notas) {
+        const std::string Numero = Texto(Nota, "numero");
+        if (Numero.empty()) continue;
+        TNotaFiscal* Existente = Componente().NotasFiscais().BuscaPorNumeroRps(Numero);
+        SalvaArquivoNFSe(CarregaNotaXml(Existente, Nota.XmlExterno()));
+      }
+    } catch (const std::exception& E) {
+      AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
+      Resposta.Sucesso = false;
+    }
+  }
+};
+
+}  // namespace
+
+void RegistraRLZ(TRegistroProvedores& Registro) {
+  Registro.Registra(TnfseProvedor::proRLZ, {TVersaoNFSe::ve100},
+                    FabricaDe<TVEZuNFSeProviderRLZ>(&PerfilRLZ));
+  Registro.Registra(TnfseProvedor::proRLZ, {TVersaoNFSe::ve203},
+                    FabricaDe<TVEZuNFSeProviderABRASFv2>(&PerfilRLZ203));
+}
+
+}  // namespace NFSe

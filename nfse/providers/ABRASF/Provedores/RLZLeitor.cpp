@@ -1,0 +1,106 @@
+#include <cstdint>
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/VEZuNFSeXProvider.h"
+#include "nfse/providers/ABRASF/Provedores/RLZLayout.h"
+#include "nfse/tables/InteiroEstrito.h"
+#include "platform/base/Texto.h"
+
+namespace NFSe {
+
+namespace {
+
+std::string Texto(TElementoXml Pai, const char* Nome) {
+  return Utf8::Apara(Pai.FilhoLocal(Nome).Texto());
+}
+
+double Decimal(TElementoXml Pai, const char* Nome, TipoCampoXml Tipo) {
+  const TValorCampoXml Valor = LeConteudoTipado(Nome, Texto(Pai, Nome), Tipo);
+  const double* Lido = std::get_if<double>(&Valor);
+  return Lido ? *Lido : 0;
+}
+
+// 0 when the text is not a whole number.
+int32_t Inteiro(const std::string& Valor) {
+  const int64_t N = TentaLeInteiroEstrito(Valor).value_or(0);
+  return N < INT32_MIN || N > INT32_MAX ? 0 : static_cast<int32_t>(N);
+}
+
+}  // namespace
+
+bool TNFSeR_RLZ::LeXml() {
+  const TElementoXml Raiz = AbreDocumento();
+  LeNota(Raiz);
+  Documento.reset();
+  return true;
+}
+
+void TNFSeR_RLZ::LeNota(TElementoXml No) {
+  TNFSe& N = NFSe;
+  N.Numero = Texto(No, "numero");
+  tpXML = N.Numero.empty() ? TTipoXmlNFSe::txmlRPS : TTipoXmlNFSe::txmlNFSe;
+  const TValorCampoXml Data = LeConteudoTipado("data", Texto(No, "data"), tcxData);
+  const TDataHoraCampoXml* Emissao = std::get_if<TDataHoraCampoXml>(&Data);
+  N.DataEmissao = Emissao ? Emissao->Valor : 0;
+  N.SeriePrestacao = Texto(No, "serie");
+  if (Provider) {
+    bool Ok = false;
+    const std::string Optante = Texto(No, "optantesimples");
+    if (!Optante.empty()) {
+      const TnfseSimNao Valor = Provider->DecodificaSimNao(Ok, Optante);
+      if (Ok) N.OptanteSimplesNacional = Valor;
+    }
+  }
+  N.Link = Texto(No, "url");
+  TrocaTodos(N.Link, "&amp;", "&");
+  if (const TElementoXml G = No.FilhoLocal("servicos")) LeServicos(G);
+  if (const TElementoXml G = No.FilhoLocal("prestador")) LePrestador(G);
+  if (const TElementoXml G = No.FilhoLocal("tomador")) LeTomador(G);
+}
+
+void TNFSeR_RLZ::LeServicos(TElementoXml No) {
+  for (const TElementoXml& Servico : No.Filhos("servico")) {
+    TItemServicoCollectionItem& Item = NFSe.Servico.ItemServico.AdicionaItem();
+    Item.Quantidade = Decimal(Servico, "quantidade", tcxDecimal6);
+    Item.Descricao = RestauraQuebras(Texto(Servico, "atividade"));
+    Item.ValorUnitario = Decimal(Servico, "valor", tcxDecimal2);
+    Item.ValorDeducoes = Decimal(Servico, "deducao", tcxDecimal2);
+    Item.CodServ = Texto(Servico, "codigoservico");
+    Item.Aliquota = Decimal(Servico, "aliquota", tcxDecimal2);
+    Item.ValorInss = Decimal(Servico, "inss", tcxDecimal2);
+    Item.ValorTotal = Decimal(Servico, "total", tcxDecimal2);
+  }
+}
+
+void TNFSeR_RLZ::LeEndereco(TElementoXml No, TEndereco& E) {
+  E.Endereco = Texto(No, "endereco");
+  E.Numero = Texto(No, "numero");
+  E.Complemento = Texto(No, "complemento");
+  E.Bairro = Texto(No, "bairro");
+  E.CEP = Texto(No, "cep");
+  const int32_t Codigo = Inteiro(Texto(No, "cidade"));
+  E.CodigoMunicipio = std::to_string(Codigo);
+  std::string UF;
+  LeUFNomeMunicipio(Codigo, UF, E.xMunicipio);
+  E.UF = Texto(No, "uf");
+  if (E.UF.empty()) E.UF = UF;
+}
+
+void TNFSeR_RLZ::LePrestador(TElementoXml No) {
+  TDadosPrestador& P = NFSe.Prestador;
+  LeEndereco(No, P.Endereco);
+  P.RazaoSocial = Texto(No, "nome");
+  P.IdentificacaoPrestador.InscricaoMunicipal = Texto(No, "inscricao");
+  P.IdentificacaoPrestador.CpfCnpj = Texto(No, "cpfcnpj");
+}
+
+void TNFSeR_RLZ::LeTomador(TElementoXml No) {
+  TDadosTomador& T = NFSe.Tomador;
+  LeEndereco(No, T.Endereco);
+  T.RazaoSocial = Texto(No, "nome");
+  T.IdentificacaoTomador.InscricaoMunicipal = Texto(No, "inscricao");
+  T.IdentificacaoTomador.CpfCnpj = Texto(No, "cpfcnpj");
+}
+
+}  // namespace NFSe
