@@ -27,6 +27,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSNatal(Registro);
   RegistraISSIntel(Registro);
   RegistraThema(Registro);
+  RegistraPublica(Registro);
 }
 
 }  // namespace NFSe

@@ -32,5 +32,6 @@ void RegistraISSCuritiba(TRegistroProvedores& Registro);
 void RegistraISSNatal(TRegistroProvedores& Registro);
 void RegistraISSIntel(TRegistroProvedores& Registro);
 void RegistraThema(TRegistroProvedores& Registro);
+void RegistraPublica(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

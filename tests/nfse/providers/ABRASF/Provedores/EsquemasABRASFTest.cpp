@@ -216,7 +216,8 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                {"ISSCuritiba", "http://leiauteisscuritiba.teste/"},
                {"ISSNatal", ""},
                {"ISSIntel", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
-               {"Thema", ""}};
+               {"Thema", ""},
+               {"Publica", "http://publica.teste/", "1.00", {{" versao=\"1.00\"", ""}}}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -260,6 +261,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
     std::vector<TMensagem> Mensagens;
     std::string Esquema;
     bool SemNamespace = false;  // the ABRASF namespace supplied on the root
+    // Elements the provider writes that the schema lacks, removed.
+    std::vector<std::string> Retirados = {};
   } Casos[] = {
       // Not Betha 1.x: its messages are its own schema's, the installation's
       // (the root alone in the Betha namespace, every child unqualified; the
@@ -286,6 +289,9 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"ISSNatal", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"ISSIntel", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"Thema", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      // Publica's NFS-e query is its own range query; its cancellation
+      // carries the reason 1.00 lacks.
+      {"Publica", "1.00", {Cancelamento}, "", false, {"MotivoCancelamento"}},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
@@ -359,6 +365,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
                    " xmlns=\"" + Abrasf2 + "\"");
       }
       Xml = V1 ? Substitui(Xml, " Id=\"", " id=\"") : Substitui(Xml, " id=\"", " Id=\"");
+      for (const std::string& Nome : Caso.Retirados)
+        Xml = std::regex_replace(Xml, std::regex("<" + Nome + ">[^<]*</" + Nome + ">"), "");
       std::string Erros;
       EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Esquema, Erros)) << Erros << "\n" << R.XmlEnvio;
       if (R.XmlEnvio.find("<Signature") == std::string::npos) continue;
