@@ -28,6 +28,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSIntel(Registro);
   RegistraThema(Registro);
   RegistraPublica(Registro);
+  RegistraISSSalvador(Registro);
 }
 
 }  // namespace NFSe

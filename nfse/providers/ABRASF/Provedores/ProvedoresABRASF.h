@@ -33,5 +33,6 @@ void RegistraISSNatal(TRegistroProvedores& Registro);
 void RegistraISSIntel(TRegistroProvedores& Registro);
 void RegistraThema(TRegistroProvedores& Registro);
 void RegistraPublica(TRegistroProvedores& Registro);
+void RegistraISSSalvador(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -217,7 +217,8 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                {"ISSNatal", ""},
                {"ISSIntel", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
                {"Thema", ""},
-               {"Publica", "http://publica.teste/", "1.00", {{" versao=\"1.00\"", ""}}}};
+               {"Publica", "http://publica.teste/", "1.00", {{" versao=\"1.00\"", ""}}},
+               {"ISSSalvador", ""}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -292,6 +293,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       // Publica's NFS-e query is its own range query; its cancellation
       // carries the reason 1.00 lacks.
       {"Publica", "1.00", {Cancelamento}, "", false, {"MotivoCancelamento"}},
+      // ISSSalvador does not cancel.
+      {"ISSSalvador", "1.00", {Situacao, Lote, PorRps, PorNumero}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
