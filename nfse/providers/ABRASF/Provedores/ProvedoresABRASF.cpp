@@ -29,6 +29,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraThema(Registro);
   RegistraPublica(Registro);
   RegistraISSSalvador(Registro);
+  RegistraISSRio(Registro);
 }
 
 }  // namespace NFSe

@@ -34,5 +34,6 @@ void RegistraISSIntel(TRegistroProvedores& Registro);
 void RegistraThema(TRegistroProvedores& Registro);
 void RegistraPublica(TRegistroProvedores& Registro);
 void RegistraISSSalvador(TRegistroProvedores& Registro);
+void RegistraISSRio(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -218,7 +218,8 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                {"ISSIntel", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
                {"Thema", ""},
                {"Publica", "http://publica.teste/", "1.00", {{" versao=\"1.00\"", ""}}},
-               {"ISSSalvador", ""}};
+               {"ISSSalvador", ""},
+               {"ISSRio", ""}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -295,6 +296,7 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"Publica", "1.00", {Cancelamento}, "", false, {"MotivoCancelamento"}},
       // ISSSalvador does not cancel.
       {"ISSSalvador", "1.00", {Situacao, Lote, PorRps, PorNumero}, ""},
+      {"ISSRio", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
