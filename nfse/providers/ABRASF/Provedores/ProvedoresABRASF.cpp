@@ -30,6 +30,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraPublica(Registro);
   RegistraISSSalvador(Registro);
   RegistraISSRio(Registro);
+  RegistraISSRecife(Registro);
 }
 
 }  // namespace NFSe

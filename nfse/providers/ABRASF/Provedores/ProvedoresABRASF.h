@@ -35,5 +35,6 @@ void RegistraThema(TRegistroProvedores& Registro);
 void RegistraPublica(TRegistroProvedores& Registro);
 void RegistraISSSalvador(TRegistroProvedores& Registro);
 void RegistraISSRio(TRegistroProvedores& Registro);
+void RegistraISSRecife(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -219,7 +219,9 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                {"Thema", ""},
                {"Publica", "http://publica.teste/", "1.00", {{" versao=\"1.00\"", ""}}},
                {"ISSSalvador", ""},
-               {"ISSRio", ""}};
+               {"ISSRio", ""},
+               // ISSRecife always writes "ValorTotalRecebido", which 1.00 lacks.
+               {"ISSRecife", "", "1.00", {{"<ValorTotalRecebido>0.00</ValorTotalRecebido>", ""}}}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -297,6 +299,7 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       // ISSSalvador does not cancel.
       {"ISSSalvador", "1.00", {Situacao, Lote, PorRps, PorNumero}, ""},
       {"ISSRio", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"ISSRecife", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
