@@ -31,6 +31,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSSalvador(Registro);
   RegistraISSRio(Registro);
   RegistraISSRecife(Registro);
+  RegistraBHISS(Registro);
 }
 
 }  // namespace NFSe

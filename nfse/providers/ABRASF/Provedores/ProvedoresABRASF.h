@@ -36,5 +36,6 @@ void RegistraPublica(TRegistroProvedores& Registro);
 void RegistraISSSalvador(TRegistroProvedores& Registro);
 void RegistraISSRio(TRegistroProvedores& Registro);
 void RegistraISSRecife(TRegistroProvedores& Registro);
+void RegistraBHISS(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

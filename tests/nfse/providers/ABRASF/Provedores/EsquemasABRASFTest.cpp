@@ -221,7 +221,8 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                {"ISSSalvador", ""},
                {"ISSRio", ""},
                // ISSRecife always writes "ValorTotalRecebido", which 1.00 lacks.
-               {"ISSRecife", "", "1.00", {{"<ValorTotalRecebido>0.00</ValorTotalRecebido>", ""}}}};
+               {"ISSRecife", "", "1.00", {{"<ValorTotalRecebido>0.00</ValorTotalRecebido>", ""}}},
+               {"BHISS", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -241,6 +242,51 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
     std::string Mensagens;
     EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Esquema100, Mensagens))
         << Mensagens << "\n" << Xml;
+  }
+}
+
+// The RPS list of each ABRASF 1 GerarNfse message (1.00 has no
+// "GerarNfseEnvio"), placed in a 1.00 batch of the project's adapted copy,
+// each namespace mapped to the 1.00 one and "Id" renamed to its "id".
+TEST_F(EsquemasABRASF, ListasDeRpsDoGerarNfseValidam) {
+  const std::string Esquema100 = CopiaEsquema100(FPasta / "esquema100");
+  ASSERT_FALSE(Esquema100.empty());
+  const std::string Abrasf1 = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd";
+  const struct {
+    const char* Provedor;
+    std::string NamespaceProprio;
+    std::vector<std::pair<std::string, std::string>> Desfeitos = {};
+  } Casos[] = {{"ISSRio", ""},
+               {"ISSRecife", "", {{"<ValorTotalRecebido>0.00</ValorTotalRecebido>", ""}}},
+               {"BHISS", "http://www.abrasf.org.br/nfse.xsd"},
+               {"Publica", "http://publica.teste/"},
+               {"Thema", ""}};
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Provedor);
+    C->NotasFiscais().Clear();
+    Municipio(Caso.Provedor, "1.00");
+    Provedor().PegaConfigSchemas().Validar = false;
+    NovaNota();
+    TNFSeEmiteResponse R;
+    R.ModoEnvio = TModoEnvioNFSe::envGerarNFSe;
+    R.NumeroLote = "15";
+    LoteAssinado(Provedor(), R);
+    ASSERT_EQ(R.Erros.Count(), 0u) << R.Erros.PegaItem(0).Descricao;
+    const size_t Inicio = R.XmlEnvio.find("<Rps");
+    const size_t Fim = R.XmlEnvio.rfind("</Rps>");
+    ASSERT_TRUE(Inicio != std::string::npos && Fim != std::string::npos) << R.XmlEnvio;
+    std::string Xml = "<EnviarLoteRpsEnvio xmlns=\"" + Abrasf1 +
+                      "\"><LoteRps id=\"L15\"><NumeroLote>15</NumeroLote><Cnpj>11222333000181"
+                      "</Cnpj><InscricaoMunicipal>12345</InscricaoMunicipal><QuantidadeRps>1"
+                      "</QuantidadeRps><ListaRps>" +
+                      R.XmlEnvio.substr(Inicio, Fim + 6 - Inicio) +
+                      "</ListaRps></LoteRps></EnviarLoteRpsEnvio>";
+    Xml = Substitui(Xml, " Id=\"", " id=\"");
+    if (!Caso.NamespaceProprio.empty())
+      Xml = Substitui(Xml, "\"" + Caso.NamespaceProprio + "\"", "\"" + Abrasf1 + "\"");
+    for (const auto& [De, Para] : Caso.Desfeitos) Xml = Substitui(Xml, De, Para);
+    std::string Mensagens;
+    EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Esquema100, Mensagens)) << Mensagens << "\n" << Xml;
   }
 }
 
@@ -300,6 +346,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"ISSSalvador", "1.00", {Situacao, Lote, PorRps, PorNumero}, ""},
       {"ISSRio", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"ISSRecife", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      // BHISS's NFS-e query is its own paged range query.
+      {"BHISS", "1.00", {Situacao, Lote, PorRps, Cancelamento}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
