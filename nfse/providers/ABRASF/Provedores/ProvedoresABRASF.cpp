@@ -32,6 +32,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSRio(Registro);
   RegistraISSRecife(Registro);
   RegistraBHISS(Registro);
+  RegistraHorus(Registro);
 }
 
 }  // namespace NFSe

@@ -37,5 +37,6 @@ void RegistraISSSalvador(TRegistroProvedores& Registro);
 void RegistraISSRio(TRegistroProvedores& Registro);
 void RegistraISSRecife(TRegistroProvedores& Registro);
 void RegistraBHISS(TRegistroProvedores& Registro);
+void RegistraHorus(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
