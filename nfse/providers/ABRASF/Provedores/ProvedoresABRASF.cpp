@@ -33,6 +33,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSRecife(Registro);
   RegistraBHISS(Registro);
   RegistraHorus(Registro);
+  RegistraFISSLex(Registro);
 }
 
 }  // namespace NFSe

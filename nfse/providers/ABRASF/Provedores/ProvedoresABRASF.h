@@ -38,5 +38,6 @@ void RegistraISSRio(TRegistroProvedores& Registro);
 void RegistraISSRecife(TRegistroProvedores& Registro);
 void RegistraBHISS(TRegistroProvedores& Registro);
 void RegistraHorus(TRegistroProvedores& Registro);
+void RegistraFISSLex(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -223,7 +223,8 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                // ISSRecife always writes "ValorTotalRecebido", which 1.00 lacks.
                {"ISSRecife", "", "1.00", {{"<ValorTotalRecebido>0.00</ValorTotalRecebido>", ""}}},
                {"BHISS", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
-               {"Horus", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}}};
+               {"Horus", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
+               {"FISSLex", ""}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -350,6 +351,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       // BHISS's NFS-e query is its own paged range query.
       {"BHISS", "1.00", {Situacao, Lote, PorRps, Cancelamento}, ""},
       {"Horus", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      // FISSLex's queries before the rewrite that follows their validation.
+      {"FISSLex", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
