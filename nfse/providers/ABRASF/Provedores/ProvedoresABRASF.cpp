@@ -34,6 +34,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraBHISS(Registro);
   RegistraHorus(Registro);
   RegistraFISSLex(Registro);
+  RegistraTinus(Registro);
 }
 
 }  // namespace NFSe

@@ -39,5 +39,6 @@ void RegistraISSRecife(TRegistroProvedores& Registro);
 void RegistraBHISS(TRegistroProvedores& Registro);
 void RegistraHorus(TRegistroProvedores& Registro);
 void RegistraFISSLex(TRegistroProvedores& Registro);
+void RegistraTinus(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

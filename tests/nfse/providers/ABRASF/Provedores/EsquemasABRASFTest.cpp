@@ -224,7 +224,11 @@ TEST_F(EsquemasABRASF, LotesDaVersao100Validam) {
                {"ISSRecife", "", "1.00", {{"<ValorTotalRecebido>0.00</ValorTotalRecebido>", ""}}},
                {"BHISS", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
                {"Horus", "http://www.abrasf.org.br/nfse.xsd", "1.00", {{" versao=\"1.00\"", ""}}},
-               {"FISSLex", ""}};
+               {"FISSLex", ""},
+               // Tinus before the "Arg" of 1.00 that follows validation.
+               {"Tinus", "http://tinus.teste/"},
+               {"Tinus", "http://tinus.teste/", "1.01"},
+               {"Tinus", "http://www.abrasf.org.br/nfse.xsd", "1.02"}};
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(std::string(Caso.Provedor) + " " + Caso.Versao);
     C->NotasFiscais().Clear();
@@ -353,6 +357,7 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"Horus", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       // FISSLex's queries before the rewrite that follows their validation.
       {"FISSLex", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
+      {"Tinus", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SimplISS", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       // Not ISSNet 1.x: its messages are its own schema set's, the installation's.
