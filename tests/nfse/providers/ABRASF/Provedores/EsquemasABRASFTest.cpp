@@ -347,6 +347,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
     std::vector<TMensagem> Mensagens;
     std::string Esquema;
     bool SemNamespace = false;  // the ABRASF namespace supplied on the root
+    // Elements the provider writes that the schema lacks, removed.
+    std::vector<std::string> Retirados = {};
   } Casos[] = {
       // Not Betha 1.x: its messages are its own schema's, the installation's
       // (the root alone in the Betha namespace, every child unqualified; the
@@ -475,6 +477,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
                    " xmlns=\"" + Abrasf2 + "\"");
       }
       Xml = V1 ? Substitui(Xml, " Id=\"", " id=\"") : Substitui(Xml, " id=\"", " Id=\"");
+      for (const std::string& Nome : Caso.Retirados)
+        Xml = std::regex_replace(Xml, std::regex("<" + Nome + ">[^<]*</" + Nome + ">"), "");
       std::string Erros;
       EXPECT_TRUE(ValidaXmlPorEsquema(Xml, Esquema, Erros)) << Erros << "\n" << R.XmlEnvio;
       if (R.XmlEnvio.find("<Signature") == std::string::npos) continue;
