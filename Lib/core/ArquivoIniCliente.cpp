@@ -41,6 +41,8 @@ constexpr TChaveIni Chaves[] = {
     {"eMail", "ContasSemResposta", ""},
     {"eMail", "EmailSuporte", ""},
     {"NF-e", "GravaXMLTemp", "N"},
+    // The federal revenue's CNPJ query site, without a final "/".
+    {"ConsultaCNPJ", "Url", "https://solucoes.receita.fazenda.gov.br"},
     {"Diretorios", "SPEDFiscal", ""},
     {"CRM", "FormaConhecimento", "0"},
     {"CRM", "CanalContato", "0"},

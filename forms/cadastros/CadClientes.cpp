@@ -1,10 +1,16 @@
 // The customers: the entity row with its addresses, phones, internet
 // addresses, contacts, bank accounts, sellers, own product codes and
 // attached documents, saved together in one server transaction.
+#include <algorithm>
+
+#include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/cadastros/CadClientesRegras.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
+#include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 
 namespace R = RegrasClientes;
@@ -44,6 +50,16 @@ DefinicaoCampo Lookup(const char* Campo, const char* Caption, const char* Lookup
           .MesmaLinha = MesmaLinha};
 }
 
+// The field on the customer's data row or its personal complement.
+DefinicaoCampo Dados(DefinicaoCampo Campo) {
+  Campo.Linha = "Clientes";
+  return Campo;
+}
+DefinicaoCampo Complemento(DefinicaoCampo Campo) {
+  Campo.Linha = "ComplementoCliente";
+  return Campo;
+}
+
 // Rows the database keys on insert; the customer's product codes take
 // theirs from the client.
 DefinicaoDetalhe Detalhe(const char* Nome, const char* Caption, const char* Aninhado, const char* Pagina,
@@ -62,6 +78,92 @@ DefinicaoDetalhe Detalhe(const char* Nome, const char* Caption, const char* Anin
 }
 
 bool Configuracao(const char* Coluna) { return CampoConfiguracaoLoja(Coluna).AsString() == "S"; }
+
+// The payment days of the month beside the weekdays: "Dias da Semana" or
+// "Dias do Mês" (RbDiasSemana, RbDiasMes) and a box for each day (CkDia01..).
+class TCadClientes : public TTelaGenerica {
+public:
+  TCadClientes(TComponent* Dono, const DefinicaoTela& Definicao) : TTelaGenerica(Dono, Definicao) {
+    auto* Grupo = dynamic_cast<TGroupBox*>(FindComponent("GrpDiasPagamento"));
+    const int AlturaAntes = Grupo->Height();
+    int Topo = AlturaAntes - 4;
+    auto Cria = [this, Grupo](auto* Controle, const std::string& Nome, const std::string& Caption, int Esquerda,
+                              int Topo, int Largura) {
+      Controle->SetName(Nome);
+      Controle->SetParent(Grupo);
+      Controle->SetCaption(Caption);
+      Controle->SetBounds(Esquerda, Topo, Largura, 17);
+      return Controle;
+    };
+    auto* Semana = Cria(new TRadioButton(this), "RbDiasSemana", "Dias da Semana", 8, Topo, 120);
+    auto* Mes = Cria(new TRadioButton(this), "RbDiasMes", "Dias do Mês", 136, Topo, 120);
+    Semana->OnClick = [this, Semana](TComponent*) {
+      if (Semana->Checked()) RegrasClientes::DiasPorSemana(*this);
+    };
+    Mes->OnClick = [this, Mes](TComponent*) {
+      if (Mes->Checked()) RegrasClientes::DiasPorMes(*this);
+    };
+    Topo += 22;
+    int Direita = Grupo->Width();
+    for (int Dia = 1; Dia <= 31; ++Dia) {
+      const std::string Texto = (Dia < 10 ? "0" : "") + std::to_string(Dia);
+      const int Coluna = (Dia - 1) % 16, Linha = (Dia - 1) / 16;
+      auto* Caixa = Cria(new TCheckBox(this), "CkDia" + Texto, Texto, 8 + Coluna * 40, Topo + Linha * 20, 38);
+      Caixa->OnClick = [this](TComponent*) { RegrasClientes::DiaMes(*this); };
+      Direita = std::max(Direita, Caixa->Left() + Caixa->Width() + 8);
+    }
+    const int Acrescimo = Topo + 44 - AlturaAntes;
+    // What follows the group on its page, the pages and the form grow by the days.
+    for (TControl* Irmao : Grupo->Parent()->Controls())
+      if (Irmao != Grupo && Irmao->Top() >= Grupo->Top() + AlturaAntes) Irmao->SetTop(Irmao->Top() + Acrescimo);
+    Grupo->SetBounds(Grupo->Left(), Grupo->Top(), Direita, AlturaAntes + Acrescimo);
+    auto* Paginas = dynamic_cast<TPageControl*>(FindComponent("PageControl"));
+    Paginas->SetHeight(Paginas->Height() + Acrescimo);
+    Paginas->SetWidth(std::max(Paginas->Width(), Grupo->Left() + Direita + 16));
+    SetClientHeight(ClientHeight() + Acrescimo);
+    SetClientWidth(std::max(ClientWidth(), Paginas->Left() + Paginas->Width() + 8));
+    CriaDocumentos();
+  }
+
+private:
+  // Beside the documents' grid: the file dialog, the file's icon and the e-mail button.
+  void CriaDocumentos() {
+    TDetalhe& Documentos = *Detalhe("Documentos");
+    TKvGroupBoxDetalhe& Grupo = *Documentos.Grupo;
+    const int Esquerda = Documentos.Grid->Left() + Documentos.Grid->Width() + 8;
+    auto Botao = [&](const char* Nome, const char* Caption, int Topo) {
+      auto* B = new TButton(this);
+      B->SetName(Nome);
+      B->SetParent(&Grupo);
+      B->SetCaption(Caption);
+      B->SetBounds(Esquerda, Topo, 110, 25);
+      return B;
+    };
+    auto* Procura = Botao("BtnProcuraArquivo", "Arquivo...", 18);
+    auto* Email = Botao("BtnEmailDocumento", "E-mail", 48);
+    auto* Icone = new TImage(this);
+    Icone->SetName("ImIconeDocumento");
+    Icone->SetParent(&Grupo);
+    Icone->SetBounds(Esquerda, 80, 48, 48);
+    Grupo.SetWidth(Esquerda + 118);
+    auto* Paginas = dynamic_cast<TPageControl*>(FindComponent("PageControl"));
+    Paginas->SetWidth(std::max(Paginas->Width(), Grupo.Left() + Grupo.Width() + 16));
+    SetClientWidth(std::max(ClientWidth(), Paginas->Left() + Paginas->Width() + 8));
+    Procura->OnClick = [this](TComponent*) { RegrasClientes::ProcuraDocumento(*this); };
+    Email->OnClick = [this](TComponent*) { RegrasClientes::EnviaDocumento(*this); };
+    Documentos.Grid->OnDblClick = [this](TComponent*) { RegrasClientes::AbreDocumento(*this); };
+    auto Habilita = [this] { RegrasClientes::MostraDocumento(*this); };
+    for (TNotifyEvent* Evento : {&Documentos.Barra->OnAfterModoEdicao, &Documentos.Barra->OnAfterModoConsulta})
+      *Evento = [Habilita, Anterior = *Evento](TComponent* Sender) {
+        if (Anterior) Anterior(Sender);
+        Habilita();
+      };
+    Documentos.DataSet.AfterScroll = [Habilita, Anterior = Documentos.DataSet.AfterScroll](TClientDataSet& D) {
+      if (Anterior) Anterior(D);
+      Habilita();
+    };
+  }
+};
 
 }  // namespace
 
@@ -104,7 +206,8 @@ extern const DefinicaoTela CadClientes{
                       .Caption = "Pessoa Jurídica",
                       .Campos = {{.Campo = "CNPJ", .Caption = "C.N.P.J.", .Tipo = T::Cnpj, .Tamanho = 18, .TamanhoDigitado = 20},
                                  Maiusculo("InscricaoEstadual", "Inscrição Estadual", 20, true),
-                                 Maiusculo("InscricaoCCM", "CCM", 15, true)}},
+                                 Maiusculo("InscricaoCCM", "CCM", 15, true),
+                                 Dados(SimNao("ContribuinteIcms", "Contribuinte do Icms", true))}},
                      {.Nome = "GrpPessoaFisica",
                       .Caption = "Pessoa Física",
                       .Campos = {Mascara("CPF", "CPF", 14, "999.999.999-99"), Maiusculo("RG", "R.G.", 15, true)}},
@@ -112,32 +215,77 @@ extern const DefinicaoTela CadClientes{
                       .Caption = "País",
                       .Campos = {Lookup("Fk_Paises", "País", "Paises", true),
                                  Maiusculo("DocumentoEstrangeiro", "Documento Estrangeiro", 20, true),
+                                 Dados(SimNao("ConsumidorFinal", "Consumidor Final", true)),
                                  SimNao("SimplesNacional", "Simples Nacional", true)}}}},
          {.Nome = "TabContatos", .Caption = "Contatos"},
+         {.Nome = "TabAdicionalPessoaFisica",
+          .Caption = "Adicional P.Física",
+          .Campos = {Complemento(Lookup("FK_EstadoCivil", "Estado Civil", "EstadoCivil")),
+                     Complemento({.Campo = "Sexo", .Caption = "Sexo", .Tipo = T::Opcoes,
+                                  .Opcoes = {{"Masculino", "M"}, {"Feminino", "F"}}, .MesmaLinha = true}),
+                     Complemento(Data("DataNascimento", "Nascimento")),
+                     Complemento(Maiusculo("Conjuge", "Cônjuge", 40, true)),
+                     Complemento(Maiusculo("NomePai", "Nome do Pai", 50)),
+                     Complemento(Maiusculo("NomeMae", "Nome da Mãe", 50, true)),
+                     Complemento(Maiusculo("OrgaoEmissorRG", "Órgão Emissor R.G.", 5)),
+                     Complemento(Lookup("FK_EstadoEmissaoRG", "UF Emissão R.G.", "Estados", false, true)),
+                     Complemento(Data("DataEmissaoRG", "Emissão R.G.", true)),
+                     Complemento(Maiusculo("Empresa", "Empresa", 60, false, 40)),
+                     Complemento(Maiusculo("Cargo", "Cargo", 30, true)),
+                     Complemento(Data("DataAdmissao", "Admissão")),
+                     Complemento(Numero("Salario", "Salário", "999.999.999,99", true)),
+                     Complemento(Maiusculo("Carteira", "Carteira", 20, true)),
+                     Complemento(SimNao("ResidenciaPropria", "Residência Própria")),
+                     Complemento(Numero("ValorAluguel", "Valor do Aluguel", "999.999.999,99", true)),
+                     Complemento(Texto("Observacoes", "Observações", 100, false, 60))},
+          .Visivel = [] { return Configuracao("UsaDadosPessoaFisica"); }},
          {.Nome = "TabDadosBancarios", .Caption = "Dados Bancários"},
          {.Nome = "TabComercial",
           .Caption = "Comercial",
           .Campos = {Lookup("Fk_TabelaPrecoVenda", "Tabela de Preço", "TabelaPrecoVenda"),
                      Numero("AcrescimoVenda", "% Acrésc.", "999,99", true),
                      Numero("LimiteCredito", "Limite Crédito", "999.999.999.999,99", true),
+                     Dados(Numero("MargemLucroRevenda", "% Luc.Rev.", "999,99", true)),
+                     Dados(Texto("ObservacaoPrecoVenda", "Observação do Preço de Venda", 50)),
                      Lookup("Fk_CondicaoPagamento", "Condição de Pagamento", "CondicaoPagamentoReceber"),
+                     Dados(Lookup("FK_TipoPagamentoRecebimento", "Tipo de Pagamento Default",
+                                  "TipoPagamentoContasReceber", false, true)),
                      Lookup("Fk_TipoBloqueio", "Bloqueado", "TipoBloqueioEntidades", true),
                      Data("DataBloqueio", "Data Bloqueio", true),
                      Texto("ObservacaoBloqueio", "Observação do Bloqueio", 200, false, 60),
                      Data("Data1aCompra", "1a.Compra"), Data("DataUltimaCompra", "Últ.Compra", true),
                      Numero("ValorUltimaCompra", "Vlr Últ.Compra", "999.999.999.999,99", true),
                      Lookup("Fk_TipoConceito", "Conceito", "TipoConceitoEntidades"),
-                     Texto("ObsConceito", "Observação do Conceito", 40, true)}},
+                     Texto("ObsConceito", "Observação do Conceito", 40, true),
+                     Dados(Lookup("FK_FormaConhecimento", "Forma de Conhecimento", "FormaConhecimento")),
+                     Dados(Texto("ObsFormaConhecimento", "Observação", 100, true, 30))},
+          // The month days beside the weekdays are the form's own (TCadClientes).
+          .Grupos = {{.Nome = "GrpDiasPagamento",
+                      .Caption = "Pagamento em dias especificos",
+                      .Campos = {Dados(SimNao("Paga2a", "Segunda")), Dados(SimNao("Paga3a", "Terça", true)),
+                                 Dados(SimNao("Paga4a", "Quarta", true)), Dados(SimNao("Paga5a", "Quinta", true)),
+                                 Dados(SimNao("Paga6a", "Sexta", true))}}}},
          {.Nome = "TabComplemento",
           .Caption = "Complemento",
-          .Campos = {Lookup("Fk_EntidadesTransportadora", "Transportadora padrão", "Transportadoras")}},
+          .Campos = {Lookup("Fk_EntidadesTransportadora", "Transportadora padrão", "Transportadoras"),
+                     Dados(SimNao("IsentoIPI", "Sem cobrança de IPI")),
+                     Dados(Lookup("FK_MotivoIsencaoIcms", "Motivo de Isenção de ICMS", "MotivoIsencaoIcms")),
+                     Dados({.Campo = "InscricaoSuframa", .Caption = "Inscr.Suframa", .Tipo = T::Numero, .Digitos = 9,
+                            .MesmaLinha = true}),
+                     Dados(SimNao("AgendarEntrega", "Agendar Entrega")), Dados(SimNao("IsentoIcmsST", "Isento de Icms ST", true)),
+                     Dados(Lookup("FK_TipoFrete", "Tipo de Frete", "TipoFrete"))},
+          .Grupos = {{.Nome = "GrpMensagemFiscal",
+                      .Caption = "Mensagem para Emissão da Nota Fiscal",
+                      .Campos = {Dados({.Campo = "MensagemFiscal", .Caption = "Mensagem", .Tipo = T::Memo,
+                                        .Tamanho = 600, .TamanhoDigitado = 80})}}}},
          {.Nome = "TabProdutos",
           .Caption = "Produtos",
           .Visivel = [] { return Configuracao("UtilizaCodigoProdutoCliente"); }},
          {.Nome = "TabObservacoes",
           .Caption = "Observações",
           .Campos = {{.Campo = "Observacao", .Caption = "Observações", .Tipo = T::Memo, .Tamanho = 8192,
-                      .TamanhoDigitado = 80}}},
+                      .TamanhoDigitado = 80},
+                     Dados(Texto("ObsPedido", "Observação para Pedido", 300, false, 80))}},
          {.Nome = "TabDocumentos", .Caption = "Documentos"}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Nome", .Titulo = "Nome", .Largura = 40},
@@ -229,9 +377,21 @@ extern const DefinicaoTela CadClientes{
                  {{.Campo = "Arquivo", .Titulo = "Arquivo", .Largura = 40},
                   {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30}},
                  "Arquivo")},
+    .Linhas = {{.Nome = "Clientes", .DataSet = "cdsClientes", .CampoAninhado = "QClientes"},
+               {.Nome = "ComplementoCliente", .DataSet = "cdsComplementoCliente", .CampoAninhado = "QComplementoCliente"}},
     .Padroes = {{"Cliente", "S"}, {"Fk_TipoConceito", "2"}, {"Fk_TipoBloqueio", "1"}, {"Fk_Paises", "1"},
                 {"SimplesNacional", "N"}},
-    .Eventos = {{"cdsEntidades", "AfterInsert", R::NovoCliente},
+    .Botoes = {{"BtnLimiteCredito", "Limit&e Crédito"},
+               {"BtnPerfil", "Per&fil"},
+               {"BtnOrcamentos", "&Orçamentos"},
+               {"BtnPedidos", "&Pedidos"}},
+    .Eventos = {{"BtnInclue", "OnClick", R::InclusaoPelaPesquisa},
+                {"BtnLimiteCredito", "OnClick", R::LimiteCredito},
+                {"BtnPerfil", "OnClick", R::Perfil},
+                {"BtnOrcamentos", "OnClick", R::Orcamentos},
+                {"BtnPedidos", "OnClick", R::Pedidos},
+                {"BtnInclue", "OnAfterClick", R::EnderecoDaPesquisa},
+                {"cdsEntidades", "AfterInsert", R::NovoCliente},
                 {"cdsEntidades", "AfterScroll", R::TravaPorRegistro},
                 {"TCadClientes", "OnShow", R::LigaBarra},
                 {"DBEDNome", "OnEnter", R::GuardaNome},
@@ -244,12 +404,25 @@ extern const DefinicaoTela CadClientes{
                 {"cdsClienteEndereco", "AfterInsert", R::NovoEndereco},
                 {"BtnGravaClienteEndereco", "OnAfterClick", R::EnderecoGravado},
                 {"BtnInclueClienteEndereco", "OnClick", R::InclusaoEndereco},
+                {"BtnExclueClienteEndereco", "OnAfterClick", R::ReiniciaCadeia},
+                {"BtnCancelaClienteEndereco", "OnAfterClick", R::ReiniciaCadeia},
+                {"DBEDCEPClienteEndereco", "OnEnter", R::GuardaCep},
                 {"DBEDCEPClienteEndereco", "OnExit", R::ConfereCep},
                 {"cdsClienteEnderecoInternet", "AfterInsert", R::NovoEnderecoInternet},
                 {"cdsClienteContatos", "AfterInsert", R::NovoContato},
                 {"BtnGravaClienteContatos", "OnClick", R::ContatoPadrao},
                 {"cdsContasCorrente", "AfterInsert", R::NovaContaCorrente},
                 {"BtnGrava", "BeforePost", R::ConfereGravacao},
+                {"cdsClientes", "AfterInsert", R::NovosDadosCliente},
+                {"cdsComplementoCliente", "AfterInsert", R::NovoComplemento},
+                {"DBCKContribuinteIcmsClientes", "OnClick", R::ContribuinteIcms},
+                {"DBCKResidenciaPropriaComplementoCliente", "OnClick", R::ResidenciaPropria},
+                {"DBLCFK_MotivoIsencaoIcmsClientes", "OnExit", R::TravaPorRegistro},
+                {"DBCKPaga2aClientes", "OnClick", [](TTelaGenerica& T) { R::DiaSemana(T, "Paga2a"); }},
+                {"DBCKPaga3aClientes", "OnClick", [](TTelaGenerica& T) { R::DiaSemana(T, "Paga3a"); }},
+                {"DBCKPaga4aClientes", "OnClick", [](TTelaGenerica& T) { R::DiaSemana(T, "Paga4a"); }},
+                {"DBCKPaga5aClientes", "OnClick", [](TTelaGenerica& T) { R::DiaSemana(T, "Paga5a"); }},
+                {"DBCKPaga6aClientes", "OnClick", [](TTelaGenerica& T) { R::DiaSemana(T, "Paga6a"); }},
                 RH::CopiaDescricao("cdsClienteEndereco", "FK_TipoEnderecos", "TIPOENDERECO", "DESCRICAO",
                                   "DescricaoTipoEndereco"),
                 RH::CopiaDescricao("cdsClienteTelefone", "FK_TipoTelefone", "TIPOTELEFONE", "DESCRICAO",
@@ -261,4 +434,8 @@ extern const DefinicaoTela CadClientes{
                 RH::CopiaDescricao("cdsContasCorrente", "FK_Bancos", "BANCOS", "DESCRICAO", "NomeBanco"),
                 RH::CopiaDescricao("cdsVendedorCliente", "FK_Vendedores", "VENDEDOR", "NOME", "NomeVendedor"),
                 RH::CopiaDescricao("cdsProdutos", "FK_Produtos", "PRODUTOS", "DESCRICAO", "Descricao")},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* {
+      extern const DefinicaoTela CadClientes;
+      return new TCadClientes(Dono, CadClientes);
+    },
 };

@@ -54,6 +54,8 @@ struct DefinicaoCampo {
   bool SoLeituraNaAlteracao = false;
   bool MesmaLinha = false;  // beside the field before it, not under it
   std::string Dica;         // the hint shown over the control
+  // The one-row detail (DefinicaoLinha::Nome) whose row the field edits; empty: the master's.
+  std::string Linha;
 };
 
 // A condition read when the screen is built (a company setting, a right).
@@ -106,6 +108,18 @@ struct DefinicaoDetalhe {
   std::vector<DefinicaoColuna> Colunas;
 };
 
+// A detail of at most one row per master row (a record's complement): its
+// fields sit in the master's rows, groups and pages (DefinicaoCampo::Linha)
+// and edit that row, created (with its AfterInsert's values) when missing
+// each time the master's insert or change starts, saved and cancelled with
+// the master.
+// Components: the fields' default names with <Nome> after them.
+struct DefinicaoLinha {
+  std::string Nome;           // Clientes
+  std::string DataSet;        // cdsClientes
+  std::string CampoAninhado;  // the master's dataset field (QClientes)
+};
+
 // The record toolbar's settings.
 struct DefinicaoBarra {
   std::string Nome = "KvToolBar";  // the toolbar's component
@@ -133,10 +147,11 @@ struct DefinicaoBotao {
 };
 
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
-// Datasets (the master's and the items'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
+// Datasets (the master's, the items' and the one-row details'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
 // AfterScroll; buttons: OnClick; toolbar buttons also BeforePost (the save's
-// check before the post); an item's save button also OnAfterClick (the item
-// saved, before a continued insert starts); controls: OnEnter, OnExit; an item's toolbar (Tb<Nome>):
+// check before the post) and OnAfterClick (its work done: an insert's row
+// keyed); an item's save, cancel and delete buttons also OnAfterClick (the
+// save's: the item saved, before a continued insert starts); controls: OnEnter, OnExit; an item's toolbar (Tb<Nome>):
 // AfterModoEdicao (its item editable), AfterModoConsulta (browsing again); the
 // form (by its class name): OnShow.
 struct DefinicaoEvento {
@@ -183,6 +198,7 @@ struct DefinicaoTela {
   std::vector<DefinicaoPagina> Paginas;
   std::vector<DefinicaoColuna> Colunas;  // the grid view; none: the fields'
   std::vector<DefinicaoDetalhe> Detalhes;  // under the pages
+  std::vector<DefinicaoLinha> Linhas;  // a registration's
   // Values a new row receives (as text): {"UtilizaClientes", "S"}.
   std::vector<std::pair<std::string, std::string>> Padroes;
   std::vector<DefinicaoBotao> Botoes;

@@ -105,6 +105,10 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadTabelaPrecoVenda"},
       {"CondicaoPagamentoReceber", "CONDICAOPAGAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadCondicaoPagamento", "CONDICAOPAGAMENTO.UTILIZATITULOSRECEBER = 'S'"},
+      {"MotivoIsencaoIcms", "MOTIVOISENCAOICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoFrete", "TIPOFRETE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoPagamentoContasReceber", "TIPOPAGAMENTORECEBIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "TIPOPAGAMENTORECEBIMENTO.USANOCONTASRECEBER = 'S'"},
       {"Transportadoras", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTransportadoras",
        "ENTIDADES.TRANSPORTADORA = 'S'"},
       // Products of type 10 are never offered to a customer.

@@ -125,6 +125,8 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   // Only a registration's toolbar has items to follow and room for buttons.
   assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Detalhes.empty());
   assert(!Lista() || Definicao.Botoes.empty());
+  assert(Definicao.Tipo == TTipoTela::Cadastro || Definicao.Linhas.empty());
+  for (const DefinicaoLinha& L : Definicao.Linhas) FLinhas.emplace_back(L);
   try {
     if (Definicao.Tipo == TTipoTela::Cadastro) CriaBarra();
     FPanelDados = CriaEm<TPanel>(this, this, "PanelDados");
@@ -203,7 +205,15 @@ void TTelaGenerica::CriaBarra() {
   FBarra->AtribuiTabelaNumeroAutomatica(B.Numeracao);
   FBarra->SetCamposPesquisa(B.CamposPesquisa);
   Grava->OnBeforePost = [this](TComponent*) { ConfereCodigos(); };
-  FBarra->OnAfterModoEdicao = [this](TComponent*) { TravaNaAlteracao(FBarra->Modo()); };
+  FBarra->OnAfterModoEdicao = [this](TComponent*) {
+    TravaNaAlteracao(FBarra->Modo());
+    if (FBarra->Modo() == 2) EditaLinhas();
+  };
+  if (FDefinicao.Linhas.empty()) return;
+  // An insert's rows once the master has its key, which they copy.
+  if (auto* Inclue = dynamic_cast<TBtnInclue*>(FBarra->BotaoInclue()))
+    Inclue->OnAfterClick = [this](TComponent*) { EditaLinhas(); };
+  Grava->AfterRollBack = [this](TComponent*) { EditaLinhas(); };
 }
 
 int TTelaGenerica::CriaBarraLista(int& Direita) {
@@ -260,9 +270,12 @@ void TTelaGenerica::CriaBotoesDialogo() {
 }
 
 TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Detalhe) {
+  TLinha* DaLinha = nullptr;
+  if (!Detalhe && !C.Linha.empty() && !(DaLinha = Linha(C.Linha)))
+    throw std::logic_error(FDefinicao.Classe + ": linha " + C.Linha + " desconhecida");
   std::string Nome = C.Nome;
-  if (Nome.empty()) Nome = Prefixo(C.Tipo) + C.Campo + (Detalhe ? Detalhe->Definicao.Nome : "");
-  TDataSource& Fonte = Detalhe ? Detalhe->Fonte : FFonte;
+  if (Nome.empty()) Nome = Prefixo(C.Tipo) + C.Campo + (Detalhe ? Detalhe->Definicao.Nome : C.Linha);
+  TDataSource& Fonte = Detalhe ? Detalhe->Fonte : DaLinha ? DaLinha->Fonte : FFonte;
   TWinControl* Controle = nullptr;
   switch (C.Tipo) {
     case TTipoCampo::Texto: {
@@ -357,6 +370,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
   }
   Controle->SetWidth(Largura(Largo));
   if (Detalhe) return Detalhe->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
+  if (DaLinha) return DaLinha->Controles[Utf8::Maiusculas(C.Campo)] = Controle;
   FCampos.push_back(&C);
   return FControles[Utf8::Maiusculas(C.Campo)] = Controle;
 }
@@ -496,6 +510,18 @@ void TTelaGenerica::LigaDetalhes() {
     TKvClientDataSet& Mestre = D.Definicao.Mestre.empty() ? FDataSet : Detalhe(D.Definicao.Mestre)->DataSet;
     D.DataSet.SetDataSetField(&Mestre.FieldByName(D.Definicao.CampoAninhado));
   }
+  for (TLinha& L : FLinhas) L.DataSet.SetDataSetField(&FDataSet.FieldByName(L.Definicao.CampoAninhado));
+}
+
+// Posted at once: a row kept in insert would, when cancelled, take back
+// the changes the other details made since.
+void TTelaGenerica::EditaLinhas() {
+  if (FDataSet.State() == TDataSetState::dsBrowse) return;
+  for (TLinha& L : FLinhas) {
+    if (!L.DataSet.Active() || L.DataSet.State() != TDataSetState::dsBrowse || !L.DataSet.IsEmpty()) continue;
+    L.DataSet.Append();
+    L.DataSet.Post();
+  }
 }
 
 void TTelaGenerica::CriaGrid() {
@@ -532,7 +558,7 @@ void TTelaGenerica::CriaBotoes() {
 void TTelaGenerica::LigaEventos() {
   FDataSet.BeforeOpen = [this](TClientDataSet& D) { AtribuiParamsEscopo(D.Params, FDefinicao.Escopo); };
   FDataSet.AfterInsert = [this](TClientDataSet&) { NovoRegistro(); };
-  if (!FDetalhes.empty()) FDataSet.AfterOpen = [this](TClientDataSet&) { LigaDetalhes(); };
+  if (!FDetalhes.empty() || !FLinhas.empty()) FDataSet.AfterOpen = [this](TClientDataSet&) { LigaDetalhes(); };
   for (const DefinicaoEvento& E : FDefinicao.Eventos) LigaEvento(E);
 }
 
@@ -564,6 +590,12 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
       return Encadeia(Grava->OnBeforePost);
     if (auto* Grava = dynamic_cast<TBtnGravaDetalhe*>(Controle); Grava && E.Evento == "OnAfterClick")
       return Encadeia(Grava->OnAfterClick);
+    if (auto* Exclue = dynamic_cast<TBtnExclueDetalhe*>(Controle); Exclue && E.Evento == "OnAfterClick")
+      return Encadeia(Exclue->OnAfterClick);
+    if (auto* Cancela = dynamic_cast<TBtnCancelaDetalhe*>(Controle); Cancela && E.Evento == "OnAfterClick")
+      return Encadeia(Cancela->OnAfterClick);
+    if (auto* Botao = dynamic_cast<TCustomButton*>(Controle); Botao && E.Evento == "OnAfterClick")
+      return Encadeia(Botao->OnAfterClick);
     if (auto* Barra = dynamic_cast<TKvCustomToolBarDetalhe*>(Controle); Barra && E.Evento == "AfterModoEdicao")
       return Encadeia(Barra->OnAfterModoEdicao);
     if (auto* Barra = dynamic_cast<TKvCustomToolBarDetalhe*>(Controle); Barra && E.Evento == "AfterModoConsulta")
@@ -576,7 +608,22 @@ TKvClientDataSet* TTelaGenerica::DataSetPorNome(const std::string& Nome) {
   if (Nome == FDefinicao.DataSet) return &FDataSet;
   for (TDetalhe& D : FDetalhes)
     if (D.Definicao.DataSet == Nome) return &D.DataSet;
+  for (TLinha& L : FLinhas)
+    if (L.Definicao.DataSet == Nome) return &L.DataSet;
   return nullptr;
+}
+
+TTelaGenerica::TLinha* TTelaGenerica::Linha(const std::string& Nome) {
+  for (TLinha& L : FLinhas)
+    if (L.Definicao.Nome == Nome) return &L;
+  return nullptr;
+}
+
+TWinControl* TTelaGenerica::ControleDaLinha(const std::string& Nome, const std::string& Campo) {
+  TLinha* L = Linha(Nome);
+  if (!L) return nullptr;
+  const auto It = L->Controles.find(Utf8::Maiusculas(Campo));
+  return It == L->Controles.end() ? nullptr : It->second;
 }
 
 TKvToolBar& TTelaGenerica::Barra() const {

@@ -62,6 +62,17 @@ public:
   const std::deque<TDetalhe>& Detalhes() const { return FDetalhes; }
   TDetalhe* Detalhe(const std::string& Nome);
 
+  // A one-row detail as built: its dataset (linked like an item's) and fields.
+  struct TLinha {
+    const DefinicaoLinha& Definicao;
+    TKvClientDataSet DataSet;
+    TDataSource Fonte{&DataSet};
+    std::map<std::string, TWinControl*> Controles;  // by data field, upper case
+  };
+  TLinha* Linha(const std::string& Nome);
+  // The control bound to the one-row detail's field; null when none.
+  TWinControl* ControleDaLinha(const std::string& Linha, const std::string& Campo);
+
   // Checks the access right (the user may cancel a supervisor's consent),
   // then reads the provider's parameters and opens by select kind 4 with
   // the key, or, a dialog, its row in edit, or, a list, its rows; false when
@@ -96,6 +107,8 @@ private:
   // The details of that page (empty: those under the pages) in the container.
   void CriaDetalhes(TWinControl& Container, const std::string& Pagina, int& Topo, int& Largura);
   void LigaDetalhes();
+  // The one-row details' rows, each created when missing.
+  void EditaLinhas();
   void CriaGrid();
   void CriaBotoes();
   void LigaEventos();
@@ -121,6 +134,7 @@ private:
   std::map<std::string, TWinControl*> FControles;  // by data field, upper case
   std::vector<const DefinicaoCampo*> FCampos;      // the master's fields, in definition order
   std::deque<TDetalhe> FDetalhes;  // after the master dataset: they go first
+  std::deque<TLinha> FLinhas;
 };
 
 // The open routine's work: the screen built, opened with the key and shown

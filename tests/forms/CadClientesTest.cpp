@@ -9,13 +9,19 @@
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/ArquivoIniCliente.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/cadastros/PesqEntidadeCnpjCpf.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
+#include "tests/comum/ServicoFalso.h"
 #include "tests/forms/SessaoTelas.h"
 
 namespace {
@@ -33,7 +39,9 @@ protected:
                     " FK_GRUPOEMPRESAS, CPF) values (50, 50, 'FORNECEDOR DO GRUPO', 'FORN', 'N', 'S', 'N', 1,"
                     " '111.444.777-35')",
                     "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_EMPRESAS, CPF)"
-                    " values (60, 60, 'DE OUTRA EMPRESA', 'OUTRA', 'S', 'N', 3, '529.982.247-25')"});
+                    " values (60, 60, 'DE OUTRA EMPRESA', 'OUTRA', 'S', 'N', 3, '529.982.247-25')",
+                    "insert into MOTIVOISENCAOICMS (PK, CODIGO, DESCRICAO) values (1, 1, 'NENHUM')",
+                    "insert into MOTIVOISENCAOICMS (PK, CODIGO, DESCRICAO) values (8, 8, 'ZONA FRANCA')"});
     RecarregaConfiguracaoLoja();
   }
   void Configura(const std::string& Atribuicao) {
@@ -41,7 +49,8 @@ protected:
     RecarregaConfiguracaoLoja();
   }
   std::unique_ptr<TTelaGenerica> Abre(int Chave = 0) {
-    auto Tela = std::make_unique<TTelaGenerica>(nullptr, TelaDaClasse("TCadClientes"));
+    const DefinicaoTela& Definicao = TelaDaClasse("TCadClientes");
+    std::unique_ptr<TTelaGenerica> Tela(Definicao.Fabrica(nullptr));
     EXPECT_TRUE(Tela->Abre(Chave));
     Tela->Show();
     return Tela;
@@ -69,6 +78,37 @@ protected:
     D.Barra->Botao(TB::bGrava)->Click();
     // Saving an insert starts the next one.
     if (D.Barra->EditandoItem() && D.DataSet.State() == TDataSetState::dsInsert) D.Barra->Botao(TB::bCancela)->Click();
+  }
+  // The postal-code database of two codes.
+  void Correio() {
+    Sessao.ConfiguraCorreio({
+        "create table CEP (CEP varchar(8), TIPO varchar(20), LOGRADOURO varchar(100), BAIRRO varchar(60),"
+        " CIDADE varchar(60), IBGE integer, UF varchar(2))",
+        "insert into CEP values ('01310100', 'Avenida', 'Paulista', 'Bela Vista', 'São Paulo', 3550308, 'SP')",
+        "insert into CEP values ('20040020', 'Rua', 'da Assembleia', 'Centro', 'Rio de Janeiro', 3304557, 'RJ')",
+        "create procedure P_PESQUISARCEP (SCEP varchar(20)) returns (STIPO varchar(20), SLOGRADOURO varchar(100),"
+        " SBAIRRO varchar(60), SCIDADE varchar(60), ICODIGOIBGE integer, SUF varchar(2)) as begin"
+        " for select TIPO, LOGRADOURO, BAIRRO, CIDADE, IBGE, UF from CEP where CEP = :SCEP"
+        " into :STIPO, :SLOGRADOURO, :SBAIRRO, :SCIDADE, :ICODIGOIBGE, :SUF do suspend; end",
+    });
+  }
+  // The search by document of the next insert: the document typed in its
+  // mode, then Confirma (or Cancela when Documento is null).
+  void Pesquisa(const char* Documento, bool Cpf = false) {
+    Janelas.QuandoAbrir([Documento, Cpf](TCustomForm& Form) {
+      auto& D = dynamic_cast<TPesqEntidadeCnpjCpf&>(Form);
+      if (!Documento) return D.BtnCancela->Click();
+      if (Cpf && D.EdCnpjCpf->ModoCnpjCpf() == ecCnpj) {
+        // 9 and Enter switch the edit to CPF.
+        D.EdCnpjCpf->SetText(TextoTrocaCnpj);
+        char32_t Enter = U'\r';
+        D.EdCnpjCpf->KeyPress(Enter);
+      }
+      EXPECT_EQ(D.EdCnpjCpf->ModoCnpjCpf(), Cpf ? ecCpf : ecCnpj);
+      EXPECT_EQ(D.BtnReceita->Enabled(), !Cpf);
+      D.EdCnpjCpf->SetText(Documento);
+      D.BtnConfirma->Click();
+    });
   }
   // A new customer with the required fields.
   std::unique_ptr<TTelaGenerica> NovoCliente(const std::string& Nome) {
@@ -342,8 +382,7 @@ TEST_F(CadClientes, TrocaDePessoaPerguntaELimpaOsDadosDoOutroTipo) {
                                                 : "Caso seja alterado o tipo de Empresa para Pessoa Jurídica, os dados "
                                                   "da Palheta Adicional Pessoa Física serão perdidos. Confirma a troca");
     {
-      TKvClientDataSet Complemento;
-      Complemento.SetDataSetField(&Campo(*Tela, "QComplementoCliente"));
+      TKvClientDataSet& Complemento = *Tela->DataSetPorNome("cdsComplementoCliente");
       EXPECT_EQ(Complemento.FieldByName("NomeMae").AsString() + "|" +
                     Complemento.FieldByName("ResidenciaPropria").AsString().substr(0, 1),
                 C.Complementado);
@@ -384,6 +423,7 @@ TEST_F(CadClientes, CadeiaDeEnderecosPorTipoDePessoa) {
 }
 
 TEST_F(CadClientes, CepDoEndereco) {
+  Correio();
   Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
                   " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM PRINCIPAL', 'X', 'S', 'N', 1, 1, 1, 1)",
                   "insert into ENTIDADESENDERECOS (FK_ENTIDADES, FK_TIPOENDERECOS, CEP, ENDERECO, NUMERO, COMPLEMENTO,"
@@ -433,4 +473,341 @@ TEST_F(CadClientes, CepDoEndereco) {
     EXPECT_EQ(Endereco, C.Endereco);
     Clica(*Tela, "BtnCancela");
   }
+}
+
+TEST_F(CadClientes, DadosDoClienteEComplementoNumaLinhaSoCadaUm) {
+  Configura("USADADOSPESSOAFISICA = 'S'");
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (70, 70, 'SEM DADOS', 'SEM', 'S', 'S', 1, 1, 1, 1)"});
+  const char* const Linhas =
+      "select (select count(*) from CLIENTES where FK_ENTIDADES = 70) || '|' ||"
+      " (select count(*) from COMPLEMENTOENTIDADES where FK_ENTIDADES = 70) || '|' ||"
+      " coalesce((select MENSAGEMFISCAL || '/' || CONTRIBUINTEICMS || CONSUMIDORFINAL || PAGA2A || FK_MOTIVOISENCAOICMS"
+      " from CLIENTES where FK_ENTIDADES = 70), '-') from RDB$DATABASE";
+  auto Tela = Abre(70);
+  EXPECT_EQ(Tela->ControleDaLinha("Clientes", "MensagemFiscal")->Name(), "DBMMMensagemFiscalClientes");
+  EXPECT_EQ(Tela->ControleDaLinha("ComplementoCliente", "NomeMae")->Parent()->Name(), "TabAdicionalPessoaFisica");
+  TKvClientDataSet& Dados = *Tela->DataSetPorNome("cdsClientes");
+  TKvClientDataSet& Complemento = *Tela->DataSetPorNome("cdsComplementoCliente");
+  const struct {
+    const char* Passo;
+    const char* Mensagem;  // typed into the customer's data; null: cancelled
+    const char* Banco;
+  } Passos[] = {
+      {"cancelado sem linha", nullptr, "0|0|-"},
+      // A company: an ICMS contributor, not a final consumer; no complement kept.
+      {"primeira gravação cria a linha", "PRIMEIRA", "1|0|PRIMEIRA/SNS1"},
+      {"segunda gravação altera a mesma", "SEGUNDA", "1|0|SEGUNDA/SNS1"},
+      {"cancelado mantém", nullptr, "1|0|SEGUNDA/SNS1"},
+  };
+  for (const auto& P : Passos) {
+    SCOPED_TRACE(P.Passo);
+    Clica(*Tela, "BtnAltera");
+    // The rows there, appended with their defaults when missing.
+    ASSERT_EQ(Dados.RecordCount(), 1);
+    ASSERT_EQ(Complemento.RecordCount(), 1);
+    EXPECT_EQ(Dados.FieldByName("FK_MotivoIsencaoIcms").AsInteger(), 1);
+    EXPECT_EQ(Complemento.FieldByName("ResidenciaPropria").AsString().substr(0, 1), "S");
+    // As its memo does on typing.
+    Dados.Edit();
+    Dados.FieldByName("MensagemFiscal").SetAsString(P.Mensagem ? P.Mensagem : "DESCARTADA");
+    if (P.Mensagem) Clica(*Tela, "BtnGrava");
+    else {
+      Roteiro.Responde("Sim");
+      Clica(*Tela, "BtnCancela");
+    }
+    EXPECT_EQ(Sessao.Valor(Linhas), P.Banco);
+  }
+  // Made a person: not a contributor, a final consumer, the complement kept.
+  Clica(*Tela, "BtnAltera");
+  Digita(*Tela, "PessoaJuridica", "N");
+  Complemento.Edit();
+  Complemento.FieldByName("NomeMae").SetAsString("JOANA");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Valor(Linhas), "1|1|SEGUNDA/NSS1");
+  EXPECT_EQ(Sessao.Valor("select NOMEMAE from COMPLEMENTOENTIDADES where FK_ENTIDADES = 70"), "JOANA");
+  // A new customer cancelled leaves no row.
+  Clica(*Tela, "BtnInclue");
+  ASSERT_EQ(Dados.RecordCount(), 1);
+  EXPECT_EQ(Dados.FieldByName("FK_Entidades").AsInteger(), Campo(*Tela, "Pk").AsInteger());
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnCancela");
+  EXPECT_EQ(Sessao.Valor("select count(*) from CLIENTES"), "1");
+}
+
+TEST_F(CadClientes, DiasDePagamento) {
+  auto Tela = NovoCliente("DIAS");
+  TKvClientDataSet& Dados = *Tela->DataSetPorNome("cdsClientes");
+  auto Caixa = [&](const std::string& Nome) { return Driver::Procura<TCustomCheckBox>(*Tela, Nome); };
+  auto Semana = [&] {
+    std::string Dias;
+    for (const char* C : {"Paga2a", "Paga3a", "Paga4a", "Paga5a", "Paga6a"}) Dias += Dados.FieldByName(C).AsString();
+    return Dias;
+  };
+  ASSERT_NE(Caixa("CkDia31"), nullptr);
+  EXPECT_TRUE(Caixa("RbDiasSemana")->Checked());
+  EXPECT_FALSE(Caixa("CkDia05")->Enabled());
+  // The weekdays but the last.
+  for (const char* C : {"DBCKPaga2aClientes", "DBCKPaga3aClientes", "DBCKPaga4aClientes", "DBCKPaga5aClientes"})
+    Caixa(C)->Click();
+  EXPECT_EQ(Semana(), "NNNNS");
+  const size_t Antes = Roteiro.Textos().size();
+  Caixa("DBCKPaga6aClientes")->Click();
+  ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+  EXPECT_EQ(Roteiro.Textos().back(), "Deve-se definir ao menos um dia para pagamento.");
+  EXPECT_EQ(Semana(), "NNNNS");
+  EXPECT_TRUE(Caixa("DBCKPaga6aClientes")->Checked());
+
+  Caixa("RbDiasMes")->Click();
+  EXPECT_EQ(Semana(), "SSSSS");
+  EXPECT_FALSE(Caixa("DBCKPaga2aClientes")->Enabled());
+  for (const char* C : {"CkDia20", "CkDia05", "CkDia31"}) Caixa(C)->Click();
+  Caixa("CkDia31")->Click();
+  EXPECT_EQ(Dados.FieldByName("PagaNosDias").AsString(), "05;20;");
+  Caixa("RbDiasSemana")->Click();
+  EXPECT_TRUE(Dados.FieldByName("PagaNosDias").IsNull());
+  EXPECT_FALSE(Caixa("CkDia05")->Checked());
+  EXPECT_TRUE(Caixa("DBCKPaga2aClientes")->Enabled());
+
+  Caixa("RbDiasMes")->Click();
+  Caixa("CkDia10")->Click();
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select K.PAGANOSDIAS from CLIENTES K join ENTIDADES E on E.PK = K.FK_ENTIDADES"
+                         " where E.CODIGO = 7"),
+            "10;");
+  // Read back: the month days checked, locked while browsing.
+  auto Lida = Abre(Campo(*Tela, "Pk").AsInteger());
+  auto* Dez = Driver::Procura<TCustomCheckBox>(*Lida, "CkDia10");
+  EXPECT_TRUE(Dez->Checked());
+  EXPECT_FALSE(Dez->Enabled());
+  EXPECT_TRUE(Driver::Procura<TCustomCheckBox>(*Lida, "RbDiasMes")->Checked());
+  Clica(*Lida, "BtnAltera");
+  EXPECT_TRUE(Dez->Enabled());
+  Clica(*Lida, "BtnCancela");
+}
+
+TEST_F(CadClientes, InclusaoPelaPesquisaDoDocumento) {
+  Configura("CLIENTEDEFAULTJURIDICO = 'S'");
+  Sessao.Executa({"update ENTIDADES set FK_SITUACAO = 1, FK_PAISES = 1, FK_TIPOBLOQUEIO = 1 where PK = 50",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO, CNPJ) values (80, 80, 'CLIENTE DO GRUPO', 'CLI', 'S', 'S',"
+                  " 1, 1, 1, 1, '45.997.418/0001-53')"});
+  const struct {
+    const char* Caso;
+    const char* Documento;  // null: cancelled
+    bool Cpf;
+    const char* Resposta;  // empty: no question
+    // Mode after the search, key shown, kind, CPF, CNPJ and role.
+    const char* Depois;
+  } Casos[] = {
+      {"cpf novo (de empresa fora do grupo)", "529.982.247-25", true, "", "1|N|529.982.247-25||S"},
+      {"cnpj novo", "11.222.333/0001-81", false, "", "1|S||11.222.333/0001-81|S"},
+      {"sem documento", "", false, "", "1|S|||S"},
+      {"cancelada", nullptr, false, "", "0"},
+      {"cliente existente", "45.997.418/0001-53", false, "Alterar dados do Cliente ?", "2|S||45.997.418/0001-53|S"},
+      {"fornecedor ativado como cliente", "111.444.777-35", true,
+       "Entidade já cadastrada, deseja ativá-la também como Cliente ?", "2|N|111.444.777-35||S"},
+  };
+  auto Tela = Abre();
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Pesquisa(C.Documento, C.Cpf);
+    const size_t Antes = Roteiro.Textos().size();
+    if (*C.Resposta) Roteiro.Responde("Sim");
+    Clica(*Tela, "BtnInclue");
+    const auto Textos = Roteiro.Textos();
+    ASSERT_EQ(Textos.size(), Antes + (*C.Resposta ? 1 : 0));
+    if (*C.Resposta) EXPECT_EQ(Textos.back(), C.Resposta);
+    std::string Depois = std::to_string(Tela->Barra().Modo());
+    if (Tela->Barra().Modo() != 0)
+      for (const char* Nome : {"PessoaJuridica", "CPF", "CNPJ", "Cliente"}) Depois += "|" + Campo(*Tela, Nome).AsString();
+    EXPECT_EQ(Depois, C.Depois);
+    if (Tela->Barra().Modo() == 2) {
+      const size_t Antes = Roteiro.Textos().size();
+      Clica(*Tela, "BtnGrava");
+      EXPECT_EQ(Roteiro.Textos().size(), Antes) << Roteiro.Textos().back();
+    } else if (Tela->Barra().Modo() == 1) {
+      Roteiro.Responde("Sim");
+      Clica(*Tela, "BtnCancela");
+    }
+  }
+  // The supplier is a customer on the same row.
+  EXPECT_EQ(Sessao.Valor("select count(*) || CLIENTE || FORNECEDOR from ENTIDADES where CPF = '111.444.777-35'"
+                         " group by CLIENTE, FORNECEDOR"),
+            "1SS");
+}
+
+TEST_F(CadClientes, ConsultaNaReceitaPreencheONovoCliente) {
+  Configura("CLIENTEDEFAULTJURIDICO = 'S'");
+  Correio();
+  TServicoFalso Site;
+  GravaIniCliente("ConsultaCNPJ", "Url", Site.Url(""));
+  Site.Responde("GET", "/Servicos/cnpjreva/captcha/gerarCaptcha.asp", "", {200, "imagem", "image/png"});
+  std::string Cartao = "<html><body><table>\n";
+  for (const auto& [Rotulo, Valor] : std::vector<std::pair<std::string, std::string>>{
+           {"NÚMERO DE INSCRIÇÃO", "11.222.333/0001-81"},
+           {"DATA DE ABERTURA", "15/03/2001"},
+           {"NOME EMPRESARIAL", "COMERCIO  DE FERRAGENS E PARAFUSOS SAO JOAO LTDA"},
+           {"TÍTULO DO ESTABELECIMENTO (NOME DE FANTASIA)", "********"},
+           {"LOGRADOURO", "AV PAULISTA"},
+           {"NÚMERO", "1000"},
+           {"COMPLEMENTO", "********"},
+           {"CEP", "01.310-100"},
+           {"BAIRRO/DISTRITO", "BELA VISTA"},
+           {"MUNICÍPIO", "SAO PAULO"},
+           {"UF", "SP"},
+           {"SITUAÇÃO CADASTRAL", "ATIVA"}})
+    Cartao += "<tr><td>\n  <font size=\"1\">" + Rotulo + "</font>\n<br>\n  <font><b>" + Valor + "</b></font>\n</td></tr>\n";
+  Site.Responde("POST", "/Servicos/cnpjreva/valida.asp", "", {200, Cartao + "</table></body></html>\n", "text/html; charset=utf-8"});
+  Janelas.QuandoAbrir([](TCustomForm& Form) {
+    auto& D = dynamic_cast<TPesqEntidadeCnpjCpf&>(Form);
+    D.EdCnpjCpf->SetText("11.222.333/0001-81");
+    D.BtnReceita->Click();
+  });
+  Janelas.QuandoAbrir([](TCustomForm& Form) {
+    auto& D = dynamic_cast<TConsultaDadosReceitaFederal&>(Form);
+    EXPECT_EQ(D.EdDocumento->Text(), "11.222.333/0001-81");
+    D.EdCaptcha->SetText("abc");
+    D.BtnConsulta->Click();
+    D.BtnConfirma->Click();
+  });
+  auto Tela = Abre();
+  Clica(*Tela, "BtnInclue");
+  ASSERT_EQ(Tela->Barra().Modo(), 1) << testing::PrintToString(Roteiro.Textos());
+  EXPECT_EQ(Campo(*Tela, "Nome").AsString(), "COMERCIO DE FERRAGENS E PARAFUSOS SAO JOAO LTDA");
+  EXPECT_EQ(Campo(*Tela, "NomeReduzido").AsString(), "COMERCIO DE FERRAGENS E PARAFU");
+  EXPECT_EQ(Campo(*Tela, "CNPJ").AsString(), "11.222.333/0001-81");
+  EXPECT_EQ(Campo(*Tela, "PessoaJuridica").AsString(), "S");
+  Campo(*Tela, "Codigo").SetAsInteger(7);
+  EXPECT_EQ(Tela->Detalhe("ClienteEndereco")->DataSet.RecordCount(), 1);
+  const size_t Antes = Roteiro.Textos().size();
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Roteiro.Textos().size(), Antes) << Roteiro.Textos().back();
+  EXPECT_EQ(Sessao.Valor("select count(*) from ENTIDADESENDERECOS A join ENTIDADES E on E.PK = A.FK_ENTIDADES"
+                         " where E.CODIGO = 7"),
+            "1");
+  EXPECT_EQ(Sessao.Valor("select A.FK_TIPOENDERECOS || '|' || A.ENDERECO || '|' || A.NUMERO || '|' ||"
+                         " coalesce(A.COMPLEMENTO, '') || '|' || A.BAIRRO || '|' || A.CIDADE || '|' || A.CEP || '|' ||"
+                         " A.CODIGOMUNICIPIO || '|' || S.SIGLAESTADOS from ENTIDADESENDERECOS A"
+                         " join ENTIDADES E on E.PK = A.FK_ENTIDADES join ESTADOS S on S.PK = A.FK_ESTADOS"
+                         " where E.CODIGO = 7"),
+            "2|AV PAULISTA|1000||BELA VISTA|SAO PAULO|01310-100|3550308|SP");
+}
+
+TEST_F(CadClientes, CepPreencheOEndereco) {
+  Correio();
+  auto Tela = NovoCliente("CEP");
+  TTelaGenerica::TDetalhe& Enderecos = *Tela->Detalhe("ClienteEndereco");
+  Enderecos.Barra->Botao(TB::bInclue)->Click();
+  TKvClientDataSet& E = Enderecos.DataSet;
+  TWinControl* Cep = Enderecos.Controles.at("CEP");
+  const struct {
+    const char* Cep;
+    const char* Resposta;  // to "Endereço já informado. Refaz Pesquisa ?"; empty: no question
+    const char* Endereco;
+  } Casos[] = {
+      {"01310-100", "", "Avenida Paulista|Bela Vista|São Paulo|3550308|SP"},
+      {"01310-100", "", "Avenida Paulista|Bela Vista|São Paulo|3550308|SP"},  // unchanged: not searched
+      {"20040-020", "Não", "Avenida Paulista|Bela Vista|São Paulo|3550308|SP"},
+      {"01310-100", "Sim", "Avenida Paulista|Bela Vista|São Paulo|3550308|SP"},
+      {"20040-020", "Sim", "Rua da Assembleia|Centro|Rio de Janeiro|3304557|RJ"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Cep) + C.Resposta);
+    const size_t Antes = Roteiro.Textos().size();
+    if (*C.Resposta) Roteiro.Responde(C.Resposta);
+    Cep->OnEnter(Cep);
+    E.FieldByName("CEP").SetAsString(C.Cep);
+    Cep->OnExit(Cep);
+    ASSERT_EQ(Roteiro.Textos().size(), Antes + (*C.Resposta ? 1 : 0)) << Roteiro.Textos().back();
+    std::string Endereco;
+    for (const char* Nome : {"Endereco", "Bairro", "Cidade", "CodigoMunicipio"})
+      Endereco += E.FieldByName(Nome).AsString() + "|";
+    Endereco += Sessao.Valor("select coalesce(max(SIGLAESTADOS), '-') from ESTADOS where PK = " +
+                             std::to_string(E.FieldByName("FK_Estados").AsInteger()));
+    EXPECT_EQ(Endereco, C.Endereco);
+  }
+}
+
+TEST_F(CadClientes, CadeiaRecomecaComAListaVazia) {
+  auto Tela = NovoCliente("RECOMECA");
+  Digita(*Tela, "PessoaJuridica", "S");
+  TTelaGenerica::TDetalhe& Enderecos = *Tela->Detalhe("ClienteEndereco");
+  auto Grava = [&](const char* Rua) {
+    Enderecos.DataSet.FieldByName("CEP").SetAsString("01001-000");
+    Enderecos.DataSet.FieldByName("Endereco").SetAsString(Rua);
+    Enderecos.Barra->Botao(TB::bGrava)->Click();
+  };
+  Enderecos.Barra->Botao(TB::bInclue)->Click();
+  Grava("PRINCIPAL");
+  // The chain goes on with 3; cancelled, the list still holds the principal one.
+  EXPECT_EQ(Enderecos.DataSet.FieldByName("FK_TipoEnderecos").AsInteger(), 3);
+  Enderecos.Barra->Botao(TB::bCancela)->Click();
+  Roteiro.Responde("Sim");
+  Enderecos.Barra->Botao(TB::bExclue)->Click();
+  ASSERT_TRUE(Enderecos.DataSet.IsEmpty());
+  Enderecos.Barra->Botao(TB::bInclue)->Click();
+  EXPECT_EQ(Enderecos.DataSet.FieldByName("FK_TipoEnderecos").AsInteger(), 2);
+  Clica(*Tela, "BtnCancela");
+}
+
+TEST_F(CadClientes, BotoesAoLadoDaBarraComOClienteAtual) {
+  std::vector<std::string> Chamadas;
+  DefineAberturaRotinas([&Chamadas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    std::string Texto = Rotina;
+    for (const TValorRotina& V : Valores)
+      Texto += "|" + (std::holds_alternative<int>(V) ? std::to_string(std::get<int>(V)) : std::get<std::string>(V));
+    Chamadas.push_back(Texto);
+    return 0;
+  });
+  Sessao.Executa({"insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM BOTOES', 'X', 'S', 'S', 1, 1, 1, 1)"});
+  auto Tela = Abre(90);
+  const char* const Botoes[] = {"BtnLimiteCredito", "BtnPerfil", "BtnOrcamentos", "BtnPedidos"};
+  for (const char* B : Botoes) Driver::Procura<TButton>(*Tela, B)->Click();
+  EXPECT_EQ(Chamadas, (std::vector<std::string>{
+                          "AbreConLimiteCredito|90|1",
+                          "AbrePerfilCliente|90",
+                          "AbreConOrcamento|90|S|S|S|S||||",
+                          "AbreConPedidosSaida|90|0|||||0|0|0|S|S|S|S|S|S|S|S|",
+                      }));
+  Clica(*Tela, "BtnAltera");
+  for (const char* B : Botoes) EXPECT_FALSE(Driver::Procura<TControl>(*Tela, B)->Enabled()) << B;
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnCancela");
+  for (const char* B : Botoes) EXPECT_TRUE(Driver::Procura<TControl>(*Tela, B)->Enabled()) << B;
+  DefineAberturaRotinas(nullptr);
+}
+
+TEST_F(CadClientes, DocumentosArquivoEmailEArquivoNaoLocalizado) {
+  std::vector<std::string> Enviados;
+  const TRotinaEnviaEmail Anterior = InstalaRotinaEnviaEmail(
+      [&Enviados](const std::string& Para, const std::string&, const std::string&, const std::string& Assunto,
+                  const std::string&, const std::string& Anexos, bool Silencioso) {
+        Enviados.push_back(Para + "|" + Assunto + "|" + Anexos + "|" + (Silencioso ? "S" : "N"));
+      });
+  auto Tela = NovoCliente("DOCUMENTOS");
+  TTelaGenerica::TDetalhe& D = *Tela->Detalhe("Documentos");
+  auto* Procura = Driver::Procura<TButton>(*Tela, "BtnProcuraArquivo");
+  auto* Email = Driver::Procura<TButton>(*Tela, "BtnEmailDocumento");
+  ASSERT_NE(Procura, nullptr);
+  D.Barra->Botao(TB::bInclue)->Click();
+  EXPECT_TRUE(Procura->Enabled());
+  EXPECT_FALSE(Email->Enabled());
+  Janelas.RespondeArquivo("/nao/existe/contrato.pdf");
+  Procura->Click();
+  EXPECT_EQ(D.DataSet.FieldByName("Arquivo").AsString(), "/nao/existe/contrato.pdf");
+  D.DataSet.FieldByName("Descricao").SetAsString("CONTRATO");
+  D.Barra->Botao(TB::bGrava)->Click();
+  if (D.Barra->EditandoItem()) D.Barra->Botao(TB::bCancela)->Click();
+  EXPECT_FALSE(Procura->Enabled());
+  ASSERT_TRUE(Email->Enabled());
+  Email->Click();
+  EXPECT_EQ(Enviados, std::vector<std::string>{"|CONTRATO|/nao/existe/contrato.pdf|N"});
+  const size_t Antes = Roteiro.Textos().size();
+  D.Grid->OnDblClick(D.Grid);
+  ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
+  EXPECT_EQ(Roteiro.Textos().back(), "Arquivo não localizado.");
+  InstalaRotinaEnviaEmail(Anterior);
+  Clica(*Tela, "BtnCancela");
 }

@@ -40,12 +40,17 @@ TEST(TelaClientesQt, PaginaPrincipalEmPng) {
   ASSERT_NE(W, nullptr);
   std::map<QString, bool> Pessoa;
   for (QRadioButton* B : W->findChildren<QRadioButton*>()) Pessoa[B->text()] = B->isChecked();
-  EXPECT_EQ(Pessoa, (std::map<QString, bool>{{QString::fromUtf8("Física"), false}, {QString::fromUtf8("Jurídica"), true}}));
+  // The person kind's, and the sex's on the personal complement page.
+  EXPECT_EQ(Pessoa, (std::map<QString, bool>{{QString::fromUtf8("Física"), false},
+                                             {QString::fromUtf8("Jurídica"), true},
+                                             {"Feminino", false},
+                                             {"Masculino", false}}));
   QTabWidget* Paginas = W->findChild<QTabWidget*>();
   ASSERT_NE(Paginas, nullptr);
   QStringList Abas;
   for (int I = 0; I < Paginas->count(); ++I) Abas << Paginas->tabText(I);
-  EXPECT_EQ(Abas, (QStringList{"Principal", "Contatos", QString::fromUtf8("Dados Bancários"), "Comercial",
+  EXPECT_EQ(Abas, (QStringList{"Principal", "Contatos", QString::fromUtf8("Adicional P.Física"),
+                               QString::fromUtf8("Dados Bancários"), "Comercial",
                                "Complemento", "Produtos", QString::fromUtf8("Observações"), "Documentos"}));
   const std::string Arquivo = std::string(PASTA_SAIDA) + "/TelaClientesPrincipal.png";
   std::filesystem::remove(Arquivo);

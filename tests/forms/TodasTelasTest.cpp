@@ -1,5 +1,6 @@
 // Every screen of every area's list, on a real database: it builds without a
-// window, every field it binds is in its provider's packet, every items'
+// window, every field it binds is in its provider's packet (a one-row
+// detail's in its nested packet), every items'
 // field and grid column in its nested packet, its provider gives the
 // toolbar's key list, its open routine in the catalogue opens it as its
 // kind opens (a registration in "Consulta", a dialog in edit over its row, a
@@ -106,6 +107,13 @@ TEST_F(TodasTelas, ConstroemSemJanelaComOsCamposDoProvedor) {
     ASSERT_TRUE(Tela->Abre(0));
     ASSERT_TRUE(Tela->DataSet().Active());
     for (const DefinicaoCampo* C : Campos(*T)) {
+      if (!C->Linha.empty()) {
+        // A one-row detail's field, in its nested packet.
+        ASSERT_NE(Tela->Linha(C->Linha), nullptr) << C->Linha;
+        EXPECT_NE(Tela->Linha(C->Linha)->DataSet.FindField(C->Campo), nullptr) << C->Linha << "." << C->Campo;
+        EXPECT_NE(Tela->ControleDaLinha(C->Linha, C->Campo), nullptr) << C->Linha << "." << C->Campo;
+        continue;
+      }
       EXPECT_NE(Tela->DataSet().FindField(C->Campo), nullptr) << C->Campo;
       EXPECT_NE(Tela->ControleDoCampo(C->Campo), nullptr) << C->Campo;
     }
