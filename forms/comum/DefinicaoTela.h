@@ -134,7 +134,8 @@ struct DefinicaoBotao {
 
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
 // Datasets (the master's and the items'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
-// AfterScroll; buttons: OnClick; toolbar buttons also BeforePost (the save's
+// AfterScroll, and <Field>.OnChange (a value set in that field of the row
+// being edited, by a control or by code: {"cdsRegiao", "Codigo.OnChange", Fn}); buttons: OnClick; toolbar buttons also BeforePost (the save's
 // check before the post); an item's save button also OnAfterClick (the item
 // saved, before a continued insert starts); controls: OnEnter, OnExit; an item's toolbar (Tb<Nome>):
 // AfterModoEdicao (its item editable), AfterModoConsulta (browsing again); the
