@@ -135,8 +135,12 @@ TEST_F(TiposGrade, CodigoDoProximoAtributo) {
   EXPECT_EQ(Sessao.Valor("select list(CODIGO || ':' || DESCRICAOREDUZIDA, ' ') from (select * from"
                          " ATRIBUTOSTIPOSGRADE where FK_TIPOSGRADE = 11 order by CODIGO)"),
             "1:AZUL 2:VERDE");
-  Tela->DataSet().Locate("Codigo", {TValor::Inteiro32(1)}, 0);
+  // On the type whose attribute has code 4.
+  Tela.reset(TelaDaClasse("TCadTiposGrade").Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(1));
+  Tela->Show();
   Clica("BtnAltera");
+  ASSERT_EQ(Atributos().DataSet.RecordCount(), 1);
   Atributos().Barra->Botao(TB::bInclue)->Click();
   EXPECT_EQ(Atributos().DataSet.FieldByName("Codigo").AsInteger(), 5);
 }

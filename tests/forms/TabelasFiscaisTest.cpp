@@ -347,21 +347,28 @@ TEST_F(NaturezaFiscal, DirecaoEFaturamento) {
   EXPECT_FALSE(dynamic_cast<TControl*>(Tela->FindComponent("GrpPrecoMedio"))->Enabled());
   EXPECT_FALSE(Habilitado(*Tela, "AtualizaPrecoCusto"));
 
+  // The code is typed in a new nature: an exit with revenue made an entry.
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnCancela");
+  Clica(*Tela, "BtnInclue");
+  EXPECT_TRUE(Sai(*Tela, "CodigoNatureza", "5.102.07", "Descricao"));
+  EXPECT_FALSE(Habilitado(*Tela, "TipoFaturamento"));
+  Tela->ControleDoCampo("Faturamento")->Click();
+  EXPECT_TRUE(Marcado(*Tela, "Faturamento"));
+  EXPECT_TRUE(Marcado(*Tela, "ApuracaoImpostos"));
+  EXPECT_TRUE(Habilitado(*Tela, "TipoFaturamento"));
+  Tela->DataSet().FieldByName("DestacaDadosFCINF").SetAsString("S");
   EXPECT_TRUE(Sai(*Tela, "CodigoNatureza", "1.102.05", "Descricao"));
   EXPECT_FALSE(Marcado(*Tela, "Faturamento"));
   EXPECT_FALSE(Marcado(*Tela, "DestacaDadosFCINF"));
   EXPECT_FALSE(Habilitado(*Tela, "Faturamento"));
   EXPECT_TRUE(Habilitado(*Tela, "AtualizaPrecoCusto"));
   EXPECT_TRUE(dynamic_cast<TControl*>(Tela->FindComponent("GrpPrecoMedio"))->Enabled());
-
-  // Back to an exit: without revenue the dependent boxes go.
+  // Back to an exit without revenue: the dependent boxes go.
   EXPECT_TRUE(Sai(*Tela, "CodigoNatureza", "6.102.05", "Descricao"));
   EXPECT_FALSE(Marcado(*Tela, "ApuracaoImpostos"));
   EXPECT_FALSE(Habilitado(*Tela, "TipoFaturamento"));
-  Tela->ControleDoCampo("Faturamento")->Click();
-  EXPECT_TRUE(Marcado(*Tela, "Faturamento"));
-  EXPECT_TRUE(Marcado(*Tela, "ApuracaoImpostos"));
-  EXPECT_TRUE(Habilitado(*Tela, "TipoFaturamento"));
+  EXPECT_FALSE(Tela->FindComponent("GrpPrecoMedio") && dynamic_cast<TControl*>(Tela->FindComponent("GrpPrecoMedio"))->Enabled());
 }
 
 TEST_F(NaturezaFiscal, SemSomaAosTotaisSemFinanceiro) {
