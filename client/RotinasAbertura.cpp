@@ -24,7 +24,9 @@
 #include "forms/faturamento/SelRelatoriosNotas.h"
 #include "forms/faturamento/SelRelatoriosVendas.h"
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
+#include "forms/produtos/ICMSPorEstado.h"
 #include "forms/produtos/SelCEST.h"
+#include "forms/produtos/SelRelatoriosProdutos.h"
 #include "platform/interacao/LibMensagem.h"
 
 TValorAbertura TValorAbertura::DeTexto(std::string Valor) {
@@ -113,7 +115,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadCancelamentoNota", "TCadCancelamentoNota", "Notas Canceladas", "", {0}, {}},
       {"AbreCadCartaCorrecao", "TCadCartaCorrecao", "Carta de Correção", "valores", {3}, {}},
       {"AbreCadClassFinanceira", "TCadClassFinanceira", "Classificação Financeira", "valores", {1}, {}},
-      {"AbreCadClassificacaoFiscalIPI", "TCadClassificacaoFiscalIPI", "Classificação Fiscal IPI", "valores", {1}, {}},
       {"AbreCadCondicaoPagamento", "TCadCondicaoPagamento", "Condições Pagamento", "valores", {1}, {}},
       {"AbreCadConfigExportacaoProdutos", "TCadConfigExportacaoProdutos", "Configuração Exportação de Produtos", "valores", {1}, {}},
       {"AbreCadConfigKovraLoja", "TCadConfigKovraLoja", "Configuração do Sistema", "chave", {1}, {}},
@@ -143,13 +144,11 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadMotivoCancelamentoVenda", "TCadMotivoCancelamentoVenda", "Cadastro de Motivo de Cancelamento de Venda", "valores", {1}, {}},
       {"AbreCadMotivoParadaProducao", "TCadMotivoParadaProducao", "Motivo de Parada da Produção", "valores", {1}, {}},
       {"AbreCadMotivoRefugo", "TCadMotivoRefugo", "Cadastro de Motivo de Refugo", "valores", {1}, {}},
-      {"AbreCadNaturezaFiscal", "TCadNaturezaFiscal", "Natureza Fiscal - CFOP", "valores", {1}, {}},
       {"AbreCadNivelAreasEmpresas", "TCadNivelAreasEmpresas", "Nível Áreas Empresas", "valores", {1}, {}},
       {"AbreCadNotaFiscalEntrada", "TCadNotaFiscalEntrada", "Nota Fiscal de Entrada", "valores", {1}, {}},
       {"AbreCadNotaFiscalSaida", "TCadNotaFiscalSaida", "Nota Fiscal de Saida", "valores", {3}, {}},
       {"AbreCadNotaFiscalServico", "TCadNotaFiscalServico", "Nota Fiscal de Serviços", "valores", {1}, {}},
       {"AbreCadObjetosLocacao", "TCadObjetosLocacao", "Objetos de Locação", "valores", {1}, {}},
-      {"AbreCadOpFisicaEstoque", "TCadOpFisicaEstoque", "Operação Física de Estoque", "valores", {1}, {}},
       {"AbreCadOrcamento", "TCadOrcamento", "Orçamento", "valores", {2}, {}},
       {"AbreCadOrcamentoManutencao", "TCadOrcamentoManutencao", "Orçamento de Manutenção", "valores", {1}, {}},
       {"AbreCadOrcamentoReduzido", "TCadOrcamentoReduzido", "Orçamento Reduzido", "valores", {2}, {}},
@@ -179,7 +178,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadTipoEventoCRM", "TCadTipoEventoCRM", "Cadastro de Tipo de Evento (CRM)", "valores", {1}, {}},
       {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
       {"AbreCadTipoOrcamento", "TCadTipoOrcamento", "Tipo Orçamento", "valores", {1}, {}},
-      {"AbreCadTiposGrade", "TCadTiposGrade", "Tipos de Grade", "valores", {1}, {}},
       {"AbreCadTransportadoras", "TCadTransportadoras", "Transportadoras", "valores", {1}, {}},
       {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
       {"AbreCadValorizacaoEstoque", "TCadValorizacaoEstoque", "Valorização de Estoque", "valores", {1}, {}},
@@ -237,7 +235,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreFaturaPeriodosLocacao", "TFaturaPeriodosLocacao", "Faturamento de Períodos de Locação em Aberto", "valores", {1}, {}},
       {"AbreFaturaPreNotasRecebidas", "TFaturaPreNotasRecebidas", "Faturamento de Pré Notas Recebidas", "", {0}, {}},
       {"AbreFaturamentoPedVenda", "TFaturamentoPedVenda", "Faturamento de Pedidos de Venda", "", {0}, {}},
-      {"AbreICMSPorEstado", "TICMSPorEstado", "ICMS por Estado", "valores", {1}, {}},
       {"AbreImportaFCI", "TImportaFCI", "Importa FCI", "", {0}, {}},
       {"AbreImportaLoteLctoEstoque", "TImportaLoteLctoEstoque", "Importação de Lote de Lançamento de Estoque", "", {0}, {}},
       {"AbreImportaProdutosPeloXML", "TImportaProdutosPeloXML", "Importa Produtos pelo XML", "", {0}, {}},
@@ -405,6 +402,14 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioHistorico", "TSelRelatorioHistorico", "Seleção para Impressão Tabela Históricos", "", {0}, {}},
       {"AbreSelRelatorioNotasSaida", "TSelRelatorioNotasSaida", "Seleção para relatório de Notas de Saída", "valores", {1}, {}},
       {"AbreSelRelatorioOperacaoNota", "TSelRelatorioOperacaoNota", "Seleção para Impressão das Operações de Notas", "", {0}, {}},
+      {"AbreSelRelClassificacaoFiscalIpi", "TSelRelClassificacaoFiscalIpi", "Relatório de Classificação Fiscal", "", {0}, {}},
+      {"AbreSelRelatorioMensagemPadrao", "TSelRelatorioMensagemPadrao", "Seleção para Impressão das Mensagens Padrões", "", {0}, {}},
+      {"AbreSelRelatorioNaturezasFiscais", "TSelRelatorioNaturezasFiscais", "Seleção para Impressão das Naturezas Ficais", "", {0}, {}},
+      {"AbreSelRelatorioEstoque", "TSelRelatorioEstoque", "Seleção para Relatório Tabela Estoque", "", {0}, {}},
+      {"AbreSelRelatorioGrupoProdutos", "TSelRelatorioGrupoProdutos", "Seleção para Grupo Produtos", "", {0}, {}},
+      {"AbreSelRelatorioOperacaoFisica", "TSelRelatorioOperacaoFisica", "Seleção para Impressão das Operações Físicas", "", {0}, {}},
+      {"AbreSelRelatorioTiposGrades", "TSelRelatorioTiposGrades", "Seleção para Impressão das Tabelas Tipos de Grades", "", {0}, {}},
+      {"AbreSelRelatorioUnidadeMedida", "TSelRelatorioUnidadeMedida", "Seleção para Relatório Tabela Unidade Medida", "", {0}, {}},
       {"AbreSelRelatorioRegiao", "TSelRelatorioRegiao", "Seleção para Relatório Tabela Região", "", {0}, {}},
       {"AbreSelecaoCaixaEmUso", "TSelecaoCaixaEmUso", "Selação de Caixa", "", {0}, {}},
       {"AbreSelecaoNecessidadeCompra", "TSelecaoNecessidadeCompra", "Seleção de Necessidade de Compra", "valores", {1}, {}},
@@ -485,6 +490,20 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     std::string Escolhido;
     AbreSelCEST(Dono, Valores.at(0).Texto, Valores.at(1).Texto, Escolhido, Valores.at(2).Inteiro == 1);
   });
+  Liga("AbreICMSPorEstado", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreICMSPorEstado(Dono, Valores.empty() ? std::string() : Valores[0].Texto);
+  });
+  Liga("AbreSelRelClassificacaoFiscalIpi",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelClassificacaoFiscalIpi(Dono); });
+  Liga("AbreSelRelatorioNaturezasFiscais",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioNaturezasFiscais(Dono); });
+  Liga("AbreSelRelatorioMensagemPadrao",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioMensagemPadrao(Dono); });
+  Liga("AbreSelRelatorioEstoque", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioEstoque(Dono); });
+  Liga("AbreSelRelatorioOperacaoFisica", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioOperacaoFisica(Dono); });
+  Liga("AbreSelRelatorioGrupoProdutos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoProdutos(Dono); });
+  Liga("AbreSelRelatorioTiposGrades", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioTiposGrades(Dono); });
+  Liga("AbreSelRelatorioUnidadeMedida", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioUnidadeMedida(Dono); });
   Liga("AbreLibSelecaoEmpresas", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreLibSelecaoEmpresas(Dono, Valores.at(0).Inteiro == 1);
   });

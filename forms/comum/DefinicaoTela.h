@@ -148,7 +148,8 @@ struct DefinicaoBotao {
 
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.
 // Datasets (the master's, the items' and the one-row details'): BeforeOpen, AfterOpen, AfterInsert, BeforePost, AfterPost,
-// AfterScroll; buttons: OnClick; toolbar buttons also BeforePost (the save's
+// AfterScroll, and <Field>.OnChange (a value set in that field of the row
+// being edited, by a control or by code: {"cdsRegiao", "Codigo.OnChange", Fn}); buttons: OnClick; toolbar buttons also BeforePost (the save's
 // check before the post) and OnAfterClick (its work done: an insert's row
 // keyed); an item's save, cancel and delete buttons also OnAfterClick (the
 // save's: the item saved, before a continued insert starts); controls: OnEnter, OnExit; an item's toolbar (Tb<Nome>):

@@ -215,6 +215,25 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"OpFisicaEstoqueEntradaDoEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpFisicaEstoque",
        "OPFISICAESTOQUE.PRIMEIROLANCAMENTO = 'E' and OPFISICAESTOQUE.FK_ESTOQUELCTO1 = :FK_ESTOQUE"},
+      // The parameter ENTRADASAIDA ("E" or "S") gives the direction of either posting.
+      {"OpFisicaEstoqueNatureza", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadOpFisicaEstoque",
+       "(OPFISICAESTOQUE.PRIMEIROLANCAMENTO = :ENTRADASAIDA or OPFISICAESTOQUE.SEGUNDOLANCAMENTO = :ENTRADASAIDA)"},
+      {"ClassificacoesFiscais", "CLASSIFICACAOFISCALIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadClassificacaoFiscalIPI"},
+      {"NaturezasFiscais", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadNaturezaFiscal"},
+      {"MensagensPadrao", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
+       "AbreCadMensagemPadrao"},
+      {"OrigemMercadoria", "ORIGEMMERCADORIA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"SituacaoTributariaIcms", "SITUACAOTRIBUTARIAICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"SituacaoTributariaIpi", "SITUACAOTRIBUTARIAIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"SituacaoTributariaPisCofins", "SITUACAOTRIBUTARIAPISCOFINS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // Fiscal messages (kind 3), and the messages of a nature (any other kind).
+      {"MensagemFiscal", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
+       "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 3"},
+      {"MensagemNatureza", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
+       "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM is distinct from 3"},
   };
   return Lookups;
 }

@@ -30,6 +30,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/base/Texto.h"
+#include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/os/Programa.h"
@@ -110,6 +111,24 @@ void Vincula(T* Controle, TDataSource& Fonte, const DefinicaoCampo& C) {
 }
 
 }  // namespace
+
+// Calls the hook when a value is set in the field while the row is edited.
+class TTelaGenerica::TMudancaCampo : public TDataLink {
+public:
+  TMudancaCampo(TClientDataSet& DataSet, std::string Campo, std::function<void()> Executa)
+      : FDataSet(DataSet), FCampo(Utf8::Maiusculas(Campo)), FExecuta(std::move(Executa)) {
+    FDataSet.AdicionaDataLink(*this);
+  }
+  ~TMudancaCampo() override { FDataSet.RemoveDataLink(*this); }
+  void DataEvent(TDataEvent Evento, TField* Campo) override {
+    if (Evento == TDataEvent::deFieldChange && Campo && Utf8::Maiusculas(Campo->FieldName()) == FCampo) FExecuta();
+  }
+
+private:
+  TClientDataSet& FDataSet;
+  std::string FCampo;
+  std::function<void()> FExecuta;
+};
 
 TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
     : TForm(Dono), FDefinicao(Definicao), FClasse(Definicao.Classe.c_str(), &TForm::ClasseEstatica()) {
@@ -580,6 +599,10 @@ void TTelaGenerica::LigaEvento(const DefinicaoEvento& E) {
     if (E.Evento == "BeforePost") return Encadeia(D->BeforePost);
     if (E.Evento == "AfterPost") return Encadeia(D->AfterPost);
     if (E.Evento == "AfterScroll") return Encadeia(D->AfterScroll);
+    if (const size_t Ponto = E.Evento.find('.'); Ponto != std::string::npos && E.Evento.substr(Ponto) == ".OnChange") {
+      FMudancas.push_back(std::make_unique<TMudancaCampo>(*D, E.Evento.substr(0, Ponto), [this, Fn] { Fn(*this); }));
+      return;
+    }
   } else if (auto* Controle = dynamic_cast<TControl*>(FindComponent(E.Componente))) {
     if (E.Evento == "OnClick") return Encadeia(Controle->OnClick);
     if (auto* Janela = dynamic_cast<TWinControl*>(Controle); Janela && E.Evento == "OnExit")

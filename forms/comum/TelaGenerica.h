@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/comum/DefinicaoTela.h"
@@ -135,6 +136,8 @@ private:
   std::vector<const DefinicaoCampo*> FCampos;      // the master's fields, in definition order
   std::deque<TDetalhe> FDetalhes;  // after the master dataset: they go first
   std::deque<TLinha> FLinhas;
+  class TMudancaCampo;
+  std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;  // the fields' OnChange, before the datasets go
 };
 
 // The open routine's work: the screen built, opened with the key and shown

@@ -312,4 +312,58 @@ TEST_F(ClassificacaoProdutos, CaracteristicasDaFerramenta) {
   }
 }
 
+// A physical operation's postings: the negative-balance box only for an
+// exit; a second stock chosen gives the second posting the opposite type,
+// "A" and "N", and emptying it clears the three.
+TEST_F(ClassificacaoProdutos, PostagensDaOperacaoFisica) {
+  Sessao.Executa({"insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 1, 'GERAL', 1)",
+                  "insert into ESTOQUE (PK, CODIGOESTOQUE, DESCRICAO, FK_GRUPOEMPRESAS) values (2, 2, 'LOJA', 1)",
+                  "alter sequence G_OPFISICAESTOQUE restart with 20"});
+  const DefinicaoTela& D = TelaDaClasse("TCadOpFisicaEstoque");
+  std::unique_ptr<TTelaGenerica> Tela(D.Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(0));
+  Tela->Show();
+  Clica(*Tela, "BtnInclue");
+  TClientDataSet& O = Tela->DataSet();
+  const auto Habilitado = [&Tela](const char* Campo) { return Tela->ControleDoCampo(Campo)->Enabled(); };
+  const auto Segundo = [&O] {
+    return O.FieldByName("SegundoLancamento").AsString() + "|" + O.FieldByName("TipoBaixaSegundo").AsString() + "|" +
+           O.FieldByName("PermiteNegatSegundo").AsString();
+  };
+  EXPECT_EQ(O.FieldByName("PrimeiroLancamento").AsString(), "E");
+  EXPECT_EQ(O.FieldByName("TipoBaixaPrimeiro").AsString(), "A");
+  EXPECT_FALSE(Habilitado("PermiteNegatPrimeiro"));
+  EXPECT_FALSE(Habilitado("SegundoLancamento"));
+  O.FieldByName("PrimeiroLancamento").SetAsString("S");
+  EXPECT_TRUE(Habilitado("PermiteNegatPrimeiro"));
+  O.FieldByName("PermiteNegatPrimeiro").SetAsString("S");
+  O.FieldByName("PrimeiroLancamento").SetAsString("E");
+  EXPECT_EQ(O.FieldByName("PermiteNegatPrimeiro").AsString(), "N");
+  EXPECT_FALSE(Habilitado("PermiteNegatPrimeiro"));
+
+  O.FieldByName("FK_EstoqueLcto2").SetAsInteger(2);
+  EXPECT_EQ(Segundo(), "S|A|N");
+  EXPECT_TRUE(Habilitado("SegundoLancamento"));
+  EXPECT_TRUE(Habilitado("TipoBaixaSegundo"));
+  EXPECT_TRUE(Habilitado("PermiteNegatSegundo"));
+  O.FieldByName("SegundoLancamento").SetAsString("E");
+  EXPECT_FALSE(Habilitado("PermiteNegatSegundo"));
+  O.FieldByName("FK_EstoqueLcto2").Clear();
+  EXPECT_EQ(Segundo(), "||");
+  EXPECT_FALSE(Habilitado("SegundoLancamento"));
+  O.FieldByName("PrimeiroLancamento").SetAsString("S");
+  O.FieldByName("FK_EstoqueLcto2").SetAsInteger(2);
+  EXPECT_EQ(Segundo(), "E|A|N");
+
+  O.FieldByName("CodigoOpFisicaEstoque").SetAsInteger(4);
+  O.FieldByName("Descricao").SetAsString("TRANSFERENCIA");
+  O.FieldByName("FK_EstoqueLcto1").SetAsInteger(1);
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select PK || ' ' || PRIMEIROLANCAMENTO || FK_ESTOQUELCTO1 || SEGUNDOLANCAMENTO ||"
+                         " FK_ESTOQUELCTO2 || TIPOBAIXASEGUNDO || PERMITENEGATSEGUNDO || ' ' || FK_GRUPOEMPRESAS"
+                         " from OPFISICAESTOQUE"),
+            "21 S1E2AN 1");
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
 }  // namespace

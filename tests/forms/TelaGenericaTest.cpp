@@ -132,4 +132,35 @@ TEST_F(TelaGenerica, GanchosPorComponenteEEvento) {
   Roteiro.Responde("Sim");
 }
 
+// A field's change hook runs for each value set in that field while the row
+// is edited, by the control or by code; not for another field, a scroll or
+// a reading, and not after its screen is gone.
+TEST_F(TelaGenerica, MudancaDeCampo) {
+  Sessao.Executa({"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'Segunda')"});
+  std::vector<std::string> Nomes;
+  DefinicaoTela ComMudanca = Empresas;
+  ComMudanca.Eventos.push_back({"cdsEmpresas", "Nome.OnChange", [&Nomes](TTelaGenerica& T) {
+                                  Nomes.push_back(T.DataSet().FieldByName("NOME").AsString());
+                                }});
+  {
+    TTelaGenerica Tela(nullptr, ComMudanca);
+    ASSERT_TRUE(Tela.Abre(0));
+    Tela.Show();
+    Tela.DataSet().Last();
+    Tela.DataSet().First();
+    Tela.Barra().BotaoAltera()->Click();
+    Tela.DataSet().FieldByName("NOMEREDUZ").SetAsString("OUTRO");
+    EXPECT_TRUE(Nomes.empty());
+    Tela.DataSet().FieldByName("NOME").SetAsString("Empresa Renomeada");
+    Tela.DataSet().FieldByName("NOME").SetAsString("Empresa Renomeada 2");
+    Tela.DataSet().Cancel();
+    Tela.DataSet().Next();
+  }
+  EXPECT_EQ(Nomes, (std::vector<std::string>{"Empresa Renomeada", "Empresa Renomeada 2"}));
+
+  DefinicaoTela SemCampo = Empresas;
+  SemCampo.Eventos = {{"cdsEmpresas", "Nome.AoMudar", [](TTelaGenerica&) {}}};
+  EXPECT_THROW(TTelaGenerica(nullptr, SemCampo), std::logic_error);
+}
+
 }  // namespace

@@ -1,0 +1,218 @@
+#include "forms/produtos/CadClassificacaoFiscalIPI.h"
+
+#include <memory>
+
+#include "Lib/controls/CLibCustomButtonDetalhe.h"
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/TelaGenerica.h"
+#include "forms/produtos/CadClassificacaoFiscalIPIRegras.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Controles.h"
+
+namespace R = RegrasClassificacaoFiscal;
+
+namespace {
+
+DefinicaoCampo Taxa(const char* Campo, const char* Caption, bool MesmaLinha = false, const char* Picture = "999,99") {
+  return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::Numero, .Picture = Picture, .MesmaLinha = MesmaLinha};
+}
+
+DefinicaoCampo Situacao(const char* Campo, const char* Caption, const char* Lookup) {
+  return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = Lookup};
+}
+
+// The rules that follow the lookups and the boxes, the CEST search and the
+// way to the ICMS rates beside the line's CEST, and the code filter.
+class TCadClassificacaoFiscalIPI : public TTelaGenerica {
+public:
+  TCadClassificacaoFiscalIPI(TComponent* Dono, const DefinicaoTela& Definicao) : TTelaGenerica(Dono, Definicao) {
+    for (const char* Campo : {"FK_SituacaoTributariaIcms", "FK_SituacaoTributariaIpi", "FK_SituacaoTributariaPis",
+                              "FK_SituacaoTributariaCofins"})
+      dynamic_cast<TKvDbLookupComboBox&>(*ControleDoCampo(Campo)).OnAfterDisplayEdits = [this](TComponent*) {
+        R::AplicaSituacoes(*this);
+      };
+    if (auto* Oficial = dynamic_cast<TKvDbEditChar*>(ControleDoCampo("DescricaoOficialNCM")))
+      Oficial->AtribuiReadOnly(true);
+    TDetalhe& Linhas = *Detalhe("PorEstado");
+    auto Controle = [&Linhas](const char* Campo) { return Linhas.Controles.at(Utf8::Maiusculas(Campo)); };
+    dynamic_cast<TKvDbLookupComboBox&>(*Controle("FK_SituacaoTributariaIcms")).OnAfterDisplayEdits =
+        [this](TComponent*) { R::AplicaSituacaoLinha(*this); };
+    for (const char* Campo : {"FK_EstadosOrigem", "FK_EstadosDestino"})
+      dynamic_cast<TKvDbLookupComboBox&>(*Controle(Campo)).OnAfterDisplayEdits = [this](TComponent*) {
+        R::CopiaSiglas(*this);
+      };
+    if (auto* Interna = dynamic_cast<TKvDbEditNum*>(Controle("AliquotaIcmsInterna"))) Interna->AtribuiReadOnly(true);
+
+    // The two buttons right of the CEST.
+    TWinControl* Cest = Controle("CEST");
+    int Esquerda = Cest->Left() + Cest->Width() + 4;
+    for (const auto& [Nome, Caption] : {std::pair{"BtnBuscaCEST", "..."}, std::pair{"BtnIr", "Ir"}}) {
+      auto* Botao = new TBitBtn(this);
+      Botao->SetName(Nome);
+      Botao->SetParent(Cest->Parent());
+      Botao->SetCaption(Caption);
+      Botao->SetBounds(Esquerda, Cest->Top(), 28, Cest->Height());
+      Esquerda += 30;
+    }
+    dynamic_cast<TControl*>(FindComponent("BtnBuscaCEST"))->OnClick = [this](TComponent*) { R::BuscaCEST(*this); };
+    dynamic_cast<TControl*>(FindComponent("BtnIr"))->OnClick = [this](TComponent*) { R::AbreAliquotasDestino(*this); };
+
+    const auto Edicao = Barra().OnAfterModoEdicao;
+    Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+      if (Edicao) Edicao(Sender);
+      // The code filter is for the opening only.
+      if (TParam* Filtro = DataSet().Params.FindParam("sCodigo")) Filtro->Value = TValor::Texto("");
+      R::AplicaSituacoes(*this);
+    };
+    const auto Antes = DataSet().BeforeOpen;
+    DataSet().BeforeOpen = [this, Antes](TClientDataSet& D) {
+      if (Antes) Antes(D);
+      if (TParam* Filtro = D.Params.FindParam("sCodigo"); Filtro && Filtro->Value.EhNulo())
+        Filtro->Value = TValor::Texto(FFiltro);
+    };
+  }
+
+  std::string FFiltro;
+};
+
+}  // namespace
+
+extern const DefinicaoTela CadClassificacaoFiscalIPI{
+    .Classe = "TCadClassificacaoFiscalIPI",
+    .Caption = "Classificação Fiscal IPI",
+    .Rotina = "AbreCadClassificacaoFiscalIPI",
+    .Modulo = "DMCadClassificacaoFiscalIPI",
+    .Provedor = "dspCadClassificacaoFiscalIPI",
+    .DataSet = "cdsClassificacaoFiscalIPI",
+    .Barra = {.Tabela = "CLASSIFICACAOFISCALIPI",
+              .Generator = "G_CLASSIFICACAOFISCALIPI",
+              .CampoChave = "Codigo",
+              .RotinaImpressao = "AbreSelRelClassificacaoFiscalIpi",
+              .CamposPesquisa = "Codigo|Código;Descricao|Descrição;ClassFiscalReduzida|Red.;"},
+    .Campos = {{.Campo = "Codigo", .Caption = "Código", .Tamanho = 10, .Obrigatorio = true, .Picture = "9999.99.99",
+                .MensagemCodigoExiste = "Código já existe", .CodigoAlfanumerico = true},
+               {.Campo = "ClassFiscalReduzida", .Caption = "Red.", .Tamanho = 2, .Maiusculas = true,
+                .MesmaLinha = true},
+               {.Campo = "PreImpressaNaNota", .Caption = "Pré Impressa na Nota Fiscal", .Tipo = TTipoCampo::SimNao,
+                .MesmaLinha = true},
+               {.Campo = "Descricao", .Caption = "Descrição", .Tamanho = 60, .Obrigatorio = true},
+               {.Campo = "DescricaoOficialNCM", .Caption = "Descrição Oficial NCM", .Tamanho = 500,
+                .TamanhoDigitado = 80}},
+    .Paginas =
+        {{.Nome = "TabPadrao",
+          .Caption = "Configuração Padrão para cadastro de Produto",
+          .Campos = {{.Campo = "FK_OrigemMercadoria", .Caption = "Origem Mercadoria", .Tipo = TTipoCampo::Lookup,
+                      .Obrigatorio = true, .Lookup = "OrigemMercadoria"},
+                     Taxa("AliquotaII", "Alíquota II"),
+                     Situacao("FK_SituacaoTributariaIcms", "Situação Tributária do Icms no Estado (Padrão)",
+                              "SituacaoTributariaIcms"),
+                     Taxa("AliquotaIcms", "Alíquota Icms"),
+                     Taxa("ReducaoIcms", "Redução Icms", true),
+                     Taxa("MargemSubsTributaria", "IVA-ST", true, "99,99"),
+                     Situacao("FK_SituacaoTributariaIpi", "Situação Tributária do Ipi", "SituacaoTributariaIpi"),
+                     Taxa("AliquotaIpi", "Alíquota Ipi"),
+                     Situacao("FK_SituacaoTributariaPis", "Situação Tributária do Pis", "SituacaoTributariaPisCofins"),
+                     Taxa("AliquotaPis", "Alíquota Pis"),
+                     Taxa("AliquotaPisImportacao", "Alíq.Pis Import.", true),
+                     Situacao("FK_SituacaoTributariaCofins", "Situação Tributária do Cofins",
+                              "SituacaoTributariaPisCofins"),
+                     Taxa("AliquotaCofins", "Alíquota Cofins"),
+                     Taxa("AliquotaCofinsImportacao", "Alíq.Cofins Import.", true),
+                     {.Campo = "FK_UnidadeExportacao", .Caption = "Unidade Medida para Exportação",
+                      .Tipo = TTipoCampo::Lookup, .Lookup = "UnidadeMedida"},
+                     {.Campo = "FK_MensagemPadrao", .Caption = "Mensagem Fiscal", .Tipo = TTipoCampo::Lookup,
+                      .Lookup = "MensagemFiscal"}}},
+         {.Nome = "TabPorEstado", .Caption = "Por Estado"}},
+    .Detalhes = {{.Nome = "PorEstado",
+                  .Caption = "Situação Tributária do Icms por Estado",
+                  .DataSet = "cdsSitTribIcmsPorEstado",
+                  .CampoAninhado = "QSitTribIcmsPorEstado",
+                  .Pagina = "TabPorEstado",
+                  .Generator = "G_SITUACAOTRIBUTARIAICMSPOREST",
+                  .AceitaRepetidos = true,
+                  .Campos = {{.Campo = "FK_EstadosOrigem", .Caption = "Origem", .Tipo = TTipoCampo::Lookup,
+                              .Obrigatorio = true, .Lookup = "Estados"},
+                             {.Campo = "FK_EstadosDestino", .Caption = "Destino", .Tipo = TTipoCampo::Lookup,
+                              .Obrigatorio = true, .Lookup = "Estados"},
+                             {.Campo = "CEST", .Caption = "CEST", .Tamanho = 9, .Picture = "99.999.99"},
+                             Situacao("FK_SituacaoTributariaIcms", "Situação Tributária do Icms",
+                                      "SituacaoTributariaIcms"),
+                             Taxa("AliquotaIcmsInterna", "Alíq.Icms"),
+                             Taxa("ReducaoIcmsInterna", "Red.Icms", true),
+                             Taxa("AliquotaFCP", "Aliq.FCP", true, "99,99"),
+                             {.Campo = "CalculaSTPorCargaMedia",
+                              .Caption = "Calcula ST por Regime de Estimativa de Carga Média",
+                              .Tipo = TTipoCampo::SimNao},
+                             Taxa("IVASubstTrib", "IVA-ST"),
+                             Taxa("ReducaoIcmsST", "Red.Icms ST", true),
+                             Taxa("IVAImportados", "IVA Importados"),
+                             Taxa("IVASimplesNacional", "IVA Simples", true),
+                             {.Campo = "FK_MensagemPadrao", .Caption = "Mensagem Fiscal", .Tipo = TTipoCampo::Lookup,
+                              .Lookup = "MensagemFiscal"}},
+                  .Colunas = {{.Campo = "UFOrigem", .Titulo = "Origem", .Largura = 6},
+                              {.Campo = "UFDestino", .Titulo = "Destino", .Largura = 7},
+                              {.Campo = "CEST", .Titulo = "CEST", .Largura = 9},
+                              {.Campo = "CodigoSTIcms", .Titulo = "ST", .Largura = 3},
+                              {.Campo = "DescricaoSTIcms", .Titulo = "Situação Tributária", .Largura = 25},
+                              {.Campo = "AliquotaIcmsInterna", .Titulo = "Alíq.Icms", .Largura = 8, .SoLeitura = true},
+                              {.Campo = "ReducaoIcmsInterna", .Titulo = "Red.Icms", .Largura = 8},
+                              {.Campo = "IVASubstTrib", .Titulo = "IVA-ST", .Largura = 7},
+                              {.Campo = "ReducaoIcmsST", .Titulo = "Red.Icms ST", .Largura = 8},
+                              {.Campo = "IVAImportados", .Titulo = "IVA Importados", .Largura = 8},
+                              {.Campo = "IVASimplesNacional", .Titulo = "IVA Simples", .Largura = 8},
+                              {.Campo = "AliquotaFCP", .Titulo = "Aliq.FCP", .Largura = 7}}}},
+    .Padroes = {{"PreImpressaNaNota", "N"},
+                {"FK_OrigemMercadoria", "1"},
+                {"FK_SituacaoTributariaIcms", "1"},
+                {"FK_SituacaoTributariaIpi", "1"},
+                {"FK_SituacaoTributariaPis", "1"},
+                {"FK_SituacaoTributariaCofins", "1"}},
+    .Eventos = {{"cdsClassificacaoFiscalIPI", "AfterOpen",
+                 [](TTelaGenerica& Tela) {
+                   if (Tela.DataSet().IndexFieldNames().empty()) Tela.DataSet().SetIndexFieldNames("Codigo");
+                 }},
+                {"DBEDCodigo", "OnExit", R::ConfereCodigo},
+                {"DBEDClassFiscalReduzida", "OnExit", R::ConfereReduzida},
+                {"DBCKPreImpressaNaNota", "OnClick", R::ConfereReduzida},
+                {"cdsSitTribIcmsPorEstado", "AfterInsert", R::NovaLinha},
+                {"DBCKCalculaSTPorCargaMediaPorEstado", "OnClick",
+                 [](TTelaGenerica& Tela) {
+                   R::AplicaSituacaoLinha(Tela);
+                   R::ConfereReduzida(Tela);
+                 }},
+                {"DBEDCESTPorEstado", "OnExit", [](TTelaGenerica& Tela) { R::ConfereLinhaRepetida(Tela); }},
+                {"BtnGravaPorEstado", "OnClick",
+                 [](TTelaGenerica& Tela) {
+                   if (!R::ConfereLinhaRepetida(Tela))
+                     dynamic_cast<TKvCustomButtonDetalhe&>(*Tela.FindComponent("BtnGravaPorEstado"))
+                         .InterrompeProcesso();
+                 }},
+                {"TbPorEstado", "AfterModoEdicao", R::AplicaSituacaoLinha}},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* {
+      extern const DefinicaoTela CadClassificacaoFiscalIPI;
+      return new TCadClassificacaoFiscalIPI(Dono, CadClassificacaoFiscalIPI);
+    },
+};
+
+int CadastraClassificacaoFiscalIPI(TComponent* Dono, const std::string& Codigo) {
+  std::unique_ptr<TCadClassificacaoFiscalIPI> Tela(new TCadClassificacaoFiscalIPI(Dono, CadClassificacaoFiscalIPI));
+  Tela->FFiltro = Codigo;
+  if (!Tela->Abre(0)) return 0;
+  TKvClientDataSet& D = Tela->DataSet();
+  if (D.IsEmpty()) {
+    D.Append();
+    D.FieldByName("Pk").SetAsInteger(LeGenerator("G_CLASSIFICACAOFISCALIPI"));
+    D.FieldByName("Codigo").SetAsString(Codigo);
+    D.FieldByName("Descricao").SetAsString(Codigo);
+    D.Post();
+    if (!D.GravaComTransacao()) return 0;
+  } else {
+    D.First();
+  }
+  return D.Pk();
+}
