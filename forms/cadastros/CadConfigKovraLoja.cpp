@@ -174,7 +174,6 @@ constexpr TLookupChave LookupsChave[] = {
     {"Fk_TipoCalculoICMSDefault", "TipoCalculoIcms"},
     {"FK_TipoFreteVenda", "TipoFrete"},
     {"FK_TipoContribuinteIPI", "TipoContribuinteIPI"},
-    {"CodigoMunicipioContador", "MunicipiosCep"},
 };
 
 // The grid items whose extra button opens their product.

@@ -180,8 +180,6 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"TipoFrete", "TIPOFRETE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // The table has its code only.
       {"TipoContribuinteIPI", "TIPOCONTRIBUINTEIPI", "CODIGO", "CODIGO", TEscopoEmpresa::Nenhum, ""},
-      // The municipalities of the postal-code table by their IBGE code, which is the key.
-      {"MunicipiosCep", "V_MUNICIPIOSCEP", "CODIGOIBGE", "MUNICIPIO", TEscopoEmpresa::Nenhum, ""},
       // Active items of products of the company or group (:FK_EMPRESAS, :FK_GRUPOEMPRESAS
       // filled by the caller), services (type 10) or the others.
       {"GradeProdutoDevolucao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",

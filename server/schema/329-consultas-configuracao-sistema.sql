@@ -1,6 +1,5 @@
-/* What the configuration form's lookups list that no table holds as such:
-   each bank account with its bank, agency and agency name, and the
-   municipalities of the postal-code table by their IBGE code. */
+/* Each bank account with its bank, agency and agency name, as the
+   configuration form's account lookups show it. */
 
 create view V_CONTACORRENTEBANCO (PK, FK_EMPRESAS, CONTACORRENTE, BANCOAGENCIA) as
   select C.PK, C.FK_EMPRESAS, C.CONTACORRENTE,
@@ -9,9 +8,3 @@ create view V_CONTACORRENTEBANCO (PK, FK_EMPRESAS, CONTACORRENTE, BANCOAGENCIA) 
   from CONTACORRENTE C
   left join AGENCIAS A on A.PK = C.FK_AGENCIAS
   left join BANCOS B on B.PK = A.FK_BANCOS;
-
-create view V_MUNICIPIOSCEP (PK, CODIGOIBGE, MUNICIPIO) as
-  select C.CODIGOIBGE, C.CODIGOIBGE as CODIGO, max(C.CIDADE) || ' - ' || max(C.UF)
-  from CEPS C
-  where C.CODIGOIBGE > 0
-  group by C.CODIGOIBGE;

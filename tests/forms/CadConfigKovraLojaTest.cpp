@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -579,10 +578,6 @@ TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
       "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, ATIVO) values (1074, 1063, 'F74', 'S')",
       "insert into TIPOFRETE (PK, CODIGO, DESCRICAO) values (1081, 9, 'Sem frete')",
       "insert into TIPOCONTRIBUINTEIPI (PK, CODIGO) values (1091, '00')",
-      "insert into CEPS (CEP, CIDADE, UF, CODIGOIBGE) values ('01001000', 'São Paulo', 'SP', 3550308)",
-      "insert into CEPS (CEP, CIDADE, UF, CODIGOIBGE) values ('01002000', 'São Paulo', 'SP', 3550308)",
-      "insert into CEPS (CEP, CIDADE, UF, CODIGOIBGE) values ('20000000', 'Rio de Janeiro', 'RJ', 3304557)",
-      "insert into CEPS (CEP, CIDADE, UF, CODIGOIBGE) values ('99999999', 'Sem código', 'SP', 0)",
   });
   const struct {
     const char* Coluna;
@@ -639,7 +634,6 @@ TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
       {"Fk_TipoCalculoICMSDefault", {"1", "8"}, {}, "", 0},
       {"FK_TipoFreteVenda", {"9"}, {}, "", 0},
       {"FK_TipoContribuinteIPI", {"00"}, {}, "", 0},
-      {"CodigoMunicipioContador", {"3550308", "3304557"}, {"0"}, "", 0},
   };
   std::vector<std::pair<std::string, int>> Chamadas;
   int Resposta = 0;
@@ -681,19 +675,15 @@ TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
   dynamic_cast<TKvDbLookupComboBox&>(*Form->ControleDaColuna("FK_GradeProdutoDevolucao")).ClickBtnAdicional();
   EXPECT_EQ(Valores, (std::vector<TValorRotina>{1061, 1}));
   DefineAberturaRotinas(AbreRotinaPorNome);
-  // The accounts show their bank, agency and agency name; a municipality is listed once.
-  for (const auto& [Coluna, Campo, Descricao] :
-       {std::tuple{"FK_ContaCorrenteSangria", "BANCOAGENCIA", "001 - 0123 - Centro"},
-        std::tuple{"CodigoMunicipioContador", "MUNICIPIO", "São Paulo - SP"}}) {
-    SCOPED_TRACE(Coluna);
-    auto& Lookup = dynamic_cast<TKvDbLookupComboBox&>(*Form->ControleDaColuna(Coluna));
-    Lookup.ClickBtnConsulta();
-    std::vector<std::string> Descricoes;
-    for (Lookup.Dados().First(); !Lookup.Dados().Eof(); Lookup.Dados().Next())
-      Descricoes.push_back(Lookup.Dados().FieldByName(Campo).AsString());
-    Driver::Pressiona(Teclas::VK_ESCAPE);
-    EXPECT_EQ(std::count(Descricoes.begin(), Descricoes.end(), Descricao), 1);
-  }
+  // The accounts show their bank, agency and agency name.
+  auto& Conta = dynamic_cast<TKvDbLookupComboBox&>(*Form->ControleDaColuna("FK_ContaCorrenteSangria"));
+  Form->PageControl->SetActivePage(Form->Folha("Caixa"));
+  Conta.ClickBtnConsulta();
+  std::vector<std::string> Descricoes;
+  for (Conta.Dados().First(); !Conta.Dados().Eof(); Conta.Dados().Next())
+    Descricoes.push_back(Conta.Dados().FieldByName("BANCOAGENCIA").AsString());
+  Driver::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_EQ(Descricoes, std::vector<std::string>{"001 - 0123 - Centro"});
 }
 
 // The stock operations of the "Estoque" tab list those whose first posting
