@@ -9,7 +9,6 @@
 #include "Lib/core/LibSobre.h"
 #include "Lib/printing/Janelas.h"
 #include "Lib/printing/LibConfigImpressao.h"
-#include "Lib/printing/LibSalvaArquivo.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/report/ArquivoRelatorio.h"
 #include "platform/report/Saida.h"
@@ -54,9 +53,10 @@ TFVisualizacao::TFVisualizacao(TComponent* AOwner) : TForm(AOwner) {
   SetMenu(MenuPrincipal);
   imArquivo = Item(this, MenuPrincipal->Items(), "imArquivo", "&Arquivo");
   imAbrir = Item(this, imArquivo, "imAbrir", "&Abrir", [this](TComponent*) {
-    TLibSalvaArquivo Dialogo(this, "Abrir", "Rave Report|*.ndr|Todos os arquivos|*.*", 1, "ndr", "");
-    Dialogo.BtnSalvar->SetCaption("&Abrir");
-    if (ExibeModal(Dialogo) == mrOk && !Dialogo.Arquivo().empty()) MostraArquivo(Dialogo.Arquivo());
+    TOpenDialog Dialogo(this);
+    Dialogo.Title = "Abrir";
+    Dialogo.Filter = "Rave Report|*.ndr|Todos os arquivos|*.*";
+    if (Dialogo.Execute()) MostraArquivo(Dialogo.FileName);
   });
   imFechar = Item(this, imArquivo, "imFechar", "&Fechar", [this](TComponent*) { FechaArquivo(); });
   imImprimir = Item(this, imArquivo, "imImprimir", "&Imprimir", [this](TComponent*) {

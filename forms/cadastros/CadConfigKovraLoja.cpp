@@ -20,7 +20,9 @@
 #include "Lib/core/LibServidor.h"
 #include "Lib/printing/FuncoesImpressaoFormulario.h"
 #include "forms/cadastros/ConfiguracoesEmpresa.h"
+#include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
@@ -111,10 +113,12 @@ constexpr const char* ColunasPasta[] = {
     "PrefixoDiretorioDFe",
 };
 
-// The key settings chosen in a named lookup.
+// The key settings chosen in a named lookup; some list the rows of the
+// edited company rather than the current one's.
 struct TLookupChave {
   const char* Coluna;
   const char* Lookup;
+  bool EmpresaEditada = false;
 };
 
 constexpr TLookupChave LookupsChave[] = {
@@ -152,11 +156,32 @@ constexpr TLookupChave LookupsChave[] = {
     {"FK_OpFisicaEstoqDevolDefeito", "OpFisicaEstoqueEntrada"},
     {"Fk_OpFisicaEstoqueSaida", "OpFisicaEstoqueSaidaDoEstoque"},
     {"FK_OpFisicaEstoqueEntrada", "OpFisicaEstoqueEntradaDoEstoque"},
+    {"FK_SerieNotaCaixa", "SerieNotaProdutos", true},
+    {"FK_SerieNotaServico", "SerieNotaServicos", true},
+    {"FK_SerieNotaLocacao", "SerieNotaServicos", true},
+    {"FK_SerieMDFe", "SerieMDFe", true},
+    {"Fk_ContaCorrente", "ContasCorrentesBanco", true},
+    {"FK_ContaCorrenteSangria", "ContasCorrentesBanco", true},
+    {"FK_CarteiraContaCorrente", "CarteirasDaConta"},
+    {"Fk_HistoricoLocacao", "HistoricosEmpresa", true},
+    {"FK_IntegradorMarketplace", "IntegradorMarketplace", true},
+    {"FK_Historico", "HistoricosReceber"},
+    {"FK_FormulaPrecoNaVenda", "FormulasPrecoVenda"},
+    {"FK_RATEIOAREASEMPRESACAIXA", "RateioAreasEmpresa"},
+    {"FK_GradeProdutoDevolucao", "GradeProdutoDevolucao"},
+    {"Fk_GradeProdutoLocacao", "ServicosLocacao"},
+    {"FK_SituacaoEntidades", "SituacaoEntidades"},
+    {"Fk_TipoCalculoICMSDefault", "TipoCalculoIcms"},
+    {"FK_TipoFreteVenda", "TipoFrete"},
+    {"FK_TipoContribuinteIPI", "TipoContribuinteIPI"},
 };
 
-const char* LookupDaColuna(const std::string& Coluna) {
+// The grid items whose extra button opens their product.
+constexpr const char* ColunasItemGrade[] = {"FK_GradeProdutoDevolucao", "Fk_GradeProdutoLocacao"};
+
+const TLookupChave* LookupDaColuna(const std::string& Coluna) {
   for (const TLookupChave& L : LookupsChave)
-    if (Coluna == L.Coluna) return L.Lookup;
+    if (Coluna == L.Coluna) return &L;
   return nullptr;
 }
 
@@ -393,9 +418,9 @@ TWinControl* TCadConfigKovraLoja::CriaControle(const TConfiguracaoEmpresa& C) {
     E->SetHeight(80);
     Caracteres = 70;
     Controle = E;
-  } else if (const char* Lookup = LookupDaColuna(Coluna)) {
+  } else if (const TLookupChave* Lookup = LookupDaColuna(Coluna)) {
     auto* E = Cria<TKvDbLookupComboBox>(this, "DBLC" + Coluna);
-    ConfiguraLookup(*E, ProcuraLookup(Lookup));
+    ConfiguraLookup(*E, ProcuraLookup(Lookup->Lookup));
     E->AtribuiDataSource(&Fonte);
     E->AtribuiDataField(Coluna);
     Caracteres = 40;
@@ -582,6 +607,47 @@ void TCadConfigKovraLoja::LigaOperacoesDoEstoque() {
   }
 }
 
+// The wallet's account is not stored: it chooses which wallets are listed.
+void TCadConfigKovraLoja::LigaContaECarteira() {
+  auto& Conta = static_cast<TKvDbLookupComboBox&>(*ControleDaColuna("Fk_ContaCorrente"));
+  auto& Carteira = static_cast<TKvDbLookupComboBox&>(*ControleDaColuna("FK_CarteiraContaCorrente"));
+  Conta.SetEnabled(true);
+  Carteira.OnBeforeAtivaSelect = [this, &Conta, &Carteira](TComponent*) {
+    Conta.AtualizaRegistro();
+    const TField& Chave = cdsConfiguracaoFaturamento.FieldByName("Fk_ContaCorrente");
+    Carteira.Params.ParamByName("FK_CONTACORRENTE").Value =
+        Chave.IsNull() ? TValor() : TValor::Inteiro32(Chave.AsInteger());
+  };
+  Conta.OnEnter = [this](TComponent*) { FValorAoEntrar = Valor("Fk_ContaCorrente"); };
+  Conta.OnExit = [this, &Conta, &Carteira](TComponent*) {
+    Conta.AtualizaRegistro();
+    const std::string Escolhida = Utf8::Apara(Valor("FK_CarteiraContaCorrente"));
+    if (Valor("Fk_ContaCorrente") == FValorAoEntrar || Escolhida.empty() || Escolhida == "0") return;
+    Mensagem("Informe o Código da Carteira novamente.", 2);
+    Carteira.AtualizaExibicao();
+  };
+}
+
+// The grid items are of the products of the current company or its group;
+// the extra button opens the item's product and takes back the item picked.
+void TCadConfigKovraLoja::LigaItensGrade() {
+  for (const char* Coluna : ColunasItemGrade) {
+    auto& Item = static_cast<TKvDbLookupComboBox&>(*ControleDaColuna(Coluna));
+    AtribuiParamsEscopo(Item.Params, TEscopoEmpresa::Grupo);
+    Item.OnClickBtnAdicional = [this, Coluna](TComponent*, int& Chave) {
+      const TField& Atual = FControles.at(Maiusculas(Coluna)).DataSet->FieldByName(Coluna);
+      int Produto = 0;
+      if (!Atual.IsNull()) {
+        auto Consulta = DataSetAdHoc("select FK_PRODUTOS from GRADEPRODUTO where PK = :PK");
+        Consulta->Params.ParamByName("PK").Value = TValor::Inteiro32(Atual.AsInteger());
+        Consulta->Abre();
+        if (!Consulta->IsEmpty()) Produto = Consulta->Fields(0).AsInteger();
+      }
+      Chave = AbreRotinaNomeada("AbreCadProdutos", this, {Produto, 1});
+    };
+  }
+}
+
 void TCadConfigKovraLoja::LigaRegras() {
   for (TKvClientDataSet* D : DataSets())
     D->AfterInsert = [this, D](TClientDataSet&) { NovaLinha(*D); };
@@ -632,7 +698,8 @@ void TCadConfigKovraLoja::LigaRegras() {
     FocusControl(ControleDaColuna("FormulaDescricaoProduto"));
   };
   TWinControl* Serie = ControleDaColuna("FK_SerieNotaCaixa");
-  Serie->OnExit = [this](TComponent*) {
+  Serie->OnExit = [this, Serie](TComponent*) {
+    static_cast<TKvDbLookupComboBox*>(Serie)->AtualizaRegistro();
     if (!ValidaSerieNota()) MantemFoco();
   };
   TWinControl* Cep = ControleDaColuna("CEPContador");
@@ -643,20 +710,17 @@ void TCadConfigKovraLoja::LigaRegras() {
     PreencheEnderecoCep(Novo, cdsConfiguracaoSPED, "EnderecoContador", "BairroContador", "",
                         "CodigoMunicipioContador", nullptr);
   };
-  // The wallet's account is not stored: it chooses which wallets are listed.
-  TWinControl* Conta = ControleDaColuna("Fk_ContaCorrente");
-  Conta->SetEnabled(true);
-  Conta->OnEnter = [this](TComponent*) { FValorAoEntrar = Valor("Fk_ContaCorrente"); };
-  Conta->OnExit = [this](TComponent*) {
-    const std::string Carteira = Utf8::Apara(Valor("FK_CarteiraContaCorrente"));
-    if (Valor("Fk_ContaCorrente") != FValorAoEntrar && !Carteira.empty() && Carteira != "0")
-      Mensagem("Informe o Código da Carteira novamente.", 2);
-  };
+  LigaContaECarteira();
+  LigaItensGrade();
   BtnLogo->OnClick = [this](TComponent*) { EscolheLogo(); };
 }
 
 void TCadConfigKovraLoja::Abre(int PkEmpresa) {
   FPkEmpresa = PkEmpresa ? PkEmpresa : KvAmbiente().PkEmpresa();
+  for (const TLookupChave& L : LookupsChave)
+    if (L.EmpresaEditada)
+      static_cast<TKvDbLookupComboBox&>(*ControleDaColuna(L.Coluna)).Params.ParamByName("FK_EMPRESAS").Value =
+          TValor::Inteiro32(FPkEmpresa);
   for (TKvClientDataSet* D : DataSets()) {
     D->Close();
     D->FetchParams();

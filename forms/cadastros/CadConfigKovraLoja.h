@@ -64,6 +64,8 @@ private:
   void CriaBotoes();
   void LigaRegras();
   void LigaOperacoesDoEstoque();
+  void LigaContaECarteira();
+  void LigaItensGrade();
   void NovaLinha(TKvClientDataSet& DataSet);
   void EmEdicao();
 

@@ -28,6 +28,7 @@
 #include "platform/funcoes/LibFuncoesTexto.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
 
 namespace RegrasConfigRelatorios {
 
@@ -402,10 +403,12 @@ void Exporta(TTelaGenerica& Tela) {
 
 void Importa(TTelaGenerica& Tela) {
   if (Tela.Barra().Modo() != 0) return;
-  TLibSalvaArquivo Dialogo(&Tela, "Importar do arquivo:", FiltroTexto, 1, "txt", "Configuração de Relatório");
-  Dialogo.BtnSalvar->SetCaption("&Abrir");
-  if (ExibeModal(Dialogo) != mrOk || Dialogo.EDNome->Text().empty()) return;
-  const std::string Arquivo = Dialogo.Arquivo();
+  TOpenDialog Dialogo(&Tela);
+  Dialogo.Title = "Importar do arquivo:";
+  Dialogo.Filter = FiltroTexto;
+  Dialogo.FileName = "Configuração de Relatório";
+  if (!Dialogo.Execute()) return;
+  const std::string Arquivo = Dialogo.FileName;
   if (!std::filesystem::exists(Arquivo)) throw std::runtime_error(Arquivo + " não localizado.");
   std::ifstream Entrada(Arquivo, std::ios::binary);
   std::ostringstream Conteudo;

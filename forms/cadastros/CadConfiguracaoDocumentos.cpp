@@ -18,6 +18,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Forms.h"
 
 namespace R = RegrasConfiguracaoDocumentos;
 
@@ -305,11 +306,12 @@ private:
   // Read into a dataset of its own, the markers back as line breaks before each post.
   void Importa() {
     if (DataSet().State() != TDataSetState::dsBrowse) return;
-    // The save dialog stands for the open dialog the platform lacks.
-    TLibSalvaArquivo Dialogo(this, "Importar do arquivo:", Filtro, 1, "txt", "Configuração de Documentos");
-    Dialogo.BtnSalvar->SetCaption("&Abrir");
-    if (ExibeModal(Dialogo) != mrOk || Dialogo.EDNome->Text().empty()) return;
-    const std::string Arquivo = Dialogo.Arquivo();
+    TOpenDialog Dialogo(this);
+    Dialogo.Title = "Importar do arquivo:";
+    Dialogo.Filter = Filtro;
+    Dialogo.FileName = "Configuração de Documentos";
+    if (!Dialogo.Execute()) return;
+    const std::string Arquivo = Dialogo.FileName;
     if (!std::filesystem::exists(Arquivo)) {
       Mensagem(Arquivo + " não existe.", 1);
       return;

@@ -253,13 +253,13 @@ void Exporta(TTelaGenerica& Tela) {
 
 void Importa(TTelaGenerica& Tela) {
   if (Tela.Barra().Modo() != 0) return;
-  // The platform has no open dialog: the save dialog, captioned to open.
   const bool Termica = Tela.Definicao().Classe == "TLibCadConfigEtiquetasCodBarras";
-  TLibSalvaArquivo Dialogo(&Tela, "Importar do arquivo:", FiltroTexto, 1, "txt",
-                           Termica ? "" : "Configuração de Etiquetas");
-  Dialogo.BtnSalvar->SetCaption("&Abrir");
-  if (ExibeModal(Dialogo) != mrOk || Dialogo.EDNome->Text().empty()) return;
-  const std::string Arquivo = Dialogo.Arquivo();
+  TOpenDialog Dialogo(&Tela);
+  Dialogo.Title = "Importar do arquivo:";
+  Dialogo.Filter = FiltroTexto;
+  Dialogo.FileName = Termica ? "" : "Configuração de Etiquetas";
+  if (!Dialogo.Execute()) return;
+  const std::string Arquivo = Dialogo.FileName;
   if (!std::filesystem::exists(Arquivo)) throw std::runtime_error(Arquivo + " não localizado.");
   std::ifstream Entrada(Arquivo, std::ios::binary);
   std::ostringstream Conteudo;

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/LibServidor.h"
 #include "forms/cadastros/CadConfiguracaoFormulariosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "platform/base/Texto.h"
@@ -102,6 +104,14 @@ extern const DefinicaoTela CadConfiguracaoFormularios{
                              {.Campo = "Negrito", .Caption = "Negrito", .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
                              {.Campo = "CampoRodape", .Caption = "Campo Rodapé", .Tipo = TTipoCampo::SimNao,
                               .MesmaLinha = true},
+                             {.Campo = "FK_BaseUsuario", .Caption = "Tabela Origem", .Tipo = TTipoCampo::Lookup,
+                              .Lookup = "BaseUsuarioFormulario"},
+                             {.Campo = "FK_CamposFormularioDisponiveis", .Caption = "Campo",
+                              .Tipo = TTipoCampo::Lookup, .Lookup = "CamposFormularioDisponiveis", .MesmaLinha = true},
+                             {.Campo = "FK_FinalidadeCamposMD", .Caption = "Tabela Modelagem Dinâmica",
+                              .Tipo = TTipoCampo::Lookup, .Lookup = "FinalidadeCamposMDFormulario"},
+                             {.Campo = "FK_CamposMD", .Caption = "Campo Modelagem Dinâmica", .Tipo = TTipoCampo::Lookup,
+                              .Lookup = "CamposMDDaFinalidade", .MesmaLinha = true},
                              {.Campo = "PosicaoInicial", .Caption = "Pos.Inicial", .Tipo = TTipoCampo::Numero,
                               .Digitos = 3},
                              {.Campo = "PosicaoFinal", .Caption = "Pos.Final", .Tipo = TTipoCampo::Numero,
@@ -223,13 +233,18 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono, const
   // the source, and " Tipo Campo: " above them.
   TDetalhe& D = *Detalhe("Campos");
   const auto Linha = [&D](const char* Campo) { return LinhaDe(*D.Controles.at(Campo)); };
+  // The catalogue field's source and the user-defined field's on one row.
+  const std::vector<TControl*> FonteCatalogo = Linha("FK_BASEUSUARIO"), FonteUsuario = Linha("FK_FINALIDADECAMPOSMD");
+  const int TopoCatalogo = TopoDe(FonteCatalogo), TopoUsuario = TopoDe(FonteUsuario);
+  for (TControl* C : FonteUsuario) C->SetTop(C->Top() - TopoUsuario + TopoCatalogo);
+  DeslocaCampos(*this, D, TopoUsuario + 1, -(TopoUsuario - TopoCatalogo));
   std::vector<TControl*> Fonte = Linha("POSICAOINICIAL");
   for (TControl* C : Linha("FK_AREALOOPIMPRIMIR")) Fonte.push_back(C);
   FPaginasTipo[0] = Linha("TAMANHO");
   FPaginasTipo[1] = Linha("INTEIROS");
   FPaginasTipo[2] = Linha("ANO4DIGITOS");
   std::vector<TControl*> Texto = Linha("TEXTOFIXO");
-  const int TopoFonte = TopoDe(Fonte), TopoCaracter = TopoDe(FPaginasTipo[0]), TopoNumerico = TopoDe(FPaginasTipo[1]),
+  const int TopoFonte = TopoCatalogo, TopoCaracter = TopoDe(FPaginasTipo[0]), TopoNumerico = TopoDe(FPaginasTipo[1]),
             TopoData = TopoDe(FPaginasTipo[2]), TopoTexto = TopoDe(Texto);
   TWinControl& TextoFixo = *D.Controles.at("TEXTOFIXO");
   int Abaixo = TopoTexto + (TopoData - TopoNumerico);
@@ -247,8 +262,10 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono, const
           {"RBCampo", "Campo", 84}, {"RBCampoMD", "Campo MD", 154}, {"RBTextoFixo", "Texto Fixo", 254}});
   FSeletor->Painel->SetBounds(Fonte.front()->Left(), TopoFonte, 350, AlturaSeletor - 2);
   for (const TControl* C : Fonte) FSeletor->Painel->SetLeft(std::min(FSeletor->Painel->Left(), C->Left()));
-  FSeletor->Paginas[tcCampo] = Fonte;
-  FSeletor->Paginas[tcCampoMD] = Fonte;
+  FSeletor->Paginas[tcCampo] = FonteCatalogo;
+  FSeletor->Paginas[tcCampoMD] = FonteUsuario;
+  for (const int Tipo : {tcCampo, tcCampoMD})
+    FSeletor->Paginas[Tipo].insert(FSeletor->Paginas[Tipo].end(), Fonte.begin(), Fonte.end());
   FSeletor->Paginas[tcTextoFixo] = Texto;
   FSeletor->AoEscolher = [this](int Tipo) { MudaTipoCampo(static_cast<TTipoCampoFormulario>(Tipo)); };
 
@@ -268,6 +285,7 @@ TCadConfiguracaoFormularios::TCadConfiguracaoFormularios(TComponent* Dono, const
     MostraCampoAtual();
   };
   MostraTipoCampo(tcCampo);
+  LigaFontes();
 }
 
 TCadConfiguracaoFormularios::~TCadConfiguracaoFormularios() {
@@ -275,6 +293,89 @@ TCadConfiguracaoFormularios::~TCadConfiguracaoFormularios() {
 }
 
 void TCadConfiguracaoFormularios::RestauraFormato() { R::PadroesCampo(*this); }
+
+TKvDbLookupComboBox& TCadConfiguracaoFormularios::LookupFonte(const char* Campo) {
+  return dynamic_cast<TKvDbLookupComboBox&>(*Detalhe("Campos")->Controles.at(Campo));
+}
+
+// The sources listed are those of the layout's document kind and the area's
+// kind; a field chosen brings its type and name, and changing the table of
+// a chosen field is asked first.
+void TCadConfiguracaoFormularios::LigaFontes() {
+  // A dataset not open yet gives no rows.
+  const auto Parametro = [](TParams& Params, const char* Nome, TClientDataSet& D) {
+    const TField* Valor = D.Active() ? D.FindField(Nome) : nullptr;
+    Params.ParamByName(Nome).Value = !Valor || Valor->IsNull() ? TValor() : TValor::Inteiro32(Valor->AsInteger());
+  };
+  for (const char* Campo : {"FK_BASEUSUARIO", "FK_CAMPOSFORMULARIODISPONIVEIS", "FK_FINALIDADECAMPOSMD"}) {
+    TKvDbLookupComboBox& Lookup = LookupFonte(Campo);
+    Lookup.OnBeforeAtivaSelect = [this, &Lookup, Parametro](TComponent*) {
+      Parametro(Lookup.Params, "FK_FINALIDADEFORMULARIO", DataSet());
+      Parametro(Lookup.Params, "FK_TIPOLOOP", Detalhe("Loops")->DataSet);
+    };
+  }
+  TKvDbLookupComboBox& Finalidade = LookupFonte("FK_FINALIDADECAMPOSMD");
+  TKvDbLookupComboBox& CampoMD = LookupFonte("FK_CAMPOSMD");
+  CampoMD.OnBeforeAtivaSelect = [this, &Finalidade, &CampoMD, Parametro](TComponent*) {
+    if (Detalhe("Campos")->DataSet.Active()) Finalidade.AtualizaRegistro();
+    Parametro(CampoMD.Params, "FK_FINALIDADECAMPOSMD", Detalhe("Campos")->DataSet);
+  };
+  struct TFonte {
+    const char* Tabela;
+    const char* Campo;
+  };
+  for (const TFonte F : {TFonte{"FK_BASEUSUARIO", "FK_CAMPOSFORMULARIODISPONIVEIS"},
+                         TFonte{"FK_FINALIDADECAMPOSMD", "FK_CAMPOSMD"}}) {
+    for (const char* Coluna : {F.Tabela, F.Campo}) {
+      TKvDbLookupComboBox& Lookup = LookupFonte(Coluna);
+      Lookup.OnEnter = [this, Coluna, Antes = Lookup.OnEnter](TComponent* Sender) {
+        if (Antes) Antes(Sender);
+        FValorAoEntrar = Detalhe("Campos")->DataSet.FieldByName(Coluna).AsString();
+      };
+    }
+    LookupFonte(F.Tabela).OnExit = [this, F, Antes = LookupFonte(F.Tabela).OnExit](TComponent* Sender) {
+      if (Antes) Antes(Sender);
+      TrocaTabela(F.Tabela, F.Campo);
+    };
+    LookupFonte(F.Campo).OnExit = [this, F, Antes = LookupFonte(F.Campo).OnExit](TComponent* Sender) {
+      if (Antes) Antes(Sender);
+      EscolheCampo(F.Campo);
+    };
+  }
+}
+
+void TCadConfiguracaoFormularios::TrocaTabela(const char* Tabela, const char* Campo) {
+  TClientDataSet& D = Detalhe("Campos")->DataSet;
+  TField& Escolhida = D.FieldByName(Tabela);
+  if (!Editando(D) || Escolhida.AsString() == FValorAoEntrar || D.FieldByName(Campo).IsNull()) return;
+  if (Mensagem("Confirma troca de tabela e eliminacao de Campo ?", 3, bmNao) != mrYes) {
+    if (FValorAoEntrar.empty()) Escolhida.Clear();
+    else Escolhida.SetAsString(FValorAoEntrar);
+    return;
+  }
+  const bool Catalogo = std::string(Campo) == "FK_CAMPOSFORMULARIODISPONIVEIS";
+  for (const char* Coluna : {Campo, Catalogo ? "FK_TIPOCAMPO" : "FK_TIPOCAMPOMD", Catalogo ? "NOMEEXTERNO" : "NOMEEXTERNOMD"})
+    D.FieldByName(Coluna).Clear();
+  RestauraFormato();
+  AtivaAbaTipo(0);
+}
+
+void TCadConfiguracaoFormularios::EscolheCampo(const char* Campo) {
+  TClientDataSet& D = Detalhe("Campos")->DataSet;
+  const TField& Escolhido = D.FieldByName(Campo);
+  if (!Editando(D) || Escolhido.AsString() == FValorAoEntrar || Escolhido.IsNull()) return;
+  const bool Catalogo = std::string(Campo) == "FK_CAMPOSFORMULARIODISPONIVEIS";
+  auto Fonte = DataSetAdHoc(Catalogo ? "select FK_TIPOCAMPO, NOMEEXTERNO, FK_BASEUSUARIO from CAMPOSFORMULARIODISPONIVEIS"
+                                       " where PK = :PK"
+                                     : "select FK_TIPOCAMPO, DESCRICAO, FK_FINALIDADECAMPOSMD from CAMPOSMD where PK = :PK");
+  Fonte->Params.ParamByName("PK").Value = TValor::Inteiro32(Escolhido.AsInteger());
+  Fonte->Abre();
+  if (Fonte->IsEmpty()) return;
+  const char* const Colunas[] = {Catalogo ? "FK_TIPOCAMPO" : "FK_TIPOCAMPOMD", Catalogo ? "NOMEEXTERNO" : "NOMEEXTERNOMD",
+                                 Catalogo ? "FK_BASEUSUARIO" : "FK_FINALIDADECAMPOSMD"};
+  for (int I = 0; I < 3; ++I) D.FieldByName(Colunas[I]).SetValue(Fonte->Fields(I).Value());
+  AtivaAbaTipo(Fonte->Fields(0).IsNull() ? 0 : Fonte->Fields(0).AsInteger());
+}
 
 TCadConfiguracaoFormularios::TTipoCampoFormulario TCadConfiguracaoFormularios::TipoDoCampo() const {
   const TClientDataSet& D = const_cast<TCadConfiguracaoFormularios&>(*this).Detalhe("Campos")->DataSet;

@@ -12,6 +12,7 @@
 #include "platform/data/DataSource.h"
 
 class TComponent;
+class TKvDbLookupComboBox;
 
 class TCadConfiguracaoFormularios : public TTelaGenerica {
 public:
@@ -57,8 +58,17 @@ private:
   TTipoCampoFormulario TipoDoCampo() const;
   void MostraCampoAtual();
   void MostraPosicao();
+  TKvDbLookupComboBox& LookupFonte(const char* Campo);
+  void LigaFontes();
+  // The table of a chosen field changed: asked, the field and its format
+  // dropped on "Sim", the table back on "Não".
+  void TrocaTabela(const char* Tabela, const char* Campo);
+  // A catalogue or user-defined field chosen: its type, name and table
+  // copied into the row and its data-type page shown.
+  void EscolheCampo(const char* Campo);
 
   int FTipoLoopAnterior = 0;
+  std::string FValorAoEntrar;  // the source lookup's key when it was entered
   std::unique_ptr<TSeletorTipoCampo> FSeletor;
   bool FIncluindo = false;  // a new field shown as such
   std::vector<TControl*> FPaginasTipo[3];

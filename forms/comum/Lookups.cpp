@@ -64,6 +64,25 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "CONFIGURACAOFORMULARIOS.GRAFICO = 'S' and CONFIGURACAOFORMULARIOS.FK_FINALIDADEFORMULARIO = "
        ":FK_FINALIDADEFORMULARIO"},
       {"TabelasDisponiveis", "TABELASDISPONIVEIS", "CODIGO", "CAMINHO", TEscopoEmpresa::Nenhum, ""},
+      // The sources of a layout field of the document kind :FK_FINALIDADEFORMULARIO placed
+      // in an area of kind :FK_TIPOLOOP: the groupings of the catalogue fields, the
+      // catalogue fields, the purposes of user-defined fields and the fields of the
+      // purpose :FK_FINALIDADECAMPOSMD.
+      {"BaseUsuarioFormulario", "BASEUSUARIO", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, "",
+       "exists (select 1 from CAMPOSFORMULARIODISPONIVEIS C join TABELASDISPONIVEIS T on"
+       " T.PK = C.FK_TABELASDISPONIVEIS where C.FK_BASEUSUARIO = BASEUSUARIO.PK and C.FK_TIPOLOOP = :FK_TIPOLOOP"
+       " and T.FK_FINALIDADEFORMULARIO = :FK_FINALIDADEFORMULARIO)"},
+      {"CamposFormularioDisponiveis", "CAMPOSFORMULARIODISPONIVEIS", "CODIGO", "NOMEEXTERNO", TEscopoEmpresa::Nenhum,
+       "",
+       "CAMPOSFORMULARIODISPONIVEIS.FK_TIPOLOOP = :FK_TIPOLOOP and exists (select 1 from TABELASDISPONIVEIS T"
+       " where T.PK = CAMPOSFORMULARIODISPONIVEIS.FK_TABELASDISPONIVEIS and"
+       " T.FK_FINALIDADEFORMULARIO = :FK_FINALIDADEFORMULARIO)"},
+      {"FinalidadeCamposMDFormulario", "FINALIDADECAMPOSMD", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "FINALIDADECAMPOSMD.FK_TIPOLOOP = :FK_TIPOLOOP and exists (select 1 from TABELASDISPONIVEIS T"
+       " where T.FK_FINALIDADECAMPOSMD = FINALIDADECAMPOSMD.PK and"
+       " T.FK_FINALIDADEFORMULARIO = :FK_FINALIDADEFORMULARIO)"},
+      {"CamposMDDaFinalidade", "CAMPOSMD", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CAMPOSMD.FK_FINALIDADECAMPOSMD = :FK_FINALIDADECAMPOSMD"},
       {"FormatoImpressaoCampo", "FORMATOIMPRESSAOCAMPO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoImagemTermica", "TIPOIMAGEM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "TIPOIMAGEM.CODIGO in (1, 3, 4, 5, 6)"},
@@ -234,6 +253,39 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 3"},
       {"MensagemNatureza", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
        "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM is distinct from 3"},
+      // Series by the code of their document model.
+      {"SerieNotaProdutos", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
+       "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+       " in ('01', '55')"},
+      {"SerieNotaServicos", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
+       "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL)"
+       " in ('998', '999')"},
+      {"SerieMDFe", "SERIENOTA", "CODSERIENOTA", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadSerieNota",
+       "(select M.CODIGO from MODELODOCUMENTOFISCAL M where M.PK = SERIENOTA.FK_MODELODOCUMENTOFISCAL) = '58'"},
+      // The account with its bank, agency and agency name.
+      {"ContasCorrentesBanco", "V_CONTACORRENTEBANCO", "CONTACORRENTE", "BANCOAGENCIA", TEscopoEmpresa::Empresa, ""},
+      // The wallets of the bank account :FK_CONTACORRENTE.
+      {"CarteirasDaConta", "CARTEIRASCONTACORRENTE", "CODIGO", "MENSAGEMBOLETO", TEscopoEmpresa::Nenhum, "",
+       "CARTEIRASCONTACORRENTE.FK_CONTACORRENTE = :FK_CONTACORRENTE"},
+      {"HistoricosEmpresa", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Empresa, "AbreCadHistorico"},
+      {"HistoricosReceber", "HISTORICO", "CODIGOHISTORICO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadHistorico",
+       "HISTORICO.UTILIZACONTASRECEBER = 'S'"},
+      {"IntegradorMarketplace", "INTEGRADORMARKETPLACE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa,
+       "AbreCadIntegradorMarketplace"},
+      {"FormulasPrecoVenda", "FORMULAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadFormulas",
+       "FORMULAS.FK_FINALIDADEFORMULA = 1"},
+      {"TipoCalculoIcms", "TIPOCALCULOICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      // The table has its code only.
+      {"TipoContribuinteIPI", "TIPOCONTRIBUINTEIPI", "CODIGO", "CODIGO", TEscopoEmpresa::Nenhum, ""},
+      // Active items of products of the company or group (:FK_EMPRESAS, :FK_GRUPOEMPRESAS
+      // filled by the caller), services (type 10) or the others.
+      {"GradeProdutoDevolucao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
+       "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
+       " P.FK_TIPOPRODUTO is distinct from 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or"
+       " P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      {"ServicosLocacao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
+       "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
+       " P.FK_TIPOPRODUTO = 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
   };
   return Lookups;
 }
@@ -246,7 +298,8 @@ const DefinicaoLookup& ProcuraLookup(const std::string& Nome) {
 
 std::string SqlLookup(const DefinicaoLookup& L) {
   const std::string T = L.Tabela + ".";
-  std::string Sql = "select " + T + "PK, " + T + L.CampoCodigo + ", " + T + L.CampoDescricao + " from " + L.Tabela +
+  std::string Sql = "select " + T + "PK, " + T + L.CampoCodigo +
+                    (L.CampoDescricao == L.CampoCodigo ? "" : ", " + T + L.CampoDescricao) + " from " + L.Tabela +
                     "\nwhere ClausulaLookup";
   if (!L.Condicao.empty()) Sql += " and " + L.Condicao;
   std::string Protegida;

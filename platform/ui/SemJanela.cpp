@@ -59,7 +59,7 @@ void TDriverSemJanela::ExecutaModal(TCustomForm& Form) {
 }
 
 bool TDriverSemJanela::EscolheArquivo(TOpenDialog& Dialogo) {
-  FMostrados.push_back({"TOpenDialog", Dialogo.Title, {Dialogo.Filter}});
+  FMostrados.push_back({"TOpenDialog", Dialogo.Title, {Dialogo.Filter}, Dialogo.FileName});
   if (FArquivos.empty()) return false;
   const std::string Arquivo = std::move(FArquivos.front());
   FArquivos.pop_front();

@@ -28,10 +28,12 @@ public:
   void RespondeArquivo(const std::string& Arquivo) { FArquivos.push_back(Arquivo); }
 
   // Every form shown modally, with the texts of its labels; an open dialog
-  // as the class TOpenDialog with its title, and its filter as the text.
+  // as the class TOpenDialog with its title, its filter as the text and
+  // the file name it proposes.
   struct TFormMostrado {
     std::string Classe, Caption;
     std::vector<std::string> Textos;
+    std::string Arquivo;
   };
   const std::vector<TFormMostrado>& Mostrados() const { return FMostrados; }
   const TPopupMenu* UltimoPopup() const { return FUltimoPopup; }

@@ -446,8 +446,11 @@ TEST(CadConfigFormulariosGrafica, ExportaEImportaNoutraEmpresa) {
 
   KvAmbiente().SelecionaEmpresa(2);
   TEditor Outra(3, 0);
-  Responde(Outra, "Configuração Notas de Saída");
+  Outra.Janelas.RespondeArquivo(Arquivo);
   TDriverSemJanela::Procura<TBitBtn>(Outra.Tela, "BtnImporta")->Click();
+  const TDriverSemJanela::TFormMostrado& Dialogo = Outra.Janelas.Mostrados().back();
+  EXPECT_EQ(Dialogo.Classe + " " + Dialogo.Caption + " " + Dialogo.Arquivo,
+            "TOpenDialog Importar do arquivo: Configuração Notas de Saída");
   KvAmbiente().SelecionaEmpresa(1);
   EXPECT_TRUE(Outra.Roteiro.Textos().empty()) << ::testing::PrintToString(Outra.Roteiro.Textos());
   EXPECT_EQ(Sessao.Linhas("select count(distinct C.PK), min(C.CODIGO), min(C.FK_CONFIGURACAOFORMULARIOS), min(C.GRAFICO),"

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,8 +63,10 @@ protected:
     return Form.ActiveControl() == Controle;
   }
   static void Digita(TCadConfigKovraLoja& Form, const std::string& Coluna, const std::string& Texto) {
-    Form.FocusControl(Form.ControleDaColuna(Coluna));
-    dynamic_cast<TCustomEdit&>(*Form.ControleDaColuna(Coluna)).SelectAll();
+    TWinControl* Controle = Form.ControleDaColuna(Coluna);
+    Form.FocusControl(Controle);
+    if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) return Lookup->AtribuiTextoELocaliza(Texto);
+    dynamic_cast<TCustomEdit&>(*Controle).SelectAll();
     Driver::Digita(Texto);
   }
   static std::string Campo(TCadConfigKovraLoja& Form, const std::string& Coluna) {
@@ -184,10 +187,10 @@ TEST_F(CadConfigKovraLoja, SerieDeFormularioSoComConfiguracao) {
   Sessao.Executa({
       "insert into CONFIGURACAOFORMULARIOS (PK, CODIGO, DESCRICAO, FK_EMPRESAS, FK_FINALIDADEFORMULARIO)"
       " values (1, 1, 'Nota contínua', 2, 4)",
-      "insert into SERIENOTA (PK, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL) values (31, 2, 1)",
-      "insert into SERIENOTA (PK, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, FK_CONFIGURACAOFORMULARIOS)"
-      " values (32, 2, 1, 1)",
-      "insert into SERIENOTA (PK, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL) values (33, 2, 26)",
+      "insert into SERIENOTA (PK, CODSERIENOTA, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL) values (31, 31, 2, 1)",
+      "insert into SERIENOTA (PK, CODSERIENOTA, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL, FK_CONFIGURACAOFORMULARIOS)"
+      " values (32, 32, 2, 1, 1)",
+      "insert into SERIENOTA (PK, CODSERIENOTA, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL) values (33, 33, 2, 26)",
   });
   const struct {
     const char* Caso;
@@ -452,9 +455,10 @@ TEST_F(CadConfigKovraLoja, CepDoContadorPreencheOEndereco) {
 }
 
 TEST_F(CadConfigKovraLoja, ContaTrocadaPedeACarteiraDeNovo) {
-  Sessao.Executa({"insert into CONTACORRENTE (PK, FK_EMPRESAS) values (7, 2)",
-                  "insert into CONTACORRENTE (PK, FK_EMPRESAS) values (8, 2)",
-                  "insert into CARTEIRASCONTACORRENTE (PK, FK_CONTACORRENTE) values (70, 7)",
+  Sessao.Executa({"insert into CONTACORRENTE (PK, CONTACORRENTE, FK_EMPRESAS) values (7, '7', 2)",
+                  "insert into CONTACORRENTE (PK, CONTACORRENTE, FK_EMPRESAS) values (8, '8', 2)",
+                  "insert into CARTEIRASCONTACORRENTE (PK, CODIGO, FK_CONTACORRENTE) values (70, 70, 7)",
+                  "insert into CARTEIRASCONTACORRENTE (PK, CODIGO, FK_CONTACORRENTE) values (80, 80, 8)",
                   "insert into CONFIGURACAOFATURAMENTO (PK, FK_EMPRESAS, FK_CARTEIRACONTACORRENTE) values (901, 2, 70)"});
   const struct {
     const char* Caso;
@@ -481,18 +485,27 @@ TEST_F(CadConfigKovraLoja, ContaTrocadaPedeACarteiraDeNovo) {
                                           : std::vector<std::string>{});
     if (C.Avisa) EXPECT_EQ(Roteiro.Mostradas().back().Titulo, "Atenção");
   }
-  // Only the wallet is stored; the account follows it when read again.
+  // The wallets listed are the chosen account's; only the wallet is stored,
+  // and the account follows it when read again.
+  auto& Carteira = dynamic_cast<TKvDbLookupComboBox&>(*Form->ControleDaColuna("FK_CarteiraContaCorrente"));
   Digita(*Form, "Fk_ContaCorrente", "8");
-  Digita(*Form, "FK_CarteiraContaCorrente", "70");
+  Carteira.ClickBtnConsulta();
+  std::vector<std::string> Listadas;
+  for (Carteira.Dados().First(); !Carteira.Dados().Eof(); Carteira.Dados().Next())
+    Listadas.push_back(Carteira.Dados().FieldByName("CODIGO").AsString());
+  Driver::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_EQ(Listadas, std::vector<std::string>{"80"});
+  Digita(*Form, "FK_CarteiraContaCorrente", "80");
   Form->FocusControl(Form->ControleDaColuna("Fk_ContaCorrente"));
   Form->BtnConfirma->Click();
   EXPECT_TRUE(Form->Confirmado());
-  EXPECT_EQ(Sessao.Valor("select FK_CARTEIRACONTACORRENTE from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 2"), "70");
-  EXPECT_EQ(Campo(*Mostra(), "FK_CONTACORRENTE"), "7");
+  EXPECT_EQ(Sessao.Valor("select FK_CARTEIRACONTACORRENTE from CONFIGURACAOFATURAMENTO where FK_EMPRESAS = 2"), "80");
+  EXPECT_EQ(Campo(*Mostra(), "FK_CONTACORRENTE"), "8");
 }
 
 // Each key setting's lookup lists the rows of its filter (the current
-// company's group, not the edited company) and its extra button opens the
+// company's group, or the edited company for series, bank accounts, the
+// rental history and marketplace integrators) and its extra button opens the
 // registration with the key shown, taking back the key picked there.
 TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
   Sessao.Executa({
@@ -530,6 +543,41 @@ TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
       " values (992, 2, 'Entrada', 1, 'E')",
       "insert into OPFISICAESTOQUE (PK, CODIGOOPFISICAESTOQUE, DESCRICAO, FK_EMPRESAS, PRIMEIROLANCAMENTO)"
       " values (993, 3, 'Da filial', 2, 'S')",
+      // Series of the edited company by model (1: 01, 26: 55, 28: 58), 14 of the current one.
+      "insert into MODELODOCUMENTOFISCAL (PK, CODIGO) values (901, '998')",
+      "insert into MODELODOCUMENTOFISCAL (PK, CODIGO) values (902, '999')",
+      "insert into SERIENOTA (PK, CODSERIENOTA, DESCRICAO, FK_EMPRESAS, FK_MODELODOCUMENTOFISCAL)"
+      " select 1000 + C, C, 'Série', iif(C = 14, 1, 2), decode(C, 11, 1, 12, 26, 13, 28, 14, 26, 15, 901, 902)"
+      " from (select 11 as C from KVDUAL union all select 12 from KVDUAL union all select 13 from KVDUAL"
+      " union all select 14 from KVDUAL union all select 15 from KVDUAL union all select 16 from KVDUAL)",
+      "insert into BANCOS (PK, CODIGOBANCO, DESCRICAO) values (901, 1, 'Banco')",
+      "insert into AGENCIAS (PK, FK_BANCOS, CODIGOAGENCIA, NOMEAGENCIA) values (901, 901, '0123', 'Centro')",
+      "insert into CONTACORRENTE (PK, CONTACORRENTE, FK_EMPRESAS, FK_AGENCIAS) values (1011, '11', 2, 901)",
+      "insert into CONTACORRENTE (PK, CONTACORRENTE, FK_EMPRESAS) values (1012, '12', 1)",
+      "insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_EMPRESAS, UTILIZACONTASRECEBER)"
+      " values (1021, 21, 'Da filial', 2, 'S')",
+      "insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASRECEBER)"
+      " values (1022, 22, 'Do grupo', 1, 'S')",
+      "insert into HISTORICO (PK, CODIGOHISTORICO, DESCRICAO, FK_GRUPOEMPRESAS, UTILIZACONTASRECEBER)"
+      " values (1023, 23, 'Só a pagar', 1, 'N')",
+      "insert into INTEGRADORMARKETPLACE (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (1031, 31, 'Da filial', 2)",
+      "insert into INTEGRADORMARKETPLACE (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (1032, 32, 'Da matriz', 1)",
+      "insert into FINALIDADEFORMULA (PK, DESCRICAO) values (1, 'Preço de venda')",
+      "insert into FINALIDADEFORMULA (PK, DESCRICAO) values (2, 'Outra')",
+      "insert into FORMULAS (PK, CODIGO, DESCRICAO, FK_FINALIDADEFORMULA) values (1041, 41, 'Preço', 1)",
+      "insert into FORMULAS (PK, CODIGO, DESCRICAO, FK_FINALIDADEFORMULA) values (1042, 42, 'Outra', 2)",
+      "insert into RATEIOAREASEMPRESA (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (1051, 51, 'Do grupo', 1)",
+      "insert into RATEIOAREASEMPRESA (PK, CODIGO, DESCRICAO, FK_EMPRESAS) values (1052, 52, 'Da filial', 2)",
+      // Grid items: G71 active, G72 inactive, S73 a service, F74 of the branch's product.
+      "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, FK_TIPOPRODUTO) values (1061, 1, 1)",
+      "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, FK_TIPOPRODUTO) values (1062, 1, 10)",
+      "insert into PRODUTOS (PK, FK_EMPRESAS, FK_TIPOPRODUTO) values (1063, 2, 1)",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, ATIVO) values (1071, 1061, 'G71', 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, ATIVO) values (1072, 1061, 'G72', 'N')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, ATIVO) values (1073, 1062, 'S73', 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, ATIVO) values (1074, 1063, 'F74', 'S')",
+      "insert into TIPOFRETE (PK, CODIGO, DESCRICAO) values (1081, 9, 'Sem frete')",
+      "insert into TIPOCONTRIBUINTEIPI (PK, CODIGO) values (1091, '00')",
   });
   const struct {
     const char* Coluna;
@@ -568,6 +616,24 @@ TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
       {"FK_OpFisicaEstoqueRequisicao", {"1"}, {"2", "3"}, "AbreCadOpFisicaEstoque", 991},
       {"FK_OpFisicaEstoqDevolucaoVenda", {"2"}, {"1", "3"}, "AbreCadOpFisicaEstoque", 992},
       {"FK_OpFisicaEstoqDevolDefeito", {"2"}, {"1", "3"}, "AbreCadOpFisicaEstoque", 992},
+      // A model 55 series: leaving a model 1 one without a form layout is refused.
+      {"FK_SerieNotaCaixa", {"11", "12"}, {"13", "14", "15", "16"}, "AbreCadSerieNota", 1012},
+      {"FK_SerieNotaServico", {"15", "16"}, {"11", "12", "13", "14"}, "AbreCadSerieNota", 1015},
+      {"FK_SerieNotaLocacao", {"15", "16"}, {"11", "12", "13", "14"}, "AbreCadSerieNota", 1016},
+      {"FK_SerieMDFe", {"13"}, {"11", "12", "14", "15", "16"}, "AbreCadSerieNota", 1013},
+      {"Fk_ContaCorrente", {"11"}, {"12"}, "", 0},
+      {"FK_ContaCorrenteSangria", {"11"}, {"12"}, "", 0},
+      {"Fk_HistoricoLocacao", {"21"}, {"22", "23"}, "AbreCadHistorico", 1021},
+      {"FK_Historico", {"22"}, {"21", "23"}, "AbreCadHistorico", 1022},
+      {"FK_IntegradorMarketplace", {"31"}, {"32"}, "AbreCadIntegradorMarketplace", 1031},
+      {"FK_FormulaPrecoNaVenda", {"41"}, {"42"}, "AbreCadFormulas", 1041},
+      {"FK_RATEIOAREASEMPRESACAIXA", {"51"}, {"52"}, "", 0},
+      {"FK_GradeProdutoDevolucao", {"G71"}, {"G72", "S73", "F74"}, "AbreCadProdutos", 1071},
+      {"Fk_GradeProdutoLocacao", {"S73"}, {"G71", "G72", "F74"}, "AbreCadProdutos", 1073},
+      {"FK_SituacaoEntidades", {"1"}, {}, "", 0},
+      {"Fk_TipoCalculoICMSDefault", {"1", "8"}, {}, "", 0},
+      {"FK_TipoFreteVenda", {"9"}, {}, "", 0},
+      {"FK_TipoContribuinteIPI", {"00"}, {}, "", 0},
   };
   std::vector<std::pair<std::string, int>> Chamadas;
   int Resposta = 0;
@@ -600,7 +666,24 @@ TEST_F(CadConfigKovraLoja, LookupsDasChavesComSeusFiltros) {
     EXPECT_EQ(Chamadas, (std::vector<std::pair<std::string, int>>{{C.Rotina, 0}}));
     EXPECT_EQ(Campo(*Form, C.Coluna), std::to_string(C.Escolhida));
   }
+  // A grid item's button opens its product, asking for an item back.
+  std::vector<TValorRotina> Valores;
+  DefineAberturaRotinas([&](const std::string&, TComponent*, const std::vector<TValorRotina>& V) {
+    Valores = V;
+    return 0;
+  });
+  dynamic_cast<TKvDbLookupComboBox&>(*Form->ControleDaColuna("FK_GradeProdutoDevolucao")).ClickBtnAdicional();
+  EXPECT_EQ(Valores, (std::vector<TValorRotina>{1061, 1}));
   DefineAberturaRotinas(AbreRotinaPorNome);
+  // The accounts show their bank, agency and agency name.
+  auto& Conta = dynamic_cast<TKvDbLookupComboBox&>(*Form->ControleDaColuna("FK_ContaCorrenteSangria"));
+  Form->PageControl->SetActivePage(Form->Folha("Caixa"));
+  Conta.ClickBtnConsulta();
+  std::vector<std::string> Descricoes;
+  for (Conta.Dados().First(); !Conta.Dados().Eof(); Conta.Dados().Next())
+    Descricoes.push_back(Conta.Dados().FieldByName("BANCOAGENCIA").AsString());
+  Driver::Pressiona(Teclas::VK_ESCAPE);
+  EXPECT_EQ(Descricoes, std::vector<std::string>{"001 - 0123 - Centro"});
 }
 
 // The stock operations of the "Estoque" tab list those whose first posting

@@ -563,8 +563,11 @@ TEST(CadConfigRelatorios, ExportaEImporta) {
     TCadConfigRelatorios Tela(nullptr);
     ASSERT_TRUE(Tela.Abre(1));
     Tela.Show();
-    Nome("Importar do arquivo:", "Configuração de Relatório");
+    Janelas.RespondeArquivo(Arquivo);
     TDriverSemJanela::Procura<TBitBtn>(Tela, "BtnImporta")->Click();
+    EXPECT_EQ(Janelas.Mostrados().back().Classe + " " + Janelas.Mostrados().back().Caption + " " +
+                  Janelas.Mostrados().back().Arquivo,
+              "TOpenDialog Importar do arquivo: Configuração de Relatório");
     const int Layout = Tela.DataSet().Pk();
     EXPECT_EQ(Layout, Sistema ? 2 : 101);
     const std::string De = " where FK_LAYOUTSCUSTOMIZADOS = " + std::to_string(Layout);

@@ -217,8 +217,11 @@ TEST(CadConfiguracaoEtiquetasGrafica, ImportaOExportadoPeloEditorTermico) {
   ASSERT_TRUE(std::filesystem::exists(Arquivo));
   ASSERT_TRUE(E.Tela.Abre(301));
   E.Tela.Show();
-  Responde("Configuração de Etiquetas");
+  E.Janelas.RespondeArquivo(Arquivo);
   TDriverSemJanela::Procura<TBitBtn>(E.Tela, "BtnImporta")->Click();
+  const TDriverSemJanela::TFormMostrado& Dialogo = E.Janelas.Mostrados().back();
+  EXPECT_EQ(Dialogo.Classe + " " + Dialogo.Caption + " " + Dialogo.Arquivo,
+            "TOpenDialog Importar do arquivo: Configuração de Etiquetas");
   EXPECT_TRUE(E.Roteiro.Textos().empty());
   EXPECT_EQ(E.Sessao.Linhas("select C.FK_PADRAOETIQUETA, C.CODIGO, C.TEMPERATURA, F.EXPRESSAO, I.NOMEARQUIVO,"
                             " I.FK_IMAGENS from CONFIGURACAOETIQUETAS C join CAMPOSETIQUETA F on"

@@ -1,14 +1,17 @@
 // The text form layout editor over a real database: the kind's layouts and
 // caption, the checks of lines and positions, the defaults of new layouts,
-// areas and fields, the supervisors' "Altera" and "Exclue", "R", "C",
-// duplicating, exporting and importing.
+// areas and fields, the field's sources, the supervisors' "Altera" and
+// "Exclue", "R", "C", duplicating, exporting and importing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
@@ -408,8 +411,11 @@ TEST(CadConfiguracaoFormularios, ExportaEImportaNoutraEmpresa) {
   TDriverSemJanela::Procura<TBitBtn>(E.Tela, "BtnExporta")->Click();
   ASSERT_TRUE(std::filesystem::exists(Arquivo));
   KvAmbiente().SelecionaEmpresa(2);
-  Responde("Configuração Notas de Saída");
+  E.Janelas.RespondeArquivo(Arquivo);
   TDriverSemJanela::Procura<TBitBtn>(E.Tela, "BtnImporta")->Click();
+  const TDriverSemJanela::TFormMostrado& Dialogo = E.Janelas.Mostrados().back();
+  EXPECT_EQ(Dialogo.Classe + " " + Dialogo.Caption + " " + Dialogo.Arquivo,
+            "TOpenDialog Importar do arquivo: Configuração Notas de Saída");
   KvAmbiente().SelecionaEmpresa(1);
   EXPECT_TRUE(E.Roteiro.Textos().empty()) << ::testing::PrintToString(E.Roteiro.Textos());
   EXPECT_EQ(Sessao.Linhas("select C.DESCRICAO, C.CODIGO, C.GRAFICO, C.TAMANHOFORMULARIO, count(distinct L.PK),"
@@ -551,4 +557,116 @@ TEST(CadConfiguracaoFormularios, TipoCampoEPaginas) {
   EXPECT_EQ(E.Tela.LbPosicao->Caption(), "Posição: 13");
   EXPECT_TRUE(E.Tela.LbPosicao->Visible());
   TEditor::Desiste(E.Campos());
+}
+
+// The field's sources listed for the layout's kind and the area's kind; a
+// field chosen brings its type, name and table; changing its table asks
+// before dropping it; each kind of field shows its own sources.
+TEST(CadConfiguracaoFormularios, FontesDoCampo) {
+  TSessaoTelas Sessao;
+  PreparaLayouts(Sessao);
+  // Invoices are kind 4; 911 and 914 of the header area, 912 of the items, 913 of the orders.
+  Sessao.Executa(
+      {"insert into BASEUSUARIO (PK, CODIGO, NOME) values (901, 91, 'Nota')",
+       "insert into BASEUSUARIO (PK, CODIGO, NOME) values (902, 92, 'Itens')",
+       "insert into BASEUSUARIO (PK, CODIGO, NOME) values (903, 93, 'Cliente')",
+       "insert into TABELASDISPONIVEIS (PK, CODIGO, FK_FINALIDADEFORMULARIO) values (901, 901, 4)",
+       "insert into TABELASDISPONIVEIS (PK, CODIGO, FK_FINALIDADEFORMULARIO) values (902, 902, 1)",
+       "insert into CAMPOSFORMULARIODISPONIVEIS (PK, CODIGO, FK_BASEUSUARIO, FK_TABELASDISPONIVEIS, FK_TIPOLOOP,"
+       " FK_TIPOCAMPO, NOMEEXTERNO) values (911, 911, 901, 901, 1, 2, 'Valor Total')",
+       "insert into CAMPOSFORMULARIODISPONIVEIS (PK, CODIGO, FK_BASEUSUARIO, FK_TABELASDISPONIVEIS, FK_TIPOLOOP,"
+       " FK_TIPOCAMPO, NOMEEXTERNO) values (912, 912, 902, 901, 2, 1, 'Produto')",
+       "insert into CAMPOSFORMULARIODISPONIVEIS (PK, CODIGO, FK_BASEUSUARIO, FK_TABELASDISPONIVEIS, FK_TIPOLOOP,"
+       " FK_TIPOCAMPO, NOMEEXTERNO) values (913, 913, 901, 902, 1, 1, 'Pedido')",
+       "insert into CAMPOSFORMULARIODISPONIVEIS (PK, CODIGO, FK_BASEUSUARIO, FK_TABELASDISPONIVEIS, FK_TIPOLOOP,"
+       " FK_TIPOCAMPO, NOMEEXTERNO) values (914, 914, 903, 901, 1, 1, 'Nome')",
+       "insert into FINALIDADECAMPOSMD (PK, CODIGO, DESCRICAO, FK_TIPOLOOP) values (901, 91, 'Da nota', 1)",
+       "insert into FINALIDADECAMPOSMD (PK, CODIGO, DESCRICAO, FK_TIPOLOOP) values (902, 92, 'Dos itens', 2)",
+       "insert into TABELASDISPONIVEIS (PK, CODIGO, FK_FINALIDADEFORMULARIO, FK_FINALIDADECAMPOSMD)"
+       " values (903, 903, 4, 901)",
+       "insert into TABELASDISPONIVEIS (PK, CODIGO, FK_FINALIDADEFORMULARIO, FK_FINALIDADECAMPOSMD)"
+       " values (904, 904, 4, 902)",
+       "insert into CAMPOSMD (PK, CODIGO, DESCRICAO, FK_FINALIDADECAMPOSMD, FK_TIPOCAMPO)"
+       " values (921, 921, 'Entrega', 901, 3)",
+       "insert into CAMPOSMD (PK, CODIGO, DESCRICAO, FK_FINALIDADECAMPOSMD, FK_TIPOCAMPO)"
+       " values (922, 922, 'Cor', 902, 1)"});
+  using T = TCadConfiguracaoFormularios;
+  TEditor E(3, 101);
+  E.Tela.Barra().BotaoAltera()->Click();
+  ASSERT_EQ(E.Tela.Barra().Modo(), 2);
+  ASSERT_EQ(E.Areas().DataSet.FieldByName("FK_TIPOLOOP").AsInteger(), 1);
+  TEditor::Clica(E.Campos(), TKvCustomToolBarDetalhe::bInclue);
+  TClientDataSet& Campos = E.Campos().DataSet;
+  const auto Lookup = [&E](const char* Campo) -> TKvDbLookupComboBox& {
+    return dynamic_cast<TKvDbLookupComboBox&>(*E.Campos().Controles.at(Campo));
+  };
+  const auto Visivel = [&E](const char* Campo) { return E.Campos().Controles.at(Campo)->Visible(); };
+  // Typed into the source's box, which is then left for the line.
+  const auto Escolhe = [&](const char* Campo, const char* Codigo) {
+    E.Tela.FocusControl(&Lookup(Campo));
+    Lookup(Campo).AtribuiTextoELocaliza(Codigo);
+    E.Tela.FocusControl(E.Campos().Controles.at("LINHA"));
+  };
+
+  // The codes a source's box lists.
+  const auto Lista = [&Lookup](const char* Campo) {
+    TKvDbLookupComboBox& C = Lookup(Campo);
+    C.ClickBtnConsulta();
+    std::vector<std::string> Codigos;
+    for (C.Dados().First(); !C.Dados().Eof(); C.Dados().Next()) Codigos.push_back(C.Dados().FieldByName("CODIGO").AsString());
+    TDriverSemJanela::Pressiona(Teclas::VK_ESCAPE);
+    std::sort(Codigos.begin(), Codigos.end());
+    return Codigos;
+  };
+  const auto Contem = [](const std::vector<std::string>& Codigos, const std::vector<std::string>& Oferecidos,
+                         const std::vector<std::string>& Recusados) {
+    for (const std::string& O : Oferecidos) EXPECT_TRUE(std::binary_search(Codigos.begin(), Codigos.end(), O)) << O;
+    for (const std::string& R : Recusados) EXPECT_FALSE(std::binary_search(Codigos.begin(), Codigos.end(), R)) << R;
+  };
+  Contem(Lista("FK_BASEUSUARIO"), {"91", "93"}, {"92"});
+  Contem(Lista("FK_CAMPOSFORMULARIODISPONIVEIS"), {"911", "914"}, {"912", "913"});
+
+  EXPECT_TRUE(Visivel("FK_BASEUSUARIO"));
+  EXPECT_FALSE(Visivel("FK_FINALIDADECAMPOSMD"));
+  Escolhe("FK_CAMPOSFORMULARIODISPONIVEIS", "911");
+  EXPECT_EQ(Campos.FieldByName("FK_TIPOCAMPO").AsString() + " " + Campos.FieldByName("NOMEEXTERNO").AsString() + " " +
+                Campos.FieldByName("FK_BASEUSUARIO").AsString(),
+            "2 Valor Total 901");
+  EXPECT_TRUE(Visivel("INTEIROS"));
+  EXPECT_FALSE(Visivel("TAMANHO"));
+  Campos.FieldByName("INTEIROS").SetAsInteger(7);
+
+  E.Roteiro.Responde("Não");
+  Escolhe("FK_BASEUSUARIO", "93");
+  EXPECT_EQ(E.Roteiro.Textos(), std::vector<std::string>{"Confirma troca de tabela e eliminacao de Campo ?"});
+  EXPECT_EQ(Campos.FieldByName("FK_BASEUSUARIO").AsInteger(), 901);
+  EXPECT_EQ(Campos.FieldByName("FK_CAMPOSFORMULARIODISPONIVEIS").AsInteger(), 911);
+  E.Roteiro.Responde("Sim");
+  Escolhe("FK_BASEUSUARIO", "93");
+  EXPECT_EQ(E.Roteiro.Textos().size(), 2u);
+  EXPECT_EQ(Campos.FieldByName("FK_BASEUSUARIO").AsInteger(), 903);
+  EXPECT_TRUE(Campos.FieldByName("FK_CAMPOSFORMULARIODISPONIVEIS").IsNull());
+  EXPECT_EQ(Campos.FieldByName("INTEIROS").AsInteger(), 0);
+  // An empty field changes its table without a question.
+  Escolhe("FK_BASEUSUARIO", "91");
+  EXPECT_EQ(E.Roteiro.Textos().size(), 2u);
+
+  // A user-defined field: its own sources, the purpose's fields only.
+  E.Tela.SeletorTipoCampo().Botoes[T::tcCampoMD]->Click();
+  EXPECT_FALSE(Visivel("FK_BASEUSUARIO"));
+  EXPECT_TRUE(Visivel("FK_FINALIDADECAMPOSMD"));
+  EXPECT_TRUE(Visivel("FK_CAMPOSMD"));
+  Contem(Lista("FK_FINALIDADECAMPOSMD"), {"91"}, {"92"});
+  Escolhe("FK_FINALIDADECAMPOSMD", "91");
+  EXPECT_EQ(Lista("FK_CAMPOSMD"), std::vector<std::string>{"921"});
+  Escolhe("FK_CAMPOSMD", "921");
+  EXPECT_EQ(Campos.FieldByName("FK_TIPOCAMPOMD").AsString() + " " + Campos.FieldByName("NOMEEXTERNOMD").AsString(),
+            "3 Entrega");
+  EXPECT_TRUE(Visivel("ANO4DIGITOS"));
+  EXPECT_EQ(Campos.FieldByName("CalcNomeCampo").AsString(), "Entrega");
+  TEditor::Grava(E.Campos());
+  E.Tela.Barra().BotaoGrava()->Click();
+  EXPECT_EQ(Sessao.Valor("select FK_CAMPOSMD || ' ' || coalesce(FK_CAMPOSFORMULARIODISPONIVEIS, 0)"
+                         " from CAMPOSFORMULARIOSELECIONADOS where FK_LOOPFORMULARIOS = 21 and PK <> 31"),
+            "921 0");
 }

@@ -240,16 +240,12 @@ TEST_F(ConfiguracaoDocumentos, ExportadoEImportadoEmOutraBase) {
                {Arquivo, {}}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Arquivo);
-    std::string Botao;
-    Janelas.QuandoAbrir([&](TCustomForm& Form) {
-      auto& Dialogo = dynamic_cast<TLibSalvaArquivo&>(Form);
-      Botao = Dialogo.Caption() + " " + Dialogo.EDNome->Text() + " " + Dialogo.BtnSalvar->Caption();
-      Dialogo.EDNome->SetText(C.Arquivo);
-      Driver::Clica(*Dialogo.BtnSalvar);
-    });
+    Janelas.RespondeArquivo(C.Arquivo);
     const size_t Antes = Roteiro.Textos().size();
     Clica(*Tela, "BtnImporta");
-    EXPECT_EQ(Botao, "Importar do arquivo: Configuração de Documentos &Abrir");
+    const TDriverSemJanela::TFormMostrado& Dialogo = Janelas.Mostrados().back();
+    EXPECT_EQ(Dialogo.Classe + " " + Dialogo.Caption + " " + Dialogo.Arquivo,
+              "TOpenDialog Importar do arquivo: Configuração de Documentos");
     const std::vector<std::string> Textos = Roteiro.Textos();
     EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()), C.Mensagens);
   }

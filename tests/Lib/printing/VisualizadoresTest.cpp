@@ -40,10 +40,10 @@ TEST(TFVisualizacao, PaginasZoomERegua) {
     std::string Caption;
     int Paginas = 0;
     std::vector<int> PaginasDigitadas, Zooms;
-    std::vector<std::string> Reguas;
+    std::vector<std::string> Reguas, Abertos;
     int Largura = 0;
   } Visto;
-  Driver.QuandoAbrir([&Visto](TCustomForm& Form) {
+  Driver.QuandoAbrir([&](TCustomForm& Form) {
     auto& V = dynamic_cast<TFVisualizacao&>(Form);
     Visto.Caption = V.Caption();
     Visto.Paginas = V.Paginas();
@@ -65,6 +65,15 @@ TEST(TFVisualizacao, PaginasZoomERegua) {
     Visto.Reguas.push_back(V.imRegua->Caption());
     TDriverSemJanela::EscolheMenu(V, "imFechar");
     Visto.Reguas.push_back(V.Caption() + (V.imFechar->Enabled() ? "" : " fechado"));
+    // "Abrir" cancelled, then the file chosen in the open dialog.
+    Driver.RespondeArquivo("");
+    Driver.RespondeArquivo(Arquivo);
+    for (int I = 0; I < 2; ++I) {
+      TDriverSemJanela::EscolheMenu(V, "imAbrir");
+      const TDriverSemJanela::TFormMostrado& Dialogo = Driver.Mostrados().back();
+      Visto.Abertos.push_back(Dialogo.Classe + " " + Dialogo.Caption + " " + Dialogo.Textos.at(0) + ": " +
+                              V.Caption() + " " + std::to_string(V.Paginas()));
+    }
   });
   AbreFVisualizacao(nullptr, Arquivo);
   EXPECT_EQ(Visto.Caption, "KovraReader - " + Arquivo);
@@ -74,6 +83,10 @@ TEST(TFVisualizacao, PaginasZoomERegua) {
   EXPECT_EQ(Visto.Zooms, (std::vector<int>{104, 87, 70, 70, 87, 104, 121, 139, 156, 156}));
   EXPECT_EQ(Visto.Reguas, (std::vector<std::string>{"&Régua [Sim]", "&Régua [Não] visível", "&Régua [Sim]",
                                                     "KovraReader fechado"}));
+  EXPECT_EQ(Visto.Abertos,
+            (std::vector<std::string>{"TOpenDialog Abrir Rave Report|*.ndr|Todos os arquivos|*.*: KovraReader 0",
+                                      "TOpenDialog Abrir Rave Report|*.ndr|Todos os arquivos|*.*: KovraReader - " +
+                                          Arquivo + " 2"}));
 }
 
 TEST(TFVisualizacao, ProgramaComArquivoAusenteFicaVazioERegistraOTipo) {
