@@ -11,6 +11,10 @@ extern const DefinicaoModulo DMCadOpNotaFiscal;
 extern const DefinicaoModulo DMCadCentroCustos;
 extern const DefinicaoModulo DMCadHistoricos;
 extern const DefinicaoModulo DMCadMoedas;
+extern const DefinicaoModulo DMCadTabelaPreco;
+extern const DefinicaoModulo DMConPrecoPorTabela;
+extern const DefinicaoModulo DMConPrecosPrduto;
+extern const DefinicaoModulo DMConProdutos;
 extern const DefinicaoModulo DMSituacaoTributaria;
 extern const DefinicaoModulo DMCadCamposMD;
 extern const DefinicaoModulo DMCadCargos;
@@ -82,7 +86,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConProdutosPorVendedor, &DMConResumoImpostos, &DMConSituacaoCaixa,
        &DMCadAliquotaIcms, &DMCadAliquotasSIMPLES, &DMCadCEST, &DMCadClassificacaoFiscalIPI, &DMCadMensagemPadrao,
        &DMCadNaturezaFiscal, &DMCadOpNotaFiscal, &DMSituacaoTributaria, &DMCadCentroCustos, &DMCadHistoricos,
-       &DMCadMoedas,
+       &DMCadMoedas, &DMCadTabelaPreco, &DMConPrecoPorTabela, &DMConPrecosPrduto, &DMConProdutos,
        &DMCadEstoques, &DMCadFasesProducao, &DMCadFasesProducaoProdutos, &DMCadFerramentas, &DMCadGrupoProdutos,
        &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
        &DMCadUnidadeFisica, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto});

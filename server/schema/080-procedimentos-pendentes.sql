@@ -367,31 +367,6 @@ begin
     suspend;
 end^
 
-/* DMConPrecoPorTabela */
-create or alter procedure PROC_PRODPORTABELAPRECO (
-  IFK_EMPRESAS integer,
-  IFK_TABELA integer,
-  SCODIGOFAMILIA varchar(60),
-  IFK_GRUPOPRODUTOS integer,
-  IFK_FORNECEDOR integer,
-  IFK_MARCA integer,
-  SINCLUIINATIVOS varchar(1),
-  SCOMERCIALIZADOS varchar(1),
-  SSERVICO varchar(1))
-returns (
-  PK integer,
-  FK_PRODUTOS integer,
-  CODIGOPRODUTO varchar(60),
-  DESCRICAO varchar(500),
-  PRECOPRODUTO numeric(18,6),
-  DATAATUALIZACAO date,
-  PERCOMISSAO numeric(18,4))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMConDisponivelVendas */
 create or alter procedure PROC_PRODUTOSDISPONIVEISVENDA (
   IFK_EMPRESAS integer,
@@ -782,19 +757,6 @@ create or alter procedure P_ATUALIZAPRODUTOSFCI (
   SLISTAFCI blob sub_type text)
 returns (
   IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMCadProdutos */
-create or alter procedure P_BUSCAPRECOVENDA (
-  IPKEMPRESA integer,
-  NCODIGO numeric(18,0))
-returns (
-  NPRECO numeric(18,6),
-  SDESCRICAO varchar(500))
 as
 begin
   if (false) then
