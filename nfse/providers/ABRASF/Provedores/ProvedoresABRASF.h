@@ -33,6 +33,7 @@ void RegistraISSNatal(TRegistroProvedores& Registro);
 void RegistraISSIntel(TRegistroProvedores& Registro);
 void RegistraSafeWeb(TRegistroProvedores& Registro);
 void RegistraSaatri(TRegistroProvedores& Registro);
+void RegistraISSCamacari(TRegistroProvedores& Registro);
 void RegistraSSInformatica(TRegistroProvedores& Registro);
 void RegistraRLZ(TRegistroProvedores& Registro);
 void RegistraNFSeBrasil(TRegistroProvedores& Registro);

@@ -118,6 +118,7 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
         {"<GerarNfseEnvio>", "<GerarNfseEnvio xmlns=\"" + Abrasf2 + "\">"}}},
       {"Saatri", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
       {"Saatri", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
+      {"ISSCamacari", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
       // SSInformatica signs the RPS of batches only.
       {"SSInformatica", "2.03", Raiz + "2.03/nfse_v203.xsd", "", {}, true},
   };
@@ -300,6 +301,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"DSF", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd", true},
       {"Saatri", "2.01", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.01/nfse_v201.xsd"},
       {"Saatri", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      {"ISSCamacari", "2.01", {Lote, PorRps, PorNumero, Cancelamento},
+       Raiz + "2.01/nfse_v201.xsd"},
       {"RLZ", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       {"SSInformatica", "2.03", {Lote, PorRps, PorNumero, Cancelamento},
        Raiz + "2.03/nfse_v203.xsd"},
