@@ -60,6 +60,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraRLZ(Registro);
   RegistraNFSeBrasil(Registro);
   RegistraCenti(Registro);
+  RegistraISSCamacari(Registro);
 }
 
 }  // namespace NFSe

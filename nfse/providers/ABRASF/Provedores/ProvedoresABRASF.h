@@ -61,6 +61,7 @@ void RegistraMegaSoft(TRegistroProvedores& Registro);
 void RegistraLink3(TRegistroProvedores& Registro);
 void RegistraSafeWeb(TRegistroProvedores& Registro);
 void RegistraSaatri(TRegistroProvedores& Registro);
+void RegistraISSCamacari(TRegistroProvedores& Registro);
 void RegistraSSInformatica(TRegistroProvedores& Registro);
 void RegistraRLZ(TRegistroProvedores& Registro);
 void RegistraNFSeBrasil(TRegistroProvedores& Registro);

@@ -140,6 +140,7 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
        .RpsSemIdentificador = true, .SoGerarNFSe = true},
       {"Saatri", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
       {"Saatri", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
+      {"ISSCamacari", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
       // SSInformatica signs the RPS of batches only.
       {"SSInformatica", "2.03", Raiz + "2.03/nfse_v203.xsd", "", {}, true},
   };
@@ -411,6 +412,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"TcheInfo", "2.04", {PorRps, Cancelamento}, Raiz + "2.04/nfse_v2_04.xsd"},
       {"Saatri", "2.01", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.01/nfse_v201.xsd"},
       {"Saatri", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      {"ISSCamacari", "2.01", {Lote, PorRps, PorNumero, Cancelamento},
+       Raiz + "2.01/nfse_v201.xsd"},
       {"RLZ", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       {"SSInformatica", "2.03", {Lote, PorRps, PorNumero, Cancelamento},
        Raiz + "2.03/nfse_v203.xsd"},
