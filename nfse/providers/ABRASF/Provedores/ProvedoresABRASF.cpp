@@ -45,6 +45,8 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraMitra(Registro);
   RegistraMegaSoft(Registro);
   RegistraLink3(Registro);
+  RegistraGestaoISS(Registro);
+  RegistraFuturize(Registro);
 }
 
 }  // namespace NFSe

@@ -50,5 +50,7 @@ void RegistraModernizacaoPublica(TRegistroProvedores& Registro);
 void RegistraMitra(TRegistroProvedores& Registro);
 void RegistraMegaSoft(TRegistroProvedores& Registro);
 void RegistraLink3(TRegistroProvedores& Registro);
+void RegistraGestaoISS(TRegistroProvedores& Registro);
+void RegistraFuturize(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
