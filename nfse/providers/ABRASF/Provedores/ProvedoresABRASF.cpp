@@ -61,6 +61,8 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraNFSeBrasil(Registro);
   RegistraCenti(Registro);
   RegistraISSCamacari(Registro);
+  RegistraGestaoISS(Registro);
+  RegistraFuturize(Registro);
 }
 
 }  // namespace NFSe

@@ -66,5 +66,7 @@ void RegistraSSInformatica(TRegistroProvedores& Registro);
 void RegistraRLZ(TRegistroProvedores& Registro);
 void RegistraNFSeBrasil(TRegistroProvedores& Registro);
 void RegistraCenti(TRegistroProvedores& Registro);
+void RegistraGestaoISS(TRegistroProvedores& Registro);
+void RegistraFuturize(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -129,6 +129,8 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       {.Provedor = "SisPMJP", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
       {.Provedor = "ModernizacaoPublica", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd"},
+      {.Provedor = "GestaoISS", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd"},
+      {.Provedor = "Futurize", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd"},
       // SystemPro without and with the inner Rps group.
       {.Provedor = "SystemPro", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
       {.Provedor = "SystemPro", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
@@ -405,6 +407,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       // ModernizacaoPublica's cancellation carries the reason it requires,
       // which the 2.02 schema lacks.
       {"ModernizacaoPublica", "2.02", {Lote, PorRps, PorNumero}, Raiz + "2.02/nfse_v202.xsd"},
+      {"GestaoISS", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
+      {"Futurize", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
       // SystemPro queries notes by range only.
       {"SystemPro", "2.01", {PorNumero, Cancelamento}, Raiz + "2.01/nfse_v201.xsd"},
       {"Prodata", "2.01", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.01/nfse_v201.xsd"},
