@@ -167,7 +167,7 @@ constexpr TLookupChave LookupsChave[] = {
     {"FK_IntegradorMarketplace", "IntegradorMarketplace", true},
     {"FK_Historico", "HistoricosReceber"},
     {"FK_FormulaPrecoNaVenda", "FormulasPrecoVenda"},
-    {"FK_RATEIOAREASEMPRESACAIXA", "RateioAreasEmpresa"},
+    {"FK_RATEIOAREASEMPRESACAIXA", "RateioAreasCaixa"},
     {"FK_GradeProdutoDevolucao", "GradeProdutoDevolucao"},
     {"Fk_GradeProdutoLocacao", "ServicosLocacao"},
     {"FK_SituacaoEntidades", "SituacaoEntidades"},

@@ -200,6 +200,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "", "AREAS.ATIVO = 'S'"},
       {"RateioAreasEmpresa", "RATEIOAREASEMPRESA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadRateioAreasEmpresa"},
+      // The cash desk's apportionment in the settings, without the registration's button.
+      {"RateioAreasCaixa", "RATEIOAREASEMPRESA", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, ""},
       {"CentroCustoAtivos", "CENTROCUSTO", "CODIGOCENTROCUSTO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadCentroCusto", "", "CENTROCUSTO.ATIVO = 'S'"},
       {"RateioCentroCusto", "RATEIOCENTROCUSTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
@@ -214,6 +216,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "GRADEPRODUTO.ATIVO = 'S'"},
       // The layouts the user may print of the report type :FK_SELECTSRELATORIOS.
       {"LayoutsTipoRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = :FK_SELECTSRELATORIOS and (select CRESULT from"
        " PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
       {"Marcas", "MARCAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMarcas"},
