@@ -614,9 +614,10 @@ void TCadConfigKovraLoja::LigaContaECarteira() {
   Conta.SetEnabled(true);
   Carteira.OnBeforeAtivaSelect = [this, &Conta, &Carteira](TComponent*) {
     Conta.AtualizaRegistro();
-    const TField& Chave = cdsConfiguracaoFaturamento.FieldByName("Fk_ContaCorrente");
+    // Also asked while the form is torn down, its datasets never opened.
+    const TField* Chave = cdsConfiguracaoFaturamento.FindField("Fk_ContaCorrente");
     Carteira.Params.ParamByName("FK_CONTACORRENTE").Value =
-        Chave.IsNull() ? TValor() : TValor::Inteiro32(Chave.AsInteger());
+        !Chave || Chave->IsNull() ? TValor() : TValor::Inteiro32(Chave->AsInteger());
   };
   Conta.OnEnter = [this](TComponent*) { FValorAoEntrar = Valor("Fk_ContaCorrente"); };
   Conta.OnExit = [this, &Conta, &Carteira](TComponent*) {
