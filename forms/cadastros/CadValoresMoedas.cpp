@@ -48,32 +48,23 @@ std::string TextoPeriodo(bool Mensal, TDateTime Data) {
   return Mensal ? std::to_string(D.Ano) : DoisDigitos(D.Mes) + "/" + std::to_string(D.Ano);
 }
 
-// The edits of a panel in rows of Colunas, each under its caption.
+// The edits of a panel in rows of Colunas, each beside its caption.
 template <size_t N>
 int PoeEdits(TForm& Form, TPanel& Painel, std::array<TKvEditNum*, N>& Edits, const char* Prefixo,
-             const std::string& Picture, int Colunas, int Largura, auto Caption) {
-  int Altura = 8;
+             const std::string& Picture, int Colunas, int LarguraRotulo, int Largura, auto Caption) {
+  TDisposicao Disposicao(Painel, LarguraRotulo);
   for (size_t I = 0; I < N; ++I) {
-    const int Coluna = static_cast<int>(I) % Colunas;
-    const int Linha = static_cast<int>(I) / Colunas;
-    auto* Rotulo = new TLabel(&Form);
-    Rotulo->SetName(std::string("Lb") + Prefixo + DoisDigitos(static_cast<int>(I) + 1));
-    Rotulo->SetParent(&Painel);
-    Rotulo->SetCaption(Caption(static_cast<int>(I)));
     auto* Edit = new TKvEditNum(&Form);
     Edit->SetName(std::string("Ed") + Prefixo + DoisDigitos(static_cast<int>(I) + 1));
-    Edit->SetParent(&Painel);
     Edit->AtribuiPicture(Picture);
     Edit->SetAceitaNegativos(true);
-    const int Esquerda = 8 + Coluna * (Largura + 8);
-    const int Topo = 8 + Linha * 44;
-    Rotulo->SetBounds(Esquerda, Topo, Largura, 16);
-    Edit->SetBounds(Esquerda, Topo + 16, Largura, 22);
+    if (I % Colunas == 0) Disposicao.Linha();
+    TLabel* Rotulo = Disposicao.Campo(Caption(static_cast<int>(I)), *Edit, Largura);
+    Rotulo->SetName(std::string("Lb") + Prefixo + DoisDigitos(static_cast<int>(I) + 1));
     Rotulo->SetFocusControl(Edit);
     Edits[I] = Edit;
-    Altura = Topo + 46;
   }
-  return Altura;
+  return Disposicao.Altura();
 }
 
 }  // namespace
@@ -118,16 +109,17 @@ TCadValoresMoedas::TCadValoresMoedas(TComponent* AOwner) : TForm(AOwner) {
   BtnPesquisa = Botao(*this, "BtnPesquisa", "&Pesquisa");
   BtnPesquisa->OnClick = [this](TComponent*) { Pesquisa(); };
   Filtro.Campo("", *BtnPesquisa, 90);
-  PanelFiltro->SetBounds(0, 0, 640, Filtro.Altura());
+  PanelFiltro->SetAlign(alTop);
+  PanelFiltro->SetHeight(Filtro.Altura());
 
   PanelMensal = Painel(*this, "PanelMensal");
-  const int AlturaMensal = PoeEdits(*this, *PanelMensal, EdMeses, "Mes", "999.999.999,9999", 4, 145,
-                                    [](int I) { return std::string(NomesMeses[I]); });
-  PanelMensal->SetBounds(0, PanelFiltro->Height(), 640, AlturaMensal);
+  PanelMensal->SetAlign(alTop);
+  PanelMensal->SetHeight(PoeEdits(*this, *PanelMensal, EdMeses, "Mes", "999.999.999,9999", 4, 60, 84,
+                                  [](int I) { return std::string(NomesMeses[I]); }));
   PanelDiario = Painel(*this, "PanelDiario");
-  const int AlturaDiaria = PoeEdits(*this, *PanelDiario, EdDias, "Dia", "9.999.999,999999", 4, 145,
-                                    [](int I) { return DoisDigitos(I + 1); });
-  PanelDiario->SetBounds(0, PanelFiltro->Height(), 640, AlturaDiaria);
+  PanelDiario->SetAlign(alTop);
+  PanelDiario->SetHeight(PoeEdits(*this, *PanelDiario, EdDias, "Dia", "9.999.999,999999", 4, 24, 120,
+                                  [](int I) { return DoisDigitos(I + 1); }));
 
   PanelRodape = Painel(*this, "PanelRodape");
   BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma");
@@ -216,8 +208,7 @@ bool TCadValoresMoedas::Pesquisa() {
   Painel->SetVisible(true);
   Painel->SetEnabled(true);
   PanelRodape->SetVisible(true);
-  SetHeight(PorMes ? 310 : 530);
-  SetTop((Screen().Height() - Height()) / 2);
+  SetClientHeight(PanelFiltro->Height() + Painel->Height() + PanelRodape->Height());
   TKvEditNum* Primeiro = PorMes ? EdMeses[0] : EdDias[0];
   if (Primeiro->CanFocus()) FocusControl(Primeiro);
   return true;
