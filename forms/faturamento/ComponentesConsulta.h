@@ -1,6 +1,7 @@
 #pragma once
 // The grids and buttons of the consultation forms, made on the form, and
 // the filters they pass to their providers.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Disposicao.h"
 #include "platform/ui/Forms.h"
 
 // A grid over the source with its columns: field, title and width in pixels.
@@ -31,6 +33,21 @@ inline TButton* Botao(TForm& Form, const char* Nome, const char* Caption) {
   B->SetName(Nome);
   B->SetCaption(Caption);
   return B;
+}
+
+// A selection's last row: the query button and the one that closes the
+// selection (Esc too); the form takes the rows' height.
+inline void BotoesConsulta(TForm& Form, TDisposicao& Disposicao, TButton*& Consulta, TButton*& Cancela,
+                           std::function<void()> AoConsultar, const char* CaptionConsulta = "&Consulta",
+                           const char* CaptionCancela = "C&ancela") {
+  Consulta = Botao(Form, "BtnConsulta", CaptionConsulta);
+  Consulta->OnClick = [AoConsultar = std::move(AoConsultar)](TComponent*) { AoConsultar(); };
+  Cancela = Botao(Form, "BtnCancela", CaptionCancela);
+  Cancela->SetCancel(true);
+  Cancela->OnClick = [&Form](TComponent*) { Form.SetModalResult(mrCancel); };
+  Disposicao.Linha().Campo("", *Consulta, 90);
+  Disposicao.Campo("", *Cancela, 90);
+  Form.SetClientHeight(Disposicao.Altura());
 }
 
 // The values of the provider's parameters that it has, by name (the

@@ -56,14 +56,7 @@ TSelConsultaMetasVendedor::TSelConsultaMetasVendedor(TComponent* AOwner) : TForm
   CKConsolidado = Caixa(*this, Disposicao, "CKConsolidado", "Consolidado");
   CKIncluiInativos = Caixa(*this, Disposicao, "CKIncluiInativos", "Inclui Inativos");
 
-  BtnConsulta = Botao(*this, "BtnConsulta", "Consulta");
-  BtnConsulta->OnClick = [this](TComponent*) { Consulta(); };
-  BtnCancela = Botao(*this, "BtnCancela", "Cancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  Disposicao.Linha().Campo("", *BtnConsulta, 90);
-  Disposicao.Campo("", *BtnCancela, 90);
-  SetClientHeight(Disposicao.Altura());
+  BotoesConsulta(*this, Disposicao, BtnConsulta, BtnCancela, [this] { Consulta(); }, "Consulta", "Cancela");
 }
 
 void TSelConsultaMetasVendedor::AplicaDireitos() {

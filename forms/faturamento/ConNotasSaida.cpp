@@ -73,14 +73,7 @@ TSelConsultaNotasSaida::TSelConsultaNotasSaida(TComponent* AOwner) : TForm(AOwne
   CKCanceladas = Caixa(*this, Disposicao, "CKCanceladas", "Canceladas", true);
   CKDenegadas = Caixa(*this, Disposicao, "CKDenegadas", "Denegadas", true);
 
-  BtnConsulta = Botao(*this, "BtnConsulta", "&Consulta");
-  BtnConsulta->OnClick = [this](TComponent*) { Consulta(); };
-  BtnCancela = Botao(*this, "BtnCancela", "C&ancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  Disposicao.Linha().Campo("", *BtnConsulta, 90);
-  Disposicao.Campo("", *BtnCancela, 90);
-  SetClientHeight(Disposicao.Altura());
+  BotoesConsulta(*this, Disposicao, BtnConsulta, BtnCancela, [this] { Consulta(); });
 }
 
 void TSelConsultaNotasSaida::AplicaDireitos() {

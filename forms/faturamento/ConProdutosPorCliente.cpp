@@ -49,14 +49,7 @@ TSelConProdutosPorCliente::TSelConProdutosPorCliente(TComponent* AOwner, int Mod
   DBLCGrupoCliente = CaixaLookup(*this, Disposicao, "DBLCGrupoCliente", "Grupo Cliente", "GrupoClientes");
   DBLCTipoProduto = CaixaLookup(*this, Disposicao, "DBLCTipoProduto", "Tipo do Produto", "TipoProduto");
 
-  BtnConsulta = Botao(*this, "BtnConsulta", "&Consulta");
-  BtnConsulta->OnClick = [this](TComponent*) { Consulta(); };
-  BtnCancela = Botao(*this, "BtnCancela", "C&ancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  Disposicao.Linha().Campo("", *BtnConsulta, 90);
-  Disposicao.Campo("", *BtnCancela, 90);
-  SetClientHeight(Disposicao.Altura());
+  BotoesConsulta(*this, Disposicao, BtnConsulta, BtnCancela, [this] { Consulta(); });
 }
 
 void TSelConProdutosPorCliente::Consulta() {

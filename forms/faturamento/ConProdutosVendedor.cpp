@@ -39,14 +39,7 @@ TSelConsultaProdutosVendedor::TSelConsultaProdutosVendedor(TComponent* AOwner) :
   DBLCTipoNota = CaixaLookup(*this, Disposicao, "DBLCTipoNota", "Tipo Nota", "OpNotaSaidaPropria");
   DBLCEstado = CaixaLookup(*this, Disposicao, "DBLCEstado", "U.F", "Estados");
 
-  BtnConsulta = Botao(*this, "BtnConsulta", "&Consulta");
-  BtnConsulta->OnClick = [this](TComponent*) { Consulta(); };
-  BtnCancela = Botao(*this, "BtnCancela", "C&ancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  Disposicao.Linha().Campo("", *BtnConsulta, 90);
-  Disposicao.Campo("", *BtnCancela, 90);
-  SetClientHeight(Disposicao.Altura());
+  BotoesConsulta(*this, Disposicao, BtnConsulta, BtnCancela, [this] { Consulta(); });
 }
 
 void TSelConsultaProdutosVendedor::Consulta() {

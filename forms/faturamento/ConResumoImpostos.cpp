@@ -44,14 +44,7 @@ TSelConResumoImpostos::TSelConResumoImpostos(TComponent* AOwner) : TForm(AOwner)
     }
   };
 
-  BtnConsulta = Botao(*this, "BtnConsulta", "&Consulta");
-  BtnConsulta->OnClick = [this](TComponent*) { Consulta(); };
-  BtnCancela = Botao(*this, "BtnCancela", "C&ancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  Disposicao.Linha().Campo("", *BtnConsulta, 90);
-  Disposicao.Campo("", *BtnCancela, 90);
-  SetClientHeight(Disposicao.Altura());
+  BotoesConsulta(*this, Disposicao, BtnConsulta, BtnCancela, [this] { Consulta(); });
 }
 
 void TSelConResumoImpostos::Consulta() {
