@@ -136,6 +136,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Estoques", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques"},
       {"Moedas", "MOEDAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMoedas"},
       {"TiposGrade", "TIPOSGRADE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTiposGrade"},
+      // The attributes of one grid type.
+      {"AtributosTipoGrade", "ATRIBUTOSTIPOSGRADE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "ATRIBUTOSTIPOSGRADE.FK_TIPOSGRADE = :FK_TIPOSGRADE"},
       {"FasesProducao", "FASESPRODUCAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadFasesProducao"},
       // Outgoing operations of products (classification 1) or of both (3).
       {"OpNotaSaidaProdutos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",

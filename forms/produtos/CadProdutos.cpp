@@ -1,5 +1,6 @@
 #include "forms/produtos/CadProdutos.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -52,7 +53,9 @@ extern const DefinicaoTela CadProdutos{
                  .Campos = {{.Campo = "DescricaoAlternativa", .Caption = "Descrição Reduzida", .Tamanho = 60,
                              .Obrigatorio = true},
                             {.Campo = "CodigoBarra", .Caption = "Código de Barras", .Tipo = TTipoCampo::Numero,
-                             .Digitos = 14},
+                             .Digitos = 18},
+                            {.Campo = "FK_TipoCodigoBarras", .Caption = "Tipo Cód.Barras", .Tipo = TTipoCampo::Lookup,
+                             .Lookup = "TipoCodigoBarras", .MesmaLinha = true},
                             {.Campo = "Referencia", .Caption = "Referência", .Tamanho = 20, .MesmaLinha = true},
                             {.Campo = "FK_TipoProduto", .Caption = "Tipo do Produto", .Tipo = TTipoCampo::Lookup,
                              .Obrigatorio = true, .Lookup = "TipoProduto"},
@@ -72,7 +75,7 @@ extern const DefinicaoTela CadProdutos{
                             {.Campo = "FK_UnidadePedido", .Caption = "Unidade Para Pedido de Venda",
                              .Tipo = TTipoCampo::Lookup, .Lookup = "UnidadeMedida"},
                             {.Campo = "CodigoBarraEmbalagem", .Caption = "Código de Barras da Embalagem",
-                             .Tipo = TTipoCampo::Numero, .Digitos = 14},
+                             .Tipo = TTipoCampo::Numero, .Digitos = 18},
                             {.Campo = "Fk_TipoCodigoBarrasEmbalagem", .Caption = "Tipo Cód.Barras",
                              .Tipo = TTipoCampo::Lookup, .Lookup = "TipoCodigoBarras", .MesmaLinha = true},
                             {.Campo = "TributadoInss", .Caption = "Base p/ Inss", .Tipo = TTipoCampo::SimNao},
@@ -90,6 +93,7 @@ extern const DefinicaoTela CadProdutos{
                              .Picture = "999.999,9999"},
                             {.Campo = "PesoBrutoKg", .Caption = "Peso Bruto", .Tipo = TTipoCampo::Numero,
                              .Picture = "999.999,9999", .MesmaLinha = true}}},
+                {.Nome = "TabGrade", .Caption = "Grade"},
                 {.Nome = "TabCaracteristicas", .Caption = "Características"},
                 {.Nome = "TabBeneficiamento",
                  .Caption = "Beneficiamento",
@@ -105,6 +109,31 @@ extern const DefinicaoTela CadProdutos{
                 {.Campo = "AliquotaIpi", .Titulo = "% Ipi", .Largura = 6},
                 {.Campo = "Ativo", .Titulo = "Ativo", .Largura = 5},
                 {.Campo = "DescricaoMarca", .Titulo = "Marca", .Largura = 20}},
+    .Detalhes = {{.Nome = "GradesPossiveis",
+                  .Caption = "Tipos de Grade",
+                  .DataSet = "cdsGradesPossiveisProduto",
+                  .CampoAninhado = "QGradesPossiveis",
+                  .Pagina = "TabGrade",
+                  .Generator = "G_GRADESPOSSIVEISPRODUTO",
+                  .CampoChave = "FK_TIPOSGRADE",
+                  .Campos = {{.Campo = "FK_TIPOSGRADE", .Caption = "Tipo de Grade", .Tipo = TTipoCampo::Lookup,
+                              .Obrigatorio = true, .Lookup = "TiposGrade"}},
+                  .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
+                              {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
+                              {.Campo = "TAMATRIBUTOCODIGOPRODUTO", .Titulo = "Tam.Cód.Produto", .Largura = 8}}},
+                 {.Nome = "AtributosPossiveis",
+                  .Caption = "Atributos",
+                  .DataSet = "cdsAtributosPossiveisGrade",
+                  .CampoAninhado = "QAtributosPossiveis",
+                  .Mestre = "GradesPossiveis",
+                  .Pagina = "TabGrade",
+                  .Generator = "G_ATRIBUTOSGRADEPOSSIVEIS",
+                  .CampoChave = "FK_ATRIBUTOSTIPOSGRADE",
+                  .Campos = {{.Campo = "FK_ATRIBUTOSTIPOSGRADE", .Caption = "Atributo", .Tipo = TTipoCampo::Lookup,
+                              .Obrigatorio = true, .Lookup = "AtributosTipoGrade"}},
+                  .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
+                              {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
+                              {.Campo = "DescricaoReduzida", .Titulo = "Descr.Reduzida", .Largura = 10}}}},
     .Botoes = {{"BtnCriaProduto", "Cria Produto"},
                {"BtnEtiquetas", "Eti&quetas"},
                {"BtnMovimentoEstoque", "Movimento Estoque"}},
@@ -126,7 +155,30 @@ extern const DefinicaoTela CadProdutos{
                 {"DBEDMaximoEstoque", "OnExit", R::ConfereEstoqueMinimo},
                 {"DBEDPercentualDesmembro", "OnExit", R::ConferePercentualDesmembro},
                 {"BtnGrava", "BeforePost", R::AntesDeGravar},
-                {"cdsProdutos", "BeforePost", R::RevisitaPrecos}},
+                {"cdsProdutos", "BeforePost", R::RevisitaPrecos},
+                {"DBEDCodigoBarra", "OnExit", R::SaiDoCodigoBarras},
+                {"DBLCFK_TipoCodigoBarras", "OnExit", R::SaiDoTipoCodigoBarras},
+                {"DBEDCodigoBarraEmbalagem", "OnExit", R::SaiDoCodigoBarrasEmbalagem},
+                {"DBLCFk_TipoCodigoBarrasEmbalagem", "OnExit", R::SaiDoTipoCodigoBarrasEmbalagem},
+                {"BtnInclueGradesPossiveis", "OnClick", R::ConfereInclusaoTipoGrade},
+                {"BtnAlteraGradesPossiveis", "OnClick", R::AlteraTipoGrade},
+                {"BtnExclueGradesPossiveis", "OnClick", R::ConfereExclusaoTipoGrade},
+                {"BtnGravaGradesPossiveis", "OnAfterClick", R::GravouTipoGrade},
+                {"TbGradesPossiveis", "AfterModoEdicao",
+                 [](TTelaGenerica& T) {
+                   R::EntraNaEdicaoTipoGrade(T);
+                   R::HabilitaBotoesGrade(T);
+                 }},
+                {"TbGradesPossiveis", "AfterModoConsulta", R::HabilitaBotoesGrade},
+                {"TbAtributosPossiveis", "AfterModoEdicao", R::HabilitaBotoesGrade},
+                {"TbAtributosPossiveis", "AfterModoConsulta", R::HabilitaBotoesGrade},
+                {"cdsGradesPossiveisProduto", "FK_TIPOSGRADE.OnChange", R::MudaTipoGrade},
+                {"cdsGradesPossiveisProduto", "AfterScroll", R::AtualizaLookupAtributos},
+                {"cdsAtributosPossiveisGrade", "FK_ATRIBUTOSTIPOSGRADE.OnChange", R::MudaAtributo},
+                {"BtnAlteraAtributosPossiveis", "OnClick",
+                 [](TTelaGenerica& T) { R::ConfereAtributoEmComposicao(T, "BtnAlteraAtributosPossiveis"); }},
+                {"BtnExclueAtributosPossiveis", "OnClick",
+                 [](TTelaGenerica& T) { R::ConfereAtributoEmComposicao(T, "BtnExclueAtributosPossiveis"); }}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadProdutos(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadProdutos(Dono, Valores.empty() ? 0 : Valores[0], Valores.size() > 1 && Valores[1] != 0);
@@ -151,6 +203,10 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
   Liga(cdsPaiProdutoCodigo, "dspPaiCodigoProduto");
   Liga(cdsConfigCodigoBarra, "dspConfigCodigoBarra");
   Liga(cdsComposicaoGradeProdutoAux, "dspComposicaoGradeProduto");
+  Liga(cdsConfigGeracaoGrade, "dspConfigGeracaoGrade");
+  cdsConfigGeracaoGrade.BeforeOpen = [](TClientDataSet& D) {
+    D.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  };
   cdsProximoCodigoProduto.BeforeOpen = [](TClientDataSet& D) { AtribuiEmpresa(D.Params); };
   cdsPaiProdutoCodigo.BeforeOpen = [this](TClientDataSet& D) {
     AtribuiEmpresa(D.Params);
@@ -173,6 +229,40 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     if (Tecla) Tecla(Sender, Key, Shift);
     RegrasCadProdutos::TeclaNoCodigo(*this, Key, Shift);
   };
+
+  if (auto* Grade = dynamic_cast<TWinControl*>(FindComponent("TabGrade"))) {
+    int Topo = 0;
+    for (TControl* C : Grade->Controls()) Topo = std::max(Topo, C->Top() + C->Height());
+    const auto Botao = [this, Grade, Topo](const char* Nome, const char* Caption, int Esquerda,
+                                           void (*Acao)(TTelaGenerica&)) {
+      auto* B = new TButton(this);
+      B->SetName(Nome);
+      B->SetCaption(Caption);
+      B->SetParent(Grade);
+      B->SetBounds(Esquerda, Topo + 6, 120, 25);
+      B->SetEnabled(false);
+      B->OnClick = [this, Acao](TComponent*) { Acao(*this); };
+      return B;
+    };
+    BtnSelecaoAtributos = Botao("BtnSelecaoAtributos", "Seleção Atributos", 8, RegrasCadProdutos::SelecaoAtributos);
+    BtnGeraGrade = Botao("BtnGeraGrade", "Gerar Grade", 136, RegrasCadProdutos::GeraGradeProduto);
+  }
+
+  const auto BotaoDigito = [this](const char* Nome, const char* Barras, const char* Tipo) {
+    TWinControl* Campo = ControleDoCampo(Barras);
+    auto* B = new TSpeedButton(this);
+    B->SetName(Nome);
+    B->SetParent(Campo->Parent());
+    B->SetBounds(Campo->Left() + Campo->Width() + 2, Campo->Top(), 23, Campo->Height());
+    B->SetCaption("D");
+    B->SetHint("Calcula o Dígito do Código de Barras");
+    B->SetEnabled(false);
+    B->OnClick = [this, Barras, Tipo](TComponent*) { RegrasCadProdutos::CalculaDigito(*this, Barras, Tipo); };
+    return B;
+  };
+  BtnDigitoCodigoBarra = BotaoDigito("BtnDigitoCodigoBarra", "CodigoBarra", "FK_TipoCodigoBarras");
+  BtnDigitoCodigoBarraEmbalagem =
+      BotaoDigito("BtnDigitoCodigoBarraEmbalagem", "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem");
 
   PmCriaProduto = new TPopupMenu(this);
   PmCriaProduto->SetName("PmCriaProduto");
@@ -207,6 +297,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
   DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
     if (Abertura) Abertura(D);
     cdsGradeProduto.SetDataSetField(&D.FieldByName("QGradeProduto"));
+    cdsComposicaoGradeProduto.SetDataSetField(&cdsGradeProduto.FieldByName("QComposicaoGradeProduto"));
     cdsPrecoVenda.SetDataSetField(&D.FieldByName("QPrecoVenda"));
     cdsGrupoPorProduto.SetDataSetField(&D.FieldByName("QGrupoPorProduto"));
     cdsFornecedorProduto.SetDataSetField(&D.FieldByName("QFornecedorProduto"));
@@ -248,10 +339,13 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     cdsComposicaoGradeProdutoAux.Reabre();
     ReferenciaAceita = Barra().Modo() == 2;
     ValoresItens.clear();
-    for (const char* Nome : {"CodigoProduto", "Descricao", "DescricaoAlternativa", "Referencia"})
+    for (const char* Nome : {"CodigoProduto", "Descricao", "DescricaoAlternativa", "Referencia", "CodigoBarra"})
       ValoresItens[Nome] = DataSet().FieldByName(Nome).AsString();
+    BarrasEmbalagemEntrada = DataSet().FieldByName("CodigoBarraEmbalagem").AsString();
     KvMDProdutos->CarregaValores();
     RegrasCadProdutos::HabilitaPaginasProduto(*this);
+    RegrasCadProdutos::HabilitaBotoesGrade(*this);
+    RegrasCadProdutos::HabilitaBotoesBarras(*this);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
@@ -259,6 +353,8 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     BtnListaNiveis->SetEnabled(false);
     HabilitaBotoes(true);
     cdsComposicaoGradeProdutoAux.Close();
+    RegrasCadProdutos::HabilitaBotoesGrade(*this);
+    RegrasCadProdutos::HabilitaBotoesBarras(*this);
   };
   auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
   auto Confirma = Grava.BeforeCommit;
@@ -285,7 +381,8 @@ void TCadProdutos::HabilitaBotoes(bool Habilitados) {
 }
 
 void TCadProdutos::Prepara(bool RetornaGradeProduto) {
-  for (TKvClientDataSet* D : {&cdsProximoCodigoProduto, &cdsPaiProdutoCodigo, &cdsConfigCodigoBarra})
+  for (TKvClientDataSet* D :
+       {&cdsProximoCodigoProduto, &cdsPaiProdutoCodigo, &cdsConfigCodigoBarra, &cdsConfigGeracaoGrade})
     if (D->Params.Count() == 0) D->FetchParams();
   RecarregaConfiguracaoLoja();
   cdsConfigCodigoBarra.Reabre();

@@ -11,6 +11,7 @@ class TKvModelagemDinamica;
 class TPopupMenu;
 class TKvStatusBar;
 class TSpeedButton;
+class TButton;
 
 class TCadProdutos : public TTelaGenerica {
 public:
@@ -59,6 +60,22 @@ public:
   // The attribute links of the grid compositions, applied in the save's
   // transaction before its commit; open while editing.
   TKvClientDataSet cdsComposicaoGradeProdutoAux;
+  // The current item's composition rows.
+  TKvClientDataSet cdsComposicaoGradeProduto;
+  // The description settings of generated items.
+  TKvClientDataSet cdsConfigGeracaoGrade;
+  TButton* BtnSelecaoAtributos = nullptr;
+  // "Calcula o Dígito do Código de Barras" of the product's and the package's barcode.
+  TSpeedButton* BtnDigitoCodigoBarra = nullptr;
+  TSpeedButton* BtnDigitoCodigoBarraEmbalagem = nullptr;
+  // The package barcode as it was on entering its field.
+  std::string BarrasEmbalagemEntrada;
+  TButton* BtnGeraGrade = nullptr;
+  // The grid type of the row as its editing started; set back on a refusal.
+  int TipoGradeEntrada = 0;
+  // The sizes of the grid types other than the one being edited.
+  int SomaOutrosTipos = 0;
+  bool RestaurandoTipoGrade = false;
 };
 
 // Opens the product registration on the product of that key (0: the default

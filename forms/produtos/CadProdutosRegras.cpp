@@ -162,6 +162,10 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   if (auto* Edit = dynamic_cast<TKvDbEditChar*>(Codigo)) Edit->Kovra()->SetObrigatorio(Automatico);
   Codigo->SetHint(std::string("Código do Produto") +
                   (Automatico ? " - ou Tecle F3 para que o sistema crie um número automaticamente." : ""));
+  // Sales orders by grid type: the product only lists its grid types.
+  const bool SoTipos = CampoConfiguracaoLoja("LancaItensPedidoVendaPorGrade").AsString() == "S";
+  for (const char* Nome : {"GbAtributosPossiveis", "BtnGeraGrade", "BtnSelecaoAtributos"})
+    if (auto* C = dynamic_cast<TControl*>(Tela.FindComponent(Nome))) C->SetVisible(!SoTipos);
 }
 
 void HabilitaPaginasProduto(TTelaGenerica& Tela) {
@@ -206,6 +210,7 @@ void SaiDoCodigo(TTelaGenerica& Tela) {
   if (T.NiveisMascara > 1 && !ValidaNivelAnteriorProduto(T.cdsPaiProdutoCodigo, Texto)) return Recusa(Tela);
   HabilitaPaginasProduto(Tela);
   AtualizaGradesDoProduto(Tela, "CodigoProduto");
+  MontaCodigoBarrasDoCodigo(Tela);
 }
 
 void TeclaNoCodigo(TTelaGenerica& Tela, uint16_t& Key, uint8_t Shift) {
@@ -252,13 +257,26 @@ void AtualizaGradesDoProduto(TTelaGenerica& Tela, const char* Nome) {
   Anterior->second = Novo;
   TKvClientDataSet& Itens = T.cdsGradeProduto;
   if (!Itens.Active()) return;
+  // A barcode with a check digit: compared and rebuilt without it, the
+  // digit computed again.
+  const int TipoBarras = Campo(Tela, "FK_TipoCodigoBarras").AsInteger();
+  const bool ComDigito = std::string(Nome) == "CodigoBarra" && TipoBarras != 1;
+  if (ComDigito && (Antigo.empty() || Antigo == "0")) return;
+  const std::string Prefixo = ComDigito ? Antigo.substr(0, Antigo.size() - 1) : Antigo;
   const std::string Ordem = Itens.IndexFieldNames();
   Itens.SetIndexFieldNames({});
   for (Itens.First(); !Itens.Eof(); Itens.Next()) {
     const std::string Valor = Itens.FieldByName(Nome).AsString();
-    if (Valor.rfind(Antigo, 0) != 0) continue;
+    if (Valor.rfind(Prefixo, 0) != 0 || (ComDigito && Valor.size() <= Prefixo.size())) continue;
     Itens.Edit();
-    Itens.FieldByName(Nome).SetAsString(Novo + Valor.substr(Antigo.size()));
+    if (ComDigito) {
+      const std::string Meio = Valor.substr(Prefixo.size(), Valor.size() - Prefixo.size() - 1);
+      const bool Limpo = Novo.empty() || Novo == "0";
+      Itens.FieldByName(Nome).SetAsString(
+          Limpo ? std::string() : CompletaCodigoBarras(TipoBarras, Novo.substr(0, Novo.size() - 1) + Meio));
+    } else {
+      Itens.FieldByName(Nome).SetAsString(Novo + Valor.substr(Antigo.size()));
+    }
     Itens.Post();
   }
   Itens.SetIndexFieldNames(Ordem);

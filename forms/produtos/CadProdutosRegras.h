@@ -64,4 +64,50 @@ void CriaPeloXML(TTelaGenerica& Tela);
 // Before the product row is posted: a price whose value changed gets "M"
 // and today; the others keep their update kind and date.
 void RevisitaPrecos(TTelaGenerica& Tela);
+
+// The grid page. "Inclue" of the grid types refused when their sizes reach
+// the grid part of the code.
+void ConfereInclusaoTipoGrade(TTelaGenerica& Tela);
+// "Altera" of a grid type: the other types' sizes kept for its checks.
+void AlteraTipoGrade(TTelaGenerica& Tela);
+// The grid type as editing of its row starts.
+void EntraNaEdicaoTipoGrade(TTelaGenerica& Tela);
+// A grid type chosen: its size checked, a type whose attributes make items
+// kept, else its attributes dropped; the type's values copied to the row.
+void MudaTipoGrade(TTelaGenerica& Tela);
+// Deleting a grid type: refused while its attributes make items, else its
+// attributes go first.
+void ConfereExclusaoTipoGrade(TTelaGenerica& Tela);
+// A saved grid type that fills the code's grid part ends the continued insert.
+void GravouTipoGrade(TTelaGenerica& Tela);
+// Changing or deleting (by that button) an attribute that makes items: refused.
+void ConfereAtributoEmComposicao(TTelaGenerica& Tela, const char* Botao);
+// An attribute chosen: its code and descriptions copied to the row.
+void MudaAtributo(TTelaGenerica& Tela);
+// The attribute lookup lists the current grid type's attributes.
+void AtualizaLookupAtributos(TTelaGenerica& Tela);
+// "Seleção Atributos" and "Gerar Grade" usable while the product is edited
+// and the grid boxes browse.
+void HabilitaBotoesGrade(TTelaGenerica& Tela);
+void SelecaoAtributos(TTelaGenerica& Tela);
+// "Gerar Grade": an item for every combination of attributes no item has.
+void GeraGradeProduto(TTelaGenerica& Tela);
+
+// Barcodes. Leaving the product barcode: its digit and uniqueness (the
+// focus stays on a refusal); when changed, 13 digits make it EAN-13 and the
+// items follow it.
+void SaiDoCodigoBarras(TTelaGenerica& Tela);
+// Leaving the barcode type: the barcode's digit checked for it.
+void SaiDoTipoCodigoBarras(TTelaGenerica& Tela);
+// The package barcode likewise; when changed, 13 digits make it EAN-13 and 14 DUN-14.
+void SaiDoCodigoBarrasEmbalagem(TTelaGenerica& Tela);
+void SaiDoTipoCodigoBarrasEmbalagem(TTelaGenerica& Tela);
+// A product without barcode gets one from the levels of its code that
+// compose barcodes, with the type's check digit.
+void MontaCodigoBarrasDoCodigo(TTelaGenerica& Tela);
+// The check-digit buttons: the product's while editing a product whose
+// barcode has a check digit, the package's while editing.
+void HabilitaBotoesBarras(TTelaGenerica& Tela);
+// The check-digit dialog over the barcode field, for the type field's type.
+void CalculaDigito(TTelaGenerica& Tela, const char* Barras, const char* Tipo);
 }  // namespace RegrasCadProdutos

@@ -63,8 +63,9 @@ std::vector<std::string> CodigosComEmpresa(const TSelRelatorioProdutos&, const s
   return ComEmpresa({"CodigoInicial=" + I, "CodigoFinal=" + F});
 }
 
+// The codes between single quotes, a quote inside doubled.
 std::vector<std::string> TextosComEmpresa(const TSelRelatorioProdutos&, const std::string& I, const std::string& F) {
-  return ComEmpresa({"CodigoInicial='" + I + "'", "CodigoFinal='" + F + "'"});
+  return ComEmpresa({"CodigoInicial=" + TextoSql(I), "CodigoFinal=" + TextoSql(F)});
 }
 
 constexpr char TituloMensagens[] = "Relação de Mensagem Padrão - Codigos de:";
@@ -82,7 +83,7 @@ const DefinicaoSelRelatorio Selecoes[] = {
      .Titulo = [](const std::string&, const std::string&) { return std::string("Relação de Classificações Fiscais"); },
      .Parametros =
          [](const TSelRelatorioProdutos&, const std::string& I, const std::string& F) {
-           return std::vector<std::string>{"sCodigoInicial='" + I + "'", "sCodigoFinal='" + F + "'"};
+           return std::vector<std::string>{"sCodigoInicial=" + TextoSql(I), "sCodigoFinal=" + TextoSql(F)};
          }},
     {.Rotina = "AbreSelRelatorioNaturezasFiscais",
      .Classe = "TSelRelatorioNaturezasFiscais",

@@ -68,6 +68,11 @@ TSelecaoGruposProduto::TSelecaoGruposProduto(TComponent* AOwner) : TForm(AOwner)
   BtnCadastro = CriaBotao(*this, "BtnCadastro", "Cadastro de &Grupos");
   BtnCadastro->OnClick = [this](TComponent*) { AbreRotinaNomeada("AbreCadGrupoProdutos", this, 0); };
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) {
+    if (Shift == ssCtrl && Key == 'O') {
+      DBGGrupos->OrdenaPelaProximaColuna();
+      Key = 0;
+      return;
+    }
     if (Shift != 0) return;
     if (Key == Teclas::VK_SPACE && ActiveControl() != BtnMarca) MarcaDesmarca();
     else if (Key == TeclaMais) MarcaTodos(true);
@@ -102,7 +107,7 @@ void TSelecaoGruposProduto::Carrega(TClientDataSet& GruposDoProduto) {
   cdsGrupos.Abre();
   for (GruposDoProduto.First(); !GruposDoProduto.Eof(); GruposDoProduto.Next())
     if (cdsGrupos.Locate("Pk", {GruposDoProduto.FieldByName("FK_GrupoProdutos").Value()}, 0)) Marca(true);
-  cdsGrupos.First();
+  DBGGrupos->OrdenaPorIndiceColuna(1);
 }
 
 void TSelecaoGruposProduto::Marca(bool Valor) {
@@ -154,7 +159,8 @@ void TSelecaoGruposProduto::Confirma() {
 void TSelecaoGruposProduto::Grava(TClientDataSet& GruposDoProduto) {
   GruposDoProduto.First();
   while (!GruposDoProduto.IsEmpty()) GruposDoProduto.Delete();
-  // The list is read in code order.
+  // Whatever order the list was shown in, the rows go in code order.
+  cdsGrupos.SetIndexFieldNames("Codigo");
   for (cdsGrupos.First(); !cdsGrupos.Eof(); cdsGrupos.Next()) {
     if (!Marcado(cdsGrupos)) continue;
     GruposDoProduto.Append();

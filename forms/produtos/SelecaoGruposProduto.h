@@ -2,6 +2,7 @@
 // The product's groups chosen from the company's or group's list: at most
 // one group of each group type and at most one totalizer; confirming
 // replaces the product's group rows by the marked groups in code order.
+// Ctrl+O sorts the list by the next column.
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/data/DataSource.h"

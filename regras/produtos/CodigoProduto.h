@@ -1,6 +1,7 @@
 #pragma once
 // The product code's rules: the mask of a structured code from its levels,
 // and the barcode's kind and check digit.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,3 +20,9 @@ void MontaMascaraProduto(const std::vector<TNivelMascaraProduto>& Niveis, std::s
 int TipoCodigoBarras(const std::string& Codigo);
 // The code with its check digit appended; empty (after saying so) when too long.
 std::string CompletaCodigoBarras(int Tipo, const std::string& Codigo);
+// The check digit of a barcode of that type: 0 and type 1 pass; types 2
+// and 3 are EAN-13 and EAN-8, any other DUN-14; a wrong digit is said and fails.
+bool ValidaDigitoCodigoBarras(int Tipo, int64_t Valor);
+// The parts of the code's levels (split at ".") whose flag is set, joined
+// and trimmed; levels without a flag are left out.
+std::string CodigoBarrasDoCodigo(const std::string& Codigo, const std::vector<bool>& Compoe);

@@ -553,8 +553,7 @@ TEST_F(EdicaoProduto, ComposicaoDaGradeLigadaAntesDaConfirmacao) {
     Altera(2);
     ASSERT_TRUE(Tela->cdsComposicaoGradeProdutoAux.Active());
     Campo("Dimensao").SetAsString("D" + std::to_string(C.Composicao));
-    TKvClientDataSet Composicao;
-    Composicao.SetDataSetField(&Tela->cdsGradeProduto.FieldByName("QComposicaoGradeProduto"));
+    TKvClientDataSet& Composicao = Tela->cdsComposicaoGradeProduto;
     Composicao.Append();
     Composicao.FieldByName("PK").SetAsInteger(C.Composicao);
     Composicao.Post();

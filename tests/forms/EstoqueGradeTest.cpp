@@ -367,6 +367,18 @@ TEST_F(EstoqueGrade, SelecaoDeGruposDoProduto) {
   EXPECT_EQ(Roteiro.Textos().back(), Tipo);
   F.BtnConfirma->Click();
   EXPECT_EQ(F.ModalResult(), mrOk);
+  // Ctrl+O: by description, then by type name; the rows still go in code order.
+  const auto Ordem = [&F] {
+    std::string R;
+    for (F.cdsGrupos.First(); !F.cdsGrupos.Eof(); F.cdsGrupos.Next()) R += F.cdsGrupos.FieldByName("Pk").AsString();
+    return R;
+  };
+  for (const char* Esperada : {"12345", "45123"}) {
+    uint16_t Tecla = 'O';
+    F.OnKeyDown(&F, Tecla, ssCtrl);
+    EXPECT_EQ(Tecla, 0);
+    EXPECT_EQ(Ordem(), Esperada);
+  }
   F.Grava(Grupos);
   EXPECT_EQ(Linhas(), "30CS 50EN ");
   // Nothing marked: no group rows.

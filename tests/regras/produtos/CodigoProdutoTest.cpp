@@ -43,3 +43,35 @@ TEST(CodigoProduto, CodigoDeBarrasComODigito) {
     EXPECT_EQ(Roteiro.Textos(), *C.Mensagem ? std::vector<std::string>{C.Mensagem} : std::vector<std::string>{});
   }
 }
+
+TEST(CodigoProduto, DigitoVerificadoPeloTipo) {
+  const struct {
+    int Tipo;
+    int64_t Valor;
+    const char* Mensagem;
+  } Casos[] = {
+      {1, 7891000100109, ""},
+      {2, 0, ""},
+      {2, 7891000100103, ""},
+      {2, 7891000100109, "Código de Barras com dígito EAN13 inválido"},
+      {2, 1000100103, ""},  // padded with zeros to 13
+      {3, 12345670, ""},
+      {3, 12345671, "Código de Barras com dígito EAN8 inválido"},
+      {4, 17891000100100, ""},
+      {4, 17891000100101, "Código de Barras com dígito DUN14 inválido"},
+      {5, 17891000100101, "Código de Barras com dígito DUN14 inválido"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Valor) + " " + std::to_string(C.Tipo));
+    TRoteiroInteracao Roteiro;
+    EXPECT_EQ(ValidaDigitoCodigoBarras(C.Tipo, C.Valor), !*C.Mensagem);
+    EXPECT_EQ(Roteiro.Textos(), *C.Mensagem ? std::vector<std::string>{C.Mensagem} : std::vector<std::string>{});
+  }
+}
+
+TEST(CodigoProduto, CodigoDeBarrasPelosNiveisDoCodigo) {
+  EXPECT_EQ(CodigoBarrasDoCodigo("01.002.0003", {true, false, true}), "010003");
+  EXPECT_EQ(CodigoBarrasDoCodigo("01.002.0003", {false, true}), "002");
+  EXPECT_EQ(CodigoBarrasDoCodigo("01.002.", {true, true, true}), "01002");
+  EXPECT_EQ(CodigoBarrasDoCodigo("01.002.0003", {}), "");
+}

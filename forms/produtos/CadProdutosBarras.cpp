@@ -1,0 +1,130 @@
+// The product's barcodes: check digits, uniqueness, the type by the length,
+// the barcode built from the code and the check-digit buttons (rules of
+// TCadProdutos).
+#include <string>
+#include <vector>
+
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/CadProdutosRegras.h"
+#include "forms/produtos/CalculaDigitoCodBarras.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "regras/produtos/CodigoProduto.h"
+
+namespace RegrasCadProdutos {
+
+namespace {
+
+TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
+
+bool Editando(TTelaGenerica& Tela) {
+  const TDataSetState Estado = Tela.DataSet().State();
+  return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;
+}
+
+TField& Campo(TTelaGenerica& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome); }
+
+// Another product of the company or group with that value in the column.
+bool BarrasExiste(TTelaGenerica& Tela, const std::string& Coluna, int64_t Valor) {
+  auto Q = DataSetAdHoc("select first 1 P.PK from PRODUTOS P\n"
+                        "where P." + Coluna + " = :VALOR and P.PK <> :PK\n"
+                        "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)");
+  const TKvAmbiente& A = KvAmbiente();
+  Q->Params.ParamByName("VALOR").Value = TValor::Inteiro64(Valor);
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Tela.DataSet().Pk());
+  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(A.PkEmpresa());
+  Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
+  Q->Abre();
+  return !Q->IsEmpty();
+}
+
+// The barcode in the column passes its digit and is no other product's.
+bool ValidaBarras(TTelaGenerica& Tela, const char* Barras, const char* Tipo, const char* Coluna) {
+  const int64_t Valor = Campo(Tela, Barras).AsLargeInt();
+  if (Valor == 0) return true;
+  if (!ValidaDigitoCodigoBarras(Campo(Tela, Tipo).AsInteger(), Valor)) return false;
+  if (!BarrasExiste(Tela, Coluna, Valor)) return true;
+  Mensagem("Código já existe", 1);
+  return false;
+}
+
+size_t Digitos(TField& F) { return F.AsLargeInt() == 0 ? 0 : std::to_string(F.AsLargeInt()).size(); }
+
+}  // namespace
+
+void SaiDoCodigoBarras(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  TCadProdutos& P = Produtos(Tela);
+  if (!ValidaBarras(Tela, "CodigoBarra", "FK_TipoCodigoBarras", "CODIGOBARRA")) return Tela.MantemFoco();
+  const auto Anterior = P.ValoresItens.find("CodigoBarra");
+  if (Anterior != P.ValoresItens.end() && Anterior->second != Campo(Tela, "CodigoBarra").AsString()) {
+    if (Digitos(Campo(Tela, "CodigoBarra")) == 13) Campo(Tela, "FK_TipoCodigoBarras").SetAsInteger(2);
+    AtualizaGradesDoProduto(Tela, "CodigoBarra");
+  }
+  HabilitaBotoesBarras(Tela);
+}
+
+void SaiDoTipoCodigoBarras(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  if (!ValidaDigitoCodigoBarras(Campo(Tela, "FK_TipoCodigoBarras").AsInteger(),
+                                Campo(Tela, "CodigoBarra").AsLargeInt()))
+    return Tela.MantemFoco();
+  HabilitaBotoesBarras(Tela);
+}
+
+void SaiDoCodigoBarrasEmbalagem(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  TCadProdutos& P = Produtos(Tela);
+  if (!ValidaBarras(Tela, "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem", "CODIGOBARRAEMBALAGEM"))
+    return Tela.MantemFoco();
+  TField& Barras = Campo(Tela, "CodigoBarraEmbalagem");
+  if (Barras.AsString() == P.BarrasEmbalagemEntrada) return;
+  P.BarrasEmbalagemEntrada = Barras.AsString();
+  if (Digitos(Barras) == 13) Campo(Tela, "Fk_TipoCodigoBarrasEmbalagem").SetAsInteger(2);
+  else if (Digitos(Barras) == 14) Campo(Tela, "Fk_TipoCodigoBarrasEmbalagem").SetAsInteger(4);
+}
+
+void SaiDoTipoCodigoBarrasEmbalagem(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  if (!ValidaDigitoCodigoBarras(Campo(Tela, "Fk_TipoCodigoBarrasEmbalagem").AsInteger(),
+                                Campo(Tela, "CodigoBarraEmbalagem").AsLargeInt()))
+    return Tela.MantemFoco();
+  HabilitaBotoesBarras(Tela);
+}
+
+void MontaCodigoBarrasDoCodigo(TTelaGenerica& Tela) {
+  if (Campo(Tela, "CodigoBarra").AsLargeInt() != 0) return;
+  TKvClientDataSet& Niveis = Produtos(Tela).cdsConfigCodigoBarra;
+  std::vector<bool> Compoe;
+  for (int I = 1; I <= Niveis.RecordCount(); ++I)
+    Niveis.LeRegistro(I, [&] { Compoe.push_back(Niveis.FieldByName("CompoeCodigoBarra").AsString() == "S"); });
+  const std::string Partes = CodigoBarrasDoCodigo(Campo(Tela, "CodigoProduto").AsString(), Compoe);
+  if (Partes.empty()) return;
+  const std::string Barras = CompletaCodigoBarras(Campo(Tela, "FK_TipoCodigoBarras").AsInteger(), Partes);
+  if (Barras.empty()) return;
+  Campo(Tela, "CodigoBarra").SetAsString(Barras);
+}
+
+void HabilitaBotoesBarras(TTelaGenerica& Tela) {
+  TCadProdutos& P = Produtos(Tela);
+  const bool Edita = Editando(Tela);
+  P.BtnDigitoCodigoBarra->SetEnabled(Edita && Campo(Tela, "FK_TipoCodigoBarras").AsInteger() != 1);
+  P.BtnDigitoCodigoBarraEmbalagem->SetEnabled(Edita);
+}
+
+void CalculaDigito(TTelaGenerica& Tela, const char* Barras, const char* Tipo) {
+  if (!Editando(Tela)) return;
+  if (TWinControl* Controle = Tela.ControleDoCampo(Barras)) Tela.FocusControl(Controle);
+  TField& F = Campo(Tela, Barras);
+  const std::string Atual = F.AsLargeInt() == 0 ? std::string() : F.AsString();
+  const std::string Novo = AbreCalculaDigitoCodBarras(&Tela, Campo(Tela, Tipo).AsInteger(), Atual);
+  if (Novo != Atual) F.SetAsString(Utf8::Apara(Novo));
+}
+
+}  // namespace RegrasCadProdutos
