@@ -73,6 +73,17 @@ public:
                                  std::string_view Mascara = "", char Preenche = '0',
                                  int Decimais = 2) const;
 
+  // The same fields appended to a line being built.
+  void AcrescentaRegistro(std::string& Linha, std::string_view Registro) const;
+  void AcrescentaTexto(std::string& Linha, std::string_view Valor, int Tamanho = 0,
+                       char Preenche = '0', bool Nulo = false) const;
+  void AcrescentaInteiro(std::string& Linha, int64_t Valor, int Tamanho = 0, bool Nulo = false,
+                         char Preenche = '0') const;
+  void AcrescentaData(std::string& Linha, TDateTime Valor, std::string_view Mascara = "ddmmyyyy",
+                      bool Nulo = true) const;
+  void AcrescentaValor(std::string& Linha, Currency Valor, int Tamanho = 0, int Decimais = 2,
+                       bool Nulo = false, char Preenche = '0', std::string_view Mascara = "") const;
+
   // A false condition hands the message to OnError; writing goes on.
   void Confere(bool Condicao, const std::string& Mensagem) const;
   // Each "%s" of the pattern takes the next argument.
