@@ -112,9 +112,16 @@ int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) 
   return Indice;
 }
 
+int TVEZuTXTClass::AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador) {
+  const int Indice = AdicionaLinha(std::string_view(Linha), FechaDelimitador);
+  if (Linha.capacity() > FReservaLinha.capacity()) FReservaLinha = std::move(Linha);
+  return Indice;
+}
+
 // Room for the fields of a long line, so that it grows without reallocating.
 std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
-  std::string Campo;
+  std::string Campo = std::move(FReservaLinha);
+  Campo.clear();
   Campo.reserve(256);
   AcrescentaRegistro(Campo, Registro);
   return Campo;

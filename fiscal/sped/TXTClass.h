@@ -55,6 +55,8 @@ public:
 
   // The line's index in the buffer, or -1 when it is empty and not added.
   int AdicionaLinha(std::string_view Linha, bool FechaDelimitador = true);
+  // The same; the line's storage is kept for the next CampoRegistro.
+  int AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador = true);
 
   // Each field starts with the delimiter; a line is the concatenation of its
   // fields, the first one the register code.
@@ -111,4 +113,5 @@ private:
   std::string FSaida;  // the buffer's bytes in the file's code page
   mutable std::vector<std::unique_ptr<TMascaraNumero>> FMascaras;
   mutable const TMascaraNumero* FUltimaMascara = nullptr;
+  mutable std::string FReservaLinha;  // storage of a line already added
 };

@@ -93,7 +93,7 @@ void TBloco_C::WriteRegistroC100() {
     const auto Valor = [&](Currency V) { return CampoValor(V, 0, 2, Cancelada); };
     const auto ValorST = [&](Currency V) { return CampoValor(V, 0, 2, NuloST); };
     const auto ValorOuVazio = [&](Currency V) { return CampoValor(V, 0, 2, true); };
-    AdicionaLinha(CampoRegistro("C100") + CampoInteiro(R.IND_OPER) + CampoInteiro(R.IND_EMIT) +
+    AdicionaLinhaReusa(CampoRegistro("C100") + CampoInteiro(R.IND_OPER) + CampoInteiro(R.IND_EMIT) +
                   CampoTexto(R.COD_PART) + CampoTexto(R.COD_MOD) +
                   CampoTexto(CodSitToStr(R.COD_SIT)) + CampoTexto(R.SER) + CampoTexto(R.NUM_DOC) +
                   CampoTexto(R.CHV_NFE) + CampoData(R.DT_DOC) + CampoData(R.DT_E_S) +
