@@ -90,20 +90,38 @@ void TBloco_C::WriteRegistroC100() {
     // A cancelled document leaves its zero amounts empty; fields 23 to 25
     // are empty when zero on every model but the NFC-e.
     const bool NuloST = R.COD_MOD != "65" || Cancelada;
-    const auto Valor = [&](Currency V) { return CampoValor(V, 0, 2, Cancelada); };
-    const auto ValorST = [&](Currency V) { return CampoValor(V, 0, 2, NuloST); };
-    const auto ValorOuVazio = [&](Currency V) { return CampoValor(V, 0, 2, true); };
-    AdicionaLinhaReusa(CampoRegistro("C100") + CampoInteiro(R.IND_OPER) + CampoInteiro(R.IND_EMIT) +
-                  CampoTexto(R.COD_PART) + CampoTexto(R.COD_MOD) +
-                  CampoTexto(CodSitToStr(R.COD_SIT)) + CampoTexto(R.SER) + CampoTexto(R.NUM_DOC) +
-                  CampoTexto(R.CHV_NFE) + CampoData(R.DT_DOC) + CampoData(R.DT_E_S) +
-                  Valor(R.VL_DOC) + CampoTexto(IndPgtoToStr(R.IND_PGTO, DT_INI)) +
-                  Valor(R.VL_DESC) + Valor(R.VL_ABAT_NT) + Valor(R.VL_MERC) +
-                  CampoTexto(IndFrtToStr(R.IND_FRT, DT_INI)) + Valor(R.VL_FRT) + Valor(R.VL_SEG) +
-                  Valor(R.VL_OUT_DA) + Valor(R.VL_BC_ICMS) + Valor(R.VL_ICMS) +
-                  ValorST(R.VL_BC_ICMS_ST) + ValorST(R.VL_ICMS_ST) + ValorST(R.VL_IPI) +
-                  ValorOuVazio(R.VL_PIS) + ValorOuVazio(R.VL_COFINS) + ValorOuVazio(R.VL_PIS_ST) +
-                  ValorOuVazio(R.VL_COFINS_ST));
+    std::string Linha = CampoRegistro("C100");
+    const auto Valor = [&](Currency V, bool Nulo) { AcrescentaValor(Linha, V, 0, 2, Nulo); };
+    const auto Texto = [&](std::string_view V) { AcrescentaTexto(Linha, V); };
+    AcrescentaInteiro(Linha, R.IND_OPER);
+    AcrescentaInteiro(Linha, R.IND_EMIT);
+    Texto(R.COD_PART);
+    Texto(R.COD_MOD);
+    Texto(CodSitToStr(R.COD_SIT));
+    Texto(R.SER);
+    Texto(R.NUM_DOC);
+    Texto(R.CHV_NFE);
+    AcrescentaData(Linha, R.DT_DOC);
+    AcrescentaData(Linha, R.DT_E_S);
+    Valor(R.VL_DOC, Cancelada);
+    Texto(IndPgtoToStr(R.IND_PGTO, DT_INI));
+    Valor(R.VL_DESC, Cancelada);
+    Valor(R.VL_ABAT_NT, Cancelada);
+    Valor(R.VL_MERC, Cancelada);
+    Texto(IndFrtToStr(R.IND_FRT, DT_INI));
+    Valor(R.VL_FRT, Cancelada);
+    Valor(R.VL_SEG, Cancelada);
+    Valor(R.VL_OUT_DA, Cancelada);
+    Valor(R.VL_BC_ICMS, Cancelada);
+    Valor(R.VL_ICMS, Cancelada);
+    Valor(R.VL_BC_ICMS_ST, NuloST);
+    Valor(R.VL_ICMS_ST, NuloST);
+    Valor(R.VL_IPI, NuloST);
+    Valor(R.VL_PIS, true);
+    Valor(R.VL_COFINS, true);
+    Valor(R.VL_PIS_ST, true);
+    Valor(R.VL_COFINS_ST, true);
+    AdicionaLinhaReusa(std::move(Linha));
     WriteFilhosC100(R);
     ++QtdLinhas();
     ++Escritos;
