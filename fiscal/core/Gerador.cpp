@@ -156,17 +156,27 @@ bool FormataData(std::string& Buffer, TTipoCampoXml Tipo, const TValorXml& Valor
 void AcrescentaQuantia(std::string& Destino, Currency Valor, int Decimais) {
   const int64_t Unidades = Valor.Unidades();
   uint64_t Magnitude = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : Unidades;
-  const int Casas = std::min(Decimais, 4);
-  uint64_t Divisor = 1;
-  for (int I = Casas; I < 4; ++I) Divisor *= 10;
-  Magnitude = (Magnitude + Divisor / 2) / Divisor;
+  const int Casas = std::clamp(Decimais, 0, 4);
+  // Divisions by constants, made multiplications by the compiler.
+  const auto Divide = [](uint64_t N, int Zeros) -> uint64_t {
+    switch (Zeros) {
+      case 1: return N / 10;
+      case 2: return N / 100;
+      case 3: return N / 1000;
+      case 4: return N / 10000;
+      default: return N;
+    }
+  };
+  static constexpr uint64_t Metade[] = {5000, 500, 50, 5, 0};
+  Magnitude = Divide(Magnitude + Metade[Casas], 4 - Casas);
+  const uint64_t Inteira = Divide(Magnitude, Casas);
   uint64_t Potencia = 1;
   for (int I = 0; I < Casas; ++I) Potencia *= 10;
   if (Unidades < 0 && Magnitude != 0) Destino += '-';
-  AcrescentaNumero(Destino, static_cast<int64_t>(Magnitude / Potencia), 0);
+  AcrescentaNumero(Destino, static_cast<int64_t>(Inteira), 0);
   if (Decimais <= 0) return;
   Destino += '.';
-  AcrescentaNumero(Destino, static_cast<int64_t>(Magnitude % Potencia), Casas);
+  AcrescentaNumero(Destino, static_cast<int64_t>(Magnitude - Inteira * Potencia), Casas);
   Destino.append(static_cast<size_t>(Decimais - Casas), '0');
 }
 

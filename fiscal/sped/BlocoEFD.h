@@ -52,7 +52,8 @@ protected:
   void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha,
                     FFilhos Filhos) {
     for (const auto& Item : Lista) {
-      Escreve(Linha(Item));
+      AdicionaLinhaReusa(Linha(Item));
+      ++QtdLinhas();
       Filhos(Item);
     }
     FContadores[Registro] += static_cast<int>(Lista.Count());

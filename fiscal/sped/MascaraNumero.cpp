@@ -49,12 +49,20 @@ std::vector<std::string_view> Secoes(std::string_view Mascara) {
 // The magnitude rounded half away from zero at Decimais (4 at most), in
 // units of 10^-Decimais.
 uint64_t Arredonda(Currency Valor, int Decimais) {
-  static constexpr uint64_t Divisores[] = {10000, 1000, 100, 10, 1};
   const int64_t Unidades = Valor.Unidades();
   const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
                                          : static_cast<uint64_t>(Unidades);
-  const uint64_t Divisor = Divisores[Decimais];
-  return Absoluto / Divisor + (Absoluto % Divisor >= (Divisor + 1) / 2);
+  // Constant divisors, made multiplications by the compiler.
+  const auto Em = [Absoluto]<uint64_t Divisor>() {
+    return Absoluto / Divisor + (Absoluto % Divisor >= (Divisor + 1) / 2);
+  };
+  switch (Decimais) {
+    case 0: return Em.operator()<10000>();
+    case 1: return Em.operator()<1000>();
+    case 2: return Em.operator()<100>();
+    case 3: return Em.operator()<10>();
+    default: return Absoluto;
+  }
 }
 
 }  // namespace
@@ -123,32 +131,43 @@ void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::s
   const size_t Zeros = Inteira.size() < static_cast<size_t>(S.MinInteiros)
                            ? S.MinInteiros - Inteira.size()
                            : 0;
-  for (const TPeca& P : S.Pecas) {
-    switch (P.Tipo) {
-      case TPeca::Literal: Destino += P.Caractere; break;
+  // The section's text is put together here and appended at once.
+  const size_t Total = Zeros + Inteira.size();
+  const size_t Limite = S.Pecas.size() + 2 + Total + Total / 3 + Fracao.size() + ZerosFinais;
+  char Local[128];
+  std::string Grande;
+  char* Saida = Local;
+  if (Limite > sizeof Local) {
+    Grande.resize(Limite);
+    Saida = Grande.data();
+  }
+  char* P = Saida;
+  for (const TPeca& Peca : S.Pecas) {
+    switch (Peca.Tipo) {
+      case TPeca::Literal: *P++ = Peca.Caractere; break;
       case TPeca::Virgula:
-        if (!Fracao.empty()) Destino += ',';
+        if (!Fracao.empty()) *P++ = ',';
         break;
       case TPeca::Fracao:
-        Destino += Fracao;
-        Destino.append(ZerosFinais, '0');
+        P = std::copy(Fracao.begin(), Fracao.end(), P);
+        P = std::fill_n(P, ZerosFinais, '0');
         break;
       case TPeca::Inteira: {
-        if (Sinal && Magnitude != 0) Destino += '-';
+        if (Sinal && Magnitude != 0) *P++ = '-';
         if (!S.Milhar) {
-          Destino.append(Zeros, '0');
-          Destino += Inteira;
+          P = std::fill_n(P, Zeros, '0');
+          P = std::copy(Inteira.begin(), Inteira.end(), P);
           break;
         }
-        const size_t Total = Zeros + Inteira.size();
         for (size_t I = 0; I < Total; ++I) {
-          if (I > 0 && (Total - I) % 3 == 0) Destino += '.';
-          Destino += I < Zeros ? '0' : Inteira[I - Zeros];
+          if (I > 0 && (Total - I) % 3 == 0) *P++ = '.';
+          *P++ = I < Zeros ? '0' : Inteira[I - Zeros];
         }
         break;
       }
     }
   }
+  Destino.append(Saida, static_cast<size_t>(P - Saida));
 }
 
 void TMascaraNumero::Formata(Currency Valor, std::string& Destino) const {

@@ -38,7 +38,7 @@ void TVEZuSPED::ChamaEvento(const TWriteRegistroEvent& Evento) {
 
 void TVEZuSPED::AdicionaLinhaEvento(std::string Linha, const TWriteRegistroEvent& Evento) {
   if (Evento) Evento(Linha);
-  AdicionaLinha(Linha);
+  AdicionaLinhaReusa(std::move(Linha));
 }
 
 void TVEZuSPED::EscreveLinha(std::string_view Linha, int64_t& QtdLinhas) {

@@ -28,9 +28,14 @@ std::string_view DecimaisImplicitos(Currency Valor, int Decimais, char (&Texto)[
   const int64_t Unidades = Valor.Unidades();
   uint64_t Magnitude =
       Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : static_cast<uint64_t>(Unidades);
-  uint64_t Divisor = 1;
-  for (int I = Casas; I < 4; ++I) Divisor *= 10;
-  Magnitude = (Magnitude + Divisor / 2) / Divisor;
+  // Divisions by constants, made multiplications by the compiler.
+  switch (Casas) {
+    case 0: Magnitude = (Magnitude + 5000) / 10000; break;
+    case 1: Magnitude = (Magnitude + 500) / 1000; break;
+    case 2: Magnitude = (Magnitude + 50) / 100; break;
+    case 3: Magnitude = (Magnitude + 5) / 10; break;
+    default: break;
+  }
   const bool Negativo = Unidades < 0 && Magnitude != 0;
   char* const Fim = Texto + 1 + 20 + (Decimais - Casas < 40 ? Decimais - Casas : 40);
   char* Inicio = Texto + 21;
@@ -107,18 +112,57 @@ int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) 
   return Indice;
 }
 
+int TVEZuTXTClass::AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador) {
+  const int Indice = AdicionaLinha(std::string_view(Linha), FechaDelimitador);
+  if (Linha.capacity() > FReservaLinha.capacity()) FReservaLinha = std::move(Linha);
+  return Indice;
+}
+
 // Room for the fields of a long line, so that it grows without reallocating.
 std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
-  std::string Campo;
+  std::string Campo = std::move(FReservaLinha);
+  Campo.clear();
   Campo.reserve(256);
-  Campo += Delimitador;
-  Campo += Registro;
+  AcrescentaRegistro(Campo, Registro);
   return Campo;
 }
 
 std::string TVEZuTXTClass::CampoTexto(std::string_view Valor, int Tamanho, char Preenche,
                                       bool Nulo) const {
-  if (Nulo && Valor.empty()) return Delimitador;
+  std::string Campo;
+  AcrescentaTexto(Campo, Valor, Tamanho, Preenche, Nulo);
+  return Campo;
+}
+
+std::string TVEZuTXTClass::CampoInteiro(int64_t Valor, int Tamanho, bool Nulo,
+                                        char Preenche) const {
+  std::string Campo;
+  AcrescentaInteiro(Campo, Valor, Tamanho, Nulo, Preenche);
+  return Campo;
+}
+
+std::string TVEZuTXTClass::CampoData(TDateTime Valor, std::string_view Mascara, bool Nulo) const {
+  std::string Campo;
+  AcrescentaData(Campo, Valor, Mascara, Nulo);
+  return Campo;
+}
+
+std::string TVEZuTXTClass::CampoValor(Currency Valor, int Tamanho, int Decimais, bool Nulo,
+                                      char Preenche, std::string_view Mascara) const {
+  std::string Campo;
+  AcrescentaValor(Campo, Valor, Tamanho, Decimais, Nulo, Preenche, Mascara);
+  return Campo;
+}
+
+void TVEZuTXTClass::AcrescentaRegistro(std::string& Linha, std::string_view Registro) const {
+  Linha += Delimitador;
+  Linha += Registro;
+}
+
+void TVEZuTXTClass::AcrescentaTexto(std::string& Linha, std::string_view Valor, int Tamanho,
+                                    char Preenche, bool Nulo) const {
+  Linha += Delimitador;
+  if (Nulo && Valor.empty()) return;
   std::string SemDelimitador;
   if (ReplaceDelimitador && !Delimitador.empty() && Valor.find(Delimitador) != Valor.npos) {
     SemDelimitador = Valor;
@@ -128,34 +172,40 @@ std::string TVEZuTXTClass::CampoTexto(std::string_view Valor, int Tamanho, char 
     Valor = SemDelimitador;
   }
   if (TrimString) Valor = Aparado(Valor);
-  std::string Campo;
   if (Tamanho <= 0) {
-    Campo.reserve(Delimitador.size() + Valor.size());
-    Campo += Delimitador;
-    Campo += Valor;
-    return Campo;
+    Linha += Valor;
+    return;
   }
   const size_t Caracteres = Utf8::Tamanho(Valor);
   const size_t Largura = static_cast<size_t>(Tamanho);
-  if (Caracteres > Largura) return Delimitador + Utf8::Copia(Valor, 0, Largura);
-  Campo.reserve(Delimitador.size() + Largura - Caracteres + Valor.size());
-  Campo += Delimitador;
-  Campo.append(Largura - Caracteres, Preenche);
-  Campo += Valor;
-  return Campo;
+  if (Caracteres > Largura) {
+    Linha += Utf8::Copia(Valor, 0, Largura);
+    return;
+  }
+  Linha.append(Largura - Caracteres, Preenche);
+  Linha += Valor;
 }
 
-std::string TVEZuTXTClass::CampoInteiro(int64_t Valor, int Tamanho, bool Nulo,
-                                        char Preenche) const {
-  if (Nulo && Valor == 0) return Delimitador;
+void TVEZuTXTClass::AcrescentaInteiro(std::string& Linha, int64_t Valor, int Tamanho, bool Nulo,
+                                      char Preenche) const {
+  if (Nulo && Valor == 0) {
+    Linha += Delimitador;
+    return;
+  }
   char Texto[24];
   const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, Valor).ptr;
-  return CampoTexto(std::string_view(Texto, static_cast<size_t>(Fim - Texto)), Tamanho, Preenche);
+  AcrescentaTexto(Linha, std::string_view(Texto, static_cast<size_t>(Fim - Texto)), Tamanho,
+                  Preenche);
 }
 
-std::string TVEZuTXTClass::CampoData(TDateTime Valor, std::string_view Mascara, bool Nulo) const {
-  if (Nulo && Valor == 0) return Delimitador;
-  if (Mascara != "ddmmyyyy") return Delimitador + FormatDateTime(Mascara, Valor);
+void TVEZuTXTClass::AcrescentaData(std::string& Linha, TDateTime Valor, std::string_view Mascara,
+                                   bool Nulo) const {
+  Linha += Delimitador;
+  if (Nulo && Valor == 0) return;
+  if (Mascara != "ddmmyyyy") {
+    Linha += FormatDateTime(Mascara, Valor);
+    return;
+  }
   const TDataDecomposta D = DecodeDate(Valor);
   char Texto[8];
   const auto Digitos = [&](char* Destino, int Numero, int Quantidade) {
@@ -164,24 +214,28 @@ std::string TVEZuTXTClass::CampoData(TDateTime Valor, std::string_view Mascara, 
   Digitos(Texto, D.Dia, 2);
   Digitos(Texto + 2, D.Mes, 2);
   Digitos(Texto + 4, D.Ano, 4);
-  std::string Campo = Delimitador;
-  Campo.append(Texto, sizeof Texto);
-  return Campo;
+  Linha.append(Texto, sizeof Texto);
 }
 
-std::string TVEZuTXTClass::CampoValor(Currency Valor, int Tamanho, int Decimais, bool Nulo,
-                                      char Preenche, std::string_view Mascara) const {
+void TVEZuTXTClass::AcrescentaValor(std::string& Linha, Currency Valor, int Tamanho, int Decimais,
+                                    bool Nulo, char Preenche, std::string_view Mascara) const {
   const std::string_view Formato = Mascara.empty() ? std::string_view(CurMascara) : Mascara;
-  if (Nulo && Valor == Currency()) return Delimitador;
+  if (Nulo && Valor == Currency()) {
+    Linha += Delimitador;
+    return;
+  }
   if (!Formato.empty() && Formato != "#") {
-    std::string Campo = Delimitador;
-    MascaraLida(Formato).Formata(Valor, Campo);
-    return Campo;
+    Linha += Delimitador;
+    MascaraLida(Formato).Formata(Valor, Linha);
+    return;
   }
   char Texto[64];
   const std::string_view Digitos = DecimaisImplicitos(Valor, Decimais, Texto);
-  if (Nulo) return CampoInteiro(LeInteiro64(Digitos), Tamanho, true, Preenche);
-  return CampoTexto(Digitos, Tamanho, Preenche);
+  if (Nulo) {
+    AcrescentaInteiro(Linha, LeInteiro64(Digitos), Tamanho, true, Preenche);
+    return;
+  }
+  AcrescentaTexto(Linha, Digitos, Tamanho, Preenche);
 }
 
 std::string TVEZuTXTClass::CampoDecimal(double Valor, int Decimais, bool Nulo) const {

@@ -55,6 +55,8 @@ public:
 
   // The line's index in the buffer, or -1 when it is empty and not added.
   int AdicionaLinha(std::string_view Linha, bool FechaDelimitador = true);
+  // The same; the line's storage is kept for the next CampoRegistro.
+  int AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador = true);
 
   // Each field starts with the delimiter; a line is the concatenation of its
   // fields, the first one the register code.
@@ -72,6 +74,17 @@ public:
   std::string CampoValorOpcional(const TNumeroOpcional& Valor, int Tamanho = 0,
                                  std::string_view Mascara = "", char Preenche = '0',
                                  int Decimais = 2) const;
+
+  // The same fields appended to a line being built.
+  void AcrescentaRegistro(std::string& Linha, std::string_view Registro) const;
+  void AcrescentaTexto(std::string& Linha, std::string_view Valor, int Tamanho = 0,
+                       char Preenche = '0', bool Nulo = false) const;
+  void AcrescentaInteiro(std::string& Linha, int64_t Valor, int Tamanho = 0, bool Nulo = false,
+                         char Preenche = '0') const;
+  void AcrescentaData(std::string& Linha, TDateTime Valor, std::string_view Mascara = "ddmmyyyy",
+                      bool Nulo = true) const;
+  void AcrescentaValor(std::string& Linha, Currency Valor, int Tamanho = 0, int Decimais = 2,
+                       bool Nulo = false, char Preenche = '0', std::string_view Mascara = "") const;
 
   // A false condition hands the message to OnError; writing goes on.
   void Confere(bool Condicao, const std::string& Mensagem) const;
@@ -100,4 +113,5 @@ private:
   std::string FSaida;  // the buffer's bytes in the file's code page
   mutable std::vector<std::unique_ptr<TMascaraNumero>> FMascaras;
   mutable const TMascaraNumero* FUltimaMascara = nullptr;
+  mutable std::string FReservaLinha;  // storage of a line already added
 };

@@ -90,20 +90,38 @@ void TBloco_C::WriteRegistroC100() {
     // A cancelled document leaves its zero amounts empty; fields 23 to 25
     // are empty when zero on every model but the NFC-e.
     const bool NuloST = R.COD_MOD != "65" || Cancelada;
-    const auto Valor = [&](Currency V) { return CampoValor(V, 0, 2, Cancelada); };
-    const auto ValorST = [&](Currency V) { return CampoValor(V, 0, 2, NuloST); };
-    const auto ValorOuVazio = [&](Currency V) { return CampoValor(V, 0, 2, true); };
-    AdicionaLinha(CampoRegistro("C100") + CampoInteiro(R.IND_OPER) + CampoInteiro(R.IND_EMIT) +
-                  CampoTexto(R.COD_PART) + CampoTexto(R.COD_MOD) +
-                  CampoTexto(CodSitToStr(R.COD_SIT)) + CampoTexto(R.SER) + CampoTexto(R.NUM_DOC) +
-                  CampoTexto(R.CHV_NFE) + CampoData(R.DT_DOC) + CampoData(R.DT_E_S) +
-                  Valor(R.VL_DOC) + CampoTexto(IndPgtoToStr(R.IND_PGTO, DT_INI)) +
-                  Valor(R.VL_DESC) + Valor(R.VL_ABAT_NT) + Valor(R.VL_MERC) +
-                  CampoTexto(IndFrtToStr(R.IND_FRT, DT_INI)) + Valor(R.VL_FRT) + Valor(R.VL_SEG) +
-                  Valor(R.VL_OUT_DA) + Valor(R.VL_BC_ICMS) + Valor(R.VL_ICMS) +
-                  ValorST(R.VL_BC_ICMS_ST) + ValorST(R.VL_ICMS_ST) + ValorST(R.VL_IPI) +
-                  ValorOuVazio(R.VL_PIS) + ValorOuVazio(R.VL_COFINS) + ValorOuVazio(R.VL_PIS_ST) +
-                  ValorOuVazio(R.VL_COFINS_ST));
+    std::string Linha = CampoRegistro("C100");
+    const auto Valor = [&](Currency V, bool Nulo) { AcrescentaValor(Linha, V, 0, 2, Nulo); };
+    const auto Texto = [&](std::string_view V) { AcrescentaTexto(Linha, V); };
+    AcrescentaInteiro(Linha, R.IND_OPER);
+    AcrescentaInteiro(Linha, R.IND_EMIT);
+    Texto(R.COD_PART);
+    Texto(R.COD_MOD);
+    Texto(CodSitToStr(R.COD_SIT));
+    Texto(R.SER);
+    Texto(R.NUM_DOC);
+    Texto(R.CHV_NFE);
+    AcrescentaData(Linha, R.DT_DOC);
+    AcrescentaData(Linha, R.DT_E_S);
+    Valor(R.VL_DOC, Cancelada);
+    Texto(IndPgtoToStr(R.IND_PGTO, DT_INI));
+    Valor(R.VL_DESC, Cancelada);
+    Valor(R.VL_ABAT_NT, Cancelada);
+    Valor(R.VL_MERC, Cancelada);
+    Texto(IndFrtToStr(R.IND_FRT, DT_INI));
+    Valor(R.VL_FRT, Cancelada);
+    Valor(R.VL_SEG, Cancelada);
+    Valor(R.VL_OUT_DA, Cancelada);
+    Valor(R.VL_BC_ICMS, Cancelada);
+    Valor(R.VL_ICMS, Cancelada);
+    Valor(R.VL_BC_ICMS_ST, NuloST);
+    Valor(R.VL_ICMS_ST, NuloST);
+    Valor(R.VL_IPI, NuloST);
+    Valor(R.VL_PIS, true);
+    Valor(R.VL_COFINS, true);
+    Valor(R.VL_PIS_ST, true);
+    Valor(R.VL_COFINS_ST, true);
+    AdicionaLinhaReusa(std::move(Linha));
     WriteFilhosC100(R);
     ++QtdLinhas();
     ++Escritos;
@@ -177,31 +195,57 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
   EscreveListaEventos(
       "C170", Nota.RegistroC170,
       [&](const TRegistroC170& R) {
+        // The register writes most lines of a file: its fields go straight into the line.
+        std::string Linha = CampoRegistro("C170");
+        const auto Texto = [&](std::string_view V, int Tamanho = 0, bool Nulo = false) {
+          AcrescentaTexto(Linha, V, Tamanho, '0', Nulo);
+        };
+        const auto Valor = [&](Currency V, bool Nulo = false) {
+          AcrescentaValor(Linha, V, 0, 2, Nulo);
+        };
         const auto Aliquota = [&](Currency V) {
-          return CampoValor(V, 0, DecimaisAliquota, true, '0', MascaraAliquota);
+          AcrescentaValor(Linha, V, 0, DecimaisAliquota, true, '0', MascaraAliquota);
         };
-        const auto Quantidade = [&](double V, int Decimais, std::string_view Mascara) {
-          return CampoValor(Currency::DeReal(V), 0, Decimais, true, '0', Mascara);
+        const auto Quantidade = [&](double V, int Decimais, std::string_view Mascara, bool Nulo) {
+          AcrescentaValor(Linha, Currency::DeReal(V), 0, Decimais, Nulo, '0', Mascara);
         };
-        std::string Linha =
-            CampoRegistro("C170") + CampoTexto(R.NUM_ITEM) + CampoTexto(R.COD_ITEM) +
-            CampoTexto(R.DESCR_COMPL) +
-            CampoValor(Currency::DeReal(R.QTD), 0, 4, false, '0', "#0.00000") +
-            CampoTexto(R.UNID) + CampoValor(R.VL_ITEM) + CampoValor(R.VL_DESC) +
-            CampoInteiro(R.IND_MOV) + CampoTexto(R.CST_ICMS, 3) + CampoTexto(R.CFOP, 4) +
-            CampoTexto(R.COD_NAT) + CampoValor(R.VL_BC_ICMS) + CampoValor(R.ALIQ_ICMS) +
-            CampoValor(R.VL_ICMS) + CampoValor(R.VL_BC_ICMS_ST) + CampoValor(R.ALIQ_ST) +
-            CampoValor(R.VL_ICMS_ST) + CampoTexto(IndApuracaoToStr(R.IND_APUR)) +
-            CampoTexto(R.CST_IPI, 2, '0', true) + CampoTexto(R.COD_ENQ) +
-            CampoValor(R.VL_BC_IPI) + CampoValor(R.ALIQ_IPI) + CampoValor(R.VL_IPI) +
-            CampoTexto(R.CST_PIS, 2, '0', true) + CampoValor(R.VL_BC_PIS, 0, 2, true) +
-            Aliquota(R.ALIQ_PIS) + Quantidade(R.QUANT_BC_PIS, 3, "#0.000") +
-            Quantidade(R.ALIQ_PIS_QUANT, 4, "#0.0000") + CampoValor(R.VL_PIS, 0, 2, true) +
-            CampoTexto(R.CST_COFINS, 2, '0', true) + CampoValor(R.VL_BC_COFINS, 0, 2, true) +
-            Aliquota(R.ALIQ_COFINS) + Quantidade(R.QUANT_BC_COFINS, 3, "#0.000") +
-            Quantidade(R.ALIQ_COFINS_QUANT, 4, "#0.0000") +
-            CampoValor(R.VL_COFINS, 0, 2, true) + CampoTexto(R.COD_CTA);
-        if (ComAbatimento) Linha += CampoValor(R.VL_ABAT_NT, 0, 2, true);
+        Texto(R.NUM_ITEM);
+        Texto(R.COD_ITEM);
+        Texto(R.DESCR_COMPL);
+        Quantidade(R.QTD, 4, "#0.00000", false);
+        Texto(R.UNID);
+        Valor(R.VL_ITEM);
+        Valor(R.VL_DESC);
+        AcrescentaInteiro(Linha, R.IND_MOV);
+        Texto(R.CST_ICMS, 3);
+        Texto(R.CFOP, 4);
+        Texto(R.COD_NAT);
+        Valor(R.VL_BC_ICMS);
+        Valor(R.ALIQ_ICMS);
+        Valor(R.VL_ICMS);
+        Valor(R.VL_BC_ICMS_ST);
+        Valor(R.ALIQ_ST);
+        Valor(R.VL_ICMS_ST);
+        Texto(IndApuracaoToStr(R.IND_APUR));
+        Texto(R.CST_IPI, 2, true);
+        Texto(R.COD_ENQ);
+        Valor(R.VL_BC_IPI);
+        Valor(R.ALIQ_IPI);
+        Valor(R.VL_IPI);
+        Texto(R.CST_PIS, 2, true);
+        Valor(R.VL_BC_PIS, true);
+        Aliquota(R.ALIQ_PIS);
+        Quantidade(R.QUANT_BC_PIS, 3, "#0.000", true);
+        Quantidade(R.ALIQ_PIS_QUANT, 4, "#0.0000", true);
+        Valor(R.VL_PIS, true);
+        Texto(R.CST_COFINS, 2, true);
+        Valor(R.VL_BC_COFINS, true);
+        Aliquota(R.ALIQ_COFINS);
+        Quantidade(R.QUANT_BC_COFINS, 3, "#0.000", true);
+        Quantidade(R.ALIQ_COFINS_QUANT, 4, "#0.0000", true);
+        Valor(R.VL_COFINS, true);
+        Texto(R.COD_CTA);
+        if (ComAbatimento) Valor(R.VL_ABAT_NT, true);
         return Linha;
       },
       Eventos.OnBeforeWriteRegistroC170, Eventos.OnWriteRegistroC170,
