@@ -68,6 +68,13 @@ TPassoAjusteRetorno PassoRemovePrefixosPadrao() { return PassoDe<RemovePrefixosP
 TPassoAjusteRetorno PassoDesescapaEntidades() { return PassoDe<DesescapaEntidades>(); }
 TPassoAjusteRetorno PassoRemoveCData() { return PassoDe<RemoveCData>(); }
 
+TPassoAjusteRetorno PassoDeclaracaoUtf8() {
+  return {[](std::string_view Texto) {
+    if (Texto.starts_with("<?xml")) return std::string(Texto);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + std::string(Texto);
+  }};
+}
+
 TPassoAjusteRetorno PassoApara() { return PassoDe<Utf8::Apara>(); }
 
 TPassoAjusteRetorno PassoSubstitui(std::string De, std::string Para) {

@@ -44,6 +44,8 @@ TPassoAjusteRetorno PassoRemovePrefixosPadrao();
 TPassoAjusteRetorno PassoDesescapaEntidades();
 TPassoAjusteRetorno PassoRemoveCData();
 TPassoAjusteRetorno PassoApara();
+// The UTF-8 declaration put at the head of a text that has none.
+TPassoAjusteRetorno PassoDeclaracaoUtf8();
 TPassoAjusteRetorno PassoSubstitui(std::string De, std::string Para);
 TPassoAjusteRetorno PassoSubstituiSeContem(std::string Contem, std::string De, std::string Para);
 TPassoAjusteRetorno PassoRetornoTexto();

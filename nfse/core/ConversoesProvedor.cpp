@@ -178,6 +178,11 @@ std::string TVEZuNFSeXProvider::DescreveSimNao(TnfseSimNao Valor) {
 
 std::string TVEZuNFSeXProvider::DescreveRegimeEspecialTributacao(
     TnfseRegimeEspecialTributacao Valor) {
+  if (FPerfil && FPerfil->DescricoesRegime) {
+    for (const auto& [V, Descricao] : *FPerfil->DescricoesRegime)
+      if (V == static_cast<int>(Valor)) return Descricao;
+    return {};
+  }
   return Texto({"",
                 "1 - Microempresa municipal",
                 "2 - Estimativa",

@@ -49,12 +49,17 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
   R.RetornoComoTexto = Operacoes.RetornoComoTexto;
   R.VerificaStatusHttp = Operacoes.VerificaStatusHttp;
   R.FalhaSemCaminho = Operacoes.FalhaSemCaminho;
+  R.SoHttps = Operacoes.SoHttps;
+  R.AutorizacaoSempre = Operacoes.AutorizacaoSempre;
   const std::string& Op =
       Contexto.Homologacao && !Linha.OpHomologacao.empty() ? Linha.OpHomologacao : Linha.Op;
+  const std::string& Palavra = Contexto.Homologacao && !Linha.AcaoHomologacao.empty()
+                                   ? Linha.AcaoHomologacao
+                                   : Linha.Acao.empty() ? Op : Linha.Acao;
 
   R.Forma = Operacoes.Forma;
   for (TEnvoltorio& E : R.Forma.Envoltorios) {
-    E.Nome = Substitui(E.Nome, "{Op}", Op);
+    E.Nome = Substitui(Substitui(E.Nome, "{Op}", Op), "{Acao}", Palavra);
     if (!Linha.Namespace.empty()) E.Namespace = Linha.Namespace;
     if (Linha.Local) E.Local = *Linha.Local;
     if (E.Local == TLocalNamespace::lnNenhum) E.Namespace.clear();
@@ -79,10 +84,7 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
       break;
     }
   }
-  if (A.ComPalavra)
-    R.Acao += A.Separador + (Contexto.Homologacao && !Linha.AcaoHomologacao.empty()
-                                 ? Linha.AcaoHomologacao
-                                 : Linha.Acao.empty() ? Op : Linha.Acao);
+  if (A.ComPalavra) R.Acao += A.Separador + Palavra;
   R.Acao += Contexto.Homologacao ? A.SufixoHomologacao : A.SufixoProducao;
 
   for (auto [De, Para] : Linha.TrocasDados) {

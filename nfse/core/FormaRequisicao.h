@@ -35,7 +35,8 @@ enum class TConteudoParte : uint8_t { cpFilhoXml, cpEscapado, cpCData };
 enum class TLocalNamespace : uint8_t { lnNenhum, lnNoElemento, lnNoEnvelope };
 
 struct TEnvoltorio {
-  std::string Nome;  // "{Op}" stands for the operation's name
+  // "{Op}" stands for the operation's name, "{Acao}" for its action word
+  std::string Nome;
   std::string Prefixo;
   // In a profile, the URI role of the prefix (of the default namespace
   // without a prefix); in a resolved request, the URI.
@@ -123,6 +124,12 @@ struct TOperacoesPerfil {
   std::function<void(TLinhaOperacao&, size_t Notas)> RegraLinha;
   // An answer that is a SOAP fault is raised even when the path is empty.
   bool FalhaSemCaminho = false;
+  // The requests carry the emitter's credentials: sent only to "https://"
+  // addresses.
+  bool SoHttps = false;
+  // "Authorization" with WSChaveAutoriz on every request, whatever
+  // UseAuthorizationHeader says.
+  bool AutorizacaoSempre = false;
 
   const TLinhaOperacao* Linha(TOperacaoNFSe Servico) const {
     for (const TLinhaOperacao& L : Linhas)
@@ -149,6 +156,7 @@ struct TRequisicaoOperacao {
   TAjusteRetorno Passos;
   std::vector<std::pair<std::string, std::string>> TrocasDados;  // roles resolved
   bool FalhaSemCaminho = false;
+  bool SoHttps = false, AutorizacaoSempre = false;
 };
 
 // The request of the row under the profile's shape; Params are the

@@ -110,6 +110,9 @@ struct TPerfilSchemas {
   // The files named are the provider's own, which the installation
   // supplies: a missing one lets the request go unvalidated, with an alert.
   bool DaInstalacao = false;
+  // The folder of the schemas gains the municipality code's folder, then the
+  // environment's ("Homologacao" or "Producao").
+  bool PastaPorMunicipio = false, PastaPorAmbiente = false;
 };
 
 // How the provider reads the dates of its answers (value codes).
@@ -139,6 +142,24 @@ struct TPerfilServicoWeb {
   TAjusteRetornoWS Ajuste = TAjusteRetornoWS::arNenhum;
 };
 
+// The emitter's credentials completing the requests after their validation:
+// the first one missing is the error and the request stays unchanged; else
+// each insertion of the service puts its text (none: the block) before the
+// first occurrence of its tag, written whole.
+struct TCredencialExigida {
+  std::string TEmitenteConfNFSe::*Campo;
+  std::string Codigo, Mensagem;
+};
+struct TInsercaoCredenciais {
+  std::vector<TOperacaoNFSe> Servicos;
+  std::vector<std::pair<std::string, std::string>> Antes;  // tag, text
+};
+struct TCompletaCredenciais {
+  std::vector<TCredencialExigida> Exigidas;
+  TBlocoCredenciais Bloco;
+  std::vector<TInsercaoCredenciais> Insercoes;
+};
+
 struct TPerfilProvedor {
   TPerfilGeral Geral;
   TPerfilVersoes Versoes;
@@ -146,6 +167,9 @@ struct TPerfilProvedor {
   TPerfilAssinatura Assinatura;
   TPerfilSchemas Schemas;
   std::vector<std::pair<TTabelaConversao, TTabelaCodigos>> Conversoes;
+  // The descriptions of the special tax regimes, by ordinal, replacing the
+  // family's: a value without one is described empty.
+  std::optional<TTabelaCodigos> DescricoesRegime;
   std::vector<TPerfilServicoWeb> ServicosWeb;  // one row per operation
   // Applied in order to each writer after its ConfiguraParametros.
   std::vector<TAjusteEscritor> Escritor;
@@ -170,6 +194,7 @@ struct TPerfilProvedor {
   std::optional<TRegraMensagens> LeituraMensagens;
   // Applied in order to the requests around their validation.
   TReescritas Reescritas;
+  std::optional<TCompletaCredenciais> Credenciais;
   // The emission modes an ABRASF 1 provider serves through GerarNfse.
   std::optional<TGerarNfseV1> GerarNfseV1;
 };

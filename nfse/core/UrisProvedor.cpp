@@ -63,6 +63,8 @@ std::string ResolveUri(const std::vector<TPapelUri>& Papeis, const std::string& 
                        const TContextoUris& Contexto) {
   std::string Uri = ValorUri(Papeis, Nome, Contexto);
   if (!Uri.empty()) return Uri;
+  for (const TPapelUri& Papel : Papeis)
+    if (Papel.Nome == Nome && Papel.PodeVazio) return Uri;
   throw EVEZuNFSeException("Não informado o namespace " + Nome + " do provedor " +
                            Contexto.Provedor +
                            ", favor entrar em contato com a Prefeitura ou Provedor.");

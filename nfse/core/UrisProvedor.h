@@ -52,6 +52,8 @@ struct TPapelUri {
   // The path the profile appends to the value; in homologation the second
   // one, when given.
   std::string Sufixo, SufixoHomologacao;
+  // An empty value is used as it is instead of refused.
+  bool PodeVazio = false;
 };
 
 // What a role is resolved against.

@@ -1,5 +1,6 @@
 #include "nfse/core/VEZuNFSeXProvider.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -419,9 +420,15 @@ std::string TVEZuNFSeXProvider::MontaAtributoIdCancelamento(const std::string& A
 
 std::string TVEZuNFSeXProvider::MontaPathSchema() {
   TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
-  return ComDelimitador(Conf.Arquivos().PathSchemas()) +
-         ComDelimitador(Conf.Geral().xProvedor()) +
-         ComDelimitador(ConverteVersaoNFSeParaTexto(Conf.Geral().Versao));
+  std::string Pasta = ComDelimitador(Conf.Arquivos().PathSchemas()) +
+                      ComDelimitador(Conf.Geral().xProvedor()) +
+                      ComDelimitador(ConverteVersaoNFSeParaTexto(Conf.Geral().Versao));
+  if (!FPerfil) return Pasta;
+  if (FPerfil->Schemas.PastaPorMunicipio)
+    Pasta += ComDelimitador(std::to_string(Conf.Geral().CodigoMunicipio()));
+  if (FPerfil->Schemas.PastaPorAmbiente)
+    Pasta += ComDelimitador(Conf.WebServices().AmbienteCodigo() == 2 ? "Homologacao" : "Producao");
+  return Pasta;
 }
 
 TNotaFiscal& TVEZuNFSeXProvider::CarregaNotaXml(TNotaFiscal* Nota, const std::string& Xml) {
@@ -591,6 +598,33 @@ void TVEZuNFSeXProvider::ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperac
   ValidaNoSchema(Resposta, Servico);
   if (FPerfil)
     Resposta.XmlEnvio = AplicaReescritas(FPerfil->Reescritas, Servico, false, Resposta.XmlEnvio);
+  if (FPerfil && FPerfil->Credenciais) CompletaCredenciais(*FPerfil->Credenciais, Resposta, Servico);
+}
+
+void TVEZuNFSeXProvider::CompletaCredenciais(const TCompletaCredenciais& Completa,
+                                             TNFSeWebserviceResponse& Resposta,
+                                             TOperacaoNFSe Servico) {
+  const TEmitenteConfNFSe& Emitente = FComponente.Configuracoes().Geral().Emitente;
+  for (const TCredencialExigida& Exigida : Completa.Exigidas)
+    if ((Emitente.*Exigida.Campo).empty()) {
+      AdicionaErro(Resposta, Exigida.Codigo, Exigida.Mensagem);
+      return;
+    }
+  for (const TInsercaoCredenciais& Insercao : Completa.Insercoes) {
+    if (std::find(Insercao.Servicos.begin(), Insercao.Servicos.end(), Servico) ==
+        Insercao.Servicos.end())
+      continue;
+    const bool Homologacao = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2;
+    const std::string Bloco =
+        MontaBlocoCredenciais(Completa.Bloco, {Emitente, FComponente.Configuracoes().Geral().CodigoMunicipio(),
+                                               Homologacao, FConfigGeral->Params})
+            .Xml;
+    for (const auto& [Tag, Texto] : Insercao.Antes) {
+      const size_t P = Resposta.XmlEnvio.find(Tag);
+      if (P != std::string::npos)
+        Resposta.XmlEnvio.insert(P, Texto.empty() ? Bloco : Texto);
+    }
+  }
 }
 
 void TVEZuNFSeXProvider::ValidaNoSchema(TNFSeWebserviceResponse& Resposta,
@@ -751,7 +785,8 @@ void TVEZuNFSeXProvider::GeraLote() {
     if (TemErros(R)) return;
     // Only the file name: the batch number must not lead out of the folder.
     R.NomeArq = std::filesystem::path(R.NumeroLote + "-env-lot.xml").filename().string();
-    FComponente.SalvaArquivoXml(R.NomeArq, R.XmlEnvio);
+    FComponente.SalvaArquivoXml(R.NomeArq,
+                                SemSegredos(FComponente.Configuracoes().Geral().Emitente, R.XmlEnvio));
     R.NomeArq = ComDelimitador(FComponente.Configuracoes().Arquivos().PathSalvar()) + R.NomeArq;
   });
 }

@@ -1,5 +1,7 @@
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 
+#include "nfse/core/RegistroProvedores.h"
+#include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
 
 namespace NFSe {
@@ -63,6 +65,15 @@ std::string AjustaRetornoWS(TAjusteRetornoWS Ajuste, const std::string& Retorno)
     default:
       return Retorno;
   }
+}
+
+std::string ChaveAutorizacaoEmitente(TVEZuNFSeX& Componente) {
+  return Componente.Configuracoes().Geral().Emitente.WSChaveAutoriz;
+}
+
+void ExigeHttpsDoProvedor(TVEZuNFSeX& Componente, const std::string& URL) {
+  ExigeHttpsParaCredenciais(URL,
+                            NomeProvedor(Componente.ProvedorSelecionado().PegaConfigGeral().Provedor));
 }
 
 std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWebPorRequisicao(TVEZuNFSeX& Componente,

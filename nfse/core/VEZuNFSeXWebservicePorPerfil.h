@@ -20,6 +20,10 @@ TRequisicaoOperacao RequisicaoDaLinha(const TPerfilServicoWeb& Linha,
 // The request of a row: the message wrapped as the row says.
 std::string EmbrulhaMensagemWS(const TPerfilServicoWeb& Linha, const std::string& Cabecalho,
                                const std::string& Mensagem);
+// The emitter's WSChaveAutoriz.
+std::string ChaveAutorizacaoEmitente(TVEZuNFSeX& Componente);
+// Raises unless URL is an "https://" address.
+void ExigeHttpsDoProvedor(TVEZuNFSeX& Componente, const std::string& URL);
 // The answer adjusted as the landed way says.
 std::string AjustaRetornoWS(TAjusteRetornoWS Ajuste, const std::string& Retorno);
 
@@ -80,6 +84,14 @@ protected:
     if (FRequisicao.VerificaStatusHttp) TTransporte::VerificaRespostaHttp();
   }
 
+  void IncluiAutorizacao(std::vector<std::string>& Cabecalhos) override {
+    if (!FRequisicao.AutorizacaoSempre) {
+      TTransporte::IncluiAutorizacao(Cabecalhos);
+      return;
+    }
+    Cabecalhos.push_back("Authorization: " + ChaveAutorizacaoEmitente(this->FComponente));
+  }
+
   const TRequisicaoOperacao& Requisicao() const { return FRequisicao; }
 
 private:
@@ -89,6 +101,7 @@ private:
   }
 
   std::string PelaRequisicao(const std::string& Cabecalho, const std::string& Mensagem) {
+    if (FRequisicao.SoHttps) ExigeHttpsDoProvedor(this->FComponente, this->URL);
     const TFormaRequisicao& Forma = FRequisicao.Forma;
     std::vector<std::string> Blocos;
     for (const TBlocoCredenciais& Bloco : Forma.Credenciais)

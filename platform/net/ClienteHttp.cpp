@@ -84,7 +84,11 @@ TRespostaHttp Transfere(const TAjustes& A, const TRequisicaoHttp& R,
     Lista.reset(Nova);
   };
   if (!R.MimeType.empty()) Acrescenta("Content-Type: " + R.MimeType);
-  for (const std::string& Linha : R.Cabecalhos) Acrescenta(Linha);
+  for (const std::string& Linha : R.Cabecalhos)
+    // The client's own form of a header sent with an empty value.
+    Acrescenta(Linha.ends_with(": ") && Linha.find(':') == Linha.size() - 2
+                   ? Linha.substr(0, Linha.size() - 2) + ";"
+                   : Linha);
   Acrescenta("Expect:");
 
   curl_easy_setopt(C, CURLOPT_ERRORBUFFER, Erro);

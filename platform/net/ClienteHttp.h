@@ -23,7 +23,7 @@ struct TRequisicaoHttp {
   std::string Metodo;  // empty: POST when there is a body, GET otherwise
   std::string Url;
   std::string MimeType;                 // the Content-Type of the body
-  std::vector<std::string> Cabecalhos;  // "Name: value"
+  std::vector<std::string> Cabecalhos;  // "Name: value"; "Name: " sends it empty
   std::string Corpo;
   bool SegueRedirecionamentos = false;  // up to 10, over HTTP(S) only
   std::string Cookie;                   // "name=value; ..." sent besides the kept ones

@@ -63,6 +63,24 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraISSCamacari(Registro);
   RegistraGestaoISS(Registro);
   RegistraFuturize(Registro);
+  RegistraLibre(Registro);
+  RegistraISSVitoria(Registro);
+  RegistraISSPortoVelho(Registro);
+  RegistraISSLegal(Registro);
+  RegistraISSJoinville(Registro);
+  RegistraISSe(Registro);
+  RegistraGovDigital(Registro);
+  RegistraGiss(Registro);
+  RegistraeReceita(Registro);
+  RegistraDigifred(Registro);
+  RegistraDesenvolve(Registro);
+  RegistraDeISS(Registro);
+  RegistraCoplan(Registro);
+  RegistraCitta(Registro);
+  RegistraADPM(Registro);
+  RegistraAdm(Registro);
+  RegistraActcon(Registro);
+  RegistraABase(Registro);
 }
 
 }  // namespace NFSe

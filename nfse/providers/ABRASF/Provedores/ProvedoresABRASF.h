@@ -68,5 +68,23 @@ void RegistraNFSeBrasil(TRegistroProvedores& Registro);
 void RegistraCenti(TRegistroProvedores& Registro);
 void RegistraGestaoISS(TRegistroProvedores& Registro);
 void RegistraFuturize(TRegistroProvedores& Registro);
+void RegistraLibre(TRegistroProvedores& Registro);
+void RegistraISSVitoria(TRegistroProvedores& Registro);
+void RegistraISSPortoVelho(TRegistroProvedores& Registro);
+void RegistraISSLegal(TRegistroProvedores& Registro);
+void RegistraISSJoinville(TRegistroProvedores& Registro);
+void RegistraISSe(TRegistroProvedores& Registro);
+void RegistraGovDigital(TRegistroProvedores& Registro);
+void RegistraGiss(TRegistroProvedores& Registro);
+void RegistraeReceita(TRegistroProvedores& Registro);
+void RegistraDigifred(TRegistroProvedores& Registro);
+void RegistraDesenvolve(TRegistroProvedores& Registro);
+void RegistraDeISS(TRegistroProvedores& Registro);
+void RegistraCoplan(TRegistroProvedores& Registro);
+void RegistraCitta(TRegistroProvedores& Registro);
+void RegistraADPM(TRegistroProvedores& Registro);
+void RegistraAdm(TRegistroProvedores& Registro);
+void RegistraActcon(TRegistroProvedores& Registro);
+void RegistraABase(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

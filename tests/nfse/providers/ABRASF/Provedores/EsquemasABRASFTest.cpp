@@ -145,6 +145,51 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       {"ISSCamacari", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
       // SSInformatica signs the RPS of batches only.
       {"SSInformatica", "2.03", Raiz + "2.03/nfse_v203.xsd", "", {}, true},
+      // Libre leaves the version out of "LoteRps", writes the ABRASF 1
+      // namespace, no Id and signs nothing.
+      {.Provedor = "Libre", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+       .NamespaceProprio = "http://www.abrasf.org.br/ABRASF/arquivos/nfse.xsd",
+       .Desfeitos = {{"<LoteRps>", "<LoteRps versao=\"2.04\">"}}, .SoLotes = true,
+       .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono}},
+      // ISSJoinville writes the item code without its left zero.
+      {.Provedor = "ISSJoinville", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+       .NamespaceProprio = "http://issjoinvillemensagem.teste/",
+       .Desfeitos = {{"<ItemListaServico>1.01<", "<ItemListaServico>01.01<"}}, .SoLotes = true},
+      {.Provedor = "Giss", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+       .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
+      {.Provedor = "ISSVitoria", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
+      {.Provedor = "ISSe", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
+      {.Provedor = "GovDigital", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
+      {.Provedor = "Coplan", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd"},
+      // Adm and Actcon 2.01 name the taker "TomadorServico", which 2.01 lacks.
+      {.Provedor = "Adm", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
+       .NamespaceProprio = "http://admesquema.teste/manual/nfse_v201.xsd",
+       .Desfeitos = {{"TomadorServico>", "Tomador>"}}},
+      {.Provedor = "Actcon", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
+       .NamespaceProprio = "http://xmlnamespace.teste/",
+       .Desfeitos = {{"TomadorServico>", "Tomador>"}}},
+      {.Provedor = "ABase", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
+       .NamespaceProprio = "http://abaseesquema.teste/nfse.xsd", .SoLotes = true},
+      {.Provedor = "eReceita", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd"},
+      // Actcon 2.02 writes the issue date with time unless told "Date".
+      {.Provedor = "Actcon", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+       .NamespaceProprio = "http://xmlnamespace.teste/", .Params = "DataEmissao:Date"},
+      {.Provedor = "Actcon", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+       .NamespaceProprio = "http://xmlnamespace.teste/",
+       .Desfeitos = {{"<DataEmissao>2024-03-15T10:20:30</DataEmissao>",
+                      "<DataEmissao>2024-03-15</DataEmissao>"}}},
+      // ISSLegal and Citta sign nothing.
+      {.Provedor = "ISSLegal", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd",
+       .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
+                         TModoEnvioNFSe::envGerarNFSe}},
+      // Desenvolve writes "CodigoCnae" always, empty for the fixture note.
+      {.Provedor = "Desenvolve", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd",
+       .Desfeitos = {{"<CodigoCnae/>", ""}, {"<CodigoCnae></CodigoCnae>", ""}}},
+      {.Provedor = "DeISS", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd"},
+      {.Provedor = "Citta", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd",
+       .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
+                         TModoEnvioNFSe::envGerarNFSe}},
+      {.Provedor = "ADPM", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd"},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
                                   TModoEnvioNFSe::envLoteSincrono, TModoEnvioNFSe::envGerarNFSe};

@@ -1,0 +1,56 @@
+// Digifred: ABRASF 2.00 with the escaped header and data, both unprefixed,
+// in "ns2:{Op}Request", dates with time and no country codes.
+#include "nfse/core/PerfilProvedor.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
+
+namespace NFSe {
+
+namespace {
+
+using O = TOperacaoNFSe;
+using A = TConfigAssinar;
+
+const TPerfilProvedor PerfilDigifred = [] {
+  TPerfilProvedor P;
+  P.Geral.ConsultaPorFaixaPreencherNumNfseFinal = true;
+  P.Assinatura.Assina = {&A::Rps, &A::LoteRps, &A::CancelarNFSe, &A::RpsGerarNFSe,
+                         &A::RpsSubstituirNFSe};
+  P.Escritor = {{"FormatoEmissao", static_cast<int32_t>(tcxDataHora)},
+                {"FormatoCompetencia", static_cast<int32_t>(tcxDataHora)},
+                {"FormatoAliq", static_cast<int32_t>(tcxDecimal2)},
+                {"NrOcorrCodigoPaisServico", -1},
+                {"NrOcorrCodigoPaisTomador", -1}};
+  P.Uris = {{"WebService", TFonteUri::fuConstante, Uris::AbrasfWebService}};
+  TOperacoesPerfil& Op = P.Operacoes;
+  Op.Forma.Envoltorios = {{"{Op}Request", "ns2", "WebService", TLocalNamespace::lnNoEnvelope}};
+  Op.Forma.Cabecalho = {"nfseCabecMsg", TConteudoParte::cpEscapado};
+  Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpEscapado};
+  Op.Acao = {TOrigemAcao::oaPapel, "WebService", "/"};
+  Op.Caminho = {"outputXML", "{Resposta}"};
+  Op.Linhas = {
+      {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
+      {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
+      {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
+      {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
+      {O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"},
+      {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
+      {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
+       "ConsultarNfseServicoPrestadoResposta"},
+      {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
+       "ConsultarNfseServicoTomadoResposta"},
+      {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
+      {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
+  };
+  P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml()};
+  return P;
+}();
+
+}  // namespace
+
+void RegistraDigifred(TRegistroProvedores& Registro) {
+  Registro.Registra(TnfseProvedor::proDigifred,
+                    FabricaDe<TVEZuNFSeProviderABRASFv2>(&PerfilDigifred));
+}
+
+}  // namespace NFSe
