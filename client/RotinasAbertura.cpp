@@ -140,7 +140,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadLoteProduto", "TCadLoteProduto", "Lote de Produto", "valores", {2}, {}},
       {"AbreCadMDF", "TCadMDF", "Manifesto de Documento Eletrônico", "valores", {1}, {}},
       {"AbreCadMascaraProdutos", "TCadMascaraProdutos", "Configuração da Mascara do Produto", "", {0}, {}},
-      {"AbreCadMoedas", "TCadMoedas", "Moedas", "valores", {1}, {}},
       {"AbreCadMotivoCancelamentoVenda", "TCadMotivoCancelamentoVenda", "Cadastro de Motivo de Cancelamento de Venda", "valores", {1}, {}},
       {"AbreCadMotivoParadaProducao", "TCadMotivoParadaProducao", "Motivo de Parada da Produção", "valores", {1}, {}},
       {"AbreCadMotivoRefugo", "TCadMotivoRefugo", "Cadastro de Motivo de Refugo", "valores", {1}, {}},
@@ -172,7 +171,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadRequisicaoCompra", "TCadRequisicaoCompra", "Cadastro de Requisição de Compra", "valores", {1}, {}},
       {"AbreCadSerieNota", "TCadSerieNota", "Cadastro de Serie de Documento Fiscal", "valores", {1}, {}},
       {"AbreCadServicosAvulsos", "TCadServicosAvulsos", "Cadastro de Serviços Avulsos", "valores", {1}, {}},
-      {"AbreCadTabelaPrecoVenda", "TCadTabelaPrecoVenda", "Tabela de Preço de Venda", "valores", {1}, {}},
       {"AbreCadTipoAtendimento", "TCadTipoAtendimento", "Tipo Atendimento Cliente", "valores", {1}, {}},
       {"AbreCadTipoEmbalagem", "TCadTipoEmbalagem", "Tipo Embalagem", "valores", {1}, {}},
       {"AbreCadTipoEventoCRM", "TCadTipoEventoCRM", "Cadastro de Tipo de Evento (CRM)", "valores", {1}, {}},
@@ -408,6 +406,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelRelatorioEstoque", "TSelRelatorioEstoque", "Seleção para Relatório Tabela Estoque", "", {0}, {}},
       {"AbreSelRelatorioGrupoProdutos", "TSelRelatorioGrupoProdutos", "Seleção para Grupo Produtos", "", {0}, {}},
       {"AbreSelRelatorioOperacaoFisica", "TSelRelatorioOperacaoFisica", "Seleção para Impressão das Operações Físicas", "", {0}, {}},
+      {"AbreSelRelatorioTabelasPrecos", "TSelRelatorioTabelasPrecos", "Seleção para Impressão das Tabelas Preços", "", {0}, {}},
       {"AbreSelRelatorioTiposGrades", "TSelRelatorioTiposGrades", "Seleção para Impressão das Tabelas Tipos de Grades", "", {0}, {}},
       {"AbreSelRelatorioUnidadeMedida", "TSelRelatorioUnidadeMedida", "Seleção para Relatório Tabela Unidade Medida", "", {0}, {}},
       {"AbreSelRelatorioRegiao", "TSelRelatorioRegiao", "Seleção para Relatório Tabela Região", "", {0}, {}},
@@ -503,6 +502,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelatorioOperacaoFisica", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioOperacaoFisica(Dono); });
   Liga("AbreSelRelatorioGrupoProdutos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoProdutos(Dono); });
   Liga("AbreSelRelatorioTiposGrades", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioTiposGrades(Dono); });
+  Liga("AbreSelRelatorioTabelasPrecos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioTabelasPrecos(Dono); });
   Liga("AbreSelRelatorioUnidadeMedida", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioUnidadeMedida(Dono); });
   Liga("AbreLibSelecaoEmpresas", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreLibSelecaoEmpresas(Dono, Valores.at(0).Inteiro == 1);

@@ -135,6 +135,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},
       {"Estoques", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques"},
       {"Moedas", "MOEDAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMoedas"},
+      // The tables that may be the principal of table :PK: without a principal of their own.
+      {"TabelaPrecoPrincipal", "TABELAPRECOVENDA", "CODIGOTABELAPRECO", "DESCRICAO", TEscopoEmpresa::Grupo, "",
+       "TABELAPRECOVENDA.FK_TABELAPRECOPRINCIPAL is null and TABELAPRECOVENDA.PK <> :PK"},
       {"TiposGrade", "TIPOSGRADE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTiposGrade"},
       // The attributes of one grid type.
       {"AtributosTipoGrade", "ATRIBUTOSTIPOSGRADE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",

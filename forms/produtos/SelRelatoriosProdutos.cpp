@@ -72,6 +72,7 @@ constexpr char TituloMensagens[] = "Relação de Mensagem Padrão - Codigos de:"
 constexpr char TituloEstoques[] = "Relação de Estoques - Codigos de:";
 constexpr char TituloOperacoes[] = "Relação Operação Fisica de Estoque - Codigos de:";
 constexpr char TituloGrupos[] = "Relação de Grupos de Produtos - Codigos de:";
+constexpr char TituloTabelasPreco[] = "Relação de Tabelas de Preço - Codigos de:";
 constexpr char TituloGrades[] = "Relação de Tipos de Grades de Produtos - Codigos de:";
 
 const DefinicaoSelRelatorio Selecoes[] = {
@@ -140,6 +141,14 @@ const DefinicaoSelRelatorio Selecoes[] = {
      .Parametros = CodigosComEmpresa,
      .ConfereObrigatorios = false,
      .Fecha = "&Sair"},
+    {.Rotina = "AbreSelRelatorioTabelasPrecos",
+     .Classe = "TSelRelatorioTabelasPrecos",
+     .Caption = "Seleção para Impressão das Tabelas Preços",
+     .Lookup = "TabelaPrecoVenda",
+     .Grupo = 22,
+     .Titulo = TituloSeisDigitos<TituloTabelasPreco>,
+     .Parametros = CodigosComEmpresa,
+     .ConfereObrigatorios = false},
     {.Rotina = "AbreSelRelatorioUnidadeMedida",
      .Classe = "TSelRelatorioUnidadeMedida",
      .Caption = "Seleção para Relatório Tabela Unidade Medida",
@@ -233,4 +242,5 @@ void AbreSelRelatorioEstoque(TComponent* Dono) { Abre("AbreSelRelatorioEstoque",
 void AbreSelRelatorioOperacaoFisica(TComponent* Dono) { Abre("AbreSelRelatorioOperacaoFisica", Dono); }
 void AbreSelRelatorioGrupoProdutos(TComponent* Dono) { Abre("AbreSelRelatorioGrupoProdutos", Dono); }
 void AbreSelRelatorioTiposGrades(TComponent* Dono) { Abre("AbreSelRelatorioTiposGrades", Dono); }
+void AbreSelRelatorioTabelasPrecos(TComponent* Dono) { Abre("AbreSelRelatorioTabelasPrecos", Dono); }
 void AbreSelRelatorioUnidadeMedida(TComponent* Dono) { Abre("AbreSelRelatorioUnidadeMedida", Dono); }

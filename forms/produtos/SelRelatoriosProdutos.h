@@ -49,4 +49,5 @@ void AbreSelRelatorioEstoque(TComponent* Dono);
 void AbreSelRelatorioOperacaoFisica(TComponent* Dono);
 void AbreSelRelatorioGrupoProdutos(TComponent* Dono);
 void AbreSelRelatorioTiposGrades(TComponent* Dono);
+void AbreSelRelatorioTabelasPrecos(TComponent* Dono);
 void AbreSelRelatorioUnidadeMedida(TComponent* Dono);

@@ -15,6 +15,7 @@ extern const DefinicaoModulo DMCadTabelaPreco;
 extern const DefinicaoModulo DMConPrecoPorTabela;
 extern const DefinicaoModulo DMConPrecosPrduto;
 extern const DefinicaoModulo DMConProdutos;
+extern const DefinicaoModulo DMFormacaoPreco;
 extern const DefinicaoModulo DMSituacaoTributaria;
 extern const DefinicaoModulo DMCadCamposMD;
 extern const DefinicaoModulo DMCadCargos;
@@ -86,7 +87,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMConProdutosPorVendedor, &DMConResumoImpostos, &DMConSituacaoCaixa,
        &DMCadAliquotaIcms, &DMCadAliquotasSIMPLES, &DMCadCEST, &DMCadClassificacaoFiscalIPI, &DMCadMensagemPadrao,
        &DMCadNaturezaFiscal, &DMCadOpNotaFiscal, &DMSituacaoTributaria, &DMCadCentroCustos, &DMCadHistoricos,
-       &DMCadMoedas, &DMCadTabelaPreco, &DMConPrecoPorTabela, &DMConPrecosPrduto, &DMConProdutos,
+       &DMCadMoedas, &DMCadTabelaPreco, &DMConPrecoPorTabela, &DMConPrecosPrduto, &DMConProdutos, &DMFormacaoPreco,
        &DMCadEstoques, &DMCadFasesProducao, &DMCadFasesProducaoProdutos, &DMCadFerramentas, &DMCadGrupoProdutos,
        &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
        &DMCadUnidadeFisica, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto});

@@ -210,3 +210,82 @@ TEST_F(PrecosProdutos, PrecoPeloCodigoDeBarras) {
 }
 
 }  // namespace
+
+// A product's formation with its composition, the user-defined values of a
+// line and its phases, written in one apply and read back; the registered
+// structure and phases to start from; a quotation item without formation
+// answers nothing to copy; deleting the formation takes its rows along.
+TEST_F(PrecosProdutos, FormacaoDePrecoDeUmProduto) {
+  Executa(Banco.Banco,
+          {"insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_EMPRESAS) values (1, 'UN', 'Unidade', 1)",
+           "insert into FASESPRODUCAO (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, CUSTOHORA) values (1, 1, 1, 'CORTE', 30)",
+           "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD) values (1, 2)",
+           "insert into COMPOSICAOPRODUTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADE)"
+           " values (1, 1, 21, 1, 2.5)",
+           "insert into FASESPRODUCAOPRODUTO (PK, FK_PRODUTOS, FK_FASESPRODUCAO, CODIGO, CUSTOHORA)"
+           " values (1, 1, 1, 1, 30)",
+           "insert into FASESPRODUCAOPRODUTO (PK, FK_PRODUTOS, CODIGO) values (2, 1, 2)"});
+  auto Estrutura = Abre("DMFormacaoPreco", "dspComposicaoProduto", {{"FK_Produtos", I(1)}});
+  EXPECT_EQ(Colunas(*Estrutura, {"CodigoProduto", "Descricao", "CodigoUnidade", "Quantidade"}),
+            "AB01 MONTAGEM UN 2,5");
+  EXPECT_EQ(Colunas(*Abre("DMFormacaoPreco", "dspComposicaoProduto", {{"FK_Produtos", I(2)}}), {"Quantidade"}), "");
+  // The phase without a production phase is left out.
+  EXPECT_EQ(Colunas(*Abre("DMFormacaoPreco", "dspFasesProduto", {{"FK_Produtos", I(1)}}),
+                    {"Codigo", "DescricaoFase", "CustoHora"}),
+            "1 CORTE 30");
+
+  const auto AbreFormacao = [this] {
+    return Abre("DMFormacaoPreco", "dspFormacaoPreco", {{"iFK_ItensOrcamento", I(0)}, {"iFK_Produtos", I(1)}});
+  };
+  auto Formacao = AbreFormacao();
+  ASSERT_EQ(Formacao->RecordCount(), 0);
+  Formacao->Append();
+  Formacao->FieldByName("PK").SetAsInteger(7);
+  Formacao->FieldByName("FK_PRODUTOS").SetAsInteger(1);
+  Formacao->FieldByName("PRECOVENDA").SetAsString("156,25");
+  Formacao->FieldByName("VENDAPARACONSUMO").SetAsString("N");
+  TKvClientDataSet Composicao, Valores, Fases;
+  Composicao.SetDataSetField(&Formacao->FieldByName("QComposicaoFormacaoPreco"));
+  Valores.SetDataSetField(&Composicao.FieldByName("QMD_ComposicaoItem"));
+  Fases.SetDataSetField(&Formacao->FieldByName("QFasesCustoItensOrcamento"));
+  Composicao.Append();
+  Composicao.FieldByName("PK").SetAsInteger(70);
+  Composicao.FieldByName("FK_GRADEPRODUTO").SetAsInteger(21);
+  Composicao.FieldByName("FK_UNIDADEMEDIDA").SetAsInteger(1);
+  Composicao.FieldByName("QUANTIDADE").SetAsString("2,5");
+  Composicao.Post();
+  Valores.Append();
+  Valores.FieldByName("PK").SetAsInteger(700);
+  Valores.FieldByName("FK_CAMPOSMD").SetAsInteger(1);
+  Valores.FieldByName("FK_COMPOSICAOFORMACAOPRECO").SetAsInteger(70);
+  Valores.FieldByName("NUMERICO").SetAsString("3");
+  Valores.Post();
+  Fases.Append();
+  Fases.FieldByName("PK").SetAsInteger(71);
+  Fases.FieldByName("FK_FASESPRODUCAO").SetAsInteger(1);
+  Fases.FieldByName("CODIGO").SetAsInteger(1);
+  Fases.Post();
+  Formacao->Post();
+  ASSERT_TRUE(Formacao->GravaComTransacao());
+
+  Formacao = AbreFormacao();
+  ASSERT_EQ(Formacao->RecordCount(), 1);
+  EXPECT_EQ(Formacao->FieldByName("PRECOVENDA").AsString(), "156,25");
+  TKvClientDataSet Lidas, LidosValores, LidasFases;
+  Lidas.SetDataSetField(&Formacao->FieldByName("QComposicaoFormacaoPreco"));
+  LidosValores.SetDataSetField(&Lidas.FieldByName("QMD_ComposicaoItem"));
+  LidasFases.SetDataSetField(&Formacao->FieldByName("QFasesCustoItensOrcamento"));
+  EXPECT_EQ(Colunas(Lidas, {"FK_FORMACAOPRECO", "CodigoProduto", "CodigoUnidade", "Quantidade"}), "7 AB01 UN 2,5");
+  Lidas.First();
+  EXPECT_EQ(Colunas(LidosValores, {"FK_COMPOSICAOFORMACAOPRECO", "NUMERICO"}), "70 3");
+  EXPECT_EQ(Colunas(LidasFases, {"FK_FORMACAOPRECO", "DescricaoFase", "ValorCustoFase"}), "7 CORTE 30");
+
+  EXPECT_EQ(Colunas(*Abre("DMFormacaoPreco", "dspCopiaComposicaoItem", {{"iFK_ItemOrcamento", I(1)}}), {"Pk"}), "");
+  EXPECT_EQ(Colunas(*Abre("DMFormacaoPreco", "dspCopiaFasesItem", {{"iFK_ItemOrcamento", I(1)}}), {"Pk"}), "");
+
+  Formacao->Delete();
+  ASSERT_TRUE(Formacao->GravaComTransacao());
+  for (const char* Tabela : {"FORMACAOPRECO", "COMPOSICAOFORMACAOPRECO", "MD_COMPOSICAOFORMACAOPRECO",
+                             "FASESFORMACAOPRECO"})
+    EXPECT_EQ(Linhas(Banco.Banco, std::string("select PK from ") + Tabela).size(), 0u) << Tabela;
+}
