@@ -71,6 +71,11 @@ struct TFormaRequisicao {
   bool CabecalhoSemElemento = false;
   // The trailing blocks close the header text inside its root instead.
   bool CredenciaisNoCabecalho = false;
+  // A text put before the outermost wrapper; "{Acao}" is the row's action word.
+  std::string Antes;
+  // Blocks that make the SOAP header, in place of CabecalhoSoap.
+  std::vector<TBlocoCredenciais> CredenciaisSoap;
+  bool SemDados = false;  // no data part
 };
 
 // The SOAP action: the table's SoapAction, a literal or a URI role (or its
@@ -102,6 +107,7 @@ struct TLinhaOperacao {
   std::string OpHomologacao, AcaoHomologacao;
   // The URI role of the wrappers' namespace, in place of the shape's.
   std::string Namespace;
+  bool SemDados = false;  // the operation element goes empty
 };
 
 struct TOperacoesPerfil {

@@ -11,6 +11,7 @@
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/core/Relogio.h"
+#include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 #include "nfse/tables/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
@@ -300,6 +301,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
     ExigeUrlServico(URL, Homologacao);
     Requisicao = RequisicaoDaLinha(*Linha, Info.SoapAction);
   }
+  if (FPerfil->SoHttps) ExigeHttpsParaCredenciais(URL, NomeProvedor(FConfigGeral->Provedor));
   Requisicao.Passos = FPerfil->AjusteRetorno;
   return CriaServicoWebPorRequisicao(FComponente, std::move(Requisicao), URL);
 }
@@ -527,7 +529,8 @@ void GravaTexto(TVEZuNFSeX& Componente, const std::string& Caminho, const std::s
 std::string SemSegredos(const TEmitenteConfNFSe& Emitente, std::string Xml) {
   for (const std::string* Segredo : {&Emitente.WSSenha, &Emitente.WSFraseSecr,
                                      &Emitente.WSChaveAcesso, &Emitente.WSChaveAutoriz})
-    if (!Segredo->empty()) TrocaTodos(Xml, ">" + EscapaTextoXml(*Segredo) + "<", "><");
+    for (const std::string& Forma : FormasDoSegredo(*Segredo))
+      TrocaTodos(Xml, ">" + Forma + "<", "><");
   return Xml;
 }
 
@@ -586,11 +589,31 @@ void TVEZuNFSeXProvider::SalvaArquivoEvento(const std::string& Nome, const std::
 // Validation and signing.
 
 void TVEZuNFSeXProvider::ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico) {
-  if (FPerfil)
-    Resposta.XmlEnvio = AplicaReescritas(FPerfil->Reescritas, Servico, true, Resposta.XmlEnvio);
+  if (!FPerfil) {
+    ValidaNoSchema(Resposta, Servico);
+    return;
+  }
+  const TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
+  const TOrigemCredenciais Origem{Conf.Geral().Emitente, Conf.Geral().CodigoMunicipio(),
+                                  Conf.WebServices().AmbienteCodigo() == 2, FConfigGeral->Params};
+  // A required credential missing stops the request before anything is checked.
+  for (const TReescrita& R : FPerfil->Reescritas) {
+    if (!R.AplicaComBloco || !(ReescritaDoServico(R, Servico, true) ||
+                               ReescritaDoServico(R, Servico, false)))
+      continue;
+    if (const TElementoCredencial* E = PrimeiroExigidoVazio(R.Credenciais, Origem)) {
+      AdicionaErro(Resposta, E->CodigoExigido, E->TextoExigido);
+      return;
+    }
+  }
+  const TMontaBloco Monta = [&Origem](const TBlocoCredenciais& Bloco) {
+    return MontaBlocoCredenciais(Bloco, Origem).Xml;
+  };
+  Resposta.XmlEnvio =
+      AplicaReescritas(FPerfil->Reescritas, Servico, true, Resposta.XmlEnvio, Monta);
   ValidaNoSchema(Resposta, Servico);
-  if (FPerfil)
-    Resposta.XmlEnvio = AplicaReescritas(FPerfil->Reescritas, Servico, false, Resposta.XmlEnvio);
+  Resposta.XmlEnvio =
+      AplicaReescritas(FPerfil->Reescritas, Servico, false, Resposta.XmlEnvio, Monta);
 }
 
 void TVEZuNFSeXProvider::ValidaNoSchema(TNFSeWebserviceResponse& Resposta,
@@ -751,7 +774,9 @@ void TVEZuNFSeXProvider::GeraLote() {
     if (TemErros(R)) return;
     // Only the file name: the batch number must not lead out of the folder.
     R.NomeArq = std::filesystem::path(R.NumeroLote + "-env-lot.xml").filename().string();
-    FComponente.SalvaArquivoXml(R.NomeArq, R.XmlEnvio);
+    FComponente.SalvaArquivoXml(R.NomeArq,
+                                SemSegredos(FComponente.Configuracoes().Geral().Emitente,
+                                            R.XmlEnvio));
     R.NomeArq = ComDelimitador(FComponente.Configuracoes().Arquivos().PathSalvar()) + R.NomeArq;
   });
 }

@@ -111,6 +111,11 @@ private:
     std::string Soap = Forma.CabecalhoSoap ? Forma.CabecalhoSoap(TextoCabecalho) : std::string();
     if (Forma.Seguranca != TCabecalhoSeguranca::csNenhum)
       Soap = this->CabecalhoSeguranca(Forma.Seguranca);
+    if (!Forma.CredenciaisSoap.empty()) {
+      Soap.clear();
+      for (const TBlocoCredenciais& Bloco : Forma.CredenciaisSoap)
+        Soap += this->BlocoCredenciais(Bloco);
+    }
     return this->ExecutaEnvio(FRequisicao.Acao, Soap,
                               MontaCorpo(Forma, TextoCabecalho, Dados, Blocos), FRequisicao.TagsRetorno,
                               NamespacesEnvelope(FRequisicao));
