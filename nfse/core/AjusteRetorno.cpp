@@ -46,6 +46,34 @@ std::string SubstituiSeContem(std::string_view Texto, std::string_view Contem,
   return SubstituiTexto(Texto, De, Para);
 }
 
+std::vector<std::string> ConteudosDoElemento(std::string_view Texto, std::string_view Nome) {
+  std::vector<std::string> R;
+  const auto Minusculas = [](std::string_view V) {
+    std::string T(V);
+    for (char& C : T) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
+    return T;
+  };
+  const std::string Baixo = Minusculas(Texto), Alvo = Minusculas(Nome);
+  for (const auto& [Abre, Fecha] : {std::pair<std::string, std::string>{"<", ">"}, {"&lt;", "&gt;"}}) {
+    for (size_t P = Baixo.find(Alvo + Fecha); P != std::string::npos;
+         P = Baixo.find(Alvo + Fecha, P + 1)) {
+      // The name closes a start tag: "<" or "<prefix:" right before it.
+      size_t Inicio = P;
+      if (Inicio > 0 && Baixo[Inicio - 1] == ':')
+        while (Inicio > 0 && Baixo[Inicio - 1] != '<' && Baixo[Inicio - 1] != ';' &&
+               Baixo[Inicio - 1] != '/')
+          --Inicio;
+      if (Inicio < Abre.size() || Baixo.compare(Inicio - Abre.size(), Abre.size(), Abre) != 0)
+        continue;
+      const size_t De = P + Alvo.size() + Fecha.size();
+      const size_t Ate = Baixo.find(Abre, De);
+      if (Ate == std::string::npos) continue;
+      if (Ate > De) R.emplace_back(Texto.substr(De, Ate - De));
+    }
+  }
+  return R;
+}
+
 std::string RetornoTextoComoMensagem(std::string_view Texto) {
   return "<a><ListaMensagemRetorno><MensagemRetorno><Codigo></Codigo><Mensagem>" +
          EscapaTextoXml(DecodificaEntidadesHtml(Texto)) +

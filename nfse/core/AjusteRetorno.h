@@ -28,6 +28,9 @@ std::string SubstituiTexto(std::string_view Texto, std::string_view De, std::str
 // SubstituiTexto only when the text holds Contem.
 std::string SubstituiSeContem(std::string_view Texto, std::string_view Contem,
                               std::string_view De, std::string_view Para);
+// The contents of every element of that local name, its tags as markup or
+// escaped once, the name compared without letter case.
+std::vector<std::string> ConteudosDoElemento(std::string_view Texto, std::string_view Nome);
 // A plain-text answer as the one-message list under the root "a": empty
 // code, the answer's text (entities decoded, escaped once) as the message.
 std::string RetornoTextoComoMensagem(std::string_view Texto);

@@ -47,6 +47,13 @@ std::string ValorDaFonte(const TElementoCredencial& E, const TOrigemCredenciais&
       break;
     case TFonteCredencial::fcCodigoMunicipioProducao:
       return O.Homologacao ? E.TextoHomologacao : std::to_string(O.CodigoMunicipio);
+    case TFonteCredencial::fcParametroPorAmbiente: {
+      if (!O.Homologacao) return O.Params.LeValor(E.Texto);
+      const std::string Valor = O.Params.LeValor(E.TextoHomologacao);
+      return Valor.empty() ? E.PadraoHomologacao : Valor;
+    }
+    case TFonteCredencial::fcSegredo:
+      break;
   }
   return E.Texto;
 }
@@ -69,7 +76,8 @@ std::string Transforma(std::string_view Valor, TTransformacaoCredencial T) {
 
 bool FonteSecreta(TFonteCredencial Fonte) {
   return Fonte == TFonteCredencial::fcWSSenha || Fonte == TFonteCredencial::fcWSChaveAcesso ||
-         Fonte == TFonteCredencial::fcWSChaveAutoriz || Fonte == TFonteCredencial::fcWSFraseSecr;
+         Fonte == TFonteCredencial::fcWSChaveAutoriz || Fonte == TFonteCredencial::fcWSFraseSecr ||
+         Fonte == TFonteCredencial::fcSegredo;
 }
 
 std::vector<std::string> FormasDoSegredo(std::string_view Segredo) {
@@ -83,6 +91,13 @@ std::vector<std::string> FormasDoSegredo(std::string_view Segredo) {
             });
   Formas.erase(std::unique(Formas.begin(), Formas.end()), Formas.end());
   return Formas;
+}
+
+const TElementoCredencial* PrimeiroExigidoVazio(const TBlocoCredenciais& Bloco,
+                                                const TOrigemCredenciais& Origem) {
+  for (const TElementoCredencial& E : Bloco.Elementos)
+    if (!E.CodigoExigido.empty() && ValorDaFonte(E, Origem).empty()) return &E;
+  return nullptr;
 }
 
 TBlocoMontado MontaBlocoCredenciais(const TBlocoCredenciais& Bloco,

@@ -25,7 +25,11 @@ enum class TFonteCredencial : uint8_t {
   fcAmbiente,   // Texto in production, TextoHomologacao in homologation
   fcParametro,  // the municipality parameter named Texto
   fcLiteral,    // Texto
-  fcCodigoMunicipioProducao  // the municipality code in production, TextoHomologacao otherwise
+  fcCodigoMunicipioProducao,  // the municipality code in production, TextoHomologacao otherwise
+  // the municipality parameter named Texto in production, TextoHomologacao
+  // in homologation (PadraoHomologacao when it is empty there)
+  fcParametroPorAmbiente,
+  fcSegredo  // Texto, a secret the provider holds
 };
 
 enum class TTransformacaoCredencial : uint8_t { tcNenhuma, tcApara, tcMinusculas, tcBase64 };
@@ -36,6 +40,9 @@ struct TElementoCredencial {
   std::string Texto, TextoHomologacao;
   TTransformacaoCredencial Transformacao = TTransformacaoCredencial::tcNenhuma;
   std::string Atributos;  // written as they stand after the name
+  // A required element: the code and text reported when its source is empty.
+  std::string CodigoExigido, TextoExigido;
+  std::string PadraoHomologacao;
 };
 
 struct TBlocoCredenciais {
@@ -57,6 +64,9 @@ struct TBlocoMontado {
 };
 
 bool FonteSecreta(TFonteCredencial Fonte);
+// The first required element whose source is empty; none when all are filled.
+const TElementoCredencial* PrimeiroExigidoVazio(const TBlocoCredenciais& Bloco,
+                                                const TOrigemCredenciais& Origem);
 TBlocoMontado MontaBlocoCredenciais(const TBlocoCredenciais& Bloco,
                                     const TOrigemCredenciais& Origem);
 // A secret as it stands, escaped once as XML and escaped again as the text of

@@ -49,7 +49,6 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
   R.RetornoComoTexto = Operacoes.RetornoComoTexto;
   R.VerificaStatusHttp = Operacoes.VerificaStatusHttp;
   R.FalhaSemCaminho = Operacoes.FalhaSemCaminho;
-  R.SoHttps = Operacoes.SoHttps;
   R.AutorizacaoSempre = Operacoes.AutorizacaoSempre;
   const std::string& Op =
       Contexto.Homologacao && !Linha.OpHomologacao.empty() ? Linha.OpHomologacao : Linha.Op;
@@ -65,7 +64,9 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
     if (E.Local == TLocalNamespace::lnNenhum) E.Namespace.clear();
     else E.Namespace = ResolveUri(Papeis, E.Namespace, Contexto);
   }
+  R.Forma.Antes = Substitui(R.Forma.Antes, "{Acao}", Linha.Acao.empty() ? Op : Linha.Acao);
   if (Linha.SemCabecalho) R.Forma.Cabecalho.Elemento.clear();
+  if (Linha.SemDados) R.Forma.SemDados = true;
   if (!Linha.Dados.empty()) R.Forma.Dados.Elemento = Linha.Dados;
   if (Linha.Conteudo) R.Forma.Cabecalho.Conteudo = R.Forma.Dados.Conteudo = *Linha.Conteudo;
 
@@ -118,7 +119,7 @@ std::string MontaCorpo(const TFormaRequisicao& Forma, const std::string& Cabecal
   std::string Corpo;
   if (!Forma.Cabecalho.Elemento.empty() || Forma.CabecalhoSemElemento)
     Corpo += Parte(Forma.Cabecalho, Cabecalho);
-  Corpo += Parte(Forma.Dados, Mensagem);
+  if (!Forma.SemDados) Corpo += Parte(Forma.Dados, Mensagem);
   for (const std::string& Bloco : BlocosFinais) Corpo += Bloco;
   for (auto E = Forma.Envoltorios.rbegin(); E != Forma.Envoltorios.rend(); ++E) {
     std::string Abertura = "<" + Qualificado(*E);
@@ -127,7 +128,7 @@ std::string MontaCorpo(const TFormaRequisicao& Forma, const std::string& Cabecal
     for (const std::string& Atributo : E->Atributos) Abertura += " " + Atributo;
     Corpo = Abertura + ">" + Corpo + "</" + Qualificado(*E) + ">";
   }
-  return Corpo;
+  return Forma.Antes + Corpo;
 }
 
 std::vector<std::string> NamespacesEnvelope(const TRequisicaoOperacao& Requisicao) {

@@ -72,6 +72,11 @@ struct TFormaRequisicao {
   bool CabecalhoSemElemento = false;
   // The trailing blocks close the header text inside its root instead.
   bool CredenciaisNoCabecalho = false;
+  // A text put before the outermost wrapper; "{Acao}" is the row's action word.
+  std::string Antes;
+  // Blocks that make the SOAP header, in place of CabecalhoSoap.
+  std::vector<TBlocoCredenciais> CredenciaisSoap;
+  bool SemDados = false;  // no data part
 };
 
 // The SOAP action: the table's SoapAction, a literal or a URI role (or its
@@ -103,6 +108,7 @@ struct TLinhaOperacao {
   std::string OpHomologacao, AcaoHomologacao;
   // The URI role of the wrappers' namespace, in place of the shape's.
   std::string Namespace;
+  bool SemDados = false;  // the operation element goes empty
 };
 
 struct TOperacoesPerfil {
@@ -124,9 +130,6 @@ struct TOperacoesPerfil {
   std::function<void(TLinhaOperacao&, size_t Notas)> RegraLinha;
   // An answer that is a SOAP fault is raised even when the path is empty.
   bool FalhaSemCaminho = false;
-  // The requests carry the emitter's credentials: sent only to "https://"
-  // addresses.
-  bool SoHttps = false;
   // "Authorization" with WSChaveAutoriz on every request, whatever
   // UseAuthorizationHeader says.
   bool AutorizacaoSempre = false;
@@ -156,7 +159,7 @@ struct TRequisicaoOperacao {
   TAjusteRetorno Passos;
   std::vector<std::pair<std::string, std::string>> TrocasDados;  // roles resolved
   bool FalhaSemCaminho = false;
-  bool SoHttps = false, AutorizacaoSempre = false;
+  bool AutorizacaoSempre = false;
 };
 
 // The request of the row under the profile's shape; Params are the

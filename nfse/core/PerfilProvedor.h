@@ -195,6 +195,8 @@ struct TPerfilProvedor {
   // Applied in order to the requests around their validation.
   TReescritas Reescritas;
   std::optional<TCompletaCredenciais> Credenciais;
+  // The requests carry secrets: they go only to "https://" addresses.
+  bool SoHttps = false;
   // The emission modes an ABRASF 1 provider serves through GerarNfse.
   std::optional<TGerarNfseV1> GerarNfseV1;
 };

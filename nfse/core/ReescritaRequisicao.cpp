@@ -32,16 +32,33 @@ size_t InicioDaRaiz(std::string_view Texto) {
 
 }  // namespace
 
+bool ReescritaDoServico(const TReescrita& R, TOperacaoNFSe Servico, bool AntesDaValidacao) {
+  if (R.AntesDaValidacao != AntesDaValidacao) return false;
+  return R.Servicos.empty() ||
+         std::find(R.Servicos.begin(), R.Servicos.end(), Servico) != R.Servicos.end();
+}
+
 std::string AplicaReescritas(const TReescritas& Reescritas, TOperacaoNFSe Servico,
-                             bool AntesDaValidacao, std::string Texto) {
+                             bool AntesDaValidacao, std::string Texto,
+                             const TMontaBloco& MontaBloco) {
   for (const TReescrita& R : Reescritas) {
-    if (R.AntesDaValidacao != AntesDaValidacao) continue;
-    if (!R.Servicos.empty() &&
-        std::find(R.Servicos.begin(), R.Servicos.end(), Servico) == R.Servicos.end())
-      continue;
-    Texto = R.Aplica(Texto);
+    if (!ReescritaDoServico(R, Servico, AntesDaValidacao)) continue;
+    if (R.AplicaComBloco)
+      Texto = R.AplicaComBloco(Texto, MontaBloco ? MontaBloco(R.Credenciais) : std::string());
+    else
+      Texto = R.Aplica(Texto);
   }
   return Texto;
+}
+
+TReescrita ReescritaComCredenciais(TBlocoCredenciais Bloco, std::vector<TOperacaoNFSe> Servicos,
+                                   bool AntesDaValidacao, TAplicaComBloco Aplica) {
+  TReescrita R;
+  R.Servicos = std::move(Servicos);
+  R.AntesDaValidacao = AntesDaValidacao;
+  R.AplicaComBloco = std::move(Aplica);
+  R.Credenciais = std::move(Bloco);
+  return R;
 }
 
 std::string RemoveNamespacePadrao(std::string_view Texto, std::string_view Uri, bool Todas) {

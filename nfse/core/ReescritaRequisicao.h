@@ -6,20 +6,39 @@
 #include <string_view>
 #include <vector>
 
+#include "nfse/core/BlocoCredenciais.h"
 #include "nfse/tables/VEZuNFSeXConversao.h"
 
 namespace NFSe {
+
+// A rewrite that carries a credential block is given the block as built
+// for the request (every value escaped once).
+using TAplicaComBloco = std::function<std::string(std::string_view Texto, std::string_view Bloco)>;
 
 struct TReescrita {
   std::function<std::string(std::string_view)> Aplica;
   std::vector<TOperacaoNFSe> Servicos;  // none: every service
   bool AntesDaValidacao = false;
+  // In place of Aplica, for a rewrite carrying Credenciais.
+  TAplicaComBloco AplicaComBloco;
+  TBlocoCredenciais Credenciais;
 };
 using TReescritas = std::vector<TReescrita>;
 
-// The request through the rewrites of the service and moment, in order.
+// Builds a rewrite's block for the request made now.
+using TMontaBloco = std::function<std::string(const TBlocoCredenciais&)>;
+
+// Whether the rewrite applies to the service at that moment.
+bool ReescritaDoServico(const TReescrita& Reescrita, TOperacaoNFSe Servico,
+                        bool AntesDaValidacao);
+// The request through the rewrites of the service and moment, in order;
+// the blocks of those carrying credentials built by MontaBloco.
 std::string AplicaReescritas(const TReescritas& Reescritas, TOperacaoNFSe Servico,
-                             bool AntesDaValidacao, std::string Texto);
+                             bool AntesDaValidacao, std::string Texto,
+                             const TMontaBloco& MontaBloco = {});
+// A rewrite carrying the block, on the services listed.
+TReescrita ReescritaComCredenciais(TBlocoCredenciais Bloco, std::vector<TOperacaoNFSe> Servicos,
+                                   bool AntesDaValidacao, TAplicaComBloco Aplica);
 
 // ' xmlns="' + Uri + '"' removed: the first one, or with Todas every one.
 std::string RemoveNamespacePadrao(std::string_view Texto, std::string_view Uri, bool Todas);

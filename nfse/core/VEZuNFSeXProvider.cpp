@@ -12,6 +12,7 @@
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/core/Relogio.h"
+#include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 #include "nfse/tables/InteiroEstrito.h"
 #include "nfse/tables/TextoXml.h"
@@ -301,6 +302,7 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
     ExigeUrlServico(URL, Homologacao);
     Requisicao = RequisicaoDaLinha(*Linha, Info.SoapAction);
   }
+  if (FPerfil->SoHttps) ExigeHttpsParaCredenciais(URL, NomeProvedor(FConfigGeral->Provedor));
   Requisicao.Passos = FPerfil->AjusteRetorno;
   return CriaServicoWebPorRequisicao(FComponente, std::move(Requisicao), URL);
 }
@@ -534,7 +536,8 @@ void GravaTexto(TVEZuNFSeX& Componente, const std::string& Caminho, const std::s
 std::string SemSegredos(const TEmitenteConfNFSe& Emitente, std::string Xml) {
   for (const std::string* Segredo : {&Emitente.WSSenha, &Emitente.WSFraseSecr,
                                      &Emitente.WSChaveAcesso, &Emitente.WSChaveAutoriz})
-    if (!Segredo->empty()) TrocaTodos(Xml, ">" + EscapaTextoXml(*Segredo) + "<", "><");
+    for (const std::string& Forma : FormasDoSegredo(*Segredo))
+      TrocaTodos(Xml, ">" + Forma + "<", "><");
   return Xml;
 }
 
@@ -593,20 +596,40 @@ void TVEZuNFSeXProvider::SalvaArquivoEvento(const std::string& Nome, const std::
 // Validation and signing.
 
 void TVEZuNFSeXProvider::ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico) {
-  if (FPerfil)
-    Resposta.XmlEnvio = AplicaReescritas(FPerfil->Reescritas, Servico, true, Resposta.XmlEnvio);
+  if (!FPerfil) {
+    ValidaNoSchema(Resposta, Servico);
+    return;
+  }
+  const TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
+  const TOrigemCredenciais Origem{Conf.Geral().Emitente, Conf.Geral().CodigoMunicipio(),
+                                  Conf.WebServices().AmbienteCodigo() == 2, FConfigGeral->Params};
+  // A required credential missing stops the request before anything is checked.
+  for (const TReescrita& R : FPerfil->Reescritas) {
+    if (!R.AplicaComBloco || !(ReescritaDoServico(R, Servico, true) ||
+                               ReescritaDoServico(R, Servico, false)))
+      continue;
+    if (const TElementoCredencial* E = PrimeiroExigidoVazio(R.Credenciais, Origem)) {
+      AdicionaErro(Resposta, E->CodigoExigido, E->TextoExigido);
+      return;
+    }
+  }
+  const TMontaBloco Monta = [&Origem](const TBlocoCredenciais& Bloco) {
+    return MontaBlocoCredenciais(Bloco, Origem).Xml;
+  };
+  Resposta.XmlEnvio =
+      AplicaReescritas(FPerfil->Reescritas, Servico, true, Resposta.XmlEnvio, Monta);
   ValidaNoSchema(Resposta, Servico);
-  if (FPerfil)
-    Resposta.XmlEnvio = AplicaReescritas(FPerfil->Reescritas, Servico, false, Resposta.XmlEnvio);
-  if (FPerfil && FPerfil->Credenciais) CompletaCredenciais(*FPerfil->Credenciais, Resposta, Servico);
+  Resposta.XmlEnvio =
+      AplicaReescritas(FPerfil->Reescritas, Servico, false, Resposta.XmlEnvio, Monta);
+  if (FPerfil->Credenciais) CompletaCredenciais(*FPerfil->Credenciais, Origem, Resposta, Servico);
 }
 
 void TVEZuNFSeXProvider::CompletaCredenciais(const TCompletaCredenciais& Completa,
+                                             const TOrigemCredenciais& Origem,
                                              TNFSeWebserviceResponse& Resposta,
                                              TOperacaoNFSe Servico) {
-  const TEmitenteConfNFSe& Emitente = FComponente.Configuracoes().Geral().Emitente;
   for (const TCredencialExigida& Exigida : Completa.Exigidas)
-    if ((Emitente.*Exigida.Campo).empty()) {
+    if ((Origem.Emitente.*Exigida.Campo).empty()) {
       AdicionaErro(Resposta, Exigida.Codigo, Exigida.Mensagem);
       return;
     }
@@ -614,11 +637,7 @@ void TVEZuNFSeXProvider::CompletaCredenciais(const TCompletaCredenciais& Complet
     if (std::find(Insercao.Servicos.begin(), Insercao.Servicos.end(), Servico) ==
         Insercao.Servicos.end())
       continue;
-    const bool Homologacao = FComponente.Configuracoes().WebServices().AmbienteCodigo() == 2;
-    const std::string Bloco =
-        MontaBlocoCredenciais(Completa.Bloco, {Emitente, FComponente.Configuracoes().Geral().CodigoMunicipio(),
-                                               Homologacao, FConfigGeral->Params})
-            .Xml;
+    const std::string Bloco = MontaBlocoCredenciais(Completa.Bloco, Origem).Xml;
     for (const auto& [Tag, Texto] : Insercao.Antes) {
       const size_t P = Resposta.XmlEnvio.find(Tag);
       if (P != std::string::npos)
@@ -786,7 +805,8 @@ void TVEZuNFSeXProvider::GeraLote() {
     // Only the file name: the batch number must not lead out of the folder.
     R.NomeArq = std::filesystem::path(R.NumeroLote + "-env-lot.xml").filename().string();
     FComponente.SalvaArquivoXml(R.NomeArq,
-                                SemSegredos(FComponente.Configuracoes().Geral().Emitente, R.XmlEnvio));
+                                SemSegredos(FComponente.Configuracoes().Geral().Emitente,
+                                            R.XmlEnvio));
     R.NomeArq = ComDelimitador(FComponente.Configuracoes().Arquivos().PathSalvar()) + R.NomeArq;
   });
 }

@@ -240,8 +240,8 @@ protected:
   // The profile's rewrites of the service before and after ValidaNoSchema,
   // then its credentials.
   virtual void ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
-  void CompletaCredenciais(const TCompletaCredenciais& Completa, TNFSeWebserviceResponse& Resposta,
-                           TOperacaoNFSe Servico);
+  void CompletaCredenciais(const TCompletaCredenciais& Completa, const TOrigemCredenciais& Origem,
+                           TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
   // The request against the service's schema when validation is on: "X001"
   // for a schema "***", "X800" for an invalid request.
   void ValidaNoSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);

@@ -14,12 +14,14 @@
 
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AjusteRetorno.h"
 #include "nfse/core/BlocoCredenciais.h"
 #include "nfse/core/CabecalhoSeguranca.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeX.h"
+#include "nfse/tables/TextoXml.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/DataHora.h"
 #include "platform/xml/ArvoreXml.h"
@@ -191,6 +193,17 @@ std::string TVEZuNFSeXWebservice::ExecutaEnvio(const std::string& Acao,
   SalvaEnvio(Envelope, MensagemOriginal);
   VerificaCertificado();
   Transmite(Acao);
+  // The secret as it came and as each decoding of its entities makes it.
+  for (const std::string& Nome : SegredosNoRetorno)
+    for (std::string Conteudo : ConteudosDoElemento(RetornoWS, Nome))
+      for (int Vez = 0; Vez < 3; ++Vez) {
+        for (std::string& Forma : FormasDoSegredo(Conteudo)) FSegredos.push_back(std::move(Forma));
+        std::string Decodificado = DecodificaEntidadesHtml(Conteudo);
+        if (Decodificado == Conteudo) break;
+        Conteudo = std::move(Decodificado);
+      }
+  std::stable_sort(FSegredos.begin(), FSegredos.end(),
+                   [](const std::string& A, const std::string& B) { return A.size() > B.size(); });
   SalvaRetornoSoap(RetornoWS);
   HtmlRetorno.clear();
   const size_t Inicio = RetornoWS.find("<codigo_html>");

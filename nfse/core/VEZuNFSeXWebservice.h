@@ -44,6 +44,9 @@ public:
   // An answer that is a SOAP fault is raised even when there is no path.
   bool FalhaSemCaminho = false;
   std::string MensagemOriginal;
+  // The answer's elements (any prefix or letter case, as markup or escaped)
+  // whose contents are secrets: blanked from the answer on.
+  std::vector<std::string> SegredosNoRetorno;
   std::string Boundary;
   TOperacaoNFSe Operacao;
 

@@ -1,6 +1,5 @@
 #include "nfse/core/VEZuNFSeXWebservicePorPerfil.h"
 
-#include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/TextoXml.h"
 
@@ -69,11 +68,6 @@ std::string AjustaRetornoWS(TAjusteRetornoWS Ajuste, const std::string& Retorno)
 
 std::string ChaveAutorizacaoEmitente(TVEZuNFSeX& Componente) {
   return Componente.Configuracoes().Geral().Emitente.WSChaveAutoriz;
-}
-
-void ExigeHttpsDoProvedor(TVEZuNFSeX& Componente, const std::string& URL) {
-  ExigeHttpsParaCredenciais(URL,
-                            NomeProvedor(Componente.ProvedorSelecionado().PegaConfigGeral().Provedor));
 }
 
 std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWebPorRequisicao(TVEZuNFSeX& Componente,

@@ -22,8 +22,6 @@ std::string EmbrulhaMensagemWS(const TPerfilServicoWeb& Linha, const std::string
                                const std::string& Mensagem);
 // The emitter's WSChaveAutoriz.
 std::string ChaveAutorizacaoEmitente(TVEZuNFSeX& Componente);
-// Raises unless URL is an "https://" address.
-void ExigeHttpsDoProvedor(TVEZuNFSeX& Componente, const std::string& URL);
 // The answer adjusted as the landed way says.
 std::string AjustaRetornoWS(TAjusteRetornoWS Ajuste, const std::string& Retorno);
 
@@ -101,7 +99,6 @@ private:
   }
 
   std::string PelaRequisicao(const std::string& Cabecalho, const std::string& Mensagem) {
-    if (FRequisicao.SoHttps) ExigeHttpsDoProvedor(this->FComponente, this->URL);
     const TFormaRequisicao& Forma = FRequisicao.Forma;
     std::vector<std::string> Blocos;
     for (const TBlocoCredenciais& Bloco : Forma.Credenciais)
@@ -124,6 +121,11 @@ private:
     std::string Soap = Forma.CabecalhoSoap ? Forma.CabecalhoSoap(TextoCabecalho) : std::string();
     if (Forma.Seguranca != TCabecalhoSeguranca::csNenhum)
       Soap = this->CabecalhoSeguranca(Forma.Seguranca);
+    if (!Forma.CredenciaisSoap.empty()) {
+      Soap.clear();
+      for (const TBlocoCredenciais& Bloco : Forma.CredenciaisSoap)
+        Soap += this->BlocoCredenciais(Bloco);
+    }
     return this->ExecutaEnvio(FRequisicao.Acao, Soap,
                               MontaCorpo(Forma, TextoCabecalho, Dados, Blocos), FRequisicao.TagsRetorno,
                               NamespacesEnvelope(FRequisicao));

@@ -34,7 +34,7 @@ const TPerfilProvedor PerfilAdm = [] {
   P.Uris = {{"AdmEsquema", TFonteUri::fuSecao, "", "/manual/nfse_v201.xsd"},
             {"Adm", TFonteUri::fuNameSpace}};
   TOperacoesPerfil& Op = P.Operacoes;
-  Op.SoHttps = true;
+  P.SoHttps = true;
   Op.Forma.Envoltorios = {{"{Op}Request", "nfse", "Adm", TLocalNamespace::lnNoElemento}};
   Op.Forma.Cabecalho = {"nfseCabecMsg", TConteudoParte::cpEscapado};
   Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpEscapado};

@@ -61,6 +61,15 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraNFSeBrasil(Registro);
   RegistraCenti(Registro);
   RegistraISSCamacari(Registro);
+  RegistraAEG(Registro);
+  RegistraAsten(Registro);
+  RegistraDataSmart(Registro);
+  RegistraEloTech(Registro);
+  RegistraFiorilli(Registro);
+  RegistraiiBrasil(Registro);
+  RegistraISSDigital(Registro);
+  RegistraPublicSoft(Registro);
+  RegistraSigep(Registro);
   RegistraGestaoISS(Registro);
   RegistraFuturize(Registro);
   RegistraLibre(Registro);

@@ -143,6 +143,16 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       {"Saatri", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
       {"Saatri", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
       {"ISSCamacari", "2.01", Raiz + "2.01/nfse_v201.xsd", ""},
+      // Asten's "Token" elements undone; AEG's messages before their completion.
+      // Asten's signed messages write its empty "Token" elements as "<Token/>".
+      {"Asten", "2.02", Raiz + "2.02/nfse_v202.xsd", "", {{"<Token/>", ""}}},
+      {.Provedor = "AEG", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+       .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
+                         TModoEnvioNFSe::envGerarNFSe}},
+      {"PublicSoft", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
+      // DataSmart sends GerarNfse unsigned.
+      {.Provedor = "DataSmart", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+       .SoGerarNFSe = true, .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
       // SSInformatica signs the RPS of batches only.
       {"SSInformatica", "2.03", Raiz + "2.03/nfse_v203.xsd", "", {}, true},
       // Libre leaves the version out of "LoteRps", writes the ABRASF 1
@@ -463,6 +473,14 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"Saatri", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       {"ISSCamacari", "2.01", {Lote, PorRps, PorNumero, Cancelamento},
        Raiz + "2.01/nfse_v201.xsd"},
+      // Not Asten's signed cancellation, whose empty "Token" signing rewrites as "<Token/>".
+      {"Asten", "2.02", {Lote, PorRps, PorNumero}, Raiz + "2.02/nfse_v202.xsd", false, {"Token"}},
+      {"AEG", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
+      {"PublicSoft", "2.03", {Lote, PorRps, PorNumero, Cancelamento},
+       Raiz + "2.03/nfse_v203.xsd"},
+      {"DataSmart", "2.02", {PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
+      // iiBrasil's queries before the seal; its cancellation requires the note's series.
+      {"iiBrasil", "2.04", {Lote, PorRps, PorNumero}, Raiz + "2.04/nfse_v2_04.xsd"},
       {"RLZ", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       {"SSInformatica", "2.03", {Lote, PorRps, PorNumero, Cancelamento},
        Raiz + "2.03/nfse_v203.xsd"},

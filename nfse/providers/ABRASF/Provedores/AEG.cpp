@@ -1,0 +1,87 @@
+// AEG: ABRASF 2.02 sent to an RPC service addressed by a URN, only the
+// escaped message; once validated, each request is completed with the
+// emitter's access and authorisation keys and the method it names. Its
+// answers list their messages as "Resultado" items.
+#include <string>
+
+#include "nfse/core/PerfilProvedor.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
+
+namespace NFSe {
+
+namespace {
+
+using O = TOperacaoNFSe;
+using F = TFonteCredencial;
+
+constexpr const char* Urn = "urn:uWSPortalInteg-IWSPortalInteg";
+
+// The request rooted at Raiz in the ABRASF 2 namespace, its content followed
+// by the keys and the method.
+TReescrita Completa(O Servico, std::string Raiz) {
+  return ReescritaComCredenciais(
+      {"Seguranca", {{"ChaveAcesso", F::fcWSChaveAcesso}, {"ChaveAutorizacao", F::fcWSChaveAutoriz}}},
+      {Servico}, false, [Raiz = std::move(Raiz)](std::string_view T, std::string_view Bloco) {
+        return TrocaRaiz(T, Raiz, std::string(" xmlns=\"") + Uris::Abrasf2 + "\"", "",
+                         "<MetodoInfo>" + std::string(Bloco) +
+                             "<Versao><VersaoNumero>2.02</VersaoNumero><VersaoMetodo>" + Raiz +
+                             "</VersaoMetodo></Versao></MetodoInfo>");
+      });
+}
+
+const TPerfilProvedor PerfilAEG = [] {
+  TPerfilProvedor P;
+  P.Geral.UseCertificateHTTP = false;
+  TVEZuNFSeXAutenticacao Au;
+  Au.RequerCertificado = false;
+  Au.RequerChaveAcesso = Au.RequerChaveAutorizacao = true;
+  P.Geral.Autenticacao = Au;
+  P.Versoes = {"2.02", "2.02"};
+  P.Mensagens.GerarNSLoteRps = true;
+  P.Uris = {{"AEG", TFonteUri::fuConstante, Urn}};
+  P.SoHttps = true;
+  TOperacoesPerfil& Op = P.Operacoes;
+  Op.Forma.Envoltorios = {{"{Op}", "urn", "AEG", TLocalNamespace::lnNoElemento}};
+  Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpEscapado};
+  Op.Acao = {TOrigemAcao::oaPapel, "AEG", "#"};
+  Op.Caminho = {"return", "DocumentElement"};
+  Op.Linhas = {
+      {O::opRecepcionar, "RecepcionarLoteRps"},
+      {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono"},
+      {O::opConsultarLote, "ConsultarLoteRps"},
+      {O::opConsultarNFSeRps, "ConsultarNfsePorRps"},
+      {O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa"},
+      {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado"},
+      {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado"},
+      {O::opGerarNFSe, "GerarNfse"},
+      {O::opCancelarNFSe, "CancelarNfse"},
+      {O::opSubstituirNFSe, "SubstituirNfse"},
+  };
+  P.Reescritas = {Completa(O::opRecepcionar, "EnviarLoteRpsEnvio"),
+                  Completa(O::opConsultarLote, "ConsultarLoteRpsEnvio"),
+                  Completa(O::opConsultarNFSeRps, "ConsultarNfseRpsEnvio"),
+                  Completa(O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixaEnvio"),
+                  Completa(O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestadoEnvio"),
+                  Completa(O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomadoEnvio"),
+                  Completa(O::opCancelarNFSe, "CancelarNfseEnvio"),
+                  Completa(O::opGerarNFSe, "GerarNfseEnvio"),
+                  Completa(O::opRecepcionarSincrono, "EnviarLoteRpsSincronoEnvio"),
+                  Completa(O::opSubstituirNFSe, "SubstituirNfseEnvio")};
+  TRegraMensagens M;
+  M.Item = {"Resultado", ""};
+  M.Codigo = {"ResultadoCodigo", ""};
+  M.Descricao = {"ResultadoErro", ""};
+  M.Correcao = {"", ""};
+  M.MensagemVazia = true;
+  P.LeituraMensagens = M;
+  return P;
+}();
+
+}  // namespace
+
+void RegistraAEG(TRegistroProvedores& Registro) {
+  Registro.Registra(TnfseProvedor::proAEG, FabricaDe<TVEZuNFSeProviderABRASFv2>(&PerfilAEG));
+}
+
+}  // namespace NFSe

@@ -1,0 +1,167 @@
+// Sigep: ABRASF 2.00 with the emitter's user, password and private key first
+// inside every request, fixed RPS status and type codes, no series in the
+// query by RPS and the cancellation reason under its own name; each message
+// escaped in the inner element of its operation.
+#include <string>
+#include <vector>
+
+#include "nfse/core/PerfilProvedor.h"
+#include "nfse/providers/ABRASF/NFSeW_ABRASFv2.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
+
+namespace NFSe {
+
+namespace {
+
+using O = TOperacaoNFSe;
+using A = TConfigAssinar;
+using F = TFonteCredencial;
+
+// The root's content between its exact opening tag and its closing tag,
+// after the block; without that opening tag no content is taken.
+std::string CredenciaisNaRaiz(std::string_view Texto, const std::string& Raiz,
+                              std::string_view Bloco) {
+  const std::string Abre = "<" + Raiz + " xmlns=\"" + Uris::Abrasf2 + "\">";
+  const std::string Fecha = "</" + Raiz + ">";
+  std::string Conteudo;
+  if (const size_t Inicio = Texto.find(Abre); Inicio != std::string_view::npos) {
+    const size_t De = Inicio + Abre.size();
+    const size_t Ate = Texto.find(Fecha, De);
+    if (Ate != std::string_view::npos) Conteudo = Texto.substr(De, Ate - De);
+  }
+  return Abre + std::string(Bloco) + Conteudo + Fecha;
+}
+
+TReescrita Credenciais(O Servico, std::string Raiz,
+                       std::function<std::string(std::string)> Extra = {}) {
+  TBlocoCredenciais Bloco{
+      "credenciais",
+      {{"usuario", F::fcWSUser, "", "", TTransformacaoCredencial::tcNenhuma, "", "X119",
+        "Emitente.WSUser não informado."},
+       {"senha", F::fcWSSenha, "", "", TTransformacaoCredencial::tcNenhuma, "", "X120",
+        "Emitente.WSSenha não informada."},
+       {"chavePrivada", F::fcWSChaveAcesso}}};
+  return ReescritaComCredenciais(
+      std::move(Bloco), {Servico}, true,
+      [Raiz = std::move(Raiz), Extra = std::move(Extra)](std::string_view T, std::string_view B) {
+        std::string R = CredenciaisNaRaiz(T, Raiz, B);
+        return Extra ? Extra(std::move(R)) : R;
+      });
+}
+
+TLinhaOperacao Linha(O Servico, const char* Op, const char* Dados, const char* Caminho1,
+                     const char* Caminho2) {
+  TLinhaOperacao L;
+  L.Servico = Servico;
+  L.Op = Op;
+  L.Dados = Dados;
+  L.Caminho = {Caminho1, Caminho2};
+  return L;
+}
+
+const TPerfilProvedor PerfilSigep = [] {
+  TPerfilProvedor P;
+  P.Geral.Identificador = "";
+  P.Geral.ConsultaNFSe = false;
+  P.Geral.CancPreencherMotivo = true;
+  P.Geral.CancPreencherCodVerificacao = true;
+  TVEZuNFSeXAutenticacao Au;
+  Au.RequerLogin = true;
+  Au.RequerChaveAcesso = true;
+  P.Geral.Autenticacao = Au;
+  TVEZuNFSeXServicosDispobilizados S;
+  S.EnviarLoteSincrono = S.EnviarUnitario = S.ConsultarLote = S.ConsultarRps = true;
+  S.CancelarNfse = true;
+  P.Geral.ServicosDisponibilizados = S;
+  P.Assinatura.Assina = {&A::Rps, &A::LoteRps, &A::CancelarNFSe, &A::RpsGerarNFSe};
+  P.Assinatura.UsarIdentificador = false;
+  P.Escritor = {{"FormatoEmissao", static_cast<int32_t>(tcxDataHora)},
+                {"FormatoCompetencia", static_cast<int32_t>(tcxDataHora)},
+                {"FormatoItemListaServico", 2},
+                {"TamMinExigibilidadeISS", 2},
+                {"TamMaxExigibilidadeISS", 2},
+                {"NrOcorrTipoLogradouro", 0},
+                {"NrOcorrLogradouro", 0},
+                {"NrOcorrDdd", 0},
+                {"NrOcorrTipoTelefone", 0},
+                {"NrOcorrInscEstIdentificacaoTomador", 0},
+                {"NrOcorrCompetencia", -1},
+                {"NrOcorrEndereco", -1},
+                {"NrOcorrSerieRps", -1},
+                {"NrOcorrValorIss", -1},
+                {"NrOcorrIssRetido", -1},
+                {"NrOcorrResponsavelRetencao", -1},
+                {"NrOcorrCodigoPaisServico", -1},
+                {"NrOcorrCodigoPaisTomador", -1},
+                {"NrOcorrMunicipioIncidencia", -1},
+                {"NrOcorrRegimeEspecialTributacao", -1},
+                {"NrOcorrOptanteSimplesNacional", -1},
+                {"NrOcorrIncentivoFiscal", -1}};
+  P.Uris = {{"Sigep", TFonteUri::fuSecao}};
+  P.SoHttps = true;
+  TOperacoesPerfil& Op = P.Operacoes;
+  Op.Forma.Envoltorios = {{"{Op}", "ws"}};
+  Op.Forma.Dados = {"", TConteudoParte::cpEscapado};
+  Op.Namespaces = {{"ws", "Sigep"}};
+  Op.Acao = {TOrigemAcao::oaTabela, "", "", false};
+  Op.Linhas = {
+      Linha(O::opRecepcionarSincrono, "enviarLoteRpsSincrono", "EnviarLoteRpsSincronoEnvio",
+            "EnviarLoteRpsSincronoResposta", "EnviarLoteRpsSincronoResposta"),
+      Linha(O::opGerarNFSe, "gerarNfse", "GerarNfseEnvio", "GerarNfseRetorno",
+            "GerarNfseResposta"),
+      Linha(O::opConsultarLote, "consultarLoteRps", "ConsultarLoteRpsEnvio",
+            "ConsultarLoteRpsResposta", "EnviarLoteRpsSincronoResposta"),
+      Linha(O::opConsultarNFSeRps, "consultarNfseRps", "ConsultarNfseRpsEnvio",
+            "ConsultarNfseRpsResposta", "ConsultarNfseRpsResposta"),
+      Linha(O::opCancelarNFSe, "cancelarNfse", "CancelarNfseEnvio", "CancelarNfseResposta",
+            "CancelarNfseResposta"),
+  };
+  P.Reescritas = {
+      Credenciais(O::opRecepcionarSincrono, "EnviarLoteRpsSincronoEnvio"),
+      Credenciais(O::opGerarNFSe, "GerarNfseEnvio"),
+      Credenciais(O::opConsultarLote, "ConsultarLoteRpsEnvio"),
+      Credenciais(O::opConsultarNFSeRps, "ConsultarNfseRpsEnvio",
+                  [](std::string T) { return RemoveTrechoAte(T, "<Serie>", "<Tipo>"); }),
+      Credenciais(O::opCancelarNFSe, "CancelarNfseEnvio", [](std::string T) {
+        T = SubstituiTexto(T, "MotivoCancelamento", "DescricaoCancelamento");
+        return RemoveTrechoAte(T, "<CodigoMunicipio>", "<CodigoVerificacao>");
+      })};
+  P.AjusteRetorno = {PassoDesescapaEntidades(), PassoRemoveDeclaracaoXml(false),
+                     PassoRemoveEspacosEntreTags(), PassoLimpaQuebrasDeLinha(),
+                     PassoRemovePrefixosPadrao()};
+  return P;
+}();
+
+// Every RPS goes with status "CO" and type "R1".
+class TNFSeW_Sigep200 : public TNFSeW_ABRASFv2 {
+public:
+  using TNFSeW_ABRASFv2::TNFSeW_ABRASFv2;
+  std::string NomeClasse() const override { return "TNFSeW_Sigep200"; }
+
+protected:
+  TElementoXml GeraStatus() override {
+    return AdicionaNo(tcxTexto, "#9", "Status", 2, 2, 1, "CO", "Indicador de Status");
+  }
+  TElementoXml GeraTipoRps() override {
+    return AdicionaNo(tcxTexto, "#3", "Tipo", 2, 2, 1, "R1", "Tipo do RPS");
+  }
+};
+
+class TVEZuNFSeProviderSigep200 : public TVEZuNFSeProviderABRASFv2 {
+public:
+  using TVEZuNFSeProviderABRASFv2::TVEZuNFSeProviderABRASFv2;
+
+protected:
+  std::unique_ptr<TNFSeWClass> CriaEscritor(TNFSe& NFSe) override {
+    return std::make_unique<TNFSeW_Sigep200>(NFSe, this);
+  }
+};
+
+}  // namespace
+
+void RegistraSigep(TRegistroProvedores& Registro) {
+  Registro.Registra(TnfseProvedor::proSigep, FabricaDe<TVEZuNFSeProviderSigep200>(&PerfilSigep));
+}
+
+}  // namespace NFSe
