@@ -10,6 +10,7 @@
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/cadastros/CadValoresMoedas.h"
 #include "forms/cadastros/LimpaMovimentoAntigoBase.h"
+#include "forms/cadastros/PerfilCliente.h"
 #include "forms/cadastros/SelCamposMD.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaGenerica.h"
@@ -441,6 +442,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreLimpaMovimentoAntigoBase",
        [](TComponent* Dono, const TValoresAbertura&) { AbreLimpaMovimentoAntigoBase(Dono); });
+  Liga("AbrePerfilCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbrePerfilCliente(Dono, Valores.at(0).Inteiro);
+  });
   Liga("AbreSelCamposMD", [](TComponent* Dono, const TValoresAbertura&) { AbreSelCamposMD(Dono); });
   Liga("AbreImpressaoEmpresas", [](TComponent* Dono, const TValoresAbertura&) { AbreImpressaoEmpresas(Dono); });
   Liga("AbreSelRelatorioGrupoEmpresas",
