@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "client/RotinasAbertura.h"
 #include "forms/cadastros/AtualizacaoCadCliente.h"
 #include "forms/cadastros/ManEnderecosEntidade.h"
 #include "forms/cadastros/PerfilCliente.h"
@@ -199,6 +200,22 @@ TEST_F(PerfilCliente, FigurasEComprasDoCliente) {
   EXPECT_EQ(Form.cdsHistoricoCompras.RecordCount(), 3);
   EXPECT_EQ(Form.EdMediaCompras->Text(), "60,00");
   EXPECT_TRUE(Roteiro.Textos().empty()) << Roteiro.Textos().front();
+}
+
+// Both open through the catalogue with the customer's key.
+TEST_F(PerfilCliente, AbertosPeloCatalogo) {
+  std::string Abertos;
+  Janelas.QuandoAbrir([&Abertos](TCustomForm& F) {
+    Abertos += F.Caption() + " " + dynamic_cast<TPerfilCliente&>(F).EdChequesDevolvidos->Text() + "; ";
+    F.Close();
+  });
+  Janelas.QuandoAbrir([&Abertos](TCustomForm& F) {
+    Abertos += F.Caption() + " " + dynamic_cast<TAtualizacaoCadCliente&>(F).cdsEntidades.FieldByName("NOME").AsString();
+    F.Close();
+  });
+  AbreRotina("AbrePerfilCliente", nullptr, {20});
+  AbreRotina("AbreAtualizacaoCadCliente", nullptr, {21});
+  EXPECT_EQ(Abertos, "Perfil Cliente 2; Atualização Dados Cliente COMERCIO LTDA");
 }
 
 TEST_F(PerfilCliente, SemComprasNemMedia) {
