@@ -7,9 +7,11 @@
 #include "Lib/core/forms/DataFaturamento.h"
 #include "Lib/core/forms/LibSelecaoEmpresas.h"
 #include "client/LibConfigLocais.h"
+#include "forms/cadastros/AtualizacaoCadCliente.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/cadastros/CadValoresMoedas.h"
 #include "forms/cadastros/LimpaMovimentoAntigoBase.h"
+#include "forms/cadastros/PerfilCliente.h"
 #include "forms/cadastros/SelCamposMD.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaGenerica.h"
@@ -101,6 +103,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreAprovaPedidoCompra", "TAprovaPedidoCompra", "Aprova Pedido Compra", "", {0}, {}},
       {"AbreAprovaPedidoVenda", "TAprovaPedidoVenda", "Aprova Pedido Venda", "", {0}, {}},
       {"AbreApuraCustoProducaoProduto", "TApuraCustoProducaoProduto", "Apuração do Custo de Produção dos Produtos", "", {0}, {}},
+      {"AbreAtualizacaoCadCliente", "TAtualizacaoCadCliente", "Atualização Dados Cliente", "chave", {1}, {}},
       {"AbreAtualizaCodigoMunicipioEntidades", "TAtualizaCodigoMunicipioEntidades", "Atualiza Código Município - Entidades", "", {0}, {}},
       {"AbreAtualizaTabelaPreco", "TAtualizaTabelaPreco", "Atualiza Tabela Preço", "", {0}, {}},
       {"AbreBloqueioDeClientes", "TBloqueioDeClientes", "Bloqueio Clientes", "", {0}, {}},
@@ -440,6 +443,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreLimpaMovimentoAntigoBase",
        [](TComponent* Dono, const TValoresAbertura&) { AbreLimpaMovimentoAntigoBase(Dono); });
+  Liga("AbreAtualizacaoCadCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreAtualizacaoCadCliente(Dono, Valores.at(0).Inteiro);
+  });
+  Liga("AbrePerfilCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbrePerfilCliente(Dono, Valores.at(0).Inteiro);
+  });
   Liga("AbreSelCamposMD", [](TComponent* Dono, const TValoresAbertura&) { AbreSelCamposMD(Dono); });
   Liga("AbreImpressaoEmpresas", [](TComponent* Dono, const TValoresAbertura&) { AbreImpressaoEmpresas(Dono); });
   Liga("AbreSelRelatorioGrupoEmpresas",
