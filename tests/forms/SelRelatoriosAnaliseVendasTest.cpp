@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Lib/core/LibFuncoesLoja.h"
+#include "forms/faturamento/ConNotasSaida.h"
 #include "forms/faturamento/SelRelatoriosVendas.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -272,6 +273,22 @@ TEST_F(SelRelatoriosAnaliseVendas, CustoVendaEncolhePelasLinhasOcultas) {
   EXPECT_EQ(Grupos.ClientHeight() - Fornecedores.ClientHeight(), Linha);
   EXPECT_GT(Produtos.DBLCConfiguracao->Top(), Produtos.CKPorMargem->Top());
   EXPECT_EQ(Fornecedores.DBLCConfiguracao->Top() - Fornecedores.DBLCGrupoInicial->Top(), Linha);
+}
+
+// The invoice query's product box lists only active grade rows.
+TEST_F(SelRelatoriosAnaliseVendas, ProdutoDaConsultaDeNotasSoAtivos) {
+  Sessao.Executa({"insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO)"
+                  " values (111, 101, 'PARAF-A', 'PARAFUSO ATIVO', 'S')",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO)"
+                  " values (112, 101, 'PARAF-I', 'PARAFUSO INATIVO', 'N')"});
+  TSelConsultaNotasSaida F(nullptr);
+  const auto Lista = [&F](const char* Codigo) {
+    F.DBLCProduto->AtribuiText(Codigo);
+    return F.DBLCProduto->ValidaConteudo() && !F.DBLCProduto->Dados().IsEmpty() &&
+           F.DBLCProduto->Dados().FieldByName("CODIGOPRODUTO").AsString() == Codigo;
+  };
+  EXPECT_TRUE(Lista("PARAF-A"));
+  EXPECT_FALSE(Lista("PARAF-I"));
 }
 
 }  // namespace
