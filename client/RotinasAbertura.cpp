@@ -482,6 +482,16 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelatorioNotasSaida", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelRelatorioNotasSaida(Dono, !Valores.empty() && Valores[0].Inteiro == 1);
   });
+  Liga("AbreSelRelProdutosSemFaturamentoPeriodo",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProdutosSemFaturamentoPeriodo(Dono); });
+  Liga("AbreSelRelProdutosSemPedidoPeriodo",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProdutosSemPedidoPeriodo(Dono); });
+  Liga("AbreSelRelClientesPorVendedor",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelClientesPorVendedor(Dono); });
+  Liga("AbreSelRelRankingProdutos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRankingProdutos(Dono); });
+  Liga("AbreSelConsultaCustoVenda", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelConsultaCustoVenda(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
+  });
   Liga("AbreSelRelPositivacaoClientes",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelPositivacaoClientes(Dono); });
   Liga("AbreSelRelClientesSemPedidoPeriodo",

@@ -225,6 +225,16 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = :FK_SELECTSRELATORIOS and (select CRESULT from"
        " PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The layouts of group :FK_GRUPOSRELATORIOS and, when :CPORGRADE is 'S', of the
+      // product-grade ranking type 116.
+      {"LayoutsRankingProdutos", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "(LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS in (select SELECTSRELATORIOS.PK from SELECTSRELATORIOS"
+       " where SELECTSRELATORIOS.FK_GRUPOSRELATORIOS = :FK_GRUPOSRELATORIOS) or"
+       " (LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 116 and cast(:CPORGRADE as varchar(1)) = 'S'))"
+       " and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"ProdutosAtivos", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
+       "PRODUTOS.ATIVO = 'S'"},
       {"Marcas", "MARCAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMarcas"},
       {"GrupoProdutos", "GRUPOPRODUTOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoProdutos"},
       {"TipoComissao", "TIPOCOMISSAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},

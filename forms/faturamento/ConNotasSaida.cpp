@@ -51,7 +51,7 @@ TSelConsultaNotasSaida::TSelConsultaNotasSaida(TComponent* AOwner) : TForm(AOwne
   DBLCCliente = CaixaLookup(*this, Disposicao, "DBLCCliente", "Cliente", "Clientes");
   DBLCNota = CaixaNotaFiscal(*this, Disposicao, *DBLCSerie);
   DBLCVendedor = CaixaLookup(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores");
-  DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutos");
+  DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosAtivos");
   Disposicao.Linha();
   EDInicial = EditData(*this, Disposicao, "EDInicial", "Período");
   EDFinal = EditData(*this, Disposicao, "EDFinal", "a");

@@ -76,8 +76,13 @@ std::string LinhaChave(const std::string& Nome, TKvDbLookupComboBox& Caixa) {
   return Nome + "=" + std::to_string(ChaveDaCaixa(Caixa));
 }
 
-std::string LinhaData(const std::string& Nome, const TKvCustomEditDate& Edit) {
-  return Nome + "='" + Edit.FormataData("dd.mm.yyyy") + "'";
+std::string DescricaoDaCaixa(TKvDbLookupComboBox& Caixa) {
+  if (ChaveDaCaixa(Caixa) == 0) return {};
+  return Caixa.Dados().FieldByName(Caixa.KeyFieldAssociado).AsString();
+}
+
+std::string LinhaData(const std::string& Nome, const TKvCustomEditDate& Edit, const std::string& Formato) {
+  return Nome + "='" + Edit.FormataData(Formato) + "'";
 }
 
 std::string TextoSql(const std::string& Texto) {

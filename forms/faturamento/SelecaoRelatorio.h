@@ -27,7 +27,11 @@ int ChaveDaCaixa(TKvDbLookupComboBox& Caixa);
 int CodigoDigitado(TKvDbLookupComboBox& Caixa);
 // "Nome=" and the key in decimal, 0 for an empty box.
 std::string LinhaChave(const std::string& Nome, TKvDbLookupComboBox& Caixa);
-// "Nome=" and the date as 'dd.mm.yyyy', the empty date for an empty edit.
-std::string LinhaData(const std::string& Nome, const TKvCustomEditDate& Edit);
+// The description of the box's row ("" for an empty box).
+std::string DescricaoDaCaixa(TKvDbLookupComboBox& Caixa);
+// "Nome=" and the date as 'dd.mm.yyyy' (or the pattern given), the empty
+// date for an empty edit.
+std::string LinhaData(const std::string& Nome, const TKvCustomEditDate& Edit,
+                      const std::string& Formato = "dd.mm.yyyy");
 // A text as an SQL literal, its single quotes doubled.
 std::string TextoSql(const std::string& Texto);

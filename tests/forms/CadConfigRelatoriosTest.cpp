@@ -24,9 +24,10 @@
 
 namespace {
 
-// Layout 1 built-in, layout 2 the users', both of report type 1.
+// The stored layouts cleared; layout 1 built-in, layout 2 the users', both of report type 1.
 void PreparaLayouts(TSessaoTelas& Sessao) {
-  Sessao.Executa({"insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL)"
+  Sessao.Executa({"delete from LAYOUTSCUSTOMIZADOS",
+                  "insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL)"
                   " values (1, 90, 'Pedidos', 'select Codigo, Descricao from Regiao')",
                   "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, FLAGSISTEMA)"
                   " values (1, 1, 1, 'Do sistema', 'S')",

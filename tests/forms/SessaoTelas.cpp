@@ -35,7 +35,7 @@ std::vector<std::string> Usuarios() {
       "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1010, 1, 10)",
       "insert into USUARIOSPOREMPRESA (PK, FK_EMPRESAS, FK_USUARIOS) values (1012, 1, 12)",
   };
-  int Pk = 900;
+  int Pk = 5000;
   for (const char* Form : Registros) {
     const std::string F = std::to_string(Pk);
     C.push_back("update or insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (" + F + ", 2, '" + Form +

@@ -42,6 +42,7 @@ const DefinicaoTela& TelaItensTeste() {
 
 void PreparaItens(TSessaoTelas& Sessao, int Areas) {
   std::vector<std::string> C{
+      "delete from LAYOUTSCUSTOMIZADOS",
       "insert into FORMS (PK, FK_SISTEMAS, NOMEINTERNO) values (398, 2, 'CadLayoutsTeste')",
       "insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO) values (1, 1, 'Layout')",
   };

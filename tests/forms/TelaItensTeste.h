@@ -8,7 +8,7 @@
 
 const DefinicaoTela& TelaItensTeste();
 
-// The form's row, nine area kinds and the layout 1 with the areas
+// The layouts already stored cleared, the form's row, nine area kinds and the layout 1 with the areas
 // 1..Areas (keys above the generator's first values): CODIGO i,
 // FK_TIPOAREARELATORIO i, ALTURALINHA 10 * i.
 void PreparaItens(TSessaoTelas& Sessao, int Areas);

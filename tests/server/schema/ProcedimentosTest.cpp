@@ -266,7 +266,8 @@ TEST(CepEProdutosReferencia, RespondemAsColunasQueOsChamadoresLeem) {
 TEST(ProcedimentosKv, CopiaConfiguracaoDeRelatorio) {
   TBancoTeste T(BancoModelo());
   Executa(T.Banco,
-          {"insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO, FLAGSISTEMA, PAISAGEM, LINHASPORPOLEGADA)"
+          {"delete from LAYOUTSCUSTOMIZADOS",
+           "insert into LAYOUTSCUSTOMIZADOS (PK, CODIGO, DESCRICAO, FLAGSISTEMA, PAISAGEM, LINHASPORPOLEGADA)"
            " values (60, 60, 'Vendas', 'S', 'S', 8)",
            "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA) values (61, 60, 1, 'A', 'S')",
            "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA) values (62, 60, 2, 'B', 'S')",

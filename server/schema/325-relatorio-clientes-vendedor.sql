@@ -1,0 +1,58 @@
+/* Built-in report type 112, customers by seller, with one layout: the
+   customers linked to a seller whose code lies in the typed range, each
+   with the city and CEP of its first address. A filter of 0 (or an empty
+   city) means any; a customer without an address passes the CEP range.
+   iFK_Empresas is accepted and not read: sellers and customers belong to
+   the group of companies. */
+insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL) values (112, null, 112,
+  'Clientes por Vendedor',
+  'select V.CODIGO as CODIGOVENDEDOR, V.NOME as VENDEDOR, E.CODIGO, E.NOME, EE.CIDADE, EE.CEP
+from VENDEDORCLIENTE VC
+join VENDEDOR V on V.PK = VC.FK_VENDEDORES
+join ENTIDADES E on E.PK = VC.FK_ENTIDADES
+left join ENTIDADESENDERECOS EE on EE.PK = (select min(X.PK) from ENTIDADESENDERECOS X where X.FK_ENTIDADES = E.PK)
+where E.FK_GRUPOEMPRESAS = :iFK_GrupoEmpresas
+  and V.CODIGO between :iCodigoInicial and :iCodigoFinal
+  and (:iFk_GrupoCliente = 0 or E.FK_GRUPOENTIDADESCLIENTE = :iFk_GrupoCliente)
+  and (:iFk_Regiao = 0 or E.FK_REGIAO = :iFk_Regiao)
+  and (:iFk_Estado = 0 or EE.FK_ESTADOS = :iFk_Estado)
+  and (cast(:cCidade as varchar(20)) = '''' or EE.CIDADE = cast(:cCidade as varchar(20)))
+  and (EE.CEP is null or EE.CEP between cast(:cCEPInicial as varchar(9)) and cast(:cCEPFinal as varchar(9)))
+  and (:iFk_Situacao = 0 or E.FK_SITUACAO = :iFk_Situacao)');
+
+insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,
+  IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM)
+  values (112, 112, 112, 'Clientes por Vendedor', 'N', 'S', 'N', 6, 'N');
+
+insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)
+  values (11201, 112, 1, 'CODIGOVENDEDOR', 'N', 'N');
+insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)
+  values (11202, 112, 2, 'NOME', 'N', 'N');
+
+/* Page header: the column titles. */
+insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,
+  INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA) values (11201, 112, 1, 2, 1, 'N', 'S');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, TEXTOFIXO) values (11201, 11201, 1, 1, 1,
+  'Vend.  Vendedor        Cli.   Nome                      Cidade         CEP');
+
+/* Detail: one line per customer of a seller. */
+insert into AREASRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, CODIGO, FK_TIPOAREARELATORIO, ALTURALINHA,
+  INIBESECAMPOSVAZIOS, INICIAAREAEMNOVALINHA) values (11202, 112, 2, 4, 1, 'N', 'S');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (11202, 11202, 2, 1, 1, 'CODIGOVENDEDOR', 6, 0, 0, 0, 'N', 'S', 'N');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (11203, 11202, 1, 1, 8, 'VENDEDOR', 0, 0, 1, 15, 'N', 'N', 'N');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (11204, 11202, 2, 1, 24, 'CODIGO', 6, 0, 0, 0, 'N', 'N', 'N');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (11205, 11202, 1, 1, 31, 'NOME', 0, 0, 1, 25, 'N', 'N', 'N');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (11206, 11202, 1, 1, 57, 'CIDADE', 0, 0, 1, 14, 'N', 'N', 'N');
+insert into CAMPOSRELATORIO (PK, FK_AREASRELATORIO, FK_TIPOCAMPO, LINHA, COLUNA, NOMECAMPO, INTEIROS, DECIMAIS,
+  POSICAOINICIAL, POSICAOFINAL, SEPARADORMILHAR, ZEROSAESQUERDA, ANO4DIGITOS)
+  values (11207, 11202, 1, 1, 72, 'CEP', 0, 0, 1, 9, 'N', 'N', 'N');
