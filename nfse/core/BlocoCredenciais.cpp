@@ -47,6 +47,8 @@ std::string ValorDaFonte(const TElementoCredencial& E, const TOrigemCredenciais&
       break;
     case TFonteCredencial::fcCodigoMunicipioProducao:
       return O.Homologacao ? E.TextoHomologacao : std::to_string(O.CodigoMunicipio);
+    case TFonteCredencial::fcToken:
+      return O.Token;
   }
   return E.Texto;
 }
@@ -69,7 +71,8 @@ std::string Transforma(std::string_view Valor, TTransformacaoCredencial T) {
 
 bool FonteSecreta(TFonteCredencial Fonte) {
   return Fonte == TFonteCredencial::fcWSSenha || Fonte == TFonteCredencial::fcWSChaveAcesso ||
-         Fonte == TFonteCredencial::fcWSChaveAutoriz || Fonte == TFonteCredencial::fcWSFraseSecr;
+         Fonte == TFonteCredencial::fcWSChaveAutoriz || Fonte == TFonteCredencial::fcWSFraseSecr ||
+         Fonte == TFonteCredencial::fcToken;
 }
 
 std::vector<std::string> FormasDoSegredo(std::string_view Segredo) {
@@ -100,6 +103,24 @@ TBlocoMontado MontaBlocoCredenciais(const TBlocoCredenciais& Bloco,
   }
   if (!Bloco.Envoltorio.empty())
     R.Xml = "<" + Bloco.Envoltorio + ">" + R.Xml + "</" + Bloco.Envoltorio + ">";
+  return R;
+}
+
+TCabecalhoMontado MontaCabecalhoCredencial(const TCabecalhoCredencial& Cabecalho,
+                                           const TOrigemCredenciais& Origem) {
+  TCabecalhoMontado R;
+  std::string Valor;
+  for (const TElementoCredencial& E : Cabecalho.Partes) {
+    const std::string Fonte = ValorDaFonte(E, Origem);
+    const std::string Parte = Transforma(Fonte, E.Transformacao);
+    if (Parte.find_first_of("\r\n") != std::string::npos)
+      throw EVEZuNFSeException("O cabeçalho " + Cabecalho.Nome + " não pode ter quebra de linha.");
+    if (FonteSecreta(E.Fonte))
+      for (const std::string* Forma : {&Fonte, &Parte})
+        if (!Forma->empty()) R.Segredos.push_back(*Forma);
+    Valor += Parte;
+  }
+  R.Linha = Cabecalho.Nome + ": " + Valor;
   return R;
 }
 

@@ -25,7 +25,8 @@ enum class TFonteCredencial : uint8_t {
   fcAmbiente,   // Texto in production, TextoHomologacao in homologation
   fcParametro,  // the municipality parameter named Texto
   fcLiteral,    // Texto
-  fcCodigoMunicipioProducao  // the municipality code in production, TextoHomologacao otherwise
+  fcCodigoMunicipioProducao,  // the municipality code in production, TextoHomologacao otherwise
+  fcToken  // the component's current token
 };
 
 enum class TTransformacaoCredencial : uint8_t { tcNenhuma, tcApara, tcMinusculas, tcBase64 };
@@ -49,6 +50,19 @@ struct TOrigemCredenciais {
   int32_t CodigoMunicipio;
   bool Homologacao;
   const TVEZuNFSeXConfigParams& Params;
+  std::string Token = {};
+};
+
+// A credential sent as an HTTP header: its name, then its parts joined as
+// they stand (no escaping; a part may not break the header's line).
+struct TCabecalhoCredencial {
+  std::string Nome;
+  std::vector<TElementoCredencial> Partes;
+};
+
+struct TCabecalhoMontado {
+  std::string Linha;  // "Name: value"
+  std::vector<std::string> Segredos;
 };
 
 struct TBlocoMontado {
@@ -59,6 +73,9 @@ struct TBlocoMontado {
 bool FonteSecreta(TFonteCredencial Fonte);
 TBlocoMontado MontaBlocoCredenciais(const TBlocoCredenciais& Bloco,
                                     const TOrigemCredenciais& Origem);
+// Raises when a value holds a line break.
+TCabecalhoMontado MontaCabecalhoCredencial(const TCabecalhoCredencial& Cabecalho,
+                                           const TOrigemCredenciais& Origem);
 // A secret as it stands, escaped once as XML and escaped again as the text of
 // an element, the longest first.
 std::vector<std::string> FormasDoSegredo(std::string_view Segredo);
