@@ -115,9 +115,10 @@ TCabecalhoMontado MontaCabecalhoCredencial(const TCabecalhoCredencial& Cabecalho
     const std::string Parte = Transforma(Fonte, E.Transformacao);
     if (Parte.find_first_of("\r\n") != std::string::npos)
       throw EVEZuNFSeException("O cabeçalho " + Cabecalho.Nome + " não pode ter quebra de linha.");
-    if (FonteSecreta(E.Fonte))
-      for (const std::string* Forma : {&Fonte, &Parte})
-        if (!Forma->empty()) R.Segredos.push_back(*Forma);
+    if (FonteSecreta(E.Fonte)) {
+      if (!Fonte.empty()) R.Segredos.push_back(Fonte);
+      if (Parte != Fonte && !Parte.empty()) R.Segredos.push_back(Parte);
+    }
     Valor += Parte;
   }
   R.Linha = Cabecalho.Nome + ": " + Valor;

@@ -9,7 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "nfse/core/NotasFiscais.h"
+#include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
+#include "nfse/providers/Bauhaus/Bauhaus.h"
+#include "nfse/providers/eISS/eISS.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
 
 using namespace NFSe;
@@ -488,6 +491,15 @@ TEST_F(ProvedorBauhaus, EnderecoSemHttpsRecusado) {
   }
   EXPECT_FALSE(R.Sucesso);
   EXPECT_EQ(Recebidas().size(), 0u);
+}
+
+TEST(RegistroBauhauseISS, PerfisPassamNaConferencia) {
+  TRegistroProvedores Registro;
+  Registro.Registra(TnfseProvedor::proBauhaus,
+                    FabricaDe<TVEZuNFSeProviderBauhaus>(&PerfilBauhaus()));
+  Registro.Registra(TnfseProvedor::proeISS, FabricaDe<TVEZuNFSeProvidereISS>(&PerfileISS()));
+  TVEZuNFSeX C(&Registro);
+  EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
 
 }  // namespace
