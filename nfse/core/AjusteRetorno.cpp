@@ -118,6 +118,31 @@ TPassoAjusteRetorno PassoSubstituiSeContem(std::string Contem, std::string De, s
 
 TPassoAjusteRetorno PassoRetornoTexto() { return {RetornoTextoComoMensagem, true}; }
 
+std::string RetornoTextoPorModelo(const TModeloRetornoTexto& Modelo, std::string_view Texto) {
+  std::string Xml;
+  for (const std::string& Nome : Modelo.Caminho) Xml += "<" + Nome + ">";
+  for (const std::string& Nome : Modelo.Filhos)
+    Xml += "<" + Nome + ">" +
+           (Nome == Modelo.FilhoTexto ? EscapaTextoXml(DecodificaEntidadesHtml(Texto)) : "") +
+           "</" + Nome + ">";
+  for (auto It = Modelo.Caminho.rbegin(); It != Modelo.Caminho.rend(); ++It)
+    Xml += "</" + *It + ">";
+  return Xml;
+}
+
+TPassoAjusteRetorno PassoRetornoTextoModelo(TModeloRetornoTexto Modelo) {
+  return {[Modelo = std::move(Modelo)](std::string_view Texto) {
+            return RetornoTextoPorModelo(Modelo, Texto);
+          },
+          true};
+}
+
+TPassoAjusteRetorno PassoReparaFechoJson() { return PassoSubstitui("\"}\"}", "\"}}"); }
+
+TPassoAjusteRetorno PassoEscapaEComercial() {
+  return {[](std::string_view Texto) { return Utf8::Apara(SubstituiTexto(Texto, "&", "&amp;")); }};
+}
+
 std::string RetornoHtmlComoMensagem(std::string_view Pagina) {
   const auto Entre = [&](std::string_view Abre, std::string_view Fecha) -> std::string {
     size_t Inicio = Pagina.find(Abre);

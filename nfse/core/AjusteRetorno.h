@@ -39,6 +39,16 @@ std::string RetornoTextoComoMensagem(std::string_view Texto);
 // characters; line breaks removed.
 std::string RetornoHtmlComoMensagem(std::string_view Pagina);
 
+// A message document for a plain-text answer: the elements of Caminho, one
+// inside the other, around the elements of Filhos in order, each empty but
+// FilhoTexto, which holds the text.
+struct TModeloRetornoTexto {
+  std::vector<std::string> Caminho, Filhos;
+  std::string FilhoTexto;
+};
+// The text, entities decoded, inserted escaped once into the model's document.
+std::string RetornoTextoPorModelo(const TModeloRetornoTexto& Modelo, std::string_view Texto);
+
 TPassoAjusteRetorno PassoDecodificaEntidadesHtml(bool LeComoUtf8 = false);
 TPassoAjusteRetorno PassoRemoveDeclaracaoXml(bool Todas = true);
 TPassoAjusteRetorno PassoRemoveEspacosEntreTags();
@@ -52,6 +62,12 @@ TPassoAjusteRetorno PassoDeclaracaoUtf8();
 TPassoAjusteRetorno PassoSubstitui(std::string De, std::string Para);
 TPassoAjusteRetorno PassoSubstituiSeContem(std::string Contem, std::string De, std::string Para);
 TPassoAjusteRetorno PassoRetornoTexto();
+// RetornoTextoPorModelo for a plain-text answer, in place of the base.
+TPassoAjusteRetorno PassoRetornoTextoModelo(TModeloRetornoTexto Modelo);
+// The JSON of an answer whose object closes as '"}"}' repaired to '"}}'.
+TPassoAjusteRetorno PassoReparaFechoJson();
+// Every "&" made "&amp;", then the ends trimmed.
+TPassoAjusteRetorno PassoEscapaEComercial();
 // RetornoHtmlComoMensagem for an answer holding "<!DOCTYPE html>".
 TPassoAjusteRetorno PassoRetornoHtml();
 

@@ -54,6 +54,8 @@ std::string ValorDaFonte(const TElementoCredencial& E, const TOrigemCredenciais&
     }
     case TFonteCredencial::fcSegredo:
       break;
+    case TFonteCredencial::fcToken:
+      return O.Token;
   }
   return E.Texto;
 }
@@ -77,7 +79,7 @@ std::string Transforma(std::string_view Valor, TTransformacaoCredencial T) {
 bool FonteSecreta(TFonteCredencial Fonte) {
   return Fonte == TFonteCredencial::fcWSSenha || Fonte == TFonteCredencial::fcWSChaveAcesso ||
          Fonte == TFonteCredencial::fcWSChaveAutoriz || Fonte == TFonteCredencial::fcWSFraseSecr ||
-         Fonte == TFonteCredencial::fcSegredo;
+         Fonte == TFonteCredencial::fcSegredo || Fonte == TFonteCredencial::fcToken;
 }
 
 std::vector<std::string> FormasDoSegredo(std::string_view Segredo) {
@@ -115,6 +117,25 @@ TBlocoMontado MontaBlocoCredenciais(const TBlocoCredenciais& Bloco,
   }
   if (!Bloco.Envoltorio.empty())
     R.Xml = "<" + Bloco.Envoltorio + ">" + R.Xml + "</" + Bloco.Envoltorio + ">";
+  return R;
+}
+
+TCabecalhoMontado MontaCabecalhoCredencial(const TCabecalhoCredencial& Cabecalho,
+                                           const TOrigemCredenciais& Origem) {
+  TCabecalhoMontado R;
+  std::string Valor;
+  for (const TElementoCredencial& E : Cabecalho.Partes) {
+    const std::string Fonte = ValorDaFonte(E, Origem);
+    const std::string Parte = Transforma(Fonte, E.Transformacao);
+    if (Parte.find_first_of("\r\n") != std::string::npos)
+      throw EVEZuNFSeException("O cabeçalho " + Cabecalho.Nome + " não pode ter quebra de linha.");
+    if (FonteSecreta(E.Fonte)) {
+      if (!Fonte.empty()) R.Segredos.push_back(Fonte);
+      if (Parte != Fonte && !Parte.empty()) R.Segredos.push_back(Parte);
+    }
+    Valor += Parte;
+  }
+  R.Linha = Cabecalho.Nome + ": " + Valor;
   return R;
 }
 

@@ -29,7 +29,8 @@ enum class TFonteCredencial : uint8_t {
   // the municipality parameter named Texto in production, TextoHomologacao
   // in homologation (PadraoHomologacao when it is empty there)
   fcParametroPorAmbiente,
-  fcSegredo  // Texto, a secret the provider holds
+  fcSegredo,  // Texto, a secret the provider holds
+  fcToken     // the component's current token
 };
 
 enum class TTransformacaoCredencial : uint8_t { tcNenhuma, tcApara, tcMinusculas, tcBase64 };
@@ -56,6 +57,19 @@ struct TOrigemCredenciais {
   int32_t CodigoMunicipio;
   bool Homologacao;
   const TVEZuNFSeXConfigParams& Params;
+  std::string Token = {};
+};
+
+// A credential sent as an HTTP header: its name, then its parts joined as
+// they stand (no escaping; a part may not break the header's line).
+struct TCabecalhoCredencial {
+  std::string Nome;
+  std::vector<TElementoCredencial> Partes;
+};
+
+struct TCabecalhoMontado {
+  std::string Linha;  // "Name: value"
+  std::vector<std::string> Segredos;
 };
 
 struct TBlocoMontado {
@@ -69,6 +83,9 @@ const TElementoCredencial* PrimeiroExigidoVazio(const TBlocoCredenciais& Bloco,
                                                 const TOrigemCredenciais& Origem);
 TBlocoMontado MontaBlocoCredenciais(const TBlocoCredenciais& Bloco,
                                     const TOrigemCredenciais& Origem);
+// Raises when a value holds a line break.
+TCabecalhoMontado MontaCabecalhoCredencial(const TCabecalhoCredencial& Cabecalho,
+                                           const TOrigemCredenciais& Origem);
 // A secret as it stands, escaped once as XML and escaped again as the text of
 // an element, the longest first.
 std::vector<std::string> FormasDoSegredo(std::string_view Segredo);

@@ -457,10 +457,29 @@ std::string TVEZuNFSeXWebservice::BlocoCredenciais(const TBlocoCredenciais& Bloc
   const bool Homologacao = Conf.WebServices().AmbienteCodigo() == 2;
   TBlocoMontado Montado = MontaBlocoCredenciais(
       Bloco, {Conf.Geral().Emitente, Conf.Geral().CodigoMunicipio(), Homologacao, Geral.Params});
-  for (std::string& Forma : Montado.Segredos) FSegredos.push_back(std::move(Forma));
+  GuardaSegredos(std::move(Montado.Segredos));
+  return Montado.Xml;
+}
+
+void TVEZuNFSeXWebservice::GuardaSegredos(std::vector<std::string> Formas) {
+  for (std::string& Forma : Formas) FSegredos.push_back(std::move(Forma));
   std::stable_sort(FSegredos.begin(), FSegredos.end(),
                    [](const std::string& A, const std::string& B) { return A.size() > B.size(); });
-  return Montado.Xml;
+}
+
+void TVEZuNFSeXWebservice::CabecalhosCredenciais(const std::vector<TCabecalhoCredencial>& Lista,
+                                                 std::vector<std::string>& Cabecalhos) {
+  const TConfigGeral& Geral = FComponente.ProvedorSelecionado().PegaConfigGeral();
+  ExigeHttpsParaCredenciais(URL, NomeProvedor(Geral.Provedor));
+  const TConfiguracoesNFSe& Conf = FComponente.Configuracoes();
+  const TOrigemCredenciais Origem{Conf.Geral().Emitente, Conf.Geral().CodigoMunicipio(),
+                                  Conf.WebServices().AmbienteCodigo() == 2, Geral.Params,
+                                  FComponente.WebService().GerarToken.Token};
+  for (const TCabecalhoCredencial& Cabecalho : Lista) {
+    TCabecalhoMontado Montado = MontaCabecalhoCredencial(Cabecalho, Origem);
+    GuardaSegredos(std::move(Montado.Segredos));
+    Cabecalhos.push_back(std::move(Montado.Linha));
+  }
 }
 
 std::string TVEZuNFSeXWebservice::CabecalhoSeguranca(TCabecalhoSeguranca Tipo) {
@@ -478,9 +497,7 @@ std::string TVEZuNFSeXWebservice::CabecalhoSeguranca(TCabecalhoSeguranca Tipo) {
   ExigeHttpsParaCredenciais(
       URL, NomeProvedor(FComponente.ProvedorSelecionado().PegaConfigGeral().Provedor));
   TCabecalhoSegurancaMontado Montado = MontaCabecalhoUsuarioSenha(Emitente);
-  for (std::string& Forma : Montado.Segredos) FSegredos.push_back(std::move(Forma));
-  std::stable_sort(FSegredos.begin(), FSegredos.end(),
-                   [](const std::string& A, const std::string& B) { return A.size() > B.size(); });
+  GuardaSegredos(std::move(Montado.Segredos));
   return Montado.Xml;
 }
 

@@ -19,6 +19,8 @@ namespace NFSe {
 
 class TVEZuNFSeX;
 struct TBlocoCredenciais;
+struct TCabecalhoCredencial;
+struct TOrigemCredenciais;
 enum class TCabecalhoSeguranca : uint8_t;
 
 class TVEZuNFSeXWebservice {
@@ -61,6 +63,10 @@ public:
   // The profile's credential block for the component's settings; an address
   // that is not "https://" raises first. Its secrets are blanked from then on.
   std::string BlocoCredenciais(const TBlocoCredenciais& Bloco);
+  // The credential headers appended to Cabecalhos; an address that is not
+  // "https://" raises first. Their secrets are blanked from then on.
+  void CabecalhosCredenciais(const std::vector<TCabecalhoCredencial>& Lista,
+                             std::vector<std::string>& Cabecalhos);
   // The WS-Security header of this request for the component's settings; a
   // header holding a secret raises first for an address that is not
   // "https://", and its secret is blanked from then on.
@@ -137,6 +143,7 @@ protected:
 
 private:
   std::vector<std::string> FSegredos;  // forms of the secrets the requests carry
+  void GuardaSegredos(std::vector<std::string> Formas);
   bool SalvaCopia(const std::string& Nome, const std::string& Conteudo, bool Xml);
 };
 

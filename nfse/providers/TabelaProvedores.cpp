@@ -14,6 +14,8 @@
 #include "nfse/providers/SigISSWeb/SigISSWeb.h"
 #include "nfse/providers/SigISS/SigISS.h"
 #include "nfse/providers/Siappa/Siappa.h"
+#include "nfse/providers/Bauhaus/Bauhaus.h"
+#include "nfse/providers/eISS/eISS.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -43,6 +45,9 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   RegistraSigISSWeb(Registro);
   RegistraSigISS(Registro);
   RegistraSiappa(Registro);
+  Registro.Registra(TnfseProvedor::proBauhaus,
+                    FabricaDe<TVEZuNFSeProviderBauhaus>(&PerfilBauhaus()));
+  Registro.Registra(TnfseProvedor::proeISS, FabricaDe<TVEZuNFSeProvidereISS>(&PerfileISS()));
   RegistraProvedoresABRASF(Registro);
 }
 

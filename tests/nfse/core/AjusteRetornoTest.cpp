@@ -41,6 +41,13 @@ TEST(AjusteRetorno, CadaPassoSozinho) {
                               "ns3:ConsultarNfseRpsResposta"),
        "<ns1:ConsultarNfseV3Response><ns3:ConsultarNfseResposta/></ns1:ConsultarNfseV3Response>",
        "<ns1:ConsultarNfseV3Response><ns3:ConsultarNfseResposta/></ns1:ConsultarNfseV3Response>"},
+      {"ReparaFechoJson", PassoReparaFechoJson(), "{\"a\":{\"b\":\"c\"}\"}",
+       "{\"a\":{\"b\":\"c\"}}"},
+      {"EscapaEComercial", PassoEscapaEComercial(), " <a>R&D</a>\r\n", "<a>R&amp;D</a>"},
+      {"RetornoTextoModelo",
+       PassoRetornoTextoModelo({{"r", "m"}, {"code", "message", "Correcao"}, "message"}),
+       "Erro: R&amp;D > 5",
+       "<r><m><code></code><message>Erro: R&amp;D &gt; 5</message><Correcao></Correcao></m></r>"},
       {"RetornoTexto", PassoRetornoTexto(), "Falha &amp; erro < 3",
        "<a><ListaMensagemRetorno><MensagemRetorno><Codigo></Codigo><Mensagem>Falha &amp; erro "
        "&lt; 3</Mensagem><Correcao></Correcao></MensagemRetorno></ListaMensagemRetorno></a>"},

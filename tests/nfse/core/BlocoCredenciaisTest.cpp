@@ -121,3 +121,34 @@ TEST(BlocoCredenciais, SoEnderecoHttps) {
     }
   }
 }
+
+TEST(BlocoCredenciais, CabecalhosComPartesEToken) {
+  const TEmitenteConfNFSe E = Emitente();
+  TVEZuNFSeXConfigParams Params;
+  const TOrigemCredenciais Origem{E, 4106902, false, Params, "tok.1"};
+  const struct {
+    const char* Nome;
+    TCabecalhoCredencial Cabecalho;
+    const char* Linha;
+    std::vector<std::string> Segredos;
+  } Casos[] = {
+      {"chave inteira", {"Authorization", {{"", F::fcWSChaveAutoriz}}}, "Authorization: aut\"z",
+       {"aut\"z"}},
+      {"portador", {"Authorization", {{"", F::fcLiteral, "Bearer "}, {"", F::fcToken}}},
+       "Authorization: Bearer tok.1", {"tok.1"}},
+      {"inscricao e chave",
+       {"Authorization",
+        {{"", F::fcInscricaoMunicipal}, {"", F::fcLiteral, "-"}, {"", F::fcWSChaveAutoriz}}},
+       "Authorization: 98 765-aut\"z", {"aut\"z"}},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    const TCabecalhoMontado M = MontaCabecalhoCredencial(Caso.Cabecalho, Origem);
+    EXPECT_EQ(M.Linha, Caso.Linha);
+    EXPECT_EQ(M.Segredos, Caso.Segredos);
+  }
+  TEmitenteConfNFSe Quebrada = E;
+  Quebrada.WSChaveAutoriz = "a\r\nX-Outro: 1";
+  EXPECT_ANY_THROW(MontaCabecalhoCredencial({"Authorization", {{"", F::fcWSChaveAutoriz}}},
+                                            {Quebrada, 1, false, Params}));
+}

@@ -1,5 +1,7 @@
 #include "nfse/core/LeituraMensagens.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "nfse/core/NFSeWebserviceResponse.h"
@@ -92,5 +94,67 @@ TEST(LeituraMensagens, RegrasComNomesAlternativos) {
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
     EXPECT_EQ(Lidas(C.Regra, C.Xml), C.Esperado);
+  }
+}
+
+TEST(LeituraMensagens, AtributosPadroesIgnoradosAlertasEStatus) {
+  TRegraMensagens Base;
+  Base.Listas = {"messages"};
+  Base.Item = {"message", ""};
+  Base.Codigo = {"code", ""};
+  Base.Descricao = {"text", ""};
+  Base.Correcao = {"fix", ""};
+  Base.ProprioNo = false;
+  const auto Com = [&](const std::function<void(TRegraMensagens&)>& Ajusta) {
+    TRegraMensagens R = Base;
+    Ajusta(R);
+    return R;
+  };
+  const struct {
+    const char* Nome;
+    TRegraMensagens Regra;
+    const char* Xml;
+    const char* Esperado;
+  } Casos[] = {
+      {"atributo antes do filho", Com([](TRegraMensagens& R) { R.ValoresEmAtributos = true; }),
+       "<r><messages><message code=\"7\" text=\"A\"><code>8</code><fix>F</fix></message>"
+       "<message><code>9</code><text>B</text></message></messages></r>",
+       "E:7:A:F E:9:B: "},
+      {"sem atributos, so os filhos", Base,
+       "<r><messages><message code=\"7\"><code>8</code><text>A</text></message></messages></r>",
+       "E:8:A: "},
+      {"texto do item", Com([](TRegraMensagens& R) { R.TextoDoItemComoDescricao = true; }),
+       "<r><messages><message>solto</message></messages></r>", "E::solto: "},
+      {"mensagem padrao", Com([](TRegraMensagens& R) { R.MensagemPadrao = "Erro sem texto"; }),
+       "<r><messages><message><code>3</code></message></messages></r>", "E:3:Erro sem texto: "},
+      {"codigos ignorados", Com([](TRegraMensagens& R) { R.CodigosIgnorados = {"0", "OK"}; }),
+       "<r><messages><message><code>OK</code><text>a</text></message>"
+       "<message><code>5</code><text>b</text></message></messages></r>",
+       "E:5:b: "},
+      {"alerta por outro elemento",
+       Com([](TRegraMensagens& R) {
+         R.ElementoAlerta = "tipo";
+         R.ValoresAlerta = {"aviso"};
+       }),
+       "<r><messages><message><code>1</code><text>a</text><tipo>aviso</tipo></message>"
+       "<message><code>2</code><text>b</text><tipo>erro</tipo></message></messages></r>",
+       "E:2:b: A:1:a: "},
+      {"status sem mensagens",
+       Com([](TRegraMensagens& R) {
+         R.ElementoStatus = "status";
+         R.StatusSemMensagens = 200;
+       }),
+       "<r><status>200</status><messages><message><text>a</text></message></messages></r>", ""},
+      {"status com mensagens",
+       Com([](TRegraMensagens& R) {
+         R.ElementoStatus = "status";
+         R.StatusSemMensagens = 200;
+       }),
+       "<r><status>400</status><messages><message><text>a</text></message></messages></r>",
+       "E::a: "},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    EXPECT_EQ(Lidas(Caso.Regra, Caso.Xml), Caso.Esperado);
   }
 }
