@@ -97,8 +97,17 @@ std::vector<std::string> FormasDoSegredo(std::string_view Segredo) {
 
 const TElementoCredencial* PrimeiroExigidoVazio(const TBlocoCredenciais& Bloco,
                                                 const TOrigemCredenciais& Origem) {
-  for (const TElementoCredencial& E : Bloco.Elementos)
-    if (!E.CodigoExigido.empty() && ValorDaFonte(E, Origem).empty()) return &E;
+  const auto Vazio = [&Origem](const TElementoCredencial& E) {
+    return !E.CodigoExigido.empty() && ValorDaFonte(E, Origem).empty();
+  };
+  if (Bloco.OrdemExigidos.empty()) {
+    for (const TElementoCredencial& E : Bloco.Elementos)
+      if (Vazio(E)) return &E;
+    return nullptr;
+  }
+  for (const std::string& Nome : Bloco.OrdemExigidos)
+    for (const TElementoCredencial& E : Bloco.Elementos)
+      if (E.Nome == Nome && Vazio(E)) return &E;
   return nullptr;
 }
 

@@ -49,6 +49,9 @@ struct TElementoCredencial {
 struct TBlocoCredenciais {
   std::string Envoltorio;  // the element around the block; none when empty
   std::vector<TElementoCredencial> Elementos;
+  // The names of the required elements in the order they are checked;
+  // none: the block's order.
+  std::vector<std::string> OrdemExigidos;
 };
 
 // What the sources read.
@@ -78,7 +81,8 @@ struct TBlocoMontado {
 };
 
 bool FonteSecreta(TFonteCredencial Fonte);
-// The first required element whose source is empty; none when all are filled.
+// The first required element, in the order they are checked, whose source
+// is empty; none when all are filled.
 const TElementoCredencial* PrimeiroExigidoVazio(const TBlocoCredenciais& Bloco,
                                                 const TOrigemCredenciais& Origem);
 TBlocoMontado MontaBlocoCredenciais(const TBlocoCredenciais& Bloco,

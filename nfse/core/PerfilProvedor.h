@@ -142,24 +142,6 @@ struct TPerfilServicoWeb {
   TAjusteRetornoWS Ajuste = TAjusteRetornoWS::arNenhum;
 };
 
-// The emitter's credentials completing the requests after their validation:
-// the first one missing is the error and the request stays unchanged; else
-// each insertion of the service puts its text (none: the block) before the
-// first occurrence of its tag, written whole.
-struct TCredencialExigida {
-  std::string TEmitenteConfNFSe::*Campo;
-  std::string Codigo, Mensagem;
-};
-struct TInsercaoCredenciais {
-  std::vector<TOperacaoNFSe> Servicos;
-  std::vector<std::pair<std::string, std::string>> Antes;  // tag, text
-};
-struct TCompletaCredenciais {
-  std::vector<TCredencialExigida> Exigidas;
-  TBlocoCredenciais Bloco;
-  std::vector<TInsercaoCredenciais> Insercoes;
-};
-
 struct TPerfilProvedor {
   TPerfilGeral Geral;
   TPerfilVersoes Versoes;
@@ -194,7 +176,6 @@ struct TPerfilProvedor {
   std::optional<TRegraMensagens> LeituraMensagens;
   // Applied in order to the requests around their validation.
   TReescritas Reescritas;
-  std::optional<TCompletaCredenciais> Credenciais;
   // The requests carry secrets: they go only to "https://" addresses.
   bool SoHttps = false;
   // The emission modes an ABRASF 1 provider serves through GerarNfse.

@@ -22,6 +22,9 @@ struct TReescrita {
   // In place of Aplica, for a rewrite carrying Credenciais.
   TAplicaComBloco AplicaComBloco;
   TBlocoCredenciais Credenciais;
+  // The block's required elements checked on every service, not only on
+  // those the rewrite applies to.
+  bool ExigeEmTodos = false;
 };
 using TReescritas = std::vector<TReescrita>;
 

@@ -605,7 +605,7 @@ void TVEZuNFSeXProvider::ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperac
                                   Conf.WebServices().AmbienteCodigo() == 2, FConfigGeral->Params};
   // A required credential missing stops the request before anything is checked.
   for (const TReescrita& R : FPerfil->Reescritas) {
-    if (!R.AplicaComBloco || !(ReescritaDoServico(R, Servico, true) ||
+    if (!R.AplicaComBloco || !(R.ExigeEmTodos || ReescritaDoServico(R, Servico, true) ||
                                ReescritaDoServico(R, Servico, false)))
       continue;
     if (const TElementoCredencial* E = PrimeiroExigidoVazio(R.Credenciais, Origem)) {
@@ -621,29 +621,6 @@ void TVEZuNFSeXProvider::ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperac
   ValidaNoSchema(Resposta, Servico);
   Resposta.XmlEnvio =
       AplicaReescritas(FPerfil->Reescritas, Servico, false, Resposta.XmlEnvio, Monta);
-  if (FPerfil->Credenciais) CompletaCredenciais(*FPerfil->Credenciais, Origem, Resposta, Servico);
-}
-
-void TVEZuNFSeXProvider::CompletaCredenciais(const TCompletaCredenciais& Completa,
-                                             const TOrigemCredenciais& Origem,
-                                             TNFSeWebserviceResponse& Resposta,
-                                             TOperacaoNFSe Servico) {
-  for (const TCredencialExigida& Exigida : Completa.Exigidas)
-    if ((Origem.Emitente.*Exigida.Campo).empty()) {
-      AdicionaErro(Resposta, Exigida.Codigo, Exigida.Mensagem);
-      return;
-    }
-  for (const TInsercaoCredenciais& Insercao : Completa.Insercoes) {
-    if (std::find(Insercao.Servicos.begin(), Insercao.Servicos.end(), Servico) ==
-        Insercao.Servicos.end())
-      continue;
-    const std::string Bloco = MontaBlocoCredenciais(Completa.Bloco, Origem).Xml;
-    for (const auto& [Tag, Texto] : Insercao.Antes) {
-      const size_t P = Resposta.XmlEnvio.find(Tag);
-      if (P != std::string::npos)
-        Resposta.XmlEnvio.insert(P, Texto.empty() ? Bloco : Texto);
-    }
-  }
 }
 
 void TVEZuNFSeXProvider::ValidaNoSchema(TNFSeWebserviceResponse& Resposta,

@@ -237,11 +237,8 @@ protected:
   // when the table lacks it).
   std::string ComUris(std::string Texto) const;
 
-  // The profile's rewrites of the service before and after ValidaNoSchema,
-  // then its credentials.
+  // The profile's rewrites of the service before and after ValidaNoSchema.
   virtual void ValidaSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
-  void CompletaCredenciais(const TCompletaCredenciais& Completa, const TOrigemCredenciais& Origem,
-                           TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);
   // The request against the service's schema when validation is on: "X001"
   // for a schema "***", "X800" for an invalid request.
   void ValidaNoSchema(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico);

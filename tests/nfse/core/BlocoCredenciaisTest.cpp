@@ -77,6 +77,33 @@ TEST(BlocoCredenciais, EnvoltorioEOrdemDosElementos) {
             "</credenciais>");
 }
 
+// The first empty required element: in the block's order, or in the order named.
+TEST(BlocoCredenciais, PrimeiroExigidoVazio) {
+  TEmitenteConfNFSe E = Emitente();
+  E.WSUser.clear();
+  E.WSSenha.clear();
+  const TVEZuNFSeXConfigParams Params;
+  const TOrigemCredenciais Origem{E, 0, false, Params};
+  TBlocoCredenciais Bloco{"", {{.Nome = "k", .Fonte = F::fcWSChaveAcesso, .CodigoExigido = "K"},
+                               {.Nome = "s", .Fonte = F::fcWSSenha, .CodigoExigido = "S"},
+                               {.Nome = "x", .Fonte = F::fcWSFraseSecr},
+                               {.Nome = "u", .Fonte = F::fcWSUser, .CodigoExigido = "U"}}};
+  const struct {
+    std::vector<std::string> Ordem;
+    const char* Codigo;  // none: every one filled
+  } Casos[] = {{{}, "S"}, {{"u", "s"}, "U"}, {{"k", "s", "u"}, "S"}, {{"k", "x"}, nullptr}};
+  for (const auto& Caso : Casos) {
+    Bloco.OrdemExigidos = Caso.Ordem;
+    const TElementoCredencial* Vazio = PrimeiroExigidoVazio(Bloco, Origem);
+    if (!Caso.Codigo) {
+      EXPECT_EQ(Vazio, nullptr);
+      continue;
+    }
+    ASSERT_NE(Vazio, nullptr) << Caso.Codigo;
+    EXPECT_EQ(Vazio->CodigoExigido, Caso.Codigo);
+  }
+}
+
 TEST(BlocoCredenciais, SegredosEmTodasAsFormas) {
   const TEmitenteConfNFSe E = Emitente();
   const TVEZuNFSeXConfigParams Params;

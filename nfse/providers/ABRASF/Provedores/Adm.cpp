@@ -2,7 +2,10 @@
 // in "nfse:{Op}Request" declaring the municipality's namespace, no action,
 // every request completed with the emitter's credentials after validation
 // and sent only over HTTPS.
-#include "nfse/core/ConfiguracoesNFSe.h"
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
@@ -13,8 +16,43 @@ namespace {
 
 using O = TOperacaoNFSe;
 using A = TConfigAssinar;
-using E = TEmitenteConfNFSe;
 using F = TFonteCredencial;
+
+// The emitter's credentials, required on every service: the user first.
+TBlocoCredenciais BlocoAdm() {
+  TBlocoCredenciais B;
+  B.Elementos = {{.Nome = "Key",
+                  .Fonte = F::fcWSChaveAcesso,
+                  .CodigoExigido = "X124",
+                  .TextoExigido = "Emitente.WSChaveAcesso não informada."},
+                 {.Nome = "Auth",
+                  .Fonte = F::fcWSChaveAutoriz,
+                  .CodigoExigido = "X125",
+                  .TextoExigido = "Emitente.WSChaveAutoriz não informada."},
+                 {.Nome = "RequestId",
+                  .Fonte = F::fcWSUser,
+                  .CodigoExigido = "X119",
+                  .TextoExigido = "Emitente.WSUser não informado."}};
+  B.OrdemExigidos = {"RequestId", "Key", "Auth"};
+  return B;
+}
+
+// After validation, each text (none: the block) put before the first
+// occurrence of its tag, written whole.
+TReescrita Completa(std::vector<O> Servicos,
+                    std::vector<std::pair<std::string, std::string>> Antes) {
+  TReescrita R = ReescritaComCredenciais(
+      BlocoAdm(), std::move(Servicos), false,
+      [Antes = std::move(Antes)](std::string_view Texto, std::string_view Bloco) {
+        std::string R(Texto);
+        for (const auto& [Tag, Inserido] : Antes)
+          if (const size_t P = R.find(Tag); P != std::string::npos)
+            R.insert(P, Inserido.empty() ? std::string(Bloco) : Inserido);
+        return R;
+      });
+  R.ExigeEmTodos = true;
+  return R;
+}
 
 const TPerfilProvedor PerfilAdm = [] {
   TPerfilProvedor P;
@@ -57,21 +95,14 @@ const TPerfilProvedor PerfilAdm = [] {
       {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
       {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
   };
-  TCompletaCredenciais C;
-  C.Exigidas = {{&E::WSUser, "X119", "Emitente.WSUser não informado."},
-                {&E::WSChaveAcesso, "X124", "Emitente.WSChaveAcesso não informada."},
-                {&E::WSChaveAutoriz, "X125", "Emitente.WSChaveAutoriz não informada."}};
-  C.Bloco = {"", {{"Key", F::fcWSChaveAcesso}, {"Auth", F::fcWSChaveAutoriz},
-                  {"RequestId", F::fcWSUser}}};
-  C.Insercoes = {
-      {{O::opRecepcionar, O::opRecepcionarSincrono},
-       {{"<QuantidadeRps>", ""}, {"<ListaRps>", "<Resposta>1</Resposta>"}}},
-      {{O::opConsultarLote, O::opConsultarNFSeRps, O::opConsultarNFSePorFaixa,
-        O::opConsultarNFSeServicoPrestado, O::opConsultarNFSeServicoTomado},
-       {{"</Prestador>", ""}}},
-      {{O::opCancelarNFSe}, {{"<CodigoMunicipio>", ""}}},
+  P.Reescritas = {
+      Completa({O::opRecepcionar, O::opRecepcionarSincrono},
+               {{"<QuantidadeRps>", ""}, {"<ListaRps>", "<Resposta>1</Resposta>"}}),
+      Completa({O::opConsultarLote, O::opConsultarNFSeRps, O::opConsultarNFSePorFaixa,
+                O::opConsultarNFSeServicoPrestado, O::opConsultarNFSeServicoTomado},
+               {{"</Prestador>", ""}}),
+      Completa({O::opCancelarNFSe}, {{"<CodigoMunicipio>", ""}}),
   };
-  P.Credenciais = C;
   return P;
 }();
 

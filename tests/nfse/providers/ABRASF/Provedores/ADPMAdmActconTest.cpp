@@ -131,6 +131,20 @@ TEST_F(Adm, CredencialAusente) {
   }
 }
 
+// The credentials are required on every service, also where no block goes.
+TEST_F(Adm, CredencialExigidaEmTodoServico) {
+  Municipio("Adm", "2.01");
+  Credenciais("u", "a", "");
+  const std::string Xml = "<G><QuantidadeRps>1</QuantidadeRps></G>";
+  for (const O Servico : {O::opGerarNFSe, O::opSubstituirNFSe, O::opConsultarLote}) {
+    SCOPED_TRACE(static_cast<int>(Servico));
+    const TNFSeEmiteResponse& R = Completa(Servico, Xml);
+    ASSERT_EQ(R.Erros.Count(), 1u);
+    EXPECT_EQ(R.Erros.PegaItem(0).Codigo, "X125");
+    EXPECT_EQ(R.XmlEnvio, Xml);
+  }
+}
+
 // The block by service, its values escaped once.
 TEST_F(Adm, BlocoPorServico) {
   const std::string Bloco = "<Key>p&amp;&lt;ss&gt;</Key><Auth>au</Auth><RequestId>us</RequestId>";
