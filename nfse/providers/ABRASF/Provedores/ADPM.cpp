@@ -2,6 +2,7 @@
 // "nfse:{Op}Request" and the emitter's authorisation key in the
 // "Authorization" header, sent only over HTTPS.
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/providers/ABRASF/Provedores/LinhasABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
@@ -9,7 +10,6 @@ namespace NFSe {
 
 namespace {
 
-using O = TOperacaoNFSe;
 using A = TConfigAssinar;
 
 const TPerfilProvedor PerfilADPM = [] {
@@ -27,20 +27,7 @@ const TPerfilProvedor PerfilADPM = [] {
   Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpEscapado};
   Op.Acao = {TOrigemAcao::oaPapel, "WebService", "/"};
   Op.Caminho = {"outputXML", "{Resposta}"};
-  Op.Linhas = {
-      {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
-      {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
-      {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
-      {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
-      {O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"},
-      {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
-      {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
-       "ConsultarNfseServicoPrestadoResposta"},
-      {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
-       "ConsultarNfseServicoTomadoResposta"},
-      {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
-      {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
-  };
+  Op.Linhas = LinhasABRASFv2();
   P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml()};
   return P;
 }();

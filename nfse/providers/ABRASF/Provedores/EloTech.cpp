@@ -52,6 +52,7 @@ const TPerfilProvedor PerfilEloTech = [] {
                 {"NrOcorrCodigoMunicipio", -1},
                 {"NrOcorrCodigoTributacaoMunicipio", -1},
                 {"NrOcorrCodigoCnae", -1},
+                {"NrOcorrItemListaServico", -1},
                 {"NrOcorrResponsavelRetencao", -1},
                 {"NrOcorrOptanteSimplesNacional", -1},
                 {"NrOcorrValorDeducoes", 1},

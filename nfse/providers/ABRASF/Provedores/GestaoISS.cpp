@@ -3,6 +3,7 @@
 // as digits and "Aliquota" always for a Simples Nacional taxpayer.
 #include "nfse/core/PerfilProvedor.h"
 #include "nfse/core/RegrasEscritor.h"
+#include "nfse/providers/ABRASF/Provedores/LinhasABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
@@ -10,7 +11,6 @@ namespace NFSe {
 
 namespace {
 
-using O = TOperacaoNFSe;
 using A = TConfigAssinar;
 
 const TPerfilProvedor PerfilGestaoISS = [] {
@@ -28,20 +28,7 @@ const TPerfilProvedor PerfilGestaoISS = [] {
   Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpEscapado};
   Op.Acao = {TOrigemAcao::oaPapel, "WebService", "/"};
   Op.Caminho = {"outputXML", "{Resposta}"};
-  Op.Linhas = {
-      {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
-      {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
-      {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
-      {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
-      {O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"},
-      {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
-      {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
-       "ConsultarNfseServicoPrestadoResposta"},
-      {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
-       "ConsultarNfseServicoTomadoResposta"},
-      {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
-      {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
-  };
+  Op.Linhas = LinhasABRASFv2();
   P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml(false),
                      PassoRemoveEspacosEntreTags(), PassoLimpaQuebrasDeLinha()};
   return P;

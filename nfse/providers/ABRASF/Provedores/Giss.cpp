@@ -1,6 +1,7 @@
 // Giss: ABRASF 2.04 on SOAP 1.2 with the escaped header and data in
 // "nfse:{Op}Request", the action in the content type.
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/providers/ABRASF/Provedores/LinhasABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
@@ -8,7 +9,6 @@ namespace NFSe {
 
 namespace {
 
-using O = TOperacaoNFSe;
 using A = TConfigAssinar;
 
 const TPerfilProvedor PerfilGiss = [] {
@@ -30,20 +30,7 @@ const TPerfilProvedor PerfilGiss = [] {
   Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpEscapado};
   Op.Acao = {TOrigemAcao::oaPapel, "WebService", "/"};
   Op.Caminho = {"return", "outputXML", "{Resposta}"};
-  Op.Linhas = {
-      {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
-      {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
-      {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
-      {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
-      {O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfsePorFaixaResposta"},
-      {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
-      {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
-       "ConsultarNfseServicoPrestadoResposta"},
-      {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
-       "ConsultarNfseServicoTomadoResposta"},
-      {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
-      {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
-  };
+  Op.Linhas = LinhasABRASFv2("ConsultarNfsePorFaixaResposta");
   return P;
 }();
 

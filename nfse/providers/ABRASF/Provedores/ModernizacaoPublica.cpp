@@ -2,6 +2,7 @@
 // "def:{Op}", the answer under "{Op}Return", RPS identifiers "rps" + number,
 // series and type, and its messages read from "Erro" items.
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/providers/ABRASF/Provedores/LinhasABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
@@ -9,7 +10,6 @@ namespace NFSe {
 
 namespace {
 
-using O = TOperacaoNFSe;
 using A = TConfigAssinar;
 
 constexpr const char* ModernizacaoPublica = "ModernizacaoPublica";
@@ -43,20 +43,7 @@ const TPerfilProvedor PerfilModernizacaoPublica = [] {
   Op.Forma.Dados = {"Nfsedadosmsg", TConteudoParte::cpEscapado};
   Op.Acao = {TOrigemAcao::oaTabela, "", "", false};
   Op.Caminho = {"{Op}Return", "{Resposta}"};
-  Op.Linhas = {
-      {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
-      {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
-      {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
-      {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
-      {O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"},
-      {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
-      {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
-       "ConsultarNfseServicoPrestadoResposta"},
-      {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
-       "ConsultarNfseServicoTomadoResposta"},
-      {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
-      {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
-  };
+  Op.Linhas = LinhasABRASFv2();
   P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml(),
                      PassoRemoveEspacosEntreTags(), PassoLimpaQuebrasDeLinha()};
   P.LeituraMensagens = MensagensModernizacaoPublica();

@@ -1,6 +1,7 @@
 // SH3: ABRASF 2.00 with the escaped header and data in "nfse:{Op}Request",
 // the first step of every answer's path the parameter "ResponseTag".
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/providers/ABRASF/Provedores/LinhasABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
@@ -8,7 +9,6 @@ namespace NFSe {
 
 namespace {
 
-using O = TOperacaoNFSe;
 using A = TConfigAssinar;
 
 const TPerfilProvedor PerfilSH3 = [] {
@@ -24,20 +24,7 @@ const TPerfilProvedor PerfilSH3 = [] {
   Op.Forma.Dados = {"nfseDadosMsg", TConteudoParte::cpEscapado};
   Op.Acao = {TOrigemAcao::oaPapel, "WebService", "/"};
   Op.Caminho = {"{Param:ResponseTag}", "{Resposta}"};
-  Op.Linhas = {
-      {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
-      {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
-      {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
-      {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
-      {O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"},
-      {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
-      {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
-       "ConsultarNfseServicoPrestadoResposta"},
-      {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
-       "ConsultarNfseServicoTomadoResposta"},
-      {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
-      {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
-  };
+  Op.Linhas = LinhasABRASFv2();
   P.AjusteRetorno = {PassoRemoveEspacosEntreTags(), PassoRemoveCData(),
                      PassoRemoveDeclaracaoXml(true), PassoLimpaQuebrasDeLinha()};
   return P;

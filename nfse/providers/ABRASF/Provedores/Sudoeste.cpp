@@ -2,6 +2,7 @@
 // answer under "{Op}Return" cleaned of its "@@RETORNO" marker, its messages
 // read from "Erro" items of either naming.
 #include "nfse/core/PerfilProvedor.h"
+#include "nfse/providers/ABRASF/Provedores/LinhasABRASFv2.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
@@ -9,7 +10,6 @@ namespace NFSe {
 
 namespace {
 
-using O = TOperacaoNFSe;
 
 constexpr const char* Sudoeste = "Sudoeste";
 
@@ -40,20 +40,7 @@ const TPerfilProvedor PerfilSudoeste = [] {
   Op.Forma.Dados = {"Nfsedadosmsg", TConteudoParte::cpEscapado};
   Op.Acao = {TOrigemAcao::oaTabela, "", "", false};
   Op.Caminho = {"{Op}Return", "{Resposta}"};
-  Op.Linhas = {
-      {O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
-      {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
-      {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
-      {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
-      {O::opConsultarNFSePorFaixa, "ConsultarNfsePorFaixa", "ConsultarNfseFaixaResposta"},
-      {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
-      {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
-       "ConsultarNfseServicoPrestadoResposta"},
-      {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
-       "ConsultarNfseServicoTomadoResposta"},
-      {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
-      {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"},
-  };
+  Op.Linhas = LinhasABRASFv2();
   P.AjusteRetorno = {PassoSubstitui("@@RETORNO", ""),   PassoApara(),
                      PassoDecodificaEntidadesHtml(),    PassoRemoveDeclaracaoXml(),
                      PassoRemoveEspacosEntreTags(),     PassoRemovePrefixosPadrao()};

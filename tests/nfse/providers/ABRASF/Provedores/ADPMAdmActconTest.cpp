@@ -84,8 +84,9 @@ TEST_F(ADPM, AutorizacaoSoPorHttps) {
   std::string& Url = Enderecos.Producao.CancelarNFSe;
   Url.replace(0, 5, "http");
   const size_t Antes = Recebidas().size();
-  const auto Inseguro = ServicoWeb(O::opCancelarNFSe);
-  EXPECT_THROW(Chama(*Inseguro, O::opCancelarNFSe, "<c/>", "<m/>"), std::exception);
+  // Refused before anything is sent.
+  EXPECT_THROW(Chama(*ServicoWeb(O::opCancelarNFSe), O::opCancelarNFSe, "<c/>", "<m/>"),
+               std::exception);
   EXPECT_EQ(Recebidas().size(), Antes);
 }
 
@@ -203,8 +204,10 @@ TEST_F(Adm, ChavesOcultasESoPorHttps) {
     EXPECT_EQ(Texto.find("ss&amp;gt;"), std::string::npos) << Arquivo.path();
   }
   Provedor().PegaConfigWebServices().Producao.ConsultarLote.replace(0, 5, "http");
-  const auto Inseguro = ServicoWeb(O::opConsultarLote);
-  EXPECT_THROW(Chama(*Inseguro, O::opConsultarLote, "<c/>", R.XmlEnvio), std::exception);
+  const size_t Antes = Recebidas().size();
+  EXPECT_THROW(Chama(*ServicoWeb(O::opConsultarLote), O::opConsultarLote, "<c/>", R.XmlEnvio),
+               std::exception);
+  EXPECT_EQ(Recebidas().size(), Antes);
 }
 
 TEST_F(Actcon, Envelopes) {

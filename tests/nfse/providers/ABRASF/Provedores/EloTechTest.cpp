@@ -210,6 +210,8 @@ TEST_F(EloTech, ItensDoServico) {
          P = Xml.find("<DadosDeducao>", P + 1))
       ++DadosDeducao;
     EXPECT_EQ(Itens, Caso.Itens);
+    // The service's own item code is not written: the first one is an item's.
+    EXPECT_EQ(Xml.find("<ItemListaServico>"), Xml.find("<ItemServico>") + 13) << Xml;
     EXPECT_EQ(DadosDeducao, Caso.Itens > 2 ? 2u : 1u);
     EXPECT_EQ(Alertas.find("Máximo 10") != std::string::npos, Caso.Alerta) << Alertas;
     EXPECT_NE(Xml.find("<ItemServico><ItemListaServico>0107</ItemListaServico>"
