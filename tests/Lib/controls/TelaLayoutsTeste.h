@@ -136,8 +136,9 @@ struct TTelaLayouts {
   TKvToolBarDetalhe *Areas, *Campos;
 };
 
-// The rights on the form, nine area kinds and the layout 1.
+// The stored layouts cleared; the rights on the form, nine area kinds and the layout 1.
 inline void PreparaLayouts(TServidorRegiao& Servidor) {
+  Servidor.Executa({"delete from LAYOUTSCUSTOMIZADOS"});
   std::vector<std::string> Tipos;
   for (int I = 1; I <= 9; ++I)
     Tipos.push_back("update or insert into TIPOAREARELATORIO (PK, DESCRICAO) values (" + std::to_string(I) + ", 'Tipo')");
