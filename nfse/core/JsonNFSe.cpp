@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/core/VEZuXmlWriter.h"
 #include "platform/base/Texto.h"
 
@@ -80,6 +81,19 @@ TDateTime LeDataHoraPorPosicao(const std::string& Texto) {
             Segundo = NumeroEm(Texto, 17, 2);
   if (Hora > 23 || Minuto > 59 || Segundo > 59) return Dia;
   return Dia + EncodeTime(Hora, Minuto, Segundo, static_cast<int>(InteiroDoTexto(Milis)));
+}
+
+bool GravaDocumentoJson(TNFSeWClass& Escritor, const std::string& Raiz,
+                        const std::function<nlohmann::ordered_json()>& Gera) {
+  if (Escritor.Provider)
+    Escritor.PegaOpcoes().QuebraLinha = Escritor.Provider->PegaConfigGeral().QuebradeLinha;
+  Escritor.ListaDeAlertas.clear();
+  Escritor.Documento = TArvoreXml();
+  nlohmann::ordered_json Documento;
+  Documento[Raiz] = Gera();
+  Escritor.TextoSaida = {Documento.dump()};
+  Escritor.QuebraSaida.clear();
+  return true;
 }
 
 }  // namespace NFSe

@@ -3,11 +3,13 @@
 // written as those layouts ask (integers of texts, amounts rounded so that
 // no binary noise is written) and the members read with their defaults.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "nfse/core/NFSeEscritorLeitor.h"
 #include "platform/base/DataHora.h"
 
 namespace NFSe {
@@ -33,5 +35,10 @@ TDateTime LeDataPorPosicao(const std::string& Texto);
 // 9-10 the day, 12-13, 15-16 and 18-19 the time (missing parts 0) and the
 // digits of 21-23 the milliseconds.
 TDateTime LeDataHoraPorPosicao(const std::string& Texto);
+
+// A JSON layout's output: the writer's alerts and document cleared, then
+// {Raiz: Gera()} as the one line of its text, with no break after it.
+bool GravaDocumentoJson(TNFSeWClass& Escritor, const std::string& Raiz,
+                        const std::function<nlohmann::ordered_json()>& Gera);
 
 }  // namespace NFSe

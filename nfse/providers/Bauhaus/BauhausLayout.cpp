@@ -28,14 +28,7 @@ std::string AjustaDocumento(const std::string& Digitos, size_t Tamanho) {
 // Writer.
 
 bool TNFSeW_Bauhaus::GeraXml() {
-  if (Provider) PegaOpcoes().QuebraLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  ListaDeAlertas.clear();
-  Documento = TArvoreXml();
-  ojson Raiz;
-  Raiz["DadosNota"] = GeraJsonNota();
-  TextoSaida = {Raiz.dump()};
-  QuebraSaida.clear();
-  return true;
+  return GravaDocumentoJson(*this, "DadosNota", [this] { return GeraJsonNota(); });
 }
 
 TNFSeW_Bauhaus::ojson TNFSeW_Bauhaus::GeraJsonNota() {

@@ -57,14 +57,7 @@ const TPerfilProvedor& PerfileISS() {
 // Writer.
 
 bool TNFSeW_eISS::GeraXml() {
-  if (Provider) PegaOpcoes().QuebraLinha = Provider->PegaConfigGeral().QuebradeLinha;
-  ListaDeAlertas.clear();
-  Documento = TArvoreXml();
-  ojson Raiz;
-  Raiz["NotaFiscal"] = GeraJsonNotaFiscal();
-  TextoSaida = {Raiz.dump()};
-  QuebraSaida.clear();
-  return true;
+  return GravaDocumentoJson(*this, "NotaFiscal", [this] { return GeraJsonNotaFiscal(); });
 }
 
 TNFSeW_eISS::ojson TNFSeW_eISS::GeraJsonNotaFiscal() {
