@@ -42,17 +42,15 @@ void TBloco9EFD::LimpaBloco() {
 }
 
 void TBloco9EFD::Escreve9001() {
-  EscreveLinha(CampoRegistro("9001") + CampoInteiro(F9001.IND_MOV), F9990.QTD_LIN_9);
+  EscreveLinha(Linha("9001").Inteiro(F9001.IND_MOV).Fim(), F9990.QTD_LIN_9);
 }
 
 void TBloco9EFD::Escreve9900() {
   for (const TRegistro9900& R : F9900)
-    AdicionaLinha(CampoRegistro("9900") + CampoTexto(R.REG_BLC) + CampoInteiro(R.QTD_REG_BLC));
+    AdicionaLinha(Linha("9900").Texto(R.REG_BLC).Inteiro(R.QTD_REG_BLC).Fim());
   F9990.QTD_LIN_9 += static_cast<int64_t>(F9900.Count()) + 2;
 }
 
-void TBloco9EFD::Escreve9990() {
-  AdicionaLinha(CampoRegistro("9990") + CampoInteiro(F9990.QTD_LIN_9));
-}
+void TBloco9EFD::Escreve9990() { AdicionaLinha(Linha("9990").Inteiro(F9990.QTD_LIN_9).Fim()); }
 
-void TBloco9EFD::Escreve9999() { AdicionaLinha(CampoRegistro("9999") + CampoInteiro(F9999.QTD_LIN)); }
+void TBloco9EFD::Escreve9999() { AdicionaLinha(Linha("9999").Inteiro(F9999.QTD_LIN).Fim()); }

@@ -40,7 +40,7 @@ protected:
 
   void Escreve(std::string_view Linha) { EscreveLinha(Linha, QtdLinhas()); }
   void EscreveAbertura(std::string_view Registro) {
-    Escreve(CampoRegistro(Registro) + CampoInteiro(FAbertura.IND_MOV));
+    Escreve(Linha(Registro).Inteiro(FAbertura.IND_MOV).Fim());
   }
   // One line per item, then the register's counter grows by the list's size.
   template <class TLista, class FLinha>

@@ -52,6 +52,6 @@ void TVEZuSPED::EscreveEncerramento(std::string_view Registro, int64_t& QtdLinha
                                     const TWriteRegistroEvent& Depois) {
   ChamaEvento(Antes);
   ++QtdLinhas;
-  AdicionaLinhaEvento(CampoRegistro(Registro) + CampoInteiro(QtdLinhas), Na);
+  AdicionaLinhaEvento(Linha(Registro).Inteiro(QtdLinhas).Fim(), Na);
   ChamaEvento(Depois);
 }

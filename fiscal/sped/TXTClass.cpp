@@ -127,6 +127,10 @@ std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
   return Campo;
 }
 
+TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
+  return TLinhaTXT(*this, CampoRegistro(Registro));
+}
+
 std::string TVEZuTXTClass::CampoTexto(std::string_view Valor, int Tamanho, char Preenche,
                                       bool Nulo) const {
   std::string Campo;
@@ -239,23 +243,52 @@ void TVEZuTXTClass::AcrescentaValor(std::string& Linha, Currency Valor, int Tama
 }
 
 std::string TVEZuTXTClass::CampoDecimal(double Valor, int Decimais, bool Nulo) const {
-  if (Nulo && Valor == 0) return Delimitador;
-  std::string Texto = TextoDecimal(Valor, Decimais < 1 ? 0 : Decimais);
-  if (const size_t Ponto = Texto.find('.'); Ponto != std::string::npos) Texto[Ponto] = ',';
-  return Delimitador + Texto;
+  std::string Campo;
+  AcrescentaDecimal(Campo, Valor, Decimais, Nulo);
+  return Campo;
 }
 
 std::string TVEZuTXTClass::CampoDecimalOpcional(const TNumeroOpcional& Valor, int Decimais) const {
-  if (std::holds_alternative<std::monostate>(Valor)) return Delimitador;
-  return CampoDecimal(ValorNumerico(Valor), Decimais);
+  std::string Campo;
+  AcrescentaDecimalOpcional(Campo, Valor, Decimais);
+  return Campo;
 }
 
 std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int Tamanho,
                                               std::string_view Mascara, char Preenche,
                                               int Decimais) const {
-  if (std::holds_alternative<std::monostate>(Valor)) return Delimitador;
-  return CampoValor(Currency::DeReal(ValorNumerico(Valor)), Tamanho, Decimais, false, Preenche,
-                    Mascara);
+  std::string Campo;
+  AcrescentaValorOpcional(Campo, Valor, Tamanho, Mascara, Preenche, Decimais);
+  return Campo;
+}
+
+void TVEZuTXTClass::AcrescentaDecimal(std::string& Linha, double Valor, int Decimais,
+                                      bool Nulo) const {
+  Linha += Delimitador;
+  if (Nulo && Valor == 0) return;
+  const size_t Inicio = Linha.size();
+  Linha += TextoDecimal(Valor, Decimais < 1 ? 0 : Decimais);
+  if (const size_t Ponto = Linha.find('.', Inicio); Ponto != std::string::npos) Linha[Ponto] = ',';
+}
+
+void TVEZuTXTClass::AcrescentaDecimalOpcional(std::string& Linha, const TNumeroOpcional& Valor,
+                                              int Decimais) const {
+  if (std::holds_alternative<std::monostate>(Valor)) {
+    Linha += Delimitador;
+    return;
+  }
+  AcrescentaDecimal(Linha, ValorNumerico(Valor), Decimais);
+}
+
+void TVEZuTXTClass::AcrescentaValorOpcional(std::string& Linha, const TNumeroOpcional& Valor,
+                                            int Tamanho, std::string_view Mascara, char Preenche,
+                                            int Decimais) const {
+  if (std::holds_alternative<std::monostate>(Valor)) {
+    Linha += Delimitador;
+    return;
+  }
+  AcrescentaValor(Linha, Currency::DeReal(ValorNumerico(Valor)), Tamanho, Decimais, false, Preenche,
+                  Mascara);
 }
 
 void TVEZuTXTClass::Confere(bool Condicao, const std::string& Mensagem) const {

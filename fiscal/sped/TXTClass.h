@@ -16,6 +16,7 @@
 #include "platform/base/Erros.h"
 
 class TMascaraNumero;
+class TLinhaTXT;
 
 struct EVEZuTXTClassErro : EVEZuException {
   using EVEZuException::EVEZuException;
@@ -75,6 +76,9 @@ public:
                                  std::string_view Mascara = "", char Preenche = '0',
                                  int Decimais = 2) const;
 
+  // A register line built field by field, starting with the register code.
+  TLinhaTXT Linha(std::string_view Registro) const;
+
   // The same fields appended to a line being built.
   void AcrescentaRegistro(std::string& Linha, std::string_view Registro) const;
   void AcrescentaTexto(std::string& Linha, std::string_view Valor, int Tamanho = 0,
@@ -85,6 +89,12 @@ public:
                       bool Nulo = true) const;
   void AcrescentaValor(std::string& Linha, Currency Valor, int Tamanho = 0, int Decimais = 2,
                        bool Nulo = false, char Preenche = '0', std::string_view Mascara = "") const;
+  void AcrescentaDecimal(std::string& Linha, double Valor, int Decimais, bool Nulo = false) const;
+  void AcrescentaDecimalOpcional(std::string& Linha, const TNumeroOpcional& Valor,
+                                 int Decimais) const;
+  void AcrescentaValorOpcional(std::string& Linha, const TNumeroOpcional& Valor, int Tamanho = 0,
+                               std::string_view Mascara = "", char Preenche = '0',
+                               int Decimais = 2) const;
 
   // A false condition hands the message to OnError; writing goes on.
   void Confere(bool Condicao, const std::string& Mensagem) const;
@@ -114,4 +124,57 @@ private:
   mutable std::vector<std::unique_ptr<TMascaraNumero>> FMascaras;
   mutable const TMascaraNumero* FUltimaMascara = nullptr;
   mutable std::string FReservaLinha;  // storage of a line already added
+};
+
+// The line of TVEZuTXTClass::Linha: each call appends one field (the same
+// field as the writer's Campo* of the same name); Fim gives the line.
+class TLinhaTXT {
+public:
+  TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto)
+      : FEscritor(Escritor), FTexto(std::move(Texto)) {}
+  TLinhaTXT(TLinhaTXT&&) = default;
+  TLinhaTXT(const TLinhaTXT&) = delete;
+
+  TLinhaTXT& Texto(std::string_view Valor, int Tamanho = 0, char Preenche = '0',
+                   bool Nulo = false) {
+    FEscritor.AcrescentaTexto(FTexto, Valor, Tamanho, Preenche, Nulo);
+    return *this;
+  }
+  TLinhaTXT& Inteiro(int64_t Valor, int Tamanho = 0, bool Nulo = false, char Preenche = '0') {
+    FEscritor.AcrescentaInteiro(FTexto, Valor, Tamanho, Nulo, Preenche);
+    return *this;
+  }
+  TLinhaTXT& Data(TDateTime Valor, std::string_view Mascara = "ddmmyyyy", bool Nulo = true) {
+    FEscritor.AcrescentaData(FTexto, Valor, Mascara, Nulo);
+    return *this;
+  }
+  TLinhaTXT& Valor(Currency Valor, int Tamanho = 0, int Decimais = 2, bool Nulo = false,
+                   char Preenche = '0', std::string_view Mascara = "") {
+    FEscritor.AcrescentaValor(FTexto, Valor, Tamanho, Decimais, Nulo, Preenche, Mascara);
+    return *this;
+  }
+  TLinhaTXT& Decimal(double Valor, int Decimais, bool Nulo = false) {
+    FEscritor.AcrescentaDecimal(FTexto, Valor, Decimais, Nulo);
+    return *this;
+  }
+  TLinhaTXT& DecimalOpcional(const TNumeroOpcional& Valor, int Decimais) {
+    FEscritor.AcrescentaDecimalOpcional(FTexto, Valor, Decimais);
+    return *this;
+  }
+  TLinhaTXT& ValorOpcional(const TNumeroOpcional& Valor, int Tamanho = 0,
+                           std::string_view Mascara = "", char Preenche = '0', int Decimais = 2) {
+    FEscritor.AcrescentaValorOpcional(FTexto, Valor, Tamanho, Mascara, Preenche, Decimais);
+    return *this;
+  }
+  // One Valor field per amount.
+  TLinhaTXT& Valores(std::initializer_list<Currency> Valores) {
+    for (const Currency& V : Valores) Valor(V);
+    return *this;
+  }
+
+  std::string Fim() { return std::move(FTexto); }
+
+private:
+  const TVEZuTXTClass& FEscritor;
+  std::string FTexto;
 };

@@ -53,13 +53,21 @@ void TBloco_0::WriteRegistro0000() {
              "(0-0000) ENTIDADE: O código do município \"%s\" digitado é inválido!",
              {std::to_string(R.COD_MUN)});
   const std::string Recibo = R.TIPO_ESCRIT == teRetificadora ? R.NUM_REC_ANTERIOR : "";
-  Escreve(CampoRegistro("0000") + CampoTexto(CodVerToStr(R.COD_VER)) +
-          CampoTexto(Codigo(TiposEscrit, R.TIPO_ESCRIT)) +
-          CampoTexto(Codigo(IndicadoresSitEsp, R.IND_SIT_ESP)) + CampoTexto(Recibo) +
-          CampoData(R.DT_INI) + CampoData(R.DT_FIN) + CampoTexto(R.NOME) + CampoTexto(R.CNPJ) +
-          CampoTexto(R.UF) + CampoInteiro(R.COD_MUN, 7) + CampoTexto(R.SUFRAMA, 9, '0', true) +
-          CampoTexto(Codigo(NaturezasPJ, R.IND_NAT_PJ)) +
-          CampoTexto(Codigo(Atividades, R.IND_ATIV)));
+  Escreve(Linha("0000")
+              .Texto(CodVerToStr(R.COD_VER))
+              .Texto(Codigo(TiposEscrit, R.TIPO_ESCRIT))
+              .Texto(Codigo(IndicadoresSitEsp, R.IND_SIT_ESP))
+              .Texto(Recibo)
+              .Data(R.DT_INI)
+              .Data(R.DT_FIN)
+              .Texto(R.NOME)
+              .Texto(R.CNPJ)
+              .Texto(R.UF)
+              .Inteiro(R.COD_MUN, 7)
+              .Texto(R.SUFRAMA, 9, '0', true)
+              .Texto(Codigo(NaturezasPJ, R.IND_NAT_PJ))
+              .Texto(Codigo(Atividades, R.IND_ATIV))
+              .Fim());
 }
 
 void TBloco_0::WriteRegistro0001() {
@@ -83,10 +91,21 @@ void TBloco_0::WriteRegistro0100() {
                "(0-0100) CONTADOR %s: O código do município \"%s\" digitado é inválido!",
                {R.NOME, std::to_string(R.COD_MUN)});
     Confere(!R.NOME.empty(), "(0-0100) CONTADOR: O nome do contabilista/escritório é obrigatório!");
-    return CampoRegistro("0100") + CampoTexto(R.NOME) + CampoTexto(R.CPF) + CampoTexto(R.CRC) +
-           CampoTexto(R.CNPJ) + CampoTexto(R.CEP, 8) + CampoTexto(R.END) + CampoTexto(R.NUM) +
-           CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO) + CampoTexto(R.FONE, 10) +
-           CampoTexto(R.FAX, 10, '0', true) + CampoTexto(R.EMAIL) + CampoInteiro(R.COD_MUN, 7);
+    return Linha("0100")
+        .Texto(R.NOME)
+        .Texto(R.CPF)
+        .Texto(R.CRC)
+        .Texto(R.CNPJ)
+        .Texto(R.CEP, 8)
+        .Texto(R.END)
+        .Texto(R.NUM)
+        .Texto(R.COMPL)
+        .Texto(R.BAIRRO)
+        .Texto(R.FONE, 10)
+        .Texto(R.FAX, 10, '0', true)
+        .Texto(R.EMAIL)
+        .Inteiro(R.COD_MUN, 7)
+        .Fim();
   });
 }
 
@@ -96,22 +115,27 @@ void TBloco_0::WriteRegistro0110() {
   const TRegistro0110& R = FAbertura.Registro0110;
   const bool Cumulativo = R.COD_INC_TRIB == citCumulativo;
   const bool SemAproCred = Cumulativo && F0000.COD_VER > vlVersao001;
-  std::string Linha = CampoRegistro("0110") + CampoTexto(Codigo(IncidenciasTrib, R.COD_INC_TRIB)) +
-                      CampoTexto(SemAproCred ? "" : Codigo(AproCreds, R.IND_APRO_CRED)) +
-                      CampoTexto(Codigo(TiposCont, R.COD_TIPO_CONT));
+  TLinhaTXT L = Linha("0110");
+  L.Texto(Codigo(IncidenciasTrib, R.COD_INC_TRIB))
+      .Texto(SemAproCred ? "" : Codigo(AproCreds, R.IND_APRO_CRED))
+      .Texto(Codigo(TiposCont, R.COD_TIPO_CONT));
   if (F0000.COD_VER >= vlVersao003) {
     const bool SemRegime = !Cumulativo || F0000.IND_ATIV == atFinanceira;
-    Linha += CampoTexto(SemRegime ? "" : Codigo(RegimesCum, R.IND_REG_CUM));
+    L.Texto(SemRegime ? "" : Codigo(RegimesCum, R.IND_REG_CUM));
   }
-  Escreve(Linha);
+  Escreve(L.Fim());
   FContadores["0110"] = 1;
 
   const bool NaoCumulativo = R.COD_INC_TRIB == citNaoCumulativo || R.COD_INC_TRIB == citAmbos;
   if (!NaoCumulativo || R.IND_APRO_CRED != iacRateioProporcional) return;
   const TRegistro0111& R0111 = R.Registro0111;
-  Escreve(CampoRegistro("0111") + CampoValor(R0111.REC_BRU_NCUM_TRIB_MI) +
-          CampoValor(R0111.REC_BRU_NCUM_NT_MI) + CampoValor(R0111.REC_BRU_NCUM_EXP) +
-          CampoValor(R0111.REC_BRU_CUM) + CampoValor(R0111.REC_BRU_TOTAL));
+  Escreve(Linha("0111")
+              .Valor(R0111.REC_BRU_NCUM_TRIB_MI)
+              .Valor(R0111.REC_BRU_NCUM_NT_MI)
+              .Valor(R0111.REC_BRU_NCUM_EXP)
+              .Valor(R0111.REC_BRU_CUM)
+              .Valor(R0111.REC_BRU_TOTAL)
+              .Fim());
   FContadores["0111"] = 1;
 }
 
@@ -119,9 +143,16 @@ void TBloco_0::WriteRegistro0140() {
   EscreveLista(
       "0140", FAbertura.Registro0140,
       [&](const TRegistro0140& R) {
-        return CampoRegistro("0140") + CampoTexto(R.COD_EST) + CampoTexto(R.NOME) +
-               CampoTexto(R.CNPJ) + CampoTexto(R.UF) + CampoTexto(R.IE) +
-               CampoInteiro(R.COD_MUN, 7) + CampoTexto(R.IM) + CampoTexto(R.SUFRAMA);
+        return Linha("0140")
+            .Texto(R.COD_EST)
+            .Texto(R.NOME)
+            .Texto(R.CNPJ)
+            .Texto(R.UF)
+            .Texto(R.IE)
+            .Inteiro(R.COD_MUN, 7)
+            .Texto(R.IM)
+            .Texto(R.SUFRAMA)
+            .Fim();
       },
       [&](const TRegistro0140& R) {
         WriteRegistro0145(R.Registro0145);
@@ -133,8 +164,13 @@ void TBloco_0::WriteRegistro0140() {
 
 void TBloco_0::WriteRegistro0145(const TRegistro0145& R) {
   if (R.COD_INC_TRIB.empty()) return;
-  Escreve(CampoRegistro("0145") + CampoTexto(R.COD_INC_TRIB) + CampoValor(R.VL_REC_TOT) +
-          CampoValor(R.VL_REC_ATIV) + CampoValor(R.VL_REC_DEMAIS_ATIV) + CampoTexto(R.INFO_COMPL));
+  Escreve(Linha("0145")
+              .Texto(R.COD_INC_TRIB)
+              .Valor(R.VL_REC_TOT)
+              .Valor(R.VL_REC_ATIV)
+              .Valor(R.VL_REC_DEMAIS_ATIV)
+              .Texto(R.INFO_COMPL)
+              .Fim());
   ++FContadores["0145"];
 }
 
@@ -147,17 +183,19 @@ void TBloco_0::WriteRegistro0150(const TRegistro0140& Estabelecimento) {
       ConfereFmt(ConfereCPF(R.CPF), "(0-0150) %s-%s, o CPF \"%s\" digitado é inválido!",
                  {R.COD_PART, R.NOME, R.CPF});
     Confere(!R.NOME.empty(), "(0-0150) O nome do participante é obrigatório!");
-    const std::string Municipio = EhBrasil(R.COD_PAIS) ? CampoInteiro(R.COD_MUN, 7) : Delimitador;
-    return CampoRegistro("0150") + CampoTexto(R.COD_PART) + CampoTexto(R.NOME) +
-           CampoTexto(R.COD_PAIS) + CampoTexto(R.CNPJ) + CampoTexto(R.CPF) + CampoTexto(R.IE) +
-           Municipio + CampoTexto(R.SUFRAMA) + CampoTexto(R.END) + CampoTexto(R.NUM) +
-           CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO);
+    TLinhaTXT L = Linha("0150");
+    L.Texto(R.COD_PART).Texto(R.NOME).Texto(R.COD_PAIS).Texto(R.CNPJ).Texto(R.CPF).Texto(R.IE);
+    if (EhBrasil(R.COD_PAIS))
+      L.Inteiro(R.COD_MUN, 7);
+    else
+      L.Texto("");
+    return L.Texto(R.SUFRAMA).Texto(R.END).Texto(R.NUM).Texto(R.COMPL).Texto(R.BAIRRO).Fim();
   });
 }
 
 void TBloco_0::WriteRegistro0190(const TRegistro0140& Estabelecimento) {
   EscreveLista("0190", Estabelecimento.Registro0190, [&](const TRegistro0190& R) {
-    return CampoRegistro("0190") + CampoTexto(R.UNID) + CampoTexto(R.DESCR);
+    return Linha("0190").Texto(R.UNID).Texto(R.DESCR).Fim();
   });
 }
 
@@ -168,21 +206,32 @@ void TBloco_0::WriteRegistro0200(const TRegistro0140& Estabelecimento) {
         if (!R.COD_GEN.empty())
           ConfereFmt(ConfereCodGenero(R.COD_GEN),
                      "(0-0200) O código do gênero \"%s\" digitado é inválido!", {R.COD_GEN});
-        return CampoRegistro("0200") + CampoTexto(R.COD_ITEM) + CampoTexto(R.DESCR_ITEM) +
-               CampoTexto(R.COD_BARRA) + CampoTexto(R.COD_ANT_ITEM) + CampoTexto(R.UNID_INV) +
-               CampoTexto(Codigo(TiposItem, R.TIPO_ITEM)) + CampoTexto(R.COD_NCM) +
-               CampoTexto(R.EX_IPI) + CampoTexto(R.COD_GEN) + CampoTexto(R.COD_LST) +
-               CampoValorOpcional(R.ALIQ_ICMS, 6);
+        return Linha("0200")
+            .Texto(R.COD_ITEM)
+            .Texto(R.DESCR_ITEM)
+            .Texto(R.COD_BARRA)
+            .Texto(R.COD_ANT_ITEM)
+            .Texto(R.UNID_INV)
+            .Texto(Codigo(TiposItem, R.TIPO_ITEM))
+            .Texto(R.COD_NCM)
+            .Texto(R.EX_IPI)
+            .Texto(R.COD_GEN)
+            .Texto(R.COD_LST)
+            .ValorOpcional(R.ALIQ_ICMS, 6)
+            .Fim();
       },
       [&](const TRegistro0200& R) {
         if (!Utf8::Apara(R.Registro0206.COD_COMB).empty()) {
-          Escreve(CampoRegistro("0206") + CampoTexto(R.Registro0206.COD_COMB));
+          Escreve(Linha("0206").Texto(R.Registro0206.COD_COMB).Fim());
           ++FContadores["0206"];
         }
         const TRegistro0208& R0208 = R.Registro0208;
         if (R0208.COD_TAB == ctSemTabela) return;
-        Escreve(CampoRegistro("0208") + CampoTexto(Codigo(Tabelas0208, R0208.COD_TAB)) +
-                CampoTexto(R0208.COD_GRU) + CampoTexto(R0208.MARCA_COM));
+        Escreve(Linha("0208")
+                    .Texto(Codigo(Tabelas0208, R0208.COD_TAB))
+                    .Texto(R0208.COD_GRU)
+                    .Texto(R0208.MARCA_COM)
+                    .Fim());
         ++FContadores["0208"];
       });
 }

@@ -1,22 +1,13 @@
 #include "fiscal/sped/contribuicoes/Bloco_1.h"
 
-#include <initializer_list>
-
 namespace SPEDPisCofins {
 
 namespace {
 
-std::string CamposValor(const TVEZuTXTClass& T, std::initializer_list<Currency> Valores) {
-  std::string Campos;
-  for (const Currency& V : Valores) Campos += T.CampoValor(V);
-  return Campos;
-}
-
 // CST, base, rate and value of one contribution in 1011.
-std::string CamposTributo(const TVEZuTXTClass& T, int Cst, const TNumeroOpcional& VlBc,
-                          const TNumeroOpcional& Aliq, const TNumeroOpcional& Vl) {
-  return T.CampoInteiro(Cst, 2) + T.CampoDecimalOpcional(VlBc, 4) +
-         T.CampoDecimalOpcional(Aliq, 4) + T.CampoDecimalOpcional(Vl, 2);
+void Tributo(TLinhaTXT& L, int Cst, const TNumeroOpcional& VlBc, const TNumeroOpcional& Aliq,
+             const TNumeroOpcional& Vl) {
+  L.Inteiro(Cst, 2).DecimalOpcional(VlBc, 4).DecimalOpcional(Aliq, 4).DecimalOpcional(Vl, 2);
 }
 
 // The situations whose credit is split between the kinds of revenue (1102, 1502).
@@ -64,42 +55,52 @@ void TBloco_1::GravaRegistro1010() {
   EscreveLista(
       "1010", FAbertura.Registro1010,
       [&](const TRegistro1010& R) {
-        return CampoRegistro("1010") + CampoTexto(R.NUM_PROC) + CampoTexto(R.ID_SEC_JUD) +
-               CampoTexto(R.ID_VARA) + CampoInteiro(R.IND_NAT_ACAO, 2) +
-               CampoTexto(R.DESC_DEC_JUD) + CampoData(R.DT_SENT_JUD);
+        return Linha("1010")
+            .Texto(R.NUM_PROC)
+            .Texto(R.ID_SEC_JUD)
+            .Texto(R.ID_VARA)
+            .Inteiro(R.IND_NAT_ACAO, 2)
+            .Texto(R.DESC_DEC_JUD)
+            .Data(R.DT_SENT_JUD)
+            .Fim();
       },
       [&](const TRegistro1010& R) {
         EscreveLista("1011", R.Registro1011, [&](const TRegistro1011& F) {
-          return CampoRegistro("1011") + CampoTexto(F.REG_REF) + CampoTexto(F.CHAVE_DOC) +
-                 CampoTexto(F.COD_PART) + CampoTexto(F.COD_ITEM) + CampoData(F.DT_OPER) +
-                 CampoValor(F.VL_OPER) +
-                 CamposTributo(*this, F.CST_PIS, F.VL_BC_PIS, F.ALIQ_PIS, F.VL_PIS) +
-                 CamposTributo(*this, F.CST_COFINS, F.VL_BC_COFINS, F.ALIQ_COFINS, F.VL_COFINS) +
-                 CamposTributo(*this, F.CST_PIS_SUSP, F.VL_BC_PIS_SUSP, F.ALIQ_PIS_SUSP,
-                               F.VL_PIS_SUSP) +
-                 CamposTributo(*this, F.CST_COFINS_SUSP, F.VL_BC_COFINS_SUSP, F.ALIQ_COFINS_SUSP,
-                               F.VL_COFINS_SUSP) +
-                 CampoTexto(F.COD_CTA) + CampoTexto(F.COD_CCUS) + CampoTexto(F.DESC_DOC_OPER);
+          TLinhaTXT L = Linha("1011");
+          L.Texto(F.REG_REF)
+              .Texto(F.CHAVE_DOC)
+              .Texto(F.COD_PART)
+              .Texto(F.COD_ITEM)
+              .Data(F.DT_OPER)
+              .Valor(F.VL_OPER);
+          Tributo(L, F.CST_PIS, F.VL_BC_PIS, F.ALIQ_PIS, F.VL_PIS);
+          Tributo(L, F.CST_COFINS, F.VL_BC_COFINS, F.ALIQ_COFINS, F.VL_COFINS);
+          Tributo(L, F.CST_PIS_SUSP, F.VL_BC_PIS_SUSP, F.ALIQ_PIS_SUSP, F.VL_PIS_SUSP);
+          Tributo(L, F.CST_COFINS_SUSP, F.VL_BC_COFINS_SUSP, F.ALIQ_COFINS_SUSP, F.VL_COFINS_SUSP);
+          return L.Texto(F.COD_CTA).Texto(F.COD_CCUS).Texto(F.DESC_DOC_OPER).Fim();
         });
       });
 }
 
 void TBloco_1::GravaRegistro1020() {
   EscreveLista("1020", FAbertura.Registro1020, [&](const TRegistro1020& R) {
-    return CampoRegistro("1020") + CampoTexto(R.NUM_PROC) + CampoInteiro(R.IND_NAT_ACAO, 2) +
-           CampoData(R.DT_DEC_ADM);
+    return Linha("1020").Texto(R.NUM_PROC).Inteiro(R.IND_NAT_ACAO, 2).Data(R.DT_DEC_ADM).Fim();
   });
 }
 
 void TBloco_1::GravaRegistro1050() {
   EscreveLista("1050", FAbertura.Registro1050, [&](const TRegistro1050& R) {
-    return CampoRegistro("1050") + CampoData(R.DT_REF) +
-           CampoTexto(TabCodAjBaseCalcContribToStr(R.IND_AJ_BC)) + CampoTexto(R.CNPJ, 14) +
-           CamposValor(*this, {R.VL_AJ_TOT, R.VL_AJ_CST01, R.VL_AJ_CST02, R.VL_AJ_CST03,
-                               R.VL_AJ_CST04, R.VL_AJ_CST05, R.VL_AJ_CST06, R.VL_AJ_CST07,
-                               R.VL_AJ_CST08, R.VL_AJ_CST09, R.VL_AJ_CST49, R.VL_AJ_CST99}) +
-           CampoTexto(IndicadorApropAjusteToStr(R.IND_APROP)) + CampoTexto(R.NUM_REC) +
-           CampoTexto(R.INFO_COMPL);
+    return Linha("1050")
+        .Data(R.DT_REF)
+        .Texto(TabCodAjBaseCalcContribToStr(R.IND_AJ_BC))
+        .Texto(R.CNPJ, 14)
+        .Valores({R.VL_AJ_TOT, R.VL_AJ_CST01, R.VL_AJ_CST02, R.VL_AJ_CST03, R.VL_AJ_CST04,
+                  R.VL_AJ_CST05, R.VL_AJ_CST06, R.VL_AJ_CST07, R.VL_AJ_CST08, R.VL_AJ_CST09,
+                  R.VL_AJ_CST49, R.VL_AJ_CST99})
+        .Texto(IndicadorApropAjusteToStr(R.IND_APROP))
+        .Texto(R.NUM_REC)
+        .Texto(R.INFO_COMPL)
+        .Fim();
   });
 }
 
@@ -111,17 +112,16 @@ void TBloco_1::GravaRegistro1100() {
         EscreveLista(
             "1101", R.Registro1101,
             [&](const TRegistro1101& F) {
-              return LinhaDocumentoCredito("1101", F,
-                                           CampoInteiro(F.CST_PIS, 2) +
-                                               CampoDecimal(F.VL_BC_PIS, 3) +
-                                               CampoDecimal(F.ALIQ_PIS, 4) + CampoValor(F.VL_PIS));
+              return LinhaDocumentoCredito("1101", F, F.CST_PIS, F.VL_BC_PIS, F.ALIQ_PIS, F.VL_PIS);
             },
             [&](const TRegistro1101& F) {
               if (!F.Registro1102 || !CreditoRateado(F.CST_PIS)) return;
               const TRegistro1102& C = *F.Registro1102;
-              Escreve(CampoRegistro("1102") + CampoDecimalOpcional(C.VL_CRED_PIS_TRIB_MI, 2) +
-                      CampoDecimalOpcional(C.VL_CRED_PIS_NT_MI, 2) +
-                      CampoDecimalOpcional(C.VL_CRED_PIS_EXP, 2));
+              Escreve(Linha("1102")
+                          .DecimalOpcional(C.VL_CRED_PIS_TRIB_MI, 2)
+                          .DecimalOpcional(C.VL_CRED_PIS_NT_MI, 2)
+                          .DecimalOpcional(C.VL_CRED_PIS_EXP, 2)
+                          .Fim());
               ++FContadores["1102"];
             });
       });
@@ -131,17 +131,25 @@ void TBloco_1::GravaRegistro1200() {
   EscreveLista(
       "1200", FAbertura.Registro1200,
       [&](const TRegistro1200& R) {
-        return CampoRegistro("1200") + CampoInteiro(R.PER_APUR_ANT, 6) + CampoTexto(R.NAT_CONT_REC) +
-               CamposValor(*this, {R.VL_CONT_APUR, R.VL_CRED_PIS_DESC, R.VL_CONT_DEV,
-                                   R.VL_OUT_DED, R.VL_CONT_EXT, R.VL_MUL, R.VL_JUR}) +
-               CampoData(R.DT_RECOL);
+        return Linha("1200")
+            .Inteiro(R.PER_APUR_ANT, 6)
+            .Texto(R.NAT_CONT_REC)
+            .Valores({R.VL_CONT_APUR, R.VL_CRED_PIS_DESC, R.VL_CONT_DEV, R.VL_OUT_DED,
+                      R.VL_CONT_EXT, R.VL_MUL, R.VL_JUR})
+            .Data(R.DT_RECOL)
+            .Fim();
       },
       [&](const TRegistro1200& R) {
         EscreveLista("1210", R.Registro1210, [&](const TRegistro1210& F) {
-          return CampoRegistro("1210") + CampoTexto(F.CNPJ) + CampoTexto(CstPisParaCodigo(F.CST_PIS)) +
-                 CampoTexto(F.COD_PART) + CampoData(F.DT_OPER) +
-                 CamposValor(*this, {F.VL_OPER, F.VL_BC_PIS, F.ALIQ_PIS, F.VL_PIS}) +
-                 CampoTexto(F.COD_CTA) + CampoTexto(F.DESC_COMPL);
+          return Linha("1210")
+              .Texto(F.CNPJ)
+              .Texto(CstPisParaCodigo(F.CST_PIS))
+              .Texto(F.COD_PART)
+              .Data(F.DT_OPER)
+              .Valores({F.VL_OPER, F.VL_BC_PIS, F.ALIQ_PIS, F.VL_PIS})
+              .Texto(F.COD_CTA)
+              .Texto(F.DESC_COMPL)
+              .Fim();
         });
         EscreveLista("1220", R.Registro1220, [&](const TRegistro1220& F) {
           return LinhaUtilizacaoCredito("1220", F);
@@ -162,17 +170,17 @@ void TBloco_1::GravaRegistro1500() {
         EscreveLista(
             "1501", R.Registro1501,
             [&](const TRegistro1501& F) {
-              return LinhaDocumentoCredito(
-                  "1501", F,
-                  CampoInteiro(F.CST_COFINS, 2) + CampoDecimal(F.VL_BC_COFINS, 3) +
-                      CampoDecimal(F.ALIQ_COFINS, 4) + CampoValor(F.VL_COFINS));
+              return LinhaDocumentoCredito("1501", F, F.CST_COFINS, F.VL_BC_COFINS, F.ALIQ_COFINS,
+                                           F.VL_COFINS);
             },
             [&](const TRegistro1501& F) {
               if (!F.Registro1502 || !CreditoRateado(F.CST_COFINS)) return;
               const TRegistro1502& C = *F.Registro1502;
-              Escreve(CampoRegistro("1502") + CampoDecimalOpcional(C.VL_CRED_COFINS_TRIB_MI, 2) +
-                      CampoDecimalOpcional(C.VL_CRED_COFINS_NT_MI, 2) +
-                      CampoDecimalOpcional(C.VL_CRED_COFINS_EXP, 2));
+              Escreve(Linha("1502")
+                          .DecimalOpcional(C.VL_CRED_COFINS_TRIB_MI, 2)
+                          .DecimalOpcional(C.VL_CRED_COFINS_NT_MI, 2)
+                          .DecimalOpcional(C.VL_CRED_COFINS_EXP, 2)
+                          .Fim());
               ++FContadores["1502"];
             });
       });
@@ -182,18 +190,28 @@ void TBloco_1::GravaRegistro1600() {
   EscreveLista(
       "1600", FAbertura.Registro1600,
       [&](const TRegistro1600& R) {
-        return CampoRegistro("1600") + CampoInteiro(R.PER_APUR_ANT, 6) + CampoTexto(R.NAT_CONT_REC) +
-               CamposValor(*this, {R.VL_CONT_APUR, R.VL_CRED_COFINS_DESC, R.VL_CONT_DEV,
-                                   R.VL_OUT_DED, R.VL_CONT_EXT, R.VL_MUL, R.VL_JUR}) +
-               CampoData(R.DT_RECOL);
+        return Linha("1600")
+            .Inteiro(R.PER_APUR_ANT, 6)
+            .Texto(R.NAT_CONT_REC)
+            .Valores({R.VL_CONT_APUR, R.VL_CRED_COFINS_DESC, R.VL_CONT_DEV, R.VL_OUT_DED,
+                      R.VL_CONT_EXT, R.VL_MUL, R.VL_JUR})
+            .Data(R.DT_RECOL)
+            .Fim();
       },
       [&](const TRegistro1600& R) {
         EscreveLista("1610", R.Registro1610, [&](const TRegistro1610& F) {
-          return CampoRegistro("1610") + CampoTexto(F.CNPJ) +
-                 CampoTexto(CstCofinsParaCodigo(F.CST_COFINS)) + CampoTexto(F.COD_PART) +
-                 CampoData(F.DT_OPER) + CampoValor(F.VL_OPER) + CampoDecimal(F.VL_BC_COFINS, 3) +
-                 CampoDecimal(F.ALIQ_COFINS, 4) + CampoValor(F.VL_COFINS) +
-                 CampoTexto(F.COD_CTA) + CampoTexto(F.DESC_COMPL);
+          return Linha("1610")
+              .Texto(F.CNPJ)
+              .Texto(CstCofinsParaCodigo(F.CST_COFINS))
+              .Texto(F.COD_PART)
+              .Data(F.DT_OPER)
+              .Valor(F.VL_OPER)
+              .Decimal(F.VL_BC_COFINS, 3)
+              .Decimal(F.ALIQ_COFINS, 4)
+              .Valor(F.VL_COFINS)
+              .Texto(F.COD_CTA)
+              .Texto(F.DESC_COMPL)
+              .Fim();
         });
         EscreveLista("1620", R.Registro1620, [&](const TRegistro1620& F) {
           return LinhaUtilizacaoCredito("1620", F);
@@ -210,61 +228,97 @@ void TBloco_1::GravaRegistro1800() {
   EscreveLista(
       "1800", FAbertura.Registro1800,
       [&](const TRegistro1800& R) {
-        return CampoRegistro("1800") + CampoTexto(R.INC_IMOB) +
-               CamposValor(*this, {R.REC_RECEB_RET, R.REC_FIN_RET, R.BC_FIN_RET, R.ALIQ_RET_FIN,
-                                   R.VL_REC_UNI}) +
-               CampoData(R.DT_REC_UNI) + CampoTexto(R.COD_REC);
+        return Linha("1800")
+            .Texto(R.INC_IMOB)
+            .Valores({R.REC_RECEB_RET, R.REC_FIN_RET, R.BC_FIN_RET, R.ALIQ_RET_FIN, R.VL_REC_UNI})
+            .Data(R.DT_REC_UNI)
+            .Texto(R.COD_REC)
+            .Fim();
       },
       [&](const TRegistro1800& R) {
         EscreveLista("1809", R.Registro1809, [&](const TRegistro1809& F) {
-          return CampoRegistro("1809") + CampoTexto(F.NUM_PROC) +
-                 CampoTexto(IndProcParaCodigo(F.IND_PROC));
+          return Linha("1809").Texto(F.NUM_PROC).Texto(IndProcParaCodigo(F.IND_PROC)).Fim();
         });
       });
 }
 
 void TBloco_1::GravaRegistro1900() {
   EscreveLista("1900", FAbertura.Registro1900, [&](const TRegistro1900& R) {
-    return CampoRegistro("1900") + CampoTexto(R.CNPJ) + CampoTexto(R.COD_MOD) + CampoTexto(R.SER) +
-           CampoTexto(R.SUB_SER) + CampoTexto(CodSitFToStr(R.COD_SIT)) +
-           CampoValor(R.VL_TOT_REC) + CampoInteiro(R.QUANT_DOC) +
-           CampoTexto(CstPisParaCodigo(R.CST_PIS)) + CampoTexto(CstCofinsParaCodigo(R.CST_COFINS)) +
-           CampoInteiro(R.CFOP, 4, true) + CampoTexto(R.INF_COMPL) + CampoTexto(R.COD_CTA);
+    return Linha("1900")
+        .Texto(R.CNPJ)
+        .Texto(R.COD_MOD)
+        .Texto(R.SER)
+        .Texto(R.SUB_SER)
+        .Texto(CodSitFToStr(R.COD_SIT))
+        .Valor(R.VL_TOT_REC)
+        .Inteiro(R.QUANT_DOC)
+        .Texto(CstPisParaCodigo(R.CST_PIS))
+        .Texto(CstCofinsParaCodigo(R.CST_COFINS))
+        .Inteiro(R.CFOP, 4, true)
+        .Texto(R.INF_COMPL)
+        .Texto(R.COD_CTA)
+        .Fim();
   });
 }
 
 std::string TBloco_1::LinhaControleCredito(std::string_view Registro,
                                            const TControleCredito& R) const {
-  return CampoRegistro(Registro) + CampoInteiro(R.PER_APU_CRED, 6) + CampoInteiro(R.ORIG_CRED, 2) +
-         CampoTexto(R.CNPJ_SUC) + CampoInteiro(R.COD_CRED, 3) +
-         CamposValor(*this, {R.VL_CRED_APU, R.VL_CRED_EXT_APU, R.VL_TOT_CRED_APU,
-                             R.VL_CRED_DESC_PA_ANT, R.VL_CRED_PER_PA_ANT, R.VL_CRED_DCOMP_PA_ANT,
-                             R.SD_CRED_DISP_EFD, R.VL_CRED_DESC_EFD, R.VL_CRED_PER_EFD,
-                             R.VL_CRED_DCOMP_EFD, R.VL_CRED_TRANS, R.VL_CRED_OUT,
-                             R.SLD_CRED_FIM});
+  return Linha(Registro)
+      .Inteiro(R.PER_APU_CRED, 6)
+      .Inteiro(R.ORIG_CRED, 2)
+      .Texto(R.CNPJ_SUC)
+      .Inteiro(R.COD_CRED, 3)
+      .Valores({R.VL_CRED_APU, R.VL_CRED_EXT_APU, R.VL_TOT_CRED_APU, R.VL_CRED_DESC_PA_ANT,
+                R.VL_CRED_PER_PA_ANT, R.VL_CRED_DCOMP_PA_ANT, R.SD_CRED_DISP_EFD,
+                R.VL_CRED_DESC_EFD, R.VL_CRED_PER_EFD, R.VL_CRED_DCOMP_EFD, R.VL_CRED_TRANS,
+                R.VL_CRED_OUT, R.SLD_CRED_FIM})
+      .Fim();
 }
 
 std::string TBloco_1::LinhaDocumentoCredito(std::string_view Registro,
-                                            const TDocumentoCreditoExtemporaneo& R,
-                                            const std::string& CamposContribuicao) const {
-  return CampoRegistro(Registro) + CampoTexto(R.COD_PART) + CampoTexto(R.COD_ITEM) +
-         CampoTexto(R.COD_MOD) + CampoTexto(R.SER) + CampoTexto(R.SUB_SER) +
-         CampoInteiro(R.NUM_DOC) + CampoData(R.DT_OPER) + CampoTexto(R.CHV_NFE) +
-         CampoValor(R.VL_OPER) + CampoInteiro(R.CFOP, 4) + CampoTexto(R.NAT_BC_CRED) +
-         CampoInteiro(R.IND_ORIG_CRED) + CamposContribuicao + CampoTexto(R.COD_CTA) +
-         CampoTexto(R.COD_CCUS) + CampoTexto(R.DESC_COMPL) + CampoInteiro(R.PER_ESCRIT, 6) +
-         CampoTexto(R.CNPJ);
+                                            const TDocumentoCreditoExtemporaneo& R, int Cst,
+                                            double VlBc, double Aliq, Currency Vl) const {
+  return Linha(Registro)
+      .Texto(R.COD_PART)
+      .Texto(R.COD_ITEM)
+      .Texto(R.COD_MOD)
+      .Texto(R.SER)
+      .Texto(R.SUB_SER)
+      .Inteiro(R.NUM_DOC)
+      .Data(R.DT_OPER)
+      .Texto(R.CHV_NFE)
+      .Valor(R.VL_OPER)
+      .Inteiro(R.CFOP, 4)
+      .Texto(R.NAT_BC_CRED)
+      .Inteiro(R.IND_ORIG_CRED)
+      .Inteiro(Cst, 2)
+      .Decimal(VlBc, 3)
+      .Decimal(Aliq, 4)
+      .Valor(Vl)
+      .Texto(R.COD_CTA)
+      .Texto(R.COD_CCUS)
+      .Texto(R.DESC_COMPL)
+      .Inteiro(R.PER_ESCRIT, 6)
+      .Texto(R.CNPJ)
+      .Fim();
 }
 
 std::string TBloco_1::LinhaUtilizacaoCredito(std::string_view Registro,
                                              const TUtilizacaoCredito& R) const {
-  return CampoRegistro(Registro) + CampoInteiro(R.PER_APU_CRED, 6) + CampoInteiro(R.ORIG_CRED, 2) +
-         CampoInteiro(R.COD_CRED, 3) + CampoValor(R.VL_CRED);
+  return Linha(Registro)
+      .Inteiro(R.PER_APU_CRED, 6)
+      .Inteiro(R.ORIG_CRED, 2)
+      .Inteiro(R.COD_CRED, 3)
+      .Valor(R.VL_CRED)
+      .Fim();
 }
 
 std::string TBloco_1::LinhaRetencao(std::string_view Registro, const TRetencaoFonte& R) const {
-  return CampoRegistro(Registro) + CampoInteiro(R.IND_NAT_RET, 2) + CampoInteiro(R.PR_REC_RET, 6) +
-         CamposValor(*this, {R.VL_RET_APU, R.VL_RET_DED, R.VL_RET_PER, R.VL_RET_DCOMP, R.SLD_RET});
+  return Linha(Registro)
+      .Inteiro(R.IND_NAT_RET, 2)
+      .Inteiro(R.PR_REC_RET, 6)
+      .Valores({R.VL_RET_APU, R.VL_RET_DED, R.VL_RET_PER, R.VL_RET_DCOMP, R.SLD_RET})
+      .Fim();
 }
 
 }  // namespace SPEDPisCofins

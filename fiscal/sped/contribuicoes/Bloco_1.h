@@ -279,9 +279,10 @@ private:
   void GravaRegistro1900();
   // The lines shared by the PIS and the COFINS registers.
   std::string LinhaControleCredito(std::string_view Registro, const TControleCredito& R) const;
+  // Cst to Vl: the contribution's fields, between IND_ORIG_CRED and COD_CTA.
   std::string LinhaDocumentoCredito(std::string_view Registro,
-                                    const TDocumentoCreditoExtemporaneo& R,
-                                    const std::string& CamposContribuicao) const;
+                                    const TDocumentoCreditoExtemporaneo& R, int Cst, double VlBc,
+                                    double Aliq, Currency Vl) const;
   std::string LinhaUtilizacaoCredito(std::string_view Registro, const TUtilizacaoCredito& R) const;
   std::string LinhaRetencao(std::string_view Registro, const TRetencaoFonte& R) const;
 };

@@ -118,8 +118,6 @@ protected:
   void GravaRegistroA100(TRegistroA100& Documento);
 
 private:
-  // A value field of an optional number; unset writes 0.
-  std::string CampoNumero(const TNumeroOpcional& Valor, bool VazioQuandoZero = false) const;
   // Every A010 with its documents, whose list is emptied once written.
   void GravaRegistroA010();
   void GravaRegistroA110(const TRegistroA100& Documento);

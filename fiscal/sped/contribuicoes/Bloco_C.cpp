@@ -6,34 +6,28 @@ namespace SPEDPisCofins {
 
 namespace {
 
-// C181, C185, C191 and C195 from the CST to ALIQ_QUANT; the CFOP field comes
-// built, as the sales write the text and the purchases the number.
-std::string CamposConsolidacao(const TVEZuTXTClass& T, const std::string& Cst,
-                               const std::string& CampoCfop, Currency VlItem,
-                               const TNumeroOpcional& VlDesc, const TNumeroOpcional& VlBc,
-                               const TNumeroOpcional& Aliq, const TNumeroOpcional& QuantBc,
-                               const TNumeroOpcional& AliqQuant) {
-  return T.CampoTexto(Cst) + CampoCfop + T.CampoValor(VlItem) + T.CampoValorOpcional(VlDesc) +
-         T.CampoValorOpcional(VlBc) + T.CampoDecimalOpcional(Aliq, 4) +
-         T.CampoValorOpcional(QuantBc, 0, "", '0', 3) + T.CampoDecimalOpcional(AliqQuant, 4);
+// C181, C185, C191 and C195 from VL_ITEM to ALIQ_QUANT.
+void Consolidacao(TLinhaTXT& L, Currency VlItem, const TNumeroOpcional& VlDesc,
+                  const TNumeroOpcional& VlBc, const TNumeroOpcional& Aliq,
+                  const TNumeroOpcional& QuantBc, const TNumeroOpcional& AliqQuant) {
+  L.Valor(VlItem).ValorOpcional(VlDesc).ValorOpcional(VlBc).DecimalOpcional(Aliq, 4);
+  L.ValorOpcional(QuantBc, 0, "", '0', 3).DecimalOpcional(AliqQuant, 4);
 }
 
 // VL_BC, ALIQ, QUANT_BC, ALIQ_QUANT and VL of C491 and C495. Without the
 // write event (Nulos null) they are optional decimals; with it, numbers
 // whose 0 is an empty field where the event's flag is true.
-std::string CamposImpostoECF(const TVEZuTXTClass& T, const TNumeroOpcional& VlBc,
-                             const TNumeroOpcional& Aliq, const TNumeroOpcional& QuantBc,
-                             const TNumeroOpcional& AliqQuant, const TNumeroOpcional& Vl,
-                             const bool* Nulos) {
-  if (!Nulos)
-    return T.CampoDecimalOpcional(VlBc, 2) + T.CampoDecimalOpcional(Aliq, 4) +
-           T.CampoDecimalOpcional(QuantBc, 3) + T.CampoDecimalOpcional(AliqQuant, 4) +
-           T.CampoDecimalOpcional(Vl, 2);
-  return T.CampoDecimal(ValorNumerico(VlBc), 2, Nulos[0]) +
-         T.CampoDecimal(ValorNumerico(Aliq), 4, Nulos[1]) +
-         T.CampoDecimal(ValorNumerico(QuantBc), 3, Nulos[2]) +
-         T.CampoDecimal(ValorNumerico(AliqQuant), 4, Nulos[3]) +
-         T.CampoValor(Currency::DeReal(ValorNumerico(Vl)), 0, 2, Nulos[4]);
+void ImpostoECF(TLinhaTXT& L, const TNumeroOpcional& VlBc, const TNumeroOpcional& Aliq,
+                const TNumeroOpcional& QuantBc, const TNumeroOpcional& AliqQuant,
+                const TNumeroOpcional& Vl, const bool* Nulos) {
+  if (!Nulos) {
+    L.DecimalOpcional(VlBc, 2).DecimalOpcional(Aliq, 4).DecimalOpcional(QuantBc, 3);
+    L.DecimalOpcional(AliqQuant, 4).DecimalOpcional(Vl, 2);
+    return;
+  }
+  L.Decimal(ValorNumerico(VlBc), 2, Nulos[0]).Decimal(ValorNumerico(Aliq), 4, Nulos[1]);
+  L.Decimal(ValorNumerico(QuantBc), 3, Nulos[2]).Decimal(ValorNumerico(AliqQuant), 4, Nulos[3]);
+  L.Valor(Currency::DeReal(ValorNumerico(Vl)), 0, 2, Nulos[4]);
 }
 
 }  // namespace
@@ -92,8 +86,7 @@ void TBloco_C::WriteRegistroC010() {
     TRegistroC010& R = Lista.Items(I);
     ConfereFmt(ConfereCNPJ(R.CNPJ), "(C-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!",
                {R.CNPJ});
-    Escreve(CampoRegistro("C010") + CampoTexto(R.CNPJ, 14) +
-            CampoTexto(std::to_string(R.IND_ESCRI + 1)));
+    Escreve(Linha("C010").Texto(R.CNPJ, 14).Texto(std::to_string(R.IND_ESCRI + 1)).Fim());
     WriteFilhosC010(R);
   }
   FContadores["C010"] = static_cast<int>(Lista.Count());
@@ -109,24 +102,30 @@ void TBloco_C::WriteRegistroC180(TRegistroC010& Estabelecimento) {
   EscreveLista(
       "C180", Estabelecimento.RegistroC180,
       [&](const TRegistroC180& R) {
-        return CampoRegistro("C180") + CampoTexto(R.COD_MOD, 2) + CampoData(R.DT_DOC_INI) +
-               CampoData(R.DT_DOC_FIN) + CampoTexto(R.COD_ITEM) + CampoTexto(R.COD_NCM) +
-               CampoTexto(R.EX_IPI) + CampoValor(R.VL_TOT_ITEM);
+        return Linha("C180")
+            .Texto(R.COD_MOD, 2)
+            .Data(R.DT_DOC_INI)
+            .Data(R.DT_DOC_FIN)
+            .Texto(R.COD_ITEM)
+            .Texto(R.COD_NCM)
+            .Texto(R.EX_IPI)
+            .Valor(R.VL_TOT_ITEM)
+            .Fim();
       },
       [&](const TRegistroC180& R) {
         EscreveLista("C181", R.RegistroC181, [&](const TRegistroC181& F) {
-          return CampoRegistro("C181") +
-                 CamposConsolidacao(*this, CstPisParaCodigo(F.CST_PIS), CampoTexto(F.CFOP, 4),
-                                    F.VL_ITEM, F.VL_DESC, F.VL_BC_PIS, F.ALIQ_PIS, F.QUANT_BC_PIS,
-                                    F.ALIQ_PIS_QUANT) +
-                 CampoValorOpcional(F.VL_PIS) + CampoTexto(F.COD_CTA);
+          TLinhaTXT L = Linha("C181");
+          L.Texto(CstPisParaCodigo(F.CST_PIS)).Texto(F.CFOP, 4);
+          Consolidacao(L, F.VL_ITEM, F.VL_DESC, F.VL_BC_PIS, F.ALIQ_PIS, F.QUANT_BC_PIS,
+                       F.ALIQ_PIS_QUANT);
+          return L.ValorOpcional(F.VL_PIS).Texto(F.COD_CTA).Fim();
         });
         EscreveLista("C185", R.RegistroC185, [&](const TRegistroC185& F) {
-          return CampoRegistro("C185") +
-                 CamposConsolidacao(*this, CstCofinsParaCodigo(F.CST_COFINS), CampoTexto(F.CFOP, 4),
-                                    F.VL_ITEM, F.VL_DESC, F.VL_BC_COFINS, F.ALIQ_COFINS,
-                                    F.QUANT_BC_COFINS, F.ALIQ_COFINS_QUANT) +
-                 CampoValorOpcional(F.VL_COFINS) + CampoTexto(F.COD_CTA);
+          TLinhaTXT L = Linha("C185");
+          L.Texto(CstCofinsParaCodigo(F.CST_COFINS)).Texto(F.CFOP, 4);
+          Consolidacao(L, F.VL_ITEM, F.VL_DESC, F.VL_BC_COFINS, F.ALIQ_COFINS, F.QUANT_BC_COFINS,
+                       F.ALIQ_COFINS_QUANT);
+          return L.ValorOpcional(F.VL_COFINS).Texto(F.COD_CTA).Fim();
         });
       });
   Estabelecimento.RegistroC180 = {};
@@ -136,29 +135,39 @@ void TBloco_C::WriteRegistroC190(TRegistroC010& Estabelecimento) {
   EscreveLista(
       "C190", Estabelecimento.RegistroC190,
       [&](const TRegistroC190& R) {
-        return CampoRegistro("C190") + CampoTexto(R.COD_MOD, 2) + CampoData(R.DT_REF_INI) +
-               CampoData(R.DT_REF_FIN) + CampoTexto(R.COD_ITEM) + CampoTexto(R.COD_NCM) +
-               CampoTexto(R.EX_IPI) + CampoValor(R.VL_TOT_ITEM);
+        return Linha("C190")
+            .Texto(R.COD_MOD, 2)
+            .Data(R.DT_REF_INI)
+            .Data(R.DT_REF_FIN)
+            .Texto(R.COD_ITEM)
+            .Texto(R.COD_NCM)
+            .Texto(R.EX_IPI)
+            .Valor(R.VL_TOT_ITEM)
+            .Fim();
       },
       [&](const TRegistroC190& R) {
         EscreveLista("C191", R.RegistroC191, [&](const TRegistroC191& F) {
-          return CampoRegistro("C191") + CampoTexto(F.CNPJ_CPF_PART) +
-                 CamposConsolidacao(*this, CstPisParaCodigo(F.CST_PIS), CampoInteiro(F.CFOP, 4),
-                                    F.VL_ITEM, F.VL_DESC, F.VL_BC_PIS, F.ALIQ_PIS, F.QUANT_BC_PIS,
-                                    F.ALIQ_PIS_QUANT) +
-                 CampoValorOpcional(F.VL_PIS) + CampoTexto(F.COD_CTA);
+          TLinhaTXT L = Linha("C191");
+          L.Texto(F.CNPJ_CPF_PART).Texto(CstPisParaCodigo(F.CST_PIS)).Inteiro(F.CFOP, 4);
+          Consolidacao(L, F.VL_ITEM, F.VL_DESC, F.VL_BC_PIS, F.ALIQ_PIS, F.QUANT_BC_PIS,
+                       F.ALIQ_PIS_QUANT);
+          return L.ValorOpcional(F.VL_PIS).Texto(F.COD_CTA).Fim();
         });
         EscreveLista("C195", R.RegistroC195, [&](const TRegistroC195& F) {
-          return CampoRegistro("C195") + CampoTexto(F.CNPJ_CPF_PART) +
-                 CamposConsolidacao(*this, CstCofinsParaCodigo(F.CST_COFINS),
-                                    CampoInteiro(F.CFOP, 4), F.VL_ITEM, F.VL_DESC, F.VL_BC_COFINS,
-                                    F.ALIQ_COFINS, F.QUANT_BC_COFINS, F.ALIQ_COFINS_QUANT) +
-                 CampoValor(F.VL_COFINS) + CampoTexto(F.COD_CTA);
+          TLinhaTXT L = Linha("C195");
+          L.Texto(F.CNPJ_CPF_PART).Texto(CstCofinsParaCodigo(F.CST_COFINS)).Inteiro(F.CFOP, 4);
+          Consolidacao(L, F.VL_ITEM, F.VL_DESC, F.VL_BC_COFINS, F.ALIQ_COFINS, F.QUANT_BC_COFINS,
+                       F.ALIQ_COFINS_QUANT);
+          return L.Valor(F.VL_COFINS).Texto(F.COD_CTA).Fim();
         });
         EscreveLista("C199", R.RegistroC199, [&](const TRegistroC199& F) {
-          return CampoRegistro("C199") + CampoTexto(std::to_string(F.COD_DOC_IMP)) +
-                 CampoTexto(F.NUM_DOC_IMP) + CampoValor(F.VL_PIS_IMP) +
-                 CampoValor(F.VL_COFINS_IMP) + CampoTexto(F.NUM_ACDRAW);
+          return Linha("C199")
+              .Texto(std::to_string(F.COD_DOC_IMP))
+              .Texto(F.NUM_DOC_IMP)
+              .Valor(F.VL_PIS_IMP)
+              .Valor(F.VL_COFINS_IMP)
+              .Texto(F.NUM_ACDRAW)
+              .Fim();
         });
       });
   Estabelecimento.RegistroC190 = {};
@@ -168,8 +177,7 @@ void TBloco_C::WriteRegistroC490(TRegistroC010& Estabelecimento) {
   EscreveLista(
       "C490", Estabelecimento.RegistroC490,
       [&](const TRegistroC490& R) {
-        return CampoRegistro("C490") + CampoData(R.DT_DOC_INI) + CampoData(R.DT_DOC_FIN) +
-               CampoTexto(R.COD_MOD);
+        return Linha("C490").Data(R.DT_DOC_INI).Data(R.DT_DOC_FIN).Texto(R.COD_MOD).Fim();
       },
       [&](const TRegistroC490& R) {
         WriteRegistroC491(R);
@@ -183,11 +191,11 @@ void TBloco_C::WriteRegistroC491(const TRegistroC490& Consolidacao) {
   for (TRegistroC491& R : Consolidacao.RegistroC491) {
     if (OnBeforeWriteRegistroC491)
       OnBeforeWriteRegistroC491(R, Nulos[0], Nulos[1], Nulos[2], Nulos[3], Nulos[4]);
-    Escreve(CampoRegistro("C491") + CampoTexto(R.COD_ITEM) + CampoTexto(CstPisParaCodigo(R.CST_PIS)) +
-            CampoInteiro(R.CFOP, 4) + CampoValor(R.VL_ITEM) +
-            CamposImpostoECF(*this, R.VL_BC_PIS, R.ALIQ_PIS, R.QUANT_BC_PIS, R.ALIQ_PIS_QUANT,
-                             R.VL_PIS, OnBeforeWriteRegistroC491 ? Nulos : nullptr) +
-            CampoTexto(R.COD_CTA));
+    TLinhaTXT L = Linha("C491");
+    L.Texto(R.COD_ITEM).Texto(CstPisParaCodigo(R.CST_PIS)).Inteiro(R.CFOP, 4).Valor(R.VL_ITEM);
+    ImpostoECF(L, R.VL_BC_PIS, R.ALIQ_PIS, R.QUANT_BC_PIS, R.ALIQ_PIS_QUANT, R.VL_PIS,
+               OnBeforeWriteRegistroC491 ? Nulos : nullptr);
+    Escreve(L.Texto(R.COD_CTA).Fim());
   }
   FContadores["C491"] += static_cast<int>(Consolidacao.RegistroC491.Count());
 }
@@ -197,13 +205,14 @@ void TBloco_C::WriteRegistroC495(const TRegistroC490& Consolidacao) {
   for (TRegistroC495& R : Consolidacao.RegistroC495) {
     if (OnBeforeWriteRegistroC495)
       OnBeforeWriteRegistroC495(R, Nulos[0], Nulos[1], Nulos[2], Nulos[3], Nulos[4]);
-    Escreve(CampoRegistro("C495") + CampoTexto(R.COD_ITEM) +
-            CampoTexto(CstCofinsParaCodigo(R.CST_COFINS)) + CampoInteiro(R.CFOP, 4) +
-            CampoValor(R.VL_ITEM) +
-            CamposImpostoECF(*this, R.VL_BC_COFINS, R.ALIQ_COFINS, R.QUANT_BC_COFINS,
-                             R.ALIQ_COFINS_QUANT, R.VL_COFINS,
-                             OnBeforeWriteRegistroC495 ? Nulos : nullptr) +
-            CampoTexto(R.COD_CTA));
+    TLinhaTXT L = Linha("C495");
+    L.Texto(R.COD_ITEM)
+        .Texto(CstCofinsParaCodigo(R.CST_COFINS))
+        .Inteiro(R.CFOP, 4)
+        .Valor(R.VL_ITEM);
+    ImpostoECF(L, R.VL_BC_COFINS, R.ALIQ_COFINS, R.QUANT_BC_COFINS, R.ALIQ_COFINS_QUANT,
+               R.VL_COFINS, OnBeforeWriteRegistroC495 ? Nulos : nullptr);
+    Escreve(L.Texto(R.COD_CTA).Fim());
   }
   FContadores["C495"] += static_cast<int>(Consolidacao.RegistroC495.Count());
 }

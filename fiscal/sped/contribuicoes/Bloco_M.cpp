@@ -8,20 +8,33 @@ void TBloco_M::WriteRegistroM001() {
   WriteContribuicao("M200", FAbertura.RegistroM200);
   const TRegistroM350& R = FAbertura.RegistroM350;
   if (R.VL_TOT_FOL > Currency()) {
-    Escreve(CampoRegistro("M350") + CampoValor(R.VL_TOT_FOL) + CampoValor(R.VL_EXC_BC) +
-            CampoValor(R.VL_TOT_BC) + CampoValor(R.ALIQ_PIS_FOL) + CampoValor(R.VL_TOT_CONT_FOL));
+    Escreve(Linha("M350")
+                .Valor(R.VL_TOT_FOL)
+                .Valor(R.VL_EXC_BC)
+                .Valor(R.VL_TOT_BC)
+                .Valor(R.ALIQ_PIS_FOL)
+                .Valor(R.VL_TOT_CONT_FOL)
+                .Fim());
     ++FContadores["M350"];
   }
   WriteContribuicao("M600", FAbertura.RegistroM600);
 }
 
 void TBloco_M::WriteContribuicao(std::string_view Registro, const TContribuicaoConsolidada& R) {
-  Escreve(CampoRegistro(Registro) + CampoValor(R.VL_TOT_CONT_NC_PER) + CampoValor(R.VL_TOT_CRED_DESC) +
-          CampoValor(R.VL_TOT_CRED_DESC_ANT) + CampoValor(R.VL_TOT_CONT_NC_DEV) +
-          CampoValor(R.VL_RET_NC) + CampoValor(R.VL_OUT_DED_NC) + CampoValor(R.VL_CONT_NC_REC) +
-          CampoValor(R.VL_TOT_CONT_CUM_PER) + CampoValor(R.VL_RET_CUM) +
-          CampoValor(R.VL_OUT_DED_CUM) + CampoValor(R.VL_CONT_CUM_REC) +
-          CampoValor(R.VL_TOT_CONT_REC));
+  Escreve(Linha(Registro)
+              .Valor(R.VL_TOT_CONT_NC_PER)
+              .Valor(R.VL_TOT_CRED_DESC)
+              .Valor(R.VL_TOT_CRED_DESC_ANT)
+              .Valor(R.VL_TOT_CONT_NC_DEV)
+              .Valor(R.VL_RET_NC)
+              .Valor(R.VL_OUT_DED_NC)
+              .Valor(R.VL_CONT_NC_REC)
+              .Valor(R.VL_TOT_CONT_CUM_PER)
+              .Valor(R.VL_RET_CUM)
+              .Valor(R.VL_OUT_DED_CUM)
+              .Valor(R.VL_CONT_CUM_REC)
+              .Valor(R.VL_TOT_CONT_REC)
+              .Fim());
   ++FContadores[Registro];
 }
 

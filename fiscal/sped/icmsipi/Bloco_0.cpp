@@ -48,13 +48,22 @@ void TBloco_0::WriteRegistro0000() {
              "(0-0000) ENTIDADE: A inscrição estadual \"%s\" digitada é inválida!", {R.IE});
   ConfereFmt(ConfereCodMunicipio(R.COD_MUN),
              "(0-0000) ENTIDADE: O código do município \"%s\" digitado é inválido!", {Municipio});
-  const std::string Linha =
-      CampoRegistro("0000") + CampoTexto(CodVerToStr(R.COD_VER)) + CampoInteiro(R.COD_FIN, 1) +
-      CampoData(R.DT_INI) + CampoData(R.DT_FIN) + CampoTexto(R.NOME) + CampoTexto(R.CNPJ) +
-      CampoTexto(R.CPF) + CampoTexto(R.UF) + CampoTexto(R.IE) + CampoInteiro(R.COD_MUN, 7) +
-      CampoTexto(R.IM) + CampoTexto(R.SUFRAMA) + CampoTexto(IndPerfilToStr(R.IND_PERFIL)) +
-      CampoInteiro(R.IND_ATIV, 1);
-  AdicionaLinhaEvento(Linha, OnWriteRegistro0000);
+  TLinhaTXT L = Linha("0000");
+  L.Texto(CodVerToStr(R.COD_VER))
+      .Inteiro(R.COD_FIN, 1)
+      .Data(R.DT_INI)
+      .Data(R.DT_FIN)
+      .Texto(R.NOME)
+      .Texto(R.CNPJ)
+      .Texto(R.CPF)
+      .Texto(R.UF)
+      .Texto(R.IE)
+      .Inteiro(R.COD_MUN, 7)
+      .Texto(R.IM)
+      .Texto(R.SUFRAMA)
+      .Texto(IndPerfilToStr(R.IND_PERFIL))
+      .Inteiro(R.IND_ATIV, 1);
+  AdicionaLinhaEvento(L.Fim(), OnWriteRegistro0000);
   ++FEncerramento.QTD_LIN_0;
   ChamaEvento(OnAfterWriteRegistro0000);
 }
@@ -82,7 +91,7 @@ void TBloco_0::WriteRegistro0002() {
   Confere(!F0002.CLAS_ESTAB_IND.empty(),
           "(0-0002) Contribuinte Industrial ou equiparado a industrial deve ser informada a "
           "classificação do estabelecimento conforme tabela 4.5.5!");
-  Escreve(CampoRegistro("0002") + CampoTexto(F0002.CLAS_ESTAB_IND));
+  Escreve(Linha("0002").Texto(F0002.CLAS_ESTAB_IND).Fim());
   FContadores["0002"] = 1;
 }
 
@@ -92,9 +101,17 @@ void TBloco_0::WriteRegistro0005() {
              "(0-0005) COMPLEMENTO DA ENTIDADE \"%s\": O CEP \"%s\" digitada é inválido para a "
              "unidade de federação \"%s\"!",
              {R.FANTASIA, R.CEP, F0000.UF});
-  Escreve(CampoRegistro("0005") + CampoTexto(R.FANTASIA) + CampoTexto(R.CEP, 8) + CampoTexto(R.END) +
-          CampoTexto(R.NUM) + CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO) + CampoTexto(R.FONE) +
-          CampoTexto(R.FAX) + CampoTexto(R.EMAIL));
+  Escreve(Linha("0005")
+              .Texto(R.FANTASIA)
+              .Texto(R.CEP, 8)
+              .Texto(R.END)
+              .Texto(R.NUM)
+              .Texto(R.COMPL)
+              .Texto(R.BAIRRO)
+              .Texto(R.FONE)
+              .Texto(R.FAX)
+              .Texto(R.EMAIL)
+              .Fim());
   FContadores["0005"] = 1;
 }
 
@@ -108,10 +125,21 @@ void TBloco_0::WriteRegistro0100() {
              "(0-0100) CONTADOR: %s, o código do município \"%s\" digitado é inválido!",
              {R.NOME, std::to_string(R.COD_MUN)});
   Confere(!R.NOME.empty(), "(0-0100) CONTADOR: O nome do contabilista/escritório é obrigatório!");
-  Escreve(CampoRegistro("0100") + CampoTexto(R.NOME) + CampoTexto(R.CPF) + CampoTexto(R.CRC) +
-          CampoTexto(R.CNPJ) + CampoTexto(R.CEP, 8) + CampoTexto(R.END) + CampoTexto(R.NUM) +
-          CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO) + CampoTexto(R.FONE) + CampoTexto(R.FAX) +
-          CampoTexto(R.EMAIL) + CampoInteiro(R.COD_MUN, 7));
+  Escreve(Linha("0100")
+              .Texto(R.NOME)
+              .Texto(R.CPF)
+              .Texto(R.CRC)
+              .Texto(R.CNPJ)
+              .Texto(R.CEP, 8)
+              .Texto(R.END)
+              .Texto(R.NUM)
+              .Texto(R.COMPL)
+              .Texto(R.BAIRRO)
+              .Texto(R.FONE)
+              .Texto(R.FAX)
+              .Texto(R.EMAIL)
+              .Inteiro(R.COD_MUN, 7)
+              .Fim());
   FContadores["0100"] = 1;
 }
 
@@ -129,18 +157,19 @@ void TBloco_0::WriteRegistro0150() {
     ConfereFmt(!R.END.empty(),
                "(0-150) O Endereço do participante \"%s - %s - CPF/CNPJ %s\" é obrigatório!",
                {R.COD_PART, R.NOME, Documentos});
-    const std::string Municipio =
-        EhBrasil(R.COD_PAIS) ? CampoInteiro(R.COD_MUN, 7) : CampoTexto("9999999");
-    return CampoRegistro("0150") + CampoTexto(R.COD_PART) + CampoTexto(R.NOME) +
-           CampoTexto(R.COD_PAIS) + CampoTexto(R.CNPJ) + CampoTexto(R.CPF) + CampoTexto(R.IE) +
-           Municipio + CampoTexto(R.SUFRAMA) + CampoTexto(R.END) + CampoTexto(R.NUM) +
-           CampoTexto(R.COMPL) + CampoTexto(R.BAIRRO);
+    TLinhaTXT L = Linha("0150");
+    L.Texto(R.COD_PART).Texto(R.NOME).Texto(R.COD_PAIS).Texto(R.CNPJ).Texto(R.CPF).Texto(R.IE);
+    if (EhBrasil(R.COD_PAIS))
+      L.Inteiro(R.COD_MUN, 7);
+    else
+      L.Texto("9999999");
+    return L.Texto(R.SUFRAMA).Texto(R.END).Texto(R.NUM).Texto(R.COMPL).Texto(R.BAIRRO).Fim();
   });
 }
 
 void TBloco_0::WriteRegistro0190() {
   EscreveLista("0190", FAbertura.Registro0190, [&](const TRegistro0190& R) {
-    return CampoRegistro("0190") + CampoTexto(R.UNID) + CampoTexto(R.DESCR);
+    return Linha("0190").Texto(R.UNID).Texto(R.DESCR).Fim();
   });
 }
 
@@ -154,13 +183,20 @@ void TBloco_0::WriteRegistro0200() {
                  "(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s",
                  {R.COD_GEN, R.COD_BARRA, R.DESCR_ITEM});
     }
-    std::string Linha = CampoRegistro("0200") + CampoTexto(R.COD_ITEM) + CampoTexto(R.DESCR_ITEM) +
-                        CampoTexto(R.COD_BARRA) + CampoTexto(R.COD_ANT_ITEM) +
-                        CampoTexto(R.UNID_INV) + CampoTexto(TipoItemToStr(R.TIPO_ITEM)) +
-                        CampoTexto(R.COD_NCM) + CampoTexto(R.EX_IPI) + CampoTexto(R.COD_GEN) +
-                        CampoTexto(R.COD_LST) + CampoValorOpcional(R.ALIQ_ICMS);
-    if (ComCest) Linha += CampoTexto(R.CEST);
-    AdicionaLinhaEvento(std::move(Linha), OnWriteRegistro0200);
+    TLinhaTXT L = Linha("0200");
+    L.Texto(R.COD_ITEM)
+        .Texto(R.DESCR_ITEM)
+        .Texto(R.COD_BARRA)
+        .Texto(R.COD_ANT_ITEM)
+        .Texto(R.UNID_INV)
+        .Texto(TipoItemToStr(R.TIPO_ITEM))
+        .Texto(R.COD_NCM)
+        .Texto(R.EX_IPI)
+        .Texto(R.COD_GEN)
+        .Texto(R.COD_LST)
+        .ValorOpcional(R.ALIQ_ICMS);
+    if (ComCest) L.Texto(R.CEST);
+    AdicionaLinhaEvento(L.Fim(), OnWriteRegistro0200);
     // Register 0206 never occurs: only its events fire.
     ChamaEvento(OnBeforeWriteRegistro0206);
     ChamaEvento(OnAfterWriteRegistro0206);
@@ -174,15 +210,16 @@ void TBloco_0::WriteRegistro0200() {
 void TBloco_0::WriteRegistro0220(const TRegistro0200& Item) {
   const bool ComCodBarra = F0000.COD_VER >= vlVersao016;
   EscreveLista("0220", Item.Registro0220, [&](const TRegistro0220& R) {
-    std::string Linha = CampoRegistro("0220") + CampoTexto(R.UNID_CONV) + CampoDecimal(R.FAT_CONV, 6);
-    if (ComCodBarra) Linha += CampoTexto(R.COD_BARRA);
-    return Linha;
+    TLinhaTXT L = Linha("0220");
+    L.Texto(R.UNID_CONV).Decimal(R.FAT_CONV, 6);
+    if (ComCodBarra) L.Texto(R.COD_BARRA);
+    return L.Fim();
   });
 }
 
 void TBloco_0::WriteRegistro0400() {
   EscreveLista("0400", FAbertura.Registro0400, [&](const TRegistro0400& R) {
-    return CampoRegistro("0400") + CampoTexto(R.COD_NAT) + CampoTexto(R.DESCR_NAT);
+    return Linha("0400").Texto(R.COD_NAT).Texto(R.DESCR_NAT).Fim();
   });
 }
 

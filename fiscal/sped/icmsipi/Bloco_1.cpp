@@ -18,14 +18,19 @@ void TBloco_1::WriteRegistro1001() {
   assert(Bloco_0);
   const TEFDCodVer Versao = Bloco_0->Registro0000().COD_VER;
   EscreveLista("1010", FAbertura.Registro1010, [&](const TRegistro1010& R) {
-    std::string Linha = CampoRegistro("1010") + CampoTexto(R.IND_EXP) + CampoTexto(R.IND_CCRF) +
-                        CampoTexto(R.IND_COMB) + CampoTexto(R.IND_USINA) + CampoTexto(R.IND_VA) +
-                        CampoTexto(R.IND_EE) + CampoTexto(R.IND_CART) + CampoTexto(R.IND_FORM) +
-                        CampoTexto(R.IND_AER);
-    if (Versao >= vlVersao013)
-      Linha += CampoTexto(R.IND_GIAF1) + CampoTexto(R.IND_GIAF3) + CampoTexto(R.IND_GIAF4);
-    if (Versao >= vlVersao014) Linha += CampoTexto(R.IND_REST_RESSARC_COMPL_ICMS);
-    return Linha;
+    TLinhaTXT L = Linha("1010");
+    L.Texto(R.IND_EXP)
+        .Texto(R.IND_CCRF)
+        .Texto(R.IND_COMB)
+        .Texto(R.IND_USINA)
+        .Texto(R.IND_VA)
+        .Texto(R.IND_EE)
+        .Texto(R.IND_CART)
+        .Texto(R.IND_FORM)
+        .Texto(R.IND_AER);
+    if (Versao >= vlVersao013) L.Texto(R.IND_GIAF1).Texto(R.IND_GIAF3).Texto(R.IND_GIAF4);
+    if (Versao >= vlVersao014) L.Texto(R.IND_REST_RESSARC_COMPL_ICMS);
+    return L.Fim();
   });
 }
 

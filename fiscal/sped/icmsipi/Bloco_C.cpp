@@ -133,8 +133,11 @@ void TBloco_C::WriteRegistroC100() {
 void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
   EscreveLista("C101", Nota.RegistroC101, [&](const TRegistroC101& R) {
-    return CampoRegistro("C101") + CampoValor(R.VL_FCP_UF_DEST) + CampoValor(R.VL_ICMS_UF_DEST) +
-           CampoValor(R.VL_ICMS_UF_REM);
+    return Linha("C101")
+        .Valor(R.VL_FCP_UF_DEST)
+        .Valor(R.VL_ICMS_UF_DEST)
+        .Valor(R.VL_ICMS_UF_REM)
+        .Fim();
   });
   if (!Nota.RegistroC120.Vazia())
     ConfereFmt(Nota.IND_OPER != ioSaida,
@@ -144,8 +147,13 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
   EscreveListaEventos(
       "C120", Nota.RegistroC120,
       [&](const TRegistroC120& R) {
-        return CampoRegistro("C120") + CampoInteiro(R.COD_DOC_IMP) + CampoTexto(R.NUM_DOC_IMP) +
-               CampoValor(R.PIS_IMP) + CampoValor(R.COFINS_IMP) + CampoTexto(R.NUM_ACDRAW);
+        return Linha("C120")
+            .Inteiro(R.COD_DOC_IMP)
+            .Texto(R.NUM_DOC_IMP)
+            .Valor(R.PIS_IMP)
+            .Valor(R.COFINS_IMP)
+            .Texto(R.NUM_ACDRAW)
+            .Fim();
       },
       Eventos.OnBeforeWriteRegistroC120, Eventos.OnWriteRegistroC120,
       Eventos.OnAfterWriteRegistroC120);
@@ -156,16 +164,30 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
                "conforme ATO COTEPE 09/08",
                {"PerfilA", "PerfilB"});
   EscreveLista("C160", Nota.RegistroC160, [&](const TRegistroC160& R) {
-    return CampoRegistro("C160") + CampoTexto(R.COD_PART) + CampoTexto(R.VEIC_ID) +
-           CampoInteiro(R.QTD_VOL) + CampoValor(R.PESO_BRT) + CampoValor(R.PESO_LIQ) +
-           CampoTexto(R.UF_ID);
+    return Linha("C160")
+        .Texto(R.COD_PART)
+        .Texto(R.VEIC_ID)
+        .Inteiro(R.QTD_VOL)
+        .Valor(R.PESO_BRT)
+        .Valor(R.PESO_LIQ)
+        .Texto(R.UF_ID)
+        .Fim();
   });
   WriteRegistroC170(Nota);
   EscreveLista("C190", Nota.RegistroC190, [&](const TRegistroC190& R) {
-    return CampoRegistro("C190") + CampoTexto(R.CST_ICMS, 3) + CampoTexto(R.CFOP, 4) +
-           CampoValor(R.ALIQ_ICMS, 6) + CampoValor(R.VL_OPR) + CampoValor(R.VL_BC_ICMS) +
-           CampoValor(R.VL_ICMS) + CampoValor(R.VL_BC_ICMS_ST) + CampoValor(R.VL_ICMS_ST) +
-           CampoValor(R.VL_RED_BC) + CampoValor(R.VL_IPI) + CampoTexto(R.COD_OBS);
+    return Linha("C190")
+        .Texto(R.CST_ICMS, 3)
+        .Texto(R.CFOP, 4)
+        .Valor(R.ALIQ_ICMS, 6)
+        .Valor(R.VL_OPR)
+        .Valor(R.VL_BC_ICMS)
+        .Valor(R.VL_ICMS)
+        .Valor(R.VL_BC_ICMS_ST)
+        .Valor(R.VL_ICMS_ST)
+        .Valor(R.VL_RED_BC)
+        .Valor(R.VL_IPI)
+        .Texto(R.COD_OBS)
+        .Fim();
   });
 }
 
@@ -173,14 +195,18 @@ void TBloco_C::WriteRegistroC140(const TRegistroC100& Nota) {
   EscreveLista(
       "C140", Nota.RegistroC140,
       [&](const TRegistroC140& R) {
-        return CampoRegistro("C140") + CampoInteiro(R.IND_EMIT) +
-               CampoTexto(IndTituloToStr(R.IND_TIT)) + CampoTexto(R.DESC_TIT) +
-               CampoTexto(R.NUM_TIT) + CampoInteiro(R.QTD_PARC, 2) + CampoValor(R.VL_TIT);
+        return Linha("C140")
+            .Inteiro(R.IND_EMIT)
+            .Texto(IndTituloToStr(R.IND_TIT))
+            .Texto(R.DESC_TIT)
+            .Texto(R.NUM_TIT)
+            .Inteiro(R.QTD_PARC, 2)
+            .Valor(R.VL_TIT)
+            .Fim();
       },
       [&](const TRegistroC140& R) {
         EscreveLista("C141", R.RegistroC141, [&](const TRegistroC141& P) {
-          return CampoRegistro("C141") + CampoTexto(P.NUM_PARC) + CampoData(P.DT_VCTO) +
-                 CampoValor(P.VL_PARC);
+          return Linha("C141").Texto(P.NUM_PARC).Data(P.DT_VCTO).Valor(P.VL_PARC).Fim();
         });
       });
 }
@@ -256,8 +282,12 @@ void TBloco_C::WriteRegistroC400() {
   EscreveLista(
       "C400", FAbertura.RegistroC400,
       [&](const TRegistroC400& R) {
-        return CampoRegistro("C400") + CampoTexto(R.COD_MOD) + CampoTexto(R.ECF_MOD) +
-               CampoTexto(R.ECF_FAB) + CampoTexto(R.ECF_CX);
+        return Linha("C400")
+            .Texto(R.COD_MOD)
+            .Texto(R.ECF_MOD)
+            .Texto(R.ECF_FAB)
+            .Texto(R.ECF_CX)
+            .Fim();
       },
       [&](const TRegistroC400& R) { WriteRegistroC405(R); });
   FAbertura.RegistroC400 = {};
@@ -269,17 +299,28 @@ void TBloco_C::WriteRegistroC405(const TRegistroC400& Equipamento) {
   EscreveLista(
       "C405", Equipamento.RegistroC405,
       [&](const TRegistroC405& R) {
-        return CampoRegistro("C405") + CampoData(R.DT_DOC) + CampoInteiro(R.CRO, 3) +
-               CampoInteiro(R.CRZ, 6) + CampoInteiro(R.NUM_COO_FIN, DigitosNumero) +
-               CampoValor(R.GT_FIN) + CampoValor(R.VL_BRT);
+        return Linha("C405")
+            .Data(R.DT_DOC)
+            .Inteiro(R.CRO, 3)
+            .Inteiro(R.CRZ, 6)
+            .Inteiro(R.NUM_COO_FIN, DigitosNumero)
+            .Valor(R.GT_FIN)
+            .Valor(R.VL_BRT)
+            .Fim();
       },
       [&](const TRegistroC405& R) {
         WriteRegistroC420(R);
         WriteRegistroC460(R);
         EscreveLista("C490", R.RegistroC490, [&](const TRegistroC490& T) {
-          return CampoRegistro("C490") + CampoTexto(T.CST_ICMS, 3) + CampoTexto(T.CFOP, 4) +
-                 CampoValor(T.ALIQ_ICMS, 6) + CampoValor(T.VL_OPR) + CampoValor(T.VL_BC_ICMS) +
-                 CampoValor(T.VL_ICMS) + CampoTexto(T.COD_OBS);
+          return Linha("C490")
+              .Texto(T.CST_ICMS, 3)
+              .Texto(T.CFOP, 4)
+              .Valor(T.ALIQ_ICMS, 6)
+              .Valor(T.VL_OPR)
+              .Valor(T.VL_BC_ICMS)
+              .Valor(T.VL_ICMS)
+              .Texto(T.COD_OBS)
+              .Fim();
         });
       });
 }
@@ -290,8 +331,12 @@ void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
   EscreveLista(
       "C420", Reducao.RegistroC420,
       [&](const TRegistroC420& R) {
-        return CampoRegistro("C420") + CampoTexto(R.COD_TOT_PAR) + CampoValor(R.VLR_ACUM_TOT) +
-               CampoInteiro(R.NR_TOT, 2, true) + CampoTexto(R.DESCR_NR_TOT);
+        return Linha("C420")
+            .Texto(R.COD_TOT_PAR)
+            .Valor(R.VLR_ACUM_TOT)
+            .Inteiro(R.NR_TOT, 2, true)
+            .Texto(R.DESCR_NR_TOT)
+            .Fim();
       },
       [&](const TRegistroC420& R) {
         if (!R.RegistroC425.Vazia())
@@ -300,9 +345,14 @@ void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
           ConfereFmt(Itens.ExisteItem(I.COD_ITEM),
                      "(C-C425) ITENS: O código do item \"%s\" não existe no registro 0200!",
                      {I.COD_ITEM});
-          return CampoRegistro("C425") + CampoTexto(I.COD_ITEM) + CampoDecimal(I.QTD, 3) +
-                 CampoTexto(I.UNID) + CampoValor(I.VL_ITEM) + CampoValor(I.VL_PIS) +
-                 CampoValor(I.VL_COFINS);
+          return Linha("C425")
+              .Texto(I.COD_ITEM)
+              .Decimal(I.QTD, 3)
+              .Texto(I.UNID)
+              .Valor(I.VL_ITEM)
+              .Valor(I.VL_PIS)
+              .Valor(I.VL_COFINS)
+              .Fim();
         });
       });
 }
@@ -317,12 +367,17 @@ void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
                "ATO COTEPE 09/08",
                {"PerfilB"});
   for (const TRegistroC460& R : Reducao.RegistroC460) {
-    AdicionaLinhaEvento(CampoRegistro("C460") + CampoTexto(R.COD_MOD) +
-                            CampoTexto(CodSitToStr(R.COD_SIT)) +
-                            CampoTexto(R.NUM_DOC, DigitosDocumento) + CampoData(R.DT_DOC) +
-                            CampoValor(R.VL_DOC, 0, 2, true) + CampoValor(R.VL_PIS, 0, 2, true) +
-                            CampoValor(R.VL_COFINS, 0, 2, true) + CampoTexto(R.CPF_CNPJ) +
-                            CampoTexto(R.NOM_ADQ),
+    AdicionaLinhaEvento(Linha("C460")
+                            .Texto(R.COD_MOD)
+                            .Texto(CodSitToStr(R.COD_SIT))
+                            .Texto(R.NUM_DOC, DigitosDocumento)
+                            .Data(R.DT_DOC)
+                            .Valor(R.VL_DOC, 0, 2, true)
+                            .Valor(R.VL_PIS, 0, 2, true)
+                            .Valor(R.VL_COFINS, 0, 2, true)
+                            .Texto(R.CPF_CNPJ)
+                            .Texto(R.NOM_ADQ)
+                            .Fim(),
                         Eventos.OnWriteRegistroC460);
     ++QtdLinhas();
     if (!R.RegistroC470.Vazia())
@@ -333,10 +388,18 @@ void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
     EscreveListaEventos(
         "C470", R.RegistroC470,
         [&](const TRegistroC470& I) {
-          return CampoRegistro("C470") + CampoTexto(I.COD_ITEM) + CampoDecimal(I.QTD, 3) +
-                 CampoDecimal(I.QTD_CANC, 3) + CampoTexto(I.UNID) + CampoValor(I.VL_ITEM) +
-                 CampoTexto(I.CST_ICMS, 3) + CampoTexto(I.CFOP, 4) + CampoValor(I.ALIQ_ICMS, 6) +
-                 CampoValor(I.VL_PIS) + CampoValor(I.VL_COFINS);
+          return Linha("C470")
+              .Texto(I.COD_ITEM)
+              .Decimal(I.QTD, 3)
+              .Decimal(I.QTD_CANC, 3)
+              .Texto(I.UNID)
+              .Valor(I.VL_ITEM)
+              .Texto(I.CST_ICMS, 3)
+              .Texto(I.CFOP, 4)
+              .Valor(I.ALIQ_ICMS, 6)
+              .Valor(I.VL_PIS)
+              .Valor(I.VL_COFINS)
+              .Fim();
         },
         Eventos.OnBeforeWriteRegistroC470, Eventos.OnWriteRegistroC470,
         Eventos.OnAfterWriteRegistroC470);

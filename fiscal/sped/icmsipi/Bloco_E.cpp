@@ -47,12 +47,6 @@ TRegistroE520& TBloco_E::CriaRegistroE520() {
   return RegistroPai(FAbertura.RegistroE500, "E520", "E500").RegistroE520.New();
 }
 
-std::string TBloco_E::CamposValor(std::initializer_list<Currency> Valores) const {
-  std::string Campos;
-  for (Currency Valor : Valores) Campos += CampoValor(Valor);
-  return Campos;
-}
-
 void TBloco_E::WriteRegistroE001() {
   EscreveAbertura("E001");
   if (FAbertura.IND_MOV != imComDados) return;
@@ -68,25 +62,31 @@ template <class TLista>
 void TBloco_E::WriteObrigacoes(std::string_view Registro, const TLista& Lista, TEFDCodVer Versao) {
   if (Versao < vlVersao003) return;
   EscreveLista(Registro, Lista, [&](const TRegistroE116& R) {
-    std::string Linha = CampoRegistro(Registro) + CampoTexto(R.COD_OR) + CampoValor(R.VL_OR) +
-                        CampoData(R.DT_VCTO) + CampoTexto(R.COD_REC) + CampoTexto(R.NUM_PROC) +
-                        CampoTexto(OrigemProcessoToStr(R.IND_PROC)) + CampoTexto(R.PROC) +
-                        CampoTexto(R.TXT_COMPL);
-    if (Versao >= vlVersao004) Linha += CampoTexto(R.MES_REF);
-    return Linha;
+    TLinhaTXT L = Linha(Registro);
+    L.Texto(R.COD_OR)
+        .Valor(R.VL_OR)
+        .Data(R.DT_VCTO)
+        .Texto(R.COD_REC)
+        .Texto(R.NUM_PROC)
+        .Texto(OrigemProcessoToStr(R.IND_PROC))
+        .Texto(R.PROC)
+        .Texto(R.TXT_COMPL);
+    if (Versao >= vlVersao004) L.Texto(R.MES_REF);
+    return L.Fim();
   });
 }
 
 void TBloco_E::WriteRegistroE100(TEFDCodVer Versao) {
   for (const TRegistroE100& R : FAbertura.RegistroE100) {
-    Escreve(CampoRegistro("E100") + CampoData(R.DT_INI) + CampoData(R.DT_FIN));
+    Escreve(Linha("E100").Data(R.DT_INI).Data(R.DT_FIN).Fim());
     const TRegistroE110& E110 = R.RegistroE110;
-    Escreve(CampoRegistro("E110") +
-            CamposValor({E110.VL_TOT_DEBITOS, E110.VL_AJ_DEBITOS, E110.VL_TOT_AJ_DEBITOS,
-                         E110.VL_ESTORNOS_CRED, E110.VL_TOT_CREDITOS, E110.VL_AJ_CREDITOS,
-                         E110.VL_TOT_AJ_CREDITOS, E110.VL_ESTORNOS_DEB, E110.VL_SLD_CREDOR_ANT,
-                         E110.VL_SLD_APURADO, E110.VL_TOT_DED, E110.VL_ICMS_RECOLHER,
-                         E110.VL_SLD_CREDOR_TRANSPORTAR, E110.DEB_ESP}));
+    Escreve(Linha("E110")
+                .Valores({E110.VL_TOT_DEBITOS, E110.VL_AJ_DEBITOS, E110.VL_TOT_AJ_DEBITOS,
+                          E110.VL_ESTORNOS_CRED, E110.VL_TOT_CREDITOS, E110.VL_AJ_CREDITOS,
+                          E110.VL_TOT_AJ_CREDITOS, E110.VL_ESTORNOS_DEB, E110.VL_SLD_CREDOR_ANT,
+                          E110.VL_SLD_APURADO, E110.VL_TOT_DED, E110.VL_ICMS_RECOLHER,
+                          E110.VL_SLD_CREDOR_TRANSPORTAR, E110.DEB_ESP})
+                .Fim());
     ++FContadores["E110"];
     WriteObrigacoes("E116", E110.RegistroE116, Versao);
   }
@@ -95,14 +95,16 @@ void TBloco_E::WriteRegistroE100(TEFDCodVer Versao) {
 
 void TBloco_E::WriteRegistroE200(TEFDCodVer Versao) {
   for (const TRegistroE200& R : FAbertura.RegistroE200) {
-    Escreve(CampoRegistro("E200") + CampoTexto(R.UF) + CampoData(R.DT_INI) + CampoData(R.DT_FIN));
+    Escreve(Linha("E200").Texto(R.UF).Data(R.DT_INI).Data(R.DT_FIN).Fim());
     for (const TRegistroE210& E210 : R.RegistroE210) {
-      Escreve(CampoRegistro("E210") + CampoInteiro(E210.IND_MOV_ST) +
-              CamposValor({E210.VL_SLD_CRED_ANT_ST, E210.VL_DEVOL_ST, E210.VL_RESSARC_ST,
-                           E210.VL_OUT_CRED_ST, E210.VL_AJ_CREDITOS_ST, E210.VL_RETENCAO_ST,
-                           E210.VL_OUT_DEB_ST, E210.VL_AJ_DEBITOS_ST, E210.VL_SLD_DEV_ANT_ST,
-                           E210.VL_DEDUCOES_ST, E210.VL_ICMS_RECOL_ST,
-                           E210.VL_SLD_CRED_ST_TRANSPORTAR, E210.DEB_ESP_ST}));
+      Escreve(Linha("E210")
+                  .Inteiro(E210.IND_MOV_ST)
+                  .Valores({E210.VL_SLD_CRED_ANT_ST, E210.VL_DEVOL_ST, E210.VL_RESSARC_ST,
+                            E210.VL_OUT_CRED_ST, E210.VL_AJ_CREDITOS_ST, E210.VL_RETENCAO_ST,
+                            E210.VL_OUT_DEB_ST, E210.VL_AJ_DEBITOS_ST, E210.VL_SLD_DEV_ANT_ST,
+                            E210.VL_DEDUCOES_ST, E210.VL_ICMS_RECOL_ST,
+                            E210.VL_SLD_CRED_ST_TRANSPORTAR, E210.DEB_ESP_ST})
+                  .Fim());
       WriteObrigacoes("E250", E210.RegistroE250, Versao);
     }
     FContadores["E210"] += static_cast<int>(R.RegistroE210.Count());
@@ -113,23 +115,37 @@ void TBloco_E::WriteRegistroE200(TEFDCodVer Versao) {
 void TBloco_E::WriteRegistroE300() {
   const bool Leiaute2017 = DT_FIN > EncodeDate(2016, 12, 31);
   for (const TRegistroE300& R : FAbertura.RegistroE300) {
-    Escreve(CampoRegistro("E300") + CampoTexto(R.UF) + CampoData(R.DT_INI) + CampoData(R.DT_FIN));
+    Escreve(Linha("E300").Texto(R.UF).Data(R.DT_INI).Data(R.DT_FIN).Fim());
     for (const TRegistroE310& E : R.RegistroE310) {
-      const std::string Valores =
-          Leiaute2017
-              ? CamposValor({E.VL_SLD_CRED_ANT_DIFAL, E.VL_TOT_DEBITOS_DIFAL, E.VL_OUT_DEB_DIFAL,
-                             E.VL_TOT_CREDITOS_DIFAL, E.VL_OUT_CRED_DIFAL, E.VL_SLD_DEV_ANT_DIFAL,
-                             E.VL_DEDUCOES_DIFAL, E.VL_RECOL_DIFAL,
-                             E.VL_SLD_CRED_TRANSPORTAR_DIFAL, E.DEB_ESP_DIFAL,
-                             E.VL_SLD_CRED_ANT_FCP, E.VL_TOT_DEB_FCP, E.VL_OUT_DEB_FCP,
-                             E.VL_TOT_CRED_FCP, E.VL_OUT_CRED_FCP, E.VL_SLD_DEV_ANT_FCP,
-                             E.VL_DEDUCOES_FCP, E.VL_RECOL_FCP, E.VL_SLD_CRED_TRANSPORTAR_FCP,
-                             E.DEB_ESP_FCP})
-              : CamposValor({E.VL_SLD_CRED_ANT_DIFAL, E.VL_TOT_DEBITOS_DIFAL, E.VL_OUT_DEB_DIFAL,
-                             E.VL_TOT_DEB_FCP, E.VL_TOT_CREDITOS_DIFAL, E.VL_TOT_CRED_FCP,
-                             E.VL_OUT_CRED_DIFAL, E.VL_SLD_DEV_ANT_DIFAL, E.VL_DEDUCOES_DIFAL,
-                             E.VL_RECOL, E.VL_SLD_CRED_TRANSPORTAR, E.DEB_ESP_DIFAL});
-      Escreve(CampoRegistro("E310") + CampoInteiro(E.IND_MOV_FCP_DIFAL) + Valores);
+      TLinhaTXT L = Linha("E310");
+      L.Inteiro(E.IND_MOV_FCP_DIFAL);
+      if (Leiaute2017)
+        L.Valores({E.VL_SLD_CRED_ANT_DIFAL,
+                   E.VL_TOT_DEBITOS_DIFAL,
+                   E.VL_OUT_DEB_DIFAL,
+                   E.VL_TOT_CREDITOS_DIFAL,
+                   E.VL_OUT_CRED_DIFAL,
+                   E.VL_SLD_DEV_ANT_DIFAL,
+                   E.VL_DEDUCOES_DIFAL,
+                   E.VL_RECOL_DIFAL,
+                   E.VL_SLD_CRED_TRANSPORTAR_DIFAL,
+                   E.DEB_ESP_DIFAL,
+                   E.VL_SLD_CRED_ANT_FCP,
+                   E.VL_TOT_DEB_FCP,
+                   E.VL_OUT_DEB_FCP,
+                   E.VL_TOT_CRED_FCP,
+                   E.VL_OUT_CRED_FCP,
+                   E.VL_SLD_DEV_ANT_FCP,
+                   E.VL_DEDUCOES_FCP,
+                   E.VL_RECOL_FCP,
+                   E.VL_SLD_CRED_TRANSPORTAR_FCP,
+                   E.DEB_ESP_FCP});
+      else
+        L.Valores({E.VL_SLD_CRED_ANT_DIFAL, E.VL_TOT_DEBITOS_DIFAL, E.VL_OUT_DEB_DIFAL,
+                   E.VL_TOT_DEB_FCP, E.VL_TOT_CREDITOS_DIFAL, E.VL_TOT_CRED_FCP,
+                   E.VL_OUT_CRED_DIFAL, E.VL_SLD_DEV_ANT_DIFAL, E.VL_DEDUCOES_DIFAL, E.VL_RECOL,
+                   E.VL_SLD_CRED_TRANSPORTAR, E.DEB_ESP_DIFAL});
+      Escreve(L.Fim());
     }
     FContadores["E310"] += static_cast<int>(R.RegistroE310.Count());
   }
@@ -138,16 +154,19 @@ void TBloco_E::WriteRegistroE300() {
 
 void TBloco_E::WriteRegistroE500() {
   for (const TRegistroE500& R : FAbertura.RegistroE500) {
-    Escreve(CampoRegistro("E500") + CampoInteiro(R.IND_APUR) + CampoData(R.DT_INI) +
-            CampoData(R.DT_FIN));
+    Escreve(Linha("E500").Inteiro(R.IND_APUR).Data(R.DT_INI).Data(R.DT_FIN).Fim());
     EscreveLista("E510", R.RegistroE510, [&](const TRegistroE510& E) {
-      return CampoRegistro("E510") + CampoTexto(E.CFOP, 4) + CampoTexto(E.CST_IPI) +
-             CamposValor({E.VL_CONT_IPI, E.VL_BC_IPI, E.VL_IPI});
+      return Linha("E510")
+          .Texto(E.CFOP, 4)
+          .Texto(E.CST_IPI)
+          .Valores({E.VL_CONT_IPI, E.VL_BC_IPI, E.VL_IPI})
+          .Fim();
     });
     EscreveLista("E520", R.RegistroE520, [&](const TRegistroE520& E) {
-      return CampoRegistro("E520") + CamposValor({E.VL_SD_ANT_IPI, E.VL_DEB_IPI, E.VL_CRED_IPI,
-                                                E.VL_OD_IPI, E.VL_OC_IPI, E.VL_SC_IPI,
-                                                E.VL_SD_IPI});
+      return Linha("E520")
+          .Valores({E.VL_SD_ANT_IPI, E.VL_DEB_IPI, E.VL_CRED_IPI, E.VL_OD_IPI, E.VL_OC_IPI,
+                    E.VL_SC_IPI, E.VL_SD_IPI})
+          .Fim();
     });
   }
   FContadores["E500"] += static_cast<int>(FAbertura.RegistroE500.Count());

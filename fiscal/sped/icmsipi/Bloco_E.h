@@ -151,7 +151,6 @@ private:
   // E116 and E250 lines; none before layout 003.
   template <class TLista>
   void WriteObrigacoes(std::string_view Registro, const TLista& Lista, TEFDCodVer Versao);
-  std::string CamposValor(std::initializer_list<Currency> Valores) const;
 };
 
 }  // namespace SPEDFiscal

@@ -28,13 +28,14 @@ void TBloco_H::WriteRegistroH005() {
   assert(Bloco_0);
   const TRegistro0000& R0000 = Bloco_0->Registro0000();
   for (const TRegistroH005& R : FAbertura.RegistroH005) {
-    std::string Linha = CampoRegistro("H005") + CampoData(R.DT_INV) + CampoValor(R.VL_INV);
+    TLinhaTXT L = Linha("H005");
+    L.Data(R.DT_INV).Valor(R.VL_INV);
     if (R0000.COD_VER < vlVersao005) {
-      if (R0000.IND_PERFIL == pfPerfilD) Linha += CampoTexto("05");
+      if (R0000.IND_PERFIL == pfPerfilD) L.Texto("05");
     } else if (DT_FIN >= EncodeDate(2012, 7, 1)) {
-      Linha += CampoTexto(MotInvToStr(R.MOT_INV));
+      L.Texto(MotInvToStr(R.MOT_INV));
     }
-    Escreve(Linha);
+    Escreve(L.Fim());
     WriteRegistroH010(R);
   }
   FContadores["H005"] += static_cast<int>(FAbertura.RegistroH005.Count());
@@ -43,12 +44,18 @@ void TBloco_H::WriteRegistroH005() {
 void TBloco_H::WriteRegistroH010(const TRegistroH005& Inventario) {
   const bool ComValorIR = DT_INI >= EncodeDate(2015, 1, 1);
   EscreveLista("H010", Inventario.RegistroH010, [&](const TRegistroH010& R) {
-    std::string Linha = CampoRegistro("H010") + CampoTexto(R.COD_ITEM) + CampoTexto(R.UNID) +
-                        CampoDecimal(R.QTD, 3) + CampoDecimal(R.VL_UNIT, 6) +
-                        CampoValor(R.VL_ITEM) + CampoInteiro(R.IND_PROP) +
-                        CampoTexto(R.COD_PART) + CampoTexto(R.TXT_COMPL) + CampoTexto(R.COD_CTA);
-    if (ComValorIR) Linha += CampoValor(Currency::DeReal(R.VL_ITEM_IR));
-    return Linha;
+    TLinhaTXT L = Linha("H010");
+    L.Texto(R.COD_ITEM)
+        .Texto(R.UNID)
+        .Decimal(R.QTD, 3)
+        .Decimal(R.VL_UNIT, 6)
+        .Valor(R.VL_ITEM)
+        .Inteiro(R.IND_PROP)
+        .Texto(R.COD_PART)
+        .Texto(R.TXT_COMPL)
+        .Texto(R.COD_CTA);
+    if (ComValorIR) L.Valor(Currency::DeReal(R.VL_ITEM_IR));
+    return L.Fim();
   });
 }
 

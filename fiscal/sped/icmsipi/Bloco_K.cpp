@@ -53,7 +53,7 @@ void TBloco_K::WriteRegistroK001() {
   assert(Bloco_0);
   const TEFDCodVer Versao = Bloco_0->Registro0000().COD_VER;
   if (Versao >= vlVersao017) {
-    Escreve(CampoRegistro("K010") + CampoInteiro(FAbertura.RegistroK010.IND_TP_LEIAUTE));
+    Escreve(Linha("K010").Inteiro(FAbertura.RegistroK010.IND_TP_LEIAUTE).Fim());
     FContadores["K010"] = 1;
   }
   WriteRegistroK100(Versao);
@@ -69,7 +69,7 @@ void TBloco_K::WriteRegistroK100(TEFDCodVer Versao) {
       [&](const TRegistroK100& R) {
         Exige(NoPeriodo(R.DT_INI, Inicio, Fim), "A data inicial está fora do periodo do EFD!");
         Exige(NoPeriodo(R.DT_FIN, Inicio, Fim), "A data final está fora do periodo do EFD!");
-        return CampoRegistro("K100") + CampoData(R.DT_INI) + CampoData(R.DT_FIN);
+        return Linha("K100").Data(R.DT_INI).Data(R.DT_FIN).Fim();
       },
       [&](const TRegistroK100& R) {
         WriteRegistroK200(R);
@@ -88,8 +88,13 @@ void TBloco_K::WriteRegistroK200(const TRegistroK100& Periodo) {
     Exige(!ComParticipante || !Utf8::Apara(R.COD_PART).empty(),
           "O campo COD_PART será obrigatório conforme informação do campo IND_EST");
     // The stock quantity keeps three decimals in every layout.
-    return CampoRegistro("K200") + CampoData(R.DT_EST) + CampoTexto(R.COD_ITEM) +
-           CampoDecimal(R.QTD, 3) + CampoInteiro(R.IND_EST) + CampoTexto(R.COD_PART);
+    return Linha("K200")
+        .Data(R.DT_EST)
+        .Texto(R.COD_ITEM)
+        .Decimal(R.QTD, 3)
+        .Inteiro(R.IND_EST)
+        .Texto(R.COD_PART)
+        .Fim();
   });
 }
 
@@ -104,9 +109,13 @@ void TBloco_K::WriteRegistroK230(const TRegistroK100& Periodo, bool Restrito, in
         Exige(!(R.DT_INI_OP != 0 || R.DT_FIN_OP != 0) || ComDocumento,
               "O campo COD_DOC_OP será obrigatório conforme informação do campo DT_INI_OS ou "
               "DT_FIN_OS");
-        return CampoRegistro("K230") + CampoData(R.DT_INI_OP) + CampoData(R.DT_FIN_OP) +
-               CampoTexto(R.COD_DOC_OP) + CampoTexto(R.COD_ITEM) +
-               CampoDecimal(R.QTD_ENC, Decimais);
+        return Linha("K230")
+            .Data(R.DT_INI_OP)
+            .Data(R.DT_FIN_OP)
+            .Texto(R.COD_DOC_OP)
+            .Texto(R.COD_ITEM)
+            .Decimal(R.QTD_ENC, Decimais)
+            .Fim();
       },
       [&](const TRegistroK230& R) {
         if (Restrito) return;
@@ -114,8 +123,12 @@ void TBloco_K::WriteRegistroK230(const TRegistroK100& Periodo, bool Restrito, in
           Exige(I.DT_SAIDA >= R.DT_INI_OP,
                 "A data de saída deve ser igual ou posterior ao início da produção, informado "
                 "em DT_INI_OP do Registro K230");
-          return CampoRegistro("K235") + CampoData(I.DT_SAIDA) + CampoTexto(I.COD_ITEM) +
-                 CampoDecimal(I.QTD, Decimais) + CampoTexto(I.COD_INS_SUBST);
+          return Linha("K235")
+              .Data(I.DT_SAIDA)
+              .Texto(I.COD_ITEM)
+              .Decimal(I.QTD, Decimais)
+              .Texto(I.COD_INS_SUBST)
+              .Fim();
         });
       });
 }
@@ -127,14 +140,17 @@ void TBloco_K::WriteRegistroK250(const TRegistroK100& Periodo, bool Restrito, in
         Exige(NoPeriodo(R.DT_PROD, Periodo.DT_INI, Periodo.DT_FIN),
               "A data deve estar compreendida no período informado nos campos DT_INI e DT_FIN "
               "do Registro K100");
-        return CampoRegistro("K250") + CampoData(R.DT_PROD) + CampoTexto(R.COD_ITEM) +
-               CampoDecimal(R.QTD, Decimais);
+        return Linha("K250").Data(R.DT_PROD).Texto(R.COD_ITEM).Decimal(R.QTD, Decimais).Fim();
       },
       [&](const TRegistroK250& R) {
         if (Restrito) return;
         EscreveLista("K255", R.RegistroK255, [&](const TRegistroK255& I) {
-          return CampoRegistro("K255") + CampoData(I.DT_CONS) + CampoTexto(I.COD_ITEM) +
-                 CampoDecimal(I.QTD, Decimais) + CampoTexto(I.COD_INS_SUBST);
+          return Linha("K255")
+              .Data(I.DT_CONS)
+              .Texto(I.COD_ITEM)
+              .Decimal(I.QTD, Decimais)
+              .Texto(I.COD_INS_SUBST)
+              .Fim();
         });
       });
 }
