@@ -149,14 +149,15 @@ void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::s
         if (!Fracao.empty()) *P++ = ',';
         break;
       case TPeca::Fracao:
-        P = std::copy(Fracao.begin(), Fracao.end(), P);
-        P = std::fill_n(P, ZerosFinais, '0');
+        // Byte loops: a few characters, cheaper than a library copy.
+        for (char C : Fracao) *P++ = C;
+        for (size_t I = 0; I < ZerosFinais; ++I) *P++ = '0';
         break;
       case TPeca::Inteira: {
         if (Sinal && Magnitude != 0) *P++ = '-';
         if (!S.Milhar) {
-          P = std::fill_n(P, Zeros, '0');
-          P = std::copy(Inteira.begin(), Inteira.end(), P);
+          for (size_t I = 0; I < Zeros; ++I) *P++ = '0';
+          for (char C : Inteira) *P++ = C;
           break;
         }
         for (size_t I = 0; I < Total; ++I) {

@@ -78,9 +78,17 @@ void TVEZuTXTClass::AtribuiNomeArquivo(const std::string& Valor) {
 }
 
 const TMascaraNumero& TVEZuTXTClass::MascaraLida(std::string_view Texto) const {
-  if (FUltimaMascara && FUltimaMascara->Texto() == Texto) return *FUltimaMascara;
+  // Masks are a few bytes: compared in place, the sizes first.
+  const auto Igual = [Texto](const TMascaraNumero* M) {
+    const std::string& T = M->Texto();
+    if (T.size() != Texto.size()) return false;
+    for (size_t I = 0; I < T.size(); ++I)
+      if (T[I] != Texto[I]) return false;
+    return true;
+  };
+  if (FUltimaMascara && Igual(FUltimaMascara)) return *FUltimaMascara;
   for (const auto& M : FMascaras)
-    if (M->Texto() == Texto) return *(FUltimaMascara = M.get());
+    if (Igual(M.get())) return *(FUltimaMascara = M.get());
   return *(FUltimaMascara = FMascaras.emplace_back(std::make_unique<TMascaraNumero>(Texto)).get());
 }
 

@@ -34,6 +34,14 @@ Currency Currency::DeReal(long double Valor) {
   // A value that a double holds has the same digits as that double.
   const long double Magnitude = std::fabs(Valor);
   const double Duplo = static_cast<double>(Magnitude);
+  // A whole number of units (2.5, 3, 0.125): the product by 10000 is exact.
+  if (Duplo == Magnitude && Duplo < 1e12) {
+    const double Escalado = Duplo * 10000.0;
+    if (Escalado == std::trunc(Escalado) && std::fma(Duplo, 10000.0, -Escalado) == 0) {
+      const int64_t Com = static_cast<int64_t>(Escalado);
+      return DeUnidades(Valor < 0 ? -Com : Com);
+    }
+  }
   char Texto[64];
   const auto Fim = (Duplo == Magnitude ? std::to_chars(Texto, Texto + sizeof Texto, Duplo,
                                                        std::chars_format::scientific, 17)

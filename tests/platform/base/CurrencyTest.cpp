@@ -65,6 +65,24 @@ TEST(Currency, DeRealComoOTextoDoValor) {
   }
 }
 
+// Values whose units are a whole number in binary take a shorter way: the
+// same result, on both sides of zero and up to the largest magnitudes.
+TEST(Currency, DeRealDeUnidadesExatas) {
+  const struct {
+    long double Valor;
+    int64_t Unidades;
+  } Casos[] = {{2.5, 25000},         {-2.5, -25000},     {3, 30000},
+               {0.125, 1250},        {-0.0625, -625},    {0.5, 5000},
+               {123456789012.5, 1234567890125000},       {999999999999.0, 9999999999990000},
+               {1e13, 100000000000000000}, {0.00048828125L, 5}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(TextoDecimal(C.Valor, 20));
+    EXPECT_EQ(Currency::DeReal(C.Valor).Unidades(), C.Unidades);
+    EXPECT_EQ(Currency::DeReal(C.Valor).Unidades(),
+              Currency::DeTexto(TextoDecimal(C.Valor, 4)).Unidades());
+  }
+}
+
 TEST(Currency, DeRealPassaPeloTextoDecimal) {
   EXPECT_EQ(Currency::DeReal(0.1).Unidades(), 1000);
   EXPECT_EQ(Currency::DeReal(19.99).Unidades(), 199900);
