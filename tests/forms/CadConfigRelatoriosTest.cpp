@@ -220,9 +220,12 @@ void PreparaTipos(TSessaoTelas& Sessao) {
        " 'FK_CLIENTES')",
        "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, NOMECAMPO, CRIA, FK_TIPOCAMPO) values (91, 97, 'Cor', 'S', 1)",
        "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, NOMECAMPO, CRIA, FK_TIPOCAMPO) values (92, 97, 'Peso', 'N', 2)",
-       "insert into SELECTSRELATORIOS (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, TEXTOSQL) values (95, 97, 1, 'Vendas',"
-       " 'select V.Nome as Vendedor, C.Nome Cliente, Valor from Vendas V join Clientes C on C.Pk = V.Fk_Clientes')",
-       "insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL) values (96, 2, 'Outro', 'select Codigo from Regiao')",
+       "update or insert into SELECTSRELATORIOS (PK, FK_FINALIDADECAMPOSMD, CODIGO, DESCRICAO, TEXTOSQL)"
+       " values (95, 97, 1, 'Vendas',"
+       " 'select V.Nome as Vendedor, C.Nome Cliente, Valor from Vendas V join Clientes C on C.Pk = V.Fk_Clientes')"
+       " matching (PK)",
+       "update or insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL) values (96, 2, 'Outro',"
+       " 'select Codigo from Regiao') matching (PK)",
        "update LAYOUTSCUSTOMIZADOS set FK_SELECTSRELATORIOS = 95",
        "insert into ORDEMRELATORIO (PK, FK_LAYOUTSCUSTOMIZADOS, ORDEM, NOMECAMPO, QUEBRA, DESCENDENTE)"
        " values (11, 2, 1, 'VENDEDOR', 'S', 'N')",

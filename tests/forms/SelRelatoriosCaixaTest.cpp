@@ -69,7 +69,7 @@ protected:
   struct TEntrada {
     const char *Inicial, *Final, *Cliente, *Vendedor, *Produto;
   };
-  static void Preenche(TSelRelatorioCuponsFiscais& F, const TEntrada& E, const char* Configuracao = "1501") {
+  static void Preenche(TSelRelatorioCuponsFiscais& F, const TEntrada& E, const char* Configuracao = "1591") {
     F.EDInicial->SetText(E.Inicial);
     F.EDFinal->SetText(E.Final);
     F.DBLCCliente->AtribuiText(E.Cliente);
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(SelRelatorioCuponsFiscais, LinhasETitulo) {
-  const std::string Layout = Sessao.Valor("select PK from LAYOUTSCUSTOMIZADOS where FK_SELECTSRELATORIOS = 1501");
+  const std::string Layout = Sessao.Valor("select PK from LAYOUTSCUSTOMIZADOS where FK_SELECTSRELATORIOS = 1591");
   const struct {
     TEntrada Entrada;
     std::vector<std::string> Linhas;
@@ -205,7 +205,7 @@ protected:
     F.EDFinal->SetText(E.Final);
     F.DBLCUsuario->AtribuiText(E.Usuario);
     F.DBLCLote->AtribuiText(E.Lote);
-    F.DBLCConfiguracao->AtribuiText("2501");
+    F.DBLCConfiguracao->AtribuiText("2591");
   }
 
   TSessaoTelas Sessao;

@@ -18,7 +18,8 @@ namespace {
 // A report type and one layout (the same code) for each of the screens:
 // group 16 (billing), types 128 and 65, group 3 (invoice list), group 23
 // (coverage), type 169 (customers without orders), groups 18 and 20 (sales
-// statements); type 1602 of group 2 is offered by none.
+// statements); type 1602 of group 2 is offered by none. Written over the
+// built-in rows of the same keys.
 class SelRelatoriosNotas : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -26,12 +27,13 @@ protected:
          {std::pair{1601, 16}, std::pair{128, 0}, std::pair{65, 0}, std::pair{301, 3}, std::pair{1602, 2},
           std::pair{2301, 23}, std::pair{169, 0}, std::pair{1801, 18}, std::pair{2001, 20}}) {
       const std::string T = std::to_string(Tipo);
-      Sessao.Executa({"insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL) values (" +
+      Sessao.Executa({"update or insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL)"
+                      " values (" +
                           T + ", " + (Grupo ? std::to_string(Grupo) : "null") + ", " + T + ", 'TIPO " + T +
-                          "', 'select 1 from RDB$DATABASE')",
-                      "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS,"
-                      " FLAGSISTEMA, IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (" +
-                          T + ", " + T + ", " + T + ", 'LAYOUT " + T + "', 'N', 'N', 'N', 6, 'N')"});
+                          "', 'select 1 from RDB$DATABASE') matching (PK)",
+                      "update or insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO,"
+                      " EMITIR132COLUNAS, FLAGSISTEMA, IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (" +
+                          T + ", " + T + ", " + T + ", 'LAYOUT " + T + "', 'N', 'N', 'N', 6, 'N') matching (PK)"});
     }
     Sessao.Executa({"insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (41, 1, 41, 'MARIA', 'S')",
                     "insert into VENDEDOR (PK, FK_GRUPOEMPRESAS, CODIGO, NOME) values (51, 1, 12, 'VENDEDOR')",

@@ -469,9 +469,12 @@ TEST_F(TabelasFiscais, SelecoesDeImpressao) {
       "insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO) values (21701, 217, 21701, 'NCM')",
       "insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO) values (701, 7, 701, 'CFOP')",
       "insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO) values (801, 8, 801, 'MSG')",
-      "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO) values (61, 21701, 61, 'N')",
-      "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO) values (62, 701, 62, 'C')",
-      "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO) values (63, 801, 63, 'M')",
+      "update or insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO)"
+      " values (61, 21701, 61, 'N') matching (PK)",
+      "update or insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO)"
+      " values (62, 701, 62, 'C') matching (PK)",
+      "update or insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO)"
+      " values (63, 801, 63, 'M') matching (PK)",
   });
   const struct {
     const char* Rotina;
