@@ -25,6 +25,12 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"LayoutsEmpresas", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 3 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
        ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // Of the commercial references' list (report selection 30).
+      {"LayoutsReferenciaComercial", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 30 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"ReferenciaComercial", "REFERENCIACOMERCIAL", "CODREFERENCIA", "NOME", TEscopoEmpresa::Nenhum, ""},
       {"LayoutsRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "(select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
@@ -118,6 +124,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"TipoBloqueioEntidades", "TIPOBLOQUEIOENTIDADES", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"GrupoClientes", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoEntidades",
        "GRUPOENTIDADES.UTILIZACLIENTES = 'S'"},
+      {"GrupoFornecedores", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadGrupoEntidades", "GRUPOENTIDADES.UTILIZAFORNECEDORES = 'S'"},
       {"TipoEndereco", "TIPOENDERECO", "CODIGOTIPOENDERECO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoTelefone", "TIPOTELEFONE", "CODIGOTIPOTELEFONE", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TabelaPrecoVenda", "TABELAPRECOVENDA", "CODIGOTABELAPRECO", "DESCRICAO", TEscopoEmpresa::Grupo,
@@ -240,6 +248,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"TipoComissao", "TIPOCOMISSAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Fornecedores", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadFornecedores",
        "ENTIDADES.FORNECEDOR = 'S'"},
+      {"FornecedoresDespesas", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadFornecedores",
+       "(ENTIDADES.FORNECEDOR = 'S' or ENTIDADES.DESPESA = 'S')"},
+      {"Entidades", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, ""},
       {"OpFisicaEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpFisicaEstoque"},
       {"OpFisicaEstoqueSaida", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
