@@ -401,14 +401,22 @@ void Pedidos(TTelaGenerica& Tela) {
 
 void LigaBarra(TTelaGenerica& Tela) {
   TKvToolBar& Barra = Tela.Barra();
-  auto Botoes = [&Tela](bool Consulta) {
-    for (const char* Nome : {"BtnLimiteCredito", "BtnPerfil", "BtnOrcamentos", "BtnPedidos"})
-      if (auto* B = dynamic_cast<TControl*>(Tela.FindComponent(Nome))) B->SetEnabled(Consulta);
+  // The credit limit and the profile are also subject to the component rights.
+  auto Botoes = [&Tela, &Barra](bool Consulta) {
+    for (const char* Nome : {"BtnLimiteCredito", "BtnPerfil", "BtnOrcamentos", "BtnPedidos"}) {
+      auto* B = dynamic_cast<TControl*>(Tela.FindComponent(Nome));
+      if (!B) continue;
+      const bool PorDireito = Barra.Seguranca() && (B->Name() == "BtnLimiteCredito" || B->Name() == "BtnPerfil");
+      // A refused control keeps its state when enabled: it starts disabled.
+      B->SetEnabled(Consulta && !PorDireito);
+      if (PorDireito) Barra.Seguranca()->HabilitaControle(*B, Consulta);
+    }
   };
   Barra.OnAfterModoConsulta = [Botoes, Anterior = Barra.OnAfterModoConsulta](TComponent* Sender) {
     if (Anterior) Anterior(Sender);
     Botoes(true);
   };
+  if (Barra.Seguranca()) Barra.Seguranca()->CarregaDireitos();
   Botoes(Barra.Modo() != 1 && Barra.Modo() != 2);
   Barra.OnAfterModoEdicao = [&Tela, &Barra, Botoes, Anterior = Barra.OnAfterModoEdicao](TComponent* Sender) {
     if (Anterior) Anterior(Sender);

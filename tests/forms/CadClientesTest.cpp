@@ -779,6 +779,40 @@ TEST_F(CadClientes, BotoesAoLadoDaBarraComOClienteAtual) {
   DefineAberturaRotinas(nullptr);
 }
 
+// A user whose component rights disable the profile: it stays disabled
+// while browsing, the credit limit follows the mode.
+TEST(CadClientesDireitos, PerfilDesabilitadoPeloDireito) {
+  TSessaoTelas Sessao("COMUM");
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  const std::string Sistema = Sessao.Valor("select PK from USUARIOSPORSISTEMA where FK_USUARIOS = 10 and FK_SISTEMA = 2");
+  Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)",
+                  "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
+                  " IMPRIME) select 9901, PK, " + Sistema + ", 'S', 'S', 'S', 'S', 'S' from FORMS"
+                  " where NOMEINTERNO = 'CadClientes'",
+                  "insert into COMPONENTES (PK, NOMEINTERNO) values (9902, 'BtnPerfil')",
+                  "insert into COMPONENTESUSUARIOS (PK, FK_COMPONENTES, FK_FORMSUSUARIO, HABILITADO, VISIVEL)"
+                  " values (9902, 9902, 9901, 'N', 'S')",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM BOTOES', 'X', 'S', 'S', 1, 1, 1, 1)"});
+  RecarregaConfiguracaoLoja();
+  std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadClientes").Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(90));
+  Tela->Show();
+  auto Estado = [&Tela] {
+    std::string R;
+    for (const char* B : {"BtnLimiteCredito", "BtnPerfil"})
+      R += Driver::Procura<TControl>(*Tela, B)->Enabled() ? "S" : "N";
+    return R;
+  };
+  EXPECT_EQ(Estado(), "SN");
+  Driver::Procura<TCustomButton>(*Tela, "BtnAltera")->Click();
+  EXPECT_EQ(Estado(), "NN");
+  Roteiro.Responde("Sim");
+  Driver::Procura<TCustomButton>(*Tela, "BtnCancela")->Click();
+  EXPECT_EQ(Estado(), "SN");
+}
+
 TEST_F(CadClientes, DocumentosArquivoEmailEArquivoNaoLocalizado) {
   std::vector<std::string> Enviados;
   const TRotinaEnviaEmail Anterior = InstalaRotinaEnviaEmail(
