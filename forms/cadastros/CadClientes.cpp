@@ -3,6 +3,7 @@
 // attached documents, saved together in one server transaction.
 #include <algorithm>
 
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
@@ -10,6 +11,7 @@
 #include "forms/cadastros/CadClientesRegras.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 
@@ -123,9 +125,51 @@ public:
     SetClientHeight(ClientHeight() + Acrescimo);
     SetClientWidth(std::max(ClientWidth(), Paginas->Left() + Paginas->Width() + 8));
     CriaDocumentos();
+    CriaMensagemPadrao();
   }
 
 private:
+  // Below the invoice message: the standard message picker and its description.
+  void CriaMensagemPadrao() {
+    auto* Grupo = dynamic_cast<TGroupBox*>(FindComponent("GrpMensagemFiscal"));
+    TWinControl* Memo = ControleDaLinha("Clientes", "MensagemFiscal");
+    const int Topo = Memo->Top() + Memo->Height() + 6;
+    auto* Rotulo = new TLabel(this);
+    Rotulo->SetName("LbMensagemPadrao");
+    Rotulo->SetParent(Grupo);
+    Rotulo->SetCaption("Mensagem Padrão");
+    Rotulo->SetBounds(Memo->Left(), Topo + 3, 100, 17);
+    auto* Picker = new TKvDbLookupComboBox(this);
+    Picker->SetName("DBLCMensagemPadrao");
+    Picker->SetParent(Grupo);
+    Picker->SetBounds(Memo->Left() + 104, Topo, 90, 21);
+    ConfiguraLookup(*Picker, ProcuraLookup("MensagemNotaFiscal"));
+    auto* Descricao = new TEdit(this);
+    Descricao->SetName("EdMensagemPadrao");
+    Descricao->SetParent(Grupo);
+    Descricao->SetReadOnly(true);
+    Descricao->SetTabStop(false);
+    Descricao->SetBounds(Picker->Left() + Picker->Width() + 4, Topo, 260, 21);
+    Picker->AtribuiEditAssociado(Descricao);
+    Rotulo->SetFocusControl(Picker);
+    const int Acrescimo = Topo + 21 + 8 - Grupo->Height();
+    if (Acrescimo > 0) {
+      for (TControl* Irmao : Grupo->Parent()->Controls())
+        if (Irmao != Grupo && Irmao->Top() >= Grupo->Top() + Grupo->Height())
+          Irmao->SetTop(Irmao->Top() + Acrescimo);
+      Grupo->SetHeight(Grupo->Height() + Acrescimo);
+      auto* Paginas = dynamic_cast<TPageControl*>(FindComponent("PageControl"));
+      const int Falta = Grupo->Top() + Grupo->Height() + 8 - Grupo->Parent()->Height();
+      if (Falta > 0) {
+        Paginas->SetHeight(Paginas->Height() + Falta);
+        SetClientHeight(ClientHeight() + Falta);
+      }
+    }
+    auto Escolhe = [this](TComponent*) { RegrasClientes::MensagemPadrao(*this); };
+    Picker->OnExit = Escolhe;
+    Picker->OnCloseUp = Escolhe;
+  }
+
   // Beside the documents' grid: the file dialog, the file's icon and the e-mail button.
   void CriaDocumentos() {
     TDetalhe& Documentos = *Detalhe("Documentos");

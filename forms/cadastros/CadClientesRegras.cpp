@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -397,6 +398,21 @@ void Orcamentos(TTelaGenerica& Tela) {
 void Pedidos(TTelaGenerica& Tela) {
   AbreRotinaNomeada("AbreConPedidosSaida", &Tela,
                     {Tela.DataSet().Pk(), 0, "", "", "", "", 0, 0, 0, "S", "S", "S", "S", "S", "S", "S", "S", ""});
+}
+
+void MensagemPadrao(TTelaGenerica& Tela) {
+  auto* Picker = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DBLCMensagemPadrao"));
+  if (!Picker || Utf8::Apara(Picker->LeText()).empty() || !Picker->ValidaConteudo()) return;
+  const int Pk = Picker->Dados().FieldByName("PK").AsInteger();
+  Picker->AtribuiText("");
+  TKvClientDataSet* D = DadosEmEdicao(Tela);
+  if (!D || Pk == 0) return;
+  const std::string Texto = ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", Pk).ComoTexto();
+  Altera(*D, [D, &Texto] {
+    TField& Mensagem = D->FieldByName("MensagemFiscal");
+    const std::string Atual = Mensagem.AsString();
+    Mensagem.SetAsString(Atual.empty() ? Texto : Atual + "\r\n" + Texto);
+  });
 }
 
 void LigaBarra(TTelaGenerica& Tela) {

@@ -39,6 +39,9 @@ void DiasPorSemana(TTelaGenerica& Tela);
 void DiasPorMes(TTelaGenerica& Tela);
 // A month day box: PagaNosDias holds the checked days in order ("05;20;").
 void DiaMes(TTelaGenerica& Tela);
+// The standard message picked is appended to the invoice message (after a
+// line break when it is not empty) and the picker emptied.
+void MensagemPadrao(TTelaGenerica& Tela);
 // The buttons beside the toolbar, for the current customer (enabled while browsing).
 void LimiteCredito(TTelaGenerica& Tela);
 void Perfil(TTelaGenerica& Tela);

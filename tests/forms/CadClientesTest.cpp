@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
@@ -777,6 +778,27 @@ TEST_F(CadClientes, BotoesAoLadoDaBarraComOClienteAtual) {
   Clica(*Tela, "BtnCancela");
   for (const char* B : Botoes) EXPECT_TRUE(Driver::Procura<TControl>(*Tela, B)->Enabled()) << B;
   DefineAberturaRotinas(nullptr);
+}
+
+// A standard message of the invoices picked is appended to the invoice
+// message, after a line break once it has text; the picker is emptied.
+TEST_F(CadClientes, MensagemPadraoAcrescentadaAMensagemDaNota) {
+  Sessao.Executa({"insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM, DESCRICAO,"
+                  " DESCRICAOREDUZIDA) values (71, 1, 1, 5, 'ICMS DIFERIDO', 'DIFERIMENTO')",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM MENSAGEM', 'X', 'S', 'S', 1, 1, 1, 1)"});
+  auto Tela = Abre(90);
+  Clica(*Tela, "BtnAltera");
+  auto* Picker = Driver::Procura<TKvDbLookupComboBox>(*Tela, "DBLCMensagemPadrao");
+  ASSERT_NE(Picker, nullptr);
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    Picker->AtribuiText("5");
+    Picker->OnExit(Picker);
+    EXPECT_EQ(Picker->LeText(), "");
+  }
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select MENSAGEMFISCAL from CLIENTES where FK_ENTIDADES = 90"),
+            "ICMS DIFERIDO\r\nICMS DIFERIDO");
 }
 
 // A user whose component rights disable the profile: it stays disabled
