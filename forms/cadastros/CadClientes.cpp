@@ -3,9 +3,11 @@
 // attached documents, saved together in one server transaction.
 #include <algorithm>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/cadastros/CadClientesRegras.h"
@@ -126,9 +128,61 @@ public:
     SetClientWidth(std::max(ClientWidth(), Paginas->Left() + Paginas->Width() + 8));
     CriaDocumentos();
     CriaMensagemPadrao();
+    CriaContas();
   }
 
+  // The customer's accounting rows (of every company).
+  TKvClientDataSet cdsContaContabil;
+
 private:
+  // "Dados Contábeis": the accounts of types 7 and 8 of the current company.
+  void CriaContas() {
+    auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabDadosContabeis"));
+    int Topo = 12;
+    for (const auto& [Nome, Caption] : {std::pair{"DBLCCalcContaContabil", "Conta Cliente"},
+                                         std::pair{"DBLCCalcContaCreditos", "Conta Adiantamentos Recebidos"}}) {
+      auto* Rotulo = new TLabel(this);
+      Rotulo->SetName(std::string("Lb") + (Nome + 4));
+      Rotulo->SetParent(Pagina);
+      Rotulo->SetCaption(Caption);
+      Rotulo->SetBounds(8, Topo + 3, 190, 17);
+      auto* Caixa = new TKvDbLookupComboBox(this);
+      Caixa->SetName(Nome);
+      Caixa->SetParent(Pagina);
+      Caixa->SetBounds(202, Topo, 150, 21);
+      ConfiguraLookup(*Caixa, ProcuraLookup("PlanoContasEmpresa"));
+      auto* Descricao = new TEdit(this);
+      Descricao->SetName(std::string("Ed") + (Nome + 4));
+      Descricao->SetParent(Pagina);
+      Descricao->SetReadOnly(true);
+      Descricao->SetTabStop(false);
+      Descricao->SetBounds(356, Topo, 260, 21);
+      Caixa->AtribuiEditAssociado(Descricao);
+      Rotulo->SetFocusControl(Caixa);
+      const char* Conta = Nome;
+      Caixa->OnExit = [this, Conta](TComponent*) { RegrasClientes::ConfereConta(*this, Conta); };
+      Topo += 28;
+    }
+    auto Mostra = [this] { RegrasClientes::MostraContas(*this, cdsContaContabil); };
+    DataSet().AfterOpen = [this, Anterior = DataSet().AfterOpen](TClientDataSet& D) {
+      if (Anterior) Anterior(D);
+      cdsContaContabil.SetDataSetField(&D.FieldByName("QContaContabil"));
+    };
+    DataSet().AfterScroll = [Mostra, Anterior = DataSet().AfterScroll](TClientDataSet& D) {
+      if (Anterior) Anterior(D);
+      Mostra();
+    };
+    DataSet().AfterCancel = [Mostra, Anterior = DataSet().AfterCancel](TClientDataSet& D) {
+      if (Anterior) Anterior(D);
+      Mostra();
+    };
+    auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
+    Grava->OnBeforePost = [this, Grava, Anterior = Grava->OnBeforePost](TComponent* Sender) {
+      if (Anterior) Anterior(Sender);
+      if (!Grava->ProcessoInterrompido()) RegrasClientes::GravaContas(*this, cdsContaContabil);
+    };
+  }
+
   // Below the invoice message: the standard message picker and its description.
   void CriaMensagemPadrao() {
     auto* Grupo = dynamic_cast<TGroupBox*>(FindComponent("GrpMensagemFiscal"));
@@ -330,7 +384,10 @@ extern const DefinicaoTela CadClientes{
           .Campos = {{.Campo = "Observacao", .Caption = "Observações", .Tipo = T::Memo, .Tamanho = 8192,
                       .TamanhoDigitado = 80},
                      Dados(Texto("ObsPedido", "Observação para Pedido", 300, false, 80))}},
-         {.Nome = "TabDocumentos", .Caption = "Documentos"}},
+         {.Nome = "TabDocumentos", .Caption = "Documentos"},
+         {.Nome = "TabDadosContabeis",
+          .Caption = "Dados Contábeis",
+          .Visivel = [] { return Configuracao("IntegraComContabilidade"); }}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Nome", .Titulo = "Nome", .Largura = 40},
                 {.Campo = "NomeReduzido", .Titulo = "Nome Fantasia", .Largura = 20},

@@ -124,6 +124,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"TipoBloqueioEntidades", "TIPOBLOQUEIOENTIDADES", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"GrupoClientes", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoEntidades",
        "GRUPOENTIDADES.UTILIZACLIENTES = 'S'"},
+      // The current company's chart of accounts.
+      {"PlanoContasEmpresa", "PLANOCONTASCONTABIL", "CODIGOCONTA", "DESCRICAO", TEscopoEmpresa::Empresa, ""},
       {"GrupoFornecedores", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadGrupoEntidades", "GRUPOENTIDADES.UTILIZAFORNECEDORES = 'S'"},
       {"TipoEndereco", "TIPOENDERECO", "CODIGOTIPOENDERECO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},

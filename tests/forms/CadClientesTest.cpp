@@ -801,6 +801,56 @@ TEST_F(CadClientes, MensagemPadraoAcrescentadaAMensagemDaNota) {
             "ICMS DIFERIDO\r\nICMS DIFERIDO");
 }
 
+// The accounts of types 7 and 8 of the current company: a synthetic one
+// refused, both written, then one changed and the other deleted; the row
+// of another company stays.
+TEST_F(CadClientes, ContasContabeisDosTipos7e8) {
+  Sessao.Executa({"insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, INTEGRACOMCONTABILIDADE) values (1, 'S')"});
+  RecarregaConfiguracaoLoja();
+  Sessao.Executa({"insert into PLANOCONTASCONTABIL (PK, FK_EMPRESAS, CODIGOCONTA, CODIGOREDUZIDO, DESCRICAO, SINTETICO)"
+                  " values (1, 1, '1.1.2', 11, 'CLIENTES', 'S')",
+                  "insert into PLANOCONTASCONTABIL (PK, FK_EMPRESAS, CODIGOCONTA, CODIGOREDUZIDO, DESCRICAO, SINTETICO)"
+                  " values (2, 1, '1.1.2.01', 12, 'CLIENTES NACIONAIS', 'N')",
+                  "insert into PLANOCONTASCONTABIL (PK, FK_EMPRESAS, CODIGOCONTA, CODIGOREDUZIDO, DESCRICAO, SINTETICO)"
+                  " values (3, 1, '2.1.5.01', 21, 'ADIANTAMENTOS', 'N')",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM CONTAS', 'X', 'S', 'S', 1, 1, 1, 1)",
+                  "insert into CONTACONTABILANALITICA (FK_ENTIDADES, FK_EMPRESAS, FK_TIPOCONTACONTABIL, CONTA)"
+                  " values (90, 3, 7, '9.9.9')"});
+  const std::string Contas = "select FK_EMPRESAS || ':' || FK_TIPOCONTACONTABIL || ':' || CONTA from"
+                             " CONTACONTABILANALITICA where FK_ENTIDADES = 90 order by FK_EMPRESAS, FK_TIPOCONTACONTABIL";
+  auto Lidas = [&] {
+    std::string R;
+    for (const auto& L : Sessao.Linhas(Contas)) R += L.at(0) + " ";
+    return R;
+  };
+  auto Tela = Abre(90);
+  auto* Cliente = Driver::Procura<TKvDbLookupComboBox>(*Tela, "DBLCCalcContaContabil");
+  auto* Creditos = Driver::Procura<TKvDbLookupComboBox>(*Tela, "DBLCCalcContaCreditos");
+  ASSERT_NE(Cliente, nullptr);
+  ASSERT_NE(Creditos, nullptr);
+  EXPECT_EQ(Cliente->LeText(), "");
+  Clica(*Tela, "BtnAltera");
+  Cliente->AtribuiText("1.1.2");
+  Cliente->OnExit(Cliente);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Não é permitido lançamentos em Contas Contábeis Sintéticas."});
+  EXPECT_EQ(Cliente->LeText(), "");
+  Cliente->AtribuiText("1.1.2.01");
+  Cliente->OnExit(Cliente);
+  Creditos->AtribuiText("2.1.5.01");
+  Creditos->OnExit(Creditos);
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Lidas(), "1:7:1.1.2.01 1:8:2.1.5.01 3:7:9.9.9 ");
+  EXPECT_EQ(Cliente->LeText(), "1.1.2.01");
+
+  Clica(*Tela, "BtnAltera");
+  Cliente->AtribuiText("2.1.5.01");
+  Creditos->AtribuiText("");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Lidas(), "1:7:2.1.5.01 3:7:9.9.9 ");
+  EXPECT_EQ(Roteiro.Textos().size(), 1u);
+}
+
 // A user whose component rights disable the profile: it stays disabled
 // while browsing, the credit limit follows the mode.
 TEST(CadClientesDireitos, PerfilDesabilitadoPeloDireito) {
