@@ -129,6 +129,7 @@ public:
     CriaDocumentos();
     CriaMensagemPadrao();
     CriaContas();
+    RegrasClientes::FiltraPrecos(*this);
   }
 
   // The customer's accounting rows (of every company).
@@ -471,6 +472,15 @@ extern const DefinicaoTela CadClientes{
                   {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
                   {.Campo = "CodigoProdutoCliente", .Titulo = "Código no Cliente", .Largura = 15}},
                  "", "G_CLIENTEPRODUTO"),
+         // The special prices of the product row, the current company's only.
+         {.Nome = "PrecoVendaCliente",
+          .Caption = "Preço de Venda",
+          .DataSet = "cdsPrecoVendaCliente",
+          .CampoAninhado = "QPrecoVendaCliente",
+          .Mestre = "Produtos",
+          .Pagina = "TabProdutos",
+          .Campos = {Numero("PrecoVenda", "Preço de Venda", "999.999.999.999,99")},
+          .Colunas = {{.Campo = "PrecoVenda", .Titulo = "Preço de Venda", .Largura = 15}}},
          Detalhe("Documentos", "Documentos", "QDocumentos", "TabDocumentos",
                  {{.Campo = "Arquivo", .Caption = "Arquivo", .Tamanho = 200, .TamanhoDigitado = 60,
                    .Obrigatorio = true},
@@ -513,6 +523,8 @@ extern const DefinicaoTela CadClientes{
                 {"cdsClienteContatos", "AfterInsert", R::NovoContato},
                 {"BtnGravaClienteContatos", "OnClick", R::ContatoPadrao},
                 {"cdsContasCorrente", "AfterInsert", R::NovaContaCorrente},
+                {"cdsPrecoVendaCliente", "AfterInsert", R::NovoPrecoVenda},
+                {"BtnIncluePrecoVendaCliente", "OnClick", R::UmPrecoPorEmpresa},
                 {"BtnGrava", "BeforePost", R::ConfereGravacao},
                 {"cdsClientes", "AfterInsert", R::NovosDadosCliente},
                 {"cdsComplementoCliente", "AfterInsert", R::NovoComplemento},

@@ -851,6 +851,37 @@ TEST_F(CadClientes, ContasContabeisDosTipos7e8) {
   EXPECT_EQ(Roteiro.Textos().size(), 1u);
 }
 
+// The special prices of a customer's product: another company's is not
+// shown nor touched; the current company's is added once under the row.
+TEST_F(CadClientes, PrecoEspecialDaEmpresaAtual) {
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, FK_TIPOPRODUTO, CODIGOPRODUTO, DESCRICAO)"
+                  " values (1061, 1, 1, '100', 'PARAFUSO')",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM PRECO', 'X', 'S', 'S', 1, 1, 1, 1)",
+                  "insert into CLIENTEPRODUTO (PK, FK_PRODUTOS, FK_ENTIDADES, CODIGOPRODUTOCLIENTE) values (5, 1061, 90,"
+                  " 'P-5')",
+                  "insert into PRECOVENDAPORCLIENTE (FK_CLIENTEPRODUTO, FK_EMPRESAS, PRECOVENDA) values (5, 3, 9)"});
+  auto Tela = Abre(90);
+  TTelaGenerica::TDetalhe& Precos = *Tela->Detalhe("PrecoVendaCliente");
+  EXPECT_EQ(Precos.DataSet.RecordCount(), 0);
+  Clica(*Tela, "BtnAltera");
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    Precos.Barra->Botao(TB::bInclue)->Click();
+    if (Precos.DataSet.State() != TDataSetState::dsInsert) break;
+    Precos.DataSet.FieldByName("PrecoVenda").SetAsFloat(12.5);
+    Precos.Barra->Botao(TB::bGrava)->Click();
+    if (Precos.Barra->EditandoItem() && Precos.DataSet.State() == TDataSetState::dsInsert)
+      Precos.Barra->Botao(TB::bCancela)->Click();
+  }
+  EXPECT_EQ(Precos.DataSet.RecordCount(), 1);
+  Clica(*Tela, "BtnGrava");
+  std::string Lidos;
+  for (const auto& L : Sessao.Linhas("select FK_EMPRESAS, FK_CLIENTEPRODUTO, PRECOVENDA from PRECOVENDAPORCLIENTE"
+                                     " order by FK_EMPRESAS"))
+    Lidos += L.at(0) + " " + L.at(1) + " " + L.at(2) + "; ";
+  EXPECT_EQ(Lidos, "1 5 12.500000; 3 5 9.000000; ");
+}
+
 // A user whose component rights disable the profile: it stays disabled
 // while browsing, the credit limit follows the mode.
 TEST(CadClientesDireitos, PerfilDesabilitadoPeloDireito) {
