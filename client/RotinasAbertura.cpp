@@ -11,8 +11,11 @@
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/cadastros/CadValoresMoedas.h"
 #include "forms/cadastros/LimpaMovimentoAntigoBase.h"
+#include "forms/cadastros/ManEnderecosEntidade.h"
 #include "forms/cadastros/PerfilCliente.h"
+#include "forms/cadastros/PesqEntidadeCnpjCpf.h"
 #include "forms/cadastros/SelCamposMD.h"
+#include "forms/cadastros/SelConsultaEntidades.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
@@ -202,6 +205,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreConfigEstacao", "TConfigEstacao", "Configurações da Estação", "", {0}, {}},
       {"AbreConsultaConfigUFGNRE", "TConsultaConfigUFGNRE", "Consulta Configuração da UF - GNRE", "", {0}, {}},
       {"AbreConsultaDFe", "TConsultaDFe", "Consulta Documentos Fiscais", "", {0}, {}},
+      {"AbreConsultaDadosReceitaFederal", "TConsultaDadosReceitaFederal", "Consulta de Dados na Receita Federal", "documento", {1}, {}},
       {"AbreConsultaLocacaoComRevisoes", "TConsultaLocacaoComRevisoes", "Consulta de Locações com Renovações e Notas de Remessa/Retorno", "", {0}, {}},
       {"AbreConsultaMDFe", "TConsultaMDFe", "Consulta MDF-e", "", {0}, {}},
       {"AbreConsultaNFe", "TConsultaNFe", "Consulta NF-e Emitida", "", {0}, {}},
@@ -260,6 +264,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreManConfirmacaoPrazoEntrega", "TManConfirmacaoPrazoEntrega", "Programação de Entrega dos Produtos", "valores", {2}, {}},
       {"AbreManEntregaPedCompraRealizado", "TManEntregaPedCompraRealizado", "Manutenção das Entregas do Pedido de Compra Realizadas", "", {0}, {}},
       {"AbreManEntregaPedVendaRealizado", "TManEntregaPedVendaRealizado", "Manutenção das Entregas do Pedido de Venda Realizadas", "", {0}, {}},
+      {"AbreManEnderecosEntidade", "TManEnderecosEntidade", "Endereços do Cliente", "entidade, tipo", {2}, {}},
       {"AbreManPercTotalImpostosNCM", "TManPercTotalImpostosNCM", "Manutenção de Total Impostos por NCM / Estado", "", {0}, {}},
       {"AbreManSituacaoTributaria", "TManSituacaoTributaria", "Situação Tributária", "", {0}, {}},
       {"AbreManifestacaoDFe", "TManifestacaoDFe", "Manifestação de Documento Fiscal Eletrônico (DF-e)", "", {0}, {}},
@@ -268,6 +273,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreMudaStatusPedidoVenda", "TMudaStatusPedidoVenda", "Muda SituaçãoPedido Venda", "valores", {1}, {}},
       {"AbreOperacoesCRM", "TOperacoesCRM", "Eventos Relacionados", "", {0}, {}},
       {"AbrePerfilCliente", "TPerfilCliente", "Perfil Cliente", "chave", {1}, {}},
+      {"AbrePesqEntidadeCnpjCpf", "TPesqEntidadeCnpjCpf", "Pesquisa Entidade Pelo Cnpj/Cpf", "tipo", {1}, {}},
       {"AbreOperacoesOrcManutencao", "TOperacoesOrcManutencao", "Operações Orçamentos de Manutenção", "", {0}, {}},
       {"AbreReajustaContratos", "TReajustaContratos", "Reajuste de Contratos", "", {0}, {}},
       {"AbreReajustaContratosPercentualFixo", "TReajustaContratosPercentualFixo", "Reajuste de Contratos - Percentual Fixo", "", {0}, {}},
@@ -323,6 +329,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConsultaPosicaoCompras", "TSelConsultaPosicaoCompras", "Consulta Posição Compras", "", {0}, {}},
       {"AbreSelConsultaPosicaoEstoqueVendas", "TSelConsultaPosicaoEstoqueVendas", "Seleção Consulta Posição Estoque Vendas", "", {0}, {}},
       {"AbreSelConsultaPrecos", "TSelConsultaPrecos", "Seleção Consulta Preços", "valores", {1}, {}},
+      {"AbreSelConsultaReferencia", "TSelConsultaReferencia", "Seleção Consulta Referencia Comercial", "", {0}, {}},
       {"AbreSelConsultaProdutosVendedor", "TSelConsultaProdutosVendedor", "Seleção Consulta Produtos por Vendedor", "", {0}, {}},
       {"AbreSelEliminaHistItensContratoLote", "TSelEliminaHistItensContratoLote", "Seleção para Eliminação da Última Alteração de Valor do Item de Contrato", "", {0}, {}},
       {"AbreSelEmailDanfe", "TSelEmailDanfe", "Envio de Email Danfe", "", {0}, {}},
@@ -449,6 +456,27 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbrePerfilCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbrePerfilCliente(Dono, Valores.at(0).Inteiro);
   });
+  // The answers through out-parameters are left to the callers of the code.
+  Liga("AbrePesqEntidadeCnpjCpf", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    std::string Documento;
+    TDadosReceitaFederal Dados;
+    bool TemPapel = false;
+    int Pk = 0;
+    AbrePesqEntidadeCnpjCpf(Dono, Valores.at(0).Texto, Documento, Dados, TemPapel, Pk);
+  });
+  Liga("AbreConsultaDadosReceitaFederal", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    TDadosReceitaFederal D;
+    AbreConsultaDadosReceitaFederal(Dono, Valores.at(0).Texto, D.RazaoSocial, D.CEP, D.UF, D.Cidade, D.Bairro,
+                                    D.Complemento, D.Numero, D.Endereco, D.Fantasia);
+  });
+  Liga("AbreManEnderecosEntidade", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    TRecEnderecoEntidade Endereco;
+    AbreManEnderecosEntidade(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Endereco);
+  });
+  Liga("AbreSelConsultaEntidades", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelConsultaEntidades(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro == 1);
+  });
+  Liga("AbreSelConsultaReferencia", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaReferencia(Dono); });
   Liga("AbreSelCamposMD", [](TComponent* Dono, const TValoresAbertura&) { AbreSelCamposMD(Dono); });
   Liga("AbreImpressaoEmpresas", [](TComponent* Dono, const TValoresAbertura&) { AbreImpressaoEmpresas(Dono); });
   Liga("AbreSelRelatorioGrupoEmpresas",

@@ -88,6 +88,8 @@ public:
   int TipoSelectAtual() const { return FTipoSelect; }
   // The form's saved values and grid layouts.
   TKvConfiguracaoPadraoForm* ConfiguracaoPadrao() const { return FConfiguracao; }
+  // The form's component rights, loaded by CarregaDireitos.
+  TKvSeguranca* Seguranca() const { return FSeguranca; }
 
   // Kinds: 0 first, 1 last, 2 the key, 3 all, 4 the key or the last when 0.
   bool AbreDados(int Tipo, int Chave, bool UltimoSeNaoAchar);

@@ -3,13 +3,17 @@
 // attached documents, saved together in one server transaction.
 #include <algorithm>
 
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/cadastros/CadClientesRegras.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
 
@@ -123,9 +127,104 @@ public:
     SetClientHeight(ClientHeight() + Acrescimo);
     SetClientWidth(std::max(ClientWidth(), Paginas->Left() + Paginas->Width() + 8));
     CriaDocumentos();
+    CriaMensagemPadrao();
+    CriaContas();
+    RegrasClientes::FiltraPrecos(*this);
   }
 
+  // The customer's accounting rows (of every company).
+  TKvClientDataSet cdsContaContabil;
+
 private:
+  // "Dados Contábeis": the accounts of types 7 and 8 of the current company.
+  void CriaContas() {
+    auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabDadosContabeis"));
+    int Topo = 12;
+    for (const auto& [Nome, Caption] : {std::pair{"DBLCCalcContaContabil", "Conta Cliente"},
+                                         std::pair{"DBLCCalcContaCreditos", "Conta Adiantamentos Recebidos"}}) {
+      auto* Rotulo = new TLabel(this);
+      Rotulo->SetName(std::string("Lb") + (Nome + 4));
+      Rotulo->SetParent(Pagina);
+      Rotulo->SetCaption(Caption);
+      Rotulo->SetBounds(8, Topo + 3, 190, 17);
+      auto* Caixa = new TKvDbLookupComboBox(this);
+      Caixa->SetName(Nome);
+      Caixa->SetParent(Pagina);
+      Caixa->SetBounds(202, Topo, 150, 21);
+      ConfiguraLookup(*Caixa, ProcuraLookup("PlanoContasEmpresa"));
+      auto* Descricao = new TEdit(this);
+      Descricao->SetName(std::string("Ed") + (Nome + 4));
+      Descricao->SetParent(Pagina);
+      Descricao->SetReadOnly(true);
+      Descricao->SetTabStop(false);
+      Descricao->SetBounds(356, Topo, 260, 21);
+      Caixa->AtribuiEditAssociado(Descricao);
+      Rotulo->SetFocusControl(Caixa);
+      const char* Conta = Nome;
+      Caixa->OnExit = [this, Conta](TComponent*) { RegrasClientes::ConfereConta(*this, Conta); };
+      Topo += 28;
+    }
+    auto Mostra = [this] { RegrasClientes::MostraContas(*this, cdsContaContabil); };
+    DataSet().AfterOpen = [this, Anterior = DataSet().AfterOpen](TClientDataSet& D) {
+      if (Anterior) Anterior(D);
+      cdsContaContabil.SetDataSetField(&D.FieldByName("QContaContabil"));
+    };
+    DataSet().AfterScroll = [Mostra, Anterior = DataSet().AfterScroll](TClientDataSet& D) {
+      if (Anterior) Anterior(D);
+      Mostra();
+    };
+    DataSet().AfterCancel = [Mostra, Anterior = DataSet().AfterCancel](TClientDataSet& D) {
+      if (Anterior) Anterior(D);
+      Mostra();
+    };
+    auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
+    Grava->OnBeforePost = [this, Grava, Anterior = Grava->OnBeforePost](TComponent* Sender) {
+      if (Anterior) Anterior(Sender);
+      if (!Grava->ProcessoInterrompido()) RegrasClientes::GravaContas(*this, cdsContaContabil);
+    };
+  }
+
+  // Below the invoice message: the standard message picker and its description.
+  void CriaMensagemPadrao() {
+    auto* Grupo = dynamic_cast<TGroupBox*>(FindComponent("GrpMensagemFiscal"));
+    TWinControl* Memo = ControleDaLinha("Clientes", "MensagemFiscal");
+    const int Topo = Memo->Top() + Memo->Height() + 6;
+    auto* Rotulo = new TLabel(this);
+    Rotulo->SetName("LbMensagemPadrao");
+    Rotulo->SetParent(Grupo);
+    Rotulo->SetCaption("Mensagem Padrão");
+    Rotulo->SetBounds(Memo->Left(), Topo + 3, 100, 17);
+    auto* Picker = new TKvDbLookupComboBox(this);
+    Picker->SetName("DBLCMensagemPadrao");
+    Picker->SetParent(Grupo);
+    Picker->SetBounds(Memo->Left() + 104, Topo, 90, 21);
+    ConfiguraLookup(*Picker, ProcuraLookup("MensagemNotaFiscal"));
+    auto* Descricao = new TEdit(this);
+    Descricao->SetName("EdMensagemPadrao");
+    Descricao->SetParent(Grupo);
+    Descricao->SetReadOnly(true);
+    Descricao->SetTabStop(false);
+    Descricao->SetBounds(Picker->Left() + Picker->Width() + 4, Topo, 260, 21);
+    Picker->AtribuiEditAssociado(Descricao);
+    Rotulo->SetFocusControl(Picker);
+    const int Acrescimo = Topo + 21 + 8 - Grupo->Height();
+    if (Acrescimo > 0) {
+      for (TControl* Irmao : Grupo->Parent()->Controls())
+        if (Irmao != Grupo && Irmao->Top() >= Grupo->Top() + Grupo->Height())
+          Irmao->SetTop(Irmao->Top() + Acrescimo);
+      Grupo->SetHeight(Grupo->Height() + Acrescimo);
+      auto* Paginas = dynamic_cast<TPageControl*>(FindComponent("PageControl"));
+      const int Falta = Grupo->Top() + Grupo->Height() + 8 - Grupo->Parent()->Height();
+      if (Falta > 0) {
+        Paginas->SetHeight(Paginas->Height() + Falta);
+        SetClientHeight(ClientHeight() + Falta);
+      }
+    }
+    auto Escolhe = [this](TComponent*) { RegrasClientes::MensagemPadrao(*this); };
+    Picker->OnExit = Escolhe;
+    Picker->OnCloseUp = Escolhe;
+  }
+
   // Beside the documents' grid: the file dialog, the file's icon and the e-mail button.
   void CriaDocumentos() {
     TDetalhe& Documentos = *Detalhe("Documentos");
@@ -286,7 +385,10 @@ extern const DefinicaoTela CadClientes{
           .Campos = {{.Campo = "Observacao", .Caption = "Observações", .Tipo = T::Memo, .Tamanho = 8192,
                       .TamanhoDigitado = 80},
                      Dados(Texto("ObsPedido", "Observação para Pedido", 300, false, 80))}},
-         {.Nome = "TabDocumentos", .Caption = "Documentos"}},
+         {.Nome = "TabDocumentos", .Caption = "Documentos"},
+         {.Nome = "TabDadosContabeis",
+          .Caption = "Dados Contábeis",
+          .Visivel = [] { return Configuracao("IntegraComContabilidade"); }}},
     .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                 {.Campo = "Nome", .Titulo = "Nome", .Largura = 40},
                 {.Campo = "NomeReduzido", .Titulo = "Nome Fantasia", .Largura = 20},
@@ -370,6 +472,15 @@ extern const DefinicaoTela CadClientes{
                   {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
                   {.Campo = "CodigoProdutoCliente", .Titulo = "Código no Cliente", .Largura = 15}},
                  "", "G_CLIENTEPRODUTO"),
+         // The special prices of the product row, the current company's only.
+         {.Nome = "PrecoVendaCliente",
+          .Caption = "Preço de Venda",
+          .DataSet = "cdsPrecoVendaCliente",
+          .CampoAninhado = "QPrecoVendaCliente",
+          .Mestre = "Produtos",
+          .Pagina = "TabProdutos",
+          .Campos = {Numero("PrecoVenda", "Preço de Venda", "999.999.999.999,99")},
+          .Colunas = {{.Campo = "PrecoVenda", .Titulo = "Preço de Venda", .Largura = 15}}},
          Detalhe("Documentos", "Documentos", "QDocumentos", "TabDocumentos",
                  {{.Campo = "Arquivo", .Caption = "Arquivo", .Tamanho = 200, .TamanhoDigitado = 60,
                    .Obrigatorio = true},
@@ -412,6 +523,8 @@ extern const DefinicaoTela CadClientes{
                 {"cdsClienteContatos", "AfterInsert", R::NovoContato},
                 {"BtnGravaClienteContatos", "OnClick", R::ContatoPadrao},
                 {"cdsContasCorrente", "AfterInsert", R::NovaContaCorrente},
+                {"cdsPrecoVendaCliente", "AfterInsert", R::NovoPrecoVenda},
+                {"BtnIncluePrecoVendaCliente", "OnClick", R::UmPrecoPorEmpresa},
                 {"BtnGrava", "BeforePost", R::ConfereGravacao},
                 {"cdsClientes", "AfterInsert", R::NovosDadosCliente},
                 {"cdsComplementoCliente", "AfterInsert", R::NovoComplemento},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -399,16 +400,119 @@ void Pedidos(TTelaGenerica& Tela) {
                     {Tela.DataSet().Pk(), 0, "", "", "", "", 0, 0, 0, "S", "S", "S", "S", "S", "S", "S", "S", ""});
 }
 
+namespace {
+
+const std::pair<int, const char*> ContasContabeis[] = {{7, "DBLCCalcContaContabil"}, {8, "DBLCCalcContaCreditos"}};
+
+// The accounting row of the type of the current company, the dataset on it; false when none.
+bool LocalizaConta(TKvClientDataSet& Contas, int Tipo) {
+  if (!Contas.Active()) return false;
+  const int Empresa = KvAmbiente().PkEmpresa();
+  for (Contas.First(); !Contas.Eof(); Contas.Next())
+    if (Contas.FieldByName("FK_TipoContaContabil").AsInteger() == Tipo &&
+        Contas.FieldByName("FK_Empresas").AsInteger() == Empresa)
+      return true;
+  return false;
+}
+
+TKvDbLookupComboBox* CaixaConta(TTelaGenerica& Tela, const char* Nome) {
+  return dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent(Nome));
+}
+
+}  // namespace
+
+void MostraContas(TTelaGenerica& Tela, TKvClientDataSet& Contas) {
+  for (const auto& [Tipo, Nome] : ContasContabeis)
+    if (TKvDbLookupComboBox* Caixa = CaixaConta(Tela, Nome))
+      Caixa->AtribuiText(LocalizaConta(Contas, Tipo) ? Contas.FieldByName("Conta").AsString() : std::string());
+}
+
+void ConfereConta(TTelaGenerica& Tela, const char* Nome) {
+  TKvDbLookupComboBox* Caixa = CaixaConta(Tela, Nome);
+  if (!Caixa || !Editando(Tela.DataSet()) || Utf8::Apara(Caixa->LeText()).empty() || !Caixa->ValidaConteudo())
+    return;
+  const int Pk = Caixa->Dados().FieldByName("PK").AsInteger();
+  if (ValorCampoPorPk("PLANOCONTASCONTABIL", "SINTETICO", Pk).ComoTexto() != "S") return;
+  Mensagem("Não é permitido lançamentos em Contas Contábeis Sintéticas.", 1);
+  Caixa->AtribuiText("");
+  Tela.MantemFoco();
+}
+
+void GravaContas(TTelaGenerica& Tela, TKvClientDataSet& Contas) {
+  if (!Contas.Active() || !Editando(Tela.DataSet())) return;
+  for (const auto& [Tipo, Nome] : ContasContabeis) {
+    TKvDbLookupComboBox* Caixa = CaixaConta(Tela, Nome);
+    auto* Pagina = Caixa ? dynamic_cast<TTabSheet*>(Caixa->Parent()) : nullptr;
+    if (!Pagina || !Pagina->TabVisible()) continue;
+    const std::string Conta = Utf8::Apara(Caixa->LeText());
+    const bool Existe = LocalizaConta(Contas, Tipo);
+    if (Conta.empty()) {
+      if (Existe) Contas.Delete();
+      continue;
+    }
+    if (Existe && Contas.FieldByName("Conta").AsString() == Conta) continue;
+    if (Existe) Contas.Edit();
+    else Contas.Append();
+    Contas.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
+    Contas.FieldByName("FK_TipoContaContabil").SetAsInteger(Tipo);
+    Contas.FieldByName("FK_Entidades").SetAsInteger(Tela.DataSet().FieldByName("Pk").AsInteger());
+    Contas.FieldByName("Conta").SetAsString(Conta);
+    Contas.Post();
+  }
+}
+
+void FiltraPrecos(TTelaGenerica& Tela) {
+  TKvClientDataSet& Precos = Tela.Detalhe("PrecoVendaCliente")->DataSet;
+  Precos.OnFilterRecord = [](TClientDataSet& D, bool& Aceita) {
+    Aceita = D.FieldByName("FK_Empresas").AsInteger() == KvAmbiente().PkEmpresa();
+  };
+  Precos.SetFiltered(true);
+}
+
+void NovoPrecoVenda(TTelaGenerica& Tela) {
+  TKvClientDataSet& Precos = Tela.Detalhe("PrecoVendaCliente")->DataSet;
+  Precos.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
+  Precos.FieldByName("FK_ClienteProduto").SetAsInteger(Tela.Detalhe("Produtos")->DataSet.FieldByName("Pk").AsInteger());
+}
+
+void UmPrecoPorEmpresa(TTelaGenerica& Tela) {
+  TTelaGenerica::TDetalhe& Precos = *Tela.Detalhe("PrecoVendaCliente");
+  if (Precos.DataSet.Active() && !Precos.DataSet.IsEmpty()) Precos.Barra->BotaoInclue()->InterrompeProcesso();
+}
+
+void MensagemPadrao(TTelaGenerica& Tela) {
+  auto* Picker = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DBLCMensagemPadrao"));
+  if (!Picker || Utf8::Apara(Picker->LeText()).empty() || !Picker->ValidaConteudo()) return;
+  const int Pk = Picker->Dados().FieldByName("PK").AsInteger();
+  Picker->AtribuiText("");
+  TKvClientDataSet* D = DadosEmEdicao(Tela);
+  if (!D || Pk == 0) return;
+  const std::string Texto = ValorCampoPorPk("MENSAGEMPADRAO", "DESCRICAO", Pk).ComoTexto();
+  Altera(*D, [D, &Texto] {
+    TField& Mensagem = D->FieldByName("MensagemFiscal");
+    const std::string Atual = Mensagem.AsString();
+    Mensagem.SetAsString(Atual.empty() ? Texto : Atual + "\r\n" + Texto);
+  });
+}
+
 void LigaBarra(TTelaGenerica& Tela) {
   TKvToolBar& Barra = Tela.Barra();
-  auto Botoes = [&Tela](bool Consulta) {
-    for (const char* Nome : {"BtnLimiteCredito", "BtnPerfil", "BtnOrcamentos", "BtnPedidos"})
-      if (auto* B = dynamic_cast<TControl*>(Tela.FindComponent(Nome))) B->SetEnabled(Consulta);
+  // The credit limit and the profile are also subject to the component rights.
+  auto Botoes = [&Tela, &Barra](bool Consulta) {
+    for (const char* Nome : {"BtnLimiteCredito", "BtnPerfil", "BtnOrcamentos", "BtnPedidos"}) {
+      auto* B = dynamic_cast<TControl*>(Tela.FindComponent(Nome));
+      if (!B) continue;
+      const bool PorDireito = Barra.Seguranca() && (B->Name() == "BtnLimiteCredito" || B->Name() == "BtnPerfil");
+      // A refused control keeps its state when enabled: it starts disabled.
+      B->SetEnabled(Consulta && !PorDireito);
+      if (PorDireito) Barra.Seguranca()->HabilitaControle(*B, Consulta);
+    }
   };
   Barra.OnAfterModoConsulta = [Botoes, Anterior = Barra.OnAfterModoConsulta](TComponent* Sender) {
     if (Anterior) Anterior(Sender);
     Botoes(true);
   };
+  if (Barra.Seguranca()) Barra.Seguranca()->CarregaDireitos();
   Botoes(Barra.Modo() != 1 && Barra.Modo() != 2);
   Barra.OnAfterModoEdicao = [&Tela, &Barra, Botoes, Anterior = Barra.OnAfterModoEdicao](TComponent* Sender) {
     if (Anterior) Anterior(Sender);

@@ -2,6 +2,8 @@
 // The customer form's behaviour.
 #include "forms/comum/DefinicaoTela.h"
 
+class TKvClientDataSet;
+
 namespace RegrasClientes {
 
 // Before an insert: the search by document. Cancelled, no insert; an
@@ -39,6 +41,23 @@ void DiasPorSemana(TTelaGenerica& Tela);
 void DiasPorMes(TTelaGenerica& Tela);
 // A month day box: PagaNosDias holds the checked days in order ("05;20;").
 void DiaMes(TTelaGenerica& Tela);
+// The special prices of a customer's product: only the current company's
+// are shown, a new one is the current company's, one per company.
+void FiltraPrecos(TTelaGenerica& Tela);
+void NovoPrecoVenda(TTelaGenerica& Tela);
+void UmPrecoPorEmpresa(TTelaGenerica& Tela);
+// The standard message picked is appended to the invoice message (after a
+// line break when it is not empty) and the picker emptied.
+void MensagemPadrao(TTelaGenerica& Tela);
+// The accounting accounts of the current company on the "Dados Contábeis"
+// page: type 7 in DBLCCalcContaContabil, type 8 in DBLCCalcContaCreditos,
+// shown from the customer's accounting rows.
+void MostraContas(TTelaGenerica& Tela, TKvClientDataSet& Contas);
+// A synthetic account is refused (and emptied).
+void ConfereConta(TTelaGenerica& Tela, const char* Nome);
+// On saving: a filled account updates the row of its type or adds one, an
+// empty one deletes it.
+void GravaContas(TTelaGenerica& Tela, TKvClientDataSet& Contas);
 // The buttons beside the toolbar, for the current customer (enabled while browsing).
 void LimiteCredito(TTelaGenerica& Tela);
 void Perfil(TTelaGenerica& Tela);

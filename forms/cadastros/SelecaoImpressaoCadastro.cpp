@@ -10,6 +10,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/printing/DMGeradorRelatorios.h"
 #include "forms/comum/Lookups.h"
+#include "forms/faturamento/SelecaoRelatorio.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Disposicao.h"
@@ -30,6 +31,8 @@ struct DefinicaoSelecaoImpressao {
   bool ComEmpresa = false;
   // Check boxes shown checked, not passed to the report.
   std::vector<const char*> Marcas;
+  // Shown by an empty end of the range.
+  const char* Vazio = "";
 };
 
 namespace {
@@ -48,6 +51,11 @@ const DefinicaoSelecaoImpressao SelRelatorioOperacaoNota{
     "OperacoesNota", "Operação Inicial", "Operação Final", "LayoutsOperacaoNota",
     "Relação de Operação de Nota - Codigos de:", false, true,
     {"Entradas", "Saidas", "Inventário", "Produto", "Serviço", "Outros", "Conjugada"}};
+
+const DefinicaoSelecaoImpressao SelConsultaReferencia{
+    "TSelConsultaReferencia", "SelConsultaReferencia", "Seleção Consulta Referencia Comercial", "ReferenciaComercial",
+    "Referência Inicial", "Referência Final", "LayoutsReferenciaComercial",
+    "Relação de Referência Comercial - Codigos de:", true, true, {}, "TODOS"};
 
 std::string SeisDigitos(const std::string& Codigo) {
   char Texto[32];
@@ -70,15 +78,17 @@ TSelecaoImpressaoCadastro::TSelecaoImpressaoCadastro(TComponent* Dono, const Def
   };
 
   TDisposicao Disposicao(*this, 114, 16);
-  auto Linha = [this, &Disposicao](const char* Nome, const std::string& Caption, const char* Lookup) {
+  auto Linha = [this, &Disposicao](const char* Nome, const std::string& Caption, const char* Lookup,
+                                   const char* Vazio = "") {
     auto* Combo = new TKvDbLookupComboBox(this);
     Combo->SetName(Nome);
-    Disposicao.Linha().Campo(Caption, *Combo, 270)->SetName(std::string("Lb") + (Nome + 4));
+    Disposicao.Linha().Campo(Caption, *Combo, *Vazio ? 100 : 270)->SetName(std::string("Lb") + (Nome + 4));
     ConfiguraLookup(*Combo, ProcuraLookup(Lookup));
+    if (*Vazio) DescricaoLookup(*this, Disposicao, *Combo, Vazio);
     return Combo;
   };
-  DBLCInicial = Linha("DBLCInicial", Definicao.CaptionInicial, Definicao.Lookup);
-  DBLCFinal = Linha("DBLCFinal", Definicao.CaptionFinal, Definicao.Lookup);
+  DBLCInicial = Linha("DBLCInicial", Definicao.CaptionInicial, Definicao.Lookup, Definicao.Vazio);
+  DBLCFinal = Linha("DBLCFinal", Definicao.CaptionFinal, Definicao.Lookup, Definicao.Vazio);
   Disposicao.Linha();
   for (const char* Marca : Definicao.Marcas) {
     auto* Caixa = new TCheckBox(this);
@@ -108,6 +118,11 @@ TSelecaoImpressaoCadastro::TSelecaoImpressaoCadastro(TComponent* Dono, const Def
   Disposicao.Linha().Campo("", *BtnImprime, 90);
   Disposicao.Campo("", *BtnCancela, 90);
   SetClientHeight(Disposicao.Altura());
+  // A required range starts at the first and the last record.
+  if (Definicao.Obrigatorio) {
+    DBLCInicial->ReabreSeAbreTabela();
+    DBLCFinal->ReabreSeAbreTabela();
+  }
 }
 
 void TSelecaoImpressaoCadastro::ImprimeSelecao() {
@@ -142,5 +157,10 @@ void AbreSelRelatorioOperacaoNota(TComponent* Dono) {
 
 void AbreSelRelatorioGrupoEmpresas(TComponent* Dono) {
   std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, SelRelatorioGrupoEmpresas));
+  ExibeModal(*Form);
+}
+
+void AbreSelConsultaReferencia(TComponent* Dono) {
+  std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, SelConsultaReferencia));
   ExibeModal(*Form);
 }

@@ -38,7 +38,8 @@ private:
 };
 
 // The company list ("Impressão Empresas"), the company group list and the
-// invoice operations' list.
+// invoice operations' list, the commercial references' list.
 void AbreImpressaoEmpresas(TComponent* Dono);
 void AbreSelRelatorioGrupoEmpresas(TComponent* Dono);
 void AbreSelRelatorioOperacaoNota(TComponent* Dono);
+void AbreSelConsultaReferencia(TComponent* Dono);

@@ -25,6 +25,12 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"LayoutsEmpresas", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 3 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
        ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // Of the commercial references' list (report selection 30).
+      {"LayoutsReferenciaComercial", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "AbreCadConfigRelatorios",
+       "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 30 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
+       ":PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      {"ReferenciaComercial", "REFERENCIACOMERCIAL", "CODREFERENCIA", "NOME", TEscopoEmpresa::Nenhum, ""},
       {"LayoutsRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "(select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
@@ -118,6 +124,10 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"TipoBloqueioEntidades", "TIPOBLOQUEIOENTIDADES", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"GrupoClientes", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadGrupoEntidades",
        "GRUPOENTIDADES.UTILIZACLIENTES = 'S'"},
+      // The current company's chart of accounts.
+      {"PlanoContasEmpresa", "PLANOCONTASCONTABIL", "CODIGOCONTA", "DESCRICAO", TEscopoEmpresa::Empresa, ""},
+      {"GrupoFornecedores", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo,
+       "AbreCadGrupoEntidades", "GRUPOENTIDADES.UTILIZAFORNECEDORES = 'S'"},
       {"TipoEndereco", "TIPOENDERECO", "CODIGOTIPOENDERECO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TipoTelefone", "TIPOTELEFONE", "CODIGOTIPOTELEFONE", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"TabelaPrecoVenda", "TABELAPRECOVENDA", "CODIGOTABELAPRECO", "DESCRICAO", TEscopoEmpresa::Grupo,
@@ -240,6 +250,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"TipoComissao", "TIPOCOMISSAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Fornecedores", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadFornecedores",
        "ENTIDADES.FORNECEDOR = 'S'"},
+      {"FornecedoresDespesas", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadFornecedores",
+       "(ENTIDADES.FORNECEDOR = 'S' or ENTIDADES.DESPESA = 'S')"},
+      {"Entidades", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, ""},
       {"OpFisicaEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpFisicaEstoque"},
       {"OpFisicaEstoqueSaida", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
@@ -270,6 +283,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // Fiscal messages (kind 3), and the messages of a nature (any other kind).
       {"MensagemFiscal", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
        "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 3"},
+      // Of the invoices' text (type 1).
+      {"MensagemNotaFiscal", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
+       "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 1"},
       {"MensagemNatureza", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
        "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM is distinct from 3"},
       // Series by the code of their document model.

@@ -14,6 +14,19 @@ TKvDbLookupComboBox* CaixaLookup(TForm& Form, TDisposicao& Disposicao, const std
   return Caixa;
 }
 
+TEdit* DescricaoLookup(TForm& Form, TDisposicao& Disposicao, TKvDbLookupComboBox& Caixa, const std::string& Vazio) {
+  auto* Descricao = new TEdit(&Form);
+  Descricao->SetName("Ed" + Caixa.Name().substr(4));
+  Descricao->SetReadOnly(true);
+  Descricao->SetTabStop(false);
+  Disposicao.Campo("", *Descricao, 220);
+  Caixa.AtribuiEditAssociado(Descricao);
+  Caixa.ExibeMensagemSeVazio = !Vazio.empty();
+  Caixa.MensagemSeVazio = Vazio;
+  Descricao->SetText(Vazio);
+  return Descricao;
+}
+
 TKvDbLookupComboBox* CaixaConfiguracao(TForm& Form, TDisposicao& Disposicao, int Grupo) {
   TKvDbLookupComboBox* Caixa =
       CaixaLookup(Form, Disposicao, "DBLCConfiguracao", "Configuração", "LayoutsGrupoRelatorio");

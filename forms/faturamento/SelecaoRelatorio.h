@@ -12,6 +12,9 @@
 // A lookup box of the catalogue in the current row.
 TKvDbLookupComboBox* CaixaLookup(TForm& Form, TDisposicao& Disposicao, const std::string& Nome,
                                  const std::string& Caption, const std::string& Lookup, int Largura = 260);
+// A read-only edit after the box in its row with the description of the
+// box's row, or the text Vazio while the box is empty.
+TEdit* DescricaoLookup(TForm& Form, TDisposicao& Disposicao, TKvDbLookupComboBox& Caixa, const std::string& Vazio);
 // The "Configuração" box, required, of the layouts of a report group.
 TKvDbLookupComboBox* CaixaConfiguracao(TForm& Form, TDisposicao& Disposicao, int Grupo);
 // The "Configuração" box, required, of the layouts of one report type.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/ArquivoIniCliente.h"
@@ -777,6 +778,142 @@ TEST_F(CadClientes, BotoesAoLadoDaBarraComOClienteAtual) {
   Clica(*Tela, "BtnCancela");
   for (const char* B : Botoes) EXPECT_TRUE(Driver::Procura<TControl>(*Tela, B)->Enabled()) << B;
   DefineAberturaRotinas(nullptr);
+}
+
+// A standard message of the invoices picked is appended to the invoice
+// message, after a line break once it has text; the picker is emptied.
+TEST_F(CadClientes, MensagemPadraoAcrescentadaAMensagemDaNota) {
+  Sessao.Executa({"insert into MENSAGEMPADRAO (PK, FK_GRUPOEMPRESAS, FK_TIPOMENSAGEM, CODIGOMENSAGEM, DESCRICAO,"
+                  " DESCRICAOREDUZIDA) values (71, 1, 1, 5, 'ICMS DIFERIDO', 'DIFERIMENTO')",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM MENSAGEM', 'X', 'S', 'S', 1, 1, 1, 1)"});
+  auto Tela = Abre(90);
+  Clica(*Tela, "BtnAltera");
+  auto* Picker = Driver::Procura<TKvDbLookupComboBox>(*Tela, "DBLCMensagemPadrao");
+  ASSERT_NE(Picker, nullptr);
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    Picker->AtribuiText("5");
+    Picker->OnExit(Picker);
+    EXPECT_EQ(Picker->LeText(), "");
+  }
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select MENSAGEMFISCAL from CLIENTES where FK_ENTIDADES = 90"),
+            "ICMS DIFERIDO\r\nICMS DIFERIDO");
+}
+
+// The accounts of types 7 and 8 of the current company: a synthetic one
+// refused, both written, then one changed and the other deleted; the row
+// of another company stays.
+TEST_F(CadClientes, ContasContabeisDosTipos7e8) {
+  Sessao.Executa({"insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, INTEGRACOMCONTABILIDADE) values (1, 'S')"});
+  RecarregaConfiguracaoLoja();
+  Sessao.Executa({"insert into PLANOCONTASCONTABIL (PK, FK_EMPRESAS, CODIGOCONTA, CODIGOREDUZIDO, DESCRICAO, SINTETICO)"
+                  " values (1, 1, '1.1.2', 11, 'CLIENTES', 'S')",
+                  "insert into PLANOCONTASCONTABIL (PK, FK_EMPRESAS, CODIGOCONTA, CODIGOREDUZIDO, DESCRICAO, SINTETICO)"
+                  " values (2, 1, '1.1.2.01', 12, 'CLIENTES NACIONAIS', 'N')",
+                  "insert into PLANOCONTASCONTABIL (PK, FK_EMPRESAS, CODIGOCONTA, CODIGOREDUZIDO, DESCRICAO, SINTETICO)"
+                  " values (3, 1, '2.1.5.01', 21, 'ADIANTAMENTOS', 'N')",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM CONTAS', 'X', 'S', 'S', 1, 1, 1, 1)",
+                  "insert into CONTACONTABILANALITICA (FK_ENTIDADES, FK_EMPRESAS, FK_TIPOCONTACONTABIL, CONTA)"
+                  " values (90, 3, 7, '9.9.9')"});
+  const std::string Contas = "select FK_EMPRESAS || ':' || FK_TIPOCONTACONTABIL || ':' || CONTA from"
+                             " CONTACONTABILANALITICA where FK_ENTIDADES = 90 order by FK_EMPRESAS, FK_TIPOCONTACONTABIL";
+  auto Lidas = [&] {
+    std::string R;
+    for (const auto& L : Sessao.Linhas(Contas)) R += L.at(0) + " ";
+    return R;
+  };
+  auto Tela = Abre(90);
+  auto* Cliente = Driver::Procura<TKvDbLookupComboBox>(*Tela, "DBLCCalcContaContabil");
+  auto* Creditos = Driver::Procura<TKvDbLookupComboBox>(*Tela, "DBLCCalcContaCreditos");
+  ASSERT_NE(Cliente, nullptr);
+  ASSERT_NE(Creditos, nullptr);
+  EXPECT_EQ(Cliente->LeText(), "");
+  Clica(*Tela, "BtnAltera");
+  Cliente->AtribuiText("1.1.2");
+  Cliente->OnExit(Cliente);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Não é permitido lançamentos em Contas Contábeis Sintéticas."});
+  EXPECT_EQ(Cliente->LeText(), "");
+  Cliente->AtribuiText("1.1.2.01");
+  Cliente->OnExit(Cliente);
+  Creditos->AtribuiText("2.1.5.01");
+  Creditos->OnExit(Creditos);
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Lidas(), "1:7:1.1.2.01 1:8:2.1.5.01 3:7:9.9.9 ");
+  EXPECT_EQ(Cliente->LeText(), "1.1.2.01");
+
+  Clica(*Tela, "BtnAltera");
+  Cliente->AtribuiText("2.1.5.01");
+  Creditos->AtribuiText("");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Lidas(), "1:7:2.1.5.01 3:7:9.9.9 ");
+  EXPECT_EQ(Roteiro.Textos().size(), 1u);
+}
+
+// The special prices of a customer's product: another company's is not
+// shown nor touched; the current company's is added once under the row.
+TEST_F(CadClientes, PrecoEspecialDaEmpresaAtual) {
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, FK_TIPOPRODUTO, CODIGOPRODUTO, DESCRICAO)"
+                  " values (1061, 1, 1, '100', 'PARAFUSO')",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM PRECO', 'X', 'S', 'S', 1, 1, 1, 1)",
+                  "insert into CLIENTEPRODUTO (PK, FK_PRODUTOS, FK_ENTIDADES, CODIGOPRODUTOCLIENTE) values (5, 1061, 90,"
+                  " 'P-5')",
+                  "insert into PRECOVENDAPORCLIENTE (FK_CLIENTEPRODUTO, FK_EMPRESAS, PRECOVENDA) values (5, 3, 9)"});
+  auto Tela = Abre(90);
+  TTelaGenerica::TDetalhe& Precos = *Tela->Detalhe("PrecoVendaCliente");
+  EXPECT_EQ(Precos.DataSet.RecordCount(), 0);
+  Clica(*Tela, "BtnAltera");
+  for (int Vez = 0; Vez < 2; ++Vez) {
+    Precos.Barra->Botao(TB::bInclue)->Click();
+    if (Precos.DataSet.State() != TDataSetState::dsInsert) break;
+    Precos.DataSet.FieldByName("PrecoVenda").SetAsFloat(12.5);
+    Precos.Barra->Botao(TB::bGrava)->Click();
+    if (Precos.Barra->EditandoItem() && Precos.DataSet.State() == TDataSetState::dsInsert)
+      Precos.Barra->Botao(TB::bCancela)->Click();
+  }
+  EXPECT_EQ(Precos.DataSet.RecordCount(), 1);
+  Clica(*Tela, "BtnGrava");
+  std::string Lidos;
+  for (const auto& L : Sessao.Linhas("select FK_EMPRESAS, FK_CLIENTEPRODUTO, PRECOVENDA from PRECOVENDAPORCLIENTE"
+                                     " order by FK_EMPRESAS"))
+    Lidos += L.at(0) + " " + L.at(1) + " " + L.at(2) + "; ";
+  EXPECT_EQ(Lidos, "1 5 12.500000; 3 5 9.000000; ");
+}
+
+// A user whose component rights disable the profile: it stays disabled
+// while browsing, the credit limit follows the mode.
+TEST(CadClientesDireitos, PerfilDesabilitadoPeloDireito) {
+  TSessaoTelas Sessao("COMUM");
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  const std::string Sistema = Sessao.Valor("select PK from USUARIOSPORSISTEMA where FK_USUARIOS = 10 and FK_SISTEMA = 2");
+  Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)",
+                  "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
+                  " IMPRIME) select 9901, PK, " + Sistema + ", 'S', 'S', 'S', 'S', 'S' from FORMS"
+                  " where NOMEINTERNO = 'CadClientes'",
+                  "insert into COMPONENTES (PK, NOMEINTERNO) values (9902, 'BtnPerfil')",
+                  "insert into COMPONENTESUSUARIOS (PK, FK_COMPONENTES, FK_FORMSUSUARIO, HABILITADO, VISIVEL)"
+                  " values (9902, 9902, 9901, 'N', 'S')",
+                  "insert into ENTIDADES (PK, CODIGO, NOME, NOMEREDUZIDO, CLIENTE, PESSOAJURIDICA, FK_GRUPOEMPRESAS,"
+                  " FK_SITUACAO, FK_PAISES, FK_TIPOBLOQUEIO) values (90, 90, 'COM BOTOES', 'X', 'S', 'S', 1, 1, 1, 1)"});
+  RecarregaConfiguracaoLoja();
+  std::unique_ptr<TTelaGenerica> Tela(TelaDaClasse("TCadClientes").Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(90));
+  Tela->Show();
+  auto Estado = [&Tela] {
+    std::string R;
+    for (const char* B : {"BtnLimiteCredito", "BtnPerfil"})
+      R += Driver::Procura<TControl>(*Tela, B)->Enabled() ? "S" : "N";
+    return R;
+  };
+  EXPECT_EQ(Estado(), "SN");
+  Driver::Procura<TCustomButton>(*Tela, "BtnAltera")->Click();
+  EXPECT_EQ(Estado(), "NN");
+  Roteiro.Responde("Sim");
+  Driver::Procura<TCustomButton>(*Tela, "BtnCancela")->Click();
+  EXPECT_EQ(Estado(), "SN");
 }
 
 TEST_F(CadClientes, DocumentosArquivoEmailEArquivoNaoLocalizado) {

@@ -11,6 +11,9 @@
 #include "forms/cadastros/AtualizacaoCadCliente.h"
 #include "forms/cadastros/ManEnderecosEntidade.h"
 #include "forms/cadastros/PerfilCliente.h"
+#include "forms/cadastros/PesqEntidadeCnpjCpf.h"
+#include "forms/cadastros/SelConsultaEntidades.h"
+#include "forms/cadastros/SelecaoImpressaoCadastro.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -321,6 +324,191 @@ TEST(EnderecosSemDireito, NadaMostradoEFalso) {
   ASSERT_EQ(Janelas.Mostrados().size(), 1u);
   EXPECT_EQ(Janelas.Mostrados().back().Classe, "TLibMsgErroDireito");
   EXPECT_EQ(R.Endereco, "");
+}
+
+// The entity lists: customers 20 and 21 (above), supplier 22, expense
+// creditor 23, carrier 24; a layout of group 32 and one of the references'
+// report type 30; a supplier group; the postal-code database's cities.
+class ListasEntidades : public DialogosCliente {
+protected:
+  void SetUp() override {
+    DialogosCliente::SetUp();
+    Sessao.Executa({
+        "insert into ENTIDADES (PK, CODIGO, NOME, FORNECEDOR, FK_GRUPOEMPRESAS) values (22, 22, 'FORNECEDOR', 'S', 1)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, DESPESA, FK_GRUPOEMPRESAS) values (23, 23, 'DESPESA', 'S', 1)",
+        "insert into ENTIDADES (PK, CODIGO, NOME, TRANSPORTADORA, FK_GRUPOEMPRESAS) values (24, 24, 'TRANSP', 'S', 1)",
+        "insert into GRUPOENTIDADES (PK, CODIGOGRUPO, DESCRICAO, UTILIZACLIENTES, UTILIZAFORNECEDORES,"
+        " FK_GRUPOEMPRESAS) values (61, 6, 'INSUMOS', 'N', 'S', 1)",
+        "insert into SELECTSRELATORIOS (PK, FK_GRUPOSRELATORIOS, CODIGO, DESCRICAO, TEXTOSQL) values (3201, 32,"
+        " 3201, 'ENTIDADES', 'select 1 from RDB$DATABASE')",
+        "insert into SELECTSRELATORIOS (PK, CODIGO, DESCRICAO, TEXTOSQL) values (30, 30, 'REFERENCIAS',"
+        " 'select 1 from RDB$DATABASE')",
+        "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,"
+        " IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (77, 3201, 7, 'LISTA', 'N', 'N', 'N', 6, 'N')",
+        "insert into LAYOUTSCUSTOMIZADOS (PK, FK_SELECTSRELATORIOS, CODIGO, DESCRICAO, EMITIR132COLUNAS, FLAGSISTEMA,"
+        " IMPRIMECOMPACTADO, LINHASPORPOLEGADA, PAISAGEM) values (78, 30, 8, 'REFERENCIAS', 'N', 'N', 'N', 6, 'N')",
+        "insert into REFERENCIACOMERCIAL (PK, CODREFERENCIA, NOME) values (1, 3, 'BANCO')",
+        "insert into REFERENCIACOMERCIAL (PK, CODREFERENCIA, NOME) values (2, 41, 'LOJA')",
+    });
+  }
+
+  struct TChamada {
+    int Layout = -1;
+    std::string Titulo = "nenhuma";
+    std::vector<std::string> Linhas;
+  };
+  template <class F>
+  static TChamada Imprime(F& Form) {
+    TChamada C;
+    Form.Imprime = [&C](TComponent*, int L, const std::string& T, const std::vector<std::string>& P) {
+      C = {L, T, P};
+    };
+    Form.BtnImprime->Click();
+    return C;
+  }
+};
+
+// Kind by kind: the caption, the role boxes (checked, enabled), the range's
+// first and last entity, and the lines handed to the report generator.
+TEST_F(ListasEntidades, ParametrosPorTipo) {
+  const struct {
+    int Tipo;
+    const char *Caption, *Rotulo, *Papeis, *Titulo;
+    std::vector<std::string> Linhas;
+  } Casos[] = {
+      {0, "Seleção de Impressão de Clientes:", "Cliente Inicial:", "S-N-N-N-", "Relação de Clientes",
+       {"CodigoInicial=20", "CodigoFinal=21", "FlagCliente='S'", "FlagFornecedor='N'", "FlagTransportadora='N'",
+        "FlagDespesa='N'"}},
+      {1, "Seleção de Impressão de Fornecedores/Despesas:", "Entidade Inicial:", "N-S+N-N+", "Relação de Fornecedores",
+       {"CodigoInicial=22", "CodigoFinal=23", "FlagCliente='N'", "FlagFornecedor='S'", "FlagTransportadora='N'",
+        "FlagDespesa='N'"}},
+      {2, "Seleção de Impressão de Transportadoras:", "Transportadora Inicial:", "N+N+S-N+",
+       "Relação de Transportadoras",
+       {"CodigoInicial=24", "CodigoFinal=24", "FlagCliente='N'", "FlagFornecedor='N'", "FlagTransportadora='S'",
+        "FlagDespesa='N'"}},
+      {3, "Seleção de Impressão de Entidades:", "Entidade Inicial:", "S+S+S+S+", "Relação de Entidades",
+       {"CodigoInicial=20", "CodigoFinal=24", "FlagCliente='S'", "FlagFornecedor='S'", "FlagTransportadora='S'",
+        "FlagDespesa='S'"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Tipo);
+    TSelConsultaEntidades F(nullptr, C.Tipo, false);
+    F.AplicaDireitos();
+    F.Show();
+    EXPECT_EQ(F.Caption(), C.Caption);
+    EXPECT_EQ(dynamic_cast<TLabel*>(F.FindComponent("LbInicial"))->Caption(), C.Rotulo);
+    std::string Papeis;
+    for (TKvCheckBox* B : {F.CkCliente, F.CkFornecedor, F.CkTransportadora, F.CkDespesa})
+      Papeis += std::string(B->Checked() ? "S" : "N") + (B->Enabled() ? "+" : "-");
+    EXPECT_EQ(Papeis, C.Papeis);
+    EXPECT_EQ(F.DBLCInicial->Edit()->Text(), C.Linhas[0].substr(14));
+    F.DBLCConfiguracao->AtribuiText("7");
+    const TChamada Chamada = Imprime(F);
+    EXPECT_EQ(Chamada.Layout, 77);
+    EXPECT_EQ(Chamada.Titulo, C.Titulo);
+    std::vector<std::string> Esperadas{"FK_Empresas=1", "FK_GrupoEmpresas=1"};
+    Esperadas.insert(Esperadas.end(), C.Linhas.begin(), C.Linhas.end());
+    for (const char* L :
+         {"PessoaJuridica='S'", "PessoaFisica='S'", "iFK_Paises=0", "iFK_Situacao=0", "iFK_Bloqueio=0",
+          "iFK_Conceito=0", "iFK_Estado=0", "iFK_Regiao=0", "iCodigoMunicipio=0", "iFK_Vendedor=0",
+          "iFK_FormaConhecimento=0", "CepInicial='00000-000'", "CepFinal='99999-999'", "dCadInicial='30.12.1899'",
+          "dCadFinal='30.12.1899'", "iFK_GrupoClientes=0", "iFK_GrupoFornecedores=0"})
+      Esperadas.push_back(L);
+    EXPECT_EQ(Chamada.Linhas, Esperadas);
+    EXPECT_TRUE(Roteiro.Textos().empty());
+  }
+}
+
+// The filters chosen, each in its line and form; the group goes to the
+// suppliers' line outside the customers' list; the person kind.
+TEST_F(ListasEntidades, FiltrosEscolhidos) {
+  Sessao.ConfiguraCorreio({
+      "create table CEPS (CEP varchar(8) not null primary key, TIPOLOGRADOURO varchar(20), LOGRADOURO varchar(100),"
+      " BAIRRO varchar(60), CIDADE varchar(60), UF varchar(2), CODIGOIBGE integer)",
+      "insert into CEPS values ('01310100', 'Avenida', 'Paulista', 'Bela Vista', 'SAO PAULO', 'SP', 3550308)",
+      "insert into CEPS values ('01310200', 'Avenida', 'Paulista', 'Bela Vista', 'SAO PAULO', 'SP', 3550308)",
+      "insert into CEPS values ('13010000', 'Rua', 'Barao', 'Centro', 'CAMPINAS', 'SP', 3509502)",
+  });
+  TSelConsultaEntidades F(nullptr, 1, true);
+  F.AplicaDireitos();
+  F.Show();
+  EXPECT_EQ(F.Caption(), "Seleção de Entidades para Exportação");
+  EXPECT_EQ(F.BtnImprime->Caption(), "&Exporta");
+  EXPECT_TRUE(F.Exportacao);
+  EXPECT_EQ(F.DBLCGrupo->EditAssociado()->Text(), "Todos os Grupos");
+  F.CkDespesa->SetChecked(true);
+  F.RGPessoa->AtribuiItemIndex(1);
+  F.DBLCGrupo->AtribuiText("6");
+  F.DBLCCidade->AtribuiText("CAMPINAS");
+  F.EdCepInicial->SetText("13000-000");
+  F.EdCadInicial->SetText("01/02/2026");
+  F.EdCadFinal->SetText("28/02/2026");
+  F.DBLCConfiguracao->AtribuiText("7");
+  const TChamada C = Imprime(F);
+  EXPECT_EQ(C.Titulo, "Relação de Fornecedores");
+  EXPECT_EQ(C.Linhas, (std::vector<std::string>{
+                          "FK_Empresas=1", "FK_GrupoEmpresas=1", "CodigoInicial=22", "CodigoFinal=23",
+                          "FlagCliente='N'", "FlagFornecedor='S'", "FlagTransportadora='N'", "FlagDespesa='S'",
+                          "PessoaJuridica='S'", "PessoaFisica='N'", "iFK_Paises=0", "iFK_Situacao=0",
+                          "iFK_Bloqueio=0", "iFK_Conceito=0", "iFK_Estado=0", "iFK_Regiao=0",
+                          "iCodigoMunicipio=3509502", "iFK_Vendedor=0", "iFK_FormaConhecimento=0",
+                          "CepInicial='13000-000'", "CepFinal='99999-999'", "dCadInicial='01.02.2026'",
+                          "dCadFinal='28.02.2026'", "iFK_GrupoClientes=0", "iFK_GrupoFornecedores=61"}));
+}
+
+// Kind 3 with no role box refuses; so does a missing layout.
+TEST_F(ListasEntidades, ExigeUmAtributoEOLayout) {
+  TSelConsultaEntidades F(nullptr, 3, false);
+  F.AplicaDireitos();
+  F.Show();
+  for (TKvCheckBox* B : {F.CkCliente, F.CkFornecedor, F.CkTransportadora, F.CkDespesa}) B->SetChecked(false);
+  F.DBLCConfiguracao->AtribuiText("7");
+  EXPECT_EQ(Imprime(F).Titulo, "nenhuma");
+  ASSERT_EQ(Roteiro.Textos().size(), 1u);
+  EXPECT_EQ(Roteiro.Textos().front(), "Deve ser selecionado pelo menos um Atributo.");
+  F.CkTransportadora->SetChecked(true);
+  F.DBLCConfiguracao->AtribuiText("");
+  EXPECT_EQ(Imprime(F).Titulo, "nenhuma");
+  EXPECT_EQ(Roteiro.Textos().size(), 2u);
+}
+
+// The references' list: the first and last reference, the title's codes
+// with six digits.
+TEST_F(ListasEntidades, ReferenciasComerciais) {
+  std::string Visto;
+  Janelas.QuandoAbrir([&Visto](TCustomForm& Form) {
+    auto& F = dynamic_cast<TSelecaoImpressaoCadastro&>(Form);
+    Visto = F.Caption() + "; ";
+    F.Imprime = [&Visto](TComponent*, int L, const std::string& T, const std::vector<std::string>& P) {
+      Visto += std::to_string(L) + " " + T;
+      for (const std::string& Linha : P) Visto += " " + Linha;
+    };
+    F.DBLCConfiguracao->AtribuiText("8");
+    F.BtnImprime->Click();
+    F.Close();
+  });
+  AbreRotina("AbreSelConsultaReferencia", nullptr, {});
+  EXPECT_EQ(Visto, "Seleção Consulta Referencia Comercial; 78 Relação de Referência Comercial - Codigos de:000003 ate:"
+                   "000041 FK_Empresas=1 FK_GrupoEmpresas=1 CodigoInicial=3 CodigoFinal=41");
+}
+
+// The routines answering through out-parameters and the lists open through
+// the catalogue.
+TEST_F(ListasEntidades, AbertosPeloCatalogo) {
+  std::string Abertos;
+  for (int I = 0; I < 4; ++I)
+    Janelas.QuandoAbrir([&Abertos](TCustomForm& F) {
+      Abertos += F.Caption() + "; ";
+      F.Close();
+    });
+  AbreRotina("AbreSelConsultaEntidades", nullptr, {2, 0});
+  AbreRotina("AbrePesqEntidadeCnpjCpf", nullptr, {TValorAbertura::DeTexto("T")});
+  AbreRotina("AbreManEnderecosEntidade", nullptr, {21, TValorAbertura::DeTexto("F")});
+  AbreRotina("AbreSelConsultaEntidades", nullptr, {0, 1});
+  EXPECT_EQ(Abertos, "Seleção de Impressão de Transportadoras:; Pesquisa Entidade Pelo Cnpj/Cpf; Endereços do Cliente; "
+                     "Seleção de Entidades para Exportação; ");
+  for (const char* Nome : {"AbreConsultaDadosReceitaFederal", "AbreSelConsultaReferencia"})
+    EXPECT_TRUE(RotinaDisponivel(Nome)) << Nome;
 }
 
 }  // namespace

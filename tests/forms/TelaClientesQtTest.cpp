@@ -1,4 +1,4 @@
-// The customer form drawn offscreen on its principal page, kept as a PNG
+// The customer form, as its factory builds it, drawn offscreen on its principal page, kept as a PNG
 // picture beside the test program: the head, the person kind as two option
 // buttons, the documents' groups and the address, phone and internet grids.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/TelaGenerica.h"
@@ -33,15 +34,18 @@ TEST(TelaClientesQt, PaginaPrincipalEmPng) {
                   "insert into ENTIDADESINTERNET (FK_ENTIDADES, FK_TIPOENDERECOINTERNET, ENDERECOINTERNET, EMISSAONFE,"
                   " FINANCEIRO) values (30, 1, 'nfe@ferragens.com.br', 'S', 'N')"});
   RecarregaConfiguracaoLoja();
-  TTelaGenerica Tela(nullptr, TelaDaClasse("TCadClientes"));
+  std::unique_ptr<TTelaGenerica> Forma(TelaDaClasse("TCadClientes").Fabrica(nullptr));
+  TTelaGenerica& Tela = *Forma;
   ASSERT_TRUE(Tela.Abre(30));
   Tela.Show();
   QWidget* W = JanelaVisivel("Clientes - Consulta");
   ASSERT_NE(W, nullptr);
   std::map<QString, bool> Pessoa;
   for (QRadioButton* B : W->findChildren<QRadioButton*>()) Pessoa[B->text()] = B->isChecked();
-  // The person kind's, and the sex's on the personal complement page.
-  EXPECT_EQ(Pessoa, (std::map<QString, bool>{{QString::fromUtf8("Física"), false},
+  // The person kind's, the sex's on the personal complement page and the payment days'.
+  EXPECT_EQ(Pessoa, (std::map<QString, bool>{{"Dias da Semana", true},
+                                             {QString::fromUtf8("Dias do Mês"), false},
+                                             {QString::fromUtf8("Física"), false},
                                              {QString::fromUtf8("Jurídica"), true},
                                              {"Feminino", false},
                                              {"Masculino", false}}));
@@ -51,7 +55,8 @@ TEST(TelaClientesQt, PaginaPrincipalEmPng) {
   for (int I = 0; I < Paginas->count(); ++I) Abas << Paginas->tabText(I);
   EXPECT_EQ(Abas, (QStringList{"Principal", "Contatos", QString::fromUtf8("Adicional P.Física"),
                                QString::fromUtf8("Dados Bancários"), "Comercial",
-                               "Complemento", "Produtos", QString::fromUtf8("Observações"), "Documentos"}));
+                               "Complemento", "Produtos", QString::fromUtf8("Observações"), "Documentos",
+                               QString::fromUtf8("Dados Contábeis")}));
   const std::string Arquivo = std::string(PASTA_SAIDA) + "/TelaClientesPrincipal.png";
   std::filesystem::remove(Arquivo);
   ASSERT_TRUE(Renderizador.GravaImagem(Tela, Arquivo));

@@ -370,6 +370,8 @@ TEST_F(Clientes, EtiquetasPorAniversarioEEndereco) {
       {15, 3, 10, 5, "20 22"},
       {20, 4, 20, 4, "20 21 22"},
       {21, 4, 31, 4, "20 22"},
+      // Inverted day bounds hold no day.
+      {25, 1, 5, 12, "20 22"},
   };
   const TValor ZeroData = TValor::Data(EncodeDate(1899, 12, 30));
   for (const auto& C : Casos) {
@@ -386,6 +388,70 @@ TEST_F(Clientes, EtiquetasPorAniversarioEEndereco) {
         {"iDiaNascInicial", Inteiro(C.DiaInicial)}, {"iDiaNascFinal", Inteiro(C.DiaFinal)},
         {"iMesNascInicial", Inteiro(C.MesInicial)}, {"iMesNascFinal", Inteiro(C.MesFinal)},
         {"sCepInicial", TValor::Texto("")}, {"sCepFinal", TValor::Texto("99999-999")}};
+    auto D = Abre("DMCadClientes", "dspSelEtiquetasEntidades", P);
+    EXPECT_EQ(Coluna(*D, "CODIGO"), C.Codigos);
+  }
+}
+
+// Each filter of the labels on its own, over the group's customers 10 and
+// 11, company 1's person 13, supplier 14 and carrier 15, each with its
+// commercial address: 10 in SP (region 5, registered in January), 11 in RJ,
+// 13 and 14 in MG, 15 in SP.
+TEST_F(Clientes, EtiquetasPorFiltro) {
+  Executa(Banco.Banco,
+          {"insert into REGIAO (PK, CODREGIAO, DESCRICAO, FK_GRUPOEMPRESAS) values (5, 5, 'CAPITAL', 1)",
+           "insert into ENTIDADES (PK, CODIGO, NOME, TRANSPORTADORA, PESSOAJURIDICA, FK_GRUPOEMPRESAS, DATACADASTRO)"
+           " values (15, 15, 'TRANSPORTES', 'S', 'S', 1, '2026-03-01')",
+           "update ENTIDADES set FK_REGIAO = 5, DATACADASTRO = '2026-01-10' where PK = 10",
+           "update ENTIDADES set DATACADASTRO = '2026-02-10' where PK in (11, 13, 14)",
+           "insert into ENTIDADESENDERECOS (FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, CEP, FK_ESTADOS, CODIGOMUNICIPIO)"
+           " values (10, 2, 'RUA 10', '01000-000', 35, 3550308)",
+           "insert into ENTIDADESENDERECOS (FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, CEP, FK_ESTADOS, CODIGOMUNICIPIO)"
+           " values (11, 2, 'RUA 11', '20000-000', 33, 3304557)",
+           "insert into ENTIDADESENDERECOS (FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, CEP, FK_ESTADOS, CODIGOMUNICIPIO)"
+           " values (13, 2, 'RUA 13', '30000-000', 31, 3106200)",
+           "insert into ENTIDADESENDERECOS (FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, CEP, FK_ESTADOS, CODIGOMUNICIPIO)"
+           " values (14, 2, 'RUA 14', '30100-000', 31, 3106200)",
+           "insert into ENTIDADESENDERECOS (FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, CEP, FK_ESTADOS, CODIGOMUNICIPIO)"
+           " values (15, 2, 'RUA 15', '01100-000', 35, 3550308)"});
+  const TValor ZeroData = TValor::Data(EncodeDate(1899, 12, 30));
+  const std::map<std::string, TValor> Todos = {
+      {"iFK_Empresas", Inteiro(1)}, {"iFK_GrupoEmpresas", Inteiro(1)}, {"iFK_TipoEndereco", Inteiro(2)},
+      {"iFK_GrupoCliente", Inteiro(0)}, {"iFK_GrupoFornecedor", Inteiro(0)}, {"iFK_Situacao", Inteiro(0)},
+      {"iFK_TipoConceito", Inteiro(0)}, {"iFK_TipoBloqueio", Inteiro(0)}, {"iFK_Paises", Inteiro(0)},
+      {"iFK_Regiao", Inteiro(0)}, {"iFK_Estado", Inteiro(0)}, {"iCodigoMunicipio", Inteiro(0)},
+      {"sPessoaJuridica", TValor::Texto("S")}, {"sPessoaFisica", TValor::Texto("S")},
+      {"sCliente", TValor::Texto("S")}, {"sFornecedor", TValor::Texto("S")}, {"sTransportadora", TValor::Texto("S")},
+      {"iCodigoInicial", Inteiro(0)}, {"iCodigoFinal", Inteiro(999999)},
+      {"dCadastroInicial", ZeroData}, {"dCadastroFinal", ZeroData},
+      {"iDiaNascInicial", Inteiro(1)}, {"iDiaNascFinal", Inteiro(31)},
+      {"iMesNascInicial", Inteiro(1)}, {"iMesNascFinal", Inteiro(12)},
+      {"sCepInicial", TValor::Texto("00000-000")}, {"sCepFinal", TValor::Texto("99999-999")}};
+  const struct {
+    const char* Caso;
+    std::map<std::string, TValor> Valores;
+    const char* Codigos;
+  } Casos[] = {
+      {"todos", {}, "10 11 13 14 15"},
+      {"só do grupo", {{"iFK_Empresas", Inteiro(0)}}, "10 11 14 15"},
+      {"clientes", {{"sFornecedor", TValor::Texto("N")}, {"sTransportadora", TValor::Texto("N")}}, "10 11 13"},
+      {"fornecedores", {{"sCliente", TValor::Texto("N")}, {"sTransportadora", TValor::Texto("N")}}, "14"},
+      {"transportadoras", {{"sCliente", TValor::Texto("N")}, {"sFornecedor", TValor::Texto("N")}}, "15"},
+      {"pessoas", {{"sPessoaJuridica", TValor::Texto("N")}}, "13"},
+      {"empresas", {{"sPessoaFisica", TValor::Texto("N")}}, "10 11 14 15"},
+      {"códigos", {{"iCodigoInicial", Inteiro(11)}, {"iCodigoFinal", Inteiro(14)}}, "11 13 14"},
+      {"cadastro desde", {{"dCadastroInicial", TValor::Data(EncodeDate(2026, 2, 10))}}, "11 13 14 15"},
+      {"cadastro até", {{"dCadastroFinal", TValor::Data(EncodeDate(2026, 2, 9))}}, "10"},
+      {"região", {{"iFK_Regiao", Inteiro(5)}}, "10"},
+      {"estado", {{"iFK_Estado", Inteiro(31)}}, "13 14"},
+      {"município", {{"iCodigoMunicipio", Inteiro(3550308)}}, "10 15"},
+      {"ceps", {{"sCepInicial", TValor::Texto("01000-001")}, {"sCepFinal", TValor::Texto("30000-000")}}, "11 13 15"},
+      {"outro tipo de endereço", {{"iFK_TipoEndereco", Inteiro(3)}}, ""},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    std::map<std::string, TValor> P = Todos;
+    for (const auto& [Nome, Valor] : C.Valores) P[Nome] = Valor;
     auto D = Abre("DMCadClientes", "dspSelEtiquetasEntidades", P);
     EXPECT_EQ(Coluna(*D, "CODIGO"), C.Codigos);
   }
