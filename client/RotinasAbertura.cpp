@@ -10,6 +10,7 @@
 #include "forms/cadastros/AtualizacaoCadCliente.h"
 #include "forms/cadastros/CadConfigKovraLoja.h"
 #include "forms/cadastros/CadValoresMoedas.h"
+#include "forms/cadastros/EtiquetasEntidades.h"
 #include "forms/cadastros/LimpaMovimentoAntigoBase.h"
 #include "forms/cadastros/ManEnderecosEntidade.h"
 #include "forms/cadastros/PerfilCliente.h"
@@ -17,6 +18,7 @@
 #include "forms/cadastros/SelCamposMD.h"
 #include "forms/cadastros/SelConsultaEntidades.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
+#include "forms/cadastros/TransferenciaMovimentoEntidades.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/faturamento/ConCartaCorrecao.h"
 #include "forms/faturamento/ConMetasVendedor.h"
@@ -134,7 +136,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadFechamentoInventario", "TCadFechamentoInventario", "Datas de Fechamento de Inventário", "valores", {1}, {}},
       {"AbreCadFormacaoPrecoOrcamento", "TCadFormacaoPrecoOrcamento", "Formação de Preço - Orçamento", "valores", {2}, {}},
       {"AbreCadFormulas", "TCadFormulas", "Fórmulas", "valores", {1}, {}},
-      {"AbreCadFornecedores", "TCadFornecedores", "Fornecedores", "valores", {1}, {}},
       {"AbreCadGNRE", "TCadGNRE", "GNRE", "", {0}, {}},
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
       {"AbreCadInsumosConsumidosOP", "TCadInsumosConsumidosOP", "Insumos Consumidos na Ordem de Produção", "", {0}, {}},
@@ -182,11 +183,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadTipoEventoCRM", "TCadTipoEventoCRM", "Cadastro de Tipo de Evento (CRM)", "valores", {1}, {}},
       {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
       {"AbreCadTipoOrcamento", "TCadTipoOrcamento", "Tipo Orçamento", "valores", {1}, {}},
-      {"AbreCadTransportadoras", "TCadTransportadoras", "Transportadoras", "valores", {1}, {}},
       {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
       {"AbreCadValorizacaoEstoque", "TCadValorizacaoEstoque", "Valorização de Estoque", "valores", {1}, {}},
       {"AbreCadVeiculos", "TCadVeiculos", "Veículos", "valores", {1}, {}},
-      {"AbreCadVendedores", "TCadVendedores", "Vendedores", "valores", {1}, {}},
       {"AbreCaixaExpresso", "TCaixaExpresso", "Lançamento de Caixa Expresso", "", {0}, {}},
       {"AbreCalculaValoresFCI", "TCalculaValoresFCI", "Calcula Valores FCI", "", {0}, {}},
       {"AbreCancelaMDFe", "TCancelaMDFe", "Cancelamento de  MDF-e", "", {0}, {}},
@@ -331,6 +330,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConsultaPrecos", "TSelConsultaPrecos", "Seleção Consulta Preços", "valores", {1}, {}},
       {"AbreSelConsultaReferencia", "TSelConsultaReferencia", "Seleção Consulta Referencia Comercial", "", {0}, {}},
       {"AbreSelConsultaProdutosVendedor", "TSelConsultaProdutosVendedor", "Seleção Consulta Produtos por Vendedor", "", {0}, {}},
+      {"AbreSelConsultaVendedores", "TSelConsultaVendedores", "Seleção Consulta Vendedores", "", {0}, {}},
       {"AbreSelEliminaHistItensContratoLote", "TSelEliminaHistItensContratoLote", "Seleção para Eliminação da Última Alteração de Valor do Item de Contrato", "", {0}, {}},
       {"AbreSelEmailDanfe", "TSelEmailDanfe", "Envio de Email Danfe", "", {0}, {}},
       {"AbreSelEmissaoGNRE", "TSelEmissaoGNRE", "Emissão da GNRE", "", {0}, {}},
@@ -481,6 +481,14 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreImpressaoEmpresas", [](TComponent* Dono, const TValoresAbertura&) { AbreImpressaoEmpresas(Dono); });
   Liga("AbreSelRelatorioGrupoEmpresas",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoEmpresas(Dono); });
+  Liga("AbreSelConsultaVendedores", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaVendedores(Dono); });
+  Liga("AbreSelImpressaoEtiquetasEntidades",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelImpressaoEtiquetasEntidades(Dono); });
+  Liga("AbreSelRelatorioGrupoEntidades",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioGrupoEntidades(Dono); });
+  Liga("AbreSelRelatorioRegiao", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioRegiao(Dono); });
+  Liga("AbreTransferenciaMovimentoEntidades",
+       [](TComponent* Dono, const TValoresAbertura&) { AbreTransferenciaMovimentoEntidades(Dono); });
   Liga("AbreSelRelatorioOperacaoNota",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioOperacaoNota(Dono); });
   Liga("AbreCadValoresMoedas", [](TComponent* Dono, const TValoresAbertura& Valores) {
@@ -600,8 +608,13 @@ int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vect
     return 0;
   }
   const bool ComChave = std::find(R->Quantidades.begin(), R->Quantidades.end(), 1u) != R->Quantidades.end();
-  AbreRotina(Nome, Dono, ComChave ? TValoresAbertura{Valores.empty() ? 0 : std::get<int>(Valores.front())}
-                                  : TValoresAbertura{});
+  const bool SemValores = std::find(R->Quantidades.begin(), R->Quantidades.end(), 0u) != R->Quantidades.end();
+  TValoresAbertura Abertura;
+  if (ComChave || !SemValores) Abertura.push_back(Valores.empty() ? 0 : std::get<int>(Valores.front()));
+  // A routine of more values takes the one given first and 0 for the others.
+  if (!ComChave && !SemValores && !R->Quantidades.empty())
+    Abertura.resize(*std::min_element(R->Quantidades.begin(), R->Quantidades.end()), TValorAbertura(0));
+  AbreRotina(Nome, Dono, Abertura);
   return 0;
 }
 

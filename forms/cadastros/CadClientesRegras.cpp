@@ -19,6 +19,7 @@
 #include "Lib/printing/KvImagens.h"
 #include "platform/os/Processo.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/cadastros/EntidadesRegras.h"
 #include "forms/cadastros/PesqEntidadeCnpjCpf.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
@@ -62,27 +63,6 @@ int CodigoDoTipo(const TField& Campo, const std::string& Tabela) {
   if (Campo.IsNull()) return 0;
   const TValor Codigo = ValorCampoPorPk(Tabela, "CODIGO", Campo.AsInteger());
   return Codigo.EhInteiro() ? static_cast<int>(Codigo.ComoInteiro()) : 0;
-}
-
-// The rows of the company scope as the duplicate checks see them: the
-// company's own and its group's.
-std::string CondicaoEscopo() {
-  const TKvAmbiente& A = KvAmbiente();
-  return "(FK_EMPRESAS = " + std::to_string(A.PkEmpresa()) + " or FK_GRUPOEMPRESAS = " +
-         std::to_string(A.PkGrupoEmpresas) + ")";
-}
-
-// A text holds data when something but blanks and mask punctuation is in
-// it, a number or key when not 0, a date when set.
-bool TemDado(const TField& Campo) {
-  if (Campo.IsNull()) return false;
-  switch (Campo.DataType()) {
-    case TFieldType::ftString:
-    case TFieldType::ftMemo: return Campo.AsString().find_first_not_of(" .-/()") != std::string::npos;
-    case TFieldType::ftDate:
-    case TFieldType::ftDateTime: return true;
-    default: return Campo.AsFloat() != 0;
-  }
 }
 
 // The complement's columns a company does not keep.
@@ -167,10 +147,6 @@ void MostraDias(TTelaGenerica& Tela) {
 
 void FocaTelefones(TTelaGenerica& Tela) {
   if (auto* Inclue = Tela.Detalhe("ClienteTelefone")->Barra->BotaoInclue()) Inclue->SetFocus();
-}
-
-void GravaDetalheInterrompido(TTelaGenerica& Tela, const std::string& Detalhe) {
-  if (auto* B = Tela.Detalhe(Detalhe)->Barra->BotaoGrava()) B->InterrompeProcesso();
 }
 
 }  // namespace
@@ -532,54 +508,14 @@ void LigaBarra(TTelaGenerica& Tela) {
 
 void GuardaNome(TTelaGenerica& Tela) { FNomeNaEntrada = Tela.DataSet().FieldByName("Nome").AsString(); }
 
-void NomeFantasia(TTelaGenerica& Tela) {
-  TKvClientDataSet& D = Tela.DataSet();
-  if (!Editando(D)) return;
-  TField& Reduzido = D.FieldByName("NomeReduzido");
-  const std::string Atual = Reduzido.AsString();
-  if (Atual.empty() || Atual == Utf8::Copia(FNomeNaEntrada, 0, TamanhoNomeReduzido))
-    Reduzido.SetAsString(Utf8::Copia(D.FieldByName("Nome").AsString(), 0, TamanhoNomeReduzido));
-}
+void NomeFantasia(TTelaGenerica& Tela) { RegrasEntidades::SegueNome(Tela.DataSet(), FNomeNaEntrada); }
 
 void ConfereCpf(TTelaGenerica& Tela) {
-  TKvClientDataSet& D = Tela.DataSet();
-  if (!Editando(D)) return;
-  const std::string Cpf = D.FieldByName("CPF").AsString();
-  std::string Digitos;
-  for (char C : Cpf)
-    if (C >= '0' && C <= '9') Digitos += C;
-  if (Digitos.empty()) return;
-  if (!ValidaCpf(Cpf)) {
-    Mensagem("C.P.F. inválido . . .", 1);
-    return Tela.MantemFoco();
-  }
-  std::vector<std::string> Outro;
-  if (!ExisteCodigo("ENTIDADES", "CPF", Cpf,
-                    "PK <> " + std::to_string(D.FieldByName("Pk").AsInteger()) + " and " + CondicaoEscopo(),
-                    "CODIGO;NOME", &Outro, true))
-    return;
-  Mensagem("Já existe um Clientes com este CPF. " + Outro.at(0) + " - " + Outro.at(1), 1);
-  Tela.MantemFoco();
+  if (RegrasEntidades::RecusaCpf(Tela.DataSet(), "Já existe um Clientes com este CPF. ")) Tela.MantemFoco();
 }
 
 void ConfereCnpj(TTelaGenerica& Tela) {
-  TKvClientDataSet& D = Tela.DataSet();
-  if (!Editando(D)) return;
-  const std::string Cnpj = D.FieldByName("CNPJ").AsString();
-  if (Cnpj.find_first_of("0123456789") == std::string::npos || Cnpj == FCnpjAceito) return;
-  std::vector<std::string> Outro;
-  if (!ExisteCodigo("ENTIDADES", "CNPJ", Cnpj,
-                    "PK <> " + std::to_string(D.FieldByName("Pk").AsInteger()) + " and CLIENTE = 'S' and " +
-                        CondicaoEscopo(),
-                    "CODIGO;NOME", &Outro, true))
-    return;
-  if (Mensagem("Já existe um Cliente/Fornecedor/Transportadora com este CNPJ. \n" + Outro.at(0) + " - " +
-                   Outro.at(1) + "\nConfirma este CNPJ ?",
-               3, bmNao) == mrYes) {
-    FCnpjAceito = Cnpj;
-    return;
-  }
-  Tela.MantemFoco();
+  if (RegrasEntidades::RecusaCnpj(Tela.DataSet(), "Cliente", FCnpjAceito)) Tela.MantemFoco();
 }
 
 void TrocaPessoa(TTelaGenerica& Tela) {
@@ -593,10 +529,11 @@ void TrocaPessoa(TTelaGenerica& Tela) {
   bool TemDadosDoOutro = false;
   for (const char* Campo : Juridica ? std::vector<const char*>{"CPF", "RG"}
                                     : std::vector<const char*>{"CNPJ", "InscricaoEstadual", "InscricaoCCM"})
-    TemDadosDoOutro = TemDadosDoOutro || TemDado(D.FieldByName(Campo));
+    TemDadosDoOutro = TemDadosDoOutro || RegrasEntidades::TemDado(D.FieldByName(Campo));
   if (Juridica)
     if (!Complemento.IsEmpty())
-      for (const char* Campo : ComplementoPessoa) TemDadosDoOutro = TemDadosDoOutro || TemDado(Complemento.FieldByName(Campo));
+      for (const char* Campo : ComplementoPessoa)
+        TemDadosDoOutro = TemDadosDoOutro || RegrasEntidades::TemDado(Complemento.FieldByName(Campo));
   const char* NomeNova = Juridica ? "Jurídica" : "Física";
   const char* NomeAnterior = Juridica ? "Física" : "Jurídica";
   if (TemDadosDoOutro && Mensagem(std::string("Caso seja alterado o tipo de Empresa para Pessoa ") + NomeNova +
@@ -716,31 +653,7 @@ void NovaContaCorrente(TTelaGenerica& Tela) {
 }
 
 void ContatoPadrao(TTelaGenerica& Tela) {
-  TKvClientDataSet& D = *Tela.DataSetPorNome("cdsClienteContatos");
-  if (!Editando(D) || D.FieldByName("Padrao").AsString() != "S") return;
-  std::vector<int> Outros;
-  {
-    // The row being edited is posted first, so that the others can be read.
-    D.Post();
-    const int Posicao = D.RecNo();
-    for (D.First(); !D.Eof(); D.Next())
-      if (D.RecNo() != Posicao && D.FieldByName("Padrao").AsString() == "S") Outros.push_back(D.RecNo());
-    D.SetRecNo(Posicao);
-  }
-  if (Outros.empty()) return;
-  if (Mensagem("Deseja mudar o contato padrão ?", 3, bmNao) != mrYes) {
-    D.Edit();
-    D.FieldByName("Padrao").SetAsString("N");
-    return GravaDetalheInterrompido(Tela, "ClienteContatos");
-  }
-  const int Posicao = D.RecNo();
-  for (const int Outro : Outros) {
-    D.SetRecNo(Outro);
-    D.Edit();
-    D.FieldByName("Padrao").SetAsString("N");
-    D.Post();
-  }
-  D.SetRecNo(Posicao);
+  RegrasEntidades::ContatoPadrao(Tela, "cdsClienteContatos", "ClienteContatos");
 }
 
 void ProcuraDocumento(TTelaGenerica& Tela) {

@@ -33,6 +33,15 @@ struct DefinicaoSelecaoImpressao {
   std::vector<const char*> Marcas;
   // Shown by an empty end of the range.
   const char* Vazio = "";
+  // A lookup under the range, its key passed as the parameter (0 when
+  // empty, shown as the empty text): component, caption, lookup, parameter, empty text.
+  const char* NomeFiltro = nullptr;
+  const char* CaptionFiltro = nullptr;
+  const char* LookupFiltro = nullptr;
+  const char* ParametroFiltro = nullptr;
+  const char* FiltroVazio = nullptr;
+  // Check boxes shown checked, each passed as Parametro='S' or 'N': caption and parameter.
+  std::vector<std::pair<const char*, const char*>> Opcoes;
 };
 
 namespace {
@@ -46,6 +55,14 @@ const DefinicaoSelecaoImpressao SelRelatorioGrupoEmpresas{
     "GrupoEmpresas", "Grupo Inicial", "Grupo Final", "LayoutsRelatorio",
     "Listagem de Grupos de Empresas - Codigos de:", false};
 
+const DefinicaoSelecaoImpressao SelRelatorioGrupoEntidades{
+    "TSelRelatorioGrupoEntidades", "SelRelatorioGrupoEntidades", "Seleção para Grupo Entidades", "GrupoEntidades",
+    "Inicial", "Final", "LayoutsGrupoEntidades", "Relação de Grupos de Entidades - Codigos de:", true, true};
+
+const DefinicaoSelecaoImpressao SelRelatorioRegiao{
+    "TSelRelatorioRegiao", "SelRelatorioRegiao", "Seleção para Relatório Tabela Região", "Regiao", "Inicial", "Final",
+    "LayoutsRegiao", "Relação de Regiões - Codigos de:", false, true};
+
 const DefinicaoSelecaoImpressao SelRelatorioOperacaoNota{
     "TSelRelatorioOperacaoNota", "SelRelatorioOperacaoNota", "Seleção para Impressão das Operações de Notas",
     "OperacoesNota", "Operação Inicial", "Operação Final", "LayoutsOperacaoNota",
@@ -56,6 +73,12 @@ const DefinicaoSelecaoImpressao SelConsultaReferencia{
     "TSelConsultaReferencia", "SelConsultaReferencia", "Seleção Consulta Referencia Comercial", "ReferenciaComercial",
     "Referência Inicial", "Referência Final", "LayoutsReferenciaComercial",
     "Relação de Referência Comercial - Codigos de:", true, true, {}, "TODOS"};
+
+const DefinicaoSelecaoImpressao SelConsultaVendedores{
+    "TSelConsultaVendedores", "SelConsultaVendedores", "Seleção Consulta Vendedores", "Vendedores", "Vendedor Inicial",
+    "Vendedor Final", "LayoutsVendedores", "Relação de Vendedores - Codigos de:", true, true, {}, "",
+    "DBLCTipoComissao", "Pagamento Comissão", "TipoComissao", "FK_TipoCOmissao", "TODOS OS TIPOS",
+    {{"Pessoa Física", "PessoaFisica"}, {"Pessoa Jurídica", "PessoaJuridica"}}};
 
 std::string SeisDigitos(const std::string& Codigo) {
   char Texto[32];
@@ -96,6 +119,20 @@ TSelecaoImpressaoCadastro::TSelecaoImpressaoCadastro(TComponent* Dono, const Def
     Caixa->SetCaption(Marca);
     Caixa->SetChecked(true);
     Disposicao.Campo("", *Caixa, 100);
+  }
+  if (Definicao.LookupFiltro) {
+    DBLCFiltro = Linha(Definicao.NomeFiltro, Definicao.CaptionFiltro, Definicao.LookupFiltro);
+    DBLCFiltro->ExibeMensagemSeVazio = true;
+    DBLCFiltro->MensagemSeVazio = Definicao.FiltroVazio;
+    Disposicao.Linha();
+  }
+  for (const auto& [Caption, Parametro] : Definicao.Opcoes) {
+    auto* Caixa = new TCheckBox(this);
+    Caixa->SetName(std::string("CkB") + Parametro);
+    Caixa->SetCaption(Caption);
+    Caixa->SetChecked(true);
+    Disposicao.Campo("", *Caixa, 120);
+    Opcoes.push_back(Caixa);
   }
   DBLCConfiguracao = Linha("DBLCConfiguracao", "Configuração", Definicao.LookupConfiguracao);
   DBLCConfiguracao->Kovra()->SetObrigatorio(true);
@@ -142,6 +179,14 @@ void TSelecaoImpressaoCadastro::ImprimeSelecao() {
   }
   Parametros.push_back("CodigoInicial=" + Inicial);
   Parametros.push_back("CodigoFinal=" + Final);
+  if (DBLCFiltro) {
+    const bool Vazio = Utf8::Apara(DBLCFiltro->LeText()).empty() || !DBLCFiltro->ValidaConteudo();
+    Parametros.push_back(std::string(FDefinicao.ParametroFiltro) + "=" +
+                         (Vazio ? "0" : DBLCFiltro->Dados().FieldByName("PK").AsString()));
+  }
+  // In the report's order: the company kind first.
+  for (size_t I = FDefinicao.Opcoes.size(); I-- > 0;)
+    Parametros.push_back(std::string(FDefinicao.Opcoes[I].second) + "='" + (Opcoes[I]->Checked() ? "S" : "N") + "'");
   Imprime(this, Layout, FDefinicao.Titulo + SeisDigitos(Inicial) + " ate:" + SeisDigitos(Final), Parametros);
 }
 
@@ -152,6 +197,21 @@ void AbreImpressaoEmpresas(TComponent* Dono) {
 
 void AbreSelRelatorioOperacaoNota(TComponent* Dono) {
   std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, SelRelatorioOperacaoNota));
+  ExibeModal(*Form);
+}
+
+void AbreSelRelatorioGrupoEntidades(TComponent* Dono) {
+  std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, SelRelatorioGrupoEntidades));
+  ExibeModal(*Form);
+}
+
+void AbreSelRelatorioRegiao(TComponent* Dono) {
+  std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, SelRelatorioRegiao));
+  ExibeModal(*Form);
+}
+
+void AbreSelConsultaVendedores(TComponent* Dono) {
+  std::unique_ptr<TSelecaoImpressaoCadastro> Form(new TSelecaoImpressaoCadastro(Dono, SelConsultaVendedores));
   ExibeModal(*Form);
 }
 

@@ -26,6 +26,9 @@ public:
   TKvDbLookupComboBox* DBLCInicial;
   TKvDbLookupComboBox* DBLCFinal;
   TKvDbLookupComboBox* DBLCConfiguracao;
+  // The seller list's commission kind and person kinds; null and empty elsewhere.
+  TKvDbLookupComboBox* DBLCFiltro = nullptr;
+  std::vector<TCheckBox*> Opcoes;
   TButton* BtnImprime;
   TButton* BtnCancela;
   // Where "&Imprime" hands the layout; the report generator by default.
@@ -37,9 +40,14 @@ private:
   TClasse FClasse;
 };
 
-// The company list ("Impressão Empresas"), the company group list and the
-// invoice operations' list, the commercial references' list.
+// The company list ("Impressão Empresas"), the company group list, the
+// entity group and region lists, the invoice operations' list and the
+// commercial references' list.
 void AbreImpressaoEmpresas(TComponent* Dono);
 void AbreSelRelatorioGrupoEmpresas(TComponent* Dono);
+void AbreSelRelatorioGrupoEntidades(TComponent* Dono);
+void AbreSelRelatorioRegiao(TComponent* Dono);
+// The seller list "Seleção Consulta Vendedores".
+void AbreSelConsultaVendedores(TComponent* Dono);
 void AbreSelRelatorioOperacaoNota(TComponent* Dono);
 void AbreSelConsultaReferencia(TComponent* Dono);

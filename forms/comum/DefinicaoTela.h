@@ -135,6 +135,7 @@ struct DefinicaoBarra {
   // cancel buttons are hidden: a browse-only registration.
   bool Altera = true;
   std::string RotinaImpressao;  // the open routine of the print button
+  int ValorImpressao = 0;       // the value it is opened with
   // "FIELD|Caption;..." offered by the search form of the search button
   // (BtnPesquisa, made when there are any).
   std::string CamposPesquisa;

@@ -776,7 +776,7 @@ void TTelaGenerica::TravaNaAlteracao(int Modo) {
     }
 }
 
-void TTelaGenerica::AbreRotinaImpressao() { AbreRotinaNomeada(FDefinicao.Barra.RotinaImpressao, this, 0); }
+void TTelaGenerica::AbreRotinaImpressao() { AbreRotinaNomeada(FDefinicao.Barra.RotinaImpressao, this, FDefinicao.Barra.ValorImpressao); }
 
 int AbreTela(const DefinicaoTela& Definicao, TComponent* Dono, int Chave) {
   std::unique_ptr<TTelaGenerica> Tela(Definicao.Fabrica ? Definicao.Fabrica(Dono)

@@ -37,7 +37,9 @@ extern const DefinicaoModulo DMCadRegiao;
 extern const DefinicaoModulo DMCadSindicatos;
 extern const DefinicaoModulo DMCadTipoCampoDinamico;
 extern const DefinicaoModulo DMCadTipoContato;
+extern const DefinicaoModulo DMCadTransportadoras;
 extern const DefinicaoModulo DMCadTreinamentos;
+extern const DefinicaoModulo DMCadVendedores;
 extern const DefinicaoModulo DMConClientesPorProduto;
 extern const DefinicaoModulo DMConCupomFiscal;
 extern const DefinicaoModulo DMConMetasVendedor;
@@ -56,6 +58,7 @@ extern const DefinicaoModulo DMPerfilCliente;
 extern const DefinicaoModulo DMPesqEntidadeCnpjCpf;
 extern const DefinicaoModulo DMProcedures;
 extern const DefinicaoModulo DMTabelasEstaticas;
+extern const DefinicaoModulo DMUtilitarios;
 extern const DefinicaoModulo DmCadContasIntegracaoContabil;
 extern const DefinicaoModulo DMCadEstoques;
 extern const DefinicaoModulo DMCadFasesProducao;
@@ -90,6 +93,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadMoedas, &DMCadTabelaPreco, &DMConPrecoPorTabela, &DMConPrecosPrduto, &DMConProdutos, &DMFormacaoPreco,
        &DMCadEstoques, &DMCadFasesProducao, &DMCadFasesProducaoProdutos, &DMCadFerramentas, &DMCadGrupoProdutos,
        &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
-       &DMCadUnidadeFisica, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto});
+       &DMCadUnidadeFisica, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
+       &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios});
   return Catalogo;
 }

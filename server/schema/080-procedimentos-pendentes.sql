@@ -624,19 +624,6 @@ begin
 end^
 
 /* DMUtilitarios */
-create or alter procedure PROC_TRANSFEREMOVIMENTOENTIDADE (
-  IPKENTIDADEORIGEM integer,
-  IPKENTIDADEDESTINO integer,
-  SAPAGAORIGEM varchar(1))
-returns (
-  IRESULT integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
-/* DMUtilitarios */
 create or alter procedure PROC_TRANSFEREMOVIMENTOPRODUTO (
   IPKPRODUTOORIGEM integer,
   IPKPRODUTODESTINO integer,

@@ -231,8 +231,10 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
       }
       Driver::Pressiona(Teclas::VK_ESCAPE);
     });
-    // The products' form as by default; the customers' form closed as it opened.
+    // The products' form as by default; the carriers', suppliers' and customers' forms closed as they opened.
     Janelas.QuandoAbrir([](TCustomForm&) { Driver::Pressiona(Teclas::VK_RETURN); });
+    Janelas.QuandoAbrir([](TCustomForm&) {});
+    Janelas.QuandoAbrir([](TCustomForm&) {});
     Janelas.QuandoAbrir([](TCustomForm&) {});
     Roteiro.Responde("Sim");
   });
@@ -240,8 +242,8 @@ TEST_F(MenuPrincipal, AtalhosAbremSuasRotinas) {
   EXPECT_EQ(V.Notas, (std::vector<std::string>{
                          "SBProdutos|1|Deseja Cancelar a operação",
                          "SBEstoqueDisponivel|1" + Aviso("AbreConProdutosDisponivelVendas"),
-                         "SBTransportadoras|1" + Aviso("AbreCadTransportadoras"),
-                         "SBFornecedores|1" + Aviso("AbreCadFornecedores"),
+                         "SBTransportadoras|1",
+                         "SBFornecedores|1",
                          "SBCotacao|1" + Aviso("AbreCadCotacao"),
                          "SBPedidoCompra|1" + Aviso("AbreCadPedidoCompra"),
                          "SBNotaEntrada|1" + Aviso("AbreCadNotaFiscalEntrada"),

@@ -1,14 +1,13 @@
 #include "server/modules/Modulos.h"
 #include "server/modules/TipoSelect.h"
+#include "server/modules/clientes/DetalhesEntidade.h"
 
 // The customer with every table that hangs from it, in one nest; the
 // entities for address labels; the telephones of the scope's customers.
 namespace {
 
-// The details' keys are read as expressions: a row the client inserts
-// without one is keyed by the table's trigger, and the key still finds the
-// row it modifies or deletes. The customer's product codes are keyed by the
-// client and read their key as the column.
+// The customer's product codes are keyed by the client and read their key
+// as the column; the other details' keys are expressions (DetalhesEntidade.h).
 DefinicaoQuery Detalhe(const char* Nome, const char* Atualizacao, std::string Sql, const char* Mestre = "QEntidades",
                        const char* FieldLink = "FK_ENTIDADES") {
   return {.Nome = Nome,
@@ -103,37 +102,11 @@ extern const DefinicaoModulo DMCadClientes{
                  "  and " + EscopoEmpresa("E"),
           .Transacao = "TrClientes",
           .Atualizacao = "updEntidades"},
-         Detalhe("QEnderecos", "updEnderecos",
-                 "select cast(A.Pk as integer) as Pk, A.FK_Estados, A.FK_Entidades, A.Endereco, A.FK_TipoEnderecos, A.Numero, A.Bairro,\n"
-                 "  A.Cidade, A.CEP, A.CNPJ, A.Complemento, A.CPF, A.CodigoMunicipio,\n"
-                 "  T.Descricao as DescricaoTipoEndereco\n"
-                 "from EntidadesEnderecos A\n"
-                 "  left outer join TipoEndereco T on T.Pk = A.FK_TipoEnderecos\n"
-                 "where A.FK_ENTIDADES = :Pk"),
-         Detalhe("QTelefones", "updTelefones",
-                 "select cast(F.Pk as integer) as Pk, F.FK_TipoTelefone, F.FK_Entidades, F.Telefone, F.Ramal,\n"
-                 "  T.Descricao as DescricaoTipoTelefone\n"
-                 "from EntidadesTelefone F\n"
-                 "  left outer join TipoTelefone T on T.Pk = F.FK_TipoTelefone\n"
-                 "where F.FK_ENTIDADES = :Pk"),
-         Detalhe("QInternet", "updInternet",
-                 "select cast(I.Pk as integer) as Pk, I.FK_TipoEnderecoInternet, I.FK_Entidades, I.EnderecoInternet, I.EmissaoNFe,\n"
-                 "  I.Financeiro, T.Descricao as DescricaoInternet\n"
-                 "from EntidadesInternet I\n"
-                 "  left outer join TipoEnderecoInternet T on T.Pk = I.FK_TipoEnderecoInternet\n"
-                 "where I.FK_ENTIDADES = :Pk"),
-         Detalhe("QContatos", "updContatos",
-                 "select cast(C.Pk as integer) as Pk, C.FK_Entidades, C.FK_TipoContato, C.Codigo, C.Nome, C.Telefone, C.Fax, C.Email,\n"
-                 "  C.Funcao, C.Departamento, C.Celular, C.Skype, C.Padrao, T.Descricao as DescTipoContato\n"
-                 "from EntidadesContato C\n"
-                 "  left outer join TipoContatos T on T.Pk = C.FK_TipoContato\n"
-                 "where C.FK_ENTIDADES = :Pk"),
-         Detalhe("QComplementoCliente", "updComplementoCliente",
-                 "select cast(C.Pk as integer) as Pk, C.FK_Entidades, C.FK_EstadoCivil, C.ValorAluguel, C.Sexo, C.NomePai, C.NomeMae,\n"
-                 "  C.Empresa, C.Cargo, C.DataAdmissao, C.Salario, C.Conjuge, C.Carteira, C.DataNascimento,\n"
-                 "  C.DataEmissaoRG, C.Observacoes, C.ResidenciaPropria, C.OrgaoEmissorRG, C.FK_ESTADOEMISSAORG\n"
-                 "from ComplementoEntidades C\n"
-                 "where C.FK_ENTIDADES = :Pk"),
+         Detalhe("QEnderecos", "updEnderecos", SqlEnderecosEntidade(true)),
+         Detalhe("QTelefones", "updTelefones", SqlTelefonesEntidade),
+         Detalhe("QInternet", "updInternet", SqlInternetEntidade(true)),
+         Detalhe("QContatos", "updContatos", SqlContatosEntidade),
+         Detalhe("QComplementoCliente", "updComplementoCliente", SqlComplementoEntidade),
          Detalhe("QVendedores", "updVendedores",
                  "select cast(VC.Pk as integer) as Pk, VC.FK_Entidades, VC.FK_Vendedores, V.Codigo as CodigoVendedor,\n"
                  "  V.Nome as NomeVendedor, V.Ativo\n"
@@ -152,12 +125,7 @@ extern const DefinicaoModulo DMCadClientes{
                  "select cast(D.Pk as integer) as Pk, D.FK_Entidades, D.Descricao, D.Arquivo\n"
                  "from DocumentosEntidade D\n"
                  "where D.FK_ENTIDADES = :Pk"),
-         Detalhe("QContaCorrente", "updContaCorrente",
-                 "select cast(C.Pk as integer) as Pk, C.FK_Entidades, C.FK_Bancos, C.Agencia, C.NumeroConta, C.Observacao, C.Ativo,\n"
-                 "  B.CodigoBanco, B.Descricao as NomeBanco\n"
-                 "from EntidadesContaCorrente C\n"
-                 "  left outer join Bancos B on B.Pk = C.FK_Bancos\n"
-                 "where C.FK_ENTIDADES = :Pk"),
+         Detalhe("QContaCorrente", "updContaCorrente", SqlContaCorrenteEntidade),
          Detalhe("QClienteProduto", "updClienteProduto",
                  "select CP.Pk, CP.FK_Produtos, CP.FK_Entidades, CP.CodigoProdutoCliente, CP.Observacao,\n"
                  "  CP.Revisao, CP.DescricaoProdutoCliente, P.CodigoProduto, P.Descricao, P.Ativo\n"
@@ -169,11 +137,7 @@ extern const DefinicaoModulo DMCadClientes{
                  "from PrecoVendaPorCliente V\n"
                  "where V.FK_CLIENTEPRODUTO = :Pk",
                  "QClienteProduto", "FK_CLIENTEPRODUTO"),
-         Detalhe("QContaContabil", "updContaContabil",
-                 "select cast(C.Pk as integer) as Pk, C.FK_Historico, C.FK_AdmCartaoCredito, C.FK_ContaCorrente, C.FK_Entidades,\n"
-                 "  C.FK_TipoContaContabil, C.FK_Empresas, C.Conta\n"
-                 "from ContaContabilAnalitica C\n"
-                 "where C.FK_ENTIDADES = :Pk"),
+         Detalhe("QContaContabil", "updContaContabil", SqlContaContabilEntidade),
          {.Nome = "QSelEtiquetasEntidades", .Sql = SqlEtiquetas},
          {.Nome = "QTelefonesEntidades",
           .Sql = "select T.FK_Entidades, T.Telefone, E.Nome, E.NomeReduzido, A.EnderecoCompleto, A.Bairro, A.Cep\n"

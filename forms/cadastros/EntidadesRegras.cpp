@@ -1,0 +1,487 @@
+#include "forms/cadastros/EntidadesRegras.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "Lib/core/LibFuncoesDocumentos.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/cadastros/PesqEntidadeCnpjCpf.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
+
+namespace RegrasEntidades {
+
+namespace {
+
+constexpr int Brasil = 1;
+constexpr size_t TamanhoNomeReduzido = 30;
+
+// What sets the supplier and carrier forms apart.
+struct TPapel {
+  const char* Coluna;          // the role's flag
+  const char* TipoPesquisa;    // the search by document's kind
+  const char* PerguntaAltera;  // the entity found already plays the role
+  const char* PerguntaAtiva;   // it does not
+  const char* MensagemCpf;
+  std::vector<const char*> DadosJuridica;  // cleared for a person
+  bool Fornecedor;  // the supplier's own rules: country, postal-code check, complement, default contact
+};
+
+const TPapel Fornecedor{"Fornecedor",
+                        "F",
+                        "Alterar dados do Fornecedor ?",
+                        "Entidade já cadastrada, deseja ativá-la também como Fornecedor ?",
+                        "Já existe um Clientes com este CPF. ",
+                        {"CNPJ", "InscricaoEstadual", "InscricaoCCM"},
+                        true};
+const TPapel Transportadora{"Transportadora",
+                            "T",
+                            "Alterar dados da Transportadora ?",
+                            "Entidade já cadastrada, deseja ativá-la também como Transportadora ?",
+                            "Já existe uma Transportadora com este CPF. ",
+                            {"CNPJ", "InscricaoEstadual"},
+                            false};
+
+const TPapel& Papel(TTelaGenerica& Tela) {
+  return Tela.Definicao().Classe == "TCadTransportadoras" ? Transportadora : Fornecedor;
+}
+
+// The complement's columns a company does not keep.
+constexpr const char* ComplementoPessoa[] = {
+    "FK_EstadoCivil", "ValorAluguel", "Sexo",         "NomePai",        "NomeMae",       "Empresa",
+    "Cargo",          "DataAdmissao", "Salario",      "Conjuge",        "Carteira",      "DataNascimento",
+    "DataEmissaoRG",  "Observacoes",  "OrgaoEmissorRG", "FK_EstadoEmissaoRG", "ResidenciaPropria"};
+
+std::string FNomeNaEntrada;
+std::string FCepNaEntrada;
+bool FCadeiaEnderecos = false;
+int FUltimoTipoEndereco = 0;
+bool FEncerraCadeia = false;
+std::string FPessoaAnterior;
+std::string FCnpjAceito;
+bool FPreenchePesquisa = false;
+std::string FDocumentoPesquisado;
+TDadosReceitaFederal FDadosPesquisa;
+
+bool Editando(const TClientDataSet& D) { return D.State() != TDataSetState::dsBrowse; }
+
+void Habilita(TWinControl* C, bool Habilitado) {
+  if (C) C->SetEnabled(Habilitado);
+}
+
+bool Juridica(TTelaGenerica& Tela) { return Tela.DataSet().FieldByName("PessoaJuridica").AsString() == "S"; }
+int TipoPrincipal(TTelaGenerica& Tela) { return Juridica(Tela) ? 2 : 1; }
+
+TKvClientDataSet* Complemento(TTelaGenerica& Tela) {
+  TTelaGenerica::TLinha* L = Tela.Linha("ComplementoCliente");
+  return L ? &L->DataSet : nullptr;
+}
+
+void FocaTelefones(TTelaGenerica& Tela) {
+  if (auto* Inclue = Tela.Detalhe("Telefones")->Barra->BotaoInclue()) Inclue->SetFocus();
+}
+
+// The type lookups of the addresses and phones offer what the person kind
+// allows: types 1 and 2 of address (2 only for a company), every phone type
+// but 1 for a company.
+void LigaTipos(TTelaGenerica& Tela) {
+  for (const auto& [Detalhe, Campo] : {std::pair{"Enderecos", "FK_TIPOENDERECOS"}, std::pair{"Telefones", "FK_TIPOTELEFONE"}}) {
+    auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(Tela.Detalhe(Detalhe)->Controles.at(Campo));
+    const auto Anterior = Combo->OnBeforeAtivaSelect;
+    Combo->OnBeforeAtivaSelect = [&Tela, Combo, Anterior](TComponent* Sender) {
+      if (Anterior) Anterior(Sender);
+      Combo->Params.ParamByName("TIPOMINIMO").Value = TValor::Inteiro32(TipoPrincipal(Tela));
+    };
+  }
+}
+
+}  // namespace
+
+std::string CondicaoEscopo() {
+  const TKvAmbiente& A = KvAmbiente();
+  return "(FK_EMPRESAS = " + std::to_string(A.PkEmpresa()) + " or FK_GRUPOEMPRESAS = " +
+         std::to_string(A.PkGrupoEmpresas) + ")";
+}
+
+bool TemDado(const TField& Campo) {
+  if (Campo.IsNull()) return false;
+  switch (Campo.DataType()) {
+    case TFieldType::ftString:
+    case TFieldType::ftMemo: return Campo.AsString().find_first_not_of(" .-/()") != std::string::npos;
+    case TFieldType::ftDate:
+    case TFieldType::ftDateTime: return true;
+    default: return Campo.AsFloat() != 0;
+  }
+}
+
+void SegueNome(TKvClientDataSet& D, const std::string& NomeNaEntrada) {
+  if (!Editando(D)) return;
+  TField& Reduzido = D.FieldByName("NomeReduzido");
+  const std::string Atual = Reduzido.AsString();
+  if (Atual.empty() || Atual == Utf8::Copia(NomeNaEntrada, 0, TamanhoNomeReduzido))
+    Reduzido.SetAsString(Utf8::Copia(D.FieldByName("Nome").AsString(), 0, TamanhoNomeReduzido));
+}
+
+bool RecusaCpf(TKvClientDataSet& D, const std::string& Prefixo) {
+  if (!Editando(D)) return false;
+  const std::string Cpf = D.FieldByName("CPF").AsString();
+  if (Cpf.find_first_of("0123456789") == std::string::npos) return false;
+  if (!ValidaCpf(Cpf)) {
+    Mensagem("C.P.F. inválido . . .", 1);
+    return true;
+  }
+  std::vector<std::string> Outro;
+  if (!ExisteCodigo("ENTIDADES", "CPF", Cpf,
+                    "PK <> " + std::to_string(D.FieldByName("Pk").AsInteger()) + " and " + CondicaoEscopo(),
+                    "CODIGO;NOME", &Outro, true))
+    return false;
+  Mensagem(Prefixo + Outro.at(0) + " - " + Outro.at(1), 1);
+  return true;
+}
+
+bool RecusaCnpj(TKvClientDataSet& D, const std::string& Papel, std::string& Aceito) {
+  if (!Editando(D)) return false;
+  const std::string Cnpj = D.FieldByName("CNPJ").AsString();
+  if (Cnpj.find_first_of("0123456789") == std::string::npos || Cnpj == Aceito) return false;
+  std::vector<std::string> Outro;
+  if (!ExisteCodigo("ENTIDADES", "CNPJ", Cnpj,
+                    "PK <> " + std::to_string(D.FieldByName("Pk").AsInteger()) + " and " + Papel + " = 'S' and " +
+                        CondicaoEscopo(),
+                    "CODIGO;NOME", &Outro, true))
+    return false;
+  if (Mensagem("Já existe um Cliente/Fornecedor/Transportadora com este CNPJ. \n" + Outro.at(0) + " - " +
+                   Outro.at(1) + "\nConfirma este CNPJ ?",
+               3, bmNao) == mrYes) {
+    Aceito = Cnpj;
+    return false;
+  }
+  return true;
+}
+
+void ContatoPadrao(TTelaGenerica& Tela, const std::string& DataSet, const std::string& Detalhe) {
+  TKvClientDataSet& D = *Tela.DataSetPorNome(DataSet);
+  if (!Editando(D) || D.FieldByName("Padrao").AsString() != "S") return;
+  std::vector<int> Outros;
+  {
+    // The row being edited is posted first, so that the others can be read.
+    D.Post();
+    const int Posicao = D.RecNo();
+    for (D.First(); !D.Eof(); D.Next())
+      if (D.RecNo() != Posicao && D.FieldByName("Padrao").AsString() == "S") Outros.push_back(D.RecNo());
+    D.SetRecNo(Posicao);
+  }
+  if (Outros.empty()) return;
+  if (Mensagem("Deseja mudar o contato padrão ?", 3, bmNao) != mrYes) {
+    D.Edit();
+    D.FieldByName("Padrao").SetAsString("N");
+    if (auto* B = Tela.Detalhe(Detalhe)->Barra->BotaoGrava()) B->InterrompeProcesso();
+    return;
+  }
+  const int Posicao = D.RecNo();
+  for (const int Outro : Outros) {
+    D.SetRecNo(Outro);
+    D.Edit();
+    D.FieldByName("Padrao").SetAsString("N");
+    D.Post();
+  }
+  D.SetRecNo(Posicao);
+}
+
+void InclusaoPelaPesquisa(TTelaGenerica& Tela) {
+  const TPapel& P = Papel(Tela);
+  TKvToolBar& Barra = Tela.Barra();
+  TCustomButton& Inclue = *Barra.BotaoInclue();
+  FPreenchePesquisa = false;
+  std::string Documento;
+  TDadosReceitaFederal Dados;
+  bool TemPapel = false;
+  int Pk = 0;
+  if (!AbrePesqEntidadeCnpjCpf(&Tela, P.TipoPesquisa, Documento, Dados, TemPapel, Pk))
+    return Inclue.InterrompeProcesso();
+  if (Pk == 0) {
+    FPreenchePesquisa = true;
+    FDocumentoPesquisado = Documento;
+    FDadosPesquisa = Dados;
+    return;
+  }
+  // The entity already there, in the single-record view.
+  Inclue.InterrompeProcesso();
+  if (Barra.VisaoGrid() && Barra.BotaoEdit()) Barra.BotaoEdit()->Click();
+  Barra.AbreDataSet(4, Pk, false);
+  if (Mensagem(TemPapel ? P.PerguntaAltera : P.PerguntaAtiva, 3) != mrYes) return;
+  Barra.BotaoAltera()->Click();
+  if (!TemPapel && Barra.Modo() == 2) Tela.DataSet().FieldByName(P.Coluna).SetAsString("S");
+}
+
+void NovaEntidade(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  D.FieldByName("DataCadastro").SetAsDateTime(Date());
+  std::string Documento;
+  if (FPreenchePesquisa)
+    for (char C : FDocumentoPesquisado)
+      if (std::string(",./-() ").find(C) == std::string::npos) Documento += C;
+  if (!Documento.empty()) {
+    // A masked CPF has 14 characters.
+    const bool Cpf = Utf8::Tamanho(FDocumentoPesquisado) == 14;
+    D.FieldByName("PessoaJuridica").SetAsString(Cpf ? "N" : "S");
+    D.FieldByName(Cpf ? "CPF" : "CNPJ").SetAsString(FDocumentoPesquisado);
+    if (!FDadosPesquisa.RazaoSocial.empty()) {
+      D.FieldByName("Nome").SetAsString(Utf8::Copia(FDadosPesquisa.RazaoSocial, 0, 60));
+      D.FieldByName("NomeReduzido").SetAsString(Utf8::Copia(FDadosPesquisa.Fantasia, 0, TamanhoNomeReduzido));
+    }
+  }
+  TravaPorRegistro(Tela);
+}
+
+void EnderecoDaPesquisa(TTelaGenerica& Tela) {
+  if (!FPreenchePesquisa) return;
+  FPreenchePesquisa = false;
+  const TDadosReceitaFederal& P = FDadosPesquisa;
+  if (Utf8::Apara(P.Endereco).empty() || Tela.Barra().Modo() != 1) return;
+  TKvClientDataSet& E = Tela.Detalhe("Enderecos")->DataSet;
+  const bool Cadeia = FCadeiaEnderecos;
+  FCadeiaEnderecos = false;
+  E.Append();
+  FCadeiaEnderecos = Cadeia;
+  const int Tipo = TipoPrincipal(Tela);
+  E.FieldByName("FK_TipoEnderecos").SetAsInteger(Tipo);
+  E.FieldByName("Endereco").SetAsString(Utf8::Copia(P.Endereco, 0, 40));
+  E.FieldByName("Numero").SetAsString(Utf8::Copia(P.Numero, 0, 6));
+  E.FieldByName("Complemento").SetAsString(Utf8::Copia(P.Complemento, 0, 20));
+  E.FieldByName("Bairro").SetAsString(Utf8::Copia(P.Bairro, 0, 20));
+  E.FieldByName("Cidade").SetAsString(Utf8::Copia(P.Cidade, 0, 20));
+  if (P.CodigoIbge != 0) E.FieldByName("CodigoMunicipio").SetAsInteger(P.CodigoIbge);
+  E.FieldByName("CEP").SetAsString(P.CEP);
+  std::vector<std::string> Estado;
+  if (!P.UF.empty() && ExisteCodigo("ESTADOS", "SIGLAESTADOS", P.UF, "", "PK", &Estado, true))
+    E.FieldByName("FK_Estados").SetAsInteger(std::stoi(Estado.at(0)));
+  E.Post();
+  if (Cadeia) FUltimoTipoEndereco = Tipo;
+}
+
+void LigaBarra(TTelaGenerica& Tela) {
+  TKvToolBar& Barra = Tela.Barra();
+  auto Pedidos = [&Tela](bool Consulta) {
+    if (auto* B = dynamic_cast<TControl*>(Tela.FindComponent("BtnPedidos"))) B->SetEnabled(Consulta);
+  };
+  Barra.OnAfterModoConsulta = [&Tela, Pedidos, Anterior = Barra.OnAfterModoConsulta](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    Pedidos(true);
+    TravaPorRegistro(Tela);
+  };
+  Pedidos(Barra.Modo() != 1 && Barra.Modo() != 2);
+  Barra.OnAfterModoEdicao = [&Tela, &Barra, Pedidos, Anterior = Barra.OnAfterModoEdicao](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    Pedidos(false);
+    if (Barra.Modo() == 1) FCnpjAceito.clear();
+    if (Barra.Modo() == 2) FCnpjAceito = Tela.DataSet().FieldByName("CNPJ").AsString();
+    FPessoaAnterior = Tela.DataSet().FieldByName("PessoaJuridica").AsString();
+    if (Barra.Modo() == 1 || Barra.Modo() == 2) {
+      FCadeiaEnderecos = Tela.Detalhe("Enderecos")->DataSet.IsEmpty();
+      FUltimoTipoEndereco = 0;
+      FEncerraCadeia = false;
+    }
+    TravaPorRegistro(Tela);
+  };
+  LigaTipos(Tela);
+  TravaPorRegistro(Tela);
+}
+
+void TravaPorRegistro(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (!D.Active()) return;
+  const TPapel& P = Papel(Tela);
+  const bool Edita = Editando(D);
+  if (!Edita) FPessoaAnterior = D.FieldByName("PessoaJuridica").AsString();
+  const bool PJ = Juridica(Tela);
+  for (const char* Campo : P.DadosJuridica) Habilita(Tela.ControleDoCampo(Campo), Edita && PJ);
+  for (const char* Campo : {"CPF", "RG"}) Habilita(Tela.ControleDoCampo(Campo), Edita && !PJ);
+  if (!P.Fornecedor) return;
+  const bool NoBrasil = D.FieldByName("Fk_Paises").AsInteger() == Brasil;
+  TField& Estrangeiro = D.FieldByName("DocumentoEstrangeiro");
+  if (Edita && NoBrasil && !Estrangeiro.AsString().empty()) Estrangeiro.Clear();
+  Habilita(Tela.ControleDoCampo("DocumentoEstrangeiro"), Edita && !NoBrasil);
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("Enderecos");
+  const bool EditaEndereco = Editando(Enderecos.DataSet);
+  for (const char* Campo : {"CIDADE", "CODIGOMUNICIPIO", "FK_ESTADOS"})
+    Habilita(Enderecos.Controles.at(Campo), EditaEndereco && NoBrasil);
+}
+
+void GuardaNome(TTelaGenerica& Tela) { FNomeNaEntrada = Tela.DataSet().FieldByName("Nome").AsString(); }
+
+void NomeFantasia(TTelaGenerica& Tela) { SegueNome(Tela.DataSet(), FNomeNaEntrada); }
+
+void ConfereCpf(TTelaGenerica& Tela) {
+  if (RecusaCpf(Tela.DataSet(), Papel(Tela).MensagemCpf)) Tela.MantemFoco();
+}
+
+void ConfereCnpj(TTelaGenerica& Tela) {
+  if (RecusaCnpj(Tela.DataSet(), Papel(Tela).Coluna, FCnpjAceito)) Tela.MantemFoco();
+}
+
+void TrocaPessoa(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Tela.DataSet();
+  if (!Editando(D)) return;
+  const TPapel& P = Papel(Tela);
+  TField& Pessoa = D.FieldByName("PessoaJuridica");
+  const std::string Nova = Pessoa.AsString();
+  if (Nova == FPessoaAnterior || (Nova != "S" && Nova != "N")) return;
+  const bool PJ = Nova == "S";
+  TKvClientDataSet* Comp = Complemento(Tela);
+  bool TemDadosDoOutro = false;
+  const std::vector<const char*> DadosPessoa{"CPF", "RG"};
+  for (const char* Campo : PJ ? DadosPessoa : P.DadosJuridica)
+    TemDadosDoOutro = TemDadosDoOutro || TemDado(D.FieldByName(Campo));
+  // The supplier's RG issue date, issuer and state are in the complement.
+  if (PJ && Comp && !Comp->IsEmpty())
+    for (const char* Campo : {"DataEmissaoRG", "OrgaoEmissorRG", "FK_EstadoEmissaoRG"})
+      TemDadosDoOutro = TemDadosDoOutro || TemDado(Comp->FieldByName(Campo));
+  const char* NomeNova = PJ ? "Jurídica" : "Física";
+  const char* NomeAnterior = PJ ? "Física" : "Jurídica";
+  if (TemDadosDoOutro && Mensagem(std::string("Caso seja alterado o tipo de Empresa para Pessoa ") + NomeNova +
+                                      ", os dados da Palheta Adicional Pessoa " + NomeAnterior +
+                                      " serão perdidos. Confirma a troca",
+                                  3, bmNao) != mrYes) {
+    Pessoa.SetAsString(FPessoaAnterior);
+    return TravaPorRegistro(Tela);
+  }
+  FPessoaAnterior = Nova;
+  for (const char* Campo : PJ ? DadosPessoa : P.DadosJuridica)
+    if (!D.FieldByName(Campo).IsNull()) D.FieldByName(Campo).Clear();
+  if (PJ && Comp && !Comp->IsEmpty()) {
+    const bool EmEdicao = Editando(*Comp);
+    if (!EmEdicao) Comp->Edit();
+    for (const char* Campo : ComplementoPessoa) Comp->FieldByName(Campo).Clear();
+    if (!EmEdicao) Comp->Post();
+  }
+  TravaPorRegistro(Tela);
+}
+
+void NovoEndereco(TTelaGenerica& Tela) {
+  if (!FCadeiaEnderecos) return;
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("Enderecos");
+  const int Tipo = std::min(2, std::max(TipoPrincipal(Tela), FUltimoTipoEndereco + 1));
+  Enderecos.DataSet.FieldByName("FK_TipoEnderecos").SetAsInteger(Tipo);
+  Enderecos.Controles.at("CEP")->SetFocus();
+}
+
+void ReiniciaCadeia(TTelaGenerica& Tela) {
+  if (!Editando(Tela.DataSet()) || !Tela.Detalhe("Enderecos")->DataSet.IsEmpty()) return;
+  FCadeiaEnderecos = true;
+  FUltimoTipoEndereco = 0;
+  FEncerraCadeia = false;
+}
+
+void EnderecoGravado(TTelaGenerica& Tela) {
+  if (!FCadeiaEnderecos) return;
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("Enderecos");
+  FUltimoTipoEndereco = Enderecos.DataSet.FieldByName("FK_TipoEnderecos").AsInteger();
+  if (FUltimoTipoEndereco < 2) return;
+  FCadeiaEnderecos = false;
+  if (Enderecos.Barra->InclusaoContinua()) FEncerraCadeia = true;
+  else FocaTelefones(Tela);
+}
+
+void InclusaoEndereco(TTelaGenerica& Tela) {
+  if (!FEncerraCadeia) return;
+  FEncerraCadeia = false;
+  Tela.Detalhe("Enderecos")->Barra->BotaoInclue()->InterrompeProcesso();
+  FocaTelefones(Tela);
+}
+
+void GuardaCep(TTelaGenerica& Tela) { FCepNaEntrada = Tela.Detalhe("Enderecos")->DataSet.FieldByName("CEP").AsString(); }
+
+void ConfereCep(TTelaGenerica& Tela) {
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("Enderecos");
+  TKvClientDataSet& E = Enderecos.DataSet;
+  if (!Editando(E)) return;
+  const std::string Cep = E.FieldByName("CEP").AsString();
+  size_t Digitos = 0;
+  for (char C : Cep)
+    if (C >= '0' && C <= '9') ++Digitos;
+  if (Digitos > 0) {
+    if (Papel(Tela).Fornecedor && Digitos < 8 && Tela.DataSet().FieldByName("Fk_Paises").AsInteger() == Brasil) {
+      Mensagem("CEP incompleto para País = BRASIL", 1);
+      return Tela.MantemFoco();
+    }
+    if (Cep == FCepNaEntrada) return;
+    FCepNaEntrada = Cep;
+    PreencheEnderecoCep(Cep, E, "Endereco", "Bairro", "Cidade", "CodigoMunicipio", nullptr);
+    TKvClientDataSet& Correio = DMKovraLoja()->cdsCorreio;
+    if (!Correio.Active() || Correio.IsEmpty() ||
+        E.FieldByName("Endereco").AsString() !=
+            Correio.FieldByName("sTipo").AsString() + " " + Correio.FieldByName("sLogradouro").AsString())
+      return;
+    std::vector<std::string> Estado;
+    if (ExisteCodigo("ESTADOS", "SIGLAESTADOS", Correio.FieldByName("sUF").AsString(), "", "PK", &Estado, true))
+      E.FieldByName("FK_Estados").SetAsInteger(std::stoi(Estado.at(0)));
+    return;
+  }
+  const int Principal = TipoPrincipal(Tela);
+  if (E.FieldByName("FK_TipoEnderecos").AsInteger() <= Principal) return;
+  TKvClientDataSet Gravados;
+  Gravados.SetDataSetField(&Tela.DataSet().FieldByName("QEnderecos"));
+  for (Gravados.First(); !Gravados.Eof(); Gravados.Next())
+    if (Gravados.FieldByName("FK_TipoEnderecos").AsInteger() == Principal) {
+      for (const char* Campo :
+           {"CEP", "Endereco", "Numero", "Complemento", "Bairro", "Cidade", "FK_Estados", "CodigoMunicipio"})
+        E.FieldByName(Campo).SetValue(Gravados.FieldByName(Campo).Value());
+      return;
+    }
+}
+
+void NovoEnderecoInternet(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = *Tela.DataSetPorNome("cdsInternet");
+  D.FieldByName("EmissaoNFe").SetAsString("N");
+  if (TField* Financeiro = D.FindField("Financeiro")) Financeiro->SetAsString("N");
+}
+
+void NovoContato(TTelaGenerica& Tela) { Tela.DataSetPorNome("cdsContatos")->FieldByName("Padrao").SetAsString("N"); }
+
+void NovaContaCorrente(TTelaGenerica& Tela) {
+  Tela.DataSetPorNome("cdsContasCorrente")->FieldByName("Ativo").SetAsString("S");
+}
+
+void ContatoPadraoFornecedor(TTelaGenerica& Tela) { ContatoPadrao(Tela, "cdsContatos", "Contatos"); }
+
+void Pedidos(TTelaGenerica& Tela) { AbreRotinaNomeada("AbreConPedidosEntrada", &Tela, Tela.DataSet().Pk()); }
+
+void ConfereGravacao(TTelaGenerica& Tela) {
+  const TPapel& P = Papel(Tela);
+  TKvClientDataSet& D = Tela.DataSet();
+  if (P.Fornecedor && D.FieldByName("Fornecedor").AsString() != "S" && D.FieldByName("Despesa").AsString() != "S") {
+    Mensagem("Deve ser espeficicado como Fornecedor ou Despesa.", 1);
+    dynamic_cast<TBtnGrava&>(*Tela.Barra().BotaoGrava()).InterrompeProcesso();
+    return;
+  }
+  // A CPF refused on leaving its edit is not saved either.
+  if (RecusaCpf(D, P.MensagemCpf)) {
+    dynamic_cast<TBtnGrava&>(*Tela.Barra().BotaoGrava()).InterrompeProcesso();
+    return;
+  }
+  if (D.FieldByName("PessoaJuridica").AsString() == "N") {
+    for (const char* Campo : P.DadosJuridica)
+      if (!D.FieldByName(Campo).IsNull()) D.FieldByName(Campo).Clear();
+    return;
+  }
+  // A company keeps no personal complement.
+  if (TKvClientDataSet* Comp = Complemento(Tela)) {
+    if (Editando(*Comp)) Comp->Cancel();
+    while (!Comp->IsEmpty()) Comp->Delete();
+  }
+}
+
+}  // namespace RegrasEntidades
