@@ -26,8 +26,10 @@
 #include "forms/faturamento/SelRelatoriosNotas.h"
 #include "forms/faturamento/SelRelatoriosVendas.h"
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
+#include "forms/produtos/ConsultasProdutos.h"
 #include "forms/produtos/ICMSPorEstado.h"
 #include "forms/produtos/SelCEST.h"
+#include "forms/produtos/SelImpressaoTabelasPrecos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -523,6 +525,10 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelatorioTiposGrades", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioTiposGrades(Dono); });
   Liga("AbreSelRelatorioTabelasPrecos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioTabelasPrecos(Dono); });
   Liga("AbreSelRelatorioUnidadeMedida", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioUnidadeMedida(Dono); });
+  Liga("AbreSelImpressaoTabelasPrecos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelImpressaoTabelasPrecos(Dono); });
+  Liga("AbreSelRelPrecos2Tabelas", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelPrecos2Tabelas(Dono); });
+  Liga("AbreSelConsultaPrecos", [](TComponent* Dono, const TValoresAbertura& Valores) { AbreSelConsultaPrecos(Dono, Valores.empty() ? 0 : Valores[0].Inteiro); });
+  Liga("AbreSelConProdutos", [](TComponent* Dono, const TValoresAbertura& Valores) { AbreSelConProdutos(Dono, Valores.empty() ? 0 : Valores[0].Inteiro); });
   Liga("AbreLibSelecaoEmpresas", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreLibSelecaoEmpresas(Dono, Valores.at(0).Inteiro == 1);
   });
