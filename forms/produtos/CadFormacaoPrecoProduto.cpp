@@ -189,9 +189,10 @@ TCadFormacaoPrecoProduto::TCadFormacaoPrecoProduto(TComponent* AOwner) : TForm(A
   }
   CriaComposicao(*Folhas[0]);
   CriaFases(*Folhas[1]);
-  CriaFormacao(*Folhas[2]);
-  PgFormacao->SetBounds(4, 44, 850, 470);
-  SetClientHeight(PnlSelecao->Height() + 520);
+  const int Altura = std::max(CriaFormacao(*Folhas[2]), 440);
+  SetClientWidth(1136);
+  PgFormacao->SetBounds(4, 44, 1124, Altura + 34);
+  SetClientHeight(PnlSelecao->Height() + 44 + Altura + 42);
   AlinhaControles();
 
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) { Tecla(Key, Shift); };
@@ -414,10 +415,10 @@ void TCadFormacaoPrecoProduto::CriaFases(TWinControl& Folha) {
   if (auto* Exclue = dynamic_cast<TBtnExclueDetalhe*>(FindComponent("BtnExclueFases"))) Exclue->OnAfterClick = Totaliza;
 }
 
-void TCadFormacaoPrecoProduto::CriaFormacao(TWinControl& Folha) {
-  // Three columns of group boxes.
-  int Coluna = 0;
-  int Topos[3] = {4, 4, 4};
+int TCadFormacaoPrecoProduto::CriaFormacao(TWinControl& Folha) {
+  // Four columns of group boxes, each group under the shortest column.
+  constexpr int Colunas = 4;
+  int Topos[Colunas] = {4, 4, 4, 4};
   for (const GrupoFormacao& G : GruposFormacao()) {
     auto* Grupo = CriaEm<TGroupBox>(this, &Folha, G.Nome);
     Grupo->SetCaption(G.Caption);
@@ -451,11 +452,12 @@ void TCadFormacaoPrecoProduto::CriaFormacao(TWinControl& Folha) {
         if (!Motivo.empty()) Mensagem(Motivo, 1);
       }));
     }
+    const int Coluna = static_cast<int>(std::min_element(Topos, Topos + Colunas) - Topos);
     const int Altura = Disposicao.Altura();
     Grupo->SetBounds(4 + Coluna * 280, Topos[Coluna], 272, Altura);
     Topos[Coluna] += Altura + 4;
-    Coluna = (Coluna + 1) % 3;
   }
+  return *std::max_element(Topos, Topos + Colunas);
 }
 
 // The value on entering; on leaving with another, the calculation's steps

@@ -60,7 +60,8 @@ private:
   void CriaBotoesDados();
   void CriaComposicao(TWinControl& Folha);
   void CriaFases(TWinControl& Folha);
-  void CriaFormacao(TWinControl& Folha);
+  // Answers the groups' height.
+  int CriaFormacao(TWinControl& Folha);
   void LigaCampoCalculado(TWinControl& Edit, const std::string& Campo);
   void ModoSelecao();
   void AplicaRegimeTributario();
