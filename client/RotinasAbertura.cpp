@@ -31,8 +31,11 @@
 #include "forms/faturamento/SelRelatoriosNotas.h"
 #include "forms/faturamento/SelRelatoriosVendas.h"
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
+#include "forms/produtos/CadFormacaoPrecoProduto.h"
+#include "forms/produtos/ConsultasProdutos.h"
 #include "forms/produtos/ICMSPorEstado.h"
 #include "forms/produtos/SelCEST.h"
+#include "forms/produtos/SelImpressaoTabelasPrecos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -135,6 +138,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadExpedicaoNotaFiscal", "TCadExpedicaoNotaFiscal", "Coleta/Expedição da Nota Fiscal", "", {0}, {}},
       {"AbreCadFechamentoInventario", "TCadFechamentoInventario", "Datas de Fechamento de Inventário", "valores", {1}, {}},
       {"AbreCadFormacaoPrecoOrcamento", "TCadFormacaoPrecoOrcamento", "Formação de Preço - Orçamento", "valores", {2}, {}},
+      {"AbreCadFormacaoPrecoProduto", "TCadFormacaoPrecoProduto", "Formação de Preço - Produto", "chave", {1}, {}},
       {"AbreCadFormulas", "TCadFormulas", "Fórmulas", "valores", {1}, {}},
       {"AbreCadGNRE", "TCadGNRE", "GNRE", "", {0}, {}},
       {"AbreCadGruposObjetosLocacao", "TCadGruposObjetosLocacao", "Grupos de Objetos de Locação", "valores", {1}, {}},
@@ -559,6 +563,11 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelRelatorioTiposGrades", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioTiposGrades(Dono); });
   Liga("AbreSelRelatorioTabelasPrecos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioTabelasPrecos(Dono); });
   Liga("AbreSelRelatorioUnidadeMedida", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelatorioUnidadeMedida(Dono); });
+  Liga("AbreSelImpressaoTabelasPrecos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelImpressaoTabelasPrecos(Dono); });
+  Liga("AbreSelRelPrecos2Tabelas", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelPrecos2Tabelas(Dono); });
+  Liga("AbreSelConsultaPrecos", [](TComponent* Dono, const TValoresAbertura& Valores) { AbreSelConsultaPrecos(Dono, Valores.empty() ? 0 : Valores[0].Inteiro); });
+  Liga("AbreCadFormacaoPrecoProduto", [](TComponent* Dono, const TValoresAbertura& Valores) { AbreCadFormacaoPrecoProduto(Dono, Valores.empty() ? 0 : Valores[0].Inteiro); });
+  Liga("AbreSelConProdutos", [](TComponent* Dono, const TValoresAbertura& Valores) { AbreSelConProdutos(Dono, Valores.empty() ? 0 : Valores[0].Inteiro); });
   Liga("AbreLibSelecaoEmpresas", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreLibSelecaoEmpresas(Dono, Valores.at(0).Inteiro == 1);
   });

@@ -269,9 +269,6 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "ENTIDADES.FORNECEDOR = 'S'"},
       {"FornecedoresDespesas", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadFornecedores",
        "(ENTIDADES.FORNECEDOR = 'S' or ENTIDADES.DESPESA = 'S')"},
-      {"Entidades", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, ""},
-      {"GrupoFornecedores", "GRUPOENTIDADES", "CODIGOGRUPO", "DESCRICAO", TEscopoEmpresa::Grupo,
-       "AbreCadGrupoEntidades", "GRUPOENTIDADES.UTILIZAFORNECEDORES = 'S'"},
       {"CondicaoPagamentoPagar", "CONDICAOPAGAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadCondicaoPagamento", "CONDICAOPAGAMENTO.UTILIZATITULOSPAGAR = 'S'"},
       // The entity's address and phone types from :TIPOMINIMO (2 for a company);

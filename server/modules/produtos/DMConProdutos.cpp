@@ -58,7 +58,8 @@ extern const DefinicaoModulo DMConProdutos{
                  "\norder by P.CodigoProduto",
           .Transacao = "TrConProdutos"},
          {.Nome = "QConFornecedorProduto",
-          .Sql = "select E.Codigo, E.Nome, F.Referencia, F.DataUltimaCompra, F.MinimoFornecido, F.PrecoUltimaCompra\n"
+          .Sql = "select E.Codigo, E.Nome, F.Referencia, F.DataUltimaCompra, F.MinimoFornecido, F.PrecoUltimaCompra,\n"
+                 "  E.Pk\n"
                  "from FornecedorProduto F\n"
                  "  join Entidades E on E.Pk = F.FK_Entidades\n"
                  "where F.FK_Produtos = :iPk_Produto\n"
