@@ -35,6 +35,24 @@ std::string Valor(const TPapelUri& Papel, const TContextoUris& C) {
   return {};
 }
 
+// The path with the municipality's alias and the other roles' values put in.
+std::string Caminho(const std::vector<TPapelUri>& Papeis, std::string Texto,
+                    const TContextoUris& Contexto) {
+  const std::string Alias = "{AliasCidade}";
+  for (size_t P = Texto.find(Alias); P != std::string::npos; P = Texto.find(Alias, P)) {
+    Texto.replace(P, Alias.size(), Contexto.AliasCidade);
+    P += Contexto.AliasCidade.size();
+  }
+  for (size_t P = Texto.find("{Uri:"); P != std::string::npos; P = Texto.find("{Uri:", P)) {
+    const size_t Fim = Texto.find('}', P);
+    if (Fim == std::string::npos) break;
+    const std::string Outro = ValorUri(Papeis, Texto.substr(P + 5, Fim - P - 5), Contexto);
+    Texto.replace(P, Fim - P + 1, Outro);
+    P += Outro.size();
+  }
+  return Texto;
+}
+
 }  // namespace
 
 std::string ValorUri(const std::vector<TPapelUri>& Papeis, const std::string& Nome,
@@ -42,12 +60,15 @@ std::string ValorUri(const std::vector<TPapelUri>& Papeis, const std::string& No
   for (const TPapelUri& Papel : Papeis) {
     if (Papel.Nome != Nome) continue;
     std::string Uri = Valor(Papel, Contexto);
-    if (Papel.Fonte == TFonteUri::fuParametro) return Uri + Papel.Sufixo;
+    if (Papel.Fonte == TFonteUri::fuParametro)
+      return Uri + Caminho(Papeis, Papel.Sufixo, Contexto);
     if (Uri.empty() && Papel.Fonte != TFonteUri::fuConstante) Uri = Papel.Valor;
     if (Uri.empty()) return Uri;
-    return Uri + (Contexto.Homologacao && !Papel.SufixoHomologacao.empty()
-                      ? Papel.SufixoHomologacao
-                      : Papel.Sufixo);
+    return Uri + Caminho(Papeis,
+                         Contexto.Homologacao && !Papel.SufixoHomologacao.empty()
+                             ? Papel.SufixoHomologacao
+                             : Papel.Sufixo,
+                         Contexto);
   }
   return {};
 }

@@ -49,8 +49,8 @@ struct TPapelUri {
   TFonteUri Fonte = TFonteUri::fuConstante;
   // The constant; for a role of the table, the value when the table has none.
   std::string Valor;
-  // The path the profile appends to the value; in homologation the second
-  // one, when given.
+  // The path appended to the value (in homologation the second one, when
+  // given); "{AliasCidade}" and "{Uri:role}" in it are replaced.
   std::string Sufixo, SufixoHomologacao;
   // An empty value is used as it is instead of refused.
   bool PodeVazio = false;

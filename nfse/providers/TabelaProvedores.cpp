@@ -16,6 +16,8 @@
 #include "nfse/providers/Siappa/Siappa.h"
 #include "nfse/providers/Bauhaus/Bauhaus.h"
 #include "nfse/providers/eISS/eISS.h"
+#include "nfse/providers/Giap/Giap.h"
+#include "nfse/providers/GeisWeb/GeisWeb.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -48,6 +50,11 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proBauhaus,
                     FabricaDe<TVEZuNFSeProviderBauhaus>(&PerfilBauhaus()));
   Registro.Registra(TnfseProvedor::proeISS, FabricaDe<TVEZuNFSeProvidereISS>(&PerfileISS()));
+  Registro.Registra(TnfseProvedor::proGiap, FabricaDe<TVEZuNFSeProviderGiap>(&PerfilGiap()));
+  Registro.Registra(TnfseProvedor::proIntertec,
+                    FabricaDe<TVEZuNFSeProviderIntertec>(&PerfilGiap()));
+  Registro.Registra(TnfseProvedor::proGeisWeb,
+                    FabricaDe<TVEZuNFSeProviderGeisWeb>(&PerfilGeisWeb()));
   RegistraProvedoresABRASF(Registro);
 }
 

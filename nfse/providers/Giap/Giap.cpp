@@ -1,0 +1,525 @@
+#include "nfse/providers/Giap/Giap.h"
+
+#include <exception>
+#include <variant>
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AjusteRetorno.h"
+#include "nfse/core/AuxiliarProprio.h"
+#include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/BlocoCredenciais.h"
+#include "nfse/core/LeituraMensagens.h"
+#include "nfse/core/NFSeException.h"
+#include "nfse/core/NotasFiscais.h"
+#include "nfse/core/VEZuNFSeX.h"
+#include "platform/base/Texto.h"
+
+namespace NFSe {
+
+namespace {
+
+const char* const IdElemento = "#1";
+
+std::string Texto(TElementoXml Pai, const char* Nome) {
+  const TElementoXml No = Pai ? Pai.FilhoLocal(Nome) : TElementoXml();
+  return No ? Utf8::Apara(No.Texto()) : std::string();
+}
+
+double Decimal(TElementoXml Pai, const char* Nome, TipoCampoXml Tipo = tcxDecimal2) {
+  const std::string Valor = Texto(Pai, Nome);
+  if (Valor.empty()) return 0;
+  const TValorCampoXml V = LeConteudoTipado(Nome, Valor, Tipo);
+  const double* D = std::get_if<double>(&V);
+  return D ? *D : 0;
+}
+
+TDateTime Data(TElementoXml Pai, const char* Nome) {
+  const std::string Valor = Texto(Pai, Nome);
+  if (Valor.empty()) return 0;
+  try {
+    const TValorCampoXml V = LeConteudoTipado(Nome, Valor, tcxDataBR);
+    const auto* D = std::get_if<TDataHoraCampoXml>(&V);
+    return D ? D->Valor : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string SemEntidadeEComercial(std::string Valor) {
+  TrocaTodos(Valor, "&amp;", "&");
+  return Valor;
+}
+
+TRegraMensagens MensagensGiap() {
+  TRegraMensagens R;
+  R.Item = {"messages", ""};
+  R.Codigo = {"code", ""};
+  R.Descricao = {"message", ""};
+  R.Correcao = {"", ""};
+  R.ValoresEmAtributos = true;
+  R.MensagemVazia = true;
+  R.ElementoStatus = "statusEmissao";
+  R.StatusSemMensagens = 200;
+  return R;
+}
+
+TPerfilProvedor MontaPerfil() {
+  TPerfilProvedor P;
+  TPerfilGeral& G = P.Geral;
+  G.Identificador = "";
+  G.QuebradeLinha = "\\\\";
+  G.UseCertificateHTTP = false;
+  G.UseAuthorizationHeader = true;
+  G.ModoEnvio = TModoEnvioNFSe::envLoteAssincrono;
+  G.ConsultaLote = false;
+  G.ConsultaNFSe = false;
+  TVEZuNFSeXAutenticacao A;
+  A.RequerCertificado = false;
+  A.RequerChaveAutorizacao = true;
+  G.Autenticacao = A;
+  TVEZuNFSeXServicosDispobilizados S;
+  S.EnviarLoteAssincrono = S.ConsultarRps = S.CancelarNfse = true;
+  G.ServicosDisponibilizados = S;
+  P.Mensagens.NameSpace = "";
+  P.Mensagens.Elementos = {{&TConfigMsgDados::XmlRps, "", "notaFiscal", "nfe"},
+                           {&TConfigMsgDados::LoteRps, "", "notaFiscal", "nfe"}};
+  P.Schemas.Validar = false;
+  P.LeituraMensagens = MensagensGiap();
+  return P;
+}
+
+}  // namespace
+
+const TPerfilProvedor& PerfilGiap() {
+  static const TPerfilProvedor Perfil = MontaPerfil();
+  return Perfil;
+}
+
+// Writer.
+
+std::string TNFSeW_Giap::ComMarca(const std::string& Valor) {
+  std::string R = Valor;
+  TrocaTodos(R, ";", PegaOpcoes().QuebraLinha);
+  return R;
+}
+
+void TNFSeW_Giap::Texto(TElementoXml Pai, const char* Tag, int Max, int Ocorrencias,
+                        const std::string& Valor) {
+  if (TElementoXml E = AdicionaNo(tcxTexto, IdElemento, Tag, 1, Max, Ocorrencias, Valor))
+    Pai.Adiciona(E);
+}
+
+void TNFSeW_Giap::Inteiro(TElementoXml Pai, const char* Tag, int Max, int Ocorrencias,
+                          const std::string& Valor) {
+  if (TElementoXml E = AdicionaNo(tcxInteiro, IdElemento, Tag, 1, Max, Ocorrencias, Valor))
+    Pai.Adiciona(E);
+}
+
+void TNFSeW_Giap::Decimal(TElementoXml Pai, const char* Tag, double Valor) {
+  if (TElementoXml E = AdicionaNo(tcxDecimal2, IdElemento, Tag, 1, 15, 1, Valor))
+    Pai.Adiciona(E);
+}
+
+bool TNFSeW_Giap::GeraXml() {
+  ConfiguraParametros();
+  TVEZuXmlWriterOptions& Opcoes = PegaOpcoes();
+  Opcoes.DecimalChar = '.';
+  if (Provider) Opcoes.QuebraLinha = Provider->PegaConfigGeral().QuebradeLinha;
+  ListaDeAlertas.clear();
+  NFSe.InfID.ID = SomenteDigitos(NFSe.IdentificacaoRps.Numero) + NFSe.IdentificacaoRps.Serie;
+  Documento = TArvoreXml();
+  TElementoXml Raiz = CriaNo("notaFiscal");
+  Documento.DefineRaiz(Raiz);
+  Raiz.Adiciona(GeraDadosPrestador());
+  Raiz.Adiciona(GeraDadosServico());
+  Raiz.Adiciona(GeraDadosTomador());
+  Raiz.Adiciona(GeraDetalheServico());
+  return true;
+}
+
+TElementoXml TNFSeW_Giap::GeraDadosPrestador() {
+  TElementoXml No = CriaNo("dadosPrestador");
+  if (TElementoXml E = AdicionaNo(tcxDataBR, IdElemento, "dataEmissao", 1, 21, 1,
+                                  TDataHoraCampoXml{NFSe.DataEmissaoRps}))
+    No.Adiciona(E);
+  Texto(No, "im", 11, 1, NFSe.Prestador.IdentificacaoPrestador.InscricaoMunicipal);
+  Inteiro(No, "numeroRps", 11, 1, NFSe.IdentificacaoRps.Numero);
+  Texto(No, "numeroNota", 11, 0, NFSe.Numero);
+  Texto(No, "codigoVerificacao", 11, 0, NFSe.CodigoVerificacao);
+  Texto(No, "link", 11, 0, NFSe.Link);
+  return No;
+}
+
+TElementoXml TNFSeW_Giap::GeraDadosServico() {
+  const TEndereco& E = NFSe.Prestador.Endereco;
+  TElementoXml No = CriaNo("dadosServico");
+  Texto(No, "bairro", 25, 1, E.Bairro);
+  Texto(No, "cep", 9, 1, E.CEP);
+  Texto(No, "cidade", 30, 1, E.xMunicipio);
+  Texto(No, "complemento", 30, 0, E.Complemento);
+  Texto(No, "logradouro", 50, 1, E.Endereco);
+  Texto(No, "numero", 10, 1, E.Numero);
+  Texto(No, "pais", 9, 1, E.xPais);
+  Texto(No, "uf", 2, 1, E.UF);
+  return No;
+}
+
+TElementoXml TNFSeW_Giap::GeraDadosTomador() {
+  const TDadosTomador& T = NFSe.Tomador;
+  const TEndereco& E = T.Endereco;
+  const std::string Documento = SomenteDigitos(T.IdentificacaoTomador.CpfCnpj);
+  TElementoXml No = CriaNo("dadosTomador");
+  Texto(No, "bairro", 25, 1, E.Bairro);
+  Texto(No, "cep", 9, 1, E.CEP);
+  Texto(No, "cidade", 50, 1, E.xMunicipio);
+  Texto(No, "complemento", 30, 0, E.Complemento);
+  Texto(No, "documento", 14, 1, Documento);
+  Texto(No, "email", 14, 1, T.Contato.Email);
+  Texto(No, "ie", 14, 0, SomenteDigitos(T.IdentificacaoTomador.InscricaoEstadual));
+  Texto(No, "logradouro", 50, 1, E.Endereco);
+  Texto(No, "nomeTomador", 120, 1, T.RazaoSocial);
+  Texto(No, "numero", 10, 1, E.Numero);
+  Texto(No, "pais", 9, 1, E.xPais);
+  Texto(No, "tipoDoc", 1, 1, Documento.size() == 11 ? "F" : "J");
+  Texto(No, "uf", 2, 1, E.UF);
+  return No;
+}
+
+TElementoXml TNFSeW_Giap::GeraDetalheServico() {
+  const TValores& V = NFSe.Servico.Valores;
+  TElementoXml No = CriaNo("detalheServico");
+  Decimal(No, "cofins", V.ValorCofins);
+  Decimal(No, "csll", V.ValorCsll);
+  Decimal(No, "deducaoMaterial", V.ValorDeducoes);
+  Decimal(No, "descontoIncondicional", V.DescontoIncondicionado);
+  Decimal(No, "inss", V.ValorInss);
+  Decimal(No, "ir", V.ValorIr);
+  Texto(No, "issRetido", 1, 1, Provider ? Provider->CodificaSituacaoTributaria(V.IssRetido) : "");
+  No.Adiciona(GeraItem());
+  Texto(No, "obs", 4000, 1, ComMarca(NFSe.OutrasInformacoes));
+  Decimal(No, "pisPasep", V.ValorPis);
+  return No;
+}
+
+TElementoXml TNFSeW_Giap::GeraItem() {
+  const TDadosServico& S = NFSe.Servico;
+  TElementoXml No = CriaNo("item");
+  Decimal(No, "aliquota", S.Valores.Aliquota);
+  Inteiro(No, "cnae", 8, 0, SomenteDigitos(S.CodigoCnae));
+  Inteiro(No, "codigo", 4, 1, SomenteDigitos(S.ItemListaServico));
+  Texto(No, "descricao", 4000, 1, ComMarca(S.Discriminacao));
+  Decimal(No, "valor", S.Valores.ValorServicos);
+  return No;
+}
+
+// Reader.
+
+bool TNFSeR_Giap::LeXml() {
+  const TElementoXml Raiz = AbreDocumento();
+  tpXML = Arquivo.find("notaFiscal") != std::string::npos ? TTipoXmlNFSe::txmlNFSe
+                                                           : TTipoXmlNFSe::txmlRPS;
+  LeNotaFiscal(Raiz);
+  return true;
+}
+
+void TNFSeR_Giap::LeNotaFiscal(TElementoXml Raiz) {
+  NFSe.SituacaoNfse = TStatusNFSe::snNormal;
+  LeDadosPrestador(Raiz.FilhoLocal("dadosPrestador"));
+  NFSe.InfID.ID = SomenteDigitos(NFSe.Numero);
+  LeDadosServico(Raiz.FilhoLocal("dadosServico"));
+  LeDadosTomador(Raiz.FilhoLocal("dadosTomador"));
+  LeDetalheServico(Raiz.FilhoLocal("detalheServico"));
+}
+
+void TNFSeR_Giap::LeDadosPrestador(TElementoXml No) {
+  if (!No) return;
+  NFSe.DataEmissao = Data(No, "dataEmissao");
+  NFSe.Competencia = NFSe.DataEmissao;
+  NFSe.Numero = Texto(No, "numeroNota");
+  NFSe.IdentificacaoRps.Numero = Texto(No, "numeroRps");
+  NFSe.IdentificacaoRps.Serie.clear();
+  NFSe.IdentificacaoRps.Tipo = TTipoRps::trRPS;
+  NFSe.CodigoVerificacao = Texto(No, "codigoVerificacao");
+  NFSe.Link = Texto(No, "link");
+  NFSe.Prestador.IdentificacaoPrestador.InscricaoMunicipal = Texto(No, "im");
+}
+
+void TNFSeR_Giap::LeDadosServico(TElementoXml No) {
+  if (!No) return;
+  TDadosPrestador& P = NFSe.Prestador;
+  P.RazaoSocial.clear();
+  P.IdentificacaoPrestador.CpfCnpj.clear();
+  P.Endereco.Endereco = Texto(No, "logradouro");
+  P.Endereco.Numero = Texto(No, "numero");
+  P.Endereco.Bairro = Texto(No, "bairro");
+  P.Endereco.Complemento = Texto(No, "complemento");
+  P.Endereco.xMunicipio = Texto(No, "cidade");
+  P.Endereco.UF = Texto(No, "uf");
+  P.Endereco.CEP = Texto(No, "cep");
+  P.Endereco.xPais = Texto(No, "pais");
+}
+
+void TNFSeR_Giap::LeDadosTomador(TElementoXml No) {
+  if (!No) return;
+  TDadosTomador& T = NFSe.Tomador;
+  T.RazaoSocial = Texto(No, "nomeTomador");
+  T.IdentificacaoTomador.InscricaoMunicipal.clear();
+  T.IdentificacaoTomador.CpfCnpj = Texto(No, "documento");
+  T.IdentificacaoTomador.InscricaoEstadual = Texto(No, "ie");
+  T.Endereco.TipoLogradouro.clear();
+  T.Endereco.Endereco = Texto(No, "logradouro");
+  T.Endereco.Numero = Texto(No, "numero");
+  T.Endereco.Complemento = Texto(No, "complemento");
+  T.Endereco.TipoBairro.clear();
+  T.Endereco.Bairro = Texto(No, "bairro");
+  T.Endereco.CodigoMunicipio = "0";
+  T.Endereco.xMunicipio = Texto(No, "cidade");
+  T.Endereco.UF = Texto(No, "uf");
+  T.Endereco.CEP = Texto(No, "cep");
+  T.Contato.Email = Texto(No, "email");
+  T.Contato.Telefone.clear();
+}
+
+void TNFSeR_Giap::LeDetalheServico(TElementoXml No) {
+  if (!No) return;
+  TValores& V = NFSe.Servico.Valores;
+  V.Aliquota = Decimal(No, "Aliquota", tcxDecimal3);
+  V.ValorPis = Decimal(No, "pisPasep");
+  V.ValorCofins = Decimal(No, "cofins");
+  V.ValorInss = Decimal(No, "inss");
+  V.ValorIr = Decimal(No, "ir");
+  V.ValorCsll = Decimal(No, "csll");
+  V.ValorDeducoes = Decimal(No, "deducaoMaterial");
+  V.DescontoIncondicionado = Decimal(No, "descontoIncondicional");
+  bool Ok = false;
+  if (Provider) V.IssRetido = Provider->DecodificaSituacaoTributaria(Ok, Texto(No, "issRetido"));
+  V.AliquotaPis = V.AliquotaCofins = V.AliquotaInss = V.AliquotaIr = V.AliquotaCsll = 0;
+  V.RetencoesFederais = V.ValorPis + V.ValorCofins + V.ValorInss + V.ValorIr + V.ValorCsll;
+  NFSe.OutrasInformacoes = RestauraQuebras(Texto(No, "obs"));
+  LeItem(No.FilhoLocal("item"));
+  V.ValorIss = V.ValorServicos * V.Aliquota / 100;
+  V.ValorLiquidoNfse = V.ValorServicos - (V.ValorDeducoes + V.DescontoCondicionado +
+                                          V.DescontoIncondicionado + V.ValorIssRetido);
+  V.BaseCalculo = V.ValorLiquidoNfse;
+  V.ValorTotalNotaFiscal = V.ValorServicos - V.DescontoCondicionado - V.DescontoIncondicionado;
+}
+
+void TNFSeR_Giap::LeItem(TElementoXml No) {
+  if (!No) return;
+  TDadosServico& S = NFSe.Servico;
+  S.CodigoCnae = Texto(No, "cnae");
+  S.ItemListaServico = Texto(No, "codigo");
+  S.Discriminacao = RestauraQuebras(Texto(No, "descricao"));
+  LeItensDiscriminacao();
+  S.Valores.Aliquota = Decimal(No, "aliquota", tcxDecimal3);
+  S.Valores.ValorServicos = Decimal(No, "valor");
+}
+
+// Web service.
+
+std::string TVEZuNFSeXWebserviceGiap::Envia(const std::string& Mensagem) {
+  MensagemOriginal = Mensagem;
+  return Executa("", Mensagem, {});
+}
+
+std::string TVEZuNFSeXWebserviceGiap::Recepcionar(const std::string&,
+                                                  const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceGiap::ConsultarNFSePorRps(const std::string&,
+                                                          const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceGiap::Cancelar(const std::string&, const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+void TVEZuNFSeXWebserviceGiap::IncluiAutorizacao(std::vector<std::string>& Cabecalhos) {
+  if (!FComponente.ProvedorSelecionado().PegaConfigGeral().UseAuthorizationHeader) return;
+  static const std::vector<TCabecalhoCredencial> Credenciais = {
+      {"Authorization",
+       {{"", TFonteCredencial::fcInscricaoMunicipal},
+        {"", TFonteCredencial::fcLiteral, "-"},
+        {"", TFonteCredencial::fcWSChaveAutoriz}}},
+      {"postman-token", {{"", TFonteCredencial::fcWSChaveAutoriz}}}};
+  CabecalhosCredenciais(Credenciais, Cabecalhos);
+}
+
+std::string TVEZuNFSeXWebserviceGiap::AjustaXmlRetorno(const std::string& Retorno) {
+  static const TAjusteRetorno Passos = {
+      PassoRetornoTextoModelo(
+          {{"nfeReposta", "notaFiscal", "messages"}, {"code", "message", "Correcao"}, "message"}),
+      PassoDecodificaEntidadesHtml(),
+      PassoRemoveDeclaracaoXml(),
+      PassoRemoveEspacosEntreTags(),
+      PassoLimpaQuebrasDeLinha(),
+      PassoEscapaEComercial()};
+  return AplicaAjusteRetorno(Passos, Retorno, [](const std::string& Texto) { return Texto; });
+}
+
+// Provider.
+
+std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderGiap::CriaEscritor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeW_Giap>(NFSe, this);
+}
+
+std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderGiap::CriaLeitor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeR_Giap>(NFSe, this);
+}
+
+std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderGiap::CriaServicoWeb(
+    TOperacaoNFSe Servico) {
+  const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
+  return std::make_unique<TVEZuNFSeXWebserviceGiap>(
+      Componente(), "application/xml", "POST",
+      ExigeUrlServico(PegaUrlServico(Servico), Homologacao), Servico);
+}
+
+std::string TVEZuNFSeProviderGiap::CodificaSituacaoTributaria(TnfseSituacaoTributaria Valor) {
+  switch (Valor) {
+    case TnfseSituacaoTributaria::stRetencao: return "1";
+    case TnfseSituacaoTributaria::stNormal: return "0";
+    default: return "";
+  }
+}
+
+TnfseSituacaoTributaria TVEZuNFSeProviderGiap::DecodificaSituacaoTributaria(
+    bool& Ok, const std::string& Codigo) {
+  Ok = Codigo == "0" || Codigo == "1";
+  return Codigo == "1" ? TnfseSituacaoTributaria::stRetencao : TnfseSituacaoTributaria::stNormal;
+}
+
+std::string TVEZuNFSeProviderGiap::DescreveSituacaoTributaria(TnfseSituacaoTributaria Valor) {
+  switch (Valor) {
+    case TnfseSituacaoTributaria::stRetencao: return "1 - Sim";
+    case TnfseSituacaoTributaria::stNormal: return "0 - Não";
+    default: return "";
+  }
+}
+
+void TVEZuNFSeProviderGiap::LeMensagensRetorno(TElementoXml Raiz,
+                                               TNFSeWebserviceResponse& Resposta) {
+  LeMensagensPorRegra(*PerfilGiap().LeituraMensagens, Raiz.FilhoLocal("notaFiscal"), Resposta);
+}
+
+std::optional<TArvoreXml> TVEZuNFSeProviderGiap::LeRetorno(TNFSeWebserviceResponse& Resposta) {
+  Resposta.Sucesso = false;
+  std::optional<TArvoreXml> Doc = NFSe::LeRetorno(Resposta);
+  if (!Doc) return Doc;
+  LeMensagensRetorno(Doc->Raiz(), Resposta);
+  Resposta.Sucesso = Resposta.Erros.Count() == 0;
+  return Doc;
+}
+
+void TVEZuNFSeProviderGiap::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
+                                              TNFSeParamsResponse& Params) {
+  Resposta.XmlEnvio = "<nfe>" + Params.Xml + "</nfe>";
+}
+
+void TVEZuNFSeProviderGiap::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc || !Resposta.Sucesso) return;
+    const std::vector<TElementoXml> Notas = Doc->Raiz().Filhos("notaFiscal");
+    if (Notas.empty()) {
+      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      Resposta.Sucesso = false;
+      return;
+    }
+    for (const TElementoXml& No : Notas) {
+      Resposta.NumeroNota = Texto(No, "numeroNota");
+      Resposta.CodigoVerificacao = Texto(No, "codigoVerificacao");
+      Resposta.Situacao = Texto(No, "statusEmissao");
+      Resposta.Link = SemEntidadeEComercial(Texto(No, "link"));
+      Resposta.NumeroRps = Texto(No, "numeroRps");
+      TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
+      Resumo.NumeroNota = Resposta.NumeroNota;
+      Resumo.CodigoVerificacao = Resposta.CodigoVerificacao;
+      Resumo.NumeroRps = Resposta.NumeroRps;
+      Resumo.Situacao = Resposta.Situacao;
+      Resumo.Link = Resposta.Link;
+
+      TNotaFiscal& Nota = CarregaNotaXml(
+          Componente().NotasFiscais().BuscaPorNumeroRps(Resposta.NumeroRps), Resposta.XmlEnvio);
+      Nota.NFSe.Numero = Resposta.NumeroNota;
+      Nota.NFSe.CodigoVerificacao = Resposta.CodigoVerificacao;
+      Nota.NFSe.Link = Resposta.Link;
+      Nota.NFSe.IdentificacaoRps.Numero = Resposta.NumeroRps;
+      Nota.LeXml(Nota.GeraXml());
+      SalvaArquivoNFSe(Nota);
+    }
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderGiap::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  if (Resposta.CodigoVerificacao.empty()) {
+    AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+    return;
+  }
+  Resposta.XmlEnvio =
+      "<consulta><inscricaoMunicipal>" +
+      EscapaConteudoXml(SomenteDigitos(Componente().Configuracoes().Geral().Emitente.InscMun)) +
+      "</inscricaoMunicipal><codigoVerificacao>" + EscapaConteudoXml(Resposta.CodigoVerificacao) +
+      "</codigoVerificacao></consulta>";
+}
+
+void TVEZuNFSeProviderGiap::TrataRetornoConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Raiz = Doc->Raiz();
+    Resposta.Cancelamento().DataHora = 0;
+    Resposta.Situacao.clear();
+    Resposta.CodigoVerificacao = Texto(Raiz, "codigoVerificacao");
+    const std::string Existe = Texto(Raiz, "notaExiste");
+    if (Existe == "Sim") {
+      Resposta.DescSituacao = "Nota Autorizada";
+    } else if (Existe == "Cancelada") {
+      Resposta.DescSituacao = "Nota Cancelada";
+      Resposta.Cancelamento().DataHora = Data(Raiz, "dataCancelamento");
+      Resposta.Situacao = "Nota Cancelada";
+    } else {
+      Resposta.DescSituacao = "Nota não Encontrada";
+    }
+    Resposta.NumeroNota = Texto(Raiz, "numeroNota");
+    Resposta.Link = Texto(Raiz, "wsLink");
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderGiap::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  const TInfCancelamento& Info = Resposta.InfCancelamento();
+  if (Info.CodigoCancelamento.empty()) {
+    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    return;
+  }
+  if (Info.NumeroNFSe.empty()) {
+    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    return;
+  }
+  Resposta.XmlEnvio = "<nfe><cancelaNota><codigoMotivo>" +
+                      EscapaConteudoXml(Info.CodigoCancelamento) +
+                      "</codigoMotivo><numeroNota>" + EscapaConteudoXml(Info.NumeroNFSe) +
+                      "</numeroNota></cancelaNota></nfe>";
+}
+
+void TVEZuNFSeProviderGiap::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Raiz = Doc->Raiz();
+    Resposta.NumeroLote = Texto(Raiz, "NumeroLote");
+    if (!Raiz.FilhoLocal("notaFiscal"))
+      CancelamentoNaoConfirmado(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+}  // namespace NFSe
