@@ -497,13 +497,22 @@ TEST_F(RelatoriosVendasImpressos, DemonstrativoDeVendas) {
 // The coupon and cash-movement types, each printed once; their filters are
 // checked with the test's own types of the same selects.
 TEST_F(RelatoriosVendasImpressos, CuponsEMovimentoDeCaixa) {
-  {
+  Sessao.Executa(
+      {"insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (32, 3, 'D''AGUA', 'AGUA')",
+       "insert into CUPOMFISCAL (PK, FK_EMPRESAS, FK_ENTIDADES, CODIGO, DATAEMISSAO, TOTALMERCADORIAS, VALORDESCONTO)"
+       " values (2, 1, 41, 102, '2026-03-12', 1, 0)",
+       "insert into ITENSCUPOMFISCAL (PK, FK_CUPOMFISCAL, FK_GRADEPRODUTO, CODIGOITEM, QUANTIDADE, VALORTOTAL)"
+       " values (2, 2, 32, 1, 1, 1)"});
+  // The product's code is one bound text, a quote in it included.
+  for (const auto& [Produto, Cupons] : {std::pair{"PRC", TLista{"101"}}, std::pair{"D'AGUA", TLista{"102"}},
+                                        std::pair{"PRA", TLista{}}}) {
+    SCOPED_TRACE(Produto);
     TSelRelatorioCuponsFiscais F(nullptr);
     F.DBLCConfiguracao->AtribuiText("1501");
     F.EDInicial->SetText("01/03/2026");
-    F.DBLCProduto->AtribuiText("PRC");
+    F.DBLCProduto->AtribuiText(Produto);
     ConfereImpressao(*F.BtnImprime, "Cupom     Emissao   Cliente",
-                     std::regex(R"((?:^|\n) +(\d+) \d\d/\d\d/\d\d +MARIA )"), {"101"});
+                     std::regex(R"((?:^|\n) +(\d+) \d\d/\d\d/\d\d +MARIA )"), Cupons);
   }
   Sessao.Executa({"insert into CAIXA (PK, FK_EMPRESAS, CODIGO, DESCRICAO) values (1, 1, 1, 'FRENTE')",
                   "insert into LOTEMOVIMENTOCAIXA (PK, FK_CAIXA, FK_EMPRESAS, FK_USUARIOS, CODIGOLOTE)"
