@@ -18,6 +18,7 @@
 #include "nfse/providers/eISS/eISS.h"
 #include "nfse/providers/Giap/Giap.h"
 #include "nfse/providers/GeisWeb/GeisWeb.h"
+#include "nfse/providers/CTA/CTA.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -55,6 +56,7 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderIntertec>(&PerfilGiap()));
   Registro.Registra(TnfseProvedor::proGeisWeb,
                     FabricaDe<TVEZuNFSeProviderGeisWeb>(&PerfilGeisWeb()));
+  Registro.Registra(TnfseProvedor::proCTA, FabricaDe<TVEZuNFSeProviderCTA200>(&PerfilCTA200()));
   RegistraProvedoresABRASF(Registro);
 }
 
