@@ -511,6 +511,11 @@ void TCadFormacaoPrecoProduto::CriaFases(TWinControl& Folha) {
   Grupo->SetBounds(4, 4, 836, 270 + Disposicao.Altura());
   TbFases->SetGrid(GrdFases);
   TbFases->SetCampoChave(Fase);
+  // The toolbar shows the first page when a line starts: back to the phases.
+  TbFases->OnAfterModoEdicao = [this, Fase](TComponent*) {
+    PgFormacao->SetActivePageIndex(1);
+    if (Fase->CanFocus()) FocusControl(Fase);
+  };
   for (const char* Campo : {"QUANTIDADE", "VALORUNITARIO"})
     FMudancas.push_back(std::make_unique<TMudanca>(cdsFasesFormacao, Campo, [this] {
       if (!FCarregando && EmEdicao(cdsFasesFormacao)) TCalculoFormacaoPreco::CalculaTotalLinha(cdsFasesFormacao);

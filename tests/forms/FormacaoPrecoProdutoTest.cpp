@@ -236,7 +236,9 @@ TEST_F(FormacaoPrecoProduto, LinhasDigitadas) {
   EXPECT_EQ(F->cdsComposicao.RecordCount(), 1);
   EXPECT_EQ(Valor(*F, "MATERIAPRIMA"), "10");
 
+  F->PgFormacao->SetActivePageIndex(1);
   F->TbFases->Botao(TB::bInclue)->Click();
+  EXPECT_EQ(F->PgFormacao->ActivePageIndex(), 1);
   F->cdsFasesFormacao.FieldByName("FK_FasesProducao").SetAsInteger(2);
   EXPECT_EQ(F->cdsFasesFormacao.FieldByName("DESCRICAOFASE").AsString(), "PINTURA");
   F->cdsFasesFormacao.FieldByName("Quantidade").SetAsString("2");
