@@ -10,7 +10,6 @@
 #include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
-#include "Lib/controls/KvInterpretador.h"
 #include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"

@@ -16,8 +16,6 @@
 class TCalculoFormacaoPreco;
 class TKvDbGrid;
 class TKvToolBarDetalhe;
-class TKvCustomEditNum;
-class TKvDbCheckBox;
 class TKvModelagemDinamica;
 
 class TCadFormacaoPrecoProduto : public TForm {
