@@ -5,10 +5,12 @@
 
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbCheckBox.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/controls/KvModelagemDinamica.h"
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -168,6 +170,7 @@ TCadFormacaoPrecoProduto::TCadFormacaoPrecoProduto(TComponent* AOwner) : TForm(A
   cdsFormacaoPreco.ProviderName = "dspFormacaoPreco";
   cdsFormacaoPreco.AfterOpen = [this](TClientDataSet&) {
     cdsComposicao.SetDataSetField(&cdsFormacaoPreco.FieldByName("QComposicaoFormacaoPreco"));
+    cdsMDComposicao.SetDataSetField(&cdsComposicao.FieldByName("QMD_ComposicaoItem"));
     cdsFasesFormacao.SetDataSetField(&cdsFormacaoPreco.FieldByName("QFasesCustoItensOrcamento"));
   };
   FCalculo = std::make_unique<TCalculoFormacaoPreco>(cdsFormacaoPreco, &cdsComposicao, &cdsFasesFormacao);
@@ -337,32 +340,138 @@ void TCadFormacaoPrecoProduto::CriaComposicao(TWinControl& Folha) {
   Disposicao.Campo("Valor Total Custo",
                    *EditNumero(this, dsComposicao, "ValorTotal", "DBEDValorTotalComposicao", PictureValor, true), 120);
   Campos->SetBounds(8, 52, 820, Disposicao.Altura());
+  PnlMDComposicao = CriaEm<TPanel>(this, Grupo, "PnlMDComposicao");
+  PnlMDComposicao->SetBounds(8, 56 + Disposicao.Altura(), 820, 90);
+  KvMDComposicao = new TKvModelagemDinamica(this);
+  KvMDComposicao->SetName("KvMDComposicao");
+  KvMDComposicao->SetFinalidade(2);
+  KvMDComposicao->SetParentCampos(PnlMDComposicao);
+  KvMDComposicao->SetDataSetMD(&cdsMDComposicao);
+  cdsMDComposicao.AfterInsert = [this](TClientDataSet& D) {
+    D.FieldByName("PK").SetAsInteger(LeGenerator("G_MD_ComposicaoFormacaoPreco"));
+    D.FieldByName("FK_COMPOSICAOFORMACAOPRECO").SetAsInteger(cdsComposicao.FieldByName("Pk").AsInteger());
+  };
+  KvMDComposicao->OnAchaValorCampo = [this](const std::string& Nome) { return ValorParaFormula(Nome); };
+  KvMDComposicao->OnAtribuiValorJaCriado = [this](const std::string& Nome, const std::string& Valor) {
+    ResultadoDeFormula(Nome, Valor);
+  };
   GrdComposicao = GradeDetalhe(*this, *Grupo, "GrdComposicao", dsComposicao,
                                {{"CODIGOPRODUTO", "Código", 110}, {"DESCRICAOPRODUTO", "Descrição", 300},
                                 {"QUANTIDADE", "Qtde", 90}, {"CODIGOUNIDADE", "Un", 40},
                                 {"VALORUNITARIO", "Custo Unit.", 90}, {"VALORTOTAL", "Total", 90}});
-  GrdComposicao->SetBounds(8, 56 + Disposicao.Altura(), 820, 200);
-  Grupo->SetBounds(4, 4, 836, 270 + Disposicao.Altura());
+  GrdComposicao->SetBounds(8, 150 + Disposicao.Altura(), 820, 200);
+  Grupo->SetBounds(4, 4, 836, 364 + Disposicao.Altura());
   TbComposicao->SetGrid(GrdComposicao);
   cdsComposicao.AfterOpen = [DecimaisQtde, DecimaisValor](TClientDataSet& D) {
     if (TField* F = D.FindField("QUANTIDADE")) F->DisplayFormat = FormatoDecimais(DecimaisQtde);
     if (TField* F = D.FindField("VALORUNITARIO")) F->DisplayFormat = FormatoDecimais(DecimaisValor);
   };
-  for (const char* Campo : {"QUANTIDADE", "VALORUNITARIO"})
-    FMudancas.push_back(std::make_unique<TMudanca>(cdsComposicao, Campo, [this] {
-      if (!FCarregando && EmEdicao(cdsComposicao)) TCalculoFormacaoPreco::CalculaTotalLinha(cdsComposicao);
+  for (const char* Campo : {"Quantidade", "ValorUnitario"})
+    FMudancas.push_back(std::make_unique<TMudanca>(cdsComposicao, Campo, [this, Campo] {
+      if (!FCarregando && EmEdicao(cdsComposicao)) MudouValorLinha(Campo);
     }));
+  // Another grid item chosen (the same one set again changes nothing).
   FMudancas.push_back(std::make_unique<TMudanca>(cdsComposicao, "FK_GRADEPRODUTO", [this] {
-    if (!FCarregando && EmEdicao(cdsComposicao)) ProdutoDaComposicao();
+    if (FCarregando || !EmEdicao(cdsComposicao)) return;
+    if (cdsComposicao.FieldByName("Pk").AsInteger() == FLinhaMD &&
+        cdsComposicao.FieldByName("FK_GradeProduto").AsInteger() == FGradeMD)
+      return;
+    ProdutoDaComposicao();
+    CamposDaLinha(true);
   }));
-  for (const char* Nome : {"BtnGravaComposicao", "BtnExclueComposicao"})
-    if (auto* B = dynamic_cast<TKvCustomButtonDetalhe*>(FindComponent(Nome))) {
-      const auto Totaliza = [this](TComponent*) {
-        if (Editando()) FCalculo->TotalizaCustos();
-      };
-      if (auto* Grava = dynamic_cast<TBtnGravaDetalhe*>(B)) Grava->OnAfterClick = Totaliza;
-      if (auto* Exclue = dynamic_cast<TBtnExclueDetalhe*>(B)) Exclue->OnAfterClick = Totaliza;
+  // Another line's fields and values; the same line keeps what is typed.
+  cdsComposicao.AfterScroll = [this](TClientDataSet& D) {
+    if (!FCarregando && !FGravandoLinha && (D.IsEmpty() || D.FieldByName("Pk").AsInteger() != FLinhaMD))
+      CamposDaLinha(false);
+  };
+  const auto Totaliza = [this](TComponent*) {
+    if (Editando()) FCalculo->TotalizaCustos();
+  };
+  // The values go in once the line is posted, then the totals; the
+  // toolbar's own moves meanwhile leave the fields as typed.
+  auto* Grava = dynamic_cast<TBtnGravaDetalhe*>(FindComponent("BtnGravaComposicao"));
+  Grava->OnClick = [this](TComponent*) { FGravandoLinha = true; };
+  Grava->OnAfterClick = [this](TComponent*) {
+    FGravandoLinha = false;
+    if (!Editando()) return;
+    GravaValoresDaLinha();
+    FCalculo->TotalizaCustos();
+  };
+  dynamic_cast<TBtnExclueDetalhe*>(FindComponent("BtnExclueComposicao"))->OnAfterClick = Totaliza;
+  TbComposicao->OnAfterModoEdicao = [this](TComponent*) {
+    FGravandoLinha = false;
+    PnlMDComposicao->SetEnabled(true);
+  };
+  TbComposicao->OnAfterModoConsulta = [this](TComponent*) { PnlMDComposicao->SetEnabled(false); };
+}
+
+// The grid item's product's field set: its definitions and dependents
+// become the line's fields; the quantity and unit value edits take the
+// set's settings for them, the unit read only with the quantity.
+void TCadFormacaoPrecoProduto::CamposDaLinha(bool Sempre) {
+  int Conjunto = 0;
+  FPrecoCustoLinha.clear();
+  FLinhaMD = 0;
+  FGradeMD = 0;
+  if (cdsComposicao.Active() && !cdsComposicao.IsEmpty()) {
+    FLinhaMD = cdsComposicao.FieldByName("Pk").AsInteger();
+    FGradeMD = cdsComposicao.FieldByName("FK_GradeProduto").AsInteger();
+    auto Q = DataSetAdHoc(
+        "select P.FK_CAMPOSMD, P.PRECOCUSTO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+        " where G.PK = :PK");
+    Q->Params.ParamByName("PK").Value = TValor::Inteiro32(cdsComposicao.FieldByName("FK_GradeProduto").AsInteger());
+    Q->Abre();
+    if (!Q->IsEmpty()) {
+      Conjunto = Q->FieldByName("FK_CAMPOSMD").AsInteger();
+      FPrecoCustoLinha = Q->FieldByName("PRECOCUSTO").AsString();
     }
+  }
+  if (Sempre || Conjunto != FCamposMD) {
+    KvMDComposicao->DestroiCampos();
+    if (Conjunto != 0) KvMDComposicao->CriaCampos(Conjunto);
+    FCamposMD = Conjunto;
+    auto* Quantidade = Controle("DBEDQuantidadeComposicao");
+    KvMDComposicao->AplicaDefinicaoAoControle(Quantidade, "QUANTIDADE");
+    KvMDComposicao->AplicaDefinicaoAoControle(Controle("DBEDValorUnitarioComposicao"), "VALORUNITARIO");
+    auto* Unidade = dynamic_cast<TKvDbLookupComboBox*>(Controle("DBLCFK_UnidadeMedidaComposicao"));
+    if (auto* Edit = dynamic_cast<TKvDbEditNum*>(Quantidade); Edit && Unidade) Unidade->AtribuiReadOnly(Edit->LeReadOnly());
+  }
+  KvMDComposicao->CarregaValores();
+  PnlMDComposicao->SetEnabled(TbComposicao->EditandoItem());
+}
+
+void TCadFormacaoPrecoProduto::MudouValorLinha(const char* Campo) {
+  TCalculoFormacaoPreco::CalculaTotalLinha(cdsComposicao);
+  KvMDComposicao->RecalculaDependentes(Campo);
+}
+
+// Names a formula may use besides the fields: the line's quantity and unit
+// value, and the grid item's cost price.
+std::string TCadFormacaoPrecoProduto::ValorParaFormula(const std::string& Nome) {
+  const std::string N = Utf8::Maiusculas(Nome);
+  if (N == "PRECOCUSTOPRODUTO") return FPrecoCustoLinha.empty() ? "0" : FloatToTextoPonto(StrToNumero(FPrecoCustoLinha));
+  if (!cdsComposicao.Active()) return {};
+  if (N == "QUANTIDADE") return FloatToTextoPonto(Numero(cdsComposicao.FieldByName("Quantidade")));
+  if (N == "VALORUNITARIO" || N == "VALORCUSTOUNITARIO")
+    return FloatToTextoPonto(Numero(cdsComposicao.FieldByName("ValorUnitario")));
+  return {};
+}
+
+// A formula field without an edit of its own that targets the quantity or
+// the unit value writes it; the line's total and dependents follow.
+void TCadFormacaoPrecoProduto::ResultadoDeFormula(const std::string& NomeCampo, const std::string& Valor) {
+  if (!EmEdicao(cdsComposicao)) return;
+  TKvClientDataSet& D = KvMDComposicao->Definicoes;
+  if (!D.Active() || !D.Locate("NOMECAMPO", {TValor::Texto(NomeCampo)}, 0)) return;
+  const std::string Alvo = Utf8::Maiusculas(Utf8::Apara(D.FieldByName("CAMPO").AsString()));
+  if (Alvo == "QUANTIDADE") cdsComposicao.FieldByName("Quantidade").SetAsFloat(StrToNumero(Valor));
+  if (Alvo == "VALORUNITARIO") cdsComposicao.FieldByName("ValorUnitario").SetAsFloat(StrToNumero(Valor));
+}
+
+// The line's values to their rows (keyed and linked as they are appended).
+void TCadFormacaoPrecoProduto::GravaValoresDaLinha() {
+  if (!cdsComposicao.Active() || cdsComposicao.IsEmpty()) return;
+  KvMDComposicao->GravaValores();
 }
 
 void TCadFormacaoPrecoProduto::CriaFases(TWinControl& Folha) {
@@ -401,6 +510,11 @@ void TCadFormacaoPrecoProduto::CriaFases(TWinControl& Folha) {
   Grupo->SetBounds(4, 4, 836, 270 + Disposicao.Altura());
   TbFases->SetGrid(GrdFases);
   TbFases->SetCampoChave(Fase);
+  // The toolbar shows the first page when a line starts: back to the phases.
+  TbFases->OnAfterModoEdicao = [this, Fase](TComponent*) {
+    PgFormacao->SetActivePageIndex(1);
+    if (Fase->CanFocus()) FocusControl(Fase);
+  };
   for (const char* Campo : {"QUANTIDADE", "VALORUNITARIO"})
     FMudancas.push_back(std::make_unique<TMudanca>(cdsFasesFormacao, Campo, [this] {
       if (!FCarregando && EmEdicao(cdsFasesFormacao)) TCalculoFormacaoPreco::CalculaTotalLinha(cdsFasesFormacao);
@@ -483,6 +597,8 @@ bool TCadFormacaoPrecoProduto::Editando() const { return EmEdicao(cdsFormacaoPre
 
 void TCadFormacaoPrecoProduto::ModoSelecao() {
   FPkProduto = 0;
+  KvMDComposicao->DestroiCampos();
+  FCamposMD = -1;
   if (cdsFormacaoPreco.Active()) cdsFormacaoPreco.Close();
   PnlSelecao->SetEnabled(true);
   PnlDados->SetEnabled(false);
@@ -536,6 +652,7 @@ void TCadFormacaoPrecoProduto::Pesquisa() {
   }
   TbComposicao->ModoConsulta(true);
   TbFases->ModoConsulta(true);
+  CamposDaLinha(true);
 }
 
 void TCadFormacaoPrecoProduto::LeInformacoesProduto(bool Recalcula) {
@@ -650,7 +767,9 @@ void TCadFormacaoPrecoProduto::ComposicaoDoProduto() {
       cdsComposicao.FieldByName("Quantidade").SetAsFloat(Quantidade);
       cdsComposicao.FieldByName("ValorTotal").SetAsFloat(static_cast<double>(Arredonda(2, Quantidade * Custo)));
     }
+    CamposDaLinha(true);
     cdsComposicao.Post();
+    GravaValoresDaLinha();
   }
   ApagaTodosRegistros(cdsFasesFormacao);
   TKvClientDataSet Fases;
@@ -672,6 +791,7 @@ void TCadFormacaoPrecoProduto::ComposicaoDoProduto() {
   FCarregando = false;
   cdsComposicao.First();
   cdsFasesFormacao.First();
+  CamposDaLinha(false);
   FCalculo->TotalizaCustos();
 }
 

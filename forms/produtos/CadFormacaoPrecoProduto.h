@@ -16,8 +16,7 @@
 class TCalculoFormacaoPreco;
 class TKvDbGrid;
 class TKvToolBarDetalhe;
-class TKvCustomEditNum;
-class TKvDbCheckBox;
+class TKvModelagemDinamica;
 
 class TCadFormacaoPrecoProduto : public TForm {
   KV_CLASSE
@@ -26,7 +25,7 @@ public:
   ~TCadFormacaoPrecoProduto() override;
 
   TKvSharedConnection ShCFormacaoPreco, ShCProcedures;
-  TKvClientDataSet cdsFormacaoPreco, cdsComposicao, cdsFasesFormacao;
+  TKvClientDataSet cdsFormacaoPreco, cdsComposicao, cdsMDComposicao, cdsFasesFormacao;
   TDataSource dsFormacaoPreco{&cdsFormacaoPreco}, dsComposicao{&cdsComposicao}, dsFasesFormacao{&cdsFasesFormacao};
 
   TPanel* PnlSelecao;
@@ -38,6 +37,9 @@ public:
   TPageControl* PgFormacao;
   TKvToolBarDetalhe *TbComposicao, *TbFases;
   TKvDbGrid *GrdComposicao, *GrdFases;
+  // The user-defined fields of the composition line's grid item.
+  TKvModelagemDinamica* KvMDComposicao;
+  TPanel* PnlMDComposicao;
 
   // The product searched; 0 in selection.
   int PkProduto() const { return FPkProduto; }
@@ -66,6 +68,13 @@ private:
   void ModoSelecao();
   void AplicaRegimeTributario();
   void ProdutoDaComposicao();
+  // The line's user-defined fields for its grid item's field set, rebuilt
+  // when the set differs from the one shown (or always with Sempre).
+  void CamposDaLinha(bool Sempre);
+  void MudouValorLinha(const char* Campo);
+  std::string ValorParaFormula(const std::string& Nome);
+  void ResultadoDeFormula(const std::string& NomeCampo, const std::string& Valor);
+  void GravaValoresDaLinha();
   void FaseEscolhida();
   void Tecla(uint16_t& Key, TShiftState Shift);
 
@@ -75,6 +84,10 @@ private:
   int FPkProduto = 0;
   TValor FValorAoEntrar;
   bool FCarregando = false;
+  int FCamposMD = -1;  // the field set shown (0 none, -1 not built)
+  int FLinhaMD = 0, FGradeMD = 0;  // the line whose values the fields show, and its grid item
+  bool FGravandoLinha = false;
+  std::string FPrecoCustoLinha;  // the line's grid item's cost price, for formulas
 };
 
 // Opens the form on the product (searched at once when found); 0: the selection.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
@@ -24,7 +25,9 @@ using TB = TKvCustomToolBarDetalhe;
 // Product 1 "ARMARIO" (ICMS 12, reduction 0, IPI 10, IVA 40, ST reduction
 // 5, PIS 1,65, COFINS 7,6) made of grid item 21 (product 2, cost 4, unit
 // "PC") 3 times, with the phases CORTE (1, hour cost 30) and PINTURA (2,
-// hour cost 20); product 3 without structure. Settings: IRPJ 15, CSLL 9.
+// hour cost 20); product 3 without structure; product 4 (grid item 41,
+// cost 5) with the field set 50 of purpose 2: "Largura" and "Altura" typed,
+// "Qtde" their product into the line's quantity. Settings: IRPJ 15, CSLL 9.
 const std::vector<std::string> Cadastro = {
     "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 'PC', 'PECA', 1)",
     "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, ALIQUOTAICMS,"
@@ -34,6 +37,16 @@ const std::vector<std::string> Cadastro = {
     " FK_UNIDADESAIDA) values (2, 1, 'MAD01', 'MADEIRA', 'S', 1, 4, 1)",
     "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO)"
     " values (3, 1, 'SOL01', 'AVULSO', 'S', 1)",
+    "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, NOMECAMPO, CRIA, FK_TIPOCAMPO) values (50, 2, 'Chapa', 'N', 2)",
+    "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, FK_CAMPOSMD, NOMECAMPO, CAMPO, CRIA, EDITA, FK_TIPOCAMPO, LABEL,"
+    " TABORDER, TAMANHO) values (51, 2, 50, 'Largura', 'MODELAGEMDINAMICA', 'S', 'S', 2, 'Largura', 1, 80)",
+    "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, FK_CAMPOSMD, NOMECAMPO, CAMPO, CRIA, EDITA, FK_TIPOCAMPO, LABEL,"
+    " TABORDER, TAMANHO, ESQUERDA) values (52, 2, 50, 'Altura', 'MODELAGEMDINAMICA', 'S', 'S', 2, 'Altura', 2, 80, 100)",
+    "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, FK_CAMPOSMD, NOMECAMPO, CAMPO, CRIA, FK_TIPOCAMPO, FORMULA,"
+    " TABORDER) values (53, 2, 50, 'Qtde', 'QUANTIDADE', 'N', 2, 'Largura * Altura', 3)",
+    "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, ATIVO, FK_TIPOPRODUTO, PRECOCUSTO,"
+    " FK_UNIDADESAIDA, FK_CAMPOSMD) values (4, 1, 'CHP01', 'CHAPA', 'S', 1, 5, 1, 50)",
+    "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (41, 4, 'CHP01', 'CHAPA', 'S')",
     "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (11, 1, 'ARM01', 'ARMARIO', 'S')",
     "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, ATIVO) values (21, 2, 'MAD01', 'MADEIRA', 'S')",
     "insert into COMPOSICAOPRODUTO (PK, FK_PRODUTOS, FK_GRADEPRODUTO, FK_UNIDADEMEDIDA, QUANTIDADE)"
@@ -75,6 +88,11 @@ protected:
     if (E->OnEnter) E->OnEnter(E);
     Campo(F, Nome).SetAsString(Texto);
     if (E->OnExit) E->OnExit(E);
+  }
+  static bool Vai(TClientDataSet& D, int Pk) {
+    for (D.First(); !D.Eof(); D.Next())
+      if (D.FieldByName("PK").AsInteger() == Pk) return true;
+    return false;
   }
   int Conta(const std::string& Tabela) {
     return static_cast<int>(Sessao.Linhas("select PK from " + Tabela).size());
@@ -167,7 +185,7 @@ TEST_F(FormacaoPrecoProduto, ValorDeixadoCalcula) {
 TEST_F(FormacaoPrecoProduto, ComposicaoDoProduto) {
   auto F = Abre("ARM01");
   F->BtnComposicaoProduto->Click();
-  EXPECT_TRUE(Roteiro.Textos().empty());
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
   ASSERT_EQ(F->cdsComposicao.RecordCount(), 1);
   F->cdsComposicao.First();
   EXPECT_EQ(F->cdsComposicao.FieldByName("CODIGOPRODUTO").AsString() + " " +
@@ -218,7 +236,9 @@ TEST_F(FormacaoPrecoProduto, LinhasDigitadas) {
   EXPECT_EQ(F->cdsComposicao.RecordCount(), 1);
   EXPECT_EQ(Valor(*F, "MATERIAPRIMA"), "10");
 
+  F->PgFormacao->SetActivePageIndex(1);
   F->TbFases->Botao(TB::bInclue)->Click();
+  EXPECT_EQ(F->PgFormacao->ActivePageIndex(), 1);
   F->cdsFasesFormacao.FieldByName("FK_FasesProducao").SetAsInteger(2);
   EXPECT_EQ(F->cdsFasesFormacao.FieldByName("DESCRICAOFASE").AsString(), "PINTURA");
   F->cdsFasesFormacao.FieldByName("Quantidade").SetAsString("2");
@@ -228,6 +248,46 @@ TEST_F(FormacaoPrecoProduto, LinhasDigitadas) {
   EXPECT_EQ(F->cdsFasesFormacao.FieldByName("CODIGO").AsString(), "1");
   EXPECT_EQ(Valor(*F, "VALORMAOOBRA"), "40");
   EXPECT_EQ(Valor(*F, "VALORCUSTODIRETO"), "50");
+}
+
+// A line whose grid item has a field set: its fields shown, the quantity
+// computed from two typed fields with the total and the price after it,
+// and the values saved with the line, linked to it.
+TEST_F(FormacaoPrecoProduto, CamposDaLinhaCalculamAQuantidade) {
+  auto F = Abre("ARM01");
+  Digita(*F, "PercMargemLucro", "20");
+  F->TbComposicao->Botao(TB::bInclue)->Click();
+  F->cdsComposicao.FieldByName("FK_GradeProduto").SetAsInteger(41);
+  auto* Largura = dynamic_cast<TKvEditNum*>(F->PnlMDComposicao->FindComponent("EditLargura"));
+  auto* Altura = dynamic_cast<TKvEditNum*>(F->PnlMDComposicao->FindComponent("EditAltura"));
+  ASSERT_NE(Largura, nullptr);
+  ASSERT_NE(Altura, nullptr);
+  EXPECT_EQ(F->PnlMDComposicao->FindComponent("EditQtde"), nullptr);
+  for (auto [Edit, Valor] : {std::pair{Largura, 2.0L}, std::pair{Altura, 1.5L}}) {
+    if (Edit->OnEnter) Edit->OnEnter(Edit);
+    Edit->AtribuiAsFloat(Valor);
+    Edit->OnExit(Edit);
+  }
+  EXPECT_EQ(F->cdsComposicao.FieldByName("QUANTIDADE").AsString(), "3");
+  EXPECT_EQ(F->cdsComposicao.FieldByName("VALORTOTAL").AsString(), "15");
+  const int Linha = F->cdsComposicao.FieldByName("PK").AsInteger();
+  F->TbComposicao->Botao(TB::bGrava)->Click();
+  if (F->TbComposicao->EditandoItem()) F->TbComposicao->Botao(TB::bCancela)->Click();
+  EXPECT_EQ(Valor(*F, "MATERIAPRIMA"), "15");
+  EXPECT_EQ(Valor(*F, "VALORMARGEMLUCRO"), "3,75");
+  EXPECT_NE(Valor(*F, "PRECOVENDA"), "null");
+  ASSERT_TRUE(Vai(F->cdsComposicao, Linha));
+  std::vector<std::string> Valores;
+  for (F->cdsMDComposicao.First(); !F->cdsMDComposicao.Eof(); F->cdsMDComposicao.Next())
+    Valores.push_back(F->cdsMDComposicao.FieldByName("FK_CAMPOSMD").AsString() + " " +
+                      F->cdsMDComposicao.FieldByName("NUMERICO").AsString() + " " +
+                      std::to_string(F->cdsMDComposicao.FieldByName("FK_COMPOSICAOFORMACAOPRECO").AsInteger() == Linha));
+  EXPECT_EQ(Valores, (std::vector<std::string>{"51 2 1", "52 1,5 1"}));
+  F->BtnConfirma->Click();
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Linhas("select FK_CAMPOSMD from MD_COMPOSICAOFORMACAOPRECO where FK_COMPOSICAOFORMACAOPRECO = " +
+                          std::to_string(Linha)).size(),
+            2u);
 }
 
 // "&Confirma" saves the formation with its lines and phases at once; the
