@@ -322,7 +322,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelConServicoManutencao", "TSelConServicoManutencao", "Seleção Consulta Orçamento Manutenção", "valores", {1}, {}},
       {"AbreSelConSituacaoFinanContratos", "TSelConSituacaoFinanContratos", "Seleção para Consulta da Situação Financeira dos Contratos", "", {0}, {}},
       {"AbreSelConsultaCustoVenda", "TSelConsultaCustoVenda", "Seleção Consulta Comparativo de Preços de Custo e Venda por", "valores", {1}, {}},
-      {"AbreSelConsultaEntidades", "TSelConsultaEntidades", "Seleção de Impressão de", "valores", {2}, {}},
+      {"AbreSelConsultaEntidades", "TSelConsultaEntidades", "Seleção de Impressão de", "tipo, exportação", {0, 2}, {}},
       {"AbreSelConsultaItensEstoque", "TSelConsultaItensEstoque", "Seleção Consulta Itens Estoque", "", {0}, {}},
       {"AbreSelConsultaMetasVendedor", "TSelConsultaMetasVendedor", "Seleção Consulta Metas por Vendedor", "", {0}, {}},
       {"AbreSelConsultaNotasSaida", "TSelConsultaNotasSaida", "Seleção para consulta de Notas de Saída", "valores", {1}, {}},
@@ -478,7 +478,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     AbreManEnderecosEntidade(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Endereco);
   });
   Liga("AbreSelConsultaEntidades", [](TComponent* Dono, const TValoresAbertura& Valores) {
-    AbreSelConsultaEntidades(Dono, Valores.at(0).Inteiro, Valores.at(1).Inteiro == 1);
+    // Without values (the customers' print button): the customers' list.
+    AbreSelConsultaEntidades(Dono, Valores.empty() ? 0 : Valores[0].Inteiro,
+                             Valores.size() > 1 && Valores[1].Inteiro == 1);
   });
   Liga("AbreSelConsultaReferencia", [](TComponent* Dono, const TValoresAbertura&) { AbreSelConsultaReferencia(Dono); });
   Liga("AbreSelCamposMD", [](TComponent* Dono, const TValoresAbertura&) { AbreSelCamposMD(Dono); });

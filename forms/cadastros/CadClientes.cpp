@@ -5,6 +5,7 @@
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -130,6 +131,10 @@ public:
     CriaMensagemPadrao();
     CriaContas();
     RegrasClientes::FiltraPrecos(*this);
+    // The special price with the store's decimals of values.
+    const int Casas = CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger();
+    dynamic_cast<TKvDbEditNum&>(*Detalhe("PrecoVendaCliente")->Controles.at("PRECOVENDA"))
+        .AtribuiPicture("999.999.999.999" + (Casas > 0 ? "," + std::string(static_cast<size_t>(Casas), '9') : ""));
   }
 
   // The customer's accounting rows (of every company).

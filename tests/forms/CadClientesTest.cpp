@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
@@ -861,8 +862,10 @@ TEST_F(CadClientes, PrecoEspecialDaEmpresaAtual) {
                   "insert into CLIENTEPRODUTO (PK, FK_PRODUTOS, FK_ENTIDADES, CODIGOPRODUTOCLIENTE) values (5, 1061, 90,"
                   " 'P-5')",
                   "insert into PRECOVENDAPORCLIENTE (FK_CLIENTEPRODUTO, FK_EMPRESAS, PRECOVENDA) values (5, 3, 9)"});
+  Configura("CASASDECIMAISVALORES = 4");
   auto Tela = Abre(90);
   TTelaGenerica::TDetalhe& Precos = *Tela->Detalhe("PrecoVendaCliente");
+  EXPECT_EQ(dynamic_cast<TKvDbEditNum&>(*Precos.Controles.at("PRECOVENDA")).Picture(), "999.999.999.999,9999");
   EXPECT_EQ(Precos.DataSet.RecordCount(), 0);
   Clica(*Tela, "BtnAltera");
   for (int Vez = 0; Vez < 2; ++Vez) {

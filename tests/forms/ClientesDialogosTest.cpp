@@ -14,6 +14,7 @@
 #include "forms/cadastros/PesqEntidadeCnpjCpf.h"
 #include "forms/cadastros/SelConsultaEntidades.h"
 #include "forms/cadastros/SelecaoImpressaoCadastro.h"
+#include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -496,7 +497,7 @@ TEST_F(ListasEntidades, ReferenciasComerciais) {
 // the catalogue.
 TEST_F(ListasEntidades, AbertosPeloCatalogo) {
   std::string Abertos;
-  for (int I = 0; I < 4; ++I)
+  for (int I = 0; I < 5; ++I)
     Janelas.QuandoAbrir([&Abertos](TCustomForm& F) {
       Abertos += F.Caption() + "; ";
       F.Close();
@@ -505,8 +506,10 @@ TEST_F(ListasEntidades, AbertosPeloCatalogo) {
   AbreRotina("AbrePesqEntidadeCnpjCpf", nullptr, {TValorAbertura::DeTexto("T")});
   AbreRotina("AbreManEnderecosEntidade", nullptr, {21, TValorAbertura::DeTexto("F")});
   AbreRotina("AbreSelConsultaEntidades", nullptr, {0, 1});
+  // The customers' print button names the routine with no kind.
+  AbreRotinaNomeada("AbreSelConsultaEntidades", nullptr, 0);
   EXPECT_EQ(Abertos, "Seleção de Impressão de Transportadoras:; Pesquisa Entidade Pelo Cnpj/Cpf; Endereços do Cliente; "
-                     "Seleção de Entidades para Exportação; ");
+                     "Seleção de Entidades para Exportação; Seleção de Impressão de Clientes:; ");
   for (const char* Nome : {"AbreConsultaDadosReceitaFederal", "AbreSelConsultaReferencia"})
     EXPECT_TRUE(RotinaDisponivel(Nome)) << Nome;
 }
