@@ -287,7 +287,8 @@ std::string SomenteDigitos(std::string_view Texto) {
 }
 
 bool VerificaSomenteDigitos(std::string_view Texto) {
-  return !Texto.empty() && Texto.find_first_not_of("0123456789") == std::string_view::npos;
+  return !Texto.empty() &&
+         std::all_of(Texto.begin(), Texto.end(), [](char C) { return C >= '0' && C <= '9'; });
 }
 
 std::string EscapaTextoXml(std::string_view Texto) {

@@ -47,20 +47,45 @@ size_t Caracteres(std::string_view Texto) {
   return Texto.size();
 }
 
-// N with at least Largura digits, as "%0*d" writes it.
-void AcrescentaNumero(std::string& Destino, int64_t N, int Largura) {
-  char Buf[24];
-  const auto Fim = std::to_chars(Buf, Buf + sizeof Buf, N).ptr;
-  const int Tamanho = static_cast<int>(Fim - Buf);
-  if (N < 0) {
-    Destino += '-';
-    Destino.append(static_cast<size_t>(std::max(Largura - Tamanho, 0)), '0');
-    Destino.append(Buf + 1, Fim);
-    return;
+// A number or a date put together in place and appended to the field at
+// once: a few bytes each, where every append would cost more than its bytes.
+class TPecas {
+public:
+  // N with at least Largura digits, as "%0*d" writes it.
+  TPecas& Numero(int64_t N, int Largura) {
+    char Digitos[24];
+    const char* const Fim = std::to_chars(Digitos, Digitos + sizeof Digitos, N).ptr;
+    const char* Inicio = Digitos;
+    if (N < 0) {
+      *FFim++ = '-';
+      ++Inicio;
+    }
+    Zeros(Largura - static_cast<int>(Fim - Inicio));
+    while (Inicio < Fim) *FFim++ = *Inicio++;
+    return *this;
   }
-  Destino.append(static_cast<size_t>(std::max(Largura - Tamanho, 0)), '0');
-  Destino.append(Buf, Fim);
-}
+  TPecas& Caractere(char C) {
+    *FFim++ = C;
+    return *this;
+  }
+  // Nothing for an empty separator.
+  TPecas& Separador(std::string_view S) {
+    for (const char C : S) *FFim++ = C;
+    return *this;
+  }
+  TPecas& Zeros(int Quantidade) {
+    for (; Quantidade > 0; --Quantidade) *FFim++ = '0';
+    return *this;
+  }
+  void AcrescentaEm(std::string& Destino) const {
+    Destino.append(FTexto, static_cast<size_t>(FFim - FTexto));
+  }
+
+private:
+  // A date and time, or a sign, 19 digits, the point and 10 decimals.
+  char FTexto[48];
+  char* FFim = FTexto;
+};
 
 // The integer of the value's text; "0" when it is none of that width.
 void FormataInteiro(std::string& Buffer, const TValorXml& Valor, bool Bits64) {
@@ -74,7 +99,7 @@ void FormataInteiro(std::string& Buffer, const TValorXml& Valor, bool Bits64) {
   if (!Bits64 && (Inteiro < std::numeric_limits<int32_t>::min() ||
                   Inteiro > std::numeric_limits<int32_t>::max()))
     Inteiro = 0;
-  AcrescentaNumero(Buffer, Inteiro, 0);
+  TPecas().Numero(Inteiro, 0).AcrescentaEm(Buffer);
 }
 
 // Text and Booleans are no date-time.
@@ -112,43 +137,42 @@ bool FormataData(std::string& Buffer, TTipoCampoXml Tipo, const TValorXml& Valor
   const THoraDecomposta H = DecodeTime(DataHora);
   const bool DataVazia = VerificaDataVazia(D.Ano, D.Mes, D.Dia);
   const bool HoraVazia = H.Hora == 0 && H.Minuto == 0 && H.Segundo == 0;
+  TPecas P;
   const auto Data = [&](std::string_view Separador) {
-    AcrescentaNumero(Buffer, D.Ano, 4);
-    Buffer += Separador;
-    AcrescentaNumero(Buffer, D.Mes, 2);
-    Buffer += Separador;
-    AcrescentaNumero(Buffer, D.Dia, 2);
+    P.Numero(D.Ano, 4).Separador(Separador).Numero(D.Mes, 2).Separador(Separador).Numero(D.Dia, 2);
   };
   const auto Hora = [&](std::string_view Separador) {
-    AcrescentaNumero(Buffer, H.Hora, 2);
-    Buffer += Separador;
-    AcrescentaNumero(Buffer, H.Minuto, 2);
-    Buffer += Separador;
-    AcrescentaNumero(Buffer, H.Segundo, 2);
+    P.Numero(H.Hora, 2).Separador(Separador).Numero(H.Minuto, 2).Separador(Separador);
+    P.Numero(H.Segundo, 2);
   };
+  bool Vazio = DataVazia;
   switch (Tipo) {
-    case ctData: Data("-"); return DataVazia;
-    case ctDataCompacta: Data(""); return DataVazia;
+    case ctData: Data("-"); break;
+    case ctDataCompacta: Data(""); break;
     case ctDataHora:
       Data("-");
-      Buffer += 'T';
+      P.Caractere('T');
       Hora(":");
-      return DataVazia;
+      break;
     case ctDataHoraCompacta:
       Data("");
       Hora("");
-      return DataVazia;
+      break;
     case ctDataBr:
-      AcrescentaNumero(Buffer, D.Dia, 2);
-      Buffer += '/';
-      AcrescentaNumero(Buffer, D.Mes, 2);
-      Buffer += '/';
-      AcrescentaNumero(Buffer, D.Ano, 4);
-      return DataVazia;
-    case ctHora: Hora(":"); return HoraVazia;
-    case ctHoraCompacta: Hora(""); return HoraVazia;
+      P.Numero(D.Dia, 2).Caractere('/').Numero(D.Mes, 2).Caractere('/').Numero(D.Ano, 4);
+      break;
+    case ctHora:
+      Hora(":");
+      Vazio = HoraVazia;
+      break;
+    case ctHoraCompacta:
+      Hora("");
+      Vazio = HoraVazia;
+      break;
     default: assert(false && "not a date code"); return true;
   }
+  P.AcrescentaEm(Buffer);
+  return Vazio;
 }
 
 // The amount with Decimais decimals rounded half away from zero, as
@@ -172,12 +196,14 @@ void AcrescentaQuantia(std::string& Destino, Currency Valor, int Decimais) {
   const uint64_t Inteira = Divide(Magnitude, Casas);
   uint64_t Potencia = 1;
   for (int I = 0; I < Casas; ++I) Potencia *= 10;
-  if (Unidades < 0 && Magnitude != 0) Destino += '-';
-  AcrescentaNumero(Destino, static_cast<int64_t>(Inteira), 0);
-  if (Decimais <= 0) return;
-  Destino += '.';
-  AcrescentaNumero(Destino, static_cast<int64_t>(Magnitude - Inteira * Potencia), Casas);
-  Destino.append(static_cast<size_t>(Decimais - Casas), '0');
+  TPecas P;
+  if (Unidades < 0 && Magnitude != 0) P.Caractere('-');
+  P.Numero(static_cast<int64_t>(Inteira), 0);
+  if (Decimais > 0) {
+    P.Caractere('.').Numero(static_cast<int64_t>(Magnitude - Inteira * Potencia), Casas);
+    P.Zeros(Decimais - Casas);
+  }
+  P.AcrescentaEm(Destino);
 }
 
 // An amount with at most 18 digits is written from its exact value, as its

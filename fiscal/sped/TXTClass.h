@@ -167,8 +167,8 @@ public:
     return *this;
   }
   // One Valor field per amount.
-  TLinhaTXT& Valores(std::initializer_list<Currency> Valores) {
-    for (const Currency& V : Valores) Valor(V);
+  TLinhaTXT& Valores(std::initializer_list<Currency> Quantias) {
+    for (const Currency& V : Quantias) Valor(V);
     return *this;
   }
 
