@@ -1,4 +1,5 @@
-/* The copy of a product under a new code and description. */
+/* The copy of a product under a new code and description, and the form of
+   the product composition tree. */
 
 create exception E_CODIGOPRODUTOEXISTE 'Código já existe';
 
@@ -157,3 +158,7 @@ begin
 end^
 
 set term ; ^
+
+/* The product composition tree's form. */
+insert into FORMS (PK, FK_SISTEMAS, FLAGCADASTRO, NOMEEXTERNO, NOMEINTERNO)
+  select coalesce(max(PK), 0) + 1, 2, 'N', 'Composição do Produto', 'ComposicaoProduto' from FORMS;
