@@ -32,6 +32,7 @@
 #include "forms/faturamento/SelRelatoriosVendas.h"
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
+#include "forms/produtos/ComposicaoProduto.h"
 #include "forms/produtos/ConsultasProdutos.h"
 #include "forms/produtos/ICMSPorEstado.h"
 #include "forms/produtos/SelCEST.h"
@@ -550,6 +551,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     std::string Escolhido;
     AbreSelCEST(Dono, Valores.at(0).Texto, Valores.at(1).Texto, Escolhido, Valores.at(2).Inteiro == 1);
   });
+  Liga("AbreComposicaoProduto", [](TComponent* Dono, const TValoresAbertura&) { AbreComposicaoProduto(Dono); });
   Liga("AbreICMSPorEstado", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreICMSPorEstado(Dono, Valores.empty() ? std::string() : Valores[0].Texto);
   });

@@ -106,19 +106,6 @@ begin
   exception E_PROCEDIMENTOPENDENTE;
 end^
 
-/* DMCadProdutos */
-create or alter procedure PROC_DUPLICAPRODUTO (
-  IPKPRODUTO integer,
-  SNOVOCODIGO varchar(60),
-  SNOVADESCRICAO varchar(500))
-returns (
-  INEWPKPRODUTO integer)
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMUtilitarios */
 create or alter procedure PROC_ELIMINAORCAMENTOS (
   FK_EMPRESAS integer,
