@@ -336,4 +336,20 @@ void GeraGradeProduto(TTelaGenerica& Tela) {
   });
 }
 
+void LeSaldosItens(TTelaGenerica& Tela) {
+  TCadProdutos& P = Produtos(Tela);
+  if (P.cdsSaldoDisponivelVendaGrade.Params.Count() == 0) P.cdsSaldoDisponivelVendaGrade.FetchParams();
+  P.cdsSaldoDisponivelVendaGrade.Close();
+  if (!Tela.DataSet().IsEmpty()) P.cdsSaldoDisponivelVendaGrade.Open();
+  // The items' balances are calculated as they are read.
+  if (P.cdsGradeProduto.Active() && P.cdsGradeProduto.State() == TDataSetState::dsBrowse) P.cdsGradeProduto.First();
+}
+
+void RemoveLigacoesPendentes(TTelaGenerica& Tela, const std::vector<int>& Composicoes) {
+  TKvClientDataSet& Aux = Produtos(Tela).cdsComposicaoGradeProdutoAux;
+  if (!Aux.Active()) return;
+  for (int Chave : Composicoes)
+    while (Aux.Locate("PK", {TValor::Inteiro32(Chave)}, 0)) Aux.Delete();
+}
+
 }  // namespace RegrasCadProdutos

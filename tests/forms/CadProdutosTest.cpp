@@ -338,7 +338,7 @@ protected:
     Sessao.Executa({
         "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM)"
         " values (9, 1, 'PC', 'Peça', 'N')",
-        "update PRODUTOS set FK_UNIDADECOMPRA = 9, FK_UNIDADEESTOQUE = 9, FK_UNIDADESAIDA = 9",
+        "update PRODUTOS set FK_UNIDADECOMPRA = 9, FK_UNIDADEESTOQUE = 9, FK_UNIDADESAIDA = 9, FK_TIPOCODIGOBARRAS = 1",
         "update PRODUTOS set REFERENCIA = 'REF1', FK_TIPOPRODUTO = 1 where PK = 1",
         "update PRODUTOS set FK_TIPOPRODUTO = 1 where PK = 2",
     });
