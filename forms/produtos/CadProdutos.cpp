@@ -92,7 +92,15 @@ extern const DefinicaoTela CadProdutos{
                             {.Campo = "PesoLiquidoKg", .Caption = "Peso Unitário", .Tipo = TTipoCampo::Numero,
                              .Picture = "999.999,9999"},
                             {.Campo = "PesoBrutoKg", .Caption = "Peso Bruto", .Tipo = TTipoCampo::Numero,
-                             .Picture = "999.999,9999", .MesmaLinha = true}}},
+                             .Picture = "999.999,9999", .MesmaLinha = true}},
+                 .Grupos = {{.Nome = "GrpControlar",
+                             .Caption = "Controlar",
+                             .Campos = {{.Campo = "ControlaEstoque", .Caption = "Controla Estoque",
+                                         .Tipo = TTipoCampo::SimNao},
+                                        {.Campo = "ControlaLoteProduto", .Caption = "Lote do Produto",
+                                         .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
+                                        {.Campo = "ControlaNumeroSerie", .Caption = "Número de Série",
+                                         .Tipo = TTipoCampo::SimNao, .MesmaLinha = true}}}}},
                 {.Nome = "TabPrecos",
                  .Caption = "Preços / Vendas",
                  .Campos = {{.Campo = "PrecoCusto", .Caption = "Preço de Custo", .Tipo = TTipoCampo::Numero,
@@ -254,7 +262,8 @@ extern const DefinicaoTela CadProdutos{
                 {"TbPrecoVenda", "AfterModoEdicao", R::HabilitaMargem},
                 {"DBEDPrecoCusto", "OnExit", R::RecalculaPrecosPeloCusto},
                 {"DBEDPrecoMinimo", "OnExit", R::RecalculaPrecosPeloCusto},
-                {"DBEDPrecoPromocional", "OnExit", R::SaiDoPrecoPromocional}},
+                {"DBEDPrecoPromocional", "OnExit", R::SaiDoPrecoPromocional},
+                {"DBCKControlaEstoque", "OnClick", R::ClicaControlaEstoque}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadProdutos(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadProdutos(Dono, Valores.empty() ? 0 : Valores[0], Valores.size() > 1 && Valores[1] != 0);
@@ -482,6 +491,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
     BarrasEmbalagemEntrada = DataSet().FieldByName("CodigoBarraEmbalagem").AsString();
     KvMDProdutos->CarregaValores();
     RegrasCadProdutos::HabilitaPaginasProduto(*this);
+    RegrasCadProdutos::HabilitaControleEstoque(*this);
     RegrasCadProdutos::HabilitaBotoesGrade(*this);
     RegrasCadProdutos::HabilitaBotoesBarras(*this);
   };

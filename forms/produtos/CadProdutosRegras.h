@@ -145,6 +145,11 @@ void SaiDoPrecoPromocional(TTelaGenerica& Tela);
 // The word of an update kind.
 const char* TipoAtualizacao(const std::string& Tipo);
 
+// "Controla Estoque" unchecked while editing: no batch or serial control and
+// no stock limits; the four usable only while it is checked.
+void ClicaControlaEstoque(TTelaGenerica& Tela);
+void HabilitaControleEstoque(TTelaGenerica& Tela);
+
 // The items page. The available balances of the current product's items.
 void LeSaldosItens(TTelaGenerica& Tela);
 // The pending attribute links of those composition rows dropped.

@@ -362,6 +362,27 @@ protected:
   void Grava() { TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnGrava")->Click(); }
 };
 
+// Unchecking "Controla Estoque" zeroes the limits and turns batch and serial
+// control off in one step; the four follow the box.
+TEST_F(EdicaoProduto, SemControleDeEstoqueSemLimitesLoteESerie) {
+  Sessao.Executa({"update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S', CONTROLANUMEROSERIE = 'S',"
+                  " MINIMOESTOQUE = 5, MAXIMOESTOQUE = 50 where PK = 2"});
+  Altera(2);
+  for (const char* Nome : {"ControlaLoteProduto", "ControlaNumeroSerie", "MinimoEstoque", "MaximoEstoque"})
+    EXPECT_TRUE(Tela->ControleDoCampo(Nome)->Enabled()) << Nome;
+  auto& Marca = dynamic_cast<TCustomCheckBox&>(*Tela->ControleDoCampo("ControlaEstoque"));
+  Marca.Click();
+  ASSERT_FALSE(Marca.Checked());
+  for (const char* Nome : {"ControlaLoteProduto", "ControlaNumeroSerie", "MinimoEstoque", "MaximoEstoque"})
+    EXPECT_FALSE(Tela->ControleDoCampo(Nome)->Enabled()) << Nome;
+  Grava();
+  EXPECT_EQ(Sessao.Valor("select CONTROLAESTOQUE || CONTROLALOTEPRODUTO || CONTROLANUMEROSERIE || ' ' || MINIMOESTOQUE"
+                         " || ' ' || MAXIMOESTOQUE from PRODUTOS where PK = 2"),
+            "NNN 0.000000 0.000000");
+  Altera(2);
+  EXPECT_FALSE(Tela->ControleDoCampo("MinimoEstoque")->Enabled());
+}
+
 TEST_F(EdicaoProduto, ReferenciaDeOutroProdutoSoPassaComSim) {
   Altera(2);
   const std::string Pergunta =
@@ -395,6 +416,7 @@ TEST_F(EdicaoProduto, DescricaoReduzidaSegueADescricao) {
 }
 
 TEST_F(EdicaoProduto, ValoresRecusadosNaBarraDeStatus) {
+  Sessao.Executa({"update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 2"});
   Altera(2);
   const struct {
     const char* Saida;
