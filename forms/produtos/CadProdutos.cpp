@@ -16,6 +16,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
@@ -441,7 +442,8 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
     D.FieldByName("CalcTipoAtualizacao").SetAsString(RegrasCadProdutos::TipoAtualizacao(
         D.FieldByName("TipoAtualizacao").AsString()));
   };
-  if (auto* Data = Detalhe("PrecoVenda")->Controles.at("DATAATUALIZACAO")) Data->SetEnabled(false);
+  if (auto* Data = dynamic_cast<TKvDbEditDate*>(Detalhe("PrecoVenda")->Controles.at("DATAATUALIZACAO")))
+    Data->AtribuiReadOnly(true);
   auto Abertura = DataSet().AfterOpen;
   DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
     if (Abertura) Abertura(D);

@@ -93,6 +93,9 @@ TEST_F(PrecosProduto, NovaLinhaPelaMargemOfereceAsSeguintes) {
   Clica("BtnIncluePrecoVenda");
   ASSERT_EQ(Precos().State(), TDataSetState::dsInsert);
   EXPECT_EQ(Precos().FieldByName("TipoAtualizacao").AsString(), "M");
+  auto* Data = dynamic_cast<TCustomEdit*>(Controle("DATAATUALIZACAO"));
+  ASSERT_NE(Data, nullptr);
+  EXPECT_TRUE(Data->ReadOnly());
   Tela->FocusControl(Controle("FK_TABELAPRECOVENDA"));
   Precos().FieldByName("Fk_TabelaPrecoVenda").SetAsInteger(1);
   EXPECT_EQ(Precos().FieldByName("DescricaoTabelaPreco").AsString(), "VAREJO");

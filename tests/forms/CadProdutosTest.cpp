@@ -231,6 +231,7 @@ TEST_F(CodigoProduto, FamiliaRecebeOProximoCodigoETravaAsPaginas) {
 TEST_F(CodigoProduto, CancelaVoltaAoLayoutDeProduto) {
   const char* const Campos[] = {"Dimensao", "FK_TipoProduto", "UsaModelagemDinamica", "FK_UnidadeCompra",
                                 "MinimoEstoque"};
+  Sessao.Executa({"update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 1"});
   Inclui();
   ASSERT_TRUE(Digita("01."));
   Campo("FK_TipoProduto").SetAsInteger(10);
