@@ -496,7 +496,9 @@ void TBtnGravaDetalhe::Executa(TKvCustomToolBarDetalhe& Barra) {
   Barra.ModoConsulta(false);
   Barra.RecriaCopia();
   if (OnAfterClick) OnAfterClick(this);
-  if (Modo == 1 && Barra.InclusaoContinua() && Barra.BotaoInclue()) Barra.BotaoInclue()->Click();
+  // A handler may stop the continued insert.
+  if (Modo == 1 && !ProcessoInterrompido() && Barra.InclusaoContinua() && Barra.BotaoInclue())
+    Barra.BotaoInclue()->Click();
 }
 
 void TBtnCancelaDetalhe::Executa(TKvCustomToolBarDetalhe& Barra) {

@@ -16,6 +16,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "Lib/controls/CLibCustomDbEditDate.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "platform/ui/Controles.h"
 #include "platform/ui/Forms.h"
@@ -55,7 +56,7 @@ extern const DefinicaoTela CadProdutos{
                             {.Campo = "CodigoBarra", .Caption = "Código de Barras", .Tipo = TTipoCampo::Numero,
                              .Digitos = 18},
                             {.Campo = "FK_TipoCodigoBarras", .Caption = "Tipo Cód.Barras", .Tipo = TTipoCampo::Lookup,
-                             .Lookup = "TipoCodigoBarras", .MesmaLinha = true},
+                             .Obrigatorio = true, .Lookup = "TipoCodigoBarras", .MesmaLinha = true},
                             {.Campo = "Referencia", .Caption = "Referência", .Tamanho = 20, .MesmaLinha = true},
                             {.Campo = "FK_TipoProduto", .Caption = "Tipo do Produto", .Tipo = TTipoCampo::Lookup,
                              .Obrigatorio = true, .Lookup = "TipoProduto"},
@@ -92,8 +93,33 @@ extern const DefinicaoTela CadProdutos{
                             {.Campo = "PesoLiquidoKg", .Caption = "Peso Unitário", .Tipo = TTipoCampo::Numero,
                              .Picture = "999.999,9999"},
                             {.Campo = "PesoBrutoKg", .Caption = "Peso Bruto", .Tipo = TTipoCampo::Numero,
-                             .Picture = "999.999,9999", .MesmaLinha = true}}},
+                             .Picture = "999.999,9999", .MesmaLinha = true}},
+                 .Grupos = {{.Nome = "GrpControlar",
+                             .Caption = "Controlar",
+                             .Campos = {{.Campo = "ControlaEstoque", .Caption = "Controla Estoque",
+                                         .Tipo = TTipoCampo::SimNao},
+                                        {.Campo = "ControlaLoteProduto", .Caption = "Lote do Produto",
+                                         .Tipo = TTipoCampo::SimNao, .MesmaLinha = true},
+                                        {.Campo = "ControlaNumeroSerie", .Caption = "Número de Série",
+                                         .Tipo = TTipoCampo::SimNao, .MesmaLinha = true}}}}},
+                {.Nome = "TabPrecos",
+                 .Caption = "Preços / Vendas",
+                 .Campos = {{.Campo = "PrecoCusto", .Caption = "Preço de Custo", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999.999,999999"},
+                            {.Campo = "PrecoMinimo", .Caption = "Preço Mínimo", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999.999,999999", .MesmaLinha = true},
+                            {.Campo = "PrecoPromocional", .Caption = "Preço Promocional", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999.999.999,999999"},
+                            {.Campo = "InicioPromocao", .Caption = "Início", .Tipo = TTipoCampo::Data,
+                             .MesmaLinha = true},
+                            {.Campo = "TerminoPromocao", .Caption = "Término", .Tipo = TTipoCampo::Data,
+                             .MesmaLinha = true},
+                            {.Campo = "PercDescontoMaximo", .Caption = "% Desc.Máximo", .Tipo = TTipoCampo::Numero,
+                             .Picture = "999,99"},
+                            {.Campo = "CalculaComissao", .Caption = "Calcula Comissão", .Tipo = TTipoCampo::SimNao,
+                             .MesmaLinha = true}}},
                 {.Nome = "TabGrade", .Caption = "Grade"},
+                {.Nome = "TabItensGrade", .Caption = "Itens Grade"},
                 {.Nome = "TabCaracteristicas", .Caption = "Características"},
                 {.Nome = "TabBeneficiamento",
                  .Caption = "Beneficiamento",
@@ -133,7 +159,49 @@ extern const DefinicaoTela CadProdutos{
                               .Obrigatorio = true, .Lookup = "AtributosTipoGrade"}},
                   .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
                               {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
-                              {.Campo = "DescricaoReduzida", .Titulo = "Descr.Reduzida", .Largura = 10}}}},
+                              {.Campo = "DescricaoReduzida", .Titulo = "Descr.Reduzida", .Largura = 10}}},
+                 {.Nome = "PrecoVenda",
+                  .Caption = "Preços de Venda",
+                  .DataSet = "cdsPrecoVenda",
+                  .CampoAninhado = "QPrecoVenda",
+                  .Pagina = "TabPrecos",
+                  .Generator = "G_PRECOVENDA",
+                  .CampoChave = "Fk_TabelaPrecoVenda",
+                  .Campos = {{.Campo = "Fk_TabelaPrecoVenda", .Caption = "Tabela ", .Tipo = TTipoCampo::Lookup,
+                              .Obrigatorio = true, .Lookup = "TabelaPrecoVenda"},
+                             {.Campo = "Valor", .Caption = "Valor", .Tipo = TTipoCampo::Numero,
+                              .Picture = "999.999.999,999999"},
+                             {.Campo = "PercentualComissao", .Caption = "% Comissão", .Tipo = TTipoCampo::Numero,
+                              .Picture = "999,9999", .MesmaLinha = true},
+                             {.Campo = "DataAtualizacao", .Caption = "Atualização", .Tipo = TTipoCampo::Data},
+                             {.Campo = "MargemLucro", .Caption = "Margem Lucro", .Tipo = TTipoCampo::Numero,
+                              .Picture = "99.999,9999", .MesmaLinha = true}},
+                  .Colunas = {{.Campo = "CodigoTabelaPreco", .Titulo = "Código", .Largura = 6},
+                              {.Campo = "DescricaoTabelaPreco", .Titulo = "Descrição", .Largura = 30},
+                              {.Campo = "MargemLucro", .Titulo = "Margem Lucro", .Largura = 10},
+                              {.Campo = "Valor", .Titulo = "Valor", .Largura = 12},
+                              {.Campo = "DataAtualizacao", .Titulo = "Atualizado", .Largura = 10},
+                              {.Campo = "CalcTipoAtualizacao", .Titulo = "Tipo Atualiz.", .Largura = 10}}},
+                 {.Nome = "GradeProduto",
+                  .Caption = "Itens da Grade",
+                  .DataSet = "cdsGradeProduto",
+                  .CampoAninhado = "QGradeProduto",
+                  .Pagina = "TabItensGrade",
+                  .AceitaRepetidos = true,
+                  .Campos = {{.Campo = "CodigoBarra", .Caption = "Cód. Barras Grade", .Tipo = TTipoCampo::Numero,
+                              .Digitos = 13},
+                             {.Campo = "CodigoProduto", .Caption = "Código Gerado", .Tamanho = 60,
+                              .TamanhoDigitado = 25, .MesmaLinha = true},
+                             {.Campo = "Descricao", .Caption = "Descrição na Grade", .Tamanho = 500,
+                              .TamanhoDigitado = 60, .Obrigatorio = true},
+                             {.Campo = "DescricaoAlternativa", .Caption = "Descrição Reduzida", .Tamanho = 60,
+                              .Obrigatorio = true},
+                             {.Campo = "Referencia", .Caption = "Referência da Grade", .Tamanho = 20},
+                             {.Campo = "Ativo", .Caption = "Ativo", .Tipo = TTipoCampo::SimNao, .MesmaLinha = true}},
+                  .Colunas = {{.Campo = "CodigoProduto", .Titulo = "Código Produto", .Largura = 20, .SoLeitura = true},
+                              {.Campo = "CodigoBarra", .Titulo = "Código Barra", .Largura = 14},
+                              {.Campo = "Descricao", .Titulo = "Descrição ", .Largura = 40},
+                              {.Campo = "CalcSaldoEstoque", .Titulo = "Sd.Estoque", .Largura = 10}}}},
     .Botoes = {{"BtnCriaProduto", "Cria Produto"},
                {"BtnEtiquetas", "Eti&quetas"},
                {"BtnMovimentoEstoque", "Movimento Estoque"}},
@@ -178,7 +246,25 @@ extern const DefinicaoTela CadProdutos{
                 {"BtnAlteraAtributosPossiveis", "OnClick",
                  [](TTelaGenerica& T) { R::ConfereAtributoEmComposicao(T, "BtnAlteraAtributosPossiveis"); }},
                 {"BtnExclueAtributosPossiveis", "OnClick",
-                 [](TTelaGenerica& T) { R::ConfereAtributoEmComposicao(T, "BtnExclueAtributosPossiveis"); }}},
+                 [](TTelaGenerica& T) { R::ConfereAtributoEmComposicao(T, "BtnExclueAtributosPossiveis"); }},
+                {"DBEDCodigoBarraGradeProduto", "OnExit", R::SaiDoCodigoBarrasItem},
+                {"TbGradeProduto", "AfterModoEdicao", R::HabilitaBotoesBarras},
+                {"TbGradeProduto", "AfterModoConsulta", R::HabilitaBotoesBarras},
+                {"cdsProdutos", "AfterScroll", R::LeSaldosItens},
+                {"cdsPrecoVenda", "AfterInsert", R::NovoPreco},
+                {"cdsPrecoVenda", "Fk_TabelaPrecoVenda.OnChange", R::MudaTabelaPreco},
+                {"DBLCFk_TabelaPrecoVendaPrecoVenda", "OnExit", R::SaiDaTabelaPreco},
+                {"DBEDMargemLucroPrecoVenda", "OnExit", R::SaiDaMargem},
+                {"DBEDValorPrecoVenda", "OnExit", R::SaiDoValorPreco},
+                {"BtnIncluePrecoVenda", "OnClick", [](TTelaGenerica& T) { R::MarcaPreco(T, false, true); }},
+                {"BtnAlteraPrecoVenda", "OnClick", [](TTelaGenerica& T) { R::MarcaPreco(T, true, false); }},
+                {"BtnCancelaPrecoVenda", "OnClick", [](TTelaGenerica& T) { R::MarcaPreco(T, false, false); }},
+                {"BtnGravaPrecoVenda", "OnAfterClick", R::GravouPreco},
+                {"TbPrecoVenda", "AfterModoEdicao", R::HabilitaMargem},
+                {"DBEDPrecoCusto", "OnExit", R::RecalculaPrecosPeloCusto},
+                {"DBEDPrecoMinimo", "OnExit", R::RecalculaPrecosPeloCusto},
+                {"DBEDPrecoPromocional", "OnExit", R::SaiDoPrecoPromocional},
+                {"DBCKControlaEstoque", "OnClick", R::ClicaControlaEstoque}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadProdutos(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadProdutos(Dono, Valores.empty() ? 0 : Valores[0], Valores.size() > 1 && Valores[1] != 0);
@@ -194,7 +280,10 @@ void AtribuiEmpresa(TParams& Params) {
 }
 }  // namespace
 
-TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) {
+TCadProdutos::TCadProdutos(TComponent* Dono)
+    : TTelaGenerica(Dono, CadProdutos),
+      cdsGradeProduto(Detalhe("GradeProduto")->DataSet),
+      cdsPrecoVenda(Detalhe("PrecoVenda")->DataSet) {
   const auto Liga = [this](TKvClientDataSet& D, const char* Provedor) {
     D.RemoteServer = &Modulo();
     D.ProviderName = Provedor;
@@ -204,6 +293,34 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
   Liga(cdsConfigCodigoBarra, "dspConfigCodigoBarra");
   Liga(cdsComposicaoGradeProdutoAux, "dspComposicaoGradeProduto");
   Liga(cdsConfigGeracaoGrade, "dspConfigGeracaoGrade");
+  Liga(cdsSaldoDisponivelVendaGrade, "dspSaldoDisponivelVendaGrade");
+  cdsSaldoDisponivelVendaGrade.BeforeOpen = [this](TClientDataSet& D) {
+    D.Params.ParamByName("iFK_Empresa").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+    D.Params.ParamByName("iFK_Produtos").Value = TValor::Inteiro32(DataSet().Pk());
+    D.Params.ParamByName("iFK_TabelaPrecoVenda").Value =
+        TValor::Inteiro32(CampoConfiguracaoLoja("FK_TabelaPrecoVenda1").AsInteger());
+  };
+  cdsGradeProduto.CriaCampo("CalcSaldoEstoque", TFieldType::ftFloat, TFieldKind::fkCalculated).DisplayFormat =
+      "#,##0.####";
+  cdsGradeProduto.OnCalcFields = [this](TClientDataSet& D) {
+    double Saldo = 0;
+    TKvClientDataSet& S = cdsSaldoDisponivelVendaGrade;
+    if (S.Active() && S.Locate("iPk_GradeProduto", {TValor::Inteiro32(D.FieldByName("Pk").AsInteger())}, 0))
+      Saldo = S.FieldByName("SaldoDisponivelVendas").AsFloat();
+    D.FieldByName("CalcSaldoEstoque").SetAsFloat(Saldo);
+  };
+  // Items come from the generation or the single-item rule only.
+  if (auto* Inclue = dynamic_cast<TControl*>(FindComponent("BtnInclueGradeProduto"))) Inclue->SetVisible(false);
+  // An item, or one of its composition rows, leaves no pending attribute link behind.
+  cdsGradeProduto.BeforeDelete = [this](TClientDataSet&) {
+    std::vector<int> Chaves;
+    for (cdsComposicaoGradeProduto.First(); !cdsComposicaoGradeProduto.Eof(); cdsComposicaoGradeProduto.Next())
+      Chaves.push_back(cdsComposicaoGradeProduto.FieldByName("Pk").AsInteger());
+    RegrasCadProdutos::RemoveLigacoesPendentes(*this, Chaves);
+  };
+  cdsComposicaoGradeProduto.BeforeDelete = [this](TClientDataSet& D) {
+    RegrasCadProdutos::RemoveLigacoesPendentes(*this, {D.FieldByName("Pk").AsInteger()});
+  };
   cdsConfigGeracaoGrade.BeforeOpen = [](TClientDataSet& D) {
     D.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   };
@@ -263,6 +380,17 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
   BtnDigitoCodigoBarra = BotaoDigito("BtnDigitoCodigoBarra", "CodigoBarra", "FK_TipoCodigoBarras");
   BtnDigitoCodigoBarraEmbalagem =
       BotaoDigito("BtnDigitoCodigoBarraEmbalagem", "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem");
+  {
+    TWinControl* Campo = Detalhe("GradeProduto")->Controles.at("CODIGOBARRA");
+    BtnDigitoCodigoBarraGrade = new TSpeedButton(this);
+    BtnDigitoCodigoBarraGrade->SetName("BtnDigitoCodigoBarraGrade");
+    BtnDigitoCodigoBarraGrade->SetParent(Campo->Parent());
+    BtnDigitoCodigoBarraGrade->SetBounds(Campo->Left() + Campo->Width() + 2, Campo->Top(), 23, Campo->Height());
+    BtnDigitoCodigoBarraGrade->SetCaption("D");
+    BtnDigitoCodigoBarraGrade->SetHint("Calcula o Dígito do Código de Barras");
+    BtnDigitoCodigoBarraGrade->SetEnabled(false);
+    BtnDigitoCodigoBarraGrade->OnClick = [this](TComponent*) { RegrasCadProdutos::CalculaDigitoItem(*this); };
+  }
 
   PmCriaProduto = new TPopupMenu(this);
   PmCriaProduto->SetName("PmCriaProduto");
@@ -293,12 +421,33 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
   };
   GuardaEntrada("Referencia", ReferenciaEntrada);
   GuardaEntrada("Descricao", DescricaoEntrada);
+  for (const char* Nome : {"PrecoCusto", "PrecoMinimo"}) {
+    TWinControl* Controle = ControleDoCampo(Nome);
+    auto Entra = Controle->OnEnter;
+    Controle->OnEnter = [this, Entra](TComponent* Sender) {
+      if (Entra) Entra(Sender);
+      CustoEntrada = DataSet().FieldByName("PrecoCusto").AsFloat();
+    };
+  }
+  for (const char* Nome : {"Fk_TabelaPrecoVenda", "Valor", "MargemLucro"}) {
+    TWinControl* Controle = Detalhe("PrecoVenda")->Controles.at(Utf8::Maiusculas(Nome));
+    auto Entra = Controle->OnEnter;
+    Controle->OnEnter = [this, Entra, Nome](TComponent* Sender) {
+      if (Entra) Entra(Sender);
+      PrecoEntrada[Nome] = cdsPrecoVenda.FieldByName(Nome).AsString();
+    };
+  }
+  cdsPrecoVenda.CriaCampo("CalcTipoAtualizacao", TFieldType::ftString, TFieldKind::fkCalculated, 10);
+  cdsPrecoVenda.OnCalcFields = [](TClientDataSet& D) {
+    D.FieldByName("CalcTipoAtualizacao").SetAsString(RegrasCadProdutos::TipoAtualizacao(
+        D.FieldByName("TipoAtualizacao").AsString()));
+  };
+  if (auto* Data = dynamic_cast<TKvDbEditDate*>(Detalhe("PrecoVenda")->Controles.at("DATAATUALIZACAO")))
+    Data->AtribuiReadOnly(true);
   auto Abertura = DataSet().AfterOpen;
   DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
     if (Abertura) Abertura(D);
-    cdsGradeProduto.SetDataSetField(&D.FieldByName("QGradeProduto"));
     cdsComposicaoGradeProduto.SetDataSetField(&cdsGradeProduto.FieldByName("QComposicaoGradeProduto"));
-    cdsPrecoVenda.SetDataSetField(&D.FieldByName("QPrecoVenda"));
     cdsGrupoPorProduto.SetDataSetField(&D.FieldByName("QGrupoPorProduto"));
     cdsFornecedorProduto.SetDataSetField(&D.FieldByName("QFornecedorProduto"));
     cdsMD_Produtos.SetDataSetField(&D.FieldByName("QMD_Produtos"));
@@ -344,6 +493,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TTelaGenerica(Dono, CadProdutos) 
     BarrasEmbalagemEntrada = DataSet().FieldByName("CodigoBarraEmbalagem").AsString();
     KvMDProdutos->CarregaValores();
     RegrasCadProdutos::HabilitaPaginasProduto(*this);
+    RegrasCadProdutos::HabilitaControleEstoque(*this);
     RegrasCadProdutos::HabilitaBotoesGrade(*this);
     RegrasCadProdutos::HabilitaBotoesBarras(*this);
   };

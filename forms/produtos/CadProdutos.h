@@ -41,9 +41,21 @@ public:
   // The menu of "Cria Produto".
   TPopupMenu* PmCriaProduto = nullptr;
   TKvStatusBar* StbProdutos = nullptr;
-  // The product's items, prices, groups and suppliers, in its packet.
-  TKvClientDataSet cdsGradeProduto;
-  TKvClientDataSet cdsPrecoVenda;
+  // The product's grid items: the items box's dataset.
+  TKvClientDataSet& cdsGradeProduto;
+  // The items' available balances (CalcSaldoEstoque), read with each product.
+  TKvClientDataSet cdsSaldoDisponivelVendaGrade;
+  // "Calcula o Dígito do Código de Barras" of the item's barcode.
+  TSpeedButton* BtnDigitoCodigoBarraGrade = nullptr;
+  // The product's prices: the price box's dataset.
+  TKvClientDataSet& cdsPrecoVenda;
+  // The price row's table, value and margin as their fields were entered,
+  // by field; the cost as it was on entering the cost or minimum price.
+  std::map<std::string, std::string> PrecoEntrada;
+  double CustoEntrada = 0;
+  // The price row being saved was altered, or is new.
+  bool AlterandoPreco = false, IncluindoPreco = false;
+  // The product's groups and suppliers, in its packet.
   TKvClientDataSet cdsGrupoPorProduto;
   TKvClientDataSet cdsFornecedorProduto;
   TKvClientDataSet cdsProximoCodigoProduto;

@@ -9,7 +9,9 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosRegras.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "forms/produtos/CalculaDigitoCodBarras.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -114,8 +116,46 @@ void MontaCodigoBarrasDoCodigo(TTelaGenerica& Tela) {
 void HabilitaBotoesBarras(TTelaGenerica& Tela) {
   TCadProdutos& P = Produtos(Tela);
   const bool Edita = Editando(Tela);
-  P.BtnDigitoCodigoBarra->SetEnabled(Edita && Campo(Tela, "FK_TipoCodigoBarras").AsInteger() != 1);
+  const bool ComDigito = Campo(Tela, "FK_TipoCodigoBarras").AsInteger() != 1;
+  P.BtnDigitoCodigoBarra->SetEnabled(Edita && ComDigito);
   P.BtnDigitoCodigoBarraEmbalagem->SetEnabled(Edita);
+  P.BtnDigitoCodigoBarraGrade->SetEnabled(Edita && ComDigito && Tela.Detalhe("GradeProduto")->Barra->EditandoItem());
+}
+
+void SaiDoCodigoBarrasItem(TTelaGenerica& Tela) {
+  TKvClientDataSet& Itens = Produtos(Tela).cdsGradeProduto;
+  if (Itens.State() != TDataSetState::dsEdit && Itens.State() != TDataSetState::dsInsert) return;
+  const int64_t Valor = Itens.FieldByName("CodigoBarra").AsLargeInt();
+  if (Valor == 0) return;
+  TClientDataSet Outros;
+  Itens.CopiaDadosPara(Outros, false);
+  bool Existe = Outros.Locate("CodigoBarra", {TValor::Inteiro64(Valor)}, 0);
+  if (!Existe) {
+    auto Q = DataSetAdHoc("select first 1 G.PK from GRADEPRODUTO G\n"
+                          "  join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
+                          "where G.CODIGOBARRA = :VALOR and G.FK_PRODUTOS <> :PK\n"
+                          "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)");
+    const TKvAmbiente& A = KvAmbiente();
+    Q->Params.ParamByName("VALOR").Value = TValor::Inteiro64(Valor);
+    Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Tela.DataSet().Pk());
+    Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(A.PkEmpresa());
+    Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
+    Q->Abre();
+    Existe = !Q->IsEmpty();
+  }
+  if (!Existe) return;
+  Mensagem("Código já existe", 1);
+  Tela.MantemFoco();
+}
+
+void CalculaDigitoItem(TTelaGenerica& Tela) {
+  TKvClientDataSet& Itens = Produtos(Tela).cdsGradeProduto;
+  if (Itens.State() != TDataSetState::dsEdit && Itens.State() != TDataSetState::dsInsert) return;
+  if (TWinControl* Controle = Tela.Detalhe("GradeProduto")->Controles.at("CODIGOBARRA")) Tela.FocusControl(Controle);
+  TField& F = Itens.FieldByName("CodigoBarra");
+  const std::string Atual = F.AsLargeInt() == 0 ? std::string() : F.AsString();
+  const std::string Novo = AbreCalculaDigitoCodBarras(&Tela, Campo(Tela, "FK_TipoCodigoBarras").AsInteger(), Atual);
+  if (Novo != Atual) F.SetAsString(Utf8::Apara(Novo));
 }
 
 void CalculaDigito(TTelaGenerica& Tela, const char* Barras, const char* Tipo) {

@@ -22,6 +22,7 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "regras/produtos/GeracaoGrade.h"
+#include "regras/produtos/PadroesProduto.h"
 
 namespace RegrasCadProdutos {
 
@@ -334,6 +335,46 @@ void GeraGradeProduto(TTelaGenerica& Tela) {
     for (TKvClientDataSet* D : {&T, &A, &Itens, &Composicao}) D->First();
     for (TKvClientDataSet* D : {&Itens, &Composicao, &T, &A}) D->EnableControls();
   });
+}
+
+void LeSaldosItens(TTelaGenerica& Tela) {
+  TCadProdutos& P = Produtos(Tela);
+  if (P.cdsSaldoDisponivelVendaGrade.Params.Count() == 0) P.cdsSaldoDisponivelVendaGrade.FetchParams();
+  P.cdsSaldoDisponivelVendaGrade.Close();
+  if (!Tela.DataSet().IsEmpty()) P.cdsSaldoDisponivelVendaGrade.Open();
+  // The items' balances are calculated as they are read.
+  if (P.cdsGradeProduto.Active() && P.cdsGradeProduto.State() == TDataSetState::dsBrowse) P.cdsGradeProduto.First();
+}
+
+void ClicaControlaEstoque(TTelaGenerica& Tela) {
+  TKvClientDataSet& Produto = Tela.DataSet();
+  auto* Marca = dynamic_cast<TCustomCheckBox*>(Tela.ControleDoCampo("ControlaEstoque"));
+  if (!Marca || !Editando(Produto)) return;
+  Produto.FieldByName("ControlaEstoque").SetAsString(Marca->Checked() ? "S" : "N");
+  if (!Marca->Checked()) {
+    for (const char* Nome : {"ControlaLoteProduto", "ControlaNumeroSerie"}) Produto.FieldByName(Nome).SetAsString("N");
+    for (const char* Nome : {"MinimoEstoque", "MaximoEstoque"}) Produto.FieldByName(Nome).SetAsFloat(0);
+  }
+  HabilitaControleEstoque(Tela);
+}
+
+void HabilitaControleEstoque(TTelaGenerica& Tela) {
+  TKvClientDataSet& Produto = Tela.DataSet();
+  const std::string Codigo = Utf8::Apara(Produto.FieldByName("CodigoProduto").AsString());
+  // A family code or a service keeps the product's stock fields locked.
+  const bool Produz = Editando(Produto) && !(!Codigo.empty() && Codigo.back() == '.') &&
+                      Produto.FieldByName("FK_TipoProduto").AsInteger() != TipoProdutoServico;
+  const bool Controla = Produz && Produto.FieldByName("ControlaEstoque").AsString() == "S";
+  if (TWinControl* C = Tela.ControleDoCampo("ControlaEstoque")) C->SetEnabled(Produz);
+  for (const char* Nome : {"ControlaLoteProduto", "ControlaNumeroSerie", "MinimoEstoque", "MaximoEstoque"})
+    if (TWinControl* C = Tela.ControleDoCampo(Nome)) C->SetEnabled(Controla);
+}
+
+void RemoveLigacoesPendentes(TTelaGenerica& Tela, const std::vector<int>& Composicoes) {
+  TKvClientDataSet& Aux = Produtos(Tela).cdsComposicaoGradeProdutoAux;
+  if (!Aux.Active()) return;
+  for (int Chave : Composicoes)
+    while (Aux.Locate("PK", {TValor::Inteiro32(Chave)}, 0)) Aux.Delete();
 }
 
 }  // namespace RegrasCadProdutos

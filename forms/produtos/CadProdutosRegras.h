@@ -1,6 +1,8 @@
 #pragma once
 // The behaviour of TCadProdutos (CadProdutos.cpp).
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class TTelaGenerica;
 
@@ -110,4 +112,46 @@ void MontaCodigoBarrasDoCodigo(TTelaGenerica& Tela);
 void HabilitaBotoesBarras(TTelaGenerica& Tela);
 // The check-digit dialog over the barcode field, for the type field's type.
 void CalculaDigito(TTelaGenerica& Tela, const char* Barras, const char* Tipo);
+// Leaving an item's barcode: no other item of the product (the items box's
+// own rows) nor of the company or group may have it (the focus stays on a refusal).
+void SaiDoCodigoBarrasItem(TTelaGenerica& Tela);
+// The check-digit dialog over the item's barcode, for the product's type.
+void CalculaDigitoItem(TTelaGenerica& Tela);
+
+// The prices page. A new row: today and "M".
+void NovoPreco(TTelaGenerica& Tela);
+// A table chosen: its code and description copied; a following table's
+// row has no margin.
+void MudaTabelaPreco(TTelaGenerica& Tela);
+// The margin usable only on a main table's row.
+void HabilitaMargem(TTelaGenerica& Tela);
+// Leaving the table with another table or no value: the following table's
+// price from its main table's row, or a main table's from cost and margin.
+void SaiDaTabelaPreco(TTelaGenerica& Tela);
+// Leaving a changed margin: the price from cost and margin.
+void SaiDaMargem(TTelaGenerica& Tela);
+// Leaving a changed value: today's date.
+void SaiDoValorPreco(TTelaGenerica& Tela);
+// Whether the row the price box saves next is altered or new.
+void MarcaPreco(TTelaGenerica& Tela, bool Alterando, bool Incluindo);
+// A saved price row: an altered one refreshes its following tables, a new
+// one offers rows for them.
+void GravouPreco(TTelaGenerica& Tela);
+// Leaving a changed cost, when the cost reprices the product: the main
+// tables' prices from the cost and the current row's margin, then their followers.
+void RecalculaPrecosPeloCusto(TTelaGenerica& Tela);
+// The promotion dates only with a promotional price.
+void SaiDoPrecoPromocional(TTelaGenerica& Tela);
+// The word of an update kind.
+const char* TipoAtualizacao(const std::string& Tipo);
+
+// "Controla Estoque" unchecked while editing: no batch or serial control and
+// no stock limits; the four usable only while it is checked.
+void ClicaControlaEstoque(TTelaGenerica& Tela);
+void HabilitaControleEstoque(TTelaGenerica& Tela);
+
+// The items page. The available balances of the current product's items.
+void LeSaldosItens(TTelaGenerica& Tela);
+// The pending attribute links of those composition rows dropped.
+void RemoveLigacoesPendentes(TTelaGenerica& Tela, const std::vector<int>& Composicoes);
 }  // namespace RegrasCadProdutos

@@ -230,4 +230,91 @@ TEST_F(GradeProduto, TrocaDeTipoSemItensEliminaOsAtributos) {
   EXPECT_EQ(Atributos().RecordCount(), 0);
 }
 
+// The items page: the balance of each item, the generated code read-only,
+// no insert, item barcodes unique within the product (its unsaved items
+// included) and across the group, and a deleted item's attribute links gone.
+TEST_F(GradeProduto, PaginaDeItens) {
+  Sessao.Executa({
+      "update PRODUTOS set CODIGOBARRA = 789 where PK = 2",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, CODIGOBARRA, ATIVO)"
+      " values (40, 1, '0001.001', 'PARAFUSO', 'PARAF', 555, 'S')",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, ATIVO)"
+      " values (41, 1, '0001.002', 'PARAFUSO', 'PARAF', 'S')",
+      "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 40, '2024-01-10', 1, 'E', 7, 2, 14)",
+  });
+  Altera(1);
+  {
+    TKvClientDataSet& I = Tela->cdsGradeProduto;
+    ASSERT_TRUE(I.Locate("Pk", {TValor::Inteiro32(40)}, 0));
+    EXPECT_EQ(I.FieldByName("CalcSaldoEstoque").AsFloat(), 7);
+    ASSERT_TRUE(I.Locate("Pk", {TValor::Inteiro32(41)}, 0));
+    EXPECT_EQ(I.FieldByName("CalcSaldoEstoque").AsFloat(), 0);
+    EXPECT_FALSE(TDriverSemJanela::Procura<TControl>(*Tela, "BtnInclueGradeProduto")->Visible());
+    EXPECT_TRUE(
+        dynamic_cast<TCustomEdit*>(Tela->Detalhe("GradeProduto")->Controles.at("CODIGOPRODUTO"))->ReadOnly());
+    Clica("BtnCancela");
+  }
+
+  Altera(2);
+  TKvClientDataSet& I = Tela->cdsGradeProduto;
+  auto& Controles = Tela->Detalhe("GradeProduto")->Controles;
+  Gera();
+  ASSERT_EQ(I.RecordCount(), 6);
+  EXPECT_EQ(Tela->cdsComposicaoGradeProdutoAux.RecordCount(), 12);
+  // The barcode of another item, unsaved, and of product 1's item.
+  const auto Sai = [&](int64_t Valor) {
+    Tela->FocusControl(Controles.at("CODIGOBARRA"));
+    I.FieldByName("CodigoBarra").SetAsLargeInt(Valor);
+    Tela->FocusControl(Controles.at("DESCRICAO"));
+    return Tela->ActiveControl() != Controles.at("CODIGOBARRA");
+  };
+  ASSERT_TRUE(I.Locate("CodigoProduto", {TValor::Texto("0002.012")}, 0));
+  Clica("BtnAlteraGradeProduto");
+  ASSERT_EQ(I.State(), TDataSetState::dsEdit);
+  EXPECT_FALSE(Tela->BtnDigitoCodigoBarraGrade->Enabled());
+  const size_t Antes = Roteiro.Textos().size();
+  // Item 0002.011 is not saved: its barcode is refused from the box's own rows.
+  const size_t Pedidos = Sessao.Pedidos().size();
+  EXPECT_FALSE(Sai(789011));
+  if (!Sessao.PorTcp()) {
+    EXPECT_EQ(Sessao.Pedidos().size(), Pedidos);
+  }
+  EXPECT_FALSE(Sai(555));
+  ASSERT_EQ(Roteiro.Textos().size(), Antes + 2);
+  EXPECT_EQ(Roteiro.Textos()[Antes], "Código já existe");
+  EXPECT_EQ(Roteiro.Textos()[Antes + 1], "Código já existe");
+  EXPECT_TRUE(Sai(789099));
+  Clica("BtnGravaGradeProduto");
+  EXPECT_EQ(I.State(), TDataSetState::dsBrowse);
+
+  // The first item and its two links go.
+  ASSERT_TRUE(I.Locate("CodigoProduto", {TValor::Texto("0002.011")}, 0));
+  Roteiro.Responde("Sim");
+  Clica("BtnExclueGradeProduto");
+  EXPECT_EQ(I.RecordCount(), 5);
+  EXPECT_EQ(Tela->cdsComposicaoGradeProdutoAux.RecordCount(), 10);
+  Clica("BtnGrava");
+  EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(Sessao.Valor("select count(*) from GRADEPRODUTO where FK_PRODUTOS = 2"), "5");
+  EXPECT_EQ(Sessao.Valor("select count(*) from COMPOSICAOGRADEPRODUTO C join GRADEPRODUTO G on G.PK = C.FK_GRADEPRODUTO"
+                         " where G.FK_PRODUTOS = 2 and C.FK_ATRIBUTOSGRADEPOSSIVEISPRODU is not null"),
+            "10");
+  EXPECT_EQ(Sessao.Valor("select CODIGOBARRA from GRADEPRODUTO where CODIGOPRODUTO = '0002.012'"), "789099");
+}
+
+// The item's check-digit button: in the item's edit, for a product barcode with a check digit.
+TEST_F(GradeProduto, BotaoDigitoDoItem) {
+  Sessao.Executa({"update PRODUTOS set CODIGOBARRA = 7891234567895, FK_TIPOCODIGOBARRAS = 2 where PK = 1",
+                  "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA)"
+                  " values (40, 1, '0001.001', 'PARAFUSO', 'PARAF')"});
+  Altera(1);
+  EXPECT_FALSE(Tela->BtnDigitoCodigoBarraGrade->Enabled());
+  Clica("BtnAlteraGradeProduto");
+  EXPECT_TRUE(Tela->BtnDigitoCodigoBarraGrade->Enabled());
+  Clica("BtnCancelaGradeProduto");
+  EXPECT_FALSE(Tela->BtnDigitoCodigoBarraGrade->Enabled());
+}
+
 }  // namespace

@@ -231,6 +231,7 @@ TEST_F(CodigoProduto, FamiliaRecebeOProximoCodigoETravaAsPaginas) {
 TEST_F(CodigoProduto, CancelaVoltaAoLayoutDeProduto) {
   const char* const Campos[] = {"Dimensao", "FK_TipoProduto", "UsaModelagemDinamica", "FK_UnidadeCompra",
                                 "MinimoEstoque"};
+  Sessao.Executa({"update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 1"});
   Inclui();
   ASSERT_TRUE(Digita("01."));
   Campo("FK_TipoProduto").SetAsInteger(10);
@@ -338,7 +339,7 @@ protected:
     Sessao.Executa({
         "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM)"
         " values (9, 1, 'PC', 'Peça', 'N')",
-        "update PRODUTOS set FK_UNIDADECOMPRA = 9, FK_UNIDADEESTOQUE = 9, FK_UNIDADESAIDA = 9",
+        "update PRODUTOS set FK_UNIDADECOMPRA = 9, FK_UNIDADEESTOQUE = 9, FK_UNIDADESAIDA = 9, FK_TIPOCODIGOBARRAS = 1",
         "update PRODUTOS set REFERENCIA = 'REF1', FK_TIPOPRODUTO = 1 where PK = 1",
         "update PRODUTOS set FK_TIPOPRODUTO = 1 where PK = 2",
     });
@@ -361,6 +362,27 @@ protected:
   }
   void Grava() { TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnGrava")->Click(); }
 };
+
+// Unchecking "Controla Estoque" zeroes the limits and turns batch and serial
+// control off in one step; the four follow the box.
+TEST_F(EdicaoProduto, SemControleDeEstoqueSemLimitesLoteESerie) {
+  Sessao.Executa({"update PRODUTOS set CONTROLAESTOQUE = 'S', CONTROLALOTEPRODUTO = 'S', CONTROLANUMEROSERIE = 'S',"
+                  " MINIMOESTOQUE = 5, MAXIMOESTOQUE = 50 where PK = 2"});
+  Altera(2);
+  for (const char* Nome : {"ControlaLoteProduto", "ControlaNumeroSerie", "MinimoEstoque", "MaximoEstoque"})
+    EXPECT_TRUE(Tela->ControleDoCampo(Nome)->Enabled()) << Nome;
+  auto& Marca = dynamic_cast<TCustomCheckBox&>(*Tela->ControleDoCampo("ControlaEstoque"));
+  Marca.Click();
+  ASSERT_FALSE(Marca.Checked());
+  for (const char* Nome : {"ControlaLoteProduto", "ControlaNumeroSerie", "MinimoEstoque", "MaximoEstoque"})
+    EXPECT_FALSE(Tela->ControleDoCampo(Nome)->Enabled()) << Nome;
+  Grava();
+  EXPECT_EQ(Sessao.Valor("select CONTROLAESTOQUE || CONTROLALOTEPRODUTO || CONTROLANUMEROSERIE || ' ' || MINIMOESTOQUE"
+                         " || ' ' || MAXIMOESTOQUE from PRODUTOS where PK = 2"),
+            "NNN 0.000000 0.000000");
+  Altera(2);
+  EXPECT_FALSE(Tela->ControleDoCampo("MinimoEstoque")->Enabled());
+}
 
 TEST_F(EdicaoProduto, ReferenciaDeOutroProdutoSoPassaComSim) {
   Altera(2);
@@ -395,6 +417,7 @@ TEST_F(EdicaoProduto, DescricaoReduzidaSegueADescricao) {
 }
 
 TEST_F(EdicaoProduto, ValoresRecusadosNaBarraDeStatus) {
+  Sessao.Executa({"update PRODUTOS set CONTROLAESTOQUE = 'S' where PK = 2"});
   Altera(2);
   const struct {
     const char* Saida;

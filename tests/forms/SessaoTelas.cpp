@@ -122,6 +122,14 @@ void TSessaoTelas::ConfiguraCorreio(const std::vector<std::string>& Comandos) {
   DMClient()->ShCLib.Close();
 }
 
+void TSessaoTelas::ConfiguraTabelas(const std::vector<std::string>& Comandos) {
+  const std::string& Principal = FLocal ? FLocal->Arquivo() : FTcp->Arquivo();
+  const std::string Tabelas = CriaBancoFixo(Principal, "tabelas", Comandos);
+  std::ofstream(PastaDoPrograma() + "ServerKovraEmpresarial.ini")
+      << "[Server]\nServerName=" << Principal << "\n[Tabelas]\nServerName=" << Tabelas << "\n";
+  DMClient()->ShCLib.Close();
+}
+
 const std::vector<std::string>& TSessaoTelas::Pedidos() const {
   static const std::vector<std::string> Nenhum;
   return FGravada ? FGravada->Pedidos : Nenhum;

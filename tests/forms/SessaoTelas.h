@@ -34,6 +34,8 @@ public:
   bool PorTcp() const { return FTcp != nullptr; }
   // The server's postal-code database made by the statements.
   void ConfiguraCorreio(const std::vector<std::string>& Comandos);
+  // The server's reference-tables database made by the statements.
+  void ConfiguraTabelas(const std::vector<std::string>& Comandos);
   // In this process: the modules opened ("AbreModulo DMCadRegiao"), the
   // providers read ("GetRecords dspCadRegiao"), the changes applied
   // ("ApplyUpdates dspCadRegiao") and the transactions' requests
