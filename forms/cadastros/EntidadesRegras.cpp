@@ -103,7 +103,8 @@ void LigaTipos(TTelaGenerica& Tela) {
     const auto Anterior = Combo->OnBeforeAtivaSelect;
     Combo->OnBeforeAtivaSelect = [&Tela, Combo, Anterior](TComponent* Sender) {
       if (Anterior) Anterior(Sender);
-      Combo->Params.ParamByName("TIPOMINIMO").Value = TValor::Inteiro32(TipoPrincipal(Tela));
+      if (TParam* Minimo = Combo->Params.FindParam("TIPOMINIMO"))
+        Minimo->Value = TValor::Inteiro32(TipoPrincipal(Tela));
     };
   }
 }

@@ -271,11 +271,11 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "(ENTIDADES.FORNECEDOR = 'S' or ENTIDADES.DESPESA = 'S')"},
       {"CondicaoPagamentoPagar", "CONDICAOPAGAMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadCondicaoPagamento", "CONDICAOPAGAMENTO.UTILIZATITULOSPAGAR = 'S'"},
-      // The entity's address and phone types from :TIPOMINIMO (2 for a company);
-      // addresses of types 1 and 2 only.
-      {"TipoEnderecoEntidade", "TIPOENDERECO", "CODIGOTIPOENDERECO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+      // The entity's address and phone types the list offers from :TIPOMINIMO (2
+      // for a company); addresses of types 1 and 2 only.
+      {"TipoEnderecoEntidade", "TIPOENDERECO", "CODIGOTIPOENDERECO", "DESCRICAO", TEscopoEmpresa::Nenhum, "", "",
        "TIPOENDERECO.PK between :TIPOMINIMO and 2"},
-      {"TipoTelefoneEntidade", "TIPOTELEFONE", "CODIGOTIPOTELEFONE", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+      {"TipoTelefoneEntidade", "TIPOTELEFONE", "CODIGOTIPOTELEFONE", "DESCRICAO", TEscopoEmpresa::Nenhum, "", "",
        "TIPOTELEFONE.PK >= :TIPOMINIMO"},
       {"OpFisicaEstoque", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpFisicaEstoque"},

@@ -6,6 +6,7 @@
 // transfer of an entity's movements; the sellers; the entity labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
@@ -554,4 +555,27 @@ TEST_F(CadFornecedores, ListaDeEtiquetasMarcadas) {
   Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
   F.BtnConfirma->Click();
   EXPECT_EQ(Chaves, (std::vector<int>{51, 52}));
+}
+
+TEST_F(CadFornecedores, TiposDeEnderecoPeloTipoDePessoa) {
+  auto Tela = Novo("TCadTransportadoras", "");
+  TTelaGenerica::TDetalhe& Enderecos = *Tela->Detalhe("Enderecos");
+  auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(Enderecos.Controles.at("FK_TIPOENDERECOS"));
+  auto Oferecidos = [Combo] {
+    Combo->ClickBtnConsulta();
+    std::string R;
+    TKvClientDataSet& D = Combo->Dados();
+    std::vector<std::string> Tipos;
+    for (D.First(); !D.Eof(); D.Next()) Tipos.push_back(D.FieldByName("PK").AsString());
+    std::sort(Tipos.begin(), Tipos.end());
+    for (const auto& T : Tipos) R += T;
+    if (Combo->Lista() && Combo->Lista()->Visible()) Combo->Lista()->Close();
+    return R;
+  };
+  Enderecos.Barra->Botao(TB::bInclue)->Click();
+  EXPECT_EQ(Oferecidos(), "2");
+  Enderecos.Barra->Botao(TB::bCancela)->Click();
+  Digita(*Tela, "PessoaJuridica", "N");
+  Enderecos.Barra->Botao(TB::bInclue)->Click();
+  EXPECT_EQ(Oferecidos(), "12");
 }

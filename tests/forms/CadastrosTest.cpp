@@ -280,13 +280,15 @@ TEST_F(Cadastros, BotaoDeImpressaoAbreASelecao) {
   const struct {
     const char* Classe;
     const char* Selecao;
-  } Casos[] = {{"TCadRegiao", "AbreSelRelatorioRegiao"}, {"TCadGrupoEntidades", "AbreSelRelatorioGrupoEntidades"}};
+  } Casos[] = {{"TCadRegiao", "TSelRelatorioRegiao"}, {"TCadGrupoEntidades", "TSelRelatorioGrupoEntidades"}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Classe);
     auto Tela = Abre(C.Classe);
+    Janelas.QuandoAbrir([](TCustomForm& F) { F.SetModalResult(mrCancel); });
     Clica(*Tela, "BtnImprime");
-    ASSERT_FALSE(Roteiro.Textos().empty());
-    EXPECT_EQ(Roteiro.Textos().back(), TextoTelaIndisponivel(*ProcuraRotinaAbertura(C.Selecao)));
+    EXPECT_TRUE(Roteiro.Textos().empty());
+    ASSERT_FALSE(Janelas.Mostrados().empty());
+    EXPECT_EQ(Janelas.Mostrados().back().Classe, C.Selecao);
   }
 }
 
