@@ -623,10 +623,18 @@ int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vect
   const bool ComChave = std::find(R->Quantidades.begin(), R->Quantidades.end(), 1u) != R->Quantidades.end();
   const bool SemValores = std::find(R->Quantidades.begin(), R->Quantidades.end(), 0u) != R->Quantidades.end();
   TValoresAbertura Abertura;
-  if (ComChave || !SemValores) Abertura.push_back(Valores.empty() ? 0 : std::get<int>(Valores.front()));
-  // A routine of more values takes the one given first and 0 for the others.
-  if (!ComChave && !SemValores && !R->Quantidades.empty())
-    Abertura.resize(*std::min_element(R->Quantidades.begin(), R->Quantidades.end()), TValorAbertura(0));
+  if (ComChave || !SemValores || !Valores.empty()) {
+    Abertura.push_back(Valores.empty() ? 0 : std::get<int>(Valores.front()));
+    // A routine of more values takes the one given first and 0 for the others;
+    // one that takes none ignores it.
+    if (!ComChave) {
+      size_t Menor = 0;
+      for (size_t Quantidade : R->Quantidades)
+        if (Quantidade > 1 && (Menor == 0 || Quantidade < Menor)) Menor = Quantidade;
+      if (Menor) Abertura.resize(Menor, TValorAbertura(0));
+      else Abertura.clear();
+    }
+  }
   AbreRotina(Nome, Dono, Abertura);
   return 0;
 }

@@ -279,14 +279,18 @@ TEST_F(CadFornecedores, ImprimeAbreASelecaoDoTipo) {
     Chamadas.push_back(Rotina + "|" + std::to_string(std::get<int>(V.at(0))));
     return AbreRotinaPorNome(Rotina, Dono, V);
   });
+  std::string Abertos;
   for (const char* Classe : {"TCadFornecedores", "TCadTransportadoras"}) {
     auto Tela = Abre(Classe);
+    Janelas.QuandoAbrir([&Abertos](TCustomForm& F) {
+      Abertos += F.Caption() + "; ";
+      F.Close();
+    });
     Clica(*Tela, "BtnImprime");
-    // Until the entity printout selection is built.
-    EXPECT_EQ(Ultima(), "A tela \"Seleção de Impressão de\" ainda não está disponível nesta versão do sistema.");
   }
   DefineAberturaRotinas(AbreRotinaPorNome);
   EXPECT_EQ(Chamadas, (std::vector<std::string>{"AbreSelConsultaEntidades|1", "AbreSelConsultaEntidades|2"}));
+  EXPECT_EQ(Abertos, "Seleção de Impressão de Fornecedores:; Seleção de Impressão de Transportadoras:; ");
 }
 
 TEST_F(CadFornecedores, ListagensDeGruposERegioes) {
