@@ -90,6 +90,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraAdm(Registro);
   RegistraActcon(Registro);
   RegistraABase(Registro);
+  RegistraFisco(Registro);
 }
 
 }  // namespace NFSe

@@ -95,5 +95,6 @@ void RegistraADPM(TRegistroProvedores& Registro);
 void RegistraAdm(TRegistroProvedores& Registro);
 void RegistraActcon(TRegistroProvedores& Registro);
 void RegistraABase(TRegistroProvedores& Registro);
+void RegistraFisco(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
