@@ -91,6 +91,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraActcon(Registro);
   RegistraABase(Registro);
   RegistraFisco(Registro);
+  RegistraEtherium(Registro);
 }
 
 }  // namespace NFSe

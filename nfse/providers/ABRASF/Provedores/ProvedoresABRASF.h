@@ -96,5 +96,6 @@ void RegistraAdm(TRegistroProvedores& Registro);
 void RegistraActcon(TRegistroProvedores& Registro);
 void RegistraABase(TRegistroProvedores& Registro);
 void RegistraFisco(TRegistroProvedores& Registro);
+void RegistraEtherium(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
