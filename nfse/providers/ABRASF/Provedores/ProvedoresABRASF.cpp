@@ -92,6 +92,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraABase(Registro);
   RegistraFisco(Registro);
   RegistraEtherium(Registro);
+  RegistraSigCorp(Registro);
 }
 
 }  // namespace NFSe

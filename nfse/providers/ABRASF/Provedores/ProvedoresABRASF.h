@@ -97,5 +97,6 @@ void RegistraActcon(TRegistroProvedores& Registro);
 void RegistraABase(TRegistroProvedores& Registro);
 void RegistraFisco(TRegistroProvedores& Registro);
 void RegistraEtherium(TRegistroProvedores& Registro);
+void RegistraSigCorp(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
