@@ -93,6 +93,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraFisco(Registro);
   RegistraEtherium(Registro);
   RegistraSigCorp(Registro);
+  RegistraTributus(Registro);
 }
 
 }  // namespace NFSe

@@ -98,5 +98,6 @@ void RegistraABase(TRegistroProvedores& Registro);
 void RegistraFisco(TRegistroProvedores& Registro);
 void RegistraEtherium(TRegistroProvedores& Registro);
 void RegistraSigCorp(TRegistroProvedores& Registro);
+void RegistraTributus(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
