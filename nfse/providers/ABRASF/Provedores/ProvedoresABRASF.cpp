@@ -94,6 +94,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraEtherium(Registro);
   RegistraSigCorp(Registro);
   RegistraTributus(Registro);
+  RegistrafintelISS(Registro);
 }
 
 }  // namespace NFSe

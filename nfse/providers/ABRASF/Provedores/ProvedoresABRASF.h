@@ -99,5 +99,6 @@ void RegistraFisco(TRegistroProvedores& Registro);
 void RegistraEtherium(TRegistroProvedores& Registro);
 void RegistraSigCorp(TRegistroProvedores& Registro);
 void RegistraTributus(TRegistroProvedores& Registro);
+void RegistrafintelISS(TRegistroProvedores& Registro);
 
 }  // namespace NFSe
