@@ -24,6 +24,7 @@ TPerfilProvedor Perfil200() {
   P.Mensagens.FormaCabecalho = TFormaCabecalho::fcAbrasf;
   P.Schemas.Todos = "nfseV202.xsd";
   P.Schemas.PastaPorMunicipio = true;
+  P.Schemas.DaInstalacao = true;  // each municipality's own copy
   P.Escritor = {{"NrOcorrAliquota", 1}, {"NrOcorrCodigoPaisServico", 1},
                 {"NrOcorrDataPagamento", 0}};
   P.Uris = {{"fintelISS", TFonteUri::fuSecao, "", "/WebService"}};

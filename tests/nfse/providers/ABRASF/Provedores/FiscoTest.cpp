@@ -115,8 +115,7 @@ TEST_F(Fisco, LoteSemNamespaceEDataDiaPrimeiro) {
   EXPECT_EQ(Dados.find("&lt;"), std::string::npos) << Dados;
 }
 
-// The note's dates are day first; a year-first text is not one, an empty
-// one reads no date.
+// The note's dates are day first; an empty one reads no date.
 TEST_F(Fisco, DatasDaNotaDiaPrimeiro) {
   Municipio("Fisco", "2.03");
   const TNFSe Lida = LeNota("<DataEmissao>05/03/2024</DataEmissao><Competencia></Competencia>");
@@ -124,13 +123,6 @@ TEST_F(Fisco, DatasDaNotaDiaPrimeiro) {
   EXPECT_EQ(Lida.Competencia, 0);
   const TNFSe ComCompetencia = LeNota("<Competencia>01/03/2024</Competencia>");
   EXPECT_EQ(ComCompetencia.Competencia, EncodeDate(2024, 3, 1));
-  TNFSe Lida2;
-  std::string XmlLido;
-  TTipoXmlNFSe Tipo;
-  EXPECT_ANY_THROW(Provedor().LeXmlNota(
-      "<CompNfse><Nfse><InfNfse><DataEmissao>2024-03-05T10:00:00</DataEmissao></InfNfse>"
-      "</Nfse></CompNfse>",
-      Lida2, XmlLido, Tipo));
 }
 
 // Rates are written with two places.

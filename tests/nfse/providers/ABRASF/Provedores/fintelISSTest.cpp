@@ -25,27 +25,26 @@ protected:
     }
     return Nota;
   }
+  static std::vector<TCasoEnvelope> Casos() {
+    return {{O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
+            {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
+            {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
+            {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
+            {O::opConsultarNFSePorFaixa, "ConsultarNfseFaixa", "ConsultarNfseFaixaResposta"},
+            {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
+            {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
+             "ConsultarNfseServicoPrestadoResposta"},
+            {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
+             "ConsultarNfseServicoTomadoResposta"},
+            {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
+            {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"}};
+  }
 };
 
 size_t Conta(const std::string& Texto, const std::string& Trecho) {
   size_t N = 0;
   for (size_t P = Texto.find(Trecho); P != std::string::npos; P = Texto.find(Trecho, P + 1)) ++N;
   return N;
-}
-
-std::vector<TBancadaABRASF::TCasoEnvelope> Casos() {
-  return {{O::opRecepcionar, "RecepcionarLoteRps", "EnviarLoteRpsResposta"},
-          {O::opRecepcionarSincrono, "RecepcionarLoteRpsSincrono", "EnviarLoteRpsSincronoResposta"},
-          {O::opGerarNFSe, "GerarNfse", "GerarNfseResposta"},
-          {O::opConsultarLote, "ConsultarLoteRps", "ConsultarLoteRpsResposta"},
-          {O::opConsultarNFSePorFaixa, "ConsultarNfseFaixa", "ConsultarNfseFaixaResposta"},
-          {O::opConsultarNFSeRps, "ConsultarNfsePorRps", "ConsultarNfseRpsResposta"},
-          {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestado",
-           "ConsultarNfseServicoPrestadoResposta"},
-          {O::opConsultarNFSeServicoTomado, "ConsultarNfseServicoTomado",
-           "ConsultarNfseServicoTomadoResposta"},
-          {O::opCancelarNFSe, "CancelarNfse", "CancelarNfseResposta"},
-          {O::opSubstituirNFSe, "SubstituirNfse", "SubstituirNfseResposta"}};
 }
 
 }  // namespace
