@@ -72,6 +72,8 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
 
   for (const auto& [Prefixo, Papel] : Operacoes.Namespaces)
     R.Namespaces.push_back(Declaracao(Prefixo, ResolveUri(Papeis, Papel, Contexto)));
+  for (const auto& [Prefixo, Papel] : Linha.Namespaces)
+    R.Namespaces.push_back(Declaracao(Prefixo, ResolveUri(Papeis, Papel, Contexto)));
 
   const TAcaoSoap& A = Operacoes.Acao;
   switch (A.Origem) {

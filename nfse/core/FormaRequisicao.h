@@ -109,6 +109,8 @@ struct TLinhaOperacao {
   // The URI role of the wrappers' namespace, in place of the shape's.
   std::string Namespace;
   bool SemDados = false;  // the operation element goes empty
+  // Prefix and URI role of declarations the envelope carries besides the shape's.
+  std::vector<std::pair<std::string, std::string>> Namespaces;
 };
 
 struct TOperacoesPerfil {

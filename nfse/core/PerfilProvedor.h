@@ -115,9 +115,36 @@ struct TPerfilSchemas {
   bool PastaPorMunicipio = false, PastaPorAmbiente = false;
 };
 
-// How the provider reads the dates of its answers (value codes).
+// A date's value code: Tipo, or, when the municipality parameter named
+// Parametro holds texts of Escolhas (letter case aside), the code of the last
+// of them.
+struct TFormatoData {
+  TipoCampoXml Tipo = tcxDataHora;
+  std::string Parametro;
+  std::vector<std::pair<std::string, TipoCampoXml>> Escolhas;
+
+  TFormatoData(TipoCampoXml Tipo = tcxDataHora, std::string Parametro = "",
+               std::vector<std::pair<std::string, TipoCampoXml>> Escolhas = {})
+      : Tipo(Tipo), Parametro(std::move(Parametro)), Escolhas(std::move(Escolhas)) {}
+  TipoCampoXml Resolve(const TVEZuNFSeXConfigParams& Params) const;
+};
+
+// The dates the ABRASF 2 reader reads with a code of its own.
+enum class TDataLeitor : uint8_t {
+  dlDataHoraCancelamento,  // "DataHora" of "Confirmacao"
+  dlDataHoraConfirmacao,   // "DataHora" of "InfConfirmacaoCancelamento"
+  dlDataEmissao,           // "DataEmissao" of "InfNfse"
+  dlDataEmissaoRps,        // "DataEmissao" of "Rps"
+  dlCompetencia
+};
+inline constexpr size_t QuantidadeDatasLeitor = 5;
+
+// How the provider reads dates: those of its answers and those of its notes.
 struct TPerfilDatas {
-  std::optional<TipoCampoXml> FormatoDataRecebimento, FormatoDataEmissao, FormatoDataHora;
+  std::optional<TFormatoData> FormatoDataRecebimento, FormatoDataEmissao, FormatoDataHora;
+  std::array<std::optional<TFormatoData>, QuantidadeDatasLeitor> Leitor;  // by TDataLeitor
+
+  std::optional<TFormatoData>& Data(TDataLeitor Qual) { return Leitor[static_cast<size_t>(Qual)]; }
 };
 
 // How one operation's request travels, for the providers whose profile
@@ -178,6 +205,9 @@ struct TPerfilProvedor {
   TReescritas Reescritas;
   // The requests carry secrets: they go only to "https://" addresses.
   bool SoHttps = false;
+  // The query parameter that every service address carries the trimmed
+  // WSChaveAutoriz in, percent-encoded; none: the address as it stands.
+  std::string ParametroChaveNaUrl;
   // The emission modes an ABRASF 1 provider serves through GerarNfse.
   std::optional<TGerarNfseV1> GerarNfseV1;
 };

@@ -18,6 +18,8 @@
 #include "nfse/tables/TextoXml.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
+#include "platform/net/ClienteHttp.h"
 
 namespace NFSe {
 
@@ -243,9 +245,24 @@ void TVEZuNFSeXProvider::AplicaPerfil() {
 
   for (const auto& [Tabela, Codigos] : P.Conversoes) FTabelas[static_cast<size_t>(Tabela)] = Codigos;
 
-  Aplica(FormatoDataRecebimento, P.Datas.FormatoDataRecebimento);
-  Aplica(FormatoDataEmissao, P.Datas.FormatoDataEmissao);
-  Aplica(FormatoDataHora, P.Datas.FormatoDataHora);
+  const TVEZuNFSeXConfigParams& Params = FConfigGeral->Params;
+  if (P.Datas.FormatoDataRecebimento)
+    FormatoDataRecebimento = P.Datas.FormatoDataRecebimento->Resolve(Params);
+  if (P.Datas.FormatoDataEmissao) FormatoDataEmissao = P.Datas.FormatoDataEmissao->Resolve(Params);
+  if (P.Datas.FormatoDataHora) FormatoDataHora = P.Datas.FormatoDataHora->Resolve(Params);
+}
+
+TipoCampoXml TFormatoData::Resolve(const TVEZuNFSeXConfigParams& Params) const {
+  TipoCampoXml Codigo = Tipo;
+  for (const auto& [Texto, Escolha] : Escolhas)
+    if (Params.ParametroContem(Parametro, Texto)) Codigo = Escolha;
+  return Codigo;
+}
+
+TipoCampoXml TVEZuNFSeXProvider::FormatoDataLeitor(TDataLeitor Data, TipoCampoXml Padrao) {
+  if (!FPerfil) return Padrao;
+  const std::optional<TFormatoData>& Formato = FPerfil->Datas.Leitor[static_cast<size_t>(Data)];
+  return Formato ? Formato->Resolve(FConfigGeral->Params) : Padrao;
 }
 
 // Responses.
@@ -304,7 +321,11 @@ std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil
   }
   if (FPerfil->SoHttps) ExigeHttpsParaCredenciais(URL, NomeProvedor(FConfigGeral->Provedor));
   Requisicao.Passos = FPerfil->AjusteRetorno;
-  return CriaServicoWebPorRequisicao(FComponente, std::move(Requisicao), URL);
+  std::string Endereco = URL;
+  if (!FPerfil->ParametroChaveNaUrl.empty())
+    Endereco += "?" + FPerfil->ParametroChaveNaUrl + "=" +
+                CodificaParteUrl(Utf8::Apara(FComponente.Configuracoes().Geral().Emitente.WSChaveAutoriz));
+  return CriaServicoWebPorRequisicao(FComponente, std::move(Requisicao), Endereco);
 }
 
 TContextoUris TVEZuNFSeXProvider::ContextoUris() const {

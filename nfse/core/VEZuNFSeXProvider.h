@@ -50,6 +50,11 @@ public:
   virtual TConfigAssinar& PegaConfigAssinar() = 0;
   virtual TConfigSchemas& PegaConfigSchemas() = 0;
   virtual std::string MontaPathSchema() = 0;
+  // The value code the reader reads that date with; Padrao: the family's.
+  virtual TipoCampoXml FormatoDataLeitor(TDataLeitor Data, TipoCampoXml Padrao) {
+    (void)Data;
+    return Padrao;
+  }
 
   virtual std::string CodificaSituacaoLoteRps(TSituacaoLoteRps Valor) = 0;
   virtual TSituacaoLoteRps DecodificaSituacaoLoteRps(bool& Ok, const std::string& Codigo) = 0;
@@ -107,6 +112,8 @@ public:
   TConfigAssinar& PegaConfigAssinar() override { return *FConfigAssinar; }
   TConfigSchemas& PegaConfigSchemas() override { return *FConfigSchemas; }
   const TPerfilProvedor* Perfil() const { return FPerfil; }
+  // The profile's code for the date, resolved by the municipality's parameters.
+  TipoCampoXml FormatoDataLeitor(TDataLeitor Data, TipoCampoXml Padrao) override;
 
   // How the dates of the answers are read: "DataRecebimento" of a send,
   // "DataEmissao" of a returned NFS-e and "DataHora" of a cancellation.

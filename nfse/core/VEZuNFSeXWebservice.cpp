@@ -511,6 +511,11 @@ std::string TVEZuNFSeXWebservice::OcultaSegredos(std::string Texto) const {
     for (const std::string& Forma : FormasDoSegredo(*Segredo)) Substitui(Texto, Forma, "********");
     Substitui(Texto, EscapaXml(*Segredo), "********");
     Substitui(Texto, *Segredo, "********");
+    // As an address carries it: trimmed and percent-encoded.
+    if (const std::string Aparado = Apara(*Segredo); !Aparado.empty()) {
+      Substitui(Texto, CodificaParteUrl(Aparado), "********");
+      Substitui(Texto, Aparado, "********");
+    }
   }
   return Texto;
 }

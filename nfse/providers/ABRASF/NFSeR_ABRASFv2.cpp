@@ -56,24 +56,28 @@ bool TNFSeR_ABRASFv2::LeXmlNfse(TElementoXml No) {
   return true;
 }
 
+TipoCampoXml TNFSeR_ABRASFv2::FormatoData(TDataLeitor Data, TipoCampoXml Padrao) const {
+  return Provider ? Provider->FormatoDataLeitor(Data, Padrao) : Padrao;
+}
+
 TDateTime TNFSeR_ABRASFv2::LeDataHoraCancelamento(TElementoXml No) {
-  return DataDe(No, "DataHora", tcxDataHora);
+  return DataDe(No, "DataHora", FormatoData(TDataLeitor::dlDataHoraCancelamento, tcxDataHora));
 }
 
 TDateTime TNFSeR_ABRASFv2::LeDataHoraConfirmacao(TElementoXml No) {
-  return DataDe(No, "DataHora", tcxDataHora);
+  return DataDe(No, "DataHora", FormatoData(TDataLeitor::dlDataHoraConfirmacao, tcxDataHora));
 }
 
 TDateTime TNFSeR_ABRASFv2::LeDataEmissaoNfse(TElementoXml No) {
-  return DataDe(No, "DataEmissao", tcxDataHora);
+  return DataDe(No, "DataEmissao", FormatoData(TDataLeitor::dlDataEmissao, tcxDataHora));
 }
 
 TDateTime TNFSeR_ABRASFv2::LeDataEmissaoRps(TElementoXml No) {
-  return DataDe(No, "DataEmissao", tcxDataHora);
+  return DataDe(No, "DataEmissao", FormatoData(TDataLeitor::dlDataEmissaoRps, tcxDataHora));
 }
 
 TDateTime TNFSeR_ABRASFv2::LeCompetencia(TElementoXml No) {
-  return DataDe(No, "Competencia", tcxData);
+  return DataDe(No, "Competencia", FormatoData(TDataLeitor::dlCompetencia, tcxData));
 }
 
 void TNFSeR_ABRASFv2::LeInfNfse(TElementoXml No) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "nfse/core/NFSeEscritorLeitor.h"
+#include "nfse/core/PerfilProvedor.h"
 
 namespace NFSe {
 
@@ -15,6 +16,7 @@ public:
   std::string NomeClasse() const override { return "TNFSeR_ABRASFv2"; }
   bool LeXml() override;
 
+  // Each date read with the provider's code for it, else the family's.
   virtual TDateTime LeDataHoraCancelamento(TElementoXml No);
   virtual TDateTime LeDataHoraConfirmacao(TElementoXml No);
   virtual TDateTime LeDataEmissaoNfse(TElementoXml No);
@@ -50,11 +52,14 @@ public:
   void LeNfseCancelamento(TElementoXml No);
   void LeNfseSubstituicao(TElementoXml No);
 
+protected:
+  TipoCampoXml FormatoData(TDataLeitor Data, TipoCampoXml Padrao) const;
+  TDateTime DataDe(TElementoXml No, const char* Nome, TipoCampoXml Codigo) const;
+
 private:
   std::string Texto(TElementoXml No, const char* Nome) const;
   double Decimal(TElementoXml No, const char* Nome) const;
   int32_t Inteiro(TElementoXml No, const char* Nome) const;
-  TDateTime DataDe(TElementoXml No, const char* Nome, TipoCampoXml Codigo) const;
   void CalculaDerivados();
 
   bool FOk = false;  // the decoders' answer, unused: unknown codes read as defaults

@@ -90,6 +90,11 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraAdm(Registro);
   RegistraActcon(Registro);
   RegistraABase(Registro);
+  RegistraFisco(Registro);
+  RegistraEtherium(Registro);
+  RegistraSigCorp(Registro);
+  RegistraTributus(Registro);
+  RegistrafintelISS(Registro);
 }
 
 }  // namespace NFSe

@@ -95,5 +95,10 @@ void RegistraADPM(TRegistroProvedores& Registro);
 void RegistraAdm(TRegistroProvedores& Registro);
 void RegistraActcon(TRegistroProvedores& Registro);
 void RegistraABase(TRegistroProvedores& Registro);
+void RegistraFisco(TRegistroProvedores& Registro);
+void RegistraEtherium(TRegistroProvedores& Registro);
+void RegistraSigCorp(TRegistroProvedores& Registro);
+void RegistraTributus(TRegistroProvedores& Registro);
+void RegistrafintelISS(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -99,6 +99,7 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
     const char* Params = "";  // the municipality's parameters
     bool SoGerarNFSe = false;  // the GerarNfse message only
     std::vector<TModoEnvioNFSe> SemAssinatura = {};  // the modes the provider signs nothing in
+    const char* AtributoId = "Id";  // the identifying attribute the signatures name
   } Casos[] = {
       {"WebISS", "2.02", Raiz + "2.02/nfse_v202.xsd", ""},
       {"Tiplan", "2.03", Raiz + "2.03/nfse_v203.xsd", ""},
@@ -200,6 +201,17 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
        .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
                          TModoEnvioNFSe::envGerarNFSe}},
       {.Provedor = "ADPM", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd"},
+      // Fisco's declarations are removed only after the validation.
+      {.Provedor = "Fisco", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd",
+       .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
+                         TModoEnvioNFSe::envGerarNFSe}},
+      {.Provedor = "Etherium", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd"},
+      {.Provedor = "Etherium", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd"},
+      {.Provedor = "SigCorp", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd"},
+      {.Provedor = "SigCorp", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd"},
+      // Tributus names its identifying attribute "id".
+      {.Provedor = "Tributus", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+       .Desfeitos = {{" id=\"", " Id=\""}}, .AtributoId = "id"},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
                                   TModoEnvioNFSe::envLoteSincrono, TModoEnvioNFSe::envGerarNFSe};
@@ -251,8 +263,9 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       for (int N = 1; N <= Assinaturas; ++N) {
         if (Caso.RpsSemIdentificador && DeRpsSemId[N - 1]) continue;
         std::string Saida;
-        EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "LoteRps",
-                                   "--id-attr:Id", "InfDeclaracaoPrestacaoServico", "--node-xpath",
+        const std::string Id = std::string("--id-attr:") + Caso.AtributoId;
+        EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", Id, "LoteRps", Id,
+                                   "InfDeclaracaoPrestacaoServico", "--node-xpath",
                                    "(//*[local-name()='Signature'])[" + std::to_string(N) + "]",
                                    "--trusted-pem", CertificadosTeste().CA().string(),
                                    Arquivo.string()},
