@@ -290,7 +290,7 @@ TEST_F(CadFornecedores, ImprimeAbreASelecaoDoTipo) {
   }
   DefineAberturaRotinas(AbreRotinaPorNome);
   EXPECT_EQ(Chamadas, (std::vector<std::string>{"AbreSelConsultaEntidades|1", "AbreSelConsultaEntidades|2"}));
-  EXPECT_EQ(Abertos, "Seleção de Impressão de Fornecedores:; Seleção de Impressão de Transportadoras:; ");
+  EXPECT_EQ(Abertos, "Seleção de Impressão de Fornecedores/Despesas:; Seleção de Impressão de Transportadoras:; ");
 }
 
 TEST_F(CadFornecedores, ListagensDeGruposERegioes) {
