@@ -216,17 +216,7 @@ void EnderecoDaPesquisa(TTelaGenerica& Tela) {
   E.Append();
   FCadeiaEnderecos = Cadeia;
   const int Tipo = TipoPrincipal(Tela);
-  E.FieldByName("FK_TipoEnderecos").SetAsInteger(Tipo);
-  E.FieldByName("Endereco").SetAsString(Utf8::Copia(P.Endereco, 0, 40));
-  E.FieldByName("Numero").SetAsString(Utf8::Copia(P.Numero, 0, 6));
-  E.FieldByName("Complemento").SetAsString(Utf8::Copia(P.Complemento, 0, 20));
-  E.FieldByName("Bairro").SetAsString(Utf8::Copia(P.Bairro, 0, 20));
-  E.FieldByName("Cidade").SetAsString(Utf8::Copia(P.Cidade, 0, 20));
-  if (P.CodigoIbge != 0) E.FieldByName("CodigoMunicipio").SetAsInteger(P.CodigoIbge);
-  E.FieldByName("CEP").SetAsString(P.CEP);
-  std::vector<std::string> Estado;
-  if (!P.UF.empty() && ExisteCodigo("ESTADOS", "SIGLAESTADOS", P.UF, "", "PK", &Estado, true))
-    E.FieldByName("FK_Estados").SetAsInteger(std::stoi(Estado.at(0)));
+  RegrasEntidades::EnderecoDaReceita(E, Tipo, P);
   E.Post();
   if (Cadeia) FUltimoTipoEndereco = Tipo;
 }

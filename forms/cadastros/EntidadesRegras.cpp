@@ -172,6 +172,20 @@ bool RecusaCnpj(TKvClientDataSet& D, const std::string& Papel, std::string& Acei
   return true;
 }
 
+void EnderecoDaReceita(TKvClientDataSet& E, int Tipo, const TDadosReceitaFederal& P) {
+  E.FieldByName("FK_TipoEnderecos").SetAsInteger(Tipo);
+  E.FieldByName("Endereco").SetAsString(Utf8::Copia(P.Endereco, 0, 40));
+  E.FieldByName("Numero").SetAsString(Utf8::Copia(P.Numero, 0, 6));
+  E.FieldByName("Complemento").SetAsString(Utf8::Copia(P.Complemento, 0, 20));
+  E.FieldByName("Bairro").SetAsString(Utf8::Copia(P.Bairro, 0, 20));
+  E.FieldByName("Cidade").SetAsString(Utf8::Copia(P.Cidade, 0, 20));
+  if (P.CodigoIbge != 0) E.FieldByName("CodigoMunicipio").SetAsInteger(P.CodigoIbge);
+  E.FieldByName("CEP").SetAsString(P.CEP);
+  std::vector<std::string> Estado;
+  if (!P.UF.empty() && ExisteCodigo("ESTADOS", "SIGLAESTADOS", P.UF, "", "PK", &Estado, true))
+    E.FieldByName("FK_Estados").SetAsInteger(std::stoi(Estado.at(0)));
+}
+
 void ContatoPadrao(TTelaGenerica& Tela, const std::string& DataSet, const std::string& Detalhe) {
   TKvClientDataSet& D = *Tela.DataSetPorNome(DataSet);
   if (!Editando(D) || D.FieldByName("Padrao").AsString() != "S") return;
@@ -258,17 +272,7 @@ void EnderecoDaPesquisa(TTelaGenerica& Tela) {
   E.Append();
   FCadeiaEnderecos = Cadeia;
   const int Tipo = TipoPrincipal(Tela);
-  E.FieldByName("FK_TipoEnderecos").SetAsInteger(Tipo);
-  E.FieldByName("Endereco").SetAsString(Utf8::Copia(P.Endereco, 0, 40));
-  E.FieldByName("Numero").SetAsString(Utf8::Copia(P.Numero, 0, 6));
-  E.FieldByName("Complemento").SetAsString(Utf8::Copia(P.Complemento, 0, 20));
-  E.FieldByName("Bairro").SetAsString(Utf8::Copia(P.Bairro, 0, 20));
-  E.FieldByName("Cidade").SetAsString(Utf8::Copia(P.Cidade, 0, 20));
-  if (P.CodigoIbge != 0) E.FieldByName("CodigoMunicipio").SetAsInteger(P.CodigoIbge);
-  E.FieldByName("CEP").SetAsString(P.CEP);
-  std::vector<std::string> Estado;
-  if (!P.UF.empty() && ExisteCodigo("ESTADOS", "SIGLAESTADOS", P.UF, "", "PK", &Estado, true))
-    E.FieldByName("FK_Estados").SetAsInteger(std::stoi(Estado.at(0)));
+  EnderecoDaReceita(E, Tipo, P);
   E.Post();
   if (Cadeia) FUltimoTipoEndereco = Tipo;
 }

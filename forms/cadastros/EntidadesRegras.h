@@ -7,6 +7,7 @@
 
 class TField;
 class TKvClientDataSet;
+struct TDadosReceitaFederal;
 
 namespace RegrasEntidades {
 
@@ -31,6 +32,9 @@ bool RecusaCnpj(TKvClientDataSet& D, const std::string& Papel, std::string& Acei
 // asks; Sim saves it as the only default, Não unmarks it and stops the
 // detail's save, keeping it in editing.
 void ContatoPadrao(TTelaGenerica& Tela, const std::string& DataSet, const std::string& Detalhe);
+// The address the federal CNPJ query answered, written into the appended
+// address row E as type Tipo.
+void EnderecoDaReceita(TKvClientDataSet& E, int Tipo, const TDadosReceitaFederal& P);
 
 // The supplier and carrier forms (TCadFornecedores, TCadTransportadoras),
 // by the form's class.
