@@ -1,7 +1,10 @@
 #include "nfse/core/AuxiliarProprio.h"
 
+#include <exception>
 #include <utility>
+#include <variant>
 
+#include "fiscal/core/Auxiliar.h"
 #include "nfse/core/NFSeException.h"
 #include "nfse/core/VEZuXmlWriter.h"
 #include "platform/base/Texto.h"
@@ -46,6 +49,36 @@ const std::string& ExigeUrlServico(const std::string& URL, bool Homologacao) {
                     : "Não informado a URL de Produção, favor entrar em contato com a "
                       "Prefeitura ou Provedor.");
   return URL;
+}
+
+std::string TextoDoFilho(TElementoXml Pai, const char* Nome) {
+  const TElementoXml No = Pai ? Pai.FilhoLocal(Nome) : TElementoXml();
+  return No ? Utf8::Apara(No.Texto()) : std::string();
+}
+
+double DecimalDoFilho(TElementoXml Pai, const char* Nome, TipoCampoXml Tipo) {
+  const std::string Valor = TextoDoFilho(Pai, Nome);
+  if (Valor.empty()) return 0;
+  const TValorCampoXml V = LeConteudoTipado(Nome, Valor, Tipo);
+  const double* D = std::get_if<double>(&V);
+  return D ? *D : 0;
+}
+
+TDateTime DataDoFilho(TElementoXml Pai, const char* Nome) {
+  const std::string Valor = TextoDoFilho(Pai, Nome);
+  if (Valor.empty()) return 0;
+  try {
+    const TValorCampoXml V = LeConteudoTipado(Nome, Valor, tcxDataBR);
+    const auto* D = std::get_if<TDataHoraCampoXml>(&V);
+    return D ? D->Valor : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string SemEntidadeEComercial(std::string Valor) {
+  TrocaTodos(Valor, "&amp;", "&");
+  return Valor;
 }
 
 }  // namespace NFSe

@@ -1,8 +1,13 @@
 #pragma once
 // Helpers of the providers with layouts of their own: the answers that come
-// back as escaped text, the batch totals and the missing address.
+// back as escaped text, the batch totals, the missing address and the
+// children of an answer read as text, amount or date.
 #include <string>
 #include <string_view>
+
+#include "nfse/tables/TextoXml.h"
+#include "platform/base/DataHora.h"
+#include "platform/xml/ArvoreXml.h"
 
 namespace NFSe {
 
@@ -16,5 +21,14 @@ std::string TotalSemCentavosZerados(double Valor);
 // The address when there is one; the missing-address message of the
 // environment raised otherwise.
 const std::string& ExigeUrlServico(const std::string& URL, bool Homologacao);
+
+// The child Nome of Pai (by local name) trimmed; empty without Pai or child.
+std::string TextoDoFilho(TElementoXml Pai, const char* Nome);
+// The child read as an amount of kind Tipo; 0 when empty or unreadable.
+double DecimalDoFilho(TElementoXml Pai, const char* Nome, TipoCampoXml Tipo = tcxDecimal2);
+// The child read as a "dd/mm/yyyy" date; 0 when empty or unreadable.
+TDateTime DataDoFilho(TElementoXml Pai, const char* Nome);
+// "&amp;" made "&" (an answer escaped once more than its XML needs).
+std::string SemEntidadeEComercial(std::string Valor);
 
 }  // namespace NFSe

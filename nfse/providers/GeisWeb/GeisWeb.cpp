@@ -19,36 +19,6 @@ namespace {
 
 using R = TnfseRegimeEspecialTributacao;
 
-std::string Texto(TElementoXml Pai, const char* Nome) {
-  const TElementoXml No = Pai ? Pai.FilhoLocal(Nome) : TElementoXml();
-  return No ? Utf8::Apara(No.Texto()) : std::string();
-}
-
-double Decimal(TElementoXml Pai, const char* Nome) {
-  const std::string Valor = Texto(Pai, Nome);
-  if (Valor.empty()) return 0;
-  const TValorCampoXml V = LeConteudoTipado(Nome, Valor, tcxDecimal2);
-  const double* D = std::get_if<double>(&V);
-  return D ? *D : 0;
-}
-
-TDateTime Data(TElementoXml Pai, const char* Nome) {
-  const std::string Valor = Texto(Pai, Nome);
-  if (Valor.empty()) return 0;
-  try {
-    const TValorCampoXml V = LeConteudoTipado(Nome, Valor, tcxDataBR);
-    const auto* D = std::get_if<TDataHoraCampoXml>(&V);
-    return D ? D->Valor : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-std::string SemEntidadeEComercial(std::string Valor) {
-  TrocaTodos(Valor, "&amp;", "&");
-  return Valor;
-}
-
 TPerfilProvedor MontaPerfil() {
   TPerfilProvedor P;
   TPerfilGeral& G = P.Geral;
@@ -221,28 +191,28 @@ bool TNFSeR_GeisWeb::LeXml() {
 
 void TNFSeR_GeisWeb::LeNfse(TElementoXml Raiz) {
   if (const TElementoXml Id = Raiz.FilhoLocal("IdentificacaoNfse")) {
-    NFSe.Numero = Texto(Id, "Numero");
-    if (NFSe.Numero.empty()) NFSe.Numero = Texto(Id, "NumeroNfse");
-    NFSe.CodigoVerificacao = Texto(Id, "CodigoVerificacao");
-    NFSe.IdentificacaoRps.Numero = Texto(Id, "NumeroRps");
+    NFSe.Numero = TextoDoFilho(Id, "Numero");
+    if (NFSe.Numero.empty()) NFSe.Numero = TextoDoFilho(Id, "NumeroNfse");
+    NFSe.CodigoVerificacao = TextoDoFilho(Id, "CodigoVerificacao");
+    NFSe.IdentificacaoRps.Numero = TextoDoFilho(Id, "NumeroRps");
   }
   if (const TElementoXml Id = Raiz.FilhoLocal("IdentificacaoRps"))
-    NFSe.IdentificacaoRps.Numero = Texto(Id, "NumeroRps");
-  NFSe.DataEmissao = Data(Raiz, "DataEmissao");
-  NFSe.dhRecebimento = Data(Raiz, "DataLancamento");
-  NFSe.Competencia = Data(Raiz, "Competencia");
+    NFSe.IdentificacaoRps.Numero = TextoDoFilho(Id, "NumeroRps");
+  NFSe.DataEmissao = DataDoFilho(Raiz, "DataEmissao");
+  NFSe.dhRecebimento = DataDoFilho(Raiz, "DataLancamento");
+  NFSe.Competencia = DataDoFilho(Raiz, "Competencia");
   bool Ok = false;
   if (Provider)
     NFSe.RegimeEspecialTributacao =
-        Provider->DecodificaRegimeEspecialTributacao(Ok, Texto(Raiz, "Regime"));
+        Provider->DecodificaRegimeEspecialTributacao(Ok, TextoDoFilho(Raiz, "Regime"));
   LeGrupos(Raiz);
-  NFSe.Link = SemEntidadeEComercial(Texto(Raiz, "LinkConsulta"));
+  NFSe.Link = SemEntidadeEComercial(TextoDoFilho(Raiz, "LinkConsulta"));
 }
 
 void TNFSeR_GeisWeb::LeRps(TElementoXml Raiz) {
-  NFSe.DataEmissao = Data(Raiz, "DataEmissao");
+  NFSe.DataEmissao = DataDoFilho(Raiz, "DataEmissao");
   if (const TElementoXml Id = Raiz.FilhoLocal("IdentificacaoRps"))
-    NFSe.IdentificacaoRps.Numero = Texto(Id, "NumeroRps");
+    NFSe.IdentificacaoRps.Numero = TextoDoFilho(Id, "NumeroRps");
   LeGrupos(Raiz);
 }
 
@@ -262,21 +232,21 @@ void TNFSeR_GeisWeb::LeServico(TElementoXml No) {
   if (!No) return;
   TDadosServico& S = NFSe.Servico;
   if (const TElementoXml Valores = No.FilhoLocal("Valores")) {
-    S.Valores.ValorServicos = Decimal(Valores, "ValorServicos");
-    S.Valores.BaseCalculo = Decimal(Valores, "BaseCalculo");
-    S.Valores.Aliquota = Decimal(Valores, "Aliquota");
-    S.Valores.ValorIss = Decimal(Valores, "IssDevido");
-    S.Valores.ValorIssRetido = Decimal(Valores, "IssRetido");
+    S.Valores.ValorServicos = DecimalDoFilho(Valores, "ValorServicos");
+    S.Valores.BaseCalculo = DecimalDoFilho(Valores, "BaseCalculo");
+    S.Valores.Aliquota = DecimalDoFilho(Valores, "Aliquota");
+    S.Valores.ValorIss = DecimalDoFilho(Valores, "IssDevido");
+    S.Valores.ValorIssRetido = DecimalDoFilho(Valores, "IssRetido");
   }
-  S.ItemListaServico = Texto(No, "CodigoServico");
+  S.ItemListaServico = TextoDoFilho(No, "CodigoServico");
   S.xItemListaServico = DescricaoItemServico(S.ItemListaServico);
-  S.Discriminacao = RestauraQuebras(Texto(No, "Discriminacao"));
+  S.Discriminacao = RestauraQuebras(TextoDoFilho(No, "Discriminacao"));
   LeItensDiscriminacao();
-  S.CodigoMunicipio = Texto(No, "MunicipioPrestacaoServico");
+  S.CodigoMunicipio = TextoDoFilho(No, "MunicipioPrestacaoServico");
   S.CodigoTributacaoMunicipio = S.ItemListaServico;
   S.xCodigoTributacaoMunicipio = S.xItemListaServico;
   bool Ok = false;
-  S.TipoLancamento = ConverteCodigoParaTipoLancamento(Ok, Texto(No, "TipoLancamento"));
+  S.TipoLancamento = ConverteCodigoParaTipoLancamento(Ok, TextoDoFilho(No, "TipoLancamento"));
   NFSe.SituacaoNfse = S.TipoLancamento == TTipoLancamentoGeisWeb::tlgC ? TStatusNFSe::snCancelado
                                                                       : TStatusNFSe::snNormal;
 }
@@ -285,21 +255,21 @@ void TNFSeR_GeisWeb::LePrestadorServico(TElementoXml No) {
   if (!No) return;
   TDadosPrestador& P = NFSe.Prestador;
   if (const TElementoXml Id = No.FilhoLocal("IdentificacaoPrestador")) {
-    P.IdentificacaoPrestador.CpfCnpj = Texto(Id, "CnpjCpf");
-    P.IdentificacaoPrestador.InscricaoMunicipal = Texto(Id, "InscricaoMunicipal");
+    P.IdentificacaoPrestador.CpfCnpj = TextoDoFilho(Id, "CnpjCpf");
+    P.IdentificacaoPrestador.InscricaoMunicipal = TextoDoFilho(Id, "InscricaoMunicipal");
   }
-  P.RazaoSocial = Texto(No, "RazaoSocial");
+  P.RazaoSocial = TextoDoFilho(No, "RazaoSocial");
   if (const TElementoXml E = No.FilhoLocal("Endereco")) {
-    P.Endereco.Endereco = Texto(E, "Rua");
-    P.Endereco.Numero = Texto(E, "Numero");
-    P.Endereco.Bairro = Texto(E, "Bairro");
-    P.Endereco.xMunicipio = Texto(E, "Cidade");
-    P.Endereco.UF = Texto(E, "Estado");
-    P.Endereco.CEP = Texto(E, "Cep");
+    P.Endereco.Endereco = TextoDoFilho(E, "Rua");
+    P.Endereco.Numero = TextoDoFilho(E, "Numero");
+    P.Endereco.Bairro = TextoDoFilho(E, "Bairro");
+    P.Endereco.xMunicipio = TextoDoFilho(E, "Cidade");
+    P.Endereco.UF = TextoDoFilho(E, "Estado");
+    P.Endereco.CEP = TextoDoFilho(E, "Cep");
   }
   if (const TElementoXml C = No.FilhoLocal("Contato")) {
-    P.Contato.Telefone = Texto(C, "Telefone");
-    P.Contato.Email = Texto(C, "Email");
+    P.Contato.Telefone = TextoDoFilho(C, "Telefone");
+    P.Contato.Email = TextoDoFilho(C, "Email");
   }
 }
 
@@ -307,32 +277,32 @@ void TNFSeR_GeisWeb::LeTomadorServico(TElementoXml No) {
   if (!No) return;
   TDadosTomador& T = NFSe.Tomador;
   if (const TElementoXml Id = No.FilhoLocal("IdentificacaoTomador"))
-    T.IdentificacaoTomador.CpfCnpj = Texto(Id, "CnpjCpf");
-  T.RazaoSocial = Texto(No, "RazaoSocial");
+    T.IdentificacaoTomador.CpfCnpj = TextoDoFilho(Id, "CnpjCpf");
+  T.RazaoSocial = TextoDoFilho(No, "RazaoSocial");
   if (const TElementoXml E = No.FilhoLocal("Endereco")) {
-    T.Endereco.Endereco = Texto(E, "Rua");
-    T.Endereco.Numero = Texto(E, "Numero");
-    T.Endereco.Bairro = Texto(E, "Bairro");
-    T.Endereco.xMunicipio = SomenteDigitos(Texto(E, "Cidade"));
-    T.Endereco.UF = Texto(E, "Estado");
-    T.Endereco.CEP = Texto(E, "Cep");
+    T.Endereco.Endereco = TextoDoFilho(E, "Rua");
+    T.Endereco.Numero = TextoDoFilho(E, "Numero");
+    T.Endereco.Bairro = TextoDoFilho(E, "Bairro");
+    T.Endereco.xMunicipio = SomenteDigitos(TextoDoFilho(E, "Cidade"));
+    T.Endereco.UF = TextoDoFilho(E, "Estado");
+    T.Endereco.CEP = TextoDoFilho(E, "Cep");
   }
 }
 
 void TNFSeR_GeisWeb::LeOrgaoGerador(TElementoXml No) {
   if (!No) return;
-  NFSe.OrgaoGerador.CodigoMunicipio = Texto(No, "CodigoMunicipio");
-  NFSe.OrgaoGerador.Uf = Texto(No, "Uf");
+  NFSe.OrgaoGerador.CodigoMunicipio = TextoDoFilho(No, "CodigoMunicipio");
+  NFSe.OrgaoGerador.Uf = TextoDoFilho(No, "Uf");
 }
 
 void TNFSeR_GeisWeb::LeOutrosImpostos(TElementoXml No) {
   if (!No) return;
   TValores& V = NFSe.Servico.Valores;
-  V.ValorPis = Decimal(No, "Pis");
-  V.ValorCofins = Decimal(No, "Cofins");
-  V.ValorCsll = Decimal(No, "Csll");
-  V.ValorIr = Decimal(No, "Irrf");
-  V.ValorInss = Decimal(No, "Inss");
+  V.ValorPis = DecimalDoFilho(No, "Pis");
+  V.ValorCofins = DecimalDoFilho(No, "Cofins");
+  V.ValorCsll = DecimalDoFilho(No, "Csll");
+  V.ValorIr = DecimalDoFilho(No, "Irrf");
+  V.ValorInss = DecimalDoFilho(No, "Inss");
   V.RetencoesFederais = V.ValorPis + V.ValorCofins + V.ValorCsll + V.ValorIr + V.ValorInss;
 }
 
@@ -396,7 +366,7 @@ void TVEZuNFSeProviderGeisWeb::CarregaNotas(TElementoXml Raiz,
   const std::vector<TElementoXml> Notas = Raiz.Filhos("Nfse");
   if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
   for (const TElementoXml& No : Notas) {
-    const std::string NumeroRps = Texto(No.FilhoLocal("IdentificacaoNfse"), "NumeroRps");
+    const std::string NumeroRps = TextoDoFilho(No.FilhoLocal("IdentificacaoNfse"), "NumeroRps");
     SalvaArquivoNFSe(CarregaNotaXml(Componente().NotasFiscais().BuscaPorNumeroRps(NumeroRps),
                                     No.XmlExterno()));
   }
@@ -413,13 +383,13 @@ void TVEZuNFSeProviderGeisWeb::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
       return;
     }
     for (const TElementoXml& No : Notas) {
-      Resposta.Data = Data(No, "DataLancamento");
-      Resposta.Link = SemEntidadeEComercial(Texto(No, "LinkConsulta"));
+      Resposta.Data = DataDoFilho(No, "DataLancamento");
+      Resposta.Link = SemEntidadeEComercial(TextoDoFilho(No, "LinkConsulta"));
       const TElementoXml Id = No.FilhoLocal("IdentificacaoNfse");
       if (!Id) continue;
-      Resposta.NumeroRps = Texto(Id, "NumeroRps");
-      Resposta.NumeroNota = Texto(Id, "NumeroNfse");
-      Resposta.CodigoVerificacao = Texto(Id, "CodigoVerificacao");
+      Resposta.NumeroRps = TextoDoFilho(Id, "NumeroRps");
+      Resposta.NumeroNota = TextoDoFilho(Id, "NumeroNfse");
+      Resposta.CodigoVerificacao = TextoDoFilho(Id, "CodigoVerificacao");
       TNotaFiscal& Nota = CarregaNotaXml(
           Componente().NotasFiscais().BuscaPorNumeroRps(Resposta.NumeroRps), No.XmlExterno());
       Nota.NFSe.Numero = Resposta.NumeroNota;
@@ -449,8 +419,8 @@ void TVEZuNFSeProviderGeisWeb::TrataRetornoConsultaLoteRps(
     const std::vector<TElementoXml> Lista = Doc->Raiz().Filhos("Rps");
     if (Lista.empty()) AdicionaErro(Resposta, "X208", "Não foi retornado nenhum Rps.");
     for (const TElementoXml& No : Lista) {
-      std::string NumeroRps = Texto(No.FilhoLocal("IdentificacaoNfse"), "NumeroRps");
-      if (NumeroRps.empty()) NumeroRps = Texto(No.FilhoLocal("IdentificacaoRps"), "NumeroRps");
+      std::string NumeroRps = TextoDoFilho(No.FilhoLocal("IdentificacaoNfse"), "NumeroRps");
+      if (NumeroRps.empty()) NumeroRps = TextoDoFilho(No.FilhoLocal("IdentificacaoRps"), "NumeroRps");
       SalvaArquivoNFSe(CarregaNotaXml(Componente().NotasFiscais().BuscaPorNumeroRps(NumeroRps),
                                       No.XmlExterno()));
     }
@@ -511,7 +481,7 @@ void TVEZuNFSeProviderGeisWeb::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse&
   try {
     const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
     if (!Doc) return;
-    Resposta.NumeroLote = Texto(Doc->Raiz(), "NumeroLote");
+    Resposta.NumeroLote = TextoDoFilho(Doc->Raiz(), "NumeroLote");
     CarregaNotas(Doc->Raiz(), Resposta);
     // A cancellation that returns no note is not confirmed.
     if (Doc->Raiz().Filhos("Nfse").empty()) Resposta.Sucesso = false;

@@ -20,36 +20,6 @@ namespace {
 
 const char* const IdElemento = "#1";
 
-std::string Texto(TElementoXml Pai, const char* Nome) {
-  const TElementoXml No = Pai ? Pai.FilhoLocal(Nome) : TElementoXml();
-  return No ? Utf8::Apara(No.Texto()) : std::string();
-}
-
-double Decimal(TElementoXml Pai, const char* Nome, TipoCampoXml Tipo = tcxDecimal2) {
-  const std::string Valor = Texto(Pai, Nome);
-  if (Valor.empty()) return 0;
-  const TValorCampoXml V = LeConteudoTipado(Nome, Valor, Tipo);
-  const double* D = std::get_if<double>(&V);
-  return D ? *D : 0;
-}
-
-TDateTime Data(TElementoXml Pai, const char* Nome) {
-  const std::string Valor = Texto(Pai, Nome);
-  if (Valor.empty()) return 0;
-  try {
-    const TValorCampoXml V = LeConteudoTipado(Nome, Valor, tcxDataBR);
-    const auto* D = std::get_if<TDataHoraCampoXml>(&V);
-    return D ? D->Valor : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-std::string SemEntidadeEComercial(std::string Valor) {
-  TrocaTodos(Valor, "&amp;", "&");
-  return Valor;
-}
-
 TRegraMensagens MensagensGiap() {
   TRegraMensagens R;
   R.Item = {"messages", ""};
@@ -233,15 +203,15 @@ void TNFSeR_Giap::LeNotaFiscal(TElementoXml Raiz) {
 
 void TNFSeR_Giap::LeDadosPrestador(TElementoXml No) {
   if (!No) return;
-  NFSe.DataEmissao = Data(No, "dataEmissao");
+  NFSe.DataEmissao = DataDoFilho(No, "dataEmissao");
   NFSe.Competencia = NFSe.DataEmissao;
-  NFSe.Numero = Texto(No, "numeroNota");
-  NFSe.IdentificacaoRps.Numero = Texto(No, "numeroRps");
+  NFSe.Numero = TextoDoFilho(No, "numeroNota");
+  NFSe.IdentificacaoRps.Numero = TextoDoFilho(No, "numeroRps");
   NFSe.IdentificacaoRps.Serie.clear();
   NFSe.IdentificacaoRps.Tipo = TTipoRps::trRPS;
-  NFSe.CodigoVerificacao = Texto(No, "codigoVerificacao");
-  NFSe.Link = Texto(No, "link");
-  NFSe.Prestador.IdentificacaoPrestador.InscricaoMunicipal = Texto(No, "im");
+  NFSe.CodigoVerificacao = TextoDoFilho(No, "codigoVerificacao");
+  NFSe.Link = TextoDoFilho(No, "link");
+  NFSe.Prestador.IdentificacaoPrestador.InscricaoMunicipal = TextoDoFilho(No, "im");
 }
 
 void TNFSeR_Giap::LeDadosServico(TElementoXml No) {
@@ -249,53 +219,53 @@ void TNFSeR_Giap::LeDadosServico(TElementoXml No) {
   TDadosPrestador& P = NFSe.Prestador;
   P.RazaoSocial.clear();
   P.IdentificacaoPrestador.CpfCnpj.clear();
-  P.Endereco.Endereco = Texto(No, "logradouro");
-  P.Endereco.Numero = Texto(No, "numero");
-  P.Endereco.Bairro = Texto(No, "bairro");
-  P.Endereco.Complemento = Texto(No, "complemento");
-  P.Endereco.xMunicipio = Texto(No, "cidade");
-  P.Endereco.UF = Texto(No, "uf");
-  P.Endereco.CEP = Texto(No, "cep");
-  P.Endereco.xPais = Texto(No, "pais");
+  P.Endereco.Endereco = TextoDoFilho(No, "logradouro");
+  P.Endereco.Numero = TextoDoFilho(No, "numero");
+  P.Endereco.Bairro = TextoDoFilho(No, "bairro");
+  P.Endereco.Complemento = TextoDoFilho(No, "complemento");
+  P.Endereco.xMunicipio = TextoDoFilho(No, "cidade");
+  P.Endereco.UF = TextoDoFilho(No, "uf");
+  P.Endereco.CEP = TextoDoFilho(No, "cep");
+  P.Endereco.xPais = TextoDoFilho(No, "pais");
 }
 
 void TNFSeR_Giap::LeDadosTomador(TElementoXml No) {
   if (!No) return;
   TDadosTomador& T = NFSe.Tomador;
-  T.RazaoSocial = Texto(No, "nomeTomador");
+  T.RazaoSocial = TextoDoFilho(No, "nomeTomador");
   T.IdentificacaoTomador.InscricaoMunicipal.clear();
-  T.IdentificacaoTomador.CpfCnpj = Texto(No, "documento");
-  T.IdentificacaoTomador.InscricaoEstadual = Texto(No, "ie");
+  T.IdentificacaoTomador.CpfCnpj = TextoDoFilho(No, "documento");
+  T.IdentificacaoTomador.InscricaoEstadual = TextoDoFilho(No, "ie");
   T.Endereco.TipoLogradouro.clear();
-  T.Endereco.Endereco = Texto(No, "logradouro");
-  T.Endereco.Numero = Texto(No, "numero");
-  T.Endereco.Complemento = Texto(No, "complemento");
+  T.Endereco.Endereco = TextoDoFilho(No, "logradouro");
+  T.Endereco.Numero = TextoDoFilho(No, "numero");
+  T.Endereco.Complemento = TextoDoFilho(No, "complemento");
   T.Endereco.TipoBairro.clear();
-  T.Endereco.Bairro = Texto(No, "bairro");
+  T.Endereco.Bairro = TextoDoFilho(No, "bairro");
   T.Endereco.CodigoMunicipio = "0";
-  T.Endereco.xMunicipio = Texto(No, "cidade");
-  T.Endereco.UF = Texto(No, "uf");
-  T.Endereco.CEP = Texto(No, "cep");
-  T.Contato.Email = Texto(No, "email");
+  T.Endereco.xMunicipio = TextoDoFilho(No, "cidade");
+  T.Endereco.UF = TextoDoFilho(No, "uf");
+  T.Endereco.CEP = TextoDoFilho(No, "cep");
+  T.Contato.Email = TextoDoFilho(No, "email");
   T.Contato.Telefone.clear();
 }
 
 void TNFSeR_Giap::LeDetalheServico(TElementoXml No) {
   if (!No) return;
   TValores& V = NFSe.Servico.Valores;
-  V.Aliquota = Decimal(No, "Aliquota", tcxDecimal3);
-  V.ValorPis = Decimal(No, "pisPasep");
-  V.ValorCofins = Decimal(No, "cofins");
-  V.ValorInss = Decimal(No, "inss");
-  V.ValorIr = Decimal(No, "ir");
-  V.ValorCsll = Decimal(No, "csll");
-  V.ValorDeducoes = Decimal(No, "deducaoMaterial");
-  V.DescontoIncondicionado = Decimal(No, "descontoIncondicional");
+  V.Aliquota = DecimalDoFilho(No, "Aliquota", tcxDecimal3);
+  V.ValorPis = DecimalDoFilho(No, "pisPasep");
+  V.ValorCofins = DecimalDoFilho(No, "cofins");
+  V.ValorInss = DecimalDoFilho(No, "inss");
+  V.ValorIr = DecimalDoFilho(No, "ir");
+  V.ValorCsll = DecimalDoFilho(No, "csll");
+  V.ValorDeducoes = DecimalDoFilho(No, "deducaoMaterial");
+  V.DescontoIncondicionado = DecimalDoFilho(No, "descontoIncondicional");
   bool Ok = false;
-  if (Provider) V.IssRetido = Provider->DecodificaSituacaoTributaria(Ok, Texto(No, "issRetido"));
+  if (Provider) V.IssRetido = Provider->DecodificaSituacaoTributaria(Ok, TextoDoFilho(No, "issRetido"));
   V.AliquotaPis = V.AliquotaCofins = V.AliquotaInss = V.AliquotaIr = V.AliquotaCsll = 0;
   V.RetencoesFederais = V.ValorPis + V.ValorCofins + V.ValorInss + V.ValorIr + V.ValorCsll;
-  NFSe.OutrasInformacoes = RestauraQuebras(Texto(No, "obs"));
+  NFSe.OutrasInformacoes = RestauraQuebras(TextoDoFilho(No, "obs"));
   LeItem(No.FilhoLocal("item"));
   V.ValorIss = V.ValorServicos * V.Aliquota / 100;
   V.ValorLiquidoNfse = V.ValorServicos - (V.ValorDeducoes + V.DescontoCondicionado +
@@ -307,12 +277,12 @@ void TNFSeR_Giap::LeDetalheServico(TElementoXml No) {
 void TNFSeR_Giap::LeItem(TElementoXml No) {
   if (!No) return;
   TDadosServico& S = NFSe.Servico;
-  S.CodigoCnae = Texto(No, "cnae");
-  S.ItemListaServico = Texto(No, "codigo");
-  S.Discriminacao = RestauraQuebras(Texto(No, "descricao"));
+  S.CodigoCnae = TextoDoFilho(No, "cnae");
+  S.ItemListaServico = TextoDoFilho(No, "codigo");
+  S.Discriminacao = RestauraQuebras(TextoDoFilho(No, "descricao"));
   LeItensDiscriminacao();
-  S.Valores.Aliquota = Decimal(No, "aliquota", tcxDecimal3);
-  S.Valores.ValorServicos = Decimal(No, "valor");
+  S.Valores.Aliquota = DecimalDoFilho(No, "aliquota", tcxDecimal3);
+  S.Valores.ValorServicos = DecimalDoFilho(No, "valor");
 }
 
 // Web service.
@@ -429,11 +399,11 @@ void TVEZuNFSeProviderGiap::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
       return;
     }
     for (const TElementoXml& No : Notas) {
-      Resposta.NumeroNota = Texto(No, "numeroNota");
-      Resposta.CodigoVerificacao = Texto(No, "codigoVerificacao");
-      Resposta.Situacao = Texto(No, "statusEmissao");
-      Resposta.Link = SemEntidadeEComercial(Texto(No, "link"));
-      Resposta.NumeroRps = Texto(No, "numeroRps");
+      Resposta.NumeroNota = TextoDoFilho(No, "numeroNota");
+      Resposta.CodigoVerificacao = TextoDoFilho(No, "codigoVerificacao");
+      Resposta.Situacao = TextoDoFilho(No, "statusEmissao");
+      Resposta.Link = SemEntidadeEComercial(TextoDoFilho(No, "link"));
+      Resposta.NumeroRps = TextoDoFilho(No, "numeroRps");
       TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
       Resumo.NumeroNota = Resposta.NumeroNota;
       Resumo.CodigoVerificacao = Resposta.CodigoVerificacao;
@@ -475,19 +445,19 @@ void TVEZuNFSeProviderGiap::TrataRetornoConsultaNFSeporRps(
     const TElementoXml Raiz = Doc->Raiz();
     Resposta.Cancelamento().DataHora = 0;
     Resposta.Situacao.clear();
-    Resposta.CodigoVerificacao = Texto(Raiz, "codigoVerificacao");
-    const std::string Existe = Texto(Raiz, "notaExiste");
+    Resposta.CodigoVerificacao = TextoDoFilho(Raiz, "codigoVerificacao");
+    const std::string Existe = TextoDoFilho(Raiz, "notaExiste");
     if (Existe == "Sim") {
       Resposta.DescSituacao = "Nota Autorizada";
     } else if (Existe == "Cancelada") {
       Resposta.DescSituacao = "Nota Cancelada";
-      Resposta.Cancelamento().DataHora = Data(Raiz, "dataCancelamento");
+      Resposta.Cancelamento().DataHora = DataDoFilho(Raiz, "dataCancelamento");
       Resposta.Situacao = "Nota Cancelada";
     } else {
       Resposta.DescSituacao = "Nota não Encontrada";
     }
-    Resposta.NumeroNota = Texto(Raiz, "numeroNota");
-    Resposta.Link = Texto(Raiz, "wsLink");
+    Resposta.NumeroNota = TextoDoFilho(Raiz, "numeroNota");
+    Resposta.Link = TextoDoFilho(Raiz, "wsLink");
   } catch (const std::exception& E) {
     ErroLeitura(Resposta, E);
   }
@@ -514,7 +484,7 @@ void TVEZuNFSeProviderGiap::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Re
     const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
     if (!Doc) return;
     const TElementoXml Raiz = Doc->Raiz();
-    Resposta.NumeroLote = Texto(Raiz, "NumeroLote");
+    Resposta.NumeroLote = TextoDoFilho(Raiz, "NumeroLote");
     if (!Raiz.FilhoLocal("notaFiscal"))
       CancelamentoNaoConfirmado(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
   } catch (const std::exception& E) {
