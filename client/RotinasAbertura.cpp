@@ -34,6 +34,7 @@
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/ComposicaoProduto.h"
 #include "forms/produtos/ConsultasProdutos.h"
+#include "forms/produtos/DuplicaProduto.h"
 #include "forms/produtos/ICMSPorEstado.h"
 #include "forms/produtos/SelCEST.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
@@ -449,6 +450,13 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     for (TRotinaAbertura& R : Rotinas)
       if (std::string(R.Nome) == Nome) R.Abre = std::move(Abre);
   };
+  const auto LigaComResposta = [&Rotinas](const char* Nome, TAbreFormResposta Responde) {
+    for (TRotinaAbertura& R : Rotinas)
+      if (std::string(R.Nome) == Nome) {
+        R.Abre = [Responde](TComponent* Dono, const TValoresAbertura& Valores) { Responde(Dono, Valores); };
+        R.Responde = Responde;
+      }
+  };
   Liga("AbreLibSobre", [](TComponent* Dono, const TValoresAbertura&) { AbreLibSobre(Dono); });
   Liga("AbreCadConfigKovraLoja", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreCadConfigKovraLoja(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);
@@ -551,6 +559,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     std::string Escolhido;
     AbreSelCEST(Dono, Valores.at(0).Texto, Valores.at(1).Texto, Escolhido, Valores.at(2).Inteiro == 1);
   });
+  LigaComResposta("AbreDuplicaProduto", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    return AbreDuplicaProduto(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Valores.at(2).Inteiro == 1);
+  });
   Liga("AbreComposicaoProduto", [](TComponent* Dono, const TValoresAbertura&) { AbreComposicaoProduto(Dono); });
   Liga("AbreICMSPorEstado", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreICMSPorEstado(Dono, Valores.empty() ? std::string() : Valores[0].Texto);
@@ -617,8 +628,7 @@ int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vect
     for (const TValorRotina& V : Valores)
       Abertura.push_back(std::holds_alternative<int>(V) ? TValorAbertura(std::get<int>(V))
                                                         : TValorAbertura::DeTexto(std::get<std::string>(V)));
-    AbreRotina(Nome, Dono, Abertura);
-    return 0;
+    return AbreRotina(Nome, Dono, Abertura);
   }
   const bool ComChave = std::find(R->Quantidades.begin(), R->Quantidades.end(), 1u) != R->Quantidades.end();
   const bool SemValores = std::find(R->Quantidades.begin(), R->Quantidades.end(), 0u) != R->Quantidades.end();
@@ -635,15 +645,16 @@ int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vect
       else Abertura.clear();
     }
   }
-  AbreRotina(Nome, Dono, Abertura);
-  return 0;
+  return AbreRotina(Nome, Dono, Abertura);
 }
 
-void AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura& Valores) {
+int AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura& Valores) {
   const TRotinaAbertura* R = ProcuraRotinaAbertura(Nome);
   if (!R) throw std::logic_error("Rotina de abertura desconhecida: " + Nome);
   if (std::find(R->Quantidades.begin(), R->Quantidades.end(), Valores.size()) == R->Quantidades.end())
     throw std::logic_error(Nome + ": " + std::to_string(Valores.size()) + " valores não aceitos");
+  if (R->Responde) return R->Responde(Dono, Valores);
   if (R->Abre) R->Abre(Dono, Valores);
   else Mensagem(TextoTelaIndisponivel(*R), 2);
+  return 0;
 }

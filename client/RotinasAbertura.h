@@ -32,6 +32,8 @@ struct TValorAbertura {
 using TValoresAbertura = std::vector<TValorAbertura>;
 
 using TAbreForm = std::function<void(TComponent* Dono, const TValoresAbertura& Valores)>;
+// An opener that answers a value (the key of what it created or picked).
+using TAbreFormResposta = std::function<int(TComponent* Dono, const TValoresAbertura& Valores)>;
 
 struct TRotinaAbertura {
   const char* Nome;
@@ -40,6 +42,7 @@ struct TRotinaAbertura {
   const char* Argumentos;  // what follows the owner, as the routine names it
   std::vector<size_t> Quantidades;  // the counts of values it accepts
   TAbreForm Abre;  // empty while the form is not built
+  TAbreFormResposta Responde;  // set for a routine that answers a value
 };
 
 // The screens the areas list (forms/<area>/Telas.def), each opened by its routine.
@@ -54,9 +57,11 @@ bool RotinaDisponivel(const std::string& Nome);
 std::string TextoTelaIndisponivel(const TRotinaAbertura& Rotina);
 // Opens the routine's form owned by Dono with the values already read; an
 // unknown routine or a wrong count of values raises std::logic_error.
-void AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura& Valores);
+// Answers what a routine that answers returns, else 0.
+int AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura& Valores);
 // The routine as the screens reach it by name (forms/comum/Rotinas.h): a
 // listed screen opened with the key (and its other values, integers only)
 // answers the key picked; another routine gets the key when it takes one
-// value, or the values (texts among them) when it takes more, and answers 0.
+// value, or the values (texts among them) when it takes more, and answers
+// what it answers (0 for a routine that answers nothing).
 int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<TValorRotina>& Valores);

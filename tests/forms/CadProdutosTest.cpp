@@ -294,7 +294,8 @@ TEST_F(CodigoProduto, CodigoRecusadoMantemOFoco) {
 
 // "Duplica Produto" hands the dialog the product, the code's picture and the
 // mask's variable flag, then shows the copy being altered; "Pelo XML" opens
-// the import. Through the catalogue the picture reaches the dialog's routine.
+// the import. Through the catalogue the picture reaches the dialog, whose
+// copy is then shown.
 TEST_F(CodigoProduto, CriaProdutoDuplicaOuImportaPeloXml) {
   std::vector<std::pair<std::string, std::vector<TValorRotina>>> Chamadas;
   DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
@@ -322,12 +323,22 @@ TEST_F(CodigoProduto, CriaProdutoDuplicaOuImportaPeloXml) {
                           {"AbreImportaProdutosPeloXML", {}}}));
 
   DefineAberturaRotinas(AbreRotinaPorNome);
-  const size_t Antes = Roteiro.Textos().size();
+  Sessao.Executa({"alter sequence G_PRODUTOS restart with 200", "alter sequence G_GRADEPRODUTO restart with 200"});
+  std::string Picture;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto* Codigo = TDriverSemJanela::Procura<TKvEditChar>(F, "ECNovoCodigo");
+    Picture = Codigo->Picture();
+    F.FocusControl(Codigo);
+    Codigo->SetText("01.002.");
+    F.FocusControl(TDriverSemJanela::Procura<TKvEditChar>(F, "ECNovaDescricao"));
+    Janelas.QuandoAbrir([](TCustomForm& A) { TDriverSemJanela::Procura<TTimer>(A, "Timer")->Dispara(); });
+    TDriverSemJanela::Procura<TButton>(F, "BtnConfirma")->Click();
+  });
   TDriverSemJanela::Procura<TMenuItem>(*Tela, "imDuplicaProduto")->Click();
-  ASSERT_EQ(Roteiro.Textos().size(), Antes + 1);
-  EXPECT_EQ(Roteiro.Textos().back(),
-            "A tela \"Duplica Produto\" ainda não está disponível nesta versão do sistema.");
-  EXPECT_EQ(Campo("CodigoProduto").AsString(), "01.002.0004");
+  EXPECT_EQ(Picture, "XX.999.9999");
+  EXPECT_EQ(Campo("CodigoProduto").AsString(), "01.002.0005");
+  EXPECT_EQ(Campo("Descricao").AsString(), "Parafuso longo");
+  EXPECT_EQ(Tela->DataSet().State(), TDataSetState::dsEdit);
   EXPECT_THROW(AbreRotinaPorNome("AbreCadProdutos", nullptr, {1, std::string("XX")}), std::logic_error);
 }
 
