@@ -12,6 +12,7 @@
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "forms/cadastros/CadClientesRegras.h"
+#include "forms/cadastros/EntidadesRegras.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
 #include "forms/comum/Lookups.h"
@@ -129,7 +130,8 @@ public:
     SetClientWidth(std::max(ClientWidth(), Paginas->Left() + Paginas->Width() + 8));
     CriaDocumentos();
     CriaMensagemPadrao();
-    CriaContas();
+    RegrasEntidades::CriaContasContabeis(*this, cdsContaContabil, {7, "Conta Cliente"},
+                                         {8, "Conta Adiantamentos Recebidos"});
     RegrasClientes::FiltraPrecos(*this);
     // The special price with the store's decimals of values.
     const int Casas = CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger();
@@ -141,54 +143,6 @@ public:
   TKvClientDataSet cdsContaContabil;
 
 private:
-  // "Dados Contábeis": the accounts of types 7 and 8 of the current company.
-  void CriaContas() {
-    auto* Pagina = dynamic_cast<TTabSheet*>(FindComponent("TabDadosContabeis"));
-    int Topo = 12;
-    for (const auto& [Nome, Caption] : {std::pair{"DBLCCalcContaContabil", "Conta Cliente"},
-                                         std::pair{"DBLCCalcContaCreditos", "Conta Adiantamentos Recebidos"}}) {
-      auto* Rotulo = new TLabel(this);
-      Rotulo->SetName(std::string("Lb") + (Nome + 4));
-      Rotulo->SetParent(Pagina);
-      Rotulo->SetCaption(Caption);
-      Rotulo->SetBounds(8, Topo + 3, 190, 17);
-      auto* Caixa = new TKvDbLookupComboBox(this);
-      Caixa->SetName(Nome);
-      Caixa->SetParent(Pagina);
-      Caixa->SetBounds(202, Topo, 150, 21);
-      ConfiguraLookup(*Caixa, ProcuraLookup("PlanoContasEmpresa"));
-      auto* Descricao = new TEdit(this);
-      Descricao->SetName(std::string("Ed") + (Nome + 4));
-      Descricao->SetParent(Pagina);
-      Descricao->SetReadOnly(true);
-      Descricao->SetTabStop(false);
-      Descricao->SetBounds(356, Topo, 260, 21);
-      Caixa->AtribuiEditAssociado(Descricao);
-      Rotulo->SetFocusControl(Caixa);
-      const char* Conta = Nome;
-      Caixa->OnExit = [this, Conta](TComponent*) { RegrasClientes::ConfereConta(*this, Conta); };
-      Topo += 28;
-    }
-    auto Mostra = [this] { RegrasClientes::MostraContas(*this, cdsContaContabil); };
-    DataSet().AfterOpen = [this, Anterior = DataSet().AfterOpen](TClientDataSet& D) {
-      if (Anterior) Anterior(D);
-      cdsContaContabil.SetDataSetField(&D.FieldByName("QContaContabil"));
-    };
-    DataSet().AfterScroll = [Mostra, Anterior = DataSet().AfterScroll](TClientDataSet& D) {
-      if (Anterior) Anterior(D);
-      Mostra();
-    };
-    DataSet().AfterCancel = [Mostra, Anterior = DataSet().AfterCancel](TClientDataSet& D) {
-      if (Anterior) Anterior(D);
-      Mostra();
-    };
-    auto* Grava = dynamic_cast<TBtnGrava*>(Barra().BotaoGrava());
-    Grava->OnBeforePost = [this, Grava, Anterior = Grava->OnBeforePost](TComponent* Sender) {
-      if (Anterior) Anterior(Sender);
-      if (!Grava->ProcessoInterrompido()) RegrasClientes::GravaContas(*this, cdsContaContabil);
-    };
-  }
-
   // Below the invoice message: the standard message picker and its description.
   void CriaMensagemPadrao() {
     auto* Grupo = dynamic_cast<TGroupBox*>(FindComponent("GrpMensagemFiscal"));

@@ -366,67 +366,6 @@ void Pedidos(TTelaGenerica& Tela) {
                     {Tela.DataSet().Pk(), 0, "", "", "", "", 0, 0, 0, "S", "S", "S", "S", "S", "S", "S", "S", ""});
 }
 
-namespace {
-
-const std::pair<int, const char*> ContasContabeis[] = {{7, "DBLCCalcContaContabil"}, {8, "DBLCCalcContaCreditos"}};
-
-// The accounting row of the type of the current company, the dataset on it; false when none.
-bool LocalizaConta(TKvClientDataSet& Contas, int Tipo) {
-  if (!Contas.Active()) return false;
-  const int Empresa = KvAmbiente().PkEmpresa();
-  for (Contas.First(); !Contas.Eof(); Contas.Next())
-    if (Contas.FieldByName("FK_TipoContaContabil").AsInteger() == Tipo &&
-        Contas.FieldByName("FK_Empresas").AsInteger() == Empresa)
-      return true;
-  return false;
-}
-
-TKvDbLookupComboBox* CaixaConta(TTelaGenerica& Tela, const char* Nome) {
-  return dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent(Nome));
-}
-
-}  // namespace
-
-void MostraContas(TTelaGenerica& Tela, TKvClientDataSet& Contas) {
-  for (const auto& [Tipo, Nome] : ContasContabeis)
-    if (TKvDbLookupComboBox* Caixa = CaixaConta(Tela, Nome))
-      Caixa->AtribuiText(LocalizaConta(Contas, Tipo) ? Contas.FieldByName("Conta").AsString() : std::string());
-}
-
-void ConfereConta(TTelaGenerica& Tela, const char* Nome) {
-  TKvDbLookupComboBox* Caixa = CaixaConta(Tela, Nome);
-  if (!Caixa || !Editando(Tela.DataSet()) || Utf8::Apara(Caixa->LeText()).empty() || !Caixa->ValidaConteudo())
-    return;
-  const int Pk = Caixa->Dados().FieldByName("PK").AsInteger();
-  if (ValorCampoPorPk("PLANOCONTASCONTABIL", "SINTETICO", Pk).ComoTexto() != "S") return;
-  Mensagem("Não é permitido lançamentos em Contas Contábeis Sintéticas.", 1);
-  Caixa->AtribuiText("");
-  Tela.MantemFoco();
-}
-
-void GravaContas(TTelaGenerica& Tela, TKvClientDataSet& Contas) {
-  if (!Contas.Active() || !Editando(Tela.DataSet())) return;
-  for (const auto& [Tipo, Nome] : ContasContabeis) {
-    TKvDbLookupComboBox* Caixa = CaixaConta(Tela, Nome);
-    auto* Pagina = Caixa ? dynamic_cast<TTabSheet*>(Caixa->Parent()) : nullptr;
-    if (!Pagina || !Pagina->TabVisible()) continue;
-    const std::string Conta = Utf8::Apara(Caixa->LeText());
-    const bool Existe = LocalizaConta(Contas, Tipo);
-    if (Conta.empty()) {
-      if (Existe) Contas.Delete();
-      continue;
-    }
-    if (Existe && Contas.FieldByName("Conta").AsString() == Conta) continue;
-    if (Existe) Contas.Edit();
-    else Contas.Append();
-    Contas.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
-    Contas.FieldByName("FK_TipoContaContabil").SetAsInteger(Tipo);
-    Contas.FieldByName("FK_Entidades").SetAsInteger(Tela.DataSet().FieldByName("Pk").AsInteger());
-    Contas.FieldByName("Conta").SetAsString(Conta);
-    Contas.Post();
-  }
-}
-
 void FiltraPrecos(TTelaGenerica& Tela) {
   TKvClientDataSet& Precos = Tela.Detalhe("PrecoVendaCliente")->DataSet;
   Precos.OnFilterRecord = [](TClientDataSet& D, bool& Aceita) {

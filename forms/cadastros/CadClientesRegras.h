@@ -49,15 +49,6 @@ void UmPrecoPorEmpresa(TTelaGenerica& Tela);
 // The standard message picked is appended to the invoice message (after a
 // line break when it is not empty) and the picker emptied.
 void MensagemPadrao(TTelaGenerica& Tela);
-// The accounting accounts of the current company on the "Dados Contábeis"
-// page: type 7 in DBLCCalcContaContabil, type 8 in DBLCCalcContaCreditos,
-// shown from the customer's accounting rows.
-void MostraContas(TTelaGenerica& Tela, TKvClientDataSet& Contas);
-// A synthetic account is refused (and emptied).
-void ConfereConta(TTelaGenerica& Tela, const char* Nome);
-// On saving: a filled account updates the row of its type or adds one, an
-// empty one deletes it.
-void GravaContas(TTelaGenerica& Tela, TKvClientDataSet& Contas);
 // The buttons beside the toolbar, for the current customer (enabled while browsing).
 void LimiteCredito(TTelaGenerica& Tela);
 void Perfil(TTelaGenerica& Tela);

@@ -1,9 +1,13 @@
 // The suppliers: the entity row as a supplier or expense entity, with its
 // addresses of types 1 and 2, phones, internet addresses, contacts and bank
 // accounts, saved together in one server transaction.
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvClientDataSet.h"
 #include "forms/cadastros/DetalhesEntidade.h"
 #include "forms/cadastros/EntidadesRegras.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
+#include "forms/comum/TelaGenerica.h"
+#include "platform/data/Field.h"
 
 namespace R = RegrasEntidades;
 namespace RH = RegrasRecursosHumanos;
@@ -214,12 +218,25 @@ std::vector<DefinicaoEvento> EventosFornecedor() {
         DefinicaoEvento{"DBLCFk_Paises", "OnExit", R::TravaPorRegistro},
         DefinicaoEvento{"BtnGravaContatos", "OnClick", R::ContatoPadraoFornecedor},
         DefinicaoEvento{"cdsContasCorrente", "AfterInsert", R::NovaContaCorrente},
+        DefinicaoEvento{"TbInternet", "AfterModoEdicao", R::TravaInternet},
+        DefinicaoEvento{"cdsInternet", "FK_TipoEnderecoInternet.OnChange", R::TravaInternet},
         DefinicaoEvento{"BtnPedidos", "OnClick", R::Pedidos},
         RH::CopiaDescricao("cdsContasCorrente", "FK_Bancos", "BANCOS", "DESCRICAO", "NomeBanco"),
         RH::CopiaDescricao("cdsContasCorrente", "FK_Bancos", "BANCOS", "CODIGOBANCO", "CodigoBanco")})
     E.push_back(std::move(Outro));
   return E;
 }
+
+// The supplier with its accounting accounts of types 9 and 10.
+class TCadFornecedores : public TTelaGenerica {
+public:
+  TCadFornecedores(TComponent* Dono, const DefinicaoTela& Definicao) : TTelaGenerica(Dono, Definicao) {
+    R::CriaContasContabeis(*this, cdsContaContabil, {9, "Conta Fornecedor"}, {10, "Conta Adiantamentos Efetuados"});
+  }
+
+  // The supplier's accounting rows (of every company).
+  TKvClientDataSet cdsContaContabil;
+};
 
 }  // namespace
 
@@ -263,7 +280,10 @@ extern const DefinicaoTela CadFornecedores{
                              .TamanhoDigitado = 80}}},
                 {.Nome = "TabDadosBancarios",
                  .Caption = "Dados Bancários / Comercial",
-                 .Campos = {Lookup("Fk_CondicaoPagamento", "Condição de Pagamento", "CondicaoPagamentoPagar")}}},
+                 .Campos = {Lookup("Fk_CondicaoPagamento", "Condição de Pagamento", "CondicaoPagamentoPagar")}},
+                {.Nome = "TabDadosContabeis",
+                 .Caption = "Dados Contábeis",
+                 .Visivel = [] { return CampoConfiguracaoLoja("IntegraComContabilidade").AsString() == "S"; }}},
     .Colunas = Colunas(),
     .Detalhes = DetalhesFornecedor(),
     .Linhas = {{.Nome = "ComplementoCliente", .DataSet = "cdsComplementoCliente", .CampoAninhado = "QComplementoCliente"}},
@@ -271,4 +291,8 @@ extern const DefinicaoTela CadFornecedores{
                 {"Fk_Situacao", "1"}, {"Fk_TipoConceito", "2"}, {"Fk_TipoBloqueio", "1"}, {"Fk_Paises", "1"}},
     .Botoes = {{"BtnPedidos", "Pedidos"}},
     .Eventos = EventosFornecedor(),
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* {
+      extern const DefinicaoTela CadFornecedores;
+      return new TCadFornecedores(Dono, CadFornecedores);
+    },
 };

@@ -15,6 +15,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/cadastros/PesqEntidadeCnpjCpf.h"
+#include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
@@ -27,6 +28,7 @@ namespace RegrasEntidades {
 namespace {
 
 constexpr int Brasil = 1;
+constexpr int TipoEmail = 1;
 constexpr size_t TamanhoNomeReduzido = 30;
 
 // What sets the supplier and carrier forms apart.
@@ -213,6 +215,108 @@ void ContatoPadrao(TTelaGenerica& Tela, const std::string& DataSet, const std::s
     D.Post();
   }
   D.SetRecNo(Posicao);
+}
+
+namespace {
+
+// The accounting row of the type of the current company, the dataset on it; false when none.
+bool LocalizaConta(TKvClientDataSet& Contas, int Tipo) {
+  if (!Contas.Active()) return false;
+  const int Empresa = KvAmbiente().PkEmpresa();
+  for (Contas.First(); !Contas.Eof(); Contas.Next())
+    if (Contas.FieldByName("FK_TipoContaContabil").AsInteger() == Tipo &&
+        Contas.FieldByName("FK_Empresas").AsInteger() == Empresa)
+      return true;
+  return false;
+}
+
+using TCaixasConta = std::vector<std::pair<int, TKvDbLookupComboBox*>>;
+
+void MostraContas(TKvClientDataSet& Contas, const TCaixasConta& Caixas) {
+  for (const auto& [Tipo, Caixa] : Caixas)
+    Caixa->AtribuiText(LocalizaConta(Contas, Tipo) ? Contas.FieldByName("Conta").AsString() : std::string());
+}
+
+void ConfereConta(TTelaGenerica& Tela, TKvDbLookupComboBox& Caixa) {
+  if (!Editando(Tela.DataSet()) || Utf8::Apara(Caixa.LeText()).empty() || !Caixa.ValidaConteudo()) return;
+  const int Pk = Caixa.Dados().FieldByName("PK").AsInteger();
+  if (ValorCampoPorPk("PLANOCONTASCONTABIL", "SINTETICO", Pk).ComoTexto() != "S") return;
+  Mensagem("Não é permitido lançamentos em Contas Contábeis Sintéticas.", 1);
+  Caixa.AtribuiText("");
+  Tela.MantemFoco();
+}
+
+void GravaContas(TTelaGenerica& Tela, TKvClientDataSet& Contas, const TCaixasConta& Caixas) {
+  if (!Contas.Active() || !Editando(Tela.DataSet())) return;
+  for (const auto& [Tipo, Caixa] : Caixas) {
+    auto* Pagina = dynamic_cast<TTabSheet*>(Caixa->Parent());
+    if (!Pagina || !Pagina->TabVisible()) continue;
+    const std::string Conta = Utf8::Apara(Caixa->LeText());
+    const bool Existe = LocalizaConta(Contas, Tipo);
+    if (Conta.empty()) {
+      if (Existe) Contas.Delete();
+      continue;
+    }
+    if (Existe && Contas.FieldByName("Conta").AsString() == Conta) continue;
+    if (Existe) Contas.Edit();
+    else Contas.Append();
+    Contas.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
+    Contas.FieldByName("FK_TipoContaContabil").SetAsInteger(Tipo);
+    Contas.FieldByName("FK_Entidades").SetAsInteger(Tela.DataSet().FieldByName("Pk").AsInteger());
+    Contas.FieldByName("Conta").SetAsString(Conta);
+    Contas.Post();
+  }
+}
+
+}  // namespace
+
+void CriaContasContabeis(TTelaGenerica& Tela, TKvClientDataSet& Contas, TContaContabil Conta,
+                         TContaContabil Creditos) {
+  auto* Pagina = dynamic_cast<TTabSheet*>(Tela.FindComponent("TabDadosContabeis"));
+  TCaixasConta Caixas;
+  int Topo = 12;
+  for (const auto& [Nome, C] : {std::pair{"DBLCCalcContaContabil", Conta}, std::pair{"DBLCCalcContaCreditos", Creditos}}) {
+    auto* Rotulo = new TLabel(&Tela);
+    Rotulo->SetName(std::string("Lb") + (Nome + 4));
+    Rotulo->SetParent(Pagina);
+    Rotulo->SetCaption(C.Caption);
+    Rotulo->SetBounds(8, Topo + 3, 190, 17);
+    auto* Caixa = new TKvDbLookupComboBox(&Tela);
+    Caixa->SetName(Nome);
+    Caixa->SetParent(Pagina);
+    Caixa->SetBounds(202, Topo, 150, 21);
+    ConfiguraLookup(*Caixa, ProcuraLookup("PlanoContasEmpresa"));
+    auto* Descricao = new TEdit(&Tela);
+    Descricao->SetName(std::string("Ed") + (Nome + 4));
+    Descricao->SetParent(Pagina);
+    Descricao->SetReadOnly(true);
+    Descricao->SetTabStop(false);
+    Descricao->SetBounds(356, Topo, 260, 21);
+    Caixa->AtribuiEditAssociado(Descricao);
+    Rotulo->SetFocusControl(Caixa);
+    Caixa->OnExit = [&Tela, Caixa](TComponent*) { ConfereConta(Tela, *Caixa); };
+    Caixas.emplace_back(C.Tipo, Caixa);
+    Topo += 28;
+  }
+  TKvClientDataSet& D = Tela.DataSet();
+  auto Mostra = [&Contas, Caixas] { MostraContas(Contas, Caixas); };
+  D.AfterOpen = [&Contas, Anterior = D.AfterOpen](TClientDataSet& D) {
+    if (Anterior) Anterior(D);
+    Contas.SetDataSetField(&D.FieldByName("QContaContabil"));
+  };
+  D.AfterScroll = [Mostra, Anterior = D.AfterScroll](TClientDataSet& D) {
+    if (Anterior) Anterior(D);
+    Mostra();
+  };
+  D.AfterCancel = [Mostra, Anterior = D.AfterCancel](TClientDataSet& D) {
+    if (Anterior) Anterior(D);
+    Mostra();
+  };
+  auto* Grava = dynamic_cast<TBtnGrava*>(Tela.Barra().BotaoGrava());
+  Grava->OnBeforePost = [&Tela, &Contas, Grava, Caixas, Anterior = Grava->OnBeforePost](TComponent* Sender) {
+    if (Anterior) Anterior(Sender);
+    if (!Grava->ProcessoInterrompido()) GravaContas(Tela, Contas, Caixas);
+  };
 }
 
 void InclusaoPelaPesquisa(TTelaGenerica& Tela) {
@@ -452,6 +556,14 @@ void NovoEnderecoInternet(TTelaGenerica& Tela) {
   TKvClientDataSet& D = *Tela.DataSetPorNome("cdsInternet");
   D.FieldByName("EmissaoNFe").SetAsString("N");
   if (TField* Financeiro = D.FindField("Financeiro")) Financeiro->SetAsString("N");
+}
+
+void TravaInternet(TTelaGenerica& Tela) {
+  TTelaGenerica::TDetalhe& Internet = *Tela.Detalhe("Internet");
+  const bool Email = Editando(Internet.DataSet) &&
+                     Internet.DataSet.FieldByName("FK_TipoEnderecoInternet").AsInteger() == TipoEmail;
+  for (const char* Campo : {"EMISSAONFE", "FINANCEIRO"})
+    if (auto C = Internet.Controles.find(Campo); C != Internet.Controles.end()) Habilita(C->second, Email);
 }
 
 void NovoContato(TTelaGenerica& Tela) { Tela.DataSetPorNome("cdsContatos")->FieldByName("Padrao").SetAsString("N"); }

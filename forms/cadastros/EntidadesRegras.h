@@ -35,6 +35,18 @@ void ContatoPadrao(TTelaGenerica& Tela, const std::string& DataSet, const std::s
 // The address the federal CNPJ query answered, written into the appended
 // address row E as type Tipo.
 void EnderecoDaReceita(TKvClientDataSet& E, int Tipo, const TDadosReceitaFederal& P);
+// The accounting accounts of the current company on the page
+// "TabDadosContabeis" (the form's own controls DBLCCalcContaContabil and
+// DBLCCalcContaCreditos for the two types), shown from the entity's rows of
+// QContaContabil, which Contas holds: a synthetic account is refused; on
+// saving, a filled account updates the row of its type or adds one, an
+// empty one deletes it.
+struct TContaContabil {
+  int Tipo;
+  const char* Caption;
+};
+void CriaContasContabeis(TTelaGenerica& Tela, TKvClientDataSet& Contas, TContaContabil Conta,
+                         TContaContabil Creditos);
 
 // The supplier and carrier forms (TCadFornecedores, TCadTransportadoras),
 // by the form's class.
@@ -68,6 +80,8 @@ void GuardaCep(TTelaGenerica& Tela);
 // principal's; a changed one fills the address from the postal-code table.
 void ConfereCep(TTelaGenerica& Tela);
 void NovoEnderecoInternet(TTelaGenerica& Tela);
+// The e-mail flags of an internet address can be set only on an e-mail (type 1).
+void TravaInternet(TTelaGenerica& Tela);
 void NovoContato(TTelaGenerica& Tela);
 void NovaContaCorrente(TTelaGenerica& Tela);
 void ContatoPadraoFornecedor(TTelaGenerica& Tela);

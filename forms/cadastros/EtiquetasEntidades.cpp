@@ -9,6 +9,7 @@
 #include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibServidor.h"
 #include "Lib/printing/LibDMGeradorEtiquetas.h"
+#include "forms/cadastros/SelConsultaEntidades.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/base/Texto.h"
@@ -113,6 +114,7 @@ TSelImpressaoEtiquetasEntidades::TSelImpressaoEtiquetasEntidades(TComponent* AOw
   DBLCConceito = Lookup(*this, D, "DBLCConceito", "Conceito", "TipoConceitoEntidades", "Todos os Conceitos");
   DBLCRegiao = Lookup(*this, D, "DBLCRegiao", "Região", "Regiao", "Todas as Regiões");
   DBLCEstado = Lookup(*this, D, "DBLCEstado", "Estado", "Estados", "");
+  DBLCCidade = CaixaCidadeCorreio(*this, D);
   DBLCPais = Lookup(*this, D, "DBLCPais", "País", "Paises", "Todos os Paises");
   DBLCGrupoCliente =
       Lookup(*this, D, "DBLCGrupoCliente", "Grupo de Clientes", "GrupoClientes", "Todos os Grupos de Clientes");
@@ -193,6 +195,7 @@ TFiltroEtiquetas TSelImpressaoEtiquetasEntidades::Filtro() {
   F.Pais = Chave(*DBLCPais);
   F.Regiao = Chave(*DBLCRegiao);
   F.Estado = Chave(*DBLCEstado);
+  F.Municipio = CodigoMunicipio(*DBLCCidade);
   F.Juridica = CkPessoaJuridica->Checked();
   F.Fisica = CkPessoaFisica->Checked();
   F.Cliente = CkCliente->Checked();

@@ -36,7 +36,7 @@ public:
   explicit TSelImpressaoEtiquetasEntidades(TComponent* AOwner);
 
   TKvDbLookupComboBox *DBLCInicial, *DBLCFinal, *DBLCSituacao, *DBLCTipoBloqueio, *DBLCConceito, *DBLCRegiao,
-      *DBLCEstado, *DBLCPais, *DBLCGrupoCliente, *DBLCGrupoFornecedor, *DBLCTipoEndereco;
+      *DBLCEstado, *DBLCCidade, *DBLCPais, *DBLCGrupoCliente, *DBLCGrupoFornecedor, *DBLCTipoEndereco;
   TKvEditChar *EdCepInicial, *EdCepFinal, *EdNascInicial, *EdNascFinal;
   TKvEditDate *EdCadastroInicial, *EdCadastroFinal;
   TCheckBox *CkCliente, *CkFornecedor, *CkTransportadora, *CkPessoaFisica, *CkPessoaJuridica;

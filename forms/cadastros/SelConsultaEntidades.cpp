@@ -46,24 +46,6 @@ TKvDbLookupComboBox* Filtro(TForm& Form, TDisposicao& Disposicao, const std::str
   return Caixa;
 }
 
-// The municipalities of the postal-code database, by name; the key is the IBGE code.
-TKvDbLookupComboBox* CaixaCidade(TForm& Form, TDisposicao& Disposicao) {
-  auto* Caixa = new TKvDbLookupComboBox(&Form);
-  Caixa->SetName("DBLCCidade");
-  Disposicao.Linha().Campo("Cidade", *Caixa, 200)->SetName("LbCidade");
-  Caixa->ListNomeTabelas = "CEPS;";
-  Caixa->AtribuiSQL("select distinct CEPS.CODIGOIBGE, CEPS.CIDADE, CEPS.UF from CEPS where ClausulaLookup");
-  Caixa->AtribuiKeyField("CODIGOIBGE");
-  Caixa->AtribuiKeyFieldDisplay("CIDADE");
-  Caixa->KeyFieldAssociado = "UF";
-  Caixa->ListField = "CIDADE;UF;CODIGOIBGE;";
-  Caixa->ListFieldDisplay = "Cidade;UF;Cód.IBGE;";
-  Caixa->AtribuiProviderName("DSPGenericoCorreio");
-  Caixa->AtribuiRemoteServer(KvAmbiente().RemoteServer);
-  DescricaoLookup(Form, Disposicao, *Caixa, "Todos as Cidades");
-  return Caixa;
-}
-
 std::string Flag(const char* Nome, bool Marcada) { return std::string(Nome) + (Marcada ? "='S'" : "='N'"); }
 
 }  // namespace
@@ -124,7 +106,7 @@ TSelConsultaEntidades::TSelConsultaEntidades(TComponent* AOwner, int Tipo, bool 
   DBLCGrupo = Filtro(*this, Disposicao, "DBLCGrupo", "Grupo", FTipo == 0 ? "GrupoClientes" : "GrupoFornecedores",
                      "Todos os Grupos");
   DBLCPais = Filtro(*this, Disposicao, "DBLCPais", "País", "Paises", "Todos os Paises");
-  DBLCCidade = CaixaCidade(*this, Disposicao);
+  DBLCCidade = CaixaCidadeCorreio(*this, Disposicao);
   DBLCFormaConhecimento =
       Filtro(*this, Disposicao, "DBLCFormaConhecimento", "Forma de Conhecimento", "FormaConhecimento", "");
   Disposicao.Linha();
@@ -174,7 +156,7 @@ std::vector<std::string> TSelConsultaEntidades::Linhas() {
           LinhaChave("iFK_Conceito", *DBLCConceito),
           LinhaChave("iFK_Estado", *DBLCEstado),
           LinhaChave("iFK_Regiao", *DBLCRegiao),
-          "iCodigoMunicipio=" + std::to_string(CodigoMunicipio()),
+          "iCodigoMunicipio=" + std::to_string(CodigoMunicipio(*DBLCCidade)),
           LinhaChave("iFK_Vendedor", *DBLCVendedor),
           LinhaChave("iFK_FormaConhecimento", *DBLCFormaConhecimento),
           "CepInicial='" + EdCepInicial->Text() + "'",
@@ -185,9 +167,26 @@ std::vector<std::string> TSelConsultaEntidades::Linhas() {
           "iFK_GrupoFornecedores=" + std::to_string(Clientes ? 0 : ChaveDaCaixa(*DBLCGrupo))};
 }
 
-int TSelConsultaEntidades::CodigoMunicipio() {
-  if (Utf8::Apara(DBLCCidade->LeText()).empty() || !DBLCCidade->ValidaConteudo()) return 0;
-  return DBLCCidade->Dados().FieldByName("CODIGOIBGE").AsInteger();
+TKvDbLookupComboBox* CaixaCidadeCorreio(TForm& Form, TDisposicao& Disposicao) {
+  auto* Caixa = new TKvDbLookupComboBox(&Form);
+  Caixa->SetName("DBLCCidade");
+  Disposicao.Linha().Campo("Cidade", *Caixa, 200)->SetName("LbCidade");
+  Caixa->ListNomeTabelas = "CEPS;";
+  Caixa->AtribuiSQL("select distinct CEPS.CODIGOIBGE, CEPS.CIDADE, CEPS.UF from CEPS where ClausulaLookup");
+  Caixa->AtribuiKeyField("CODIGOIBGE");
+  Caixa->AtribuiKeyFieldDisplay("CIDADE");
+  Caixa->KeyFieldAssociado = "UF";
+  Caixa->ListField = "CIDADE;UF;CODIGOIBGE;";
+  Caixa->ListFieldDisplay = "Cidade;UF;Cód.IBGE;";
+  Caixa->AtribuiProviderName("DSPGenericoCorreio");
+  Caixa->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  DescricaoLookup(Form, Disposicao, *Caixa, "Todos as Cidades");
+  return Caixa;
+}
+
+int CodigoMunicipio(TKvDbLookupComboBox& Caixa) {
+  if (Utf8::Apara(Caixa.LeText()).empty() || !Caixa.ValidaConteudo()) return 0;
+  return Caixa.Dados().FieldByName("CODIGOIBGE").AsInteger();
 }
 
 std::string TSelConsultaEntidades::Titulo() { return std::string("Relação de ") + Tipos[FTipo].Titulo; }

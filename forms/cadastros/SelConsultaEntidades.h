@@ -32,9 +32,14 @@ protected:
   std::string Titulo() override;
 
 private:
-  // The IBGE code of the city chosen, 0 when none.
-  int CodigoMunicipio();
   int FTipo;
 };
 
 void AbreSelConsultaEntidades(TComponent* Dono, int Tipo, bool Exporta);
+
+class TDisposicao;
+// The municipalities of the postal-code database by name ("DBLCCidade" on a
+// line of its own, "Todos as Cidades" while empty); the key is the IBGE code.
+TKvDbLookupComboBox* CaixaCidadeCorreio(TForm& Form, TDisposicao& Disposicao);
+// The IBGE code of the city chosen, 0 when none.
+int CodigoMunicipio(TKvDbLookupComboBox& Caixa);

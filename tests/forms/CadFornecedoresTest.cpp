@@ -58,7 +58,9 @@ protected:
     RecarregaConfiguracaoLoja();
   }
   std::unique_ptr<TTelaGenerica> Abre(const char* Classe, int Chave = 0) {
-    std::unique_ptr<TTelaGenerica> Tela(new TTelaGenerica(nullptr, TelaDaClasse(Classe)));
+    const DefinicaoTela& Definicao = TelaDaClasse(Classe);
+    std::unique_ptr<TTelaGenerica> Tela(Definicao.Fabrica ? Definicao.Fabrica(nullptr)
+                                                          : new TTelaGenerica(nullptr, Definicao));
     EXPECT_TRUE(Tela->Abre(Chave));
     Tela->Show();
     return Tela;
@@ -257,6 +259,94 @@ TEST_F(CadFornecedores, EnderecoDoClienteNemApareceNemEApagado) {
   }
 }
 
+// The supplier's accounts of types 9 and 10 of the current company: a
+// synthetic one refused, both written, then one changed and the other
+// deleted; the row of another company stays.
+TEST_F(CadFornecedores, ContasContabeisDosTipos9e10) {
+  Sessao.Executa({"insert into CONFIGURACAOFINANCEIRO (FK_EMPRESA, INTEGRACOMCONTABILIDADE) values (1, 'S')",
+                  "insert into PLANOCONTASCONTABIL (PK, FK_EMPRESAS, CODIGOCONTA, CODIGOREDUZIDO, DESCRICAO, SINTETICO)"
+                  " values (1, 1, '2.1.1', 11, 'FORNECEDORES', 'S')",
+                  "insert into PLANOCONTASCONTABIL (PK, FK_EMPRESAS, CODIGOCONTA, CODIGOREDUZIDO, DESCRICAO, SINTETICO)"
+                  " values (2, 1, '2.1.1.01', 12, 'FORNECEDORES NACIONAIS', 'N')",
+                  "insert into PLANOCONTASCONTABIL (PK, FK_EMPRESAS, CODIGOCONTA, CODIGOREDUZIDO, DESCRICAO, SINTETICO)"
+                  " values (3, 1, '1.1.5.01', 21, 'ADIANTAMENTOS A FORNECEDORES', 'N')",
+                  "insert into CONTACONTABILANALITICA (FK_ENTIDADES, FK_EMPRESAS, FK_TIPOCONTACONTABIL, CONTA)"
+                  " values (50, 3, 9, '9.9.9')"});
+  RecarregaConfiguracaoLoja();
+  auto Lidas = [this] {
+    std::string R;
+    for (const auto& L : Sessao.Linhas("select FK_EMPRESAS || ':' || FK_TIPOCONTACONTABIL || ':' || CONTA from"
+                                       " CONTACONTABILANALITICA where FK_ENTIDADES = 50"
+                                       " order by FK_EMPRESAS, FK_TIPOCONTACONTABIL"))
+      R += L.at(0) + " ";
+    return R;
+  };
+  auto Tela = Abre("TCadFornecedores", 50);
+  auto* Conta = Driver::Procura<TKvDbLookupComboBox>(*Tela, "DBLCCalcContaContabil");
+  auto* Adiantamentos = Driver::Procura<TKvDbLookupComboBox>(*Tela, "DBLCCalcContaCreditos");
+  ASSERT_NE(Conta, nullptr);
+  ASSERT_NE(Adiantamentos, nullptr);
+  EXPECT_EQ(Conta->LeText(), "");
+  Clica(*Tela, "BtnAltera");
+  Conta->AtribuiText("2.1.1");
+  Conta->OnExit(Conta);
+  EXPECT_EQ(Ultima(), "Não é permitido lançamentos em Contas Contábeis Sintéticas.");
+  EXPECT_EQ(Conta->LeText(), "");
+  const size_t Antes = Mensagens();
+  Conta->AtribuiText("2.1.1.01");
+  Conta->OnExit(Conta);
+  Adiantamentos->AtribuiText("1.1.5.01");
+  Adiantamentos->OnExit(Adiantamentos);
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Lidas(), "1:9:2.1.1.01 1:10:1.1.5.01 3:9:9.9.9 ");
+  EXPECT_EQ(Conta->LeText(), "2.1.1.01");
+
+  Clica(*Tela, "BtnAltera");
+  Conta->AtribuiText("1.1.5.01");
+  Adiantamentos->AtribuiText("");
+  Clica(*Tela, "BtnGrava");
+  EXPECT_EQ(Lidas(), "1:9:1.1.5.01 3:9:9.9.9 ");
+  EXPECT_EQ(Mensagens(), Antes);
+}
+
+// The supplier's e-mail flags can be set on an e-mail (type 1) only.
+TEST_F(CadFornecedores, MarcasDeEmailSoNoTipoEmail) {
+  auto Tela = Novo("TCadFornecedores", "");
+  TTelaGenerica::TDetalhe& Internet = *Tela->Detalhe("Internet");
+  auto Marcas = [&Internet] {
+    std::string R;
+    for (const char* Campo : {"EMISSAONFE", "FINANCEIRO"}) R += Habilitado(Internet.Controles.at(Campo)) ? "S" : "N";
+    return R;
+  };
+  Internet.Barra->Botao(TB::bInclue)->Click();
+  EXPECT_EQ(Marcas(), "NN");
+  TField& Tipo = Internet.DataSet.FieldByName("FK_TipoEnderecoInternet");
+  const struct {
+    int Tipo;
+    const char* Marcas;
+  } Casos[] = {{1, "SS"}, {2, "NN"}, {1, "SS"}};
+  for (const auto& C : Casos) {
+    Tipo.SetAsInteger(C.Tipo);
+    EXPECT_EQ(Marcas(), C.Marcas) << C.Tipo;
+  }
+  Internet.DataSet.FieldByName("EnderecoInternet").SetAsString("compras@fornecedor.com.br");
+  Internet.DataSet.FieldByName("EmissaoNFe").SetAsString("S");
+  Internet.Barra->Botao(TB::bGrava)->Click();
+  // Saving an insert starts the next one.
+  if (Internet.Barra->EditandoItem() && Internet.DataSet.State() == TDataSetState::dsInsert)
+    Internet.Barra->Botao(TB::bCancela)->Click();
+  ASSERT_FALSE(Internet.Barra->EditandoItem());
+  ASSERT_EQ(Internet.DataSet.RecordCount(), 1);
+  EXPECT_EQ(Marcas(), "NN");
+  Internet.Barra->Botao(TB::bAltera)->Click();
+  EXPECT_EQ(Marcas(), "SS");
+  Tipo.SetAsInteger(2);
+  EXPECT_EQ(Marcas(), "NN");
+  Internet.Barra->Botao(TB::bCancela)->Click();
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnCancela");
+}
+
 TEST_F(CadFornecedores, ContatoDaTransportadoraGuardaCelularSkypeEPadrao) {
   auto Tela = Novo("TCadTransportadoras", "");
   TTelaGenerica::TDetalhe& Contatos = *Tela->Detalhe("Contatos");
@@ -408,6 +498,42 @@ TEST_F(CadFornecedores, VendedorComissaoRepresentanteEPessoa) {
   EXPECT_TRUE(Tela->ControleDoCampo("CPF")->Enabled());
 }
 
+// A user whose component rights disable "% Comissão": no commission kind
+// enables it, while the kind still rules the representative.
+TEST(CadVendedoresDireitos, ComissaoDesabilitadaPeloDireito) {
+  TSessaoTelas Sessao("COMUM");
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+  const std::string Sistema = Sessao.Valor("select PK from USUARIOSPORSISTEMA where FK_USUARIOS = 10 and FK_SISTEMA = 2");
+  Sessao.Executa({"insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)",
+                  "insert into TIPOCOMISSAO (PK, CODIGO, DESCRICAO) values (1, 1, 'SEM COMISSAO')",
+                  "insert into TIPOCOMISSAO (PK, CODIGO, DESCRICAO) values (2, 2, 'SOBRE VENDA')",
+                  "insert into TIPOCOMISSAO (PK, CODIGO, DESCRICAO) values (3, 3, 'SOBRE RECEBIMENTO')",
+                  "insert into FORMSUSUARIO (PK, FK_FORMS, FK_USUARIOSPORSISTEMA, ACESSO, INCLUE, ALTERA, EXCLUE,"
+                  " IMPRIME) select 9901, PK, " + Sistema + ", 'S', 'S', 'S', 'S', 'S' from FORMS"
+                  " where NOMEINTERNO = 'CadVendedores'",
+                  "insert into COMPONENTES (PK, NOMEINTERNO) values (9902, 'DBEDPercentualComissao')",
+                  "insert into COMPONENTESUSUARIOS (PK, FK_COMPONENTES, FK_FORMSUSUARIO, HABILITADO, VISIVEL)"
+                  " values (9902, 9902, 9901, 'N', 'S')"});
+  RecarregaConfiguracaoLoja();
+  std::unique_ptr<TTelaGenerica> Tela(new TTelaGenerica(nullptr, TelaDaClasse("TCadVendedores")));
+  ASSERT_TRUE(Tela->Abre(0));
+  Tela->Show();
+  Driver::Procura<TCustomButton>(*Tela, "BtnInclue")->Click();
+  ASSERT_EQ(Tela->Barra().Modo(), 1);
+  for (const auto& [Tipo, Representante] : {std::pair{"2", true}, std::pair{"1", false}, std::pair{"3", true}}) {
+    SCOPED_TRACE(Tipo);
+    TWinControl* Controle = Tela->ControleDoCampo("FK_TipoComissao");
+    if (Controle->OnEnter) Controle->OnEnter(Controle);
+    Tela->DataSet().FieldByName("FK_TipoComissao").SetAsString(Tipo);
+    if (Controle->OnExit) Controle->OnExit(Controle);
+    EXPECT_FALSE(Habilitado(Tela->ControleDoCampo("PercentualComissao")));
+    EXPECT_EQ(Habilitado(Tela->ControleDoCampo("Representante")), Representante);
+  }
+  Roteiro.Responde("Sim");
+  Driver::Procura<TCustomButton>(*Tela, "BtnCancela")->Click();
+}
+
 TEST_F(CadFornecedores, ListagemDeVendedores) {
   Sessao.Executa({"insert into TIPOCOMISSAO (PK, CODIGO, DESCRICAO) values (2, 2, 'SOBRE VENDA')",
                   "insert into VENDEDOR (PK, CODIGO, NOME, FK_GRUPOEMPRESAS) values (1, 4, 'A', 1)",
@@ -496,6 +622,44 @@ TEST_F(CadFornecedores, FiltrosDasEtiquetas) {
   EXPECT_EQ(F.DBLCGrupoCliente->LeText(), "");
   EXPECT_FALSE(Habilitado(F.DBLCGrupoCliente));
   EXPECT_TRUE(Habilitado(F.DBLCGrupoFornecedor));
+}
+
+// The municipality chosen from the postal-code database passes its IBGE
+// code, which keeps the labels of addresses in that municipality only.
+TEST_F(CadFornecedores, EtiquetasDoMunicipio) {
+  Sessao.ConfiguraCorreio({
+      "create table CEPS (CEP varchar(8) not null primary key, TIPOLOGRADOURO varchar(20), LOGRADOURO varchar(100),"
+      " BAIRRO varchar(60), CIDADE varchar(60), UF varchar(2), CODIGOIBGE integer)",
+      "insert into CEPS values ('01310100', 'Avenida', 'Paulista', 'Bela Vista', 'SAO PAULO', 'SP', 3550308)",
+      "insert into CEPS values ('13010000', 'Rua', 'Barao', 'Centro', 'CAMPINAS', 'SP', 3509502)",
+  });
+  Sessao.Executa({"insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, CEP,"
+                  " CODIGOMUNICIPIO) values (1, 50, 2, 'A', '13010-000', 3509502)",
+                  "insert into ENTIDADESENDERECOS (PK, FK_ENTIDADES, FK_TIPOENDERECOS, ENDERECO, CEP,"
+                  " CODIGOMUNICIPIO) values (2, 51, 2, 'B', '01310-100', 3550308)"});
+  TSelImpressaoEtiquetasEntidades S(nullptr);
+  std::vector<TFiltroEtiquetas> Listas;
+  S.Lista = [&Listas](const TFiltroEtiquetas& Filtro) { Listas.push_back(Filtro); };
+  S.DBLCInicial->AtribuiText("50");
+  S.DBLCFinal->AtribuiText("51");
+  S.DBLCTipoEndereco->AtribuiText("2");
+  for (const char* Cidade : {"", "CAMPINAS"}) {
+    S.DBLCCidade->AtribuiText(Cidade);
+    S.BtnPesquisa->Click();
+  }
+  ASSERT_EQ(Listas.size(), 2u) << Ultima();
+  EXPECT_EQ(Listas[0].Municipio, 0);
+  EXPECT_EQ(Listas[1].Municipio, 3509502);
+  for (const auto& [Municipio, Nomes] : {std::pair{0, "FORNECEDOR DO GRUPO,SO CLIENTE"},
+                                         std::pair{3509502, "FORNECEDOR DO GRUPO"}}) {
+    TFiltroEtiquetas Filtro = Listas[Municipio ? 1 : 0];
+    TSelEtiquetasEntidades F(nullptr, Filtro);
+    F.Abre();
+    std::string Lidos;
+    for (F.cdsEtiquetas.First(); !F.cdsEtiquetas.Eof(); F.cdsEtiquetas.Next())
+      Lidos += (Lidos.empty() ? "" : ",") + F.cdsEtiquetas.FieldByName("Nome").AsString();
+    EXPECT_EQ(Lidos, Nomes) << Municipio;
+  }
 }
 
 TEST_F(CadFornecedores, ListaDeEtiquetasMarcadas) {
