@@ -37,10 +37,12 @@ constexpr size_t TamanhoNomeReduzido = 30;
 
 std::string FNomeNaEntrada;
 std::string FCepNaEntrada;
-// The address chain: on, the last type saved, and the continued insert to skip.
-bool FCadeiaEnderecos = false;
-int FUltimoTipoEndereco = 0;
-bool FEncerraCadeia = false;
+// With the store's reduced address the chain stops after the principal one.
+RegrasEntidades::TCadeiaEnderecos FCadeia{
+    "ClienteEndereco", "ClienteTelefone", 4, [](TTelaGenerica& Tela, int Tipo) {
+      return CampoConfiguracaoLoja("EnderecoReduzidoCliente").AsString() == "S" &&
+             Tipo == RegrasEntidades::TCadeiaEnderecos::TipoPrincipal(Tela);
+    }};
 // The person kind the record had before the user changed it.
 std::string FPessoaAnterior;
 // The CNPJ the user confirmed for this record (or found on starting an alteration).
@@ -71,9 +73,7 @@ constexpr const char* ComplementoPessoa[] = {
     "Cargo",          "DataAdmissao", "Salario",      "Conjuge",        "Carteira",      "DataNascimento",
     "DataEmissaoRG",  "Observacoes",  "OrgaoEmissorRG", "FK_EstadoEmissaoRG"};
 
-int TipoPrincipal(TTelaGenerica& Tela) {
-  return Tela.DataSet().FieldByName("PessoaJuridica").AsString() == "S" ? 2 : 1;
-}
+int TipoPrincipal(TTelaGenerica& Tela) { return RegrasEntidades::TCadeiaEnderecos::TipoPrincipal(Tela); }
 
 TKvClientDataSet& DadosCliente(TTelaGenerica& Tela) { return Tela.Linha("Clientes")->DataSet; }
 TKvClientDataSet& ComplementoCliente(TTelaGenerica& Tela) { return Tela.Linha("ComplementoCliente")->DataSet; }
@@ -145,10 +145,6 @@ void MostraDias(TTelaGenerica& Tela) {
   for (const char* Campo : DiasSemana) Habilita(Tela.ControleDaLinha("Clientes", Campo), Edita && !PorMes);
 }
 
-void FocaTelefones(TTelaGenerica& Tela) {
-  if (auto* Inclue = Tela.Detalhe("ClienteTelefone")->Barra->BotaoInclue()) Inclue->SetFocus();
-}
-
 }  // namespace
 
 void InclusaoPelaPesquisa(TTelaGenerica& Tela) {
@@ -209,16 +205,7 @@ void EnderecoDaPesquisa(TTelaGenerica& Tela) {
   FPreenchePesquisa = false;
   const TDadosReceitaFederal& P = FDadosPesquisa;
   if (Utf8::Apara(P.Endereco).empty() || Tela.Barra().Modo() != 1) return;
-  TKvClientDataSet& E = Tela.Detalhe("ClienteEndereco")->DataSet;
-  // Not a link of the chain.
-  const bool Cadeia = FCadeiaEnderecos;
-  FCadeiaEnderecos = false;
-  E.Append();
-  FCadeiaEnderecos = Cadeia;
-  const int Tipo = TipoPrincipal(Tela);
-  RegrasEntidades::EnderecoDaReceita(E, Tipo, P);
-  E.Post();
-  if (Cadeia) FUltimoTipoEndereco = Tipo;
+  FCadeia.AcrescentaDaReceita(Tela, P);
 }
 
 void TravaPorRegistro(TTelaGenerica& Tela) {
@@ -425,11 +412,7 @@ void LigaBarra(TTelaGenerica& Tela) {
     if (Barra.Modo() == 1) FCnpjAceito.clear();
     if (Barra.Modo() == 2) FCnpjAceito = Tela.DataSet().FieldByName("CNPJ").AsString();
     FPessoaAnterior = Tela.DataSet().FieldByName("PessoaJuridica").AsString();
-    if (Barra.Modo() == 1 || Barra.Modo() == 2) {
-      FCadeiaEnderecos = Tela.Detalhe("ClienteEndereco")->DataSet.IsEmpty();
-      FUltimoTipoEndereco = 0;
-      FEncerraCadeia = false;
-    }
+    if (Barra.Modo() == 1 || Barra.Modo() == 2) FCadeia.Comeca(Tela);
     TravaPorRegistro(Tela);
   };
   TravaPorRegistro(Tela);
@@ -490,39 +473,10 @@ void TrocaPessoa(TTelaGenerica& Tela) {
   TravaPorRegistro(Tela);
 }
 
-void NovoEndereco(TTelaGenerica& Tela) {
-  if (!FCadeiaEnderecos) return;
-  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("ClienteEndereco");
-  const int Tipo = std::min(4, std::max(TipoPrincipal(Tela), FUltimoTipoEndereco + 1));
-  Enderecos.DataSet.FieldByName("FK_TipoEnderecos").SetAsInteger(Tipo);
-  Enderecos.Controles.at("CEP")->SetFocus();
-}
-
-void ReiniciaCadeia(TTelaGenerica& Tela) {
-  if (!Editando(Tela.DataSet()) || !Tela.Detalhe("ClienteEndereco")->DataSet.IsEmpty()) return;
-  FCadeiaEnderecos = true;
-  FUltimoTipoEndereco = 0;
-  FEncerraCadeia = false;
-}
-
-void EnderecoGravado(TTelaGenerica& Tela) {
-  if (!FCadeiaEnderecos) return;
-  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("ClienteEndereco");
-  FUltimoTipoEndereco = Enderecos.DataSet.FieldByName("FK_TipoEnderecos").AsInteger();
-  if (FUltimoTipoEndereco < 4 && !(CampoConfiguracaoLoja("EnderecoReduzidoCliente").AsString() == "S" &&
-                                   FUltimoTipoEndereco == TipoPrincipal(Tela)))
-    return;
-  FCadeiaEnderecos = false;
-  if (Enderecos.Barra->InclusaoContinua()) FEncerraCadeia = true;
-  else FocaTelefones(Tela);
-}
-
-void InclusaoEndereco(TTelaGenerica& Tela) {
-  if (!FEncerraCadeia) return;
-  FEncerraCadeia = false;
-  Tela.Detalhe("ClienteEndereco")->Barra->BotaoInclue()->InterrompeProcesso();
-  FocaTelefones(Tela);
-}
+void NovoEndereco(TTelaGenerica& Tela) { FCadeia.Novo(Tela); }
+void ReiniciaCadeia(TTelaGenerica& Tela) { FCadeia.Reinicia(Tela); }
+void EnderecoGravado(TTelaGenerica& Tela) { FCadeia.Gravado(Tela); }
+void InclusaoEndereco(TTelaGenerica& Tela) { FCadeia.Inclusao(Tela); }
 
 void GuardaCep(TTelaGenerica& Tela) {
   FCepNaEntrada = Tela.Detalhe("ClienteEndereco")->DataSet.FieldByName("CEP").AsString();
@@ -543,17 +497,7 @@ void ConfereCep(TTelaGenerica& Tela) {
     }
     if (Cep == FCepNaEntrada) return;
     FCepNaEntrada = Cep;
-    PreencheEnderecoCep(Cep, E, "Endereco", "Bairro", "Cidade", "CodigoMunicipio", nullptr);
-    // The state by its letters, when the street came from the table.
-    TKvClientDataSet& Correio = DMKovraLoja()->cdsCorreio;
-    if (!Correio.Active() || Correio.IsEmpty() ||
-        E.FieldByName("Endereco").AsString() !=
-            Correio.FieldByName("sTipo").AsString() + " " + Correio.FieldByName("sLogradouro").AsString())
-      return;
-    std::vector<std::string> Estado;
-    if (ExisteCodigo("ESTADOS", "SIGLAESTADOS", Correio.FieldByName("sUF").AsString(), "", "PK", &Estado, true))
-      E.FieldByName("FK_Estados").SetAsInteger(std::stoi(Estado.at(0)));
-    return;
+    return RegrasEntidades::PreencheEnderecoPeloCep(E, Cep);
   }
   const int Principal = TipoPrincipal(Tela);
   if (E.FieldByName("FK_TipoEnderecos").AsInteger() == Principal) return;

@@ -69,9 +69,7 @@ constexpr const char* ComplementoPessoa[] = {
 
 std::string FNomeNaEntrada;
 std::string FCepNaEntrada;
-bool FCadeiaEnderecos = false;
-int FUltimoTipoEndereco = 0;
-bool FEncerraCadeia = false;
+TCadeiaEnderecos FCadeia{"Enderecos", "Telefones", 2};
 std::string FPessoaAnterior;
 std::string FCnpjAceito;
 bool FPreenchePesquisa = false;
@@ -85,15 +83,11 @@ void Habilita(TWinControl* C, bool Habilitado) {
 }
 
 bool Juridica(TTelaGenerica& Tela) { return Tela.DataSet().FieldByName("PessoaJuridica").AsString() == "S"; }
-int TipoPrincipal(TTelaGenerica& Tela) { return Juridica(Tela) ? 2 : 1; }
+int TipoPrincipal(TTelaGenerica& Tela) { return TCadeiaEnderecos::TipoPrincipal(Tela); }
 
 TKvClientDataSet* Complemento(TTelaGenerica& Tela) {
   TTelaGenerica::TLinha* L = Tela.Linha("ComplementoCliente");
   return L ? &L->DataSet : nullptr;
-}
-
-void FocaTelefones(TTelaGenerica& Tela) {
-  if (auto* Inclue = Tela.Detalhe("Telefones")->Barra->BotaoInclue()) Inclue->SetFocus();
 }
 
 // The type lookups of the addresses and phones offer what the person kind
@@ -186,6 +180,80 @@ void EnderecoDaReceita(TKvClientDataSet& E, int Tipo, const TDadosReceitaFederal
   std::vector<std::string> Estado;
   if (!P.UF.empty() && ExisteCodigo("ESTADOS", "SIGLAESTADOS", P.UF, "", "PK", &Estado, true))
     E.FieldByName("FK_Estados").SetAsInteger(std::stoi(Estado.at(0)));
+}
+
+void PreencheEnderecoPeloCep(TKvClientDataSet& E, const std::string& Cep) {
+  PreencheEnderecoCep(Cep, E, "Endereco", "Bairro", "Cidade", "CodigoMunicipio", nullptr);
+  TKvClientDataSet& Correio = DMKovraLoja()->cdsCorreio;
+  if (!Correio.Active() || Correio.IsEmpty() ||
+      E.FieldByName("Endereco").AsString() !=
+          Correio.FieldByName("sTipo").AsString() + " " + Correio.FieldByName("sLogradouro").AsString())
+    return;
+  std::vector<std::string> Estado;
+  if (ExisteCodigo("ESTADOS", "SIGLAESTADOS", Correio.FieldByName("sUF").AsString(), "", "PK", &Estado, true))
+    E.FieldByName("FK_Estados").SetAsInteger(std::stoi(Estado.at(0)));
+}
+
+TCadeiaEnderecos::TCadeiaEnderecos(std::string Enderecos, std::string Telefones, int UltimoTipo, TPara Para)
+    : FEnderecos(std::move(Enderecos)), FTelefones(std::move(Telefones)), FUltimoTipo(UltimoTipo),
+      FPara(std::move(Para)) {}
+
+int TCadeiaEnderecos::TipoPrincipal(TTelaGenerica& Tela) {
+  return Tela.DataSet().FieldByName("PessoaJuridica").AsString() == "S" ? 2 : 1;
+}
+
+void TCadeiaEnderecos::Comeca(TTelaGenerica& Tela) {
+  FAtiva = Tela.Detalhe(FEnderecos)->DataSet.IsEmpty();
+  FTipoGravado = 0;
+  FEncerra = false;
+}
+
+void TCadeiaEnderecos::Novo(TTelaGenerica& Tela) {
+  if (!FAtiva) return;
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe(FEnderecos);
+  const int Tipo = std::min(FUltimoTipo, std::max(TipoPrincipal(Tela), FTipoGravado + 1));
+  Enderecos.DataSet.FieldByName("FK_TipoEnderecos").SetAsInteger(Tipo);
+  Enderecos.Controles.at("CEP")->SetFocus();
+}
+
+void TCadeiaEnderecos::Gravado(TTelaGenerica& Tela) {
+  if (!FAtiva) return;
+  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe(FEnderecos);
+  FTipoGravado = Enderecos.DataSet.FieldByName("FK_TipoEnderecos").AsInteger();
+  if (FTipoGravado < FUltimoTipo && !(FPara && FPara(Tela, FTipoGravado))) return;
+  FAtiva = false;
+  if (Enderecos.Barra->InclusaoContinua()) FEncerra = true;
+  else FocaTelefones(Tela);
+}
+
+void TCadeiaEnderecos::Inclusao(TTelaGenerica& Tela) {
+  if (!FEncerra) return;
+  FEncerra = false;
+  Tela.Detalhe(FEnderecos)->Barra->BotaoInclue()->InterrompeProcesso();
+  FocaTelefones(Tela);
+}
+
+void TCadeiaEnderecos::Reinicia(TTelaGenerica& Tela) {
+  if (Tela.DataSet().State() == TDataSetState::dsBrowse || !Tela.Detalhe(FEnderecos)->DataSet.IsEmpty()) return;
+  FAtiva = true;
+  FTipoGravado = 0;
+  FEncerra = false;
+}
+
+void TCadeiaEnderecos::AcrescentaDaReceita(TTelaGenerica& Tela, const TDadosReceitaFederal& P) {
+  TKvClientDataSet& E = Tela.Detalhe(FEnderecos)->DataSet;
+  const bool Ativa = FAtiva;
+  FAtiva = false;
+  E.Append();
+  FAtiva = Ativa;
+  const int Tipo = TipoPrincipal(Tela);
+  EnderecoDaReceita(E, Tipo, P);
+  E.Post();
+  if (Ativa) FTipoGravado = Tipo;
+}
+
+void TCadeiaEnderecos::FocaTelefones(TTelaGenerica& Tela) {
+  if (auto* Inclue = Tela.Detalhe(FTelefones)->Barra->BotaoInclue()) Inclue->SetFocus();
 }
 
 void ContatoPadrao(TTelaGenerica& Tela, const std::string& DataSet, const std::string& Detalhe) {
@@ -370,15 +438,7 @@ void EnderecoDaPesquisa(TTelaGenerica& Tela) {
   FPreenchePesquisa = false;
   const TDadosReceitaFederal& P = FDadosPesquisa;
   if (Utf8::Apara(P.Endereco).empty() || Tela.Barra().Modo() != 1) return;
-  TKvClientDataSet& E = Tela.Detalhe("Enderecos")->DataSet;
-  const bool Cadeia = FCadeiaEnderecos;
-  FCadeiaEnderecos = false;
-  E.Append();
-  FCadeiaEnderecos = Cadeia;
-  const int Tipo = TipoPrincipal(Tela);
-  EnderecoDaReceita(E, Tipo, P);
-  E.Post();
-  if (Cadeia) FUltimoTipoEndereco = Tipo;
+  FCadeia.AcrescentaDaReceita(Tela, P);
 }
 
 void LigaBarra(TTelaGenerica& Tela) {
@@ -398,11 +458,7 @@ void LigaBarra(TTelaGenerica& Tela) {
     if (Barra.Modo() == 1) FCnpjAceito.clear();
     if (Barra.Modo() == 2) FCnpjAceito = Tela.DataSet().FieldByName("CNPJ").AsString();
     FPessoaAnterior = Tela.DataSet().FieldByName("PessoaJuridica").AsString();
-    if (Barra.Modo() == 1 || Barra.Modo() == 2) {
-      FCadeiaEnderecos = Tela.Detalhe("Enderecos")->DataSet.IsEmpty();
-      FUltimoTipoEndereco = 0;
-      FEncerraCadeia = false;
-    }
+    if (Barra.Modo() == 1 || Barra.Modo() == 2) FCadeia.Comeca(Tela);
     TravaPorRegistro(Tela);
   };
   LigaTipos(Tela);
@@ -479,37 +535,10 @@ void TrocaPessoa(TTelaGenerica& Tela) {
   TravaPorRegistro(Tela);
 }
 
-void NovoEndereco(TTelaGenerica& Tela) {
-  if (!FCadeiaEnderecos) return;
-  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("Enderecos");
-  const int Tipo = std::min(2, std::max(TipoPrincipal(Tela), FUltimoTipoEndereco + 1));
-  Enderecos.DataSet.FieldByName("FK_TipoEnderecos").SetAsInteger(Tipo);
-  Enderecos.Controles.at("CEP")->SetFocus();
-}
-
-void ReiniciaCadeia(TTelaGenerica& Tela) {
-  if (!Editando(Tela.DataSet()) || !Tela.Detalhe("Enderecos")->DataSet.IsEmpty()) return;
-  FCadeiaEnderecos = true;
-  FUltimoTipoEndereco = 0;
-  FEncerraCadeia = false;
-}
-
-void EnderecoGravado(TTelaGenerica& Tela) {
-  if (!FCadeiaEnderecos) return;
-  TTelaGenerica::TDetalhe& Enderecos = *Tela.Detalhe("Enderecos");
-  FUltimoTipoEndereco = Enderecos.DataSet.FieldByName("FK_TipoEnderecos").AsInteger();
-  if (FUltimoTipoEndereco < 2) return;
-  FCadeiaEnderecos = false;
-  if (Enderecos.Barra->InclusaoContinua()) FEncerraCadeia = true;
-  else FocaTelefones(Tela);
-}
-
-void InclusaoEndereco(TTelaGenerica& Tela) {
-  if (!FEncerraCadeia) return;
-  FEncerraCadeia = false;
-  Tela.Detalhe("Enderecos")->Barra->BotaoInclue()->InterrompeProcesso();
-  FocaTelefones(Tela);
-}
+void NovoEndereco(TTelaGenerica& Tela) { FCadeia.Novo(Tela); }
+void ReiniciaCadeia(TTelaGenerica& Tela) { FCadeia.Reinicia(Tela); }
+void EnderecoGravado(TTelaGenerica& Tela) { FCadeia.Gravado(Tela); }
+void InclusaoEndereco(TTelaGenerica& Tela) { FCadeia.Inclusao(Tela); }
 
 void GuardaCep(TTelaGenerica& Tela) { FCepNaEntrada = Tela.Detalhe("Enderecos")->DataSet.FieldByName("CEP").AsString(); }
 
@@ -528,16 +557,7 @@ void ConfereCep(TTelaGenerica& Tela) {
     }
     if (Cep == FCepNaEntrada) return;
     FCepNaEntrada = Cep;
-    PreencheEnderecoCep(Cep, E, "Endereco", "Bairro", "Cidade", "CodigoMunicipio", nullptr);
-    TKvClientDataSet& Correio = DMKovraLoja()->cdsCorreio;
-    if (!Correio.Active() || Correio.IsEmpty() ||
-        E.FieldByName("Endereco").AsString() !=
-            Correio.FieldByName("sTipo").AsString() + " " + Correio.FieldByName("sLogradouro").AsString())
-      return;
-    std::vector<std::string> Estado;
-    if (ExisteCodigo("ESTADOS", "SIGLAESTADOS", Correio.FieldByName("sUF").AsString(), "", "PK", &Estado, true))
-      E.FieldByName("FK_Estados").SetAsInteger(std::stoi(Estado.at(0)));
-    return;
+    return PreencheEnderecoPeloCep(E, Cep);
   }
   const int Principal = TipoPrincipal(Tela);
   if (E.FieldByName("FK_TipoEnderecos").AsInteger() <= Principal) return;

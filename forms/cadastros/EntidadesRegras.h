@@ -1,6 +1,7 @@
 #pragma once
 // The rules the registrations of the entity record share (customers,
 // suppliers, carriers), and the supplier and carrier forms' behaviour.
+#include <functional>
 #include <string>
 
 #include "forms/comum/DefinicaoTela.h"
@@ -35,6 +36,43 @@ void ContatoPadrao(TTelaGenerica& Tela, const std::string& DataSet, const std::s
 // The address the federal CNPJ query answered, written into the appended
 // address row E as type Tipo.
 void EnderecoDaReceita(TKvClientDataSet& E, int Tipo, const TDadosReceitaFederal& P);
+// A changed postal code fills the address row E (street, district,
+// municipality, IBGE code, and the state when the street came from the
+// postal-code table).
+void PreencheEnderecoPeloCep(TKvClientDataSet& E, const std::string& Cep);
+
+// The address chain of an entity that had no address when its editing
+// began: each new address of the detail takes the type after the last one
+// saved, from the principal type (2 for a company, 1 for a person) up to
+// UltimoTipo, where the chain stops (or earlier, where Para says) and the
+// focus goes to the detail of the phones.
+class TCadeiaEnderecos {
+ public:
+  using TPara = std::function<bool(TTelaGenerica& Tela, int TipoGravado)>;
+  TCadeiaEnderecos(std::string Enderecos, std::string Telefones, int UltimoTipo, TPara Para = {});
+  static int TipoPrincipal(TTelaGenerica& Tela);
+  // On entering an insert or an alteration.
+  void Comeca(TTelaGenerica& Tela);
+  // The address detail's AfterInsert, save, insert click, and delete or cancel.
+  void Novo(TTelaGenerica& Tela);
+  void Gravado(TTelaGenerica& Tela);
+  void Inclusao(TTelaGenerica& Tela);
+  // An address deleted or cancelled that leaves none starts the chain again.
+  void Reinicia(TTelaGenerica& Tela);
+  // The principal address the federal CNPJ query answered, added outside the chain.
+  void AcrescentaDaReceita(TTelaGenerica& Tela, const TDadosReceitaFederal& P);
+
+ private:
+  void FocaTelefones(TTelaGenerica& Tela);
+  std::string FEnderecos, FTelefones;
+  int FUltimoTipo;
+  TPara FPara;
+  bool FAtiva = false;
+  int FTipoGravado = 0;
+  // A continued insert after the chain's end, to be stopped.
+  bool FEncerra = false;
+};
+
 // The accounting accounts of the current company on the page
 // "TabDadosContabeis" (the form's own controls DBLCCalcContaContabil and
 // DBLCCalcContaCreditos for the two types), shown from the entity's rows of
@@ -67,9 +105,7 @@ void ConfereCnpj(TTelaGenerica& Tela);
 // On leaving the person kind with another kind: data of the former kind
 // asks first (Não brings the kind back); the former kind's data is cleared.
 void TrocaPessoa(TTelaGenerica& Tela);
-// The address chain of an entity that had no address when its editing
-// began: the first address takes the principal type (2 for a company, 1 for
-// a person), the next one type 2; then the focus goes to the phones.
+// The address chain, types 1 and 2.
 void NovoEndereco(TTelaGenerica& Tela);
 void EnderecoGravado(TTelaGenerica& Tela);
 void ReiniciaCadeia(TTelaGenerica& Tela);
