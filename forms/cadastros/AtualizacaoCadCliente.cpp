@@ -1,6 +1,7 @@
 #include "forms/cadastros/AtualizacaoCadCliente.h"
 
 #include <memory>
+#include <tuple>
 
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
@@ -12,6 +13,7 @@
 #include "forms/comum/Lookups.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TAtualizacaoCadCliente, TForm, )
@@ -21,13 +23,6 @@ namespace {
 // The address columns a group copies, by name.
 const char* const ColunasEndereco[] = {"ENDERECO", "NUMERO",          "COMPLEMENTO", "BAIRRO", "CIDADE",
                                        "CEP",      "FK_ESTADOS", "CODIGOMUNICIPIO", "CNPJ",   "CPF"};
-
-template <class T>
-T* Cria(TComponent& Dono, const std::string& Nome) {
-  auto* C = new T(&Dono);
-  C->SetName(Nome);
-  return C;
-}
 
 TKvDbEditChar* Edit(TForm& Form, TDisposicao& D, TDataSource& Fonte, const std::string& Nome, const char* Campo,
                     const std::string& Caption, int Largura) {
@@ -132,15 +127,7 @@ TAtualizacaoCadCliente::TAtualizacaoCadCliente(TComponent* AOwner) : TForm(AOwne
   D.Linha();
   CriaGrupo(Entrega, "Entrega", "Endereço Entrega", D);
 
-  BtnConfirma = Cria<TButton>(*this, "BtnConfirma");
-  BtnConfirma->SetCaption("&Confirma");
-  BtnConfirma->OnClick = [this](TComponent*) { Confirma(); };
-  BtnCancela = Cria<TButton>(*this, "BtnCancela");
-  BtnCancela->SetCaption("C&ancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  D.Linha().Campo("", *BtnConfirma, 90);
-  D.Campo("", *BtnCancela, 90);
+  std::tie(BtnConfirma, BtnCancela) = BotoesConfirmaCancela(*this, D, [this] { Confirma(); });
   SetClientHeight(D.Altura());
 }
 

@@ -26,6 +26,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TCadConfigKovraLoja, TForm, )
@@ -265,13 +266,6 @@ std::string CaminhoPai(const std::string& Caminho) {
   return P == std::string::npos ? "" : Caminho.substr(0, P);
 }
 
-template <class T>
-T* Cria(TComponent* Dono, const std::string& Nome) {
-  auto* C = new T(Dono);
-  C->SetName(Nome);
-  return C;
-}
-
 TMenuItem* Item(TPopupMenu& Menu, const std::string& Nome, const std::string& Caption, TNotifyEvent Acao) {
   auto* I = new TMenuItem(&Menu);
   if (!Nome.empty()) I->SetName(Nome);
@@ -361,23 +355,23 @@ TTabSheet* TCadConfigKovraLoja::Folha(const std::string& Caminho) const {
 }
 
 void TCadConfigKovraLoja::CriaFolhas() {
-  PageControl = Cria<TPageControl>(this, "PageControl");
+  PageControl = Cria<TPageControl>(*this, "PageControl");
   PageControl->SetParent(this);
   std::map<std::string, TPageControl*> Abas{{"", PageControl}};
   for (const TFolha& F : Folhas) {
     const std::string Pai = CaminhoPai(F.Caminho);
     TPageControl*& Dono = Abas[Pai];
     if (!Dono) {
-      Dono = Cria<TPageControl>(this, std::string("PageControl") + (FFolhas.at(Pai)->Name().c_str() + 3));
+      Dono = Cria<TPageControl>(*this, std::string("PageControl") + (FFolhas.at(Pai)->Name().c_str() + 3));
       Dono->SetParent(FFolhas.at(Pai));
     }
-    auto* Folha = Cria<TTabSheet>(this, F.Nome);
+    auto* Folha = Cria<TTabSheet>(*this, F.Nome);
     Folha->SetPageControl(Dono);
     Folha->SetCaption(Pai.empty() ? F.Caminho : std::string(F.Caminho).substr(Pai.size() + 3));
     FFolhas[F.Caminho] = Folha;
   }
   for (const TGrupo& G : Grupos) {
-    auto* Grupo = Cria<TGroupBox>(this, G.Nome);
+    auto* Grupo = Cria<TGroupBox>(*this, G.Nome);
     Grupo->SetCaption(G.Caption);
     Grupo->SetParent(FFolhas.at(CaminhoPai(G.Caminho)));
     FGrupos[G.Caminho] = Grupo;
@@ -390,14 +384,14 @@ TWinControl* TCadConfigKovraLoja::CriaControle(const TConfiguracaoEmpresa& C) {
   TWinControl* Controle = nullptr;
   int Caracteres = 10;
   if (C.SimNao) {
-    auto* E = Cria<TKvDbCheckBox>(this, "DBCK" + Coluna);
+    auto* E = Cria<TKvDbCheckBox>(*this, "DBCK" + Coluna);
     E->SetCaption(C.Legenda);
     E->AtribuiDataSource(&Fonte);
     E->AtribuiDataField(Coluna);
     Caracteres = static_cast<int>(Utf8::Tamanho(C.Legenda)) + 3;
     Controle = E;
   } else if (!C.Opcoes.empty()) {
-    auto* E = Cria<TKvDbRadioGroup>(this, "DBRG" + Coluna);
+    auto* E = Cria<TKvDbRadioGroup>(*this, "DBRG" + Coluna);
     std::vector<std::string> Itens, Valores;
     Caracteres = 0;
     for (const TOpcaoConfiguracao& O : C.Opcoes) {
@@ -412,21 +406,21 @@ TWinControl* TCadConfigKovraLoja::CriaControle(const TConfiguracaoEmpresa& C) {
     E->AtribuiDataField(Coluna);
     Controle = E;
   } else if (C.Tipo == TTipoConfiguracao::Texto && C.Tamanho > 200 && !C.Credencial) {
-    auto* E = Cria<TKvDbMemo>(this, "DBMM" + Coluna);
+    auto* E = Cria<TKvDbMemo>(*this, "DBMM" + Coluna);
     E->AtribuiDataSource(&Fonte);
     E->AtribuiDataField(Coluna);
     E->SetHeight(80);
     Caracteres = 70;
     Controle = E;
   } else if (const TLookupChave* Lookup = LookupDaColuna(Coluna)) {
-    auto* E = Cria<TKvDbLookupComboBox>(this, "DBLC" + Coluna);
+    auto* E = Cria<TKvDbLookupComboBox>(*this, "DBLC" + Coluna);
     ConfiguraLookup(*E, ProcuraLookup(Lookup->Lookup));
     E->AtribuiDataSource(&Fonte);
     E->AtribuiDataField(Coluna);
     Caracteres = 40;
     Controle = E;
   } else if (C.Tipo == TTipoConfiguracao::Texto) {
-    auto* E = Cria<TKvDbEditChar>(this, "DBED" + Coluna);
+    auto* E = Cria<TKvDbEditChar>(*this, "DBED" + Coluna);
     const int Tamanho = C.Credencial ? TamanhoMaximoCredencial
                         : C.MaximoDigitado ? C.MaximoDigitado
                         : C.Tamanho        ? C.Tamanho
@@ -439,7 +433,7 @@ TWinControl* TCadConfigKovraLoja::CriaControle(const TConfiguracaoEmpresa& C) {
     Caracteres = std::min(std::max(Tamanho, 4), 50);
     Controle = E;
   } else {
-    auto* E = Cria<TKvDbEditNum>(this, "DBED" + Coluna);
+    auto* E = Cria<TKvDbEditNum>(*this, "DBED" + Coluna);
     if (*C.Mascara) E->AtribuiPicture(C.Mascara);
     else if (C.Tipo == TTipoConfiguracao::Chave || C.Tipo == TTipoConfiguracao::Inteiro) E->AtribuiPicture("999999999");
     else if (C.Tipo == TTipoConfiguracao::Smallint) E->AtribuiPicture("9999");
@@ -485,20 +479,20 @@ void TCadConfigKovraLoja::PoeControles() {
       const std::string Coluna = C->Coluna;
       if (std::find_if(std::begin(ColunasPasta), std::end(ColunasPasta),
                        [&](const char* P) { return Coluna == P; }) != std::end(ColunasPasta)) {
-        auto* Botao = Cria<TButton>(this, "BtnPasta" + Coluna);
+        auto* Botao = Cria<TButton>(*this, "BtnPasta" + Coluna);
         Botao->SetCaption("...");
         Botao->OnClick = [this, Coluna](TComponent*) { EscolhePasta(Coluna); };
         Disposicao.Campo("", *Botao, 25);
       } else if (Coluna == "FormulaDescricaoProduto") {
-        BtnValidaFormula = Cria<TButton>(this, "BtnValidaFormula");
+        BtnValidaFormula = Cria<TButton>(*this, "BtnValidaFormula");
         BtnValidaFormula->SetCaption("Valida Fórmula");
         Disposicao.Campo("", *BtnValidaFormula, 100);
       } else if (Coluna == "ArquivoLogoNFe") {
-        BtnLogo = Cria<TButton>(this, "BtnLogo");
+        BtnLogo = Cria<TButton>(*this, "BtnLogo");
         BtnLogo->SetCaption("...");
         Disposicao.Campo("", *BtnLogo, 25);
       } else if (Coluna == "NumeroCertificadoDigital") {
-        BtnCertificado = Cria<TButton>(this, "BtnCertificado");
+        BtnCertificado = Cria<TButton>(*this, "BtnCertificado");
         BtnCertificado->SetCaption("...");
         BtnCertificado->SetEnabled(false);
         BtnCertificado->SetHint("O certificado digital é o arquivo PKCS#12 indicado na configuração da estação.");
@@ -507,13 +501,13 @@ void TCadConfigKovraLoja::PoeControles() {
       }
     }
     if (&Container == FGrupos.at("Comum / Configuração para envio de Email")) {
-      BtnConfiguraEmail = Cria<TButton>(this, "BtnConfiguraEmail");
+      BtnConfiguraEmail = Cria<TButton>(*this, "BtnConfiguraEmail");
       BtnConfiguraEmail->SetCaption("Configura email fornecido pela Kovra System");
       Disposicao.Linha().Campo("", *BtnConfiguraEmail, 300);
     }
     if (Container.Name() == "TabConfiguracaoGrade") {
-      LbExemploDescricaoGrade = Cria<TLabel>(this, "LbExemploDescricaoGrade");
-      LbExemploDenominacaoGrade = Cria<TLabel>(this, "LbExemploDenominacaoGrade");
+      LbExemploDescricaoGrade = Cria<TLabel>(*this, "LbExemploDescricaoGrade");
+      LbExemploDenominacaoGrade = Cria<TLabel>(*this, "LbExemploDenominacaoGrade");
       Disposicao.Linha().Campo("Exemplo Descrição", *LbExemploDescricaoGrade, 400);
       Disposicao.Linha().Campo("Exemplo Denominação", *LbExemploDenominacaoGrade, 400);
     }
@@ -547,14 +541,14 @@ void TCadConfigKovraLoja::PoeControles() {
 }
 
 void TCadConfigKovraLoja::CriaBotoes() {
-  PmFormula = Cria<TPopupMenu>(this, "PmFormula");
+  PmFormula = Cria<TPopupMenu>(*this, "PmFormula");
   for (const TLinhaFormula& L : LinhasFormula) {
     const std::string Linha = L.Linha;
     Item(*PmFormula, L.Nome, L.Caption, [this, Linha](TComponent*) { AcrescentaFormula(Linha); });
   }
   ControleDaColuna("FormulaDescricaoProduto")->SetPopupMenu(PmFormula);
 
-  PmConfiguraEmail = Cria<TPopupMenu>(this, "PmConfiguraEmail");
+  PmConfiguraEmail = Cria<TPopupMenu>(*this, "PmConfiguraEmail");
   for (const TContaEmail& C : ContasEmail) {
     const TContaEmail Conta = C;
     Item(*PmConfiguraEmail, C.Nome, C.Caption,
@@ -567,12 +561,12 @@ void TCadConfigKovraLoja::CriaBotoes() {
 
   const int Topo = PageControl->Top() + PageControl->Height() + 8;
   const int Direita = PageControl->Left() + PageControl->Width();
-  BtnConfirma = Cria<TButton>(this, "BtnConfirma");
+  BtnConfirma = Cria<TButton>(*this, "BtnConfirma");
   BtnConfirma->SetParent(this);
   BtnConfirma->SetCaption("&Confirma");
   BtnConfirma->SetBounds(Direita - 190, Topo, 90, 25);
   BtnConfirma->OnClick = [this](TComponent*) { Confirma(); };
-  BtnCancela = Cria<TButton>(this, "BtnCancela");
+  BtnCancela = Cria<TButton>(*this, "BtnCancela");
   BtnCancela->SetParent(this);
   BtnCancela->SetCaption("C&ancela");
   BtnCancela->SetCancel(true);

@@ -13,6 +13,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TCadValoresMoedas, TForm, )
@@ -27,13 +28,6 @@ TPanel* Painel(TForm& Form, const char* Nome) {
   P->SetName(Nome);
   P->SetParent(&Form);
   return P;
-}
-
-TButton* Botao(TForm& Form, const char* Nome, const char* Caption) {
-  auto* B = new TButton(&Form);
-  B->SetName(Nome);
-  B->SetCaption(Caption);
-  return B;
 }
 
 std::string DoisDigitos(int N) {

@@ -15,6 +15,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelImpressaoEtiquetasEntidades, TForm, )
@@ -23,14 +24,6 @@ KV_DEFINE_CLASSE(TSelEtiquetasEntidades, TForm, )
 namespace {
 
 constexpr uint16_t TeclaMais = 107, TeclaMenos = 109;  // the numeric pad's
-
-TButton* Botao(TForm& Form, const char* Nome, const char* Caption, TNotifyEvent Clique) {
-  auto* B = new TButton(&Form);
-  B->SetName(Nome);
-  B->SetCaption(Caption);
-  B->OnClick = std::move(Clique);
-  return B;
-}
 
 TKvDbLookupComboBox* Lookup(TForm& Form, TDisposicao& D, const char* Nome, const char* Caption, const char* Lookup,
                             const char* Vazio) {

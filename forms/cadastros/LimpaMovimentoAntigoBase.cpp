@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
@@ -75,15 +76,6 @@ TLimpaMovimentoAntigoBase::TLimpaMovimentoAntigoBase(TComponent* AOwner) : TForm
   for (size_t I = 0; I < QuantidadeEtapas; ++I)
     LbEtapas[I] = Rotulo(*this, "LbEtapa" + std::to_string(I + 1), Etapas[I].Caption);
 
-  BtnConfirma = new TButton(this);
-  BtnConfirma->SetName("BtnConfirma");
-  BtnConfirma->SetCaption("&Confirma");
-  BtnConfirma->OnClick = [this](TComponent*) { Confirma(); };
-  BtnCancela = new TButton(this);
-  BtnCancela->SetName("BtnCancela");
-  BtnCancela->SetCaption("C&ancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 
   TDisposicao Disposicao(*this, 164, 16);
   Disposicao.Campo("", *LbAtencao);
@@ -92,8 +84,7 @@ TLimpaMovimentoAntigoBase::TLimpaMovimentoAntigoBase(TComponent* AOwner) : TForm
   LbDataLimite->SetName("LbDataLimite");
   Disposicao.Linha().Campo("", *CkLimpaControles, 260);
   for (TLabel* Etapa : LbEtapas) Disposicao.Linha().Campo("", *Etapa);
-  Disposicao.Linha().Campo("", *BtnConfirma, 90);
-  Disposicao.Campo("", *BtnCancela, 90);
+  std::tie(BtnConfirma, BtnCancela) = BotoesConfirmaCancela(*this, Disposicao, [this] { Confirma(); });
   SetClientHeight(Disposicao.Altura());
   SetActiveControl(EDDataLimite);
 }

@@ -13,24 +13,12 @@
 #include "forms/comum/Lookups.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TManEnderecosEntidade, TForm, )
 
 namespace {
-
-template <class T>
-T* Cria(TForm& Form, const std::string& Nome) {
-  auto* C = new T(&Form);
-  C->SetName(Nome);
-  return C;
-}
-
-TButton* Botao(TForm& Form, const std::string& Nome, const std::string& Caption) {
-  auto* B = Cria<TButton>(Form, Nome);
-  B->SetCaption(Caption);
-  return B;
-}
 
 bool Editando(const TClientDataSet& D) {
   return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;

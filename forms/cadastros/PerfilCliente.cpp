@@ -11,6 +11,7 @@
 #include "forms/comum/Lookups.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TPerfilCliente, TForm, )
@@ -19,25 +20,12 @@ namespace {
 
 const char* const FormatoValor = "#,##0.00";
 
-template <class T>
-T* Cria(TForm& Form, const std::string& Nome) {
-  auto* C = new T(&Form);
-  C->SetName(Nome);
-  return C;
-}
-
 TEdit* Leitura(TForm& Form, TDisposicao& Disposicao, const std::string& Nome, const std::string& Caption,
                int Largura) {
   auto* E = Cria<TEdit>(Form, Nome);
   E->SetReadOnly(true);
   Disposicao.Campo(Caption, *E, Largura);
   return E;
-}
-
-TButton* Botao(TForm& Form, const std::string& Nome, const std::string& Caption) {
-  auto* B = Cria<TButton>(Form, Nome);
-  B->SetCaption(Caption);
-  return B;
 }
 
 }  // namespace

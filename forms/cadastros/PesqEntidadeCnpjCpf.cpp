@@ -12,6 +12,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TConsultaDadosReceitaFederal, TForm, )
@@ -20,19 +21,6 @@ KV_DEFINE_CLASSE(TPesqEntidadeCnpjCpf, TForm, )
 namespace {
 
 constexpr size_t TamanhoNomeReduzido = 30;
-
-template <class T>
-T* Cria(TForm& Form, const std::string& Nome) {
-  auto* C = new T(&Form);
-  C->SetName(Nome);
-  return C;
-}
-
-TButton* Botao(TForm& Form, const std::string& Nome, const std::string& Caption) {
-  auto* B = Cria<TButton>(Form, Nome);
-  B->SetCaption(Caption);
-  return B;
-}
 
 TEdit* Resultado(TForm& Form, TDisposicao& Disposicao, const std::string& Nome, const std::string& Caption,
                  int Largura) {

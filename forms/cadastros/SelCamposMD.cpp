@@ -8,6 +8,7 @@
 #include "forms/cadastros/CadCampoMDRegras.h"
 #include "forms/comum/Lookups.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelCamposMD, TForm, )

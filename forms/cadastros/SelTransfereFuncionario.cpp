@@ -10,6 +10,7 @@
 #include "Lib/core/LibServidor.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelTransfereFuncionario, TForm, )
@@ -25,13 +26,6 @@ T* Controle(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* 
   C->Kovra()->SetObrigatorio(true);
   Disposicao.Campo(Caption, *C, Largura)->SetName(Rotulo);
   return C;
-}
-
-TButton* Botao(TForm& Form, const char* Nome, const char* Caption) {
-  auto* B = new TButton(&Form);
-  B->SetName(Nome);
-  B->SetCaption(Caption);
-  return B;
 }
 
 }  // namespace

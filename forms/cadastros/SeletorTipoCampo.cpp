@@ -4,16 +4,9 @@
 
 #include "Lib/controls/CLibCustomGroupBoxDetalhe.h"
 #include "Lib/controls/CLibDbGrid.h"
+#include "platform/ui/Criacao.h"
 
 namespace {
-
-template <class T>
-T* CriaEm(TComponent& Dono, TWinControl& Pai, const char* Nome) {
-  auto* C = new T(&Dono);
-  C->SetName(Nome);
-  C->SetParent(&Pai);
-  return C;
-}
 
 }  // namespace
 

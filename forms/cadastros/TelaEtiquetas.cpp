@@ -17,6 +17,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
 
 namespace {
 
@@ -57,14 +58,6 @@ std::string TipoInterno(TFieldType Tipo) {
     case TFieldType::ftDate: return "Data";
     default: return "";
   }
-}
-
-template <class T>
-T* CriaEm(TComponent& Dono, TWinControl& Pai, const char* Nome) {
-  auto* C = new T(&Dono);
-  C->SetName(Nome);
-  C->SetParent(&Pai);
-  return C;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "forms/cadastros/TransferenciaMovimentoEntidades.h"
 
 #include <memory>
+#include <tuple>
 
 #include "Lib/controls/LibFuncoesSeguranca.h"
 #include "Lib/controls/ValidaCampos.h"
@@ -51,17 +52,7 @@ TTransferenciaMovimentoEntidades::TTransferenciaMovimentoEntidades(TComponent* A
   CkApagaOrigem->SetName("CkApagaOrigem");
   CkApagaOrigem->SetCaption("Apaga Origem");
   Disposicao.Linha().Campo("", *CkApagaOrigem, 120);
-  BtnConfirma = new TButton(this);
-  BtnConfirma->SetName("BtnConfirma");
-  BtnConfirma->SetCaption("&Confirma");
-  BtnConfirma->OnClick = [this](TComponent* Sender) { BtnConfirmaClick(Sender); };
-  BtnCancela = new TButton(this);
-  BtnCancela->SetName("BtnCancela");
-  BtnCancela->SetCaption("C&ancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  Disposicao.Linha().Campo("", *BtnConfirma, 90);
-  Disposicao.Campo("", *BtnCancela, 90);
+  std::tie(BtnConfirma, BtnCancela) = BotoesConfirmaCancela(*this, Disposicao, [this] { BtnConfirmaClick(BtnConfirma); });
   SetClientHeight(Disposicao.Altura());
   SetActiveControl(DBLCOrigem);
 }

@@ -34,6 +34,7 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/os/Programa.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 namespace {
@@ -90,20 +91,6 @@ std::vector<std::string> LeItens(const std::string& Arquivo) {
 }
 
 template <class T>
-T* Cria(TComponent* Dono, const std::string& Nome) {
-  auto* C = new T(Dono);
-  C->SetName(Nome);
-  return C;
-}
-
-template <class T>
-T* CriaEm(TComponent* Dono, TWinControl* Pai, const std::string& Nome) {
-  T* C = Cria<T>(Dono, Nome);
-  C->SetParent(Pai);
-  return C;
-}
-
-template <class T>
 void Vincula(T* Controle, TDataSource& Fonte, const DefinicaoCampo& C) {
   Controle->AtribuiDataSource(&Fonte);
   Controle->AtribuiDataField(C.Campo);
@@ -148,7 +135,7 @@ TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
   for (const DefinicaoLinha& L : Definicao.Linhas) FLinhas.emplace_back(L);
   try {
     if (Definicao.Tipo == TTipoTela::Cadastro) CriaBarra();
-    FPanelDados = CriaEm<TPanel>(this, this, "PanelDados");
+    FPanelDados = CriaEm<TPanel>(*this, *this, "PanelDados");
     int Direita = 0;
     int Topo = Lista() ? CriaBarraLista(Direita) : PoeCampos(*FPanelDados, Definicao.Campos, Direita);
     CriaGrupos(*FPanelDados, Definicao.Grupos, Topo, Direita);
@@ -189,30 +176,30 @@ TTelaGenerica::~TTelaGenerica() {
 }
 
 void TTelaGenerica::CriaBarra() {
-  FBarra = CriaEm<TKvToolBar>(this, this, FDefinicao.Barra.Nome);
+  FBarra = CriaEm<TKvToolBar>(*this, *this, FDefinicao.Barra.Nome);
   FBarra->SetAlign(alTop);
   const DefinicaoBarra& B = FDefinicao.Barra;
-  auto* Grava = CriaEm<TBtnGrava>(this, FBarra, "BtnGrava");
-  auto* Cancela = CriaEm<TBtnCancela>(this, FBarra, "BtnCancela");
+  auto* Grava = CriaEm<TBtnGrava>(*this, *FBarra, "BtnGrava");
+  auto* Cancela = CriaEm<TBtnCancela>(*this, *FBarra, "BtnCancela");
   if (!B.Inclui && !B.Altera) {
     Grava->SetVisible(false);
     Cancela->SetVisible(false);
   }
-  if (B.Inclui) CriaEm<TBtnInclue>(this, FBarra, "BtnInclue");
-  if (B.Altera) CriaEm<TBtnAltera>(this, FBarra, "BtnAltera");
-  if (B.Exclui) CriaEm<TBtnExclue>(this, FBarra, "BtnExclue");
-  CriaEm<TBtnPrimeiro>(this, FBarra, "BtnPrimeiro");
-  CriaEm<TBtnAnterior>(this, FBarra, "BtnAnterior");
-  CriaEm<TBtnPosterior>(this, FBarra, "BtnPosterior");
-  CriaEm<TBtnUltimo>(this, FBarra, "BtnUltimo");
+  if (B.Inclui) CriaEm<TBtnInclue>(*this, *FBarra, "BtnInclue");
+  if (B.Altera) CriaEm<TBtnAltera>(*this, *FBarra, "BtnAltera");
+  if (B.Exclui) CriaEm<TBtnExclue>(*this, *FBarra, "BtnExclue");
+  CriaEm<TBtnPrimeiro>(*this, *FBarra, "BtnPrimeiro");
+  CriaEm<TBtnAnterior>(*this, *FBarra, "BtnAnterior");
+  CriaEm<TBtnPosterior>(*this, *FBarra, "BtnPosterior");
+  CriaEm<TBtnUltimo>(*this, *FBarra, "BtnUltimo");
   if (!B.RotinaImpressao.empty())
-    CriaEm<TBtnImprime>(this, FBarra, "BtnImprime")->OnClick = [this](TComponent*) { AbreRotinaImpressao(); };
-  if (!B.CamposPesquisa.empty()) CriaEm<TBtnPesquisa>(this, FBarra, "BtnPesquisa");
-  CriaEm<TBtnEdit>(this, FBarra, "BtnEdit");
-  CriaEm<TBtnGrid>(this, FBarra, "BtnGrid");
-  CriaEm<TBtnAtualiza>(this, FBarra, "BtnAtualiza");
-  CriaEm<TBtnRetornaRegistro>(this, FBarra, "BtnRetornaRegistro");
-  CriaEm<TBtnFiltro>(this, FBarra, "BtnFiltro");
+    CriaEm<TBtnImprime>(*this, *FBarra, "BtnImprime")->OnClick = [this](TComponent*) { AbreRotinaImpressao(); };
+  if (!B.CamposPesquisa.empty()) CriaEm<TBtnPesquisa>(*this, *FBarra, "BtnPesquisa");
+  CriaEm<TBtnEdit>(*this, *FBarra, "BtnEdit");
+  CriaEm<TBtnGrid>(*this, *FBarra, "BtnGrid");
+  CriaEm<TBtnAtualiza>(*this, *FBarra, "BtnAtualiza");
+  CriaEm<TBtnRetornaRegistro>(*this, *FBarra, "BtnRetornaRegistro");
+  CriaEm<TBtnFiltro>(*this, *FBarra, "BtnFiltro");
   int Esquerda = 2;
   for (TControl* C : FBarra->Controls()) {
     if (!C->Visible()) continue;
@@ -236,28 +223,28 @@ void TTelaGenerica::CriaBarra() {
 }
 
 int TTelaGenerica::CriaBarraLista(int& Direita) {
-  FBarraLista = CriaEm<TKvToolBarDetalhe>(this, FPanelDados, "KvToolBarDetalhe");
+  FBarraLista = CriaEm<TKvToolBarDetalhe>(*this, *FPanelDados, "KvToolBarDetalhe");
   FBarraLista->SetBounds(8, 4, FBarraLista->Width(), FBarraLista->Height());
   const DefinicaoBarra& B = FDefinicao.Barra;
-  CriaEm<TBtnGravaDetalhe>(this, FBarraLista, "BtnGrava")->OnClick = [this](TComponent*) { GravaLista(); };
-  CriaEm<TBtnCancelaDetalhe>(this, FBarraLista, "BtnCancela");
-  if (B.Inclui) CriaEm<TBtnInclueDetalhe>(this, FBarraLista, "BtnInclue");
-  CriaEm<TBtnAlteraDetalhe>(this, FBarraLista, "BtnAltera");
+  CriaEm<TBtnGravaDetalhe>(*this, *FBarraLista, "BtnGrava")->OnClick = [this](TComponent*) { GravaLista(); };
+  CriaEm<TBtnCancelaDetalhe>(*this, *FBarraLista, "BtnCancela");
+  if (B.Inclui) CriaEm<TBtnInclueDetalhe>(*this, *FBarraLista, "BtnInclue");
+  CriaEm<TBtnAlteraDetalhe>(*this, *FBarraLista, "BtnAltera");
   if (B.Exclui)
-    CriaEm<TBtnExclueDetalhe>(this, FBarraLista, "BtnExclue")->OnAfterClick = [this](TComponent*) {
+    CriaEm<TBtnExclueDetalhe>(*this, *FBarraLista, "BtnExclue")->OnAfterClick = [this](TComponent*) {
       // A deletion not saved comes back: nothing else is pending outside an edit.
       if (FDataSet.ChangeCount() > 0 && !GravaNoServidor()) FDataSet.CancelUpdates();
     };
-  CriaEm<TBtnPrimeiroDetalhe>(this, FBarraLista, "BtnPrimeiro");
-  CriaEm<TBtnAnteriorDetalhe>(this, FBarraLista, "BtnAnterior");
-  CriaEm<TBtnPosteriorDetalhe>(this, FBarraLista, "BtnPosterior");
-  CriaEm<TBtnUltimoDetalhe>(this, FBarraLista, "BtnUltimo");
+  CriaEm<TBtnPrimeiroDetalhe>(*this, *FBarraLista, "BtnPrimeiro");
+  CriaEm<TBtnAnteriorDetalhe>(*this, *FBarraLista, "BtnAnterior");
+  CriaEm<TBtnPosteriorDetalhe>(*this, *FBarraLista, "BtnPosterior");
+  CriaEm<TBtnUltimoDetalhe>(*this, *FBarraLista, "BtnUltimo");
   FBarraLista->SetDataSet(&FDataSet);
   FBarraLista->SetGenerator(B.Generator);
   FBarraLista->OnAfterModoEdicao = [this](TComponent*) { TravaNaAlteracao(FBarraLista->Modo()); };
 
   const int Topo = FBarraLista->Top() + FBarraLista->Height() + 4;
-  auto* Campos = CriaEm<TPanel>(this, FPanelDados, "PnlCampos");
+  auto* Campos = CriaEm<TPanel>(*this, *FPanelDados, "PnlCampos");
   const int Altura = PoeCampos(*Campos, FDefinicao.Campos, Direita);
   Campos->SetBounds(0, Topo, Direita + 8, Altura);
   Direita = std::max(Direita, FBarraLista->Left() + FBarraLista->Width());
@@ -269,7 +256,7 @@ int TTelaGenerica::CriaBarraLista(int& Direita) {
 
 // "&Confirma" and "C&ancela" at the foot, then the extra buttons.
 void TTelaGenerica::CriaBotoesDialogo() {
-  FPanelBotoes = CriaEm<TPanel>(this, this, "PanelBotoes");
+  FPanelBotoes = CriaEm<TPanel>(*this, *this, "PanelBotoes");
   FPanelBotoes->SetAlign(alBottom);
   FPanelBotoes->SetHeight(AlturaBarra);
   std::vector<DefinicaoBotao> Botoes{{"BtnConfirma", "&Confirma"}, {"BtnCancela", "C&ancela"}};
@@ -277,7 +264,7 @@ void TTelaGenerica::CriaBotoesDialogo() {
   int Esquerda = 8;
   std::vector<TBitBtn*> Criados;
   for (const DefinicaoBotao& B : Botoes) {
-    auto* Botao = Criados.emplace_back(CriaEm<TBitBtn>(this, FPanelBotoes, B.Nome));
+    auto* Botao = Criados.emplace_back(CriaEm<TBitBtn>(*this, *FPanelBotoes, B.Nome));
     Botao->SetCaption(B.Caption);
     const int L = std::max(Largura(static_cast<int>(Utf8::Tamanho(B.Caption))), 80);
     Botao->SetBounds(Esquerda, 2, L, 31);
@@ -298,7 +285,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
   TWinControl* Controle = nullptr;
   switch (C.Tipo) {
     case TTipoCampo::Texto: {
-      auto* E = Cria<TKvDbEditChar>(this, Nome);
+      auto* E = Cria<TKvDbEditChar>(*this, Nome);
       if (C.Tamanho > 0) E->SetMaxLength(C.Tamanho);
       if (C.Maiusculas) E->SetCharCase(ecUpperCase);
       if (!C.Picture.empty()) E->AtribuiPicture(C.Picture);
@@ -307,14 +294,14 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
       break;
     }
     case TTipoCampo::Numero: {
-      auto* E = Cria<TKvDbEditNum>(this, Nome);
+      auto* E = Cria<TKvDbEditNum>(*this, Nome);
       E->AtribuiPicture(C.Digitos > 0 ? std::string(static_cast<size_t>(C.Digitos), '9') : C.Picture);
       Vincula(E, Fonte, C);
       Controle = E;
       break;
     }
     case TTipoCampo::Cnpj: {
-      auto* E = Cria<TKvDbEditCnpjCpf>(this, Nome);
+      auto* E = Cria<TKvDbEditCnpjCpf>(*this, Nome);
       E->SetTrocaCaption(false);
       E->AtribuiPermiteTroca(false);
       E->AtribuiDataSource(&Fonte);
@@ -324,7 +311,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
       break;
     }
     case TTipoCampo::SimNao: {
-      auto* E = Cria<TKvDbCheckBox>(this, Nome);
+      auto* E = Cria<TKvDbCheckBox>(*this, Nome);
       E->SetCaption(C.Caption);
       E->SetValueChecked("S");
       E->SetValueUnchecked("N");
@@ -333,7 +320,7 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
       break;
     }
     case TTipoCampo::Lista: {
-      auto* E = Cria<TKvDbComboBox>(this, Nome);
+      auto* E = Cria<TKvDbComboBox>(*this, Nome);
       if (!C.ItensFixos.empty()) E->AtribuiItems(C.ItensFixos);
       else if (!C.Itens.empty()) E->AtribuiItems(LeItens(C.Itens));
       Vincula(E, Fonte, C);
@@ -341,27 +328,27 @@ TWinControl* TTelaGenerica::CriaControle(const DefinicaoCampo& C, TDetalhe* Deta
       break;
     }
     case TTipoCampo::Memo: {
-      auto* E = Cria<TKvDbMemo>(this, Nome);
+      auto* E = Cria<TKvDbMemo>(*this, Nome);
       Vincula(E, Fonte, C);
       E->SetHeight(60);
       Controle = E;
       break;
     }
     case TTipoCampo::Lookup: {
-      auto* E = Cria<TKvDbLookupComboBox>(this, Nome);
+      auto* E = Cria<TKvDbLookupComboBox>(*this, Nome);
       ConfiguraLookup(*E, ProcuraLookup(C.Lookup));
       Vincula(E, Fonte, C);
       Controle = E;
       break;
     }
     case TTipoCampo::Data: {
-      auto* E = Cria<TKvDbEditDate>(this, Nome);
+      auto* E = Cria<TKvDbEditDate>(*this, Nome);
       Vincula(E, Fonte, C);
       Controle = E;
       break;
     }
     case TTipoCampo::Opcoes: {
-      auto* E = Cria<TKvDbRadioGroup>(this, Nome);
+      auto* E = Cria<TKvDbRadioGroup>(*this, Nome);
       std::vector<std::string> Itens, Valores;
       for (const auto& [Texto, Valor] : C.Opcoes) {
         Itens.push_back(Texto);
@@ -405,7 +392,7 @@ int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<Definicao
     TWinControl* Ultimo = Controle;
     if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Controle)) {
       // The description beside the code.
-      auto* Descricao = Cria<TEdit>(this, "Ed" + Lookup->Name().substr(4));
+      auto* Descricao = Cria<TEdit>(*this, "Ed" + Lookup->Name().substr(4));
       Descricao->SetWidth(Largura(40));
       Disposicao.Campo("", *Descricao);
       Lookup->AtribuiEditAssociado(Descricao);
@@ -420,12 +407,12 @@ void TTelaGenerica::CriaGrupos(TWinControl& Container, const std::vector<Definic
                                int& LarguraMaxima) {
   for (const DefinicaoGrupo& G : Grupos) {
     if (G.Visivel && !G.Visivel()) continue;
-    auto* Grupo = CriaEm<TGroupBox>(this, &Container, G.Nome);
+    auto* Grupo = CriaEm<TGroupBox>(*this, Container, G.Nome);
     Grupo->SetCaption(G.Caption);
     int Direita = 0;
     int Altura = PoeCampos(*Grupo, G.Campos, Direita);
     for (size_t I = 0; I < G.Notas.size(); ++I) {
-      auto* Nota = CriaEm<TLabel>(this, Grupo, "LbNota" + G.Nome + std::to_string(I + 1));
+      auto* Nota = CriaEm<TLabel>(*this, *Grupo, "LbNota" + G.Nome + std::to_string(I + 1));
       Nota->SetCaption(G.Notas[I]);
       int LarguraNota = 0, AlturaNota = 0;
       Exibidor().MedeTexto(*Nota->Font(), G.Notas[I], 0, LarguraNota, AlturaNota);
@@ -442,10 +429,10 @@ void TTelaGenerica::CriaGrupos(TWinControl& Container, const std::vector<Definic
 
 void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
   if (FDefinicao.Paginas.empty()) return;
-  auto* Paginas = CriaEm<TPageControl>(this, FPanelDados, "PageControl");
+  auto* Paginas = CriaEm<TPageControl>(*this, *FPanelDados, "PageControl");
   int Altura = 0;
   for (const DefinicaoPagina& P : FDefinicao.Paginas) {
-    auto* Folha = Cria<TTabSheet>(this, P.Nome);
+    auto* Folha = Cria<TTabSheet>(*this, P.Nome);
     Folha->SetPageControl(Paginas);
     Folha->SetCaption(P.Caption);
     Folha->SetTabVisible(!P.Visivel || P.Visivel());
@@ -466,29 +453,29 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
   for (const DefinicaoDetalhe& D : FDefinicao.Detalhes) {
     if (D.Pagina != Pagina) continue;
     TDetalhe& Item = FDetalhes.emplace_back(D);
-    Item.Grupo = CriaEm<TKvGroupBoxDetalhe>(this, &Container, "Gb" + D.Nome);
+    Item.Grupo = CriaEm<TKvGroupBoxDetalhe>(*this, Container, "Gb" + D.Nome);
     Item.Grupo->SetCaption(D.Caption);
-    Item.Barra = CriaEm<TKvToolBarDetalhe>(this, Item.Grupo, "Tb" + D.Nome);
+    Item.Barra = CriaEm<TKvToolBarDetalhe>(*this, *Item.Grupo, "Tb" + D.Nome);
     Item.Barra->SetAlign(alNone);
     Item.Barra->SetBounds(8, 18, 190, 30);
     if (D.Vertical) Item.Barra->SetDesigning(tbVertical);
-    CriaEm<TBtnGravaDetalhe>(this, Item.Barra, "BtnGrava" + D.Nome);
-    CriaEm<TBtnCancelaDetalhe>(this, Item.Barra, "BtnCancela" + D.Nome);
-    CriaEm<TBtnInclueDetalhe>(this, Item.Barra, "BtnInclue" + D.Nome);
-    CriaEm<TBtnAlteraDetalhe>(this, Item.Barra, "BtnAltera" + D.Nome);
-    CriaEm<TBtnExclueDetalhe>(this, Item.Barra, "BtnExclue" + D.Nome);
-    CriaEm<TBtnPrimeiroDetalhe>(this, Item.Barra, "BtnPrimeiro" + D.Nome);
-    CriaEm<TBtnAnteriorDetalhe>(this, Item.Barra, "BtnAnterior" + D.Nome);
-    CriaEm<TBtnPosteriorDetalhe>(this, Item.Barra, "BtnPosterior" + D.Nome);
-    CriaEm<TBtnUltimoDetalhe>(this, Item.Barra, "BtnUltimo" + D.Nome);
+    CriaEm<TBtnGravaDetalhe>(*this, *Item.Barra, "BtnGrava" + D.Nome);
+    CriaEm<TBtnCancelaDetalhe>(*this, *Item.Barra, "BtnCancela" + D.Nome);
+    CriaEm<TBtnInclueDetalhe>(*this, *Item.Barra, "BtnInclue" + D.Nome);
+    CriaEm<TBtnAlteraDetalhe>(*this, *Item.Barra, "BtnAltera" + D.Nome);
+    CriaEm<TBtnExclueDetalhe>(*this, *Item.Barra, "BtnExclue" + D.Nome);
+    CriaEm<TBtnPrimeiroDetalhe>(*this, *Item.Barra, "BtnPrimeiro" + D.Nome);
+    CriaEm<TBtnAnteriorDetalhe>(*this, *Item.Barra, "BtnAnterior" + D.Nome);
+    CriaEm<TBtnPosteriorDetalhe>(*this, *Item.Barra, "BtnPosterior" + D.Nome);
+    CriaEm<TBtnUltimoDetalhe>(*this, *Item.Barra, "BtnUltimo" + D.Nome);
 
     // The fields under a horizontal toolbar or right of a vertical one, the grid under them.
     const int Esquerda = D.Vertical ? 8 + Item.Barra->Width() + 6 : 8;
     const int TopoCampos = D.Vertical ? 18 : 18 + Item.Barra->Height() + 4;
-    auto* Campos = CriaEm<TPanel>(this, Item.Grupo, "Pnl" + D.Nome);
+    auto* Campos = CriaEm<TPanel>(*this, *Item.Grupo, "Pnl" + D.Nome);
     int Direita = 0;
     const int Altura = PoeCampos(*Campos, D.Campos, Direita, &Item);
-    Item.Grid = CriaEm<TKvDbGrid>(this, Item.Grupo, "Grd" + D.Nome);
+    Item.Grid = CriaEm<TKvDbGrid>(*this, *Item.Grupo, "Grd" + D.Nome);
     Item.Grid->SetDataSource(&Item.Fonte);
     int LarguraGrid = 24;
     for (const DefinicaoColuna& C : D.Colunas) {
@@ -546,7 +533,7 @@ void TTelaGenerica::EditaLinhas() {
 void TTelaGenerica::CriaGrid() {
   std::string Nome = FDefinicao.DataSet;
   if (Nome.rfind("cds", 0) == 0) Nome = Nome.substr(3);
-  FGrid = CriaEm<TKvDbGrid>(this, this, "Grd" + Nome);
+  FGrid = CriaEm<TKvDbGrid>(*this, *this, "Grd" + Nome);
   FGrid->SetDataSource(&FFonte);
   auto Coluna = [&](const std::string& Campo, const std::string& Titulo, int Caracteres) {
     TColumn* C = FGrid->AdicionaColuna(Campo);
@@ -566,7 +553,7 @@ void TTelaGenerica::CriaGrid() {
 void TTelaGenerica::CriaBotoes() {
   int Esquerda = 2 + 33 * static_cast<int>(FBarra->Controls().size()) + 8;
   for (const DefinicaoBotao& B : FDefinicao.Botoes) {
-    auto* Botao = CriaEm<TBitBtn>(this, FBarra, B.Nome);
+    auto* Botao = CriaEm<TBitBtn>(*this, *FBarra, B.Nome);
     Botao->SetCaption(B.Caption);
     const int L = Largura(static_cast<int>(Utf8::Tamanho(B.Caption)));
     Botao->SetBounds(Esquerda, 2, L, 31);

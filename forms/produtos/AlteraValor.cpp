@@ -1,6 +1,7 @@
 #include "forms/produtos/AlteraValor.h"
 
 #include <memory>
+#include <tuple>
 
 #include "Lib/controls/ValidaCampos.h"
 #include "platform/base/Texto.h"
@@ -40,17 +41,7 @@ TAlteraValor::TAlteraValor(TComponent* AOwner, int Decimais, long double Maximo,
     ConfereMaximo();
     FSaindo = false;
   };
-  BtnConfirma = new TButton(this);
-  BtnConfirma->SetName("BtnConfirma");
-  BtnConfirma->SetCaption("&Confirma");
-  BtnConfirma->OnClick = [this](TComponent* Sender) { BtnConfirmaClick(Sender); };
-  BtnCancela = new TButton(this);
-  BtnCancela->SetName("BtnCancela");
-  BtnCancela->SetCaption("C&ancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  Disposicao.Linha().Campo("", *BtnConfirma, 90);
-  Disposicao.Campo("", *BtnCancela, 90);
+  std::tie(BtnConfirma, BtnCancela) = BotoesConfirmaCancela(*this, Disposicao, [this] { BtnConfirmaClick(BtnConfirma); });
   SetClientHeight(Disposicao.Altura());
   SetActiveControl(EdValor);
 }

@@ -26,6 +26,7 @@
 #include "platform/data/Field.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 #include "regras/produtos/FormacaoPreco.h"
 
@@ -53,20 +54,6 @@ namespace {
 
 constexpr const char* PictureValor = "9.999.999,99";
 constexpr const char* PictureAliquota = "999,99";
-
-template <class T>
-T* CriaEm(TComponent* Dono, TWinControl* Pai, const std::string& Nome) {
-  auto* C = new T(Dono);
-  C->SetName(Nome);
-  C->SetParent(Pai);
-  return C;
-}
-
-TButton* Botao(TComponent* Dono, TWinControl* Pai, const std::string& Nome, const std::string& Caption) {
-  auto* B = CriaEm<TButton>(Dono, Pai, Nome);
-  B->SetCaption(Caption);
-  return B;
-}
 
 bool EmEdicao(const TClientDataSet& D) {
   return D.Active() && (D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert);
@@ -176,10 +163,10 @@ TCadFormacaoPrecoProduto::TCadFormacaoPrecoProduto(TComponent* AOwner) : TForm(A
   FCalculo = std::make_unique<TCalculoFormacaoPreco>(cdsFormacaoPreco, &cdsComposicao, &cdsFasesFormacao);
 
   CriaSelecao();
-  PnlDados = CriaEm<TPanel>(this, this, "PnlDados");
+  PnlDados = CriaEm<TPanel>(*this, *this, "PnlDados");
   PnlDados->SetAlign(alClient);
   CriaBotoesDados();
-  PgFormacao = CriaEm<TPageControl>(this, PnlDados, "PgFormacao");
+  PgFormacao = CriaEm<TPageControl>(*this, *PnlDados, "PgFormacao");
   const std::pair<const char*, const char*> Paginas[] = {
       {"TabComposicao", "Composição"}, {"TabFases", "Fases de Produção"}, {"TabFormacao", "Formação de Preço"}};
   std::vector<TTabSheet*> Folhas;
@@ -218,7 +205,7 @@ TCadFormacaoPrecoProduto::~TCadFormacaoPrecoProduto() {
 }
 
 void TCadFormacaoPrecoProduto::CriaSelecao() {
-  PnlSelecao = CriaEm<TPanel>(this, this, "PnlSelecao");
+  PnlSelecao = CriaEm<TPanel>(*this, *this, "PnlSelecao");
   PnlSelecao->SetAlign(alTop);
   TDisposicao Disposicao(*PnlSelecao, 70, 8);
   DBLCProduto = new TKvDbLookupComboBox(this);
@@ -226,19 +213,18 @@ void TCadFormacaoPrecoProduto::CriaSelecao() {
   Disposicao.Campo("Produto", *DBLCProduto, 320)->SetName("LbProduto");
   ConfiguraLookup(*DBLCProduto, ProcuraLookup("ProdutosAtivos"));
   DBLCProduto->Kovra()->SetObrigatorio(true);
-  BtnPesquisa = Botao(this, PnlSelecao, "BtnPesquisa", "&Pesquisa");
-  BtnSair = Botao(this, PnlSelecao, "BtnSair", "&Sair");
+  BtnPesquisa = Botao(*this, "BtnPesquisa", "&Pesquisa", [this](TComponent*) { Pesquisa(); });
+  BtnSair = Botao(*this, "BtnSair", "&Sair", [this](TComponent*) { Close(); });
   Disposicao.Campo("", *BtnPesquisa, 90);
   Disposicao.Campo("", *BtnSair, 90);
-  BtnPesquisa->OnClick = [this](TComponent*) { Pesquisa(); };
-  BtnSair->OnClick = [this](TComponent*) { Close(); };
   PnlSelecao->SetHeight(Disposicao.Altura());
 }
 
 void TCadFormacaoPrecoProduto::CriaBotoesDados() {
   int Esquerda = 4;
   const auto Poe = [&](TButton*& B, const char* Nome, const char* Caption, int Largura) {
-    B = Botao(this, PnlDados, Nome, Caption);
+    B = Botao(*this, Nome, Caption);
+    B->SetParent(PnlDados);
     B->SetBounds(Esquerda, 8, Largura, 28);
     Esquerda += Largura + 4;
   };
@@ -265,25 +251,25 @@ namespace {
 // A group box of a detail with its toolbar of nine buttons over the dataset.
 TKvToolBarDetalhe* BarraDetalhe(TCadFormacaoPrecoProduto& Form, TKvGroupBoxDetalhe& Grupo, const std::string& Nome,
                                 TKvClientDataSet& DataSet) {
-  auto* Barra = CriaEm<TKvToolBarDetalhe>(&Form, &Grupo, "Tb" + Nome);
+  auto* Barra = CriaEm<TKvToolBarDetalhe>(Form, Grupo, "Tb" + Nome);
   Barra->SetAlign(alNone);
   Barra->SetBounds(8, 18, 190, 30);
-  CriaEm<TBtnGravaDetalhe>(&Form, Barra, "BtnGrava" + Nome);
-  CriaEm<TBtnCancelaDetalhe>(&Form, Barra, "BtnCancela" + Nome);
-  CriaEm<TBtnInclueDetalhe>(&Form, Barra, "BtnInclue" + Nome);
-  CriaEm<TBtnAlteraDetalhe>(&Form, Barra, "BtnAltera" + Nome);
-  CriaEm<TBtnExclueDetalhe>(&Form, Barra, "BtnExclue" + Nome);
-  CriaEm<TBtnPrimeiroDetalhe>(&Form, Barra, "BtnPrimeiro" + Nome);
-  CriaEm<TBtnAnteriorDetalhe>(&Form, Barra, "BtnAnterior" + Nome);
-  CriaEm<TBtnPosteriorDetalhe>(&Form, Barra, "BtnPosterior" + Nome);
-  CriaEm<TBtnUltimoDetalhe>(&Form, Barra, "BtnUltimo" + Nome);
+  CriaEm<TBtnGravaDetalhe>(Form, *Barra, "BtnGrava" + Nome);
+  CriaEm<TBtnCancelaDetalhe>(Form, *Barra, "BtnCancela" + Nome);
+  CriaEm<TBtnInclueDetalhe>(Form, *Barra, "BtnInclue" + Nome);
+  CriaEm<TBtnAlteraDetalhe>(Form, *Barra, "BtnAltera" + Nome);
+  CriaEm<TBtnExclueDetalhe>(Form, *Barra, "BtnExclue" + Nome);
+  CriaEm<TBtnPrimeiroDetalhe>(Form, *Barra, "BtnPrimeiro" + Nome);
+  CriaEm<TBtnAnteriorDetalhe>(Form, *Barra, "BtnAnterior" + Nome);
+  CriaEm<TBtnPosteriorDetalhe>(Form, *Barra, "BtnPosterior" + Nome);
+  CriaEm<TBtnUltimoDetalhe>(Form, *Barra, "BtnUltimo" + Nome);
   Barra->SetDataSet(&DataSet);
   return Barra;
 }
 
 TKvDbGrid* GradeDetalhe(TCadFormacaoPrecoProduto& Form, TWinControl& Pai, const std::string& Nome, TDataSource& Fonte,
                         std::initializer_list<std::tuple<const char*, const char*, int>> Colunas) {
-  auto* G = CriaEm<TKvDbGrid>(&Form, &Pai, Nome);
+  auto* G = CriaEm<TKvDbGrid>(Form, Pai, Nome);
   G->SetDataSource(&Fonte);
   for (const auto& [Campo, Titulo, Largura] : Colunas) {
     TColumn* C = G->AdicionaColuna(Campo);
@@ -307,12 +293,12 @@ TKvDbLookupComboBox* LookupDetalhe(TComponent* Dono, TDataSource& Fonte, const s
 }  // namespace
 
 void TCadFormacaoPrecoProduto::CriaComposicao(TWinControl& Folha) {
-  auto* Grupo = CriaEm<TKvGroupBoxDetalhe>(this, &Folha, "GbComposicao");
+  auto* Grupo = CriaEm<TKvGroupBoxDetalhe>(*this, Folha, "GbComposicao");
   Grupo->SetCaption("Composição");
   TbComposicao = BarraDetalhe(*this, *Grupo, "Composicao", cdsComposicao);
   TbComposicao->SetGenerator("G_ComposicaoFormacaoPreco");
   TbComposicao->SetAceitaRepetidos(true);
-  auto* Campos = CriaEm<TPanel>(this, Grupo, "PnlComposicao");
+  auto* Campos = CriaEm<TPanel>(*this, *Grupo, "PnlComposicao");
   TDisposicao Disposicao(*Campos, 130, 4);
   Disposicao.Campo("Produto", *LookupDetalhe(this, dsComposicao, "FK_GradeProduto", "DBLCFK_GradeProdutoComposicao",
                                               "GradeProdutosAtivos"), 300);
@@ -340,7 +326,7 @@ void TCadFormacaoPrecoProduto::CriaComposicao(TWinControl& Folha) {
   Disposicao.Campo("Valor Total Custo",
                    *EditNumero(this, dsComposicao, "ValorTotal", "DBEDValorTotalComposicao", PictureValor, true), 120);
   Campos->SetBounds(8, 52, 820, Disposicao.Altura());
-  PnlMDComposicao = CriaEm<TPanel>(this, Grupo, "PnlMDComposicao");
+  PnlMDComposicao = CriaEm<TPanel>(*this, *Grupo, "PnlMDComposicao");
   PnlMDComposicao->SetBounds(8, 56 + Disposicao.Altura(), 820, 90);
   KvMDComposicao = new TKvModelagemDinamica(this);
   KvMDComposicao->SetName("KvMDComposicao");
@@ -475,12 +461,12 @@ void TCadFormacaoPrecoProduto::GravaValoresDaLinha() {
 }
 
 void TCadFormacaoPrecoProduto::CriaFases(TWinControl& Folha) {
-  auto* Grupo = CriaEm<TKvGroupBoxDetalhe>(this, &Folha, "GbFases");
+  auto* Grupo = CriaEm<TKvGroupBoxDetalhe>(*this, Folha, "GbFases");
   Grupo->SetCaption("Fases de Produção");
   TbFases = BarraDetalhe(*this, *Grupo, "Fases", cdsFasesFormacao);
   TbFases->SetGenerator("G_FasesFormacaoPreco");
   TbFases->SetFieldCodigoItem("Codigo");
-  auto* Campos = CriaEm<TPanel>(this, Grupo, "PnlFases");
+  auto* Campos = CriaEm<TPanel>(*this, *Grupo, "PnlFases");
   TDisposicao Disposicao(*Campos, 130, 4);
   auto* Codigo = EditNumero(this, dsFasesFormacao, "Codigo", "DBEDCodigoFases", "999", true);
   Disposicao.Campo("Item", *Codigo, 50);
@@ -534,7 +520,7 @@ int TCadFormacaoPrecoProduto::CriaFormacao(TWinControl& Folha) {
   constexpr int Colunas = 4;
   int Topos[Colunas] = {4, 4, 4, 4};
   for (const GrupoFormacao& G : GruposFormacao()) {
-    auto* Grupo = CriaEm<TGroupBox>(this, &Folha, G.Nome);
+    auto* Grupo = CriaEm<TGroupBox>(*this, Folha, G.Nome);
     Grupo->SetCaption(G.Caption);
     TDisposicao Disposicao(*Grupo, 120, 18);
     for (const CampoFormacao& C : G.Campos) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TCalculaDigitoCodBarras, TForm, )
@@ -14,13 +15,6 @@ size_t Tamanho(int Tipo) { return Tipo == 2 ? 13 : Tipo == 3 ? 8 : 14; }
 
 int Digito(int Tipo, const std::string& Codigo) {
   return Tipo == 2 ? DigitoEan13(Codigo) : Tipo == 3 ? DigitoEan8(Codigo) : DigitoDun14(Codigo);
-}
-
-TButton* Botao(TForm& Form, const char* Nome, const char* Caption) {
-  auto* B = new TButton(&Form);
-  B->SetName(Nome);
-  B->SetCaption(Caption);
-  return B;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <tuple>
 
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
@@ -17,6 +18,7 @@
 #include "platform/data/Params.h"
 #include "platform/data/Valor.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TDuplicaProduto, TForm, )
@@ -31,13 +33,6 @@ const char* const SqlProdutos =
 void AtribuiEmpresa(TParams& Params) {
   Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
-}
-
-template <class T>
-T* Cria(TForm& Form, const char* Nome) {
-  auto* C = new T(&Form);
-  C->SetName(Nome);
-  return C;
 }
 
 }  // namespace
@@ -118,15 +113,7 @@ TDuplicaProduto::TDuplicaProduto(TComponent* AOwner, const std::string& Mascara,
   ECNovaDescricao->Kovra()->SetObrigatorio(true);
   Disposicao.Linha().Campo("Nova Descrição", *ECNovaDescricao, 520);
 
-  BtnConfirma = Cria<TButton>(*this, "BtnConfirma");
-  BtnConfirma->SetCaption("&Confirma");
-  BtnConfirma->OnClick = [this](TComponent*) { Confirma(); };
-  BtnCancela = Cria<TButton>(*this, "BtnCancela");
-  BtnCancela->SetCaption("C&ancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  Disposicao.Linha().Campo("", *BtnConfirma, 90);
-  Disposicao.Campo("", *BtnCancela, 90);
+  std::tie(BtnConfirma, BtnCancela) = BotoesConfirmaCancela(*this, Disposicao, [this] { Confirma(); });
   SetClientHeight(Disposicao.Altura());
   SetActiveControl(DBLCBProduto);
   FinalizaCarga();

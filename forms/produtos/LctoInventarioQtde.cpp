@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <tuple>
 
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/DMClient.h"
@@ -12,18 +13,12 @@
 #include "forms/produtos/AlteraValor.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TLctoInventarioQtde, TForm, )
 
 namespace {
-
-template <class T>
-T* Cria(TForm& Form, const char* Nome) {
-  auto* C = new T(&Form);
-  C->SetName(Nome);
-  return C;
-}
 
 }  // namespace
 
@@ -81,15 +76,7 @@ TLctoInventarioQtde::TLctoInventarioQtde(TComponent* AOwner, const TDadosInventa
   Atencao->SetWordWrap(true);
   Disposicao.Linha().Campo("", *Atencao, 500);
   Atencao->SetHeight(32);
-  BtnConfirma = Cria<TButton>(*this, "BtnConfirma");
-  BtnConfirma->SetCaption("&Confirma");
-  BtnConfirma->OnClick = [this](TComponent*) { Confirma(); };
-  BtnCancela = Cria<TButton>(*this, "BtnCancela");
-  BtnCancela->SetCaption("C&ancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  Disposicao.Linha().Campo("", *BtnConfirma, 90);
-  Disposicao.Campo("", *BtnCancela, 90);
+  std::tie(BtnConfirma, BtnCancela) = BotoesConfirmaCancela(*this, Disposicao, [this] { Confirma(); });
   SetClientHeight(Disposicao.Altura() + 24);
   Calcula();
   SetActiveControl(EdQtdeApurada);

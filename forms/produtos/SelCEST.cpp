@@ -6,18 +6,12 @@
 #include "Lib/core/LibFuncoes.h"
 #include "platform/data/Field.h"
 #include "platform/data/Valor.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelCEST, TForm, )
 
 namespace {
-
-TButton* CriaBotao(TForm& Form, const char* Nome, const char* Caption) {
-  auto* Botao = new TButton(&Form);
-  Botao->SetName(Nome);
-  Botao->SetCaption(Caption);
-  return Botao;
-}
 
 }  // namespace
 
@@ -53,9 +47,9 @@ TSelCEST::TSelCEST(TComponent* AOwner) : TForm(AOwner) {
   DBMDescricao->AtribuiDataSource(&dsBuscaCEST);
   DBMDescricao->AtribuiDataField("sDescricaoCEST");
 
-  BtnConfirma = CriaBotao(*this, "BtnConfirma", "&Confirma");
+  BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma");
   BtnConfirma->OnClick = [this](TComponent*) { SetModalResult(mrOk); };
-  BtnCancela = CriaBotao(*this, "BtnCancela", "C&ancela");
+  BtnCancela = Botao(*this, "BtnCancela", "C&ancela");
   BtnCancela->SetCancel(true);
   BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 

@@ -1,6 +1,7 @@
 #include "forms/produtos/SelItemOrcamento.h"
 
 #include <memory>
+#include <tuple>
 
 #include "Lib/controls/ValidaCampos.h"
 #include "Lib/core/KvAmbiente.h"
@@ -67,19 +68,9 @@ TSelItemOrcamento::TSelItemOrcamento(TComponent* AOwner) : TForm(AOwner) {
   DBLCItemOrcamento->OnBeforeAtivaSelect = [this](TComponent*) {
     DBLCItemOrcamento->Params.ParamByName("IFK_ORCAMENTO").Value = TValor::Inteiro32(ChaveDaCaixa(*DBLCOrcamento));
   };
-  BtnConfirma = new TButton(this);
-  BtnConfirma->SetName("BtnConfirma");
-  BtnConfirma->SetCaption("&Confirma");
-  BtnConfirma->OnClick = [this](TComponent*) {
+  std::tie(BtnConfirma, BtnCancela) = BotoesConfirmaCancela(*this, Disposicao, [this] {
     if (ValidaCamposObrigatorios(*this)) SetModalResult(mrOk);
-  };
-  BtnCancela = new TButton(this);
-  BtnCancela->SetName("BtnCancela");
-  BtnCancela->SetCaption("C&ancela");
-  BtnCancela->SetCancel(true);
-  BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  Disposicao.Linha().Campo("", *BtnConfirma, 90);
-  Disposicao.Campo("", *BtnCancela, 90);
+  });
   SetClientHeight(Disposicao.Altura());
 }
 

@@ -10,18 +10,12 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/data/Valor.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelProdutosPorEAN, TForm, )
 
 namespace {
-
-TButton* CriaBotao(TForm& Form, const char* Nome, const char* Caption) {
-  auto* Botao = new TButton(&Form);
-  Botao->SetName(Nome);
-  Botao->SetCaption(Caption);
-  return Botao;
-}
 
 }  // namespace
 
@@ -43,7 +37,7 @@ TSelProdutosPorEAN::TSelProdutosPorEAN(TComponent* AOwner) : TForm(AOwner) {
   EdCodigoBarras->SetAceitaNegativos(false);
   EdCodigoBarras->AtribuiPicture(std::string(14, '9'));
   Disposicao.Campo("Código de Barras", *EdCodigoBarras, 130)->SetName("LbCodigoBarras");
-  BtnPesquisa = CriaBotao(*this, "BtnPesquisa", "Pesquisa");
+  BtnPesquisa = Botao(*this, "BtnPesquisa", "Pesquisa");
   BtnPesquisa->OnClick = [this](TComponent*) { Pesquisa(); };
   Disposicao.Campo("", *BtnPesquisa, 90);
 
@@ -59,11 +53,11 @@ TSelProdutosPorEAN::TSelProdutosPorEAN(TComponent* AOwner) : TForm(AOwner) {
     Destaca = cdsProdutosPorEAN.FieldByName("CalcMarcado").AsString() == "X";
   };
 
-  BtnConfirma = CriaBotao(*this, "BtnConfirma", "&Confirma");
+  BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma");
   BtnConfirma->OnClick = [this](TComponent*) {
     if (cdsProdutosPorEAN.Active() && !cdsProdutosPorEAN.IsEmpty()) SetModalResult(mrOk);
   };
-  BtnCancela = CriaBotao(*this, "BtnCancela", "C&ancela");
+  BtnCancela = Botao(*this, "BtnCancela", "C&ancela");
   BtnCancela->SetCancel(true);
   BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
 

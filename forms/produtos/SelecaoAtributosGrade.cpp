@@ -11,6 +11,7 @@
 #include "Lib/core/LibServidor.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelecaoAtributosGrade, TForm, )
@@ -18,13 +19,6 @@ KV_DEFINE_CLASSE(TSelecaoAtributosGrade, TForm, )
 namespace {
 
 constexpr uint16_t TeclaMais = 107, TeclaMenos = 109, PageUp = 33;
-
-TButton* CriaBotao(TForm& Form, const char* Nome, const char* Caption) {
-  auto* Botao = new TButton(&Form);
-  Botao->SetName(Nome);
-  Botao->SetCaption(Caption);
-  return Botao;
-}
 
 bool Marcado(const TClientDataSet& D) { return D.FieldByName("CalcMarcado").AsString() == "X"; }
 
@@ -62,22 +56,22 @@ TSelecaoAtributosGrade::TSelecaoAtributosGrade(TComponent* AOwner, int TipoGrade
   DBGAtributos->OnClick = [this](TComponent*) { MudaPesquisa(""); };
   DBGAtributos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = Marcado(cdsAtributos); };
 
-  BtnMarca = CriaBotao(*this, "BtnMarca", "[ Espaço ] Marca/Desmarca");
+  BtnMarca = Botao(*this, "BtnMarca", "[ Espaço ] Marca/Desmarca");
   BtnMarca->OnClick = [this](TComponent*) { MarcaDesmarca(); };
-  BtnMarcaTodos = CriaBotao(*this, "BtnMarcaTodos", "[ + ] Marca Todos");
+  BtnMarcaTodos = Botao(*this, "BtnMarcaTodos", "[ + ] Marca Todos");
   BtnMarcaTodos->OnClick = [this](TComponent*) { MarcaTodos(true); };
-  BtnDesmarcaTodos = CriaBotao(*this, "BtnDesmarcaTodos", "[ - ] Desmarca Todos");
+  BtnDesmarcaTodos = Botao(*this, "BtnDesmarcaTodos", "[ - ] Desmarca Todos");
   BtnDesmarcaTodos->OnClick = [this](TComponent*) { MarcaTodos(false); };
-  BtnConfirma = CriaBotao(*this, "BtnConfirma", "&Confirma");
+  BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma");
   BtnConfirma->OnClick = [this](TComponent*) {
     if (!Suprimido()) SetModalResult(mrOk);
   };
-  BtnCancela = CriaBotao(*this, "BtnCancela", "C&ancela");
+  BtnCancela = Botao(*this, "BtnCancela", "C&ancela");
   BtnCancela->SetCancel(true);
   BtnCancela->OnClick = [this](TComponent*) {
     if (!Suprimido()) SetModalResult(mrCancel);
   };
-  BtnNovo = CriaBotao(*this, "BtnNovo", "&Novo Atributo");
+  BtnNovo = Botao(*this, "BtnNovo", "&Novo Atributo");
   BtnNovo->OnClick = [this](TComponent*) {
     if (!Suprimido()) AbreNovoAtributo();
   };
@@ -263,9 +257,9 @@ public:
           !cdsNovo.FieldByName("Descricao").IsNull())
         cdsNovo.FieldByName("DescricaoReduzida").SetAsString(Utf8::Copia(cdsNovo.FieldByName("Descricao").AsString(), 0, 10));
     };
-    BtnConfirma = CriaBotao(*this, "BtnConfirma", "&Confirma");
+    BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma");
     BtnConfirma->OnClick = [this](TComponent*) { Confirma(); };
-    auto* Cancela = CriaBotao(*this, "BtnCancela", "C&ancela");
+    auto* Cancela = Botao(*this, "BtnCancela", "C&ancela");
     Cancela->SetCancel(true);
     Cancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
     Disposicao.Linha().Campo("", *BtnConfirma, 90);

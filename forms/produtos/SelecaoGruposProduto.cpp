@@ -8,6 +8,7 @@
 #include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TSelecaoGruposProduto, TForm, )
@@ -16,13 +17,6 @@ namespace {
 
 // The numeric keypad's plus and minus.
 constexpr uint16_t TeclaMais = 107, TeclaMenos = 109;
-
-TButton* CriaBotao(TForm& Form, const char* Nome, const char* Caption) {
-  auto* Botao = new TButton(&Form);
-  Botao->SetName(Nome);
-  Botao->SetCaption(Caption);
-  return Botao;
-}
 
 bool Marcado(const TClientDataSet& D) { return D.FieldByName("CalcMarcado").AsString() == "X"; }
 
@@ -54,18 +48,18 @@ TSelecaoGruposProduto::TSelecaoGruposProduto(TComponent* AOwner) : TForm(AOwner)
   DBGGrupos->OnDblClick = [this](TComponent*) { MarcaDesmarca(); };
   DBGGrupos->OnDestacaLinha = [this](TComponent*, bool& Destaca) { Destaca = Marcado(cdsGrupos); };
 
-  BtnMarca = CriaBotao(*this, "BtnMarca", "[ Espaço ] Marca/Desmarca");
+  BtnMarca = Botao(*this, "BtnMarca", "[ Espaço ] Marca/Desmarca");
   BtnMarca->OnClick = [this](TComponent*) { MarcaDesmarca(); };
-  BtnMarcaTodos = CriaBotao(*this, "BtnMarcaTodos", "[ + ] Marca Todos");
+  BtnMarcaTodos = Botao(*this, "BtnMarcaTodos", "[ + ] Marca Todos");
   BtnMarcaTodos->OnClick = [this](TComponent*) { MarcaTodos(true); };
-  BtnDesmarcaTodos = CriaBotao(*this, "BtnDesmarcaTodos", "[ - ] Desmarca Todos");
+  BtnDesmarcaTodos = Botao(*this, "BtnDesmarcaTodos", "[ - ] Desmarca Todos");
   BtnDesmarcaTodos->OnClick = [this](TComponent*) { MarcaTodos(false); };
-  BtnConfirma = CriaBotao(*this, "BtnConfirma", "&Confirma");
+  BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma");
   BtnConfirma->OnClick = [this](TComponent*) { Confirma(); };
-  BtnCancela = CriaBotao(*this, "BtnCancela", "C&ancela");
+  BtnCancela = Botao(*this, "BtnCancela", "C&ancela");
   BtnCancela->SetCancel(true);
   BtnCancela->OnClick = [this](TComponent*) { SetModalResult(mrCancel); };
-  BtnCadastro = CriaBotao(*this, "BtnCadastro", "Cadastro de &Grupos");
+  BtnCadastro = Botao(*this, "BtnCadastro", "Cadastro de &Grupos");
   BtnCadastro->OnClick = [this](TComponent*) { AbreRotinaNomeada("AbreCadGrupoProdutos", this, 0); };
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) {
     if (Shift == ssCtrl && Key == 'O') {

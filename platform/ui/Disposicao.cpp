@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/ui/Criacao.h"
+#include "platform/ui/Forms.h"
+
 namespace {
 // A group box's caption takes the top of its frame.
 int TopoInicial(const TWinControl& Container, int Margem) {
@@ -39,3 +42,12 @@ TLabel* TDisposicao::Campo(const std::string& Caption, TControl& Controle, int L
 }
 
 int TDisposicao::Altura() const { return FTopo + FAlturaLinha + FMargem; }
+
+std::pair<TButton*, TButton*> BotoesConfirmaCancela(TForm& Form, TDisposicao& D, std::function<void()> Confirma) {
+  auto* BtnConfirma = Botao(Form, "BtnConfirma", "&Confirma", [Confirma = std::move(Confirma)](TComponent*) { Confirma(); });
+  auto* BtnCancela = Botao(Form, "BtnCancela", "C&ancela", [&Form](TComponent*) { Form.SetModalResult(mrCancel); });
+  BtnCancela->SetCancel(true);
+  D.Linha().Campo("", *BtnConfirma, 90);
+  D.Campo("", *BtnCancela, 90);
+  return {BtnConfirma, BtnCancela};
+}

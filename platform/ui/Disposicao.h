@@ -3,9 +3,13 @@
 // tab sheet): each field is its caption label and its control, side by side;
 // the fields of a row sit one after another and rows stack downwards. The
 // order of placing is the tab order.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Controles.h"
+
+class TForm;
 
 class TDisposicao {
 public:
@@ -23,3 +27,8 @@ private:
   int FLarguraRotulo, FMargem, FEspaco;
   int FTopo, FEsquerda, FAlturaLinha = 0;
 };
+
+// A dialog's closing pair, BtnConfirma and BtnCancela, on a row of their
+// own: "&Confirma" runs Confirma, "C&ancela" (and Esc) closes the form with
+// mrCancel.
+std::pair<TButton*, TButton*> BotoesConfirmaCancela(TForm& Form, TDisposicao& D, std::function<void()> Confirma);
