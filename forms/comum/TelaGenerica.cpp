@@ -32,6 +32,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
+#include "platform/data/MudancaCampo.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/os/Programa.h"
 #include "platform/ui/Criacao.h"
@@ -99,23 +100,6 @@ void Vincula(T* Controle, TDataSource& Fonte, const DefinicaoCampo& C) {
 
 }  // namespace
 
-// Calls the hook when a value is set in the field while the row is edited.
-class TTelaGenerica::TMudancaCampo : public TDataLink {
-public:
-  TMudancaCampo(TClientDataSet& DataSet, std::string Campo, std::function<void()> Executa)
-      : FDataSet(DataSet), FCampo(Utf8::Maiusculas(Campo)), FExecuta(std::move(Executa)) {
-    FDataSet.AdicionaDataLink(*this);
-  }
-  ~TMudancaCampo() override { FDataSet.RemoveDataLink(*this); }
-  void DataEvent(TDataEvent Evento, TField* Campo) override {
-    if (Evento == TDataEvent::deFieldChange && Campo && Utf8::Maiusculas(Campo->FieldName()) == FCampo) FExecuta();
-  }
-
-private:
-  TClientDataSet& FDataSet;
-  std::string FCampo;
-  std::function<void()> FExecuta;
-};
 
 TTelaGenerica::TTelaGenerica(TComponent* Dono, const DefinicaoTela& Definicao)
     : TForm(Dono), FDefinicao(Definicao), FClasse(Definicao.Classe.c_str(), &TForm::ClasseEstatica()) {

@@ -20,6 +20,7 @@ class TKvDbGrid;
 class TKvGroupBoxDetalhe;
 class TKvToolBar;
 class TKvToolBarDetalhe;
+class TMudancaCampo;
 
 class TTelaGenerica : public TForm {
 public:
@@ -136,7 +137,6 @@ private:
   std::vector<const DefinicaoCampo*> FCampos;      // the master's fields, in definition order
   std::deque<TDetalhe> FDetalhes;  // after the master dataset: they go first
   std::deque<TLinha> FLinhas;
-  class TMudancaCampo;
   std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;  // the fields' OnChange, before the datasets go
 };
 

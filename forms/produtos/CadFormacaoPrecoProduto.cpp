@@ -24,6 +24,7 @@
 #include "platform/base/Texto.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
+#include "platform/data/MudancaCampo.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
@@ -32,23 +33,6 @@
 
 KV_DEFINE_CLASSE(TCadFormacaoPrecoProduto, TForm, )
 
-// Calls back when a value is set in the field of the row being edited.
-class TCadFormacaoPrecoProduto::TMudanca : public TDataLink {
-public:
-  TMudanca(TClientDataSet& DataSet, std::string Campo, std::function<void()> Executa)
-      : FDataSet(DataSet), FCampo(Utf8::Maiusculas(Campo)), FExecuta(std::move(Executa)) {
-    FDataSet.AdicionaDataLink(*this);
-  }
-  ~TMudanca() override { FDataSet.RemoveDataLink(*this); }
-  void DataEvent(TDataEvent Evento, TField* Campo) override {
-    if (Evento == TDataEvent::deFieldChange && Campo && Utf8::Maiusculas(Campo->FieldName()) == FCampo) FExecuta();
-  }
-
-private:
-  TClientDataSet& FDataSet;
-  std::string FCampo;
-  std::function<void()> FExecuta;
-};
 
 namespace {
 
@@ -353,11 +337,11 @@ void TCadFormacaoPrecoProduto::CriaComposicao(TWinControl& Folha) {
     if (TField* F = D.FindField("VALORUNITARIO")) F->DisplayFormat = FormatoDecimais(DecimaisValor);
   };
   for (const char* Campo : {"Quantidade", "ValorUnitario"})
-    FMudancas.push_back(std::make_unique<TMudanca>(cdsComposicao, Campo, [this, Campo] {
+    FMudancas.push_back(std::make_unique<TMudancaCampo>(cdsComposicao, Campo, [this, Campo] {
       if (!FCarregando && EmEdicao(cdsComposicao)) MudouValorLinha(Campo);
     }));
   // Another grid item chosen (the same one set again changes nothing).
-  FMudancas.push_back(std::make_unique<TMudanca>(cdsComposicao, "FK_GRADEPRODUTO", [this] {
+  FMudancas.push_back(std::make_unique<TMudancaCampo>(cdsComposicao, "FK_GRADEPRODUTO", [this] {
     if (FCarregando || !EmEdicao(cdsComposicao)) return;
     if (cdsComposicao.FieldByName("Pk").AsInteger() == FLinhaMD &&
         cdsComposicao.FieldByName("FK_GradeProduto").AsInteger() == FGradeMD)
@@ -502,10 +486,10 @@ void TCadFormacaoPrecoProduto::CriaFases(TWinControl& Folha) {
     if (Fase->CanFocus()) FocusControl(Fase);
   };
   for (const char* Campo : {"QUANTIDADE", "VALORUNITARIO"})
-    FMudancas.push_back(std::make_unique<TMudanca>(cdsFasesFormacao, Campo, [this] {
+    FMudancas.push_back(std::make_unique<TMudancaCampo>(cdsFasesFormacao, Campo, [this] {
       if (!FCarregando && EmEdicao(cdsFasesFormacao)) TCalculoFormacaoPreco::CalculaTotalLinha(cdsFasesFormacao);
     }));
-  FMudancas.push_back(std::make_unique<TMudanca>(cdsFasesFormacao, "FK_FASESPRODUCAO", [this] {
+  FMudancas.push_back(std::make_unique<TMudancaCampo>(cdsFasesFormacao, "FK_FASESPRODUCAO", [this] {
     if (!FCarregando && EmEdicao(cdsFasesFormacao)) FaseEscolhida();
   }));
   const auto Totaliza = [this](TComponent*) {
@@ -544,7 +528,7 @@ int TCadFormacaoPrecoProduto::CriaFormacao(TWinControl& Folha) {
       Consumo->AtribuiDataSource(&dsFormacaoPreco);
       Consumo->AtribuiDataField("VendaParaConsumo");
       Disposicao.Linha().Campo("", *Consumo, 220);
-      FMudancas.push_back(std::make_unique<TMudanca>(cdsFormacaoPreco, "VENDAPARACONSUMO", [this] {
+      FMudancas.push_back(std::make_unique<TMudancaCampo>(cdsFormacaoPreco, "VENDAPARACONSUMO", [this] {
         if (FCarregando || !Editando()) return;
         const std::string Novo = cdsFormacaoPreco.FieldByName("VendaParaConsumo").AsString();
         const std::string Motivo =

@@ -17,6 +17,7 @@ class TCalculoFormacaoPreco;
 class TKvDbGrid;
 class TKvToolBarDetalhe;
 class TKvModelagemDinamica;
+class TMudancaCampo;
 
 class TCadFormacaoPrecoProduto : public TForm {
   KV_CLASSE
@@ -79,8 +80,7 @@ private:
   void Tecla(uint16_t& Key, TShiftState Shift);
 
   std::unique_ptr<TCalculoFormacaoPreco> FCalculo;
-  class TMudanca;
-  std::vector<std::unique_ptr<TMudanca>> FMudancas;
+  std::vector<std::unique_ptr<TMudancaCampo>> FMudancas;
   int FPkProduto = 0;
   TValor FValorAoEntrar;
   bool FCarregando = false;
