@@ -83,18 +83,19 @@ bool TemServidorDados(const TClientDataSet& DataSet) {
   return !Compartilhada || (Compartilhada->ParentConnection && !Compartilhada->ChildName.empty());
 }
 
-int LeGenerator(const std::string& Nome) {
+int LeGenerator(const std::string& Nome, int Quantidade) {
   // The name goes into the text (a generator cannot be a parameter): only an identifier.
   for (char C : Nome)
     if (!std::isalnum(static_cast<unsigned char>(C)) && C != '_' && C != '$')
       throw EGenerator("Erro ao tentar ler generator " + Nome);
+  if (Quantidade < 1) throw EGenerator("Erro ao tentar ler generator " + Nome);
   for (int Leitura = 1;; ++Leitura) {
-    auto Q = DataSetAdHoc("select gen_id(" + Utf8::Maiusculas(Nome) +
-                          ", 1) as GEN_ID from RDB$GENERATORS where RDB$GENERATOR_NAME = :NOME");
+    auto Q = DataSetAdHoc("select gen_id(" + Utf8::Maiusculas(Nome) + ", " + std::to_string(Quantidade) +
+                          ") as GEN_ID from RDB$GENERATORS where RDB$GENERATOR_NAME = :NOME");
     Q->Params[0].Value = TValor::Texto(Utf8::Maiusculas(Nome));
     Q->Abre();
-    const int Valor = Q->IsEmpty() ? 0 : Q->FieldByName("GEN_ID").AsInteger();
-    if (Valor != 0) return Valor;
+    const int Ultimo = Q->IsEmpty() ? 0 : Q->FieldByName("GEN_ID").AsInteger();
+    if (Ultimo != 0) return Ultimo - Quantidade + 1;
     if (Leitura == 5) throw EGenerator("Erro ao tentar ler generator " + Nome);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }

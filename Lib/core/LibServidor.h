@@ -33,7 +33,9 @@ void ApagaTodosRegistros(TClientDataSet& DataSet);
 bool RecriaCdsMemoria(TClientDataSet& DataSet);
 bool TemServidorDados(const TClientDataSet& DataSet);
 
-int LeGenerator(const std::string& Nome);
+// The next value of the generator; with Quantidade, the first of that many
+// consecutive values taken at once.
+int LeGenerator(const std::string& Nome, int Quantidade = 1);
 bool ExisteSelect(const std::string& Sql);
 // Table, key column and extra condition are the program's own SQL text; the
 // value travels as a parameter.

@@ -301,14 +301,24 @@ void GeraGradeProduto(TTelaGenerica& Tela) {
     const auto Combinacoes =
         CombinacoesGrade(Grades, Config, Utf8::Apara(Produto.FieldByName("Descricao").AsString()),
                          Utf8::Apara(Produto.FieldByName("DescricaoAlternativa").AsString()));
-    for (const TCombinacaoGrade& C : Combinacoes) {
-      if (!Existentes.insert(ChaveCombinacao(C.Chaves)).second) continue;
+    std::vector<const TCombinacaoGrade*> Novas;
+    int Ligacoes = 0;
+    for (const TCombinacaoGrade& C : Combinacoes)
+      if (Existentes.insert(ChaveCombinacao(C.Chaves)).second) {
+        Novas.push_back(&C);
+        Ligacoes += static_cast<int>(C.Chaves.size());
+      }
+    // The keys of the new items and of their links, each taken at once.
+    int ProximoItem = Novas.empty() ? 0 : LeGenerator("G_GRADEPRODUTO", static_cast<int>(Novas.size()));
+    int ProximaLigacao = Ligacoes == 0 ? 0 : LeGenerator("G_COMPOSICAOGRADEPRODUTO", Ligacoes);
+    for (const TCombinacaoGrade* Nova : Novas) {
+      const TCombinacaoGrade& C = *Nova;
       ++NumeroItem;
       ++NumeroBarras;
       const std::string Sufixo = Sequencial ? Preenche(NumeroItem, DigitosSequencia) : C.Sufixo;
       const std::string SufixoBarras = Sequencial ? Preenche(NumeroBarras, DigitosSequencia) : C.Sufixo;
       Itens.Append();
-      const int Item = LeGenerator("G_GRADEPRODUTO");
+      const int Item = ProximoItem++;
       Itens.FieldByName("Pk").SetAsInteger(Item);
       Itens.FieldByName("FK_Produtos").SetAsInteger(Produto.Pk());
       Itens.FieldByName("CodigoProduto").SetAsString(Codigo + "." + Sufixo);
@@ -317,7 +327,7 @@ void GeraGradeProduto(TTelaGenerica& Tela) {
       Itens.FieldByName("DescricaoAlternativa").SetAsString(C.DescricaoReduzida);
       Itens.Post();
       for (int Atributo : C.Chaves) {
-        const int Chave = LeGenerator("G_COMPOSICAOGRADEPRODUTO");
+        const int Chave = ProximaLigacao++;
         Composicao.Append();
         Composicao.FieldByName("Pk").SetAsInteger(Chave);
         Composicao.FieldByName("FK_GradeProduto").SetAsInteger(Item);

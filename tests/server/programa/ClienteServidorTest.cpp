@@ -352,6 +352,10 @@ TEST_F(ClienteServidor, AbrePorTipoSelectSemTipoSelectOrdenaPelaChave) {
 TEST_F(ClienteServidor, RotinasDeSqlAdHoc) {
   EXPECT_EQ(LeGenerator("G_EMPRESAS"), 2);
   EXPECT_EQ(LeGenerator("g_empresas"), 3);
+  // A block of five: its first value, the next read after its last.
+  EXPECT_EQ(LeGenerator("G_EMPRESAS", 5), 4);
+  EXPECT_EQ(LeGenerator("G_EMPRESAS"), 9);
+  EXPECT_THROW(LeGenerator("G_EMPRESAS", 0), EGenerator);
   std::vector<std::string> Lista;
   EXPECT_TRUE(ExisteCodigo("EMPRESAS", "CODIGO", " 1 ", "", "NOME;NOMEREDUZ", &Lista, false));
   EXPECT_EQ(Lista, (std::vector<std::string>{"Empresa Principal", "Empresa Principal"}));
