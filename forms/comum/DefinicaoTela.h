@@ -69,12 +69,19 @@ struct DefinicaoGrupo {
   TCondicaoTela Visivel;  // none: always
 };
 
+// A button of the form beside the toolbar, or in a row on a page.
+struct DefinicaoBotao {
+  std::string Nome;
+  std::string Caption;
+};
+
 struct DefinicaoPagina {
   std::string Nome;  // TabGeral
   std::string Caption;
   std::vector<DefinicaoCampo> Campos;
   std::vector<DefinicaoGrupo> Grupos;
   TCondicaoTela Visivel;
+  std::vector<DefinicaoBotao> Botoes;  // a row under the page's fields, groups and details
 };
 
 struct DefinicaoColuna {
@@ -139,12 +146,6 @@ struct DefinicaoBarra {
   // "FIELD|Caption;..." offered by the search form of the search button
   // (BtnPesquisa, made when there are any).
   std::string CamposPesquisa;
-};
-
-// A button of the form beside the toolbar.
-struct DefinicaoBotao {
-  std::string Nome;
-  std::string Caption;
 };
 
 // Behaviour by component and event name: {"cdsRegiao", "AfterInsert", Fn}.

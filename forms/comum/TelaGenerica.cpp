@@ -424,6 +424,18 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
     int TopoFolha = PoeCampos(*Folha, P.Campos, Direita);
     CriaGrupos(*Folha, P.Grupos, TopoFolha, Direita);
     CriaDetalhes(*Folha, P.Nome, TopoFolha, Direita);
+    if (!P.Botoes.empty()) {
+      int Esquerda = 8;
+      for (const DefinicaoBotao& B : P.Botoes) {
+        auto* Botao = CriaEm<TButton>(*this, *Folha, B.Nome);
+        Botao->SetCaption(B.Caption);
+        const int L = std::max(Largura(static_cast<int>(Utf8::Tamanho(B.Caption))), 120);
+        Botao->SetBounds(Esquerda, TopoFolha + 6, L, 25);
+        Esquerda += L + 8;
+      }
+      TopoFolha += 6 + 25 + 6;
+      Direita = std::max(Direita, Esquerda);
+    }
     Altura = std::max(Altura, TopoFolha);
     LarguraMaxima = std::max(LarguraMaxima, Direita + 16);
   }

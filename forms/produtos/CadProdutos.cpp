@@ -118,7 +118,9 @@ extern const DefinicaoTela CadProdutos{
                              .Picture = "999,99"},
                             {.Campo = "CalculaComissao", .Caption = "Calcula Comissão", .Tipo = TTipoCampo::SimNao,
                              .MesmaLinha = true}}},
-                {.Nome = "TabGrade", .Caption = "Grade"},
+                {.Nome = "TabGrade",
+                 .Caption = "Grade",
+                 .Botoes = {{"BtnSelecaoAtributos", "Seleção Atributos"}, {"BtnGeraGrade", "Gerar Grade"}}},
                 {.Nome = "TabItensGrade", .Caption = "Itens Grade"},
                 {.Nome = "TabCaracteristicas", .Caption = "Características"},
                 {.Nome = "TabBeneficiamento",
@@ -207,6 +209,8 @@ extern const DefinicaoTela CadProdutos{
                {"BtnMovimentoEstoque", "Movimento Estoque"}},
     .Eventos = {{"cdsProdutos", "BeforeOpen", R::AtribuiParametros},
                 {"BtnEtiquetas", "OnClick", R::Etiquetas},
+                {"BtnSelecaoAtributos", "OnClick", R::SelecaoAtributos},
+                {"BtnGeraGrade", "OnClick", R::GeraGradeProduto},
                 {"BtnMovimentoEstoque", "OnClick", R::MovimentoEstoque},
                 {"cdsProdutos", "AfterInsert", R::AplicaPadroes},
                 {"TCadProdutos", "OnShow", R::AplicaConfiguracoes},
@@ -347,23 +351,9 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
     RegrasCadProdutos::TeclaNoCodigo(*this, Key, Shift);
   };
 
-  if (auto* Grade = dynamic_cast<TWinControl*>(FindComponent("TabGrade"))) {
-    int Topo = 0;
-    for (TControl* C : Grade->Controls()) Topo = std::max(Topo, C->Top() + C->Height());
-    const auto Botao = [this, Grade, Topo](const char* Nome, const char* Caption, int Esquerda,
-                                           void (*Acao)(TTelaGenerica&)) {
-      auto* B = new TButton(this);
-      B->SetName(Nome);
-      B->SetCaption(Caption);
-      B->SetParent(Grade);
-      B->SetBounds(Esquerda, Topo + 6, 120, 25);
-      B->SetEnabled(false);
-      B->OnClick = [this, Acao](TComponent*) { Acao(*this); };
-      return B;
-    };
-    BtnSelecaoAtributos = Botao("BtnSelecaoAtributos", "Seleção Atributos", 8, RegrasCadProdutos::SelecaoAtributos);
-    BtnGeraGrade = Botao("BtnGeraGrade", "Gerar Grade", 136, RegrasCadProdutos::GeraGradeProduto);
-  }
+  BtnSelecaoAtributos = dynamic_cast<TButton*>(FindComponent("BtnSelecaoAtributos"));
+  BtnGeraGrade = dynamic_cast<TButton*>(FindComponent("BtnGeraGrade"));
+  for (TButton* B : {BtnSelecaoAtributos, BtnGeraGrade}) B->SetEnabled(false);
 
   const auto BotaoDigito = [this](const char* Nome, const char* Barras, const char* Tipo) {
     TWinControl* Campo = ControleDoCampo(Barras);

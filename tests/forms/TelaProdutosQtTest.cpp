@@ -56,3 +56,57 @@ TEST(TelaProdutosQt, PaginaPrincipalEmPng) {
   EXPECT_FALSE(QImage(QString::fromStdString(Arquivo)).isNull());
   Tela.Close();
 }
+
+// The "Grade" page after "Gerar Grade": the two grid types of the product,
+// the attributes of the current one and the six items made.
+TEST(TelaProdutosQt, PaginaGradeEmPng) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  TRenderizadorQtTeste Renderizador;
+  TSessaoTelas Sessao;
+  Sessao.Executa({
+      "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, GRADEPRODUTO, GRADESEQUENCIAL, DESCRATRIBUTOGRADE,"
+      " DESCRATRIBUTOGRADEREDUZIDA) values (1, 1, 'S', 'N', 'S', 'S')",
+      "insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS) values (1, 1)",
+      "insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL, TAMANHOGRADE) values (1, 1, 'N', 3)",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (1, 1, 1, 4, 'N')",
+      "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (9, 1, 'PC', 'Peça', 'N')",
+      "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, FK_TIPOPRODUTO,"
+      " FK_UNIDADECOMPRA, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, FK_TIPOCODIGOBARRAS)"
+      " values (1, 1, '0001', 'CAMISETA', 'CAM', 1, 9, 9, 9, 1)",
+      "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA, TAMATRIBUTOCODIGOPRODUTO)"
+      " values (1, 1, 1, 'TAMANHO', 'TAM', 2)",
+      "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA, TAMATRIBUTOCODIGOPRODUTO)"
+      " values (2, 1, 2, 'COR', 'C', 1)",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (11, 1, 1, 'GRANDE', 'G')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (12, 1, 2, 'PEQUENO', 'P')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (21, 2, 1, 'AZUL', 'AZ')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (22, 2, 2, 'VERDE', 'VD')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (23, 2, 3, 'PRETO', 'PT')",
+      "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (101, 1, 1)",
+      "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (102, 1, 2)",
+      "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO) values (201, 11, 101)",
+      "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO) values (202, 12, 101)",
+      "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO) values (203, 21, 102)",
+      "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO) values (204, 22, 102)",
+      "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO) values (205, 23, 102)",
+  });
+  RecarregaConfiguracaoLoja();
+  TCadProdutos Tela(nullptr);
+  ASSERT_TRUE(Tela.Abre(1));
+  Tela.Prepara(false);
+  Tela.Show();
+  auto* Altera = dynamic_cast<TButton*>(Tela.FindComponent("BtnAltera"));
+  ASSERT_NE(Altera, nullptr);
+  Altera->Click();
+  Tela.BtnGeraGrade->Click();
+  ASSERT_EQ(Tela.cdsGradeProduto.RecordCount(), 6);
+  auto* Grade = dynamic_cast<TTabSheet*>(Tela.FindComponent("TabGrade"));
+  ASSERT_NE(Grade, nullptr);
+  Grade->PageControl()->SetActivePage(Grade);
+  const std::string Arquivo = std::string(PASTA_SAIDA) + "/TelaProdutosGrade.png";
+  std::filesystem::remove(Arquivo);
+  ASSERT_TRUE(Renderizador.GravaImagem(Tela, Arquivo));
+  EXPECT_FALSE(QImage(QString::fromStdString(Arquivo)).isNull());
+  dynamic_cast<TButton&>(*Tela.FindComponent("BtnCancela")).Click();
+  Tela.Close();
+}
