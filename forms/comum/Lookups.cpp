@@ -143,6 +143,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Transportadoras", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTransportadoras",
        "ENTIDADES.TRANSPORTADORA = 'S'"},
       // Products of type 10 are never offered to a customer.
+      {"ProdutosRelatorio", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAOALTERNATIVA", TEscopoEmpresa::Grupo, ""},
       {"ProdutosCliente", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
        "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},
       {"Estoques", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques"},
@@ -260,6 +261,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        " where SELECTSRELATORIOS.FK_GRUPOSRELATORIOS = :FK_GRUPOSRELATORIOS) or"
        " (LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 116 and cast(:CPORGRADE as varchar(1)) = 'S'))"
        " and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The layouts of the product listings (group 22), those of the grid items' selection 53 only when :CPORGRADE is 'S'.
+      {"LayoutsProdutos", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadConfigRelatorios", "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS in (select SELECTSRELATORIOS.PK from SELECTSRELATORIOS where SELECTSRELATORIOS.FK_GRUPOSRELATORIOS = 22) and (LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS <> 53 or cast(:CPORGRADE as varchar(1)) = 'S') and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
       {"ProdutosAtivos", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
        "PRODUTOS.ATIVO = 'S'"},
       {"Marcas", "MARCAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMarcas"},
