@@ -191,7 +191,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
       {"AbreCadTipoOrcamento", "TCadTipoOrcamento", "Tipo Orçamento", "valores", {1}, {}},
       {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
-      {"AbreCadValorizacaoEstoque", "TCadValorizacaoEstoque", "Valorização de Estoque", "valores", {1}, {}},
       {"AbreCadVeiculos", "TCadVeiculos", "Veículos", "valores", {1}, {}},
       {"AbreCaixaExpresso", "TCaixaExpresso", "Lançamento de Caixa Expresso", "", {0}, {}},
       {"AbreCalculaValoresFCI", "TCalculaValoresFCI", "Calcula Valores FCI", "", {0}, {}},

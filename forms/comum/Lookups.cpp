@@ -297,6 +297,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"OpFisicaEstoqueNatureza", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpFisicaEstoque",
        "(OPFISICAESTOQUE.PRIMEIROLANCAMENTO = :ENTRADASAIDA or OPFISICAESTOQUE.SEGUNDOLANCAMENTO = :ENTRADASAIDA)"},
+      // Without a posting in a stock of type 2 or 3.
+      {"OpFisicaEstoqueValorizacao", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpFisicaEstoque", "not exists (select 1 from ESTOQUE E where E.PK in (OPFISICAESTOQUE.FK_ESTOQUELCTO1, OPFISICAESTOQUE.FK_ESTOQUELCTO2) and E.FK_TIPOESTOQUE in (2, 3))"},
       {"ClassificacoesFiscais", "CLASSIFICACAOFISCALIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadClassificacaoFiscalIPI"},
       {"NaturezasFiscais", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
@@ -345,6 +347,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
        " P.FK_TIPOPRODUTO is distinct from 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or"
        " P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      // The active grid items of the scope's products that keep stock, services left out.
+      {"GradeProdutosEstoque", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos", "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and P.FK_TIPOPRODUTO is distinct from 10 and P.CONTROLAESTOQUE = 'S' and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
       {"ServicosLocacao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
        " P.FK_TIPOPRODUTO = 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
