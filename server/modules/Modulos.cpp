@@ -72,6 +72,7 @@ extern const DefinicaoModulo DMCadTiposGrade;
 extern const DefinicaoModulo DMCadTiposGrupoProduto;
 extern const DefinicaoModulo DMCadUnidadeFisica;
 extern const DefinicaoModulo DMCadValorizacaoEstoque;
+extern const DefinicaoModulo DMImpressaoEtiquetas;
 extern const DefinicaoModulo DMLctoInventario;
 extern const DefinicaoModulo DMSelecaoAtributosGrade;
 extern const DefinicaoModulo DMSelecaoGruposProduto;
@@ -94,7 +95,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadMoedas, &DMCadTabelaPreco, &DMConPrecoPorTabela, &DMConPrecosPrduto, &DMConProdutos, &DMFormacaoPreco,
        &DMCadEstoques, &DMCadFasesProducao, &DMCadFasesProducaoProdutos, &DMCadFerramentas, &DMCadGrupoProdutos,
        &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
-       &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
+       &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios});
   return Catalogo;
 }
