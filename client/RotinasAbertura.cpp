@@ -38,6 +38,7 @@
 #include "forms/produtos/ICMSPorEstado.h"
 #include "forms/produtos/SelCEST.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
+#include "forms/produtos/SelRelProdutos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
 #include "platform/interacao/LibMensagem.h"
 
@@ -190,7 +191,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadTipoMovtoCaixaUsusario", "TCadTipoMovtoCaixaUsusario", "Definição de Movimento de Caixa por Usuários", "", {0}, {}},
       {"AbreCadTipoOrcamento", "TCadTipoOrcamento", "Tipo Orçamento", "valores", {1}, {}},
       {"AbreCadValoresMoedas", "TCadValoresMoedas", "Valores das Moedas", "chave da moeda, data", {2}, {}},
-      {"AbreCadValorizacaoEstoque", "TCadValorizacaoEstoque", "Valorização de Estoque", "valores", {1}, {}},
       {"AbreCadVeiculos", "TCadVeiculos", "Veículos", "valores", {1}, {}},
       {"AbreCaixaExpresso", "TCaixaExpresso", "Lançamento de Caixa Expresso", "", {0}, {}},
       {"AbreCalculaValoresFCI", "TCalculaValoresFCI", "Calcula Valores FCI", "", {0}, {}},
@@ -539,6 +539,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelProdutosSemPedidoPeriodo(Dono); });
   Liga("AbreSelRelClientesPorVendedor",
        [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelClientesPorVendedor(Dono); });
+  Liga("AbreSelRelProdutos", [](TComponent* Dono, const TValoresAbertura& V) { AbreSelRelProdutos(Dono, V.empty() ? 0 : V[0].Inteiro); });
   Liga("AbreSelRelRankingProdutos", [](TComponent* Dono, const TValoresAbertura&) { AbreSelRelRankingProdutos(Dono); });
   Liga("AbreSelConsultaCustoVenda", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreSelConsultaCustoVenda(Dono, Valores.empty() ? 0 : Valores[0].Inteiro);

@@ -143,6 +143,7 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Transportadoras", "ENTIDADES", "CODIGO", "NOME", TEscopoEmpresa::Grupo, "AbreCadTransportadoras",
        "ENTIDADES.TRANSPORTADORA = 'S'"},
       // Products of type 10 are never offered to a customer.
+      {"ProdutosRelatorio", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAOALTERNATIVA", TEscopoEmpresa::Grupo, ""},
       {"ProdutosCliente", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
        "PRODUTOS.FK_TIPOPRODUTO is distinct from 10"},
       {"Estoques", "ESTOQUE", "CODIGOESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadEstoques"},
@@ -260,6 +261,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        " where SELECTSRELATORIOS.FK_GRUPOSRELATORIOS = :FK_GRUPOSRELATORIOS) or"
        " (LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 116 and cast(:CPORGRADE as varchar(1)) = 'S'))"
        " and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
+      // The layouts of the product listings (group 22), those of the grid items' selection 53 only when :CPORGRADE is 'S'.
+      {"LayoutsProdutos", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadConfigRelatorios", "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS in (select SELECTSRELATORIOS.PK from SELECTSRELATORIOS where SELECTSRELATORIOS.FK_GRUPOSRELATORIOS = 22) and (LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS <> 53 or cast(:CPORGRADE as varchar(1)) = 'S') and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, :PKUsuario, LAYOUTSCUSTOMIZADOS.PK)) = 'S'"},
       {"ProdutosAtivos", "PRODUTOS", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadProdutos",
        "PRODUTOS.ATIVO = 'S'"},
       {"Marcas", "MARCAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMarcas"},
@@ -294,6 +297,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"OpFisicaEstoqueNatureza", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo,
        "AbreCadOpFisicaEstoque",
        "(OPFISICAESTOQUE.PRIMEIROLANCAMENTO = :ENTRADASAIDA or OPFISICAESTOQUE.SEGUNDOLANCAMENTO = :ENTRADASAIDA)"},
+      // Without a posting in a stock of type 2 or 3.
+      {"OpFisicaEstoqueValorizacao", "OPFISICAESTOQUE", "CODIGOOPFISICAESTOQUE", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpFisicaEstoque", "not exists (select 1 from ESTOQUE E where E.PK in (OPFISICAESTOQUE.FK_ESTOQUELCTO1, OPFISICAESTOQUE.FK_ESTOQUELCTO2) and E.FK_TIPOESTOQUE in (2, 3))"},
       {"ClassificacoesFiscais", "CLASSIFICACAOFISCALIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadClassificacaoFiscalIPI"},
       {"NaturezasFiscais", "NATUREZAFISCAL", "CODIGONATUREZA", "DESCRICAO", TEscopoEmpresa::Grupo,
@@ -342,6 +347,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
        " P.FK_TIPOPRODUTO is distinct from 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or"
        " P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
+      // The active grid items of the scope's products that keep stock, services left out.
+      {"GradeProdutosEstoque", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos", "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and P.FK_TIPOPRODUTO is distinct from 10 and P.CONTROLAESTOQUE = 'S' and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},
       {"ServicosLocacao", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadProdutos",
        "GRADEPRODUTO.ATIVO = 'S' and exists (select 1 from PRODUTOS P where P.PK = GRADEPRODUTO.FK_PRODUTOS and"
        " P.FK_TIPOPRODUTO = 10 and (P.FK_EMPRESAS = :FK_EMPRESAS or P.FK_GRUPOEMPRESAS = :FK_GRUPOEMPRESAS))"},

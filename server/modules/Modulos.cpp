@@ -71,6 +71,8 @@ extern const DefinicaoModulo DMCadOpFisicaEstoque;
 extern const DefinicaoModulo DMCadTiposGrade;
 extern const DefinicaoModulo DMCadTiposGrupoProduto;
 extern const DefinicaoModulo DMCadUnidadeFisica;
+extern const DefinicaoModulo DMCadValorizacaoEstoque;
+extern const DefinicaoModulo DMImpressaoEtiquetas;
 extern const DefinicaoModulo DMLctoInventario;
 extern const DefinicaoModulo DMSelecaoAtributosGrade;
 extern const DefinicaoModulo DMSelecaoGruposProduto;
@@ -93,7 +95,7 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadMoedas, &DMCadTabelaPreco, &DMConPrecoPorTabela, &DMConPrecosPrduto, &DMConProdutos, &DMFormacaoPreco,
        &DMCadEstoques, &DMCadFasesProducao, &DMCadFasesProducaoProdutos, &DMCadFerramentas, &DMCadGrupoProdutos,
        &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
-       &DMCadUnidadeFisica, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
+       &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
        &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios});
   return Catalogo;
 }

@@ -1,0 +1,107 @@
+#include "forms/produtos/SelRelProdutos.h"
+
+#include <memory>
+
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/faturamento/SelecaoRelatorio.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+
+KV_DEFINE_CLASSE(TSelRelProdutos, TSelRelatorioNotas, )
+
+namespace {
+
+TKvCheckBox* Caixa(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* Caption, bool Marcada) {
+  auto* C = new TKvCheckBox(&Form);
+  C->SetName(Nome);
+  C->SetCaption(Caption);
+  C->SetChecked(Marcada);
+  Disposicao.Campo("", *C, 100);
+  return C;
+}
+
+std::string Flag(const char* Nome, const TKvCheckBox& Caixa) {
+  return std::string(Nome) + (Caixa.Checked() ? "='S'" : "='N'");
+}
+
+// The product code as shown, a value of the table or nothing.
+std::string CodigoProduto(TKvDbLookupComboBox& Caixa) {
+  return ChaveDaCaixa(Caixa) == 0 ? std::string() : Caixa.Dados().FieldByName("CODIGOPRODUTO").AsString();
+}
+
+}  // namespace
+
+TSelRelProdutos::TSelRelProdutos(TComponent* AOwner, bool Exporta) : TSelRelatorioNotas(AOwner) {
+  SetName("SelRelProdutos");
+  SetCaption(Exporta ? "Seleção de Produtos para Exportação" : "Seleção para Relatório de Produtos");
+  Exportacao = Exporta;
+  if (Exporta) BtnImprime->SetCaption("&Exporta");
+  TDisposicao Disposicao(*this, 140, 16);
+  DBLCProdutoInicial = CaixaLookup(*this, Disposicao, "DBLCProdutoInicial", "Produto Inicial", "ProdutosRelatorio");
+  DescricaoLookup(*this, Disposicao, *DBLCProdutoInicial, "");
+  DBLCProdutoFinal = CaixaLookup(*this, Disposicao, "DBLCProdutoFinal", "Produto Final", "ProdutosRelatorio");
+  DescricaoLookup(*this, Disposicao, *DBLCProdutoFinal, "");
+  for (TKvDbLookupComboBox* C : {DBLCProdutoInicial, DBLCProdutoFinal}) C->AtribuiMinimoParaSelect(3);
+  Disposicao.Linha();
+  EDCadastroInicial = EditData(*this, Disposicao, "EDCadastroInicial", "Data Cadastro Inicial");
+  EDCadastroFinal = EditData(*this, Disposicao, "EDCadastroFinal", "Final");
+  for (TKvEditDate* E : {EDCadastroInicial, EDCadastroFinal}) E->SetAnoQuatroCasa(false);
+  DBLCGrupoProduto = CaixaLookup(*this, Disposicao, "DBLCGrupoProduto", "Grupo Produto", "GrupoProdutos");
+  DescricaoLookup(*this, Disposicao, *DBLCGrupoProduto, "Todos os Grupos");
+  DBLCTipoGrade = CaixaLookup(*this, Disposicao, "DBLCTipoGrade", "Grade Produto", "TiposGrade");
+  DescricaoLookup(*this, Disposicao, *DBLCTipoGrade, "Todas as Grades");
+  DBLCMarca = CaixaLookup(*this, Disposicao, "DBLCMarca", "Marca", "Marcas");
+  DescricaoLookup(*this, Disposicao, *DBLCMarca, "Todas as Marcas");
+  DBLCFornecedor = CaixaLookup(*this, Disposicao, "DBLCFornecedor", "Fornecedor", "Fornecedores");
+  DescricaoLookup(*this, Disposicao, *DBLCFornecedor, "Todos os Fornecedores");
+  DBLCCliente = CaixaLookup(*this, Disposicao, "DBLCCliente", "Cliente", "Clientes");
+  DescricaoLookup(*this, Disposicao, *DBLCCliente, "Todos os Clientes");
+  for (TKvDbLookupComboBox* C : {DBLCFornecedor, DBLCCliente}) C->AtribuiMinimoParaSelect(2);
+  DBLCTipoProduto = CaixaLookup(*this, Disposicao, "DBLCTipoProduto", "Tipo do Produto", "TipoProduto");
+  DescricaoLookup(*this, Disposicao, *DBLCTipoProduto, "Todos os Tipos de Produto");
+  Disposicao.Linha();
+  CKAtivos = Caixa(*this, Disposicao, "CKAtivos", "Ativos", true);
+  CKInativos = Caixa(*this, Disposicao, "CKInativos", "Inativos", false);
+  DBLCConfiguracao = CaixaLookup(*this, Disposicao, "DBLCConfiguracao", "Configuração", "LayoutsProdutos");
+  DBLCConfiguracao->Params.ParamByName("CPORGRADE").Value =
+      TValor::Texto(CampoConfiguracaoLoja("GradeProduto").AsString() == "S" ? "S" : "N");
+  DBLCConfiguracao->Kovra()->SetObrigatorio(true);
+  DBLCConfiguracao->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
+    Chave = AbreRotinaNomeada("AbreCadConfigRelatorios", this, ChaveDaCaixa(*DBLCConfiguracao));
+  };
+  Termina(Disposicao);
+}
+
+std::vector<std::string> TSelRelProdutos::Linhas() {
+  const TKvAmbiente& A = KvAmbiente();
+  return {"iFK_Empresas=" + std::to_string(A.PkEmpresa()),
+          "iFK_GrupoEmpresas=" + std::to_string(A.PkGrupoEmpresas),
+          "sCodigoInicial=" + TextoSql(CodigoProduto(*DBLCProdutoInicial)),
+          "sCodigoFinal=" + TextoSql(CodigoProduto(*DBLCProdutoFinal)),
+          LinhaData("dInicial", *EDCadastroInicial),
+          LinhaData("dFinal", *EDCadastroFinal),
+          LinhaChave("iFK_TipoProduto", *DBLCTipoProduto),
+          LinhaChave("iFk_Marcas", *DBLCMarca),
+          Flag("sIncluiAtivos", *CKAtivos),
+          Flag("sIncluiInativos", *CKInativos),
+          LinhaChave("iFK_GrupoProduto", *DBLCGrupoProduto),
+          LinhaChave("iFK_TipoGrade", *DBLCTipoGrade),
+          LinhaChave("iFK_Fornecedor", *DBLCFornecedor),
+          LinhaChave("iFK_Cliente", *DBLCCliente)};
+}
+
+std::string TSelRelProdutos::Titulo() {
+  std::string T = "Produtos";
+  if (ChaveDaCaixa(*DBLCMarca) != 0) T += " - Marca: " + DescricaoDaCaixa(*DBLCMarca);
+  if (ChaveDaCaixa(*DBLCFornecedor) != 0) T += " - Fornec: " + DescricaoDaCaixa(*DBLCFornecedor);
+  if (ChaveDaCaixa(*DBLCGrupoProduto) != 0) T += " - Grupo: " + DescricaoDaCaixa(*DBLCGrupoProduto);
+  return T;
+}
+
+void AbreSelRelProdutos(TComponent* Dono, int Exporta) {
+  std::unique_ptr<TSelRelProdutos> Form(new TSelRelProdutos(Dono, Exporta == 1));
+  ExibeModal(*Form);
+}

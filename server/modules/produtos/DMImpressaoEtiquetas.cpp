@@ -1,0 +1,60 @@
+#include <string>
+
+#include "server/modules/Modulos.h"
+
+// The data of product labels: one grid item with one row per grid attribute
+// of its composition (one row with empty attributes when it has none), its
+// product's brand and first group, and its price in two sale tables for a
+// customer today. The stock entries of the labelled quantities: the query
+// never answers rows, only inserts them, the key given by the database when
+// the client sends none.
+namespace {
+
+const std::string Preco(const char* Tabela) {
+  return std::string("(select PRECOPRODUTO from P_PRECOVENDAPRODUTO(:PkEmpresa, G.Pk, :") + Tabela +
+         ", nullif(:PkCliente, 0), current_date))";
+}
+
+}  // namespace
+
+extern const DefinicaoModulo DMImpressaoEtiquetas{
+    .Classe = "TRDMImpressaoEtiquetas",
+    .Transacoes = {{"TrImpressaoEtiquetas"}},
+    .Atualizacoes = {{.Nome = "updCadLctoEstoque",
+                      .Tabela = "LANCAMENTOESTOQUE",
+                      .Insere = "insert into LANCAMENTOESTOQUE (PK, FK_EMPRESAS, FK_GRADEPRODUTOS, DOCUMENTO,\n"
+                                "  FK_OPFISICAESTOQUE, DATALANCAMENTO, FK_UNIDADEMEDIDA, QUANTIDADE, VALORUNITARIO,\n"
+                                "  OBSERVACAO, VALORTOTAL)\n"
+                                "values (:PK, :FK_EMPRESAS, :FK_GRADEPRODUTOS, :DOCUMENTO, :FK_OPFISICAESTOQUE,\n"
+                                "  :DATALANCAMENTO, :FK_UNIDADEMEDIDA, :QUANTIDADE, :VALORUNITARIO, :OBSERVACAO,\n"
+                                "  :VALORTOTAL)"}},
+    .Queries = {{.Nome = "QImpressaoEtiquetas",
+                 .Sql = "select G.Pk, G.CodigoProduto, G.CodigoBarra, G.Referencia, P.Referencia as ReferenciaProduto,\n"
+                        "  P.PrecoCusto, P.FK_UnidadeEstoque, P.FK_TipoCodigoBarras, G.Descricao,\n"
+                        "  G.DescricaoAlternativa, A.Descricao as DescricaoAtributo, T.Descricao as DescricaoTipoGrade,\n"
+                        "  M.Descricao as DescricaoMarca,\n"
+                        "  (select first 1 GP.Descricao from GrupoPorProduto GG\n"
+                        "     join GrupoProdutos GP on GP.Pk = GG.FK_GrupoProdutos\n"
+                        "   where GG.FK_Produtos = P.Pk order by GG.Pk) as DescricaoGrupo,\n"
+                        "  " + Preco("PkTabelaPreco1") + " as PrecoTabela1,\n"
+                        "  " + Preco("PkTabelaPreco2") + " as PrecoTabela2\n"
+                        "from GradeProduto G\n"
+                        "  join Produtos P on P.Pk = G.FK_Produtos\n"
+                        "  left outer join Marcas M on M.Pk = P.FK_Marcas\n"
+                        "  left outer join ComposicaoGradeProduto C on C.FK_GradeProduto = G.Pk\n"
+                        "  left outer join AtributosGradePossiviesProduto AP on AP.Pk = C.FK_AtributosGradePossiveisProdu\n"
+                        "  left outer join AtributosTiposGrade A on A.Pk = AP.FK_AtributosTiposGrade\n"
+                        "  left outer join TiposGrade T on T.Pk = A.FK_TiposGrade\n"
+                        "where G.Pk = :PkGradeProduto\n"
+                        "order by C.Pk",
+                 .Transacao = "TrImpressaoEtiquetas"},
+                {.Nome = "QCadLctoEstoque",
+                 .Sql = "select Pk, FK_Empresas, FK_GradeProdutos, Documento, FK_OpFisicaEstoque, DataLancamento,\n"
+                        "  FK_UnidadeMedida, Quantidade, ValorUnitario, Observacao, ValorTotal\n"
+                        "from LancamentoEstoque\n"
+                        "where 1 = 0",
+                 .Transacao = "TrImpressaoEtiquetas",
+                 .Atualizacao = "updCadLctoEstoque"}},
+    .Provedores = {{.Nome = "dspImpressaoEtiquetas", .DataSet = "QImpressaoEtiquetas", .SomenteLeitura = true},
+                   {.Nome = "dspCadLctoEstoque", .DataSet = "QCadLctoEstoque"}},
+};
