@@ -578,21 +578,31 @@ TEST_F(ProvedorIPM, Cancelamentos) {
   EXPECT_EQ(Recebidas().size(), Enviados);
 }
 
-TEST_F(ProvedorIPM, CancelamentoAssinado) {
+TEST_F(ProvedorIPM, AssinaturasVerificadas) {
+  const auto Verifica = [&](const std::string& Xml) {
+    const std::filesystem::path Arquivo = FPasta / "assinado.xml";
+    std::ofstream(Arquivo, std::ios::binary) << Xml;
+    std::string Saida;
+    EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "nfse",
+                               "--trusted-pem", CertificadosTeste().CA().string(),
+                               Arquivo.string()},
+                              &Saida),
+              0)
+        << Saida << "\n" << Xml;
+  };
   Municipio("IPM", "1.00", false, "Assinar:AssCancelarNfse");
   Resposta("CancelarNFSe", "<retorno></retorno>");
-  TNFSeCancelaNFSeResponse& R = Cancela("42", "1", "m");
-  const std::string Enviado = ArquivoDoForm(R.EnvelopeEnvio);
-  ASSERT_EQ(Enviado.rfind("<nfse Id=\"nota\"><nf>", 0), 0u) << Enviado;
-  ASSERT_TRUE(Tem(Enviado, "<Signature")) << Enviado;
-  const std::filesystem::path Arquivo = FPasta / "cancelamento.xml";
-  std::ofstream(Arquivo, std::ios::binary) << Enviado;
-  std::string Saida;
-  EXPECT_EQ(ExecutaPrograma({"/usr/bin/xmlsec1", "--verify", "--id-attr:Id", "nfse",
-                             "--trusted-pem", CertificadosTeste().CA().string(), Arquivo.string()},
-                            &Saida),
-            0)
-      << Saida;
+  const std::string Cancelamento = ArquivoDoForm(Cancela("42", "1", "m").EnvelopeEnvio);
+  ASSERT_EQ(Cancelamento.rfind("<nfse Id=\"nota\"><nf>", 0), 0u) << Cancelamento;
+  ASSERT_TRUE(Tem(Cancelamento, "<Signature")) << Cancelamento;
+  Verifica(Cancelamento);
+
+  Municipio("IPM", "1.01", false, "Assinar:AssRpsGerarNfse");
+  Resposta("GerarNFSe", "<retorno></retorno>");
+  const std::string Rps = ArquivoDoForm(Emite().EnvelopeEnvio);
+  ASSERT_EQ(Rps.rfind("<nfse Id=\"123\">", 0), 0u) << Rps;
+  ASSERT_TRUE(Tem(Rps, "<Signature")) << Rps;
+  Verifica(Rps);
 }
 
 TEST_F(ProvedorIPM, FormulariosECredenciais) {
