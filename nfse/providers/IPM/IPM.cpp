@@ -1,0 +1,499 @@
+#include "nfse/providers/IPM/IPM.h"
+
+#include <cmath>
+#include <exception>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AjusteRetorno.h"
+#include "nfse/core/AuxiliarProprio.h"
+#include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/BlocoCredenciais.h"
+#include "nfse/core/JsonNFSe.h"
+#include "nfse/core/NotasFiscais.h"
+#include "nfse/core/VEZuNFSeX.h"
+#include "nfse/tables/Municipios.h"
+#include "platform/base/Codificacao.h"
+#include "platform/base/Texto.h"
+#include "platform/crypto/Base64.h"
+
+namespace NFSe {
+
+namespace {
+
+using A = TConfigAssinar;
+
+TPerfilProvedor MontaPerfil(bool Versao101) {
+  TPerfilProvedor P;
+  TPerfilGeral& G = P.Geral;
+  G.ModoEnvio = TModoEnvioNFSe::envGerarNFSe;
+  G.ConsultaNFSe = false;
+  G.DetalharServico = true;
+  G.FormatoArqEnvioSoap = TFormatoArq::tfaTxt;
+  TVEZuNFSeXAutenticacao Autenticacao;
+  Autenticacao.RequerLogin = true;
+  G.Autenticacao = Autenticacao;
+  TVEZuNFSeXServicosDispobilizados S;
+  S.EnviarUnitario = S.ConsultarLote = S.ConsultarNfse = S.CancelarNfse = true;
+  // The 1.01 service has no query by RPS.
+  S.ConsultarRps = !Versao101;
+  G.ServicosDisponibilizados = S;
+  P.Mensagens.NameSpace = "";
+  P.Mensagens.Elementos = {{&TConfigMsgDados::XmlRps, "", "nfse", "nfse"},
+                           {&TConfigMsgDados::GerarNFSe, "", "nfse", "nfse"},
+                           {&TConfigMsgDados::CancelarNFSe, "", "nfse", "nfse"}};
+  P.Schemas.Validar = false;
+  // Payment conditions by ordinal; yes/no also read as "S" and "N".
+  P.Conversoes = {
+      {TTabelaConversao::tcSimNao, {{0, "1"}, {1, "0"}, {0, "S"}, {1, "N"}}},
+      {TTabelaConversao::tcCondicaoPagamento,
+       {{0, "1"}, {2, "2"}, {5, "3"}, {1, "4"}, {4, "5"}, {3, "6"}, {6, "7"}, {7, "8"}}}};
+  return P;
+}
+
+std::string Elemento(const char* Nome, const std::string& Valor) {
+  return "<" + std::string(Nome) + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
+}
+
+// A JSON answer's "retorno" as a one-message document; none: empty.
+std::string RetornoJson(const std::string& Retorno, const std::string& Raiz,
+                        const std::string& Entrada, const std::string& Codigo) {
+  nlohmann::json Json;
+  try {
+    Json = nlohmann::json::parse(Retorno);
+  } catch (const std::exception&) {
+    return {};
+  }
+  const nlohmann::json* Objeto = ObjetoJson(Json, "retorno");
+  if (!Objeto) return {};
+  std::string Code = Utf8::Apara(TextoJson(*Objeto, "code"));
+  if (Code.size() < 5) Code = std::string(5 - Code.size(), '0') + Code;
+  const std::string Msg = DecodificaEntidadesHtml(TextoJson(*Objeto, "msg"));
+  return "<" + Raiz + "><" + Entrada + "><" + Codigo + ">" + EscapaConteudoXml(Code) + "</" +
+         Codigo + "><Mensagem>" + EscapaConteudoXml(Msg) + "</Mensagem><Correcao></Correcao></" +
+         Entrada + "></" + Raiz + ">";
+}
+
+bool EhJson(const std::string& Retorno) {
+  return Retorno.find("{\"") != std::string::npos && Retorno.find("\":\"") != std::string::npos;
+}
+
+std::string AjustaRetornoIPM(const std::string& Retorno) {
+  if (EhJson(Retorno)) return RetornoJson(Retorno, "retorno", "mensagem", "codigo");
+  static const TAjusteRetorno Passos = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml(),
+                                        PassoRemoveEspacosEntreTags(), PassoLimpaQuebrasDeLinha(),
+                                        PassoEscapaEComercial()};
+  return AplicaAjusteRetorno(Passos, Retorno,
+                             [](const std::string& Texto) { return CortaCodigoHtml(Texto); });
+}
+
+// A date "dd/mm/yyyy" with an optional time after a space.
+TDateTime LeDataHoraTexto(const std::string& Valor) {
+  const std::string Texto = Utf8::Apara(Valor);
+  if (Texto.empty()) return 0;
+  const size_t Espaco = Texto.find(' ');
+  try {
+    const TValorCampoXml D = LeConteudoTipado("", Texto.substr(0, Espaco), tcxDataBR);
+    const auto* Dia = std::get_if<TDataHoraCampoXml>(&D);
+    if (!Dia || Dia->Valor == 0) return 0;
+    TDateTime R = std::floor(Dia->Valor);
+    if (Espaco != std::string::npos) {
+      const TValorCampoXml H = LeConteudoTipado("", Utf8::Apara(Texto.substr(Espaco + 1)), tcxHora);
+      if (const auto* Hora = std::get_if<TDataHoraCampoXml>(&H))
+        R += Hora->Valor - std::floor(Hora->Valor);
+    }
+    return R;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+const TPerfilProvedor& PerfilIPM() {
+  static const TPerfilProvedor Perfil = MontaPerfil(false);
+  return Perfil;
+}
+
+const TPerfilProvedor& PerfilIPM101() {
+  static const TPerfilProvedor Perfil = MontaPerfil(true);
+  return Perfil;
+}
+
+// Web services.
+
+std::string TVEZuNFSeXWebserviceIPM::Envia(const std::string& Mensagem) {
+  MensagemOriginal = Mensagem;
+  return Executa("", Mensagem, {});
+}
+
+std::string TVEZuNFSeXWebserviceIPM::GerarNFSe(const std::string&, const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceIPM::ConsultarLote(const std::string&,
+                                                   const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceIPM::ConsultarNFSePorRps(const std::string&,
+                                                         const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceIPM::ConsultarNFSe(const std::string&,
+                                                   const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceIPM::Cancelar(const std::string&, const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceIPM::AjustaXmlRetorno(const std::string& Retorno) {
+  return AjustaRetornoIPM(Retorno);
+}
+
+std::string TVEZuNFSeXWebserviceIPM101::Envia(const std::string& Mensagem) {
+  MensagemOriginal = Mensagem;
+  return Executa("", Mensagem, {});
+}
+
+std::string TVEZuNFSeXWebserviceIPM101::GerarNFSe(const std::string&,
+                                                  const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceIPM101::ConsultarLote(const std::string&,
+                                                      const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceIPM101::ConsultarNFSe(const std::string&,
+                                                      const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+std::string TVEZuNFSeXWebserviceIPM101::Cancelar(const std::string&,
+                                                 const std::string& Mensagem) {
+  return Envia(Mensagem);
+}
+
+void TVEZuNFSeXWebserviceIPM101::IncluiAutorizacao(std::vector<std::string>& Cabecalhos) {
+  std::string Usuario, Senha;
+  ExigeUsuarioSenha(Usuario, Senha);
+  const TEmitenteConfNFSe& E = FComponente.Configuracoes().Geral().Emitente;
+  // The Basic value is a secret of its own: blanked like the password.
+  const std::string Valor = CodificaBase64(Utf8ParaWindows1252(E.WSUser + ":" + E.WSSenha));
+  CabecalhosCredenciais({{"Authorization",
+                          {{"", TFonteCredencial::fcLiteral, "Basic "},
+                           {"", TFonteCredencial::fcSegredo, Valor}}}},
+                        Cabecalhos);
+}
+
+std::string TVEZuNFSeXWebserviceIPM101::AjustaXmlRetorno(const std::string& Retorno) {
+  return AjustaRetornoIPM(Retorno);
+}
+
+// Provider: set-up and factories.
+
+void TVEZuNFSeProviderIPM::ConfiguraProvedor() {
+  TVEZuNFSeProviderProprio::ConfiguraProvedor();
+  const TVEZuNFSeXConfigParams& Params = PegaConfigGeral().Params;
+  TConfigAssinar& Assinar = PegaConfigAssinar();
+  Assinar.RpsGerarNFSe = Params.ParametroContem("Assinar", "AssRpsGerarNfse");
+  Assinar.CancelarNFSe = Params.ParametroContem("Assinar", "AssCancelarNfse");
+}
+
+bool TVEZuNFSeProviderIPM::Versao101() { return PegaConfigGeral().Versao == TVersaoNFSe::ve101; }
+
+std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderIPM::CriaEscritor(TNFSe& NFSe) {
+  if (Versao101()) return std::make_unique<TNFSeW_IPM101>(NFSe, this);
+  return std::make_unique<TNFSeW_IPM>(NFSe, this);
+}
+
+std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderIPM::CriaLeitor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeR_IPM>(NFSe, this);
+}
+
+std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderIPM::CriaServicoWeb(
+    TOperacaoNFSe Servico) {
+  const bool Homologacao = Componente().Configuracoes().WebServices().AmbienteCodigo() == 2;
+  std::string URL = PegaUrlServico(Servico);
+  if (!URL.empty() && URL.find("?pg=rest") == std::string::npos) URL += SufixoUrl;
+  ExigeUrlServico(URL, Homologacao);
+  // The password travels in every request.
+  ExigeHttpsParaCredenciais(URL, NomeProvedor(PegaConfigGeral().Provedor));
+  if (Versao101())
+    return std::make_unique<TVEZuNFSeXWebserviceIPM101>(Componente(), "text/xml", "POST", URL,
+                                                        Servico);
+  return std::make_unique<TVEZuNFSeXWebserviceIPM>(Componente(), "text/xml", "POST", URL,
+                                                   Servico);
+}
+
+void TVEZuNFSeProviderIPM::DefineSufixo(TOperacaoIPM Operacao) {
+  const TVEZuNFSeXConfigParams& Params = PegaConfigGeral().Params;
+  SufixoUrl = Operacao == TOperacaoIPM::oiConsulta ? "?formato_saida=2" : "?eletron=1";
+  if (Params.ParametroContem("ParametroExtra", "eletron=1")) SufixoUrl = "?eletron=1";
+  if (Params.ParametroContem("ParametroExtra", "nenhum")) SufixoUrl.clear();
+}
+
+// Requests.
+
+void TVEZuNFSeProviderIPM::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
+                                             TNFSeParamsResponse& Params) {
+  DefineSufixo(TOperacaoIPM::oiEmissao);
+  Resposta.XmlEnvio = Params.Xml;
+}
+
+void TVEZuNFSeProviderIPM::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
+  DefineSufixo(TOperacaoIPM::oiConsulta);
+  if (Resposta.Protocolo.empty()) {
+    AdicionaErro(Resposta, "X101", "Número do Protocolo não informado.");
+    return;
+  }
+  Resposta.XmlEnvio =
+      "<nfse><pesquisa>" + Elemento("codigo_autenticidade", Resposta.Protocolo) + "</pesquisa></nfse>";
+}
+
+void TVEZuNFSeProviderIPM::PreparaConsultaNFSeporRps(TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  DefineSufixo(TOperacaoIPM::oiConsulta);
+  if (Resposta.NumeroRps.empty()) {
+    AdicionaErro(Resposta, "X102", "Número do RPS não informado.");
+    return;
+  }
+  if (Resposta.SerieRps.empty()) {
+    AdicionaErro(Resposta, "X103", "Série do Rps não informada.");
+    return;
+  }
+  Resposta.XmlEnvio =
+      "<consulta_rps>" +
+      Elemento("cidade",
+               ConverteMunicipioIbgeParaTom(Componente().Configuracoes().Geral().CodigoMunicipio())) +
+      Elemento("serie_rps", SomenteDigitos(Resposta.SerieRps)) +
+      Elemento("numero_rps", SomenteDigitos(Resposta.NumeroRps)) + "</consulta_rps>";
+}
+
+void TVEZuNFSeProviderIPM::PreparaConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  DefineSufixo(TOperacaoIPM::oiConsulta);
+  Resposta.Metodo = TOperacaoNFSe::opConsultarNFSe;
+  const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
+  switch (Info.tpConsulta) {
+    case 0:
+      if (Info.NumeroIniNFSe.empty()) {
+        AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+        return;
+      }
+      if (Info.SerieNFSe.empty()) {
+        AdicionaErro(Resposta, "X112", "Série da NFSe não informada.");
+        return;
+      }
+      if (Info.CadEconomico.empty()) {
+        AdicionaErro(Resposta, "X121", "Cadastro Econômico não informado.");
+        return;
+      }
+      Resposta.XmlEnvio = "<nfse><pesquisa>" +
+                          Elemento("numero", SomenteDigitos(Info.NumeroIniNFSe)) +
+                          Elemento(Versao101() ? "serie_nfse" : "serie",
+                                   SomenteDigitos(Info.SerieNFSe)) +
+                          Elemento("cadastro", SomenteDigitos(Info.CadEconomico)) +
+                          "</pesquisa></nfse>";
+      return;
+    case 5:
+      if (Info.CodVerificacao.empty()) {
+        AdicionaErro(Resposta, "X117", "Código de Verificação/Validação não informado.");
+        return;
+      }
+      Resposta.XmlEnvio = "<nfse><pesquisa>" +
+                          Elemento("codigo_autenticidade", Info.CodVerificacao) +
+                          "</pesquisa></nfse>";
+      return;
+    default:
+      // No request of this kind: nothing is sent.
+      AdicionaErro(Resposta, "X001", "Serviço não implementado pelo Provedor.");
+  }
+}
+
+std::string TVEZuNFSeProviderIPM::PrestadorCancelamento() {
+  const TConfiguracoesNFSe& Conf = Componente().Configuracoes();
+  return Elemento("cpfcnpj", SomenteDigitos(Conf.Geral().Emitente.CNPJ)) +
+         Elemento("cidade", ConverteMunicipioIbgeParaTom(Conf.Geral().CodigoMunicipio()));
+}
+
+void TVEZuNFSeProviderIPM::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  DefineSufixo(TOperacaoIPM::oiCancelamento);
+  const TInfCancelamento& Info = Resposta.InfCancelamento();
+  if (Info.NumeroNFSe.empty()) {
+    AdicionaErro(Resposta, "X108", "Número da NFSe não informado.");
+    return;
+  }
+  if (Info.SerieNFSe.empty()) {
+    AdicionaErro(Resposta, "X112", "Série da NFSe não informada.");
+    return;
+  }
+  if (Info.MotivoCancelamento.empty()) {
+    AdicionaErro(Resposta, "X110", "Motivo do Cancelamento não informado.");
+    return;
+  }
+  if (PegaConfigGeral().Params.ExisteParametro("SolicitarCancelamento")) {
+    std::string Substituta;
+    if (!Info.NumeroNFSeSubst.empty())
+      Substituta = "<substituta>" + Elemento("numero", Info.NumeroNFSeSubst) +
+                   Elemento("serie", Info.SerieNFSeSubst) + "</substituta>";
+    Resposta.XmlEnvio = "<solicitacao_cancelamento><prestador>" + PrestadorCancelamento() +
+                        "</prestador><documentos><nfse>" + Elemento("numero", Info.NumeroNFSe) +
+                        Elemento("serie", Info.SerieNFSe) +
+                        Elemento("observacao", Info.MotivoCancelamento) + Substituta +
+                        "</nfse></documentos></solicitacao_cancelamento>";
+    return;
+  }
+  Resposta.XmlEnvio =
+      std::string(PegaConfigAssinar().CancelarNFSe ? "<nfse Id=\"nota\">" : "<nfse>") + "<nf>" +
+      Elemento("numero", Info.NumeroNFSe) +
+      (Versao101() ? Elemento("serie_nfse", Info.SerieNFSe) : std::string()) +
+      "<situacao>C</situacao>" + Elemento("observacao", Info.MotivoCancelamento) +
+      "</nf><prestador>" + PrestadorCancelamento() + "</prestador></nfse>";
+}
+
+// Replies.
+
+void TVEZuNFSeProviderIPM::LeMensagensRetorno(TElementoXml No, TNFSeWebserviceResponse& Resposta,
+                                              const std::string& MensagemTag,
+                                              const std::string& GrupoTag) {
+  if (!No) return;
+  TElementoXml Lista = GrupoTag.empty() ? TElementoXml() : No.FilhoLocal(GrupoTag);
+  if (!Lista) Lista = No;
+  for (const TElementoXml& Entrada : Lista.Filhos(MensagemTag)) {
+    std::string Mensagem = TextoDoFilho(Entrada, "Mensagem");
+    std::string Codigo = TextoDoFilho(Entrada, "codigo");
+    if (Codigo.empty()) Codigo = TextoDoFilho(Entrada, "Codigo");
+    if (Mensagem.empty()) {
+      Mensagem = Codigo;
+      // "00012 - text": the code and the text after " - ".
+      if (Utf8::Tamanho(Codigo) > 5) {
+        Mensagem = Utf8::Copia(Codigo, 8, std::string::npos);
+        Codigo = Utf8::Copia(Codigo, 0, 5);
+      }
+    }
+    TNFSeEventoCollectionItem& Item =
+        Codigo == "00001" ? Resposta.Alertas.AdicionaItem() : Resposta.Erros.AdicionaItem();
+    Item.Codigo = Codigo;
+    Item.Descricao = Mensagem;
+  }
+}
+
+void TVEZuNFSeProviderIPM::LeValoresNota(TElementoXml No, TNFSeWebserviceResponse& Resposta,
+                                         bool PorRps) {
+  const auto Valor = [&](const char* Nome, const char* Alternativa) {
+    std::string V = TextoDoFilho(No, Nome);
+    if (V.empty() && PorRps) V = TextoDoFilho(No, Alternativa);
+    return V;
+  };
+  Resposta.NumeroNota = Valor("numero_nfse", "numero_nfe");
+  Resposta.SerieNota = Valor("serie_nfse", "serie_nfe");
+  Resposta.Data = LeDataHoraTexto(TextoDoFilho(No, "data_nfse") + " " + TextoDoFilho(No, "hora_nfse"));
+  if (Resposta.Data == 0 && PorRps)
+    Resposta.Data = LeDataHoraTexto(TextoDoFilho(No, "data_hora_conversao"));
+  Resposta.Situacao = TextoDoFilho(No, "situacao_codigo_nfse");
+  Resposta.DescSituacao = Valor("situacao_descricao_nfse", "situacao");
+  Resposta.Link = SemEntidadeEComercial(TextoDoFilho(No, "link_nfse"));
+  Resposta.Protocolo = Valor("cod_verificador_autenticidade", "codigo_autenticidade");
+  Resposta.CodigoVerificacao = Resposta.Protocolo;
+  TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
+  Resumo.NumeroNota = Resposta.NumeroNota;
+  Resumo.SerieRps = Resposta.SerieNota;
+  Resumo.Data = Resposta.Data;
+  Resumo.Situacao = Resposta.Situacao;
+  Resumo.DescSituacao = Resposta.DescSituacao;
+  Resumo.Link = Resposta.Link;
+  Resumo.CodigoVerificacao = Resposta.Protocolo;
+}
+
+void TVEZuNFSeProviderIPM::TrataRetorno(TNFSeWebserviceResponse& Resposta, bool Varias,
+                                        TBuscaNota Busca, bool ListaAbrasf, bool PorRps,
+                                        bool Cancelamento) {
+  Resposta.Sucesso = false;
+  try {
+    const bool ComNfse = Resposta.XmlRetorno.find("<nfse>") != std::string::npos;
+    const std::optional<TArvoreXml> Doc = NFSe::LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Raiz = Doc->Raiz();
+    TElementoXml Origem = Raiz;
+    if (Cancelamento)
+      if (const TElementoXml Documentos = Raiz.FilhoLocal("documentos")) Origem = Documentos;
+    LeMensagensRetorno(Origem, Resposta, "mensagem");
+    if (ListaAbrasf) LeMensagensRetorno(Raiz, Resposta, "MensagemRetorno", "ListaMensagemRetorno");
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+    if (!ComNfse) {
+      TElementoXml No = Raiz;
+      if (PorRps)
+        if (const TElementoXml Rps = Raiz.FilhoLocal("rps")) No = Rps;
+      LeValoresNota(No, Resposta, PorRps);
+      return;
+    }
+    const std::vector<TElementoXml> Notas =
+        Varias ? Origem.Filhos("nfse") : std::vector<TElementoXml>{Raiz};
+    if (Notas.empty()) {
+      if (Resposta.Sucesso)
+        CancelamentoNaoConfirmado(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    if (Cancelamento) {
+      LeMensagensRetorno(Notas.front(), Resposta, "mensagem");
+      Resposta.Sucesso = Resposta.Erros.Count() == 0;
+    }
+    TNotasFiscais& Lista = Componente().NotasFiscais();
+    for (const TElementoXml& Entrada : Notas) {
+      const std::string NumeroRps =
+          TextoDoFilho(Entrada.FilhoLocal("rps"), "nro_recibo_provisorio");
+      // An entry without nf is found by its own number only, never by the
+      // number of the entry before it.
+      std::string NumeroNota;
+      if (const TElementoXml Nf = Entrada.FilhoLocal("nf")) {
+        LeValoresNota(Nf, Resposta, false);
+        Resposta.Resumos.PegaItem(Resposta.Resumos.Count() - 1).NumeroRps = NumeroRps;
+        NumeroNota = Resposta.NumeroNota;
+      }
+      TNotaFiscal* Nota = nullptr;
+      if (!NumeroRps.empty())
+        Nota = Lista.BuscaPorNumeroRps(NumeroRps);
+      else if (Busca == TBuscaNota::bnRpsOuNumero && !NumeroNota.empty())
+        Nota = Lista.BuscaPorNumeroNFSe(NumeroNota);
+      SalvaArquivoNFSe(CarregaNotaXml(Nota, Entrada.XmlExterno()));
+    }
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderIPM::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
+  TrataRetorno(Resposta, true, TBuscaNota::bnRpsOuNumero, false, false, false);
+}
+
+void TVEZuNFSeProviderIPM::TrataRetornoConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
+  TrataRetorno(Resposta, false, TBuscaNota::bnRpsOuNumero, true, false, false);
+}
+
+void TVEZuNFSeProviderIPM::TrataRetornoConsultaNFSeporRps(
+    TNFSeConsultaNFSeporRpsResponse& Resposta) {
+  TrataRetorno(Resposta, false, TBuscaNota::bnSoRps, false, true, false);
+}
+
+void TVEZuNFSeProviderIPM::TrataRetornoConsultaNFSe(TNFSeConsultaNFSeResponse& Resposta) {
+  TrataRetorno(Resposta, false, TBuscaNota::bnSoRps, false, false, false);
+}
+
+void TVEZuNFSeProviderIPM::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  TrataRetorno(Resposta, true, TBuscaNota::bnRpsOuNumero, false, false, true);
+}
+
+void RegistraIPM(TRegistroProvedores& Registro) {
+  Registro.Registra(TnfseProvedor::proIPM, {TVersaoNFSe::ve100},
+                    FabricaDe<TVEZuNFSeProviderIPM>(&PerfilIPM()));
+  Registro.Registra(TnfseProvedor::proIPM, {TVersaoNFSe::ve101},
+                    FabricaDe<TVEZuNFSeProviderIPM>(&PerfilIPM101()));
+}
+
+}  // namespace NFSe
