@@ -106,6 +106,7 @@ struct TInfConsultaNFSe {
   uint8_t TipoRetorno = 0;  // 0 the structured answer, 1 a PDF document
   std::string NumeroIniNFSe, NumeroFinNFSe;
   std::string ChaveNFSe;  // the access key, for the query by key
+  std::string SerieNFSe;  // the notes' series, for the layouts that filter by it
   TDateTime DataInicial = 0, DataFinal = 0;
   // The documents and municipal registrations of the parties sought.
   std::string CNPJPrestador, IMPrestador, CNPJTomador, IMTomador, CNPJIntermediario,
