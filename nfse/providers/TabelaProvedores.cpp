@@ -8,6 +8,7 @@
 #include "nfse/providers/ISSSaoPaulo/ISSSaoPaulo.h"
 #include "nfse/providers/ISSLencois/ISSLencois.h"
 #include "nfse/providers/Prescon/Prescon.h"
+#include "nfse/providers/WebFisco/FGMaissFacundo.h"
 #include "nfse/providers/WebFisco/WebFisco.h"
 #include "nfse/providers/SoftPlan/SoftPlan.h"
 #include "nfse/providers/Simple/Simple.h"
@@ -43,6 +44,10 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proWebFisco,
                     FabricaDe<TVEZuNFSeProviderWebFisco>(&PerfilWebFisco()));
   Registro.Registra(TnfseProvedor::proPriMax, FabricaDe<TVEZuNFSeProviderPriMax>(&PerfilPriMax()));
+  Registro.Registra(TnfseProvedor::proFGMaiss,
+                    FabricaDe<TVEZuNFSeProviderFGMaiss>(&PerfilFGMaiss()));
+  Registro.Registra(TnfseProvedor::proFacundo,
+                    FabricaDe<TVEZuNFSeProviderFacundo>(&PerfilFacundo()));
   Registro.Registra(TnfseProvedor::proSoftPlan,
                     FabricaDe<TVEZuNFSeProviderSoftPlan>(&PerfilSoftPlan()));
   Registro.Registra(TnfseProvedor::proSimple, FabricaDe<TVEZuNFSeProviderSimple>(&PerfilSimple()));
