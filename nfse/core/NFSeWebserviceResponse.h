@@ -113,7 +113,7 @@ struct TInfConsultaNFSe {
   std::string RazaoIntermediario;  // the intermediary's name, for the layouts that ask it
   int32_t Pagina = 1;
   std::string CodServico, CodVerificacao;  // the service code and verification code sought
-  // The series and the provider's economic registration, for the layouts that ask them.
+  // The notes' series and the provider's economic registration, for the layouts that ask them.
   std::string SerieNFSe, CadEconomico;
 };
 

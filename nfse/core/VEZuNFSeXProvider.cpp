@@ -293,7 +293,8 @@ std::string TVEZuNFSeXProvider::PegaUrlServico(TOperacaoNFSe Servico) const {
                                     ? FConfigWebServices->Homologacao
                                     : FConfigWebServices->Producao;
   const std::string* Endereco = Info.Endereco(Servico);
-  return Endereco ? *Endereco : std::string();
+  // "*" marks a service the municipality has no address for.
+  return Endereco && *Endereco != "*" ? *Endereco : std::string();
 }
 
 std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeXProvider::CriaServicoWebDoPerfil(

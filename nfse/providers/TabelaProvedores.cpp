@@ -8,6 +8,7 @@
 #include "nfse/providers/ISSSaoPaulo/ISSSaoPaulo.h"
 #include "nfse/providers/ISSLencois/ISSLencois.h"
 #include "nfse/providers/Prescon/Prescon.h"
+#include "nfse/providers/WebFisco/FGMaissFacundo.h"
 #include "nfse/providers/WebFisco/WebFisco.h"
 #include "nfse/providers/SoftPlan/SoftPlan.h"
 #include "nfse/providers/Simple/Simple.h"
@@ -20,6 +21,7 @@
 #include "nfse/providers/GeisWeb/GeisWeb.h"
 #include "nfse/providers/CTA/CTA.h"
 #include "nfse/providers/IPM/IPM.h"
+#include "nfse/providers/Infisc/Infisc.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -43,6 +45,10 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proWebFisco,
                     FabricaDe<TVEZuNFSeProviderWebFisco>(&PerfilWebFisco()));
   Registro.Registra(TnfseProvedor::proPriMax, FabricaDe<TVEZuNFSeProviderPriMax>(&PerfilPriMax()));
+  Registro.Registra(TnfseProvedor::proFGMaiss,
+                    FabricaDe<TVEZuNFSeProviderFGMaiss>(&PerfilFGMaiss()));
+  Registro.Registra(TnfseProvedor::proFacundo,
+                    FabricaDe<TVEZuNFSeProviderFacundo>(&PerfilFacundo()));
   Registro.Registra(TnfseProvedor::proSoftPlan,
                     FabricaDe<TVEZuNFSeProviderSoftPlan>(&PerfilSoftPlan()));
   Registro.Registra(TnfseProvedor::proSimple, FabricaDe<TVEZuNFSeProviderSimple>(&PerfilSimple()));
@@ -59,6 +65,7 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderGeisWeb>(&PerfilGeisWeb()));
   Registro.Registra(TnfseProvedor::proCTA, FabricaDe<TVEZuNFSeProviderCTA200>(&PerfilCTA200()));
   RegistraIPM(Registro);
+  RegistraInfisc(Registro);
   RegistraProvedoresABRASF(Registro);
 }
 

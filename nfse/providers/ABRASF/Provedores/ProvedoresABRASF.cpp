@@ -95,6 +95,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraSigCorp(Registro);
   RegistraTributus(Registro);
   RegistrafintelISS(Registro);
+  RegistraInfiscAbrasf(Registro);
 }
 
 }  // namespace NFSe

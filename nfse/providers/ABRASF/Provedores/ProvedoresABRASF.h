@@ -94,6 +94,7 @@ void RegistraCitta(TRegistroProvedores& Registro);
 void RegistraADPM(TRegistroProvedores& Registro);
 void RegistraAdm(TRegistroProvedores& Registro);
 void RegistraActcon(TRegistroProvedores& Registro);
+void RegistraInfiscAbrasf(TRegistroProvedores& Registro);
 void RegistraABase(TRegistroProvedores& Registro);
 void RegistraFisco(TRegistroProvedores& Registro);
 void RegistraEtherium(TRegistroProvedores& Registro);

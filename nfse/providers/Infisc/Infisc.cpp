@@ -1,0 +1,331 @@
+#include "nfse/providers/Infisc/Infisc.h"
+
+#include <exception>
+#include <variant>
+
+#include "fiscal/core/Auxiliar.h"
+#include "nfse/core/AjusteRetorno.h"
+#include "nfse/core/AuxiliarProprio.h"
+#include "nfse/core/AuxiliarProvedor.h"
+#include "nfse/core/NotasFiscais.h"
+#include "nfse/core/Relogio.h"
+#include "nfse/core/VEZuNFSeX.h"
+#include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
+
+namespace NFSe {
+
+namespace {
+
+TPerfilProvedor MontaPerfil(bool V101) {
+  TPerfilProvedor P;
+  TPerfilGeral& G = P.Geral;
+  G.Identificador = "";
+  G.ModoEnvio = TModoEnvioNFSe::envLoteAssincrono;
+  TVEZuNFSeXServicosDispobilizados S;
+  S.EnviarLoteAssincrono = S.ConsultarLote = S.ConsultarFaixaNfse = S.ConsultarNfseChave =
+      S.CancelarNfse = true;
+  G.ServicosDisponibilizados = S;
+  P.Versoes = {V101 ? "1.1" : "1.00", "1.0", "versao"};
+
+  P.Uris = {{"NameSpace", TFonteUri::fuNameSpace}};
+  P.Mensagens.PapelNameSpace = "NameSpace";
+  // The request elements, which the 1.01 layout signs whole.
+  const auto Elemento = [V101](TDocElement TConfigMsgDados::*Campo, const char* Nome) {
+    return TPerfilElemento{Campo, std::nullopt, V101 ? Nome : "", Nome};
+  };
+  P.Mensagens.Elementos = {Elemento(&TConfigMsgDados::LoteRps, "envioLote"),
+                           Elemento(&TConfigMsgDados::ConsultarLote, "pedidoStatusLote"),
+                           Elemento(&TConfigMsgDados::ConsultarNFSePorFaixa, "pedidoLoteNFSe"),
+                           Elemento(&TConfigMsgDados::ConsultarNFSePorChave, "pedidoNFSe"),
+                           Elemento(&TConfigMsgDados::CancelarNFSe, "pedCancelaNFSe")};
+  if (V101) {
+    P.Assinatura.Assina = {&TConfigAssinar::LoteRps, &TConfigAssinar::ConsultarLote,
+                           &TConfigAssinar::ConsultarNFSePorFaixa,
+                           &TConfigAssinar::ConsultarNFSePorChave, &TConfigAssinar::CancelarNFSe};
+    P.Assinatura.UsarIdentificador = false;
+  }
+  P.Schemas.Validar = false;
+
+  // Each operation's request element holds the message; the namespace is
+  // the envelope's default one and the action is empty.
+  TOperacoesPerfil& Op = P.Operacoes;
+  Op.Transporte = TTransporteWS::twSoap11;
+  Op.Forma.Envoltorios = {{"{Op}", "", "NameSpace", TLocalNamespace::lnNoEnvelope}};
+  Op.Forma.Dados = {"", TConteudoParte::cpFilhoXml};
+  Op.Acao = {TOrigemAcao::oaLiteral, "", "", false};
+  Op.Caminho = {"{Resposta}"};
+  Op.Linhas = {
+      {TOperacaoNFSe::opRecepcionar, "enviarLoteNotasRequest", "confirmaLote"},
+      {TOperacaoNFSe::opConsultarLote, "obterCriticaLoteRequest", "resultadoLote"},
+      {TOperacaoNFSe::opConsultarNFSePorFaixa, "obterLoteNotaFiscalRequest", "resPedidoLoteNFSe"},
+      {TOperacaoNFSe::opConsultarNFSePorChave, "obterNotaFiscalRequest", "resPedidoNFSe"},
+      {TOperacaoNFSe::opCancelarNFSe, "cancelarNotaFiscalRequest", "resCancelaNFSe"}};
+  P.AjusteRetorno = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml(),
+                     PassoRemoveEspacosEntreTags()};
+  return P;
+}
+
+std::string Texto(TElementoXml Pai, const char* Nome) { return TextoDoFilho(Pai, Nome); }
+
+// A "yyyy-mm-dd hh:mm:ss" moment (or with "T"); 0 when empty or unreadable.
+TDateTime DataHora(TElementoXml Pai, const char* Nome) {
+  std::string Conteudo = Texto(Pai, Nome);
+  if (Conteudo.empty()) return 0;
+  if (Conteudo.size() > 10 && Conteudo[10] == ' ') Conteudo[10] = 'T';
+  try {
+    return std::get<TDataHoraCampoXml>(
+               LeConteudoTipado(Nome, Conteudo, Conteudo.size() > 10 ? tcxDataHora : tcxData))
+        .Valor;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string Elemento(const char* Nome, const std::string& Valor) {
+  return "<" + std::string(Nome) + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
+}
+
+// The notes of an answer: its NFS-e children, else its NFSe ones.
+std::vector<TElementoXml> Notas(TElementoXml Raiz) {
+  std::vector<TElementoXml> Lista = Raiz.Filhos("NFS-e");
+  return Lista.empty() ? Raiz.Filhos("NFSe") : Lista;
+}
+
+}  // namespace
+
+const TPerfilProvedor& PerfilInfisc() {
+  static const TPerfilProvedor Perfil = MontaPerfil(false);
+  return Perfil;
+}
+
+const TPerfilProvedor& PerfilInfisc101() {
+  static const TPerfilProvedor Perfil = MontaPerfil(true);
+  return Perfil;
+}
+
+void RegistraInfisc(TRegistroProvedores& Registro) {
+  Registro.Registra(TnfseProvedor::proInfisc, {TVersaoNFSe::ve100},
+                    FabricaDe<TVEZuNFSeProviderInfisc>(&PerfilInfisc()));
+  Registro.Registra(TnfseProvedor::proInfisc, {TVersaoNFSe::ve101},
+                    FabricaDe<TVEZuNFSeProviderInfisc101>(&PerfilInfisc101()));
+}
+
+// Provider.
+
+std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderInfisc::CriaEscritor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeW_Infisc>(NFSe, this);
+}
+
+std::unique_ptr<TNFSeWClass> TVEZuNFSeProviderInfisc101::CriaEscritor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeW_Infisc101>(NFSe, this);
+}
+
+std::unique_ptr<TNFSeRClass> TVEZuNFSeProviderInfisc::CriaLeitor(TNFSe& NFSe) {
+  return std::make_unique<TNFSeR_Infisc>(NFSe, this);
+}
+
+std::unique_ptr<TVEZuNFSeXWebservice> TVEZuNFSeProviderInfisc::CriaServicoWeb(
+    TOperacaoNFSe Servico) {
+  return CriaServicoWebDoPerfil(Servico);
+}
+
+std::string TVEZuNFSeProviderInfisc::CodificaSimNao(TnfseSimNao Valor) {
+  return Valor == TnfseSimNao::snSim ? "S" : "N";
+}
+
+TnfseSimNao TVEZuNFSeProviderInfisc::DecodificaSimNao(bool& Ok, const std::string& Codigo) {
+  Ok = Codigo == "S" || Codigo == "N";
+  return Codigo == "S" ? TnfseSimNao::snSim : TnfseSimNao::snNao;
+}
+
+std::string TVEZuNFSeProviderInfisc::TrocaRaizRps(const std::string& Xml) {
+  const std::string Minusculo = Utf8::Minusculas(Xml);
+  const size_t Abre = Minusculo.find("<nfs-e");
+  const size_t Inicio = Abre == std::string::npos ? Abre : Xml.find('>', Abre);
+  const size_t Fim = Minusculo.rfind("</nfs-e>");
+  if (Inicio == std::string::npos || Fim == std::string::npos || Fim < Inicio) return Xml;
+  return "<NFS-e>" + Xml.substr(Inicio + 1, Fim - Inicio - 1) + "</NFS-e>";
+}
+
+std::string TVEZuNFSeProviderInfisc::Pedido(const TDocElement& Elemento,
+                                            const std::string& Conteudo) {
+  const TConfigWebServices& W = PegaConfigWebServices();
+  return "<" + Elemento.DocElemento + " " + W.AtribVerLote + "=\"" +
+         EscapaTextoXml(W.VersaoAtrib) + "\">" +
+         NFSe::Elemento("CNPJ", SomenteDigitos(Componente().Configuracoes().Geral().Emitente.CNPJ)) +
+         Conteudo + "</" + Elemento.DocElemento + ">";
+}
+
+void TVEZuNFSeProviderInfisc::LeMensagensRetorno(TElementoXml No,
+                                                 TNFSeWebserviceResponse& Resposta,
+                                                 bool Alertas) {
+  const TElementoXml Motivos = No.FilhoLocal("motivos");
+  for (const TElementoXml& Item : (Motivos ? Motivos : No).Filhos("mot")) {
+    std::string Mensagem = Texto(Item, "mot");
+    if (Mensagem.empty()) Mensagem = Utf8::Apara(Item.Texto());
+    if (Mensagem.empty()) continue;
+    TNFSeEventoCollectionItem& Entrada =
+        Alertas ? Resposta.Alertas.AdicionaItem() : Resposta.Erros.AdicionaItem();
+    Entrada.Descricao = Mensagem;
+  }
+}
+
+std::optional<TArvoreXml> TVEZuNFSeProviderInfisc::LeRetorno(TNFSeWebserviceResponse& Resposta) {
+  Resposta.Sucesso = false;
+  return NFSe::LeRetorno(Resposta);
+}
+
+void TVEZuNFSeProviderInfisc::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
+                                                TNFSeParamsResponse& Params) {
+  Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().LoteRps,
+                             Elemento("dhTrans", FormatDateTime("yyyy-mm-dd hh:nn:ss", Agora())) +
+                                 Params.Xml);
+}
+
+void TVEZuNFSeProviderInfisc::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Raiz = Doc->Raiz();
+    Resposta.NumeroLote = Texto(Raiz, "cLote");
+    Resposta.Data = DataHora(Raiz, "dhRecbto");
+    Resposta.Situacao = Texto(Raiz, "sit");
+    LeMensagensRetorno(Raiz, Resposta);
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderInfisc::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsResponse& Resposta) {
+  if (Resposta.NumeroLote.empty()) {
+    AdicionaErro(Resposta, "X111", "Número do Lote não informado.");
+    return;
+  }
+  Resposta.XmlEnvio =
+      Pedido(PegaConfigMsgDados().ConsultarLote, Elemento("cLote", Resposta.NumeroLote));
+}
+
+void TVEZuNFSeProviderInfisc::TrataRetornoConsultaLoteRps(
+    TNFSeConsultaLoteRpsResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Raiz = Doc->Raiz();
+    Resposta.NumeroLote = Texto(Raiz, "cLote");
+    Resposta.Data = DataHora(Raiz, "dhRecbto");
+    Resposta.Situacao = Texto(Raiz, "sit");
+    const std::vector<TElementoXml> Lista = Notas(Raiz);
+    if (Lista.empty()) {
+      AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      return;
+    }
+    for (const TElementoXml& No : Lista) {
+      Resposta.IdNota = Texto(No, "chvAcessoNFSe");
+      Resposta.Situacao = Texto(No, "sit");
+      TNFSeResumoCollectionItem& Resumo = Resposta.Resumos.AdicionaItem();
+      Resumo.IdNota = Resposta.IdNota;
+      Resumo.Situacao = Resposta.Situacao;
+      // An accepted note's messages are warnings.
+      LeMensagensRetorno(No, Resposta, Resposta.Situacao == "100");
+    }
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderInfisc::PreparaConsultaNFSeporFaixa(TNFSeConsultaNFSeResponse& Resposta) {
+  const TInfConsultaNFSe& Info = Resposta.InfConsultaNFSe();
+  const auto Dia = [](TDateTime Data) { return FormatDateTime("yyyy-mm-dd", Data); };
+  std::string Selecao;
+  const bool V101 = PegaConfigGeral().Versao == TVersaoNFSe::ve101;
+  if (V101 || (!Info.NumeroIniNFSe.empty() && !Info.NumeroFinNFSe.empty()))
+    Selecao = Elemento("notaInicial", Info.NumeroIniNFSe) +
+              Elemento("notaFinal", Info.NumeroFinNFSe);
+  if (V101) {
+    if (Info.DataInicial != 0) Selecao += Elemento("emissaoInicial", Dia(Info.DataInicial));
+    if (Info.DataFinal != 0) Selecao += Elemento("emissaoFinal", Dia(Info.DataFinal));
+  } else if (Selecao.empty()) {
+    Selecao = Elemento("emissaoInicial", Dia(Info.DataInicial)) +
+              Elemento("emissaoFinal", Dia(Info.DataFinal));
+  }
+  if (!Info.SerieNFSe.empty()) Selecao += Elemento("serieNotaFiscal", Info.SerieNFSe);
+  Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorFaixa;
+  Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().ConsultarNFSePorFaixa, Selecao);
+}
+
+void TVEZuNFSeProviderInfisc::PreparaConsultaNFSeporChave(TNFSeConsultaNFSeResponse& Resposta) {
+  const std::string& Chave = Resposta.InfConsultaNFSe().ChaveNFSe;
+  if (Chave.empty()) {
+    AdicionaErro(Resposta, "X118", "Chave da NFSe não informada.");
+    return;
+  }
+  Resposta.Metodo = TOperacaoNFSe::opConsultarNFSePorChave;
+  Resposta.XmlEnvio =
+      Pedido(PegaConfigMsgDados().ConsultarNFSePorChave, Elemento("chvAcessoNFS-e", Chave));
+}
+
+void TVEZuNFSeProviderInfisc::TrataRetornoConsultaNotas(TNFSeConsultaNFSeResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Raiz = Doc->Raiz();
+    LeMensagensRetorno(Raiz, Resposta);
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+    const std::vector<TElementoXml> Lista = Notas(Raiz);
+    if (Lista.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+    for (const TElementoXml& No : Lista) {
+      const TElementoXml Id = No.FilhoLocal("infNFSe").FilhoLocal("Id");
+      if (!Id) break;
+      TNotaFiscal* Nota = Componente().NotasFiscais().BuscaPorNumeroNFSe(Texto(Id, "nNFS-e"));
+      SalvaArquivoNFSe(CarregaNotaXml(Nota, No.XmlExterno()));
+    }
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+void TVEZuNFSeProviderInfisc::TrataRetornoConsultaNFSeporFaixa(
+    TNFSeConsultaNFSeResponse& Resposta) {
+  TrataRetornoConsultaNotas(Resposta);
+}
+
+void TVEZuNFSeProviderInfisc::TrataRetornoConsultaNFSeporChave(
+    TNFSeConsultaNFSeResponse& Resposta) {
+  TrataRetornoConsultaNotas(Resposta);
+}
+
+void TVEZuNFSeProviderInfisc::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  const TInfCancelamento& Info = Resposta.InfCancelamento();
+  if (Info.ChaveNFSe.empty()) {
+    AdicionaErro(Resposta, "X118", "Chave da NFSe não informada.");
+    return;
+  }
+  if (Info.CodigoCancelamento.empty()) {
+    AdicionaErro(Resposta, "X109", "Código de Cancelamento não informado.");
+    return;
+  }
+  Resposta.XmlEnvio = Pedido(PegaConfigMsgDados().CancelarNFSe,
+                             Elemento("chvAcessoNFS-e", Info.ChaveNFSe) +
+                                 Elemento("motivo", Info.CodigoCancelamento));
+}
+
+void TVEZuNFSeProviderInfisc::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
+  try {
+    const std::optional<TArvoreXml> Doc = LeRetorno(Resposta);
+    if (!Doc) return;
+    const TElementoXml Raiz = Doc->Raiz();
+    LeMensagensRetorno(Raiz, Resposta);
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+    Resposta.DataCanc = DataHora(Raiz, "dhRecbto");
+    Resposta.Protocolo = Texto(Raiz, "nProt");
+    Resposta.Situacao = Texto(Raiz, "sit");
+    if (Resposta.Situacao == "100") Resposta.DescSituacao = "NFS-e Cancelada";
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
+}  // namespace NFSe
