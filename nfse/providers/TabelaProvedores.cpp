@@ -19,6 +19,7 @@
 #include "nfse/providers/Giap/Giap.h"
 #include "nfse/providers/GeisWeb/GeisWeb.h"
 #include "nfse/providers/CTA/CTA.h"
+#include "nfse/providers/eGoverneISS/eGoverneISS.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -57,6 +58,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proGeisWeb,
                     FabricaDe<TVEZuNFSeProviderGeisWeb>(&PerfilGeisWeb()));
   Registro.Registra(TnfseProvedor::proCTA, FabricaDe<TVEZuNFSeProviderCTA200>(&PerfilCTA200()));
+  Registro.Registra(TnfseProvedor::proeGoverneISS,
+                    FabricaDe<TVEZuNFSeProvidereGoverneISS>(&PerfileGoverneISS()));
   RegistraProvedoresABRASF(Registro);
 }
 

@@ -95,6 +95,10 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraSigCorp(Registro);
   RegistraTributus(Registro);
   RegistrafintelISS(Registro);
+  RegistraTecnos(Registro);
+  RegistraISSGoiania(Registro);
+  RegistraVersaTecnologia(Registro);
+  RegistraEL204(Registro);
 }
 
 }  // namespace NFSe
