@@ -42,6 +42,7 @@ const TPerfilProvedor PerfilTecnos = [] {
   P.Mensagens.CancelamentoSemNamespace2 = true;
   P.Schemas.Todos = "***";
   P.Schemas.Validar = true;
+  P.Schemas.DaInstalacao = true;  // the provider's own files
   P.Schemas.PorServico = {
       {&TConfigSchemas::ConsultarLote, "ConsultarLoteRpsEnvio.xsd"},
       {&TConfigSchemas::ConsultarNFSeRps, "ConsultarNfseRpsEnvio.xsd"},
