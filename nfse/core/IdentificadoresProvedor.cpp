@@ -1,6 +1,7 @@
 #include "nfse/core/IdentificadoresProvedor.h"
 
 #include "fiscal/core/Auxiliar.h"
+#include "platform/base/Texto.h"
 
 namespace NFSe {
 
@@ -34,6 +35,11 @@ std::string MontaId(const TModeloId& Modelo, const TValoresId& Valores) {
   for (const TParteModeloId& P : Modelo.Partes) {
     std::string Texto = Valor(P.Parte, Valores);
     const size_t Largura = P.Largura > 0 ? static_cast<size_t>(P.Largura) : 0;
+    if (P.Ajuste == TLarguraId::llZerosOuCorta) {
+      Texto = Utf8::Apara(Texto);
+      if (Utf8::Tamanho(Texto) > Largura) Texto = Utf8::Copia(Texto, 0, Largura);
+      if (const size_t N = Utf8::Tamanho(Texto); N < Largura) Texto.insert(0, Largura - N, '0');
+    }
     if (P.Ajuste == TLarguraId::llZeros && Texto.size() < Largura)
       Texto.insert(0, Largura - Texto.size(), '0');
     if (P.Ajuste == TLarguraId::llCorta && Texto.size() > Largura) Texto.resize(Largura);

@@ -20,8 +20,9 @@ enum class TParteId : uint8_t {
   piAno              // the current year
 };
 
-// Zero-filled on the left to the width, or cut to its first Largura characters.
-enum class TLarguraId : uint8_t { llLivre, llZeros, llCorta };
+// Zero-filled on the left to the width, or cut to its first Largura
+// characters; or trimmed, then either of the two.
+enum class TLarguraId : uint8_t { llLivre, llZeros, llCorta, llZerosOuCorta };
 
 struct TParteModeloId {
   TParteId Parte = TParteId::piDigitosRps;

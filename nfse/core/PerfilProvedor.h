@@ -94,6 +94,9 @@ struct TPerfilMensagens {
   std::string BaseAcaoSoap;
   // The RPS of a batch keeps its root as written.
   bool MantemRaizRps = false;
+  // "InfPedidoCancelamento" carries its Id alone, without the second
+  // namespace declaration.
+  bool CancelamentoSemNamespace2 = false;
 };
 
 struct TPerfilAssinatura {

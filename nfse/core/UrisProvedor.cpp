@@ -30,7 +30,10 @@ std::string Valor(const TPapelUri& Papel, const TContextoUris& C) {
       return "http://" + (C.Homologacao ? std::string("teste") : C.AliasCidade) + "." + Dominio;
     }
     case TFonteUri::fuParametro:
-      return C.Params ? C.Params->LeValor(Papel.Valor) : std::string();
+      if (!C.Params) return {};
+      return C.Params->LeValor(C.Homologacao && !Papel.ValorHomologacao.empty()
+                                   ? Papel.ValorHomologacao
+                                   : Papel.Valor);
   }
   return {};
 }

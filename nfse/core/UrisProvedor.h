@@ -54,6 +54,8 @@ struct TPapelUri {
   std::string Sufixo, SufixoHomologacao;
   // An empty value is used as it is instead of refused.
   bool PodeVazio = false;
+  // For a parameter: the one read in homologation, when given.
+  std::string ValorHomologacao;
 };
 
 // What a role is resolved against.

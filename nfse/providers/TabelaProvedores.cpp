@@ -22,6 +22,7 @@
 #include "nfse/providers/CTA/CTA.h"
 #include "nfse/providers/IPM/IPM.h"
 #include "nfse/providers/Infisc/Infisc.h"
+#include "nfse/providers/eGoverneISS/eGoverneISS.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -66,6 +67,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proCTA, FabricaDe<TVEZuNFSeProviderCTA200>(&PerfilCTA200()));
   RegistraIPM(Registro);
   RegistraInfisc(Registro);
+  Registro.Registra(TnfseProvedor::proeGoverneISS,
+                    FabricaDe<TVEZuNFSeProvidereGoverneISS>(&PerfileGoverneISS()));
   RegistraProvedoresABRASF(Registro);
 }
 

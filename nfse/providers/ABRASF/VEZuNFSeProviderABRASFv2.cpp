@@ -184,8 +184,10 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
       AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
       return;
     }
-    for (const TElementoXml& Comp : Notas) {
-      if (!CarregaNFSe(Comp.FilhoLocal("Nfse"), Comp, Resposta, tcxDataHora, true)) return;
+    for (const TElementoXml& Item : Notas) {
+      const TElementoXml Comp = ComposicaoNota(Item);
+      if (!Comp || !CarregaNFSe(Comp.FilhoLocal("Nfse"), Comp, Resposta, tcxDataHora, true))
+        return;
       Resposta.CodigoVerificacao =
           Resposta.Resumos.PegaItem(Resposta.Resumos.Count() - 1).CodigoVerificacao;
     }
@@ -212,7 +214,7 @@ bool TVEZuNFSeProviderABRASFv2::CarregaNFSe(TElementoXml Nfse, TElementoXml Comp
   const TElementoXml Inf = Nfse ? Nfse.FilhoLocal("InfNfse") : TElementoXml();
   if (!Inf) return false;
   TElementoXml Declaracao = Inf.FilhoLocal("DeclaracaoPrestacaoServico");
-  if (!Declaracao) Declaracao = Inf.FilhoLocal("Rps");
+  if (!Declaracao && DeclaracaoEmRps()) Declaracao = Inf.FilhoLocal("Rps");
   const TElementoXml InfDeclaracao =
       Declaracao ? Declaracao.FilhoLocal("InfDeclaracaoPrestacaoServico") : TElementoXml();
   if (!InfDeclaracao) return false;
@@ -629,6 +631,7 @@ void TVEZuNFSeProviderABRASFv2::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Res
   Params.Prefixo = M.Prefixo;
   std::string SemTipos;
   Params.NameSpace2 = MontaNamespaces(M.CancelarNFSe, M.CancelarNFSe, Params.Prefixo, SemTipos);
+  if (Perfil() && Perfil()->Mensagens.CancelamentoSemNamespace2) Params.NameSpace2.clear();
   Params.Prefixo = M.Prefixo;
   Params.Prefixo2 = M.PrefixoTS;
   Params.NameSpace = MontaNamespaces(M.CancelarNFSe, M.CancelarNFSe, Params.Prefixo,

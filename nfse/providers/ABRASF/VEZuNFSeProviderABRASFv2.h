@@ -32,6 +32,12 @@ public:
 protected:
   void ConfiguraProvedor() override;
 
+  // The element of an emission answer's "CompNfse" that holds its "Nfse";
+  // none ends the reading of the list there.
+  virtual TElementoXml ComposicaoNota(TElementoXml CompNfse) { return CompNfse; }
+  // Whether a returned note's declaration may come as "Rps".
+  virtual bool DeclaracaoEmRps() const { return true; }
+
   std::unique_ptr<TNFSeWClass> CriaEscritor(TNFSe& NFSe) override;
   std::unique_ptr<TNFSeRClass> CriaLeitor(TNFSe& NFSe) override;
   std::unique_ptr<TVEZuNFSeXWebservice> CriaServicoWeb(TOperacaoNFSe Servico) override;

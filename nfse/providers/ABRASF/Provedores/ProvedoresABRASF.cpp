@@ -96,6 +96,10 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraTributus(Registro);
   RegistrafintelISS(Registro);
   RegistraInfiscAbrasf(Registro);
+  RegistraTecnos(Registro);
+  RegistraISSGoiania(Registro);
+  RegistraVersaTecnologia(Registro);
+  RegistraEL204(Registro);
 }
 
 }  // namespace NFSe

@@ -101,5 +101,9 @@ void RegistraEtherium(TRegistroProvedores& Registro);
 void RegistraSigCorp(TRegistroProvedores& Registro);
 void RegistraTributus(TRegistroProvedores& Registro);
 void RegistrafintelISS(TRegistroProvedores& Registro);
+void RegistraTecnos(TRegistroProvedores& Registro);
+void RegistraISSGoiania(TRegistroProvedores& Registro);
+void RegistraVersaTecnologia(TRegistroProvedores& Registro);
+void RegistraEL204(TRegistroProvedores& Registro);
 
 }  // namespace NFSe

@@ -212,6 +212,16 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       // Tributus names its identifying attribute "id".
       {.Provedor = "Tributus", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
        .Desfeitos = {{" id=\"", " Id=\""}}, .AtributoId = "id"},
+      // EL 2.04 signs the RPS of a batch and the batch, not GerarNfse.
+      {.Provedor = "EL", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+       .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
+      // VersaTecnologia's requests are validated before their root takes the
+      // server's namespace.
+      {.Provedor = "VersaTecnologia", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
+       .NamespaceProprio = "http://xmlnamespace.teste/",
+       .Desfeitos = {{"TomadorServico>", "Tomador>"}}},
+      {.Provedor = "VersaTecnologia", .Versao = "2.02", .Esquema = Raiz + "2.02/nfse_v202.xsd",
+       .NamespaceProprio = "http://xmlnamespace.teste/"},
   };
   const TModoEnvioNFSe Modos[] = {TModoEnvioNFSe::envLoteAssincrono,
                                   TModoEnvioNFSe::envLoteSincrono, TModoEnvioNFSe::envGerarNFSe};
