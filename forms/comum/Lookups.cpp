@@ -304,6 +304,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"SituacaoTributariaIcms", "SITUACAOTRIBUTARIAICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SituacaoTributariaIpi", "SITUACAOTRIBUTARIAIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SituacaoTributariaPisCofins", "SITUACAOTRIBUTARIAPISCOFINS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"EnquadramentoIpi", "ENQUADRAMENTOIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoCalculoPisCofins", "TIPOCALCULOPISCOFINS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // Fiscal messages (kind 3), and the messages of a nature (any other kind).
       {"MensagemFiscal", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
        "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 3"},

@@ -118,6 +118,63 @@ extern const DefinicaoTela CadProdutos{
                              .Picture = "999,99"},
                             {.Campo = "CalculaComissao", .Caption = "Calcula Comissão", .Tipo = TTipoCampo::SimNao,
                              .MesmaLinha = true}}},
+                {.Nome = "TabTributacao",
+                 .Caption = "Tributação",
+                 .Campos = {{.Campo = "FK_MensagemPadrao", .Caption = "Mensagem Fiscal", .Tipo = TTipoCampo::Lookup,
+                             .Lookup = "MensagemFiscal"},
+                            {.Campo = "FK_ClassificacaoFiscalIPI", .Caption = "Classificação Fiscal",
+                             .Tipo = TTipoCampo::Lookup, .Lookup = "ClassificacoesFiscais"},
+                            {.Campo = "CEST", .Caption = "CEST", .Tamanho = 9, .Picture = "99.999.99",
+                             .MesmaLinha = true},
+                            {.Campo = "FK_OrigemMercadoria", .Caption = "Origem da Mercadoria",
+                             .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = "OrigemMercadoria"},
+                            {.Campo = "ProduzidoEscalaRelevante", .Caption = "Produzido em escala relevante",
+                             .Tipo = TTipoCampo::SimNao, .MesmaLinha = true}},
+                 .Grupos = {{.Nome = "GrpIcms",
+                             .Caption = "ICMS",
+                             .Campos = {{.Campo = "FK_SituacaoTributariaIcms", .Caption = "Situação Tributária do ICMS",
+                                         .Tipo = TTipoCampo::Lookup, .Obrigatorio = true,
+                                         .Lookup = "SituacaoTributariaIcms"},
+                                        {.Campo = "AliquotaIcms", .Caption = "Alíq.Interna", .Tipo = TTipoCampo::Numero,
+                                         .Picture = "999,99"},
+                                        {.Campo = "ReducaoIcms", .Caption = "Redução", .Tipo = TTipoCampo::Numero,
+                                         .Picture = "999,99", .MesmaLinha = true},
+                                        {.Campo = "MargemSubsTributaria", .Caption = "IVA-ST",
+                                         .Tipo = TTipoCampo::Numero, .Picture = "999,99", .MesmaLinha = true},
+                                        {.Campo = "ReducaoIcmsST", .Caption = "Red. ST", .Tipo = TTipoCampo::Numero,
+                                         .Picture = "999,99", .MesmaLinha = true},
+                                        {.Campo = "PercIcmsDiferido", .Caption = "% Diferido",
+                                         .Tipo = TTipoCampo::Numero, .Picture = "999,99", .MesmaLinha = true}}},
+                            {.Nome = "GrpIpi",
+                             .Caption = "IPI / II",
+                             .Campos = {{.Campo = "FK_SituacaoTributariaIpi", .Caption = "Situação Tributária do IPI",
+                                         .Tipo = TTipoCampo::Lookup, .Lookup = "SituacaoTributariaIpi"},
+                                        {.Campo = "AliquotaIpi", .Caption = "Alíq.IPI", .Tipo = TTipoCampo::Numero,
+                                         .Picture = "999,99", .MesmaLinha = true},
+                                        {.Campo = "FK_EnquadramentoIpi", .Caption = "Enquadramento do IPI",
+                                         .Tipo = TTipoCampo::Lookup, .Obrigatorio = true, .Lookup = "EnquadramentoIpi"},
+                                        {.Campo = "AliquotaII", .Caption = "Aliquota II", .Tipo = TTipoCampo::Numero,
+                                         .Picture = "999,99", .MesmaLinha = true}}},
+                            {.Nome = "GrpPisCofins",
+                             .Caption = "PIS / COFINS",
+                             .Campos = {{.Campo = "FK_TipoCalculoPisCofins", .Caption = "Tipo de Cálculo do Pis/Cofins",
+                                         .Tipo = TTipoCampo::Lookup, .Obrigatorio = true,
+                                         .Lookup = "TipoCalculoPisCofins"},
+                                        {.Campo = "FK_SituacaoTributariaPis", .Caption = "Situação Tributária do Pis",
+                                         .Tipo = TTipoCampo::Lookup, .Obrigatorio = true,
+                                         .Lookup = "SituacaoTributariaPisCofins"},
+                                        {.Campo = "AliquotaPis", .Caption = "Alíq.Pis", .Tipo = TTipoCampo::Numero,
+                                         .Picture = "999,99", .MesmaLinha = true},
+                                        {.Campo = "ValorUnitarioPis", .Caption = "Valor Unitário Pis",
+                                         .Tipo = TTipoCampo::Numero, .Picture = "9.999.999,9999", .MesmaLinha = true},
+                                        {.Campo = "FK_SituacaoTributariaCofins",
+                                         .Caption = "Situação Tributária do Cofins", .Tipo = TTipoCampo::Lookup,
+                                         .Obrigatorio = true, .Lookup = "SituacaoTributariaPisCofins"},
+                                        {.Campo = "AliquotaCofins", .Caption = "Alíq.Cofins", .Tipo = TTipoCampo::Numero,
+                                         .Picture = "999,99", .MesmaLinha = true},
+                                        {.Campo = "ValorUnitarioCofins", .Caption = "Valor Unitário Cofins",
+                                         .Tipo = TTipoCampo::Numero, .Picture = "9.999.999,9999",
+                                         .MesmaLinha = true}}}}},
                 {.Nome = "TabGrade", .Caption = "Grade"},
                 {.Nome = "TabItensGrade", .Caption = "Itens Grade"},
                 {.Nome = "TabCaracteristicas", .Caption = "Características"},
@@ -264,7 +321,16 @@ extern const DefinicaoTela CadProdutos{
                 {"DBEDPrecoCusto", "OnExit", R::RecalculaPrecosPeloCusto},
                 {"DBEDPrecoMinimo", "OnExit", R::RecalculaPrecosPeloCusto},
                 {"DBEDPrecoPromocional", "OnExit", R::SaiDoPrecoPromocional},
-                {"DBCKControlaEstoque", "OnClick", R::ClicaControlaEstoque}},
+                {"DBCKControlaEstoque", "OnClick", R::ClicaControlaEstoque},
+                {"DBLCFK_ClassificacaoFiscalIPI", "OnEnter", R::EntraNaClassificacaoFiscal},
+                {"DBLCFK_ClassificacaoFiscalIPI", "OnExit", R::SaiDaClassificacaoFiscal},
+                {"DBLCFK_EnquadramentoIpi", "OnExit", R::ConfereEnquadramentoIpi},
+                {"cdsProdutos", "FK_SituacaoTributariaIcms.OnChange", R::MudaSituacaoIcms},
+                {"cdsProdutos", "FK_SituacaoTributariaIpi.OnChange", R::MudaSituacaoIpi},
+                {"cdsProdutos", "FK_SituacaoTributariaPis.OnChange", R::MudaSituacaoPisCofins},
+                {"cdsProdutos", "FK_SituacaoTributariaCofins.OnChange", R::MudaSituacaoPisCofins},
+                {"cdsProdutos", "FK_OrigemMercadoria.OnChange", R::MudaOrigem},
+                {"cdsProdutos", "FK_TipoCalculoPisCofins.OnChange", R::MudaTipoCalculoPisCofins}},
     .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadProdutos(Dono); },
     .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
       return AbreCadProdutos(Dono, Valores.empty() ? 0 : Valores[0], Valores.size() > 1 && Valores[1] != 0);
@@ -392,6 +458,18 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
     BtnDigitoCodigoBarraGrade->OnClick = [this](TComponent*) { RegrasCadProdutos::CalculaDigitoItem(*this); };
   }
 
+  {
+    TWinControl* Campo = ControleDoCampo("CEST");
+    BtnBuscaCEST = new TSpeedButton(this);
+    BtnBuscaCEST->SetName("BtnBuscaCEST");
+    BtnBuscaCEST->SetParent(Campo->Parent());
+    BtnBuscaCEST->SetBounds(Campo->Left() + Campo->Width() + 2, Campo->Top(), 23, Campo->Height());
+    BtnBuscaCEST->SetCaption("...");
+    BtnBuscaCEST->SetHint("Busca CEST");
+    BtnBuscaCEST->SetEnabled(false);
+    BtnBuscaCEST->OnClick = [this](TComponent*) { RegrasCadProdutos::BuscaCEST(*this, false); };
+  }
+
   PmCriaProduto = new TPopupMenu(this);
   PmCriaProduto->SetName("PmCriaProduto");
   const auto Item = [this](const char* Nome, const char* Caption, void (*Acao)(TTelaGenerica&)) {
@@ -496,6 +574,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
     RegrasCadProdutos::HabilitaControleEstoque(*this);
     RegrasCadProdutos::HabilitaBotoesGrade(*this);
     RegrasCadProdutos::HabilitaBotoesBarras(*this);
+    RegrasCadProdutos::HabilitaTributos(*this);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
@@ -505,6 +584,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
     cdsComposicaoGradeProdutoAux.Close();
     RegrasCadProdutos::HabilitaBotoesGrade(*this);
     RegrasCadProdutos::HabilitaBotoesBarras(*this);
+    RegrasCadProdutos::HabilitaTributos(*this);
   };
   auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
   auto Confirma = Grava.BeforeCommit;

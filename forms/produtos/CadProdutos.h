@@ -88,6 +88,10 @@ public:
   // The sizes of the grid types other than the one being edited.
   int SomaOutrosTipos = 0;
   bool RestaurandoTipoGrade = false;
+  // The NCM as it was on entering its field.
+  int ClassificacaoEntrada = 0;
+  // The CEST search beside the CEST field, usable while editing.
+  TSpeedButton* BtnBuscaCEST = nullptr;
 };
 
 // Opens the product registration on the product of that key (0: the default

@@ -150,6 +150,24 @@ const char* TipoAtualizacao(const std::string& Tipo);
 void ClicaControlaEstoque(TTelaGenerica& Tela);
 void HabilitaControleEstoque(TTelaGenerica& Tela);
 
+// The tax page. Leaving a changed NCM: its tax defaults (asked when
+// altering), then the automatic CEST search.
+void EntraNaClassificacaoFiscal(TTelaGenerica& Tela);
+void SaiDaClassificacaoFiscal(TTelaGenerica& Tela);
+// The CEST choice for the NCM shown; a code other than the one shown is taken.
+void BuscaCEST(TTelaGenerica& Tela, bool Automatico);
+// The rate fields each situation, the origin and the calculation kind leave
+// usable while editing; those not usable are cleared.
+void MudaSituacaoIcms(TTelaGenerica& Tela);
+void MudaSituacaoIpi(TTelaGenerica& Tela);
+void MudaSituacaoPisCofins(TTelaGenerica& Tela);
+void MudaOrigem(TTelaGenerica& Tela);
+void MudaTipoCalculoPisCofins(TTelaGenerica& Tela);
+// All of them, on entering edit mode.
+void HabilitaTributos(TTelaGenerica& Tela);
+// The IPI framework refused (the focus kept) when its group does not fit the IPI situation.
+void ConfereEnquadramentoIpi(TTelaGenerica& Tela);
+
 // The items page. The available balances of the current product's items.
 void LeSaldosItens(TTelaGenerica& Tela);
 // The pending attribute links of those composition rows dropped.
