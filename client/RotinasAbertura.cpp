@@ -261,6 +261,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreLibConfigLocais", "TLibConfigLocais", "Configurações Locais", "", {0}, {}},
       {"AbreLibSelecaoEmpresas", "TLibSelecaoEmpresas", "Seleção de Empresas", "apenas seleciona", {1}, {}},
       {"AbreLibSobre", "TLibSobre", "Sobre o Sistema", "", {0}, {}},
+      {"AbreLctoInventarioQtdeLoteProduto", "TLctoInventarioQtdeLoteProduto", "Lançamento de Inventário por Lote", "produto, descrição, unidade, saldo, entidade, grade, unidade, operações, data, observação, estoque", {12}, {}},
+      {"AbreLctoInventarioQtdeNumeroSerie", "TLctoInventarioQtdeNumeroSerie", "Lançamento de Inventário por Número de Série", "produto, descrição, unidade, saldo, entidade, grade, unidade, operações, data, observação", {11}, {}},
       {"AbreImpressaoEmpresas", "TImpressaoEmpresas", "Impressão Empresas", "", {0}, {}},
       {"AbreLimpaMovimentoAntigoBase", "TLimpaMovimentoAntigoBase", "Limpa Movimento Antigo", "", {0}, {}},
       {"AbreManCobrancaServicos", "TManCobrancaServicos", "Atributos Entidades", "", {0}, {}},

@@ -55,9 +55,9 @@ public:
   double CustoEntrada = 0;
   // The price row being saved was altered, or is new.
   bool AlterandoPreco = false, IncluindoPreco = false;
-  // The product's groups and suppliers, in its packet.
-  TKvClientDataSet cdsGrupoPorProduto;
-  TKvClientDataSet cdsFornecedorProduto;
+  // The product's groups and suppliers: their boxes' datasets.
+  TKvClientDataSet& cdsGrupoPorProduto;
+  TKvClientDataSet& cdsFornecedorProduto;
   TKvClientDataSet cdsProximoCodigoProduto;
   TKvClientDataSet cdsPaiProdutoCodigo;
   TKvClientDataSet cdsConfigCodigoBarra;
@@ -92,6 +92,18 @@ public:
   int ClassificacaoEntrada = 0;
   // The CEST search beside the CEST field, usable while editing.
   TSpeedButton* BtnBuscaCEST = nullptr;
+  // The detail pages' buttons: "Seleção Grupos", "Ajusta Saldo Estoque",
+  // the documents' file choice and e-mail.
+  TButton* BtnSelecaoGrupos = nullptr;
+  TButton* BtnAjustaSaldoEstoque = nullptr;
+  TSpeedButton* BtnAbreArquivo = nullptr;
+  TSpeedButton* BtnEmailArquivo = nullptr;
+  // "Custo Total Produto": the sum of the components' costs.
+  TEdit* EdCustoTotalProduto = nullptr;
+  // The measure's limits as they were on entering their fields.
+  double MinimoEntrada = 0, MaximoEntrada = 0;
+  // The import content's values as they were on entering their fields.
+  double ParcelaEntrada = 0, MediaEntrada = 0;
 };
 
 // Opens the product registration on the product of that key (0: the default

@@ -88,9 +88,8 @@ void BuscaCEST(TTelaGenerica& Tela, bool Automatico) {
   if (Escolhido != CEST && Editando(Tela)) Campo(Tela, "CEST").SetAsString(Escolhido);
 }
 
-void MudaSituacaoIcms(TTelaGenerica& Tela) {
-  if (!Aplica(Tela, "FK_SituacaoTributariaIcms")) return;
-  const T::TCamposIcms C = T::CamposIcms(Chave(Tela, "FK_SituacaoTributariaIcms"));
+void AplicaSituacaoIcms(TTelaGenerica& Tela, int Situacao) {
+  const T::TCamposIcms C = T::CamposIcms(Situacao);
   Usavel(Tela, "AliquotaIcms", C.Aliquota);
   Usavel(Tela, "PercIcmsDiferido", C.Diferido);
   Usavel(Tela, "ReducaoIcms", C.Reducao);
@@ -102,9 +101,16 @@ void MudaSituacaoIcms(TTelaGenerica& Tela) {
   Usavel(Tela, "ReducaoIcmsST", false);
 }
 
+void AplicaSituacaoIpi(TTelaGenerica& Tela, int Situacao) {
+  Usavel(Tela, "AliquotaIpi", T::AliquotaIpiUsavel(Situacao));
+}
+
+void MudaSituacaoIcms(TTelaGenerica& Tela) {
+  if (Aplica(Tela, "FK_SituacaoTributariaIcms")) AplicaSituacaoIcms(Tela, Chave(Tela, "FK_SituacaoTributariaIcms"));
+}
+
 void MudaSituacaoIpi(TTelaGenerica& Tela) {
-  if (Aplica(Tela, "FK_SituacaoTributariaIpi"))
-    Usavel(Tela, "AliquotaIpi", T::AliquotaIpiUsavel(Chave(Tela, "FK_SituacaoTributariaIpi")));
+  if (Aplica(Tela, "FK_SituacaoTributariaIpi")) AplicaSituacaoIpi(Tela, Chave(Tela, "FK_SituacaoTributariaIpi"));
 }
 
 void MudaSituacaoPisCofins(TTelaGenerica& Tela) {
