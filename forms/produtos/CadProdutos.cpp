@@ -528,10 +528,14 @@ extern const DefinicaoTela CadProdutos{
                               {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40}}}},
     .Botoes = {{"BtnCriaProduto", "Cria Produto"},
                {"BtnEtiquetas", "Eti&quetas"},
-               {"BtnMovimentoEstoque", "Movimento Estoque"}},
+               {"BtnMovimentoEstoque", "Movimento Estoque"},
+               {"BtnCustoProducao", "Custo de Produção"},
+               {"BtnFormacaoPreco", "Formação de Preço"}},
     .Eventos = {{"cdsProdutos", "BeforeOpen", R::AtribuiParametros},
                 {"BtnEtiquetas", "OnClick", R::Etiquetas},
                 {"BtnMovimentoEstoque", "OnClick", R::MovimentoEstoque},
+                {"BtnCustoProducao", "OnClick", R::CustoProducao},
+                {"BtnFormacaoPreco", "OnClick", R::FormacaoPreco},
                 {"cdsProdutos", "AfterInsert", R::AplicaPadroes},
                 {"TCadProdutos", "OnShow", R::AplicaConfiguracoes},
                 {"DbECCodigoProduto", "OnExit", R::SaiDoCodigo},
@@ -919,7 +923,7 @@ void TCadProdutos::HabilitaCaracteristicas(bool Limpa) {
 }
 
 void TCadProdutos::HabilitaBotoes(bool Habilitados) {
-  for (const char* Nome : {"BtnCriaProduto", "BtnEtiquetas", "BtnMovimentoEstoque"})
+  for (const char* Nome : {"BtnCriaProduto", "BtnEtiquetas", "BtnMovimentoEstoque", "BtnCustoProducao", "BtnFormacaoPreco"})
     if (auto* Botao = dynamic_cast<TControl*>(FindComponent(Nome))) Botao->SetEnabled(Habilitados);
 }
 

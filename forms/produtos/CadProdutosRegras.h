@@ -59,6 +59,9 @@ void GravaGradeUnica(TTelaGenerica& Tela);
 // Estoque": the product's stock movement query.
 void Etiquetas(TTelaGenerica& Tela);
 void MovimentoEstoque(TTelaGenerica& Tela);
+// "Custo de Produção" and "Formação de Preço" of the current product.
+void CustoProducao(TTelaGenerica& Tela);
+void FormacaoPreco(TTelaGenerica& Tela);
 // "Duplica Produto": the copy of the current product, made by the duplicate
 // dialog with the code's picture, shown and altered; "Pelo XML": the
 // products imported from an NF-e file.

@@ -10,6 +10,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
+#include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/LctoInventarioQtde.h"
 #include "forms/produtos/SelecaoGruposProduto.h"
@@ -343,6 +344,29 @@ TEST_F(DetalhesProduto, AjusteDeEstoque) {
   EXPECT_TRUE(Quantidade);
   Clica("BtnAltera");
   EXPECT_FALSE(Tela->BtnAjustaSaldoEstoque->Enabled());
+}
+
+// "Formação de Preço" opens the price formation on the product, while browsing.
+TEST_F(DetalhesProduto, FormacaoDePreco) {
+  Sessao.Executa({"update PRODUTOS set ATIVO = 'S'"});
+  Abre(false);
+  auto* Botao = dynamic_cast<TControl*>(Tela->FindComponent("BtnFormacaoPreco"));
+  ASSERT_NE(Botao, nullptr);
+  EXPECT_EQ(Botao->Caption(), "Formação de Preço");
+  EXPECT_TRUE(Botao->Enabled());
+  int Produto = -1;
+  // Closing the new formation asks first.
+  Roteiro.Responde("Sim");
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto* Formacao = dynamic_cast<TCadFormacaoPrecoProduto*>(&F);
+    ASSERT_NE(Formacao, nullptr);
+    Produto = Formacao->PkProduto();
+    F.Close();
+  });
+  Botao->Click();
+  EXPECT_EQ(Produto, 1);
+  Clica("BtnAltera");
+  EXPECT_FALSE(Botao->Enabled());
 }
 
 }  // namespace
