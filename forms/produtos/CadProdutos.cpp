@@ -798,6 +798,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
   };
   Item("imDuplicaProduto", "Duplica Produto", RegrasCadProdutos::DuplicaProduto);
   Item("imCriaProdutoPeloXML", "Pelo XML", RegrasCadProdutos::CriaPeloXML);
+  Item("imCriaProdutoPeloCodigoBarras", "Pela Código de Barras", RegrasCadProdutos::PelaCodigoBarras);
   if (auto* Cria = dynamic_cast<TControl*>(FindComponent("BtnCriaProduto")))
     Cria->OnClick = [this, Cria](TComponent*) { MostraMenuBotao(Cria, PmCriaProduto); };
 
@@ -903,7 +904,19 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
     RegrasCadProdutos::HabilitaTributos(*this);
     RegrasCadProdutos::HabilitaBotoesDetalhes(*this);
   };
+  auto MostraPreenchido = OnShow;
+  OnShow = [this, MostraPreenchido](TComponent* Sender) {
+    if (MostraPreenchido) MostraPreenchido(Sender);
+    if (Preenchido) RegrasCadProdutos::PreencheProdutoPeloItem(*this);
+  };
   auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
+  auto Gravou = Grava.OnAfterClick;
+  Grava.OnAfterClick = [this, Gravou](TComponent* Sender) {
+    if (Gravou) Gravou(Sender);
+    if (!Preenchido || DataSet().State() != TDataSetState::dsBrowse || cdsGradeProduto.IsEmpty()) return;
+    ItemGravado = cdsGradeProduto.FieldByName("Pk").AsInteger();
+    SetModalResult(mrOk);
+  };
   auto Confirma = Grava.BeforeCommit;
   Grava.BeforeCommit = [this, &Grava, Confirma](TComponent* Sender) {
     if (Confirma) Confirma(Sender);

@@ -104,6 +104,18 @@ public:
   double MinimoEntrada = 0, MaximoEntrada = 0;
   // The import content's values as they were on entering their fields.
   double ParcelaEntrada = 0, MediaEntrada = 0;
+
+  // A new product prefilled from an invoice item or a barcode.
+  struct TItemProduto {
+    std::string CodigoFornecedor, Descricao, CodigoBarras, NCM, CEST;
+    int Unidade = 0, Origem = 0, SituacaoIcms = 0, Fornecedor = 0;
+    double Custo = 0;
+  };
+  TItemProduto ItemPreenchido;
+  // Opened for an invoice item: prefilled on showing, closed by its save
+  // with the saved grid item's key.
+  bool Preenchido = false;
+  int ItemGravado = 0;
 };
 
 // Opens the product registration on the product of that key (0: the default
@@ -112,3 +124,12 @@ public:
 // TipoTelaProduto "R" or "E" hands the call, with the same values, to the
 // reduced or the counter-sale screen.
 int AbreCadProdutos(TComponent* Dono, int Chave, bool RetornaGrade);
+
+// A new product from an invoice item whose product is unknown: the form
+// shown prefilled with the item's values; answers the new product's grid
+// item, 0 when the user left without saving. TipoTelaProduto "R" or "E"
+// hands the call to the reduced or the counter-sale screen (the latter
+// without the supplier). Empty or 0 values are not used.
+int CadastraProdutoDoItemXML(TComponent* Owner, const std::string& CodigoFornecedor, const std::string& Descricao,
+                             const std::string& CodigoBarras, int Unidade, const std::string& NCM,
+                             const std::string& CEST, int Origem, int SituacaoIcms, double Custo, int Fornecedor);

@@ -238,4 +238,15 @@ void EscolheArquivoDocumento(TTelaGenerica& Tela);
 void AbreDocumento(TTelaGenerica& Tela);
 void EnviaDocumentoPorEmail(TTelaGenerica& Tela);
 void MudaInsumoBeneficiamento(TTelaGenerica& Tela);
+
+// A new product from the values kept in ItemPreenchido: its code or
+// reference by DestinoCodProdImportaXML, descriptions, barcode with its type,
+// cost, NCM (created when unknown) and CEST (else the automatic search),
+// units, origin, ICMS situation and the supplier's row.
+void PreencheProdutoPeloItem(TTelaGenerica& Tela);
+// "Pela Código de Barras": the barcode looked up; a product found is shown,
+// a reference table's starts a new product.
+void PelaCodigoBarras(TTelaGenerica& Tela);
+// The chosen NCM's key typed in while editing, its tax defaults applied as on leaving the field.
+void AtribuiClassificacaoFiscal(TTelaGenerica& Tela, int Classificacao);
 }  // namespace RegrasCadProdutos

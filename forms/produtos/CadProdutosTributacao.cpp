@@ -69,6 +69,15 @@ void EntraNaClassificacaoFiscal(TTelaGenerica& Tela) {
   Produtos(Tela).ClassificacaoEntrada = Chave(Tela, "FK_ClassificacaoFiscalIPI");
 }
 
+void AtribuiClassificacaoFiscal(TTelaGenerica& Tela, int Classificacao) {
+  if (!Editando(Tela)) return;
+  Campo(Tela, "FK_ClassificacaoFiscalIPI").SetAsInteger(Classificacao);
+  Produtos(Tela).ClassificacaoEntrada = Classificacao;
+  if (Tela.DataSet().State() == TDataSetState::dsInsert ||
+      Mensagem("Deseja atribuir Dados da Classificação Fiscal ?", 3, bmSim) == mrYes)
+    AtribuiDadosClassificacao(Tela, Classificacao);
+}
+
 void SaiDaClassificacaoFiscal(TTelaGenerica& Tela) {
   TCadProdutos& P = Produtos(Tela);
   const int Classificacao = Chave(Tela, "FK_ClassificacaoFiscalIPI");
