@@ -32,6 +32,7 @@
 #include "forms/faturamento/SelRelatoriosVendas.h"
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
+#include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/ComposicaoProduto.h"
 #include "forms/produtos/ConsultasProdutos.h"
 #include "forms/produtos/DuplicaProduto.h"
@@ -40,6 +41,7 @@
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
 #include "forms/produtos/SelRelProdutos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
+#include "platform/base/Numero.h"
 #include "platform/interacao/LibMensagem.h"
 
 TValorAbertura TValorAbertura::DeTexto(std::string Valor) {
@@ -177,6 +179,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadProducaoEfetuada", "TCadProducaoEfetuada", "Apontamento da Produção", "valores", {3}, {}},
       {"AbreCadProdutosECF", "TCadProdutosECF", "Produtos", "chave, RetornaGrade", {2}, {}},
       {"AbreCadProdutosReduzido", "TCadProdutosReduzido", "Produtos", "chave, RetornaGrade", {2}, {}},
+      {"CadastraProdutoDoItemXML", "TCadProdutos", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
+      {"CadastraProdutoECFDoItemXML", "TCadProdutosECF", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo", {9}, {}},
+      {"CadastraProdutoReduzidoDoItemXML", "TCadProdutosReduzido", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"AbreCadProgramacaoEntrega", "TCadProgramacaoEntrega", "Programação Entregas", "valores", {1}, {}},
       {"AbreCadRateioAreasEmpresa", "TCadRateioAreasEmpresa", "Rateio Áreas Empresa", "valores", {1}, {}},
       {"AbreCadRateioCentroCusto", "TCadRateioCentroCusto", "Rateio Centro Custo", "valores", {1}, {}},
@@ -261,6 +266,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreLibConfigLocais", "TLibConfigLocais", "Configurações Locais", "", {0}, {}},
       {"AbreLibSelecaoEmpresas", "TLibSelecaoEmpresas", "Seleção de Empresas", "apenas seleciona", {1}, {}},
       {"AbreLibSobre", "TLibSobre", "Sobre o Sistema", "", {0}, {}},
+      {"AbreLctoInventarioQtdeLoteProduto", "TLctoInventarioQtdeLoteProduto", "Lançamento de Inventário por Lote", "produto, descrição, unidade, saldo, entidade, grade, unidade, operações, data, observação, estoque", {12}, {}},
+      {"AbreLctoInventarioQtdeNumeroSerie", "TLctoInventarioQtdeNumeroSerie", "Lançamento de Inventário por Número de Série", "produto, descrição, unidade, saldo, entidade, grade, unidade, operações, data, observação", {11}, {}},
       {"AbreImpressaoEmpresas", "TImpressaoEmpresas", "Impressão Empresas", "", {0}, {}},
       {"AbreLimpaMovimentoAntigoBase", "TLimpaMovimentoAntigoBase", "Limpa Movimento Antigo", "", {0}, {}},
       {"AbreManCobrancaServicos", "TManCobrancaServicos", "Atributos Entidades", "", {0}, {}},
@@ -559,6 +566,11 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreSelCEST", [](TComponent* Dono, const TValoresAbertura& Valores) {
     std::string Escolhido;
     AbreSelCEST(Dono, Valores.at(0).Texto, Valores.at(1).Texto, Escolhido, Valores.at(2).Inteiro == 1);
+  });
+  LigaComResposta("CadastraProdutoDoItemXML", [](TComponent* Dono, const TValoresAbertura& V) {
+    const double Custo = static_cast<double>(TentaLeReal(V.at(8).Texto).value_or(0));
+    return CadastraProdutoDoItemXML(Dono, V.at(0).Texto, V.at(1).Texto, V.at(2).Texto, V.at(3).Inteiro, V.at(4).Texto,
+                                    V.at(5).Texto, V.at(6).Inteiro, V.at(7).Inteiro, Custo, V.at(9).Inteiro);
   });
   LigaComResposta("AbreDuplicaProduto", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreDuplicaProduto(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Valores.at(2).Inteiro == 1);

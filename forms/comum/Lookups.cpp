@@ -248,6 +248,12 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
        "OPNOTAFISCAL.TIPO = 'S'"},
       {"GradeProdutosAtivos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "GRADEPRODUTO.ATIVO = 'S'"},
+      // The grid items of products other than services (type 10).
+      {"GradeProdutosInsumos", "GRADEPRODUTO", "CODIGOPRODUTO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "GRADEPRODUTO.FK_PRODUTOS in (select P.PK from PRODUTOS P where P.FK_TIPOPRODUTO is distinct from 10)"},
+      {"Ferramentas", "FERRAMENTAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadFerramentas"},
+      {"Medidas", "MEDIDAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadMedidas"},
+      {"OperacoesNotaProduto", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal"},
       // The layouts the user may print of the report type :FK_SELECTSRELATORIOS.
       {"LayoutsTipoRelatorio", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
@@ -309,6 +315,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"SituacaoTributariaIcms", "SITUACAOTRIBUTARIAICMS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SituacaoTributariaIpi", "SITUACAOTRIBUTARIAIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"SituacaoTributariaPisCofins", "SITUACAOTRIBUTARIAPISCOFINS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"EnquadramentoIpi", "ENQUADRAMENTOIPI", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoCalculoPisCofins", "TIPOCALCULOPISCOFINS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       // Fiscal messages (kind 3), and the messages of a nature (any other kind).
       {"MensagemFiscal", "MENSAGEMPADRAO", "CODIGOMENSAGEM", "DESCRICAOREDUZIDA", TEscopoEmpresa::Grupo,
        "AbreCadMensagemPadrao", "MENSAGEMPADRAO.FK_TIPOMENSAGEM = 3"},

@@ -55,9 +55,9 @@ public:
   double CustoEntrada = 0;
   // The price row being saved was altered, or is new.
   bool AlterandoPreco = false, IncluindoPreco = false;
-  // The product's groups and suppliers, in its packet.
-  TKvClientDataSet cdsGrupoPorProduto;
-  TKvClientDataSet cdsFornecedorProduto;
+  // The product's groups and suppliers: their boxes' datasets.
+  TKvClientDataSet& cdsGrupoPorProduto;
+  TKvClientDataSet& cdsFornecedorProduto;
   TKvClientDataSet cdsProximoCodigoProduto;
   TKvClientDataSet cdsPaiProdutoCodigo;
   TKvClientDataSet cdsConfigCodigoBarra;
@@ -88,6 +88,34 @@ public:
   // The sizes of the grid types other than the one being edited.
   int SomaOutrosTipos = 0;
   bool RestaurandoTipoGrade = false;
+  // The NCM as it was on entering its field.
+  int ClassificacaoEntrada = 0;
+  // The CEST search beside the CEST field, usable while editing.
+  TSpeedButton* BtnBuscaCEST = nullptr;
+  // The detail pages' buttons: "Seleção Grupos", "Ajusta Saldo Estoque",
+  // the documents' file choice and e-mail.
+  TButton* BtnSelecaoGrupos = nullptr;
+  TButton* BtnAjustaSaldoEstoque = nullptr;
+  TSpeedButton* BtnAbreArquivo = nullptr;
+  TSpeedButton* BtnEmailArquivo = nullptr;
+  // "Custo Total Produto": the sum of the components' costs.
+  TEdit* EdCustoTotalProduto = nullptr;
+  // The measure's limits as they were on entering their fields.
+  double MinimoEntrada = 0, MaximoEntrada = 0;
+  // The import content's values as they were on entering their fields.
+  double ParcelaEntrada = 0, MediaEntrada = 0;
+
+  // A new product prefilled from an invoice item or a barcode.
+  struct TItemProduto {
+    std::string CodigoFornecedor, Descricao, CodigoBarras, NCM, CEST;
+    int Unidade = 0, Origem = 0, SituacaoIcms = 0, Fornecedor = 0;
+    double Custo = 0;
+  };
+  TItemProduto ItemPreenchido;
+  // Opened for an invoice item: prefilled on showing, closed by its save
+  // with the saved grid item's key.
+  bool Preenchido = false;
+  int ItemGravado = 0;
 };
 
 // Opens the product registration on the product of that key (0: the default
@@ -96,3 +124,12 @@ public:
 // TipoTelaProduto "R" or "E" hands the call, with the same values, to the
 // reduced or the counter-sale screen.
 int AbreCadProdutos(TComponent* Dono, int Chave, bool RetornaGrade);
+
+// A new product from an invoice item whose product is unknown: the form
+// shown prefilled with the item's values; answers the new product's grid
+// item, 0 when the user left without saving. TipoTelaProduto "R" or "E"
+// hands the call to the reduced or the counter-sale screen (the latter
+// without the supplier). Empty or 0 values are not used.
+int CadastraProdutoDoItemXML(TComponent* Owner, const std::string& CodigoFornecedor, const std::string& Descricao,
+                             const std::string& CodigoBarras, int Unidade, const std::string& NCM,
+                             const std::string& CEST, int Origem, int SituacaoIcms, double Custo, int Fornecedor);

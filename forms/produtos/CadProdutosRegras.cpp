@@ -18,7 +18,9 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/ConHistoricoCustoProducao.h"
 #include "forms/produtos/NiveisProdutos.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
@@ -462,6 +464,10 @@ void Etiquetas(TTelaGenerica& Tela) {
 void MovimentoEstoque(TTelaGenerica& Tela) {
   AbreRotinaNomeada("AbreSelConMovtoEstoque", &Tela, Tela.DataSet().Pk());
 }
+
+void CustoProducao(TTelaGenerica& Tela) { AbreConHistoricoCustoProducao(&Tela, Tela.DataSet().Pk()); }
+
+void FormacaoPreco(TTelaGenerica& Tela) { AbreCadFormacaoPrecoProduto(&Tela, Tela.DataSet().Pk()); }
 
 void DuplicaProduto(TTelaGenerica& Tela) {
   TCadProdutos& T = Produtos(Tela);

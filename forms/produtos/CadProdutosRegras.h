@@ -5,6 +5,7 @@
 #include <vector>
 
 class TTelaGenerica;
+class TCadProdutos;
 
 namespace RegrasCadProdutos {
 // The product query's parameters: the company and its group, and the price
@@ -58,6 +59,9 @@ void GravaGradeUnica(TTelaGenerica& Tela);
 // Estoque": the product's stock movement query.
 void Etiquetas(TTelaGenerica& Tela);
 void MovimentoEstoque(TTelaGenerica& Tela);
+// "Custo de Produção" and "Formação de Preço" of the current product.
+void CustoProducao(TTelaGenerica& Tela);
+void FormacaoPreco(TTelaGenerica& Tela);
 // "Duplica Produto": the copy of the current product, made by the duplicate
 // dialog with the code's picture, shown and altered; "Pelo XML": the
 // products imported from an NF-e file.
@@ -150,8 +154,99 @@ const char* TipoAtualizacao(const std::string& Tipo);
 void ClicaControlaEstoque(TTelaGenerica& Tela);
 void HabilitaControleEstoque(TTelaGenerica& Tela);
 
+// The tax page. Leaving a changed NCM: its tax defaults (asked when
+// altering), then the automatic CEST search.
+void EntraNaClassificacaoFiscal(TTelaGenerica& Tela);
+void SaiDaClassificacaoFiscal(TTelaGenerica& Tela);
+// The CEST choice for the NCM shown; a code other than the one shown is taken.
+void BuscaCEST(TTelaGenerica& Tela, bool Automatico);
+// The rate fields each situation, the origin and the calculation kind leave
+// usable while editing; those not usable are cleared.
+void MudaSituacaoIcms(TTelaGenerica& Tela);
+// The ICMS and IPI rules for a situation's key, on the product's fields
+// (also run by a supplier row's situations).
+void AplicaSituacaoIcms(TTelaGenerica& Tela, int Situacao);
+void AplicaSituacaoIpi(TTelaGenerica& Tela, int Situacao);
+void MudaSituacaoIpi(TTelaGenerica& Tela);
+void MudaSituacaoPisCofins(TTelaGenerica& Tela);
+void MudaOrigem(TTelaGenerica& Tela);
+void MudaTipoCalculoPisCofins(TTelaGenerica& Tela);
+// All of them, on entering edit mode.
+void HabilitaTributos(TTelaGenerica& Tela);
+// The IPI framework refused (the focus kept) when its group does not fit the IPI situation.
+void ConfereEnquadramentoIpi(TTelaGenerica& Tela);
+
 // The items page. The available balances of the current product's items.
 void LeSaldosItens(TTelaGenerica& Tela);
 // The pending attribute links of those composition rows dropped.
 void RemoveLigacoesPendentes(TTelaGenerica& Tela, const std::vector<int>& Composicoes);
+// The detail pages. Their calculated columns, the current company's import
+// content only, the pages' buttons and the natures' operation type.
+void PreparaDetalhes(TCadProdutos& T);
+// "Seleção Grupos" while the product is edited and the groups browse;
+// "Ajusta Saldo Estoque" while browsing; the document's file choice while
+// it is edited, its e-mail while browsing.
+void HabilitaBotoesDetalhes(TTelaGenerica& Tela);
+// Groups: the group's columns copied; saving refuses a second totalizer or
+// a second group of a type; "Seleção Grupos" replaces the rows.
+void MudaGrupo(TTelaGenerica& Tela);
+void ConfereGrupo(TTelaGenerica& Tela);
+void SelecaoGrupos(TTelaGenerica& Tela);
+// Conversions: new ones multiply; the package unit's is changed only on the main page.
+void NovaConversao(TTelaGenerica& Tela);
+void MudaUnidadeConversao(TTelaGenerica& Tela);
+void ConfereConversaoEmbalagem(TTelaGenerica& Tela, const char* Botao);
+// The inventory posting of the current grid item, by batch, serial number
+// or quantity; the record read again after a posting.
+void AjustaSaldoEstoque(TTelaGenerica& Tela);
+// Import content: the company and today for a new record; one record
+// without code at a time; a transmitted one kept as it is; the content
+// from the imported share and the average price.
+void NovaFCI(TTelaGenerica& Tela);
+void ConfereInclusaoFCI(TTelaGenerica& Tela);
+void ConfereFCITransmitida(TTelaGenerica& Tela, const char* Botao);
+void CalculaConteudoImportacao(TTelaGenerica& Tela);
+void MudaCliente(TTelaGenerica& Tela);
+// Suppliers: one default supplier; the row's situations run the product's tax rules.
+void NovoFornecedor(TTelaGenerica& Tela);
+void MudaFornecedor(TTelaGenerica& Tela);
+void GravouFornecedor(TTelaGenerica& Tela);
+void MudaSituacaoIcmsFornecedor(TTelaGenerica& Tela);
+void MudaSituacaoIpiFornecedor(TTelaGenerica& Tela);
+// Production: the component's cost, unit and the product's total; phases,
+// tools and measures with their defaults; the ideal measure.
+void MudaComponente(TTelaGenerica& Tela);
+void MudaUnidadeComponente(TTelaGenerica& Tela);
+void TotalizaComposicao(TTelaGenerica& Tela);
+void NovaFase(TTelaGenerica& Tela);
+void MudaFase(TTelaGenerica& Tela);
+void MudaFerramenta(TTelaGenerica& Tela);
+void NovaMedida(TTelaGenerica& Tela);
+void MudaMedida(TTelaGenerica& Tela);
+void CalculaMedidaIdeal(TTelaGenerica& Tela);
+// Operations: the natures listed by the operation's type, the final
+// consumer's only for an exit.
+void MudaOperacao(TTelaGenerica& Tela);
+void EntraNaOperacao(TTelaGenerica& Tela);
+void LigaNaturezasOperacao(TTelaGenerica& Tela);
+// Documents: the picture number of images, renumbered after a save; the
+// file opened by the system or sent by e-mail.
+void HabilitaNumeroImagem(TTelaGenerica& Tela);
+void MudaArquivo(TTelaGenerica& Tela);
+void GravouDocumento(TTelaGenerica& Tela);
+void EscolheArquivoDocumento(TTelaGenerica& Tela);
+void AbreDocumento(TTelaGenerica& Tela);
+void EnviaDocumentoPorEmail(TTelaGenerica& Tela);
+void MudaInsumoBeneficiamento(TTelaGenerica& Tela);
+
+// A new product from the values kept in ItemPreenchido: its code or
+// reference by DestinoCodProdImportaXML, descriptions, barcode with its type,
+// cost, NCM (created when unknown) and CEST (else the automatic search),
+// units, origin, ICMS situation and the supplier's row.
+void PreencheProdutoPeloItem(TTelaGenerica& Tela);
+// "Pela Código de Barras": the barcode looked up; a product found is shown,
+// a reference table's starts a new product.
+void PelaCodigoBarras(TTelaGenerica& Tela);
+// The chosen NCM's key typed in while editing, its tax defaults applied as on leaving the field.
+void AtribuiClassificacaoFiscal(TTelaGenerica& Tela, int Classificacao);
 }  // namespace RegrasCadProdutos

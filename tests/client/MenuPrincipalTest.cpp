@@ -189,7 +189,7 @@ TEST(CatalogoAbertura, ListaDoReadmeSaoAsTelasQueFaltam) {
   ASSERT_NE(Secao, std::string::npos);
   const std::string Lista = Readme.substr(Secao, Readme.find("\n## ", Secao + 1) - Secao);
   std::set<std::string> NoReadme, Faltam;
-  const std::regex Rotina("`(Abre\\w+)`");
+  const std::regex Rotina("`((?:Abre|Cadastra)\\w+)`");
   for (std::sregex_iterator I(Lista.begin(), Lista.end(), Rotina), Fim; I != Fim; ++I) NoReadme.insert((*I)[1]);
   for (const TRotinaAbertura& R : RotinasAbertura())
     if (!R.Abre) Faltam.insert(R.Nome);

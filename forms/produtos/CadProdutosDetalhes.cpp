@@ -1,0 +1,583 @@
+// The product's lists: groups, unit conversions, import content, customers,
+// suppliers, production, operations, documents and processing inputs, and
+// the stock adjustment (rules of TCadProdutos).
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomButtonDetalhe.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibEmail.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/CadProdutosRegras.h"
+#include "forms/produtos/LctoInventarioQtde.h"
+#include "forms/produtos/SelecaoGruposProduto.h"
+#include "platform/base/DataHora.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/os/Processo.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "regras/produtos/TributacaoProduto.h"
+
+namespace RegrasCadProdutos {
+
+namespace {
+
+TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
+
+bool Editando(const TClientDataSet& D) {
+  return D.State() == TDataSetState::dsEdit || D.State() == TDataSetState::dsInsert;
+}
+
+TKvClientDataSet& Itens(TTelaGenerica& Tela, const char* Detalhe) { return Tela.Detalhe(Detalhe)->DataSet; }
+
+TKvCustomButtonDetalhe& BotaoDetalhe(TTelaGenerica& Tela, const char* Nome) {
+  return dynamic_cast<TKvCustomButtonDetalhe&>(*Tela.FindComponent(Nome));
+}
+
+// The row of that key in the query's table, with its columns; empty when none.
+std::unique_ptr<TKvClientDataSet> Linha(const std::string& Sql, int Chave) {
+  auto Q = DataSetAdHoc(Sql);
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave);
+  Q->Abre();
+  return Q;
+}
+
+// The lookup's display columns copied into the row being edited.
+void Copia(TKvClientDataSet& Destino, TClientDataSet& Origem, const std::vector<std::pair<const char*, const char*>>& Campos) {
+  if (!Editando(Destino)) return;
+  for (const auto& [Para, De] : Campos)
+    if (Origem.IsEmpty()) Destino.FieldByName(Para).Clear();
+    else Destino.FieldByName(Para).SetValue(Origem.FieldByName(De).Value());
+}
+
+TButton* Botao(TCadProdutos& T, const char* Pagina, const char* Nome, const char* Caption, int Largura,
+               void (*Acao)(TTelaGenerica&)) {
+  auto* Folha = dynamic_cast<TWinControl*>(T.FindComponent(Pagina));
+  int Topo = 0;
+  for (TControl* C : Folha->Controls()) Topo = std::max(Topo, C->Top() + C->Height());
+  auto* B = new TButton(&T);
+  B->SetName(Nome);
+  B->SetCaption(Caption);
+  B->SetParent(Folha);
+  B->SetBounds(8, Topo + 6, Largura, 25);
+  B->OnClick = [&T, Acao](TComponent*) { Acao(T); };
+  return B;
+}
+
+bool ArquivoDeImagem(const std::string& Arquivo) {
+  const std::string Nome = Utf8::Maiusculas(Utf8::Apara(Arquivo));
+  for (const char* Final : {".BMP", ".JPG", ".JPEG"})
+    if (Nome.size() >= std::string(Final).size() && Nome.compare(Nome.size() - std::string(Final).size(),
+                                                                   std::string::npos, Final) == 0)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void PreparaDetalhes(TCadProdutos& T) {
+  TKvClientDataSet& Conversoes = Itens(T, "ConversaoUnidade");
+  Conversoes.CriaCampo("CalcOperacao", TFieldType::ftString, TFieldKind::fkCalculated, 1);
+  Conversoes.OnCalcFields = [](TClientDataSet& D) {
+    D.FieldByName("CalcOperacao").SetAsString(D.FieldByName("MultiplicacaoDivisao").AsString() == "D" ? "/" : "x");
+  };
+  TKvClientDataSet& Composicao = Itens(T, "ComposicaoProduto");
+  Composicao.CriaCampo("CalcCustoComponente", TFieldType::ftFloat, TFieldKind::fkCalculated).DisplayFormat =
+      "#,##0.00####";
+  Composicao.OnCalcFields = [](TClientDataSet& D) {
+    D.FieldByName("CalcCustoComponente")
+        .SetAsFloat(D.FieldByName("PrecoCusto").AsFloat() * D.FieldByName("Quantidade").AsFloat());
+  };
+  // Only the current company's import content records.
+  TKvClientDataSet& FCI = Itens(T, "ProdutosFCI");
+  FCI.OnFilterRecord = [](TClientDataSet& D, bool& Aceita) {
+    Aceita = D.FieldByName("FK_Empresas").AsInteger() == KvAmbiente().PkEmpresa();
+  };
+  FCI.SetFiltered(true);
+
+  T.BtnSelecaoGrupos = Botao(T, "TabGrupos", "BtnSelecaoGrupos", "Seleção Grupos", 120, SelecaoGrupos);
+  T.BtnSelecaoGrupos->SetEnabled(false);
+  T.BtnAjustaSaldoEstoque =
+      Botao(T, "TabEstoque", "BtnAjustaSaldoEstoque", "Ajusta Saldo Estoque", 150, AjustaSaldoEstoque);
+  {
+    auto* Folha = dynamic_cast<TWinControl*>(T.FindComponent("TabProducao"));
+    int Topo = 0;
+    for (TControl* C : Folha->Controls()) Topo = std::max(Topo, C->Top() + C->Height());
+    auto* Rotulo = new TLabel(&T);
+    Rotulo->SetName("LbCustoTotalProduto");
+    Rotulo->SetParent(Folha);
+    Rotulo->SetCaption("Custo Total Produto");
+    Rotulo->SetBounds(8, Topo + 10, 120, 17);
+    T.EdCustoTotalProduto = new TEdit(&T);
+    T.EdCustoTotalProduto->SetName("EdCustoTotalProduto");
+    T.EdCustoTotalProduto->SetParent(Folha);
+    T.EdCustoTotalProduto->SetBounds(132, Topo + 6, 110, 23);
+    T.EdCustoTotalProduto->SetReadOnly(true);
+    T.EdCustoTotalProduto->SetTabStop(false);
+  }
+  {
+    TWinControl* Arquivo = T.Detalhe("Documentos")->Controles.at("ARQUIVO");
+    const auto BotaoArquivo = [&T, Arquivo](const char* Nome, const char* Caption, int Deslocamento, auto Acao) {
+      auto* B = new TSpeedButton(&T);
+      B->SetName(Nome);
+      B->SetParent(Arquivo->Parent());
+      B->SetBounds(Arquivo->Left() + Arquivo->Width() + 2 + Deslocamento, Arquivo->Top(), 23, Arquivo->Height());
+      B->SetCaption(Caption);
+      B->SetEnabled(false);
+      B->OnClick = [&T, Acao](TComponent*) { Acao(T); };
+      return B;
+    };
+    T.BtnAbreArquivo = BotaoArquivo("BtnAbreArquivo", "...", 0, EscolheArquivoDocumento);
+    T.BtnEmailArquivo = BotaoArquivo("BtnEmailArquivo", "@", 25, EnviaDocumentoPorEmail);
+    T.BtnEmailArquivo->SetHint("Envia o arquivo por e-mail");
+    if (TKvDbGrid* Grade = T.Detalhe("Documentos")->Grid)
+      Grade->OnDblClick = [&T](TComponent*) { AbreDocumento(T); };
+  }
+  LigaNaturezasOperacao(T);
+  for (auto [Nome, Entrada] : {std::pair{"MINIMO", &T.MinimoEntrada}, std::pair{"MAXIMO", &T.MaximoEntrada}}) {
+    TWinControl* C = T.Detalhe("MedidasProduto")->Controles.at(Nome);
+    auto Entra = C->OnEnter;
+    C->OnEnter = [&T, Entra, Nome, Entrada](TComponent* Sender) {
+      if (Entra) Entra(Sender);
+      *Entrada = Itens(T, "MedidasProduto").FieldByName(Nome).AsFloat();
+    };
+  }
+  for (auto [Nome, Entrada] : {std::pair{"VALORPARCELAIMPORTADA", &T.ParcelaEntrada},
+                               std::pair{"PRECOMEDIOVENDASINTERESTADUAL", &T.MediaEntrada}}) {
+    TWinControl* C = T.Detalhe("ProdutosFCI")->Controles.at(Nome);
+    auto Entra = C->OnEnter;
+    C->OnEnter = [&T, Entra, Nome, Entrada](TComponent* Sender) {
+      if (Entra) Entra(Sender);
+      *Entrada = Itens(T, "ProdutosFCI").FieldByName(Nome).AsFloat();
+    };
+  }
+}
+
+void HabilitaBotoesDetalhes(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  const bool Produto = Editando(Tela.DataSet());
+  if (T.BtnSelecaoGrupos)
+    T.BtnSelecaoGrupos->SetEnabled(Produto && !Editando(T.cdsGrupoPorProduto));
+  if (T.BtnAjustaSaldoEstoque) T.BtnAjustaSaldoEstoque->SetEnabled(!Produto && Tela.DataSet().Pk() != 0);
+  const bool Documento = Editando(Itens(Tela, "Documentos"));
+  if (T.BtnAbreArquivo) T.BtnAbreArquivo->SetEnabled(Documento);
+  if (T.BtnEmailArquivo) T.BtnEmailArquivo->SetEnabled(!Documento);
+  if (Documento) HabilitaNumeroImagem(Tela);
+}
+
+// Groups.
+void MudaGrupo(TTelaGenerica& Tela) {
+  TKvClientDataSet& G = Produtos(Tela).cdsGrupoPorProduto;
+  auto Q = Linha("select G.CODIGO, G.DESCRICAO, G.TOTALIZADOR, G.FK_TIPOSGRUPOPRODUTOS, T.NOME\n"
+                 "from GRUPOPRODUTOS G left outer join TIPOSGRUPOPRODUTO T on T.PK = G.FK_TIPOSGRUPOPRODUTOS\n"
+                 "where G.PK = :PK",
+                 G.FieldByName("Fk_GrupoProdutos").AsInteger());
+  Copia(G, *Q, {{"CODIGOGRUPOPRODUTOS", "CODIGO"}, {"DESCRICAOGRUPOPRODUTOS", "DESCRICAO"},
+                {"TOTALIZADOR", "TOTALIZADOR"}, {"FK_TiposGrupoProdutos", "FK_TIPOSGRUPOPRODUTOS"},
+                {"DescricaoTipoGrupo", "NOME"}});
+}
+
+void ConfereGrupo(TTelaGenerica& Tela) {
+  TKvClientDataSet& G = Produtos(Tela).cdsGrupoPorProduto;
+  if (!Editando(G)) return;
+  TClientDataSet Outros;
+  G.CopiaDadosPara(Outros, false);
+  const bool Totalizador = G.FieldByName("TOTALIZADOR").AsString() == "S";
+  const int Tipo = G.FieldByName("FK_TiposGrupoProdutos").AsInteger();
+  const char* Recusa = nullptr;
+  for (Outros.First(); !Outros.Eof() && !Recusa; Outros.Next()) {
+    if (Totalizador && Outros.FieldByName("TOTALIZADOR").AsString() == "S")
+      Recusa = "Já existe um Grupo Totalizador cadastrado.";
+    else if (Tipo != 0 && Outros.FieldByName("FK_TiposGrupoProdutos").AsInteger() == Tipo)
+      Recusa = "Já existe um Grupo pertencente a este tipo de Grupo.";
+  }
+  if (!Recusa) return;
+  Mensagem(Recusa, 1);
+  BotaoDetalhe(Tela, "BtnGravaGrupoPorProduto").InterrompeProcesso();
+}
+
+void SelecaoGrupos(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  if (!Editando(Tela.DataSet()) || Editando(T.cdsGrupoPorProduto)) return;
+  AbreSelecaoGruposProduto(&Tela, T.cdsGrupoPorProduto);
+}
+
+// Conversions.
+void NovaConversao(TTelaGenerica& Tela) {
+  Itens(Tela, "ConversaoUnidade").FieldByName("MultiplicacaoDivisao").SetAsString("M");
+}
+
+void MudaUnidadeConversao(TTelaGenerica& Tela) {
+  TKvClientDataSet& C = Itens(Tela, "ConversaoUnidade");
+  auto Q = Linha("select CODIGOUNIDADE, DESCRICAO from UNIDADEMEDIDA where PK = :PK",
+                 C.FieldByName("FK_UnidadeMedida").AsInteger());
+  Copia(C, *Q, {{"CodigoUnidade", "CODIGOUNIDADE"}, {"DescricaoUnidade", "DESCRICAO"}});
+}
+
+void ConfereConversaoEmbalagem(TTelaGenerica& Tela, const char* Botao) {
+  TKvClientDataSet& C = Itens(Tela, "ConversaoUnidade");
+  const int Embalagem = Tela.DataSet().FieldByName("FK_UnidadeEmbalagem").AsInteger();
+  if (C.IsEmpty() || Embalagem == 0 || C.FieldByName("FK_UnidadeMedida").AsInteger() != Embalagem) return;
+  Mensagem("Conversão ligada a quantidade por embalagem e deve ser alterada na aba pricipal do produto.", 2);
+  BotaoDetalhe(Tela, Botao).InterrompeProcesso();
+}
+
+// Stock adjustment.
+void AjustaSaldoEstoque(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  TClientDataSet& P = Tela.DataSet();
+  TKvClientDataSet& Item = T.cdsGradeProduto;
+  if (Editando(P) || P.IsEmpty() || Item.IsEmpty()) return;
+  auto Unidade = Linha("select CODIGOUNIDADE from UNIDADEMEDIDA where PK = :PK",
+                       P.FieldByName("FK_UnidadeEstoque").AsInteger());
+  auto Config = Linha("select first 1 FK_OPFISICAESTOQUEENTRADA, FK_OPFISICAESTOQUESAIDA, FK_ESTOQUEPADRAO\n"
+                      "from CONFIGURACAOESTOQUE where FK_EMPRESAS = :PK",
+                      KvAmbiente().PkEmpresa());
+  const auto Configuracao = [&Config](const char* Nome) {
+    return Config->IsEmpty() ? 0 : Config->FieldByName(Nome).AsInteger();
+  };
+  TDadosInventario Dados{.CodigoProduto = Item.FieldByName("CodigoProduto").AsString(),
+                         .DescricaoProduto = Item.FieldByName("DescricaoAlternativa").AsString(),
+                         .Unidade = Unidade->IsEmpty() ? std::string() : Unidade->FieldByName("CODIGOUNIDADE").AsString(),
+                         .Saldo = Item.FieldByName("CalcSaldoEstoque").AsFloat(),
+                         .Entidade = 0,
+                         .GradeProduto = Item.FieldByName("Pk").AsInteger(),
+                         .UnidadeMedida = P.FieldByName("FK_UnidadeEstoque").AsInteger(),
+                         .OperacaoEntrada = Configuracao("FK_OPFISICAESTOQUEENTRADA"),
+                         .OperacaoSaida = Configuracao("FK_OPFISICAESTOQUESAIDA"),
+                         .Data = Date(),
+                         .Observacao = "Ajuste por Inventário - Quantidade de Estoque"};
+  const auto Valores = [&Dados](std::vector<TValorRotina> Extra) {
+    std::vector<TValorRotina> V{Dados.CodigoProduto, Dados.DescricaoProduto, Dados.Unidade,
+                                FloatToTextoPonto(Dados.Saldo), Dados.Entidade, Dados.GradeProduto,
+                                Dados.UnidadeMedida, Dados.OperacaoEntrada, Dados.OperacaoSaida,
+                                FormatDateTime("dd/mm/yyyy", Dados.Data), Dados.Observacao};
+    V.insert(V.end(), Extra.begin(), Extra.end());
+    return V;
+  };
+  bool Gravou = false;
+  if (P.FieldByName("ControlaLoteProduto").AsString() == "S")
+    Gravou = AbreRotinaNomeada("AbreLctoInventarioQtdeLoteProduto", &Tela,
+                               Valores({Configuracao("FK_ESTOQUEPADRAO")})) != 0;
+  else if (P.FieldByName("ControlaNumeroSerie").AsString() == "S")
+    Gravou = AbreRotinaNomeada("AbreLctoInventarioQtdeNumeroSerie", &Tela, Valores({})) != 0;
+  else
+    Gravou = AbreLctoInventarioQtde(&Tela, Dados);
+  if (Gravou) Tela.Barra().AtualizaRegistroAtual();
+}
+
+// Import content.
+void NovaFCI(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = Itens(Tela, "ProdutosFCI");
+  F.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
+  F.FieldByName("Data").SetAsDateTime(Date());
+}
+
+void ConfereInclusaoFCI(TTelaGenerica& Tela) {
+  TClientDataSet Outros;
+  Itens(Tela, "ProdutosFCI").CopiaDadosPara(Outros, true);
+  for (Outros.First(); !Outros.Eof(); Outros.Next()) {
+    if (Outros.FieldByName("FK_Empresas").AsInteger() != KvAmbiente().PkEmpresa()) continue;
+    if (!Utf8::Apara(Outros.FieldByName("CodigoFCI").AsString()).empty()) continue;
+    Mensagem("Já existe uma FCI não transmitida.", 2);
+    return BotaoDetalhe(Tela, "BtnInclueProdutosFCI").InterrompeProcesso();
+  }
+}
+
+void ConfereFCITransmitida(TTelaGenerica& Tela, const char* Botao) {
+  TKvClientDataSet& F = Itens(Tela, "ProdutosFCI");
+  if (F.IsEmpty() || Utf8::Apara(F.FieldByName("IndicadorValidacao").AsString()).empty()) return;
+  Mensagem("FCI já transmitida.", 2);
+  BotaoDetalhe(Tela, Botao).InterrompeProcesso();
+}
+
+void CalculaConteudoImportacao(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  TKvClientDataSet& F = Itens(Tela, "ProdutosFCI");
+  if (!Editando(F)) return;
+  const double Parcela = F.FieldByName("ValorParcelaImportada").AsFloat();
+  const double Media = F.FieldByName("PrecoMedioVendasInterestadual").AsFloat();
+  if (Parcela == T.ParcelaEntrada && Media == T.MediaEntrada && !F.FieldByName("ConteudoImportacao").IsNull()) return;
+  T.ParcelaEntrada = Parcela;
+  T.MediaEntrada = Media;
+  F.FieldByName("ConteudoImportacao").SetAsFloat(TributacaoProduto::ConteudoImportacao(Parcela, Media));
+}
+
+// Customers.
+void MudaCliente(TTelaGenerica& Tela) {
+  TKvClientDataSet& C = Itens(Tela, "ClienteProduto");
+  auto Q = Linha("select NOME from ENTIDADES where PK = :PK", C.FieldByName("FK_Entidades").AsInteger());
+  Copia(C, *Q, {{"Nome", "NOME"}});
+}
+
+// Suppliers.
+void NovoFornecedor(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = Produtos(Tela).cdsFornecedorProduto;
+  F.FieldByName("FK_Produtos").SetAsInteger(Tela.DataSet().Pk());
+  F.FieldByName("FornecedorPadrao").SetAsString("N");
+}
+
+void MudaFornecedor(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = Produtos(Tela).cdsFornecedorProduto;
+  auto Q = Linha("select CODIGO, NOME from ENTIDADES where PK = :PK", F.FieldByName("FK_Entidades").AsInteger());
+  Copia(F, *Q, {{"CodigoFornecedor", "CODIGO"}, {"NomeFornecedor", "NOME"}});
+}
+
+void GravouFornecedor(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = Produtos(Tela).cdsFornecedorProduto;
+  if (F.IsEmpty() || F.FieldByName("FornecedorPadrao").AsString() != "S") return;
+  const int Padrao = F.FieldByName("Pk").AsInteger();
+  for (F.First(); !F.Eof(); F.Next()) {
+    if (F.FieldByName("Pk").AsInteger() == Padrao || F.FieldByName("FornecedorPadrao").AsString() == "N") continue;
+    F.Edit();
+    F.FieldByName("FornecedorPadrao").SetAsString("N");
+    F.Post();
+  }
+  F.Locate("Pk", {TValor::Inteiro32(Padrao)}, 0);
+}
+
+void MudaSituacaoIcmsFornecedor(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = Produtos(Tela).cdsFornecedorProduto;
+  if (Editando(F) && !F.FieldByName("Fk_SituacaoTributariaICMS").IsNull())
+    AplicaSituacaoIcms(Tela, F.FieldByName("Fk_SituacaoTributariaICMS").AsInteger());
+}
+
+void MudaSituacaoIpiFornecedor(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = Produtos(Tela).cdsFornecedorProduto;
+  if (Editando(F) && !F.FieldByName("Fk_SituacaoTributariaIPI").IsNull())
+    AplicaSituacaoIpi(Tela, F.FieldByName("Fk_SituacaoTributariaIPI").AsInteger());
+}
+
+// Production.
+void MudaComponente(TTelaGenerica& Tela) {
+  TKvClientDataSet& C = Itens(Tela, "ComposicaoProduto");
+  if (!Editando(C)) return;
+  auto Q = Linha("select G.CODIGOPRODUTO, G.DESCRICAO, G.CODIGOBARRA, G.DESCRICAOALTERNATIVA, P.PRECOCUSTO,\n"
+                 "  P.FK_UNIDADEESTOQUE, U.CODIGOUNIDADE\n"
+                 "from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS\n"
+                 "  left outer join UNIDADEMEDIDA U on U.PK = P.FK_UNIDADEESTOQUE\n"
+                 "where G.PK = :PK",
+                 C.FieldByName("FK_GradeProduto").AsInteger());
+  Copia(C, *Q, {{"CodigoProduto", "CODIGOPRODUTO"}, {"DESCRICAOPRODUTOS", "DESCRICAO"},
+                {"CodigoBarra", "CODIGOBARRA"}, {"DescricaoAlternativa", "DESCRICAOALTERNATIVA"},
+                {"PrecoCusto", "PRECOCUSTO"}});
+  if (!Q->IsEmpty() && !Q->FieldByName("FK_UNIDADEESTOQUE").IsNull()) {
+    C.FieldByName("FK_UnidadeMedida").SetAsInteger(Q->FieldByName("FK_UNIDADEESTOQUE").AsInteger());
+    C.FieldByName("CodigoUnidade").SetAsString(Q->FieldByName("CODIGOUNIDADE").AsString());
+  }
+}
+
+void MudaUnidadeComponente(TTelaGenerica& Tela) {
+  TKvClientDataSet& C = Itens(Tela, "ComposicaoProduto");
+  auto Q = Linha("select CODIGOUNIDADE from UNIDADEMEDIDA where PK = :PK",
+                 C.FieldByName("FK_UnidadeMedida").AsInteger());
+  Copia(C, *Q, {{"CodigoUnidade", "CODIGOUNIDADE"}});
+}
+
+void TotalizaComposicao(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  TKvClientDataSet& C = Itens(Tela, "ComposicaoProduto");
+  if (!T.EdCustoTotalProduto) return;
+  double Total = 0;
+  if (C.Active()) {
+    TClientDataSet Copia;
+    C.CopiaDadosPara(Copia, true);
+    for (Copia.First(); !Copia.Eof(); Copia.Next())
+      Total += Copia.FieldByName("PrecoCusto").AsFloat() * Copia.FieldByName("Quantidade").AsFloat();
+  }
+  T.EdCustoTotalProduto->SetText(Utf8::Apara(Str(18, 2, true, Total)));
+}
+
+void NovaFase(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = Itens(Tela, "FasesProducao");
+  F.FieldByName("FaseExterna").SetAsString("N");
+  F.FieldByName("FatorConversao").SetAsFloat(1);
+}
+
+void MudaFase(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = Itens(Tela, "FasesProducao");
+  auto Q = Linha("select DESCRICAO from FASESPRODUCAO where PK = :PK", F.FieldByName("FK_FasesProducao").AsInteger());
+  Copia(F, *Q, {{"DescricaoFase", "DESCRICAO"}});
+}
+
+void MudaFerramenta(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = Itens(Tela, "Ferramentas");
+  auto Q = Linha("select CODIGO, DESCRICAO, CODIGOINTERNO from FERRAMENTAS where PK = :PK",
+                 F.FieldByName("FK_Ferramentas").AsInteger());
+  Copia(F, *Q, {{"Codigo", "CODIGO"}, {"Descricao", "DESCRICAO"}, {"CodigoInterno", "CODIGOINTERNO"}});
+}
+
+void NovaMedida(TTelaGenerica& Tela) {
+  Itens(Tela, "MedidasProduto").FieldByName("AvaliaNaQualidade").SetAsString("S");
+}
+
+void MudaMedida(TTelaGenerica& Tela) {
+  TKvClientDataSet& M = Itens(Tela, "MedidasProduto");
+  auto Q = Linha("select DESCRICAO from MEDIDAS where PK = :PK", M.FieldByName("FK_Medidas").AsInteger());
+  Copia(M, *Q, {{"DescricaoMedida", "DESCRICAO"}});
+}
+
+void CalculaMedidaIdeal(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  TKvClientDataSet& M = Itens(Tela, "MedidasProduto");
+  if (!Editando(M)) return;
+  const double Minimo = M.FieldByName("Minimo").AsFloat(), Maximo = M.FieldByName("Maximo").AsFloat();
+  if (Minimo == T.MinimoEntrada && Maximo == T.MaximoEntrada) return;
+  T.MinimoEntrada = Minimo;
+  T.MaximoEntrada = Maximo;
+  if (Minimo == 0 || Maximo == 0) return;
+  if (M.FieldByName("Ideal").AsFloat() != 0 && Mensagem("Recalcula Medida Ideal ?", 3, bmSim) != mrYes) return;
+  M.FieldByName("Ideal").SetAsFloat(static_cast<double>(Arredonda(3, (Minimo + Maximo) / 2)));
+}
+
+// Operations.
+namespace {
+// The type ("E" or "S") and classification of the row's operation.
+std::pair<std::string, int> Operacao(TTelaGenerica& Tela) {
+  TKvClientDataSet& O = Itens(Tela, "OpNotaProduto");
+  const TField* Chave = O.Active() ? O.FindField("FK_OPNOTAFISCAL") : nullptr;
+  if (!Chave || Chave->IsNull()) return {"", 0};
+  auto Q = Linha("select TIPO, FK_CLASSIFICACAOOPNOTA from OPNOTAFISCAL where PK = :PK", Chave->AsInteger());
+  if (Q->IsEmpty()) return {"", 0};
+  return {Q->FieldByName("TIPO").AsString(), Q->FieldByName("FK_CLASSIFICACAOOPNOTA").AsInteger()};
+}
+}  // namespace
+
+void MudaOperacao(TTelaGenerica& Tela) {
+  TKvClientDataSet& O = Itens(Tela, "OpNotaProduto");
+  auto Q = Linha("select CODIGOOPNOTA, DESCRICAO from OPNOTAFISCAL where PK = :PK",
+                 O.FieldByName("FK_OPNOTAFISCAL").AsInteger());
+  Copia(O, *Q, {{"CODIGOOPNOTA", "CODIGOOPNOTA"}, {"DESCRICAOOPNOTA", "DESCRICAO"}});
+  if (!Editando(O) || Q->IsEmpty()) return;
+  const auto [Tipo, Classificacao] = Operacao(Tela);
+  Tela.Detalhe("OpNotaProduto")->Controles.at("FK_NATUREZACONSUMIDOR")->SetEnabled(Tipo == "S" && Classificacao != 2);
+}
+
+void EntraNaOperacao(TTelaGenerica& Tela) {
+  Tela.Detalhe("OpNotaProduto")->Controles.at("FK_NATUREZACONSUMIDOR")->SetEnabled(Operacao(Tela).first == "S");
+}
+
+void LigaNaturezasOperacao(TTelaGenerica& Tela) {
+  for (const char* Campo : {"FK_NATUREZALOCAL", "FK_NATUREZAINTERESTADUAL", "FK_NATUREZAINTERNACIONAL",
+                            "FK_NATUREZACONSUMIDOR", "FK_NATUREZAZFM", "FK_NATUREZAESTADUALSTRIB",
+                            "FK_NATUREZAINTERESTADUALSTRIB"}) {
+    auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(Tela.Detalhe("OpNotaProduto")->Controles.at(Campo));
+    if (!Combo) continue;
+    Combo->OnBeforeAtivaSelect = [&Tela, Combo](TComponent*) {
+      const std::string Tipo = Operacao(Tela).first;
+      for (int I = 0; I < Combo->Params.Count(); ++I)
+        if (Utf8::Maiusculas(Combo->Params[I].Name) == "ENTRADASAIDA")
+          Combo->Params[I].Value = Tipo.empty() ? TValor() : TValor::Texto(Tipo);
+    };
+  }
+}
+
+// Documents.
+void HabilitaNumeroImagem(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Itens(Tela, "Documentos");
+  const bool Imagem = ArquivoDeImagem(D.FieldByName("Arquivo").AsString());
+  Tela.Detalhe("Documentos")->Controles.at("NUMEROIMAGEM")->SetEnabled(Imagem && Editando(D));
+}
+
+void MudaArquivo(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Itens(Tela, "Documentos");
+  if (!Editando(D)) return;
+  HabilitaNumeroImagem(Tela);
+  if (!ArquivoDeImagem(D.FieldByName("Arquivo").AsString())) {
+    D.FieldByName("NumeroImagem").SetAsInteger(0);
+    return;
+  }
+  if (D.FieldByName("NumeroImagem").AsInteger() != 0) return;
+  TClientDataSet Outros;
+  D.CopiaDadosPara(Outros, false);
+  int Maior = 0;
+  for (Outros.First(); !Outros.Eof(); Outros.Next())
+    Maior = std::max(Maior, Outros.FieldByName("NumeroImagem").AsInteger());
+  D.FieldByName("NumeroImagem").SetAsInteger(Maior + 1);
+}
+
+void GravouDocumento(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Itens(Tela, "Documentos");
+  if (D.IsEmpty() || D.FieldByName("NumeroImagem").AsInteger() == 0) return;
+  const int Salvo = D.FieldByName("Pk").AsInteger();
+  // Numbered documents by descending number, the saved one first among equals.
+  std::vector<std::pair<int, int>> Numerados;  // number, key
+  TClientDataSet Copia;
+  D.CopiaDadosPara(Copia, true);
+  for (Copia.First(); !Copia.Eof(); Copia.Next())
+    if (Copia.FieldByName("NumeroImagem").AsInteger() != 0)
+      Numerados.emplace_back(Copia.FieldByName("NumeroImagem").AsInteger(), Copia.FieldByName("Pk").AsInteger());
+  std::stable_sort(Numerados.begin(), Numerados.end(), [Salvo](const auto& A, const auto& B) {
+    if (A.first != B.first) return A.first > B.first;
+    return A.second == Salvo && B.second != Salvo;
+  });
+  std::map<int, int> Novos;
+  int N = static_cast<int>(Numerados.size());
+  for (const auto& [Numero, Pk] : Numerados) {
+    if (Pk == Salvo) {
+      if (Numero == N) --N;
+      continue;
+    }
+    Novos[Pk] = N--;
+  }
+  for (const auto& [Pk, Numero] : Novos) {
+    if (!D.Locate("Pk", {TValor::Inteiro32(Pk)}, 0) || D.FieldByName("NumeroImagem").AsInteger() == Numero) continue;
+    D.Edit();
+    D.FieldByName("NumeroImagem").SetAsInteger(Numero);
+    D.Post();
+  }
+  D.Locate("Pk", {TValor::Inteiro32(Salvo)}, 0);
+}
+
+void EscolheArquivoDocumento(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Itens(Tela, "Documentos");
+  if (!Editando(D)) return;
+  TOpenDialog Dialogo(&Tela);
+  Dialogo.Title = "Arquivo";
+  Dialogo.FileName = D.FieldByName("Arquivo").AsString();
+  if (Dialogo.Execute()) D.FieldByName("Arquivo").SetAsString(Dialogo.FileName);
+}
+
+void AbreDocumento(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Itens(Tela, "Documentos");
+  if (D.IsEmpty() || Editando(D)) return;
+  const std::string Arquivo = Utf8::Apara(D.FieldByName("Arquivo").AsString());
+  std::error_code Erro;
+  if (Arquivo.empty() || !std::filesystem::exists(Arquivo, Erro)) {
+    Mensagem("Arquivo não localizado.", 2);
+    return;
+  }
+  if (!AbreComProgramaDoSistema(Arquivo))
+    Mensagem("Arquivo não pode ser aberto: arquivos executáveis e atalhos não são abertos pelo sistema.", 2);
+}
+
+void EnviaDocumentoPorEmail(TTelaGenerica& Tela) {
+  TKvClientDataSet& D = Itens(Tela, "Documentos");
+  if (D.IsEmpty() || Editando(D)) return;
+  ChamaEnviaEmail("", "", "", D.FieldByName("Descricao").AsString(), "", D.FieldByName("Arquivo").AsString(), false);
+}
+
+// Processing inputs.
+void MudaInsumoBeneficiamento(TTelaGenerica& Tela) {
+  TKvClientDataSet& I = Itens(Tela, "InsumosBeneficiamento");
+  auto Q = Linha("select CODIGOPRODUTO, DESCRICAO from GRADEPRODUTO where PK = :PK",
+                 I.FieldByName("FK_GradeProduto").AsInteger());
+  Copia(I, *Q, {{"CodigoProduto", "CODIGOPRODUTO"}, {"Descricao", "DESCRICAO"}});
+}
+
+}  // namespace RegrasCadProdutos
