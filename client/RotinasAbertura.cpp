@@ -33,6 +33,7 @@
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/ComposicaoProduto.h"
+#include "forms/produtos/ImportaProdutosPeloXML.h"
 #include "forms/produtos/ConsultasProdutos.h"
 #include "forms/produtos/DuplicaProduto.h"
 #include "forms/produtos/ICMSPorEstado.h"
@@ -563,6 +564,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     return AbreDuplicaProduto(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Valores.at(2).Inteiro == 1);
   });
   Liga("AbreComposicaoProduto", [](TComponent* Dono, const TValoresAbertura&) { AbreComposicaoProduto(Dono); });
+  Liga("AbreImportaProdutosPeloXML", [](TComponent* Dono, const TValoresAbertura&) { AbreImportaProdutosPeloXML(Dono); });
   Liga("AbreICMSPorEstado", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreICMSPorEstado(Dono, Valores.empty() ? std::string() : Valores[0].Texto);
   });
