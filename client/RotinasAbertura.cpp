@@ -34,6 +34,7 @@
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/ComposicaoProduto.h"
 #include "forms/produtos/ImportaProdutosPeloXML.h"
+#include "forms/produtos/ImportaProdutosXLS.h"
 #include "forms/produtos/ConsultasProdutos.h"
 #include "forms/produtos/DuplicaProduto.h"
 #include "forms/produtos/ICMSPorEstado.h"
@@ -565,6 +566,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   Liga("AbreComposicaoProduto", [](TComponent* Dono, const TValoresAbertura&) { AbreComposicaoProduto(Dono); });
   Liga("AbreImportaProdutosPeloXML", [](TComponent* Dono, const TValoresAbertura&) { AbreImportaProdutosPeloXML(Dono); });
+  Liga("AbreImportaProdutosXLS", [](TComponent* Dono, const TValoresAbertura&) { AbreImportaProdutosXLS(Dono); });
   Liga("AbreICMSPorEstado", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreICMSPorEstado(Dono, Valores.empty() ? std::string() : Valores[0].Texto);
   });
