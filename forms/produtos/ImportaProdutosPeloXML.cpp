@@ -26,6 +26,7 @@
 #include "platform/data/Valor.h"
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Cores.h"
 #include "platform/ui/Disposicao.h"
 #include "regras/produtos/ImportaProdutos.h"
 
@@ -85,6 +86,8 @@ const char* const CamposCandidato[] = {
     "FK_TipoCodigoBarras", "CEST", "FK_EnquadramentoIpi", "UnidadeMedida", "NCM", "FK_GrupoProdutos", "PrecoVenda"};
 
 double Real(const Currency& Valor) { return static_cast<double>(Valor.ParaReal()); }
+
+constexpr TColor CorLaranja = 0x0080FF, CorLaranjaClara = 0x80C0FF;
 
 bool Vazio(const TField& Campo) { return Campo.IsNull() || Campo.AsInteger() == 0; }
 
@@ -227,8 +230,17 @@ void TImportaProdutosPeloXML::CriaPainelDados() {
   DBGProdutosNFe->OnRiscaLinha = [this](TComponent*, bool& Risca) {
     Risca = Utf8::Apara(cdsProdutosNFe.FieldByName("CodigoProduto").AsString()).empty();
   };
-  DBGProdutosNFe->OnDestacaLinha = [this](TComponent*, bool& Destaca) {
-    Destaca = cdsProdutosNFe.FieldByName("Pk").AsInteger() == 0;
+  // Unlinked lines blue; on a linked line whose costs differ at two
+  // decimals both costs orange; a price of 0 red.
+  DBGProdutosNFe->OnFormataCelula = [this](const TColumn& Coluna, bool Selecionada, TFormatoCelula& Formato) {
+    TClientDataSet& L = cdsProdutosNFe;
+    if (L.IsEmpty()) return;
+    if (F(L, "Pk").AsInteger() == 0) Formato.CorFonte = Selecionada ? clAqua : clBlue;
+    const bool Custo = Coluna.FieldName == "PrecoCusto" || Coluna.FieldName == "NovoPrecoCusto";
+    if (Custo && F(L, "Pk").AsInteger() != 0 &&
+        Arredonda(2, F(L, "PrecoCusto").AsFloat()) != Arredonda(2, F(L, "NovoPrecoCusto").AsFloat()))
+      Formato.CorFonte = Selecionada ? CorLaranjaClara : CorLaranja;
+    if (Coluna.FieldName == "PrecoVenda" && F(L, "PrecoVenda").AsFloat() == 0) Formato.CorFonte = clRed;
   };
   D.Campo("", *DBGProdutosNFe, 880);
   D.Linha();

@@ -24,6 +24,7 @@
 #include "platform/data/Params.h"
 #include "platform/data/Valor.h"
 #include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Cores.h"
 #include "platform/ui/Disposicao.h"
 #include "regras/produtos/ImportaProdutos.h"
 #include "regras/produtos/PadroesProduto.h"
@@ -290,6 +291,13 @@ void TImportaProdutosXLS::CriaDados() {
   DBGPlanilha->OnRiscaLinha = [this](TComponent*, bool& Risca) { Risca = !Vazio(F(cdsPlanilha, "CalcErro")); };
   DBGPlanilha->OnDestacaLinha = [this](TComponent*, bool& Destaca) {
     Destaca = F(cdsPlanilha, "CalcMarcado").AsString() == "X";
+  };
+  // Rows not marked and without error: navy updating a product, maroon creating one.
+  DBGPlanilha->OnFormataCelula = [this](const TColumn&, bool Selecionada, TFormatoCelula& Formato) {
+    if (Selecionada || cdsPlanilha.IsEmpty() || !Vazio(F(cdsPlanilha, "CalcErro")) ||
+        F(cdsPlanilha, "CalcMarcado").AsString() == "X")
+      return;
+    Formato.CorFonte = F(cdsPlanilha, "Pk").AsInteger() != 0 ? clNavy : clMaroon;
   };
   DBGPlanilha->OnDblClick = [this](TComponent*) { MarcaLinha(); };
   DBGPlanilha->OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {

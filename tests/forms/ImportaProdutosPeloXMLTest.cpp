@@ -18,6 +18,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/Cores.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -402,4 +403,38 @@ TEST_F(ImportaProdutosPeloXML, CodigoIcmsDoEmitenteDoSimples) {
   EXPECT_EQ(Campo(1, "FK_SituacaoTributariaIcms"), "9");  // 60
   EXPECT_EQ(Campo(2, "FK_SituacaoTributariaIcms"), "5");  // 40
   EXPECT_EQ(Campo(3, "FK_SituacaoTributariaIcms"), "1");  // 00
+}
+
+TEST_F(ImportaProdutosPeloXML, CoresDaLista) {
+  Abre(ItensNota);
+  TKvDbGrid& Grid = *Tela->DBGProdutosNFe;
+  const auto Cor = [&](const char* Campo, bool Selecionada = false) {
+    for (const auto& C : Grid.Columns())
+      if (C->FieldName == Campo) return Grid.FormataCelula(*C, Selecionada).CorFonte;
+    ADD_FAILURE() << Campo;
+    return TColor{};
+  };
+  constexpr TColor Laranja = 0x0080FF;
+  Linha(2);
+  EXPECT_EQ(Cor("CodigoProduto"), clBlue);
+  EXPECT_EQ(Cor("CodigoProduto", true), clAqua);
+  TKvClientDataSet& L = Linha(1);
+  EXPECT_NE(Cor("CodigoProduto"), clBlue);
+  const struct {
+    double NovoCusto;
+    bool Laranja;
+  } Custos[] = {{10, false}, {10.004, false}, {10.01, true}};
+  for (const auto& C : Custos) {
+    L.Edit();
+    L.FieldByName("NovoPrecoCusto").SetAsFloat(C.NovoCusto);
+    L.Post();
+    EXPECT_EQ(Cor("PrecoCusto") == Laranja, C.Laranja) << C.NovoCusto;
+    EXPECT_EQ(Cor("NovoPrecoCusto") == Laranja, C.Laranja) << C.NovoCusto;
+    EXPECT_NE(Cor("DescricaoAlternativa"), Laranja);
+  }
+  EXPECT_NE(Cor("PrecoVenda"), clRed);
+  L.Edit();
+  L.FieldByName("PrecoVenda").SetAsFloat(0);
+  L.Post();
+  EXPECT_EQ(Cor("PrecoVenda"), clRed);
 }

@@ -17,6 +17,7 @@
 #include "Lib/core/LibFuncoesLoja.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
+#include "platform/ui/Cores.h"
 #include "platform/ui/SemJanela.h"
 #include "tests/forms/SessaoTelas.h"
 
@@ -284,4 +285,17 @@ TEST_F(ImportaProdutosXLS, ExportaGravaELeDeVolta) {
   Tela->MarcaTodas(true);
   ASSERT_TRUE(Tela->Importa());
   EXPECT_EQ(Sessao.Valor("select count(*) from PRODUTOS where CODIGOPRODUTO = '0001'"), "1");
+}
+
+TEST_F(ImportaProdutosXLS, CoresDasLinhas) {
+  ASSERT_TRUE(Abre("CodigoProduto,Descricao\n0001,Existe\nN9,Novo\n"));
+  TKvDbGrid& Grid = *Tela->DBGPlanilha;
+  const auto Cor = [&] { return Grid.FormataCelula(*Grid.Columns()[1], false).CorFonte; };
+  Tela->MarcaTodas(false);
+  Tela->cdsPlanilha.First();
+  EXPECT_EQ(Cor(), clNavy);
+  Tela->cdsPlanilha.Next();
+  EXPECT_EQ(Cor(), clMaroon);
+  Tela->MarcaLinha();
+  EXPECT_NE(Cor(), clMaroon);
 }
