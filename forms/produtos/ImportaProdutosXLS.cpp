@@ -576,7 +576,8 @@ int TImportaProdutosXLS::Unidade(const std::string& Codigo) {
   return F(cdsUnidadeMedida, "Pk").AsInteger();
 }
 
-void TImportaProdutosXLS::ImportaLinha(bool AtualizaDescricao, int Tabela1, int Tabela2, int Marca) {
+void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDescricao, int Tabela1, int Tabela2,
+                                       int Marca) {
   TKvClientDataSet& S = cdsPlanilha;
   TKvClientDataSet& P = cdsProdutos;
   const std::string Codigo = Utf8::Apara(F(S, "CodigoProduto").AsString());
@@ -586,21 +587,10 @@ void TImportaProdutosXLS::ImportaLinha(bool AtualizaDescricao, int Tabela1, int 
   if (Existe) {
     P.Edit();
   } else {
-    auto Empresa = DataSetAdHoc("select TIPOEMPRESA, SIMPLESNACIONAL from EMPRESAS where PK = :PK");
-    Empresa->Params.ParamByName("PK").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-    Empresa->Abre();
-    const TConfigNovoProduto Config{
-        .TipoEmpresa = Empresa->FieldByName("TIPOEMPRESA").AsString(),
-        .SimplesNacional = Empresa->FieldByName("SIMPLESNACIONAL").AsString(),
-        .AliquotaPis = CampoConfiguracaoLoja("AliquotaPis").Value(),
-        .AliquotaCofins = CampoConfiguracaoLoja("AliquotaCofins").Value(),
-        .AliquotaIcmsPadrao = CampoConfiguracaoLoja("AliquotaIcmsPadrao").Value(),
-        .UnidadeMedidaDefault = CampoConfiguracaoLoja("FK_UnidadeMedidaDefault").AsInteger(),
-        .TipoCodigoBarras = CampoConfiguracaoLoja("FK_TipoCodigoBarras").AsInteger()};
     P.Append();
     F(P, "Pk").SetAsInteger(LeGenerator("G_Produtos"));
     KvAmbiente().AtribuiCampoEmpresa(P, "Fk_Empresas", "Fk_GrupoEmpresas");
-    for (const auto& [Nome, Valor] : PadroesNovoProduto(Config, Date()))
+    for (const auto& [Nome, Valor] : Padroes)
       if (TField* Campo = P.FindField(Nome)) Campo->SetValue(Valor);
   }
   if (!Existe || AtualizaDescricao) {
@@ -735,8 +725,21 @@ bool TImportaProdutosXLS::Importa() {
   const int Marca = F(cdsSelecao, "FK_Marcas").AsInteger();
   bool Gravou = false;
   try {
+    auto Empresa = DataSetAdHoc("select TIPOEMPRESA, SIMPLESNACIONAL from EMPRESAS where PK = :PK");
+    Empresa->Params.ParamByName("PK").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+    Empresa->Abre();
+    const TConfigNovoProduto Config{
+        .TipoEmpresa = Empresa->FieldByName("TIPOEMPRESA").AsString(),
+        .SimplesNacional = Empresa->FieldByName("SIMPLESNACIONAL").AsString(),
+        .AliquotaPis = CampoConfiguracaoLoja("AliquotaPis").Value(),
+        .AliquotaCofins = CampoConfiguracaoLoja("AliquotaCofins").Value(),
+        .AliquotaIcmsPadrao = CampoConfiguracaoLoja("AliquotaIcmsPadrao").Value(),
+        .UnidadeMedidaDefault = CampoConfiguracaoLoja("FK_UnidadeMedidaDefault").AsInteger(),
+        .TipoCodigoBarras = CampoConfiguracaoLoja("FK_TipoCodigoBarras").AsInteger()};
+    const TPadroes Padroes = PadroesNovoProduto(Config, Date());
     for (cdsPlanilha.First(); !cdsPlanilha.Eof(); cdsPlanilha.Next())
-      if (F(cdsPlanilha, "CalcMarcado").AsString() == "X") ImportaLinha(AtualizaDescricao, Tabela1, Tabela2, Marca);
+      if (F(cdsPlanilha, "CalcMarcado").AsString() == "X")
+        ImportaLinha(Padroes, AtualizaDescricao, Tabela1, Tabela2, Marca);
     Gravou = cdsMarcas.GravaComTransacao({&cdsUnidadeMedida, &cdsClassificacaoFiscalIPI, &cdsGrupoProdutos, &cdsProdutos});
   } catch (const std::exception&) {
     Gravou = false;

@@ -5,6 +5,8 @@
 // NCM rows and groups created on the way), in one server transaction; the
 // sheet written back to a file, or, empty, filled with the products.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Lib/controls/CLibCheckBox.h"
 #include "Lib/controls/CLibCustomEditChar.h"
@@ -12,6 +14,7 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Valor.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
 
@@ -66,7 +69,8 @@ private:
   void AbreTabelas();
   void RecriaPlanilha();
   void Exporta();
-  void ImportaLinha(bool AtualizaDescricao, int Tabela1, int Tabela2, int Marca);
+  using TPadroes = std::vector<std::pair<std::string, TValor>>;
+  void ImportaLinha(const TPadroes& Padroes, bool AtualizaDescricao, int Tabela1, int Tabela2, int Marca);
   int Unidade(const std::string& Codigo);
   TColumn* Coluna(const std::string& Campo) const;
 

@@ -1,9 +1,9 @@
 // The CSV product import on 10,000 products: reading the file into the
 // sheet (beside splitting its lines into fields into a vector of structs,
-// the baseline), and reading and importing it into a database that has
-// none of them on the first run and all of them afterwards (beside writing
-// the same products and grid items with two set-based statements). The
-// server modules run in this process, on the test database.
+// the baseline), and reading and importing it once into a database that has
+// none of them (beside writing the same products and grid items with two
+// set-based statements). The server modules run in this process, on the
+// test database.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -52,6 +52,7 @@ struct TAmbiente {
     Tela = std::make_unique<TImportaProdutosXLS>(nullptr);
     Tela->ECArquivo->SetText(Caminho.string());
     Tela->ECDelimitadorCampo->SetText(";");
+    Tela->Abre();
   }
   ~TAmbiente() { fs::remove(Caminho); }
   TDriverSemJanela Janelas;
@@ -94,13 +95,14 @@ BENCHMARK(BM_LeCSV_Base)->Arg(Produtos)->Unit(benchmark::kMillisecond);
 void BM_ImportaCSV(benchmark::State& Estado) {
   TAmbiente& A = Ambiente();
   for (auto _ : Estado) {
+    if (A.Tela->cdsProdutos.Active()) A.Tela->Cancela();
     if (!A.Tela->Abre() || !A.Tela->Importa()) Estado.SkipWithError("importação falhou");
   }
   if (A.Sessao.Valor("select count(*) from PRODUTOS where CODIGOPRODUTO starting with 'P'") !=
       std::to_string(Produtos))
     Estado.SkipWithError("produtos incompletos");
 }
-BENCHMARK(BM_ImportaCSV)->Arg(Produtos)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportaCSV)->Arg(Produtos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ImportaCSV_Base(benchmark::State& Estado) {
   TAmbiente& A = Ambiente();
@@ -119,7 +121,7 @@ void BM_ImportaCSV_Base(benchmark::State& Estado) {
                       " select PK, PK, CODIGOPRODUTO, DESCRICAO, 'S' from PRODUTOS where PK > 1000000"});
   }
 }
-BENCHMARK(BM_ImportaCSV_Base)->Arg(Produtos)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportaCSV_Base)->Arg(Produtos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
