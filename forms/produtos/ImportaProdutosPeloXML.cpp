@@ -144,21 +144,14 @@ TImportaProdutosPeloXML::~TImportaProdutosPeloXML() {
 void TImportaProdutosPeloXML::CriaDataSets() {
   TDMClient* Cliente = DMClient();
   ShCImportaProdutosPeloXML.ChildName = "DMImportaProdutosPeloXML";
-  ShCProdutos.ChildName = "DMCadProdutos";
-  if (Cliente) {
-    ShCImportaProdutosPeloXML.ParentConnection = &Cliente->SCGeralLoja;
-    ShCProdutos.ParentConnection = &Cliente->SCGeralLoja;
-  }
-  const auto Liga = [](TKvClientDataSet& D, TKvSharedConnection& Sh, const char* Provedor) {
-    D.RemoteServer = &Sh;
+  if (Cliente) ShCImportaProdutosPeloXML.ParentConnection = &Cliente->SCGeralLoja;
+  const auto Liga = [this](TKvClientDataSet& D, const char* Provedor) {
+    D.RemoteServer = &ShCImportaProdutosPeloXML;
     D.ProviderName = Provedor;
   };
-  Liga(cdsProdutos, ShCImportaProdutosPeloXML, "dspCadProdutos");
-  Liga(cdsClassificacaoFiscalIPI, ShCImportaProdutosPeloXML, "dspCadClassificacaoFiscalIPI");
-  Liga(cdsUnidadeFisica, ShCImportaProdutosPeloXML, "dspCadUnidadeFisica");
-  Liga(cdsProximoCodigoProduto, ShCProdutos, "dspProximoCodigoProduto");
-  Liga(cdsConfigCodigoBarra, ShCProdutos, "dspConfigCodigoBarra");
-  Liga(cdsPaiProdutoCodigo, ShCProdutos, "dspPaiCodigoProduto");
+  Liga(cdsProdutos, "dspCadProdutos");
+  Liga(cdsClassificacaoFiscalIPI, "dspCadClassificacaoFiscalIPI");
+  Liga(cdsUnidadeFisica, "dspCadUnidadeFisica");
   cdsProdutosNFe.FieldDefs = CamposLinha();
   cdsProdutosPossiveis.FieldDefs = CamposLinha();
   cdsProdutosPossiveis.FieldDefs.push_back({.Name = "CalcMarcado", .DataType = TFieldType::ftString, .Size = 1});
@@ -753,8 +746,5 @@ void TImportaProdutosPeloXML::Seleciona() {
 
 void AbreImportaProdutosPeloXML(TComponent* Dono) {
   std::unique_ptr<TImportaProdutosPeloXML> Form(new TImportaProdutosPeloXML(Dono));
-  Form->cdsConfigCodigoBarra.FetchParams();
-  AtribuiEmpresa(Form->cdsConfigCodigoBarra.Params);
-  Form->cdsConfigCodigoBarra.Abre();
   ExibeModal(*Form);
 }

@@ -41,11 +41,10 @@ public:
       *DBEMargemLucro, *DBEPrecoVenda;
   TButton *BtnInclue, *BtnAltera, *BtnGrava, *BtnCancela, *BtnSeleciona, *BtnCalculaPrecoVenda, *BtnSair;
 
-  TKvSharedConnection ShCImportaProdutosPeloXML, ShCProdutos;
+  TKvSharedConnection ShCImportaProdutosPeloXML;
   TKvClientDataSet cdsProdutosNFe, cdsProdutosPossiveis;
   TKvClientDataSet cdsProdutos, cdsGradeProduto, cdsGrupoPorProduto, cdsPrecoVenda;
   TKvClientDataSet cdsClassificacaoFiscalIPI, cdsUnidadeFisica;
-  TKvClientDataSet cdsProximoCodigoProduto, cdsConfigCodigoBarra, cdsPaiProdutoCodigo;
   TDataSource dsProdutosNFe;
 
   // "&Confirma" of the file panel: the note read and its lines listed;
