@@ -34,6 +34,8 @@
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/ComposicaoProduto.h"
+#include "forms/produtos/ImportaProdutosPeloXML.h"
+#include "forms/produtos/ImportaProdutosXLS.h"
 #include "forms/produtos/ConsultasProdutos.h"
 #include "forms/produtos/DuplicaProduto.h"
 #include "forms/produtos/ICMSPorEstado.h"
@@ -576,6 +578,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     return AbreDuplicaProduto(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Valores.at(2).Inteiro == 1);
   });
   Liga("AbreComposicaoProduto", [](TComponent* Dono, const TValoresAbertura&) { AbreComposicaoProduto(Dono); });
+  Liga("AbreImportaProdutosPeloXML", [](TComponent* Dono, const TValoresAbertura&) { AbreImportaProdutosPeloXML(Dono); });
+  Liga("AbreImportaProdutosXLS", [](TComponent* Dono, const TValoresAbertura&) { AbreImportaProdutosXLS(Dono); });
   Liga("AbreICMSPorEstado", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreICMSPorEstado(Dono, Valores.empty() ? std::string() : Valores[0].Texto);
   });

@@ -124,6 +124,7 @@ TFormatoCelula TKvDbGrid::FormataCelula(const TColumn& Column, bool Selecionada)
       Formato.Fundo = ColorZebrado;
   }
   if (OnRiscaLinha) OnRiscaLinha(this, Formato.Risca);
+  if (OnFormataCelula) OnFormataCelula(Column, Selecionada, Formato);
   return Formato;
 }
 

@@ -53,6 +53,8 @@ public:
   TOnGetDetailRows OnGetDetailRows;
   TDestacaLinha OnDestacaLinha;
   TRiscaLinha OnRiscaLinha;
+  // The form's own format of a cell of the current record, after the grid's.
+  std::function<void(const TColumn& Column, bool Selecionada, TFormatoCelula& Formato)> OnFormataCelula;
   // The form's own handlers, run after the grid's.
   std::function<void(TColumn* Column)> OnTitleClick;
   std::function<void(int FromIndex, int ToIndex)> OnColumnMoved;

@@ -1,0 +1,96 @@
+#pragma once
+// The products of a supplier's NF-e: each item line of the note becomes a
+// line of a work list, linked to the company's product when the match is
+// certain; the user picks among the candidates or creates a new product, and
+// saves the line into the product record (its NCM and unit created on the
+// way when the company lacks them).
+#include <memory>
+#include <string>
+
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibCustomDbEditChar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/core/KvClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/net/SocketConnection.h"
+#include "platform/ui/Forms.h"
+
+class TVEZuNFe;
+class TNFe;
+
+class TImportaProdutosPeloXML : public TForm {
+  KV_CLASSE
+public:
+  explicit TImportaProdutosPeloXML(TComponent* AOwner);
+  ~TImportaProdutosPeloXML() override;
+
+  // The file panel.
+  TPanel* PnlArquivo;
+  TKvEditChar* ECArquivoXML;
+  TButton* BtnArquivo;
+  TButton* BtnConfirma;
+  TButton* BtnSairArquivo;
+  // The note's header and the work list.
+  TPanel* PnlDados;
+  TKvEditChar *ECEmitente, *ECCnpjEmitente, *ECNumero, *ECSerie, *ECEmissao, *ECValorTotal, *ECChaveAcesso;
+  TKvDbGrid* DBGProdutosNFe;
+  // The current line.
+  TKvDbEditChar *DBECodigoProduto, *DBEDescricaoAlternativa, *DBEReferencia, *DBENCM, *DBEUnidadeMedida, *DBECEST;
+  TKvDbEditNum *DBECodigoBarra, *DBEValorUnitario, *DBEPrecoCusto, *DBEOutrosCustos, *DBENovoPrecoCusto,
+      *DBEMargemLucro, *DBEPrecoVenda;
+  TButton *BtnInclue, *BtnAltera, *BtnGrava, *BtnCancela, *BtnSeleciona, *BtnCalculaPrecoVenda, *BtnSair;
+
+  TKvSharedConnection ShCImportaProdutosPeloXML;
+  TKvClientDataSet cdsProdutosNFe, cdsProdutosPossiveis;
+  TKvClientDataSet cdsProdutos, cdsGradeProduto, cdsGrupoPorProduto, cdsPrecoVenda;
+  TKvClientDataSet cdsClassificacaoFiscalIPI, cdsUnidadeFisica;
+  TDataSource dsProdutosNFe;
+
+  // "&Confirma" of the file panel: the note read and its lines listed;
+  // false when the file is missing or holds no note.
+  bool AbreArquivo();
+  // The second "Sair": back to the file panel.
+  void VoltaArquivo();
+  void PreencheItensNota();
+  // The candidates of one item line; the key of a certain match, else 0.
+  int BuscaProdutosPossiveis(int NItem, const std::string& CProd, const std::string& CEan, const std::string& XProd);
+  void CopiaProdutoPossivel(int Pk);
+  void CalculaNovoPrecoCusto();
+  void CalculaPrecoVenda();
+  // The current line saved into the product record; false leaves it in edit.
+  bool GravaProdutoDoItem();
+  // The candidates of the current line.
+  int QuantidadePossiveis();
+  // The line's buttons.
+  void Inclue();
+  void Altera();
+  void Grava();
+  void Cancela();
+  void Seleciona();
+
+private:
+  void CriaDataSets();
+  void CriaPainelArquivo();
+  void CriaPainelDados();
+  void Estado(bool Dados);
+  void AtualizaBotoes();
+  bool Editando() const;
+  // The line's lookups of NCM, CEST, origin and ICMS situation filled from
+  // the item when they hold no valid entry yet.
+  void CompletaDoItem(const TNFe& Nota, size_t Indice);
+  bool GravaClassificacaoFiscal(int& Chave);
+  bool GravaUnidade(int& Chave);
+
+  std::unique_ptr<TVEZuNFe> FNFe;
+  std::string FDestinoCodigo;  // "C", "R" or other
+  bool FSalvando = false;
+};
+
+// The import of products from an NF-e file chosen by the user.
+void AbreImportaProdutosPeloXML(TComponent* Dono);
+
+// The candidate picker of one line (the candidates filtered to it): the
+// key of the row marked when the user confirms, else 0; Pk, when not 0,
+// comes marked.
+int AbreSelProdutosPossiveisImpXML(TComponent* Dono, int Pk, TKvClientDataSet& Possiveis);
