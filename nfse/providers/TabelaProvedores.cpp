@@ -19,6 +19,8 @@
 #include "nfse/providers/Giap/Giap.h"
 #include "nfse/providers/GeisWeb/GeisWeb.h"
 #include "nfse/providers/CTA/CTA.h"
+#include "nfse/providers/Agili/Agili.h"
+#include "nfse/providers/AssessorPublico/AssessorPublico.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -57,6 +59,9 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proGeisWeb,
                     FabricaDe<TVEZuNFSeProviderGeisWeb>(&PerfilGeisWeb()));
   Registro.Registra(TnfseProvedor::proCTA, FabricaDe<TVEZuNFSeProviderCTA200>(&PerfilCTA200()));
+  Registro.Registra(TnfseProvedor::proAgili, FabricaDe<TVEZuNFSeProviderAgili>(&PerfilAgili()));
+  Registro.Registra(TnfseProvedor::proAssessorPublico,
+                    FabricaDe<TVEZuNFSeProviderAssessorPublico>(&PerfilAssessorPublico()));
   RegistraProvedoresABRASF(Registro);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -114,9 +115,15 @@ void TBancadaABRASF::Municipio(const std::string& NomeProvedor,
   if (!Params.empty()) Secao += "Params=" + Params + "\n";
   if (ComEnderecos)
     for (const TServicoDaTabela& S : Servicos)
-      for (const char* Ambiente : {"Pro", "Hom"})
+      for (const char* Ambiente : {"Pro", "Hom"}) {
+        const std::string Chave = std::string(Ambiente) + S.Chave;
+        if (!ChavesEnderecos.empty() &&
+            std::find(ChavesEnderecos.begin(), ChavesEnderecos.end(), Chave) ==
+                ChavesEnderecos.end())
+          continue;
         Secao += std::string(Ambiente) + S.Chave + "=" +
                  Falso->Url("/" + std::to_string(Cidade) + "/" + S.Chave) + "\n";
+      }
   for (const char* Ambiente : {"Pro", "Hom"}) {
     const bool Hom = *Ambiente == 'H';
     Secao += std::string(Ambiente) + "NameSpace=" + ValorPapel("NameSpace", Hom) + "\n" +
