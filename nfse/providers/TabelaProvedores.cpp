@@ -21,6 +21,7 @@
 #include "nfse/providers/CTA/CTA.h"
 #include "nfse/providers/Agili/Agili.h"
 #include "nfse/providers/AssessorPublico/AssessorPublico.h"
+#include "nfse/providers/CTAConsult/CTAConsult.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -62,6 +63,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   Registro.Registra(TnfseProvedor::proAgili, FabricaDe<TVEZuNFSeProviderAgili>(&PerfilAgili()));
   Registro.Registra(TnfseProvedor::proAssessorPublico,
                     FabricaDe<TVEZuNFSeProviderAssessorPublico>(&PerfilAssessorPublico()));
+  Registro.Registra(TnfseProvedor::proCTAConsult,
+                    FabricaDe<TVEZuNFSeProviderCTAConsult>(&PerfilCTAConsult()));
   RegistraProvedoresABRASF(Registro);
 }
 

@@ -109,7 +109,8 @@ std::string TBancadaABRASF::ValorPapel(const std::string& Papel, bool Homologaca
 void TBancadaABRASF::Municipio(const std::string& NomeProvedor,
                                              const std::string& Versao, bool Homologacao,
                                              bool ComEnderecos, const std::string& Params) {
-  const int Cidade = 9950000 + ++FCidades;
+  const int Cidade = CodigoProximoMunicipio ? CodigoProximoMunicipio : 9950000 + ++FCidades;
+  CodigoProximoMunicipio = 0;
   std::string Secao = "[" + std::to_string(Cidade) + "]\nNome=Cidade " + std::to_string(Cidade) +
                       "\nUF=SP\nProvedor=" + NomeProvedor + "\nVersao=" + Versao + "\n";
   if (!Params.empty()) Secao += "Params=" + Params + "\n";

@@ -81,6 +81,8 @@ protected:
   std::map<std::string, std::string> ValoresPapeis;
   // When filled, the only keys of the table ("ProRecepcionar"...) given addresses.
   std::vector<std::string> ChavesEnderecos;
+  // When set, the code of the next municipality instead of a made-up one.
+  int CodigoProximoMunicipio = 0;
 
 private:
   int FCidades = 0, FRotas = 0;
