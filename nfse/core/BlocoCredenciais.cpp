@@ -7,8 +7,10 @@
 #include "nfse/core/ConfigProvedor.h"
 #include "nfse/core/ConfiguracoesNFSe.h"
 #include "nfse/core/NFSeException.h"
+#include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
 #include "platform/crypto/Base64.h"
+#include "platform/crypto/Resumo.h"
 
 namespace NFSe {
 
@@ -68,6 +70,15 @@ std::string Transforma(std::string_view Valor, TTransformacaoCredencial T) {
       return Utf8::Minusculas(Valor);
     case TTransformacaoCredencial::tcBase64:
       return CodificaBase64(Valor);
+    case TTransformacaoCredencial::tcMd5: {
+      static const char* const Digitos = "0123456789abcdef";
+      std::string Hexa;
+      for (unsigned char B : CalculaResumo(Utf8ParaWindows1252(Valor), dgstMD5)) {
+        Hexa += Digitos[B >> 4];
+        Hexa += Digitos[B & 15];
+      }
+      return Hexa;
+    }
     case TTransformacaoCredencial::tcNenhuma:
       break;
   }

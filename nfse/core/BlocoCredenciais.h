@@ -33,7 +33,8 @@ enum class TFonteCredencial : uint8_t {
   fcToken     // the component's current token
 };
 
-enum class TTransformacaoCredencial : uint8_t { tcNenhuma, tcApara, tcMinusculas, tcBase64 };
+// tcMd5: the MD5 of the value in Windows-1252, as 32 lower-case hexadecimal digits.
+enum class TTransformacaoCredencial : uint8_t { tcNenhuma, tcApara, tcMinusculas, tcBase64, tcMd5 };
 
 struct TElementoCredencial {
   std::string Nome;  // with its prefix, if any

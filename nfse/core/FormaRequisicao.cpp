@@ -57,6 +57,7 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
                                    : Linha.Acao.empty() ? Op : Linha.Acao;
 
   R.Forma = Operacoes.Forma;
+  R.Forma.Credenciais.insert(R.Forma.Credenciais.begin(), Linha.Blocos.begin(), Linha.Blocos.end());
   for (TEnvoltorio& E : R.Forma.Envoltorios) {
     E.Nome = Substitui(Substitui(E.Nome, "{Op}", Op), "{Acao}", Palavra);
     if (!Linha.Namespace.empty()) E.Namespace = Linha.Namespace;
@@ -121,8 +122,11 @@ std::string MontaCorpo(const TFormaRequisicao& Forma, const std::string& Cabecal
   std::string Corpo;
   if (!Forma.Cabecalho.Elemento.empty() || Forma.CabecalhoSemElemento)
     Corpo += Parte(Forma.Cabecalho, Cabecalho);
+  std::string Blocos;
+  for (const std::string& Bloco : BlocosFinais) Blocos += Bloco;
+  if (Forma.CredenciaisAntesDosDados) Corpo += Blocos;
   if (!Forma.SemDados) Corpo += Parte(Forma.Dados, Mensagem);
-  for (const std::string& Bloco : BlocosFinais) Corpo += Bloco;
+  if (!Forma.CredenciaisAntesDosDados) Corpo += Blocos;
   for (auto E = Forma.Envoltorios.rbegin(); E != Forma.Envoltorios.rend(); ++E) {
     std::string Abertura = "<" + Qualificado(*E);
     if (E->Local == TLocalNamespace::lnNoElemento)

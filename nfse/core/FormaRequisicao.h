@@ -68,6 +68,8 @@ struct TFormaRequisicao {
   // message inside the data part, carried as the data is.
   std::vector<TBlocoCredenciais> Credenciais;
   bool CredenciaisNosDados = false;
+  // The trailing blocks go between the header part and the data part.
+  bool CredenciaisAntesDosDados = false;
   // The header text goes before the data as it stands, with no element.
   bool CabecalhoSemElemento = false;
   // The trailing blocks close the header text inside its root instead.
@@ -111,6 +113,8 @@ struct TLinhaOperacao {
   bool SemDados = false;  // the operation element goes empty
   // Prefix and URI role of declarations the envelope carries besides the shape's.
   std::vector<std::pair<std::string, std::string>> Namespaces;
+  // Blocks of this row put before the shape's trailing blocks.
+  std::vector<TBlocoCredenciais> Blocos;
 };
 
 struct TOperacoesPerfil {

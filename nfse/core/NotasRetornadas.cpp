@@ -41,6 +41,8 @@ size_t CarregaNotasRetornadas(TVEZuNFSeXProvider& Provedor, TNotasFiscais& Notas
   for (const TElementoXml& Item : Itens) {
     const TElementoXml Nota = Lista.Envoltorio.empty() ? Item : Item.FilhoLocal(Lista.Envoltorio);
     if (!Nota) continue;
+    if (!Lista.Fim.empty() && !Segue(Nota, Lista.Fim)) break;
+    if (!Lista.Pula.empty() && !Segue(Nota, Lista.Pula)) continue;
     const std::string Rps = NumeroEm(Nota, Lista.NumeroRps);
     const std::string NFSe = NumeroEm(Nota, Lista.NumeroNFSe);
     TNotaFiscal* Achada = Rps.empty() ? nullptr : Notas.BuscaPorNumeroRps(Rps);

@@ -20,6 +20,8 @@ struct TListaNotasRetornadas {
   std::string Envoltorio;                 // inside the item, around the note; none when empty
   std::vector<std::string> NumeroRps;     // from the note; none: not sought
   std::vector<std::string> NumeroNFSe;    // from the note; none: not sought
+  // A note without this path ends the list; one without Pula is skipped.
+  std::vector<std::string> Fim, Pula;
   // No list or no item adds "X203"; otherwise nothing is reported.
   bool ErroSemNotas = false;
 };

@@ -23,6 +23,9 @@
 #include "nfse/providers/IPM/IPM.h"
 #include "nfse/providers/Infisc/Infisc.h"
 #include "nfse/providers/eGoverneISS/eGoverneISS.h"
+#include "nfse/providers/Agili/Agili.h"
+#include "nfse/providers/AssessorPublico/AssessorPublico.h"
+#include "nfse/providers/CTAConsult/CTAConsult.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -69,6 +72,11 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   RegistraInfisc(Registro);
   Registro.Registra(TnfseProvedor::proeGoverneISS,
                     FabricaDe<TVEZuNFSeProvidereGoverneISS>(&PerfileGoverneISS()));
+  Registro.Registra(TnfseProvedor::proAgili, FabricaDe<TVEZuNFSeProviderAgili>(&PerfilAgili()));
+  Registro.Registra(TnfseProvedor::proAssessorPublico,
+                    FabricaDe<TVEZuNFSeProviderAssessorPublico>(&PerfilAssessorPublico()));
+  Registro.Registra(TnfseProvedor::proCTAConsult,
+                    FabricaDe<TVEZuNFSeProviderCTAConsult>(&PerfilCTAConsult()));
   RegistraProvedoresABRASF(Registro);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -108,15 +109,22 @@ std::string TBancadaABRASF::ValorPapel(const std::string& Papel, bool Homologaca
 void TBancadaABRASF::Municipio(const std::string& NomeProvedor,
                                              const std::string& Versao, bool Homologacao,
                                              bool ComEnderecos, const std::string& Params) {
-  const int Cidade = 9950000 + ++FCidades;
+  const int Cidade = CodigoProximoMunicipio ? CodigoProximoMunicipio : 9950000 + ++FCidades;
+  CodigoProximoMunicipio = 0;
   std::string Secao = "[" + std::to_string(Cidade) + "]\nNome=Cidade " + std::to_string(Cidade) +
                       "\nUF=SP\nProvedor=" + NomeProvedor + "\nVersao=" + Versao + "\n";
   if (!Params.empty()) Secao += "Params=" + Params + "\n";
   if (ComEnderecos)
     for (const TServicoDaTabela& S : Servicos)
-      for (const char* Ambiente : {"Pro", "Hom"})
+      for (const char* Ambiente : {"Pro", "Hom"}) {
+        const std::string Chave = std::string(Ambiente) + S.Chave;
+        if (!ChavesEnderecos.empty() &&
+            std::find(ChavesEnderecos.begin(), ChavesEnderecos.end(), Chave) ==
+                ChavesEnderecos.end())
+          continue;
         Secao += std::string(Ambiente) + S.Chave + "=" +
                  Falso->Url("/" + std::to_string(Cidade) + "/" + S.Chave) + "\n";
+      }
   for (const char* Ambiente : {"Pro", "Hom"}) {
     const bool Hom = *Ambiente == 'H';
     Secao += std::string(Ambiente) + "NameSpace=" + ValorPapel("NameSpace", Hom) + "\n" +

@@ -79,6 +79,10 @@ protected:
   std::vector<std::string> Log;
   // The table's value of a role, in both environments, instead of ValorPapel's.
   std::map<std::string, std::string> ValoresPapeis;
+  // When filled, the only keys of the table ("ProRecepcionar"...) given addresses.
+  std::vector<std::string> ChavesEnderecos;
+  // When set, the code of the next municipality instead of a made-up one.
+  int CodigoProximoMunicipio = 0;
 
 private:
   int FCidades = 0, FRotas = 0;
