@@ -1,7 +1,7 @@
 /* The CRM and the customer service records: keys for the rows their screens
    insert, the statuses' final names, the priorities (7, the priority of a new
-   task), the return kinds (1, no return), the screens' rights rows, and the
-   chain of linked service records. */
+   task), the return kinds (1, no return), the screens' rights rows, the
+   chain of linked service records and the events below an event. */
 
 create sequence G_ASSUNTOATENDIMENTO;
 create sequence G_CANALCONTATO;
@@ -100,6 +100,35 @@ begin
       begin
         VISTOS = VISTOS || FILHO || ',';
         FILA = FILA || FILHO || ',';
+      end
+  end
+end^
+
+/* Every event below PK (its tasks, theirs and so on), each once, PK itself
+   left out even when a chain comes back to it. */
+create or alter procedure P_EVENTOSCRMDESCENDENTES (
+  PK integer)
+returns (
+  IPK integer)
+as
+  declare variable VISTOS varchar(32000) character set NONE;
+  declare variable FILA varchar(32000) character set NONE;
+  declare variable ATUAL integer;
+  declare variable P integer;
+begin
+  VISTOS = ',' || PK || ',';
+  FILA = PK || ',';
+  while (FILA <> '') do
+  begin
+    P = position(',' in FILA);
+    ATUAL = cast(substring(FILA from 1 for P - 1) as integer);
+    FILA = substring(FILA from P + 1);
+    for select PK from EVENTOSCRM where FK_EVENTOSCRM = :ATUAL into :IPK do
+      if (position(',' || IPK || ',' in VISTOS) = 0) then
+      begin
+        VISTOS = VISTOS || IPK || ',';
+        FILA = FILA || IPK || ',';
+        suspend;
       end
   end
 end^

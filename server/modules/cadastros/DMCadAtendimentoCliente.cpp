@@ -13,8 +13,7 @@ extern const DefinicaoModulo DMCadAtendimentoCliente{
                         "  A.HoraRetorno, E.Nome as NomeCliente\n"
                         "from AtendimentoCliente A\n"
                         "  left outer join Entidades E on E.Pk = A.FK_Entidades\n"
-                        "where A.FK_Empresas = :FK_EMPRESAS and (:Pk = 0 or A.Pk = :Pk)\n"
-                        "order by A.Codigo",
+                        "where A.FK_Empresas = :FK_EMPRESAS and (:Pk = 0 or A.Pk = :Pk)",
                  .Transacao = "TrAtendimentoCliente",
                  .Atualizacao = "updAtendimentoCliente"},
                 {.Nome = "QAtendimentosVinculados",

@@ -20,7 +20,8 @@ const std::string JuncoesEvento =
 }  // namespace
 
 // The CRM events of the company with their tasks (the events that follow
-// each), the standard tasks of a type, the family and operations queries.
+// each, with Dias, the days from the event's start to the task's return), the standard
+// tasks of a type, the family and operations queries.
 extern const DefinicaoModulo DMCadEventosCRM{
     .Classe = "TRDmCadEventosCRM",
     .Transacoes = {{"trCadEventosCRM"}},
@@ -30,12 +31,13 @@ extern const DefinicaoModulo DMCadEventosCRM{
                  .Sql = "select " + ColunasEvento + ",\n  C.Descricao as DescricaoCanalContato\n"
                         "from EventosCRM E\n" + JuncoesEvento +
                         "  left outer join CanalContato C on C.Pk = E.FK_CanalContato\n"
-                        "where E.FK_Empresas = :Fk_Empresas and (:Pk = 0 or E.Pk = :Pk)\n"
-                        "order by E.Codigo",
+                        "where E.FK_Empresas = :Fk_Empresas and (:Pk = 0 or E.Pk = :Pk)",
                  .Transacao = "trCadEventosCRM",
                  .Atualizacao = "updCadEventosCRM"},
                 {.Nome = "qCadEventosCRMRelacionadas",
-                 .Sql = "select " + ColunasEvento + "\n"
+                 .Sql = "select " + ColunasEvento + ",\n"
+                        "  (select cast(datediff(day from M.DataInicial to E.DataRetorno) as integer) from EventosCRM M\n"
+                        "    where M.Pk = E.FK_EventosCRM) as Dias\n"
                         "from EventosCRM E\n" + JuncoesEvento +
                         "where E.FK_EventosCRM = :Pk\n"
                         "order by E.Pk",

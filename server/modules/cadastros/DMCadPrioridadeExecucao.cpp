@@ -10,8 +10,7 @@ extern const DefinicaoModulo DMCadPrioridadeExecucao{
     .Queries = {{.Nome = "qPrioridadeExecucao",
                  .Sql = "select P.Pk, P.Nivel, P.Descricao\n"
                         "from PrioridadeExecucao P\n"
-                        "where :Pk = 0 or P.Pk = :Pk\n"
-                        "order by P.Nivel",
+                        "where :Pk = 0 or P.Pk = :Pk",
                  .Transacao = "trPrioridadeExecucao",
                  .Atualizacao = "updPrioridadeExecucao"},
                 {.Nome = "QExisteCodigo", .Sql = SqlExisteCodigo("PrioridadeExecucao", "Nivel", false),

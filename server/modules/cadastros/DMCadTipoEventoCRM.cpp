@@ -15,8 +15,7 @@ extern const DefinicaoModulo DMCadTipoEventoCRM{
                         "from TipoEventoCRM T\n"
                         "  left outer join PrioridadeExecucao P on P.Pk = T.Fk_PrioridadeExecucao\n"
                         "where (T.Fk_Empresas = :Fk_Empresas or T.Fk_GrupoEmpresas = :Fk_GrupoEmpresas)\n"
-                        "  and (:Pk = 0 or T.Pk = :Pk)\n"
-                        "order by T.Codigo",
+                        "  and (:Pk = 0 or T.Pk = :Pk)",
                  .Transacao = "trTipoEventoCRM",
                  .Atualizacao = "updTipoEventoCRM"},
                 {.Nome = "qTipoEventoPadraoCRM",

@@ -10,8 +10,7 @@ extern const DefinicaoModulo DmCadCanalContato{
     .Queries = {{.Nome = "qCanalContato",
                  .Sql = "select C.Pk, C.Codigo, C.Descricao\n"
                         "from CanalContato C\n"
-                        "where :Pk = 0 or C.Pk = :Pk\n"
-                        "order by C.Codigo",
+                        "where :Pk = 0 or C.Pk = :Pk",
                  .Transacao = "TrCanalContato",
                  .Atualizacao = "updCanalContato"},
                 {.Nome = "QExisteCodigo", .Sql = SqlExisteCodigo("CanalContato", "Codigo", false),
