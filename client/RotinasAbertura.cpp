@@ -120,7 +120,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadAdmCartaoCredito", "TCadAdmCartaoCredito", "Administradora Cartões", "", {0}, {}},
       {"AbreCadAliquotasSIMPLES", "TCadAliquotasSIMPLES", "Alíquotas de empresa enquadrada no SIMPLES", "valores", {1}, {}},
       {"AbreCadAreas", "TCadAreas", "Áreas", "valores", {1}, {}},
-      {"AbreCadAtendimentoCliente", "TCadAtendimentoCliente", "Atendimento Cliente", "valores", {1}, {}},
       {"AbreCadBancos", "TCadBancos", "Bancos", "valores", {1}, {}},
       {"AbreCadCaixa", "TCadCaixa", "Caixa", "", {0}, {}},
       {"AbreCadCancelamentoNota", "TCadCancelamentoNota", "Notas Canceladas", "", {0}, {}},

@@ -132,8 +132,10 @@ void LigaEvento(TTelaGenerica& Tela) {
     const auto Anterior = C->OnBeforeAtivaSelect;
     C->OnBeforeAtivaSelect = [&D, C, Anterior](TComponent* Sender) {
       if (Anterior) Anterior(Sender);
-      C->Params.ParamByName("FK_ENTIDADES").Value = TValor::Inteiro32(Chave(D.FieldByName("FK_ENTIDADES")));
-      if (C->Params.FindParam("PK")) C->Params.ParamByName("PK").Value = TValor::Inteiro32(Chave(D.FieldByName("PK")));
+      const TField* Entidade = D.FindField("FK_ENTIDADES");
+      const TField* Pk = D.FindField("PK");
+      C->Params.ParamByName("FK_ENTIDADES").Value = TValor::Inteiro32(Entidade ? Chave(*Entidade) : 0);
+      if (C->Params.FindParam("PK")) C->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk ? Chave(*Pk) : 0);
     };
   };
   PorEntidade("Fk_EntidadesContato");

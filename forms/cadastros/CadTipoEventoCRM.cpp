@@ -1,5 +1,7 @@
 // The CRM event types of the company scope and the standard tasks each
 // generates: a type once per type, taking the generated type's priority.
+#include <map>
+
 #include "Lib/core/LibServidor.h"
 #include "forms/cadastros/CadEventosCRMRegras.h"
 #include "forms/comum/TelaGenerica.h"
@@ -10,23 +12,36 @@ namespace {
 
 TClientDataSet& Padroes(TTelaGenerica& Tela) { return *Tela.DataSetPorNome("cdsTipoEventoPadraoCRM"); }
 
-// The generated type's code and description in the task; its priority when
-// the task has none, or when the user takes it for a changed type.
+// The generated type's code and description in the task.
 void TipoAGerar(TTelaGenerica& Tela) {
   TClientDataSet& D = Padroes(Tela);
   const TField& Tipo = D.FieldByName("FK_TIPOEVENTOCRMAGERAR");
-  if (Tipo.IsNull()) {
-    D.FieldByName("CODIGOTIPOEVENTO").Clear();
-    D.FieldByName("DESCRICAOTIPOEVENTO").Clear();
-    return;
-  }
-  const int Pk = Tipo.AsInteger();
-  D.FieldByName("CODIGOTIPOEVENTO").SetValue(ValorCampoPorPk("TIPOEVENTOCRM", "CODIGO", Pk));
-  D.FieldByName("DESCRICAOTIPOEVENTO").SetValue(ValorCampoPorPk("TIPOEVENTOCRM", "DESCRICAO", Pk));
-  const TValor Prioridade = ValorCampoPorPk("TIPOEVENTOCRM", "FK_PRIORIDADEEXECUCAO", Pk);
+  for (const auto& [Origem, Destino] : {std::pair{"CODIGO", "CODIGOTIPOEVENTO"}, {"DESCRICAO", "DESCRICAOTIPOEVENTO"}})
+    if (Tipo.IsNull()) D.FieldByName(Destino).Clear();
+    else D.FieldByName(Destino).SetValue(ValorCampoPorPk("TIPOEVENTOCRM", Origem, Tipo.AsInteger()));
+}
+
+// The type each screen's task held when its lookup got the focus.
+std::map<const TTelaGenerica*, int> TiposGuardados;
+
+int TipoDaTarefa(TTelaGenerica& Tela) {
+  const TField& Tipo = Padroes(Tela).FieldByName("FK_TIPOEVENTOCRMAGERAR");
+  return Tipo.IsNull() ? 0 : Tipo.AsInteger();
+}
+
+void GuardaTipo(TTelaGenerica& Tela) { TiposGuardados[&Tela] = TipoDaTarefa(Tela); }
+
+// Leaving the lookup: the chosen type's priority when the task has none, or
+// when the user takes it for a changed type.
+void ConfereTipo(TTelaGenerica& Tela) {
+  TClientDataSet& D = Padroes(Tela);
+  const int Tipo = TipoDaTarefa(Tela);
+  if (D.State() != TDataSetState::dsInsert && D.State() != TDataSetState::dsEdit) return;
+  if (Tipo == 0 || Tipo == TiposGuardados[&Tela]) return;
+  TiposGuardados[&Tela] = Tipo;
   TField& Campo = D.FieldByName("FK_PRIORIDADEEXECUCAO");
   if (Campo.IsNull() || Mensagem("Seta Prioridade do novo Tipo de Evento?", 3, bmNao) == mrYes)
-    Campo.SetValue(Prioridade);
+    Campo.SetValue(ValorCampoPorPk("TIPOEVENTOCRM", "FK_PRIORIDADEEXECUCAO", Tipo));
 }
 
 void Prioridade(TTelaGenerica& Tela) {
@@ -88,5 +103,7 @@ extern const DefinicaoTela CadTipoEventoCRM{
     .Botoes = {{"BtnEstruturaEventos", "Estrutura Eventos"}},
     .Eventos = {{"cdsTipoEventoPadraoCRM", "Fk_TipoEventoCRMAGerar.OnChange", TipoAGerar},
                 {"cdsTipoEventoPadraoCRM", "Fk_PrioridadeExecucao.OnChange", Prioridade},
+                {"DBLCFk_TipoEventoCRMAGerarPadroes", "OnEnter", GuardaTipo},
+                {"DBLCFk_TipoEventoCRMAGerarPadroes", "OnExit", ConfereTipo},
                 {"BtnEstruturaEventos", "OnClick", EstruturaEventos}},
 };
