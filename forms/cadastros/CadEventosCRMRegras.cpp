@@ -1,14 +1,10 @@
 #include "forms/cadastros/CadEventosCRMRegras.h"
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
-#include <set>
-#include <stdexcept>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
-#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomButtonDetalhe.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -24,9 +20,7 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/net/SocketConnection.h"
-#include "platform/ui/Disposicao.h"
 #include "platform/ui/Forms.h"
-#include "platform/ui/TreeView.h"
 
 namespace RegrasCRM {
 
@@ -88,10 +82,6 @@ void AtribuiChave(TField& F, int Valor) {
 }
 
 TDateTime HoraAgora() { return Now() - std::floor(Now()); }
-
-std::string DataCurta(const TField& F) {
-  return F.IsNull() || F.AsDateTime() == 0 ? std::string() : FormatDateTime("dd/mm/yy", F.AsDateTime());
-}
 
 // The entity's registration by its roles: customer, else supplier, else carrier, else customer.
 int AbreRegistroEntidade(TComponent* Dono, int Pk) {
