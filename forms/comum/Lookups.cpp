@@ -20,6 +20,21 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       {"Regiao", "REGIAO", "CODREGIAO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadRegiao"},
       {"FormaConhecimento", "FORMACONHECIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadFormaConhecimento"},
+      {"AssuntoAtendimento", "ASSUNTOATENDIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadAssuntoAtendimento"},
+      // The other service records of the company and of the customer :FK_ENTIDADES (:PK the record).
+      {"AtendimentosVinculados", "ATENDIMENTOCLIENTE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa, "", "ATENDIMENTOCLIENTE.FK_ENTIDADES = :FK_ENTIDADES and ATENDIMENTOCLIENTE.PK <> :PK"},
+      {"CanalContato", "CANALCONTATO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadCanalContato"},
+      // The contacts of the entity :FK_ENTIDADES.
+      {"ContatosEntidade", "ENTIDADESCONTATO", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, "", "ENTIDADESCONTATO.FK_ENTIDADES = :FK_ENTIDADES"},
+      // The events of the company and the entity :FK_ENTIDADES an event (:PK) may follow: neither itself nor one below it.
+      {"EventosAnterioresCRM", "EVENTOSCRM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Empresa, "", "EVENTOSCRM.FK_ENTIDADES = :FK_ENTIDADES and EVENTOSCRM.PK <> :PK and EVENTOSCRM.PK not in (select IPK from P_EVENTOSCRMDESCENDENTES(:PK))"},
+      {"PrioridadeExecucao", "PRIORIDADEEXECUCAO", "NIVEL", "DESCRICAO", TEscopoEmpresa::Nenhum, "AbreCadPrioridadeExecucao"},
+      {"StatusEventoCRM", "STATUSEVENTOCRM", "PK", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
+      {"TipoAtendimento", "TIPOATENDIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTipoAtendimento"},
+      {"TipoEventoCRM", "TIPOEVENTOCRM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadTipoEventoCRM"},
+      // The type a type's standard task generates.
+      {"TipoEventoCRMAGerar", "TIPOEVENTOCRM", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, ""},
+      {"TipoRetornoAtendimento", "TIPORETORNOATENDIMENTO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, ""},
       {"Empresas", "EMPRESAS", "CODIGO", "NOME", TEscopoEmpresa::Nenhum, ""},
       // The layouts the session's user may print: of the company list (report selection 3), or any.
       {"LayoutsEmpresas", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",

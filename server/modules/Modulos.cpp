@@ -25,6 +25,13 @@ extern const DefinicaoModulo DMCadEmpresas;
 extern const DefinicaoModulo DMCadFornecedores;
 extern const DefinicaoModulo DMCadFuncionarios;
 extern const DefinicaoModulo DMCadFormaConhecimento;
+extern const DefinicaoModulo DMCadAssuntoAtendimento;
+extern const DefinicaoModulo DMCadAtendimentoCliente;
+extern const DefinicaoModulo DMCadEventosCRM;
+extern const DefinicaoModulo DMCadPrioridadeExecucao;
+extern const DefinicaoModulo DMCadTipoAtendimento;
+extern const DefinicaoModulo DMCadTipoEventoCRM;
+extern const DefinicaoModulo DmCadCanalContato;
 extern const DefinicaoModulo DMCadGrupoEmpresas;
 extern const DefinicaoModulo DMCadGrupoEntidade;
 extern const DefinicaoModulo DMCadHorarios;
@@ -99,6 +106,8 @@ const TCatalogoModulos& CatalogoModulos() {
        &DMCadMarcas, &DMCadMedidas, &DMCadOpFisicaEstoque, &DMCadTiposGrade, &DMCadTiposGrupoProduto,
        &DMImportaProduto, &DMImportaProdutosPeloXML,
        &DMCadUnidadeFisica, &DMCadValorizacaoEstoque, &DMImpressaoEtiquetas, &DMLctoInventario, &DMSelecaoAtributosGrade, &DMSelecaoGruposProduto,
-       &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios});
+       &DMCadTransportadoras, &DMCadVendedores, &DMUtilitarios,
+       &DMCadAssuntoAtendimento, &DMCadAtendimentoCliente, &DMCadEventosCRM, &DMCadPrioridadeExecucao,
+       &DMCadTipoAtendimento, &DMCadTipoEventoCRM, &DmCadCanalContato});
   return Catalogo;
 }

@@ -709,21 +709,6 @@ begin
     suspend;
 end^
 
-/* DMCadAtendimentoCliente */
-create or alter procedure P_ATENDIMENTOSVINCULADOS (
-  PK integer)
-returns (
-  IPK integer,
-  IFK_ATENDIMENTOCLIENTE integer,
-  ICODIGO integer,
-  DDATA date,
-  SDESCRICAO varchar(500))
-as
-begin
-  if (false) then
-    suspend;
-end^
-
 /* DMGeraNFEntradaPeloXML */
 create or alter procedure P_ATUALIZAPRODUTOSFCI (
   IFK_EMPRESAS integer,
