@@ -206,7 +206,7 @@ TEST_F(CodigosProduto, LinhasDeReferencia) {
       {"ORIGEMMERCADORIA", "1:0;2:1;3:2;4:3;5:4;6:5;7:6;8:7;9:8;"},
       {"ENQUADRAMENTOIPI", "999:999;"},
       {"TIPOCALCULOPISCOFINS", "1:1;2:2;3:3;4:4;"},
-      {"TIPOCODIGOBARRAS", "1:1;2:2;3:3;4:4;"},
+      {"TIPOCODIGOBARRAS", "1:1;2:2;3:3;4:4;5:5;"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Tabela);
