@@ -23,15 +23,6 @@ KV_DEFINE_CLASSE(TConNotasSaida, TForm, )
 
 namespace {
 
-TKvCheckBox* Caixa(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* Caption, bool Marcada) {
-  auto* C = new TKvCheckBox(&Form);
-  C->SetName(Nome);
-  C->SetCaption(Caption);
-  C->SetChecked(Marcada);
-  Disposicao.Campo("", *C, 130);
-  return C;
-}
-
 const char* Flag(const TKvCheckBox& Caixa) { return Caixa.Checked() ? "S" : "N"; }
 
 }  // namespace
@@ -56,7 +47,7 @@ TSelConsultaNotasSaida::TSelConsultaNotasSaida(TComponent* AOwner) : TForm(AOwne
   EDInicial = EditData(*this, Disposicao, "EDInicial", "Período");
   EDFinal = EditData(*this, Disposicao, "EDFinal", "a");
   Disposicao.Linha();
-  CKConsolidado = Caixa(*this, Disposicao, "CKConsolidado", "Consolidado", false);
+  CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 130);
   EdDescricaoProduto = new TKvEditChar(this);
   EdDescricaoProduto->SetName("EdDescricaoProduto");
   Disposicao.Linha().Campo("Descrição do Produto", *EdDescricaoProduto, 300)->SetName("LbDescricaoProduto");
@@ -68,10 +59,10 @@ TSelConsultaNotasSaida::TSelConsultaNotasSaida(TComponent* AOwner) : TForm(AOwne
   EdNotaReferenciada->AtribuiPicture("999999999");
   Disposicao.Linha().Campo("Número Nota Referenciada", *EdNotaReferenciada, 90)->SetName("LbNotaReferenciada");
   Disposicao.Linha();
-  CKTransmitidas = Caixa(*this, Disposicao, "CKTransmitidas", "Transmitidas", true);
-  CKNaoTransmitidas = Caixa(*this, Disposicao, "CKNaoTransmitidas", "Não Transmitidas", true);
-  CKCanceladas = Caixa(*this, Disposicao, "CKCanceladas", "Canceladas", true);
-  CKDenegadas = Caixa(*this, Disposicao, "CKDenegadas", "Denegadas", true);
+  CKTransmitidas = CaixaMarcacao(*this, Disposicao, "CKTransmitidas", "Transmitidas", true, 130);
+  CKNaoTransmitidas = CaixaMarcacao(*this, Disposicao, "CKNaoTransmitidas", "Não Transmitidas", true, 130);
+  CKCanceladas = CaixaMarcacao(*this, Disposicao, "CKCanceladas", "Canceladas", true, 130);
+  CKDenegadas = CaixaMarcacao(*this, Disposicao, "CKDenegadas", "Denegadas", true, 130);
 
   BotoesConsulta(*this, Disposicao, BtnConsulta, BtnCancela, [this] { Consulta(); });
 }

@@ -20,19 +20,6 @@ KV_DEFINE_CLASSE(TSelRelatorioNotasSaida, TSelRelatorioNotas, )
 
 namespace {
 
-TKvCheckBox* Caixa(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* Caption, bool Marcada) {
-  auto* C = new TKvCheckBox(&Form);
-  C->SetName(Nome);
-  C->SetCaption(Caption);
-  C->SetChecked(Marcada);
-  Disposicao.Campo("", *C, 120);
-  return C;
-}
-
-std::string Flag(const char* Nome, const TKvCheckBox& Caixa) {
-  return std::string(Nome) + (Caixa.Checked() ? "='S'" : "='N'");
-}
-
 std::string LinhaEmpresa() { return "iFK_Empresas=" + std::to_string(KvAmbiente().PkEmpresa()); }
 std::string LinhaGrupo() { return "iFK_GrupoEmpresas=" + std::to_string(KvAmbiente().PkGrupoEmpresas); }
 
@@ -73,7 +60,7 @@ void TSelRelatorioNotas::AplicaDireitos() {
 }
 
 std::string TSelRelatorioNotas::Consolidado() const {
-  return Flag("sConsolidado", *CKConsolidado);
+  return LinhaMarcacao("sConsolidado", *CKConsolidado);
 }
 
 void TSelRelatorioNotas::ImprimeSelecao() {
@@ -95,10 +82,10 @@ TSelRelatorioFaturamento::TSelRelatorioFaturamento(TComponent* AOwner) : TSelRel
   DBLCVendedor = CaixaLookup(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores");
   Periodo(*this, Disposicao, EDInicial, EDFinal);
   Disposicao.Linha();
-  CKNF = Caixa(*this, Disposicao, "CKNF", "NF", true);
-  CKNFServico = Caixa(*this, Disposicao, "CKNFServico", "NF Serviço", true);
-  CKCupom = Caixa(*this, Disposicao, "CKCupom", "Cupom Fiscal", true);
-  CKDevolucaoVenda = Caixa(*this, Disposicao, "CKDevolucaoVenda", "Devolução Venda", true);
+  CKNF = CaixaMarcacao(*this, Disposicao, "CKNF", "NF", true, 120);
+  CKNFServico = CaixaMarcacao(*this, Disposicao, "CKNFServico", "NF Serviço", true, 120);
+  CKCupom = CaixaMarcacao(*this, Disposicao, "CKCupom", "Cupom Fiscal", true, 120);
+  CKDevolucaoVenda = CaixaMarcacao(*this, Disposicao, "CKDevolucaoVenda", "Devolução Venda", true, 120);
   DBLCConfiguracao = CaixaConfiguracao(*this, Disposicao, 16);
   Termina(Disposicao);
 }
@@ -122,10 +109,10 @@ std::vector<std::string> TSelRelatorioFaturamento::Linhas() {
           LinhaChave("iFK_Vendedor", *DBLCVendedor),
           LinhaData("dInicial", *EDInicial),
           LinhaData("dFinal", *EDFinal),
-          Flag("sNF", *CKNF),
-          Flag("sNFs", *CKNFServico),
-          Flag("sCupom", *CKCupom),
-          Flag("sDevolucaoVenda", *CKDevolucaoVenda)};
+          LinhaMarcacao("sNF", *CKNF),
+          LinhaMarcacao("sNFs", *CKNFServico),
+          LinhaMarcacao("sCupom", *CKCupom),
+          LinhaMarcacao("sDevolucaoVenda", *CKDevolucaoVenda)};
 }
 
 std::string TSelRelatorioFaturamento::Titulo() {
@@ -147,7 +134,7 @@ TSelRelFaturamentoProdutosXClientes::TSelRelFaturamentoProdutosXClientes(TCompon
   DBLCVendedor = CaixaLookup(*this, Disposicao, "DBLCVendedor", "Vendedor", "Vendedores");
   DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosAtivos");
   Disposicao.Linha();
-  CKConsolidado = Caixa(*this, Disposicao, "CKConsolidado", "Consolidado", false);
+  CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 120);
   DBLCConfiguracao = CaixaConfiguracaoTipo(*this, Disposicao, 128);
   Termina(Disposicao);
 }
@@ -181,7 +168,7 @@ TSelRelComissaoSobreNotas::TSelRelComissaoSobreNotas(TComponent* AOwner) : TSelR
   Periodo(*this, Disposicao, EDInicial, EDFinal);
   DBLCTipoComissao = CaixaLookup(*this, Disposicao, "DBLCTipoComissao", "Tipo Comissão", "TipoComissao");
   Disposicao.Linha();
-  CKConsolidado = Caixa(*this, Disposicao, "CKConsolidado", "Consolidado", false);
+  CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 120);
   DBLCConfiguracao = CaixaConfiguracaoTipo(*this, Disposicao, 65);
   Termina(Disposicao);
 }
@@ -218,7 +205,7 @@ TSelRelatorioNotasSaida::TSelRelatorioNotasSaida(TComponent* AOwner, bool Export
   DBLCProduto = CaixaLookup(*this, Disposicao, "DBLCProduto", "Produto", "GradeProdutosAtivos");
   DBLCTabelaPreco = CaixaLookup(*this, Disposicao, "DBLCTabelaPreco", "Tabela de Preço", "TabelaPrecoVenda");
   Disposicao.Linha();
-  CKConsolidado = Caixa(*this, Disposicao, "CKConsolidado", "Consolidado", false);
+  CKConsolidado = CaixaMarcacao(*this, Disposicao, "CKConsolidado", "Consolidado", false, 120);
   DBLCConfiguracao = CaixaConfiguracao(*this, Disposicao, 3);
   Termina(Disposicao);
 }

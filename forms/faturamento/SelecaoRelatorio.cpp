@@ -103,3 +103,17 @@ std::string TextoSql(const std::string& Texto) {
   for (char C : Texto) R += C == '\'' ? std::string("''") : std::string(1, C);
   return R + "'";
 }
+
+TKvCheckBox* CaixaMarcacao(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* Caption, bool Marcada,
+                           int Largura) {
+  auto* C = new TKvCheckBox(&Form);
+  C->SetName(Nome);
+  C->SetCaption(Caption);
+  C->SetChecked(Marcada);
+  Disposicao.Campo("", *C, Largura);
+  return C;
+}
+
+std::string LinhaMarcacao(const char* Nome, const TKvCheckBox& Caixa) {
+  return std::string(Nome) + (Caixa.Checked() ? "='S'" : "='N'");
+}

@@ -4,11 +4,17 @@
 // written as the generator reads it.
 #include <string>
 
+#include "Lib/controls/CLibCheckBox.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditDate.h"
 #include "platform/ui/Disposicao.h"
 #include "platform/ui/Forms.h"
 
+// A check box in the current row.
+TKvCheckBox* CaixaMarcacao(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* Caption, bool Marcada,
+                           int Largura);
+// The parameter line "Nome='S'" or "Nome='N'" as the box is checked.
+std::string LinhaMarcacao(const char* Nome, const TKvCheckBox& Caixa);
 // A lookup box of the catalogue in the current row.
 TKvDbLookupComboBox* CaixaLookup(TForm& Form, TDisposicao& Disposicao, const std::string& Nome,
                                  const std::string& Caption, const std::string& Lookup, int Largura = 260);

@@ -29,15 +29,6 @@ KV_DEFINE_CLASSE(TConProdutosGrupoProdutos, TConMestreDetalhe, )
 
 namespace {
 
-TKvCheckBox* Caixa(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* Caption, bool Marcada) {
-  auto* C = new TKvCheckBox(&Form);
-  C->SetName(Nome);
-  C->SetCaption(Caption);
-  C->SetChecked(Marcada);
-  Disposicao.Campo("", *C, 130);
-  return C;
-}
-
 std::string Flag(const TKvCheckBox& Caixa) { return Caixa.Checked() ? "S" : "N"; }
 
 // The typed beginning of a product code; the box takes any text.
@@ -97,9 +88,9 @@ TSelConsultaPrecos::TSelConsultaPrecos(TComponent* AOwner, int Modo) : TForm(AOw
   DBLCFornecedor = CaixaLookup(*this, Disposicao, "DBLCFornecedor", "Fornecedor", "Fornecedores");
   DBLCMarca = CaixaLookup(*this, Disposicao, "DBLCMarca", "Marca", "Marcas");
   Disposicao.Linha();
-  CKInativos = Caixa(*this, Disposicao, "CKInativos", "Inclui Inativos", false);
-  CKComercializado = Caixa(*this, Disposicao, "CKComercializado", "Comercializado", true);
-  CKServico = Caixa(*this, Disposicao, "CKServico", "Serviço", true);
+  CKInativos = CaixaMarcacao(*this, Disposicao, "CKInativos", "Inclui Inativos", false, 130);
+  CKComercializado = CaixaMarcacao(*this, Disposicao, "CKComercializado", "Comercializado", true, 130);
+  CKServico = CaixaMarcacao(*this, Disposicao, "CKServico", "Serviço", true, 130);
   AbreConsulta = [this](const TFiltrosConsultaPrecos& F) {
     if (this->Modo == 0) AbreConPrecosTabela(this, F);
     if (this->Modo == 1) AbreConPrecosProdutos(this, F);
@@ -150,7 +141,7 @@ TSelConProdutos::TSelConProdutos(TComponent* AOwner, int Modo) : TForm(AOwner), 
   }
   DBLCTipoProduto = CaixaLookup(*this, Disposicao, "DBLCTipoProduto", "Tipo do Produto", "TipoProduto");
   Disposicao.Linha();
-  CKInativos = Caixa(*this, Disposicao, "CKInativos", "Incluir Inativos", false);
+  CKInativos = CaixaMarcacao(*this, Disposicao, "CKInativos", "Incluir Inativos", false, 130);
   AbreConsulta = [this](const TFiltrosConProdutos& F) { AbreConProdutos(this, this->Modo, F); };
   BotoesConsulta(*this, Disposicao, BtnConsulta, BtnCancela, [this] { Consulta(); });
 }

@@ -14,19 +14,6 @@ KV_DEFINE_CLASSE(TSelRelProdutos, TSelRelatorioNotas, )
 
 namespace {
 
-TKvCheckBox* Caixa(TForm& Form, TDisposicao& Disposicao, const char* Nome, const char* Caption, bool Marcada) {
-  auto* C = new TKvCheckBox(&Form);
-  C->SetName(Nome);
-  C->SetCaption(Caption);
-  C->SetChecked(Marcada);
-  Disposicao.Campo("", *C, 100);
-  return C;
-}
-
-std::string Flag(const char* Nome, const TKvCheckBox& Caixa) {
-  return std::string(Nome) + (Caixa.Checked() ? "='S'" : "='N'");
-}
-
 // The product code as shown, a value of the table or nothing.
 std::string CodigoProduto(TKvDbLookupComboBox& Caixa) {
   return ChaveDaCaixa(Caixa) == 0 ? std::string() : Caixa.Dados().FieldByName("CODIGOPRODUTO").AsString();
@@ -63,8 +50,8 @@ TSelRelProdutos::TSelRelProdutos(TComponent* AOwner, bool Exporta) : TSelRelator
   DBLCTipoProduto = CaixaLookup(*this, Disposicao, "DBLCTipoProduto", "Tipo do Produto", "TipoProduto");
   DescricaoLookup(*this, Disposicao, *DBLCTipoProduto, "Todos os Tipos de Produto");
   Disposicao.Linha();
-  CKAtivos = Caixa(*this, Disposicao, "CKAtivos", "Ativos", true);
-  CKInativos = Caixa(*this, Disposicao, "CKInativos", "Inativos", false);
+  CKAtivos = CaixaMarcacao(*this, Disposicao, "CKAtivos", "Ativos", true, 100);
+  CKInativos = CaixaMarcacao(*this, Disposicao, "CKInativos", "Inativos", false, 100);
   DBLCConfiguracao = CaixaLookup(*this, Disposicao, "DBLCConfiguracao", "Configuração", "LayoutsProdutos");
   DBLCConfiguracao->Params.ParamByName("CPORGRADE").Value =
       TValor::Texto(CampoConfiguracaoLoja("GradeProduto").AsString() == "S" ? "S" : "N");
@@ -85,8 +72,8 @@ std::vector<std::string> TSelRelProdutos::Linhas() {
           LinhaData("dFinal", *EDCadastroFinal),
           LinhaChave("iFK_TipoProduto", *DBLCTipoProduto),
           LinhaChave("iFk_Marcas", *DBLCMarca),
-          Flag("sIncluiAtivos", *CKAtivos),
-          Flag("sIncluiInativos", *CKInativos),
+          LinhaMarcacao("sIncluiAtivos", *CKAtivos),
+          LinhaMarcacao("sIncluiInativos", *CKInativos),
           LinhaChave("iFK_GrupoProduto", *DBLCGrupoProduto),
           LinhaChave("iFK_TipoGrade", *DBLCTipoGrade),
           LinhaChave("iFK_Fornecedor", *DBLCFornecedor),
