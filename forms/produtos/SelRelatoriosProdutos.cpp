@@ -25,8 +25,11 @@ struct DefinicaoSelRelatorio {
   std::string (*Titulo)(const std::string& Inicial, const std::string& Final);
   std::vector<std::string> (*Parametros)(const TSelRelatorioProdutos& Form, const std::string& Inicial,
                                          const std::string& Final);
-  enum TFaixa { Opcional, Obrigatoria };
-  TFaixa Faixa = Opcional;  // a required range opens on the lowest and the highest records
+  // A required range, and the optional one of Extremos, open on the lowest
+  // and the highest records.
+  enum TFaixa { Opcional, Extremos, Obrigatoria };
+  TFaixa Faixa = Opcional;
+  const char* Vazio = nullptr;  // shown beside an empty end of the range
   bool ConfereObrigatorios = true;  // else "&Imprime" prints at once
   const char* Fecha = "C&ancela";
   bool Operacoes = false;  // the three kinds of posting to consider
@@ -139,6 +142,8 @@ const DefinicaoSelRelatorio Selecoes[] = {
      .Grupo = 23,
      .Titulo = TituloSeisDigitos<TituloGrades>,
      .Parametros = CodigosComEmpresa,
+     .Faixa = DefinicaoSelRelatorio::Extremos,
+     .Vazio = "TODOS",
      .ConfereObrigatorios = false,
      .Fecha = "&Sair"},
     {.Rotina = "AbreSelRelatorioTabelasPrecos",
@@ -158,6 +163,7 @@ const DefinicaoSelRelatorio Selecoes[] = {
        return "Relação de Unidades de Medida - Codigos de:" + I + " ate:" + F;
      },
      .Parametros = TextosComEmpresa,
+     .Vazio = "TODOS",
      .ConfereObrigatorios = false,
      .Fecha = "&Sair"},
 };
@@ -176,11 +182,19 @@ TSelRelatorioProdutos::TSelRelatorioProdutos(TComponent* Dono, const DefinicaoSe
     ImprimeLayoutCustomizado(Dono, PkLayout, Titulo, Parametros);
   };
   TDisposicao Disposicao(*this, 100, 16);
-  DBLCInicial = CaixaLookup(*this, Disposicao, "DBLCInicial", "Inicial", Definicao.Lookup, 270);
-  DBLCFinal = CaixaLookup(*this, Disposicao, "DBLCFinal", "Final", Definicao.Lookup, 270);
-  if (Definicao.Faixa == DefinicaoSelRelatorio::Obrigatoria) {
+  const auto Extremo = [this, &Disposicao, &Definicao](const char* Nome, const char* Caption) {
+    TKvDbLookupComboBox* Caixa =
+        CaixaLookup(*this, Disposicao, Nome, Caption, Definicao.Lookup, Definicao.Vazio ? 100 : 270);
+    if (Definicao.Vazio) DescricaoLookup(*this, Disposicao, *Caixa, Definicao.Vazio);
+    return Caixa;
+  };
+  DBLCInicial = Extremo("DBLCInicial", "Inicial");
+  DBLCFinal = Extremo("DBLCFinal", "Final");
+  if (Definicao.Faixa != DefinicaoSelRelatorio::Opcional) {
     DBLCInicial->AbreTabelaEofBof = atBof;
     DBLCFinal->AbreTabelaEofBof = atEof;
+  }
+  if (Definicao.Faixa == DefinicaoSelRelatorio::Obrigatoria) {
     DBLCInicial->Kovra()->SetObrigatorio(true);
     DBLCFinal->Kovra()->SetObrigatorio(true);
   }

@@ -297,6 +297,34 @@ TEST_F(EstoqueGrade, SelecoesDeImpressao) {
   }
 }
 
+// The grid type and unit selections show "TODOS" beside an empty end of
+// the range; the grid types' range opens on the lowest and highest codes.
+TEST_F(EstoqueGrade, SelecoesComExtremosVazios) {
+  Sessao.Executa({
+      "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 9, 'TAMANHO', 1)",
+      "insert into TIPOSGRADE (PK, CODIGO, DESCRICAO, FK_GRUPOEMPRESAS) values (2, 2, 'COR', 1)",
+      "insert into UNIDADEMEDIDA (PK, CODIGOUNIDADE, DESCRICAO, FK_GRUPOEMPRESAS) values (1, 'CX', 'Caixa', 1)",
+  });
+  const auto Descricao = [](TForm& F, const char* Nome) { return Driver::Procura<TEdit>(F, Nome)->Text(); };
+
+  std::unique_ptr<TSelRelatorioProdutos> Grades(CriaSelRelatorioProdutos("AbreSelRelatorioTiposGrades", nullptr));
+  Grades->DBLCInicial->AtualizaExibicao();
+  Grades->DBLCFinal->AtualizaExibicao();
+  EXPECT_EQ(Grades->DBLCInicial->LeText(), "2");
+  EXPECT_EQ(Descricao(*Grades, "EdInicial"), "COR");
+  EXPECT_EQ(Grades->DBLCFinal->LeText(), "9");
+  EXPECT_EQ(Descricao(*Grades, "EdFinal"), "TAMANHO");
+  Grades->DBLCFinal->AtribuiText("");
+  EXPECT_EQ(Descricao(*Grades, "EdFinal"), "TODOS");
+
+  std::unique_ptr<TSelRelatorioProdutos> Unidades(CriaSelRelatorioProdutos("AbreSelRelatorioUnidadeMedida", nullptr));
+  EXPECT_EQ(Descricao(*Unidades, "EdInicial"), "TODOS");
+  EXPECT_EQ(Descricao(*Unidades, "EdFinal"), "TODOS");
+  Unidades->DBLCInicial->AtribuiText("CX");
+  EXPECT_EQ(Descricao(*Unidades, "EdInicial"), "Caixa");
+  EXPECT_EQ(Descricao(*Unidades, "EdFinal"), "TODOS");
+}
+
 // Groups 1 and 2 of type 5, 3 of type 6, 4 and 5 without a type; 1 and 3
 // are totalizers. The product holds group 4.
 TEST_F(EstoqueGrade, SelecaoDeGruposDoProduto) {
