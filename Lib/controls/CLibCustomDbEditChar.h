@@ -50,7 +50,13 @@ public:
       Key = 0;
       return;
     }
-    if (Key == Teclas::VK_BACK || Key == 22 || Key == 24 || Key >= 32) FDataLink.Edit();
+    if (Key == Teclas::VK_BACK || Key == 22 || Key == 24 || Key >= 32) {
+      // Editing an empty dataset inserts a record, whose empty value is
+      // shown anew: the key then replaces it.
+      FRecarregado = false;
+      FDataLink.Edit();
+      if (FRecarregado) this->SelectAll();
+    }
     Base::KeyPress(Key);
   }
   bool QuerTecla(uint16_t Key) const override {
@@ -87,7 +93,7 @@ protected:
   TFieldDataLink& DataLink() { return FDataLink; }
   // The field's value shown again (another record, Esc, entering).
   virtual void DataChange() {
-    FCarregando = true;
+    FCarregando = FRecarregado = true;
     if (TField* Campo = Field()) {
       if (Campo->DataType() == TFieldType::ftString && this->MaxLength() == 0) this->SetMaxLength(Campo->Size());
       this->SetText(TextoDoCampo(*Campo, FFocado && FDataLink.CanModify()));
@@ -113,7 +119,7 @@ protected:
 
 private:
   TFieldDataLink FDataLink;
-  bool FFocado = false, FCarregando = false;
+  bool FFocado = false, FCarregando = false, FRecarregado = false;
 };
 
 // The data-aware text edit with the picture of the character edit.

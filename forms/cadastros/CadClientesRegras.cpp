@@ -22,6 +22,7 @@
 #include "forms/cadastros/EntidadesRegras.h"
 #include "forms/cadastros/PesqEntidadeCnpjCpf.h"
 #include "forms/comum/Rotinas.h"
+#include "forms/comum/Escopo.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
@@ -354,11 +355,7 @@ void Pedidos(TTelaGenerica& Tela) {
 }
 
 void FiltraPrecos(TTelaGenerica& Tela) {
-  TKvClientDataSet& Precos = Tela.Detalhe("PrecoVendaCliente")->DataSet;
-  Precos.OnFilterRecord = [](TClientDataSet& D, bool& Aceita) {
-    Aceita = D.FieldByName("FK_Empresas").AsInteger() == KvAmbiente().PkEmpresa();
-  };
-  Precos.SetFiltered(true);
+  FiltraEmpresaAtual(Tela.Detalhe("PrecoVendaCliente")->DataSet);
 }
 
 void NovoPrecoVenda(TTelaGenerica& Tela) {

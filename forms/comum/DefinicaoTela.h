@@ -125,6 +125,9 @@ struct DefinicaoLinha {
   std::string Nome;           // Clientes
   std::string DataSet;        // cdsClientes
   std::string CampoAninhado;  // the master's dataset field (QClientes)
+  // The missing row is created by the first value typed into one of its
+  // fields instead, so a record left blank gets none.
+  bool CriaAoDigitar = false;
 };
 
 // The record toolbar's settings.

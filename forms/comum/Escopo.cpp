@@ -34,3 +34,10 @@ std::string CondicaoEscopo(TEscopoEmpresa Escopo) {
   return "(FK_EMPRESAS = " + std::to_string(A.PkEmpresa()) +
          " or FK_GRUPOEMPRESAS = " + std::to_string(A.PkGrupoEmpresas) + ")";
 }
+
+void FiltraEmpresaAtual(TClientDataSet& DataSet) {
+  DataSet.OnFilterRecord = [](TClientDataSet& D, bool& Aceita) {
+    Aceita = D.FieldByName("FK_Empresas").AsInteger() == KvAmbiente().PkEmpresa();
+  };
+  DataSet.SetFiltered(true);
+}

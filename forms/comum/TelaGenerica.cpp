@@ -520,7 +520,9 @@ void TTelaGenerica::LigaDetalhes() {
 void TTelaGenerica::EditaLinhas() {
   if (FDataSet.State() == TDataSetState::dsBrowse) return;
   for (TLinha& L : FLinhas) {
-    if (!L.DataSet.Active() || L.DataSet.State() != TDataSetState::dsBrowse || !L.DataSet.IsEmpty()) continue;
+    if (L.Definicao.CriaAoDigitar || !L.DataSet.Active() || L.DataSet.State() != TDataSetState::dsBrowse ||
+        !L.DataSet.IsEmpty())
+      continue;
     L.DataSet.Append();
     L.DataSet.Post();
   }

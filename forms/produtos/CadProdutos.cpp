@@ -23,6 +23,16 @@
 
 namespace R = RegrasCadProdutos;
 
+namespace {
+
+// A value of the current company's row of the product (DadosProdutoEmpresa).
+DefinicaoCampo DaEmpresa(const char* Campo, const char* Caption, const char* Picture, bool MesmaLinha = true) {
+  return {.Campo = Campo, .Caption = Caption, .Tipo = TTipoCampo::Numero, .Picture = Picture,
+          .MesmaLinha = MesmaLinha, .Linha = "DadosProdutoEmpresa"};
+}
+
+}  // namespace
+
 extern const DefinicaoTela CadProdutos{
     .Classe = "TCadProdutos",
     .Caption = "Produtos",
@@ -177,7 +187,17 @@ extern const DefinicaoTela CadProdutos{
                                          .Picture = "999,99", .MesmaLinha = true},
                                         {.Campo = "ValorUnitarioCofins", .Caption = "Valor Unitário Cofins",
                                          .Tipo = TTipoCampo::Numero, .Picture = "9.999.999,9999",
-                                         .MesmaLinha = true}}}}},
+                                         .MesmaLinha = true}}},
+                            {.Nome = "GrpSTRetidoAnteriormente",
+                             .Caption = "ST Retido Anteriormente",
+                             .Campos = {DaEmpresa("BaseIcmsSTAnterior", "Base Icms ST", "999.999.999,99", false),
+                                        DaEmpresa("PercIcmsSTAnterior", "Aliquota", "999,99"),
+                                        DaEmpresa("ValorIcmsSTAnterior", "Valor Icms ST", "999.999.999,99"),
+                                        DaEmpresa("BaseFCPSTAnterior", "Base FCP ST", "999.999.999,99", false),
+                                        DaEmpresa("PercFCPSTAnterior", "Aliquota", "999,99"),
+                                        DaEmpresa("ValorFCPSTAnterior", "Valor FCP ST", "999.999.999,99"),
+                                        DaEmpresa("ValorIcmsSubstituto", "Valor Icms Substituto",
+                                                  "999.999.999,99", false)}}}},
                 {.Nome = "TabGrade",
                  .Caption = "Grade",
                  .Botoes = {{"BtnSelecaoAtributos", "Seleção Atributos"}, {"BtnGeraGrade", "Gerar Grade"}}},
@@ -356,6 +376,17 @@ extern const DefinicaoTela CadProdutos{
                   .Colunas = {{.Campo = "Nome", .Titulo = "Cliente", .Largura = 30},
                               {.Campo = "CodigoProdutoCliente", .Titulo = "Código no Cliente", .Largura = 20},
                               {.Campo = "Revisao", .Titulo = "Revisão", .Largura = 10}}},
+                 // The customer row's price, the current company's only.
+                 {.Nome = "PrecoVendaCliente",
+                  .Caption = "Preço de Venda",
+                  .DataSet = "cdsPrecoVendaCliente",
+                  .CampoAninhado = "QPrecoVendaCliente",
+                  .Mestre = "ClienteProduto",
+                  .Pagina = "TabClientes",
+                  .Generator = "G_PRECOVENDAPORCLIENTE",
+                  .Campos = {{.Campo = "PrecoVenda", .Caption = "Preço de Venda", .Tipo = TTipoCampo::Numero,
+                              .Picture = "999.999.999.999,999999"}},
+                  .Colunas = {{.Campo = "PrecoVenda", .Titulo = "Preço de Venda", .Largura = 15}}},
                  {.Nome = "FornecedorProduto",
                   .Caption = "Fornecedores",
                   .DataSet = "cdsFornecedorProduto",
@@ -528,6 +559,10 @@ extern const DefinicaoTela CadProdutos{
                               .Obrigatorio = true, .Lookup = "GradeProdutosInsumos"}},
                   .Colunas = {{.Campo = "CodigoProduto", .Titulo = "Código", .Largura = 20},
                               {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40}}}},
+    .Linhas = {{.Nome = "DadosProdutoEmpresa",
+                .DataSet = "cdsDadosProdutoEmpresa",
+                .CampoAninhado = "QDadosProdutoEmpresa",
+                .CriaAoDigitar = true}},
     .Botoes = {{"BtnCriaProduto", "Cria Produto"},
                {"BtnEtiquetas", "Eti&quetas"},
                {"BtnMovimentoEstoque", "Movimento Estoque"},
@@ -618,6 +653,7 @@ extern const DefinicaoTela CadProdutos{
                 {"BtnExclueConversaoUnidade", "OnClick",
                  [](TTelaGenerica& T) { R::ConfereConversaoEmbalagem(T, "BtnExclueConversaoUnidade"); }},
                 {"cdsProdutosFCI", "AfterInsert", R::NovaFCI},
+                {"cdsDadosProdutoEmpresa", "AfterInsert", R::NovosDadosEmpresa},
                 {"BtnInclueProdutosFCI", "OnClick", R::ConfereInclusaoFCI},
                 {"BtnAlteraProdutosFCI", "OnClick",
                  [](TTelaGenerica& T) { R::ConfereFCITransmitida(T, "BtnAlteraProdutosFCI"); }},
@@ -626,6 +662,8 @@ extern const DefinicaoTela CadProdutos{
                 {"DBEDValorParcelaImportadaProdutosFCI", "OnExit", R::CalculaConteudoImportacao},
                 {"DBEDPrecoMedioVendasInterestadualProdutosFCI", "OnExit", R::CalculaConteudoImportacao},
                 {"cdsClienteProduto", "FK_Entidades.OnChange", R::MudaCliente},
+                {"cdsPrecoVendaCliente", "AfterInsert", R::NovoPrecoCliente},
+                {"BtnIncluePrecoVendaCliente", "OnClick", R::UmPrecoClientePorEmpresa},
                 {"cdsFornecedorProduto", "AfterInsert", R::NovoFornecedor},
                 {"cdsFornecedorProduto", "FK_Entidades.OnChange", R::MudaFornecedor},
                 {"cdsFornecedorProduto", "Fk_SituacaoTributariaICMS.OnChange", R::MudaSituacaoIcmsFornecedor},

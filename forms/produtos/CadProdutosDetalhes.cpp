@@ -17,6 +17,7 @@
 #include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "forms/comum/Escopo.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosRegras.h"
@@ -103,12 +104,9 @@ void PreparaDetalhes(TCadProdutos& T) {
     D.FieldByName("CalcCustoComponente")
         .SetAsFloat(D.FieldByName("PrecoCusto").AsFloat() * D.FieldByName("Quantidade").AsFloat());
   };
-  // Only the current company's import content records.
-  TKvClientDataSet& FCI = Itens(T, "ProdutosFCI");
-  FCI.OnFilterRecord = [](TClientDataSet& D, bool& Aceita) {
-    Aceita = D.FieldByName("FK_Empresas").AsInteger() == KvAmbiente().PkEmpresa();
-  };
-  FCI.SetFiltered(true);
+  FiltraEmpresaAtual(Itens(T, "ProdutosFCI"));
+  FiltraEmpresaAtual(*T.DataSetPorNome("cdsDadosProdutoEmpresa"));
+  FiltraEmpresaAtual(Itens(T, "PrecoVendaCliente"));
 
   T.BtnSelecaoGrupos = Botao(T, "TabGrupos", "BtnSelecaoGrupos", "Seleção Grupos", 120, SelecaoGrupos);
   T.BtnSelecaoGrupos->SetEnabled(false);
@@ -286,6 +284,23 @@ void NovaFCI(TTelaGenerica& Tela) {
   TKvClientDataSet& F = Itens(Tela, "ProdutosFCI");
   F.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
   F.FieldByName("Data").SetAsDateTime(Date());
+}
+
+void NovoPrecoCliente(TTelaGenerica& Tela) {
+  TKvClientDataSet& Precos = Itens(Tela, "PrecoVendaCliente");
+  Precos.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
+  Precos.FieldByName("FK_ClienteProduto").SetAsInteger(Itens(Tela, "ClienteProduto").FieldByName("Pk").AsInteger());
+}
+
+void UmPrecoClientePorEmpresa(TTelaGenerica& Tela) {
+  TTelaGenerica::TDetalhe& Precos = *Tela.Detalhe("PrecoVendaCliente");
+  if (Precos.DataSet.Active() && !Precos.DataSet.IsEmpty()) Precos.Barra->BotaoInclue()->InterrompeProcesso();
+}
+
+void NovosDadosEmpresa(TTelaGenerica& Tela) {
+  TKvClientDataSet& Dados = *Tela.DataSetPorNome("cdsDadosProdutoEmpresa");
+  Dados.FieldByName("Pk").SetAsInteger(LeGenerator("G_DADOSPRODUTOEMPRESA"));
+  Dados.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
 }
 
 void ConfereInclusaoFCI(TTelaGenerica& Tela) {

@@ -203,10 +203,15 @@ void AjustaSaldoEstoque(TTelaGenerica& Tela);
 // without code at a time; a transmitted one kept as it is; the content
 // from the imported share and the average price.
 void NovaFCI(TTelaGenerica& Tela);
+// The earlier ST row, created by the first value typed, is the current company's.
+void NovosDadosEmpresa(TTelaGenerica& Tela);
 void ConfereInclusaoFCI(TTelaGenerica& Tela);
 void ConfereFCITransmitida(TTelaGenerica& Tela, const char* Botao);
 void CalculaConteudoImportacao(TTelaGenerica& Tela);
 void MudaCliente(TTelaGenerica& Tela);
+// A customer row's price: one, the current company's, keyed to the row.
+void NovoPrecoCliente(TTelaGenerica& Tela);
+void UmPrecoClientePorEmpresa(TTelaGenerica& Tela);
 // Suppliers: one default supplier; the row's situations run the product's tax rules.
 void NovoFornecedor(TTelaGenerica& Tela);
 void MudaFornecedor(TTelaGenerica& Tela);

@@ -305,6 +305,28 @@ TEST_F(DetalhesProduto, FornecedorPadrao) {
             "1:N 2:S");
 }
 
+// A customer row shows and keeps only the current company's price: one
+// per company, a new one keyed to the row; another company's stays.
+TEST_F(DetalhesProduto, PrecoDoClientePorEmpresa) {
+  Sessao.Executa({"update or insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'OUTRA') matching (PK)",
+                  "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, CLIENTE) values (1, 1, 1, 'OFICINA', 'S')",
+                  "insert into CLIENTEPRODUTO (PK, FK_PRODUTOS, FK_ENTIDADES) values (101, 1, 1)",
+                  "insert into PRECOVENDAPORCLIENTE (PK, FK_CLIENTEPRODUTO, FK_EMPRESAS, PRECOVENDA) values (501, 101, 2, 9)"});
+  Abre();
+  TKvClientDataSet& Precos = Itens("PrecoVendaCliente");
+  EXPECT_TRUE(Precos.IsEmpty());
+  Clica("BtnIncluePrecoVendaCliente");
+  ASSERT_EQ(Precos.State(), TDataSetState::dsInsert);
+  Precos.FieldByName("PrecoVenda").SetAsFloat(12.5);
+  Clica("BtnGravaPrecoVendaCliente");
+  Clica("BtnIncluePrecoVendaCliente");
+  EXPECT_EQ(Precos.State(), TDataSetState::dsBrowse) << "a second price of the company";
+  Clica("BtnGrava");
+  EXPECT_EQ(Sessao.Valor("select list(FK_CLIENTEPRODUTO || ':' || FK_EMPRESAS || ':' || PRECOVENDA, ' ') from"
+                         " (select * from PRECOVENDAPORCLIENTE order by FK_EMPRESAS)"),
+            "101:1:12.500000 101:2:9.000000");
+}
+
 // Batch control, serial numbers or neither choose the posting form; its
 // values are the current item's.
 TEST_F(DetalhesProduto, AjusteDeEstoque) {

@@ -45,9 +45,10 @@ protected:
         " FK_UNIDADECOMPRA, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, FK_TIPOCODIGOBARRAS, FK_TIPOCODIGOBARRASEMBALAGEM,"
         " FK_MENSAGEMPADRAO, FK_ORIGEMMERCADORIA, FK_SITUACAOTRIBUTARIAICMS, ALIQUOTAICMS, REDUCAOICMS,"
         " MARGEMSUBSTRIBUTARIA, REDUCAOICMSST, FK_SITUACAOTRIBUTARIAIPI, ALIQUOTAIPI, FK_ENQUADRAMENTOIPI,"
-        " FK_TIPOCALCULOPISCOFINS, FK_SITUACAOTRIBUTARIAPIS, ALIQUOTAPIS, FK_SITUACAOTRIBUTARIACOFINS, ALIQUOTACOFINS)"
+        " FK_TIPOCALCULOPISCOFINS, FK_SITUACAOTRIBUTARIAPIS, ALIQUOTAPIS, FK_SITUACAOTRIBUTARIACOFINS, ALIQUOTACOFINS,"
+        " FATORCUSTOINDIRETOPRODUCAO)"
         " values (1, 1, '0001', 'PARAFUSO', 'PARAF', 1, 9, 9, 9, 1, 1, 7, 1, 10, 18, 20, 40, 5, 1, 5, 999, 1, 1, 0.65,"
-        " 1, 3)",
+        " 1, 3, 100)",
         "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA)"
         " values (11, 1, '0001', 'PARAFUSO', 'PARAF')",
     });
@@ -173,6 +174,49 @@ TEST_F(TributacaoProduto, EnquadramentoIpi) {
       EXPECT_EQ(Recusado, Enquadramento != C.Aceito) << C.SituacaoIpi << " " << Enquadramento;
       if (Recusado) EXPECT_EQ(Roteiro.Textos().back(), Recusa);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The earlier ST box edits the current company's row, created by the first
+// value typed: a product saved without one gets none, another company's row
+// is neither shown nor touched.
+TEST_F(TributacaoProduto, STRetidoAnteriormenteDaEmpresa) {
+  const auto Grava = [this] { TDriverSemJanela::Procura<TButton>(*Tela, "BtnGrava")->Click(); };
+  const auto Altera = [this] { TDriverSemJanela::Procura<TButton>(*Tela, "BtnAltera")->Click(); };
+  const auto Linhas = [this] {
+    return Sessao.Valor("select coalesce(list(FK_EMPRESAS || ':' || coalesce(BASEICMSSTANTERIOR, '-') || '/' ||"
+                        " coalesce(VALORICMSSUBSTITUTO, '-'), ' '), '')"
+                        " from (select * from DADOSPRODUTOEMPRESA where FK_PRODUTOS = 1 order by FK_EMPRESAS)");
+  };
+  Grava();
+  EXPECT_EQ(Linhas(), "");
+
+  Sessao.Executa({"update or insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'OUTRA') matching (PK)",
+                  "insert into DADOSPRODUTOEMPRESA (PK, FK_PRODUTOS, FK_EMPRESAS, BASEICMSSTANTERIOR)"
+                  " values (50, 1, 2, 77)"});
+  ASSERT_TRUE(Tela->Abre(1));
+  auto* Base = dynamic_cast<TWinControl*>(Tela->FindComponent("DBEDBaseIcmsSTAnteriorDadosProdutoEmpresa"));
+  ASSERT_NE(Base, nullptr);
+  EXPECT_TRUE(Tela->DataSetPorNome("cdsDadosProdutoEmpresa")->IsEmpty()) << "another company's row is not shown";
+  Altera();
+  Tela->FocusControl(Base);
+  TDriverSemJanela::Digita("100");
+  Tela->FocusControl(Tela->ControleDoCampo("DescricaoAlternativa"));
+  Grava();
+  EXPECT_EQ(Linhas(), "1:100.00/- 2:77.00/-");
+
+  ASSERT_TRUE(Tela->Abre(1));
+  Altera();
+  auto* Substituto = dynamic_cast<TWinControl*>(Tela->FindComponent("DBEDValorIcmsSubstitutoDadosProdutoEmpresa"));
+  ASSERT_NE(Substituto, nullptr);
+  Tela->FocusControl(Substituto);
+  TDriverSemJanela::Digita("5");
+  Tela->FocusControl(Tela->ControleDoCampo("DescricaoAlternativa"));
+  Grava();
+  EXPECT_EQ(Linhas(), "1:100.00/5.00 2:77.00/-");
 }
 
 }  // namespace

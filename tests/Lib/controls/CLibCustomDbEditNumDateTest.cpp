@@ -71,6 +71,18 @@ TEST(DbEditNum, MostraEGrava) {
   }
 }
 
+// Typing into an empty dataset inserts its record; the keys typed are kept.
+TEST(DbEditNum, DigitarNoDataSetVazioInclui) {
+  TTela<TKvDbEditNum> T("Preco", [](TKvDbEditNum& E) { E.AtribuiPicture("9.999,99"); });
+  T.Dados.Delete();
+  ASSERT_TRUE(T.Dados.IsEmpty());
+  ComFormAberto(T.Form, [&] {
+    Tecla("42{TAB}");
+    EXPECT_EQ(T.Dados.State(), TDataSetState::dsInsert);
+    EXPECT_EQ(T.Dados.FieldByName("Preco").AsString(), "42");
+  });
+}
+
 TEST(DbEditNum, ValorAtribuidoVaiAoCampo) {
   TTela<TKvDbEditNum> T("Preco");
   T.Edit->AtribuiAsFloat(3.456L);
