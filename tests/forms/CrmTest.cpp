@@ -669,6 +669,7 @@ TEST_F(OperacoesCrm, EntidadePeloCnpjOuCpf) {
                {"11.222.333/0001-81", "1:09/03/26-14:30 2: ", ""},
                {"123.456.789-09", "5: ", ""},
                {"98.999.999/9999-99", "", "Valor inválido para o campo."}};
+  EXPECT_EQ(Form->DBLCEntidade->MinimoParaSelect(), 2);
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
     Form->BtnNovoFiltro->Click();
@@ -681,4 +682,20 @@ TEST_F(OperacoesCrm, EntidadePeloCnpjOuCpf) {
     EXPECT_EQ(NovasMensagens(Antes), Mensagem.empty() ? std::vector<std::string>{} : std::vector{Mensagem});
     EXPECT_EQ(Form->cdsOperacoes.Active() ? Lista() : "", C.Lista);
   }
+}
+
+// The event's entity typed as its CPF; the list asks for two characters.
+TEST_F(Crm, EntidadeDoEventoPeloCpf) {
+  Sessao.Executa({"update ENTIDADES set CPF = '123.456.789-09' where PK = 11"});
+  auto Tela = Abre("TCadEventosCRM");
+  Clica(*Tela, "BtnInclue");
+  auto* Entidade = dynamic_cast<TKvDbLookupComboBox*>(Tela->ControleDoCampo("Fk_Entidades"));
+  ASSERT_NE(Entidade, nullptr);
+  EXPECT_EQ(Entidade->MinimoParaSelect(), 2);
+  Entidade->Edit()->SetFocus();
+  Driver::Digita("123.456.789-09");
+  Tela->ControleDoCampo("Descricao")->SetFocus();
+  EXPECT_EQ(Campo(*Tela, "FK_ENTIDADES").AsInteger(), 11);
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnCancela");
 }
