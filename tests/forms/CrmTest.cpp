@@ -19,7 +19,6 @@
 #include "forms/cadastros/CadEventosCRMRegras.h"
 #include "forms/cadastros/EventosRelacionados.h"
 #include "forms/cadastros/OperacoesCRM.h"
-#include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -643,17 +642,17 @@ TEST_F(OperacoesCrm, EventoEArvoreReposicionam) {
   });
   Form->BtnArvore->Click();
   EXPECT_EQ(Atual(), 2);
-  // The event form on the current event, answering another.
-  std::vector<int> Abertos;
-  DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
-    EXPECT_EQ(Rotina, "AbreCadEventosCRM");
+  // The event form on the current event, its description changed and another event answered.
+  int Aberto = 0;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Tela = dynamic_cast<TTelaGenerica&>(F);
+    Aberto = Tela.DataSet().Pk();
     Sessao.Executa({"update EVENTOSCRM set DESCRICAO = 'ALTERADO' where PK = 5"});
-    Abertos.push_back(std::get<int>(Valores.at(0)));
-    return 5;
+    Tela.Barra().VaiParaRegistro(5, true);
+    Driver::Procura<TCustomButton>(F, "BtnRetornaRegistro")->Click();
   });
   Form->BtnEventoCRM->Click();
-  DefineAberturaRotinas(AbreRotinaPorNome);
-  EXPECT_EQ(Abertos, std::vector<int>{2});
+  EXPECT_EQ(Aberto, 2);
   EXPECT_EQ(Atual(), 5);
   EXPECT_EQ(Form->cdsOperacoes.FieldByName("DESCRICAO").AsString(), "ALTERADO");
 }
