@@ -13,6 +13,7 @@
 #include "forms/cadastros/EtiquetasEntidades.h"
 #include "forms/cadastros/LimpaMovimentoAntigoBase.h"
 #include "forms/cadastros/ManEnderecosEntidade.h"
+#include "forms/cadastros/OperacoesCRM.h"
 #include "forms/cadastros/PerfilCliente.h"
 #include "forms/cadastros/PesqEntidadeCnpjCpf.h"
 #include "forms/cadastros/SelCamposMD.h"
@@ -468,6 +469,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreAtualizacaoCadCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreAtualizacaoCadCliente(Dono, Valores.at(0).Inteiro);
   });
+  Liga("AbreOperacoesCRM", [](TComponent* Dono, const TValoresAbertura&) { AbreOperacoesCRM(Dono); });
   Liga("AbrePerfilCliente", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbrePerfilCliente(Dono, Valores.at(0).Inteiro);
   });

@@ -115,6 +115,11 @@ TColor CorStatusEvento(int Status) {
   }
 }
 
+void BuscaEntidadeCRM(TKvDbLookupComboBox& Combo) {
+  Combo.ListFieldAcesso = "ENTIDADES.CNPJ;ENTIDADES.CPF;";
+  Combo.AtribuiMinimoParaSelect(2);
+}
+
 void LigaEvento(TTelaGenerica& Tela) {
   TClientDataSet& D = Tela.DataSet();
   auto PorEntidade = [&Tela, &D](const std::string& Campo) {
@@ -131,6 +136,7 @@ void LigaEvento(TTelaGenerica& Tela) {
   PorEntidade("Fk_EntidadesContato");
   PorEntidade("Fk_EventosCRM");
   TKvDbLookupComboBox* Entidade = Combo(Tela, "Fk_Entidades");
+  BuscaEntidadeCRM(*Entidade);
   Entidade->AtribuiBotaoAdicional(true);
   Entidade->OnClickBtnAdicional = [&Tela, &D](TComponent*, int& Retorno) {
     Retorno = AbreRegistroEntidade(&Tela, Chave(D.FieldByName("FK_ENTIDADES")));

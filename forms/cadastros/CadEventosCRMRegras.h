@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "platform/ui/Cores.h"
+#include "platform/ui/Tabela.h"
 
 class TComponent;
+class TKvDbLookupComboBox;
 class TTelaGenerica;
 
 namespace RegrasCRM {
@@ -16,6 +18,10 @@ constexpr int StatusAExecutar = 1, StatusEmExecucao = 2, StatusCancelado = 3, St
 
 // The colour of the status field of the event form; clWindow for none.
 TColor CorStatusEvento(int Status);
+
+// The entity lookup of the CRM: also found by its CNPJ or CPF as stored,
+// the list read after two typed characters.
+void BuscaEntidadeCRM(TKvDbLookupComboBox& Combo);
 
 // The event form.
 void NovoEvento(TTelaGenerica& Tela);
@@ -63,6 +69,13 @@ struct TLinhaFamilia {
 // order (depth first, Ordem 1, 2..), each type description indented by three
 // blanks per level. Empty with the message in Erro when it cannot be built.
 std::vector<TLinhaFamilia> MontaFamilia(int Pk, bool Sobe, std::string& Erro);
+
+// The colours of the families and lists of events: a node (and a row of the
+// structure) by status; the status cell by status and the return cell of an
+// event to be done, each white on a strong ground when selected.
+TColor CorNoEvento(int Status);
+void FormataStatusEvento(int Status, bool Selecionada, TFormatoCelula& Formato);
+void FormataRetornoEvento(int Status, bool TemRetorno, bool Selecionada, TFormatoCelula& Formato);
 
 // The tree dialogs; Escolhido the event the user closed on (0 none). Result 0.
 int AbreEventosRelacionados(TComponent* Dono, int Pk, int& Escolhido);

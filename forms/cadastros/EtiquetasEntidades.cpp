@@ -58,12 +58,6 @@ TKvEditChar* Texto(TForm& Form, TDisposicao& D, const char* Nome, const char* Ca
   return E;
 }
 
-// The key of the lookup's row; 0 when empty.
-int Chave(TKvDbLookupComboBox& Combo) {
-  if (Utf8::Apara(Combo.LeText()).empty() || !Combo.ValidaConteudo()) return 0;
-  return Combo.Dados().FieldByName("PK").AsInteger();
-}
-
 // The layout's printer standard: 1 text, 2 graphic, 3 and 4 thermal; 0 none.
 int Padrao(int PkConfiguracao) {
   if (PkConfiguracao == 0) return 0;
@@ -179,15 +173,15 @@ bool TSelImpressaoEtiquetasEntidades::ConfereFiltros() {
 
 TFiltroEtiquetas TSelImpressaoEtiquetasEntidades::Filtro() {
   TFiltroEtiquetas F;
-  F.TipoEndereco = Chave(*DBLCTipoEndereco);
-  F.GrupoCliente = Chave(*DBLCGrupoCliente);
-  F.GrupoFornecedor = Chave(*DBLCGrupoFornecedor);
-  F.Situacao = Chave(*DBLCSituacao);
-  F.Conceito = Chave(*DBLCConceito);
-  F.Bloqueio = Chave(*DBLCTipoBloqueio);
-  F.Pais = Chave(*DBLCPais);
-  F.Regiao = Chave(*DBLCRegiao);
-  F.Estado = Chave(*DBLCEstado);
+  F.TipoEndereco = ChaveEscolhida(*DBLCTipoEndereco);
+  F.GrupoCliente = ChaveEscolhida(*DBLCGrupoCliente);
+  F.GrupoFornecedor = ChaveEscolhida(*DBLCGrupoFornecedor);
+  F.Situacao = ChaveEscolhida(*DBLCSituacao);
+  F.Conceito = ChaveEscolhida(*DBLCConceito);
+  F.Bloqueio = ChaveEscolhida(*DBLCTipoBloqueio);
+  F.Pais = ChaveEscolhida(*DBLCPais);
+  F.Regiao = ChaveEscolhida(*DBLCRegiao);
+  F.Estado = ChaveEscolhida(*DBLCEstado);
   F.Municipio = CodigoMunicipio(*DBLCCidade);
   F.Juridica = CkPessoaJuridica->Checked();
   F.Fisica = CkPessoaFisica->Checked();
@@ -268,7 +262,7 @@ TSelEtiquetasEntidades::TSelEtiquetasEntidades(TComponent* AOwner, const TFiltro
   DBLCConfiguracao->Kovra()->SetObrigatorio(true);
   DBLCConfiguracao->AtribuiBotaoAdicional(true);
   DBLCConfiguracao->OnClickBtnAdicional = [this](TComponent*, int& Resultado) {
-    const int Pk = Chave(*DBLCConfiguracao);
+    const int Pk = ChaveEscolhida(*DBLCConfiguracao);
     const int PadraoEtiqueta = Padrao(Pk);
     const char* Rotina = PadraoEtiqueta == 1                         ? "AbreCadConfiguracaoEtiquetas"
                          : PadraoEtiqueta == 3 || PadraoEtiqueta == 4 ? "AbreLibCadConfigEtiquetasCodBarras"
@@ -378,7 +372,7 @@ void TSelEtiquetasEntidades::TeclaLista(uint16_t& Key, TShiftState) {
 }
 
 void TSelEtiquetasEntidades::ConfiguracaoEscolhida() {
-  const int Pk = Chave(*DBLCConfiguracao);
+  const int Pk = ChaveEscolhida(*DBLCConfiguracao);
   const int PadraoEtiqueta = Padrao(Pk);
   const bool SemSalto = PadraoEtiqueta == 1 || PadraoEtiqueta == 2;
   if (SemSalto) EdSaltar->AtribuiAsInteger(0);
@@ -389,7 +383,7 @@ void TSelEtiquetasEntidades::BtnConfirmaClick(TComponent*) {
   if (!ValidaCamposObrigatorios(*this) || !DBLCConfiguracao->ValidaConteudo()) return;
   ConfiguracaoEscolhida();
   TDMGeradorEtiquetas& Gerador = ObtemGeradorEtiquetas();
-  Gerador.SelecionaConfiguracao(Chave(*DBLCConfiguracao));
+  Gerador.SelecionaConfiguracao(ChaveEscolhida(*DBLCConfiguracao));
   Gerador.EtiquetasSaltar = static_cast<int>(EdSaltar->LeAsInteger());
   Gerador.ParametrosSql = {"iFK_TipoEndereco=" + std::to_string(FFiltro.TipoEndereco)};
   // The list's order, unless it is the mark's.

@@ -73,6 +73,40 @@ TButton* NovoBotao(TForm& Form, const char* Nome, const char* Caption) {
 
 namespace RegrasCRM {
 
+TColor CorNoEvento(int Status) {
+  switch (Status) {
+    case StatusAExecutar: return 0x001CCCFF;
+    case StatusEmExecucao: return clBlue;
+    case StatusCancelado: return clRed;
+    case StatusConcluido: return clGreen;
+    default: return clDefault;
+  }
+}
+
+void FormataStatusEvento(int Status, bool Selecionada, TFormatoCelula& Formato) {
+  switch (Status) {
+    case StatusCancelado:
+      Formato.CorFonte = Selecionada ? clWhite : clBlack;
+      Formato.Fundo = Selecionada ? clRed : 0x00B7B7FF;
+      break;
+    case StatusEmExecucao:
+      Formato.CorFonte = Selecionada ? clWhite : clBlue;
+      if (Selecionada) Formato.Fundo = clBlue;
+      break;
+    case StatusAExecutar:
+      Formato.CorFonte = Selecionada ? clWhite : clBlue;
+      Formato.Fundo = Selecionada ? 0x0033AFC6 : 0x008CEAFB;
+      break;
+    default: break;
+  }
+}
+
+void FormataRetornoEvento(int Status, bool TemRetorno, bool Selecionada, TFormatoCelula& Formato) {
+  if (!TemRetorno || (Status != StatusAExecutar && Status != StatusEmExecucao)) return;
+  Formato.CorFonte = Selecionada ? clWhite : clRed;
+  if (Selecionada) Formato.Fundo = clRed;
+}
+
 std::vector<TLinhaFamilia> MontaFamilia(int Pk, bool Sobe, std::string& Erro) {
   Erro.clear();
   int Raiz = Pk;
@@ -144,7 +178,7 @@ int MostraFamilia(TComponent* Dono, int Pk, int& Escolhido, bool Sobe, const std
     Mensagem(Erro, 1);
     return 0;
   }
-  TEventosRelacionados Form(Dono, Caption);
+  TEventosRelacionados Form(Dono, Caption, !Sobe);
   Form.Mostra(Familia, Pk);
   if (Form.ShowModal() == mrOk) Escolhido = Form.Escolhido();
   return 0;
@@ -210,7 +244,8 @@ void AbreEstruturaTipoEvento(TComponent* Dono, int PkTipo) {
 
 }  // namespace RegrasCRM
 
-TEventosRelacionados::TEventosRelacionados(TComponent* AOwner, const std::string& Caption) : TForm(AOwner) {
+TEventosRelacionados::TEventosRelacionados(TComponent* AOwner, const std::string& Caption, bool LinhasPorStatus)
+    : TForm(AOwner) {
   SetName("EventosRelacionados");
   SetCaption(Caption);
   SetPosition(poScreenCenter);
@@ -260,6 +295,20 @@ TEventosRelacionados::TEventosRelacionados(TComponent* AOwner, const std::string
     C->Title = Titulo;
     C->Width = Largura;
   }
+  // The structure colours whole rows; the family its status and return columns.
+  GrdEventos->OnFormataCelula = [this, LinhasPorStatus](const TColumn& Coluna, bool Selecionada,
+                                                        TFormatoCelula& Formato) {
+    if (cdsArvore.IsEmpty()) return;
+    const int Status = Chave(cdsArvore.FieldByName("Fk_StatusEventoCRM"));
+    if (LinhasPorStatus) {
+      if (Status != 0) Formato.CorFonte = RegrasCRM::CorNoEvento(Status);
+    } else if (Coluna.FieldName == "DescricaoStatusEventoCRM") {
+      RegrasCRM::FormataStatusEvento(Status, Selecionada, Formato);
+    } else if (Coluna.FieldName == "DataRetorno") {
+      RegrasCRM::FormataRetornoEvento(Status, !cdsArvore.FieldByName("DataRetorno").AsString().empty(), Selecionada,
+                                      Formato);
+    }
+  };
   PCEventos->SetBounds(0, 0, 616, 376);
 
   BtnFechaArmazena = NovoBotao(*this, "BtnFechaArmazena", "Fecha e Armazena");
@@ -300,6 +349,7 @@ void TEventosRelacionados::Mostra(const std::vector<RegrasCRM::TLinhaFamilia>& F
     const auto Pai = Nos.find(L.FkEventosCRM);
     Nos[L.Pk] = TVEventos->Items().AddChildObject(Pai == Nos.end() || L.Nivel == 0 ? nullptr : Pai->second, L.Texto,
                                                   L.Pk);
+    Nos[L.Pk]->SetColor(RegrasCRM::CorNoEvento(L.Status));
   }
   TVEventos->CustomSort([](const TTreeNode& A, const TTreeNode& B) { return A.Text().compare(B.Text()); });
   TVEventos->FullExpand();

@@ -11,7 +11,9 @@
 class TEventosRelacionados : public TForm {
   KV_CLASSE
 public:
-  TEventosRelacionados(TComponent* AOwner, const std::string& Caption);
+  // LinhasPorStatus: the table's rows coloured whole by status (the
+  // structure), else its status and return columns (the family).
+  TEventosRelacionados(TComponent* AOwner, const std::string& Caption, bool LinhasPorStatus);
 
   // The rows of the family, positioned on Pk.
   void Mostra(const std::vector<RegrasCRM::TLinhaFamilia>& Familia, int Pk);

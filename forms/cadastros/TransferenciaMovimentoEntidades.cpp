@@ -8,21 +8,11 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/LibAguardeProcessando.h"
 #include "forms/comum/Lookups.h"
-#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Disposicao.h"
 
 KV_DEFINE_CLASSE(TTransferenciaMovimentoEntidades, TForm, )
-
-namespace {
-
-int Chave(TKvDbLookupComboBox& Combo) {
-  if (Utf8::Apara(Combo.LeText()).empty() || !Combo.ValidaConteudo()) return 0;
-  return Combo.Dados().FieldByName("PK").AsInteger();
-}
-
-}  // namespace
 
 TTransferenciaMovimentoEntidades::TTransferenciaMovimentoEntidades(TComponent* AOwner) : TForm(AOwner) {
   SetName("TransferenciaMovimentoEntidades");
@@ -58,8 +48,8 @@ TTransferenciaMovimentoEntidades::TTransferenciaMovimentoEntidades(TComponent* A
 }
 
 bool TTransferenciaMovimentoEntidades::ConfereDestino() {
-  const int Destino = Chave(*DBLCDestino);
-  if (Destino == 0 || Destino != Chave(*DBLCOrigem)) return true;
+  const int Destino = ChaveEscolhida(*DBLCDestino);
+  if (Destino == 0 || Destino != ChaveEscolhida(*DBLCOrigem)) return true;
   Mensagem("Entidade de Origem igual à de Destino", 1);
   DBLCDestino->AtribuiText("");
   if (DBLCDestino->CanFocus()) FocusControl(DBLCDestino);
@@ -68,7 +58,7 @@ bool TTransferenciaMovimentoEntidades::ConfereDestino() {
 
 void TTransferenciaMovimentoEntidades::BtnConfirmaClick(TComponent*) {
   if (!ValidaCamposObrigatorios(*this) || !ConfereDestino()) return;
-  const int Origem = Chave(*DBLCOrigem), Destino = Chave(*DBLCDestino);
+  const int Origem = ChaveEscolhida(*DBLCOrigem), Destino = ChaveEscolhida(*DBLCDestino);
   if (Origem == 0 || Destino == 0) return;
   ExecutaAguardandoMetodo(this, "Transferindo movimento.", [&] {
     cdsTransferencia.Close();

@@ -6,6 +6,7 @@
 #include "Lib/core/KvAmbiente.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Rotinas.h"
+#include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 
 const std::vector<DefinicaoLookup>& CatalogoLookups() {
@@ -423,4 +424,9 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
                               : nullptr;
     Chave = AbreRotinaNomeada(Rotina, Combo.Owner(), Campo ? Campo->AsInteger() : 0);
   };
+}
+
+int ChaveEscolhida(TKvDbLookupComboBox& Combo) {
+  if (Utf8::Apara(Combo.LeText()).empty() || !Combo.ValidaConteudo()) return 0;
+  return Combo.Dados().FieldByName("PK").AsInteger();
 }

@@ -31,3 +31,5 @@ std::string SqlLookup(const DefinicaoLookup& Lookup);
 // Sets the combo up from the lookup: the environment's server connection,
 // the select with the current company's keys, and the extra button.
 void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& Lookup);
+// The key of the combo's row; 0 when its text is blank or matches no row.
+int ChaveEscolhida(TKvDbLookupComboBox& Combo);

@@ -13,6 +13,11 @@ int TTreeNode::Level() const {
   return Nivel;
 }
 
+void TTreeNode::SetColor(TColor Valor) {
+  FColor = Valor;
+  ++FArvore.FVersao;
+}
+
 void TTreeNode::SetExpanded(bool Valor) {
   FExpanded = Valor;
   if (Valor) return;

@@ -1,6 +1,7 @@
 #pragma once
-// The tree view: nodes holding a text and an integer, each with its children,
-// shown expanded or collapsed, one of them selected. The arrows move the
+// The tree view: nodes holding a text, in a colour of their own or the
+// view's, and an integer, each with its children, shown expanded or
+// collapsed, one of them selected. The arrows move the
 // selection among the nodes shown and open and close branches; the back end
 // hands clicks and double clicks on a node back to the view.
 #include <cstdint>
@@ -21,6 +22,9 @@ public:
 
   const std::string& Text() const { return FText; }
   int64_t Data() const { return FData; }
+  // The text's colour; clDefault leaves the view's own.
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Valor);
   TTreeNode* Parent() const { return FParent; }
   int Count() const { return static_cast<int>(FFilhos.size()); }
   TTreeNode* Item(int Indice) const { return FFilhos[static_cast<size_t>(Indice)].get(); }
@@ -39,6 +43,7 @@ private:
   TTreeNode* FParent;
   std::string FText;
   int64_t FData;
+  TColor FColor = clDefault;
   bool FExpanded = false;
   std::vector<std::unique_ptr<TTreeNode>> FFilhos;
 };

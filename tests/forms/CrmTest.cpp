@@ -1,19 +1,24 @@
 // The CRM screens over a real database: the code tables, the event form's
 // defaults, dates, entity and contact rules and its tasks, the type form's
-// priority question, the status dialogs and the families of events.
+// priority question, the status dialogs, the families of events and the
+// operations screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/ArquivoIniCliente.h"
 #include "Lib/core/LibFuncoesIni.h"
+#include "client/RotinasAbertura.h"
 #include "forms/cadastros/CadEventosCRMRegras.h"
 #include "forms/cadastros/EventosRelacionados.h"
+#include "forms/cadastros/OperacoesCRM.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -51,6 +56,11 @@ protected:
     B->Click();
   }
   static TField& Campo(TTelaGenerica& Tela, const std::string& Nome) { return Tela.DataSet().FieldByName(Nome); }
+  static const TColumn& Coluna(TKvDbGrid& Grade, const std::string& Campo) {
+    for (const auto& C : Grade.Columns())
+      if (C->FieldName == Campo) return *C;
+    throw std::logic_error(Campo);
+  }
   static TClientDataSet& Tarefas(TTelaGenerica& Tela) { return *Tela.DataSetPorNome("cdsCadEventosCRMRelacionadas"); }
   static void Sai(TWinControl* C) {
     if (C->OnEnter) C->OnEnter(C);
@@ -447,4 +457,244 @@ TEST_F(Crm, FamiliasQueNaoSeMontam) {
   EXPECT_EQ(Escolhido, 0);
   EXPECT_EQ(NovasMensagens(Antes), std::vector<std::string>{"Relacionamentos com referencia circular"});
   EXPECT_EQ(Janelas.Mostrados().size(), Mostrados);
+}
+
+// Status 4 with a task of status 3 returning on 09/03/2026.
+TEST_F(Crm, CoresDasFamilias) {
+  Evento(1);
+  Evento(2, ", FK_EVENTOSCRM, DATARETORNO", ", 1, '2026-03-09'");
+  Sessao.Executa({"update EVENTOSCRM set FK_STATUSEVENTOCRM = 4 where PK = 1",
+                  "update EVENTOSCRM set FK_STATUSEVENTOCRM = 3 where PK = 2"});
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Form = dynamic_cast<TEventosRelacionados&>(F);
+    TTreeNode* Raiz = Form.TVEventos->Items().GetFirstNode();
+    EXPECT_EQ(Raiz->Color(), clGreen);
+    EXPECT_EQ(Raiz->Item(0)->Color(), clRed);
+    // On the task: its status cell black on pink, its return left as the others.
+    TKvDbGrid& G = *Form.GrdEventos;
+    const TFormatoCelula Status = G.FormataCelula(Coluna(G, "DescricaoStatusEventoCRM"), false);
+    EXPECT_EQ(Status.CorFonte, clBlack);
+    EXPECT_EQ(Status.Fundo, 0x00B7B7FF);
+    EXPECT_EQ(G.FormataCelula(Coluna(G, "DescricaoStatusEventoCRM"), true).Fundo, clRed);
+    EXPECT_EQ(G.FormataCelula(Coluna(G, "DataRetorno"), false).CorFonte,
+              G.FormataCelula(Coluna(G, "Data"), false).CorFonte);
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  int Escolhido = 0;
+  RegrasCRM::AbreEventosRelacionados(nullptr, 2, Escolhido);
+  // The structure colours whole rows.
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    TKvDbGrid& G = *dynamic_cast<TEventosRelacionados&>(F).GrdEventos;
+    for (const char* Campo : {"Data", "DescricaoTipoEventoCRM"})
+      EXPECT_EQ(G.FormataCelula(Coluna(G, Campo), false).CorFonte, clGreen) << Campo;
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  RegrasCRM::AbreEstruturaEventos(nullptr, 1, Escolhido);
+}
+
+TEST_F(Crm, OperacoesAbremComOFiltro) {
+  Janelas.QuandoAbrir([](TCustomForm& F) {
+    auto& Form = dynamic_cast<TOperacoesCRM&>(F);
+    EXPECT_EQ(Form.Caption(), "Eventos Relacionados");
+    EXPECT_TRUE(Form.PnFiltro->Enabled());
+    EXPECT_FALSE(Form.PnOperacoes->Enabled());
+    EXPECT_EQ(std::string(Form.CkAExecutar->Checked() ? "S" : "N") + (Form.CkEmExecucao->Checked() ? "S" : "N") +
+                  (Form.CkCancelado->Checked() ? "S" : "N") + (Form.CkConcluido->Checked() ? "S" : "N"),
+              "SSNN");
+    Driver::Pressiona(Teclas::VK_ESCAPE);
+  });
+  AbreRotina("AbreOperacoesCRM", nullptr, {});
+  EXPECT_EQ(Janelas.Mostrados().size(), 1u);
+}
+
+TEST_F(Crm, OperacoesConferemAsDatasPreenchidas) {
+  const TDateTime Dia1 = EncodeDate(2026, 3, 1), Dia2 = EncodeDate(2026, 3, 2);
+  const struct {
+    TDateTime Inicial, Final, RetornoInicial, RetornoFinal;
+    const char* Mensagem;
+  } Casos[] = {{Dia2, Dia1, 0, 0, "Data Inicial maior que Data Final"},
+               {0, Dia1, 0, 0, ""},
+               {Dia2, 0, 0, 0, ""},
+               {Dia1, Dia1, Dia1, Dia1, ""},
+               {0, 0, Dia2, Dia1, "Data Retorno Inicial maior que Data Retorno Final"},
+               {0, 0, 0, Dia1, ""},
+               {0, 0, Dia2, 0, ""}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mensagem);
+    TOperacoesCRM Form(nullptr);
+    Form.Show();
+    Form.EdDataInicial->AtribuiValorData(C.Inicial);
+    Form.EdDataFinal->AtribuiValorData(C.Final);
+    Form.EdRetornoInicial->AtribuiValorData(C.RetornoInicial);
+    Form.EdRetornoFinal->AtribuiValorData(C.RetornoFinal);
+    const size_t Antes = Roteiro.Textos().size();
+    Form.BtnPesquisa->Click();
+    const std::string Esperada = C.Mensagem;
+    EXPECT_EQ(NovasMensagens(Antes), Esperada.empty() ? std::vector<std::string>{} : std::vector{Esperada});
+    EXPECT_EQ(Form.PnOperacoes->Enabled(), Esperada.empty());
+    EXPECT_EQ(Form.PnFiltro->Enabled(), !Esperada.empty());
+  }
+}
+
+// 1 to do returning 09/03/2026 14:30, 2 in execution, 3 cancelled, 4 done, 5 of another entity.
+class OperacoesCrm : public Crm {
+protected:
+  void SetUp() override {
+    Crm::SetUp();
+    Evento(1, ", DATARETORNO, HORARETORNO", ", '2026-03-09', '14:30:00'");
+    for (int Pk : {2, 3, 4}) {
+      Evento(Pk);
+      Sessao.Executa({"update EVENTOSCRM set FK_STATUSEVENTOCRM = " + std::to_string(Pk) +
+                      " where PK = " + std::to_string(Pk)});
+    }
+    Evento(5);
+    Sessao.Executa({"update EVENTOSCRM set FK_ENTIDADES = 11 where PK = 5"});
+    Form = std::make_unique<TOperacoesCRM>(nullptr);
+    Form->Show();
+  }
+  std::string Lista() {
+    std::string R;
+    TClientDataSet& D = Form->cdsOperacoes;
+    for (D.First(); !D.Eof(); D.Next())
+      R += D.FieldByName("PK").AsString() + ":" + D.FieldByName("DataHoraRetorno").AsString() + " ";
+    return R;
+  }
+  int Atual() { return Form->cdsOperacoes.FieldByName("PK").AsInteger(); }
+  std::string StatusAtual() { return Form->cdsOperacoes.FieldByName("DESCRICAOSTATUSEVENTOCRM").AsString(); }
+  std::unique_ptr<TOperacoesCRM> Form;
+};
+
+TEST_F(OperacoesCrm, FiltrosDaLista) {
+  Form->BtnPesquisa->Click();
+  EXPECT_EQ(Lista(), "1:09/03/26-14:30 2: 5: ");
+  Form->BtnNovoFiltro->Click();
+  EXPECT_FALSE(Form->cdsOperacoes.Active());
+  EXPECT_TRUE(Form->PnFiltro->Enabled());
+  EXPECT_FALSE(Form->PnOperacoes->Enabled());
+  Form->DBLCEntidade->AtribuiValorChave(TValor::Inteiro32(10));
+  Form->CkConcluido->SetChecked(true);
+  Form->BtnPesquisa->Click();
+  EXPECT_EQ(Lista(), "1:09/03/26-14:30 2: 4: ");
+  Form->BtnNovoFiltro->Click();
+  for (TCheckBox* C : {Form->CkAExecutar, Form->CkEmExecucao, Form->CkCancelado, Form->CkConcluido})
+    C->SetChecked(false);
+  Form->BtnPesquisa->Click();
+  EXPECT_TRUE(Form->cdsOperacoes.IsEmpty());
+}
+
+TEST_F(OperacoesCrm, CoresDaLista) {
+  Form->CkCancelado->SetChecked(true);
+  Form->BtnPesquisa->Click();
+  TKvDbGrid& G = *Form->GrdOperacoes;
+  const TColor Normal = G.FormataCelula(Coluna(G, "CODIGO"), false).CorFonte;
+  const struct {
+    int Pk;
+    const char* Campo;
+    bool Selecionada;
+    TColor Fonte, Fundo;
+  } Casos[] = {{1, "DESCRICAOSTATUSEVENTOCRM", false, clBlue, 0x008CEAFB},
+               {1, "DESCRICAOSTATUSEVENTOCRM", true, clWhite, 0x0033AFC6},
+               {1, "DataHoraRetorno", false, clRed, -1},
+               {1, "DataHoraRetorno", true, clWhite, clRed},
+               {2, "DESCRICAOSTATUSEVENTOCRM", false, clBlue, -1},
+               {2, "DESCRICAOSTATUSEVENTOCRM", true, clWhite, clBlue},
+               {2, "DataHoraRetorno", false, Normal, -1},
+               {3, "DESCRICAOSTATUSEVENTOCRM", false, clBlack, 0x00B7B7FF},
+               {3, "DESCRICAOSTATUSEVENTOCRM", true, clWhite, clRed}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Pk) + " " + C.Campo + (C.Selecionada ? " selecionada" : ""));
+    ASSERT_TRUE(Form->cdsOperacoes.Locate("PK", {TValor::Inteiro32(C.Pk)}, 0));
+    const TFormatoCelula F = G.FormataCelula(Coluna(G, C.Campo), C.Selecionada);
+    EXPECT_EQ(F.CorFonte, C.Fonte);
+    if (C.Fundo != -1) EXPECT_EQ(F.Fundo, C.Fundo);
+  }
+}
+
+// Each change read back from the server with the list on the event.
+TEST_F(OperacoesCrm, StatusMudadoRecarregaNoEvento) {
+  Form->CkCancelado->SetChecked(true);
+  Form->BtnPesquisa->Click();
+  const struct {
+    TButton* TOperacoesCRM::*Botao;
+    const char *Resposta, *Status, *Descricao;
+  } Casos[] = {{&TOperacoesCRM::BtnCancelar, "Sim", "3", "Cancelado"},
+               {&TOperacoesCRM::BtnAExecutar, "Não", "3", "Cancelado"},
+               {&TOperacoesCRM::BtnAExecutar, "Sim", "1", "A Executar"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Descricao) + " " + C.Resposta);
+    ASSERT_TRUE(Form->cdsOperacoes.Locate("PK", {TValor::Inteiro32(2)}, 0));
+    Roteiro.Responde(C.Resposta);
+    (Form.get()->*C.Botao)->Click();
+    EXPECT_EQ(Sessao.Valor("select FK_STATUSEVENTOCRM from EVENTOSCRM where PK = 2"), C.Status);
+    EXPECT_EQ(Atual(), 2);
+    EXPECT_EQ(StatusAtual(), C.Descricao);
+  }
+}
+
+TEST_F(OperacoesCrm, EventoEArvoreReposicionam) {
+  Sessao.Executa({"update EVENTOSCRM set FK_EVENTOSCRM = 1 where PK = 2"});
+  Form->BtnPesquisa->Click();
+  // The family chosen on the task.
+  Janelas.QuandoAbrir([](TCustomForm& F) {
+    auto& Form = dynamic_cast<TEventosRelacionados&>(F);
+    Form.TVEventos->SetSelected(Form.TVEventos->Items().GetFirstNode()->Item(0));
+    Form.BtnFechaArmazena->Click();
+  });
+  Form->BtnArvore->Click();
+  EXPECT_EQ(Atual(), 2);
+  // The event form on the current event, its description changed and another event answered.
+  int Aberto = 0;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Tela = dynamic_cast<TTelaGenerica&>(F);
+    Aberto = Tela.DataSet().Pk();
+    Sessao.Executa({"update EVENTOSCRM set DESCRICAO = 'ALTERADO' where PK = 5"});
+    Tela.Barra().VaiParaRegistro(5, true);
+    Driver::Procura<TCustomButton>(F, "BtnRetornaRegistro")->Click();
+  });
+  Form->BtnEventoCRM->Click();
+  EXPECT_EQ(Aberto, 2);
+  EXPECT_EQ(Atual(), 5);
+  EXPECT_EQ(Form->cdsOperacoes.FieldByName("DESCRICAO").AsString(), "ALTERADO");
+}
+
+// The entity typed as its code, CNPJ or CPF (as stored).
+TEST_F(OperacoesCrm, EntidadePeloCnpjOuCpf) {
+  Sessao.Executa({"update ENTIDADES set CNPJ = '11.222.333/0001-81' where PK = 10",
+                  "update ENTIDADES set CPF = '123.456.789-09' where PK = 11"});
+  const struct {
+    const char *Texto, *Lista, *Mensagem;
+  } Casos[] = {{"99.999.999/9999-99", "", "Valor inválido para o campo."},
+               {"10", "1:09/03/26-14:30 2: ", ""},
+               {"11.222.333/0001-81", "1:09/03/26-14:30 2: ", ""},
+               {"123.456.789-09", "5: ", ""},
+               {"98.999.999/9999-99", "", "Valor inválido para o campo."}};
+  EXPECT_EQ(Form->DBLCEntidade->MinimoParaSelect(), 2);
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    Form->BtnNovoFiltro->Click();
+    Form->DBLCEntidade->Edit()->SetFocus();
+    Form->DBLCEntidade->Edit()->SetText("");
+    Driver::Digita(C.Texto);
+    const size_t Antes = Roteiro.Textos().size();
+    Form->BtnPesquisa->Click();
+    const std::string Mensagem = C.Mensagem;
+    EXPECT_EQ(NovasMensagens(Antes), Mensagem.empty() ? std::vector<std::string>{} : std::vector{Mensagem});
+    EXPECT_EQ(Form->cdsOperacoes.Active() ? Lista() : "", C.Lista);
+  }
+}
+
+// The event's entity typed as its CPF; the list asks for two characters.
+TEST_F(Crm, EntidadeDoEventoPeloCpf) {
+  Sessao.Executa({"update ENTIDADES set CPF = '123.456.789-09' where PK = 11"});
+  auto Tela = Abre("TCadEventosCRM");
+  Clica(*Tela, "BtnInclue");
+  auto* Entidade = dynamic_cast<TKvDbLookupComboBox*>(Tela->ControleDoCampo("Fk_Entidades"));
+  ASSERT_NE(Entidade, nullptr);
+  EXPECT_EQ(Entidade->MinimoParaSelect(), 2);
+  Entidade->Edit()->SetFocus();
+  Driver::Digita("123.456.789-09");
+  Tela->ControleDoCampo("Descricao")->SetFocus();
+  EXPECT_EQ(Campo(*Tela, "FK_ENTIDADES").AsInteger(), 11);
+  Roteiro.Responde("Sim");
+  Clica(*Tela, "BtnCancela");
 }

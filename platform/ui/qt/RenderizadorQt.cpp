@@ -263,6 +263,7 @@ public:
       for (TTreeNode* N = Arvore.Items().GetFirstNode(); N; N = N->GetNext()) {
         auto* Item = N->Parent() ? new QTreeWidgetItem(Itens[N->Parent()]) : new QTreeWidgetItem(this);
         Item->setText(0, Texto(N->Text()));
+        if (N->Color() != clDefault) Item->setForeground(0, QBrush(Cor(N->Color())));
         Item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(N)));
         Itens[N] = Item;
       }

@@ -1,6 +1,6 @@
-// A tree view drawn offscreen: the Qt tree shows the model's nodes, open
-// branches and selection, and clicks, double clicks, branches closed and keys
-// reach the model.
+// A tree view drawn offscreen: the Qt tree shows the model's nodes, their
+// colours, open branches and selection, and clicks, double clicks, branches
+// closed and keys reach the model.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -39,6 +39,7 @@ TEST(ArvoreQt, VistaSegueOModeloEDevolveOsCliques) {
   Itens.AddChildObject(nullptr, "Compras", 2);
   Arvore->FullExpand();
   Arvore->SetSelected(Loja);
+  Loja->SetColor(clRed);
   std::vector<int64_t> Duplos;
   Arvore->OnDblClick = [&](TComponent*) { Duplos.push_back(Arvore->Selected()->Data()); };
 
@@ -50,6 +51,9 @@ TEST(ArvoreQt, VistaSegueOModeloEDevolveOsCliques) {
   EXPECT_EQ(ItemVendas->text(0), QString("Vendas"));
   ASSERT_EQ(ItemVendas->childCount(), 1);
   EXPECT_EQ(ItemVendas->child(0)->text(0), QString("Loja"));
+  // A node's own colour; the others keep the view's.
+  EXPECT_EQ(ItemVendas->child(0)->foreground(0).color(), QColor(255, 0, 0));
+  EXPECT_EQ(ItemVendas->foreground(0).style(), Qt::NoBrush);
   EXPECT_TRUE(ItemVendas->isExpanded());
   EXPECT_EQ(V->currentItem(), ItemVendas->child(0));
 
