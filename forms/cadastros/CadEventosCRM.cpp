@@ -86,7 +86,8 @@ extern const DefinicaoTela CadEventosCRM{
                               {.Campo = "HoraRetorno", .Titulo = "H.Retor.", .Largura = 6},
                               {.Campo = "Dias", .Titulo = "Dias", .Largura = 5},
                               {.Campo = "DescricaoTipoEventoCRM", .Titulo = "Tipo", .Largura = 25},
-                              {.Campo = "DescricaoStatusEventoCRM", .Titulo = "Status", .Largura = 12}}}},
+                              {.Campo = "DescricaoStatusEventoCRM", .Titulo = "Status", .Largura = 12}},
+                  .Botoes = {{"BtnTarefasPadraoTarefas", "P"}}}},
     .Botoes = {{"BtnAtualInicio", "Atual"},
                {"BtnAtualFim", "Atual"},
                {"BtnUltimoEvento", "Último"},
@@ -127,6 +128,7 @@ extern const DefinicaoTela CadEventosCRM{
                 {"DBEDDiasTarefas", "OnExit", R::AplicaDias},
                 {"BtnGravaTarefas", "OnClick", R::ConfereRetornoAoGravar},
                 {"BtnTarefasPadrao", "OnClick", R::TarefasPadrao},
+                {"BtnTarefasPadraoTarefas", "OnClick", R::TarefasPadrao},
                 {"BtnVaiParaTarefa", "OnClick", R::VaiParaTarefa},
                 {"BtnEventosRelacionados", "OnClick", R::EventosRelacionados}},
 };

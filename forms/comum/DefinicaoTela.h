@@ -113,6 +113,7 @@ struct DefinicaoDetalhe {
   bool Vertical = false;  // the toolbar's buttons one under another, left of the fields
   std::vector<DefinicaoCampo> Campos;
   std::vector<DefinicaoColuna> Colunas;
+  std::vector<DefinicaoBotao> Botoes;  // small buttons of its own after the toolbar's
 };
 
 // A detail of at most one row per master row (a record's complement): its

@@ -444,6 +444,22 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
   Topo += Altura + 34;
 }
 
+// Each one a button's width further along the toolbar's orientation, which grows by as much.
+void TTelaGenerica::CriaBotoesDetalhe(TKvToolBarDetalhe& Barra, const DefinicaoDetalhe& D) {
+  for (const DefinicaoBotao& B : D.Botoes) {
+    const int Posicao = 2 + 21 * static_cast<int>(Barra.Controls().size());
+    auto* Botao = CriaEm<TBitBtn>(*this, Barra, B.Nome);
+    Botao->SetCaption(B.Caption);
+    if (D.Vertical) {
+      Botao->SetBounds(2, Posicao, 20, 20);
+      Barra.SetHeight(std::max(Barra.Height(), Posicao + 21));
+    } else {
+      Botao->SetBounds(Posicao, 2, 20, 20);
+      Barra.SetWidth(std::max(Barra.Width(), Posicao + 21));
+    }
+  }
+}
+
 void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagina, int& Topo,
                                  int& LarguraMaxima) {
   for (const DefinicaoDetalhe& D : FDefinicao.Detalhes) {
@@ -464,6 +480,7 @@ void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagi
     CriaEm<TBtnAnteriorDetalhe>(*this, *Item.Barra, "BtnAnterior" + D.Nome);
     CriaEm<TBtnPosteriorDetalhe>(*this, *Item.Barra, "BtnPosterior" + D.Nome);
     CriaEm<TBtnUltimoDetalhe>(*this, *Item.Barra, "BtnUltimo" + D.Nome);
+    CriaBotoesDetalhe(*Item.Barra, D);
 
     // The fields under a horizontal toolbar or right of a vertical one, the grid under them.
     const int Esquerda = D.Vertical ? 8 + Item.Barra->Width() + 6 : 8;

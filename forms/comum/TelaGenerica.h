@@ -108,6 +108,7 @@ private:
   void CriaPaginas(int& Topo, int& Largura);
   // The details of that page (empty: those under the pages) in the container.
   void CriaDetalhes(TWinControl& Container, const std::string& Pagina, int& Topo, int& Largura);
+  void CriaBotoesDetalhe(TKvToolBarDetalhe& Barra, const DefinicaoDetalhe& D);
   void LigaDetalhes();
   // The one-row details' rows, each created when missing.
   void EditaLinhas();

@@ -263,8 +263,12 @@ TEST_F(Crm, TarefasPadraoDiasERetorno) {
   Clica(*Tela, "BtnAltera");
   Clica(*Tela, "BtnTarefasPadrao");
   ASSERT_EQ(Tarefas(*Tela).RecordCount(), 2);
+  // The tasks' toolbar button "P" does the same.
+  auto* P = dynamic_cast<TControl*>(Tela->FindComponent("BtnTarefasPadraoTarefas"));
+  ASSERT_NE(P, nullptr);
+  EXPECT_EQ(P->Parent()->Name(), "TbTarefas");
   const size_t Antes = Roteiro.Textos().size();
-  Clica(*Tela, "BtnTarefasPadrao");
+  Clica(*Tela, "BtnTarefasPadraoTarefas");
   EXPECT_EQ(NovasMensagens(Antes), std::vector<std::string>{"Já existem Tarefas Relacionadas"});
   EXPECT_EQ(Tarefas(*Tela).RecordCount(), 2);
 
