@@ -58,19 +58,6 @@ TKvEditChar* Texto(TForm& Form, TDisposicao& D, const char* Nome, const char* Ca
   return E;
 }
 
-// The key of the lookup's row; 0 when empty.
-int Chave(TKvDbLookupComboBox& Combo) {
-  if (Utf8::Apara(Combo.LeText()).empty() || !Combo.ValidaConteudo()) return 0;
-  return Combo.Dados().FieldByName("PK").AsInteger();
-}
-
-// The layout's printer standard: 1 text, 2 graphic, 3 and 4 thermal; 0 none.
-int Padrao(int PkConfiguracao) {
-  if (PkConfiguracao == 0) return 0;
-  const TValor V = ValorCampoPorPk("CONFIGURACAOETIQUETAS", "FK_PADRAOETIQUETA", PkConfiguracao);
-  return V.EhInteiro() ? static_cast<int>(V.ComoInteiro()) : 0;
-}
-
 int Codigo(TKvDbLookupComboBox& Combo) { return std::atoi(Utf8::Apara(Combo.LeText()).c_str()); }
 
 // "dd/mm" as day and month; false when blank.
@@ -179,15 +166,15 @@ bool TSelImpressaoEtiquetasEntidades::ConfereFiltros() {
 
 TFiltroEtiquetas TSelImpressaoEtiquetasEntidades::Filtro() {
   TFiltroEtiquetas F;
-  F.TipoEndereco = Chave(*DBLCTipoEndereco);
-  F.GrupoCliente = Chave(*DBLCGrupoCliente);
-  F.GrupoFornecedor = Chave(*DBLCGrupoFornecedor);
-  F.Situacao = Chave(*DBLCSituacao);
-  F.Conceito = Chave(*DBLCConceito);
-  F.Bloqueio = Chave(*DBLCTipoBloqueio);
-  F.Pais = Chave(*DBLCPais);
-  F.Regiao = Chave(*DBLCRegiao);
-  F.Estado = Chave(*DBLCEstado);
+  F.TipoEndereco = ChaveLookup(*DBLCTipoEndereco);
+  F.GrupoCliente = ChaveLookup(*DBLCGrupoCliente);
+  F.GrupoFornecedor = ChaveLookup(*DBLCGrupoFornecedor);
+  F.Situacao = ChaveLookup(*DBLCSituacao);
+  F.Conceito = ChaveLookup(*DBLCConceito);
+  F.Bloqueio = ChaveLookup(*DBLCTipoBloqueio);
+  F.Pais = ChaveLookup(*DBLCPais);
+  F.Regiao = ChaveLookup(*DBLCRegiao);
+  F.Estado = ChaveLookup(*DBLCEstado);
   F.Municipio = CodigoMunicipio(*DBLCCidade);
   F.Juridica = CkPessoaJuridica->Checked();
   F.Fisica = CkPessoaFisica->Checked();
@@ -266,15 +253,7 @@ TSelEtiquetasEntidades::TSelEtiquetasEntidades(TComponent* AOwner, const TFiltro
   D.Linha().Campo("Configuração", *DBLCConfiguracao, 300)->SetName("LbConfiguracao");
   ConfiguraLookup(*DBLCConfiguracao, ProcuraLookup("ConfiguracaoEtiquetasEntidades"));
   DBLCConfiguracao->Kovra()->SetObrigatorio(true);
-  DBLCConfiguracao->AtribuiBotaoAdicional(true);
-  DBLCConfiguracao->OnClickBtnAdicional = [this](TComponent*, int& Resultado) {
-    const int Pk = Chave(*DBLCConfiguracao);
-    const int PadraoEtiqueta = Padrao(Pk);
-    const char* Rotina = PadraoEtiqueta == 1                         ? "AbreCadConfiguracaoEtiquetas"
-                         : PadraoEtiqueta == 3 || PadraoEtiqueta == 4 ? "AbreLibCadConfigEtiquetasCodBarras"
-                                                                      : "AbreCadConfiguracaoEtiquetasGrafica";
-    Resultado = AbreRotinaNomeada(Rotina, this, Pk);
-  };
+  LigaCadastroConfiguracaoEtiqueta(*DBLCConfiguracao);
   DBLCConfiguracao->OnExit = [this](TComponent*) { ConfiguracaoEscolhida(); };
   EdSaltar = new TKvEditNum(this);
   EdSaltar->SetName("EdSaltar");
@@ -378,8 +357,7 @@ void TSelEtiquetasEntidades::TeclaLista(uint16_t& Key, TShiftState) {
 }
 
 void TSelEtiquetasEntidades::ConfiguracaoEscolhida() {
-  const int Pk = Chave(*DBLCConfiguracao);
-  const int PadraoEtiqueta = Padrao(Pk);
+  const int PadraoEtiqueta = PadraoConfiguracaoEtiqueta(ChaveLookup(*DBLCConfiguracao));
   const bool SemSalto = PadraoEtiqueta == 1 || PadraoEtiqueta == 2;
   if (SemSalto) EdSaltar->AtribuiAsInteger(0);
   EdSaltar->SetEnabled(!SemSalto);
@@ -389,7 +367,7 @@ void TSelEtiquetasEntidades::BtnConfirmaClick(TComponent*) {
   if (!ValidaCamposObrigatorios(*this) || !DBLCConfiguracao->ValidaConteudo()) return;
   ConfiguracaoEscolhida();
   TDMGeradorEtiquetas& Gerador = ObtemGeradorEtiquetas();
-  Gerador.SelecionaConfiguracao(Chave(*DBLCConfiguracao));
+  Gerador.SelecionaConfiguracao(ChaveLookup(*DBLCConfiguracao));
   Gerador.EtiquetasSaltar = static_cast<int>(EdSaltar->LeAsInteger());
   Gerador.ParametrosSql = {"iFK_TipoEndereco=" + std::to_string(FFiltro.TipoEndereco)};
   // The list's order, unless it is the mark's.

@@ -31,3 +31,13 @@ std::string SqlLookup(const DefinicaoLookup& Lookup);
 // Sets the combo up from the lookup: the environment's server connection,
 // the select with the current company's keys, and the extra button.
 void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& Lookup);
+
+// The label layout's printer standard (FK_PADRAOETIQUETA): 1 text, 2
+// graphic, 3 and 4 thermal; 0 for none.
+int PadraoConfiguracaoEtiqueta(int PkConfiguracao);
+// The key of the combo's row; 0 when it is empty or holds no row.
+int ChaveLookup(TKvDbLookupComboBox& Combo);
+// A label layout combo's extra button: the layout registration of the
+// current layout's standard (text, thermal or else graphic), answering the
+// layout it picked.
+void LigaCadastroConfiguracaoEtiqueta(TKvDbLookupComboBox& Combo);

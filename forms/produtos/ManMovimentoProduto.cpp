@@ -1,0 +1,97 @@
+#include "forms/produtos/ManMovimentoProduto.h"
+
+#include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Criacao.h"
+
+KV_DEFINE_CLASSE(TManMovimentoProduto, TForm, )
+
+TManMovimentoProduto::TManMovimentoProduto(TComponent* AOwner, TKvClientDataSet& L, bool Leitura)
+    : TForm(AOwner), Linhas(L), SomenteLeitura(Leitura) {
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetKeyPreview(true);
+  SetClientWidth(560);
+  dsLinhas.SetDataSet(&Linhas);
+  PnlLinha = CriaEm<TPanel>(*this, *this, "PnlLinha");
+  PnlLinha->SetAlign(alTop);
+  KvToolBarDetalhe = CriaEm<TKvToolBarDetalhe>(*this, *PnlLinha, "KvToolBarDetalhe");
+  KvToolBarDetalhe->SetBounds(8, 4, KvToolBarDetalhe->Width(), KvToolBarDetalhe->Height());
+  auto* Grava = CriaEm<TBtnGravaDetalhe>(*this, *KvToolBarDetalhe, "BtnGravaItem");
+  CriaEm<TBtnCancelaDetalhe>(*this, *KvToolBarDetalhe, "BtnCancelaItem");
+  auto* Inclue = CriaEm<TBtnInclueDetalhe>(*this, *KvToolBarDetalhe, "BtnInclue");
+  auto* Altera = CriaEm<TBtnAlteraDetalhe>(*this, *KvToolBarDetalhe, "BtnAltera");
+  CriaEm<TBtnExclueDetalhe>(*this, *KvToolBarDetalhe, "BtnExclue");
+  CriaEm<TBtnPrimeiroDetalhe>(*this, *KvToolBarDetalhe, "BtnPrimeiro");
+  CriaEm<TBtnAnteriorDetalhe>(*this, *KvToolBarDetalhe, "BtnAnterior");
+  CriaEm<TBtnPosteriorDetalhe>(*this, *KvToolBarDetalhe, "BtnPosterior");
+  CriaEm<TBtnUltimoDetalhe>(*this, *KvToolBarDetalhe, "BtnUltimo");
+  KvToolBarDetalhe->ArrumaBotoes();
+  KvToolBarDetalhe->SetDataSet(&Linhas);
+  PnlCampos = CriaEm<TPanel>(*this, *PnlLinha, "PnlCampos");
+  Inclue->OnClick = [this, Inclue](TComponent*) {
+    if (RecusaInclusao()) Inclue->InterrompeProcesso();
+  };
+  Altera->OnClick = [this](TComponent*) { AntesDeAlterar(); };
+  Grava->OnClick = [this, Grava](TComponent*) {
+    if (!ConfereLinha()) Grava->InterrompeProcesso();
+  };
+  // With nothing left no further row starts and "&Confirma" takes the focus.
+  Grava->OnAfterClick = [this, Grava](TComponent*) {
+    if (!Completo()) return;
+    Grava->InterrompeProcesso();
+    if (BtnConfirma->Visible() && BtnConfirma->Enabled()) BtnConfirma->SetFocus();
+  };
+  BtnConfirma = Botao(*this, "BtnConfirma", "&Confirma", [this](TComponent*) { Confirma(); });
+  BtnCancela = Botao(*this, "BtnCancela", SomenteLeitura ? "Fechar" : "C&ancela", [this](TComponent*) { Cancela(); });
+  BtnCancela->SetCancel(true);
+  BtnConfirma->SetVisible(!SomenteLeitura);
+  FPontoSalvo = Linhas.SavePoint();
+}
+
+TManMovimentoProduto::~TManMovimentoProduto() {
+  DBGLinhas->SetDataSource(nullptr);
+  dsLinhas.SetDataSet(nullptr);
+}
+
+void TManMovimentoProduto::Monta(TDisposicao& D) {
+  const int Topo = KvToolBarDetalhe->Top() + KvToolBarDetalhe->Height() + 4;
+  PnlCampos->SetBounds(0, Topo, ClientWidth(), D.Altura());
+  DBGLinhas = CriaEm<TKvDbGrid>(*this, *PnlLinha, "DBGLinhas");
+  DBGLinhas->SetBounds(8, Topo + D.Altura(), ClientWidth() - 16, 200);
+  DBGLinhas->SetDataSource(&dsLinhas);
+  KvToolBarDetalhe->SetGrid(DBGLinhas);
+  PnlLinha->SetHeight(DBGLinhas->Top() + DBGLinhas->Height() + 4);
+  int Esquerda = 8;
+  for (TButton* B : {BtnConfirma, BtnCancela}) {
+    B->SetParent(this);
+    B->SetBounds(Esquerda, PnlLinha->Height() + 6, 90, 25);
+    Esquerda += 96;
+  }
+  SetClientHeight(PnlLinha->Height() + 37);
+  if (SomenteLeitura) KvToolBarDetalhe->ModoSomenteLeitura();
+  else KvToolBarDetalhe->ModoConsulta();
+}
+
+void TManMovimentoProduto::Confirma() {
+  if (KvToolBarDetalhe->EditandoItem()) return;
+  if (!Completo()) {
+    Mensagem(MensagemIncompleto(), 1);
+    return;
+  }
+  SetModalResult(mrOk);
+}
+
+void TManMovimentoProduto::Cancela() {
+  if (!SomenteLeitura) {
+    if (Mensagem("Cancela a operação ?", 3, bmNao) != mrYes) return;
+    if (Linhas.State() == TDataSetState::dsInsert || Linhas.State() == TDataSetState::dsEdit) Linhas.Cancel();
+    Linhas.SetSavePoint(FPontoSalvo);
+  }
+  SetModalResult(mrCancel);
+}
+
+int TManMovimentoProduto::ChaveLinha(const char* Campo) const {
+  const TField* F = Linhas.Active() ? Linhas.FindField(Campo) : nullptr;
+  return F && !F->IsNull() ? F->AsInteger() : 0;
+}
