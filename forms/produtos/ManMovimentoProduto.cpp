@@ -15,19 +15,10 @@ TManMovimentoProduto::TManMovimentoProduto(TComponent* AOwner, TKvClientDataSet&
   dsLinhas.SetDataSet(&Linhas);
   PnlLinha = CriaEm<TPanel>(*this, *this, "PnlLinha");
   PnlLinha->SetAlign(alTop);
-  KvToolBarDetalhe = CriaEm<TKvToolBarDetalhe>(*this, *PnlLinha, "KvToolBarDetalhe");
-  KvToolBarDetalhe->SetBounds(8, 4, KvToolBarDetalhe->Width(), KvToolBarDetalhe->Height());
-  auto* Grava = CriaEm<TBtnGravaDetalhe>(*this, *KvToolBarDetalhe, "BtnGravaItem");
-  CriaEm<TBtnCancelaDetalhe>(*this, *KvToolBarDetalhe, "BtnCancelaItem");
-  auto* Inclue = CriaEm<TBtnInclueDetalhe>(*this, *KvToolBarDetalhe, "BtnInclue");
-  auto* Altera = CriaEm<TBtnAlteraDetalhe>(*this, *KvToolBarDetalhe, "BtnAltera");
-  CriaEm<TBtnExclueDetalhe>(*this, *KvToolBarDetalhe, "BtnExclue");
-  CriaEm<TBtnPrimeiroDetalhe>(*this, *KvToolBarDetalhe, "BtnPrimeiro");
-  CriaEm<TBtnAnteriorDetalhe>(*this, *KvToolBarDetalhe, "BtnAnterior");
-  CriaEm<TBtnPosteriorDetalhe>(*this, *KvToolBarDetalhe, "BtnPosterior");
-  CriaEm<TBtnUltimoDetalhe>(*this, *KvToolBarDetalhe, "BtnUltimo");
-  KvToolBarDetalhe->ArrumaBotoes();
-  KvToolBarDetalhe->SetDataSet(&Linhas);
+  KvToolBarDetalhe = CriaBarraLinhas(*this, *PnlLinha, Linhas, "BtnGravaItem", "BtnCancelaItem");
+  auto* Grava = dynamic_cast<TBtnGravaDetalhe*>(KvToolBarDetalhe->BotaoGrava());
+  auto* Inclue = KvToolBarDetalhe->BotaoInclue();
+  auto* Altera = KvToolBarDetalhe->BotaoAltera();
   PnlCampos = CriaEm<TPanel>(*this, *PnlLinha, "PnlCampos");
   Inclue->OnClick = [this, Inclue](TComponent*) {
     if (RecusaInclusao()) Inclue->InterrompeProcesso();
@@ -94,4 +85,22 @@ void TManMovimentoProduto::Cancela() {
 int TManMovimentoProduto::ChaveLinha(const char* Campo) const {
   const TField* F = Linhas.Active() ? Linhas.FindField(Campo) : nullptr;
   return F && !F->IsNull() ? F->AsInteger() : 0;
+}
+
+TKvToolBarDetalhe* CriaBarraLinhas(TForm& Form, TWinControl& Pai, TKvClientDataSet& Linhas, const char* Grava,
+                                   const char* Cancela) {
+  auto* Barra = CriaEm<TKvToolBarDetalhe>(Form, Pai, "KvToolBarDetalhe");
+  Barra->SetBounds(8, 4, Barra->Width(), Barra->Height());
+  CriaEm<TBtnGravaDetalhe>(Form, *Barra, Grava);
+  CriaEm<TBtnCancelaDetalhe>(Form, *Barra, Cancela);
+  CriaEm<TBtnInclueDetalhe>(Form, *Barra, "BtnInclue");
+  CriaEm<TBtnAlteraDetalhe>(Form, *Barra, "BtnAltera");
+  CriaEm<TBtnExclueDetalhe>(Form, *Barra, "BtnExclue");
+  CriaEm<TBtnPrimeiroDetalhe>(Form, *Barra, "BtnPrimeiro");
+  CriaEm<TBtnAnteriorDetalhe>(Form, *Barra, "BtnAnterior");
+  CriaEm<TBtnPosteriorDetalhe>(Form, *Barra, "BtnPosterior");
+  CriaEm<TBtnUltimoDetalhe>(Form, *Barra, "BtnUltimo");
+  Barra->ArrumaBotoes();
+  Barra->SetDataSet(&Linhas);
+  return Barra;
 }

@@ -14,6 +14,11 @@
 #include "platform/ui/Disposicao.h"
 #include "platform/ui/Forms.h"
 
+// A row toolbar of the nine buttons (save and cancel named as given) at the
+// top left of Pai, over the rows.
+TKvToolBarDetalhe* CriaBarraLinhas(TForm& Form, TWinControl& Pai, TKvClientDataSet& Linhas, const char* Grava,
+                                   const char* Cancela);
+
 class TManMovimentoProduto : public TForm {
   KV_CLASSE
 public:

@@ -17,6 +17,7 @@
 #include "forms/comum/Lookups.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
+#include "forms/produtos/ManMovimentoProduto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Criacao.h"
@@ -115,19 +116,7 @@ void TSelImpEtiquetaProdutos::CriaDataSets() {
 void TSelImpEtiquetaProdutos::CriaLista() {
   PnlLista = CriaEm<TPanel>(*this, *this, "PnlLista");
   PnlLista->SetAlign(alTop);
-  KvToolBarDetalhe = CriaEm<TKvToolBarDetalhe>(*this, *PnlLista, "KvToolBarDetalhe");
-  KvToolBarDetalhe->SetBounds(8, 4, KvToolBarDetalhe->Width(), KvToolBarDetalhe->Height());
-  CriaEm<TBtnGravaDetalhe>(*this, *KvToolBarDetalhe, "BtnGrava");
-  CriaEm<TBtnCancelaDetalhe>(*this, *KvToolBarDetalhe, "BtnCancela");
-  CriaEm<TBtnInclueDetalhe>(*this, *KvToolBarDetalhe, "BtnInclue");
-  CriaEm<TBtnAlteraDetalhe>(*this, *KvToolBarDetalhe, "BtnAltera");
-  CriaEm<TBtnExclueDetalhe>(*this, *KvToolBarDetalhe, "BtnExclue");
-  CriaEm<TBtnPrimeiroDetalhe>(*this, *KvToolBarDetalhe, "BtnPrimeiro");
-  CriaEm<TBtnAnteriorDetalhe>(*this, *KvToolBarDetalhe, "BtnAnterior");
-  CriaEm<TBtnPosteriorDetalhe>(*this, *KvToolBarDetalhe, "BtnPosterior");
-  CriaEm<TBtnUltimoDetalhe>(*this, *KvToolBarDetalhe, "BtnUltimo");
-  KvToolBarDetalhe->ArrumaBotoes();
-  KvToolBarDetalhe->SetDataSet(&cdsSelecaoEtiquetas);
+  KvToolBarDetalhe = CriaBarraLinhas(*this, *PnlLista, cdsSelecaoEtiquetas, "BtnGrava", "BtnCancela");
   KvToolBarDetalhe->SetAceitaRepetidos(true);
   KvToolBarDetalhe->OnAfterModoEdicao = [this](TComponent*) { EstadoLista(true); };
   KvToolBarDetalhe->OnAfterModoConsulta = [this](TComponent*) { EstadoLista(false); };
