@@ -38,6 +38,11 @@ TManMovimentoProduto::TManMovimentoProduto(TComponent* AOwner, TKvClientDataSet&
   BtnCancela->SetCancel(true);
   BtnConfirma->SetVisible(!SomenteLeitura);
   FPontoSalvo = Linhas.SavePoint();
+  // The close box as "C&ancela".
+  OnCloseQuery = [this](TComponent*, bool& PodeFechar) {
+    if (ModalResult() == mrOk || FDesfeito) return;
+    PodeFechar = FDesfeito = Desfaz();
+  };
 }
 
 TManMovimentoProduto::~TManMovimentoProduto() {
@@ -73,12 +78,17 @@ void TManMovimentoProduto::Confirma() {
   SetModalResult(mrOk);
 }
 
+bool TManMovimentoProduto::Desfaz() {
+  if (SomenteLeitura) return true;
+  if (Mensagem("Cancela a operação ?", 3, bmNao) != mrYes) return false;
+  if (Linhas.State() == TDataSetState::dsInsert || Linhas.State() == TDataSetState::dsEdit) Linhas.Cancel();
+  Linhas.SetSavePoint(FPontoSalvo);
+  return true;
+}
+
 void TManMovimentoProduto::Cancela() {
-  if (!SomenteLeitura) {
-    if (Mensagem("Cancela a operação ?", 3, bmNao) != mrYes) return;
-    if (Linhas.State() == TDataSetState::dsInsert || Linhas.State() == TDataSetState::dsEdit) Linhas.Cancel();
-    Linhas.SetSavePoint(FPontoSalvo);
-  }
+  if (!FDesfeito && !Desfaz()) return;
+  FDesfeito = true;
   SetModalResult(mrCancel);
 }
 

@@ -54,5 +54,8 @@ protected:
   virtual bool ConfereLinha() { return true; }
 
 private:
+  // True, after asking unless read-only, with the rows back at the opening.
+  bool Desfaz();
   int FPontoSalvo = 0;
+  bool FDesfeito = false;
 };

@@ -193,12 +193,23 @@ TEST_F(ManLoteProduto, EntradaECancelamento) {
     EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Cancela a operação ?", "Cancela a operação ?"}));
   }
   EXPECT_EQ(Linhas(*D), "L3=2");
+  // Through the opening routine, closed by the close box after a change.
+  Janelas.QuandoAbrir([this](TCustomForm& Form) {
+    auto& F = dynamic_cast<TManLoteProduto&>(Form);
+    Lote(F, "L4");
+    Roteiro.Responde("Sim");
+    F.Close();
+  });
+  EXPECT_FALSE(AbreManLoteProduto(nullptr, false, *D, 5, "E", 500, "FK_LANCAMENTOESTOQUE", 7, 31));
+  EXPECT_EQ(Roteiro.Textos().back(), "Cancela a operação ?");
+  EXPECT_EQ(Linhas(*D), "L3=2");
+  const size_t Perguntas = Roteiro.Textos().size();
   TManLoteProduto F(nullptr, true, *D, 5, "E", 500, "FK_LANCAMENTOESTOQUE", 7, 31);
   EXPECT_FALSE(F.BtnConfirma->Visible());
   EXPECT_EQ(F.BtnCancela->Caption(), "Fechar");
   F.BtnCancela->Click();
   EXPECT_EQ(F.ModalResult(), mrCancel);
-  EXPECT_EQ(Roteiro.Textos().size(), 2u);
+  EXPECT_EQ(Roteiro.Textos().size(), Perguntas);
 }
 
 // A line of 3 takes exactly three different active serials.
