@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
