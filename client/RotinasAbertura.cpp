@@ -41,6 +41,7 @@
 #include "forms/produtos/DuplicaProduto.h"
 #include "forms/produtos/ICMSPorEstado.h"
 #include "forms/produtos/SelCEST.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
 #include "forms/produtos/SelRelProdutos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
@@ -153,6 +154,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadLctoEstoqueLote", "TCadLctoEstoqueLote", "Lançamento de Estoque em Lote", "valores", {4}, {}},
       {"AbreCadLocacao", "TCadLocacao", "Locação", "valores", {1}, {}},
       {"AbreCadLoteProduto", "TCadLoteProduto", "Lote de Produto", "valores", {2}, {}},
+      {"AbreCadNumeroSerieProduto", "TCadNumeroSerieProduto", "Número de Série de Produto", "valores", {1}, {}},
       {"AbreCadMDF", "TCadMDF", "Manifesto de Documento Eletrônico", "valores", {1}, {}},
       {"AbreCadMascaraProdutos", "TCadMascaraProdutos", "Configuração da Mascara do Produto", "", {0}, {}},
       {"AbreCadMotivoCancelamentoVenda", "TCadMotivoCancelamentoVenda", "Cadastro de Motivo de Cancelamento de Venda", "valores", {1}, {}},
@@ -571,6 +573,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   });
   LigaComResposta("AbreDuplicaProduto", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreDuplicaProduto(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Valores.at(2).Inteiro == 1);
+  });
+  Liga("AbreSelImpEtiquetaProdutos", [](TComponent* Dono, const TValoresAbertura& Valores) {
+    AbreSelImpEtiquetaProdutos(Dono, {}, Valores.at(0).Inteiro);
   });
   Liga("AbreComposicaoProduto", [](TComponent* Dono, const TValoresAbertura&) { AbreComposicaoProduto(Dono); });
   Liga("AbreImportaProdutosPeloXML", [](TComponent* Dono, const TValoresAbertura&) { AbreImportaProdutosPeloXML(Dono); });

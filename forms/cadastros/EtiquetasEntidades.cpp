@@ -58,13 +58,6 @@ TKvEditChar* Texto(TForm& Form, TDisposicao& D, const char* Nome, const char* Ca
   return E;
 }
 
-// The layout's printer standard: 1 text, 2 graphic, 3 and 4 thermal; 0 none.
-int Padrao(int PkConfiguracao) {
-  if (PkConfiguracao == 0) return 0;
-  const TValor V = ValorCampoPorPk("CONFIGURACAOETIQUETAS", "FK_PADRAOETIQUETA", PkConfiguracao);
-  return V.EhInteiro() ? static_cast<int>(V.ComoInteiro()) : 0;
-}
-
 int Codigo(TKvDbLookupComboBox& Combo) { return std::atoi(Utf8::Apara(Combo.LeText()).c_str()); }
 
 // "dd/mm" as day and month; false when blank.
@@ -260,15 +253,7 @@ TSelEtiquetasEntidades::TSelEtiquetasEntidades(TComponent* AOwner, const TFiltro
   D.Linha().Campo("Configuração", *DBLCConfiguracao, 300)->SetName("LbConfiguracao");
   ConfiguraLookup(*DBLCConfiguracao, ProcuraLookup("ConfiguracaoEtiquetasEntidades"));
   DBLCConfiguracao->Kovra()->SetObrigatorio(true);
-  DBLCConfiguracao->AtribuiBotaoAdicional(true);
-  DBLCConfiguracao->OnClickBtnAdicional = [this](TComponent*, int& Resultado) {
-    const int Pk = ChaveEscolhida(*DBLCConfiguracao);
-    const int PadraoEtiqueta = Padrao(Pk);
-    const char* Rotina = PadraoEtiqueta == 1                         ? "AbreCadConfiguracaoEtiquetas"
-                         : PadraoEtiqueta == 3 || PadraoEtiqueta == 4 ? "AbreLibCadConfigEtiquetasCodBarras"
-                                                                      : "AbreCadConfiguracaoEtiquetasGrafica";
-    Resultado = AbreRotinaNomeada(Rotina, this, Pk);
-  };
+  LigaCadastroConfiguracaoEtiqueta(*DBLCConfiguracao);
   DBLCConfiguracao->OnExit = [this](TComponent*) { ConfiguracaoEscolhida(); };
   EdSaltar = new TKvEditNum(this);
   EdSaltar->SetName("EdSaltar");
@@ -372,8 +357,7 @@ void TSelEtiquetasEntidades::TeclaLista(uint16_t& Key, TShiftState) {
 }
 
 void TSelEtiquetasEntidades::ConfiguracaoEscolhida() {
-  const int Pk = ChaveEscolhida(*DBLCConfiguracao);
-  const int PadraoEtiqueta = Padrao(Pk);
+  const int PadraoEtiqueta = PadraoConfiguracaoEtiqueta(ChaveEscolhida(*DBLCConfiguracao));
   const bool SemSalto = PadraoEtiqueta == 1 || PadraoEtiqueta == 2;
   if (SemSalto) EdSaltar->AtribuiAsInteger(0);
   EdSaltar->SetEnabled(!SemSalto);

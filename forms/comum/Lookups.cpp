@@ -4,6 +4,7 @@
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibServidor.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Rotinas.h"
 #include "platform/base/Texto.h"
@@ -234,6 +235,8 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The label layouts of entity labels; the extra button goes by the layout's pattern.
       {"ConfiguracaoEtiquetasEntidades", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 1"},
+      {"ConfiguracaoEtiquetasProdutos", "CONFIGURACAOETIQUETAS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
+       "CONFIGURACAOETIQUETAS.FK_TIPOETIQUETA = 2"},
       {"LayoutsVendedores", "LAYOUTSCUSTOMIZADOS", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum,
        "AbreCadConfigRelatorios",
        "LAYOUTSCUSTOMIZADOS.FK_SELECTSRELATORIOS = 27 and (select CRESULT from PROC_DIREITOLAYOUT(:PkSistema, "
@@ -429,4 +432,21 @@ void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
 int ChaveEscolhida(TKvDbLookupComboBox& Combo) {
   if (Utf8::Apara(Combo.LeText()).empty() || !Combo.ValidaConteudo()) return 0;
   return Combo.Dados().FieldByName("PK").AsInteger();
+}
+int PadraoConfiguracaoEtiqueta(int PkConfiguracao) {
+  if (PkConfiguracao == 0) return 0;
+  const TValor V = ValorCampoPorPk("CONFIGURACAOETIQUETAS", "FK_PADRAOETIQUETA", PkConfiguracao);
+  return V.EhInteiro() ? static_cast<int>(V.ComoInteiro()) : 0;
+}
+
+void LigaCadastroConfiguracaoEtiqueta(TKvDbLookupComboBox& Combo) {
+  Combo.AtribuiBotaoAdicional(true);
+  Combo.OnClickBtnAdicional = [&Combo](TComponent*, int& Resultado) {
+    const int Pk = ChaveEscolhida(Combo);
+    const int Padrao = PadraoConfiguracaoEtiqueta(Pk);
+    const char* Rotina = Padrao == 1                 ? "AbreCadConfiguracaoEtiquetas"
+                         : Padrao == 3 || Padrao == 4 ? "AbreLibCadConfigEtiquetasCodBarras"
+                                                      : "AbreCadConfiguracaoEtiquetasGrafica";
+    Resultado = AbreRotinaNomeada(Rotina, Combo.Owner(), Pk);
+  };
 }

@@ -33,3 +33,11 @@ std::string SqlLookup(const DefinicaoLookup& Lookup);
 void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& Lookup);
 // The key of the combo's row; 0 when its text is blank or matches no row.
 int ChaveEscolhida(TKvDbLookupComboBox& Combo);
+
+// The label layout's printer standard (FK_PADRAOETIQUETA): 1 text, 2
+// graphic, 3 and 4 thermal; 0 for none.
+int PadraoConfiguracaoEtiqueta(int PkConfiguracao);
+// A label layout combo's extra button: the layout registration of the
+// current layout's standard (text, thermal or else graphic), answering the
+// layout it picked.
+void LigaCadastroConfiguracaoEtiqueta(TKvDbLookupComboBox& Combo);

@@ -1,0 +1,194 @@
+#include "forms/produtos/ManLoteProduto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/Rotinas.h"
+#include "forms/produtos/AlteraValor.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/LibMensagem.h"
+
+KV_DEFINE_CLASSE(TManLoteProduto, TManMovimentoProduto, )
+
+namespace {
+
+long double Numero(const TField* F) { return F && !F->IsNull() ? F->AsFloat() : 0; }
+
+long double ValorReal(const TValor& V) {
+  if (V.EhInteiro()) return static_cast<long double>(V.ComoInteiro());
+  if (V.Tipo() == TTipoValor::Real) return V.ComoReal();
+  if (V.Tipo() == TTipoValor::Decimal) return V.ComoDecimal().ParaReal();
+  return 0;
+}
+
+}  // namespace
+
+TManLoteProduto::TManLoteProduto(TComponent* AOwner, bool Leitura, TKvClientDataSet& Lotes, long double Qtde,
+                                 const std::string& EntradaSaida, int PkLinha, const std::string& CampoLigacao,
+                                 int PkEstoque, int PkGradeProduto)
+    : TManMovimentoProduto(AOwner, Lotes, Leitura),
+      Quantidade(Qtde),
+      Decimais(std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(),
+                        CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger())),
+      FEntradaSaida(EntradaSaida),
+      FCampoLigacao(CampoLigacao),
+      FPkLinha(PkLinha),
+      FPkEstoque(PkEstoque),
+      FPkGradeProduto(PkGradeProduto) {
+  SetName("ManLoteProduto");
+  SetCaption("Lotes do Produto");
+  TDisposicao D(*PnlCampos, 90);
+  DBLCLoteProduto = new TKvDbLookupComboBox(this);
+  DBLCLoteProduto->SetName("DBLCLoteProduto");
+  D.Campo("Lote", *DBLCLoteProduto, 160);
+  DBLCLoteProduto->ListNomeTabelas = "LOTEPRODUTO;";
+  // The company's batches of the grid item with their balance in the stock;
+  // for an exit the list offers those with a balance (a chosen one is found by key).
+  DBLCLoteProduto->AtribuiSQL(
+      "select LOTEPRODUTO.PK, LOTEPRODUTO.NUMERO, LOTEPRODUTO.VALIDADE,\n"
+      "  coalesce((select S.SALDO from V_SALDOLOTEPRODUTO S where S.FK_LOTEPRODUTO = LOTEPRODUTO.PK\n"
+      "    and S.FK_ESTOQUE = :FK_ESTOQUE), 0) as SALDO\n"
+      "from LOTEPRODUTO\n"
+      "where ClausulaLookup and LOTEPRODUTO.FK_EMPRESAS = :FK_EMPRESAS and LOTEPRODUTO.FK_GRADEPRODUTO = "
+      ":FK_GRADEPRODUTO\n"
+      "  <<and (:ENTRADASAIDA = 'E' or (select S.SALDO from V_SALDOLOTEPRODUTO S\n"
+      "    where S.FK_LOTEPRODUTO = LOTEPRODUTO.PK and S.FK_ESTOQUE = :FK_ESTOQUE) > 0)>>");
+  DBLCLoteProduto->AtribuiKeyField("PK");
+  DBLCLoteProduto->AtribuiKeyFieldDisplay("NUMERO");
+  DBLCLoteProduto->KeyFieldAssociado = "VALIDADE";
+  DBLCLoteProduto->ListField = "NUMERO;VALIDADE;SALDO;";
+  DBLCLoteProduto->ListFieldDisplay = "Número;Validade;Saldo;";
+  DBLCLoteProduto->AtribuiRemoteServer(KvAmbiente().RemoteServer);
+  DBLCLoteProduto->OnBeforeAtivaSelect = [this](TComponent*) {
+    TParams& P = DBLCLoteProduto->Params;
+    P.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+    P.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(FPkGradeProduto);
+    P.ParamByName("FK_ESTOQUE").Value = TValor::Inteiro32(FPkEstoque);
+    P.ParamByName("ENTRADASAIDA").Value = TValor::Texto(FEntradaSaida);
+  };
+  DBLCLoteProduto->AtribuiDataSource(&dsLinhas);
+  DBLCLoteProduto->AtribuiDataField("FK_LOTEPRODUTO");
+  DBLCLoteProduto->Kovra()->SetObrigatorio(true);
+  DBLCLoteProduto->AtribuiBotaoAdicional(true);
+  DBLCLoteProduto->OnClickBtnAdicional = [this](TComponent*, int& Chave) {
+    Chave = AbreRotinaNomeada("AbreCadLoteProduto", this, {ChaveLinha("FK_LOTEPRODUTO"), 0});
+  };
+  DBLCLoteProduto->OnExit = [this](TComponent*) { LoteEscolhido(); };
+  KvToolBarDetalhe->SetCampoChave(DBLCLoteProduto);
+  DBEQuantidade = new TKvDbEditNum(this);
+  DBEQuantidade->SetName("DBEQuantidade");
+  DBEQuantidade->AtribuiPicture(MontaMascaraValor(14, Decimais));
+  DBEQuantidade->AtribuiDataSource(&dsLinhas);
+  DBEQuantidade->AtribuiDataField("QUANTIDADE");
+  DBEQuantidade->Kovra()->SetObrigatorio(true);
+  D.Campo("Quantidade", *DBEQuantidade, 120);
+  Monta(D);
+  for (const auto& [Campo, Titulo, Largura] :
+       {std::tuple{"NUMERO", "Lote", 180}, {"VALIDADE", "Validade", 100}, {"QUANTIDADE", "Quantidade", 120}})
+    if (Linhas.FindField(Campo)) {
+      TColumn* C = DBGLinhas->AdicionaColuna(Campo);
+      C->Title = Titulo;
+      C->Width = Largura;
+    }
+  KvToolBarDetalhe->OnAfterModoEdicao = [this](TComponent*) {
+    FLoteAnterior = ChaveLinha("FK_LOTEPRODUTO");
+    if (KvToolBarDetalhe->Modo() != 1) return;
+    Linhas.FieldByName(FCampoLigacao).SetAsInteger(FPkLinha);
+    Linhas.FieldByName("QUANTIDADE").SetAsFloat(Restante());
+    Linhas.FieldByName("ENTRADASAIDA").SetAsString(FEntradaSaida);
+    Linhas.FieldByName("FK_ESTOQUE").SetAsInteger(FPkEstoque);
+    Linhas.FieldByName("ORDEMLANCAMENTO").SetAsInteger(1);
+  };
+}
+
+long double TManLoteProduto::Arredonda(long double Valor) const {
+  const long double Fator = std::pow(10.0L, Decimais);
+  return std::round(Valor * Fator) / Fator;
+}
+
+long double TManLoteProduto::TotalLinhas(bool SemAtual) const {
+  long double Total = 0;
+  const int Atual = Linhas.RecNo();
+  for (int I = 1; I <= Linhas.RecordCount(); ++I)
+    if (!SemAtual || I != Atual) Linhas.LeRegistro(I, [&] { Total += Numero(Linhas.FindField("QUANTIDADE")); });
+  return Total;
+}
+
+long double TManLoteProduto::Restante() const {
+  const long double Total = KvToolBarDetalhe->EditandoItem()
+                                ? FOutros + Numero(Linhas.FindField("QUANTIDADE"))
+                                : TotalLinhas(false);
+  return Arredonda(Quantidade) - Arredonda(Total);
+}
+
+long double TManLoteProduto::Saldo(int PkLote) const {
+  auto Consulta = DataSetAdHoc("select SALDO from V_SALDOLOTEPRODUTO where FK_LOTEPRODUTO = :L and FK_ESTOQUE = :E");
+  Consulta->Params.ParamByName("L").Value = TValor::Inteiro32(PkLote);
+  Consulta->Params.ParamByName("E").Value = TValor::Inteiro32(FPkEstoque);
+  Consulta->Abre();
+  long double S = Consulta->IsEmpty() ? 0 : Numero(Consulta->FindField("SALDO"));
+  // A stored exit is already counted in the balance.
+  const TField* Lote = Linhas.FindField("FK_LOTEPRODUTO");
+  if (Linhas.UpdateStatus() != TUpdateStatus::usInserted && Lote && Lote->OldValue().EhInteiro() &&
+      Lote->OldValue().ComoInteiro() == PkLote)
+    S += ValorReal(Linhas.FieldByName("QUANTIDADE").OldValue());
+  return S;
+}
+
+void TManLoteProduto::LoteEscolhido() {
+  if (!KvToolBarDetalhe->EditandoItem()) return;
+  const int Lote = ChaveLinha("FK_LOTEPRODUTO");
+  if (Lote == 0 || Lote == FLoteAnterior) return;
+  FLoteAnterior = Lote;
+  for (const char* Campo : {"NUMERO", "VALIDADE"})
+    if (TField* F = Linhas.FindField(Campo)) F->SetValue(ValorCampoPorPk("LOTEPRODUTO", Campo, Lote));
+  const long double Livre = Arredonda(Quantidade) - Arredonda(FOutros);
+  long double Sugerida = Livre;
+  if (FEntradaSaida == "S") {
+    const long double S = Arredonda(Saldo(Lote));
+    if (S > 0) Sugerida = std::min(S, Livre);
+  }
+  Linhas.FieldByName("QUANTIDADE").SetAsFloat(Sugerida);
+}
+
+void TManLoteProduto::AntesDeAlterar() { FOutros = TotalLinhas(true); }
+
+bool TManLoteProduto::RecusaInclusao() {
+  FOutros = TotalLinhas(false);
+  if (Restante() != 0) return false;
+  Mensagem("Total dos lotes é igual a quantidade do Lançamento.", 1);
+  return true;
+}
+
+bool TManLoteProduto::ConfereLinha() {
+  const long double Nova = Arredonda(Numero(Linhas.FindField("QUANTIDADE")));
+  if (FEntradaSaida == "S" && Nova > Arredonda(Saldo(ChaveLinha("FK_LOTEPRODUTO")))) {
+    Mensagem("Saldo do Lote insuficiente.", 1);
+    return false;
+  }
+  if (Restante() < 0) {
+    Mensagem("Quantidade Total do Lote maior que a quantidade do Lançamento.", 1);
+    return false;
+  }
+  return true;
+}
+
+bool TManLoteProduto::Completo() { return Restante() == 0; }
+
+std::string TManLoteProduto::MensagemIncompleto() const {
+  return "Total dos lotes diferente da quantidade do Lançamento.";
+}
+
+bool AbreManLoteProduto(TComponent* Dono, bool SomenteLeitura, TKvClientDataSet& Lotes, long double Quantidade,
+                        const std::string& EntradaSaida, int PkLinha, const std::string& CampoLigacao, int PkEstoque,
+                        int PkGradeProduto) {
+  std::unique_ptr<TManLoteProduto> Form(new TManLoteProduto(Dono, SomenteLeitura, Lotes, Quantidade, EntradaSaida,
+                                                            PkLinha, CampoLigacao, PkEstoque, PkGradeProduto));
+  return ExibeModal(*Form) == mrOk;
+}
