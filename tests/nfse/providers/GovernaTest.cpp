@@ -1,7 +1,5 @@
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "nfse/providers/Governa/Governa.h"
 #include "platform/base/DataHora.h"
 #include "platform/xml/ArvoreXml.h"
+#include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
 
 using namespace NFSe;
@@ -22,13 +21,6 @@ namespace {
 constexpr const char* Servico = "http://governaws.teste/";
 constexpr const char* Chave = "k<&>9";
 constexpr const char* ParamsCidade = "VersaoArquivo:3|VersaoImpressao:2";
-
-std::string LeFixture(const std::string& Nome) {
-  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/" + Nome, std::ios::binary);
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  return Texto.str();
-}
 
 bool Tem(const std::string& Texto, const std::string& Trecho) {
   return Texto.find(Trecho) != std::string::npos;
@@ -114,12 +106,8 @@ protected:
   std::vector<std::string> Gravados() const {
     std::vector<std::string> Textos;
     for (const auto& Item : std::filesystem::recursive_directory_iterator(FPasta))
-      if (Item.is_regular_file() && Item.path().filename() != "municipios.ini") {
-        std::ifstream Arquivo(Item.path(), std::ios::binary);
-        std::stringstream Texto;
-        Texto << Arquivo.rdbuf();
-        Textos.push_back(Texto.str());
-      }
+      if (Item.is_regular_file() && Item.path().filename() != "municipios.ini")
+        Textos.push_back(LeArquivo(Item.path()));
     return Textos;
   }
   const TNFSeEmiteResponse& Emite(size_t Notas = 1) {
@@ -154,7 +142,7 @@ protected:
 TEST_F(ProvedorGoverna, EscritorIgualAoArquivoDeReferencia) {
   TNFSe N;
   PreencheNotaGoverna(N);
-  EXPECT_EQ(Rps(N), LeFixture("Governa/rps.xml"));
+  EXPECT_EQ(Rps(N), LeArquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/Governa/rps.xml"));
 }
 
 TEST_F(ProvedorGoverna, CasosDoEscritor) {
@@ -339,6 +327,7 @@ TEST_F(ProvedorGoverna, LoteEnviado) {
     PreencheNotaGoverna(N);
     N.IdentificacaoRps.Numero = Numero;
     N.Tomador.RazaoSocial = "P & Q";
+    N.Servico.ItemServico.PegaItem(0).Descricao = "P & Q";
   }
   C->Emite("1", TModoEnvioNFSe::envAutomatico, false);
   const TNFSeEmiteResponse& R = C->WebService().Emite;
@@ -350,10 +339,6 @@ TEST_F(ProvedorGoverna, LoteEnviado) {
   EXPECT_TRUE(Tem(Pedido.Corpo, "<tem:RecepcionarLoteRps><tem:pArquivoXML>&lt;tcLoteRps&gt;"))
       << Pedido.Corpo;
   const std::string Texto = Arquivo("RecepcionarLoteRps");
-  TNFSe Primeira;
-  PreencheNotaGoverna(Primeira);
-  std::string Rps1 = Rps(Primeira);
-  Rps1 = "<tcRps>" + Rps1.substr(Rps1.find('>') + 1);
   EXPECT_TRUE(Texto.starts_with("<tcLoteRps><tsCodCadBic>123456</tsCodCadBic><tsVrsArq>3"
                                 "</tsVrsArq><tsChvAcs>k&lt;&amp;&gt;9</tsChvAcs><tcRps><tcInfRps>"
                                 "<tsNumRps>123</tsNumRps>"))
@@ -363,9 +348,18 @@ TEST_F(ProvedorGoverna, LoteEnviado) {
   EXPECT_EQ(Lote.Raiz().FilhoLocal("tsChvAcs").Texto(), Chave);
   const std::vector<TElementoXml> Notas = Lote.Raiz().Filhos("tcRps");
   ASSERT_EQ(Notas.size(), 2u);
+  // Each RPS as the writer gives it, less the namespace declaration.
+  TNFSe Primeira;
+  PreencheNotaGoverna(Primeira);
+  Primeira.Tomador.RazaoSocial = "P & Q";
+  Primeira.Servico.ItemServico.PegaItem(0).Descricao = "P & Q";
+  const std::string Escrita = Rps(Primeira);
+  EXPECT_EQ(Notas[0].XmlExterno(), "<tcRps>" + Escrita.substr(Escrita.find('>') + 1));
   EXPECT_FALSE(Tem(Notas[0].XmlExterno(), "xmlns"));
   EXPECT_EQ(Le(Notas[1].XmlExterno()).IdentificacaoRps.Numero, "124");
-  EXPECT_EQ(Le(Notas[0].XmlExterno()).Tomador.RazaoSocial, "P & Q");
+  const TNFSe Lida = Le(Notas[0].XmlExterno());
+  EXPECT_EQ(Lida.Tomador.RazaoSocial, "P & Q");
+  EXPECT_EQ(Lida.Servico.ItemServico.PegaItem(0).Descricao, "P & Q");
 
   // The entries: one error, two summaries, the last values kept.
   EXPECT_FALSE(R.Sucesso);
