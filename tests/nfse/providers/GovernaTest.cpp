@@ -139,6 +139,33 @@ protected:
   }
 };
 
+TEST_F(ProvedorGoverna, Configuracao) {
+  const TConfigGeral& G = Provedor().PegaConfigGeral();
+  EXPECT_EQ(G.Identificador, "");
+  EXPECT_FALSE(G.UseCertificateHTTP);
+  EXPECT_EQ(G.ModoEnvio, TModoEnvioNFSe::envLoteAssincrono);
+  EXPECT_FALSE(G.ConsultaLote);
+  EXPECT_FALSE(G.ConsultaNFSe);
+  EXPECT_TRUE(G.DetalharServico);
+  EXPECT_FALSE(G.Autenticacao.RequerCertificado);
+  EXPECT_TRUE(G.Autenticacao.RequerChaveAcesso);
+  const TVEZuNFSeXServicosDispobilizados& S = G.ServicosDisponibilizados;
+  EXPECT_TRUE(S.EnviarLoteAssincrono && S.ConsultarRps && S.CancelarNfse);
+  EXPECT_FALSE(S.ConsultarLote || S.EnviarUnitario || S.ConsultarNfse);
+  EXPECT_EQ(Provedor().PegaConfigMsgDados().XmlRps.xmlns, Servico);
+
+  // A city without addresses: the service refused before anything is sent.
+  Municipio("Governa", "1.00", true, false, ParamsCidade);
+  const TNFSeCancelaNFSeResponse& R = Cancela("70", "C70", "Erro");
+  EXPECT_FALSE(R.Sucesso);
+  ASSERT_EQ(R.Erros.Count(), 1u);
+  EXPECT_TRUE(Tem(R.Erros.PegaItem(0).Descricao,
+                  "Não informado a URL de Homologação, favor entrar em contato com a Prefeitura "
+                  "ou Provedor."))
+      << R.Erros.PegaItem(0).Descricao;
+  EXPECT_TRUE(Recebidas().empty());
+}
+
 TEST_F(ProvedorGoverna, EscritorIgualAoArquivoDeReferencia) {
   TNFSe N;
   PreencheNotaGoverna(N);
