@@ -331,6 +331,12 @@ std::string ConverteRegimeRecolhimentoGoverna(TRegRec Valor) {
 std::string ConverteFormaRecolhimentoGoverna(TFrmRec Valor) {
   return EnumeradoParaTexto(Valor, FormasRecolhimento);
 }
+TRegRec ConverteCodigoParaRegimeRecolhimentoGoverna(bool& Ok, std::string_view Codigo) {
+  return TextoParaEnumerado(Ok, Codigo, RegimesRecolhimento);
+}
+TFrmRec ConverteCodigoParaFormaRecolhimentoGoverna(bool& Ok, std::string_view Codigo) {
+  return TextoParaEnumerado(Ok, Codigo, FormasRecolhimento);
+}
 std::string ConverteOperacaoIssDsfParaCodigo(TOperacaoIssDsf Valor) {
   return EnumeradoParaTexto(Valor, OperacoesIssDsf);
 }

@@ -261,6 +261,8 @@ std::string ConverteTipoFreteParaCodigo(TTipoFreteInfisc Valor);
 TTipoFreteInfisc ConverteCodigoParaTipoFrete(bool& Ok, std::string_view Codigo);
 std::string ConverteRegimeRecolhimentoGoverna(TRegRec Valor);
 std::string ConverteFormaRecolhimentoGoverna(TFrmRec Valor);
+TRegRec ConverteCodigoParaRegimeRecolhimentoGoverna(bool& Ok, std::string_view Codigo);
+TFrmRec ConverteCodigoParaFormaRecolhimentoGoverna(bool& Ok, std::string_view Codigo);
 std::string ConverteOperacaoIssDsfParaCodigo(TOperacaoIssDsf Valor);
 TOperacaoIssDsf ConverteCodigoParaOperacaoIssDsf(bool& Ok, std::string_view Codigo);
 std::string ConverteUnidadeIpmParaCodigo(TUnidadeIpm Valor);

@@ -215,7 +215,8 @@ TEST(ConversaoNFSe, CodigosDosLayoutsProprios) {
   ConfereFamilia<TTipoFreteInfisc>("TTipoFreteInfisc", ConverteTipoFreteParaCodigo,
                                    ConverteCodigoParaTipoFrete, {{tfi0, "0"}, {tfi1, "1"}},
                                    {"2", " 0", ""});
-  ConfereFamilia<TRegRec>("TRegRec", ConverteRegimeRecolhimentoGoverna, nullptr,
+  ConfereFamilia<TRegRec>("TRegRec", ConverteRegimeRecolhimentoGoverna,
+                          ConverteCodigoParaRegimeRecolhimentoGoverna,
                           {{regNenhum, ""},
                            {regMovimento, "00"},
                            {regCancelado, "02"},
@@ -225,8 +226,10 @@ TEST(ConversaoNFSe, CodigosDosLayoutsProprios) {
                            {regEstimativa, "08"},
                            {regSocLiberal, "09"},
                            {regSimplesNacional, "11"},
-                           {regMEI, "12"}});
-  ConfereFamilia<TFrmRec>("TFrmRec", ConverteFormaRecolhimentoGoverna, nullptr,
+                           {regMEI, "12"}},
+                          {"01", "2", " 02", "13"});
+  ConfereFamilia<TFrmRec>("TFrmRec", ConverteFormaRecolhimentoGoverna,
+                          ConverteCodigoParaFormaRecolhimentoGoverna,
                           {{frmNenhum, ""},
                            {frmNormal, "00"},
                            {frmRetidoNaFonte, "01"},
@@ -234,7 +237,8 @@ TEST(ConversaoNFSe, CodigosDosLayoutsProprios) {
                            {frmFixoAnual, "04"},
                            {frmSemRecolhimento, "05"},
                            {frmDevidoOutroMunicipio, "06"},
-                           {frmFixoMensal, "07"}});
+                           {frmFixoMensal, "07"}},
+                          {"02", "1", "08"});
   ConfereFamilia<TOperacaoIssDsf>(
       "TOperacaoIssDsf", ConverteOperacaoIssDsfParaCodigo, ConverteCodigoParaOperacaoIssDsf,
       {{oidA, "A"}, {oidB, "B"}, {oidC, "C"}, {oidD, "D"}, {oidJ, "J"}}, {"E", "I", "A ", ""});
