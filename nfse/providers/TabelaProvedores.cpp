@@ -26,6 +26,7 @@
 #include "nfse/providers/Agili/Agili.h"
 #include "nfse/providers/AssessorPublico/AssessorPublico.h"
 #include "nfse/providers/CTAConsult/CTAConsult.h"
+#include "nfse/providers/SmarAPD/SmarAPD.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -77,6 +78,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderAssessorPublico>(&PerfilAssessorPublico()));
   Registro.Registra(TnfseProvedor::proCTAConsult,
                     FabricaDe<TVEZuNFSeProviderCTAConsult>(&PerfilCTAConsult()));
+  Registro.Registra(TnfseProvedor::proSmarAPD, {TVersaoNFSe::ve100},
+                    FabricaDe<TVEZuNFSeProviderSmarAPD>(&PerfilSmarAPD()));
   RegistraProvedoresABRASF(Registro);
 }
 
