@@ -1,6 +1,7 @@
 #include "nfse/providers/SmarAPD/SmarAPD.h"
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "fiscal/core/Auxiliar.h"
@@ -140,6 +141,20 @@ void TVEZuNFSeProviderSmarAPD::LeMensagensRetorno(TElementoXml No,
   }
 }
 
+void TVEZuNFSeProviderSmarAPD::TrataRetorno(TNFSeWebserviceResponse& Resposta,
+                                            const std::function<void(TElementoXml)>& Le) {
+  Resposta.Sucesso = false;
+  try {
+    const std::optional<TArvoreXml> Doc = NFSe::LeRetorno(Resposta);
+    if (!Doc) return;
+    LeMensagensRetorno(Doc->Raiz(), Resposta, "return", "");
+    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+    if (Le) Le(Doc->Raiz());
+  } catch (const std::exception& E) {
+    ErroLeitura(Resposta, E);
+  }
+}
+
 // Emission.
 
 void TVEZuNFSeProviderSmarAPD::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
@@ -148,21 +163,14 @@ void TVEZuNFSeProviderSmarAPD::GeraMsgDadosEmite(TNFSeEmiteResponse& Resposta,
 }
 
 void TVEZuNFSeProviderSmarAPD::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
-  Resposta.Sucesso = false;
-  try {
-    const std::optional<TArvoreXml> Doc = NFSe::LeRetorno(Resposta);
-    if (!Doc) return;
-    LeMensagensRetorno(Doc->Raiz(), Resposta, "return", "");
-    Resposta.Sucesso = Resposta.Erros.Count() == 0;
-    const TElementoXml Recibo = Segue(Doc->Raiz(), {"return", "nfd", "recibo"});
+  TrataRetorno(Resposta, [&Resposta](TElementoXml Raiz) {
+    const TElementoXml Recibo = Segue(Raiz, {"return", "nfd", "recibo"});
     if (!Recibo) return;
     Resposta.Protocolo = TextoDoFilho(Recibo, "codrecibo");
     Resposta.Data = DataDoFilho(Recibo, "datahora");
     // The receipt's own flag decides, whatever the messages said.
     Resposta.Sucesso = TextoDoFilho(Recibo, "Sucesso") != "N";
-  } catch (const std::exception& E) {
-    ErroLeitura(Resposta, E);
-  }
+  });
 }
 
 // Batch query.
@@ -177,26 +185,18 @@ void TVEZuNFSeProviderSmarAPD::PreparaConsultaLoteRps(TNFSeConsultaLoteRpsRespon
 
 void TVEZuNFSeProviderSmarAPD::TrataRetornoConsultaLoteRps(
     TNFSeConsultaLoteRpsResponse& Resposta) {
-  Resposta.Sucesso = false;
-  try {
-    const std::optional<TArvoreXml> Doc = NFSe::LeRetorno(Resposta);
-    if (!Doc) return;
-    LeMensagensRetorno(Doc->Raiz(), Resposta, "return", "");
-    Resposta.Sucesso = Resposta.Erros.Count() == 0;
+  TrataRetorno(Resposta, [this, &Resposta](TElementoXml Raiz) {
     TListaNotasRetornadas Lista;
     Lista.Lista = {"return"};
     Lista.Item = "tbnfd";
     Lista.Pula = {"nfdok", "NewDataSet", "NOTA_FISCAL"};
     Lista.NumeroRps = {"nfdok", "NewDataSet", "NOTA_FISCAL", "NumeroRps"};
     Lista.ErroSemNotas = true;
-    if (!CarregaNotasRetornadas(*this, Componente().NotasFiscais(), Lista, Doc->Raiz(), Resposta))
-      return;
-    for (const TElementoXml& Nota : Doc->Raiz().FilhoLocal("return").Filhos("tbnfd"))
+    if (!CarregaNotasRetornadas(*this, Componente().NotasFiscais(), Lista, Raiz, Resposta)) return;
+    for (const TElementoXml& Nota : Raiz.FilhoLocal("return").Filhos("tbnfd"))
       if (const TElementoXml Fiscal = Segue(Nota, {"nfdok", "NewDataSet", "NOTA_FISCAL"}))
         Resposta.NumeroNota = TextoDoFilho(Fiscal, "NumeroNota");
-  } catch (const std::exception& E) {
-    ErroLeitura(Resposta, E);
-  }
+  });
 }
 
 // Link query.
@@ -220,13 +220,8 @@ void TVEZuNFSeProviderSmarAPD::PreparaConsultaLinkNFSe(TNFSeConsultaLinkNFSeResp
 
 void TVEZuNFSeProviderSmarAPD::TrataRetornoConsultaLinkNFSe(
     TNFSeConsultaLinkNFSeResponse& Resposta) {
-  Resposta.Sucesso = false;
-  try {
-    const std::optional<TArvoreXml> Doc = NFSe::LeRetorno(Resposta);
-    if (!Doc) return;
-    LeMensagensRetorno(Doc->Raiz(), Resposta, "return", "");
-    Resposta.Sucesso = Resposta.Erros.Count() == 0;
-    const TElementoXml Util = Segue(Doc->Raiz(), {"return", "util"});
+  TrataRetorno(Resposta, [&Resposta](TElementoXml Raiz) {
+    const TElementoXml Util = Segue(Raiz, {"return", "util"});
     if (!Util) {
       AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
       return;
@@ -236,9 +231,7 @@ void TVEZuNFSeProviderSmarAPD::TrataRetornoConsultaLinkNFSe(
     const size_t Chave = Utf8::Maiusculas(Resposta.Link).find("&CHAVE=");
     if (Chave != std::string::npos)
       Resposta.Protocolo = Utf8::Apara(Resposta.Link.substr(Chave + 7, 12));
-  } catch (const std::exception& E) {
-    ErroLeitura(Resposta, E);
-  }
+  });
 }
 
 // Cancellation.
@@ -262,15 +255,7 @@ void TVEZuNFSeProviderSmarAPD::PreparaCancelaNFSe(TNFSeCancelaNFSeResponse& Resp
 }
 
 void TVEZuNFSeProviderSmarAPD::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse& Resposta) {
-  Resposta.Sucesso = false;
-  try {
-    const std::optional<TArvoreXml> Doc = NFSe::LeRetorno(Resposta);
-    if (!Doc) return;
-    LeMensagensRetorno(Doc->Raiz(), Resposta, "return", "");
-    Resposta.Sucesso = Resposta.Erros.Count() == 0;
-  } catch (const std::exception& E) {
-    ErroLeitura(Resposta, E);
-  }
+  TrataRetorno(Resposta, nullptr);
 }
 
 }  // namespace NFSe

@@ -4,6 +4,7 @@
 // user and the SHA-1 of the upper-cased password; the batch query by
 // receipt, the link query and the cancellation. Returned notes come as a
 // data set whose issuer is known only by its printed letterhead lines.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,12 @@ protected:
   // text holding "Erro:" is an error, else Codigo and Descricao both filled.
   void LeMensagensRetorno(TElementoXml No, TNFSeWebserviceResponse& Resposta,
                           const std::string& Lista, const std::string& Grupo);
+
+private:
+  // The reply's messages, success without errors, then Le on the reply's
+  // root; "X201" for an empty reply, "X999" for one that does not read.
+  void TrataRetorno(TNFSeWebserviceResponse& Resposta,
+                    const std::function<void(TElementoXml)>& Le);
 };
 
 }  // namespace NFSe

@@ -11,6 +11,7 @@
 #include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/Relogio.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
+#include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 #include "nfse/providers/SmarAPD/SmarAPD.h"
 #include "platform/base/DataHora.h"
 #include "platform/xml/ArvoreXml.h"
@@ -377,7 +378,9 @@ TEST_F(ProvedorSmarAPD, SenhaResumida) {
   for (const auto& Caso : Casos) {
     SCOPED_TRACE(Caso.Maiuscula);
     const std::string Externo = ResumoExterno(Caso.Maiuscula);
-    if (Caso.Resumo) EXPECT_EQ(Externo, Caso.Resumo);
+    if (Caso.Resumo) {
+      EXPECT_EQ(Externo, Caso.Resumo);
+    }
     E.WSSenha = Caso.Senha;
     Respostas("nfdSaida", "<tbnfd/>");
     TNFSeConsultaLoteRpsResponse& Lote = C->WebService().ConsultaLoteRps;
@@ -609,6 +612,7 @@ TEST(RegistroSmarAPD, PerfilPassaNaConferencia) {
   TRegistroProvedores Registro;
   Registro.Registra(TnfseProvedor::proSmarAPD, {TVersaoNFSe::ve100},
                     FabricaDe<TVEZuNFSeProviderSmarAPD>(&PerfilSmarAPD()));
+  RegistraSmarAPDAbrasf(Registro);
   TVEZuNFSeX C(&Registro);
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
 }
