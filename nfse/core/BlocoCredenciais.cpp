@@ -79,6 +79,8 @@ std::string Transforma(std::string_view Valor, TTransformacaoCredencial T) {
       }
       return Hexa;
     }
+    case TTransformacaoCredencial::tcSha1Base64:
+      return CodificaBase64(CalculaResumo(Utf8ParaWindows1252(Utf8::Maiusculas(Valor)), dgstSHA1));
     case TTransformacaoCredencial::tcNenhuma:
       break;
   }

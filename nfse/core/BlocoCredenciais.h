@@ -34,7 +34,10 @@ enum class TFonteCredencial : uint8_t {
 };
 
 // tcMd5: the MD5 of the value in Windows-1252, as 32 lower-case hexadecimal digits.
-enum class TTransformacaoCredencial : uint8_t { tcNenhuma, tcApara, tcMinusculas, tcBase64, tcMd5 };
+// tcSha1Base64: the Base64 of the SHA-1 of the value upper-cased, in Windows-1252.
+enum class TTransformacaoCredencial : uint8_t {
+  tcNenhuma, tcApara, tcMinusculas, tcBase64, tcMd5, tcSha1Base64
+};
 
 struct TElementoCredencial {
   std::string Nome;  // with its prefix, if any

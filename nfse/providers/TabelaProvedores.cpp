@@ -27,6 +27,7 @@
 #include "nfse/providers/AssessorPublico/AssessorPublico.h"
 #include "nfse/providers/CTAConsult/CTAConsult.h"
 #include "nfse/providers/Governa/Governa.h"
+#include "nfse/providers/SmarAPD/SmarAPD.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -80,6 +81,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderCTAConsult>(&PerfilCTAConsult()));
   Registro.Registra(TnfseProvedor::proGoverna,
                     FabricaDe<TVEZuNFSeProviderGoverna>(&PerfilGoverna()));
+  Registro.Registra(TnfseProvedor::proSmarAPD, {TVersaoNFSe::ve100},
+                    FabricaDe<TVEZuNFSeProviderSmarAPD>(&PerfilSmarAPD()));
   RegistraProvedoresABRASF(Registro);
 }
 

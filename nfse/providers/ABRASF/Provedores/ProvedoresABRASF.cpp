@@ -96,6 +96,7 @@ void RegistraProvedoresABRASF(TRegistroProvedores& Registro) {
   RegistraTributus(Registro);
   RegistrafintelISS(Registro);
   RegistraInfiscAbrasf(Registro);
+  RegistraSmarAPDAbrasf(Registro);
   RegistraTecnos(Registro);
   RegistraISSGoiania(Registro);
   RegistraVersaTecnologia(Registro);

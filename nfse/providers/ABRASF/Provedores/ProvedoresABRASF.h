@@ -95,6 +95,7 @@ void RegistraADPM(TRegistroProvedores& Registro);
 void RegistraAdm(TRegistroProvedores& Registro);
 void RegistraActcon(TRegistroProvedores& Registro);
 void RegistraInfiscAbrasf(TRegistroProvedores& Registro);
+void RegistraSmarAPDAbrasf(TRegistroProvedores& Registro);
 void RegistraABase(TRegistroProvedores& Registro);
 void RegistraFisco(TRegistroProvedores& Registro);
 void RegistraEtherium(TRegistroProvedores& Registro);

@@ -215,6 +215,11 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       // EL 2.04 signs the RPS of a batch and the batch, not GerarNfse.
       {.Provedor = "EL", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
+      // SmarAPD 2.03 signs with the attribute "ID", which its messages lack:
+      // each signature covers the document it was put in.
+      {.Provedor = "SmarAPD", .Versao = "2.03", .Esquema = Raiz + "2.03/nfse_v203.xsd",
+       .RpsSemIdentificador = true, .AtributoId = "ID"},
+      {.Provedor = "SmarAPD", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd"},
       // VersaTecnologia's requests are validated before their root takes the
       // server's namespace.
       {.Provedor = "VersaTecnologia", .Versao = "2.01", .Esquema = Raiz + "2.01/nfse_v201.xsd",
@@ -439,6 +444,8 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"WebISS", "2.02", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.02/nfse_v202.xsd"},
       {"Tiplan", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"Tiplan", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      {"SmarAPD", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
+      {"SmarAPD", "2.04", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.04/nfse_v2_04.xsd"},
       {"SilTecnologia", "1.00", {Situacao, Lote, PorRps, PorNumero, Cancelamento}, ""},
       {"SilTecnologia", "2.03", {Lote, PorRps, PorNumero, Cancelamento},
        Raiz + "2.03/nfse_v203.xsd"},
