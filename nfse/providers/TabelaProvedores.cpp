@@ -26,6 +26,7 @@
 #include "nfse/providers/Agili/Agili.h"
 #include "nfse/providers/AssessorPublico/AssessorPublico.h"
 #include "nfse/providers/CTAConsult/CTAConsult.h"
+#include "nfse/providers/Equiplano/Equiplano.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -77,6 +78,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderAssessorPublico>(&PerfilAssessorPublico()));
   Registro.Registra(TnfseProvedor::proCTAConsult,
                     FabricaDe<TVEZuNFSeProviderCTAConsult>(&PerfilCTAConsult()));
+  Registro.Registra(TnfseProvedor::proEquiplano,
+                    FabricaDe<TVEZuNFSeProviderEquiplano>(&PerfilEquiplano()));
   RegistraProvedoresABRASF(Registro);
 }
 
