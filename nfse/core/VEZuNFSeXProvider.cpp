@@ -761,6 +761,7 @@ bool TVEZuNFSeXProvider::Envia(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe 
     CopiaEnvelopes();
   } catch (const std::exception& E) {
     if (Servicos) CopiaEnvelopes();
+    Resposta.Sucesso = false;
     AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
     return false;
   }

@@ -28,6 +28,7 @@
 #include "nfse/providers/CTAConsult/CTAConsult.h"
 #include "nfse/providers/Governa/Governa.h"
 #include "nfse/providers/SmarAPD/SmarAPD.h"
+#include "nfse/providers/Equiplano/Equiplano.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -83,6 +84,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderGoverna>(&PerfilGoverna()));
   Registro.Registra(TnfseProvedor::proSmarAPD, {TVersaoNFSe::ve100},
                     FabricaDe<TVEZuNFSeProviderSmarAPD>(&PerfilSmarAPD()));
+  Registro.Registra(TnfseProvedor::proEquiplano,
+                    FabricaDe<TVEZuNFSeProviderEquiplano>(&PerfilEquiplano()));
   RegistraProvedoresABRASF(Registro);
 }
 
