@@ -170,12 +170,18 @@ std::optional<TArvoreXml> TVEZuNFSeProviderGoverna::LeRetorno(TNFSeWebserviceRes
   return Doc;
 }
 
+// An answer without the operation's return is no success, even without errors.
+void TVEZuNFSeProviderGoverna::SemRetorno(TNFSeWebserviceResponse& Resposta) {
+  if (Resposta.Erros.Count() == 0) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+  Resposta.Sucesso = false;
+}
+
 void TVEZuNFSeProviderGoverna::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) {
   try {
     const std::optional<TArvoreXml> Doc = LeRetorno(Resposta, "tcValidaLoteRps");
     if (!Doc) return;
     const TElementoXml Retorno = Doc->Raiz().FilhoLocal("tcRetRps");
-    if (!Retorno) return;
+    if (!Retorno) return SemRetorno(Resposta);
     const std::vector<TElementoXml> Entradas = Retorno.Filhos("tcInfRetRps");
     if (Entradas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
     LeMensagensPorRegra(RegraDasEntradas("tcInfRetRps", "tsFlgRet"), Retorno, Resposta);
@@ -200,7 +206,7 @@ void TVEZuNFSeProviderGoverna::TrataRetornoConsultaNFSeporRps(
     if (!Doc) return;
     const TElementoXml Inf =
         Doc->Raiz().FilhoLocal("tcRetConsultaRPS").FilhoLocal("tcInfRetConsultaRPS");
-    if (!Inf) return;
+    if (!Inf) return SemRetorno(Resposta);
     Resposta.NumeroRps = TextoDoFilho(Inf, "tsNumRps");
     Resposta.NumeroNota = TextoDoFilho(Inf, "tsNumNot");
     Resposta.CodigoVerificacao = TextoDoFilho(Inf, "tsCodVer");
@@ -216,7 +222,7 @@ void TVEZuNFSeProviderGoverna::TrataRetornoCancelaNFSe(TNFSeCancelaNFSeResponse&
     const std::optional<TArvoreXml> Doc = LeRetorno(Resposta, "tcValidaLoteCancelamento");
     if (!Doc) return;
     const TElementoXml Retorno = Doc->Raiz().FilhoLocal("tcRetNotCan");
-    if (!Retorno) return;
+    if (!Retorno) return SemRetorno(Resposta);
     const std::vector<TElementoXml> Entradas = Retorno.Filhos("tcInfRetNotCan");
     if (Entradas.empty()) {
       AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");

@@ -83,6 +83,7 @@ private:
   // "X201" for an empty answer; else the document with the validation list
   // read and Sucesso set.
   std::optional<TArvoreXml> LeRetorno(TNFSeWebserviceResponse& Resposta, const char* Lista);
+  static void SemRetorno(TNFSeWebserviceResponse& Resposta);
 };
 
 }  // namespace NFSe

@@ -488,6 +488,23 @@ TEST_F(ProvedorGoverna, RespostasLidas) {
   ASSERT_EQ(Canc->Erros.Count(), 2u);
   EXPECT_EQ(Canc->Erros.PegaItem(0).Descricao, "Nota inexistente");
   EXPECT_EQ(Canc->Erros.PegaItem(1).Codigo, "X203");
+
+  // An answer without the operation's return is no success.
+  Resposta("RecepcionarLoteRps", "<tcRetornoLoteRps/>");
+  R = &Emite();
+  EXPECT_FALSE(R->Sucesso);
+  ASSERT_EQ(R->Erros.Count(), 1u);
+  EXPECT_EQ(R->Erros.PegaItem(0).Codigo, "X203");
+  Resposta("RecepcionarConsultaRPS", "<tcRetornoConsultaRPS/>");
+  const TNFSeConsultaNFSeporRpsResponse& SemRps = ConsultaPorRps("123", "C");
+  EXPECT_FALSE(SemRps.Sucesso);
+  ASSERT_EQ(SemRps.Erros.Count(), 1u);
+  EXPECT_EQ(SemRps.Erros.PegaItem(0).Codigo, "X203");
+  Resposta("RecepcionarLoteNotasCanceladas", "<tcRetornoLoteCancelamento/>");
+  Canc = &Cancela("70", "C70", "Erro");
+  EXPECT_FALSE(Canc->Sucesso);
+  ASSERT_EQ(Canc->Erros.Count(), 1u);
+  EXPECT_EQ(Canc->Erros.PegaItem(0).Codigo, "X203");
 }
 
 TEST_F(ProvedorGoverna, PedidosIncompletosNaoSaem) {
