@@ -62,6 +62,16 @@ void LeContato(TElementoXml No, TContato& C) {
   C.Email = Texto(No, "Email");
 }
 
+// A party's group: names, identification, address and contact.
+void LeParte(TElementoXml G, const char* GrupoId, TIdentificacao& Id, std::string& RazaoSocial,
+             std::string& NomeFantasia, TEndereco& Endereco, TContato& Contato) {
+  RazaoSocial = Texto(G, "RazaoSocial");
+  NomeFantasia = Texto(G, "NomeFantasia");
+  LeIdentificacao(G.FilhoLocal(GrupoId), Id);
+  LeEndereco(G.FilhoLocal("Endereco"), Endereco);
+  LeContato(G.FilhoLocal("Contato"), Contato);
+}
+
 }  // namespace
 
 TDateTime DataHoraDoFilhoEL(TElementoXml Pai, const char* Nome) {
@@ -359,22 +369,16 @@ void TNFSeR_EL::LeDadosPrestador(TElementoXml No) {
     NFSe.IncentivadorCultural = Provider->DecodificaSimNao(Ok, Texto(G, "IncentivadorCultural"));
   }
   TDadosPrestador& P = NFSe.Prestador;
-  P.RazaoSocial = Texto(G, "RazaoSocial");
-  P.NomeFantasia = Texto(G, "NomeFantasia");
-  LeIdentificacao(G.FilhoLocal("IdentificacaoPrestador"), P.IdentificacaoPrestador);
-  LeEndereco(G.FilhoLocal("Endereco"), P.Endereco);
-  LeContato(G.FilhoLocal("Contato"), P.Contato);
+  LeParte(G, "IdentificacaoPrestador", P.IdentificacaoPrestador, P.RazaoSocial, P.NomeFantasia,
+          P.Endereco, P.Contato);
 }
 
 void TNFSeR_EL::LeDadosTomador(TElementoXml No) {
   const TElementoXml G = No.FilhoLocal("DadosTomador");
   if (!G) return;
   TDadosTomador& T = NFSe.Tomador;
-  T.RazaoSocial = Texto(G, "RazaoSocial");
-  T.NomeFantasia = Texto(G, "NomeFantasia");
-  LeIdentificacao(G.FilhoLocal("IdentificacaoTomador"), T.IdentificacaoTomador);
-  LeEndereco(G.FilhoLocal("Endereco"), T.Endereco);
-  LeContato(G.FilhoLocal("Contato"), T.Contato);
+  LeParte(G, "IdentificacaoTomador", T.IdentificacaoTomador, T.RazaoSocial, T.NomeFantasia,
+          T.Endereco, T.Contato);
 }
 
 void TNFSeR_EL::LeServicos(TElementoXml No) {
