@@ -68,6 +68,16 @@ public:
 
 class TNFSeConsultaSituacaoResponse : public TNFSeWebserviceResponse {};
 
+// A session opened or closed around an operation: its identifier.
+class TNFSeAbreSessaoResponse : public TNFSeWebserviceResponse {
+public:
+  std::string HashIdentificador;
+};
+class TNFSeFechaSessaoResponse : public TNFSeWebserviceResponse {
+public:
+  std::string HashIdentificador;
+};
+
 class TNFSeConsultaLoteRpsResponse : public TNFSeWebserviceResponse {
 public:
   TNFSeConsultaLoteRpsResponse() { TNFSeConsultaLoteRpsResponse::Limpa(); }

@@ -22,7 +22,8 @@ class TRegistroProvedores;
 // Status values of the component.
 inline constexpr int StatusOcioso = 0, StatusEmitindo = 1, StatusConsultandoSituacao = 2,
                      StatusConsultando = 3, StatusCancelando = 4, StatusSubstituindo = 5,
-                     StatusImprimindo = 6, StatusEmail = 7, StatusProcessando = 10,
+                     StatusImprimindo = 6, StatusEmail = 7, StatusAbrindoSessao = 8,
+                     StatusFechandoSessao = 9, StatusProcessando = 10,
                      StatusEnviando = 11, StatusTokenEvento = 12, StatusConsultandoEvento = 13,
                      StatusConsultandoDFe = 14, StatusConsultandoParametros = 15,
                      StatusConsultandoSeqRps = 16;

@@ -165,7 +165,8 @@ public:
   std::string MontaPathSchema() override;
 
   void GeraLote() final;
-  void Emite() final;
+  // A provider that wraps the emission in steps of its own calls this one.
+  void Emite() override;
   void ConsultaSituacao() final;
   void ConsultaLoteRps() final;
   void ConsultaNFSeporRps() final;
@@ -289,7 +290,6 @@ protected:
                         const TDocElement& Elemento, const std::string& PrefixoInf = "");
   TVEZuNFSeX& Componente() const { return FComponente; }
 
-private:
   using TOperacaoWS = std::string (TVEZuNFSeXWebservice::*)(const std::string&,
                                                             const std::string&);
   // Steps 6 and 7 of every driver: create the web service and send; answers
@@ -297,6 +297,8 @@ private:
   bool Envia(TNFSeWebserviceResponse& Resposta, TOperacaoNFSe Servico, TOperacaoWS Operacao,
              const std::string& Prefixo, const std::string& Pasta, int StatusEnvio,
              bool CopiaHtml);
+
+private:
   template <class TResposta>
   void ExecutaServico(TResposta& Resposta, int Status, TOperacaoNFSe Servico,
                       void (TVEZuNFSeXProvider::*Prepara)(TResposta&),

@@ -23,6 +23,7 @@
 #include "nfse/providers/IPM/IPM.h"
 #include "nfse/providers/Infisc/Infisc.h"
 #include "nfse/providers/eGoverneISS/eGoverneISS.h"
+#include "nfse/providers/EL/EL.h"
 #include "nfse/providers/Agili/Agili.h"
 #include "nfse/providers/AssessorPublico/AssessorPublico.h"
 #include "nfse/providers/CTAConsult/CTAConsult.h"
@@ -75,6 +76,8 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
   RegistraInfisc(Registro);
   Registro.Registra(TnfseProvedor::proeGoverneISS,
                     FabricaDe<TVEZuNFSeProvidereGoverneISS>(&PerfileGoverneISS()));
+  Registro.Registra(TnfseProvedor::proEL, {TVersaoNFSe::ve100},
+                    FabricaDe<TVEZuNFSeProviderEL>(&PerfilEL()));
   Registro.Registra(TnfseProvedor::proAgili, FabricaDe<TVEZuNFSeProviderAgili>(&PerfilAgili()));
   Registro.Registra(TnfseProvedor::proAssessorPublico,
                     FabricaDe<TVEZuNFSeProviderAssessorPublico>(&PerfilAssessorPublico()));

@@ -159,7 +159,8 @@ enum class TSituacaoLoteRps : uint8_t {
   sLoteNaoRecebido,
   sLoteNaoProcessado,
   sLoteProcessadoErro,
-  sLoteProcessadoSucesso
+  sLoteProcessadoSucesso,
+  sLoteProcessadoAviso  // processed with warnings; only some providers answer it
 };
 // Whether the ISS of the service is retained.
 enum class TnfseSituacaoTributaria : uint8_t { stRetencao, stNormal, stSubstituicao, stNenhum };

@@ -36,6 +36,8 @@ const TServicoDaTabela Servicos[] = {
     {TOperacaoNFSe::opConsultarNFSeServicoPrestado, "ConsultarNFSeServicoPrestado"},
     {TOperacaoNFSe::opConsultarNFSeServicoTomado, "ConsultarNFSeServicoTomado"},
     {TOperacaoNFSe::opConsultarLinkNFSe, "ConsultarLinkNFSe"},
+    {TOperacaoNFSe::opAbrirSessao, "AbrirSessao"},
+    {TOperacaoNFSe::opFecharSessao, "FecharSessao"},
 };
 
 // Gives the bench access to the provider's factory of web services.
@@ -60,6 +62,8 @@ TOperacaoWS OperacaoDe(TOperacaoNFSe Servico) {
     case TOperacaoNFSe::opConsultarNFSeServicoPrestado: return &W::ConsultarNFSeServicoPrestado;
     case TOperacaoNFSe::opConsultarNFSeServicoTomado: return &W::ConsultarNFSeServicoTomado;
     case TOperacaoNFSe::opConsultarLinkNFSe: return &W::ConsultarLinkNFSe;
+    case TOperacaoNFSe::opAbrirSessao: return &W::AbrirSessao;
+    case TOperacaoNFSe::opFecharSessao: return &W::FecharSessao;
     default: return &W::TesteEnvio;
   }
 }
