@@ -127,6 +127,7 @@ struct TItemServicoCollectionItem {
   std::string CodServ, CodLCServ, ItemListaServico;
   std::string CodigoItem;  // the line's own tax code
   std::string xItemListaServico, Descricao;
+  std::string JustificativaDeducao;
   std::string Unidade = "UN";
   TUnidade TipoUnidade = TUnidade::tuHora;
   double Quantidade = 0, ValorUnitario = 0, ValorTotal = 0, BaseCalculo = 0, ValorDeducoes = 0,

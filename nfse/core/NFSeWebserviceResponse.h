@@ -93,6 +93,7 @@ public:
 // The cancellation of a note an answer returned.
 struct TNFSeCancelamento {
   TDateTime DataHora = 0;
+  std::string Motivo;
 };
 
 class TNFSeConsultaNFSeporRpsResponse : public TNFSeWebserviceResponse {

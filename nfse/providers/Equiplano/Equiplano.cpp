@@ -366,6 +366,7 @@ void TVEZuNFSeProviderEquiplano::TrataRetornoConsultaNFSeporRps(
     Resposta.NumeroRps = TextoDoFilho(Nfse, "nrRps");
     if (const TElementoXml Cancelamento = Nfse.FilhoLocal("cancelamento")) {
       Resposta.Cancelamento().DataHora = DataHoraDoFilho(Cancelamento, "dtCancelamento");
+      Resposta.Cancelamento().Motivo = TextoDoFilho(Cancelamento, "dsCancelamento");
     }
     if (TNotaFiscal* Nota = UltimaNotaDoRps(Resposta.NumeroRps))
       AnexaNFSe(*Nota, Resposta.XmlRetorno);

@@ -285,6 +285,7 @@ void TNFSeR_Equiplano::LeServicos(TElementoXml No) {
     Item.Aliquota = DecimalDoFilho(Servico, "vlAliquota");
     if (const TElementoXml Deducao = Servico.FilhoLocal("deducao")) {
       Item.ValorDeducoes = DecimalDoFilho(Deducao, "vlDeducao");
+      Item.JustificativaDeducao = TextoDoFilho(Deducao, "dsJustificativaDeducao");
     }
     Item.BaseCalculo = DecimalDoFilho(Servico, "vlBaseCalculo");
     Item.ValorISS = DecimalDoFilho(Servico, "vlIssServico");

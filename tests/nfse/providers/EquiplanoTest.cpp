@@ -348,6 +348,7 @@ TEST_F(ProvedorEquiplano, CasosDoLeitor) {
   EXPECT_DOUBLE_EQ(Segundo.Quantidade, 1);
   EXPECT_DOUBLE_EQ(Segundo.ValorTotal, 50);
   EXPECT_DOUBLE_EQ(Segundo.ValorDeducoes, 3);
+  EXPECT_EQ(Segundo.JustificativaDeducao, "J");
 
   // The net value computed when it reads zero; no tomador, the discount still
   // read.
@@ -709,6 +710,7 @@ TEST_F(ProvedorEquiplano, NotaComposta) {
   EXPECT_EQ(R.NumeroNota, "90");
   EXPECT_EQ(R.Data, EncodeDate(2024, 3, 16) + EncodeTime(8, 0, 0, 0));
   EXPECT_EQ(R.Cancelamento().DataHora, EncodeDate(2024, 3, 20) + EncodeTime(9, 0, 0, 0));
+  EXPECT_EQ(R.Cancelamento().Motivo, "Erro");
   EXPECT_EQ(Outra.NFSe.Numero, "90");
 
   // The cancellation.
