@@ -25,8 +25,10 @@ TPassoAjusteRetorno PassoDe() {
 std::string AplicaAjusteRetorno(const TAjusteRetorno& Passos, const std::string& Retorno,
                                 const std::function<std::string(const std::string&)>& Base) {
   for (const TPassoAjusteRetorno& Passo : Passos)
-    if (Passo.EmVezDaBase && (Passo.Contem.empty() ? TextoSimples(Retorno)
-                                                   : Retorno.find(Passo.Contem) != std::string::npos))
+    if (Passo.EmVezDaBase &&
+        (Passo.Contem.empty() ? TextoSimples(Retorno)
+                              : Retorno.find(Passo.Contem) != std::string::npos &&
+                                    Retorno.find(Passo.ContemTambem) != std::string::npos))
       return Passo.Aplica(Retorno);
   std::string Texto = Base(Retorno);
   for (const TPassoAjusteRetorno& Passo : Passos)

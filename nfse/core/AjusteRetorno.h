@@ -11,10 +11,10 @@ namespace NFSe {
 struct TPassoAjusteRetorno {
   std::function<std::string(std::string_view)> Aplica;
   // Takes the base's place for an answer that is plain text (or, with
-  // Contem, that holds Contem), and its result is then final; any other
-  // answer skips the step.
+  // Contem, that holds Contem and ContemTambem), and its result is then
+  // final; any other answer skips the step.
   bool EmVezDaBase = false;
-  std::string Contem;
+  std::string Contem, ContemTambem;
 };
 using TAjusteRetorno = std::vector<TPassoAjusteRetorno>;
 

@@ -58,6 +58,8 @@ std::string ValorDaFonte(const TElementoCredencial& E, const TOrigemCredenciais&
       break;
     case TFonteCredencial::fcToken:
       return O.Token;
+    case TFonteCredencial::fcBasicUsuarioSenha:
+      return CodificaBase64(Utf8ParaWindows1252(O.Emitente.WSUser + ":" + O.Emitente.WSSenha));
   }
   return E.Texto;
 }
@@ -92,7 +94,21 @@ std::string Transforma(std::string_view Valor, TTransformacaoCredencial T) {
 bool FonteSecreta(TFonteCredencial Fonte) {
   return Fonte == TFonteCredencial::fcWSSenha || Fonte == TFonteCredencial::fcWSChaveAcesso ||
          Fonte == TFonteCredencial::fcWSChaveAutoriz || Fonte == TFonteCredencial::fcWSFraseSecr ||
-         Fonte == TFonteCredencial::fcSegredo || Fonte == TFonteCredencial::fcToken;
+         Fonte == TFonteCredencial::fcSegredo || Fonte == TFonteCredencial::fcToken ||
+         Fonte == TFonteCredencial::fcBasicUsuarioSenha;
+}
+
+TCabecalhoCredencial CabecalhoAutorizacaoBasic() {
+  return {"Authorization",
+          {{"", TFonteCredencial::fcLiteral, "Basic "},
+           {"", TFonteCredencial::fcBasicUsuarioSenha}}};
+}
+
+bool UsaUsuarioSenha(const TCabecalhoCredencial& Cabecalho) {
+  return std::any_of(Cabecalho.Partes.begin(), Cabecalho.Partes.end(),
+                     [](const TElementoCredencial& E) {
+                       return E.Fonte == TFonteCredencial::fcBasicUsuarioSenha;
+                     });
 }
 
 std::vector<std::string> FormasDoSegredo(std::string_view Segredo) {

@@ -30,7 +30,10 @@ enum class TFonteCredencial : uint8_t {
   // in homologation (PadraoHomologacao when it is empty there)
   fcParametroPorAmbiente,
   fcSegredo,  // Texto, a secret the provider holds
-  fcToken     // the component's current token
+  fcToken,    // the component's current token
+  // Base64 of WSUser + ":" + WSSenha in Windows-1252, a Basic authorisation's
+  // value; both are required
+  fcBasicUsuarioSenha
 };
 
 // tcMd5: the MD5 of the value in Windows-1252, as 32 lower-case hexadecimal digits.
@@ -73,6 +76,11 @@ struct TCabecalhoCredencial {
   std::string Nome;
   std::vector<TElementoCredencial> Partes;
 };
+
+// "Authorization: Basic " and the emitter's user and password.
+TCabecalhoCredencial CabecalhoAutorizacaoBasic();
+// Whether a part of the header reads the user and the password.
+bool UsaUsuarioSenha(const TCabecalhoCredencial& Cabecalho);
 
 struct TCabecalhoMontado {
   std::string Linha;  // "Name: value"

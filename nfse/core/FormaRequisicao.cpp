@@ -3,6 +3,7 @@
 #include "fiscal/core/Auxiliar.h"
 #include "nfse/core/AuxiliarProprio.h"
 #include "nfse/core/ConfigProvedor.h"
+#include "nfse/core/ReescritaRequisicao.h"
 #include "nfse/tables/TextoXml.h"
 
 namespace NFSe {
@@ -24,7 +25,8 @@ std::string Qualificado(const TEnvoltorio& E) {
 }
 
 std::string Parte(const TParteRequisicao& P, const std::string& Texto) {
-  std::string Conteudo = P.Antes + Texto;
+  std::string Conteudo =
+      P.Antes + (P.Conteudo == TConteudoParte::cpConteudoRaiz ? ConteudoDaRaiz(Texto) : Texto);
   if (P.Conteudo == TConteudoParte::cpEscapado) Conteudo = EscapaConteudoXml(Conteudo);
   if (P.Conteudo == TConteudoParte::cpCData) Conteudo = EnvolveCData(Conteudo);
   if (P.Elemento.empty()) return Conteudo;
@@ -50,6 +52,7 @@ TRequisicaoOperacao ResolveRequisicao(const TOperacoesPerfil& Operacoes,
   R.VerificaStatusHttp = Operacoes.VerificaStatusHttp;
   R.FalhaSemCaminho = Operacoes.FalhaSemCaminho;
   R.AutorizacaoSempre = Operacoes.AutorizacaoSempre;
+  R.Cabecalhos = Operacoes.Cabecalhos;
   const std::string& Op =
       Contexto.Homologacao && !Linha.OpHomologacao.empty() ? Linha.OpHomologacao : Linha.Op;
   const std::string& Palavra = Contexto.Homologacao && !Linha.AcaoHomologacao.empty()

@@ -27,9 +27,10 @@ enum class TTransporteWS : uint8_t {
 };
 
 // How a part travels inside its element: as child XML, as escaped text
-// (every "&", "<" and ">" escaped) or as a CDATA section (a "]]>" of the
-// text split over two sections).
-enum class TConteudoParte : uint8_t { cpFilhoXml, cpEscapado, cpCData };
+// (every "&", "<" and ">" escaped), as a CDATA section (a "]]>" of the
+// text split over two sections) or as the content of its root element, the
+// root's own tags left out.
+enum class TConteudoParte : uint8_t { cpFilhoXml, cpEscapado, cpCData, cpConteudoRaiz };
 
 // Where a wrapper's namespace is declared.
 enum class TLocalNamespace : uint8_t { lnNenhum, lnNoElemento, lnNoEnvelope };
@@ -139,6 +140,8 @@ struct TOperacoesPerfil {
   // "Authorization" with WSChaveAutoriz on every request, whatever
   // UseAuthorizationHeader says.
   bool AutorizacaoSempre = false;
+  // Credential headers of every request.
+  std::vector<TCabecalhoCredencial> Cabecalhos;
 
   const TLinhaOperacao* Linha(TOperacaoNFSe Servico) const {
     for (const TLinhaOperacao& L : Linhas)
@@ -166,6 +169,7 @@ struct TRequisicaoOperacao {
   std::vector<std::pair<std::string, std::string>> TrocasDados;  // roles resolved
   bool FalhaSemCaminho = false;
   bool AutorizacaoSempre = false;
+  std::vector<TCabecalhoCredencial> Cabecalhos;
 };
 
 // The request of the row under the profile's shape; Params are the

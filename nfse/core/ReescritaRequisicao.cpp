@@ -1,6 +1,7 @@
 #include "nfse/core/ReescritaRequisicao.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "nfse/core/AjusteRetorno.h"
@@ -69,24 +70,45 @@ std::string RemoveNamespacePadrao(std::string_view Texto, std::string_view Uri, 
   return R;
 }
 
-std::string TrocaRaiz(std::string_view Texto, std::string_view Nome, std::string_view Declaracoes,
-                      std::string_view Antes, std::string_view Depois) {
+namespace {
+
+// Where the root starts and its content.
+struct TRaiz {
+  size_t Inicio;
+  std::string_view Conteudo;
+};
+
+std::optional<TRaiz> LocalizaRaiz(std::string_view Texto) {
   const size_t Inicio = InicioDaRaiz(Texto);
-  if (Inicio == std::string_view::npos) return std::string(Texto);
+  if (Inicio == std::string_view::npos) return std::nullopt;
   const size_t FimAbertura = Texto.find('>', Inicio);
-  if (FimAbertura == std::string_view::npos) return std::string(Texto);
+  if (FimAbertura == std::string_view::npos) return std::nullopt;
   size_t FimNome = Inicio + 1;
   while (FimNome < FimAbertura && !FimDeNome(Texto[FimNome])) ++FimNome;
   const std::string_view Antigo = Texto.substr(Inicio + 1, FimNome - Inicio - 1);
   std::string_view Conteudo;
   if (Texto[FimAbertura - 1] != '/') {
     const size_t Fecha = Texto.rfind("</" + std::string(Antigo));
-    if (Fecha == std::string_view::npos || Fecha < FimAbertura) return std::string(Texto);
+    if (Fecha == std::string_view::npos || Fecha < FimAbertura) return std::nullopt;
     Conteudo = Texto.substr(FimAbertura + 1, Fecha - FimAbertura - 1);
   }
+  return TRaiz{Inicio, Conteudo};
+}
+
+}  // namespace
+
+std::string ConteudoDaRaiz(std::string_view Texto) {
+  const std::optional<TRaiz> Raiz = LocalizaRaiz(Texto);
+  return std::string(Raiz ? Raiz->Conteudo : Texto);
+}
+
+std::string TrocaRaiz(std::string_view Texto, std::string_view Nome, std::string_view Declaracoes,
+                      std::string_view Antes, std::string_view Depois) {
+  const std::optional<TRaiz> Raiz = LocalizaRaiz(Texto);
+  if (!Raiz) return std::string(Texto);
   const std::string N(Nome);
-  return std::string(Texto.substr(0, Inicio)) + "<" + N + std::string(Declaracoes) + ">" +
-         std::string(Antes) + std::string(Conteudo) + std::string(Depois) + "</" + N + ">";
+  return std::string(Texto.substr(0, Raiz->Inicio)) + "<" + N + std::string(Declaracoes) + ">" +
+         std::string(Antes) + std::string(Raiz->Conteudo) + std::string(Depois) + "</" + N + ">";
 }
 
 std::string InsereAntesDaTag(std::string_view Texto, std::string_view Tag, std::string_view Bloco) {

@@ -45,6 +45,9 @@ TReescrita ReescritaComCredenciais(TBlocoCredenciais Bloco, std::vector<TOperaca
 
 // ' xmlns="' + Uri + '"' removed: the first one, or with Todas every one.
 std::string RemoveNamespacePadrao(std::string_view Texto, std::string_view Uri, bool Todas);
+// The content of the root element, its own tags left out; a text without a
+// root is kept.
+std::string ConteudoDaRaiz(std::string_view Texto);
 // The root element replaced by Nome (with its prefix) carrying Declaracoes
 // as they stand, around Antes, the old root's content and Depois. The text
 // before the root (a declaration) is kept; a text without a root is kept.

@@ -476,6 +476,10 @@ void TVEZuNFSeXWebservice::CabecalhosCredenciais(const std::vector<TCabecalhoCre
                                   Conf.WebServices().AmbienteCodigo() == 2, Geral.Params,
                                   FComponente.WebService().GerarToken.Token};
   for (const TCabecalhoCredencial& Cabecalho : Lista) {
+    if (UsaUsuarioSenha(Cabecalho)) {
+      std::string Usuario, Senha;
+      ExigeUsuarioSenha(Usuario, Senha);
+    }
     TCabecalhoMontado Montado = MontaCabecalhoCredencial(Cabecalho, Origem);
     GuardaSegredos(std::move(Montado.Segredos));
     Cabecalhos.push_back(std::move(Montado.Linha));

@@ -64,7 +64,8 @@ public:
   // that is not "https://" raises first. Its secrets are blanked from then on.
   std::string BlocoCredenciais(const TBlocoCredenciais& Bloco);
   // The credential headers appended to Cabecalhos; an address that is not
-  // "https://" raises first. Their secrets are blanked from then on.
+  // "https://" raises first, then a header of the user and password without
+  // either. Their secrets are blanked from then on.
   void CabecalhosCredenciais(const std::vector<TCabecalhoCredencial>& Lista,
                              std::vector<std::string>& Cabecalhos);
   // The WS-Security header of this request for the component's settings; a

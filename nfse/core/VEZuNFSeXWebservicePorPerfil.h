@@ -83,11 +83,12 @@ protected:
   }
 
   void IncluiAutorizacao(std::vector<std::string>& Cabecalhos) override {
-    if (!FRequisicao.AutorizacaoSempre) {
+    if (FRequisicao.AutorizacaoSempre)
+      Cabecalhos.push_back("Authorization: " + ChaveAutorizacaoEmitente(this->FComponente));
+    else
       TTransporte::IncluiAutorizacao(Cabecalhos);
-      return;
-    }
-    Cabecalhos.push_back("Authorization: " + ChaveAutorizacaoEmitente(this->FComponente));
+    if (!FRequisicao.Cabecalhos.empty())
+      this->CabecalhosCredenciais(FRequisicao.Cabecalhos, Cabecalhos);
   }
 
   const TRequisicaoOperacao& Requisicao() const { return FRequisicao; }

@@ -184,17 +184,29 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoEmite(TNFSeEmiteResponse& Resposta) 
       AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
       return;
     }
-    for (const TElementoXml& Item : Notas) {
-      const TElementoXml Comp = ComposicaoNota(Item);
-      if (!Comp || !CarregaNFSe(Comp.FilhoLocal("Nfse"), Comp, Resposta, tcxDataHora, true))
-        return;
-      Resposta.CodigoVerificacao =
-          Resposta.Resumos.PegaItem(Resposta.Resumos.Count() - 1).CodigoVerificacao;
-    }
+    for (const TElementoXml& Item : Notas)
+      if (!CarregaNotaEmitida(Item, Resposta)) return;
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
   } catch (const std::exception& E) {
     AdicionaErro(Resposta, "X999", std::string("Erro de Conexão: ") + E.what());
   }
+}
+
+bool TVEZuNFSeProviderABRASFv2::CarregaNotaEmitida(TElementoXml CompNfse,
+                                                   TNFSeEmiteResponse& Resposta) {
+  const TElementoXml Comp = ComposicaoNota(CompNfse);
+  if (!Comp || !CarregaNFSe(Comp.FilhoLocal("Nfse"), Comp, Resposta, tcxDataHora, true))
+    return false;
+  Resposta.CodigoVerificacao =
+      Resposta.Resumos.PegaItem(Resposta.Resumos.Count() - 1).CodigoVerificacao;
+  return true;
+}
+
+bool TVEZuNFSeProviderABRASFv2::CarregaNotaConsultada(TElementoXml CompNfse,
+                                                      TNFSeConsultaNFSeResponse& Resposta) {
+  if (CarregaNFSeRetornadaConsulta(NfseDe(CompNfse), CompNfse, Resposta)) return true;
+  AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+  return false;
 }
 
 bool TVEZuNFSeProviderABRASFv2::CarregaNFSeRetornada(TElementoXml Nfse, TElementoXml CompNfse,
@@ -265,7 +277,7 @@ bool TVEZuNFSeProviderABRASFv2::CarregaPorNumero(TElementoXml CompNfse,
     AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
     return false;
   }
-  const TElementoXml Nfse = CompNfse.FilhoLocal("Nfse");
+  const TElementoXml Nfse = NfseDe(CompNfse);
   const TElementoXml Inf = Nfse ? Nfse.FilhoLocal("InfNfse") : TElementoXml();
   Numero = Texto(Inf, "Numero");
   TNotaFiscal* Nota = Numero.empty() ? nullptr
@@ -319,7 +331,7 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaLoteRps(
     const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
     if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
     for (const TElementoXml& Comp : Notas) {
-      if (!CarregaNFSeRetornada(Comp.FilhoLocal("Nfse"), Comp, Resposta)) {
+      if (!CarregaNFSeRetornada(NfseDe(Comp), Comp, Resposta)) {
         AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
         return;
       }
@@ -605,12 +617,8 @@ void TVEZuNFSeProviderABRASFv2::TrataRetornoConsultaNFSeLista(TNFSeConsultaNFSeR
     Resposta.Sucesso = Resposta.Erros.Count() == 0;
     const std::vector<TElementoXml> Notas = Lista.Filhos("CompNfse");
     if (Notas.empty()) AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
-    for (const TElementoXml& Comp : Notas) {
-      if (!CarregaNFSeRetornadaConsulta(Comp.FilhoLocal("Nfse"), Comp, Resposta)) {
-        AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
-        return;
-      }
-    }
+    for (const TElementoXml& Comp : Notas)
+      if (!CarregaNotaConsultada(Comp, Resposta)) return;
   });
 }
 

@@ -37,6 +37,22 @@ protected:
   virtual TElementoXml ComposicaoNota(TElementoXml CompNfse) { return CompNfse; }
   // Whether a returned note's declaration may come as "Rps".
   virtual bool DeclaracaoEmRps() const { return true; }
+  // The "Nfse" of a query answer's "CompNfse".
+  virtual TElementoXml NfseDe(TElementoXml CompNfse) { return CompNfse.FilhoLocal("Nfse"); }
+  // One "CompNfse" of an emission answer's list read; false ends the
+  // reading unsuccessful.
+  virtual bool CarregaNotaEmitida(TElementoXml CompNfse, TNFSeEmiteResponse& Resposta);
+  // One "CompNfse" of a query answer's list read; false ends the reading
+  // ("X203" when the base cannot load it).
+  virtual bool CarregaNotaConsultada(TElementoXml CompNfse, TNFSeConsultaNFSeResponse& Resposta);
+  // A returned NFS-e loaded into the note of its number (or a new one) and
+  // saved; false when the element is missing.
+  bool CarregaPorNumero(TElementoXml CompNfse, TNFSeWebserviceResponse& Resposta,
+                        std::string& Numero);
+  // The note is sought by its RPS when the RPS number read is a number above
+  // 0, or with PorRpsLido (the emission) when it is not empty.
+  bool CarregaNFSe(TElementoXml Nfse, TElementoXml CompNfse, TNFSeWebserviceResponse& Resposta,
+                   TipoCampoXml FormatoData, bool PorRpsLido);
 
   std::unique_ptr<TNFSeWClass> CriaEscritor(TNFSe& NFSe) override;
   std::unique_ptr<TNFSeRClass> CriaLeitor(TNFSe& NFSe) override;
@@ -102,15 +118,6 @@ private:
   // The reply of the three NFS-e queries; the list is required unless
   // ListaOpcional.
   void TrataRetornoConsultaNFSeLista(TNFSeConsultaNFSeResponse& Resposta, bool ListaOpcional);
-  // A returned NFS-e loaded into the note of its number (or a new one) and
-  // saved; false when the element is missing.
-  bool CarregaPorNumero(TElementoXml CompNfse, TNFSeWebserviceResponse& Resposta,
-                        std::string& Numero);
-
-  // The note is sought by its RPS when the RPS number read is a number above
-  // 0, or with PorRpsLido (the emission) when it is not empty.
-  bool CarregaNFSe(TElementoXml Nfse, TElementoXml CompNfse, TNFSeWebserviceResponse& Resposta,
-                   TipoCampoXml FormatoData, bool PorRpsLido);
 };
 
 }  // namespace NFSe

@@ -15,9 +15,7 @@
 #include "nfse/core/NotasFiscais.h"
 #include "nfse/core/VEZuNFSeX.h"
 #include "nfse/tables/Municipios.h"
-#include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
-#include "platform/crypto/Base64.h"
 
 namespace NFSe {
 
@@ -57,34 +55,11 @@ std::string Elemento(const char* Nome, const std::string& Valor) {
   return "<" + std::string(Nome) + ">" + EscapaConteudoXml(Valor) + "</" + Nome + ">";
 }
 
-// A JSON answer's "retorno" as a one-message document; none: empty.
-std::string RetornoJson(const std::string& Retorno, const std::string& Raiz,
-                        const std::string& Entrada, const std::string& Codigo) {
-  nlohmann::json Json;
-  try {
-    Json = nlohmann::json::parse(Retorno);
-  } catch (const std::exception&) {
-    return {};
-  }
-  const nlohmann::json* Objeto = ObjetoJson(Json, "retorno");
-  if (!Objeto) return {};
-  std::string Code = Utf8::Apara(TextoJson(*Objeto, "code"));
-  if (Code.size() < 5) Code = std::string(5 - Code.size(), '0') + Code;
-  const std::string Msg = DecodificaEntidadesHtml(TextoJson(*Objeto, "msg"));
-  return "<" + Raiz + "><" + Entrada + "><" + Codigo + ">" + EscapaConteudoXml(Code) + "</" +
-         Codigo + "><Mensagem>" + EscapaConteudoXml(Msg) + "</Mensagem><Correcao></Correcao></" +
-         Entrada + "></" + Raiz + ">";
-}
-
-bool EhJson(const std::string& Retorno) {
-  return Retorno.find("{\"") != std::string::npos && Retorno.find("\":\"") != std::string::npos;
-}
-
 std::string AjustaRetornoIPM(const std::string& Retorno) {
-  if (EhJson(Retorno)) return RetornoJson(Retorno, "retorno", "mensagem", "codigo");
-  static const TAjusteRetorno Passos = {PassoDecodificaEntidadesHtml(), PassoRemoveDeclaracaoXml(),
-                                        PassoRemoveEspacosEntreTags(), PassoLimpaQuebrasDeLinha(),
-                                        PassoEscapaEComercial()};
+  static const TAjusteRetorno Passos = {
+      PassoRetornoJsonIPM("retorno", "mensagem", "codigo"), PassoDecodificaEntidadesHtml(),
+      PassoRemoveDeclaracaoXml(), PassoRemoveEspacosEntreTags(), PassoLimpaQuebrasDeLinha(),
+      PassoEscapaEComercial()};
   return AplicaAjusteRetorno(Passos, Retorno,
                              [](const std::string& Texto) { return CortaCodigoHtml(Texto); });
 }
@@ -111,6 +86,32 @@ TDateTime LeDataHoraTexto(const std::string& Valor) {
 }
 
 }  // namespace
+
+TPassoAjusteRetorno PassoRetornoJsonIPM(std::string Raiz, std::string Entrada,
+                                        std::string Codigo) {
+  TPassoAjusteRetorno Passo;
+  Passo.EmVezDaBase = true;
+  Passo.Contem = "{\"";
+  Passo.ContemTambem = "\":\"";
+  Passo.Aplica = [Raiz = std::move(Raiz), Entrada = std::move(Entrada),
+                  Codigo = std::move(Codigo)](std::string_view Retorno) -> std::string {
+    nlohmann::json Json;
+    try {
+      Json = nlohmann::json::parse(Retorno);
+    } catch (const std::exception&) {
+      return {};
+    }
+    const nlohmann::json* Objeto = ObjetoJson(Json, "retorno");
+    if (!Objeto) return {};
+    std::string Code = Utf8::Apara(TextoJson(*Objeto, "code"));
+    if (Code.size() < 5) Code = std::string(5 - Code.size(), '0') + Code;
+    const std::string Msg = DecodificaEntidadesHtml(TextoJson(*Objeto, "msg"));
+    return "<" + Raiz + "><" + Entrada + "><" + Codigo + ">" + EscapaConteudoXml(Code) + "</" +
+           Codigo + "><Mensagem>" + EscapaConteudoXml(Msg) +
+           "</Mensagem><Correcao></Correcao></" + Entrada + "></" + Raiz + ">";
+  };
+  return Passo;
+}
 
 const TPerfilProvedor& PerfilIPM() {
   static const TPerfilProvedor Perfil = MontaPerfil(false);
@@ -182,15 +183,7 @@ std::string TVEZuNFSeXWebserviceIPM101::Cancelar(const std::string&,
 }
 
 void TVEZuNFSeXWebserviceIPM101::IncluiAutorizacao(std::vector<std::string>& Cabecalhos) {
-  std::string Usuario, Senha;
-  ExigeUsuarioSenha(Usuario, Senha);
-  const TEmitenteConfNFSe& E = FComponente.Configuracoes().Geral().Emitente;
-  // The Basic value is a secret of its own: blanked like the password.
-  const std::string Valor = CodificaBase64(Utf8ParaWindows1252(E.WSUser + ":" + E.WSSenha));
-  CabecalhosCredenciais({{"Authorization",
-                          {{"", TFonteCredencial::fcLiteral, "Basic "},
-                           {"", TFonteCredencial::fcSegredo, Valor}}}},
-                        Cabecalhos);
+  CabecalhosCredenciais({CabecalhoAutorizacaoBasic()}, Cabecalhos);
 }
 
 std::string TVEZuNFSeXWebserviceIPM101::AjustaXmlRetorno(const std::string& Retorno) {
@@ -494,6 +487,8 @@ void RegistraIPM(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderIPM>(&PerfilIPM()));
   Registro.Registra(TnfseProvedor::proIPM, {TVersaoNFSe::ve101},
                     FabricaDe<TVEZuNFSeProviderIPM>(&PerfilIPM101()));
+  Registro.Registra(TnfseProvedor::proIPM, {TVersaoNFSe::ve204},
+                    FabricaDe<TVEZuNFSeProviderIPM204>(&PerfilIPM204()));
 }
 
 }  // namespace NFSe

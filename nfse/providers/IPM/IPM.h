@@ -12,17 +12,27 @@
 #include "nfse/core/RegistroProvedores.h"
 #include "nfse/core/VEZuNFSeProviderProprio.h"
 #include "nfse/core/VEZuNFSeXWebservice.h"
+#include "nfse/providers/ABRASF/NFSeR_ABRASFv2.h"
+#include "nfse/providers/ABRASF/VEZuNFSeProviderABRASFv2.h"
 
 namespace NFSe {
 
 const TPerfilProvedor& PerfilIPM();
 const TPerfilProvedor& PerfilIPM101();
+const TPerfilProvedor& PerfilIPM204();
 
 // The rows of every IPM version.
 void RegistraIPM(TRegistroProvedores& Registro);
 
 // The text before "<codigo_html>" closed with "</retorno>"; else the text.
 std::string CortaCodigoHtml(const std::string& Texto);
+
+// In place of the base, for an answer holding '{"' and '":"': the object
+// "retorno" of the JSON answer ("code" padded with "0" to 5, "msg") as one
+// message Entrada (with Codigo, "Mensagem" and an empty "Correcao") under
+// Raiz; none: an empty answer.
+TPassoAjusteRetorno PassoRetornoJsonIPM(std::string Raiz, std::string Entrada,
+                                        std::string Codigo);
 
 class TNFSeW_IPM : public TNFSeWClass {
 public:
@@ -163,6 +173,32 @@ private:
   // The reply read: messages, then the top-level note or the notes found.
   void TrataRetorno(TNFSeWebserviceResponse& Resposta, bool Varias, TBuscaNota Busca,
                     bool ListaAbrasf, bool PorRps, bool Cancelamento);
+};
+
+// Version 2.04: the ABRASF 2 reader, the note also inside "item".
+class TNFSeR_IPM204 : public TNFSeR_ABRASFv2 {
+public:
+  using TNFSeR_ABRASFv2::TNFSeR_ABRASFv2;
+  std::string NomeClasse() const override { return "TNFSeR_IPM204"; }
+  bool LeXmlNfse(TElementoXml No) override;
+  // The base's cleaning, "&amp;#13;" made a line break.
+  std::string LimpaTexto(const std::string& Texto) const override;
+};
+
+// Version 2.04: a profile of the ABRASF 2 family whose answers may hold each
+// "Nfse" inside an "item".
+class TVEZuNFSeProviderIPM204 : public TVEZuNFSeProviderABRASFv2 {
+public:
+  using TVEZuNFSeProviderABRASFv2::TVEZuNFSeProviderABRASFv2;
+
+protected:
+  std::unique_ptr<TNFSeRClass> CriaLeitor(TNFSe& NFSe) override;
+  TElementoXml NfseDe(TElementoXml CompNfse) override;
+  // A note without RPS updates only the response; one without its
+  // declaration or the RPS identification ends the reading.
+  bool CarregaNotaEmitida(TElementoXml CompNfse, TNFSeEmiteResponse& Resposta) override;
+  // Each note loaded by its number; one without it ends the reading.
+  bool CarregaNotaConsultada(TElementoXml CompNfse, TNFSeConsultaNFSeResponse& Resposta) override;
 };
 
 }  // namespace NFSe

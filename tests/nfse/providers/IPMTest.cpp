@@ -14,6 +14,7 @@
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "nfse/providers/IPM/IPM.h"
 #include "platform/base/DataHora.h"
+#include "platform/xml/ArvoreXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
 
@@ -770,6 +771,289 @@ TEST_F(ProvedorIPM, EnderecoSemHttpsRecusado) {
   }
 }
 
+// Version 2.04.
+
+using O = TOperacaoNFSe;
+
+class ProvedorIPM204 : public ProvedorIPM {
+protected:
+  void SetUp() override {
+    ProvedorIPM::SetUp();
+    Municipio("IPM", "2.04");
+    // The schema files are the installation's; the messages are checked
+    // against the project's copy with the other ABRASF providers.
+    Provedor().PegaConfigSchemas().Validar = false;
+  }
+  // An answer of the operation: Corpo as markup inside "return".
+  static std::string Envelope(const std::string& Op, const std::string& Corpo) {
+    return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><" + Op +
+           "Response><return>" + Corpo + "</return></" + Op + "Response></s:Body></s:Envelope>";
+  }
+  void Responde204(const char* Servico, const std::string& Op, const std::string& Corpo) {
+    Resposta(Servico, Envelope(Op, Corpo));
+  }
+  TNFSeEmiteResponse& Emite204(TModoEnvioNFSe Modo) {
+    C->Emite("15", Modo, false);
+    return C->WebService().Emite;
+  }
+  TNFSeConsultaNFSeResponse& Faixa(const std::string& Inicial, const std::string& Final) {
+    TNFSeConsultaNFSeResponse& R = C->WebService().ConsultaNFSe;
+    R.InfConsultaNFSe().tpConsulta = 1;
+    R.InfConsultaNFSe().NumeroIniNFSe = Inicial;
+    R.InfConsultaNFSe().NumeroFinNFSe = Final;
+    R.InfConsultaNFSe().Pagina = 1;
+    Provedor().ConsultaNFSe();
+    return R;
+  }
+};
+
+// A returned note of number Numero, inside "item" with ComItem; its
+// declaration names the RPS only with NumeroRps.
+std::string CompNfse204(const std::string& Numero, const std::string& NumeroRps,
+                        bool ComItem = false) {
+  const std::string Rps =
+      NumeroRps.empty() ? std::string()
+                        : "<Rps><IdentificacaoRps><Numero>" + NumeroRps +
+                              "</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps></Rps>";
+  const std::string Nfse =
+      "<Nfse versao=\"2.04\"><InfNfse><Numero>" + Numero + "</Numero><CodigoVerificacao>CV" +
+      Numero + "</CodigoVerificacao><DataEmissao>2024-03-15T10:21:00</DataEmissao>"
+      "<DeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico>" + Rps +
+      "<Servico><Discriminacao>Linha 1&amp;#13;Linha 2</Discriminacao></Servico>"
+      "</InfDeclaracaoPrestacaoServico></DeclaracaoPrestacaoServico></InfNfse></Nfse>";
+  return "<CompNfse>" + (ComItem ? "<item>" + Nfse + "</item>" : Nfse) + "</CompNfse>";
+}
+
+// Each message re-rooted into "net:" + its root, the action the service
+// namespace and "#" + the root, the answer under "return".
+TEST_F(ProvedorIPM204, Envelopes) {
+  ConfereEnvelopes(
+      "IPM", "2.04", "return",
+      {{O::opRecepcionar, "EnviarLoteRpsEnvio", "EnviarLoteRpsResposta"},
+       {O::opRecepcionarSincrono, "EnviarLoteRpsSincronoEnvio", "EnviarLoteRpsSincronoResposta"},
+       {O::opGerarNFSe, "GerarNfseEnvio", "GerarNfseResposta"},
+       {O::opConsultarLote, "ConsultarLoteRpsEnvio", "ConsultarLoteRpsResposta"},
+       {O::opConsultarNFSeRps, "ConsultarNfseRpsEnvio", "ConsultarNFSePorRpsResposta"},
+       {O::opConsultarNFSePorFaixa, "ConsultarNfseFaixaEnvio", "ConsultarNfseFaixaResposta"},
+       {O::opConsultarNFSeServicoPrestado, "ConsultarNfseServicoPrestadoEnvio",
+        "ConsultarNfseServicoPrestadoResposta"},
+       {O::opCancelarNFSe, "CancelarNfseEnvio", "CancelarNfseResposta"},
+       {O::opSubstituirNFSe, "SubstituirNfseEnvio", "SubstituirNfseResposta"}});
+  for (const O Servico :
+       {O::opConsultarSituacao, O::opConsultarNFSe, O::opConsultarNFSeServicoTomado}) {
+    try {
+      ServicoWeb(Servico);
+      ADD_FAILURE() << "sem erro";
+    } catch (const std::exception& E) {
+      EXPECT_STREQ(E.what(), "Serviço não implementado para este provedor.");
+    }
+  }
+  EXPECT_FALSE(Provedor().PegaConfigGeral().ServicosDisponibilizados.ConsultarServicoTomado);
+  EXPECT_TRUE(Provedor().PegaConfigGeral().ServicosDisponibilizados.ConsultarServicoPrestado);
+}
+
+// The unit emission: the message declaring the ABRASF namespace sent as
+// the content of its root inside "net:GerarNfseEnvio", the saved request as
+// written, the Basic authorisation of the user and password blanked from
+// every saved copy and log line; the returned note read through "item".
+TEST_F(ProvedorIPM204, EmissaoUnitaria) {
+  NovaNota();
+  Responde204("GerarNFSe", "GerarNfseEnvio",
+              "<GerarNfseResposta><ListaNfse>" + CompNfse204("77", "123", true) +
+                  "</ListaNfse></GerarNfseResposta>");
+  TNFSeEmiteResponse& R = Emite204(TModoEnvioNFSe::envGerarNFSe);
+  ASSERT_TRUE(R.Sucesso) << Erros(R);
+  const std::string Raiz = "<GerarNfseEnvio xmlns=\"http://www.abrasf.org.br/nfse.xsd\">";
+  ASSERT_EQ(R.XmlEnvio.rfind(Raiz, 0), 0u) << R.XmlEnvio;
+  const std::string Conteudo =
+      R.XmlEnvio.substr(Raiz.size(), R.XmlEnvio.size() - Raiz.size() - 17);
+  ASSERT_TRUE(R.XmlEnvio.ends_with("</GerarNfseEnvio>"));
+  const TRequisicaoRecebida Pedido = Recebidas().back();
+  EXPECT_TRUE(Tem(Pedido.Corpo, "<soapenv:Body><net:GerarNfseEnvio>" + Conteudo +
+                                    "</net:GerarNfseEnvio></soapenv:Body>"))
+      << Pedido.Corpo;
+  EXPECT_TRUE(Tem(Pedido.Corpo, "xmlns:net=\"http://namespace.teste/\"")) << Pedido.Corpo;
+  EXPECT_EQ(Pedido.SoapAction, "http://namespace.teste/#GerarNfseEnvio");
+  const std::string Basic = Shell("printf 'user:pw' | base64");
+  EXPECT_EQ(Pedido.Cabecalho("Authorization"), "Basic " + Basic);
+  EXPECT_TRUE(Provedor().PegaConfigGeral().UseCertificateHTTP);
+
+  EXPECT_EQ(R.NumeroNota, "77");
+  EXPECT_EQ(R.CodigoVerificacao, "CV77");
+  ASSERT_EQ(C->NotasFiscais().Count(), 1u);
+  const TNotaFiscal& Nota = C->NotasFiscais().PegaItem(0);
+  EXPECT_EQ(Nota.NFSe.Numero, "77");
+  EXPECT_EQ(Nota.NFSe.CodigoVerificacao, "CV77");
+  EXPECT_TRUE(Tem(Nota.XmlNFSe(), "<CompNfse><item><Nfse")) << Nota.XmlNFSe();
+  // "&amp;#13;" of the answer read as a line break.
+  EXPECT_FALSE(Tem(Nota.NFSe.Servico.Discriminacao, "#13")) << Nota.NFSe.Servico.Discriminacao;
+  EXPECT_TRUE(Tem(Nota.NFSe.Servico.Discriminacao, "Linha 1")) << Nota.NFSe.Servico.Discriminacao;
+  EXPECT_NE(Nota.NFSe.Servico.Discriminacao.find('\n'), std::string::npos);
+
+  bool Copia = false;
+  for (const std::string& Texto : Gravados()) {
+    if (Tem(Texto.substr(0, Texto.find('\n')), "-soap")) Copia = true;
+    EXPECT_FALSE(Tem(Texto, Basic)) << Texto;
+  }
+  EXPECT_TRUE(Copia);
+  for (const std::string& Linha : Log) EXPECT_FALSE(Tem(Linha, Basic)) << Linha;
+
+  // Both credentials required, nothing sent without either.
+  const size_t Enviados = Recebidas().size();
+  for (std::string TEmitenteConfNFSe::*Campo : {&TEmitenteConfNFSe::WSUser,
+                                                 &TEmitenteConfNFSe::WSSenha}) {
+    TEmitenteConfNFSe& E = C->Configuracoes().Geral().Emitente;
+    const std::string Antes = E.*Campo;
+    E.*Campo = "";
+    C->NotasFiscais().Clear();
+    NovaNota();
+    EXPECT_FALSE(Emite204(TModoEnvioNFSe::envGerarNFSe).Sucesso);
+    E.*Campo = Antes;
+  }
+  EXPECT_EQ(Recebidas().size(), Enviados);
+}
+
+// The writer settings: the taker "TomadorServico", the rate with two
+// places, no country code, no Id attribute; the batch's provider inside
+// "Prestador" and no version attribute.
+TEST_F(ProvedorIPM204, RpsELote) {
+  TNotaFiscal& Nota = NovaNota();
+  Nota.NFSe.Servico.Valores.Aliquota = 5;
+  Nota.NFSe.Tomador.Endereco.CodigoPais = 63;
+  Nota.NFSe.InformacoesComplementares = "Obra 12";
+  const std::string Xml = Rps(Nota.NFSe);
+  const TArvoreXml Doc = TArvoreXml::Le(Xml);
+  ASSERT_TRUE(Doc.Raiz().LocalizaLocal("TomadorServico")) << Xml;
+  EXPECT_FALSE(Doc.Raiz().LocalizaLocal("Tomador")) << Xml;
+  EXPECT_EQ(Doc.Raiz().LocalizaLocal("Aliquota").Texto(), "5.00");
+  EXPECT_FALSE(Tem(Xml, "CodigoPais")) << Xml;
+  EXPECT_FALSE(Tem(Xml, " Id=")) << Xml;
+  EXPECT_EQ(Doc.Raiz().LocalizaLocal("InformacoesComplementares").Texto(), "Obra 12");
+  EXPECT_EQ(Provedor().PegaConfigGeral().QuebradeLinha, "\r\n");
+
+  Responde204("Recepcionar", "EnviarLoteRpsEnvio",
+              "<EnviarLoteRpsResposta><Protocolo>P-1</Protocolo></EnviarLoteRpsResposta>");
+  TNFSeEmiteResponse& R = Emite204(TModoEnvioNFSe::envLoteAssincrono);
+  EXPECT_TRUE(R.Sucesso) << Erros(R);
+  EXPECT_EQ(R.Protocolo, "P-1");
+  EXPECT_TRUE(Tem(R.XmlEnvio, "<LoteRps><NumeroLote>15</NumeroLote><Prestador><CpfCnpj>"))
+      << R.XmlEnvio;
+  EXPECT_TRUE(Tem(Recebidas().back().Corpo, "<net:EnviarLoteRpsEnvio><LoteRps><NumeroLote>"));
+}
+
+// A range of one number still carries its final number.
+TEST_F(ProvedorIPM204, FaixaComNumeroFinal) {
+  Responde204("ConsultarNFSePorFaixa", "ConsultarNfseFaixaEnvio",
+              "<ConsultarNfseFaixaResposta/>");
+  TNFSeConsultaNFSeResponse& R = Faixa("10", "10");
+  EXPECT_TRUE(Tem(R.XmlEnvio, "<NumeroNfseInicial>10</NumeroNfseInicial>"
+                              "<NumeroNfseFinal>10</NumeroNfseFinal>"))
+      << R.XmlEnvio;
+  EXPECT_EQ(Recebidas().back().SoapAction, "http://namespace.teste/#ConsultarNfseFaixaEnvio");
+}
+
+// The emission replies: messages of the JSON and "<retorno><msg>" forms,
+// the list required in the synchronous modes, a note without its RPS
+// updating only the response, a note without its declaration ending the
+// reading unsuccessful.
+TEST_F(ProvedorIPM204, RespostasDaEmissao) {
+  const struct {
+    const char* Nome;
+    std::string Corpo;  // inside "return"; an answer of its own when it is JSON
+    bool Sucesso;
+    std::vector<std::pair<std::string, std::string>> Erros;
+    std::string NumeroNota;
+    bool NotaCarregada = false;
+  } Casos[] = {
+      {"retorno msg", "<retorno><msg>Campo inválido</msg><code>00012</code></retorno>", false,
+       {{"00012", "Campo inválido"}, {"X202", "Lista de NFSe não encontrada! (ListaNfse)"}}},
+      {"json", R"({"retorno":{"code":"37","msg":"R&D <x>"}})", false,
+       {{"00037", "R&D <x>"}, {"X202", "Lista de NFSe não encontrada! (ListaNfse)"}}},
+      {"json sem retorno", R"({"outro":{"code":"37","msg":"x"}})", false,
+       {{"X201", "WebService retornou um XML vazio."}}},
+      {"sem lista", "<EnviarLoteRpsSincronoResposta><Protocolo>1</Protocolo></EnviarLoteRpsSincronoResposta>", false,
+       {{"X202", "Lista de NFSe não encontrada! (ListaNfse)"}}},
+      {"lista vazia", "<EnviarLoteRpsSincronoResposta><ListaNfse/></EnviarLoteRpsSincronoResposta>", false,
+       {{"X203", "Não foi retornado nenhuma NFSe."}}},
+      {"sem rps", "<EnviarLoteRpsSincronoResposta><ListaNfse>" + CompNfse204("91", "") +
+                      "</ListaNfse></EnviarLoteRpsSincronoResposta>",
+       true, {}, "91"},
+      {"sem item", "<EnviarLoteRpsSincronoResposta><ListaNfse>" + CompNfse204("92", "123") +
+                       "</ListaNfse></EnviarLoteRpsSincronoResposta>",
+       true, {}, "92", true},
+      {"sem declaracao",
+       "<EnviarLoteRpsSincronoResposta><ListaNfse><CompNfse><item><Nfse><InfNfse><Numero>93</Numero>"
+       "</InfNfse></Nfse></item></CompNfse></ListaNfse></EnviarLoteRpsSincronoResposta>",
+       false, {}},
+  };
+  for (const auto& Caso : Casos)
+    Resposta("RecepcionarSincrono", Caso.Corpo.starts_with("{")
+                                        ? Caso.Corpo
+                                        : Envelope("EnviarLoteRpsSincronoEnvio", Caso.Corpo));
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Nome);
+    C->NotasFiscais().Clear();
+    NovaNota();
+    TNFSeEmiteResponse& R = Emite204(TModoEnvioNFSe::envLoteSincrono);
+    EXPECT_EQ(R.Sucesso, Caso.Sucesso);
+    ASSERT_EQ(R.Erros.Count(), Caso.Erros.size()) << Erros(R);
+    for (size_t I = 0; I < Caso.Erros.size(); ++I) {
+      EXPECT_EQ(R.Erros.PegaItem(I).Codigo, Caso.Erros[I].first);
+      EXPECT_EQ(R.Erros.PegaItem(I).Descricao, Caso.Erros[I].second);
+    }
+    EXPECT_EQ(R.NumeroNota, Caso.NumeroNota);
+    ASSERT_EQ(C->NotasFiscais().Count(), 1u);
+    EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, Caso.NotaCarregada ? Caso.NumeroNota : "");
+  }
+}
+
+// The query replies: the batch's notes through "item" with the situation
+// "4"; the range reply empties the notes first and loads them by number.
+TEST_F(ProvedorIPM204, RespostasDasConsultas) {
+  NovaNota();
+  Responde204("ConsultarLote", "ConsultarLoteRpsEnvio",
+              "<ConsultarLoteRpsResposta><Situacao>4</Situacao><ListaNfse>" +
+                  CompNfse204("55", "123", true) + "</ListaNfse></ConsultarLoteRpsResposta>");
+  TNFSeConsultaLoteRpsResponse& L = ConsultaLote("P-1");
+  EXPECT_TRUE(L.Sucesso) << Erros(L);
+  EXPECT_EQ(L.Situacao, "4");
+  ASSERT_EQ(C->NotasFiscais().Count(), 1u);
+  EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, "55");
+
+  Responde204("ConsultarNFSePorFaixa", "ConsultarNfseFaixaEnvio",
+              "<ConsultarNfseFaixaResposta><ListaMensagemRetorno><MensagemRetorno><Codigo>E1"
+              "</Codigo><Mensagem>Nenhuma nota</Mensagem></MensagemRetorno></ListaMensagemRetorno>"
+              "</ConsultarNfseFaixaResposta>");
+  Responde204("ConsultarNFSePorFaixa", "ConsultarNfseFaixaEnvio",
+              "<ConsultarNfseFaixaResposta><ListaNfse>" + CompNfse204("10", "", true) +
+                  CompNfse204("11", "7") + "<CompNfse><Nfse/></CompNfse>" +
+                  CompNfse204("12", "8") + "</ListaNfse></ConsultarNfseFaixaResposta>");
+  TNFSeConsultaNFSeResponse& Vazia = Faixa("10", "12");
+  EXPECT_FALSE(Vazia.Sucesso);
+  ASSERT_EQ(Vazia.Erros.Count(), 2u) << Erros(Vazia);
+  EXPECT_EQ(Vazia.Erros.PegaItem(0).Codigo, "E1");
+  EXPECT_EQ(Vazia.Erros.PegaItem(1).Codigo, "X202");
+  EXPECT_EQ(C->NotasFiscais().Count(), 0u);
+
+  TNFSeConsultaNFSeResponse& F = Faixa("10", "12");
+  EXPECT_TRUE(F.Sucesso) << Erros(F);
+  ASSERT_EQ(C->NotasFiscais().Count(), 2u);
+  EXPECT_EQ(C->NotasFiscais().PegaItem(0).NFSe.Numero, "10");
+  EXPECT_EQ(C->NotasFiscais().PegaItem(1).NFSe.Numero, "11");
+  EXPECT_EQ(F.Resumos.Count(), 2u);
+}
+
+TEST_F(ProvedorIPM204, EnderecoSemHttpsRecusado) {
+  *Provedor().PegaConfigWebServices().Producao.Endereco(O::opGerarNFSe) =
+      "http://127.0.0.1:" + std::to_string(Falso->Porta()) + Caminho("GerarNFSe");
+  NovaNota();
+  TNFSeEmiteResponse& R = Emite204(TModoEnvioNFSe::envGerarNFSe);
+  EXPECT_FALSE(R.Sucesso);
+  ASSERT_GE(R.Erros.Count(), 1u);
+  EXPECT_TRUE(Tem(R.Erros.PegaItem(0).Descricao, "HTTPS")) << Erros(R);
+  EXPECT_EQ(Recebidas().size(), 0u);
+}
+
 TEST(RegistroIPM, PerfisPassamNaConferencia) {
   TRegistroProvedores Registro;
   RegistraIPM(Registro);
@@ -777,6 +1061,7 @@ TEST(RegistroIPM, PerfisPassamNaConferencia) {
   EXPECT_EQ(ConfereRegistroProvedores(Registro, C, KV_ESQUEMAS_NFSE), std::vector<std::string>());
   EXPECT_NE(Registro.Busca(TnfseProvedor::proIPM, TVersaoNFSe::ve100), nullptr);
   EXPECT_NE(Registro.Busca(TnfseProvedor::proIPM, TVersaoNFSe::ve101), nullptr);
+  EXPECT_NE(Registro.Busca(TnfseProvedor::proIPM, TVersaoNFSe::ve204), nullptr);
   EXPECT_EQ(Registro.Busca(TnfseProvedor::proIPM, TVersaoNFSe::ve203), nullptr);
 }
 

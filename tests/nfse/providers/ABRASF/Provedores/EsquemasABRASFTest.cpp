@@ -212,6 +212,12 @@ TEST_F(EsquemasABRASF, MensagensDeEmissaoValidam) {
       // Tributus names its identifying attribute "id".
       {.Provedor = "Tributus", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
        .Desfeitos = {{" id=\"", " Id=\""}}, .AtributoId = "id"},
+      // IPM 2.04 signs nothing and writes its batches without the version
+      // attribute the schema requires.
+      {.Provedor = "IPM", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
+       .Desfeitos = {{"<LoteRps>", "<LoteRps versao=\"2.04\">"}},
+       .SemAssinatura = {TModoEnvioNFSe::envLoteAssincrono, TModoEnvioNFSe::envLoteSincrono,
+                         TModoEnvioNFSe::envGerarNFSe}},
       // EL 2.04 signs the RPS of a batch and the batch, not GerarNfse.
       {.Provedor = "EL", .Versao = "2.04", .Esquema = Raiz + "2.04/nfse_v2_04.xsd",
        .SemAssinatura = {TModoEnvioNFSe::envGerarNFSe}},
@@ -514,6 +520,7 @@ TEST_F(EsquemasABRASF, ConsultasECancelamentoValidam) {
       {"RLZ", "2.03", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.03/nfse_v203.xsd"},
       {"SSInformatica", "2.03", {Lote, PorRps, PorNumero, Cancelamento},
        Raiz + "2.03/nfse_v203.xsd"},
+      {"IPM", "2.04", {Lote, PorRps, PorNumero, Cancelamento}, Raiz + "2.04/nfse_v2_04.xsd"},
   };
   const std::regex Declaracao("xmlns(:[A-Za-z0-9_]+)?=\"([^\"]*)\"");
   for (const auto& Caso : Casos) {
