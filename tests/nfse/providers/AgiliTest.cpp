@@ -14,6 +14,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/xml/ArvoreXml.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 
@@ -22,16 +23,7 @@ namespace {
 constexpr const char* Chave = "0123456789abcdef0123456789abcdef";
 constexpr const char* Esquema = "http://agiliesquema.teste/nfse_v_1.00.xsd";
 
-std::string LeFixture(const std::string& Nome) {
-  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/" + Nome, std::ios::binary);
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  return Texto.str();
-}
-
-bool Tem(const std::string& Texto, const std::string& Trecho) {
-  return Texto.find(Trecho) != std::string::npos;
-}
+std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
 void PreencheNotaAgili(TNFSe& N) {
   PreencheNotaBancada(N);

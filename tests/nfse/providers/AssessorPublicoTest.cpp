@@ -14,6 +14,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/xml/ArvoreXml.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 
@@ -22,23 +23,7 @@ namespace {
 constexpr const char* Senha = "segredo";
 constexpr const char* Md5Senha = "40847951488f9395f242f30ed27cdc47";  // md5sum of "segredo"
 
-std::string LeFixture(const std::string& Nome) {
-  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/" + Nome, std::ios::binary);
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  return Texto.str();
-}
-
-bool Tem(const std::string& Texto, const std::string& Trecho) {
-  return Texto.find(Trecho) != std::string::npos;
-}
-
-std::string Escapa(const std::string& Texto) {
-  std::string R;
-  for (char Letra : Texto)
-    R += Letra == '<' ? "&lt;" : Letra == '>' ? "&gt;" : Letra == '&' ? "&amp;" : std::string(1, Letra);
-  return R;
-}
+std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
 // The service's answer: the reply's Mensagem escaped in the operation's result.
 std::string Envelope(const std::string& Mensagem) {

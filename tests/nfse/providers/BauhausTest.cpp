@@ -14,18 +14,14 @@
 #include "nfse/providers/Bauhaus/Bauhaus.h"
 #include "nfse/providers/eISS/eISS.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 using json = nlohmann::json;
 
 namespace {
 
-std::string LeFixture(const std::string& Nome) {
-  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/" + Nome, std::ios::binary);
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  return Texto.str();
-}
+std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
 // What python3's json module reads back from the text for the taker's name.
 std::string NomePeloPython(const std::string& Texto, const std::string& Pasta) {

@@ -14,6 +14,7 @@
 #include "nfse/providers/CTA/CTA.h"
 #include "platform/base/DataHora.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 
@@ -21,12 +22,7 @@ namespace {
 
 constexpr const char* ChaveAcesso = "K";
 
-std::string LeFixture(const std::string& Nome) {
-  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/" + Nome, std::ios::binary);
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  return Texto.str();
-}
+std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
 // What a shell pipeline prints.
 std::string Shell(const std::string& Comando) {

@@ -14,6 +14,7 @@
 #include "platform/xml/ArvoreXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 
@@ -21,19 +22,7 @@ namespace {
 
 constexpr const char* Urn = "urn:www.geisweb.teste/producao/cidadex/webservice/GeisWebServiceImpl.php";
 
-std::string LeFixture(const std::string& Nome) {
-  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/" + Nome, std::ios::binary);
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  return Texto.str();
-}
-
-std::string Escapa(const std::string& Texto) {
-  std::string R;
-  for (char Letra : Texto)
-    R += Letra == '<' ? "&lt;" : Letra == '>' ? "&gt;" : Letra == '&' ? "&amp;" : std::string(1, Letra);
-  return R;
-}
+std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
 // The service's answer: the reply as the string result of the operation.
 std::string Envelope(const std::string& Op, const std::string& Resposta) {

@@ -13,6 +13,7 @@
 #include "nfse/providers/Giap/Giap.h"
 #include "platform/base/DataHora.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 
@@ -20,12 +21,7 @@ namespace {
 
 constexpr const char* Chave = "chave-giap-77";
 
-std::string LeFixture(const std::string& Nome) {
-  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/" + Nome, std::ios::binary);
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  return Texto.str();
-}
+std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
 void PreencheNotaGiap(TNFSe& N) {
   N.IdentificacaoRps.Numero = "12";

@@ -13,6 +13,7 @@
 #include "platform/xml/ArvoreXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 
@@ -21,17 +22,6 @@ namespace {
 constexpr const char* Servico = "http://governaws.teste/";
 constexpr const char* Chave = "k<&>9";
 constexpr const char* ParamsCidade = "VersaoArquivo:3|VersaoImpressao:2";
-
-bool Tem(const std::string& Texto, const std::string& Trecho) {
-  return Texto.find(Trecho) != std::string::npos;
-}
-
-std::string Escapa(const std::string& Texto) {
-  std::string R;
-  for (char Letra : Texto)
-    R += Letra == '<' ? "&lt;" : Letra == '>' ? "&gt;" : Letra == '&' ? "&amp;" : std::string(1, Letra);
-  return R;
-}
 
 void PreencheNotaGoverna(TNFSe& N) {
   PreencheNotaBancada(N);

@@ -15,17 +15,13 @@
 #include "platform/xml/ArvoreXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 
 namespace {
 
-std::string LeFixture(const std::string& Nome) {
-  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/" + Nome, std::ios::binary);
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  return Texto.str();
-}
+std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
 // The first municipality of every bench, which the table keeps: the place
 // of incidence of the fixture note.

@@ -17,6 +17,7 @@
 #include "platform/xml/ArvoreXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 
@@ -24,23 +25,7 @@ namespace {
 
 constexpr const char* Senha = "s3nh4";
 
-std::string LeFixture(const std::string& Nome) {
-  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/SmarAPD/" + Nome, std::ios::binary);
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  return Texto.str();
-}
-
-bool Tem(const std::string& Texto, const std::string& Trecho) {
-  return Texto.find(Trecho) != std::string::npos;
-}
-
-std::string Escapa(const std::string& Texto) {
-  std::string R;
-  for (char Letra : Texto)
-    R += Letra == '<' ? "&lt;" : Letra == '>' ? "&gt;" : Letra == '&' ? "&amp;" : std::string(1, Letra);
-  return R;
-}
+std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe("SmarAPD/" + Nome); }
 
 // The service's answer: the reply escaped in the operation's return.
 std::string Envelope(const std::string& Op, const std::string& Retorno) {

@@ -9,6 +9,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/xml/ArvoreXml.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 
@@ -16,13 +17,7 @@ namespace {
 
 using O = TOperacaoNFSe;
 
-std::string LeFixture(const std::string& Nome) {
-  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/eGoverneISS/" + Nome,
-                        std::ios::binary);
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  return Texto.str();
-}
+std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe("eGoverneISS/" + Nome); }
 
 // The answer of the operation, its body the result's content.
 std::string Resposta(const std::string& Op, const std::string& Resultado) {

@@ -11,18 +11,14 @@
 #include "nfse/core/VEZuNFSeXProvider.h"
 #include "platform/crypto/Base64.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 using json = nlohmann::json;
 
 namespace {
 
-std::string LeFixture(const std::string& Nome) {
-  std::ifstream Arquivo(std::string(KV_PASTA_FIXTURES) + "/nfse/" + Nome, std::ios::binary);
-  std::stringstream Texto;
-  Texto << Arquivo.rdbuf();
-  return Texto.str();
-}
+std::string LeFixture(const std::string& Nome) { return LeFixtureNFSe(Nome); }
 
 void PreencheNotaeISS(TNFSe& N) {
   N.DataEmissao = EncodeDate(2024, 3, 15) + EncodeTime(10, 20, 30, 0);

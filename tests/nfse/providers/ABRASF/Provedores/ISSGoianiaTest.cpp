@@ -11,19 +11,13 @@
 #include "platform/xml/ArvoreXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 
 namespace {
 
 using O = TOperacaoNFSe;
-
-std::string Escapa(const std::string& Texto) {
-  std::string R;
-  for (char Letra : Texto)
-    R += Letra == '<' ? "&lt;" : Letra == '>' ? "&gt;" : Letra == '&' ? "&amp;" : std::string(1, Letra);
-  return R;
-}
 
 std::string Resposta(const std::string& Op, const std::string& Corpo) {
   return "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><ws:" + Op +

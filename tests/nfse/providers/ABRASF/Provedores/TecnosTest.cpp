@@ -6,19 +6,13 @@
 #include "nfse/providers/ABRASF/Provedores/Tecnos.h"
 #include "platform/xml/ArvoreXml.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
 
 namespace {
 
 using O = TOperacaoNFSe;
-
-std::string Escapa(const std::string& Texto) {
-  std::string R;
-  for (char Letra : Texto)
-    R += Letra == '<' ? "&lt;" : Letra == '>' ? "&gt;" : Letra == '&' ? "&amp;" : std::string(1, Letra);
-  return R;
-}
 
 // The answer of the operation, escaped in its result element.
 std::string Resposta(const std::string& Op, const std::string& Corpo) {
