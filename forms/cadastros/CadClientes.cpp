@@ -15,6 +15,7 @@
 #include "forms/cadastros/EntidadesRegras.h"
 #include "forms/cadastros/RecursosHumanosRegras.h"
 #include "forms/comum/DefinicaoTela.h"
+#include "forms/comum/Escopo.h"
 #include "forms/comum/Lookups.h"
 #include "forms/comum/TelaGenerica.h"
 #include "platform/data/Field.h"
@@ -482,8 +483,10 @@ extern const DefinicaoTela CadClientes{
                 {"cdsClienteContatos", "AfterInsert", R::NovoContato},
                 {"BtnGravaClienteContatos", "OnClick", R::ContatoPadrao},
                 {"cdsContasCorrente", "AfterInsert", R::NovaContaCorrente},
-                {"cdsPrecoVendaCliente", "AfterInsert", R::NovoPrecoVenda},
-                {"BtnIncluePrecoVendaCliente", "OnClick", R::UmPrecoPorEmpresa},
+                {"cdsPrecoVendaCliente", "AfterInsert",
+                 [](TTelaGenerica& T) { NovaLinhaDaEmpresa(T, "PrecoVendaCliente", "FK_ClienteProduto"); }},
+                {"BtnIncluePrecoVendaCliente", "OnClick",
+                 [](TTelaGenerica& T) { UmaLinhaPorEmpresa(T, "PrecoVendaCliente"); }},
                 {"BtnGrava", "BeforePost", R::ConfereGravacao},
                 {"cdsClientes", "AfterInsert", R::NovosDadosCliente},
                 {"cdsComplementoCliente", "AfterInsert", R::NovoComplemento},

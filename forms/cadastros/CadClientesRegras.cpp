@@ -358,17 +358,6 @@ void FiltraPrecos(TTelaGenerica& Tela) {
   FiltraEmpresaAtual(Tela.Detalhe("PrecoVendaCliente")->DataSet);
 }
 
-void NovoPrecoVenda(TTelaGenerica& Tela) {
-  TKvClientDataSet& Precos = Tela.Detalhe("PrecoVendaCliente")->DataSet;
-  Precos.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
-  Precos.FieldByName("FK_ClienteProduto").SetAsInteger(Tela.Detalhe("Produtos")->DataSet.FieldByName("Pk").AsInteger());
-}
-
-void UmPrecoPorEmpresa(TTelaGenerica& Tela) {
-  TTelaGenerica::TDetalhe& Precos = *Tela.Detalhe("PrecoVendaCliente");
-  if (Precos.DataSet.Active() && !Precos.DataSet.IsEmpty()) Precos.Barra->BotaoInclue()->InterrompeProcesso();
-}
-
 void MensagemPadrao(TTelaGenerica& Tela) {
   auto* Picker = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DBLCMensagemPadrao"));
   if (!Picker || Utf8::Apara(Picker->LeText()).empty() || !Picker->ValidaConteudo()) return;

@@ -42,10 +42,8 @@ void DiasPorMes(TTelaGenerica& Tela);
 // A month day box: PagaNosDias holds the checked days in order ("05;20;").
 void DiaMes(TTelaGenerica& Tela);
 // The special prices of a customer's product: only the current company's
-// are shown, a new one is the current company's, one per company.
+// are shown.
 void FiltraPrecos(TTelaGenerica& Tela);
-void NovoPrecoVenda(TTelaGenerica& Tela);
-void UmPrecoPorEmpresa(TTelaGenerica& Tela);
 // The standard message picked is appended to the invoice message (after a
 // line break when it is not empty) and the picker emptied.
 void MensagemPadrao(TTelaGenerica& Tela);

@@ -1,6 +1,9 @@
 #include "forms/comum/Escopo.h"
 
+#include "Lib/controls/CLibCustomButtonDetalhe.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/core/KvAmbiente.h"
+#include "forms/comum/TelaGenerica.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
@@ -40,4 +43,15 @@ void FiltraEmpresaAtual(TClientDataSet& DataSet) {
     Aceita = D.FieldByName("FK_Empresas").AsInteger() == KvAmbiente().PkEmpresa();
   };
   DataSet.SetFiltered(true);
+}
+
+void NovaLinhaDaEmpresa(TTelaGenerica& Tela, const std::string& Detalhe, const std::string& CampoMestre) {
+  TTelaGenerica::TDetalhe& D = *Tela.Detalhe(Detalhe);
+  D.DataSet.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
+  D.DataSet.FieldByName(CampoMestre).SetAsInteger(Tela.Detalhe(D.Definicao.Mestre)->DataSet.FieldByName("Pk").AsInteger());
+}
+
+void UmaLinhaPorEmpresa(TTelaGenerica& Tela, const std::string& Detalhe) {
+  TTelaGenerica::TDetalhe& D = *Tela.Detalhe(Detalhe);
+  if (D.DataSet.Active() && !D.DataSet.IsEmpty()) D.Barra->BotaoInclue()->InterrompeProcesso();
 }

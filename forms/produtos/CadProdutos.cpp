@@ -12,6 +12,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/DefinicaoTela.h"
+#include "forms/comum/Escopo.h"
 #include "forms/produtos/CadProdutosRegras.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
@@ -662,8 +663,10 @@ extern const DefinicaoTela CadProdutos{
                 {"DBEDValorParcelaImportadaProdutosFCI", "OnExit", R::CalculaConteudoImportacao},
                 {"DBEDPrecoMedioVendasInterestadualProdutosFCI", "OnExit", R::CalculaConteudoImportacao},
                 {"cdsClienteProduto", "FK_Entidades.OnChange", R::MudaCliente},
-                {"cdsPrecoVendaCliente", "AfterInsert", R::NovoPrecoCliente},
-                {"BtnIncluePrecoVendaCliente", "OnClick", R::UmPrecoClientePorEmpresa},
+                {"cdsPrecoVendaCliente", "AfterInsert",
+                 [](TTelaGenerica& T) { NovaLinhaDaEmpresa(T, "PrecoVendaCliente", "FK_ClienteProduto"); }},
+                {"BtnIncluePrecoVendaCliente", "OnClick",
+                 [](TTelaGenerica& T) { UmaLinhaPorEmpresa(T, "PrecoVendaCliente"); }},
                 {"cdsFornecedorProduto", "AfterInsert", R::NovoFornecedor},
                 {"cdsFornecedorProduto", "FK_Entidades.OnChange", R::MudaFornecedor},
                 {"cdsFornecedorProduto", "Fk_SituacaoTributariaICMS.OnChange", R::MudaSituacaoIcmsFornecedor},

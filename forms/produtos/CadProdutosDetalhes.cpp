@@ -286,17 +286,6 @@ void NovaFCI(TTelaGenerica& Tela) {
   F.FieldByName("Data").SetAsDateTime(Date());
 }
 
-void NovoPrecoCliente(TTelaGenerica& Tela) {
-  TKvClientDataSet& Precos = Itens(Tela, "PrecoVendaCliente");
-  Precos.FieldByName("FK_Empresas").SetAsInteger(KvAmbiente().PkEmpresa());
-  Precos.FieldByName("FK_ClienteProduto").SetAsInteger(Itens(Tela, "ClienteProduto").FieldByName("Pk").AsInteger());
-}
-
-void UmPrecoClientePorEmpresa(TTelaGenerica& Tela) {
-  TTelaGenerica::TDetalhe& Precos = *Tela.Detalhe("PrecoVendaCliente");
-  if (Precos.DataSet.Active() && !Precos.DataSet.IsEmpty()) Precos.Barra->BotaoInclue()->InterrompeProcesso();
-}
-
 void NovosDadosEmpresa(TTelaGenerica& Tela) {
   TKvClientDataSet& Dados = *Tela.DataSetPorNome("cdsDadosProdutoEmpresa");
   Dados.FieldByName("Pk").SetAsInteger(LeGenerator("G_DADOSPRODUTOEMPRESA"));

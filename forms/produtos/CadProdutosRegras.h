@@ -209,9 +209,6 @@ void ConfereInclusaoFCI(TTelaGenerica& Tela);
 void ConfereFCITransmitida(TTelaGenerica& Tela, const char* Botao);
 void CalculaConteudoImportacao(TTelaGenerica& Tela);
 void MudaCliente(TTelaGenerica& Tela);
-// A customer row's price: one, the current company's, keyed to the row.
-void NovoPrecoCliente(TTelaGenerica& Tela);
-void UmPrecoClientePorEmpresa(TTelaGenerica& Tela);
 // Suppliers: one default supplier; the row's situations run the product's tax rules.
 void NovoFornecedor(TTelaGenerica& Tela);
 void MudaFornecedor(TTelaGenerica& Tela);

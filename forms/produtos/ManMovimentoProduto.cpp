@@ -51,20 +51,17 @@ TManMovimentoProduto::~TManMovimentoProduto() {
 }
 
 void TManMovimentoProduto::Monta(TDisposicao& D) {
-  const int Topo = KvToolBarDetalhe->Top() + KvToolBarDetalhe->Height() + 4;
-  PnlCampos->SetBounds(0, Topo, ClientWidth(), D.Altura());
   DBGLinhas = CriaEm<TKvDbGrid>(*this, *PnlLinha, "DBGLinhas");
-  DBGLinhas->SetBounds(8, Topo + D.Altura(), ClientWidth() - 16, 200);
   DBGLinhas->SetDataSource(&dsLinhas);
   KvToolBarDetalhe->SetGrid(DBGLinhas);
-  PnlLinha->SetHeight(DBGLinhas->Top() + DBGLinhas->Height() + 4);
-  int Esquerda = 8;
-  for (TButton* B : {BtnConfirma, BtnCancela}) {
-    B->SetParent(this);
-    B->SetBounds(Esquerda, PnlLinha->Height() + 6, 90, 25);
-    Esquerda += 96;
-  }
-  SetClientHeight(PnlLinha->Height() + 37);
+  EmpilhaLinhas(*KvToolBarDetalhe, *PnlCampos, D, *DBGLinhas, 200);
+  auto* PnlBotoes = CriaEm<TPanel>(*this, *this, "PnlBotoes");
+  PnlBotoes->SetAlign(alTop);
+  TDisposicao Botoes(*PnlBotoes);
+  Botoes.Campo("", *BtnConfirma, 90);
+  Botoes.Campo("", *BtnCancela, 90);
+  PnlBotoes->SetHeight(Botoes.Altura());
+  SetClientHeight(PnlLinha->Height() + PnlBotoes->Height());
   if (SomenteLeitura) KvToolBarDetalhe->ModoSomenteLeitura();
   else KvToolBarDetalhe->ModoConsulta();
 }
@@ -97,10 +94,22 @@ int TManMovimentoProduto::ChaveLinha(const char* Campo) const {
   return F && !F->IsNull() ? F->AsInteger() : 0;
 }
 
+void EmpilhaLinhas(TKvToolBarDetalhe& Barra, TPanel& Painel, const TDisposicao& Campos, TKvDbGrid& Grade,
+                   int AlturaGrade) {
+  TWinControl& Pai = *Barra.Parent();
+  const int Largura = dynamic_cast<TForm&>(*Barra.Owner()).ClientWidth() - 8;
+  Painel.SetHeight(Campos.Altura());
+  Grade.SetHeight(AlturaGrade);
+  TDisposicao D(Pai, 0, 4, 0);
+  D.Campo("", Barra);
+  D.Linha().Campo("", Painel, Largura);
+  D.Linha().Campo("", Grade, Largura);
+  Pai.SetHeight(D.Altura());
+}
+
 TKvToolBarDetalhe* CriaBarraLinhas(TForm& Form, TWinControl& Pai, TKvClientDataSet& Linhas, const char* Grava,
                                    const char* Cancela) {
   auto* Barra = CriaEm<TKvToolBarDetalhe>(Form, Pai, "KvToolBarDetalhe");
-  Barra->SetBounds(8, 4, Barra->Width(), Barra->Height());
   CriaEm<TBtnGravaDetalhe>(Form, *Barra, Grava);
   CriaEm<TBtnCancelaDetalhe>(Form, *Barra, Cancela);
   CriaEm<TBtnInclueDetalhe>(Form, *Barra, "BtnInclue");

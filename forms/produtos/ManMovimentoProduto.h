@@ -18,6 +18,11 @@
 // top left of Pai, over the rows.
 TKvToolBarDetalhe* CriaBarraLinhas(TForm& Form, TWinControl& Pai, TKvClientDataSet& Linhas, const char* Grava,
                                    const char* Cancela);
+// The row toolbar, the panel of the row's fields (laid out by Campos) and
+// the grid of the rows, one under another in the toolbar's parent, which
+// takes their height.
+void EmpilhaLinhas(TKvToolBarDetalhe& Barra, TPanel& Painel, const TDisposicao& Campos, TKvDbGrid& Grade,
+                   int AlturaGrade);
 
 class TManMovimentoProduto : public TForm {
   KV_CLASSE

@@ -177,11 +177,8 @@ void TSelImpEtiquetaProdutos::CriaLista() {
   DBEObs->AtribuiDataSource(&dsSelecaoEtiquetas);
   DBEObs->AtribuiDataField("Obs");
   D.Campo("Obs", *DBEObs, 180);
-  const int Topo = KvToolBarDetalhe->Top() + KvToolBarDetalhe->Height() + 4;
-  Campos->SetBounds(0, Topo, ClientWidth(), D.Altura());
 
   DBGEtiquetas = CriaEm<TKvDbGrid>(*this, *PnlLista, "DBGEtiquetas");
-  DBGEtiquetas->SetBounds(8, Topo + D.Altura(), ClientWidth() - 16, 240);
   DBGEtiquetas->SetDataSource(&dsSelecaoEtiquetas);
   const struct {
     const char *Campo, *Titulo;
@@ -196,7 +193,7 @@ void TSelImpEtiquetaProdutos::CriaLista() {
     Coluna->Width = C.Largura;
   }
   KvToolBarDetalhe->SetGrid(DBGEtiquetas);
-  PnlLista->SetHeight(DBGEtiquetas->Top() + DBGEtiquetas->Height() + 4);
+  EmpilhaLinhas(*KvToolBarDetalhe, *Campos, D, *DBGEtiquetas, 240);
 }
 
 void TSelImpEtiquetaProdutos::CriaConfiguracao() {
