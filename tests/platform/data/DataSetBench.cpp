@@ -1,8 +1,9 @@
 // TClientDataSet with 100,000 rows opened from a provider, sorted, filtered,
 // searched and destroyed, each beside the same work on a plain std::vector of
 // structs (the benchmark of the same name with "_Base"). BM_Memoria reports
-// the heap bytes each holds per row as counters. Run by `make bench`, or by hand:
-//   build/tests/platform/data/bench_platform_data
+// the heap bytes each holds per row as counters, and their ratio (RazaoVetor).
+// Run by `make bench`, or by hand pinned to one core:
+//   taskset -c 2 build/tests/platform/data/bench_platform_data
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -214,14 +215,24 @@ void BM_Destroi_Base(benchmark::State& S) {
   }
 }
 
-// The bytes held once loaded, per row and in all.
+// The bytes a copy of the rows into the vector holds.
+size_t BytesDoVetor() {
+  const size_t Antes = BytesVivos;
+  std::vector<TCliente> V(Fonte().begin(), Fonte().end());
+  return BytesVivos - Antes;
+}
+
+// The bytes held once loaded, per row and in all, and beside the vector's
+// of the same run (RazaoVetor).
 void Conta(benchmark::State& S, size_t Bytes) {
   S.counters["BytesPorLinha"] = static_cast<double>(Bytes) / Linhas;
   S.counters["MiB"] = static_cast<double>(Bytes) / (1024.0 * 1024.0);
+  S.counters["RazaoVetor"] = static_cast<double>(Bytes) / static_cast<double>(BytesDoVetor());
 }
 
 void BM_Memoria(benchmark::State& S) {
   Bytes();
+  Fonte();
   size_t Retidos = 0;
   for (auto _ : S) {
     const size_t Antes = BytesVivos;
@@ -234,11 +245,7 @@ void BM_Memoria(benchmark::State& S) {
 void BM_Memoria_Base(benchmark::State& S) {
   Fonte();
   size_t Retidos = 0;
-  for (auto _ : S) {
-    const size_t Antes = BytesVivos;
-    std::vector<TCliente> V(Fonte().begin(), Fonte().end());
-    Retidos = BytesVivos - Antes;
-  }
+  for (auto _ : S) Retidos = BytesDoVetor();
   Conta(S, Retidos);
 }
 
