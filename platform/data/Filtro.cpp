@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
 #include "platform/data/ErrosDados.h"
@@ -42,6 +43,36 @@ bool Casa(std::string_view Padrao, std::string_view Texto) {
 }
 
 bool EhTexto(TFieldType Tipo) { return Tipo == TFieldType::ftString || Tipo == TFieldType::ftMemo; }
+
+// A number literal held as the field's cells are (an integer of its width, a
+// decimal of its scale), so that each row compares like with like; left as it
+// is where that would change its value.
+TValor NaFormaDoCampo(const TDecimal& Literal, const TCampoFiltro& Campo) {
+  const TValor Original = TValor::Decimal(Literal);
+  const auto Inteiro = [&](int64_t Minimo, int64_t Maximo, TValor (*Cria)(int64_t)) {
+    const TDecimal Inteira = Literal.ComEscala(0);
+    if (Inteira != Literal || Inteira.Unidades() < Minimo || Inteira.Unidades() > Maximo) return Original;
+    return Cria(Inteira.Unidades());
+  };
+  const auto Escala = [&](int Decimais) {
+    if (Decimais < Literal.Escala() || Decimais > TDecimal::EscalaMaxima) return Original;
+    try {
+      return TValor::Decimal(Literal.ComEscala(Decimais));
+    } catch (const EOverflow&) {
+      return Original;
+    }
+  };
+  switch (Campo.Tipo) {
+    case TFieldType::ftSmallint:
+      return Inteiro(INT16_MIN, INT16_MAX, [](int64_t V) { return TValor::Inteiro16(static_cast<int16_t>(V)); });
+    case TFieldType::ftInteger:
+      return Inteiro(INT32_MIN, INT32_MAX, [](int64_t V) { return TValor::Inteiro32(static_cast<int32_t>(V)); });
+    case TFieldType::ftLargeint: return Inteiro(INT64_MIN, INT64_MAX, TValor::Inteiro64);
+    case TFieldType::ftBCD: return Escala(Campo.Size);
+    case TFieldType::ftCurrency: return Escala(4);
+    default: return Original;
+  }
+}
 
 }  // namespace
 
@@ -190,7 +221,8 @@ private:
       if (No.Direita.Numero) Literal = TValor::Texto(ValorParaTexto(Literal));
       return;
     }
-    if (!No.Direita.Numero) Literal = ConverteValor(Literal, Campo.Tipo, Campo.Size);
+    Literal = No.Direita.Numero ? NaFormaDoCampo(Literal.ComoDecimal(), Campo)
+                                : ConverteValor(Literal, Campo.Tipo, Campo.Size);
   }
 
   static void Inverte(TOperador& Op) {

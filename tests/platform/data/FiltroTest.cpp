@@ -62,6 +62,12 @@ TEST(Filtro, ExpressoesComEOuECuringas) {
       {"1000 = VALOR", {3}},
       {"PK > 2 and PK < 5 or PK = 6", {3, 4, 6}},
       {"NOME < 'B'", {1, 3}},
+      // Number literals the field's cells cannot hold as they are still compare by value.
+      {"VALOR > 99.985", {1, 3, 4, 5}},
+      {"VALOR < 9999999999999999.9", {1, 2, 3, 4, 5, 6}},
+      {"PK < 2.5 or PK = 4.0", {1, 2, 4}},
+      {"PK < 99999999999", {1, 2, 3, 4, 5, 6}},
+      {"PK > -99999999999.5 and PK <= 1", {1}},
   };
   D.SetFiltered(true);
   for (const auto& C : Casos) {
