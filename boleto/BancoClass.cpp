@@ -130,8 +130,10 @@ std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   const bool Cnab240 = Boleto().LayoutRemessa == c240;
   const std::span<const TCodigoEspecie> Especies =
       Cnab240 ? std::span<const TCodigoEspecie>(EspeciesCnab240) : EspeciesCnab400;
+  // The tables' species are in capitals: the title's is made so once.
+  const std::string Especie = Utf8::Maiusculas(Titulo.EspecieDoc);
   for (const TCodigoEspecie& E : Especies)
-    if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
+    if (Especie == E.Especie) return E.Codigo;
   return Cnab240 ? "99" : Titulo.EspecieDoc;
 }
 

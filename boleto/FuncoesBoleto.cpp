@@ -42,15 +42,11 @@ void AcrescentaPreenchido(std::string& Linha, std::string_view Texto, int Largur
   const std::string_view Cabe = Texto.substr(0, Alvo);
   if (Ascii(Cabe)) {
     if (Caractere < 0x80) {
-      // The field's bytes written once, in place.
+      // The padding and the text appended each once, nothing written twice.
       const size_t Falta = Alvo - Cabe.size();
-      const size_t Inicio = Linha.size();
-      Linha.resize(Inicio + Alvo);
-      char* Campo = Linha.data() + Inicio;
-      if (AEsquerda) Campo += Falta;
-      std::memcpy(Campo, Cabe.data(), Cabe.size());
-      std::memset(AEsquerda ? Linha.data() + Inicio : Campo + Cabe.size(),
-                  static_cast<char>(Caractere), Falta);
+      if (!AEsquerda) Linha += Cabe;
+      Linha.append(Falta, static_cast<char>(Caractere));
+      if (AEsquerda) Linha += Cabe;
       return;
     }
     if (Texto.size() >= Alvo) {

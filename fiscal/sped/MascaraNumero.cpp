@@ -107,12 +107,19 @@ TMascaraNumero::TSecao TMascaraNumero::Analisa(std::string_view Secao) {
     }
   });
   S.MinInteiros = PrimeiroZero < 0 ? 0 : Inteiros - PrimeiroZero;
+  // At most one piece of each kind, in this order.
+  static constexpr TPeca::TTipo Ordem[] = {TPeca::Inteira, TPeca::Virgula, TPeca::Fracao};
+  S.Simples = !S.Milhar && !S.Pecas.empty() && S.Pecas.size() <= 3 && S.MinInteiros <= 20 &&
+              S.MinDecimais <= 24 &&
+              std::equal(S.Pecas.begin(), S.Pecas.end(), std::begin(Ordem),
+                         [](const TPeca& P, TPeca::TTipo T) { return P.Tipo == T; });
   return S;
 }
 
 // The integer digits go where the first integer placeholder stands, the
 // decimals where the first decimal placeholder stands; literals stay put.
 void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::string& Destino) {
+  if (S.Simples) return EscreveSimples(S, Valor, Sinal, Destino);
   // An amount has 4 decimals: further ones are zeros.
   const int Casas = std::min(S.MaxDecimais, 4);
   const uint64_t Magnitude = Arredonda(Valor, Casas);
@@ -169,6 +176,42 @@ void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::s
     }
   }
   Destino.append(Saida, static_cast<size_t>(P - Saida));
+}
+
+// What Escreve writes for such a section, put together from the end.
+void TMascaraNumero::EscreveSimples(const TSecao& S, Currency Valor, bool Sinal,
+                                    std::string& Destino) {
+  const int Casas = std::min(S.MaxDecimais, 4);
+  const uint64_t Magnitude = Arredonda(Valor, Casas);
+  uint64_t Inteira = Magnitude, Fracao = 0;
+  // Constant divisors, made multiplications by the compiler.
+  const auto Separa = [&]<uint64_t Divisor>() {
+    Inteira = Magnitude / Divisor;
+    Fracao = Magnitude % Divisor;
+  };
+  switch (Casas) {
+    case 1: Separa.operator()<10>(); break;
+    case 2: Separa.operator()<100>(); break;
+    case 3: Separa.operator()<1000>(); break;
+    case 4: Separa.operator()<10000>(); break;
+    default: break;
+  }
+  const int ZerosFinais = std::max(S.MinDecimais - Casas, 0);
+  int Decimais = Casas;
+  if (ZerosFinais == 0)
+    for (; Decimais > S.MinDecimais && Fracao % 10 == 0; --Decimais) Fracao /= 10;
+  // A sign, 20 digits, the comma, 4 decimals and 24 zeros.
+  char Texto[64];
+  char* const Fim = std::end(Texto);
+  char* P = Fim;
+  for (int I = 0; I < ZerosFinais; ++I) *--P = '0';
+  for (int I = 0; I < Decimais; ++I, Fracao /= 10) *--P = static_cast<char>('0' + Fracao % 10);
+  if (Decimais + ZerosFinais > 0) *--P = ',';
+  int Digitos = 0;
+  for (; Inteira > 0; Inteira /= 10, ++Digitos) *--P = static_cast<char>('0' + Inteira % 10);
+  for (; Digitos < S.MinInteiros; ++Digitos) *--P = '0';
+  if (Sinal && Magnitude != 0) *--P = '-';
+  Destino.append(P, static_cast<size_t>(Fim - P));
 }
 
 void TMascaraNumero::Formata(Currency Valor, std::string& Destino) const {

@@ -31,10 +31,14 @@ private:
     int MaxDecimais = 0;
     bool Milhar = false;
     bool Vazia = true;
+    // Only the integer digits, then the comma and the decimals: written
+    // straight from the digits, without walking the pieces.
+    bool Simples = false;
     std::vector<TPeca> Pecas;
   };
   static TSecao Analisa(std::string_view Secao);
   static void Escreve(const TSecao& S, Currency Valor, bool Sinal, std::string& Destino);
+  static void EscreveSimples(const TSecao& S, Currency Valor, bool Sinal, std::string& Destino);
 
   std::string FTexto;
   std::vector<TSecao> FSecoes;

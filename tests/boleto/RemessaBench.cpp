@@ -1,6 +1,8 @@
 // A Bradesco CNAB 400 remittance built and written to its file, beside one
-// fwrite of the same bytes (BM_RemessaCnab400_Base), at 10k, 100k and 1M
-// titles; and the reading of a 10,000-line return. Run by `make bench`, or
+// fwrite of the same bytes (BM_RemessaCnab400_Base, and the counter
+// x_fwrite: the remittance's best time over the fwrite's in the same
+// benchmark), at 10k, 100k and 1M titles; and the reading of a 10,000-line
+// return. Run by `make bench`, or
 // by hand pinned to one core: taskset -c 2 build/tests/boleto/bench_boleto
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "boleto/ArquivoCnab.h"
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "tests/comum/BaseDaRodada.h"
 #include "tests/boleto/LinhasCnab.h"
 
 namespace {
@@ -78,21 +81,38 @@ void AjustaContadores(benchmark::State& Estado, int64_t Quantidade, size_t Bytes
   Estado.SetBytesProcessed(Estado.iterations() * static_cast<int64_t>(Bytes));
 }
 
+// The bytes written to a new file with one fwrite.
+bool GravaBytes(const std::string& Arquivo, const std::string& Bytes) {
+  std::FILE* Saida = std::fopen(Arquivo.c_str(), "wbx");
+  const bool Gravado = Saida && std::fwrite(Bytes.data(), 1, Bytes.size(), Saida) == Bytes.size();
+  return Saida && std::fclose(Saida) == 0 && Gravado;
+}
+
 // The remittance built by the layout and written, as it is built, to a new file.
 void BM_RemessaCnab400(benchmark::State& Estado) {
   TVEZuBoleto Boleto;
   PreparaCedente(Boleto, cobBradesco);
   CriaTitulos(Boleto);
   const std::string Arquivo = ArquivoDoBench();
+  TMelhorTempo Remessa;
   for (auto _ : Estado) {
-    GravaRemessa(Boleto, Arquivo, Estado.range(0));
+    Remessa.Mede([&] { GravaRemessa(Boleto, Arquivo, Estado.range(0)); });
     Estado.PauseTiming();
     std::filesystem::remove(Arquivo);
     Estado.ResumeTiming();
   }
   GravaRemessa(Boleto, Arquivo, Estado.range(0));
-  AjustaContadores(Estado, Estado.range(0), std::filesystem::file_size(Arquivo));
+  const std::string Bytes = LeBytes(Arquivo);
+  TMelhorTempo Fwrite;
+  for (int I = 0; I < 3; ++I) {
+    std::filesystem::remove(Arquivo);
+    Fwrite.Mede([&] {
+      if (!GravaBytes(Arquivo, Bytes)) Estado.SkipWithError("not written");
+    });
+  }
   std::filesystem::remove(Arquivo);
+  RazaoDaBase(Estado, "x_fwrite", Remessa, Fwrite);
+  AjustaContadores(Estado, Estado.range(0), Bytes.size());
 }
 
 // The same bytes written to a new file with one fwrite.
@@ -105,10 +125,7 @@ void BM_RemessaCnab400_Base(benchmark::State& Estado) {
   const std::string Bytes = LeBytes(Arquivo);
   std::filesystem::remove(Arquivo);
   for (auto _ : Estado) {
-    std::FILE* Saida = std::fopen(Arquivo.c_str(), "wbx");
-    if (!Saida || std::fwrite(Bytes.data(), 1, Bytes.size(), Saida) != Bytes.size())
-      Estado.SkipWithError("not written");
-    if (Saida) std::fclose(Saida);
+    if (!GravaBytes(Arquivo, Bytes)) Estado.SkipWithError("not written");
     Estado.PauseTiming();
     std::filesystem::remove(Arquivo);
     Estado.ResumeTiming();

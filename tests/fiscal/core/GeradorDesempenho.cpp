@@ -1,5 +1,7 @@
-// Writing 10,000 documents of 50 fields with TGerador, beside appending the
-// same bytes to a string (EscreveComGerador_Base). Run by `make bench`, or by
+// Writing 10k, 100k and 1M documents of 50 fields with TGerador, beside
+// appending the same bytes to a string (EscreveComGerador_Base, and the
+// counter x_string: the writer's best time over the appending's in the same
+// benchmark). Run by `make bench`, or by
 // hand pinned to one core: taskset -c 2 build/tests/fiscal/core/desempenho_gerador
 #include <benchmark/benchmark.h>
 
@@ -10,10 +12,9 @@
 #include "fiscal/core/Gerador.h"
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
+#include "tests/comum/BaseDaRodada.h"
 
 namespace {
-
-constexpr int Documentos = 10000;
 
 // One document: each step a group or a field written on the writer.
 std::vector<std::function<void(TGerador&)>> Passos() {
@@ -53,40 +54,62 @@ std::vector<std::function<void(TGerador&)>> Passos() {
   return P;
 }
 
+// The bytes of each step, as the writer writes them.
+std::vector<std::string> Pedacos() {
+  std::vector<std::string> Resultado;
+  for (const auto& Passo : Passos()) {
+    TGerador G;
+    Passo(G);
+    Resultado.push_back(G.ArquivoFormatoXML);
+  }
+  return Resultado;
+}
+
+// The documents' bytes appended to one string, a document at a time.
+void Acrescenta(const std::vector<std::string>& Pedacos, std::string& Saida, int64_t Documentos) {
+  for (int64_t D = 0; D < Documentos; ++D) {
+    Saida.clear();
+    for (const std::string& Pedaco : Pedacos) Saida += Pedaco;
+    benchmark::DoNotOptimize(Saida.data());
+  }
+}
+
 void EscreveComGerador(benchmark::State& Estado) {
+  const int64_t Documentos = Estado.range(0);
   const auto P = Passos();
   TGerador G;
+  TMelhorTempo Gerador;
   for (auto _ : Estado) {
-    for (int D = 0; D < Documentos; ++D) {
-      G.ArquivoFormatoXML.clear();
-      G.ListaDeAlertas.clear();
-      for (const auto& Passo : P) Passo(G);
-      benchmark::DoNotOptimize(G.ArquivoFormatoXML.data());
-    }
+    Gerador.Mede([&] {
+      for (int64_t D = 0; D < Documentos; ++D) {
+        G.ArquivoFormatoXML.clear();
+        G.ListaDeAlertas.clear();
+        for (const auto& Passo : P) Passo(G);
+        benchmark::DoNotOptimize(G.ArquivoFormatoXML.data());
+      }
+    });
   }
+  const std::vector<std::string> Bytes = Pedacos();
+  std::string Saida;
+  TMelhorTempo Base;
+  for (int I = 0; I < 3; ++I) Base.Mede([&] { Acrescenta(Bytes, Saida, Documentos); });
+  RazaoDaBase(Estado, "x_string", Gerador, Base);
   Estado.SetItemsProcessed(Estado.iterations() * Documentos);
 }
 
 void EscreveComGerador_Base(benchmark::State& Estado) {
-  std::vector<std::string> Pedacos;
-  for (const auto& Passo : Passos()) {
-    TGerador G;
-    Passo(G);
-    Pedacos.push_back(G.ArquivoFormatoXML);
-  }
+  const std::vector<std::string> Bytes = Pedacos();
   std::string Saida;
-  for (auto _ : Estado) {
-    for (int D = 0; D < Documentos; ++D) {
-      Saida.clear();
-      for (const std::string& Pedaco : Pedacos) Saida += Pedaco;
-      benchmark::DoNotOptimize(Saida.data());
-    }
-  }
-  Estado.SetItemsProcessed(Estado.iterations() * Documentos);
+  for (auto _ : Estado) Acrescenta(Bytes, Saida, Estado.range(0));
+  Estado.SetItemsProcessed(Estado.iterations() * Estado.range(0));
 }
 
 }  // namespace
 
-BENCHMARK(EscreveComGerador)->Unit(benchmark::kMillisecond);
-BENCHMARK(EscreveComGerador_Base)->Unit(benchmark::kMillisecond);
+BENCHMARK(EscreveComGerador)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EscreveComGerador_Base)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 // Writing a large EFD ICMS/IPI file of about 10k, 100k and 1M lines:
 // invoices C100 with 10 items C170 each, LinhasBuffer 1000, beside one
-// fwrite of the same bytes (GeraArquivoGrande_Base). Reports lines written
+// fwrite of the same bytes (GeraArquivoGrande_Base, and the counter
+// x_fwrite: the file's best time over the fwrite's in the same benchmark).
+// Reports lines written
 // per second and the peak resident memory of the process (the filled
 // register model included). Run by `make bench`, or by hand pinned to one
 // core: taskset -c 2 build/tests/fiscal/sped/icmsipi/bench_fiscal_sped_icmsipi
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "fiscal/sped/icmsipi/SPEDFiscal.h"
+#include "tests/comum/BaseDaRodada.h"
 #include "tests/fiscal/sped/AuxiliarSPED.h"
 #include "tests/fiscal/sped/icmsipi/ArquivosEFD.h"
 
@@ -98,31 +101,48 @@ std::string GeraArquivo(int64_t Linhas) {
   return Texto;
 }
 
+// The bytes written to the file with one fwrite.
+bool GravaBytes(const std::string& Caminho, const std::string& Texto) {
+  std::FILE* Saida = std::fopen(Caminho.c_str(), "wb");
+  const bool Gravado = Saida && std::fwrite(Texto.data(), 1, Texto.size(), Saida) == Texto.size();
+  return Saida && std::fclose(Saida) == 0 && Gravado;
+}
+
 void GeraArquivoGrande(benchmark::State& Estado) {
+  TMelhorTempo Escrita;
   for (auto _ : Estado) {
     Estado.PauseTiming();
-    TVEZuSPEDFiscal C;
-    C.AtribuiPath(Pasta);
-    C.AtribuiArquivo(Arquivo);
-    C.AtribuiLinhasBuffer(1000);
-    Preenche(C, Estado.range(0));
+    {
+      TVEZuSPEDFiscal C;
+      C.AtribuiPath(Pasta);
+      C.AtribuiArquivo(Arquivo);
+      C.AtribuiLinhasBuffer(1000);
+      Preenche(C, Estado.range(0));
+      Estado.ResumeTiming();
+      Escrita.Mede([&] { C.GeraArquivoCompleto(); });
+      Estado.PauseTiming();
+    }
     Estado.ResumeTiming();
-    C.GeraArquivoCompleto();
+  }
+  const std::string Texto = GeraArquivo(Estado.range(0));
+  TMelhorTempo Fwrite;
+  for (int I = 0; I < 3; ++I) {
+    std::filesystem::remove(Pasta + Arquivo);
+    Fwrite.Mede([&] {
+      if (!GravaBytes(Pasta + Arquivo, Texto)) Estado.SkipWithError("not written");
+    });
   }
   std::filesystem::remove(Pasta + Arquivo);
-  Contadores(Estado, GeraArquivo(Estado.range(0)));
+  RazaoDaBase(Estado, "x_fwrite", Escrita, Fwrite);
+  Contadores(Estado, Texto);
 }
 
 // The same bytes written to the file with one fwrite.
 void GeraArquivoGrande_Base(benchmark::State& Estado) {
   const std::string Texto = GeraArquivo(Estado.range(0));
   const std::string Caminho = Pasta + Arquivo;
-  for (auto _ : Estado) {
-    std::FILE* Saida = std::fopen(Caminho.c_str(), "wb");
-    if (!Saida || std::fwrite(Texto.data(), 1, Texto.size(), Saida) != Texto.size())
-      Estado.SkipWithError("not written");
-    if (Saida) std::fclose(Saida);
-  }
+  for (auto _ : Estado)
+    if (!GravaBytes(Caminho, Texto)) Estado.SkipWithError("not written");
   std::filesystem::remove(Caminho);
   Contadores(Estado, Texto);
 }
