@@ -141,7 +141,21 @@ bool ValidaCodigoNve(std::string_view Codigo) {
 }
 
 bool VerificaXmlAssinado(std::string_view Xml) {
-  return MinusculasAscii(Xml).find("<signature") != std::string::npos;
+  // From the end, where a signature usually is, without a lower-case copy.
+  constexpr std::string_view Nome = "signature";
+  const auto Igual = [&](size_t Pos) {
+    for (size_t I = 0; I < Nome.size(); ++I) {
+      const char C = Xml[Pos + I];
+      if ((C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C) != Nome[I]) return false;
+    }
+    return true;
+  };
+  for (size_t Pos = Xml.size(); Pos > 0;) {
+    Pos = Xml.rfind('<', Pos - 1);
+    if (Pos == std::string_view::npos) return false;
+    if (Xml.size() - Pos > Nome.size() && Igual(Pos + 1)) return true;
+  }
+  return false;
 }
 
 bool DeclaraUtf8(std::string_view Xml) {

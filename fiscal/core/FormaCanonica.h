@@ -37,6 +37,9 @@ public:
 
   // The whole document was followed and the signed element closed.
   bool Pronta() const;
+  // The signed element was followed to its end, whatever was written after
+  // it: its Id and digest are known.
+  bool ElementoSeguido() const { return FAssinado; }
   // The signed element's Id attribute.
   const std::string& Id() const { return FId; }
   // The digest of the signed element's canonical form (raw bytes).

@@ -1,9 +1,9 @@
 #include "fiscal/nfe/NotasFiscais.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "fiscal/core/Auxiliar.h"
-#include "fiscal/core/CaixaAscii.h"
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeUtil.h"
@@ -16,6 +16,7 @@
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 #include "platform/crypto/AssinaturaXml.h"
+#include "platform/crypto/Base64.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,15 @@ std::string ComDelimitador(std::string Pasta) {
 constexpr std::string_view AssinaturaDescartada =
     "Assinatura descartada: o conteúdo assinado da nota mudou ao gerar o XML; assine a nota "
     "novamente.";
+
+// What a signature's SignedInfo, value and KeyInfo are made of.
+std::string AssinaturaFeita(const TSignature& S) {
+  std::string Marca;
+  for (const std::string* Campo : {&S.URI, &S.DigestValue, &S.SignatureValue, &S.X509Certificate,
+                                   &S.SignatureMethod, &S.DigestMethod})
+    Marca.append(*Campo).push_back('\0');
+  return Marca;
+}
 
 std::string Remove(std::string Texto, std::string_view Trecho) {
   for (size_t Pos; (Pos = Texto.find(Trecho)) != std::string::npos;) Texto.erase(Pos, Trecho.size());
@@ -55,12 +65,17 @@ NotaFiscal::NotaFiscal(TVEZuNFe& Componente) : FComponente(Componente) {
 }
 
 std::string NotaFiscal::GeraXml() {
-  EscreveXml(nullptr);
+  // A signature made here is confirmed by the digest of what is written
+  // again, without reading the text back.
+  std::optional<TFormaCanonica> Forma;
+  if (!FAssinaturaFeita.empty() && FAssinaturaFeita == AssinaturaFeita(NFe.Signature))
+    Forma.emplace("NFe", "infNFe", FResumoFeito);
+  EscreveXml(Forma ? &*Forma : nullptr, true);
   AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
   return TextoXml;
 }
 
-void NotaFiscal::EscreveXml(TFormaCanonica* Forma) {
+void NotaFiscal::EscreveXml(TFormaCanonica* Forma, bool ConfereResumo) {
   const std::string IdAnterior = NFe.infNFe.Id;
   TConfiguracoesNFe& C = FComponente.Configuracoes();
   TGeradorOpcoes& Motor = NFeW.Gerador.Opcoes;
@@ -79,7 +94,7 @@ void NotaFiscal::EscreveXml(TFormaCanonica* Forma) {
   NFeW.CSRT = C.RespTec().CSRT;
   const TAcompanhaEscrita Acompanha(NFeW.Gerador, Forma);
   NFeW.GeraXml();
-  if (AssinaturaObsoleta()) {
+  if (AssinaturaObsoleta(ConfereResumo ? Forma : nullptr)) {
     NFe.Signature.Copia(TSignature());
     if (Forma) Forma->Reinicia();
     NFeW.GeraXml();
@@ -94,9 +109,13 @@ void NotaFiscal::EscreveXml(TFormaCanonica* Forma) {
 
 // A signature kept from a loaded note no longer matches what the writer
 // wrote, e.g. once decimals or the homologation name were written anew.
-bool NotaFiscal::AssinaturaObsoleta() const {
+// Conferida followed the writing of a note that holds the signature it made.
+bool NotaFiscal::AssinaturaObsoleta(TFormaCanonica* Conferida) const {
   const TSignature& S = NFe.Signature;
   if (S.DigestValue.empty() || S.SignatureValue.empty()) return false;
+  if (Conferida && Conferida->ElementoSeguido() && S.URI == "#" + Conferida->Id() &&
+      CodificaBase64(Conferida->Resumo()) == S.DigestValue)
+    return false;
   const std::string& Xml = NFeW.Gerador.ArquivoFormatoXML;
   std::string Motivo;
   return Xml.find("<Signature") != std::string::npos && !VerificaAssinaturaXml(Xml, "Id", Motivo);
@@ -113,12 +132,16 @@ void NotaFiscal::ConfereEmitente() {
 }
 
 void NotaFiscal::LeAssinatura() {
+  // Read from the Signature element on, not through the whole note.
+  std::string_view Xml = TextoXmlAssinado;
+  if (const size_t Inicio = Xml.find("<Signature"); Inicio != std::string_view::npos)
+    Xml.remove_prefix(Inicio);
   TSignature& S = NFe.Signature;
-  S.URI = ExtraiUriDoElemento(TextoXmlAssinado, "Reference", "URI");
-  S.DigestValue = ConteudoSemCaixa(TextoXmlAssinado, "DigestValue").value_or("");
-  S.SignatureValue = ConteudoSemCaixa(TextoXmlAssinado, "SignatureValue").value_or("");
-  S.X509Certificate = ConteudoSemCaixa(TextoXmlAssinado, "X509Certificate").value_or("");
-  S.LeAlgoritmos(TextoXmlAssinado);
+  S.URI = ExtraiUriDoElemento(Xml, "Reference", "URI");
+  S.DigestValue = ConteudoSemCaixa(Xml, "DigestValue").value_or("");
+  S.SignatureValue = ConteudoSemCaixa(Xml, "SignatureValue").value_or("");
+  S.X509Certificate = ConteudoSemCaixa(Xml, "X509Certificate").value_or("");
+  S.LeAlgoritmos(Xml);
 }
 
 // The writer's text is signed as it was written; what the writer cannot
@@ -150,6 +173,8 @@ void NotaFiscal::Assina() {
     S.X509Certificate = A.X509Certificate;
     S.AtribuiAlgoritmos(SSL.SSLDgst);
   }
+  FAssinaturaFeita = AssinaturaFeita(NFe.Signature);
+  FResumoFeito = ResumoAssinatura(SSL.SSLDgst);
   if (NFe.ide.mod == 65) {
     const double Versao = NFe.infNFe.VersaoEfetiva();
     const std::string Consumidor = NFe.dest.idEstrangeiro.empty()
@@ -238,7 +263,7 @@ void NotaFiscal::AtribuiXmlOriginal(const std::string& Xml) {
   TextoXml = DeclaraUtf8(Xml) && Utf8::Valido(Xml)
                  ? Xml
                  : std::string(DeclaracaoXmlUtf8) + ParaUtf8SemDeclaracao(Xml);
-  if (MinusculasAscii(TextoXml).find("<signature") != std::string::npos)
+  if (VerificaXmlAssinado(TextoXml))
     TextoXmlAssinado = TextoXml;
   else
     TextoXmlAssinado.clear();

@@ -59,13 +59,18 @@ public:
 
 private:
   // Writes with the configuration's options; Forma, when given, follows the
-  // writing.
-  void EscreveXml(TFormaCanonica* Forma);
-  bool AssinaturaObsoleta() const;
+  // writing; with ConfereResumo it also tells whether the signature made
+  // here still covers what was written.
+  void EscreveXml(TFormaCanonica* Forma, bool ConfereResumo = false);
+  bool AssinaturaObsoleta(TFormaCanonica* Conferida) const;
   void ConfereEmitente();
   void LeAssinatura();
 
   TVEZuNFe& FComponente;
+  // The signature this note made last, as AssinaturaFeita marks it, and its
+  // digest.
+  std::string FAssinaturaFeita;
+  TSSLDgst FResumoFeito = dgstSHA1;
 };
 
 class TNotasFiscais : public TDocumentosDFe {

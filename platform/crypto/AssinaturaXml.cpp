@@ -149,6 +149,72 @@ xmlSecKeyPtr ChaveDoCertificado(const TCertificado& Certificado) {
   return Chave;
 }
 
+// The signing key of the last certificate used on this thread, kept since
+// making it copies the certificate twice. It holds its own references to the
+// certificate and its key, so the same pointers are the same certificate.
+class TChaveGuardada {
+public:
+  ~TChaveGuardada() { Libera(); }
+  xmlSecKeyPtr Chave(const TCertificado& Certificado) {
+    if (FChave && FCertificado == Certificado.Certificado() &&
+        FPrivada == Certificado.ChavePrivada())
+      return FChave;
+    Libera();
+    FChave = ChaveDoCertificado(Certificado);
+    if (FChave) {
+      FCertificado = Certificado.Certificado();
+      FPrivada = Certificado.ChavePrivada();
+      X509_up_ref(FCertificado);
+      EVP_PKEY_up_ref(FPrivada);
+    }
+    return FChave;
+  }
+
+private:
+  void Libera() {
+    if (FChave) xmlSecKeyDestroy(FChave);
+    X509_free(FCertificado);
+    EVP_PKEY_free(FPrivada);
+    FChave = nullptr;
+    FCertificado = nullptr;
+    FPrivada = nullptr;
+  }
+  xmlSecKeyPtr FChave = nullptr;
+  X509* FCertificado = nullptr;
+  EVP_PKEY* FPrivada = nullptr;
+};
+
+// Lends a kept key to a signing context, which would destroy it otherwise.
+class TEmprestaChave {
+public:
+  TEmprestaChave(xmlSecDSigCtxPtr Contexto, xmlSecKeyPtr Chave) : FContexto(Contexto) {
+    Contexto->signKey = Chave;
+  }
+  ~TEmprestaChave() { FContexto->signKey = nullptr; }
+  TEmprestaChave(const TEmprestaChave&) = delete;
+  TEmprestaChave& operator=(const TEmprestaChave&) = delete;
+
+private:
+  xmlSecDSigCtxPtr FContexto;
+};
+
+// The keys manager of this thread's verifications, made once: making one
+// reads the system's certificate authorities.
+xmlSecKeysMngrPtr GerenteDeChaves() {
+  thread_local const std::unique_ptr<xmlSecKeysMngr, decltype(&xmlSecKeysMngrDestroy)> Gerente(
+      [] {
+        xmlSecKeysMngrPtr Novo = xmlSecKeysMngrCreate();
+        if (Novo && xmlSecCryptoAppDefaultKeysMngrInit(Novo) < 0) {
+          xmlSecKeysMngrDestroy(Novo);
+          Novo = nullptr;
+        }
+        return Novo;
+      }(),
+      xmlSecKeysMngrDestroy);
+  if (!Gerente) throw std::bad_alloc();
+  return Gerente.get();
+}
+
 }  // namespace
 
 std::string AssinaXml(std::string_view Xml, std::string_view Modelo,
@@ -172,9 +238,10 @@ std::string AssinaXml(std::string_view Xml, std::string_view Modelo,
   TContexto Contexto(xmlSecDSigCtxCreate(nullptr));
   if (!Contexto) throw std::bad_alloc();
   LimitaTransformacoes(Contexto.get());
-  Contexto->signKey = ChaveDoCertificado(Certificado);
-  if (!Contexto->signKey)
-    throw ECriptografia(Falha("Não foi possível usar a chave do certificado."));
+  thread_local TChaveGuardada Guardada;
+  xmlSecKeyPtr Chave = Guardada.Chave(Certificado);
+  if (!Chave) throw ECriptografia(Falha("Não foi possível usar a chave do certificado."));
+  const TEmprestaChave Emprestada(Contexto.get(), Chave);
   if (xmlSecDSigCtxSign(Contexto.get(), No) < 0)
     throw ECriptografia(Falha("Não foi possível assinar o XML."));
   return Documento.Texto();
@@ -193,16 +260,14 @@ bool VerificaAssinaturaXml(std::string_view Xml, std::string_view AtributoId, st
   }
   xmlDocPtr Doc = Documento->Documento();
   RegistraIdentificadores(Doc, AtributoId);
-  const std::unique_ptr<xmlSecKeysMngr, decltype(&xmlSecKeysMngrDestroy)> Gerente(
-      xmlSecKeysMngrCreate(), xmlSecKeysMngrDestroy);
-  if (!Gerente || xmlSecCryptoAppDefaultKeysMngrInit(Gerente.get()) < 0) throw std::bad_alloc();
+  xmlSecKeysMngrPtr Gerente = GerenteDeChaves();
 
   int Quantas = 0;
   bool Valida = true;
   Percorre(xmlDocGetRootElement(Doc), [&](xmlNodePtr No) {
     if (!xmlSecCheckNodeName(No, xmlSecNodeSignature, xmlSecDSigNs)) return true;
     ++Quantas;
-    TContexto Contexto(xmlSecDSigCtxCreate(Gerente.get()));
+    TContexto Contexto(xmlSecDSigCtxCreate(Gerente));
     if (!Contexto) throw std::bad_alloc();
     LimitaTransformacoes(Contexto.get());
     Contexto->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;

@@ -141,6 +141,10 @@ TEST(DFeUtil, XmlAssinado) {
   EXPECT_TRUE(VerificaXmlAssinado("<NFe><infNFe/><Signature xmlns=\"x\"/></NFe>"));
   EXPECT_TRUE(VerificaXmlAssinado("<NFe><SIGNATURE/></NFe>"));
   EXPECT_FALSE(VerificaXmlAssinado("<NFe><infNFe/></NFe>"));
+  EXPECT_TRUE(VerificaXmlAssinado("<signature"));
+  EXPECT_TRUE(VerificaXmlAssinado("<NFe><sigNature/></NFe><!-- fim -->"));
+  EXPECT_FALSE(VerificaXmlAssinado("<NFe><infNFe>&lt;signature</infNFe><Signatur"));
+  EXPECT_FALSE(VerificaXmlAssinado(""));
 }
 
 TEST(DFeUtil, ElementoDeAssinatura) {

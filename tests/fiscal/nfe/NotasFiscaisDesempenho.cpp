@@ -1,10 +1,12 @@
 // An NF-e of 50 items built and signed through the component's note
 // collection, one note per iteration; items per second is notes per second.
-// BM_NFeAssinada's baseline is the RSA-2048 signature alone with the same
-// key (an EVP sign loop over a text of SignedInfo's size);
+// The baselines (the "_Base" benchmarks) are the RSA-2048 signature alone
+// with the same key: an EVP sign loop over a text of SignedInfo's size, the
+// key set up once. BM_NFCeAssinada adds the QR code written after signing;
 // BM_NFeAssinadaPelaBiblioteca signs the written text with the XML signature
-// library, as a hook before signing asks; BM_NFeGravada writes the note
-// without signing it.
+// library, as a hook before signing asks; BM_EventoAssinado signs an event
+// through that library, as events and service requests are; BM_NFeGravada
+// writes the note without signing it.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -12,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "fiscal/core/DFeSSL.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "platform/crypto/Certificado.h"
@@ -28,10 +31,11 @@ void Configura(TVEZuNFe& Componente) {
   C.Arquivos().Salvar = false;
 }
 
-NotaFiscal& NovaNota(TVEZuNFe& Componente, int Itens) {
+NotaFiscal& NovaNota(TVEZuNFe& Componente, int Itens,
+                     void (*Preenche)(TNFe&) = PreencheVendaEmpresa) {
   Componente.Notas().Limpa();
   NotaFiscal& Nota = Componente.Notas().AdicionaNotaNFe();
-  PreencheVendaEmpresa(Nota.NFe);
+  Preenche(Nota.NFe);
   Nota.NFe.emit.CNPJCPF = TCertificadosTeste::Cnpj;
   while (Nota.NFe.det.Quantidade() < static_cast<size_t>(Itens)) AcrescentaItemBasico(Nota.NFe);
   return Nota;
@@ -50,36 +54,71 @@ void AssinaEValidaNotaDe50Itens(benchmark::State& Estado) {
   Estado.SetItemsProcessed(Estado.iterations());
 }
 
-void BM_NFeAssinada(benchmark::State& Estado) {
+void AssinaNotas(benchmark::State& Estado, TdfModeloDF Modelo) {
   FusoDosEstados Fuso;
   TVEZuNFe Componente;
   Configura(Componente);
+  Componente.Configuracoes().Geral().AtribuiModeloDF(Modelo);
+  Componente.Configuracoes().Geral().AtribuiIdCSC("1");
+  Componente.Configuracoes().Geral().AtribuiCSC("ABCDEF0123456789");
   for (auto _ : Estado) {
-    NotaFiscal& Nota = NovaNota(Componente, static_cast<int>(Estado.range(0)));
+    NotaFiscal& Nota = NovaNota(Componente, static_cast<int>(Estado.range(0)),
+                                Modelo == moNFCe ? PreencheNFCe : PreencheVendaEmpresa);
     Nota.Assina();
     benchmark::DoNotOptimize(Nota.TextoXmlAssinado.data());
   }
   Estado.SetItemsProcessed(Estado.iterations());
 }
 
-void BM_NFeAssinada_Base(benchmark::State& Estado) {
+void BM_NFeAssinada(benchmark::State& Estado) { AssinaNotas(Estado, moNFe); }
+
+void BM_NFCeAssinada(benchmark::State& Estado) { AssinaNotas(Estado, moNFCe); }
+
+void AssinaturaRsa(benchmark::State& Estado) {
   const TCertificado Certificado = TCertificado::DeArquivoPkcs12(
       CertificadosTeste().ClientePfx(), TCertificadosTeste::Senha);
+  using TContexto = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+  const TContexto Pronto(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  if (EVP_DigestSignInit_ex(Pronto.get(), nullptr, "SHA1", nullptr, nullptr,
+                            Certificado.ChavePrivada(), nullptr) != 1) {
+    Estado.SkipWithError("EVP_DigestSignInit_ex");
+    return;
+  }
   const std::string SignedInfo(800, 'x');
   const auto* Dados = reinterpret_cast<const unsigned char*>(SignedInfo.data());
   unsigned char Assinatura[512];
+  const TContexto Contexto(EVP_MD_CTX_new(), EVP_MD_CTX_free);
   for (auto _ : Estado) {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> Contexto(EVP_MD_CTX_new(),
-                                                                         EVP_MD_CTX_free);
     size_t Tamanho = sizeof Assinatura;
-    if (EVP_DigestSignInit_ex(Contexto.get(), nullptr, "SHA1", nullptr, nullptr,
-                              Certificado.ChavePrivada(), nullptr) != 1 ||
+    if (EVP_MD_CTX_copy_ex(Contexto.get(), Pronto.get()) != 1 ||
         EVP_DigestSign(Contexto.get(), Assinatura, &Tamanho, Dados, SignedInfo.size()) != 1) {
       Estado.SkipWithError("EVP_DigestSign");
       break;
     }
     benchmark::DoNotOptimize(Assinatura);
   }
+  Estado.SetItemsProcessed(Estado.iterations());
+}
+
+void BM_NFeAssinada_Base(benchmark::State& Estado) { AssinaturaRsa(Estado); }
+void BM_NFCeAssinada_Base(benchmark::State& Estado) { AssinaturaRsa(Estado); }
+void BM_EventoAssinado_Base(benchmark::State& Estado) { AssinaturaRsa(Estado); }
+
+// A cancellation event as the service request carries it.
+void BM_EventoAssinado(benchmark::State& Estado) {
+  TDFeSSL SSL;
+  SSL.AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
+  SSL.AtribuiSenha(TCertificadosTeste::Senha);
+  const std::string Evento =
+      "<evento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
+      "<infEvento Id=\"ID1101113524039988877700016655001000000001123456780001\">"
+      "<cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>99888777000166</CNPJ>"
+      "<chNFe>35240399888777000166550010000000011234567800</chNFe>"
+      "<dhEvento>2024-03-15T10:30:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
+      "<nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">"
+      "<descEvento>Cancelamento</descEvento><nProt>135240000000001</nProt>"
+      "<xJust>Pedido cancelado pelo cliente</xJust></detEvento></infEvento></evento>";
+  for (auto _ : Estado) benchmark::DoNotOptimize(SSL.Assina(Evento, "evento", "infEvento").data());
   Estado.SetItemsProcessed(Estado.iterations());
 }
 
@@ -112,8 +151,12 @@ void BM_NFeGravada(benchmark::State& Estado) {
 
 BENCHMARK(AssinaEValidaNotaDe50Itens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NFeAssinada)->Arg(50)->Unit(benchmark::kMicrosecond);
-// The argument only pairs it with BM_NFeAssinada/50.
+// The argument only pairs a baseline with its benchmark of that argument.
 BENCHMARK(BM_NFeAssinada_Base)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NFCeAssinada)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NFCeAssinada_Base)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EventoAssinado)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EventoAssinado_Base)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NFeAssinadaPelaBiblioteca)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NFeGravada)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -116,49 +116,104 @@ TEST_F(NotasFiscais, NFeAssinadaConfereEValidaNoEsquema) {
 // The note is signed from what the writer wrote, without reading it again,
 // into the very document the XML signature library makes from the written
 // text; what the writer cannot follow (indentation) is signed by the library.
+// An NFC-e, written again with its QR code, ends the same either way.
 TEST_F(NotasFiscais, AssinaturaIgualADaBibliotecaDeAssinatura) {
   const struct {
     const char* Caso;
+    void (*Preenche)(TNFe&);
     const char* xProd;
     const char* infCpl;
     TSSLDgst Resumo;
     bool Identar;
   } Casos[] = {
-      {"venda", nullptr, nullptr, dgstSHA1, false},
-      {"aspas e entidades", "TUBO 1/2\" D'AGUA <A&B>", "\"ENTREGA\" & 'RETIRADA'", dgstSHA1,
-       false},
-      {"SHA-256", nullptr, nullptr, dgstSHA256, false},
-      {"identada", "TUBO 1/2\"", nullptr, dgstSHA1, true},
+      {"venda", PreencheVendaEmpresa, nullptr, nullptr, dgstSHA1, false},
+      {"aspas e entidades", PreencheVendaEmpresa, "TUBO 1/2\" D'AGUA <A&B>",
+       "\"ENTREGA\" & 'RETIRADA'", dgstSHA1, false},
+      {"SHA-256", PreencheVendaEmpresa, nullptr, nullptr, dgstSHA256, false},
+      {"identada", PreencheVendaEmpresa, "TUBO 1/2\"", nullptr, dgstSHA1, true},
+      {"NFC-e", PreencheNFCe, "TUBO 1/2\" <A&B>", "\"ENTREGA\" & 'RETIRADA'", dgstSHA1, false},
+      {"NFC-e SHA-256", PreencheNFCe, nullptr, nullptr, dgstSHA256, false},
+  };
+  const auto Assinada = [&](const auto& C, bool PelaBiblioteca) {
+    Componente.AtribuiOnAntesDeAssinar(
+        PelaBiblioteca ? TDFeSSLAntesDeAssinar([](std::string&, const std::string&,
+                                                  const std::string&, const std::string&) {})
+                       : TDFeSSLAntesDeAssinar());
+    NotaFiscal& Nota = NovaNota(C.Preenche);
+    if (C.xProd) Nota.NFe.det.PegaItem(0).prod.xProd = C.xProd;
+    if (C.infCpl) Nota.NFe.infAdic.infCpl = C.infCpl;
+    Nota.Assina();
+    Componente.AtribuiOnAntesDeAssinar({});
+    return &Nota;
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Caso);
     Componente.SSL().SSLDgst = C.Resumo;
     Componente.Configuracoes().Geral().IdentarXML = C.Identar;
-    NotaFiscal& Nota = NovaNota(PreencheVendaEmpresa);
-    if (C.xProd) Nota.NFe.det.PegaItem(0).prod.xProd = C.xProd;
-    if (C.infCpl) Nota.NFe.infAdic.infCpl = C.infCpl;
-    Nota.Assina();
-    const std::string Assinada = Nota.TextoXmlAssinado;
-    EXPECT_EQ(Nota.TextoXml, Assinada);
+    NotaFiscal& Nota = *Assinada(C, false);
+    const std::string Texto = Nota.TextoXmlAssinado;
+    EXPECT_EQ(Nota.TextoXml, Texto);
     EXPECT_EQ(Nota.NFe.Signature.URI, "#" + Nota.NFe.infNFe.Id);
-    EXPECT_EQ(Nota.NFe.Signature.DigestValue, ConteudoSemCaixa(Assinada, "DigestValue"));
-    EXPECT_EQ(Nota.NFe.Signature.SignatureValue, ConteudoSemCaixa(Assinada, "SignatureValue"));
-    EXPECT_EQ(Nota.NFe.Signature.X509Certificate, ConteudoSemCaixa(Assinada, "X509Certificate"));
+    EXPECT_EQ(Nota.NFe.Signature.DigestValue, ConteudoSemCaixa(Texto, "DigestValue"));
+    EXPECT_EQ(Nota.NFe.Signature.SignatureValue, ConteudoSemCaixa(Texto, "SignatureValue"));
+    EXPECT_EQ(Nota.NFe.Signature.X509Certificate, ConteudoSemCaixa(Texto, "X509Certificate"));
+    EXPECT_EQ(Nota.AlertasGeracao, "");
+    EXPECT_EQ(Assinada(C, true)->TextoXmlAssinado, Texto);
 
-    Nota.NFe.Signature.Copia(TSignature());
-    TFormaCanonica Forma("NFe", "infNFe", ResumoAssinatura(C.Resumo));
-    Nota.NFeW.Gerador.FormaCanonica = &Forma;
-    Nota.NFeW.GeraXml();
-    Nota.NFeW.Gerador.FormaCanonica = nullptr;
-    EXPECT_EQ(Forma.Pronta(), !C.Identar);
-    EXPECT_EQ(Assinada, Componente.SSL().Assina(Nota.GeraXml(), "NFe", "infNFe"));
+    if (Nota.NFe.ide.mod == 55) {
+      Nota.NFe.Signature.Copia(TSignature());
+      TFormaCanonica Forma("NFe", "infNFe", ResumoAssinatura(C.Resumo));
+      Nota.NFeW.Gerador.FormaCanonica = &Forma;
+      Nota.NFeW.GeraXml();
+      Nota.NFeW.Gerador.FormaCanonica = nullptr;
+      EXPECT_EQ(Forma.Pronta(), !C.Identar);
+      EXPECT_EQ(Texto, Componente.SSL().Assina(Nota.GeraXml(), "NFe", "infNFe"));
+    }
 
     std::string Saida;
-    EXPECT_EQ(VerificaComXmlSec1(Assinada, Saida), 0) << Saida;
-    EXPECT_TRUE(VerificaAssinaturaXml(Assinada, "Id", Saida)) << Saida;
+    EXPECT_EQ(VerificaComXmlSec1(Texto, Saida), 0) << Saida;
+    EXPECT_TRUE(VerificaAssinaturaXml(Texto, "Id", Saida)) << Saida;
     if (C.Resumo == dgstSHA1) {
-      EXPECT_EQ(ValidaContraEsquema(Assinada, "nfe_v4.00.xsd"), "");
+      EXPECT_EQ(ValidaContraEsquema(Texto, "nfe_v4.00.xsd"), "");
     }
+  }
+}
+
+// A note signed here and written again keeps its signature only while it
+// still covers what is written.
+TEST_F(NotasFiscais, AssinaturaFeitaAquiConferidaAoReescrever) {
+  const struct {
+    const char* Caso;
+    void (*Muda)(TNFe&);
+    bool Mantida;
+  } Casos[] = {
+      {"igual", [](TNFe&) {}, true},
+      {"item mudado", [](TNFe& N) { N.det.PegaItem(0).prod.xProd = "OUTRO PRODUTO"; }, false},
+      {"valor da assinatura trocado",
+       [](TNFe& N) {
+         std::string& Valor = N.Signature.SignatureValue;
+         Valor[0] = Valor[0] == 'A' ? 'B' : 'A';
+       },
+       false},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    NotaFiscal& Nota = NovaNota(PreencheVendaEmpresa);
+    Nota.Assina();
+    const std::string Assinada = Nota.TextoXmlAssinado;
+    C.Muda(Nota.NFe);
+    const std::string Reescrita = Nota.GeraXml();
+    if (C.Mantida) {
+      EXPECT_EQ(ElementoNFe(Reescrita), ElementoNFe(Assinada));
+      EXPECT_EQ(Nota.TextoXmlAssinado, Reescrita);
+      EXPECT_EQ(Nota.AlertasGeracao, "");
+      continue;
+    }
+    EXPECT_EQ(Reescrita.find("<Signature"), std::string::npos);
+    EXPECT_TRUE(Nota.TextoXmlAssinado.empty());
+    EXPECT_NE(Nota.AlertasGeracao.find("Assinatura descartada: o conteúdo assinado da nota mudou"),
+              std::string::npos)
+        << Nota.AlertasGeracao;
   }
 }
 

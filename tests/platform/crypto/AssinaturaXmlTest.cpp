@@ -88,6 +88,25 @@ TEST(AssinaturaXml, AssinaturaFicaNoElementoDoDocumentoComUmSoCertificado) {
   EXPECT_EQ(Assinado.find("<X509Certificate></X509Certificate>"), std::string::npos);
 }
 
+// The key kept between signatures is always that of the certificate given:
+// the same certificate signs alike every time, another one with its own key.
+TEST(AssinaturaXml, CadaCertificadoAssinaComSuaChave) {
+  const TCertificado Primeiro = Cliente();
+  const std::string Assinado = AssinaXml(Documento, Sha1, "NFe", "Id", Primeiro);
+  EXPECT_EQ(AssinaXml(Documento, Sha1, "NFe", "Id", Primeiro), Assinado);
+  EXPECT_EQ(AssinaXml(Documento, Sha1, "NFe", "Id", Cliente()), Assinado);
+  for (const fs::path& Pfx : {CertificadosTeste().ClienteVencidoPfx(),
+                              CertificadosTeste().ClientePfx()}) {
+    SCOPED_TRACE(Pfx.filename().string());
+    const TCertificado Certificado = TCertificado::DeArquivoPkcs12(Pfx, TCertificadosTeste::Senha);
+    const std::string Outro = AssinaXml(Documento, Sha1, "NFe", "Id", Certificado);
+    EXPECT_NE(Outro.find("<X509Certificate>" + Certificado.CertificadoBase64() + "<"),
+              std::string::npos);
+    std::string Motivo;
+    EXPECT_TRUE(VerificaAssinaturaXml(Outro, "Id", Motivo)) << Motivo;
+  }
+}
+
 TEST(AssinaturaXml, FalhasDizemOMotivo) {
   EXPECT_THROW(AssinaXml(Documento, Sha1, "evento", "Id", Cliente()), ECriptografia);
   std::string Motivo;
