@@ -1,5 +1,6 @@
 #include "forms/produtos/ImportaProdutosXLS.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,6 +35,26 @@ KV_DEFINE_CLASSE(TImportaProdutosXLS, TForm, )
 namespace {
 
 enum class TTipoColuna { Texto, Inteiro, Inteiro64, Decimal, Data };
+
+// The keys of one generator taken a block at a time: a block covers the rows
+// still to import, so an import reads each generator a few times instead of
+// once per row (keys left unused are gaps, as after any cancelled insert).
+class TChavesGenerator {
+public:
+  explicit TChavesGenerator(std::string Nome) : FNome(std::move(Nome)) {}
+  int Proxima(int Restantes) {
+    if (FProxima > FUltima) {
+      const int Bloco = std::max(Restantes, 1);
+      FProxima = LeGenerator(FNome, Bloco);
+      FUltima = FProxima + Bloco - 1;
+    }
+    return FProxima++;
+  }
+
+private:
+  std::string FNome;
+  int FProxima = 1, FUltima = 0;
+};
 
 struct TColunaPlanilha {
   const char* Nome;
@@ -576,8 +597,18 @@ int TImportaProdutosXLS::Unidade(const std::string& Codigo) {
   return F(cdsUnidadeMedida, "Pk").AsInteger();
 }
 
-void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDescricao, int Tabela1, int Tabela2,
-                                       int Marca) {
+struct TImportaProdutosXLS::TImportacao {
+  std::vector<std::pair<std::string, TValor>> Padroes;
+  bool AtualizaDescricao = false;
+  int Tabela1 = 0, Tabela2 = 0, Marca = 0;
+  // The marked rows not imported yet, this one included.
+  int Restantes = 0;
+  TChavesGenerator Produtos{"G_Produtos"}, Itens{"G_GRADEPRODUTO"}, Precos{"G_PRECOVENDA"},
+      Ligacoes{"G_GRUPOPORPRODUTO"};
+};
+
+void TImportaProdutosXLS::ImportaLinha(TImportacao& I) {
+  const bool AtualizaDescricao = I.AtualizaDescricao;
   TKvClientDataSet& S = cdsPlanilha;
   TKvClientDataSet& P = cdsProdutos;
   const std::string Codigo = Utf8::Apara(F(S, "CodigoProduto").AsString());
@@ -588,9 +619,9 @@ void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDes
     P.Edit();
   } else {
     P.Append();
-    F(P, "Pk").SetAsInteger(LeGenerator("G_Produtos"));
+    F(P, "Pk").SetAsInteger(I.Produtos.Proxima(I.Restantes));
     KvAmbiente().AtribuiCampoEmpresa(P, "Fk_Empresas", "Fk_GrupoEmpresas");
-    for (const auto& [Nome, Valor] : Padroes)
+    for (const auto& [Nome, Valor] : I.Padroes)
       if (TField* Campo = P.FindField(Nome)) Campo->SetValue(Valor);
   }
   if (!Existe || AtualizaDescricao) {
@@ -628,7 +659,7 @@ void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDes
   }
   if (Preenchida("UnidadeEmbalagem")) F(P, "FK_UnidadeEmbalagem").SetAsInteger(Unidade(F(S, "UnidadeEmbalagem").AsString()));
   if (FVendaPorMarca) {
-    F(P, "FK_MARCAS").SetAsInteger(Marca);
+    F(P, "FK_MARCAS").SetAsInteger(I.Marca);
   } else if (Preenchida("CodigoMarca")) {
     const int CodigoMarca = F(S, "CodigoMarca").AsInteger();
     if (CodigoMarca == 0) {
@@ -659,7 +690,7 @@ void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDes
   const bool NovoItem = !cdsGradeProduto.Locate("CodigoProduto", {TValor::Texto(Codigo)}, 0);
   if (NovoItem) {
     cdsGradeProduto.Append();
-    F(cdsGradeProduto, "Pk").SetAsInteger(LeGenerator("G_GRADEPRODUTO"));
+    F(cdsGradeProduto, "Pk").SetAsInteger(I.Itens.Proxima(I.Restantes));
     F(cdsGradeProduto, "FK_PRODUTOS").SetValue(F(P, "Pk").Value());
   } else {
     cdsGradeProduto.Edit();
@@ -676,13 +707,13 @@ void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDes
 
   // Table 2 only when a second table was chosen.
   for (const auto& [Tabela, Preco, Margem] : std::vector<std::tuple<int, const char*, const char*>>{
-           {Tabela1, "PrecoVenda1", "MargemLucro1"}, {Tabela2, "PrecoVenda2", "MargemLucro2"}}) {
+           {I.Tabela1, "PrecoVenda1", "MargemLucro1"}, {I.Tabela2, "PrecoVenda2", "MargemLucro2"}}) {
     if (Tabela == 0 || (!Participa(Preco) && !Participa(Margem))) continue;
     if (cdsPrecoVenda.Locate("FK_TABELAPRECOVENDA", {TValor::Inteiro32(Tabela)}, 0)) {
       cdsPrecoVenda.Edit();
     } else {
       cdsPrecoVenda.Append();
-      F(cdsPrecoVenda, "Pk").SetAsInteger(LeGenerator("G_PRECOVENDA"));
+      F(cdsPrecoVenda, "Pk").SetAsInteger(I.Precos.Proxima(I.Restantes * (I.Tabela2 != 0 ? 2 : 1)));
       F(cdsPrecoVenda, "FK_PRODUTOS").SetValue(F(P, "Pk").Value());
       F(cdsPrecoVenda, "FK_TABELAPRECOVENDA").SetAsInteger(Tabela);
     }
@@ -705,7 +736,7 @@ void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDes
     }
     if (cdsGrupoPorProdutos.IsEmpty()) {
       cdsGrupoPorProdutos.Append();
-      F(cdsGrupoPorProdutos, "Pk").SetAsInteger(LeGenerator("G_GRUPOPORPRODUTO"));
+      F(cdsGrupoPorProdutos, "Pk").SetAsInteger(I.Ligacoes.Proxima(I.Restantes));
       F(cdsGrupoPorProdutos, "FK_PRODUTOS").SetValue(F(P, "Pk").Value());
     } else {
       cdsGrupoPorProdutos.First();
@@ -719,10 +750,11 @@ void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDes
 
 bool TImportaProdutosXLS::Importa() {
   if (!cdsPlanilha.Active()) return false;
-  const bool AtualizaDescricao = CBAtualizaDescricao->Checked();
-  const int Tabela1 = F(cdsSelecao, "FK_TabelaPrecoVenda1").AsInteger();
-  const int Tabela2 = F(cdsSelecao, "FK_TabelaPrecoVenda2").AsInteger();
-  const int Marca = F(cdsSelecao, "FK_Marcas").AsInteger();
+  TImportacao I;
+  I.AtualizaDescricao = CBAtualizaDescricao->Checked();
+  I.Tabela1 = F(cdsSelecao, "FK_TabelaPrecoVenda1").AsInteger();
+  I.Tabela2 = F(cdsSelecao, "FK_TabelaPrecoVenda2").AsInteger();
+  I.Marca = F(cdsSelecao, "FK_Marcas").AsInteger();
   bool Gravou = false;
   try {
     auto Empresa = DataSetAdHoc("select TIPOEMPRESA, SIMPLESNACIONAL from EMPRESAS where PK = :PK");
@@ -736,10 +768,14 @@ bool TImportaProdutosXLS::Importa() {
         .AliquotaIcmsPadrao = CampoConfiguracaoLoja("AliquotaIcmsPadrao").Value(),
         .UnidadeMedidaDefault = CampoConfiguracaoLoja("FK_UnidadeMedidaDefault").AsInteger(),
         .TipoCodigoBarras = CampoConfiguracaoLoja("FK_TipoCodigoBarras").AsInteger()};
-    const TPadroes Padroes = PadroesNovoProduto(Config, Date());
+    I.Padroes = PadroesNovoProduto(Config, Date());
     for (cdsPlanilha.First(); !cdsPlanilha.Eof(); cdsPlanilha.Next())
-      if (F(cdsPlanilha, "CalcMarcado").AsString() == "X")
-        ImportaLinha(Padroes, AtualizaDescricao, Tabela1, Tabela2, Marca);
+      I.Restantes += F(cdsPlanilha, "CalcMarcado").AsString() == "X";
+    for (cdsPlanilha.First(); !cdsPlanilha.Eof(); cdsPlanilha.Next())
+      if (F(cdsPlanilha, "CalcMarcado").AsString() == "X") {
+        ImportaLinha(I);
+        --I.Restantes;
+      }
     Gravou = cdsMarcas.GravaComTransacao({&cdsUnidadeMedida, &cdsClassificacaoFiscalIPI, &cdsGrupoProdutos, &cdsProdutos});
   } catch (const std::exception&) {
     Gravou = false;
