@@ -605,6 +605,10 @@ struct TImportaProdutosXLS::TImportacao {
   int Restantes = 0;
   TChavesGenerator Produtos{"G_Produtos"}, Itens{"G_GRADEPRODUTO"}, Precos{"G_PRECOVENDA"},
       Ligacoes{"G_GRUPOPORPRODUTO"};
+  // The products' record numbers by key and by code, kept as products are
+  // appended: a row finds its product without a search through them all.
+  std::map<int, int> PorChave;
+  std::map<std::string, int> PorCodigo;
 };
 
 void TImportaProdutosXLS::ImportaLinha(TImportacao& I) {
@@ -613,9 +617,14 @@ void TImportaProdutosXLS::ImportaLinha(TImportacao& I) {
   TKvClientDataSet& P = cdsProdutos;
   const std::string Codigo = Utf8::Apara(F(S, "CodigoProduto").AsString());
   const int Pk = F(S, "Pk").AsInteger();
-  const bool Existe = Pk != 0 ? P.Locate("Pk", {TValor::Inteiro32(Pk)}, 0)
-                              : P.Locate("CodigoProduto", {TValor::Texto(Codigo)}, 0);
+  const auto Posicao = [](const auto& Mapa, const auto& Chave) {
+    const auto Achada = Mapa.find(Chave);
+    return Achada == Mapa.end() ? 0 : Achada->second;
+  };
+  const int Registro = Pk != 0 ? Posicao(I.PorChave, Pk) : Posicao(I.PorCodigo, Codigo);
+  const bool Existe = Registro != 0;
   if (Existe) {
+    P.SetRecNo(Registro);
     P.Edit();
   } else {
     P.Append();
@@ -746,6 +755,10 @@ void TImportaProdutosXLS::ImportaLinha(TImportacao& I) {
     cdsGrupoPorProdutos.Post();
   }
   P.Post();
+  if (!Existe) {
+    I.PorChave.emplace(F(P, "Pk").AsInteger(), P.RecNo());
+    I.PorCodigo.emplace(F(P, "CodigoProduto").AsString(), P.RecNo());
+  }
 }
 
 bool TImportaProdutosXLS::Importa() {
@@ -769,6 +782,11 @@ bool TImportaProdutosXLS::Importa() {
         .UnidadeMedidaDefault = CampoConfiguracaoLoja("FK_UnidadeMedidaDefault").AsInteger(),
         .TipoCodigoBarras = CampoConfiguracaoLoja("FK_TipoCodigoBarras").AsInteger()};
     I.Padroes = PadroesNovoProduto(Config, Date());
+    for (int R = 1; R <= cdsProdutos.RecordCount(); ++R)
+      cdsProdutos.LeRegistro(R, [&] {
+        I.PorChave.emplace(F(cdsProdutos, "Pk").AsInteger(), R);
+        I.PorCodigo.emplace(F(cdsProdutos, "CodigoProduto").AsString(), R);
+      });
     for (cdsPlanilha.First(); !cdsPlanilha.Eof(); cdsPlanilha.Next())
       I.Restantes += F(cdsPlanilha, "CalcMarcado").AsString() == "X";
     for (cdsPlanilha.First(); !cdsPlanilha.Eof(); cdsPlanilha.Next())
