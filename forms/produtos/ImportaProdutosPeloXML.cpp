@@ -374,6 +374,9 @@ bool TImportaProdutosPeloXML::AbreArquivo() {
   }
   cdsProdutosNFe.Close();
   cdsProdutosNFe.CreateDataSet();
+  const std::string Valores = FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger());
+  for (const char* Campo : {"PrecoCusto", "NovoPrecoCusto", "PrecoVenda"})
+    F(cdsProdutosNFe, Campo).DisplayFormat = Valores;
   cdsProdutosPossiveis.SetFiltered(false);
   cdsProdutosPossiveis.Close();
   cdsProdutosPossiveis.CreateDataSet();

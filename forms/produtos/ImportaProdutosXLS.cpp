@@ -1,6 +1,7 @@
 #include "forms/produtos/ImportaProdutosXLS.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibServidor.h"
@@ -24,6 +26,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/data/Valor.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Cores.h"
 #include "platform/ui/Disposicao.h"
@@ -122,6 +125,17 @@ const char* const SoPreenchidas[] = {"DataCadastro", "Ativo", "QtdeEmbalagem"};
 
 TField& F(TClientDataSet& D, const std::string& Campo) { return D.FieldByName(Campo); }
 
+// Prices shown with the store's value decimals, stock quantities with the
+// larger of its quantity decimals.
+void FormatosDaPlanilha(TClientDataSet& Planilha) {
+  const std::string Valores = FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger());
+  const std::string Quantidades = FormatoDecimais(std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(),
+                                                           CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger()));
+  for (const char* Campo : {"PrecoCusto", "PrecoVenda1", "PrecoVenda2"}) F(Planilha, Campo).DisplayFormat = Valores;
+  for (const char* Campo : {"MinimoEstoque", "MaximoEstoque", "QtdeEmbalagem"})
+    F(Planilha, Campo).DisplayFormat = Quantidades;
+}
+
 bool Vazio(const TField& Campo) { return Campo.IsNull() || Utf8::Apara(Campo.AsString()).empty(); }
 
 TButton* Botao(TComponent* Dono, const std::string& Nome, const std::string& Caption) {
@@ -214,6 +228,7 @@ void TImportaProdutosXLS::CriaDataSets() {
   }
   cdsPlanilha.FieldDefs = Defs;
   cdsPlanilha.CreateDataSet();
+  FormatosDaPlanilha(cdsPlanilha);
   dsPlanilha.SetDataSet(&cdsPlanilha);
   cdsSelecao.FieldDefs = {{.Name = "FK_TabelaPrecoVenda1", .DataType = TFieldType::ftInteger},
                           {.Name = "FK_TabelaPrecoVenda2", .DataType = TFieldType::ftInteger},
@@ -379,6 +394,7 @@ void TImportaProdutosXLS::MostraColuna(const std::string& Campo, bool Visivel) {
 void TImportaProdutosXLS::RecriaPlanilha() {
   cdsPlanilha.Close();
   cdsPlanilha.CreateDataSet();
+  FormatosDaPlanilha(cdsPlanilha);
   for (const TColunaPlanilha& C : Colunas()) MostraColuna(C.Nome, true);
   LbErros->SetVisible(false);
   LbErro->SetCaption("");
@@ -410,7 +426,15 @@ bool TImportaProdutosXLS::Abre() {
   }
   std::ifstream Entrada(Arquivo, std::ios::binary);
   const std::string Bytes{std::istreambuf_iterator<char>(Entrada), std::istreambuf_iterator<char>()};
-  AbreTabelas();
+  std::exception_ptr Erro;
+  ExecutaAguardandoMetodo(this, "Abrindo tabelas.", [this, &Erro] {
+    try {
+      AbreTabelas();
+    } catch (...) {
+      Erro = std::current_exception();
+    }
+  });
+  if (Erro) std::rethrow_exception(Erro);
   Estado(true);
   try {
     LeTexto(Bytes);

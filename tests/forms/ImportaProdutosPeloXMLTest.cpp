@@ -297,6 +297,9 @@ TEST_F(ImportaProdutosPeloXML, CustoNovoEPrecoDeVenda) {
   EXPECT_NEAR(L.FieldByName("NovoPrecoCusto").AsFloat(), 12.054, 1e-9);
   Tela->CalculaPrecoVenda();
   EXPECT_NEAR(L.FieldByName("PrecoVenda").AsFloat(), 14.46, 1e-9);  // 12.054 × 1.2 rounded
+  // The list shows costs and prices with the value decimals.
+  EXPECT_EQ(L.FieldByName("NovoPrecoCusto").DisplayText() + " " + L.FieldByName("PrecoCusto").DisplayText(),
+            "12,05 10,00");
   L.FieldByName("MargemLucro").SetAsFloat(0);
   L.FieldByName("PrecoVenda").SetAsFloat(13);
   Tela->BtnCalculaPrecoVenda->Click();
