@@ -18,6 +18,7 @@
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VEZuNFe.h"
+#include "forms/comum/Lookups.h"
 #include "forms/produtos/AlteraValor.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Numero.h"
@@ -284,6 +285,20 @@ void TImportaProdutosPeloXML::CriaPainelDados() {
   Texto(DBEUnidadeMedida, "DBEUnidadeMedida", "UnidadeMedida", "Unidade", 50);
   DBEUnidadeMedida->SetCharCase(ecUpperCase);
   DBEUnidadeMedida->Kovra()->SetObrigatorio(true);
+  D.Linha();
+  const auto Lookup = [this, &D](TKvDbLookupComboBox*& L, const char* Nome, const char* Catalogo, const char* Campo,
+                                 const char* Caption) {
+    L = CriaLookup(this, Nome, Catalogo, dsProdutosNFe, Campo);
+    D.Campo(Caption, *L, 300);
+  };
+  Lookup(DBLCGrupoProdutos, "DBLCGrupoProdutos", "GrupoProdutos", "FK_GrupoProdutos", "Grupo");
+  Lookup(DBLCMarcas, "DBLCMarcas", "Marcas", "FK_Marcas", "Marca");
+  D.Linha();
+  Lookup(DBLCTipoCodigoBarras, "DBLCTipoCodigoBarras", "TipoCodigoBarras", "FK_TipoCodigoBarras", "Tipo Cód.Barras");
+  Lookup(DBLCOrigemMercadoria, "DBLCOrigemMercadoria", "OrigemMercadoria", "FK_OrigemMercadoria", "Origem");
+  D.Linha();
+  Lookup(DBLCSituacaoTributariaIcms, "DBLCSituacaoTributariaIcms", "SituacaoTributariaIcms",
+         "FK_SituacaoTributariaIcms", "Situação Tributária do ICMS");
   D.Linha();
   Numero(DBEValorUnitario, "DBEValorUnitario", "ValorUnitario", "Valor Unitário", Valor, true);
   Numero(DBEPrecoCusto, "DBEPrecoCusto", "PrecoCusto", "Custo Atual", Valor, true);

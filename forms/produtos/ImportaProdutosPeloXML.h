@@ -10,6 +10,7 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/core/KvClientDataSet.h"
 #include "forms/produtos/CodigoProdutoTela.h"
@@ -40,6 +41,8 @@ public:
   TKvDbEditChar *DBECodigoProduto, *DBEDescricaoAlternativa, *DBEReferencia, *DBENCM, *DBEUnidadeMedida, *DBECEST;
   TKvDbEditNum *DBECodigoBarra, *DBEValorUnitario, *DBEPrecoCusto, *DBEOutrosCustos, *DBENovoPrecoCusto,
       *DBEMargemLucro, *DBEPrecoVenda;
+  TKvDbLookupComboBox *DBLCGrupoProdutos, *DBLCMarcas, *DBLCTipoCodigoBarras, *DBLCOrigemMercadoria,
+      *DBLCSituacaoTributariaIcms;
   TButton *BtnInclue, *BtnAltera, *BtnGrava, *BtnCancela, *BtnSeleciona, *BtnCalculaPrecoVenda, *BtnSair;
 
   TKvSharedConnection ShCImportaProdutosPeloXML;

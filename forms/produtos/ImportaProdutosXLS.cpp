@@ -151,16 +151,6 @@ TKvEditChar* Edit(TComponent* Dono, const std::string& Nome) {
   return E;
 }
 
-TKvDbLookupComboBox* Lookup(TComponent* Dono, TDataSource& Fonte, const std::string& Campo, const std::string& Nome,
-                            const std::string& Catalogo) {
-  auto* L = new TKvDbLookupComboBox(Dono);
-  L->SetName(Nome);
-  ConfiguraLookup(*L, ProcuraLookup(Catalogo));
-  L->AtribuiDataSource(&Fonte);
-  L->AtribuiDataField(Campo);
-  return L;
-}
-
 char Delimitador(const TKvEditChar& E, char Padrao) {
   const std::string T = E.Text();
   return T.empty() ? Padrao : T[0];
@@ -267,14 +257,14 @@ void TImportaProdutosXLS::CriaSelecao() {
   ECDelimitadorTexto->Kovra()->SetObrigatorio(true);
   D.Campo("Delimitador de Texto", *ECDelimitadorTexto, 30);
   D.Linha();
-  DBLCTabelaPreco1 = Lookup(this, dsSelecao, "FK_TabelaPrecoVenda1", "DBLCTabelaPreco1", "TabelaPrecoVenda");
+  DBLCTabelaPreco1 = CriaLookup(this, "DBLCTabelaPreco1", "TabelaPrecoVenda", dsSelecao, "FK_TabelaPrecoVenda1");
   DBLCTabelaPreco1->Kovra()->SetObrigatorio(true);
   D.Campo("Tabela de Preço 1", *DBLCTabelaPreco1, 300);
   D.Linha();
-  DBLCTabelaPreco2 = Lookup(this, dsSelecao, "FK_TabelaPrecoVenda2", "DBLCTabelaPreco2", "TabelaPrecoVenda");
+  DBLCTabelaPreco2 = CriaLookup(this, "DBLCTabelaPreco2", "TabelaPrecoVenda", dsSelecao, "FK_TabelaPrecoVenda2");
   D.Campo("Tabela de Preço 2", *DBLCTabelaPreco2, 300);
   D.Linha();
-  DBLCMarcas = Lookup(this, dsSelecao, "FK_Marcas", "DBLCMarcas", "Marcas");
+  DBLCMarcas = CriaLookup(this, "DBLCMarcas", "Marcas", dsSelecao, "FK_Marcas");
   DBLCMarcas->Kovra()->SetObrigatorio(FVendaPorMarca);
   if (TLabel* Rotulo = D.Campo("Marca", *DBLCMarcas, 300)) Rotulo->SetVisible(FVendaPorMarca);
   DBLCMarcas->SetVisible(FVendaPorMarca);

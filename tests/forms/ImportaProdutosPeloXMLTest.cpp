@@ -15,6 +15,7 @@
 #include "fiscal/core/Conversao.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NFeW.h"
+#include "forms/comum/Lookups.h"
 #include "forms/produtos/NiveisProdutos.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -572,4 +573,17 @@ TEST_F(ImportaProdutosPeloXML, F3CriaOCodigoAutomatico) {
     EXPECT_EQ(Tela->ActiveControl() == Tela->DBEDescricaoAlternativa, Variavel);
     Tela->BtnCancela->Click();
   }
+}
+
+// The line's lookups show the keys the item gave: origin 1 as 2 (key 3),
+// CST 10 taken as 60 (key 9) and the barcode type of a 12-digit EAN (5).
+TEST_F(ImportaProdutosPeloXML, LookupsDaLinha) {
+  Abre(ItensNota);
+  Linha(4);
+  EXPECT_EQ(ChaveEscolhida(*Tela->DBLCOrigemMercadoria), 3);
+  EXPECT_EQ(ChaveEscolhida(*Tela->DBLCSituacaoTributariaIcms), 9);
+  EXPECT_EQ(ChaveEscolhida(*Tela->DBLCTipoCodigoBarras), 1);
+  Linha(5);
+  EXPECT_EQ(ChaveEscolhida(*Tela->DBLCTipoCodigoBarras), 5);
+  EXPECT_EQ(ChaveEscolhida(*Tela->DBLCMarcas), 0);
 }
