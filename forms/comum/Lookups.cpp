@@ -408,6 +408,16 @@ std::string SqlLookup(const DefinicaoLookup& L) {
   return Sql;
 }
 
+TKvDbLookupComboBox* CriaLookup(TComponent* Dono, const std::string& Nome, const std::string& Lookup,
+                                TDataSource& Fonte, const std::string& Campo) {
+  auto* Combo = new TKvDbLookupComboBox(Dono);
+  Combo->SetName(Nome);
+  ConfiguraLookup(*Combo, ProcuraLookup(Lookup));
+  Combo->AtribuiDataSource(&Fonte);
+  Combo->AtribuiDataField(Campo);
+  return Combo;
+}
+
 void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& L) {
   const TKvAmbiente& A = KvAmbiente();
   Combo.ListNomeTabelas = L.Tabela + ";";

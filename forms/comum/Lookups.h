@@ -7,6 +7,8 @@
 
 #include "forms/comum/DefinicaoTela.h"
 
+class TComponent;
+class TDataSource;
 class TKvDbLookupComboBox;
 
 struct DefinicaoLookup {
@@ -31,6 +33,10 @@ std::string SqlLookup(const DefinicaoLookup& Lookup);
 // Sets the combo up from the lookup: the environment's server connection,
 // the select with the current company's keys, and the extra button.
 void ConfiguraLookup(TKvDbLookupComboBox& Combo, const DefinicaoLookup& Lookup);
+// A combo named Nome, owned by Dono, set up from the lookup of that name
+// over the field of the data source.
+TKvDbLookupComboBox* CriaLookup(TComponent* Dono, const std::string& Nome, const std::string& Lookup,
+                                TDataSource& Fonte, const std::string& Campo);
 // The key of the combo's row; 0 when its text is blank or matches no row.
 int ChaveEscolhida(TKvDbLookupComboBox& Combo);
 

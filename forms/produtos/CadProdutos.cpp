@@ -1,4 +1,5 @@
 #include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/CodigoProdutoTela.h"
 
 #include <algorithm>
 #include <vector>
@@ -695,15 +696,6 @@ extern const DefinicaoTela CadProdutos{
     },
 };
 
-namespace {
-// The company's and its group's keys, as the code procedures take them.
-void AtribuiEmpresa(TParams& Params) {
-  const TKvAmbiente& A = KvAmbiente();
-  Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(A.PkEmpresa());
-  Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
-}
-}  // namespace
-
 TCadProdutos::TCadProdutos(TComponent* Dono)
     : TTelaGenerica(Dono, CadProdutos),
       cdsGradeProduto(Detalhe("GradeProduto")->DataSet),
@@ -714,9 +706,8 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
     D.RemoteServer = &Modulo();
     D.ProviderName = Provedor;
   };
-  Liga(cdsProximoCodigoProduto, "dspProximoCodigoProduto");
-  Liga(cdsPaiProdutoCodigo, "dspPaiCodigoProduto");
-  Liga(cdsConfigCodigoBarra, "dspConfigCodigoBarra");
+  LigaServicosCodigoProduto(Modulo(), cdsProximoCodigoProduto, cdsPaiProdutoCodigo, cdsConfigCodigoBarra,
+                            [this] { return DataSet().FieldByName("CodigoProduto").AsString(); });
   Liga(cdsComposicaoGradeProdutoAux, "dspComposicaoGradeProduto");
   Liga(cdsConfigGeracaoGrade, "dspConfigGeracaoGrade");
   Liga(cdsSaldoDisponivelVendaGrade, "dspSaldoDisponivelVendaGrade");
@@ -749,14 +740,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
   };
   cdsConfigGeracaoGrade.BeforeOpen = [](TClientDataSet& D) {
     D.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-  };
-  cdsProximoCodigoProduto.BeforeOpen = [](TClientDataSet& D) { AtribuiEmpresa(D.Params); };
-  cdsPaiProdutoCodigo.BeforeOpen = [this](TClientDataSet& D) {
-    AtribuiEmpresa(D.Params);
-    D.Params.ParamByName("CodigoProduto").Value = TValor::Texto(DataSet().FieldByName("CodigoProduto").AsString());
-  };
-  cdsConfigCodigoBarra.BeforeOpen = [](TClientDataSet& D) {
-    D.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   };
 
   TWinControl* Codigo = ControleDoCampo("CodigoProduto");
@@ -977,10 +960,10 @@ void TCadProdutos::Prepara(bool RetornaGradeProduto) {
     if (D->Params.Count() == 0) D->FetchParams();
   RecarregaConfiguracaoLoja();
   cdsConfigCodigoBarra.Reabre();
-  CarregaMascaraProduto(TamanhoVariavel, Mascara);
-  NiveisMascara = 0;
-  if (Mascara != std::string(20, 'N'))
-    for (char C : "." + Mascara) NiveisMascara += C == '.';
+  const TMascaraCodigoProduto Lida = LeMascaraCodigoProduto();
+  Mascara = Lida.Mascara;
+  NiveisMascara = Lida.Niveis;
+  TamanhoVariavel = Lida.TamanhoVariavel;
   if (auto* Codigo = dynamic_cast<TKvCustomEditChar*>(ControleDoCampo("CodigoProduto"))) {
     Codigo->AtribuiPicture(Mascara);
     // The picture blanks the edit: the controls show the row again.

@@ -9,6 +9,7 @@
 #include "Lib/core/LibServidor.h"
 #include "forms/produtos/CadProdutos.h"
 #include "forms/produtos/CadProdutosRegras.h"
+#include "forms/produtos/CodigoProdutoTela.h"
 #include "Lib/controls/CLibToolBarDetalhe.h"
 #include "forms/produtos/CalculaDigitoCodBarras.h"
 #include "platform/data/ClientDataSet.h"
@@ -102,13 +103,9 @@ void SaiDoTipoCodigoBarrasEmbalagem(TTelaGenerica& Tela) {
 
 void MontaCodigoBarrasDoCodigo(TTelaGenerica& Tela) {
   if (Campo(Tela, "CodigoBarra").AsLargeInt() != 0) return;
-  TKvClientDataSet& Niveis = Produtos(Tela).cdsConfigCodigoBarra;
-  std::vector<bool> Compoe;
-  for (int I = 1; I <= Niveis.RecordCount(); ++I)
-    Niveis.LeRegistro(I, [&] { Compoe.push_back(Niveis.FieldByName("CompoeCodigoBarra").AsString() == "S"); });
-  const std::string Partes = CodigoBarrasDoCodigo(Campo(Tela, "CodigoProduto").AsString(), Compoe);
-  if (Partes.empty()) return;
-  const std::string Barras = CompletaCodigoBarras(Campo(Tela, "FK_TipoCodigoBarras").AsInteger(), Partes);
+  const std::string Barras = CodigoBarrasDosNiveis(Produtos(Tela).cdsConfigCodigoBarra,
+                                                   Campo(Tela, "CodigoProduto").AsString(),
+                                                   Campo(Tela, "FK_TipoCodigoBarras").AsInteger());
   if (Barras.empty()) return;
   Campo(Tela, "CodigoBarra").SetAsString(Barras);
 }

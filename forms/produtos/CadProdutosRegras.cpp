@@ -20,8 +20,8 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/CodigoProdutoTela.h"
 #include "forms/produtos/ConHistoricoCustoProducao.h"
-#include "forms/produtos/NiveisProdutos.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Conversao.h"
@@ -51,25 +51,12 @@ void Habilita(TTelaGenerica& Tela, const std::string& Nome, bool Habilitado) {
 
 std::string Codigo(TTelaGenerica& Tela) { return Utf8::Apara(Campo(Tela, "CodigoProduto").AsString()); }
 
+TMascaraCodigoProduto Mascara(const TCadProdutos& T) { return {T.Mascara, T.NiveisMascara, T.TamanhoVariavel}; }
+
 bool CodigoFamilia(const std::string& Codigo) { return !Codigo.empty() && Codigo.back() == '.'; }
 
 // The focus stays on the code, the value refused.
 void Recusa(TTelaGenerica& Tela) { Tela.MantemFoco(); }
-
-// Another product of the company or of its group with the code.
-bool CodigoExiste(TTelaGenerica& Tela, const std::string& Texto) {
-  auto Q = DataSetAdHoc(
-      "select first 1 P.PK from PRODUTOS P\n"
-      "where trim(P.CODIGOPRODUTO) = :CODIGO and P.PK <> :PK\n"
-      "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)");
-  const TKvAmbiente& A = KvAmbiente();
-  Q->Params.ParamByName("CODIGO").Value = TValor::Texto(Texto);
-  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Tela.DataSet().Pk());
-  Q->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(A.PkEmpresa());
-  Q->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
-  Q->Abre();
-  return !Q->IsEmpty();
-}
 
 // The fields the family and service layouts keep editable.
 bool SempreEditavel(const std::string& Nome) {
@@ -162,8 +149,7 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   TWinControl* Codigo = Tela.ControleDoCampo("CodigoProduto");
   const bool Automatico = T.NiveisMascara == 1 && T.TamanhoVariavel;
   if (auto* Edit = dynamic_cast<TKvDbEditChar*>(Codigo)) Edit->Kovra()->SetObrigatorio(Automatico);
-  Codigo->SetHint(std::string("Código do Produto") +
-                  (Automatico ? " - ou Tecle F3 para que o sistema crie um número automaticamente." : ""));
+  Codigo->SetHint(DicaCodigoProduto(Mascara(T)));
   // Sales orders by grid type: the product only lists its grid types.
   const bool SoTipos = CampoConfiguracaoLoja("LancaItensPedidoVendaPorGrade").AsString() == "S";
   for (const char* Nome : {"GbAtributosPossiveis", "BtnGeraGrade", "BtnSelecaoAtributos"})
@@ -182,21 +168,9 @@ void BuscaProximoCodigo(TTelaGenerica& Tela) {
   const TDataSetState Estado = Tela.DataSet().State();
   const bool Mudou = ValorParaTexto(F.OldValue()) != F.AsString();
   if (Estado != TDataSetState::dsInsert && !(Estado == TDataSetState::dsEdit && Mudou)) return;
-  const std::string Digitado = Codigo(Tela);
-  if (T.NiveisMascara == 0 || Digitado.size() >= T.Mascara.size()) return;
-  if (!CodigoFamilia(Digitado)) {
-    if (T.TamanhoVariavel) return;
-    const size_t Ponto = Digitado.rfind('.'), Branco = Digitado.rfind(' ');
-    const long UltimoPonto = Ponto == std::string::npos ? -1 : static_cast<long>(Ponto);
-    const long UltimoBranco = Branco == std::string::npos ? -1 : static_cast<long>(Branco);
-    if (T.NiveisMascara > 1 && UltimoPonto >= UltimoBranco) return;
-  }
-  TKvClientDataSet& Proximo = T.cdsProximoCodigoProduto;
-  Proximo.Close();
-  Proximo.Params.ParamByName("cCodigoNivelProduto").Value = TValor::Texto(Digitado);
-  Proximo.Abre();
-  if (!Proximo.IsEmpty() && !Proximo.FieldByName("CRESULT").IsNull())
-    F.SetAsString(Proximo.FieldByName("CRESULT").AsString());
+  const std::string Proximo =
+      ProximoCodigoDaFamilia(Mascara(T), T.cdsProximoCodigoProduto, Codigo(Tela));
+  if (!Proximo.empty()) F.SetAsString(Proximo);
 }
 
 void SaiDoCodigo(TTelaGenerica& Tela) {
@@ -205,7 +179,7 @@ void SaiDoCodigo(TTelaGenerica& Tela) {
   if (!ValidaCodigoProduto(Campo(Tela, "CodigoProduto").AsString(), T.TamanhoVariavel)) return Recusa(Tela);
   BuscaProximoCodigo(Tela);
   const std::string Texto = Codigo(Tela);
-  if (!Texto.empty() && CodigoExiste(Tela, Texto)) {
+  if (!Texto.empty() && CodigoProdutoExiste(Texto, Tela.DataSet().Pk())) {
     Mensagem("Código já existe", 1);
     return Recusa(Tela);
   }
@@ -229,15 +203,8 @@ void TeclaNoCodigo(TTelaGenerica& Tela, uint16_t& Key, uint8_t Shift) {
 }
 
 void ListaNiveis(TTelaGenerica& Tela) {
-  TField& F = Campo(Tela, "CodigoProduto");
-  const std::string Nivel = AbreNiveisProdutos(&Tela, F.AsString());
-  if (Nivel.empty()) return;
-  F.SetAsString(Nivel);
-  auto* Edit = dynamic_cast<TKvCustomEditChar*>(Tela.ControleDoCampo("CodigoProduto"));
-  if (!Edit) return;
-  const size_t Branco = Edit->Text().find(' ');
-  if (Branco == std::string::npos) Edit->SelectAll();
-  else Edit->SetSelStart(static_cast<int>(Branco));
+  EscolheFamiliaProduto(&Tela, Campo(Tela, "CodigoProduto"),
+                        dynamic_cast<TKvCustomEditChar*>(Tela.ControleDoCampo("CodigoProduto")));
 }
 
 namespace {

@@ -11,12 +11,14 @@
 #include "Lib/core/KvAmbiente.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesData.h"
+#include "Lib/core/LibFuncoesLoja.h"
 #include "Lib/core/LibServidor.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/core/Formatacao.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VEZuNFe.h"
+#include "forms/comum/Lookups.h"
 #include "forms/produtos/AlteraValor.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Numero.h"
@@ -116,6 +118,13 @@ TImportaProdutosPeloXML::TImportaProdutosPeloXML(TComponent* AOwner)
   CriaDataSets();
   CriaPainelArquivo();
   CriaPainelDados();
+  for (TKvClientDataSet* D : {&cdsProximoCodigoProduto, &cdsPaiProdutoCodigo, &cdsConfigCodigoBarra})
+    if (D->Params.Count() == 0) D->FetchParams();
+  cdsConfigCodigoBarra.Reabre();
+  FMascara = LeMascaraCodigoProduto();
+  DBECodigoProduto->AtribuiPicture(FMascara.Mascara);
+  DBECodigoProduto->Kovra()->SetObrigatorio(FMascara.TamanhoVariavel);
+  DBECodigoProduto->SetHint(DicaCodigoProduto(FMascara));
   SetClientWidth(900);
   SetClientHeight(PnlArquivo->Height() + PnlDados->Height());
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
@@ -152,6 +161,10 @@ void TImportaProdutosPeloXML::CriaDataSets() {
   Liga(cdsProdutos, "dspCadProdutos");
   Liga(cdsClassificacaoFiscalIPI, "dspCadClassificacaoFiscalIPI");
   Liga(cdsUnidadeFisica, "dspCadUnidadeFisica");
+  ShCProdutos.ChildName = "DMCadProdutos";
+  if (Cliente) ShCProdutos.ParentConnection = &Cliente->SCGeralLoja;
+  LigaServicosCodigoProduto(ShCProdutos, cdsProximoCodigoProduto, cdsPaiProdutoCodigo, cdsConfigCodigoBarra,
+                            [this] { return cdsProdutosNFe.FieldByName("CodigoProduto").AsString(); });
   cdsProdutosNFe.FieldDefs = CamposLinha();
   cdsProdutosPossiveis.FieldDefs = CamposLinha();
   cdsProdutosPossiveis.FieldDefs.push_back({.Name = "CalcMarcado", .DataType = TFieldType::ftString, .Size = 1});
@@ -257,6 +270,10 @@ void TImportaProdutosPeloXML::CriaPainelDados() {
   const std::string Valor = MontaMascaraValor(14, Casas);
   Texto(DBECodigoProduto, "DBECodigoProduto", "CodigoProduto", "Código Produto", 160);
   DBECodigoProduto->SetCharCase(ecUpperCase);
+  DBECodigoProduto->OnExit = [this](TComponent*) {
+    if (Editando()) SaiDoCodigo();
+  };
+  DBECodigoProduto->OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) { TeclaNoCodigo(Key, Shift); };
   Texto(DBEReferencia, "DBEReferencia", "Referencia", "Referência", 140);
   D.Linha();
   Texto(DBEDescricaoAlternativa, "DBEDescricaoAlternativa", "DescricaoAlternativa", "Descrição", 420);
@@ -268,6 +285,20 @@ void TImportaProdutosPeloXML::CriaPainelDados() {
   Texto(DBEUnidadeMedida, "DBEUnidadeMedida", "UnidadeMedida", "Unidade", 50);
   DBEUnidadeMedida->SetCharCase(ecUpperCase);
   DBEUnidadeMedida->Kovra()->SetObrigatorio(true);
+  D.Linha();
+  const auto Lookup = [this, &D](TKvDbLookupComboBox*& L, const char* Nome, const char* Catalogo, const char* Campo,
+                                 const char* Caption) {
+    L = CriaLookup(this, Nome, Catalogo, dsProdutosNFe, Campo);
+    D.Campo(Caption, *L, 300);
+  };
+  Lookup(DBLCGrupoProdutos, "DBLCGrupoProdutos", "GrupoProdutos", "FK_GrupoProdutos", "Grupo");
+  Lookup(DBLCMarcas, "DBLCMarcas", "Marcas", "FK_Marcas", "Marca");
+  D.Linha();
+  Lookup(DBLCTipoCodigoBarras, "DBLCTipoCodigoBarras", "TipoCodigoBarras", "FK_TipoCodigoBarras", "Tipo Cód.Barras");
+  Lookup(DBLCOrigemMercadoria, "DBLCOrigemMercadoria", "OrigemMercadoria", "FK_OrigemMercadoria", "Origem");
+  D.Linha();
+  Lookup(DBLCSituacaoTributariaIcms, "DBLCSituacaoTributariaIcms", "SituacaoTributariaIcms",
+         "FK_SituacaoTributariaIcms", "Situação Tributária do ICMS");
   D.Linha();
   Numero(DBEValorUnitario, "DBEValorUnitario", "ValorUnitario", "Valor Unitário", Valor, true);
   Numero(DBEPrecoCusto, "DBEPrecoCusto", "PrecoCusto", "Custo Atual", Valor, true);
@@ -358,6 +389,9 @@ bool TImportaProdutosPeloXML::AbreArquivo() {
   }
   cdsProdutosNFe.Close();
   cdsProdutosNFe.CreateDataSet();
+  const std::string Valores = FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger());
+  for (const char* Campo : {"PrecoCusto", "NovoPrecoCusto", "PrecoVenda"})
+    F(cdsProdutosNFe, Campo).DisplayFormat = Valores;
   cdsProdutosPossiveis.SetFiltered(false);
   cdsProdutosPossiveis.Close();
   cdsProdutosPossiveis.CreateDataSet();
@@ -712,23 +746,47 @@ void TImportaProdutosPeloXML::Cancela() {
   AtualizaBotoes();
 }
 
+bool TImportaProdutosPeloXML::ValidaCodigo() {
+  TField& Codigo = F(cdsProdutosNFe, "CodigoProduto");
+  if (!ValidaCodigoProduto(Codigo.AsString(), FMascara.TamanhoVariavel)) return false;
+  const std::string Proximo =
+      ProximoCodigoDaFamilia(FMascara, cdsProximoCodigoProduto, Utf8::Apara(Codigo.AsString()));
+  if (!Proximo.empty()) Codigo.SetAsString(Proximo);
+  const std::string Texto = Utf8::Apara(Codigo.AsString());
+  if (!Texto.empty() && CodigoProdutoExiste(Texto, F(cdsProdutosNFe, "Pk").AsInteger())) {
+    Mensagem("Código já existe", 1);
+    return false;
+  }
+  return FMascara.Niveis < 2 || ValidaNivelAnteriorProduto(cdsPaiProdutoCodigo, Texto);
+}
+
+void TImportaProdutosPeloXML::SaiDoCodigo() {
+  if (!ValidaCodigo()) return MantemFoco();
+  TKvClientDataSet& L = cdsProdutosNFe;
+  if (F(L, "CodigoBarra").AsLargeInt() != 0) return;
+  const std::string Barras =
+      CodigoBarrasDosNiveis(cdsConfigCodigoBarra, F(L, "CodigoProduto").AsString(), F(L, "FK_TipoCodigoBarras").AsInteger());
+  if (!Barras.empty()) F(L, "CodigoBarra").SetAsString(Barras);
+}
+
+void TImportaProdutosPeloXML::TeclaNoCodigo(uint16_t& Key, TShiftState Shift) {
+  if (!Editando()) return;
+  if (Key == Teclas::VK_DOWN && (Shift & (ssCtrl | ssAlt))) {
+    Key = 0;
+    EscolheFamiliaProduto(this, F(cdsProdutosNFe, "CodigoProduto"), DBECodigoProduto);
+    return;
+  }
+  if (Key != Teclas::VK_F1 + 2 || !FMascara.CodigoAutomatico()) return;
+  Key = 0;
+  F(cdsProdutosNFe, "CodigoProduto").SetAsString(NovoCodigoProdutoAutomatico());
+  FocusControl(DBEDescricaoAlternativa);
+}
+
 void TImportaProdutosPeloXML::Grava() {
   if (!Editando() || !ValidaCamposObrigatorios(*PnlDados)) return;
-  const std::string Codigo = Utf8::Apara(F(cdsProdutosNFe, "CodigoProduto").AsString());
-  if (!Codigo.empty()) {
-    auto Outro = DataSetAdHoc("select first 1 P.PK from PRODUTOS P\n"
-                              "where P.CODIGOPRODUTO = :CODIGO and P.PK <> :PK\n"
-                              "  and (P.FK_EMPRESAS = :EMPRESA or P.FK_GRUPOEMPRESAS = :GRUPO)");
-    Outro->Params.ParamByName("CODIGO").Value = TValor::Texto(Codigo);
-    Outro->Params.ParamByName("PK").Value = TValor::Inteiro32(F(cdsProdutosNFe, "Pk").AsInteger());
-    Outro->Params.ParamByName("EMPRESA").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-    Outro->Params.ParamByName("GRUPO").Value = TValor::Inteiro32(KvAmbiente().PkGrupoEmpresas);
-    Outro->Abre();
-    if (!Outro->IsEmpty()) {
-      Mensagem("Código já existe", 1);
-      FocusControl(DBECodigoProduto);
-      return;
-    }
+  if (!ValidaCodigo()) {
+    FocusControl(DBECodigoProduto);
+    return;
   }
   if (!GravaProdutoDoItem()) return;
   cdsProdutosNFe.Post();

@@ -10,8 +10,10 @@
 #include "Lib/controls/CLibDbGrid.h"
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/core/KvClientDataSet.h"
+#include "forms/produtos/CodigoProdutoTela.h"
 #include "platform/data/DataSource.h"
 #include "platform/net/SocketConnection.h"
 #include "platform/ui/Forms.h"
@@ -39,6 +41,8 @@ public:
   TKvDbEditChar *DBECodigoProduto, *DBEDescricaoAlternativa, *DBEReferencia, *DBENCM, *DBEUnidadeMedida, *DBECEST;
   TKvDbEditNum *DBECodigoBarra, *DBEValorUnitario, *DBEPrecoCusto, *DBEOutrosCustos, *DBENovoPrecoCusto,
       *DBEMargemLucro, *DBEPrecoVenda;
+  TKvDbLookupComboBox *DBLCGrupoProdutos, *DBLCMarcas, *DBLCTipoCodigoBarras, *DBLCOrigemMercadoria,
+      *DBLCSituacaoTributariaIcms;
   TButton *BtnInclue, *BtnAltera, *BtnGrava, *BtnCancela, *BtnSeleciona, *BtnCalculaPrecoVenda, *BtnSair;
 
   TKvSharedConnection ShCImportaProdutosPeloXML;
@@ -46,6 +50,9 @@ public:
   TKvClientDataSet cdsProdutos, cdsGradeProduto, cdsGrupoPorProduto, cdsPrecoVenda;
   TKvClientDataSet cdsClassificacaoFiscalIPI, cdsUnidadeFisica;
   TDataSource dsProdutosNFe;
+  // The product code services of the product module.
+  TKvSharedConnection ShCProdutos;
+  TKvClientDataSet cdsProximoCodigoProduto, cdsPaiProdutoCodigo, cdsConfigCodigoBarra;
 
   // "&Confirma" of the file panel: the note read and its lines listed;
   // false when the file is missing or holds no note.
@@ -81,8 +88,15 @@ private:
   void CompletaDoItem(const TNFe& Nota, size_t Indice);
   bool GravaClassificacaoFiscal(int& Chave);
   bool GravaUnidade(int& Chave);
+  // The exit of the code edit: the code checked (the focus kept when it is
+  // refused) and, without a barcode, one built from the code's levels.
+  void SaiDoCodigo();
+  // The next code of a typed family taken; false when the code is refused.
+  bool ValidaCodigo();
+  void TeclaNoCodigo(uint16_t& Key, TShiftState Shift);
 
   std::unique_ptr<TVEZuNFe> FNFe;
+  TMascaraCodigoProduto FMascara;
   std::string FDestinoCodigo;  // "C", "R" or other
   bool FSalvando = false;
 };

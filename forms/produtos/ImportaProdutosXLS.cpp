@@ -1,5 +1,7 @@
 #include "forms/produtos/ImportaProdutosXLS.h"
 
+#include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include "Lib/core/DMClient.h"
 #include "Lib/core/DMKovraLoja.h"
 #include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibAguardeProcessando.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesData.h"
 #include "Lib/core/LibServidor.h"
@@ -23,6 +26,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/data/Valor.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Cores.h"
 #include "platform/ui/Disposicao.h"
@@ -34,6 +38,26 @@ KV_DEFINE_CLASSE(TImportaProdutosXLS, TForm, )
 namespace {
 
 enum class TTipoColuna { Texto, Inteiro, Inteiro64, Decimal, Data };
+
+// The keys of one generator taken a block at a time: a block covers the rows
+// still to import, so an import reads each generator a few times instead of
+// once per row (keys left unused are gaps, as after any cancelled insert).
+class TChavesGenerator {
+public:
+  explicit TChavesGenerator(std::string Nome) : FNome(std::move(Nome)) {}
+  int Proxima(int Restantes) {
+    if (FProxima > FUltima) {
+      const int Bloco = std::max(Restantes, 1);
+      FProxima = LeGenerator(FNome, Bloco);
+      FUltima = FProxima + Bloco - 1;
+    }
+    return FProxima++;
+  }
+
+private:
+  std::string FNome;
+  int FProxima = 1, FUltima = 0;
+};
 
 struct TColunaPlanilha {
   const char* Nome;
@@ -101,6 +125,17 @@ const char* const SoPreenchidas[] = {"DataCadastro", "Ativo", "QtdeEmbalagem"};
 
 TField& F(TClientDataSet& D, const std::string& Campo) { return D.FieldByName(Campo); }
 
+// Prices shown with the store's value decimals, stock quantities with the
+// larger of its quantity decimals.
+void FormatosDaPlanilha(TClientDataSet& Planilha) {
+  const std::string Valores = FormatoDecimais(CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger());
+  const std::string Quantidades = FormatoDecimais(std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(),
+                                                           CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger()));
+  for (const char* Campo : {"PrecoCusto", "PrecoVenda1", "PrecoVenda2"}) F(Planilha, Campo).DisplayFormat = Valores;
+  for (const char* Campo : {"MinimoEstoque", "MaximoEstoque", "QtdeEmbalagem"})
+    F(Planilha, Campo).DisplayFormat = Quantidades;
+}
+
 bool Vazio(const TField& Campo) { return Campo.IsNull() || Utf8::Apara(Campo.AsString()).empty(); }
 
 TButton* Botao(TComponent* Dono, const std::string& Nome, const std::string& Caption) {
@@ -114,16 +149,6 @@ TKvEditChar* Edit(TComponent* Dono, const std::string& Nome) {
   auto* E = new TKvEditChar(Dono);
   E->SetName(Nome);
   return E;
-}
-
-TKvDbLookupComboBox* Lookup(TComponent* Dono, TDataSource& Fonte, const std::string& Campo, const std::string& Nome,
-                            const std::string& Catalogo) {
-  auto* L = new TKvDbLookupComboBox(Dono);
-  L->SetName(Nome);
-  ConfiguraLookup(*L, ProcuraLookup(Catalogo));
-  L->AtribuiDataSource(&Fonte);
-  L->AtribuiDataField(Campo);
-  return L;
 }
 
 char Delimitador(const TKvEditChar& E, char Padrao) {
@@ -193,6 +218,7 @@ void TImportaProdutosXLS::CriaDataSets() {
   }
   cdsPlanilha.FieldDefs = Defs;
   cdsPlanilha.CreateDataSet();
+  FormatosDaPlanilha(cdsPlanilha);
   dsPlanilha.SetDataSet(&cdsPlanilha);
   cdsSelecao.FieldDefs = {{.Name = "FK_TabelaPrecoVenda1", .DataType = TFieldType::ftInteger},
                           {.Name = "FK_TabelaPrecoVenda2", .DataType = TFieldType::ftInteger},
@@ -231,14 +257,14 @@ void TImportaProdutosXLS::CriaSelecao() {
   ECDelimitadorTexto->Kovra()->SetObrigatorio(true);
   D.Campo("Delimitador de Texto", *ECDelimitadorTexto, 30);
   D.Linha();
-  DBLCTabelaPreco1 = Lookup(this, dsSelecao, "FK_TabelaPrecoVenda1", "DBLCTabelaPreco1", "TabelaPrecoVenda");
+  DBLCTabelaPreco1 = CriaLookup(this, "DBLCTabelaPreco1", "TabelaPrecoVenda", dsSelecao, "FK_TabelaPrecoVenda1");
   DBLCTabelaPreco1->Kovra()->SetObrigatorio(true);
   D.Campo("Tabela de Preço 1", *DBLCTabelaPreco1, 300);
   D.Linha();
-  DBLCTabelaPreco2 = Lookup(this, dsSelecao, "FK_TabelaPrecoVenda2", "DBLCTabelaPreco2", "TabelaPrecoVenda");
+  DBLCTabelaPreco2 = CriaLookup(this, "DBLCTabelaPreco2", "TabelaPrecoVenda", dsSelecao, "FK_TabelaPrecoVenda2");
   D.Campo("Tabela de Preço 2", *DBLCTabelaPreco2, 300);
   D.Linha();
-  DBLCMarcas = Lookup(this, dsSelecao, "FK_Marcas", "DBLCMarcas", "Marcas");
+  DBLCMarcas = CriaLookup(this, "DBLCMarcas", "Marcas", dsSelecao, "FK_Marcas");
   DBLCMarcas->Kovra()->SetObrigatorio(FVendaPorMarca);
   if (TLabel* Rotulo = D.Campo("Marca", *DBLCMarcas, 300)) Rotulo->SetVisible(FVendaPorMarca);
   DBLCMarcas->SetVisible(FVendaPorMarca);
@@ -358,6 +384,7 @@ void TImportaProdutosXLS::MostraColuna(const std::string& Campo, bool Visivel) {
 void TImportaProdutosXLS::RecriaPlanilha() {
   cdsPlanilha.Close();
   cdsPlanilha.CreateDataSet();
+  FormatosDaPlanilha(cdsPlanilha);
   for (const TColunaPlanilha& C : Colunas()) MostraColuna(C.Nome, true);
   LbErros->SetVisible(false);
   LbErro->SetCaption("");
@@ -389,7 +416,15 @@ bool TImportaProdutosXLS::Abre() {
   }
   std::ifstream Entrada(Arquivo, std::ios::binary);
   const std::string Bytes{std::istreambuf_iterator<char>(Entrada), std::istreambuf_iterator<char>()};
-  AbreTabelas();
+  std::exception_ptr Erro;
+  ExecutaAguardandoMetodo(this, "Abrindo tabelas.", [this, &Erro] {
+    try {
+      AbreTabelas();
+    } catch (...) {
+      Erro = std::current_exception();
+    }
+  });
+  if (Erro) std::rethrow_exception(Erro);
   Estado(true);
   try {
     LeTexto(Bytes);
@@ -576,21 +611,40 @@ int TImportaProdutosXLS::Unidade(const std::string& Codigo) {
   return F(cdsUnidadeMedida, "Pk").AsInteger();
 }
 
-void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDescricao, int Tabela1, int Tabela2,
-                                       int Marca) {
+struct TImportaProdutosXLS::TImportacao {
+  std::vector<std::pair<std::string, TValor>> Padroes;
+  bool AtualizaDescricao = false;
+  int Tabela1 = 0, Tabela2 = 0, Marca = 0;
+  // The marked rows not imported yet, this one included.
+  int Restantes = 0;
+  TChavesGenerator Produtos{"G_Produtos"}, Itens{"G_GRADEPRODUTO"}, Precos{"G_PRECOVENDA"},
+      Ligacoes{"G_GRUPOPORPRODUTO"};
+  // The products' record numbers by key and by code, kept as products are
+  // appended: a row finds its product without a search through them all.
+  std::map<int, int> PorChave;
+  std::map<std::string, int> PorCodigo;
+};
+
+void TImportaProdutosXLS::ImportaLinha(TImportacao& I) {
+  const bool AtualizaDescricao = I.AtualizaDescricao;
   TKvClientDataSet& S = cdsPlanilha;
   TKvClientDataSet& P = cdsProdutos;
   const std::string Codigo = Utf8::Apara(F(S, "CodigoProduto").AsString());
   const int Pk = F(S, "Pk").AsInteger();
-  const bool Existe = Pk != 0 ? P.Locate("Pk", {TValor::Inteiro32(Pk)}, 0)
-                              : P.Locate("CodigoProduto", {TValor::Texto(Codigo)}, 0);
+  const auto Posicao = [](const auto& Mapa, const auto& Chave) {
+    const auto Achada = Mapa.find(Chave);
+    return Achada == Mapa.end() ? 0 : Achada->second;
+  };
+  const int Registro = Pk != 0 ? Posicao(I.PorChave, Pk) : Posicao(I.PorCodigo, Codigo);
+  const bool Existe = Registro != 0;
   if (Existe) {
+    P.SetRecNo(Registro);
     P.Edit();
   } else {
     P.Append();
-    F(P, "Pk").SetAsInteger(LeGenerator("G_Produtos"));
+    F(P, "Pk").SetAsInteger(I.Produtos.Proxima(I.Restantes));
     KvAmbiente().AtribuiCampoEmpresa(P, "Fk_Empresas", "Fk_GrupoEmpresas");
-    for (const auto& [Nome, Valor] : Padroes)
+    for (const auto& [Nome, Valor] : I.Padroes)
       if (TField* Campo = P.FindField(Nome)) Campo->SetValue(Valor);
   }
   if (!Existe || AtualizaDescricao) {
@@ -628,7 +682,7 @@ void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDes
   }
   if (Preenchida("UnidadeEmbalagem")) F(P, "FK_UnidadeEmbalagem").SetAsInteger(Unidade(F(S, "UnidadeEmbalagem").AsString()));
   if (FVendaPorMarca) {
-    F(P, "FK_MARCAS").SetAsInteger(Marca);
+    F(P, "FK_MARCAS").SetAsInteger(I.Marca);
   } else if (Preenchida("CodigoMarca")) {
     const int CodigoMarca = F(S, "CodigoMarca").AsInteger();
     if (CodigoMarca == 0) {
@@ -659,7 +713,7 @@ void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDes
   const bool NovoItem = !cdsGradeProduto.Locate("CodigoProduto", {TValor::Texto(Codigo)}, 0);
   if (NovoItem) {
     cdsGradeProduto.Append();
-    F(cdsGradeProduto, "Pk").SetAsInteger(LeGenerator("G_GRADEPRODUTO"));
+    F(cdsGradeProduto, "Pk").SetAsInteger(I.Itens.Proxima(I.Restantes));
     F(cdsGradeProduto, "FK_PRODUTOS").SetValue(F(P, "Pk").Value());
   } else {
     cdsGradeProduto.Edit();
@@ -676,13 +730,13 @@ void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDes
 
   // Table 2 only when a second table was chosen.
   for (const auto& [Tabela, Preco, Margem] : std::vector<std::tuple<int, const char*, const char*>>{
-           {Tabela1, "PrecoVenda1", "MargemLucro1"}, {Tabela2, "PrecoVenda2", "MargemLucro2"}}) {
+           {I.Tabela1, "PrecoVenda1", "MargemLucro1"}, {I.Tabela2, "PrecoVenda2", "MargemLucro2"}}) {
     if (Tabela == 0 || (!Participa(Preco) && !Participa(Margem))) continue;
     if (cdsPrecoVenda.Locate("FK_TABELAPRECOVENDA", {TValor::Inteiro32(Tabela)}, 0)) {
       cdsPrecoVenda.Edit();
     } else {
       cdsPrecoVenda.Append();
-      F(cdsPrecoVenda, "Pk").SetAsInteger(LeGenerator("G_PRECOVENDA"));
+      F(cdsPrecoVenda, "Pk").SetAsInteger(I.Precos.Proxima(I.Restantes * (I.Tabela2 != 0 ? 2 : 1)));
       F(cdsPrecoVenda, "FK_PRODUTOS").SetValue(F(P, "Pk").Value());
       F(cdsPrecoVenda, "FK_TABELAPRECOVENDA").SetAsInteger(Tabela);
     }
@@ -705,7 +759,7 @@ void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDes
     }
     if (cdsGrupoPorProdutos.IsEmpty()) {
       cdsGrupoPorProdutos.Append();
-      F(cdsGrupoPorProdutos, "Pk").SetAsInteger(LeGenerator("G_GRUPOPORPRODUTO"));
+      F(cdsGrupoPorProdutos, "Pk").SetAsInteger(I.Ligacoes.Proxima(I.Restantes));
       F(cdsGrupoPorProdutos, "FK_PRODUTOS").SetValue(F(P, "Pk").Value());
     } else {
       cdsGrupoPorProdutos.First();
@@ -715,14 +769,19 @@ void TImportaProdutosXLS::ImportaLinha(const TPadroes& Padroes, bool AtualizaDes
     cdsGrupoPorProdutos.Post();
   }
   P.Post();
+  if (!Existe) {
+    I.PorChave.emplace(F(P, "Pk").AsInteger(), P.RecNo());
+    I.PorCodigo.emplace(F(P, "CodigoProduto").AsString(), P.RecNo());
+  }
 }
 
 bool TImportaProdutosXLS::Importa() {
   if (!cdsPlanilha.Active()) return false;
-  const bool AtualizaDescricao = CBAtualizaDescricao->Checked();
-  const int Tabela1 = F(cdsSelecao, "FK_TabelaPrecoVenda1").AsInteger();
-  const int Tabela2 = F(cdsSelecao, "FK_TabelaPrecoVenda2").AsInteger();
-  const int Marca = F(cdsSelecao, "FK_Marcas").AsInteger();
+  TImportacao I;
+  I.AtualizaDescricao = CBAtualizaDescricao->Checked();
+  I.Tabela1 = F(cdsSelecao, "FK_TabelaPrecoVenda1").AsInteger();
+  I.Tabela2 = F(cdsSelecao, "FK_TabelaPrecoVenda2").AsInteger();
+  I.Marca = F(cdsSelecao, "FK_Marcas").AsInteger();
   bool Gravou = false;
   try {
     auto Empresa = DataSetAdHoc("select TIPOEMPRESA, SIMPLESNACIONAL from EMPRESAS where PK = :PK");
@@ -736,10 +795,19 @@ bool TImportaProdutosXLS::Importa() {
         .AliquotaIcmsPadrao = CampoConfiguracaoLoja("AliquotaIcmsPadrao").Value(),
         .UnidadeMedidaDefault = CampoConfiguracaoLoja("FK_UnidadeMedidaDefault").AsInteger(),
         .TipoCodigoBarras = CampoConfiguracaoLoja("FK_TipoCodigoBarras").AsInteger()};
-    const TPadroes Padroes = PadroesNovoProduto(Config, Date());
+    I.Padroes = PadroesNovoProduto(Config, Date());
+    for (int R = 1; R <= cdsProdutos.RecordCount(); ++R)
+      cdsProdutos.LeRegistro(R, [&] {
+        I.PorChave.emplace(F(cdsProdutos, "Pk").AsInteger(), R);
+        I.PorCodigo.emplace(F(cdsProdutos, "CodigoProduto").AsString(), R);
+      });
     for (cdsPlanilha.First(); !cdsPlanilha.Eof(); cdsPlanilha.Next())
-      if (F(cdsPlanilha, "CalcMarcado").AsString() == "X")
-        ImportaLinha(Padroes, AtualizaDescricao, Tabela1, Tabela2, Marca);
+      I.Restantes += F(cdsPlanilha, "CalcMarcado").AsString() == "X";
+    for (cdsPlanilha.First(); !cdsPlanilha.Eof(); cdsPlanilha.Next())
+      if (F(cdsPlanilha, "CalcMarcado").AsString() == "X") {
+        ImportaLinha(I);
+        --I.Restantes;
+      }
     Gravou = cdsMarcas.GravaComTransacao({&cdsUnidadeMedida, &cdsClassificacaoFiscalIPI, &cdsGrupoProdutos, &cdsProdutos});
   } catch (const std::exception&) {
     Gravou = false;

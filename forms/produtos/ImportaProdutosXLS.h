@@ -69,8 +69,10 @@ private:
   void AbreTabelas();
   void RecriaPlanilha();
   void Exporta();
-  using TPadroes = std::vector<std::pair<std::string, TValor>>;
-  void ImportaLinha(const TPadroes& Padroes, bool AtualizaDescricao, int Tabela1, int Tabela2, int Marca);
+  // What one import keeps from row to row: its choices, the new product's
+  // defaults and the keys read in blocks.
+  struct TImportacao;
+  void ImportaLinha(TImportacao& Importacao);
   int Unidade(const std::string& Codigo);
   TColumn* Coluna(const std::string& Campo) const;
 

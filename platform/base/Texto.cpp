@@ -1,5 +1,7 @@
 #include "platform/base/Texto.h"
 
+#include <algorithm>
+
 #include "platform/base/Codificacao.h"
 
 namespace Utf8 {
@@ -139,7 +141,16 @@ std::string Minusculas(std::string_view Texto) {
 }
 
 bool IguaisSemCaixa(std::string_view A, std::string_view B) {
-  return Maiusculas(A) == Maiusculas(B);
+  // ASCII compared in place (field names, codes); any other byte decodes both.
+  const auto Ascii = [](std::string_view T) {
+    return std::all_of(T.begin(), T.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+  };
+  if (!Ascii(A) || !Ascii(B)) return Maiusculas(A) == Maiusculas(B);
+  if (A.size() != B.size()) return false;
+  const auto Alta = [](char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 32) : C; };
+  for (size_t I = 0; I < A.size(); ++I)
+    if (Alta(A[I]) != Alta(B[I])) return false;
+  return true;
 }
 
 std::string SemAcentos(std::string_view Texto) {

@@ -52,7 +52,12 @@ struct TAmbiente {
     Tela = std::make_unique<TImportaProdutosXLS>(nullptr);
     Tela->ECArquivo->SetText(Caminho.string());
     Tela->ECDelimitadorCampo->SetText(";");
-    Tela->Abre();
+    Abre();
+  }
+  // The file opened, its wait window run.
+  bool Abre() {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara(); });
+    return Tela->Abre();
   }
   ~TAmbiente() { fs::remove(Caminho); }
   TDriverSemJanela Janelas;
@@ -96,7 +101,7 @@ void BM_ImportaCSV(benchmark::State& Estado) {
   TAmbiente& A = Ambiente();
   for (auto _ : Estado) {
     if (A.Tela->cdsProdutos.Active()) A.Tela->Cancela();
-    if (!A.Tela->Abre() || !A.Tela->Importa()) Estado.SkipWithError("importação falhou");
+    if (!A.Abre() || !A.Tela->Importa()) Estado.SkipWithError("importação falhou");
   }
   if (A.Sessao.Valor("select count(*) from PRODUTOS where CODIGOPRODUTO starting with 'P'") !=
       std::to_string(Produtos))

@@ -15,6 +15,8 @@
 #include "fiscal/core/Conversao.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NFeW.h"
+#include "forms/comum/Lookups.h"
+#include "forms/produtos/NiveisProdutos.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -296,6 +298,9 @@ TEST_F(ImportaProdutosPeloXML, CustoNovoEPrecoDeVenda) {
   EXPECT_NEAR(L.FieldByName("NovoPrecoCusto").AsFloat(), 12.054, 1e-9);
   Tela->CalculaPrecoVenda();
   EXPECT_NEAR(L.FieldByName("PrecoVenda").AsFloat(), 14.46, 1e-9);  // 12.054 × 1.2 rounded
+  // The list shows costs and prices with the value decimals.
+  EXPECT_EQ(L.FieldByName("NovoPrecoCusto").DisplayText() + " " + L.FieldByName("PrecoCusto").DisplayText(),
+            "12,05 10,00");
   L.FieldByName("MargemLucro").SetAsFloat(0);
   L.FieldByName("PrecoVenda").SetAsFloat(13);
   Tela->BtnCalculaPrecoVenda->Click();
@@ -437,4 +442,148 @@ TEST_F(ImportaProdutosPeloXML, CoresDaLista) {
   L.FieldByName("PrecoVenda").SetAsFloat(0);
   L.Post();
   EXPECT_EQ(Cor("PrecoVenda"), clRed);
+}
+
+namespace {
+
+// The mask 99.999.9999 whose first and third levels compose barcodes, the
+// families 01. and 01.002. and the product 01.002.0001.
+class CodigoDaLinha : public ImportaProdutosPeloXML {
+protected:
+  void SetUp() override {
+    ImportaProdutosPeloXML::SetUp();
+    Sessao.Executa({
+        "insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL) values (1, 1, 'N')",
+        "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO, COMPOECODIGOBARRA)"
+        " values (1, 1, 1, 3, 'N', 'S')",
+        "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO, COMPOECODIGOBARRA)"
+        " values (2, 1, 2, 4, 'N', 'N')",
+        "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO, COMPOECODIGOBARRA)"
+        " values (3, 1, 3, 4, 'N', 'S')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (21, 1, '01.', 'FAMILIA')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_PRODUTONIVELPAI)"
+        " values (22, 1, '01.002.', 'SUBFAMILIA', 21)",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, FK_PRODUTONIVELPAI)"
+        " values (23, 1, '01.002.0001', 'PINO', 22)",
+    });
+  }
+  // The new line of the item in edit, the code typed and left.
+  bool Digita(int Item, const std::string& Codigo) {
+    TKvClientDataSet& L = Linha(Item);
+    if (L.State() == TDataSetState::dsBrowse) Tela->BtnInclue->Click();
+    Tela->FocusControl(Tela->DBECodigoProduto);
+    L.FieldByName("CodigoProduto").SetAsString(Codigo);
+    Tela->FocusControl(Tela->DBEDescricaoAlternativa);
+    return Tela->ActiveControl() != Tela->DBECodigoProduto;
+  }
+};
+
+}  // namespace
+
+// The company's mask is the code's picture; a family typed takes its next
+// free code; a code of another product, of no registered family or that
+// the mask refuses keeps the focus with its message; a line without
+// barcode gets one from the composing levels with the type's check digit,
+// one with a barcode keeps it.
+TEST_F(CodigoDaLinha, RegrasDoCodigoNaLinha) {
+  Abre(ItensNota);
+  EXPECT_EQ(Tela->DBECodigoProduto->Picture(), "99.999.9999");
+  EXPECT_FALSE(Tela->DBECodigoProduto->Kovra()->Obrigatorio());
+  const struct {
+    int Item;
+    const char *Digitado, *Mensagem, *Codigo, *CodigoBarra;
+  } Casos[] = {
+      {4, "01.0 2.0001", "Codigo inválido para o Produto.", "01.0 2.0001", "null"},
+      {4, "01.002.0001", "Código já existe", "01.002.0001", "null"},
+      {4, "02.001.0001", "Erro na configuração da Familia do Produto. Nível anterior não cadastrado.", "02.001.0001",
+       "null"},
+      {4, "01.002.", "", "01.002.0002", "10002"},         // type 1: the levels without digit
+      {3, "01.002.", "", "01.002.0002", "7891111111119"},  // the item's EAN kept
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitado);
+    const size_t Antes = Roteiro.Textos().size();
+    EXPECT_EQ(Digita(C.Item, C.Digitado), *C.Mensagem == 0);
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    EXPECT_EQ(std::vector<std::string>(Textos.begin() + static_cast<long>(Antes), Textos.end()),
+              *C.Mensagem ? std::vector<std::string>{C.Mensagem} : std::vector<std::string>{});
+    const TField &Codigo = Tela->cdsProdutosNFe.FieldByName("CodigoProduto"),
+                 &Barras = Tela->cdsProdutosNFe.FieldByName("CodigoBarra");
+    EXPECT_EQ(Codigo.AsString(), C.Codigo);
+    EXPECT_EQ(Barras.IsNull() ? "null" : Barras.AsString(), C.CodigoBarra);
+    Tela->BtnCancela->Click();
+  }
+  // An EAN-13 line gets the check digit; saving refuses a code in use.
+  Linha(4);
+  Tela->BtnInclue->Click();
+  TKvClientDataSet& L = Tela->cdsProdutosNFe;
+  L.FieldByName("FK_TipoCodigoBarras").SetAsInteger(2);
+  Tela->FocusControl(Tela->DBECodigoProduto);
+  L.FieldByName("CodigoProduto").SetAsString("01.002.");
+  Tela->FocusControl(Tela->DBEDescricaoAlternativa);
+  EXPECT_EQ(L.FieldByName("CodigoProduto").AsString(), "01.002.0002");
+  EXPECT_EQ(L.FieldByName("CodigoBarra").AsString(), "100021");
+  L.FieldByName("CodigoProduto").SetAsString("01.002.0001");
+  Tela->BtnGrava->Click();
+  EXPECT_EQ(Roteiro.Textos().back(), "Código já existe");
+  EXPECT_EQ(Tela->cdsProdutosNFe.State(), TDataSetState::dsEdit);
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRODUTOS where DESCRICAO = 'PREGO'"), "0");
+}
+
+// Ctrl+Down opens the family list and the prefix picked replaces the code.
+TEST_F(CodigoDaLinha, ListaDeFamilias) {
+  Abre(ItensNota);
+  Linha(4);
+  Tela->BtnInclue->Click();
+  Tela->cdsProdutosNFe.FieldByName("CodigoProduto").SetAsString("01.002.");
+  bool Abriu = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Abriu = true;
+    dynamic_cast<TNiveisProdutos&>(F).BtnConfirma->Click();
+  });
+  uint16_t Tecla = Teclas::VK_DOWN;
+  Tela->DBECodigoProduto->KeyDown(Tecla, ssCtrl);
+  EXPECT_TRUE(Abriu);
+  EXPECT_EQ(Tecla, 0);
+  EXPECT_EQ(Campo(4, "CodigoProduto"), "01.002.");
+}
+
+// F3 gives the automatic code only under a one-level mask of variable size,
+// which also makes the code required.
+TEST_F(ImportaProdutosPeloXML, F3CriaOCodigoAutomatico) {
+  for (const bool Variavel : {false, true}) {
+    SCOPED_TRACE(Variavel);
+    Sessao.Executa({"delete from NIVELMASCARAPRODUTO", "delete from MASCARAPRODUTO",
+                    std::string("insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL) values (1, 1, '") +
+                        (Variavel ? "S" : "N") + "')",
+                    "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO)"
+                    " values (1, 1, 1, 7, 'S')",
+                    "set generator G_CODIGOPRODUTO to 41"});
+    Abre(ItensNota);
+    EXPECT_EQ(Tela->DBECodigoProduto->Kovra()->Obrigatorio(), Variavel);
+    EXPECT_EQ(Tela->DBECodigoProduto->Hint(),
+              Variavel ? "Código do Produto - ou Tecle F3 para que o sistema crie um número automaticamente."
+                       : "Código do Produto");
+    Linha(4);
+    Tela->BtnInclue->Click();
+    Tela->FocusControl(Tela->DBECodigoProduto);
+    uint16_t F3 = Teclas::VK_F1 + 2;
+    Tela->DBECodigoProduto->KeyDown(F3, 0);
+    EXPECT_EQ(Campo(4, "CodigoProduto"), Variavel ? "A000042" : "X4");
+    EXPECT_EQ(Tela->ActiveControl() == Tela->DBEDescricaoAlternativa, Variavel);
+    Tela->BtnCancela->Click();
+  }
+}
+
+// The line's lookups show the keys the item gave: origin 1 as 2 (key 3),
+// CST 10 taken as 60 (key 9) and the barcode type of a 12-digit EAN (5).
+TEST_F(ImportaProdutosPeloXML, LookupsDaLinha) {
+  Abre(ItensNota);
+  Linha(4);
+  EXPECT_EQ(ChaveEscolhida(*Tela->DBLCOrigemMercadoria), 3);
+  EXPECT_EQ(ChaveEscolhida(*Tela->DBLCSituacaoTributariaIcms), 9);
+  EXPECT_EQ(ChaveEscolhida(*Tela->DBLCTipoCodigoBarras), 1);
+  Linha(5);
+  EXPECT_EQ(ChaveEscolhida(*Tela->DBLCTipoCodigoBarras), 5);
+  EXPECT_EQ(ChaveEscolhida(*Tela->DBLCMarcas), 0);
 }

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,7 +76,12 @@ protected:
     Tela->ECArquivo->SetText(Arquivo.string());
     Tela->ECDelimitadorCampo->SetText(Campo);
     Tela->ECDelimitadorTexto->SetText(Texto);
+    Aguarda();
     return Tela->Abre();
+  }
+  // The next wait window runs its routine.
+  void Aguarda() {
+    Janelas.QuandoAbrir([](TCustomForm& Form) { TDriverSemJanela::Procura<TTimer>(Form, "Timer")->Dispara(); });
   }
   // The named columns of every row, separated by spaces; rows by "|".
   std::string Planilha(const std::vector<std::string>& Nomes) {
@@ -133,6 +139,17 @@ TEST_F(ImportaProdutosXLS, FormatoDoArquivo) {
   EXPECT_TRUE(Tela->Participa("NCM"));
   EXPECT_FALSE(Tela->Participa("PrecoCusto"));
   EXPECT_FALSE(dynamic_cast<TMenuItem*>(Tela->FindComponent("imPrecoCusto"))->Checked());
+  // The tables open under "Abrindo tabelas."; prices show the value decimals,
+  // stock quantities the larger of the quantity decimals.
+  const std::vector<std::string>& Aguarde = Janelas.Mostrados().back().Textos;
+  EXPECT_NE(std::find(Aguarde.begin(), Aguarde.end(), "Abrindo tabelas."), Aguarde.end());
+  Sessao.Executa({"update CONFIGURACAOLOJA set CASASDECIMAISQTDESAIDA = 1, CASASDECIMAISQTDEENTRADA = 3"});
+  RecarregaConfiguracaoLoja();
+  ASSERT_TRUE(Abre("CodigoProduto;Descricao;PrecoCusto;PrecoVenda1;QtdeEmbalagem\nH1;Um;12,5;3;2", ";"));
+  std::string Exibidos;
+  for (const char* Campo : {"PrecoCusto", "PrecoVenda1", "QtdeEmbalagem"})
+    Exibidos += Tela->cdsPlanilha.FieldByName(Campo).DisplayText() + " ";
+  EXPECT_EQ(Exibidos, "12,50 3,00 2,000 ");
 }
 
 TEST_F(ImportaProdutosXLS, ColunaObrigatoriaELinhaComErro) {
@@ -265,7 +282,10 @@ TEST_F(ImportaProdutosXLS, ExportaGravaELeDeVolta) {
   Tela->GravaPlanilha();
   EXPECT_EQ(Roteiro.Textos(), (std::vector<std::string>{"Arquivo já existe. Deseja substituir o arquivo ?",
                                                          "Arquivo já existe. Deseja substituir o arquivo ?"}));
-  EXPECT_EQ(Janelas.Mostrados().front().Arquivo, "Produtos.csv");
+  const auto& Mostrados = Janelas.Mostrados();
+  const auto Dialogo = std::find_if(Mostrados.begin(), Mostrados.end(), [](const auto& M) { return !M.Arquivo.empty(); });
+  ASSERT_NE(Dialogo, Mostrados.end());
+  EXPECT_EQ(Dialogo->Arquivo, "Produtos.csv");
   EXPECT_EQ(Le(Arquivo),
             "\"CodigoProduto\";\"Descricao\";\"UnidadeMedida\";\"NCM\";\"SituacaoTributariaIcms\"\r\n"
             "\"0001\";\"PARAFUSO 1/2\"\" \"\"SEXT\"\"\";\"UN\";\"7318.15.00\";\"20\"");
@@ -274,6 +294,7 @@ TEST_F(ImportaProdutosXLS, ExportaGravaELeDeVolta) {
   Tela->Cancela();
   Tela->CBExportaProdutos->SetChecked(false);
   Tela->ECArquivo->SetText(Arquivo.string());
+  Aguarda();
   ASSERT_TRUE(Tela->Abre());
   EXPECT_EQ(Planilha({"CodigoProduto", "Descricao", "UnidadeMedida", "NCM", "SituacaoTributariaIcms", "Pk"}),
             "0001 PARAFUSO 1/2\" \"SEXT\" UN 7318.15.00 20 1");

@@ -79,6 +79,14 @@ TEST(Utf8, CaixaComAcentosPortugueses) {
   EXPECT_EQ(Utf8::Minusculas("AÇÃO É ÷"), "ação é ÷");
   EXPECT_TRUE(Utf8::IguaisSemCaixa("Atualização", "ATUALIZAÇÃO"));
   EXPECT_FALSE(Utf8::IguaisSemCaixa("Atualizacao", "ATUALIZAÇÃO"));
+  // ASCII in place: only letters differ by case.
+  const struct {
+    const char *A, *B;
+    bool Iguais;
+  } Casos[] = {{"CodigoProduto", "CODIGOPRODUTO", true}, {"", "", true},       {"abc", "abd", false},
+               {"a", "ab", false},                      {"@[", "`{", false},   {"Ação", "aÇÃO", true},
+               {"Acao", "Ação", false}};
+  for (const auto& C : Casos) EXPECT_EQ(Utf8::IguaisSemCaixa(C.A, C.B), C.Iguais) << C.A << " " << C.B;
 }
 
 TEST(Utf8, SemAcentos) {
