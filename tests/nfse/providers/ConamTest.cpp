@@ -734,16 +734,7 @@ TEST_F(ProvedorConam, SenhaNuncaGravadaNemNoLog) {
 }
 
 TEST_F(ProvedorConam, EnderecoSemHttpsRecusado) {
-  TConfigWebServices& W = Provedor().PegaConfigWebServices();
-  *W.Producao.Endereco(TOperacaoNFSe::opConsultarLote) =
-      "http://127.0.0.1:" + std::to_string(Falso->Porta()) + "/x";
-  TNFSeConsultaLoteRpsResponse& Lote = C->WebService().ConsultaLoteRps;
-  Lote.Protocolo = "9";
-  try {
-    Provedor().ConsultaLoteRps();
-  } catch (const std::exception&) {
-  }
-  EXPECT_FALSE(Lote.Sucesso);
+  ConsultaLoteSemHttps(*C, Falso->Porta());
   EXPECT_TRUE(Recebidas().empty());
 }
 

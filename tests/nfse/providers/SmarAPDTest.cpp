@@ -562,16 +562,7 @@ TEST_F(ProvedorSmarAPD, RespostasLidas) {
 }
 
 TEST_F(ProvedorSmarAPD, EnderecoSemHttpsRecusado) {
-  TConfigWebServices& W = Provedor().PegaConfigWebServices();
-  *W.Producao.Endereco(TOperacaoNFSe::opConsultarLote) =
-      "http://127.0.0.1:" + std::to_string(Falso->Porta()) + "/x";
-  TNFSeConsultaLoteRpsResponse& Lote = C->WebService().ConsultaLoteRps;
-  Lote.Protocolo = "9";
-  try {
-    Provedor().ConsultaLoteRps();
-  } catch (const std::exception&) {
-  }
-  EXPECT_FALSE(Lote.Sucesso);
+  ConsultaLoteSemHttps(*C, Falso->Porta());
   EXPECT_TRUE(Recebidas().empty());
 }
 

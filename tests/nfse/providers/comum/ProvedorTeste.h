@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the own-layout provider tests: a text read into a note by the
-// provider, the writer's alerts for a note and the texts of the files saved
-// below the bench's folder.
+// provider, the writer's alerts for a note, the texts of the files saved
+// below the bench's folder and a query sent to a plain "http://" address.
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "nfse/core/VEZuNFSeX.h"
 #include "nfse/core/VEZuNFSeXProvider.h"
 
 namespace NFSe {
@@ -43,6 +45,21 @@ inline std::vector<std::string> TextosGravados(const std::filesystem::path& Past
       Textos.push_back(Texto.str());
     }
   return Textos;
+}
+
+// The batch query sent to a plain "http://" address on the port: refused,
+// without success.
+inline void ConsultaLoteSemHttps(TVEZuNFSeX& Componente, int Porta) {
+  IVEZuNFSeXProvider& Provedor = Componente.ProvedorSelecionado();
+  *Provedor.PegaConfigWebServices().Producao.Endereco(TOperacaoNFSe::opConsultarLote) =
+      "http://127.0.0.1:" + std::to_string(Porta) + "/x";
+  TNFSeConsultaLoteRpsResponse& Lote = Componente.WebService().ConsultaLoteRps;
+  Lote.Protocolo = "9";
+  try {
+    Provedor.ConsultaLoteRps();
+  } catch (const std::exception&) {
+  }
+  EXPECT_FALSE(Lote.Sucesso);
 }
 
 }  // namespace NFSe
