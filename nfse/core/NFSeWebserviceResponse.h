@@ -174,6 +174,8 @@ struct TInfCancelamento {
   TDateTime DataEmissaoNFSe = 0;
   std::string CodigoCancelamento, MotivoCancelamento, NumeroLote;
   int32_t NumeroRps = 0;  // for layouts that cancel by RPS
+  std::string SerieRps;
+  double ValorNFSe = 0;  // the note's value, for layouts that ask for it
   std::string CodigoVerificacao;
   std::string NumeroNFSeSubst, SerieNFSeSubst;  // the replacing note
   std::string email;  // where the municipality sends the cancellation notice

@@ -30,6 +30,7 @@
 #include "nfse/providers/Governa/Governa.h"
 #include "nfse/providers/SmarAPD/SmarAPD.h"
 #include "nfse/providers/Equiplano/Equiplano.h"
+#include "nfse/providers/Conam/Conam.h"
 #include "nfse/providers/ABRASF/Provedores/ProvedoresABRASF.h"
 
 namespace NFSe {
@@ -89,6 +90,7 @@ void RegistraProvedoresNFSe(TRegistroProvedores& Registro) {
                     FabricaDe<TVEZuNFSeProviderSmarAPD>(&PerfilSmarAPD()));
   Registro.Registra(TnfseProvedor::proEquiplano,
                     FabricaDe<TVEZuNFSeProviderEquiplano>(&PerfilEquiplano()));
+  Registro.Registra(TnfseProvedor::proConam, FabricaDe<TVEZuNFSeProviderConam>(&PerfilConam()));
   RegistraProvedoresABRASF(Registro);
 }
 

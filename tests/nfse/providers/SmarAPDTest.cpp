@@ -17,6 +17,7 @@
 #include "platform/xml/ArvoreXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/ProvedorTeste.h"
 #include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
@@ -95,33 +96,14 @@ protected:
     Responde([&](TOperacaoNFSe) { return Envelope(Op, Retorno); });
   }
   TNFSe Le(const std::string& Texto, TTipoXmlNFSe* Tipo = nullptr) {
-    TNFSe N;
-    std::string Lido;
-    TTipoXmlNFSe Lida;
-    EXPECT_TRUE(Provedor().LeXmlNota(Texto, N, Lido, Lida));
-    if (Tipo) *Tipo = Lida;
-    return N;
+    return LeNotaTeste(Provedor(), Texto, Tipo);
   }
   // The operation element of the last request.
   TElementoXml Operacao(const TArvoreXml& Doc, const char* Nome) const {
     return Doc.Raiz().FilhoLocal("Body").FilhoLocal(Nome);
   }
-  std::vector<std::string> Gravados() const {
-    std::vector<std::string> Textos;
-    for (const auto& Item : std::filesystem::recursive_directory_iterator(FPasta))
-      if (Item.is_regular_file() && Item.path().filename() != "municipios.ini") {
-        std::ifstream Arquivo(Item.path(), std::ios::binary);
-        std::stringstream Texto;
-        Texto << Arquivo.rdbuf();
-        Textos.push_back(Texto.str());
-      }
-    return Textos;
-  }
-  std::string Alertas(TNFSe& N) {
-    std::string Xml, Texto;
-    Provedor().GeraXmlRps(N, Xml, Texto);
-    return Texto;
-  }
+  std::vector<std::string> Gravados() const { return TextosGravados(FPasta); }
+  std::string Alertas(TNFSe& N) { return AlertasRps(Provedor(), N); }
 };
 
 TEST_F(ProvedorSmarAPD, EscritorIgualAoArquivoDeReferencia) {
@@ -580,16 +562,7 @@ TEST_F(ProvedorSmarAPD, RespostasLidas) {
 }
 
 TEST_F(ProvedorSmarAPD, EnderecoSemHttpsRecusado) {
-  TConfigWebServices& W = Provedor().PegaConfigWebServices();
-  *W.Producao.Endereco(TOperacaoNFSe::opConsultarLote) =
-      "http://127.0.0.1:" + std::to_string(Falso->Porta()) + "/x";
-  TNFSeConsultaLoteRpsResponse& Lote = C->WebService().ConsultaLoteRps;
-  Lote.Protocolo = "9";
-  try {
-    Provedor().ConsultaLoteRps();
-  } catch (const std::exception&) {
-  }
-  EXPECT_FALSE(Lote.Sucesso);
+  ConsultaLoteSemHttps(*C, Falso->Porta());
   EXPECT_TRUE(Recebidas().empty());
 }
 
