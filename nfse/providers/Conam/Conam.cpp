@@ -336,6 +336,7 @@ void TVEZuNFSeProviderConam::TrataRetornoConsultaLoteRps(TNFSeConsultaLoteRpsRes
     const std::vector<TElementoXml> Notas = Lista.Filhos("Reg20");
     if (Notas.empty()) {
       AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      Resposta.Sucesso = false;
       return;
     }
     for (const TElementoXml& Reg20 : Notas) {
@@ -367,6 +368,7 @@ void TVEZuNFSeProviderConam::TrataRetornoConsultaLinkNFSe(
     const std::vector<TElementoXml> Notas = Lista.Filhos("Nota");
     if (Notas.empty()) {
       AdicionaErro(Resposta, "X203", "Não foi retornado nenhuma NFSe.");
+      Resposta.Sucesso = false;
       return;
     }
     Resposta.Link = TextoDoFilho(Notas.front(), "LinkImpressao");

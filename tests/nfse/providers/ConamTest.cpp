@@ -652,7 +652,9 @@ TEST_F(ProvedorConam, RespostasLidas) {
   ASSERT_EQ(Link.Erros.Count(), 1u);
   EXPECT_EQ(Link.Erros.PegaItem(0).Codigo, "E12");
   EXPECT_EQ(Link.Erros.PegaItem(0).Descricao, "Nota inexistente");
+  // An answer without any note is no success, whatever its flag says.
   PedeLink("<SDT_IMPRESSAO_OUT><Sucesso>true</Sucesso><Lista_Notas/></SDT_IMPRESSAO_OUT>");
+  EXPECT_FALSE(Link.Sucesso);
   ASSERT_EQ(Link.Erros.Count(), 1u);
   EXPECT_EQ(Link.Erros.PegaItem(0).Codigo, "X203");
 
@@ -692,6 +694,7 @@ TEST_F(ProvedorConam, RespostasLidas) {
   Respostas("CONSULTANOTASPROTOCOLO",
             "<Sdt_consultanotasprotocoloout><XML_Notas/></Sdt_consultanotasprotocoloout>");
   Provedor().ConsultaLoteRps();
+  EXPECT_FALSE(Lote.Sucesso);
   ASSERT_EQ(Lote.Erros.Count(), 1u);
   EXPECT_EQ(Lote.Erros.PegaItem(0).Codigo, "X203");
   // A note that does not read ends the reply with "X999".
