@@ -2,11 +2,14 @@
 // fewer pages, one group, one supplier and one unit edited on the main page,
 // the short description the only one typed. Its code, barcode, reference,
 // grid, tax, characteristics, creation and save rules are the full form's.
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/DMKovraLoja.h"
@@ -21,15 +24,46 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "platform/base/DataHora.h"
 #include "platform/ui/Forms.h"
+#include "regras/produtos/PrecosProduto.h"
 
 namespace R = RegrasCadProdutos;
 
 namespace {
 
+// Margin, price and commission of a price table, edited as plain values.
+struct TPrecoTabela {
+  TKvEditNum* Margem = nullptr;
+  TKvEditNum* Preco = nullptr;
+  TKvEditNum* Comissao = nullptr;
+  TKvEditNum* Embalagem = nullptr;
+};
+
 class TCadProdutosReduzido : public TCadProdutos {
 public:
   explicit TCadProdutosReduzido(TComponent* Dono);
+
+  // Tables 1 and 2 of the store's settings; the percentage by which table 2
+  // follows table 1 (0: it does not).
+  int Tabela1 = 0, Tabela2 = 0;
+  double PercDifTabela2 = 0;
+  TPrecoTabela Precos[2];
+  TKvEditNum* PrecoPromocionalEmb = nullptr;
+  // The values as their edits were entered.
+  double CustoEntrada = 0;
+  long double EntradaPreco = 0;
+
+  void LePercDifTabela2();
+  void MostraPrecos();
+  void HabilitaPrecos();
+  void AtualizaPrecosEmbalagem();
+  void CalculaPrecoVenda(int Indice);
+  void AplicaDiferencaTabela2();
+  void GravaPrecoTabela(int Indice);
+
+private:
+  void CriaPrecos();
 };
 
 TField& Campo(TTelaGenerica& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome); }
@@ -139,6 +173,10 @@ void AntesDeGravar(TTelaGenerica& Tela) {
   TCadProdutos& T = dynamic_cast<TCadProdutos&>(Tela);
   ApagaLinhaVazia(T.cdsGrupoPorProduto, "Fk_GrupoProdutos");
   ApagaLinhaVazia(T.cdsFornecedorProduto, "FK_Entidades");
+  auto& Reduzido = dynamic_cast<TCadProdutosReduzido&>(Tela);
+  Reduzido.GravaPrecoTabela(0);
+  // Table 2 the same as table 1 would write that row again over price 1.
+  if (Reduzido.Tabela2 != Reduzido.Tabela1) Reduzido.GravaPrecoTabela(1);
   R::AntesDeGravar(Tela);
   T.cdsGrupoPorProduto.First();
 }
@@ -151,6 +189,23 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   Empresa->Abre();
   if (auto* Unidade = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DbLCBUnidadeFisicaEstoque")))
     Unidade->Kovra()->SetObrigatorio(Empresa->FieldByName("TIPOEMPRESA").AsString() != "S");
+  auto& T = dynamic_cast<TCadProdutosReduzido&>(Tela);
+  T.LePercDifTabela2();
+  T.MostraPrecos();
+  T.HabilitaPrecos();
+}
+
+double Valor(const TKvEditNum* Edit) { return static_cast<double>(Edit->LeAsFloat()); }
+
+bool Sim(const char* Pergunta) { return Mensagem(Pergunta, 3) == mrYes; }
+
+// Leaving the cost changed: both prices from cost and margin, asked when price 1 is set.
+void SaiDoCusto(TTelaGenerica& Tela) {
+  auto& T = dynamic_cast<TCadProdutosReduzido&>(Tela);
+  if (!Editando(Tela) || Campo(Tela, "PrecoCusto").AsFloat() == T.CustoEntrada) return;
+  if (Valor(T.Precos[0].Preco) != 0 && !Sim("Recalcula Preço de Venda ?")) return;
+  T.CalculaPrecoVenda(0);
+  T.CalculaPrecoVenda(1);
 }
 
 }  // namespace
@@ -351,6 +406,13 @@ extern const DefinicaoTela CadProdutosReduzido{
                 {"DbLCBTipoCodigoBarras", "OnExit", R::SaiDoTipoCodigoBarras},
                 {"DbLCBUnidadeFisicaEstoque", "OnExit", SaiDaUnidade},
                 {"DBENUnidadeEmbalagem", "OnExit", SaiDaUnidadeEmbalagem},
+                {"DbENPrecoCusto", "OnExit", SaiDoCusto},
+                {"DBENPrecoPromocional", "OnExit",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadProdutosReduzido&>(T).AtualizaPrecosEmbalagem(); }},
+                {"DBENQtdeEmbalagem", "OnExit",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadProdutosReduzido&>(T).AtualizaPrecosEmbalagem(); }},
+                {"cdsProdutos", "AfterScroll",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadProdutosReduzido&>(T).MostraPrecos(); }},
                 {"cdsGrupoPorProduto", "AfterInsert", NovoGrupo},
                 {"cdsGrupoPorProduto", "Fk_GrupoProdutos.OnChange", R::MudaGrupo},
                 {"cdsFornecedorProduto", "AfterInsert", NovoFornecedor},
@@ -397,6 +459,13 @@ namespace {
 TCadProdutosReduzido::TCadProdutosReduzido(TComponent* Dono) : TCadProdutos(Dono, CadProdutosReduzido) {
   BtnGeraGrade = dynamic_cast<TButton*>(FindComponent("BtnGeraGradesPossiveis"));
   BtnGeraGrade->SetEnabled(false);
+  CriaPrecos();
+  TWinControl* Custo = ControleDoCampo("PrecoCusto");
+  auto EntraCusto = Custo->OnEnter;
+  Custo->OnEnter = [this, EntraCusto](TComponent* Sender) {
+    if (EntraCusto) EntraCusto(Sender);
+    CustoEntrada = DataSet().FieldByName("PrecoCusto").AsFloat();
+  };
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
@@ -405,6 +474,7 @@ TCadProdutosReduzido::TCadProdutosReduzido(TComponent* Dono) : TCadProdutos(Dono
     R::HabilitaTributos(*this);
     HabilitaQtdeEmbalagem(*this);
     HabilitaCaracteristicas(false);
+    HabilitaPrecos();
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
@@ -412,7 +482,157 @@ TCadProdutosReduzido::TCadProdutosReduzido(TComponent* Dono) : TCadProdutos(Dono
     R::HabilitaBotoesGrade(*this);
     R::HabilitaBotoesBarras(*this);
     R::HabilitaTributos(*this);
+    MostraPrecos();
+    HabilitaPrecos();
   };
+}
+
+void TCadProdutosReduzido::CriaPrecos() {
+  auto* Pagina = dynamic_cast<TWinControl*>(FindComponent("TabPrincipal"));
+  int Topo = 0;
+  for (TControl* C : Pagina->Controls()) Topo = std::max(Topo, C->Top() + C->Height());
+  const auto Rotulo = [this, Pagina](const std::string& Caption, int Esquerda, int Linha) {
+    auto* L = new TLabel(this);
+    L->SetParent(Pagina);
+    L->SetCaption(Caption);
+    L->SetBounds(Esquerda, Linha + 4, 110, 17);
+  };
+  const auto Numero = [this, Pagina](const char* Nome, const char* Picture, int Esquerda, int Linha) {
+    auto* E = new TKvEditNum(this);
+    E->SetName(Nome);
+    E->SetParent(Pagina);
+    E->AtribuiPicture(Picture);
+    E->SetBounds(Esquerda, Linha, 100, 23);
+    E->SetEnabled(false);
+    return E;
+  };
+  const auto Nome = [this, Pagina](const char* Componente, int Esquerda, int Linha) {
+    auto* E = new TEdit(this);
+    E->SetName(Componente);
+    E->SetParent(Pagina);
+    E->SetReadOnly(true);
+    E->SetTabStop(false);
+    E->SetBounds(Esquerda, Linha, 130, 23);
+    return E;
+  };
+  const char* const Nomes[2][5] = {
+      {"ECTabelaPreco1", "DBENMargemLucro1", "DbENPrecoVenda1", "DbENPercentualComissao1", "DBENPrecoEmbalagem1"},
+      {"ECTabelaPreco2", "DBENMargemLucro2", "DbENPrecoVenda2", "DbENPercentualComissao2", "DBENPrecoEmbalagem2"}};
+  for (int I = 0; I < 2; ++I) {
+    const int Linha = Topo + 8 + I * 30;
+    const std::string N = std::to_string(I + 1);
+    Nome(Nomes[I][0], 8, Linha);
+    Rotulo("% Lucro " + N, 146, Linha);
+    Precos[I].Margem = Numero(Nomes[I][1], "999,99", 206, Linha);
+    Rotulo("Preço de Venda " + N, 314, Linha);
+    Precos[I].Preco = Numero(Nomes[I][2], "999.999.999,999999", 420, Linha);
+    Rotulo("% Comissão", 528, Linha);
+    Precos[I].Comissao = Numero(Nomes[I][3], "999,9999", 600, Linha);
+    Precos[I].Embalagem = Numero(Nomes[I][4], "999.999.999,999999", 708, Linha);
+    auto* Margem = Precos[I].Margem;
+    Margem->OnEnter = [this, Margem](TComponent*) { EntradaPreco = Margem->LeAsFloat(); };
+    Margem->OnExit = [this, I, Margem](TComponent*) {
+      if (!Editando(*this) || Margem->LeAsFloat() == EntradaPreco) return;
+      if (Valor(Precos[I].Preco) != 0 && !Sim(I == 0 ? "Recalcula Preço de Venda 1 ?" : "Recalcula Preço de Venda 2 ?"))
+        return;
+      CalculaPrecoVenda(I);
+    };
+    auto* Preco = Precos[I].Preco;
+    Preco->OnEnter = [this, Preco](TComponent*) { EntradaPreco = Preco->LeAsFloat(); };
+    Preco->OnExit = [this, I, Preco](TComponent*) {
+      AtualizaPrecosEmbalagem();
+      if (I == 0 && Editando(*this) && Preco->LeAsFloat() != EntradaPreco) AplicaDiferencaTabela2();
+    };
+    Precos[I].Embalagem->SetTabStop(false);
+  }
+  Nome("ECTabelaPrecoPromocional", 8, Topo + 68)->SetText("Promocional");
+  PrecoPromocionalEmb = Numero("DBENPrecoPromocionalEmb", "999.999.999,999999", 708, Topo + 68);
+  PrecoPromocionalEmb->SetTabStop(false);
+  SetClientHeight(ClientHeight() + 100);
+}
+
+void TCadProdutosReduzido::LePercDifTabela2() {
+  Tabela1 = CampoConfiguracaoLoja("FK_TabelaPrecoVenda1").AsInteger();
+  Tabela2 = CampoConfiguracaoLoja("FK_TabelaPrecoVenda2").AsInteger();
+  dynamic_cast<TEdit&>(*FindComponent("ECTabelaPreco1"))
+      .SetText(CampoConfiguracaoLoja("DescricaoTabelaPreco1").AsString());
+  dynamic_cast<TEdit&>(*FindComponent("ECTabelaPreco2"))
+      .SetText(Tabela2 != 0 ? CampoConfiguracaoLoja("DescricaoTabelaPreco2").AsString() : "Tabela não definida.");
+  auto Q = DataSetAdHoc(
+      "select PERCDIFTABPRINCIPAL from TABELAPRECOVENDA\n"
+      "where PK = :TABELA2 and FK_TABELAPRECOPRINCIPAL = :TABELA1 and ATUALIZACAOAUTOMATICA = 'S'");
+  Q->Params.ParamByName("TABELA2").Value = TValor::Inteiro32(Tabela2);
+  Q->Params.ParamByName("TABELA1").Value = TValor::Inteiro32(Tabela1);
+  Q->Abre();
+  PercDifTabela2 = Q->IsEmpty() ? 0 : Q->FieldByName("PERCDIFTABPRINCIPAL").AsFloat();
+}
+
+void TCadProdutosReduzido::MostraPrecos() {
+  if (Editando(*this) || !cdsPrecoVenda.Active()) return;
+  for (int I = 0; I < 2; ++I) {
+    const int Tabela = I == 0 ? Tabela1 : Tabela2;
+    const bool Tem = Tabela != 0 && cdsPrecoVenda.Locate("FK_TabelaPrecoVenda", {TValor::Inteiro32(Tabela)}, 0);
+    Precos[I].Margem->AtribuiAsFloat(Tem ? cdsPrecoVenda.FieldByName("MargemLucro").AsFloat() : 0);
+    Precos[I].Preco->AtribuiAsFloat(Tem ? cdsPrecoVenda.FieldByName("Valor").AsFloat() : 0);
+    Precos[I].Comissao->AtribuiAsFloat(Tem ? cdsPrecoVenda.FieldByName("PercentualComissao").AsFloat() : 0);
+  }
+  AtualizaPrecosEmbalagem();
+}
+
+void TCadProdutosReduzido::HabilitaPrecos() {
+  const bool Edita = Editando(*this);
+  for (const TPrecoTabela& P : Precos)
+    for (TKvEditNum* E : {P.Margem, P.Preco, P.Comissao}) E->SetEnabled(Edita);
+  if (Tabela2 == 0)
+    for (TKvEditNum* E : {Precos[1].Preco, Precos[1].Comissao}) E->SetEnabled(false);
+  if (Tabela2 == Tabela1) Precos[1].Margem->SetEnabled(false);
+}
+
+void TCadProdutosReduzido::AtualizaPrecosEmbalagem() {
+  if (!DataSet().Active()) return;
+  const double Qtde = DataSet().FieldByName("QtdeEmbalagem").AsFloat();
+  for (const TPrecoTabela& P : Precos) P.Embalagem->AtribuiAsFloat(PrecoEmbalagem(Valor(P.Preco), Qtde));
+  PrecoPromocionalEmb->AtribuiAsFloat(PrecoEmbalagem(DataSet().FieldByName("PrecoPromocional").AsFloat(), Qtde));
+}
+
+namespace {
+int CasasValores() { return CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger(); }
+}  // namespace
+
+void TCadProdutosReduzido::CalculaPrecoVenda(int Indice) {
+  const std::optional<double> Preco =
+      PrecoVendaPeloCusto(DataSet().FieldByName("PrecoCusto").AsFloat(), Valor(Precos[Indice].Margem), CasasValores());
+  if (Preco) Precos[Indice].Preco->AtribuiAsFloat(*Preco);
+  AtualizaPrecosEmbalagem();
+  if (Indice == 0) AplicaDiferencaTabela2();
+}
+
+void TCadProdutosReduzido::AplicaDiferencaTabela2() {
+  if (Tabela1 == Tabela2 || PercDifTabela2 == 0) return;
+  Precos[1].Preco->AtribuiAsFloat(PrecoSeguindoTabela(Valor(Precos[0].Preco), PercDifTabela2, CasasValores()));
+  AtualizaPrecosEmbalagem();
+}
+
+void TCadProdutosReduzido::GravaPrecoTabela(int Indice) {
+  const int Tabela = Indice == 0 ? Tabela1 : Tabela2;
+  if (Tabela == 0) return;
+  const double Preco = Valor(Precos[Indice].Preco);
+  if (cdsPrecoVenda.Locate("FK_TabelaPrecoVenda", {TValor::Inteiro32(Tabela)}, 0)) {
+    if (Preco == 0) return cdsPrecoVenda.Delete();
+    cdsPrecoVenda.Edit();
+  } else {
+    if (Preco == 0) return;
+    cdsPrecoVenda.Append();
+    cdsPrecoVenda.FieldByName("Pk").SetAsInteger(LeGenerator("G_PRECOVENDA"));
+    cdsPrecoVenda.FieldByName("FK_Produtos").SetAsInteger(DataSet().Pk());
+  }
+  cdsPrecoVenda.FieldByName("FK_TabelaPrecoVenda").SetAsInteger(Tabela);
+  cdsPrecoVenda.FieldByName("MargemLucro").SetAsFloat(Valor(Precos[Indice].Margem));
+  cdsPrecoVenda.FieldByName("Valor").SetAsFloat(Preco);
+  cdsPrecoVenda.FieldByName("PercentualComissao").SetAsFloat(Valor(Precos[Indice].Comissao));
+  cdsPrecoVenda.FieldByName("DataAtualizacao").SetAsDateTime(Date());
+  cdsPrecoVenda.FieldByName("TipoAtualizacao").SetAsString("M");
+  cdsPrecoVenda.Post();
 }
 
 // Opens the screen as the full form's entries do, answering the same key.

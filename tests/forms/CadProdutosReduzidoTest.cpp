@@ -5,11 +5,13 @@
 // invoice item.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibCustomComboBox1.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/TelaGenerica.h"
@@ -252,6 +254,137 @@ TEST_F(CadProdutosReduzido, UnidadeObrigatoriaSalvoEmEmpresaDeServico) {
     AbreCadProdutos(nullptr, 1, false);
     EXPECT_EQ(Obrigatoria, std::string(Tipo) != "S");
   }
+}
+
+// Price tables 1 and 2 (2 following 1 at 10 % with automatic update), two
+// value decimals; product 1 priced 5,00 on table 1.
+class PrecosReduzido : public CadProdutosReduzido {
+protected:
+  void SetUp() override {
+    CadProdutosReduzido::SetUp();
+    Sessao.Executa({
+        "update CONFIGURACAOLOJA set CASASDECIMAISVALORES = 2",
+        "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, FK_TABELAPRECOPRINCIPAL,"
+        " PERCDIFTABPRINCIPAL, ATUALIZACAOAUTOMATICA) values (2, 1, 2, 'ATACADO', 1, 10, 'S')",
+        "update CONFIGURACAOVENDAS set FK_TABELAPRECOVENDA2 = 2",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, MARGEMLUCRO, DATAATUALIZACAO,"
+        " TIPOATUALIZACAO) values (51, 1, 1, 5, 0, '2026-01-02', 'A')",
+        "update PRODUTOS set PRECOCUSTO = 1 where PK = 1",
+    });
+    RecarregaConfiguracaoLoja();
+  }
+  static TKvEditNum& Edit(TCadProdutos& T, const char* Nome) { return *TDriverSemJanela::Procura<TKvEditNum>(T, Nome); }
+  // The value typed into the price edit and the edit left.
+  static void Digita(TCadProdutos& T, const char* Nome, double Valor) {
+    T.FocusControl(&Edit(T, Nome));
+    Edit(T, Nome).AtribuiAsFloat(Valor);
+    T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+  }
+  // Product 1 altered by Acao, then saved or, when Grava is false, cancelled.
+  void Altera(const std::function<void(TCadProdutos&)>& Acao, bool Grava = true) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnAltera");
+      Acao(T);
+      if (Grava) Clica(T, "BtnGrava");
+      else Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+  }
+  std::string Precos() {
+    return Sessao.Valor("select coalesce(list(FK_TABELAPRECOVENDA || ':' || cast(VALOR as numeric(9,2)) || ':' ||"
+                        " TIPOATUALIZACAO, ' '), '') from (select * from PRECOVENDA order by FK_TABELAPRECOVENDA)");
+  }
+};
+
+// Price 1 typed and left: price 2 follows it by 10 %; a price left unchanged
+// moves nothing; the package prices follow the prices and the quantity.
+TEST_F(PrecosReduzido, Tabela2SeguePreco1EPrecosDeEmbalagem) {
+  const struct {
+    const char* Nome;
+    double Preco1;
+    double Qtde;
+    double Preco2, Embalagem1;
+  } Casos[] = {{"digitado", 10, 1, 11, 10}, {"inalterado", 5, 1, 0, 5}, {"embalagem", 2.5, 12, 2.75, 30}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    double Preco2 = -1, Embalagem1 = -1;
+    Altera(
+        [&](TCadProdutos& T) {
+          Campo(T, "QtdeEmbalagem").SetAsFloat(C.Qtde);
+          Digita(T, "DbENPrecoVenda1", C.Preco1);
+          Preco2 = static_cast<double>(Edit(T, "DbENPrecoVenda2").LeAsFloat());
+          Embalagem1 = static_cast<double>(Edit(T, "DBENPrecoEmbalagem1").LeAsFloat());
+        },
+        false);
+    EXPECT_NEAR(Preco2, C.Preco2, 1e-9);
+    EXPECT_NEAR(Embalagem1, C.Embalagem1, 1e-9);
+  }
+}
+
+// Cost and margin give the price, asked when the price is set; a cost or
+// margin of 0 leaves it.
+TEST_F(PrecosReduzido, PrecoPeloCustoEMargem) {
+  const struct {
+    const char* Nome;
+    double Preco1Antes, Custo, Margem;
+    const char* Resposta;
+    double Preco1;
+  } Casos[] = {{"sem preço, sem pergunta", 0, 10, 33.33, nullptr, 13.33},
+               {"margem 0", 0, 10, 0, nullptr, 0},
+               {"custo 0", 7, 0, 50, "Sim", 7},
+               {"com preço, sim", 7, 20, 50, "Sim", 30},
+               {"com preço, não", 7, 20, 50, "Não", 7}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const size_t Antes = Roteiro.Textos().size();
+    double Preco1 = -1;
+    std::vector<std::string> Textos;
+    Altera(
+        [&](TCadProdutos& T) {
+          Digita(T, "DbENPrecoVenda1", C.Preco1Antes);
+          Edit(T, "DBENMargemLucro1").AtribuiAsFloat(C.Margem);
+          if (C.Resposta) Roteiro.Responde(C.Resposta);
+          T.FocusControl(T.ControleDoCampo("PrecoCusto"));
+          Campo(T, "PrecoCusto").SetAsFloat(C.Custo);
+          T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+          Preco1 = static_cast<double>(Edit(T, "DbENPrecoVenda1").LeAsFloat());
+          Textos = Desde(Antes);
+        },
+        false);
+    EXPECT_NEAR(Preco1, C.Preco1, 1e-9);
+    EXPECT_EQ(Textos, C.Resposta ? std::vector<std::string>{"Recalcula Preço de Venda ?"} : std::vector<std::string>{});
+  }
+}
+
+// The rows written at saving: a price of 0 deletes its row, a price typed
+// again makes a new row of "M"; without table 2 its fields are locked, it
+// shows "Tabela não definida." and gets no row.
+TEST_F(PrecosReduzido, GravaAsLinhasDasDuasTabelas) {
+  Altera([&](TCadProdutos& T) {
+    Digita(T, "DbENPrecoVenda1", 0);
+    Digita(T, "DbENPrecoVenda2", 0);
+  });
+  EXPECT_EQ(Precos(), "");
+  Altera([&](TCadProdutos& T) { Digita(T, "DbENPrecoVenda1", 10); });
+  EXPECT_EQ(Precos(), "1:10.00:M 2:11.00:M");
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRECOVENDA where DATAATUALIZACAO = current_date"), "2");
+  Sessao.Executa({"delete from PRECOVENDA", "update CONFIGURACAOVENDAS set FK_TABELAPRECOVENDA2 = null"});
+  RecarregaConfiguracaoLoja();
+  std::string Nome;
+  bool Preco2 = true, Comissao2 = true;
+  Altera([&](TCadProdutos& T) {
+    Nome = TDriverSemJanela::Procura<TEdit>(T, "ECTabelaPreco2")->Text();
+    Preco2 = Edit(T, "DbENPrecoVenda2").Enabled();
+    Comissao2 = Edit(T, "DbENPercentualComissao2").Enabled();
+    Digita(T, "DBENMargemLucro2", 20);
+    Digita(T, "DbENPrecoVenda1", 8);
+  });
+  EXPECT_EQ(Nome, "Tabela não definida.");
+  EXPECT_FALSE(Preco2);
+  EXPECT_FALSE(Comissao2);
+  EXPECT_EQ(Precos(), "1:8.00:M");
 }
 
 // An invoice item's product on the reduced screen: the supplier's code as
