@@ -256,6 +256,53 @@ TEST_F(CadProdutosReduzido, UnidadeObrigatoriaSalvoEmEmpresaDeServico) {
   }
 }
 
+// A family code takes the next code of its level and leaves only the date,
+// barcode, reference and unit editable; a final code all of them.
+TEST_F(CadProdutosReduzido, CodigoDeFamiliaTravaOsCampos) {
+  Sessao.Executa({
+      "delete from NIVELMASCARAPRODUTO",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (1, 1, 1, 3, 'S')",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (2, 1, 2, 4, 'N')",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (3, 1, 3, 4, 'N')",
+  });
+  int Chave = 20;
+  for (const char* Codigo : {"01.", "01.002.", "01.002.0001", "01.002.0003", "01.005."})
+    Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (" +
+                    std::to_string(++Chave) + ", 1, '" + Codigo + "', 'Nível')"});
+  const auto Habilitado = [](TCadProdutos& T, const char* Nome) {
+    auto* C = dynamic_cast<TWinControl*>(T.FindComponent(Nome));
+    if (auto* Combo = dynamic_cast<TKvCustomComboBox1*>(C)) return Combo->Edit()->Enabled();
+    return C->Enabled();
+  };
+  const struct {
+    const char* Digitado;
+    const char* Codigo;
+    bool Familia;
+  } Casos[] = {{"01.", "01.006.", true}, {"01.002.", "01.002.0004", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitado);
+    std::string Codigo;
+    std::vector<std::string> Travados, Livres;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnInclue");
+      T.FocusControl(T.ControleDoCampo("CodigoProduto"));
+      Campo(T, "CodigoProduto").SetAsString(C.Digitado);
+      T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+      Codigo = Utf8::Apara(Campo(T, "CodigoProduto").AsString());
+      for (const char* Nome : {"DbEDDataCadastro", "DbENCodigoBarra", "DbECReferencia", "DbLCBUnidadeFisicaEstoque",
+                               "DBLCBMarcas", "DbENPrecoCusto", "DbLCBGrupoProdutos", "DbLCBClassFiscal"})
+        (Habilitado(T, Nome) ? Livres : Travados).push_back(Nome);
+      Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 0, false);
+    EXPECT_EQ(Codigo, C.Codigo);
+    const std::vector<std::string> DaFamilia{"DBLCBMarcas", "DbENPrecoCusto", "DbLCBGrupoProdutos", "DbLCBClassFiscal"};
+    EXPECT_EQ(Travados, C.Familia ? DaFamilia : std::vector<std::string>{});
+  }
+}
+
 // Price tables 1 and 2 (2 following 1 at 10 % with automatic update), two
 // value decimals; product 1 priced 5,00 on table 1.
 class PrecosReduzido : public CadProdutosReduzido {
@@ -385,6 +432,14 @@ TEST_F(PrecosReduzido, GravaAsLinhasDasDuasTabelas) {
   EXPECT_FALSE(Preco2);
   EXPECT_FALSE(Comissao2);
   EXPECT_EQ(Precos(), "1:8.00:M");
+  // Table 2 the same as table 1: its row is written once, with price 1.
+  Sessao.Executa({"delete from PRECOVENDA", "update CONFIGURACAOVENDAS set FK_TABELAPRECOVENDA2 = 1"});
+  RecarregaConfiguracaoLoja();
+  Altera([&](TCadProdutos& T) {
+    Digita(T, "DbENPrecoVenda1", 9);
+    Digita(T, "DbENPrecoVenda2", 4);
+  });
+  EXPECT_EQ(Precos(), "1:9.00:M");
 }
 
 // An invoice item's product on the reduced screen: the supplier's code as
