@@ -22,6 +22,7 @@
 #include "forms/produtos/CadProdutosRegras.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
 #include "platform/base/DataHora.h"
@@ -84,9 +85,10 @@ void ConfereTabelaPadrao(TTelaGenerica& Tela) {
   Tela.Barra().BotaoInclue()->InterrompeProcesso();
 }
 
-// The full description follows the short one, both carried to the grid items.
+// A changed short description: the full one follows it, both carried to the grid items.
 void SaiDaDescricaoReduzida(TTelaGenerica& Tela) {
-  if (!Editando(Tela)) return;
+  const std::string Reduzida = Campo(Tela, "DescricaoAlternativa").AsString();
+  if (!Editando(Tela) || Reduzida == dynamic_cast<TCadProdutos&>(Tela).DescricaoEntrada) return;
   Campo(Tela, "Descricao").SetAsString(Campo(Tela, "DescricaoAlternativa").AsString());
   R::AtualizaGradesDoProduto(Tela, "Descricao");
   R::AtualizaGradesDoProduto(Tela, "DescricaoAlternativa");
@@ -190,6 +192,19 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   if (auto* Unidade = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DbLCBUnidadeFisicaEstoque")))
     Unidade->Kovra()->SetObrigatorio(Empresa->FieldByName("TIPOEMPRESA").AsString() != "S");
   auto& T = dynamic_cast<TCadProdutosReduzido&>(Tela);
+  // Values at the store's value decimals, the package quantity at its larger quantity decimals.
+  const int Casas = CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger();
+  const int CasasQtde = std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(),
+                                 CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger());
+  const auto Mascara = [&T](const char* Nome, int Largura, int Decimais) {
+    if (auto* E = dynamic_cast<TKvCustomEditNum*>(T.FindComponent(Nome)))
+      E->AtribuiPicture(MascaraNumerica(Largura, Decimais));
+  };
+  Mascara("DbENPrecoCusto", 12, Casas);
+  for (const char* Nome : {"DbENPrecoVenda1", "DbENPrecoVenda2", "DBENPrecoPromocional", "DBENPrecoEmbalagem1",
+                           "DBENPrecoEmbalagem2", "DBENPrecoPromocionalEmb"})
+    Mascara(Nome, 16, Casas);
+  Mascara("DBENQtdeEmbalagem", 13, CasasQtde);
   T.LePercDifTabela2();
   T.MostraPrecos();
   T.HabilitaPrecos();
@@ -460,6 +475,12 @@ TCadProdutosReduzido::TCadProdutosReduzido(TComponent* Dono) : TCadProdutos(Dono
   BtnGeraGrade = dynamic_cast<TButton*>(FindComponent("BtnGeraGradesPossiveis"));
   BtnGeraGrade->SetEnabled(false);
   CriaPrecos();
+  TWinControl* Reduzida = ControleDoCampo("DescricaoAlternativa");
+  auto EntraReduzida = Reduzida->OnEnter;
+  Reduzida->OnEnter = [this, EntraReduzida](TComponent* Sender) {
+    if (EntraReduzida) EntraReduzida(Sender);
+    DescricaoEntrada = DataSet().FieldByName("DescricaoAlternativa").AsString();
+  };
   TWinControl* Custo = ControleDoCampo("PrecoCusto");
   auto EntraCusto = Custo->OnEnter;
   Custo->OnEnter = [this, EntraCusto](TComponent* Sender) {

@@ -457,6 +457,9 @@ TEST_F(CadProdutosReduzido, ProdutoDoItemDaNota) {
     EXPECT_EQ(Utf8::Apara(Campo(T, "CodigoProduto").AsString()), "");
     EXPECT_EQ(Campo(T, "CodigoBarra").AsLargeInt(), 0);
     EXPECT_EQ(Campo(T, "FK_UnidadeSaida").AsInteger(), 9);
+    // Visiting the short description without changing it keeps the whole description.
+    T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+    T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbENCodigoBarra")));
     Campo(T, "CodigoProduto").SetAsString("ADT001");
     Clica(T, "BtnGrava");
     EXPECT_EQ(T.ModalResult(), mrOk) << ::testing::PrintToString(Roteiro.Textos());
