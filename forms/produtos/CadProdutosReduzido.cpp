@@ -205,6 +205,12 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
                            "DBENPrecoEmbalagem2", "DBENPrecoPromocionalEmb"})
     Mascara(Nome, 16, Casas);
   Mascara("DBENQtdeEmbalagem", 13, CasasQtde);
+  // The grid pages: grid types also for orders by grid type, items only with grids.
+  const bool Grade = CampoConfiguracaoLoja("GradeProduto").AsString() == "S";
+  const bool PorGrade = CampoConfiguracaoLoja("LancaItensPedidoVendaPorGrade").AsString() == "S";
+  if (auto* Pagina = dynamic_cast<TTabSheet*>(T.FindComponent("TabGrade"))) Pagina->SetTabVisible(Grade || PorGrade);
+  if (auto* Pagina = dynamic_cast<TTabSheet*>(T.FindComponent("TabItensGrade"))) Pagina->SetTabVisible(Grade);
+  if (PorGrade) T.BtnGeraGrade->SetVisible(false);
   T.LePercDifTabela2();
   T.MostraPrecos();
   T.HabilitaPrecos();

@@ -405,6 +405,38 @@ TEST_F(PrecosReduzido, PrecoPeloCustoEMargem) {
   }
 }
 
+// A changed margin recalculates its price, asked when the price is set.
+TEST_F(PrecosReduzido, MargemRecalculaSeuPreco) {
+  Sessao.Executa({"update PRODUTOS set PRECOCUSTO = 10 where PK = 1"});
+  const struct {
+    const char* Margem;
+    const char* Preco;
+    double PrecoAntes;
+    const char* Pergunta;
+    const char* Resposta;
+    double Esperado;
+  } Casos[] = {{"DBENMargemLucro1", "DbENPrecoVenda1", 7, "Recalcula Preço de Venda 1 ?", "Sim", 12.5},
+               {"DBENMargemLucro1", "DbENPrecoVenda1", 7, "Recalcula Preço de Venda 1 ?", "Não", 7},
+               {"DBENMargemLucro2", "DbENPrecoVenda2", 0, nullptr, nullptr, 12.5}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Margem) + " " + (C.Resposta ? C.Resposta : ""));
+    double Preco = -1;
+    std::vector<std::string> Textos;
+    Altera(
+        [&](TCadProdutos& T) {
+          Digita(T, C.Preco, C.PrecoAntes);
+          if (C.Resposta) Roteiro.Responde(C.Resposta);
+          const size_t Digitado = Roteiro.Textos().size();
+          Digita(T, C.Margem, 25);
+          Preco = static_cast<double>(Edit(T, C.Preco).LeAsFloat());
+          Textos = Desde(Digitado);
+        },
+        false);
+    EXPECT_NEAR(Preco, C.Esperado, 1e-9);
+    EXPECT_EQ(Textos, C.Pergunta ? std::vector<std::string>{C.Pergunta} : std::vector<std::string>{});
+  }
+}
+
 // The rows written at saving: a price of 0 deletes its row, a price typed
 // again makes a new row of "M"; without table 2 its fields are locked, it
 // shows "Tabela não definida." and gets no row.
