@@ -178,7 +178,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},
       {"AbreCadProducaoEfetuada", "TCadProducaoEfetuada", "Apontamento da Produção", "valores", {3}, {}},
       {"AbreCadProdutosECF", "TCadProdutosECF", "Produtos", "chave, RetornaGrade", {2}, {}},
-      {"AbreCadProdutosReduzido", "TCadProdutosReduzido", "Produtos", "chave, RetornaGrade", {2}, {}},
       {"CadastraProdutoDoItemXML", "TCadProdutos", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"CadastraProdutoECFDoItemXML", "TCadProdutosECF", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo", {9}, {}},
       {"CadastraProdutoReduzidoDoItemXML", "TCadProdutosReduzido", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
@@ -570,6 +569,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     const double Custo = static_cast<double>(TentaLeReal(V.at(8).Texto).value_or(0));
     return CadastraProdutoDoItemXML(Dono, V.at(0).Texto, V.at(1).Texto, V.at(2).Texto, V.at(3).Inteiro, V.at(4).Texto,
                                     V.at(5).Texto, V.at(6).Inteiro, V.at(7).Inteiro, Custo, V.at(9).Inteiro);
+  });
+  LigaComResposta("CadastraProdutoReduzidoDoItemXML", [](TComponent* Dono, const TValoresAbertura& V) {
+    const double Custo = static_cast<double>(TentaLeReal(V.at(8).Texto).value_or(0));
+    return CadastraProdutoReduzidoDoItemXML(Dono, V.at(0).Texto, V.at(1).Texto, V.at(2).Texto, V.at(3).Inteiro,
+                                            V.at(4).Texto, V.at(5).Texto, V.at(6).Inteiro, V.at(7).Inteiro, Custo,
+                                            V.at(9).Inteiro);
   });
   LigaComResposta("AbreDuplicaProduto", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreDuplicaProduto(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Valores.at(2).Inteiro == 1);

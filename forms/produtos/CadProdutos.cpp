@@ -696,12 +696,80 @@ extern const DefinicaoTela CadProdutos{
     },
 };
 
-TCadProdutos::TCadProdutos(TComponent* Dono)
-    : TTelaGenerica(Dono, CadProdutos),
+namespace {
+// "Calcula o Dígito do Código de Barras" beside the barcode field, for the type field's type.
+TSpeedButton* BotaoDigito(TCadProdutos& T, const char* Nome, const char* Barras, const char* Tipo) {
+  TWinControl* Campo = T.ControleDoCampo(Barras);
+  auto* B = new TSpeedButton(&T);
+  B->SetName(Nome);
+  B->SetParent(Campo->Parent());
+  B->SetBounds(Campo->Left() + Campo->Width() + 2, Campo->Top(), 23, Campo->Height());
+  B->SetCaption("D");
+  B->SetHint("Calcula o Dígito do Código de Barras");
+  B->SetEnabled(false);
+  B->OnClick = [&T, Barras, Tipo](TComponent*) { RegrasCadProdutos::CalculaDigito(T, Barras, Tipo); };
+  return B;
+}
+}  // namespace
+
+TCadProdutos::TCadProdutos(TComponent* Dono) : TCadProdutos(Dono, CadProdutos) {
+  BtnDigitoCodigoBarraEmbalagem =
+      BotaoDigito(*this, "BtnDigitoCodigoBarraEmbalagem", "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem");
+  RegrasCadProdutos::PreparaDetalhes(*this);
+  StbProdutos = new TKvStatusBar(this);
+  StbProdutos->SetName("StbProdutos");
+  StbProdutos->SetParent(this);
+  StbProdutos->SetAlign(alBottom);
+  SetClientHeight(ClientHeight() + StbProdutos->Height());
+  for (const char* Nome : {"PrecoCusto", "PrecoMinimo"}) {
+    TWinControl* Controle = ControleDoCampo(Nome);
+    auto Entra = Controle->OnEnter;
+    Controle->OnEnter = [this, Entra](TComponent* Sender) {
+      if (Entra) Entra(Sender);
+      CustoEntrada = DataSet().FieldByName("PrecoCusto").AsFloat();
+    };
+  }
+  for (const char* Nome : {"Fk_TabelaPrecoVenda", "Valor", "MargemLucro"}) {
+    TWinControl* Controle = Detalhe("PrecoVenda")->Controles.at(Utf8::Maiusculas(Nome));
+    auto Entra = Controle->OnEnter;
+    Controle->OnEnter = [this, Entra, Nome](TComponent* Sender) {
+      if (Entra) Entra(Sender);
+      PrecoEntrada[Nome] = cdsPrecoVenda.FieldByName(Nome).AsString();
+    };
+  }
+  cdsPrecoVenda.CriaCampo("CalcTipoAtualizacao", TFieldType::ftString, TFieldKind::fkCalculated, 10);
+  cdsPrecoVenda.OnCalcFields = [](TClientDataSet& D) {
+    D.FieldByName("CalcTipoAtualizacao").SetAsString(RegrasCadProdutos::TipoAtualizacao(
+        D.FieldByName("TipoAtualizacao").AsString()));
+  };
+  if (auto* Data = dynamic_cast<TKvDbEditDate*>(Detalhe("PrecoVenda")->Controles.at("DATAATUALIZACAO")))
+    Data->AtribuiReadOnly(true);
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    RegrasCadProdutos::HabilitaPaginasProduto(*this);
+    RegrasCadProdutos::HabilitaControleEstoque(*this);
+    RegrasCadProdutos::HabilitaBotoesGrade(*this);
+    RegrasCadProdutos::HabilitaBotoesBarras(*this);
+    RegrasCadProdutos::HabilitaTributos(*this);
+    RegrasCadProdutos::HabilitaBotoesDetalhes(*this);
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    RegrasCadProdutos::HabilitaBotoesGrade(*this);
+    RegrasCadProdutos::HabilitaBotoesBarras(*this);
+    RegrasCadProdutos::HabilitaTributos(*this);
+    RegrasCadProdutos::HabilitaBotoesDetalhes(*this);
+  };
+}
+
+TCadProdutos::TCadProdutos(TComponent* Dono, const DefinicaoTela& Definicao)
+    : TTelaGenerica(Dono, Definicao),
       cdsGradeProduto(Detalhe("GradeProduto")->DataSet),
-      cdsPrecoVenda(Detalhe("PrecoVenda")->DataSet),
-      cdsGrupoPorProduto(Detalhe("GrupoPorProduto")->DataSet),
-      cdsFornecedorProduto(Detalhe("FornecedorProduto")->DataSet) {
+      cdsPrecoVenda(Detalhe("PrecoVenda") ? Detalhe("PrecoVenda")->DataSet : FPrecosSemDetalhe),
+      cdsGrupoPorProduto(*DataSetPorNome("cdsGrupoPorProduto")),
+      cdsFornecedorProduto(*DataSetPorNome("cdsFornecedorProduto")) {
   const auto Liga = [this](TKvClientDataSet& D, const char* Provedor) {
     D.RemoteServer = &Modulo();
     D.ProviderName = Provedor;
@@ -758,23 +826,10 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
 
   BtnSelecaoAtributos = dynamic_cast<TButton*>(FindComponent("BtnSelecaoAtributos"));
   BtnGeraGrade = dynamic_cast<TButton*>(FindComponent("BtnGeraGrade"));
-  for (TButton* B : {BtnSelecaoAtributos, BtnGeraGrade}) B->SetEnabled(false);
+  for (TButton* B : {BtnSelecaoAtributos, BtnGeraGrade})
+    if (B) B->SetEnabled(false);
 
-  const auto BotaoDigito = [this](const char* Nome, const char* Barras, const char* Tipo) {
-    TWinControl* Campo = ControleDoCampo(Barras);
-    auto* B = new TSpeedButton(this);
-    B->SetName(Nome);
-    B->SetParent(Campo->Parent());
-    B->SetBounds(Campo->Left() + Campo->Width() + 2, Campo->Top(), 23, Campo->Height());
-    B->SetCaption("D");
-    B->SetHint("Calcula o Dígito do Código de Barras");
-    B->SetEnabled(false);
-    B->OnClick = [this, Barras, Tipo](TComponent*) { RegrasCadProdutos::CalculaDigito(*this, Barras, Tipo); };
-    return B;
-  };
-  BtnDigitoCodigoBarra = BotaoDigito("BtnDigitoCodigoBarra", "CodigoBarra", "FK_TipoCodigoBarras");
-  BtnDigitoCodigoBarraEmbalagem =
-      BotaoDigito("BtnDigitoCodigoBarraEmbalagem", "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem");
+  BtnDigitoCodigoBarra = BotaoDigito(*this, "BtnDigitoCodigoBarra", "CodigoBarra", "FK_TipoCodigoBarras");
   {
     TWinControl* Campo = Detalhe("GradeProduto")->Controles.at("CODIGOBARRA");
     BtnDigitoCodigoBarraGrade = new TSpeedButton(this);
@@ -799,8 +854,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
     BtnBuscaCEST->OnClick = [this](TComponent*) { RegrasCadProdutos::BuscaCEST(*this, false); };
   }
 
-  RegrasCadProdutos::PreparaDetalhes(*this);
-
   PmCriaProduto = new TPopupMenu(this);
   PmCriaProduto->SetName("PmCriaProduto");
   const auto Item = [this](const char* Nome, const char* Caption, void (*Acao)(TTelaGenerica&)) {
@@ -816,13 +869,9 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
   if (auto* Cria = dynamic_cast<TControl*>(FindComponent("BtnCriaProduto")))
     Cria->OnClick = [this, Cria](TComponent*) { MostraMenuBotao(Cria, PmCriaProduto); };
 
-  StbProdutos = new TKvStatusBar(this);
-  StbProdutos->SetName("StbProdutos");
-  StbProdutos->SetParent(this);
-  StbProdutos->SetAlign(alBottom);
-  SetClientHeight(ClientHeight() + StbProdutos->Height());
   const auto GuardaEntrada = [this](const char* Nome, std::string& Entrada) {
     TWinControl* Controle = ControleDoCampo(Nome);
+    if (!Controle) return;
     auto Entra = Controle->OnEnter;
     Controle->OnEnter = [this, Entra, Nome, &Entrada](TComponent* Sender) {
       if (Entra) Entra(Sender);
@@ -831,34 +880,12 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
   };
   GuardaEntrada("Referencia", ReferenciaEntrada);
   GuardaEntrada("Descricao", DescricaoEntrada);
-  for (const char* Nome : {"PrecoCusto", "PrecoMinimo"}) {
-    TWinControl* Controle = ControleDoCampo(Nome);
-    auto Entra = Controle->OnEnter;
-    Controle->OnEnter = [this, Entra](TComponent* Sender) {
-      if (Entra) Entra(Sender);
-      CustoEntrada = DataSet().FieldByName("PrecoCusto").AsFloat();
-    };
-  }
-  for (const char* Nome : {"Fk_TabelaPrecoVenda", "Valor", "MargemLucro"}) {
-    TWinControl* Controle = Detalhe("PrecoVenda")->Controles.at(Utf8::Maiusculas(Nome));
-    auto Entra = Controle->OnEnter;
-    Controle->OnEnter = [this, Entra, Nome](TComponent* Sender) {
-      if (Entra) Entra(Sender);
-      PrecoEntrada[Nome] = cdsPrecoVenda.FieldByName(Nome).AsString();
-    };
-  }
-  cdsPrecoVenda.CriaCampo("CalcTipoAtualizacao", TFieldType::ftString, TFieldKind::fkCalculated, 10);
-  cdsPrecoVenda.OnCalcFields = [](TClientDataSet& D) {
-    D.FieldByName("CalcTipoAtualizacao").SetAsString(RegrasCadProdutos::TipoAtualizacao(
-        D.FieldByName("TipoAtualizacao").AsString()));
-  };
-  if (auto* Data = dynamic_cast<TKvDbEditDate*>(Detalhe("PrecoVenda")->Controles.at("DATAATUALIZACAO")))
-    Data->AtribuiReadOnly(true);
   auto Abertura = DataSet().AfterOpen;
   DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
     if (Abertura) Abertura(D);
     cdsComposicaoGradeProduto.SetDataSetField(&cdsGradeProduto.FieldByName("QComposicaoGradeProduto"));
     cdsMD_Produtos.SetDataSetField(&D.FieldByName("QMD_Produtos"));
+    if (&cdsPrecoVenda == &FPrecosSemDetalhe) FPrecosSemDetalhe.SetDataSetField(&D.FieldByName("QPrecoVenda"));
   };
   auto Rolagem = DataSet().AfterScroll;
   DataSet().AfterScroll = [this, Rolagem](TClientDataSet& D) {
@@ -888,6 +915,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
       HabilitaCaracteristicas(true);
   };
 
+  // Every product screen on entering and leaving edit mode; the screen's own enabling follows.
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
@@ -900,12 +928,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
       ValoresItens[Nome] = DataSet().FieldByName(Nome).AsString();
     BarrasEmbalagemEntrada = DataSet().FieldByName("CodigoBarraEmbalagem").AsString();
     KvMDProdutos->CarregaValores();
-    RegrasCadProdutos::HabilitaPaginasProduto(*this);
-    RegrasCadProdutos::HabilitaControleEstoque(*this);
-    RegrasCadProdutos::HabilitaBotoesGrade(*this);
-    RegrasCadProdutos::HabilitaBotoesBarras(*this);
-    RegrasCadProdutos::HabilitaTributos(*this);
-    RegrasCadProdutos::HabilitaBotoesDetalhes(*this);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
@@ -913,10 +935,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
     BtnListaNiveis->SetEnabled(false);
     HabilitaBotoes(true);
     cdsComposicaoGradeProdutoAux.Close();
-    RegrasCadProdutos::HabilitaBotoesGrade(*this);
-    RegrasCadProdutos::HabilitaBotoesBarras(*this);
-    RegrasCadProdutos::HabilitaTributos(*this);
-    RegrasCadProdutos::HabilitaBotoesDetalhes(*this);
   };
   auto MostraPreenchido = OnShow;
   OnShow = [this, MostraPreenchido](TComponent* Sender) {

@@ -14,6 +14,9 @@ class TSpeedButton;
 class TButton;
 
 class TCadProdutos : public TTelaGenerica {
+  // The prices of a screen without a price box: read from the product's packet.
+  TKvClientDataSet FPrecosSemDetalhe;
+
 public:
   explicit TCadProdutos(TComponent* Dono);
 
@@ -116,6 +119,12 @@ public:
   // with the saved grid item's key.
   bool Preenchido = false;
   int ItemGravado = 0;
+
+protected:
+  // The lighter product screens over the same record (their definition in
+  // place of the full one): the code, barcode, grid, tax, characteristics,
+  // creation and save wiring they share with the full form.
+  TCadProdutos(TComponent* Dono, const DefinicaoTela& Definicao);
 };
 
 // Opens the product registration on the product of that key (0: the default
@@ -133,3 +142,10 @@ int AbreCadProdutos(TComponent* Dono, int Chave, bool RetornaGrade);
 int CadastraProdutoDoItemXML(TComponent* Owner, const std::string& CodigoFornecedor, const std::string& Descricao,
                              const std::string& CodigoBarras, int Unidade, const std::string& NCM,
                              const std::string& CEST, int Origem, int SituacaoIcms, double Custo, int Fornecedor);
+
+// The reduced screen's entries (CadProdutosReduzido.cpp), reached through the two above.
+int AbreCadProdutosReduzido(TComponent* Dono, int Chave, bool RetornaGrade);
+int CadastraProdutoReduzidoDoItemXML(TComponent* Owner, const std::string& CodigoFornecedor,
+                                     const std::string& Descricao, const std::string& CodigoBarras, int Unidade,
+                                     const std::string& NCM, const std::string& CEST, int Origem, int SituacaoIcms,
+                                     double Custo, int Fornecedor);

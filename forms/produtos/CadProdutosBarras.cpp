@@ -115,7 +115,7 @@ void HabilitaBotoesBarras(TTelaGenerica& Tela) {
   const bool Edita = Editando(Tela);
   const bool ComDigito = Campo(Tela, "FK_TipoCodigoBarras").AsInteger() != 1;
   P.BtnDigitoCodigoBarra->SetEnabled(Edita && ComDigito);
-  P.BtnDigitoCodigoBarraEmbalagem->SetEnabled(Edita);
+  if (P.BtnDigitoCodigoBarraEmbalagem) P.BtnDigitoCodigoBarraEmbalagem->SetEnabled(Edita);
   P.BtnDigitoCodigoBarraGrade->SetEnabled(Edita && ComDigito && Tela.Detalhe("GradeProduto")->Barra->EditandoItem());
 }
 

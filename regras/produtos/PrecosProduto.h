@@ -3,6 +3,7 @@
 // table's price from its main table's, and the refresh of the following
 // tables' prices along their chain. The product screens share them.
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,14 @@
 double CalculaPrecoPelaMargem(double Custo, double Margem, int Casas);
 // The main table's price + its PercDif part rounded to Casas decimals.
 double PrecoTabelaSeguinte(double PrecoPrincipal, double PercDif, int Casas);
+
+// The two-price screens' rules: the price from cost and margin, cost and
+// margin taken at 4 decimals (nothing when either is 0); a second table's
+// price following the first by PercDif, the whole rounded to Casas
+// decimals; a package's price, not rounded.
+std::optional<double> PrecoVendaPeloCusto(double Custo, double Margem, int Casas);
+double PrecoSeguindoTabela(double Preco, double PercDif, int Casas);
+double PrecoEmbalagem(double Preco, double QtdeEmbalagem);
 
 // A price table as the prices read it.
 struct TTabelaPrecoProduto {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,28 @@ TEST(PrecosProduto, PrecoPelaMargemEDaTabelaSeguinte) {
   EXPECT_NEAR(PrecoTabelaSeguinte(13.5, -10, 2), 12.15, 1e-9);
   EXPECT_NEAR(PrecoTabelaSeguinte(10, 6.25, 2), 10.63, 1e-9);
   EXPECT_NEAR(PrecoTabelaSeguinte(10, 6.25, 3), 10.625, 1e-9);
+}
+
+// The two-price screens: cost and margin at 4 decimals, nothing without
+// either; the follower's whole price rounded; package prices unrounded.
+TEST(PrecosProduto, PrecosDaTelaDeDuasTabelas) {
+  const struct {
+    double Custo, Margem;
+    int Casas;
+    std::optional<double> Esperado;
+  } Margens[] = {{10, 33.33, 2, 13.33}, {10.00004, 10, 2, 11}, {0, 33.33, 2, std::nullopt},
+                 {10, 0, 2, std::nullopt}, {10, 0.00004, 2, std::nullopt}};
+  for (const auto& C : Margens) {
+    SCOPED_TRACE(std::to_string(C.Custo) + " " + std::to_string(C.Margem));
+    const std::optional<double> Preco = PrecoVendaPeloCusto(C.Custo, C.Margem, C.Casas);
+    ASSERT_EQ(Preco.has_value(), C.Esperado.has_value());
+    if (Preco) EXPECT_NEAR(*Preco, *C.Esperado, 1e-9);
+  }
+  EXPECT_NEAR(PrecoSeguindoTabela(10, 10, 2), 11, 1e-9);
+  EXPECT_NEAR(PrecoSeguindoTabela(10.004, 10, 2), 11, 1e-9);  // 11.0044 rounded as a whole
+  EXPECT_NEAR(PrecoSeguindoTabela(9.99, -6, 3), 9.391, 1e-9);
+  EXPECT_NEAR(PrecoEmbalagem(2.5, 12), 30, 1e-9);
+  EXPECT_NEAR(PrecoEmbalagem(0.333, 3), 0.999, 1e-9);
 }
 
 // Table 1 main; 2 follows 1 (-10 %), 3 follows 2 (+20 %), 4 follows 1

@@ -1,0 +1,698 @@
+// The reduced product registration: the product record of the full form on
+// fewer pages, one group, one supplier and one unit edited on the main page,
+// the short description the only one typed. Its code, barcode, reference,
+// grid, tax, characteristics, creation and save rules are the full form's.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibKovraProp.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoes.h"
+#include "Lib/core/LibServidor.h"
+#include "forms/comum/DefinicaoTela.h"
+#include "forms/comum/Escopo.h"
+#include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/CadProdutosRegras.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/funcoes/LibFuncoesNumero.h"
+#include "platform/interacao/LibMensagem.h"
+#include "platform/ui/Controles.h"
+#include "platform/base/DataHora.h"
+#include "platform/ui/Forms.h"
+#include "regras/produtos/PrecosProduto.h"
+
+namespace R = RegrasCadProdutos;
+
+namespace {
+
+// Margin, price and commission of a price table, edited as plain values.
+struct TPrecoTabela {
+  TKvEditNum* Margem = nullptr;
+  TKvEditNum* Preco = nullptr;
+  TKvEditNum* Comissao = nullptr;
+  TKvEditNum* Embalagem = nullptr;
+};
+
+class TCadProdutosReduzido : public TCadProdutos {
+public:
+  explicit TCadProdutosReduzido(TComponent* Dono);
+
+  // Tables 1 and 2 of the store's settings; the percentage by which table 2
+  // follows table 1 (0: it does not).
+  int Tabela1 = 0, Tabela2 = 0;
+  double PercDifTabela2 = 0;
+  TPrecoTabela Precos[2];
+  TKvEditNum* PrecoPromocionalEmb = nullptr;
+  // The values as their edits were entered.
+  double CustoEntrada = 0;
+  long double EntradaPreco = 0;
+
+  void LePercDifTabela2();
+  void MostraPrecos();
+  void HabilitaPrecos();
+  void AtualizaPrecosEmbalagem();
+  void CalculaPrecoVenda(int Indice);
+  void AplicaDiferencaTabela2();
+  void GravaPrecoTabela(int Indice);
+
+private:
+  void CriaPrecos();
+};
+
+TField& Campo(TTelaGenerica& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome); }
+
+bool Editando(TTelaGenerica& Tela) {
+  const TDataSetState Estado = Tela.DataSet().State();
+  return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;
+}
+
+void Habilita(TTelaGenerica& Tela, const char* Nome, bool Habilitado) {
+  if (auto* C = dynamic_cast<TControl*>(Tela.FindComponent(Nome))) C->SetEnabled(Habilitado);
+}
+
+// No insertion without the store's default price table.
+void ConfereTabelaPadrao(TTelaGenerica& Tela) {
+  if (CampoConfiguracaoLoja("FK_TabelaPrecoVenda1").AsInteger() != 0) return;
+  Mensagem("Tabela de Preço default não definida.", 1);
+  Tela.Barra().BotaoInclue()->InterrompeProcesso();
+}
+
+// A changed short description: the full one follows it, both carried to the grid items.
+void SaiDaDescricaoReduzida(TTelaGenerica& Tela) {
+  const std::string Reduzida = Campo(Tela, "DescricaoAlternativa").AsString();
+  if (!Editando(Tela) || Reduzida == dynamic_cast<TCadProdutos&>(Tela).DescricaoEntrada) return;
+  Campo(Tela, "Descricao").SetAsString(Campo(Tela, "DescricaoAlternativa").AsString());
+  R::AtualizaGradesDoProduto(Tela, "Descricao");
+  R::AtualizaGradesDoProduto(Tela, "DescricaoAlternativa");
+}
+
+// The one unit is also the sales and purchase unit.
+void SaiDaUnidade(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  const TValor Unidade = Campo(Tela, "FK_UnidadeEstoque").Value();
+  for (const char* Nome : {"FK_UnidadeSaida", "FK_UnidadeCompra"}) Campo(Tela, Nome).SetValue(Unidade);
+}
+
+std::string CodigoUnidade(int Pk) {
+  auto Q = DataSetAdHoc("select CODIGOUNIDADE from UNIDADEMEDIDA where PK = :PK");
+  Q->Params.ParamByName("PK").Value = TValor::Inteiro32(Pk);
+  Q->Abre();
+  return Q->IsEmpty() ? std::string() : Utf8::Apara(Q->FieldByName("CODIGOUNIDADE").AsString());
+}
+
+// A packaging unit of its own: filled and with a code other than the stock unit's.
+bool EmbalagemPropria(TTelaGenerica& Tela) {
+  const int Embalagem = Campo(Tela, "FK_UnidadeEmbalagem").AsInteger();
+  return Embalagem != 0 && CodigoUnidade(Embalagem) != CodigoUnidade(Campo(Tela, "FK_UnidadeEstoque").AsInteger());
+}
+
+void HabilitaQtdeEmbalagem(TTelaGenerica& Tela) { Habilita(Tela, "DBENQtdeEmbalagem", EmbalagemPropria(Tela)); }
+
+// The packaging unit the stock unit's code refused; without one of its own
+// an existing product's quantity per package becomes 0.
+void SaiDaUnidadeEmbalagem(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  const int Embalagem = Campo(Tela, "FK_UnidadeEmbalagem").AsInteger();
+  if (Embalagem != 0 && !EmbalagemPropria(Tela)) {
+    Mensagem("A Unidade de Embalagem deve ser diferente da Unidade de Medida.", 1);
+    Campo(Tela, "FK_UnidadeEmbalagem").Clear();
+    Tela.MantemFoco();
+  }
+  if (!EmbalagemPropria(Tela) && Tela.DataSet().State() == TDataSetState::dsEdit)
+    Campo(Tela, "QtdeEmbalagem").SetAsInteger(0);
+  HabilitaQtdeEmbalagem(Tela);
+}
+
+// A family code (ending with ".") keeps only the date, barcode, reference
+// and unit editable on the pages; a final code all of them.
+void SaiDoCodigo(TTelaGenerica& Tela) {
+  R::SaiDoCodigo(Tela);
+  if (!Editando(Tela)) return;
+  const std::string Codigo = Utf8::Apara(Campo(Tela, "CodigoProduto").AsString());
+  const bool Familia = !Codigo.empty() && Codigo.back() == '.';
+  const auto DaFamilia = [](const std::string& Nome) {
+    for (const char* C : {"DbEDDataCadastro", "DbENCodigoBarra", "DbECReferencia", "DbLCBUnidadeFisicaEstoque"})
+      if (Nome == C) return true;
+    return false;
+  };
+  for (const DefinicaoPagina& P : Tela.Definicao().Paginas)
+    for (const DefinicaoCampo& C : P.Campos) Habilita(Tela, C.Nome.c_str(), !Familia || DaFamilia(C.Nome));
+  if (Familia) return;
+  R::HabilitaTributos(Tela);
+  HabilitaQtdeEmbalagem(Tela);
+}
+
+// The group's and the supplier's single rows: a new row of the product.
+void NovoGrupo(TTelaGenerica& Tela) {
+  TKvClientDataSet& G = dynamic_cast<TCadProdutos&>(Tela).cdsGrupoPorProduto;
+  G.FieldByName("Pk").SetAsInteger(LeGenerator("G_GRUPOPORPRODUTO"));
+  G.FieldByName("FK_Produtos").SetAsInteger(Tela.DataSet().Pk());
+}
+
+void NovoFornecedor(TTelaGenerica& Tela) {
+  TKvClientDataSet& F = dynamic_cast<TCadProdutos&>(Tela).cdsFornecedorProduto;
+  F.FieldByName("Pk").SetAsInteger(LeGenerator("G_FORNECEDORPRODUTO"));
+  F.FieldByName("FK_Produtos").SetAsInteger(Tela.DataSet().Pk());
+  F.FieldByName("FornecedorPadrao").SetAsString("N");
+}
+
+// The row shown deleted when its combo was cleared; further rows stay.
+void ApagaLinhaVazia(TKvClientDataSet& Linhas, const char* Chave) {
+  if (!Linhas.Active() || Linhas.IsEmpty()) return;
+  Linhas.First();
+  if (Linhas.FieldByName(Chave).AsInteger() == 0) Linhas.Delete();
+}
+
+void AntesDeGravar(TTelaGenerica& Tela) {
+  TCadProdutos& T = dynamic_cast<TCadProdutos&>(Tela);
+  ApagaLinhaVazia(T.cdsGrupoPorProduto, "Fk_GrupoProdutos");
+  ApagaLinhaVazia(T.cdsFornecedorProduto, "FK_Entidades");
+  auto& Reduzido = dynamic_cast<TCadProdutosReduzido&>(Tela);
+  Reduzido.GravaPrecoTabela(0);
+  // Table 2 the same as table 1 would write that row again over price 1.
+  if (Reduzido.Tabela2 != Reduzido.Tabela1) Reduzido.GravaPrecoTabela(1);
+  R::AntesDeGravar(Tela);
+  T.cdsGrupoPorProduto.First();
+}
+
+// The settings read on showing: a service company saves without a unit.
+void AplicaConfiguracoes(TTelaGenerica& Tela) {
+  R::AplicaConfiguracoes(Tela);
+  auto Empresa = DataSetAdHoc("select TIPOEMPRESA from EMPRESAS where PK = :PK");
+  Empresa->Params.ParamByName("PK").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
+  Empresa->Abre();
+  if (auto* Unidade = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DbLCBUnidadeFisicaEstoque")))
+    Unidade->Kovra()->SetObrigatorio(Empresa->FieldByName("TIPOEMPRESA").AsString() != "S");
+  auto& T = dynamic_cast<TCadProdutosReduzido&>(Tela);
+  // Values at the store's value decimals, the package quantity at its larger quantity decimals.
+  const int Casas = CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger();
+  const int CasasQtde = std::max(CampoConfiguracaoLoja("CasasDecimaisQtdeSaida").AsInteger(),
+                                 CampoConfiguracaoLoja("CasasDecimaisQtdeEntrada").AsInteger());
+  const auto Mascara = [&T](const char* Nome, int Largura, int Decimais) {
+    if (auto* E = dynamic_cast<TKvCustomEditNum*>(T.FindComponent(Nome)))
+      E->AtribuiPicture(MascaraNumerica(Largura, Decimais));
+  };
+  Mascara("DbENPrecoCusto", 12, Casas);
+  for (const char* Nome : {"DbENPrecoVenda1", "DbENPrecoVenda2", "DBENPrecoPromocional", "DBENPrecoEmbalagem1",
+                           "DBENPrecoEmbalagem2", "DBENPrecoPromocionalEmb"})
+    Mascara(Nome, 16, Casas);
+  Mascara("DBENQtdeEmbalagem", 13, CasasQtde);
+  // The grid pages: grid types also for orders by grid type, items only with grids.
+  const bool Grade = CampoConfiguracaoLoja("GradeProduto").AsString() == "S";
+  const bool PorGrade = CampoConfiguracaoLoja("LancaItensPedidoVendaPorGrade").AsString() == "S";
+  if (auto* Pagina = dynamic_cast<TTabSheet*>(T.FindComponent("TabGrade"))) Pagina->SetTabVisible(Grade || PorGrade);
+  if (auto* Pagina = dynamic_cast<TTabSheet*>(T.FindComponent("TabItensGrade"))) Pagina->SetTabVisible(Grade);
+  if (PorGrade) T.BtnGeraGrade->SetVisible(false);
+  T.LePercDifTabela2();
+  T.MostraPrecos();
+  T.HabilitaPrecos();
+}
+
+double Valor(const TKvEditNum* Edit) { return static_cast<double>(Edit->LeAsFloat()); }
+
+bool Sim(const char* Pergunta) { return Mensagem(Pergunta, 3) == mrYes; }
+
+// Leaving the cost changed: both prices from cost and margin, asked when price 1 is set.
+void SaiDoCusto(TTelaGenerica& Tela) {
+  auto& T = dynamic_cast<TCadProdutosReduzido&>(Tela);
+  if (!Editando(Tela) || Campo(Tela, "PrecoCusto").AsFloat() == T.CustoEntrada) return;
+  if (Valor(T.Precos[0].Preco) != 0 && !Sim("Recalcula Preço de Venda ?")) return;
+  T.CalculaPrecoVenda(0);
+  T.CalculaPrecoVenda(1);
+}
+
+}  // namespace
+
+extern const DefinicaoTela CadProdutosReduzido{
+    .Classe = "TCadProdutosReduzido",
+    .Caption = "Produtos",
+    .Rotina = "AbreCadProdutosReduzido",
+    .Argumentos = "chave, RetornaGrade",
+    .Modulo = "DMCadProdutos",
+    .Provedor = "dspCadProdutos",
+    .DataSet = "cdsProdutos",
+    .Barra = {.Nome = "TBarProdutos",
+              .Tabela = "PRODUTOS",
+              .Generator = "G_PRODUTOS",
+              .CampoChave = "CodigoProduto",
+              .RotinaImpressao = "AbreSelRelProdutos",
+              .CamposPesquisa = "CODIGOPRODUTO|Código Produto;CODIGOBARRA|Código de Barra;DESCRICAO|Descrição;"
+                                "DESCRICAOALTERNATIVA|Descrição Alternativa;REFERENCIA|Referência;"
+                                "DATACADASTRO|Data de Cadastro;DescricaoMarca|Marca;"
+                                "ClassificaoFiscal|Classificação Fiscal;ALIQUOTAICMS|Aliquota ICMS;"
+                                "ALIQUOTAIPI|Aliquota IPI;Localizacao|Localização;ATIVO|Ativo;"
+                                "PrecoVenda1|Preço de Venda;"},
+    .Escopo = TEscopoEmpresa::Grupo,
+    .Campos = {{.Campo = "CodigoProduto", .Caption = "Código", .Nome = "DbECCodigoProduto", .Tamanho = 60,
+                .TamanhoDigitado = 20, .Maiusculas = true},
+               {.Campo = "DescricaoAlternativa", .Caption = "Descrição Reduzida", .Nome = "DbECDescricaoReduzida",
+                .Tamanho = 60, .Obrigatorio = true}},
+    .Paginas =
+        {{.Nome = "TabPrincipal",
+          .Caption = "Principal",
+          .Campos = {{.Campo = "CodigoBarra", .Caption = "Código Barra", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DbENCodigoBarra", .Digitos = 18},
+                     {.Campo = "Referencia", .Caption = "Referência", .Nome = "DbECReferencia", .Tamanho = 20,
+                      .Maiusculas = true},
+                     {.Campo = "Ativo", .Caption = "Ativo", .Tipo = TTipoCampo::SimNao, .Nome = "DBCAtivo",
+                      .MesmaLinha = true},
+                     {.Campo = "DataCadastro", .Caption = "Cadastro", .Tipo = TTipoCampo::Data,
+                      .Nome = "DbEDDataCadastro", .MesmaLinha = true},
+                     {.Campo = "Fk_GrupoProdutos", .Caption = "Grupo", .Tipo = TTipoCampo::Lookup,
+                      .Nome = "DbLCBGrupoProdutos", .Lookup = "GrupoProdutos", .Linha = "GrupoPorProduto"},
+                     {.Campo = "FK_Marcas", .Caption = "Marca", .Tipo = TTipoCampo::Lookup, .Nome = "DBLCBMarcas",
+                      .Lookup = "Marcas", .MesmaLinha = true},
+                     {.Campo = "FK_UnidadeEstoque", .Caption = "Unidade de Medida", .Tipo = TTipoCampo::Lookup,
+                      .Nome = "DbLCBUnidadeFisicaEstoque", .Obrigatorio = true, .Lookup = "UnidadeMedida",
+                      .MesmaLinha = true},
+                     {.Campo = "PrecoCusto", .Caption = "Preço de Custo", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DbENPrecoCusto", .Picture = "999.999.999,999999"},
+                     {.Campo = "PrecoPromocional", .Caption = "Preço Promocional", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DBENPrecoPromocional", .Picture = "999.999.999,999999", .MesmaLinha = true},
+                     {.Campo = "InicioPromocao", .Caption = "Ínicio", .Tipo = TTipoCampo::Data,
+                      .Nome = "DBEDInicioPromocao", .MesmaLinha = true},
+                     {.Campo = "TerminoPromocao", .Caption = "Término", .Tipo = TTipoCampo::Data,
+                      .Nome = "DBEDTerminoPromocao", .MesmaLinha = true},
+                     {.Campo = "FK_TipoCodigoBarras", .Caption = "Tipo Cód.Barras", .Tipo = TTipoCampo::Lookup,
+                      .Nome = "DbLCBTipoCodigoBarras", .Obrigatorio = true, .Lookup = "TipoCodigoBarras"},
+                     {.Campo = "FK_Entidades", .Caption = "Fornecedor", .Tipo = TTipoCampo::Lookup,
+                      .Nome = "DbLCBFornecedor", .Lookup = "Fornecedores", .MesmaLinha = true,
+                      .Linha = "FornecedorProduto"},
+                     {.Campo = "FabricacaoPropria", .Caption = "Fabricação Própria", .Tipo = TTipoCampo::SimNao,
+                      .Nome = "DBCBFabricacaoPropria", .MesmaLinha = true},
+                     {.Campo = "FK_UnidadeEmbalagem", .Caption = "Unidade da Embalagem", .Tipo = TTipoCampo::Lookup,
+                      .Nome = "DBENUnidadeEmbalagem", .Lookup = "UnidadeEmbalagem"},
+                     {.Campo = "QtdeEmbalagem", .Caption = "Qtde por Embalagem", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DBENQtdeEmbalagem", .Obrigatorio = true, .Picture = "999.999,999999",
+                      .MesmaLinha = true},
+                     {.Campo = "UsaModelagemDinamica", .Caption = "Usa Caracteristicas", .Tipo = TTipoCampo::SimNao,
+                      .Nome = "DBCBUsaModelagemDinamica"},
+                     {.Campo = "CalculaComissao", .Caption = "Calcula Comissão", .Tipo = TTipoCampo::SimNao,
+                      .Nome = "DBCBCalculaComissao", .MesmaLinha = true}}},
+         {.Nome = "TabFiscal",
+          .Caption = "Fiscal",
+          .Campos = {{.Campo = "FK_ClassificacaoFiscalIPI", .Caption = "Classificação Fiscal",
+                      .Tipo = TTipoCampo::Lookup, .Nome = "DbLCBClassFiscal", .Lookup = "ClassificacoesFiscais"},
+                     {.Campo = "FK_OrigemMercadoria", .Caption = "Origem da Mercadoria", .Tipo = TTipoCampo::Lookup,
+                      .Nome = "DBLCBOrigemMercadoria", .Obrigatorio = true, .Lookup = "OrigemMercadoria",
+                      .MesmaLinha = true},
+                     {.Campo = "FK_SituacaoTributariaIcms", .Caption = "Situação Tributária do ICMS",
+                      .Tipo = TTipoCampo::Lookup, .Nome = "DBLCBSituacaoTributariaIcms", .Obrigatorio = true,
+                      .Lookup = "SituacaoTributariaIcms"},
+                     {.Campo = "AliquotaIcms", .Caption = "Alíq.Interna", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DbENAliquotaICMS", .Picture = "999,99"},
+                     {.Campo = "ReducaoIcms", .Caption = "Redução", .Tipo = TTipoCampo::Numero, .Nome = "DBENReducao",
+                      .Picture = "999,99", .MesmaLinha = true},
+                     {.Campo = "MargemSubsTributaria", .Caption = "IVA-ST", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DbENMargCalcSubsTribut", .Picture = "999,99", .MesmaLinha = true},
+                     {.Campo = "PercIcmsDiferido", .Caption = "% Diferido", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DBENPercIcmsDiferido", .Picture = "999,99", .MesmaLinha = true},
+                     {.Campo = "FK_SituacaoTributariaIpi", .Caption = "Situação Tributária do IPI",
+                      .Tipo = TTipoCampo::Lookup, .Nome = "DBLCBSituacaoTributariaIpi",
+                      .Lookup = "SituacaoTributariaIpi"},
+                     {.Campo = "AliquotaIpi", .Caption = "Alíq.IPI", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DbENAliquotaIPI", .Picture = "999,99", .MesmaLinha = true},
+                     {.Campo = "FK_TipoCalculoPisCofins", .Caption = "Tipo de Cálculo do Pis/Cofins",
+                      .Tipo = TTipoCampo::Lookup, .Nome = "DBLCBTipoCalculoPisCofins", .Obrigatorio = true,
+                      .Lookup = "TipoCalculoPisCofins"},
+                     {.Campo = "FK_SituacaoTributariaPis", .Caption = "Situação Tributária do Pis",
+                      .Tipo = TTipoCampo::Lookup, .Nome = "DBLCBSituacaoTributariaPis", .Obrigatorio = true,
+                      .Lookup = "SituacaoTributariaPisCofins"},
+                     {.Campo = "AliquotaPis", .Caption = "Alíq.Pis", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DBENAliquotaPis", .Picture = "999,99", .MesmaLinha = true},
+                     {.Campo = "ValorUnitarioPis", .Caption = "Valor Unitário Pis", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DBENValorUnitarioPis", .Picture = "9.999.999,9999", .MesmaLinha = true},
+                     {.Campo = "FK_SituacaoTributariaCofins", .Caption = "Situação Tributária do Cofins",
+                      .Tipo = TTipoCampo::Lookup, .Nome = "DBLCBSituacaoTributariaCofins", .Obrigatorio = true,
+                      .Lookup = "SituacaoTributariaPisCofins"},
+                     {.Campo = "AliquotaCofins", .Caption = "Alíq.Cofins", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DBENAliquotaCofins", .Picture = "999,99", .MesmaLinha = true},
+                     {.Campo = "ValorUnitarioCofins", .Caption = "Valor Unitário Cofins", .Tipo = TTipoCampo::Numero,
+                      .Nome = "DBENValorUnitarioCofins", .Picture = "9.999.999,9999", .MesmaLinha = true},
+                     {.Campo = "FK_MensagemPadrao", .Caption = "Mensagem Fiscal", .Tipo = TTipoCampo::Lookup,
+                      .Nome = "DbLCBMensagemPadrao", .Lookup = "MensagemFiscal"},
+                     {.Campo = "CEST", .Caption = "CEST", .Nome = "DBLCBCEST", .Tamanho = 9, .Picture = "99.999.99",
+                      .MesmaLinha = true}}},
+         {.Nome = "TabGrade",
+          .Caption = "Grade",
+          .Botoes = {{"BtnSelecaoAtributos", "Seleção Atributos"}, {"BtnGeraGradesPossiveis", "Gerar Grade"}}},
+         {.Nome = "TabItensGrade", .Caption = "Itens Grade"},
+         {.Nome = "TabObservacao",
+          .Caption = "Observação",
+          .Campos = {{.Campo = "Observacao", .Tipo = TTipoCampo::Memo, .Nome = "DBMemoObservacao", .Tamanho = 500}}},
+         {.Nome = "TabCaracteristicas", .Caption = "Características"}},
+    .Colunas = {{.Campo = "CodigoProduto", .Titulo = "Código", .Largura = 20},
+                {.Campo = "DescricaoAlternativa", .Titulo = "Descrição", .Largura = 40},
+                {.Campo = "Referencia", .Titulo = "Referência"},
+                {.Campo = "CodigoBarra", .Titulo = "Código Barra", .Largura = 14},
+                {.Campo = "Ativo", .Titulo = "Ativo", .Largura = 5},
+                {.Campo = "DescricaoMarca", .Titulo = "Marca", .Largura = 20},
+                {.Campo = "PrecoVenda1", .Titulo = "Preço de Venda", .Largura = 12}},
+    .Detalhes = {{.Nome = "GradesPossiveis",
+                  .Caption = "Grades Possíveis",
+                  .DataSet = "cdsGradesPossiveisProduto",
+                  .CampoAninhado = "QGradesPossiveis",
+                  .Pagina = "TabGrade",
+                  .Generator = "G_GRADESPOSSIVEISPRODUTO",
+                  .CampoChave = "FK_TIPOSGRADE",
+                  .Campos = {{.Campo = "FK_TIPOSGRADE", .Caption = "Tipo de Grade", .Tipo = TTipoCampo::Lookup,
+                              .Obrigatorio = true, .Lookup = "TiposGrade"}},
+                  .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
+                              {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
+                              {.Campo = "TAMATRIBUTOCODIGOPRODUTO", .Titulo = "Tam.Cód.Produto", .Largura = 8}}},
+                 {.Nome = "AtributosPossiveis",
+                  .Caption = "Atributos Possíveis Grade ",
+                  .DataSet = "cdsAtributosPossiveisGrade",
+                  .CampoAninhado = "QAtributosPossiveis",
+                  .Mestre = "GradesPossiveis",
+                  .Pagina = "TabGrade",
+                  .Generator = "G_ATRIBUTOSGRADEPOSSIVEIS",
+                  .CampoChave = "FK_ATRIBUTOSTIPOSGRADE",
+                  .Campos = {{.Campo = "FK_ATRIBUTOSTIPOSGRADE", .Caption = "Atributo", .Tipo = TTipoCampo::Lookup,
+                              .Obrigatorio = true, .Lookup = "AtributosTipoGrade"}},
+                  .Colunas = {{.Campo = "Codigo", .Titulo = "Código", .Largura = 6},
+                              {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 30},
+                              {.Campo = "DescricaoReduzida", .Titulo = "Descr.Reduzida", .Largura = 10}}},
+                 {.Nome = "GradeProduto",
+                  .Caption = "Itens de Grade",
+                  .DataSet = "cdsGradeProduto",
+                  .CampoAninhado = "QGradeProduto",
+                  .Pagina = "TabItensGrade",
+                  .AceitaRepetidos = true,
+                  .Campos = {{.Campo = "CodigoBarra", .Caption = "Cód. Barras Grade", .Tipo = TTipoCampo::Numero,
+                              .Nome = "DbENCodigoBarrasGrade", .Digitos = 13},
+                             {.Campo = "CodigoProduto", .Caption = "Código Gerado", .Nome = "DbECCodigoProdutoGrade",
+                              .Tamanho = 60, .TamanhoDigitado = 25, .MesmaLinha = true},
+                             {.Campo = "DescricaoAlternativa", .Caption = "Descrição na Grade",
+                              .Nome = "DBECDescricaoReduzidaGrade", .Tamanho = 60, .Obrigatorio = true},
+                             {.Campo = "Referencia", .Caption = "Referência da Grade",
+                              .Nome = "DBECCodigoAlternativoGrade", .Tamanho = 20},
+                             {.Campo = "Ativo", .Caption = "Ativo", .Tipo = TTipoCampo::SimNao, .Nome = "DBCGradeAtiva",
+                              .MesmaLinha = true}},
+                  .Colunas = {{.Campo = "CodigoProduto", .Titulo = "Código Produto", .Largura = 20, .SoLeitura = true},
+                              {.Campo = "CodigoBarra", .Titulo = "Código Barra", .Largura = 14},
+                              {.Campo = "Descricao", .Titulo = "Descrição", .Largura = 40},
+                              {.Campo = "CalcSaldoEstoque", .Titulo = "Sd.Estoque", .Largura = 10}}}},
+    .Linhas = {{.Nome = "GrupoPorProduto",
+                .DataSet = "cdsGrupoPorProduto",
+                .CampoAninhado = "QGrupoPorProduto",
+                .CriaAoDigitar = true},
+               {.Nome = "FornecedorProduto",
+                .DataSet = "cdsFornecedorProduto",
+                .CampoAninhado = "QFornecedorProduto",
+                .CriaAoDigitar = true}},
+    .Botoes = {{"BtnCriaProduto", "Cria Produto"},
+               {"BtnEtiquetas", "Eti&quetas"},
+               {"BtnMovimentoEstoque", "Movimento Estoque"}},
+    .Eventos = {{"cdsProdutos", "BeforeOpen", R::AtribuiParametros},
+                {"cdsProdutos", "AfterInsert", R::AplicaPadroes},
+                {"cdsProdutos", "AfterScroll", R::LeSaldosItens},
+                {"TCadProdutosReduzido", "OnShow", AplicaConfiguracoes},
+                {"BtnInclue", "OnClick", ConfereTabelaPadrao},
+                {"BtnEtiquetas", "OnClick", R::Etiquetas},
+                {"BtnMovimentoEstoque", "OnClick", R::MovimentoEstoque},
+                {"DbECCodigoProduto", "OnExit", SaiDoCodigo},
+                {"DbECDescricaoReduzida", "OnExit", SaiDaDescricaoReduzida},
+                {"DbECReferencia", "OnExit", R::ConfereReferencia},
+                {"DBCAtivo", "OnClick", R::AplicaAtivo},
+                {"DbENCodigoBarra", "OnExit", R::SaiDoCodigoBarras},
+                {"DbLCBTipoCodigoBarras", "OnExit", R::SaiDoTipoCodigoBarras},
+                {"DbLCBUnidadeFisicaEstoque", "OnExit", SaiDaUnidade},
+                {"DBENUnidadeEmbalagem", "OnExit", SaiDaUnidadeEmbalagem},
+                {"DbENPrecoCusto", "OnExit", SaiDoCusto},
+                {"DBENPrecoPromocional", "OnExit",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadProdutosReduzido&>(T).AtualizaPrecosEmbalagem(); }},
+                {"DBENQtdeEmbalagem", "OnExit",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadProdutosReduzido&>(T).AtualizaPrecosEmbalagem(); }},
+                {"cdsProdutos", "AfterScroll",
+                 [](TTelaGenerica& T) { dynamic_cast<TCadProdutosReduzido&>(T).MostraPrecos(); }},
+                {"cdsGrupoPorProduto", "AfterInsert", NovoGrupo},
+                {"cdsGrupoPorProduto", "Fk_GrupoProdutos.OnChange", R::MudaGrupo},
+                {"cdsFornecedorProduto", "AfterInsert", NovoFornecedor},
+                {"BtnGrava", "BeforePost", AntesDeGravar},
+                {"BtnSelecaoAtributos", "OnClick", R::SelecaoAtributos},
+                {"BtnGeraGradesPossiveis", "OnClick", R::GeraGradeProduto},
+                {"BtnInclueGradesPossiveis", "OnClick", R::ConfereInclusaoTipoGrade},
+                {"BtnAlteraGradesPossiveis", "OnClick", R::AlteraTipoGrade},
+                {"BtnExclueGradesPossiveis", "OnClick", R::ConfereExclusaoTipoGrade},
+                {"BtnGravaGradesPossiveis", "OnAfterClick", R::GravouTipoGrade},
+                {"TbGradesPossiveis", "AfterModoEdicao",
+                 [](TTelaGenerica& T) {
+                   R::EntraNaEdicaoTipoGrade(T);
+                   R::HabilitaBotoesGrade(T);
+                 }},
+                {"TbGradesPossiveis", "AfterModoConsulta", R::HabilitaBotoesGrade},
+                {"TbAtributosPossiveis", "AfterModoEdicao", R::HabilitaBotoesGrade},
+                {"TbAtributosPossiveis", "AfterModoConsulta", R::HabilitaBotoesGrade},
+                {"cdsGradesPossiveisProduto", "FK_TIPOSGRADE.OnChange", R::MudaTipoGrade},
+                {"cdsGradesPossiveisProduto", "AfterScroll", R::AtualizaLookupAtributos},
+                {"cdsAtributosPossiveisGrade", "FK_ATRIBUTOSTIPOSGRADE.OnChange", R::MudaAtributo},
+                {"BtnAlteraAtributosPossiveis", "OnClick",
+                 [](TTelaGenerica& T) { R::ConfereAtributoEmComposicao(T, "BtnAlteraAtributosPossiveis"); }},
+                {"BtnExclueAtributosPossiveis", "OnClick",
+                 [](TTelaGenerica& T) { R::ConfereAtributoEmComposicao(T, "BtnExclueAtributosPossiveis"); }},
+                {"DbENCodigoBarrasGrade", "OnExit", R::SaiDoCodigoBarrasItem},
+                {"TbGradeProduto", "AfterModoEdicao", R::HabilitaBotoesBarras},
+                {"TbGradeProduto", "AfterModoConsulta", R::HabilitaBotoesBarras},
+                {"DbLCBClassFiscal", "OnEnter", R::EntraNaClassificacaoFiscal},
+                {"DbLCBClassFiscal", "OnExit", R::SaiDaClassificacaoFiscal},
+                {"cdsProdutos", "FK_SituacaoTributariaIcms.OnChange", R::MudaSituacaoIcms},
+                {"cdsProdutos", "FK_SituacaoTributariaIpi.OnChange", R::MudaSituacaoIpi},
+                {"cdsProdutos", "FK_SituacaoTributariaPis.OnChange", R::MudaSituacaoPisCofins},
+                {"cdsProdutos", "FK_SituacaoTributariaCofins.OnChange", R::MudaSituacaoPisCofins},
+                {"cdsProdutos", "FK_TipoCalculoPisCofins.OnChange", R::MudaTipoCalculoPisCofins}},
+    .Fabrica = [](TComponent* Dono) -> TTelaGenerica* { return new TCadProdutosReduzido(Dono); },
+    .Abertura = [](TComponent* Dono, const std::vector<int>& Valores) {
+      return AbreCadProdutosReduzido(Dono, Valores.empty() ? 0 : Valores[0], Valores.size() > 1 && Valores[1] != 0);
+    },
+};
+
+namespace {
+
+TCadProdutosReduzido::TCadProdutosReduzido(TComponent* Dono) : TCadProdutos(Dono, CadProdutosReduzido) {
+  BtnGeraGrade = dynamic_cast<TButton*>(FindComponent("BtnGeraGradesPossiveis"));
+  BtnGeraGrade->SetEnabled(false);
+  CriaPrecos();
+  TWinControl* Reduzida = ControleDoCampo("DescricaoAlternativa");
+  auto EntraReduzida = Reduzida->OnEnter;
+  Reduzida->OnEnter = [this, EntraReduzida](TComponent* Sender) {
+    if (EntraReduzida) EntraReduzida(Sender);
+    DescricaoEntrada = DataSet().FieldByName("DescricaoAlternativa").AsString();
+  };
+  TWinControl* Custo = ControleDoCampo("PrecoCusto");
+  auto EntraCusto = Custo->OnEnter;
+  Custo->OnEnter = [this, EntraCusto](TComponent* Sender) {
+    if (EntraCusto) EntraCusto(Sender);
+    CustoEntrada = DataSet().FieldByName("PrecoCusto").AsFloat();
+  };
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    R::HabilitaBotoesGrade(*this);
+    R::HabilitaBotoesBarras(*this);
+    R::HabilitaTributos(*this);
+    HabilitaQtdeEmbalagem(*this);
+    HabilitaCaracteristicas(false);
+    HabilitaPrecos();
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    R::HabilitaBotoesGrade(*this);
+    R::HabilitaBotoesBarras(*this);
+    R::HabilitaTributos(*this);
+    MostraPrecos();
+    HabilitaPrecos();
+  };
+}
+
+void TCadProdutosReduzido::CriaPrecos() {
+  auto* Pagina = dynamic_cast<TWinControl*>(FindComponent("TabPrincipal"));
+  int Topo = 0;
+  for (TControl* C : Pagina->Controls()) Topo = std::max(Topo, C->Top() + C->Height());
+  const auto Rotulo = [this, Pagina](const std::string& Caption, int Esquerda, int Linha) {
+    auto* L = new TLabel(this);
+    L->SetParent(Pagina);
+    L->SetCaption(Caption);
+    L->SetBounds(Esquerda, Linha + 4, 110, 17);
+  };
+  const auto Numero = [this, Pagina](const char* Nome, const char* Picture, int Esquerda, int Linha) {
+    auto* E = new TKvEditNum(this);
+    E->SetName(Nome);
+    E->SetParent(Pagina);
+    E->AtribuiPicture(Picture);
+    E->SetBounds(Esquerda, Linha, 100, 23);
+    E->SetEnabled(false);
+    return E;
+  };
+  const auto Nome = [this, Pagina](const char* Componente, int Esquerda, int Linha) {
+    auto* E = new TEdit(this);
+    E->SetName(Componente);
+    E->SetParent(Pagina);
+    E->SetReadOnly(true);
+    E->SetTabStop(false);
+    E->SetBounds(Esquerda, Linha, 130, 23);
+    return E;
+  };
+  const char* const Nomes[2][5] = {
+      {"ECTabelaPreco1", "DBENMargemLucro1", "DbENPrecoVenda1", "DbENPercentualComissao1", "DBENPrecoEmbalagem1"},
+      {"ECTabelaPreco2", "DBENMargemLucro2", "DbENPrecoVenda2", "DbENPercentualComissao2", "DBENPrecoEmbalagem2"}};
+  for (int I = 0; I < 2; ++I) {
+    const int Linha = Topo + 8 + I * 30;
+    const std::string N = std::to_string(I + 1);
+    Nome(Nomes[I][0], 8, Linha);
+    Rotulo("% Lucro " + N, 146, Linha);
+    Precos[I].Margem = Numero(Nomes[I][1], "999,99", 206, Linha);
+    Rotulo("Preço de Venda " + N, 314, Linha);
+    Precos[I].Preco = Numero(Nomes[I][2], "999.999.999,999999", 420, Linha);
+    Rotulo("% Comissão", 528, Linha);
+    Precos[I].Comissao = Numero(Nomes[I][3], "999,9999", 600, Linha);
+    Precos[I].Embalagem = Numero(Nomes[I][4], "999.999.999,999999", 708, Linha);
+    auto* Margem = Precos[I].Margem;
+    Margem->OnEnter = [this, Margem](TComponent*) { EntradaPreco = Margem->LeAsFloat(); };
+    Margem->OnExit = [this, I, Margem](TComponent*) {
+      if (!Editando(*this) || Margem->LeAsFloat() == EntradaPreco) return;
+      if (Valor(Precos[I].Preco) != 0 && !Sim(I == 0 ? "Recalcula Preço de Venda 1 ?" : "Recalcula Preço de Venda 2 ?"))
+        return;
+      CalculaPrecoVenda(I);
+    };
+    auto* Preco = Precos[I].Preco;
+    Preco->OnEnter = [this, Preco](TComponent*) { EntradaPreco = Preco->LeAsFloat(); };
+    Preco->OnExit = [this, I, Preco](TComponent*) {
+      AtualizaPrecosEmbalagem();
+      if (I == 0 && Editando(*this) && Preco->LeAsFloat() != EntradaPreco) AplicaDiferencaTabela2();
+    };
+    Precos[I].Embalagem->SetTabStop(false);
+  }
+  Nome("ECTabelaPrecoPromocional", 8, Topo + 68)->SetText("Promocional");
+  PrecoPromocionalEmb = Numero("DBENPrecoPromocionalEmb", "999.999.999,999999", 708, Topo + 68);
+  PrecoPromocionalEmb->SetTabStop(false);
+  SetClientHeight(ClientHeight() + 100);
+}
+
+void TCadProdutosReduzido::LePercDifTabela2() {
+  Tabela1 = CampoConfiguracaoLoja("FK_TabelaPrecoVenda1").AsInteger();
+  Tabela2 = CampoConfiguracaoLoja("FK_TabelaPrecoVenda2").AsInteger();
+  dynamic_cast<TEdit&>(*FindComponent("ECTabelaPreco1"))
+      .SetText(CampoConfiguracaoLoja("DescricaoTabelaPreco1").AsString());
+  dynamic_cast<TEdit&>(*FindComponent("ECTabelaPreco2"))
+      .SetText(Tabela2 != 0 ? CampoConfiguracaoLoja("DescricaoTabelaPreco2").AsString() : "Tabela não definida.");
+  auto Q = DataSetAdHoc(
+      "select PERCDIFTABPRINCIPAL from TABELAPRECOVENDA\n"
+      "where PK = :TABELA2 and FK_TABELAPRECOPRINCIPAL = :TABELA1 and ATUALIZACAOAUTOMATICA = 'S'");
+  Q->Params.ParamByName("TABELA2").Value = TValor::Inteiro32(Tabela2);
+  Q->Params.ParamByName("TABELA1").Value = TValor::Inteiro32(Tabela1);
+  Q->Abre();
+  PercDifTabela2 = Q->IsEmpty() ? 0 : Q->FieldByName("PERCDIFTABPRINCIPAL").AsFloat();
+}
+
+void TCadProdutosReduzido::MostraPrecos() {
+  if (Editando(*this) || !cdsPrecoVenda.Active()) return;
+  for (int I = 0; I < 2; ++I) {
+    const int Tabela = I == 0 ? Tabela1 : Tabela2;
+    const bool Tem = Tabela != 0 && cdsPrecoVenda.Locate("FK_TabelaPrecoVenda", {TValor::Inteiro32(Tabela)}, 0);
+    Precos[I].Margem->AtribuiAsFloat(Tem ? cdsPrecoVenda.FieldByName("MargemLucro").AsFloat() : 0);
+    Precos[I].Preco->AtribuiAsFloat(Tem ? cdsPrecoVenda.FieldByName("Valor").AsFloat() : 0);
+    Precos[I].Comissao->AtribuiAsFloat(Tem ? cdsPrecoVenda.FieldByName("PercentualComissao").AsFloat() : 0);
+  }
+  AtualizaPrecosEmbalagem();
+}
+
+void TCadProdutosReduzido::HabilitaPrecos() {
+  const bool Edita = Editando(*this);
+  for (const TPrecoTabela& P : Precos)
+    for (TKvEditNum* E : {P.Margem, P.Preco, P.Comissao}) E->SetEnabled(Edita);
+  if (Tabela2 == 0)
+    for (TKvEditNum* E : {Precos[1].Preco, Precos[1].Comissao}) E->SetEnabled(false);
+  if (Tabela2 == Tabela1) Precos[1].Margem->SetEnabled(false);
+}
+
+void TCadProdutosReduzido::AtualizaPrecosEmbalagem() {
+  if (!DataSet().Active()) return;
+  const double Qtde = DataSet().FieldByName("QtdeEmbalagem").AsFloat();
+  for (const TPrecoTabela& P : Precos) P.Embalagem->AtribuiAsFloat(PrecoEmbalagem(Valor(P.Preco), Qtde));
+  PrecoPromocionalEmb->AtribuiAsFloat(PrecoEmbalagem(DataSet().FieldByName("PrecoPromocional").AsFloat(), Qtde));
+}
+
+namespace {
+int CasasValores() { return CampoConfiguracaoLoja("CasasDecimaisValores").AsInteger(); }
+}  // namespace
+
+void TCadProdutosReduzido::CalculaPrecoVenda(int Indice) {
+  const std::optional<double> Preco =
+      PrecoVendaPeloCusto(DataSet().FieldByName("PrecoCusto").AsFloat(), Valor(Precos[Indice].Margem), CasasValores());
+  if (Preco) Precos[Indice].Preco->AtribuiAsFloat(*Preco);
+  AtualizaPrecosEmbalagem();
+  if (Indice == 0) AplicaDiferencaTabela2();
+}
+
+void TCadProdutosReduzido::AplicaDiferencaTabela2() {
+  if (Tabela1 == Tabela2 || PercDifTabela2 == 0) return;
+  Precos[1].Preco->AtribuiAsFloat(PrecoSeguindoTabela(Valor(Precos[0].Preco), PercDifTabela2, CasasValores()));
+  AtualizaPrecosEmbalagem();
+}
+
+void TCadProdutosReduzido::GravaPrecoTabela(int Indice) {
+  const int Tabela = Indice == 0 ? Tabela1 : Tabela2;
+  if (Tabela == 0) return;
+  const double Preco = Valor(Precos[Indice].Preco);
+  if (cdsPrecoVenda.Locate("FK_TabelaPrecoVenda", {TValor::Inteiro32(Tabela)}, 0)) {
+    if (Preco == 0) return cdsPrecoVenda.Delete();
+    cdsPrecoVenda.Edit();
+  } else {
+    if (Preco == 0) return;
+    cdsPrecoVenda.Append();
+    cdsPrecoVenda.FieldByName("Pk").SetAsInteger(LeGenerator("G_PRECOVENDA"));
+    cdsPrecoVenda.FieldByName("FK_Produtos").SetAsInteger(DataSet().Pk());
+  }
+  cdsPrecoVenda.FieldByName("FK_TabelaPrecoVenda").SetAsInteger(Tabela);
+  cdsPrecoVenda.FieldByName("MargemLucro").SetAsFloat(Valor(Precos[Indice].Margem));
+  cdsPrecoVenda.FieldByName("Valor").SetAsFloat(Preco);
+  cdsPrecoVenda.FieldByName("PercentualComissao").SetAsFloat(Valor(Precos[Indice].Comissao));
+  cdsPrecoVenda.FieldByName("DataAtualizacao").SetAsDateTime(Date());
+  cdsPrecoVenda.FieldByName("TipoAtualizacao").SetAsString("M");
+  cdsPrecoVenda.Post();
+}
+
+// Opens the screen as the full form's entries do, answering the same key.
+int Abre(TComponent* Dono, int Chave, bool RetornaGrade, const TCadProdutos::TItemProduto* Item) {
+  auto Tela = std::make_unique<TCadProdutosReduzido>(Dono);
+  if (!Tela->Abre(Chave)) return 0;
+  Tela->Prepara(RetornaGrade);
+  if (Item) {
+    Tela->Preenchido = true;
+    Tela->ItemPreenchido = *Item;
+    // The save closes the form instead of starting another product.
+    Tela->Barra().SetInclusaoEmLote(false);
+  }
+  ExibeModal(*Tela);
+  if (Item) return Tela->ItemGravado;
+  const int Produto = Tela->Barra().PkRetorno;
+  if (Produto == 0 || !RetornaGrade || Tela->cdsGradeProduto.IsEmpty()) return Produto;
+  return Tela->cdsGradeProduto.FieldByName("Pk").AsInteger();
+}
+
+}  // namespace
+
+int AbreCadProdutosReduzido(TComponent* Dono, int Chave, bool RetornaGrade) {
+  return Abre(Dono, Chave, RetornaGrade, nullptr);
+}
+
+int CadastraProdutoReduzidoDoItemXML(TComponent* Owner, const std::string& CodigoFornecedor,
+                                     const std::string& Descricao, const std::string& CodigoBarras, int Unidade,
+                                     const std::string& NCM, const std::string& CEST, int Origem, int SituacaoIcms,
+                                     double Custo, int Fornecedor) {
+  const TCadProdutos::TItemProduto Item{.CodigoFornecedor = CodigoFornecedor, .Descricao = Descricao,
+                                        .CodigoBarras = CodigoBarras, .NCM = NCM, .CEST = CEST, .Unidade = Unidade,
+                                        .Origem = Origem, .SituacaoIcms = SituacaoIcms, .Fornecedor = Fornecedor,
+                                        .Custo = Custo};
+  return Abre(Owner, 0, true, &Item);
+}

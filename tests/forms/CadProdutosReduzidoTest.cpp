@@ -1,0 +1,516 @@
+// The reduced product screen as a store of TipoTelaProduto "R" gets it from
+// the product registration's two entries: the key answered, the insert guard,
+// the one group and supplier rows, the short description as the only one,
+// units and packaging, family codes, and the prefilled insertion of an
+// invoice item.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibCustomComboBox1.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibCustomEditNum.h"
+#include "Lib/controls/CLibKovraProp.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/comum/TelaGenerica.h"
+#include "forms/produtos/CadProdutos.h"
+#include "platform/base/Texto.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+// Company 1 of group 1 on the reduced screen with price table 1; a
+// one-level alphanumeric mask of 6; units 9 "PC" and 10 "CX" (packaging);
+// groups 31 and 32 (32 a totaliser); supplier 7; product 1 with its item 11
+// and group 31.
+class CadProdutosReduzido : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS, GRADEPRODUTO) values (1, 1, 'N')",
+        "insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, TIPOTELAPRODUTO, DESTINOCODPRODIMPORTAXML)"
+        " values (1, 1, 'R', 'R')",
+        "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO) values (1, 1, 1, 'VAREJO')",
+        "insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, FK_TABELAPRECOVENDA1) values (1, 1, 1)",
+        "insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL) values (1, 1, 'N')",
+        "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (1, 1, 1, 6, 'S')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (9, 1, 'PC', 'Peça', 'N')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (10, 1, 'CX', 'Caixa', 'S')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (12, 1, 'PC', 'Pacote', 'S')",
+        "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, TOTALIZADOR) values (31, 1, '1', 'FERRAGENS', 'N')",
+        "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, TOTALIZADOR) values (32, 1, '2', 'VENDAS', 'S')",
+        "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, FORNECEDOR) values (7, 1, 7, 'AÇO SA', 'S')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, FK_TIPOPRODUTO,"
+        " FK_UNIDADECOMPRA, FK_UNIDADEESTOQUE, FK_UNIDADESAIDA, FK_TIPOCODIGOBARRAS, FK_ORIGEMMERCADORIA,"
+        " FK_SITUACAOTRIBUTARIAICMS, FK_TIPOCALCULOPISCOFINS, FK_SITUACAOTRIBUTARIAPIS, FK_SITUACAOTRIBUTARIACOFINS,"
+        " QTDEEMBALAGEM) values (1, 1, 'PRF001', 'PARAFUSO', 'PARAFUSO', 1, 9, 9, 9, 1, 1, 1, 1, 1, 1, 1)",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (11, 1, 'PRF001', 'PARAFUSO')",
+        "insert into GRUPOPORPRODUTO (PK, FK_PRODUTOS, FK_GRUPOPRODUTOS) values (41, 1, 31)",
+        "alter sequence G_PRODUTOS restart with 100",
+    });
+    RecarregaConfiguracaoLoja();
+  }
+  static TCadProdutos& Tela(TCustomForm& F) { return dynamic_cast<TCadProdutos&>(F); }
+  static TField& Campo(TCadProdutos& T, const char* Nome) { return T.DataSet().FieldByName(Nome); }
+  static void Clica(TCadProdutos& T, const char* Botao) {
+    TDriverSemJanela::Clica(*TDriverSemJanela::Procura<TControl>(T, Botao));
+  }
+  // The edit left through "Cancela", its question answered.
+  void Cancela(TCadProdutos& T) {
+    Roteiro.Responde("Sim");
+    Clica(T, "BtnCancela");
+  }
+  // The texts shown since the count given.
+  std::vector<std::string> Desde(size_t Antes) const {
+    const std::vector<std::string> Todos = Roteiro.Textos();
+    return {Todos.begin() + static_cast<long>(Antes), Todos.end()};
+  }
+  // The value set in the control's field, then the focus moved on (its exit runs).
+  static void Sai(TCadProdutos& T, const char* Controle) {
+    T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent(Controle)));
+    T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(CadProdutosReduzido, AbreCadProdutosAbreATelaReduzidaERespondeAChave) {
+  const struct {
+    bool RetornaGrade;
+    bool Retorna;
+    int Resposta;
+  } Casos[] = {{false, true, 1}, {true, true, 11}, {true, false, 0}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.RetornaGrade) + std::to_string(C.Retorna));
+    std::string Classe;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Classe = F.Classe().Nome();
+      EXPECT_EQ(Campo(Tela(F), "CodigoProduto").AsString(), "PRF001");
+      if (C.Retorna) Clica(Tela(F), "BtnRetornaRegistro");
+      else F.Close();
+    });
+    EXPECT_EQ(AbreCadProdutos(nullptr, 1, C.RetornaGrade), C.Resposta);
+    EXPECT_EQ(Classe, "TCadProdutosReduzido");
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty());
+}
+
+TEST_F(CadProdutosReduzido, InclusaoSemTabelaDePrecoPadraoRecusada) {
+  Sessao.Executa({"update CONFIGURACAOVENDAS set FK_TABELAPRECOVENDA1 = null"});
+  RecarregaConfiguracaoLoja();
+  TDataSetState Estado = TDataSetState::dsInactive;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    Clica(Tela(F), "BtnInclue");
+    Estado = Tela(F).DataSet().State();
+    F.Close();
+  });
+  AbreCadProdutos(nullptr, 1, false);
+  EXPECT_EQ(Estado, TDataSetState::dsBrowse);
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{"Tabela de Preço default não definida."});
+}
+
+// The group combo edits the first group row; cleared, that row is deleted at
+// saving and the rows the full form stored besides it stay.
+TEST_F(CadProdutosReduzido, GrupoUnicoDoProduto) {
+  const struct {
+    const char* Nome;
+    bool OutraLinha;
+    int Grupo;
+    const char* Esperado;
+  } Casos[] = {{"trocado", false, 32, "32"}, {"limpo", false, 0, ""}, {"limpo com outra", true, 0, "32"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    Sessao.Executa({"delete from GRUPOPORPRODUTO",
+                    "insert into GRUPOPORPRODUTO (PK, FK_PRODUTOS, FK_GRUPOPRODUTOS) values (41, 1, 31)"});
+    if (C.OutraLinha)
+      Sessao.Executa({"insert into GRUPOPORPRODUTO (PK, FK_PRODUTOS, FK_GRUPOPRODUTOS) values (42, 1, 32)"});
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnAltera");
+      T.cdsGrupoPorProduto.First();
+      EXPECT_EQ(T.cdsGrupoPorProduto.FieldByName("Fk_GrupoProdutos").AsInteger(), 31);
+      T.cdsGrupoPorProduto.Edit();
+      if (C.Grupo) T.cdsGrupoPorProduto.FieldByName("Fk_GrupoProdutos").SetAsInteger(C.Grupo);
+      else T.cdsGrupoPorProduto.FieldByName("Fk_GrupoProdutos").Clear();
+      Clica(T, "BtnGrava");
+      EXPECT_EQ(T.DataSet().State(), TDataSetState::dsBrowse) << ::testing::PrintToString(Roteiro.Textos());
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Sessao.Valor("select coalesce(list(FK_GRUPOPRODUTOS), '') from GRUPOPORPRODUTO"), C.Esperado);
+  }
+  EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+}
+
+TEST_F(CadProdutosReduzido, GrupoTotalizadorExigido) {
+  Sessao.Executa({"update CONFIGURACAOLOJA set REQUERTOTALIZADORGRUPOPRODUTOS = 'S'"});
+  RecarregaConfiguracaoLoja();
+  const struct {
+    int Grupo;
+    bool Grava;
+  } Casos[] = {{31, false}, {32, true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Grupo);
+    const size_t Antes = Roteiro.Textos().size();
+    std::vector<std::string> Textos;
+    TDataSetState Estado = TDataSetState::dsInactive;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnAltera");
+      T.cdsGrupoPorProduto.First();
+      T.cdsGrupoPorProduto.Edit();
+      T.cdsGrupoPorProduto.FieldByName("Fk_GrupoProdutos").SetAsInteger(C.Grupo);
+      Clica(T, "BtnGrava");
+      Estado = T.DataSet().State();
+      Textos = Desde(Antes);
+      if (Estado != TDataSetState::dsBrowse) Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Estado == TDataSetState::dsBrowse, C.Grava);
+    EXPECT_EQ(Textos,
+              C.Grava ? std::vector<std::string>{}
+                      : std::vector<std::string>{"Nenhum Grupo de Produtos para totalização foi informado."});
+  }
+}
+
+// The short description is the only one typed: the full one follows it; the
+// one unit is also the sales and purchase unit.
+TEST_F(CadProdutosReduzido, DescricaoEUnidadeSeguemOsCamposDaTela) {
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    TCadProdutos& T = Tela(F);
+    Clica(T, "BtnAltera");
+    T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+    Campo(T, "DescricaoAlternativa").SetAsString("PARAFUSO M6");
+    T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbENCodigoBarra")));
+    Campo(T, "FK_UnidadeEstoque").SetAsInteger(10);
+    Sai(T, "DbLCBUnidadeFisicaEstoque");
+    Clica(T, "BtnGrava");
+    F.Close();
+  });
+  AbreCadProdutos(nullptr, 1, false);
+  EXPECT_EQ(Sessao.Valor("select DESCRICAO || ' ' || FK_UNIDADEESTOQUE || ' ' || FK_UNIDADESAIDA || ' ' ||"
+                         " FK_UNIDADECOMPRA from PRODUTOS where PK = 1"),
+            "PARAFUSO M6 10 10 10");
+  EXPECT_EQ(Sessao.Valor("select DESCRICAO || ' ' || DESCRICAOALTERNATIVA from GRADEPRODUTO where PK = 11"),
+            "PARAFUSO M6 PARAFUSO M6");
+}
+
+// A packaging unit of the stock unit's code is refused; one of its own
+// enables the quantity per package.
+TEST_F(CadProdutosReduzido, UnidadeDeEmbalagemDiferenteDaDeMedida) {
+  const struct {
+    int Estoque;
+    int Embalagem;
+    bool Aceita;
+  } Casos[] = {{9, 12, false}, {10, 10, false}, {9, 10, true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Estoque) + " " + std::to_string(C.Embalagem));
+    const size_t Antes = Roteiro.Textos().size();
+    std::vector<std::string> Textos;
+    int Ficou = -1;
+    bool Quantidade = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnAltera");
+      Campo(T, "FK_UnidadeEstoque").SetAsInteger(C.Estoque);
+      T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DBENUnidadeEmbalagem")));
+      Campo(T, "FK_UnidadeEmbalagem").SetAsInteger(C.Embalagem);
+      Sai(T, "DBENUnidadeEmbalagem");
+      Ficou = Campo(T, "FK_UnidadeEmbalagem").AsInteger();
+      Quantidade = dynamic_cast<TControl*>(T.FindComponent("DBENQtdeEmbalagem"))->Enabled();
+      Textos = Desde(Antes);
+      Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Ficou, C.Aceita ? C.Embalagem : 0);
+    EXPECT_EQ(Quantidade, C.Aceita);
+    EXPECT_EQ(Textos,
+              C.Aceita ? std::vector<std::string>{}
+                       : std::vector<std::string>{"A Unidade de Embalagem deve ser diferente da Unidade de Medida."});
+  }
+}
+
+// A service company saves a product without a unit of measure.
+TEST_F(CadProdutosReduzido, UnidadeObrigatoriaSalvoEmEmpresaDeServico) {
+  for (const char* Tipo : {"S", "C"}) {
+    SCOPED_TRACE(Tipo);
+    Sessao.Executa({std::string("update EMPRESAS set TIPOEMPRESA = '") + Tipo + "' where PK = 1"});
+    bool Obrigatoria = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      Obrigatoria = TDriverSemJanela::Procura<TKvDbLookupComboBox>(F, "DbLCBUnidadeFisicaEstoque")->Kovra()->Obrigatorio();
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Obrigatoria, std::string(Tipo) != "S");
+  }
+}
+
+// A family code takes the next code of its level and leaves only the date,
+// barcode, reference and unit editable; a final code all of them.
+TEST_F(CadProdutosReduzido, CodigoDeFamiliaTravaOsCampos) {
+  Sessao.Executa({
+      "delete from NIVELMASCARAPRODUTO",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (1, 1, 1, 3, 'S')",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (2, 1, 2, 4, 'N')",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (3, 1, 3, 4, 'N')",
+  });
+  int Chave = 20;
+  for (const char* Codigo : {"01.", "01.002.", "01.002.0001", "01.002.0003", "01.005."})
+    Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO) values (" +
+                    std::to_string(++Chave) + ", 1, '" + Codigo + "', 'Nível')"});
+  const auto Habilitado = [](TCadProdutos& T, const char* Nome) {
+    auto* C = dynamic_cast<TWinControl*>(T.FindComponent(Nome));
+    if (auto* Combo = dynamic_cast<TKvCustomComboBox1*>(C)) return Combo->Edit()->Enabled();
+    return C->Enabled();
+  };
+  const struct {
+    const char* Digitado;
+    const char* Codigo;
+    bool Familia;
+  } Casos[] = {{"01.", "01.006.", true}, {"01.002.", "01.002.0004", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Digitado);
+    std::string Codigo;
+    std::vector<std::string> Travados, Livres;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnInclue");
+      T.FocusControl(T.ControleDoCampo("CodigoProduto"));
+      Campo(T, "CodigoProduto").SetAsString(C.Digitado);
+      T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+      Codigo = Utf8::Apara(Campo(T, "CodigoProduto").AsString());
+      for (const char* Nome : {"DbEDDataCadastro", "DbENCodigoBarra", "DbECReferencia", "DbLCBUnidadeFisicaEstoque",
+                               "DBLCBMarcas", "DbENPrecoCusto", "DbLCBGrupoProdutos", "DbLCBClassFiscal"})
+        (Habilitado(T, Nome) ? Livres : Travados).push_back(Nome);
+      Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 0, false);
+    EXPECT_EQ(Codigo, C.Codigo);
+    const std::vector<std::string> DaFamilia{"DBLCBMarcas", "DbENPrecoCusto", "DbLCBGrupoProdutos", "DbLCBClassFiscal"};
+    EXPECT_EQ(Travados, C.Familia ? DaFamilia : std::vector<std::string>{});
+  }
+}
+
+// Price tables 1 and 2 (2 following 1 at 10 % with automatic update), two
+// value decimals; product 1 priced 5,00 on table 1.
+class PrecosReduzido : public CadProdutosReduzido {
+protected:
+  void SetUp() override {
+    CadProdutosReduzido::SetUp();
+    Sessao.Executa({
+        "update CONFIGURACAOLOJA set CASASDECIMAISVALORES = 2",
+        "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO, FK_TABELAPRECOPRINCIPAL,"
+        " PERCDIFTABPRINCIPAL, ATUALIZACAOAUTOMATICA) values (2, 1, 2, 'ATACADO', 1, 10, 'S')",
+        "update CONFIGURACAOVENDAS set FK_TABELAPRECOVENDA2 = 2",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, MARGEMLUCRO, DATAATUALIZACAO,"
+        " TIPOATUALIZACAO) values (51, 1, 1, 5, 0, '2026-01-02', 'A')",
+        "update PRODUTOS set PRECOCUSTO = 1 where PK = 1",
+    });
+    RecarregaConfiguracaoLoja();
+  }
+  static TKvEditNum& Edit(TCadProdutos& T, const char* Nome) { return *TDriverSemJanela::Procura<TKvEditNum>(T, Nome); }
+  // The value typed into the price edit and the edit left.
+  static void Digita(TCadProdutos& T, const char* Nome, double Valor) {
+    T.FocusControl(&Edit(T, Nome));
+    Edit(T, Nome).AtribuiAsFloat(Valor);
+    T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+  }
+  // Product 1 altered by Acao, then saved or, when Grava is false, cancelled.
+  void Altera(const std::function<void(TCadProdutos&)>& Acao, bool Grava = true) {
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnAltera");
+      Acao(T);
+      if (Grava) Clica(T, "BtnGrava");
+      else Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+  }
+  std::string Precos() {
+    return Sessao.Valor("select coalesce(list(FK_TABELAPRECOVENDA || ':' || cast(VALOR as numeric(9,2)) || ':' ||"
+                        " TIPOATUALIZACAO, ' '), '') from (select * from PRECOVENDA order by FK_TABELAPRECOVENDA)");
+  }
+};
+
+// Price 1 typed and left: price 2 follows it by 10 %; a price left unchanged
+// moves nothing; the package prices follow the prices and the quantity.
+TEST_F(PrecosReduzido, Tabela2SeguePreco1EPrecosDeEmbalagem) {
+  const struct {
+    const char* Nome;
+    double Preco1;
+    double Qtde;
+    double Preco2, Embalagem1;
+  } Casos[] = {{"digitado", 10, 1, 11, 10}, {"inalterado", 5, 1, 0, 5}, {"embalagem", 2.5, 12, 2.75, 30}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    double Preco2 = -1, Embalagem1 = -1;
+    Altera(
+        [&](TCadProdutos& T) {
+          Campo(T, "QtdeEmbalagem").SetAsFloat(C.Qtde);
+          Digita(T, "DbENPrecoVenda1", C.Preco1);
+          Preco2 = static_cast<double>(Edit(T, "DbENPrecoVenda2").LeAsFloat());
+          Embalagem1 = static_cast<double>(Edit(T, "DBENPrecoEmbalagem1").LeAsFloat());
+        },
+        false);
+    EXPECT_NEAR(Preco2, C.Preco2, 1e-9);
+    EXPECT_NEAR(Embalagem1, C.Embalagem1, 1e-9);
+  }
+}
+
+// Cost and margin give the price, asked when the price is set; a cost or
+// margin of 0 leaves it.
+TEST_F(PrecosReduzido, PrecoPeloCustoEMargem) {
+  const struct {
+    const char* Nome;
+    double Preco1Antes, Custo, Margem;
+    const char* Resposta;
+    double Preco1;
+  } Casos[] = {{"sem preço, sem pergunta", 0, 10, 33.33, nullptr, 13.33},
+               {"margem 0", 0, 10, 0, nullptr, 0},
+               {"custo 0", 7, 0, 50, "Sim", 7},
+               {"com preço, sim", 7, 20, 50, "Sim", 30},
+               {"com preço, não", 7, 20, 50, "Não", 7}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    const size_t Antes = Roteiro.Textos().size();
+    double Preco1 = -1;
+    std::vector<std::string> Textos;
+    Altera(
+        [&](TCadProdutos& T) {
+          Digita(T, "DbENPrecoVenda1", C.Preco1Antes);
+          Edit(T, "DBENMargemLucro1").AtribuiAsFloat(C.Margem);
+          if (C.Resposta) Roteiro.Responde(C.Resposta);
+          T.FocusControl(T.ControleDoCampo("PrecoCusto"));
+          Campo(T, "PrecoCusto").SetAsFloat(C.Custo);
+          T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+          Preco1 = static_cast<double>(Edit(T, "DbENPrecoVenda1").LeAsFloat());
+          Textos = Desde(Antes);
+        },
+        false);
+    EXPECT_NEAR(Preco1, C.Preco1, 1e-9);
+    EXPECT_EQ(Textos, C.Resposta ? std::vector<std::string>{"Recalcula Preço de Venda ?"} : std::vector<std::string>{});
+  }
+}
+
+// A changed margin recalculates its price, asked when the price is set.
+TEST_F(PrecosReduzido, MargemRecalculaSeuPreco) {
+  Sessao.Executa({"update PRODUTOS set PRECOCUSTO = 10 where PK = 1"});
+  const struct {
+    const char* Margem;
+    const char* Preco;
+    double PrecoAntes;
+    const char* Pergunta;
+    const char* Resposta;
+    double Esperado;
+  } Casos[] = {{"DBENMargemLucro1", "DbENPrecoVenda1", 7, "Recalcula Preço de Venda 1 ?", "Sim", 12.5},
+               {"DBENMargemLucro1", "DbENPrecoVenda1", 7, "Recalcula Preço de Venda 1 ?", "Não", 7},
+               {"DBENMargemLucro2", "DbENPrecoVenda2", 0, nullptr, nullptr, 12.5}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Margem) + " " + (C.Resposta ? C.Resposta : ""));
+    double Preco = -1;
+    std::vector<std::string> Textos;
+    Altera(
+        [&](TCadProdutos& T) {
+          Digita(T, C.Preco, C.PrecoAntes);
+          if (C.Resposta) Roteiro.Responde(C.Resposta);
+          const size_t Digitado = Roteiro.Textos().size();
+          Digita(T, C.Margem, 25);
+          Preco = static_cast<double>(Edit(T, C.Preco).LeAsFloat());
+          Textos = Desde(Digitado);
+        },
+        false);
+    EXPECT_NEAR(Preco, C.Esperado, 1e-9);
+    EXPECT_EQ(Textos, C.Pergunta ? std::vector<std::string>{C.Pergunta} : std::vector<std::string>{});
+  }
+}
+
+// The rows written at saving: a price of 0 deletes its row, a price typed
+// again makes a new row of "M"; without table 2 its fields are locked, it
+// shows "Tabela não definida." and gets no row.
+TEST_F(PrecosReduzido, GravaAsLinhasDasDuasTabelas) {
+  Altera([&](TCadProdutos& T) {
+    Digita(T, "DbENPrecoVenda1", 0);
+    Digita(T, "DbENPrecoVenda2", 0);
+  });
+  EXPECT_EQ(Precos(), "");
+  Altera([&](TCadProdutos& T) { Digita(T, "DbENPrecoVenda1", 10); });
+  EXPECT_EQ(Precos(), "1:10.00:M 2:11.00:M");
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRECOVENDA where DATAATUALIZACAO = current_date"), "2");
+  Sessao.Executa({"delete from PRECOVENDA", "update CONFIGURACAOVENDAS set FK_TABELAPRECOVENDA2 = null"});
+  RecarregaConfiguracaoLoja();
+  std::string Nome;
+  bool Preco2 = true, Comissao2 = true;
+  Altera([&](TCadProdutos& T) {
+    Nome = TDriverSemJanela::Procura<TEdit>(T, "ECTabelaPreco2")->Text();
+    Preco2 = Edit(T, "DbENPrecoVenda2").Enabled();
+    Comissao2 = Edit(T, "DbENPercentualComissao2").Enabled();
+    Digita(T, "DBENMargemLucro2", 20);
+    Digita(T, "DbENPrecoVenda1", 8);
+  });
+  EXPECT_EQ(Nome, "Tabela não definida.");
+  EXPECT_FALSE(Preco2);
+  EXPECT_FALSE(Comissao2);
+  EXPECT_EQ(Precos(), "1:8.00:M");
+  // Table 2 the same as table 1: its row is written once, with price 1.
+  Sessao.Executa({"delete from PRECOVENDA", "update CONFIGURACAOVENDAS set FK_TABELAPRECOVENDA2 = 1"});
+  RecarregaConfiguracaoLoja();
+  Altera([&](TCadProdutos& T) {
+    Digita(T, "DbENPrecoVenda1", 9);
+    Digita(T, "DbENPrecoVenda2", 4);
+  });
+  EXPECT_EQ(Precos(), "1:9.00:M");
+}
+
+// An invoice item's product on the reduced screen: the supplier's code as
+// the reference, the description whole and cut to 60, the unknown NCM
+// created, the supplier row added, an item without GTIN without barcode,
+// the save closing with the grid item's key.
+TEST_F(CadProdutosReduzido, ProdutoDoItemDaNota) {
+  const std::string Descricao = "ADITIVO PARA MOTOR " + std::string(61, 'X');
+  ASSERT_EQ(Utf8::Tamanho(Descricao), 80u);
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    TCadProdutos& T = Tela(F);
+    EXPECT_EQ(std::string(F.Classe().Nome()), "TCadProdutosReduzido");
+    ASSERT_EQ(T.DataSet().State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Campo(T, "Referencia").AsString(), "adt001");
+    EXPECT_EQ(Utf8::Apara(Campo(T, "CodigoProduto").AsString()), "");
+    EXPECT_EQ(Campo(T, "CodigoBarra").AsLargeInt(), 0);
+    EXPECT_EQ(Campo(T, "FK_UnidadeSaida").AsInteger(), 9);
+    // Visiting the short description without changing it keeps the whole description.
+    T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+    T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbENCodigoBarra")));
+    Campo(T, "CodigoProduto").SetAsString("ADT001");
+    Clica(T, "BtnGrava");
+    EXPECT_EQ(T.ModalResult(), mrOk) << ::testing::PrintToString(Roteiro.Textos());
+    if (T.ModalResult() != mrOk) Cancela(T);
+  });
+  const int Item =
+      CadastraProdutoDoItemXML(nullptr, "adt001", Descricao, "SEM GTIN", 9, "38150000", "0100500", 2, 5, 12.5, 7);
+  EXPECT_TRUE(Roteiro.Textos().empty()) << ::testing::PrintToString(Roteiro.Textos());
+  ASSERT_GT(Item, 0);
+  EXPECT_EQ(Sessao.Valor("select P.DESCRICAO from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+                         " where G.PK = " + std::to_string(Item)),
+            Descricao);
+  EXPECT_EQ(Sessao.Valor("select P.DESCRICAOALTERNATIVA || '|' || P.REFERENCIA || '|' || C.CODIGO || '|' || P.CEST"
+                         " from PRODUTOS P join CLASSIFICACAOFISCALIPI C on C.PK = P.FK_CLASSIFICACAOFISCALIPI"
+                         " where P.CODIGOPRODUTO = 'ADT001'"),
+            Utf8::Copia(Descricao, 0, 60) + "|adt001|38150000|0100500");
+  EXPECT_EQ(Sessao.Valor("select F.REFERENCIA || ' ' || F.FORNECEDORPADRAO from FORNECEDORPRODUTO F"
+                         " join PRODUTOS P on P.PK = F.FK_PRODUTOS where P.CODIGOPRODUTO = 'ADT001' and F.FK_ENTIDADES = 7"),
+            "adt001 N");
+}
+
+}  // namespace
