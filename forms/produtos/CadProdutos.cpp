@@ -695,18 +695,8 @@ extern const DefinicaoTela CadProdutos{
     },
 };
 
-namespace {
-// The company's and its group's keys, as the code procedures take them.
-void AtribuiEmpresa(TParams& Params) {
-  const TKvAmbiente& A = KvAmbiente();
-  Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(A.PkEmpresa());
-  Params.ParamByName("FK_GrupoEmpresas").Value = TValor::Inteiro32(A.PkGrupoEmpresas);
-}
-}  // namespace
-
 TCadProdutos::TCadProdutos(TComponent* Dono)
-    : TTelaGenerica(Dono, CadProdutos),
-      cdsGradeProduto(Detalhe("GradeProduto")->DataSet),
+    : TTelaProduto(Dono, CadProdutos),
       cdsPrecoVenda(Detalhe("PrecoVenda")->DataSet),
       cdsGrupoPorProduto(Detalhe("GrupoPorProduto")->DataSet),
       cdsFornecedorProduto(Detalhe("FornecedorProduto")->DataSet) {
@@ -714,10 +704,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
     D.RemoteServer = &Modulo();
     D.ProviderName = Provedor;
   };
-  Liga(cdsProximoCodigoProduto, "dspProximoCodigoProduto");
-  Liga(cdsPaiProdutoCodigo, "dspPaiCodigoProduto");
-  Liga(cdsConfigCodigoBarra, "dspConfigCodigoBarra");
-  Liga(cdsComposicaoGradeProdutoAux, "dspComposicaoGradeProduto");
   Liga(cdsConfigGeracaoGrade, "dspConfigGeracaoGrade");
   Liga(cdsSaldoDisponivelVendaGrade, "dspSaldoDisponivelVendaGrade");
   cdsSaldoDisponivelVendaGrade.BeforeOpen = [this](TClientDataSet& D) {
@@ -750,29 +736,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
   cdsConfigGeracaoGrade.BeforeOpen = [](TClientDataSet& D) {
     D.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   };
-  cdsProximoCodigoProduto.BeforeOpen = [](TClientDataSet& D) { AtribuiEmpresa(D.Params); };
-  cdsPaiProdutoCodigo.BeforeOpen = [this](TClientDataSet& D) {
-    AtribuiEmpresa(D.Params);
-    D.Params.ParamByName("CodigoProduto").Value = TValor::Texto(DataSet().FieldByName("CodigoProduto").AsString());
-  };
-  cdsConfigCodigoBarra.BeforeOpen = [](TClientDataSet& D) {
-    D.Params.ParamByName("FK_Empresas").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-  };
-
-  TWinControl* Codigo = ControleDoCampo("CodigoProduto");
-  BtnListaNiveis = new TSpeedButton(this);
-  BtnListaNiveis->SetName("BtnListaNiveis");
-  BtnListaNiveis->SetParent(Codigo->Parent());
-  BtnListaNiveis->SetBounds(Codigo->Left() + Codigo->Width() + 2, Codigo->Top(), 23, Codigo->Height());
-  BtnListaNiveis->SetHint("Lista de Níveis - [Ctrl + Seta para Baixo]");
-  BtnListaNiveis->SetEnabled(false);
-  BtnListaNiveis->OnClick = [this](TComponent*) { RegrasCadProdutos::ListaNiveis(*this); };
-  auto Tecla = Codigo->OnKeyDown;
-  Codigo->OnKeyDown = [this, Tecla](TComponent* Sender, uint16_t& Key, TShiftState Shift) {
-    if (Tecla) Tecla(Sender, Key, Shift);
-    RegrasCadProdutos::TeclaNoCodigo(*this, Key, Shift);
-  };
-
   BtnSelecaoAtributos = dynamic_cast<TButton*>(FindComponent("BtnSelecaoAtributos"));
   BtnGeraGrade = dynamic_cast<TButton*>(FindComponent("BtnGeraGrade"));
   for (TButton* B : {BtnSelecaoAtributos, BtnGeraGrade}) B->SetEnabled(false);
@@ -874,7 +837,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
   auto Abertura = DataSet().AfterOpen;
   DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
     if (Abertura) Abertura(D);
-    cdsComposicaoGradeProduto.SetDataSetField(&cdsGradeProduto.FieldByName("QComposicaoGradeProduto"));
     cdsMD_Produtos.SetDataSetField(&D.FieldByName("QMD_Produtos"));
   };
   auto Rolagem = DataSet().AfterScroll;
@@ -908,13 +870,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
-    BtnListaNiveis->SetEnabled(true);
     HabilitaBotoes(false);
-    cdsComposicaoGradeProdutoAux.Reabre();
-    ReferenciaAceita = Barra().Modo() == 2;
-    ValoresItens.clear();
-    for (const char* Nome : {"CodigoProduto", "Descricao", "DescricaoAlternativa", "Referencia", "CodigoBarra"})
-      ValoresItens[Nome] = DataSet().FieldByName(Nome).AsString();
     BarrasEmbalagemEntrada = DataSet().FieldByName("CodigoBarraEmbalagem").AsString();
     KvMDProdutos->CarregaValores();
     RegrasCadProdutos::HabilitaPaginasProduto(*this);
@@ -927,9 +883,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
-    BtnListaNiveis->SetEnabled(false);
     HabilitaBotoes(true);
-    cdsComposicaoGradeProdutoAux.Close();
     RegrasCadProdutos::HabilitaBotoesGrade(*this);
     RegrasCadProdutos::HabilitaBotoesBarras(*this);
     RegrasCadProdutos::HabilitaTributos(*this);
@@ -939,21 +893,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono)
   OnShow = [this, MostraPreenchido](TComponent* Sender) {
     if (MostraPreenchido) MostraPreenchido(Sender);
     if (Preenchido) RegrasCadProdutos::PreencheProdutoPeloItem(*this);
-  };
-  auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
-  auto Gravou = Grava.OnAfterClick;
-  Grava.OnAfterClick = [this, Gravou](TComponent* Sender) {
-    if (Gravou) Gravou(Sender);
-    if (!Preenchido || DataSet().State() != TDataSetState::dsBrowse || cdsGradeProduto.IsEmpty()) return;
-    ItemGravado = cdsGradeProduto.FieldByName("Pk").AsInteger();
-    SetModalResult(mrOk);
-  };
-  auto Confirma = Grava.BeforeCommit;
-  Grava.BeforeCommit = [this, &Grava, Confirma](TComponent* Sender) {
-    if (Confirma) Confirma(Sender);
-    if (cdsComposicaoGradeProdutoAux.Active() && cdsComposicaoGradeProdutoAux.ChangeCount() > 0 &&
-        cdsComposicaoGradeProdutoAux.ApplyUpdates(0) != 0)
-      Grava.InterrompeProcesso();
   };
 }
 
@@ -972,20 +911,6 @@ void TCadProdutos::HabilitaBotoes(bool Habilitados) {
 }
 
 void TCadProdutos::Prepara(bool RetornaGradeProduto) {
-  for (TKvClientDataSet* D :
-       {&cdsProximoCodigoProduto, &cdsPaiProdutoCodigo, &cdsConfigCodigoBarra, &cdsConfigGeracaoGrade})
-    if (D->Params.Count() == 0) D->FetchParams();
-  RecarregaConfiguracaoLoja();
-  cdsConfigCodigoBarra.Reabre();
-  CarregaMascaraProduto(TamanhoVariavel, Mascara);
-  NiveisMascara = 0;
-  if (Mascara != std::string(20, 'N'))
-    for (char C : "." + Mascara) NiveisMascara += C == '.';
-  if (auto* Codigo = dynamic_cast<TKvCustomEditChar*>(ControleDoCampo("CodigoProduto"))) {
-    Codigo->AtribuiPicture(Mascara);
-    // The picture blanks the edit: the controls show the row again.
-    DataSet().DisableControls();
-    DataSet().EnableControls();
-  }
-  RetornaGrade = RetornaGradeProduto;
+  if (cdsConfigGeracaoGrade.Params.Count() == 0) cdsConfigGeracaoGrade.FetchParams();
+  TTelaProduto::Prepara(RetornaGradeProduto);
 }
