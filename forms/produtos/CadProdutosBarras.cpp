@@ -102,7 +102,7 @@ void SaiDoTipoCodigoBarrasEmbalagem(TTelaGenerica& Tela) {
 
 void MontaCodigoBarrasDoCodigo(TTelaGenerica& Tela) {
   if (Campo(Tela, "CodigoBarra").AsLargeInt() != 0) return;
-  TKvClientDataSet& Niveis = Produtos(Tela).cdsConfigCodigoBarra;
+  TKvClientDataSet& Niveis = dynamic_cast<TTelaProduto&>(Tela).cdsConfigCodigoBarra;
   std::vector<bool> Compoe;
   for (int I = 1; I <= Niveis.RecordCount(); ++I)
     Niveis.LeRegistro(I, [&] { Compoe.push_back(Niveis.FieldByName("CompoeCodigoBarra").AsString() == "S"); });

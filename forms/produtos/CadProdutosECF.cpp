@@ -103,6 +103,14 @@ void NovoPreco(TTelaGenerica& Tela) {
   Precos.FieldByName("FK_TabelaPrecoVenda").SetAsInteger(Configuracao("FK_TabelaPrecoVenda1"));
 }
 
+// The price row shown is the lowest-coded table's.
+void MostraPrimeiroPreco(TTelaGenerica& Tela) {
+  TKvClientDataSet& Precos = Linha(Tela, "PrecoVenda");
+  if (!Precos.Active()) return;
+  if (Precos.IndexFieldNames().empty()) Precos.SetIndexFieldNames("CODIGOTABELAPRECO");
+  Precos.First();
+}
+
 // The price from cost and margin, when both are set.
 void CalculaPrecoVendaECF(TTelaGenerica& Tela) {
   TKvClientDataSet& Precos = Linha(Tela, "PrecoVenda");
@@ -292,6 +300,7 @@ extern const DefinicaoTela CadProdutosECF{
                 {"DbENPrecoCusto", "OnExit", SaiDoCustoOuMargem},
                 {"DBENMargemLucro", "OnExit", SaiDoCustoOuMargem},
                 {"cdsPrecoVenda", "AfterInsert", NovoPreco},
+                {"cdsProdutos", "AfterScroll", MostraPrimeiroPreco},
                 {"cdsProdutos", "CalcSaldoEstoque.OnChange", GuardaQuantidade},
                 {"cdsProdutos", "FK_SituacaoTributariaIcms.OnChange", MudaSituacaoIcms},
                 {"BtnGrava", "BeforePost", AntesDeGravar},
@@ -317,9 +326,6 @@ TCadProdutosECF::TCadProdutosECF(TComponent* Dono) : TTelaProduto(Dono, CadProdu
     TParams& P = D.Params;
     P.ParamByName("FK_ESTOQUE").Value = TValor::Inteiro32(Configuracao("FK_EstoquePadrao"));
     P.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
-    P.ParamByName("FK_GRADEPRODUTO").Value =
-        TValor::Inteiro32(cdsGradeProduto.Active() && !cdsGradeProduto.IsEmpty()
-                              ? cdsGradeProduto.FieldByName("Pk").AsInteger() : 0);
     P.ParamByName("DATALANCAMENTO").Value = TValor::Data(Date());
     P.ParamByName("EMPENHADO").Value = TValor::Texto("N");
     P.ParamByName("CONSOLIDAGRUPO").Value = TValor::Texto("N");
@@ -332,20 +338,18 @@ TCadProdutosECF::TCadProdutosECF(TComponent* Dono) : TTelaProduto(Dono, CadProdu
   for (const char* Nome : {"CalcAtributoGrade1", "CalcAtributoGrade2"})
     DataSet().CriaCampo(Nome, TFieldType::ftInteger, TFieldKind::fkInternalCalc);
   DataSet().CriaCampo("CalcSaldoEstoque", TFieldType::ftFloat, TFieldKind::fkInternalCalc);
+  // The record's own values are read as it comes from the server; while
+  // the toolbar edits, the values typed stay (an insertion's quantity in a
+  // value of its own).
   DataSet().OnCalcFields = [this](TClientDataSet& D) {
-    D.FieldByName("CalcAtributoGrade1").SetAsInteger(AtributoDaGrade(Configuracao("FK_TipoGrade1")));
-    D.FieldByName("CalcAtributoGrade2").SetAsInteger(AtributoDaGrade(Configuracao("FK_TipoGrade2")));
-    if (D.State() == TDataSetState::dsInsert) {
-      D.FieldByName("CalcSaldoEstoque").SetAsFloat(QuantidadeInicial);
+    if (const int Modo = Barra().Modo(); Modo != 0) {
+      if (Modo == 1) D.FieldByName("CalcSaldoEstoque").SetAsFloat(QuantidadeInicial);
       return;
     }
-    double Saldo = 0;
-    if (cdsGradeProduto.Active() && !cdsGradeProduto.IsEmpty()) {
-      if (cdsSaldoEstoqueProduto.Params.Count() == 0) cdsSaldoEstoqueProduto.FetchParams();
-      cdsSaldoEstoqueProduto.Reabre();
-      if (!cdsSaldoEstoqueProduto.IsEmpty()) Saldo = cdsSaldoEstoqueProduto.FieldByName("SaldoEstoque").AsFloat();
-    }
-    D.FieldByName("CalcSaldoEstoque").SetAsFloat(Saldo);
+    const int Produto = D.FieldByName("Pk").AsInteger();
+    D.FieldByName("CalcAtributoGrade1").SetAsInteger(AtributoDaGrade(Produto, Configuracao("FK_TipoGrade1")));
+    D.FieldByName("CalcAtributoGrade2").SetAsInteger(AtributoDaGrade(Produto, Configuracao("FK_TipoGrade2")));
+    D.FieldByName("CalcSaldoEstoque").SetAsFloat(SaldoDoItem(ItemDoProduto(Produto)));
   };
 
   // No default price table: no insertion.
@@ -399,14 +403,33 @@ TCadProdutosECF::TCadProdutosECF(TComponent* Dono) : TTelaProduto(Dono, CadProdu
   };
 }
 
-int TCadProdutosECF::AtributoDaGrade(int TipoGrade) {
-  if (TipoGrade == 0 || !DataSet().Active()) return 0;
-  TKvClientDataSet Grades, Atributos;
-  Grades.SetDataSetField(&DataSet().FieldByName("QGradesPossiveis"));
-  if (!Grades.Locate("FK_TiposGrade", {TValor::Inteiro32(TipoGrade)}, 0)) return 0;
-  Atributos.SetDataSetField(&Grades.FieldByName("QAtributosPossiveis"));
-  Atributos.First();
-  return Atributos.IsEmpty() ? 0 : Atributos.FieldByName("FK_AtributosTiposGrade").AsInteger();
+int TCadProdutosECF::AtributoDaGrade(int Produto, int TipoGrade) {
+  if (TipoGrade == 0) return 0;
+  auto Q = DataSetAdHoc(
+      "select first 1 AP.FK_ATRIBUTOSTIPOSGRADE from GRADESPOSSIVEISPRODUTO GP\n"
+      "  join ATRIBUTOSGRADEPOSSIVIESPRODUTO AP on AP.FK_GRADESPOSSIVEISPRODUTO = GP.PK\n"
+      "where GP.FK_PRODUTO = :PRODUTO and GP.FK_TIPOSGRADE = :TIPO\n"
+      "order by GP.PK, AP.PK");
+  Q->Params.ParamByName("PRODUTO").Value = TValor::Inteiro32(Produto);
+  Q->Params.ParamByName("TIPO").Value = TValor::Inteiro32(TipoGrade);
+  Q->Abre();
+  return Q->IsEmpty() ? 0 : Q->Fields(0).AsInteger();
+}
+
+int TCadProdutosECF::ItemDoProduto(int Produto) {
+  auto Q = DataSetAdHoc("select first 1 PK from GRADEPRODUTO where FK_PRODUTOS = :PRODUTO order by PK");
+  Q->Params.ParamByName("PRODUTO").Value = TValor::Inteiro32(Produto);
+  Q->Abre();
+  return Q->IsEmpty() ? 0 : Q->Fields(0).AsInteger();
+}
+
+double TCadProdutosECF::SaldoDoItem(int Item) {
+  if (Item == 0) return 0;
+  if (cdsSaldoEstoqueProduto.Params.Count() == 0) cdsSaldoEstoqueProduto.FetchParams();
+  cdsSaldoEstoqueProduto.Close();
+  cdsSaldoEstoqueProduto.Params.ParamByName("FK_GRADEPRODUTO").Value = TValor::Inteiro32(Item);
+  cdsSaldoEstoqueProduto.Abre();
+  return cdsSaldoEstoqueProduto.IsEmpty() ? 0 : cdsSaldoEstoqueProduto.FieldByName("SaldoEstoque").AsFloat();
 }
 
 void TCadProdutosECF::GravaGradeECF() {
@@ -512,18 +535,6 @@ void TCadProdutosECF::Etiquetas() {
   AbreSelImpEtiquetaProdutos(this, Lista, DataSet().Pk());
 }
 
-namespace {
-
-// The grid item the product's packet holds first.
-int ItemDoProduto(TCadProdutosECF& Tela) {
-  TKvClientDataSet& Itens = Tela.cdsGradeProduto;
-  if (!Itens.Active() || Itens.IsEmpty()) return 0;
-  Itens.First();
-  return Itens.FieldByName("Pk").AsInteger();
-}
-
-}  // namespace
-
 int AbreCadProdutosECF(TComponent* Dono, int Chave, bool RetornaGrade) {
   auto Tela = std::make_unique<TCadProdutosECF>(Dono);
   if (!Tela->Abre(Chave)) return 0;
@@ -531,7 +542,7 @@ int AbreCadProdutosECF(TComponent* Dono, int Chave, bool RetornaGrade) {
   ExibeModal(*Tela);
   const int Produto = Tela->Barra().PkRetorno;
   if (Produto == 0 || !RetornaGrade) return Produto;
-  return ItemDoProduto(*Tela);
+  return Tela->ItemDoProduto(Produto);
 }
 
 int CadastraProdutoECFDoItemXML(TComponent* Owner, const std::string& CodigoFornecedor, const std::string& Descricao,

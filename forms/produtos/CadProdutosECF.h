@@ -25,8 +25,12 @@ public:
   // item's balance whenever the record's fields are calculated otherwise.
   double QuantidadeInicial = 0;
 
-  // The attribute chosen for the grid type (0: none) in the product's possible grids.
-  int AtributoDaGrade(int TipoGrade);
+  // As saved: the attribute chosen for the grid type (0: none) in the
+  // product's possible grids, the product's first grid item, the item's
+  // balance in the store's stock including reservations.
+  int AtributoDaGrade(int Produto, int TipoGrade);
+  int ItemDoProduto(int Produto);
+  double SaldoDoItem(int Item);
   // The single grid item, its attribute rows by the two grid types, and its
   // composition rebuilt with the companion rows.
   void GravaGradeECF();

@@ -116,4 +116,69 @@ TEST_F(CadProdutosECF, EstoqueInicialGravadoComOProduto) {
   }
 }
 
+// Product 1 "ECF100" with its item 11, unit 5 and a balance of 7 in the
+// stock's movement; price rows of table 1 (code 2, the store's) at 5,00 and
+// of table 3 (code 1) at 4,00.
+class CadProdutosECFExistente : public CadProdutosECF {
+protected:
+  void SetUp() override {
+    CadProdutosECF::SetUp();
+    OperacaoEntrada(95);
+    Sessao.Executa({
+        "update TABELAPRECOVENDA set CODIGOTABELAPRECO = 2 where PK = 1",
+        "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO) values (3, 1, 1, 'PROMO')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, FK_UNIDADEESTOQUE,"
+        " FK_UNIDADECOMPRA, FK_UNIDADESAIDA, FK_TIPOCODIGOBARRAS, FK_SITUACAOTRIBUTARIAICMS, PRECOCUSTO, DATACADASTRO)"
+        " values (1, 1, 'ECF100', 'PORCA', 'PORCA', 5, 5, 5, 1, 1, 2, '2026-01-05')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (11, 1, 'ECF100', 'PORCA')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, DATAATUALIZACAO, TIPOATUALIZACAO)"
+        " values (41, 1, 1, 5, '2026-01-05', 'M')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, DATAATUALIZACAO, TIPOATUALIZACAO)"
+        " values (43, 1, 3, 4, '2026-01-05', 'M')",
+        "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_GRADEPRODUTO, DATALANCAMENTO, QUANTIDADE, TIPOENTRADASAIDA)"
+        " values (1, 1, 11, '2026-01-05', 7, 'E')",
+    });
+  }
+};
+
+// Altering shows the item's balance, read-only, and posts no stock; the
+// price edited is the row of the lowest-coded table, and a price of 0
+// deletes that row.
+TEST_F(CadProdutosECFExistente, AlteracaoMostraOSaldoEEditaOPrimeiroPreco) {
+  const struct {
+    double Preco;
+    const char* Precos;  // table: value, by table
+  } Casos[] = {{4.5, "1 5.000000, 3 4.500000"}, {0, "1 5.000000"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Preco);
+    Sessao.Executa({"update or insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values"
+                    " (43, 1, 3, 4) matching (PK)"});
+    double Saldo = -1, Mostrado = -1;
+    bool SaldoEditavel = true;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadProdutosECF&>(F);
+      Saldo = Campo(T, "CalcSaldoEstoque").AsFloat();
+      TKvClientDataSet& Precos = T.Linha("PrecoVenda")->DataSet;
+      Mostrado = Precos.FieldByName("Valor").AsFloat();
+      T.Barra().BotaoAltera()->Click();
+      ASSERT_EQ(T.DataSet().State(), TDataSetState::dsEdit);
+      SaldoEditavel = T.ControleDoCampo("CalcSaldoEstoque")->Enabled();
+      if (Precos.State() == TDataSetState::dsBrowse) Precos.Edit();
+      Precos.FieldByName("Valor").SetAsFloat(C.Preco);
+      T.Barra().BotaoGrava()->Click();
+      EXPECT_EQ(T.DataSet().State(), TDataSetState::dsBrowse) << ::testing::PrintToString(Roteiro.Textos());
+      EXPECT_TRUE(T.cdsImpressaoEtiquetas.IsEmpty());
+      Fecha(T);
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_DOUBLE_EQ(Saldo, 7);
+    EXPECT_DOUBLE_EQ(Mostrado, 4);
+    EXPECT_FALSE(SaldoEditavel);
+    EXPECT_EQ(Sessao.Valor("select count(*) from LANCAMENTOESTOQUE"), "0");
+    EXPECT_EQ(Sessao.Valor("select list(FK_TABELAPRECOVENDA || ' ' || VALOR, ', ') from"
+                           " (select FK_TABELAPRECOVENDA, VALOR from PRECOVENDA where FK_PRODUTOS = 1 order by 1)"),
+              C.Precos);
+  }
+}
+
 }  // namespace
