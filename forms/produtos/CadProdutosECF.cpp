@@ -60,17 +60,27 @@ void ListaAtributos(TTelaGenerica& Tela, const char* Combo, const char* Tipo) {
     Lookup->Params.ParamByName("FK_TIPOSGRADE").Value = TValor::Inteiro32(Configuracao(Tipo));
 }
 
-// The grid-type rows show the store's descriptions of its two grid types.
+// The label beside a control.
+TLabel* Rotulo(TWinControl& Controle) {
+  if (!Controle.Parent()) return nullptr;
+  for (TControl* C : Controle.Parent()->Controls())
+    if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == &Controle) return L;
+  return nullptr;
+}
+
+// The grid-type rows show the store's descriptions of its two grid types;
+// a type without one shows no row.
 void MostraTiposGrade(TTelaGenerica& Tela) {
   for (const auto& [Combo, Descricao] : {std::pair{"DBLCBAtributoGrade1", "DescricaoTipoGrade1"},
                                          std::pair{"DBLCBAtributoGrade2", "DescricaoTipoGrade2"}}) {
-    auto* Controle = dynamic_cast<TControl*>(Tela.FindComponent(Combo));
-    auto* Rotulo = dynamic_cast<TLabel*>(Tela.FindComponent(std::string("Lb") + Combo));
-    if (!Controle) continue;
+    auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent(Combo));
+    if (!Lookup) continue;
     const std::string Texto = Utf8::Apara(CampoConfiguracaoLoja(Descricao).AsString());
-    if (Rotulo && !Texto.empty()) Rotulo->SetCaption(Texto);
-    Controle->SetVisible(!Texto.empty());
-    if (Rotulo) Rotulo->SetVisible(!Texto.empty());
+    TLabel* L = Rotulo(*Lookup);
+    if (L && !Texto.empty()) L->SetCaption(Texto);
+    for (TControl* C : {static_cast<TControl*>(Lookup), static_cast<TControl*>(L),
+                        static_cast<TControl*>(Lookup->EditAssociado())})
+      if (C) C->SetVisible(!Texto.empty());
   }
   ListaAtributos(Tela, "DBLCBAtributoGrade1", "FK_TipoGrade1");
   ListaAtributos(Tela, "DBLCBAtributoGrade2", "FK_TipoGrade2");

@@ -48,8 +48,8 @@ protected:
   }
   static TField& Campo(TCadProdutosECF& T, const char* Nome) { return T.DataSet().FieldByName(Nome); }
   // A new product of that code with cost 2,50 and the opening quantity typed.
-  static void Insere(TCadProdutosECF& T, const std::string& Codigo, double Quantidade) {
-    T.Barra().BotaoInclue()->Click();
+  static void Insere(TCadProdutosECF& T, const std::string& Codigo, double Quantidade, bool Inclui = true) {
+    if (Inclui) T.Barra().BotaoInclue()->Click();
     ASSERT_EQ(T.DataSet().State(), TDataSetState::dsInsert);
     Campo(T, "CodigoProduto").SetAsString(Codigo);
     Campo(T, "DescricaoAlternativa").SetAsString("ARRUELA " + Codigo);
@@ -179,6 +179,78 @@ TEST_F(CadProdutosECFExistente, AlteracaoMostraOSaldoEEditaOPrimeiroPreco) {
                            " (select FK_TABELAPRECOVENDA, VALOR from PRECOVENDA where FK_PRODUTOS = 1 order by 1)"),
               C.Precos);
   }
+}
+
+// A store without grid-type descriptions shows no attribute rows; with
+// grid types 0 a new product gets its item and no composition.
+TEST_F(CadProdutosECF, SemTiposDeGradeSoOItem) {
+  bool TemAtributos = true;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TCadProdutosECF&>(F);
+    TemAtributos = T.FindComponent("DBLCBAtributoGrade1") || T.FindComponent("DBLCBAtributoGrade2");
+    Insere(T, "ECF010", 0);
+    Fecha(T);
+  });
+  AbreCadProdutos(nullptr, 0, false);
+  EXPECT_FALSE(TemAtributos);
+  EXPECT_EQ(Sessao.Valor("select count(*) from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+                         " where P.CODIGOPRODUTO = 'ECF010' and G.CODIGOPRODUTO = 'ECF010'"), "1");
+  EXPECT_EQ(Sessao.Valor("select count(*) from COMPOSICAOGRADEPRODUTO"), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from GRADESPOSSIVEISPRODUTO"), "0");
+}
+
+// Grid type 1 "TAMANHO" with attributes 11 and 12: its row captioned by
+// the type, the attribute chosen on the insertion composes the item.
+TEST_F(CadProdutosECF, AtributoDaGradeComponheOItem) {
+  Sessao.Executa({
+      "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA, TAMATRIBUTOCODIGOPRODUTO)"
+      " values (1, 1, 1, 'TAMANHO', 'TAM', 2)",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (11, 1, 1,"
+      " 'GRANDE', 'G')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (12, 1, 2,"
+      " 'PEQUENO', 'P')",
+      "insert into CONFIGURACAOECF (PK, FK_EMPRESAS, FK_TIPOGRADE1) values (1, 1, 1)",
+  });
+  RecarregaConfiguracaoLoja();
+  const std::string Composicao =
+      "select list(A.FK_ATRIBUTOSTIPOSGRADE) from COMPOSICAOGRADEPRODUTO C"
+      " join ATRIBUTOSGRADEPOSSIVIESPRODUTO A on A.PK = C.FK_ATRIBUTOSGRADEPOSSIVEISPRODU"
+      " join GRADEPRODUTO G on G.PK = C.FK_GRADEPRODUTO where G.CODIGOPRODUTO = 'ECF020'";
+  std::string Rotulo;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TCadProdutosECF&>(F);
+    auto* Combo = dynamic_cast<TWinControl*>(T.FindComponent("DBLCBAtributoGrade1"));
+    ASSERT_NE(Combo, nullptr);
+    for (TControl* C : Combo->Parent()->Controls())
+      if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Combo) Rotulo = L->Caption();
+    T.Barra().BotaoInclue()->Click();
+    Campo(T, "CalcAtributoGrade1").SetAsInteger(11);
+    Insere(T, "ECF020", 0, false);
+    Fecha(T);
+  });
+  AbreCadProdutos(nullptr, 0, false);
+  EXPECT_EQ(Rotulo, "TAMANHO");
+  EXPECT_EQ(Sessao.Valor(Composicao), "11");
+  EXPECT_EQ(Sessao.Valor("select count(*) from GRADESPOSSIVEISPRODUTO where FK_TIPOSGRADE = 1"), "1");
+}
+
+// A failure writing the opening entry leaves nothing of the product.
+TEST_F(CadProdutosECF, FalhaNoLancamentoNaoGravaOProduto) {
+  OperacaoEntrada(95);
+  Sessao.Executa({"create exception E_LANCAMENTO 'Lançamento recusado'",
+                  "create trigger T_RECUSA_LANCAMENTO for LANCAMENTOESTOQUE before insert as begin"
+                  " exception E_LANCAMENTO; end"});
+  bool Inserindo = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TCadProdutosECF&>(F);
+    Insere(T, "ECF030", 12);
+    Inserindo = T.Barra().Modo() == 1 && T.cdsImpressaoEtiquetas.IsEmpty();
+    Fecha(T);
+  });
+  AbreCadProdutos(nullptr, 0, false);
+  EXPECT_TRUE(Inserindo);
+  for (const char* Tabela : {"PRODUTOS", "GRADEPRODUTO", "PRECOVENDA", "LANCAMENTOESTOQUE"})
+    EXPECT_EQ(Sessao.Valor(std::string("select count(*) from ") + Tabela), "0") << Tabela;
 }
 
 }  // namespace
