@@ -63,8 +63,6 @@ public:
   // The sizes of the grid types other than the one being edited.
   int SomaOutrosTipos = 0;
   bool RestaurandoTipoGrade = false;
-  // The NCM as it was on entering its field.
-  int ClassificacaoEntrada = 0;
   // The CEST search beside the CEST field, usable while editing.
   TSpeedButton* BtnBuscaCEST = nullptr;
   // The detail pages' buttons: "Seleção Grupos", "Ajusta Saldo Estoque",

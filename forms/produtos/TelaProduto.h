@@ -37,6 +37,8 @@ public:
   // them, by field; read when editing starts.
   std::map<std::string, std::string> ValoresItens;
   TSpeedButton* BtnListaNiveis = nullptr;
+  // The NCM as it was on entering its field.
+  int ClassificacaoEntrada = 0;
 
 private:
   TKvClientDataSet FItensAninhados;

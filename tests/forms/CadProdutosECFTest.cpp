@@ -253,4 +253,32 @@ TEST_F(CadProdutosECF, FalhaNoLancamentoNaoGravaOProduto) {
     EXPECT_EQ(Sessao.Valor(std::string("select count(*) from ") + Tabela), "0") << Tabela;
 }
 
+// An invoice item's product on the counter-sale screen: prefilled, without
+// the supplier, a barcode without digits as none and an origin of 0 as the
+// default 1; the save closes the screen answering the new grid item.
+TEST_F(CadProdutosECF, ProdutoDoItemDaNota) {
+  Sessao.Executa({"update CONFIGURACAOGERAL set DESTINOCODPRODIMPORTAXML = 'C' where FK_EMPRESAS = 1",
+                  "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, FORNECEDOR) values (7, 1, 7, 'AÇO SA', 'S')"});
+  RecarregaConfiguracaoLoja();
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TCadProdutosECF&>(F);
+    ASSERT_EQ(T.DataSet().State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Campo(T, "CodigoProduto").AsString(), "ADT001");
+    EXPECT_EQ(Campo(T, "DescricaoAlternativa").AsString(), "ADITIVO " + std::string(52, 'X'));
+    EXPECT_EQ(Campo(T, "CodigoBarra").AsLargeInt(), 0);
+    EXPECT_EQ(Campo(T, "FK_OrigemMercadoria").AsInteger(), 1);
+    EXPECT_NEAR(Campo(T, "PrecoCusto").AsFloat(), 2.5, 1e-9);
+    Campo(T, "FK_TipoCodigoBarras").SetAsInteger(1);
+    T.Barra().BotaoGrava()->Click();
+  });
+  const int Item = CadastraProdutoDoItemXML(nullptr, "adt001", "ADITIVO " + std::string(72, 'X'), "SEM GTIN", 5, "", "",
+                                            0, 1, 2.5, 7);
+  EXPECT_EQ(std::to_string(Item), Sessao.Valor("select G.PK from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+                                               " where P.CODIGOPRODUTO = 'ADT001'"));
+  EXPECT_EQ(Sessao.Valor("select char_length(DESCRICAO) || ' ' || FK_UNIDADEESTOQUE || ' ' || FK_UNIDADECOMPRA"
+                         " from PRODUTOS where CODIGOPRODUTO = 'ADT001'"),
+            "80 5 5");
+  EXPECT_EQ(Sessao.Valor("select count(*) from FORNECEDORPRODUTO"), "0");
+}
+
 }  // namespace
