@@ -540,7 +540,7 @@ void TCadProdutosECF::Etiquetas() {
       Lista.push_back({.PkGradeProduto = cdsImpressaoEtiquetas.FieldByName("CalcFK_GradeProduto").AsInteger(),
                        .CodigoProduto = cdsImpressaoEtiquetas.FieldByName("CalcCodigoProduto").AsString(),
                        .DescricaoProduto = cdsImpressaoEtiquetas.FieldByName("CalcDescricaoProduto").AsString(),
-                       .Quantidade = cdsImpressaoEtiquetas.FieldByName("CalcQtdeEtiquetas").AsInteger(),
+                       .Quantidade = static_cast<long double>(cdsImpressaoEtiquetas.FieldByName("CalcQtdeEtiquetas").AsInteger()),
                        .Obs = {}});
   AbreSelImpEtiquetaProdutos(this, Lista, DataSet().Pk());
 }

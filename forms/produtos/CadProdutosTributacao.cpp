@@ -18,8 +18,6 @@ namespace {
 
 namespace T = TributacaoProduto;
 
-TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
-
 bool Editando(TTelaGenerica& Tela) {
   const TDataSetState Estado = Tela.DataSet().State();
   return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;

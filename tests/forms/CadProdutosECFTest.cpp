@@ -13,6 +13,7 @@
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/Controles.h"
@@ -279,6 +280,26 @@ TEST_F(CadProdutosECF, ProdutoDoItemDaNota) {
                          " from PRODUTOS where CODIGOPRODUTO = 'ADT001'"),
             "80 5 5");
   EXPECT_EQ(Sessao.Valor("select count(*) from FORNECEDORPRODUTO"), "0");
+}
+
+// "Eti&quetas" before any insertion: an empty list with the current product.
+TEST_F(CadProdutosECFExistente, EtiquetasSemInclusoes) {
+  int Produto = -1, Etiquetas = -1;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto* Botao = dynamic_cast<TControl*>(F.FindComponent("BtnEtiquetas"));
+    ASSERT_NE(Botao, nullptr);
+    TDriverSemJanela::Clica(*Botao);
+    F.SetModalResult(mrCancel);
+  });
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Selecao = dynamic_cast<TSelImpEtiquetaProdutos&>(F);
+    Produto = Selecao.PkProduto;
+    Etiquetas = Selecao.cdsSelecaoEtiquetas.RecordCount();
+    F.SetModalResult(mrCancel);
+  });
+  AbreCadProdutos(nullptr, 1, false);
+  EXPECT_EQ(Produto, 1);
+  EXPECT_EQ(Etiquetas, 0);
 }
 
 }  // namespace
