@@ -34,6 +34,7 @@
 #include "forms/faturamento/SelRelatorioCuponsFiscais.h"
 #include "forms/produtos/CadFormacaoPrecoProduto.h"
 #include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/CadProdutosECF.h"
 #include "forms/produtos/ComposicaoProduto.h"
 #include "forms/produtos/ImportaProdutosPeloXML.h"
 #include "forms/produtos/ImportaProdutosXLS.h"
@@ -177,7 +178,6 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreCadPedidoVendaReduzido", "TCadPedidoVendaReduzido", "Pedido de Saída Reduzido", "valores", {4}, {}},
       {"AbreCadPreNota", "TCadPreNota", "Pré Nota de Serviços", "valores", {1}, {}},
       {"AbreCadProducaoEfetuada", "TCadProducaoEfetuada", "Apontamento da Produção", "valores", {3}, {}},
-      {"AbreCadProdutosECF", "TCadProdutosECF", "Produtos", "chave, RetornaGrade", {2}, {}},
       {"CadastraProdutoDoItemXML", "TCadProdutos", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
       {"CadastraProdutoECFDoItemXML", "TCadProdutosECF", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo", {9}, {}},
       {"CadastraProdutoReduzidoDoItemXML", "TCadProdutosReduzido", "Produtos", "código do fornecedor, descrição, código de barras, unidade, NCM, CEST, origem, situação do ICMS, custo, fornecedor", {10}, {}},
@@ -575,6 +575,11 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     return CadastraProdutoReduzidoDoItemXML(Dono, V.at(0).Texto, V.at(1).Texto, V.at(2).Texto, V.at(3).Inteiro,
                                             V.at(4).Texto, V.at(5).Texto, V.at(6).Inteiro, V.at(7).Inteiro, Custo,
                                             V.at(9).Inteiro);
+  });
+  LigaComResposta("CadastraProdutoECFDoItemXML", [](TComponent* Dono, const TValoresAbertura& V) {
+    const double Custo = static_cast<double>(TentaLeReal(V.at(8).Texto).value_or(0));
+    return CadastraProdutoECFDoItemXML(Dono, V.at(0).Texto, V.at(1).Texto, V.at(2).Texto, V.at(3).Inteiro,
+                                       V.at(4).Texto, V.at(5).Texto, V.at(6).Inteiro, V.at(7).Inteiro, Custo);
   });
   LigaComResposta("AbreDuplicaProduto", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreDuplicaProduto(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Valores.at(2).Inteiro == 1);

@@ -765,8 +765,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono) : TCadProdutos(Dono, CadProdutos) {
 }
 
 TCadProdutos::TCadProdutos(TComponent* Dono, const DefinicaoTela& Definicao)
-    : TTelaGenerica(Dono, Definicao),
-      cdsGradeProduto(Detalhe("GradeProduto")->DataSet),
+    : TTelaProduto(Dono, Definicao),
       cdsPrecoVenda(Detalhe("PrecoVenda") ? Detalhe("PrecoVenda")->DataSet : FPrecosSemDetalhe),
       cdsGrupoPorProduto(*DataSetPorNome("cdsGrupoPorProduto")),
       cdsFornecedorProduto(*DataSetPorNome("cdsFornecedorProduto")) {
@@ -774,9 +773,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono, const DefinicaoTela& Definicao)
     D.RemoteServer = &Modulo();
     D.ProviderName = Provedor;
   };
-  LigaServicosCodigoProduto(Modulo(), cdsProximoCodigoProduto, cdsPaiProdutoCodigo, cdsConfigCodigoBarra,
-                            [this] { return DataSet().FieldByName("CodigoProduto").AsString(); });
-  Liga(cdsComposicaoGradeProdutoAux, "dspComposicaoGradeProduto");
   Liga(cdsConfigGeracaoGrade, "dspConfigGeracaoGrade");
   Liga(cdsSaldoDisponivelVendaGrade, "dspSaldoDisponivelVendaGrade");
   cdsSaldoDisponivelVendaGrade.BeforeOpen = [this](TClientDataSet& D) {
@@ -809,21 +805,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono, const DefinicaoTela& Definicao)
   cdsConfigGeracaoGrade.BeforeOpen = [](TClientDataSet& D) {
     D.Params.ParamByName("FK_EMPRESAS").Value = TValor::Inteiro32(KvAmbiente().PkEmpresa());
   };
-
-  TWinControl* Codigo = ControleDoCampo("CodigoProduto");
-  BtnListaNiveis = new TSpeedButton(this);
-  BtnListaNiveis->SetName("BtnListaNiveis");
-  BtnListaNiveis->SetParent(Codigo->Parent());
-  BtnListaNiveis->SetBounds(Codigo->Left() + Codigo->Width() + 2, Codigo->Top(), 23, Codigo->Height());
-  BtnListaNiveis->SetHint("Lista de Níveis - [Ctrl + Seta para Baixo]");
-  BtnListaNiveis->SetEnabled(false);
-  BtnListaNiveis->OnClick = [this](TComponent*) { RegrasCadProdutos::ListaNiveis(*this); };
-  auto Tecla = Codigo->OnKeyDown;
-  Codigo->OnKeyDown = [this, Tecla](TComponent* Sender, uint16_t& Key, TShiftState Shift) {
-    if (Tecla) Tecla(Sender, Key, Shift);
-    RegrasCadProdutos::TeclaNoCodigo(*this, Key, Shift);
-  };
-
   BtnSelecaoAtributos = dynamic_cast<TButton*>(FindComponent("BtnSelecaoAtributos"));
   BtnGeraGrade = dynamic_cast<TButton*>(FindComponent("BtnGeraGrade"));
   for (TButton* B : {BtnSelecaoAtributos, BtnGeraGrade})
@@ -883,7 +864,6 @@ TCadProdutos::TCadProdutos(TComponent* Dono, const DefinicaoTela& Definicao)
   auto Abertura = DataSet().AfterOpen;
   DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
     if (Abertura) Abertura(D);
-    cdsComposicaoGradeProduto.SetDataSetField(&cdsGradeProduto.FieldByName("QComposicaoGradeProduto"));
     cdsMD_Produtos.SetDataSetField(&D.FieldByName("QMD_Produtos"));
     if (&cdsPrecoVenda == &FPrecosSemDetalhe) FPrecosSemDetalhe.SetDataSetField(&D.FieldByName("QPrecoVenda"));
   };
@@ -919,42 +899,19 @@ TCadProdutos::TCadProdutos(TComponent* Dono, const DefinicaoTela& Definicao)
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
-    BtnListaNiveis->SetEnabled(true);
     HabilitaBotoes(false);
-    cdsComposicaoGradeProdutoAux.Reabre();
-    ReferenciaAceita = Barra().Modo() == 2;
-    ValoresItens.clear();
-    for (const char* Nome : {"CodigoProduto", "Descricao", "DescricaoAlternativa", "Referencia", "CodigoBarra"})
-      ValoresItens[Nome] = DataSet().FieldByName(Nome).AsString();
     BarrasEmbalagemEntrada = DataSet().FieldByName("CodigoBarraEmbalagem").AsString();
     KvMDProdutos->CarregaValores();
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
-    BtnListaNiveis->SetEnabled(false);
     HabilitaBotoes(true);
-    cdsComposicaoGradeProdutoAux.Close();
   };
   auto MostraPreenchido = OnShow;
   OnShow = [this, MostraPreenchido](TComponent* Sender) {
     if (MostraPreenchido) MostraPreenchido(Sender);
     if (Preenchido) RegrasCadProdutos::PreencheProdutoPeloItem(*this);
-  };
-  auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
-  auto Gravou = Grava.OnAfterClick;
-  Grava.OnAfterClick = [this, Gravou](TComponent* Sender) {
-    if (Gravou) Gravou(Sender);
-    if (!Preenchido || DataSet().State() != TDataSetState::dsBrowse || cdsGradeProduto.IsEmpty()) return;
-    ItemGravado = cdsGradeProduto.FieldByName("Pk").AsInteger();
-    SetModalResult(mrOk);
-  };
-  auto Confirma = Grava.BeforeCommit;
-  Grava.BeforeCommit = [this, &Grava, Confirma](TComponent* Sender) {
-    if (Confirma) Confirma(Sender);
-    if (cdsComposicaoGradeProdutoAux.Active() && cdsComposicaoGradeProdutoAux.ChangeCount() > 0 &&
-        cdsComposicaoGradeProdutoAux.ApplyUpdates(0) != 0)
-      Grava.InterrompeProcesso();
   };
 }
 
@@ -973,20 +930,6 @@ void TCadProdutos::HabilitaBotoes(bool Habilitados) {
 }
 
 void TCadProdutos::Prepara(bool RetornaGradeProduto) {
-  for (TKvClientDataSet* D :
-       {&cdsProximoCodigoProduto, &cdsPaiProdutoCodigo, &cdsConfigCodigoBarra, &cdsConfigGeracaoGrade})
-    if (D->Params.Count() == 0) D->FetchParams();
-  RecarregaConfiguracaoLoja();
-  cdsConfigCodigoBarra.Reabre();
-  const TMascaraCodigoProduto Lida = LeMascaraCodigoProduto();
-  Mascara = Lida.Mascara;
-  NiveisMascara = Lida.Niveis;
-  TamanhoVariavel = Lida.TamanhoVariavel;
-  if (auto* Codigo = dynamic_cast<TKvCustomEditChar*>(ControleDoCampo("CodigoProduto"))) {
-    Codigo->AtribuiPicture(Mascara);
-    // The picture blanks the edit: the controls show the row again.
-    DataSet().DisableControls();
-    DataSet().EnableControls();
-  }
-  RetornaGrade = RetornaGradeProduto;
+  if (cdsConfigGeracaoGrade.Params.Count() == 0) cdsConfigGeracaoGrade.FetchParams();
+  TTelaProduto::Prepara(RetornaGradeProduto);
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Lib/core/KvClientDataSet.h"
-#include "forms/comum/TelaGenerica.h"
+#include "forms/produtos/TelaProduto.h"
 
 class TKvModelagemDinamica;
 class TPopupMenu;
@@ -13,39 +13,22 @@ class TKvStatusBar;
 class TSpeedButton;
 class TButton;
 
-class TCadProdutos : public TTelaGenerica {
+class TCadProdutos : public TTelaProduto {
   // The prices of a screen without a price box: read from the product's packet.
   TKvClientDataSet FPrecosSemDetalhe;
 
 public:
   explicit TCadProdutos(TComponent* Dono);
 
-  // What opening reads after the data: the store's settings again and the
-  // code mask, made the code's picture.
+  // The product screens' preparation, and the grid generation's settings.
   void Prepara(bool RetornaGradeProduto);
+
   // The buttons beside the toolbar, usable only while browsing.
   void HabilitaBotoes(bool Habilitados);
 
-  // The code mask: its picture, its levels, and whether its last level may be shorter.
-  std::string Mascara;
-  int NiveisMascara = 0;
-  bool TamanhoVariavel = false;
-  bool RetornaGrade = false;
-  // The reference as it was on entering its field, and whether another
-  // product's reference was accepted (an altered product's counts as accepted).
-  std::string ReferenciaEntrada;
-  bool ReferenciaAceita = false;
-  // The description as it was on entering its field.
-  std::string DescricaoEntrada;
-  // The code, descriptions and reference as the grid items last received
-  // them, by field; read when editing starts.
-  std::map<std::string, std::string> ValoresItens;
-  TSpeedButton* BtnListaNiveis = nullptr;
   // The menu of "Cria Produto".
   TPopupMenu* PmCriaProduto = nullptr;
   TKvStatusBar* StbProdutos = nullptr;
-  // The product's grid items: the items box's dataset.
-  TKvClientDataSet& cdsGradeProduto;
   // The items' available balances (CalcSaldoEstoque), read with each product.
   TKvClientDataSet cdsSaldoDisponivelVendaGrade;
   // "Calcula o Dígito do Código de Barras" of the item's barcode.
@@ -61,9 +44,6 @@ public:
   // The product's groups and suppliers: their boxes' datasets.
   TKvClientDataSet& cdsGrupoPorProduto;
   TKvClientDataSet& cdsFornecedorProduto;
-  TKvClientDataSet cdsProximoCodigoProduto;
-  TKvClientDataSet cdsPaiProdutoCodigo;
-  TKvClientDataSet cdsConfigCodigoBarra;
   // The characteristics: user-defined fields of products, their values in
   // the packet.
   TKvModelagemDinamica* KvMDProdutos = nullptr;
@@ -72,11 +52,6 @@ public:
   // purpose has fields) and the code is no family's; with Limpa, edits not
   // usable lose their values.
   void HabilitaCaracteristicas(bool Limpa);
-  // The attribute links of the grid compositions, applied in the save's
-  // transaction before its commit; open while editing.
-  TKvClientDataSet cdsComposicaoGradeProdutoAux;
-  // The current item's composition rows.
-  TKvClientDataSet cdsComposicaoGradeProduto;
   // The description settings of generated items.
   TKvClientDataSet cdsConfigGeracaoGrade;
   TButton* BtnSelecaoAtributos = nullptr;
@@ -91,8 +66,6 @@ public:
   // The sizes of the grid types other than the one being edited.
   int SomaOutrosTipos = 0;
   bool RestaurandoTipoGrade = false;
-  // The NCM as it was on entering its field.
-  int ClassificacaoEntrada = 0;
   // The CEST search beside the CEST field, usable while editing.
   TSpeedButton* BtnBuscaCEST = nullptr;
   // The detail pages' buttons: "Seleção Grupos", "Ajusta Saldo Estoque",
@@ -107,18 +80,6 @@ public:
   double MinimoEntrada = 0, MaximoEntrada = 0;
   // The import content's values as they were on entering their fields.
   double ParcelaEntrada = 0, MediaEntrada = 0;
-
-  // A new product prefilled from an invoice item or a barcode.
-  struct TItemProduto {
-    std::string CodigoFornecedor, Descricao, CodigoBarras, NCM, CEST;
-    int Unidade = 0, Origem = 0, SituacaoIcms = 0, Fornecedor = 0;
-    double Custo = 0;
-  };
-  TItemProduto ItemPreenchido;
-  // Opened for an invoice item: prefilled on showing, closed by its save
-  // with the saved grid item's key.
-  bool Preenchido = false;
-  int ItemGravado = 0;
 
 protected:
   // The lighter product screens over the same record (their definition in

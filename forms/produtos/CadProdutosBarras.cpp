@@ -103,7 +103,7 @@ void SaiDoTipoCodigoBarrasEmbalagem(TTelaGenerica& Tela) {
 
 void MontaCodigoBarrasDoCodigo(TTelaGenerica& Tela) {
   if (Campo(Tela, "CodigoBarra").AsLargeInt() != 0) return;
-  const std::string Barras = CodigoBarrasDosNiveis(Produtos(Tela).cdsConfigCodigoBarra,
+  const std::string Barras = CodigoBarrasDosNiveis(dynamic_cast<TTelaProduto&>(Tela).cdsConfigCodigoBarra,
                                                    Campo(Tela, "CodigoProduto").AsString(),
                                                    Campo(Tela, "FK_TipoCodigoBarras").AsInteger());
   if (Barras.empty()) return;

@@ -42,7 +42,7 @@ bool CESTPreenchido(const std::string& CEST) {
 
 // The supplier's row of the product, appended when missing, with the
 // supplier's code as its reference.
-void LinhaFornecedor(TCadProdutos& T, const TCadProdutos::TItemProduto& Item) {
+void LinhaFornecedor(TCadProdutos& T, const TTelaProduto::TItemProduto& Item) {
   TKvClientDataSet& F = T.cdsFornecedorProduto;
   if (F.Locate("FK_Entidades", {TValor::Inteiro32(Item.Fornecedor)}, 0)) {
     F.Edit();
@@ -60,8 +60,8 @@ void LinhaFornecedor(TCadProdutos& T, const TCadProdutos::TItemProduto& Item) {
 namespace RegrasCadProdutos {
 
 void PreencheProdutoPeloItem(TTelaGenerica& Tela) {
-  TCadProdutos& T = Produtos(Tela);
-  const TCadProdutos::TItemProduto Item = T.ItemPreenchido;
+  TTelaProduto& T = dynamic_cast<TTelaProduto&>(Tela);
+  const TTelaProduto::TItemProduto Item = T.ItemPreenchido;
   Tela.Barra().BotaoInclue()->Click();
   if (Tela.DataSet().State() != TDataSetState::dsInsert) return;
   const std::string Destino = CampoConfiguracaoLoja("DestinoCodProdImportaXML").AsString();
@@ -86,7 +86,7 @@ void PreencheProdutoPeloItem(TTelaGenerica& Tela) {
       Campo(Tela, Nome).SetAsInteger(Item.Unidade);
   if (Item.Origem != 0) Campo(Tela, "FK_OrigemMercadoria").SetAsInteger(Item.Origem);
   if (Item.SituacaoIcms != 0) Campo(Tela, "FK_SituacaoTributariaIcms").SetAsInteger(Item.SituacaoIcms);
-  if (Item.Fornecedor != 0) LinhaFornecedor(T, Item);
+  if (Item.Fornecedor != 0) LinhaFornecedor(Produtos(Tela), Item);
 }
 
 void PelaCodigoBarras(TTelaGenerica& Tela) {

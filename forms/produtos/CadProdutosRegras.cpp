@@ -37,6 +37,8 @@ namespace {
 constexpr uint16_t VK_F3 = Teclas::VK_F1 + 2;
 
 TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
+// What every product screen keeps.
+TTelaProduto& Produto(TTelaGenerica& Tela) { return dynamic_cast<TTelaProduto&>(Tela); }
 
 bool Editando(TTelaGenerica& Tela) {
   const TDataSetState Estado = Tela.DataSet().State();
@@ -143,7 +145,7 @@ void AplicaPadroes(TTelaGenerica& Tela) {
 }
 
 void AplicaConfiguracoes(TTelaGenerica& Tela) {
-  TCadProdutos& T = Produtos(Tela);
+  TTelaProduto& T = Produto(Tela);
   if (auto* Referencia = dynamic_cast<TKvDbEditChar*>(Tela.ControleDoCampo("Referencia")))
     Referencia->Kovra()->SetObrigatorio(CampoConfiguracaoLoja("ObrigatorioCodAlternativoProd").AsString() == "S");
   TWinControl* Codigo = Tela.ControleDoCampo("CodigoProduto");
@@ -163,7 +165,7 @@ void HabilitaPaginasProduto(TTelaGenerica& Tela) {
 }
 
 void BuscaProximoCodigo(TTelaGenerica& Tela) {
-  TCadProdutos& T = Produtos(Tela);
+  TTelaProduto& T = Produto(Tela);
   TField& F = Campo(Tela, "CodigoProduto");
   const TDataSetState Estado = Tela.DataSet().State();
   const bool Mudou = ValorParaTexto(F.OldValue()) != F.AsString();
@@ -173,24 +175,32 @@ void BuscaProximoCodigo(TTelaGenerica& Tela) {
   if (!Proximo.empty()) F.SetAsString(Proximo);
 }
 
-void SaiDoCodigo(TTelaGenerica& Tela) {
-  if (!Editando(Tela)) return;
-  TCadProdutos& T = Produtos(Tela);
-  if (!ValidaCodigoProduto(Campo(Tela, "CodigoProduto").AsString(), T.TamanhoVariavel)) return Recusa(Tela);
-  BuscaProximoCodigo(Tela);
-  const std::string Texto = Codigo(Tela);
-  if (!Texto.empty() && CodigoProdutoExiste(Texto, Tela.DataSet().Pk())) {
-    Mensagem("Código já existe", 1);
-    return Recusa(Tela);
+bool ConfereCodigo(TTelaGenerica& Tela) {
+  TTelaProduto& T = Produto(Tela);
+  bool Aceito = ValidaCodigoProduto(Campo(Tela, "CodigoProduto").AsString(), T.TamanhoVariavel);
+  if (Aceito) {
+    BuscaProximoCodigo(Tela);
+    const std::string Texto = Codigo(Tela);
+    if (!Texto.empty() && CodigoProdutoExiste(Texto, Tela.DataSet().Pk())) {
+      Mensagem("Código já existe", 1);
+      Aceito = false;
+    } else {
+      Aceito = T.NiveisMascara <= 1 || ValidaNivelAnteriorProduto(T.cdsPaiProdutoCodigo, Texto);
+    }
   }
-  if (T.NiveisMascara > 1 && !ValidaNivelAnteriorProduto(T.cdsPaiProdutoCodigo, Texto)) return Recusa(Tela);
+  if (!Aceito) Recusa(Tela);
+  return Aceito;
+}
+
+void SaiDoCodigo(TTelaGenerica& Tela) {
+  if (!Editando(Tela) || !ConfereCodigo(Tela)) return;
   HabilitaPaginasProduto(Tela);
   AtualizaGradesDoProduto(Tela, "CodigoProduto");
   MontaCodigoBarrasDoCodigo(Tela);
 }
 
 void TeclaNoCodigo(TTelaGenerica& Tela, uint16_t& Key, uint8_t Shift) {
-  TCadProdutos& T = Produtos(Tela);
+  TTelaProduto& T = Produto(Tela);
   if (Key == Teclas::VK_DOWN && (Shift & (ssCtrl | ssAlt))) {
     Key = 0;
     if (T.BtnListaNiveis->Enabled()) T.BtnListaNiveis->Click();
@@ -218,7 +228,7 @@ std::string Reduzida(std::string Descricao) {
 }  // namespace
 
 void AtualizaGradesDoProduto(TTelaGenerica& Tela, const char* Nome) {
-  TCadProdutos& T = Produtos(Tela);
+  TTelaProduto& T = Produto(Tela);
   const auto Anterior = T.ValoresItens.find(Nome);
   if (!Editando(Tela) || Anterior == T.ValoresItens.end()) return;
   const std::string Antigo = Anterior->second, Novo = Campo(Tela, Nome).AsString();
@@ -256,7 +266,7 @@ void AplicaAtivo(TTelaGenerica& Tela) {
   if (!Marca || Tela.DataSet().State() != TDataSetState::dsEdit) return;
   const std::string Ativo = Marca->Checked() ? "S" : "N";
   Campo(Tela, "Ativo").SetAsString(Ativo);
-  TKvClientDataSet& Itens = Produtos(Tela).cdsGradeProduto;
+  TKvClientDataSet& Itens = Produto(Tela).cdsGradeProduto;
   if (Itens.IsEmpty() || CampoConfiguracaoLoja("GradeProduto").AsString() == "S") return;
   Itens.First();
   Itens.Edit();
@@ -273,13 +283,13 @@ void SaiDaDescricao(TTelaGenerica& Tela) {
   TField& Campo = Tela.DataSet().FieldByName("DescricaoAlternativa");
   const std::string Atual = Utf8::Apara(Campo.AsString());
   // The reduced description follows while the user has not written one of its own.
-  if (Atual.empty() || Atual == Utf8::Apara(Reduzida(Produtos(Tela).DescricaoEntrada)) || Atual == Utf8::Apara(Nova))
+  if (Atual.empty() || Atual == Utf8::Apara(Reduzida(Produto(Tela).DescricaoEntrada)) || Atual == Utf8::Apara(Nova))
     Campo.SetAsString(Nova);
 }
 
 void ConfereReferencia(TTelaGenerica& Tela) {
   if (!Editando(Tela)) return;
-  TCadProdutos& T = Produtos(Tela);
+  TTelaProduto& T = Produto(Tela);
   const std::string Referencia = Campo(Tela, "Referencia").AsString();
   if (Utf8::Apara(Referencia).empty()) return AtualizaGradesDoProduto(Tela, "Referencia");
   if (Referencia != T.ReferenciaEntrada) T.ReferenciaAceita = false;
@@ -386,7 +396,7 @@ void CopiaProduto(TTelaGenerica& Tela, TKvClientDataSet& Item, bool UsaGrade) {
 }  // namespace
 
 void GravaGradeUnica(TTelaGenerica& Tela) {
-  TCadProdutos& T = Produtos(Tela);
+  TTelaProduto& T = Produto(Tela);
   if (Utf8::Apara(Campo(Tela, "CodigoProduto").AsString()).empty()) BuscaProximoCodigo(Tela);
   const bool UsaGrade = CampoConfiguracaoLoja("GradeProduto").AsString() == "S";
   TKvClientDataSet& Itens = T.cdsGradeProduto;
@@ -437,7 +447,7 @@ void CustoProducao(TTelaGenerica& Tela) { AbreConHistoricoCustoProducao(&Tela, T
 void FormacaoPreco(TTelaGenerica& Tela) { AbreCadFormacaoPrecoProduto(&Tela, Tela.DataSet().Pk()); }
 
 void DuplicaProduto(TTelaGenerica& Tela) {
-  TCadProdutos& T = Produtos(Tela);
+  TTelaProduto& T = Produto(Tela);
   TKvToolBar& Barra = Tela.Barra();
   Barra.AtualizaRegistroAtual();
   const int Nova = AbreRotinaNomeada("AbreDuplicaProduto", &Tela,

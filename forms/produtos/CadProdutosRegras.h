@@ -17,8 +17,10 @@ void AplicaPadroes(TTelaGenerica& Tela);
 void AplicaConfiguracoes(TTelaGenerica& Tela);
 // The fields a product, a family code or a service may edit.
 void HabilitaPaginasProduto(TTelaGenerica& Tela);
-// Leaving the code while editing: its checks (the focus stays on a
-// refusal), the next code of a family, and the layout it calls for.
+// The code's checks, the next code of a family fetched on the way; false,
+// the focus kept on the code, on a refusal.
+bool ConfereCodigo(TTelaGenerica& Tela);
+// Leaving the code while editing: its checks, and the layout it calls for.
 void SaiDoCodigo(TTelaGenerica& Tela);
 // The next free code of the family typed, when the code is incomplete.
 void BuscaProximoCodigo(TTelaGenerica& Tela);

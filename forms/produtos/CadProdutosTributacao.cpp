@@ -18,8 +18,6 @@ namespace {
 
 namespace T = TributacaoProduto;
 
-TCadProdutos& Produtos(TTelaGenerica& Tela) { return dynamic_cast<TCadProdutos&>(Tela); }
-
 bool Editando(TTelaGenerica& Tela) {
   const TDataSetState Estado = Tela.DataSet().State();
   return Estado == TDataSetState::dsEdit || Estado == TDataSetState::dsInsert;
@@ -66,20 +64,20 @@ void AtribuiDadosClassificacao(TTelaGenerica& Tela, int Classificacao) {
 }  // namespace
 
 void EntraNaClassificacaoFiscal(TTelaGenerica& Tela) {
-  Produtos(Tela).ClassificacaoEntrada = Chave(Tela, "FK_ClassificacaoFiscalIPI");
+  dynamic_cast<TTelaProduto&>(Tela).ClassificacaoEntrada = Chave(Tela, "FK_ClassificacaoFiscalIPI");
 }
 
 void AtribuiClassificacaoFiscal(TTelaGenerica& Tela, int Classificacao) {
   if (!Editando(Tela)) return;
   Campo(Tela, "FK_ClassificacaoFiscalIPI").SetAsInteger(Classificacao);
-  Produtos(Tela).ClassificacaoEntrada = Classificacao;
+  dynamic_cast<TTelaProduto&>(Tela).ClassificacaoEntrada = Classificacao;
   if (Tela.DataSet().State() == TDataSetState::dsInsert ||
       Mensagem("Deseja atribuir Dados da Classificação Fiscal ?", 3, bmSim) == mrYes)
     AtribuiDadosClassificacao(Tela, Classificacao);
 }
 
 void SaiDaClassificacaoFiscal(TTelaGenerica& Tela) {
-  TCadProdutos& P = Produtos(Tela);
+  TTelaProduto& P = dynamic_cast<TTelaProduto&>(Tela);
   const int Classificacao = Chave(Tela, "FK_ClassificacaoFiscalIPI");
   if (!Editando(Tela) || Classificacao == P.ClassificacaoEntrada) return;
   P.ClassificacaoEntrada = Classificacao;

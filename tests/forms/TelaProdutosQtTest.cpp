@@ -13,6 +13,7 @@
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/CadProdutosECF.h"
 #include "platform/ui/qt/RenderizadorQt.h"
 #include "tests/comum/RenderizadorQtTeste.h"
 #include "tests/forms/SessaoTelas.h"
@@ -108,5 +109,54 @@ TEST(TelaProdutosQt, PaginaGradeEmPng) {
   ASSERT_TRUE(Renderizador.GravaImagem(Tela, Arquivo));
   EXPECT_FALSE(QImage(QString::fromStdString(Arquivo)).isNull());
   dynamic_cast<TButton&>(*Tela.FindComponent("BtnCancela")).Click();
+  Tela.Close();
+}
+
+// The counter-sale product screen on one panel, with the store's grid type
+// captioning its attribute row and the stock balance row of an entry
+// operation, kept as a PNG picture.
+TEST(TelaProdutosQt, TelaECFEmPng) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  TRenderizadorQtTeste Renderizador;
+  TSessaoTelas Sessao;
+  Sessao.Executa({
+      "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)",
+      "insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, TIPOTELAPRODUTO) values (1, 1, 'E')",
+      "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO)"
+      " values (95, 1, 4, 'ENTRADA', 'E')",
+      "insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUEENTRADA) values (1, 1, 95)",
+      "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA, TAMATRIBUTOCODIGOPRODUTO)"
+      " values (1, 1, 1, 'Tamanho', 'TAM', 2)",
+      "insert into CONFIGURACAOECF (PK, FK_EMPRESAS, FK_TIPOGRADE1) values (1, 1, 1)",
+      "insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL) values (1, 1, 'N')",
+      "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (1, 1, 1, 6, 'S')",
+      "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, REFERENCIA,"
+      " CODIGOBARRA, FK_TIPOPRODUTO, ATIVO, DATACADASTRO, PRECOCUSTO)"
+      " values (1, 1, 'CAM001', 'Camiseta algodão', 'Camiseta algodão', 'CA-01', 7891000100103, 1, 'S',"
+      " '2026-12-01', 12.5)",
+  });
+  RecarregaConfiguracaoLoja();
+  TCadProdutosECF Tela(nullptr);
+  ASSERT_TRUE(Tela.Abre(1));
+  Tela.Prepara(false);
+  Tela.Show();
+
+  QWidget* W = nullptr;
+  for (QWidget* J : QApplication::topLevelWidgets())
+    if (J->isVisible() && J->windowTitle() == QString::fromUtf8("Produtos - Consulta")) W = J;
+  ASSERT_NE(W, nullptr);
+  std::set<QString> Rotulos;
+  for (QLabel* L : W->findChildren<QLabel*>())
+    if (L->isVisible()) Rotulos.insert(L->text());
+  for (const char* Caption : {"Código", "Descrição Reduzida", "Código Barra", "Referência", "Preço de Custo",
+                              "Preço de Venda", "Situação Tributária do ICMS", "Tamanho", "Saldo de Estoque"}) {
+    SCOPED_TRACE(Caption);
+    EXPECT_TRUE(Rotulos.count(QString::fromUtf8(Caption)));
+  }
+  EXPECT_FALSE(Rotulos.count(QString::fromUtf8("Tipo Grade 2")));
+  const std::string Arquivo = std::string(PASTA_SAIDA) + "/TelaProdutosECF.png";
+  std::filesystem::remove(Arquivo);
+  ASSERT_TRUE(Renderizador.GravaImagem(Tela, Arquivo));
+  EXPECT_FALSE(QImage(QString::fromStdString(Arquivo)).isNull());
   Tela.Close();
 }

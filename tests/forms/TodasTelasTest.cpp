@@ -49,11 +49,16 @@ std::vector<const DefinicaoCampo*> Campos(const DefinicaoTela& T) {
   auto Junta = [&R](const std::vector<DefinicaoCampo>& C) {
     for (const DefinicaoCampo& Campo : C) R.push_back(&Campo);
   };
+  // A group the screen does not show has no controls.
+  auto JuntaGrupos = [&Junta](const std::vector<DefinicaoGrupo>& Grupos) {
+    for (const DefinicaoGrupo& G : Grupos)
+      if (!G.Visivel || G.Visivel()) Junta(G.Campos);
+  };
   Junta(T.Campos);
-  for (const DefinicaoGrupo& G : T.Grupos) Junta(G.Campos);
+  JuntaGrupos(T.Grupos);
   for (const DefinicaoPagina& P : T.Paginas) {
     Junta(P.Campos);
-    for (const DefinicaoGrupo& G : P.Grupos) Junta(G.Campos);
+    JuntaGrupos(P.Grupos);
   }
   return R;
 }

@@ -1,0 +1,97 @@
+#include "forms/produtos/TelaProduto.h"
+
+#include <cstdint>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomEditChar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/DMKovraLoja.h"
+#include "Lib/core/KvAmbiente.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/produtos/CadProdutosRegras.h"
+#include "forms/produtos/CodigoProdutoTela.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/ui/Controles.h"
+
+TTelaProduto::TTelaProduto(TComponent* Dono, const DefinicaoTela& Definicao)
+    : TTelaGenerica(Dono, Definicao),
+      cdsGradeProduto(Detalhe("GradeProduto") ? Detalhe("GradeProduto")->DataSet : FItensAninhados) {
+  const auto Liga = [this](TKvClientDataSet& D, const char* Provedor) {
+    D.RemoteServer = &Modulo();
+    D.ProviderName = Provedor;
+  };
+  LigaServicosCodigoProduto(Modulo(), cdsProximoCodigoProduto, cdsPaiProdutoCodigo, cdsConfigCodigoBarra,
+                            [this] { return DataSet().FieldByName("CodigoProduto").AsString(); });
+  Liga(cdsComposicaoGradeProdutoAux, "dspComposicaoGradeProduto");
+  auto Abertura = DataSet().AfterOpen;
+  DataSet().AfterOpen = [this, Abertura](TClientDataSet& D) {
+    if (Abertura) Abertura(D);
+    if (&cdsGradeProduto == &FItensAninhados) FItensAninhados.SetDataSetField(&D.FieldByName("QGradeProduto"));
+    cdsComposicaoGradeProduto.SetDataSetField(&cdsGradeProduto.FieldByName("QComposicaoGradeProduto"));
+  };
+
+  TWinControl* Codigo = ControleDoCampo("CodigoProduto");
+  BtnListaNiveis = new TSpeedButton(this);
+  BtnListaNiveis->SetName("BtnListaNiveis");
+  BtnListaNiveis->SetParent(Codigo->Parent());
+  BtnListaNiveis->SetBounds(Codigo->Left() + Codigo->Width() + 2, Codigo->Top(), 23, Codigo->Height());
+  BtnListaNiveis->SetHint("Lista de Níveis - [Ctrl + Seta para Baixo]");
+  BtnListaNiveis->SetEnabled(false);
+  BtnListaNiveis->OnClick = [this](TComponent*) { RegrasCadProdutos::ListaNiveis(*this); };
+  auto Tecla = Codigo->OnKeyDown;
+  Codigo->OnKeyDown = [this, Tecla](TComponent* Sender, uint16_t& Key, TShiftState Shift) {
+    if (Tecla) Tecla(Sender, Key, Shift);
+    RegrasCadProdutos::TeclaNoCodigo(*this, Key, Shift);
+  };
+
+  auto Edicao = Barra().OnAfterModoEdicao;
+  Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
+    if (Edicao) Edicao(Sender);
+    BtnListaNiveis->SetEnabled(true);
+    cdsComposicaoGradeProdutoAux.Reabre();
+    ReferenciaAceita = Barra().Modo() == 2;
+    ValoresItens.clear();
+    for (const char* Nome : {"CodigoProduto", "Descricao", "DescricaoAlternativa", "Referencia", "CodigoBarra"})
+      ValoresItens[Nome] = DataSet().FieldByName(Nome).AsString();
+  };
+  auto Consulta = Barra().OnAfterModoConsulta;
+  Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
+    if (Consulta) Consulta(Sender);
+    BtnListaNiveis->SetEnabled(false);
+    cdsComposicaoGradeProdutoAux.Close();
+  };
+  auto& Grava = dynamic_cast<TBtnGrava&>(*Barra().BotaoGrava());
+  auto Gravou = Grava.OnAfterClick;
+  Grava.OnAfterClick = [this, Gravou](TComponent* Sender) {
+    if (Gravou) Gravou(Sender);
+    if (!Preenchido || DataSet().State() != TDataSetState::dsBrowse || cdsGradeProduto.IsEmpty()) return;
+    ItemGravado = cdsGradeProduto.FieldByName("Pk").AsInteger();
+    SetModalResult(mrOk);
+  };
+  auto Confirma = Grava.BeforeCommit;
+  Grava.BeforeCommit = [this, &Grava, Confirma](TComponent* Sender) {
+    if (Confirma) Confirma(Sender);
+    if (cdsComposicaoGradeProdutoAux.Active() && cdsComposicaoGradeProdutoAux.ChangeCount() > 0 &&
+        cdsComposicaoGradeProdutoAux.ApplyUpdates(0) != 0)
+      Grava.InterrompeProcesso();
+  };
+}
+
+void TTelaProduto::Prepara(bool RetornaGradeProduto) {
+  for (TKvClientDataSet* D : {&cdsProximoCodigoProduto, &cdsPaiProdutoCodigo, &cdsConfigCodigoBarra})
+    if (D->Params.Count() == 0) D->FetchParams();
+  RecarregaConfiguracaoLoja();
+  cdsConfigCodigoBarra.Reabre();
+  const TMascaraCodigoProduto Lida = LeMascaraCodigoProduto();
+  Mascara = Lida.Mascara;
+  NiveisMascara = Lida.Niveis;
+  TamanhoVariavel = Lida.TamanhoVariavel;
+  if (auto* Codigo = dynamic_cast<TKvCustomEditChar*>(ControleDoCampo("CodigoProduto"))) {
+    Codigo->AtribuiPicture(Mascara);
+    // The picture blanks the edit: the controls show the row again.
+    DataSet().DisableControls();
+    DataSet().EnableControls();
+  }
+  RetornaGrade = RetornaGradeProduto;
+}

@@ -1,0 +1,305 @@
+// The counter-sale product screen reached through the product registration
+// when the store's TipoTelaProduto is "E": the opening stock entry saved in
+// the product's transaction, the label list of the products inserted, and
+// the balance shown read-only on a change.
+#include "forms/produtos/CadProdutosECF.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibToolBar.h"
+#include "Lib/core/LibFuncoesLoja.h"
+#include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/SelImpEtiquetaProdutos.h"
+#include "platform/data/Field.h"
+#include "platform/interacao/Interacao.h"
+#include "platform/ui/Controles.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/SemJanela.h"
+#include "tests/forms/SessaoTelas.h"
+
+namespace {
+
+// Company 1 with the counter-sale screen, a one-level alphanumeric code of 6,
+// price table 1, unit 5 and entry operation 95.
+class CadProdutosECF : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Sessao.Executa({
+        "insert into MASCARAPRODUTO (PK, FK_EMPRESAS, TAMANHOVARIAVELULTIMONIVEL) values (1, 1, 'N')",
+        "insert into NIVELMASCARAPRODUTO (PK, FK_MASCARAPRODUTO, CODIGO, TAMANHO, ALFANUMERICO) values (1, 1, 1, 6, 'S')",
+        "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO) values (5, 1, 'UN', 'UNIDADE')",
+        "insert into OPFISICAESTOQUE (PK, FK_GRUPOEMPRESAS, CODIGOOPFISICAESTOQUE, DESCRICAO, PRIMEIROLANCAMENTO)"
+        " values (95, 1, 4, 'ENTRADA', 'E')",
+        "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO) values (1, 1, 1, 'VAREJO')",
+        "insert into CONFIGURACAOLOJA (PK, FK_EMPRESAS) values (1, 1)",
+        "insert into CONFIGURACAOVENDAS (PK, FK_EMPRESAS, FK_TABELAPRECOVENDA1) values (1, 1, 1)",
+        "insert into CONFIGURACAOGERAL (PK, FK_EMPRESAS, TIPOTELAPRODUTO) values (1, 1, 'E')",
+    });
+    RecarregaConfiguracaoLoja();
+  }
+  void OperacaoEntrada(int Operacao) {
+    Sessao.Executa({"update or insert into CONFIGURACAOESTOQUE (PK, FK_EMPRESAS, FK_OPFISICAESTOQUEENTRADA) values"
+                    " (1, 1, " + (Operacao ? std::to_string(Operacao) : std::string("null")) +
+                    ") matching (FK_EMPRESAS)"});
+    RecarregaConfiguracaoLoja();
+  }
+  static TField& Campo(TCadProdutosECF& T, const char* Nome) { return T.DataSet().FieldByName(Nome); }
+  // A new product of that code with cost 2,50 and the opening quantity typed.
+  static void Insere(TCadProdutosECF& T, const std::string& Codigo, double Quantidade, bool Inclui = true) {
+    if (Inclui) T.Barra().BotaoInclue()->Click();
+    ASSERT_EQ(T.DataSet().State(), TDataSetState::dsInsert);
+    Campo(T, "CodigoProduto").SetAsString(Codigo);
+    Campo(T, "DescricaoAlternativa").SetAsString("ARRUELA " + Codigo);
+    Campo(T, "Descricao").SetAsString("ARRUELA " + Codigo);
+    Campo(T, "FK_UnidadeEstoque").SetAsInteger(5);
+    Campo(T, "FK_TipoCodigoBarras").SetAsInteger(1);
+    Campo(T, "FK_SituacaoTributariaIcms").SetAsInteger(1);
+    Campo(T, "PrecoCusto").SetAsFloat(2.5);
+    Campo(T, "CalcSaldoEstoque").SetAsFloat(Quantidade);
+    T.Barra().BotaoGrava()->Click();
+  }
+
+  // The insertion the save continued with is left.
+  void Fecha(TCadProdutosECF& T) {
+    if (T.DataSet().State() != TDataSetState::dsBrowse) {
+      Roteiro.Responde("Sim");
+      T.Barra().BotaoCancela()->Click();
+    }
+    T.SetModalResult(mrCancel);
+  }
+
+  TSessaoTelas Sessao;
+  TDriverSemJanela Janelas;
+  TRoteiroInteracao Roteiro;
+};
+
+TEST_F(CadProdutosECF, EstoqueInicialGravadoComOProduto) {
+  const struct {
+    double Quantidade;
+    int Operacao;
+    const char* Lancamento;  // quantity, unit value, total, operation
+    int Etiquetas;
+  } Casos[] = {{12, 95, "12.000000 2.500000 30.00 95", 12},
+               {0, 95, "nenhuma", 0},
+               {-3, 95, "-3.000000 2.500000 -7.50 95", -3},
+               {12, 0, "nenhuma", 12},
+               {2.5, 95, "2.500000 2.500000 6.25 95", 2},
+               {3.5, 95, "3.500000 2.500000 8.75 95", 4}};
+  int N = 0;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::to_string(C.Quantidade) + " op " + std::to_string(C.Operacao));
+    OperacaoEntrada(C.Operacao);
+    const std::string Codigo = "ECF00" + std::to_string(++N);
+    int Etiquetas = -99;
+    bool SaldoVisivel = true;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadProdutosECF&>(F);
+      SaldoVisivel = T.ControleDoCampo("CalcSaldoEstoque") != nullptr;
+      Insere(T, Codigo, SaldoVisivel ? C.Quantidade : 0);
+      ASSERT_EQ(T.cdsImpressaoEtiquetas.RecordCount(), 1);
+      Etiquetas = T.cdsImpressaoEtiquetas.FieldByName("CalcQtdeEtiquetas").AsInteger();
+      Fecha(T);
+    });
+    AbreCadProdutos(nullptr, 0, false);
+    EXPECT_EQ(SaldoVisivel, C.Operacao != 0);
+    EXPECT_EQ(Etiquetas, C.Operacao ? C.Etiquetas : 0);
+    EXPECT_EQ(Sessao.Valor("select count(*) from PRODUTOS where CODIGOPRODUTO = '" + Codigo + "'"), "1");
+    const std::string Lancamento = Sessao.Valor(
+        "select L.QUANTIDADE || ' ' || L.VALORUNITARIO || ' ' || L.VALORTOTAL || ' ' || L.FK_OPFISICAESTOQUE"
+        " from LANCAMENTOESTOQUE L join GRADEPRODUTO G on G.PK = L.FK_GRADEPRODUTOS"
+        " where G.CODIGOPRODUTO = '" + Codigo + "' and L.FK_UNIDADEMEDIDA = 5 and L.FK_EMPRESAS = 1"
+        " and L.DATALANCAMENTO = (select DATACADASTRO from PRODUTOS where CODIGOPRODUTO = '" + Codigo + "')");
+    EXPECT_EQ(Lancamento, C.Lancamento);
+  }
+}
+
+// Product 1 "ECF100" with its item 11, unit 5 and a balance of 7 in the
+// stock's movement; price rows of table 1 (code 2, the store's) at 5,00 and
+// of table 3 (code 1) at 4,00.
+class CadProdutosECFExistente : public CadProdutosECF {
+protected:
+  void SetUp() override {
+    CadProdutosECF::SetUp();
+    OperacaoEntrada(95);
+    Sessao.Executa({
+        "update TABELAPRECOVENDA set CODIGOTABELAPRECO = 2 where PK = 1",
+        "insert into TABELAPRECOVENDA (PK, FK_GRUPOEMPRESAS, CODIGOTABELAPRECO, DESCRICAO) values (3, 1, 1, 'PROMO')",
+        "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA, FK_UNIDADEESTOQUE,"
+        " FK_UNIDADECOMPRA, FK_UNIDADESAIDA, FK_TIPOCODIGOBARRAS, FK_SITUACAOTRIBUTARIAICMS, PRECOCUSTO, DATACADASTRO)"
+        " values (1, 1, 'ECF100', 'PORCA', 'PORCA', 5, 5, 5, 1, 1, 2, '2026-01-05')",
+        "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (11, 1, 'ECF100', 'PORCA')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, DATAATUALIZACAO, TIPOATUALIZACAO)"
+        " values (41, 1, 1, 5, '2026-01-05', 'M')",
+        "insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR, DATAATUALIZACAO, TIPOATUALIZACAO)"
+        " values (43, 1, 3, 4, '2026-01-05', 'M')",
+        "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_GRADEPRODUTO, DATALANCAMENTO, QUANTIDADE, TIPOENTRADASAIDA)"
+        " values (1, 1, 11, '2026-01-05', 7, 'E')",
+    });
+  }
+};
+
+// Altering shows the item's balance, read-only, and posts no stock; the
+// price edited is the row of the lowest-coded table, and a price of 0
+// deletes that row.
+TEST_F(CadProdutosECFExistente, AlteracaoMostraOSaldoEEditaOPrimeiroPreco) {
+  const struct {
+    double Preco;
+    const char* Precos;  // table: value, by table
+  } Casos[] = {{4.5, "1 5.000000, 3 4.500000"}, {0, "1 5.000000"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Preco);
+    Sessao.Executa({"update or insert into PRECOVENDA (PK, FK_PRODUTOS, FK_TABELAPRECOVENDA, VALOR) values"
+                    " (43, 1, 3, 4) matching (PK)"});
+    double Saldo = -1, Mostrado = -1;
+    bool SaldoEditavel = true;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadProdutosECF&>(F);
+      Saldo = Campo(T, "CalcSaldoEstoque").AsFloat();
+      TKvClientDataSet& Precos = T.Linha("PrecoVenda")->DataSet;
+      Mostrado = Precos.FieldByName("Valor").AsFloat();
+      T.Barra().BotaoAltera()->Click();
+      ASSERT_EQ(T.DataSet().State(), TDataSetState::dsEdit);
+      SaldoEditavel = T.ControleDoCampo("CalcSaldoEstoque")->Enabled();
+      if (Precos.State() == TDataSetState::dsBrowse) Precos.Edit();
+      Precos.FieldByName("Valor").SetAsFloat(C.Preco);
+      T.Barra().BotaoGrava()->Click();
+      EXPECT_EQ(T.DataSet().State(), TDataSetState::dsBrowse) << ::testing::PrintToString(Roteiro.Textos());
+      EXPECT_TRUE(T.cdsImpressaoEtiquetas.IsEmpty());
+      Fecha(T);
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_DOUBLE_EQ(Saldo, 7);
+    EXPECT_DOUBLE_EQ(Mostrado, 4);
+    EXPECT_FALSE(SaldoEditavel);
+    EXPECT_EQ(Sessao.Valor("select count(*) from LANCAMENTOESTOQUE"), "0");
+    EXPECT_EQ(Sessao.Valor("select list(FK_TABELAPRECOVENDA || ' ' || VALOR, ', ') from"
+                           " (select FK_TABELAPRECOVENDA, VALOR from PRECOVENDA where FK_PRODUTOS = 1 order by 1)"),
+              C.Precos);
+  }
+}
+
+// A store without grid-type descriptions shows no attribute rows; with
+// grid types 0 a new product gets its item and no composition.
+TEST_F(CadProdutosECF, SemTiposDeGradeSoOItem) {
+  bool TemAtributos = true;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TCadProdutosECF&>(F);
+    TemAtributos = T.FindComponent("DBLCBAtributoGrade1") || T.FindComponent("DBLCBAtributoGrade2");
+    Insere(T, "ECF010", 0);
+    Fecha(T);
+  });
+  AbreCadProdutos(nullptr, 0, false);
+  EXPECT_FALSE(TemAtributos);
+  EXPECT_EQ(Sessao.Valor("select count(*) from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+                         " where P.CODIGOPRODUTO = 'ECF010' and G.CODIGOPRODUTO = 'ECF010'"), "1");
+  EXPECT_EQ(Sessao.Valor("select count(*) from COMPOSICAOGRADEPRODUTO"), "0");
+  EXPECT_EQ(Sessao.Valor("select count(*) from GRADESPOSSIVEISPRODUTO"), "0");
+}
+
+// Grid type 1 "TAMANHO" with attributes 11 and 12: its row captioned by
+// the type, the attribute chosen on the insertion composes the item.
+TEST_F(CadProdutosECF, AtributoDaGradeComponheOItem) {
+  Sessao.Executa({
+      "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA, TAMATRIBUTOCODIGOPRODUTO)"
+      " values (1, 1, 1, 'TAMANHO', 'TAM', 2)",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (11, 1, 1,"
+      " 'GRANDE', 'G')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (12, 1, 2,"
+      " 'PEQUENO', 'P')",
+      "insert into CONFIGURACAOECF (PK, FK_EMPRESAS, FK_TIPOGRADE1) values (1, 1, 1)",
+  });
+  RecarregaConfiguracaoLoja();
+  const std::string Composicao =
+      "select list(A.FK_ATRIBUTOSTIPOSGRADE) from COMPOSICAOGRADEPRODUTO C"
+      " join ATRIBUTOSGRADEPOSSIVIESPRODUTO A on A.PK = C.FK_ATRIBUTOSGRADEPOSSIVEISPRODU"
+      " join GRADEPRODUTO G on G.PK = C.FK_GRADEPRODUTO where G.CODIGOPRODUTO = 'ECF020'";
+  std::string Rotulo;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TCadProdutosECF&>(F);
+    auto* Combo = dynamic_cast<TWinControl*>(T.FindComponent("DBLCBAtributoGrade1"));
+    ASSERT_NE(Combo, nullptr);
+    for (TControl* C : Combo->Parent()->Controls())
+      if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Combo) Rotulo = L->Caption();
+    T.Barra().BotaoInclue()->Click();
+    Campo(T, "CalcAtributoGrade1").SetAsInteger(11);
+    Insere(T, "ECF020", 0, false);
+    Fecha(T);
+  });
+  AbreCadProdutos(nullptr, 0, false);
+  EXPECT_EQ(Rotulo, "TAMANHO");
+  EXPECT_EQ(Sessao.Valor(Composicao), "11");
+  EXPECT_EQ(Sessao.Valor("select count(*) from GRADESPOSSIVEISPRODUTO where FK_TIPOSGRADE = 1"), "1");
+}
+
+// A failure writing the opening entry leaves nothing of the product.
+TEST_F(CadProdutosECF, FalhaNoLancamentoNaoGravaOProduto) {
+  OperacaoEntrada(95);
+  Sessao.Executa({"create exception E_LANCAMENTO 'Lançamento recusado'",
+                  "create trigger T_RECUSA_LANCAMENTO for LANCAMENTOESTOQUE before insert as begin"
+                  " exception E_LANCAMENTO; end"});
+  bool Inserindo = false;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TCadProdutosECF&>(F);
+    Insere(T, "ECF030", 12);
+    Inserindo = T.Barra().Modo() == 1 && T.cdsImpressaoEtiquetas.IsEmpty();
+    Fecha(T);
+  });
+  AbreCadProdutos(nullptr, 0, false);
+  EXPECT_TRUE(Inserindo);
+  for (const char* Tabela : {"PRODUTOS", "GRADEPRODUTO", "PRECOVENDA", "LANCAMENTOESTOQUE"})
+    EXPECT_EQ(Sessao.Valor(std::string("select count(*) from ") + Tabela), "0") << Tabela;
+}
+
+// An invoice item's product on the counter-sale screen: prefilled, without
+// the supplier, a barcode without digits as none and an origin of 0 as the
+// default 1; the save closes the screen answering the new grid item.
+TEST_F(CadProdutosECF, ProdutoDoItemDaNota) {
+  Sessao.Executa({"update CONFIGURACAOGERAL set DESTINOCODPRODIMPORTAXML = 'C' where FK_EMPRESAS = 1",
+                  "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, FORNECEDOR) values (7, 1, 7, 'AÇO SA', 'S')"});
+  RecarregaConfiguracaoLoja();
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TCadProdutosECF&>(F);
+    ASSERT_EQ(T.DataSet().State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Campo(T, "CodigoProduto").AsString(), "ADT001");
+    EXPECT_EQ(Campo(T, "DescricaoAlternativa").AsString(), "ADITIVO " + std::string(52, 'X'));
+    EXPECT_EQ(Campo(T, "CodigoBarra").AsLargeInt(), 0);
+    EXPECT_EQ(Campo(T, "FK_OrigemMercadoria").AsInteger(), 1);
+    EXPECT_NEAR(Campo(T, "PrecoCusto").AsFloat(), 2.5, 1e-9);
+    Campo(T, "FK_TipoCodigoBarras").SetAsInteger(1);
+    T.Barra().BotaoGrava()->Click();
+  });
+  const int Item = CadastraProdutoDoItemXML(nullptr, "adt001", "ADITIVO " + std::string(72, 'X'), "SEM GTIN", 5, "", "",
+                                            0, 1, 2.5, 7);
+  EXPECT_EQ(std::to_string(Item), Sessao.Valor("select G.PK from GRADEPRODUTO G join PRODUTOS P on P.PK = G.FK_PRODUTOS"
+                                               " where P.CODIGOPRODUTO = 'ADT001'"));
+  EXPECT_EQ(Sessao.Valor("select char_length(DESCRICAO) || ' ' || FK_UNIDADEESTOQUE || ' ' || FK_UNIDADECOMPRA"
+                         " from PRODUTOS where CODIGOPRODUTO = 'ADT001'"),
+            "80 5 5");
+  EXPECT_EQ(Sessao.Valor("select count(*) from FORNECEDORPRODUTO"), "0");
+}
+
+// "Eti&quetas" before any insertion: an empty list with the current product.
+TEST_F(CadProdutosECFExistente, EtiquetasSemInclusoes) {
+  int Produto = -1, Etiquetas = -1;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto* Botao = dynamic_cast<TControl*>(F.FindComponent("BtnEtiquetas"));
+    ASSERT_NE(Botao, nullptr);
+    TDriverSemJanela::Clica(*Botao);
+    F.SetModalResult(mrCancel);
+  });
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& Selecao = dynamic_cast<TSelImpEtiquetaProdutos&>(F);
+    Produto = Selecao.PkProduto;
+    Etiquetas = Selecao.cdsSelecaoEtiquetas.RecordCount();
+    F.SetModalResult(mrCancel);
+  });
+  AbreCadProdutos(nullptr, 1, false);
+  EXPECT_EQ(Produto, 1);
+  EXPECT_EQ(Etiquetas, 0);
+}
+
+}  // namespace
