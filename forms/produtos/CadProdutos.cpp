@@ -647,6 +647,8 @@ extern const DefinicaoTela CadProdutos{
                 {"BtnGravaGrupoPorProduto", "OnClick", R::ConfereGrupo},
                 {"TbGrupoPorProduto", "AfterModoEdicao", R::HabilitaBotoesDetalhes},
                 {"TbGrupoPorProduto", "AfterModoConsulta", R::HabilitaBotoesDetalhes},
+                {"cdsProdutos", "AfterScroll", R::MostraUnidadeEstoque},
+                {"cdsProdutos", "FK_UnidadeEstoque.OnChange", R::MostraUnidadeEstoque},
                 {"cdsConversaoUnidade", "AfterInsert", R::NovaConversao},
                 {"cdsConversaoUnidade", "FK_UnidadeMedida.OnChange", R::MudaUnidadeConversao},
                 {"BtnAlteraConversaoUnidade", "OnClick",

@@ -100,6 +100,8 @@ public:
   TSpeedButton* BtnEmailArquivo = nullptr;
   // "Custo Total Produto": the sum of the components' costs.
   TEdit* EdCustoTotalProduto = nullptr;
+  // The product's stock unit beside its conversions, read-only.
+  TEdit* EdUnidadeEstoque = nullptr;
   // The measure's limits as they were on entering their fields.
   double MinimoEntrada = 0, MaximoEntrada = 0;
   // The import content's values as they were on entering their fields.

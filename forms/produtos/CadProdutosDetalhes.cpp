@@ -129,6 +129,28 @@ void PreparaDetalhes(TCadProdutos& T) {
     T.EdCustoTotalProduto->SetTabStop(false);
   }
   {
+    // At the end of the unit's row, the unit's description edit made shorter for it.
+    auto& Descricao = dynamic_cast<TControl&>(*T.FindComponent("EdFK_UnidadeMedidaConversaoUnidade"));
+    const int Fim = Descricao.Left() + Descricao.Width();
+    Descricao.SetWidth(Descricao.Width() - 130);
+    auto* Rotulo = new TLabel(&T);
+    Rotulo->SetName("LbUnidadeEstoque");
+    Rotulo->SetParent(Descricao.Parent());
+    Rotulo->SetCaption("Estoque");
+    Rotulo->SetBounds(Fim - 122, Descricao.Top() + 3, 45, 13);
+    T.EdUnidadeEstoque = new TEdit(&T);
+    T.EdUnidadeEstoque->SetName("EdUnidadeEstoque");
+    T.EdUnidadeEstoque->SetParent(Descricao.Parent());
+    T.EdUnidadeEstoque->SetBounds(Fim - 72, Descricao.Top(), 72, Descricao.Height());
+    T.EdUnidadeEstoque->SetReadOnly(true);
+    T.EdUnidadeEstoque->SetTabStop(false);
+    const auto Cancelou = T.DataSet().AfterCancel;
+    T.DataSet().AfterCancel = [&T, Cancelou](TClientDataSet& D) {
+      if (Cancelou) Cancelou(D);
+      MostraUnidadeEstoque(T);
+    };
+  }
+  {
     TWinControl* Arquivo = T.Detalhe("Documentos")->Controles.at("ARQUIVO");
     const auto BotaoArquivo = [&T, Arquivo](const char* Nome, const char* Caption, int Deslocamento, auto Acao) {
       auto* B = new TSpeedButton(&T);
@@ -225,6 +247,13 @@ void MudaUnidadeConversao(TTelaGenerica& Tela) {
   auto Q = Linha("select CODIGOUNIDADE, DESCRICAO from UNIDADEMEDIDA where PK = :PK",
                  C.FieldByName("FK_UnidadeMedida").AsInteger());
   Copia(C, *Q, {{"CodigoUnidade", "CODIGOUNIDADE"}, {"DescricaoUnidade", "DESCRICAO"}});
+}
+
+void MostraUnidadeEstoque(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  const TField& Unidade = T.DataSet().FieldByName("FK_UnidadeEstoque");
+  const TValor Codigo = Unidade.IsNull() ? TValor() : ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", Unidade.AsInteger());
+  T.EdUnidadeEstoque->SetText(Codigo.EhNulo() ? std::string() : Codigo.ComoTexto());
 }
 
 void ConfereConversaoEmbalagem(TTelaGenerica& Tela, const char* Botao) {

@@ -195,6 +195,8 @@ void SelecaoGrupos(TTelaGenerica& Tela);
 // Conversions: new ones multiply; the package unit's is changed only on the main page.
 void NovaConversao(TTelaGenerica& Tela);
 void MudaUnidadeConversao(TTelaGenerica& Tela);
+// The stock unit's code shown in the conversions box.
+void MostraUnidadeEstoque(TTelaGenerica& Tela);
 void ConfereConversaoEmbalagem(TTelaGenerica& Tela, const char* Botao);
 // The inventory posting of the current grid item, by batch, serial number
 // or quantity; the record read again after a posting.

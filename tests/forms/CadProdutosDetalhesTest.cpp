@@ -154,6 +154,22 @@ TEST_F(DetalhesProduto, ConversaoDaEmbalagem) {
   EXPECT_EQ(Itens("ConversaoUnidade").FieldByName("MultiplicacaoDivisao").AsString(), "M");
 }
 
+// The stock unit shows read-only beside the conversions, following the
+// product's unit while it is edited and back after a cancel.
+TEST_F(DetalhesProduto, UnidadeEstoqueNasConversoes) {
+  Abre();
+  ASSERT_NE(Tela->EdUnidadeEstoque, nullptr);
+  EXPECT_TRUE(Tela->EdUnidadeEstoque->ReadOnly());
+  EXPECT_LE(Tela->EdUnidadeEstoque->Left() + Tela->EdUnidadeEstoque->Width(), Tela->EdUnidadeEstoque->Parent()->Width());
+  EXPECT_EQ(Tela->EdUnidadeEstoque->Text(), "PC");
+  Tela->DataSet().FieldByName("FK_UnidadeEstoque").SetAsInteger(8);
+  EXPECT_EQ(Tela->EdUnidadeEstoque->Text(), "CX");
+  Roteiro.Responde("Sim");
+  Clica("BtnCancela");
+  ASSERT_EQ(Tela->DataSet().State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(Tela->EdUnidadeEstoque->Text(), "PC");
+}
+
 // One record without code at a time; a transmitted one keeps as it is; the
 // content from the imported share over the average price.
 TEST_F(DetalhesProduto, ConteudoImportacao) {
