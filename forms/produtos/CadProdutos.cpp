@@ -680,6 +680,7 @@ extern const DefinicaoTela CadProdutos{
                 {"cdsFasesProducao", "AfterInsert", R::NovaFase},
                 {"cdsFasesProducao", "FK_FasesProducao.OnChange", R::MudaFase},
                 {"cdsFerramentas", "FK_Ferramentas.OnChange", R::MudaFerramenta},
+                {"DBEDObservacaoFerramentas", "OnExit", R::SaiDaDescricao},
                 {"cdsMedidasProduto", "AfterInsert", R::NovaMedida},
                 {"cdsMedidasProduto", "FK_Medidas.OnChange", R::MudaMedida},
                 {"DBEDMinimoMedidasProduto", "OnExit", R::CalculaMedidaIdeal},

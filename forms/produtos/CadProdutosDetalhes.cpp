@@ -169,6 +169,15 @@ void PreparaDetalhes(TCadProdutos& T) {
       Grade->OnDblClick = [&T](TComponent*) { AbreDocumento(T); };
   }
   LigaNaturezasOperacao(T);
+  // Enter does not leave the tool's observation.
+  {
+    TWinControl* Observacao = T.Detalhe("Ferramentas")->Controles.at("OBSERVACAO");
+    const auto Tecla = Observacao->OnKeyDown;
+    Observacao->OnKeyDown = [Tecla](TComponent* Sender, uint16_t& Key, TShiftState Shift) {
+      if (Key == Teclas::VK_RETURN) Key = 0;
+      else if (Tecla) Tecla(Sender, Key, Shift);
+    };
+  }
   for (auto [Nome, Entrada] : {std::pair{"MINIMO", &T.MinimoEntrada}, std::pair{"MAXIMO", &T.MaximoEntrada}}) {
     TWinControl* C = T.Detalhe("MedidasProduto")->Controles.at(Nome);
     auto Entra = C->OnEnter;

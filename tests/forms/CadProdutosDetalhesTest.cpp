@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
@@ -242,6 +243,26 @@ TEST_F(DetalhesProduto, ProducaoComposicaoEMedidas) {
   Roteiro.Responde("Sim");
   Digita("MedidasProduto", "MINIMO", TValor::Real(1));
   EXPECT_NEAR(Itens("MedidasProduto").FieldByName("Ideal").AsFloat(), 2.5, 1e-9);
+}
+
+// Enter stays in the tool's observation; leaving it carries a changed
+// product description to the grid item, as leaving the description does.
+TEST_F(DetalhesProduto, ObservacaoDaFerramenta) {
+  Sessao.Executa({"insert into FERRAMENTAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (1, 1, 1, 'CHAVE')"});
+  Abre();
+  Clica("BtnInclueFerramentas");
+  Itens("Ferramentas").FieldByName("FK_Ferramentas").SetAsInteger(1);
+  TWinControl* Observacao = Controle("Ferramentas", "OBSERVACAO");
+  // Even where the user's settings make Enter move on.
+  ASSERT_TRUE(GravaPropriedadeOrdinal(Observacao, "Kovra.TabEnter", 1));
+  Tela->FocusControl(Observacao);
+  ASSERT_EQ(Tela->ActiveControl(), Observacao);
+  TDriverSemJanela::Pressiona(Teclas::VK_RETURN);
+  EXPECT_EQ(Tela->ActiveControl(), Observacao);
+  Tela->DataSet().FieldByName("Descricao").SetAsString("PARAFUSO SEXTAVADO");
+  Tela->FocusControl(Tela->ControleDoCampo("DescricaoAlternativa"));
+  Tela->cdsGradeProduto.First();
+  EXPECT_EQ(Tela->cdsGradeProduto.FieldByName("Descricao").AsString(), "PARAFUSO SEXTAVADO");
 }
 
 // An entry operation offers the entry natures and never the final consumer's.
