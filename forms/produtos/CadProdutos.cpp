@@ -688,6 +688,8 @@ extern const DefinicaoTela CadProdutos{
                 {"cdsOpNotaProduto", "FK_OPNOTAFISCAL.OnChange", R::MudaOperacao},
                 {"TbOpNotaProduto", "AfterModoEdicao", R::EntraNaOperacao},
                 {"cdsDocumentos", "Arquivo.OnChange", R::MudaArquivo},
+                {"cdsDocumentos", "Arquivo.OnChange", R::MostraIconeDocumento},
+                {"cdsDocumentos", "AfterScroll", R::MostraIconeDocumento},
                 {"BtnGravaDocumentos", "OnAfterClick", R::GravouDocumento},
                 {"TbDocumentos", "AfterModoEdicao", R::HabilitaBotoesDetalhes},
                 {"TbDocumentos", "AfterModoConsulta", R::HabilitaBotoesDetalhes},

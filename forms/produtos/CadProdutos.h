@@ -12,6 +12,7 @@ class TPopupMenu;
 class TKvStatusBar;
 class TSpeedButton;
 class TButton;
+class TImage;
 
 class TCadProdutos : public TTelaGenerica {
 public:
@@ -98,6 +99,7 @@ public:
   TButton* BtnAjustaSaldoEstoque = nullptr;
   TSpeedButton* BtnAbreArquivo = nullptr;
   TSpeedButton* BtnEmailArquivo = nullptr;
+  TImage* ImIconeDocumento = nullptr;
   // "Custo Total Produto": the sum of the components' costs.
   TEdit* EdCustoTotalProduto = nullptr;
   // The product's stock unit beside its conversions, read-only.

@@ -17,6 +17,7 @@
 #include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/printing/KvImagens.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/CadProdutos.h"
@@ -165,6 +166,10 @@ void PreparaDetalhes(TCadProdutos& T) {
     T.BtnAbreArquivo = BotaoArquivo("BtnAbreArquivo", "...", 0, EscolheArquivoDocumento);
     T.BtnEmailArquivo = BotaoArquivo("BtnEmailArquivo", "@", 25, EnviaDocumentoPorEmail);
     T.BtnEmailArquivo->SetHint("Envia o arquivo por e-mail");
+    T.ImIconeDocumento = new TImage(&T);
+    T.ImIconeDocumento->SetName("ImIconeDocumento");
+    T.ImIconeDocumento->SetParent(Arquivo->Parent());
+    T.ImIconeDocumento->SetBounds(Arquivo->Left() + Arquivo->Width() + 56, Arquivo->Top(), 32, 32);
     if (TKvDbGrid* Grade = T.Detalhe("Documentos")->Grid)
       Grade->OnDblClick = [&T](TComponent*) { AbreDocumento(T); };
   }
@@ -534,6 +539,14 @@ void HabilitaNumeroImagem(TTelaGenerica& Tela) {
   TKvClientDataSet& D = Itens(Tela, "Documentos");
   const bool Imagem = ArquivoDeImagem(D.FieldByName("Arquivo").AsString());
   Tela.Detalhe("Documentos")->Controles.at("NUMEROIMAGEM")->SetEnabled(Imagem && Editando(D));
+}
+
+void MostraIconeDocumento(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  TKvClientDataSet& D = Itens(Tela, "Documentos");
+  *T.ImIconeDocumento->Picture() = TBitmap();
+  if (D.Active() && !D.IsEmpty())
+    CarregaIconeArquivo(D.FieldByName("Arquivo").AsString(), *T.ImIconeDocumento->Picture(), false);
 }
 
 void MudaArquivo(TTelaGenerica& Tela) {

@@ -237,6 +237,8 @@ void LigaNaturezasOperacao(TTelaGenerica& Tela);
 // file opened by the system or sent by e-mail.
 void HabilitaNumeroImagem(TTelaGenerica& Tela);
 void MudaArquivo(TTelaGenerica& Tela);
+// The icon of the current document's file beside its fields.
+void MostraIconeDocumento(TTelaGenerica& Tela);
 void GravouDocumento(TTelaGenerica& Tela);
 void EscolheArquivoDocumento(TTelaGenerica& Tela);
 void AbreDocumento(TTelaGenerica& Tela);

@@ -2,6 +2,8 @@
 // suppliers, production, operations, documents and the stock adjustment.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -290,7 +292,8 @@ TEST_F(DetalhesProduto, Operacoes) {
 }
 
 // A picture file in any case gets the next number, another file 0 with the
-// field disabled; saving a picture renumbers the pictures from the top.
+// field disabled; an existing file shows its icon; saving a picture
+// renumbers the pictures from the top.
 TEST_F(DetalhesProduto, Documentos) {
   Sessao.Executa({"insert into DOCUMENTOSPRODUTO (PK, FK_PRODUTOS, ARQUIVO, NUMEROIMAGEM) values (101, 1, '/f/a.bmp', 1)",
                   "insert into DOCUMENTOSPRODUTO (PK, FK_PRODUTOS, ARQUIVO, NUMEROIMAGEM) values (102, 1, '/f/b.jpeg', 5)"});
@@ -301,7 +304,16 @@ TEST_F(DetalhesProduto, Documentos) {
   Digita("Documentos", "ARQUIVO", TValor::Texto("/f/manual.pdf"));
   EXPECT_EQ(Itens("Documentos").FieldByName("NumeroImagem").AsInteger(), 0);
   EXPECT_FALSE(Controle("Documentos", "NUMEROIMAGEM")->Enabled());
+  // The file's icon beside the fields, for a file that exists.
+  EXPECT_TRUE(Tela->ImIconeDocumento->Picture()->NomeIcone().empty());
+  const std::string Manual = (std::filesystem::current_path() / "manual.pdf").string();
+  std::ofstream(Manual) << "%PDF-1.4\n";
+  Digita("Documentos", "ARQUIVO", TValor::Texto(Manual));
+  EXPECT_EQ(Tela->ImIconeDocumento->Picture()->NomeIcone(), "application-pdf");
+  EXPECT_EQ(Tela->ImIconeDocumento->Picture()->Width(), 32);
+  EXPECT_LE(Tela->ImIconeDocumento->Left() + 32, Tela->ImIconeDocumento->Parent()->Width());
   Digita("Documentos", "ARQUIVO", TValor::Texto("/f/x.JpG"));
+  EXPECT_TRUE(Tela->ImIconeDocumento->Picture()->NomeIcone().empty());
   EXPECT_EQ(Itens("Documentos").FieldByName("NumeroImagem").AsInteger(), 6);
   EXPECT_TRUE(Controle("Documentos", "NUMEROIMAGEM")->Enabled());
   Itens("Documentos").FieldByName("NumeroImagem").SetAsInteger(1);
