@@ -170,8 +170,16 @@ void PreparaDetalhes(TCadProdutos& T) {
     T.ImIconeDocumento->SetName("ImIconeDocumento");
     T.ImIconeDocumento->SetParent(Arquivo->Parent());
     T.ImIconeDocumento->SetBounds(Arquivo->Left() + Arquivo->Width() + 56, Arquivo->Top(), 32, 32);
-    if (TKvDbGrid* Grade = T.Detalhe("Documentos")->Grid)
+    if (TKvDbGrid* Grade = T.Detalhe("Documentos")->Grid) {
       Grade->OnDblClick = [&T](TComponent*) { AbreDocumento(T); };
+      // Each file's small icon before its name.
+      Grade->OnFormataCelula = [&T](const TColumn& Coluna, bool, TFormatoCelula& Formato) {
+        if (Coluna.FieldName != "Arquivo") return;
+        TBitmap Icone;
+        CarregaIconeArquivo(Itens(T, "Documentos").FieldByName("Arquivo").AsString(), Icone, true);
+        Formato.Icone = Icone.NomeIcone();
+      };
+    }
   }
   LigaNaturezasOperacao(T);
   // Enter does not leave the tool's observation.

@@ -2,6 +2,7 @@
 // suppliers, production, operations, documents and the stock adjustment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
@@ -333,6 +335,27 @@ TEST_F(DetalhesProduto, Documentos) {
   Tela->Detalhe("Documentos")->Grid->OnDblClick(nullptr);
   ASSERT_FALSE(Roteiro.Textos().empty());
   EXPECT_EQ(Roteiro.Textos().back(), "Arquivo não localizado.");
+}
+
+// The list draws each existing file's small icon in the file's column; the
+// box shows the current one's.
+TEST_F(DetalhesProduto, IconesDosDocumentos) {
+  const std::string Manual = (std::filesystem::current_path() / "manual.pdf").string();
+  std::ofstream(Manual) << "%PDF-1.4\n";
+  Sessao.Executa({"insert into DOCUMENTOSPRODUTO (PK, FK_PRODUTOS, ARQUIVO, NUMEROIMAGEM) values (101, 1, '/f/a.bmp', 1)",
+                  "insert into DOCUMENTOSPRODUTO (PK, FK_PRODUTOS, ARQUIVO, NUMEROIMAGEM) values (102, 1, '" + Manual +
+                      "', 0)"});
+  Abre(false);
+  TKvDbGrid& Lista = *Tela->Detalhe("Documentos")->Grid;
+  Lista.Paint();
+  std::vector<std::string> Icones;
+  for (int L = 0; L < Lista.NumeroLinhas(); ++L) Icones.push_back(Lista.FormatoCelula(L, 0).Icone);
+  std::sort(Icones.begin(), Icones.end());
+  EXPECT_EQ(Icones, (std::vector<std::string>{"", "application-pdf"}));
+  Itens("Documentos").Locate("Arquivo", {TValor::Texto(Manual)}, 0);
+  EXPECT_EQ(Tela->ImIconeDocumento->Picture()->NomeIcone(), "application-pdf");
+  Itens("Documentos").Locate("Arquivo", {TValor::Texto("/f/a.bmp")}, 0);
+  EXPECT_TRUE(Tela->ImIconeDocumento->Picture()->NomeIcone().empty());
 }
 
 // The default supplier is the only one; a new row starts as not default.
