@@ -12,6 +12,7 @@ class TPopupMenu;
 class TKvStatusBar;
 class TSpeedButton;
 class TButton;
+class TImage;
 
 class TCadProdutos : public TTelaProduto {
   // The prices of a screen without a price box: read from the product's packet.
@@ -74,8 +75,11 @@ public:
   TButton* BtnAjustaSaldoEstoque = nullptr;
   TSpeedButton* BtnAbreArquivo = nullptr;
   TSpeedButton* BtnEmailArquivo = nullptr;
+  TImage* ImIconeDocumento = nullptr;
   // "Custo Total Produto": the sum of the components' costs.
   TEdit* EdCustoTotalProduto = nullptr;
+  // The product's stock unit beside its conversions, read-only.
+  TEdit* EdUnidadeEstoque = nullptr;
   // The measure's limits as they were on entering their fields.
   double MinimoEntrada = 0, MaximoEntrada = 0;
   // The import content's values as they were on entering their fields.

@@ -17,6 +17,7 @@
 #include "Lib/core/LibEmail.h"
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
+#include "Lib/printing/KvImagens.h"
 #include "forms/comum/Escopo.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/produtos/CadProdutos.h"
@@ -129,6 +130,28 @@ void PreparaDetalhes(TCadProdutos& T) {
     T.EdCustoTotalProduto->SetTabStop(false);
   }
   {
+    // At the end of the unit's row, the unit's description edit made shorter for it.
+    auto& Descricao = dynamic_cast<TControl&>(*T.FindComponent("EdFK_UnidadeMedidaConversaoUnidade"));
+    const int Fim = Descricao.Left() + Descricao.Width();
+    Descricao.SetWidth(Descricao.Width() - 130);
+    auto* Rotulo = new TLabel(&T);
+    Rotulo->SetName("LbUnidadeEstoque");
+    Rotulo->SetParent(Descricao.Parent());
+    Rotulo->SetCaption("Estoque");
+    Rotulo->SetBounds(Fim - 122, Descricao.Top() + 3, 45, 13);
+    T.EdUnidadeEstoque = new TEdit(&T);
+    T.EdUnidadeEstoque->SetName("EdUnidadeEstoque");
+    T.EdUnidadeEstoque->SetParent(Descricao.Parent());
+    T.EdUnidadeEstoque->SetBounds(Fim - 72, Descricao.Top(), 72, Descricao.Height());
+    T.EdUnidadeEstoque->SetReadOnly(true);
+    T.EdUnidadeEstoque->SetTabStop(false);
+    const auto Cancelou = T.DataSet().AfterCancel;
+    T.DataSet().AfterCancel = [&T, Cancelou](TClientDataSet& D) {
+      if (Cancelou) Cancelou(D);
+      MostraUnidadeEstoque(T);
+    };
+  }
+  {
     TWinControl* Arquivo = T.Detalhe("Documentos")->Controles.at("ARQUIVO");
     const auto BotaoArquivo = [&T, Arquivo](const char* Nome, const char* Caption, int Deslocamento, auto Acao) {
       auto* B = new TSpeedButton(&T);
@@ -143,10 +166,31 @@ void PreparaDetalhes(TCadProdutos& T) {
     T.BtnAbreArquivo = BotaoArquivo("BtnAbreArquivo", "...", 0, EscolheArquivoDocumento);
     T.BtnEmailArquivo = BotaoArquivo("BtnEmailArquivo", "@", 25, EnviaDocumentoPorEmail);
     T.BtnEmailArquivo->SetHint("Envia o arquivo por e-mail");
-    if (TKvDbGrid* Grade = T.Detalhe("Documentos")->Grid)
+    T.ImIconeDocumento = new TImage(&T);
+    T.ImIconeDocumento->SetName("ImIconeDocumento");
+    T.ImIconeDocumento->SetParent(Arquivo->Parent());
+    T.ImIconeDocumento->SetBounds(Arquivo->Left() + Arquivo->Width() + 56, Arquivo->Top(), 32, 32);
+    if (TKvDbGrid* Grade = T.Detalhe("Documentos")->Grid) {
       Grade->OnDblClick = [&T](TComponent*) { AbreDocumento(T); };
+      // Each file's small icon before its name.
+      Grade->OnFormataCelula = [&T](const TColumn& Coluna, bool, TFormatoCelula& Formato) {
+        if (Coluna.FieldName != "Arquivo") return;
+        TBitmap Icone;
+        CarregaIconeArquivo(Itens(T, "Documentos").FieldByName("Arquivo").AsString(), Icone, true);
+        Formato.Icone = Icone.NomeIcone();
+      };
+    }
   }
   LigaNaturezasOperacao(T);
+  // Enter does not leave the tool's observation.
+  {
+    TWinControl* Observacao = T.Detalhe("Ferramentas")->Controles.at("OBSERVACAO");
+    const auto Tecla = Observacao->OnKeyDown;
+    Observacao->OnKeyDown = [Tecla](TComponent* Sender, uint16_t& Key, TShiftState Shift) {
+      if (Key == Teclas::VK_RETURN) Key = 0;
+      else if (Tecla) Tecla(Sender, Key, Shift);
+    };
+  }
   for (auto [Nome, Entrada] : {std::pair{"MINIMO", &T.MinimoEntrada}, std::pair{"MAXIMO", &T.MaximoEntrada}}) {
     TWinControl* C = T.Detalhe("MedidasProduto")->Controles.at(Nome);
     auto Entra = C->OnEnter;
@@ -225,6 +269,13 @@ void MudaUnidadeConversao(TTelaGenerica& Tela) {
   auto Q = Linha("select CODIGOUNIDADE, DESCRICAO from UNIDADEMEDIDA where PK = :PK",
                  C.FieldByName("FK_UnidadeMedida").AsInteger());
   Copia(C, *Q, {{"CodigoUnidade", "CODIGOUNIDADE"}, {"DescricaoUnidade", "DESCRICAO"}});
+}
+
+void MostraUnidadeEstoque(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  const TField& Unidade = T.DataSet().FieldByName("FK_UnidadeEstoque");
+  const TValor Codigo = Unidade.IsNull() ? TValor() : ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", Unidade.AsInteger());
+  T.EdUnidadeEstoque->SetText(Codigo.EhNulo() ? std::string() : Codigo.ComoTexto());
 }
 
 void ConfereConversaoEmbalagem(TTelaGenerica& Tela, const char* Botao) {
@@ -496,6 +547,14 @@ void HabilitaNumeroImagem(TTelaGenerica& Tela) {
   TKvClientDataSet& D = Itens(Tela, "Documentos");
   const bool Imagem = ArquivoDeImagem(D.FieldByName("Arquivo").AsString());
   Tela.Detalhe("Documentos")->Controles.at("NUMEROIMAGEM")->SetEnabled(Imagem && Editando(D));
+}
+
+void MostraIconeDocumento(TTelaGenerica& Tela) {
+  TCadProdutos& T = Produtos(Tela);
+  TKvClientDataSet& D = Itens(Tela, "Documentos");
+  *T.ImIconeDocumento->Picture() = TBitmap();
+  if (D.Active() && !D.IsEmpty())
+    CarregaIconeArquivo(D.FieldByName("Arquivo").AsString(), *T.ImIconeDocumento->Picture(), false);
 }
 
 void MudaArquivo(TTelaGenerica& Tela) {

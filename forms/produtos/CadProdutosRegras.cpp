@@ -80,11 +80,14 @@ bool EmbalagemPropria(TTelaGenerica& Tela) {
   return Embalagem != 0 && Embalagem != Campo(Tela, "FK_UnidadeEstoque").AsInteger();
 }
 
-// The package quantity, barcode and barcode type follow the package unit.
+// The package quantity, barcode and barcode type follow the package unit;
+// the type is then required.
 void HabilitaEmbalagem(TTelaGenerica& Tela) {
   const bool Habilitado = EmbalagemPropria(Tela);
   for (const char* C : {"QtdeEmbalagem", "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem"})
     Habilita(Tela, C, Habilitado);
+  if (auto* Tipo = dynamic_cast<TKvDbLookupComboBox*>(Tela.ControleDoCampo("Fk_TipoCodigoBarrasEmbalagem")))
+    Tipo->Kovra()->SetObrigatorio(Habilitado);
 }
 
 // The product, family or service layout of the pages' fields.

@@ -197,6 +197,8 @@ void SelecaoGrupos(TTelaGenerica& Tela);
 // Conversions: new ones multiply; the package unit's is changed only on the main page.
 void NovaConversao(TTelaGenerica& Tela);
 void MudaUnidadeConversao(TTelaGenerica& Tela);
+// The stock unit's code shown in the conversions box.
+void MostraUnidadeEstoque(TTelaGenerica& Tela);
 void ConfereConversaoEmbalagem(TTelaGenerica& Tela, const char* Botao);
 // The inventory posting of the current grid item, by batch, serial number
 // or quantity; the record read again after a posting.
@@ -237,6 +239,8 @@ void LigaNaturezasOperacao(TTelaGenerica& Tela);
 // file opened by the system or sent by e-mail.
 void HabilitaNumeroImagem(TTelaGenerica& Tela);
 void MudaArquivo(TTelaGenerica& Tela);
+// The icon of the current document's file beside its fields.
+void MostraIconeDocumento(TTelaGenerica& Tela);
 void GravouDocumento(TTelaGenerica& Tela);
 void EscolheArquivoDocumento(TTelaGenerica& Tela);
 void AbreDocumento(TTelaGenerica& Tela);

@@ -140,6 +140,7 @@ void TSelImpEtiquetaProdutos::CriaLista() {
   DBLCGradeProduto->KeyFieldAssociado = "DESCRICAO";
   DBLCGradeProduto->ListField = "CODIGOPRODUTO;DESCRICAO;CODIGOBARRA;REFERENCIA;";
   DBLCGradeProduto->ListFieldDisplay = "Código;Descrição;Código de Barras;Referência;";
+  DBLCGradeProduto->ListFieldAcesso = "GRADEPRODUTO.CODIGOBARRA;";
   DBLCGradeProduto->AtribuiRemoteServer(KvAmbiente().RemoteServer);
   DBLCGradeProduto->OnBeforeAtivaSelect = [this](TComponent*) {
     AtribuiParamsEscopo(DBLCGradeProduto->Params, TEscopoEmpresa::Grupo);

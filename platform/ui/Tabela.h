@@ -11,6 +11,7 @@ struct TFormatoCelula {
   TColor Fundo;
   TColor CorFonte;
   bool Risca;  // a red line across the cell at half its height
+  std::string Icone = {};  // the desktop icon theme's name drawn before the text; empty: none
 };
 
 class ITabela {

@@ -111,6 +111,23 @@ TEST_F(BarrasProduto, EmbalagemDeCatorzeDigitosEDun14) {
   EXPECT_EQ(Campo("Fk_TipoCodigoBarrasEmbalagem").AsInteger(), 2);
 }
 
+// The package barcode's type is required while the package unit differs
+// from the stock unit (product 2); without a package unit it is not asked.
+TEST_F(BarrasProduto, TipoDoCodigoDeBarrasDaEmbalagemObrigatorio) {
+  const struct {
+    int Produto;
+    bool Exigido;
+  } Casos[] = {{2, true}, {1, false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Produto);
+    Altera(C.Produto);
+    Roteiro.Responde("Não");
+    TDriverSemJanela::Procura<TCustomButton>(*Tela, "BtnGrava")->Click();
+    EXPECT_EQ(Tela->ActiveControl() == Tela->ControleDoCampo("Fk_TipoCodigoBarrasEmbalagem"), C.Exigido);
+    if (C.Exigido) EXPECT_EQ(Roteiro.Textos().back(), "Campo de preenchimento Obrigatório.");
+  }
+}
+
 // An EAN-13 product without barcode gets the levels 01 and 0002 of its
 // code with the check digit; one with a barcode keeps it.
 TEST_F(BarrasProduto, CodigoDeBarrasMontadoPelosNiveisDoCodigo) {

@@ -2,11 +2,16 @@
 // suppliers, production, operations, documents and the stock adjustment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
+#include "Lib/controls/CLibDbGrid.h"
+#include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
@@ -154,6 +159,22 @@ TEST_F(DetalhesProduto, ConversaoDaEmbalagem) {
   EXPECT_EQ(Itens("ConversaoUnidade").FieldByName("MultiplicacaoDivisao").AsString(), "M");
 }
 
+// The stock unit shows read-only beside the conversions, following the
+// product's unit while it is edited and back after a cancel.
+TEST_F(DetalhesProduto, UnidadeEstoqueNasConversoes) {
+  Abre();
+  ASSERT_NE(Tela->EdUnidadeEstoque, nullptr);
+  EXPECT_TRUE(Tela->EdUnidadeEstoque->ReadOnly());
+  EXPECT_LE(Tela->EdUnidadeEstoque->Left() + Tela->EdUnidadeEstoque->Width(), Tela->EdUnidadeEstoque->Parent()->Width());
+  EXPECT_EQ(Tela->EdUnidadeEstoque->Text(), "PC");
+  Tela->DataSet().FieldByName("FK_UnidadeEstoque").SetAsInteger(8);
+  EXPECT_EQ(Tela->EdUnidadeEstoque->Text(), "CX");
+  Roteiro.Responde("Sim");
+  Clica("BtnCancela");
+  ASSERT_EQ(Tela->DataSet().State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(Tela->EdUnidadeEstoque->Text(), "PC");
+}
+
 // One record without code at a time; a transmitted one keeps as it is; the
 // content from the imported share over the average price.
 TEST_F(DetalhesProduto, ConteudoImportacao) {
@@ -228,6 +249,26 @@ TEST_F(DetalhesProduto, ProducaoComposicaoEMedidas) {
   EXPECT_NEAR(Itens("MedidasProduto").FieldByName("Ideal").AsFloat(), 2.5, 1e-9);
 }
 
+// Enter stays in the tool's observation; leaving it carries a changed
+// product description to the grid item, as leaving the description does.
+TEST_F(DetalhesProduto, ObservacaoDaFerramenta) {
+  Sessao.Executa({"insert into FERRAMENTAS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO) values (1, 1, 1, 'CHAVE')"});
+  Abre();
+  Clica("BtnInclueFerramentas");
+  Itens("Ferramentas").FieldByName("FK_Ferramentas").SetAsInteger(1);
+  TWinControl* Observacao = Controle("Ferramentas", "OBSERVACAO");
+  // Even where the user's settings make Enter move on.
+  ASSERT_TRUE(GravaPropriedadeOrdinal(Observacao, "Kovra.TabEnter", 1));
+  Tela->FocusControl(Observacao);
+  ASSERT_EQ(Tela->ActiveControl(), Observacao);
+  TDriverSemJanela::Pressiona(Teclas::VK_RETURN);
+  EXPECT_EQ(Tela->ActiveControl(), Observacao);
+  Tela->DataSet().FieldByName("Descricao").SetAsString("PARAFUSO SEXTAVADO");
+  Tela->FocusControl(Tela->ControleDoCampo("DescricaoAlternativa"));
+  Tela->cdsGradeProduto.First();
+  EXPECT_EQ(Tela->cdsGradeProduto.FieldByName("Descricao").AsString(), "PARAFUSO SEXTAVADO");
+}
+
 // An entry operation offers the entry natures and never the final consumer's.
 TEST_F(DetalhesProduto, Operacoes) {
   Sessao.Executa({"insert into OPNOTAFISCAL (PK, FK_GRUPOEMPRESAS, CODIGOOPNOTA, DESCRICAO, TIPO, FK_CLASSIFICACAOOPNOTA)"
@@ -253,7 +294,8 @@ TEST_F(DetalhesProduto, Operacoes) {
 }
 
 // A picture file in any case gets the next number, another file 0 with the
-// field disabled; saving a picture renumbers the pictures from the top.
+// field disabled; an existing file shows its icon; saving a picture
+// renumbers the pictures from the top.
 TEST_F(DetalhesProduto, Documentos) {
   Sessao.Executa({"insert into DOCUMENTOSPRODUTO (PK, FK_PRODUTOS, ARQUIVO, NUMEROIMAGEM) values (101, 1, '/f/a.bmp', 1)",
                   "insert into DOCUMENTOSPRODUTO (PK, FK_PRODUTOS, ARQUIVO, NUMEROIMAGEM) values (102, 1, '/f/b.jpeg', 5)"});
@@ -264,7 +306,16 @@ TEST_F(DetalhesProduto, Documentos) {
   Digita("Documentos", "ARQUIVO", TValor::Texto("/f/manual.pdf"));
   EXPECT_EQ(Itens("Documentos").FieldByName("NumeroImagem").AsInteger(), 0);
   EXPECT_FALSE(Controle("Documentos", "NUMEROIMAGEM")->Enabled());
+  // The file's icon beside the fields, for a file that exists.
+  EXPECT_TRUE(Tela->ImIconeDocumento->Picture()->NomeIcone().empty());
+  const std::string Manual = (std::filesystem::current_path() / "manual.pdf").string();
+  std::ofstream(Manual) << "%PDF-1.4\n";
+  Digita("Documentos", "ARQUIVO", TValor::Texto(Manual));
+  EXPECT_EQ(Tela->ImIconeDocumento->Picture()->NomeIcone(), "application-pdf");
+  EXPECT_EQ(Tela->ImIconeDocumento->Picture()->Width(), 32);
+  EXPECT_LE(Tela->ImIconeDocumento->Left() + 32, Tela->ImIconeDocumento->Parent()->Width());
   Digita("Documentos", "ARQUIVO", TValor::Texto("/f/x.JpG"));
+  EXPECT_TRUE(Tela->ImIconeDocumento->Picture()->NomeIcone().empty());
   EXPECT_EQ(Itens("Documentos").FieldByName("NumeroImagem").AsInteger(), 6);
   EXPECT_TRUE(Controle("Documentos", "NUMEROIMAGEM")->Enabled());
   Itens("Documentos").FieldByName("NumeroImagem").SetAsInteger(1);
@@ -284,6 +335,27 @@ TEST_F(DetalhesProduto, Documentos) {
   Tela->Detalhe("Documentos")->Grid->OnDblClick(nullptr);
   ASSERT_FALSE(Roteiro.Textos().empty());
   EXPECT_EQ(Roteiro.Textos().back(), "Arquivo não localizado.");
+}
+
+// The list draws each existing file's small icon in the file's column; the
+// box shows the current one's.
+TEST_F(DetalhesProduto, IconesDosDocumentos) {
+  const std::string Manual = (std::filesystem::current_path() / "manual.pdf").string();
+  std::ofstream(Manual) << "%PDF-1.4\n";
+  Sessao.Executa({"insert into DOCUMENTOSPRODUTO (PK, FK_PRODUTOS, ARQUIVO, NUMEROIMAGEM) values (101, 1, '/f/a.bmp', 1)",
+                  "insert into DOCUMENTOSPRODUTO (PK, FK_PRODUTOS, ARQUIVO, NUMEROIMAGEM) values (102, 1, '" + Manual +
+                      "', 0)"});
+  Abre(false);
+  TKvDbGrid& Lista = *Tela->Detalhe("Documentos")->Grid;
+  Lista.Paint();
+  std::vector<std::string> Icones;
+  for (int L = 0; L < Lista.NumeroLinhas(); ++L) Icones.push_back(Lista.FormatoCelula(L, 0).Icone);
+  std::sort(Icones.begin(), Icones.end());
+  EXPECT_EQ(Icones, (std::vector<std::string>{"", "application-pdf"}));
+  Itens("Documentos").Locate("Arquivo", {TValor::Texto(Manual)}, 0);
+  EXPECT_EQ(Tela->ImIconeDocumento->Picture()->NomeIcone(), "application-pdf");
+  Itens("Documentos").Locate("Arquivo", {TValor::Texto("/f/a.bmp")}, 0);
+  EXPECT_TRUE(Tela->ImIconeDocumento->Picture()->NomeIcone().empty());
 }
 
 // The default supplier is the only one; a new row starts as not default.

@@ -223,8 +223,8 @@ TEST_F(SelImpEtiquetaProdutos, AlteraQuantidadesELimpar) {
 }
 
 // A new row starts with 1 and the default observation; choosing the grid
-// item copies its code and description; the configuration panel is locked
-// while the row is edited.
+// item, by its code or its barcode, copies its code and description; the
+// configuration panel is locked while the row is edited.
 TEST_F(SelImpEtiquetaProdutos, NovaLinha) {
   auto F = Form({});
   F->Show();
@@ -239,10 +239,14 @@ TEST_F(SelImpEtiquetaProdutos, NovaLinha) {
   EXPECT_EQ(F->cdsSelecaoEtiquetas.FieldByName("DescricaoProduto").AsString(), "PRIMEIRO");
   EXPECT_EQ(F->EdDescricaoAlternativa->Text(), "PRI");
   Driver::Procura<TBtnGravaDetalhe>(*F, "BtnGrava")->Click();
-  // Batch insertion: the next row has started.
+  // Batch insertion: the next row has started; a grid item found by its barcode.
   EXPECT_EQ(F->cdsSelecaoEtiquetas.State(), TDataSetState::dsInsert);
+  F->DBLCGradeProduto->AtribuiTextoELocaliza("7891000000021");
+  EXPECT_EQ(F->cdsSelecaoEtiquetas.FieldByName("PkGradeProduto").AsInteger(), 32);
+  EXPECT_EQ(F->cdsSelecaoEtiquetas.FieldByName("CodigoProduto").AsString(), "P02");
+  Driver::Procura<TBtnGravaDetalhe>(*F, "BtnGrava")->Click();
   Driver::Procura<TBtnCancelaDetalhe>(*F, "BtnCancela")->Click();
-  EXPECT_EQ(Lista(*F), "P01x1");
+  EXPECT_EQ(Lista(*F), "P01x1 P02x1");
   EXPECT_TRUE(F->PnlConfiguracao->Enabled());
 }
 

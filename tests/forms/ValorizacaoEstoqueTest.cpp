@@ -1,6 +1,7 @@
 // The stock valuation over a real database: the spread over an issued
 // invoice, the postings following the valuation's header, the total of a
-// typed breakdown, the repeated grid item and code, and the invoice dialog.
+// typed breakdown, the repeated grid item and code, the automatic code and
+// the invoice dialog.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -200,6 +201,30 @@ TEST_F(ValorizacaoEstoque, DesmembramentoDigitado) {
   V.FieldByName("Codigo").SetAsInteger(42);
   Clica("BtnGrava");
   EXPECT_EQ(Sessao.Valor("select VALOR || '/' || DOCUMENTO from VALORIZACAOESTOQUE where CODIGO = 42"), "7.00/DOC-9");
+}
+
+// With the company's numbering sequential the code is locked and the
+// database gives the next one past the codes in use: 40 is taken, so 41;
+// another company's valuation of code 41 does not stop the next from 42.
+TEST_F(ValorizacaoEstoque, NumeracaoAutomatica) {
+  Sessao.Executa({"insert into EMPRESAS (PK, CODIGO, NOME) values (2, 2, 'OUTRA')",
+                  "insert into VALORIZACAOESTOQUE (PK, FK_EMPRESAS, CODIGO, DATA, FK_OPFISICAESTOQUE, VALOR)"
+                  " values (2, 2, 42, '2026-01-01', 95, 0)",
+                  "insert into PARAMETRONUMERACAO (PK, FK_EMPRESAS, FK_TIPOCADASTRO, SEQUENCIAL, ULTIMONUMERO)"
+                  " select 1, 1, PK, 'S', 40 from TIPOCADASTRO where DESCRICAO = 'VALORIZAÇÃO DE ESTOQUE'"});
+  Tela.reset(TelaDaClasse("TCadValorizacaoEstoque").Fabrica(nullptr));
+  ASSERT_TRUE(Tela->Abre(0));
+  Tela->Show();
+  for (const char* Codigo : {"41", "42"}) {
+    SCOPED_TRACE(Codigo);
+    Clica("BtnInclue");
+    EXPECT_FALSE(Tela->ControleDoCampo("Codigo")->Enabled());
+    Clica("BtnGrava");
+    EXPECT_EQ(Sessao.Valor("select max(CODIGO) from VALORIZACAOESTOQUE where FK_EMPRESAS = 1"), Codigo);
+    Roteiro.Responde("Sim");
+    Tela->Barra().BotaoCancela()->Click();
+  }
+  EXPECT_EQ(Sessao.Valor("select count(*) from VALORIZACAOESTOQUE where FK_EMPRESAS = 1"), "3");
 }
 
 // All three inputs are required; the invoice's key and the value answered.

@@ -222,6 +222,11 @@ private:
       case Qt::BackgroundRole: return QBrush(Cor(FTabela.FormatoCelula(Indice.row(), Indice.column()).Fundo));
       case Qt::ForegroundRole: return QBrush(Cor(FTabela.FormatoCelula(Indice.row(), Indice.column()).CorFonte));
       case PapelRisca: return FTabela.FormatoCelula(Indice.row(), Indice.column()).Risca;
+      case Qt::DecorationRole: {
+        const QString Nome = Texto(FTabela.FormatoCelula(Indice.row(), Indice.column()).Icone);
+        if (Nome.isEmpty() || !QIcon::hasThemeIcon(Nome)) return {};
+        return QIcon::fromTheme(Nome);
+      }
       default: return {};
     }
   }

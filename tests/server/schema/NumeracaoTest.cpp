@@ -141,7 +141,8 @@ TEST_F(Numeracao, MapaTemUmGatilhoPorTabelaEUmTipoPorNome) {
                {"REGIÃO", "REGIAO"},                   {"OPERAÇÃO NOTAS", "OPNOTAFISCAL"},
                {"CENTRO CUSTO", "CENTROCUSTO"},         {"HISTÓRICO", "HISTORICO"},
                {"FUNCIONÁRIOS", "FUNCIONARIOS"},        {"EVENTOS CRM", "EVENTOSCRM"},
-               {"PEDIDO VENDA", "PEDIDOVENDA"},         {"CONTRATOS", "LOCACAO"}};
+               {"PEDIDO VENDA", "PEDIDOVENDA"},         {"CONTRATOS", "LOCACAO"},
+               {"VALORIZAÇÃO DE ESTOQUE", "VALORIZACAOESTOQUE"}};
   for (const auto& N : Nomes) {
     SCOPED_TRACE(N.Nome);
     EXPECT_EQ(Linhas(B.Banco,

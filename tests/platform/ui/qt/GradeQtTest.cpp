@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -60,6 +61,9 @@ TEST(GradeQt, ModeloMostraAsLinhasDaGrade) {
   Grade->AdicionaColuna("Nome")->Title = "Nome";
   Grade->Columns()[1]->Width = 150;
   Grade->OnRiscaLinha = [&](TComponent*, bool& R) { R = Dados.FieldByName("Codigo").AsInteger() == 3; };
+  Grade->OnFormataCelula = [&](const TColumn& C, bool, TFormatoCelula& F) {
+    if (C.FieldName == "Nome" && Dados.FieldByName("Codigo").AsInteger() == 2) F.Icone = "document-open";
+  };
   auto* Itens = new TListBox(&Form);
   Itens->SetName("LstItens");
   Itens->SetParent(&Form);
@@ -80,6 +84,9 @@ TEST(GradeQt, ModeloMostraAsLinhasDaGrade) {
   EXPECT_EQ(M->index(1, 1).data().toString(), QString("Ana"));
   EXPECT_EQ(M->index(1, 0).data(Qt::UserRole).toBool(), true);  // struck out
   EXPECT_EQ(M->index(2, 0).data(Qt::UserRole).toBool(), false);
+  // A cell's icon, drawn when the desktop's theme has it.
+  EXPECT_EQ(M->index(0, 1).data(Qt::DecorationRole).isValid(), QIcon::hasThemeIcon("document-open"));
+  EXPECT_FALSE(M->index(0, 0).data(Qt::DecorationRole).isValid());
   EXPECT_EQ(M->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(), Rgb(Grade->ColorZebrado));
   EXPECT_EQ(M->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), Rgb(clHighlight));
   EXPECT_EQ(V->horizontalHeader()->sectionSize(1), 150);
