@@ -53,7 +53,7 @@ void Habilita(TTelaGenerica& Tela, const std::string& Nome, bool Habilitado) {
 
 std::string Codigo(TTelaGenerica& Tela) { return Utf8::Apara(Campo(Tela, "CodigoProduto").AsString()); }
 
-TMascaraCodigoProduto Mascara(const TCadProdutos& T) { return {T.Mascara, T.NiveisMascara, T.TamanhoVariavel}; }
+TMascaraCodigoProduto Mascara(const TTelaProduto& T) { return {T.Mascara, T.NiveisMascara, T.TamanhoVariavel}; }
 
 bool CodigoFamilia(const std::string& Codigo) { return !Codigo.empty() && Codigo.back() == '.'; }
 
