@@ -42,11 +42,12 @@ void AcrescentaPreenchido(std::string& Linha, std::string_view Texto, int Largur
   const std::string_view Cabe = Texto.substr(0, Alvo);
   if (Ascii(Cabe)) {
     if (Caractere < 0x80) {
-      // The padding and the text appended each once, nothing written twice.
-      const size_t Falta = Alvo - Cabe.size();
-      if (!AEsquerda) Linha += Cabe;
-      Linha.append(Falta, static_cast<char>(Caractere));
-      if (AEsquerda) Linha += Cabe;
+      // The field grown once with the padding, the text copied into its place.
+      const size_t Inicio = Linha.size();
+      Linha.resize(Inicio + Alvo, static_cast<char>(Caractere));
+      if (!Cabe.empty())
+        std::memcpy(Linha.data() + Inicio + (AEsquerda ? Alvo - Cabe.size() : 0), Cabe.data(),
+                    Cabe.size());
       return;
     }
     if (Texto.size() >= Alvo) {
