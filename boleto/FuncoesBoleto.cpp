@@ -14,15 +14,28 @@
 namespace {
 
 bool Ascii(std::string_view Texto) {
-  size_t I = 0;
-  // Eight bytes at a time: none may have its high bit.
-  for (uint64_t Oito; I + 8 <= Texto.size(); I += 8) {
-    std::memcpy(&Oito, Texto.data() + I, 8);
-    if (Oito & 0x8080808080808080u) return false;
+  const char* const P = Texto.data();
+  const size_t N = Texto.size();
+  // Eight bytes at a time, the last eight (or four) read over what was
+  // already read: none may have its high bit.
+  if (N >= 8) {
+    uint64_t Oito, Todos = 0;
+    for (size_t I = 0; I + 8 <= N; I += 8) {
+      std::memcpy(&Oito, P + I, 8);
+      Todos |= Oito;
+    }
+    std::memcpy(&Oito, P + N - 8, 8);
+    return ((Todos | Oito) & 0x8080808080808080u) == 0;
   }
-  for (; I < Texto.size(); ++I)
-    if (static_cast<unsigned char>(Texto[I]) >= 0x80) return false;
-  return true;
+  if (N >= 4) {
+    uint32_t Primeiros, Ultimos;
+    std::memcpy(&Primeiros, P, 4);
+    std::memcpy(&Ultimos, P + N - 4, 4);
+    return ((Primeiros | Ultimos) & 0x80808080u) == 0;
+  }
+  unsigned Todos = 0;
+  for (size_t I = 0; I < N; ++I) Todos |= static_cast<unsigned char>(P[I]);
+  return Todos < 0x80;
 }
 
 void Repete(std::string& Destino, char32_t Caractere, size_t Vezes) {
@@ -42,11 +55,12 @@ void AcrescentaPreenchido(std::string& Linha, std::string_view Texto, int Largur
   const std::string_view Cabe = Texto.substr(0, Alvo);
   if (Ascii(Cabe)) {
     if (Caractere < 0x80) {
-      // The padding and the text appended each once, nothing written twice.
-      const size_t Falta = Alvo - Cabe.size();
-      if (!AEsquerda) Linha += Cabe;
-      Linha.append(Falta, static_cast<char>(Caractere));
-      if (AEsquerda) Linha += Cabe;
+      // The field grown once with the padding, the text copied into its place.
+      const size_t Inicio = Linha.size();
+      Linha.resize(Inicio + Alvo, static_cast<char>(Caractere));
+      if (!Cabe.empty())
+        std::memcpy(Linha.data() + Inicio + (AEsquerda ? Alvo - Cabe.size() : 0), Cabe.data(),
+                    Cabe.size());
       return;
     }
     if (Texto.size() >= Alvo) {

@@ -17,8 +17,14 @@ std::string PercentualEmCentesimos(double Percentual, int Largura) {
   return ZerosEsquerda(InteiroArredondado(Currency::DeReal(Percentual), 2), Largura);
 }
 
-std::string Endereco(const TVEZuSacado& Sacado) {
-  return Sacado.Logradouro + " " + Sacado.Numero + " " + Sacado.Complemento + " " + Sacado.Bairro;
+// The payer's street, number, complement and district, a blank between
+// each, padded to the field; built in a text kept for the next record.
+void AcrescentaEndereco(std::string& Linha, const TVEZuSacado& Sacado, int Largura) {
+  thread_local std::string Endereco;
+  Endereco.clear();
+  Endereco.append(Sacado.Logradouro).append(" ").append(Sacado.Numero).append(" ");
+  Endereco.append(Sacado.Complemento).append(" ").append(Sacado.Bairro);
+  AcrescentaDireita(Linha, Endereco, Largura);
 }
 
 
@@ -198,7 +204,7 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
   AcrescentaDireita(Registro, PegaTipoInscricaoSacado(Titulo), 2);
   AcrescentaDigitos(Registro, Sacado.CNPJCPF, 14);
   AcrescentaDireita(Registro, Sacado.NomeSacado, 40);
-  AcrescentaDireita(Registro, Endereco(Sacado), 40);
+  AcrescentaEndereco(Registro, Sacado, 40);
   AcrescentaDireita(Registro, Sacado.Mensagem, 12);
   AcrescentaDigitos(Registro, Sacado.CEP, 8);
   AcrescentaDireita(Registro, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0], 60);
@@ -352,7 +358,7 @@ void TVEZuBancoBradesco::AcrescentaSegmentoQ(std::string& Linhas, const TVEZuTit
   Linhas += Sacado.Pessoa == pJuridica ? '2' : '1';
   AcrescentaDigitos(Linhas, Sacado.CNPJCPF, 15);
   AcrescentaDireita(Linhas, Sacado.NomeSacado, 40);
-  AcrescentaDireita(Linhas, Endereco(Sacado), 40);
+  AcrescentaEndereco(Linhas, Sacado, 40);
   AcrescentaDireita(Linhas, Sacado.Bairro, 15);
   AcrescentaEsquerda(Linhas, std::string_view(Cep).substr(0, 5), 5);
   AcrescentaDireita(Linhas, Cep.size() > 3 ? std::string_view(Cep).substr(Cep.size() - 3) : Cep, 3);

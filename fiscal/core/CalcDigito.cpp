@@ -1,5 +1,7 @@
 #include "fiscal/core/CalcDigito.h"
 
+#include <algorithm>
+
 #include "platform/base/Texto.h"
 
 void TVEZuCalcDigito::ReiniciaParametros() {
@@ -29,9 +31,9 @@ void TVEZuCalcDigito::Calcula() {
   int Peso = PesoInicial;
   if (PesoInicial <= PesoAtual && PesoAtual <= PesoFinal) Peso = PesoAtual;
 
-  const std::u32string Caracteres = Utf8::ParaUtf32(Numero);
-  for (auto C = Caracteres.rbegin(); C != Caracteres.rend(); ++C) {
-    const int Valor = (*C >= U'0' && *C <= U'9') ? static_cast<int>(*C - U'0') : 0;
+  // Each character, from the last, weighs one position; a non-digit counts 0.
+  const auto Soma1 = [&](char32_t C) {
+    const int Valor = (C >= U'0' && C <= U'9') ? static_cast<int>(C - U'0') : 0;
     int Produto = Valor * Peso;
     if (Formula == fcModulo10) Produto = Dobra(Produto);
     Soma += Produto;
@@ -41,6 +43,13 @@ void TVEZuCalcDigito::Calcula() {
     } else {
       if (--Peso < PesoFinal) Peso = PesoInicial;
     }
+  };
+  if (std::all_of(Numero.begin(), Numero.end(),
+                  [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
+    for (auto C = Numero.rbegin(); C != Numero.rend(); ++C) Soma1(static_cast<unsigned char>(*C));
+  } else {
+    const std::u32string Caracteres = Utf8::ParaUtf32(Numero);
+    for (auto C = Caracteres.rbegin(); C != Caracteres.rend(); ++C) Soma1(*C);
   }
 
   switch (Formula) {

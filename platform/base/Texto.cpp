@@ -128,29 +128,46 @@ char32_t Minuscula(char32_t C) {
   return C;
 }
 
-std::string Maiusculas(std::string_view Texto) {
-  std::u32string U = ParaUtf32(Texto);
-  for (char32_t& C : U) C = Maiuscula(C);
-  return DeUtf32(U);
+namespace {
+
+// Every character of Texto through Converte, in one pass.
+template <char32_t (*Converte)(char32_t)>
+std::string Convertido(std::string_view Texto) {
+  std::string R;
+  R.reserve(Texto.size());
+  for (size_t Pos = 0; Pos < Texto.size();) {
+    const unsigned char B = static_cast<unsigned char>(Texto[Pos]);
+    if (B < 0x80) {
+      R += static_cast<char>(Converte(B));
+      ++Pos;
+    } else {
+      Acrescenta(R, Converte(Decodifica(Texto, Pos)));
+    }
+  }
+  return R;
 }
 
-std::string Minusculas(std::string_view Texto) {
-  std::u32string U = ParaUtf32(Texto);
-  for (char32_t& C : U) C = Minuscula(C);
-  return DeUtf32(U);
-}
+}  // namespace
 
+std::string Maiusculas(std::string_view Texto) { return Convertido<Maiuscula>(Texto); }
+
+std::string Minusculas(std::string_view Texto) { return Convertido<Minuscula>(Texto); }
+
+// Character by character in capitals: texts whose UTF-8 forms of the
+// capitals are equal have the same sequence of capital characters.
 bool IguaisSemCaixa(std::string_view A, std::string_view B) {
-  // ASCII compared in place (field names, codes); any other byte decodes both.
-  const auto Ascii = [](std::string_view T) {
-    return std::all_of(T.begin(), T.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
-  };
-  if (!Ascii(A) || !Ascii(B)) return Maiusculas(A) == Maiusculas(B);
-  if (A.size() != B.size()) return false;
-  const auto Alta = [](char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 32) : C; };
-  for (size_t I = 0; I < A.size(); ++I)
-    if (Alta(A[I]) != Alta(B[I])) return false;
-  return true;
+  size_t PosA = 0, PosB = 0;
+  while (PosA < A.size() && PosB < B.size()) {
+    const unsigned char CA = static_cast<unsigned char>(A[PosA]);
+    const unsigned char CB = static_cast<unsigned char>(B[PosB]);
+    if ((CA | CB) < 0x80) {
+      if (Maiuscula(CA) != Maiuscula(CB)) return false;
+      ++PosA, ++PosB;
+    } else if (Maiuscula(Decodifica(A, PosA)) != Maiuscula(Decodifica(B, PosB))) {
+      return false;
+    }
+  }
+  return PosA == A.size() && PosB == B.size();
 }
 
 std::string SemAcentos(std::string_view Texto) {

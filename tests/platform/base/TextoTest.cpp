@@ -89,6 +89,41 @@ TEST(Utf8, CaixaComAcentosPortugueses) {
   for (const auto& C : Casos) EXPECT_EQ(Utf8::IguaisSemCaixa(C.A, C.B), C.Iguais) << C.A << " " << C.B;
 }
 
+// Equal without case exactly when the texts in capitals are equal, malformed
+// bytes (each one U+FFFD) included.
+TEST(Utf8, IguaisSemCaixaComoAsMaiusculas) {
+  const struct {
+    std::string_view A, B;
+    bool Iguais;
+  } Casos[] = {
+      {"", "", true},
+      {"", "a", false},
+      {"abc", "ABC", true},
+      {"abc", "ABCD", false},
+      {"abcd", "ABC", false},
+      {"a[z", "A[Z", true},
+      {"a@", "A`", false},
+      {"ÿ", "Ÿ", true},
+      {"ção", "ÇÃO", true},
+      {"ç", "c", false},
+      {"x÷", "X÷", true},
+      {"a\xE7" "b", "A\xE7" "B", true},
+      {"a\xE7" "b", "A\xE3" "B", true},  // both U+FFFD
+      {"a\xE7" "b", "A\xEF\xBF\xBD" "B", true},
+      {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD", true},
+      {"\xE2\x82", "\xEF\xBF\xBD", false},
+      {"\xC3", "Ã", false},
+  };
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(std::string(Caso.A) + " / " + std::string(Caso.B));
+    EXPECT_EQ(Utf8::Maiusculas(Caso.A) == Utf8::Maiusculas(Caso.B), Caso.Iguais);
+    EXPECT_EQ(Utf8::IguaisSemCaixa(Caso.A, Caso.B), Caso.Iguais);
+    EXPECT_EQ(Utf8::IguaisSemCaixa(Caso.B, Caso.A), Caso.Iguais);
+  }
+  EXPECT_EQ(Utf8::Maiusculas("a\xE7" "b"), "A\xEF\xBF\xBD" "B");
+  EXPECT_EQ(Utf8::Minusculas("Ÿ\xC3"), "ÿ\xEF\xBF\xBD");
+}
+
 TEST(Utf8, SemAcentos) {
   EXPECT_EQ(Utf8::SemAcentos("Ação à vista, 1ª e 2º, ÉÇÜ ñ"), "Acao a vista, 1a e 2o, ECU ñ");
 }
