@@ -53,6 +53,10 @@ public:
 
   // Ready XML (a protocol, a signature block, a CDATA section), as it stands.
   void GravaTexto(std::string_view Texto);
+  // With IdentarXML a written element starts its own line, indented by the
+  // level, and the line ends after it.
+  void AbreLinha();
+  void FechaLinha();
 
   // Tag is a name with any attributes; "/name" closes a group and a name
   // ending in "/" is a self-closed element. Id names the group in the text
@@ -87,9 +91,6 @@ public:
 private:
   void AtualizaCaminho(std::string_view Nome);
   void AtualizaAtributoNoLayout(std::string_view Nome);
-  // With IdentarXML a written element starts its own line, indented by the level.
-  void AbreLinha();
-  void FechaLinha();
   void EscreveTag(std::string_view Nome);  // "<Nome>"
   // A field's text: free text made ready, else escaped; CDATA as it stands.
   void EscreveValor(std::string_view Texto, bool ParseTexto);

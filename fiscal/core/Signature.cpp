@@ -53,6 +53,10 @@ bool TSignature::GeraXml() {
   };
 
   Gerador.GravaGrupo("Signature xmlns=\"" + std::string(NamespaceAssinatura) + "\"", "XS01");
+  // SignedInfo is signed with no whitespace in it: indented, it is one line.
+  const bool Identar = Gerador.Opcoes.IdentarXML;
+  Gerador.AbreLinha();
+  Gerador.Opcoes.IdentarXML = false;
   Gerador.GravaGrupo("SignedInfo", "XS02");
   Gerador.GravaGrupo(Algoritmo("CanonicalizationMethod", AlgoritmoC14N), "XS03");
   Gerador.GravaGrupo(Algoritmo("SignatureMethod", SignatureMethod), "XS05");
@@ -65,6 +69,8 @@ bool TSignature::GeraXml() {
   Gerador.GravaCampo(ctTexto, "XS17", "DigestValue", 0, 999, 1, DigestValue, "Digest Value", false);
   Gerador.GravaGrupo("/Reference");
   Gerador.GravaGrupo("/SignedInfo");
+  Gerador.Opcoes.IdentarXML = Identar;
+  Gerador.FechaLinha();
   Gerador.GravaCampo(ctTexto, "XS18", "SignatureValue", 0, 999, 1, SignatureValue,
                      "Signature Value", false);
   Gerador.GravaGrupo("KeyInfo", "XS19");

@@ -33,14 +33,24 @@ TEST(Signature, BlocoDeUmaAssinaturaReal) {
   EXPECT_EQ(ValidaContraEsquema(S.Gerador.ArquivoFormatoXML, "xmldsig-core-schema_v1.01.xsd"), "");
 }
 
+// Indented, the block keeps SignedInfo on one line, as it is signed.
 TEST(Signature, IdentadoAPartirDoNivelZero) {
   TSignature S;
+  EXPECT_TRUE(S.GeraXml());
+  const std::string Compacto = S.Gerador.ArquivoFormatoXML;
+  const auto SignedInfo = [](const std::string& Xml) {
+    const size_t Inicio = Xml.find("<SignedInfo>");
+    return Xml.substr(Inicio, Xml.find("</SignedInfo>") + 13 - Inicio);
+  };
   S.Gerador.Opcoes.IdentarXML = true;
   for (int Vez = 0; Vez < 2; ++Vez) {
     SCOPED_TRACE(Vez);
     EXPECT_TRUE(S.GeraXml());
     const std::string& Xml = S.Gerador.ArquivoFormatoXML;
     EXPECT_TRUE(Xml.starts_with("<Signature xmlns="));
+    EXPECT_NE(Xml.find("\r\n   " + SignedInfo(Compacto) + "\r\n   <SignatureValue>"),
+              std::string::npos)
+        << Xml;
     EXPECT_TRUE(Xml.ends_with("\r\n</Signature>\r\n"));
     EXPECT_EQ(S.Gerador.Opcoes.NivelAtual, 0);
   }

@@ -260,6 +260,44 @@ TEST_F(NotasFiscais, NFCeRecebeQrCodeEContinuaAssinada) {
   }
 }
 
+// An indented note keeps its signature when it is written again, and when
+// it is read back and written again: SignedInfo is written as it was signed.
+TEST_F(NotasFiscais, NotaIdentadaReescritaContinuaAssinada) {
+  const struct {
+    const char* Caso;
+    void (*Preenche)(TNFe&);
+    TSSLDgst Resumo;
+  } Casos[] = {{"NF-e", PreencheVendaEmpresa, dgstSHA1},
+               {"NF-e SHA-256", PreencheVendaEmpresa, dgstSHA256},
+               {"NFC-e", PreencheNFCe, dgstSHA1},
+               {"NFC-e SHA-256", PreencheNFCe, dgstSHA256}};
+  Componente.Configuracoes().Geral().IdentarXML = true;
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Caso);
+    Componente.SSL().SSLDgst = C.Resumo;
+    NotaFiscal& Nota = NovaNota(C.Preenche);
+    Nota.Assina();
+    EXPECT_EQ(Nota.AlertasGeracao, "");
+    const std::string Assinada = Nota.TextoXmlAssinado;
+    const std::string Reescrita = Nota.GeraXml();
+    EXPECT_EQ(Nota.AlertasGeracao, "");
+    EXPECT_EQ(Nota.TextoXmlAssinado, Reescrita);
+    EXPECT_NE(Reescrita.find("\r\n   <infNFe"), std::string::npos);
+    Componente.Notas().Limpa();
+    ASSERT_TRUE(Componente.Notas().CarregaXmlNFe(Reescrita));
+    NotaFiscal& Lida = Componente.Notas().PegaItemNFe(0);
+    const std::string Relida = Lida.GeraXml();
+    EXPECT_EQ(Lida.AlertasGeracao, "");
+    for (const std::string* Texto : {&Assinada, &Reescrita, &Relida}) {
+      std::string Saida;
+      EXPECT_NE(Texto->find("<SignatureValue>"), std::string::npos);
+      EXPECT_EQ(VerificaComXmlSec1(*Texto, Saida), 0) << Saida;
+      EXPECT_TRUE(VerificaAssinaturaXml(*Texto, "Id", Saida)) << Saida;
+    }
+    Componente.Notas().Limpa();
+  }
+}
+
 // A note read back and written again keeps the algorithms it was signed with.
 TEST_F(NotasFiscais, NotaLidaEReescritaContinuaAssinada) {
   for (const TSSLDgst Resumo : {dgstSHA1, dgstSHA256}) {
