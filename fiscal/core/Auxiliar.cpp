@@ -325,18 +325,19 @@ void AcrescentaTextoXml(std::string& Destino, bool RetirarEspacos, std::string_v
   bool Espaco = false;
   for (size_t Pos = 0; Pos < Texto.size();) {
     // A run of printable ASCII that needs no escape goes as it is.
+    const char* const Dados = Texto.data();
+    const size_t Tamanho = Texto.size();
     size_t Fim = Pos;
-    for (; Fim < Texto.size(); ++Fim) {
-      const char A = Texto[Fim];
-      if (A == ' ') {
-        if (RetirarEspacos && Espaco) break;
-        Espaco = true;
-      } else if (Simples[static_cast<unsigned char>(A)]) {
-        Espaco = false;
-        Visivel = true;
-      } else {
-        break;
-      }
+    size_t Espacos = 0;
+    for (; Fim < Tamanho; ++Fim) {
+      const char A = Dados[Fim];
+      if (Simples[static_cast<unsigned char>(A)]) continue;
+      if (A != ' ' || (RetirarEspacos && (Fim > Pos ? Dados[Fim - 1] == ' ' : Espaco))) break;
+      ++Espacos;
+    }
+    if (Fim > Pos) {
+      Espaco = Dados[Fim - 1] == ' ';
+      Visivel = Visivel || Fim - Pos > Espacos;
     }
     Destino.append(Texto, Pos, Fim - Pos);
     Pos = Fim;
@@ -344,10 +345,16 @@ void AcrescentaTextoXml(std::string& Destino, bool RetirarEspacos, std::string_v
 
     const size_t Antes = Pos;
     char32_t C = static_cast<unsigned char>(Texto[Pos]);
-    if (C < 0x80)
+    if (C < 0x80) {
       ++Pos;
-    else
+    } else if (C >= 0xC2 && C <= 0xDF && Pos + 1 < Texto.size() &&
+               (static_cast<unsigned char>(Texto[Pos + 1]) & 0xC0) == 0x80) {
+      // Two bytes, as Utf8::Proximo reads them.
+      C = ((C & 0x1Fu) << 6) | (static_cast<unsigned char>(Texto[Pos + 1]) & 0x3Fu);
+      Pos += 2;
+    } else {
       C = Utf8::Proximo(Texto, Pos);
+    }
     if (RetirarAcentos) {
       C = static_cast<unsigned char>(SemAcento(C));
     } else if (C >= 0x80) {

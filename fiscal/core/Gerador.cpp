@@ -35,16 +35,28 @@ std::string_view Aparado(std::string_view Texto) {
   return Texto;
 }
 
-// Characters of the text: its bytes when it is all ASCII.
+// Characters of the text, as Utf8::Tamanho counts them: its bytes when it
+// is all ASCII, two-byte sequences counted here.
 size_t Caracteres(std::string_view Texto) {
   size_t Pos = 0;
   for (uint64_t Oito; Pos + 8 <= Texto.size(); Pos += 8) {
     std::memcpy(&Oito, Texto.data() + Pos, 8);
-    if (Oito & 0x8080808080808080u) return Utf8::Tamanho(Texto);
+    if (Oito & 0x8080808080808080u) break;
   }
-  for (; Pos < Texto.size(); ++Pos)
-    if (static_cast<unsigned char>(Texto[Pos]) >= 0x80) return Utf8::Tamanho(Texto);
-  return Texto.size();
+  size_t N = Pos;
+  while (Pos < Texto.size()) {
+    const unsigned char B = static_cast<unsigned char>(Texto[Pos]);
+    if (B < 0x80) {
+      ++Pos;
+    } else if (B >= 0xC2 && B <= 0xDF && Pos + 1 < Texto.size() &&
+               (static_cast<unsigned char>(Texto[Pos + 1]) & 0xC0) == 0x80) {
+      Pos += 2;
+    } else {
+      return N + Utf8::Tamanho(Texto.substr(Pos));
+    }
+    ++N;
+  }
+  return N;
 }
 
 // A number or a date put together in place and appended to the field at

@@ -233,6 +233,10 @@ TEST(Auxiliar, PreparaTextoXml) {
       {true, "a \n  b", false, true, "", "a  b"},   // blanks joined before the breaks go
       {false, "a\r\r\nb", false, true, ";", "a;;b"},
       {false, "x\xF3\xA0\x81\x81y", false, false, "", "xy"},  // a tag character is dropped
+      {true, "a  \xC3\xA9  b", true, false, "", "a e b"},
+      {false, "x\xC3", true, false, "", "x"},       // a sequence cut short
+      {false, "\xC3(b", false, false, "", "?(b"},  // a lead byte alone
+      {false, "\xC1\xA9z", true, false, "", "z"},  // an overlong form
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);

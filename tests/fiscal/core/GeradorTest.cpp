@@ -178,6 +178,15 @@ TEST(Gerador, TextosDosAlertas) {
        {"TAG: ID:X01/campo(Campo) - Tamanho maior que o máximo permitido [123456]."},
        "<campo>123456.00</campo>"},
       {"decimal no limite", ctDecimal2, 1, 8, 1, 123456.0, {}, "<campo>123456.00</campo>"},
+      {"acentos contam um caractere cada", ctTexto, 1, 4, 1, "Ação", {}, "<campo>Acao</campo>"},
+      {"acentos e bytes soltos além do máximo",
+       ctTexto,
+       1,
+       3,
+       1,
+       "é\xC3\xA9x\xFF",
+       {"TAG: ID:X01/campo(Campo) - Tamanho maior que o máximo permitido [é\xC3\xA9x\xFF]."},
+       "<campo>eex</campo>"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
