@@ -107,6 +107,30 @@ std::string ChaveEmGrupos(const std::string& Chave) {
   return Texto;
 }
 
+// A lookup of the table's rows by CODIGO over a text field of the line,
+// listing the columns (the code first, the description last).
+TKvDbLookupComboBox* LookupPorCodigo(TComponent* Dono, const std::string& Nome, const std::string& Tabela,
+                                     const std::vector<std::string>& Colunas, const std::string& Titulos,
+                                     TDataSource& Fonte, const std::string& Campo) {
+  auto* Combo = new TKvDbLookupComboBox(Dono);
+  Combo->SetName(Nome);
+  ConfiguraLookup(*Combo, {.Nome = Nome, .Tabela = Tabela, .CampoCodigo = Colunas.front(),
+                           .CampoDescricao = Colunas.back()});
+  std::string Lista, Sql = "select " + Tabela + ".PK";
+  for (const std::string& C : Colunas) {
+    Lista += C + ";";
+    Sql += ", " + Tabela + "." + C;
+  }
+  Combo->AtribuiSQL(Sql + " from " + Tabela + "\nwhere ClausulaLookup");
+  Combo->AtribuiKeyField(Colunas.front());
+  Combo->ListField = Lista;
+  Combo->ListFieldDisplay = Titulos;
+  Combo->RelacionamentoObrigatorio = false;
+  Combo->AtribuiDataSource(&Fonte);
+  Combo->AtribuiDataField(Campo);
+  return Combo;
+}
+
 }  // namespace
 
 TImportaProdutosPeloXML::TImportaProdutosPeloXML(TComponent* AOwner)
@@ -290,8 +314,12 @@ void TImportaProdutosPeloXML::CriaPainelDados() {
   DBEDescricaoAlternativa->Kovra()->SetObrigatorio(true);
   L.Linha();
   Numero(DBECodigoBarra, "DBECodigoBarra", "CodigoBarra", "Código Barra", std::string(14, '9'), false);
-  Texto(DBENCM, "DBENCM", "NCM", "NCM", 90);
-  Texto(DBECEST, "DBECEST", "CEST", "CEST", 80);
+  DBLCNCM = LookupPorCodigo(this, "DBLCNCM", "CLASSIFICACAOFISCALIPI", {"CODIGO", "CLASSFISCALREDUZIDA", "DESCRICAO"},
+                            "Código;Reduzida;Descrição;", dsProdutosNFe, "NCM");
+  L.Campo("NCM", *DBLCNCM, 120);
+  DBLCCEST = LookupPorCodigo(this, "DBLCCEST", "CEST", {"CODIGO", "NCM", "DESCRICAO"}, "Código;NCM;Descrição;",
+                             dsProdutosNFe, "CEST");
+  L.Campo("CEST", *DBLCCEST, 110);
   Texto(DBEUnidadeMedida, "DBEUnidadeMedida", "UnidadeMedida", "Unidade", 50);
   DBEUnidadeMedida->SetCharCase(ecUpperCase);
   DBEUnidadeMedida->Kovra()->SetObrigatorio(true);

@@ -639,3 +639,35 @@ TEST_F(ImportaProdutosPeloXML, BarraDaLinha) {
   EXPECT_TRUE(Tela->cdsProdutosNFe.Active());
   EXPECT_EQ(Campo(2, "DescricaoAlternativa"), "PORCA");
 }
+
+// The NCM and CEST of the line are looked up by their codes: a code the
+// tables have shows its row, one they lack is kept; an NCM picked from the
+// table is the one the product gets, with no new NCM row.
+TEST_F(ImportaProdutosPeloXML, NcmECestPorCodigo) {
+  Sessao.Executa({"insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, CLASSFISCALREDUZIDA, DESCRICAO)"
+                  " values (50, '7318.15.00', 'A1', 'PARAFUSOS')",
+                  "insert into CEST (PK, CODIGO, NCM, DESCRICAO) values (1, '10.001.00', '7317', 'PREGOS')"});
+  Abre(ItensNota);
+  Linha(4);
+  Tela->BtnInclue->Click();
+  const struct {
+    TKvDbLookupComboBox* Combo;
+    const char *Texto, *Descricao;
+  } Casos[] = {{Tela->DBLCNCM, "7317.00.90", ""}, {Tela->DBLCCEST, "10.001.00", "PREGOS"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(C.Combo->LeText(), C.Texto);
+    EXPECT_TRUE(C.Combo->ValidaConteudo());
+    TKvClientDataSet& Dados = C.Combo->Dados();
+    EXPECT_EQ(Dados.Active() && !Dados.IsEmpty() ? Dados.FieldByName("DESCRICAO").AsString() : "", C.Descricao);
+  }
+  Tela->DBLCNCM->AtribuiTextoELocaliza("7318.15.00");
+  EXPECT_EQ(Tela->cdsProdutosNFe.FieldByName("NCM").AsString(), "7318.15.00");
+  EXPECT_EQ(Tela->DBLCNCM->Dados().FieldByName("CLASSFISCALREDUZIDA").AsString(), "A1");
+  Tela->BtnGrava->Click();
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_FALSE(Tela->KvToolBarDetalhe->EditandoItem());
+  EXPECT_EQ(Sessao.Valor("select FK_CLASSIFICACAOFISCALIPI || ' ' || CEST from PRODUTOS where CODIGOPRODUTO = 'X4'"),
+            "50 10.001.00");
+  EXPECT_EQ(Sessao.Valor("select count(*) from CLASSIFICACAOFISCALIPI"), "1");
+}
