@@ -29,6 +29,7 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Cores.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Disposicao.h"
 #include "regras/produtos/ImportaProdutos.h"
 
@@ -106,6 +107,30 @@ std::string ChaveEmGrupos(const std::string& Chave) {
   return Texto;
 }
 
+// A lookup of the table's rows by CODIGO over a text field of the line,
+// listing the columns (the code first, the description last).
+TKvDbLookupComboBox* LookupPorCodigo(TComponent* Dono, const std::string& Nome, const std::string& Tabela,
+                                     const std::vector<std::string>& Colunas, const std::string& Titulos,
+                                     TDataSource& Fonte, const std::string& Campo) {
+  auto* Combo = new TKvDbLookupComboBox(Dono);
+  Combo->SetName(Nome);
+  ConfiguraLookup(*Combo, {.Nome = Nome, .Tabela = Tabela, .CampoCodigo = Colunas.front(),
+                           .CampoDescricao = Colunas.back()});
+  std::string Lista, Sql = "select " + Tabela + ".PK";
+  for (const std::string& C : Colunas) {
+    Lista += C + ";";
+    Sql += ", " + Tabela + "." + C;
+  }
+  Combo->AtribuiSQL(Sql + " from " + Tabela + "\nwhere ClausulaLookup");
+  Combo->AtribuiKeyField(Colunas.front());
+  Combo->ListField = Lista;
+  Combo->ListFieldDisplay = Titulos;
+  Combo->RelacionamentoObrigatorio = false;
+  Combo->AtribuiDataSource(&Fonte);
+  Combo->AtribuiDataField(Campo);
+  return Combo;
+}
+
 }  // namespace
 
 TImportaProdutosPeloXML::TImportaProdutosPeloXML(TComponent* AOwner)
@@ -130,8 +155,8 @@ TImportaProdutosPeloXML::TImportaProdutosPeloXML(TComponent* AOwner)
   OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState) {
     if (Key != Teclas::VK_ESCAPE) return;
     Key = 0;
-    if (Editando()) {
-      if (Mensagem("Deseja cancelar operação ?", 3, bmNao) == 6) Cancela();
+    if (KvToolBarDetalhe->EditandoItem()) {
+      KvToolBarDetalhe->ConfirmaAlteracoesPendentes(true);
     } else if (cdsProdutosNFe.Active()) {
       if (Mensagem("Deseja cancelar operação ?", 3, bmNao) == 6) VoltaArquivo();
     } else {
@@ -251,59 +276,72 @@ void TImportaProdutosPeloXML::CriaPainelDados() {
   D.Campo("", *DBGProdutosNFe, 880);
   D.Linha();
 
-  const auto Texto = [this, &D](TKvDbEditChar*& E, const char* Nome, const char* Campo, const char* Caption,
+  // The line's toolbar and fields; its browse mode locks the fields.
+  PnlLinha = Cria<TPanel>(this, "PnlLinha");
+  PnlLinha->SetParent(PnlDados);
+  CriaBarraLinha();
+  TDisposicao L(*PnlLinha, 110);
+  L.Campo("", *KvToolBarDetalhe);
+  L.Linha();
+
+  const auto Texto = [this, &L](TKvDbEditChar*& E, const char* Nome, const char* Campo, const char* Caption,
                                 int Largura) {
     E = Cria<TKvDbEditChar>(this, Nome);
     E->AtribuiDataSource(&dsProdutosNFe);
     E->AtribuiDataField(Campo);
-    D.Campo(Caption, *E, Largura);
+    L.Campo(Caption, *E, Largura);
   };
-  const auto Numero = [this, &D](TKvDbEditNum*& E, const char* Nome, const char* Campo, const char* Caption,
+  const auto Numero = [this, &L](TKvDbEditNum*& E, const char* Nome, const char* Campo, const char* Caption,
                                  const std::string& Picture, bool SoLeitura) {
     E = Cria<TKvDbEditNum>(this, Nome);
     E->AtribuiPicture(Picture);
     E->AtribuiDataSource(&dsProdutosNFe);
     E->AtribuiDataField(Campo);
     if (SoLeitura) E->AtribuiReadOnly(true);
-    D.Campo(Caption, *E, 110);
+    L.Campo(Caption, *E, 110);
   };
   const std::string Valor = MontaMascaraValor(14, Casas);
   Texto(DBECodigoProduto, "DBECodigoProduto", "CodigoProduto", "Código Produto", 160);
   DBECodigoProduto->SetCharCase(ecUpperCase);
+  KvToolBarDetalhe->SetCampoChave(DBECodigoProduto);
   DBECodigoProduto->OnExit = [this](TComponent*) {
     if (Editando()) SaiDoCodigo();
   };
   DBECodigoProduto->OnKeyDown = [this](TComponent*, uint16_t& Key, TShiftState Shift) { TeclaNoCodigo(Key, Shift); };
   Texto(DBEReferencia, "DBEReferencia", "Referencia", "Referência", 140);
-  D.Linha();
+  L.Linha();
   Texto(DBEDescricaoAlternativa, "DBEDescricaoAlternativa", "DescricaoAlternativa", "Descrição", 420);
   DBEDescricaoAlternativa->Kovra()->SetObrigatorio(true);
-  D.Linha();
+  L.Linha();
   Numero(DBECodigoBarra, "DBECodigoBarra", "CodigoBarra", "Código Barra", std::string(14, '9'), false);
-  Texto(DBENCM, "DBENCM", "NCM", "NCM", 90);
-  Texto(DBECEST, "DBECEST", "CEST", "CEST", 80);
+  DBLCNCM = LookupPorCodigo(this, "DBLCNCM", "CLASSIFICACAOFISCALIPI", {"CODIGO", "CLASSFISCALREDUZIDA", "DESCRICAO"},
+                            "Código;Reduzida;Descrição;", dsProdutosNFe, "NCM");
+  L.Campo("NCM", *DBLCNCM, 120);
+  DBLCCEST = LookupPorCodigo(this, "DBLCCEST", "CEST", {"CODIGO", "NCM", "DESCRICAO"}, "Código;NCM;Descrição;",
+                             dsProdutosNFe, "CEST");
+  L.Campo("CEST", *DBLCCEST, 110);
   Texto(DBEUnidadeMedida, "DBEUnidadeMedida", "UnidadeMedida", "Unidade", 50);
   DBEUnidadeMedida->SetCharCase(ecUpperCase);
   DBEUnidadeMedida->Kovra()->SetObrigatorio(true);
-  D.Linha();
-  const auto Lookup = [this, &D](TKvDbLookupComboBox*& L, const char* Nome, const char* Catalogo, const char* Campo,
+  L.Linha();
+  const auto Lookup = [this, &L](TKvDbLookupComboBox*& C, const char* Nome, const char* Catalogo, const char* Campo,
                                  const char* Caption) {
-    L = CriaLookup(this, Nome, Catalogo, dsProdutosNFe, Campo);
-    D.Campo(Caption, *L, 300);
+    C = CriaLookup(this, Nome, Catalogo, dsProdutosNFe, Campo);
+    L.Campo(Caption, *C, 300);
   };
   Lookup(DBLCGrupoProdutos, "DBLCGrupoProdutos", "GrupoProdutos", "FK_GrupoProdutos", "Grupo");
   Lookup(DBLCMarcas, "DBLCMarcas", "Marcas", "FK_Marcas", "Marca");
-  D.Linha();
+  L.Linha();
   Lookup(DBLCTipoCodigoBarras, "DBLCTipoCodigoBarras", "TipoCodigoBarras", "FK_TipoCodigoBarras", "Tipo Cód.Barras");
   Lookup(DBLCOrigemMercadoria, "DBLCOrigemMercadoria", "OrigemMercadoria", "FK_OrigemMercadoria", "Origem");
-  D.Linha();
+  L.Linha();
   Lookup(DBLCSituacaoTributariaIcms, "DBLCSituacaoTributariaIcms", "SituacaoTributariaIcms",
          "FK_SituacaoTributariaIcms", "Situação Tributária do ICMS");
-  D.Linha();
+  L.Linha();
   Numero(DBEValorUnitario, "DBEValorUnitario", "ValorUnitario", "Valor Unitário", Valor, true);
   Numero(DBEPrecoCusto, "DBEPrecoCusto", "PrecoCusto", "Custo Atual", Valor, true);
   Numero(DBEOutrosCustos, "DBEOutrosCustos", "OutrosCustos", "Outros Custos", Valor, false);
-  D.Linha();
+  L.Linha();
   Numero(DBENovoPrecoCusto, "DBENovoPrecoCusto", "NovoPrecoCusto", "Novo Custo", Valor, false);
   Numero(DBEMargemLucro, "DBEMargemLucro", "MargemLucro", "Margem Lucro", MontaMascaraValor(7, 2), false);
   Numero(DBEPrecoVenda, "DBEPrecoVenda", "PrecoVenda", "Preço Venda", Valor, false);
@@ -326,29 +364,58 @@ void TImportaProdutosPeloXML::CriaPainelDados() {
   BtnCalculaPrecoVenda->OnClick = [this](TComponent*) {
     if (Editando()) CalculaPrecoVenda();
   };
-  D.Campo("", *BtnCalculaPrecoVenda, 170);
-  D.Linha();
+  L.Campo("", *BtnCalculaPrecoVenda, 170);
+  L.Linha();
 
-  BtnInclue = Botao(this, "BtnInclue", "Inclue");
-  BtnInclue->OnClick = [this](TComponent*) { Inclue(); };
-  BtnAltera = Botao(this, "BtnAltera", "Altera");
-  BtnAltera->OnClick = [this](TComponent*) { Altera(); };
-  BtnGrava = Botao(this, "BtnGrava", "Grava");
-  BtnGrava->OnClick = [this](TComponent*) { Grava(); };
-  BtnCancela = Botao(this, "BtnCancela", "Cancela");
-  BtnCancela->OnClick = [this](TComponent*) { Cancela(); };
-  BtnSeleciona = Botao(this, "BtnSeleciona", "Seleciona");
-  BtnSeleciona->OnClick = [this](TComponent*) { Seleciona(); };
+  PnlLinha->SetHeight(L.Altura());
+  D.Campo("", *PnlLinha, 880);
+  D.Linha();
   BtnSair = Botao(this, "BtnSair", "Sair");
   BtnSair->OnClick = [this](TComponent*) { VoltaArquivo(); };
-  for (TButton* B : {BtnInclue, BtnAltera, BtnGrava, BtnCancela, BtnSeleciona, BtnSair}) D.Campo("", *B, 110);
+  D.Campo("", *BtnSair, 110);
   PnlDados->SetBounds(0, PnlArquivo->Height(), 900, D.Altura());
+}
+
+void TImportaProdutosPeloXML::CriaBarraLinha() {
+  KvToolBarDetalhe = CriaEm<TKvToolBarDetalhe>(*this, *PnlLinha, "KvToolBarDetalhe");
+  KvToolBarDetalhe->SetAlign(alNone);
+  BtnGrava = CriaEm<TBtnGravaDetalhe>(*this, *KvToolBarDetalhe, "BtnGrava");
+  BtnCancela = CriaEm<TBtnCancelaDetalhe>(*this, *KvToolBarDetalhe, "BtnCancela");
+  BtnInclue = CriaEm<TBtnInclueDetalhe>(*this, *KvToolBarDetalhe, "BtnInclue");
+  BtnAltera = CriaEm<TBtnAlteraDetalhe>(*this, *KvToolBarDetalhe, "BtnAltera");
+  CriaEm<TBtnPrimeiroDetalhe>(*this, *KvToolBarDetalhe, "BtnPrimeiro");
+  CriaEm<TBtnAnteriorDetalhe>(*this, *KvToolBarDetalhe, "BtnAnterior");
+  CriaEm<TBtnPosteriorDetalhe>(*this, *KvToolBarDetalhe, "BtnPosterior");
+  CriaEm<TBtnUltimoDetalhe>(*this, *KvToolBarDetalhe, "BtnUltimo");
+  KvToolBarDetalhe->ArrumaBotoes();
+  const int Fim = 2 + 21 * static_cast<int>(KvToolBarDetalhe->Controls().size());
+  BtnSeleciona = CriaEm<TBitBtn>(*this, *KvToolBarDetalhe, "BtnSeleciona");
+  BtnSeleciona->SetCaption("Seleciona");
+  BtnSeleciona->SetBounds(Fim, 2, 100, 20);
+  BtnSeleciona->OnClick = [this](TComponent*) { Seleciona(); };
+  KvToolBarDetalhe->SetBounds(0, 0, Fim + 102, 24);
+  KvToolBarDetalhe->SetDataSet(&cdsProdutosNFe);
+  KvToolBarDetalhe->SetAceitaRepetidos(true);
+  KvToolBarDetalhe->SetGrid(DBGProdutosNFe);
+  KvToolBarDetalhe->OnAfterModoConsulta = [this](TComponent*) { AtualizaBotoes(); };
+  KvToolBarDetalhe->OnAfterModoEdicao = [this](TComponent*) { AtualizaBotoes(); };
+  // "Inclue" keeps the line: an unlinked one goes into edit to create its product.
+  BtnInclue->OnClick = [this](TComponent*) {
+    BtnInclue->InterrompeProcesso();
+    if (BtnInclue->Enabled()) EditaLinha();
+  };
+  BtnAltera->OnClick = [this](TComponent*) {
+    if (!BtnAltera->Enabled()) BtnAltera->InterrompeProcesso();
+  };
+  BtnGrava->OnClick = [this](TComponent*) {
+    if (!GravaLinha()) BtnGrava->InterrompeProcesso();
+  };
 }
 
 void TImportaProdutosPeloXML::Estado(bool Dados) {
   PnlArquivo->SetEnabled(!Dados);
   PnlDados->SetEnabled(Dados);
-  AtualizaBotoes();
+  KvToolBarDetalhe->ModoConsulta();
 }
 
 bool TImportaProdutosPeloXML::Editando() const {
@@ -362,15 +429,16 @@ int TImportaProdutosPeloXML::QuantidadePossiveis() {
 
 void TImportaProdutosPeloXML::AtualizaBotoes() {
   const bool Lista = cdsProdutosNFe.Active() && !cdsProdutosNFe.IsEmpty();
-  const bool Edita = Editando();
-  const bool Ligada = Lista && cdsProdutosNFe.FieldByName("Pk").AsInteger() != 0;
   const int Possiveis = Lista ? QuantidadePossiveis() : 0;
-  BtnInclue->SetEnabled(Lista && !Edita && !Ligada);
-  BtnAltera->SetEnabled(Lista && !Edita && Ligada);
-  BtnGrava->SetEnabled(Edita);
-  BtnCancela->SetEnabled(Edita);
   BtnSeleciona->SetEnabled(Possiveis > 0);
   BtnSeleciona->SetCaption(Possiveis > 0 ? "Seleciona (" + std::to_string(Possiveis) + ")" : "Seleciona");
+  if (KvToolBarDetalhe->EditandoItem()) return;
+  const bool Ligada = Lista && cdsProdutosNFe.FieldByName("Pk").AsInteger() != 0;
+  BtnInclue->SetEnabled(Lista && !Ligada);
+  BtnAltera->SetEnabled(Lista && Ligada);
+  for (auto Navega : {TKvToolBarDetalhe::bPrimeiro, TKvToolBarDetalhe::bAnterior, TKvToolBarDetalhe::bPosterior,
+                      TKvToolBarDetalhe::bUltimo})
+    KvToolBarDetalhe->Botao(Navega)->SetEnabled(Lista);
 }
 
 bool TImportaProdutosPeloXML::AbreArquivo() {
@@ -414,7 +482,7 @@ bool TImportaProdutosPeloXML::AbreArquivo() {
 }
 
 void TImportaProdutosPeloXML::VoltaArquivo() {
-  if (Editando()) cdsProdutosNFe.Cancel();
+  if (KvToolBarDetalhe->EditandoItem()) BtnCancela->Click();
   cdsProdutosNFe.Close();
   cdsProdutosPossiveis.Close();
   FNFe->Notas().Limpa();
@@ -726,24 +794,13 @@ bool TImportaProdutosPeloXML::GravaProdutoDoItem() {
   return true;
 }
 
-void TImportaProdutosPeloXML::Inclue() {
-  if (!BtnInclue->Enabled()) return;
+void TImportaProdutosPeloXML::EditaLinha() {
+  if (!cdsProdutosNFe.Active() || cdsProdutosNFe.IsEmpty() || KvToolBarDetalhe->EditandoItem()) return;
+  KvToolBarDetalhe->RecarregaCopia(false);
+  KvToolBarDetalhe->GuardaPontoSalvo();
   cdsProdutosNFe.Edit();
-  AtualizaBotoes();
-  FocusControl(DBECodigoProduto);
-}
-
-void TImportaProdutosPeloXML::Altera() {
-  if (!BtnAltera->Enabled()) return;
-  cdsProdutosNFe.Edit();
-  AtualizaBotoes();
-  FocusControl(DBEDescricaoAlternativa);
-}
-
-void TImportaProdutosPeloXML::Cancela() {
-  if (!Editando()) return;
-  cdsProdutosNFe.Cancel();
-  AtualizaBotoes();
+  KvToolBarDetalhe->AtribuiModo(2);
+  KvToolBarDetalhe->ModoEdicao();
 }
 
 bool TImportaProdutosPeloXML::ValidaCodigo() {
@@ -782,24 +839,21 @@ void TImportaProdutosPeloXML::TeclaNoCodigo(uint16_t& Key, TShiftState Shift) {
   FocusControl(DBEDescricaoAlternativa);
 }
 
-void TImportaProdutosPeloXML::Grava() {
-  if (!Editando() || !ValidaCamposObrigatorios(*PnlDados)) return;
+bool TImportaProdutosPeloXML::GravaLinha() {
+  if (!Editando() || !ValidaCamposObrigatorios(*PnlLinha)) return false;
   if (!ValidaCodigo()) {
     FocusControl(DBECodigoProduto);
-    return;
+    return false;
   }
-  if (!GravaProdutoDoItem()) return;
-  cdsProdutosNFe.Post();
-  AtualizaBotoes();
+  return GravaProdutoDoItem();
 }
 
 void TImportaProdutosPeloXML::Seleciona() {
   if (QuantidadePossiveis() == 0) return;
   const int Pk = AbreSelProdutosPossiveisImpXML(this, F(cdsProdutosNFe, "Pk").AsInteger(), cdsProdutosPossiveis);
   if (Pk == 0) return;
-  if (!Editando()) cdsProdutosNFe.Edit();
+  EditaLinha();
   CopiaProdutoPossivel(Pk);
-  AtualizaBotoes();
 }
 
 void AbreImportaProdutosPeloXML(TComponent* Dono) {

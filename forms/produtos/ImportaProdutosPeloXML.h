@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Lib/controls/CLibDbGrid.h"
+#include "Lib/controls/CLibToolBarDetalhe.h"
 #include "Lib/controls/CLibCustomDbEditChar.h"
 #include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
@@ -38,12 +39,25 @@ public:
   TKvEditChar *ECEmitente, *ECCnpjEmitente, *ECNumero, *ECSerie, *ECEmissao, *ECValorTotal, *ECChaveAcesso;
   TKvDbGrid* DBGProdutosNFe;
   // The current line.
-  TKvDbEditChar *DBECodigoProduto, *DBEDescricaoAlternativa, *DBEReferencia, *DBENCM, *DBEUnidadeMedida, *DBECEST;
+  TKvDbEditChar *DBECodigoProduto, *DBEDescricaoAlternativa, *DBEReferencia, *DBEUnidadeMedida;
   TKvDbEditNum *DBECodigoBarra, *DBEValorUnitario, *DBEPrecoCusto, *DBEOutrosCustos, *DBENovoPrecoCusto,
       *DBEMargemLucro, *DBEPrecoVenda;
+  // NCM and CEST by their codes, into the line's texts; a code the tables
+  // lack is kept (saving creates the NCM).
+  TKvDbLookupComboBox *DBLCNCM, *DBLCCEST;
   TKvDbLookupComboBox *DBLCGrupoProdutos, *DBLCMarcas, *DBLCTipoCodigoBarras, *DBLCOrigemMercadoria,
       *DBLCSituacaoTributariaIcms;
-  TButton *BtnInclue, *BtnAltera, *BtnGrava, *BtnCancela, *BtnSeleciona, *BtnCalculaPrecoVenda, *BtnSair;
+  TButton *BtnCalculaPrecoVenda, *BtnSair;
+  // The line's toolbar over the line's panel: "Inclue" edits an unlinked
+  // line to create its product, "Altera" a linked one; no new lines and no
+  // deletions. "Seleciona (n)" opens the line's n candidates.
+  TPanel* PnlLinha;
+  TKvToolBarDetalhe* KvToolBarDetalhe;
+  TBtnInclueDetalhe* BtnInclue;
+  TBtnAlteraDetalhe* BtnAltera;
+  TBtnGravaDetalhe* BtnGrava;
+  TBtnCancelaDetalhe* BtnCancela;
+  TBitBtn* BtnSeleciona;
 
   TKvSharedConnection ShCImportaProdutosPeloXML;
   TKvClientDataSet cdsProdutosNFe, cdsProdutosPossiveis;
@@ -69,11 +83,7 @@ public:
   bool GravaProdutoDoItem();
   // The candidates of the current line.
   int QuantidadePossiveis();
-  // The line's buttons.
-  void Inclue();
-  void Altera();
-  void Grava();
-  void Cancela();
+  // The candidate picker; the product picked copied into the line in edit.
   void Seleciona();
 
 private:
@@ -81,8 +91,14 @@ private:
   void CriaPainelArquivo();
   void CriaPainelDados();
   void Estado(bool Dados);
+  void CriaBarraLinha();
   void AtualizaBotoes();
   bool Editando() const;
+  // The current line into edit through the toolbar.
+  void EditaLinha();
+  // Before the toolbar posts the line: its fields and code checked and the
+  // product written; false keeps the line in edit.
+  bool GravaLinha();
   // The line's lookups of NCM, CEST, origin and ICMS situation filled from
   // the item when they hold no valid entry yet.
   void CompletaDoItem(const TNFe& Nota, size_t Indice);

@@ -587,3 +587,87 @@ TEST_F(ImportaProdutosPeloXML, LookupsDaLinha) {
   EXPECT_EQ(ChaveEscolhida(*Tela->DBLCTipoCodigoBarras), 5);
   EXPECT_EQ(ChaveEscolhida(*Tela->DBLCMarcas), 0);
 }
+
+// The line toolbar: its navigation and which of "Inclue", "Altera" and
+// "Seleciona (n)" each line offers; in edit the line's fields open, the
+// list and the navigation lock, and Esc asks the toolbar's pending question.
+TEST_F(ImportaProdutosPeloXML, BarraDaLinha) {
+  Abre(ItensNota);
+  TKvToolBarDetalhe& Barra = *Tela->KvToolBarDetalhe;
+  using TB = TKvToolBarDetalhe;
+  const struct {
+    TB::TBotao Botao;
+    int Item;
+    bool Inclue;
+    const char* Seleciona;
+  } Passos[] = {
+      {TB::bPrimeiro, 1, false, "Seleciona (1)"}, {TB::bPosterior, 2, true, "Seleciona (2)"},
+      {TB::bUltimo, 6, true, "Seleciona"},        {TB::bAnterior, 5, true, "Seleciona"},
+      {TB::bPrimeiro, 1, false, "Seleciona (1)"},
+  };
+  for (const auto& P : Passos) {
+    SCOPED_TRACE(P.Item);
+    Barra.Botao(P.Botao)->Click();
+    EXPECT_EQ(Tela->cdsProdutosNFe.FieldByName("CodigoItem").AsInteger(), P.Item);
+    EXPECT_EQ(Tela->BtnInclue->Enabled(), P.Inclue);
+    EXPECT_EQ(Tela->BtnAltera->Enabled(), !P.Inclue);
+    EXPECT_EQ(Tela->BtnSeleciona->Caption(), P.Seleciona);
+    EXPECT_FALSE(Tela->BtnGrava->Enabled());
+    EXPECT_FALSE(Tela->DBECodigoProduto->Enabled());
+    EXPECT_TRUE(Tela->DBGProdutosNFe->Enabled());
+  }
+  // "Inclue" of a linked line does nothing; "Inclue" keeps the line and edits it.
+  Tela->BtnInclue->Click();
+  EXPECT_FALSE(Barra.EditandoItem());
+  Barra.BotaoPosterior()->Click();
+  Tela->BtnInclue->Click();
+  EXPECT_TRUE(Barra.EditandoItem());
+  EXPECT_EQ(Tela->cdsProdutosNFe.RecordCount(), 6);
+  EXPECT_EQ(Tela->cdsProdutosNFe.FieldByName("CodigoItem").AsInteger(), 2);
+  EXPECT_TRUE(Tela->DBECodigoProduto->Enabled());
+  EXPECT_TRUE(Tela->BtnGrava->Enabled());
+  EXPECT_FALSE(Tela->DBGProdutosNFe->Enabled());
+  EXPECT_FALSE(Barra.BotaoPosterior()->Enabled());
+  EXPECT_FALSE(Tela->BtnAltera->Enabled());
+  EXPECT_TRUE(Tela->BtnSeleciona->Enabled());
+  Tela->cdsProdutosNFe.FieldByName("DescricaoAlternativa").SetAsString("PORCA NOVA");
+  Roteiro.Responde("&Não");
+  uint16_t Esc = Teclas::VK_ESCAPE;
+  Tela->OnKeyDown(Tela.get(), Esc, 0);
+  EXPECT_EQ(Roteiro.Textos().back(), "As informações  não foram salvas. Deseja salvá-las ?");
+  EXPECT_FALSE(Barra.EditandoItem());
+  EXPECT_TRUE(Tela->cdsProdutosNFe.Active());
+  EXPECT_EQ(Campo(2, "DescricaoAlternativa"), "PORCA");
+}
+
+// The NCM and CEST of the line are looked up by their codes: a code the
+// tables have shows its row, one they lack is kept; an NCM picked from the
+// table is the one the product gets, with no new NCM row.
+TEST_F(ImportaProdutosPeloXML, NcmECestPorCodigo) {
+  Sessao.Executa({"insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, CLASSFISCALREDUZIDA, DESCRICAO)"
+                  " values (50, '7318.15.00', 'A1', 'PARAFUSOS')",
+                  "insert into CEST (PK, CODIGO, NCM, DESCRICAO) values (1, '10.001.00', '7317', 'PREGOS')"});
+  Abre(ItensNota);
+  Linha(4);
+  Tela->BtnInclue->Click();
+  const struct {
+    TKvDbLookupComboBox* Combo;
+    const char *Texto, *Descricao;
+  } Casos[] = {{Tela->DBLCNCM, "7317.00.90", ""}, {Tela->DBLCCEST, "10.001.00", "PREGOS"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(C.Combo->LeText(), C.Texto);
+    EXPECT_TRUE(C.Combo->ValidaConteudo());
+    TKvClientDataSet& Dados = C.Combo->Dados();
+    EXPECT_EQ(Dados.Active() && !Dados.IsEmpty() ? Dados.FieldByName("DESCRICAO").AsString() : "", C.Descricao);
+  }
+  Tela->DBLCNCM->AtribuiTextoELocaliza("7318.15.00");
+  EXPECT_EQ(Tela->cdsProdutosNFe.FieldByName("NCM").AsString(), "7318.15.00");
+  EXPECT_EQ(Tela->DBLCNCM->Dados().FieldByName("CLASSFISCALREDUZIDA").AsString(), "A1");
+  Tela->BtnGrava->Click();
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_FALSE(Tela->KvToolBarDetalhe->EditandoItem());
+  EXPECT_EQ(Sessao.Valor("select FK_CLASSIFICACAOFISCALIPI || ' ' || CEST from PRODUTOS where CODIGOPRODUTO = 'X4'"),
+            "50 10.001.00");
+  EXPECT_EQ(Sessao.Valor("select count(*) from CLASSIFICACAOFISCALIPI"), "1");
+}
