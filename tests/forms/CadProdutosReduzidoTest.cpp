@@ -14,6 +14,8 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/CadProdutos.h"
 #include "platform/base/Texto.h"
@@ -253,6 +255,61 @@ TEST_F(CadProdutosReduzido, UnidadeObrigatoriaSalvoEmEmpresaDeServico) {
     });
     AbreCadProdutos(nullptr, 1, false);
     EXPECT_EQ(Obrigatoria, std::string(Tipo) != "S");
+  }
+}
+
+// The footer shows the stock available for sale and the count of the
+// product's items; the stock adjustment is the item page's with grids, the
+// footer's without; the stock buttons open their routines while browsing.
+TEST_F(CadProdutosReduzido, RodapeDeEstoqueEBotoes) {
+  Sessao.Executa({
+      "update PRODUTOS set CONTROLALOTEPRODUTO = 'S' where PK = 1",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (12, 1, 'PRF002', 'PARAFUSO')",
+      "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 11, '2024-01-10', 1, 'E', 20, 1, 20)",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (2, 1, 1, 12, '2024-01-10', 1, 'E', 5, 1, 5)",
+  });
+  std::vector<std::string> Chamadas;
+  // Only the screen's own calls: it is itself opened through the routines.
+  const auto Registra = [&Chamadas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    Chamadas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(Valores.size() > 5 ? 5 : 0))));
+    return 0;
+  };
+  const struct {
+    const char* Grade;
+    const char* Ajuste;
+    const char* Oculto;
+  } Casos[] = {{"N", "BtnAjustaSaldoEstoque", "BtnAjustaSaldoEstoqueGrade"},
+               {"S", "BtnAjustaSaldoEstoqueGrade", "BtnAjustaSaldoEstoque"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Grade);
+    Sessao.Executa({std::string("update CONFIGURACAOLOJA set GRADEPRODUTO = '") + C.Grade + "'"});
+    RecarregaConfiguracaoLoja();
+    Chamadas.clear();
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      const auto Numero = [&T](const char* Nome) {
+        return static_cast<double>(TDriverSemJanela::Procura<TKvEditNum>(T, Nome)->LeAsFloat());
+      };
+      DefineAberturaRotinas(Registra);
+      EXPECT_DOUBLE_EQ(Numero("DbENSaldoEstoque"), 25);
+      EXPECT_DOUBLE_EQ(Numero("DbENItensGrade"), 2);
+      EXPECT_FALSE(TDriverSemJanela::Procura<TControl>(T, C.Oculto)->Visible());
+      for (const char* Botao : {"BtnMovimentoEstoque", C.Ajuste}) {
+        EXPECT_TRUE(TDriverSemJanela::Procura<TControl>(T, Botao)->Enabled()) << Botao;
+        TDriverSemJanela::Procura<TButton>(T, Botao)->Click();
+      }
+      DefineAberturaRotinas(AbreRotinaPorNome);
+      Clica(T, "BtnAltera");
+      for (const char* Botao : {"BtnMovimentoEstoque", C.Ajuste})
+        EXPECT_FALSE(TDriverSemJanela::Procura<TControl>(T, Botao)->Enabled()) << Botao;
+      Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Chamadas, (std::vector<std::string>{"AbreSelConMovtoEstoque 1", "AbreLctoInventarioQtdeLoteProduto 11"}));
   }
 }
 
