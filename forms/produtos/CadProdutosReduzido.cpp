@@ -192,6 +192,11 @@ void AntesDeGravar(TTelaGenerica& Tela) {
   T.cdsGrupoPorProduto.First();
 }
 
+// The characteristics' rule, also run by "Calcula Comissão".
+void AplicaCaracteristicas(TTelaGenerica& Tela) {
+  if (Editando(Tela)) dynamic_cast<TCadProdutos&>(Tela).HabilitaCaracteristicas(true);
+}
+
 // The settings read on showing: a service company saves without a unit.
 void AplicaConfiguracoes(TTelaGenerica& Tela) {
   R::AplicaConfiguracoes(Tela);
@@ -438,6 +443,7 @@ extern const DefinicaoTela CadProdutosReduzido{
                 {"DbECDescricaoReduzida", "OnExit", SaiDaDescricaoReduzida},
                 {"DbECReferencia", "OnExit", R::ConfereReferencia},
                 {"DBCAtivo", "OnClick", R::AplicaAtivo},
+                {"DBCBCalculaComissao", "OnClick", AplicaCaracteristicas},
                 {"DbENCodigoBarra", "OnExit", R::SaiDoCodigoBarras},
                 {"DbLCBTipoCodigoBarras", "OnExit", R::SaiDoTipoCodigoBarras},
                 {"DbLCBUnidadeFisicaEstoque", "OnExit", SaiDaUnidade},

@@ -313,6 +313,93 @@ TEST_F(CadProdutosReduzido, RodapeDeEstoqueEBotoes) {
   }
 }
 
+// Each combo's extra button opens its registration on the current key and
+// takes the key answered, a record that registration has just created included.
+TEST_F(CadProdutosReduzido, BotaoAdicionalDosCombosAbreSeuCadastro) {
+  Sessao.Executa({"update PRODUTOS set FK_UNIDADEEMBALAGEM = 10 where PK = 1",
+                  "insert into FORNECEDORPRODUTO (PK, FK_PRODUTOS, FK_ENTIDADES, FORNECEDORPADRAO) values (51, 1, 7, 'N')"});
+  const struct {
+    const char* Combo;
+    const char* Rotina;
+    int Atual;
+    const char* Criacao;
+    int Nova;
+  } Casos[] = {
+      {"DbLCBGrupoProdutos", "AbreCadGrupoProdutos", 31,
+       "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, TOTALIZADOR) values (33, 1, '3', 'NOVO', 'N')",
+       33},
+      {"DBLCBMarcas", "AbreCadMarcas", 0, "insert into MARCAS (PK, CODIGO, DESCRICAO) values (5, 5, 'ACME')", 5},
+      {"DbLCBUnidadeFisicaEstoque", "AbreCadUnidadeFisica", 9,
+       "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (13, 1, 'KG', 'Quilo', 'N')",
+       13},
+      {"DBENUnidadeEmbalagem", "AbreCadUnidadeFisica", 10,
+       "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (14, 1, 'FD', 'Fardo', 'S')",
+       14},
+      {"DbLCBFornecedor", "AbreCadFornecedores", 7,
+       "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, FORNECEDOR) values (8, 1, 8, 'FERRO SA', 'S')", 8},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Combo);
+    std::vector<std::string> Chamadas;
+    int Chave = -1;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnAltera");
+      DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+        Chamadas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(0))));
+        Sessao.Executa({C.Criacao});
+        return C.Nova;
+      });
+      auto& Combo = *TDriverSemJanela::Procura<TKvDbLookupComboBox>(T, C.Combo);
+      Combo.ClickBtnAdicional();
+      DefineAberturaRotinas(AbreRotinaPorNome);
+      T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+      Chave = Combo.DataSource()->DataSet()->FieldByName(Combo.DataField()).AsInteger();
+      Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Chamadas, std::vector<std::string>{std::string(C.Rotina) + " " + std::to_string(C.Atual)});
+    EXPECT_EQ(Chave, C.Nova);
+  }
+}
+
+// "Calcula Comissão" applies the characteristics' rule as "Usa
+// Caracteristicas" does: usable while the product uses them, else cleared.
+TEST_F(CadProdutosReduzido, CalculaComissaoAplicaARegraDasCaracteristicas) {
+  Sessao.Executa({
+      "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, NOMECAMPO, DESCRICAO, FK_TIPOCAMPO, TABORDER, CRIA,"
+      " EDITA, CAMPO, LABEL, TOPO, ESQUERDA, TAMANHO, TAMANHOCARACTER, OBRIGATORIO)"
+      " values (70, 5, 70, 'COR', 'Cor', 1, 1, 'S', 'S', 'MODELAGEMDINAMICA', 'Cor', 10, 20, 90, 20, 'N')",
+      "insert into MD_PRODUTOS (PK, FK_CAMPOSMD, FK_PRODUTOS, CARACTER) values (1, 70, 1, 'Azul')",
+  });
+  const struct {
+    const char* Usa;
+    bool Habilitada;
+    const char* Texto;
+  } Casos[] = {{"S", true, "Azul"}, {"N", false, ""}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Usa);
+    Sessao.Executa({std::string("update PRODUTOS set USAMODELAGEMDINAMICA = '") + (C.Habilitada ? "N" : "S") + "'"});
+    bool Habilitada = !C.Habilitada;
+    std::string Texto;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnAltera");
+      auto* Cor = TDriverSemJanela::Procura<TWinControl>(T, "EditCOR");
+      Campo(T, "UsaModelagemDinamica").SetAsString(C.Usa);
+      dynamic_cast<TCustomCheckBox&>(*T.ControleDoCampo("CalculaComissao")).Click();
+      Habilitada = Cor->Enabled();
+      Texto = dynamic_cast<TEdit&>(*Cor).Text();
+      Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Habilitada, C.Habilitada);
+    EXPECT_EQ(Texto, C.Texto);
+  }
+}
+
 // A family code takes the next code of its level and leaves only the date,
 // barcode, reference and unit editable; a final code all of them.
 TEST_F(CadProdutosReduzido, CodigoDeFamiliaTravaOsCampos) {
