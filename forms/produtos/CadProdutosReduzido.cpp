@@ -157,6 +157,9 @@ void SaiDoCodigo(TTelaGenerica& Tela) {
   if (Familia) return;
   R::HabilitaTributos(Tela);
   HabilitaQtdeEmbalagem(Tela);
+  auto& T = dynamic_cast<TCadProdutosReduzido&>(Tela);
+  T.HabilitaPrecos();
+  T.HabilitaCaracteristicas(true);
 }
 
 // The group's and the supplier's single rows: a new row of the product.

@@ -400,6 +400,36 @@ TEST_F(CadProdutosReduzido, CalculaComissaoAplicaARegraDasCaracteristicas) {
   }
 }
 
+// After a final code the prices follow the store's tables (no table 2 here:
+// its price and commission locked) and the package quantity its unit.
+TEST_F(CadProdutosReduzido, CodigoFinalHabilitaPrecosEEmbalagem) {
+  const struct {
+    int Embalagem;
+    bool Quantidade;
+  } Casos[] = {{0, false}, {10, true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Embalagem);
+    std::vector<std::string> Livres;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnInclue");
+      if (C.Embalagem) Campo(T, "FK_UnidadeEmbalagem").SetAsInteger(C.Embalagem);
+      T.FocusControl(T.ControleDoCampo("CodigoProduto"));
+      Campo(T, "CodigoProduto").SetAsString("ABC001");
+      T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+      for (const char* Nome : {"DBENMargemLucro1", "DbENPrecoVenda1", "DbENPercentualComissao1", "DbENPrecoVenda2",
+                               "DbENPercentualComissao2", "DBENQtdeEmbalagem"})
+        if (TDriverSemJanela::Procura<TControl>(T, Nome)->Enabled()) Livres.push_back(Nome);
+      Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 0, false);
+    std::vector<std::string> Esperados{"DBENMargemLucro1", "DbENPrecoVenda1", "DbENPercentualComissao1"};
+    if (C.Quantidade) Esperados.push_back("DBENQtdeEmbalagem");
+    EXPECT_EQ(Livres, Esperados);
+  }
+}
+
 // A family code takes the next code of its level and leaves only the date,
 // barcode, reference and unit editable; a final code all of them.
 TEST_F(CadProdutosReduzido, CodigoDeFamiliaTravaOsCampos) {
