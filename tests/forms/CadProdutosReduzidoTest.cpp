@@ -430,6 +430,31 @@ TEST_F(CadProdutosReduzido, CodigoFinalHabilitaPrecosEEmbalagem) {
   }
 }
 
+// "Eti&quetas" opens the labels of a product of final code only.
+TEST_F(CadProdutosReduzido, EtiquetasDoProdutoDeCodigoFinal) {
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA,"
+                  " FK_TIPOPRODUTO) values (3, 1, '01.', 'Família', 'Família', 1)"});
+  const struct {
+    int Produto;
+    std::vector<std::string> Chamadas;
+  } Casos[] = {{1, {"AbreSelImpEtiquetaProdutos 1"}}, {3, {}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Produto);
+    std::vector<std::string> Chamadas;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+        Chamadas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(0))));
+        return 0;
+      });
+      Clica(Tela(F), "BtnEtiquetas");
+      DefineAberturaRotinas(AbreRotinaPorNome);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, C.Produto, false);
+    EXPECT_EQ(Chamadas, C.Chamadas);
+  }
+}
+
 // A family code takes the next code of its level and leaves only the date,
 // barcode, reference and unit editable; a final code all of them.
 TEST_F(CadProdutosReduzido, CodigoDeFamiliaTravaOsCampos) {
