@@ -455,6 +455,30 @@ TEST_F(CadProdutosReduzido, EtiquetasDoProdutoDeCodigoFinal) {
   }
 }
 
+// The "Cria Produto" menu's duplication and creation from an XML file reach
+// their routines from the reduced screen, the duplication with the product.
+TEST_F(CadProdutosReduzido, MenuCriaProduto) {
+  const struct {
+    const char* Item;
+    const char* Chamada;
+  } Casos[] = {{"imDuplicaProduto", "AbreDuplicaProduto 1"}, {"imCriaProdutoPeloXML", "AbreImportaProdutosPeloXML"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Item);
+    std::vector<std::string> Chamadas;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+        Chamadas.push_back(Valores.empty() ? Rotina : Rotina + " " + std::to_string(std::get<int>(Valores.at(0))));
+        return 0;
+      });
+      TDriverSemJanela::Procura<TMenuItem>(F, C.Item)->Click();
+      DefineAberturaRotinas(AbreRotinaPorNome);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Chamadas, std::vector<std::string>{C.Chamada});
+  }
+}
+
 // A family code takes the next code of its level and leaves only the date,
 // barcode, reference and unit editable; a final code all of them.
 TEST_F(CadProdutosReduzido, CodigoDeFamiliaTravaOsCampos) {
