@@ -309,7 +309,11 @@ void TKvCustomDbLookupComboBox1::ClickBtnAdicional() {
   if (Edit()->CanFocus()) Edit()->SetFocus();
   int Chave = 0;
   if (OnClickBtnAdicional) OnClickBtnAdicional(this, Chave);
-  if (CanFocus() && !ReadOnly() && Chave != 0) AtribuiValorChave(TValor::Inteiro32(Chave));
+  if (CanFocus() && !ReadOnly() && Chave != 0) {
+    // The key answered is taken as a typed one: its record put in edit.
+    EditaVinculado();
+    AtribuiValorChave(TValor::Inteiro32(Chave));
+  }
   FTipoBusca = tbNenhuma;
 }
 

@@ -63,8 +63,17 @@ public:
   void AplicaDiferencaTabela2();
   void GravaPrecoTabela(int Indice);
 
+  // The footer: the product's stock available for sale and its count of grid items.
+  TKvEditNum* SaldoEstoque = nullptr;
+  TKvEditNum* ItensGrade = nullptr;
+  TButton* BtnAjustaSaldoEstoqueGrade = nullptr;
+  void MostraRodape();
+  // The stock buttons usable while browsing a product.
+  void HabilitaBotoesEstoque(bool Habilitados);
+
 private:
   void CriaPrecos();
+  void CriaRodape();
 };
 
 TField& Campo(TTelaGenerica& Tela, const char* Nome) { return Tela.DataSet().FieldByName(Nome); }
@@ -148,6 +157,9 @@ void SaiDoCodigo(TTelaGenerica& Tela) {
   if (Familia) return;
   R::HabilitaTributos(Tela);
   HabilitaQtdeEmbalagem(Tela);
+  auto& T = dynamic_cast<TCadProdutosReduzido&>(Tela);
+  T.HabilitaPrecos();
+  T.HabilitaCaracteristicas(true);
 }
 
 // The group's and the supplier's single rows: a new row of the product.
@@ -183,6 +195,11 @@ void AntesDeGravar(TTelaGenerica& Tela) {
   T.cdsGrupoPorProduto.First();
 }
 
+// The characteristics' rule, also run by "Calcula Comissão".
+void AplicaCaracteristicas(TTelaGenerica& Tela) {
+  if (Editando(Tela)) dynamic_cast<TCadProdutos&>(Tela).HabilitaCaracteristicas(true);
+}
+
 // The settings read on showing: a service company saves without a unit.
 void AplicaConfiguracoes(TTelaGenerica& Tela) {
   R::AplicaConfiguracoes(Tela);
@@ -211,6 +228,11 @@ void AplicaConfiguracoes(TTelaGenerica& Tela) {
   if (auto* Pagina = dynamic_cast<TTabSheet*>(T.FindComponent("TabGrade"))) Pagina->SetTabVisible(Grade || PorGrade);
   if (auto* Pagina = dynamic_cast<TTabSheet*>(T.FindComponent("TabItensGrade"))) Pagina->SetTabVisible(Grade);
   if (PorGrade) T.BtnGeraGrade->SetVisible(false);
+  // The item's stock adjustment with grids, the footer's without.
+  T.BtnAjustaSaldoEstoqueGrade->SetVisible(Grade);
+  T.BtnAjustaSaldoEstoque->SetVisible(!Grade);
+  // The quantity decimals of the stock balance.
+  Mascara("DbENSaldoEstoque", 13, CasasQtde);
   T.LePercDifTabela2();
   T.MostraPrecos();
   T.HabilitaPrecos();
@@ -344,7 +366,9 @@ extern const DefinicaoTela CadProdutosReduzido{
          {.Nome = "TabGrade",
           .Caption = "Grade",
           .Botoes = {{"BtnSelecaoAtributos", "Seleção Atributos"}, {"BtnGeraGradesPossiveis", "Gerar Grade"}}},
-         {.Nome = "TabItensGrade", .Caption = "Itens Grade"},
+         {.Nome = "TabItensGrade",
+          .Caption = "Itens Grade",
+          .Botoes = {{"BtnAjustaSaldoEstoqueGrade", "Ajusta Saldo Estoque"}}},
          {.Nome = "TabObservacao",
           .Caption = "Observação",
           .Campos = {{.Campo = "Observacao", .Tipo = TTipoCampo::Memo, .Nome = "DBMemoObservacao", .Tamanho = 500}}},
@@ -410,19 +434,19 @@ extern const DefinicaoTela CadProdutosReduzido{
                 .CampoAninhado = "QFornecedorProduto",
                 .CriaAoDigitar = true}},
     .Botoes = {{"BtnCriaProduto", "Cria Produto"},
-               {"BtnEtiquetas", "Eti&quetas"},
-               {"BtnMovimentoEstoque", "Movimento Estoque"}},
+               {"BtnEtiquetas", "Eti&quetas"}},
     .Eventos = {{"cdsProdutos", "BeforeOpen", R::AtribuiParametros},
                 {"cdsProdutos", "AfterInsert", R::AplicaPadroes},
                 {"cdsProdutos", "AfterScroll", R::LeSaldosItens},
                 {"TCadProdutosReduzido", "OnShow", AplicaConfiguracoes},
                 {"BtnInclue", "OnClick", ConfereTabelaPadrao},
                 {"BtnEtiquetas", "OnClick", R::Etiquetas},
-                {"BtnMovimentoEstoque", "OnClick", R::MovimentoEstoque},
+                {"BtnAjustaSaldoEstoqueGrade", "OnClick", R::AjustaSaldoEstoque},
                 {"DbECCodigoProduto", "OnExit", SaiDoCodigo},
                 {"DbECDescricaoReduzida", "OnExit", SaiDaDescricaoReduzida},
                 {"DbECReferencia", "OnExit", R::ConfereReferencia},
                 {"DBCAtivo", "OnClick", R::AplicaAtivo},
+                {"DBCBCalculaComissao", "OnClick", AplicaCaracteristicas},
                 {"DbENCodigoBarra", "OnExit", R::SaiDoCodigoBarras},
                 {"DbLCBTipoCodigoBarras", "OnExit", R::SaiDoTipoCodigoBarras},
                 {"DbLCBUnidadeFisicaEstoque", "OnExit", SaiDaUnidade},
@@ -433,7 +457,11 @@ extern const DefinicaoTela CadProdutosReduzido{
                 {"DBENQtdeEmbalagem", "OnExit",
                  [](TTelaGenerica& T) { dynamic_cast<TCadProdutosReduzido&>(T).AtualizaPrecosEmbalagem(); }},
                 {"cdsProdutos", "AfterScroll",
-                 [](TTelaGenerica& T) { dynamic_cast<TCadProdutosReduzido&>(T).MostraPrecos(); }},
+                 [](TTelaGenerica& T) {
+                   auto& Reduzido = dynamic_cast<TCadProdutosReduzido&>(T);
+                   Reduzido.MostraPrecos();
+                   Reduzido.MostraRodape();
+                 }},
                 {"cdsGrupoPorProduto", "AfterInsert", NovoGrupo},
                 {"cdsGrupoPorProduto", "Fk_GrupoProdutos.OnChange", R::MudaGrupo},
                 {"cdsFornecedorProduto", "AfterInsert", NovoFornecedor},
@@ -481,6 +509,7 @@ TCadProdutosReduzido::TCadProdutosReduzido(TComponent* Dono) : TCadProdutos(Dono
   BtnGeraGrade = dynamic_cast<TButton*>(FindComponent("BtnGeraGradesPossiveis"));
   BtnGeraGrade->SetEnabled(false);
   CriaPrecos();
+  CriaRodape();
   TWinControl* Reduzida = ControleDoCampo("DescricaoAlternativa");
   auto EntraReduzida = Reduzida->OnEnter;
   Reduzida->OnEnter = [this, EntraReduzida](TComponent* Sender) {
@@ -502,6 +531,7 @@ TCadProdutosReduzido::TCadProdutosReduzido(TComponent* Dono) : TCadProdutos(Dono
     HabilitaQtdeEmbalagem(*this);
     HabilitaCaracteristicas(false);
     HabilitaPrecos();
+    HabilitaBotoesEstoque(false);
   };
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
@@ -511,7 +541,65 @@ TCadProdutosReduzido::TCadProdutosReduzido(TComponent* Dono) : TCadProdutos(Dono
     R::HabilitaTributos(*this);
     MostraPrecos();
     HabilitaPrecos();
+    HabilitaBotoesEstoque(true);
+    MostraRodape();
   };
+}
+
+void TCadProdutosReduzido::CriaRodape() {
+  auto* Rodape = new TPanel(this);
+  Rodape->SetName("PnRodape");
+  Rodape->SetParent(this);
+  Rodape->SetAlign(alBottom);
+  Rodape->SetHeight(33);
+  const auto Rotulo = [this, Rodape](const char* Caption, int Esquerda) {
+    auto* L = new TLabel(this);
+    L->SetParent(Rodape);
+    L->SetCaption(Caption);
+    L->SetBounds(Esquerda, 8, 90, 17);
+  };
+  const auto Numero = [this, Rodape](const char* Nome, const char* Picture, int Esquerda, int Largura) {
+    auto* E = new TKvEditNum(this);
+    E->SetName(Nome);
+    E->SetParent(Rodape);
+    E->AtribuiPicture(Picture);
+    E->SetReadOnly(true);
+    E->SetTabStop(false);
+    E->SetBounds(Esquerda, 5, Largura, 23);
+    return E;
+  };
+  const auto Botao = [this, Rodape](const char* Nome, const char* Caption, int Esquerda,
+                                    void (*Acao)(TTelaGenerica&)) {
+    auto* B = new TButton(this);
+    B->SetName(Nome);
+    B->SetParent(Rodape);
+    B->SetCaption(Caption);
+    B->SetBounds(Esquerda, 4, 140, 25);
+    B->OnClick = [this, Acao](TComponent*) { Acao(*this); };
+    return B;
+  };
+  Rotulo("Saldo Estoque", 8);
+  SaldoEstoque = Numero("DbENSaldoEstoque", "999.999.999,9999", 100, 110);
+  Rotulo("Itens Grade", 222);
+  ItensGrade = Numero("DbENItensGrade", "9.999", 300, 50);
+  Botao("BtnMovimentoEstoque", "Movimento Estoque", 362, R::MovimentoEstoque);
+  BtnAjustaSaldoEstoque = Botao("BtnAjustaSaldoEstoque", "Ajusta Saldo Estoque", 508, R::AjustaSaldoEstoque);
+  BtnAjustaSaldoEstoqueGrade = dynamic_cast<TButton*>(FindComponent("BtnAjustaSaldoEstoqueGrade"));
+  SetClientHeight(ClientHeight() + Rodape->Height());
+}
+
+void TCadProdutosReduzido::MostraRodape() {
+  double Saldo = 0;
+  TKvClientDataSet& S = cdsSaldoDisponivelVendaGrade;
+  if (S.Active())
+    for (S.First(); !S.Eof(); S.Next()) Saldo += S.FieldByName("SaldoDisponivelVendas").AsFloat();
+  SaldoEstoque->AtribuiAsFloat(Saldo);
+  ItensGrade->AtribuiAsFloat(cdsGradeProduto.Active() ? cdsGradeProduto.RecordCount() : 0);
+}
+
+void TCadProdutosReduzido::HabilitaBotoesEstoque(bool Habilitados) {
+  const bool Produto = Habilitados && DataSet().Pk() != 0;
+  for (TButton* B : {BtnAjustaSaldoEstoque, BtnAjustaSaldoEstoqueGrade}) B->SetEnabled(Produto);
 }
 
 void TCadProdutosReduzido::CriaPrecos() {

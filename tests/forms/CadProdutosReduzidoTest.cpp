@@ -14,6 +14,8 @@
 #include "Lib/controls/CLibCustomEditNum.h"
 #include "Lib/controls/CLibKovraProp.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/CadProdutos.h"
 #include "platform/base/Texto.h"
@@ -253,6 +255,227 @@ TEST_F(CadProdutosReduzido, UnidadeObrigatoriaSalvoEmEmpresaDeServico) {
     });
     AbreCadProdutos(nullptr, 1, false);
     EXPECT_EQ(Obrigatoria, std::string(Tipo) != "S");
+  }
+}
+
+// The footer shows the stock available for sale and the count of the
+// product's items; the stock adjustment is the item page's with grids, the
+// footer's without; the stock buttons open their routines while browsing.
+TEST_F(CadProdutosReduzido, RodapeDeEstoqueEBotoes) {
+  Sessao.Executa({
+      "update PRODUTOS set CONTROLALOTEPRODUTO = 'S' where PK = 1",
+      "insert into GRADEPRODUTO (PK, FK_PRODUTOS, CODIGOPRODUTO, DESCRICAO) values (12, 1, 'PRF002', 'PARAFUSO')",
+      "insert into ESTOQUE (PK, FK_EMPRESAS, CODIGOESTOQUE, DESCRICAO, DISPONIVELVENDAS) values (1, 1, 1, 'LOJA', 'S')",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (1, 1, 1, 11, '2024-01-10', 1, 'E', 20, 1, 20)",
+      "insert into MOVIMENTOESTOQUE (PK, FK_EMPRESAS, FK_ESTOQUE, FK_GRADEPRODUTO, DATALANCAMENTO, ORDEMPARASALDO,"
+      " TIPOENTRADASAIDA, QUANTIDADE, PRECOMEDIO, VALORTOTALESTOQUE) values (2, 1, 1, 12, '2024-01-10', 1, 'E', 5, 1, 5)",
+  });
+  std::vector<std::string> Chamadas;
+  // Only the screen's own calls: it is itself opened through the routines.
+  const auto Registra = [&Chamadas](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    Chamadas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(Valores.size() > 5 ? 5 : 0))));
+    return 0;
+  };
+  const struct {
+    const char* Grade;
+    const char* Ajuste;
+    const char* Oculto;
+  } Casos[] = {{"N", "BtnAjustaSaldoEstoque", "BtnAjustaSaldoEstoqueGrade"},
+               {"S", "BtnAjustaSaldoEstoqueGrade", "BtnAjustaSaldoEstoque"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Grade);
+    Sessao.Executa({std::string("update CONFIGURACAOLOJA set GRADEPRODUTO = '") + C.Grade + "'"});
+    RecarregaConfiguracaoLoja();
+    Chamadas.clear();
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      const auto Numero = [&T](const char* Nome) {
+        return static_cast<double>(TDriverSemJanela::Procura<TKvEditNum>(T, Nome)->LeAsFloat());
+      };
+      DefineAberturaRotinas(Registra);
+      EXPECT_DOUBLE_EQ(Numero("DbENSaldoEstoque"), 25);
+      EXPECT_DOUBLE_EQ(Numero("DbENItensGrade"), 2);
+      EXPECT_FALSE(TDriverSemJanela::Procura<TControl>(T, C.Oculto)->Visible());
+      for (const char* Botao : {"BtnMovimentoEstoque", C.Ajuste}) {
+        EXPECT_TRUE(TDriverSemJanela::Procura<TControl>(T, Botao)->Enabled()) << Botao;
+        TDriverSemJanela::Procura<TButton>(T, Botao)->Click();
+      }
+      DefineAberturaRotinas(AbreRotinaPorNome);
+      Clica(T, "BtnAltera");
+      for (const char* Botao : {"BtnMovimentoEstoque", C.Ajuste})
+        EXPECT_FALSE(TDriverSemJanela::Procura<TControl>(T, Botao)->Enabled()) << Botao;
+      Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Chamadas, (std::vector<std::string>{"AbreSelConMovtoEstoque 1", "AbreLctoInventarioQtdeLoteProduto 11"}));
+  }
+}
+
+// Each combo's extra button opens its registration on the current key and
+// takes the key answered, a record that registration has just created included.
+TEST_F(CadProdutosReduzido, BotaoAdicionalDosCombosAbreSeuCadastro) {
+  Sessao.Executa({"update PRODUTOS set FK_UNIDADEEMBALAGEM = 10 where PK = 1",
+                  "insert into FORNECEDORPRODUTO (PK, FK_PRODUTOS, FK_ENTIDADES, FORNECEDORPADRAO) values (51, 1, 7, 'N')"});
+  const struct {
+    const char* Combo;
+    const char* Rotina;
+    int Atual;
+    const char* Criacao;
+    int Nova;
+  } Casos[] = {
+      {"DbLCBGrupoProdutos", "AbreCadGrupoProdutos", 31,
+       "insert into GRUPOPRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, TOTALIZADOR) values (33, 1, '3', 'NOVO', 'N')",
+       33},
+      {"DBLCBMarcas", "AbreCadMarcas", 0, "insert into MARCAS (PK, CODIGO, DESCRICAO) values (5, 5, 'ACME')", 5},
+      {"DbLCBUnidadeFisicaEstoque", "AbreCadUnidadeFisica", 9,
+       "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (13, 1, 'KG', 'Quilo', 'N')",
+       13},
+      {"DBENUnidadeEmbalagem", "AbreCadUnidadeFisica", 10,
+       "insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO, EMBALAGEM) values (14, 1, 'FD', 'Fardo', 'S')",
+       14},
+      {"DbLCBFornecedor", "AbreCadFornecedores", 7,
+       "insert into ENTIDADES (PK, FK_GRUPOEMPRESAS, CODIGO, NOME, FORNECEDOR) values (8, 1, 8, 'FERRO SA', 'S')", 8},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Combo);
+    std::vector<std::string> Chamadas;
+    int Chave = -1;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnAltera");
+      DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+        Chamadas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(0))));
+        Sessao.Executa({C.Criacao});
+        return C.Nova;
+      });
+      auto& Combo = *TDriverSemJanela::Procura<TKvDbLookupComboBox>(T, C.Combo);
+      Combo.ClickBtnAdicional();
+      DefineAberturaRotinas(AbreRotinaPorNome);
+      T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+      Chave = Combo.DataSource()->DataSet()->FieldByName(Combo.DataField()).AsInteger();
+      Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Chamadas, std::vector<std::string>{std::string(C.Rotina) + " " + std::to_string(C.Atual)});
+    EXPECT_EQ(Chave, C.Nova);
+  }
+}
+
+// "Calcula Comissão" applies the characteristics' rule as "Usa
+// Caracteristicas" does: usable while the product uses them, else cleared.
+TEST_F(CadProdutosReduzido, CalculaComissaoAplicaARegraDasCaracteristicas) {
+  Sessao.Executa({
+      "insert into CAMPOSMD (PK, FK_FINALIDADECAMPOSMD, CODIGO, NOMECAMPO, DESCRICAO, FK_TIPOCAMPO, TABORDER, CRIA,"
+      " EDITA, CAMPO, LABEL, TOPO, ESQUERDA, TAMANHO, TAMANHOCARACTER, OBRIGATORIO)"
+      " values (70, 5, 70, 'COR', 'Cor', 1, 1, 'S', 'S', 'MODELAGEMDINAMICA', 'Cor', 10, 20, 90, 20, 'N')",
+      "insert into MD_PRODUTOS (PK, FK_CAMPOSMD, FK_PRODUTOS, CARACTER) values (1, 70, 1, 'Azul')",
+  });
+  const struct {
+    const char* Usa;
+    bool Habilitada;
+    const char* Texto;
+  } Casos[] = {{"S", true, "Azul"}, {"N", false, ""}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Usa);
+    Sessao.Executa({std::string("update PRODUTOS set USAMODELAGEMDINAMICA = '") + (C.Habilitada ? "N" : "S") + "'"});
+    bool Habilitada = !C.Habilitada;
+    std::string Texto;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnAltera");
+      auto* Cor = TDriverSemJanela::Procura<TWinControl>(T, "EditCOR");
+      Campo(T, "UsaModelagemDinamica").SetAsString(C.Usa);
+      dynamic_cast<TCustomCheckBox&>(*T.ControleDoCampo("CalculaComissao")).Click();
+      Habilitada = Cor->Enabled();
+      Texto = dynamic_cast<TEdit&>(*Cor).Text();
+      Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Habilitada, C.Habilitada);
+    EXPECT_EQ(Texto, C.Texto);
+  }
+}
+
+// After a final code the prices follow the store's tables (no table 2 here:
+// its price and commission locked) and the package quantity its unit.
+TEST_F(CadProdutosReduzido, CodigoFinalHabilitaPrecosEEmbalagem) {
+  const struct {
+    int Embalagem;
+    bool Quantidade;
+  } Casos[] = {{0, false}, {10, true}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Embalagem);
+    std::vector<std::string> Livres;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnInclue");
+      if (C.Embalagem) Campo(T, "FK_UnidadeEmbalagem").SetAsInteger(C.Embalagem);
+      T.FocusControl(T.ControleDoCampo("CodigoProduto"));
+      Campo(T, "CodigoProduto").SetAsString("ABC001");
+      T.FocusControl(dynamic_cast<TWinControl*>(T.FindComponent("DbECDescricaoReduzida")));
+      for (const char* Nome : {"DBENMargemLucro1", "DbENPrecoVenda1", "DbENPercentualComissao1", "DbENPrecoVenda2",
+                               "DbENPercentualComissao2", "DBENQtdeEmbalagem"})
+        if (TDriverSemJanela::Procura<TControl>(T, Nome)->Enabled()) Livres.push_back(Nome);
+      Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 0, false);
+    std::vector<std::string> Esperados{"DBENMargemLucro1", "DbENPrecoVenda1", "DbENPercentualComissao1"};
+    if (C.Quantidade) Esperados.push_back("DBENQtdeEmbalagem");
+    EXPECT_EQ(Livres, Esperados);
+  }
+}
+
+// "Eti&quetas" opens the labels of a product of final code only.
+TEST_F(CadProdutosReduzido, EtiquetasDoProdutoDeCodigoFinal) {
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA,"
+                  " FK_TIPOPRODUTO) values (3, 1, '01.', 'Família', 'Família', 1)"});
+  const struct {
+    int Produto;
+    std::vector<std::string> Chamadas;
+  } Casos[] = {{1, {"AbreSelImpEtiquetaProdutos 1"}}, {3, {}}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Produto);
+    std::vector<std::string> Chamadas;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+        Chamadas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(0))));
+        return 0;
+      });
+      Clica(Tela(F), "BtnEtiquetas");
+      DefineAberturaRotinas(AbreRotinaPorNome);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, C.Produto, false);
+    EXPECT_EQ(Chamadas, C.Chamadas);
+  }
+}
+
+// The "Cria Produto" menu's duplication and creation from an XML file reach
+// their routines from the reduced screen, the duplication with the product.
+TEST_F(CadProdutosReduzido, MenuCriaProduto) {
+  const struct {
+    const char* Item;
+    const char* Chamada;
+  } Casos[] = {{"imDuplicaProduto", "AbreDuplicaProduto 1"}, {"imCriaProdutoPeloXML", "AbreImportaProdutosPeloXML"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Item);
+    std::vector<std::string> Chamadas;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+        Chamadas.push_back(Valores.empty() ? Rotina : Rotina + " " + std::to_string(std::get<int>(Valores.at(0))));
+        return 0;
+      });
+      TDriverSemJanela::Procura<TMenuItem>(F, C.Item)->Click();
+      DefineAberturaRotinas(AbreRotinaPorNome);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Chamadas, std::vector<std::string>{C.Chamada});
   }
 }
 

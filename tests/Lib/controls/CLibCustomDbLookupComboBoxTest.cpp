@@ -517,6 +517,13 @@ TEST_F(LookupServidor, BotaoAdicionalDaAChaveEscolhidaNoCadastro) {
   EXPECT_EQ(Chamadas, 1);
   EXPECT_EQ(Lookup->LeText(), "30");
   EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 3);
+  // A record not being edited is put in edit to take the answer, as by typing.
+  Vinculado.Post();
+  Lookup->OnClickBtnAdicional = [&](TComponent*, int& Chave) { Chave = 1; };
+  Lookup->BtnAdicional()->Click();
+  EXPECT_EQ(Vinculado.State(), TDataSetState::dsEdit);
+  EXPECT_EQ(Vinculado.FieldByName("FK_Marcas").AsInteger(), 1);
+  Vinculado.FieldByName("FK_Marcas").SetAsInteger(3);
   // Disabled, the registration form still opens; its answer is not applied.
   Lookup->SetEnabled(false);
   Lookup->OnClickBtnAdicional = [&](TComponent*, int& Chave) {
