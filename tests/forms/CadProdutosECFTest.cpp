@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/produtos/CadProdutos.h"
@@ -233,6 +234,71 @@ TEST_F(CadProdutosECF, AtributoDaGradeComponheOItem) {
   EXPECT_EQ(Rotulo, "TAMANHO");
   EXPECT_EQ(Sessao.Valor(Composicao), "11");
   EXPECT_EQ(Sessao.Valor("select count(*) from GRADESPOSSIVEISPRODUTO where FK_TIPOSGRADE = 1"), "1");
+}
+
+// Product 1 composed of "GRANDE" of grid type 1 and "AZUL" of grid type 2:
+// clearing or changing the first attribute on a change writes its row and
+// rebuilds the item's composition from the attributes left.
+TEST_F(CadProdutosECFExistente, AtributoLimpoRecriaAComposicao) {
+  const struct {
+    const char* Texto;       // typed in the attribute combo of grid type 1
+    const char* Atributos;   // attribute rows of the product
+    const char* Composicao;  // attributes composing item 11
+  } Casos[] = {{"", "21", "21"}, {"2", "12,21", "12,21"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    Sessao.Executa({
+        "delete from COMPOSICAOGRADEPRODUTO", "delete from GRADESPOSSIVEISPRODUTO",
+        "update or insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values"
+        " (1, 1, 1, 'TAMANHO', 'TAM') matching (PK)",
+        "update or insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values"
+        " (2, 1, 2, 'COR', 'COR') matching (PK)",
+        "update or insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values"
+        " (11, 1, 1, 'GRANDE', 'G') matching (PK)",
+        "update or insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values"
+        " (12, 1, 2, 'PEQUENO', 'P') matching (PK)",
+        "update or insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values"
+        " (21, 2, 1, 'AZUL', 'AZ') matching (PK)",
+        "update or insert into CONFIGURACAOECF (PK, FK_EMPRESAS, FK_TIPOGRADE1, FK_TIPOGRADE2) values (1, 1, 1, 2)"
+        " matching (PK)",
+        "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (51, 1, 1)",
+        "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (52, 1, 2)",
+        "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO)"
+        " values (61, 11, 51)",
+        "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO)"
+        " values (62, 21, 52)",
+        "insert into COMPOSICAOGRADEPRODUTO (PK, FK_GRADEPRODUTO, FK_ATRIBUTOSGRADEPOSSIVEISPRODU) values (71, 11, 61)",
+        "insert into COMPOSICAOGRADEPRODUTO (PK, FK_GRADEPRODUTO, FK_ATRIBUTOSGRADEPOSSIVEISPRODU) values (72, 11, 62)",
+    });
+    RecarregaConfiguracaoLoja();
+    int Mostrado = -1;
+    bool Gravou = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadProdutosECF&>(F);
+      Mostrado = Campo(T, "CalcAtributoGrade1").AsInteger();
+      T.Barra().BotaoAltera()->Click();
+      auto& Combo = *TDriverSemJanela::Procura<TKvDbLookupComboBox>(F, "DBLCBAtributoGrade1");
+      T.FocusControl(Combo.Edit());
+      Combo.AtribuiText(C.Texto);
+      T.FocusControl(T.ControleDoCampo("DescricaoAlternativa"));
+      T.Barra().BotaoGrava()->Click();
+      Gravou = T.DataSet().State() == TDataSetState::dsBrowse;
+      EXPECT_TRUE(Gravou) << ::testing::PrintToString(Roteiro.Textos());
+      Fecha(T);
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Mostrado, 11);
+    EXPECT_EQ(Sessao.Valor("select list(FK_ATRIBUTOSTIPOSGRADE) from (select A.FK_ATRIBUTOSTIPOSGRADE from"
+                           " ATRIBUTOSGRADEPOSSIVIESPRODUTO A join GRADESPOSSIVEISPRODUTO G"
+                           " on G.PK = A.FK_GRADESPOSSIVEISPRODUTO where G.FK_PRODUTO = 1 order by 1)"),
+              C.Atributos);
+    EXPECT_EQ(Sessao.Valor("select list(FK_ATRIBUTOSTIPOSGRADE) from (select A.FK_ATRIBUTOSTIPOSGRADE from"
+                           " COMPOSICAOGRADEPRODUTO C join ATRIBUTOSGRADEPOSSIVIESPRODUTO A"
+                           " on A.PK = C.FK_ATRIBUTOSGRADEPOSSIVEISPRODU where C.FK_GRADEPRODUTO = 11 order by 1)"),
+              C.Composicao);
+    EXPECT_EQ(Sessao.Valor("select count(*) from COMPOSICAOGRADEPRODUTO where FK_ATRIBUTOSGRADEPOSSIVEISPRODU is null"),
+              "0");
+  }
 }
 
 // A failure writing the opening entry leaves nothing of the product.
