@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoesLoja.h"
@@ -298,6 +299,57 @@ TEST_F(CadProdutosECFExistente, AtributoLimpoRecriaAComposicao) {
               C.Composicao);
     EXPECT_EQ(Sessao.Valor("select count(*) from COMPOSICAOGRADEPRODUTO where FK_ATRIBUTOSGRADEPOSSIVEISPRODU is null"),
               "0");
+  }
+}
+
+// The store's required cost, margin and NCM; the check-digit button only
+// while editing a barcode type with a digit; the price typed on a product
+// without price rows creates the store table's row, dated today (saved
+// only when nothing required is missing).
+TEST_F(CadProdutosECFExistente, ObrigatoriosDigitoEPrecoNovo) {
+  const struct {
+    const char* Exige;
+    int TipoBarras;
+    bool Digito;         // the check-digit button usable while altering
+    const char* Precos;  // the product's price rows after the save
+  } Casos[] = {{"S", 1, false, "null"}, {"N", 2, true, "1 6.000000 M"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Exige);
+    const std::string Exige = std::string("'") + C.Exige + "'";
+    Sessao.Executa({"update CONFIGURACAOLOJA set OBRIGATORIOPRECOCUSTOPROD = " + Exige +
+                        ", OBRIGATORIOMARKUPPRODUTO = " + Exige,
+                    "update CONFIGURACAOGERAL set OBRIGATORIONCMPRODUTO = " + Exige,
+                    "update PRODUTOS set FK_TIPOCODIGOBARRAS = " + std::to_string(C.TipoBarras),
+                    "delete from PRECOVENDA"});
+    RecarregaConfiguracaoLoja();
+    std::vector<bool> Obrigatorios;
+    bool DigitoConsulta = true, DigitoEdicao = !C.Digito;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadProdutosECF&>(F);
+      for (const char* Nome : {"DbENPrecoCusto", "DBENMargemLucro"})
+        Obrigatorios.push_back(TDriverSemJanela::Procura<TKvDbEditNum>(F, Nome)->Kovra()->Obrigatorio());
+      Obrigatorios.push_back(
+          TDriverSemJanela::Procura<TKvDbLookupComboBox>(F, "DbLCBClassFiscal")->Kovra()->Obrigatorio());
+      auto* Digito = TDriverSemJanela::Procura<TControl>(F, "SBDigitoCodigoBarras");
+      ASSERT_NE(Digito, nullptr);
+      DigitoConsulta = Digito->Enabled();
+      T.Barra().BotaoAltera()->Click();
+      DigitoEdicao = Digito->Enabled();
+      auto& Preco = *TDriverSemJanela::Procura<TKvDbEditNum>(F, "DbENValorVenda");
+      T.FocusControl(&Preco);
+      Preco.AtribuiAsFloat(6);
+      T.FocusControl(T.ControleDoCampo("DescricaoAlternativa"));
+      T.Barra().BotaoGrava()->Click();
+      Fecha(T);
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    const bool Exigidos = std::string(C.Exige) == "S";
+    EXPECT_EQ(Obrigatorios, std::vector<bool>(3, Exigidos));
+    EXPECT_FALSE(DigitoConsulta);
+    EXPECT_EQ(DigitoEdicao, C.Digito);
+    EXPECT_EQ(Sessao.Valor("select list(FK_TABELAPRECOVENDA || ' ' || VALOR || ' ' || TIPOATUALIZACAO) from"
+                           " PRECOVENDA where FK_PRODUTOS = 1 and DATAATUALIZACAO = current_date"),
+              C.Precos);
   }
 }
 
