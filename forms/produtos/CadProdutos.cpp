@@ -701,25 +701,10 @@ extern const DefinicaoTela CadProdutos{
     },
 };
 
-namespace {
-// "Calcula o Dígito do Código de Barras" beside the barcode field, for the type field's type.
-TSpeedButton* BotaoDigito(TCadProdutos& T, const char* Nome, const char* Barras, const char* Tipo) {
-  TWinControl* Campo = T.ControleDoCampo(Barras);
-  auto* B = new TSpeedButton(&T);
-  B->SetName(Nome);
-  B->SetParent(Campo->Parent());
-  B->SetBounds(Campo->Left() + Campo->Width() + 2, Campo->Top(), 23, Campo->Height());
-  B->SetCaption("D");
-  B->SetHint("Calcula o Dígito do Código de Barras");
-  B->SetEnabled(false);
-  B->OnClick = [&T, Barras, Tipo](TComponent*) { RegrasCadProdutos::CalculaDigito(T, Barras, Tipo); };
-  return B;
-}
-}  // namespace
 
 TCadProdutos::TCadProdutos(TComponent* Dono) : TCadProdutos(Dono, CadProdutos) {
   BtnDigitoCodigoBarraEmbalagem =
-      BotaoDigito(*this, "BtnDigitoCodigoBarraEmbalagem", "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem");
+      BotaoDigito("BtnDigitoCodigoBarraEmbalagem", "CodigoBarraEmbalagem", "Fk_TipoCodigoBarrasEmbalagem");
   RegrasCadProdutos::PreparaDetalhes(*this);
   StbProdutos = new TKvStatusBar(this);
   StbProdutos->SetName("StbProdutos");
@@ -815,7 +800,7 @@ TCadProdutos::TCadProdutos(TComponent* Dono, const DefinicaoTela& Definicao)
   for (TButton* B : {BtnSelecaoAtributos, BtnGeraGrade})
     if (B) B->SetEnabled(false);
 
-  BtnDigitoCodigoBarra = BotaoDigito(*this, "BtnDigitoCodigoBarra", "CodigoBarra", "FK_TipoCodigoBarras");
+  BtnDigitoCodigoBarra = BotaoDigito("BtnDigitoCodigoBarra", "CodigoBarra", "FK_TipoCodigoBarras");
   {
     TWinControl* Campo = Detalhe("GradeProduto")->Controles.at("CODIGOBARRA");
     BtnDigitoCodigoBarraGrade = new TSpeedButton(this);
@@ -828,17 +813,8 @@ TCadProdutos::TCadProdutos(TComponent* Dono, const DefinicaoTela& Definicao)
     BtnDigitoCodigoBarraGrade->OnClick = [this](TComponent*) { RegrasCadProdutos::CalculaDigitoItem(*this); };
   }
 
-  {
-    TWinControl* Campo = ControleDoCampo("CEST");
-    BtnBuscaCEST = new TSpeedButton(this);
-    BtnBuscaCEST->SetName("BtnBuscaCEST");
-    BtnBuscaCEST->SetParent(Campo->Parent());
-    BtnBuscaCEST->SetBounds(Campo->Left() + Campo->Width() + 2, Campo->Top(), 23, Campo->Height());
-    BtnBuscaCEST->SetCaption("...");
-    BtnBuscaCEST->SetHint("Busca CEST");
-    BtnBuscaCEST->SetEnabled(false);
-    BtnBuscaCEST->OnClick = [this](TComponent*) { RegrasCadProdutos::BuscaCEST(*this, false); };
-  }
+  BtnBuscaCEST = BotaoAoLado("CEST", "BtnBuscaCEST", "...", "Busca CEST");
+  BtnBuscaCEST->OnClick = [this](TComponent*) { RegrasCadProdutos::BuscaCEST(*this, false); };
 
   PmCriaProduto = new TPopupMenu(this);
   PmCriaProduto->SetName("PmCriaProduto");

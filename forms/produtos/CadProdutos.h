@@ -56,8 +56,7 @@ public:
   // The description settings of generated items.
   TKvClientDataSet cdsConfigGeracaoGrade;
   TButton* BtnSelecaoAtributos = nullptr;
-  // "Calcula o Dígito do Código de Barras" of the product's and the package's barcode.
-  TSpeedButton* BtnDigitoCodigoBarra = nullptr;
+  // "Calcula o Dígito do Código de Barras" of the package's barcode.
   TSpeedButton* BtnDigitoCodigoBarraEmbalagem = nullptr;
   // The package barcode as it was on entering its field.
   std::string BarrasEmbalagemEntrada;
@@ -67,8 +66,6 @@ public:
   // The sizes of the grid types other than the one being edited.
   int SomaOutrosTipos = 0;
   bool RestaurandoTipoGrade = false;
-  // The CEST search beside the CEST field, usable while editing.
-  TSpeedButton* BtnBuscaCEST = nullptr;
   // The detail pages' buttons: "Seleção Grupos", "Ajusta Saldo Estoque",
   // the documents' file choice and e-mail.
   TButton* BtnSelecaoGrupos = nullptr;

@@ -63,7 +63,7 @@ size_t Digitos(TField& F) { return F.AsLargeInt() == 0 ? 0 : std::to_string(F.As
 
 void SaiDoCodigoBarras(TTelaGenerica& Tela) {
   if (!Editando(Tela)) return;
-  TCadProdutos& P = Produtos(Tela);
+  TTelaProduto& P = dynamic_cast<TTelaProduto&>(Tela);
   if (!ValidaBarras(Tela, "CodigoBarra", "FK_TipoCodigoBarras", "CODIGOBARRA")) return Tela.MantemFoco();
   const auto Anterior = P.ValoresItens.find("CodigoBarra");
   if (Anterior != P.ValoresItens.end() && Anterior->second != Campo(Tela, "CodigoBarra").AsString()) {
@@ -111,10 +111,12 @@ void MontaCodigoBarrasDoCodigo(TTelaGenerica& Tela) {
 }
 
 void HabilitaBotoesBarras(TTelaGenerica& Tela) {
-  TCadProdutos& P = Produtos(Tela);
   const bool Edita = Editando(Tela);
   const bool ComDigito = Campo(Tela, "FK_TipoCodigoBarras").AsInteger() != 1;
-  P.BtnDigitoCodigoBarra->SetEnabled(Edita && ComDigito);
+  if (TSpeedButton* B = dynamic_cast<TTelaProduto&>(Tela).BtnDigitoCodigoBarra) B->SetEnabled(Edita && ComDigito);
+  auto* Completa = dynamic_cast<TCadProdutos*>(&Tela);
+  if (!Completa) return;
+  TCadProdutos& P = *Completa;
   if (P.BtnDigitoCodigoBarraEmbalagem) P.BtnDigitoCodigoBarraEmbalagem->SetEnabled(Edita);
   P.BtnDigitoCodigoBarraGrade->SetEnabled(Edita && ComDigito && Tela.Detalhe("GradeProduto")->Barra->EditandoItem());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibCustomEditChar.h"
 #include "Lib/controls/CLibToolBar.h"
@@ -107,6 +108,7 @@ void AplicaDecimais(TTelaGenerica& Tela) {
 // The price row: today, the product and the store's default table.
 void NovoPreco(TTelaGenerica& Tela) {
   TKvClientDataSet& Precos = Linha(Tela, "PrecoVenda");
+  Precos.FieldByName("Pk").SetAsInteger(LeGenerator("G_PRECOVENDA"));
   Precos.FieldByName("DataAtualizacao").SetAsDateTime(Date());
   Precos.FieldByName("TipoAtualizacao").SetAsString("M");
   Precos.FieldByName("FK_Produtos").SetAsInteger(Tela.DataSet().Pk());
@@ -140,6 +142,23 @@ void SaiDoCustoOuMargem(TTelaGenerica& Tela) {
   TKvClientDataSet& Precos = Linha(Tela, "PrecoVenda");
   const bool SemPreco = Precos.IsEmpty() || Precos.FieldByName("Valor").AsFloat() == 0;
   if (SemPreco || Mensagem("Recalcula Preço de Venda ?", 3, bmSim) == mrYes) CalculaPrecoVendaECF(Tela);
+}
+
+// Entering the price or the commission: the shown price row edited, or a new one.
+void EntraNoPreco(TTelaGenerica& Tela) {
+  if (!Editando(Tela)) return;
+  TKvClientDataSet& Precos = Linha(Tela, "PrecoVenda");
+  if (Precos.IsEmpty()) Precos.Append();
+  else if (Precos.State() == TDataSetState::dsBrowse) Precos.Edit();
+  ECF(Tela).ValorEntrada = Precos.FieldByName("Valor").AsFloat();
+}
+
+// Leaving a changed price: dated today.
+void SaiDoPreco(TTelaGenerica& Tela) {
+  TKvClientDataSet& Precos = Linha(Tela, "PrecoVenda");
+  if (!Editando(Tela) || !Precos.Active() || Precos.State() == TDataSetState::dsBrowse) return;
+  if (Precos.FieldByName("Valor").AsFloat() != ECF(Tela).ValorEntrada)
+    Precos.FieldByName("DataAtualizacao").SetAsDateTime(Date());
 }
 
 // The opening quantity typed while inserting is kept apart from the balance.
@@ -182,6 +201,25 @@ void SaiDoCodigo(TTelaGenerica& Tela) {
       if (TWinControl* C = Tela.ControleDoCampo(Nome)) C->SetEnabled(true);
   R::AtualizaGradesDoProduto(Tela, "CodigoProduto");
   if (Final) R::MontaCodigoBarrasDoCodigo(Tela);
+}
+
+// Leaving a changed NCM: the automatic CEST search (no tax data offered).
+void SaiDaClassificacaoFiscal(TTelaGenerica& Tela) {
+  TTelaProduto& T = ECF(Tela);
+  const int Classificacao = Campo(Tela, "FK_ClassificacaoFiscalIPI").AsInteger();
+  if (!Editando(Tela) || Classificacao == T.ClassificacaoEntrada) return;
+  T.ClassificacaoEntrada = Classificacao;
+  R::BuscaCEST(Tela, true);
+}
+
+// Cost, margin and NCM required as the store sets.
+void ExigePelaConfiguracao(TTelaGenerica& Tela) {
+  const auto Exige = [](const char* Ajuste) { return CampoConfiguracaoLoja(Ajuste).AsString() == "S"; };
+  for (const auto& [Nome, Ajuste] : {std::pair{"DbENPrecoCusto", "ObrigatorioPrecoCustoProd"},
+                                     std::pair{"DBENMargemLucro", "ObrigatorioMarkupProduto"}})
+    if (auto* Edit = dynamic_cast<TKvDbEditNum*>(Tela.FindComponent(Nome))) Edit->Kovra()->SetObrigatorio(Exige(Ajuste));
+  if (auto* NCM = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent("DbLCBClassFiscal")))
+    NCM->Kovra()->SetObrigatorio(Exige("ObrigatorioNCMProduto"));
 }
 
 void AntesDeGravar(TTelaGenerica& Tela) {
@@ -302,12 +340,20 @@ extern const DefinicaoTela CadProdutosECF{
                 {"TCadProdutosECF", "OnShow", R::AplicaConfiguracoes},
                 {"TCadProdutosECF", "OnShow", MostraTiposGrade},
                 {"TCadProdutosECF", "OnShow", AplicaDecimais},
+                {"TCadProdutosECF", "OnShow", ExigePelaConfiguracao},
+                {"DbENCodigoBarra", "OnExit", R::SaiDoCodigoBarras},
+                {"DbLCBTipoCodigoBarras", "OnExit", R::SaiDoTipoCodigoBarras},
+                {"DbLCBClassFiscal", "OnEnter", R::EntraNaClassificacaoFiscal},
+                {"DbLCBClassFiscal", "OnExit", SaiDaClassificacaoFiscal},
                 {"DbECCodigoProduto", "OnExit", SaiDoCodigo},
                 {"DbECDescricaoReduzida", "OnExit", SaiDaDescricaoReduzida},
                 {"DbECReferencia", "OnExit", R::ConfereReferencia},
                 {"DbLCBUnidadeFisicaEstoque", "OnExit", SaiDaUnidade},
                 {"DBCAtivo", "OnClick", R::AplicaAtivo},
                 {"DbENPrecoCusto", "OnExit", SaiDoCustoOuMargem},
+                {"DbENValorVenda", "OnEnter", EntraNoPreco},
+                {"DbENValorVenda", "OnExit", SaiDoPreco},
+                {"DbENPercentualComissao", "OnEnter", EntraNoPreco},
                 {"DBENMargemLucro", "OnExit", SaiDoCustoOuMargem},
                 {"cdsPrecoVenda", "AfterInsert", NovoPreco},
                 {"cdsProdutos", "AfterScroll", MostraPrimeiroPreco},
@@ -376,9 +422,14 @@ TCadProdutosECF::TCadProdutosECF(TComponent* Dono) : TTelaProduto(Dono, CadProdu
     cdsLctoEstoque.Reabre();
     if (Inclui) Inclui(Sender);
   };
+  BtnDigitoCodigoBarra = BotaoDigito("SBDigitoCodigoBarras", "CodigoBarra", "FK_TipoCodigoBarras");
+  BtnBuscaCEST = BotaoAoLado("CEST", "BtnBuscaCEST", "...", "Busca CEST");
+  BtnBuscaCEST->OnClick = [this](TComponent*) { R::BuscaCEST(*this, false); };
   auto Edicao = Barra().OnAfterModoEdicao;
   Barra().OnAfterModoEdicao = [this, Edicao](TComponent* Sender) {
     if (Edicao) Edicao(Sender);
+    R::HabilitaBotoesBarras(*this);
+    BtnBuscaCEST->SetEnabled(true);
     if (TWinControl* Saldo = ControleDoCampo("CalcSaldoEstoque")) Saldo->SetEnabled(Barra().Modo() == 1);
     for (const char* Nome : {"BtnDuplicaProduto", "BtnEtiquetas", "BtnMovimentoEstoque"})
       if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(false);
@@ -386,6 +437,8 @@ TCadProdutosECF::TCadProdutosECF(TComponent* Dono) : TTelaProduto(Dono, CadProdu
   auto Consulta = Barra().OnAfterModoConsulta;
   Barra().OnAfterModoConsulta = [this, Consulta](TComponent* Sender) {
     if (Consulta) Consulta(Sender);
+    R::HabilitaBotoesBarras(*this);
+    BtnBuscaCEST->SetEnabled(false);
     if (TWinControl* Saldo = ControleDoCampo("CalcSaldoEstoque")) Saldo->SetEnabled(false);
     for (const char* Nome : {"BtnDuplicaProduto", "BtnEtiquetas", "BtnMovimentoEstoque"})
       if (auto* B = dynamic_cast<TControl*>(FindComponent(Nome))) B->SetEnabled(true);

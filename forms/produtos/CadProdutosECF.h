@@ -24,6 +24,8 @@ public:
   // The opening quantity typed while inserting; the balance field shows the
   // item's balance whenever the record's fields are calculated otherwise.
   double QuantidadeInicial = 0;
+  // The price as it was on entering its field.
+  double ValorEntrada = 0;
 
   // As saved: the attribute chosen for the grid type (0: none) in the
   // product's possible grids, the product's first grid item, the item's

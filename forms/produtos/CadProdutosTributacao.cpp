@@ -154,7 +154,7 @@ void MudaTipoCalculoPisCofins(TTelaGenerica& Tela) {
 }
 
 void HabilitaTributos(TTelaGenerica& Tela) {
-  if (TCadProdutos* P = dynamic_cast<TCadProdutos*>(&Tela); P && P->BtnBuscaCEST)
+  if (TTelaProduto* P = dynamic_cast<TTelaProduto*>(&Tela); P && P->BtnBuscaCEST)
     P->BtnBuscaCEST->SetEnabled(Editando(Tela));
   if (!Editando(Tela)) return;
   MudaSituacaoIcms(Tela);

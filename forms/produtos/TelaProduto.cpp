@@ -78,6 +78,24 @@ TTelaProduto::TTelaProduto(TComponent* Dono, const DefinicaoTela& Definicao)
   };
 }
 
+TSpeedButton* TTelaProduto::BotaoAoLado(const char* Campo, const char* Nome, const char* Caption, const char* Hint) {
+  TWinControl* Controle = ControleDoCampo(Campo);
+  auto* B = new TSpeedButton(this);
+  B->SetName(Nome);
+  B->SetParent(Controle->Parent());
+  B->SetBounds(Controle->Left() + Controle->Width() + 2, Controle->Top(), 23, Controle->Height());
+  B->SetCaption(Caption);
+  B->SetHint(Hint);
+  B->SetEnabled(false);
+  return B;
+}
+
+TSpeedButton* TTelaProduto::BotaoDigito(const char* Nome, const char* Barras, const char* Tipo) {
+  TSpeedButton* B = BotaoAoLado(Barras, Nome, "D", "Calcula o Dígito do Código de Barras");
+  B->OnClick = [this, Barras, Tipo](TComponent*) { RegrasCadProdutos::CalculaDigito(*this, Barras, Tipo); };
+  return B;
+}
+
 void TTelaProduto::Prepara(bool RetornaGradeProduto) {
   for (TKvClientDataSet* D : {&cdsProximoCodigoProduto, &cdsPaiProdutoCodigo, &cdsConfigCodigoBarra})
     if (D->Params.Count() == 0) D->FetchParams();

@@ -39,6 +39,14 @@ public:
   TSpeedButton* BtnListaNiveis = nullptr;
   // The NCM as it was on entering its field.
   int ClassificacaoEntrada = 0;
+  // "Calcula o Dígito do Código de Barras" of the product's barcode, and the
+  // CEST search beside the CEST field; both usable only while editing.
+  TSpeedButton* BtnDigitoCodigoBarra = nullptr;
+  TSpeedButton* BtnBuscaCEST = nullptr;
+  // A button beside the field's control, disabled.
+  TSpeedButton* BotaoAoLado(const char* Campo, const char* Nome, const char* Caption, const char* Hint);
+  // The check-digit button beside the barcode field, for the type field's type.
+  TSpeedButton* BotaoDigito(const char* Nome, const char* Barras, const char* Tipo);
 
 private:
   TKvClientDataSet FItensAninhados;

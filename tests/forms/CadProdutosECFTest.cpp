@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Lib/controls/CLibBotoesToolBar.h"
+#include "Lib/controls/CLibCustomDbEditNum.h"
+#include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoesLoja.h"
 #include "forms/produtos/CadProdutos.h"
@@ -233,6 +235,122 @@ TEST_F(CadProdutosECF, AtributoDaGradeComponheOItem) {
   EXPECT_EQ(Rotulo, "TAMANHO");
   EXPECT_EQ(Sessao.Valor(Composicao), "11");
   EXPECT_EQ(Sessao.Valor("select count(*) from GRADESPOSSIVEISPRODUTO where FK_TIPOSGRADE = 1"), "1");
+}
+
+// Product 1 composed of "GRANDE" of grid type 1 and "AZUL" of grid type 2:
+// clearing or changing the first attribute on a change writes its row and
+// rebuilds the item's composition from the attributes left.
+TEST_F(CadProdutosECFExistente, AtributoLimpoRecriaAComposicao) {
+  const struct {
+    const char* Texto;       // typed in the attribute combo of grid type 1
+    const char* Atributos;   // attribute rows of the product
+    const char* Composicao;  // attributes composing item 11
+  } Casos[] = {{"", "21", "21"}, {"2", "12,21", "12,21"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    Sessao.Executa({
+        "delete from COMPOSICAOGRADEPRODUTO", "delete from GRADESPOSSIVEISPRODUTO",
+        "update or insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values"
+        " (1, 1, 1, 'TAMANHO', 'TAM') matching (PK)",
+        "update or insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values"
+        " (2, 1, 2, 'COR', 'COR') matching (PK)",
+        "update or insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values"
+        " (11, 1, 1, 'GRANDE', 'G') matching (PK)",
+        "update or insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values"
+        " (12, 1, 2, 'PEQUENO', 'P') matching (PK)",
+        "update or insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values"
+        " (21, 2, 1, 'AZUL', 'AZ') matching (PK)",
+        "update or insert into CONFIGURACAOECF (PK, FK_EMPRESAS, FK_TIPOGRADE1, FK_TIPOGRADE2) values (1, 1, 1, 2)"
+        " matching (PK)",
+        "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (51, 1, 1)",
+        "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (52, 1, 2)",
+        "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO)"
+        " values (61, 11, 51)",
+        "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO)"
+        " values (62, 21, 52)",
+        "insert into COMPOSICAOGRADEPRODUTO (PK, FK_GRADEPRODUTO, FK_ATRIBUTOSGRADEPOSSIVEISPRODU) values (71, 11, 61)",
+        "insert into COMPOSICAOGRADEPRODUTO (PK, FK_GRADEPRODUTO, FK_ATRIBUTOSGRADEPOSSIVEISPRODU) values (72, 11, 62)",
+    });
+    RecarregaConfiguracaoLoja();
+    int Mostrado = -1;
+    bool Gravou = false;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadProdutosECF&>(F);
+      Mostrado = Campo(T, "CalcAtributoGrade1").AsInteger();
+      T.Barra().BotaoAltera()->Click();
+      auto& Combo = *TDriverSemJanela::Procura<TKvDbLookupComboBox>(F, "DBLCBAtributoGrade1");
+      T.FocusControl(Combo.Edit());
+      Combo.AtribuiText(C.Texto);
+      T.FocusControl(T.ControleDoCampo("DescricaoAlternativa"));
+      T.Barra().BotaoGrava()->Click();
+      Gravou = T.DataSet().State() == TDataSetState::dsBrowse;
+      EXPECT_TRUE(Gravou) << ::testing::PrintToString(Roteiro.Textos());
+      Fecha(T);
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Mostrado, 11);
+    EXPECT_EQ(Sessao.Valor("select list(FK_ATRIBUTOSTIPOSGRADE) from (select A.FK_ATRIBUTOSTIPOSGRADE from"
+                           " ATRIBUTOSGRADEPOSSIVIESPRODUTO A join GRADESPOSSIVEISPRODUTO G"
+                           " on G.PK = A.FK_GRADESPOSSIVEISPRODUTO where G.FK_PRODUTO = 1 order by 1)"),
+              C.Atributos);
+    EXPECT_EQ(Sessao.Valor("select list(FK_ATRIBUTOSTIPOSGRADE) from (select A.FK_ATRIBUTOSTIPOSGRADE from"
+                           " COMPOSICAOGRADEPRODUTO C join ATRIBUTOSGRADEPOSSIVIESPRODUTO A"
+                           " on A.PK = C.FK_ATRIBUTOSGRADEPOSSIVEISPRODU where C.FK_GRADEPRODUTO = 11 order by 1)"),
+              C.Composicao);
+    EXPECT_EQ(Sessao.Valor("select count(*) from COMPOSICAOGRADEPRODUTO where FK_ATRIBUTOSGRADEPOSSIVEISPRODU is null"),
+              "0");
+  }
+}
+
+// The store's required cost, margin and NCM; the check-digit button only
+// while editing a barcode type with a digit; the price typed on a product
+// without price rows creates the store table's row, dated today (saved
+// only when nothing required is missing).
+TEST_F(CadProdutosECFExistente, ObrigatoriosDigitoEPrecoNovo) {
+  const struct {
+    const char* Exige;
+    int TipoBarras;
+    bool Digito;         // the check-digit button usable while altering
+    const char* Precos;  // the product's price rows after the save
+  } Casos[] = {{"S", 1, false, "null"}, {"N", 2, true, "1 6.000000 M"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Exige);
+    const std::string Exige = std::string("'") + C.Exige + "'";
+    Sessao.Executa({"update CONFIGURACAOLOJA set OBRIGATORIOPRECOCUSTOPROD = " + Exige +
+                        ", OBRIGATORIOMARKUPPRODUTO = " + Exige,
+                    "update CONFIGURACAOGERAL set OBRIGATORIONCMPRODUTO = " + Exige,
+                    "update PRODUTOS set FK_TIPOCODIGOBARRAS = " + std::to_string(C.TipoBarras),
+                    "delete from PRECOVENDA"});
+    RecarregaConfiguracaoLoja();
+    std::vector<bool> Obrigatorios;
+    bool DigitoConsulta = true, DigitoEdicao = !C.Digito;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadProdutosECF&>(F);
+      for (const char* Nome : {"DbENPrecoCusto", "DBENMargemLucro"})
+        Obrigatorios.push_back(TDriverSemJanela::Procura<TKvDbEditNum>(F, Nome)->Kovra()->Obrigatorio());
+      Obrigatorios.push_back(
+          TDriverSemJanela::Procura<TKvDbLookupComboBox>(F, "DbLCBClassFiscal")->Kovra()->Obrigatorio());
+      auto* Digito = TDriverSemJanela::Procura<TControl>(F, "SBDigitoCodigoBarras");
+      ASSERT_NE(Digito, nullptr);
+      DigitoConsulta = Digito->Enabled();
+      T.Barra().BotaoAltera()->Click();
+      DigitoEdicao = Digito->Enabled();
+      auto& Preco = *TDriverSemJanela::Procura<TKvDbEditNum>(F, "DbENValorVenda");
+      T.FocusControl(&Preco);
+      Preco.AtribuiAsFloat(6);
+      T.FocusControl(T.ControleDoCampo("DescricaoAlternativa"));
+      T.Barra().BotaoGrava()->Click();
+      Fecha(T);
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    const bool Exigidos = std::string(C.Exige) == "S";
+    EXPECT_EQ(Obrigatorios, std::vector<bool>(3, Exigidos));
+    EXPECT_FALSE(DigitoConsulta);
+    EXPECT_EQ(DigitoEdicao, C.Digito);
+    EXPECT_EQ(Sessao.Valor("select list(FK_TABELAPRECOVENDA || ' ' || VALOR || ' ' || TIPOATUALIZACAO) from"
+                           " PRECOVENDA where FK_PRODUTOS = 1 and DATAATUALIZACAO = current_date"),
+              C.Precos);
+  }
 }
 
 // A failure writing the opening entry leaves nothing of the product.

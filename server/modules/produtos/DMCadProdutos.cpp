@@ -188,6 +188,25 @@ extern const DefinicaoModulo DMCadProdutos{
           .Atualizacao = "updFornecedorProduto",
           .Mestre = "QProdutos",
           .FieldLink = "FK_PRODUTOS"},
+         // The grid items and their composition come before the possible grids, so that the
+         // composition rows of a removed attribute are deleted before its row.
+         {.Nome = "QGradeProduto",
+          .Sql = "select G.Pk, G.FK_Produtos, G.CodigoProduto, G.CodigoBarra, G.Descricao, G.DescricaoAlternativa,\n"
+                 "  G.Ativo, G.Referencia\n"
+                 "from GradeProduto G\n"
+                 "where G.FK_PRODUTOS = :Pk",
+          .Transacao = "trProdutos",
+          .Atualizacao = "updGradeProduto",
+          .Mestre = "QProdutos",
+          .FieldLink = "FK_PRODUTOS"},
+         {.Nome = "QComposicaoGradeProduto",
+          .Sql = "select C.Pk, C.FK_ATRIBUTOSGRADEPOSSIVEISPRODU, C.FK_GradeProduto\n"
+                 "from COMPOSICAOGRADEPRODUTO C\n"
+                 "where C.FK_GradeProduto = :Pk",
+          .Transacao = "trProdutos",
+          .Atualizacao = "updComposicaoGradeProduto",
+          .Mestre = "QGradeProduto",
+          .FieldLink = "FK_GRADEPRODUTO"},
          {.Nome = "QGradesPossiveis",
           .Sql = "select GP.Pk, GP.FK_PRODUTO, GP.FK_TIPOSGRADE, T.Codigo, T.Descricao, T.DESCRICAOREDUZIDA,\n"
                  "  T.TAMATRIBUTOCODIGOPRODUTO\n"
@@ -208,23 +227,6 @@ extern const DefinicaoModulo DMCadProdutos{
           .Atualizacao = "updAtributosPossiveis",
           .Mestre = "QGradesPossiveis",
           .FieldLink = "FK_GRADESPOSSIVEISPRODUTO"},
-         {.Nome = "QGradeProduto",
-          .Sql = "select G.Pk, G.FK_Produtos, G.CodigoProduto, G.CodigoBarra, G.Descricao, G.DescricaoAlternativa,\n"
-                 "  G.Ativo, G.Referencia\n"
-                 "from GradeProduto G\n"
-                 "where G.FK_PRODUTOS = :Pk",
-          .Transacao = "trProdutos",
-          .Atualizacao = "updGradeProduto",
-          .Mestre = "QProdutos",
-          .FieldLink = "FK_PRODUTOS"},
-         {.Nome = "QComposicaoGradeProduto",
-          .Sql = "select C.Pk, C.FK_ATRIBUTOSGRADEPOSSIVEISPRODU, C.FK_GradeProduto\n"
-                 "from COMPOSICAOGRADEPRODUTO C\n"
-                 "where C.FK_GradeProduto = :Pk",
-          .Transacao = "trProdutos",
-          .Atualizacao = "updComposicaoGradeProduto",
-          .Mestre = "QGradeProduto",
-          .FieldLink = "FK_GRADEPRODUTO"},
          {.Nome = "QPrecoVenda",
           .Sql = "select V.PERCENTUALCOMISSAO, V.DataAtualizacao, V.Valor, V.MargemLucro, V.Fk_TabelaPrecoVenda,\n"
                  "  V.FK_Produtos, V.Pk, V.TIPOATUALIZACAO,\n"
