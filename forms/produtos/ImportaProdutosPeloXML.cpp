@@ -19,6 +19,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VEZuNFe.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Numero.h"
@@ -128,6 +129,28 @@ TKvDbLookupComboBox* LookupPorCodigo(TComponent* Dono, const std::string& Nome, 
   Combo->RelacionamentoObrigatorio = false;
   Combo->AtribuiDataSource(&Fonte);
   Combo->AtribuiDataField(Campo);
+  return Combo;
+}
+
+// The company's units by code over the line's unit code: a code the
+// company lacks is kept as typed (saving creates it); the unit registration
+// of the extra button answers a key, whose code the line takes.
+TKvDbLookupComboBox* LookupUnidade(TComponent* Dono, TDataSource& Fonte) {
+  auto* Combo = new TKvDbLookupComboBox(Dono);
+  Combo->SetName("DBLCUnidadeMedida");
+  const DefinicaoLookup& Unidades = ProcuraLookup("UnidadeMedida");
+  ConfiguraLookup(*Combo, Unidades);
+  Combo->AtribuiKeyField(Unidades.CampoCodigo);
+  Combo->RelacionamentoObrigatorio = false;
+  Combo->AtribuiDataSource(&Fonte);
+  Combo->AtribuiDataField("UnidadeMedida");
+  Combo->OnClickBtnAdicional = [Combo, Rotina = Unidades.Rotina](TComponent*, int& Chave) {
+    Chave = 0;
+    const int Escolhida = AbreRotinaNomeada(Rotina, Combo->Owner(), ChaveEscolhida(*Combo));
+    if (Escolhida == 0) return;
+    const TValor Codigo = ValorCampoPorPk("UNIDADEMEDIDA", "CODIGOUNIDADE", Escolhida);
+    if (!Codigo.EhNulo()) Combo->AtribuiTextoELocaliza(Codigo.ComoTexto());
+  };
   return Combo;
 }
 
@@ -320,9 +343,9 @@ void TImportaProdutosPeloXML::CriaPainelDados() {
   DBLCCEST = LookupPorCodigo(this, "DBLCCEST", "CEST", {"CODIGO", "NCM", "DESCRICAO"}, "Código;NCM;Descrição;",
                              dsProdutosNFe, "CEST");
   L.Campo("CEST", *DBLCCEST, 110);
-  Texto(DBEUnidadeMedida, "DBEUnidadeMedida", "UnidadeMedida", "Unidade", 50);
-  DBEUnidadeMedida->SetCharCase(ecUpperCase);
-  DBEUnidadeMedida->Kovra()->SetObrigatorio(true);
+  DBLCUnidadeMedida = LookupUnidade(this, dsProdutosNFe);
+  DBLCUnidadeMedida->Kovra()->SetObrigatorio(true);
+  L.Campo("Unidade", *DBLCUnidadeMedida, 70);
   L.Linha();
   const auto Lookup = [this, &L](TKvDbLookupComboBox*& C, const char* Nome, const char* Catalogo, const char* Campo,
                                  const char* Caption) {

@@ -39,12 +39,12 @@ public:
   TKvEditChar *ECEmitente, *ECCnpjEmitente, *ECNumero, *ECSerie, *ECEmissao, *ECValorTotal, *ECChaveAcesso;
   TKvDbGrid* DBGProdutosNFe;
   // The current line.
-  TKvDbEditChar *DBECodigoProduto, *DBEDescricaoAlternativa, *DBEReferencia, *DBEUnidadeMedida;
+  TKvDbEditChar *DBECodigoProduto, *DBEDescricaoAlternativa, *DBEReferencia;
   TKvDbEditNum *DBECodigoBarra, *DBEValorUnitario, *DBEPrecoCusto, *DBEOutrosCustos, *DBENovoPrecoCusto,
       *DBEMargemLucro, *DBEPrecoVenda;
   // NCM and CEST by their codes, into the line's texts; a code the tables
   // lack is kept (saving creates the NCM).
-  TKvDbLookupComboBox *DBLCNCM, *DBLCCEST;
+  TKvDbLookupComboBox *DBLCNCM, *DBLCCEST, *DBLCUnidadeMedida;
   TKvDbLookupComboBox *DBLCGrupoProdutos, *DBLCMarcas, *DBLCTipoCodigoBarras, *DBLCOrigemMercadoria,
       *DBLCSituacaoTributariaIcms;
   TButton *BtnCalculaPrecoVenda, *BtnSair;

@@ -12,10 +12,12 @@
 #include <string>
 
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
 #include "fiscal/core/Conversao.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NFeW.h"
 #include "forms/comum/Lookups.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/produtos/NiveisProdutos.h"
 #include "platform/base/DataHora.h"
 #include "platform/data/Field.h"
@@ -670,4 +672,32 @@ TEST_F(ImportaProdutosPeloXML, NcmECestPorCodigo) {
   EXPECT_EQ(Sessao.Valor("select FK_CLASSIFICACAOFISCALIPI || ' ' || CEST from PRODUTOS where CODIGOPRODUTO = 'X4'"),
             "50 10.001.00");
   EXPECT_EQ(Sessao.Valor("select count(*) from CLASSIFICACAOFISCALIPI"), "1");
+}
+
+TEST_F(ImportaProdutosPeloXML, UnidadePorCodigoComSeuCadastro) {
+  Abre(ItensNota);
+  Linha(4);
+  Tela->BtnInclue->Click();
+  TKvDbLookupComboBox& Unidade = *Tela->DBLCUnidadeMedida;
+  // A code the company lacks is kept as typed; one it has shows its row.
+  EXPECT_EQ(Unidade.LeText(), "KGS");
+  EXPECT_TRUE(Unidade.ValidaConteudo());
+  Unidade.AtribuiTextoELocaliza("UN");
+  EXPECT_EQ(Unidade.Dados().FieldByName("DESCRICAO").AsString(), "Unidade");
+  // The unit registration of the extra button answers a key: the line takes its code.
+  std::vector<std::string> Chamadas;
+  DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+    Chamadas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(0))));
+    Sessao.Executa({"insert into UNIDADEMEDIDA (PK, FK_GRUPOEMPRESAS, CODIGOUNIDADE, DESCRICAO)"
+                    " values (13, 1, 'CX', 'Caixa')"});
+    return 13;
+  });
+  Unidade.ClickBtnAdicional();
+  DefineAberturaRotinas(AbreRotinaPorNome);
+  EXPECT_EQ(Chamadas, std::vector<std::string>{"AbreCadUnidadeFisica 9"});
+  EXPECT_EQ(Tela->cdsProdutosNFe.FieldByName("UnidadeMedida").AsString(), "CX");
+  Tela->BtnGrava->Click();
+  EXPECT_EQ(Roteiro.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(Sessao.Valor("select FK_UNIDADEESTOQUE from PRODUTOS where CODIGOPRODUTO = 'X4'"), "13");
+  EXPECT_EQ(Sessao.Valor("select count(*) from UNIDADEMEDIDA where CODIGOUNIDADE = 'KGS'"), "0");
 }
