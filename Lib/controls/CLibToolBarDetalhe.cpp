@@ -14,6 +14,7 @@
 #include "platform/data/Field.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/interacao/LibMsgBox.h"
+#include "platform/ui/Criacao.h"
 #include "platform/ui/Forms.h"
 
 namespace {
@@ -160,6 +161,22 @@ void TKvCustomToolBarDetalhe::ArrumaBotoes() {
   }
   for (int I = 0; I < 4; ++I)
     if (TKvCustomButtonDetalhe* B = FBotoes[bPrimeiro + I]) AtribuiImagemPadrao(B, Imagens[FDesigning][I]);
+}
+
+TBitBtn* TKvCustomToolBarDetalhe::AcrescentaBotao(TComponent& Dono, const std::string& Nome, int Largura) {
+  const bool Vertical = FDesigning == tbVertical;
+  int Posicao = 2;
+  for (const TControl* C : Controls())
+    Posicao = std::max(Posicao, (Vertical ? C->Top() + C->Height() : C->Left() + C->Width()) + 1);
+  auto* Botao = CriaEm<TBitBtn>(Dono, *this, Nome);
+  if (Vertical) {
+    Botao->SetBounds(2, Posicao, 20, 20);
+    SetHeight(std::max(Height(), Posicao + 21));
+  } else {
+    Botao->SetBounds(Posicao, 2, Largura, 20);
+    SetWidth(std::max(Width(), Posicao + Largura + 1));
+  }
+  return Botao;
 }
 
 TKvCustomGroupBoxDetalhe* TKvCustomToolBarDetalhe::GroupBox() const {

@@ -83,6 +83,10 @@ public:
   int CodigoItemInicial() const { return FCodigoItemInicial; }
   // Sets the toolbar's property that names the button's kind to it.
   void ArrumaBotoes();
+  // A button of the caller's after the toolbar's own, Largura wide on a
+  // horizontal toolbar (a button's size on a vertical one); the toolbar
+  // grows to hold it.
+  TBitBtn* AcrescentaBotao(TComponent& Dono, const std::string& Nome, int Largura = 20);
 
 protected:
   void Notification(TComponent* Componente, TOperacao Operacao) override;

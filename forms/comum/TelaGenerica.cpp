@@ -444,20 +444,8 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
   Topo += Altura + 34;
 }
 
-// Each one a button's width further along the toolbar's orientation, which grows by as much.
 void TTelaGenerica::CriaBotoesDetalhe(TKvToolBarDetalhe& Barra, const DefinicaoDetalhe& D) {
-  for (const DefinicaoBotao& B : D.Botoes) {
-    const int Posicao = 2 + 21 * static_cast<int>(Barra.Controls().size());
-    auto* Botao = CriaEm<TBitBtn>(*this, Barra, B.Nome);
-    Botao->SetCaption(B.Caption);
-    if (D.Vertical) {
-      Botao->SetBounds(2, Posicao, 20, 20);
-      Barra.SetHeight(std::max(Barra.Height(), Posicao + 21));
-    } else {
-      Botao->SetBounds(Posicao, 2, 20, 20);
-      Barra.SetWidth(std::max(Barra.Width(), Posicao + 21));
-    }
-  }
+  for (const DefinicaoBotao& B : D.Botoes) Barra.AcrescentaBotao(*this, B.Nome)->SetCaption(B.Caption);
 }
 
 void TTelaGenerica::CriaDetalhes(TWinControl& Container, const std::string& Pagina, int& Topo,

@@ -25,6 +25,7 @@
 #include "platform/funcoes/LibFuncoesNumero.h"
 #include "platform/interacao/LibMensagem.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Disposicao.h"
 #include "platform/base/DataHora.h"
 #include "platform/ui/Forms.h"
 #include "regras/produtos/PrecosProduto.h"
@@ -551,40 +552,31 @@ void TCadProdutosReduzido::CriaRodape() {
   Rodape->SetName("PnRodape");
   Rodape->SetParent(this);
   Rodape->SetAlign(alBottom);
-  Rodape->SetHeight(33);
-  const auto Rotulo = [this, Rodape](const char* Caption, int Esquerda) {
-    auto* L = new TLabel(this);
-    L->SetParent(Rodape);
-    L->SetCaption(Caption);
-    L->SetBounds(Esquerda, 8, 90, 17);
-  };
-  const auto Numero = [this, Rodape](const char* Nome, const char* Picture, int Esquerda, int Largura) {
+  TDisposicao D(*Rodape, 90, 5);
+  const auto Numero = [this](const char* Nome, const char* Picture) {
     auto* E = new TKvEditNum(this);
     E->SetName(Nome);
-    E->SetParent(Rodape);
     E->AtribuiPicture(Picture);
     E->SetReadOnly(true);
     E->SetTabStop(false);
-    E->SetBounds(Esquerda, 5, Largura, 23);
     return E;
   };
-  const auto Botao = [this, Rodape](const char* Nome, const char* Caption, int Esquerda,
-                                    void (*Acao)(TTelaGenerica&)) {
+  const auto Botao = [this](const char* Nome, const char* Caption, void (*Acao)(TTelaGenerica&)) {
     auto* B = new TButton(this);
     B->SetName(Nome);
-    B->SetParent(Rodape);
     B->SetCaption(Caption);
-    B->SetBounds(Esquerda, 4, 140, 25);
     B->OnClick = [this, Acao](TComponent*) { Acao(*this); };
     return B;
   };
-  Rotulo("Saldo Estoque", 8);
-  SaldoEstoque = Numero("DbENSaldoEstoque", "999.999.999,9999", 100, 110);
-  Rotulo("Itens Grade", 222);
-  ItensGrade = Numero("DbENItensGrade", "9.999", 300, 50);
-  Botao("BtnMovimentoEstoque", "Movimento Estoque", 362, R::MovimentoEstoque);
-  BtnAjustaSaldoEstoque = Botao("BtnAjustaSaldoEstoque", "Ajusta Saldo Estoque", 508, R::AjustaSaldoEstoque);
+  SaldoEstoque = Numero("DbENSaldoEstoque", "999.999.999,9999");
+  D.Campo("Saldo Estoque", *SaldoEstoque, 110);
+  ItensGrade = Numero("DbENItensGrade", "9.999");
+  D.Campo("Itens Grade", *ItensGrade, 50);
+  D.Campo("", *Botao("BtnMovimentoEstoque", "Movimento Estoque", R::MovimentoEstoque), 140);
+  BtnAjustaSaldoEstoque = Botao("BtnAjustaSaldoEstoque", "Ajusta Saldo Estoque", R::AjustaSaldoEstoque);
+  D.Campo("", *BtnAjustaSaldoEstoque, 140);
   BtnAjustaSaldoEstoqueGrade = dynamic_cast<TButton*>(FindComponent("BtnAjustaSaldoEstoqueGrade"));
+  Rodape->SetHeight(D.Altura());
   SetClientHeight(ClientHeight() + Rodape->Height());
 }
 
@@ -603,47 +595,37 @@ void TCadProdutosReduzido::HabilitaBotoesEstoque(bool Habilitados) {
 }
 
 void TCadProdutosReduzido::CriaPrecos() {
-  auto* Pagina = dynamic_cast<TWinControl*>(FindComponent("TabPrincipal"));
-  int Topo = 0;
-  for (TControl* C : Pagina->Controls()) Topo = std::max(Topo, C->Top() + C->Height());
-  const auto Rotulo = [this, Pagina](const std::string& Caption, int Esquerda, int Linha) {
-    auto* L = new TLabel(this);
-    L->SetParent(Pagina);
-    L->SetCaption(Caption);
-    L->SetBounds(Esquerda, Linha + 4, 110, 17);
-  };
-  const auto Numero = [this, Pagina](const char* Nome, const char* Picture, int Esquerda, int Linha) {
+  // The price rows under the main page's fields; the form grows by their height.
+  TDisposicao D(*dynamic_cast<TWinControl*>(FindComponent("TabPrincipal")), 110);
+  const int Inicio = D.AbaixoDoConteudo().Altura();
+  const auto Numero = [this](const char* Nome, const char* Picture) {
     auto* E = new TKvEditNum(this);
     E->SetName(Nome);
-    E->SetParent(Pagina);
     E->AtribuiPicture(Picture);
-    E->SetBounds(Esquerda, Linha, 100, 23);
     E->SetEnabled(false);
     return E;
   };
-  const auto Nome = [this, Pagina](const char* Componente, int Esquerda, int Linha) {
+  const auto Nome = [this](const char* Componente) {
     auto* E = new TEdit(this);
     E->SetName(Componente);
-    E->SetParent(Pagina);
     E->SetReadOnly(true);
     E->SetTabStop(false);
-    E->SetBounds(Esquerda, Linha, 130, 23);
     return E;
   };
   const char* const Nomes[2][5] = {
       {"ECTabelaPreco1", "DBENMargemLucro1", "DbENPrecoVenda1", "DbENPercentualComissao1", "DBENPrecoEmbalagem1"},
       {"ECTabelaPreco2", "DBENMargemLucro2", "DbENPrecoVenda2", "DbENPercentualComissao2", "DBENPrecoEmbalagem2"}};
   for (int I = 0; I < 2; ++I) {
-    const int Linha = Topo + 8 + I * 30;
     const std::string N = std::to_string(I + 1);
-    Nome(Nomes[I][0], 8, Linha);
-    Rotulo("% Lucro " + N, 146, Linha);
-    Precos[I].Margem = Numero(Nomes[I][1], "999,99", 206, Linha);
-    Rotulo("Preço de Venda " + N, 314, Linha);
-    Precos[I].Preco = Numero(Nomes[I][2], "999.999.999,999999", 420, Linha);
-    Rotulo("% Comissão", 528, Linha);
-    Precos[I].Comissao = Numero(Nomes[I][3], "999,9999", 600, Linha);
-    Precos[I].Embalagem = Numero(Nomes[I][4], "999.999.999,999999", 708, Linha);
+    D.Linha().Campo("", *Nome(Nomes[I][0]), 130);
+    Precos[I].Margem = Numero(Nomes[I][1], "999,99");
+    D.Campo("% Lucro " + N, *Precos[I].Margem, 100);
+    Precos[I].Preco = Numero(Nomes[I][2], "999.999.999,999999");
+    D.Campo("Preço de Venda " + N, *Precos[I].Preco, 100);
+    Precos[I].Comissao = Numero(Nomes[I][3], "999,9999");
+    D.Campo("% Comissão", *Precos[I].Comissao, 100);
+    Precos[I].Embalagem = Numero(Nomes[I][4], "999.999.999,999999");
+    D.Campo("", *Precos[I].Embalagem, 100);
     auto* Margem = Precos[I].Margem;
     Margem->OnEnter = [this, Margem](TComponent*) { EntradaPreco = Margem->LeAsFloat(); };
     Margem->OnExit = [this, I, Margem](TComponent*) {
@@ -660,10 +642,13 @@ void TCadProdutosReduzido::CriaPrecos() {
     };
     Precos[I].Embalagem->SetTabStop(false);
   }
-  Nome("ECTabelaPrecoPromocional", 8, Topo + 68)->SetText("Promocional");
-  PrecoPromocionalEmb = Numero("DBENPrecoPromocionalEmb", "999.999.999,999999", 708, Topo + 68);
+  TEdit* Promocional = Nome("ECTabelaPrecoPromocional");
+  Promocional->SetText("Promocional");
+  D.Linha().Campo("", *Promocional, 130);
+  PrecoPromocionalEmb = Numero("DBENPrecoPromocionalEmb", "999.999.999,999999");
   PrecoPromocionalEmb->SetTabStop(false);
-  SetClientHeight(ClientHeight() + 100);
+  D.Campo("", *PrecoPromocionalEmb, 100);
+  SetClientHeight(ClientHeight() + D.Altura() - Inicio);
 }
 
 void TCadProdutosReduzido::LePercDifTabela2() {

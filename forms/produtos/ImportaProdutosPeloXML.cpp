@@ -411,12 +411,10 @@ void TImportaProdutosPeloXML::CriaBarraLinha() {
   CriaEm<TBtnPosteriorDetalhe>(*this, *KvToolBarDetalhe, "BtnPosterior");
   CriaEm<TBtnUltimoDetalhe>(*this, *KvToolBarDetalhe, "BtnUltimo");
   KvToolBarDetalhe->ArrumaBotoes();
-  const int Fim = 2 + 21 * static_cast<int>(KvToolBarDetalhe->Controls().size());
-  BtnSeleciona = CriaEm<TBitBtn>(*this, *KvToolBarDetalhe, "BtnSeleciona");
+  KvToolBarDetalhe->SetHeight(24);
+  BtnSeleciona = KvToolBarDetalhe->AcrescentaBotao(*this, "BtnSeleciona", 100);
   BtnSeleciona->SetCaption("Seleciona");
-  BtnSeleciona->SetBounds(Fim, 2, 100, 20);
   BtnSeleciona->OnClick = [this](TComponent*) { Seleciona(); };
-  KvToolBarDetalhe->SetBounds(0, 0, Fim + 102, 24);
   KvToolBarDetalhe->SetDataSet(&cdsProdutosNFe);
   KvToolBarDetalhe->SetAceitaRepetidos(true);
   KvToolBarDetalhe->SetGrid(DBGProdutosNFe);

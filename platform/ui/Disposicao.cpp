@@ -23,6 +23,13 @@ TDisposicao& TDisposicao::Linha() {
   return *this;
 }
 
+TDisposicao& TDisposicao::AbaixoDoConteudo() {
+  for (const TControl* C : FContainer.Controls()) FTopo = std::max(FTopo, C->Top() + C->Height() + FEspaco);
+  FEsquerda = FMargem;
+  FAlturaLinha = 0;
+  return *this;
+}
+
 TLabel* TDisposicao::Campo(const std::string& Caption, TControl& Controle, int Largura) {
   TLabel* Rotulo = nullptr;
   if (!Caption.empty()) {

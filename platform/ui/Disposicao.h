@@ -16,6 +16,8 @@ public:
   explicit TDisposicao(TWinControl& Container, int LarguraRotulo = 100, int Margem = 8, int Espaco = 6);
   // Starts a new row under the tallest field of the current one.
   TDisposicao& Linha();
+  // Starts the rows under the controls the container already holds.
+  TDisposicao& AbaixoDoConteudo();
   // The label (none for an empty caption) owned by the control's owner; the
   // control gets the container as parent, its place and, when Largura > 0, its width.
   TLabel* Campo(const std::string& Caption, TControl& Controle, int Largura = 0);
