@@ -1,8 +1,10 @@
 #include "tests/server/comum/BancoTeste.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 
@@ -13,10 +15,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const std::string PrefixoPasta = "kv-modelo-";
+
+// Folders left by test programs that ended without their cleanup (killed or crashed).
+void RemovePastasAbandonadas() {
+  std::error_code Erro;
+  for (const fs::directory_entry& Entrada : fs::directory_iterator(fs::temp_directory_path(), Erro)) {
+    const std::string Nome = Entrada.path().filename().string();
+    if (!Nome.starts_with(PrefixoPasta)) continue;
+    const std::string Numero = Nome.substr(PrefixoPasta.size());
+    if (Numero.empty() || Numero.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (kill(static_cast<pid_t>(std::stol(Numero)), 0) == 0 || errno != ESRCH) continue;
+    fs::remove_all(Entrada.path(), Erro);
+  }
+}
+
 // The test program's folder of databases, removed when the program ends.
 struct TPastaTeste {
-  fs::path Pasta = fs::temp_directory_path() / ("kv-modelo-" + std::to_string(getpid()));
+  fs::path Pasta = fs::temp_directory_path() / (PrefixoPasta + std::to_string(getpid()));
   TPastaTeste() {
+    RemovePastasAbandonadas();
     fs::remove_all(Pasta);
     fs::create_directories(Pasta);
   }

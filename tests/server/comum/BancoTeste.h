@@ -2,8 +2,9 @@
 // Test databases made from the schema scripts by the database tool's
 // library, embedded (no server process). The model is made once per build;
 // each test program works on copies of it in a temporary folder of its own,
-// removed when the program ends. The model itself is never opened, so a copy
-// is taken while nothing has it open.
+// removed when the program ends (a test server removes its copy when it
+// stops). The model itself is never opened, so a copy is taken while nothing
+// has it open.
 #include <string>
 #include <vector>
 

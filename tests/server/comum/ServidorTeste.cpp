@@ -65,6 +65,7 @@ TServidorTeste::~TServidorTeste() {
   FalhasLogin().TrocaEspera(std::move(FEsperaAnterior));
   FalhasLogin().TrocaRelogio(std::move(FRelogioAnterior));
   std::remove((PastaDoPrograma() + "ServerKovraEmpresarial.ini").c_str());
+  std::remove(FArquivo.c_str());
 }
 
 std::unique_ptr<TKvSocketConnection> TServidorTeste::Conecta() const {
@@ -92,6 +93,7 @@ TServidorLocal::TServidorLocal(const TCatalogoModulos& Catalogo) : FArquivo(Copi
 TServidorLocal::~TServidorLocal() {
   FSessao.reset();
   std::remove((PastaDoPrograma() + "ServerKovraEmpresarial.ini").c_str());
+  std::remove(FArquivo.c_str());
 }
 
 void EntraComoAdministrador(TKvSocketConnection& Conexao) {
