@@ -359,8 +359,8 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelLctoEstoquePorReferencia", "TSelLctoEstoquePorReferencia", "Seleção para Lançamento de Estoque pela Referência do Produto", "", {0}, {}},
       {"AbreSelManCESTPorNCM", "TSelManCESTPorNCM", "Seleção para Manutenção do CEST pelo NCM", "", {0}, {}},
       {"AbreSelManNCMPorEAN", "TSelManNCMPorEAN", "Seleção para Manutenção do NCM pelo Código de Barra", "", {0}, {}},
-      {"AbreSelProdutosPorEAN", "TSelProdutosPorEAN", "Produtos por Código de Barras", "produto, código de barras, NCM, descrição", {4}, {}},
       {"AbreSelMovtoProdutosOpNota", "TSelMovtoProdutosOpNota", "Seleção Consulta de Movimento de Estoque por Operação de Nota", "", {0}, {}},
+      {"AbreSelProdutosPorEAN", "TSelProdutosPorEAN", "Produtos por Código de Barras", "produto, código de barras, NCM, descrição", {4}, {}},
       {"AbreSelRPSEnvio", "TSelRPSEnvio", "Seleção de RPS para envio", "chave da série, valor, data, data", {4}, {}},
       {"AbreSelRPSRetorno", "TSelRPSRetorno", "Seleção de arquivo para registro de Nota Fiscal Eletrônica", "valores", {2}, {}},
       {"AbreSelRelClientesPorVendedor", "TSelRelClientesPorVendedor", "Seleção Relatório de Clientes por Vendedor", "", {0}, {}},
@@ -463,7 +463,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     R.Abre = [Responde](TComponent* Dono, const TValoresAbertura& Valores) { Responde(Dono, Valores); };
     R.Responde = Responde;
   };
-  // Opened by the other routines, its answers in a copy of the values are left behind.
+  // Opened by the plain entries (the menu, AbreRotinaNomeada), it answers into a copy that is dropped.
   const auto LigaComValores = [&Entrada, &LigaComResposta](const char* Nome, TAbreFormValores Devolve) {
     LigaComResposta(Nome, [Devolve](TComponent* Dono, const TValoresAbertura& Valores) {
       TValoresAbertura Copia = Valores;
