@@ -64,6 +64,7 @@ void IniciaUnidades() {
   TKvAmbiente& Ambiente = KvAmbiente();
   DefineDialogoServidor(AbreFNumeroIP);
   DefineAberturaRotinas(AbreRotinaPorNome);
+  DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
   InstalaAbreCadTipoImpressoras(AbreCadTipoImpressoras);
   InstalaRotinaEnviaEmail(EnviaEmail);
   InstalaEnviaEmail([](const std::string& Para, const std::string& CC, const std::string& CCO, bool Silencioso,

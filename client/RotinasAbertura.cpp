@@ -44,6 +44,7 @@
 #include "forms/produtos/SelCEST.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "forms/produtos/SelImpressaoTabelasPrecos.h"
+#include "forms/produtos/SelProdutosPorEAN.h"
 #include "forms/produtos/SelRelProdutos.h"
 #include "forms/produtos/SelRelatoriosProdutos.h"
 #include "platform/base/Numero.h"
@@ -359,6 +360,7 @@ std::vector<TRotinaAbertura> CriaRotinas() {
       {"AbreSelManCESTPorNCM", "TSelManCESTPorNCM", "Seleção para Manutenção do CEST pelo NCM", "", {0}, {}},
       {"AbreSelManNCMPorEAN", "TSelManNCMPorEAN", "Seleção para Manutenção do NCM pelo Código de Barra", "", {0}, {}},
       {"AbreSelMovtoProdutosOpNota", "TSelMovtoProdutosOpNota", "Seleção Consulta de Movimento de Estoque por Operação de Nota", "", {0}, {}},
+      {"AbreSelProdutosPorEAN", "TSelProdutosPorEAN", "Produtos por Código de Barras", "produto, código de barras, NCM, descrição", {4}, {}},
       {"AbreSelRPSEnvio", "TSelRPSEnvio", "Seleção de RPS para envio", "chave da série, valor, data, data", {4}, {}},
       {"AbreSelRPSRetorno", "TSelRPSRetorno", "Seleção de arquivo para registro de Nota Fiscal Eletrônica", "valores", {2}, {}},
       {"AbreSelRelClientesPorVendedor", "TSelRelClientesPorVendedor", "Seleção Relatório de Clientes por Vendedor", "", {0}, {}},
@@ -450,16 +452,24 @@ std::vector<TRotinaAbertura> CriaRotinas() {
                          for (const TValorAbertura& V : Valores) Inteiros.push_back(V.Inteiro);
                          AbreTelaListada(*Tela, Dono, Inteiros);
                        }});
-  const auto Liga = [&Rotinas](const char* Nome, TAbreForm Abre) {
+  const auto Entrada = [&Rotinas](const char* Nome) -> TRotinaAbertura& {
     for (TRotinaAbertura& R : Rotinas)
-      if (std::string(R.Nome) == Nome) R.Abre = std::move(Abre);
+      if (std::string(R.Nome) == Nome) return R;
+    throw std::logic_error(std::string("Rotina de abertura desconhecida: ") + Nome);
   };
-  const auto LigaComResposta = [&Rotinas](const char* Nome, TAbreFormResposta Responde) {
-    for (TRotinaAbertura& R : Rotinas)
-      if (std::string(R.Nome) == Nome) {
-        R.Abre = [Responde](TComponent* Dono, const TValoresAbertura& Valores) { Responde(Dono, Valores); };
-        R.Responde = Responde;
-      }
+  const auto Liga = [&Entrada](const char* Nome, TAbreForm Abre) { Entrada(Nome).Abre = std::move(Abre); };
+  const auto LigaComResposta = [&Entrada](const char* Nome, TAbreFormResposta Responde) {
+    TRotinaAbertura& R = Entrada(Nome);
+    R.Abre = [Responde](TComponent* Dono, const TValoresAbertura& Valores) { Responde(Dono, Valores); };
+    R.Responde = Responde;
+  };
+  // Opened by the plain entries (the menu, AbreRotinaNomeada), it answers into a copy that is dropped.
+  const auto LigaComValores = [&Entrada, &LigaComResposta](const char* Nome, TAbreFormValores Devolve) {
+    LigaComResposta(Nome, [Devolve](TComponent* Dono, const TValoresAbertura& Valores) {
+      TValoresAbertura Copia = Valores;
+      return Devolve(Dono, Copia);
+    });
+    Entrada(Nome).DevolveValores = std::move(Devolve);
   };
   Liga("AbreLibSobre", [](TComponent* Dono, const TValoresAbertura&) { AbreLibSobre(Dono); });
   Liga("AbreCadConfigKovraLoja", [](TComponent* Dono, const TValoresAbertura& Valores) {
@@ -581,6 +591,9 @@ std::vector<TRotinaAbertura> CriaRotinas() {
     return CadastraProdutoECFDoItemXML(Dono, V.at(0).Texto, V.at(1).Texto, V.at(2).Texto, V.at(3).Inteiro,
                                        V.at(4).Texto, V.at(5).Texto, V.at(6).Inteiro, V.at(7).Inteiro, Custo);
   });
+  LigaComValores("AbreSelProdutosPorEAN", [](TComponent* Dono, TValoresAbertura& V) {
+    return AbreSelProdutosPorEAN(Dono, V.at(0).Inteiro, V.at(1).Texto, V.at(2).Texto, V.at(3).Texto) ? 1 : 0;
+  });
   LigaComResposta("AbreDuplicaProduto", [](TComponent* Dono, const TValoresAbertura& Valores) {
     return AbreDuplicaProduto(Dono, Valores.at(0).Inteiro, Valores.at(1).Texto, Valores.at(2).Inteiro == 1);
   });
@@ -638,6 +651,26 @@ std::string TextoTelaIndisponivel(const TRotinaAbertura& Rotina) {
   return std::string("A tela \"") + Rotina.Caption + "\" ainda não está disponível nesta versão do sistema.";
 }
 
+namespace {
+
+TValoresAbertura ValoresAbertura(const std::vector<TValorRotina>& Valores) {
+  TValoresAbertura Abertura;
+  for (const TValorRotina& V : Valores)
+    Abertura.push_back(std::holds_alternative<int>(V) ? TValorAbertura(std::get<int>(V))
+                                                      : TValorAbertura::DeTexto(std::get<std::string>(V)));
+  return Abertura;
+}
+
+const TRotinaAbertura& RotinaComValores(const std::string& Nome, size_t Quantidade) {
+  const TRotinaAbertura* R = ProcuraRotinaAbertura(Nome);
+  if (!R) throw std::logic_error("Rotina de abertura desconhecida: " + Nome);
+  if (std::find(R->Quantidades.begin(), R->Quantidades.end(), Quantidade) == R->Quantidades.end())
+    throw std::logic_error(Nome + ": " + std::to_string(Quantidade) + " valores não aceitos");
+  return *R;
+}
+
+}  // namespace
+
 int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<TValorRotina>& Valores) {
   for (const DefinicaoTela* Tela : TelasDasAreas()) {
     if (Tela->Rotina != Nome) continue;
@@ -650,13 +683,8 @@ int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vect
   }
   const TRotinaAbertura* R = ProcuraRotinaAbertura(Nome);
   if (!R) throw std::logic_error("Rotina de abertura desconhecida: " + Nome);
-  if (Valores.size() > 1 || (Valores.size() == 1 && !std::holds_alternative<int>(Valores.front()))) {
-    TValoresAbertura Abertura;
-    for (const TValorRotina& V : Valores)
-      Abertura.push_back(std::holds_alternative<int>(V) ? TValorAbertura(std::get<int>(V))
-                                                        : TValorAbertura::DeTexto(std::get<std::string>(V)));
-    return AbreRotina(Nome, Dono, Abertura);
-  }
+  if (Valores.size() > 1 || (Valores.size() == 1 && !std::holds_alternative<int>(Valores.front())))
+    return AbreRotina(Nome, Dono, ValoresAbertura(Valores));
   const bool ComChave = std::find(R->Quantidades.begin(), R->Quantidades.end(), 1u) != R->Quantidades.end();
   const bool SemValores = std::find(R->Quantidades.begin(), R->Quantidades.end(), 0u) != R->Quantidades.end();
   TValoresAbertura Abertura;
@@ -676,12 +704,20 @@ int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vect
 }
 
 int AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura& Valores) {
-  const TRotinaAbertura* R = ProcuraRotinaAbertura(Nome);
-  if (!R) throw std::logic_error("Rotina de abertura desconhecida: " + Nome);
-  if (std::find(R->Quantidades.begin(), R->Quantidades.end(), Valores.size()) == R->Quantidades.end())
-    throw std::logic_error(Nome + ": " + std::to_string(Valores.size()) + " valores não aceitos");
-  if (R->Responde) return R->Responde(Dono, Valores);
-  if (R->Abre) R->Abre(Dono, Valores);
-  else Mensagem(TextoTelaIndisponivel(*R), 2);
+  const TRotinaAbertura& R = RotinaComValores(Nome, Valores.size());
+  if (R.Responde) return R.Responde(Dono, Valores);
+  if (R.Abre) R.Abre(Dono, Valores);
+  else Mensagem(TextoTelaIndisponivel(R), 2);
   return 0;
+}
+
+int AbreRotinaPorNomeValores(const std::string& Nome, TComponent* Dono, std::vector<TValorRotina>& Valores) {
+  const TRotinaAbertura& R = RotinaComValores(Nome, Valores.size());
+  if (!R.DevolveValores) throw std::logic_error(Nome + ": não devolve valores");
+  TValoresAbertura Abertura = ValoresAbertura(Valores);
+  const int Resposta = R.DevolveValores(Dono, Abertura);
+  for (size_t I = 0; I < Valores.size(); ++I)
+    if (std::holds_alternative<int>(Valores[I])) Valores[I] = Abertura[I].Inteiro;
+    else Valores[I] = Abertura[I].Texto;
+  return Resposta;
 }

@@ -34,6 +34,8 @@ using TValoresAbertura = std::vector<TValorAbertura>;
 using TAbreForm = std::function<void(TComponent* Dono, const TValoresAbertura& Valores)>;
 // An opener that answers a value (the key of what it created or picked).
 using TAbreFormResposta = std::function<int(TComponent* Dono, const TValoresAbertura& Valores)>;
+// An opener that answers several values: it puts them in the places it is given.
+using TAbreFormValores = std::function<int(TComponent* Dono, TValoresAbertura& Valores)>;
 
 struct TRotinaAbertura {
   const char* Nome;
@@ -43,6 +45,7 @@ struct TRotinaAbertura {
   std::vector<size_t> Quantidades;  // the counts of values it accepts
   TAbreForm Abre;  // empty while the form is not built
   TAbreFormResposta Responde;  // set for a routine that answers a value
+  TAbreFormValores DevolveValores;  // set for a routine that answers in its values
 };
 
 // The screens the areas list (forms/<area>/Telas.def), each opened by its routine.
@@ -65,3 +68,8 @@ int AbreRotina(const std::string& Nome, TComponent* Dono, const TValoresAbertura
 // value, or the values (texts among them) when it takes more, and answers
 // what it answers (0 for a routine that answers nothing).
 int AbreRotinaPorNome(const std::string& Nome, TComponent* Dono, const std::vector<TValorRotina>& Valores);
+// A routine that answers in its values, by name (forms/comum/Rotinas.h):
+// each value comes back, of the kind it was given, with what the routine put
+// in its place; a routine that answers no values or a wrong count of values
+// raises std::logic_error.
+int AbreRotinaPorNomeValores(const std::string& Nome, TComponent* Dono, std::vector<TValorRotina>& Valores);

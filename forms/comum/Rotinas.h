@@ -20,3 +20,13 @@ using TAbreRotinaNomeada =
 void DefineAberturaRotinas(TAbreRotinaNomeada Abre);
 int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, int Chave);
 int AbreRotinaNomeada(const std::string& Rotina, TComponent* Dono, const std::vector<TValorRotina>& Valores);
+
+// Opens a routine that answers several values: Valores holds the places of
+// its values after the owner, each of the kind the routine names, and comes
+// back with what it answered in them; answers the routine's own answer (0
+// when cancelled). Installed apart, by the same start-up.
+using TAbreRotinaNomeadaValores =
+    std::function<int(const std::string& Rotina, TComponent* Dono, std::vector<TValorRotina>& Valores)>;
+
+void DefineAberturaRotinasValores(TAbreRotinaNomeadaValores Abre);
+int AbreRotinaNomeadaValores(const std::string& Rotina, TComponent* Dono, std::vector<TValorRotina>& Valores);

@@ -15,10 +15,6 @@
 
 KV_DEFINE_CLASSE(TSelProdutosPorEAN, TForm, )
 
-namespace {
-
-}  // namespace
-
 TSelProdutosPorEAN::TSelProdutosPorEAN(TComponent* AOwner) : TForm(AOwner) {
   SetName("SelProdutosPorEAN");
   SetCaption("Produtos por Código de Barras");

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -39,14 +42,17 @@ protected:
         " into :SCODIGOBARRA, :SDESCRICAO, :SNCM do suspend; end",
     });
   }
-  // The lookup with the barcode typed and searched, then Acao.
-  bool Abre(const std::string& Codigo, std::function<void(TSelProdutosPorEAN&)> Acao) {
-    Janelas.QuandoAbrir([&](TCustomForm& F) {
+  // The lookup, when it opens, gets the barcode typed and searched, then Acao.
+  void QuandoAbrir(const std::string& Codigo, std::function<void(TSelProdutosPorEAN&)> Acao) {
+    Janelas.QuandoAbrir([Codigo, Acao](TCustomForm& F) {
       auto& Form = dynamic_cast<TSelProdutosPorEAN&>(F);
       Form.EdCodigoBarras->SetText(Codigo);
       Form.BtnPesquisa->Click();
       if (Form.ModalResult() == mrNone) Acao(Form);
     });
+  }
+  bool Abre(const std::string& Codigo, std::function<void(TSelProdutosPorEAN&)> Acao) {
+    QuandoAbrir(Codigo, std::move(Acao));
     Produto = -1;
     CodigoBarras = NCM = Descricao = "";
     return AbreSelProdutosPorEAN(nullptr, Produto, CodigoBarras, NCM, Descricao);
@@ -104,6 +110,33 @@ TEST_F(SelProdutosPorEAN, ItemDaEmpresaOuTabelasDeReferencia) {
     F.BtnCancela->Click();
   }));
   EXPECT_EQ(Produto, -1);
+}
+
+// By name through the catalogue, as another area reaches it: the key and the
+// three texts come back in the values given; a cancel answers nothing.
+TEST_F(SelProdutosPorEAN, PeloCatalogoDevolveChaveETextos) {
+  const struct {
+    const char* Codigo;
+    bool Confirma;
+    int Resposta;
+    std::vector<TValorRotina> Valores;
+  } Casos[] = {
+      {"7891000100103", true, 1, {1, "", "", ""}},
+      {"7891000200100", true, 1, {0, "7891000200100", "72172090", "ARAME GALVANIZADO"}},
+      {"7891000200100", false, 0, {0, "", "", ""}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Codigo) + (C.Confirma ? " confirmado" : " cancelado"));
+    QuandoAbrir(C.Codigo, [&C](TSelProdutosPorEAN& F) { (C.Confirma ? F.BtnConfirma : F.BtnCancela)->Click(); });
+    std::vector<TValorRotina> Valores{0, "", "", ""};
+    EXPECT_EQ(AbreRotinaNomeadaValores("AbreSelProdutosPorEAN", nullptr, Valores), C.Resposta);
+    EXPECT_EQ(Valores, C.Valores);
+  }
+  // A wrong count, or a routine that answers no values, is a caller's fault.
+  std::vector<TValorRotina> Poucos{0};
+  EXPECT_THROW(AbreRotinaNomeadaValores("AbreSelProdutosPorEAN", nullptr, Poucos), std::logic_error);
+  std::vector<TValorRotina> Cest{"22030000", "", 0};
+  EXPECT_THROW(AbreRotinaNomeadaValores("AbreSelCEST", nullptr, Cest), std::logic_error);
 }
 
 }  // namespace

@@ -102,10 +102,12 @@ TSessaoTelas::TSessaoTelas(const std::string& Usuario, TTransporte Transporte) {
   CriaDMKovraLoja();
   RecarregaConfiguracaoLoja();
   DefineAberturaRotinas(AbreRotinaPorNome);
+  DefineAberturaRotinasValores(AbreRotinaPorNomeValores);
 }
 
 TSessaoTelas::~TSessaoTelas() {
   DefineAberturaRotinas(nullptr);
+  DefineAberturaRotinasValores(nullptr);
   LiberaDMKovraLoja();
   DMClient()->SCGeralLoja.Close();
   KvAmbiente().RemoteServer = nullptr;
