@@ -27,6 +27,9 @@ enum class TTipoCampo {
   Opcoes,    // TKvDbRadioGroup of the options
 };
 
+// A condition read when the screen is built (a company setting, a right).
+using TCondicaoTela = std::function<bool()>;
+
 struct DefinicaoCampo {
   std::string Campo;    // the data field
   std::string Caption;  // the label beside it; empty: none
@@ -56,10 +59,9 @@ struct DefinicaoCampo {
   std::string Dica;         // the hint shown over the control
   // The one-row detail (DefinicaoLinha::Nome) whose row the field edits; empty: the master's.
   std::string Linha;
+  // None: always. A field left out has no control and takes no place in the rows.
+  TCondicaoTela Visivel;
 };
-
-// A condition read when the screen is built (a company setting, a right).
-using TCondicaoTela = std::function<bool()>;
 
 struct DefinicaoGrupo {
   std::string Nome;  // GrpEndereco

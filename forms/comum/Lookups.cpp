@@ -172,6 +172,9 @@ const std::vector<DefinicaoLookup>& CatalogoLookups() {
       // The attributes of one grid type.
       {"AtributosTipoGrade", "ATRIBUTOSTIPOSGRADE", "CODIGO", "DESCRICAO", TEscopoEmpresa::Nenhum, "",
        "ATRIBUTOSTIPOSGRADE.FK_TIPOSGRADE = :FK_TIPOSGRADE"},
+      // The same by reduced description.
+      {"AtributosTipoGradeReduzida", "ATRIBUTOSTIPOSGRADE", "DESCRICAOREDUZIDA", "DESCRICAO", TEscopoEmpresa::Nenhum,
+       "", "ATRIBUTOSTIPOSGRADE.FK_TIPOSGRADE = :FK_TIPOSGRADE"},
       {"FasesProducao", "FASESPRODUCAO", "CODIGO", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadFasesProducao"},
       // Outgoing operations of products (classification 1) or of both (3).
       {"OpNotaSaidaProdutos", "OPNOTAFISCAL", "CODIGOOPNOTA", "DESCRICAO", TEscopoEmpresa::Grupo, "AbreCadOpNotaFiscal",

@@ -370,6 +370,7 @@ int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<Definicao
   if (Campos.empty()) return 0;
   TDisposicao Disposicao(Container, LarguraRotulos(Campos));
   for (const DefinicaoCampo& C : Campos) {
+    if (C.Visivel && !C.Visivel()) continue;
     if (!C.MesmaLinha) Disposicao.Linha();
     TWinControl* Controle = CriaControle(C, Detalhe);
     Disposicao.Campo(C.Tipo == TTipoCampo::SimNao ? std::string() : C.Caption, *Controle);

@@ -17,6 +17,7 @@
 #include "Lib/core/LibFuncoes.h"
 #include "Lib/core/LibServidor.h"
 #include "forms/comum/DefinicaoTela.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/produtos/AlteraValor.h"
 #include "forms/produtos/CadProdutosRegras.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
@@ -55,12 +56,6 @@ bool TemDescricaoGrade(const char* Coluna) {
 
 TKvClientDataSet& Linha(TTelaGenerica& Tela, const char* Nome) { return Tela.Linha(Nome)->DataSet; }
 
-// The attribute combo of a grid type lists that type's attributes.
-void ListaAtributos(TTelaGenerica& Tela, const char* Combo, const char* Tipo) {
-  if (auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent(Combo)))
-    Lookup->Params.ParamByName("FK_TIPOSGRADE").Value = TValor::Inteiro32(Configuracao(Tipo));
-}
-
 // The label beside a control.
 TLabel* Rotulo(TWinControl& Controle) {
   if (!Controle.Parent()) return nullptr;
@@ -69,22 +64,25 @@ TLabel* Rotulo(TWinControl& Controle) {
   return nullptr;
 }
 
-// The grid-type rows show the store's descriptions of its two grid types;
-// a type without one shows no row.
+// The attribute combo of each of the store's two grid types, with the
+// settings of the type's description and key.
+struct TLinhaTipoGrade {
+  const char* Combo;
+  const char* Descricao;
+  const char* Tipo;
+};
+constexpr TLinhaTipoGrade LinhasTiposGrade[] = {{"DBLCBAtributoGrade1", "DescricaoTipoGrade1", "FK_TipoGrade1"},
+                                                {"DBLCBAtributoGrade2", "DescricaoTipoGrade2", "FK_TipoGrade2"}};
+
+// The grid-type rows captioned by the store's descriptions of its grid
+// types (a type without one has no row), each listing its type's attributes.
 void MostraTiposGrade(TTelaGenerica& Tela) {
-  for (const auto& [Combo, Descricao] : {std::pair{"DBLCBAtributoGrade1", "DescricaoTipoGrade1"},
-                                         std::pair{"DBLCBAtributoGrade2", "DescricaoTipoGrade2"}}) {
-    auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent(Combo));
+  for (const TLinhaTipoGrade& G : LinhasTiposGrade) {
+    auto* Lookup = dynamic_cast<TKvDbLookupComboBox*>(Tela.FindComponent(G.Combo));
     if (!Lookup) continue;
-    const std::string Texto = Utf8::Apara(CampoConfiguracaoLoja(Descricao).AsString());
-    TLabel* L = Rotulo(*Lookup);
-    if (L && !Texto.empty()) L->SetCaption(Texto);
-    for (TControl* C : {static_cast<TControl*>(Lookup), static_cast<TControl*>(L),
-                        static_cast<TControl*>(Lookup->EditAssociado())})
-      if (C) C->SetVisible(!Texto.empty());
+    if (TLabel* L = Rotulo(*Lookup)) L->SetCaption(Utf8::Apara(CampoConfiguracaoLoja(G.Descricao).AsString()));
+    Lookup->Params.ParamByName("FK_TIPOSGRADE").Value = TValor::Inteiro32(Configuracao(G.Tipo));
   }
-  ListaAtributos(Tela, "DBLCBAtributoGrade1", "FK_TipoGrade1");
-  ListaAtributos(Tela, "DBLCBAtributoGrade2", "FK_TipoGrade2");
 }
 
 // The value and quantity decimals of the store in the edits' masks and the display formats.
@@ -319,9 +317,11 @@ extern const DefinicaoTela CadProdutosECF{
     .Grupos = {{.Nome = "GbAtributosGrade",
                 .Caption = "Grade",
                 .Campos = {{.Campo = "CalcAtributoGrade1", .Caption = "Tipo Grade 1", .Tipo = TTipoCampo::Lookup,
-                            .Nome = "DBLCBAtributoGrade1", .Lookup = "AtributosTipoGrade"},
+                            .Nome = "DBLCBAtributoGrade1", .Lookup = "AtributosTipoGradeReduzida",
+                            .Visivel = [] { return TemDescricaoGrade("DescricaoTipoGrade1"); }},
                            {.Campo = "CalcAtributoGrade2", .Caption = "Tipo Grade 2", .Tipo = TTipoCampo::Lookup,
-                            .Nome = "DBLCBAtributoGrade2", .Lookup = "AtributosTipoGrade"}},
+                            .Nome = "DBLCBAtributoGrade2", .Lookup = "AtributosTipoGradeReduzida",
+                            .Visivel = [] { return TemDescricaoGrade("DescricaoTipoGrade2"); }}},
                 .Visivel = [] { return TemDescricaoGrade("DescricaoTipoGrade1") || TemDescricaoGrade("DescricaoTipoGrade2"); }},
                {.Nome = "GbSaldoEstoque",
                 .Caption = "Estoque",
@@ -422,6 +422,20 @@ TCadProdutosECF::TCadProdutosECF(TComponent* Dono) : TTelaProduto(Dono, CadProdu
     cdsLctoEstoque.Reabre();
     if (Inclui) Inclui(Sender);
   };
+  // The attribute lookup has no registration of its own: the extra button
+  // opens the grid type's, whose answer (a grid type) the combo does not
+  // take; it keeps its attribute, read again with what was changed there.
+  for (const TLinhaTipoGrade& G : LinhasTiposGrade) {
+    auto* Combo = dynamic_cast<TKvDbLookupComboBox*>(FindComponent(G.Combo));
+    if (!Combo) continue;
+    Combo->ListFieldDisplay = "Descr.Reduzida;Descrição;";
+    Combo->AtribuiBotaoAdicional(true);
+    Combo->OnClickBtnAdicional = [this, Combo, Tipo = G.Tipo](TComponent*, int& Chave) {
+      AbreRotinaNomeada("AbreCadTiposGrade", this, Configuracao(Tipo));
+      Chave = 0;
+      Combo->AtualizaExibicao();
+    };
+  }
   BtnDigitoCodigoBarra = BotaoDigito("SBDigitoCodigoBarras", "CodigoBarra", "FK_TipoCodigoBarras");
   BtnBuscaCEST = BotaoAoLado("CEST", "BtnBuscaCEST", "...", "Busca CEST");
   BtnBuscaCEST->OnClick = [this](TComponent*) { R::BuscaCEST(*this, false); };

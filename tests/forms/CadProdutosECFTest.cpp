@@ -1,11 +1,15 @@
 // The counter-sale product screen reached through the product registration
 // when the store's TipoTelaProduto is "E": the opening stock entry saved in
-// the product's transaction, the label list of the products inserted, and
-// the balance shown read-only on a change.
+// the product's transaction, the label list of the products inserted, the
+// balance shown read-only on a change, the grid attributes' rows and combos,
+// and the NCM's and barcode's exits.
 #include "forms/produtos/CadProdutosECF.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,7 +18,10 @@
 #include "Lib/controls/CLibCustomDbLookupComboBox1.h"
 #include "Lib/controls/CLibToolBar.h"
 #include "Lib/core/LibFuncoesLoja.h"
+#include "client/RotinasAbertura.h"
+#include "forms/comum/Rotinas.h"
 #include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/SelCEST.h"
 #include "forms/produtos/SelImpEtiquetaProdutos.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -50,6 +57,12 @@ protected:
     RecarregaConfiguracaoLoja();
   }
   static TField& Campo(TCadProdutosECF& T, const char* Nome) { return T.DataSet().FieldByName(Nome); }
+  // The caption of the label beside the control; empty when none.
+  static std::string Rotulo(const TWinControl& Controle) {
+    for (TControl* C : Controle.Parent()->Controls())
+      if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == &Controle) return L->Caption();
+    return {};
+  }
   // A new product of that code with cost 2,50 and the opening quantity typed.
   static void Insere(TCadProdutosECF& T, const std::string& Codigo, double Quantidade, bool Inclui = true) {
     if (Inclui) T.Barra().BotaoInclue()->Click();
@@ -224,8 +237,7 @@ TEST_F(CadProdutosECF, AtributoDaGradeComponheOItem) {
     auto& T = dynamic_cast<TCadProdutosECF&>(F);
     auto* Combo = dynamic_cast<TWinControl*>(T.FindComponent("DBLCBAtributoGrade1"));
     ASSERT_NE(Combo, nullptr);
-    for (TControl* C : Combo->Parent()->Controls())
-      if (auto* L = dynamic_cast<TLabel*>(C); L && L->FocusControl() == Combo) Rotulo = L->Caption();
+    Rotulo = CadProdutosECF::Rotulo(*Combo);
     T.Barra().BotaoInclue()->Click();
     Campo(T, "CalcAtributoGrade1").SetAsInteger(11);
     Insere(T, "ECF020", 0, false);
@@ -237,15 +249,127 @@ TEST_F(CadProdutosECF, AtributoDaGradeComponheOItem) {
   EXPECT_EQ(Sessao.Valor("select count(*) from GRADESPOSSIVEISPRODUTO where FK_TIPOSGRADE = 1"), "1");
 }
 
+// Each described grid type has its row in the "Grade" box; the rows left
+// out leave no gap, neither in the box nor under it.
+TEST_F(CadProdutosECF, LinhasDosTiposDeGradeSemLacuna) {
+  OperacaoEntrada(95);
+  Sessao.Executa({
+      "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (1, 1, 1, 'TAMANHO', 'TAM')",
+      "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (2, 1, 2, 'COR', 'COR')",
+      "insert into CONFIGURACAOECF (PK, FK_EMPRESAS) values (1, 1)",
+  });
+  struct TLayout {
+    std::vector<std::string> Linhas;  // the captions of the attribute rows, in order
+    int TopoPrimeira = -1, AlturaGrade = 0, TopoSaldo = 0, AlturaTela = 0;
+  };
+  const auto Mostra = [&](const char* Tipo1, const char* Tipo2) {
+    Sessao.Executa({std::string("update CONFIGURACAOECF set FK_TIPOGRADE1 = ") + Tipo1 + ", FK_TIPOGRADE2 = " + Tipo2});
+    RecarregaConfiguracaoLoja();
+    TLayout L;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      for (const char* Nome : {"DBLCBAtributoGrade1", "DBLCBAtributoGrade2"})
+        if (auto* Combo = TDriverSemJanela::Procura<TWinControl>(F, Nome)) {
+          L.Linhas.push_back(Rotulo(*Combo));
+          if (L.TopoPrimeira < 0) L.TopoPrimeira = Combo->Top();
+        }
+      if (auto* Grade = TDriverSemJanela::Procura<TControl>(F, "GbAtributosGrade")) L.AlturaGrade = Grade->Height();
+      L.TopoSaldo = TDriverSemJanela::Procura<TControl>(F, "GbSaldoEstoque")->Top();
+      L.AlturaTela = F.ClientHeight();
+      F.SetModalResult(mrCancel);
+    });
+    AbreCadProdutos(nullptr, 0, false);
+    return L;
+  };
+  const TLayout Duas = Mostra("1", "2");
+  EXPECT_EQ(Duas.Linhas, (std::vector<std::string>{"TAMANHO", "COR"}));
+  const TLayout Nenhuma = Mostra("null", "null");
+  EXPECT_TRUE(Nenhuma.Linhas.empty());
+  EXPECT_EQ(Nenhuma.AlturaGrade, 0);
+  const struct {
+    const char *Tipo1, *Tipo2, *Linha;
+  } Casos[] = {{"1", "null", "TAMANHO"}, {"null", "2", "COR"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Linha);
+    const TLayout Uma = Mostra(C.Tipo1, C.Tipo2);
+    EXPECT_EQ(Uma.Linhas, std::vector<std::string>{C.Linha});
+    EXPECT_EQ(Uma.TopoPrimeira, Duas.TopoPrimeira);
+    const int Linha = Duas.AlturaGrade - Uma.AlturaGrade;
+    EXPECT_GT(Linha, 0);
+    EXPECT_LT(Linha, Uma.AlturaGrade);
+    EXPECT_EQ(Duas.TopoSaldo - Uma.TopoSaldo, Linha);
+    EXPECT_EQ(Duas.AlturaTela - Uma.AlturaTela, Linha);
+    EXPECT_GT(Uma.TopoSaldo, Nenhuma.TopoSaldo);
+  }
+}
+
+// Grid type 1 "TAMANHO" with product 1 composed of its attribute 11: the
+// combo shows the reduced description, the description beside it; its extra
+// button opens the grid type's registration on that type, whose answer (a
+// grid type) it does not take: it keeps its attribute, read again, and
+// lists what the registration added.
+TEST_F(CadProdutosECFExistente, AtributoPelaDescricaoReduzidaECadastroDoTipo) {
+  Sessao.Executa({
+      "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (1, 1, 1, 'TAMANHO', 'TAM')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (11, 1, 1,"
+      " 'GRANDE', 'G')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (12, 1, 2,"
+      " 'PEQUENO', 'P')",
+      "insert into CONFIGURACAOECF (PK, FK_EMPRESAS, FK_TIPOGRADE1) values (1, 1, 1)",
+      "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (51, 1, 1)",
+      "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO)"
+      " values (61, 11, 51)",
+  });
+  RecarregaConfiguracaoLoja();
+  std::vector<std::string> Mostrado, Chamadas;
+  int Mantido = -1, Novo = -1;
+  Janelas.QuandoAbrir([&](TCustomForm& F) {
+    auto& T = dynamic_cast<TCadProdutosECF&>(F);
+    auto& Combo = *TDriverSemJanela::Procura<TKvDbLookupComboBox>(F, "DBLCBAtributoGrade1");
+    const auto Exibe = [&] { Mostrado.push_back(Combo.LeText() + " " + Combo.EditAssociado()->Text()); };
+    Exibe();
+    T.Barra().BotaoAltera()->Click();
+    ASSERT_EQ(T.DataSet().State(), TDataSetState::dsEdit);
+    // The registration renames the attribute and adds another; it answers
+    // its grid type, here a key attribute 12 also has.
+    DefineAberturaRotinas([&](const std::string& Rotina, TComponent*, const std::vector<TValorRotina>& Valores) {
+      Chamadas.push_back(Rotina + " " + std::to_string(std::get<int>(Valores.at(0))));
+      Sessao.Executa({"update ATRIBUTOSTIPOSGRADE set DESCRICAO = 'GRANDÃO', DESCRICAOREDUZIDA = 'GG' where PK = 11",
+                      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA)"
+                      " values (13, 1, 3, 'MÉDIO', 'M')"});
+      return 12;
+    });
+    Combo.ClickBtnAdicional();
+    DefineAberturaRotinas(AbreRotinaPorNome);
+    Mantido = Campo(T, "CalcAtributoGrade1").AsInteger();
+    Exibe();
+    T.FocusControl(Combo.Edit());
+    Combo.AtribuiText("M");
+    T.FocusControl(T.ControleDoCampo("DescricaoAlternativa"));
+    Novo = Campo(T, "CalcAtributoGrade1").AsInteger();
+    Exibe();
+    T.Barra().BotaoGrava()->Click();
+    EXPECT_EQ(T.DataSet().State(), TDataSetState::dsBrowse) << ::testing::PrintToString(Roteiro.Textos());
+    Fecha(T);
+  });
+  AbreCadProdutos(nullptr, 1, false);
+  EXPECT_EQ(Chamadas, std::vector<std::string>{"AbreCadTiposGrade 1"});
+  EXPECT_EQ(Mostrado, (std::vector<std::string>{"G GRANDE", "GG GRANDÃO", "M MÉDIO"}));
+  EXPECT_EQ(Mantido, 11);
+  EXPECT_EQ(Novo, 13);
+  EXPECT_EQ(Sessao.Valor("select list(A.FK_ATRIBUTOSTIPOSGRADE) from ATRIBUTOSGRADEPOSSIVIESPRODUTO A"
+                         " join GRADESPOSSIVEISPRODUTO G on G.PK = A.FK_GRADESPOSSIVEISPRODUTO where G.FK_PRODUTO = 1"),
+            "13");
+}
+
 // Product 1 composed of "GRANDE" of grid type 1 and "AZUL" of grid type 2:
 // clearing or changing the first attribute on a change writes its row and
 // rebuilds the item's composition from the attributes left.
 TEST_F(CadProdutosECFExistente, AtributoLimpoRecriaAComposicao) {
   const struct {
-    const char* Texto;       // typed in the attribute combo of grid type 1
+    const char* Texto;       // typed in the attribute combo of grid type 1 (a reduced description)
     const char* Atributos;   // attribute rows of the product
     const char* Composicao;  // attributes composing item 11
-  } Casos[] = {{"", "21", "21"}, {"2", "12,21", "12,21"}};
+  } Casos[] = {{"", "21", "21"}, {"P", "12,21", "12,21"}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
     Sessao.Executa({
@@ -353,23 +477,142 @@ TEST_F(CadProdutosECFExistente, ObrigatoriosDigitoEPrecoNovo) {
   }
 }
 
-// A failure writing the opening entry leaves nothing of the product.
-TEST_F(CadProdutosECF, FalhaNoLancamentoNaoGravaOProduto) {
-  OperacaoEntrada(95);
-  Sessao.Executa({"create exception E_LANCAMENTO 'Lançamento recusado'",
-                  "create trigger T_RECUSA_LANCAMENTO for LANCAMENTOESTOQUE before insert as begin"
-                  " exception E_LANCAMENTO; end"});
-  bool Inserindo = false;
+// Leaving a changed NCM searches its CEST automatically: one CEST is taken
+// without a list, several are listed to pick from; the NCM's tax data are
+// not offered, and leaving the NCM unchanged searches nothing.
+TEST_F(CadProdutosECFExistente, SaidaDoNCMBuscaOCEST) {
+  Sessao.Executa({
+      "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO, ALIQUOTAICMS) values (1, '3815.00.00', 'ADITIVOS', 12)",
+      "insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (2, '8708.00.00', 'PARTES')",
+      "insert into CEST (PK, CODIGO, NCM, DESCRICAO) values (1, '0100100', '3815', 'Aditivos')",
+      "insert into CEST (PK, CODIGO, NCM, DESCRICAO) values (2, '0107500', '8708', 'Partes')",
+      "insert into CEST (PK, CODIGO, NCM, DESCRICAO) values (3, '0107600', '8708', 'Outras partes')",
+      "update PRODUTOS set ALIQUOTAICMS = 18 where PK = 1",
+  });
+  const struct {
+    int NCM;
+    bool Lista;          // the CEST list shown, its row 3 picked
+    const char* CEST;
+  } Casos[] = {{1, false, "0100100"}, {2, true, "0107600"}, {2, false, "0107600"}};
+  std::vector<std::string> CEST;
+  std::vector<size_t> Listas;
+  double Aliquota = -1;
   Janelas.QuandoAbrir([&](TCustomForm& F) {
     auto& T = dynamic_cast<TCadProdutosECF&>(F);
-    Insere(T, "ECF030", 12);
-    Inserindo = T.Barra().Modo() == 1 && T.cdsImpressaoEtiquetas.IsEmpty();
+    T.Barra().BotaoAltera()->Click();
+    for (const auto& C : Casos) {
+      const size_t Antes = Janelas.Mostrados().size();
+      if (C.Lista) Janelas.QuandoAbrir([](TCustomForm& L) {
+        auto& Lista = dynamic_cast<TSelCEST&>(L);
+        for (Lista.cdsBuscaCEST.First(); Lista.cdsBuscaCEST.FieldByName("iPkCEST").AsInteger() != 3;)
+          Lista.cdsBuscaCEST.Next();
+        Lista.DBGCEST->OnDblClick(Lista.DBGCEST);
+        TDriverSemJanela::Clica(*Lista.BtnConfirma);
+      });
+      T.FocusControl(T.ControleDoCampo("FK_ClassificacaoFiscalIPI"));
+      Campo(T, "FK_ClassificacaoFiscalIPI").SetAsInteger(C.NCM);
+      T.FocusControl(T.ControleDoCampo("DescricaoAlternativa"));
+      Listas.push_back(Janelas.Mostrados().size() - Antes);
+      CEST.push_back(Campo(T, "CEST").AsString());
+    }
+    Aliquota = Campo(T, "AliquotaIcms").AsFloat();
     Fecha(T);
   });
-  AbreCadProdutos(nullptr, 0, false);
-  EXPECT_TRUE(Inserindo);
-  for (const char* Tabela : {"PRODUTOS", "GRADEPRODUTO", "PRECOVENDA", "LANCAMENTOESTOQUE"})
-    EXPECT_EQ(Sessao.Valor(std::string("select count(*) from ") + Tabela), "0") << Tabela;
+  AbreCadProdutos(nullptr, 1, false);
+  for (size_t I = 0; I < std::size(Casos); ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_EQ(Listas.at(I), Casos[I].Lista ? 1u : 0u);
+    EXPECT_EQ(CEST.at(I), Casos[I].CEST);
+  }
+  EXPECT_DOUBLE_EQ(Aliquota, 18);
+  const std::vector<std::string> Textos = Roteiro.Textos();
+  EXPECT_EQ(std::find(Textos.begin(), Textos.end(), "Deseja atribuir Dados da Classificação Fiscal ?"), Textos.end());
+}
+
+// Leaving the barcode: another product's is refused and keeps the focus; a
+// free one of 13 digits makes the type EAN-13 and goes to the grid item.
+TEST_F(CadProdutosECFExistente, SaidaDoCodigoDeBarras) {
+  Sessao.Executa({"insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, CODIGOBARRA) values"
+                  " (2, 1, 'ECF200', 'ARRUELA', 7891000100103)"});
+  const struct {
+    int64_t Barras;
+    const char* Mensagens;  // shown, joined by "|"
+    bool Foco;              // kept on the barcode
+    int Tipo;
+    const char* NoItem;     // the grid item has it after the save: "1"
+  } Casos[] = {{7891000100103, "Código já existe", true, 1, "0"}, {7891000300107, "", false, 2, "1"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Barras);
+    std::string Mensagens;
+    bool Foco = false;
+    int Tipo = 0;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadProdutosECF&>(F);
+      T.Barra().BotaoAltera()->Click();
+      const size_t Antes = Roteiro.Textos().size();
+      TWinControl* Barras = T.ControleDoCampo("CodigoBarra");
+      T.FocusControl(Barras);
+      Campo(T, "CodigoBarra").SetAsLargeInt(C.Barras);
+      T.FocusControl(T.ControleDoCampo("DescricaoAlternativa"));
+      for (size_t I = Antes; I < Roteiro.Textos().size(); ++I)
+        Mensagens += (Mensagens.empty() ? "" : "|") + Roteiro.Textos()[I];
+      Foco = T.ActiveControl() == Barras;
+      Tipo = Campo(T, "FK_TipoCodigoBarras").AsInteger();
+      if (!C.Foco) T.Barra().BotaoGrava()->Click();
+      Fecha(T);
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Mensagens, C.Mensagens);
+    EXPECT_EQ(Foco, C.Foco);
+    EXPECT_EQ(Tipo, C.Tipo);
+    EXPECT_EQ(Sessao.Valor("select count(*) from GRADEPRODUTO where PK = 11 and CODIGOBARRA = " +
+                           std::to_string(C.Barras)),
+              C.NoItem);
+  }
+}
+
+// A failure writing the opening entry, or the grid item's attribute links,
+// leaves nothing of the product.
+TEST_F(CadProdutosECF, FalhaNoLancamentoOuNaComposicaoNaoGravaOProduto) {
+  OperacaoEntrada(95);
+  Sessao.Executa({
+      "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (1, 1, 1, 'TAMANHO', 'TAM')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (11, 1, 1,"
+      " 'GRANDE', 'G')",
+      "insert into CONFIGURACAOECF (PK, FK_EMPRESAS, FK_TIPOGRADE1) values (1, 1, 1)",
+      "create exception E_RECUSA 'Gravação recusada'",
+      "grant usage on exception E_RECUSA to public",
+  });
+  RecarregaConfiguracaoLoja();
+  const struct {
+    const char* Recusa;  // the trigger that refuses
+    double Quantidade;
+    int Atributo;
+  } Casos[] = {{"T_RECUSA_LANCAMENTO for LANCAMENTOESTOQUE before insert", 12, 0},
+               {"T_RECUSA_COMPOSICAO for COMPOSICAOGRADEPRODUTO before update", 0, 11}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Recusa);
+    Sessao.Executa({std::string("create trigger ") + C.Recusa + " as begin exception E_RECUSA; end"});
+    bool Inserindo = false;
+    const size_t Antes = Roteiro.Textos().size();
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& T = dynamic_cast<TCadProdutosECF&>(F);
+      T.Barra().BotaoInclue()->Click();
+      Campo(T, "CalcAtributoGrade1").SetAsInteger(C.Atributo);
+      Insere(T, "ECF030", C.Quantidade, false);
+      Inserindo = T.Barra().Modo() == 1 && T.cdsImpressaoEtiquetas.IsEmpty();
+      Fecha(T);
+    });
+    AbreCadProdutos(nullptr, 0, false);
+    EXPECT_TRUE(Inserindo);
+    const std::vector<std::string> Textos = Roteiro.Textos();
+    EXPECT_EQ(std::count_if(Textos.begin() + static_cast<long>(Antes), Textos.end(),
+                            [](const std::string& T) { return T.find("Gravação recusada") != std::string::npos; }),
+              1);
+    for (const char* Tabela : {"PRODUTOS", "GRADEPRODUTO", "PRECOVENDA", "LANCAMENTOESTOQUE", "GRADESPOSSIVEISPRODUTO",
+                               "COMPOSICAOGRADEPRODUTO"})
+      EXPECT_EQ(Sessao.Valor(std::string("select count(*) from ") + Tabela), "0") << Tabela;
+  }
 }
 
 // An invoice item's product on the counter-sale screen: prefilled, without

@@ -1,10 +1,11 @@
 // The reduced product screen as a store of TipoTelaProduto "R" gets it from
 // the product registration's two entries: the key answered, the insert guard,
 // the one group and supplier rows, the short description as the only one,
-// units and packaging, family codes, and the prefilled insertion of an
-// invoice item.
+// units and packaging, family codes, the prefilled insertion of an invoice
+// item, the product created from a barcode, and the grid links' failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "forms/comum/Rotinas.h"
 #include "forms/comum/TelaGenerica.h"
 #include "forms/produtos/CadProdutos.h"
+#include "forms/produtos/SelProdutosPorEAN.h"
 #include "platform/base/Texto.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
@@ -68,6 +70,12 @@ protected:
   void Cancela(TCadProdutos& T) {
     Roteiro.Responde("Sim");
     Clica(T, "BtnCancela");
+  }
+  // The values joined by "|".
+  static std::string Junta(const std::vector<std::string>& Valores) {
+    std::string R;
+    for (size_t I = 0; I < Valores.size(); ++I) R += (I ? "|" : "") + Valores[I];
+    return R;
   }
   // The texts shown since the count given.
   std::vector<std::string> Desde(size_t Antes) const {
@@ -734,6 +742,177 @@ TEST_F(CadProdutosReduzido, ProdutoDoItemDaNota) {
   EXPECT_EQ(Sessao.Valor("select F.REFERENCIA || ' ' || F.FORNECEDORPADRAO from FORNECEDORPRODUTO F"
                          " join PRODUTOS P on P.PK = F.FK_PRODUTOS where P.CODIGOPRODUTO = 'ADT001' and F.FK_ENTIDADES = 7"),
             "adt001 N");
+}
+
+// The prefilled insertion as it opens: the supplier's code where the store
+// sends it, the barcode's type by its length, a CEST with digits kept as
+// received and one without searched for the NCM, the origin and situation
+// when given (else the insertion's defaults); without a default price table
+// nothing is inserted and leaving answers 0.
+TEST_F(CadProdutosReduzido, AberturaDoProdutoDoItemDaNota) {
+  Sessao.Executa({"insert into CLASSIFICACAOFISCALIPI (PK, CODIGO, DESCRICAO) values (101, '3815.00.00', 'ADITIVOS')",
+                  "insert into CEST (PK, CODIGO, NCM, DESCRICAO) values (1, '0100100', '3815', 'Aditivos')"});
+  const struct {
+    const char* Destino;  // DestinoCodProdImportaXML
+    bool TabelaPadrao;
+    const char* Barras;
+    const char* CEST;
+    int Origem, Situacao;
+    bool Insere;
+    const char* Valores;  // code|reference|barcode|type|NCM|CEST|origin|situation
+    std::vector<std::string> Textos;
+  } Casos[] = {
+      {"C", true, "7891000300107", "", 0, 0, true, "ADT001||7891000300107|2|101|0100100|1|1", {}},
+      {"X", true, "78900017", "01.001.00", 3, 5, true, "||78900017|3|101|01.001.00|3|5", {}},
+      {"R", false, "78900017", "", 0, 0, false, "", {"Tabela de Preço default não definida."}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Destino);
+    Sessao.Executa({std::string("update CONFIGURACAOGERAL set DESTINOCODPRODIMPORTAXML = '") + C.Destino + "'",
+                    std::string("update CONFIGURACAOVENDAS set FK_TABELAPRECOVENDA1 = ") + (C.TabelaPadrao ? "1" : "null")});
+    RecarregaConfiguracaoLoja();
+    const size_t Antes = Roteiro.Textos().size();
+    bool Inserindo = false;
+    std::string Valores;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Inserindo = T.DataSet().State() == TDataSetState::dsInsert;
+      if (Inserindo) {
+        std::vector<std::string> Lidos;
+        for (const char* Nome : {"CodigoProduto", "Referencia", "CodigoBarra", "FK_TipoCodigoBarras",
+                                 "FK_ClassificacaoFiscalIPI", "CEST", "FK_OrigemMercadoria", "FK_SituacaoTributariaIcms"})
+          Lidos.push_back(Utf8::Apara(Campo(T, Nome).AsString()));
+        Valores = Junta(Lidos);
+        Cancela(T);
+      }
+      F.Close();
+    });
+    const int Item = CadastraProdutoDoItemXML(nullptr, "adt001", "ADITIVO", C.Barras, 9, "3815.00.00", C.CEST, C.Origem,
+                                              C.Situacao, 2.5, 0);
+    EXPECT_EQ(Item, 0);
+    EXPECT_EQ(Inserindo, C.Insere);
+    EXPECT_EQ(Valores, C.Valores);
+    std::vector<std::string> Textos = Desde(Antes);
+    // Leaving the insertion asks before cancelling.
+    if (C.Insere && !Textos.empty() && Textos.back() == "Deseja Cancelar a Operação ?") Textos.pop_back();
+    EXPECT_EQ(Textos, C.Textos);
+  }
+  EXPECT_EQ(Sessao.Valor("select count(*) from CLASSIFICACAOFISCALIPI"), "1");
+  EXPECT_EQ(Sessao.Valor("select count(*) from PRODUTOS"), "1");
+}
+
+// "Pela Código de Barras": a product's barcode moves to that product; a
+// reference table's starts a new one with its description, barcode, type by
+// length and NCM (created when unknown), its code the next free one of the
+// level, whatever the barcode.
+TEST_F(CadProdutosReduzido, CriaProdutoPeloCodigoDeBarras) {
+  Sessao.ConfiguraTabelas({
+      "create table PRODUTOSREFERENCIA (EAN varchar(14), DESCRICAO varchar(60), NCM varchar(10))",
+      "insert into PRODUTOSREFERENCIA values ('78900017', 'LEITE INTEGRAL', '0401.10.10')",
+      "create procedure P_PRODUTOSPOREAN (SPESQUISA varchar(14))"
+      " returns (SCODIGOBARRA varchar(14), SDESCRICAO varchar(60), SNCM varchar(10)) as begin"
+      " for select EAN, DESCRICAO, NCM from PRODUTOSREFERENCIA where EAN = :SPESQUISA"
+      " into :SCODIGOBARRA, :SDESCRICAO, :SNCM do suspend; end",
+  });
+  Sessao.Executa({"update GRADEPRODUTO set CODIGOBARRA = 7891000100103 where PK = 11",
+                  "insert into PRODUTOS (PK, FK_GRUPOEMPRESAS, CODIGOPRODUTO, DESCRICAO, DESCRICAOALTERNATIVA,"
+                  " FK_TIPOPRODUTO) values (2, 1, 'PRF002', 'PORCA', 'PORCA', 1)"});
+  const struct {
+    const char* Barras;
+    int Produto;          // the product shown after the search, 0 a new one
+    const char* Valores;  // code|descriptions|barcode|type|NCM code
+  } Casos[] = {{"7891000100103", 1, ""},
+               {"78900017", 0, "000001|LEITE INTEGRAL|LEITE INTEGRAL|78900017|3|0401.10.10"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Barras);
+    int Produto = -1;
+    std::string Valores;
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Janelas.QuandoAbrir([&C](TCustomForm& P) {
+        auto& Pesquisa = dynamic_cast<TSelProdutosPorEAN&>(P);
+        Pesquisa.EdCodigoBarras->SetText(C.Barras);
+        Pesquisa.BtnPesquisa->Click();
+        if (Pesquisa.ModalResult() == mrNone) Pesquisa.BtnConfirma->Click();
+      });
+      TDriverSemJanela::Procura<TMenuItem>(F, "imCriaProdutoPeloCodigoBarras")->Click();
+      const bool Inserindo = T.DataSet().State() == TDataSetState::dsInsert;
+      Produto = Inserindo ? 0 : T.DataSet().Pk();
+      if (Inserindo) {
+        const std::string NCM = Sessao.Valor("select CODIGO from CLASSIFICACAOFISCALIPI where PK = " +
+                                             Campo(T, "FK_ClassificacaoFiscalIPI").AsString());
+        Valores = Junta({Utf8::Apara(Campo(T, "CodigoProduto").AsString()), Campo(T, "Descricao").AsString(),
+                         Campo(T, "DescricaoAlternativa").AsString(), Campo(T, "CodigoBarra").AsString(),
+                         Campo(T, "FK_TipoCodigoBarras").AsString(), NCM});
+        Cancela(T);
+      }
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 2, false);
+    EXPECT_EQ(Produto, C.Produto);
+    EXPECT_EQ(Valores, C.Valores);
+  }
+}
+
+// Grids in use, product 1 offering TAMANHO's GRANDE and PEQUENO: "Gerar
+// Grade" makes its two items, saved with their attribute links; a failure
+// writing the links stops the save before the commit, leaving nothing of
+// the items in the database.
+TEST_F(CadProdutosReduzido, FalhaNasLigacoesDaGradeNaoGravaOsItens) {
+  Sessao.Executa({
+      "update CONFIGURACAOLOJA set GRADEPRODUTO = 'S', GRADESEQUENCIAL = 'N'",
+      "update MASCARAPRODUTO set TAMANHOGRADE = 2",
+      "insert into TIPOSGRADE (PK, FK_GRUPOEMPRESAS, CODIGO, DESCRICAO, DESCRICAOREDUZIDA, TAMATRIBUTOCODIGOPRODUTO)"
+      " values (1, 1, 1, 'TAMANHO', 'TAM', 2)",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (11, 1, 1, 'GRANDE', 'G')",
+      "insert into ATRIBUTOSTIPOSGRADE (PK, FK_TIPOSGRADE, CODIGO, DESCRICAO, DESCRICAOREDUZIDA) values (12, 1, 2, 'PEQUENO', 'P')",
+      "insert into GRADESPOSSIVEISPRODUTO (PK, FK_PRODUTO, FK_TIPOSGRADE) values (101, 1, 1)",
+      "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO) values (201, 11, 101)",
+      "insert into ATRIBUTOSGRADEPOSSIVIESPRODUTO (PK, FK_ATRIBUTOSTIPOSGRADE, FK_GRADESPOSSIVEISPRODUTO) values (202, 12, 101)",
+      "create exception E_COMPOSICAO 'Composição recusada'",
+      "grant usage on exception E_COMPOSICAO to public",
+  });
+  RecarregaConfiguracaoLoja();
+  const struct {
+    bool Recusa;
+    bool Gravou;
+    const char* Itens;  // items of product 1 with an attribute link
+  } Casos[] = {{true, false, "0"}, {false, true, "2"}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Recusa);
+    Sessao.Executa({std::string("create or alter trigger T_RECUSA_COMPOSICAO for COMPOSICAOGRADEPRODUTO") +
+                    (C.Recusa ? " active" : " inactive") +
+                    " before update as begin if (new.FK_ATRIBUTOSGRADEPOSSIVEISPRODU is not null) then"
+                    " exception E_COMPOSICAO; end"});
+    bool Gravou = !C.Gravou;
+    int Gerados = 0;
+    const size_t Antes = Roteiro.Textos().size();
+    Janelas.QuandoAbrir([&](TCustomForm& F) {
+      TCadProdutos& T = Tela(F);
+      Clica(T, "BtnAltera");
+      auto* Pagina = TDriverSemJanela::Procura<TTabSheet>(T, "TabGrade");
+      Pagina->PageControl()->SetActivePage(Pagina);
+      Janelas.QuandoAbrir([](TCustomForm& Espera) { TDriverSemJanela::Procura<TTimer>(Espera, "Timer")->Dispara(); });
+      Clica(T, "BtnGeraGradesPossiveis");
+      Gerados = T.cdsComposicaoGradeProdutoAux.RecordCount();
+      Clica(T, "BtnGrava");
+      Gravou = T.DataSet().State() == TDataSetState::dsBrowse;
+      if (!Gravou) Cancela(T);
+      F.Close();
+    });
+    AbreCadProdutos(nullptr, 1, false);
+    EXPECT_EQ(Gerados, 2);
+    EXPECT_EQ(Gravou, C.Gravou) << ::testing::PrintToString(Desde(Antes));
+    const std::vector<std::string> Textos = Desde(Antes);
+    EXPECT_EQ(std::count_if(Textos.begin(), Textos.end(),
+                            [](const std::string& T) { return T.find("Composição recusada") != std::string::npos; }),
+              C.Recusa ? 1 : 0);
+    EXPECT_EQ(Sessao.Valor("select count(distinct G.PK) from GRADEPRODUTO G join COMPOSICAOGRADEPRODUTO C"
+                           " on C.FK_GRADEPRODUTO = G.PK where G.FK_PRODUTOS = 1"),
+              C.Itens);
+    EXPECT_EQ(Sessao.Valor("select count(*) from COMPOSICAOGRADEPRODUTO where FK_ATRIBUTOSGRADEPOSSIVEISPRODU is null"),
+              "0");
+  }
 }
 
 }  // namespace

@@ -47,9 +47,10 @@ TSessaoTelas* TodasTelas::Sessao = nullptr;
 std::vector<const DefinicaoCampo*> Campos(const DefinicaoTela& T) {
   std::vector<const DefinicaoCampo*> R;
   auto Junta = [&R](const std::vector<DefinicaoCampo>& C) {
-    for (const DefinicaoCampo& Campo : C) R.push_back(&Campo);
+    for (const DefinicaoCampo& Campo : C)
+      if (!Campo.Visivel || Campo.Visivel()) R.push_back(&Campo);
   };
-  // A group the screen does not show has no controls.
+  // A group or a field the screen does not show has no controls.
   auto JuntaGrupos = [&Junta](const std::vector<DefinicaoGrupo>& Grupos) {
     for (const DefinicaoGrupo& G : Grupos)
       if (!G.Visivel || G.Visivel()) Junta(G.Campos);
