@@ -369,9 +369,15 @@ int TTelaGenerica::PoeCampos(TWinControl& Container, const std::vector<Definicao
                              TDetalhe* Detalhe) {
   if (Campos.empty()) return 0;
   TDisposicao Disposicao(Container, LarguraRotulos(Campos));
+  bool LinhaAberta = false;  // a field placed on the current row
   for (const DefinicaoCampo& C : Campos) {
-    if (C.Visivel && !C.Visivel()) continue;
-    if (!C.MesmaLinha) Disposicao.Linha();
+    if (C.Visivel && !C.Visivel()) {
+      // A field beside a left-out one starts the row in its place.
+      if (!C.MesmaLinha) LinhaAberta = false;
+      continue;
+    }
+    if (!C.MesmaLinha || !LinhaAberta) Disposicao.Linha();
+    LinhaAberta = true;
     TWinControl* Controle = CriaControle(C, Detalhe);
     Disposicao.Campo(C.Tipo == TTipoCampo::SimNao ? std::string() : C.Caption, *Controle);
     TWinControl* Ultimo = Controle;

@@ -113,6 +113,24 @@ TEST_F(TelaGenerica, ControlesNaOrdemDaDefinicaoEmLinhasGruposEPaginas) {
   EXPECT_EQ(Grupo->KeyFieldDisplay(), "CODIGO");
 }
 
+TEST_F(TelaGenerica, CampoDeixadoDeForaNaoDeixaLinhaNemPuxaOVizinho) {
+  DefinicaoTela Definicao = Empresas;
+  std::vector<DefinicaoCampo>& Endereco = Definicao.Paginas.at(0).Campos;
+  Endereco.at(0).Visivel = [] { return false; };  // "Logradouro", with "Número" beside it
+  TTelaGenerica Tela(nullptr, Definicao);
+  EXPECT_EQ(Tela.ControleDoCampo("Endereco"), nullptr);
+  const TWinControl* Numero = Tela.ControleDoCampo("Numero");
+  const TWinControl* Bairro = Tela.ControleDoCampo("Bairro");
+  ASSERT_NE(Numero, nullptr);
+  ASSERT_NE(Bairro, nullptr);
+  // "Número" starts the first row in its place, "Bairro" stays under it.
+  EXPECT_EQ(Numero->Left(), Bairro->Left());
+  EXPECT_LT(Numero->Top(), Bairro->Top());
+  TTelaGenerica Inteira(nullptr, Empresas);
+  EXPECT_EQ(Numero->Top(), Inteira.ControleDoCampo("Endereco")->Top());
+  EXPECT_EQ(Bairro->Top(), Inteira.ControleDoCampo("Bairro")->Top());
+}
+
 TEST_F(TelaGenerica, GanchosPorComponenteEEvento) {
   TTelaGenerica Tela(nullptr, Empresas);
   ASSERT_TRUE(Tela.Abre(1));
