@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,6 +31,25 @@ void ConfereEntrada(const std::string& Entrada, size_t& Linha) {
     if (Fim == std::string::npos) return;
     Inicio = Fim + 2;
   }
+}
+
+// Capitals of the ASCII letters of the Tamanho bytes at Texto, sixteen at a
+// time; stops before the first sixteen holding a byte outside ASCII and
+// gives how many bytes it changed.
+size_t MaiusculasAteForaDoAscii(char* Texto, size_t Tamanho) {
+  using Bytes16 = unsigned char __attribute__((vector_size(16)));
+  size_t I = 0;
+  for (; I + 16 <= Tamanho; I += 16) {
+    Bytes16 B;
+    std::memcpy(&B, Texto + I, 16);
+    uint64_t Metades[2];
+    std::memcpy(Metades, &B, 16);
+    if ((Metades[0] | Metades[1]) & 0x8080808080808080u) break;
+    const Bytes16 Minuscula = reinterpret_cast<Bytes16>((B >= 'a') & (B <= 'z'));
+    B -= Minuscula & 0x20;
+    std::memcpy(Texto + I, &B, 16);
+  }
+  return I;
 }
 
 // Bytes gathered before they are handed to the file.
@@ -82,11 +103,19 @@ void TVEZuArquivoRemessa::AcrescentaMaiusculas(std::string Entrada) {
     return;
   }
   ConfereEntrada(Entrada, FLinhas);
-  const size_t Inicio = FBloco.size();
-  AcrescentaWindows1252(FBloco, Entrada);
-  // Windows-1252 keeps ASCII as it is and writes every other character
-  // outside it, or as "?": the letters to change are the same.
-  MaiusculasAscii(FBloco.data() + Inicio, FBloco.size() - Inicio);
+  // ASCII is the same in Windows-1252: copied, and its letters changed in
+  // place up to the first character outside it.
+  size_t Inicio = FBloco.size();
+  FBloco += Entrada;
+  const size_t Feitos = MaiusculasAteForaDoAscii(FBloco.data() + Inicio, Entrada.size());
+  if (Feitos < Entrada.size()) {
+    Inicio += Feitos;
+    FBloco.resize(Inicio);
+    AcrescentaWindows1252(FBloco, std::string_view(Entrada).substr(Feitos));
+    // Windows-1252 writes every character outside ASCII as itself or as "?":
+    // the letters to change are the same.
+    MaiusculasAscii(FBloco.data() + Inicio, FBloco.size() - Inicio);
+  }
   Guarda(std::move(Entrada), true);
 }
 

@@ -150,8 +150,17 @@ void AcrescentaDireita(std::string& Linha, std::string_view Texto, int Largura,
 }
 
 void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura) {
+  if (Largura <= 0) return;
   char Texto[24];
-  AcrescentaPreenchido(Linha, TextoDoNumero(Numero, Texto), Largura, U'0', true);
+  const std::string_view Digitos = TextoDoNumero(Numero, Texto);
+  const size_t Alvo = static_cast<size_t>(Largura);
+  if (Digitos.size() >= Alvo) {
+    Linha.append(Digitos.data(), Alvo);
+    return;
+  }
+  const size_t Inicio = Linha.size();
+  Linha.resize(Inicio + Alvo, '0');
+  std::memcpy(Linha.data() + Inicio + Alvo - Digitos.size(), Digitos.data(), Digitos.size());
 }
 
 void AcrescentaDigitos(std::string& Linha, std::string_view Texto, int Largura) {

@@ -389,3 +389,18 @@ TEST(FuncoesBoleto, MaiusculasAsciiSoDeAaZ) {
     EXPECT_EQ(MaiusculasAscii(C.Texto), C.Esperado);
   }
 }
+
+// Numbers written with zeros on the left are the padding of their decimal
+// text, over widths shorter and longer than the number and negative values.
+TEST(FuncoesBoleto, AcrescentaZerosComoOTextoPreenchido) {
+  const int64_t Numeros[] = {0,      1,       9,          10,         99,        12345,
+                             -1,     -42,     999999999,  1000000000, INT64_MAX, INT64_MIN,
+                             123456, -987654, 4000000000, 7};
+  for (const int64_t N : Numeros)
+    for (int Largura = -1; Largura <= 22; ++Largura) {
+      SCOPED_TRACE(std::to_string(N) + " em " + std::to_string(Largura));
+      std::string Linha = "ab";
+      AcrescentaZeros(Linha, N, Largura);
+      EXPECT_EQ(Linha, "ab" + PreencheEsquerda(std::to_string(N), Largura));
+    }
+}
