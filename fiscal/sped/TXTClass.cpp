@@ -78,14 +78,8 @@ void TVEZuTXTClass::AtribuiNomeArquivo(const std::string& Valor) {
 }
 
 const TMascaraNumero& TVEZuTXTClass::MascaraLida(std::string_view Texto) const {
-  // Masks are a few bytes: compared in place, the sizes first.
-  const auto Igual = [Texto](const TMascaraNumero* M) {
-    const std::string& T = M->Texto();
-    if (T.size() != Texto.size()) return false;
-    for (size_t I = 0; I < T.size(); ++I)
-      if (T[I] != Texto[I]) return false;
-    return true;
-  };
+  // The sizes first: the masks of a writer mostly differ in size.
+  const auto Igual = [Texto](const TMascaraNumero* M) { return std::string_view(M->Texto()) == Texto; };
   if (FUltimaMascara && Igual(FUltimaMascara)) return *FUltimaMascara;
   for (const auto& M : FMascaras)
     if (Igual(M.get())) return *(FUltimaMascara = M.get());
@@ -167,13 +161,13 @@ std::string TVEZuTXTClass::CampoValor(Currency Valor, int Tamanho, int Decimais,
 }
 
 void TVEZuTXTClass::AcrescentaRegistro(std::string& Linha, std::string_view Registro) const {
-  Linha += Delimitador;
+  AcrescentaDelimitador(Linha);
   Linha += Registro;
 }
 
 void TVEZuTXTClass::AcrescentaTexto(std::string& Linha, std::string_view Valor, int Tamanho,
                                     char Preenche, bool Nulo) const {
-  Linha += Delimitador;
+  AcrescentaDelimitador(Linha);
   if (Nulo && Valor.empty()) return;
   std::string SemDelimitador;
   if (ReplaceDelimitador && !Delimitador.empty() && Valor.find(Delimitador) != Valor.npos) {
@@ -201,7 +195,7 @@ void TVEZuTXTClass::AcrescentaTexto(std::string& Linha, std::string_view Valor, 
 void TVEZuTXTClass::AcrescentaInteiro(std::string& Linha, int64_t Valor, int Tamanho, bool Nulo,
                                       char Preenche) const {
   if (Nulo && Valor == 0) {
-    Linha += Delimitador;
+    AcrescentaDelimitador(Linha);
     return;
   }
   char Texto[24];
@@ -212,7 +206,7 @@ void TVEZuTXTClass::AcrescentaInteiro(std::string& Linha, int64_t Valor, int Tam
 
 void TVEZuTXTClass::AcrescentaData(std::string& Linha, TDateTime Valor, std::string_view Mascara,
                                    bool Nulo) const {
-  Linha += Delimitador;
+  AcrescentaDelimitador(Linha);
   if (Nulo && Valor == 0) return;
   if (Mascara != "ddmmyyyy") {
     Linha += FormatDateTime(Mascara, Valor);
@@ -233,11 +227,11 @@ void TVEZuTXTClass::AcrescentaValor(std::string& Linha, Currency Valor, int Tama
                                     bool Nulo, char Preenche, std::string_view Mascara) const {
   const std::string_view Formato = Mascara.empty() ? std::string_view(CurMascara) : Mascara;
   if (Nulo && Valor == Currency()) {
-    Linha += Delimitador;
+    AcrescentaDelimitador(Linha);
     return;
   }
   if (!Formato.empty() && Formato != "#") {
-    Linha += Delimitador;
+    AcrescentaDelimitador(Linha);
     MascaraLida(Formato).Formata(Valor, Linha);
     return;
   }
@@ -272,7 +266,7 @@ std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int 
 
 void TVEZuTXTClass::AcrescentaDecimal(std::string& Linha, double Valor, int Decimais,
                                       bool Nulo) const {
-  Linha += Delimitador;
+  AcrescentaDelimitador(Linha);
   if (Nulo && Valor == 0) return;
   const size_t Inicio = Linha.size();
   Linha += TextoDecimal(Valor, Decimais < 1 ? 0 : Decimais);
@@ -282,7 +276,7 @@ void TVEZuTXTClass::AcrescentaDecimal(std::string& Linha, double Valor, int Deci
 void TVEZuTXTClass::AcrescentaDecimalOpcional(std::string& Linha, const TNumeroOpcional& Valor,
                                               int Decimais) const {
   if (std::holds_alternative<std::monostate>(Valor)) {
-    Linha += Delimitador;
+    AcrescentaDelimitador(Linha);
     return;
   }
   AcrescentaDecimal(Linha, ValorNumerico(Valor), Decimais);
@@ -292,7 +286,7 @@ void TVEZuTXTClass::AcrescentaValorOpcional(std::string& Linha, const TNumeroOpc
                                             int Tamanho, std::string_view Mascara, char Preenche,
                                             int Decimais) const {
   if (std::holds_alternative<std::monostate>(Valor)) {
-    Linha += Delimitador;
+    AcrescentaDelimitador(Linha);
     return;
   }
   AcrescentaValor(Linha, Currency::DeReal(ValorNumerico(Valor)), Tamanho, Decimais, false, Preenche,

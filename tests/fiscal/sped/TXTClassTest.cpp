@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <functional>
+#include <vector>
 
+#include "fiscal/sped/MascaraNumero.h"
 #include "platform/base/Codificacao.h"
 #include "tests/fiscal/sped/AuxiliarSPED.h"
 
@@ -157,6 +159,28 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
     TVEZuTXTClass T;
     ConfiguraComoComponente(T);
     EXPECT_EQ(C.Campo(T), C.Texto);
+  }
+}
+
+// A plain mask writes what the same mask followed by a literal writes before
+// it: the plain masks' straight digits against the pieces walked in order,
+// over many values, signs, roundings and sizes.
+TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
+  const char* const Mascaras[] = {"#0.00", "#0.0000", "#0.00000", "#0.000",  "0.000000",
+                                  "#0.00####", "0.##", "#.00", "000000", "#", "00.0", "0"};
+  std::vector<Currency> Valores;
+  for (int64_t U = -250000; U <= 250000; U += 997) Valores.push_back(Currency::DeUnidades(U));
+  for (int64_t U : {0LL, 1LL, 5LL, 49LL, 50LL, 51LL, 99995LL, 12345678901234LL, -5LL, -50LL,
+                    922337203685477LL, -922337203685477LL})
+    Valores.push_back(Currency::DeUnidades(U));
+  for (int64_t Base = 1; Base < 100000000000000LL; Base *= 7)
+    for (int64_t U : {Base, Base * 10000 + 4999, Base * 10000 + 5000, -Base * 10000 - 1})
+      Valores.push_back(Currency::DeUnidades(U));
+  for (const char* M : Mascaras) {
+    SCOPED_TRACE(M);
+    const std::string ComLiteral = std::string(M) + "\"x\"";
+    for (const Currency V : Valores)
+      EXPECT_EQ(FormataMascara(V, M) + "x", FormataMascara(V, ComLiteral)) << V.Unidades();
   }
 }
 
