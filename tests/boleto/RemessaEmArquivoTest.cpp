@@ -122,7 +122,8 @@ TEST(RemessaEmArquivo, MaiusculasComoAConversaoDaEntrada) {
   std::string Esperado;
   {
     TVEZuArquivoRemessa Arquivo(Caminho, false);
-    const std::string Base = "rua são joão, nº 12 - açaí ~{az}` ";
+    // Characters the code page lacks, a tag character, bytes that are no UTF-8.
+    const std::string Base = "rua são joão, nº 12 - açaí ~{az}` € 漢 \xF3\xA0\x81\x81 x\xC3y \xFFz ";
     for (size_t Tamanho = 1; Tamanho <= 70; ++Tamanho)
       for (size_t Inicio = 0; Inicio < Base.size(); Inicio += 7) {
         std::string Entrada;
