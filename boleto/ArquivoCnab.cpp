@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -15,7 +16,9 @@
 #include "fiscal/core/CaixaAscii.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
-#include "platform/base/Texto.h"
+
+// The first byte of a word read from memory is its lowest.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 

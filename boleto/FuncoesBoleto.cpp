@@ -1,6 +1,7 @@
 #include "boleto/FuncoesBoleto.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -10,6 +11,9 @@
 #include "platform/base/Codificacao.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+
+// The first byte of a word read from memory is its lowest.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -68,13 +72,24 @@ void AcrescentaPreenchido(std::string& Linha, std::string_view Texto, int Largur
       return;
     }
   } else {
-    // One walk over the characters that fit.
+    // One walk over the characters that fit; ASCII is stepped over up to
+    // eight bytes at a time, to the next byte outside it.
     size_t Pos = 0, Tamanho = 0;
-    for (; Tamanho < Alvo && Pos < Texto.size(); ++Tamanho) {
+    while (Tamanho < Alvo && Pos < Texto.size()) {
+      if (Texto.size() - Pos >= 8 && Alvo - Tamanho >= 8) {
+        uint64_t Oito;
+        std::memcpy(&Oito, Texto.data() + Pos, 8);
+        const uint64_t Altos = Oito & 0x8080808080808080u;
+        const size_t Ascii = Altos ? static_cast<size_t>(__builtin_ctzll(Altos)) / 8 : 8;
+        Pos += Ascii;
+        Tamanho += Ascii;
+        if (Ascii == 8 || Tamanho == Alvo) continue;
+      }
       if (static_cast<unsigned char>(Texto[Pos]) < 0x80)
         ++Pos;
       else
         Utf8::Proximo(Texto, Pos);
+      ++Tamanho;
     }
     if (Tamanho == Alvo) {
       Linha.append(Texto.data(), Pos);
