@@ -1,6 +1,7 @@
 #include "boleto/FuncoesBoleto.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <climits>
@@ -112,6 +113,13 @@ std::string Preenche(std::string_view Texto, int Largura, char32_t Caractere, bo
   return Resultado;
 }
 
+constexpr auto PotenciasDe10 = [] {
+  std::array<uint64_t, 19> P{};
+  P[0] = 1;
+  for (size_t I = 1; I < P.size(); ++I) P[I] = P[I - 1] * 10;
+  return P;
+}();
+
 // The decimal digits of Numero, "-" first when it is negative.
 std::string_view TextoDoNumero(int64_t Numero, char (&Texto)[24]) {
   const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, Numero).ptr;
@@ -166,9 +174,18 @@ void AcrescentaDireita(std::string& Linha, std::string_view Texto, int Largura,
 
 void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura) {
   if (Largura <= 0) return;
+  const size_t Alvo = static_cast<size_t>(Largura);
+  // A number that fits: its digits written from the end over the zeros.
+  if (Numero >= 0 && Alvo <= 18 && static_cast<uint64_t>(Numero) < PotenciasDe10[Alvo]) {
+    const size_t Inicio = Linha.size();
+    Linha.resize(Inicio + Alvo, '0');
+    char* P = Linha.data() + Inicio + Alvo;
+    for (uint64_t N = static_cast<uint64_t>(Numero); N > 0; N /= 10)
+      *--P = static_cast<char>('0' + N % 10);
+    return;
+  }
   char Texto[24];
   const std::string_view Digitos = TextoDoNumero(Numero, Texto);
-  const size_t Alvo = static_cast<size_t>(Largura);
   if (Digitos.size() >= Alvo) {
     Linha.append(Digitos.data(), Alvo);
     return;
