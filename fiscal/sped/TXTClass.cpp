@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <system_error>
 
@@ -64,6 +66,29 @@ std::string_view Aparado(std::string_view Texto) {
   return Texto;
 }
 
+// The Tamanho bytes at A and at B are the same. Up to 16 bytes, as masks are,
+// the first and the last eight (or four) of each are compared, overlapping.
+bool MesmosBytes(const char* A, const char* B, size_t Tamanho) {
+  const auto Le8 = [](const char* P) {
+    uint64_t V;
+    std::memcpy(&V, P, 8);
+    return V;
+  };
+  const auto Le4 = [](const char* P) {
+    uint32_t V;
+    std::memcpy(&V, P, 4);
+    return V;
+  };
+  if (Tamanho > 16) return std::memcmp(A, B, Tamanho) == 0;
+  if (Tamanho >= 8)
+    return ((Le8(A) ^ Le8(B)) | (Le8(A + Tamanho - 8) ^ Le8(B + Tamanho - 8))) == 0;
+  if (Tamanho >= 4)
+    return ((Le4(A) ^ Le4(B)) | (Le4(A + Tamanho - 4) ^ Le4(B + Tamanho - 4))) == 0;
+  for (size_t I = 0; I < Tamanho; ++I)
+    if (A[I] != B[I]) return false;
+  return true;
+}
+
 // Bytes gathered before they are handed to the file.
 constexpr size_t TamanhoBloco = 1 << 16;
 
@@ -78,8 +103,11 @@ void TVEZuTXTClass::AtribuiNomeArquivo(const std::string& Valor) {
 }
 
 const TMascaraNumero& TVEZuTXTClass::MascaraLida(std::string_view Texto) const {
-  // The sizes first: the masks of a writer mostly differ in size.
-  const auto Igual = [Texto](const TMascaraNumero* M) { return std::string_view(M->Texto()) == Texto; };
+  // Masks are a few bytes: compared in place, the sizes first.
+  const auto Igual = [Texto](const TMascaraNumero* M) {
+    const std::string& T = M->Texto();
+    return T.size() == Texto.size() && MesmosBytes(T.data(), Texto.data(), T.size());
+  };
   if (FUltimaMascara && Igual(FUltimaMascara)) return *FUltimaMascara;
   for (const auto& M : FMascaras)
     if (Igual(M.get())) return *(FUltimaMascara = M.get());

@@ -184,6 +184,27 @@ TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
   }
 }
 
+// One writer with masks of the same size, and of sizes past eight and
+// sixteen, used in turn: each value through its own mask.
+TEST(TXTClass, MascarasDoMesmoTamanhoEmAlternancia) {
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  const struct {
+    const char* Mascara;
+    const char* Texto;
+  } Casos[] = {
+      {"#0.00", "|7,50"},           {"00.00", "|07,50"},          {"#0.0", "|7,5"},
+      {"0.0#", "|7,5"},             {"#0.00000", "|7,50000"},     {"00.00000", "|07,50000"},
+      {"#,##0.000000000", "|7,500000000"}, {"#,##0.0000000000000", "|7,5000000000000"},
+      {"#,##0.0000000000001", "|7,5000000000001"}, {"#0.00", "|7,50"},
+  };
+  for (int Volta = 0; Volta < 2; ++Volta)
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Mascara);
+      EXPECT_EQ(T.CampoValor(Valor("7.5"), 0, 2, false, '0', C.Mascara), C.Texto);
+    }
+}
+
 TEST(TXTClass, ValorOpcionalQueNaoENumeroLevantaErro) {
   TVEZuTXTClass T;
   ConfiguraComoComponente(T);
