@@ -231,7 +231,8 @@ void TMascaraNumero::EscreveSimples(const TSecao& S, Currency Valor, bool Sinal,
     Par(Inteira);
   else if (Inteira > 0)
     *--P = static_cast<char>('0' + Inteira);
-  for (int Digitos = static_cast<int>(FimInteira - P); Digitos < S.MinInteiros; ++Digitos) *--P = '0';
+  for (int Digitos = static_cast<int>(FimInteira - P); Digitos < S.MinInteiros; ++Digitos)
+    *--P = '0';
   if (Sinal && Magnitude != 0) *--P = '-';
   Destino.append(P, static_cast<size_t>(Fim - P));
 }

@@ -417,7 +417,7 @@ TEST(FuncoesBoleto, PreenchimentoContaCaracteres) {
     const std::string Preenchimento(Largura - Tamanho, '*');
     return AEsquerda ? Preenchimento + std::string(Texto) : std::string(Texto) + Preenchimento;
   };
-  const std::string Base = "Não receber após 30 dias do vencimento, Pagador Número 12 \xC3 \xFF ção";
+  const std::string Base = "Não receber após 30 dias do vencimento, Pagador Nº 12 \xC3 \xFF ção";
   for (size_t Inicio = 0; Inicio < Base.size(); Inicio += 5)
     for (int Largura = 0; Largura <= 75; ++Largura) {
       const std::string_view Texto = std::string_view(Base).substr(Inicio);
