@@ -239,6 +239,9 @@ void TMascaraNumero::EscreveSimples(const TSecao& S, Currency Valor, bool Sinal,
 
 void TMascaraNumero::Formata(Currency Valor, std::string& Destino) const {
   const bool Negativo = Valor < Currency();
+  // One plain section, as most masks are.
+  if (FSecoes.size() == 1 && FSecoes[0].Simples)
+    return EscreveSimples(FSecoes[0], Valor, Negativo, Destino);
   const TSecao* Secao = &FSecoes[0];
   bool Sinal = Negativo;
   if (Negativo && FSecoes.size() > 1 && !FSecoes[1].Vazia) {

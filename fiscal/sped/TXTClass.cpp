@@ -197,6 +197,11 @@ void TVEZuTXTClass::AcrescentaTexto(std::string& Linha, std::string_view Valor, 
                                     char Preenche, bool Nulo) const {
   AcrescentaDelimitador(Linha);
   if (Nulo && Valor.empty()) return;
+  // Most fields: a text with no width, on a writer that leaves it as it is.
+  if (Tamanho <= 0 && !ReplaceDelimitador) {
+    Linha += TrimString ? Aparado(Valor) : Valor;
+    return;
+  }
   std::string SemDelimitador;
   if (ReplaceDelimitador && !Delimitador.empty() && Valor.find(Delimitador) != Valor.npos) {
     SemDelimitador = Valor;
