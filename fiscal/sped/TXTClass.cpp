@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "fiscal/sped/MascaraNumero.h"
