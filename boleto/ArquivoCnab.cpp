@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <bit>
 #include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +16,9 @@
 #include "fiscal/core/CaixaAscii.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
+
+// The first byte of a word read from memory is its lowest.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -29,6 +35,55 @@ void ConfereEntrada(const std::string& Entrada, size_t& Linha) {
     if (Fim == std::string::npos) return;
     Inicio = Fim + 2;
   }
+}
+
+char Maiuscula(unsigned char C) {
+  return static_cast<char>(C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C);
+}
+
+// The text in Windows-1252 with its ASCII letters in capitals, appended to
+// Destino in one pass: what AcrescentaWindows1252 and then MaiusculasAscii
+// over the bytes written give. Runs of ASCII go sixteen bytes at a time.
+void AcrescentaMaiusculasWindows1252(std::string& Destino, std::string_view Texto) {
+  using Bytes16 = unsigned char __attribute__((vector_size(16)));
+  const size_t Inicio = Destino.size();
+  // A character outside ASCII never takes more bytes in Windows-1252.
+  Destino.resize(Inicio + Texto.size());
+  char* const Saida = Destino.data() + Inicio;
+  size_t Lido = 0, Escrito = 0;
+  while (Lido < Texto.size()) {
+    if (Texto.size() - Lido >= 16) {
+      Bytes16 B;
+      std::memcpy(&B, Texto.data() + Lido, 16);
+      uint64_t Metades[2];
+      std::memcpy(Metades, &B, 16);
+      const uint64_t Altos0 = Metades[0] & 0x8080808080808080u;
+      const uint64_t Altos1 = Metades[1] & 0x8080808080808080u;
+      const Bytes16 Minuscula = reinterpret_cast<Bytes16>((B >= 'a') & (B <= 'z'));
+      B -= Minuscula & 0x20;
+      // All sixteen written; only those before the first byte outside
+      // ASCII are kept (the output never passes what was read).
+      std::memcpy(Saida + Escrito, &B, 16);
+      const size_t Ascii = Altos0   ? static_cast<size_t>(__builtin_ctzll(Altos0)) / 8
+                           : Altos1 ? 8 + static_cast<size_t>(__builtin_ctzll(Altos1)) / 8
+                                    : 16;
+      Lido += Ascii;
+      Escrito += Ascii;
+      if (Ascii == 16) continue;
+    }
+    const unsigned char C = static_cast<unsigned char>(Texto[Lido]);
+    if (C < 0x80) {
+      Saida[Escrito++] = Maiuscula(C);
+      ++Lido;
+      continue;
+    }
+    const int Byte = ByteWindows1252(Utf8::Proximo(Texto, Lido));
+    if (Byte >= 0)
+      Saida[Escrito++] = Maiuscula(static_cast<unsigned char>(Byte));
+    else if (Byte == SemLugar)
+      Saida[Escrito++] = '?';
+  }
+  Destino.resize(Inicio + Escrito);
 }
 
 // Bytes gathered before they are handed to the file.
@@ -82,11 +137,7 @@ void TVEZuArquivoRemessa::AcrescentaMaiusculas(std::string Entrada) {
     return;
   }
   ConfereEntrada(Entrada, FLinhas);
-  const size_t Inicio = FBloco.size();
-  AcrescentaWindows1252(FBloco, Entrada);
-  // Windows-1252 keeps ASCII as it is and writes every other character
-  // outside it, or as "?": the letters to change are the same.
-  MaiusculasAscii(FBloco.data() + Inicio, FBloco.size() - Inicio);
+  AcrescentaMaiusculasWindows1252(FBloco, Entrada);
   Guarda(std::move(Entrada), true);
 }
 

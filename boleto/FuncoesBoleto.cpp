@@ -1,6 +1,8 @@
 #include "boleto/FuncoesBoleto.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -10,6 +12,9 @@
 #include "platform/base/Codificacao.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
+
+// The first byte of a word read from memory is its lowest.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -68,13 +73,24 @@ void AcrescentaPreenchido(std::string& Linha, std::string_view Texto, int Largur
       return;
     }
   } else {
-    // One walk over the characters that fit.
+    // One walk over the characters that fit; ASCII is stepped over up to
+    // eight bytes at a time, to the next byte outside it.
     size_t Pos = 0, Tamanho = 0;
-    for (; Tamanho < Alvo && Pos < Texto.size(); ++Tamanho) {
+    while (Tamanho < Alvo && Pos < Texto.size()) {
+      if (Texto.size() - Pos >= 8 && Alvo - Tamanho >= 8) {
+        uint64_t Oito;
+        std::memcpy(&Oito, Texto.data() + Pos, 8);
+        const uint64_t Altos = Oito & 0x8080808080808080u;
+        const size_t Ascii = Altos ? static_cast<size_t>(__builtin_ctzll(Altos)) / 8 : 8;
+        Pos += Ascii;
+        Tamanho += Ascii;
+        if (Ascii == 8 || Tamanho == Alvo) continue;
+      }
       if (static_cast<unsigned char>(Texto[Pos]) < 0x80)
         ++Pos;
       else
         Utf8::Proximo(Texto, Pos);
+      ++Tamanho;
     }
     if (Tamanho == Alvo) {
       Linha.append(Texto.data(), Pos);
@@ -96,6 +112,13 @@ std::string Preenche(std::string_view Texto, int Largura, char32_t Caractere, bo
   AcrescentaPreenchido(Resultado, Texto, Largura, Caractere, AEsquerda);
   return Resultado;
 }
+
+constexpr auto PotenciasDe10 = [] {
+  std::array<uint64_t, 19> P{};
+  P[0] = 1;
+  for (size_t I = 1; I < P.size(); ++I) P[I] = P[I - 1] * 10;
+  return P;
+}();
 
 // The decimal digits of Numero, "-" first when it is negative.
 std::string_view TextoDoNumero(int64_t Numero, char (&Texto)[24]) {
@@ -150,8 +173,26 @@ void AcrescentaDireita(std::string& Linha, std::string_view Texto, int Largura,
 }
 
 void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura) {
+  if (Largura <= 0) return;
+  const size_t Alvo = static_cast<size_t>(Largura);
+  // A number that fits: its digits written from the end over the zeros.
+  if (Numero >= 0 && Alvo <= 18 && static_cast<uint64_t>(Numero) < PotenciasDe10[Alvo]) {
+    const size_t Inicio = Linha.size();
+    Linha.resize(Inicio + Alvo, '0');
+    char* P = Linha.data() + Inicio + Alvo;
+    for (uint64_t N = static_cast<uint64_t>(Numero); N > 0; N /= 10)
+      *--P = static_cast<char>('0' + N % 10);
+    return;
+  }
   char Texto[24];
-  AcrescentaPreenchido(Linha, TextoDoNumero(Numero, Texto), Largura, U'0', true);
+  const std::string_view Digitos = TextoDoNumero(Numero, Texto);
+  if (Digitos.size() >= Alvo) {
+    Linha.append(Digitos.data(), Alvo);
+    return;
+  }
+  const size_t Inicio = Linha.size();
+  Linha.resize(Inicio + Alvo, '0');
+  std::memcpy(Linha.data() + Inicio + Alvo - Digitos.size(), Digitos.data(), Digitos.size());
 }
 
 void AcrescentaDigitos(std::string& Linha, std::string_view Texto, int Largura) {

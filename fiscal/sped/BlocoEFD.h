@@ -56,7 +56,7 @@ protected:
       ++QtdLinhas();
       Filhos(Item);
     }
-    FContadores[Registro] += static_cast<int>(Lista.Count());
+    Conta(Registro, Lista);
   }
   // As EscreveLista, with the before event before the list (also an empty
   // one), the on event on each line and the after event after the list.
@@ -70,7 +70,13 @@ protected:
       ++QtdLinhas();
     }
     ChamaEvento(Depois);
-    FContadores[Registro] += static_cast<int>(Lista.Count());
+    Conta(Registro, Lista);
+  }
+  // The counter is looked up only when the list adds to it.
+  template <class TLista>
+  void Conta(std::string_view Registro, const TLista& Lista) {
+    if (const int Quantidade = static_cast<int>(Lista.Count()); Quantidade != 0)
+      FContadores[Registro] += Quantidade;
   }
 
   TAbertura FAbertura;

@@ -1,8 +1,10 @@
 #include "fiscal/sped/MascaraNumero.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -200,22 +202,46 @@ void TMascaraNumero::EscreveSimples(const TSecao& S, Currency Valor, bool Sinal,
   int Decimais = Casas;
   if (ZerosFinais == 0)
     for (; Decimais > S.MinDecimais && Fracao % 10 == 0; --Decimais) Fracao /= 10;
-  // A sign, 20 digits, the comma, 4 decimals and 24 zeros.
+  // A sign, 20 digits, the comma, 4 decimals and 24 zeros; the zeros laid
+  // down at once, a fixed width.
   char Texto[64];
   char* const Fim = std::end(Texto);
-  char* P = Fim;
-  for (int I = 0; I < ZerosFinais; ++I) *--P = '0';
-  for (int I = 0; I < Decimais; ++I, Fracao /= 10) *--P = static_cast<char>('0' + Fracao % 10);
+  std::memset(Fim - 24, '0', 24);
+  char* P = Fim - ZerosFinais;
+  // Digits two at a time from a table of the pairs 00 to 99.
+  static constexpr auto Pares = [] {
+    std::array<char, 200> T{};
+    for (int I = 0; I < 100; ++I) {
+      T[2 * I] = static_cast<char>('0' + I / 10);
+      T[2 * I + 1] = static_cast<char>('0' + I % 10);
+    }
+    return T;
+  }();
+  const auto Par = [&P](uint64_t N) {
+    P -= 2;
+    std::memcpy(P, &Pares[2 * N], 2);
+  };
+  int Restantes = Decimais;
+  for (; Restantes >= 2; Restantes -= 2, Fracao /= 100) Par(Fracao % 100);
+  if (Restantes > 0) *--P = static_cast<char>('0' + Fracao % 10);
   if (Decimais + ZerosFinais > 0) *--P = ',';
-  int Digitos = 0;
-  for (; Inteira > 0; Inteira /= 10, ++Digitos) *--P = static_cast<char>('0' + Inteira % 10);
-  for (; Digitos < S.MinInteiros; ++Digitos) *--P = '0';
+  char* const FimInteira = P;
+  for (; Inteira >= 100; Inteira /= 100) Par(Inteira % 100);
+  if (Inteira >= 10)
+    Par(Inteira);
+  else if (Inteira > 0)
+    *--P = static_cast<char>('0' + Inteira);
+  for (int Digitos = static_cast<int>(FimInteira - P); Digitos < S.MinInteiros; ++Digitos)
+    *--P = '0';
   if (Sinal && Magnitude != 0) *--P = '-';
   Destino.append(P, static_cast<size_t>(Fim - P));
 }
 
 void TMascaraNumero::Formata(Currency Valor, std::string& Destino) const {
   const bool Negativo = Valor < Currency();
+  // One plain section, as most masks are.
+  if (FSecoes.size() == 1 && FSecoes[0].Simples)
+    return EscreveSimples(FSecoes[0], Valor, Negativo, Destino);
   const TSecao* Secao = &FSecoes[0];
   bool Sinal = Negativo;
   if (Negativo && FSecoes.size() > 1 && !FSecoes[1].Vazia) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "fiscal/sped/MascaraNumero.h"
@@ -64,6 +66,29 @@ std::string_view Aparado(std::string_view Texto) {
   return Texto;
 }
 
+// The Tamanho bytes at A and at B are the same. Up to 16 bytes, as masks are,
+// the first and the last eight (or four) of each are compared, overlapping.
+bool MesmosBytes(const char* A, const char* B, size_t Tamanho) {
+  const auto Le8 = [](const char* P) {
+    uint64_t V;
+    std::memcpy(&V, P, 8);
+    return V;
+  };
+  const auto Le4 = [](const char* P) {
+    uint32_t V;
+    std::memcpy(&V, P, 4);
+    return V;
+  };
+  if (Tamanho > 16) return std::memcmp(A, B, Tamanho) == 0;
+  if (Tamanho >= 8)
+    return ((Le8(A) ^ Le8(B)) | (Le8(A + Tamanho - 8) ^ Le8(B + Tamanho - 8))) == 0;
+  if (Tamanho >= 4)
+    return ((Le4(A) ^ Le4(B)) | (Le4(A + Tamanho - 4) ^ Le4(B + Tamanho - 4))) == 0;
+  for (size_t I = 0; I < Tamanho; ++I)
+    if (A[I] != B[I]) return false;
+  return true;
+}
+
 // Bytes gathered before they are handed to the file.
 constexpr size_t TamanhoBloco = 1 << 16;
 
@@ -81,10 +106,7 @@ const TMascaraNumero& TVEZuTXTClass::MascaraLida(std::string_view Texto) const {
   // Masks are a few bytes: compared in place, the sizes first.
   const auto Igual = [Texto](const TMascaraNumero* M) {
     const std::string& T = M->Texto();
-    if (T.size() != Texto.size()) return false;
-    for (size_t I = 0; I < T.size(); ++I)
-      if (T[I] != Texto[I]) return false;
-    return true;
+    return T.size() == Texto.size() && MesmosBytes(T.data(), Texto.data(), T.size());
   };
   if (FUltimaMascara && Igual(FUltimaMascara)) return *FUltimaMascara;
   for (const auto& M : FMascaras)
@@ -167,14 +189,19 @@ std::string TVEZuTXTClass::CampoValor(Currency Valor, int Tamanho, int Decimais,
 }
 
 void TVEZuTXTClass::AcrescentaRegistro(std::string& Linha, std::string_view Registro) const {
-  Linha += Delimitador;
+  AcrescentaDelimitador(Linha);
   Linha += Registro;
 }
 
 void TVEZuTXTClass::AcrescentaTexto(std::string& Linha, std::string_view Valor, int Tamanho,
                                     char Preenche, bool Nulo) const {
-  Linha += Delimitador;
+  AcrescentaDelimitador(Linha);
   if (Nulo && Valor.empty()) return;
+  // Most fields: a text with no width, on a writer that leaves it as it is.
+  if (Tamanho <= 0 && !ReplaceDelimitador) {
+    Linha += TrimString ? Aparado(Valor) : Valor;
+    return;
+  }
   std::string SemDelimitador;
   if (ReplaceDelimitador && !Delimitador.empty() && Valor.find(Delimitador) != Valor.npos) {
     SemDelimitador = Valor;
@@ -201,7 +228,7 @@ void TVEZuTXTClass::AcrescentaTexto(std::string& Linha, std::string_view Valor, 
 void TVEZuTXTClass::AcrescentaInteiro(std::string& Linha, int64_t Valor, int Tamanho, bool Nulo,
                                       char Preenche) const {
   if (Nulo && Valor == 0) {
-    Linha += Delimitador;
+    AcrescentaDelimitador(Linha);
     return;
   }
   char Texto[24];
@@ -212,7 +239,7 @@ void TVEZuTXTClass::AcrescentaInteiro(std::string& Linha, int64_t Valor, int Tam
 
 void TVEZuTXTClass::AcrescentaData(std::string& Linha, TDateTime Valor, std::string_view Mascara,
                                    bool Nulo) const {
-  Linha += Delimitador;
+  AcrescentaDelimitador(Linha);
   if (Nulo && Valor == 0) return;
   if (Mascara != "ddmmyyyy") {
     Linha += FormatDateTime(Mascara, Valor);
@@ -233,11 +260,11 @@ void TVEZuTXTClass::AcrescentaValor(std::string& Linha, Currency Valor, int Tama
                                     bool Nulo, char Preenche, std::string_view Mascara) const {
   const std::string_view Formato = Mascara.empty() ? std::string_view(CurMascara) : Mascara;
   if (Nulo && Valor == Currency()) {
-    Linha += Delimitador;
+    AcrescentaDelimitador(Linha);
     return;
   }
   if (!Formato.empty() && Formato != "#") {
-    Linha += Delimitador;
+    AcrescentaDelimitador(Linha);
     MascaraLida(Formato).Formata(Valor, Linha);
     return;
   }
@@ -272,7 +299,7 @@ std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int 
 
 void TVEZuTXTClass::AcrescentaDecimal(std::string& Linha, double Valor, int Decimais,
                                       bool Nulo) const {
-  Linha += Delimitador;
+  AcrescentaDelimitador(Linha);
   if (Nulo && Valor == 0) return;
   const size_t Inicio = Linha.size();
   Linha += TextoDecimal(Valor, Decimais < 1 ? 0 : Decimais);
@@ -282,7 +309,7 @@ void TVEZuTXTClass::AcrescentaDecimal(std::string& Linha, double Valor, int Deci
 void TVEZuTXTClass::AcrescentaDecimalOpcional(std::string& Linha, const TNumeroOpcional& Valor,
                                               int Decimais) const {
   if (std::holds_alternative<std::monostate>(Valor)) {
-    Linha += Delimitador;
+    AcrescentaDelimitador(Linha);
     return;
   }
   AcrescentaDecimal(Linha, ValorNumerico(Valor), Decimais);
@@ -292,7 +319,7 @@ void TVEZuTXTClass::AcrescentaValorOpcional(std::string& Linha, const TNumeroOpc
                                             int Tamanho, std::string_view Mascara, char Preenche,
                                             int Decimais) const {
   if (std::holds_alternative<std::monostate>(Valor)) {
-    Linha += Delimitador;
+    AcrescentaDelimitador(Linha);
     return;
   }
   AcrescentaValor(Linha, Currency::DeReal(ValorNumerico(Valor)), Tamanho, Decimais, false, Preenche,

@@ -110,6 +110,13 @@ public:
   void ApagaArquivo();
 
 private:
+  // The delimiter that starts each field; most are one character.
+  void AcrescentaDelimitador(std::string& Linha) const {
+    if (Delimitador.size() == 1)
+      Linha.push_back(Delimitador[0]);
+    else
+      Linha += Delimitador;
+  }
   // A number mask of the writer, read on its first use.
   const TMascaraNumero& MascaraLida(std::string_view Texto) const;
 

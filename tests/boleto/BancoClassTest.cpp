@@ -6,6 +6,7 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "platform/base/Codificacao.h"
 #include "tests/boleto/MensagemDe.h"
 
 namespace {
@@ -388,4 +389,43 @@ TEST(FuncoesBoleto, MaiusculasAsciiSoDeAaZ) {
     SCOPED_TRACE(C.Texto);
     EXPECT_EQ(MaiusculasAscii(C.Texto), C.Esperado);
   }
+}
+
+// Numbers written with zeros on the left are the padding of their decimal
+// text, over widths shorter and longer than the number and negative values.
+TEST(FuncoesBoleto, AcrescentaZerosComoOTextoPreenchido) {
+  const int64_t Numeros[] = {0,      1,       9,          10,         99,        12345,
+                             -1,     -42,     999999999,  1000000000, INT64_MAX, INT64_MIN,
+                             123456, -987654, 4000000000, 7};
+  for (const int64_t N : Numeros)
+    for (int Largura = -1; Largura <= 22; ++Largura) {
+      SCOPED_TRACE(std::to_string(N) + " em " + std::to_string(Largura));
+      std::string Linha = "ab";
+      AcrescentaZeros(Linha, N, Largura);
+      EXPECT_EQ(Linha, "ab" + PreencheEsquerda(std::to_string(N), Largura));
+    }
+}
+
+// Padded fields count characters: texts with letters outside ASCII (and
+// bytes that are no UTF-8) anywhere, cut or padded to every width, as a walk
+// of one character at a time gives them.
+TEST(FuncoesBoleto, PreenchimentoContaCaracteres) {
+  const auto Referencia = [](std::string_view Texto, size_t Largura, bool AEsquerda) {
+    size_t Pos = 0, Tamanho = 0;
+    for (; Tamanho < Largura && Pos < Texto.size(); ++Tamanho) Utf8::Proximo(Texto, Pos);
+    if (Tamanho == Largura) return std::string(Texto.substr(0, Pos));
+    const std::string Preenchimento(Largura - Tamanho, '*');
+    return AEsquerda ? Preenchimento + std::string(Texto) : std::string(Texto) + Preenchimento;
+  };
+  const std::string Base = "Não receber após 30 dias do vencimento, Pagador Nº 12 \xC3 \xFF ção";
+  for (size_t Inicio = 0; Inicio < Base.size(); Inicio += 5)
+    for (int Largura = 0; Largura <= 75; ++Largura) {
+      const std::string_view Texto = std::string_view(Base).substr(Inicio);
+      SCOPED_TRACE(std::string(Texto) + " em " + std::to_string(Largura));
+      std::string Direita = "ab", Esquerda = "ab";
+      AcrescentaDireita(Direita, Texto, Largura, U'*');
+      AcrescentaEsquerda(Esquerda, Texto, Largura, U'*');
+      EXPECT_EQ(Direita, "ab" + Referencia(Texto, static_cast<size_t>(Largura), false));
+      EXPECT_EQ(Esquerda, "ab" + Referencia(Texto, static_cast<size_t>(Largura), true));
+    }
 }

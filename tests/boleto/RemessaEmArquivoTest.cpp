@@ -11,6 +11,8 @@
 #include "boleto/ArquivoCnab.h"
 #include "boleto/BancoClass.h"
 #include "boleto/Boleto.h"
+#include "fiscal/core/CaixaAscii.h"
+#include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
 #include "tests/boleto/Cnab.h"
 #include "tests/boleto/MensagemDe.h"
@@ -110,6 +112,34 @@ TEST(RemessaEmArquivo, MesmosBytesQueAListaDeLinhas) {
     EXPECT_GT(Esperado.size(), 65536u);
     EXPECT_EQ(Conteudo(Pasta.Arquivo("fluxo.rem")), Esperado);
   }
+}
+
+// An entry made capitals as it is written holds the bytes of its capitals
+// converted, wherever its characters outside ASCII fall and whatever its size.
+TEST(RemessaEmArquivo, MaiusculasComoAConversaoDaEntrada) {
+  const PastaTemporaria Pasta;
+  const std::string Caminho = Pasta.Arquivo("m.rem");
+  std::string Esperado;
+  {
+    TVEZuArquivoRemessa Arquivo(Caminho, false);
+    // Characters the code page lacks, a tag character, bytes that are no UTF-8.
+    const std::string Base = "rua são joão, nº 12 - açaí ~{az}` € 漢 \xF3\xA0\x81\x81 x\xC3y \xFFz ";
+    for (size_t Tamanho = 1; Tamanho <= 70; ++Tamanho)
+      for (size_t Inicio = 0; Inicio < Base.size(); Inicio += 7) {
+        std::string Entrada;
+        while (Entrada.size() < Tamanho) Entrada += Base.substr(Inicio);
+        // Cut where a character starts.
+        size_t Fim = Tamanho;
+        while (Fim < Entrada.size() && (static_cast<unsigned char>(Entrada[Fim]) & 0xC0) == 0x80)
+          ++Fim;
+        Entrada.resize(Fim);
+        Esperado += MaiusculasAscii(Utf8ParaWindows1252(Entrada)) + "\r\n";
+        Arquivo.AcrescentaMaiusculas(Entrada);
+        EXPECT_EQ(Arquivo.Ultima(), MaiusculasAscii(Entrada));
+      }
+    Arquivo.Conclui();
+  }
+  EXPECT_EQ(Conteudo(Caminho), Esperado);
 }
 
 // A remittance that fails, in the layout or in the writer, after blocks have

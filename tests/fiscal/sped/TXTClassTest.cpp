@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <functional>
+#include <vector>
 
+#include "fiscal/sped/MascaraNumero.h"
 #include "platform/base/Codificacao.h"
 #include "tests/fiscal/sped/AuxiliarSPED.h"
 
@@ -158,6 +160,55 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
     ConfiguraComoComponente(T);
     EXPECT_EQ(C.Campo(T), C.Texto);
   }
+}
+
+// A plain mask writes what the same mask followed by a literal writes before
+// it: the plain masks' straight digits against the pieces walked in order,
+// over many values, signs, roundings and sizes.
+TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
+  const char* const Mascaras[] = {"#0.00", "#0.0000", "#0.00000", "#0.000",  "0.000000",
+                                  "#0.00####", "0.##", "#.00", "000000", "#", "00.0", "0"};
+  std::vector<Currency> Valores;
+  for (int64_t U = -250000; U <= 250000; U += 997) Valores.push_back(Currency::DeUnidades(U));
+  for (int64_t U : {0LL, 1LL, 5LL, 49LL, 50LL, 51LL, 99995LL, 12345678901234LL, -5LL, -50LL,
+                    922337203685477LL, -922337203685477LL})
+    Valores.push_back(Currency::DeUnidades(U));
+  for (int64_t Base = 1; Base < 100000000000000LL; Base *= 7)
+    for (int64_t U : {Base, Base * 10000 + 4999, Base * 10000 + 5000, -Base * 10000 - 1})
+      Valores.push_back(Currency::DeUnidades(U));
+  for (const char* M : Mascaras) {
+    SCOPED_TRACE(M);
+    const std::string ComLiteral = std::string(M) + "\"x\"";
+    for (const Currency V : Valores)
+      EXPECT_EQ(FormataMascara(V, M) + "x", FormataMascara(V, ComLiteral)) << V.Unidades();
+  }
+}
+
+// One writer with masks of the same size, and of sizes past eight and
+// sixteen, used in turn: each value through its own mask.
+TEST(TXTClass, MascarasDoMesmoTamanhoEmAlternancia) {
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  const struct {
+    const char* Mascara;
+    const char* Texto;
+  } Casos[] = {
+      {"#0.00", "|7,50"},
+      {"00.00", "|07,50"},
+      {"#0.0", "|7,5"},
+      {"0.0#", "|7,5"},
+      {"#0.00000", "|7,50000"},
+      {"00.00000", "|07,50000"},
+      {"#,##0.000000000", "|7,500000000"},
+      {"#,##0.0000000000000", "|7,5000000000000"},
+      {"#,##0.0000000000001", "|7,5000000000001"},  // the last 1 a literal
+      {"#0.00", "|7,50"},
+  };
+  for (int Volta = 0; Volta < 2; ++Volta)
+    for (const auto& C : Casos) {
+      SCOPED_TRACE(C.Mascara);
+      EXPECT_EQ(T.CampoValor(Valor("7.5"), 0, 2, false, '0', C.Mascara), C.Texto);
+    }
 }
 
 TEST(TXTClass, ValorOpcionalQueNaoENumeroLevantaErro) {

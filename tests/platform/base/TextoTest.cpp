@@ -130,6 +130,9 @@ TEST(Utf8, SemAcentos) {
 
 TEST(Utf8, Apara) {
   EXPECT_EQ(Utf8::Apara("\t  ação \r\n"), "ação");
+  EXPECT_EQ(Utf8::Apara(" \t\r\n "), "");
+  EXPECT_EQ(Utf8::Apara(""), "");
+  EXPECT_EQ(Utf8::Apara("\x01 a b\x7f\xC3\xA3 \x1f"), "a b\x7f\xC3\xA3");
   EXPECT_EQ(Utf8::AparaEsquerda("  a "), "a ");
   EXPECT_EQ(Utf8::AparaDireita("  a "), "  a");
 }
