@@ -365,3 +365,14 @@ std::string TFormaCanonica::DocumentoAssinado(std::string_view Escrito,
   CopiaAte(Escrito.size());
   return R;
 }
+
+std::string TFormaCanonica::DocumentoAssinado(std::string&& Escrito,
+                                              std::string_view Assinatura) const {
+  if (!FTrocas.empty()) return DocumentoAssinado(std::string_view(Escrito), Assinatura);
+  std::string R = std::move(Escrito);
+  R.reserve(DeclaracaoXmlUtf8.size() + 1 + R.size() + Assinatura.size());
+  R.insert(FFimDocumento, Assinatura);
+  R.insert(0, DeclaracaoXmlUtf8.size() + 1, '\n');
+  DeclaracaoXmlUtf8.copy(R.data(), DeclaracaoXmlUtf8.size());
+  return R;
+}

@@ -138,8 +138,11 @@ TEST(FormaCanonica, TextosDeTodosOsTamanhos) {
     ASSERT_EQ(Forma.Pronta(), C.Aceito) << G.ArquivoFormatoXML;
     if (!C.Aceito) continue;
     const TAssinaturaEnvelopada A = S.AssinaResumoCanonico(Forma.Id(), Forma.Resumo());
-    EXPECT_EQ(Forma.DocumentoAssinado(G.ArquivoFormatoXML, A.Elemento),
-              S.Assina(std::string(DeclaracaoXmlUtf8) + G.ArquivoFormatoXML, "Doc", "inf"));
+    const std::string Assinado =
+        S.Assina(std::string(DeclaracaoXmlUtf8) + G.ArquivoFormatoXML, "Doc", "inf");
+    EXPECT_EQ(Forma.DocumentoAssinado(G.ArquivoFormatoXML, A.Elemento), Assinado);
+    // Made in the written text's own storage, the same.
+    EXPECT_EQ(Forma.DocumentoAssinado(std::string(G.ArquivoFormatoXML), A.Elemento), Assinado);
   }
 }
 
