@@ -145,10 +145,15 @@ TAssinaturaEnvelopada TDFeSSL::AssinaResumoCanonico(std::string_view Id, std::st
     throw EVEZuDFeException(E.what());
   }
   A.X509Certificate = Certificado.CertificadoBase64();
-  A.Elemento = "<Signature xmlns=\"" + std::string(NamespaceAssinatura) + "\">" +
-               MontaSignedInfo(Id, A.DigestValue, SSLDgst, false) + "<SignatureValue>" +
-               A.SignatureValue + "</SignatureValue><KeyInfo><X509Data><X509Certificate>" +
-               A.X509Certificate + "</X509Certificate></X509Data></KeyInfo></Signature>";
+  const std::string SignedInfo = MontaSignedInfo(Id, A.DigestValue, SSLDgst, false);
+  constexpr std::string_view Valor = "<SignatureValue>",
+                             Chave = "</SignatureValue><KeyInfo><X509Data><X509Certificate>",
+                             Fim = "</X509Certificate></X509Data></KeyInfo></Signature>";
+  std::string& E = A.Elemento;
+  E.reserve(32 + NamespaceAssinatura.size() + SignedInfo.size() + Valor.size() +
+            A.SignatureValue.size() + Chave.size() + A.X509Certificate.size() + Fim.size());
+  E.append("<Signature xmlns=\"").append(NamespaceAssinatura).append("\">").append(SignedInfo);
+  E.append(Valor).append(A.SignatureValue).append(Chave).append(A.X509Certificate).append(Fim);
   return A;
 }
 

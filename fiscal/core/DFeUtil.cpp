@@ -204,6 +204,8 @@ std::string MontaSignedInfo(std::string_view Id, std::string_view DigestValue, T
   const TAlgoritmosAssinatura Algoritmos = AlgoritmosAssinatura(Resumo);
   std::string R = Canonica ? "<SignedInfo xmlns=\"" + std::string(NamespaceAssinatura) + "\">"
                            : std::string("<SignedInfo>");
+  // The fixed text with the algorithms' names is under 600 bytes.
+  R.reserve(600 + Id.size() + DigestValue.size());
   const auto Metodo = [&](std::string_view Nome, std::string_view Algoritmo) {
     R += '<';
     R += Nome;
@@ -358,6 +360,18 @@ std::string ParaUtf8SemDeclaracao(std::string_view Xml) {
   if (Codificacao == "windows-1252" || Codificacao == "cp1252" || !Utf8::Valido(Texto))
     return Windows1252ParaUtf8(Texto);
   return Texto;
+}
+
+std::string XmlUtf8Declarado(std::string_view Xml) {
+  const bool Valido = Utf8::Valido(Xml);
+  if (Valido && DeclaraUtf8(Xml)) return std::string(Xml);
+  if (!Valido || Xml.starts_with("<?xml"))
+    return std::string(DeclaracaoXmlUtf8) + ParaUtf8SemDeclaracao(Xml);
+  // Valid UTF-8 without a declaration, as the writers write it: one copy.
+  std::string R;
+  R.reserve(DeclaracaoXmlUtf8.size() + Xml.size());
+  R.append(DeclaracaoXmlUtf8).append(Xml);
+  return R;
 }
 
 std::vector<std::string> SeparaDocumentos(std::string_view Texto, std::string_view Documento,

@@ -50,6 +50,9 @@ bool DeclaraUtf8(std::string_view Xml);
 // The text in UTF-8 without its XML declaration, converted from the 8-bit
 // encoding the declaration names (or that its bytes show).
 std::string ParaUtf8SemDeclaracao(std::string_view Xml);
+// The document in UTF-8 with a declaration: Xml as it is when it declares
+// UTF-8 and is so, else the declaration followed by ParaUtf8SemDeclaracao.
+std::string XmlUtf8Declarado(std::string_view Xml);
 // The documents of a text that holds several one after another. Each ends at
 // the closing of the element it starts with (declarations skipped): one of
 // the processed forms Processados, else the bare Documento; the text after

@@ -2,19 +2,32 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "fiscal/core/DFeUtil.h"
 
 namespace {
 
-bool Letra(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; }
+// What a byte can be in a name without prefix, as the writer's tags are.
+enum : unsigned char { nmInicio = 1, nmSeguinte = 2 };
 
-// A name without prefix, as the writer's tags are.
+constexpr std::array<unsigned char, 256> CaracteresDeNome = [] {
+  std::array<unsigned char, 256> T{};
+  for (int C = 'A'; C <= 'Z'; ++C) T[C] = T[C + 'a' - 'A'] = nmInicio | nmSeguinte;
+  T['_'] = nmInicio | nmSeguinte;
+  for (int C = '0'; C <= '9'; ++C) T[C] = nmSeguinte;
+  T['-'] = T['.'] = nmSeguinte;
+  return T;
+}();
+
 bool NomeValido(std::string_view Nome) {
-  if (Nome.empty() || !Letra(Nome.front())) return false;
-  return std::all_of(Nome.begin() + 1, Nome.end(), [](char C) {
-    return Letra(C) || (C >= '0' && C <= '9') || C == '-' || C == '.';
-  });
+  if (Nome.empty() || !(CaracteresDeNome[static_cast<unsigned char>(Nome.front())] & nmInicio))
+    return false;
+  unsigned char Todos = nmSeguinte;
+  for (const char C : Nome.substr(1)) Todos &= CaracteresDeNome[static_cast<unsigned char>(C)];
+  return Todos != 0;
 }
 
 // Length of the UTF-8 sequence of an XML character at Texto[Pos] (a lead
@@ -55,6 +68,29 @@ constexpr std::array<TClasse, 256> Classes = [] {
   for (int C = 0x80; C < 0x100; ++C) T[C] = clUtf8;
   return T;
 }();
+
+// Eight bytes at a time: all of them clSimples other than tab and line
+// feed (printable ASCII but '&', '<' and '>').
+constexpr uint64_t Uns = 0x0101010101010101ULL, Altos = Uns * 0x80;
+constexpr uint64_t TemZero(uint64_t V) { return (V - Uns) & ~V & Altos; }
+constexpr bool OitoSimples(uint64_t X) {
+  return ((X & Altos) | ((X - Uns * 0x20) & ~X & Altos) | TemZero(X ^ (Uns * '&')) |
+          TemZero(X ^ (Uns * '<')) | TemZero(X ^ (Uns * '>'))) == 0;
+}
+
+// Texto[De, Ate) holds only such bytes, read as eight bytes that end at Ate
+// (the ones before De taken as letters); Ate - De is 1 to 8 and Ate at least 8.
+static_assert(std::endian::native == std::endian::little, "the first bytes are the lowest");
+bool TrechoSimples(const char* Texto, size_t De, size_t Ate) {
+  uint64_t X;
+  std::memcpy(&X, Texto + Ate - 8, 8);
+  const size_t Antes = 8 - (Ate - De);
+  if (Antes > 0) {
+    const uint64_t Mascara = (uint64_t{1} << (8 * Antes)) - 1;
+    X = (X & ~Mascara) | (Uns * 'a' & Mascara);
+  }
+  return OitoSimples(X);
+}
 
 bool ValorValido(std::string_view Valor) {
   for (size_t I = 0; I < Valor.size();) {
@@ -271,6 +307,13 @@ const std::string& TFormaCanonica::InicioCanonico(std::string_view Nome,
 void TFormaCanonica::Texto(const std::string& Xml, size_t De, size_t Ate) {
   const std::string_view Escrito(Xml);
   for (size_t I = De; I < Ate;) {
+    if (Ate >= 8) {
+      const size_t Passo = std::min<size_t>(Ate - I, 8);
+      if (TrechoSimples(Escrito.data(), I, I + Passo)) {
+        I += Passo;
+        continue;
+      }
+    }
     const TClasse Classe = Classes[static_cast<unsigned char>(Escrito[I])];
     if (Classe == clSimples) {
       ++I;
@@ -320,5 +363,16 @@ std::string TFormaCanonica::DocumentoAssinado(std::string_view Escrito,
     R += Assinatura;
   }
   CopiaAte(Escrito.size());
+  return R;
+}
+
+std::string TFormaCanonica::DocumentoAssinado(std::string&& Escrito,
+                                              std::string_view Assinatura) const {
+  if (!FTrocas.empty()) return DocumentoAssinado(std::string_view(Escrito), Assinatura);
+  std::string R = std::move(Escrito);
+  R.reserve(DeclaracaoXmlUtf8.size() + 1 + R.size() + Assinatura.size());
+  R.insert(FFimDocumento, Assinatura);
+  R.insert(0, DeclaracaoXmlUtf8.size() + 1, '\n');
+  DeclaracaoXmlUtf8.copy(R.data(), DeclaracaoXmlUtf8.size());
   return R;
 }

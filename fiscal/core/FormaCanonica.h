@@ -47,6 +47,9 @@ public:
   // Escrito as an XML library writes it back after reading it, with its
   // declaration, and Assinatura before the closing tag of Documento.
   std::string DocumentoAssinado(std::string_view Escrito, std::string_view Assinatura) const;
+  // The same, made in Escrito's own storage when nothing written differs
+  // from what the library writes back.
+  std::string DocumentoAssinado(std::string&& Escrito, std::string_view Assinatura) const;
 
 private:
   struct TAberto {

@@ -1,6 +1,7 @@
 #include "fiscal/mdfe/Manifestos.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeException.h"
@@ -116,13 +117,13 @@ void Manifesto::Assina() {
         AtribuiXmlOriginal(MDFeW.Gerador.ArquivoFormatoXML);
         throw;
       }
-      XmlOriginal = Forma.DocumentoAssinado(MDFeW.Gerador.ArquivoFormatoXML, A.Elemento);
+      XmlOriginal = Forma.DocumentoAssinado(std::move(MDFeW.Gerador.ArquivoFormatoXML), A.Elemento);
       XmlAssinado = XmlOriginal;
       TSignature& S = MDFe.Signature;
       S.URI = "#" + Forma.Id();
-      S.DigestValue = A.DigestValue;
-      S.SignatureValue = A.SignatureValue;
-      S.X509Certificate = A.X509Certificate;
+      S.DigestValue = std::move(A.DigestValue);
+      S.SignatureValue = std::move(A.SignatureValue);
+      S.X509Certificate = std::move(A.X509Certificate);
       S.AtribuiAlgoritmos(SSL.SSLDgst);
     }
   } catch (...) {
@@ -206,9 +207,7 @@ const std::string& Manifesto::LeXmlAssinado() {
 }
 
 void Manifesto::AtribuiXmlOriginal(const std::string& Xml) {
-  XmlOriginal = DeclaraUtf8(Xml) && Utf8::Valido(Xml)
-                    ? Xml
-                    : std::string(DeclaracaoXmlUtf8) + ParaUtf8SemDeclaracao(Xml);
+  XmlOriginal = XmlUtf8Declarado(Xml);
   if (VerificaXmlAssinado(XmlOriginal))
     XmlAssinado = XmlOriginal;
   else

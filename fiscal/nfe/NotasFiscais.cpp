@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/DFeException.h"
@@ -164,13 +165,13 @@ void NotaFiscal::Assina() {
       AtribuiXmlOriginal(NFeW.Gerador.ArquivoFormatoXML);
       throw;
     }
-    TextoXml = Forma.DocumentoAssinado(NFeW.Gerador.ArquivoFormatoXML, A.Elemento);
+    TextoXml = Forma.DocumentoAssinado(std::move(NFeW.Gerador.ArquivoFormatoXML), A.Elemento);
     TextoXmlAssinado = TextoXml;
     TSignature& S = NFe.Signature;
     S.URI = "#" + Forma.Id();
-    S.DigestValue = A.DigestValue;
-    S.SignatureValue = A.SignatureValue;
-    S.X509Certificate = A.X509Certificate;
+    S.DigestValue = std::move(A.DigestValue);
+    S.SignatureValue = std::move(A.SignatureValue);
+    S.X509Certificate = std::move(A.X509Certificate);
     S.AtribuiAlgoritmos(SSL.SSLDgst);
   }
   FAssinaturaFeita = AssinaturaFeita(NFe.Signature);
@@ -260,9 +261,7 @@ const std::string& NotaFiscal::PegaXmlAssinado() {
 }
 
 void NotaFiscal::AtribuiXmlOriginal(const std::string& Xml) {
-  TextoXml = DeclaraUtf8(Xml) && Utf8::Valido(Xml)
-                 ? Xml
-                 : std::string(DeclaracaoXmlUtf8) + ParaUtf8SemDeclaracao(Xml);
+  TextoXml = XmlUtf8Declarado(Xml);
   if (VerificaXmlAssinado(TextoXml))
     TextoXmlAssinado = TextoXml;
   else

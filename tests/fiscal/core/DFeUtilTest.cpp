@@ -147,6 +147,27 @@ TEST(DFeUtil, XmlAssinado) {
   EXPECT_FALSE(VerificaXmlAssinado(""));
 }
 
+TEST(DFeUtil, XmlUtf8Declarado) {
+  const std::string Utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  const struct {
+    std::string Xml, Esperado;
+  } Casos[] = {
+      {"<a>Ação</a>", Utf8 + "<a>Ação</a>"},
+      {"<a>A\xE7\xE3o \x80</a>", Utf8 + "<a>Ação €</a>"},
+      {"<?xml version='1.0' encoding='utf-8'?><a>Ação</a>",
+       "<?xml version='1.0' encoding='utf-8'?><a>Ação</a>"},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>A\xE7\xE3o</a>", Utf8 + "<a>Ação</a>"},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>A\xE7\xE3o</a>",
+       Utf8 + "<a>Ação</a>"},
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>x</a>", Utf8 + "<a>x</a>"},
+      {"", Utf8},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Xml);
+    EXPECT_EQ(XmlUtf8Declarado(C.Xml), C.Esperado);
+  }
+}
+
 TEST(DFeUtil, ElementoDeAssinatura) {
   EXPECT_EQ(
       MontaElementoAssinatura("NFe1", true, " Id=\"Ass\"", dgstSHA1),

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeUtil.h"
@@ -101,6 +103,46 @@ TEST(FormaCanonica, AssinaComoABibliotecaDeAssinatura) {
       std::string Motivo;
       EXPECT_TRUE(VerificaAssinaturaXml(Assinado, "Id", Motivo)) << Motivo;
     }
+  }
+}
+
+// Texts of every length up to past two words of eight bytes, with one byte
+// to escape, to spell out or to refuse at every position.
+TEST(FormaCanonica, TextosDeTodosOsTamanhos) {
+  const auto Textos = [](std::string_view Especial) {
+    std::vector<std::string> R;
+    for (size_t Tamanho = 1; Tamanho <= 20; ++Tamanho)
+      for (size_t Pos = 0; Pos < Tamanho; ++Pos)
+        R.push_back(std::string(Pos, 'a') + std::string(Especial) +
+                    std::string(Tamanho - Pos - 1, 'b'));
+    return R;
+  };
+  TDFeSSL S;
+  S.AtribuiArquivoPFX(CertificadosTeste().ClientePfx().string());
+  S.AtribuiSenha(TCertificadosTeste::Senha);
+  const struct {
+    const char* Especial;
+    bool Aceito;
+  } Casos[] = {{"&", true}, {"\"", true}, {"'", true}, {"<", true}, {"\xC3\xA9", true},
+               {"\t", true}, {"\n", true}, {"\x7F", true}, {"\x01", false}, {"\r", false},
+               {"\xC3(", false}, {"\xFF", false}};
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Especial);
+    TGerador G;
+    G.Opcoes.RetirarAcentos = false;
+    TFormaCanonica Forma("Doc", "inf", dgstSHA1);
+    G.FormaCanonica = &Forma;
+    Documento([&](TGerador& G) {
+      for (const std::string& Texto : Textos(C.Especial)) Campo(G, "xObs", Texto, false);
+    })(G);
+    ASSERT_EQ(Forma.Pronta(), C.Aceito) << G.ArquivoFormatoXML;
+    if (!C.Aceito) continue;
+    const TAssinaturaEnvelopada A = S.AssinaResumoCanonico(Forma.Id(), Forma.Resumo());
+    const std::string Assinado =
+        S.Assina(std::string(DeclaracaoXmlUtf8) + G.ArquivoFormatoXML, "Doc", "inf");
+    EXPECT_EQ(Forma.DocumentoAssinado(G.ArquivoFormatoXML, A.Elemento), Assinado);
+    // Made in the written text's own storage, the same.
+    EXPECT_EQ(Forma.DocumentoAssinado(std::string(G.ArquivoFormatoXML), A.Elemento), Assinado);
   }
 }
 

@@ -6,7 +6,9 @@
 // BM_NFeAssinadaPelaBiblioteca signs the written text with the XML signature
 // library, as a hook before signing asks; BM_EventoAssinado signs an event
 // through that library, as events and service requests are; BM_NFeGravada
-// writes the note without signing it.
+// writes the note without signing it. A note is signed before the timing
+// starts: the certificate and its signing key are loaded once per
+// certificate and kept, which is no part of a note's cost.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -45,6 +47,7 @@ void AssinaEValidaNotaDe50Itens(benchmark::State& Estado) {
   FusoDosEstados Fuso;
   TVEZuNFe Componente;
   Configura(Componente);
+  NovaNota(Componente, 50).Assina();
   for (auto _ : Estado) {
     NotaFiscal& Nota = NovaNota(Componente, 50);
     Nota.Assina();
@@ -61,9 +64,10 @@ void AssinaNotas(benchmark::State& Estado, TdfModeloDF Modelo) {
   Componente.Configuracoes().Geral().AtribuiModeloDF(Modelo);
   Componente.Configuracoes().Geral().AtribuiIdCSC("1");
   Componente.Configuracoes().Geral().AtribuiCSC("ABCDEF0123456789");
+  const auto Preenche = Modelo == moNFCe ? PreencheNFCe : PreencheVendaEmpresa;
+  NovaNota(Componente, static_cast<int>(Estado.range(0)), Preenche).Assina();
   for (auto _ : Estado) {
-    NotaFiscal& Nota = NovaNota(Componente, static_cast<int>(Estado.range(0)),
-                                Modelo == moNFCe ? PreencheNFCe : PreencheVendaEmpresa);
+    NotaFiscal& Nota = NovaNota(Componente, static_cast<int>(Estado.range(0)), Preenche);
     Nota.Assina();
     benchmark::DoNotOptimize(Nota.TextoXmlAssinado.data());
   }
@@ -118,6 +122,7 @@ void BM_EventoAssinado(benchmark::State& Estado) {
       "<nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">"
       "<descEvento>Cancelamento</descEvento><nProt>135240000000001</nProt>"
       "<xJust>Pedido cancelado pelo cliente</xJust></detEvento></infEvento></evento>";
+  SSL.Assina(Evento, "evento", "infEvento");
   for (auto _ : Estado) benchmark::DoNotOptimize(SSL.Assina(Evento, "evento", "infEvento").data());
   Estado.SetItemsProcessed(Estado.iterations());
 }
@@ -128,6 +133,7 @@ void BM_NFeAssinadaPelaBiblioteca(benchmark::State& Estado) {
   Configura(Componente);
   Componente.AtribuiOnAntesDeAssinar(
       [](std::string&, const std::string&, const std::string&, const std::string&) {});
+  NovaNota(Componente, static_cast<int>(Estado.range(0))).Assina();
   for (auto _ : Estado) {
     NotaFiscal& Nota = NovaNota(Componente, static_cast<int>(Estado.range(0)));
     Nota.Assina();

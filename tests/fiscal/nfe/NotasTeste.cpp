@@ -92,6 +92,7 @@ void PreencheNotaBasica(TNFe& Nota) {
 }
 
 TDetCollectionItem& AcrescentaItemBasico(TNFe& Nota) {
+  // Whole amounts without reading a text: the benchmarks add thousands of items.
   TDetCollectionItem& Det = Nota.det.CriaItem();
   TProd& Prod = Det.prod;
   Prod.nItem = static_cast<int32_t>(Nota.det.Quantidade());
@@ -100,11 +101,11 @@ TDetCollectionItem& AcrescentaItemBasico(TNFe& Nota) {
   Prod.NCM = "73181500";
   Prod.CFOP = "6102";
   Prod.uCom = "UN";
-  Prod.qCom = D("10");
+  Prod.qCom = 10;
   Prod.vUnCom = 12.5;
-  Prod.vProd = D("125");
+  Prod.vProd = 125;
   Prod.uTrib = "UN";
-  Prod.qTrib = D("10");
+  Prod.qTrib = 10;
   Prod.vUnTrib = 12.5;
   Prod.indTot = itCompoeTotal;
   TImposto& Imposto = Det.imposto;
@@ -112,11 +113,11 @@ TDetCollectionItem& AcrescentaItemBasico(TNFe& Nota) {
   Imposto.ICMS.orig = om0;
   Imposto.ICMS.CST = ci00;
   Imposto.ICMS.modBC = bcValorOperacao;
-  Imposto.ICMS.vBC = D("125");
-  Imposto.ICMS.pICMS = D("12");
-  Imposto.ICMS.vICMS = D("15");
-  Imposto.PIS = {.CST = pis01, .vBC = D("125"), .pPIS = D("1.65"), .vPIS = D("2.06")};
-  Imposto.COFINS = {.CST = cof01, .vBC = D("125"), .pCOFINS = D("7.6"), .vCOFINS = D("9.50")};
+  Imposto.ICMS.vBC = 125;
+  Imposto.ICMS.pICMS = 12;
+  Imposto.ICMS.vICMS = 15;
+  Imposto.PIS = {.CST = pis01, .vBC = 125, .pPIS = D("1.65"), .vPIS = D("2.06")};
+  Imposto.COFINS = {.CST = cof01, .vBC = 125, .pCOFINS = D("7.6"), .vCOFINS = D("9.50")};
   return Det;
 }
 
