@@ -370,9 +370,9 @@ char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto
     };
 #ifdef __SSE2__
     // Sixteen bytes at a time; the last ones padded with zeros, which stop
-    // the run. With sixteen bytes still to read there is room for sixteen
-    // more in Destino (six for each), of which the run keeps those before
-    // the first one it stops at.
+    // the run. With three bytes still to read there is room for sixteen more
+    // in Destino (six for each), of which the run keeps those before the
+    // first one it stops at.
     for (;;) {
       const size_t Resta = Tamanho - Fim;
       char Ultimos[16] = {};
@@ -385,7 +385,10 @@ char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto
       unsigned Parada = B.Outros;
       if (RetirarEspacos) Parada |= B.Brancos & ((B.Brancos << 1) | (BrancoRepetido(Fim) ? 1u : 0u));
       const unsigned Copiados = static_cast<unsigned>(__builtin_ctz(Parada | 0x10000u));
-      std::memcpy(Destino, Bloco, Resta < 16 ? Copiados : 16);
+      if (Resta >= 3)
+        std::memcpy(Destino, Bloco, 16);
+      else
+        for (unsigned I = 0; I < Copiados; ++I) Destino[I] = Bloco[I];
       Visivel = Visivel || (~B.Brancos & ((1u << Copiados) - 1)) != 0;
       Destino += Copiados;
       Fim += Copiados;

@@ -282,14 +282,9 @@ TCampoFormatado FormataValor(TPecas& P, std::string& Buffer, TTipoCampoXml Tipo,
 // Whether a separator is written as it stands in free text and escaped text.
 bool SeparadorPlano(char C) { return C > ' ' && C < 0x7F && C != '&' && C != '<' && C != '>' && C != '"' && C != '\''; }
 
-// Tags and numbers are short: copied in place rather than through a call.
 char* Copia(char* Destino, std::string_view Texto) {
-  if (Texto.size() > 16) {
-    std::memcpy(Destino, Texto.data(), Texto.size());
-    return Destino + Texto.size();
-  }
-  for (const char C : Texto) *Destino++ = C;
-  return Destino;
+  std::memcpy(Destino, Texto.data(), Texto.size());
+  return Destino + Texto.size();
 }
 
 }  // namespace
