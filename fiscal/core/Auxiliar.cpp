@@ -316,7 +316,8 @@ bool VerificaSomenteDigitos(std::string_view Texto) {
 
 std::string EscapaTextoXml(std::string_view Texto) {
   std::string Resultado(TamanhoMaximoTextoXml(Texto, {}), '\0');
-  Resultado.resize(static_cast<size_t>(EscreveEscapado(Resultado.data(), Texto) - Resultado.data()));
+  char* const Fim = EscreveEscapado(Resultado.data(), Texto);
+  Resultado.resize(static_cast<size_t>(Fim - Resultado.data()));
   return Resultado;
 }
 
@@ -383,7 +384,8 @@ char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto
       }
       const TBytes16 B = Classifica16(Bloco);
       unsigned Parada = B.Outros;
-      if (RetirarEspacos) Parada |= B.Brancos & ((B.Brancos << 1) | (BrancoRepetido(Fim) ? 1u : 0u));
+      if (RetirarEspacos)
+        Parada |= B.Brancos & ((B.Brancos << 1) | (BrancoRepetido(Fim) ? 1u : 0u));
       const unsigned Copiados = static_cast<unsigned>(__builtin_ctz(Parada | 0x10000u));
       if (Resta >= 3)
         std::memcpy(Destino, Bloco, 16);

@@ -240,7 +240,8 @@ TCampoFormatado FormataDecimal(TPecas& P, std::string& Buffer, int Casas, const 
     Zero = Numero == 0;
     const bool Inteiro = std::trunc(Numero) == Numero;
     Buffer = TextoDecimal(Numero, Opcoes.SuprimirDecimais && Inteiro ? 0 : Casas);
-    if (Opcoes.DecimalChar != '.') std::replace(Buffer.begin(), Buffer.end(), '.', Opcoes.DecimalChar);
+    if (Opcoes.DecimalChar != '.')
+      std::replace(Buffer.begin(), Buffer.end(), '.', Opcoes.DecimalChar);
     Texto = Buffer;
   }
   return {Texto, Zero && Ocorrencias == 0, true};
@@ -271,7 +272,9 @@ TCampoFormatado FormataValor(TPecas& P, std::string& Buffer, TTipoCampoXml Tipo,
       return {Campo, Campo == "0" && Ocorrencias == 0, true};
     }
     case ctLogico: return {ValorLogico(Valor) ? "true" : "false", false, true};
-    case ctDataBrCompacta: assert(false && "ctDataBrCompacta is read only"); return {"", true, true};
+    case ctDataBrCompacta:
+      assert(false && "ctDataBrCompacta is read only");
+      return {"", true, true};
     default: break;
   }
   if (Casas > 0) return FormataDecimal(P, Buffer, Casas, Valor, Ocorrencias, Opcoes);
@@ -280,7 +283,9 @@ TCampoFormatado FormataValor(TPecas& P, std::string& Buffer, TTipoCampoXml Tipo,
 }
 
 // Whether a separator is written as it stands in free text and escaped text.
-bool SeparadorPlano(char C) { return C > ' ' && C < 0x7F && C != '&' && C != '<' && C != '>' && C != '"' && C != '\''; }
+bool SeparadorPlano(char C) {
+  return C > ' ' && C < 0x7F && C != '&' && C != '<' && C != '>' && C != '"' && C != '\'';
+}
 
 char* Copia(char* Destino, std::string_view Texto) {
   std::memcpy(Destino, Texto.data(), Texto.size());
@@ -342,7 +347,8 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
   const int Folga = Casas > 0 && !Opcoes.SuprimirDecimais ? 1 : 0;
   const size_t Min = static_cast<size_t>(std::max(Minimo + Folga, 0));
   const size_t Max = static_cast<size_t>(std::max(Maximo + Folga, 0));
-  const bool Numero = Casas > 0 || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto;
+  const bool Numero =
+      Casas > 0 || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto;
   // A character takes one to four bytes: the bytes stand for the characters
   // whenever both counts fall on the same side of every limit.
   size_t Tamanho = Campo.Texto.size();

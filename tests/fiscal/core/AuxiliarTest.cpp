@@ -255,8 +255,9 @@ TEST(Auxiliar, PreparaTextoXml) {
        "primeira linha com texto;segunda linha;terceira;"},
       {true, "0123456789012345 0123456789012345  0123456789012345", true, true, "",
        "0123456789012345 0123456789012345 0123456789012345"},
-      {true, "texto longo com \"aspas\" e 'apostrofos' & <tags> no meio\t\tfim", false, true, "",
-       "texto longo com &quot;aspas&quot; e &#39;apostrofos&#39; &amp; &lt;tags&gt; no meio\t\tfim"},
+      {true, "com \"aspas\" e 'apostrofos' & <tags> no meio de um texto\t\tfim", false, true, "",
+       "com &quot;aspas&quot; e &#39;apostrofos&#39; &amp; &lt;tags&gt; "
+       "no meio de um texto\t\tfim"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
