@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,10 @@
 #include "fiscal/core/Validador.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -111,6 +116,24 @@ constexpr auto Simples = [] {
   for (int C = '!'; C < 0x7F; ++C) T[C] = Entidade(static_cast<char>(C)).empty();
   return T;
 }();
+
+#ifdef __SSE2__
+// Sixteen bytes read at once: a bit for each that free text does not copy
+// as it stands (neither printable ASCII without an entity nor a blank), and
+// a bit for each blank.
+struct TBytes16 {
+  unsigned Outros, Brancos;
+};
+TBytes16 Classifica16(const char* Dados) {
+  const __m128i V = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dados));
+  const auto Igual = [&](char C) { return _mm_cmpeq_epi8(V, _mm_set1_epi8(C)); };
+  // Compared as signed bytes, those of 0x80 and above are below a blank too.
+  __m128i Outros = _mm_or_si128(_mm_cmplt_epi8(V, _mm_set1_epi8(' ')), Igual(0x7F));
+  for (const char E : {'&', '<', '>', '"', '\''}) Outros = _mm_or_si128(Outros, Igual(E));
+  return {static_cast<unsigned>(_mm_movemask_epi8(Outros)),
+          static_cast<unsigned>(_mm_movemask_epi8(Igual(' ')))};
+}
+#endif
 
 }  // namespace
 
@@ -292,25 +315,36 @@ bool VerificaSomenteDigitos(std::string_view Texto) {
 }
 
 std::string EscapaTextoXml(std::string_view Texto) {
-  std::string Resultado;
-  for (char C : Texto) {
-    switch (C) {
-      case '&': Resultado += "&amp;"; break;
-      case '<': Resultado += "&lt;"; break;
-      case '>': Resultado += "&gt;"; break;
-      case '"': Resultado += "&quot;"; break;
-      case '\'': Resultado += "&#39;"; break;
-      default: Resultado += C;
-    }
-  }
+  std::string Resultado(TamanhoMaximoTextoXml(Texto, {}), '\0');
+  char* const Fim = EscreveEscapado(Resultado.data(), Texto);
+  Resultado.resize(static_cast<size_t>(Fim - Resultado.data()));
   return Resultado;
+}
+
+// Runs that need no entity are copied as they stand.
+char* EscreveEscapado(char* Destino, std::string_view Texto) {
+  const char* P = Texto.data();
+  const char* const Fim = P + Texto.size();
+  while (P < Fim) {
+    const char* Corrida = P;
+    while (Corrida < Fim && Entidade(*Corrida).empty()) ++Corrida;
+    std::memcpy(Destino, P, static_cast<size_t>(Corrida - P));
+    Destino += Corrida - P;
+    if (Corrida == Fim) break;
+    const std::string_view E = Entidade(*Corrida);
+    std::memcpy(Destino, E.data(), E.size());
+    Destino += E.size();
+    P = Corrida + 1;
+  }
+  return Destino;
 }
 
 std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool RetirarAcentos,
                             bool SubstituirQuebras, std::string_view QuebraLinha) {
-  std::string Resultado;
-  AcrescentaTextoXml(Resultado, RetirarEspacos, Texto, RetirarAcentos, SubstituirQuebras,
-                     QuebraLinha);
+  std::string Resultado(TamanhoMaximoTextoXml(Texto, QuebraLinha), '\0');
+  char* const Fim = EscreveTextoXml(Resultado.data(), RetirarEspacos, Texto, RetirarAcentos,
+                                    SubstituirQuebras, QuebraLinha);
+  Resultado.resize(static_cast<size_t>(Fim - Resultado.data()));
   return Resultado;
 }
 
@@ -318,39 +352,72 @@ std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool Re
 // (RetiraAcentos, or "?" outside Windows-1252), escaped, dropped when it
 // repeats a blank, or, as a line break, written as QuebraLinha; the ends are
 // trimmed last. A text of blanks alone gives nothing.
-void AcrescentaTextoXml(std::string& Destino, bool RetirarEspacos, std::string_view Texto,
-                        bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha) {
-  const size_t Inicio = Destino.size();
+char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto,
+                      bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha) {
+  char* const Inicio = Destino;
+  const auto Escreve = [&](std::string_view Pedaco) {
+    std::memcpy(Destino, Pedaco.data(), Pedaco.size());
+    Destino += Pedaco.size();
+  };
   bool Visivel = false;
   bool Espaco = false;
-  for (size_t Pos = 0; Pos < Texto.size();) {
+  const char* const Dados = Texto.data();
+  const size_t Tamanho = Texto.size();
+  for (size_t Pos = 0; Pos < Tamanho;) {
     // A run of printable ASCII that needs no escape goes as it is.
-    const char* const Dados = Texto.data();
-    const size_t Tamanho = Texto.size();
     size_t Fim = Pos;
-    size_t Espacos = 0;
+    const auto BrancoRepetido = [&](size_t I) {
+      return RetirarEspacos && (I > Pos ? Dados[I - 1] == ' ' : Espaco);
+    };
+#ifdef __SSE2__
+    // Sixteen bytes at a time; the last ones padded with zeros, which stop
+    // the run. With three bytes still to read there is room for sixteen more
+    // in Destino (six for each), of which the run keeps those before the
+    // first one it stops at.
+    for (;;) {
+      const size_t Resta = Tamanho - Fim;
+      char Ultimos[16] = {};
+      const char* Bloco = Dados + Fim;
+      if (Resta < 16) {
+        std::memcpy(Ultimos, Bloco, Resta);
+        Bloco = Ultimos;
+      }
+      const TBytes16 B = Classifica16(Bloco);
+      unsigned Parada = B.Outros;
+      if (RetirarEspacos)
+        Parada |= B.Brancos & ((B.Brancos << 1) | (BrancoRepetido(Fim) ? 1u : 0u));
+      const unsigned Copiados = static_cast<unsigned>(__builtin_ctz(Parada | 0x10000u));
+      if (Resta >= 3)
+        std::memcpy(Destino, Bloco, 16);
+      else
+        for (unsigned I = 0; I < Copiados; ++I) Destino[I] = Bloco[I];
+      Visivel = Visivel || (~B.Brancos & ((1u << Copiados) - 1)) != 0;
+      Destino += Copiados;
+      Fim += Copiados;
+      if (Copiados < 16) break;
+    }
+#else
     for (; Fim < Tamanho; ++Fim) {
       const char A = Dados[Fim];
-      if (Simples[static_cast<unsigned char>(A)]) continue;
-      if (A != ' ' || (RetirarEspacos && (Fim > Pos ? Dados[Fim - 1] == ' ' : Espaco))) break;
-      ++Espacos;
+      if (Simples[static_cast<unsigned char>(A)])
+        Visivel = true;
+      else if (A != ' ' || BrancoRepetido(Fim))
+        break;
+      *Destino++ = A;
     }
-    if (Fim > Pos) {
-      Espaco = Dados[Fim - 1] == ' ';
-      Visivel = Visivel || Fim - Pos > Espacos;
-    }
-    Destino.append(Texto, Pos, Fim - Pos);
+#endif
+    if (Fim > Pos) Espaco = Dados[Fim - 1] == ' ';
     Pos = Fim;
-    if (Pos == Texto.size()) break;
+    if (Pos == Tamanho) break;
 
     const size_t Antes = Pos;
-    char32_t C = static_cast<unsigned char>(Texto[Pos]);
+    char32_t C = static_cast<unsigned char>(Dados[Pos]);
     if (C < 0x80) {
       ++Pos;
-    } else if (C >= 0xC2 && C <= 0xDF && Pos + 1 < Texto.size() &&
-               (static_cast<unsigned char>(Texto[Pos + 1]) & 0xC0) == 0x80) {
+    } else if (C >= 0xC2 && C <= 0xDF && Pos + 1 < Tamanho &&
+               (static_cast<unsigned char>(Dados[Pos + 1]) & 0xC0) == 0x80) {
       // Two bytes, as Utf8::Proximo reads them.
-      C = ((C & 0x1Fu) << 6) | (static_cast<unsigned char>(Texto[Pos + 1]) & 0x3Fu);
+      C = ((C & 0x1Fu) << 6) | (static_cast<unsigned char>(Dados[Pos + 1]) & 0x3Fu);
       Pos += 2;
     } else {
       C = Utf8::Proximo(Texto, Pos);
@@ -363,15 +430,15 @@ void AcrescentaTextoXml(std::string& Destino, bool RetirarEspacos, std::string_v
       Visivel = true;
       Espaco = false;
       if (Byte == SemLugar)
-        Destino += '?';
+        *Destino++ = '?';
       else
-        Destino.append(Texto, Antes, Pos - Antes);
+        Escreve(Texto.substr(Antes, Pos - Antes));
       continue;
     }
     const char A = static_cast<char>(C);
     if (SubstituirQuebras && (A == '\r' || A == '\n')) {
-      if (A == '\r' && Pos < Texto.size() && Texto[Pos] == '\n') ++Pos;
-      Destino += QuebraLinha;
+      if (A == '\r' && Pos < Tamanho && Dados[Pos] == '\n') ++Pos;
+      Escreve(QuebraLinha);
       Espaco = false;
       continue;
     }
@@ -379,18 +446,17 @@ void AcrescentaTextoXml(std::string& Destino, bool RetirarEspacos, std::string_v
     Espaco = A == ' ';
     Visivel = Visivel || !Branco(A);
     if (const std::string_view E = Entidade(A); !E.empty())
-      Destino += E;
+      Escreve(E);
     else
-      Destino += A;
+      *Destino++ = A;
   }
-  if (!Visivel) {
-    Destino.resize(Inicio);
-    return;
-  }
-  while (Destino.size() > Inicio && Branco(Destino.back())) Destino.pop_back();
-  size_t Primeiro = Inicio;
-  while (Primeiro < Destino.size() && Branco(Destino[Primeiro])) ++Primeiro;
-  Destino.erase(Inicio, Primeiro - Inicio);
+  if (!Visivel) return Inicio;
+  while (Destino > Inicio && Branco(Destino[-1])) --Destino;
+  const char* Primeiro = Inicio;
+  while (Primeiro < Destino && Branco(*Primeiro)) ++Primeiro;
+  if (Primeiro == Inicio) return Destino;
+  std::memmove(Inicio, Primeiro, static_cast<size_t>(Destino - Primeiro));
+  return Inicio + (Destino - Primeiro);
 }
 
 std::string DecodificaTextoXml(std::string_view Texto) {

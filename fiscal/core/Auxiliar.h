@@ -66,14 +66,22 @@ std::string RetiraAcentos(std::string_view Texto);
 // the ends trimmed.
 std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool RetirarAcentos,
                             bool SubstituirQuebras, std::string_view QuebraLinha);
-// The same appended to Destino.
-void AcrescentaTextoXml(std::string& Destino, bool RetirarEspacos, std::string_view Texto,
-                        bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha);
+// The same written from Destino on, which has room for
+// TamanhoMaximoTextoXml bytes; the end of what was written is returned.
+char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto,
+                      bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha);
+// The most bytes the text can become, prepared or escaped.
+inline size_t TamanhoMaximoTextoXml(std::string_view Texto, std::string_view QuebraLinha) {
+  return Texto.size() * (QuebraLinha.size() > 6 ? QuebraLinha.size() : 6);
+}
 // Every De in Texto from Inicio on replaced by Para (left to right, the
 // replacements not searched again).
 void TrocaTodos(std::string& Texto, std::string_view De, std::string_view Para, size_t Inicio = 0);
 // & < > " ' as the entities &amp; &lt; &gt; &quot; &#39;.
 std::string EscapaTextoXml(std::string_view Texto);
+// The same written from Destino on (room for TamanhoMaximoTextoXml bytes);
+// the end of what was written is returned.
+char* EscreveEscapado(char* Destino, std::string_view Texto);
 // A CDATA section unwrapped, or, in one pass, the predefined entities, the
 // decimal character references and the "&#x..;" entities (bytes of
 // Windows-1252) turned back; trimmed.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -19,6 +18,8 @@ namespace {
 
 constexpr std::string_view NenhumValor = "Nenhum valor informado";
 constexpr std::string_view ConteudoInvalido = "Conteúdo inválido";
+constexpr std::string_view TamanhoMenor = "Tamanho menor que o mínimo permitido";
+constexpr std::string_view TamanhoMaior = "Tamanho maior que o máximo permitido";
 constexpr std::string_view Placeholder = "\u00A8";  // "¨"
 
 // The value's written text: a view of the value's own text or of the
@@ -26,6 +27,9 @@ constexpr std::string_view Placeholder = "\u00A8";  // "¨"
 struct TCampoFormatado {
   std::string_view Texto;
   bool Vazio = false;  // no value: an optional field is left out
+  // A number, a date or a Boolean: nothing in it to escape but a decimal
+  // separator.
+  bool Numerico = false;
 };
 
 std::string_view Aparado(std::string_view Texto) {
@@ -65,13 +69,15 @@ class TPecas {
 public:
   // N with at least Largura digits, as "%0*d" writes it.
   TPecas& Numero(int64_t N, int Largura) {
-    char Digitos[24];
-    const char* const Fim = std::to_chars(Digitos, Digitos + sizeof Digitos, N).ptr;
-    const char* Inicio = Digitos;
-    if (N < 0) {
-      *FFim++ = '-';
-      ++Inicio;
-    }
+    uint64_t Magnitude = N < 0 ? 0 - static_cast<uint64_t>(N) : static_cast<uint64_t>(N);
+    if (N < 0) *FFim++ = '-';
+    char Digitos[20];
+    char* const Fim = Digitos + sizeof Digitos;
+    char* Inicio = Fim;
+    do {
+      *--Inicio = static_cast<char>('0' + Magnitude % 10);
+      Magnitude /= 10;
+    } while (Magnitude != 0);
     Zeros(Largura - static_cast<int>(Fim - Inicio));
     while (Inicio < Fim) *FFim++ = *Inicio++;
     return *this;
@@ -89,9 +95,8 @@ public:
     for (; Quantidade > 0; --Quantidade) *FFim++ = '0';
     return *this;
   }
-  void AcrescentaEm(std::string& Destino) const {
-    Destino.append(FTexto, static_cast<size_t>(FFim - FTexto));
-  }
+  std::string_view Texto() const { return {FTexto, static_cast<size_t>(FFim - FTexto)}; }
+  void Troca(char De, char Para) { std::replace(FTexto, FFim, De, Para); }
 
 private:
   // A date and time, or a sign, 19 digits, the point and 10 decimals.
@@ -100,7 +105,7 @@ private:
 };
 
 // The integer of the value's text; "0" when it is none of that width.
-void FormataInteiro(std::string& Buffer, const TValorXml& Valor, bool Bits64) {
+void FormataInteiro(TPecas& P, const TValorXml& Valor, bool Bits64) {
   int64_t Inteiro;
   if (const auto* I = std::get_if<int64_t>(&Valor.Valor())) {
     Inteiro = *I;
@@ -111,7 +116,7 @@ void FormataInteiro(std::string& Buffer, const TValorXml& Valor, bool Bits64) {
   if (!Bits64 && (Inteiro < std::numeric_limits<int32_t>::min() ||
                   Inteiro > std::numeric_limits<int32_t>::max()))
     Inteiro = 0;
-  TPecas().Numero(Inteiro, 0).AcrescentaEm(Buffer);
+  P.Numero(Inteiro, 0);
 }
 
 // Text and Booleans are no date-time.
@@ -143,13 +148,12 @@ bool ValorLogico(const TValorXml& Valor) {
   return Valor.Real() != 0;
 }
 
-bool FormataData(std::string& Buffer, TTipoCampoXml Tipo, const TValorXml& Valor) {
+bool FormataData(TPecas& P, TTipoCampoXml Tipo, const TValorXml& Valor) {
   const TDateTime DataHora = ValorDataHora(Valor);
   const TDataDecomposta D = DecodeDate(DataHora);
   const THoraDecomposta H = DecodeTime(DataHora);
   const bool DataVazia = VerificaDataVazia(D.Ano, D.Mes, D.Dia);
   const bool HoraVazia = H.Hora == 0 && H.Minuto == 0 && H.Segundo == 0;
-  TPecas P;
   const auto Data = [&](std::string_view Separador) {
     P.Numero(D.Ano, 4).Separador(Separador).Numero(D.Mes, 2).Separador(Separador).Numero(D.Dia, 2);
   };
@@ -183,13 +187,12 @@ bool FormataData(std::string& Buffer, TTipoCampoXml Tipo, const TValorXml& Valor
       break;
     default: assert(false && "not a date code"); return true;
   }
-  P.AcrescentaEm(Buffer);
   return Vazio;
 }
 
 // The amount with Decimais decimals rounded half away from zero, as
 // TextoDecimal writes it.
-void AcrescentaQuantia(std::string& Destino, Currency Valor, int Decimais) {
+void FormataQuantia(TPecas& P, Currency Valor, int Decimais) {
   const int64_t Unidades = Valor.Unidades();
   uint64_t Magnitude = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : Unidades;
   const int Casas = std::clamp(Decimais, 0, 4);
@@ -208,45 +211,47 @@ void AcrescentaQuantia(std::string& Destino, Currency Valor, int Decimais) {
   const uint64_t Inteira = Divide(Magnitude, Casas);
   uint64_t Potencia = 1;
   for (int I = 0; I < Casas; ++I) Potencia *= 10;
-  TPecas P;
   if (Unidades < 0 && Magnitude != 0) P.Caractere('-');
   P.Numero(static_cast<int64_t>(Inteira), 0);
   if (Decimais > 0) {
     P.Caractere('.').Numero(static_cast<int64_t>(Magnitude - Inteira * Potencia), Casas);
     P.Zeros(Decimais - Casas);
   }
-  P.AcrescentaEm(Destino);
 }
 
 // An amount with at most 18 digits is written from its exact value, as its
-// long double would be (that has more digits than the amount).
-bool FormataDecimal(std::string& Buffer, TTipoCampoXml Tipo, const TValorXml& Valor,
-                    int16_t Ocorrencias, const TGeradorOpcoes& Opcoes) {
-  const size_t Inicio = Buffer.size();
+// long double would be (that has more digits than the amount); other
+// numbers into Buffer.
+TCampoFormatado FormataDecimal(TPecas& P, std::string& Buffer, int Casas, const TValorXml& Valor,
+                               int16_t Ocorrencias, const TGeradorOpcoes& Opcoes) {
   const Currency* Quantia = std::get_if<Currency>(&Valor.Valor());
   constexpr int64_t Limite = 999999999999999999;
   bool Zero;
+  std::string_view Texto;
   if (Quantia && Quantia->Unidades() >= -Limite && Quantia->Unidades() <= Limite) {
     const int64_t Unidades = Quantia->Unidades();
     Zero = Unidades == 0;
     const bool Inteiro = Unidades % Currency::Escala == 0;
-    AcrescentaQuantia(Buffer, *Quantia, Opcoes.SuprimirDecimais && Inteiro ? 0 : CasasDecimais(Tipo));
+    FormataQuantia(P, *Quantia, Opcoes.SuprimirDecimais && Inteiro ? 0 : Casas);
+    if (Opcoes.DecimalChar != '.') P.Troca('.', Opcoes.DecimalChar);
+    Texto = P.Texto();
   } else {
     const long double Numero = ValorDecimal(Valor);
     Zero = Numero == 0;
     const bool Inteiro = std::trunc(Numero) == Numero;
-    Buffer += TextoDecimal(Numero, Opcoes.SuprimirDecimais && Inteiro ? 0 : CasasDecimais(Tipo));
+    Buffer = TextoDecimal(Numero, Opcoes.SuprimirDecimais && Inteiro ? 0 : Casas);
+    if (Opcoes.DecimalChar != '.')
+      std::replace(Buffer.begin(), Buffer.end(), '.', Opcoes.DecimalChar);
+    Texto = Buffer;
   }
-  if (Opcoes.DecimalChar != '.')
-    std::replace(Buffer.begin() + static_cast<std::ptrdiff_t>(Inicio), Buffer.end(), '.',
-                 Opcoes.DecimalChar);
-  return Zero && Ocorrencias == 0;
+  return {Texto, Zero && Ocorrencias == 0, true};
 }
 
 // The value in the written form of its type code; blank when it counts as
-// missing. Numbers and dates are written into Buffer.
-TCampoFormatado FormataValor(std::string& Buffer, TTipoCampoXml Tipo, const TValorXml& Valor,
-                             int16_t Ocorrencias, const TGeradorOpcoes& Opcoes) {
+// missing. Numbers and dates are put together in P, converted text in Buffer.
+TCampoFormatado FormataValor(TPecas& P, std::string& Buffer, TTipoCampoXml Tipo, int Casas,
+                             const TValorXml& Valor, int16_t Ocorrencias,
+                             const TGeradorOpcoes& Opcoes) {
   const std::string* Texto = std::get_if<std::string>(&Valor.Valor());
   switch (Tipo) {
     case ctTexto:
@@ -258,23 +263,33 @@ TCampoFormatado FormataValor(std::string& Buffer, TTipoCampoXml Tipo, const TVal
         Texto = &Buffer;
       }
       const std::string_view Campo = Tipo == ctTextoBruto ? std::string_view(*Texto) : Aparado(*Texto);
-      return {Campo, Campo.empty()};
+      return {Campo, Campo.empty(), false};
     }
     case ctInteiro:
     case ctInteiro64: {
-      FormataInteiro(Buffer, Valor, Tipo == ctInteiro64);
-      return {Buffer, Buffer == "0" && Ocorrencias == 0};
+      FormataInteiro(P, Valor, Tipo == ctInteiro64);
+      const std::string_view Campo = P.Texto();
+      return {Campo, Campo == "0" && Ocorrencias == 0, true};
     }
-    case ctLogico: return {ValorLogico(Valor) ? "true" : "false", false};
-    case ctDataBrCompacta: assert(false && "ctDataBrCompacta is read only"); return {"", true};
+    case ctLogico: return {ValorLogico(Valor) ? "true" : "false", false, true};
+    case ctDataBrCompacta:
+      assert(false && "ctDataBrCompacta is read only");
+      return {"", true, true};
     default: break;
   }
-  if (CasasDecimais(Tipo) > 0) {
-    const bool Vazio = FormataDecimal(Buffer, Tipo, Valor, Ocorrencias, Opcoes);
-    return {Buffer, Vazio};
-  }
-  const bool Vazio = FormataData(Buffer, Tipo, Valor);
-  return {Buffer, Vazio};
+  if (Casas > 0) return FormataDecimal(P, Buffer, Casas, Valor, Ocorrencias, Opcoes);
+  const bool Vazio = FormataData(P, Tipo, Valor);
+  return {P.Texto(), Vazio, true};
+}
+
+// Whether a separator is written as it stands in free text and escaped text.
+bool SeparadorPlano(char C) {
+  return C > ' ' && C < 0x7F && C != '&' && C != '<' && C != '>' && C != '"' && C != '\'';
+}
+
+char* Copia(char* Destino, std::string_view Texto) {
+  std::memcpy(Destino, Texto.data(), Texto.size());
+  return Destino + Texto.size();
 }
 
 }  // namespace
@@ -311,44 +326,33 @@ void TGerador::EscreveTag(std::string_view Nome) {
   FechaLinha();
 }
 
-void TGerador::EscreveValor(std::string_view Texto, bool ParseTexto) {
-  std::string& Xml = ArquivoFormatoXML;
-  if (ParseTexto) {
-    AcrescentaTextoXml(Xml, Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos, true,
-                       Opcoes.QuebraLinha);
-  } else if (Texto.find("<![CDATA[") != std::string_view::npos) {
-    if (FormaCanonica) FormaCanonica->Descarta();
-    Xml += Texto;
-  } else {
-    Xml += EscapaTextoXml(Texto);
-  }
-}
-
 void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
                           int16_t Minimo, int16_t Maximo, int16_t Ocorrencias,
                           const TValorXml& Valor, std::string_view Descricao, bool ParseTexto,
                           std::string_view Atributo) {
   if (Ocorrencias < 0) return;
-  const std::string_view IdCampo = Aparado(Id);
-  std::string ComPrefixo;
   std::string_view NomeTag = Aparado(Tag);
   if (!Prefixo.empty()) {
-    ComPrefixo = Prefixo;
-    ComPrefixo += NomeTag;
-    NomeTag = ComPrefixo;
+    FNomeCampo.assign(Prefixo);
+    FNomeCampo += NomeTag;
+    NomeTag = FNomeCampo;
   }
-  FCampo.clear();
-  TCampoFormatado Campo = FormataValor(FCampo, Tipo, Valor, Ocorrencias, Opcoes);
+  const int Casas = CasasDecimais(Tipo);
+  TPecas Pecas;
+  TCampoFormatado Campo = FormataValor(Pecas, FCampo, Tipo, Casas, Valor, Ocorrencias, Opcoes);
   if (Tipo == ctDigitos && !VerificaSomenteDigitos(Campo.Texto))
-    RegistraAlerta(IdCampo, NomeTag, Descricao, ConteudoInvalido);
+    RegistraAlerta(Aparado(Id), NomeTag, Descricao, ConteudoInvalido);
 
   // Decimal limits make room for the separator.
-  const bool Decimal = CasasDecimais(Tipo) > 0;
-  const int Folga = Decimal && !Opcoes.SuprimirDecimais ? 1 : 0;
+  const int Folga = Casas > 0 && !Opcoes.SuprimirDecimais ? 1 : 0;
   const size_t Min = static_cast<size_t>(std::max(Minimo + Folga, 0));
   const size_t Max = static_cast<size_t>(std::max(Maximo + Folga, 0));
-  const bool Numero = Decimal || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto;
-  size_t Tamanho = Caracteres(Campo.Texto);
+  const bool Numero =
+      Casas > 0 || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto;
+  // A character takes one to four bytes: the bytes stand for the characters
+  // whenever both counts fall on the same side of every limit.
+  size_t Tamanho = Campo.Texto.size();
+  if (Tamanho > Max || Tamanho < 4 * Min) Tamanho = Caracteres(Campo.Texto);
   if (Numero && Tamanho < Min) {
     std::string Preenchido(Min - Tamanho, '0');
     Preenchido += Campo.Texto;
@@ -357,47 +361,80 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
     Tamanho = Min;
   }
 
-  std::string Alerta;
+  std::string_view Alerta;
   if (Ocorrencias == 1 && Campo.Vazio && Min > 0)
     Alerta = NenhumValor;
   else if (Tamanho > 0 && Tamanho < Min)
-    Alerta = "Tamanho menor que o mínimo permitido";
-  if (Tamanho > Max) Alerta = "Tamanho maior que o máximo permitido";
-  if (!Alerta.empty() && Alerta != NenhumValor && !Campo.Vazio)
-    Alerta += " [" + Valor.Texto() + "]";
-  if (!Alerta.empty()) RegistraAlerta(IdCampo, NomeTag, Descricao, Alerta);
+    Alerta = TamanhoMenor;
+  if (Tamanho > Max) Alerta = TamanhoMaior;
+  if (!Alerta.empty()) AlertaDoCampo(Aparado(Id), NomeTag, Descricao, Alerta, Campo.Vazio, Valor);
 
   if (Opcoes.SomenteValidar) {
     if (FormaCanonica) FormaCanonica->Descarta();
     return;
   }
-  AtualizaLayoutTxt(NomeTag, Campo.Vazio ? std::string_view() : Campo.Texto);
+  if (!LayoutArquivoTXT.empty())
+    AtualizaLayoutTxt(NomeTag, Campo.Vazio ? std::string_view() : Campo.Texto);
   if (Campo.Vazio && Ocorrencias != 1) return;
 
-  std::string& Xml = ArquivoFormatoXML;
+  // The element is written in one piece into room made for its longest form.
   AbreLinha();
-  const size_t Inicio = Xml.size();
-  Xml += '<';
-  Xml += NomeTag;
   const std::string_view AtributoTag = Aparado(Atributo);
+  const std::string_view Texto = Campo.Vazio ? std::string_view() : Campo.Texto;
+  const bool Resumido = Campo.Vazio && Opcoes.TagVaziaNoFormatoResumido;
+  const bool Plano = Campo.Numerico && (Casas == 0 || SeparadorPlano(Opcoes.DecimalChar));
+  const bool Cdata = !ParseTexto && !Plano && Texto.find("<![CDATA[") != std::string_view::npos;
+  std::string& Xml = ArquivoFormatoXML;
+  const size_t Inicio = Xml.size();
+  Xml.resize(Inicio + 2 * NomeTag.size() + AtributoTag.size() + 6 +
+             (Plano || Cdata ? Texto.size() : TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha)));
+  char* P = Xml.data() + Inicio;
+  *P++ = '<';
+  P = Copia(P, NomeTag);
   if (!AtributoTag.empty()) {
-    Xml += ' ';
-    Xml += AtributoTag;
+    *P++ = ' ';
+    P = Copia(P, AtributoTag);
   }
-  if (Campo.Vazio && Opcoes.TagVaziaNoFormatoResumido) {
-    Xml += "/>";
+  if (Resumido) {
+    *P++ = '/';
+    *P++ = '>';
+    Xml.resize(static_cast<size_t>(P - Xml.data()));
     if (FormaCanonica) FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, true, 0);
     FechaLinha();
     return;
   }
-  Xml += '>';
-  const size_t PosTexto = Xml.size();
-  if (!Campo.Vazio) EscreveValor(Campo.Texto, ParseTexto);
-  Xml += "</";
-  Xml += NomeTag;
-  Xml += '>';
+  *P++ = '>';
+  const size_t PosTexto = static_cast<size_t>(P - Xml.data());
+  if (Plano) {
+    P = Copia(P, Texto);
+  } else if (ParseTexto) {
+    P = EscreveTextoXml(P, Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos, true,
+                        Opcoes.QuebraLinha);
+  } else if (Cdata) {
+    if (FormaCanonica) FormaCanonica->Descarta();
+    P = Copia(P, Texto);
+  } else {
+    P = EscreveEscapado(P, Texto);
+  }
+  *P++ = '<';
+  *P++ = '/';
+  P = Copia(P, NomeTag);
+  *P++ = '>';
+  Xml.resize(static_cast<size_t>(P - Xml.data()));
   if (FormaCanonica) FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, false, PosTexto);
   FechaLinha();
+}
+
+// The alert of a field's size or occurrence, with the value given unless it
+// is missing.
+void TGerador::AlertaDoCampo(std::string_view Id, std::string_view Tag, std::string_view Descricao,
+                             std::string_view Alerta, bool Vazio, const TValorXml& Valor) {
+  if (Alerta == NenhumValor || Vazio) return RegistraAlerta(Id, Tag, Descricao, Alerta);
+  std::string Completo(Alerta);
+  Completo += " [";
+  Completo += Valor.Texto();
+  Completo += ']';
+  RegistraAlerta(Id, Tag, Descricao, Completo);
 }
 
 void TGerador::GravaCnpjCpf(std::string_view IdCnpj, std::string_view IdCpf,
@@ -472,9 +509,11 @@ void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool Ajusta
 void TGerador::AtualizaCaminho(std::string_view Nome) {
   if (!Nome.starts_with('/')) {
     if (!Nome.ends_with('/')) {
-      FCaminhoTags += '<';
-      FCaminhoTags += Nome;
-      FCaminhoTags += '>';
+      const size_t Fim = FCaminhoTags.size();
+      FCaminhoTags.resize(Fim + Nome.size() + 2);
+      char* P = Copia(FCaminhoTags.data() + Fim + 1, Nome);
+      FCaminhoTags[Fim] = '<';
+      *P = '>';
     }
     return;
   }
@@ -484,14 +523,20 @@ void TGerador::AtualizaCaminho(std::string_view Nome) {
     if (Pos != std::string::npos) FCaminhoTags.erase(Pos);
     return;
   }
-  FBusca.assign(1, '<');
-  FBusca += Grupo;
-  FBusca += '>';
-  size_t Pos = FCaminhoTags.find(FBusca);
-  size_t Fim = Pos == std::string::npos ? Pos : Pos + FBusca.size();
+  // The first "<" + Grupo + Depois in the path.
+  const auto Abertura = [&](char Depois) {
+    const std::string_view Caminho = FCaminhoTags;
+    for (size_t Pos = Caminho.find(Grupo); Pos != std::string_view::npos;
+         Pos = Caminho.find(Grupo, Pos + 1))
+      if (Pos > 0 && Caminho[Pos - 1] == '<' && Pos + Grupo.size() < Caminho.size() &&
+          Caminho[Pos + Grupo.size()] == Depois)
+        return Pos - 1;
+    return std::string_view::npos;
+  };
+  size_t Pos = Abertura('>');
+  size_t Fim = Pos == std::string::npos ? Pos : Pos + Grupo.size() + 2;
   if (Pos == std::string::npos) {
-    FBusca.back() = ' ';
-    Pos = FCaminhoTags.find(FBusca);
+    Pos = Abertura(' ');
     if (Pos != std::string::npos) Fim = FCaminhoTags.find('>', Pos) + 1;
   }
   if (Pos != std::string::npos) FCaminhoTags.erase(Pos, Fim - Pos);
@@ -513,7 +558,8 @@ void TGerador::AtualizaAtributoNoLayout(std::string_view Nome) {
 }
 
 void TGerador::DefineIdNivel(std::string_view Id) {
-  IDNivel = MaiusculasAscii(Id);
+  IDNivel.assign(Id);
+  MaiusculasAscii(IDNivel.data(), IDNivel.size());
   if (LayoutArquivoTXT.empty() || Id.empty() || Opcoes.SomenteValidar) return;
   const std::string Marca = "<" + IDNivel + ">";
   for (const std::string& Linha : LayoutArquivoTXT)

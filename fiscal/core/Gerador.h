@@ -92,11 +92,11 @@ private:
   void AtualizaCaminho(std::string_view Nome);
   void AtualizaAtributoNoLayout(std::string_view Nome);
   void EscreveTag(std::string_view Nome);  // "<Nome>"
-  // A field's text: free text made ready, else escaped; CDATA as it stands.
-  void EscreveValor(std::string_view Texto, bool ParseTexto);
+  void AlertaDoCampo(std::string_view Id, std::string_view Tag, std::string_view Descricao,
+                     std::string_view Alerta, bool Vazio, const TValorXml& Valor);
 
   std::string FCaminhoTags;
   std::string FCampo;  // the formatted value of the field being written
   std::string FNome;   // a group's name with the prefix
-  std::string FBusca;  // a closing group's opening tag, sought in the path
+  std::string FNomeCampo;  // a field's tag with the prefix
 };

@@ -45,9 +45,14 @@ std::string TextoDecimal(long double Valor, int Decimais) {
   if (std::isnan(Valor)) return "NAN";
   if (std::isinf(Valor)) return Valor < 0 ? "-INF" : "INF";
   char Buf[64];
-  const auto [Fim, Erro] = std::to_chars(Buf, Buf + sizeof Buf, std::fabs(Valor),
-                                         std::chars_format::scientific, 17);
-  (void)Erro;
+  // A value that is a double has the same correctly rounded digits from the
+  // double's formatter, which needs no printf.
+  const long double Modulo = std::fabs(Valor);
+  const double Duplo = static_cast<double>(Modulo);
+  char* const Fim =
+      static_cast<long double>(Duplo) == Modulo
+          ? std::to_chars(Buf, Buf + sizeof Buf, Duplo, std::chars_format::scientific, 17).ptr
+          : std::to_chars(Buf, Buf + sizeof Buf, Modulo, std::chars_format::scientific, 17).ptr;
   const std::string Cientifico(Buf, Fim);  // "d.ddddddddddddddddde+XX"
   const size_t E = Cientifico.find('e');
   const std::string Digitos = Cientifico.substr(0, 1) + Cientifico.substr(2, E - 2);

@@ -237,6 +237,27 @@ TEST(Auxiliar, PreparaTextoXml) {
       {false, "x\xC3", true, false, "", "x"},       // a sequence cut short
       {false, "\xC3(b", false, false, "", "?(b"},  // a lead byte alone
       {false, "\xC1\xA9z", true, false, "", "z"},  // an overlong form
+      // Plain runs are read sixteen bytes at a time: what stops one at, before
+      // and after the sixteenth byte.
+      {true, "abcdefghijklmno&pqrstuvwxyz", true, true, "", "abcdefghijklmno&amp;pqrstuvwxyz"},
+      {true, "abcdefghijklmnop&qrstuvwxyz", true, true, "", "abcdefghijklmnop&amp;qrstuvwxyz"},
+      {true, "abcdefghijklmnopq<rstuvwxyz", true, true, "", "abcdefghijklmnopq&lt;rstuvwxyz"},
+      {true, "abcdefghijklmno  pqrstuvwxyz", true, true, "", "abcdefghijklmno pqrstuvwxyz"},
+      {true, "abcdefghijklmnop  qrstuvwxyz", true, true, "", "abcdefghijklmnop qrstuvwxyz"},
+      {false, "abcdefghijklmnop  qrstuvwxyz", true, true, "", "abcdefghijklmnop  qrstuvwxyz"},
+      {true, "abcdefghijklmnopé qrstuvwxyz", true, true, "", "abcdefghijklmnope qrstuvwxyz"},
+      {true, "abcdefghijklmnoçã São João d'Ávila", false, true, "",
+       "abcdefghijklmnoçã São João d&#39;Ávila"},
+      {true, "   Parafuso sextavado 3/8 x 2 polegadas   ", true, true, "",
+       "Parafuso sextavado 3/8 x 2 polegadas"},
+      {true, "                    ", true, true, "", ""},
+      {true, "primeira linha com texto\r\nsegunda linha\rterceira\n", true, true, ";",
+       "primeira linha com texto;segunda linha;terceira;"},
+      {true, "0123456789012345 0123456789012345  0123456789012345", true, true, "",
+       "0123456789012345 0123456789012345 0123456789012345"},
+      {true, "com \"aspas\" e 'apostrofos' & <tags> no meio de um texto\t\tfim", false, true, "",
+       "com &quot;aspas&quot; e &#39;apostrofos&#39; &amp; &lt;tags&gt; "
+       "no meio de um texto\t\tfim"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);

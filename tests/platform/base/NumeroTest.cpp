@@ -2,7 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string_view>
+#include <vector>
+
 #include "platform/base/Erros.h"
+
+// TextoDecimal reads the 18 digits of a value that is a double from the
+// double's formatter: they must be the long double formatter's, ties and
+// all, over values of every size.
+TEST(TextoDecimal, DigitosDoDoubleIguaisAosDoLongDouble) {
+  std::vector<double> Valores;
+  std::mt19937_64 Sorteio(60);
+  for (int I = 0; I < 200000; ++I) {
+    double D;
+    const uint64_t Bits = Sorteio();
+    std::memcpy(&D, &Bits, sizeof D);
+    if (std::isfinite(D)) Valores.push_back(D);
+  }
+  for (int64_t K = 0; K < 200000; ++K) {
+    Valores.push_back(static_cast<double>(K) / 100);
+    Valores.push_back(static_cast<double>(K) / 10000 + 1234);
+    Valores.push_back(static_cast<double>(Sorteio() % 100000000000) / 1000);
+    // Exact ties at the 18th digit: 19 significant digits ending in 5.
+    Valores.push_back(std::ldexp(static_cast<double>((1 << 18) + 2 * K + 1), -18));
+    Valores.push_back(std::ldexp(static_cast<double>(K + 1), -60));
+  }
+  for (const double D : Valores) {
+    char Duplo[64], Longo[64];
+    const char* FimDuplo = std::to_chars(Duplo, Duplo + sizeof Duplo, D,
+                                         std::chars_format::scientific, 17).ptr;
+    const char* FimLongo = std::to_chars(Longo, Longo + sizeof Longo, static_cast<long double>(D),
+                                         std::chars_format::scientific, 17).ptr;
+    ASSERT_EQ(std::string_view(Duplo, FimDuplo - Duplo), std::string_view(Longo, FimLongo - Longo));
+  }
+}
 
 TEST(TextoDecimal, ArredondaOs18DigitosMetadeParaLonge) {
   const struct {
