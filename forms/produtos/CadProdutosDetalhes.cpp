@@ -32,6 +32,7 @@
 #include "platform/interacao/LibMensagem.h"
 #include "platform/os/Processo.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Disposicao.h"
 #include "platform/ui/Forms.h"
 #include "regras/produtos/TributacaoProduto.h"
 
@@ -70,13 +71,11 @@ void Copia(TKvClientDataSet& Destino, TClientDataSet& Origem, const std::vector<
 TButton* Botao(TCadProdutos& T, const char* Pagina, const char* Nome, const char* Caption, int Largura,
                void (*Acao)(TTelaGenerica&)) {
   auto* Folha = dynamic_cast<TWinControl*>(T.FindComponent(Pagina));
-  int Topo = 0;
-  for (TControl* C : Folha->Controls()) Topo = std::max(Topo, C->Top() + C->Height());
   auto* B = new TButton(&T);
   B->SetName(Nome);
   B->SetCaption(Caption);
-  B->SetParent(Folha);
-  B->SetBounds(8, Topo + 6, Largura, 25);
+  B->SetHeight(25);
+  TDisposicao(*Folha).AbaixoDoConteudo().Campo("", *B, Largura);
   B->OnClick = [&T, Acao](TComponent*) { Acao(T); };
   return B;
 }
@@ -115,34 +114,27 @@ void PreparaDetalhes(TCadProdutos& T) {
       Botao(T, "TabEstoque", "BtnAjustaSaldoEstoque", "Ajusta Saldo Estoque", 150, AjustaSaldoEstoque);
   {
     auto* Folha = dynamic_cast<TWinControl*>(T.FindComponent("TabProducao"));
-    int Topo = 0;
-    for (TControl* C : Folha->Controls()) Topo = std::max(Topo, C->Top() + C->Height());
-    auto* Rotulo = new TLabel(&T);
-    Rotulo->SetName("LbCustoTotalProduto");
-    Rotulo->SetParent(Folha);
-    Rotulo->SetCaption("Custo Total Produto");
-    Rotulo->SetBounds(8, Topo + 10, 120, 17);
     T.EdCustoTotalProduto = new TEdit(&T);
     T.EdCustoTotalProduto->SetName("EdCustoTotalProduto");
-    T.EdCustoTotalProduto->SetParent(Folha);
-    T.EdCustoTotalProduto->SetBounds(132, Topo + 6, 110, 23);
+    T.EdCustoTotalProduto->SetHeight(23);
+    TDisposicao(*Folha, 124)
+        .AbaixoDoConteudo()
+        .Campo("Custo Total Produto", *T.EdCustoTotalProduto, 110)
+        ->SetName("LbCustoTotalProduto");
     T.EdCustoTotalProduto->SetReadOnly(true);
     T.EdCustoTotalProduto->SetTabStop(false);
   }
   {
     // At the end of the unit's row, the unit's description edit made shorter for it.
     auto& Descricao = dynamic_cast<TControl&>(*T.FindComponent("EdFK_UnidadeMedidaConversaoUnidade"));
-    const int Fim = Descricao.Left() + Descricao.Width();
     Descricao.SetWidth(Descricao.Width() - 130);
-    auto* Rotulo = new TLabel(&T);
-    Rotulo->SetName("LbUnidadeEstoque");
-    Rotulo->SetParent(Descricao.Parent());
-    Rotulo->SetCaption("Estoque");
-    Rotulo->SetBounds(Fim - 122, Descricao.Top() + 3, 45, 13);
     T.EdUnidadeEstoque = new TEdit(&T);
     T.EdUnidadeEstoque->SetName("EdUnidadeEstoque");
-    T.EdUnidadeEstoque->SetParent(Descricao.Parent());
-    T.EdUnidadeEstoque->SetBounds(Fim - 72, Descricao.Top(), 72, Descricao.Height());
+    T.EdUnidadeEstoque->SetHeight(Descricao.Height());
+    TDisposicao(*Descricao.Parent(), 50)
+        .AoLadoDe(Descricao)
+        .Campo("Estoque", *T.EdUnidadeEstoque, 72)
+        ->SetName("LbUnidadeEstoque");
     T.EdUnidadeEstoque->SetReadOnly(true);
     T.EdUnidadeEstoque->SetTabStop(false);
     const auto Cancelou = T.DataSet().AfterCancel;
@@ -153,23 +145,26 @@ void PreparaDetalhes(TCadProdutos& T) {
   }
   {
     TWinControl* Arquivo = T.Detalhe("Documentos")->Controles.at("ARQUIVO");
-    const auto BotaoArquivo = [&T, Arquivo](const char* Nome, const char* Caption, int Deslocamento, auto Acao) {
+    // After the file's field: its two buttons, then the file's icon.
+    TDisposicao AoLado(*Arquivo->Parent(), 0, 8, 2);
+    AoLado.AoLadoDe(*Arquivo);
+    const auto BotaoArquivo = [&T, &AoLado, Arquivo](const char* Nome, const char* Caption, auto Acao) {
       auto* B = new TSpeedButton(&T);
       B->SetName(Nome);
-      B->SetParent(Arquivo->Parent());
-      B->SetBounds(Arquivo->Left() + Arquivo->Width() + 2 + Deslocamento, Arquivo->Top(), 23, Arquivo->Height());
+      B->SetHeight(Arquivo->Height());
+      AoLado.Campo("", *B, 23);
       B->SetCaption(Caption);
       B->SetEnabled(false);
       B->OnClick = [&T, Acao](TComponent*) { Acao(T); };
       return B;
     };
-    T.BtnAbreArquivo = BotaoArquivo("BtnAbreArquivo", "...", 0, EscolheArquivoDocumento);
-    T.BtnEmailArquivo = BotaoArquivo("BtnEmailArquivo", "@", 25, EnviaDocumentoPorEmail);
+    T.BtnAbreArquivo = BotaoArquivo("BtnAbreArquivo", "...", EscolheArquivoDocumento);
+    T.BtnEmailArquivo = BotaoArquivo("BtnEmailArquivo", "@", EnviaDocumentoPorEmail);
     T.BtnEmailArquivo->SetHint("Envia o arquivo por e-mail");
     T.ImIconeDocumento = new TImage(&T);
     T.ImIconeDocumento->SetName("ImIconeDocumento");
-    T.ImIconeDocumento->SetParent(Arquivo->Parent());
-    T.ImIconeDocumento->SetBounds(Arquivo->Left() + Arquivo->Width() + 56, Arquivo->Top(), 32, 32);
+    T.ImIconeDocumento->SetHeight(32);
+    AoLado.Campo("", *T.ImIconeDocumento, 32);
     if (TKvDbGrid* Grade = T.Detalhe("Documentos")->Grid) {
       Grade->OnDblClick = [&T](TComponent*) { AbreDocumento(T); };
       // Each file's small icon before its name.

@@ -30,6 +30,13 @@ TDisposicao& TDisposicao::AbaixoDoConteudo() {
   return *this;
 }
 
+TDisposicao& TDisposicao::AoLadoDe(const TControl& Controle) {
+  FTopo = Controle.Top();
+  FEsquerda = Controle.Left() + Controle.Width() + FEspaco;
+  FAlturaLinha = Controle.Height();
+  return *this;
+}
+
 TLabel* TDisposicao::Campo(const std::string& Caption, TControl& Controle, int Largura) {
   TLabel* Rotulo = nullptr;
   if (!Caption.empty()) {

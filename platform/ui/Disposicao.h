@@ -18,6 +18,8 @@ public:
   TDisposicao& Linha();
   // Starts the rows under the controls the container already holds.
   TDisposicao& AbaixoDoConteudo();
+  // Continues the row of a control the container already holds, after it.
+  TDisposicao& AoLadoDe(const TControl& Controle);
   // The label (none for an empty caption) owned by the control's owner; the
   // control gets the container as parent, its place and, when Largura > 0, its width.
   TLabel* Campo(const std::string& Caption, TControl& Controle, int Largura = 0);

@@ -318,6 +318,11 @@ TEST(Disposicao, CamposEmLinhasGruposEPaginas) {
   EXPECT_EQ(Tela.Altura(), Grupo->Top() + Grupo->Height() + 8);
   // Placing order is the tab order.
   EXPECT_EQ(Form.FindNextControl(Codigo, true, true, false), Nome);
+  // A row continued after a control placed earlier.
+  auto* Uf = Cria<TEdit>(&Form, &Form, "EdtUf");
+  TDisposicao(Form, 30).AoLadoDe(*Codigo).Campo("UF:", *Uf, 30);
+  EXPECT_EQ(Uf->Top(), Codigo->Top());
+  EXPECT_EQ(Uf->Left(), 88 + 60 + 6 + 30);
 }
 
 TEST(Formularios, KeyPreviewVeAntesDoControle) {
