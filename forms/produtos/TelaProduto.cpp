@@ -13,6 +13,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Disposicao.h"
 
 TTelaProduto::TTelaProduto(TComponent* Dono, const DefinicaoTela& Definicao)
     : TTelaGenerica(Dono, Definicao),
@@ -32,12 +33,7 @@ TTelaProduto::TTelaProduto(TComponent* Dono, const DefinicaoTela& Definicao)
   };
 
   TWinControl* Codigo = ControleDoCampo("CodigoProduto");
-  BtnListaNiveis = new TSpeedButton(this);
-  BtnListaNiveis->SetName("BtnListaNiveis");
-  BtnListaNiveis->SetParent(Codigo->Parent());
-  BtnListaNiveis->SetBounds(Codigo->Left() + Codigo->Width() + 2, Codigo->Top(), 23, Codigo->Height());
-  BtnListaNiveis->SetHint("Lista de Níveis - [Ctrl + Seta para Baixo]");
-  BtnListaNiveis->SetEnabled(false);
+  BtnListaNiveis = BotaoAoLado("CodigoProduto", "BtnListaNiveis", "", "Lista de Níveis - [Ctrl + Seta para Baixo]");
   BtnListaNiveis->OnClick = [this](TComponent*) { RegrasCadProdutos::ListaNiveis(*this); };
   auto Tecla = Codigo->OnKeyDown;
   Codigo->OnKeyDown = [this, Tecla](TComponent* Sender, uint16_t& Key, TShiftState Shift) {
@@ -82,8 +78,8 @@ TSpeedButton* TTelaProduto::BotaoAoLado(const char* Campo, const char* Nome, con
   TWinControl* Controle = ControleDoCampo(Campo);
   auto* B = new TSpeedButton(this);
   B->SetName(Nome);
-  B->SetParent(Controle->Parent());
-  B->SetBounds(Controle->Left() + Controle->Width() + 2, Controle->Top(), 23, Controle->Height());
+  B->SetHeight(Controle->Height());
+  TDisposicao(*Controle->Parent(), 0, 8, 2).AoLadoDe(*Controle).Campo("", *B, 23);
   B->SetCaption(Caption);
   B->SetHint(Hint);
   B->SetEnabled(false);
