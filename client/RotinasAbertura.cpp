@@ -571,9 +571,12 @@ std::vector<TRotinaAbertura> CriaRotinas() {
   Liga("AbreDataFaturamento", [](TComponent* Dono, const TValoresAbertura& Valores) {
     AbreDataFaturamento(Dono, Valores.at(0).Inteiro == 1);
   });
-  Liga("AbreSelCEST", [](TComponent* Dono, const TValoresAbertura& Valores) {
+  // Answers the chosen CEST in place of the one given.
+  LigaComValores("AbreSelCEST", [](TComponent* Dono, TValoresAbertura& V) {
     std::string Escolhido;
-    AbreSelCEST(Dono, Valores.at(0).Texto, Valores.at(1).Texto, Escolhido, Valores.at(2).Inteiro == 1);
+    AbreSelCEST(Dono, V.at(0).Texto, V.at(1).Texto, Escolhido, V.at(2).Inteiro == 1);
+    V.at(1).Texto = Escolhido;
+    return Escolhido.empty() ? 0 : 1;
   });
   LigaComResposta("CadastraProdutoDoItemXML", [](TComponent* Dono, const TValoresAbertura& V) {
     const double Custo = static_cast<double>(TentaLeReal(V.at(8).Texto).value_or(0));

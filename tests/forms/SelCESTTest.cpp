@@ -1,11 +1,14 @@
 // The CEST pick list over the server's search by NCM: the automatic mode,
-// the single mark and the caller's CEST kept when nothing is chosen.
+// the single mark and the caller's CEST kept when nothing is chosen, directly
+// and through the catalogue of open routines.
 #include "forms/produtos/SelCEST.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "forms/comum/Rotinas.h"
 #include "platform/data/Field.h"
 #include "platform/interacao/Interacao.h"
 #include "platform/ui/SemJanela.h"
@@ -71,6 +74,15 @@ TEST_F(SelCEST, EscolhaUnicaEOCESTDoChamadorMantido) {
     EXPECT_EQ(Janelas.Mostrados().size() - Antes, C.Mostra ? 1u : 0u);
     EXPECT_EQ(Marcados, C.Marcados);
     EXPECT_EQ(Escolhido, C.Esperado);
+    // Through the catalogue, the CEST value comes back as the chosen one.
+    if (C.Mostra) Janelas.QuandoAbrir([&](TCustomForm& F) {
+      auto& Lista = dynamic_cast<TSelCEST&>(F);
+      for (int Pk : C.Cliques) DuploClique(Lista, Pk);
+      TDriverSemJanela::Clica(C.Confirma ? *Lista.BtnConfirma : *Lista.BtnCancela);
+    });
+    std::vector<TValorRotina> Valores{C.Ncm, C.Atual, C.Automatico ? 1 : 0};
+    EXPECT_EQ(AbreRotinaNomeadaValores("AbreSelCEST", nullptr, Valores), *C.Esperado ? 1 : 0);
+    EXPECT_EQ(Valores, (std::vector<TValorRotina>{C.Ncm, C.Esperado, C.Automatico ? 1 : 0}));
   }
   EXPECT_TRUE(Roteiro.Textos().empty());
 }

@@ -135,8 +135,8 @@ TEST_F(SelProdutosPorEAN, PeloCatalogoDevolveChaveETextos) {
   // A wrong count, or a routine that answers no values, is a caller's fault.
   std::vector<TValorRotina> Poucos{0};
   EXPECT_THROW(AbreRotinaNomeadaValores("AbreSelProdutosPorEAN", nullptr, Poucos), std::logic_error);
-  std::vector<TValorRotina> Cest{"22030000", "", 0};
-  EXPECT_THROW(AbreRotinaNomeadaValores("AbreSelCEST", nullptr, Cest), std::logic_error);
+  std::vector<TValorRotina> Data{0};
+  EXPECT_THROW(AbreRotinaNomeadaValores("AbreDataFaturamento", nullptr, Data), std::logic_error);
 }
 
 }  // namespace
