@@ -77,9 +77,8 @@ TDuplicaProduto::TDuplicaProduto(TComponent* AOwner, const std::string& Mascara,
     ListaNiveis();
   };
   BtnListaNiveis = Cria<TSpeedButton>(*this, "BtnListaNiveis");
-  BtnListaNiveis->SetParent(ECNovoCodigo->Parent());
-  BtnListaNiveis->SetBounds(ECNovoCodigo->Left() + ECNovoCodigo->Width() + 2, ECNovoCodigo->Top(), 23,
-                            ECNovoCodigo->Height());
+  BtnListaNiveis->SetHeight(ECNovoCodigo->Height());
+  TDisposicao(*this, 0, 8, 2).AoLadoDe(*ECNovoCodigo).Campo("", *BtnListaNiveis, 23);
   BtnListaNiveis->SetHint("Lista Familias");
   BtnListaNiveis->OnClick = [this](TComponent*) { ListaNiveis(); };
 

@@ -104,6 +104,12 @@ TEST_F(DuplicaProduto, CodigoConferidoAoSair) {
 
 TEST_F(DuplicaProduto, ListaDeNiveisCanceladaEsvaziaOCodigo) {
   Mostra();
+  // The list's button sits right after the code, as tall as it.
+  const TControl& Botao = *Dialogo->BtnListaNiveis;
+  const TControl& Codigo = *Dialogo->ECNovoCodigo;
+  EXPECT_EQ(Botao.Left(), Codigo.Left() + Codigo.Width() + 2);
+  EXPECT_EQ(Botao.Top(), Codigo.Top());
+  EXPECT_EQ(Botao.Height(), Codigo.Height());
   Dialogo->ECNovoCodigo->SetText("01.002.0001");
   Janelas.QuandoAbrir([](TCustomForm& F) { F.Close(); });
   uint16_t Tecla = Teclas::VK_DOWN;
