@@ -585,14 +585,16 @@ TEST_F(CadProdutosECF, FalhaNoLancamentoOuNaComposicaoNaoGravaOProduto) {
   });
   RecarregaConfiguracaoLoja();
   const struct {
-    const char* Recusa;  // the trigger that refuses
+    const char* Recusa;  // the trigger added, which refuses; the earlier ones stay
     double Quantidade;
     int Atributo;
   } Casos[] = {{"T_RECUSA_LANCAMENTO for LANCAMENTOESTOQUE before insert", 12, 0},
-               {"T_RECUSA_COMPOSICAO for COMPOSICAOGRADEPRODUTO before update", 0, 11}};
+               {"T_RECUSA_COMPOSICAO for COMPOSICAOGRADEPRODUTO before update", 0, 11},
+               // Both refuse: one message.
+               {nullptr, 12, 11}};
   for (const auto& C : Casos) {
-    SCOPED_TRACE(C.Recusa);
-    Sessao.Executa({std::string("create trigger ") + C.Recusa + " as begin exception E_RECUSA; end"});
+    SCOPED_TRACE(C.Recusa ? C.Recusa : "ambos");
+    if (C.Recusa) Sessao.Executa({std::string("create trigger ") + C.Recusa + " as begin exception E_RECUSA; end"});
     bool Inserindo = false;
     const size_t Antes = Roteiro.Textos().size();
     Janelas.QuandoAbrir([&](TCustomForm& F) {
