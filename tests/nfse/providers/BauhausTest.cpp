@@ -14,6 +14,7 @@
 #include "nfse/providers/Bauhaus/Bauhaus.h"
 #include "nfse/providers/eISS/eISS.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/ProvedorTeste.h"
 #include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
@@ -104,15 +105,7 @@ protected:
   std::string Escreve(TNFSe& N) { return Rps(N); }
   // Every file saved under the bench's folder, read whole.
   std::vector<std::string> Gravados() const {
-    std::vector<std::string> Textos;
-    for (const auto& Item : std::filesystem::recursive_directory_iterator(FPasta))
-      if (Item.is_regular_file() && Item.path().filename() != "municipios.ini") {
-        std::ifstream Arquivo(Item.path(), std::ios::binary);
-        std::stringstream Texto;
-        Texto << Arquivo.rdbuf();
-        Textos.push_back(Texto.str());
-      }
-    return Textos;
+    return TextosGravados(FPasta);
   }
   void SemSegredo() {
     for (const std::string& Texto : Gravados())

@@ -15,6 +15,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/xml/ArvoreXml.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/ProvedorTeste.h"
 #include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
@@ -105,15 +106,7 @@ protected:
     return {Op.FilhoLocal("arg0").Texto(), Op.FilhoLocal("arg1").Texto()};
   }
   std::vector<std::string> Gravados() const {
-    std::vector<std::string> Textos;
-    for (const auto& Item : std::filesystem::recursive_directory_iterator(FPasta))
-      if (Item.is_regular_file() && Item.path().filename() != "municipios.ini") {
-        std::ifstream Arquivo(Item.path(), std::ios::binary);
-        std::stringstream Texto;
-        Texto << Arquivo.rdbuf();
-        Textos.push_back(Texto.str());
-      }
-    return Textos;
+    return TextosGravados(FPasta);
   }
   void Cancelar(const std::string& Numero, const std::string& Chave, TDateTime Data) {
     TNFSeCancelaNFSeResponse& R = C->WebService().CancelaNFSe;

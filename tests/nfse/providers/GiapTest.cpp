@@ -13,6 +13,7 @@
 #include "nfse/providers/Giap/Giap.h"
 #include "platform/base/DataHora.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/ProvedorTeste.h"
 #include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
@@ -93,15 +94,7 @@ protected:
     return N;
   }
   std::vector<std::string> Gravados() const {
-    std::vector<std::string> Textos;
-    for (const auto& Item : std::filesystem::recursive_directory_iterator(FPasta))
-      if (Item.is_regular_file() && Item.path().filename() != "municipios.ini") {
-        std::ifstream Arquivo(Item.path(), std::ios::binary);
-        std::stringstream Texto;
-        Texto << Arquivo.rdbuf();
-        Textos.push_back(Texto.str());
-      }
-    return Textos;
+    return TextosGravados(FPasta);
   }
   void SemSegredo() {
     for (const std::string& Texto : Gravados())

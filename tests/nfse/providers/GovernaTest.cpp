@@ -13,6 +13,7 @@
 #include "platform/xml/ArvoreXml.h"
 #include "tests/comum/CertificadosTeste.h"
 #include "tests/nfse/providers/comum/BancadaABRASF.h"
+#include "tests/nfse/providers/comum/ProvedorTeste.h"
 #include "tests/nfse/providers/comum/TextosTeste.h"
 
 using namespace NFSe;
@@ -94,11 +95,7 @@ protected:
     return Doc.Raiz().FilhoLocal("Body").FilhoLocal(Op).FilhoLocal("pArquivoXML").Texto();
   }
   std::vector<std::string> Gravados() const {
-    std::vector<std::string> Textos;
-    for (const auto& Item : std::filesystem::recursive_directory_iterator(FPasta))
-      if (Item.is_regular_file() && Item.path().filename() != "municipios.ini")
-        Textos.push_back(LeArquivo(Item.path()));
-    return Textos;
+    return TextosGravados(FPasta);
   }
   const TNFSeEmiteResponse& Emite(size_t Notas = 1) {
     C->NotasFiscais().Clear();
