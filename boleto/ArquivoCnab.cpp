@@ -46,6 +46,7 @@ char Maiuscula(unsigned char C) {
 // over the bytes written give. Runs of ASCII go sixteen bytes at a time.
 void AcrescentaMaiusculasWindows1252(std::string& Destino, std::string_view Texto) {
   using Bytes16 = unsigned char __attribute__((vector_size(16)));
+  using Bytes16s = signed char __attribute__((vector_size(16)));
   const size_t Inicio = Destino.size();
   // A character outside ASCII never takes more bytes in Windows-1252.
   Destino.resize(Inicio + Texto.size());
@@ -59,7 +60,9 @@ void AcrescentaMaiusculasWindows1252(std::string& Destino, std::string_view Text
       std::memcpy(Metades, &B, 16);
       const uint64_t Altos0 = Metades[0] & 0x8080808080808080u;
       const uint64_t Altos1 = Metades[1] & 0x8080808080808080u;
-      const Bytes16 Minuscula = reinterpret_cast<Bytes16>((B >= 'a') & (B <= 'z'));
+      // 'a' to 'z' moved to the 26 lowest signed bytes: one signed comparison.
+      const Bytes16s Deslocado = reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
+      const Bytes16 Minuscula = reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26));
       B -= Minuscula & 0x20;
       // All sixteen written; only those before the first byte outside
       // ASCII are kept (the output never passes what was read).
