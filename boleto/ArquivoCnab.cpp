@@ -62,8 +62,10 @@ void AcrescentaMaiusculasWindows1252(std::string& Destino, std::string_view Text
       uint64_t Metades[2];
       std::memcpy(Metades, &B, 16);
       // 'a' to 'z' moved to the 26 lowest signed bytes: one signed comparison.
-      const Bytes16s Deslocado = reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
-      const Bytes16 Minuscula = reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26));
+      const Bytes16s Deslocado =
+          reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
+      const Bytes16 Minuscula =
+          reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26));
       const Bytes16 Maiusculas = B - (Minuscula & 0x20);
       std::memcpy(Saida + Escrito, &Maiusculas, 16);
       const uint64_t Altos0 = Metades[0] & 0x8080808080808080u;
