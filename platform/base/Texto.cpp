@@ -211,7 +211,6 @@ std::string_view ParteAparada(std::string_view Texto) {
   return Texto.substr(I, F - I);
 }
 
-// Both ends cut on the view, one text made.
 std::string Apara(std::string_view Texto) { return std::string(ParteAparada(Texto)); }
 
 }  // namespace Utf8
