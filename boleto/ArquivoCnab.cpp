@@ -46,31 +46,41 @@ char Maiuscula(unsigned char C) {
 // over the bytes written give. Runs of ASCII go sixteen bytes at a time.
 void AcrescentaMaiusculasWindows1252(std::string& Destino, std::string_view Texto) {
   using Bytes16 = unsigned char __attribute__((vector_size(16)));
+  using Bytes16s = signed char __attribute__((vector_size(16)));
   const size_t Inicio = Destino.size();
   // A character outside ASCII never takes more bytes in Windows-1252.
   Destino.resize(Inicio + Texto.size());
   char* const Saida = Destino.data() + Inicio;
   size_t Lido = 0, Escrito = 0;
   while (Lido < Texto.size()) {
-    if (Texto.size() - Lido >= 16) {
+    // Sixteen at a time up to the first byte outside ASCII: all sixteen are
+    // written, and those from that byte on written again by what follows
+    // (the output never passes what was read).
+    while (Texto.size() - Lido >= 16) {
       Bytes16 B;
       std::memcpy(&B, Texto.data() + Lido, 16);
       uint64_t Metades[2];
       std::memcpy(Metades, &B, 16);
+      // 'a' to 'z' moved to the 26 lowest signed bytes: one signed comparison.
+      const Bytes16s Deslocado =
+          reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
+      const Bytes16 Minuscula =
+          reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26));
+      const Bytes16 Maiusculas = B - (Minuscula & 0x20);
+      std::memcpy(Saida + Escrito, &Maiusculas, 16);
       const uint64_t Altos0 = Metades[0] & 0x8080808080808080u;
       const uint64_t Altos1 = Metades[1] & 0x8080808080808080u;
-      const Bytes16 Minuscula = reinterpret_cast<Bytes16>((B >= 'a') & (B <= 'z'));
-      B -= Minuscula & 0x20;
-      // All sixteen written; only those before the first byte outside
-      // ASCII are kept (the output never passes what was read).
-      std::memcpy(Saida + Escrito, &B, 16);
-      const size_t Ascii = Altos0   ? static_cast<size_t>(__builtin_ctzll(Altos0)) / 8
-                           : Altos1 ? 8 + static_cast<size_t>(__builtin_ctzll(Altos1)) / 8
-                                    : 16;
-      Lido += Ascii;
-      Escrito += Ascii;
-      if (Ascii == 16) continue;
+      if ((Altos0 | Altos1) != 0) {
+        const size_t Ascii = Altos0 ? static_cast<size_t>(__builtin_ctzll(Altos0)) / 8
+                                    : 8 + static_cast<size_t>(__builtin_ctzll(Altos1)) / 8;
+        Lido += Ascii;
+        Escrito += Ascii;
+        break;
+      }
+      Lido += 16;
+      Escrito += 16;
     }
+    if (Lido == Texto.size()) break;
     const unsigned char C = static_cast<unsigned char>(Texto[Lido]);
     if (C < 0x80) {
       Saida[Escrito++] = Maiuscula(C);

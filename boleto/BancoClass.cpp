@@ -20,7 +20,7 @@ std::string ZerosDaMascara(const std::string& Mascara) {
 
 // Two-character instruction code: trimmed, zeros on the left.
 std::string Instrucao(const std::string& Codigo) {
-  return PreencheEsquerda(Utf8::Apara(Codigo), 2);
+  return PreencheEsquerda(Utf8::ParteAparada(Codigo), 2);
 }
 
 void Exige(const std::string& Campo, const char* Mensagem) {
@@ -130,10 +130,9 @@ std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   const bool Cnab240 = Boleto().LayoutRemessa == c240;
   const std::span<const TCodigoEspecie> Especies =
       Cnab240 ? std::span<const TCodigoEspecie>(EspeciesCnab240) : EspeciesCnab400;
-  // The tables' species are in capitals: the title's is made so once.
-  const std::string Especie = Utf8::Maiusculas(Titulo.EspecieDoc);
+  // The tables' species are in capitals.
   for (const TCodigoEspecie& E : Especies)
-    if (Especie == E.Especie) return E.Codigo;
+    if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
   return Cnab240 ? "99" : Titulo.EspecieDoc;
 }
 

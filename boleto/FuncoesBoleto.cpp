@@ -120,6 +120,16 @@ constexpr auto PotenciasDe10 = [] {
   return P;
 }();
 
+// "00", "01" ... "99": the digits of a number written two at a time.
+constexpr auto ParesDeDigitos = [] {
+  std::array<char, 200> P{};
+  for (size_t I = 0; I < 100; ++I) {
+    P[2 * I] = static_cast<char>('0' + I / 10);
+    P[2 * I + 1] = static_cast<char>('0' + I % 10);
+  }
+  return P;
+}();
+
 // The decimal digits of Numero, "-" first when it is negative.
 std::string_view TextoDoNumero(int64_t Numero, char (&Texto)[24]) {
   const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, Numero).ptr;
@@ -180,8 +190,12 @@ void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura) {
     const size_t Inicio = Linha.size();
     Linha.resize(Inicio + Alvo, '0');
     char* P = Linha.data() + Inicio + Alvo;
-    for (uint64_t N = static_cast<uint64_t>(Numero); N > 0; N /= 10)
-      *--P = static_cast<char>('0' + N % 10);
+    uint64_t N = static_cast<uint64_t>(Numero);
+    for (; N >= 10; N /= 100) {
+      P -= 2;
+      std::memcpy(P, ParesDeDigitos.data() + 2 * (N % 100), 2);
+    }
+    if (N > 0) *--P = static_cast<char>('0' + N);
     return;
   }
   char Texto[24];
@@ -197,17 +211,22 @@ void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura) {
 
 void AcrescentaDigitos(std::string& Linha, std::string_view Texto, int Largura) {
   if (Largura <= 0) return;
-  const auto Digito = [](char C) { return C >= '0' && C <= '9'; };
   const size_t Alvo = static_cast<size_t>(Largura);
-  const size_t Quantos = static_cast<size_t>(std::count_if(Texto.begin(), Texto.end(), Digito));
   const size_t Inicio = Linha.size();
-  Linha.resize(Inicio + Alvo, '0');
-  char* Campo = Linha.data() + Inicio + (Quantos < Alvo ? Alvo - Quantos : 0);
-  const char* const Fim = Linha.data() + Inicio + Alvo;
+  // The digits gathered without branches in the room after the field (each
+  // character stored, the count moved past digits only), then moved to the
+  // field's end; the first ones are kept when there are more than fit.
+  Linha.resize(Inicio + Alvo + Texto.size(), '0');
+  char* const Campo = Linha.data() + Inicio;
+  char* const Coleta = Campo + Alvo;
+  size_t Quantos = 0;
   for (const char C : Texto) {
-    if (Campo == Fim) break;
-    if (Digito(C)) *Campo++ = C;
+    Coleta[Quantos] = C;
+    Quantos += static_cast<unsigned char>(C - '0') <= 9;
   }
+  const size_t Ficam = std::min(Quantos, Alvo);
+  std::memmove(Campo + Alvo - Ficam, Coleta, Ficam);
+  Linha.resize(Inicio + Alvo);
 }
 
 void AcrescentaCentavos(std::string& Linha, Currency Valor, int Largura) {
@@ -371,7 +390,8 @@ std::string DigitoModulo11ComP(int Resto) {
   switch (Resto) {
     case 0: return "0";
     case 1: return "P";
-    default: return std::to_string(11 - Resto);
+    default: return Resto >= 2 && Resto <= 10 ? std::string(1, static_cast<char>('0' + 11 - Resto))
+                                              : std::to_string(11 - Resto);
   }
 }
 

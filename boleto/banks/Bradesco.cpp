@@ -1,6 +1,9 @@
 #include "boleto/banks/Bradesco.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
@@ -13,8 +16,8 @@ std::string DataNaMascara(TDateTime Data, const char* Mascara) {
 }
 
 // A percent written with two implied decimals (5% is 500).
-std::string PercentualEmCentesimos(double Percentual, int Largura) {
-  return ZerosEsquerda(InteiroArredondado(Currency::DeReal(Percentual), 2), Largura);
+void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
+  AcrescentaZeros(Linha, InteiroArredondado(Currency::DeReal(Percentual), 2), Largura);
 }
 
 // The payer's street, number, complement and district, a blank between
@@ -86,6 +89,14 @@ constexpr TComandoRemessa Comandos[] = {
     {toRemessaBaixaTituloNegativadoSemProtesto, "46", "01"},
 };
 
+// The first row of Comandos of each remittance kind (0 to 90), -1 for none.
+constexpr auto LinhaDoComando = [] {
+  std::array<int8_t, toRemessaBoletoHibrido + 1> Linhas{};
+  Linhas.fill(-1);
+  for (size_t I = std::size(Comandos); I-- > 0;) Linhas[Comandos[I].Tipo] = static_cast<int8_t>(I);
+  return Linhas;
+}();
+
 // Command codes read back, the same in both layouts; another code is toRemessaRegistrar.
 constexpr struct {
   int Codigo;
@@ -126,9 +137,9 @@ std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo
 }
 
 std::string CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
-  for (const TComandoRemessa& Comando : Comandos)
-    if (Comando.Tipo == Tipo) return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
-  return "01";
+  if (Tipo >= LinhaDoComando.size() || LinhaDoComando[Tipo] < 0) return "01";
+  const TComandoRemessa& Comando = Comandos[LinhaDoComando[Tipo]];
+  return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
 }
 
 TVEZuTipoOcorrencia ComandoBradescoParaOcorrencia(int Codigo) {
@@ -170,7 +181,8 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
-  const bool DescontoValido = Titulo.DataDesconto >= EncodeDate(2000, 1, 1);
+  static const TDateTime Ano2000 = EncodeDate(2000, 1, 1);
+  const bool DescontoValido = Titulo.DataDesconto >= Ano2000;
   // Field by field into the record itself.
   std::string Registro = Remessa.NovaEntrada();
   Registro.reserve(444);
@@ -178,10 +190,10 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
   AcrescentaZeros(Registro, NumeroOuZero(Titulo.Carteira()), 3);
   AcrescentaZeros(Registro, NumeroDosDigitos(C.Agencia()), 5);
   AcrescentaZeros(Registro, NumeroDosDigitos(C.Conta()), 7);
-  AcrescentaEsquerda(Registro, Utf8::Apara(C.ContaDigito), 1);
+  AcrescentaEsquerda(Registro, Utf8::ParteAparada(C.ContaDigito), 1);
   AcrescentaDireita(Registro, Titulo.SeuNumero, 25);
   Registro.append("000").append(Titulo.PercentualMulta > 0 ? "2" : "0");
-  Registro += PercentualEmCentesimos(PegaPercentualMulta(Titulo), 4);
+  AcrescentaPercentual(Registro, PegaPercentualMulta(Titulo), 4);
   AcrescentaEsquerda(Registro, Nosso.NossoNumero, 11);
   AcrescentaEsquerda(Registro, Nosso.Digito, 1);
   AcrescentaCentavos(Registro, Titulo.ValorDescontoDiaAntecipacao, 10);
@@ -390,7 +402,7 @@ void TVEZuBancoBradesco::AcrescentaSegmentoR(std::string& Linhas, const TVEZuTit
   AcrescentaDireita(Linhas, PegaCodigoMulta(Titulo), 1);
   Linhas += FormataDataMulta(Titulo, "ddmmyyyy");
   if (Titulo.PercentualMulta > 0)
-    Linhas += PercentualEmCentesimos(Titulo.PercentualMulta, 15);
+    AcrescentaPercentual(Linhas, Titulo.PercentualMulta, 15);
   else
     Linhas.append(15, '0');
   Linhas.append(38, ' ');

@@ -1,6 +1,7 @@
 #include "fiscal/core/CalcDigito.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/base/Texto.h"
 
@@ -20,6 +21,35 @@ int Dobra(int Produto) {
   return (Texto[0] - '0') + (Texto[1] - '0');
 }
 
+// The characters from the last weighed by the cycle from Peso, a non-digit
+// counting 0; the formula and the direction chosen once for the whole text.
+template <bool Modulo10, bool Crescente, class TCaracteres>
+int SomaPonderada(const TCaracteres& Caracteres, int Peso, int PesoInicial, int PesoFinal) {
+  int Soma = 0;
+  for (auto C = Caracteres.rbegin(); C != Caracteres.rend(); ++C) {
+    const auto Codigo = static_cast<char32_t>(*C);
+    const int Valor = (Codigo >= U'0' && Codigo <= U'9') ? static_cast<int>(Codigo - U'0') : 0;
+    const int Produto = Valor * Peso;
+    Soma += Modulo10 ? Dobra(Produto) : Produto;
+    if constexpr (Crescente) {
+      if (++Peso > PesoFinal) Peso = PesoInicial;
+    } else {
+      if (--Peso < PesoFinal) Peso = PesoInicial;
+    }
+  }
+  return Soma;
+}
+
+template <class TCaracteres>
+int SomaPonderada(const TCaracteres& Caracteres, bool Modulo10, bool Crescente, int Peso,
+                  int PesoInicial, int PesoFinal) {
+  if (Modulo10)
+    return Crescente ? SomaPonderada<true, true>(Caracteres, Peso, PesoInicial, PesoFinal)
+                     : SomaPonderada<true, false>(Caracteres, Peso, PesoInicial, PesoFinal);
+  return Crescente ? SomaPonderada<false, true>(Caracteres, Peso, PesoInicial, PesoFinal)
+                   : SomaPonderada<false, false>(Caracteres, Peso, PesoInicial, PesoFinal);
+}
+
 }  // namespace
 
 void TVEZuCalcDigito::Calcula() {
@@ -32,24 +62,15 @@ void TVEZuCalcDigito::Calcula() {
   if (PesoInicial <= PesoAtual && PesoAtual <= PesoFinal) Peso = PesoAtual;
 
   // Each character, from the last, weighs one position; a non-digit counts 0.
-  const auto Soma1 = [&](char32_t C) {
-    const int Valor = (C >= U'0' && C <= U'9') ? static_cast<int>(C - U'0') : 0;
-    int Produto = Valor * Peso;
-    if (Formula == fcModulo10) Produto = Dobra(Produto);
-    Soma += Produto;
-
-    if (Crescente) {
-      if (++Peso > PesoFinal) Peso = PesoInicial;
-    } else {
-      if (--Peso < PesoFinal) Peso = PesoInicial;
-    }
-  };
+  const bool Modulo10 = Formula == fcModulo10;
   if (std::all_of(Numero.begin(), Numero.end(),
                   [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
-    for (auto C = Numero.rbegin(); C != Numero.rend(); ++C) Soma1(static_cast<unsigned char>(*C));
+    const std::span<const unsigned char> Bytes(
+        reinterpret_cast<const unsigned char*>(Numero.data()), Numero.size());
+    Soma = SomaPonderada(Bytes, Modulo10, Crescente, Peso, PesoInicial, PesoFinal);
   } else {
-    const std::u32string Caracteres = Utf8::ParaUtf32(Numero);
-    for (auto C = Caracteres.rbegin(); C != Caracteres.rend(); ++C) Soma1(*C);
+    Soma = SomaPonderada(Utf8::ParaUtf32(Numero), Modulo10, Crescente, Peso, PesoInicial,
+                         PesoFinal);
   }
 
   switch (Formula) {

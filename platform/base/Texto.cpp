@@ -204,12 +204,13 @@ std::string AparaDireita(std::string_view Texto) {
   return std::string(Texto.substr(0, F));
 }
 
-// Both ends cut on the view, one text made.
-std::string Apara(std::string_view Texto) {
+std::string_view ParteAparada(std::string_view Texto) {
   size_t I = 0, F = Texto.size();
   while (F > 0 && EhBranco(Texto[F - 1])) --F;
   while (I < F && EhBranco(Texto[I])) ++I;
-  return std::string(Texto.substr(I, F - I));
+  return Texto.substr(I, F - I);
 }
+
+std::string Apara(std::string_view Texto) { return std::string(ParteAparada(Texto)); }
 
 }  // namespace Utf8

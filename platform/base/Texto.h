@@ -29,6 +29,8 @@ std::string SemAcentos(std::string_view Texto);
 
 // Blanks and control characters (code below 33) cut from both ends, or one end.
 std::string Apara(std::string_view Texto);
+// The same cut as a view of the text, nothing copied.
+std::string_view ParteAparada(std::string_view Texto);
 std::string AparaEsquerda(std::string_view Texto);
 std::string AparaDireita(std::string_view Texto);
 

@@ -406,6 +406,24 @@ TEST(FuncoesBoleto, AcrescentaZerosComoOTextoPreenchido) {
     }
 }
 
+// A field of the digits of a text is the zero padding of those digits
+// alone, whatever surrounds them, with more digits than fit and none.
+TEST(FuncoesBoleto, AcrescentaDigitosComoOsDigitosPreenchidos) {
+  const char* const Textos[] = {"",          "abc",         "7",           "01310-100",
+                                "123.456.789-09", "12.345.678/0001-95", "/0:9", "nº 12 ção 3",
+                                "\xFF1\xC32", "12345678901234567890123"};
+  for (const char* Texto : Textos)
+    for (int Largura = -1; Largura <= 25; ++Largura) {
+      SCOPED_TRACE(std::string(Texto) + " em " + std::to_string(Largura));
+      std::string Digitos;
+      for (const char C : std::string_view(Texto))
+        if (C >= '0' && C <= '9') Digitos += C;
+      std::string Linha = "ab";
+      AcrescentaDigitos(Linha, Texto, Largura);
+      EXPECT_EQ(Linha, "ab" + PreencheEsquerda(Digitos, Largura));
+    }
+}
+
 // Padded fields count characters: texts with letters outside ASCII (and
 // bytes that are no UTF-8) anywhere, cut or padded to every width, as a walk
 // of one character at a time gives them.

@@ -129,10 +129,22 @@ TEST(Utf8, SemAcentos) {
 }
 
 TEST(Utf8, Apara) {
-  EXPECT_EQ(Utf8::Apara("\t  ação \r\n"), "ação");
-  EXPECT_EQ(Utf8::Apara(" \t\r\n "), "");
-  EXPECT_EQ(Utf8::Apara(""), "");
-  EXPECT_EQ(Utf8::Apara("\x01 a b\x7f\xC3\xA3 \x1f"), "a b\x7f\xC3\xA3");
+  const struct {
+    std::string_view Texto, Aparado;
+  } Casos[] = {
+      {"\t  ação \r\n", "ação"},
+      {" \t\r\n ", ""},
+      {"", ""},
+      {"\x01 a b\x7f\xC3\xA3 \x1f", "a b\x7f\xC3\xA3"},
+  };
+  for (const auto& C : Casos) {
+    EXPECT_EQ(Utf8::Apara(C.Texto), C.Aparado);
+    // The view lies inside the text given.
+    const std::string_view Parte = Utf8::ParteAparada(C.Texto);
+    EXPECT_EQ(Parte, C.Aparado);
+    EXPECT_TRUE(Parte.data() >= C.Texto.data() &&
+                Parte.data() + Parte.size() <= C.Texto.data() + C.Texto.size());
+  }
   EXPECT_EQ(Utf8::AparaEsquerda("  a "), "a ");
   EXPECT_EQ(Utf8::AparaDireita("  a "), "  a");
 }
