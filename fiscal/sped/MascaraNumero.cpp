@@ -243,7 +243,8 @@ char* TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, char*
 // What Escreve writes for such a section, from the left: the digits are
 // counted first. Casas is the section's.
 template <int Casas>
-char* TMascaraNumero::EscreveSimples(const TSecao& S, Currency Valor, bool Sinal, char* P) {
+[[gnu::always_inline]] inline char* TMascaraNumero::EscreveSimples(const TSecao& S, Currency Valor,
+                                                                   bool Sinal, char* P) {
   const int64_t Unidades = Valor.Unidades();
   const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
                                          : static_cast<uint64_t>(Unidades);
@@ -264,7 +265,11 @@ char* TMascaraNumero::EscreveSimples(const TSecao& S, Currency Valor, bool Sinal
   if (Decimais + S.ZerosFinais > 0) {
     *P++ = ',';
     P += Decimais;
-    EscreveDigitos<uint32_t>(P, Fracao, Decimais);
+    // All the decimals, as most masks write: a count the compiler knows.
+    if (Decimais == Casas)
+      EscreveDigitos<uint32_t>(P, Fracao, Casas);
+    else
+      EscreveDigitos<uint32_t>(P, Fracao, Decimais);
     for (int I = 0; I < S.ZerosFinais; ++I) *P++ = '0';
   }
   return P;

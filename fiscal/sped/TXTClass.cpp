@@ -180,7 +180,10 @@ std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int 
 }
 
 TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto)
-    : FEscritor(Escritor), FTexto(std::move(Texto)), FTamanho(FTexto.size()) {}
+    : FEscritor(Escritor),
+      FMascaraPadrao(Escritor.MascaraDe(Escritor.CurMascara)),
+      FTexto(std::move(Texto)),
+      FTamanho(FTexto.size()) {}
 
 void TLinhaTXT::Amplia(size_t Bytes) {
   FTexto.resize(std::max({FTexto.capacity(), FTexto.size() * 2, FTamanho + Bytes + 64}));

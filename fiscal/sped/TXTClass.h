@@ -105,6 +105,11 @@ private:
       return *M->Mascara;
     return ProcuraMascara(Texto, Inicio, Fim);
   }
+  // The mask of an amount field, none for amounts with implied decimals ("" and "#").
+  const TMascaraNumero* MascaraDe(std::string_view Mascara) const {
+    if (Mascara.empty() || Mascara == "#") return nullptr;
+    return &MascaraLida(Mascara);
+  }
   const TMascaraNumero& ProcuraMascara(std::string_view Texto, uint64_t Inicio,
                                        uint64_t Fim) const;
 
@@ -136,8 +141,9 @@ public:
   TLinhaTXT(TLinhaTXT&&) = default;
   TLinhaTXT(const TLinhaTXT&) = delete;
 
-  TLinhaTXT& Texto(std::string_view Valor, int Tamanho = 0, char Preenche = '0',
-                   bool Nulo = false) {
+  // Texto and Valor, most of a line's fields, are written where they are called.
+  [[gnu::always_inline]] TLinhaTXT& Texto(std::string_view Valor, int Tamanho = 0,
+                                          char Preenche = '0', bool Nulo = false) {
     // Most fields: a text of no width, on a writer that keeps delimiters.
     if (Tamanho > 0 || FEscritor.ReplaceDelimitador)
       return TextoAjustado(Valor, Tamanho, Preenche, Nulo);
@@ -147,18 +153,16 @@ public:
   }
   TLinhaTXT& Inteiro(int64_t Valor, int Tamanho = 0, bool Nulo = false, char Preenche = '0');
   TLinhaTXT& Data(TDateTime Valor, std::string_view Mascara = "ddmmyyyy", bool Nulo = true);
-  TLinhaTXT& Valor(Currency Valor, int Tamanho = 0, int Decimais = 2, bool Nulo = false,
-                   char Preenche = '0', std::string_view Mascara = "") {
-    const std::string_view Formato =
-        Mascara.empty() ? std::string_view(FEscritor.CurMascara) : Mascara;
+  [[gnu::always_inline]] TLinhaTXT& Valor(Currency Valor, int Tamanho = 0, int Decimais = 2,
+                                          bool Nulo = false, char Preenche = '0',
+                                          std::string_view Mascara = "") {
     if (Nulo && Valor == Currency()) {
       Avanca(Campo(0));
       return *this;
     }
-    if (Formato.empty() || Formato == "#")
-      return ValorSemMascara(Valor, Tamanho, Decimais, Nulo, Preenche);
-    const TMascaraNumero& M = FEscritor.MascaraLida(Formato);
-    Avanca(M.Escreve(Valor, Campo(M.Largura())));
+    const TMascaraNumero* M = Mascara.empty() ? FMascaraPadrao : FEscritor.MascaraDe(Mascara);
+    if (!M) return ValorSemMascara(Valor, Tamanho, Decimais, Nulo, Preenche);
+    Avanca(M->Escreve(Valor, Campo(M->Largura())));
     return *this;
   }
   TLinhaTXT& Decimal(double Valor, int Decimais, bool Nulo = false);
@@ -195,6 +199,7 @@ private:
   TLinhaTXT& ValorSemMascara(Currency Valor, int Tamanho, int Decimais, bool Nulo, char Preenche);
 
   const TVEZuTXTClass& FEscritor;
+  const TMascaraNumero* FMascaraPadrao;  // CurMascara's, read when the line starts
   // The line is the first FTamanho bytes; the rest is room for the next
   // fields, so that each is written in place.
   std::string FTexto;
