@@ -52,6 +52,22 @@ inline std::pair<uint64_t, uint64_t> Chave(std::string_view Texto) {
   return {V, 0};
 }
 
+// No byte of Texto has its high bit: each byte a character.
+inline bool Ascii(std::string_view Texto) {
+  const char* P = Texto.data();
+  size_t N = Texto.size();
+  uint64_t Bits = 0;
+  if (N >= 8) {
+    for (; N >= 8; N -= 8, P += 8) Bits |= Le8(P);
+    if (N > 0) Bits |= Le8(P + N - 8);
+  } else if (N >= 4) {
+    Bits = Le4(P) | Le4(P + N - 4);
+  } else {
+    for (size_t I = 0; I < N; ++I) Bits |= static_cast<unsigned char>(P[I]);
+  }
+  return (Bits & 0x8080808080808080u) == 0;
+}
+
 // As Utf8::Apara, without a copy.
 inline std::string_view Aparado(std::string_view Texto) {
   const auto Branco = [](char C) { return static_cast<unsigned char>(C) <= ' '; };

@@ -128,18 +128,16 @@ int TVEZuTXTClass::AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador
   return Indice;
 }
 
-// Room for the fields of a long line, so that it grows without reallocating.
 std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
-  std::string Campo = std::move(FReservaLinha);
-  Campo.clear();
-  Campo.reserve(256);
-  Campo += Delimitador;
-  Campo += Registro;
-  return Campo;
+  return Linha(Registro).Fim();
 }
 
 TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
-  return TLinhaTXT(*this, CampoRegistro(Registro));
+  std::string Texto = std::move(FReservaLinha);
+  Texto.clear();
+  TLinhaTXT L(*this, std::move(Texto));
+  L.Avanca(Copia(L.Campo(Registro.size()), Registro));
+  return L;
 }
 
 std::string TVEZuTXTClass::CampoTexto(std::string_view Valor, int Tamanho, char Preenche,
@@ -185,8 +183,10 @@ TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto)
       FTexto(std::move(Texto)),
       FTamanho(FTexto.size()) {}
 
+// Room for the fields of a long line at first, so that it seldom grows.
 void TLinhaTXT::Amplia(size_t Bytes) {
-  FTexto.resize(std::max({FTexto.capacity(), FTexto.size() * 2, FTamanho + Bytes + 64}));
+  FTexto.resize(std::max({FTexto.capacity(), FTexto.size() * 2, FTamanho + Bytes + 64,
+                          size_t{256}}));
 }
 
 std::string TLinhaTXT::Fim() {
@@ -215,16 +215,20 @@ TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Pr
     Avanca(Copia(Campo(Valor.size()), Valor));
     return *this;
   }
-  const size_t Caracteres = Utf8::Tamanho(Valor);
   const size_t Largura = static_cast<size_t>(Tamanho);
+  // Codes, as most texts of a width are, have a byte per character.
+  const bool Ascii = BytesTXT::Ascii(Valor);
+  const size_t Caracteres = Ascii ? Valor.size() : Utf8::Tamanho(Valor);
   if (Caracteres > Largura) {
-    const std::string Inicio = Utf8::Copia(Valor, 0, Largura);
+    const std::string Inicio = Ascii ? std::string(Valor.substr(0, Largura))
+                                     : Utf8::Copia(Valor, 0, Largura);
     Avanca(Copia(Campo(Inicio.size()), Inicio));
     return *this;
   }
-  char* P = Campo(Largura - Caracteres + Valor.size());
-  std::memset(P, Preenche, Largura - Caracteres);
-  Avanca(Copia(P + (Largura - Caracteres), Valor));
+  const size_t Enchimento = Largura - Caracteres;
+  char* P = Campo(Enchimento + Valor.size());
+  if (Enchimento > 0) std::memset(P, Preenche, Enchimento);
+  Avanca(Copia(P + Enchimento, Valor));
   return *this;
 }
 

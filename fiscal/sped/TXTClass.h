@@ -57,7 +57,7 @@ public:
 
   // The line's index in the buffer, or -1 when it is empty and not added.
   int AdicionaLinha(std::string_view Linha, bool FechaDelimitador = true);
-  // The same; the line's storage is kept for the next CampoRegistro.
+  // The same; the line's storage is kept for the next line.
   int AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador = true);
 
   // Each field starts with the delimiter; a line is the concatenation of its
@@ -178,6 +178,7 @@ public:
   std::string Fim();
 
 private:
+  friend class TVEZuTXTClass;
   // The field's delimiter, and room after it for Bytes more; the field is
   // written there, and Avanca takes its end.
   char* Campo(size_t Bytes) {
