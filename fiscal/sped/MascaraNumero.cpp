@@ -198,7 +198,8 @@ char* TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, char*
   // The significant digits, at least as many as the decimals (zeros before).
   char Digitos[24];
   char* Inicio = Digitos + Casas;
-  char* const Fim = Magnitude == 0 ? Inicio : std::to_chars(Inicio, std::end(Digitos), Magnitude).ptr;
+  char* const Fim =
+      Magnitude == 0 ? Inicio : std::to_chars(Inicio, std::end(Digitos), Magnitude).ptr;
   for (int I = static_cast<int>(Fim - Inicio); I < Casas; ++I) *--Inicio = '0';
   const std::string_view Inteira(Inicio, static_cast<size_t>(Fim - Inicio - Casas));
   std::string_view Fracao(Fim - Casas, static_cast<size_t>(Casas));
