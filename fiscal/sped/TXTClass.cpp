@@ -328,15 +328,13 @@ void TVEZuTXTClass::GravaBuffer() {
     FArquivo.reset(std::fopen(FNomeArquivo.c_str(), "ab"));
     if (!FArquivo) FalhaArquivo("abrir", FNomeArquivo);
   }
-  const auto Entrega = [&] {
-    if (std::fwrite(FSaida.data(), 1, FSaida.size(), FArquivo.get()) != FSaida.size()) {
+  const auto Entrega = [&](std::string_view Bytes) {
+    if (std::fwrite(Bytes.data(), 1, Bytes.size(), FArquivo.get()) != Bytes.size()) {
       const int Erro = errno;
       FechaArquivo();
       FalhaArquivo("gravar", FNomeArquivo, Erro);
     }
-    FSaida.clear();
   };
-  FSaida.clear();
   const auto Continuacao = [&](size_t Pos) {
     return (static_cast<unsigned char>(FLinhas[Pos]) & 0xC0) == 0x80;
   };
@@ -344,8 +342,15 @@ void TVEZuTXTClass::GravaBuffer() {
   for (size_t Inicio = 0, Fim; Inicio < FLinhas.size(); Inicio = Fim) {
     Fim = std::min(Inicio + TamanhoBloco, FLinhas.size());
     while (Fim < FLinhas.size() && Inicio + TamanhoBloco - Fim < 3 && Continuacao(Fim)) --Fim;
-    AcrescentaWindows1252(FSaida, std::string_view(FLinhas).substr(Inicio, Fim - Inicio));
-    Entrega();
+    const std::string_view Bloco = std::string_view(FLinhas).substr(Inicio, Fim - Inicio);
+    // ASCII has the same bytes in the file's code page: written as it is.
+    if (BytesTXT::Ascii(Bloco)) {
+      Entrega(Bloco);
+      continue;
+    }
+    FSaida.clear();
+    AcrescentaWindows1252(FSaida, Bloco);
+    Entrega(FSaida);
   }
   if (std::fflush(FArquivo.get()) != 0) {
     const int Erro = errno;

@@ -120,7 +120,7 @@ private:
   std::string FLinhas;
   std::vector<size_t> FFimLinhas;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> FArquivo{nullptr, &std::fclose};
-  std::string FSaida;  // the buffer's bytes in the file's code page
+  std::string FSaida;  // a block with other than ASCII, in the file's code page
   // The masks read, each with its size and its first and last eight bytes.
   struct TMascaraLida {
     size_t Tamanho;
