@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -67,10 +68,65 @@ uint64_t Arredonda(Currency Valor, int Decimais) {
   }
 }
 
+// The pairs of digits 00 to 99.
+constexpr auto Pares = [] {
+  std::array<char, 200> T{};
+  for (int I = 0; I < 100; ++I) {
+    T[2 * I] = static_cast<char>('0' + I / 10);
+    T[2 * I + 1] = static_cast<char>('0' + I % 10);
+  }
+  return T;
+}();
+
+// The last Quantidade digits of N, written two at a time so that they end at Fim.
+template <class TInteiro>
+[[gnu::always_inline]] inline void EscreveDigitos(char* Fim, TInteiro N, int Quantidade) {
+  for (; Quantidade >= 2; Quantidade -= 2, N /= 100) {
+    Fim -= 2;
+    std::memcpy(Fim, &Pares[2 * (N % 100)], 2);
+  }
+  if (Quantidade > 0) *--Fim = static_cast<char>('0' + N % 10);
+}
+
+// The same, in 32 bits when N fits, as most amounts do.
+[[gnu::always_inline]] inline void EscreveDigitos(char* Fim, uint64_t N, int Quantidade) {
+  if (N <= UINT32_MAX)
+    EscreveDigitos<uint32_t>(Fim, static_cast<uint32_t>(N), Quantidade);
+  else
+    EscreveDigitos<uint64_t>(Fim, N, Quantidade);
+}
+
+constexpr uint64_t Potencia10(int N) { return N <= 0 ? 1 : 10 * Potencia10(N - 1); }
+
+// The digits of N, above 0.
+[[gnu::always_inline]] inline int QuantosDigitos(uint64_t N) {
+  static constexpr auto Potencias = [] {
+    std::array<uint64_t, 20> P{};
+    for (size_t I = 0; I < P.size(); ++I) P[I] = Potencia10(static_cast<int>(I));
+    return P;
+  }();
+  // log10(2) is about 1233 / 4096: the count, or one less.
+  const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
+  return Menos + (N >= Potencias[static_cast<size_t>(Menos)]);
+}
+
 }  // namespace
 
 TMascaraNumero::TMascaraNumero(std::string_view Mascara) : FTexto(Mascara) {
-  for (std::string_view Secao : Secoes(FTexto)) FSecoes.push_back(Analisa(Secao));
+  for (std::string_view Secao : Secoes(FTexto)) {
+    FSecoes.push_back(Analisa(Secao));
+    FLargura = std::max(FLargura, Largura(FSecoes.back()));
+  }
+  FEscreve = &EscreveSecoes;
+  if (FSecoes.size() == 1 && FSecoes[0].Simples) switch (FSecoes[0].Casas) {
+      case 0: FEscreve = &EscreveUnica<0>; break;
+      case 1: FEscreve = &EscreveUnica<1>; break;
+      case 2: FEscreve = &EscreveUnica<2>; break;
+      case 3: FEscreve = &EscreveUnica<3>; break;
+      default: FEscreve = &EscreveUnica<4>; break;
+    }
+  FZero.resize(FLargura);
+  FZero.resize(static_cast<size_t>(FEscreve(*this, Currency(), FZero.data()) - FZero.data()));
 }
 
 TMascaraNumero::TSecao TMascaraNumero::Analisa(std::string_view Secao) {
@@ -109,6 +165,8 @@ TMascaraNumero::TSecao TMascaraNumero::Analisa(std::string_view Secao) {
     }
   });
   S.MinInteiros = PrimeiroZero < 0 ? 0 : Inteiros - PrimeiroZero;
+  S.Casas = std::min(S.MaxDecimais, 4);
+  S.ZerosFinais = std::max(S.MinDecimais - S.Casas, 0);
   // At most one piece of each kind, in this order.
   static constexpr TPeca::TTipo Ordem[] = {TPeca::Inteira, TPeca::Virgula, TPeca::Fracao};
   S.Simples = !S.Milhar && !S.Pecas.empty() && S.Pecas.size() <= 3 && S.MinInteiros <= 20 &&
@@ -118,21 +176,34 @@ TMascaraNumero::TSecao TMascaraNumero::Analisa(std::string_view Secao) {
   return S;
 }
 
+// A sign, the integer digits with their separators, the comma, the decimals
+// and the literals.
+size_t TMascaraNumero::Largura(const TSecao& S) {
+  const size_t Inteiros = static_cast<size_t>(std::max(S.MinInteiros, 20));
+  return S.Pecas.size() + 3 + Inteiros + Inteiros / 3 + static_cast<size_t>(S.MaxDecimais);
+}
+
 // The integer digits go where the first integer placeholder stands, the
 // decimals where the first decimal placeholder stands; literals stay put.
-void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::string& Destino) {
-  if (S.Simples) return EscreveSimples(S, Valor, Sinal, Destino);
-  // An amount has 4 decimals: further ones are zeros.
-  const int Casas = std::min(S.MaxDecimais, 4);
+char* TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, char* P) {
+  if (S.Simples) switch (S.Casas) {
+      case 0: return EscreveSimples<0>(S, Valor, Sinal, P);
+      case 1: return EscreveSimples<1>(S, Valor, Sinal, P);
+      case 2: return EscreveSimples<2>(S, Valor, Sinal, P);
+      case 3: return EscreveSimples<3>(S, Valor, Sinal, P);
+      default: return EscreveSimples<4>(S, Valor, Sinal, P);
+    }
+  const int Casas = S.Casas;
   const uint64_t Magnitude = Arredonda(Valor, Casas);
   // The significant digits, at least as many as the decimals (zeros before).
   char Digitos[24];
   char* Inicio = Digitos + Casas;
-  char* const Fim = Magnitude == 0 ? Inicio : std::to_chars(Inicio, std::end(Digitos), Magnitude).ptr;
+  char* const Fim =
+      Magnitude == 0 ? Inicio : std::to_chars(Inicio, std::end(Digitos), Magnitude).ptr;
   for (int I = static_cast<int>(Fim - Inicio); I < Casas; ++I) *--Inicio = '0';
   const std::string_view Inteira(Inicio, static_cast<size_t>(Fim - Inicio - Casas));
   std::string_view Fracao(Fim - Casas, static_cast<size_t>(Casas));
-  const size_t ZerosFinais = static_cast<size_t>(std::max(S.MinDecimais - Casas, 0));
+  const size_t ZerosFinais = static_cast<size_t>(S.ZerosFinais);
   while (ZerosFinais == 0 && Fracao.size() > static_cast<size_t>(S.MinDecimais) &&
          Fracao.back() == '0')
     Fracao.remove_suffix(1);
@@ -140,17 +211,7 @@ void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::s
   const size_t Zeros = Inteira.size() < static_cast<size_t>(S.MinInteiros)
                            ? S.MinInteiros - Inteira.size()
                            : 0;
-  // The section's text is put together here and appended at once.
   const size_t Total = Zeros + Inteira.size();
-  const size_t Limite = S.Pecas.size() + 2 + Total + Total / 3 + Fracao.size() + ZerosFinais;
-  char Local[128];
-  std::string Grande;
-  char* Saida = Local;
-  if (Limite > sizeof Local) {
-    Grande.resize(Limite);
-    Saida = Grande.data();
-  }
-  char* P = Saida;
   for (const TPeca& Peca : S.Pecas) {
     switch (Peca.Tipo) {
       case TPeca::Literal: *P++ = Peca.Caractere; break;
@@ -177,84 +238,85 @@ void TMascaraNumero::Escreve(const TSecao& S, Currency Valor, bool Sinal, std::s
       }
     }
   }
-  Destino.append(Saida, static_cast<size_t>(P - Saida));
+  return P;
 }
 
-// What Escreve writes for such a section, put together from the end.
-void TMascaraNumero::EscreveSimples(const TSecao& S, Currency Valor, bool Sinal,
-                                    std::string& Destino) {
-  const int Casas = std::min(S.MaxDecimais, 4);
-  const uint64_t Magnitude = Arredonda(Valor, Casas);
-  uint64_t Inteira = Magnitude, Fracao = 0;
-  // Constant divisors, made multiplications by the compiler.
-  const auto Separa = [&]<uint64_t Divisor>() {
-    Inteira = Magnitude / Divisor;
-    Fracao = Magnitude % Divisor;
-  };
-  switch (Casas) {
-    case 1: Separa.operator()<10>(); break;
-    case 2: Separa.operator()<100>(); break;
-    case 3: Separa.operator()<1000>(); break;
-    case 4: Separa.operator()<10000>(); break;
-    default: break;
-  }
-  const int ZerosFinais = std::max(S.MinDecimais - Casas, 0);
+// What Escreve writes for such a section, from the left: the digits are
+// counted first. Casas is the section's.
+template <int Casas>
+[[gnu::always_inline]] inline char* TMascaraNumero::EscreveSimples(const TSecao& S, Currency Valor,
+                                                                   bool Sinal, char* P) {
+  const int64_t Unidades = Valor.Unidades();
+  const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
+                                         : static_cast<uint64_t>(Unidades);
+  // Rounded half away from zero to Casas decimals, then split; constant
+  // divisors, made multiplications by the compiler.
+  constexpr uint64_t Unidade = Potencia10(4 - Casas), Divisor = Potencia10(Casas);
+  const uint64_t Magnitude = (Absoluto + Unidade / 2) / Unidade;
+  const uint64_t Inteira = Magnitude / Divisor;
+  uint32_t Fracao = static_cast<uint32_t>(Magnitude % Divisor);
   int Decimais = Casas;
-  if (ZerosFinais == 0)
+  if (S.ZerosFinais == 0)
     for (; Decimais > S.MinDecimais && Fracao % 10 == 0; --Decimais) Fracao /= 10;
-  // A sign, 20 digits, the comma, 4 decimals and 24 zeros; the zeros laid
-  // down at once, a fixed width.
-  char Texto[64];
-  char* const Fim = std::end(Texto);
-  std::memset(Fim - 24, '0', 24);
-  char* P = Fim - ZerosFinais;
-  // Digits two at a time from a table of the pairs 00 to 99.
-  static constexpr auto Pares = [] {
-    std::array<char, 200> T{};
-    for (int I = 0; I < 100; ++I) {
-      T[2 * I] = static_cast<char>('0' + I / 10);
-      T[2 * I + 1] = static_cast<char>('0' + I % 10);
-    }
-    return T;
-  }();
-  const auto Par = [&P](uint64_t N) {
-    P -= 2;
-    std::memcpy(P, &Pares[2 * N], 2);
-  };
-  int Restantes = Decimais;
-  for (; Restantes >= 2; Restantes -= 2, Fracao /= 100) Par(Fracao % 100);
-  if (Restantes > 0) *--P = static_cast<char>('0' + Fracao % 10);
-  if (Decimais + ZerosFinais > 0) *--P = ',';
-  char* const FimInteira = P;
-  for (; Inteira >= 100; Inteira /= 100) Par(Inteira % 100);
-  if (Inteira >= 10)
-    Par(Inteira);
-  else if (Inteira > 0)
-    *--P = static_cast<char>('0' + Inteira);
-  for (int Digitos = static_cast<int>(FimInteira - P); Digitos < S.MinInteiros; ++Digitos)
-    *--P = '0';
-  if (Sinal && Magnitude != 0) *--P = '-';
-  Destino.append(P, static_cast<size_t>(Fim - P));
+  if (Sinal && Magnitude != 0) *P++ = '-';
+  if (Inteira < 10000 && S.MinInteiros <= 1) {
+    // Most amounts: up to four integer digits, with no zeros before them.
+    const uint32_t Numero = static_cast<uint32_t>(Inteira);
+    const auto Par = [&P](uint32_t N) {
+      std::memcpy(P, &Pares[2 * N], 2);
+      P += 2;
+    };
+    const uint32_t Alto = Numero / 100;
+    if (Alto >= 10)
+      Par(Alto);
+    else if (Alto > 0)
+      *P++ = static_cast<char>('0' + Alto);
+    if (Alto > 0)
+      Par(Numero % 100);
+    else if (Numero >= 10)
+      Par(Numero);
+    else if (Numero > 0 || S.MinInteiros == 1)
+      *P++ = static_cast<char>('0' + Numero);
+  } else {
+    const int Digitos = Inteira == 0 ? 0 : QuantosDigitos(Inteira);
+    for (int I = Digitos; I < S.MinInteiros; ++I) *P++ = '0';
+    P += Digitos;
+    EscreveDigitos(P, Inteira, Digitos);
+  }
+  if (Decimais + S.ZerosFinais > 0) {
+    *P++ = ',';
+    P += Decimais;
+    // All the decimals, as most masks write: a count the compiler knows.
+    if (Decimais == Casas)
+      EscreveDigitos<uint32_t>(P, Fracao, Casas);
+    else
+      EscreveDigitos<uint32_t>(P, Fracao, Decimais);
+    for (int I = 0; I < S.ZerosFinais; ++I) *P++ = '0';
+  }
+  return P;
 }
 
-void TMascaraNumero::Formata(Currency Valor, std::string& Destino) const {
+template <int Casas>
+char* TMascaraNumero::EscreveUnica(const TMascaraNumero& M, Currency Valor, char* Destino) {
+  return EscreveSimples<Casas>(M.FSecoes[0], Valor, Valor < Currency(), Destino);
+}
+
+char* TMascaraNumero::EscreveSecoes(const TMascaraNumero& M, Currency Valor, char* Destino) {
   const bool Negativo = Valor < Currency();
-  // One plain section, as most masks are.
-  if (FSecoes.size() == 1 && FSecoes[0].Simples)
-    return EscreveSimples(FSecoes[0], Valor, Negativo, Destino);
-  const TSecao* Secao = &FSecoes[0];
+  const TSecao* Secao = &M.FSecoes[0];
   bool Sinal = Negativo;
-  if (Negativo && FSecoes.size() > 1 && !FSecoes[1].Vazia) {
-    Secao = &FSecoes[1];
+  if (Negativo && M.FSecoes.size() > 1 && !M.FSecoes[1].Vazia) {
+    Secao = &M.FSecoes[1];
     Sinal = false;
   }
-  if (FSecoes.size() > 2 && !FSecoes[2].Vazia && Arredonda(Valor, std::min(Secao->MaxDecimais, 4)) == 0)
-    return Escreve(FSecoes[2], Currency(), false, Destino);
-  Escreve(*Secao, Valor, Sinal, Destino);
+  if (M.FSecoes.size() > 2 && !M.FSecoes[2].Vazia && Arredonda(Valor, Secao->Casas) == 0)
+    return Escreve(M.FSecoes[2], Currency(), false, Destino);
+  return Escreve(*Secao, Valor, Sinal, Destino);
 }
 
 std::string FormataMascara(Currency Valor, std::string_view Mascara) {
-  std::string Texto;
-  TMascaraNumero(Mascara).Formata(Valor, Texto);
+  const TMascaraNumero M(Mascara);
+  std::string Texto(M.Largura(), '\0');
+  Texto.resize(static_cast<size_t>(M.Escreve(Valor, Texto.data()) - Texto.data()));
   return Texto;
 }

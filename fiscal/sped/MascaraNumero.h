@@ -4,10 +4,12 @@
 // thousands grouping, ";" sections for positive, negative and zero values,
 // text in quotes copied. The file's separators are "," for decimals and "."
 // for thousands, whatever the locale.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fiscal/sped/Bytes.h"
 #include "platform/base/Currency.h"
 
 // A mask read once, for any number of values.
@@ -15,8 +17,15 @@ class TMascaraNumero {
 public:
   explicit TMascaraNumero(std::string_view Mascara);
   const std::string& Texto() const { return FTexto; }
-  // Rounds half away from zero at the mask's decimals; appends to Destino.
-  void Formata(Currency Valor, std::string& Destino) const;
+  // The most bytes Escreve writes for a value.
+  size_t Largura() const { return FLargura; }
+  // Rounds half away from zero at the mask's decimals; writes at Destino,
+  // which has room for Largura bytes, and gives the end of what is written.
+  char* Escreve(Currency Valor, char* Destino) const {
+    // Zero, the most frequent amount, is written once with the mask.
+    if (Valor == Currency()) return BytesTXT::Copia(Destino, FZero);
+    return FEscreve(*this, Valor, Destino);
+  }
 
 private:
   // What a section writes, in order: its literals and, where the first
@@ -29,6 +38,8 @@ private:
     int MinInteiros = 0;
     int MinDecimais = 0;
     int MaxDecimais = 0;
+    int Casas = 0;        // decimals of the amount written: four at most
+    int ZerosFinais = 0;  // the decimals past those, always zeros
     bool Milhar = false;
     bool Vazia = true;
     // Only the integer digits, then the comma and the decimals: written
@@ -37,11 +48,21 @@ private:
     std::vector<TPeca> Pecas;
   };
   static TSecao Analisa(std::string_view Secao);
-  static void Escreve(const TSecao& S, Currency Valor, bool Sinal, std::string& Destino);
-  static void EscreveSimples(const TSecao& S, Currency Valor, bool Sinal, std::string& Destino);
+  static size_t Largura(const TSecao& S);
+  static char* Escreve(const TSecao& S, Currency Valor, bool Sinal, char* Destino);
+  template <int Casas>
+  static char* EscreveSimples(const TSecao& S, Currency Valor, bool Sinal, char* Destino);
+  // The writers of a whole mask: the section of the value's sign or of zero,
+  // or the one plain section of most masks, of a known number of decimals.
+  static char* EscreveSecoes(const TMascaraNumero& M, Currency Valor, char* Destino);
+  template <int Casas>
+  static char* EscreveUnica(const TMascaraNumero& M, Currency Valor, char* Destino);
 
   std::string FTexto;
   std::vector<TSecao> FSecoes;
+  size_t FLargura = 0;
+  char* (*FEscreve)(const TMascaraNumero&, Currency, char*) = nullptr;
+  std::string FZero;  // what zero writes
 };
 
 std::string FormataMascara(Currency Valor, std::string_view Mascara);

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <system_error>
 
-#include "fiscal/sped/MascaraNumero.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
@@ -18,6 +17,9 @@ double ValorNumerico(const TNumeroOpcional& Valor) {
   if (const double* Numero = std::get_if<double>(&Valor)) return *Numero;
   throw EVEZuTXTClassErro("Parâmetro \"Value\" não possui um valor numérico.");
 }
+
+using BytesTXT::Aparado;
+using BytesTXT::Copia;
 
 namespace {
 
@@ -58,35 +60,12 @@ std::string_view DecimaisImplicitos(Currency Valor, int Decimais, char (&Texto)[
                           "Não foi possível " + Acao + " o arquivo \"" + NomeArquivo + "\"");
 }
 
-// As Utf8::Apara, without a copy.
-std::string_view Aparado(std::string_view Texto) {
-  const auto Branco = [](char C) { return static_cast<unsigned char>(C) <= ' '; };
-  while (!Texto.empty() && Branco(Texto.front())) Texto.remove_prefix(1);
-  while (!Texto.empty() && Branco(Texto.back())) Texto.remove_suffix(1);
-  return Texto;
-}
-
-// The Tamanho bytes at A and at B are the same. Up to 16 bytes, as masks are,
-// the first and the last eight (or four) of each are compared, overlapping.
-bool MesmosBytes(const char* A, const char* B, size_t Tamanho) {
-  const auto Le8 = [](const char* P) {
-    uint64_t V;
-    std::memcpy(&V, P, 8);
-    return V;
-  };
-  const auto Le4 = [](const char* P) {
-    uint32_t V;
-    std::memcpy(&V, P, 4);
-    return V;
-  };
-  if (Tamanho > 16) return std::memcmp(A, B, Tamanho) == 0;
-  if (Tamanho >= 8)
-    return ((Le8(A) ^ Le8(B)) | (Le8(A + Tamanho - 8) ^ Le8(B + Tamanho - 8))) == 0;
-  if (Tamanho >= 4)
-    return ((Le4(A) ^ Le4(B)) | (Le4(A + Tamanho - 4) ^ Le4(B + Tamanho - 4))) == 0;
-  for (size_t I = 0; I < Tamanho; ++I)
-    if (A[I] != B[I]) return false;
-  return true;
+// A field written into a line of its own.
+template <class F>
+std::string CampoSo(const TVEZuTXTClass& Escritor, F Escreve) {
+  TLinhaTXT Linha(Escritor, std::string());
+  Escreve(Linha);
+  return Linha.Fim();
 }
 
 // Bytes gathered before they are handed to the file.
@@ -102,16 +81,17 @@ void TVEZuTXTClass::AtribuiNomeArquivo(const std::string& Valor) {
   FNomeArquivo = Valor;
 }
 
-const TMascaraNumero& TVEZuTXTClass::MascaraLida(std::string_view Texto) const {
-  // Masks are a few bytes: compared in place, the sizes first.
-  const auto Igual = [Texto](const TMascaraNumero* M) {
-    const std::string& T = M->Texto();
-    return T.size() == Texto.size() && MesmosBytes(T.data(), Texto.data(), T.size());
-  };
-  if (FUltimaMascara && Igual(FUltimaMascara)) return *FUltimaMascara;
-  for (const auto& M : FMascaras)
-    if (Igual(M.get())) return *(FUltimaMascara = M.get());
-  return *(FUltimaMascara = FMascaras.emplace_back(std::make_unique<TMascaraNumero>(Texto)).get());
+const TMascaraNumero& TVEZuTXTClass::ProcuraMascara(std::string_view Texto, uint64_t Inicio,
+                                                    uint64_t Fim) const {
+  for (const TMascaraLida& M : FMascaras)
+    if (M.Tamanho == Texto.size() && M.Inicio == Inicio && M.Fim == Fim &&
+        (Texto.size() <= 16 || M.Mascara->Texto() == Texto)) {
+      FUltimaMascara = &M;
+      return *M.Mascara;
+    }
+  FUltimaMascara = &FMascaras.emplace_back(
+      TMascaraLida{Texto.size(), Inicio, Fim, std::make_unique<TMascaraNumero>(Texto)});
+  return *FUltimaMascara->Mascara;
 }
 
 std::vector<std::string> TVEZuTXTClass::Linhas() const {
@@ -148,182 +128,178 @@ int TVEZuTXTClass::AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador
   return Indice;
 }
 
-// Room for the fields of a long line, so that it grows without reallocating.
 std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
-  std::string Campo = std::move(FReservaLinha);
-  Campo.clear();
-  Campo.reserve(256);
-  AcrescentaRegistro(Campo, Registro);
-  return Campo;
+  return Linha(Registro).Fim();
 }
 
 TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
-  return TLinhaTXT(*this, CampoRegistro(Registro));
+  std::string Texto = std::move(FReservaLinha);
+  Texto.clear();
+  TLinhaTXT L(*this, std::move(Texto));
+  L.Avanca(Copia(L.Campo(Registro.size()), Registro));
+  return L;
 }
 
 std::string TVEZuTXTClass::CampoTexto(std::string_view Valor, int Tamanho, char Preenche,
                                       bool Nulo) const {
-  std::string Campo;
-  AcrescentaTexto(Campo, Valor, Tamanho, Preenche, Nulo);
-  return Campo;
+  return CampoSo(*this, [&](TLinhaTXT& L) { L.Texto(Valor, Tamanho, Preenche, Nulo); });
 }
 
 std::string TVEZuTXTClass::CampoInteiro(int64_t Valor, int Tamanho, bool Nulo,
                                         char Preenche) const {
-  std::string Campo;
-  AcrescentaInteiro(Campo, Valor, Tamanho, Nulo, Preenche);
-  return Campo;
+  return CampoSo(*this, [&](TLinhaTXT& L) { L.Inteiro(Valor, Tamanho, Nulo, Preenche); });
 }
 
 std::string TVEZuTXTClass::CampoData(TDateTime Valor, std::string_view Mascara, bool Nulo) const {
-  std::string Campo;
-  AcrescentaData(Campo, Valor, Mascara, Nulo);
-  return Campo;
+  return CampoSo(*this, [&](TLinhaTXT& L) { L.Data(Valor, Mascara, Nulo); });
 }
 
 std::string TVEZuTXTClass::CampoValor(Currency Valor, int Tamanho, int Decimais, bool Nulo,
                                       char Preenche, std::string_view Mascara) const {
-  std::string Campo;
-  AcrescentaValor(Campo, Valor, Tamanho, Decimais, Nulo, Preenche, Mascara);
-  return Campo;
+  return CampoSo(*this, [&](TLinhaTXT& L) {
+    L.Valor(Valor, Tamanho, Decimais, Nulo, Preenche, Mascara);
+  });
 }
 
-void TVEZuTXTClass::AcrescentaRegistro(std::string& Linha, std::string_view Registro) const {
-  AcrescentaDelimitador(Linha);
-  Linha += Registro;
+std::string TVEZuTXTClass::CampoDecimal(double Valor, int Decimais, bool Nulo) const {
+  return CampoSo(*this, [&](TLinhaTXT& L) { L.Decimal(Valor, Decimais, Nulo); });
 }
 
-void TVEZuTXTClass::AcrescentaTexto(std::string& Linha, std::string_view Valor, int Tamanho,
-                                    char Preenche, bool Nulo) const {
-  AcrescentaDelimitador(Linha);
-  if (Nulo && Valor.empty()) return;
-  // Most fields: a text with no width, on a writer that leaves it as it is.
-  if (Tamanho <= 0 && !ReplaceDelimitador) {
-    Linha += TrimString ? Aparado(Valor) : Valor;
-    return;
+std::string TVEZuTXTClass::CampoDecimalOpcional(const TNumeroOpcional& Valor, int Decimais) const {
+  return CampoSo(*this, [&](TLinhaTXT& L) { L.DecimalOpcional(Valor, Decimais); });
+}
+
+std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int Tamanho,
+                                              std::string_view Mascara, char Preenche,
+                                              int Decimais) const {
+  return CampoSo(*this, [&](TLinhaTXT& L) {
+    L.ValorOpcional(Valor, Tamanho, Mascara, Preenche, Decimais);
+  });
+}
+
+TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto)
+    : FEscritor(Escritor),
+      FMascaraPadrao(Escritor.MascaraDe(Escritor.CurMascara)),
+      FTexto(std::move(Texto)),
+      FTamanho(FTexto.size()) {}
+
+// Room for the fields of a long line at first, so that it seldom grows.
+void TLinhaTXT::Amplia(size_t Bytes) {
+  FTexto.resize(std::max({FTexto.capacity(), FTexto.size() * 2, FTamanho + Bytes + 64,
+                          size_t{256}}));
+}
+
+std::string TLinhaTXT::Fim() {
+  FTexto.resize(FTamanho);
+  return std::move(FTexto);
+}
+
+TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Preenche,
+                                    bool Nulo) {
+  if (Nulo && Valor.empty()) {
+    Avanca(Campo(0));
+    return *this;
   }
+  const std::string& Delimitador = FEscritor.Delimitador;
   std::string SemDelimitador;
-  if (ReplaceDelimitador && !Delimitador.empty() && Valor.find(Delimitador) != Valor.npos) {
+  if (FEscritor.ReplaceDelimitador && !Delimitador.empty() &&
+      Valor.find(Delimitador) != Valor.npos) {
     SemDelimitador = Valor;
     for (size_t P = SemDelimitador.find(Delimitador); P != std::string::npos;
          P = SemDelimitador.find(Delimitador, P))
       SemDelimitador.erase(P, Delimitador.size());
     Valor = SemDelimitador;
   }
-  if (TrimString) Valor = Aparado(Valor);
+  if (FEscritor.TrimString) Valor = Aparado(Valor);
   if (Tamanho <= 0) {
-    Linha += Valor;
-    return;
+    Avanca(Copia(Campo(Valor.size()), Valor));
+    return *this;
   }
-  const size_t Caracteres = Utf8::Tamanho(Valor);
   const size_t Largura = static_cast<size_t>(Tamanho);
+  // Codes, as most texts of a width are, have a byte per character.
+  const bool Ascii = BytesTXT::Ascii(Valor);
+  const size_t Caracteres = Ascii ? Valor.size() : Utf8::Tamanho(Valor);
   if (Caracteres > Largura) {
-    Linha += Utf8::Copia(Valor, 0, Largura);
-    return;
+    const std::string Inicio = Ascii ? std::string(Valor.substr(0, Largura))
+                                     : Utf8::Copia(Valor, 0, Largura);
+    Avanca(Copia(Campo(Inicio.size()), Inicio));
+    return *this;
   }
-  Linha.append(Largura - Caracteres, Preenche);
-  Linha += Valor;
+  const size_t Enchimento = Largura - Caracteres;
+  char* P = Campo(Enchimento + Valor.size());
+  if (Enchimento > 0) std::memset(P, Preenche, Enchimento);
+  Avanca(Copia(P + Enchimento, Valor));
+  return *this;
 }
 
-void TVEZuTXTClass::AcrescentaInteiro(std::string& Linha, int64_t Valor, int Tamanho, bool Nulo,
-                                      char Preenche) const {
+TLinhaTXT& TLinhaTXT::Inteiro(int64_t Valor, int Tamanho, bool Nulo, char Preenche) {
   if (Nulo && Valor == 0) {
-    AcrescentaDelimitador(Linha);
-    return;
+    Avanca(Campo(0));
+    return *this;
   }
-  char Texto[24];
-  const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, Valor).ptr;
-  AcrescentaTexto(Linha, std::string_view(Texto, static_cast<size_t>(Fim - Texto)), Tamanho,
-                  Preenche);
+  char Digitos[24];
+  const auto Fim = std::to_chars(Digitos, Digitos + sizeof Digitos, Valor).ptr;
+  return Texto(std::string_view(Digitos, static_cast<size_t>(Fim - Digitos)), Tamanho, Preenche);
 }
 
-void TVEZuTXTClass::AcrescentaData(std::string& Linha, TDateTime Valor, std::string_view Mascara,
-                                   bool Nulo) const {
-  AcrescentaDelimitador(Linha);
-  if (Nulo && Valor == 0) return;
+TLinhaTXT& TLinhaTXT::Data(TDateTime Valor, std::string_view Mascara, bool Nulo) {
+  if (Nulo && Valor == 0) {
+    Avanca(Campo(0));
+    return *this;
+  }
   if (Mascara != "ddmmyyyy") {
-    Linha += FormatDateTime(Mascara, Valor);
-    return;
+    const std::string Data = FormatDateTime(Mascara, Valor);
+    Avanca(Copia(Campo(Data.size()), Data));
+    return *this;
   }
   const TDataDecomposta D = DecodeDate(Valor);
-  char Texto[8];
-  const auto Digitos = [&](char* Destino, int Numero, int Quantidade) {
-    for (int I = Quantidade - 1; I >= 0; --I, Numero /= 10) Destino[I] = static_cast<char>('0' + Numero % 10);
+  char* const P = Campo(8);
+  const auto Digitos = [](char* Destino, int Numero, int Quantidade) {
+    for (int I = Quantidade - 1; I >= 0; --I, Numero /= 10)
+      Destino[I] = static_cast<char>('0' + Numero % 10);
   };
-  Digitos(Texto, D.Dia, 2);
-  Digitos(Texto + 2, D.Mes, 2);
-  Digitos(Texto + 4, D.Ano, 4);
-  Linha.append(Texto, sizeof Texto);
+  Digitos(P, D.Dia, 2);
+  Digitos(P + 2, D.Mes, 2);
+  Digitos(P + 4, D.Ano, 4);
+  Avanca(P + 8);
+  return *this;
 }
 
-void TVEZuTXTClass::AcrescentaValor(std::string& Linha, Currency Valor, int Tamanho, int Decimais,
-                                    bool Nulo, char Preenche, std::string_view Mascara) const {
-  const std::string_view Formato = Mascara.empty() ? std::string_view(CurMascara) : Mascara;
-  if (Nulo && Valor == Currency()) {
-    AcrescentaDelimitador(Linha);
-    return;
+TLinhaTXT& TLinhaTXT::ValorSemMascara(Currency Valor, int Tamanho, int Decimais, bool Nulo,
+                                      char Preenche) {
+  char Espaco[64];
+  const std::string_view Digitos = DecimaisImplicitos(Valor, Decimais, Espaco);
+  if (Nulo) return Inteiro(LeInteiro64(Digitos), Tamanho, true, Preenche);
+  return Texto(Digitos, Tamanho, Preenche);
+}
+
+TLinhaTXT& TLinhaTXT::Decimal(double Valor, int Decimais, bool Nulo) {
+  if (Nulo && Valor == 0) {
+    Avanca(Campo(0));
+    return *this;
   }
-  if (!Formato.empty() && Formato != "#") {
-    AcrescentaDelimitador(Linha);
-    MascaraLida(Formato).Formata(Valor, Linha);
-    return;
-  }
-  char Texto[64];
-  const std::string_view Digitos = DecimaisImplicitos(Valor, Decimais, Texto);
-  if (Nulo) {
-    AcrescentaInteiro(Linha, LeInteiro64(Digitos), Tamanho, true, Preenche);
-    return;
-  }
-  AcrescentaTexto(Linha, Digitos, Tamanho, Preenche);
+  std::string Numero = TextoDecimal(Valor, Decimais < 1 ? 0 : Decimais);
+  if (const size_t Ponto = Numero.find('.'); Ponto != std::string::npos) Numero[Ponto] = ',';
+  Avanca(Copia(Campo(Numero.size()), Numero));
+  return *this;
 }
 
-std::string TVEZuTXTClass::CampoDecimal(double Valor, int Decimais, bool Nulo) const {
-  std::string Campo;
-  AcrescentaDecimal(Campo, Valor, Decimais, Nulo);
-  return Campo;
-}
-
-std::string TVEZuTXTClass::CampoDecimalOpcional(const TNumeroOpcional& Valor, int Decimais) const {
-  std::string Campo;
-  AcrescentaDecimalOpcional(Campo, Valor, Decimais);
-  return Campo;
-}
-
-std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int Tamanho,
-                                              std::string_view Mascara, char Preenche,
-                                              int Decimais) const {
-  std::string Campo;
-  AcrescentaValorOpcional(Campo, Valor, Tamanho, Mascara, Preenche, Decimais);
-  return Campo;
-}
-
-void TVEZuTXTClass::AcrescentaDecimal(std::string& Linha, double Valor, int Decimais,
-                                      bool Nulo) const {
-  AcrescentaDelimitador(Linha);
-  if (Nulo && Valor == 0) return;
-  const size_t Inicio = Linha.size();
-  Linha += TextoDecimal(Valor, Decimais < 1 ? 0 : Decimais);
-  if (const size_t Ponto = Linha.find('.', Inicio); Ponto != std::string::npos) Linha[Ponto] = ',';
-}
-
-void TVEZuTXTClass::AcrescentaDecimalOpcional(std::string& Linha, const TNumeroOpcional& Valor,
-                                              int Decimais) const {
+TLinhaTXT& TLinhaTXT::DecimalOpcional(const TNumeroOpcional& Valor, int Decimais) {
   if (std::holds_alternative<std::monostate>(Valor)) {
-    AcrescentaDelimitador(Linha);
-    return;
+    Avanca(Campo(0));
+    return *this;
   }
-  AcrescentaDecimal(Linha, ValorNumerico(Valor), Decimais);
+  return Decimal(ValorNumerico(Valor), Decimais);
 }
 
-void TVEZuTXTClass::AcrescentaValorOpcional(std::string& Linha, const TNumeroOpcional& Valor,
-                                            int Tamanho, std::string_view Mascara, char Preenche,
-                                            int Decimais) const {
+TLinhaTXT& TLinhaTXT::ValorOpcional(const TNumeroOpcional& Valor, int Tamanho,
+                                    std::string_view Mascara, char Preenche, int Decimais) {
   if (std::holds_alternative<std::monostate>(Valor)) {
-    AcrescentaDelimitador(Linha);
-    return;
+    Avanca(Campo(0));
+    return *this;
   }
-  AcrescentaValor(Linha, Currency::DeReal(ValorNumerico(Valor)), Tamanho, Decimais, false, Preenche,
-                  Mascara);
+  return this->Valor(Currency::DeReal(ValorNumerico(Valor)), Tamanho, Decimais, false, Preenche,
+                     Mascara);
 }
 
 void TVEZuTXTClass::Confere(bool Condicao, const std::string& Mensagem) const {
@@ -352,15 +328,13 @@ void TVEZuTXTClass::GravaBuffer() {
     FArquivo.reset(std::fopen(FNomeArquivo.c_str(), "ab"));
     if (!FArquivo) FalhaArquivo("abrir", FNomeArquivo);
   }
-  const auto Entrega = [&] {
-    if (std::fwrite(FSaida.data(), 1, FSaida.size(), FArquivo.get()) != FSaida.size()) {
+  const auto Entrega = [&](std::string_view Bytes) {
+    if (std::fwrite(Bytes.data(), 1, Bytes.size(), FArquivo.get()) != Bytes.size()) {
       const int Erro = errno;
       FechaArquivo();
       FalhaArquivo("gravar", FNomeArquivo, Erro);
     }
-    FSaida.clear();
   };
-  FSaida.clear();
   const auto Continuacao = [&](size_t Pos) {
     return (static_cast<unsigned char>(FLinhas[Pos]) & 0xC0) == 0x80;
   };
@@ -368,8 +342,15 @@ void TVEZuTXTClass::GravaBuffer() {
   for (size_t Inicio = 0, Fim; Inicio < FLinhas.size(); Inicio = Fim) {
     Fim = std::min(Inicio + TamanhoBloco, FLinhas.size());
     while (Fim < FLinhas.size() && Inicio + TamanhoBloco - Fim < 3 && Continuacao(Fim)) --Fim;
-    AcrescentaWindows1252(FSaida, std::string_view(FLinhas).substr(Inicio, Fim - Inicio));
-    Entrega();
+    const std::string_view Bloco = std::string_view(FLinhas).substr(Inicio, Fim - Inicio);
+    // ASCII has the same bytes in the file's code page: written as it is.
+    if (BytesTXT::Ascii(Bloco)) {
+      Entrega(Bloco);
+      continue;
+    }
+    FSaida.clear();
+    AcrescentaWindows1252(FSaida, Bloco);
+    Entrega(FSaida);
   }
   if (std::fflush(FArquivo.get()) != 0) {
     const int Erro = errno;

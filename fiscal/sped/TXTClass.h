@@ -11,11 +11,12 @@
 #include <variant>
 #include <vector>
 
+#include "fiscal/sped/Bytes.h"
+#include "fiscal/sped/MascaraNumero.h"
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
 
-class TMascaraNumero;
 class TLinhaTXT;
 
 struct EVEZuTXTClassErro : EVEZuException {
@@ -56,7 +57,7 @@ public:
 
   // The line's index in the buffer, or -1 when it is empty and not added.
   int AdicionaLinha(std::string_view Linha, bool FechaDelimitador = true);
-  // The same; the line's storage is kept for the next CampoRegistro.
+  // The same; the line's storage is kept for the next line.
   int AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador = true);
 
   // Each field starts with the delimiter; a line is the concatenation of its
@@ -79,23 +80,6 @@ public:
   // A register line built field by field, starting with the register code.
   TLinhaTXT Linha(std::string_view Registro) const;
 
-  // The same fields appended to a line being built.
-  void AcrescentaRegistro(std::string& Linha, std::string_view Registro) const;
-  void AcrescentaTexto(std::string& Linha, std::string_view Valor, int Tamanho = 0,
-                       char Preenche = '0', bool Nulo = false) const;
-  void AcrescentaInteiro(std::string& Linha, int64_t Valor, int Tamanho = 0, bool Nulo = false,
-                         char Preenche = '0') const;
-  void AcrescentaData(std::string& Linha, TDateTime Valor, std::string_view Mascara = "ddmmyyyy",
-                      bool Nulo = true) const;
-  void AcrescentaValor(std::string& Linha, Currency Valor, int Tamanho = 0, int Decimais = 2,
-                       bool Nulo = false, char Preenche = '0', std::string_view Mascara = "") const;
-  void AcrescentaDecimal(std::string& Linha, double Valor, int Decimais, bool Nulo = false) const;
-  void AcrescentaDecimalOpcional(std::string& Linha, const TNumeroOpcional& Valor,
-                                 int Decimais) const;
-  void AcrescentaValorOpcional(std::string& Linha, const TNumeroOpcional& Valor, int Tamanho = 0,
-                               std::string_view Mascara = "", char Preenche = '0',
-                               int Decimais = 2) const;
-
   // A false condition hands the message to OnError; writing goes on.
   void Confere(bool Condicao, const std::string& Mensagem) const;
   // Each "%s" of the pattern takes the next argument.
@@ -110,15 +94,24 @@ public:
   void ApagaArquivo();
 
 private:
-  // The delimiter that starts each field; most are one character.
-  void AcrescentaDelimitador(std::string& Linha) const {
-    if (Delimitador.size() == 1)
-      Linha.push_back(Delimitador[0]);
-    else
-      Linha += Delimitador;
+  friend class TLinhaTXT;
+  // A number mask of the writer, read on its first use; the mask of the
+  // last amount is checked first, as most amounts follow one of the same mask.
+  const TMascaraNumero& MascaraLida(std::string_view Texto) const {
+    const auto [Inicio, Fim] = BytesTXT::Chave(Texto);
+    if (const TMascaraLida* M = FUltimaMascara; M && M->Tamanho == Texto.size() &&
+                                                M->Inicio == Inicio && M->Fim == Fim &&
+                                                Texto.size() <= 16)
+      return *M->Mascara;
+    return ProcuraMascara(Texto, Inicio, Fim);
   }
-  // A number mask of the writer, read on its first use.
-  const TMascaraNumero& MascaraLida(std::string_view Texto) const;
+  // The mask of an amount field, none for amounts with implied decimals ("" and "#").
+  const TMascaraNumero* MascaraDe(std::string_view Mascara) const {
+    if (Mascara.empty() || Mascara == "#") return nullptr;
+    return &MascaraLida(Mascara);
+  }
+  const TMascaraNumero& ProcuraMascara(std::string_view Texto, uint64_t Inicio,
+                                       uint64_t Fim) const;
 
   std::string FNomeArquivo;
   int FLinhasBuffer = 0;
@@ -127,9 +120,15 @@ private:
   std::string FLinhas;
   std::vector<size_t> FFimLinhas;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> FArquivo{nullptr, &std::fclose};
-  std::string FSaida;  // the buffer's bytes in the file's code page
-  mutable std::vector<std::unique_ptr<TMascaraNumero>> FMascaras;
-  mutable const TMascaraNumero* FUltimaMascara = nullptr;
+  std::string FSaida;  // a block with other than ASCII, in the file's code page
+  // The masks read, each with its size and its first and last eight bytes.
+  struct TMascaraLida {
+    size_t Tamanho;
+    uint64_t Inicio, Fim;
+    std::unique_ptr<TMascaraNumero> Mascara;
+  };
+  mutable std::vector<TMascaraLida> FMascaras;
+  mutable const TMascaraLida* FUltimaMascara = nullptr;
   mutable std::string FReservaLinha;  // storage of a line already added
 };
 
@@ -137,51 +136,73 @@ private:
 // field as the writer's Campo* of the same name); Fim gives the line.
 class TLinhaTXT {
 public:
-  TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto)
-      : FEscritor(Escritor), FTexto(std::move(Texto)) {}
+  // Texto: the start of the line; its storage is reused.
+  TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto);
   TLinhaTXT(TLinhaTXT&&) = default;
   TLinhaTXT(const TLinhaTXT&) = delete;
 
-  TLinhaTXT& Texto(std::string_view Valor, int Tamanho = 0, char Preenche = '0',
-                   bool Nulo = false) {
-    FEscritor.AcrescentaTexto(FTexto, Valor, Tamanho, Preenche, Nulo);
+  // Texto and Valor, most of a line's fields, are written where they are called.
+  [[gnu::always_inline]] TLinhaTXT& Texto(std::string_view Valor, int Tamanho = 0,
+                                          char Preenche = '0', bool Nulo = false) {
+    // Most fields: a text of no width, on a writer that keeps delimiters.
+    if (Tamanho > 0 || FEscritor.ReplaceDelimitador)
+      return TextoAjustado(Valor, Tamanho, Preenche, Nulo);
+    if (FEscritor.TrimString) Valor = BytesTXT::Aparado(Valor);
+    Avanca(BytesTXT::Copia(Campo(Valor.size()), Valor));
     return *this;
   }
-  TLinhaTXT& Inteiro(int64_t Valor, int Tamanho = 0, bool Nulo = false, char Preenche = '0') {
-    FEscritor.AcrescentaInteiro(FTexto, Valor, Tamanho, Nulo, Preenche);
+  TLinhaTXT& Inteiro(int64_t Valor, int Tamanho = 0, bool Nulo = false, char Preenche = '0');
+  TLinhaTXT& Data(TDateTime Valor, std::string_view Mascara = "ddmmyyyy", bool Nulo = true);
+  [[gnu::always_inline]] TLinhaTXT& Valor(Currency Valor, int Tamanho = 0, int Decimais = 2,
+                                          bool Nulo = false, char Preenche = '0',
+                                          std::string_view Mascara = "") {
+    if (Nulo && Valor == Currency()) {
+      Avanca(Campo(0));
+      return *this;
+    }
+    const TMascaraNumero* M = Mascara.empty() ? FMascaraPadrao : FEscritor.MascaraDe(Mascara);
+    if (!M) return ValorSemMascara(Valor, Tamanho, Decimais, Nulo, Preenche);
+    Avanca(M->Escreve(Valor, Campo(M->Largura())));
     return *this;
   }
-  TLinhaTXT& Data(TDateTime Valor, std::string_view Mascara = "ddmmyyyy", bool Nulo = true) {
-    FEscritor.AcrescentaData(FTexto, Valor, Mascara, Nulo);
-    return *this;
-  }
-  TLinhaTXT& Valor(Currency Valor, int Tamanho = 0, int Decimais = 2, bool Nulo = false,
-                   char Preenche = '0', std::string_view Mascara = "") {
-    FEscritor.AcrescentaValor(FTexto, Valor, Tamanho, Decimais, Nulo, Preenche, Mascara);
-    return *this;
-  }
-  TLinhaTXT& Decimal(double Valor, int Decimais, bool Nulo = false) {
-    FEscritor.AcrescentaDecimal(FTexto, Valor, Decimais, Nulo);
-    return *this;
-  }
-  TLinhaTXT& DecimalOpcional(const TNumeroOpcional& Valor, int Decimais) {
-    FEscritor.AcrescentaDecimalOpcional(FTexto, Valor, Decimais);
-    return *this;
-  }
+  TLinhaTXT& Decimal(double Valor, int Decimais, bool Nulo = false);
+  TLinhaTXT& DecimalOpcional(const TNumeroOpcional& Valor, int Decimais);
   TLinhaTXT& ValorOpcional(const TNumeroOpcional& Valor, int Tamanho = 0,
-                           std::string_view Mascara = "", char Preenche = '0', int Decimais = 2) {
-    FEscritor.AcrescentaValorOpcional(FTexto, Valor, Tamanho, Mascara, Preenche, Decimais);
-    return *this;
-  }
+                           std::string_view Mascara = "", char Preenche = '0', int Decimais = 2);
   // One Valor field per amount.
   TLinhaTXT& Valores(std::initializer_list<Currency> Quantias) {
     for (const Currency& V : Quantias) Valor(V);
     return *this;
   }
 
-  std::string Fim() { return std::move(FTexto); }
+  std::string Fim();
 
 private:
+  friend class TVEZuTXTClass;
+  // The field's delimiter, and room after it for Bytes more; the field is
+  // written there, and Avanca takes its end.
+  char* Campo(size_t Bytes) {
+    const std::string& Delimitador = FEscritor.Delimitador;
+    if (FTexto.size() - FTamanho < Delimitador.size() + Bytes) Amplia(Delimitador.size() + Bytes);
+    char* P = FTexto.data() + FTamanho;
+    // Most delimiters are one character.
+    if (Delimitador.size() == 1) {
+      *P = Delimitador[0];
+      return P + 1;
+    }
+    return BytesTXT::Copia(P, Delimitador);
+  }
+  void Avanca(const char* Fim) { FTamanho = static_cast<size_t>(Fim - FTexto.data()); }
+  void Amplia(size_t Bytes);
+  // Texto with a width, or on a writer that removes delimiters from texts.
+  TLinhaTXT& TextoAjustado(std::string_view Valor, int Tamanho, char Preenche, bool Nulo);
+  // Valor with implied decimals, for an empty mask or "#".
+  TLinhaTXT& ValorSemMascara(Currency Valor, int Tamanho, int Decimais, bool Nulo, char Preenche);
+
   const TVEZuTXTClass& FEscritor;
+  const TMascaraNumero* FMascaraPadrao;  // CurMascara's, read when the line starts
+  // The line is the first FTamanho bytes; the rest is room for the next
+  // fields, so that each is written in place.
   std::string FTexto;
+  size_t FTamanho;
 };

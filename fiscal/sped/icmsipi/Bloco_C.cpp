@@ -90,19 +90,19 @@ void TBloco_C::WriteRegistroC100() {
     // A cancelled document leaves its zero amounts empty; fields 23 to 25
     // are empty when zero on every model but the NFC-e.
     const bool NuloST = R.COD_MOD != "65" || Cancelada;
-    std::string Linha = CampoRegistro("C100");
-    const auto Valor = [&](Currency V, bool Nulo) { AcrescentaValor(Linha, V, 0, 2, Nulo); };
-    const auto Texto = [&](std::string_view V) { AcrescentaTexto(Linha, V); };
-    AcrescentaInteiro(Linha, R.IND_OPER);
-    AcrescentaInteiro(Linha, R.IND_EMIT);
+    TLinhaTXT L = Linha("C100");
+    const auto Valor = [&](Currency V, bool Nulo) { L.Valor(V, 0, 2, Nulo); };
+    const auto Texto = [&](std::string_view V) { L.Texto(V); };
+    L.Inteiro(R.IND_OPER);
+    L.Inteiro(R.IND_EMIT);
     Texto(R.COD_PART);
     Texto(R.COD_MOD);
     Texto(CodSitToStr(R.COD_SIT));
     Texto(R.SER);
     Texto(R.NUM_DOC);
     Texto(R.CHV_NFE);
-    AcrescentaData(Linha, R.DT_DOC);
-    AcrescentaData(Linha, R.DT_E_S);
+    L.Data(R.DT_DOC);
+    L.Data(R.DT_E_S);
     Valor(R.VL_DOC, Cancelada);
     Texto(IndPgtoToStr(R.IND_PGTO, DT_INI));
     Valor(R.VL_DESC, Cancelada);
@@ -121,7 +121,7 @@ void TBloco_C::WriteRegistroC100() {
     Valor(R.VL_COFINS, true);
     Valor(R.VL_PIS_ST, true);
     Valor(R.VL_COFINS_ST, true);
-    AdicionaLinhaReusa(std::move(Linha));
+    AdicionaLinhaReusa(L.Fim());
     WriteFilhosC100(R);
     ++QtdLinhas();
     ++Escritos;
@@ -221,19 +221,16 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
   EscreveListaEventos(
       "C170", Nota.RegistroC170,
       [&](const TRegistroC170& R) {
-        // The register writes most lines of a file: its fields go straight into the line.
-        std::string Linha = CampoRegistro("C170");
+        TLinhaTXT L = Linha("C170");
         const auto Texto = [&](std::string_view V, int Tamanho = 0, bool Nulo = false) {
-          AcrescentaTexto(Linha, V, Tamanho, '0', Nulo);
+          L.Texto(V, Tamanho, '0', Nulo);
         };
-        const auto Valor = [&](Currency V, bool Nulo = false) {
-          AcrescentaValor(Linha, V, 0, 2, Nulo);
-        };
+        const auto Valor = [&](Currency V, bool Nulo = false) { L.Valor(V, 0, 2, Nulo); };
         const auto Aliquota = [&](Currency V) {
-          AcrescentaValor(Linha, V, 0, DecimaisAliquota, true, '0', MascaraAliquota);
+          L.Valor(V, 0, DecimaisAliquota, true, '0', MascaraAliquota);
         };
         const auto Quantidade = [&](double V, int Decimais, std::string_view Mascara, bool Nulo) {
-          AcrescentaValor(Linha, Currency::DeReal(V), 0, Decimais, Nulo, '0', Mascara);
+          L.Valor(Currency::DeReal(V), 0, Decimais, Nulo, '0', Mascara);
         };
         Texto(R.NUM_ITEM);
         Texto(R.COD_ITEM);
@@ -242,7 +239,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
         Texto(R.UNID);
         Valor(R.VL_ITEM);
         Valor(R.VL_DESC);
-        AcrescentaInteiro(Linha, R.IND_MOV);
+        L.Inteiro(R.IND_MOV);
         Texto(R.CST_ICMS, 3);
         Texto(R.CFOP, 4);
         Texto(R.COD_NAT);
@@ -272,7 +269,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
         Valor(R.VL_COFINS, true);
         Texto(R.COD_CTA);
         if (ComAbatimento) Valor(R.VL_ABAT_NT, true);
-        return Linha;
+        return L.Fim();
       },
       Eventos.OnBeforeWriteRegistroC170, Eventos.OnWriteRegistroC170,
       Eventos.OnAfterWriteRegistroC170);

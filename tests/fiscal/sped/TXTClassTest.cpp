@@ -211,6 +211,52 @@ TEST(TXTClass, MascarasDoMesmoTamanhoEmAlternancia) {
     }
 }
 
+// Zero, written from the text each mask keeps, as the mask writes it.
+TEST(TXTClass, ZeroPelasMascaras) {
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  const struct {
+    const char* Mascara;
+    const char* Texto;
+  } Casos[] = {
+      {"#0.00", "|0,00"},          {"#0.00000", "|0,00000"},      {"#.00", "|,00"},
+      {"0.##", "|0"},              {"000000", "|000000"},         {"#,##0.00", "|0,00"},
+      {"\"R$ \"#0.00", "|R$ 0,00"}, {"#0.00;(#0.00)", "|0,00"}, {"#0.00;-#0.00;zero", "|zero"},
+      {"0.000000", "|0,000000"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mascara);
+    EXPECT_EQ(T.CampoValor(Currency(), 0, 2, false, '0', C.Mascara), C.Texto);
+  }
+}
+
+// A line written in place, past the room it starts with and with
+// delimiters of any size, holds the same bytes as its fields one by one.
+TEST(TXTClass, LinhaIgualAosCamposUmAUm) {
+  for (const char* Delimitador : {"|", "", "<->"}) {
+    SCOPED_TRACE(Delimitador);
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    T.Delimitador = Delimitador;
+    TLinhaTXT L = T.Linha("C170");
+    std::string Esperado = T.CampoRegistro("C170");
+    for (int I = 0; I < 40; ++I) {
+      const Currency V = Currency::DeUnidades(I * 123457 - 2000000);
+      const std::string Texto = " item ação " + std::to_string(I) + " ";
+      L.Texto(Texto).Texto(Texto, I % 7).Valor(V).Valor(V, 0, 2, true, '0', "#0.0000");
+      L.Valor(V, 6, 3, false, '0', "#").Inteiro(I, 4).Data(EncodeDate(2023, 1, 1 + I % 28));
+      L.Decimal(I / 8.0, 3).ValorOpcional(I % 2 ? TNumeroOpcional{} : TNumeroOpcional{I * 1.5});
+      Esperado += T.CampoTexto(Texto) + T.CampoTexto(Texto, I % 7) + T.CampoValor(V) +
+                  T.CampoValor(V, 0, 2, true, '0', "#0.0000") +
+                  T.CampoValor(V, 6, 3, false, '0', "#") + T.CampoInteiro(I, 4) +
+                  T.CampoData(EncodeDate(2023, 1, 1 + I % 28)) +
+                  T.CampoDecimal(I / 8.0, 3) +
+                  T.CampoValorOpcional(I % 2 ? TNumeroOpcional{} : TNumeroOpcional{I * 1.5});
+    }
+    EXPECT_EQ(L.Fim(), Esperado);
+  }
+}
+
 TEST(TXTClass, ValorOpcionalQueNaoENumeroLevantaErro) {
   TVEZuTXTClass T;
   ConfiguraComoComponente(T);

@@ -1,0 +1,79 @@
+#pragma once
+// Byte helpers of the text writers: fields and masks are a few bytes, read
+// and copied by overlapping words rather than by library calls.
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace BytesTXT {
+
+inline uint64_t Le8(const char* P) {
+  uint64_t V;
+  std::memcpy(&V, P, 8);
+  return V;
+}
+
+inline uint32_t Le4(const char* P) {
+  uint32_t V;
+  std::memcpy(&V, P, 4);
+  return V;
+}
+
+// Texto copied to Destino; gives the end of the copy.
+inline char* Copia(char* Destino, std::string_view Texto) {
+  const char* P = Texto.data();
+  const size_t N = Texto.size();
+  if (N > 16) {
+    std::memcpy(Destino, P, N);
+  } else if (N >= 8) {
+    const uint64_t A = Le8(P), B = Le8(P + N - 8);
+    std::memcpy(Destino, &A, 8);
+    std::memcpy(Destino + N - 8, &B, 8);
+  } else if (N >= 4) {
+    const uint32_t A = Le4(P), B = Le4(P + N - 4);
+    std::memcpy(Destino, &A, 4);
+    std::memcpy(Destino + N - 4, &B, 4);
+  } else {
+    for (size_t I = 0; I < N; ++I) Destino[I] = P[I];
+  }
+  return Destino + N;
+}
+
+// The first and the last eight bytes of a text (four, or all of them, when
+// shorter): with the size, they tell apart texts of up to 16 bytes.
+inline std::pair<uint64_t, uint64_t> Chave(std::string_view Texto) {
+  const char* P = Texto.data();
+  const size_t N = Texto.size();
+  if (N >= 8) return {Le8(P), Le8(P + N - 8)};
+  if (N >= 4) return {Le4(P), Le4(P + N - 4)};
+  uint64_t V = 0;
+  for (const char C : Texto) V = V << 8 | static_cast<unsigned char>(C);
+  return {V, 0};
+}
+
+// No byte of Texto has its high bit: each byte a character.
+inline bool Ascii(std::string_view Texto) {
+  const char* P = Texto.data();
+  size_t N = Texto.size();
+  uint64_t Bits = 0;
+  if (N >= 8) {
+    for (; N >= 8; N -= 8, P += 8) Bits |= Le8(P);
+    if (N > 0) Bits |= Le8(P + N - 8);
+  } else if (N >= 4) {
+    Bits = Le4(P) | Le4(P + N - 4);
+  } else {
+    for (size_t I = 0; I < N; ++I) Bits |= static_cast<unsigned char>(P[I]);
+  }
+  return (Bits & 0x8080808080808080u) == 0;
+}
+
+// As Utf8::Apara, without a copy.
+inline std::string_view Aparado(std::string_view Texto) {
+  const auto Branco = [](char C) { return static_cast<unsigned char>(C) <= ' '; };
+  while (!Texto.empty() && Branco(Texto.front())) Texto.remove_prefix(1);
+  while (!Texto.empty() && Branco(Texto.back())) Texto.remove_suffix(1);
+  return Texto;
+}
+
+}  // namespace BytesTXT
