@@ -68,12 +68,4 @@ inline bool Ascii(std::string_view Texto) {
   return (Bits & 0x8080808080808080u) == 0;
 }
 
-// As Utf8::Apara, without a copy.
-inline std::string_view Aparado(std::string_view Texto) {
-  const auto Branco = [](char C) { return static_cast<unsigned char>(C) <= ' '; };
-  while (!Texto.empty() && Branco(Texto.front())) Texto.remove_prefix(1);
-  while (!Texto.empty() && Branco(Texto.back())) Texto.remove_suffix(1);
-  return Texto;
-}
-
 }  // namespace BytesTXT

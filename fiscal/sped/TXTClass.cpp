@@ -18,7 +18,6 @@ double ValorNumerico(const TNumeroOpcional& Valor) {
   throw EVEZuTXTClassErro("Parâmetro \"Value\" não possui um valor numérico.");
 }
 
-using BytesTXT::Aparado;
 using BytesTXT::Copia;
 
 namespace {
@@ -111,7 +110,7 @@ void TVEZuTXTClass::LimpaLinhas() {
 }
 
 int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) {
-  const std::string_view Conteudo = TrimString ? Aparado(Linha) : Linha;
+  const std::string_view Conteudo = TrimString ? Utf8::ParteAparada(Linha) : Linha;
   if (Conteudo.empty()) return -1;
   FLinhas += Conteudo;
   if (FechaDelimitador) FLinhas += Delimitador;
@@ -210,7 +209,7 @@ TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Pr
       SemDelimitador.erase(P, Delimitador.size());
     Valor = SemDelimitador;
   }
-  if (FEscritor.TrimString) Valor = Aparado(Valor);
+  if (FEscritor.TrimString) Valor = Utf8::ParteAparada(Valor);
   if (Tamanho <= 0) {
     Avanca(Copia(Campo(Valor.size()), Valor));
     return *this;

@@ -16,6 +16,7 @@
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
+#include "platform/base/Texto.h"
 
 class TLinhaTXT;
 
@@ -147,7 +148,7 @@ public:
     // Most fields: a text of no width, on a writer that keeps delimiters.
     if (Tamanho > 0 || FEscritor.ReplaceDelimitador)
       return TextoAjustado(Valor, Tamanho, Preenche, Nulo);
-    if (FEscritor.TrimString) Valor = BytesTXT::Aparado(Valor);
+    if (FEscritor.TrimString) Valor = Utf8::ParteAparada(Valor);
     Avanca(BytesTXT::Copia(Campo(Valor.size()), Valor));
     return *this;
   }
