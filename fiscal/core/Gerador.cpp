@@ -402,7 +402,8 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
     AtualizaLayoutTxt(NomeTag, Campo.Vazio ? std::string_view() : Campo.Texto);
   if (Campo.Vazio && Ocorrencias != 1) return;
 
-  // The element is written in one piece into room made for its longest form.
+  // The element is written in one piece into room made for its longest form:
+  // on the stack, appended at once, when it fits there, else in place.
   AbreLinha();
   const std::string_view AtributoTag = Aparado(Atributo);
   const std::string_view Texto = Campo.Vazio ? std::string_view() : Campo.Texto;
@@ -411,9 +412,21 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
   const bool Cdata = !ParseTexto && !Plano && Texto.find("<![CDATA[") != std::string_view::npos;
   std::string& Xml = ArquivoFormatoXML;
   const size_t Inicio = Xml.size();
-  Xml.resize(Inicio + 2 * NomeTag.size() + AtributoTag.size() + 6 +
-             (Plano || Cdata ? Texto.size() : TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha)));
-  char* P = Xml.data() + Inicio;
+  const size_t Lugar =
+      2 * NomeTag.size() + AtributoTag.size() + 6 +
+      (Plano || Cdata ? Texto.size() : TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha));
+  char Pilha[256];
+  const bool NaPilha = Lugar <= sizeof Pilha;
+  if (!NaPilha) Xml.resize(Inicio + Lugar);
+  char* const Base = NaPilha ? Pilha : Xml.data() + Inicio;
+  const auto Termina = [&](const char* Fim) {
+    const size_t Tamanho = static_cast<size_t>(Fim - Base);
+    if (NaPilha)
+      Xml.append(Pilha, Tamanho);
+    else
+      Xml.resize(Inicio + Tamanho);
+  };
+  char* P = Base;
   *P++ = '<';
   P = CopiaTexto(P, NomeTag);
   if (!AtributoTag.empty()) {
@@ -423,13 +436,13 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
   if (Resumido) {
     *P++ = '/';
     *P++ = '>';
-    Xml.resize(static_cast<size_t>(P - Xml.data()));
+    Termina(P);
     if (FormaCanonica) FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, true, 0);
     FechaLinha();
     return;
   }
   *P++ = '>';
-  const size_t PosTexto = static_cast<size_t>(P - Xml.data());
+  const size_t PosTexto = Inicio + static_cast<size_t>(P - Base);
   if (Plano) {
     P = CopiaTexto(P, Texto);
   } else if (ParseTexto) {
@@ -445,7 +458,7 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
   *P++ = '/';
   P = CopiaTexto(P, NomeTag);
   *P++ = '>';
-  Xml.resize(static_cast<size_t>(P - Xml.data()));
+  Termina(P);
   if (FormaCanonica) FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, false, PosTexto);
   FechaLinha();
 }
