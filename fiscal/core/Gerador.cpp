@@ -373,8 +373,8 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
   const bool Numero =
       Casas > 0 || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto;
   // A character takes one to four bytes: the bytes stand for the characters
-  // whenever both counts fall on the same side of every limit.
-  // A number, a date or a Boolean is ASCII but for a decimal character.
+  // whenever both counts fall on the same side of every limit, and always in
+  // a number, a date or a Boolean, which are ASCII but for a decimal character.
   size_t Tamanho = Campo.Texto.size();
   const bool Ascii = Campo.Numerico && static_cast<unsigned char>(Opcoes.DecimalChar) < 0x80;
   if (!Ascii && (Tamanho > Max || Tamanho < 4 * Min)) Tamanho = Caracteres(Campo.Texto);
