@@ -11,6 +11,7 @@
 
 #include "fiscal/core/CalcDigito.h"
 #include "fiscal/core/Conversao.h"
+#include "fiscal/core/CopiaTexto.h"
 #include "fiscal/core/Validador.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"
@@ -118,20 +119,45 @@ constexpr auto Simples = [] {
 }();
 
 #ifdef __SSE2__
+// The next Resta bytes of a text, sixteen at most, as one block; past the
+// text's end the block holds zeros, which stop any run.
+__m128i Bloco16(const char* Dados, size_t Resta) {
+  if (Resta >= 16) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dados));
+  uint64_t Baixo = 0, Alto = 0;
+  if (Resta >= 8) {
+    std::memcpy(&Baixo, Dados, 8);
+    if (Resta > 8) {
+      std::memcpy(&Alto, Dados + Resta - 8, 8);
+      Alto >>= 8 * (16 - Resta);
+    }
+  } else if (Resta >= 4) {
+    uint32_t Primeiros, Ultimos;
+    std::memcpy(&Primeiros, Dados, 4);
+    std::memcpy(&Ultimos, Dados + Resta - 4, 4);
+    Baixo = Primeiros | (static_cast<uint64_t>(Ultimos) << (8 * (Resta - 4)));
+  } else {
+    for (size_t I = 0; I < Resta; ++I)
+      Baixo |= static_cast<uint64_t>(static_cast<unsigned char>(Dados[I])) << (8 * I);
+  }
+  return _mm_set_epi64x(static_cast<long long>(Alto), static_cast<long long>(Baixo));
+}
+
 // Sixteen bytes read at once: a bit for each that free text does not copy
 // as it stands (neither printable ASCII without an entity nor a blank), and
 // a bit for each blank.
 struct TBytes16 {
   unsigned Outros, Brancos;
 };
-TBytes16 Classifica16(const char* Dados) {
-  const __m128i V = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dados));
-  const auto Igual = [&](char C) { return _mm_cmpeq_epi8(V, _mm_set1_epi8(C)); };
-  // Compared as signed bytes, those of 0x80 and above are below a blank too.
-  __m128i Outros = _mm_or_si128(_mm_cmplt_epi8(V, _mm_set1_epi8(' ')), Igual(0x7F));
-  for (const char E : {'&', '<', '>', '"', '\''}) Outros = _mm_or_si128(Outros, Igual(E));
+TBytes16 Classifica16(__m128i V) {
+  const auto Igual = [](__m128i A, char C) { return _mm_cmpeq_epi8(A, _mm_set1_epi8(C)); };
+  // Compared as signed bytes, those of 0x80 and above are below a blank too;
+  // "&" and "'" differ only in the lowest bit, "<" and ">" in the next one.
+  const __m128i Outros = _mm_or_si128(
+      _mm_or_si128(_mm_cmplt_epi8(V, _mm_set1_epi8(' ')), Igual(V, 0x7F)),
+      _mm_or_si128(_mm_or_si128(Igual(V, '"'), Igual(_mm_or_si128(V, _mm_set1_epi8(1)), '\'')),
+                   Igual(_mm_or_si128(V, _mm_set1_epi8(2)), '>')));
   return {static_cast<unsigned>(_mm_movemask_epi8(Outros)),
-          static_cast<unsigned>(_mm_movemask_epi8(Igual(' ')))};
+          static_cast<unsigned>(_mm_movemask_epi8(Igual(V, ' ')))};
 }
 #endif
 
@@ -360,56 +386,11 @@ char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto
     Destino += Pedaco.size();
   };
   bool Visivel = false;
-  bool Espaco = false;
+  bool Espaco = false;  // the last character kept is a blank
   const char* const Dados = Texto.data();
   const size_t Tamanho = Texto.size();
-  for (size_t Pos = 0; Pos < Tamanho;) {
-    // A run of printable ASCII that needs no escape goes as it is.
-    size_t Fim = Pos;
-    const auto BrancoRepetido = [&](size_t I) {
-      return RetirarEspacos && (I > Pos ? Dados[I - 1] == ' ' : Espaco);
-    };
-#ifdef __SSE2__
-    // Sixteen bytes at a time; the last ones padded with zeros, which stop
-    // the run. With three bytes still to read there is room for sixteen more
-    // in Destino (six for each), of which the run keeps those before the
-    // first one it stops at.
-    for (;;) {
-      const size_t Resta = Tamanho - Fim;
-      char Ultimos[16] = {};
-      const char* Bloco = Dados + Fim;
-      if (Resta < 16) {
-        std::memcpy(Ultimos, Bloco, Resta);
-        Bloco = Ultimos;
-      }
-      const TBytes16 B = Classifica16(Bloco);
-      unsigned Parada = B.Outros;
-      if (RetirarEspacos)
-        Parada |= B.Brancos & ((B.Brancos << 1) | (BrancoRepetido(Fim) ? 1u : 0u));
-      const unsigned Copiados = static_cast<unsigned>(__builtin_ctz(Parada | 0x10000u));
-      if (Resta >= 3)
-        std::memcpy(Destino, Bloco, 16);
-      else
-        for (unsigned I = 0; I < Copiados; ++I) Destino[I] = Bloco[I];
-      Visivel = Visivel || (~B.Brancos & ((1u << Copiados) - 1)) != 0;
-      Destino += Copiados;
-      Fim += Copiados;
-      if (Copiados < 16) break;
-    }
-#else
-    for (; Fim < Tamanho; ++Fim) {
-      const char A = Dados[Fim];
-      if (Simples[static_cast<unsigned char>(A)])
-        Visivel = true;
-      else if (A != ' ' || BrancoRepetido(Fim))
-        break;
-      *Destino++ = A;
-    }
-#endif
-    if (Fim > Pos) Espaco = Dados[Fim - 1] == ' ';
-    Pos = Fim;
-    if (Pos == Tamanho) break;
-
+  // The character at Pos, which is not copied as it stands; Pos moves past it.
+  const auto Especial = [&](size_t& Pos) {
     const size_t Antes = Pos;
     char32_t C = static_cast<unsigned char>(Dados[Pos]);
     if (C < 0x80) {
@@ -426,30 +407,98 @@ char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto
       C = static_cast<unsigned char>(SemAcento(C));
     } else if (C >= 0x80) {
       const int Byte = ByteWindows1252(C);
-      if (Byte == Descartado) continue;
+      if (Byte == Descartado) return;
       Visivel = true;
       Espaco = false;
       if (Byte == SemLugar)
         *Destino++ = '?';
       else
         Escreve(Texto.substr(Antes, Pos - Antes));
-      continue;
+      return;
     }
     const char A = static_cast<char>(C);
     if (SubstituirQuebras && (A == '\r' || A == '\n')) {
       if (A == '\r' && Pos < Tamanho && Dados[Pos] == '\n') ++Pos;
       Escreve(QuebraLinha);
       Espaco = false;
-      continue;
+      return;
     }
-    if (A == ' ' && RetirarEspacos && Espaco) continue;
+    if (A == ' ' && RetirarEspacos && Espaco) return;
     Espaco = A == ' ';
     Visivel = Visivel || !Branco(A);
     if (const std::string_view E = Entidade(A); !E.empty())
       Escreve(E);
     else
       *Destino++ = A;
+  };
+#ifdef __SSE2__
+  // Sixteen bytes classified at once; the runs between the characters that
+  // stop them are copied sixteen bytes at a time, of which those before the
+  // stop are kept. With three bytes still to read there is room for sixteen
+  // more in Destino (six for each).
+  for (size_t Pos = 0; Pos < Tamanho;) {
+    const size_t Resta = Tamanho - Pos;
+    const unsigned Lim = Resta < 16 ? static_cast<unsigned>(Resta) : 16;
+    const __m128i Bloco = Bloco16(Dados + Pos, Resta);
+    const TBytes16 B = Classifica16(Bloco);
+    // A blank after a kept blank stops the run; the bytes past the text's end
+    // (zeros) stop it too.
+    const unsigned Repetidos = RetirarEspacos ? B.Brancos & ((B.Brancos << 1) | Espaco) : 0;
+    unsigned Parada = B.Outros | Repetidos | 0x10000u;
+    for (unsigned I = 0;;) {
+      const unsigned J = static_cast<unsigned>(__builtin_ctz(Parada));
+      if (J > I) {
+        // The run's bytes: the block itself, or sixteen read again from the
+        // text while they are in it, or those of the run alone.
+        if (I == 0 && Resta >= 3)
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(Destino), Bloco);
+        else if (Resta - I >= 16)
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(Destino),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dados + Pos + I)));
+        else
+          CopiaTexto(Destino, Texto.substr(Pos + I, J - I));
+        Destino += J - I;
+        Visivel = Visivel || (~B.Brancos & ((1u << J) - (1u << I))) != 0;
+        Espaco = (B.Brancos >> (J - 1)) & 1u;
+      }
+      if (J >= Lim) {
+        Pos += Lim;
+        break;
+      }
+      size_t Depois = Pos + J;
+      if (RetirarAcentos && static_cast<unsigned char>(Dados[Depois]) == 0xC3 &&
+          Depois + 1 < Tamanho && (static_cast<unsigned char>(Dados[Depois + 1]) & 0xC0) == 0x80) {
+        // A Latin-1 letter from U+00C0 on: a plain letter, no blank, no entity.
+        *Destino++ = SemAcentoLatin1[static_cast<unsigned char>(Dados[Depois + 1]) & 0x3F];
+        Visivel = true;
+        Espaco = false;
+        Depois += 2;
+      } else {
+        Especial(Depois);
+      }
+      if (Depois - Pos >= Lim) {
+        Pos = Depois;
+        break;
+      }
+      I = static_cast<unsigned>(Depois - Pos);
+      Parada &= ~0u << I;
+      // A kept blank made of another character stops a blank after it.
+      if (RetirarEspacos && Espaco) Parada |= B.Brancos & (1u << I);
+    }
   }
+#else
+  for (size_t Pos = 0; Pos < Tamanho;) {
+    const char A = Dados[Pos];
+    if (Simples[static_cast<unsigned char>(A)] || (A == ' ' && !(RetirarEspacos && Espaco))) {
+      *Destino++ = A;
+      Visivel = Visivel || A != ' ';
+      Espaco = A == ' ';
+      ++Pos;
+    } else {
+      Especial(Pos);
+    }
+  }
+#endif
   if (!Visivel) return Inicio;
   while (Destino > Inicio && Branco(Destino[-1])) --Destino;
   const char* Primeiro = Inicio;

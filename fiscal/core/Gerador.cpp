@@ -8,6 +8,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
+#include "fiscal/core/CopiaTexto.h"
 #include "fiscal/core/FormaCanonica.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
@@ -34,6 +35,7 @@ struct TCampoFormatado {
 
 std::string_view Aparado(std::string_view Texto) {
   const auto Branco = [](char C) { return static_cast<unsigned char>(C) <= ' '; };
+  if (Texto.empty() || (!Branco(Texto.front()) && !Branco(Texto.back()))) return Texto;
   while (!Texto.empty() && Branco(Texto.front())) Texto.remove_prefix(1);
   while (!Texto.empty() && Branco(Texto.back())) Texto.remove_suffix(1);
   return Texto;
@@ -46,6 +48,13 @@ size_t Caracteres(std::string_view Texto) {
   for (uint64_t Oito; Pos + 8 <= Texto.size(); Pos += 8) {
     std::memcpy(&Oito, Texto.data() + Pos, 8);
     if (Oito & 0x8080808080808080u) break;
+  }
+  if (Pos == Texto.size()) return Pos;
+  if (Texto.size() >= 8 && Pos + 8 > Texto.size()) {
+    // The last bytes read as the eight that end the text.
+    uint64_t Oito;
+    std::memcpy(&Oito, Texto.data() + Texto.size() - 8, 8);
+    if (!(Oito & 0x8080808080808080u)) return Texto.size();
   }
   size_t N = Pos;
   while (Pos < Texto.size()) {
@@ -66,6 +75,11 @@ size_t Caracteres(std::string_view Texto) {
 // A number or a date put together in place and appended to the field at
 // once: a few bytes each, where every append would cost more than its bytes.
 class TPecas {
+  static constexpr char Pares[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+
 public:
   // N with at least Largura digits, as "%0*d" writes it.
   TPecas& Numero(int64_t N, int Largura) {
@@ -74,12 +88,25 @@ public:
     char Digitos[20];
     char* const Fim = Digitos + sizeof Digitos;
     char* Inicio = Fim;
-    do {
-      *--Inicio = static_cast<char>('0' + Magnitude % 10);
-      Magnitude /= 10;
-    } while (Magnitude != 0);
+    for (; Magnitude >= 100; Magnitude /= 100) {
+      Inicio -= 2;
+      std::memcpy(Inicio, Pares + 2 * (Magnitude % 100), 2);
+    }
+    if (Magnitude >= 10) {
+      Inicio -= 2;
+      std::memcpy(Inicio, Pares + 2 * Magnitude, 2);
+    } else {
+      *--Inicio = static_cast<char>('0' + Magnitude);
+    }
     Zeros(Largura - static_cast<int>(Fim - Inicio));
-    while (Inicio < Fim) *FFim++ = *Inicio++;
+    FFim = CopiaTexto(FFim, {Inicio, static_cast<size_t>(Fim - Inicio)});
+    return *this;
+  }
+  // N with two digits.
+  TPecas& Dois(int N) {
+    if (N < 0 || N > 99) return Numero(N, 2);
+    std::memcpy(FFim, Pares + 2 * N, 2);
+    FFim += 2;
     return *this;
   }
   TPecas& Caractere(char C) {
@@ -121,6 +148,7 @@ void FormataInteiro(TPecas& P, const TValorXml& Valor, bool Bits64) {
 
 // Text and Booleans are no date-time.
 TDateTime ValorDataHora(const TValorXml& Valor) {
+  if (const double* Real = std::get_if<double>(&Valor.Valor())) return *Real;
   if (std::holds_alternative<std::string>(Valor.Valor()) ||
       std::holds_alternative<bool>(Valor.Valor()))
     throw EConvertError("\"" + Valor.Texto() + "\" não é uma data/hora válida.");
@@ -155,11 +183,10 @@ bool FormataData(TPecas& P, TTipoCampoXml Tipo, const TValorXml& Valor) {
   const bool DataVazia = VerificaDataVazia(D.Ano, D.Mes, D.Dia);
   const bool HoraVazia = H.Hora == 0 && H.Minuto == 0 && H.Segundo == 0;
   const auto Data = [&](std::string_view Separador) {
-    P.Numero(D.Ano, 4).Separador(Separador).Numero(D.Mes, 2).Separador(Separador).Numero(D.Dia, 2);
+    P.Numero(D.Ano, 4).Separador(Separador).Dois(D.Mes).Separador(Separador).Dois(D.Dia);
   };
   const auto Hora = [&](std::string_view Separador) {
-    P.Numero(H.Hora, 2).Separador(Separador).Numero(H.Minuto, 2).Separador(Separador);
-    P.Numero(H.Segundo, 2);
+    P.Dois(H.Hora).Separador(Separador).Dois(H.Minuto).Separador(Separador).Dois(H.Segundo);
   };
   bool Vazio = DataVazia;
   switch (Tipo) {
@@ -175,7 +202,7 @@ bool FormataData(TPecas& P, TTipoCampoXml Tipo, const TValorXml& Valor) {
       Hora("");
       break;
     case ctDataBr:
-      P.Numero(D.Dia, 2).Caractere('/').Numero(D.Mes, 2).Caractere('/').Numero(D.Ano, 4);
+      P.Dois(D.Dia).Caractere('/').Dois(D.Mes).Caractere('/').Numero(D.Ano, 4);
       break;
     case ctHora:
       Hora(":");
@@ -287,11 +314,6 @@ bool SeparadorPlano(char C) {
   return C > ' ' && C < 0x7F && C != '&' && C != '<' && C != '>' && C != '"' && C != '\'';
 }
 
-char* Copia(char* Destino, std::string_view Texto) {
-  std::memcpy(Destino, Texto.data(), Texto.size());
-  return Destino + Texto.size();
-}
-
 }  // namespace
 
 bool VerificaDataVazia(int Ano, int Mes, int Dia) { return Ano == 1899 && Mes == 12 && Dia == 30; }
@@ -319,9 +341,10 @@ void TGerador::EscreveTag(std::string_view Nome) {
   }
   AbreLinha();
   const size_t Inicio = ArquivoFormatoXML.size();
-  ArquivoFormatoXML += '<';
-  ArquivoFormatoXML += Nome;
-  ArquivoFormatoXML += '>';
+  ArquivoFormatoXML.resize(Inicio + Nome.size() + 2);
+  char* const P = CopiaTexto(ArquivoFormatoXML.data() + Inicio + 1, Nome);
+  ArquivoFormatoXML[Inicio] = '<';
+  *P = '>';
   if (FormaCanonica) FormaCanonica->Grupo(Nome, ArquivoFormatoXML, Inicio);
   FechaLinha();
 }
@@ -350,9 +373,11 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
   const bool Numero =
       Casas > 0 || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto;
   // A character takes one to four bytes: the bytes stand for the characters
-  // whenever both counts fall on the same side of every limit.
+  // whenever both counts fall on the same side of every limit, and always in
+  // a number, a date or a Boolean, which are ASCII but for a decimal character.
   size_t Tamanho = Campo.Texto.size();
-  if (Tamanho > Max || Tamanho < 4 * Min) Tamanho = Caracteres(Campo.Texto);
+  const bool Ascii = Campo.Numerico && static_cast<unsigned char>(Opcoes.DecimalChar) < 0x80;
+  if (!Ascii && (Tamanho > Max || Tamanho < 4 * Min)) Tamanho = Caracteres(Campo.Texto);
   if (Numero && Tamanho < Min) {
     std::string Preenchido(Min - Tamanho, '0');
     Preenchido += Campo.Texto;
@@ -377,7 +402,8 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
     AtualizaLayoutTxt(NomeTag, Campo.Vazio ? std::string_view() : Campo.Texto);
   if (Campo.Vazio && Ocorrencias != 1) return;
 
-  // The element is written in one piece into room made for its longest form.
+  // The element is written in one piece into room made for its longest form:
+  // on the stack, appended at once, when it fits there, else in place.
   AbreLinha();
   const std::string_view AtributoTag = Aparado(Atributo);
   const std::string_view Texto = Campo.Vazio ? std::string_view() : Campo.Texto;
@@ -386,41 +412,53 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
   const bool Cdata = !ParseTexto && !Plano && Texto.find("<![CDATA[") != std::string_view::npos;
   std::string& Xml = ArquivoFormatoXML;
   const size_t Inicio = Xml.size();
-  Xml.resize(Inicio + 2 * NomeTag.size() + AtributoTag.size() + 6 +
-             (Plano || Cdata ? Texto.size() : TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha)));
-  char* P = Xml.data() + Inicio;
+  const size_t Lugar =
+      2 * NomeTag.size() + AtributoTag.size() + 6 +
+      (Plano || Cdata ? Texto.size() : TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha));
+  char Pilha[256];
+  const bool NaPilha = Lugar <= sizeof Pilha;
+  if (!NaPilha) Xml.resize(Inicio + Lugar);
+  char* const Base = NaPilha ? Pilha : Xml.data() + Inicio;
+  const auto Termina = [&](const char* Fim) {
+    const size_t Tamanho = static_cast<size_t>(Fim - Base);
+    if (NaPilha)
+      Xml.append(Pilha, Tamanho);
+    else
+      Xml.resize(Inicio + Tamanho);
+  };
+  char* P = Base;
   *P++ = '<';
-  P = Copia(P, NomeTag);
+  P = CopiaTexto(P, NomeTag);
   if (!AtributoTag.empty()) {
     *P++ = ' ';
-    P = Copia(P, AtributoTag);
+    P = CopiaTexto(P, AtributoTag);
   }
   if (Resumido) {
     *P++ = '/';
     *P++ = '>';
-    Xml.resize(static_cast<size_t>(P - Xml.data()));
+    Termina(P);
     if (FormaCanonica) FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, true, 0);
     FechaLinha();
     return;
   }
   *P++ = '>';
-  const size_t PosTexto = static_cast<size_t>(P - Xml.data());
+  const size_t PosTexto = Inicio + static_cast<size_t>(P - Base);
   if (Plano) {
-    P = Copia(P, Texto);
+    P = CopiaTexto(P, Texto);
   } else if (ParseTexto) {
     P = EscreveTextoXml(P, Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos, true,
                         Opcoes.QuebraLinha);
   } else if (Cdata) {
     if (FormaCanonica) FormaCanonica->Descarta();
-    P = Copia(P, Texto);
+    P = CopiaTexto(P, Texto);
   } else {
     P = EscreveEscapado(P, Texto);
   }
   *P++ = '<';
   *P++ = '/';
-  P = Copia(P, NomeTag);
+  P = CopiaTexto(P, NomeTag);
   *P++ = '>';
-  Xml.resize(static_cast<size_t>(P - Xml.data()));
+  Termina(P);
   if (FormaCanonica) FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, false, PosTexto);
   FechaLinha();
 }
@@ -496,9 +534,10 @@ void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool Ajusta
   }
   DefineIdNivel(Id);
   AtualizaAtributoNoLayout(Nome);
-  if (!VerificaTagNaLista(Nome, TagsSemNivel)) AtualizaCaminho(Nome);
+  if (TagsSemNivel.empty() || !VerificaTagNaLista(Nome, TagsSemNivel)) AtualizaCaminho(Nome);
   if (AjustarNivel && Fechamento) --Opcoes.NivelAtual;
-  if (VerificaTagNaLista(Nome, TagsSemIdentacao)) --Opcoes.NivelAtual;
+  if (!TagsSemIdentacao.empty() && VerificaTagNaLista(Nome, TagsSemIdentacao))
+    --Opcoes.NivelAtual;
   EscreveTag(Nome);
   if (AjustarNivel && !Fechamento) ++Opcoes.NivelAtual;
 }
@@ -511,7 +550,7 @@ void TGerador::AtualizaCaminho(std::string_view Nome) {
     if (!Nome.ends_with('/')) {
       const size_t Fim = FCaminhoTags.size();
       FCaminhoTags.resize(Fim + Nome.size() + 2);
-      char* P = Copia(FCaminhoTags.data() + Fim + 1, Nome);
+      char* P = CopiaTexto(FCaminhoTags.data() + Fim + 1, Nome);
       FCaminhoTags[Fim] = '<';
       *P = '>';
     }
@@ -526,11 +565,13 @@ void TGerador::AtualizaCaminho(std::string_view Nome) {
   // The first "<" + Grupo + Depois in the path.
   const auto Abertura = [&](char Depois) {
     const std::string_view Caminho = FCaminhoTags;
-    for (size_t Pos = Caminho.find(Grupo); Pos != std::string_view::npos;
-         Pos = Caminho.find(Grupo, Pos + 1))
-      if (Pos > 0 && Caminho[Pos - 1] == '<' && Pos + Grupo.size() < Caminho.size() &&
-          Caminho[Pos + Grupo.size()] == Depois)
-        return Pos - 1;
+    for (size_t Pos = Caminho.find('<'); Pos != std::string_view::npos;
+         Pos = Caminho.find('<', Pos + 1)) {
+      const size_t Fim = Pos + 1 + Grupo.size();
+      if (Fim < Caminho.size() && Caminho[Fim] == Depois &&
+          Caminho.compare(Pos + 1, Grupo.size(), Grupo) == 0)
+        return Pos;
+    }
     return std::string_view::npos;
   };
   size_t Pos = Abertura('>');
@@ -558,6 +599,10 @@ void TGerador::AtualizaAtributoNoLayout(std::string_view Nome) {
 }
 
 void TGerador::DefineIdNivel(std::string_view Id) {
+  if (Id.empty()) {
+    IDNivel.clear();
+    return;
+  }
   IDNivel.assign(Id);
   MaiusculasAscii(IDNivel.data(), IDNivel.size());
   if (LayoutArquivoTXT.empty() || Id.empty() || Opcoes.SomenteValidar) return;

@@ -248,6 +248,17 @@ TEST(Auxiliar, PreparaTextoXml) {
       {true, "abcdefghijklmnopé qrstuvwxyz", true, true, "", "abcdefghijklmnope qrstuvwxyz"},
       {true, "abcdefghijklmnoçã São João d'Ávila", false, true, "",
        "abcdefghijklmnoçã São João d&#39;Ávila"},
+      {true, "abcdefghijklmnoé", true, true, "", "abcdefghijklmnoe"},  // across the sixteenth
+      {true, "ééé  ééé   çã", true, true, "", "eee eee ca"},
+      // A character made a blank joins the blanks after it.
+      {true, "a\t b\xC2\xA0 c", true, true, "", "a b c"},
+      {true, "0123456789abcdeé  f\xE2\x80\x99 g", true, true, "", "0123456789abcdee f g"},
+      {false, "0123456789abcdeé  f\xE2\x80\x99 g", false, true, "",
+       "0123456789abcdeé  f\xE2\x80\x99 g"},
+      // Texts shorter than sixteen bytes, read in pieces of four and eight.
+      {true, "ab&", true, true, "", "ab&amp;"},
+      {true, "abcde<", true, true, "", "abcde&lt;"},
+      {true, "abcdefghijk>l", true, true, "", "abcdefghijk&gt;l"},
       {true, "   Parafuso sextavado 3/8 x 2 polegadas   ", true, true, "",
        "Parafuso sextavado 3/8 x 2 polegadas"},
       {true, "                    ", true, true, "", ""},

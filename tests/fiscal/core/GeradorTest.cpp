@@ -187,6 +187,22 @@ TEST(Gerador, TextosDosAlertas) {
        "é\xC3\xA9x\xFF",
        {"TAG: ID:X01/campo(Campo) - Tamanho maior que o máximo permitido [é\xC3\xA9x\xFF]."},
        "<campo>eex</campo>"},
+      {"acento entre os últimos bytes, no limite",
+       ctTexto,
+       1,
+       14,
+       1,
+       "Fornecedor São",
+       {},
+       "<campo>Fornecedor Sao</campo>"},
+      {"sem acento, além do limite",
+       ctTexto,
+       1,
+       14,
+       1,
+       "Fornecedor Sao!",
+       {"TAG: ID:X01/campo(Campo) - Tamanho maior que o máximo permitido [Fornecedor Sao!]."},
+       "<campo>Fornecedor Sao!</campo>"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
