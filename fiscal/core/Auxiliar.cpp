@@ -11,7 +11,7 @@
 
 #include "fiscal/core/CalcDigito.h"
 #include "fiscal/core/Conversao.h"
-#include "fiscal/core/CopiaTexto.h"
+#include "platform/base/CopiaTexto.h"
 #include "fiscal/core/Validador.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Texto.h"

@@ -8,7 +8,7 @@
 
 #include "fiscal/core/Auxiliar.h"
 #include "fiscal/core/CaixaAscii.h"
-#include "fiscal/core/CopiaTexto.h"
+#include "platform/base/CopiaTexto.h"
 #include "fiscal/core/FormaCanonica.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"

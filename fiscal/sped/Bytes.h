@@ -1,6 +1,6 @@
 #pragma once
 // Byte helpers of the text writers: fields and masks are a few bytes, read
-// and copied by overlapping words rather than by library calls.
+// by overlapping words rather than by library calls.
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -18,26 +18,6 @@ inline uint32_t Le4(const char* P) {
   uint32_t V;
   std::memcpy(&V, P, 4);
   return V;
-}
-
-// Texto copied to Destino; gives the end of the copy.
-inline char* Copia(char* Destino, std::string_view Texto) {
-  const char* P = Texto.data();
-  const size_t N = Texto.size();
-  if (N > 16) {
-    std::memcpy(Destino, P, N);
-  } else if (N >= 8) {
-    const uint64_t A = Le8(P), B = Le8(P + N - 8);
-    std::memcpy(Destino, &A, 8);
-    std::memcpy(Destino + N - 8, &B, 8);
-  } else if (N >= 4) {
-    const uint32_t A = Le4(P), B = Le4(P + N - 4);
-    std::memcpy(Destino, &A, 4);
-    std::memcpy(Destino + N - 4, &B, 4);
-  } else {
-    for (size_t I = 0; I < N; ++I) Destino[I] = P[I];
-  }
-  return Destino + N;
 }
 
 // The first and the last eight bytes of a text (four, or all of them, when

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fiscal/sped/Bytes.h"
+#include "platform/base/CopiaTexto.h"
 #include "platform/base/Currency.h"
 
 // A mask read once, for any number of values.
@@ -23,7 +24,7 @@ public:
   // which has room for Largura bytes, and gives the end of what is written.
   char* Escreve(Currency Valor, char* Destino) const {
     // Zero, the most frequent amount, is written once with the mask.
-    if (Valor == Currency()) return BytesTXT::Copia(Destino, FZero);
+    if (Valor == Currency()) return CopiaTexto(Destino, FZero);
     return FEscreve(*this, Valor, Destino);
   }
 

@@ -18,7 +18,6 @@ double ValorNumerico(const TNumeroOpcional& Valor) {
   throw EVEZuTXTClassErro("Parâmetro \"Value\" não possui um valor numérico.");
 }
 
-using BytesTXT::Copia;
 
 namespace {
 
@@ -135,7 +134,7 @@ TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
   std::string Texto = std::move(FReservaLinha);
   Texto.clear();
   TLinhaTXT L(*this, std::move(Texto));
-  L.Avanca(Copia(L.Campo(Registro.size()), Registro));
+  L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
   return L;
 }
 
@@ -211,7 +210,7 @@ TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Pr
   }
   if (FEscritor.TrimString) Valor = Utf8::ParteAparada(Valor);
   if (Tamanho <= 0) {
-    Avanca(Copia(Campo(Valor.size()), Valor));
+    Avanca(CopiaTexto(Campo(Valor.size()), Valor));
     return *this;
   }
   const size_t Largura = static_cast<size_t>(Tamanho);
@@ -221,13 +220,13 @@ TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Pr
   if (Caracteres > Largura) {
     const std::string Inicio = Ascii ? std::string(Valor.substr(0, Largura))
                                      : Utf8::Copia(Valor, 0, Largura);
-    Avanca(Copia(Campo(Inicio.size()), Inicio));
+    Avanca(CopiaTexto(Campo(Inicio.size()), Inicio));
     return *this;
   }
   const size_t Enchimento = Largura - Caracteres;
   char* P = Campo(Enchimento + Valor.size());
   if (Enchimento > 0) std::memset(P, Preenche, Enchimento);
-  Avanca(Copia(P + Enchimento, Valor));
+  Avanca(CopiaTexto(P + Enchimento, Valor));
   return *this;
 }
 
@@ -248,7 +247,7 @@ TLinhaTXT& TLinhaTXT::Data(TDateTime Valor, std::string_view Mascara, bool Nulo)
   }
   if (Mascara != "ddmmyyyy") {
     const std::string Data = FormatDateTime(Mascara, Valor);
-    Avanca(Copia(Campo(Data.size()), Data));
+    Avanca(CopiaTexto(Campo(Data.size()), Data));
     return *this;
   }
   const TDataDecomposta D = DecodeDate(Valor);
@@ -279,7 +278,7 @@ TLinhaTXT& TLinhaTXT::Decimal(double Valor, int Decimais, bool Nulo) {
   }
   std::string Numero = TextoDecimal(Valor, Decimais < 1 ? 0 : Decimais);
   if (const size_t Ponto = Numero.find('.'); Ponto != std::string::npos) Numero[Ponto] = ',';
-  Avanca(Copia(Campo(Numero.size()), Numero));
+  Avanca(CopiaTexto(Campo(Numero.size()), Numero));
   return *this;
 }
 

@@ -13,6 +13,7 @@
 
 #include "fiscal/sped/Bytes.h"
 #include "fiscal/sped/MascaraNumero.h"
+#include "platform/base/CopiaTexto.h"
 #include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
@@ -149,7 +150,7 @@ public:
     if (Tamanho > 0 || FEscritor.ReplaceDelimitador)
       return TextoAjustado(Valor, Tamanho, Preenche, Nulo);
     if (FEscritor.TrimString) Valor = Utf8::ParteAparada(Valor);
-    Avanca(BytesTXT::Copia(Campo(Valor.size()), Valor));
+    Avanca(CopiaTexto(Campo(Valor.size()), Valor));
     return *this;
   }
   TLinhaTXT& Inteiro(int64_t Valor, int Tamanho = 0, bool Nulo = false, char Preenche = '0');
@@ -191,7 +192,7 @@ private:
       *P = Delimitador[0];
       return P + 1;
     }
-    return BytesTXT::Copia(P, Delimitador);
+    return CopiaTexto(P, Delimitador);
   }
   void Avanca(const char* Fim) { FTamanho = static_cast<size_t>(Fim - FTexto.data()); }
   void Amplia(size_t Bytes);

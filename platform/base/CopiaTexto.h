@@ -1,5 +1,6 @@
 #pragma once
-// Short copies of the XML writer and of free-text preparation.
+// Short copies of the text writers: fields and tags of a few bytes copied
+// in overlapping word moves rather than by a library call.
 #include <cstdint>
 #include <cstring>
 #include <string_view>
