@@ -336,8 +336,23 @@ std::string SomenteDigitos(std::string_view Texto) {
 }
 
 bool VerificaSomenteDigitos(std::string_view Texto) {
-  return !Texto.empty() &&
-         std::all_of(Texto.begin(), Texto.end(), [](char C) { return C >= '0' && C <= '9'; });
+  // Eight bytes at a time: each is a digit when its high half is 3 and
+  // adding 6 leaves it so (no carry crosses bytes once the first holds).
+  const auto Digitos = [](uint64_t Oito) {
+    constexpr uint64_t Altos = 0xF0F0F0F0F0F0F0F0u, Tres = 0x3030303030303030u;
+    return (Oito & Altos) == Tres && ((Oito + 0x0606060606060606u) & Altos) == Tres;
+  };
+  const auto Digito = [](char C) { return C >= '0' && C <= '9'; };
+  const size_t N = Texto.size();
+  if (N < 8) return N > 0 && std::all_of(Texto.begin(), Texto.end(), Digito);
+  uint64_t Oito;
+  for (size_t Pos = 0; Pos + 8 <= N; Pos += 8) {
+    std::memcpy(&Oito, Texto.data() + Pos, 8);
+    if (!Digitos(Oito)) return false;
+  }
+  // The last eight bytes, which may overlap those already read.
+  std::memcpy(&Oito, Texto.data() + N - 8, 8);
+  return Digitos(Oito);
 }
 
 std::string EscapaTextoXml(std::string_view Texto) {

@@ -204,6 +204,14 @@ TEST(Auxiliar, OutrosCodigos) {
   EXPECT_FALSE(VerificaSomenteDigitos(""));
   EXPECT_FALSE(VerificaSomenteDigitos("12 3"));
   EXPECT_FALSE(VerificaSomenteDigitos("-1"));
+  // Read eight bytes at a time: a wrong byte anywhere, the last eight
+  // overlapping, bytes just outside "0".."9" and above 0x7F.
+  for (const char* Texto : {"1234567/", "12345678:", "123456789012345 ", "0000000000000\xB9",
+                            "/12345678901234", "1234567\xF0""12345678"})
+    EXPECT_FALSE(VerificaSomenteDigitos(Texto)) << Texto;
+  for (const char* Texto :
+       {"7", "12345678", "123456789", "35240512345678000195550010000000011000000013"})
+    EXPECT_TRUE(VerificaSomenteDigitos(Texto)) << Texto;
 }
 
 TEST(Auxiliar, PreparaTextoXml) {
