@@ -178,8 +178,11 @@ bool ValorLogico(const TValorXml& Valor) {
 
 bool FormataData(TPecas& P, TTipoCampoXml Tipo, const TValorXml& Valor) {
   const TDateTime DataHora = ValorDataHora(Valor);
-  const TDataDecomposta D = DecodeDate(DataHora);
-  const THoraDecomposta H = DecodeTime(DataHora);
+  // Each half decoded only where the type code writes it.
+  const bool ComData = Tipo != ctHora && Tipo != ctHoraCompacta;
+  const bool ComHora = Tipo == ctDataHora || Tipo == ctDataHoraCompacta || !ComData;
+  const TDataDecomposta D = ComData ? DecodeDate(DataHora) : TDataDecomposta{};
+  const THoraDecomposta H = ComHora ? DecodeTime(DataHora) : THoraDecomposta{};
   const bool DataVazia = VerificaDataVazia(D.Ano, D.Mes, D.Dia);
   const bool HoraVazia = H.Hora == 0 && H.Minuto == 0 && H.Segundo == 0;
   const auto Data = [&](std::string_view Separador) {
