@@ -109,7 +109,7 @@ void TVEZuTXTClass::LimpaLinhas() {
 }
 
 int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) {
-  const std::string_view Conteudo = TrimString ? Utf8::ParteAparada(Linha) : Linha;
+  const std::string_view Conteudo = TrimString ? BytesTXT::Aparada(Linha) : Linha;
   if (Conteudo.empty()) return -1;
   FLinhas += Conteudo;
   if (FechaDelimitador) FLinhas += Delimitador;
@@ -208,7 +208,7 @@ TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Pr
       SemDelimitador.erase(P, Delimitador.size());
     Valor = SemDelimitador;
   }
-  if (FEscritor.TrimString) Valor = Utf8::ParteAparada(Valor);
+  if (FEscritor.TrimString) Valor = BytesTXT::Aparada(Valor);
   if (Tamanho <= 0) {
     Avanca(CopiaTexto(Campo(Valor.size()), Valor));
     return *this;
