@@ -132,8 +132,10 @@ std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
 
 TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
   std::string Texto = std::move(FReservaLinha);
-  Texto.clear();
+  // The whole storage is room for the fields: it is not filled again.
+  Texto.resize(Texto.capacity());
   TLinhaTXT L(*this, std::move(Texto));
+  L.FTamanho = 0;
   L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
   return L;
 }
@@ -178,6 +180,8 @@ std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int 
 TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto)
     : FEscritor(Escritor),
       FMascaraPadrao(Escritor.MascaraDe(Escritor.CurMascara)),
+      FLarguraDelimitador(Escritor.Delimitador.size()),
+      FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]),
       FTexto(std::move(Texto)),
       FTamanho(FTexto.size()) {}
 

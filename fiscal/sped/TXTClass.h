@@ -194,15 +194,14 @@ private:
   // The field's delimiter, and room after it for Bytes more; the field is
   // written there, and Avanca takes its end.
   char* Campo(size_t Bytes) {
-    const std::string& Delimitador = FEscritor.Delimitador;
-    if (FTexto.size() - FTamanho < Delimitador.size() + Bytes) Amplia(Delimitador.size() + Bytes);
+    if (FTexto.size() - FTamanho < FLarguraDelimitador + Bytes) Amplia(FLarguraDelimitador + Bytes);
     char* P = FTexto.data() + FTamanho;
     // Most delimiters are one character.
-    if (Delimitador.size() == 1) {
-      *P = Delimitador[0];
+    if (FLarguraDelimitador == 1) {
+      *P = FDelimitador;
       return P + 1;
     }
-    return CopiaTexto(P, Delimitador);
+    return CopiaTexto(P, FEscritor.Delimitador);
   }
   void Avanca(const char* Fim) { FTamanho = static_cast<size_t>(Fim - FTexto.data()); }
   void Amplia(size_t Bytes);
@@ -213,6 +212,9 @@ private:
 
   const TVEZuTXTClass& FEscritor;
   const TMascaraNumero* FMascaraPadrao;  // CurMascara's, read when the line starts
+  // The writer's delimiter, its first character kept for the one-character ones.
+  size_t FLarguraDelimitador;
+  char FDelimitador;
   // The line is the first FTamanho bytes; the rest is room for the next
   // fields, so that each is written in place.
   std::string FTexto;
