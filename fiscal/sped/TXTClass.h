@@ -97,7 +97,8 @@ public:
 
   // A number mask of the writer, read on its first use; the mask of the
   // last amount is checked first, as most amounts follow one of the same mask.
-  // A writer of many lines takes its masks once, before them.
+  // The mask lasts as long as the writer: a writer of many lines takes its
+  // masks once, before them.
   const TMascaraNumero& MascaraLida(std::string_view Texto) const {
     const auto [Inicio, Fim] = BytesTXT::Chave(Texto);
     if (const TMascaraLida* M = FUltimaMascara; M && M->Tamanho == Texto.size() &&
