@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/base/Texto.h"
+
 namespace BytesTXT {
 
 inline uint64_t Le8(const char* P) {
@@ -42,10 +44,21 @@ inline bool Ascii(std::string_view Texto) {
     if (N > 0) Bits |= Le8(P + N - 8);
   } else if (N >= 4) {
     Bits = Le4(P) | Le4(P + N - 4);
-  } else {
-    for (size_t I = 0; I < N; ++I) Bits |= static_cast<unsigned char>(P[I]);
+  } else if (N > 0) {
+    // One to three bytes: the first, the middle and the last.
+    Bits = static_cast<unsigned char>(P[0]) | static_cast<unsigned char>(P[N / 2]) |
+           static_cast<unsigned char>(P[N - 1]);
   }
   return (Bits & 0x8080808080808080u) == 0;
+}
+
+// Utf8::ParteAparada, without its walk for the texts that start and end with
+// a character it keeps, as most fields do.
+inline std::string_view Aparada(std::string_view Texto) {
+  if (Texto.empty() || (static_cast<unsigned char>(Texto.front()) > ' ' &&
+                        static_cast<unsigned char>(Texto.back()) > ' '))
+    return Texto;
+  return Utf8::ParteAparada(Texto);
 }
 
 }  // namespace BytesTXT

@@ -109,7 +109,7 @@ void TVEZuTXTClass::LimpaLinhas() {
 }
 
 int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) {
-  const std::string_view Conteudo = TrimString ? Utf8::ParteAparada(Linha) : Linha;
+  const std::string_view Conteudo = TrimString ? BytesTXT::Aparada(Linha) : Linha;
   if (Conteudo.empty()) return -1;
   FLinhas += Conteudo;
   if (FechaDelimitador) FLinhas += Delimitador;
@@ -132,8 +132,10 @@ std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
 
 TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
   std::string Texto = std::move(FReservaLinha);
-  Texto.clear();
+  // The whole storage is room for the fields: it is not filled again.
+  Texto.resize(Texto.capacity());
   TLinhaTXT L(*this, std::move(Texto));
+  L.FTamanho = 0;
   L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
   return L;
 }
@@ -178,6 +180,8 @@ std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int 
 TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto)
     : FEscritor(Escritor),
       FMascaraPadrao(Escritor.MascaraDe(Escritor.CurMascara)),
+      FLarguraDelimitador(Escritor.Delimitador.size()),
+      FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]),
       FTexto(std::move(Texto)),
       FTamanho(FTexto.size()) {}
 
@@ -208,7 +212,7 @@ TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Pr
       SemDelimitador.erase(P, Delimitador.size());
     Valor = SemDelimitador;
   }
-  if (FEscritor.TrimString) Valor = Utf8::ParteAparada(Valor);
+  if (FEscritor.TrimString) Valor = BytesTXT::Aparada(Valor);
   if (Tamanho <= 0) {
     Avanca(CopiaTexto(Campo(Valor.size()), Valor));
     return *this;

@@ -95,10 +95,10 @@ public:
   void FechaArquivo();
   void ApagaArquivo();
 
-private:
-  friend class TLinhaTXT;
   // A number mask of the writer, read on its first use; the mask of the
   // last amount is checked first, as most amounts follow one of the same mask.
+  // The mask lasts as long as the writer: a writer of many lines takes its
+  // masks once, before them.
   const TMascaraNumero& MascaraLida(std::string_view Texto) const {
     const auto [Inicio, Fim] = BytesTXT::Chave(Texto);
     if (const TMascaraLida* M = FUltimaMascara; M && M->Tamanho == Texto.size() &&
@@ -107,6 +107,9 @@ private:
       return *M->Mascara;
     return ProcuraMascara(Texto, Inicio, Fim);
   }
+
+private:
+  friend class TLinhaTXT;
   // The mask of an amount field, none for amounts with implied decimals ("" and "#").
   const TMascaraNumero* MascaraDe(std::string_view Mascara) const {
     if (Mascara.empty() || Mascara == "#") return nullptr;
@@ -149,7 +152,7 @@ public:
     // Most fields: a text of no width, on a writer that keeps delimiters.
     if (Tamanho > 0 || FEscritor.ReplaceDelimitador)
       return TextoAjustado(Valor, Tamanho, Preenche, Nulo);
-    if (FEscritor.TrimString) Valor = Utf8::ParteAparada(Valor);
+    if (FEscritor.TrimString) Valor = BytesTXT::Aparada(Valor);
     Avanca(CopiaTexto(Campo(Valor.size()), Valor));
     return *this;
   }
@@ -164,7 +167,15 @@ public:
     }
     const TMascaraNumero* M = Mascara.empty() ? FMascaraPadrao : FEscritor.MascaraDe(Mascara);
     if (!M) return ValorSemMascara(Valor, Tamanho, Decimais, Nulo, Preenche);
-    Avanca(M->Escreve(Valor, Campo(M->Largura())));
+    return this->Valor(Valor, *M);
+  }
+  // The same through a mask of the writer (MascaraLida) taken beforehand.
+  [[gnu::always_inline]] TLinhaTXT& Valor(Currency Valor, const TMascaraNumero& Mascara,
+                                          bool Nulo = false) {
+    if (Nulo && Valor == Currency())
+      Avanca(Campo(0));
+    else
+      Avanca(Mascara.Escreve(Valor, Campo(Mascara.Largura())));
     return *this;
   }
   TLinhaTXT& Decimal(double Valor, int Decimais, bool Nulo = false);
@@ -184,15 +195,14 @@ private:
   // The field's delimiter, and room after it for Bytes more; the field is
   // written there, and Avanca takes its end.
   char* Campo(size_t Bytes) {
-    const std::string& Delimitador = FEscritor.Delimitador;
-    if (FTexto.size() - FTamanho < Delimitador.size() + Bytes) Amplia(Delimitador.size() + Bytes);
+    if (FTexto.size() - FTamanho < FLarguraDelimitador + Bytes) Amplia(FLarguraDelimitador + Bytes);
     char* P = FTexto.data() + FTamanho;
     // Most delimiters are one character.
-    if (Delimitador.size() == 1) {
-      *P = Delimitador[0];
+    if (FLarguraDelimitador == 1) {
+      *P = FDelimitador;
       return P + 1;
     }
-    return CopiaTexto(P, Delimitador);
+    return CopiaTexto(P, FEscritor.Delimitador);
   }
   void Avanca(const char* Fim) { FTamanho = static_cast<size_t>(Fim - FTexto.data()); }
   void Amplia(size_t Bytes);
@@ -203,6 +213,9 @@ private:
 
   const TVEZuTXTClass& FEscritor;
   const TMascaraNumero* FMascaraPadrao;  // CurMascara's, read when the line starts
+  // The writer's delimiter, its first character kept for the one-character ones.
+  size_t FLarguraDelimitador;
+  char FDelimitador;
   // The line is the first FTamanho bytes; the rest is room for the next
   // fields, so that each is written in place.
   std::string FTexto;

@@ -215,8 +215,10 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
   // The PIS and COFINS rates gained two decimals in 2012.
   const bool Aliquota4 = DT_INI >= EncodeDate(2012, 1, 1);
-  const std::string_view MascaraAliquota = Aliquota4 ? "#0.0000" : "#0.00";
-  const int DecimaisAliquota = Aliquota4 ? 4 : 2;
+  const TMascaraNumero& MascaraAliquota = MascaraLida(Aliquota4 ? "#0.0000" : "#0.00");
+  const TMascaraNumero& MascaraQtd = MascaraLida("#0.00000");
+  const TMascaraNumero& MascaraQuant = MascaraLida("#0.000");
+  const TMascaraNumero& MascaraAliqQuant = MascaraLida("#0.0000");
   const bool ComAbatimento = Bloco_0->Registro0000().COD_VER >= vlVersao013;
   EscreveListaEventos(
       "C170", Nota.RegistroC170,
@@ -226,16 +228,15 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
           L.Texto(V, Tamanho, '0', Nulo);
         };
         const auto Valor = [&](Currency V, bool Nulo = false) { L.Valor(V, 0, 2, Nulo); };
-        const auto Aliquota = [&](Currency V) {
-          L.Valor(V, 0, DecimaisAliquota, true, '0', MascaraAliquota);
-        };
-        const auto Quantidade = [&](double V, int Decimais, std::string_view Mascara, bool Nulo) {
-          L.Valor(Currency::DeReal(V), 0, Decimais, Nulo, '0', Mascara);
+        const auto Aliquota = [&](Currency V) { L.Valor(V, MascaraAliquota, true); };
+        // Most quantities are zero.
+        const auto Quantidade = [&](double V, const TMascaraNumero& Mascara, bool Nulo) {
+          L.Valor(V == 0 ? Currency() : Currency::DeReal(V), Mascara, Nulo);
         };
         Texto(R.NUM_ITEM);
         Texto(R.COD_ITEM);
         Texto(R.DESCR_COMPL);
-        Quantidade(R.QTD, 4, "#0.00000", false);
+        Quantidade(R.QTD, MascaraQtd, false);
         Texto(R.UNID);
         Valor(R.VL_ITEM);
         Valor(R.VL_DESC);
@@ -258,14 +259,14 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
         Texto(R.CST_PIS, 2, true);
         Valor(R.VL_BC_PIS, true);
         Aliquota(R.ALIQ_PIS);
-        Quantidade(R.QUANT_BC_PIS, 3, "#0.000", true);
-        Quantidade(R.ALIQ_PIS_QUANT, 4, "#0.0000", true);
+        Quantidade(R.QUANT_BC_PIS, MascaraQuant, true);
+        Quantidade(R.ALIQ_PIS_QUANT, MascaraAliqQuant, true);
         Valor(R.VL_PIS, true);
         Texto(R.CST_COFINS, 2, true);
         Valor(R.VL_BC_COFINS, true);
         Aliquota(R.ALIQ_COFINS);
-        Quantidade(R.QUANT_BC_COFINS, 3, "#0.000", true);
-        Quantidade(R.ALIQ_COFINS_QUANT, 4, "#0.0000", true);
+        Quantidade(R.QUANT_BC_COFINS, MascaraQuant, true);
+        Quantidade(R.ALIQ_COFINS_QUANT, MascaraAliqQuant, true);
         Valor(R.VL_COFINS, true);
         Texto(R.COD_CTA);
         if (ComAbatimento) Valor(R.VL_ABAT_NT, true);

@@ -33,6 +33,10 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
       {"text 2 vazio", [](auto& T) { return T.CampoTexto("", 2); }, "|00"},
       {"text 2 or empty vazio", [](auto& T) { return T.CampoTexto("", 2, '0', true); }, "|"},
       {"text 3 conta caracteres", [](auto& T) { return T.CampoTexto("ação!", 3); }, "|açã"},
+      {"text 3 de um caractere de dois bytes", [](auto& T) { return T.CampoTexto("é", 3); },
+       "|00é"},
+      {"text 1 de três bytes", [](auto& T) { return T.CampoTexto("aé", 1); }, "|a"},
+      {"text 2 aparado antes", [](auto& T) { return T.CampoTexto("1 ", 2); }, "|01"},
       {"ReplaceDelimitador ligado",
        [](auto& T) {
          T.ReplaceDelimitador = true;
@@ -41,6 +45,8 @@ TEST(TXTClass, TipoDeCampoDaOTextoExato) {
        "|AB"},
       {"ReplaceDelimitador desligado", [](auto& T) { return T.CampoTexto("A|B"); }, "|A|B"},
       {"TrimString ligado", [](auto& T) { return T.CampoTexto(" ABC "); }, "|ABC"},
+      {"TrimString tira controles", [](auto& T) { return T.CampoTexto("\tABC\r\n"); }, "|ABC"},
+      {"TrimString só no fim", [](auto& T) { return T.CampoTexto("A B "); }, "|A B"},
       {"TrimString desligado",
        [](auto& T) {
          T.TrimString = false;
