@@ -43,6 +43,14 @@ bool Ascii(std::string_view Texto) {
   return Todos < 0x80;
 }
 
+// A well-formed character of two bytes (U+0080 to U+07FF, the accented
+// letters among them) at Pos, stepped over without decoding it.
+bool Latino(std::string_view Texto, size_t Pos) {
+  const unsigned char B0 = static_cast<unsigned char>(Texto[Pos]);
+  return static_cast<unsigned char>(B0 - 0xC2) <= 0xDF - 0xC2 && Pos + 1 < Texto.size() &&
+         (static_cast<unsigned char>(Texto[Pos + 1]) & 0xC0) == 0x80;
+}
+
 void Repete(std::string& Destino, char32_t Caractere, size_t Vezes) {
   if (Caractere < 0x80) {
     Destino.append(Vezes, static_cast<char>(Caractere));
@@ -86,8 +94,11 @@ void AcrescentaPreenchido(std::string& Linha, std::string_view Texto, int Largur
         Tamanho += Ascii;
         if (Ascii == 8 || Tamanho == Alvo) continue;
       }
-      if (static_cast<unsigned char>(Texto[Pos]) < 0x80)
+      const unsigned char C = static_cast<unsigned char>(Texto[Pos]);
+      if (C < 0x80)
         ++Pos;
+      else if (Latino(Texto, Pos))
+        Pos += 2;
       else
         Utf8::Proximo(Texto, Pos);
       ++Tamanho;
@@ -241,6 +252,23 @@ void AcrescentaCentavos(std::string& Linha, Currency Valor, int Largura) {
   if (Resto2 > PorCentavo || (Resto2 == PorCentavo && Centavos % 2 != 0)) ++Centavos;
   const int64_t Numero = static_cast<int64_t>(Centavos);
   AcrescentaZeros(Linha, Unidades < 0 ? -Numero : Numero, Largura);
+}
+
+void AcrescentaData(std::string& Linha, TDateTime Data, bool AnoCompleto) {
+  const TDataDecomposta D = DecodeDate(Data);
+  if (D.Ano < 1000 || D.Ano > 9999) {
+    Linha += FormatDateTime(AnoCompleto ? "ddmmyyyy" : "ddmmyy", Data);
+    return;
+  }
+  char Texto[8];
+  const auto Par = [&Texto](size_t Posicao, int N) {
+    std::memcpy(Texto + Posicao, ParesDeDigitos.data() + 2 * N, 2);
+  };
+  Par(0, D.Dia);
+  Par(2, D.Mes);
+  if (AnoCompleto) Par(4, D.Ano / 100);
+  Par(AnoCompleto ? 6 : 4, D.Ano % 100);
+  Linha.append(Texto, AnoCompleto ? 8 : 6);
 }
 
 std::string Brancos(int Quantidade) {

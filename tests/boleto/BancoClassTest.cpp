@@ -435,7 +435,7 @@ TEST(FuncoesBoleto, PreenchimentoContaCaracteres) {
     const std::string Preenchimento(Largura - Tamanho, '*');
     return AEsquerda ? Preenchimento + std::string(Texto) : std::string(Texto) + Preenchimento;
   };
-  const std::string Base = "Não receber após 30 dias do vencimento, Pagador Nº 12 \xC3 \xFF ção";
+  const std::string Base = "Não receber após 30 dias do vencimento, Pagador Nº 12 \xC3 \xFF ção \xC2\x81\xC1\xA1ß\xDF\xBF\xC2";
   for (size_t Inicio = 0; Inicio < Base.size(); Inicio += 5)
     for (int Largura = 0; Largura <= 75; ++Largura) {
       const std::string_view Texto = std::string_view(Base).substr(Inicio);
@@ -446,4 +446,20 @@ TEST(FuncoesBoleto, PreenchimentoContaCaracteres) {
       EXPECT_EQ(Direita, "ab" + Referencia(Texto, static_cast<size_t>(Largura), false));
       EXPECT_EQ(Esquerda, "ab" + Referencia(Texto, static_cast<size_t>(Largura), true));
     }
+}
+
+// Dates in the day-month-year fields are what FormatDateTime writes, also
+// with a time of day, before 1900, and for years without four digits.
+TEST(FuncoesBoleto, AcrescentaDataComoAMascara) {
+  const TDateTime Datas[] = {0,       1,       -1,        -0.25,    0.9999999, 36526,
+                             45726.5, 45726.9999999999, 2958465, 2958466, -657434,
+                             -657435, -693593, -700000,   EncodeDate(2025, 2, 28)};
+  for (const TDateTime Data : Datas) {
+    SCOPED_TRACE(std::to_string(Data));
+    std::string Curta = "ab", Longa = "ab";
+    AcrescentaData(Curta, Data);
+    AcrescentaData(Longa, Data, true);
+    EXPECT_EQ(Curta, "ab" + FormatDateTime("ddmmyy", Data));
+    EXPECT_EQ(Longa, "ab" + FormatDateTime("ddmmyyyy", Data));
+  }
 }
