@@ -149,6 +149,16 @@ std::string_view TextoDoNumero(int64_t Numero, char (&Texto)[24]) {
 
 // Numerador / Denominador rounded to the nearest integer, an exact half to the even one.
 __int128 DivideParaPar(__int128 Numerador, __int128 Denominador) {
+  // Most amounts fit in 64 bits, where the division is a single instruction.
+  if (Numerador >= -INT64_MAX && Numerador <= INT64_MAX && Denominador > 0 &&
+      Denominador <= INT64_MAX) {
+    const int64_t N = static_cast<int64_t>(Numerador), D = static_cast<int64_t>(Denominador);
+    const int64_t Magnitude = N < 0 ? -N : N;
+    int64_t Quociente = Magnitude / D;
+    const int64_t Resto = Magnitude % D;
+    if (Resto > D - Resto || (Resto == D - Resto && Quociente % 2 != 0)) ++Quociente;
+    return N < 0 ? -Quociente : Quociente;
+  }
   const bool Negativo = Numerador < 0;
   const __int128 Magnitude = Negativo ? -Numerador : Numerador;
   __int128 Quociente = Magnitude / Denominador;
@@ -299,7 +309,7 @@ std::string Trecho(std::string_view Texto, size_t Posicao, size_t Quantidade) {
 }
 
 std::optional<int64_t> InteiroDoTexto(std::string_view Texto) {
-  return TentaLeInteiro64(Utf8::Apara(Texto));
+  return TentaLeInteiro64(Utf8::ParteAparada(Texto));
 }
 
 int64_t NumeroOuZero(std::string_view Texto) { return InteiroDoTexto(Texto).value_or(0); }
@@ -308,9 +318,9 @@ int64_t NumeroDosDigitos(std::string_view Texto) {
   int64_t Numero = 0;
   for (const char C : Texto) {
     if (C < '0' || C > '9') continue;
-    const int Digito = C - '0';
-    if (Numero > (INT64_MAX - Digito) / 10) return 0;
-    Numero = Numero * 10 + Digito;
+    if (__builtin_mul_overflow(Numero, 10, &Numero) ||
+        __builtin_add_overflow(Numero, C - '0', &Numero))
+      return 0;
   }
   return Numero;
 }
