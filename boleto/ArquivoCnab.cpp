@@ -87,6 +87,15 @@ void AcrescentaMaiusculasWindows1252(std::string& Destino, std::string_view Text
       ++Lido;
       continue;
     }
+    // U+00A0 to U+00FF, the accented letters among them, are their own byte.
+    if ((C == 0xC3 || C == 0xC2) && Lido + 1 < Texto.size()) {
+      const unsigned char Segundo = static_cast<unsigned char>(Texto[Lido + 1]);
+      if ((Segundo & 0xC0) == 0x80 && (C == 0xC3 || Segundo >= 0xA0)) {
+        Saida[Escrito++] = static_cast<char>(C == 0xC3 ? Segundo + 0x40 : Segundo);
+        Lido += 2;
+        continue;
+      }
+    }
     const int Byte = ByteWindows1252(Utf8::Proximo(Texto, Lido));
     if (Byte >= 0)
       Saida[Escrito++] = Maiuscula(static_cast<unsigned char>(Byte));

@@ -167,7 +167,10 @@ std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
   if (ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) == "31") return "9999";
   if (Definida(Titulo.DataBaixa) && Titulo.DataBaixa > Vencimento)
     return Instrucao(Titulo.Instrucao2) + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2);
-  return Instrucao(Titulo.Instrucao2) + Instrucao(Titulo.Instrucao1);
+  std::string Codigos;
+  AcrescentaEsquerda(Codigos, Utf8::ParteAparada(Titulo.Instrucao2), 2);
+  AcrescentaEsquerda(Codigos, Utf8::ParteAparada(Titulo.Instrucao1), 2);
+  return Codigos;
 }
 
 std::string TVEZuBancoClass::PegaCodigoCaracteristicaTitulo(const TVEZuTitulo& Titulo) {

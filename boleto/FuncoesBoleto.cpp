@@ -43,6 +43,14 @@ bool Ascii(std::string_view Texto) {
   return Todos < 0x80;
 }
 
+// A well-formed character of two bytes (U+0080 to U+07FF, the accented
+// letters among them) at Pos, stepped over without decoding it.
+bool Latino(std::string_view Texto, size_t Pos) {
+  const unsigned char B0 = static_cast<unsigned char>(Texto[Pos]);
+  return static_cast<unsigned char>(B0 - 0xC2) <= 0xDF - 0xC2 && Pos + 1 < Texto.size() &&
+         (static_cast<unsigned char>(Texto[Pos + 1]) & 0xC0) == 0x80;
+}
+
 void Repete(std::string& Destino, char32_t Caractere, size_t Vezes) {
   if (Caractere < 0x80) {
     Destino.append(Vezes, static_cast<char>(Caractere));
@@ -86,8 +94,11 @@ void AcrescentaPreenchido(std::string& Linha, std::string_view Texto, int Largur
         Tamanho += Ascii;
         if (Ascii == 8 || Tamanho == Alvo) continue;
       }
-      if (static_cast<unsigned char>(Texto[Pos]) < 0x80)
+      const unsigned char C = static_cast<unsigned char>(Texto[Pos]);
+      if (C < 0x80)
         ++Pos;
+      else if (Latino(Texto, Pos))
+        Pos += 2;
       else
         Utf8::Proximo(Texto, Pos);
       ++Tamanho;
@@ -138,6 +149,16 @@ std::string_view TextoDoNumero(int64_t Numero, char (&Texto)[24]) {
 
 // Numerador / Denominador rounded to the nearest integer, an exact half to the even one.
 __int128 DivideParaPar(__int128 Numerador, __int128 Denominador) {
+  // Most amounts fit in 64 bits, where the division is a single instruction.
+  if (Numerador >= -INT64_MAX && Numerador <= INT64_MAX && Denominador > 0 &&
+      Denominador <= INT64_MAX) {
+    const int64_t N = static_cast<int64_t>(Numerador), D = static_cast<int64_t>(Denominador);
+    const int64_t Magnitude = N < 0 ? -N : N;
+    int64_t Quociente = Magnitude / D;
+    const int64_t Resto = Magnitude % D;
+    if (Resto > D - Resto || (Resto == D - Resto && Quociente % 2 != 0)) ++Quociente;
+    return N < 0 ? -Quociente : Quociente;
+  }
   const bool Negativo = Numerador < 0;
   const __int128 Magnitude = Negativo ? -Numerador : Numerador;
   __int128 Quociente = Magnitude / Denominador;
@@ -243,6 +264,23 @@ void AcrescentaCentavos(std::string& Linha, Currency Valor, int Largura) {
   AcrescentaZeros(Linha, Unidades < 0 ? -Numero : Numero, Largura);
 }
 
+void AcrescentaData(std::string& Linha, TDateTime Data, bool AnoCompleto) {
+  const TDataDecomposta D = DecodeDate(Data);
+  if (D.Ano < 1000 || D.Ano > 9999) {
+    Linha += FormatDateTime(AnoCompleto ? "ddmmyyyy" : "ddmmyy", Data);
+    return;
+  }
+  char Texto[8];
+  const auto Par = [&Texto](size_t Posicao, int N) {
+    std::memcpy(Texto + Posicao, ParesDeDigitos.data() + 2 * N, 2);
+  };
+  Par(0, D.Dia);
+  Par(2, D.Mes);
+  if (AnoCompleto) Par(4, D.Ano / 100);
+  Par(AnoCompleto ? 6 : 4, D.Ano % 100);
+  Linha.append(Texto, AnoCompleto ? 8 : 6);
+}
+
 std::string Brancos(int Quantidade) {
   return std::string(static_cast<size_t>(std::max(Quantidade, 0)), ' ');
 }
@@ -271,7 +309,7 @@ std::string Trecho(std::string_view Texto, size_t Posicao, size_t Quantidade) {
 }
 
 std::optional<int64_t> InteiroDoTexto(std::string_view Texto) {
-  return TentaLeInteiro64(Utf8::Apara(Texto));
+  return TentaLeInteiro64(Utf8::ParteAparada(Texto));
 }
 
 int64_t NumeroOuZero(std::string_view Texto) { return InteiroDoTexto(Texto).value_or(0); }
@@ -280,9 +318,9 @@ int64_t NumeroDosDigitos(std::string_view Texto) {
   int64_t Numero = 0;
   for (const char C : Texto) {
     if (C < '0' || C > '9') continue;
-    const int Digito = C - '0';
-    if (Numero > (INT64_MAX - Digito) / 10) return 0;
-    Numero = Numero * 10 + Digito;
+    if (__builtin_mul_overflow(Numero, 10, &Numero) ||
+        __builtin_add_overflow(Numero, C - '0', &Numero))
+      return 0;
   }
   return Numero;
 }

@@ -33,6 +33,8 @@ void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura);
 // with zeros would write them.
 void AcrescentaDigitos(std::string& Linha, std::string_view Texto, int Largura);
 void AcrescentaCentavos(std::string& Linha, Currency Valor, int Largura);
+// The date as FormatDateTime writes it in "ddmmyy", or "ddmmyyyy" with AnoCompleto.
+void AcrescentaData(std::string& Linha, TDateTime Data, bool AnoCompleto = false);
 
 // The payer's or guarantor's kind in the files: "01" a person, "02" a
 // company, Outra any other.

@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string DataNaMascara(TDateTime Data, const char* Mascara) {
-  return FormatDateTime(Mascara, Data);
-}
-
 // A percent written with two implied decimals (5% is 500).
 void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
   AcrescentaZeros(Linha, InteiroArredondado(Currency::DeReal(Percentual), 2), Largura);
@@ -201,15 +197,18 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
   Registro.append(12, ' ').append("2").append(2, ' ');
   AcrescentaEsquerda(Registro, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
   AcrescentaDireita(Registro, Titulo.NumeroDocumento, 10);
-  Registro += DataNaMascara(Titulo.Vencimento(), "ddmmyy");
+  AcrescentaData(Registro, Titulo.Vencimento());
   AcrescentaCentavos(Registro, Titulo.ValorDocumento(), 13);
   Registro.append(8, '0');
   AcrescentaDireita(Registro, PegaCodigoEspecieDoc(Titulo), 2);
   Registro += 'N';
-  Registro += DataNaMascara(Titulo.DataDocumento, "ddmmyy");
+  AcrescentaData(Registro, Titulo.DataDocumento);
   AcrescentaDireita(Registro, MontaInstrucoes400(Titulo), 4);
   AcrescentaCentavos(Registro, Titulo.ValorMoraJuros, 13);
-  Registro += DescontoValido ? DataNaMascara(Titulo.DataDesconto, "ddmmyy") : Zeros(6);
+  if (DescontoValido)
+    AcrescentaData(Registro, Titulo.DataDesconto);
+  else
+    Registro.append(6, '0');
   AcrescentaCentavos(Registro, Titulo.ValorDesconto, 13);
   AcrescentaCentavos(Registro, Titulo.ValorIOF, 13);
   AcrescentaCentavos(Registro, Titulo.ValorAbatimento, 13);
@@ -239,7 +238,7 @@ std::string TVEZuBancoBradesco::MontaRegistroMensagem400(const TVEZuTitulo& Titu
                       80);
   const auto Desconto = [&Registro](TDateTime Data, Currency Valor) {
     if (Data > 0)
-      Registro += DataNaMascara(Data, "ddmmyy");
+      AcrescentaData(Registro, Data);
     else
       Registro.append(6, '0');
     AcrescentaCentavos(Registro, Valor, 13);
@@ -329,12 +328,12 @@ void TVEZuBancoBradesco::AcrescentaSegmentoP(std::string& Linhas, const TVEZuTit
   AcrescentaDireita(Linhas, Responsavel, 1);
   AcrescentaDireita(Linhas, Responsavel, 1);
   AcrescentaDireita(Linhas, Titulo.NumeroDocumento, 15);
-  Linhas += DataNaMascara(Vencimento, "ddmmyyyy");
+  AcrescentaData(Linhas, Vencimento, true);
   AcrescentaCentavos(Linhas, Titulo.ValorDocumento(), 15);
   Linhas += "000000";
   AcrescentaDireita(Linhas, PegaCodigoEspecieDoc(Titulo), 2);
   AcrescentaDireita(Linhas, PegaAceiteAN(Titulo), 1);
-  Linhas += DataNaMascara(Titulo.DataDocumento, "ddmmyyyy");
+  AcrescentaData(Linhas, Titulo.DataDocumento, true);
   AcrescentaDireita(Linhas, PegaCodigoMora(Titulo), 1);
   Linhas += FormataDataMora(Titulo, "ddmmyyyy");
   Positivo(Titulo.ValorMoraJuros, 15);
@@ -389,7 +388,7 @@ void TVEZuBancoBradesco::AcrescentaSegmentoR(std::string& Linhas, const TVEZuTit
     const bool Concede = Tipo != tdNaoConcederDesconto;
     AcrescentaDireita(Linhas, PegaCodigoTipoDesconto(Tipo), 1);
     if (Concede && Data > 0)
-      Linhas += DataNaMascara(Data, "ddmmyyyy");
+      AcrescentaData(Linhas, Data, true);
     else
       Linhas.append(8, '0');
     if (Concede && Valor > Currency(0))

@@ -435,7 +435,7 @@ TEST(FuncoesBoleto, PreenchimentoContaCaracteres) {
     const std::string Preenchimento(Largura - Tamanho, '*');
     return AEsquerda ? Preenchimento + std::string(Texto) : std::string(Texto) + Preenchimento;
   };
-  const std::string Base = "Não receber após 30 dias do vencimento, Pagador Nº 12 \xC3 \xFF ção";
+  const std::string Base = "Não receber após 30 dias do vencimento, Pagador Nº 12 \xC3 \xFF ção \xC2\x81\xC1\xA1ß\xDF\xBF\xC2";
   for (size_t Inicio = 0; Inicio < Base.size(); Inicio += 5)
     for (int Largura = 0; Largura <= 75; ++Largura) {
       const std::string_view Texto = std::string_view(Base).substr(Inicio);
@@ -446,4 +446,62 @@ TEST(FuncoesBoleto, PreenchimentoContaCaracteres) {
       EXPECT_EQ(Direita, "ab" + Referencia(Texto, static_cast<size_t>(Largura), false));
       EXPECT_EQ(Esquerda, "ab" + Referencia(Texto, static_cast<size_t>(Largura), true));
     }
+}
+
+// Dates in the day-month-year fields are what FormatDateTime writes, also
+// with a time of day, before 1900, and for years without four digits.
+TEST(FuncoesBoleto, AcrescentaDataComoAMascara) {
+  const TDateTime Datas[] = {0,       1,       -1,        -0.25,    0.9999999, 36526,
+                             45726.5, 45726.9999999999, 2958465, 2958466, -657434,
+                             -657435, -693593, -700000,   EncodeDate(2025, 2, 28)};
+  for (const TDateTime Data : Datas) {
+    SCOPED_TRACE(std::to_string(Data));
+    std::string Curta = "ab", Longa = "ab";
+    AcrescentaData(Curta, Data);
+    AcrescentaData(Longa, Data, true);
+    EXPECT_EQ(Curta, "ab" + FormatDateTime("ddmmyy", Data));
+    EXPECT_EQ(Longa, "ab" + FormatDateTime("ddmmyyyy", Data));
+  }
+}
+
+// Rounding half to even on the exact quotient, for small amounts and for
+// those whose scaled value passes 64 bits, of either sign.
+TEST(FuncoesBoleto, ArredondamentoMeioParaOPar) {
+  const auto Referencia = [](__int128 N, __int128 D) {
+    __int128 Q = (N < 0 ? -N : N) / D;
+    const __int128 R2 = (N < 0 ? -N : N) % D * 2;
+    if (R2 > D || (R2 == D && Q % 2 != 0)) ++Q;
+    return N < 0 ? -Q : Q;
+  };
+  const int64_t Unidades[] = {0,         1,        49,      50,        51,        150,
+                              250,       5000,     15000,   25000,     -50,       -150,
+                              -25000,    -15001,   123456789, INT64_MAX, INT64_MIN + 1,
+                              INT64_MAX / 100 + 7, -(INT64_MAX / 1000) - 5};
+  for (const int64_t U : Unidades) {
+    SCOPED_TRACE(std::to_string(U));
+    const Currency Valor = Currency::DeUnidades(U);
+    for (int Casas = 0; Casas <= 4; ++Casas) {
+      __int128 Potencia = 1;
+      for (int I = 0; I < Casas; ++I) Potencia *= 10;
+      EXPECT_EQ(InteiroArredondado(Valor, Casas),
+                static_cast<int64_t>(Referencia(U * Potencia, Currency::Escala)));
+    }
+    if (U > INT64_MIN / 2 && U < INT64_MAX / 2)
+      EXPECT_EQ(ArredondaABNT(Valor).Unidades(),
+                static_cast<int64_t>(Referencia(U, 100) * 100));
+  }
+}
+
+// The number of the digits of a text, 0 past the largest 64-bit number.
+TEST(FuncoesBoleto, NumeroDosDigitosAteOLimite) {
+  const struct {
+    const char* Texto;
+    int64_t Numero;
+  } Casos[] = {{"", 0},
+               {"ag. 0123-4", 1234},
+               {"9223372036854775807", INT64_MAX},
+               {"9.223.372.036.854.775.808", 0},
+               {"92233720368547758070", 0},
+               {"00009223372036854775807", INT64_MAX}};
+  for (const auto& C : Casos) EXPECT_EQ(NumeroDosDigitos(C.Texto), C.Numero) << C.Texto;
 }

@@ -123,7 +123,7 @@ TEST(RemessaEmArquivo, MaiusculasComoAConversaoDaEntrada) {
   {
     TVEZuArquivoRemessa Arquivo(Caminho, false);
     // Characters the code page lacks, a tag character, bytes that are no UTF-8.
-    const std::string Base = "rua são joão, nº 12 - açaí ~{az}` € 漢 \xF3\xA0\x81\x81 x\xC3y \xFFz ";
+    const std::string Base = "rua são joão, nº 12 - açaí ~{az}` € 漢 \xF3\xA0\x81\x81 x\xC3y \xFFz \xC2\x80\xC2\x81\xC2\x9F\xC2\xA0 \xC1\xA1 ÿÀ\xC3";
     for (size_t Tamanho = 1; Tamanho <= 70; ++Tamanho)
       for (size_t Inicio = 0; Inicio < Base.size(); Inicio += 7) {
         std::string Entrada;
