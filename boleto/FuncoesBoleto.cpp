@@ -11,6 +11,7 @@
 #include "boleto/Titulo.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Numero.h"
+#include "platform/base/ParesDeDigitos.h"
 #include "platform/base/Texto.h"
 
 // The first byte of a word read from memory is its lowest.
@@ -131,16 +132,6 @@ constexpr auto PotenciasDe10 = [] {
   return P;
 }();
 
-// "00", "01" ... "99": the digits of a number written two at a time.
-constexpr auto ParesDeDigitos = [] {
-  std::array<char, 200> P{};
-  for (size_t I = 0; I < 100; ++I) {
-    P[2 * I] = static_cast<char>('0' + I / 10);
-    P[2 * I + 1] = static_cast<char>('0' + I % 10);
-  }
-  return P;
-}();
-
 // The decimal digits of Numero, "-" first when it is negative.
 std::string_view TextoDoNumero(int64_t Numero, char (&Texto)[24]) {
   const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, Numero).ptr;
@@ -214,7 +205,7 @@ void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura) {
     uint64_t N = static_cast<uint64_t>(Numero);
     for (; N >= 10; N /= 100) {
       P -= 2;
-      std::memcpy(P, ParesDeDigitos.data() + 2 * (N % 100), 2);
+      EscreveParDeDigitos(P, N % 100);
     }
     if (N > 0) *--P = static_cast<char>('0' + N);
     return;
@@ -271,9 +262,7 @@ void AcrescentaData(std::string& Linha, TDateTime Data, bool AnoCompleto) {
     return;
   }
   char Texto[8];
-  const auto Par = [&Texto](size_t Posicao, int N) {
-    std::memcpy(Texto + Posicao, ParesDeDigitos.data() + 2 * N, 2);
-  };
+  const auto Par = [&Texto](size_t Posicao, int N) { EscreveParDeDigitos(Texto + Posicao, static_cast<uint64_t>(N)); };
   Par(0, D.Dia);
   Par(2, D.Mes);
   if (AnoCompleto) Par(4, D.Ano / 100);

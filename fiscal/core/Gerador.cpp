@@ -13,6 +13,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
+#include "platform/base/ParesDeDigitos.h"
 #include "platform/base/Texto.h"
 
 namespace {
@@ -75,11 +76,6 @@ size_t Caracteres(std::string_view Texto) {
 // A number or a date put together in place and appended to the field at
 // once: a few bytes each, where every append would cost more than its bytes.
 class TPecas {
-  static constexpr char Pares[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-
 public:
   // N with at least Largura digits, as "%0*d" writes it.
   TPecas& Numero(int64_t N, int Largura) {
@@ -90,11 +86,11 @@ public:
     char* Inicio = Fim;
     for (; Magnitude >= 100; Magnitude /= 100) {
       Inicio -= 2;
-      std::memcpy(Inicio, Pares + 2 * (Magnitude % 100), 2);
+      EscreveParDeDigitos(Inicio, Magnitude % 100);
     }
     if (Magnitude >= 10) {
       Inicio -= 2;
-      std::memcpy(Inicio, Pares + 2 * Magnitude, 2);
+      EscreveParDeDigitos(Inicio, Magnitude);
     } else {
       *--Inicio = static_cast<char>('0' + Magnitude);
     }
@@ -105,7 +101,7 @@ public:
   // N with two digits.
   TPecas& Dois(int N) {
     if (N < 0 || N > 99) return Numero(N, 2);
-    std::memcpy(FFim, Pares + 2 * N, 2);
+    EscreveParDeDigitos(FFim, static_cast<uint64_t>(N));
     FFim += 2;
     return *this;
   }

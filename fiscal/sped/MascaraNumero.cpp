@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/base/ParesDeDigitos.h"
+
 namespace {
 
 bool EhAspa(char C) { return C == '"' || C == '\''; }
@@ -68,22 +70,12 @@ uint64_t Arredonda(Currency Valor, int Decimais) {
   }
 }
 
-// The pairs of digits 00 to 99.
-constexpr auto Pares = [] {
-  std::array<char, 200> T{};
-  for (int I = 0; I < 100; ++I) {
-    T[2 * I] = static_cast<char>('0' + I / 10);
-    T[2 * I + 1] = static_cast<char>('0' + I % 10);
-  }
-  return T;
-}();
-
 // The last Quantidade digits of N, written two at a time so that they end at Fim.
 template <class TInteiro>
 [[gnu::always_inline]] inline void EscreveDigitos(char* Fim, TInteiro N, int Quantidade) {
   for (; Quantidade >= 2; Quantidade -= 2, N /= 100) {
     Fim -= 2;
-    std::memcpy(Fim, &Pares[2 * (N % 100)], 2);
+    EscreveParDeDigitos(Fim, static_cast<uint64_t>(N % 100));
   }
   if (Quantidade > 0) *--Fim = static_cast<char>('0' + N % 10);
 }
@@ -263,7 +255,7 @@ template <int Casas>
     // Most amounts: up to four integer digits, with no zeros before them.
     const uint32_t Numero = static_cast<uint32_t>(Inteira);
     const auto Par = [&P](uint32_t N) {
-      std::memcpy(P, &Pares[2 * N], 2);
+      EscreveParDeDigitos(P, N);
       P += 2;
     };
     const uint32_t Alto = Numero / 100;

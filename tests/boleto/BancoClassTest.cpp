@@ -411,7 +411,7 @@ TEST(FuncoesBoleto, AcrescentaZerosComoOTextoPreenchido) {
 TEST(FuncoesBoleto, AcrescentaDigitosComoOsDigitosPreenchidos) {
   const char* const Textos[] = {"",          "abc",         "7",           "01310-100",
                                 "123.456.789-09", "12.345.678/0001-95", "/0:9", "nº 12 ção 3",
-                                "\xFF1\xC32", "12345678901234567890123"};
+                                "\xFF" "1\xC3" "2", "12345678901234567890123"};
   for (const char* Texto : Textos)
     for (int Largura = -1; Largura <= 25; ++Largura) {
       SCOPED_TRACE(std::string(Texto) + " em " + std::to_string(Largura));
@@ -486,9 +486,9 @@ TEST(FuncoesBoleto, ArredondamentoMeioParaOPar) {
       EXPECT_EQ(InteiroArredondado(Valor, Casas),
                 static_cast<int64_t>(Referencia(U * Potencia, Currency::Escala)));
     }
-    if (U > INT64_MIN / 2 && U < INT64_MAX / 2)
-      EXPECT_EQ(ArredondaABNT(Valor).Unidades(),
-                static_cast<int64_t>(Referencia(U, 100) * 100));
+    if (U > INT64_MIN / 2 && U < INT64_MAX / 2) {
+      EXPECT_EQ(ArredondaABNT(Valor).Unidades(), static_cast<int64_t>(Referencia(U, 100) * 100));
+    }
   }
 }
 
