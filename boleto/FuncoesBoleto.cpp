@@ -11,7 +11,7 @@
 #include "boleto/Titulo.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Numero.h"
-#include "platform/base/ParesDeDigitos.h"
+#include "platform/base/Algarismos.h"
 #include "platform/base/Texto.h"
 
 // The first byte of a word read from memory is its lowest.
@@ -124,13 +124,6 @@ std::string Preenche(std::string_view Texto, int Largura, char32_t Caractere, bo
   AcrescentaPreenchido(Resultado, Texto, Largura, Caractere, AEsquerda);
   return Resultado;
 }
-
-constexpr auto PotenciasDe10 = [] {
-  std::array<uint64_t, 19> P{};
-  P[0] = 1;
-  for (size_t I = 1; I < P.size(); ++I) P[I] = P[I - 1] * 10;
-  return P;
-}();
 
 // The decimal digits of Numero, "-" first when it is negative.
 std::string_view TextoDoNumero(int64_t Numero, char (&Texto)[24]) {

@@ -13,7 +13,7 @@
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Numero.h"
-#include "platform/base/ParesDeDigitos.h"
+#include "platform/base/Algarismos.h"
 #include "platform/base/Texto.h"
 
 namespace {

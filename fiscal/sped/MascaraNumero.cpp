@@ -8,7 +8,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/base/ParesDeDigitos.h"
+#include "platform/base/Algarismos.h"
 
 namespace {
 
@@ -88,18 +88,11 @@ template <class TInteiro>
     EscreveDigitos<uint64_t>(Fim, N, Quantidade);
 }
 
-constexpr uint64_t Potencia10(int N) { return N <= 0 ? 1 : 10 * Potencia10(N - 1); }
-
 // The digits of N, above 0.
 [[gnu::always_inline]] inline int QuantosDigitos(uint64_t N) {
-  static constexpr auto Potencias = [] {
-    std::array<uint64_t, 20> P{};
-    for (size_t I = 0; I < P.size(); ++I) P[I] = Potencia10(static_cast<int>(I));
-    return P;
-  }();
   // log10(2) is about 1233 / 4096: the count, or one less.
   const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
-  return Menos + (N >= Potencias[static_cast<size_t>(Menos)]);
+  return Menos + (N >= PotenciasDe10[static_cast<size_t>(Menos)]);
 }
 
 }  // namespace
@@ -243,7 +236,7 @@ template <int Casas>
                                          : static_cast<uint64_t>(Unidades);
   // Rounded half away from zero to Casas decimals, then split; constant
   // divisors, made multiplications by the compiler.
-  constexpr uint64_t Unidade = Potencia10(4 - Casas), Divisor = Potencia10(Casas);
+  constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
   const uint64_t Magnitude = (Absoluto + Unidade / 2) / Unidade;
   const uint64_t Inteira = Magnitude / Divisor;
   uint32_t Fracao = static_cast<uint32_t>(Magnitude % Divisor);

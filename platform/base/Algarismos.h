@@ -1,8 +1,16 @@
 #pragma once
-// Numbers written two decimal digits at a time, from the table of "00" to "99".
+// Decimal digits of the text writers: the powers of ten that fit in 64 bits,
+// and numbers written two digits at a time from the table of "00" to "99".
 #include <array>
 #include <cstdint>
 #include <cstring>
+
+inline constexpr std::array<uint64_t, 20> PotenciasDe10 = [] {
+  std::array<uint64_t, 20> P{};
+  P[0] = 1;
+  for (size_t I = 1; I < P.size(); ++I) P[I] = P[I - 1] * 10;
+  return P;
+}();
 
 inline constexpr std::array<char, 200> ParesDeDigitos = [] {
   std::array<char, 200> P{};
