@@ -184,11 +184,11 @@ void TTelaGenerica::CriaBarra() {
   CriaEm<TBtnAtualiza>(*this, *FBarra, "BtnAtualiza");
   CriaEm<TBtnRetornaRegistro>(*this, *FBarra, "BtnRetornaRegistro");
   CriaEm<TBtnFiltro>(*this, *FBarra, "BtnFiltro");
-  int Esquerda = 2;
+  TDisposicao Botoes(*FBarra, 0, 2, 2);
   for (TControl* C : FBarra->Controls()) {
     if (!C->Visible()) continue;
-    C->SetBounds(Esquerda, 2, 31, 31);
-    Esquerda += 33;
+    C->SetHeight(31);
+    Botoes.Campo("", *C, 31);
   }
   FBarra->SetDataSet(&FDataSet);
   FBarra->SetGenerator(B.Generator);
@@ -245,14 +245,14 @@ void TTelaGenerica::CriaBotoesDialogo() {
   FPanelBotoes->SetHeight(AlturaBarra);
   std::vector<DefinicaoBotao> Botoes{{"BtnConfirma", "&Confirma"}, {"BtnCancela", "C&ancela"}};
   Botoes.insert(Botoes.end(), FDefinicao.Botoes.begin(), FDefinicao.Botoes.end());
-  int Esquerda = 8;
+  TDisposicao Linha(*FPanelBotoes, 0, 8, 6);
+  Linha.Em(8, 2);
   std::vector<TBitBtn*> Criados;
   for (const DefinicaoBotao& B : Botoes) {
     auto* Botao = Criados.emplace_back(CriaEm<TBitBtn>(*this, *FPanelBotoes, B.Nome));
     Botao->SetCaption(B.Caption);
-    const int L = std::max(Largura(static_cast<int>(Utf8::Tamanho(B.Caption))), 80);
-    Botao->SetBounds(Esquerda, 2, L, 31);
-    Esquerda += L + 6;
+    Botao->SetHeight(31);
+    Linha.Campo("", *Botao, std::max(Largura(static_cast<int>(Utf8::Tamanho(B.Caption))), 80));
   }
   Criados[0]->OnClick = [this](TComponent*) { Confirma(); };
   Criados[1]->OnClick = [this](TComponent*) { Cancela(); };
@@ -432,16 +432,16 @@ void TTelaGenerica::CriaPaginas(int& Topo, int& LarguraMaxima) {
     CriaGrupos(*Folha, P.Grupos, TopoFolha, Direita);
     CriaDetalhes(*Folha, P.Nome, TopoFolha, Direita);
     if (!P.Botoes.empty()) {
-      int Esquerda = 8;
+      TDisposicao Linha(*Folha, 0, 8, 8);
+      Linha.Em(8, TopoFolha + 6);
       for (const DefinicaoBotao& B : P.Botoes) {
         auto* Botao = CriaEm<TButton>(*this, *Folha, B.Nome);
         Botao->SetCaption(B.Caption);
-        const int L = std::max(Largura(static_cast<int>(Utf8::Tamanho(B.Caption))), 120);
-        Botao->SetBounds(Esquerda, TopoFolha + 6, L, 25);
-        Esquerda += L + 8;
+        Botao->SetHeight(25);
+        Linha.Campo("", *Botao, std::max(Largura(static_cast<int>(Utf8::Tamanho(B.Caption))), 120));
       }
       TopoFolha += 6 + 25 + 6;
-      Direita = std::max(Direita, Esquerda);
+      Direita = std::max(Direita, Linha.Esquerda());
     }
     Altura = std::max(Altura, TopoFolha);
     LarguraMaxima = std::max(LarguraMaxima, Direita + 16);
@@ -561,13 +561,13 @@ void TTelaGenerica::CriaGrid() {
 }
 
 void TTelaGenerica::CriaBotoes() {
-  int Esquerda = 2 + 33 * static_cast<int>(FBarra->Controls().size()) + 8;
+  TDisposicao Linha(*FBarra, 0, 2, 2);
+  Linha.Em(2 + 33 * static_cast<int>(FBarra->Controls().size()) + 8, 2);
   for (const DefinicaoBotao& B : FDefinicao.Botoes) {
     auto* Botao = CriaEm<TBitBtn>(*this, *FBarra, B.Nome);
     Botao->SetCaption(B.Caption);
-    const int L = Largura(static_cast<int>(Utf8::Tamanho(B.Caption)));
-    Botao->SetBounds(Esquerda, 2, L, 31);
-    Esquerda += L + 2;
+    Botao->SetHeight(31);
+    Linha.Campo("", *Botao, Largura(static_cast<int>(Utf8::Tamanho(B.Caption))));
   }
 }
 

@@ -37,6 +37,13 @@ TDisposicao& TDisposicao::AoLadoDe(const TControl& Controle) {
   return *this;
 }
 
+TDisposicao& TDisposicao::Em(int Esquerda, int Topo) {
+  FTopo = Topo;
+  FEsquerda = Esquerda;
+  FAlturaLinha = 0;
+  return *this;
+}
+
 TLabel* TDisposicao::Campo(const std::string& Caption, TControl& Controle, int Largura) {
   TLabel* Rotulo = nullptr;
   if (!Caption.empty()) {

@@ -20,11 +20,15 @@ public:
   TDisposicao& AbaixoDoConteudo();
   // Continues the row of a control the container already holds, after it.
   TDisposicao& AoLadoDe(const TControl& Controle);
+  // Starts a row at the point given, such as a row of buttons.
+  TDisposicao& Em(int Esquerda, int Topo);
   // The label (none for an empty caption) owned by the control's owner; the
   // control gets the container as parent, its place and, when Largura > 0, its width.
   TLabel* Campo(const std::string& Caption, TControl& Controle, int Largura = 0);
   // The height the rows take, margins included.
   int Altura() const;
+  // Where the next control of the row goes.
+  int Esquerda() const { return FEsquerda; }
 
 private:
   TWinControl& FContainer;

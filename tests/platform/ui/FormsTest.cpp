@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/ui/Disposicao.h"
 #include "platform/ui/JanelasMensagem.h"
 #include "platform/interacao/LibMensagem.h"
@@ -323,6 +325,15 @@ TEST(Disposicao, CamposEmLinhasGruposEPaginas) {
   TDisposicao(Form, 30).AoLadoDe(*Codigo).Campo("UF:", *Uf, 30);
   EXPECT_EQ(Uf->Top(), Codigo->Top());
   EXPECT_EQ(Uf->Left(), 88 + 60 + 6 + 30);
+  // A row of buttons from a point given, each after the one before.
+  auto* Primeiro = Cria<TButton>(&Form, &Form, "BtnPrimeiro");
+  auto* Segundo = Cria<TButton>(&Form, &Form, "BtnSegundo");
+  TDisposicao Botoes(Form, 0, 8, 4);
+  Botoes.Em(20, 200).Campo("", *Primeiro, 50);
+  Botoes.Campo("", *Segundo, 70);
+  EXPECT_EQ(std::vector<int>({Primeiro->Left(), Primeiro->Top(), Segundo->Left(), Segundo->Top()}),
+            std::vector<int>({20, 200, 20 + 50 + 4, 200}));
+  EXPECT_EQ(Botoes.Esquerda(), 20 + 50 + 4 + 70 + 4);
 }
 
 TEST(Formularios, KeyPreviewVeAntesDoControle) {
