@@ -42,15 +42,15 @@ void TBloco9EFD::LimpaBloco() {
 }
 
 void TBloco9EFD::Escreve9001() {
-  EscreveLinha(Linha("9001").Inteiro(F9001.IND_MOV).Fim(), F9990.QTD_LIN_9);
+  EscreveLinha(Linha("9001").Inteiro(F9001.IND_MOV).Pronta(), F9990.QTD_LIN_9);
 }
 
 void TBloco9EFD::Escreve9900() {
   for (const TRegistro9900& R : F9900)
-    AdicionaLinha(Linha("9900").Texto(R.REG_BLC).Inteiro(R.QTD_REG_BLC).Fim());
+    AdicionaLinha(Linha("9900").Texto(R.REG_BLC).Inteiro(R.QTD_REG_BLC).Pronta());
   F9990.QTD_LIN_9 += static_cast<int64_t>(F9900.Count()) + 2;
 }
 
-void TBloco9EFD::Escreve9990() { AdicionaLinha(Linha("9990").Inteiro(F9990.QTD_LIN_9).Fim()); }
+void TBloco9EFD::Escreve9990() { AdicionaLinha(Linha("9990").Inteiro(F9990.QTD_LIN_9).Pronta()); }
 
-void TBloco9EFD::Escreve9999() { AdicionaLinha(Linha("9999").Inteiro(F9999.QTD_LIN).Fim()); }
+void TBloco9EFD::Escreve9999() { AdicionaLinha(Linha("9999").Inteiro(F9999.QTD_LIN).Pronta()); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "fiscal/sped/SPED.h"
 
@@ -39,8 +40,9 @@ protected:
   explicit TBlocoEFD(std::initializer_list<std::string_view> Registros) : FContadores(Registros) {}
 
   void Escreve(std::string_view Linha) { EscreveLinha(Linha, QtdLinhas()); }
+  void Escreve(TLinhaTXT&& Linha) { EscreveLinha(std::move(Linha), QtdLinhas()); }
   void EscreveAbertura(std::string_view Registro) {
-    Escreve(Linha(Registro).Inteiro(FAbertura.IND_MOV).Fim());
+    Escreve(Linha(Registro).Inteiro(FAbertura.IND_MOV).Pronta());
   }
   // One line per item, then the register's counter grows by the list's size.
   template <class TLista, class FLinha>
@@ -52,7 +54,7 @@ protected:
   void EscreveLista(std::string_view Registro, const TLista& Lista, FLinha Linha,
                     FFilhos Filhos) {
     for (const auto& Item : Lista) {
-      AdicionaLinhaReusa(Linha(Item));
+      AdicionaLinha(Linha(Item));
       ++QtdLinhas();
       Filhos(Item);
     }

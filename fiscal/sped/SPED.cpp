@@ -1,6 +1,7 @@
 #include "fiscal/sped/SPED.h"
 
 #include <cassert>
+#include <utility>
 
 TContadoresRegistro::TContadoresRegistro(std::initializer_list<std::string_view> Registros) {
   for (std::string_view R : Registros) FContadores.push_back({R, 0});
@@ -41,8 +42,20 @@ void TVEZuSPED::AdicionaLinhaEvento(std::string Linha, const TWriteRegistroEvent
   AdicionaLinhaReusa(std::move(Linha));
 }
 
+void TVEZuSPED::AdicionaLinhaEvento(TLinhaTXT&& Linha, const TWriteRegistroEvent& Evento) {
+  if (Evento)
+    AdicionaLinhaEvento(Linha.Fim(), Evento);
+  else
+    AdicionaLinha(std::move(Linha));
+}
+
 void TVEZuSPED::EscreveLinha(std::string_view Linha, int64_t& QtdLinhas) {
   AdicionaLinha(Linha);
+  ++QtdLinhas;
+}
+
+void TVEZuSPED::EscreveLinha(TLinhaTXT&& Linha, int64_t& QtdLinhas) {
+  AdicionaLinha(std::move(Linha));
   ++QtdLinhas;
 }
 
@@ -52,6 +65,6 @@ void TVEZuSPED::EscreveEncerramento(std::string_view Registro, int64_t& QtdLinha
                                     const TWriteRegistroEvent& Depois) {
   ChamaEvento(Antes);
   ++QtdLinhas;
-  AdicionaLinhaEvento(Linha(Registro).Inteiro(QtdLinhas).Fim(), Na);
+  AdicionaLinhaEvento(Linha(Registro).Inteiro(QtdLinhas).Pronta(), Na);
   ChamaEvento(Depois);
 }

@@ -50,6 +50,7 @@ public:
 protected:
   // Adds a line of the block and counts it in the block's line count.
   void EscreveLinha(std::string_view Linha, int64_t& QtdLinhas);
+  void EscreveLinha(TLinhaTXT&& Linha, int64_t& QtdLinhas);
   // The closing line X990: counts itself, then writes the block's line count.
   void EscreveEncerramento(std::string_view Registro, int64_t& QtdLinhas,
                            const TWriteRegistroEvent& Antes = {},
@@ -59,4 +60,6 @@ protected:
   void ChamaEvento(const TWriteRegistroEvent& Evento);
   // The on event may change or empty the line before it is added.
   void AdicionaLinhaEvento(std::string Linha, const TWriteRegistroEvent& Evento);
+  // The same; without an event, the line stays where it is written.
+  void AdicionaLinhaEvento(TLinhaTXT&& Linha, const TWriteRegistroEvent& Evento);
 };

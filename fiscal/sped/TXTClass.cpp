@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "platform/base/Codificacao.h"
 #include "platform/base/Numero.h"
@@ -92,29 +93,71 @@ const TMascaraNumero& TVEZuTXTClass::ProcuraMascara(std::string_view Texto, uint
   return *FUltimaMascara->Mascara;
 }
 
+void TVEZuTXTClass::Amplia(size_t Bytes, size_t Escritos) {
+  FCapacidade = std::max(FCapacidade * 2, FUsado + Bytes + 256);
+  std::unique_ptr<char[]> Novo(new char[FCapacidade]);
+  if (FUsado + Escritos > 0) std::memcpy(Novo.get(), FLinhas.get(), FUsado + Escritos);
+  FLinhas = std::move(Novo);
+}
+
+void TVEZuTXTClass::Destaca() {
+  if (!FEmCurso) return;
+  TLinhaTXT& L = *FEmCurso;
+  L.FTexto = std::move(FReservaLinha);
+  L.FTexto.assign(L.FInicio, L.Tamanho());
+  L.ApontaTexto(L.FTexto.size());
+  L.FNoBuffer = nullptr;
+  FEmCurso = nullptr;
+}
+
 std::vector<std::string> TVEZuTXTClass::Linhas() const {
   std::vector<std::string> Resultado;
   Resultado.reserve(FFimLinhas.size());
   size_t Inicio = 0;
   for (const size_t Fim : FFimLinhas) {
-    Resultado.emplace_back(FLinhas, Inicio, Fim - Inicio);
+    Resultado.emplace_back(FLinhas.get() + Inicio, Fim - Inicio);
     Inicio = Fim + 2;
   }
   return Resultado;
 }
 
 void TVEZuTXTClass::LimpaLinhas() {
-  FLinhas.clear();
+  Destaca();
+  FUsado = 0;
   FFimLinhas.clear();
 }
 
 int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) {
+  Destaca();
   const std::string_view Conteudo = TrimString ? BytesTXT::Aparada(Linha) : Linha;
   if (Conteudo.empty()) return -1;
-  FLinhas += Conteudo;
-  if (FechaDelimitador) FLinhas += Delimitador;
-  FFimLinhas.push_back(FLinhas.size());
-  FLinhas += "\r\n";
+  // Reserva may move the buffer: Linha is not in it.
+  CopiaTexto(Reserva(Conteudo.size()), Conteudo);
+  FUsado += Conteudo.size();
+  return FechaLinha(FechaDelimitador);
+}
+
+int TVEZuTXTClass::AdicionaLinha(TLinhaTXT&& Linha, bool FechaDelimitador) {
+  if (Linha.FNoBuffer != this) return AdicionaLinhaReusa(Linha.Fim(), FechaDelimitador);
+  Linha.FNoBuffer = nullptr;
+  FEmCurso = nullptr;
+  char* const Inicio = FLinhas.get() + FUsado;
+  std::string_view Conteudo(Inicio, Linha.Tamanho());
+  if (TrimString) Conteudo = BytesTXT::Aparada(Conteudo);
+  if (Conteudo.empty()) return -1;
+  if (Conteudo.data() != Inicio) std::memmove(Inicio, Conteudo.data(), Conteudo.size());
+  FUsado += Conteudo.size();
+  return FechaLinha(FechaDelimitador);
+}
+
+int TVEZuTXTClass::FechaLinha(bool FechaDelimitador) {
+  char* P = Reserva(Delimitador.size() + 2);
+  if (FechaDelimitador) P = CopiaTexto(P, Delimitador);
+  FUsado = static_cast<size_t>(P - FLinhas.get());
+  FFimLinhas.push_back(FUsado);
+  P[0] = '\r';
+  P[1] = '\n';
+  FUsado += 2;
   const int Indice = static_cast<int>(FFimLinhas.size()) - 1;
   if (FLinhasBuffer > 0 && FFimLinhas.size() >= static_cast<size_t>(FLinhasBuffer)) GravaBuffer();
   return Indice;
@@ -135,7 +178,17 @@ TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
   // The whole storage is room for the fields: it is not filled again.
   Texto.resize(Texto.capacity());
   TLinhaTXT L(*this, std::move(Texto));
-  L.FTamanho = 0;
+  L.ApontaTexto(0);
+  L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
+  return L;
+}
+
+TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
+  if (FEmCurso) return std::as_const(*this).Linha(Registro);
+  TLinhaTXT L(*this, std::string());
+  L.FNoBuffer = this;
+  L.ApontaBuffer(0);
+  FEmCurso = &L;
   L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
   return L;
 }
@@ -182,17 +235,48 @@ TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto)
       FMascaraPadrao(Escritor.MascaraDe(Escritor.CurMascara)),
       FLarguraDelimitador(Escritor.Delimitador.size()),
       FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]),
-      FTexto(std::move(Texto)),
-      FTamanho(FTexto.size()) {}
+      FTexto(std::move(Texto)) {
+  ApontaTexto(FTexto.size());
+}
+
+TLinhaTXT::TLinhaTXT(TLinhaTXT&& Outra)
+    : FEscritor(Outra.FEscritor),
+      FMascaraPadrao(Outra.FMascaraPadrao),
+      FLarguraDelimitador(Outra.FLarguraDelimitador),
+      FDelimitador(Outra.FDelimitador),
+      FNoBuffer(Outra.FNoBuffer) {
+  const size_t Escritos = Outra.Tamanho();
+  if (FNoBuffer) {
+    Outra.FNoBuffer = nullptr;
+    FNoBuffer->FEmCurso = this;
+    ApontaBuffer(Escritos);
+  } else {
+    FTexto = std::move(Outra.FTexto);
+    ApontaTexto(Escritos);
+  }
+}
+
+TLinhaTXT::~TLinhaTXT() {
+  // A line left unfinished in the buffer is not part of it.
+  if (FNoBuffer) FNoBuffer->FEmCurso = nullptr;
+}
 
 // Room for the fields of a long line at first, so that it seldom grows.
 void TLinhaTXT::Amplia(size_t Bytes) {
-  FTexto.resize(std::max({FTexto.capacity(), FTexto.size() * 2, FTamanho + Bytes + 64,
+  const size_t Escritos = Tamanho();
+  if (FNoBuffer) {
+    FNoBuffer->Amplia(Escritos + Bytes + 64, Escritos);
+    ApontaBuffer(Escritos);
+    return;
+  }
+  FTexto.resize(std::max({FTexto.capacity(), FTexto.size() * 2, Escritos + Bytes + 64,
                           size_t{256}}));
+  ApontaTexto(Escritos);
 }
 
 std::string TLinhaTXT::Fim() {
-  FTexto.resize(FTamanho);
+  if (FNoBuffer) FNoBuffer->Destaca();
+  FTexto.resize(Tamanho());
   return std::move(FTexto);
 }
 
@@ -341,10 +425,10 @@ void TVEZuTXTClass::GravaBuffer() {
     return (static_cast<unsigned char>(FLinhas[Pos]) & 0xC0) == 0x80;
   };
   // Blocks end where a character starts.
-  for (size_t Inicio = 0, Fim; Inicio < FLinhas.size(); Inicio = Fim) {
-    Fim = std::min(Inicio + TamanhoBloco, FLinhas.size());
-    while (Fim < FLinhas.size() && Inicio + TamanhoBloco - Fim < 3 && Continuacao(Fim)) --Fim;
-    const std::string_view Bloco = std::string_view(FLinhas).substr(Inicio, Fim - Inicio);
+  for (size_t Inicio = 0, Fim; Inicio < FUsado; Inicio = Fim) {
+    Fim = std::min(Inicio + TamanhoBloco, FUsado);
+    while (Fim < FUsado && Inicio + TamanhoBloco - Fim < 3 && Continuacao(Fim)) --Fim;
+    const std::string_view Bloco(FLinhas.get() + Inicio, Fim - Inicio);
     // ASCII has the same bytes in the file's code page: written as it is.
     if (BytesTXT::Ascii(Bloco)) {
       Entrega(Bloco);

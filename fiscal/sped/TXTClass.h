@@ -61,6 +61,8 @@ public:
   int AdicionaLinha(std::string_view Linha, bool FechaDelimitador = true);
   // The same; the line's storage is kept for the next line.
   int AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador = true);
+  // The same for a line of Linha: one written in the buffer stays where it is.
+  int AdicionaLinha(TLinhaTXT&& Linha, bool FechaDelimitador = true);
 
   // Each field starts with the delimiter; a line is the concatenation of its
   // fields, the first one the register code.
@@ -81,6 +83,9 @@ public:
 
   // A register line built field by field, starting with the register code.
   TLinhaTXT Linha(std::string_view Registro) const;
+  // The same, written straight into the buffer, after its lines, unless
+  // another line is being written there.
+  TLinhaTXT Linha(std::string_view Registro);
 
   // A false condition hands the message to OnError; writing goes on.
   void Confere(bool Condicao, const std::string& Mensagem) const;
@@ -118,12 +123,29 @@ private:
   const TMascaraNumero& ProcuraMascara(std::string_view Texto, uint64_t Inicio,
                                        uint64_t Fim) const;
 
+  // Room for Bytes more in the buffer, after its lines.
+  char* Reserva(size_t Bytes) {
+    if (FCapacidade - FUsado < Bytes) Amplia(Bytes, 0);
+    return FLinhas.get() + FUsado;
+  }
+  // The same, keeping the first Escritos bytes after the lines.
+  void Amplia(size_t Bytes, size_t Escritos);
+  // Ends the line that ends at FUsado: its closing delimiter and CR LF.
+  int FechaLinha(bool FechaDelimitador);
+  // The line being written in the buffer takes its bytes to its own storage.
+  void Destaca();
+
   std::string FNomeArquivo;
   int FLinhasBuffer = 0;
-  // The buffer's lines in one text, each followed by CR LF; FFimLinhas holds
-  // where each line ends, before its CR LF.
-  std::string FLinhas;
+  // The buffer's lines in its first FUsado bytes, each followed by CR LF;
+  // FFimLinhas holds where each line ends, before its CR LF. The rest, up to
+  // FCapacidade, is room for the next lines, left untouched until written.
+  std::unique_ptr<char[]> FLinhas;
+  size_t FCapacidade = 0;
+  size_t FUsado = 0;
   std::vector<size_t> FFimLinhas;
+  // The line being written in the buffer, right after its lines.
+  TLinhaTXT* FEmCurso = nullptr;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> FArquivo{nullptr, &std::fclose};
   std::string FSaida;  // a block with other than ASCII, in the file's code page
   // The masks read, each with its size and its first and last eight bytes.
@@ -138,13 +160,17 @@ private:
 };
 
 // The line of TVEZuTXTClass::Linha: each call appends one field (the same
-// field as the writer's Campo* of the same name); Fim gives the line.
+// field as the writer's Campo* of the same name); Fim gives the line's text,
+// Pronta the line for AdicionaLinha. A line of a writer's non-const Linha is
+// written in the writer's buffer, where it stays when added.
 class TLinhaTXT {
 public:
   // Texto: the start of the line; its storage is reused.
   TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto);
-  TLinhaTXT(TLinhaTXT&&) = default;
+  TLinhaTXT(TLinhaTXT&& Outra);
   TLinhaTXT(const TLinhaTXT&) = delete;
+  TLinhaTXT& operator=(const TLinhaTXT&) = delete;
+  ~TLinhaTXT();
 
   // Texto and Valor, most of a line's fields, are written where they are called.
   [[gnu::always_inline]] TLinhaTXT& Texto(std::string_view Valor, int Tamanho = 0,
@@ -188,15 +214,19 @@ public:
     return *this;
   }
 
+  // The line's text.
   std::string Fim();
+  // The line, for the writer's AdicionaLinha.
+  TLinhaTXT&& Pronta() { return std::move(*this); }
 
 private:
   friend class TVEZuTXTClass;
   // The field's delimiter, and room after it for Bytes more; the field is
   // written there, and Avanca takes its end.
   char* Campo(size_t Bytes) {
-    if (FTexto.size() - FTamanho < FLarguraDelimitador + Bytes) Amplia(FLarguraDelimitador + Bytes);
-    char* P = FTexto.data() + FTamanho;
+    if (static_cast<size_t>(FLimite - FPos) < FLarguraDelimitador + Bytes)
+      Amplia(FLarguraDelimitador + Bytes);
+    char* P = FPos;
     // Most delimiters are one character.
     if (FLarguraDelimitador == 1) {
       *P = FDelimitador;
@@ -204,8 +234,22 @@ private:
     }
     return CopiaTexto(P, FEscritor.Delimitador);
   }
-  void Avanca(const char* Fim) { FTamanho = static_cast<size_t>(Fim - FTexto.data()); }
+  void Avanca(char* Fim) { FPos = Fim; }
   void Amplia(size_t Bytes);
+  // The line starts at Inicio, its first Escritos bytes written; room up to Limite.
+  void Aponta(char* Inicio, size_t Escritos, char* Limite) {
+    FInicio = Inicio;
+    FPos = Inicio + Escritos;
+    FLimite = Limite;
+  }
+  void ApontaTexto(size_t Escritos) {
+    Aponta(FTexto.data(), Escritos, FTexto.data() + FTexto.size());
+  }
+  void ApontaBuffer(size_t Escritos) {
+    Aponta(FNoBuffer->FLinhas.get() + FNoBuffer->FUsado, Escritos,
+           FNoBuffer->FLinhas.get() + FNoBuffer->FCapacidade);
+  }
+  size_t Tamanho() const { return static_cast<size_t>(FPos - FInicio); }
   // Texto with a width, or on a writer that removes delimiters from texts.
   TLinhaTXT& TextoAjustado(std::string_view Valor, int Tamanho, char Preenche, bool Nulo);
   // Valor with implied decimals, for an empty mask or "#".
@@ -216,8 +260,12 @@ private:
   // The writer's delimiter, its first character kept for the one-character ones.
   size_t FLarguraDelimitador;
   char FDelimitador;
-  // The line is the first FTamanho bytes; the rest is room for the next
-  // fields, so that each is written in place.
+  // The line is written in FTexto, or in the buffer of FNoBuffer, from
+  // FInicio to FPos; up to FLimite is room for the next fields, so that each
+  // is written in place.
+  TVEZuTXTClass* FNoBuffer = nullptr;
   std::string FTexto;
-  size_t FTamanho;
+  char* FInicio;
+  char* FPos;
+  char* FLimite;
 };

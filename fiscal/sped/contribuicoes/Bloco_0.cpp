@@ -67,7 +67,7 @@ void TBloco_0::WriteRegistro0000() {
               .Texto(R.SUFRAMA, 9, '0', true)
               .Texto(Codigo(NaturezasPJ, R.IND_NAT_PJ))
               .Texto(Codigo(Atividades, R.IND_ATIV))
-              .Fim());
+              .Pronta());
 }
 
 void TBloco_0::WriteRegistro0001() {
@@ -105,7 +105,7 @@ void TBloco_0::WriteRegistro0100() {
         .Texto(R.FAX, 10, '0', true)
         .Texto(R.EMAIL)
         .Inteiro(R.COD_MUN, 7)
-        .Fim();
+        .Pronta();
   });
 }
 
@@ -123,7 +123,7 @@ void TBloco_0::WriteRegistro0110() {
     const bool SemRegime = !Cumulativo || F0000.IND_ATIV == atFinanceira;
     L.Texto(SemRegime ? "" : Codigo(RegimesCum, R.IND_REG_CUM));
   }
-  Escreve(L.Fim());
+  Escreve(L.Pronta());
   FContadores["0110"] = 1;
 
   const bool NaoCumulativo = R.COD_INC_TRIB == citNaoCumulativo || R.COD_INC_TRIB == citAmbos;
@@ -135,7 +135,7 @@ void TBloco_0::WriteRegistro0110() {
               .Valor(R0111.REC_BRU_NCUM_EXP)
               .Valor(R0111.REC_BRU_CUM)
               .Valor(R0111.REC_BRU_TOTAL)
-              .Fim());
+              .Pronta());
   FContadores["0111"] = 1;
 }
 
@@ -152,7 +152,7 @@ void TBloco_0::WriteRegistro0140() {
             .Inteiro(R.COD_MUN, 7)
             .Texto(R.IM)
             .Texto(R.SUFRAMA)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistro0140& R) {
         WriteRegistro0145(R.Registro0145);
@@ -170,7 +170,7 @@ void TBloco_0::WriteRegistro0145(const TRegistro0145& R) {
               .Valor(R.VL_REC_ATIV)
               .Valor(R.VL_REC_DEMAIS_ATIV)
               .Texto(R.INFO_COMPL)
-              .Fim());
+              .Pronta());
   ++FContadores["0145"];
 }
 
@@ -189,13 +189,13 @@ void TBloco_0::WriteRegistro0150(const TRegistro0140& Estabelecimento) {
       L.Inteiro(R.COD_MUN, 7);
     else
       L.Texto("");
-    return L.Texto(R.SUFRAMA).Texto(R.END).Texto(R.NUM).Texto(R.COMPL).Texto(R.BAIRRO).Fim();
+    return L.Texto(R.SUFRAMA).Texto(R.END).Texto(R.NUM).Texto(R.COMPL).Texto(R.BAIRRO).Pronta();
   });
 }
 
 void TBloco_0::WriteRegistro0190(const TRegistro0140& Estabelecimento) {
   EscreveLista("0190", Estabelecimento.Registro0190, [&](const TRegistro0190& R) {
-    return Linha("0190").Texto(R.UNID).Texto(R.DESCR).Fim();
+    return Linha("0190").Texto(R.UNID).Texto(R.DESCR).Pronta();
   });
 }
 
@@ -218,11 +218,11 @@ void TBloco_0::WriteRegistro0200(const TRegistro0140& Estabelecimento) {
             .Texto(R.COD_GEN)
             .Texto(R.COD_LST)
             .ValorOpcional(R.ALIQ_ICMS, 6)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistro0200& R) {
         if (!Utf8::Apara(R.Registro0206.COD_COMB).empty()) {
-          Escreve(Linha("0206").Texto(R.Registro0206.COD_COMB).Fim());
+          Escreve(Linha("0206").Texto(R.Registro0206.COD_COMB).Pronta());
           ++FContadores["0206"];
         }
         const TRegistro0208& R0208 = R.Registro0208;
@@ -231,7 +231,7 @@ void TBloco_0::WriteRegistro0200(const TRegistro0140& Estabelecimento) {
                     .Texto(Codigo(Tabelas0208, R0208.COD_TAB))
                     .Texto(R0208.COD_GRU)
                     .Texto(R0208.MARCA_COM)
-                    .Fim());
+                    .Pronta());
         ++FContadores["0208"];
       });
 }

@@ -62,7 +62,7 @@ void TBloco_1::GravaRegistro1010() {
             .Inteiro(R.IND_NAT_ACAO, 2)
             .Texto(R.DESC_DEC_JUD)
             .Data(R.DT_SENT_JUD)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistro1010& R) {
         EscreveLista("1011", R.Registro1011, [&](const TRegistro1011& F) {
@@ -77,14 +77,14 @@ void TBloco_1::GravaRegistro1010() {
           Tributo(L, F.CST_COFINS, F.VL_BC_COFINS, F.ALIQ_COFINS, F.VL_COFINS);
           Tributo(L, F.CST_PIS_SUSP, F.VL_BC_PIS_SUSP, F.ALIQ_PIS_SUSP, F.VL_PIS_SUSP);
           Tributo(L, F.CST_COFINS_SUSP, F.VL_BC_COFINS_SUSP, F.ALIQ_COFINS_SUSP, F.VL_COFINS_SUSP);
-          return L.Texto(F.COD_CTA).Texto(F.COD_CCUS).Texto(F.DESC_DOC_OPER).Fim();
+          return L.Texto(F.COD_CTA).Texto(F.COD_CCUS).Texto(F.DESC_DOC_OPER).Pronta();
         });
       });
 }
 
 void TBloco_1::GravaRegistro1020() {
   EscreveLista("1020", FAbertura.Registro1020, [&](const TRegistro1020& R) {
-    return Linha("1020").Texto(R.NUM_PROC).Inteiro(R.IND_NAT_ACAO, 2).Data(R.DT_DEC_ADM).Fim();
+    return Linha("1020").Texto(R.NUM_PROC).Inteiro(R.IND_NAT_ACAO, 2).Data(R.DT_DEC_ADM).Pronta();
   });
 }
 
@@ -100,7 +100,7 @@ void TBloco_1::GravaRegistro1050() {
         .Texto(IndicadorApropAjusteToStr(R.IND_APROP))
         .Texto(R.NUM_REC)
         .Texto(R.INFO_COMPL)
-        .Fim();
+        .Pronta();
   });
 }
 
@@ -121,7 +121,7 @@ void TBloco_1::GravaRegistro1100() {
                           .DecimalOpcional(C.VL_CRED_PIS_TRIB_MI, 2)
                           .DecimalOpcional(C.VL_CRED_PIS_NT_MI, 2)
                           .DecimalOpcional(C.VL_CRED_PIS_EXP, 2)
-                          .Fim());
+                          .Pronta());
               ++FContadores["1102"];
             });
       });
@@ -137,7 +137,7 @@ void TBloco_1::GravaRegistro1200() {
             .Valores({R.VL_CONT_APUR, R.VL_CRED_PIS_DESC, R.VL_CONT_DEV, R.VL_OUT_DED,
                       R.VL_CONT_EXT, R.VL_MUL, R.VL_JUR})
             .Data(R.DT_RECOL)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistro1200& R) {
         EscreveLista("1210", R.Registro1210, [&](const TRegistro1210& F) {
@@ -149,7 +149,7 @@ void TBloco_1::GravaRegistro1200() {
               .Valores({F.VL_OPER, F.VL_BC_PIS, F.ALIQ_PIS, F.VL_PIS})
               .Texto(F.COD_CTA)
               .Texto(F.DESC_COMPL)
-              .Fim();
+              .Pronta();
         });
         EscreveLista("1220", R.Registro1220, [&](const TRegistro1220& F) {
           return LinhaUtilizacaoCredito("1220", F);
@@ -180,7 +180,7 @@ void TBloco_1::GravaRegistro1500() {
                           .DecimalOpcional(C.VL_CRED_COFINS_TRIB_MI, 2)
                           .DecimalOpcional(C.VL_CRED_COFINS_NT_MI, 2)
                           .DecimalOpcional(C.VL_CRED_COFINS_EXP, 2)
-                          .Fim());
+                          .Pronta());
               ++FContadores["1502"];
             });
       });
@@ -196,7 +196,7 @@ void TBloco_1::GravaRegistro1600() {
             .Valores({R.VL_CONT_APUR, R.VL_CRED_COFINS_DESC, R.VL_CONT_DEV, R.VL_OUT_DED,
                       R.VL_CONT_EXT, R.VL_MUL, R.VL_JUR})
             .Data(R.DT_RECOL)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistro1600& R) {
         EscreveLista("1610", R.Registro1610, [&](const TRegistro1610& F) {
@@ -211,7 +211,7 @@ void TBloco_1::GravaRegistro1600() {
               .Valor(F.VL_COFINS)
               .Texto(F.COD_CTA)
               .Texto(F.DESC_COMPL)
-              .Fim();
+              .Pronta();
         });
         EscreveLista("1620", R.Registro1620, [&](const TRegistro1620& F) {
           return LinhaUtilizacaoCredito("1620", F);
@@ -233,11 +233,11 @@ void TBloco_1::GravaRegistro1800() {
             .Valores({R.REC_RECEB_RET, R.REC_FIN_RET, R.BC_FIN_RET, R.ALIQ_RET_FIN, R.VL_REC_UNI})
             .Data(R.DT_REC_UNI)
             .Texto(R.COD_REC)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistro1800& R) {
         EscreveLista("1809", R.Registro1809, [&](const TRegistro1809& F) {
-          return Linha("1809").Texto(F.NUM_PROC).Texto(IndProcParaCodigo(F.IND_PROC)).Fim();
+          return Linha("1809").Texto(F.NUM_PROC).Texto(IndProcParaCodigo(F.IND_PROC)).Pronta();
         });
       });
 }
@@ -257,7 +257,7 @@ void TBloco_1::GravaRegistro1900() {
         .Inteiro(R.CFOP, 4, true)
         .Texto(R.INF_COMPL)
         .Texto(R.COD_CTA)
-        .Fim();
+        .Pronta();
   });
 }
 

@@ -39,7 +39,7 @@ void TBloco_A::GravaRegistroA010() {
   for (TRegistroA010& R : FAbertura.RegistroA010) {
     ConfereFmt(ConfereCNPJ(R.CNPJ), "(A-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!",
                {R.CNPJ});
-    Escreve(Linha("A010").Texto(R.CNPJ, 14).Fim());
+    Escreve(Linha("A010").Texto(R.CNPJ, 14).Pronta());
     for (TRegistroA100& Documento : R.RegistroA100) GravaRegistroA100(Documento);
     FContadores["A100"] += static_cast<int>(R.RegistroA100.Count());
     R.RegistroA100 = {};
@@ -76,7 +76,7 @@ void TBloco_A::GravaRegistroA100(TRegistroA100& R) {
               .Valor(Numero(R.VL_PIS_RET), 0, 2, Cancelado)
               .Valor(Numero(R.VL_COFINS_RET), 0, 2, Cancelado)
               .Valor(Numero(R.VL_ISS), 0, 2, Cancelado)
-              .Fim());
+              .Pronta());
   GravaRegistroA110(R);
   GravaRegistroA111(R);
   GravaRegistroA120(R);
@@ -85,13 +85,13 @@ void TBloco_A::GravaRegistroA100(TRegistroA100& R) {
 
 void TBloco_A::GravaRegistroA110(const TRegistroA100& Documento) {
   EscreveLista("A110", Documento.RegistroA110, [&](const TRegistroA110& R) {
-    return Linha("A110").Texto(R.COD_INF).Texto(R.TXT_COMPL).Fim();
+    return Linha("A110").Texto(R.COD_INF).Texto(R.TXT_COMPL).Pronta();
   });
 }
 
 void TBloco_A::GravaRegistroA111(const TRegistroA100& Documento) {
   EscreveLista("A111", Documento.RegistroA111, [&](const TRegistroA111& R) {
-    return Linha("A111").Texto(R.NUM_PROC).Texto(IndProcParaCodigo(R.IND_PROC)).Fim();
+    return Linha("A111").Texto(R.NUM_PROC).Texto(IndProcParaCodigo(R.IND_PROC)).Pronta();
   });
 }
 
@@ -106,7 +106,7 @@ void TBloco_A::GravaRegistroA120(const TRegistroA100& Documento) {
         .Valor(Numero(R.VL_COFINS_IMP))
         .Data(R.DT_PAG_COFINS)
         .Texto(Codigo(LocaisExecucao, R.LOC_EXE_SERV))
-        .Fim();
+        .Pronta();
   });
 }
 
@@ -130,7 +130,7 @@ void TBloco_A::GravaRegistroA170(const TRegistroA100& Documento) {
         .Valor(Numero(R.VL_COFINS))
         .Texto(R.COD_CTA)
         .Texto(R.COD_CCUS)
-        .Fim();
+        .Pronta();
   });
 }
 

@@ -86,7 +86,7 @@ void TBloco_C::WriteRegistroC010() {
     TRegistroC010& R = Lista.Items(I);
     ConfereFmt(ConfereCNPJ(R.CNPJ), "(C-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!",
                {R.CNPJ});
-    Escreve(Linha("C010").Texto(R.CNPJ, 14).Texto(std::to_string(R.IND_ESCRI + 1)).Fim());
+    Escreve(Linha("C010").Texto(R.CNPJ, 14).Texto(std::to_string(R.IND_ESCRI + 1)).Pronta());
     WriteFilhosC010(R);
   }
   FContadores["C010"] = static_cast<int>(Lista.Count());
@@ -110,7 +110,7 @@ void TBloco_C::WriteRegistroC180(TRegistroC010& Estabelecimento) {
             .Texto(R.COD_NCM)
             .Texto(R.EX_IPI)
             .Valor(R.VL_TOT_ITEM)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistroC180& R) {
         EscreveLista("C181", R.RegistroC181, [&](const TRegistroC181& F) {
@@ -118,14 +118,14 @@ void TBloco_C::WriteRegistroC180(TRegistroC010& Estabelecimento) {
           L.Texto(CstPisParaCodigo(F.CST_PIS)).Texto(F.CFOP, 4);
           Consolidacao(L, F.VL_ITEM, F.VL_DESC, F.VL_BC_PIS, F.ALIQ_PIS, F.QUANT_BC_PIS,
                        F.ALIQ_PIS_QUANT);
-          return L.ValorOpcional(F.VL_PIS).Texto(F.COD_CTA).Fim();
+          return L.ValorOpcional(F.VL_PIS).Texto(F.COD_CTA).Pronta();
         });
         EscreveLista("C185", R.RegistroC185, [&](const TRegistroC185& F) {
           TLinhaTXT L = Linha("C185");
           L.Texto(CstCofinsParaCodigo(F.CST_COFINS)).Texto(F.CFOP, 4);
           Consolidacao(L, F.VL_ITEM, F.VL_DESC, F.VL_BC_COFINS, F.ALIQ_COFINS, F.QUANT_BC_COFINS,
                        F.ALIQ_COFINS_QUANT);
-          return L.ValorOpcional(F.VL_COFINS).Texto(F.COD_CTA).Fim();
+          return L.ValorOpcional(F.VL_COFINS).Texto(F.COD_CTA).Pronta();
         });
       });
   Estabelecimento.RegistroC180 = {};
@@ -143,7 +143,7 @@ void TBloco_C::WriteRegistroC190(TRegistroC010& Estabelecimento) {
             .Texto(R.COD_NCM)
             .Texto(R.EX_IPI)
             .Valor(R.VL_TOT_ITEM)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistroC190& R) {
         EscreveLista("C191", R.RegistroC191, [&](const TRegistroC191& F) {
@@ -151,14 +151,14 @@ void TBloco_C::WriteRegistroC190(TRegistroC010& Estabelecimento) {
           L.Texto(F.CNPJ_CPF_PART).Texto(CstPisParaCodigo(F.CST_PIS)).Inteiro(F.CFOP, 4);
           Consolidacao(L, F.VL_ITEM, F.VL_DESC, F.VL_BC_PIS, F.ALIQ_PIS, F.QUANT_BC_PIS,
                        F.ALIQ_PIS_QUANT);
-          return L.ValorOpcional(F.VL_PIS).Texto(F.COD_CTA).Fim();
+          return L.ValorOpcional(F.VL_PIS).Texto(F.COD_CTA).Pronta();
         });
         EscreveLista("C195", R.RegistroC195, [&](const TRegistroC195& F) {
           TLinhaTXT L = Linha("C195");
           L.Texto(F.CNPJ_CPF_PART).Texto(CstCofinsParaCodigo(F.CST_COFINS)).Inteiro(F.CFOP, 4);
           Consolidacao(L, F.VL_ITEM, F.VL_DESC, F.VL_BC_COFINS, F.ALIQ_COFINS, F.QUANT_BC_COFINS,
                        F.ALIQ_COFINS_QUANT);
-          return L.Valor(F.VL_COFINS).Texto(F.COD_CTA).Fim();
+          return L.Valor(F.VL_COFINS).Texto(F.COD_CTA).Pronta();
         });
         EscreveLista("C199", R.RegistroC199, [&](const TRegistroC199& F) {
           return Linha("C199")
@@ -167,7 +167,7 @@ void TBloco_C::WriteRegistroC190(TRegistroC010& Estabelecimento) {
               .Valor(F.VL_PIS_IMP)
               .Valor(F.VL_COFINS_IMP)
               .Texto(F.NUM_ACDRAW)
-              .Fim();
+              .Pronta();
         });
       });
   Estabelecimento.RegistroC190 = {};
@@ -177,7 +177,7 @@ void TBloco_C::WriteRegistroC490(TRegistroC010& Estabelecimento) {
   EscreveLista(
       "C490", Estabelecimento.RegistroC490,
       [&](const TRegistroC490& R) {
-        return Linha("C490").Data(R.DT_DOC_INI).Data(R.DT_DOC_FIN).Texto(R.COD_MOD).Fim();
+        return Linha("C490").Data(R.DT_DOC_INI).Data(R.DT_DOC_FIN).Texto(R.COD_MOD).Pronta();
       },
       [&](const TRegistroC490& R) {
         WriteRegistroC491(R);
@@ -195,7 +195,7 @@ void TBloco_C::WriteRegistroC491(const TRegistroC490& Consolidacao) {
     L.Texto(R.COD_ITEM).Texto(CstPisParaCodigo(R.CST_PIS)).Inteiro(R.CFOP, 4).Valor(R.VL_ITEM);
     ImpostoECF(L, R.VL_BC_PIS, R.ALIQ_PIS, R.QUANT_BC_PIS, R.ALIQ_PIS_QUANT, R.VL_PIS,
                OnBeforeWriteRegistroC491 ? Nulos : nullptr);
-    Escreve(L.Texto(R.COD_CTA).Fim());
+    Escreve(L.Texto(R.COD_CTA).Pronta());
   }
   FContadores["C491"] += static_cast<int>(Consolidacao.RegistroC491.Count());
 }
@@ -212,7 +212,7 @@ void TBloco_C::WriteRegistroC495(const TRegistroC490& Consolidacao) {
         .Valor(R.VL_ITEM);
     ImpostoECF(L, R.VL_BC_COFINS, R.ALIQ_COFINS, R.QUANT_BC_COFINS, R.ALIQ_COFINS_QUANT,
                R.VL_COFINS, OnBeforeWriteRegistroC495 ? Nulos : nullptr);
-    Escreve(L.Texto(R.COD_CTA).Fim());
+    Escreve(L.Texto(R.COD_CTA).Pronta());
   }
   FContadores["C495"] += static_cast<int>(Consolidacao.RegistroC495.Count());
 }

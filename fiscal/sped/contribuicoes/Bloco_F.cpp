@@ -10,7 +10,7 @@ void TBloco_F::WriteRegistroF001() {
   EscreveLista("F010", FAbertura.RegistroF010, [&](const TRegistroF010& R) {
     ConfereFmt(ConfereCNPJ(R.CNPJ), "(F-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!",
                {R.CNPJ});
-    return Linha("F010").Texto(R.CNPJ, 14).Fim();
+    return Linha("F010").Texto(R.CNPJ, 14).Pronta();
   });
 }
 

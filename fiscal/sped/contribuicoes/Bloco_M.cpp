@@ -14,7 +14,7 @@ void TBloco_M::WriteRegistroM001() {
                 .Valor(R.VL_TOT_BC)
                 .Valor(R.ALIQ_PIS_FOL)
                 .Valor(R.VL_TOT_CONT_FOL)
-                .Fim());
+                .Pronta());
     ++FContadores["M350"];
   }
   WriteContribuicao("M600", FAbertura.RegistroM600);
@@ -34,7 +34,7 @@ void TBloco_M::WriteContribuicao(std::string_view Registro, const TContribuicaoC
               .Valor(R.VL_OUT_DED_CUM)
               .Valor(R.VL_CONT_CUM_REC)
               .Valor(R.VL_TOT_CONT_REC)
-              .Fim());
+              .Pronta());
   ++FContadores[Registro];
 }
 

@@ -63,7 +63,7 @@ void TBloco_0::WriteRegistro0000() {
       .Texto(R.SUFRAMA)
       .Texto(IndPerfilToStr(R.IND_PERFIL))
       .Inteiro(R.IND_ATIV, 1);
-  AdicionaLinhaEvento(L.Fim(), OnWriteRegistro0000);
+  AdicionaLinhaEvento(L.Pronta(), OnWriteRegistro0000);
   ++FEncerramento.QTD_LIN_0;
   ChamaEvento(OnAfterWriteRegistro0000);
 }
@@ -91,7 +91,7 @@ void TBloco_0::WriteRegistro0002() {
   Confere(!F0002.CLAS_ESTAB_IND.empty(),
           "(0-0002) Contribuinte Industrial ou equiparado a industrial deve ser informada a "
           "classificação do estabelecimento conforme tabela 4.5.5!");
-  Escreve(Linha("0002").Texto(F0002.CLAS_ESTAB_IND).Fim());
+  Escreve(Linha("0002").Texto(F0002.CLAS_ESTAB_IND).Pronta());
   FContadores["0002"] = 1;
 }
 
@@ -111,7 +111,7 @@ void TBloco_0::WriteRegistro0005() {
               .Texto(R.FONE)
               .Texto(R.FAX)
               .Texto(R.EMAIL)
-              .Fim());
+              .Pronta());
   FContadores["0005"] = 1;
 }
 
@@ -139,7 +139,7 @@ void TBloco_0::WriteRegistro0100() {
               .Texto(R.FAX)
               .Texto(R.EMAIL)
               .Inteiro(R.COD_MUN, 7)
-              .Fim());
+              .Pronta());
   FContadores["0100"] = 1;
 }
 
@@ -163,13 +163,13 @@ void TBloco_0::WriteRegistro0150() {
       L.Inteiro(R.COD_MUN, 7);
     else
       L.Texto("9999999");
-    return L.Texto(R.SUFRAMA).Texto(R.END).Texto(R.NUM).Texto(R.COMPL).Texto(R.BAIRRO).Fim();
+    return L.Texto(R.SUFRAMA).Texto(R.END).Texto(R.NUM).Texto(R.COMPL).Texto(R.BAIRRO).Pronta();
   });
 }
 
 void TBloco_0::WriteRegistro0190() {
   EscreveLista("0190", FAbertura.Registro0190, [&](const TRegistro0190& R) {
-    return Linha("0190").Texto(R.UNID).Texto(R.DESCR).Fim();
+    return Linha("0190").Texto(R.UNID).Texto(R.DESCR).Pronta();
   });
 }
 
@@ -196,7 +196,7 @@ void TBloco_0::WriteRegistro0200() {
         .Texto(R.COD_LST)
         .ValorOpcional(R.ALIQ_ICMS);
     if (ComCest) L.Texto(R.CEST);
-    AdicionaLinhaEvento(L.Fim(), OnWriteRegistro0200);
+    AdicionaLinhaEvento(L.Pronta(), OnWriteRegistro0200);
     // Register 0206 never occurs: only its events fire.
     ChamaEvento(OnBeforeWriteRegistro0206);
     ChamaEvento(OnAfterWriteRegistro0206);
@@ -213,13 +213,13 @@ void TBloco_0::WriteRegistro0220(const TRegistro0200& Item) {
     TLinhaTXT L = Linha("0220");
     L.Texto(R.UNID_CONV).Decimal(R.FAT_CONV, 6);
     if (ComCodBarra) L.Texto(R.COD_BARRA);
-    return L.Fim();
+    return L.Pronta();
   });
 }
 
 void TBloco_0::WriteRegistro0400() {
   EscreveLista("0400", FAbertura.Registro0400, [&](const TRegistro0400& R) {
-    return Linha("0400").Texto(R.COD_NAT).Texto(R.DESCR_NAT).Fim();
+    return Linha("0400").Texto(R.COD_NAT).Texto(R.DESCR_NAT).Pronta();
   });
 }
 

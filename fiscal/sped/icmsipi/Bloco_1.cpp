@@ -30,7 +30,7 @@ void TBloco_1::WriteRegistro1001() {
         .Texto(R.IND_AER);
     if (Versao >= vlVersao013) L.Texto(R.IND_GIAF1).Texto(R.IND_GIAF3).Texto(R.IND_GIAF4);
     if (Versao >= vlVersao014) L.Texto(R.IND_REST_RESSARC_COMPL_ICMS);
-    return L.Fim();
+    return L.Pronta();
   });
 }
 

@@ -121,7 +121,7 @@ void TBloco_C::WriteRegistroC100() {
     Valor(R.VL_COFINS, true);
     Valor(R.VL_PIS_ST, true);
     Valor(R.VL_COFINS_ST, true);
-    AdicionaLinhaReusa(L.Fim());
+    AdicionaLinha(L.Pronta());
     WriteFilhosC100(R);
     ++QtdLinhas();
     ++Escritos;
@@ -137,7 +137,7 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
         .Valor(R.VL_FCP_UF_DEST)
         .Valor(R.VL_ICMS_UF_DEST)
         .Valor(R.VL_ICMS_UF_REM)
-        .Fim();
+        .Pronta();
   });
   if (!Nota.RegistroC120.Vazia())
     ConfereFmt(Nota.IND_OPER != ioSaida,
@@ -153,7 +153,7 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
             .Valor(R.PIS_IMP)
             .Valor(R.COFINS_IMP)
             .Texto(R.NUM_ACDRAW)
-            .Fim();
+            .Pronta();
       },
       Eventos.OnBeforeWriteRegistroC120, Eventos.OnWriteRegistroC120,
       Eventos.OnAfterWriteRegistroC120);
@@ -171,7 +171,7 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
         .Valor(R.PESO_BRT)
         .Valor(R.PESO_LIQ)
         .Texto(R.UF_ID)
-        .Fim();
+        .Pronta();
   });
   WriteRegistroC170(Nota);
   EscreveLista("C190", Nota.RegistroC190, [&](const TRegistroC190& R) {
@@ -187,7 +187,7 @@ void TBloco_C::WriteFilhosC100(const TRegistroC100& Nota) {
         .Valor(R.VL_RED_BC)
         .Valor(R.VL_IPI)
         .Texto(R.COD_OBS)
-        .Fim();
+        .Pronta();
   });
 }
 
@@ -202,11 +202,11 @@ void TBloco_C::WriteRegistroC140(const TRegistroC100& Nota) {
             .Texto(R.NUM_TIT)
             .Inteiro(R.QTD_PARC, 2)
             .Valor(R.VL_TIT)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistroC140& R) {
         EscreveLista("C141", R.RegistroC141, [&](const TRegistroC141& P) {
-          return Linha("C141").Texto(P.NUM_PARC).Data(P.DT_VCTO).Valor(P.VL_PARC).Fim();
+          return Linha("C141").Texto(P.NUM_PARC).Data(P.DT_VCTO).Valor(P.VL_PARC).Pronta();
         });
       });
 }
@@ -270,7 +270,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
         Valor(R.VL_COFINS, true);
         Texto(R.COD_CTA);
         if (ComAbatimento) Valor(R.VL_ABAT_NT, true);
-        return L.Fim();
+        return L.Pronta();
       },
       Eventos.OnBeforeWriteRegistroC170, Eventos.OnWriteRegistroC170,
       Eventos.OnAfterWriteRegistroC170);
@@ -285,7 +285,7 @@ void TBloco_C::WriteRegistroC400() {
             .Texto(R.ECF_MOD)
             .Texto(R.ECF_FAB)
             .Texto(R.ECF_CX)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistroC400& R) { WriteRegistroC405(R); });
   FAbertura.RegistroC400 = {};
@@ -304,7 +304,7 @@ void TBloco_C::WriteRegistroC405(const TRegistroC400& Equipamento) {
             .Inteiro(R.NUM_COO_FIN, DigitosNumero)
             .Valor(R.GT_FIN)
             .Valor(R.VL_BRT)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistroC405& R) {
         WriteRegistroC420(R);
@@ -318,7 +318,7 @@ void TBloco_C::WriteRegistroC405(const TRegistroC400& Equipamento) {
               .Valor(T.VL_BC_ICMS)
               .Valor(T.VL_ICMS)
               .Texto(T.COD_OBS)
-              .Fim();
+              .Pronta();
         });
       });
 }
@@ -334,7 +334,7 @@ void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
             .Valor(R.VLR_ACUM_TOT)
             .Inteiro(R.NR_TOT, 2, true)
             .Texto(R.DESCR_NR_TOT)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistroC420& R) {
         if (!R.RegistroC425.Vazia())
@@ -350,7 +350,7 @@ void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
               .Valor(I.VL_ITEM)
               .Valor(I.VL_PIS)
               .Valor(I.VL_COFINS)
-              .Fim();
+              .Pronta();
         });
       });
 }
@@ -375,7 +375,7 @@ void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
                             .Valor(R.VL_COFINS, 0, 2, true)
                             .Texto(R.CPF_CNPJ)
                             .Texto(R.NOM_ADQ)
-                            .Fim(),
+                            .Pronta(),
                         Eventos.OnWriteRegistroC460);
     ++QtdLinhas();
     if (!R.RegistroC470.Vazia())
@@ -397,7 +397,7 @@ void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
               .Valor(I.ALIQ_ICMS, 6)
               .Valor(I.VL_PIS)
               .Valor(I.VL_COFINS)
-              .Fim();
+              .Pronta();
         },
         Eventos.OnBeforeWriteRegistroC470, Eventos.OnWriteRegistroC470,
         Eventos.OnAfterWriteRegistroC470);

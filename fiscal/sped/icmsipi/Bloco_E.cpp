@@ -72,13 +72,13 @@ void TBloco_E::WriteObrigacoes(std::string_view Registro, const TLista& Lista, T
         .Texto(R.PROC)
         .Texto(R.TXT_COMPL);
     if (Versao >= vlVersao004) L.Texto(R.MES_REF);
-    return L.Fim();
+    return L.Pronta();
   });
 }
 
 void TBloco_E::WriteRegistroE100(TEFDCodVer Versao) {
   for (const TRegistroE100& R : FAbertura.RegistroE100) {
-    Escreve(Linha("E100").Data(R.DT_INI).Data(R.DT_FIN).Fim());
+    Escreve(Linha("E100").Data(R.DT_INI).Data(R.DT_FIN).Pronta());
     const TRegistroE110& E110 = R.RegistroE110;
     Escreve(Linha("E110")
                 .Valores({E110.VL_TOT_DEBITOS, E110.VL_AJ_DEBITOS, E110.VL_TOT_AJ_DEBITOS,
@@ -86,7 +86,7 @@ void TBloco_E::WriteRegistroE100(TEFDCodVer Versao) {
                           E110.VL_TOT_AJ_CREDITOS, E110.VL_ESTORNOS_DEB, E110.VL_SLD_CREDOR_ANT,
                           E110.VL_SLD_APURADO, E110.VL_TOT_DED, E110.VL_ICMS_RECOLHER,
                           E110.VL_SLD_CREDOR_TRANSPORTAR, E110.DEB_ESP})
-                .Fim());
+                .Pronta());
     ++FContadores["E110"];
     WriteObrigacoes("E116", E110.RegistroE116, Versao);
   }
@@ -95,7 +95,7 @@ void TBloco_E::WriteRegistroE100(TEFDCodVer Versao) {
 
 void TBloco_E::WriteRegistroE200(TEFDCodVer Versao) {
   for (const TRegistroE200& R : FAbertura.RegistroE200) {
-    Escreve(Linha("E200").Texto(R.UF).Data(R.DT_INI).Data(R.DT_FIN).Fim());
+    Escreve(Linha("E200").Texto(R.UF).Data(R.DT_INI).Data(R.DT_FIN).Pronta());
     for (const TRegistroE210& E210 : R.RegistroE210) {
       Escreve(Linha("E210")
                   .Inteiro(E210.IND_MOV_ST)
@@ -104,7 +104,7 @@ void TBloco_E::WriteRegistroE200(TEFDCodVer Versao) {
                             E210.VL_OUT_DEB_ST, E210.VL_AJ_DEBITOS_ST, E210.VL_SLD_DEV_ANT_ST,
                             E210.VL_DEDUCOES_ST, E210.VL_ICMS_RECOL_ST,
                             E210.VL_SLD_CRED_ST_TRANSPORTAR, E210.DEB_ESP_ST})
-                  .Fim());
+                  .Pronta());
       WriteObrigacoes("E250", E210.RegistroE250, Versao);
     }
     FContadores["E210"] += static_cast<int>(R.RegistroE210.Count());
@@ -115,7 +115,7 @@ void TBloco_E::WriteRegistroE200(TEFDCodVer Versao) {
 void TBloco_E::WriteRegistroE300() {
   const bool Leiaute2017 = DT_FIN > EncodeDate(2016, 12, 31);
   for (const TRegistroE300& R : FAbertura.RegistroE300) {
-    Escreve(Linha("E300").Texto(R.UF).Data(R.DT_INI).Data(R.DT_FIN).Fim());
+    Escreve(Linha("E300").Texto(R.UF).Data(R.DT_INI).Data(R.DT_FIN).Pronta());
     for (const TRegistroE310& E : R.RegistroE310) {
       TLinhaTXT L = Linha("E310");
       L.Inteiro(E.IND_MOV_FCP_DIFAL);
@@ -145,7 +145,7 @@ void TBloco_E::WriteRegistroE300() {
                    E.VL_TOT_DEB_FCP, E.VL_TOT_CREDITOS_DIFAL, E.VL_TOT_CRED_FCP,
                    E.VL_OUT_CRED_DIFAL, E.VL_SLD_DEV_ANT_DIFAL, E.VL_DEDUCOES_DIFAL, E.VL_RECOL,
                    E.VL_SLD_CRED_TRANSPORTAR, E.DEB_ESP_DIFAL});
-      Escreve(L.Fim());
+      Escreve(L.Pronta());
     }
     FContadores["E310"] += static_cast<int>(R.RegistroE310.Count());
   }
@@ -154,19 +154,19 @@ void TBloco_E::WriteRegistroE300() {
 
 void TBloco_E::WriteRegistroE500() {
   for (const TRegistroE500& R : FAbertura.RegistroE500) {
-    Escreve(Linha("E500").Inteiro(R.IND_APUR).Data(R.DT_INI).Data(R.DT_FIN).Fim());
+    Escreve(Linha("E500").Inteiro(R.IND_APUR).Data(R.DT_INI).Data(R.DT_FIN).Pronta());
     EscreveLista("E510", R.RegistroE510, [&](const TRegistroE510& E) {
       return Linha("E510")
           .Texto(E.CFOP, 4)
           .Texto(E.CST_IPI)
           .Valores({E.VL_CONT_IPI, E.VL_BC_IPI, E.VL_IPI})
-          .Fim();
+          .Pronta();
     });
     EscreveLista("E520", R.RegistroE520, [&](const TRegistroE520& E) {
       return Linha("E520")
           .Valores({E.VL_SD_ANT_IPI, E.VL_DEB_IPI, E.VL_CRED_IPI, E.VL_OD_IPI, E.VL_OC_IPI,
                     E.VL_SC_IPI, E.VL_SD_IPI})
-          .Fim();
+          .Pronta();
     });
   }
   FContadores["E500"] += static_cast<int>(FAbertura.RegistroE500.Count());

@@ -35,7 +35,7 @@ void TBloco_H::WriteRegistroH005() {
     } else if (DT_FIN >= EncodeDate(2012, 7, 1)) {
       L.Texto(MotInvToStr(R.MOT_INV));
     }
-    Escreve(L.Fim());
+    Escreve(L.Pronta());
     WriteRegistroH010(R);
   }
   FContadores["H005"] += static_cast<int>(FAbertura.RegistroH005.Count());
@@ -55,7 +55,7 @@ void TBloco_H::WriteRegistroH010(const TRegistroH005& Inventario) {
         .Texto(R.TXT_COMPL)
         .Texto(R.COD_CTA);
     if (ComValorIR) L.Valor(Currency::DeReal(R.VL_ITEM_IR));
-    return L.Fim();
+    return L.Pronta();
   });
 }
 

@@ -53,7 +53,7 @@ void TBloco_K::WriteRegistroK001() {
   assert(Bloco_0);
   const TEFDCodVer Versao = Bloco_0->Registro0000().COD_VER;
   if (Versao >= vlVersao017) {
-    Escreve(Linha("K010").Inteiro(FAbertura.RegistroK010.IND_TP_LEIAUTE).Fim());
+    Escreve(Linha("K010").Inteiro(FAbertura.RegistroK010.IND_TP_LEIAUTE).Pronta());
     FContadores["K010"] = 1;
   }
   WriteRegistroK100(Versao);
@@ -69,7 +69,7 @@ void TBloco_K::WriteRegistroK100(TEFDCodVer Versao) {
       [&](const TRegistroK100& R) {
         Exige(NoPeriodo(R.DT_INI, Inicio, Fim), "A data inicial está fora do periodo do EFD!");
         Exige(NoPeriodo(R.DT_FIN, Inicio, Fim), "A data final está fora do periodo do EFD!");
-        return Linha("K100").Data(R.DT_INI).Data(R.DT_FIN).Fim();
+        return Linha("K100").Data(R.DT_INI).Data(R.DT_FIN).Pronta();
       },
       [&](const TRegistroK100& R) {
         WriteRegistroK200(R);
@@ -94,7 +94,7 @@ void TBloco_K::WriteRegistroK200(const TRegistroK100& Periodo) {
         .Decimal(R.QTD, 3)
         .Inteiro(R.IND_EST)
         .Texto(R.COD_PART)
-        .Fim();
+        .Pronta();
   });
 }
 
@@ -115,7 +115,7 @@ void TBloco_K::WriteRegistroK230(const TRegistroK100& Periodo, bool Restrito, in
             .Texto(R.COD_DOC_OP)
             .Texto(R.COD_ITEM)
             .Decimal(R.QTD_ENC, Decimais)
-            .Fim();
+            .Pronta();
       },
       [&](const TRegistroK230& R) {
         if (Restrito) return;
@@ -128,7 +128,7 @@ void TBloco_K::WriteRegistroK230(const TRegistroK100& Periodo, bool Restrito, in
               .Texto(I.COD_ITEM)
               .Decimal(I.QTD, Decimais)
               .Texto(I.COD_INS_SUBST)
-              .Fim();
+              .Pronta();
         });
       });
 }
@@ -140,7 +140,7 @@ void TBloco_K::WriteRegistroK250(const TRegistroK100& Periodo, bool Restrito, in
         Exige(NoPeriodo(R.DT_PROD, Periodo.DT_INI, Periodo.DT_FIN),
               "A data deve estar compreendida no período informado nos campos DT_INI e DT_FIN "
               "do Registro K100");
-        return Linha("K250").Data(R.DT_PROD).Texto(R.COD_ITEM).Decimal(R.QTD, Decimais).Fim();
+        return Linha("K250").Data(R.DT_PROD).Texto(R.COD_ITEM).Decimal(R.QTD, Decimais).Pronta();
       },
       [&](const TRegistroK250& R) {
         if (Restrito) return;
@@ -150,7 +150,7 @@ void TBloco_K::WriteRegistroK250(const TRegistroK100& Periodo, bool Restrito, in
               .Texto(I.COD_ITEM)
               .Decimal(I.QTD, Decimais)
               .Texto(I.COD_INS_SUBST)
-              .Fim();
+              .Pronta();
         });
       });
 }

@@ -285,6 +285,72 @@ TEST(TXTClass, AdicionaLinhaFechaComDelimitadorEDescartaVazia) {
   EXPECT_EQ(T.Linhas(), (std::vector<std::string>{"|0990|5|", "|X|"}));
 }
 
+// A line of Linha is written in the buffer itself; other lines added while
+// it is being written, and a line left unfinished, leave the buffer as if
+// each line had been built on its own.
+TEST(TXTClass, LinhaNoBufferEntreOutrasLinhas) {
+  const std::string Longo(40, 'x');
+  const struct {
+    const char* Nome;
+    std::function<void(TVEZuTXTClass&)> Escreve;
+    std::vector<std::string> Linhas;
+  } Casos[] = {
+      {"adicionada", [](auto& T) { T.AdicionaLinha(T.Linha("A").Texto("1").Pronta()); },
+       {"|A|1|"}},
+      {"inacabada",
+       [](auto& T) {
+         { TLinhaTXT L = T.Linha("X"); L.Texto("perdida"); }
+         T.AdicionaLinha("|B");
+       },
+       {"|B|"}},
+      {"outra adicionada no meio",
+       [](auto& T) {
+         TLinhaTXT L = T.Linha("A");
+         L.Texto("1");
+         T.AdicionaLinha("|B");
+         T.AdicionaLinha(L.Texto("2").Pronta());
+       },
+       {"|B|", "|A|1|2|"}},
+      {"outra linha no meio",
+       [](auto& T) {
+         TLinhaTXT A = T.Linha("A");
+         TLinhaTXT B = T.Linha("B");
+         A.Texto("1");
+         T.AdicionaLinha(B.Texto("2").Pronta());
+         T.AdicionaLinha(A.Pronta(), false);
+       },
+       {"|B|2|", "|A|1"}},
+      {"texto da linha", [](auto& T) { T.AdicionaLinha(T.Linha("A").Texto("1").Fim() + "x"); },
+       {"|A|1x|"}},
+      {"aparada e vazia",
+       [](auto& T) {
+         T.Delimitador = "";
+         EXPECT_EQ(T.AdicionaLinha(T.Linha("  ").Pronta()), -1);
+         T.AdicionaLinha(T.Linha(" A").Texto("b ").Pronta());
+       },
+       {"Ab"}},
+      {"maior que o espaço",
+       [&](auto& T) {
+         T.AdicionaLinha("|B");
+         TLinhaTXT L = T.Linha("C");
+         for (int I = 0; I < 200; ++I) L.Texto(Longo);
+         T.AdicionaLinha(L.Pronta());
+       },
+       {"|B|", "|C" + [&] {
+          std::string Campos;
+          for (int I = 0; I < 200; ++I) Campos += "|" + Longo;
+          return Campos;
+        }() + "|"}},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TVEZuTXTClass T;
+    ConfiguraComoComponente(T);
+    C.Escreve(T);
+    EXPECT_EQ(T.Linhas(), C.Linhas);
+  }
+}
+
 TEST(TXTClass, LinhasBufferGravaAsLinhasAoAtingirOLimite) {
   TVEZuTXTClass T;
   ConfiguraComoComponente(T);
