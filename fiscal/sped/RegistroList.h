@@ -1,9 +1,16 @@
 #pragma once
 // The owning list of a repeatable register and the lookup of a child's parent.
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // An index outside a register list.
@@ -11,9 +18,109 @@ struct EListError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The storage of every record of one type: records are taken from blocks of
+// many, given back to a free list, and the blocks are released together when
+// no record is left, so that a model of many records is freed at once.
+template <class TRegistro>
+class TReservaRegistros {
+public:
+  static TReservaRegistros& Unica() {
+    // Out of the heap, so as not to stand between the records' blocks, and
+    // never destroyed: records of static lists may outlive it.
+    alignas(TReservaRegistros) static unsigned char Espaco[sizeof(TReservaRegistros)];
+    static TReservaRegistros* const Reserva = ::new (Espaco) TReservaRegistros;
+    return *Reserva;
+  }
+
+  void* Toma() {
+    const std::lock_guard<std::mutex> Trava(FTrava);
+    ++FVivos;
+    if (FLivres) {
+      TLivre* L = FLivres;
+      FLivres = L->Proximo;
+      return L;
+    }
+    if (FTomadosNoBloco == FPorBloco) NovoBloco();
+    return reinterpret_cast<std::byte*>(FBloco + 1) + FTomadosNoBloco++ * Lugar;
+  }
+  // Records already destroyed.
+  template <class TIterador>
+  void Devolve(TIterador Inicio, TIterador Fim) {
+    const std::lock_guard<std::mutex> Trava(FTrava);
+    for (; Inicio != Fim; ++Inicio) {
+      FLivres = ::new (static_cast<void*>(*Inicio)) TLivre{FLivres};
+      --FVivos;
+    }
+    if (FVivos > 0) return;
+    while (FBloco) {
+      TBloco* const Anterior = FBloco->Anterior;
+      if (FBloco->Mapeado)
+        munmap(FBloco, FBloco->Bytes);
+      else
+        ::operator delete(FBloco);
+      FBloco = Anterior;
+    }
+    FLivres = nullptr;
+    FPorBloco = FTomadosNoBloco = 0;
+  }
+
+private:
+  struct TLivre {
+    TLivre* Proximo;
+  };
+  // The start of a block; its records follow.
+  struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) TBloco {
+    TBloco* Anterior;
+    size_t Bytes;
+    bool Mapeado;  // straight from the system, not from the heap
+  };
+  // A record's place, which holds a free list's link once it is given back.
+  static constexpr size_t Alinhamento = std::max(alignof(TRegistro), alignof(TLivre));
+  static constexpr size_t Lugar =
+      (std::max(sizeof(TRegistro), sizeof(TLivre)) + Alinhamento - 1) / Alinhamento * Alinhamento;
+  static_assert(Alinhamento <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  // Blocks grow from a few records to about 64 KB, so that short lists of a
+  // type take little more than their records. The blocks of 64 KB come
+  // straight from the system and go back to it, so that the heap is left as
+  // it was once a large model is freed.
+  void NovoBloco() {
+    constexpr size_t Mapa = 65536;
+    constexpr size_t Maximo = std::max<size_t>(4, (Mapa - sizeof(TBloco)) / Lugar);
+    FPorBloco = std::clamp<size_t>(FPorBloco * 2, 4, Maximo);
+    const size_t Bytes = sizeof(TBloco) + FPorBloco * Lugar;
+    void* Espaco = nullptr;
+    if (Bytes <= Mapa && FPorBloco == Maximo) {
+      Espaco = mmap(nullptr, Mapa, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (Espaco == MAP_FAILED) throw std::bad_alloc();
+    }
+    FBloco = Espaco ? ::new (Espaco) TBloco{FBloco, Mapa, true}
+                    : ::new (::operator new(Bytes)) TBloco{FBloco, Bytes, false};
+    FTomadosNoBloco = 0;
+  }
+
+  std::mutex FTrava;
+  TBloco* FBloco = nullptr;  // the last block
+  TLivre* FLivres = nullptr;
+  size_t FPorBloco = 0, FTomadosNoBloco = 0, FVivos = 0;
+};
+
 template <class TRegistro>
 class TRegistroList {
 public:
+  TRegistroList() = default;
+  TRegistroList(TRegistroList&& Outra) noexcept : FItens(std::move(Outra.FItens)) {
+    Outra.FItens.clear();
+  }
+  TRegistroList& operator=(TRegistroList&& Outra) noexcept {
+    if (this != &Outra) {
+      Libera();
+      FItens = std::move(Outra.FItens);
+      Outra.FItens.clear();
+    }
+    return *this;
+  }
+  ~TRegistroList() { Libera(); }
+
   size_t Count() const { return FItens.size(); }
   bool Vazia() const { return FItens.empty(); }
   TRegistro& Items(size_t Indice) const {
@@ -24,10 +131,21 @@ public:
   }
   // Raises the index error of -1 when the list is empty.
   TRegistro& Ultimo() const { return Items(FItens.size() - 1); }
-  TRegistro& New() { return *FItens.emplace_back(std::make_unique<TRegistro>()); }
+  TRegistro& New() {
+    // Room first, so that the record once made is kept.
+    if (FItens.size() == FItens.capacity()) FItens.reserve(std::max<size_t>(1, FItens.size() * 2));
+    TReservaRegistros<TRegistro>& Reserva = TReservaRegistros<TRegistro>::Unica();
+    void* const Espaco = Reserva.Toma();
+    try {
+      return *FItens.emplace_back(::new (Espaco) TRegistro());
+    } catch (...) {
+      Reserva.Devolve(&Espaco, &Espaco + 1);
+      throw;
+    }
+  }
 
   struct TIterador {
-    typename std::vector<std::unique_ptr<TRegistro>>::const_iterator I;
+    typename std::vector<TRegistro*>::const_iterator I;
     TRegistro& operator*() const { return **I; }
     TIterador& operator++() { return ++I, *this; }
     bool operator!=(const TIterador& Outro) const { return I != Outro.I; }
@@ -36,7 +154,15 @@ public:
   TIterador end() const { return {FItens.end()}; }
 
 private:
-  std::vector<std::unique_ptr<TRegistro>> FItens;
+  // The records are destroyed, then given back at once.
+  void Libera() {
+    if (FItens.empty()) return;
+    for (TRegistro* R : FItens) R->~TRegistro();
+    TReservaRegistros<TRegistro>::Unica().Devolve(FItens.begin(), FItens.end());
+    FItens.clear();
+  }
+
+  std::vector<TRegistro*> FItens;
 };
 
 // The last item of the parent list; with none, raises Excecao with the message

@@ -1,0 +1,71 @@
+#include "fiscal/sped/RegistroList.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TItem {
+  std::string Texto;  // longer than a short string keeps in place
+  int Numero = 0;
+};
+
+struct TRecusado {
+  TRecusado() {
+    if (Recusa) throw std::runtime_error("recusado");
+  }
+  static inline bool Recusa = false;
+  int Numero = 7;
+};
+
+std::string TextoDe(int N) { return "registro de número " + std::to_string(N); }
+
+}  // namespace
+
+// Records of lists filled side by side, past many blocks, keep their place
+// and their values while other lists are moved, emptied and filled again.
+TEST(RegistroList, RegistrosFicamNoLugarEntreListas) {
+  TRegistroList<TItem> A, B;
+  std::vector<const TItem*> Enderecos;
+  for (int N = 0; N < 1500; ++N) {
+    TItem& Item = A.New();
+    Item = {TextoDe(N), N};
+    Enderecos.push_back(&Item);
+    B.New().Numero = -N;
+  }
+  TRegistroList<TItem> C = std::move(A);
+  EXPECT_TRUE(A.Vazia());
+  B = {};
+  EXPECT_TRUE(B.Vazia());
+  for (int N = 0; N < 10; ++N) B.New().Numero = N;
+  {
+    TRegistroList<TItem> Passageira;
+    Passageira.New().Texto = TextoDe(-1);
+  }
+  ASSERT_EQ(C.Count(), 1500u);
+  for (int N = 0; N < 1500; ++N) {
+    EXPECT_EQ(&C.Items(static_cast<size_t>(N)), Enderecos[static_cast<size_t>(N)]);
+    EXPECT_EQ(C.Items(static_cast<size_t>(N)).Texto, TextoDe(N));
+    EXPECT_EQ(C.Items(static_cast<size_t>(N)).Numero, N);
+  }
+  ASSERT_EQ(B.Count(), 10u);
+  EXPECT_EQ(B.Ultimo().Numero, 9);
+  C = std::move(B);
+  EXPECT_EQ(C.Count(), 10u);
+  EXPECT_EQ(C.Items(0).Texto, "");
+}
+
+// A record that fails to be made leaves its list as it was.
+TEST(RegistroList, RegistroQueFalhaNaoEntraNaLista) {
+  TRegistroList<TRecusado> L;
+  L.New();
+  TRecusado::Recusa = true;
+  EXPECT_THROW(L.New(), std::runtime_error);
+  TRecusado::Recusa = false;
+  EXPECT_EQ(L.Count(), 1u);
+  EXPECT_EQ(L.New().Numero, 7);
+  EXPECT_EQ(L.Count(), 2u);
+}
