@@ -173,24 +173,29 @@ std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
   return Linha(Registro).Fim();
 }
 
-TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
-  std::string Texto = std::move(FReservaLinha);
-  // The whole storage is room for the fields: it is not filled again.
-  Texto.resize(Texto.capacity());
-  TLinhaTXT L(*this, std::move(Texto));
-  L.ApontaTexto(0);
+TLinhaTXT TVEZuTXTClass::Comeca(const TVEZuTXTClass& Escritor, TVEZuTXTClass* NoBuffer,
+                                std::string_view Registro) {
+  TLinhaTXT L(Escritor, std::string());
+  if (NoBuffer) {
+    L.FNoBuffer = NoBuffer;
+    L.ApontaBuffer(0);
+    NoBuffer->FEmCurso = &L;
+  } else {
+    L.FTexto = std::move(Escritor.FReservaLinha);
+    // The whole storage is room for the fields: it is not filled again.
+    L.FTexto.resize(L.FTexto.capacity());
+    L.ApontaTexto(0);
+  }
   L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
   return L;
 }
 
+TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
+  return Comeca(*this, nullptr, Registro);
+}
+
 TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
-  if (FEmCurso) return std::as_const(*this).Linha(Registro);
-  TLinhaTXT L(*this, std::string());
-  L.FNoBuffer = this;
-  L.ApontaBuffer(0);
-  FEmCurso = &L;
-  L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
-  return L;
+  return Comeca(*this, FEmCurso ? nullptr : this, Registro);
 }
 
 std::string TVEZuTXTClass::CampoTexto(std::string_view Valor, int Tamanho, char Preenche,
@@ -232,7 +237,7 @@ std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int 
 
 TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto)
     : FEscritor(Escritor),
-      FMascaraPadrao(Escritor.MascaraDe(Escritor.CurMascara)),
+      FMascaraPadrao(Escritor.MascaraPadrao()),
       FLarguraDelimitador(Escritor.Delimitador.size()),
       FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]),
       FTexto(std::move(Texto)) {

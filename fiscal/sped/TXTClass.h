@@ -122,6 +122,24 @@ private:
   }
   const TMascaraNumero& ProcuraMascara(std::string_view Texto, uint64_t Inicio,
                                        uint64_t Fim) const;
+  // CurMascara's, looked up again only when CurMascara changes; compared
+  // as MascaraLida compares masks.
+  const TMascaraNumero* MascaraPadrao() const {
+    const auto [Inicio, Fim] = BytesTXT::Chave(CurMascara);
+    if (!FPadraoLido || CurMascara.size() != FPadraoDe.size() || Inicio != FPadraoInicio ||
+        Fim != FPadraoFim || (CurMascara.size() > 16 && CurMascara != FPadraoDe)) {
+      FPadrao = MascaraDe(CurMascara);
+      FPadraoDe = CurMascara;
+      FPadraoInicio = Inicio;
+      FPadraoFim = Fim;
+      FPadraoLido = true;
+    }
+    return FPadrao;
+  }
+  // The start of a line of Linha, in the buffer of NoBuffer or, with none,
+  // in its own storage.
+  static TLinhaTXT Comeca(const TVEZuTXTClass& Escritor, TVEZuTXTClass* NoBuffer,
+                          std::string_view Registro);
 
   // Room for Bytes more in the buffer, after its lines.
   char* Reserva(size_t Bytes) {
@@ -157,6 +175,10 @@ private:
   mutable std::vector<TMascaraLida> FMascaras;
   mutable const TMascaraLida* FUltimaMascara = nullptr;
   mutable std::string FReservaLinha;  // storage of a line already added
+  mutable const TMascaraNumero* FPadrao = nullptr;
+  mutable std::string FPadraoDe;
+  mutable uint64_t FPadraoInicio = 0, FPadraoFim = 0;
+  mutable bool FPadraoLido = false;
 };
 
 // The line of TVEZuTXTClass::Linha: each call appends one field (the same

@@ -285,6 +285,31 @@ TEST(TXTClass, AdicionaLinhaFechaComDelimitadorEDescartaVazia) {
   EXPECT_EQ(T.Linhas(), (std::vector<std::string>{"|0990|5|", "|X|"}));
 }
 
+// The writer's mask of amounts follows CurMascara from one line to the next,
+// also between masks of the same size and first and last bytes.
+TEST(TXTClass, MascaraPadraoSegueCurMascara) {
+  const struct {
+    const char* Mascara;
+    const char* Linha;
+  } Casos[] = {
+      {"#0.00", "|X|1,50"},
+      {"0.000", "|X|1,500"},
+      {"#.000", "|X|1,500"},
+      {"#", "|X|150"},
+      {"", "|X|150"},
+      {"\"abcdefghXijklmno\"#0.00", "|X|abcdefghXijklmno1,50"},
+      {"\"abcdefghYijklmno\"#0.00", "|X|abcdefghYijklmno1,50"},
+      {"#0.00", "|X|1,50"},
+  };
+  TVEZuTXTClass T;
+  ConfiguraComoComponente(T);
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Mascara);
+    T.CurMascara = C.Mascara;
+    EXPECT_EQ(T.Linha("X").Valor(Valor("1.5")).Fim(), C.Linha);
+  }
+}
+
 // A line of Linha is written in the buffer itself; other lines added while
 // it is being written, and a line left unfinished, leave the buffer as if
 // each line had been built on its own.
