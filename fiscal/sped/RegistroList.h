@@ -1,7 +1,5 @@
 #pragma once
 // The owning list of a repeatable register and the lookup of a child's parent.
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -54,10 +52,7 @@ public:
     if (FVivos > 0) return;
     while (FBloco) {
       TBloco* const Anterior = FBloco->Anterior;
-      if (FBloco->Mapeado)
-        munmap(FBloco, FBloco->Bytes);
-      else
-        ::operator delete(FBloco);
+      ::operator delete(FBloco);
       FBloco = Anterior;
     }
     FLivres = nullptr;
@@ -71,30 +66,18 @@ private:
   // The start of a block; its records follow.
   struct alignas(__STDCPP_DEFAULT_NEW_ALIGNMENT__) TBloco {
     TBloco* Anterior;
-    size_t Bytes;
-    bool Mapeado;  // straight from the system, not from the heap
   };
   // A record's place, which holds a free list's link once it is given back.
   static constexpr size_t Alinhamento = std::max(alignof(TRegistro), alignof(TLivre));
   static constexpr size_t Lugar =
       (std::max(sizeof(TRegistro), sizeof(TLivre)) + Alinhamento - 1) / Alinhamento * Alinhamento;
   static_assert(Alinhamento <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-  // Blocks grow from a few records to about 64 KB, so that short lists of a
-  // type take little more than their records. The blocks of 64 KB come
-  // straight from the system and go back to it, so that the heap is left as
-  // it was once a large model is freed.
+  // Blocks grow from a few records to about 16 KB, so that short lists of a
+  // type take little more than their records.
   void NovoBloco() {
-    constexpr size_t Mapa = 65536;
-    constexpr size_t Maximo = std::max<size_t>(4, (Mapa - sizeof(TBloco)) / Lugar);
+    constexpr size_t Maximo = std::max<size_t>(4, (16384 - sizeof(TBloco)) / Lugar);
     FPorBloco = std::clamp<size_t>(FPorBloco * 2, 4, Maximo);
-    const size_t Bytes = sizeof(TBloco) + FPorBloco * Lugar;
-    void* Espaco = nullptr;
-    if (Bytes <= Mapa && FPorBloco == Maximo) {
-      Espaco = mmap(nullptr, Mapa, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-      if (Espaco == MAP_FAILED) throw std::bad_alloc();
-    }
-    FBloco = Espaco ? ::new (Espaco) TBloco{FBloco, Mapa, true}
-                    : ::new (::operator new(Bytes)) TBloco{FBloco, Bytes, false};
+    FBloco = ::new (::operator new(sizeof(TBloco) + FPorBloco * Lugar)) TBloco{FBloco};
     FTomadosNoBloco = 0;
   }
 
