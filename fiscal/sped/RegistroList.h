@@ -2,7 +2,6 @@
 // The owning list of a repeatable register and the lookup of a child's parent.
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -32,13 +31,14 @@ public:
 
   void* Toma() {
     const std::lock_guard<std::mutex> Trava(FTrava);
-    ++FVivos;
     if (FLivres) {
       TLivre* L = FLivres;
       FLivres = L->Proximo;
+      ++FVivos;
       return L;
     }
     if (FTomadosNoBloco == FPorBloco) NovoBloco();
+    ++FVivos;
     return reinterpret_cast<std::byte*>(FBloco + 1) + FTomadosNoBloco++ * Lugar;
   }
   // Records already destroyed.
