@@ -658,15 +658,26 @@ inline void EscreveSimples(char*& Destino, std::string_view Texto, size_t& Pos, 
 char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto,
                       bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha) {
 #ifdef __SSE2__
-  if (const size_t N = Texto.size(); N - 1 < 16) {
-    // A text of one block that stays as it is: no byte to change, no blank
-    // at either end, none after another.
+  // A text of one or two blocks that stays as it is: no byte to change, no
+  // blank at either end, none after another. Antes is 1 when the block's
+  // first byte begins the text or follows a blank; a block of sixteen bytes
+  // or fewer is the last.
+  const auto Intacto = [](const TBytes16& B, unsigned Antes, size_t Bytes) {
+    const unsigned Fim = Bytes <= 16 ? 1u << (Bytes - 1) : 0u;
+    const unsigned Dentro = Bytes < 16 ? (1u << Bytes) - 1 : 0xFFFFu;
+    return ((B.Outros | (B.Brancos & ((B.Brancos << 1) | Antes | Fim))) & Dentro) == 0;
+  };
+  if (const size_t N = Texto.size(); N - 1 < 32) {
     const __m128i V = Bloco16(Texto.data(), N);
     const TBytes16 B = Classifica16(V);
-    const unsigned Bordas = 1u | (1u << (N - 1));
-    if (((B.Outros | (B.Brancos & ((B.Brancos << 1) | Bordas))) & ((1u << N) - 1)) == 0) {
+    if (Intacto(B, 1, N)) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(Destino), V);
-      return Destino + N;
+      if (N <= 16) return Destino + N;
+      const __m128i V2 = Bloco16(Texto.data() + 16, N - 16);
+      if (Intacto(Classifica16(V2), B.Brancos >> 15, N - 16)) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Destino + 16), V2);
+        return Destino + N;
+      }
     }
   }
 #endif

@@ -277,6 +277,14 @@ TEST(Auxiliar, PreparaTextoXml) {
       {true, "com \"aspas\" e 'apostrofos' & <tags> no meio de um texto\t\tfim", false, true, "",
        "com &quot;aspas&quot; e &#39;apostrofos&#39; &amp; &lt;tags&gt; "
        "no meio de um texto\t\tfim"},
+      // Texts of up to 32 bytes written at once when nothing in them changes.
+      {true, "0123456789abcdef0123456789abcdef", true, true, "",
+       "0123456789abcdef0123456789abcdef"},
+      {true, "0123456789abcdef0123456789abcde ", true, true, "", "0123456789abcdef0123456789abcde"},
+      {true, "abcdefghijklmnop ", true, true, "", "abcdefghijklmnop"},
+      {true, " abcdefghijklmnop", true, true, "", "abcdefghijklmnop"},
+      {true, "abcdefghijklmnopqrstuvwxyz012345<", true, true, "",
+       "abcdefghijklmnopqrstuvwxyz012345&lt;"},
       // Texts of 32 bytes and more, read from the text and then from a copy
       // of their last blocks: a letter across the sixteenth byte, a lead
       // byte alone there, an entity and blanks at its end.
