@@ -111,35 +111,42 @@ constexpr std::string_view Entidade(char C) {
 
 bool Branco(char C) { return static_cast<unsigned char>(C) <= ' '; }
 
-// Printable ASCII that free text writes as it is.
-constexpr auto Simples = [] {
-  std::array<bool, 256> T{};
-  for (int C = '!'; C < 0x7F; ++C) T[C] = Entidade(static_cast<char>(C)).empty();
-  return T;
-}();
-
 #ifdef __SSE2__
-// The next Resta bytes of a text, sixteen at most, as one block; past the
-// text's end the block holds zeros, which stop any run.
-__m128i Bloco16(const char* Dados, size_t Resta) {
+// The next Resta bytes of a text, one to sixteen, as one block; past the
+// text's end the block holds zeros.
+[[gnu::always_inline]] inline __m128i Bloco16(const char* Dados, size_t Resta) {
   if (Resta >= 16) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dados));
-  uint64_t Baixo = 0, Alto = 0;
   if (Resta >= 8) {
-    std::memcpy(&Baixo, Dados, 8);
-    if (Resta > 8) {
-      std::memcpy(&Alto, Dados + Resta - 8, 8);
-      Alto >>= 8 * (16 - Resta);
-    }
-  } else if (Resta >= 4) {
+    // The last eight bytes moved down past those of the first eight (all of
+    // them when there are eight).
+    const __m128i Ultimos =
+        _mm_srl_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Dados + Resta - 8)),
+                      _mm_cvtsi32_si128(static_cast<int>(8 * (16 - Resta))));
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(Dados)), Ultimos);
+  }
+  uint64_t Baixo;
+  if (Resta >= 4) {
     uint32_t Primeiros, Ultimos;
     std::memcpy(&Primeiros, Dados, 4);
     std::memcpy(&Ultimos, Dados + Resta - 4, 4);
     Baixo = Primeiros | (static_cast<uint64_t>(Ultimos) << (8 * (Resta - 4)));
   } else {
-    for (size_t I = 0; I < Resta; ++I)
-      Baixo |= static_cast<uint64_t>(static_cast<unsigned char>(Dados[I])) << (8 * I);
+    // One to three bytes: the first, the middle and the last.
+    const auto Byte = [&](size_t I) {
+      return static_cast<uint64_t>(static_cast<unsigned char>(Dados[I])) << (8 * I);
+    };
+    Baixo = Byte(0) | Byte(Resta / 2) | Byte(Resta - 1);
   }
-  return _mm_set_epi64x(static_cast<long long>(Alto), static_cast<long long>(Baixo));
+  return _mm_cvtsi64_si128(static_cast<long long>(Baixo));
+}
+
+// The bytes among sixteen that are written as entities: "&" and "'" differ
+// only in the lowest bit, "<" and ">" in the next one.
+[[gnu::always_inline]] inline __m128i Entidades16(__m128i V) {
+  const auto Igual = [](__m128i A, char C) { return _mm_cmpeq_epi8(A, _mm_set1_epi8(C)); };
+  return _mm_or_si128(_mm_or_si128(Igual(_mm_or_si128(V, _mm_set1_epi8(1)), '\''),
+                                   Igual(_mm_or_si128(V, _mm_set1_epi8(2)), '>')),
+                      Igual(V, '"'));
 }
 
 // Sixteen bytes read at once: a bit for each that free text does not copy
@@ -148,16 +155,14 @@ __m128i Bloco16(const char* Dados, size_t Resta) {
 struct TBytes16 {
   unsigned Outros, Brancos;
 };
-TBytes16 Classifica16(__m128i V) {
-  const auto Igual = [](__m128i A, char C) { return _mm_cmpeq_epi8(A, _mm_set1_epi8(C)); };
-  // Compared as signed bytes, those of 0x80 and above are below a blank too;
-  // "&" and "'" differ only in the lowest bit, "<" and ">" in the next one.
-  const __m128i Outros = _mm_or_si128(
-      _mm_or_si128(_mm_cmplt_epi8(V, _mm_set1_epi8(' ')), Igual(V, 0x7F)),
-      _mm_or_si128(_mm_or_si128(Igual(V, '"'), Igual(_mm_or_si128(V, _mm_set1_epi8(1)), '\'')),
-                   Igual(_mm_or_si128(V, _mm_set1_epi8(2)), '>')));
+[[gnu::always_inline]] inline TBytes16 Classifica16(__m128i V) {
+  // Plus one, compared as signed bytes, those below a blank, 0x7F and those
+  // of 0x80 and above all fall below "!".
+  const __m128i Outros =
+      _mm_or_si128(_mm_cmpgt_epi8(_mm_set1_epi8('!'), _mm_add_epi8(V, _mm_set1_epi8(1))),
+                   Entidades16(V));
   return {static_cast<unsigned>(_mm_movemask_epi8(Outros)),
-          static_cast<unsigned>(_mm_movemask_epi8(Igual(V, ' ')))};
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(V, _mm_set1_epi8(' '))))};
 }
 #endif
 
@@ -362,19 +367,33 @@ std::string EscapaTextoXml(std::string_view Texto) {
   return Resultado;
 }
 
-// Runs that need no entity are copied as they stand.
+// Runs that need no entity are copied as they stand: sixteen bytes at a
+// time while sixteen remain (of which those before an entity are kept).
 char* EscreveEscapado(char* Destino, std::string_view Texto) {
   const char* P = Texto.data();
   const char* const Fim = P + Texto.size();
+#ifdef __SSE2__
+  while (Fim - P >= 16) {
+    const __m128i V = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(Destino), V);
+    const unsigned Entidades = static_cast<unsigned>(_mm_movemask_epi8(Entidades16(V)));
+    if (Entidades == 0) {
+      Destino += 16;
+      P += 16;
+      continue;
+    }
+    const unsigned J = static_cast<unsigned>(__builtin_ctz(Entidades));
+    Destino = CopiaTexto(Destino + J, Entidade(P[J]));
+    P += J + 1;
+  }
+#endif
   while (P < Fim) {
     const char* Corrida = P;
     while (Corrida < Fim && Entidade(*Corrida).empty()) ++Corrida;
     std::memcpy(Destino, P, static_cast<size_t>(Corrida - P));
     Destino += Corrida - P;
     if (Corrida == Fim) break;
-    const std::string_view E = Entidade(*Corrida);
-    std::memcpy(Destino, E.data(), E.size());
-    Destino += E.size();
+    Destino = CopiaTexto(Destino, Entidade(*Corrida));
     P = Corrida + 1;
   }
   return Destino;
@@ -389,138 +408,281 @@ std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool Re
   return Resultado;
 }
 
-// One pass over the characters does every step: a character is mapped
+namespace {
+
+// The options of a free text, and the bytes above a blank that its line
+// breaks wrote (they do not make a text of blanks worth writing).
+struct TTextoLivre {
+  bool RetirarEspacos, RetirarAcentos, SubstituirQuebras;
+  std::string_view QuebraLinha;
+  size_t VisiveisDasQuebras = 0;
+};
+
+// The character at Pos, which is not copied as it stands: mapped
 // (RetiraAcentos, or "?" outside Windows-1252), escaped, dropped when it
-// repeats a blank, or, as a line break, written as QuebraLinha; the ends are
-// trimmed last. A text of blanks alone gives nothing.
-char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto,
-                      bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha) {
-  char* const Inicio = Destino;
-  const auto Escreve = [&](std::string_view Pedaco) {
-    std::memcpy(Destino, Pedaco.data(), Pedaco.size());
-    Destino += Pedaco.size();
-  };
-  bool Visivel = false;
-  bool Espaco = false;  // the last character kept is a blank
+// repeats a blank or, as a line break, written as QuebraLinha. Pos moves
+// past it; Espaco tells whether the last character kept is a blank.
+[[gnu::noinline]] char* EscreveCaractere(char* Destino, std::string_view Texto, size_t& Pos,
+                                         bool& Espaco, TTextoLivre& T) {
   const char* const Dados = Texto.data();
-  const size_t Tamanho = Texto.size();
-  // The character at Pos, which is not copied as it stands; Pos moves past it.
-  const auto Especial = [&](size_t& Pos) {
-    const size_t Antes = Pos;
-    char32_t C = static_cast<unsigned char>(Dados[Pos]);
-    if (C < 0x80) {
-      ++Pos;
-    } else if (C >= 0xC2 && C <= 0xDF && Pos + 1 < Tamanho &&
-               (static_cast<unsigned char>(Dados[Pos + 1]) & 0xC0) == 0x80) {
-      // Two bytes, as Utf8::Proximo reads them.
-      C = ((C & 0x1Fu) << 6) | (static_cast<unsigned char>(Dados[Pos + 1]) & 0x3Fu);
-      Pos += 2;
-    } else {
-      C = Utf8::Proximo(Texto, Pos);
+  const size_t Antes = Pos;
+  char32_t C = static_cast<unsigned char>(Dados[Pos]);
+  if (C < 0x80) {
+    ++Pos;
+  } else if (C >= 0xC2 && C <= 0xDF && Pos + 1 < Texto.size() &&
+             (static_cast<unsigned char>(Dados[Pos + 1]) & 0xC0) == 0x80) {
+    // Two bytes, as Utf8::Proximo reads them.
+    C = ((C & 0x1Fu) << 6) | (static_cast<unsigned char>(Dados[Pos + 1]) & 0x3Fu);
+    Pos += 2;
+  } else {
+    C = Utf8::Proximo(Texto, Pos);
+  }
+  if (T.RetirarAcentos) {
+    C = static_cast<unsigned char>(SemAcento(C));
+  } else if (C >= 0x80) {
+    const int Byte = ByteWindows1252(C);
+    if (Byte == Descartado) return Destino;
+    Espaco = false;
+    if (Byte == SemLugar) {
+      *Destino++ = '?';
+      return Destino;
     }
-    if (RetirarAcentos) {
-      C = static_cast<unsigned char>(SemAcento(C));
-    } else if (C >= 0x80) {
-      const int Byte = ByteWindows1252(C);
-      if (Byte == Descartado) return;
-      Visivel = true;
-      Espaco = false;
-      if (Byte == SemLugar)
-        *Destino++ = '?';
-      else
-        Escreve(Texto.substr(Antes, Pos - Antes));
-      return;
-    }
-    const char A = static_cast<char>(C);
-    if (SubstituirQuebras && (A == '\r' || A == '\n')) {
-      if (A == '\r' && Pos < Tamanho && Dados[Pos] == '\n') ++Pos;
-      Escreve(QuebraLinha);
-      Espaco = false;
-      return;
-    }
-    if (A == ' ' && RetirarEspacos && Espaco) return;
-    Espaco = A == ' ';
-    Visivel = Visivel || !Branco(A);
-    if (const std::string_view E = Entidade(A); !E.empty())
-      Escreve(E);
-    else
-      *Destino++ = A;
-  };
+    return CopiaTexto(Destino, Texto.substr(Antes, Pos - Antes));
+  }
+  const char A = static_cast<char>(C);
+  if (T.SubstituirQuebras && (A == '\r' || A == '\n')) {
+    if (A == '\r' && Pos < Texto.size() && Dados[Pos] == '\n') ++Pos;
+    Espaco = false;
+    T.VisiveisDasQuebras += static_cast<size_t>(std::count_if(
+        T.QuebraLinha.begin(), T.QuebraLinha.end(), [](char Q) { return !Branco(Q); }));
+    return CopiaTexto(Destino, T.QuebraLinha);
+  }
+  if (A == ' ' && T.RetirarEspacos && Espaco) return Destino;
+  Espaco = A == ' ';
+  if (const std::string_view E = Entidade(A); !E.empty()) return CopiaTexto(Destino, E);
+  *Destino++ = A;
+  return Destino;
+}
+
 #ifdef __SSE2__
-  // Sixteen bytes classified at once; the runs between the characters that
-  // stop them are copied sixteen bytes at a time, of which those before the
-  // stop are kept. With three bytes still to read there is room for sixteen
-  // more in Destino (six for each).
-  for (size_t Pos = 0; Pos < Tamanho;) {
-    const size_t Resta = Tamanho - Pos;
-    const unsigned Lim = Resta < 16 ? static_cast<unsigned>(Resta) : 16;
-    const __m128i Bloco = Bloco16(Dados + Pos, Resta);
-    const TBytes16 B = Classifica16(Bloco);
-    // A blank after a kept blank stops the run; the bytes past the text's end
-    // (zeros) stop it too.
-    const unsigned Repetidos = RetirarEspacos ? B.Brancos & ((B.Brancos << 1) | Espaco) : 0;
-    unsigned Parada = B.Outros | Repetidos | 0x10000u;
-    for (unsigned I = 0;;) {
+// The plain part of a free text from Pos on, written at Destino: runs
+// copied as they stand, accented Latin-1 letters made plain (with
+// RetirarAcentos), entities, and blanks after a kept blank dropped (with
+// RetirarEspacos). It ends at the text's end or at another character, with
+// Pos at it. Espaco tells whether the last character kept is a blank.
+//
+// Sixteen bytes are classified at once and written as they stand; when some
+// of them stop the run, the runs between the stops are copied sixteen bytes
+// at a time from the text, or, near its end, from a copy of the block, and
+// of each only the bytes before its stop are kept. The room has sixteen
+// bytes to spare for that.
+[[gnu::always_inline]] inline void EscreveSimples(char*& Destino, std::string_view Texto,
+                                                  size_t& Pos, bool& Espaco, bool RetirarEspacos,
+                                                  bool RetirarAcentos) {
+  const auto Carrega = [](const char* P) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+  };
+  const auto Grava = [](char* P, __m128i V) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(P), V);
+  };
+  const char* S = Texto.data() + Pos;
+  size_t Faltam = Texto.size() - Pos;
+  const unsigned Espacos = RetirarEspacos ? ~0u : 0u;
+  const unsigned Acentuadas = RetirarAcentos ? ~0u : 0u;
+  unsigned Anterior = Espaco;  // whether a blank was kept last before the block
+  char* D = Destino;
+  alignas(16) char Copia[32];
+  while (Faltam > 0) {
+    const unsigned Lim = Faltam < 16 ? static_cast<unsigned>(Faltam) : 16;
+    const __m128i V = Faltam >= 16 ? Carrega(S) : Bloco16(S, Faltam);
+    const TBytes16 B = Classifica16(V);
+    const unsigned AposBranco = (B.Brancos << 1) | Anterior;
+    const unsigned Repetidos = B.Brancos & AposBranco & Espacos;
+    unsigned Parada = (B.Outros | Repetidos) & ((1u << Lim) - 1);
+    Grava(D, V);
+    if (Parada == 0) {
+      D += Lim;
+      Anterior = (B.Brancos >> (Lim - 1)) & 1u;
+      S += Lim;
+      Faltam -= Lim;
+      continue;
+    }
+    // Near the text's end the runs are read from a copy of the block and of
+    // the byte after it.
+    const char* Origem = S;
+    if (Faltam < 32) {
+      _mm_store_si128(reinterpret_cast<__m128i*>(Copia), V);
+      _mm_store_si128(reinterpret_cast<__m128i*>(Copia + 16),
+                      _mm_cvtsi32_si128(Faltam > 16 ? static_cast<unsigned char>(S[16]) : 0));
+      Origem = Copia;
+    }
+    // 0xC3 and a byte from 0x80 to 0xBF (seen at the letter) are a letter
+    // from U+00C0 to U+00FF, whose second byte stops nothing.
+    const unsigned Acentos =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(V, _mm_set1_epi8('\xC3')))) &
+        Acentuadas;
+    if (Acentos != 0 && (Parada & ~(Acentos | (Acentos << 1))) == 0) {
+      // Letters alone stop the block, when each has its second byte.
+      const unsigned Segundos =
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(V, _mm_set1_epi8('\xC0')))) |
+          (static_cast<unsigned>((static_cast<unsigned char>(Origem[16]) & 0xC0) == 0x80) << 16);
+      if (((Acentos << 1) & ~Segundos) == 0) {
+        size_t I = 0;
+        unsigned A = Acentos;
+        do {
+          const size_t J = static_cast<size_t>(__builtin_ctz(A));
+          Grava(D, Carrega(Origem + I));
+          D += J - I;
+          *D++ = SemAcentoLatin1[static_cast<unsigned char>(Origem[J + 1]) & 0x3F];
+          I = J + 2;
+          A &= A - 1;
+        } while (A != 0);
+        if (I < Lim) {
+          Grava(D, Carrega(Origem + I));
+          D += Lim - I;
+          I = Lim;
+        }
+        Anterior = (B.Brancos >> (I - 1)) & 1u;
+        S += I;
+        Faltam -= I;
+        continue;
+      }
+    }
+    Parada = (Parada & ~(Acentos << 1)) | (1u << Lim);
+    unsigned I = 0;
+    for (;;) {
       const unsigned J = static_cast<unsigned>(__builtin_ctz(Parada));
-      if (J > I) {
-        // The run's bytes: the block itself, or sixteen read again from the
-        // text while they are in it, or those of the run alone.
-        if (I == 0 && Resta >= 3)
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(Destino), Bloco);
-        else if (Resta - I >= 16)
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(Destino),
-                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(Dados + Pos + I)));
-        else
-          CopiaTexto(Destino, Texto.substr(Pos + I, J - I));
-        Destino += J - I;
-        Visivel = Visivel || (~B.Brancos & ((1u << J) - (1u << I))) != 0;
-        Espaco = (B.Brancos >> (J - 1)) & 1u;
-      }
+      Grava(D, Carrega(Origem + I));
+      D += J - I;
       if (J >= Lim) {
-        Pos += Lim;
+        I = J;
         break;
       }
-      size_t Depois = Pos + J;
-      if (RetirarAcentos && static_cast<unsigned char>(Dados[Depois]) == 0xC3 &&
-          Depois + 1 < Tamanho && (static_cast<unsigned char>(Dados[Depois + 1]) & 0xC0) == 0x80) {
-        // A Latin-1 letter from U+00C0 on: a plain letter, no blank, no entity.
-        *Destino++ = SemAcentoLatin1[static_cast<unsigned char>(Dados[Depois + 1]) & 0x3F];
-        Visivel = true;
-        Espaco = false;
-        Depois += 2;
+      const unsigned char Segundo = static_cast<unsigned char>(Origem[J + 1]);
+      if (((Acentos >> J) & 1u) && (Segundo & 0xC0) == 0x80) {
+        *D++ = SemAcentoLatin1[Segundo & 0x3F];
+        I = J + 2;
+      } else if ((Repetidos >> J) & 1u) {
+        I = J + static_cast<unsigned>(__builtin_ctz(~(Repetidos >> J)));
+      } else if (const std::string_view E = Entidade(Origem[J]); !E.empty()) {
+        D = CopiaTexto(D, E);
+        I = J + 1;
       } else {
-        Especial(Depois);
+        Destino = D;
+        Pos = Texto.size() - Faltam + J;
+        Espaco = (AposBranco >> J) & 1u;
+        return;
       }
-      if (Depois - Pos >= Lim) {
-        Pos = Depois;
-        break;
-      }
-      I = static_cast<unsigned>(Depois - Pos);
+      if (I >= Lim) break;
       Parada &= ~0u << I;
-      // A kept blank made of another character stops a blank after it.
-      if (RetirarEspacos && Espaco) Parada |= B.Brancos & (1u << I);
+    }
+    Anterior = (B.Brancos >> (I - 1)) & 1u;
+    S += I;
+    Faltam -= I;
+  }
+  Destino = D;
+  Pos = Texto.size();
+  Espaco = Anterior;
+}
+#else
+// Printable ASCII that free text writes as it is.
+constexpr auto Simples = [] {
+  std::array<bool, 256> T{};
+  for (int C = '!'; C < 0x7F; ++C) T[C] = Entidade(static_cast<char>(C)).empty();
+  return T;
+}();
+
+// The same a byte at a time: plain ASCII and blanks.
+inline void EscreveSimples(char*& Destino, std::string_view Texto, size_t& Pos, bool& Espaco,
+                           bool RetirarEspacos, bool) {
+  for (; Pos < Texto.size(); ++Pos) {
+    const char A = Texto[Pos];
+    if (Simples[static_cast<unsigned char>(A)]) {
+      *Destino++ = A;
+      Espaco = false;
+    } else if (A == ' ') {
+      if (!(RetirarEspacos && Espaco)) *Destino++ = A;
+      Espaco = true;
+    } else {
+      return;
     }
   }
-#else
-  for (size_t Pos = 0; Pos < Tamanho;) {
-    const char A = Dados[Pos];
-    if (Simples[static_cast<unsigned char>(A)] || (A == ' ' && !(RetirarEspacos && Espaco))) {
-      *Destino++ = A;
-      Visivel = Visivel || A != ' ';
-      Espaco = A == ' ';
-      ++Pos;
-    } else {
-      Especial(Pos);
+}
+#endif
+
+// What was written from Inicio to Fim with its blank ends cut; the end is
+// returned.
+[[gnu::always_inline]] inline char* Apara(char* Inicio, char* Fim) {
+  while (Fim > Inicio && Branco(Fim[-1])) --Fim;
+  const char* Primeiro = Inicio;
+  while (Primeiro < Fim && Branco(*Primeiro)) ++Primeiro;
+  if (Primeiro == Inicio) return Fim;
+  std::memmove(Inicio, Primeiro, static_cast<size_t>(Fim - Primeiro));
+  return Inicio + (Fim - Primeiro);
+}
+
+// The rest of a free text from a character that EscreveSimples does not
+// write (Pos), Fim being the end of what was written from Inicio on.
+[[gnu::noinline]] char* EscreveComCaracteres(char* Inicio, char* Fim, std::string_view Texto,
+                                             size_t Pos, bool Espaco, TTextoLivre T) {
+  do {
+    Fim = EscreveCaractere(Fim, Texto, Pos, Espaco, T);
+    EscreveSimples(Fim, Texto, Pos, Espaco, T.RetirarEspacos, T.RetirarAcentos);
+  } while (Pos < Texto.size());
+  // Blanks and line breaks alone give nothing.
+  if (T.VisiveisDasQuebras != 0 &&
+      static_cast<size_t>(std::count_if(Inicio, Fim, [](char C) { return !Branco(C); })) ==
+          T.VisiveisDasQuebras)
+    return Inicio;
+  return Apara(Inicio, Fim);
+}
+
+// The plain parts by EscreveSimples, any other character by
+// EscreveCaractere; the ends are trimmed last, on what was written: a text
+// of blanks gives nothing.
+[[gnu::noinline]] char* EscreveTextoLivre(char* Destino, bool RetirarEspacos,
+                                          std::string_view Texto, bool RetirarAcentos,
+                                          bool SubstituirQuebras, std::string_view QuebraLinha) {
+  char* Fim = Destino;
+  size_t Pos = 0;
+  bool Espaco = false;  // the last character kept is a blank
+  EscreveSimples(Fim, Texto, Pos, Espaco, RetirarEspacos, RetirarAcentos);
+  if (Pos < Texto.size())
+    return EscreveComCaracteres(Destino, Fim, Texto, Pos, Espaco,
+                                {RetirarEspacos, RetirarAcentos, SubstituirQuebras, QuebraLinha});
+  return Apara(Destino, Fim);
+}
+
+}  // namespace
+
+char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto,
+                      bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha) {
+#ifdef __SSE2__
+  // A text of one or two blocks that stays as it is: no byte to change, no
+  // blank at either end, none after another. Antes is 1 when the block's
+  // first byte begins the text or follows a blank; a block of sixteen bytes
+  // or fewer is the last.
+  const auto Intacto = [](const TBytes16& B, unsigned Antes, size_t Bytes) {
+    const unsigned Fim = Bytes <= 16 ? 1u << (Bytes - 1) : 0u;
+    const unsigned Dentro = Bytes < 16 ? (1u << Bytes) - 1 : 0xFFFFu;
+    return ((B.Outros | (B.Brancos & ((B.Brancos << 1) | Antes | Fim))) & Dentro) == 0;
+  };
+  if (const size_t N = Texto.size(); N - 1 < 32) {
+    const __m128i V = Bloco16(Texto.data(), N);
+    const TBytes16 B = Classifica16(V);
+    if (Intacto(B, 1, N)) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(Destino), V);
+      if (N <= 16) return Destino + N;
+      const __m128i V2 = Bloco16(Texto.data() + 16, N - 16);
+      if (Intacto(Classifica16(V2), B.Brancos >> 15, N - 16)) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(Destino + 16), V2);
+        return Destino + N;
+      }
     }
   }
 #endif
-  if (!Visivel) return Inicio;
-  while (Destino > Inicio && Branco(Destino[-1])) --Destino;
-  const char* Primeiro = Inicio;
-  while (Primeiro < Destino && Branco(*Primeiro)) ++Primeiro;
-  if (Primeiro == Inicio) return Destino;
-  std::memmove(Inicio, Primeiro, static_cast<size_t>(Destino - Primeiro));
-  return Inicio + (Destino - Primeiro);
+  return EscreveTextoLivre(Destino, RetirarEspacos, Texto, RetirarAcentos, SubstituirQuebras,
+                           QuebraLinha);
 }
 
 std::string DecodificaTextoXml(std::string_view Texto) {

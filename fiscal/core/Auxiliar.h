@@ -70,9 +70,10 @@ std::string PreparaTextoXml(bool RetirarEspacos, std::string_view Texto, bool Re
 // TamanhoMaximoTextoXml bytes; the end of what was written is returned.
 char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto,
                       bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha);
-// The most bytes the text can become, prepared or escaped.
+// The room the text needs, prepared or escaped: the most bytes it can
+// become and sixteen more, which the writers may overwrite as they copy.
 inline size_t TamanhoMaximoTextoXml(std::string_view Texto, std::string_view QuebraLinha) {
-  return Texto.size() * (QuebraLinha.size() > 6 ? QuebraLinha.size() : 6);
+  return Texto.size() * (QuebraLinha.size() > 6 ? QuebraLinha.size() : 6) + 16;
 }
 // Every De in Texto from Inicio on replaced by Para (left to right, the
 // replacements not searched again).

@@ -277,10 +277,61 @@ TEST(Auxiliar, PreparaTextoXml) {
       {true, "com \"aspas\" e 'apostrofos' & <tags> no meio de um texto\t\tfim", false, true, "",
        "com &quot;aspas&quot; e &#39;apostrofos&#39; &amp; &lt;tags&gt; "
        "no meio de um texto\t\tfim"},
+      // Texts of up to 32 bytes written at once when nothing in them changes.
+      {true, "0123456789abcdef0123456789abcdef", true, true, "",
+       "0123456789abcdef0123456789abcdef"},
+      {true, "0123456789abcdef0123456789abcde ", true, true, "", "0123456789abcdef0123456789abcde"},
+      {true, "abcdefghijklmnop ", true, true, "", "abcdefghijklmnop"},
+      {true, " abcdefghijklmnop", true, true, "", "abcdefghijklmnop"},
+      {true, "abcdefghijklmnopqrstuvwxyz012345<", true, true, "",
+       "abcdefghijklmnopqrstuvwxyz012345&lt;"},
+      // Texts of 32 bytes and more, read from the text and then from a copy
+      // of their last blocks: a letter across the sixteenth byte, a lead
+      // byte alone there, an entity and blanks at its end.
+      {true, "0123456789abcdeé0123456789abcdef0123456789abcdef", true, true, "",
+       "0123456789abcdee0123456789abcdef0123456789abcdef"},
+      {true, "0123456789abcdefghijklmnoç0123456789abcdef0123456789", true, true, "",
+       "0123456789abcdefghijklmnoc0123456789abcdef0123456789"},
+      {true, "0123456789abcde\xC3(0123456789abcdef0123456789abcdef", true, true, "",
+       "0123456789abcde (0123456789abcdef0123456789abcdef"},
+      {true, "0123456789abcd&  0123456789abcdef0123456789abcdef", true, true, "",
+       "0123456789abcd&amp; 0123456789abcdef0123456789abcdef"},
+      {true, "0123456789abcdeé\t  0123456789abcdef0123456789abcdef", true, true, "",
+       "0123456789abcdee 0123456789abcdef0123456789abcdef"},
+      {true, "\xC3\xC3\xA9 x", true, true, "", "e x"},  // a lead byte before a letter
+      {true, "  é  ", true, true, "", "e"},
+      {false, "São João  é", false, true, "", "São João  é"},
+      {true, "x\n", true, true, ";", "x;"},
+      {true, "\t\n \n", true, true, ";", ""},  // blanks and line breaks alone give nothing
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
     EXPECT_EQ(PreparaTextoXml(C.Espacos, C.Texto, C.Acentos, C.Quebras, C.Quebra), C.Esperado);
+  }
+}
+
+TEST(Auxiliar, EscapaTextoXml) {
+  // Read sixteen bytes at a time while sixteen remain: entities before, at
+  // and after the sixteenth byte, several in one block, and the bytes of
+  // other characters as they are.
+  const struct {
+    const char* Texto;
+    const char* Esperado;
+  } Casos[] = {
+      {"", ""},
+      {"a<b", "a&lt;b"},
+      {"0123456789abcde&", "0123456789abcde&amp;"},
+      {"0123456789abcdef&", "0123456789abcdef&amp;"},
+      {"0123456789abcdefg\"h", "0123456789abcdefg&quot;h"},
+      {"<>&\"'<>&\"'<>&\"'<>",
+       "&lt;&gt;&amp;&quot;&#39;&lt;&gt;&amp;&quot;&#39;&lt;&gt;&amp;&quot;&#39;&lt;&gt;"},
+      {"Comércio 'São João' & <Peças> Ltda",
+       "Comércio &#39;São João&#39; &amp; &lt;Peças&gt; Ltda"},
+      {"\t\r\n\x7F\x01 0123456789abcdef", "\t\r\n\x7F\x01 0123456789abcdef"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(EscapaTextoXml(C.Texto), C.Esperado);
   }
 }
 
