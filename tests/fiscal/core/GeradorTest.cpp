@@ -368,6 +368,33 @@ TEST(Gerador, CaminhoDosGruposNosAlertas) {
   EXPECT_EQ(G.CaminhoTags(), "");
 }
 
+// Which open group a closing tag takes out of the path, wherever it stands.
+TEST(Gerador, CaminhoAoFecharGrupos) {
+  const struct {
+    const char* Nome;
+    std::vector<std::string> Grupos;
+    const char* Caminho;
+  } Casos[] = {
+      {"fora do topo", {"NFe", "infNFe", "ide", "/infNFe"}, "<NFe><ide>"},
+      {"det corta o que contém", {"det nItem=\"1\"", "prod", "imposto", "/det"}, ""},
+      {"det... corta no primeiro det", {"a", "detPag", "b", "/detPag"}, "<a>"},
+      {"o nome exato antes do com atributos", {"ide b=\"2\"", "ide", "/ide"}, "<ide b=\"2\">"},
+      {"o primeiro de dois iguais", {"ide", "ide", "/ide"}, "<ide>"},
+      {"o primeiro com atributos", {"ide b=\"1\"", "x", "ide b=\"2\"", "/ide"}, "<x><ide b=\"2\">"},
+      {"autofechado e desconhecido", {"a", "x/", "/x"}, "<a>"},
+      {"um prefixo de det não é det", {"a", "/de"}, "<a>"},
+      {"sinal de tag num atributo", {"a b=\"<ide>\"", "/ide"}, "<a b=\"\">"},
+      {"> num atributo", {"a c=\">\"", "b", "/a"}, "\"><b>"},
+      {"depois de um sinal de tag", {"a b=\"<ide>\"", "/a", "c", "d", "/c"}, "\"><d>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TGerador G;
+    for (const std::string& Grupo : C.Grupos) G.GravaGrupo(Grupo);
+    EXPECT_EQ(G.CaminhoTags(), C.Caminho);
+  }
+}
+
 TEST(Gerador, FormatoDoAlerta) {
   TGerador G;
   G.Opcoes.FormatoAlerta = "%ID%|%TAG%|%DESCRICAO%|%MSG%|%TAGNIVEL%";
