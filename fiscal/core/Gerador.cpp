@@ -80,25 +80,25 @@ size_t Caracteres(std::string_view Texto) {
 }
 
 // N with at least Largura digits, as "%0*d" writes it, from Destino on; the
-// end is returned.
+// end is returned. The digits are counted first and written in place from
+// the last, two at a time.
 char* EscreveNumero(char* Destino, int64_t N, int Largura) {
   uint64_t Magnitude = N < 0 ? 0 - static_cast<uint64_t>(N) : static_cast<uint64_t>(N);
   if (N < 0) *Destino++ = '-';
-  char Digitos[20];
-  char* const Fim = Digitos + sizeof Digitos;
-  char* Inicio = Fim;
+  size_t Digitos = 1;
+  while (Digitos < PotenciasDe10.size() && Magnitude >= PotenciasDe10[Digitos]) ++Digitos;
+  for (int Zeros = Largura - static_cast<int>(Digitos); Zeros > 0; --Zeros) *Destino++ = '0';
+  char* const Fim = Destino + Digitos;
+  char* P = Fim;
   for (; Magnitude >= 100; Magnitude /= 100) {
-    Inicio -= 2;
-    EscreveParDeDigitos(Inicio, Magnitude % 100);
+    P -= 2;
+    EscreveParDeDigitos(P, Magnitude % 100);
   }
-  if (Magnitude >= 10) {
-    Inicio -= 2;
-    EscreveParDeDigitos(Inicio, Magnitude);
-  } else {
-    *--Inicio = static_cast<char>('0' + Magnitude);
-  }
-  for (int Zeros = Largura - static_cast<int>(Fim - Inicio); Zeros > 0; --Zeros) *Destino++ = '0';
-  return CopiaTexto(Destino, {Inicio, static_cast<size_t>(Fim - Inicio)});
+  if (Magnitude >= 10)
+    EscreveParDeDigitos(P - 2, Magnitude);
+  else
+    P[-1] = static_cast<char>('0' + Magnitude);
+  return Fim;
 }
 
 // A number or a date put together from Destino on, a few bytes at a time,
@@ -737,25 +737,24 @@ void TGerador::AtualizaCaminho(std::string_view Nome) {
     if (Pos != std::string::npos) FCaminhoTags.erase(Pos);
     return;
   }
-  // The first "<" + Grupo + Depois in the path.
-  const auto Abertura = [&](char Depois) {
-    const std::string_view Caminho = FCaminhoTags;
-    for (size_t Pos = Caminho.find('<'); Pos != std::string_view::npos;
-         Pos = Caminho.find('<', Pos + 1)) {
-      const size_t Fim = Pos + 1 + Grupo.size();
-      if (Fim < Caminho.size() && Caminho[Fim] == Depois &&
-          Caminho.compare(Pos + 1, Grupo.size(), Grupo) == 0)
-        return Pos;
+  // The first "<" + Grupo + ">" in the path, or else the first "<" + Grupo
+  // + " ", in one pass.
+  const std::string_view Caminho = FCaminhoTags;
+  size_t ComAtributos = std::string_view::npos;
+  for (size_t Pos = Caminho.find('<'); Pos != std::string_view::npos;
+       Pos = Caminho.find('<', Pos + 1)) {
+    const size_t Fim = Pos + 1 + Grupo.size();
+    if (Fim >= Caminho.size() || (Caminho[Fim] != '>' && Caminho[Fim] != ' ') ||
+        Caminho.compare(Pos + 1, Grupo.size(), Grupo) != 0)
+      continue;
+    if (Caminho[Fim] == '>') {
+      FCaminhoTags.erase(Pos, Fim + 1 - Pos);
+      return;
     }
-    return std::string_view::npos;
-  };
-  size_t Pos = Abertura('>');
-  size_t Fim = Pos == std::string::npos ? Pos : Pos + Grupo.size() + 2;
-  if (Pos == std::string::npos) {
-    Pos = Abertura(' ');
-    if (Pos != std::string::npos) Fim = FCaminhoTags.find('>', Pos) + 1;
+    if (ComAtributos == std::string_view::npos) ComAtributos = Pos;
   }
-  if (Pos != std::string::npos) FCaminhoTags.erase(Pos, Fim - Pos);
+  if (ComAtributos != std::string_view::npos)
+    FCaminhoTags.erase(ComAtributos, FCaminhoTags.find('>', ComAtributos) + 1 - ComAtributos);
 }
 
 // The first attribute of a group with a value in double quotes fills the
