@@ -443,7 +443,7 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
       Opcoes.SomenteValidar || Opcoes.IdentarXML || NomeTag.size() > MaximoDaTag)
     return Geral();
   const int Casas = CasasDecimais(Tipo);
-  // Room for a text of 140 bytes, each of them an entity of six.
+  // Room for both tags and a text of 148 bytes, each of them an entity of six.
   char Pilha[1024];
   Pilha[0] = '<';
   char* const Abertura = CopiaTexto(Pilha + 1, NomeTag);
