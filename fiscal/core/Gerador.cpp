@@ -34,12 +34,18 @@ struct TCampoFormatado {
   bool Numerico = false;
 };
 
-std::string_view Aparado(std::string_view Texto) {
-  const auto Branco = [](char C) { return static_cast<unsigned char>(C) <= ' '; };
-  if (Texto.empty() || (!Branco(Texto.front()) && !Branco(Texto.back()))) return Texto;
+bool Branco(char C) { return static_cast<unsigned char>(C) <= ' '; }
+
+std::string_view AparaBrancos(std::string_view Texto) {
   while (!Texto.empty() && Branco(Texto.front())) Texto.remove_prefix(1);
   while (!Texto.empty() && Branco(Texto.back())) Texto.remove_suffix(1);
   return Texto;
+}
+
+// Tags and values seldom start or end with a blank: checked in place.
+inline std::string_view Aparado(std::string_view Texto) {
+  if (Texto.empty() || (!Branco(Texto.front()) && !Branco(Texto.back()))) return Texto;
+  return AparaBrancos(Texto);
 }
 
 // Characters of the text, as Utf8::Tamanho counts them: its bytes when it
@@ -73,45 +79,74 @@ size_t Caracteres(std::string_view Texto) {
   return N;
 }
 
-// A number or a date put together in place and appended to the field at
-// once: a few bytes each, where every append would cost more than its bytes.
+// N with at least Largura digits, as "%0*d" writes it, from Destino on; the
+// end is returned. The digits are counted first and written in place from
+// the last, two at a time.
+char* EscreveNumero(char* Destino, int64_t N, int Largura) {
+  uint64_t Magnitude = N < 0 ? 0 - static_cast<uint64_t>(N) : static_cast<uint64_t>(N);
+  if (N < 0) *Destino++ = '-';
+  size_t Digitos = 1;
+  while (Digitos < PotenciasDe10.size() && Magnitude >= PotenciasDe10[Digitos]) ++Digitos;
+  for (int Zeros = Largura - static_cast<int>(Digitos); Zeros > 0; --Zeros) *Destino++ = '0';
+  char* const Fim = Destino + Digitos;
+  char* P = Fim;
+  for (; Magnitude >= 100; Magnitude /= 100) {
+    P -= 2;
+    EscreveParDeDigitos(P, Magnitude % 100);
+  }
+  if (Magnitude >= 10)
+    EscreveParDeDigitos(P - 2, Magnitude);
+  else
+    P[-1] = static_cast<char>('0' + Magnitude);
+  return Fim;
+}
+
+// A number or a date put together from Destino on, a few bytes at a time,
+// where every append would cost more than its bytes. Its functions are
+// made part of their caller, so that the end stays in a register.
 class TPecas {
 public:
-  // N with at least Largura digits, as "%0*d" writes it.
+  explicit TPecas(char* Destino) : FTexto(Destino), FFim(Destino) {}
   TPecas& Numero(int64_t N, int Largura) {
-    uint64_t Magnitude = N < 0 ? 0 - static_cast<uint64_t>(N) : static_cast<uint64_t>(N);
-    if (N < 0) *FFim++ = '-';
-    char Digitos[20];
-    char* const Fim = Digitos + sizeof Digitos;
-    char* Inicio = Fim;
-    for (; Magnitude >= 100; Magnitude /= 100) {
-      Inicio -= 2;
-      EscreveParDeDigitos(Inicio, Magnitude % 100);
-    }
-    if (Magnitude >= 10) {
-      Inicio -= 2;
-      EscreveParDeDigitos(Inicio, Magnitude);
-    } else {
-      *--Inicio = static_cast<char>('0' + Magnitude);
-    }
-    Zeros(Largura - static_cast<int>(Fim - Inicio));
-    FFim = CopiaTexto(FFim, {Inicio, static_cast<size_t>(Fim - Inicio)});
+    FFim = EscreveNumero(FFim, N, Largura);
     return *this;
   }
   // N with two digits.
   TPecas& Dois(int N) {
     if (N < 0 || N > 99) return Numero(N, 2);
-    EscreveParDeDigitos(FFim, static_cast<uint64_t>(N));
-    FFim += 2;
+    return Digitos(static_cast<uint64_t>(N), 2);
+  }
+  // N with four digits.
+  TPecas& Quatro(int N) {
+    if (N < 0 || N > 9999) return Numero(N, 4);
+    return Digitos(static_cast<uint64_t>(N), 4);
+  }
+  // N, below 10 to the Quantos, in exactly Quantos digits, one to four.
+  TPecas& Digitos(uint64_t N, int Quantos) {
+    if (Quantos & 1) {
+      const uint64_t Potencia = PotenciasDe10[Quantos - 1];
+      *FFim++ = static_cast<char>('0' + N / Potencia);
+      N %= Potencia;
+    }
+    if (Quantos >= 4) {
+      EscreveParDeDigitos(FFim, N / 100);
+      N %= 100;
+      FFim += 2;
+    }
+    if (Quantos >= 2) {
+      EscreveParDeDigitos(FFim, N);
+      FFim += 2;
+    }
     return *this;
   }
   TPecas& Caractere(char C) {
     *FFim++ = C;
     return *this;
   }
-  // Nothing for an empty separator.
-  TPecas& Separador(std::string_view S) {
-    for (const char C : S) *FFim++ = C;
+  // Nothing for '\0'.
+  TPecas& Separador(char C) {
+    *FFim = C;
+    FFim += C != '\0';
     return *this;
   }
   TPecas& Zeros(int Quantidade) {
@@ -122,13 +157,16 @@ public:
   void Troca(char De, char Para) { std::replace(FTexto, FFim, De, Para); }
 
 private:
-  // A date and time, or a sign, 19 digits, the point and 10 decimals.
-  char FTexto[48];
-  char* FFim = FTexto;
+  char* FTexto;
+  char* FFim;
 };
 
+// The most bytes TPecas writes: a date and time, or a sign, 19 digits, the
+// point and 10 decimals.
+constexpr size_t MaximoDasPecas = 48;
+
 // The integer of the value's text; "0" when it is none of that width.
-void FormataInteiro(TPecas& P, const TValorXml& Valor, bool Bits64) {
+[[gnu::always_inline]] inline void FormataInteiro(TPecas& P, const TValorXml& Valor, bool Bits64) {
   int64_t Inteiro;
   if (const auto* I = std::get_if<int64_t>(&Valor.Valor())) {
     Inteiro = *I;
@@ -172,7 +210,8 @@ bool ValorLogico(const TValorXml& Valor) {
   return Valor.Real() != 0;
 }
 
-bool FormataData(TPecas& P, TTipoCampoXml Tipo, const TValorXml& Valor) {
+[[gnu::always_inline]] inline bool FormataData(TPecas& P, TTipoCampoXml Tipo,
+                                               const TValorXml& Valor) {
   const TDateTime DataHora = ValorDataHora(Valor);
   // Each half decoded only where the type code writes it.
   const bool ComData = Tipo != ctHora && Tipo != ctHoraCompacta;
@@ -181,34 +220,34 @@ bool FormataData(TPecas& P, TTipoCampoXml Tipo, const TValorXml& Valor) {
   const THoraDecomposta H = ComHora ? DecodeTime(DataHora) : THoraDecomposta{};
   const bool DataVazia = VerificaDataVazia(D.Ano, D.Mes, D.Dia);
   const bool HoraVazia = H.Hora == 0 && H.Minuto == 0 && H.Segundo == 0;
-  const auto Data = [&](std::string_view Separador) {
-    P.Numero(D.Ano, 4).Separador(Separador).Dois(D.Mes).Separador(Separador).Dois(D.Dia);
+  const auto Data = [&](char Separador) {
+    P.Quatro(D.Ano).Separador(Separador).Dois(D.Mes).Separador(Separador).Dois(D.Dia);
   };
-  const auto Hora = [&](std::string_view Separador) {
+  const auto Hora = [&](char Separador) {
     P.Dois(H.Hora).Separador(Separador).Dois(H.Minuto).Separador(Separador).Dois(H.Segundo);
   };
   bool Vazio = DataVazia;
   switch (Tipo) {
-    case ctData: Data("-"); break;
-    case ctDataCompacta: Data(""); break;
+    case ctData: Data('-'); break;
+    case ctDataCompacta: Data('\0'); break;
     case ctDataHora:
-      Data("-");
+      Data('-');
       P.Caractere('T');
-      Hora(":");
+      Hora(':');
       break;
     case ctDataHoraCompacta:
-      Data("");
-      Hora("");
+      Data('\0');
+      Hora('\0');
       break;
     case ctDataBr:
-      P.Dois(D.Dia).Caractere('/').Dois(D.Mes).Caractere('/').Numero(D.Ano, 4);
+      P.Dois(D.Dia).Caractere('/').Dois(D.Mes).Caractere('/').Quatro(D.Ano);
       break;
     case ctHora:
-      Hora(":");
+      Hora(':');
       Vazio = HoraVazia;
       break;
     case ctHoraCompacta:
-      Hora("");
+      Hora('\0');
       Vazio = HoraVazia;
       break;
     default: assert(false && "not a date code"); return true;
@@ -218,7 +257,7 @@ bool FormataData(TPecas& P, TTipoCampoXml Tipo, const TValorXml& Valor) {
 
 // The amount with Decimais decimals rounded half away from zero, as
 // TextoDecimal writes it.
-void FormataQuantia(TPecas& P, Currency Valor, int Decimais) {
+[[gnu::always_inline]] inline void FormataQuantia(TPecas& P, Currency Valor, int Decimais) {
   const int64_t Unidades = Valor.Unidades();
   uint64_t Magnitude = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : Unidades;
   const int Casas = std::clamp(Decimais, 0, 4);
@@ -235,42 +274,42 @@ void FormataQuantia(TPecas& P, Currency Valor, int Decimais) {
   static constexpr uint64_t Metade[] = {5000, 500, 50, 5, 0};
   Magnitude = Divide(Magnitude + Metade[Casas], 4 - Casas);
   const uint64_t Inteira = Divide(Magnitude, Casas);
-  uint64_t Potencia = 1;
-  for (int I = 0; I < Casas; ++I) Potencia *= 10;
   if (Unidades < 0 && Magnitude != 0) P.Caractere('-');
   P.Numero(static_cast<int64_t>(Inteira), 0);
   if (Decimais > 0) {
-    P.Caractere('.').Numero(static_cast<int64_t>(Magnitude - Inteira * Potencia), Casas);
+    P.Caractere('.').Digitos(Magnitude - Inteira * PotenciasDe10[Casas], Casas);
     P.Zeros(Decimais - Casas);
   }
 }
 
-// An amount with at most 18 digits is written from its exact value, as its
-// long double would be (that has more digits than the amount); other
-// numbers into Buffer.
+// Amounts of at most 18 digits are written from their exact value, as
+// their long double would be (that has more digits than the amount).
+bool CabeEmQuantia(Currency Quantia) {
+  constexpr int64_t Limite = 999999999999999999;
+  return Quantia.Unidades() >= -Limite && Quantia.Unidades() <= Limite;
+}
+
+[[gnu::always_inline]] inline void FormataQuantiaDoTipo(TPecas& P, Currency Quantia, int Casas,
+                                                        const TGeradorOpcoes& Opcoes) {
+  const bool Inteiro = Quantia.Unidades() % Currency::Escala == 0;
+  FormataQuantia(P, Quantia, Opcoes.SuprimirDecimais && Inteiro ? 0 : Casas);
+  if (Opcoes.DecimalChar != '.') P.Troca('.', Opcoes.DecimalChar);
+}
+
+// Other numbers into Buffer.
 TCampoFormatado FormataDecimal(TPecas& P, std::string& Buffer, int Casas, const TValorXml& Valor,
                                int16_t Ocorrencias, const TGeradorOpcoes& Opcoes) {
   const Currency* Quantia = std::get_if<Currency>(&Valor.Valor());
-  constexpr int64_t Limite = 999999999999999999;
-  bool Zero;
-  std::string_view Texto;
-  if (Quantia && Quantia->Unidades() >= -Limite && Quantia->Unidades() <= Limite) {
-    const int64_t Unidades = Quantia->Unidades();
-    Zero = Unidades == 0;
-    const bool Inteiro = Unidades % Currency::Escala == 0;
-    FormataQuantia(P, *Quantia, Opcoes.SuprimirDecimais && Inteiro ? 0 : Casas);
-    if (Opcoes.DecimalChar != '.') P.Troca('.', Opcoes.DecimalChar);
-    Texto = P.Texto();
-  } else {
-    const long double Numero = ValorDecimal(Valor);
-    Zero = Numero == 0;
-    const bool Inteiro = std::trunc(Numero) == Numero;
-    Buffer = TextoDecimal(Numero, Opcoes.SuprimirDecimais && Inteiro ? 0 : Casas);
-    if (Opcoes.DecimalChar != '.')
-      std::replace(Buffer.begin(), Buffer.end(), '.', Opcoes.DecimalChar);
-    Texto = Buffer;
+  if (Quantia && CabeEmQuantia(*Quantia)) {
+    FormataQuantiaDoTipo(P, *Quantia, Casas, Opcoes);
+    return {P.Texto(), Quantia->Unidades() == 0 && Ocorrencias == 0, true};
   }
-  return {Texto, Zero && Ocorrencias == 0, true};
+  const long double Numero = ValorDecimal(Valor);
+  const bool Inteiro = std::trunc(Numero) == Numero;
+  Buffer = TextoDecimal(Numero, Opcoes.SuprimirDecimais && Inteiro ? 0 : Casas);
+  if (Opcoes.DecimalChar != '.')
+    std::replace(Buffer.begin(), Buffer.end(), '.', Opcoes.DecimalChar);
+  return {Buffer, Numero == 0 && Ocorrencias == 0, true};
 }
 
 // The value in the written form of its type code; blank when it counts as
@@ -313,6 +352,43 @@ bool SeparadorPlano(char C) {
   return C > ' ' && C < 0x7F && C != '&' && C != '<' && C != '>' && C != '"' && C != '\'';
 }
 
+// The size limits of a field and its alerts.
+struct TLimites {
+  // Decimal limits make room for the separator.
+  TLimites(TTipoCampoXml Tipo, int Casas, int16_t Minimo, int16_t Maximo, bool SuprimirDecimais)
+      : Folga(Casas > 0 && !SuprimirDecimais ? 1 : 0),
+        Min(static_cast<size_t>(std::max(Minimo + Folga, 0))),
+        Max(static_cast<size_t>(std::max(Maximo + Folga, 0))),
+        Numero(Casas > 0 || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto) {}
+
+  // The characters of Texto where they could fall on another side of a
+  // limit than its bytes; else its bytes.
+  size_t Caracteres(std::string_view Texto) const {
+    const size_t Bytes = Texto.size();
+    return Bytes > Max || Bytes < 4 * Min ? ::Caracteres(Texto) : Bytes;
+  }
+
+  std::string_view Alerta(int16_t Ocorrencias, bool Vazio, size_t Tamanho) const {
+    if (Tamanho > Max) return TamanhoMaior;
+    if (Ocorrencias == 1 && Vazio && Min > 0) return NenhumValor;
+    if (Tamanho > 0 && Tamanho < Min) return TamanhoMenor;
+    return {};
+  }
+
+  int Folga;
+  size_t Min, Max;
+  bool Numero;  // padded with zeros to the minimum
+};
+
+// "</Nome>" from P on; its end is returned.
+char* FechaCampo(char* P, std::string_view Nome) {
+  *P++ = '<';
+  *P++ = '/';
+  P = CopiaTexto(P, Nome);
+  *P++ = '>';
+  return P;
+}
+
 }  // namespace
 
 bool VerificaDataVazia(int Ano, int Mes, int Dia) { return Ano == 1899 && Mes == 12 && Dia == 30; }
@@ -348,49 +424,152 @@ void TGerador::EscreveTag(std::string_view Nome) {
   FechaLinha();
 }
 
+// A field without prefix, attribute, indentation or text layout, not only
+// validated, has its value written by its type family straight after its
+// opening tag on the stack; any other goes to GravaCampoGeral, as does a
+// value the family does not write, before anything is done.
 void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
                           int16_t Minimo, int16_t Maximo, int16_t Ocorrencias,
                           const TValorXml& Valor, std::string_view Descricao, bool ParseTexto,
                           std::string_view Atributo) {
   if (Ocorrencias < 0) return;
+  const auto Geral = [&] {
+    GravaCampoGeral(Tipo, Id, Tag, Minimo, Maximo, Ocorrencias, Valor, Descricao, ParseTexto,
+                    Atributo);
+  };
+  constexpr size_t MaximoDaTag = 64;
+  const std::string_view NomeTag = Aparado(Tag);
+  if (!Prefixo.empty() || !Atributo.empty() || !LayoutArquivoTXT.empty() ||
+      Opcoes.SomenteValidar || Opcoes.IdentarXML || NomeTag.size() > MaximoDaTag)
+    return Geral();
+  const int Casas = CasasDecimais(Tipo);
+  // Room for both tags and a text of 148 bytes, each of them an entity of six.
+  char Pilha[1024];
+  Pilha[0] = '<';
+  char* const Abertura = CopiaTexto(Pilha + 1, NomeTag);
+  *Abertura = '>';
+  char* const InicioValor = Abertura + 1;
+  char* P = InicioValor;
+  // Free text is checked as it is given and written prepared or escaped;
+  // the rest is written as the checks count it.
+  std::string_view Texto;
+  bool Vazio;
+  bool Livre = false;
+  switch (Tipo) {
+    case ctTexto:
+    case ctNumeroTexto:
+    case ctDigitos:
+    case ctTextoBruto: {
+      const std::string* Valido = std::get_if<std::string>(&Valor.Valor());
+      if (!Valido) return Geral();
+      Texto = Tipo == ctTextoBruto ? std::string_view(*Valido) : Aparado(*Valido);
+      const size_t Lugar = TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha);
+      if (Lugar > sizeof Pilha - 2 * MaximoDaTag - 5) return Geral();
+      Vazio = Texto.empty();
+      Livre = true;
+      break;
+    }
+    case ctInteiro:
+    case ctInteiro64: {
+      TPecas Pecas(P);
+      FormataInteiro(Pecas, Valor, Tipo == ctInteiro64);
+      Texto = Pecas.Texto();
+      Vazio = Texto == "0" && Ocorrencias == 0;
+      break;
+    }
+    case ctLogico:
+      Texto = ValorLogico(Valor) ? "true" : "false";
+      P = CopiaTexto(P, Texto);
+      Vazio = false;
+      break;
+    case ctDataBrCompacta: return Geral();
+    default: {
+      TPecas Pecas(P);
+      if (Casas > 0) {
+        // Amounts of at most 18 digits with a plain separator.
+        const Currency* Quantia = std::get_if<Currency>(&Valor.Valor());
+        if (!Quantia || !CabeEmQuantia(*Quantia) || !SeparadorPlano(Opcoes.DecimalChar))
+          return Geral();
+        FormataQuantiaDoTipo(Pecas, *Quantia, Casas, Opcoes);
+        Vazio = Quantia->Unidades() == 0 && Ocorrencias == 0;
+      } else {
+        Vazio = FormataData(Pecas, Tipo, Valor);
+      }
+      Texto = Pecas.Texto();
+    }
+  }
+  const TLimites Limite(Tipo, Casas, Minimo, Maximo, Opcoes.SuprimirDecimais);
+  const size_t Tamanho = Livre ? Limite.Caracteres(Texto) : Texto.size();
+  if (Limite.Numero && Tamanho < Limite.Min) return Geral();
+
+  if (Tipo == ctDigitos && !VerificaSomenteDigitos(Texto))
+    RegistraAlerta(Aparado(Id), NomeTag, Descricao, ConteudoInvalido);
+  const std::string_view Alerta = Limite.Alerta(Ocorrencias, Vazio, Tamanho);
+  if (!Alerta.empty()) AlertaDoCampo(Aparado(Id), NomeTag, Descricao, Alerta, Vazio, Valor);
+  if (Vazio && Ocorrencias != 1) return;
+
+  std::string& Xml = ArquivoFormatoXML;
+  const size_t Inicio = Xml.size();
+  if (Vazio && Opcoes.TagVaziaNoFormatoResumido) {
+    Abertura[0] = '/';
+    Abertura[1] = '>';
+    Xml.append(Pilha, static_cast<size_t>(Abertura + 2 - Pilha));
+    if (FormaCanonica) FormaCanonica->Campo(NomeTag, {}, Xml, Inicio, true, 0);
+    return;
+  }
+  if (Vazio) {
+    P = InicioValor;
+  } else if (!Livre) {
+    P = InicioValor + Texto.size();
+  } else if (ParseTexto) {
+    P = EscreveTextoXml(P, Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos, true,
+                        Opcoes.QuebraLinha);
+  } else if (Texto.find("<![CDATA[") != std::string_view::npos) {
+    if (FormaCanonica) FormaCanonica->Descarta();
+    P = CopiaTexto(P, Texto);
+  } else {
+    P = EscreveEscapado(P, Texto);
+  }
+  P = FechaCampo(P, NomeTag);
+  Xml.append(Pilha, static_cast<size_t>(P - Pilha));
+  if (FormaCanonica)
+    FormaCanonica->Campo(NomeTag, {}, Xml, Inicio, false,
+                         Inicio + static_cast<size_t>(InicioValor - Pilha));
+}
+
+// Any field, with every option.
+void TGerador::GravaCampoGeral(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
+                               int16_t Minimo, int16_t Maximo, int16_t Ocorrencias,
+                               const TValorXml& Valor, std::string_view Descricao,
+                               bool ParseTexto, std::string_view Atributo) {
   std::string_view NomeTag = Aparado(Tag);
+  const int Casas = CasasDecimais(Tipo);
   if (!Prefixo.empty()) {
     FNomeCampo.assign(Prefixo);
     FNomeCampo += NomeTag;
     NomeTag = FNomeCampo;
   }
-  const int Casas = CasasDecimais(Tipo);
-  TPecas Pecas;
+  char Numeros[MaximoDasPecas];
+  TPecas Pecas(Numeros);
   TCampoFormatado Campo = FormataValor(Pecas, FCampo, Tipo, Casas, Valor, Ocorrencias, Opcoes);
   if (Tipo == ctDigitos && !VerificaSomenteDigitos(Campo.Texto))
     RegistraAlerta(Aparado(Id), NomeTag, Descricao, ConteudoInvalido);
 
-  // Decimal limits make room for the separator.
-  const int Folga = Casas > 0 && !Opcoes.SuprimirDecimais ? 1 : 0;
-  const size_t Min = static_cast<size_t>(std::max(Minimo + Folga, 0));
-  const size_t Max = static_cast<size_t>(std::max(Maximo + Folga, 0));
-  const bool Numero =
-      Casas > 0 || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto;
+  const TLimites Limite(Tipo, Casas, Minimo, Maximo, Opcoes.SuprimirDecimais);
   // A character takes one to four bytes: the bytes stand for the characters
   // whenever both counts fall on the same side of every limit, and always in
   // a number, a date or a Boolean, which are ASCII but for a decimal character.
   size_t Tamanho = Campo.Texto.size();
   const bool Ascii = Campo.Numerico && static_cast<unsigned char>(Opcoes.DecimalChar) < 0x80;
-  if (!Ascii && (Tamanho > Max || Tamanho < 4 * Min)) Tamanho = Caracteres(Campo.Texto);
-  if (Numero && Tamanho < Min) {
-    std::string Preenchido(Min - Tamanho, '0');
+  if (!Ascii) Tamanho = Limite.Caracteres(Campo.Texto);
+  if (Limite.Numero && Tamanho < Limite.Min) {
+    std::string Preenchido(Limite.Min - Tamanho, '0');
     Preenchido += Campo.Texto;
     FCampo = std::move(Preenchido);
     Campo.Texto = FCampo;
-    Tamanho = Min;
+    Tamanho = Limite.Min;
   }
-
-  std::string_view Alerta;
-  if (Ocorrencias == 1 && Campo.Vazio && Min > 0)
-    Alerta = NenhumValor;
-  else if (Tamanho > 0 && Tamanho < Min)
-    Alerta = TamanhoMenor;
-  if (Tamanho > Max) Alerta = TamanhoMaior;
+  const std::string_view Alerta = Limite.Alerta(Ocorrencias, Campo.Vazio, Tamanho);
   if (!Alerta.empty()) AlertaDoCampo(Aparado(Id), NomeTag, Descricao, Alerta, Campo.Vazio, Valor);
 
   if (Opcoes.SomenteValidar) {
@@ -453,10 +632,7 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
   } else {
     P = EscreveEscapado(P, Texto);
   }
-  *P++ = '<';
-  *P++ = '/';
-  P = CopiaTexto(P, NomeTag);
-  *P++ = '>';
+  P = FechaCampo(P, NomeTag);
   Termina(P);
   if (FormaCanonica) FormaCanonica->Campo(NomeTag, AtributoTag, Xml, Inicio, false, PosTexto);
   FechaLinha();
@@ -561,25 +737,24 @@ void TGerador::AtualizaCaminho(std::string_view Nome) {
     if (Pos != std::string::npos) FCaminhoTags.erase(Pos);
     return;
   }
-  // The first "<" + Grupo + Depois in the path.
-  const auto Abertura = [&](char Depois) {
-    const std::string_view Caminho = FCaminhoTags;
-    for (size_t Pos = Caminho.find('<'); Pos != std::string_view::npos;
-         Pos = Caminho.find('<', Pos + 1)) {
-      const size_t Fim = Pos + 1 + Grupo.size();
-      if (Fim < Caminho.size() && Caminho[Fim] == Depois &&
-          Caminho.compare(Pos + 1, Grupo.size(), Grupo) == 0)
-        return Pos;
+  // The first "<" + Grupo + ">" in the path, or else the first "<" + Grupo
+  // + " ", in one pass.
+  const std::string_view Caminho = FCaminhoTags;
+  size_t ComAtributos = std::string_view::npos;
+  for (size_t Pos = Caminho.find('<'); Pos != std::string_view::npos;
+       Pos = Caminho.find('<', Pos + 1)) {
+    const size_t Fim = Pos + 1 + Grupo.size();
+    if (Fim >= Caminho.size() || (Caminho[Fim] != '>' && Caminho[Fim] != ' ') ||
+        Caminho.compare(Pos + 1, Grupo.size(), Grupo) != 0)
+      continue;
+    if (Caminho[Fim] == '>') {
+      FCaminhoTags.erase(Pos, Fim + 1 - Pos);
+      return;
     }
-    return std::string_view::npos;
-  };
-  size_t Pos = Abertura('>');
-  size_t Fim = Pos == std::string::npos ? Pos : Pos + Grupo.size() + 2;
-  if (Pos == std::string::npos) {
-    Pos = Abertura(' ');
-    if (Pos != std::string::npos) Fim = FCaminhoTags.find('>', Pos) + 1;
+    if (ComAtributos == std::string_view::npos) ComAtributos = Pos;
   }
-  if (Pos != std::string::npos) FCaminhoTags.erase(Pos, Fim - Pos);
+  if (ComAtributos != std::string_view::npos)
+    FCaminhoTags.erase(ComAtributos, FCaminhoTags.find('>', ComAtributos) + 1 - ComAtributos);
 }
 
 // The first attribute of a group with a value in double quotes fills the

@@ -92,6 +92,9 @@ private:
   void AtualizaCaminho(std::string_view Nome);
   void AtualizaAtributoNoLayout(std::string_view Nome);
   void EscreveTag(std::string_view Nome);  // "<Nome>"
+  void GravaCampoGeral(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
+                       int16_t Minimo, int16_t Maximo, int16_t Ocorrencias, const TValorXml& Valor,
+                       std::string_view Descricao, bool ParseTexto, std::string_view Atributo);
   void AlertaDoCampo(std::string_view Id, std::string_view Tag, std::string_view Descricao,
                      std::string_view Alerta, bool Vazio, const TValorXml& Valor);
 

@@ -7,21 +7,6 @@
 #include "platform/base/Numero.h"
 #include "platform/base/Texto.h"
 
-int CasasDecimais(TTipoCampoXml Tipo) {
-  switch (Tipo) {
-    case ctDecimal1: return 1;
-    case ctDecimal2: return 2;
-    case ctDecimal3: return 3;
-    case ctDecimal4: return 4;
-    case ctDecimal5: return 5;
-    case ctDecimal6: return 6;
-    case ctDecimal7: return 7;
-    case ctDecimal8: return 8;
-    case ctDecimal10: return 10;
-    default: return 0;
-  }
-}
-
 std::string TValorXml::Texto() const {
   struct TVisitante {
     std::string operator()(std::monostate) const { return {}; }

@@ -38,7 +38,20 @@ enum TTipoCampoXml : uint8_t {
 };
 
 // Decimal places of a decimal code; 0 for the other codes.
-int CasasDecimais(TTipoCampoXml Tipo);
+constexpr int CasasDecimais(TTipoCampoXml Tipo) {
+  switch (Tipo) {
+    case ctDecimal1: return 1;
+    case ctDecimal2: return 2;
+    case ctDecimal3: return 3;
+    case ctDecimal4: return 4;
+    case ctDecimal5: return 5;
+    case ctDecimal6: return 6;
+    case ctDecimal7: return 7;
+    case ctDecimal8: return 8;
+    case ctDecimal10: return 10;
+    default: return 0;
+  }
+}
 
 // Text, integer, floating number (a date-time is one: TDateTime), exact
 // amount or Boolean; empty when nothing was given.

@@ -36,8 +36,13 @@ TDataDecomposta DataDaEpoca(long Dias) {
 constexpr long DiasAte1899 = DiasDesdeEpoca(1899, 12, 30);
 
 // Milliseconds of the time of day; the fraction of a negative value counts forwards too.
+// Rounded half away from zero as lround does: below a day, the fraction of
+// the milliseconds is exact.
 long MilissegundosDoDia(TDateTime Data) {
-  return std::lround(std::fabs(Data - std::trunc(Data)) * MilissegundosPorDia);
+  const double Ms = std::fabs(Data - std::trunc(Data)) * MilissegundosPorDia;
+  if (std::isnan(Ms)) return std::lround(Ms);
+  const long Inteiros = static_cast<long>(Ms);
+  return Inteiros + (Ms - static_cast<double>(Inteiros) >= 0.5);
 }
 
 }  // namespace

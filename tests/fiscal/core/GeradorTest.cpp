@@ -254,6 +254,45 @@ TEST(Gerador, OpcoesDeDecimais) {
   EXPECT_EQ(V.ArquivoFormatoXML, "<a>1,5</a>");
 }
 
+// Fields at the edges of what is written straight after the opening tag
+// (tags of up to 64 bytes, texts of up to 148 bytes, amounts of up to 18
+// digits with a plain separator) are written as any other.
+TEST(Gerador, CamposNasBordasDaEscritaDireta) {
+  const std::string Tag64(64, 't'), Tag65(65, 't');
+  const auto Entidades = [](size_t N) {
+    std::string Xml;
+    for (size_t I = 0; I < N; ++I) Xml += "&amp;";
+    return "<campo>" + Xml + "</campo>";
+  };
+  const struct {
+    const char* Nome;
+    TTipoCampoXml Tipo;
+    std::string Tag;
+    TValorXml Valor;
+    char DecimalChar;
+    std::string Xml;
+  } Casos[] = {
+      {"tag de 64", ctInteiro, Tag64, 7, '.', "<" + Tag64 + ">7</" + Tag64 + ">"},
+      {"tag de 65", ctInteiro, Tag65, 7, '.', "<" + Tag65 + ">7</" + Tag65 + ">"},
+      {"texto de 148 entidades", ctTexto, "campo", std::string(148, '&'), '.', Entidades(148)},
+      {"texto de 149 entidades", ctTexto, "campo", std::string(149, '&'), '.', Entidades(149)},
+      {"vírgula", ctDecimal2, "v", Currency::DeTexto("1.5"), ',', "<v>1,50</v>"},
+      {"separador escapado", ctDecimal2, "v", Currency::DeTexto("1.5"), '&', "<v>1&amp;50</v>"},
+      {"18 dígitos", ctDecimal4, "v", Currency::DeUnidades(999999999999999999), '.',
+       "<v>99999999999999.9999</v>"},
+      {"além de 18 dígitos", ctDecimal4, "v", Currency::DeUnidades(INT64_MAX), '.',
+       "<v>922337203685477.5810</v>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TGerador G;
+    G.Opcoes.DecimalChar = C.DecimalChar;
+    G.GravaCampo(C.Tipo, "X01", C.Tag, 0, 200, 1, C.Valor, "Campo");
+    EXPECT_EQ(G.ArquivoFormatoXML, C.Xml);
+    EXPECT_TRUE(G.ListaDeAlertas.empty());
+  }
+}
+
 TEST(Gerador, FormasDoElementoVazioEAtributo) {
   TGerador G;
   G.Opcoes.TagVaziaNoFormatoResumido = false;
@@ -366,6 +405,33 @@ TEST(Gerador, CaminhoDosGruposNosAlertas) {
   G.GravaGrupo("consStatServ versao=\"4.00\"");
   G.GravaGrupo("/consStatServ");
   EXPECT_EQ(G.CaminhoTags(), "");
+}
+
+// Which open group a closing tag takes out of the path, wherever it stands.
+TEST(Gerador, CaminhoAoFecharGrupos) {
+  const struct {
+    const char* Nome;
+    std::vector<std::string> Grupos;
+    const char* Caminho;
+  } Casos[] = {
+      {"fora do topo", {"NFe", "infNFe", "ide", "/infNFe"}, "<NFe><ide>"},
+      {"det corta o que contém", {"det nItem=\"1\"", "prod", "imposto", "/det"}, ""},
+      {"det... corta no primeiro det", {"a", "detPag", "b", "/detPag"}, "<a>"},
+      {"o nome exato antes do com atributos", {"ide b=\"2\"", "ide", "/ide"}, "<ide b=\"2\">"},
+      {"o primeiro de dois iguais", {"ide", "ide", "/ide"}, "<ide>"},
+      {"o primeiro com atributos", {"ide b=\"1\"", "x", "ide b=\"2\"", "/ide"}, "<x><ide b=\"2\">"},
+      {"autofechado e desconhecido", {"a", "x/", "/x"}, "<a>"},
+      {"um prefixo de det não é det", {"a", "/de"}, "<a>"},
+      {"sinal de tag num atributo", {"a b=\"<ide>\"", "/ide"}, "<a b=\"\">"},
+      {"> num atributo", {"a c=\">\"", "b", "/a"}, "\"><b>"},
+      {"depois de um sinal de tag", {"a b=\"<ide>\"", "/a", "c", "d", "/c"}, "\"><d>"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TGerador G;
+    for (const std::string& Grupo : C.Grupos) G.GravaGrupo(Grupo);
+    EXPECT_EQ(G.CaminhoTags(), C.Caminho);
+  }
 }
 
 TEST(Gerador, FormatoDoAlerta) {
