@@ -282,13 +282,6 @@ bool ValorLogico(const TValorXml& Valor) {
   }
 }
 
-// Amounts of at most 18 digits are written from their exact value, as
-// their long double would be (that has more digits than the amount).
-bool CabeEmQuantia(Currency Quantia) {
-  constexpr int64_t Limite = 999999999999999999;
-  return Quantia.Unidades() >= -Limite && Quantia.Unidades() <= Limite;
-}
-
 [[gnu::always_inline]] inline void FormataQuantiaDoTipo(TPecas& P, Currency Quantia, int Casas,
                                                         const TGeradorOpcoes& Opcoes) {
   const bool Inteiro = Quantia.Unidades() % Currency::Escala == 0;
@@ -296,11 +289,11 @@ bool CabeEmQuantia(Currency Quantia) {
   if (Opcoes.DecimalChar != '.') P.Troca('.', Opcoes.DecimalChar);
 }
 
-// Other numbers into Buffer.
+// Amounts are written from their exact value, other numbers into Buffer.
 TCampoFormatado FormataDecimal(TPecas& P, std::string& Buffer, int Casas, const TValorXml& Valor,
                                int16_t Ocorrencias, const TGeradorOpcoes& Opcoes) {
   const Currency* Quantia = std::get_if<Currency>(&Valor.Valor());
-  if (Quantia && CabeEmQuantia(*Quantia)) {
+  if (Quantia) {
     FormataQuantiaDoTipo(P, *Quantia, Casas, Opcoes);
     return {P.Texto(), Quantia->Unidades() == 0 && Ocorrencias == 0, true};
   }
@@ -486,9 +479,9 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
     default: {
       TPecas Pecas(P);
       if (Casas > 0) {
-        // Amounts of at most 18 digits with a plain separator.
+        // Amounts with a plain separator.
         const Currency* Quantia = std::get_if<Currency>(&Valor.Valor());
-        if (!Quantia || !CabeEmQuantia(*Quantia) || !SeparadorPlano(Opcoes.DecimalChar))
+        if (!Quantia || !SeparadorPlano(Opcoes.DecimalChar))
           return Geral();
         FormataQuantiaDoTipo(Pecas, *Quantia, Casas, Opcoes);
         Vazio = Quantia->Unidades() == 0 && Ocorrencias == 0;

@@ -280,8 +280,10 @@ TEST(Gerador, CamposNasBordasDaEscritaDireta) {
       {"separador escapado", ctDecimal2, "v", Currency::DeTexto("1.5"), '&', "<v>1&amp;50</v>"},
       {"18 dígitos", ctDecimal4, "v", Currency::DeUnidades(999999999999999999), '.',
        "<v>99999999999999.9999</v>"},
-      {"além de 18 dígitos", ctDecimal4, "v", Currency::DeUnidades(INT64_MAX), '.',
-       "<v>922337203685477.5810</v>"},
+      {"o maior valor", ctDecimal4, "v", Currency::DeUnidades(INT64_MAX), '.',
+       "<v>922337203685477.5807</v>"},
+      {"o menor valor", ctDecimal2, "v", Currency::DeUnidades(INT64_MIN), '.',
+       "<v>-922337203685477.58</v>"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
