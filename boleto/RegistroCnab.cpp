@@ -1,7 +1,6 @@
 #include "boleto/RegistroCnab.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -10,94 +9,9 @@
 #include "platform/base/CopiaTexto.h"
 #include "platform/base/Texto.h"
 
-// The first byte of a word read from memory is its lowest.
-static_assert(std::endian::native == std::endian::little);
-
 namespace {
 
-constexpr uint64_t Um8 = 0x0101010101010101u;
-constexpr uint64_t Altos8 = 0x8080808080808080u;
-
-char Maiuscula(unsigned char C) {
-  return static_cast<char>(C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C);
-}
-
-// Eight ASCII bytes with 'a' to 'z' in capitals: the high bit marks the
-// bytes from 'a' on and, in the second sum, those past 'z'.
-uint64_t Maiusculas8(uint64_t X) {
-  const uint64_t Minusculas = (X + Um8 * (0x80 - 'a')) & ~(X + Um8 * (0x80 - 'z' - 1)) & Altos8;
-  return X - (Minusculas >> 2);
-}
-
-// What the copy of a text found: every byte ASCII, and some below 0x20.
-struct TClasse {
-  bool Ascii;
-  bool Controle;
-};
-
-// Eight bytes read: their high bits gathered in Altos, and in Visiveis the
-// high bits of the bytes plus 0x60, which an ASCII byte from 0x20 on has
-// (with no carry into the next byte).
-template <bool Maiusculas>
-uint64_t Copiado(uint64_t Oito, uint64_t& Altos, uint64_t& Visiveis) {
-  Altos |= Oito;
-  Visiveis &= Oito + Um8 * 0x60;
-  return Maiusculas ? Maiusculas8(Oito) : Oito;
-}
-
-// N bytes copied, with their letters in capitals for the file's bytes; what
-// is written is of use only when they are all ASCII. Eight at a time, the
-// last eight (or four, or the first, middle and last of up to three) read
-// over what was already read.
-template <bool Maiusculas>
-TClasse CopiaAscii(char* Destino, const char* Origem, size_t N) {
-  uint64_t Altos = 0, Visiveis = Altos8, Oito = 0;
-  if (N >= 8) {
-    for (size_t I = 0; I + 8 <= N; I += 8) {
-      std::memcpy(&Oito, Origem + I, 8);
-      Oito = Copiado<Maiusculas>(Oito, Altos, Visiveis);
-      std::memcpy(Destino + I, &Oito, 8);
-      // A text with an accent goes no further here.
-      if (Altos & Altos8) return {false, false};
-    }
-    std::memcpy(&Oito, Origem + N - 8, 8);
-    Oito = Copiado<Maiusculas>(Oito, Altos, Visiveis);
-    std::memcpy(Destino + N - 8, &Oito, 8);
-  } else if (N >= 4) {
-    std::memcpy(&Oito, Origem, 4);
-    std::memcpy(reinterpret_cast<char*>(&Oito) + 4, Origem + N - 4, 4);
-    Oito = Copiado<Maiusculas>(Oito, Altos, Visiveis);
-    std::memcpy(Destino, &Oito, 4);
-    std::memcpy(Destino + N - 4, reinterpret_cast<char*>(&Oito) + 4, 4);
-  } else if (N > 0) {
-    // The first, middle and last byte, blanks in the rest of the word.
-    const size_t Meio = N / 2;
-    Oito = (Um8 * ' ' & ~uint64_t{0xFFFFFF}) | static_cast<unsigned char>(Origem[0]) |
-           uint64_t{static_cast<unsigned char>(Origem[Meio])} << 8 |
-           uint64_t{static_cast<unsigned char>(Origem[N - 1])} << 16;
-    Oito = Copiado<Maiusculas>(Oito, Altos, Visiveis);
-    Destino[0] = static_cast<char>(Oito);
-    Destino[Meio] = static_cast<char>(Oito >> 8);
-    Destino[N - 1] = static_cast<char>(Oito >> 16);
-  }
-  return {(Altos & Altos8) == 0, (Visiveis & Altos8) != Altos8};
-}
-
-// N bytes of C, in words that may overlap.
-void Enche(char* Destino, char C, size_t N) {
-  const uint64_t Oito = Um8 * static_cast<unsigned char>(C);
-  if (N >= 8) {
-    for (size_t I = 0; I + 8 <= N; I += 8) std::memcpy(Destino + I, &Oito, 8);
-    std::memcpy(Destino + N - 8, &Oito, 8);
-  } else if (N >= 4) {
-    std::memcpy(Destino, &Oito, 4);
-    std::memcpy(Destino + N - 4, &Oito, 4);
-  } else if (N > 0) {
-    Destino[0] = C;
-    Destino[N / 2] = C;
-    Destino[N - 1] = C;
-  }
-}
+using namespace PalavrasCnab;
 
 // A well-formed character of two bytes (U+0080 to U+07FF, the accented
 // letters among them) at Pos, stepped over without decoding it.
@@ -314,38 +228,11 @@ void TVEZuRegistroCnab::Texto(std::string_view Texto) {
   FCursor += Texto.size();
 }
 
-void TVEZuRegistroCnab::Preenchido(std::string_view Texto, int Largura, char32_t Caractere,
-                                   bool AEsquerda) {
-  if (Largura <= 0) return;
-  const size_t Alvo = static_cast<size_t>(Largura);
+void TVEZuRegistroCnab::PreenchidoLento(std::string_view Texto, size_t Alvo, char32_t Caractere,
+                                        bool AEsquerda) {
   const std::string_view Cabe = Texto.substr(0, Alvo);
-  bool Ascii = false;
-  if (Caractere < 0x80) {
-    // Plain ASCII, as most fields are, counts a character per byte: the
-    // text copied into its place, the rest of the field filled.
-    Garante(Alvo);
-    char* const Campo = FCursor;
-    const size_t Resto = Alvo - Cabe.size();
-    char* const Lugar = Campo + (AEsquerda ? Resto : 0);
-    char Fundo = static_cast<char>(Caractere);
-    TClasse Classe;
-    if (FEscrita == Utf8) {
-      Classe = CopiaAscii<false>(Lugar, Cabe.data(), Cabe.size());
-    } else {
-      Classe = CopiaAscii<true>(Lugar, Cabe.data(), Cabe.size());
-      Classe.Controle |= Fundo < 0x20;
-      Fundo = Maiuscula(static_cast<unsigned char>(Fundo));
-    }
-    if (Classe.Ascii) {
-      FIrregular |= FEscrita == Windows1252Maiusculas && Classe.Controle;
-      Enche(Campo + (AEsquerda ? 0 : Cabe.size()), Fundo, Resto);
-      FCursor += Alvo;
-      return;
-    }
-  } else {
-    Ascii = std::all_of(Cabe.begin(), Cabe.end(),
-                        [](char C) { return static_cast<unsigned char>(C) < 0x80; });
-  }
+  const bool Ascii = std::all_of(Cabe.begin(), Cabe.end(),
+                                 [](char C) { return static_cast<unsigned char>(C) < 0x80; });
   if (FEscrita == Windows1252Maiusculas && Caractere < 0x80) {
     // Converted in one walk over the characters that fit, the fill after
     // them or, moving them, before.
@@ -384,24 +271,10 @@ void TVEZuRegistroCnab::Preenchido(std::string_view Texto, int Largura, char32_t
   if (!AEsquerda) PoeCaractere(Caractere, Falta);
 }
 
-void TVEZuRegistroCnab::Zeros(int64_t Numero, int Largura) {
-  if (Largura <= 0) return;
-  const size_t Alvo = static_cast<size_t>(Largura);
+void TVEZuRegistroCnab::ZerosLongos(int64_t Numero, size_t Alvo) {
   Garante(Alvo);
   char* const Campo = FCursor;
   FCursor += Alvo;
-  // A number that fits: its digits written from the end over the zeros.
-  if (Numero >= 0 && Alvo <= 18 && static_cast<uint64_t>(Numero) < PotenciasDe10[Alvo]) {
-    Enche(Campo, '0', Alvo);
-    char* P = Campo + Alvo;
-    uint64_t N = static_cast<uint64_t>(Numero);
-    for (; N >= 10; N /= 100) {
-      P -= 2;
-      EscreveParDeDigitos(P, N % 100);
-    }
-    if (N > 0) *--P = static_cast<char>('0' + N);
-    return;
-  }
   char Texto[24];
   const auto Fim = std::to_chars(Texto, Texto + sizeof Texto, Numero).ptr;
   const size_t Digitos = static_cast<size_t>(Fim - Texto);
