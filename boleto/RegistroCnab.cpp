@@ -307,20 +307,6 @@ void TVEZuRegistroCnab::Digitos(std::string_view Texto, int Largura) {
   FCursor += Alvo;
 }
 
-void TVEZuRegistroCnab::Centavos(Currency Valor, int Largura) {
-  // InteiroArredondado(Valor, 2) on 64 bits: a cent is a whole number of units.
-  static_assert(Currency::Escala % 100 == 0);
-  constexpr uint64_t PorCentavo = Currency::Escala / 100;
-  const int64_t Unidades = Valor.Unidades();
-  const uint64_t Magnitude =
-      Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : static_cast<uint64_t>(Unidades);
-  uint64_t Centavos = Magnitude / PorCentavo;
-  const uint64_t Resto2 = Magnitude % PorCentavo * 2;
-  if (Resto2 > PorCentavo || (Resto2 == PorCentavo && Centavos % 2 != 0)) ++Centavos;
-  const int64_t Numero = static_cast<int64_t>(Centavos);
-  Zeros(Unidades < 0 ? -Numero : Numero, Largura);
-}
-
 void TVEZuRegistroCnab::Data(TDateTime Data, bool AnoCompleto) {
   const TDataDecomposta D = DecodeDate(Data);
   if (D.Ano < 1000 || D.Ano > 9999) {

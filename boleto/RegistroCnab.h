@@ -187,8 +187,20 @@ public:
   }
   // The digits of the text, the other characters dropped, as Esquerda with zeros.
   void Digitos(std::string_view Texto, int Largura);
-  // The amount in cents (an exact half to the even cent), as Zeros.
-  void Centavos(Currency Valor, int Largura);
+  // The amount in cents (an exact half to the even cent), as Zeros: a cent
+  // is a whole number of units, so no wider arithmetic is needed.
+  [[gnu::always_inline]] void Centavos(Currency Valor, int Largura) {
+    static_assert(Currency::Escala % 100 == 0);
+    constexpr uint64_t PorCentavo = Currency::Escala / 100;
+    const int64_t Unidades = Valor.Unidades();
+    const uint64_t Magnitude =
+        Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : static_cast<uint64_t>(Unidades);
+    uint64_t Inteiros = Magnitude / PorCentavo;
+    const uint64_t Resto2 = Magnitude % PorCentavo * 2;
+    if (Resto2 > PorCentavo || (Resto2 == PorCentavo && Inteiros % 2 != 0)) ++Inteiros;
+    const int64_t Numero = static_cast<int64_t>(Inteiros);
+    Zeros(Unidades < 0 ? -Numero : Numero, Largura);
+  }
   // The date as FormatDateTime writes it in "ddmmyy", or "ddmmyyyy" with AnoCompleto.
   void Data(TDateTime Data, bool AnoCompleto = false);
 
