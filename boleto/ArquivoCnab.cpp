@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <cassert>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

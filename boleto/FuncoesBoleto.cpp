@@ -1,11 +1,9 @@
 #include "boleto/FuncoesBoleto.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 #include "boleto/RegistroCnab.h"
 #include "boleto/Titulo.h"
