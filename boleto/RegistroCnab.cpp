@@ -168,7 +168,6 @@ void TVEZuRegistroCnab::Cresce(size_t Bytes) {
   const size_t Cursor = static_cast<size_t>(FCursor - Antes);
   FDestino.resize(Cursor + Bytes);
   char* const Depois = FDestino.data();
-  FInicio = Depois + (FInicio - Antes);
   FCursor = Depois + Cursor;
   FFim = Depois + FDestino.size();
   if (FIncompleto) FIncompleto = Depois + (FIncompleto - Antes);

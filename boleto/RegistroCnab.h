@@ -5,10 +5,10 @@
 // letters in capitals, what the file makes of that line). Widths count
 // characters; a text longer than its width keeps its first characters on
 // either side, and a width of 0 writes nothing.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -139,7 +139,7 @@ public:
       : FDestino(Destino), FEscrita(Escrita) {
     const size_t Inicio = Destino.size();
     if (Posicoes > 0) Destino.resize(Inicio + Posicoes);
-    FInicio = FCursor = Destino.data() + Inicio;
+    FCursor = Destino.data() + Inicio;
     FFim = Destino.data() + Destino.size();
   }
   ~TVEZuRegistroCnab() { FDestino.resize(static_cast<size_t>(FCursor - FDestino.data())); }
@@ -158,6 +158,7 @@ public:
   }
   // The text as it is, each of its characters a position.
   void Texto(std::string_view Texto);
+  // A field of the layout's own, as it stands.
   void Fixo(TCampoFixo Campo) {
     Garante(Campo.Tamanho());
     std::memcpy(FCursor, Campo.Texto(), Campo.Tamanho());
@@ -204,10 +205,6 @@ public:
   // The date as FormatDateTime writes it in "ddmmyy", or "ddmmyyyy" with AnoCompleto.
   void Data(TDateTime Data, bool AnoCompleto = false);
 
-  // Bytes written so far.
-  size_t Tamanho() const { return static_cast<size_t>(FCursor - FInicio); }
-  // The first byte written; valid until the next field.
-  const char* Inicio() const { return FInicio; }
   // In the file's bytes: the record holds a control character, or a text
   // that ends inside a character meets one that goes on with it, which the
   // file's conversion of the whole line would join; the record is then to
@@ -264,7 +261,6 @@ private:
 
   std::string& FDestino;
   const TEscrita FEscrita;
-  char* FInicio;
   char* FCursor;
   char* FFim;
   // Where a text ended inside a character it did not finish.
