@@ -2,10 +2,7 @@
 
 #include <unistd.h>
 
-#include <bit>
 #include <cassert>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,10 +14,12 @@
 #include "platform/base/Codificacao.h"
 #include "platform/base/Erros.h"
 
-// The first byte of a word read from memory is its lowest.
-static_assert(std::endian::native == std::endian::little);
-
 namespace {
+
+[[noreturn]] void LinhaVazia(size_t Linha) {
+  throw EVEZuException("A linha " + std::to_string(Linha) +
+                       " da remessa está vazia: o leiaute do banco não montou o registro.");
+}
 
 // Every line of the entry holds a record; Linha counts the lines of the
 // remittance up to the entry's last.
@@ -29,80 +28,21 @@ void ConfereEntrada(const std::string& Entrada, size_t& Linha) {
   for (;;) {
     const size_t Fim = Entrada.find("\r\n", Inicio);
     ++Linha;
-    if ((Fim == std::string::npos ? Entrada.size() : Fim) == Inicio)
-      throw EVEZuException("A linha " + std::to_string(Linha) +
-                           " da remessa está vazia: o leiaute do banco não montou o registro.");
+    if ((Fim == std::string::npos ? Entrada.size() : Fim) == Inicio) LinhaVazia(Linha);
     if (Fim == std::string::npos) return;
     Inicio = Fim + 2;
   }
 }
 
-char Maiuscula(unsigned char C) {
-  return static_cast<char>(C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C);
-}
-
 // The text in Windows-1252 with its ASCII letters in capitals, appended to
-// Destino in one pass: what AcrescentaWindows1252 and then MaiusculasAscii
-// over the bytes written give. Runs of ASCII go sixteen bytes at a time.
+// Destino: what AcrescentaWindows1252 and then MaiusculasAscii over the
+// bytes written give.
 void AcrescentaMaiusculasWindows1252(std::string& Destino, std::string_view Texto) {
-  using Bytes16 = unsigned char __attribute__((vector_size(16)));
-  using Bytes16s = signed char __attribute__((vector_size(16)));
   const size_t Inicio = Destino.size();
   // A character outside ASCII never takes more bytes in Windows-1252.
   Destino.resize(Inicio + Texto.size());
   char* const Saida = Destino.data() + Inicio;
-  size_t Lido = 0, Escrito = 0;
-  while (Lido < Texto.size()) {
-    // Sixteen at a time up to the first byte outside ASCII: all sixteen are
-    // written, and those from that byte on written again by what follows
-    // (the output never passes what was read).
-    while (Texto.size() - Lido >= 16) {
-      Bytes16 B;
-      std::memcpy(&B, Texto.data() + Lido, 16);
-      uint64_t Metades[2];
-      std::memcpy(Metades, &B, 16);
-      // 'a' to 'z' moved to the 26 lowest signed bytes: one signed comparison.
-      const Bytes16s Deslocado =
-          reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
-      const Bytes16 Minuscula =
-          reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26));
-      const Bytes16 Maiusculas = B - (Minuscula & 0x20);
-      std::memcpy(Saida + Escrito, &Maiusculas, 16);
-      const uint64_t Altos0 = Metades[0] & 0x8080808080808080u;
-      const uint64_t Altos1 = Metades[1] & 0x8080808080808080u;
-      if ((Altos0 | Altos1) != 0) {
-        const size_t Ascii = Altos0 ? static_cast<size_t>(__builtin_ctzll(Altos0)) / 8
-                                    : 8 + static_cast<size_t>(__builtin_ctzll(Altos1)) / 8;
-        Lido += Ascii;
-        Escrito += Ascii;
-        break;
-      }
-      Lido += 16;
-      Escrito += 16;
-    }
-    if (Lido == Texto.size()) break;
-    const unsigned char C = static_cast<unsigned char>(Texto[Lido]);
-    if (C < 0x80) {
-      Saida[Escrito++] = Maiuscula(C);
-      ++Lido;
-      continue;
-    }
-    // U+00A0 to U+00FF, the accented letters among them, are their own byte.
-    if ((C == 0xC3 || C == 0xC2) && Lido + 1 < Texto.size()) {
-      const unsigned char Segundo = static_cast<unsigned char>(Texto[Lido + 1]);
-      if ((Segundo & 0xC0) == 0x80 && (C == 0xC3 || Segundo >= 0xA0)) {
-        Saida[Escrito++] = static_cast<char>(C == 0xC3 ? Segundo + 0x40 : Segundo);
-        Lido += 2;
-        continue;
-      }
-    }
-    const int Byte = ByteWindows1252(Utf8::Proximo(Texto, Lido));
-    if (Byte >= 0)
-      Saida[Escrito++] = Maiuscula(static_cast<unsigned char>(Byte));
-    else if (Byte == SemLugar)
-      Saida[Escrito++] = '?';
-  }
-  Destino.resize(Inicio + Escrito);
+  Destino.resize(static_cast<size_t>(EscreveMaiusculasWindows1252(Saida, Texto) - Destino.data()));
 }
 
 // Bytes gathered before they are handed to the file.
@@ -166,6 +106,20 @@ void TVEZuArquivoRemessa::Guarda(std::string&& Entrada, bool Maiusculas) {
   FReserva = std::move(FUltima);
   FUltima = std::move(Entrada);
   FUltimaMaiusculas = Maiusculas;
+  FUltimaNoBloco = std::string::npos;
+  FUltimaWindows = false;
+  if (FBloco.size() >= TamanhoBloco) Entrega();
+}
+
+void TVEZuArquivoRemessa::ConcluiRegistro(size_t Inicio) {
+  ++FLinhas;
+  if (FBloco.size() == Inicio) LinhaVazia(FLinhas);
+  FTamanhoUltima = FBloco.size() - Inicio;
+  FBloco += "\r\n";
+  ++FEntradas;
+  FUltimaNoBloco = Inicio;
+  FUltimaMaiusculas = false;
+  FUltimaWindows = false;
   if (FBloco.size() >= TamanhoBloco) Entrega();
 }
 
@@ -176,6 +130,13 @@ std::string TVEZuArquivoRemessa::NovaEntrada() {
 }
 
 const std::string& TVEZuArquivoRemessa::Ultima() const {
+  if (FUltimaNoBloco != std::string::npos) {
+    FUltima = Windows1252ParaUtf8(std::string_view(FBloco).substr(FUltimaNoBloco, FTamanhoUltima));
+    FUltimaNoBloco = std::string::npos;
+  } else if (FUltimaWindows) {
+    FUltima = Windows1252ParaUtf8(FUltima);
+    FUltimaWindows = false;
+  }
   if (FUltimaMaiusculas) {
     MaiusculasAscii(FUltima.data(), FUltima.size());
     FUltimaMaiusculas = false;
@@ -187,6 +148,8 @@ void TVEZuArquivoRemessa::Recomeca() {
   FBloco.clear();
   FUltima.clear();
   FUltimaMaiusculas = false;
+  FUltimaNoBloco = std::string::npos;
+  FUltimaWindows = false;
   FEntradas = 0;
   FLinhas = 0;
   if (::ftruncate(::fileno(FArquivo.get()), 0) != 0 || std::fseek(FArquivo.get(), 0, SEEK_SET) != 0)
@@ -194,6 +157,11 @@ void TVEZuArquivoRemessa::Recomeca() {
 }
 
 void TVEZuArquivoRemessa::Entrega() {
+  if (FUltimaNoBloco != std::string::npos) {
+    FUltima.assign(FBloco, FUltimaNoBloco, FTamanhoUltima);
+    FUltimaNoBloco = std::string::npos;
+    FUltimaWindows = true;
+  }
   if (std::fwrite(FBloco.data(), 1, FBloco.size(), FArquivo.get()) != FBloco.size())
     throw EInOutError("Não foi possível gravar o arquivo de remessa " + FCaminho);
   FBloco.clear();

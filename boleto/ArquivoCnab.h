@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "boleto/RegistroCnab.h"
+
 class TVEZuBoleto;
 
 // A remittance file being written: each entry (a CNAB 240 entry may hold
@@ -34,7 +36,14 @@ public:
   std::string NovaEntrada();
   // Drops every entry given so far.
   void Recomeca();
+  // The block that records in capitals are written into as the file's
+  // bytes; none when the file takes the accents off, which is done on lines.
+  std::string* BlocoMaiusculas() { return FSemAcentos ? nullptr : &FBloco; }
+  // The record written at the end of the block from Inicio on is an entry,
+  // as AcrescentaMaiusculas of its line would make it; an empty one is refused.
+  void ConcluiRegistro(size_t Inicio);
   size_t Entradas() const { return FEntradas; }
+  // The last entry; one written as the file's bytes reads back from them.
   const std::string& Ultima() const;
   // Writes what is left and closes the file.
   void Conclui();
@@ -50,6 +59,11 @@ private:
   // The last entry as given: its capitals are made when it is read.
   mutable std::string FUltima;
   mutable bool FUltimaMaiusculas = false;
+  // The last entry written as the file's bytes: where it is in the block,
+  // or (FUltimaWindows) in FUltima once the block went to the file.
+  mutable size_t FUltimaNoBloco = std::string::npos;
+  size_t FTamanhoUltima = 0;
+  mutable bool FUltimaWindows = false;
   std::string FReserva;
   size_t FEntradas = 0;
   size_t FLinhas = 0;
@@ -70,6 +84,11 @@ public:
   void push_back(std::string Entrada);
   // push_back(MaiusculasAscii(Entrada)), the capitals made as the file converts it.
   void AcrescentaMaiusculas(std::string Entrada);
+  // AcrescentaMaiusculas of the record that Monta(TVEZuRegistroCnab&) writes
+  // (Posicoes the room made for it): written into a file as its bytes
+  // where it can be, else written as a line, so Monta may be called twice.
+  template <class TMonta>
+  void AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta);
   // An empty text to build the next entry in; a file lends the storage of
   // an entry it has written.
   std::string NovaEntrada();
@@ -88,6 +107,33 @@ private:
   std::initializer_list<std::string> FLista;
   TVEZuArquivoRemessa* FArquivo = nullptr;
 };
+
+template <class TMonta>
+void TVEZuRemessa::AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta) {
+  if (std::string* const Bloco = FArquivo ? FArquivo->BlocoMaiusculas() : nullptr) {
+    const size_t Inicio = Bloco->size();
+    bool Irregular = false;
+    try {
+      TVEZuRegistroCnab Registro(*Bloco, TVEZuRegistroCnab::Windows1252Maiusculas, Posicoes);
+      Monta(Registro);
+      Irregular = Registro.Irregular();
+    } catch (...) {
+      Bloco->resize(Inicio);
+      throw;
+    }
+    if (!Irregular) {
+      FArquivo->ConcluiRegistro(Inicio);
+      return;
+    }
+    Bloco->resize(Inicio);
+  }
+  std::string Linha = NovaEntrada();
+  {
+    TVEZuRegistroCnab Registro(Linha, TVEZuRegistroCnab::Utf8, Posicoes);
+    Monta(Registro);
+  }
+  AcrescentaMaiusculas(std::move(Linha));
+}
 
 // Writes the entries of a remittance to a new file; an existing file is
 // never overwritten. An empty line is refused with EVEZuException before the

@@ -7,6 +7,7 @@
 #include "boleto/Banco.h"
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "boleto/RegistroCnab.h"
 #include "platform/base/Erros.h"
 #include "platform/base/Texto.h"
 
@@ -168,8 +169,11 @@ std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
   if (Definida(Titulo.DataBaixa) && Titulo.DataBaixa > Vencimento)
     return Instrucao(Titulo.Instrucao2) + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2);
   std::string Codigos;
-  AcrescentaEsquerda(Codigos, Utf8::ParteAparada(Titulo.Instrucao2), 2);
-  AcrescentaEsquerda(Codigos, Utf8::ParteAparada(Titulo.Instrucao1), 2);
+  {
+    TVEZuRegistroCnab Campos(Codigos, TVEZuRegistroCnab::Utf8, 4);
+    Campos.Esquerda(Utf8::ParteAparada(Titulo.Instrucao2), 2);
+    Campos.Esquerda(Utf8::ParteAparada(Titulo.Instrucao1), 2);
+  }
   return Codigos;
 }
 

@@ -1,127 +1,26 @@
 #include "boleto/FuncoesBoleto.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstring>
 
+#include "boleto/RegistroCnab.h"
 #include "boleto/Titulo.h"
 #include "platform/base/Codificacao.h"
 #include "platform/base/Numero.h"
-#include "platform/base/Algarismos.h"
 #include "platform/base/Texto.h"
 
-// The first byte of a word read from memory is its lowest.
-static_assert(std::endian::native == std::endian::little);
-
 namespace {
-
-bool Ascii(std::string_view Texto) {
-  const char* const P = Texto.data();
-  const size_t N = Texto.size();
-  // Eight bytes at a time, the last eight (or four) read over what was
-  // already read: none may have its high bit.
-  if (N >= 8) {
-    uint64_t Oito, Todos = 0;
-    for (size_t I = 0; I + 8 <= N; I += 8) {
-      std::memcpy(&Oito, P + I, 8);
-      Todos |= Oito;
-    }
-    std::memcpy(&Oito, P + N - 8, 8);
-    return ((Todos | Oito) & 0x8080808080808080u) == 0;
-  }
-  if (N >= 4) {
-    uint32_t Primeiros, Ultimos;
-    std::memcpy(&Primeiros, P, 4);
-    std::memcpy(&Ultimos, P + N - 4, 4);
-    return ((Primeiros | Ultimos) & 0x80808080u) == 0;
-  }
-  unsigned Todos = 0;
-  for (size_t I = 0; I < N; ++I) Todos |= static_cast<unsigned char>(P[I]);
-  return Todos < 0x80;
-}
-
-// A well-formed character of two bytes (U+0080 to U+07FF, the accented
-// letters among them) at Pos, stepped over without decoding it.
-bool Latino(std::string_view Texto, size_t Pos) {
-  const unsigned char B0 = static_cast<unsigned char>(Texto[Pos]);
-  return static_cast<unsigned char>(B0 - 0xC2) <= 0xDF - 0xC2 && Pos + 1 < Texto.size() &&
-         (static_cast<unsigned char>(Texto[Pos + 1]) & 0xC0) == 0x80;
-}
-
-void Repete(std::string& Destino, char32_t Caractere, size_t Vezes) {
-  if (Caractere < 0x80) {
-    Destino.append(Vezes, static_cast<char>(Caractere));
-    return;
-  }
-  for (size_t I = 0; I < Vezes; ++I) Utf8::Acrescenta(Destino, Caractere);
-}
-
-// Plain ASCII, as most fields are, counts a character per byte: only the
-// part that can fit is looked at.
-void AcrescentaPreenchido(std::string& Linha, std::string_view Texto, int Largura,
-                          char32_t Caractere, bool AEsquerda) {
-  if (Largura <= 0) return;
-  const size_t Alvo = static_cast<size_t>(Largura);
-  const std::string_view Cabe = Texto.substr(0, Alvo);
-  if (Ascii(Cabe)) {
-    if (Caractere < 0x80) {
-      // The field grown once with the padding, the text copied into its place.
-      const size_t Inicio = Linha.size();
-      Linha.resize(Inicio + Alvo, static_cast<char>(Caractere));
-      if (!Cabe.empty())
-        std::memcpy(Linha.data() + Inicio + (AEsquerda ? Alvo - Cabe.size() : 0), Cabe.data(),
-                    Cabe.size());
-      return;
-    }
-    if (Texto.size() >= Alvo) {
-      Linha.append(Texto.data(), Alvo);
-      return;
-    }
-  } else {
-    // One walk over the characters that fit; ASCII is stepped over up to
-    // eight bytes at a time, to the next byte outside it.
-    size_t Pos = 0, Tamanho = 0;
-    while (Tamanho < Alvo && Pos < Texto.size()) {
-      if (Texto.size() - Pos >= 8 && Alvo - Tamanho >= 8) {
-        uint64_t Oito;
-        std::memcpy(&Oito, Texto.data() + Pos, 8);
-        const uint64_t Altos = Oito & 0x8080808080808080u;
-        const size_t Ascii = Altos ? static_cast<size_t>(__builtin_ctzll(Altos)) / 8 : 8;
-        Pos += Ascii;
-        Tamanho += Ascii;
-        if (Ascii == 8 || Tamanho == Alvo) continue;
-      }
-      const unsigned char C = static_cast<unsigned char>(Texto[Pos]);
-      if (C < 0x80)
-        ++Pos;
-      else if (Latino(Texto, Pos))
-        Pos += 2;
-      else
-        Utf8::Proximo(Texto, Pos);
-      ++Tamanho;
-    }
-    if (Tamanho == Alvo) {
-      Linha.append(Texto.data(), Pos);
-      return;
-    }
-    if (!AEsquerda) Linha += Texto;
-    Repete(Linha, Caractere, Alvo - Tamanho);
-    if (AEsquerda) Linha += Texto;
-    return;
-  }
-  if (!AEsquerda) Linha += Texto;
-  Repete(Linha, Caractere, Alvo - Texto.size());
-  if (AEsquerda) Linha += Texto;
-}
 
 std::string Preenche(std::string_view Texto, int Largura, char32_t Caractere, bool AEsquerda) {
   std::string Resultado;
   if (Largura > 0) Resultado.reserve(static_cast<size_t>(Largura) + Texto.size());
-  AcrescentaPreenchido(Resultado, Texto, Largura, Caractere, AEsquerda);
+  TVEZuRegistroCnab Registro(Resultado);
+  if (AEsquerda)
+    Registro.Esquerda(Texto, Largura, Caractere);
+  else
+    Registro.Direita(Texto, Largura, Caractere);
   return Resultado;
 }
 
@@ -179,88 +78,28 @@ std::string ZerosEsquerda(int64_t Numero, int Largura) {
 
 void AcrescentaEsquerda(std::string& Linha, std::string_view Texto, int Largura,
                         char32_t Caractere) {
-  AcrescentaPreenchido(Linha, Texto, Largura, Caractere, true);
+  TVEZuRegistroCnab(Linha).Esquerda(Texto, Largura, Caractere);
 }
 
 void AcrescentaDireita(std::string& Linha, std::string_view Texto, int Largura,
                        char32_t Caractere) {
-  AcrescentaPreenchido(Linha, Texto, Largura, Caractere, false);
+  TVEZuRegistroCnab(Linha).Direita(Texto, Largura, Caractere);
 }
 
 void AcrescentaZeros(std::string& Linha, int64_t Numero, int Largura) {
-  if (Largura <= 0) return;
-  const size_t Alvo = static_cast<size_t>(Largura);
-  // A number that fits: its digits written from the end over the zeros.
-  if (Numero >= 0 && Alvo <= 18 && static_cast<uint64_t>(Numero) < PotenciasDe10[Alvo]) {
-    const size_t Inicio = Linha.size();
-    Linha.resize(Inicio + Alvo, '0');
-    char* P = Linha.data() + Inicio + Alvo;
-    uint64_t N = static_cast<uint64_t>(Numero);
-    for (; N >= 10; N /= 100) {
-      P -= 2;
-      EscreveParDeDigitos(P, N % 100);
-    }
-    if (N > 0) *--P = static_cast<char>('0' + N);
-    return;
-  }
-  char Texto[24];
-  const std::string_view Digitos = TextoDoNumero(Numero, Texto);
-  if (Digitos.size() >= Alvo) {
-    Linha.append(Digitos.data(), Alvo);
-    return;
-  }
-  const size_t Inicio = Linha.size();
-  Linha.resize(Inicio + Alvo, '0');
-  std::memcpy(Linha.data() + Inicio + Alvo - Digitos.size(), Digitos.data(), Digitos.size());
+  TVEZuRegistroCnab(Linha).Zeros(Numero, Largura);
 }
 
 void AcrescentaDigitos(std::string& Linha, std::string_view Texto, int Largura) {
-  if (Largura <= 0) return;
-  const size_t Alvo = static_cast<size_t>(Largura);
-  const size_t Inicio = Linha.size();
-  // The digits gathered without branches in the room after the field (each
-  // character stored, the count moved past digits only), then moved to the
-  // field's end; the first ones are kept when there are more than fit.
-  Linha.resize(Inicio + Alvo + Texto.size(), '0');
-  char* const Campo = Linha.data() + Inicio;
-  char* const Coleta = Campo + Alvo;
-  size_t Quantos = 0;
-  for (const char C : Texto) {
-    Coleta[Quantos] = C;
-    Quantos += static_cast<unsigned char>(C - '0') <= 9;
-  }
-  const size_t Ficam = std::min(Quantos, Alvo);
-  std::memmove(Campo + Alvo - Ficam, Coleta, Ficam);
-  Linha.resize(Inicio + Alvo);
+  TVEZuRegistroCnab(Linha).Digitos(Texto, Largura);
 }
 
 void AcrescentaCentavos(std::string& Linha, Currency Valor, int Largura) {
-  // InteiroArredondado(Valor, 2) on 64 bits: a cent is a whole number of units.
-  static_assert(Currency::Escala % 100 == 0);
-  constexpr uint64_t PorCentavo = Currency::Escala / 100;
-  const int64_t Unidades = Valor.Unidades();
-  const uint64_t Magnitude =
-      Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades) : static_cast<uint64_t>(Unidades);
-  uint64_t Centavos = Magnitude / PorCentavo;
-  const uint64_t Resto2 = Magnitude % PorCentavo * 2;
-  if (Resto2 > PorCentavo || (Resto2 == PorCentavo && Centavos % 2 != 0)) ++Centavos;
-  const int64_t Numero = static_cast<int64_t>(Centavos);
-  AcrescentaZeros(Linha, Unidades < 0 ? -Numero : Numero, Largura);
+  TVEZuRegistroCnab(Linha).Centavos(Valor, Largura);
 }
 
 void AcrescentaData(std::string& Linha, TDateTime Data, bool AnoCompleto) {
-  const TDataDecomposta D = DecodeDate(Data);
-  if (D.Ano < 1000 || D.Ano > 9999) {
-    Linha += FormatDateTime(AnoCompleto ? "ddmmyyyy" : "ddmmyy", Data);
-    return;
-  }
-  char Texto[8];
-  const auto Par = [&Texto](size_t Posicao, int N) { EscreveParDeDigitos(Texto + Posicao, static_cast<uint64_t>(N)); };
-  Par(0, D.Dia);
-  Par(2, D.Mes);
-  if (AnoCompleto) Par(4, D.Ano / 100);
-  Par(AnoCompleto ? 6 : 4, D.Ano % 100);
-  Linha.append(Texto, AnoCompleto ? 8 : 6);
+  TVEZuRegistroCnab(Linha).Data(Data, AnoCompleto);
 }
 
 std::string Brancos(int Quantidade) {

@@ -12,20 +12,29 @@
 namespace {
 
 // A percent written with two implied decimals (5% is 500).
+void AcrescentaPercentual(TVEZuRegistroCnab& Registro, double Percentual, int Largura) {
+  Registro.Zeros(InteiroArredondado(Currency::DeReal(Percentual), 2), Largura);
+}
+
 void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
-  AcrescentaZeros(Linha, InteiroArredondado(Currency::DeReal(Percentual), 2), Largura);
+  TVEZuRegistroCnab Registro(Linha);
+  AcrescentaPercentual(Registro, Percentual, Largura);
 }
 
 // The payer's street, number, complement and district, a blank between
 // each, padded to the field; built in a text kept for the next record.
-void AcrescentaEndereco(std::string& Linha, const TVEZuSacado& Sacado, int Largura) {
+void AcrescentaEndereco(TVEZuRegistroCnab& Registro, const TVEZuSacado& Sacado, int Largura) {
   thread_local std::string Endereco;
   Endereco.clear();
   Endereco.append(Sacado.Logradouro).append(" ").append(Sacado.Numero).append(" ");
   Endereco.append(Sacado.Complemento).append(" ").append(Sacado.Bairro);
-  AcrescentaDireita(Linha, Endereco, Largura);
+  Registro.Direita(Endereco, Largura);
 }
 
+void AcrescentaEndereco(std::string& Linha, const TVEZuSacado& Sacado, int Largura) {
+  TVEZuRegistroCnab Registro(Linha);
+  AcrescentaEndereco(Registro, Sacado, Largura);
+}
 
 constexpr LayoutBanco FamiliaBradesco{
     .Numero = 237,
@@ -174,55 +183,60 @@ double TVEZuBancoBradesco::PegaPercentualMulta(const TVEZuTitulo& Titulo) {
 
 std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
                                                    TVEZuRemessa Remessa) {
+  std::string Registro = Remessa.NovaEntrada();
+  {
+    TVEZuRegistroCnab Campos(Registro, TVEZuRegistroCnab::Utf8, TamanhoRegistroTipo1);
+    EscreveRegistroTipo1(Titulo, Remessa, Campos);
+  }
+  return Registro;
+}
+
+void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa,
+                                              TVEZuRegistroCnab& Registro) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
   const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   static const TDateTime Ano2000 = EncodeDate(2000, 1, 1);
   const bool DescontoValido = Titulo.DataDesconto >= Ano2000;
-  // Field by field into the record itself.
-  std::string Registro = Remessa.NovaEntrada();
-  Registro.reserve(444);
-  Registro.append("1").append(19, '0').append("0");
-  AcrescentaZeros(Registro, NumeroOuZero(Titulo.Carteira()), 3);
-  AcrescentaZeros(Registro, NumeroDosDigitos(C.Agencia()), 5);
-  AcrescentaZeros(Registro, NumeroDosDigitos(C.Conta()), 7);
-  AcrescentaEsquerda(Registro, Utf8::ParteAparada(C.ContaDigito), 1);
-  AcrescentaDireita(Registro, Titulo.SeuNumero, 25);
-  Registro.append("000").append(Titulo.PercentualMulta > 0 ? "2" : "0");
+  Registro.Fixo("100000000000000000000");
+  Registro.Zeros(NumeroOuZero(Titulo.Carteira()), 3);
+  Registro.Zeros(NumeroDosDigitos(C.Agencia()), 5);
+  Registro.Zeros(NumeroDosDigitos(C.Conta()), 7);
+  Registro.Esquerda(Utf8::ParteAparada(C.ContaDigito), 1);
+  Registro.Direita(Titulo.SeuNumero, 25);
+  Registro.Fixo(Titulo.PercentualMulta > 0 ? TCampoFixo("0002") : TCampoFixo("0000"));
   AcrescentaPercentual(Registro, PegaPercentualMulta(Titulo), 4);
-  AcrescentaEsquerda(Registro, Nosso.NossoNumero, 11);
-  AcrescentaEsquerda(Registro, Nosso.Digito, 1);
-  AcrescentaCentavos(Registro, Titulo.ValorDescontoDiaAntecipacao, 10);
-  AcrescentaDireita(Registro, PegaCodigoEmissaoBoleto(Titulo), 1);
-  Registro.append(12, ' ').append("2").append(2, ' ');
-  AcrescentaEsquerda(Registro, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
-  AcrescentaDireita(Registro, Titulo.NumeroDocumento, 10);
-  AcrescentaData(Registro, Titulo.Vencimento());
-  AcrescentaCentavos(Registro, Titulo.ValorDocumento(), 13);
-  Registro.append(8, '0');
-  AcrescentaDireita(Registro, PegaCodigoEspecieDoc(Titulo), 2);
-  Registro += 'N';
-  AcrescentaData(Registro, Titulo.DataDocumento);
-  AcrescentaDireita(Registro, MontaInstrucoes400(Titulo), 4);
-  AcrescentaCentavos(Registro, Titulo.ValorMoraJuros, 13);
+  Registro.Esquerda(Nosso.NossoNumero, 11);
+  Registro.Esquerda(Nosso.Digito, 1);
+  Registro.Centavos(Titulo.ValorDescontoDiaAntecipacao, 10);
+  Registro.Direita(PegaCodigoEmissaoBoleto(Titulo), 1);
+  Registro.Fixo("            2  ");
+  Registro.Esquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
+  Registro.Direita(Titulo.NumeroDocumento, 10);
+  Registro.Data(Titulo.Vencimento());
+  Registro.Centavos(Titulo.ValorDocumento(), 13);
+  Registro.Fixo("00000000");
+  Registro.Direita(PegaCodigoEspecieDoc(Titulo), 2);
+  Registro.Fixo("N");
+  Registro.Data(Titulo.DataDocumento);
+  Registro.Direita(MontaInstrucoes400(Titulo), 4);
+  Registro.Centavos(Titulo.ValorMoraJuros, 13);
   if (DescontoValido)
-    AcrescentaData(Registro, Titulo.DataDesconto);
+    Registro.Data(Titulo.DataDesconto);
   else
-    Registro.append(6, '0');
-  AcrescentaCentavos(Registro, Titulo.ValorDesconto, 13);
-  AcrescentaCentavos(Registro, Titulo.ValorIOF, 13);
-  AcrescentaCentavos(Registro, Titulo.ValorAbatimento, 13);
-  AcrescentaDireita(Registro, PegaTipoInscricaoSacado(Titulo), 2);
-  AcrescentaDigitos(Registro, Sacado.CNPJCPF, 14);
-  AcrescentaDireita(Registro, Sacado.NomeSacado, 40);
+    Registro.Fixo("000000");
+  Registro.Centavos(Titulo.ValorDesconto, 13);
+  Registro.Centavos(Titulo.ValorIOF, 13);
+  Registro.Centavos(Titulo.ValorAbatimento, 13);
+  Registro.Direita(PegaTipoInscricaoSacado(Titulo), 2);
+  Registro.Digitos(Sacado.CNPJCPF, 14);
+  Registro.Direita(Sacado.NomeSacado, 40);
   AcrescentaEndereco(Registro, Sacado, 40);
-  AcrescentaDireita(Registro, Sacado.Mensagem, 12);
-  AcrescentaDigitos(Registro, Sacado.CEP, 8);
-  AcrescentaDireita(Registro, Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0], 60);
-  AcrescentaZeros(Registro, static_cast<int64_t>(Remessa.size()) + 1, 6);
-  if (!Titulo.ListaDadosNFe.empty())
-    AcrescentaEsquerda(Registro, Titulo.ListaDadosNFe.front().ChaveNFe, 44);
-  return Registro;
+  Registro.Direita(Sacado.Mensagem, 12);
+  Registro.Digitos(Sacado.CEP, 8);
+  Registro.Direita(Titulo.Mensagem.empty() ? std::string_view() : Titulo.Mensagem[0], 60);
+  Registro.Zeros(static_cast<int64_t>(Remessa.size()) + 1, 6);
+  if (!Titulo.ListaDadosNFe.empty()) Registro.Esquerda(Titulo.ListaDadosNFe.front().ChaveNFe, 44);
 }
 
 std::string TVEZuBancoBradesco::MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) {
@@ -283,7 +297,9 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo7(const TVEZuTitulo& Titulo,
 
 void TVEZuBancoBradesco::MontaDetalheRemessa400(const TVEZuTitulo& Titulo,
                                                 TVEZuRemessa Remessa) {
-  Remessa.AcrescentaMaiusculas(MontaRegistroTipo1(Titulo, Remessa));
+  Remessa.AcrescentaRegistroMaiusculas(TamanhoRegistroTipo1, [&](TVEZuRegistroCnab& Registro) {
+    EscreveRegistroTipo1(Titulo, Remessa, Registro);
+  });
   const std::string Mensagem = MontaRegistroMensagem400(Titulo, static_cast<int>(Remessa.size()));
   if (!Mensagem.empty()) Remessa.AcrescentaMaiusculas(Mensagem);
   if (!Titulo.Sacado.SacadoAvalista.NomeAvalista.empty())

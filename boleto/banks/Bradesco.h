@@ -56,6 +56,9 @@ public:
   // Remessa; 444 characters when the title has NF-e data.
   std::string MontaRegistroTipo1(const TVEZuTitulo& Titulo,
                                  TVEZuRemessa Remessa);
+  void EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa,
+                            TVEZuRegistroCnab& Registro);
+  static constexpr size_t TamanhoRegistroTipo1 = 444;
   // The fine as a percent of the document's value, also when it is an amount.
   double PegaPercentualMulta(const TVEZuTitulo& Titulo);
 

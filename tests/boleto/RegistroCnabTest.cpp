@@ -1,0 +1,163 @@
+// A record written field by field as the file's bytes holds what the file
+// makes of the same record written as a line: Windows-1252 with the ASCII
+// letters in capitals, whatever the fields hold; the records it cannot
+// write so are told apart, and a remittance of them still has the bytes of
+// its lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "boleto/ArquivoCnab.h"
+#include "boleto/BancoClass.h"
+#include "boleto/Boleto.h"
+#include "boleto/RegistroCnab.h"
+#include "fiscal/core/CaixaAscii.h"
+#include "platform/base/Codificacao.h"
+#include "tests/boleto/Cnab.h"
+
+namespace {
+
+// Texts of every kind a field may hold: plain, accented (capitals and not),
+// outside the code page, a tag character, control characters, bytes that
+// are no UTF-8, characters cut at either end.
+const std::vector<std::string> Textos = {
+    "",
+    "a",
+    "rua são joão, nº 12",
+    "açaí ÿ À é ü",
+    "abcdefghijklmnopqrstuvwxyz0123456789 abcdefghijklmnopqrstuvwxyz",
+    "x€y 漢字 z",
+    "\xF3\xA0\x81\x81tag",
+    "linha\r\noutra",
+    "tab\there",
+    "x\xC3y \xFFz \xC1\xA1",
+    "\xC2\x80\xC2\x81\xC2\x9F\xC2\xA0",
+    "fim em \xE2\x82",
+    "\xAC continua",
+    "\x82\xAC",
+    "fim \xC3",
+    "\xA9 depois",
+    "ponto \xF0\x9F",
+    "\x98\x80 riso",
+    "ÀÁÂÃ ãõç ñ",
+};
+
+struct TCampo {
+  int Largura;
+  char32_t Caractere;
+  bool AEsquerda;
+};
+
+// A record of a number, the first text, the second text right after it and
+// a date.
+void Escreve(TVEZuRegistroCnab& Registro, const std::string& Primeiro, const std::string& Segundo,
+             TCampo Campo) {
+  Registro.Zeros(42, 3);
+  if (Campo.AEsquerda) {
+    Registro.Esquerda(Primeiro, Campo.Largura, Campo.Caractere);
+    Registro.Esquerda(Segundo, Campo.Largura, Campo.Caractere);
+  } else {
+    Registro.Direita(Primeiro, Campo.Largura, Campo.Caractere);
+    Registro.Direita(Segundo, Campo.Largura, Campo.Caractere);
+  }
+  Registro.Texto(Segundo);
+  Registro.Digitos(Primeiro, 4);
+  Registro.Data(EncodeDate(2025, 3, 10));
+}
+
+bool SoAsciiOuLatino(const std::string& Texto) {
+  for (size_t I = 0; I < Texto.size(); ++I) {
+    const unsigned char C = static_cast<unsigned char>(Texto[I]);
+    if (C < 0x20) return false;
+    if (C < 0x80) continue;
+    if (C != 0xC3 || I + 1 == Texto.size()) return false;
+    ++I;
+  }
+  return true;
+}
+
+TEST(RegistroCnab, BytesDoArquivoComoALinhaConvertida) {
+  const TCampo Campos[] = {
+      {0, U' ', false}, {1, U' ', false}, {2, U'0', true},  {3, U' ', false},
+      {7, U'0', true},  {8, U' ', false}, {12, U'ª', false}, {12, U'x', true},
+      {16, U' ', true}, {20, U' ', false}, {40, U'0', true}, {70, U' ', false},
+  };
+  size_t Irregulares = 0;
+  for (const TCampo& Campo : Campos)
+    for (const std::string& Primeiro : Textos)
+      for (const std::string& Segundo : Textos) {
+        SCOPED_TRACE(Primeiro + " | " + Segundo + " | " + std::to_string(Campo.Largura));
+        std::string Linha = "antes";
+        {
+          TVEZuRegistroCnab Registro(Linha);
+          Escreve(Registro, Primeiro, Segundo, Campo);
+        }
+        std::string Bytes = "antes";
+        bool Irregular;
+        {
+          TVEZuRegistroCnab Registro(Bytes, TVEZuRegistroCnab::Windows1252Maiusculas, 100);
+          Escreve(Registro, Primeiro, Segundo, Campo);
+          Irregular = Registro.Irregular();
+        }
+        if (Irregular) {
+          ++Irregulares;
+          // Only fields that a conversion of the whole line could read otherwise.
+          EXPECT_FALSE(SoAsciiOuLatino(Primeiro) && SoAsciiOuLatino(Segundo));
+          continue;
+        }
+        EXPECT_EQ(Bytes, "antes" + MaiusculasAscii(Utf8ParaWindows1252(Linha.substr(5))));
+      }
+  EXPECT_GT(Irregulares, 0u);
+}
+
+std::string Conteudo(const std::string& Caminho) {
+  std::ifstream Arquivo(Caminho, std::ios::binary);
+  return {std::istreambuf_iterator<char>(Arquivo), std::istreambuf_iterator<char>()};
+}
+
+// Bradesco's records written into the file as its bytes, and those with
+// fields the file's conversion would join or a line break, as lines: the
+// same file as the one written from the list of lines.
+TEST(RegistroCnab, RemessaComCamposIrregularesComoADasLinhas) {
+  TVEZuBoleto Boleto;
+  PreparaCedente(Boleto, cobBradesco);
+  for (size_t I = 0; I < Textos.size() * Textos.size(); ++I) {
+    TVEZuTitulo& T = Boleto.CriaTituloNaLista();
+    T.AtribuiCarteira("9");
+    T.AtribuiNossoNumero(std::to_string(I + 1));
+    T.NumeroDocumento = std::to_string(100000 + I);
+    T.AtribuiVencimento(EncodeDate(2025, 3, 10));
+    T.AtribuiValorDocumento(Currency::DeUnidades(1000000 + static_cast<int64_t>(I) * 100));
+    // The name fills its 40 positions, so the address starts right after it.
+    std::string Nome = Textos[I % Textos.size()];
+    while (Utf8::Tamanho(Nome) < 40) Nome = "n" + Nome;
+    T.Sacado.NomeSacado = Nome;
+    T.Sacado.Logradouro = Textos[I / Textos.size()];
+    T.SeuNumero = Textos[I / Textos.size()];
+    T.Mensagem = {Textos[I % Textos.size()]};
+  }
+  const PastaTemporaria Pasta;
+  std::vector<std::string> Linhas;
+  TVEZuBancoClass& Banco = Boleto.Banco.BancoClass();
+  const auto Detalhes = [&](TVEZuRemessa Remessa) {
+    Banco.MontaCabecalhoRemessa400(1, Remessa);
+    for (size_t I = 0; I < Boleto.ListadeBoletos.Quantidade(); ++I)
+      Banco.MontaDetalheRemessa400(Boleto.ListadeBoletos.PegaTitulo(I), Remessa);
+  };
+  Detalhes(Linhas);
+  Banco.MontaRodapeRemessa400(Linhas);
+  GravaArquivoRemessa(Boleto, Pasta.Arquivo("lista.rem"), Linhas);
+  TVEZuArquivoRemessa Arquivo(Boleto, Pasta.Arquivo("fluxo.rem"));
+  Detalhes(Arquivo);
+  // The last record, of characters the code page has, reads back as its line.
+  EXPECT_EQ(Arquivo.Ultima(), Linhas[Linhas.size() - 2]);
+  Banco.MontaRodapeRemessa400(Arquivo);
+  Arquivo.Conclui();
+  EXPECT_EQ(Conteudo(Pasta.Arquivo("fluxo.rem")), Conteudo(Pasta.Arquivo("lista.rem")));
+}
+
+}  // namespace
