@@ -61,10 +61,6 @@ bool TerminaIncompleto(std::string_view Bytes) {
   return false;
 }
 
-}  // namespace
-
-namespace {
-
 struct TConvertido {
   char* Fim;        // of what was written
   size_t Lido;      // bytes of the text taken

@@ -178,13 +178,7 @@ public:
     Garante(Alvo);
     PalavrasCnab::Enche(FCursor, '0', Alvo);
     FCursor += Alvo;
-    char* P = FCursor;
-    uint64_t N = static_cast<uint64_t>(Numero);
-    for (; N >= 10; N /= 100) {
-      P -= 2;
-      EscreveParDeDigitos(P, N % 100);
-    }
-    if (N > 0) *--P = static_cast<char>('0' + N);
+    EscreveNumeroAte(FCursor, static_cast<uint64_t>(Numero));
   }
   // The digits of the text, the other characters dropped, as Esquerda with zeros.
   void Digitos(std::string_view Texto, int Largura);

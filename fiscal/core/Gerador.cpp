@@ -89,15 +89,7 @@ char* EscreveNumero(char* Destino, int64_t N, int Largura) {
   while (Digitos < PotenciasDe10.size() && Magnitude >= PotenciasDe10[Digitos]) ++Digitos;
   for (int Zeros = Largura - static_cast<int>(Digitos); Zeros > 0; --Zeros) *Destino++ = '0';
   char* const Fim = Destino + Digitos;
-  char* P = Fim;
-  for (; Magnitude >= 100; Magnitude /= 100) {
-    P -= 2;
-    EscreveParDeDigitos(P, Magnitude % 100);
-  }
-  if (Magnitude >= 10)
-    EscreveParDeDigitos(P - 2, Magnitude);
-  else
-    P[-1] = static_cast<char>('0' + Magnitude);
+  EscreveNumeroAte(Fim, Magnitude);
   return Fim;
 }
 
@@ -123,20 +115,8 @@ public:
   }
   // N, below 10 to the Quantos, in exactly Quantos digits, one to four.
   TPecas& Digitos(uint64_t N, int Quantos) {
-    if (Quantos & 1) {
-      const uint64_t Potencia = PotenciasDe10[Quantos - 1];
-      *FFim++ = static_cast<char>('0' + N / Potencia);
-      N %= Potencia;
-    }
-    if (Quantos >= 4) {
-      EscreveParDeDigitos(FFim, N / 100);
-      N %= 100;
-      FFim += 2;
-    }
-    if (Quantos >= 2) {
-      EscreveParDeDigitos(FFim, N);
-      FFim += 2;
-    }
+    FFim += Quantos;
+    EscreveDigitos<uint32_t>(FFim, static_cast<uint32_t>(N), Quantos);
     return *this;
   }
   TPecas& Caractere(char C) {

@@ -70,24 +70,6 @@ uint64_t Arredonda(Currency Valor, int Decimais) {
   }
 }
 
-// The last Quantidade digits of N, written two at a time so that they end at Fim.
-template <class TInteiro>
-[[gnu::always_inline]] inline void EscreveDigitos(char* Fim, TInteiro N, int Quantidade) {
-  for (; Quantidade >= 2; Quantidade -= 2, N /= 100) {
-    Fim -= 2;
-    EscreveParDeDigitos(Fim, static_cast<uint64_t>(N % 100));
-  }
-  if (Quantidade > 0) *--Fim = static_cast<char>('0' + N % 10);
-}
-
-// The same, in 32 bits when N fits, as most amounts do.
-[[gnu::always_inline]] inline void EscreveDigitos(char* Fim, uint64_t N, int Quantidade) {
-  if (N <= UINT32_MAX)
-    EscreveDigitos<uint32_t>(Fim, static_cast<uint32_t>(N), Quantidade);
-  else
-    EscreveDigitos<uint64_t>(Fim, N, Quantidade);
-}
-
 // The digits of N, above 0.
 [[gnu::always_inline]] inline int QuantosDigitos(uint64_t N) {
   // log10(2) is about 1233 / 4096: the count, or one less.

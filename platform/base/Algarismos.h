@@ -25,3 +25,37 @@ inline constexpr std::array<char, 200> ParesDeDigitos = [] {
 inline void EscreveParDeDigitos(char* Destino, uint64_t N) {
   std::memcpy(Destino, ParesDeDigitos.data() + 2 * N, 2);
 }
+
+// The digits of N written two at a time so that they end at Fim; where the
+// first one is.
+inline char* EscreveNumeroAte(char* Fim, uint64_t N) {
+  for (; N >= 100; N /= 100) {
+    Fim -= 2;
+    EscreveParDeDigitos(Fim, N % 100);
+  }
+  if (N >= 10) {
+    Fim -= 2;
+    EscreveParDeDigitos(Fim, N);
+  } else {
+    *--Fim = static_cast<char>('0' + N);
+  }
+  return Fim;
+}
+
+// The last Quantidade digits of N, written two at a time so that they end at Fim.
+template <class TInteiro>
+[[gnu::always_inline]] inline void EscreveDigitos(char* Fim, TInteiro N, int Quantidade) {
+  for (; Quantidade >= 2; Quantidade -= 2, N /= 100) {
+    Fim -= 2;
+    EscreveParDeDigitos(Fim, static_cast<uint64_t>(N % 100));
+  }
+  if (Quantidade > 0) *--Fim = static_cast<char>('0' + N % 10);
+}
+
+// The same, in 32 bits when N fits, as most amounts do.
+[[gnu::always_inline]] inline void EscreveDigitos(char* Fim, uint64_t N, int Quantidade) {
+  if (N <= UINT32_MAX)
+    EscreveDigitos<uint32_t>(Fim, static_cast<uint32_t>(N), Quantidade);
+  else
+    EscreveDigitos<uint64_t>(Fim, N, Quantidade);
+}
