@@ -23,6 +23,43 @@ TEST(DataHora, DiasDesde30DeDezembroDe1899) {
   }
 }
 
+// Every day from year 1 to 9999 reads back as the date it was made of, the
+// next day one later; far outside them the count goes on by the same rules.
+TEST(DataHora, TodosOsDiasDoAno1Ao9999) {
+  TDataDecomposta Antes{0, 12, 31};
+  for (TDateTime Dia = EncodeDate(1, 1, 1); Dia <= EncodeDate(9999, 12, 31); Dia += 1) {
+    const TDataDecomposta D = DecodeDate(Dia);
+    const bool Seguinte =
+        D.Ano == Antes.Ano ? (D.Mes == Antes.Mes ? D.Dia == Antes.Dia + 1
+                                                 : D.Mes == Antes.Mes + 1 && D.Dia == 1 &&
+                                                       Antes.Dia == DiasNoMes(Antes.Ano, Antes.Mes))
+                           : D.Ano == Antes.Ano + 1 && D.Mes == 1 && D.Dia == 1 && Antes.Mes == 12 &&
+                                 Antes.Dia == 31;
+    if (!Seguinte || EncodeDate(D.Ano, D.Mes, D.Dia) != Dia) {
+      ADD_FAILURE() << Dia << ": " << D.Ano << "-" << D.Mes << "-" << D.Dia;
+      break;
+    }
+    Antes = D;
+  }
+  const struct {
+    double Serial;
+    int Ano, Mes, Dia;
+  } Casos[] = {
+      {-693594, 0, 12, 31},       {2958466, 10000, 1, 1},
+      {6e8, 1644644, 3, 14},      {-6e8, -1640845, 10, 17},
+      // Less than half a millisecond before midnight is the next day.
+      {45657 + 86399999.6 / 86400000, 2025, 1, 1},
+      {45657 + 86399999.4 / 86400000, 2024, 12, 31},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Serial);
+    const TDataDecomposta D = DecodeDate(C.Serial);
+    EXPECT_EQ(D.Ano, C.Ano);
+    EXPECT_EQ(D.Mes, C.Mes);
+    EXPECT_EQ(D.Dia, C.Dia);
+  }
+}
+
 TEST(DataHora, DatasInvalidas) {
   for (auto [A, M, D] : {std::tuple{2023, 2, 29}, {1900, 2, 29}, {2024, 13, 1}, {2024, 4, 31}, {0, 1, 1}}) {
     SCOPED_TRACE(std::to_string(A) + "-" + std::to_string(M) + "-" + std::to_string(D));
