@@ -1,8 +1,12 @@
 #include "boleto/RegistroCnab.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/base/Algarismos.h"
 #include "platform/base/Codificacao.h"
@@ -21,13 +25,122 @@ bool Latino(std::string_view Texto, size_t Pos) {
          (static_cast<unsigned char>(Texto[Pos + 1]) & 0xC0) == 0x80;
 }
 
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+using Bytes16s = signed char __attribute__((vector_size(16)));
+
+// The high bits of sixteen bytes, the first byte's lowest.
+inline unsigned Mascara(Bytes16 B) {
+#ifdef __SSE2__
+  return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(B)));
+#else
+  uint64_t Metades[2];
+  std::memcpy(Metades, &B, 16);
+  const auto Oito = [](uint64_t X) {
+    return static_cast<unsigned>(((X & Altos8) * 0x0002040810204081u) >> 56);
+  };
+  return Oito(Metades[0]) | Oito(Metades[1]) << 8;
+#endif
+}
+
+// Sixteen bytes of a text from Pos, blanks past its end; Bytes counts those
+// of the text.
+struct TBloco16 {
+  Bytes16 B;
+  unsigned Bytes;
+};
+
+[[gnu::always_inline]] inline TBloco16 Le16(std::string_view Texto, size_t Pos) {
+  const size_t Resto = Texto.size() - Pos;
+  Bytes16 B;
+  if (Resto >= 16) {
+    std::memcpy(&B, Texto.data() + Pos, 16);
+    return {B, 16};
+  }
+  // The last sixteen bytes of the text, read from where its rest starts.
+  alignas(16) unsigned char Copia[32];
+  std::memset(Copia, ' ', sizeof Copia);
+  if (Texto.size() >= 16) {
+    std::memcpy(Copia, Texto.data() + Texto.size() - 16, 16);
+    std::memcpy(&B, Copia + 16 - Resto, 16);
+  } else {
+    std::memcpy(Copia, Texto.data() + Pos, Resto);
+    std::memcpy(&B, Copia, 16);
+  }
+  return {B, static_cast<unsigned>(Resto)};
+}
+
+// The bytes of a block that are whole characters when every byte outside
+// ASCII (Altos) is of a character of two bytes whose first is among
+// Primeiros (each followed by one from 0x80 to 0xBF): all of them, or all
+// but the last when a character starts there; 0 otherwise. Primeiros keeps
+// the first bytes of the characters taken.
+[[gnu::always_inline]] inline unsigned Pares(const TBloco16& Bloco, unsigned Altos,
+                                             unsigned& Primeiros) {
+  const unsigned Ultimo = Primeiros & 0x8000;
+  Primeiros ^= Ultimo;
+  const unsigned Segundos = Primeiros << 1;
+  const unsigned Outros =
+      Mascara(reinterpret_cast<Bytes16>(reinterpret_cast<Bytes16s>(Bloco.B) > -65));
+  if ((Altos & ~Ultimo) != (Primeiros | Segundos) || (Segundos & Outros) != 0) return 0;
+  return Bloco.Bytes - (Ultimo >> 15);
+}
+
+// The bits set in Mascara, few as they are.
+inline size_t Quantos(unsigned Mascara) {
+  size_t N = 0;
+  for (; Mascara != 0; Mascara &= Mascara - 1) ++N;
+  return N;
+}
+
+// The bytes of a block with 0xC3 taken out where Primeiros marks it and
+// 0x40 added to the byte after it, which turns a letter from U+00C0 to
+// U+00FF into its byte (Primeiro is 0xFF at each 0xC3 of the block); the
+// bytes past each one taken out move one down, from the last one on.
+// Letras counts them.
+[[gnu::always_inline]] inline Bytes16 Dobra(Bytes16 Bloco, Bytes16 Primeiro, unsigned Primeiros,
+                                            unsigned& Letras) {
+  const Bytes16 Zeros{};
+  const Bytes16s Indices{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  Bloco += __builtin_shufflevector(Zeros, Primeiro, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                                   26, 27, 28, 29, 30) &
+           0x40;
+  do {
+    const int J = 31 - std::countl_zero(Primeiros);
+    const Bytes16 Depois = reinterpret_cast<Bytes16>(Indices >= static_cast<signed char>(J));
+    const Bytes16 Descido = __builtin_shufflevector(Bloco, Zeros, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                                    11, 12, 13, 14, 15, 16);
+    Bloco = (Descido & Depois) | (Bloco & ~Depois);
+    Primeiros &= ~(1u << J);
+    ++Letras;
+  } while (Primeiros != 0);
+  return Bloco;
+}
+
+// The first bytes of the characters from U+0080 to U+07FF, 0xC2 to 0xDF.
+inline unsigned Latinos(const TBloco16& Bloco) {
+  const Bytes16s B = reinterpret_cast<Bytes16s>(Bloco.B);
+  return Mascara(reinterpret_cast<Bytes16>((B > -63) & (B < -32)));
+}
+
 // The bytes of the characters of Texto that fit in Alvo positions, and the
-// positions they take; ASCII is stepped over up to eight bytes at a time,
-// to the next byte outside it.
+// positions they take; ASCII and characters of two bytes are stepped over
+// sixteen bytes at a time while as many positions are left, else ASCII up
+// to eight bytes at a time, to the next byte outside it.
 std::pair<size_t, size_t> Cabem(std::string_view Texto, size_t Alvo) {
   size_t Pos = 0, Tamanho = 0;
   while (Tamanho < Alvo && Pos < Texto.size()) {
-    if (Texto.size() - Pos >= 8 && Alvo - Tamanho >= 8) {
+    if (Alvo - Tamanho >= 16) {
+      const TBloco16 Bloco = Le16(Texto, Pos);
+      unsigned Primeiros = Latinos(Bloco);
+      if (const unsigned Bytes = Pares(Bloco, Mascara(Bloco.B), Primeiros)) {
+        Pos += Bytes;
+        Tamanho += Bytes - Quantos(Primeiros);
+        continue;
+      }
+      const size_t Ascii = static_cast<size_t>(std::countr_zero(Mascara(Bloco.B)));
+      Pos += Ascii;
+      Tamanho += Ascii;
+    } else if (Texto.size() - Pos >= 8 && Alvo - Tamanho >= 8) {
       uint64_t Oito;
       std::memcpy(&Oito, Texto.data() + Pos, 8);
       const uint64_t Altos = Oito & Altos8;
@@ -71,45 +184,47 @@ struct TConvertido {
 // The characters of Texto, up to Alvo of them, as the file's bytes at Saida
 // (at most a byte each).
 TConvertido ConverteMaiusculas(char* Saida, std::string_view Texto, size_t Alvo) {
-  using Bytes16 = unsigned char __attribute__((vector_size(16)));
-  using Bytes16s = signed char __attribute__((vector_size(16)));
   size_t Lido = 0, Escrito = 0, Posicoes = 0;
   bool Controle = false;
+  // The bytes below 0x20 of the blocks read: each is a character of its
+  // own, taken with the block.
+  Bytes16 Controles{};
   while (Lido < Texto.size() && Posicoes < Alvo) {
-    // Sixteen at a time up to the first byte outside ASCII: all sixteen are
-    // written, and those from that byte on written again by what follows
-    // (the output never passes what was read, nor the sixteen positions
-    // that are left at least).
-    while (Texto.size() - Lido >= 16 && Alvo - Posicoes >= 16) {
-      Bytes16 B;
-      std::memcpy(&B, Texto.data() + Lido, 16);
-      uint64_t Metades[2];
-      std::memcpy(Metades, &B, 16);
+    // Sixteen bytes at a time while sixteen positions are left: ASCII, and
+    // the letters from U+00C0 to U+00FF (0xC3 and the byte that is theirs
+    // less 0x40) folded into their byte. All sixteen are written, those past
+    // the block's characters written again by what follows (the output
+    // never passes what was read, nor the sixteen positions left). At the
+    // first other byte, the ASCII before it is kept.
+    while (Lido < Texto.size() && Alvo - Posicoes >= 16) {
+      const TBloco16 Bloco = Le16(Texto, Lido);
+      const Bytes16 B = Bloco.B;
+      Controles |= reinterpret_cast<Bytes16>(B < static_cast<unsigned char>(0x20));
       // 'a' to 'z' moved to the 26 lowest signed bytes: one signed comparison.
       const Bytes16s Deslocado =
           reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - 'a'));
       const Bytes16 Minuscula =
           reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 26));
-      const Bytes16 Maiusculas = B - (Minuscula & 0x20);
-      std::memcpy(Saida + Escrito, &Maiusculas, 16);
-      // Every one of the sixteen is among the positions taken.
-      const Bytes16 Controles = reinterpret_cast<Bytes16>(B < static_cast<unsigned char>(0x20));
-      uint64_t C[2];
-      std::memcpy(C, &Controles, 16);
-      Controle |= (C[0] | C[1]) != 0;
-      const uint64_t Altos0 = Metades[0] & Altos8;
-      const uint64_t Altos1 = Metades[1] & Altos8;
-      if ((Altos0 | Altos1) != 0) {
-        const size_t Ascii = Altos0 ? static_cast<size_t>(__builtin_ctzll(Altos0)) / 8
-                                    : 8 + static_cast<size_t>(__builtin_ctzll(Altos1)) / 8;
-        Lido += Ascii;
-        Escrito += Ascii;
-        Posicoes += Ascii;
-        break;
+      Bytes16 Escreve = B - (Minuscula & 0x20);
+      unsigned Bytes = Bloco.Bytes, Letras = 0;
+      if (const unsigned Altos = Mascara(B)) {
+        const Bytes16 Primeiro = reinterpret_cast<Bytes16>(B == static_cast<unsigned char>(0xC3));
+        unsigned Primeiros = Mascara(Primeiro);
+        Bytes = Pares(Bloco, Altos, Primeiros);
+        if (Bytes == 0) {
+          const unsigned Ascii = static_cast<unsigned>(std::countr_zero(Altos));
+          std::memcpy(Saida + Escrito, &Escreve, 16);
+          Lido += Ascii;
+          Escrito += Ascii;
+          Posicoes += Ascii;
+          break;
+        }
+        if (Primeiros != 0) Escreve = Dobra(Escreve, Primeiro, Primeiros, Letras);
       }
-      Lido += 16;
-      Escrito += 16;
-      Posicoes += 16;
+      std::memcpy(Saida + Escrito, &Escreve, 16);
+      Lido += Bytes;
+      Escrito += Bytes - Letras;
+      Posicoes += Bytes - Letras;
     }
     // Then up to eight, to the first byte outside ASCII: the sums of the
     // bytes before it carry into none of them.
@@ -150,6 +265,7 @@ TConvertido ConverteMaiusculas(char* Saida, std::string_view Texto, size_t Alvo)
     else if (Byte == SemLugar)
       Saida[Escrito++] = '?';
   }
+  Controle |= Mascara(Controles) != 0;
   return {Saida + Escrito, Lido, Posicoes, Controle};
 }
 
@@ -225,9 +341,6 @@ void TVEZuRegistroCnab::Texto(std::string_view Texto) {
 
 void TVEZuRegistroCnab::PreenchidoLento(std::string_view Texto, size_t Alvo, char32_t Caractere,
                                         bool AEsquerda) {
-  const std::string_view Cabe = Texto.substr(0, Alvo);
-  const bool Ascii = std::all_of(Cabe.begin(), Cabe.end(),
-                                 [](char C) { return static_cast<unsigned char>(C) < 0x80; });
   if (FEscrita == Windows1252Maiusculas && Caractere < 0x80) {
     // Converted in one walk over the characters that fit, the fill after
     // them or, moving them, before.
@@ -251,16 +364,9 @@ void TVEZuRegistroCnab::PreenchidoLento(std::string_view Texto, size_t Alvo, cha
     return;
   }
   // The text (all of it when it is shorter) and the fill of what is left.
-  std::string_view Parte = Cabe;
-  size_t Falta = 0;
-  if (Ascii) {
-    Falta = Alvo - Cabe.size();
-  } else {
-    const auto [Bytes, Posicoes] = Cabem(Texto, Alvo);
-    Parte = Texto.substr(0, Bytes);
-    Falta = Alvo - Posicoes;
-    if (Falta > 0) Parte = Texto;
-  }
+  const auto [Bytes, Posicoes] = Cabem(Texto, Alvo);
+  const std::string_view Parte = Texto.substr(0, Bytes);
+  const size_t Falta = Alvo - Posicoes;
   if (AEsquerda) PoeCaractere(Caractere, Falta);
   Poe(Parte);
   if (!AEsquerda) PoeCaractere(Caractere, Falta);

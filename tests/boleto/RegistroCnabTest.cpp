@@ -43,6 +43,12 @@ const std::vector<std::string> Textos = {
     "\xA9 depois",
     "ponto \xF0\x9F",
     "\x98\x80 riso",
+    // Letters where sixteen bytes end, in the rest after them, and in a row.
+    "0123456789abcdeé fim",
+    "abcdefghijklmnopqrstuvwxyzçãé ÿ",
+    "éééééééééééééééééé",
+    "abcdefghijklmno\xC3",
+    "abcdefghij\xC3\xC3xyz0123456",
     "ÀÁÂÃ ãõç ñ",
 };
 
@@ -112,6 +118,38 @@ TEST(RegistroCnab, BytesDoArquivoComoALinhaConvertida) {
         EXPECT_EQ(Bytes, "antes" + MaiusculasAscii(Utf8ParaWindows1252(Linha.substr(5))));
       }
   EXPECT_GT(Irregulares, 0u);
+}
+
+// As a line, a field keeps the first characters of its text, whatever their
+// bytes, and fills the positions left.
+TEST(RegistroCnab, LinhaContaPosicoesPorCaractere) {
+  const struct {
+    std::string Texto;
+    int Largura;
+    bool AEsquerda;
+    std::string Linha;
+  } Casos[] = {
+      {"0123456789abcdeé fim", 18, false, "0123456789abcdeé f"},
+      {"abcdefghijklmnoé", 20, true, "0000abcdefghijklmnoé"},
+      {"ΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩ", 17, false, "ΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩΩ"},
+      {"éééééééééééééééééé", 16, true, "éééééééééééééééé"},
+      {"abcdefghijklmnopqrstuvwxyzçãé ÿ", 28, false, "abcdefghijklmnopqrstuvwxyzçã"},
+      {"x€yçz", 20, false, "x€yçz" + std::string(15, ' ')},
+      {"abc\xC3", 20, false, "abc\xC3" + std::string(16, ' ')},
+      {"abcdefghij\xC3\xC3xyz0123456", 16, false, "abcdefghij\xC3\xC3xyz0"},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    std::string Linha;
+    {
+      TVEZuRegistroCnab Registro(Linha);
+      if (C.AEsquerda)
+        Registro.Esquerda(C.Texto, C.Largura);
+      else
+        Registro.Direita(C.Texto, C.Largura);
+    }
+    EXPECT_EQ(Linha, C.Linha);
+  }
 }
 
 std::string Conteudo(const std::string& Caminho) {
