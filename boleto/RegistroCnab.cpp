@@ -182,8 +182,9 @@ struct TConvertido {
 };
 
 // The characters of Texto, up to Alvo of them, as the file's bytes at Saida
-// (at most a byte each).
-TConvertido ConverteMaiusculas(char* Saida, std::string_view Texto, size_t Alvo) {
+// (at most a byte each); written out where used, which spares a call per text.
+[[gnu::always_inline]] inline TConvertido ConverteMaiusculas(char* Saida, std::string_view Texto,
+                                                             size_t Alvo) {
   size_t Lido = 0, Escrito = 0, Posicoes = 0;
   bool Controle = false;
   // The bytes below 0x20 of the blocks read: each is a character of its
@@ -409,7 +410,9 @@ void TVEZuRegistroCnab::Digitos(std::string_view Texto, int Largura) {
 }
 
 void TVEZuRegistroCnab::Data(TDateTime Data, bool AnoCompleto) {
-  const TDataDecomposta D = DecodeDate(Data);
+  // A whole day, as the dates of a remittance are, read from its number.
+  const long Dias = static_cast<long>(Data);
+  const TDataDecomposta D = Data == static_cast<double>(Dias) ? DataDoDia(Dias) : DecodeDate(Data);
   if (D.Ano < 1000 || D.Ano > 9999) {
     Texto(FormatDateTime(AnoCompleto ? "ddmmyyyy" : "ddmmyy", Data));
     return;

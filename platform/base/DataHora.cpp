@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdint>
 #include <ctime>
 #include <sys/time.h>
 
@@ -20,37 +19,6 @@ constexpr long DiasDesdeEpoca(int Ano, int Mes, int Dia) {
   const long DiaDoAno = (153 * (Mes + (Mes > 2 ? -3 : 9)) + 2) / 5 + Dia - 1;
   const long DiaDaEra = AnoDaEra * 365 + AnoDaEra / 4 - AnoDaEra / 100 + DiaDoAno;
   return Era * 146097 + DiaDaEra - 719468;
-}
-
-// The date of a day counted from 1970-01-01. Within about 1.4 million years
-// of year 0, in unsigned 32-bit arithmetic from a day 3,674 cycles of 400 years
-// before 1 March of year 0, with the centuries, the years and the months
-// each taken by one multiplication and shift where a division is exact;
-// further away, first moved by whole cycles.
-TDataDecomposta DataDaEpoca(long Dias) {
-  constexpr long Ciclo = 146097;  // days in 400 years
-  constexpr uint32_t Ciclos = 3674;
-  constexpr long Recuo = Ciclo * Ciclos;
-  Dias += 719468;  // from 0000-03-01
-  long Eras = 0;
-  if (Dias < -Recuo || Dias >= (long{1} << 30) - Recuo) {
-    Eras = (Dias >= 0 ? Dias : Dias - (Ciclo - 1)) / Ciclo;
-    Dias -= Eras * Ciclo;
-  }
-  const uint32_t N = static_cast<uint32_t>(Dias + Recuo);
-  const uint32_t N1 = 4 * N + 3;
-  const uint32_t Seculo = N1 / Ciclo;
-  const uint32_t DiaDoSeculo = N1 % Ciclo / 4;
-  const uint64_t P2 = uint64_t{2939745} * (4 * DiaDoSeculo + 3);
-  const uint32_t AnoDoSeculo = static_cast<uint32_t>(P2 >> 32);
-  const uint32_t DiaDoAno = static_cast<uint32_t>(P2) / 2939745 / 4;  // from 1 March
-  const uint32_t N3 = 2141 * DiaDoAno + 197913;
-  const uint32_t MesDeMarco = N3 >> 16;  // 3 to 14
-  const int Dia = static_cast<int>((N3 & 0xFFFF) / 2141 + 1);
-  const bool Janeiro = DiaDoAno >= 306;  // January or February, of the next year
-  const int Mes = static_cast<int>(Janeiro ? MesDeMarco - 12 : MesDeMarco);
-  const long Ano = static_cast<long>(100 * Seculo + AnoDoSeculo + Janeiro) - 400 * long{Ciclos};
-  return {static_cast<int>(Ano + Eras * 400), Mes, Dia};
 }
 
 constexpr long DiasAte1899 = DiasDesdeEpoca(1899, 12, 30);
@@ -106,7 +74,7 @@ TDataDecomposta DecodeDate(TDateTime Data) {
   // A whole day has no time of day to round into the next.
   if (Data != static_cast<double>(Dias) && MilissegundosDoDia(Data) >= 86400000L)
     Dias += Data < 0 ? -1 : 1;
-  return DataDaEpoca(Dias + DiasAte1899);
+  return DataDoDia(Dias);
 }
 
 THoraDecomposta DecodeTime(TDateTime Data) {

@@ -1,6 +1,7 @@
 #pragma once
 // Date and time as days since 30/12/1899 with the time of day as the
 // fraction. 0 (30/12/1899) is the empty date.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ TDateTime EncodeDate(int Ano, int Mes, int Dia);  // raises EConvertError when i
 TDateTime EncodeTime(int Hora, int Minuto, int Segundo, int Milissegundo);
 bool TryEncodeDate(int Ano, int Mes, int Dia, TDateTime& Data);
 TDataDecomposta DecodeDate(TDateTime Data);
+// The date of a day number (0 is 30/12/1899), of any number of days.
+inline TDataDecomposta DataDoDia(long Dias);
 THoraDecomposta DecodeTime(TDateTime Data);
 int DayOfWeek(TDateTime Data);  // 1 Sunday .. 7 Saturday
 
@@ -32,3 +35,33 @@ TDateTime Date();
 // run from 1 to 12); text in quotes is copied; "/" and ":" are always "/" and
 // ":"; day and month names are Portuguese.
 std::string FormatDateTime(std::string_view Formato, TDateTime Data);
+
+// Within about 1.4 million years of year 0, in unsigned 32-bit arithmetic
+// from a day 3,674 cycles of 400 years before 1 March of year 0, with the
+// centuries, the years and the months each taken by one multiplication and
+// shift where a division is exact; further away, first moved by whole cycles.
+inline TDataDecomposta DataDoDia(long Dias) {
+  constexpr long Ciclo = 146097;  // days in 400 years
+  constexpr uint32_t Ciclos = 3674;
+  constexpr long Recuo = Ciclo * Ciclos;
+  Dias += 693899;  // from 0000-03-01
+  long Eras = 0;
+  if (Dias < -Recuo || Dias >= (long{1} << 30) - Recuo) {
+    Eras = (Dias >= 0 ? Dias : Dias - (Ciclo - 1)) / Ciclo;
+    Dias -= Eras * Ciclo;
+  }
+  const uint32_t N = static_cast<uint32_t>(Dias + Recuo);
+  const uint32_t N1 = 4 * N + 3;
+  const uint32_t Seculo = N1 / Ciclo;
+  const uint32_t DiaDoSeculo = N1 % Ciclo / 4;
+  const uint64_t P2 = uint64_t{2939745} * (4 * DiaDoSeculo + 3);
+  const uint32_t AnoDoSeculo = static_cast<uint32_t>(P2 >> 32);
+  const uint32_t DiaDoAno = static_cast<uint32_t>(P2) / 2939745 / 4;  // from 1 March
+  const uint32_t N3 = 2141 * DiaDoAno + 197913;
+  const uint32_t MesDeMarco = N3 >> 16;  // 3 to 14
+  const int Dia = static_cast<int>((N3 & 0xFFFF) / 2141 + 1);
+  const bool Janeiro = DiaDoAno >= 306;  // January or February, of the next year
+  const int Mes = static_cast<int>(Janeiro ? MesDeMarco - 12 : MesDeMarco);
+  const long Ano = static_cast<long>(100 * Seculo + AnoDoSeculo + Janeiro) - 400 * long{Ciclos};
+  return {static_cast<int>(Ano + Eras * 400), Mes, Dia};
+}
