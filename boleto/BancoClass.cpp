@@ -29,9 +29,21 @@ void Exige(const std::string& Campo, const char* Mensagem) {
 }
 
 struct TCodigoEspecie {
-  const char* Especie;
+  std::string_view Especie;
   const char* Codigo;
 };
+
+// Utf8::IguaisSemCaixa(Texto, Especie) for a species in ASCII capitals, as
+// the tables' are: no other character has an ASCII capital, so only a text
+// of the same bytes, its letters in either case, is the species.
+bool EspecieSemCaixa(std::string_view Texto, std::string_view Especie) {
+  if (Texto.size() != Especie.size()) return false;
+  for (size_t I = 0; I < Texto.size(); ++I) {
+    const char C = Texto[I];
+    if ((C >= 'a' && C <= 'z' ? static_cast<char>(C - ('a' - 'A')) : C) != Especie[I]) return false;
+  }
+  return true;
+}
 
 constexpr TCodigoEspecie EspeciesCnab240[] = {
     {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"},
@@ -131,9 +143,8 @@ std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   const bool Cnab240 = Boleto().LayoutRemessa == c240;
   const std::span<const TCodigoEspecie> Especies =
       Cnab240 ? std::span<const TCodigoEspecie>(EspeciesCnab240) : EspeciesCnab400;
-  // The tables' species are in capitals.
   for (const TCodigoEspecie& E : Especies)
-    if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
+    if (EspecieSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
   return Cnab240 ? "99" : Titulo.EspecieDoc;
 }
 
@@ -306,11 +317,15 @@ void TVEZuBancoClass::ValidaNomeCedente() {
   Exige(Cedente().Nome, "Nome do cedente não informado");
 }
 
-std::string TVEZuBancoClass::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+void TVEZuBancoClass::PreparaDigitoNossoNumero() {
   VEZuCalcDigito.ReiniciaParametros();
   if (ModuloMultiplicadorInicial > 0) VEZuCalcDigito.PesoInicial = ModuloMultiplicadorInicial;
   if (ModuloMultiplicadorFinal > 0) VEZuCalcDigito.PesoFinal = ModuloMultiplicadorFinal;
   if (ModuloMultiplicadorAtual > 0) VEZuCalcDigito.PesoAtual = ModuloMultiplicadorAtual;
+}
+
+std::string TVEZuBancoClass::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  PreparaDigitoNossoNumero();
   VEZuCalcDigito.Numero = MontaTextoDigitoNossoNumero(Titulo);
   VEZuCalcDigito.Calcula();
   return PegaDigitoNossoNumero();

@@ -222,6 +222,8 @@ protected:
   // name and the file's date given.
   std::string MontaLinhaCabecalho400(int NumeroRemessa, const std::string& CodigoBanco,
                                      const std::string& NomeBanco, TDateTime Data);
+  // VEZuCalcDigito set to the layout's weights of the nosso-número digit.
+  void PreparaDigitoNossoNumero();
   // Raises EVEZuException when a return's bank code is not this bank's.
   void ConfereBancoRetorno(const std::string& CodigoBanco) const;
   // A title from a CNAB 400 return detail line as the base reader fills it.

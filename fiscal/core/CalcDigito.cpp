@@ -26,8 +26,9 @@ int Dobra(int Produto) {
 template <bool Modulo10, bool Crescente, class TCaracteres>
 int SomaPonderada(const TCaracteres& Caracteres, int Peso, int PesoInicial, int PesoFinal) {
   int Soma = 0;
-  for (auto C = Caracteres.rbegin(); C != Caracteres.rend(); ++C) {
-    const auto Codigo = static_cast<char32_t>(*C);
+  const auto* const Primeiro = Caracteres.data();
+  for (auto* C = Primeiro + Caracteres.size(); C != Primeiro;) {
+    const auto Codigo = static_cast<char32_t>(*--C);
     const int Valor = (Codigo >= U'0' && Codigo <= U'9') ? static_cast<int>(Codigo - U'0') : 0;
     const int Produto = Valor * Peso;
     Soma += Modulo10 ? Dobra(Produto) : Produto;
@@ -52,7 +53,7 @@ int SomaPonderada(const TCaracteres& Caracteres, bool Modulo10, bool Crescente, 
 
 }  // namespace
 
-void TVEZuCalcDigito::Calcula() {
+void TVEZuCalcDigito::Calcula(std::string_view Texto) {
   Soma = 0;
   Resto = 0;
   Digito = 0;
@@ -63,13 +64,13 @@ void TVEZuCalcDigito::Calcula() {
 
   // Each character, from the last, weighs one position; a non-digit counts 0.
   const bool Modulo10 = Formula == fcModulo10;
-  if (std::all_of(Numero.begin(), Numero.end(),
+  if (std::all_of(Texto.begin(), Texto.end(),
                   [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
     const std::span<const unsigned char> Bytes(
-        reinterpret_cast<const unsigned char*>(Numero.data()), Numero.size());
+        reinterpret_cast<const unsigned char*>(Texto.data()), Texto.size());
     Soma = SomaPonderada(Bytes, Modulo10, Crescente, Peso, PesoInicial, PesoFinal);
   } else {
-    Soma = SomaPonderada(Utf8::ParaUtf32(Numero), Modulo10, Crescente, Peso, PesoInicial,
+    Soma = SomaPonderada(Utf8::ParaUtf32(Texto), Modulo10, Crescente, Peso, PesoInicial,
                          PesoFinal);
   }
 
