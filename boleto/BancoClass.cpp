@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "boleto/Banco.h"
@@ -22,6 +23,12 @@ std::string ZerosDaMascara(const std::string& Mascara) {
 // Two-character instruction code: trimmed, zeros on the left.
 std::string Instrucao(const std::string& Codigo) {
   return PreencheEsquerda(Utf8::ParteAparada(Codigo), 2);
+}
+
+// The title's second and first instruction codes, two positions each.
+void EscreveCodigosInstrucao(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro) {
+  Registro.Esquerda(Utf8::ParteAparada(Titulo.Instrucao2), 2);
+  Registro.Esquerda(Utf8::ParteAparada(Titulo.Instrucao1), 2);
 }
 
 void Exige(const std::string& Campo, const char* Mensagem) {
@@ -169,7 +176,7 @@ std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) 
   return Titulo.EmissaoPeloBanco ? "1" : "2";
 }
 
-std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
+std::optional<std::string> TVEZuBancoClass::InstrucoesDeComando400(const TVEZuTitulo& Titulo) {
   const TDateTime Vencimento = Titulo.Vencimento();
   if (Definida(Titulo.DataProtesto) && Titulo.DataProtesto > Vencimento) {
     std::string Primeira = Instrucao(Titulo.Instrucao1);
@@ -179,13 +186,26 @@ std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
   if (ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) == "31") return "9999";
   if (Definida(Titulo.DataBaixa) && Titulo.DataBaixa > Vencimento)
     return Instrucao(Titulo.Instrucao2) + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2);
+  return std::nullopt;
+}
+
+std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
+  if (std::optional<std::string> Instrucoes = InstrucoesDeComando400(Titulo))
+    return std::move(*Instrucoes);
   std::string Codigos;
   {
     TVEZuRegistroCnab Campos(Codigos, TVEZuRegistroCnab::Utf8, 4);
-    Campos.Esquerda(Utf8::ParteAparada(Titulo.Instrucao2), 2);
-    Campos.Esquerda(Utf8::ParteAparada(Titulo.Instrucao1), 2);
+    EscreveCodigosInstrucao(Titulo, Campos);
   }
   return Codigos;
+}
+
+void TVEZuBancoClass::EscreveInstrucoes400(const TVEZuTitulo& Titulo,
+                                           TVEZuRegistroCnab& Registro) {
+  if (const std::optional<std::string> Instrucoes = InstrucoesDeComando400(Titulo))
+    Registro.Direita(*Instrucoes, 4);
+  else
+    EscreveCodigosInstrucao(Titulo, Registro);
 }
 
 std::string TVEZuBancoClass::PegaCodigoCaracteristicaTitulo(const TVEZuTitulo& Titulo) {

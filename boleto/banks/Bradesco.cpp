@@ -245,6 +245,10 @@ std::string TVEZuBancoBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titul
   return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
 }
 
+std::string TVEZuBancoBradesco::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
+  return TVEZuBancoClass::MontaInstrucoes400(Titulo);
+}
+
 double TVEZuBancoBradesco::PegaPercentualMulta(const TVEZuTitulo& Titulo) {
   return PercentualMultaDoTitulo(Titulo);
 }
@@ -281,7 +285,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Registro.Direita(PegaCodigoEspecieDoc(Titulo), 2);
   Registro.Fixo("N");
   Registro.Data(Titulo.DataDocumento);
-  Registro.Direita(MontaInstrucoes400(Titulo), 4);
+  EscreveInstrucoes400(Titulo, Registro);
   Registro.Centavos(Titulo.ValorMoraJuros, 13);
   if (DescontoValido)
     Registro.Data(Titulo.DataDesconto);

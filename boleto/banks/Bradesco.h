@@ -38,6 +38,8 @@ public:
   // A number that the title already carries is kept even when the bank issues.
   TNossoNumeroRemessa PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) final;
   std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) override;
+  // The base's, sealed: the type-1 record writes it in place.
+  std::string MontaInstrucoes400(const TVEZuTitulo& Titulo) final;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 09/00000000001-1
   // The type-1 record, then the type-2 (message lines 2 to 5) and type-7
   // (guarantor) records when the title has them.
