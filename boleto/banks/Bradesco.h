@@ -30,8 +30,8 @@ class TVEZuBancoBradesco : public TVEZuBancoClass {
 public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
-  // Sealed, as the digit and the remittance's number below: the CNAB 400
-  // records write the number and its digit straight from the title.
+  // Sealed with the two below, so that the CNAB 400 records, which write the
+  // number and its digit straight from the title, write what they give.
   std::string PegaDigitoNossoNumero() final;
   // Over the carteira followed by the nosso número.
   std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) final;
