@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "boleto/Banco.h"
@@ -24,14 +25,32 @@ std::string Instrucao(const std::string& Codigo) {
   return PreencheEsquerda(Utf8::ParteAparada(Codigo), 2);
 }
 
+// The title's second and first instruction codes, two positions each.
+void EscreveCodigosInstrucao(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro) {
+  Registro.Esquerda(Utf8::ParteAparada(Titulo.Instrucao2), 2);
+  Registro.Esquerda(Utf8::ParteAparada(Titulo.Instrucao1), 2);
+}
+
 void Exige(const std::string& Campo, const char* Mensagem) {
   if (Campo.empty()) throw EVEZuException(Mensagem);
 }
 
 struct TCodigoEspecie {
-  const char* Especie;
+  std::string_view Especie;
   const char* Codigo;
 };
+
+// Utf8::IguaisSemCaixa(Texto, Especie) for a species in ASCII capitals, as
+// the tables' are: no other character has an ASCII capital, so only a text
+// of the same bytes, its letters in either case, is the species.
+bool EspecieSemCaixa(std::string_view Texto, std::string_view Especie) {
+  if (Texto.size() != Especie.size()) return false;
+  for (size_t I = 0; I < Texto.size(); ++I) {
+    const char C = Texto[I];
+    if ((C >= 'a' && C <= 'z' ? static_cast<char>(C - ('a' - 'A')) : C) != Especie[I]) return false;
+  }
+  return true;
+}
 
 constexpr TCodigoEspecie EspeciesCnab240[] = {
     {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"},
@@ -131,9 +150,8 @@ std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   const bool Cnab240 = Boleto().LayoutRemessa == c240;
   const std::span<const TCodigoEspecie> Especies =
       Cnab240 ? std::span<const TCodigoEspecie>(EspeciesCnab240) : EspeciesCnab400;
-  // The tables' species are in capitals.
   for (const TCodigoEspecie& E : Especies)
-    if (Utf8::IguaisSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
+    if (EspecieSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
   return Cnab240 ? "99" : Titulo.EspecieDoc;
 }
 
@@ -158,7 +176,7 @@ std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) 
   return Titulo.EmissaoPeloBanco ? "1" : "2";
 }
 
-std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
+std::optional<std::string> TVEZuBancoClass::InstrucoesDeComando400(const TVEZuTitulo& Titulo) {
   const TDateTime Vencimento = Titulo.Vencimento();
   if (Definida(Titulo.DataProtesto) && Titulo.DataProtesto > Vencimento) {
     std::string Primeira = Instrucao(Titulo.Instrucao1);
@@ -168,13 +186,26 @@ std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
   if (ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) == "31") return "9999";
   if (Definida(Titulo.DataBaixa) && Titulo.DataBaixa > Vencimento)
     return Instrucao(Titulo.Instrucao2) + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2);
+  return std::nullopt;
+}
+
+std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
+  if (std::optional<std::string> Instrucoes = InstrucoesDeComando400(Titulo))
+    return std::move(*Instrucoes);
   std::string Codigos;
   {
     TVEZuRegistroCnab Campos(Codigos, TVEZuRegistroCnab::Utf8, 4);
-    Campos.Esquerda(Utf8::ParteAparada(Titulo.Instrucao2), 2);
-    Campos.Esquerda(Utf8::ParteAparada(Titulo.Instrucao1), 2);
+    EscreveCodigosInstrucao(Titulo, Campos);
   }
   return Codigos;
+}
+
+void TVEZuBancoClass::EscreveInstrucoes400(const TVEZuTitulo& Titulo,
+                                           TVEZuRegistroCnab& Registro) {
+  if (const std::optional<std::string> Instrucoes = InstrucoesDeComando400(Titulo))
+    Registro.Direita(*Instrucoes, 4);
+  else
+    EscreveCodigosInstrucao(Titulo, Registro);
 }
 
 std::string TVEZuBancoClass::PegaCodigoCaracteristicaTitulo(const TVEZuTitulo& Titulo) {
@@ -306,11 +337,15 @@ void TVEZuBancoClass::ValidaNomeCedente() {
   Exige(Cedente().Nome, "Nome do cedente não informado");
 }
 
-std::string TVEZuBancoClass::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+void TVEZuBancoClass::PreparaDigitoNossoNumero() {
   VEZuCalcDigito.ReiniciaParametros();
   if (ModuloMultiplicadorInicial > 0) VEZuCalcDigito.PesoInicial = ModuloMultiplicadorInicial;
   if (ModuloMultiplicadorFinal > 0) VEZuCalcDigito.PesoFinal = ModuloMultiplicadorFinal;
   if (ModuloMultiplicadorAtual > 0) VEZuCalcDigito.PesoAtual = ModuloMultiplicadorAtual;
+}
+
+std::string TVEZuBancoClass::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  PreparaDigitoNossoNumero();
   VEZuCalcDigito.Numero = MontaTextoDigitoNossoNumero(Titulo);
   VEZuCalcDigito.Calcula();
   return PegaDigitoNossoNumero();

@@ -6,6 +6,7 @@
 // TVEZuBancoClass, overrides only what differs, and names its class in the
 // row's Cria.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -222,11 +223,20 @@ protected:
   // name and the file's date given.
   std::string MontaLinhaCabecalho400(int NumeroRemessa, const std::string& CodigoBanco,
                                      const std::string& NomeBanco, TDateTime Data);
+  // VEZuCalcDigito set to the layout's weights of the nosso-número digit.
+  void PreparaDigitoNossoNumero();
+  // The base's MontaInstrucoes400 in a record's 4 positions, the title's
+  // own codes written in place.
+  void EscreveInstrucoes400(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
   // Raises EVEZuException when a return's bank code is not this bank's.
   void ConfereBancoRetorno(const std::string& CodigoBanco) const;
   // A title from a CNAB 400 return detail line as the base reader fills it.
   void LeDetalheRetorno400(const std::string& Linha, TVEZuTitulo& Titulo);
 
 private:
+  // The base's instructions of a protest, a command "31" or a write-off; none
+  // when the title's own codes are written.
+  std::optional<std::string> InstrucoesDeComando400(const TVEZuTitulo& Titulo);
+
   std::string (*FMontaCampoLivre)(TVEZuBancoClass&, const TVEZuTitulo&);
 };

@@ -7,13 +7,14 @@
 
 #include "boleto/Boleto.h"
 #include "boleto/FuncoesBoleto.h"
+#include "platform/base/CopiaTexto.h"
 #include "platform/base/Texto.h"
 
 namespace {
 
-// A percent written with two implied decimals (5% is 500).
+// A percent written with two implied decimals (5% is 500), as cents are.
 void AcrescentaPercentual(TVEZuRegistroCnab& Registro, double Percentual, int Largura) {
-  Registro.Zeros(InteiroArredondado(Currency::DeReal(Percentual), 2), Largura);
+  Registro.Centavos(Currency::DeReal(Percentual), Largura);
 }
 
 void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
@@ -22,13 +23,25 @@ void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
 }
 
 // The payer's street, number, complement and district, a blank between
-// each, padded to the field; built in a text kept for the next record.
+// each, padded to the field; joined on the stack when they are short.
 void AcrescentaEndereco(TVEZuRegistroCnab& Registro, const TVEZuSacado& Sacado, int Largura) {
-  thread_local std::string Endereco;
-  Endereco.clear();
-  Endereco.append(Sacado.Logradouro).append(" ").append(Sacado.Numero).append(" ");
-  Endereco.append(Sacado.Complemento).append(" ").append(Sacado.Bairro);
-  Registro.Direita(Endereco, Largura);
+  const std::string_view Partes[] = {Sacado.Logradouro, Sacado.Numero, Sacado.Complemento,
+                                     Sacado.Bairro};
+  size_t Tamanho = std::size(Partes) - 1;
+  for (const std::string_view Parte : Partes) Tamanho += Parte.size();
+  char Curto[160];
+  std::string Longo;
+  char* Junto = Curto;
+  if (Tamanho > sizeof Curto) {
+    Longo.resize(Tamanho);
+    Junto = Longo.data();
+  }
+  char* Fim = CopiaTexto(Junto, Partes[0]);
+  for (size_t I = 1; I < std::size(Partes); ++I) {
+    *Fim++ = ' ';
+    Fim = CopiaTexto(Fim, Partes[I]);
+  }
+  Registro.Direita(std::string_view(Junto, Tamanho), Largura);
 }
 
 void AcrescentaEndereco(std::string& Linha, const TVEZuSacado& Sacado, int Largura) {
@@ -163,18 +176,77 @@ std::string TVEZuBancoBradesco::PegaDigitoNossoNumero() {
   return DigitoModulo11ComP(VEZuCalcDigito.Resto);
 }
 
-TNossoNumeroRemessa TVEZuBancoBradesco::PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) {
+std::string TVEZuBancoBradesco::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
+  const std::string& Carteira = Titulo.Carteira();
   const std::string& Nosso = Titulo.NossoNumero();
-  const bool TemNumero =
-      !Nosso.empty() && (Nosso.size() != static_cast<size_t>(std::max(TamanhoMaximoNossoNum, 0)) ||
-                         Nosso.find_first_not_of('0') != std::string::npos);
-  if (Cedente().ResponEmissao == tbBancoEmite && TemNumero)
-    return {Nosso, CalculaDigitoNossoNumero(Titulo)};
+  PreparaDigitoNossoNumero();
+  // Side by side on the stack when they are short.
+  char Curto[32];
+  if (Carteira.size() + Nosso.size() <= sizeof Curto) {
+    const char* const Fim = CopiaTexto(CopiaTexto(Curto, Carteira), Nosso);
+    VEZuCalcDigito.Calcula(std::string_view(Curto, static_cast<size_t>(Fim - Curto)));
+  } else {
+    VEZuCalcDigito.Calcula(Carteira + Nosso);
+  }
+  return PegaDigitoNossoNumero();
+}
+
+bool TVEZuBancoBradesco::NossoNumeroComDigito(const TVEZuTitulo& Titulo) const {
+  const std::string& Nosso = Titulo.NossoNumero();
+  if (Nosso.empty()) return false;
+  if (Cedente().ResponEmissao != tbBancoEmite) return true;
+  return Nosso.size() != static_cast<size_t>(std::max(TamanhoMaximoNossoNum, 0)) ||
+         Nosso.find_first_not_of('0') != std::string::npos;
+}
+
+TNossoNumeroRemessa TVEZuBancoBradesco::PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) {
+  if (NossoNumeroComDigito(Titulo)) return {Titulo.NossoNumero(), CalculaDigitoNossoNumero(Titulo)};
   return TVEZuBancoClass::PegaNossoNumeroRemessa(Titulo);
+}
+
+void TVEZuBancoBradesco::EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo,
+                                                   TVEZuRegistroCnab& Registro) {
+  if (!NossoNumeroComDigito(Titulo)) {
+    // Zeros, or nothing, in 11 positions and the digit "0".
+    Registro.Fixo("000000000000");
+    return;
+  }
+  Registro.Esquerda(Titulo.NossoNumero(), 11);
+  Registro.Esquerda(CalculaDigitoNossoNumero(Titulo), 1);
+}
+
+void TVEZuBancoBradesco::EscreveContaTipo1(const TVEZuTitulo& Titulo,
+                                           TVEZuRegistroCnab& Registro) {
+  const TVEZuCedente& C = Cedente();
+  TContaTipo1& Conta = FContaTipo1;
+  if (!Conta.Pronta || !TextosIguais(Conta.Carteira, Titulo.Carteira()) ||
+      !TextosIguais(Conta.Agencia, C.Agencia()) || !TextosIguais(Conta.Conta, C.Conta()) ||
+      !TextosIguais(Conta.ContaDigito, C.ContaDigito)) {
+    Conta.Pronta = false;
+    Conta.Carteira = Titulo.Carteira();
+    Conta.Agencia = C.Agencia();
+    Conta.Conta = C.Conta();
+    Conta.ContaDigito = C.ContaDigito;
+    Conta.Campos.clear();
+    {
+      TVEZuRegistroCnab Campos(Conta.Campos, TVEZuRegistroCnab::Utf8, 16);
+      Campos.Zeros(NumeroOuZero(Conta.Carteira), 3);
+      Campos.Zeros(NumeroDosDigitos(Conta.Agencia), 5);
+      Campos.Zeros(NumeroDosDigitos(Conta.Conta), 7);
+      Campos.Esquerda(Utf8::ParteAparada(Conta.ContaDigito), 1);
+    }
+    Conta.Pronta = true;
+  }
+  // Sixteen characters, however many bytes.
+  Registro.Esquerda(Conta.Campos, 16);
 }
 
 std::string TVEZuBancoBradesco::PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) {
   return Titulo.Carteira() + "/" + Titulo.NossoNumero() + "-" + CalculaDigitoNossoNumero(Titulo);
+}
+
+std::string TVEZuBancoBradesco::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
+  return TVEZuBancoClass::MontaInstrucoes400(Titulo);
 }
 
 double TVEZuBancoBradesco::PegaPercentualMulta(const TVEZuTitulo& Titulo) {
@@ -193,21 +265,15 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo1(const TVEZuTitulo& Titulo,
 
 void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRemessa Remessa,
                                               TVEZuRegistroCnab& Registro) {
-  const TVEZuCedente& C = Cedente();
   const TVEZuSacado& Sacado = Titulo.Sacado;
-  const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   static const TDateTime Ano2000 = EncodeDate(2000, 1, 1);
   const bool DescontoValido = Titulo.DataDesconto >= Ano2000;
   Registro.Fixo("100000000000000000000");
-  Registro.Zeros(NumeroOuZero(Titulo.Carteira()), 3);
-  Registro.Zeros(NumeroDosDigitos(C.Agencia()), 5);
-  Registro.Zeros(NumeroDosDigitos(C.Conta()), 7);
-  Registro.Esquerda(Utf8::ParteAparada(C.ContaDigito), 1);
+  EscreveContaTipo1(Titulo, Registro);
   Registro.Direita(Titulo.SeuNumero, 25);
   Registro.Fixo(Titulo.PercentualMulta > 0 ? TCampoFixo("0002") : TCampoFixo("0000"));
   AcrescentaPercentual(Registro, PegaPercentualMulta(Titulo), 4);
-  Registro.Esquerda(Nosso.NossoNumero, 11);
-  Registro.Esquerda(Nosso.Digito, 1);
+  EscreveNossoNumeroRemessa(Titulo, Registro);
   Registro.Centavos(Titulo.ValorDescontoDiaAntecipacao, 10);
   Registro.Direita(PegaCodigoEmissaoBoleto(Titulo), 1);
   Registro.Fixo("            2  ");
@@ -219,7 +285,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Registro.Direita(PegaCodigoEspecieDoc(Titulo), 2);
   Registro.Fixo("N");
   Registro.Data(Titulo.DataDocumento);
-  Registro.Direita(MontaInstrucoes400(Titulo), 4);
+  EscreveInstrucoes400(Titulo, Registro);
   Registro.Centavos(Titulo.ValorMoraJuros, 13);
   if (DescontoValido)
     Registro.Data(Titulo.DataDesconto);
@@ -243,7 +309,6 @@ std::string TVEZuBancoBradesco::MontaRegistroMensagem400(const TVEZuTitulo& Titu
   const std::vector<std::string>& Mensagem = Titulo.Mensagem;
   if (Mensagem.size() < 2) return {};
   const TVEZuCedente& C = Cedente();
-  const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   std::string Registro;
   Registro.reserve(404);
   Registro += '2';
@@ -264,8 +329,10 @@ std::string TVEZuBancoBradesco::MontaRegistroMensagem400(const TVEZuTitulo& Titu
   AcrescentaZeros(Registro, NumeroDosDigitos(C.Agencia()), 5);
   AcrescentaZeros(Registro, NumeroDosDigitos(C.Conta()), 7);
   AcrescentaDireita(Registro, C.ContaDigito, 1);
-  AcrescentaEsquerda(Registro, Nosso.NossoNumero, 11);
-  AcrescentaEsquerda(Registro, Nosso.Digito, 1);
+  {
+    TVEZuRegistroCnab Campos(Registro);
+    EscreveNossoNumeroRemessa(Titulo, Campos);
+  }
   AcrescentaZeros(Registro, Sequencia + 1, 6);
   return Registro;
 }
@@ -274,7 +341,6 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo7(const TVEZuTitulo& Titulo,
                                                    TVEZuRemessa Remessa) {
   const TVEZuCedente& C = Cedente();
   const TVEZuSacadoAvalista& Avalista = Titulo.Sacado.SacadoAvalista;
-  const TNossoNumeroRemessa Nosso = PegaNossoNumeroRemessa(Titulo);
   std::string Registro = Remessa.NovaEntrada();
   Registro.reserve(404);
   Registro += '7';
@@ -289,8 +355,10 @@ std::string TVEZuBancoBradesco::MontaRegistroTipo7(const TVEZuTitulo& Titulo,
   AcrescentaDigitos(Registro, C.Agencia(), 5);
   AcrescentaEsquerda(Registro, C.Conta(), 7);
   AcrescentaEsquerda(Registro, C.ContaDigito, 1, U' ');
-  AcrescentaEsquerda(Registro, Nosso.NossoNumero, 11);
-  AcrescentaEsquerda(Registro, Nosso.Digito, 1, U' ');
+  {
+    TVEZuRegistroCnab Campos(Registro);
+    EscreveNossoNumeroRemessa(Titulo, Campos);
+  }
   AcrescentaZeros(Registro, static_cast<int64_t>(Remessa.size()) + 1, 6);
   return Registro;
 }

@@ -30,10 +30,16 @@ class TVEZuBancoBradesco : public TVEZuBancoClass {
 public:
   using TVEZuBancoClass::TVEZuBancoClass;
 
-  std::string PegaDigitoNossoNumero() override;
+  // Sealed with the two below, so that the CNAB 400 records, which write the
+  // number and its digit straight from the title, write what they give.
+  std::string PegaDigitoNossoNumero() final;
+  // Over the carteira followed by the nosso número.
+  std::string CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) final;
   // A number that the title already carries is kept even when the bank issues.
-  TNossoNumeroRemessa PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) override;
+  TNossoNumeroRemessa PegaNossoNumeroRemessa(const TVEZuTitulo& Titulo) final;
   std::string MontaRegistroMensagem400(const TVEZuTitulo& Titulo, int Sequencia) override;
+  // The base's, sealed: the type-1 record writes it in place.
+  std::string MontaInstrucoes400(const TVEZuTitulo& Titulo) final;
   std::string PegaNossoNumeroImpresso(const TVEZuTitulo& Titulo) override;  // 09/00000000001-1
   // The type-1 record, then the type-2 (message lines 2 to 5) and type-7
   // (guarantor) records when the title has them.
@@ -63,6 +69,19 @@ public:
   double PegaPercentualMulta(const TVEZuTitulo& Titulo);
 
 private:
+  // PegaNossoNumeroRemessa gives the title's number and its digit, not zeros and "0".
+  bool NossoNumeroComDigito(const TVEZuTitulo& Titulo) const;
+  // PegaNossoNumeroRemessa's number in 11 positions and its digit in 1.
+  void EscreveNossoNumeroRemessa(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
+  // The carteira, agency, account and account digit of the type-1 record;
+  // what they become is kept for the next title while they stay the same.
+  void EscreveContaTipo1(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
+  struct TContaTipo1 {
+    bool Pronta = false;
+    std::string Carteira, Agencia, Conta, ContaDigito;  // as they were
+    std::string Campos;                                 // their 16 positions in UTF-8
+  } FContaTipo1;
+
   std::string MontaRegistroTipo7(const TVEZuTitulo& Titulo,
                                  TVEZuRemessa Remessa);
   // Positions 1 to 17 of a CNAB 240 segment, which counts one more record.

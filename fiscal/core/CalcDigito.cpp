@@ -1,6 +1,7 @@
 #include "fiscal/core/CalcDigito.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "platform/base/Texto.h"
@@ -26,9 +27,10 @@ int Dobra(int Produto) {
 template <bool Modulo10, bool Crescente, class TCaracteres>
 int SomaPonderada(const TCaracteres& Caracteres, int Peso, int PesoInicial, int PesoFinal) {
   int Soma = 0;
-  for (auto C = Caracteres.rbegin(); C != Caracteres.rend(); ++C) {
-    const auto Codigo = static_cast<char32_t>(*C);
-    const int Valor = (Codigo >= U'0' && Codigo <= U'9') ? static_cast<int>(Codigo - U'0') : 0;
+  const auto* const Primeiro = Caracteres.data();
+  for (auto* C = Primeiro + Caracteres.size(); C != Primeiro;) {
+    const char32_t Algarismo = static_cast<char32_t>(*--C) - U'0';
+    const int Valor = Algarismo <= 9 ? static_cast<int>(Algarismo) : 0;
     const int Produto = Valor * Peso;
     Soma += Modulo10 ? Dobra(Produto) : Produto;
     if constexpr (Crescente) {
@@ -50,9 +52,23 @@ int SomaPonderada(const TCaracteres& Caracteres, bool Modulo10, bool Crescente, 
                    : SomaPonderada<false, false>(Caracteres, Peso, PesoInicial, PesoFinal);
 }
 
+// No byte of Texto outside ASCII: the high bits gathered eight bytes at a time.
+bool SoAscii(std::string_view Texto) {
+  const char* const Bytes = Texto.data();
+  uint64_t Altos = 0;
+  size_t I = 0;
+  for (; I + 8 <= Texto.size(); I += 8) {
+    uint64_t Oito;
+    std::memcpy(&Oito, Bytes + I, 8);
+    Altos |= Oito;
+  }
+  for (; I < Texto.size(); ++I) Altos |= static_cast<unsigned char>(Bytes[I]);
+  return (Altos & 0x8080808080808080u) == 0;
+}
+
 }  // namespace
 
-void TVEZuCalcDigito::Calcula() {
+void TVEZuCalcDigito::Calcula(std::string_view Texto) {
   Soma = 0;
   Resto = 0;
   Digito = 0;
@@ -63,13 +79,12 @@ void TVEZuCalcDigito::Calcula() {
 
   // Each character, from the last, weighs one position; a non-digit counts 0.
   const bool Modulo10 = Formula == fcModulo10;
-  if (std::all_of(Numero.begin(), Numero.end(),
-                  [](char C) { return static_cast<unsigned char>(C) < 0x80; })) {
+  if (SoAscii(Texto)) {
     const std::span<const unsigned char> Bytes(
-        reinterpret_cast<const unsigned char*>(Numero.data()), Numero.size());
+        reinterpret_cast<const unsigned char*>(Texto.data()), Texto.size());
     Soma = SomaPonderada(Bytes, Modulo10, Crescente, Peso, PesoInicial, PesoFinal);
   } else {
-    Soma = SomaPonderada(Utf8::ParaUtf32(Numero), Modulo10, Crescente, Peso, PesoInicial,
+    Soma = SomaPonderada(Utf8::ParaUtf32(Texto), Modulo10, Crescente, Peso, PesoInicial,
                          PesoFinal);
   }
 

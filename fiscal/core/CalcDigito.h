@@ -20,7 +20,9 @@ public:
 
   // Weights and formula back to their defaults; Numero and the results stay.
   void ReiniciaParametros();
-  void Calcula();
+  void Calcula() { Calcula(Numero); }
+  // The same over Texto, Numero left as it is.
+  void Calcula(std::string_view Texto);
 };
 
 // The modulus-11 digit of Numero with weights PesoInicial to PesoFinal.

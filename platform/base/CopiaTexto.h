@@ -1,6 +1,6 @@
 #pragma once
 // Short copies of the text writers: fields and tags of a few bytes copied
-// in overlapping word moves rather than by a library call.
+// (and compared) in overlapping word moves rather than by a library call.
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -34,4 +34,27 @@ inline char* CopiaTexto(char* Destino, std::string_view Texto) {
     Destino[N - 1] = Ultimo;
   }
   return Destino + N;
+}
+
+// N bytes, from one to two words of TPalavra, compared in two moves that may overlap.
+template <class TPalavra>
+bool IguaisEmDuasPalavras(const char* A, const char* B, size_t N) {
+  TPalavra PrimeiraA, UltimaA, PrimeiraB, UltimaB;
+  std::memcpy(&PrimeiraA, A, sizeof PrimeiraA);
+  std::memcpy(&UltimaA, A + N - sizeof UltimaA, sizeof UltimaA);
+  std::memcpy(&PrimeiraB, B, sizeof PrimeiraB);
+  std::memcpy(&UltimaB, B + N - sizeof UltimaB, sizeof UltimaB);
+  return ((PrimeiraA ^ PrimeiraB) | (UltimaA ^ UltimaB)) == 0;
+}
+
+// A and B hold the same bytes; short texts compared as CopiaTexto copies them.
+inline bool TextosIguais(std::string_view A, std::string_view B) {
+  const size_t N = A.size();
+  if (N != B.size()) return false;
+  const char* const X = A.data();
+  const char* const Y = B.data();
+  if (N > 16) return std::memcmp(X, Y, N) == 0;
+  if (N >= 8) return IguaisEmDuasPalavras<uint64_t>(X, Y, N);
+  if (N >= 4) return IguaisEmDuasPalavras<uint32_t>(X, Y, N);
+  return N == 0 || (X[0] == Y[0] && X[N / 2] == Y[N / 2] && X[N - 1] == Y[N - 1]);
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "boleto/ArquivoCnab.h"
 #include "boleto/Boleto.h"
 #include "tests/boleto/Cnab.h"
 #include "tests/boleto/MensagemDe.h"
@@ -188,6 +191,50 @@ TEST_F(Bradesco, RegistroTipo1) {
   // A discount date before 2000 is not written.
   Titulo.DataDesconto = EncodeDate(1999, 12, 31);
   EXPECT_EQ(Posicoes(Banco().MontaRegistroTipo1(Titulo, Remessa), 174, 179), "000000");
+}
+
+// The carteira, agency, account and digit follow each title and every change
+// of the beneficiary, in the lines and in a file written remittance after remittance.
+TEST_F(Bradesco, ContaDoRegistroTipo1SegueTituloECedente) {
+  TVEZuCedente& C = Boleto.Cedente;
+  TVEZuTitulo& Titulo = NovoTitulo("123");
+  const struct {
+    const char* Mudanca;
+    std::function<void()> Muda;
+    const char* Posicoes22a37;
+  } Casos[] = {
+      {"nada", [] {}, "0090027800392327"},
+      {"carteira", [&] { Titulo.AtribuiCarteira("6"); }, "0060027800392327"},
+      {"agência", [&] { C.AtribuiAgencia("1234"); }, "0060123400392327"},
+      {"conta", [&] { C.AtribuiConta("7654321"); }, "0060123476543217"},
+      {"dígito", [&] { C.ContaDigito = "x"; }, "006012347654321x"},
+      {"dígito aparado", [&] { C.ContaDigito = " 5 "; }, "0060123476543215"},
+      {"dígito vazio", [&] { C.ContaDigito.clear(); }, "0060123476543210"},
+      {"carteira de letras", [&] { Titulo.AtribuiCarteira("RG"); }, "0000123476543210"},
+      {"tudo de volta",
+       [&] {
+         Titulo.AtribuiCarteira("9");
+         C.AtribuiAgencia("278");
+         C.AtribuiConta("39232");
+         C.ContaDigito = "7";
+       },
+       "0090027800392327"},
+  };
+  const PastaTemporaria Pasta;
+  for (const auto& Caso : Casos) {
+    SCOPED_TRACE(Caso.Mudanca);
+    Caso.Muda();
+    EXPECT_EQ(Posicoes(Banco().MontaRegistroTipo1(Titulo, {}), 22, 37), Caso.Posicoes22a37);
+    const std::string Caminho = Pasta.Arquivo(std::string(Caso.Mudanca) + ".rem");
+    TVEZuArquivoRemessa Arquivo(Boleto, Caminho);
+    Banco().MontaCabecalhoRemessa400(1, Arquivo);
+    Banco().MontaDetalheRemessa400(Titulo, Arquivo);
+    Banco().MontaRodapeRemessa400(Arquivo);
+    Arquivo.Conclui();
+    const std::vector<std::string> Linhas = LeArquivoRetorno(Caminho);
+    ASSERT_EQ(Linhas.size(), 3u);
+    EXPECT_EQ(Posicoes(Linhas[1], 22, 37), Utf8::Maiusculas(Caso.Posicoes22a37));
+  }
 }
 
 TEST_F(Bradesco, DetalheCnab400ComMensagemAvalistaENFe) {
