@@ -380,10 +380,9 @@ void TGerador::EscreveTag(std::string_view Nome) {
   }
   AbreLinha();
   const size_t Inicio = ArquivoFormatoXML.size();
-  ArquivoFormatoXML.resize(Inicio + Nome.size() + 2);
-  char* const P = CopiaTexto(ArquivoFormatoXML.data() + Inicio + 1, Nome);
-  ArquivoFormatoXML[Inicio] = '<';
-  *P = '>';
+  ArquivoFormatoXML += '<';
+  ArquivoFormatoXML += Nome;
+  ArquivoFormatoXML += '>';
   if (FormaCanonica) FormaCanonica->Grupo(Nome, ArquivoFormatoXML, Inicio);
   FechaLinha();
 }
@@ -749,11 +748,9 @@ void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool Ajusta
 void TGerador::AtualizaCaminho(std::string_view Nome) {
   if (!Nome.starts_with('/')) {
     if (!Nome.ends_with('/')) {
-      const size_t Fim = FCaminhoTags.size();
-      FCaminhoTags.resize(Fim + Nome.size() + 2);
-      char* P = CopiaTexto(FCaminhoTags.data() + Fim + 1, Nome);
-      FCaminhoTags[Fim] = '<';
-      *P = '>';
+      FCaminhoTags += '<';
+      FCaminhoTags += Nome;
+      FCaminhoTags += '>';
     }
     return;
   }
