@@ -36,16 +36,10 @@ struct TCampoFormatado {
 
 bool Branco(char C) { return static_cast<unsigned char>(C) <= ' '; }
 
-std::string_view AparaBrancos(std::string_view Texto) {
-  while (!Texto.empty() && Branco(Texto.front())) Texto.remove_prefix(1);
-  while (!Texto.empty() && Branco(Texto.back())) Texto.remove_suffix(1);
-  return Texto;
-}
-
 // Tags and values seldom start or end with a blank: checked in place.
-inline std::string_view Aparado(std::string_view Texto) {
+[[gnu::always_inline]] inline std::string_view Aparado(std::string_view Texto) {
   if (Texto.empty() || (!Branco(Texto.front()) && !Branco(Texto.back()))) return Texto;
-  return AparaBrancos(Texto);
+  return AparaBrancosXml(Texto);
 }
 
 // Characters of the text, as Utf8::Tamanho counts them: its bytes when it
@@ -327,12 +321,9 @@ bool SeparadorPlano(char C) {
 
 // The size limits of a field and its alerts.
 struct TLimites {
-  // Decimal limits make room for the separator.
   TLimites(TTipoCampoXml Tipo, int Casas, int16_t Minimo, int16_t Maximo, bool SuprimirDecimais)
-      : Folga(Casas > 0 && !SuprimirDecimais ? 1 : 0),
-        Min(static_cast<size_t>(std::max(Minimo + Folga, 0))),
-        Max(static_cast<size_t>(std::max(Maximo + Folga, 0))),
-        Numero(Casas > 0 || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto) {}
+      : TLimites(LimitesXml(Tipo, Casas, Minimo, Maximo, SuprimirDecimais)) {}
+  explicit TLimites(const TLimitesXml& L) : Min(L.Min), Max(L.Max), Numero(L.Numero) {}
 
   // The characters of Texto where they could fall on another side of a
   // limit than its bytes; else its bytes.
@@ -389,38 +380,71 @@ void TGerador::EscreveTag(std::string_view Nome) {
   }
   AbreLinha();
   const size_t Inicio = ArquivoFormatoXML.size();
-  ArquivoFormatoXML.resize(Inicio + Nome.size() + 2);
-  char* const P = CopiaTexto(ArquivoFormatoXML.data() + Inicio + 1, Nome);
-  ArquivoFormatoXML[Inicio] = '<';
-  *P = '>';
+  ArquivoFormatoXML += '<';
+  ArquivoFormatoXML += Nome;
+  ArquivoFormatoXML += '>';
   if (FormaCanonica) FormaCanonica->Grupo(Nome, ArquivoFormatoXML, Inicio);
   FechaLinha();
 }
 
-// A field without prefix, attribute, indentation or text layout, not only
-// validated, has its value written by its type family straight after its
-// opening tag on the stack; any other goes to GravaCampoGeral, as does a
-// value the family does not write, before anything is done.
-void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
-                          int16_t Minimo, int16_t Maximo, int16_t Ocorrencias,
-                          const TValorXml& Valor, std::string_view Descricao, bool ParseTexto,
-                          std::string_view Atributo) {
-  if (Ocorrencias < 0) return;
-  const auto Geral = [&] {
-    GravaCampoGeral(Tipo, Id, Tag, Minimo, Maximo, Ocorrencias, Valor, Descricao, ParseTexto,
-                    Atributo);
-  };
-  constexpr size_t MaximoDaTag = 64;
-  const std::string_view NomeTag = Aparado(Tag);
-  if (!Prefixo.empty() || !Atributo.empty() || !LayoutArquivoTXT.empty() ||
-      Opcoes.SomenteValidar || Opcoes.IdentarXML || NomeTag.size() > MaximoDaTag)
-    return Geral();
+// A field's tag as given, trimmed and copied as it is written, and its
+// limits.
+class TTagDoCampo {
+public:
+  explicit TTagDoCampo(std::string_view Tag) : FNome(Aparado(Tag)) {}
+  std::string_view Nome() const { return FNome; }
+  // "<name>" from P on; the '>' is returned.
+  char* Abre(char* P) const {
+    *P = '<';
+    char* const Maior = CopiaTexto(P + 1, FNome);
+    *Maior = '>';
+    return Maior;
+  }
+  char* Fecha(char* P) const { return FechaCampo(P, FNome); }
+  static TLimitesXml Limites(TTipoCampoXml Tipo, int Casas, int16_t Minimo, int16_t Maximo,
+                             bool SuprimirDecimais) {
+    return LimitesXml(Tipo, Casas, Minimo, Maximo, SuprimirDecimais);
+  }
+
+private:
+  std::string_view FNome;
+};
+
+// A prepared field's tags, copied whole, and its limits.
+class TTagPreparada {
+public:
+  explicit TTagPreparada(const TCampoXml& Campo) : FCampo(Campo) {}
+  std::string_view Nome() const { return {FCampo.Abertura + 1, FCampo.Nome}; }
+  char* Abre(char* P) const {
+    std::memcpy(P, FCampo.Abertura, sizeof FCampo.Abertura);
+    return P + 1 + FCampo.Nome;
+  }
+  char* Fecha(char* P) const {
+    std::memcpy(P, FCampo.Fechamento, sizeof FCampo.Fechamento);
+    return P + FCampo.Nome + 3;
+  }
+  const TLimitesXml& Limites(TTipoCampoXml, int, int16_t, int16_t, bool SuprimirDecimais) const {
+    return FCampo.Limites[SuprimirDecimais];
+  }
+
+private:
+  const TCampoXml& FCampo;
+};
+
+inline bool TGerador::EscritaDireta() const {
+  return LayoutArquivoTXT.empty() && !Opcoes.SomenteValidar && !Opcoes.IdentarXML;
+}
+
+// False, with nothing done, for a value GravaCampoGeral writes.
+template <class TTag>
+[[gnu::always_inline]] inline bool TGerador::GravaCampoDireto(
+    const TTag& Tag, TTipoCampoXml Tipo, std::string_view Id, int16_t Minimo, int16_t Maximo,
+    int16_t Ocorrencias, const TValorXml& Valor, std::string_view Descricao, bool ParseTexto) {
+  const std::string_view NomeTag = Tag.Nome();
   const int Casas = CasasDecimais(Tipo);
   // Room for both tags and a text of 148 bytes, each of them an entity of six.
   char Pilha[1024];
-  Pilha[0] = '<';
-  char* const Abertura = CopiaTexto(Pilha + 1, NomeTag);
-  *Abertura = '>';
+  char* const Abertura = Tag.Abre(Pilha);
   char* const InicioValor = Abertura + 1;
   char* P = InicioValor;
   // Free text is checked as it is given and written prepared or escaped;
@@ -434,10 +458,10 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
     case ctDigitos:
     case ctTextoBruto: {
       const std::string* Valido = std::get_if<std::string>(&Valor.Valor());
-      if (!Valido) return Geral();
+      if (!Valido) return false;
       Texto = Tipo == ctTextoBruto ? std::string_view(*Valido) : Aparado(*Valido);
       const size_t Lugar = TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha);
-      if (Lugar > sizeof Pilha - 2 * MaximoDaTag - 5) return Geral();
+      if (Lugar > sizeof Pilha - 133) return false;
       Vazio = Texto.empty();
       Livre = true;
       break;
@@ -455,14 +479,14 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
       P = CopiaTexto(P, Texto);
       Vazio = false;
       break;
-    case ctDataBrCompacta: return Geral();
+    case ctDataBrCompacta: return false;
     default: {
       TPecas Pecas(P);
       if (Casas > 0) {
         // Amounts with a plain separator.
         const Currency* Quantia = std::get_if<Currency>(&Valor.Valor());
         if (!Quantia || !SeparadorPlano(Opcoes.DecimalChar))
-          return Geral();
+          return false;
         FormataQuantiaDoTipo(Pecas, *Quantia, Casas, Opcoes);
         Vazio = Quantia->Unidades() == 0 && Ocorrencias == 0;
       } else {
@@ -471,15 +495,15 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
       Texto = Pecas.Texto();
     }
   }
-  const TLimites Limite(Tipo, Casas, Minimo, Maximo, Opcoes.SuprimirDecimais);
+  const TLimites Limite(Tag.Limites(Tipo, Casas, Minimo, Maximo, Opcoes.SuprimirDecimais));
   const size_t Tamanho = Livre ? Limite.Caracteres(Texto) : Texto.size();
-  if (Limite.Numero && Tamanho < Limite.Min) return Geral();
+  if (Limite.Numero && Tamanho < Limite.Min) return false;
 
   if (Tipo == ctDigitos && !VerificaSomenteDigitos(Texto))
     RegistraAlerta(Aparado(Id), NomeTag, Descricao, ConteudoInvalido);
   const std::string_view Alerta = Limite.Alerta(Ocorrencias, Vazio, Tamanho);
   if (!Alerta.empty()) AlertaDoCampo(Aparado(Id), NomeTag, Descricao, Alerta, Vazio, Valor);
-  if (Vazio && Ocorrencias != 1) return;
+  if (Vazio && Ocorrencias != 1) return true;
 
   std::string& Xml = ArquivoFormatoXML;
   const size_t Inicio = Xml.size();
@@ -488,7 +512,7 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
     Abertura[1] = '>';
     Xml.append(Pilha, static_cast<size_t>(Abertura + 2 - Pilha));
     if (FormaCanonica) FormaCanonica->Campo(NomeTag, {}, Xml, Inicio, true, 0);
-    return;
+    return true;
   }
   if (Vazio) {
     P = InicioValor;
@@ -503,11 +527,39 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
   } else {
     P = EscreveEscapado(P, Texto);
   }
-  P = FechaCampo(P, NomeTag);
+  P = Tag.Fecha(P);
   Xml.append(Pilha, static_cast<size_t>(P - Pilha));
   if (FormaCanonica)
     FormaCanonica->Campo(NomeTag, {}, Xml, Inicio, false,
                          Inicio + static_cast<size_t>(InicioValor - Pilha));
+  return true;
+}
+
+// A field without prefix, attribute, indentation or text layout, not only
+// validated, has its value written by its type family straight after its
+// opening tag on the stack; any other goes to GravaCampoGeral, as does a
+// value the family does not write, before anything is done.
+void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
+                          int16_t Minimo, int16_t Maximo, int16_t Ocorrencias,
+                          const TValorXml& Valor, std::string_view Descricao, bool ParseTexto,
+                          std::string_view Atributo) {
+  if (Ocorrencias < 0) return;
+  constexpr size_t MaximoDaTag = 64;
+  const TTagDoCampo Nome(Tag);
+  if (!Prefixo.empty() || !Atributo.empty() || !EscritaDireta() ||
+      Nome.Nome().size() > MaximoDaTag ||
+      !GravaCampoDireto(Nome, Tipo, Id, Minimo, Maximo, Ocorrencias, Valor, Descricao, ParseTexto))
+    GravaCampoGeral(Tipo, Id, Tag, Minimo, Maximo, Ocorrencias, Valor, Descricao, ParseTexto,
+                    Atributo);
+}
+
+void TGerador::GravaCampo(const TCampoXml& Campo, const TValorXml& Valor) {
+  if (Campo.Ocorrencias < 0) return;
+  if (!Prefixo.empty() || !EscritaDireta() || !Campo.Direto ||
+      !GravaCampoDireto(TTagPreparada(Campo), Campo.Tipo, Campo.Id, Campo.Minimo, Campo.Maximo,
+                        Campo.Ocorrencias, Valor, Campo.Descricao, true))
+    GravaCampoGeral(Campo.Tipo, Campo.Id, Campo.Tag, Campo.Minimo, Campo.Maximo,
+                    Campo.Ocorrencias, Valor, Campo.Descricao, true, "");
 }
 
 // Any field, with every option.
@@ -696,11 +748,9 @@ void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool Ajusta
 void TGerador::AtualizaCaminho(std::string_view Nome) {
   if (!Nome.starts_with('/')) {
     if (!Nome.ends_with('/')) {
-      const size_t Fim = FCaminhoTags.size();
-      FCaminhoTags.resize(Fim + Nome.size() + 2);
-      char* P = CopiaTexto(FCaminhoTags.data() + Fim + 1, Nome);
-      FCaminhoTags[Fim] = '<';
-      *P = '>';
+      FCaminhoTags += '<';
+      FCaminhoTags += Nome;
+      FCaminhoTags += '>';
     }
     return;
   }

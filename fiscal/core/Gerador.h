@@ -4,6 +4,7 @@
 // its size and occurrence rules. A broken rule never raises: it becomes a
 // line of ListaDeAlertas. Beside the XML it can fill a flat text rendering
 // of the document from a line template (the text layout).
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,58 @@ public:
 
 // The zero date, 30/12/1899.
 bool VerificaDataVazia(int Ano, int Mes, int Dia);
+
+// Texto without the bytes up to a blank at either end.
+constexpr std::string_view AparaBrancosXml(std::string_view Texto) {
+  while (!Texto.empty() && static_cast<unsigned char>(Texto.front()) <= ' ') Texto.remove_prefix(1);
+  while (!Texto.empty() && static_cast<unsigned char>(Texto.back()) <= ' ') Texto.remove_suffix(1);
+  return Texto;
+}
+
+// The size limits of a field: decimal ones make room for the separator
+// unless decimals are left out; numbers are padded with zeros to the
+// minimum.
+struct TLimitesXml {
+  size_t Min, Max;
+  bool Numero;
+};
+constexpr TLimitesXml LimitesXml(TTipoCampoXml Tipo, int Casas, int16_t Minimo, int16_t Maximo,
+                                 bool SuprimirDecimais) {
+  const int Folga = Casas > 0 && !SuprimirDecimais ? 1 : 0;
+  return {static_cast<size_t>(std::max(Minimo + Folga, 0)),
+          static_cast<size_t>(std::max(Maximo + Folga, 0)),
+          Casas > 0 || Tipo == ctInteiro || Tipo == ctInteiro64 || Tipo == ctNumeroTexto};
+}
+
+// A field as its call site fixes it, for TGerador::GravaCampo, prepared
+// once (at compile time for a constant): its tag written as "<tag>" and
+// "</tag>". The texts it is given must outlive it.
+struct TCampoXml {
+  constexpr TCampoXml(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
+                      int16_t Minimo, int16_t Maximo, int16_t Ocorrencias,
+                      std::string_view Descricao = "")
+      : Tipo(Tipo), Id(Id), Tag(Tag), Descricao(Descricao), Minimo(Minimo), Maximo(Maximo),
+        Ocorrencias(Ocorrencias),
+        Limites{LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, false),
+                LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, true)} {
+    const std::string_view Aparada = AparaBrancosXml(Tag);
+    Nome = Aparada.size();
+    Direto = Nome + 3 <= sizeof Fechamento;
+    if (!Direto) return;
+    Abertura[0] = Fechamento[0] = '<';
+    Fechamento[1] = '/';
+    for (size_t I = 0; I < Nome; ++I) Abertura[1 + I] = Fechamento[2 + I] = Aparada[I];
+    Abertura[1 + Nome] = Fechamento[2 + Nome] = '>';
+  }
+
+  TTipoCampoXml Tipo;
+  std::string_view Id, Tag, Descricao;
+  int16_t Minimo, Maximo, Ocorrencias;  // as GravaCampo takes them
+  TLimitesXml Limites[2];               // by SuprimirDecimais
+  size_t Nome = 0;      // bytes of the tag without blanks around it
+  bool Direto = false;  // the tags fit in their room
+  char Abertura[48] = {}, Fechamento[48] = {};
+};
 
 class TGerador {
 public:
@@ -69,6 +122,8 @@ public:
                   int16_t Maximo, int16_t Ocorrencias, const TValorXml& Valor,
                   std::string_view Descricao = "", bool ParseTexto = true,
                   std::string_view Atributo = "");
+  // The same for a prepared field, its text made free text.
+  void GravaCampo(const TCampoXml& Campo, const TValorXml& Valor);
   // CNPJ or CPF by the number of digits of Documento.
   void GravaCnpjCpf(std::string_view IdCnpj, std::string_view IdCpf, std::string_view Documento,
                     bool Obrigatorio, bool PreencherZeros);
@@ -92,6 +147,11 @@ private:
   void AtualizaCaminho(std::string_view Nome);
   void AtualizaAtributoNoLayout(std::string_view Nome);
   void EscreveTag(std::string_view Nome);  // "<Nome>"
+  bool EscritaDireta() const;
+  template <class TTag>
+  bool GravaCampoDireto(const TTag& Tag, TTipoCampoXml Tipo, std::string_view Id, int16_t Minimo,
+                        int16_t Maximo, int16_t Ocorrencias, const TValorXml& Valor,
+                        std::string_view Descricao, bool ParseTexto);
   void GravaCampoGeral(TTipoCampoXml Tipo, std::string_view Id, std::string_view Tag,
                        int16_t Minimo, int16_t Maximo, int16_t Ocorrencias, const TValorXml& Valor,
                        std::string_view Descricao, bool ParseTexto, std::string_view Atributo);

@@ -551,22 +551,73 @@ void TNFeW::GravaGtin(std::string& Gtin, std::string_view Id, std::string_view T
   if (!Erro.empty()) Gerador.RegistraAlerta(Id, Tag, "", Erro);
 }
 
+// The item's product fields, prepared once.
+namespace CamposProd {
+constexpr TCampoXml CampoCProd(ctTexto, "I02", "cProd", 1, 60, 1,
+                             "Código do produto ou serviço");
+constexpr TCampoXml CampoCBarra(ctTexto, "I03a", "cBarra", 3, 30, 0,
+                             "Código de Barras próprio ou de terceiros");
+constexpr TCampoXml CampoXProd(ctTexto, "I04", "xProd", 1, 120, 1,
+                             "Descrição do Produto ou Serviço");
+constexpr TCampoXml CampoCEST(ctTexto, "I05c", "CEST", 7, 7, 1,
+                             "Código Identificador da Substitução Tributária");
+constexpr TCampoXml CampoIndEscala(ctTexto, "I05d", "indEscala", 1, 1, 0,
+                             "Indicador de Escala de Produção");
+constexpr TCampoXml CampoCNPJFab(ctTexto, "I05e", "CNPJFab", 14, 14, 0,
+                             "CNPJ do Fabricante da Mercadoria");
+constexpr TCampoXml CampoCBenef(ctTexto, "I05f", "cBenef", 8, 10, 0,
+                             "Código de Benefício Fiscal na UF aplicado ao item");
+constexpr TCampoXml CampoCESTAnterior(ctTexto, "I05w", "CEST", 7, 7, 0,
+                             "Código Identificador da Substitução Tributária");
+constexpr TCampoXml CampoEXTIPI(ctTexto, "I06", "EXTIPI", 2, 3, 0,
+                             "EX_TIPI");
+constexpr TCampoXml CampoCFOP(ctDigitos, "I08", "CFOP", 4, 4, 1,
+                             "CFOP");
+constexpr TCampoXml CampoUCom(ctTexto, "I09", "uCom", 1, 6, 1,
+                             "Unidade Comercial");
+constexpr TCampoXml CampoQCom(ctDecimal4, "I10", "qCom", 0, 15, 1,
+                             "Quantidade Comercial");
+constexpr TCampoXml CampoVProd(ctDecimal2, "I11", "vProd", 0, 15, 1,
+                             "Valor Total Bruto dos Produtos ou Serviços");
+constexpr TCampoXml CampoCBarraTrib(ctTexto, "I12a", "cBarraTrib", 3, 30, 0,
+                             "Código de Barras próprio ou de terceiros (Tributação)");
+constexpr TCampoXml CampoUTrib(ctTexto, "I13", "uTrib", 1, 6, 1,
+                             "Unidade Tributável");
+constexpr TCampoXml CampoQTrib(ctDecimal4, "I14", "qTrib", 0, 15, 1,
+                             "Quantidade Tributável");
+constexpr TCampoXml CampoVFrete(ctDecimal2, "I15", "vFrete", 0, 15, 0,
+                             "Valor Total do Frete");
+constexpr TCampoXml CampoVSeg(ctDecimal2, "I16", "vSeg", 0, 15, 0,
+                             "Valor Total do Seguro");
+constexpr TCampoXml CampoVDesc(ctDecimal2, "I17", "vDesc", 0, 15, 0,
+                             "Valor do desconto");
+constexpr TCampoXml CampoVOutro(ctDecimal2, "I17a", "vOutro", 0, 15, 0,
+                             "Outras Despesas Acessórias");
+constexpr TCampoXml CampoIndTot(ctTexto, "I17b", "indTot", 1, 1, 1,
+                             "Indicador de soma no total da NFe");
+constexpr TCampoXml CampoXPed(ctTexto, "I30", "xPed", 1, 15, 0,
+                             "Pedido");
+constexpr TCampoXml CampoNItemPed(ctTexto, "I31", "nItemPed", 1, 6, 0,
+                             "Item do Pedido de Compra da DI – adição");
+constexpr TCampoXml CampoNFCI(ctTexto, "I70", "nFCI", 36, 36, 0,
+                             "Número de Controle da FCI");
+constexpr TCampoXml CampoNRECOPI(ctTexto, "L109", "nRECOPI", 20, 20, 0,
+                             "Número do RECOPI");
+}  // namespace CamposProd
+
 void TNFeW::GravaProd(size_t Item) {
   TProd& Prod = NFe.det.PegaItem(Item).prod;
   const double Versao = NFe.infNFe.VersaoEfetiva();
   const TTipoCampoXml TipoUnitario = Versao >= 2.00 ? ctDecimal10 : ctDecimal4;
   Gerador.GravaGrupo("prod", "I01");
-  Gerador.GravaCampo(ctTexto, "I02", "cProd", 1, 60, 1, Prod.cProd,
-                     "Código do produto ou serviço");
+  Gerador.GravaCampo(CamposProd::CampoCProd, Prod.cProd);
   GravaGtin(Prod.cEAN, "I03", "cEAN", "Código de Barra do Item");
-  Gerador.GravaCampo(ctTexto, "I03a", "cBarra", 3, 30, 0, Prod.cBarra,
-                     "Código de Barras próprio ou de terceiros");
+  Gerador.GravaCampo(CamposProd::CampoCBarra, Prod.cBarra);
   const bool TesteNFCe = Prod.nItem == 1 && NFe.ide.tpAmb == taHomologacao && NFe.ide.mod == 65;
   Gerador.GravaCampo(
-      ctTexto, "I04", "xProd", 1, 120, 1,
+      CamposProd::CampoXProd,
       TesteNFCe ? std::string("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL")
-                : Prod.xProd,
-      "Descrição do Produto ou Serviço");
+                : Prod.xProd);
   Gerador.GravaCampo(ctTexto, "I05", "NCM", 2, 8, Versao >= 2.00 ? 1 : 0, Prod.NCM, "Código NCM");
   const size_t DigitosNcm = SomenteDigitos(Prod.NCM).size();
   if (DigitosNcm != 2 && DigitosNcm != 8)
@@ -575,55 +626,44 @@ void TNFeW::GravaProd(size_t Item) {
   const std::string Cest = SomenteDigitos(Prod.CEST);
   if (Versao >= 4.00) {
     if (!Cest.empty()) {
-      Gerador.GravaCampo(ctTexto, "I05c", "CEST", 7, 7, 1, Cest,
-                         "Código Identificador da Substitução Tributária");
-      Gerador.GravaCampo(ctTexto, "I05d", "indEscala", 1, 1, 0,
-                         ConverteIndEscalaEmTexto(Prod.indEscala),
-                         "Indicador de Escala de Produção");
-      Gerador.GravaCampo(ctTexto, "I05e", "CNPJFab", 14, 14, 0, Prod.CNPJFab,
-                         "CNPJ do Fabricante da Mercadoria");
+      Gerador.GravaCampo(CamposProd::CampoCEST, Cest);
+      Gerador.GravaCampo(CamposProd::CampoIndEscala, ConverteIndEscalaEmTexto(Prod.indEscala));
+      Gerador.GravaCampo(CamposProd::CampoCNPJFab, Prod.CNPJFab);
     }
-    Gerador.GravaCampo(ctTexto, "I05f", "cBenef", 8, 10, 0, Prod.cBenef,
-                       "Código de Benefício Fiscal na UF aplicado ao item");
+    Gerador.GravaCampo(CamposProd::CampoCBenef, Prod.cBenef);
   } else {
-    Gerador.GravaCampo(ctTexto, "I05w", "CEST", 7, 7, 0, Cest,
-                       "Código Identificador da Substitução Tributária");
+    Gerador.GravaCampo(CamposProd::CampoCESTAnterior, Cest);
   }
-  Gerador.GravaCampo(ctTexto, "I06", "EXTIPI", 2, 3, 0, Prod.EXTIPI, "EX_TIPI");
-  Gerador.GravaCampo(ctDigitos, "I08", "CFOP", 4, 4, 1, SomenteDigitos(Prod.CFOP), "CFOP");
-  Gerador.GravaCampo(ctTexto, "I09", "uCom", 1, 6, 1, Prod.uCom, "Unidade Comercial");
-  Gerador.GravaCampo(ctDecimal4, "I10", "qCom", 0, 15, 1, Prod.qCom, "Quantidade Comercial");
+  Gerador.GravaCampo(CamposProd::CampoEXTIPI, Prod.EXTIPI);
+  Gerador.GravaCampo(CamposProd::CampoCFOP, SomenteDigitos(Prod.CFOP));
+  Gerador.GravaCampo(CamposProd::CampoUCom, Prod.uCom);
+  Gerador.GravaCampo(CamposProd::CampoQCom, Prod.qCom);
   Gerador.GravaCampo(TipoUnitario, "I10a", "vUnCom", 0, 21, 1, Prod.vUnCom,
                      "Valor Unitário de Comercialização");
-  Gerador.GravaCampo(ctDecimal2, "I11", "vProd", 0, 15, 1, Prod.vProd,
-                     "Valor Total Bruto dos Produtos ou Serviços");
+  Gerador.GravaCampo(CamposProd::CampoVProd, Prod.vProd);
   GravaGtin(Prod.cEANTrib, "I12", "cEANTrib", "Código de Barra do Item Tributação");
-  Gerador.GravaCampo(ctTexto, "I12a", "cBarraTrib", 3, 30, 0, Prod.cBarraTrib,
-                     "Código de Barras próprio ou de terceiros (Tributação)");
-  Gerador.GravaCampo(ctTexto, "I13", "uTrib", 1, 6, 1, Prod.uTrib, "Unidade Tributável");
-  Gerador.GravaCampo(ctDecimal4, "I14", "qTrib", 0, 15, 1, Prod.qTrib, "Quantidade Tributável");
+  Gerador.GravaCampo(CamposProd::CampoCBarraTrib, Prod.cBarraTrib);
+  Gerador.GravaCampo(CamposProd::CampoUTrib, Prod.uTrib);
+  Gerador.GravaCampo(CamposProd::CampoQTrib, Prod.qTrib);
   Gerador.GravaCampo(TipoUnitario, "I14a", "vUnTrib", 0, 21, 1, Prod.vUnTrib,
                      "Valor unitário de Tributação");
-  Gerador.GravaCampo(ctDecimal2, "I15", "vFrete", 0, 15, 0, Prod.vFrete, "Valor Total do Frete");
-  Gerador.GravaCampo(ctDecimal2, "I16", "vSeg", 0, 15, 0, Prod.vSeg, "Valor Total do Seguro");
-  Gerador.GravaCampo(ctDecimal2, "I17", "vDesc", 0, 15, 0, Prod.vDesc, "Valor do desconto");
-  Gerador.GravaCampo(ctDecimal2, "I17a", "vOutro", 0, 15, 0, Prod.vOutro,
-                     "Outras Despesas Acessórias");
+  Gerador.GravaCampo(CamposProd::CampoVFrete, Prod.vFrete);
+  Gerador.GravaCampo(CamposProd::CampoVSeg, Prod.vSeg);
+  Gerador.GravaCampo(CamposProd::CampoVDesc, Prod.vDesc);
+  Gerador.GravaCampo(CamposProd::CampoVOutro, Prod.vOutro);
   if (Versao >= 2.00)
-    Gerador.GravaCampo(ctTexto, "I17b", "indTot", 1, 1, 1, ConverteIndTotEmTexto(Prod.indTot),
-                       "Indicador de soma no total da NFe");
+    Gerador.GravaCampo(CamposProd::CampoIndTot, ConverteIndTotEmTexto(Prod.indTot));
   GravaDI(Item);
   GravaDetExport(Item);
-  Gerador.GravaCampo(ctTexto, "I30", "xPed", 1, 15, 0, Prod.xPed, "Pedido");
-  Gerador.GravaCampo(ctTexto, "I31", "nItemPed", 1, 6, 0, SomenteDigitos(Prod.nItemPed),
-                     "Item do Pedido de Compra da DI – adição");
-  Gerador.GravaCampo(ctTexto, "I70", "nFCI", 36, 36, 0, Prod.nFCI, "Número de Controle da FCI");
+  Gerador.GravaCampo(CamposProd::CampoXPed, Prod.xPed);
+  Gerador.GravaCampo(CamposProd::CampoNItemPed, SomenteDigitos(Prod.nItemPed));
+  Gerador.GravaCampo(CamposProd::CampoNFCI, Prod.nFCI);
   if (Versao >= 4.00) GravaRastro(Item);
   GravaVeicProd(Item);
   GravaMed(Item);
   GravaArma(Item);
   GravaComb(Item);
-  Gerador.GravaCampo(ctTexto, "L109", "nRECOPI", 20, 20, 0, Prod.nRECOPI, "Número do RECOPI");
+  Gerador.GravaCampo(CamposProd::CampoNRECOPI, Prod.nRECOPI);
   if (!Vazio(Prod.nRECOPI) && !ValidaNumeroRecopi(Prod.nRECOPI))
     Gerador.RegistraAlerta("L109", "nRECOPI", "", ConteudoInvalido);
   Gerador.GravaGrupo("/prod");

@@ -1,11 +1,14 @@
 // Writing 10k, 100k and 1M documents of 50 fields with TGerador, beside
 // appending the same bytes to a string (EscreveComGerador_Base, and the
 // counter x_string: the writer's best time over the appending's in the same
-// benchmark). Run by `make bench`, or by
+// benchmark). The fields are prepared once (TCampoXml), as the hot fields of
+// the writers are; EscreveComGeradorPorArgumentos gives every call all its
+// arguments. Run by `make bench`, or by
 // hand pinned to one core: taskset -c 2 build/tests/fiscal/core/desempenho_gerador
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,7 @@
 namespace {
 
 // One document: each step a group or a field written on the writer.
-std::vector<std::function<void(TGerador&)>> Passos() {
+std::vector<std::function<void(TGerador&)>> Passos(bool Preparados = true) {
   const TDateTime Emissao = EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 9, 0);
   std::vector<std::function<void(TGerador&)>> P;
   const auto Grupo = [&](std::string Tag) {
@@ -25,7 +28,16 @@ std::vector<std::function<void(TGerador&)>> Passos() {
   };
   const auto Campo = [&](TTipoCampoXml Tipo, std::string Tag, int16_t Min, int16_t Max,
                          TValorXml Valor) {
-    P.push_back([=](TGerador& G) { G.GravaCampo(Tipo, "X01", Tag, Min, Max, 1, Valor, "Campo"); });
+    if (!Preparados) {
+      P.push_back(
+          [=](TGerador& G) { G.GravaCampo(Tipo, "X01", Tag, Min, Max, 1, Valor, "Campo"); });
+      return;
+    }
+    const auto Nome = std::make_shared<const std::string>(std::move(Tag));
+    P.push_back(
+        [Nome, C = TCampoXml(Tipo, "X01", *Nome, Min, Max, 1, "Campo"), Valor](TGerador& G) {
+          G.GravaCampo(C, Valor);
+        });
   };
   Grupo("NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
   Grupo("infNFe versao=\"4.00\" Id=\"NFe35240512345678000195550010000000011000000013\"");
@@ -74,9 +86,9 @@ void Acrescenta(const std::vector<std::string>& Pedacos, std::string& Saida, int
   }
 }
 
-void EscreveComGerador(benchmark::State& Estado) {
+void Escreve(benchmark::State& Estado, bool Preparados) {
   const int64_t Documentos = Estado.range(0);
-  const auto P = Passos();
+  const auto P = Passos(Preparados);
   TGerador G;
   TMelhorTempo Gerador;
   for (auto _ : Estado) {
@@ -97,6 +109,9 @@ void EscreveComGerador(benchmark::State& Estado) {
   Estado.SetItemsProcessed(Estado.iterations() * Documentos);
 }
 
+void EscreveComGerador(benchmark::State& Estado) { Escreve(Estado, true); }
+void EscreveComGeradorPorArgumentos(benchmark::State& Estado) { Escreve(Estado, false); }
+
 void EscreveComGerador_Base(benchmark::State& Estado) {
   const std::vector<std::string> Bytes = Pedacos();
   std::string Saida;
@@ -107,6 +122,11 @@ void EscreveComGerador_Base(benchmark::State& Estado) {
 }  // namespace
 
 BENCHMARK(EscreveComGerador)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EscreveComGeradorPorArgumentos)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(EscreveComGerador_Base)
     ->Arg(10000)
     ->Arg(100000)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Currency.h"
 #include "platform/base/DataHora.h"
 #include "platform/base/Erros.h"
 
@@ -293,6 +294,54 @@ TEST(Gerador, CamposNasBordasDaEscritaDireta) {
     EXPECT_EQ(G.ArquivoFormatoXML, C.Xml);
     EXPECT_TRUE(G.ListaDeAlertas.empty());
   }
+}
+
+// A field prepared once writes what the same call with its arguments
+// writes, whatever the writer's options.
+TEST(Gerador, CampoPreparadoComoOsArgumentos) {
+  static constexpr TCampoXml Constante(ctDecimal2, "W07", " vProd ", 1, 15, 1, "Valor");
+  static_assert(Constante.Direto && Constante.Nome == 5);
+  const std::string Tag45(45, 't'), Tag46(46, 't');
+  const struct {
+    const char* Nome;
+    TTipoCampoXml Tipo;
+    std::string Tag;
+    int16_t Min, Max, Ocorrencias;
+    TValorXml Valor;
+    bool SuprimirDecimais, Prefixo, Identar;
+  } Casos[] = {
+      {"texto", ctTexto, "xNome", 2, 60, 1, "Comércio & Cia", false, false, false},
+      {"tag com brancos", ctInteiro, " nItem ", 1, 3, 1, 7, false, false, false},
+      {"tag de 45", ctInteiro, Tag45, 1, 3, 1, 7, false, false, false},
+      {"tag de 46", ctInteiro, Tag46, 1, 3, 1, 7, false, false, false},
+      {"vazio resumido", ctTexto, "a", 1, 5, 1, "", false, false, false},
+      {"opcional vazio", ctTexto, "a", 1, 5, 0, " ", false, false, false},
+      {"nunca", ctTexto, "a", 1, 5, -1, "x", false, false, false},
+      {"longo demais", ctTexto, "a", 1, 3, 1, "abcd", false, false, false},
+      {"número preenchido", ctNumeroTexto, "n", 4, 6, 1, "12", false, false, false},
+      {"decimal suprimido", ctDecimal2, "v", 1, 4, 1, Currency::DeTexto("12"), true, false, false},
+      {"decimal com folga", ctDecimal2, "v", 1, 4, 1, Currency::DeTexto("12"), false, false, false},
+      {"prefixo", ctData, "d", 10, 10, 1, EncodeDate(2024, 5, 31), false, true, false},
+      {"identado", ctDigitos, "CNPJ", 14, 14, 1, "1234567800019x", false, false, true},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Nome);
+    TGerador Argumentos, Preparado;
+    for (TGerador* G : {&Argumentos, &Preparado}) {
+      G->Opcoes.SuprimirDecimais = C.SuprimirDecimais;
+      G->Opcoes.IdentarXML = C.Identar;
+      if (C.Prefixo) G->Prefixo = "ns1:";
+      G->GravaGrupo("ide");
+    }
+    Argumentos.GravaCampo(C.Tipo, "X01", C.Tag, C.Min, C.Max, C.Ocorrencias, C.Valor, "Campo");
+    Preparado.GravaCampo(TCampoXml(C.Tipo, "X01", C.Tag, C.Min, C.Max, C.Ocorrencias, "Campo"),
+                         C.Valor);
+    EXPECT_EQ(Preparado.ArquivoFormatoXML, Argumentos.ArquivoFormatoXML);
+    EXPECT_EQ(Preparado.ListaDeAlertas, Argumentos.ListaDeAlertas);
+  }
+  TGerador G;
+  G.GravaCampo(Constante, Currency::DeTexto("1.5"));
+  EXPECT_EQ(G.ArquivoFormatoXML, "<vProd>1.50</vProd>");
 }
 
 TEST(Gerador, FormasDoElementoVazioEAtributo) {
