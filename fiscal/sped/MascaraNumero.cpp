@@ -70,12 +70,6 @@ uint64_t Arredonda(Currency Valor, int Decimais) {
   }
 }
 
-// The digits of N, above 0.
-[[gnu::always_inline]] inline int QuantosDigitos(uint64_t N) {
-  // log10(2) is about 1233 / 4096: the count, or one less.
-  const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
-  return Menos + (N >= PotenciasDe10[static_cast<size_t>(Menos)]);
-}
 
 }  // namespace
 
@@ -92,6 +86,9 @@ TMascaraNumero::TMascaraNumero(std::string_view Mascara) : FTexto(Mascara) {
       case 3: FEscreve = &EscreveUnica<3>; break;
       default: FEscreve = &EscreveUnica<4>; break;
     }
+  const TSecao& S = FSecoes[0];
+  FCentavos = FEscreve == &EscreveUnica<2> && S.MinInteiros == 1 && S.MinDecimais == 2 &&
+              S.MaxDecimais == 2;
   FZero.resize(FLargura);
   FZero.resize(static_cast<size_t>(FEscreve(*this, Currency(), FZero.data()) - FZero.data()));
 }

@@ -4,12 +4,15 @@
 // thousands grouping, ";" sections for positive, negative and zero values,
 // text in quotes copied. The file's separators are "," for decimals and "."
 // for thousands, whatever the locale.
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fiscal/sped/Bytes.h"
+#include "platform/base/Algarismos.h"
 #include "platform/base/CopiaTexto.h"
 #include "platform/base/Currency.h"
 
@@ -22,13 +25,59 @@ public:
   size_t Largura() const { return FLargura; }
   // Rounds half away from zero at the mask's decimals; writes at Destino,
   // which has room for Largura bytes, and gives the end of what is written.
-  char* Escreve(Currency Valor, char* Destino) const {
+  [[gnu::always_inline]] char* Escreve(Currency Valor, char* Destino) const {
+    if (FCentavos) return EscreveCentavos(Valor, Destino);
     // Zero, the most frequent amount, is written once with the mask.
     if (Valor == Currency()) return CopiaTexto(Destino, FZero);
     return FEscreve(*this, Valor, Destino);
   }
+  // The mask writes what "#0.00" writes: most amounts of the files.
+  bool Centavos() const { return FCentavos; }
+  // What "#0.00" writes: the sign, at least one integer digit, the comma and
+  // two decimals, rounded half away from zero; 24 bytes at most.
+  [[gnu::always_inline]] static char* EscreveCentavos(Currency Valor, char* P) {
+    const int64_t Unidades = Valor.Unidades();
+    const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
+                                           : static_cast<uint64_t>(Unidades);
+    const uint64_t Centavos = (Absoluto + 50) / 100;
+    if (Unidades < 0 && Centavos != 0) *P++ = '-';
+    const uint64_t Inteira = Centavos / 100;
+    if (Inteira < 10000) {
+      // Most amounts: up to four integer digits, two at a time.
+      const uint32_t N = static_cast<uint32_t>(Inteira);
+      if (N >= 100) {
+        const uint32_t Alto = N / 100;
+        if (Alto >= 10) {
+          EscreveParDeDigitos(P, Alto);
+          P += 2;
+        } else {
+          *P++ = static_cast<char>('0' + Alto);
+        }
+        EscreveParDeDigitos(P, N % 100);
+        P += 2;
+      } else if (N >= 10) {
+        EscreveParDeDigitos(P, N);
+        P += 2;
+      } else {
+        *P++ = static_cast<char>('0' + N);
+      }
+    } else {
+      const int Digitos = QuantosDigitos(Inteira);
+      P += Digitos;
+      EscreveDigitos(P, Inteira, Digitos);
+    }
+    *P = ',';
+    EscreveParDeDigitos(P + 1, Centavos % 100);
+    return P + 3;
+  }
 
 private:
+  // The digits of N, above 0.
+  [[gnu::always_inline]] static int QuantosDigitos(uint64_t N) {
+    // log10(2) is about 1233 / 4096: the count, or one less.
+    const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
+    return Menos + (N >= PotenciasDe10[static_cast<size_t>(Menos)]);
+  }
   // What a section writes, in order: its literals and, where the first
   // placeholders stand, the integer digits, the decimal comma and the decimals.
   struct TPeca {
@@ -64,6 +113,7 @@ private:
   size_t FLargura = 0;
   char* (*FEscreve)(const TMascaraNumero&, Currency, char*) = nullptr;
   std::string FZero;  // what zero writes
+  bool FCentavos = false;
 };
 
 std::string FormataMascara(Currency Valor, std::string_view Mascara);

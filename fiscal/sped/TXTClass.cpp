@@ -279,11 +279,30 @@ void TLinhaTXT::Amplia(size_t Bytes) {
   ApontaTexto(Escritos);
 }
 
+void TCamposTXT::Amplia(size_t Bytes) {
+  FLinha.Avanca(FPos);
+  FLinha.Amplia(FLinha.FLarguraDelimitador + Bytes);
+  Recarrega();
+}
+
 std::string TLinhaTXT::Fim() {
   if (FNoBuffer) FNoBuffer->Destaca();
   FTexto.resize(Tamanho());
   return std::move(FTexto);
 }
+
+namespace {
+
+// Valor without any Delimitador in it.
+[[gnu::noinline]] std::string SemDelimitador(std::string_view Valor,
+                                             const std::string& Delimitador) {
+  std::string Texto(Valor);
+  for (size_t P = Texto.find(Delimitador); P != std::string::npos; P = Texto.find(Delimitador, P))
+    Texto.erase(P, Delimitador.size());
+  return Texto;
+}
+
+}  // namespace
 
 TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Preenche,
                                     bool Nulo) {
@@ -292,15 +311,13 @@ TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Pr
     return *this;
   }
   const std::string& Delimitador = FEscritor.Delimitador;
-  std::string SemDelimitador;
   if (FEscritor.ReplaceDelimitador && !Delimitador.empty() &&
-      Valor.find(Delimitador) != Valor.npos) {
-    SemDelimitador = Valor;
-    for (size_t P = SemDelimitador.find(Delimitador); P != std::string::npos;
-         P = SemDelimitador.find(Delimitador, P))
-      SemDelimitador.erase(P, Delimitador.size());
-    Valor = SemDelimitador;
-  }
+      Valor.find(Delimitador) != Valor.npos)
+    return TextoNaLargura(SemDelimitador(Valor, Delimitador), Tamanho, Preenche);
+  return TextoNaLargura(Valor, Tamanho, Preenche);
+}
+
+TLinhaTXT& TLinhaTXT::TextoNaLargura(std::string_view Valor, int Tamanho, char Preenche) {
   if (FEscritor.TrimString) Valor = BytesTXT::Aparada(Valor);
   if (Tamanho <= 0) {
     Avanca(CopiaTexto(Campo(Valor.size()), Valor));
@@ -317,8 +334,14 @@ TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Pr
     return *this;
   }
   const size_t Enchimento = Largura - Caracteres;
-  char* P = Campo(Enchimento + Valor.size());
-  if (Enchimento > 0) std::memset(P, Preenche, Enchimento);
+  // A fill of up to eight bytes in one word store, past the field if need be.
+  char* P = Campo(Enchimento + Valor.size() + 8);
+  if (Enchimento <= 8) {
+    const uint64_t Palavra = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
+    std::memcpy(P, &Palavra, 8);
+  } else {
+    std::memset(P, Preenche, Enchimento);
+  }
   Avanca(CopiaTexto(P + Enchimento, Valor));
   return *this;
 }

@@ -243,6 +243,7 @@ public:
 
 private:
   friend class TVEZuTXTClass;
+  friend class TCamposTXT;
   // The field's delimiter, and room after it for Bytes more; the field is
   // written there, and Avanca takes its end.
   char* Campo(size_t Bytes) {
@@ -274,6 +275,8 @@ private:
   size_t Tamanho() const { return static_cast<size_t>(FPos - FInicio); }
   // Texto with a width, or on a writer that removes delimiters from texts.
   TLinhaTXT& TextoAjustado(std::string_view Valor, int Tamanho, char Preenche, bool Nulo);
+  // The same once the delimiters are removed.
+  TLinhaTXT& TextoNaLargura(std::string_view Valor, int Tamanho, char Preenche);
   // Valor with implied decimals, for an empty mask or "#".
   TLinhaTXT& ValorSemMascara(Currency Valor, int Tamanho, int Decimais, bool Nulo, char Preenche);
 
@@ -290,4 +293,109 @@ private:
   char* FInicio;
   char* FPos;
   char* FLimite;
+};
+
+// The fields of a line written in a row: the position and the room are kept
+// here rather than in the line, and the writer's delimiter, trimming and
+// default mask are read once, when the fields start, so that most fields are
+// written with no more than a compare before their bytes. Each call writes
+// the same field as the line's call of the same name; a case with no short
+// path here is handed to the line. The position goes back to the line when
+// the fields end (on destruction).
+class TCamposTXT {
+public:
+  explicit TCamposTXT(TLinhaTXT& Linha)
+      : FLinha(Linha),
+        FDelimitador(Linha.FDelimitador),
+        FLarguraDelimitador(Linha.FLarguraDelimitador),
+        FApara(Linha.FEscritor.TrimString),
+        FDireto(!Linha.FEscritor.ReplaceDelimitador),
+        FCentavos(Linha.FMascaraPadrao && Linha.FMascaraPadrao->Centavos()) {
+    Recarrega();
+  }
+  TCamposTXT(const TCamposTXT&) = delete;
+  TCamposTXT& operator=(const TCamposTXT&) = delete;
+  ~TCamposTXT() { FLinha.Avanca(FPos); }
+
+  [[gnu::always_inline]] TCamposTXT& Texto(std::string_view Valor) {
+    if (!FDireto) return Linha([&](TLinhaTXT& L) { L.Texto(Valor); });
+    if (FApara) Valor = BytesTXT::Aparada(Valor);
+    FPos = CopiaTexto(Campo(Valor.size()), Valor);
+    return *this;
+  }
+  // A text of a width: a code of up to eight bytes, as most are, is filled
+  // here.
+  [[gnu::always_inline]] TCamposTXT& Texto(std::string_view Valor, int Tamanho,
+                                           char Preenche = '0', bool Nulo = false) {
+    if (Nulo && Valor.empty()) {
+      FPos = Campo(0);
+      return *this;
+    }
+    if (FDireto && Tamanho > 0 && Tamanho <= 8) {
+      const std::string_view Texto = FApara ? BytesTXT::Aparada(Valor) : Valor;
+      if (Texto.size() <= static_cast<size_t>(Tamanho) && BytesTXT::Ascii(Texto)) {
+        char* const P = Campo(16);
+        const uint64_t Palavra = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
+        std::memcpy(P, &Palavra, 8);
+        FPos = CopiaTexto(P + (static_cast<size_t>(Tamanho) - Texto.size()), Texto);
+        return *this;
+      }
+    }
+    return Linha([&](TLinhaTXT& L) { L.Texto(Valor, Tamanho, Preenche, Nulo); });
+  }
+  // An amount through the writer's default mask.
+  [[gnu::always_inline]] TCamposTXT& Valor(Currency Valor, bool Nulo = false) {
+    if (Nulo && Valor == Currency()) {
+      FPos = Campo(0);
+      return *this;
+    }
+    if (!FCentavos) return Linha([&](TLinhaTXT& L) { L.Valor(Valor, 0, 2, Nulo); });
+    FPos = TMascaraNumero::EscreveCentavos(Valor, Campo(24));
+    return *this;
+  }
+  [[gnu::always_inline]] TCamposTXT& Valor(Currency Valor, const TMascaraNumero& Mascara,
+                                           bool Nulo = false) {
+    if (Nulo && Valor == Currency())
+      FPos = Campo(0);
+    else
+      FPos = Mascara.Escreve(Valor, Campo(Mascara.Largura()));
+    return *this;
+  }
+  TCamposTXT& Inteiro(int64_t Valor) {
+    return Linha([&](TLinhaTXT& L) { L.Inteiro(Valor); });
+  }
+  TCamposTXT& Data(TDateTime Valor) {
+    return Linha([&](TLinhaTXT& L) { L.Data(Valor); });
+  }
+
+private:
+  // The field's delimiter, and room after it for Bytes more.
+  [[gnu::always_inline]] char* Campo(size_t Bytes) {
+    if (static_cast<size_t>(FLimite - FPos) < FLarguraDelimitador + Bytes) Amplia(Bytes);
+    if (FLarguraDelimitador == 1) {
+      *FPos = FDelimitador;
+      return FPos + 1;
+    }
+    return CopiaTexto(FPos, FLinha.FEscritor.Delimitador);
+  }
+  void Amplia(size_t Bytes);
+  // A field written by the line itself.
+  template <class F>
+  TCamposTXT& Linha(F Escreve) {
+    FLinha.Avanca(FPos);
+    Escreve(FLinha);
+    Recarrega();
+    return *this;
+  }
+  void Recarrega() {
+    FPos = FLinha.FPos;
+    FLimite = FLinha.FLimite;
+  }
+
+  TLinhaTXT& FLinha;
+  char* FPos;
+  char* FLimite;
+  const char FDelimitador;
+  const size_t FLarguraDelimitador;
+  const bool FApara, FDireto, FCentavos;
 };

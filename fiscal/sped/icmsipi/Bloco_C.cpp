@@ -224,52 +224,45 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
       "C170", Nota.RegistroC170,
       [&](const TRegistroC170& R) {
         TLinhaTXT L = Linha("C170");
-        const auto Texto = [&](std::string_view V, int Tamanho = 0, bool Nulo = false) {
-          L.Texto(V, Tamanho, '0', Nulo);
-        };
-        const auto Valor = [&](Currency V, bool Nulo = false) { L.Valor(V, 0, 2, Nulo); };
-        const auto Aliquota = [&](Currency V) { L.Valor(V, MascaraAliquota, true); };
-        // Most quantities are zero.
-        const auto Quantidade = [&](double V, const TMascaraNumero& Mascara, bool Nulo) {
-          L.Valor(V == 0 ? Currency() : Currency::DeReal(V), Mascara, Nulo);
-        };
-        Texto(R.NUM_ITEM);
-        Texto(R.COD_ITEM);
-        Texto(R.DESCR_COMPL);
-        Quantidade(R.QTD, MascaraQtd, false);
-        Texto(R.UNID);
-        Valor(R.VL_ITEM);
-        Valor(R.VL_DESC);
-        L.Inteiro(R.IND_MOV);
-        Texto(R.CST_ICMS, 3);
-        Texto(R.CFOP, 4);
-        Texto(R.COD_NAT);
-        Valor(R.VL_BC_ICMS);
-        Valor(R.ALIQ_ICMS);
-        Valor(R.VL_ICMS);
-        Valor(R.VL_BC_ICMS_ST);
-        Valor(R.ALIQ_ST);
-        Valor(R.VL_ICMS_ST);
-        Texto(IndApuracaoToStr(R.IND_APUR));
-        Texto(R.CST_IPI, 2, true);
-        Texto(R.COD_ENQ);
-        Valor(R.VL_BC_IPI);
-        Valor(R.ALIQ_IPI);
-        Valor(R.VL_IPI);
-        Texto(R.CST_PIS, 2, true);
-        Valor(R.VL_BC_PIS, true);
-        Aliquota(R.ALIQ_PIS);
-        Quantidade(R.QUANT_BC_PIS, MascaraQuant, true);
-        Quantidade(R.ALIQ_PIS_QUANT, MascaraAliqQuant, true);
-        Valor(R.VL_PIS, true);
-        Texto(R.CST_COFINS, 2, true);
-        Valor(R.VL_BC_COFINS, true);
-        Aliquota(R.ALIQ_COFINS);
-        Quantidade(R.QUANT_BC_COFINS, MascaraQuant, true);
-        Quantidade(R.ALIQ_COFINS_QUANT, MascaraAliqQuant, true);
-        Valor(R.VL_COFINS, true);
-        Texto(R.COD_CTA);
-        if (ComAbatimento) Valor(R.VL_ABAT_NT, true);
+        {
+          TCamposTXT C(L);
+          const auto Texto = [&](std::string_view V, int Tamanho, bool Nulo = false) {
+            C.Texto(V, Tamanho, '0', Nulo);
+          };
+          const auto Aliquota = [&](Currency V) { C.Valor(V, MascaraAliquota, true); };
+          // Most quantities are zero.
+          const auto Quantidade = [&](double V, const TMascaraNumero& Mascara, bool Nulo) {
+            C.Valor(V == 0 ? Currency() : Currency::DeReal(V), Mascara, Nulo);
+          };
+          C.Texto(R.NUM_ITEM).Texto(R.COD_ITEM).Texto(R.DESCR_COMPL);
+          Quantidade(R.QTD, MascaraQtd, false);
+          C.Texto(R.UNID).Valor(R.VL_ITEM).Valor(R.VL_DESC).Inteiro(R.IND_MOV);
+          Texto(R.CST_ICMS, 3);
+          Texto(R.CFOP, 4);
+          C.Texto(R.COD_NAT)
+              .Valor(R.VL_BC_ICMS)
+              .Valor(R.ALIQ_ICMS)
+              .Valor(R.VL_ICMS)
+              .Valor(R.VL_BC_ICMS_ST)
+              .Valor(R.ALIQ_ST)
+              .Valor(R.VL_ICMS_ST)
+              .Texto(IndApuracaoToStr(R.IND_APUR));
+          Texto(R.CST_IPI, 2, true);
+          C.Texto(R.COD_ENQ).Valor(R.VL_BC_IPI).Valor(R.ALIQ_IPI).Valor(R.VL_IPI);
+          Texto(R.CST_PIS, 2, true);
+          C.Valor(R.VL_BC_PIS, true);
+          Aliquota(R.ALIQ_PIS);
+          Quantidade(R.QUANT_BC_PIS, MascaraQuant, true);
+          Quantidade(R.ALIQ_PIS_QUANT, MascaraAliqQuant, true);
+          C.Valor(R.VL_PIS, true);
+          Texto(R.CST_COFINS, 2, true);
+          C.Valor(R.VL_BC_COFINS, true);
+          Aliquota(R.ALIQ_COFINS);
+          Quantidade(R.QUANT_BC_COFINS, MascaraQuant, true);
+          Quantidade(R.ALIQ_COFINS_QUANT, MascaraAliqQuant, true);
+          C.Valor(R.VL_COFINS, true).Texto(R.COD_CTA);
+          if (ComAbatimento) C.Valor(R.VL_ABAT_NT, true);
+        }
         return L.Pronta();
       },
       Eventos.OnBeforeWriteRegistroC170, Eventos.OnWriteRegistroC170,
