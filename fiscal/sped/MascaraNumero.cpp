@@ -86,9 +86,19 @@ TMascaraNumero::TMascaraNumero(std::string_view Mascara) : FTexto(Mascara) {
       case 3: FEscreve = &EscreveUnica<3>; break;
       default: FEscreve = &EscreveUnica<4>; break;
     }
+  // A plain mask with all its decimals written and one integer zero.
   const TSecao& S = FSecoes[0];
-  FCentavos = FEscreve == &EscreveUnica<2> && S.MinInteiros == 1 && S.MinDecimais == 2 &&
-              S.MaxDecimais == 2;
+  if (FSecoes.size() == 1 && S.Simples && S.MinInteiros == 1 && S.MaxDecimais >= 1 &&
+      S.MinDecimais == S.MaxDecimais) {
+    FZerosFinais = S.ZerosFinais;
+    FCentavos = S.MaxDecimais == 2;
+    switch (S.Casas) {
+      case 1: FEscreve = &EscreveFixa<1>; break;
+      case 2: FEscreve = &EscreveFixa<2>; break;
+      case 3: FEscreve = &EscreveFixa<3>; break;
+      default: FEscreve = &EscreveFixa<4>; break;
+    }
+  }
   FZero.resize(FLargura);
   FZero.resize(static_cast<size_t>(FEscreve(*this, Currency(), FZero.data()) - FZero.data()));
 }

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,22 +27,26 @@ public:
   // Rounds half away from zero at the mask's decimals; writes at Destino,
   // which has room for Largura bytes, and gives the end of what is written.
   [[gnu::always_inline]] char* Escreve(Currency Valor, char* Destino) const {
-    if (FCentavos) return EscreveCentavos(Valor, Destino);
+    if (FCentavos) return EscreveFixo<2>(Valor, Destino);
     // Zero, the most frequent amount, is written once with the mask.
     if (Valor == Currency()) return CopiaTexto(Destino, FZero);
     return FEscreve(*this, Valor, Destino);
   }
   // The mask writes what "#0.00" writes: most amounts of the files.
   bool Centavos() const { return FCentavos; }
-  // What "#0.00" writes: the sign, at least one integer digit, the comma and
-  // two decimals, rounded half away from zero; 24 bytes at most.
-  [[gnu::always_inline]] static char* EscreveCentavos(Currency Valor, char* P) {
+  // What a plain mask of Casas decimals, all written, and one integer zero
+  // writes ("#0.00", "0.0000"): the sign, at least one integer digit, the
+  // comma, the decimals rounded half away from zero, then ZerosFinais zeros.
+  template <int Casas>
+  [[gnu::always_inline]] static char* EscreveFixo(Currency Valor, char* P, int ZerosFinais = 0) {
     const int64_t Unidades = Valor.Unidades();
     const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
                                            : static_cast<uint64_t>(Unidades);
-    const uint64_t Centavos = (Absoluto + 50) / 100;
-    if (Unidades < 0 && Centavos != 0) *P++ = '-';
-    const uint64_t Inteira = Centavos / 100;
+    // Constant divisors, made multiplications by the compiler.
+    constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
+    const uint64_t Magnitude = (Absoluto + Unidade / 2) / Unidade;
+    if (Unidades < 0 && Magnitude != 0) *P++ = '-';
+    const uint64_t Inteira = Magnitude / Divisor;
     if (Inteira < 10000) {
       // Most amounts: up to four integer digits, two at a time.
       const uint32_t N = static_cast<uint32_t>(Inteira);
@@ -67,8 +72,11 @@ public:
       EscreveDigitos(P, Inteira, Digitos);
     }
     *P = ',';
-    EscreveParDeDigitos(P + 1, Centavos % 100);
-    return P + 3;
+    P += 1 + Casas;
+    EscreveDigitos<uint32_t>(P, static_cast<uint32_t>(Magnitude % Divisor), Casas);
+    // The zeros in words of eight: the mask's width leaves room past them.
+    for (int I = 0; I < ZerosFinais; I += 8) std::memcpy(P + I, "00000000", 8);
+    return P + ZerosFinais;
   }
 
 private:
@@ -107,12 +115,17 @@ private:
   static char* EscreveSecoes(const TMascaraNumero& M, Currency Valor, char* Destino);
   template <int Casas>
   static char* EscreveUnica(const TMascaraNumero& M, Currency Valor, char* Destino);
+  template <int Casas>
+  static char* EscreveFixa(const TMascaraNumero& M, Currency Valor, char* Destino) {
+    return EscreveFixo<Casas>(Valor, Destino, M.FZerosFinais);
+  }
 
   std::string FTexto;
   std::vector<TSecao> FSecoes;
   size_t FLargura = 0;
   char* (*FEscreve)(const TMascaraNumero&, Currency, char*) = nullptr;
   std::string FZero;  // what zero writes
+  int FZerosFinais = 0;  // of a mask written by EscreveFixo
   bool FCentavos = false;
 };
 

@@ -350,7 +350,7 @@ public:
       return *this;
     }
     if (!FCentavos) return Linha([&](TLinhaTXT& L) { L.Valor(Valor, 0, 2, Nulo); });
-    FPos = TMascaraNumero::EscreveCentavos(Valor, Campo(24));
+    FPos = TMascaraNumero::EscreveFixo<2>(Valor, Campo(24));
     return *this;
   }
   [[gnu::always_inline]] TCamposTXT& Valor(Currency Valor, const TMascaraNumero& Mascara,
