@@ -54,7 +54,7 @@ inline bool Ascii(std::string_view Texto) {
 
 // Utf8::ParteAparada, without its walk for the texts that start and end with
 // a character it keeps, as most fields do.
-inline std::string_view Aparada(std::string_view Texto) {
+[[gnu::always_inline]] inline std::string_view Aparada(std::string_view Texto) {
   if (Texto.empty() || (static_cast<unsigned char>(Texto.front()) > ' ' &&
                         static_cast<unsigned char>(Texto.back()) > ' '))
     return Texto;

@@ -32,6 +32,8 @@ public:
     if (Valor == Currency()) return CopiaTexto(Destino, FZero);
     return FEscreve(*this, Valor, Destino);
   }
+  // What zero writes.
+  std::string_view Zero() const { return FZero; }
   // The mask writes what "#0.00" writes: most amounts of the files.
   bool Centavos() const { return FCentavos; }
   // What a plain mask of Casas decimals, all written, and one integer zero

@@ -3,6 +3,7 @@
 // keeps finished lines in a buffer and appends them to the output file.
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -345,11 +346,14 @@ public:
   }
   // An amount through the writer's default mask.
   [[gnu::always_inline]] TCamposTXT& Valor(Currency Valor, bool Nulo = false) {
-    if (Nulo && Valor == Currency()) {
-      FPos = Campo(0);
+    if (!FCentavos) return Linha([&](TLinhaTXT& L) { L.Valor(Valor, 0, 2, Nulo); });
+    // Zero, most amounts: empty or the mask's four bytes.
+    if (Valor == Currency()) {
+      char* const P = Campo(4);
+      std::memcpy(P, FLinha.FMascaraPadrao->Zero().data(), 4);
+      FPos = Nulo ? P : P + 4;
       return *this;
     }
-    if (!FCentavos) return Linha([&](TLinhaTXT& L) { L.Valor(Valor, 0, 2, Nulo); });
     FPos = TMascaraNumero::EscreveFixo<2>(Valor, Campo(24));
     return *this;
   }
@@ -361,8 +365,14 @@ public:
       FPos = Mascara.Escreve(Valor, Campo(Mascara.Largura()));
     return *this;
   }
-  TCamposTXT& Inteiro(int64_t Valor) {
-    return Linha([&](TLinhaTXT& L) { L.Inteiro(Valor); });
+  [[gnu::always_inline]] TCamposTXT& Inteiro(int64_t Valor) {
+    // Most integers are codes of one digit.
+    if (!FDireto || Valor < 0 || Valor > 9)
+      return Linha([&](TLinhaTXT& L) { L.Inteiro(Valor); });
+    char* const P = Campo(1);
+    *P = static_cast<char>('0' + Valor);
+    FPos = P + 1;
+    return *this;
   }
   TCamposTXT& Data(TDateTime Valor) {
     return Linha([&](TLinhaTXT& L) { L.Data(Valor); });
