@@ -279,10 +279,10 @@ void TLinhaTXT::Amplia(size_t Bytes) {
   ApontaTexto(Escritos);
 }
 
-void TCamposTXT::Amplia(size_t Bytes) {
-  FLinha.Avanca(FPos);
-  FLinha.Amplia(FLinha.FLarguraDelimitador + Bytes);
-  Recarrega();
+char* TCamposTXT::Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes) {
+  Linha.Avanca(Pos);
+  Linha.Amplia(Bytes);
+  return Linha.FPos;
 }
 
 std::string TLinhaTXT::Fim() {

@@ -381,14 +381,19 @@ public:
 private:
   // The field's delimiter, and room after it for Bytes more.
   [[gnu::always_inline]] char* Campo(size_t Bytes) {
-    if (static_cast<size_t>(FLimite - FPos) < FLarguraDelimitador + Bytes) Amplia(Bytes);
+    if (static_cast<size_t>(FLimite - FPos) < FLarguraDelimitador + Bytes) {
+      FPos = Amplia(FLinha, FPos, FLarguraDelimitador + Bytes);
+      FLimite = FLinha.FLimite;
+    }
     if (FLarguraDelimitador == 1) {
       *FPos = FDelimitador;
       return FPos + 1;
     }
     return CopiaTexto(FPos, FLinha.FEscritor.Delimitador);
   }
-  void Amplia(size_t Bytes);
+  // The line's room grown for Bytes more after Pos; the new Pos. The cursor
+  // itself is not handed out, so that its position may stay in a register.
+  static char* Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes);
   // A field written by the line itself.
   template <class F>
   TCamposTXT& Linha(F Escreve) {

@@ -39,6 +39,9 @@ std::string IndTituloToStr(TEFDIndTitulo Valor) {
   return Valor >= ttOutros ? "99" : std::string{'0', static_cast<char>('0' + Valor)};
 }
 
+// A quantity as an amount; most quantities are zero.
+Currency Quantia(double Valor) { return Valor == 0 ? Currency() : Currency::DeReal(Valor); }
+
 std::string IndApuracaoToStr(TEFDIndApuracao Valor) {
   static const char* const Codigos[] = {"0", "1", " "};
   return Valor <= iaNenhum ? Codigos[Valor] : " ";
@@ -226,40 +229,23 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
         TLinhaTXT L = Linha("C170");
         {
           TCamposTXT C(L);
-          const auto Texto = [&](std::string_view V, int Tamanho, bool Nulo = false) {
-            C.Texto(V, Tamanho, '0', Nulo);
-          };
-          const auto Aliquota = [&](Currency V) { C.Valor(V, MascaraAliquota, true); };
-          // Most quantities are zero.
-          const auto Quantidade = [&](double V, const TMascaraNumero& Mascara, bool Nulo) {
-            C.Valor(V == 0 ? Currency() : Currency::DeReal(V), Mascara, Nulo);
-          };
           C.Texto(R.NUM_ITEM).Texto(R.COD_ITEM).Texto(R.DESCR_COMPL);
-          Quantidade(R.QTD, MascaraQtd, false);
+          C.Valor(Quantia(R.QTD), MascaraQtd);
           C.Texto(R.UNID).Valor(R.VL_ITEM).Valor(R.VL_DESC).Inteiro(R.IND_MOV);
-          Texto(R.CST_ICMS, 3);
-          Texto(R.CFOP, 4);
-          C.Texto(R.COD_NAT)
-              .Valor(R.VL_BC_ICMS)
-              .Valor(R.ALIQ_ICMS)
-              .Valor(R.VL_ICMS)
-              .Valor(R.VL_BC_ICMS_ST)
-              .Valor(R.ALIQ_ST)
-              .Valor(R.VL_ICMS_ST)
-              .Texto(IndApuracaoToStr(R.IND_APUR));
-          Texto(R.CST_IPI, 2, true);
-          C.Texto(R.COD_ENQ).Valor(R.VL_BC_IPI).Valor(R.ALIQ_IPI).Valor(R.VL_IPI);
-          Texto(R.CST_PIS, 2, true);
-          C.Valor(R.VL_BC_PIS, true);
-          Aliquota(R.ALIQ_PIS);
-          Quantidade(R.QUANT_BC_PIS, MascaraQuant, true);
-          Quantidade(R.ALIQ_PIS_QUANT, MascaraAliqQuant, true);
+          C.Texto(R.CST_ICMS, 3).Texto(R.CFOP, 4).Texto(R.COD_NAT);
+          C.Valor(R.VL_BC_ICMS).Valor(R.ALIQ_ICMS).Valor(R.VL_ICMS);
+          C.Valor(R.VL_BC_ICMS_ST).Valor(R.ALIQ_ST).Valor(R.VL_ICMS_ST);
+          C.Texto(IndApuracaoToStr(R.IND_APUR)).Texto(R.CST_IPI, 2, '0', true).Texto(R.COD_ENQ);
+          C.Valor(R.VL_BC_IPI).Valor(R.ALIQ_IPI).Valor(R.VL_IPI);
+          C.Texto(R.CST_PIS, 2, '0', true).Valor(R.VL_BC_PIS, true);
+          C.Valor(R.ALIQ_PIS, MascaraAliquota, true);
+          C.Valor(Quantia(R.QUANT_BC_PIS), MascaraQuant, true);
+          C.Valor(Quantia(R.ALIQ_PIS_QUANT), MascaraAliqQuant, true);
           C.Valor(R.VL_PIS, true);
-          Texto(R.CST_COFINS, 2, true);
-          C.Valor(R.VL_BC_COFINS, true);
-          Aliquota(R.ALIQ_COFINS);
-          Quantidade(R.QUANT_BC_COFINS, MascaraQuant, true);
-          Quantidade(R.ALIQ_COFINS_QUANT, MascaraAliqQuant, true);
+          C.Texto(R.CST_COFINS, 2, '0', true).Valor(R.VL_BC_COFINS, true);
+          C.Valor(R.ALIQ_COFINS, MascaraAliquota, true);
+          C.Valor(Quantia(R.QUANT_BC_COFINS), MascaraQuant, true);
+          C.Valor(Quantia(R.ALIQ_COFINS_QUANT), MascaraAliqQuant, true);
           C.Valor(R.VL_COFINS, true).Texto(R.COD_CTA);
           if (ComAbatimento) C.Valor(R.VL_ABAT_NT, true);
         }
