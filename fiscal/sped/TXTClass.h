@@ -396,13 +396,13 @@ private:
   static char* Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes);
   // A field written by the line itself.
   template <class F>
-  TCamposTXT& Linha(F Escreve) {
+  [[gnu::always_inline]] TCamposTXT& Linha(F Escreve) {
     FLinha.Avanca(FPos);
     Escreve(FLinha);
     Recarrega();
     return *this;
   }
-  void Recarrega() {
+  [[gnu::always_inline]] void Recarrega() {
     FPos = FLinha.FPos;
     FLimite = FLinha.FLimite;
   }
