@@ -301,8 +301,9 @@ private:
 // default mask are read once, when the fields start, so that most fields are
 // written with no more than a compare before their bytes. Each call writes
 // the same field as the line's call of the same name; a case with no short
-// path here is handed to the line. The position goes back to the line when
-// the fields end (on destruction).
+// path here is handed to the line. While the cursor lives, the line is
+// written only through it; the position goes back to the line when the
+// cursor ends.
 class TCamposTXT {
 public:
   explicit TCamposTXT(TLinhaTXT& Linha)
