@@ -62,7 +62,7 @@ std::string_view DecimaisImplicitos(Currency Valor, int Decimais, char (&Texto)[
 // A field written into a line of its own.
 template <class F>
 std::string CampoSo(const TVEZuTXTClass& Escritor, F Escreve) {
-  TLinhaTXT Linha(Escritor, std::string());
+  TLinhaTXT Linha(Escritor);
   Escreve(Linha);
   return Linha.Fim();
 }
@@ -152,7 +152,13 @@ int TVEZuTXTClass::AdicionaLinha(TLinhaTXT&& Linha, bool FechaDelimitador) {
 
 int TVEZuTXTClass::FechaLinha(bool FechaDelimitador) {
   char* P = Reserva(Delimitador.size() + 2);
-  if (FechaDelimitador) P = CopiaTexto(P, Delimitador);
+  if (FechaDelimitador) {
+    // Most delimiters are one character.
+    if (Delimitador.size() == 1)
+      *P++ = Delimitador[0];
+    else
+      P = CopiaTexto(P, Delimitador);
+  }
   FUsado = static_cast<size_t>(P - FLinhas.get());
   FFimLinhas.push_back(FUsado);
   P[0] = '\r';
@@ -175,7 +181,7 @@ std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
 
 TLinhaTXT TVEZuTXTClass::Comeca(const TVEZuTXTClass& Escritor, TVEZuTXTClass* NoBuffer,
                                 std::string_view Registro) {
-  TLinhaTXT L(Escritor, std::string());
+  TLinhaTXT L(Escritor);
   if (NoBuffer) {
     L.FNoBuffer = NoBuffer;
     L.ApontaBuffer(0);
@@ -235,13 +241,12 @@ std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int 
   });
 }
 
-TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto)
+TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor)
     : FEscritor(Escritor),
       FMascaraPadrao(Escritor.MascaraPadrao()),
       FLarguraDelimitador(Escritor.Delimitador.size()),
-      FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]),
-      FTexto(std::move(Texto)) {
-  ApontaTexto(FTexto.size());
+      FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]) {
+  ApontaTexto(0);
 }
 
 TLinhaTXT::TLinhaTXT(TLinhaTXT&& Outra)

@@ -188,8 +188,8 @@ private:
 // written in the writer's buffer, where it stays when added.
 class TLinhaTXT {
 public:
-  // Texto: the start of the line; its storage is reused.
-  TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto);
+  // An empty line in its own storage.
+  explicit TLinhaTXT(const TVEZuTXTClass& Escritor);
   TLinhaTXT(TLinhaTXT&& Outra);
   TLinhaTXT(const TLinhaTXT&) = delete;
   TLinhaTXT& operator=(const TLinhaTXT&) = delete;
@@ -322,7 +322,9 @@ public:
   [[gnu::always_inline]] TCamposTXT& Texto(std::string_view Valor) {
     if (!FDireto) return Linha([&](TLinhaTXT& L) { L.Texto(Valor); });
     if (FApara) Valor = BytesTXT::Aparada(Valor);
-    FPos = CopiaTexto(Campo(Valor.size()), Valor);
+    // Many texts are empty.
+    char* const P = Campo(Valor.size());
+    FPos = Valor.empty() ? P : CopiaTexto(P, Valor);
     return *this;
   }
   // A text of a width: a code of up to eight bytes, as most are, is filled
