@@ -10,6 +10,13 @@ namespace SPEDFiscal {
 
 namespace {
 
+// A date of the layouts, worked out on its first use.
+template <int Ano, int Mes, int Dia>
+TDateTime DataFixa() {
+  static const TDateTime Data = EncodeDate(Ano, Mes, Dia);
+  return Data;
+}
+
 std::string CodSitToStr(TEFDCodSit Valor) {
   return std::string{'0', static_cast<char>('0' + Valor % 10)};
 }
@@ -23,8 +30,8 @@ std::string IndFrtToStr(TEFDIndFrt Valor, TDateTime Inicio) {
   static const char* const Ate2017[] = {"0", "1", "2", "0", "1", "9", ""};
   static const char* const Desde2018[] = {"0", "1", "2", "3", "4", "9", ""};
   if (Valor > frNenhum) return "";
-  if (Inicio < EncodeDate(2012, 1, 1)) return Ate2011[Valor];
-  if (Inicio < EncodeDate(2018, 1, 1)) return Ate2017[Valor];
+  if (Inicio < DataFixa<2012, 1, 1>()) return Ate2011[Valor];
+  if (Inicio < DataFixa<2018, 1, 1>()) return Ate2017[Valor];
   return Desde2018[Valor];
 }
 
@@ -32,7 +39,7 @@ std::string IndPgtoToStr(TEFDIndPgto Valor, TDateTime Inicio) {
   static const char* const Ate2012Junho[] = {"0", "1", "", "9", ""};
   static const char* const Desde2012Julho[] = {"0", "1", "2", "", ""};
   if (Valor > pgNenhum) return "";
-  return Inicio < EncodeDate(2012, 7, 1) ? Ate2012Junho[Valor] : Desde2012Julho[Valor];
+  return Inicio < DataFixa<2012, 7, 1>() ? Ate2012Junho[Valor] : Desde2012Julho[Valor];
 }
 
 std::string IndTituloToStr(TEFDIndTitulo Valor) {
@@ -201,7 +208,7 @@ void TBloco_C::WriteRegistroC140(const TRegistroC100& Nota) {
 void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
   // The PIS and COFINS rates gained two decimals in 2012.
-  const bool Aliquota4 = DT_INI >= EncodeDate(2012, 1, 1);
+  const bool Aliquota4 = DT_INI >= DataFixa<2012, 1, 1>();
   const TMascaraNumero& MascaraAliquota = MascaraLida(Aliquota4 ? "#0.0000" : "#0.00");
   const TMascaraNumero& MascaraQtd = MascaraLida("#0.00000");
   const TMascaraNumero& MascaraQuant = MascaraLida("#0.000");
@@ -256,7 +263,7 @@ void TBloco_C::WriteRegistroC400() {
 
 void TBloco_C::WriteRegistroC405(const TRegistroC400& Equipamento) {
   // The counter and document numbers gained three digits in October 2013.
-  const int DigitosNumero = DT_INI >= EncodeDate(2013, 10, 1) ? 9 : 6;
+  const int DigitosNumero = DT_INI >= DataFixa<2013, 10, 1>() ? 9 : 6;
   EscreveLista(
       "C405", Equipamento.RegistroC405,
       [&](const TRegistroC405& R) {
@@ -321,7 +328,7 @@ void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
 void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
   const bool PerfilB = Bloco_0->Registro0000().IND_PERFIL == pfPerfilB;
-  const int DigitosDocumento = DT_INI >= EncodeDate(2013, 10, 1) ? 9 : 6;
+  const int DigitosDocumento = DT_INI >= DataFixa<2013, 10, 1>() ? 9 : 6;
   if (!Reducao.RegistroC460.Vazia())
     ConfereFmt(!PerfilB,
                "O RegistroC460, não deve ser gerado em movimentações de saída, no %s, conforme "
