@@ -26,8 +26,7 @@ public:
   size_t Largura() const { return FLargura; }
   // Rounds half away from zero at the mask's decimals; writes at Destino,
   // which has room for Largura bytes, and gives the end of what is written.
-  [[gnu::always_inline]] char* Escreve(Currency Valor, char* Destino) const {
-    if (FCentavos) return EscreveFixo<2>(Valor, Destino);
+  char* Escreve(Currency Valor, char* Destino) const {
     // Zero, the most frequent amount, is written once with the mask.
     if (Valor == Currency()) return CopiaTexto(Destino, FZero);
     return FEscreve(*this, Valor, Destino);
