@@ -233,30 +233,7 @@ template <int Casas>
   if (S.ZerosFinais == 0)
     for (; Decimais > S.MinDecimais && Fracao % 10 == 0; --Decimais) Fracao /= 10;
   if (Sinal && Magnitude != 0) *P++ = '-';
-  if (Inteira < 10000 && S.MinInteiros <= 1) {
-    // Most amounts: up to four integer digits, with no zeros before them.
-    const uint32_t Numero = static_cast<uint32_t>(Inteira);
-    const auto Par = [&P](uint32_t N) {
-      EscreveParDeDigitos(P, N);
-      P += 2;
-    };
-    const uint32_t Alto = Numero / 100;
-    if (Alto >= 10)
-      Par(Alto);
-    else if (Alto > 0)
-      *P++ = static_cast<char>('0' + Alto);
-    if (Alto > 0)
-      Par(Numero % 100);
-    else if (Numero >= 10)
-      Par(Numero);
-    else if (Numero > 0 || S.MinInteiros == 1)
-      *P++ = static_cast<char>('0' + Numero);
-  } else {
-    const int Digitos = Inteira == 0 ? 0 : QuantosDigitos(Inteira);
-    for (int I = Digitos; I < S.MinInteiros; ++I) *P++ = '0';
-    P += Digitos;
-    EscreveDigitos(P, Inteira, Digitos);
-  }
+  P = EscreveInteiros(P, Inteira, S.MinInteiros);
   if (Decimais + S.ZerosFinais > 0) {
     *P++ = ',';
     P += Decimais;

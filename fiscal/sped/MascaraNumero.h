@@ -47,8 +47,26 @@ public:
     constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
     const uint64_t Magnitude = (Absoluto + Unidade / 2) / Unidade;
     if (Unidades < 0 && Magnitude != 0) *P++ = '-';
-    const uint64_t Inteira = Magnitude / Divisor;
-    if (Inteira < 10000) {
+    P = EscreveInteiros(P, Magnitude / Divisor, 1);
+    *P = ',';
+    P += 1 + Casas;
+    EscreveDigitos<uint32_t>(P, static_cast<uint32_t>(Magnitude % Divisor), Casas);
+    // The zeros in words of eight: the mask's width leaves room past them.
+    for (int I = 0; I < ZerosFinais; I += 8) std::memcpy(P + I, "00000000", 8);
+    return P + ZerosFinais;
+  }
+
+private:
+  // The digits of N, above 0.
+  [[gnu::always_inline]] static int QuantosDigitos(uint64_t N) {
+    // log10(2) is about 1233 / 4096: the count, or one less.
+    const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
+    return Menos + (N >= PotenciasDe10[static_cast<size_t>(Menos)]);
+  }
+  // The integer digits, at least MinInteiros of them (zeros before); the
+  // end of what is written.
+  [[gnu::always_inline]] static char* EscreveInteiros(char* P, uint64_t Inteira, int MinInteiros) {
+    if (Inteira < 10000 && MinInteiros <= 1) {
       // Most amounts: up to four integer digits, two at a time.
       const uint32_t N = static_cast<uint32_t>(Inteira);
       if (N >= 100) {
@@ -64,28 +82,16 @@ public:
       } else if (N >= 10) {
         EscreveParDeDigitos(P, N);
         P += 2;
-      } else {
+      } else if (N > 0 || MinInteiros == 1) {
         *P++ = static_cast<char>('0' + N);
       }
-    } else {
-      const int Digitos = QuantosDigitos(Inteira);
-      P += Digitos;
-      EscreveDigitos(P, Inteira, Digitos);
+      return P;
     }
-    *P = ',';
-    P += 1 + Casas;
-    EscreveDigitos<uint32_t>(P, static_cast<uint32_t>(Magnitude % Divisor), Casas);
-    // The zeros in words of eight: the mask's width leaves room past them.
-    for (int I = 0; I < ZerosFinais; I += 8) std::memcpy(P + I, "00000000", 8);
-    return P + ZerosFinais;
-  }
-
-private:
-  // The digits of N, above 0.
-  [[gnu::always_inline]] static int QuantosDigitos(uint64_t N) {
-    // log10(2) is about 1233 / 4096: the count, or one less.
-    const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
-    return Menos + (N >= PotenciasDe10[static_cast<size_t>(Menos)]);
+    const int Digitos = Inteira == 0 ? 0 : QuantosDigitos(Inteira);
+    for (int I = Digitos; I < MinInteiros; ++I) *P++ = '0';
+    P += Digitos;
+    EscreveDigitos(P, Inteira, Digitos);
+    return P;
   }
   // What a section writes, in order: its literals and, where the first
   // placeholders stand, the integer digits, the decimal comma and the decimals.
