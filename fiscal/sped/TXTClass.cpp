@@ -290,6 +290,12 @@ char* TCamposTXT::Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes) {
   return Linha.FPos;
 }
 
+char* TCamposTXT::ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo) {
+  Linha.Avanca(Pos);
+  Linha.Valor(Valor, 0, 2, Nulo);
+  return Linha.FPos;
+}
+
 std::string TLinhaTXT::Fim() {
   if (FNoBuffer) FNoBuffer->Destaca();
   FTexto.resize(Tamanho());

@@ -349,7 +349,11 @@ public:
   }
   // An amount through the writer's default mask.
   [[gnu::always_inline]] TCamposTXT& Valor(Currency Valor, bool Nulo = false) {
-    if (!FCentavos) return Linha([&](TLinhaTXT& L) { L.Valor(Valor, 0, 2, Nulo); });
+    if (!FCentavos) {
+      FPos = ValorDaLinha(FLinha, FPos, Valor, Nulo);
+      FLimite = FLinha.FLimite;
+      return *this;
+    }
     // Zero, most amounts: empty or the mask's four bytes.
     if (Valor == Currency()) {
       char* const P = Campo(4);
@@ -397,6 +401,8 @@ private:
   // The line's room grown for Bytes more after Pos; the new Pos. The cursor
   // itself is not handed out, so that its position may stay in a register.
   static char* Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes);
+  // The same for an amount the line writes after Pos, once for every call.
+  static char* ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo);
   // A field written by the line itself.
   template <class F>
   [[gnu::always_inline]] TCamposTXT& Linha(F Escreve) {
