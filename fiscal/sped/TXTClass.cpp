@@ -290,9 +290,28 @@ char* TCamposTXT::Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes) {
   return Linha.FPos;
 }
 
+char* TCamposTXT::TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor, int Tamanho,
+                               char Preenche, bool Nulo) {
+  Linha.Avanca(Pos);
+  Linha.Texto(Valor, Tamanho, Preenche, Nulo);
+  return Linha.FPos;
+}
+
 char* TCamposTXT::ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo) {
   Linha.Avanca(Pos);
   Linha.Valor(Valor, 0, 2, Nulo);
+  return Linha.FPos;
+}
+
+char* TCamposTXT::InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Valor) {
+  Linha.Avanca(Pos);
+  Linha.Inteiro(Valor);
+  return Linha.FPos;
+}
+
+char* TCamposTXT::DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor) {
+  Linha.Avanca(Pos);
+  Linha.Data(Valor);
   return Linha.FPos;
 }
 

@@ -320,7 +320,7 @@ public:
   ~TCamposTXT() { FLinha.Avanca(FPos); }
 
   [[gnu::always_inline]] TCamposTXT& Texto(std::string_view Valor) {
-    if (!FDireto) return Linha([&](TLinhaTXT& L) { L.Texto(Valor); });
+    if (!FDireto) return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, 0, '0', false));
     if (FApara) Valor = BytesTXT::Aparada(Valor);
     // Many texts are empty.
     char* const P = Campo(Valor.size());
@@ -345,15 +345,11 @@ public:
         return *this;
       }
     }
-    return Linha([&](TLinhaTXT& L) { L.Texto(Valor, Tamanho, Preenche, Nulo); });
+    return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, Tamanho, Preenche, Nulo));
   }
   // An amount through the writer's default mask.
   [[gnu::always_inline]] TCamposTXT& Valor(Currency Valor, bool Nulo = false) {
-    if (!FCentavos) {
-      FPos = ValorDaLinha(FLinha, FPos, Valor, Nulo);
-      FLimite = FLinha.FLimite;
-      return *this;
-    }
+    if (!FCentavos) return PelaLinha(ValorDaLinha(FLinha, FPos, Valor, Nulo));
     // Zero, most amounts: empty or the mask's four bytes.
     if (Valor == Currency()) {
       char* const P = Campo(4);
@@ -375,14 +371,14 @@ public:
   [[gnu::always_inline]] TCamposTXT& Inteiro(int64_t Valor) {
     // Most integers are codes of one digit.
     if (!FDireto || Valor < 0 || Valor > 9)
-      return Linha([&](TLinhaTXT& L) { L.Inteiro(Valor); });
+      return PelaLinha(InteiroDaLinha(FLinha, FPos, Valor));
     char* const P = Campo(1);
     *P = static_cast<char>('0' + Valor);
     FPos = P + 1;
     return *this;
   }
   TCamposTXT& Data(TDateTime Valor) {
-    return Linha([&](TLinhaTXT& L) { L.Data(Valor); });
+    return PelaLinha(DataDaLinha(FLinha, FPos, Valor));
   }
 
 private:
@@ -401,14 +397,17 @@ private:
   // The line's room grown for Bytes more after Pos; the new Pos. The cursor
   // itself is not handed out, so that its position may stay in a register.
   static char* Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes);
-  // The same for an amount the line writes after Pos, once for every call.
+  // The fields with no short path here, written by the line after Pos, out
+  // of line; each gives the new Pos.
+  static char* TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor, int Tamanho,
+                            char Preenche, bool Nulo);
   static char* ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo);
-  // A field written by the line itself.
-  template <class F>
-  [[gnu::always_inline]] TCamposTXT& Linha(F Escreve) {
-    FLinha.Avanca(FPos);
-    Escreve(FLinha);
-    Recarrega();
+  static char* InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Valor);
+  static char* DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor);
+  // Back from a field of the line, at Pos.
+  TCamposTXT& PelaLinha(char* Pos) {
+    FPos = Pos;
+    FLimite = FLinha.FLimite;
     return *this;
   }
   [[gnu::always_inline]] void Recarrega() {
