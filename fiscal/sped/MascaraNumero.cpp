@@ -70,12 +70,6 @@ uint64_t Arredonda(Currency Valor, int Decimais) {
   }
 }
 
-// The digits of N, above 0.
-[[gnu::always_inline]] inline int QuantosDigitos(uint64_t N) {
-  // log10(2) is about 1233 / 4096: the count, or one less.
-  const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
-  return Menos + (N >= PotenciasDe10[static_cast<size_t>(Menos)]);
-}
 
 }  // namespace
 
@@ -92,6 +86,19 @@ TMascaraNumero::TMascaraNumero(std::string_view Mascara) : FTexto(Mascara) {
       case 3: FEscreve = &EscreveUnica<3>; break;
       default: FEscreve = &EscreveUnica<4>; break;
     }
+  // A plain mask with all its decimals written and one integer zero.
+  const TSecao& S = FSecoes[0];
+  if (FSecoes.size() == 1 && S.Simples && S.MinInteiros == 1 && S.MaxDecimais >= 1 &&
+      S.MinDecimais == S.MaxDecimais) {
+    FZerosFinais = S.ZerosFinais;
+    FCentavos = S.MaxDecimais == 2;
+    switch (S.Casas) {
+      case 1: FEscreve = &EscreveFixa<1>; break;
+      case 2: FEscreve = &EscreveFixa<2>; break;
+      case 3: FEscreve = &EscreveFixa<3>; break;
+      default: FEscreve = &EscreveFixa<4>; break;
+    }
+  }
   FZero.resize(FLargura);
   FZero.resize(static_cast<size_t>(FEscreve(*this, Currency(), FZero.data()) - FZero.data()));
 }
@@ -226,30 +233,7 @@ template <int Casas>
   if (S.ZerosFinais == 0)
     for (; Decimais > S.MinDecimais && Fracao % 10 == 0; --Decimais) Fracao /= 10;
   if (Sinal && Magnitude != 0) *P++ = '-';
-  if (Inteira < 10000 && S.MinInteiros <= 1) {
-    // Most amounts: up to four integer digits, with no zeros before them.
-    const uint32_t Numero = static_cast<uint32_t>(Inteira);
-    const auto Par = [&P](uint32_t N) {
-      EscreveParDeDigitos(P, N);
-      P += 2;
-    };
-    const uint32_t Alto = Numero / 100;
-    if (Alto >= 10)
-      Par(Alto);
-    else if (Alto > 0)
-      *P++ = static_cast<char>('0' + Alto);
-    if (Alto > 0)
-      Par(Numero % 100);
-    else if (Numero >= 10)
-      Par(Numero);
-    else if (Numero > 0 || S.MinInteiros == 1)
-      *P++ = static_cast<char>('0' + Numero);
-  } else {
-    const int Digitos = Inteira == 0 ? 0 : QuantosDigitos(Inteira);
-    for (int I = Digitos; I < S.MinInteiros; ++I) *P++ = '0';
-    P += Digitos;
-    EscreveDigitos(P, Inteira, Digitos);
-  }
+  P = EscreveInteiros(P, Inteira, S.MinInteiros);
   if (Decimais + S.ZerosFinais > 0) {
     *P++ = ',';
     P += Decimais;

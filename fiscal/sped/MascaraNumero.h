@@ -4,12 +4,16 @@
 // thousands grouping, ";" sections for positive, negative and zero values,
 // text in quotes copied. The file's separators are "," for decimals and "."
 // for thousands, whatever the locale.
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fiscal/sped/Bytes.h"
+#include "platform/base/Algarismos.h"
 #include "platform/base/CopiaTexto.h"
 #include "platform/base/Currency.h"
 
@@ -27,8 +31,68 @@ public:
     if (Valor == Currency()) return CopiaTexto(Destino, FZero);
     return FEscreve(*this, Valor, Destino);
   }
+  // What zero writes.
+  std::string_view Zero() const { return FZero; }
+  // The mask writes what "#0.00" writes: most amounts of the files.
+  bool Centavos() const { return FCentavos; }
+  // What a plain mask of Casas decimals, all written, and one integer zero
+  // writes ("#0.00", "0.0000"): the sign, at least one integer digit, the
+  // comma, the decimals rounded half away from zero, then ZerosFinais zeros.
+  template <int Casas>
+  [[gnu::always_inline]] static char* EscreveFixo(Currency Valor, char* P, int ZerosFinais = 0) {
+    const int64_t Unidades = Valor.Unidades();
+    const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
+                                           : static_cast<uint64_t>(Unidades);
+    // Constant divisors, made multiplications by the compiler.
+    constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
+    const uint64_t Magnitude = (Absoluto + Unidade / 2) / Unidade;
+    if (Unidades < 0 && Magnitude != 0) *P++ = '-';
+    P = EscreveInteiros(P, Magnitude / Divisor, 1);
+    *P = ',';
+    P += 1 + Casas;
+    EscreveDigitos<uint32_t>(P, static_cast<uint32_t>(Magnitude % Divisor), Casas);
+    // The zeros in words of eight: the mask's width leaves room past them.
+    for (int I = 0; I < ZerosFinais; I += 8) std::memcpy(P + I, "00000000", 8);
+    return P + ZerosFinais;
+  }
 
 private:
+  // The digits of N, above 0.
+  [[gnu::always_inline]] static int QuantosDigitos(uint64_t N) {
+    // log10(2) is about 1233 / 4096: the count, or one less.
+    const int Menos = static_cast<int>((std::bit_width(N) * 1233) >> 12);
+    return Menos + (N >= PotenciasDe10[static_cast<size_t>(Menos)]);
+  }
+  // The integer digits, at least MinInteiros of them (zeros before); the
+  // end of what is written.
+  [[gnu::always_inline]] static char* EscreveInteiros(char* P, uint64_t Inteira, int MinInteiros) {
+    if (Inteira < 10000 && MinInteiros <= 1) {
+      // Most amounts: up to four integer digits, two at a time.
+      const uint32_t N = static_cast<uint32_t>(Inteira);
+      if (N >= 100) {
+        const uint32_t Alto = N / 100;
+        if (Alto >= 10) {
+          EscreveParDeDigitos(P, Alto);
+          P += 2;
+        } else {
+          *P++ = static_cast<char>('0' + Alto);
+        }
+        EscreveParDeDigitos(P, N % 100);
+        P += 2;
+      } else if (N >= 10) {
+        EscreveParDeDigitos(P, N);
+        P += 2;
+      } else if (N > 0 || MinInteiros == 1) {
+        *P++ = static_cast<char>('0' + N);
+      }
+      return P;
+    }
+    const int Digitos = Inteira == 0 ? 0 : QuantosDigitos(Inteira);
+    for (int I = Digitos; I < MinInteiros; ++I) *P++ = '0';
+    P += Digitos;
+    EscreveDigitos(P, Inteira, Digitos);
+    return P;
+  }
   // What a section writes, in order: its literals and, where the first
   // placeholders stand, the integer digits, the decimal comma and the decimals.
   struct TPeca {
@@ -58,12 +122,18 @@ private:
   static char* EscreveSecoes(const TMascaraNumero& M, Currency Valor, char* Destino);
   template <int Casas>
   static char* EscreveUnica(const TMascaraNumero& M, Currency Valor, char* Destino);
+  template <int Casas>
+  static char* EscreveFixa(const TMascaraNumero& M, Currency Valor, char* Destino) {
+    return EscreveFixo<Casas>(Valor, Destino, M.FZerosFinais);
+  }
 
   std::string FTexto;
   std::vector<TSecao> FSecoes;
   size_t FLargura = 0;
   char* (*FEscreve)(const TMascaraNumero&, Currency, char*) = nullptr;
   std::string FZero;  // what zero writes
+  int FZerosFinais = 0;  // of a mask written by EscreveFixo
+  bool FCentavos = false;
 };
 
 std::string FormataMascara(Currency Valor, std::string_view Mascara);

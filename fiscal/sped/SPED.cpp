@@ -3,21 +3,39 @@
 #include <cassert>
 #include <utility>
 
+namespace {
+
+uint32_t ChaveDoRegistro(std::string_view Registro) {
+  return Registro.size() == 4 ? BytesTXT::Le4(Registro.data()) : 0;
+}
+
+}  // namespace
+
 TContadoresRegistro::TContadoresRegistro(std::initializer_list<std::string_view> Registros) {
-  for (std::string_view R : Registros) FContadores.push_back({R, 0});
+  for (std::string_view R : Registros) FContadores.push_back({R, ChaveDoRegistro(R), 0});
+}
+
+const TContadoresRegistro::TContador* TContadoresRegistro::Procura(
+    std::string_view Registro) const {
+  if (const uint32_t Chave = ChaveDoRegistro(Registro); Chave != 0) {
+    for (const TContador& C : FContadores)
+      if (C.Chave == Chave) return &C;
+    return nullptr;
+  }
+  for (const TContador& C : FContadores)
+    if (C.Registro == Registro) return &C;
+  return nullptr;
 }
 
 int& TContadoresRegistro::operator[](std::string_view Registro) {
-  for (TContador& C : FContadores)
-    if (C.Registro == Registro) return C.Valor;
+  if (const TContador* C = Procura(Registro)) return const_cast<TContador*>(C)->Valor;
   assert(!"register code without a counter");
   return FContadores.front().Valor;
 }
 
 int TContadoresRegistro::Valor(std::string_view Registro) const {
-  for (const TContador& C : FContadores)
-    if (C.Registro == Registro) return C.Valor;
-  return 0;
+  const TContador* C = Procura(Registro);
+  return C ? C->Valor : 0;
 }
 
 void TContadoresRegistro::Zera() {

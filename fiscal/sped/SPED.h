@@ -30,8 +30,11 @@ public:
 private:
   struct TContador {
     std::string_view Registro;
+    uint32_t Chave;  // the four bytes of a code of four, as codes are
     int Valor = 0;
   };
+  // The counter of a code; a code of four bytes is compared as one word.
+  const TContador* Procura(std::string_view Registro) const;
   std::vector<TContador> FContadores;
 };
 

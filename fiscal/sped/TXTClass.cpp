@@ -62,7 +62,7 @@ std::string_view DecimaisImplicitos(Currency Valor, int Decimais, char (&Texto)[
 // A field written into a line of its own.
 template <class F>
 std::string CampoSo(const TVEZuTXTClass& Escritor, F Escreve) {
-  TLinhaTXT Linha(Escritor, std::string());
+  TLinhaTXT Linha(Escritor);
   Escreve(Linha);
   return Linha.Fim();
 }
@@ -152,7 +152,13 @@ int TVEZuTXTClass::AdicionaLinha(TLinhaTXT&& Linha, bool FechaDelimitador) {
 
 int TVEZuTXTClass::FechaLinha(bool FechaDelimitador) {
   char* P = Reserva(Delimitador.size() + 2);
-  if (FechaDelimitador) P = CopiaTexto(P, Delimitador);
+  if (FechaDelimitador) {
+    // Most delimiters are one character.
+    if (Delimitador.size() == 1)
+      *P++ = Delimitador[0];
+    else
+      P = CopiaTexto(P, Delimitador);
+  }
   FUsado = static_cast<size_t>(P - FLinhas.get());
   FFimLinhas.push_back(FUsado);
   P[0] = '\r';
@@ -175,7 +181,7 @@ std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
 
 TLinhaTXT TVEZuTXTClass::Comeca(const TVEZuTXTClass& Escritor, TVEZuTXTClass* NoBuffer,
                                 std::string_view Registro) {
-  TLinhaTXT L(Escritor, std::string());
+  TLinhaTXT L(Escritor);
   if (NoBuffer) {
     L.FNoBuffer = NoBuffer;
     L.ApontaBuffer(0);
@@ -235,13 +241,12 @@ std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int 
   });
 }
 
-TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto)
+TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor)
     : FEscritor(Escritor),
       FMascaraPadrao(Escritor.MascaraPadrao()),
       FLarguraDelimitador(Escritor.Delimitador.size()),
-      FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]),
-      FTexto(std::move(Texto)) {
-  ApontaTexto(FTexto.size());
+      FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]) {
+  ApontaTexto(0);
 }
 
 TLinhaTXT::TLinhaTXT(TLinhaTXT&& Outra)
@@ -279,11 +284,55 @@ void TLinhaTXT::Amplia(size_t Bytes) {
   ApontaTexto(Escritos);
 }
 
+char* TCamposTXT::Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes) {
+  Linha.Avanca(Pos);
+  Linha.Amplia(Bytes);
+  return Linha.FPos;
+}
+
+char* TCamposTXT::TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor, int Tamanho,
+                               char Preenche, bool Nulo) {
+  Linha.Avanca(Pos);
+  Linha.Texto(Valor, Tamanho, Preenche, Nulo);
+  return Linha.FPos;
+}
+
+char* TCamposTXT::ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo) {
+  Linha.Avanca(Pos);
+  Linha.Valor(Valor, 0, 2, Nulo);
+  return Linha.FPos;
+}
+
+char* TCamposTXT::InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Valor) {
+  Linha.Avanca(Pos);
+  Linha.Inteiro(Valor);
+  return Linha.FPos;
+}
+
+char* TCamposTXT::DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor) {
+  Linha.Avanca(Pos);
+  Linha.Data(Valor);
+  return Linha.FPos;
+}
+
 std::string TLinhaTXT::Fim() {
   if (FNoBuffer) FNoBuffer->Destaca();
   FTexto.resize(Tamanho());
   return std::move(FTexto);
 }
+
+namespace {
+
+// Valor without any Delimitador in it.
+[[gnu::noinline]] std::string SemDelimitador(std::string_view Valor,
+                                             const std::string& Delimitador) {
+  std::string Texto(Valor);
+  for (size_t P = Texto.find(Delimitador); P != std::string::npos; P = Texto.find(Delimitador, P))
+    Texto.erase(P, Delimitador.size());
+  return Texto;
+}
+
+}  // namespace
 
 TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Preenche,
                                     bool Nulo) {
@@ -292,15 +341,13 @@ TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Pr
     return *this;
   }
   const std::string& Delimitador = FEscritor.Delimitador;
-  std::string SemDelimitador;
   if (FEscritor.ReplaceDelimitador && !Delimitador.empty() &&
-      Valor.find(Delimitador) != Valor.npos) {
-    SemDelimitador = Valor;
-    for (size_t P = SemDelimitador.find(Delimitador); P != std::string::npos;
-         P = SemDelimitador.find(Delimitador, P))
-      SemDelimitador.erase(P, Delimitador.size());
-    Valor = SemDelimitador;
-  }
+      Valor.find(Delimitador) != Valor.npos)
+    return TextoNaLargura(SemDelimitador(Valor, Delimitador), Tamanho, Preenche);
+  return TextoNaLargura(Valor, Tamanho, Preenche);
+}
+
+TLinhaTXT& TLinhaTXT::TextoNaLargura(std::string_view Valor, int Tamanho, char Preenche) {
   if (FEscritor.TrimString) Valor = BytesTXT::Aparada(Valor);
   if (Tamanho <= 0) {
     Avanca(CopiaTexto(Campo(Valor.size()), Valor));
@@ -317,8 +364,14 @@ TLinhaTXT& TLinhaTXT::TextoAjustado(std::string_view Valor, int Tamanho, char Pr
     return *this;
   }
   const size_t Enchimento = Largura - Caracteres;
-  char* P = Campo(Enchimento + Valor.size());
-  if (Enchimento > 0) std::memset(P, Preenche, Enchimento);
+  // A fill of up to eight bytes in one word store, past the field if need be.
+  char* P = Campo(Enchimento + Valor.size() + 8);
+  if (Enchimento <= 8) {
+    const uint64_t Palavra = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
+    std::memcpy(P, &Palavra, 8);
+  } else {
+    std::memset(P, Preenche, Enchimento);
+  }
   Avanca(CopiaTexto(P + Enchimento, Valor));
   return *this;
 }

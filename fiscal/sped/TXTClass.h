@@ -3,6 +3,7 @@
 // keeps finished lines in a buffer and appends them to the output file.
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -187,8 +188,8 @@ private:
 // written in the writer's buffer, where it stays when added.
 class TLinhaTXT {
 public:
-  // Texto: the start of the line; its storage is reused.
-  TLinhaTXT(const TVEZuTXTClass& Escritor, std::string&& Texto);
+  // An empty line in its own storage.
+  explicit TLinhaTXT(const TVEZuTXTClass& Escritor);
   TLinhaTXT(TLinhaTXT&& Outra);
   TLinhaTXT(const TLinhaTXT&) = delete;
   TLinhaTXT& operator=(const TLinhaTXT&) = delete;
@@ -243,6 +244,7 @@ public:
 
 private:
   friend class TVEZuTXTClass;
+  friend class TCamposTXT;
   // The field's delimiter, and room after it for Bytes more; the field is
   // written there, and Avanca takes its end.
   char* Campo(size_t Bytes) {
@@ -274,6 +276,8 @@ private:
   size_t Tamanho() const { return static_cast<size_t>(FPos - FInicio); }
   // Texto with a width, or on a writer that removes delimiters from texts.
   TLinhaTXT& TextoAjustado(std::string_view Valor, int Tamanho, char Preenche, bool Nulo);
+  // The same once the delimiters are removed.
+  TLinhaTXT& TextoNaLargura(std::string_view Valor, int Tamanho, char Preenche);
   // Valor with implied decimals, for an empty mask or "#".
   TLinhaTXT& ValorSemMascara(Currency Valor, int Tamanho, int Decimais, bool Nulo, char Preenche);
 
@@ -290,4 +294,131 @@ private:
   char* FInicio;
   char* FPos;
   char* FLimite;
+};
+
+// The fields of a line written in a row: the position and the room are kept
+// here rather than in the line, and the writer's delimiter, trimming and
+// default mask are read once, when the fields start, so that most fields are
+// written with no more than a compare before their bytes. Each call writes
+// the same field as the line's call of the same name; a case with no short
+// path here is handed to the line. While the cursor lives, the line is
+// written only through it; the position goes back to the line when the
+// cursor ends.
+class TCamposTXT {
+public:
+  explicit TCamposTXT(TLinhaTXT& Linha)
+      : FLinha(Linha),
+        FDelimitador(Linha.FDelimitador),
+        FLarguraDelimitador(Linha.FLarguraDelimitador),
+        FApara(Linha.FEscritor.TrimString),
+        FDireto(!Linha.FEscritor.ReplaceDelimitador),
+        FCentavos(Linha.FMascaraPadrao && Linha.FMascaraPadrao->Centavos()) {
+    Recarrega();
+  }
+  TCamposTXT(const TCamposTXT&) = delete;
+  TCamposTXT& operator=(const TCamposTXT&) = delete;
+  ~TCamposTXT() { FLinha.Avanca(FPos); }
+
+  [[gnu::always_inline]] TCamposTXT& Texto(std::string_view Valor) {
+    if (!FDireto) return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, 0, '0', false));
+    if (FApara) Valor = BytesTXT::Aparada(Valor);
+    // Many texts are empty.
+    char* const P = Campo(Valor.size());
+    FPos = Valor.empty() ? P : CopiaTexto(P, Valor);
+    return *this;
+  }
+  // A text of a width: a code of up to eight bytes, as most are, is filled
+  // here.
+  [[gnu::always_inline]] TCamposTXT& Texto(std::string_view Valor, int Tamanho,
+                                           char Preenche = '0', bool Nulo = false) {
+    if (Nulo && Valor.empty()) {
+      FPos = Campo(0);
+      return *this;
+    }
+    if (FDireto && Tamanho > 0 && Tamanho <= 8) {
+      const std::string_view Texto = FApara ? BytesTXT::Aparada(Valor) : Valor;
+      if (Texto.size() <= static_cast<size_t>(Tamanho) && BytesTXT::Ascii(Texto)) {
+        char* const P = Campo(16);
+        const uint64_t Palavra = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
+        std::memcpy(P, &Palavra, 8);
+        FPos = CopiaTexto(P + (static_cast<size_t>(Tamanho) - Texto.size()), Texto);
+        return *this;
+      }
+    }
+    return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, Tamanho, Preenche, Nulo));
+  }
+  // An amount through the writer's default mask.
+  [[gnu::always_inline]] TCamposTXT& Valor(Currency Valor, bool Nulo = false) {
+    if (!FCentavos) return PelaLinha(ValorDaLinha(FLinha, FPos, Valor, Nulo));
+    // Zero, most amounts: empty or the mask's four bytes.
+    if (Valor == Currency()) {
+      char* const P = Campo(4);
+      std::memcpy(P, FLinha.FMascaraPadrao->Zero().data(), 4);
+      FPos = Nulo ? P : P + 4;
+      return *this;
+    }
+    FPos = TMascaraNumero::EscreveFixo<2>(Valor, Campo(24));
+    return *this;
+  }
+  [[gnu::always_inline]] TCamposTXT& Valor(Currency Valor, const TMascaraNumero& Mascara,
+                                           bool Nulo = false) {
+    if (Nulo && Valor == Currency())
+      FPos = Campo(0);
+    else
+      FPos = Mascara.Escreve(Valor, Campo(Mascara.Largura()));
+    return *this;
+  }
+  [[gnu::always_inline]] TCamposTXT& Inteiro(int64_t Valor) {
+    // Most integers are codes of one digit.
+    if (!FDireto || Valor < 0 || Valor > 9)
+      return PelaLinha(InteiroDaLinha(FLinha, FPos, Valor));
+    char* const P = Campo(1);
+    *P = static_cast<char>('0' + Valor);
+    FPos = P + 1;
+    return *this;
+  }
+  TCamposTXT& Data(TDateTime Valor) {
+    return PelaLinha(DataDaLinha(FLinha, FPos, Valor));
+  }
+
+private:
+  // The field's delimiter, and room after it for Bytes more.
+  [[gnu::always_inline]] char* Campo(size_t Bytes) {
+    if (static_cast<size_t>(FLimite - FPos) < FLarguraDelimitador + Bytes) {
+      FPos = Amplia(FLinha, FPos, FLarguraDelimitador + Bytes);
+      FLimite = FLinha.FLimite;
+    }
+    if (FLarguraDelimitador == 1) {
+      *FPos = FDelimitador;
+      return FPos + 1;
+    }
+    return CopiaTexto(FPos, FLinha.FEscritor.Delimitador);
+  }
+  // The line's room grown for Bytes more after Pos; the new Pos. The cursor
+  // itself is not handed out, so that its position may stay in a register.
+  static char* Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes);
+  // The fields with no short path here, written by the line after Pos, out
+  // of line; each gives the new Pos.
+  static char* TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor, int Tamanho,
+                            char Preenche, bool Nulo);
+  static char* ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo);
+  static char* InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Valor);
+  static char* DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor);
+  // Back from a field of the line, at Pos.
+  TCamposTXT& PelaLinha(char* Pos) {
+    FPos = Pos;
+    FLimite = FLinha.FLimite;
+    return *this;
+  }
+  [[gnu::always_inline]] void Recarrega() {
+    FPos = FLinha.FPos;
+    FLimite = FLinha.FLimite;
+  }
+
+  TLinhaTXT& FLinha;
+  char* FPos;
+  char* FLimite;
+  const char FDelimitador;
+  const size_t FLarguraDelimitador;
+  const bool FApara, FDireto, FCentavos;
 };

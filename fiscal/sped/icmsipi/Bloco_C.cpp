@@ -10,6 +10,13 @@ namespace SPEDFiscal {
 
 namespace {
 
+// A date of the layouts, worked out on its first use.
+template <int Ano, int Mes, int Dia>
+TDateTime DataFixa() {
+  static const TDateTime Data = EncodeDate(Ano, Mes, Dia);
+  return Data;
+}
+
 std::string CodSitToStr(TEFDCodSit Valor) {
   return std::string{'0', static_cast<char>('0' + Valor % 10)};
 }
@@ -23,8 +30,8 @@ std::string IndFrtToStr(TEFDIndFrt Valor, TDateTime Inicio) {
   static const char* const Ate2017[] = {"0", "1", "2", "0", "1", "9", ""};
   static const char* const Desde2018[] = {"0", "1", "2", "3", "4", "9", ""};
   if (Valor > frNenhum) return "";
-  if (Inicio < EncodeDate(2012, 1, 1)) return Ate2011[Valor];
-  if (Inicio < EncodeDate(2018, 1, 1)) return Ate2017[Valor];
+  if (Inicio < DataFixa<2012, 1, 1>()) return Ate2011[Valor];
+  if (Inicio < DataFixa<2018, 1, 1>()) return Ate2017[Valor];
   return Desde2018[Valor];
 }
 
@@ -32,12 +39,15 @@ std::string IndPgtoToStr(TEFDIndPgto Valor, TDateTime Inicio) {
   static const char* const Ate2012Junho[] = {"0", "1", "", "9", ""};
   static const char* const Desde2012Julho[] = {"0", "1", "2", "", ""};
   if (Valor > pgNenhum) return "";
-  return Inicio < EncodeDate(2012, 7, 1) ? Ate2012Junho[Valor] : Desde2012Julho[Valor];
+  return Inicio < DataFixa<2012, 7, 1>() ? Ate2012Junho[Valor] : Desde2012Julho[Valor];
 }
 
 std::string IndTituloToStr(TEFDIndTitulo Valor) {
   return Valor >= ttOutros ? "99" : std::string{'0', static_cast<char>('0' + Valor)};
 }
+
+// A quantity as an amount; most quantities are zero.
+Currency Quantia(double Valor) { return Valor == 0 ? Currency() : Currency::DeReal(Valor); }
 
 std::string IndApuracaoToStr(TEFDIndApuracao Valor) {
   static const char* const Codigos[] = {"0", "1", " "};
@@ -91,36 +101,20 @@ void TBloco_C::WriteRegistroC100() {
     // are empty when zero on every model but the NFC-e.
     const bool NuloST = R.COD_MOD != "65" || Cancelada;
     TLinhaTXT L = Linha("C100");
-    const auto Valor = [&](Currency V, bool Nulo) { L.Valor(V, 0, 2, Nulo); };
-    const auto Texto = [&](std::string_view V) { L.Texto(V); };
-    L.Inteiro(R.IND_OPER);
-    L.Inteiro(R.IND_EMIT);
-    Texto(R.COD_PART);
-    Texto(R.COD_MOD);
-    Texto(CodSitToStr(R.COD_SIT));
-    Texto(R.SER);
-    Texto(R.NUM_DOC);
-    Texto(R.CHV_NFE);
-    L.Data(R.DT_DOC);
-    L.Data(R.DT_E_S);
-    Valor(R.VL_DOC, Cancelada);
-    Texto(IndPgtoToStr(R.IND_PGTO, DT_INI));
-    Valor(R.VL_DESC, Cancelada);
-    Valor(R.VL_ABAT_NT, Cancelada);
-    Valor(R.VL_MERC, Cancelada);
-    Texto(IndFrtToStr(R.IND_FRT, DT_INI));
-    Valor(R.VL_FRT, Cancelada);
-    Valor(R.VL_SEG, Cancelada);
-    Valor(R.VL_OUT_DA, Cancelada);
-    Valor(R.VL_BC_ICMS, Cancelada);
-    Valor(R.VL_ICMS, Cancelada);
-    Valor(R.VL_BC_ICMS_ST, NuloST);
-    Valor(R.VL_ICMS_ST, NuloST);
-    Valor(R.VL_IPI, NuloST);
-    Valor(R.VL_PIS, true);
-    Valor(R.VL_COFINS, true);
-    Valor(R.VL_PIS_ST, true);
-    Valor(R.VL_COFINS_ST, true);
+    {
+      TCamposTXT C(L);
+      C.Inteiro(R.IND_OPER).Inteiro(R.IND_EMIT).Texto(R.COD_PART).Texto(R.COD_MOD);
+      C.Texto(CodSitToStr(R.COD_SIT)).Texto(R.SER).Texto(R.NUM_DOC).Texto(R.CHV_NFE);
+      C.Data(R.DT_DOC).Data(R.DT_E_S);
+      C.Valor(R.VL_DOC, Cancelada).Texto(IndPgtoToStr(R.IND_PGTO, DT_INI));
+      C.Valor(R.VL_DESC, Cancelada).Valor(R.VL_ABAT_NT, Cancelada).Valor(R.VL_MERC, Cancelada);
+      C.Texto(IndFrtToStr(R.IND_FRT, DT_INI));
+      C.Valor(R.VL_FRT, Cancelada).Valor(R.VL_SEG, Cancelada).Valor(R.VL_OUT_DA, Cancelada);
+      C.Valor(R.VL_BC_ICMS, Cancelada).Valor(R.VL_ICMS, Cancelada);
+      C.Valor(R.VL_BC_ICMS_ST, NuloST).Valor(R.VL_ICMS_ST, NuloST).Valor(R.VL_IPI, NuloST);
+      C.Valor(R.VL_PIS, true).Valor(R.VL_COFINS, true);
+      C.Valor(R.VL_PIS_ST, true).Valor(R.VL_COFINS_ST, true);
+    }
     AdicionaLinha(L.Pronta());
     WriteFilhosC100(R);
     ++QtdLinhas();
@@ -214,7 +208,7 @@ void TBloco_C::WriteRegistroC140(const TRegistroC100& Nota) {
 void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
   // The PIS and COFINS rates gained two decimals in 2012.
-  const bool Aliquota4 = DT_INI >= EncodeDate(2012, 1, 1);
+  const bool Aliquota4 = DT_INI >= DataFixa<2012, 1, 1>();
   const TMascaraNumero& MascaraAliquota = MascaraLida(Aliquota4 ? "#0.0000" : "#0.00");
   const TMascaraNumero& MascaraQtd = MascaraLida("#0.00000");
   const TMascaraNumero& MascaraQuant = MascaraLida("#0.000");
@@ -224,52 +218,28 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
       "C170", Nota.RegistroC170,
       [&](const TRegistroC170& R) {
         TLinhaTXT L = Linha("C170");
-        const auto Texto = [&](std::string_view V, int Tamanho = 0, bool Nulo = false) {
-          L.Texto(V, Tamanho, '0', Nulo);
-        };
-        const auto Valor = [&](Currency V, bool Nulo = false) { L.Valor(V, 0, 2, Nulo); };
-        const auto Aliquota = [&](Currency V) { L.Valor(V, MascaraAliquota, true); };
-        // Most quantities are zero.
-        const auto Quantidade = [&](double V, const TMascaraNumero& Mascara, bool Nulo) {
-          L.Valor(V == 0 ? Currency() : Currency::DeReal(V), Mascara, Nulo);
-        };
-        Texto(R.NUM_ITEM);
-        Texto(R.COD_ITEM);
-        Texto(R.DESCR_COMPL);
-        Quantidade(R.QTD, MascaraQtd, false);
-        Texto(R.UNID);
-        Valor(R.VL_ITEM);
-        Valor(R.VL_DESC);
-        L.Inteiro(R.IND_MOV);
-        Texto(R.CST_ICMS, 3);
-        Texto(R.CFOP, 4);
-        Texto(R.COD_NAT);
-        Valor(R.VL_BC_ICMS);
-        Valor(R.ALIQ_ICMS);
-        Valor(R.VL_ICMS);
-        Valor(R.VL_BC_ICMS_ST);
-        Valor(R.ALIQ_ST);
-        Valor(R.VL_ICMS_ST);
-        Texto(IndApuracaoToStr(R.IND_APUR));
-        Texto(R.CST_IPI, 2, true);
-        Texto(R.COD_ENQ);
-        Valor(R.VL_BC_IPI);
-        Valor(R.ALIQ_IPI);
-        Valor(R.VL_IPI);
-        Texto(R.CST_PIS, 2, true);
-        Valor(R.VL_BC_PIS, true);
-        Aliquota(R.ALIQ_PIS);
-        Quantidade(R.QUANT_BC_PIS, MascaraQuant, true);
-        Quantidade(R.ALIQ_PIS_QUANT, MascaraAliqQuant, true);
-        Valor(R.VL_PIS, true);
-        Texto(R.CST_COFINS, 2, true);
-        Valor(R.VL_BC_COFINS, true);
-        Aliquota(R.ALIQ_COFINS);
-        Quantidade(R.QUANT_BC_COFINS, MascaraQuant, true);
-        Quantidade(R.ALIQ_COFINS_QUANT, MascaraAliqQuant, true);
-        Valor(R.VL_COFINS, true);
-        Texto(R.COD_CTA);
-        if (ComAbatimento) Valor(R.VL_ABAT_NT, true);
+        {
+          TCamposTXT C(L);
+          C.Texto(R.NUM_ITEM).Texto(R.COD_ITEM).Texto(R.DESCR_COMPL);
+          C.Valor(Quantia(R.QTD), MascaraQtd);
+          C.Texto(R.UNID).Valor(R.VL_ITEM).Valor(R.VL_DESC).Inteiro(R.IND_MOV);
+          C.Texto(R.CST_ICMS, 3).Texto(R.CFOP, 4).Texto(R.COD_NAT);
+          C.Valor(R.VL_BC_ICMS).Valor(R.ALIQ_ICMS).Valor(R.VL_ICMS);
+          C.Valor(R.VL_BC_ICMS_ST).Valor(R.ALIQ_ST).Valor(R.VL_ICMS_ST);
+          C.Texto(IndApuracaoToStr(R.IND_APUR)).Texto(R.CST_IPI, 2, '0', true).Texto(R.COD_ENQ);
+          C.Valor(R.VL_BC_IPI).Valor(R.ALIQ_IPI).Valor(R.VL_IPI);
+          C.Texto(R.CST_PIS, 2, '0', true).Valor(R.VL_BC_PIS, true);
+          C.Valor(R.ALIQ_PIS, MascaraAliquota, true);
+          C.Valor(Quantia(R.QUANT_BC_PIS), MascaraQuant, true);
+          C.Valor(Quantia(R.ALIQ_PIS_QUANT), MascaraAliqQuant, true);
+          C.Valor(R.VL_PIS, true);
+          C.Texto(R.CST_COFINS, 2, '0', true).Valor(R.VL_BC_COFINS, true);
+          C.Valor(R.ALIQ_COFINS, MascaraAliquota, true);
+          C.Valor(Quantia(R.QUANT_BC_COFINS), MascaraQuant, true);
+          C.Valor(Quantia(R.ALIQ_COFINS_QUANT), MascaraAliqQuant, true);
+          C.Valor(R.VL_COFINS, true).Texto(R.COD_CTA);
+          if (ComAbatimento) C.Valor(R.VL_ABAT_NT, true);
+        }
         return L.Pronta();
       },
       Eventos.OnBeforeWriteRegistroC170, Eventos.OnWriteRegistroC170,
@@ -293,7 +263,7 @@ void TBloco_C::WriteRegistroC400() {
 
 void TBloco_C::WriteRegistroC405(const TRegistroC400& Equipamento) {
   // The counter and document numbers gained three digits in October 2013.
-  const int DigitosNumero = DT_INI >= EncodeDate(2013, 10, 1) ? 9 : 6;
+  const int DigitosNumero = DT_INI >= DataFixa<2013, 10, 1>() ? 9 : 6;
   EscreveLista(
       "C405", Equipamento.RegistroC405,
       [&](const TRegistroC405& R) {
@@ -358,7 +328,7 @@ void TBloco_C::WriteRegistroC420(const TRegistroC405& Reducao) {
 void TBloco_C::WriteRegistroC460(const TRegistroC405& Reducao) {
   const TEventsBloco_C& Eventos = FOwner.EventsBloco_C();
   const bool PerfilB = Bloco_0->Registro0000().IND_PERFIL == pfPerfilB;
-  const int DigitosDocumento = DT_INI >= EncodeDate(2013, 10, 1) ? 9 : 6;
+  const int DigitosDocumento = DT_INI >= DataFixa<2013, 10, 1>() ? 9 : 6;
   if (!Reducao.RegistroC460.Vazia())
     ConfereFmt(!PerfilB,
                "O RegistroC460, não deve ser gerado em movimentações de saída, no %s, conforme "

@@ -464,3 +464,114 @@ TEST(TXTClass, ConfereInformaOnErrorSemInterromper) {
                            "vai", "(0-0150) P1-Nome, o CNPJ \"123\" digitado é inválido!",
                            "só um e %s"}));
 }
+
+// The field cursor writes what the line's calls of the same name write, on
+// writers of every setting, in the buffer and in a line of its own, past the
+// room the line starts with.
+TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
+  const std::string Longo(300, 'y');
+  const TMascaraNumero Quatro("#0.0000");
+  const TMascaraNumero Milhar("#,##0.00");
+  struct TCampo {
+    const char* Nome;
+    std::function<void(TLinhaTXT&)> Linha;
+    std::function<void(TCamposTXT&)> Cursor;
+  };
+  // The same call on the line and on the cursor.
+  const auto Ambos = [](const char* Nome, auto Escreve) { return TCampo{Nome, Escreve, Escreve}; };
+  const TCampo Campos[] = {
+      Ambos("texto", [](auto& X) { X.Texto("abc"); }),
+      Ambos("texto vazio", [](auto& X) { X.Texto(""); }),
+      Ambos("texto com brancos", [](auto& X) { X.Texto(" a b "); }),
+      Ambos("texto com o delimitador", [](auto& X) { X.Texto("a|b"); }),
+      Ambos("texto acentuado", [](auto& X) { X.Texto("ação"); }),
+      Ambos("texto longo", [&](auto& X) { X.Texto(Longo); }),
+      Ambos("código", [](auto& X) { X.Texto("12", 3); }),
+      Ambos("código cheio", [](auto& X) { X.Texto("1234", 4); }),
+      Ambos("código longo", [](auto& X) { X.Texto("12345", 4); }),
+      Ambos("código de oito", [](auto& X) { X.Texto("7", 8, ' '); }),
+      Ambos("código de nove", [](auto& X) { X.Texto("7", 9); }),
+      Ambos("código com brancos", [](auto& X) { X.Texto(" 1 ", 3); }),
+      Ambos("código acentuado", [](auto& X) { X.Texto("çã", 3); }),
+      Ambos("código com o delimitador", [](auto& X) { X.Texto("1|", 3); }),
+      Ambos("código nulo vazio", [](auto& X) { X.Texto("", 2, '0', true); }),
+      Ambos("código nulo branco", [](auto& X) { X.Texto(" ", 2, '0', true); }),
+      Ambos("código de largura zero", [](auto& X) { X.Texto(" 5", 0); }),
+      Ambos("valor", [](auto& X) { X.Valor(Valor("1234.565")); }),
+      Ambos("valor grande", [](auto& X) { X.Valor(Valor("-922337203685477.5807")); }),
+      Ambos("valor negativo que arredonda a zero", [](auto& X) { X.Valor(Valor("-0.004")); }),
+      Ambos("valor zero", [](auto& X) { X.Valor(Currency()); }),
+      {"valor zero nulo", [](TLinhaTXT& L) { L.Valor(Currency(), 0, 2, true); },
+       [](TCamposTXT& C) { C.Valor(Currency(), true); }},
+      {"valor nulo não zero", [](TLinhaTXT& L) { L.Valor(Valor("-0.05"), 0, 2, true); },
+       [](TCamposTXT& C) { C.Valor(Valor("-0.05"), true); }},
+      Ambos("valor da máscara", [&](auto& X) { X.Valor(Valor("1.65"), Quatro); }),
+      Ambos("valor da máscara com milhar", [&](auto& X) { X.Valor(Valor("1234567.5"), Milhar); }),
+      Ambos("valor zero nulo da máscara", [&](auto& X) { X.Valor(Currency(), Quatro, true); }),
+      Ambos("inteiro", [](auto& X) { X.Inteiro(7); }),
+      Ambos("inteiro de dois dígitos", [](auto& X) { X.Inteiro(10); }),
+      Ambos("inteiro negativo", [](auto& X) { X.Inteiro(-3); }),
+      Ambos("data", [](auto& X) { X.Data(EncodeDate(2023, 1, 31)); }),
+      Ambos("data vazia", [](auto& X) { X.Data(0); }),
+  };
+  const struct {
+    const char* Nome;
+    std::function<void(TVEZuTXTClass&)> Configura;
+  } Escritores[] = {
+      {"componente", [](auto&) {}},
+      {"sem aparar", [](auto& T) { T.TrimString = false; }},
+      {"tirando o delimitador", [](auto& T) { T.ReplaceDelimitador = true; }},
+      {"delimitador de dois", [](auto& T) { T.Delimitador = "||"; }},
+      {"sem delimitador", [](auto& T) { T.Delimitador = ""; }},
+      {"máscara com milhar", [](auto& T) { T.CurMascara = "#,##0.00"; }},
+      {"decimais implícitos", [](auto& T) { T.CurMascara = ""; }},
+      {"máscara de quatro", [](auto& T) { T.CurMascara = "0.0000"; }},
+  };
+  for (const auto& E : Escritores)
+    for (const bool NoBuffer : {true, false}) {
+      SCOPED_TRACE(std::string(E.Nome) + (NoBuffer ? " no buffer" : " em linha própria"));
+      TVEZuTXTClass T;
+      ConfiguraComoComponente(T);
+      E.Configura(T);
+      const TVEZuTXTClass& Constante = T;
+      // The fields through the cursor, then through the line, each line added.
+      const auto Compara = [&](const std::vector<const TCampo*>& Escreve) {
+        {
+          TLinhaTXT L = NoBuffer ? T.Linha("A") : Constante.Linha("A");
+          {
+            TCamposTXT C(L);
+            for (const TCampo* F : Escreve) F->Cursor(C);
+          }
+          T.AdicionaLinha(L.Pronta());
+        }
+        TLinhaTXT L = Constante.Linha("A");
+        for (const TCampo* F : Escreve) F->Linha(L);
+        T.AdicionaLinha(L.Pronta());
+        const std::vector<std::string> Linhas = T.Linhas();
+        ASSERT_EQ(Linhas.size(), 2u);
+        EXPECT_EQ(Linhas[0], Linhas[1]);
+        T.LimpaLinhas();
+      };
+      std::vector<const TCampo*> Todos;
+      for (const TCampo& C : Campos) {
+        SCOPED_TRACE(C.Nome);
+        Compara({&C});
+        Todos.push_back(&C);
+      }
+      Compara(Todos);
+    }
+}
+
+// A text is ASCII when no byte has its high bit, at every size and with the
+// byte that is not anywhere in it, past the words the check reads at once.
+TEST(TXTClass, TextoAsciiEmQualquerTamanhoEPosicao) {
+  for (size_t Tamanho = 0; Tamanho <= 80; ++Tamanho) {
+    const std::string Texto(Tamanho, 'a');
+    EXPECT_TRUE(BytesTXT::Ascii(Texto)) << Tamanho;
+    for (size_t Posicao = 0; Posicao < Tamanho; ++Posicao) {
+      std::string ComAcento = Texto;
+      ComAcento[Posicao] = '\xC3';
+      EXPECT_FALSE(BytesTXT::Ascii(ComAcento)) << Tamanho << " " << Posicao;
+    }
+  }
+}
