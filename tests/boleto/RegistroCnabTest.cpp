@@ -199,3 +199,37 @@ TEST(RegistroCnab, RemessaComCamposIrregularesComoADasLinhas) {
 }
 
 }  // namespace
+
+
+// The digits of a text right-aligned over zeros, the first ones kept when
+// more than fit: runs that cross or fill the words read, the bytes where
+// short texts are read twice, bytes next to the digits and outside ASCII.
+TEST(RegistroCnab, DigitosDoTexto) {
+  const struct {
+    std::string Texto;
+    int Largura;
+    std::string Campo;
+  } Casos[] = {
+      {"", 3, "000"},
+      {"7", 3, "007"},
+      {"a1b", 4, "0001"},
+      {"12-4", 4, "0124"},
+      {"01310-100", 8, "01310100"},
+      {"12345678", 8, "12345678"},
+      {"123.456.789-09", 14, "00012345678909"},
+      {"12.345.678/0001-90", 14, "12345678000190"},
+      {"1234567890123456789", 5, "12345"},
+      {"abcdefg1", 2, "01"},
+      {"1abcdefgh2", 3, "012"},
+      {"/:09:/", 4, "0009"},
+      {"Ã©" "5¹°" "6ÿ" "7", 4, "0567"},
+      {"12 34", 0, ""},
+  };
+  for (const auto& C : Casos)
+    for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas}) {
+      SCOPED_TRACE(C.Texto);
+      std::string Linha = "x";
+      TVEZuRegistroCnab(Linha, Escrita).Digitos(C.Texto, C.Largura);
+      EXPECT_EQ(Linha, "x" + C.Campo);
+    }
+}
