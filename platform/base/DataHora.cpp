@@ -33,6 +33,18 @@ long MilissegundosDoDia(TDateTime Data) {
   return Inteiros + (Ms - static_cast<double>(Inteiros) >= 0.5);
 }
 
+// The hours, minutes, seconds and milliseconds of Ms milliseconds.
+THoraDecomposta Decompoe(uint32_t Ms) {
+  THoraDecomposta H;
+  const uint32_t Segundos = Ms / 1000;
+  const uint32_t Minutos = Segundos / 60;
+  H.Milissegundo = static_cast<int>(Ms - Segundos * 1000);
+  H.Segundo = static_cast<int>(Segundos - Minutos * 60);
+  H.Minuto = static_cast<int>(Minutos % 60);
+  H.Hora = static_cast<int>(Minutos / 60);
+  return H;
+}
+
 }  // namespace
 
 bool EhAnoBissexto(int Ano) { return (Ano % 4 == 0 && Ano % 100 != 0) || Ano % 400 == 0; }
@@ -78,15 +90,8 @@ TDataDecomposta DecodeDate(TDateTime Data) {
 }
 
 THoraDecomposta DecodeTime(TDateTime Data) {
-  long Ms = MilissegundosDoDia(Data) % 86400000L;
-  THoraDecomposta H;
-  H.Milissegundo = static_cast<int>(Ms % 1000);
-  Ms /= 1000;
-  H.Segundo = static_cast<int>(Ms % 60);
-  Ms /= 60;
-  H.Minuto = static_cast<int>(Ms % 60);
-  H.Hora = static_cast<int>(Ms / 60);
-  return H;
+  // Below a day (a NaN too), so in 32 bits.
+  return Decompoe(static_cast<uint32_t>(MilissegundosDoDia(Data) % 86400000L));
 }
 
 int DayOfWeek(TDateTime Data) {

@@ -1,14 +1,15 @@
 // Writing 10k, 100k and 1M documents of 50 fields with TGerador, beside
 // appending the same bytes to a string (EscreveComGerador_Base, and the
 // counter x_string: the writer's best time over the appending's in the same
-// benchmark). The fields are prepared once (TCampoXml), as the hot fields of
-// the writers are; EscreveComGeradorPorArgumentos gives every call all its
-// arguments. Run by `make bench`, or by
-// hand pinned to one core: taskset -c 2 build/tests/fiscal/core/desempenho_gerador
+// benchmark). A document is a table of plain steps walked by a switch, each
+// a direct call on the writer, as a document writer makes them. The fields
+// are prepared once (TCampoXml), as the hot fields of the writers are;
+// EscreveComGeradorPorArgumentos gives every call all its arguments. Run by
+// `make bench`, or by hand pinned to one core:
+// taskset -c 2 build/tests/fiscal/core/desempenho_gerador
 #include <benchmark/benchmark.h>
 
-#include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,25 +20,43 @@
 
 namespace {
 
-// One document: each step a group or a field written on the writer.
-std::vector<std::function<void(TGerador&)>> Passos(bool Preparados = true) {
+// A group or a field written on the writer.
+struct TPasso {
+  enum TTipo { Grupo, Campo, CampoPorArgumentos } Tipo;
+  std::string Tag;
+  TTipoCampoXml TipoCampo = ctTexto;
+  int16_t Minimo = 0, Maximo = 0;
+  TValorXml Valor;
+  std::optional<TCampoXml> Preparado;  // of Tag, for Campo
+};
+
+void EscrevePasso(TGerador& G, const TPasso& P) {
+  switch (P.Tipo) {
+    case TPasso::Grupo:
+      G.GravaGrupo(P.Tag);
+      break;
+    case TPasso::Campo:
+      G.GravaCampo(*P.Preparado, P.Valor);
+      break;
+    case TPasso::CampoPorArgumentos:
+      G.GravaCampo(P.TipoCampo, "X01", P.Tag, P.Minimo, P.Maximo, 1, P.Valor, "Campo");
+      break;
+  }
+}
+
+void EscreveDocumento(TGerador& G, const std::vector<TPasso>& Passos) {
+  for (const TPasso& P : Passos) EscrevePasso(G, P);
+}
+
+// One document's steps.
+std::vector<TPasso> Passos(bool Preparados = true) {
   const TDateTime Emissao = EncodeDate(2024, 5, 31) + EncodeTime(14, 5, 9, 0);
-  std::vector<std::function<void(TGerador&)>> P;
-  const auto Grupo = [&](std::string Tag) {
-    P.push_back([Tag](TGerador& G) { G.GravaGrupo(Tag); });
-  };
+  std::vector<TPasso> P;
+  const auto Grupo = [&](std::string Tag) { P.push_back({TPasso::Grupo, std::move(Tag)}); };
   const auto Campo = [&](TTipoCampoXml Tipo, std::string Tag, int16_t Min, int16_t Max,
                          TValorXml Valor) {
-    if (!Preparados) {
-      P.push_back(
-          [=](TGerador& G) { G.GravaCampo(Tipo, "X01", Tag, Min, Max, 1, Valor, "Campo"); });
-      return;
-    }
-    const auto Nome = std::make_shared<const std::string>(std::move(Tag));
-    P.push_back(
-        [Nome, C = TCampoXml(Tipo, "X01", *Nome, Min, Max, 1, "Campo"), Valor](TGerador& G) {
-          G.GravaCampo(C, Valor);
-        });
+    P.push_back({Preparados ? TPasso::Campo : TPasso::CampoPorArgumentos, std::move(Tag), Tipo,
+                 Min, Max, std::move(Valor)});
   };
   Grupo("NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
   Grupo("infNFe versao=\"4.00\" Id=\"NFe35240512345678000195550010000000011000000013\"");
@@ -63,15 +82,20 @@ std::vector<std::function<void(TGerador&)>> Passos(bool Preparados = true) {
   Grupo("/det");
   Grupo("/infNFe");
   Grupo("/NFe");
+  // The tags stay where they are from here on.
+  for (TPasso& Passo : P)
+    if (Passo.Tipo == TPasso::Campo)
+      Passo.Preparado.emplace(Passo.TipoCampo, "X01", Passo.Tag, Passo.Minimo, Passo.Maximo, 1,
+                              "Campo");
   return P;
 }
 
 // The bytes of each step, as the writer writes them.
 std::vector<std::string> Pedacos() {
   std::vector<std::string> Resultado;
-  for (const auto& Passo : Passos()) {
+  for (const TPasso& Passo : Passos()) {
     TGerador G;
-    Passo(G);
+    EscrevePasso(G, Passo);
     Resultado.push_back(G.ArquivoFormatoXML);
   }
   return Resultado;
@@ -96,7 +120,7 @@ void Escreve(benchmark::State& Estado, bool Preparados) {
       for (int64_t D = 0; D < Documentos; ++D) {
         G.ArquivoFormatoXML.clear();
         G.ListaDeAlertas.clear();
-        for (const auto& Passo : P) Passo(G);
+        EscreveDocumento(G, P);
         benchmark::DoNotOptimize(G.ArquivoFormatoXML.data());
       }
     });

@@ -81,6 +81,30 @@ TEST(DataHora, HoraDoDia) {
   EXPECT_EQ(DecodeTime(-1.25).Hora, 6);
   EXPECT_EQ(DecodeDate(-1.25).Dia, 29);
   EXPECT_THROW(EncodeTime(24, 0, 0, 0), EConvertError);
+  // Each part at its ends, and rounding to the nearest millisecond.
+  const struct {
+    TDateTime Data;
+    int Hora, Minuto, Segundo, Milissegundo;
+  } Casos[] = {
+      {45443.0, 0, 0, 0, 0},
+      {45443.0 + 1 / 86400000.0, 0, 0, 0, 1},
+      {45443.0 + 0.4 / 86400000.0, 0, 0, 0, 0},
+      {45443.0 + 0.6 / 86400000.0, 0, 0, 0, 1},
+      {EncodeTime(0, 0, 59, 999), 0, 0, 59, 999},
+      {EncodeTime(0, 59, 59, 999), 0, 59, 59, 999},
+      {EncodeTime(1, 0, 0, 0), 1, 0, 0, 0},
+      {EncodeTime(12, 30, 30, 500), 12, 30, 30, 500},
+      {45443.0 + 86399999.6 / 86400000.0, 0, 0, 0, 0},  // rounded to the next midnight
+      {-45443.0 - EncodeTime(23, 59, 59, 999), 23, 59, 59, 999},
+      {1e300, 0, 0, 0, 0},
+  };
+  for (const auto& C : Casos) {
+    const THoraDecomposta H = DecodeTime(C.Data);
+    EXPECT_EQ(H.Hora, C.Hora) << C.Data;
+    EXPECT_EQ(H.Minuto, C.Minuto) << C.Data;
+    EXPECT_EQ(H.Segundo, C.Segundo) << C.Data;
+    EXPECT_EQ(H.Milissegundo, C.Milissegundo) << C.Data;
+  }
 }
 
 TEST(DataHora, Formatos) {
