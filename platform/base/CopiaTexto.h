@@ -16,8 +16,8 @@ void CopiaEmDuasPalavras(char* Destino, const char* Origem, size_t N) {
 }
 
 // Texto copied to Destino; the end of what was written is returned. Short
-// texts in at most two moves of a width.
-inline char* CopiaTexto(char* Destino, std::string_view Texto) {
+// texts in at most two moves of a width, always where they are called.
+[[gnu::always_inline]] inline char* CopiaTexto(char* Destino, std::string_view Texto) {
   const char* const Origem = Texto.data();
   const size_t N = Texto.size();
   if (N > 16) {
