@@ -1,9 +1,8 @@
 #include "fiscal/core/CalcDigito.h"
 
-#include <cstdint>
-#include <cstring>
 #include <span>
 
+#include "platform/base/CopiaTexto.h"
 #include "platform/base/Texto.h"
 
 void TVEZuCalcDigito::ReiniciaParametros() {
@@ -52,20 +51,6 @@ int SomaPonderada(const TCaracteres& Caracteres, bool Modulo10, bool Crescente, 
                    : SomaPonderada<false, false>(Caracteres, Peso, PesoInicial, PesoFinal);
 }
 
-// No byte of Texto outside ASCII: the high bits gathered eight bytes at a time.
-bool SoAscii(std::string_view Texto) {
-  const char* const Bytes = Texto.data();
-  uint64_t Altos = 0;
-  size_t I = 0;
-  for (; I + 8 <= Texto.size(); I += 8) {
-    uint64_t Oito;
-    std::memcpy(&Oito, Bytes + I, 8);
-    Altos |= Oito;
-  }
-  for (; I < Texto.size(); ++I) Altos |= static_cast<unsigned char>(Bytes[I]);
-  return (Altos & 0x8080808080808080u) == 0;
-}
-
 }  // namespace
 
 void TVEZuCalcDigito::Calcula(std::string_view Texto) {
@@ -79,7 +64,7 @@ void TVEZuCalcDigito::Calcula(std::string_view Texto) {
 
   // Each character, from the last, weighs one position; a non-digit counts 0.
   const bool Modulo10 = Formula == fcModulo10;
-  if (SoAscii(Texto)) {
+  if (TextoAscii(Texto)) {
     const std::span<const unsigned char> Bytes(
         reinterpret_cast<const unsigned char*>(Texto.data()), Texto.size());
     Soma = SomaPonderada(Bytes, Modulo10, Crescente, Peso, PesoInicial, PesoFinal);

@@ -387,6 +387,12 @@ void TGerador::EscreveTag(std::string_view Nome) {
   FechaLinha();
 }
 
+namespace {
+
+// The longest tag written by the direct path: a prepared one fits in its
+// room, which is shorter.
+constexpr size_t MaximoDaTag = 64;
+
 // A field's tag as given, trimmed and copied as it is written, and its
 // limits.
 class TTagDoCampo {
@@ -431,6 +437,8 @@ private:
   const TCampoXml& FCampo;
 };
 
+}  // namespace
+
 inline bool TGerador::EscritaDireta() const {
   return LayoutArquivoTXT.empty() && !Opcoes.SomenteValidar && !Opcoes.IdentarXML;
 }
@@ -461,7 +469,7 @@ template <class TTag>
       if (!Valido) return false;
       Texto = Tipo == ctTextoBruto ? std::string_view(*Valido) : Aparado(*Valido);
       const size_t Lugar = TamanhoMaximoTextoXml(Texto, Opcoes.QuebraLinha);
-      if (Lugar > sizeof Pilha - 133) return false;
+      if (Lugar > sizeof Pilha - 2 * MaximoDaTag - 5) return false;
       Vazio = Texto.empty();
       Livre = true;
       break;
@@ -544,7 +552,6 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
                           const TValorXml& Valor, std::string_view Descricao, bool ParseTexto,
                           std::string_view Atributo) {
   if (Ocorrencias < 0) return;
-  constexpr size_t MaximoDaTag = 64;
   const TTagDoCampo Nome(Tag);
   if (!Prefixo.empty() || !Atributo.empty() || !EscritaDireta() ||
       Nome.Nome().size() > MaximoDaTag ||

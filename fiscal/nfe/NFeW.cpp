@@ -553,56 +553,43 @@ void TNFeW::GravaGtin(std::string& Gtin, std::string_view Id, std::string_view T
 
 // The item's product fields, prepared once.
 namespace CamposProd {
-constexpr TCampoXml CampoCProd(ctTexto, "I02", "cProd", 1, 60, 1,
-                             "Código do produto ou serviço");
+constexpr TCampoXml CampoCProd(ctTexto, "I02", "cProd", 1, 60, 1, "Código do produto ou serviço");
 constexpr TCampoXml CampoCBarra(ctTexto, "I03a", "cBarra", 3, 30, 0,
-                             "Código de Barras próprio ou de terceiros");
+    "Código de Barras próprio ou de terceiros");
 constexpr TCampoXml CampoXProd(ctTexto, "I04", "xProd", 1, 120, 1,
-                             "Descrição do Produto ou Serviço");
+    "Descrição do Produto ou Serviço");
 constexpr TCampoXml CampoCEST(ctTexto, "I05c", "CEST", 7, 7, 1,
-                             "Código Identificador da Substitução Tributária");
+    "Código Identificador da Substitução Tributária");
 constexpr TCampoXml CampoIndEscala(ctTexto, "I05d", "indEscala", 1, 1, 0,
-                             "Indicador de Escala de Produção");
+    "Indicador de Escala de Produção");
 constexpr TCampoXml CampoCNPJFab(ctTexto, "I05e", "CNPJFab", 14, 14, 0,
-                             "CNPJ do Fabricante da Mercadoria");
+    "CNPJ do Fabricante da Mercadoria");
 constexpr TCampoXml CampoCBenef(ctTexto, "I05f", "cBenef", 8, 10, 0,
-                             "Código de Benefício Fiscal na UF aplicado ao item");
+    "Código de Benefício Fiscal na UF aplicado ao item");
 constexpr TCampoXml CampoCESTAnterior(ctTexto, "I05w", "CEST", 7, 7, 0,
-                             "Código Identificador da Substitução Tributária");
-constexpr TCampoXml CampoEXTIPI(ctTexto, "I06", "EXTIPI", 2, 3, 0,
-                             "EX_TIPI");
-constexpr TCampoXml CampoCFOP(ctDigitos, "I08", "CFOP", 4, 4, 1,
-                             "CFOP");
-constexpr TCampoXml CampoUCom(ctTexto, "I09", "uCom", 1, 6, 1,
-                             "Unidade Comercial");
-constexpr TCampoXml CampoQCom(ctDecimal4, "I10", "qCom", 0, 15, 1,
-                             "Quantidade Comercial");
+    "Código Identificador da Substitução Tributária");
+constexpr TCampoXml CampoEXTIPI(ctTexto, "I06", "EXTIPI", 2, 3, 0, "EX_TIPI");
+constexpr TCampoXml CampoCFOP(ctDigitos, "I08", "CFOP", 4, 4, 1, "CFOP");
+constexpr TCampoXml CampoUCom(ctTexto, "I09", "uCom", 1, 6, 1, "Unidade Comercial");
+constexpr TCampoXml CampoQCom(ctDecimal4, "I10", "qCom", 0, 15, 1, "Quantidade Comercial");
 constexpr TCampoXml CampoVProd(ctDecimal2, "I11", "vProd", 0, 15, 1,
-                             "Valor Total Bruto dos Produtos ou Serviços");
+    "Valor Total Bruto dos Produtos ou Serviços");
 constexpr TCampoXml CampoCBarraTrib(ctTexto, "I12a", "cBarraTrib", 3, 30, 0,
-                             "Código de Barras próprio ou de terceiros (Tributação)");
-constexpr TCampoXml CampoUTrib(ctTexto, "I13", "uTrib", 1, 6, 1,
-                             "Unidade Tributável");
-constexpr TCampoXml CampoQTrib(ctDecimal4, "I14", "qTrib", 0, 15, 1,
-                             "Quantidade Tributável");
-constexpr TCampoXml CampoVFrete(ctDecimal2, "I15", "vFrete", 0, 15, 0,
-                             "Valor Total do Frete");
-constexpr TCampoXml CampoVSeg(ctDecimal2, "I16", "vSeg", 0, 15, 0,
-                             "Valor Total do Seguro");
-constexpr TCampoXml CampoVDesc(ctDecimal2, "I17", "vDesc", 0, 15, 0,
-                             "Valor do desconto");
+    "Código de Barras próprio ou de terceiros (Tributação)");
+constexpr TCampoXml CampoUTrib(ctTexto, "I13", "uTrib", 1, 6, 1, "Unidade Tributável");
+constexpr TCampoXml CampoQTrib(ctDecimal4, "I14", "qTrib", 0, 15, 1, "Quantidade Tributável");
+constexpr TCampoXml CampoVFrete(ctDecimal2, "I15", "vFrete", 0, 15, 0, "Valor Total do Frete");
+constexpr TCampoXml CampoVSeg(ctDecimal2, "I16", "vSeg", 0, 15, 0, "Valor Total do Seguro");
+constexpr TCampoXml CampoVDesc(ctDecimal2, "I17", "vDesc", 0, 15, 0, "Valor do desconto");
 constexpr TCampoXml CampoVOutro(ctDecimal2, "I17a", "vOutro", 0, 15, 0,
-                             "Outras Despesas Acessórias");
+    "Outras Despesas Acessórias");
 constexpr TCampoXml CampoIndTot(ctTexto, "I17b", "indTot", 1, 1, 1,
-                             "Indicador de soma no total da NFe");
-constexpr TCampoXml CampoXPed(ctTexto, "I30", "xPed", 1, 15, 0,
-                             "Pedido");
+    "Indicador de soma no total da NFe");
+constexpr TCampoXml CampoXPed(ctTexto, "I30", "xPed", 1, 15, 0, "Pedido");
 constexpr TCampoXml CampoNItemPed(ctTexto, "I31", "nItemPed", 1, 6, 0,
-                             "Item do Pedido de Compra da DI – adição");
-constexpr TCampoXml CampoNFCI(ctTexto, "I70", "nFCI", 36, 36, 0,
-                             "Número de Controle da FCI");
-constexpr TCampoXml CampoNRECOPI(ctTexto, "L109", "nRECOPI", 20, 20, 0,
-                             "Número do RECOPI");
+    "Item do Pedido de Compra da DI – adição");
+constexpr TCampoXml CampoNFCI(ctTexto, "I70", "nFCI", 36, 36, 0, "Número de Controle da FCI");
+constexpr TCampoXml CampoNRECOPI(ctTexto, "L109", "nRECOPI", 20, 20, 0, "Número do RECOPI");
 }  // namespace CamposProd
 
 void TNFeW::GravaProd(size_t Item) {

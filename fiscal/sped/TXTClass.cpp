@@ -355,7 +355,7 @@ TLinhaTXT& TLinhaTXT::TextoNaLargura(std::string_view Valor, int Tamanho, char P
   }
   const size_t Largura = static_cast<size_t>(Tamanho);
   // Codes, as most texts of a width are, have a byte per character.
-  const bool Ascii = BytesTXT::Ascii(Valor);
+  const bool Ascii = TextoAscii(Valor);
   const size_t Caracteres = Ascii ? Valor.size() : Utf8::Tamanho(Valor);
   if (Caracteres > Largura) {
     const std::string Inicio = Ascii ? std::string(Valor.substr(0, Largura))
@@ -488,7 +488,7 @@ void TVEZuTXTClass::GravaBuffer() {
     while (Fim < FUsado && Inicio + TamanhoBloco - Fim < 3 && Continuacao(Fim)) --Fim;
     const std::string_view Bloco(FLinhas.get() + Inicio, Fim - Inicio);
     // ASCII has the same bytes in the file's code page: written as it is.
-    if (BytesTXT::Ascii(Bloco)) {
+    if (TextoAscii(Bloco)) {
       Entrega(Bloco);
       continue;
     }

@@ -337,7 +337,7 @@ public:
     }
     if (FDireto && Tamanho > 0 && Tamanho <= 8) {
       const std::string_view Texto = FApara ? BytesTXT::Aparada(Valor) : Valor;
-      if (Texto.size() <= static_cast<size_t>(Tamanho) && BytesTXT::Ascii(Texto)) {
+      if (Texto.size() <= static_cast<size_t>(Tamanho) && TextoAscii(Texto)) {
         char* const P = Campo(16);
         const uint64_t Palavra = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
         std::memcpy(P, &Palavra, 8);

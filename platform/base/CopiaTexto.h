@@ -1,6 +1,7 @@
 #pragma once
 // Short copies of the text writers: fields and tags of a few bytes copied
-// (and compared) in overlapping word moves rather than by a library call.
+// (and compared, and checked for ASCII) in overlapping word moves rather than
+// by a library call.
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -57,4 +58,44 @@ inline bool TextosIguais(std::string_view A, std::string_view B) {
   if (N >= 8) return IguaisEmDuasPalavras<uint64_t>(X, Y, N);
   if (N >= 4) return IguaisEmDuasPalavras<uint32_t>(X, Y, N);
   return N == 0 || (X[0] == Y[0] && X[N / 2] == Y[N / 2] && X[N - 1] == Y[N - 1]);
+}
+
+// No byte of Texto has its high bit: each byte a character.
+[[gnu::always_inline]] inline bool TextoAscii(std::string_view Texto) {
+  const char* P = Texto.data();
+  size_t N = Texto.size();
+  uint64_t Bits = 0;
+  if (N >= 32) {
+    // Long texts and whole blocks: two words of sixteen bytes at a time.
+    using TPalavra16 = uint64_t __attribute__((vector_size(16)));
+    TPalavra16 Acumulado = {0, 0};
+    for (; N >= 32; N -= 32, P += 32) {
+      TPalavra16 A, B;
+      std::memcpy(&A, P, 16);
+      std::memcpy(&B, P + 16, 16);
+      Acumulado |= A | B;
+    }
+    Bits = Acumulado[0] | Acumulado[1];
+  }
+  if (N >= 8) {
+    uint64_t Oito;
+    for (; N >= 8; N -= 8, P += 8) {
+      std::memcpy(&Oito, P, 8);
+      Bits |= Oito;
+    }
+    if (N > 0) {
+      std::memcpy(&Oito, P + N - 8, 8);
+      Bits |= Oito;
+    }
+  } else if (N >= 4) {
+    uint32_t Primeiros, Ultimos;
+    std::memcpy(&Primeiros, P, 4);
+    std::memcpy(&Ultimos, P + N - 4, 4);
+    Bits |= Primeiros | Ultimos;
+  } else if (N > 0) {
+    // One to three bytes: the first, the middle and the last.
+    Bits |= static_cast<unsigned char>(P[0]) | static_cast<unsigned char>(P[N / 2]) |
+            static_cast<unsigned char>(P[N - 1]);
+  }
+  return (Bits & 0x8080808080808080u) == 0;
 }

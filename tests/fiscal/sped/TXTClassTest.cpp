@@ -561,17 +561,3 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Compara(Todos);
     }
 }
-
-// A text is ASCII when no byte has its high bit, at every size and with the
-// byte that is not anywhere in it, past the words the check reads at once.
-TEST(TXTClass, TextoAsciiEmQualquerTamanhoEPosicao) {
-  for (size_t Tamanho = 0; Tamanho <= 80; ++Tamanho) {
-    const std::string Texto(Tamanho, 'a');
-    EXPECT_TRUE(BytesTXT::Ascii(Texto)) << Tamanho;
-    for (size_t Posicao = 0; Posicao < Tamanho; ++Posicao) {
-      std::string ComAcento = Texto;
-      ComAcento[Posicao] = '\xC3';
-      EXPECT_FALSE(BytesTXT::Ascii(ComAcento)) << Tamanho << " " << Posicao;
-    }
-  }
-}

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/base/Codificacao.h"
+#include "platform/base/CopiaTexto.h"
 
 namespace {
 
@@ -204,4 +205,18 @@ TEST(Codificacao, CaractereSemLugarViraInterrogacao) {
   EXPECT_EQ(Utf8ParaWindows1252("x\xE2\x9C\x93y"), "x?y");  // check mark
   EXPECT_EQ(Utf8ParaLatin1("10 €"), "10 ?");
   EXPECT_EQ(Utf8ParaWindows1252("a\xFF" "b"), "a?b");  // not UTF-8 at all
+}
+
+// A text is ASCII when no byte has its high bit, at every size and with the
+// byte that is not anywhere in it, past the words the check reads at once.
+TEST(TextoAscii, EmQualquerTamanhoEPosicao) {
+  for (size_t Tamanho = 0; Tamanho <= 80; ++Tamanho) {
+    const std::string Texto(Tamanho, 'a');
+    EXPECT_TRUE(TextoAscii(Texto)) << Tamanho;
+    for (size_t Posicao = 0; Posicao < Tamanho; ++Posicao) {
+      std::string ComAcento = Texto;
+      ComAcento[Posicao] = '\xC3';
+      EXPECT_FALSE(TextoAscii(ComAcento)) << Tamanho << " " << Posicao;
+    }
+  }
 }
