@@ -164,6 +164,36 @@ struct TBytes16 {
   return {static_cast<unsigned>(_mm_movemask_epi8(Outros)),
           static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(V, _mm_set1_epi8(' '))))};
 }
+
+[[gnu::always_inline]] inline __m128i Carrega16(const char* P) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+}
+[[gnu::always_inline]] inline void Grava16(char* P, __m128i V) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(P), V);
+}
+
+// N bytes (none or more) from Origem written at Destino sixteen at a time,
+// up to fifteen more overwritten; the end of the N is returned.
+[[gnu::always_inline]] inline char* CopiaEmBlocos(char* Destino, const char* Origem, size_t N) {
+  Grava16(Destino, Carrega16(Origem));
+  for (size_t K = 16; K < N; K += 16) Grava16(Destino + K, Carrega16(Origem + K));
+  return Destino + N;
+}
+
+// The letters from U+00C0 to U+00FF whose first bytes Letras marks in
+// Origem (none before I) made plain, each after the run that precedes it;
+// I ends past the last letter.
+[[gnu::always_inline]] inline char* EscreveSemAcentos(char* Destino, const char* Origem, size_t& I,
+                                                      uint64_t Letras) {
+  do {
+    const size_t J = static_cast<size_t>(__builtin_ctzll(Letras));
+    Destino = CopiaEmBlocos(Destino, Origem + I, J - I);
+    *Destino++ = SemAcentoLatin1[static_cast<unsigned char>(Origem[J + 1]) & 0x3F];
+    I = J + 2;
+    Letras &= Letras - 1;
+  } while (Letras != 0);
+  return Destino;
+}
 #endif
 
 }  // namespace
@@ -479,12 +509,6 @@ struct TTextoLivre {
 [[gnu::always_inline]] inline void EscreveSimples(char*& Destino, std::string_view Texto,
                                                   size_t& Pos, bool& Espaco, bool RetirarEspacos,
                                                   bool RetirarAcentos) {
-  const auto Carrega = [](const char* P) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-  };
-  const auto Grava = [](char* P, __m128i V) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(P), V);
-  };
   const char* S = Texto.data() + Pos;
   size_t Faltam = Texto.size() - Pos;
   const unsigned Espacos = RetirarEspacos ? ~0u : 0u;
@@ -494,12 +518,12 @@ struct TTextoLivre {
   alignas(16) char Copia[32];
   while (Faltam > 0) {
     const unsigned Lim = Faltam < 16 ? static_cast<unsigned>(Faltam) : 16;
-    const __m128i V = Faltam >= 16 ? Carrega(S) : Bloco16(S, Faltam);
+    const __m128i V = Faltam >= 16 ? Carrega16(S) : Bloco16(S, Faltam);
     const TBytes16 B = Classifica16(V);
     const unsigned AposBranco = (B.Brancos << 1) | Anterior;
     const unsigned Repetidos = B.Brancos & AposBranco & Espacos;
     unsigned Parada = (B.Outros | Repetidos) & ((1u << Lim) - 1);
-    Grava(D, V);
+    Grava16(D, V);
     if (Parada == 0) {
       D += Lim;
       Anterior = (B.Brancos >> (Lim - 1)) & 1u;
@@ -528,17 +552,9 @@ struct TTextoLivre {
           (static_cast<unsigned>((static_cast<unsigned char>(Origem[16]) & 0xC0) == 0x80) << 16);
       if (((Acentos << 1) & ~Segundos) == 0) {
         size_t I = 0;
-        unsigned A = Acentos;
-        do {
-          const size_t J = static_cast<size_t>(__builtin_ctz(A));
-          Grava(D, Carrega(Origem + I));
-          D += J - I;
-          *D++ = SemAcentoLatin1[static_cast<unsigned char>(Origem[J + 1]) & 0x3F];
-          I = J + 2;
-          A &= A - 1;
-        } while (A != 0);
+        D = EscreveSemAcentos(D, Origem, I, Acentos);
         if (I < Lim) {
-          Grava(D, Carrega(Origem + I));
+          Grava16(D, Carrega16(Origem + I));
           D += Lim - I;
           I = Lim;
         }
@@ -552,7 +568,7 @@ struct TTextoLivre {
     unsigned I = 0;
     for (;;) {
       const unsigned J = static_cast<unsigned>(__builtin_ctz(Parada));
-      Grava(D, Carrega(Origem + I));
+      Grava16(D, Carrega16(Origem + I));
       D += J - I;
       if (J >= Lim) {
         I = J;
@@ -653,32 +669,83 @@ inline void EscreveSimples(char*& Destino, std::string_view Texto, size_t& Pos, 
   return Apara(Destino, Fim);
 }
 
+#ifdef __SSE2__
+// A text of one to 64 bytes whose only characters to change are letters
+// from U+00C0 to U+00FF (written as they stand, or made plain with
+// RetirarAcentos), with no blank at either end nor, with RetirarEspacos, one
+// after another; nullptr for any other text. It is read in blocks at 0, 16,
+// 32 and 48 as far as the text goes, the last one moved back to end at the
+// text's end (or, for sixteen bytes or fewer, one block padded with zeros).
+[[gnu::always_inline]] inline char* EscreveCurto(char* Destino, std::string_view Texto,
+                                                 bool RetirarEspacos, bool RetirarAcentos) {
+  const char* const T = Texto.data();
+  const size_t N = Texto.size();
+  const size_t P1 = N > 32 ? 16 : N - 16, P2 = N > 48 ? 32 : N - 16, P3 = N - 16;
+  const __m128i V0 = N >= 16 ? Carrega16(T) : Bloco16(T, N);
+  // A block the text does not reach repeats the one before, at its place.
+  __m128i V1 = V0, V2 = V0, V3 = V0;
+  uint64_t Outros = 0, Brancos = 0;
+  const auto Classifica = [&](__m128i V, size_t P) {
+    const TBytes16 B = Classifica16(V);
+    Outros |= static_cast<uint64_t>(B.Outros) << P;
+    Brancos |= static_cast<uint64_t>(B.Brancos) << P;
+  };
+  Classifica(V0, 0);
+  if (N > 16) {
+    Classifica(V1 = Carrega16(T + P1), P1);
+    V2 = V1;
+    if (N > 32) Classifica(V2 = Carrega16(T + P2), P2);
+    V3 = V2;
+    if (N > 48) Classifica(V3 = Carrega16(T + P3), P3);
+  }
+  if (N < 16) Outros &= (uint64_t{1} << N) - 1;
+  const uint64_t Repetidos = RetirarEspacos ? Brancos << 1 : 0;
+  if ((Brancos & (1u | (uint64_t{1} << (N - 1)) | Repetidos)) != 0) return nullptr;
+  // Each block's bytes that compare so, as one mask.
+  const auto Mascara = [&](auto Compara) {
+    const auto Bits = [&](__m128i V) {
+      return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(Compara(V))));
+    };
+    uint64_t M = Bits(V0);
+    if (N > 16) M |= (Bits(V1) << P1) | (Bits(V2) << P2) | (Bits(V3) << P3);
+    return M;
+  };
+  uint64_t Letras = 0;
+  if (Outros != 0) {
+    // 0xC3 and a byte from 0x80 to 0xBF.
+    Letras = Mascara([](__m128i V) { return _mm_cmpeq_epi8(V, _mm_set1_epi8('\xC3')); }) &
+             (Mascara([](__m128i V) { return _mm_cmplt_epi8(V, _mm_set1_epi8('\xC0')); }) >> 1);
+    if ((Outros & ~(Letras | (Letras << 1))) != 0) return nullptr;
+  }
+  // The blocks written again where they were read, at Destino or, for the
+  // letters made plain, in a copy they are read from.
+  const auto GravaBlocos = [&](char* Onde) {
+    Grava16(Onde, V0);
+    if (N > 16) {
+      Grava16(Onde + P1, V1);
+      Grava16(Onde + P2, V2);
+      Grava16(Onde + P3, V3);
+    }
+  };
+  if (Letras == 0 || !RetirarAcentos) {
+    GravaBlocos(Destino);
+    return Destino + N;
+  }
+  alignas(16) char Copia[80];
+  GravaBlocos(Copia);
+  size_t I = 0;
+  char* const D = EscreveSemAcentos(Destino, Copia, I, Letras);
+  return CopiaEmBlocos(D, Copia + I, N - I);
+}
+#endif
+
 }  // namespace
 
 char* EscreveTextoXml(char* Destino, bool RetirarEspacos, std::string_view Texto,
                       bool RetirarAcentos, bool SubstituirQuebras, std::string_view QuebraLinha) {
 #ifdef __SSE2__
-  // A text of one or two blocks that stays as it is: no byte to change, no
-  // blank at either end, none after another. Antes is 1 when the block's
-  // first byte begins the text or follows a blank; a block of sixteen bytes
-  // or fewer is the last.
-  const auto Intacto = [](const TBytes16& B, unsigned Antes, size_t Bytes) {
-    const unsigned Fim = Bytes <= 16 ? 1u << (Bytes - 1) : 0u;
-    const unsigned Dentro = Bytes < 16 ? (1u << Bytes) - 1 : 0xFFFFu;
-    return ((B.Outros | (B.Brancos & ((B.Brancos << 1) | Antes | Fim))) & Dentro) == 0;
-  };
-  if (const size_t N = Texto.size(); N - 1 < 32) {
-    const __m128i V = Bloco16(Texto.data(), N);
-    const TBytes16 B = Classifica16(V);
-    if (Intacto(B, 1, N)) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(Destino), V);
-      if (N <= 16) return Destino + N;
-      const __m128i V2 = Bloco16(Texto.data() + 16, N - 16);
-      if (Intacto(Classifica16(V2), B.Brancos >> 15, N - 16)) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(Destino + 16), V2);
-        return Destino + N;
-      }
-    }
+  if (Texto.size() - 1 < 64) {
+    if (char* const Fim = EscreveCurto(Destino, Texto, RetirarEspacos, RetirarAcentos)) return Fim;
   }
 #endif
   return EscreveTextoLivre(Destino, RetirarEspacos, Texto, RetirarAcentos, SubstituirQuebras,

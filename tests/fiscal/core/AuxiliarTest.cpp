@@ -303,10 +303,61 @@ TEST(Auxiliar, PreparaTextoXml) {
       {false, "São João  é", false, true, "", "São João  é"},
       {true, "x\n", true, true, ";", "x;"},
       {true, "\t\n \n", true, true, ";", ""},  // blanks and line breaks alone give nothing
+      // Texts of up to 64 bytes whose only changes are letters, read in
+      // blocks of which the last ends at the text's end: letters at the
+      // ends, across the blocks and cut short, blanks at the ends and after
+      // another, and what else sends them the long way.
+      {true, "é", true, true, "", "e"},
+      {true, "é", false, true, "", "é"},
+      {true, "Comércio de Peças São João Ltda", true, true, "", "Comercio de Pecas Sao Joao Ltda"},
+      {true, "Comércio de Peças São João Ltda", false, true, "", "Comércio de Peças São João Ltda"},
+      {true, "0123456789abcdef0123456789abcdef0123456789abcdeé", true, true, "",
+       "0123456789abcdef0123456789abcdef0123456789abcdee"},
+      {true, "0123456789abcdef0123456789abcdef0123456789abcdeé", false, true, "",
+       "0123456789abcdef0123456789abcdef0123456789abcdeé"},
+      {true, "Ç0123456789abcdef0123456789abcdef0123456789abcdef0123456789abé", true, true, "",
+       "C0123456789abcdef0123456789abcdef0123456789abcdef0123456789abe"},
+      {true, "0123456789abcdef0123456789abcdef\xC3", true, true, "",
+       "0123456789abcdef0123456789abcdef"},
+      {true, "0123456789abcdef0123456789abcdef\xC3", false, true, "",
+       "0123456789abcdef0123456789abcdef?"},
+      {true, "São João ", true, true, "", "Sao Joao"},
+      {false, "São  João", true, true, "", "Sao  Joao"},
+      {true, "São  João", true, true, "", "Sao Joao"},
+      {true, "São & João", true, true, "", "Sao &amp; Joao"},
+      {true, "Šão", false, true, "", "Šão"},
+      {true, "Šão", true, true, "", "ao"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Texto);
     EXPECT_EQ(PreparaTextoXml(C.Espacos, C.Texto, C.Acentos, C.Quebras, C.Quebra), C.Esperado);
+  }
+}
+
+TEST(Auxiliar, PreparaTextoXmlLongo) {
+  // Longer texts, read a block at a time: letters kept or made plain across
+  // many blocks, and runs of blanks longer than several blocks.
+  std::string Nomes, Plano;
+  for (int I = 0; I < 9; ++I) {
+    Nomes += "São João ";
+    Plano += "Sao Joao ";
+  }
+  const std::string Brancos(100, ' ');
+  const struct {
+    bool Espacos;
+    std::string Texto;
+    bool Acentos;
+    std::string Esperado;
+  } Casos[] = {
+      {true, Nomes, true, Plano.substr(0, Plano.size() - 1)},
+      {true, Nomes, false, Nomes.substr(0, Nomes.size() - 1)},
+      {true, "a" + Brancos + "b", true, "a b"},
+      {false, "a" + Brancos + "b", true, "a" + Brancos + "b"},
+      {true, "é" + Brancos + Nomes, true, "e " + Plano.substr(0, Plano.size() - 1)},
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(C.Texto);
+    EXPECT_EQ(PreparaTextoXml(C.Espacos, C.Texto, C.Acentos, true, ""), C.Esperado);
   }
 }
 
