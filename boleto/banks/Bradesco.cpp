@@ -177,17 +177,8 @@ std::string TVEZuBancoBradesco::PegaDigitoNossoNumero() {
 }
 
 std::string TVEZuBancoBradesco::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
-  const std::string& Carteira = Titulo.Carteira();
-  const std::string& Nosso = Titulo.NossoNumero();
   PreparaDigitoNossoNumero();
-  // Side by side on the stack when they are short.
-  char Curto[32];
-  if (Carteira.size() + Nosso.size() <= sizeof Curto) {
-    const char* const Fim = CopiaTexto(CopiaTexto(Curto, Carteira), Nosso);
-    VEZuCalcDigito.Calcula(std::string_view(Curto, static_cast<size_t>(Fim - Curto)));
-  } else {
-    VEZuCalcDigito.Calcula(Carteira + Nosso);
-  }
+  VEZuCalcDigito.Calcula(Titulo.Carteira(), Titulo.NossoNumero());
   return PegaDigitoNossoNumero();
 }
 
