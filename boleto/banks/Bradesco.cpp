@@ -154,7 +154,7 @@ std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo
          Onze + PreencheEsquerda(Tamanho > 7 ? Utf8::Copia(Conta, Tamanho - 7) : Conta, 7) + "0";
 }
 
-std::string CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
+std::string_view CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
   if (Tipo >= LinhaDoComando.size() || LinhaDoComando[Tipo] < 0) return "01";
   const TComandoRemessa& Comando = Comandos[LinhaDoComando[Tipo]];
   return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
@@ -268,7 +268,8 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Registro.Centavos(Titulo.ValorDescontoDiaAntecipacao, 10);
   Registro.Direita(PegaCodigoEmissaoBoleto(Titulo), 1);
   Registro.Fixo("            2  ");
-  Registro.Esquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
+  const std::string_view Comando = CodigoComandoBradesco(Boleto().LayoutRemessa, Titulo.Ocorrencia.Tipo);
+  Registro.Esquerda(Comando, 2);
   Registro.Direita(Titulo.NumeroDocumento, 10);
   Registro.Data(Titulo.Vencimento());
   Registro.Centavos(Titulo.ValorDocumento(), 13);
@@ -276,7 +277,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Registro.Direita(PegaCodigoEspecieDoc(Titulo), 2);
   Registro.Fixo("N");
   Registro.Data(Titulo.DataDocumento);
-  EscreveInstrucoes400(Titulo, Registro);
+  EscreveInstrucoes400(Titulo, Comando, Registro);
   Registro.Centavos(Titulo.ValorMoraJuros, 13);
   if (DescontoValido)
     Registro.Data(Titulo.DataDesconto);
@@ -517,7 +518,7 @@ TVEZuTipoOcorrencia TVEZuBancoBradesco::ConverteCodigoParaOcorrenciaRemessa(int 
 }
 
 std::string TVEZuBancoBradesco::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  return CodigoComandoBradesco(Boleto().LayoutRemessa, Tipo);
+  return std::string(CodigoComandoBradesco(Boleto().LayoutRemessa, Tipo));
 }
 
 std::string TVEZuBancoQITechSCD::PegaLocalPagamento() {
