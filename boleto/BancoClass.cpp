@@ -37,7 +37,7 @@ void Exige(const std::string& Campo, const char* Mensagem) {
 
 struct TCodigoEspecie {
   std::string_view Especie;
-  const char* Codigo;
+  std::string_view Codigo;
 };
 
 // Utf8::IguaisSemCaixa(Texto, Especie) for a species in ASCII capitals, as
@@ -151,7 +151,7 @@ std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   const std::span<const TCodigoEspecie> Especies =
       Cnab240 ? std::span<const TCodigoEspecie>(EspeciesCnab240) : EspeciesCnab400;
   for (const TCodigoEspecie& E : Especies)
-    if (EspecieSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
+    if (EspecieSemCaixa(Titulo.EspecieDoc, E.Especie)) return std::string(E.Codigo);
   return Cnab240 ? "99" : Titulo.EspecieDoc;
 }
 

@@ -12,9 +12,13 @@
 
 namespace {
 
-// A percent written with two implied decimals (5% is 500), as cents are.
+// A percent written with two implied decimals (5% is 500), as cents are;
+// none is zeros.
 void AcrescentaPercentual(TVEZuRegistroCnab& Registro, double Percentual, int Largura) {
-  Registro.Centavos(Currency::DeReal(Percentual), Largura);
+  if (Percentual == 0)
+    Registro.Zeros(0, Largura);
+  else
+    Registro.Centavos(Currency::DeReal(Percentual), Largura);
 }
 
 void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
