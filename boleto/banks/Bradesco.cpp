@@ -272,7 +272,8 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Registro.Centavos(Titulo.ValorDescontoDiaAntecipacao, 10);
   Registro.Direita(PegaCodigoEmissaoBoleto(Titulo), 1);
   Registro.Fixo("            2  ");
-  const std::string_view Comando = CodigoComandoBradesco(Boleto().LayoutRemessa, Titulo.Ocorrencia.Tipo);
+  const std::string_view Comando =
+      CodigoComandoBradesco(Boleto().LayoutRemessa, Titulo.Ocorrencia.Tipo);
   Registro.Esquerda(Comando, 2);
   Registro.Direita(Titulo.NumeroDocumento, 10);
   Registro.Data(Titulo.Vencimento());

@@ -23,7 +23,7 @@ int Dobra(int Produto) {
   return (Texto[0] - '0') + (Texto[1] - '0');
 }
 
-// A character's weight as a digit, 0 when it is not one; a byte by table.
+// A character's value as a digit, 0 when it is not one; a byte's from a table.
 constexpr auto ValoresDosBytes = [] {
   std::array<uint8_t, 256> Valores{};
   for (int D = 0; D <= 9; ++D) Valores['0' + D] = static_cast<uint8_t>(D);
