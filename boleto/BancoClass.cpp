@@ -37,7 +37,7 @@ void Exige(const std::string& Campo, const char* Mensagem) {
 
 struct TCodigoEspecie {
   std::string_view Especie;
-  const char* Codigo;
+  std::string_view Codigo;
 };
 
 // Utf8::IguaisSemCaixa(Texto, Especie) for a species in ASCII capitals, as
@@ -151,7 +151,7 @@ std::string TVEZuBancoClass::PegaCodigoEspecieDoc(const TVEZuTitulo& Titulo) {
   const std::span<const TCodigoEspecie> Especies =
       Cnab240 ? std::span<const TCodigoEspecie>(EspeciesCnab240) : EspeciesCnab400;
   for (const TCodigoEspecie& E : Especies)
-    if (EspecieSemCaixa(Titulo.EspecieDoc, E.Especie)) return E.Codigo;
+    if (EspecieSemCaixa(Titulo.EspecieDoc, E.Especie)) return std::string(E.Codigo);
   return Cnab240 ? "99" : Titulo.EspecieDoc;
 }
 
@@ -176,21 +176,23 @@ std::string TVEZuBancoClass::PegaCodigoEmissaoBoleto(const TVEZuTitulo& Titulo) 
   return Titulo.EmissaoPeloBanco ? "1" : "2";
 }
 
-std::optional<std::string> TVEZuBancoClass::InstrucoesDeComando400(const TVEZuTitulo& Titulo) {
+std::optional<std::string> TVEZuBancoClass::InstrucoesDeComando400(const TVEZuTitulo& Titulo,
+                                                                  std::string_view Comando) {
   const TDateTime Vencimento = Titulo.Vencimento();
   if (Definida(Titulo.DataProtesto) && Titulo.DataProtesto > Vencimento) {
     std::string Primeira = Instrucao(Titulo.Instrucao1);
     if (Primeira == "00") Primeira = "06";
     return Primeira + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataProtesto), 2);
   }
-  if (ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo) == "31") return "9999";
+  if (Comando == "31") return "9999";
   if (Definida(Titulo.DataBaixa) && Titulo.DataBaixa > Vencimento)
     return Instrucao(Titulo.Instrucao2) + ZerosEsquerda(DiasEntre(Vencimento, Titulo.DataBaixa), 2);
   return std::nullopt;
 }
 
 std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
-  if (std::optional<std::string> Instrucoes = InstrucoesDeComando400(Titulo))
+  if (std::optional<std::string> Instrucoes = InstrucoesDeComando400(
+          Titulo, ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo)))
     return std::move(*Instrucoes);
   std::string Codigos;
   {
@@ -200,9 +202,9 @@ std::string TVEZuBancoClass::MontaInstrucoes400(const TVEZuTitulo& Titulo) {
   return Codigos;
 }
 
-void TVEZuBancoClass::EscreveInstrucoes400(const TVEZuTitulo& Titulo,
+void TVEZuBancoClass::EscreveInstrucoes400(const TVEZuTitulo& Titulo, std::string_view Comando,
                                            TVEZuRegistroCnab& Registro) {
-  if (const std::optional<std::string> Instrucoes = InstrucoesDeComando400(Titulo))
+  if (const std::optional<std::string> Instrucoes = InstrucoesDeComando400(Titulo, Comando))
     Registro.Direita(*Instrucoes, 4);
   else
     EscreveCodigosInstrucao(Titulo, Registro);

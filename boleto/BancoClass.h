@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boleto/ArquivoCnab.h"
@@ -226,8 +227,10 @@ protected:
   // VEZuCalcDigito set to the layout's weights of the nosso-número digit.
   void PreparaDigitoNossoNumero();
   // The base's MontaInstrucoes400 in a record's 4 positions, the title's
-  // own codes written in place.
-  void EscreveInstrucoes400(const TVEZuTitulo& Titulo, TVEZuRegistroCnab& Registro);
+  // own codes written in place; Comando is the title's command code as
+  // ConverteOcorrenciaRemessaParaCodigo gives it.
+  void EscreveInstrucoes400(const TVEZuTitulo& Titulo, std::string_view Comando,
+                            TVEZuRegistroCnab& Registro);
   // Raises EVEZuException when a return's bank code is not this bank's.
   void ConfereBancoRetorno(const std::string& CodigoBanco) const;
   // A title from a CNAB 400 return detail line as the base reader fills it.
@@ -235,8 +238,9 @@ protected:
 
 private:
   // The base's instructions of a protest, a command "31" or a write-off; none
-  // when the title's own codes are written.
-  std::optional<std::string> InstrucoesDeComando400(const TVEZuTitulo& Titulo);
+  // when the title's own codes are written. Comando as EscreveInstrucoes400's.
+  std::optional<std::string> InstrucoesDeComando400(const TVEZuTitulo& Titulo,
+                                                    std::string_view Comando);
 
   std::string (*FMontaCampoLivre)(TVEZuBancoClass&, const TVEZuTitulo&);
 };

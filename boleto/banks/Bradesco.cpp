@@ -12,9 +12,13 @@
 
 namespace {
 
-// A percent written with two implied decimals (5% is 500), as cents are.
+// A percent written with two implied decimals (5% is 500), as cents are;
+// none is zeros.
 void AcrescentaPercentual(TVEZuRegistroCnab& Registro, double Percentual, int Largura) {
-  Registro.Centavos(Currency::DeReal(Percentual), Largura);
+  if (Percentual == 0)
+    Registro.Zeros(0, Largura);
+  else
+    Registro.Centavos(Currency::DeReal(Percentual), Largura);
 }
 
 void AcrescentaPercentual(std::string& Linha, double Percentual, int Largura) {
@@ -154,7 +158,7 @@ std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo
          Onze + PreencheEsquerda(Tamanho > 7 ? Utf8::Copia(Conta, Tamanho - 7) : Conta, 7) + "0";
 }
 
-std::string CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
+std::string_view CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo) {
   if (Tipo >= LinhaDoComando.size() || LinhaDoComando[Tipo] < 0) return "01";
   const TComandoRemessa& Comando = Comandos[LinhaDoComando[Tipo]];
   return Layout == c240 ? Comando.Cnab240 : Comando.Cnab400;
@@ -177,17 +181,8 @@ std::string TVEZuBancoBradesco::PegaDigitoNossoNumero() {
 }
 
 std::string TVEZuBancoBradesco::CalculaDigitoNossoNumero(const TVEZuTitulo& Titulo) {
-  const std::string& Carteira = Titulo.Carteira();
-  const std::string& Nosso = Titulo.NossoNumero();
   PreparaDigitoNossoNumero();
-  // Side by side on the stack when they are short.
-  char Curto[32];
-  if (Carteira.size() + Nosso.size() <= sizeof Curto) {
-    const char* const Fim = CopiaTexto(CopiaTexto(Curto, Carteira), Nosso);
-    VEZuCalcDigito.Calcula(std::string_view(Curto, static_cast<size_t>(Fim - Curto)));
-  } else {
-    VEZuCalcDigito.Calcula(Carteira + Nosso);
-  }
+  VEZuCalcDigito.Calcula(Titulo.Carteira(), Titulo.NossoNumero());
   return PegaDigitoNossoNumero();
 }
 
@@ -277,7 +272,9 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Registro.Centavos(Titulo.ValorDescontoDiaAntecipacao, 10);
   Registro.Direita(PegaCodigoEmissaoBoleto(Titulo), 1);
   Registro.Fixo("            2  ");
-  Registro.Esquerda(ConverteOcorrenciaRemessaParaCodigo(Titulo.Ocorrencia.Tipo), 2);
+  const std::string_view Comando =
+      CodigoComandoBradesco(Boleto().LayoutRemessa, Titulo.Ocorrencia.Tipo);
+  Registro.Esquerda(Comando, 2);
   Registro.Direita(Titulo.NumeroDocumento, 10);
   Registro.Data(Titulo.Vencimento());
   Registro.Centavos(Titulo.ValorDocumento(), 13);
@@ -285,7 +282,7 @@ void TVEZuBancoBradesco::EscreveRegistroTipo1(const TVEZuTitulo& Titulo, TVEZuRe
   Registro.Direita(PegaCodigoEspecieDoc(Titulo), 2);
   Registro.Fixo("N");
   Registro.Data(Titulo.DataDocumento);
-  EscreveInstrucoes400(Titulo, Registro);
+  EscreveInstrucoes400(Titulo, Comando, Registro);
   Registro.Centavos(Titulo.ValorMoraJuros, 13);
   if (DescontoValido)
     Registro.Data(Titulo.DataDesconto);
@@ -526,7 +523,7 @@ TVEZuTipoOcorrencia TVEZuBancoBradesco::ConverteCodigoParaOcorrenciaRemessa(int 
 }
 
 std::string TVEZuBancoBradesco::ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) {
-  return CodigoComandoBradesco(Boleto().LayoutRemessa, Tipo);
+  return std::string(CodigoComandoBradesco(Boleto().LayoutRemessa, Tipo));
 }
 
 std::string TVEZuBancoQITechSCD::PegaLocalPagamento() {

@@ -4,6 +4,7 @@
 // its own CNAB 400 header and detail). Nosso número of 11 digits with a
 // modulo-11 digit (weights 2 to 7) that may be "P".
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boleto/BancoClass.h"
@@ -23,7 +24,7 @@ std::string CampoLivreBradesco(TVEZuBancoClass& Banco, const TVEZuTitulo& Titulo
 
 // Bradesco's remittance commands: the code of a kind under a layout ("01"
 // for a kind without one) and the kind of a code, the same in both layouts.
-std::string CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo);
+std::string_view CodigoComandoBradesco(TVEZuLayoutRemessa Layout, TVEZuTipoOcorrencia Tipo);
 TVEZuTipoOcorrencia ComandoBradescoParaOcorrencia(int Codigo);
 
 class TVEZuBancoBradesco : public TVEZuBancoClass {
@@ -56,7 +57,8 @@ public:
   std::string DescreveMotivoRejeicaoTexto(TVEZuTipoOcorrencia Tipo,
                                           const std::string& CodigoMotivo) override;
   TVEZuTipoOcorrencia ConverteCodigoParaOcorrenciaRemessa(int Codigo) override;
-  std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) override;
+  // Sealed: the type-1 record writes the code from the table.
+  std::string ConverteOcorrenciaRemessaParaCodigo(TVEZuTipoOcorrencia Tipo) final;
 
   // The CNAB 400 type-1 record of a title, numbered after the lines of
   // Remessa; 444 characters when the title has NF-e data.

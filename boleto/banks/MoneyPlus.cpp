@@ -79,7 +79,7 @@ TVEZuTipoOcorrencia TVEZuBancoBradescoMoneyPlus::ConverteCodigoParaOcorrenciaRem
 
 std::string TVEZuBancoBradescoMoneyPlus::ConverteOcorrenciaRemessaParaCodigo(
     TVEZuTipoOcorrencia Tipo) {
-  return CodigoComandoBradesco(Boleto().LayoutRemessa, Tipo);
+  return std::string(CodigoComandoBradesco(Boleto().LayoutRemessa, Tipo));
 }
 
 double TVEZuBancoBradescoMoneyPlus::CalculaPercentualMulta(const TVEZuTitulo& Titulo) {

@@ -1,5 +1,7 @@
 #include "fiscal/core/CalcDigito.h"
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "platform/base/CopiaTexto.h"
@@ -21,16 +23,31 @@ int Dobra(int Produto) {
   return (Texto[0] - '0') + (Texto[1] - '0');
 }
 
-// The characters from the last weighed by the cycle from Peso, a non-digit
-// counting 0; the formula and the direction chosen once for the whole text.
-template <bool Modulo10, bool Crescente, class TCaracteres>
-int SomaPonderada(const TCaracteres& Caracteres, int Peso, int PesoInicial, int PesoFinal) {
+// A character's value as a digit, 0 when it is not one; a byte's from a table.
+constexpr auto ValoresDosBytes = [] {
+  std::array<uint8_t, 256> Valores{};
+  for (int D = 0; D <= 9; ++D) Valores['0' + D] = static_cast<uint8_t>(D);
+  return Valores;
+}();
+
+int Valor(unsigned char Byte) { return ValoresDosBytes[Byte]; }
+
+int Valor(char32_t Caractere) {
+  const char32_t Algarismo = Caractere - U'0';
+  return Algarismo <= 9 ? static_cast<int>(Algarismo) : 0;
+}
+
+// The characters from the last, down to the first, weighed by the cycle
+// from Peso, a non-digit counting 0; Peso is left at the weight of the next
+// character.
+template <bool Modulo10, bool Crescente, class TCaracter>
+int SomaPonderada(std::span<const TCaracter> Caracteres, int& PesoDoProximo, int PesoInicial,
+                  int PesoFinal) {
   int Soma = 0;
-  const auto* const Primeiro = Caracteres.data();
-  for (auto* C = Primeiro + Caracteres.size(); C != Primeiro;) {
-    const char32_t Algarismo = static_cast<char32_t>(*--C) - U'0';
-    const int Valor = Algarismo <= 9 ? static_cast<int>(Algarismo) : 0;
-    const int Produto = Valor * Peso;
+  int Peso = PesoDoProximo;
+  const TCaracter* const Primeiro = Caracteres.data();
+  for (const TCaracter* C = Primeiro + Caracteres.size(); C != Primeiro;) {
+    const int Produto = Valor(*--C) * Peso;
     Soma += Modulo10 ? Dobra(Produto) : Produto;
     if constexpr (Crescente) {
       if (++Peso > PesoFinal) Peso = PesoInicial;
@@ -38,22 +55,37 @@ int SomaPonderada(const TCaracteres& Caracteres, int Peso, int PesoInicial, int 
       if (--Peso < PesoFinal) Peso = PesoInicial;
     }
   }
+  PesoDoProximo = Peso;
   return Soma;
 }
 
-template <class TCaracteres>
-int SomaPonderada(const TCaracteres& Caracteres, bool Modulo10, bool Crescente, int Peso,
+// Direita's characters, then Esquerda's, from Peso; the formula and the
+// direction chosen once for both.
+template <bool Modulo10, bool Crescente, class TCaracter>
+int SomaPonderada(std::span<const TCaracter> Esquerda, std::span<const TCaracter> Direita, int Peso,
                   int PesoInicial, int PesoFinal) {
+  const int Soma = SomaPonderada<Modulo10, Crescente>(Direita, Peso, PesoInicial, PesoFinal);
+  return Soma + SomaPonderada<Modulo10, Crescente>(Esquerda, Peso, PesoInicial, PesoFinal);
+}
+
+template <class TCaracter>
+int SomaPonderada(std::span<const TCaracter> Esquerda, std::span<const TCaracter> Direita,
+                  bool Modulo10, bool Crescente, int Peso, int PesoInicial, int PesoFinal) {
   if (Modulo10)
-    return Crescente ? SomaPonderada<true, true>(Caracteres, Peso, PesoInicial, PesoFinal)
-                     : SomaPonderada<true, false>(Caracteres, Peso, PesoInicial, PesoFinal);
-  return Crescente ? SomaPonderada<false, true>(Caracteres, Peso, PesoInicial, PesoFinal)
-                   : SomaPonderada<false, false>(Caracteres, Peso, PesoInicial, PesoFinal);
+    return Crescente
+               ? SomaPonderada<true, true>(Esquerda, Direita, Peso, PesoInicial, PesoFinal)
+               : SomaPonderada<true, false>(Esquerda, Direita, Peso, PesoInicial, PesoFinal);
+  return Crescente ? SomaPonderada<false, true>(Esquerda, Direita, Peso, PesoInicial, PesoFinal)
+                   : SomaPonderada<false, false>(Esquerda, Direita, Peso, PesoInicial, PesoFinal);
+}
+
+std::span<const unsigned char> Bytes(std::string_view Texto) {
+  return {reinterpret_cast<const unsigned char*>(Texto.data()), Texto.size()};
 }
 
 }  // namespace
 
-void TVEZuCalcDigito::Calcula(std::string_view Texto) {
+void TVEZuCalcDigito::Calcula(std::string_view Esquerda, std::string_view Direita) {
   Soma = 0;
   Resto = 0;
   Digito = 0;
@@ -64,13 +96,13 @@ void TVEZuCalcDigito::Calcula(std::string_view Texto) {
 
   // Each character, from the last, weighs one position; a non-digit counts 0.
   const bool Modulo10 = Formula == fcModulo10;
-  if (TextoAscii(Texto)) {
-    const std::span<const unsigned char> Bytes(
-        reinterpret_cast<const unsigned char*>(Texto.data()), Texto.size());
-    Soma = SomaPonderada(Bytes, Modulo10, Crescente, Peso, PesoInicial, PesoFinal);
-  } else {
-    Soma = SomaPonderada(Utf8::ParaUtf32(Texto), Modulo10, Crescente, Peso, PesoInicial,
+  if (TextoAscii(Esquerda) && TextoAscii(Direita)) {
+    Soma = SomaPonderada(Bytes(Esquerda), Bytes(Direita), Modulo10, Crescente, Peso, PesoInicial,
                          PesoFinal);
+  } else {
+    const std::u32string Caracteres = Utf8::ParaUtf32(std::string(Esquerda) += Direita);
+    Soma = SomaPonderada<char32_t>({}, Caracteres, Modulo10, Crescente, Peso, PesoInicial,
+                                   PesoFinal);
   }
 
   switch (Formula) {

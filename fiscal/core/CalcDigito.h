@@ -22,7 +22,9 @@ public:
   void ReiniciaParametros();
   void Calcula() { Calcula(Numero); }
   // The same over Texto, Numero left as it is.
-  void Calcula(std::string_view Texto);
+  void Calcula(std::string_view Texto) { Calcula({}, Texto); }
+  // The same over Esquerda followed by Direita, as one text.
+  void Calcula(std::string_view Esquerda, std::string_view Direita);
 };
 
 // The modulus-11 digit of Numero with weights PesoInicial to PesoFinal.

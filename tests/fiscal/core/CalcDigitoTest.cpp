@@ -107,3 +107,37 @@ TEST(CalcDigito, DigitoModulo11) {
     EXPECT_EQ(CalculaDigitoModulo11(C.Numero, C.PesoInicial, C.PesoFinal), C.Digito);
   }
 }
+
+TEST(CalcDigito, DoisTextosComoUmSo) {
+  const struct {
+    const char* Esquerda;
+    const char* Direita;
+    int PesoInicial, PesoFinal, PesoAtual;
+    TFormulaCalculo Formula;
+  } Casos[] = {
+      {"09", "00000000001", 2, 7, 0, fcModulo11},  // the cycle wraps inside the right text
+      {"123456", "123456", 2, 7, 0, fcModulo11},    // and exactly at the join
+      {"", "", 2, 9, 0, fcModulo11},
+      {"98", "", 2, 9, 0, fcModulo11},
+      {"", "98", 9, 2, 0, fcModulo11},
+      {"77", "7a7", 2, 1, 0, fcModulo10},
+      {"1ç", "2", 2, 9, 4, fcModulo11},             // a character outside ASCII on the left
+      {"5", "\xC3", 2, 9, 0, fcModulo11},            // a cut character on the right
+      {"\xC3", "\xA7" "3", 2, 9, 0, fcModulo11},      // halves joined into "ç"
+  };
+  for (const auto& C : Casos) {
+    SCOPED_TRACE(std::string(C.Esquerda) + "|" + C.Direita);
+    TVEZuCalcDigito Junto, Partes;
+    for (TVEZuCalcDigito* Calc : {&Junto, &Partes}) {
+      Calc->PesoInicial = C.PesoInicial;
+      Calc->PesoFinal = C.PesoFinal;
+      Calc->PesoAtual = C.PesoAtual;
+      Calc->Formula = C.Formula;
+    }
+    Junto.Calcula(std::string(C.Esquerda) + C.Direita);
+    Partes.Calcula(C.Esquerda, C.Direita);
+    EXPECT_EQ(Partes.Soma, Junto.Soma);
+    EXPECT_EQ(Partes.Resto, Junto.Resto);
+    EXPECT_EQ(Partes.Digito, Junto.Digito);
+  }
+}
