@@ -69,7 +69,7 @@ struct TCampoXml {
                 LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, true)} {
     const std::string_view Aparada = AparaBrancosXml(Tag);
     Nome = Aparada.size();
-    Direto = Nome + 3 <= sizeof Fechamento;
+    Direto = Ocorrencias >= 0 && Nome + 3 <= sizeof Fechamento;
     if (!Direto) return;
     Abertura[0] = Fechamento[0] = '<';
     Fechamento[1] = '/';
@@ -82,7 +82,7 @@ struct TCampoXml {
   int16_t Minimo, Maximo, Ocorrencias;  // as GravaCampo takes them
   TLimitesXml Limites[2];               // by SuprimirDecimais
   size_t Nome = 0;      // bytes of the tag without blanks around it
-  bool Direto = false;  // the tags fit in their room
+  bool Direto = false;  // written at all, and the tags fit in their room
   char Abertura[48] = {}, Fechamento[48] = {};
 };
 

@@ -285,6 +285,13 @@ TEST(Gerador, CamposNasBordasDaEscritaDireta) {
        "<v>922337203685477.5807</v>"},
       {"o menor valor", ctDecimal2, "v", Currency::DeUnidades(INT64_MIN), '.',
        "<v>-922337203685477.58</v>"},
+      {"abaixo de um", ctDecimal2, "v", Currency::DeTexto("0.05"), '.', "<v>0.05</v>"},
+      {"negativo que arredonda a zero", ctDecimal2, "v", Currency::DeUnidades(-49), '.',
+       "<v>0.00</v>"},
+      {"arredondado à dezena", ctDecimal1, "v", Currency::DeTexto("9.95"), '.', "<v>10.0</v>"},
+      {"oito casas", ctDecimal8, "v", Currency::DeTexto("-1.5"), ',', "<v>-1,50000000</v>"},
+      {"dez casas", ctDecimal10, "v", Currency::DeUnidades(1), '.', "<v>0.0001000000</v>"},
+      {"só dígitos", ctDigitos, "d", "0012", '.', "<d>0012</d>"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
