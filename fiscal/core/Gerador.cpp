@@ -385,16 +385,14 @@ void TGerador::FechaLinha() {
   if (Opcoes.IdentarXML) ArquivoFormatoXML += "\r\n";
 }
 
-void TGerador::EscreveTag(std::string_view Nome) {
+void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
   if (Opcoes.SomenteValidar) {
     if (FormaCanonica) FormaCanonica->Descarta();
     return;
   }
   AbreLinha();
   const size_t Inicio = ArquivoFormatoXML.size();
-  ArquivoFormatoXML += '<';
-  ArquivoFormatoXML += Nome;
-  ArquivoFormatoXML += '>';
+  ArquivoFormatoXML += Marca;
   if (FormaCanonica) FormaCanonica->Grupo(Nome, ArquivoFormatoXML, Inicio);
   FechaLinha();
 }
@@ -746,6 +744,58 @@ void TGerador::RegistraAlerta(std::string_view Id, std::string_view Tag, std::st
   ListaDeAlertas.push_back(std::move(Linha));
 }
 
+namespace {
+
+// N bytes, one to two words of TPalavra, copied in two moves that may
+// overlap; whether they hold a '<' or a '>'.
+template <class TPalavra>
+bool PalavrasComSinalDeTag(char* Destino, const char* Origem, size_t N) {
+  CopiaEmDuasPalavras<TPalavra>(Destino, Origem, N);
+  TPalavra Primeira, Ultima;
+  std::memcpy(&Primeira, Origem, sizeof Primeira);
+  std::memcpy(&Ultima, Origem + N - sizeof Ultima, sizeof Ultima);
+  constexpr TPalavra Uns = static_cast<TPalavra>(~TPalavra{0}) / 0xFF;
+  // A byte of the word made zero where it is '<' or '>'.
+  const auto Tem = [](TPalavra Palavra) {
+    const TPalavra V = (Palavra | 2 * Uns) ^ ('>' * Uns);
+    return ((V - Uns) & ~V & (0x80 * Uns)) != 0;
+  };
+  return Tem(Primeira) || Tem(Ultima);
+}
+
+// Texto copied to Destino; whether it holds a '<' or a '>' (which differ
+// only in the bit of 2) is returned. Copied and checked sixteen bytes at a
+// time, the last ones overlapping, short texts in two words.
+[[gnu::always_inline]] inline bool CopiaComSinalDeTag(char* Destino, std::string_view Texto) {
+  const char* const Origem = Texto.data();
+  const size_t N = Texto.size();
+  if (N >= 16) {
+    using TBytes = char __attribute__((vector_size(16)));
+    TBytes Achados{};
+    const auto Bloco = [&](size_t Pos) __attribute__((always_inline)) {
+      TBytes B;
+      std::memcpy(&B, Origem + Pos, sizeof B);
+      std::memcpy(Destino + Pos, &B, sizeof B);
+      Achados |= (B | 2) == '>';
+    };
+    for (size_t Pos = 0; Pos + 16 < N; Pos += 16) Bloco(Pos);
+    Bloco(N - 16);
+    uint64_t Metades[2];
+    std::memcpy(Metades, &Achados, sizeof Metades);
+    return (Metades[0] | Metades[1]) != 0;
+  }
+  if (N >= 8) return PalavrasComSinalDeTag<uint64_t>(Destino, Origem, N);
+  if (N >= 4) return PalavrasComSinalDeTag<uint32_t>(Destino, Origem, N);
+  bool Sinal = false;
+  for (size_t I = 0; I < N; ++I) {
+    Destino[I] = Origem[I];
+    Sinal |= (Origem[I] | 2) == '>';
+  }
+  return Sinal;
+}
+
+}  // namespace
+
 void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool AjustarNivel) {
   const bool Fechamento = Tag.starts_with('/');
   std::string_view Nome = Tag;
@@ -756,29 +806,103 @@ void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool Ajusta
     FNome += Tag.substr(Fechamento ? 1 : 0);
     Nome = FNome;
   }
-  DefineIdNivel(Id);
+  if (Id.empty())
+    IDNivel.clear();
+  else
+    DefineIdNivel(Id);
   AtualizaAtributoNoLayout(Nome);
-  if (TagsSemNivel.empty() || !VerificaTagNaLista(Nome, TagsSemNivel)) AtualizaCaminho(Nome);
+  // "<Nome>", as both the text and the path take it.
+  char Pilha[256];
+  const size_t Tamanho = Nome.size() + 2;
+  char* Marca = Pilha;
+  if (Tamanho > sizeof Pilha) {
+    FMarca.resize(Tamanho);
+    Marca = FMarca.data();
+  }
+  Marca[0] = '<';
+  const bool Sinal = CopiaComSinalDeTag(Marca + 1, Nome);
+  Marca[Tamanho - 1] = '>';
+  if (TagsSemNivel.empty() || !VerificaTagNaLista(Nome, TagsSemNivel))
+    AtualizaCaminho(Nome, {Marca, Tamanho}, Sinal);
   if (AjustarNivel && Fechamento) --Opcoes.NivelAtual;
   if (!TagsSemIdentacao.empty() && VerificaTagNaLista(Nome, TagsSemIdentacao))
     --Opcoes.NivelAtual;
-  EscreveTag(Nome);
+  EscreveTag(Nome, {Marca, Tamanho});
   if (AjustarNivel && !Fechamento) ++Opcoes.NivelAtual;
 }
 
+
 // An open group joins the path; a closing one leaves it with what it holds
 // ("/det..." cuts the path before the first "<det"). Self-closed elements
-// never join it.
-void TGerador::AtualizaCaminho(std::string_view Nome) {
+// never join it. While no group's text holds a '<' or a '>', every "<" of
+// the path opens a group of FAbertos, and a closing one is looked for there.
+void TGerador::AtualizaCaminho(std::string_view Nome, std::string_view Marca, bool Sinal) {
   if (!Nome.starts_with('/')) {
-    if (!Nome.ends_with('/')) {
-      FCaminhoTags += '<';
-      FCaminhoTags += Nome;
-      FCaminhoTags += '>';
+    if (Nome.ends_with('/')) return;
+    if (FAbertosValidos && Sinal) {
+      FAbertosValidos = false;
+      FAbertos.clear();
     }
+    if (FAbertosValidos) FAbertos.push_back({FCaminhoTags.size(), Nome.size()});
+    FCaminhoTags += Marca;
     return;
   }
   const std::string_view Grupo = Nome.substr(1);
+  if (FAbertosValidos && !Sinal) {
+    FechaAberto(Grupo);
+    return;
+  }
+  FechaNoCaminho(Grupo);
+  FAbertos.clear();
+  FAbertosValidos = FCaminhoTags.empty();
+}
+
+// The first open group of text Grupo, or else the first named Grupo with
+// attributes.
+void TGerador::FechaAberto(std::string_view Grupo) {
+  const char* const Caminho = FCaminhoTags.data();
+  if (Grupo.starts_with("det")) {
+    for (size_t I = 0; I < FAbertos.size(); ++I) {
+      const char* const Texto = Caminho + FAbertos[I].Pos + 1;
+      if (FAbertos[I].Tamanho >= 3 && Texto[0] == 'd' && Texto[1] == 'e' && Texto[2] == 't') {
+        FCaminhoTags.resize(FAbertos[I].Pos);
+        FAbertos.resize(I);
+        return;
+      }
+    }
+    return;
+  }
+  const size_t N = Grupo.size();
+  size_t ComAtributos = FAbertos.size();
+  for (size_t I = 0; I < FAbertos.size(); ++I) {
+    const TGrupoAberto& Aberto = FAbertos[I];
+    if (Aberto.Tamanho < N) continue;
+    const char* const Texto = Caminho + Aberto.Pos + 1;
+    if (Aberto.Tamanho == N) {
+      if (TextosIguais({Texto, N}, Grupo)) return RetiraAberto(I);
+    } else if (ComAtributos == FAbertos.size() && Texto[N] == ' ' &&
+               TextosIguais({Texto, N}, Grupo)) {
+      ComAtributos = I;
+    }
+  }
+  if (ComAtributos != FAbertos.size()) RetiraAberto(ComAtributos);
+}
+
+void TGerador::RetiraAberto(size_t Indice) {
+  const size_t Pos = FAbertos[Indice].Pos, Bytes = FAbertos[Indice].Tamanho + 2;
+  if (Indice + 1 == FAbertos.size()) {
+    // The last one, as a document closes its groups.
+    FCaminhoTags.resize(Pos);
+    FAbertos.pop_back();
+    return;
+  }
+  FCaminhoTags.erase(Pos, Bytes);
+  FAbertos.erase(FAbertos.begin() + static_cast<std::ptrdiff_t>(Indice));
+  for (size_t I = Indice; I < FAbertos.size(); ++I) FAbertos[I].Pos -= Bytes;
+}
+
+// The same over the path's text, whatever its groups hold.
+void TGerador::FechaNoCaminho(std::string_view Grupo) {
   if (Grupo.starts_with("det")) {
     const size_t Pos = FCaminhoTags.find("<det");
     if (Pos != std::string::npos) FCaminhoTags.erase(Pos);

@@ -483,6 +483,11 @@ TEST(Gerador, CaminhoAoFecharGrupos) {
       {"sinal de tag num atributo", {"a b=\"<ide>\"", "/ide"}, "<a b=\"\">"},
       {"> num atributo", {"a c=\">\"", "b", "/a"}, "\"><b>"},
       {"depois de um sinal de tag", {"a b=\"<ide>\"", "/a", "c", "d", "/c"}, "\"><d>"},
+      {"do meio, os de depois mantidos", {"a", "b", "c", "/b", "d", "/c"}, "<a><d>"},
+      {"sem sinal depois de esvaziado", {"a<b", "/a<b", "x", "y", "/x"}, "<y>"},
+      {"det depois de outros", {"a", "b", "det nItem=\"1\"", "prod", "/det", "/b"}, "<a>"},
+      {"grupo sem nome", {"a", "", "/"}, "<a>"},
+      {"nome longo", {"a", std::string(300, 'n'), "b", "/" + std::string(300, 'n')}, "<a><b>"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
