@@ -87,7 +87,7 @@ char* EscreveNumero(char* Destino, int64_t N, int Largura) {
   uint64_t Magnitude = N < 0 ? 0 - static_cast<uint64_t>(N) : static_cast<uint64_t>(N);
   if (N < 0) *Destino++ = '-';
   const int Digitos = QuantosDigitos(Magnitude);
-  for (int Zeros = Largura - static_cast<int>(Digitos); Zeros > 0; --Zeros) *Destino++ = '0';
+  for (int Zeros = Largura - Digitos; Zeros > 0; --Zeros) *Destino++ = '0';
   char* const Fim = Destino + Digitos;
   EscreveNumeroAte(Fim, Magnitude);
   return Fim;
