@@ -1,6 +1,7 @@
 #include "fiscal/core/Gerador.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstring>
@@ -73,15 +74,20 @@ size_t Caracteres(std::string_view Texto) {
   return N;
 }
 
+// The decimal digits of N, from its bit width: 1 for 0.
+[[gnu::always_inline]] inline int QuantosDigitos(uint64_t N) {
+  const int Aproximado = (std::bit_width(N | 1) * 1233) >> 12;
+  return Aproximado + ((N | 1) >= PotenciasDe10[Aproximado]);
+}
+
 // N with at least Largura digits, as "%0*d" writes it, from Destino on; the
 // end is returned. The digits are counted first and written in place from
 // the last, two at a time.
 char* EscreveNumero(char* Destino, int64_t N, int Largura) {
   uint64_t Magnitude = N < 0 ? 0 - static_cast<uint64_t>(N) : static_cast<uint64_t>(N);
   if (N < 0) *Destino++ = '-';
-  size_t Digitos = 1;
-  while (Digitos < PotenciasDe10.size() && Magnitude >= PotenciasDe10[Digitos]) ++Digitos;
-  for (int Zeros = Largura - static_cast<int>(Digitos); Zeros > 0; --Zeros) *Destino++ = '0';
+  const int Digitos = QuantosDigitos(Magnitude);
+  for (int Zeros = Largura - Digitos; Zeros > 0; --Zeros) *Destino++ = '0';
   char* const Fim = Destino + Digitos;
   EscreveNumeroAte(Fim, Magnitude);
   return Fim;
@@ -98,19 +104,37 @@ public:
     return *this;
   }
   // N with two digits.
-  TPecas& Dois(int N) {
+  [[gnu::always_inline]] TPecas& Dois(int N) {
     if (N < 0 || N > 99) return Numero(N, 2);
     return Digitos(static_cast<uint64_t>(N), 2);
   }
   // N with four digits.
-  TPecas& Quatro(int N) {
+  [[gnu::always_inline]] TPecas& Quatro(int N) {
     if (N < 0 || N > 9999) return Numero(N, 4);
     return Digitos(static_cast<uint64_t>(N), 4);
   }
   // N, below 10 to the Quantos, in exactly Quantos digits, one to four.
-  TPecas& Digitos(uint64_t N, int Quantos) {
+  [[gnu::always_inline]] TPecas& Digitos(uint64_t N, int Quantos) {
     FFim += Quantos;
     EscreveDigitos<uint32_t>(FFim, static_cast<uint32_t>(N), Quantos);
+    return *this;
+  }
+  // N with Casas decimals, zero to four, after a point, and an integer digit
+  // at least: the digits written in one pass, the decimals then moved right.
+  [[gnu::always_inline]] TPecas& Fixo(uint64_t N, int Casas) {
+    const int Quantos = std::max(QuantosDigitos(N), Casas + 1);
+    char* const Fim = FFim + Quantos;
+    EscreveDigitos(Fim, N, Quantos);
+    FFim = Fim;
+    if (Casas > 0) {
+      // Four bytes moved whatever Casas is: the room holds them.
+      char* const Ponto = Fim - Casas;
+      uint32_t Decimais;
+      std::memcpy(&Decimais, Ponto, sizeof Decimais);
+      std::memcpy(Ponto + 1, &Decimais, sizeof Decimais);
+      *Ponto = '.';
+      ++FFim;
+    }
     return *this;
   }
   TPecas& Caractere(char C) {
@@ -155,7 +179,7 @@ constexpr size_t MaximoDasPecas = 48;
 }
 
 // Text and Booleans are no date-time.
-TDateTime ValorDataHora(const TValorXml& Valor) {
+[[gnu::always_inline]] inline TDateTime ValorDataHora(const TValorXml& Valor) {
   if (const double* Real = std::get_if<double>(&Valor.Valor())) return *Real;
   if (std::holds_alternative<std::string>(Valor.Valor()) ||
       std::holds_alternative<bool>(Valor.Valor()))
@@ -194,10 +218,10 @@ bool ValorLogico(const TValorXml& Valor) {
   const THoraDecomposta H = ComHora ? DecodeTime(DataHora) : THoraDecomposta{};
   const bool DataVazia = VerificaDataVazia(D.Ano, D.Mes, D.Dia);
   const bool HoraVazia = H.Hora == 0 && H.Minuto == 0 && H.Segundo == 0;
-  const auto Data = [&](char Separador) {
+  const auto Data = [&](char Separador) __attribute__((always_inline)) {
     P.Quatro(D.Ano).Separador(Separador).Dois(D.Mes).Separador(Separador).Dois(D.Dia);
   };
-  const auto Hora = [&](char Separador) {
+  const auto Hora = [&](char Separador) __attribute__((always_inline)) {
     P.Dois(H.Hora).Separador(Separador).Dois(H.Minuto).Separador(Separador).Dois(H.Segundo);
   };
   bool Vazio = DataVazia;
@@ -247,13 +271,8 @@ bool ValorLogico(const TValorXml& Valor) {
   };
   static constexpr uint64_t Metade[] = {5000, 500, 50, 5, 0};
   Magnitude = Divide(Magnitude + Metade[Casas], 4 - Casas);
-  const uint64_t Inteira = Divide(Magnitude, Casas);
   if (Unidades < 0 && Magnitude != 0) P.Caractere('-');
-  P.Numero(static_cast<int64_t>(Inteira), 0);
-  if (Decimais > 0) {
-    P.Caractere('.').Digitos(Magnitude - Inteira * PotenciasDe10[Casas], Casas);
-    P.Zeros(Decimais - Casas);
-  }
+  P.Fixo(Magnitude, Casas).Zeros(Decimais - Casas);
 }
 
 [[gnu::always_inline]] inline void FormataQuantiaDoTipo(TPecas& P, Currency Quantia, int Casas,
@@ -319,30 +338,23 @@ bool SeparadorPlano(char C) {
   return C > ' ' && C < 0x7F && C != '&' && C != '<' && C != '>' && C != '"' && C != '\'';
 }
 
-// The size limits of a field and its alerts.
-struct TLimites {
-  TLimites(TTipoCampoXml Tipo, int Casas, int16_t Minimo, int16_t Maximo, bool SuprimirDecimais)
-      : TLimites(LimitesXml(Tipo, Casas, Minimo, Maximo, SuprimirDecimais)) {}
-  explicit TLimites(const TLimitesXml& L) : Min(L.Min), Max(L.Max), Numero(L.Numero) {}
+// The characters of Texto where they could fall on another side of a limit
+// than its bytes; else its bytes.
+[[gnu::always_inline]] inline size_t CaracteresNoLimite(const TLimitesXml& L,
+                                                       std::string_view Texto) {
+  const size_t Bytes = Texto.size();
+  return Bytes > L.Max || Bytes < 4 * L.Min ? Caracteres(Texto) : Bytes;
+}
 
-  // The characters of Texto where they could fall on another side of a
-  // limit than its bytes; else its bytes.
-  size_t Caracteres(std::string_view Texto) const {
-    const size_t Bytes = Texto.size();
-    return Bytes > Max || Bytes < 4 * Min ? ::Caracteres(Texto) : Bytes;
-  }
-
-  std::string_view Alerta(int16_t Ocorrencias, bool Vazio, size_t Tamanho) const {
-    if (Tamanho > Max) return TamanhoMaior;
-    if (Ocorrencias == 1 && Vazio && Min > 0) return NenhumValor;
-    if (Tamanho > 0 && Tamanho < Min) return TamanhoMenor;
-    return {};
-  }
-
-  int Folga;
-  size_t Min, Max;
-  bool Numero;  // padded with zeros to the minimum
-};
+// The alert of a field's size or occurrence; empty when none.
+[[gnu::always_inline]] inline std::string_view AlertaDoLimite(const TLimitesXml& L,
+                                                             int16_t Ocorrencias, bool Vazio,
+                                                             size_t Tamanho) {
+  if (Tamanho > L.Max) return TamanhoMaior;
+  if (Ocorrencias == 1 && Vazio && L.Min > 0) return NenhumValor;
+  if (Tamanho > 0 && Tamanho < L.Min) return TamanhoMenor;
+  return {};
+}
 
 // "</Nome>" from P on; its end is returned.
 char* FechaCampo(char* P, std::string_view Nome) {
@@ -373,16 +385,14 @@ void TGerador::FechaLinha() {
   if (Opcoes.IdentarXML) ArquivoFormatoXML += "\r\n";
 }
 
-void TGerador::EscreveTag(std::string_view Nome) {
+void TGerador::EscreveTag(std::string_view Nome, std::string_view Marca) {
   if (Opcoes.SomenteValidar) {
     if (FormaCanonica) FormaCanonica->Descarta();
     return;
   }
   AbreLinha();
   const size_t Inicio = ArquivoFormatoXML.size();
-  ArquivoFormatoXML += '<';
-  ArquivoFormatoXML += Nome;
-  ArquivoFormatoXML += '>';
+  ArquivoFormatoXML += Marca;
   if (FormaCanonica) FormaCanonica->Grupo(Nome, ArquivoFormatoXML, Inicio);
   FechaLinha();
 }
@@ -503,13 +513,15 @@ template <class TTag>
       Texto = Pecas.Texto();
     }
   }
-  const TLimites Limite(Tag.Limites(Tipo, Casas, Minimo, Maximo, Opcoes.SuprimirDecimais));
-  const size_t Tamanho = Livre ? Limite.Caracteres(Texto) : Texto.size();
+  const TLimitesXml& Limite = Tag.Limites(Tipo, Casas, Minimo, Maximo, Opcoes.SuprimirDecimais);
+  const size_t Tamanho = Livre ? CaracteresNoLimite(Limite, Texto) : Texto.size();
   if (Limite.Numero && Tamanho < Limite.Min) return false;
 
-  if (Tipo == ctDigitos && !VerificaSomenteDigitos(Texto))
+  // Digits are written as they stand, prepared or escaped.
+  const bool SoDigitos = Tipo == ctDigitos && VerificaSomenteDigitos(Texto);
+  if (Tipo == ctDigitos && !SoDigitos)
     RegistraAlerta(Aparado(Id), NomeTag, Descricao, ConteudoInvalido);
-  const std::string_view Alerta = Limite.Alerta(Ocorrencias, Vazio, Tamanho);
+  const std::string_view Alerta = AlertaDoLimite(Limite, Ocorrencias, Vazio, Tamanho);
   if (!Alerta.empty()) AlertaDoCampo(Aparado(Id), NomeTag, Descricao, Alerta, Vazio, Valor);
   if (Vazio && Ocorrencias != 1) return true;
 
@@ -526,6 +538,8 @@ template <class TTag>
     P = InicioValor;
   } else if (!Livre) {
     P = InicioValor + Texto.size();
+  } else if (SoDigitos) {
+    P = CopiaTexto(InicioValor, Texto);
   } else if (ParseTexto) {
     P = EscreveTextoXml(P, Opcoes.RetirarEspacos, Texto, Opcoes.RetirarAcentos, true,
                         Opcoes.QuebraLinha);
@@ -561,10 +575,11 @@ void TGerador::GravaCampo(TTipoCampoXml Tipo, std::string_view Id, std::string_v
 }
 
 void TGerador::GravaCampo(const TCampoXml& Campo, const TValorXml& Valor) {
-  if (Campo.Ocorrencias < 0) return;
-  if (!Prefixo.empty() || !EscritaDireta() || !Campo.Direto ||
-      !GravaCampoDireto(TTagPreparada(Campo), Campo.Tipo, Campo.Id, Campo.Minimo, Campo.Maximo,
-                        Campo.Ocorrencias, Valor, Campo.Descricao, true))
+  if (Campo.Direto && Prefixo.empty() && EscritaDireta() &&
+      GravaCampoDireto(TTagPreparada(Campo), Campo.Tipo, Campo.Id, Campo.Minimo, Campo.Maximo,
+                       Campo.Ocorrencias, Valor, Campo.Descricao, true))
+    return;
+  if (Campo.Ocorrencias >= 0)
     GravaCampoGeral(Campo.Tipo, Campo.Id, Campo.Tag, Campo.Minimo, Campo.Maximo,
                     Campo.Ocorrencias, Valor, Campo.Descricao, true, "");
 }
@@ -587,13 +602,13 @@ void TGerador::GravaCampoGeral(TTipoCampoXml Tipo, std::string_view Id, std::str
   if (Tipo == ctDigitos && !VerificaSomenteDigitos(Campo.Texto))
     RegistraAlerta(Aparado(Id), NomeTag, Descricao, ConteudoInvalido);
 
-  const TLimites Limite(Tipo, Casas, Minimo, Maximo, Opcoes.SuprimirDecimais);
+  const TLimitesXml Limite = LimitesXml(Tipo, Casas, Minimo, Maximo, Opcoes.SuprimirDecimais);
   // A character takes one to four bytes: the bytes stand for the characters
   // whenever both counts fall on the same side of every limit, and always in
   // a number, a date or a Boolean, which are ASCII but for a decimal character.
   size_t Tamanho = Campo.Texto.size();
   const bool Ascii = Campo.Numerico && static_cast<unsigned char>(Opcoes.DecimalChar) < 0x80;
-  if (!Ascii) Tamanho = Limite.Caracteres(Campo.Texto);
+  if (!Ascii) Tamanho = CaracteresNoLimite(Limite, Campo.Texto);
   if (Limite.Numero && Tamanho < Limite.Min) {
     std::string Preenchido(Limite.Min - Tamanho, '0');
     Preenchido += Campo.Texto;
@@ -601,7 +616,7 @@ void TGerador::GravaCampoGeral(TTipoCampoXml Tipo, std::string_view Id, std::str
     Campo.Texto = FCampo;
     Tamanho = Limite.Min;
   }
-  const std::string_view Alerta = Limite.Alerta(Ocorrencias, Campo.Vazio, Tamanho);
+  const std::string_view Alerta = AlertaDoLimite(Limite, Ocorrencias, Campo.Vazio, Tamanho);
   if (!Alerta.empty()) AlertaDoCampo(Aparado(Id), NomeTag, Descricao, Alerta, Campo.Vazio, Valor);
 
   if (Opcoes.SomenteValidar) {
@@ -729,6 +744,58 @@ void TGerador::RegistraAlerta(std::string_view Id, std::string_view Tag, std::st
   ListaDeAlertas.push_back(std::move(Linha));
 }
 
+namespace {
+
+// N bytes, one to two words of TPalavra, copied in two moves that may
+// overlap; whether they hold a '<' or a '>'.
+template <class TPalavra>
+bool PalavrasComSinalDeTag(char* Destino, const char* Origem, size_t N) {
+  CopiaEmDuasPalavras<TPalavra>(Destino, Origem, N);
+  TPalavra Primeira, Ultima;
+  std::memcpy(&Primeira, Origem, sizeof Primeira);
+  std::memcpy(&Ultima, Origem + N - sizeof Ultima, sizeof Ultima);
+  constexpr TPalavra Uns = static_cast<TPalavra>(~TPalavra{0}) / 0xFF;
+  // A byte of the word made zero where it is '<' or '>'.
+  const auto Tem = [](TPalavra Palavra) {
+    const TPalavra V = (Palavra | 2 * Uns) ^ ('>' * Uns);
+    return ((V - Uns) & ~V & (0x80 * Uns)) != 0;
+  };
+  return Tem(Primeira) || Tem(Ultima);
+}
+
+// Texto copied to Destino; whether it holds a '<' or a '>' (which differ
+// only in the bit of 2) is returned. Copied and checked sixteen bytes at a
+// time, the last ones overlapping, short texts in two words.
+[[gnu::always_inline]] inline bool CopiaComSinalDeTag(char* Destino, std::string_view Texto) {
+  const char* const Origem = Texto.data();
+  const size_t N = Texto.size();
+  if (N >= 16) {
+    using TBytes = char __attribute__((vector_size(16)));
+    TBytes Achados{};
+    const auto Bloco = [&](size_t Pos) __attribute__((always_inline)) {
+      TBytes B;
+      std::memcpy(&B, Origem + Pos, sizeof B);
+      std::memcpy(Destino + Pos, &B, sizeof B);
+      Achados |= (B | 2) == '>';
+    };
+    for (size_t Pos = 0; Pos + 16 < N; Pos += 16) Bloco(Pos);
+    Bloco(N - 16);
+    uint64_t Metades[2];
+    std::memcpy(Metades, &Achados, sizeof Metades);
+    return (Metades[0] | Metades[1]) != 0;
+  }
+  if (N >= 8) return PalavrasComSinalDeTag<uint64_t>(Destino, Origem, N);
+  if (N >= 4) return PalavrasComSinalDeTag<uint32_t>(Destino, Origem, N);
+  bool Sinal = false;
+  for (size_t I = 0; I < N; ++I) {
+    Destino[I] = Origem[I];
+    Sinal |= (Origem[I] | 2) == '>';
+  }
+  return Sinal;
+}
+
+}  // namespace
+
 void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool AjustarNivel) {
   const bool Fechamento = Tag.starts_with('/');
   std::string_view Nome = Tag;
@@ -739,29 +806,103 @@ void TGerador::GravaGrupo(std::string_view Tag, std::string_view Id, bool Ajusta
     FNome += Tag.substr(Fechamento ? 1 : 0);
     Nome = FNome;
   }
-  DefineIdNivel(Id);
+  if (Id.empty())
+    IDNivel.clear();
+  else
+    DefineIdNivel(Id);
   AtualizaAtributoNoLayout(Nome);
-  if (TagsSemNivel.empty() || !VerificaTagNaLista(Nome, TagsSemNivel)) AtualizaCaminho(Nome);
+  // "<Nome>", as both the text and the path take it.
+  char Pilha[256];
+  const size_t Tamanho = Nome.size() + 2;
+  char* Marca = Pilha;
+  if (Tamanho > sizeof Pilha) {
+    FMarca.resize(Tamanho);
+    Marca = FMarca.data();
+  }
+  Marca[0] = '<';
+  const bool Sinal = CopiaComSinalDeTag(Marca + 1, Nome);
+  Marca[Tamanho - 1] = '>';
+  if (TagsSemNivel.empty() || !VerificaTagNaLista(Nome, TagsSemNivel))
+    AtualizaCaminho(Nome, {Marca, Tamanho}, Sinal);
   if (AjustarNivel && Fechamento) --Opcoes.NivelAtual;
   if (!TagsSemIdentacao.empty() && VerificaTagNaLista(Nome, TagsSemIdentacao))
     --Opcoes.NivelAtual;
-  EscreveTag(Nome);
+  EscreveTag(Nome, {Marca, Tamanho});
   if (AjustarNivel && !Fechamento) ++Opcoes.NivelAtual;
 }
 
+
 // An open group joins the path; a closing one leaves it with what it holds
 // ("/det..." cuts the path before the first "<det"). Self-closed elements
-// never join it.
-void TGerador::AtualizaCaminho(std::string_view Nome) {
+// never join it. While no group's text holds a '<' or a '>', every "<" of
+// the path opens a group of FAbertos, and a closing one is looked for there.
+void TGerador::AtualizaCaminho(std::string_view Nome, std::string_view Marca, bool Sinal) {
   if (!Nome.starts_with('/')) {
-    if (!Nome.ends_with('/')) {
-      FCaminhoTags += '<';
-      FCaminhoTags += Nome;
-      FCaminhoTags += '>';
+    if (Nome.ends_with('/')) return;
+    if (FAbertosValidos && Sinal) {
+      FAbertosValidos = false;
+      FAbertos.clear();
     }
+    if (FAbertosValidos) FAbertos.push_back({FCaminhoTags.size(), Nome.size()});
+    FCaminhoTags += Marca;
     return;
   }
   const std::string_view Grupo = Nome.substr(1);
+  if (FAbertosValidos && !Sinal) {
+    FechaAberto(Grupo);
+    return;
+  }
+  FechaNoCaminho(Grupo);
+  FAbertos.clear();
+  FAbertosValidos = FCaminhoTags.empty();
+}
+
+// The first open group of text Grupo, or else the first named Grupo with
+// attributes.
+void TGerador::FechaAberto(std::string_view Grupo) {
+  const char* const Caminho = FCaminhoTags.data();
+  if (Grupo.starts_with("det")) {
+    for (size_t I = 0; I < FAbertos.size(); ++I) {
+      const char* const Texto = Caminho + FAbertos[I].Pos + 1;
+      if (FAbertos[I].Tamanho >= 3 && Texto[0] == 'd' && Texto[1] == 'e' && Texto[2] == 't') {
+        FCaminhoTags.resize(FAbertos[I].Pos);
+        FAbertos.resize(I);
+        return;
+      }
+    }
+    return;
+  }
+  const size_t N = Grupo.size();
+  size_t ComAtributos = FAbertos.size();
+  for (size_t I = 0; I < FAbertos.size(); ++I) {
+    const TGrupoAberto& Aberto = FAbertos[I];
+    if (Aberto.Tamanho < N) continue;
+    const char* const Texto = Caminho + Aberto.Pos + 1;
+    if (Aberto.Tamanho == N) {
+      if (TextosIguais({Texto, N}, Grupo)) return RetiraAberto(I);
+    } else if (ComAtributos == FAbertos.size() && Texto[N] == ' ' &&
+               TextosIguais({Texto, N}, Grupo)) {
+      ComAtributos = I;
+    }
+  }
+  if (ComAtributos != FAbertos.size()) RetiraAberto(ComAtributos);
+}
+
+void TGerador::RetiraAberto(size_t Indice) {
+  const size_t Pos = FAbertos[Indice].Pos, Bytes = FAbertos[Indice].Tamanho + 2;
+  if (Indice + 1 == FAbertos.size()) {
+    // The last one, as a document closes its groups.
+    FCaminhoTags.resize(Pos);
+    FAbertos.pop_back();
+    return;
+  }
+  FCaminhoTags.erase(Pos, Bytes);
+  FAbertos.erase(FAbertos.begin() + static_cast<std::ptrdiff_t>(Indice));
+  for (size_t I = Indice; I < FAbertos.size(); ++I) FAbertos[I].Pos -= Bytes;
+}
+
+// The same over the path's text, whatever its groups hold.
+void TGerador::FechaNoCaminho(std::string_view Grupo) {
   if (Grupo.starts_with("det")) {
     const size_t Pos = FCaminhoTags.find("<det");
     if (Pos != std::string::npos) FCaminhoTags.erase(Pos);

@@ -69,7 +69,7 @@ struct TCampoXml {
                 LimitesXml(Tipo, CasasDecimais(Tipo), Minimo, Maximo, true)} {
     const std::string_view Aparada = AparaBrancosXml(Tag);
     Nome = Aparada.size();
-    Direto = Nome + 3 <= sizeof Fechamento;
+    Direto = Ocorrencias >= 0 && Nome + 3 <= sizeof Fechamento;
     if (!Direto) return;
     Abertura[0] = Fechamento[0] = '<';
     Fechamento[1] = '/';
@@ -82,7 +82,7 @@ struct TCampoXml {
   int16_t Minimo, Maximo, Ocorrencias;  // as GravaCampo takes them
   TLimitesXml Limites[2];               // by SuprimirDecimais
   size_t Nome = 0;      // bytes of the tag without blanks around it
-  bool Direto = false;  // the tags fit in their room
+  bool Direto = false;  // written at all, and the tags fit in their room
   char Abertura[48] = {}, Fechamento[48] = {};
 };
 
@@ -144,9 +144,18 @@ public:
   const std::string& CaminhoTags() const { return FCaminhoTags; }
 
 private:
-  void AtualizaCaminho(std::string_view Nome);
+  // An open group of the path: where its "<" is, and its bytes up to ">".
+  struct TGrupoAberto {
+    size_t Pos, Tamanho;
+  };
+  // Nome as GravaGrupo takes it, Marca "<" + Nome + ">", Sinal whether Nome
+  // holds a '<' or a '>'.
+  void AtualizaCaminho(std::string_view Nome, std::string_view Marca, bool Sinal);
+  void FechaAberto(std::string_view Grupo);
+  void RetiraAberto(size_t Indice);
+  void FechaNoCaminho(std::string_view Grupo);
   void AtualizaAtributoNoLayout(std::string_view Nome);
-  void EscreveTag(std::string_view Nome);  // "<Nome>"
+  void EscreveTag(std::string_view Nome, std::string_view Marca);
   bool EscritaDireta() const;
   template <class TTag>
   bool GravaCampoDireto(const TTag& Tag, TTipoCampoXml Tipo, std::string_view Id, int16_t Minimo,
@@ -159,7 +168,11 @@ private:
                      std::string_view Alerta, bool Vazio, const TValorXml& Valor);
 
   std::string FCaminhoTags;
+  // The path's groups, kept while no group's text holds a '<' or a '>'.
+  std::vector<TGrupoAberto> FAbertos;
+  bool FAbertosValidos = true;
   std::string FCampo;  // the formatted value of the field being written
   std::string FNome;   // a group's name with the prefix
+  std::string FMarca;  // room for a long group's "<name>"
   std::string FNomeCampo;  // a field's tag with the prefix
 };

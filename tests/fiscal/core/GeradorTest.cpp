@@ -285,6 +285,13 @@ TEST(Gerador, CamposNasBordasDaEscritaDireta) {
        "<v>922337203685477.5807</v>"},
       {"o menor valor", ctDecimal2, "v", Currency::DeUnidades(INT64_MIN), '.',
        "<v>-922337203685477.58</v>"},
+      {"abaixo de um", ctDecimal2, "v", Currency::DeTexto("0.05"), '.', "<v>0.05</v>"},
+      {"negativo que arredonda a zero", ctDecimal2, "v", Currency::DeUnidades(-49), '.',
+       "<v>0.00</v>"},
+      {"arredondado à dezena", ctDecimal1, "v", Currency::DeTexto("9.95"), '.', "<v>10.0</v>"},
+      {"oito casas", ctDecimal8, "v", Currency::DeTexto("-1.5"), ',', "<v>-1,50000000</v>"},
+      {"dez casas", ctDecimal10, "v", Currency::DeUnidades(1), '.', "<v>0.0001000000</v>"},
+      {"só dígitos", ctDigitos, "d", "0012", '.', "<d>0012</d>"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
@@ -476,6 +483,11 @@ TEST(Gerador, CaminhoAoFecharGrupos) {
       {"sinal de tag num atributo", {"a b=\"<ide>\"", "/ide"}, "<a b=\"\">"},
       {"> num atributo", {"a c=\">\"", "b", "/a"}, "\"><b>"},
       {"depois de um sinal de tag", {"a b=\"<ide>\"", "/a", "c", "d", "/c"}, "\"><d>"},
+      {"do meio, os de depois mantidos", {"a", "b", "c", "/b", "d", "/c"}, "<a><d>"},
+      {"sem sinal depois de esvaziado", {"a<b", "/a<b", "x", "y", "/x"}, "<y>"},
+      {"det depois de outros", {"a", "b", "det nItem=\"1\"", "prod", "/det", "/b"}, "<a>"},
+      {"grupo sem nome", {"a", "", "/"}, "<a>"},
+      {"nome longo", {"a", std::string(300, 'n'), "b", "/" + std::string(300, 'n')}, "<a><b>"},
   };
   for (const auto& C : Casos) {
     SCOPED_TRACE(C.Nome);
