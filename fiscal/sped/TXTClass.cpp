@@ -284,32 +284,32 @@ void TLinhaTXT::Amplia(size_t Bytes) {
   ApontaTexto(Escritos);
 }
 
-char* TCamposTXT::Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes) {
+char* TCamposForaDeLinha::Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes) {
   Linha.Avanca(Pos);
   Linha.Amplia(Bytes);
   return Linha.FPos;
 }
 
-char* TCamposTXT::TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor, int Tamanho,
+char* TCamposForaDeLinha::TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor, int Tamanho,
                                char Preenche, bool Nulo) {
   Linha.Avanca(Pos);
   Linha.Texto(Valor, Tamanho, Preenche, Nulo);
   return Linha.FPos;
 }
 
-char* TCamposTXT::ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo) {
+char* TCamposForaDeLinha::ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo) {
   Linha.Avanca(Pos);
   Linha.Valor(Valor, 0, 2, Nulo);
   return Linha.FPos;
 }
 
-char* TCamposTXT::InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Valor) {
+char* TCamposForaDeLinha::InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Valor) {
   Linha.Avanca(Pos);
   Linha.Inteiro(Valor);
   return Linha.FPos;
 }
 
-char* TCamposTXT::DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor) {
+char* TCamposForaDeLinha::DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor) {
   Linha.Avanca(Pos);
   Linha.Data(Valor);
   return Linha.FPos;

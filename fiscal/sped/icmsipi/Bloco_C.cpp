@@ -101,8 +101,7 @@ void TBloco_C::WriteRegistroC100() {
     // are empty when zero on every model but the NFC-e.
     const bool NuloST = R.COD_MOD != "65" || Cancelada;
     TLinhaTXT L = Linha("C100");
-    {
-      TCamposTXT C(L);
+    EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
       C.Inteiro(R.IND_OPER).Inteiro(R.IND_EMIT).Texto(R.COD_PART).Texto(R.COD_MOD);
       C.Texto(CodSitToStr(R.COD_SIT)).Texto(R.SER).Texto(R.NUM_DOC).Texto(R.CHV_NFE);
       C.Data(R.DT_DOC).Data(R.DT_E_S);
@@ -114,7 +113,7 @@ void TBloco_C::WriteRegistroC100() {
       C.Valor(R.VL_BC_ICMS_ST, NuloST).Valor(R.VL_ICMS_ST, NuloST).Valor(R.VL_IPI, NuloST);
       C.Valor(R.VL_PIS, true).Valor(R.VL_COFINS, true);
       C.Valor(R.VL_PIS_ST, true).Valor(R.VL_COFINS_ST, true);
-    }
+    });
     AdicionaLinha(L.Pronta());
     WriteFilhosC100(R);
     ++QtdLinhas();
@@ -218,8 +217,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
       "C170", Nota.RegistroC170,
       [&](const TRegistroC170& R) {
         TLinhaTXT L = Linha("C170");
-        {
-          TCamposTXT C(L);
+        EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
           C.Texto(R.NUM_ITEM).Texto(R.COD_ITEM).Texto(R.DESCR_COMPL);
           C.Valor(Quantia(R.QTD), MascaraQtd);
           C.Texto(R.UNID).Valor(R.VL_ITEM).Valor(R.VL_DESC).Inteiro(R.IND_MOV);
@@ -239,7 +237,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
           C.Valor(Quantia(R.ALIQ_COFINS_QUANT), MascaraAliqQuant, true);
           C.Valor(R.VL_COFINS, true).Texto(R.COD_CTA);
           if (ComAbatimento) C.Valor(R.VL_ABAT_NT, true);
-        }
+        });
         return L.Pronta();
       },
       Eventos.OnBeforeWriteRegistroC170, Eventos.OnWriteRegistroC170,
