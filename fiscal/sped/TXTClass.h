@@ -417,7 +417,9 @@ private:
   char Delimitador() const { return Comum ? '|' : FDelimitador; }
   // The field's delimiter, and room after it for Bytes more.
   [[gnu::always_inline]] char* Campo(size_t Bytes) {
-    if (static_cast<size_t>(FLimite - FPos) < LarguraDelimitador() + Bytes) {
+    // Compared as addresses: one add and one compare for a field of known size.
+    if (reinterpret_cast<uintptr_t>(FPos) + LarguraDelimitador() + Bytes >
+        reinterpret_cast<uintptr_t>(FLimite)) {
       FPos = Amplia(FLinha, FPos, LarguraDelimitador() + Bytes);
       FLimite = FLinha.FLimite;
     }

@@ -179,7 +179,10 @@ TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
   std::vector<Currency> Valores;
   for (int64_t U = -250000; U <= 250000; U += 997) Valores.push_back(Currency::DeUnidades(U));
   for (int64_t U : {0LL, 1LL, 5LL, 49LL, 50LL, 51LL, 99995LL, 12345678901234LL, -5LL, -50LL,
-                    922337203685477LL, -922337203685477LL})
+                    922337203685477LL, -922337203685477LL,
+                    // Where the amounts stop fitting 32 bits.
+                    4294962295LL, 4294962296LL, 4294967245LL, 4294967246LL, 4294967295LL,
+                    4294967296LL, -4294967245LL, -4294967246LL, -4294967296LL})
     Valores.push_back(Currency::DeUnidades(U));
   for (int64_t Base = 1; Base < 100000000000000LL; Base *= 7)
     for (int64_t U : {Base, Base * 10000 + 4999, Base * 10000 + 5000, -Base * 10000 - 1})
