@@ -93,6 +93,18 @@ const TMascaraNumero& TVEZuTXTClass::ProcuraMascara(std::string_view Texto, uint
   return *FUltimaMascara->Mascara;
 }
 
+const TMascaraNumero* TVEZuTXTClass::LeMascaraPadrao(uint64_t Inicio, uint64_t Fim) const {
+  if (!FPadraoLido || CurMascara.size() != FPadraoDe.size() || Inicio != FPadraoInicio ||
+      Fim != FPadraoFim || CurMascara != FPadraoDe) {
+    FPadrao = MascaraDe(CurMascara);
+    FPadraoDe = CurMascara;
+    FPadraoInicio = Inicio;
+    FPadraoFim = Fim;
+    FPadraoLido = true;
+  }
+  return FPadrao;
+}
+
 void TVEZuTXTClass::Amplia(size_t Bytes, size_t Escritos) {
   FCapacidade = std::max(FCapacidade * 2, FUsado + Bytes + 256);
   std::unique_ptr<char[]> Novo(new char[FCapacidade]);
@@ -179,30 +191,11 @@ std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
   return Linha(Registro).Fim();
 }
 
-TLinhaTXT TVEZuTXTClass::Comeca(const TVEZuTXTClass& Escritor, TVEZuTXTClass* NoBuffer,
-                                std::string_view Registro) {
-  TLinhaTXT L(Escritor);
-  if (NoBuffer) {
-    L.FNoBuffer = NoBuffer;
-    L.ApontaBuffer(0);
-    NoBuffer->FEmCurso = &L;
-  } else {
-    L.FTexto = std::move(Escritor.FReservaLinha);
-    // The whole storage is room for the fields: it is not filled again.
-    L.FTexto.resize(L.FTexto.capacity());
-    L.ApontaTexto(0);
-  }
-  L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
-  return L;
-}
 
 TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
   return Comeca(*this, nullptr, Registro);
 }
 
-TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
-  return Comeca(*this, FEmCurso ? nullptr : this, Registro);
-}
 
 std::string TVEZuTXTClass::CampoTexto(std::string_view Valor, int Tamanho, char Preenche,
                                       bool Nulo) const {
@@ -241,35 +234,8 @@ std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int 
   });
 }
 
-TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor)
-    : FEscritor(Escritor),
-      FMascaraPadrao(Escritor.MascaraPadrao()),
-      FLarguraDelimitador(Escritor.Delimitador.size()),
-      FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]) {
-  ApontaTexto(0);
-}
 
-TLinhaTXT::TLinhaTXT(TLinhaTXT&& Outra)
-    : FEscritor(Outra.FEscritor),
-      FMascaraPadrao(Outra.FMascaraPadrao),
-      FLarguraDelimitador(Outra.FLarguraDelimitador),
-      FDelimitador(Outra.FDelimitador),
-      FNoBuffer(Outra.FNoBuffer) {
-  const size_t Escritos = Outra.Tamanho();
-  if (FNoBuffer) {
-    Outra.FNoBuffer = nullptr;
-    FNoBuffer->FEmCurso = this;
-    ApontaBuffer(Escritos);
-  } else {
-    FTexto = std::move(Outra.FTexto);
-    ApontaTexto(Escritos);
-  }
-}
 
-TLinhaTXT::~TLinhaTXT() {
-  // A line left unfinished in the buffer is not part of it.
-  if (FNoBuffer) FNoBuffer->FEmCurso = nullptr;
-}
 
 // Room for the fields of a long line at first, so that it seldom grows.
 void TLinhaTXT::Amplia(size_t Bytes) {

@@ -125,18 +125,15 @@ private:
                                        uint64_t Fim) const;
   // CurMascara's, looked up again only when CurMascara changes; compared
   // as MascaraLida compares masks.
-  const TMascaraNumero* MascaraPadrao() const {
+  [[gnu::always_inline]] const TMascaraNumero* MascaraPadrao() const {
     const auto [Inicio, Fim] = BytesTXT::Chave(CurMascara);
-    if (!FPadraoLido || CurMascara.size() != FPadraoDe.size() || Inicio != FPadraoInicio ||
-        Fim != FPadraoFim || (CurMascara.size() > 16 && CurMascara != FPadraoDe)) {
-      FPadrao = MascaraDe(CurMascara);
-      FPadraoDe = CurMascara;
-      FPadraoInicio = Inicio;
-      FPadraoFim = Fim;
-      FPadraoLido = true;
-    }
-    return FPadrao;
+    if (FPadraoLido && CurMascara.size() == FPadraoDe.size() && Inicio == FPadraoInicio &&
+        Fim == FPadraoFim && CurMascara.size() <= 16)
+      return FPadrao;
+    return LeMascaraPadrao(Inicio, Fim);
   }
+  // The same, out of line: a mask of more than 16 bytes, or one not yet read.
+  const TMascaraNumero* LeMascaraPadrao(uint64_t Inicio, uint64_t Fim) const;
   // The start of a line of Linha, in the buffer of NoBuffer or, with none,
   // in its own storage.
   static TLinhaTXT Comeca(const TVEZuTXTClass& Escritor, TVEZuTXTClass* NoBuffer,
@@ -297,6 +294,58 @@ private:
   char* FPos;
   char* FLimite;
 };
+
+// The start and the moves of a line, where they are called.
+inline TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor)
+    : FEscritor(Escritor),
+      FMascaraPadrao(Escritor.MascaraPadrao()),
+      FLarguraDelimitador(Escritor.Delimitador.size()),
+      FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]) {
+  ApontaTexto(0);
+}
+
+inline TLinhaTXT::TLinhaTXT(TLinhaTXT&& Outra)
+    : FEscritor(Outra.FEscritor),
+      FMascaraPadrao(Outra.FMascaraPadrao),
+      FLarguraDelimitador(Outra.FLarguraDelimitador),
+      FDelimitador(Outra.FDelimitador),
+      FNoBuffer(Outra.FNoBuffer) {
+  const size_t Escritos = Outra.Tamanho();
+  if (FNoBuffer) {
+    Outra.FNoBuffer = nullptr;
+    FNoBuffer->FEmCurso = this;
+    ApontaBuffer(Escritos);
+  } else {
+    FTexto = std::move(Outra.FTexto);
+    ApontaTexto(Escritos);
+  }
+}
+
+inline TLinhaTXT::~TLinhaTXT() {
+  // A line left unfinished in the buffer is not part of it.
+  if (FNoBuffer) FNoBuffer->FEmCurso = nullptr;
+}
+
+inline TLinhaTXT TVEZuTXTClass::Comeca(const TVEZuTXTClass& Escritor, TVEZuTXTClass* NoBuffer,
+                                       std::string_view Registro) {
+  TLinhaTXT L(Escritor);
+  if (NoBuffer) {
+    L.FNoBuffer = NoBuffer;
+    L.ApontaBuffer(0);
+    NoBuffer->FEmCurso = &L;
+  } else {
+    L.FTexto = std::move(Escritor.FReservaLinha);
+    // The whole storage is room for the fields: it is not filled again.
+    L.FTexto.resize(L.FTexto.capacity());
+    L.ApontaTexto(0);
+  }
+  L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
+  return L;
+}
+
+inline TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
+  return Comeca(*this, FEmCurso ? nullptr : this, Registro);
+}
 
 // What the field cursors hand to the line, out of line; each gives the new
 // position. The cursor itself is not handed out, so that its position may

@@ -238,7 +238,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
           C.Valor(R.VL_COFINS, true).Texto(R.COD_CTA);
           if (ComAbatimento) C.Valor(R.VL_ABAT_NT, true);
         });
-        return L.Pronta();
+        return L;
       },
       Eventos.OnBeforeWriteRegistroC170, Eventos.OnWriteRegistroC170,
       Eventos.OnAfterWriteRegistroC170);
