@@ -149,37 +149,7 @@ int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) 
   return FechaLinha(FechaDelimitador);
 }
 
-int TVEZuTXTClass::AdicionaLinha(TLinhaTXT&& Linha, bool FechaDelimitador) {
-  if (Linha.FNoBuffer != this) return AdicionaLinhaReusa(Linha.Fim(), FechaDelimitador);
-  Linha.FNoBuffer = nullptr;
-  FEmCurso = nullptr;
-  char* const Inicio = FLinhas.get() + FUsado;
-  std::string_view Conteudo(Inicio, Linha.Tamanho());
-  if (TrimString) Conteudo = BytesTXT::Aparada(Conteudo);
-  if (Conteudo.empty()) return -1;
-  if (Conteudo.data() != Inicio) std::memmove(Inicio, Conteudo.data(), Conteudo.size());
-  FUsado += Conteudo.size();
-  return FechaLinha(FechaDelimitador);
-}
 
-int TVEZuTXTClass::FechaLinha(bool FechaDelimitador) {
-  char* P = Reserva(Delimitador.size() + 2);
-  if (FechaDelimitador) {
-    // Most delimiters are one character.
-    if (Delimitador.size() == 1)
-      *P++ = Delimitador[0];
-    else
-      P = CopiaTexto(P, Delimitador);
-  }
-  FUsado = static_cast<size_t>(P - FLinhas.get());
-  FFimLinhas.push_back(FUsado);
-  P[0] = '\r';
-  P[1] = '\n';
-  FUsado += 2;
-  const int Indice = static_cast<int>(FFimLinhas.size()) - 1;
-  if (FLinhasBuffer > 0 && FFimLinhas.size() >= static_cast<size_t>(FLinhasBuffer)) GravaBuffer();
-  return Indice;
-}
 
 int TVEZuTXTClass::AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador) {
   const int Indice = AdicionaLinha(std::string_view(Linha), FechaDelimitador);

@@ -347,6 +347,39 @@ inline TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
   return Comeca(*this, FEmCurso ? nullptr : this, Registro);
 }
 
+// The end of a line, where it is added.
+inline int TVEZuTXTClass::AdicionaLinha(TLinhaTXT&& Linha, bool FechaDelimitador) {
+  if (Linha.FNoBuffer != this) return AdicionaLinhaReusa(Linha.Fim(), FechaDelimitador);
+  Linha.FNoBuffer = nullptr;
+  FEmCurso = nullptr;
+  char* const Inicio = FLinhas.get() + FUsado;
+  std::string_view Conteudo(Inicio, Linha.Tamanho());
+  if (TrimString) Conteudo = BytesTXT::Aparada(Conteudo);
+  if (Conteudo.empty()) return -1;
+  if (Conteudo.data() != Inicio) std::memmove(Inicio, Conteudo.data(), Conteudo.size());
+  FUsado += Conteudo.size();
+  return FechaLinha(FechaDelimitador);
+}
+
+inline int TVEZuTXTClass::FechaLinha(bool FechaDelimitador) {
+  char* P = Reserva(Delimitador.size() + 2);
+  if (FechaDelimitador) {
+    // Most delimiters are one character.
+    if (Delimitador.size() == 1)
+      *P++ = Delimitador[0];
+    else
+      P = CopiaTexto(P, Delimitador);
+  }
+  FUsado = static_cast<size_t>(P - FLinhas.get());
+  FFimLinhas.push_back(FUsado);
+  P[0] = '\r';
+  P[1] = '\n';
+  FUsado += 2;
+  const int Indice = static_cast<int>(FFimLinhas.size()) - 1;
+  if (FLinhasBuffer > 0 && FFimLinhas.size() >= static_cast<size_t>(FLinhasBuffer)) GravaBuffer();
+  return Indice;
+}
+
 // What the field cursors hand to the line, out of line; each gives the new
 // position. The cursor itself is not handed out, so that its position may
 // stay in a register.

@@ -1,6 +1,7 @@
 #include "fiscal/sped/icmsipi/Bloco_C.h"
 
 #include <cassert>
+#include <string_view>
 
 #include "fiscal/sped/icmsipi/Bloco_0.h"
 #include "fiscal/sped/icmsipi/SPEDFiscal.h"
@@ -25,19 +26,19 @@ bool Cancelado(TEFDCodSit Valor) { return Valor >= csCancelado && Valor <= csInu
 
 // The codes of IND_FRT and IND_PGTO changed with the layouts of 2012 and 2018;
 // a value without a code in its period is written empty.
-std::string IndFrtToStr(TEFDIndFrt Valor, TDateTime Inicio) {
-  static const char* const Ate2011[] = {"1", "2", "0", "1", "2", "9", ""};
-  static const char* const Ate2017[] = {"0", "1", "2", "0", "1", "9", ""};
-  static const char* const Desde2018[] = {"0", "1", "2", "3", "4", "9", ""};
+std::string_view IndFrtToStr(TEFDIndFrt Valor, TDateTime Inicio) {
+  static constexpr std::string_view Ate2011[] = {"1", "2", "0", "1", "2", "9", ""};
+  static constexpr std::string_view Ate2017[] = {"0", "1", "2", "0", "1", "9", ""};
+  static constexpr std::string_view Desde2018[] = {"0", "1", "2", "3", "4", "9", ""};
   if (Valor > frNenhum) return "";
   if (Inicio < DataFixa<2012, 1, 1>()) return Ate2011[Valor];
   if (Inicio < DataFixa<2018, 1, 1>()) return Ate2017[Valor];
   return Desde2018[Valor];
 }
 
-std::string IndPgtoToStr(TEFDIndPgto Valor, TDateTime Inicio) {
-  static const char* const Ate2012Junho[] = {"0", "1", "", "9", ""};
-  static const char* const Desde2012Julho[] = {"0", "1", "2", "", ""};
+std::string_view IndPgtoToStr(TEFDIndPgto Valor, TDateTime Inicio) {
+  static constexpr std::string_view Ate2012Junho[] = {"0", "1", "", "9", ""};
+  static constexpr std::string_view Desde2012Julho[] = {"0", "1", "2", "", ""};
   if (Valor > pgNenhum) return "";
   return Inicio < DataFixa<2012, 7, 1>() ? Ate2012Junho[Valor] : Desde2012Julho[Valor];
 }
@@ -49,8 +50,8 @@ std::string IndTituloToStr(TEFDIndTitulo Valor) {
 // A quantity as an amount; most quantities are zero.
 Currency Quantia(double Valor) { return Valor == 0 ? Currency() : Currency::DeReal(Valor); }
 
-std::string IndApuracaoToStr(TEFDIndApuracao Valor) {
-  static const char* const Codigos[] = {"0", "1", " "};
+std::string_view IndApuracaoToStr(TEFDIndApuracao Valor) {
+  static constexpr std::string_view Codigos[] = {"0", "1", " "};
   return Valor <= iaNenhum ? Codigos[Valor] : " ";
 }
 
