@@ -226,8 +226,8 @@ char* TCamposForaDeLinha::Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes) {
   return Linha.FPos;
 }
 
-char* TCamposForaDeLinha::TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor, int Tamanho,
-                               char Preenche, bool Nulo) {
+char* TCamposForaDeLinha::TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor,
+                                       int Tamanho, char Preenche, bool Nulo) {
   Linha.Avanca(Pos);
   Linha.Texto(Valor, Tamanho, Preenche, Nulo);
   return Linha.FPos;

@@ -427,8 +427,7 @@ public:
   static bool DoComum(const TLinhaTXT& Linha) {
     const TVEZuTXTClass& E = Linha.FEscritor;
     return Linha.FLarguraDelimitador == 1 && Linha.FDelimitador == '|' && E.TrimString &&
-           !E.ReplaceDelimitador &&
-           Linha.FMascaraPadrao && Linha.FMascaraPadrao->Centavos();
+           !E.ReplaceDelimitador && Linha.FMascaraPadrao && Linha.FMascaraPadrao->Centavos();
   }
 
   [[gnu::always_inline]] TCamposDe& Texto(std::string_view Valor) {

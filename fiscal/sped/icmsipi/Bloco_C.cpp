@@ -48,7 +48,9 @@ std::string IndTituloToStr(TEFDIndTitulo Valor) {
 }
 
 // A quantity as an amount; most quantities are zero.
-Currency Quantia(double Valor) { return Valor == 0 ? Currency() : Currency::DeDuplo(Valor); }
+[[gnu::always_inline]] inline Currency Quantia(double Valor) {
+  return Valor == 0 ? Currency() : Currency::DeDuplo(Valor);
+}
 
 std::string_view IndApuracaoToStr(TEFDIndApuracao Valor) {
   static constexpr std::string_view Codigos[] = {"0", "1", " "};
