@@ -43,14 +43,30 @@ public:
     const int64_t Unidades = Valor.Unidades();
     const uint64_t Absoluto = Unidades < 0 ? 0 - static_cast<uint64_t>(Unidades)
                                            : static_cast<uint64_t>(Unidades);
-    // Constant divisors, made multiplications by the compiler.
+    // Constant divisors, made multiplications by the compiler; in 32 bits
+    // for the amounts below about 429 thousand, most of them.
     constexpr uint64_t Unidade = PotenciasDe10[4 - Casas], Divisor = PotenciasDe10[Casas];
-    const uint64_t Magnitude = (Absoluto + Unidade / 2) / Unidade;
-    if (Unidades < 0 && Magnitude != 0) *P++ = '-';
-    P = EscreveInteiros(P, Magnitude / Divisor, 1);
+    uint64_t Inteira;
+    uint32_t Fracao;
+    bool Zero = false;
+    if (Absoluto <= UINT32_MAX - Unidade / 2) {
+      const uint32_t Magnitude =
+          (static_cast<uint32_t>(Absoluto) + uint32_t{Unidade / 2}) / uint32_t{Unidade};
+      const uint32_t Alta = Magnitude / uint32_t{Divisor};
+      Inteira = Alta;
+      Fracao = Magnitude - Alta * uint32_t{Divisor};
+      Zero = Magnitude == 0;
+    } else {
+      // Never zero.
+      const uint64_t Magnitude = (Absoluto + Unidade / 2) / Unidade;
+      Inteira = Magnitude / Divisor;
+      Fracao = static_cast<uint32_t>(Magnitude - Inteira * Divisor);
+    }
+    if (Unidades < 0 && !Zero) *P++ = '-';
+    P = EscreveInteiros(P, Inteira, 1);
     *P = ',';
     P += 1 + Casas;
-    EscreveDigitos<uint32_t>(P, static_cast<uint32_t>(Magnitude % Divisor), Casas);
+    EscreveDigitos<uint32_t>(P, Fracao, Casas);
     // The zeros in words of eight: the mask's width leaves room past them.
     for (int I = 0; I < ZerosFinais; I += 8) std::memcpy(P + I, "00000000", 8);
     return P + ZerosFinais;

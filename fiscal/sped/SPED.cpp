@@ -60,12 +60,6 @@ void TVEZuSPED::AdicionaLinhaEvento(std::string Linha, const TWriteRegistroEvent
   AdicionaLinhaReusa(std::move(Linha));
 }
 
-void TVEZuSPED::AdicionaLinhaEvento(TLinhaTXT&& Linha, const TWriteRegistroEvent& Evento) {
-  if (Evento)
-    AdicionaLinhaEvento(Linha.Fim(), Evento);
-  else
-    AdicionaLinha(std::move(Linha));
-}
 
 void TVEZuSPED::EscreveLinha(std::string_view Linha, int64_t& QtdLinhas) {
   AdicionaLinha(Linha);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fiscal/sped/TXTClass.h"
@@ -64,5 +65,10 @@ protected:
   // The on event may change or empty the line before it is added.
   void AdicionaLinhaEvento(std::string Linha, const TWriteRegistroEvent& Evento);
   // The same; without an event, the line stays where it is written.
-  void AdicionaLinhaEvento(TLinhaTXT&& Linha, const TWriteRegistroEvent& Evento);
+  void AdicionaLinhaEvento(TLinhaTXT&& Linha, const TWriteRegistroEvent& Evento) {
+    if (Evento)
+      AdicionaLinhaEvento(Linha.Fim(), Evento);
+    else
+      AdicionaLinha(std::move(Linha));
+  }
 };

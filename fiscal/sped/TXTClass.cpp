@@ -93,6 +93,18 @@ const TMascaraNumero& TVEZuTXTClass::ProcuraMascara(std::string_view Texto, uint
   return *FUltimaMascara->Mascara;
 }
 
+const TMascaraNumero* TVEZuTXTClass::LeMascaraPadrao(uint64_t Inicio, uint64_t Fim) const {
+  if (!FPadraoLido || CurMascara.size() != FPadraoDe.size() || Inicio != FPadraoInicio ||
+      Fim != FPadraoFim || CurMascara != FPadraoDe) {
+    FPadrao = MascaraDe(CurMascara);
+    FPadraoDe = CurMascara;
+    FPadraoInicio = Inicio;
+    FPadraoFim = Fim;
+    FPadraoLido = true;
+  }
+  return FPadrao;
+}
+
 void TVEZuTXTClass::Amplia(size_t Bytes, size_t Escritos) {
   FCapacidade = std::max(FCapacidade * 2, FUsado + Bytes + 256);
   std::unique_ptr<char[]> Novo(new char[FCapacidade]);
@@ -137,37 +149,7 @@ int TVEZuTXTClass::AdicionaLinha(std::string_view Linha, bool FechaDelimitador) 
   return FechaLinha(FechaDelimitador);
 }
 
-int TVEZuTXTClass::AdicionaLinha(TLinhaTXT&& Linha, bool FechaDelimitador) {
-  if (Linha.FNoBuffer != this) return AdicionaLinhaReusa(Linha.Fim(), FechaDelimitador);
-  Linha.FNoBuffer = nullptr;
-  FEmCurso = nullptr;
-  char* const Inicio = FLinhas.get() + FUsado;
-  std::string_view Conteudo(Inicio, Linha.Tamanho());
-  if (TrimString) Conteudo = BytesTXT::Aparada(Conteudo);
-  if (Conteudo.empty()) return -1;
-  if (Conteudo.data() != Inicio) std::memmove(Inicio, Conteudo.data(), Conteudo.size());
-  FUsado += Conteudo.size();
-  return FechaLinha(FechaDelimitador);
-}
 
-int TVEZuTXTClass::FechaLinha(bool FechaDelimitador) {
-  char* P = Reserva(Delimitador.size() + 2);
-  if (FechaDelimitador) {
-    // Most delimiters are one character.
-    if (Delimitador.size() == 1)
-      *P++ = Delimitador[0];
-    else
-      P = CopiaTexto(P, Delimitador);
-  }
-  FUsado = static_cast<size_t>(P - FLinhas.get());
-  FFimLinhas.push_back(FUsado);
-  P[0] = '\r';
-  P[1] = '\n';
-  FUsado += 2;
-  const int Indice = static_cast<int>(FFimLinhas.size()) - 1;
-  if (FLinhasBuffer > 0 && FFimLinhas.size() >= static_cast<size_t>(FLinhasBuffer)) GravaBuffer();
-  return Indice;
-}
 
 int TVEZuTXTClass::AdicionaLinhaReusa(std::string&& Linha, bool FechaDelimitador) {
   const int Indice = AdicionaLinha(std::string_view(Linha), FechaDelimitador);
@@ -179,30 +161,11 @@ std::string TVEZuTXTClass::CampoRegistro(std::string_view Registro) const {
   return Linha(Registro).Fim();
 }
 
-TLinhaTXT TVEZuTXTClass::Comeca(const TVEZuTXTClass& Escritor, TVEZuTXTClass* NoBuffer,
-                                std::string_view Registro) {
-  TLinhaTXT L(Escritor);
-  if (NoBuffer) {
-    L.FNoBuffer = NoBuffer;
-    L.ApontaBuffer(0);
-    NoBuffer->FEmCurso = &L;
-  } else {
-    L.FTexto = std::move(Escritor.FReservaLinha);
-    // The whole storage is room for the fields: it is not filled again.
-    L.FTexto.resize(L.FTexto.capacity());
-    L.ApontaTexto(0);
-  }
-  L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
-  return L;
-}
 
 TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) const {
   return Comeca(*this, nullptr, Registro);
 }
 
-TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
-  return Comeca(*this, FEmCurso ? nullptr : this, Registro);
-}
 
 std::string TVEZuTXTClass::CampoTexto(std::string_view Valor, int Tamanho, char Preenche,
                                       bool Nulo) const {
@@ -241,35 +204,8 @@ std::string TVEZuTXTClass::CampoValorOpcional(const TNumeroOpcional& Valor, int 
   });
 }
 
-TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor)
-    : FEscritor(Escritor),
-      FMascaraPadrao(Escritor.MascaraPadrao()),
-      FLarguraDelimitador(Escritor.Delimitador.size()),
-      FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]) {
-  ApontaTexto(0);
-}
 
-TLinhaTXT::TLinhaTXT(TLinhaTXT&& Outra)
-    : FEscritor(Outra.FEscritor),
-      FMascaraPadrao(Outra.FMascaraPadrao),
-      FLarguraDelimitador(Outra.FLarguraDelimitador),
-      FDelimitador(Outra.FDelimitador),
-      FNoBuffer(Outra.FNoBuffer) {
-  const size_t Escritos = Outra.Tamanho();
-  if (FNoBuffer) {
-    Outra.FNoBuffer = nullptr;
-    FNoBuffer->FEmCurso = this;
-    ApontaBuffer(Escritos);
-  } else {
-    FTexto = std::move(Outra.FTexto);
-    ApontaTexto(Escritos);
-  }
-}
 
-TLinhaTXT::~TLinhaTXT() {
-  // A line left unfinished in the buffer is not part of it.
-  if (FNoBuffer) FNoBuffer->FEmCurso = nullptr;
-}
 
 // Room for the fields of a long line at first, so that it seldom grows.
 void TLinhaTXT::Amplia(size_t Bytes) {
@@ -284,32 +220,32 @@ void TLinhaTXT::Amplia(size_t Bytes) {
   ApontaTexto(Escritos);
 }
 
-char* TCamposTXT::Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes) {
+char* TCamposForaDeLinha::Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes) {
   Linha.Avanca(Pos);
   Linha.Amplia(Bytes);
   return Linha.FPos;
 }
 
-char* TCamposTXT::TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor, int Tamanho,
-                               char Preenche, bool Nulo) {
+char* TCamposForaDeLinha::TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor,
+                                       int Tamanho, char Preenche, bool Nulo) {
   Linha.Avanca(Pos);
   Linha.Texto(Valor, Tamanho, Preenche, Nulo);
   return Linha.FPos;
 }
 
-char* TCamposTXT::ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo) {
+char* TCamposForaDeLinha::ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo) {
   Linha.Avanca(Pos);
   Linha.Valor(Valor, 0, 2, Nulo);
   return Linha.FPos;
 }
 
-char* TCamposTXT::InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Valor) {
+char* TCamposForaDeLinha::InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Valor) {
   Linha.Avanca(Pos);
   Linha.Inteiro(Valor);
   return Linha.FPos;
 }
 
-char* TCamposTXT::DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor) {
+char* TCamposForaDeLinha::DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor) {
   Linha.Avanca(Pos);
   Linha.Data(Valor);
   return Linha.FPos;

@@ -125,18 +125,15 @@ private:
                                        uint64_t Fim) const;
   // CurMascara's, looked up again only when CurMascara changes; compared
   // as MascaraLida compares masks.
-  const TMascaraNumero* MascaraPadrao() const {
+  [[gnu::always_inline]] const TMascaraNumero* MascaraPadrao() const {
     const auto [Inicio, Fim] = BytesTXT::Chave(CurMascara);
-    if (!FPadraoLido || CurMascara.size() != FPadraoDe.size() || Inicio != FPadraoInicio ||
-        Fim != FPadraoFim || (CurMascara.size() > 16 && CurMascara != FPadraoDe)) {
-      FPadrao = MascaraDe(CurMascara);
-      FPadraoDe = CurMascara;
-      FPadraoInicio = Inicio;
-      FPadraoFim = Fim;
-      FPadraoLido = true;
-    }
-    return FPadrao;
+    if (FPadraoLido && CurMascara.size() == FPadraoDe.size() && Inicio == FPadraoInicio &&
+        Fim == FPadraoFim && CurMascara.size() <= 16)
+      return FPadrao;
+    return LeMascaraPadrao(Inicio, Fim);
   }
+  // The same, out of line: a mask of more than 16 bytes, or one not yet read.
+  const TMascaraNumero* LeMascaraPadrao(uint64_t Inicio, uint64_t Fim) const;
   // The start of a line of Linha, in the buffer of NoBuffer or, with none,
   // in its own storage.
   static TLinhaTXT Comeca(const TVEZuTXTClass& Escritor, TVEZuTXTClass* NoBuffer,
@@ -244,7 +241,9 @@ public:
 
 private:
   friend class TVEZuTXTClass;
-  friend class TCamposTXT;
+  friend class TCamposForaDeLinha;
+  template <bool>
+  friend class TCamposDe;
   // The field's delimiter, and room after it for Bytes more; the field is
   // written there, and Avanca takes its end.
   char* Campo(size_t Bytes) {
@@ -296,6 +295,106 @@ private:
   char* FLimite;
 };
 
+// The start and the moves of a line, where they are called.
+inline TLinhaTXT::TLinhaTXT(const TVEZuTXTClass& Escritor)
+    : FEscritor(Escritor),
+      FMascaraPadrao(Escritor.MascaraPadrao()),
+      FLarguraDelimitador(Escritor.Delimitador.size()),
+      FDelimitador(Escritor.Delimitador.empty() ? '\0' : Escritor.Delimitador[0]) {
+  ApontaTexto(0);
+}
+
+inline TLinhaTXT::TLinhaTXT(TLinhaTXT&& Outra)
+    : FEscritor(Outra.FEscritor),
+      FMascaraPadrao(Outra.FMascaraPadrao),
+      FLarguraDelimitador(Outra.FLarguraDelimitador),
+      FDelimitador(Outra.FDelimitador),
+      FNoBuffer(Outra.FNoBuffer) {
+  const size_t Escritos = Outra.Tamanho();
+  if (FNoBuffer) {
+    Outra.FNoBuffer = nullptr;
+    FNoBuffer->FEmCurso = this;
+    ApontaBuffer(Escritos);
+  } else {
+    FTexto = std::move(Outra.FTexto);
+    ApontaTexto(Escritos);
+  }
+}
+
+inline TLinhaTXT::~TLinhaTXT() {
+  // A line left unfinished in the buffer is not part of it.
+  if (FNoBuffer) FNoBuffer->FEmCurso = nullptr;
+}
+
+inline TLinhaTXT TVEZuTXTClass::Comeca(const TVEZuTXTClass& Escritor, TVEZuTXTClass* NoBuffer,
+                                       std::string_view Registro) {
+  TLinhaTXT L(Escritor);
+  if (NoBuffer) {
+    L.FNoBuffer = NoBuffer;
+    L.ApontaBuffer(0);
+    NoBuffer->FEmCurso = &L;
+  } else {
+    L.FTexto = std::move(Escritor.FReservaLinha);
+    // The whole storage is room for the fields: it is not filled again.
+    L.FTexto.resize(L.FTexto.capacity());
+    L.ApontaTexto(0);
+  }
+  L.Avanca(CopiaTexto(L.Campo(Registro.size()), Registro));
+  return L;
+}
+
+inline TLinhaTXT TVEZuTXTClass::Linha(std::string_view Registro) {
+  return Comeca(*this, FEmCurso ? nullptr : this, Registro);
+}
+
+// The end of a line, where it is added.
+inline int TVEZuTXTClass::AdicionaLinha(TLinhaTXT&& Linha, bool FechaDelimitador) {
+  if (Linha.FNoBuffer != this) return AdicionaLinhaReusa(Linha.Fim(), FechaDelimitador);
+  Linha.FNoBuffer = nullptr;
+  FEmCurso = nullptr;
+  char* const Inicio = FLinhas.get() + FUsado;
+  std::string_view Conteudo(Inicio, Linha.Tamanho());
+  if (TrimString) Conteudo = BytesTXT::Aparada(Conteudo);
+  if (Conteudo.empty()) return -1;
+  if (Conteudo.data() != Inicio) std::memmove(Inicio, Conteudo.data(), Conteudo.size());
+  FUsado += Conteudo.size();
+  return FechaLinha(FechaDelimitador);
+}
+
+inline int TVEZuTXTClass::FechaLinha(bool FechaDelimitador) {
+  char* P = Reserva(Delimitador.size() + 2);
+  if (FechaDelimitador) {
+    // Most delimiters are one character.
+    if (Delimitador.size() == 1)
+      *P++ = Delimitador[0];
+    else
+      P = CopiaTexto(P, Delimitador);
+  }
+  FUsado = static_cast<size_t>(P - FLinhas.get());
+  FFimLinhas.push_back(FUsado);
+  P[0] = '\r';
+  P[1] = '\n';
+  FUsado += 2;
+  const int Indice = static_cast<int>(FFimLinhas.size()) - 1;
+  if (FLinhasBuffer > 0 && FFimLinhas.size() >= static_cast<size_t>(FLinhasBuffer)) GravaBuffer();
+  return Indice;
+}
+
+// What the field cursors hand to the line, out of line; each gives the new
+// position. The cursor itself is not handed out, so that its position may
+// stay in a register.
+class TCamposForaDeLinha {
+protected:
+  // The line's room grown for Bytes more after Pos.
+  static char* Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes);
+  // The fields with no short path in the cursor, written by the line after Pos.
+  static char* TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor, int Tamanho,
+                            char Preenche, bool Nulo);
+  static char* ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo);
+  static char* InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Valor);
+  static char* DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor);
+};
+
 // The fields of a line written in a row: the position and the room are kept
 // here rather than in the line, and the writer's delimiter, trimming and
 // default mask are read once, when the fields start, so that most fields are
@@ -304,9 +403,14 @@ private:
 // path here is handed to the line. While the cursor lives, the line is
 // written only through it; the position goes back to the line when the
 // cursor ends.
-class TCamposTXT {
+// Comum: the writer has the components' settings (the delimiter "|",
+// trimming, delimiters kept in texts, a default mask that writes as
+// "#0.00"), so these are no longer checked field by field; EscreveCampos
+// picks the cursor.
+template <bool Comum>
+class TCamposDe : TCamposForaDeLinha {
 public:
-  explicit TCamposTXT(TLinhaTXT& Linha)
+  explicit TCamposDe(TLinhaTXT& Linha)
       : FLinha(Linha),
         FDelimitador(Linha.FDelimitador),
         FLarguraDelimitador(Linha.FLarguraDelimitador),
@@ -315,13 +419,20 @@ public:
         FCentavos(Linha.FMascaraPadrao && Linha.FMascaraPadrao->Centavos()) {
     Recarrega();
   }
-  TCamposTXT(const TCamposTXT&) = delete;
-  TCamposTXT& operator=(const TCamposTXT&) = delete;
-  ~TCamposTXT() { FLinha.Avanca(FPos); }
+  TCamposDe(const TCamposDe&) = delete;
+  TCamposDe& operator=(const TCamposDe&) = delete;
+  ~TCamposDe() { FLinha.Avanca(FPos); }
 
-  [[gnu::always_inline]] TCamposTXT& Texto(std::string_view Valor) {
-    if (!FDireto) return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, 0, '0', false));
-    if (FApara) Valor = BytesTXT::Aparada(Valor);
+  // The line's writer has the settings of Comum.
+  static bool DoComum(const TLinhaTXT& Linha) {
+    const TVEZuTXTClass& E = Linha.FEscritor;
+    return Linha.FLarguraDelimitador == 1 && Linha.FDelimitador == '|' && E.TrimString &&
+           !E.ReplaceDelimitador && Linha.FMascaraPadrao && Linha.FMascaraPadrao->Centavos();
+  }
+
+  [[gnu::always_inline]] TCamposDe& Texto(std::string_view Valor) {
+    if (!Direto()) return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, 0, '0', false));
+    if (Apara()) Valor = BytesTXT::Aparada(Valor);
     // Many texts are empty.
     char* const P = Campo(Valor.size());
     FPos = Valor.empty() ? P : CopiaTexto(P, Valor);
@@ -329,14 +440,14 @@ public:
   }
   // A text of a width: a code of up to eight bytes, as most are, is filled
   // here.
-  [[gnu::always_inline]] TCamposTXT& Texto(std::string_view Valor, int Tamanho,
-                                           char Preenche = '0', bool Nulo = false) {
+  [[gnu::always_inline]] TCamposDe& Texto(std::string_view Valor, int Tamanho,
+                                          char Preenche = '0', bool Nulo = false) {
     if (Nulo && Valor.empty()) {
       FPos = Campo(0);
       return *this;
     }
-    if (FDireto && Tamanho > 0 && Tamanho <= 8) {
-      const std::string_view Texto = FApara ? BytesTXT::Aparada(Valor) : Valor;
+    if (Direto() && Tamanho > 0 && Tamanho <= 8) {
+      const std::string_view Texto = Apara() ? BytesTXT::Aparada(Valor) : Valor;
       if (Texto.size() <= static_cast<size_t>(Tamanho) && TextoAscii(Texto)) {
         char* const P = Campo(16);
         const uint64_t Palavra = 0x0101010101010101u * static_cast<unsigned char>(Preenche);
@@ -348,64 +459,59 @@ public:
     return PelaLinha(TextoDaLinha(FLinha, FPos, Valor, Tamanho, Preenche, Nulo));
   }
   // An amount through the writer's default mask.
-  [[gnu::always_inline]] TCamposTXT& Valor(Currency Valor, bool Nulo = false) {
-    if (!FCentavos) return PelaLinha(ValorDaLinha(FLinha, FPos, Valor, Nulo));
+  [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, bool Nulo = false) {
+    if (!Centavos()) return PelaLinha(ValorDaLinha(FLinha, FPos, Valor, Nulo));
     // Zero, most amounts: empty or the mask's four bytes.
     if (Valor == Currency()) {
       char* const P = Campo(4);
-      std::memcpy(P, FLinha.FMascaraPadrao->Zero().data(), 4);
+      std::memcpy(P, Comum ? "0,00" : FLinha.FMascaraPadrao->Zero().data(), 4);
       FPos = Nulo ? P : P + 4;
       return *this;
     }
     FPos = TMascaraNumero::EscreveFixo<2>(Valor, Campo(24));
     return *this;
   }
-  [[gnu::always_inline]] TCamposTXT& Valor(Currency Valor, const TMascaraNumero& Mascara,
-                                           bool Nulo = false) {
+  [[gnu::always_inline]] TCamposDe& Valor(Currency Valor, const TMascaraNumero& Mascara,
+                                          bool Nulo = false) {
     if (Nulo && Valor == Currency())
       FPos = Campo(0);
     else
       FPos = Mascara.Escreve(Valor, Campo(Mascara.Largura()));
     return *this;
   }
-  [[gnu::always_inline]] TCamposTXT& Inteiro(int64_t Valor) {
+  [[gnu::always_inline]] TCamposDe& Inteiro(int64_t Valor) {
     // Most integers are codes of one digit.
-    if (!FDireto || Valor < 0 || Valor > 9)
+    if (!Direto() || Valor < 0 || Valor > 9)
       return PelaLinha(InteiroDaLinha(FLinha, FPos, Valor));
     char* const P = Campo(1);
     *P = static_cast<char>('0' + Valor);
     FPos = P + 1;
     return *this;
   }
-  TCamposTXT& Data(TDateTime Valor) {
-    return PelaLinha(DataDaLinha(FLinha, FPos, Valor));
-  }
+  TCamposDe& Data(TDateTime Valor) { return PelaLinha(DataDaLinha(FLinha, FPos, Valor)); }
 
 private:
+  bool Direto() const { return Comum || FDireto; }
+  bool Apara() const { return Comum || FApara; }
+  bool Centavos() const { return Comum || FCentavos; }
+  size_t LarguraDelimitador() const { return Comum ? 1 : FLarguraDelimitador; }
+  char Delimitador() const { return Comum ? '|' : FDelimitador; }
   // The field's delimiter, and room after it for Bytes more.
   [[gnu::always_inline]] char* Campo(size_t Bytes) {
-    if (static_cast<size_t>(FLimite - FPos) < FLarguraDelimitador + Bytes) {
-      FPos = Amplia(FLinha, FPos, FLarguraDelimitador + Bytes);
+    // Compared as addresses: one add and one compare for a field of known size.
+    if (reinterpret_cast<uintptr_t>(FPos) + LarguraDelimitador() + Bytes >
+        reinterpret_cast<uintptr_t>(FLimite)) {
+      FPos = Amplia(FLinha, FPos, LarguraDelimitador() + Bytes);
       FLimite = FLinha.FLimite;
     }
-    if (FLarguraDelimitador == 1) {
-      *FPos = FDelimitador;
+    if (LarguraDelimitador() == 1) {
+      *FPos = Delimitador();
       return FPos + 1;
     }
     return CopiaTexto(FPos, FLinha.FEscritor.Delimitador);
   }
-  // The line's room grown for Bytes more after Pos; the new Pos. The cursor
-  // itself is not handed out, so that its position may stay in a register.
-  static char* Amplia(TLinhaTXT& Linha, char* Pos, size_t Bytes);
-  // The fields with no short path here, written by the line after Pos, out
-  // of line; each gives the new Pos.
-  static char* TextoDaLinha(TLinhaTXT& Linha, char* Pos, std::string_view Valor, int Tamanho,
-                            char Preenche, bool Nulo);
-  static char* ValorDaLinha(TLinhaTXT& Linha, char* Pos, Currency Valor, bool Nulo);
-  static char* InteiroDaLinha(TLinhaTXT& Linha, char* Pos, int64_t Valor);
-  static char* DataDaLinha(TLinhaTXT& Linha, char* Pos, TDateTime Valor);
   // Back from a field of the line, at Pos.
-  TCamposTXT& PelaLinha(char* Pos) {
+  TCamposDe& PelaLinha(char* Pos) {
     FPos = Pos;
     FLimite = FLinha.FLimite;
     return *this;
@@ -422,3 +528,19 @@ private:
   const size_t FLarguraDelimitador;
   const bool FApara, FDireto, FCentavos;
 };
+
+// The cursor of any writer.
+using TCamposTXT = TCamposDe<false>;
+
+// Escreve(Campos) writes the line's fields through a cursor, the one of
+// Comum when the line's writer has those settings: Escreve takes either.
+template <class F>
+[[gnu::always_inline]] inline void EscreveCampos(TLinhaTXT& Linha, F&& Escreve) {
+  if (TCamposDe<true>::DoComum(Linha)) {
+    TCamposDe<true> C(Linha);
+    Escreve(C);
+  } else {
+    TCamposTXT C(Linha);
+    Escreve(C);
+  }
+}

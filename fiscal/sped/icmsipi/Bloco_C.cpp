@@ -1,6 +1,7 @@
 #include "fiscal/sped/icmsipi/Bloco_C.h"
 
 #include <cassert>
+#include <string_view>
 
 #include "fiscal/sped/icmsipi/Bloco_0.h"
 #include "fiscal/sped/icmsipi/SPEDFiscal.h"
@@ -25,19 +26,19 @@ bool Cancelado(TEFDCodSit Valor) { return Valor >= csCancelado && Valor <= csInu
 
 // The codes of IND_FRT and IND_PGTO changed with the layouts of 2012 and 2018;
 // a value without a code in its period is written empty.
-std::string IndFrtToStr(TEFDIndFrt Valor, TDateTime Inicio) {
-  static const char* const Ate2011[] = {"1", "2", "0", "1", "2", "9", ""};
-  static const char* const Ate2017[] = {"0", "1", "2", "0", "1", "9", ""};
-  static const char* const Desde2018[] = {"0", "1", "2", "3", "4", "9", ""};
+std::string_view IndFrtToStr(TEFDIndFrt Valor, TDateTime Inicio) {
+  static constexpr std::string_view Ate2011[] = {"1", "2", "0", "1", "2", "9", ""};
+  static constexpr std::string_view Ate2017[] = {"0", "1", "2", "0", "1", "9", ""};
+  static constexpr std::string_view Desde2018[] = {"0", "1", "2", "3", "4", "9", ""};
   if (Valor > frNenhum) return "";
   if (Inicio < DataFixa<2012, 1, 1>()) return Ate2011[Valor];
   if (Inicio < DataFixa<2018, 1, 1>()) return Ate2017[Valor];
   return Desde2018[Valor];
 }
 
-std::string IndPgtoToStr(TEFDIndPgto Valor, TDateTime Inicio) {
-  static const char* const Ate2012Junho[] = {"0", "1", "", "9", ""};
-  static const char* const Desde2012Julho[] = {"0", "1", "2", "", ""};
+std::string_view IndPgtoToStr(TEFDIndPgto Valor, TDateTime Inicio) {
+  static constexpr std::string_view Ate2012Junho[] = {"0", "1", "", "9", ""};
+  static constexpr std::string_view Desde2012Julho[] = {"0", "1", "2", "", ""};
   if (Valor > pgNenhum) return "";
   return Inicio < DataFixa<2012, 7, 1>() ? Ate2012Junho[Valor] : Desde2012Julho[Valor];
 }
@@ -47,10 +48,12 @@ std::string IndTituloToStr(TEFDIndTitulo Valor) {
 }
 
 // A quantity as an amount; most quantities are zero.
-Currency Quantia(double Valor) { return Valor == 0 ? Currency() : Currency::DeReal(Valor); }
+[[gnu::always_inline]] inline Currency Quantia(double Valor) {
+  return Valor == 0 ? Currency() : Currency::DeDuplo(Valor);
+}
 
-std::string IndApuracaoToStr(TEFDIndApuracao Valor) {
-  static const char* const Codigos[] = {"0", "1", " "};
+std::string_view IndApuracaoToStr(TEFDIndApuracao Valor) {
+  static constexpr std::string_view Codigos[] = {"0", "1", " "};
   return Valor <= iaNenhum ? Codigos[Valor] : " ";
 }
 
@@ -101,8 +104,7 @@ void TBloco_C::WriteRegistroC100() {
     // are empty when zero on every model but the NFC-e.
     const bool NuloST = R.COD_MOD != "65" || Cancelada;
     TLinhaTXT L = Linha("C100");
-    {
-      TCamposTXT C(L);
+    EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
       C.Inteiro(R.IND_OPER).Inteiro(R.IND_EMIT).Texto(R.COD_PART).Texto(R.COD_MOD);
       C.Texto(CodSitToStr(R.COD_SIT)).Texto(R.SER).Texto(R.NUM_DOC).Texto(R.CHV_NFE);
       C.Data(R.DT_DOC).Data(R.DT_E_S);
@@ -114,7 +116,7 @@ void TBloco_C::WriteRegistroC100() {
       C.Valor(R.VL_BC_ICMS_ST, NuloST).Valor(R.VL_ICMS_ST, NuloST).Valor(R.VL_IPI, NuloST);
       C.Valor(R.VL_PIS, true).Valor(R.VL_COFINS, true);
       C.Valor(R.VL_PIS_ST, true).Valor(R.VL_COFINS_ST, true);
-    }
+    });
     AdicionaLinha(L.Pronta());
     WriteFilhosC100(R);
     ++QtdLinhas();
@@ -218,8 +220,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
       "C170", Nota.RegistroC170,
       [&](const TRegistroC170& R) {
         TLinhaTXT L = Linha("C170");
-        {
-          TCamposTXT C(L);
+        EscreveCampos(L, [&](auto& C) __attribute__((always_inline)) {
           C.Texto(R.NUM_ITEM).Texto(R.COD_ITEM).Texto(R.DESCR_COMPL);
           C.Valor(Quantia(R.QTD), MascaraQtd);
           C.Texto(R.UNID).Valor(R.VL_ITEM).Valor(R.VL_DESC).Inteiro(R.IND_MOV);
@@ -239,8 +240,8 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& Nota) {
           C.Valor(Quantia(R.ALIQ_COFINS_QUANT), MascaraAliqQuant, true);
           C.Valor(R.VL_COFINS, true).Texto(R.COD_CTA);
           if (ComAbatimento) C.Valor(R.VL_ABAT_NT, true);
-        }
-        return L.Pronta();
+        });
+        return L;
       },
       Eventos.OnBeforeWriteRegistroC170, Eventos.OnWriteRegistroC170,
       Eventos.OnAfterWriteRegistroC170);

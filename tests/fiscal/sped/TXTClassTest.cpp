@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <functional>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "fiscal/sped/MascaraNumero.h"
@@ -177,7 +179,10 @@ TEST(TXTClass, MascaraSimplesComoAsPecasDaMascara) {
   std::vector<Currency> Valores;
   for (int64_t U = -250000; U <= 250000; U += 997) Valores.push_back(Currency::DeUnidades(U));
   for (int64_t U : {0LL, 1LL, 5LL, 49LL, 50LL, 51LL, 99995LL, 12345678901234LL, -5LL, -50LL,
-                    922337203685477LL, -922337203685477LL})
+                    922337203685477LL, -922337203685477LL,
+                    // Where the amounts stop fitting 32 bits.
+                    4294962295LL, 4294962296LL, 4294967245LL, 4294967246LL, 4294967295LL,
+                    4294967296LL, -4294967245LL, -4294967246LL, -4294967296LL})
     Valores.push_back(Currency::DeUnidades(U));
   for (int64_t Base = 1; Base < 100000000000000LL; Base *= 7)
     for (int64_t U : {Base, Base * 10000 + 4999, Base * 10000 + 5000, -Base * 10000 - 1})
@@ -465,9 +470,10 @@ TEST(TXTClass, ConfereInformaOnErrorSemInterromper) {
                            "só um e %s"}));
 }
 
-// The field cursor writes what the line's calls of the same name write, on
-// writers of every setting, in the buffer and in a line of its own, past the
-// room the line starts with.
+// The field cursors write what the line's calls of the same name write, on
+// writers of every setting (the components' one through the cursor of their
+// settings), in the buffer and in a line of its own, past the room the line
+// starts with.
 TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
   const std::string Longo(300, 'y');
   const TMascaraNumero Quatro("#0.0000");
@@ -476,9 +482,15 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
     const char* Nome;
     std::function<void(TLinhaTXT&)> Linha;
     std::function<void(TCamposTXT&)> Cursor;
+    std::function<void(TCamposDe<true>&)> CursorComum;
   };
-  // The same call on the line and on the cursor.
-  const auto Ambos = [](const char* Nome, auto Escreve) { return TCampo{Nome, Escreve, Escreve}; };
+  // The same call on the line and on the cursors.
+  const auto Ambos = [](const char* Nome, auto Escreve) {
+    return TCampo{Nome, Escreve, Escreve, Escreve};
+  };
+  const auto Cursores = [](const char* Nome, std::function<void(TLinhaTXT&)> Linha, auto Cursor) {
+    return TCampo{Nome, std::move(Linha), Cursor, Cursor};
+  };
   const TCampo Campos[] = {
       Ambos("texto", [](auto& X) { X.Texto("abc"); }),
       Ambos("texto vazio", [](auto& X) { X.Texto(""); }),
@@ -501,10 +513,10 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("valor grande", [](auto& X) { X.Valor(Valor("-922337203685477.5807")); }),
       Ambos("valor negativo que arredonda a zero", [](auto& X) { X.Valor(Valor("-0.004")); }),
       Ambos("valor zero", [](auto& X) { X.Valor(Currency()); }),
-      {"valor zero nulo", [](TLinhaTXT& L) { L.Valor(Currency(), 0, 2, true); },
-       [](TCamposTXT& C) { C.Valor(Currency(), true); }},
-      {"valor nulo não zero", [](TLinhaTXT& L) { L.Valor(Valor("-0.05"), 0, 2, true); },
-       [](TCamposTXT& C) { C.Valor(Valor("-0.05"), true); }},
+      Cursores("valor zero nulo", [](TLinhaTXT& L) { L.Valor(Currency(), 0, 2, true); },
+               [](auto& C) { C.Valor(Currency(), true); }),
+      Cursores("valor nulo não zero", [](TLinhaTXT& L) { L.Valor(Valor("-0.05"), 0, 2, true); },
+               [](auto& C) { C.Valor(Valor("-0.05"), true); }),
       Ambos("valor da máscara", [&](auto& X) { X.Valor(Valor("1.65"), Quatro); }),
       Ambos("valor da máscara com milhar", [&](auto& X) { X.Valor(Valor("1234567.5"), Milhar); }),
       Ambos("valor zero nulo da máscara", [&](auto& X) { X.Valor(Currency(), Quatro, true); }),
@@ -522,6 +534,7 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       {"sem aparar", [](auto& T) { T.TrimString = false; }},
       {"tirando o delimitador", [](auto& T) { T.ReplaceDelimitador = true; }},
       {"delimitador de dois", [](auto& T) { T.Delimitador = "||"; }},
+      {"outro delimitador", [](auto& T) { T.Delimitador = ";"; }},
       {"sem delimitador", [](auto& T) { T.Delimitador = ""; }},
       {"máscara com milhar", [](auto& T) { T.CurMascara = "#,##0.00"; }},
       {"decimais implícitos", [](auto& T) { T.CurMascara = ""; }},
@@ -529,6 +542,7 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
   };
   for (const auto& E : Escritores)
     for (const bool NoBuffer : {true, false}) {
+      bool Comum = false;
       SCOPED_TRACE(std::string(E.Nome) + (NoBuffer ? " no buffer" : " em linha própria"));
       TVEZuTXTClass T;
       ConfiguraComoComponente(T);
@@ -538,10 +552,15 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       const auto Compara = [&](const std::vector<const TCampo*>& Escreve) {
         {
           TLinhaTXT L = NoBuffer ? T.Linha("A") : Constante.Linha("A");
-          {
-            TCamposTXT C(L);
-            for (const TCampo* F : Escreve) F->Cursor(C);
-          }
+          EscreveCampos(L, [&](auto& C) {
+            Comum = std::is_same_v<decltype(C), TCamposDe<true>&>;
+            for (const TCampo* F : Escreve) {
+              if constexpr (std::is_same_v<decltype(C), TCamposDe<true>&>)
+                F->CursorComum(C);
+              else
+                F->Cursor(C);
+            }
+          });
           T.AdicionaLinha(L.Pronta());
         }
         TLinhaTXT L = Constante.Linha("A");
@@ -559,5 +578,6 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
         Todos.push_back(&C);
       }
       Compara(Todos);
+      EXPECT_EQ(Comum, std::string_view(E.Nome) == "componente");
     }
 }

@@ -62,6 +62,9 @@ TEST(Currency, DeRealComoOTextoDoValor) {
   for (const long double V : Valores) {
     SCOPED_TRACE(TextoDecimal(V, 20));
     EXPECT_EQ(Currency::DeReal(V).Unidades(), Currency::DeTexto(TextoDecimal(V, 4)).Unidades());
+    if (const double D = static_cast<double>(V); D == V) {
+      EXPECT_EQ(Currency::DeDuplo(D).Unidades(), Currency::DeReal(V).Unidades());
+    }
   }
 }
 
@@ -74,10 +77,14 @@ TEST(Currency, DeRealDeUnidadesExatas) {
   } Casos[] = {{2.5, 25000},         {-2.5, -25000},     {3, 30000},
                {0.125, 1250},        {-0.0625, -625},    {0.5, 5000},
                {123456789012.5, 1234567890125000},       {999999999999.0, 9999999999990000},
-               {1e13, 100000000000000000}, {0.00048828125L, 5}};
+               {1e13, 100000000000000000}, {0.00048828125L, 5},
+               // Where a double's units stop being read from its bits.
+               {549755813887.5, 5497558138875000}, {549755813888.0, 5497558138880000},
+               {-0.0625, -625}, {0.00006103515625L, 1}, {0.0001220703125L, 1}};
   for (const auto& C : Casos) {
     SCOPED_TRACE(TextoDecimal(C.Valor, 20));
     EXPECT_EQ(Currency::DeReal(C.Valor).Unidades(), C.Unidades);
+    EXPECT_EQ(Currency::DeDuplo(static_cast<double>(C.Valor)).Unidades(), C.Unidades);
     EXPECT_EQ(Currency::DeReal(C.Valor).Unidades(),
               Currency::DeTexto(TextoDecimal(C.Valor, 4)).Unidades());
   }
