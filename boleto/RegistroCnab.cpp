@@ -286,6 +286,10 @@ void TVEZuRegistroCnab::Cresce(size_t Bytes) {
   if (FIncompleto) FIncompleto = Depois + (FIncompleto - Antes);
 }
 
+void TVEZuRegistroCnab::Termina() {
+  FDestino.resize(static_cast<size_t>(FCursor - FDestino.data()));
+}
+
 void TVEZuRegistroCnab::Poe(std::string_view Bytes) {
   Garante(Bytes.size());
   if (FEscrita == Utf8) {

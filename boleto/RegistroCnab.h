@@ -128,6 +128,13 @@ private:
   size_t FTamanho;
 };
 
+// Bytes gathered at full size, the end of those written kept apart, so the
+// room a record is written into is not filled before it is written.
+struct TBlocoCnab {
+  std::string Bytes;
+  size_t Usado = 0;
+};
+
 class TVEZuRegistroCnab {
 public:
   enum TEscrita { Utf8, Windows1252Maiusculas };
@@ -142,7 +149,21 @@ public:
     FCursor = Destino.data() + Inicio;
     FFim = Destino.data() + Destino.size();
   }
-  ~TVEZuRegistroCnab() { FDestino.resize(static_cast<size_t>(FCursor - FDestino.data())); }
+  // Writes after the bytes the block holds; Posicoes the room it must have
+  // (it grows when a field needs more). The block's length is where the
+  // record ends when the writer is gone.
+  TVEZuRegistroCnab(TBlocoCnab& Bloco, TEscrita Escrita, size_t Posicoes)
+      : FDestino(Bloco.Bytes), FUsado(&Bloco.Usado), FEscrita(Escrita) {
+    if (Bloco.Bytes.size() - Bloco.Usado < Posicoes) Bloco.Bytes.resize(Bloco.Usado + Posicoes);
+    FCursor = Bloco.Bytes.data() + Bloco.Usado;
+    FFim = Bloco.Bytes.data() + Bloco.Bytes.size();
+  }
+  ~TVEZuRegistroCnab() {
+    if (FUsado)
+      *FUsado = static_cast<size_t>(FCursor - FDestino.data());
+    else
+      Termina();
+  }
   TVEZuRegistroCnab(const TVEZuRegistroCnab&) = delete;
   TVEZuRegistroCnab& operator=(const TVEZuRegistroCnab&) = delete;
 
@@ -246,6 +267,8 @@ private:
     if (static_cast<size_t>(FFim - FCursor) < Bytes) Cresce(Bytes);
   }
   void Cresce(size_t Bytes);
+  // Destino cut where the record ends.
+  void Termina();
   // Bytes of UTF-8 written at the cursor as the record's bytes.
   void Poe(std::string_view Bytes);
   void PoeCaractere(char32_t Caractere, size_t Vezes);
@@ -254,6 +277,8 @@ private:
   void Junta(std::string_view Bytes);
 
   std::string& FDestino;
+  // A block's length, kept apart from its size.
+  size_t* const FUsado = nullptr;
   const TEscrita FEscrita;
   char* FCursor;
   char* FFim;
