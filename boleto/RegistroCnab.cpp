@@ -57,13 +57,14 @@ struct TBloco16 {
     return {B, 16};
   }
   // The last sixteen bytes of the text, read from where its rest starts.
-  alignas(16) unsigned char Copia[32];
-  std::memset(Copia, ' ', sizeof Copia);
+  alignas(16) char Copia[32];
+  std::memset(Copia + 16, ' ', 16);
   if (Texto.size() >= 16) {
     std::memcpy(Copia, Texto.data() + Texto.size() - 16, 16);
     std::memcpy(&B, Copia + 16 - Resto, 16);
   } else {
-    std::memcpy(Copia, Texto.data() + Pos, Resto);
+    std::memset(Copia, ' ', 16);
+    CopiaTexto(Copia, Texto.substr(Pos));
     std::memcpy(&B, Copia, 16);
   }
   return {B, static_cast<unsigned>(Resto)};
@@ -396,19 +397,45 @@ void TVEZuRegistroCnab::Digitos(std::string_view Texto, int Largura) {
   if (Largura <= 0) return;
   const size_t Alvo = static_cast<size_t>(Largura);
   Garante(Alvo + Texto.size());
-  // The digits gathered without branches in the room after the field (each
-  // character stored, the count moved past digits only), then moved to the
-  // field's end; the first ones are kept when there are more than fit.
   char* const Campo = FCursor;
-  char* const Coleta = Campo + Alvo;
+  const char* Juntos;
   size_t Quantos = 0;
-  for (const char C : Texto) {
-    Coleta[Quantos] = C;
-    Quantos += static_cast<unsigned char>(C - '0') <= 9;
+  char Reunidos[32];
+  if (!Texto.empty() && Texto.size() <= 16) {
+    // A short text read as one block: each run of its digits moved as
+    // sixteen bytes after the ones before.
+    const Bytes16 B = Le16(Texto, 0).B;
+    // '0' to '9' moved to the ten lowest signed bytes: one signed comparison.
+    const Bytes16s Deslocado =
+        reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - '0'));
+    unsigned Digito =
+        Mascara(reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 10)));
+    unsigned char Bloco[32];
+    std::memcpy(Bloco, &B, 16);
+    std::memcpy(Bloco + 16, &B, 16);
+    while (Digito != 0) {
+      const unsigned Inicio = static_cast<unsigned>(std::countr_zero(Digito));
+      const unsigned Corrida = static_cast<unsigned>(std::countr_zero(~Digito >> Inicio));
+      std::memcpy(Reunidos + Quantos, Bloco + Inicio, 16);
+      Quantos += Corrida;
+      // The lowest run cleared: its lowest bit added carries through it.
+      Digito &= Digito + (Digito & (0 - Digito));
+    }
+    Juntos = Reunidos;
+  } else {
+    // The digits gathered without branches in the room after the field
+    // (each character stored, the count moved past digits only).
+    char* const Coleta = Campo + Alvo;
+    for (const char C : Texto) {
+      Coleta[Quantos] = C;
+      Quantos += static_cast<unsigned char>(C - '0') <= 9;
+    }
+    Juntos = Coleta;
   }
+  // Moved to the field's end, the first ones kept when there are more than
+  // fit; the gathered digits end where the field does: no overlap.
   const size_t Ficam = std::min(Quantos, Alvo);
-  // The digits end where the field does: no overlap.
-  CopiaTexto(Campo + Alvo - Ficam, std::string_view(Coleta, Ficam));
+  CopiaTexto(Campo + Alvo - Ficam, std::string_view(Juntos, Ficam));
   Enche(Campo, '0', Alvo - Ficam);
   FCursor += Alvo;
 }
