@@ -96,24 +96,27 @@ inline size_t Quantos(unsigned Mascara) {
 // The bytes of a block with 0xC3 taken out where Primeiros marks it and
 // 0x40 added to the byte after it, which turns a letter from U+00C0 to
 // U+00FF into its byte (Primeiro is 0xFF at each 0xC3 of the block); the
-// bytes past each one taken out move one down, from the last one on.
-// Letras counts them.
+// pieces between them joined on the stack. Letras counts them.
 [[gnu::always_inline]] inline Bytes16 Dobra(Bytes16 Bloco, Bytes16 Primeiro, unsigned Primeiros,
                                             unsigned& Letras) {
   const Bytes16 Zeros{};
-  const Bytes16s Indices{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
   Bloco += __builtin_shufflevector(Zeros, Primeiro, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                                    26, 27, 28, 29, 30) &
            0x40;
+  unsigned char Origem[32], Junto[32];
+  std::memcpy(Origem, &Bloco, 16);
+  std::memcpy(Origem + 16, &Bloco, 16);
+  unsigned De = 0, N = 0;
   do {
-    const int J = 31 - std::countl_zero(Primeiros);
-    const Bytes16 Depois = reinterpret_cast<Bytes16>(Indices >= static_cast<signed char>(J));
-    const Bytes16 Descido = __builtin_shufflevector(Bloco, Zeros, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
-                                                    11, 12, 13, 14, 15, 16);
-    Bloco = (Descido & Depois) | (Bloco & ~Depois);
-    Primeiros &= ~(1u << J);
+    const unsigned J = static_cast<unsigned>(std::countr_zero(Primeiros));
+    std::memcpy(Junto + N, Origem + De, 16);
+    N += J - De;
+    De = J + 1;
     ++Letras;
+    Primeiros &= Primeiros - 1;
   } while (Primeiros != 0);
+  std::memcpy(Junto + N, Origem + De, 16);
+  std::memcpy(&Bloco, Junto, 16);
   return Bloco;
 }
 
