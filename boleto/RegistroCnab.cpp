@@ -443,21 +443,11 @@ void TVEZuRegistroCnab::Digitos(std::string_view Texto, int Largura) {
   FCursor += Alvo;
 }
 
-void TVEZuRegistroCnab::Data(TDateTime Data, bool AnoCompleto) {
-  // A whole day, as the dates of a remittance are, read from its number.
-  const long Dias = static_cast<long>(Data);
-  const TDataDecomposta D = Data == static_cast<double>(Dias) ? DataDoDia(Dias) : DecodeDate(Data);
+void TVEZuRegistroCnab::DataLonga(TDateTime Data, bool AnoCompleto) {
+  const TDataDecomposta D = DecodeDate(Data);
   if (D.Ano < 1000 || D.Ano > 9999) {
     Texto(FormatDateTime(AnoCompleto ? "ddmmyyyy" : "ddmmyy", Data));
     return;
   }
-  Garante(8);
-  EscreveParDeDigitos(FCursor, static_cast<uint64_t>(D.Dia));
-  EscreveParDeDigitos(FCursor + 2, static_cast<uint64_t>(D.Mes));
-  if (AnoCompleto) {
-    EscreveParDeDigitos(FCursor + 4, static_cast<uint64_t>(D.Ano / 100));
-    FCursor += 2;
-  }
-  EscreveParDeDigitos(FCursor + 4, static_cast<uint64_t>(D.Ano % 100));
-  FCursor += 6;
+  EscreveData(D, AnoCompleto);
 }
