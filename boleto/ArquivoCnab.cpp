@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,17 +36,6 @@ void ConfereEntrada(const std::string& Entrada, size_t& Linha) {
   }
 }
 
-// The text in Windows-1252 with its ASCII letters in capitals, appended to
-// Destino: what AcrescentaWindows1252 and then MaiusculasAscii over the
-// bytes written give.
-void AcrescentaMaiusculasWindows1252(std::string& Destino, std::string_view Texto) {
-  const size_t Inicio = Destino.size();
-  // A character outside ASCII never takes more bytes in Windows-1252.
-  Destino.resize(Inicio + Texto.size());
-  char* const Saida = Destino.data() + Inicio;
-  Destino.resize(static_cast<size_t>(EscreveMaiusculasWindows1252(Saida, Texto) - Destino.data()));
-}
-
 // Bytes gathered before they are handed to the file.
 constexpr size_t TamanhoBloco = 1 << 16;
 
@@ -66,7 +57,6 @@ TVEZuArquivoRemessa::TVEZuArquivoRemessa(const std::string& Caminho, bool SemAce
   if (!FArquivo) throw EInOutError("Não foi possível criar o arquivo de remessa " + Caminho);
   // The blocks are already gathered here.
   std::setvbuf(FArquivo.get(), nullptr, _IONBF, 0);
-  FBloco.reserve(TamanhoBloco + 1024);
 }
 
 TVEZuArquivoRemessa::TVEZuArquivoRemessa(const TVEZuBoleto& Boleto, const std::string& Caminho)
@@ -81,10 +71,12 @@ TVEZuArquivoRemessa::~TVEZuArquivoRemessa() {
 
 void TVEZuArquivoRemessa::Acrescenta(std::string Entrada) {
   ConfereEntrada(Entrada, FLinhas);
+  FLinha.clear();
   if (FSemAcentos)
-    AcrescentaWindows1252(FBloco, RetiraAcentos(Entrada));
+    AcrescentaWindows1252(FLinha, RetiraAcentos(Entrada));
   else
-    AcrescentaWindows1252(FBloco, Entrada);
+    AcrescentaWindows1252(FLinha, Entrada);
+  Poe(FLinha);
   Guarda(std::move(Entrada), false);
 }
 
@@ -96,31 +88,39 @@ void TVEZuArquivoRemessa::AcrescentaMaiusculas(std::string Entrada) {
     return;
   }
   ConfereEntrada(Entrada, FLinhas);
-  AcrescentaMaiusculasWindows1252(FBloco, Entrada);
+  // A character outside ASCII never takes more bytes in Windows-1252.
+  char* const Saida = Lugar(Entrada.size());
+  FBloco.Usado =
+      static_cast<size_t>(EscreveMaiusculasWindows1252(Saida, Entrada) - FBloco.Bytes.data());
   Guarda(std::move(Entrada), true);
 }
 
+void TVEZuArquivoRemessa::Cresce(size_t Bytes) {
+  // Made whole at once, the first time, so the records' room is there.
+  FBloco.Bytes.resize(std::max(FBloco.Usado + Bytes, TamanhoBloco + 1024));
+}
+
 void TVEZuArquivoRemessa::Guarda(std::string&& Entrada, bool Maiusculas) {
-  FBloco += "\r\n";
+  Poe("\r\n");
   ++FEntradas;
   FReserva = std::move(FUltima);
   FUltima = std::move(Entrada);
   FUltimaMaiusculas = Maiusculas;
   FUltimaNoBloco = std::string::npos;
   FUltimaWindows = false;
-  if (FBloco.size() >= TamanhoBloco) Entrega();
+  if (FBloco.Usado >= TamanhoBloco) Entrega();
 }
 
 void TVEZuArquivoRemessa::ConcluiRegistro(size_t Inicio) {
   ++FLinhas;
-  if (FBloco.size() == Inicio) LinhaVazia(FLinhas);
-  FTamanhoUltima = FBloco.size() - Inicio;
-  FBloco += "\r\n";
+  if (FBloco.Usado == Inicio) LinhaVazia(FLinhas);
+  FTamanhoUltima = FBloco.Usado - Inicio;
+  Poe("\r\n");
   ++FEntradas;
   FUltimaNoBloco = Inicio;
   FUltimaMaiusculas = false;
   FUltimaWindows = false;
-  if (FBloco.size() >= TamanhoBloco) Entrega();
+  if (FBloco.Usado >= TamanhoBloco) Entrega();
 }
 
 std::string TVEZuArquivoRemessa::NovaEntrada() {
@@ -131,7 +131,8 @@ std::string TVEZuArquivoRemessa::NovaEntrada() {
 
 const std::string& TVEZuArquivoRemessa::Ultima() const {
   if (FUltimaNoBloco != std::string::npos) {
-    FUltima = Windows1252ParaUtf8(std::string_view(FBloco).substr(FUltimaNoBloco, FTamanhoUltima));
+    FUltima = Windows1252ParaUtf8(
+        std::string_view(FBloco.Bytes).substr(FUltimaNoBloco, FTamanhoUltima));
     FUltimaNoBloco = std::string::npos;
   } else if (FUltimaWindows) {
     FUltima = Windows1252ParaUtf8(FUltima);
@@ -145,7 +146,7 @@ const std::string& TVEZuArquivoRemessa::Ultima() const {
 }
 
 void TVEZuArquivoRemessa::Recomeca() {
-  FBloco.clear();
+  FBloco.Usado = 0;
   FUltima.clear();
   FUltimaMaiusculas = false;
   FUltimaNoBloco = std::string::npos;
@@ -158,13 +159,13 @@ void TVEZuArquivoRemessa::Recomeca() {
 
 void TVEZuArquivoRemessa::Entrega() {
   if (FUltimaNoBloco != std::string::npos) {
-    FUltima.assign(FBloco, FUltimaNoBloco, FTamanhoUltima);
+    FUltima.assign(FBloco.Bytes, FUltimaNoBloco, FTamanhoUltima);
     FUltimaNoBloco = std::string::npos;
     FUltimaWindows = true;
   }
-  if (std::fwrite(FBloco.data(), 1, FBloco.size(), FArquivo.get()) != FBloco.size())
+  if (std::fwrite(FBloco.Bytes.data(), 1, FBloco.Usado, FArquivo.get()) != FBloco.Usado)
     throw EInOutError("Não foi possível gravar o arquivo de remessa " + FCaminho);
-  FBloco.clear();
+  FBloco.Usado = 0;
 }
 
 void TVEZuArquivoRemessa::Conclui() {

@@ -3,9 +3,11 @@
 // CR LF. In the program the lines are UTF-8, one character per position.
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boleto/RegistroCnab.h"
@@ -37,8 +39,13 @@ public:
   // Drops every entry given so far.
   void Recomeca();
   // The block that records in capitals are written into as the file's
-  // bytes; none when the file takes the accents off, which is done on lines.
-  std::string* BlocoMaiusculas() { return FSemAcentos ? nullptr : &FBloco; }
+  // bytes, with room for Posicoes more; none when the file takes the accents
+  // off, which is done on lines.
+  TBlocoCnab* BlocoMaiusculas(size_t Posicoes) {
+    if (FSemAcentos) return nullptr;
+    Lugar(Posicoes);
+    return &FBloco;
+  }
   // The record written at the end of the block from Inicio on is an entry,
   // as AcrescentaMaiusculas of its line would make it; an empty one is refused.
   void ConcluiRegistro(size_t Inicio);
@@ -51,11 +58,24 @@ public:
 private:
   void Entrega();
   void Guarda(std::string&& Entrada, bool Maiusculas);
+  // Room for Bytes more at the end of the block.
+  char* Lugar(size_t Bytes) {
+    if (FBloco.Bytes.size() - FBloco.Usado < Bytes) Cresce(Bytes);
+    return FBloco.Bytes.data() + FBloco.Usado;
+  }
+  void Cresce(size_t Bytes);
+  void Poe(std::string_view Bytes) {
+    std::memcpy(Lugar(Bytes.size()), Bytes.data(), Bytes.size());
+    FBloco.Usado += Bytes.size();
+  }
 
   std::string FCaminho;
   bool FSemAcentos;
   std::unique_ptr<FILE, int (*)(FILE*)> FArquivo;
-  std::string FBloco;
+  // Kept at full size from the first entry on.
+  TBlocoCnab FBloco;
+  // A line converted before it goes into the block.
+  std::string FLinha;
   // The last entry as given: its capitals are made when it is read.
   mutable std::string FUltima;
   mutable bool FUltimaMaiusculas = false;
@@ -110,22 +130,22 @@ private:
 
 template <class TMonta>
 void TVEZuRemessa::AcrescentaRegistroMaiusculas(size_t Posicoes, TMonta&& Monta) {
-  if (std::string* const Bloco = FArquivo ? FArquivo->BlocoMaiusculas() : nullptr) {
-    const size_t Inicio = Bloco->size();
+  if (TBlocoCnab* const Bloco = FArquivo ? FArquivo->BlocoMaiusculas(Posicoes) : nullptr) {
+    const size_t Inicio = Bloco->Usado;
     bool Irregular = false;
     try {
       TVEZuRegistroCnab Registro(*Bloco, TVEZuRegistroCnab::Windows1252Maiusculas, Posicoes);
       Monta(Registro);
       Irregular = Registro.Irregular();
     } catch (...) {
-      Bloco->resize(Inicio);
+      Bloco->Usado = Inicio;
       throw;
     }
     if (!Irregular) {
       FArquivo->ConcluiRegistro(Inicio);
       return;
     }
-    Bloco->resize(Inicio);
+    Bloco->Usado = Inicio;
   }
   std::string Linha = NovaEntrada();
   {

@@ -57,13 +57,14 @@ struct TBloco16 {
     return {B, 16};
   }
   // The last sixteen bytes of the text, read from where its rest starts.
-  alignas(16) unsigned char Copia[32];
-  std::memset(Copia, ' ', sizeof Copia);
+  alignas(16) char Copia[32];
+  std::memset(Copia + 16, ' ', 16);
   if (Texto.size() >= 16) {
     std::memcpy(Copia, Texto.data() + Texto.size() - 16, 16);
     std::memcpy(&B, Copia + 16 - Resto, 16);
   } else {
-    std::memcpy(Copia, Texto.data() + Pos, Resto);
+    std::memset(Copia, ' ', 16);
+    CopiaTexto(Copia, Texto.substr(Pos));
     std::memcpy(&B, Copia, 16);
   }
   return {B, static_cast<unsigned>(Resto)};
@@ -95,24 +96,27 @@ inline size_t Quantos(unsigned Mascara) {
 // The bytes of a block with 0xC3 taken out where Primeiros marks it and
 // 0x40 added to the byte after it, which turns a letter from U+00C0 to
 // U+00FF into its byte (Primeiro is 0xFF at each 0xC3 of the block); the
-// bytes past each one taken out move one down, from the last one on.
-// Letras counts them.
+// pieces between them joined on the stack. Letras counts them.
 [[gnu::always_inline]] inline Bytes16 Dobra(Bytes16 Bloco, Bytes16 Primeiro, unsigned Primeiros,
                                             unsigned& Letras) {
   const Bytes16 Zeros{};
-  const Bytes16s Indices{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
   Bloco += __builtin_shufflevector(Zeros, Primeiro, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                                    26, 27, 28, 29, 30) &
            0x40;
+  unsigned char Origem[32], Junto[32];
+  std::memcpy(Origem, &Bloco, 16);
+  std::memcpy(Origem + 16, &Bloco, 16);
+  unsigned De = 0, N = 0;
   do {
-    const int J = 31 - std::countl_zero(Primeiros);
-    const Bytes16 Depois = reinterpret_cast<Bytes16>(Indices >= static_cast<signed char>(J));
-    const Bytes16 Descido = __builtin_shufflevector(Bloco, Zeros, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
-                                                    11, 12, 13, 14, 15, 16);
-    Bloco = (Descido & Depois) | (Bloco & ~Depois);
-    Primeiros &= ~(1u << J);
+    const unsigned J = static_cast<unsigned>(std::countr_zero(Primeiros));
+    std::memcpy(Junto + N, Origem + De, 16);
+    N += J - De;
+    De = J + 1;
     ++Letras;
+    Primeiros &= Primeiros - 1;
   } while (Primeiros != 0);
+  std::memcpy(Junto + N, Origem + De, 16);
+  std::memcpy(&Bloco, Junto, 16);
   return Bloco;
 }
 
@@ -286,6 +290,10 @@ void TVEZuRegistroCnab::Cresce(size_t Bytes) {
   if (FIncompleto) FIncompleto = Depois + (FIncompleto - Antes);
 }
 
+void TVEZuRegistroCnab::Termina() {
+  FDestino.resize(static_cast<size_t>(FCursor - FDestino.data()));
+}
+
 void TVEZuRegistroCnab::Poe(std::string_view Bytes) {
   Garante(Bytes.size());
   if (FEscrita == Utf8) {
@@ -392,38 +400,54 @@ void TVEZuRegistroCnab::Digitos(std::string_view Texto, int Largura) {
   if (Largura <= 0) return;
   const size_t Alvo = static_cast<size_t>(Largura);
   Garante(Alvo + Texto.size());
-  // The digits gathered without branches in the room after the field (each
-  // character stored, the count moved past digits only), then moved to the
-  // field's end; the first ones are kept when there are more than fit.
   char* const Campo = FCursor;
-  char* const Coleta = Campo + Alvo;
+  const char* Juntos;
   size_t Quantos = 0;
-  for (const char C : Texto) {
-    Coleta[Quantos] = C;
-    Quantos += static_cast<unsigned char>(C - '0') <= 9;
+  char Reunidos[32];
+  if (!Texto.empty() && Texto.size() <= 16) {
+    // A short text read as one block: each run of its digits moved as
+    // sixteen bytes after the ones before.
+    const Bytes16 B = Le16(Texto, 0).B;
+    // '0' to '9' moved to the ten lowest signed bytes: one signed comparison.
+    const Bytes16s Deslocado =
+        reinterpret_cast<Bytes16s>(B + static_cast<unsigned char>(0x80 - '0'));
+    unsigned Digito =
+        Mascara(reinterpret_cast<Bytes16>(Deslocado < static_cast<signed char>(-128 + 10)));
+    unsigned char Bloco[32];
+    std::memcpy(Bloco, &B, 16);
+    std::memcpy(Bloco + 16, &B, 16);
+    while (Digito != 0) {
+      const unsigned Inicio = static_cast<unsigned>(std::countr_zero(Digito));
+      const unsigned Corrida = static_cast<unsigned>(std::countr_zero(~Digito >> Inicio));
+      std::memcpy(Reunidos + Quantos, Bloco + Inicio, 16);
+      Quantos += Corrida;
+      // The lowest run cleared: its lowest bit added carries through it.
+      Digito &= Digito + (Digito & (0 - Digito));
+    }
+    Juntos = Reunidos;
+  } else {
+    // The digits gathered without branches in the room after the field
+    // (each character stored, the count moved past digits only).
+    char* const Coleta = Campo + Alvo;
+    for (const char C : Texto) {
+      Coleta[Quantos] = C;
+      Quantos += static_cast<unsigned char>(C - '0') <= 9;
+    }
+    Juntos = Coleta;
   }
+  // Moved to the field's end, the first ones kept when there are more than
+  // fit; the gathered digits end where the field does: no overlap.
   const size_t Ficam = std::min(Quantos, Alvo);
-  // The digits end where the field does: no overlap.
-  CopiaTexto(Campo + Alvo - Ficam, std::string_view(Coleta, Ficam));
+  CopiaTexto(Campo + Alvo - Ficam, std::string_view(Juntos, Ficam));
   Enche(Campo, '0', Alvo - Ficam);
   FCursor += Alvo;
 }
 
-void TVEZuRegistroCnab::Data(TDateTime Data, bool AnoCompleto) {
-  // A whole day, as the dates of a remittance are, read from its number.
-  const long Dias = static_cast<long>(Data);
-  const TDataDecomposta D = Data == static_cast<double>(Dias) ? DataDoDia(Dias) : DecodeDate(Data);
+void TVEZuRegistroCnab::DataLonga(TDateTime Data, bool AnoCompleto) {
+  const TDataDecomposta D = DecodeDate(Data);
   if (D.Ano < 1000 || D.Ano > 9999) {
     Texto(FormatDateTime(AnoCompleto ? "ddmmyyyy" : "ddmmyy", Data));
     return;
   }
-  Garante(8);
-  EscreveParDeDigitos(FCursor, static_cast<uint64_t>(D.Dia));
-  EscreveParDeDigitos(FCursor + 2, static_cast<uint64_t>(D.Mes));
-  if (AnoCompleto) {
-    EscreveParDeDigitos(FCursor + 4, static_cast<uint64_t>(D.Ano / 100));
-    FCursor += 2;
-  }
-  EscreveParDeDigitos(FCursor + 4, static_cast<uint64_t>(D.Ano % 100));
-  FCursor += 6;
+  EscreveData(D, AnoCompleto);
 }

@@ -128,6 +128,13 @@ private:
   size_t FTamanho;
 };
 
+// Bytes gathered at full size, the end of those written kept apart, so the
+// room a record is written into is not filled before it is written.
+struct TBlocoCnab {
+  std::string Bytes;
+  size_t Usado = 0;
+};
+
 class TVEZuRegistroCnab {
 public:
   enum TEscrita { Utf8, Windows1252Maiusculas };
@@ -142,7 +149,21 @@ public:
     FCursor = Destino.data() + Inicio;
     FFim = Destino.data() + Destino.size();
   }
-  ~TVEZuRegistroCnab() { FDestino.resize(static_cast<size_t>(FCursor - FDestino.data())); }
+  // Writes after the bytes the block holds; Posicoes the room it must have
+  // (it grows when a field needs more). The block's length is where the
+  // record ends when the writer is gone.
+  TVEZuRegistroCnab(TBlocoCnab& Bloco, TEscrita Escrita, size_t Posicoes)
+      : FDestino(Bloco.Bytes), FUsado(&Bloco.Usado), FEscrita(Escrita) {
+    if (Bloco.Bytes.size() - Bloco.Usado < Posicoes) Bloco.Bytes.resize(Bloco.Usado + Posicoes);
+    FCursor = Bloco.Bytes.data() + Bloco.Usado;
+    FFim = Bloco.Bytes.data() + Bloco.Bytes.size();
+  }
+  ~TVEZuRegistroCnab() {
+    if (FUsado)
+      *FUsado = static_cast<size_t>(FCursor - FDestino.data());
+    else
+      Termina();
+  }
   TVEZuRegistroCnab(const TVEZuRegistroCnab&) = delete;
   TVEZuRegistroCnab& operator=(const TVEZuRegistroCnab&) = delete;
 
@@ -196,8 +217,20 @@ public:
     const int64_t Numero = static_cast<int64_t>(Inteiros);
     Zeros(Unidades < 0 ? -Numero : Numero, Largura);
   }
-  // The date as FormatDateTime writes it in "ddmmyy", or "ddmmyyyy" with AnoCompleto.
-  void Data(TDateTime Data, bool AnoCompleto = false);
+  // The date as FormatDateTime writes it in "ddmmyy", or "ddmmyyyy" with
+  // AnoCompleto. A whole day of four-digit year, as the dates of a
+  // remittance are, is read from its number where it is written.
+  [[gnu::always_inline]] void Data(TDateTime Data, bool AnoCompleto = false) {
+    const long Dias = static_cast<long>(Data);
+    if (Data == static_cast<double>(Dias)) {
+      const TDataDecomposta D = DataDoDia(Dias);
+      if (D.Ano >= 1000 && D.Ano <= 9999) {
+        EscreveData(D, AnoCompleto);
+        return;
+      }
+    }
+    DataLonga(Data, AnoCompleto);
+  }
 
   // In the file's bytes: the record holds a control character, or a text
   // that ends inside a character meets one that goes on with it, which the
@@ -241,11 +274,27 @@ private:
   void PreenchidoLento(std::string_view Texto, size_t Alvo, char32_t Caractere, bool AEsquerda);
   // Negative numbers and those of more digits than the width.
   void ZerosLongos(int64_t Numero, size_t Alvo);
+  // A date of a year from 1000 to 9999, its digits in pairs.
+  [[gnu::always_inline]] void EscreveData(const TDataDecomposta& D, bool AnoCompleto) {
+    Garante(8);
+    EscreveParDeDigitos(FCursor, static_cast<uint64_t>(D.Dia));
+    EscreveParDeDigitos(FCursor + 2, static_cast<uint64_t>(D.Mes));
+    if (AnoCompleto) {
+      EscreveParDeDigitos(FCursor + 4, static_cast<uint64_t>(D.Ano / 100));
+      FCursor += 2;
+    }
+    EscreveParDeDigitos(FCursor + 4, static_cast<uint64_t>(D.Ano % 100));
+    FCursor += 6;
+  }
+  // Any other date: parts of a day, and years of other widths.
+  void DataLonga(TDateTime Data, bool AnoCompleto);
   // Room for Bytes more bytes at the cursor.
   void Garante(size_t Bytes) {
     if (static_cast<size_t>(FFim - FCursor) < Bytes) Cresce(Bytes);
   }
   void Cresce(size_t Bytes);
+  // Destino cut where the record ends.
+  void Termina();
   // Bytes of UTF-8 written at the cursor as the record's bytes.
   void Poe(std::string_view Bytes);
   void PoeCaractere(char32_t Caractere, size_t Vezes);
@@ -254,6 +303,8 @@ private:
   void Junta(std::string_view Bytes);
 
   std::string& FDestino;
+  // A block's length, kept apart from its size.
+  size_t* const FUsado = nullptr;
   const TEscrita FEscrita;
   char* FCursor;
   char* FFim;

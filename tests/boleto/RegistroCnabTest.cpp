@@ -220,6 +220,11 @@ TEST(RegistroCnab, DigitosDoTexto) {
       {"12.345.678/0001-90", 14, "12345678000190"},
       {"1234567890123456789", 5, "12345"},
       {"abcdefg1", 2, "01"},
+      {"1abcdefghijklmn2", 3, "012"},
+      {"1234567890123456", 14, "12345678901234"},
+      {"1-2-3-4-5-6-7-8-", 9, "012345678"},
+      {"9abcdefghijklmno7", 3, "097"},
+      {"\x80" "1\xB9" "2\xFF" "3/:", 4, "0123"},
       {"1abcdefgh2", 3, "012"},
       {"/:09:/", 4, "0009"},
       {"Ã©" "5¹°" "6ÿ" "7", 4, "0567"},
@@ -232,4 +237,35 @@ TEST(RegistroCnab, DigitosDoTexto) {
       TVEZuRegistroCnab(Linha, Escrita).Digitos(C.Texto, C.Largura);
       EXPECT_EQ(Linha, "x" + C.Campo);
     }
+}
+
+// Written into a block, a record has the bytes it has at the end of a text,
+// in either writing, whatever room the block has after what it holds; the
+// block keeps the room it had when that was enough.
+TEST(RegistroCnab, BlocoComoTexto) {
+  const TCampo Campo{20, U' ', false};
+  const std::string Textos[] = {"", "rua são joão, nº 12", "x€y 漢字 z", "fim \xC3",
+                                "abcdefghijklmnopqrstuvwxyz0123456789 abcdefghijklmnopqrstuvwxyz"};
+  for (const auto Escrita : {TVEZuRegistroCnab::Utf8, TVEZuRegistroCnab::Windows1252Maiusculas})
+    for (const size_t Folga : {size_t{0}, size_t{5}, size_t{100}, size_t{1000}})
+      for (const std::string& Texto : Textos) {
+        SCOPED_TRACE(Texto + " | " + std::to_string(Folga));
+        std::string Linha = "antes";
+        bool Irregular;
+        {
+          TVEZuRegistroCnab Registro(Linha, Escrita, 100);
+          Escreve(Registro, Texto, Texto, Campo);
+          Irregular = Registro.Irregular();
+        }
+        TBlocoCnab Bloco{"antes" + std::string(Folga, '#'), 5};
+        {
+          TVEZuRegistroCnab Registro(Bloco, Escrita, 100);
+          Escreve(Registro, Texto, Texto, Campo);
+          EXPECT_EQ(Registro.Irregular(), Irregular);
+        }
+        EXPECT_EQ(Bloco.Bytes.substr(0, Bloco.Usado), Linha);
+        if (Folga >= Linha.size() - 5) {
+          EXPECT_EQ(Bloco.Bytes.size(), 5 + Folga);
+        }
+      }
 }
