@@ -483,13 +483,14 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
     std::function<void(TLinhaTXT&)> Linha;
     std::function<void(TCamposTXT&)> Cursor;
     std::function<void(TCamposDe<true>&)> CursorComum;
+    std::function<void(TMedidaCampos&)> Medida;
   };
   // The same call on the line and on the cursors.
   const auto Ambos = [](const char* Nome, auto Escreve) {
-    return TCampo{Nome, Escreve, Escreve, Escreve};
+    return TCampo{Nome, Escreve, Escreve, Escreve, Escreve};
   };
   const auto Cursores = [](const char* Nome, std::function<void(TLinhaTXT&)> Linha, auto Cursor) {
-    return TCampo{Nome, std::move(Linha), Cursor, Cursor};
+    return TCampo{Nome, std::move(Linha), Cursor, Cursor, Cursor};
   };
   const TCampo Campos[] = {
       Ambos("texto", [](auto& X) { X.Texto("abc"); }),
@@ -503,6 +504,8 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("código longo", [](auto& X) { X.Texto("12345", 4); }),
       Ambos("código de oito", [](auto& X) { X.Texto("7", 8, ' '); }),
       Ambos("código de nove", [](auto& X) { X.Texto("7", 9); }),
+      Ambos("código de quarenta", [&](auto& X) { X.Texto(Longo, 40, ' '); }),
+      Ambos("texto de quarenta", [](auto& X) { X.Texto("7", 40, ' '); }),
       Ambos("código com brancos", [](auto& X) { X.Texto(" 1 ", 3); }),
       Ambos("código acentuado", [](auto& X) { X.Texto("çã", 3); }),
       Ambos("código com o delimitador", [](auto& X) { X.Texto("1|", 3); }),
@@ -520,6 +523,13 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
       Ambos("valor da máscara", [&](auto& X) { X.Valor(Valor("1.65"), Quatro); }),
       Ambos("valor da máscara com milhar", [&](auto& X) { X.Valor(Valor("1234567.5"), Milhar); }),
       Ambos("valor zero nulo da máscara", [&](auto& X) { X.Valor(Currency(), Quatro, true); }),
+      Cursores("quantidade", [&](TLinhaTXT& L) { L.Valor(Currency::DeDuplo(2.5), Quatro); },
+               [&](auto& C) { C.Quantidade(2.5, Quatro); }),
+      Cursores("quantidade que não é de unidades inteiras",
+               [&](TLinhaTXT& L) { L.Valor(Currency::DeReal(0.1), Quatro); },
+               [&](auto& C) { C.Quantidade(0.1, Quatro); }),
+      Cursores("quantidade zero nula", [&](TLinhaTXT& L) { L.Valor(Currency(), Quatro, true); },
+               [&](auto& C) { C.Quantidade(0, Quatro, true); }),
       Ambos("inteiro", [](auto& X) { X.Inteiro(7); }),
       Ambos("inteiro de dois dígitos", [](auto& X) { X.Inteiro(10); }),
       Ambos("inteiro negativo", [](auto& X) { X.Inteiro(-3); }),
@@ -553,10 +563,14 @@ TEST(TXTClass, CursorDeCamposComoAsChamadasDaLinha) {
         {
           TLinhaTXT L = NoBuffer ? T.Linha("A") : Constante.Linha("A");
           EscreveCampos(L, [&](auto& C) {
-            Comum = std::is_same_v<decltype(C), TCamposDe<true>&>;
+            using TCursor = std::remove_reference_t<decltype(C)>;
+            if constexpr (!std::is_same_v<TCursor, TMedidaCampos>)
+              Comum = std::is_same_v<TCursor, TCamposDe<true>>;
             for (const TCampo* F : Escreve) {
-              if constexpr (std::is_same_v<decltype(C), TCamposDe<true>&>)
+              if constexpr (std::is_same_v<TCursor, TCamposDe<true>>)
                 F->CursorComum(C);
+              else if constexpr (std::is_same_v<TCursor, TMedidaCampos>)
+                F->Medida(C);
               else
                 F->Cursor(C);
             }
